@@ -5,7 +5,6 @@
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -18,6 +17,7 @@
 #include "base/cp1252.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "platform/fixed_font.h"
 #include "platform/qt_conversions.h"
 
 namespace platform {
@@ -46,7 +46,7 @@ void QtPrompts::ShowTextFile(const std::string& path, const std::string& title) 
   text->setReadOnly(true);
   text->setLineWrapMode(QPlainTextEdit::NoWrap);
   // Reports are laid out in fixed columns.
-  text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text->setFont(FixedColumnFont());
   text->setPlainText(Q(base::Cp1252ToUtf8(bytes)));
   layout->addWidget(text);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);

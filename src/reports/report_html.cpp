@@ -22,38 +22,6 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// The overwrite question for an existing file of 20 bytes or more; the reply goes to ExportWriteMode.
-void AskDiskChoice(Program& p) {
-  switch (p.prompts->AskYesNoCancel("Warning , this file already exists!", "File already exits")) {
-    case base::Answer::Yes:
-      p.exportFile.ExportWriteMode = WriteModeChoice::Output;
-      break;
-    case base::Answer::No:
-      p.exportFile.ExportWriteMode = WriteModeChoice::Append;
-      break;
-    case base::Answer::Cancel:
-      p.exportFile.ExportWriteMode = WriteModeChoice::Cancel;
-      break;
-  }
-}
-
-// Asks for the file to write a save into: the path, or empty when the dialog was cancelled (then
-// ExportCancelled is set). An existing file of 20 bytes or more asks whether to overwrite it.
-std::string ChooseSaveFile(Program& p, const std::string& extension, const std::string& filter) {
-  p.exportFile.ExportCancelled = false;
-  const std::optional<std::string> chosen =
-      p.prompts->ChooseFile("Choose file name and location.", p.folders.LeagueFolder, filter, true);
-  if (!chosen || chosen->empty()) {
-    p.exportFile.ExportCancelled = true;
-    return {};
-  }
-  // An existing file is found whatever the case of its name; a new one takes the name as typed.
-  const std::string path = base::ResolveCase(SavePath(*chosen, extension));
-  p.exportFile.ExportWriteMode = WriteModeChoice::Output;
-  if (ZQDISKCHOICE::MustAsk(path)) AskDiskChoice(p);
-  return path;
-}
-
 // Writes `lines` to `path` as DiskChoice says: replacing it, or after its old content and two empty
 // lines. A file that cannot be written is reported.
 void WriteSave(Program& p, const std::string& path, const std::vector<std::string>& lines) {
@@ -128,15 +96,22 @@ std::string SavePath(const std::string& path, const std::string& extension) {
 
 namespace ZQSTATREPORT {
 
-void SaveReportAsText(Program& p) {
-  const std::string path = reports::ChooseSaveFile(p, ".txt", "Text (*.txt)");
-  if (path.empty()) return;
+std::string ChosenSavePath(Program& p, const std::string& extension, bool& ask) {
+  ask = false;
+  const std::string chosen = ZqMakerSaveFile::ChosenPath(p);
+  if (chosen.empty()) return {};
+  // An existing file is found whatever the case of its name; a new one takes the name as typed.
+  const std::string path = base::ResolveCase(reports::SavePath(chosen, extension));
+  p.exportFile.ExportWriteMode = WriteModeChoice::Output;
+  ask = ZQDISKCHOICE::MustAsk(path);
+  return path;
+}
+
+void SaveReportAsText(Program& p, const std::string& path) {
   reports::WriteSave(p, path, reports::ReportTextLines(p));
 }
 
-void HTMLREPORTMENU_Click(Program& p) {
-  const std::string path = reports::ChooseSaveFile(p, ".htm", "HTML (*.htm)");
-  if (path.empty() || p.exportFile.ExportCancelled) return;
+void SaveReportAsHtml(Program& p, const std::string& path) {
   reports::WriteSave(p, path, reports::HtmlPageLines(p.reports.ReportLines, p.reports.ReportLineCount));
 }
 

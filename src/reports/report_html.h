@@ -32,13 +32,17 @@ std::string SavePath(const std::string& path, const std::string& extension);
 
 namespace ZQSTATREPORT {
 
-// "&Disk": asks for a file name and saves the loaded report as text. An existing file of 20 bytes or
-// more is first offered for overwriting or appending (the reply is DiskChoice); appending puts two
-// empty lines before the report.
-void SaveReportAsText(Program& p);
+// The file a save goes to, once the save dialog (ZqMakerSaveFile, shown with ExportExtension
+// `extension`) was answered: its folder and name without trailing blanks, `extension` added unless
+// there, found whatever the case of an existing file's name; "" when the dialog was cancelled (then
+// nothing is written). DiskChoice becomes "OUTPUT"; `ask` tells whether the file exists with 20 bytes or
+// more, so that the overwrite dialog (ZQDISKCHOICE) is shown before writing.
+std::string ChosenSavePath(Program& p, const std::string& extension, bool& ask);
 
-// "&Html": asks for a file name and writes the loaded report's HTML page there, with the same question
-// for an existing file; nothing is written when either is cancelled.
-void HTMLREPORTMENU_Click(Program& p);
+// "&Disk" and "&Html" after the dialogs: the loaded report as text, or its HTML page, written to `path`
+// as DiskChoice says: replacing the file, after its old content and two empty lines, or not at all
+// ("CANCEL"). A file that cannot be written is reported.
+void SaveReportAsText(Program& p, const std::string& path);
+void SaveReportAsHtml(Program& p, const std::string& path);
 
 }  // namespace ZQSTATREPORT

@@ -5,11 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "base/scripted_prompts.h"
+#include "exchange/folders/file_choice.h"
 #include "program/program.h"
 #include "reports/report_file.h"
 #include "support/temp_folder.h"
@@ -78,10 +77,13 @@ class ReportSaveTest : public ::testing::Test {
     reports::WriteReportFile(p, {"Title", ".hidden", "A & B"});
     reports::LoadReportLines(p, reports::kViewerLineCap, 160);
   }
-  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
-  std::string Choose(const std::string& name) {
-    prompts().files.push_back(folder.file(name));
-    return folder.file(name);
+  // The save dialog answered with `name` in the league folder, as its Save button leaves it; the file
+  // to write, and whether the overwrite dialog comes first.
+  std::string Choose(const std::string& name, const std::string& extension, bool& ask) {
+    p.exportFile.ExportExtension = extension;
+    ZqMakerSaveFile::Activate(p);
+    EXPECT_TRUE(ZqMakerSaveFile::SaveCommand(p, name));
+    return ZQSTATREPORT::ChosenSavePath(p, extension, ask);
   }
 
   testsupport::TempFolder folder;
@@ -89,62 +91,66 @@ class ReportSaveTest : public ::testing::Test {
 };
 
 TEST_F(ReportSaveTest, TheTextSaveWritesEveryLineTrimmed) {
-  const std::string path = Choose("Week1");
-  ZQSTATREPORT::SaveReportAsText(p);
-  EXPECT_EQ(FileText(path + ".txt"), "Title\r\n.hidden\r\nA & B\r\n");
-  EXPECT_FALSE(p.exportFile.ExportCancelled);
+  bool ask = true;
+  const std::string path = Choose("Week1", ".txt", ask);
+  EXPECT_EQ(path, folder.file("Week1.txt"));
+  EXPECT_FALSE(ask);
+  ZQSTATREPORT::SaveReportAsText(p, path);
+  EXPECT_EQ(FileText(path), "Title\r\n.hidden\r\nA & B\r\n");
 }
 
 TEST_F(ReportSaveTest, AnExistingFileOf20BytesOrMoreIsAskedAbout) {
   const struct {
     std::string old;
-    std::optional<base::Answer> answer;  // none: not asked
+    void (*answer)(Program&);  // none: not asked
     std::string result;
   } cases[] = {
-      {"0123456789", std::nullopt, "Title\r\n.hidden\r\nA & B\r\n"},
-      {"01234567890123456789", base::Answer::Yes, "Title\r\n.hidden\r\nA & B\r\n"},
-      {"01234567890123456789", base::Answer::No, "01234567890123456789\r\n\r\nTitle\r\n.hidden\r\nA & B\r\n"},
-      {"01234567890123456789", base::Answer::Cancel, "01234567890123456789"},
+      {"0123456789", nullptr, "Title\r\n.hidden\r\nA & B\r\n"},
+      {"01234567890123456789", ZQDISKCHOICE::Command1, "Title\r\n.hidden\r\nA & B\r\n"},
+      {"01234567890123456789", ZQDISKCHOICE::Command2,
+       "01234567890123456789\r\n\r\nTitle\r\n.hidden\r\nA & B\r\n"},
+      {"01234567890123456789", ZQDISKCHOICE::Command3, "01234567890123456789"},
   };
   for (const auto& c : cases) {
-    const std::string path = Choose("old.txt");
-    WriteBytes(path, c.old);
-    prompts().shown.clear();
-    if (c.answer) prompts().answers.push_back(*c.answer);
-    ZQSTATREPORT::SaveReportAsText(p);
-    EXPECT_EQ(FileText(path), c.result) << c.old.size();
-    if (c.answer) {
-      ASSERT_EQ(prompts().shown.size(), 2u);
-      EXPECT_EQ(prompts().shown[1].kind, "yesnocancel");
-      EXPECT_EQ(prompts().shown[1].text, "Warning , this file already exists!");
-      EXPECT_EQ(prompts().shown[1].title, "File already exits");
-    } else {
-      EXPECT_EQ(prompts().shown.size(), 1u);  // the file choice only
-    }
+    WriteBytes(folder.file("old.txt"), c.old);
+    bool ask = false;
+    const std::string path = Choose("old", ".txt", ask);
+    EXPECT_EQ(ask, c.answer != nullptr) << c.old.size();
+    if (c.answer != nullptr) c.answer(p);
+    ZQSTATREPORT::SaveReportAsText(p, path);
+    EXPECT_EQ(FileText(folder.file("old.txt")), c.result) << c.old.size();
   }
 }
 
 TEST_F(ReportSaveTest, AppendingFindsTheExistingFileWhateverTheCaseOfItsName) {
   WriteBytes(folder.file("Old.TXT"), "01234567890123456789");
-  Choose("old.txt");
-  prompts().answers.push_back(base::Answer::No);
-  ZQSTATREPORT::SaveReportAsText(p);
+  bool ask = false;
+  const std::string path = Choose("old", ".txt", ask);
+  ASSERT_TRUE(ask);
+  ZQDISKCHOICE::Command2(p);
+  ZQSTATREPORT::SaveReportAsText(p, path);
   EXPECT_EQ(FileText(folder.file("Old.TXT")), "01234567890123456789\r\n\r\nTitle\r\n.hidden\r\nA & B\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder.file("old.txt")));
 }
 
-TEST_F(ReportSaveTest, CancellingTheFileChoiceWritesNothing) {
-  ZQSTATREPORT::SaveReportAsText(p);  // no file scripted: cancelled
-  EXPECT_TRUE(p.exportFile.ExportCancelled);
-  ZQSTATREPORT::HTMLREPORTMENU_Click(p);
-  EXPECT_TRUE(p.exportFile.ExportCancelled);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // the report file
+TEST_F(ReportSaveTest, CancellingTheSaveDialogGivesNoFile) {
+  p.exportFile.ExportExtension = ".txt";
+  ZqMakerSaveFile::Activate(p);
+  ZqMakerSaveFile::CancelCommand(p);
+  bool ask = true;
+  EXPECT_EQ(ZQSTATREPORT::ChosenSavePath(p, ".txt", ask), "");
+  EXPECT_FALSE(ask);
+  ZqMakerSaveFile::Activate(p);
+  ZqMakerSaveFile::CloseWindow(p);  // the close box: no name
+  EXPECT_EQ(ZQSTATREPORT::ChosenSavePath(p, ".htm", ask), "");
 }
 
-TEST_F(ReportSaveTest, TheHtmlCommandWritesThePageOfTheLoadedReport) {
-  const std::string path = Choose("page");
-  ZQSTATREPORT::HTMLREPORTMENU_Click(p);
-  EXPECT_EQ(FileText(path + ".htm"), kFrameTop + "Title\r\n<HR>\r\nA &amp; B\r\n" + kFrameEnd);
+TEST_F(ReportSaveTest, TheHtmlSaveWritesThePageOfTheLoadedReport) {
+  bool ask = true;
+  const std::string path = Choose("page", ".htm", ask);
+  EXPECT_EQ(path, folder.file("page.htm"));
+  ZQSTATREPORT::SaveReportAsHtml(p, path);
+  EXPECT_EQ(FileText(path), kFrameTop + "Title\r\n<HR>\r\nA &amp; B\r\n" + kFrameEnd);
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   auto item = [](int value) { return value >= 0 && value <= 4 ? value : -1; };
   v.FullCourtIconChecked = item(setup.FullCourtIcon[0]);
   v.VideoChalkboardIconChecked = item(setup.FullCourtIcon[1]);
-  if (court == 0 || court == 1) v.IconSizeChecked = item(setup.PhotoSize[court]);
+  if (court == 0 || court == 1) v.IconSizeChecked = item(setup.PlayerFontSize[court]);  // IconSize
 
   // Inbound flags.
   InboundFlags(p);
@@ -175,6 +175,7 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   v.PlayListFontSize = std::max(4, static_cast<int>(numtext::Int(m.OffenseFrameHeight / 3330 * 9.5)) + 1);
   v.PlayerChoiceListHeight = v.PlayListFontSize * 160 + 40;
   v.OvgImage.Width = m.OvgImageHeight * 3.11;
+  v.OvgImage.Top = m.OvgImageTop;
   v.OvgImage.Height = m.OvgImageHeight;
   v.OvgImage.Left = m.PlayPictureWidth / 2 - v.OvgImage.Width / 2;
   const int arena = setup.ArenaIcon;
@@ -196,8 +197,10 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   v.PlayCallHelpCaption =
       std::string(21, ' ') +
       (setup.PlayCallHelp == 1 ? "Location   Rate  Defense" : "Location   Rate  Shot  FG%  To   F");
+  v.PlayCallHelpFontSize = v.PlayListFontSize;
   const double helpHeight = v.PlayListFontSize * 25;
-  v.PlayCallHelpLabel = {m.PlayerChoiceListLeft + 20, m.PlayerChoiceListTop - helpHeight, 0, helpHeight};
+  v.PlayCallHelpLabel = {m.PlayerChoiceListLeft + 20, m.PlayerChoiceListTop - helpHeight,
+                         std::max(0.0, m.PlayerChoiceListWidth - 20), helpHeight};
 
   // The court picture before a period starts.
   v.LoadCourtImage = !p.session.flow.GameUnderway || g.GameClock >= rules.MinutesPerPeriod * 600 ||
@@ -210,10 +213,9 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   }
   v.DeadballCaption = DeadballText(p);
   v.DeadballVisible = !v.DeadballCaption.empty();
-  if (rules.ShotClockSeconds != 0) {
-    v.ShotClockLabelsChanged = true;
-    v.ShotClockLabelsVisible = g.GameClock >= g.ShotClock;
-  }
+  // A league without a shot clock keeps both labels hidden, as the game's start left them.
+  v.ShotClockLabelsChanged = true;
+  v.ShotClockLabelsVisible = rules.ShotClockSeconds != 0 && g.GameClock >= g.ShotClock;
   v.ChatEnabled = p.session.flow.NetHostTeam > 0;
   if (g.GameOver) return v;
 

@@ -16,9 +16,9 @@ namespace ZqGameDisplay {
 // Sizes the window reports for the controls the refresh places by (twips).
 struct RefreshMeasures {
   double WindowWidth = 0;
-  double OffenseFrameHeight = 2625, OvgImageHeight = 975, PlayPictureWidth = 8828;
+  double OffenseFrameHeight = 2625, OvgImageTop = 945, OvgImageHeight = 975, PlayPictureWidth = 8828;
   double DeadballLabelTop = 0, DeadballLabelHeight = 0, ShootCommandTop = 0, BenchCommandHeight = 420;
-  double PlayLabelWidth = 0, PlayerChoiceListLeft = 0, PlayerChoiceListTop = 0;
+  double PlayLabelWidth = 0, PlayerChoiceListLeft = 0, PlayerChoiceListTop = 0, PlayerChoiceListWidth = 0;
   double CourtPictureWidth = 0, CourtPictureHeight = 0, DefenseLabelWidth = 0, DefenseLabelHeight = 0;
 };
 
@@ -37,19 +37,20 @@ struct RefreshView {
   // The play area.
   int PlayListFontSize = 0;  // PlayerChoiceList
   double PlayerChoiceListHeight = 0;
-  Rect OvgImage;             // width and left
-  bool ArenaPlaced = false;  // ArenaImage takes ArenaImage's place below
+  Rect OvgImage;             // the logo banner, centred in the play box
+  bool ArenaPlaced = false;  // ArenaImage takes the place below (with an arena picture setting)
   Rect ArenaImage;
-  bool OvgVisible = false;
+  bool OvgVisible = false;  // the banner shows where no arena picture does
   std::string PlayCallHelpCaption;
-  Rect PlayCallHelpLabel;
+  Rect PlayCallHelpLabel;  // over the play list, as wide as the list from its left + 20
+  int PlayCallHelpFontSize = 0;
   bool LoadCourtImage = false;  // the court picture is reloaded (the period has not started)
   // What follows is set only outside fast mode (LabelsDrawn).
   bool LabelsDrawn = false;
   bool ZoomLabelShown = false;
   bool DeadballVisible = false;
   std::string DeadballCaption;
-  bool ShotClockLabelsChanged = false, ShotClockLabelsVisible = false;
+  bool ShotClockLabelsChanged = false, ShotClockLabelsVisible = false;  // ShotclockLabel and ShotClockLabel2
   bool ChatEnabled = false;
   bool Panels = false;  // the scoreboard, the box grid and the statistics label panel are redrawn
   std::string Title;

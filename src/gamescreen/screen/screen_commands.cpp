@@ -171,9 +171,10 @@ MenuAct VideoChalkboardIconMenu_Click(Program& p, int index) {
 
 MenuAct IconSizeSubMenu_Click(Program& p, int index) {
   SetupRecord& s = p.settings.QXsetup;
-  // One size per court display; a court setting other than half or full court has none to set.
+  // The markers' label size (IconSize), one per court display; a court setting other than half or full
+  // court has none to set. The photo size is the preferences window's own.
   if (!IconIndex(index) || s.CourtSize > 1) return MenuAct::None;
-  s.PhotoSize[s.CourtSize] = static_cast<std::uint8_t>(index);
+  s.PlayerFontSize[s.CourtSize] = static_cast<std::uint8_t>(index);
   return Saved(p, MenuAct::Refresh);
 }
 

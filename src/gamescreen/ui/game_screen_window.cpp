@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "base/index.h"
+#include "base/paths.h"
 #include "base/twips.h"
 #include "engine/flow/game_tools.h"
 #include "gamescreen/aids/bench_grid.h"
@@ -61,9 +62,11 @@
 #include "gamescreen/ui/zqgameratings.h"
 #include "gamescreen/ui/zqgamesetup.h"
 #include "gamescreen/ui/zqtranslationeditor.h"
+#include "platform/fixed_font.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/game_sound.h"
+#include "platform/generic_player_picture.h"
 #include "postgame/ui/zqgamedone.h"
 #include "program/program.h"
 #include "shell/ui/main_menu_bar.h"
@@ -160,6 +163,27 @@ QPixmap PaintedCourt(ZqGameDisplay::BuiltinCourt kind, QSize size) {
                     r.height() * 8 / 5, 0, 180 * 16);
   }
   return court;
+}
+
+// The play box's logo banner: the program's name on a band of the court's wood.
+QPixmap PaintedBanner() {
+  QPixmap banner(311, 100);
+  QLinearGradient wood(0, 0, 0, banner.height());
+  wood.setColorAt(0, QColor(222, 178, 110));
+  wood.setColorAt(1, QColor(176, 124, 62));
+  banner.fill(Qt::transparent);
+  QPainter painter(&banner);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(wood);
+  painter.setPen(QPen(QColor(90, 50, 20), 3));
+  painter.drawRoundedRect(QRectF(banner.rect()).adjusted(2, 2, -2, -2), 14, 14);
+  QFont font("Arial");
+  font.setBold(true);
+  font.setPixelSize(40);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(banner.rect(), Qt::AlignCenter, "Ruduvadodu");
+  return banner;
 }
 
 // The game's presentation while the screen is shown.
@@ -264,6 +288,11 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
   connect(GamescreenTab, &QTabWidget::tabBarClicked, this,
           [this](int index) { gs::GamescreenTab_Click(p_, index); });
   p_.session.screen.PlayButtonBackColor = GameScreenModel::kLightGrey;
+  // The pointer moved over the regions hides the mouse-over panels.
+  for (QWidget* region : MouseOverRegions()) {
+    region->setMouseTracking(true);
+    region->installEventFilter(this);
+  }
 
   resize(kDesignWidthPx, kDesignHeightPx + MenuBar->sizeHint().height());
 }
@@ -330,6 +359,8 @@ void ZQGAMESCREEN::BuildScoreboard() {
   MouseOverBoxPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   MouseOverBoxPicture->setStyleSheet("background-color: white; color: black; border: 1px solid black;");
   MouseOverBoxPicture->hide();
+  // The panel goes when the pointer leaves it or clicks it.
+  MouseOverBoxPicture->installEventFilter(this);
   Form->setMouseTracking(true);
   Form->installEventFilter(this);
 }
@@ -400,6 +431,11 @@ void ZQGAMESCREEN::BuildPlayBox() {
   BenchCommand->setToolTip(" Click To Access Bench. ");
   OvgImage = NewLabel(PlayPicture, "OvgImage");
   OvgImage->setScaledContents(true);
+  OvgImage->setPixmap(PaintedBanner());
+  // Made before the offense and defence boxes, which cover it while they show.
+  ArenaImage = NewLabel(PlayPicture, "ArenaImage");
+  ArenaImage->setScaledContents(true);
+  ArenaImage->hide();
   DeadballLabel = NewLabel(PlayPicture, "DeadballLabel", QRect(0, 4, 265, 18));
   DeadballLabel->setAlignment(Qt::AlignCenter);
   DeadballLabel->setStyleSheet("color: white; background-color: rgb(128, 0, 0);");
@@ -416,8 +452,8 @@ void ZQGAMESCREEN::BuildPlayBox() {
   OffenseFrame = NewFrame(PlayPicture, "OffenseFrame");
   OffenseFrame->hide();
   PlayerLabel = NewLabel(OffenseFrame, "PlayerLabel", QRect(54, 0, 494, 20));
-  ShooterLabel = NewLabel(OffenseFrame, "ShooterLabel", QRect(18, 104, 190, 18));
-  RatingLabel = NewLabel(OffenseFrame, "RatingLabel", QRect(210, 104, 190, 18));
+  ShooterLabel = NewLabel(OffenseFrame, "ShooterLabel", QRect(18, 123, 190, 16));
+  RatingLabel = NewLabel(OffenseFrame, "RatingLabel", QRect(210, 123, 136, 16));
   TimeLabel2 = NewLabel(OffenseFrame, "TimeLabel2", QRect(4, 0, 50, 22));
   ShotClockLabel2 = NewLabel(OffenseFrame, "ShotClockLabel2", QRect(0, 0, 35, 22));
   IntentionalMissFtCheck = new QCheckBox("Intentionally Miss FT", OffenseFrame);
@@ -639,11 +675,11 @@ void SetChecked(QCheckBox* check, bool checked) {
 void ZQGAMESCREEN::BuildOffensePanel() {
   PlayerChoiceList = new QListWidget(OffenseFrame);
   PlayerChoiceList->setObjectName("PlayerChoiceList");
-  PlayerChoiceList->setGeometry(18, 22, 380, 80);
-  QFont mono("Courier New", 8);
-  mono.setStyleHint(QFont::Monospace);
-  PlayerChoiceList->setFont(mono);
+  PlayerChoiceList->setGeometry(18, 34, 380, 88);
+  PlayerChoiceList->setFont(platform::FixedColumnFont(8));
   PlayerChoiceList->installEventFilter(this);
+  PlayCallHelpLabel = NewLabel(OffenseFrame, "PlayCallHelpLabel", QRect(19, 21, 379, 13));
+  PlayCallHelpLabel->setFont(platform::FixedColumnFont(8));
   BoxBall = NewLabel(OffenseFrame, "BoxBall", QRect(4, 24, 10, 10));
   BoxBall->setStyleSheet("background-color: rgb(128, 64, 0); border-radius: 5px;");
   BoxBall->hide();
@@ -669,14 +705,14 @@ void ZQGAMESCREEN::BuildOffensePanel() {
   Force3Command = custom("Force3Command", "Force 3", 114, 42, gs::Force3Command_Click);
   HoldBallCommand = custom("HoldBallCommand", "Hold Ball", 2, 68, gs::HoldBallCommand_Click);
 
-  ChoosePlayList = NewList(OffenseFrame, "ChoosePlayList", QRect(18, 126, 110, 22));
+  ChoosePlayList = NewList(OffenseFrame, "ChoosePlayList", QRect(18, 141, 110, 22));
   connect(ChoosePlayList, &QComboBox::activated, this,
           [this](int i) { gs::ChoosePlayList_Click(p_, ChoosePlayList->itemText(i).toStdString()); });
-  ChoosePlayerList = NewList(OffenseFrame, "ChoosePlayerList", QRect(132, 126, 130, 22));
+  ChoosePlayerList = NewList(OffenseFrame, "ChoosePlayerList", QRect(132, 141, 130, 22));
   connect(ChoosePlayerList, &QComboBox::activated, this,
           [this](int i) { gs::ChoosePlayerList_Click(p_, i); });
   Command4 = NewButton(OffenseFrame, "Command4", "Call Play!");
-  Command4->setGeometry(266, 126, 80, 22);
+  Command4->setGeometry(266, 141, 80, 22);
   connect(Command4, &QPushButton::clicked, this,
           [this] { Act([this] { gs::Command4_Click(p_, std::max(0, PlayerChoiceList->currentRow())); }); });
 
@@ -1017,6 +1053,7 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   ZqGameDisplay::RefreshMeasures m;
   m.WindowWidth = WidthTwips();
   m.OffenseFrameHeight = Twips(OffenseFrame->height());
+  m.OvgImageTop = Twips(OvgImage->y());
   m.OvgImageHeight = Twips(OvgImage->height());
   m.PlayPictureWidth = Twips(PlayPicture->width());
   m.DeadballLabelTop = Twips(DeadballLabel->y());
@@ -1024,6 +1061,9 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   m.ShootCommandTop = Twips(ShootCommand->y());
   m.BenchCommandHeight = Twips(BenchCommand->height());
   m.PlayLabelWidth = Twips(PlayLabel->width());
+  m.PlayerChoiceListLeft = Twips(PlayerChoiceList->x());
+  m.PlayerChoiceListTop = Twips(PlayerChoiceList->y());
+  m.PlayerChoiceListWidth = Twips(PlayerChoiceList->width());
   m.CourtPictureWidth = Twips(CourtPicture->width());
   m.CourtPictureHeight = Twips(CourtPicture->height());
   m.DefenseLabelWidth = Twips(DefenseLabel->width());
@@ -1031,7 +1071,7 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   const ZqGameDisplay::RefreshView v = ZqGameDisplay::RefreshGameScreen(p_, m);
   ApplyModel();
   if (!v.Drawn) return;
-  for (int i = 0; i < gs::kZoomMenuItems; ++i) ZoomMenu[Ix(i)]->setVisible(v.ZoomItemEnabled[Ix(i)]);
+  for (int i = 0; i < gs::kZoomMenuItems; ++i) ZoomMenu[Ix(i)]->setEnabled(v.ZoomItemEnabled[Ix(i)]);
   if (!v.FullHalfCourtCaption.empty())
     FullHalfCourtMenu->setText(QString::fromStdString(v.FullHalfCourtCaption));
   QuickNarratorMenu->setChecked(v.QuickNarratorChecked);
@@ -1046,15 +1086,28 @@ void ZQGAMESCREEN::RefreshGameScreen() {
       VideoChalkboardIconMenu[Ix(i)]->setChecked(i == v.VideoChalkboardIconChecked);
     if (v.IconSizeChecked >= 0) IconSizeSubMenu[Ix(i)]->setChecked(i == v.IconSizeChecked);
   }
+  // The play area: the play list's font and height with its heading above it, the shooter's labels
+  // under it; the arena picture in its place, else the logo banner.
+  SetPointSize(PlayerChoiceList, v.PlayListFontSize);
+  PlayerChoiceList->resize(PlayerChoiceList->width(), base::TwipsToPixels(v.PlayerChoiceListHeight));
+  for (QLabel* label : {ShooterLabel, RatingLabel})
+    label->move(label->x(), PlayerChoiceList->geometry().bottom() + 1);
+  PlayCallHelpLabel->setText(QString::fromStdString(v.PlayCallHelpCaption));
+  SetPointSize(PlayCallHelpLabel, v.PlayCallHelpFontSize);
+  Place(PlayCallHelpLabel, v.PlayCallHelpLabel);
   Place(OvgImage, v.OvgImage);
-  OvgImage->setVisible(v.OvgVisible);
+  if (v.ArenaPlaced) Place(ArenaImage, v.ArenaImage);
+  OvgImage->setVisible(v.OvgVisible || ArenaImage->isHidden());
   if (v.LoadCourtImage) LoadCourtImage();
   if (!v.LabelsDrawn) return;
   ZOOMLabel->setVisible(v.ZoomLabelShown);
   if (v.ZoomLabelShown) return;
   DeadballLabel->setText(QString::fromStdString(v.DeadballCaption));
   DeadballLabel->setVisible(v.DeadballVisible);
-  if (v.ShotClockLabelsChanged) ShotClockLabel2->setVisible(v.ShotClockLabelsVisible);
+  if (v.ShotClockLabelsChanged) {
+    ShotclockLabel->setVisible(v.ShotClockLabelsVisible);
+    ShotClockLabel2->setVisible(v.ShotClockLabelsVisible);
+  }
   ChatMenu->setEnabled(v.ChatEnabled);
   if (v.Panels) {
     DrawScoreboard();
@@ -1103,6 +1156,12 @@ void ZQGAMESCREEN::ApplyModel() {
   ZOOMLabel->setText(QString::fromStdString(m.ZOOMLabel.Caption));
   ZOOMLabel->setVisible(m.ZOOMLabel.Visible);
   if (!m.DeadBallBenchPictureVisible) DeadBallBenchPicture->hide();
+  // The home arena's picture, read again only when its file changes; one that is no picture stays hidden.
+  if (m.ArenaImage.File != arenaFile_) {
+    arenaFile_ = m.ArenaImage.File;
+    ArenaImage->setPixmap(LoadStrategyPicture(base::ResolveCase(arenaFile_)));
+  }
+  ArenaImage->setVisible(m.ArenaImage.Visible && !ArenaImage->pixmap().isNull());
   ApplyPlayBoxModel();
   if (m.BusyPointer || pbpScreen_->Busy())
     setCursor(Qt::WaitCursor);
@@ -1164,6 +1223,9 @@ void ZQGAMESCREEN::DrawScoreboard() {
     Place(BonusLabel[Ix(s)], side.BonusLabel);
     BonusLabel[Ix(s)]->setVisible(!side.Bonus.empty());
   }
+  // During a jump ball the jumpers' photos take the key pictures (the statistics panels leave them
+  // alone then).
+  if (v.JumpBallPictures) DrawJumpBallPictures();
   TIMELabel->setText(QString::fromStdString(v.Clock));
   TIMELabel->setStyleSheet(QString("color: %1;").arg(platform::CssColor(v.ClockColor)));
   SetPointSize(TIMELabel, v.PointsFontSize);
@@ -1243,18 +1305,32 @@ void ZQGAMESCREEN::DrawMatchups(const ZqGameDisplay::MatchupView& m) {
   ComputerMatchupCheck->setChecked(m.ComputerMatchupChecked);
 }
 
+namespace {
+
+// A key picture as the display logic chose it: its file, else (a photo missing or unreadable) its
+// generic player drawing.
+void ShowKeyPicture(QLabel* image, const ZqGameDisplay::KeyPicture& k) {
+  if (!k.Changed) return;
+  Place(image, k.Place);
+  QPixmap picture = LoadStrategyPicture(k.File);
+  if (picture.isNull() && k.Generic >= 0) picture = platform::GenericPlayerPicture(k.Generic, image->size());
+  image->setPixmap(picture);
+  image->setToolTip(QString::fromStdString(k.ToolTip));
+  image->setVisible(k.Visible && !picture.isNull());
+}
+
+}  // namespace
+
 void ZQGAMESCREEN::DrawKeyPictures() {
   const ZqGameDisplay::KeyPictureMeasures m = KeyMeasures();
-  const auto show = [](QLabel* image, const ZqGameDisplay::KeyPicture& k) {
-    if (!k.Changed) return;
-    const QPixmap picture = LoadStrategyPicture(k.File);
-    image->setPixmap(picture);
-    image->setToolTip(QString::fromStdString(k.ToolTip));
-    Place(image, k.Place);
-    image->setVisible(k.Visible && !picture.isNull());
-  };
-  show(KeyPlayerImage, ZqGameDisplay::ShowKeyPlayerImage(p_, m));
-  show(ExtraKeyPlayerImage, ZqGameDisplay::LoadPanelPlayerPicture(p_, m));
+  ShowKeyPicture(KeyPlayerImage, ZqGameDisplay::ShowKeyPlayerImage(p_, m));
+  ShowKeyPicture(ExtraKeyPlayerImage, ZqGameDisplay::LoadPanelPlayerPicture(p_, m));
+}
+
+void ZQGAMESCREEN::DrawJumpBallPictures() {
+  const ZqGameDisplay::KeyPictureMeasures m = KeyMeasures();
+  ShowKeyPicture(KeyPlayerImage, ZqGameDisplay::ShowJumpBallPicture(p_, 1, m));
+  ShowKeyPicture(ExtraKeyPlayerImage, ZqGameDisplay::ShowJumpBallPicture(p_, 2, m));
 }
 
 void ZQGAMESCREEN::LoadCourtImage() {
@@ -1288,6 +1364,7 @@ void ZQGAMESCREEN::GlideStep() {
 }
 
 void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
+  MouseOverBoxPicture->hide();
   bool offense = false;
   const int slot = Court->MarkerAt(at, offense);
   const bool bench = DeadBallBenchPicture->isVisible();
@@ -1317,10 +1394,7 @@ void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
   QStringList lines{QString::fromStdString(card.Name), QString::fromStdString(card.Rating)};
   for (const std::string& row : card.Rows) lines << QString::fromStdString(row);
   MouseOverPicture->setText(lines.join('\n'));
-  QFont f("Courier New");
-  f.setStyleHint(QFont::Monospace);
-  f.setPointSizeF(std::max(card.GridFontSize, 6.0));
-  MouseOverPicture->setFont(f);
+  MouseOverPicture->setFont(platform::FixedColumnFont(std::max(card.GridFontSize, 6.0)));
   MouseOverPicture->setStyleSheet(Colors(card.ForeColor, card.BackColor));
   Place(MouseOverPicture, {card.Left, card.Top, in.CardWidth, in.CardHeight});
   MouseOverPicture->show();
@@ -1476,10 +1550,31 @@ void ZQGAMESCREEN::closeEvent(QCloseEvent* event) {
   event->ignore();
 }
 
+std::vector<QWidget*> ZQGAMESCREEN::MouseOverRegions() const {
+  std::vector<QWidget*> regions{ScoreBoardPicture, PlayPicture, PBPPicture, DefenseFrame, CourtImage};
+  for (int s = 1; s <= 2; ++s) regions.push_back(GameGrid[Ix(s)]->viewport());
+  return regions;
+}
+
 bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Form && event->type() == QEvent::MouseMove) {
-    MouseOverBoxPicture->hide();  // the pointer over the background
-    return false;
+  if (watched == MouseOverBoxPicture) {
+    if (event->type() == QEvent::Leave) MouseOverBoxPicture->hide();
+    if (event->type() != QEvent::MouseButtonPress) return false;
+    MouseOverBoxPicture->hide();
+    MouseOverPicture->hide();
+    return true;
+  }
+  if (event->type() == QEvent::MouseMove) {
+    // The background, the court, the scoreboard, the play box and the box grids hide both panels; the
+    // play-by-play box and the defence box the box score's.
+    const bool boxOnly = watched == PBPPicture || watched == DefenseFrame;
+    bool region = watched == Form || boxOnly;
+    for (QWidget* w : MouseOverRegions()) region = region || watched == w;
+    if (region) {
+      MouseOverBoxPicture->hide();
+      if (!boxOnly) MouseOverPicture->hide();
+      return boxOnly;  // not passed on to the play box or the background, which hide both
+    }
   }
   if (watched == TIMELabel && event->type() == QEvent::MouseMove) {
     gs::BoxScorePanelView view;
@@ -1488,16 +1583,13 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
       QStringList lines;
       for (const std::string& line : view.Lines) lines << QString::fromStdString(line);
       MouseOverBoxPicture->setText(lines.join('\n'));
-      QFont f("Courier New");
-      f.setStyleHint(QFont::Monospace);
-      f.setPointSize(view.FontSize);
-      MouseOverBoxPicture->setFont(f);
+      MouseOverBoxPicture->setFont(platform::FixedColumnFont(view.FontSize));
       Place(MouseOverBoxPicture,
             {double(view.Left), double(view.Top), double(view.Width), double(view.Height)});
       MouseOverBoxPicture->show();
       MouseOverBoxPicture->raise();
     }
-    return false;
+    return true;  // the scoreboard under the clock would hide the panel again
   }
   if ((watched == PlayerChoiceList || watched == MasterPlayCallList) && event->type() == QEvent::KeyPress) {
     const QString text = static_cast<QKeyEvent*>(event)->text();

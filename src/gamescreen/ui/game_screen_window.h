@@ -177,7 +177,8 @@ class ZQGAMESCREEN : public QDialog {
   QPushButton* BenchCommand = nullptr;
   QLabel* PlayLabel = nullptr;
   QLabel* DeadballLabel = nullptr;
-  QLabel* OvgImage = nullptr;
+  QLabel* OvgImage = nullptr;    // the logo banner of the play box
+  QLabel* ArenaImage = nullptr;  // the home arena's picture in its place, where the settings ask for it
   QLabel* KeyPlayerImage = nullptr;
   QLabel* ExtraKeyPlayerImage = nullptr;
   QFrame* OffenseFrame = nullptr;
@@ -200,6 +201,7 @@ class ZQGAMESCREEN : public QDialog {
 
   // --- the offense panel: the play grid, the custom play box and the offense options
   QListWidget* PlayerChoiceList = nullptr;
+  QLabel* PlayCallHelpLabel = nullptr;  // the play list's column heading
   QLabel* BoxBall = nullptr;
   QComboBox* ChoosePlayList = nullptr;
   QComboBox* ChoosePlayerList = nullptr;
@@ -287,6 +289,8 @@ class ZQGAMESCREEN : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The regions whose pointer moves hide the mouse-over panels (the window's background aside).
+  std::vector<QWidget*> MouseOverRegions() const;
   void BuildScoreboard();
   void BuildCourt();
   void BuildPlayBox();
@@ -305,6 +309,7 @@ class ZQGAMESCREEN : public QDialog {
   void ApplyModel();
   void DrawScoreboard();
   void DrawKeyPictures();
+  void DrawJumpBallPictures();
   ZqGameDisplay::KeyPictureMeasures KeyMeasures() const;
   void DrawStatPanels();
   void DrawMatchups(const ZqGameDisplay::MatchupView& m);
@@ -339,6 +344,7 @@ class ZQGAMESCREEN : public QDialog {
   QTimer* glideTimer_ = nullptr;
   ::ZQGAMESCREEN::LayoutResult layout_{};
   std::array<std::string, 3> logos_{};  // each side's logo as the scoreboard last found it
+  std::string arenaFile_;               // the arena picture ArenaImage holds
   bool started_ = false;                // the activation started the watched computer game
   bool closing_ = false;                // the game's end hides the screen without asking
 };

@@ -1,7 +1,6 @@
 #include "gamescreen/ui/quick_one_player_sub.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "gamescreen/ui/bench_screen_color.h"
+#include "platform/fixed_font.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -29,7 +29,7 @@ ZQquickOnePlayerSub::ZQquickOnePlayerSub(Program& p, int side, int slot, QWidget
   Label1->setGeometry(10, 10, 500, 26);
   PlayerList = new QListWidget(this);
   PlayerList->setObjectName("PlayerList");
-  PlayerList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  PlayerList->setFont(platform::FixedColumnFont());
   PlayerList->setGeometry(10, 64, 500, 250);
   // The heading stands over the list's last three columns: minutes from character 31, in the list's font.
   Label2 = new QLabel("Min Ave Pf", this);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "gamescreen/setup/game_start.h"
+#include "platform/fixed_font.h"
 #include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
@@ -147,16 +148,13 @@ void ZQGameTeams2008::MakeSide(int side, int x) {
   TeamList[side] = new QListWidget(Frame[side]);
   TeamList[side]->setObjectName(QString("TeamList_%1").arg(side));
   TeamList[side]->setGeometry(216, 24, 256, 150);
-  TeamList[side]->setFont(QFont("Courier New"));
+  TeamList[side]->setFont(platform::FixedColumnFont());
   TeamLabel[side] = MakeLabel(Frame[side], "", QString("TeamLabel_%1").arg(side), 8, 182, 464, 28);
   TeamLabel[side]->setAlignment(Qt::AlignCenter);
   TeamRosterPicture[side] =
       MakeLabel(Frame[side], "", QString("TeamRosterPicture_%1").arg(side), 8, 216, 464, 186);
   TeamRosterPicture[side]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QFont fixed("Courier New");
-  fixed.setStyleHint(QFont::Monospace);
-  fixed.setPointSize(8);
-  TeamRosterPicture[side]->setFont(fixed);
+  TeamRosterPicture[side]->setFont(platform::FixedColumnFont(8));
   connect(TeamDir[side], &QListWidget::itemActivated, this, [this, side](QListWidgetItem* item) {
     ::ZQGameTeams2008::SetTeamDir(p_, c_, side, item->data(kPathRole).toString().toStdString());
     Draw();

@@ -14,6 +14,7 @@
 
 #include "base/index.h"
 #include "gamescreen/ui/tool_controls.h"
+#include "platform/fixed_font.h"
 #include "platform/form_kit.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -78,9 +79,7 @@ ZQDESCRIPS::ZQDESCRIPS(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   SearchCommand = platform::Button(this, "SearchCommand", "Search PBP", 630, 412, 120);
   SearchCommand->setToolTip(" Search Play-By-Play For This Phrase. ");
   SearchList = tool::List(this, "SearchList", 320, 442, 520, 110);
-  QFont fixed("Courier New");
-  fixed.setStyleHint(QFont::TypeWriter);
-  SearchList->setFont(fixed);
+  SearchList->setFont(platform::FixedColumnFont());
   Label8 = NamedLabel(this, "Label8", "", 320, 560, 520);
 
   SaveCommand = platform::Button(this, "SaveCommand", "&Save", 320, 600, 100);

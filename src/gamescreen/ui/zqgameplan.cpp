@@ -18,6 +18,7 @@
 #include "gamescreen/ui/compact_grid.h"
 #include "gamescreen/ui/zqdefense_picture.h"
 #include "gamescreen/ui/zqgameplanteamchoose.h"
+#include "platform/fixed_font.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
@@ -81,7 +82,7 @@ ZQGAMEPLAN::ZQGAMEPLAN(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   GamePlanList = new QListWidget(Frame2);
   GamePlanList->setObjectName("GamePlanList");
   GamePlanList->setGeometry(10, 55, 260, 200);
-  GamePlanList->setFont(QFont("Courier New"));
+  GamePlanList->setFont(platform::FixedColumnFont());
   GamePlanList->setToolTip("Double-click to change opponent for a game plan.");
   Command4 = Button(Frame2, "Command4", "Clear Player Defense", 10, 262, 260);
 

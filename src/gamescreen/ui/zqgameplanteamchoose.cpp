@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "platform/fixed_font.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -17,7 +18,7 @@ ZqGamePlanTeamChoose::ZqGamePlanTeamChoose(Program& p, QWidget* parent) : QDialo
   TeamList = new QListWidget(this);
   TeamList->setObjectName("TeamList");
   TeamList->setGeometry(10, 10, 300, 360);
-  TeamList->setFont(QFont("Courier New"));
+  TeamList->setFont(platform::FixedColumnFont());
   Command1 = new QPushButton("Cancel", this);
   Command1->setObjectName("Command1");
   Command1->setGeometry(210, 380, 100, 28);

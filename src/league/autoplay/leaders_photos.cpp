@@ -27,8 +27,13 @@ bool AcceptablePhotoName(const FixedText<25>& stored) {
   const char first = raw.empty() ? ' ' : raw.front();
   const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
   if (!letter && !(first >= '1' && first <= '9')) return false;
-  // The photo lies in the photo folder itself: one file name, no folder of either platform.
-  return base::IsBareFileName(name);
+  return name.find('/') == std::string::npos;
+}
+
+std::string PhotoPath(const std::string& photoFolder, const std::string& name) {
+  // A name with a "\" is a path under the folder, read as stored paths are; a bare name is in it.
+  return name.find('\\') != std::string::npos ? base::ConvertStoredPath(name, photoFolder)
+                                              : base::JoinPath(photoFolder, name);
 }
 
 std::string DefaultPhotoName(const std::string& firstName, const std::string& lastName) {
@@ -61,14 +66,16 @@ std::array<LeaderPhotoView, 6> DisplayLeaderPhotos(Program& p, const LeadersView
     if (!AcceptablePhotoName(player->PhotoFile)) {
       player->PhotoFile = DefaultPhotoName(player->FirstName.str(), player->LastName.str());
     } else {
-      const std::string path = base::ExistingPath(p.folders.PhotoFolder + player->PhotoFile.trimmed());
+      const std::string path =
+          base::ExistingPath(PhotoPath(p.folders.PhotoFolder, player->PhotoFile.trimmed()));
       std::error_code error;
       if (!path.empty() && std::filesystem::is_regular_file(path, error) && base::FileLength(path) >= 20) {
         panel.PhotoPath = path;
         panel.Shown = true;
       }
     }
-    if (!panel.Shown && player->PrimaryPosition >= 1 && player->PrimaryPosition <= 5) {
+    // The position's picture stands in for a photo that is missing or cannot be read.
+    if (player->PrimaryPosition >= 1 && player->PrimaryPosition <= 5) {
       panel.GenericPosition = player->PrimaryPosition;
       panel.Shown = true;
     }

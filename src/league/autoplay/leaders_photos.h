@@ -22,10 +22,14 @@ inline constexpr std::array<const char*, 6> kLeaderPhotoEndings{"",
                                                                 " Steals Per Game ",
                                                                 " Blocks Per Game "};
 
-// A stored photo name is used only when it is one file name of at least 6 characters beginning (in the
-// stored field) with a letter or a digit 1 to 9 and ending in ".JPG", ".JPE", ".GIF", ".BMP", ".WMF" or
-// ".JPEG" (any case).
+// A stored photo name is used only when it has at least 6 characters, begins (in the stored field) with
+// a letter or a digit 1 to 9, ends in ".JPG", ".JPE", ".GIF", ".BMP", ".WMF" or ".JPEG" (any case) and
+// holds no "/". A "\" names a subfolder of the photo folder.
 bool AcceptablePhotoName(const FixedText<25>& stored);
+
+// The file an acceptable photo name names in `photoFolder`, a subfolder's "\" followed: normalised so
+// that it never leaves the folder (a ".." goes no higher than the folder, a drive letter is dropped).
+std::string PhotoPath(const std::string& photoFolder, const std::string& name);
 
 // The photo name a leader gets in place of an unusable one: "Last_First" cut to 26 characters, then
 // ".jpg", as the 25-character field keeps it.
@@ -33,8 +37,10 @@ std::string DefaultPhotoName(const std::string& firstName, const std::string& la
 
 struct LeaderPhotoView {
   bool Shown = false;
-  std::string PhotoPath;               // the photo to load; empty with a generic picture or none
-  int GenericPosition = 0;             // 1..5: the generic picture of that position; 0 none
+  std::string PhotoPath;  // the photo to load; empty where none is usable
+  // 1..5: the generic picture of the leader's position, shown where the photo is unusable, missing or
+  // not a readable picture; 0: none (the panel is then hidden without a photo).
+  int GenericPosition = 0;
   std::optional<std::string> ToolTip;  // nullopt: the panel keeps its tooltip (no leader)
 };
 

@@ -13,6 +13,7 @@
 #include "league/playoffs/bracket_view.h"
 #include "league/playoffs/playoff_dates.h"
 #include "league/playoffs/playoff_game.h"
+#include "platform/fixed_font.h"
 #include "platform/form_kit.h"
 #include "program/program.h"
 #include "storage/playoff_file.h"
@@ -359,7 +360,7 @@ ZqCreateTournament::ZqCreateTournament(Program& p, QWidget* parent) : QDialog(pa
   TeamList = new QListWidget(frame);
   TeamList->setObjectName("TeamList");
   TeamList->setGeometry(5, 20, 360, 420);
-  TeamList->setFont(QFont("Courier New"));
+  TeamList->setFont(platform::FixedColumnFont());
   TeamList->setSelectionMode(QAbstractItemView::MultiSelection);
   ClearAutomaticBerthsCommand = platform::Button(frame, "ClearAutomaticBerthsCommand", "Clear Automatic Berths", 375, 20, 240);
   SetPairingsCheck = new QCheckBox("Set Pairings", frame);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "league/ui/zqtradeplayer.h"
+#include "platform/fixed_font.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
 #include "platform/scale_with_window.h"
@@ -72,7 +72,7 @@ ZqTransactions::ZqTransactions(Program& p, QWidget* parent, TransactionChildWind
   PlayerList = new QListWidget(Frame1);
   PlayerList->setObjectName("PlayerList");
   PlayerList->setGeometry(10, 22, 550, 268);
-  PlayerList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  PlayerList->setFont(platform::FixedColumnFont());
   connect(PlayerList, &QListWidget::currentRowChanged, this,
           [this](int row) { Act([&] { logic_.PlayerList_Click(row); }); });
   connect(PlayerList, &QListWidget::itemDoubleClicked, this,

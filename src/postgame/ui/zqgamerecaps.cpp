@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include "base/record_file.h"
+#include "platform/fixed_font.h"
 #include "platform/wait_cursor.h"
 #include "postgame/recaps.h"
 #include "program/program.h"
@@ -71,10 +71,7 @@ ZqGameRecaps::ZqGameRecaps(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   BoxList->setObjectName("BoxList");
   BoxList->setGeometry(15, 150, 610, 260);
   BoxList->setSelectionMode(QAbstractItemView::MultiSelection);
-  QFont fixed("Courier New");
-  fixed.setStyleHint(QFont::Monospace);
-  fixed.setFixedPitch(true);
-  BoxList->setFont(fixed);
+  BoxList->setFont(platform::FixedColumnFont());
 
   SelectAllCommand = Button(this, "SelectAllCommand", "Select All", 15, 418, 110);
   ClearCommand = Button(this, "ClearCommand", "Clear", 135, 418, 110);

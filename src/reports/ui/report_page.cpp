@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "platform/fixed_font.h"
+
 namespace ui {
 
 namespace {
@@ -33,13 +35,7 @@ ReportPage::ReportPage(QWidget* parent) : QWidget(parent) {
   logos_[1].box = QRect(0, 200, 1500, 1410);
 }
 
-QFont ReportPage::RowFont(int points) {
-  QFont font("Courier New");
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  font.setPointSize(points > 0 ? points : 1);
-  return font;
-}
+QFont ReportPage::RowFont(int points) { return platform::FixedColumnFont(points > 0 ? points : 1); }
 
 QFont ReportPage::HeadlineFont() {
   QFont font("Arial");

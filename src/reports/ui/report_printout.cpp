@@ -5,17 +5,12 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "platform/fixed_font.h"
 #include "reports/report_viewer.h"
 
 namespace ui {
 
-QFont PrinterFont(int points) {
-  QFont font("Courier New");
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  font.setPointSize(points);
-  return font;
-}
+QFont PrinterFont(int points) { return platform::FixedColumnFont(points); }
 
 Printout PrintReport(const Program& p, QPrinter& printer) {
   Printout out;

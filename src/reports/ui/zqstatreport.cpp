@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 
+#include "exchange/ui/file_choice_dialogs.h"
 #include "program/program.h"
 #include "reports/report_box.h"
 #include "reports/report_header.h"
@@ -227,14 +228,31 @@ void ZQSTATREPORT::PRINTREPORT_Click() {
   WheelList->setFocus();
 }
 
+std::string ZQSTATREPORT::AskSaveFile(const std::string& extension, bool beep) {
+  p_.exportFile.ExportExtension = extension;
+  ZqMakerSaveFile save(p_, this);
+  save.ShowModal();
+  bool ask = false;
+  const std::string path = ::ZQSTATREPORT::ChosenSavePath(p_, extension, ask);
+  if (ask) {
+    if (beep) QApplication::beep();
+    ZQDISKCHOICE choice(p_, this);
+    choice.ShowModal();
+  }
+  return path;
+}
+
 void ZQSTATREPORT::DISKPRINT_Click() {
-  ::ZQSTATREPORT::SaveReportAsText(p_);
+  const std::string path = AskSaveFile(".txt", true);
+  if (!path.empty()) ::ZQSTATREPORT::SaveReportAsText(p_, path);
   ShowReport();
   WheelList->setFocus();
 }
 
 void ZQSTATREPORT::HTMLREPORTMENU_Click() {
-  ::ZQSTATREPORT::HTMLREPORTMENU_Click(p_);
+  p_.exportFile.ExportCancelled = false;
+  const std::string path = AskSaveFile(".htm", false);
+  if (!path.empty() && !p_.exportFile.ExportCancelled) ::ZQSTATREPORT::SaveReportAsHtml(p_, path);
   WheelList->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 #include <vector>
 
 #include "reports/ui/report_printout.h"
@@ -76,6 +77,9 @@ class ZQSTATREPORT : public QDialog {
   void PRINTREPORT_Click();
   void DISKPRINT_Click();
   void HTMLREPORTMENU_Click();
+  // The save dialog with `extension`, then, for an existing file of 20 bytes or more, the overwrite
+  // dialog (after a beep when `beep`): the file to write, or "" when the save dialog was cancelled.
+  std::string AskSaveFile(const std::string& extension, bool beep);
 
   Program& p_;
   bool unloaded_ = false;

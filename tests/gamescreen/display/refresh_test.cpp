@@ -91,8 +91,11 @@ TEST_F(RefreshTest, HidesTheShotClockWhenLessGameTimeIsLeft) {
   EXPECT_FALSE(v.ShotClockLabelsVisible);
   g.GameClock = 240;
   EXPECT_TRUE(refresh().ShotClockLabelsVisible);
+  // A league without a shot clock shows none, however much time is left.
   p.league.LeagueRules.ShotClockSeconds = 0;
-  EXPECT_FALSE(refresh().ShotClockLabelsChanged);
+  v = refresh();
+  EXPECT_TRUE(v.ShotClockLabelsChanged);
+  EXPECT_FALSE(v.ShotClockLabelsVisible);
 }
 
 TEST_F(RefreshTest, FastModeUpdatesTheMenusAndTheCourtButNoLabels) {

@@ -80,13 +80,16 @@ TEST_F(ScreenCommandsTest, MenusChangeTheSettingOfTheCourtShownAndSaveAtOnce) {
   s.CourtSize = 0;
   s.BallMovement = 0;
   s.VideoChalkboard = 0;
-  s.PhotoSize[1] = 2;
+  s.PlayerFontSize[1] = 2;
+  s.PhotoSize[0] = 1;
   EXPECT_EQ(ZQGAMESCREEN::ShotVideoMenu_Click(p), ZQGAMESCREEN::MenuAct::CourtAndLayout);
   EXPECT_EQ(s.BallMovement, 1);
   EXPECT_EQ(s.VideoChalkboard, 0);
+  // "Icon Size" sets the markers' label size (offset 13231) of the court shown, not the photo size.
   EXPECT_EQ(ZQGAMESCREEN::IconSizeSubMenu_Click(p, 4), ZQGAMESCREEN::MenuAct::Refresh);
-  EXPECT_EQ(s.PhotoSize[0], 4);
-  EXPECT_EQ(s.PhotoSize[1], 2);
+  EXPECT_EQ(s.PlayerFontSize[0], 4);
+  EXPECT_EQ(s.PlayerFontSize[1], 2);
+  EXPECT_EQ(s.PhotoSize[0], 1);
   ZQGAMESCREEN::FullHalfCourtMenu_Click(p);
   EXPECT_EQ(s.CourtSize, 1);
   ZQGAMESCREEN::ShotVideoMenu_Click(p);

@@ -14,7 +14,7 @@ namespace {
 using ZQAUTOPLAY::AcceptablePhotoName;
 using ZQAUTOPLAY::DisplayLeaderPhotos;
 
-TEST(LeaderPhotoName, OnlyPictureNamesOfOneFileStartingWithALetterOrDigitAreUsed) {
+TEST(LeaderPhotoName, OnlyPictureNamesStartingWithALetterOrDigitAndWithoutASlashAreUsed) {
   struct Case {
     const char* name;
     bool acceptable;
@@ -23,11 +23,25 @@ TEST(LeaderPhotoName, OnlyPictureNamesOfOneFileStartingWithALetterOrDigitAreUsed
        {Case{"abc.jpg", true}, Case{"Smith.JPEG", true}, Case{"ab.jpe", true}, Case{"x1.wmf", true},
         Case{"A.GIF", false}, Case{"Ab.GIF", true}, Case{"pic.png", false}, Case{" abc.jpg", false},
         Case{"0abc.jpg", false}, Case{"_abc.jpg", false}, Case{"9abc.jpg", true}, Case{"dir/abc.jpg", false},
-        Case{"dir\\abc.jpg", false}, Case{"", false}}) {
+        Case{"dir\\abc.jpg", true}, Case{"", false}}) {
     FixedText<25> stored;
     stored = c.name;
     EXPECT_EQ(AcceptablePhotoName(stored), c.acceptable) << c.name;
   }
+}
+
+TEST(LeaderPhotoName, ASubfolderNameStaysInsideThePhotoFolder) {
+  const struct {
+    const char* name;
+    const char* path;
+  } cases[] = {
+      {"smith.jpg", "/p/Photos/smith.jpg"},
+      {"Pros\\smith.jpg", "/p/Photos/Pros/smith.jpg"},
+      {"Pros\\.\\1990\\smith.jpg", "/p/Photos/Pros/1990/smith.jpg"},
+      {"a\\..\\..\\..\\etc\\x.jpg", "/p/Photos/etc/x.jpg"},  // a ".." goes no higher than the folder
+      {"C:\\x.jpg", "/p/Photos/x.jpg"},                      // nor does a drive
+  };
+  for (const auto& c : cases) EXPECT_EQ(ZQAUTOPLAY::PhotoPath("/p/Photos", c.name), c.path) << c.name;
 }
 
 TEST(LeaderPhotoName, TheDefaultNameIsLastUnderscoreFirstAsTheFieldKeepsIt) {
@@ -58,9 +72,17 @@ TEST_F(LeaderPhotosTest, APhotoOfTwentyBytesOrMoreIsShownWithTheLeadersTooltip) 
   const auto panels = DisplayLeaderPhotos(p, leaders);
   EXPECT_TRUE(panels[1].Shown);
   EXPECT_EQ(panels[1].PhotoPath, root.file("smith.jpg"));
+  EXPECT_EQ(panels[1].GenericPosition, 2);  // in case the photo cannot be read
   EXPECT_EQ(panels[1].ToolTip, " Sam Scorer - 21.0 Points Per Game ");
   EXPECT_FALSE(panels[2].Shown);  // no leader
   EXPECT_FALSE(panels[2].ToolTip.has_value());
+}
+
+TEST_F(LeaderPhotosTest, APhotoInASubfolderOfThePhotoFolderIsFound) {
+  std::filesystem::create_directories(root.file("Pros"));
+  photo("Pros/Smith.jpg", 30);
+  p.shell.AllPlayers[10].PhotoFile = "pros\\smith.JPG";  // a subfolder, found whatever the case
+  EXPECT_EQ(DisplayLeaderPhotos(p, leaders)[1].PhotoPath, root.file("Pros/Smith.jpg"));
 }
 
 TEST_F(LeaderPhotosTest, AShortOrMissingPhotoGivesTheGenericPictureOfThePosition) {

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSet>
@@ -17,8 +18,8 @@
 #include <vector>
 
 #include "base/index.h"
-#include "base/scripted_prompts.h"
 #include "engine/flow/game_tools.h"
+#include "exchange/ui/file_choice_dialogs.h"
 #include "platform/mail.h"
 #include "postgame/box_files.h"
 #include "postgame/results_update.h"
@@ -145,10 +146,21 @@ TEST_F(GameDoneWindowTest, ViewBoxOpensTheViewerWhoseBoxScorePrintsAndSaves) {
   auto viewer = std::make_unique<ui::ViewerReportWindows>(nullptr);
   ui::ViewerReportWindows* road = viewer.get();
   p.reportWindows = std::move(viewer);
-  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
   const std::string pdf = root.file("box.pdf");
   std::vector<std::vector<ui::PrintedLine>> printed;
   bool viewerShown = false;
+  // The viewer's save dialog, answered with a folder and a name when it shows.
+  QTimer answer;
+  answer.setInterval(5);
+  QString name;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* save = qobject_cast<ui::ZqMakerSaveFile*>(QApplication::activeModalWidget());
+    if (save == nullptr) return;
+    answer.stop();
+    save->SetFolderPath(QString::fromStdString(root.path()));
+    save->FileNameText->setText(name);
+    save->SaveCommand->click();
+  });
   road->SetModalRunner([&](ui::ZQSTATREPORT& w) {
     w.show();
     QApplication::processEvents();
@@ -157,9 +169,11 @@ TEST_F(GameDoneWindowTest, ViewBoxOpensTheViewerWhoseBoxScorePrintsAndSaves) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf));
     printed = ui::PrintReport(p, printer).pages;
-    prompts.files.push_back(root.file("box"));
+    name = "box";
+    answer.start();
     w.DISKPRINT->trigger();
-    prompts.files.push_back(root.file("boxpage"));
+    name = "boxpage";
+    answer.start();
     w.HTMLREPORTMENU->trigger();
     w.hide();
   });

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fixed_font.h"
 #include "program/program.h"
 #include "reports/report_file.h"
 #include "reports/report_viewer.h"
@@ -52,8 +53,9 @@ TEST(ReportPrintout, PrintsToPdfInCourierOfNineOrEightPointsWithItsHeadingsBold)
     const ui::Printout printout = ui::PrintReport(p, printer);
 
     EXPECT_EQ(printout.font.pointSize(), c.points) << c.longest;
-    EXPECT_EQ(printout.font.family(), "Courier New");
-    EXPECT_TRUE(QFontInfo(printout.font).fixedPitch());  // a fixed-pitch face where Courier New is missing
+    // Courier New, or the system's fixed face where that family resolves to a proportional one.
+    EXPECT_EQ(printout.font, platform::FixedColumnFont(c.points));
+    EXPECT_TRUE(QFontInfo(printout.font).fixedPitch());
     ASSERT_GE(printout.pages.size(), 2u);
     EXPECT_EQ(PdfPageCount(pdf), static_cast<int>(printout.pages.size()));
     // Every page but the last is full, and the lines follow each other from page to page.

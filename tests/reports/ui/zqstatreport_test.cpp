@@ -7,18 +7,26 @@
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
+#include "exchange/ui/file_choice_dialogs.h"
 #include "program/program.h"
 #include "reports/report_file.h"
 #include "reports/ui/report_page.h"
@@ -216,34 +224,111 @@ TEST_F(ZqStatReportTest, AClickOrARightClickHidesItAndTheCloseBoxUnloadsIt) {
   EXPECT_EQ(prompts().shown[0].title, "Fast Loading Advice");
 }
 
-TEST_F(ZqStatReportTest, SavesAsTextAndAsHtmlThroughTheFileMenu) {
+// Answers the modal dialogs the next act opens, in order: each step names the dialog it expects and
+// what the user does in it; another dialog is closed. Every modal dialog that showed is listed.
+class DialogScript {
+ public:
+  using Step = std::pair<QString, std::function<void(QWidget*)>>;
+  explicit DialogScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || modal == last_) return;
+      last_ = modal;
+      shown << modal->objectName();
+      if (next_ < steps_.size() && steps_[next_].first == modal->objectName()) {
+        steps_[next_++].second(modal);
+      } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();  // not expected: closed, so that the test fails instead of waiting
+      }
+    });
+    timer_.start();
+  }
+  bool Done() const { return next_ == steps_.size(); }
+  QStringList shown;
+
+ private:
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  QWidget* last_ = nullptr;
+  QTimer timer_;
+};
+
+// The save dialog answered with a typed name and its Save button.
+DialogScript::Step SaveAs(const QString& name) {
+  return {"ZqMakerSaveFile", [name](QWidget* dialog) {
+            auto* save = static_cast<ui::ZqMakerSaveFile*>(dialog);
+            save->FileNameText->setText(name);
+            save->SaveCommand->click();
+          }};
+}
+
+// The overwrite dialog answered with one of its buttons.
+DialogScript::Step DiskChoice(const char* button) {
+  return {"ZQDISKCHOICE", [button](QWidget* dialog) { dialog->findChild<QPushButton*>(button)->click(); }};
+}
+
+TEST_F(ZqStatReportTest, SavesAsTextAndAsHtmlThroughItsOwnSaveAndOverwriteDialogs) {
   Report("STANDINGS", {"Title", ".hidden", "A & B"});
   ui::ZQSTATREPORT& w = Open();
-
-  prompts().files.push_back(folder.file("Week1"));
-  w.DISKPRINT->trigger();
-  EXPECT_EQ(FileText(folder.file("Week1.txt")), "Title\r\n.hidden\r\nA & B\r\n");
-  EXPECT_EQ(Row(1), " Title");  // the page is drawn again
-
-  // A file of 10 bytes is overwritten without a question; one of 20 bytes is asked about first.
-  WriteBytes(folder.file("short.txt"), "0123456789");
-  prompts().files.push_back(folder.file("short.txt"));
-  w.DISKPRINT->trigger();
-  EXPECT_EQ(FileText(folder.file("short.txt")), "Title\r\n.hidden\r\nA & B\r\n");
-  WriteBytes(folder.file("long.txt"), "01234567890123456789");
-  prompts().files.push_back(folder.file("long.txt"));
-  prompts().answers.push_back(base::Answer::No);  // add to it
-  prompts().shown.clear();
-  w.DISKPRINT->trigger();
-  EXPECT_EQ(FileText(folder.file("long.txt")), "01234567890123456789\r\n\r\nTitle\r\n.hidden\r\nA & B\r\n");
-  ASSERT_EQ(prompts().shown.size(), 2u);
-  EXPECT_EQ(prompts().shown[1].title, "File already exits");
-
-  prompts().files.push_back(folder.file("page"));
-  w.HTMLREPORTMENU->trigger();
-  EXPECT_EQ(FileText(folder.file("page.htm")),
-            "<HTML>\r\n<META CHARSET=\"windows-1252\"><BASEFONT FACE=\"COURIER NEW\">\r\n<BODY>\r\n<PRE>\r\n"
-            "Title\r\n<HR>\r\nA &amp; B\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
+  const std::string report = "Title\r\n.hidden\r\nA & B\r\n";
+  {
+    QString extension;
+    DialogScript script({{"ZqMakerSaveFile", [&extension](QWidget* dialog) {
+                            auto* save = static_cast<ui::ZqMakerSaveFile*>(dialog);
+                            extension = save->FileNameExtLabel->text();
+                            save->FileNameText->setText("Week1");
+                            save->SaveCommand->click();
+                          }}});
+    w.DISKPRINT->trigger();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(extension, ".txt");
+    EXPECT_EQ(FileText(folder.file("Week1.txt")), report);
+    EXPECT_EQ(Row(1), " Title");  // the page is drawn again
+  }
+  {
+    // A file of 10 bytes is overwritten without a question.
+    WriteBytes(folder.file("short.txt"), "0123456789");
+    DialogScript script({SaveAs("short")});
+    w.DISKPRINT->trigger();
+    EXPECT_EQ(script.shown, QStringList{"ZqMakerSaveFile"});
+    EXPECT_EQ(FileText(folder.file("short.txt")), report);
+  }
+  // One of 20 bytes is asked about once, in the overwrite dialog: overwrite, add to it, or leave it.
+  const struct {
+    const char* button;
+    std::string result;
+  } answers[] = {{"Command2", "01234567890123456789\r\n\r\n" + report},
+                 {"Command1", report},
+                 {"Command3", "01234567890123456789"}};
+  for (const auto& a : answers) {
+    WriteBytes(folder.file("long.txt"), "01234567890123456789");
+    DialogScript script({SaveAs("long"), DiskChoice(a.button)});
+    w.DISKPRINT->trigger();
+    EXPECT_TRUE(script.Done()) << a.button;
+    EXPECT_EQ(script.shown, (QStringList{"ZqMakerSaveFile", "ZQDISKCHOICE"})) << a.button;
+    EXPECT_EQ(FileText(folder.file("long.txt")), a.result) << a.button;
+  }
+  {
+    DialogScript script({{"ZqMakerSaveFile", [](QWidget* dialog) {
+                            static_cast<ui::ZqMakerSaveFile*>(dialog)->CancelCommand->click();
+                          }}});
+    w.DISKPRINT->trigger();
+    EXPECT_TRUE(script.Done());
+  }
+  {
+    DialogScript script({SaveAs("page")});
+    w.HTMLREPORTMENU->trigger();
+    EXPECT_EQ(script.shown, QStringList{"ZqMakerSaveFile"});
+    EXPECT_EQ(
+        FileText(folder.file("page.htm")),
+        "<HTML>\r\n<META CHARSET=\"windows-1252\"><BASEFONT FACE=\"COURIER NEW\">\r\n<BODY>\r\n<PRE>\r\n"
+        "Title\r\n<HR>\r\nA &amp; B\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
+  }
+  // Nothing else asked; the cancelled save wrote no file.
+  EXPECT_TRUE(prompts().shown.empty());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}),
+            5);  // VLT.txt and four saves
   EXPECT_TRUE(w.isVisible());
 }
 

@@ -43,7 +43,9 @@
 #include "league/autoplay/standings.h"
 #include "league/schedule/played_game_box.h"
 #include "league/tools/league_reset.h"
+#include "platform/fixed_font.h"
 #include "platform/flex_grid.h"
+#include "platform/generic_player_picture.h"
 #include "platform/qt_conversions.h"
 #include "program/presentation.h"
 #include "program/program.h"
@@ -612,8 +614,7 @@ void ZQAUTOPLAY::BuildHoverBox() {
   MouseHomeRecord = MakeLabel(MouseBox, "MouseHomeRecord", "", QRect(38, 54, 200, 14));
   MouseBoxX = MakeLabel(MouseBox, "MouseBoxX", " X", QRect(MouseBox->width() - 24, 2, 20, 16));
   MouseBoxX->installEventFilter(this);
-  QFont fixed("Courier New", 8);
-  fixed.setStyleHint(QFont::TypeWriter);
+  const QFont fixed = platform::FixedColumnFont(8);
   GameBoxStatLabel.assign(::ZQAUTOPLAY::kHoverBoxLines + 1, nullptr);
   for (int i = 1; i <= ::ZQAUTOPLAY::kHoverBoxLines; ++i) {
     QLabel* l = MakeLabel(MouseBox, "GameBoxStatLabel" + QString::number(i), "",
@@ -795,11 +796,17 @@ void ZQAUTOPLAY::DisplaySked() {
       image->hide();
       continue;
     }
+    // The photo, or where it cannot be read the generic picture of the leader's position, stretched to
+    // the panel.
     QPixmap pixmap;
     if (!photo.PhotoPath.empty()) pixmap.load(Q(photo.PhotoPath));
-    image->setPixmap(pixmap.isNull() ? QPixmap() : pixmap.scaled(image->size(), Qt::KeepAspectRatio));
-    if (pixmap.isNull())
-      image->setText(photo.GenericPosition > 0 ? QString("Pos %1").arg(photo.GenericPosition) : "");
+    if (pixmap.isNull() && photo.GenericPosition > 0)
+      pixmap = platform::GenericPlayerPicture(photo.GenericPosition, image->size());
+    if (pixmap.isNull()) {
+      image->hide();
+      continue;
+    }
+    image->setPixmap(pixmap.scaled(image->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     image->show();
   }
   if (day.Highlights) {

@@ -24,6 +24,7 @@
 #include "league/schedule/schedule_files.h"
 #include "league/schedule/schedule_save.h"
 #include "league/schedule/ui/zqnewschedule.h"
+#include "platform/fixed_font.h"
 #include "platform/flex_grid.h"
 #include "platform/qt_conversions.h"
 #include "platform/scale_with_window.h"
@@ -161,7 +162,7 @@ void ZQSCHEDULE::BuildControls() {
   BoxList = new QListWidget(Frame1);
   BoxList->setObjectName("BoxList");
   BoxList->setGeometry(10, 68, 368, 204);
-  BoxList->setFont(QFont("Courier New", 9));
+  BoxList->setFont(platform::FixedColumnFont(9));
 
   Label3 = label("Label3", "Favorite Team - Human Coached", this, QRect(8, 540, 260, 18));
   FavoriteTeamList = combo("FavoriteTeamList", this, QRect(8, 560, 260, 24));

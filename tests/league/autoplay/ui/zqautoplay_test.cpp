@@ -13,22 +13,30 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
+#include "base/record_file.h"
 #include "gamescreen/setup/play_menu.h"
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
 #include "league/autoplay/bulk_test.h"
+#include "league/autoplay/leaders.h"
+#include "league/autoplay/leaders_photos.h"
 #include "league/autoplay/standings.h"
 #include "league/autoplay/ui/zqstandingsbydate.h"
 #include "platform/flex_grid.h"
 #include "storage/builtin_phrases.h"
+#include "storage/league_file_path.h"
+#include "storage/records/player_record.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
@@ -209,6 +217,74 @@ TEST_F(ZqAutoPlayTest, PlaysAMarkedWeekThroughTheButtonsAndThePollTimer) {
                    Qt::NoModifier);
   QApplication::sendEvent(window.get(), &move);
   EXPECT_FALSE(window->MouseBox->isVisible());
+}
+
+// After a day is played the five leader panels show each leader's photo from the photo folder (a
+// subfolder's too), or where the photo is no readable picture the generic picture of his position,
+// drawn, with the tooltip the panels' logic gives.
+TEST_F(ZqAutoPlayTest, TheLeaderPanelsShowEachLeadersPhotoOrTheGenericPictureOfHisPosition) {
+  p.folders.DataRoot = root.path();
+  week();
+  open();
+  window->MonthView->setSelectedDate(QDate(window->MonthView->selectedDate().year(), 11, 1));
+  button("PlayDayCommand_2")->click();
+  runOn();
+  ASSERT_FALSE(p.autoplay.AutoPlayRunning);
+
+  // The photos: players of even numbers have one in a subfolder of the photo folder, the others a file
+  // that is no picture.
+  const std::string folder = p.folders.PhotoFolder;
+  ASSERT_EQ(folder, base::JoinPath(root.path(), "PlayerPhotos") + "/");
+  std::filesystem::create_directories(folder + "Pros");
+  QImage blue(30, 45, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  ASSERT_TRUE(blue.save(QString::fromStdString(folder + "Pros/Good.bmp"), "BMP"));
+  std::ofstream(folder + "Bad.jpg", std::ios::binary) << std::string(40, 'x');
+  {
+    base::RecordFile players(
+        base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName)),
+        kPlayerRecordLength);
+    for (std::int64_t n = 1; n < players.slotCount(); ++n) {
+      PlayerRecord r{};
+      players.readRecord(n, r);
+      r.PhotoFile = n % 2 == 0 ? "Pros\\Good.bmp" : "Bad.jpg";
+      r.PrimaryPosition = static_cast<std::uint8_t>(1 + n % 5);
+      players.writeRecord(n, r);
+    }
+  }
+  // The day shown again (another date clicked, then the first): the leaders are read again.
+  window->MonthView->setSelectedDate(QDate(window->MonthView->selectedDate().year(), 11, 2));
+  window->MonthView->setSelectedDate(QDate(window->MonthView->selectedDate().year(), 11, 1));
+  for (int tab = 0; tab < window->SSTab2->count(); ++tab)
+    if (window->SSTab2->tabText(tab) == "Leaders") window->SSTab2->setCurrentIndex(tab);
+  const ZQAUTOPLAY::LeadersView leaders = ZQAUTOPLAY::DisplayLeaders(p);
+  const auto panels = ZQAUTOPLAY::DisplayLeaderPhotos(p, leaders);
+  int photos = 0, generic = 0;
+  for (int c = 1; c <= 5; ++c) {
+    SCOPED_TRACE(c);
+    const QLabel* image = window->LeaderImage[static_cast<std::size_t>(c)];
+    const int id = leaders.Lists.LeaderPlayerId(c, 1);
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(image->isVisible());
+    EXPECT_EQ(image->toolTip().toStdString(), panels[static_cast<std::size_t>(c)].ToolTip.value_or("?"));
+    EXPECT_TRUE(image->text().isEmpty());  // a picture, never a caption
+    const QImage shown = image->pixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), image->size());  // stretched to the panel
+    const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    if (id % 2 == 0) {
+      EXPECT_EQ(centre, QColor(Qt::blue));
+      ++photos;
+    } else {
+      EXPECT_NE(centre, QColor(Qt::blue));
+      std::set<QRgb> colours;
+      for (int y = 0; y < shown.height(); y += 3)
+        for (int x = 0; x < shown.width(); x += 3) colours.insert(shown.pixel(x, y));
+      EXPECT_GE(colours.size(), 2u);  // drawn, not a blank
+      ++generic;
+    }
+  }
+  EXPECT_EQ(photos + generic, 5);
 }
 
 // Pause between two games: the marks come off on disk, the run stops, the window stays open.

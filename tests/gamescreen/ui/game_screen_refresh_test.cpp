@@ -1,0 +1,269 @@
+// The game screen draws what its refresh, its scoreboard and its pointer handlers work out: the menus,
+// the play area (play list, its heading, the logo banner or the arena picture), the labels and the title,
+// the jumpers' photos at a jump ball, the "Icon Size" menu's setting, and the box score under the
+// pointer on the clock.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "base/numtext.h"
+#include "base/paths.h"
+#include "base/twips.h"
+#include "gamescreen/display/refresh.h"
+#include "gamescreen/ui/game_screen_fixture.h"
+#include "gamescreen/ui/game_screen_window.h"
+#include "platform/flex_grid.h"
+#include "support/record_bytes.h"
+
+namespace {
+
+using game_screen_test::GameScreenWindowTest;
+
+double Twips(int pixels) { return base::PixelsToTwips(pixels); }
+int Px(double twips) { return base::TwipsToPixels(twips); }
+
+// A picture file of `width` by `height` pixels in one colour.
+void WritePicture(const std::string& path, int width, int height, QColor colour) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+}
+
+class GameScreenRefreshTest : public GameScreenWindowTest {
+ protected:
+  GameScreenRefreshTest() {
+    p.folders.PhotoFolder = base::JoinPath(root.path(), "Photos");
+    p.folders.ArenasFolder = base::JoinPath(root.path(), "Arenas");
+    std::filesystem::create_directories(p.folders.PhotoFolder);
+    std::filesystem::create_directories(p.folders.ArenasFolder);
+  }
+  SetupRecord& s = p.settings.QXsetup;
+};
+
+TEST_F(GameScreenRefreshTest, TheRefreshShowsItsMenusPlayAreaLabelsAndTitle) {
+  p.league.LeagueRules.PeriodsPerGame = 2;
+  s.NarratorOn = 1;
+  s.SoundEffects = 0;
+  s.BallMovement = 1;
+  s.FullCourtIcon[0] = 3;
+  s.FullCourtIcon[1] = 2;
+  s.PlayerFontSize[0] = 1;
+  s.PhotoSize[0] = 4;
+  s.PlayCallHelp = 1;
+  s.ArenaIcon = 0;
+  deadBall(1);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.resize(w.width() * 13 / 10, w.height() * 13 / 10);  // larger than designed: a larger play list
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+
+  // Menus: a league of halves disables the later periods' zoom items.
+  for (int i = 0; i < 17; ++i) {
+    EXPECT_EQ(w.ZoomMenu[i]->isEnabled(), i < 2 || (i >= 4 && i <= 9)) << i;
+    EXPECT_TRUE(w.ZoomMenu[i]->isVisible()) << i;
+  }
+  EXPECT_EQ(w.FullHalfCourtMenu->text(), "Switch To Full Court");
+  EXPECT_TRUE(w.QuickNarratorMenu->isChecked());
+  EXPECT_FALSE(w.QuickSoundEffectsMenu->isChecked());
+  EXPECT_EQ(w.ShotVideoMenu->text(), "Ball Movement");
+  EXPECT_TRUE(w.ShotVideoMenu->isChecked());
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FALSE(w.FullCourtIconSubMenu[i]->isEnabled()) << i;  // the half court has no icons to choose
+    EXPECT_FALSE(w.VideoChalkboardIconMenu[i]->isEnabled()) << i;
+    EXPECT_EQ(w.FullCourtIconSubMenu[i]->isChecked(), i == 3) << i;
+    EXPECT_EQ(w.VideoChalkboardIconMenu[i]->isChecked(), i == 2) << i;
+    EXPECT_EQ(w.IconSizeSubMenu[i]->isChecked(), i == 1) << i;  // the label size, not the photo size
+  }
+  EXPECT_FALSE(w.ChatMenu->isEnabled());
+
+  // The play area: the play list's font and height from the offense box's height, its heading above it.
+  const int font =
+      std::max(4, static_cast<int>(numtext::Int(Twips(w.OffenseFrame->height()) / 3330 * 9.5)) + 1);
+  EXPECT_EQ(w.PlayerChoiceList->font().pointSize(), font);
+  EXPECT_EQ(w.PlayerChoiceList->height(), Px(font * 160 + 40));
+  EXPECT_EQ(w.PlayCallHelpLabel->text().toStdString(), std::string(21, ' ') + "Location   Rate  Defense");
+  EXPECT_EQ(w.PlayCallHelpLabel->font().pointSize(), font);
+  EXPECT_EQ(w.PlayCallHelpLabel->textFormat(), Qt::PlainText);
+  EXPECT_NEAR(w.PlayCallHelpLabel->height(), Px(font * 25), 1);
+  EXPECT_NEAR(w.PlayCallHelpLabel->x(), w.PlayerChoiceList->x() + Px(20), 1);
+  EXPECT_NEAR(w.PlayCallHelpLabel->geometry().bottom() + 1, w.PlayerChoiceList->y(), 1);
+  EXPECT_TRUE(QFontInfo(w.PlayCallHelpLabel->font()).fixedPitch());
+  // No arena picture: the logo banner, 3.11 times as wide as high, centred in the play box.
+  EXPECT_FALSE(w.ArenaImage->isVisible());
+  ASSERT_TRUE(w.OvgImage->isVisible());
+  EXPECT_FALSE(w.OvgImage->pixmap().isNull());
+  EXPECT_NEAR(w.OvgImage->width(), w.OvgImage->height() * 3.11, 2);
+  EXPECT_NEAR(w.OvgImage->x() + w.OvgImage->width() / 2.0, w.PlayPicture->width() / 2.0, 2);
+
+  // Labels and title.
+  EXPECT_EQ(w.DeadballLabel->text().toStdString(), ZqGameDisplay::DeadballText(p));
+  EXPECT_TRUE(w.DeadballLabel->isVisible());
+  EXPECT_TRUE(w.ShotclockLabel->isVisible());
+  EXPECT_EQ(w.ShotClockLabel2->isVisibleTo(w.OffenseFrame), true);
+  EXPECT_EQ(w.windowTitle().toStdString(), ZqGameDisplay::WindowTitle(p));
+  EXPECT_EQ(w.DefenseLabel->text().toStdString(), " " + ZqGameDisplay::DefenseText(p) + " ");
+  EXPECT_TRUE(w.DefenseLabel->isVisible());
+  EXPECT_DOUBLE_EQ(w.DefenseLabel->font().pointSizeF(), p.gameDisplay.GameFontSize * 0.75);
+}
+
+TEST_F(GameScreenRefreshTest, ALeagueWithoutAShotClockShowsNoShotClock) {
+  p.league.LeagueRules.ShotClockSeconds = 0;
+  g.ShotClock = 0;
+  deadBall(1);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+  EXPECT_FALSE(w.ShotclockLabel->isVisible());
+  EXPECT_FALSE(w.ShotClockLabel2->isVisibleTo(w.OffenseFrame));
+  // With a shot clock of 24 it shows, until less game time is left than shot-clock time.
+  p.league.LeagueRules.ShotClockSeconds = 24;
+  g.ShotClock = 240;
+  w.RefreshGameScreen();
+  EXPECT_TRUE(w.ShotclockLabel->isVisible());
+  EXPECT_EQ(w.ShotclockLabel->text(), ":24");
+  g.GameClock = 110;
+  w.RefreshGameScreen();
+  EXPECT_FALSE(w.ShotclockLabel->isVisible());
+}
+
+TEST_F(GameScreenRefreshTest, TheArenaPictureTakesItsPlaceOverTheBannerAsTheSettingSays) {
+  WritePicture(base::JoinPath(p.folders.ArenasFolder, "Garden.bmp"), 40, 20, Qt::red);
+  teamOf(2).ArenaPicture.set("Garden.bmp");
+  for (const int setting : {1, 2, 0}) {
+    SCOPED_TRACE(setting);
+    s.ArenaIcon = static_cast<std::uint8_t>(setting);
+    // A dead ball before the period starts: the refresh loads the court and the arena picture.
+    deadBall(1, p.league.LeagueRules.MinutesPerPeriod * 600);
+    ui::ZQGAMESCREEN w(p);
+    w.show();
+    QApplication::processEvents();
+    w.RefreshGameScreen();
+    if (setting == 0) {
+      EXPECT_FALSE(w.ArenaImage->isVisible());
+      EXPECT_TRUE(w.OvgImage->isVisible());
+      continue;
+    }
+    ASSERT_TRUE(w.ArenaImage->isVisible());
+    EXPECT_FALSE(w.OvgImage->isVisible());
+    EXPECT_EQ(w.ArenaImage->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    const double label = Twips(w.DeadballLabel->y()), labelHeight = Twips(w.DeadballLabel->height());
+    const double shoot = Twips(w.ShootCommand->y()), bench = Twips(w.BenchCommand->height());
+    const double top = setting == 1 ? label + labelHeight + 20 : label;
+    const double height =
+        setting == 1 ? shoot - label - 200 - labelHeight - 20 - bench * 1.3 : shoot - label - 200;
+    EXPECT_NEAR(w.ArenaImage->y(), Px(top), 1);
+    EXPECT_NEAR(w.ArenaImage->height(), Px(height), 1);
+    EXPECT_NEAR(w.ArenaImage->width(), Px(height * 2), 1);
+    EXPECT_NEAR(w.ArenaImage->x(), Px(Twips(w.PlayLabel->width()) / 2 - height), 1);
+  }
+}
+
+TEST_F(GameScreenRefreshTest, IconSizeSetsTheMarkersLabelSizeOfTheCourtShownInTheSettingsFile) {
+  s.PhotoSize[0] = s.PhotoSize[1] = 1;
+  s.PlayerFontSize[0] = s.PlayerFontSize[1] = 2;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.findChild<QAction*>("IconSizeSubMenu_3")->trigger();
+  const record_bytes::Bytes file = record_bytes::ReadFileBytes(
+      base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, "ZqSetup2020.dat")));
+  ASSERT_GT(file.size(), 13232u);
+  EXPECT_EQ(file[13231], 3);  // the half court's label size
+  EXPECT_EQ(file[13232], 2);
+  EXPECT_EQ(file[13228], 1);  // the photo sizes stay
+  EXPECT_EQ(file[13229], 1);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(w.IconSizeSubMenu[i]->isChecked(), i == 3) << i;
+}
+
+TEST_F(GameScreenRefreshTest, AtAJumpBallTheKeyPicturesShowTheJumpersPhotosOrTheGenericDrawing) {
+  g.Situation = Situation::JumpBall1;
+  PlayerRecord& visitor = player(1, p.session.flow.JumpBallPlayer[1]);
+  PlayerRecord& home = player(2, p.session.flow.JumpBallPlayer[2]);
+  visitor.PhotoFile.set("Visitor.bmp");
+  WritePicture(base::JoinPath(p.folders.PhotoFolder, "Visitor.bmp"), 30, 45, Qt::blue);
+  home.PhotoFile.set("Missing.jpg");  // an accepted name without a file: the generic drawing
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+  ASSERT_TRUE(w.KeyPlayerImage->isVisible());
+  EXPECT_EQ(w.KeyPlayerImage->pixmap().toImage().pixelColor(3, 3), QColor(Qt::blue));
+  EXPECT_EQ(w.KeyPlayerImage->toolTip().toStdString(),
+            visitor.FirstName.trimmed() + " " + visitor.LastName.trimmed());
+  ASSERT_TRUE(w.ExtraKeyPlayerImage->isVisible());
+  EXPECT_FALSE(w.ExtraKeyPlayerImage->pixmap().isNull());
+  EXPECT_EQ(w.ExtraKeyPlayerImage->toolTip().toStdString(),
+            home.FirstName.trimmed() + " " + home.LastName.trimmed());
+  // Both at the photo size beside the play buttons: twice the Pass button's height + 50, two thirds as wide.
+  const double height = Twips(w.PASSCommand->height()) * 2 + 50;
+  for (const QLabel* image : {w.KeyPlayerImage, w.ExtraKeyPlayerImage}) {
+    EXPECT_NEAR(image->height(), Px(height), 1);
+    EXPECT_NEAR(image->width(), Px(height * 0.666), 1);
+    EXPECT_EQ(image->y(), w.BoxCommand->y());
+  }
+  EXPECT_EQ(w.ExtraKeyPlayerImage->x(), w.OffenseFrame->x());
+}
+
+void Move(QWidget* over, const QPoint& at = QPoint(3, 3)) {
+  QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(over->mapToGlobal(at)), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(over, &event);
+}
+
+TEST_F(GameScreenRefreshTest, TheBoxScoreUnderThePointerGoesWhenThePointerLeavesItOrClicksIt) {
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  QLabel* panel = w.MouseOverBoxPicture;
+  Move(w.TIMELabel);
+  ASSERT_TRUE(panel->isVisible());
+  // The game's box score, each line after a blank, at 12 points, 0.65 by 0.95 of the screen, centred.
+  const std::vector<std::string>& lines = p.reports.ReportLines;
+  ASSERT_GT(p.reports.ReportLineCount, 5);
+  const QStringList shown = panel->text().split('\n');
+  ASSERT_EQ(shown.size(), p.reports.ReportLineCount);
+  for (int n = 1; n <= p.reports.ReportLineCount; ++n)
+    EXPECT_EQ(shown[n - 1].toStdString(), " " + lines[n]) << n;
+  EXPECT_EQ(panel->font().pointSize(), 12);
+  EXPECT_TRUE(QFontInfo(panel->font()).fixedPitch());
+  EXPECT_EQ(panel->textFormat(), Qt::PlainText);
+  EXPECT_NEAR(panel->width(), w.Form->width() * 0.65, 2);
+  EXPECT_NEAR(panel->height(), w.Form->height() * 0.95, 2);
+  EXPECT_NEAR(panel->x() + panel->width() / 2.0, w.Form->width() / 2.0, 2);
+  EXPECT_NEAR(panel->y() + panel->height() / 2.0, w.Form->height() / 2.0, 2);
+
+  // The pointer leaving the panel hides it.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(panel, &leave);
+  EXPECT_FALSE(panel->isVisible());
+  // Over the scoreboard beside the clock, the play box or the play-by-play box it goes too.
+  for (QWidget* region : std::initializer_list<QWidget*>{w.ScoreBoardPicture, w.PlayPicture, w.PBPPicture,
+                                                         w.GameGrid[1]->viewport()}) {
+    Move(w.TIMELabel);
+    ASSERT_TRUE(panel->isVisible());
+    Move(region);
+    EXPECT_FALSE(panel->isVisible()) << region->objectName().toStdString();
+  }
+  // A click on it hides it.
+  Move(w.TIMELabel);
+  ASSERT_TRUE(panel->isVisible());
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(panel->mapToGlobal(QPoint(10, 10))),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(panel, &press);
+  EXPECT_FALSE(panel->isVisible());
+}
+
+}  // namespace
