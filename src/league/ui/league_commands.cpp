@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <exception>
+#include <utility>
 
 #include "gamescreen/setup/play_menu.h"
 #include "league/autoplay/ui/zqautoplay.h"
@@ -72,12 +73,15 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
 
   registry.Register(command::SCHEDULEMENU, ShowScheduleEditor);
 
-  // The scheduled games are played in the auto-play window.
-  registry.Register(command::SCHEDULEDGAME, [](CommandHost& host) {
-    ::ZQMAINMENU::SetScheduledGames(host.program(), false);
-    ZQAUTOPLAY form(host.program(), host.owner());
-    host.runModal(form, [&form] { form.ShowModal(); });
-  });
+  // The scheduled games, of the season or of the playoffs, are played in the auto-play window.
+  for (const auto& [name, playoffs] :
+       {std::pair{command::SCHEDULEDGAME, false}, std::pair{command::ScheduledPlayoffGamesMenu, true}}) {
+    registry.Register(name, [playoffs = playoffs](CommandHost& host) {
+      ::ZQMAINMENU::SetScheduledGames(host.program(), playoffs);
+      ZQAUTOPLAY form(host.program(), host.owner());
+      host.runModal(form, [&form] { form.ShowModal(); });
+    });
+  }
 
   // The standings as of a date; the stored team records are read again when the window closes.
   registry.Register(command::StandingsByDateMenu, [](CommandHost& host) {

@@ -104,6 +104,7 @@ TEST(CommandRegistryTest, TheAreasRegisterTheBuiltCommands) {
                                        "PlayAnalysisMenu",
                                        "PlayByPlayMenu",
                                        "SCHEDULEDGAME",
+                                       "ScheduledPlayoffGamesMenu",
                                        "StandingsByDateMenu",
                                        "SETUP",
                                        "MainCommandSeason",
@@ -377,6 +378,7 @@ TEST_F(RegisteredWindowsTest, EachRegisteredCommandOpensItsWindow) {
       {command::UnscheduledPlayoffGamesMenu, "ZQGameTeams2008"},
       {command::LEAGUEGAME, "ZQGameTeams2008"},
       {command::SCHEDULEDGAME, "ZQAUTOPLAY"},
+      {command::ScheduledPlayoffGamesMenu, "ZQAUTOPLAY"},
       {command::RULES, "ZQRULESFORM"},
       {command::SCHEDULEMENU, "ZQSCHEDULE"},
       {command::LEAGUETOOLSMENU, "ZQLEAGUETOOLS"},
@@ -449,6 +451,20 @@ TEST_F(RegisteredWindowsTest, EachRegisteredCommandOpensItsWindow) {
     ASSERT_FALSE(shown.empty()) << c.command.value;
     EXPECT_EQ(shown.front(), c.window) << c.command.value;
   }
+}
+
+// The two schedule commands open the auto-play window on the games of the season or of the playoffs.
+TEST_F(RegisteredWindowsTest, TheScheduleCommandsPlayTheSeasonOrThePlayoffs) {
+  bool playoffsWhenShown = false;
+  bar->setModalRunner([&](QDialog& window, const std::function<void()>&) {
+    shown.push_back(window.objectName().toStdString());
+    playoffsWhenShown = p.session.flags.PlayoffMode;
+  });
+  ASSERT_TRUE(bar->runCommand(command::ScheduledPlayoffGamesMenu));
+  EXPECT_TRUE(playoffsWhenShown);
+  ASSERT_TRUE(bar->runCommand(command::SCHEDULEDGAME));
+  EXPECT_FALSE(playoffsWhenShown);
+  EXPECT_EQ(shown, (std::vector<std::string>{"ZQAUTOPLAY", "ZQAUTOPLAY"}));
 }
 
 // The windows a command keeps belong to its menu bar: two main windows keep two.

@@ -95,7 +95,7 @@ TEST_F(MainMenuBarTest, HoldsTheWholeTreeWithCaptionsNamesAndDisabledEntries) {
   EXPECT_EQ(bar->entry("ReportPlayersSubMenu_7")->text(), "Road Games");
 
   // Disabled entries and menus do not run; enabling cannot wake a command that is not built.
-  for (const char* name : {"HOSTGAMESESSION", "JOINGAMESESSION", "ScheduledPlayoffGamesMenu"}) {
+  for (const char* name : {"HOSTGAMESESSION", "JOINGAMESESSION"}) {
     EXPECT_FALSE(bar->entry(name)->isEnabled()) << name;
     EXPECT_FALSE(bar->runCommand(name)) << name;
   }
