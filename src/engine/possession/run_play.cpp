@@ -144,6 +144,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   s.DriveNowFlag = 0;
   s.ForceBallMove = 0;
   s.UsePlayNow = 0;
+  p.session.narration.DriveAndKick = 0;
 
   // A player who fouled out leaves his court slot; an empty slot of a side that has the players to
   // fill it, or a player in two slots, has both lineups chosen again.
@@ -417,8 +418,7 @@ void RunPlay(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
 
-  // Opening. A pass chosen on the game screen ends as the step begins.
-  p.session.flow.PassStep = 0;
+  // Opening.
   OpenStep(p);
   // Only an exhibition starts as a scenario: a game of another kind clears the choice.
   if (p.session.flags.GameType != GameType::Exhibition) p.gameStart.ScenarioGame = 0;
@@ -433,13 +433,15 @@ void RunPlay(Program& p) {
   for (int slot = 1; slot <= 5; ++slot) {
     if (OnCourtPlace(p, g.OffenseSide, slot) == g.BallHandler) s.BallHandlerSlot = slot;
   }
+  s.PlayEventTitle.clear();
   g.FoulAwayFromBall = 0;
   g.Fouler = 0;
   g.FoulerSide = 0;
   g.Assister = 0;
   g.Rebounder = 0;
-  s.PassBeforeShot = 0;
-  s.PassingPlayer = 0;
+  s.InjurySide = 0;
+  s.InjuredPlayer = 0;
+  p.session.offenseSet.FoulerSlot = 0;
   s.LastPlayResult = g.PlayResult;
   g.PlayResult = PlayResult::None;
   if (p.shell.NetClientSide || g.GameOver || g.PostGameDone) return;
