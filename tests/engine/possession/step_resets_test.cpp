@@ -10,6 +10,7 @@
 #include "engine/flow/game_tools.h"
 #include "engine/possession/incidents.h"
 #include "engine/possession/run_play.h"
+#include "gamescreen/bench/bench_screen.h"
 #include "gamescreen/play/play_buttons.h"
 #include "program/program.h"
 #include "step_fixture.h"
@@ -61,6 +62,15 @@ class UserGameResetsTest : public fixture_league::FixtureLeagueTest {
   // The first half is enough for what these tests count.
   bool Playing() const { return !g.GameOver && g.Period <= 2 && clicks < 10000; }
   bool FullPeriodClock() const { return g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600; }
+  // The user decides at a dead ball of the first period, after its first play.
+  bool UsersDeadBall() const {
+    return g.DecidingSide == 1 && g.Period == 1 && !FullPeriodClock() &&
+           OneOfSituations(g.Situation, {Situation::DeadBallOffense, Situation::DeadBallDefense});
+  }
+  bool TimeoutFocusOffered() {
+    EXPECT_TRUE(ZqDeadBallBenchScreen::ShowBenchScreen(p, true));
+    return p.session.bench.BenchView.TimeoutFocusShown;
+  }
 
   GameState& g = p.session.game;
   base::ScriptedPrompts& prompts = *new base::ScriptedPrompts;
@@ -105,6 +115,23 @@ TEST_F(UserGameResetsTest, TheComputerKeepsItsShareOfTheUsersCallsAfterTheDefenc
   ASSERT_EQ(g.Period, 3);
   EXPECT_GT(answers, 0);
   EXPECT_EQ(offered, 0);
+}
+
+// The bench offers the timeout focus at the user's own timeout, and no longer once play went on.
+TEST_F(UserGameResetsTest, TheTimeoutFocusIsOfferedAtTheUsersTimeoutOnly) {
+  Start();
+  while (Playing() && !UsersDeadBall()) Click();
+  ASSERT_TRUE(UsersDeadBall());
+  EXPECT_FALSE(TimeoutFocusOffered());
+  ZQGAMESCREEN::TimeoutCommand_Click(p);
+  ASSERT_TRUE(UsersDeadBall());  // a dead ball stays the user's after his timeout
+  EXPECT_TRUE(TimeoutFocusOffered());
+  const int events = p.session.log.EventLogCount;
+  Click();
+  while (Playing() && !UsersDeadBall()) Click();
+  ASSERT_TRUE(UsersDeadBall());
+  ASSERT_GT(p.session.log.EventLogCount, events);  // a play came between
+  EXPECT_FALSE(TimeoutFocusOffered());
 }
 
 // Single steps of a league game in fast mode.
