@@ -62,6 +62,8 @@ void AfterPlay(Program& p, bool freeThrow) {
     }
   }
   ZQGAMETOOLS::BookPlayResult(p);
+  // The timeout before the play has shortened its time; the next play is no longer the one after it.
+  p.session.flow.AdvanceAfterTimeout = 0;
   if (s.CrowdSound == 50 || s.CrowdSound == 55) {
     const int roll = Rnd(p, 5);
     if (p.session.narration.PbpLineCount < 6 || std::abs(At(g.Score, 1) - At(g.Score, 2)) > roll + 10)

@@ -7,6 +7,8 @@
 
 #include "base/scripted_prompts.h"
 #include "engine/coach/find_tools.h"
+#include "engine/flow/clock.h"
+#include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
 #include "engine/possession/incidents.h"
 #include "engine/possession/run_play.h"
@@ -141,12 +143,54 @@ class StepResetsTest : public possession_test::StepTest {
     p.session.flags.GameInProgress = true;
     p.session.flags.GameType = GameType::League;
     g.FastMode = 1;
+    g.TimeoutsLeft = {3, 3};
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) g.ShotOption[side][place] = 2;
     }
   }
+  // The same play late in the second period, with the user's timeout in progress, timed with the
+  // same draws: ball to side 1, its five as the game began.
+  int TimedLatePlay() {
+    g.Period = 2;
+    g.GameClock = 1100;
+    g.ShotClock = 240;
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    g.OnCourt = court;
+    g.BallHandler = g.OnCourt[1][1];
+    g.Situation = Situation::Offense;
+    g.OffenseCall = OffenseCall::Outside;
+    g.PlayResult = PlayResult::Missed;
+    p.session.flow.TimeoutInProgress = 1;
+    p.rng.seed(77);
+    ZQclock::CalculatePlayTime(p);
+    return g.PlayTimeUsed;
+  }
+
   GameState& g = p.session.game;
+  decltype(GameState::OnCourt) court = p.session.game.OnCourt;
 };
+
+// What a side's timeout late in a half takes off a play's time is for the play after it alone: a later
+// play, again with a timeout in progress, is timed as in a game without that side's timeout.
+TEST_F(StepResetsTest, ASidesTimeoutShortensNoPlayAfterThePlayThatFollowsIt) {
+  const int untouched = TimedLatePlay();
+  // Side 2 scores and its timeout after a basket is taken by the loop.
+  g.Controllers = {Controller::Human, Controller::Human};
+  p.session.flow.TimeoutAfterScore[2] = 1;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.PlayResult = PlayResult::Made;
+  ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+  ASSERT_EQ(g.Situation, Situation::TimeoutDefense);
+  // The play after the timeout.
+  p.rng.seed(5);
+  g.Situation = Situation::Offense;
+  g.OffenseCall = OffenseCall::Outside;
+  ZQFINDTOOLS::FindShooter(p);
+  ZQPLAYBYPLAY::RunPlay(p);
+  EXPECT_EQ(TimedLatePlay(), untouched);
+}
 
 // A fight and its ejection are the news of the step that has them; the free throws that follow are
 // a play of their own.
