@@ -36,7 +36,10 @@ class CapturingPresentation final : public GamePresentation {
   std::vector<Shown> plays;
   void RefreshGameScreen(Program&) override {}
   void ShowPlayByPlay(Program& p) override {
-    plays.push_back({testsupport::PbpText(p), p.session.narration.PeriodEnded == 1,
+    // The tip that opens an overtime is shown by the loop before any step: it still has the flag of
+    // the step that ended regulation.
+    const bool tip = p.session.booking.PlaySituation == Situation::JumpBall;
+    plays.push_back({testsupport::PbpText(p), p.session.narration.PeriodEnded == 1 && !tip,
                      p.session.narration.BallBroughtUp == 1});
   }
   void PlaceCourtMarkers(Program&) override {}

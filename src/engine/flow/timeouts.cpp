@@ -157,6 +157,7 @@ void TakeSideTimeout(Program& p, int d) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
   f.TimeoutTaken = 1;
+  g.TimeoutCalled = 1;  // the bench offers its timeout focus until the next step
   ZQGAMETOOLS::ApplyTimeoutRest(p);
   --g.TimeoutsLeft[Ix(d)];
   ++g.TimeoutClockBuckets[Ix(d)][Ix(Bucket(g.GameClock))];

@@ -94,6 +94,37 @@ void WorkOutCourtEra(Program& p, int side, PossessionState::CourtEraAverages& ou
   out.Turnovers = turnovers / count;
 }
 
+// What the calls and the step before left that this step starts without: the user's call kept by the
+// loop, the timeout just taken and its running text, the pass chosen on the screen, and the flags of
+// the last play that its narration and its shot resolution read.
+void ClearPlayStart(Program& p) {
+  FlowState& f = p.session.flow;
+  f.HumanCallPending = 0;
+  f.TimeoutTaken = 0;
+  f.PassStep = 0;
+  f.PlayTrailText.clear();
+  p.session.game.TimeoutCalled = 0;
+  p.session.playCall.SkipComputerStrategy = 0;
+  p.session.possession.LastSecondShot = 0;
+  p.session.booking.ShotStuck = 0;
+  p.session.booking.BasketInterference = 0;
+  NarrationState& n = p.session.narration;
+  n.FastbreakBreakaway = 0;
+  n.AlleyOop = 0;
+  n.AirBall = 0;
+  n.PumpFake = 0;
+  n.PostUpNarrated = 0;
+  n.DefenderFell = 0;
+  n.WideOpenPass = 0;
+  n.PullUpShot = 0;
+  n.HardFoul = 0;
+  n.ToughShotNarrated = 0;
+  n.BuzzerNarrated = 0;
+  n.FastbreakNarrated = 0;
+  n.DunkLine = 0;
+  n.PeriodEnded = 0;
+}
+
 }  // namespace
 
 // They depend only on the era rows of the court players, so a side's averages are worked out again
@@ -162,7 +193,9 @@ void OpenStep(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
 
   p.session.booking.PlaySituation = g.Situation;
+  ClearPlayStart(p);
   base::ZeroTable(p.session.narration.PlayStepEvent);
+  base::ZeroTable(p.session.narration.PbpLineCrowdSound);
   base::ZeroTable(p.session.narration.PbpLineEvent);
   const int tickerRoll = Rnd(p, 4);
   if (rules.ScoreTicker == 1 && s.WhatIfMode == 0 && p.session.flags.GameType != GameType::Exhibition &&
@@ -179,9 +212,14 @@ void OpenStep(Program& p) {
                             games)
             : 0;
   }
+  s.EjectedPlayer = 0;
+  s.EjectedSide = 0;
   p.session.booking.PlayOffenseSide = static_cast<std::int16_t>(off);
   p.session.booking.LastShotBlocked = false;
   p.session.booking.LastShotBlocker = 0;
+  s.FightOnPlay = false;
+  s.PassBeforeShot = 0;
+  s.PassingPlayer = 0;
   if (p.session.flags.GameInProgress) {
     base::ZeroTable(s.StoredUsageLevels);
   }
@@ -256,8 +294,18 @@ void OpenStep(Program& p) {
   }
   if (g.FastMode == 0) p.presentation->HideReplayFrame(p);
   g.FirstPlayOfPeriod = g.GameClock == rules.MinutesPerPeriod * 600 ? 1 : 0;
+  s.ScoreboardOut = 0;
+  s.LightsOut = 0;
   s.ShotBlocked = false;
   s.BackcourtFoul = 0;
+  base::ZeroTable(p.session.narration.PbpLineBallSlot);
+  p.pbp.ScoreCallText.clear();
+  p.pbp.FoulCallText.clear();
+  p.pbp.PeriodEndCallText.clear();
+  p.session.lineups.SubstitutionCallText.clear();
+  // The defence's call before the last free throw of a trip comes once a trip.
+  if (g.Situation != Situation::FreeThrowWait && g.Situation != Situation::FreeThrowShoot)
+    p.session.flow.LastFreeThrowBreak = 0;
 
   if (g.BallHandler == 0) g.BallHandler = OnCourtPlace(p, off, Rnd(p, 5));
   CountAvailablePlayers(p);
@@ -285,6 +333,7 @@ void OpenStep(Program& p) {
 
   if (g.OffenseCall == OffenseCall::Fastbreak && At(s.AvailablePlayers, off) <= 3)
     g.OffenseCall = OffenseCall::Outside;
+  p.session.lineups.LineupChanged = false;
   g.Stealer = 0;
   g.ShotBlocker = 0;
   g.Fouler = 0;

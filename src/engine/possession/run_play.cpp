@@ -62,6 +62,8 @@ void AfterPlay(Program& p, bool freeThrow) {
     }
   }
   ZQGAMETOOLS::BookPlayResult(p);
+  // The timeout before the play has shortened its time; the next play is no longer the one after it.
+  p.session.flow.AdvanceAfterTimeout = 0;
   if (s.CrowdSound == 50 || s.CrowdSound == 55) {
     const int roll = Rnd(p, 5);
     if (p.session.narration.PbpLineCount < 6 || std::abs(At(g.Score, 1) - At(g.Score, 2)) > roll + 10)
@@ -144,6 +146,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   s.DriveNowFlag = 0;
   s.ForceBallMove = 0;
   s.UsePlayNow = 0;
+  p.session.narration.DriveAndKick = 0;
 
   // A player who fouled out leaves his court slot; an empty slot of a side that has the players to
   // fill it, or a player in two slots, has both lineups chosen again.
@@ -417,8 +420,7 @@ void RunPlay(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
 
-  // Opening. A pass chosen on the game screen ends as the step begins.
-  p.session.flow.PassStep = 0;
+  // Opening.
   OpenStep(p);
   // Only an exhibition starts as a scenario: a game of another kind clears the choice.
   if (p.session.flags.GameType != GameType::Exhibition) p.gameStart.ScenarioGame = 0;
@@ -433,13 +435,15 @@ void RunPlay(Program& p) {
   for (int slot = 1; slot <= 5; ++slot) {
     if (OnCourtPlace(p, g.OffenseSide, slot) == g.BallHandler) s.BallHandlerSlot = slot;
   }
+  s.PlayEventTitle.clear();
   g.FoulAwayFromBall = 0;
   g.Fouler = 0;
   g.FoulerSide = 0;
   g.Assister = 0;
   g.Rebounder = 0;
-  s.PassBeforeShot = 0;
-  s.PassingPlayer = 0;
+  s.InjurySide = 0;
+  s.InjuredPlayer = 0;
+  p.session.offenseSet.FoulerSlot = 0;
   s.LastPlayResult = g.PlayResult;
   g.PlayResult = PlayResult::None;
   if (p.shell.NetClientSide || g.GameOver || g.PostGameDone) return;

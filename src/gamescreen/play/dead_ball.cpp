@@ -156,6 +156,7 @@ void TimeoutChosen(Program& p) {
   p.teamSlots.SlotIndex = side;
   p.session.possession.TimeoutFocusTime = 600;
   f.TimeoutInProgress = 1;
+  g.TimeoutCalled = 1;  // the bench offers its timeout focus until the next step
   std::int16_t& left = g.TimeoutsLeft[Ix(side)];
   if (left > 0) --left;
   f.PeriodTimeouts[Ix(std::clamp<int>(g.Period, 0, 12))][Ix(side)] += 1;

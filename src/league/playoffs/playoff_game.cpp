@@ -127,8 +127,17 @@ SeriesGameOutcome PlaySeriesGame(Program& p, int series, bool autoPlay) {
     }
     // A game that no screen started is played here in fast mode; one left on its screen stays as left.
     if (!g.GameOver && !(watch && p.session.flow.GameUnderway)) {
-      g.FastMode = 1;
-      ZQGAMETOOLS::StartGame(p);
+      if (watch) {
+        // A watched game starts by waiting at the opening tip for the screen's Start button, which
+        // no screen offers now: from the tip the loop plays it through, without a pause between plays.
+        if (g.Situation != Situation::JumpBall1) ZQGAMETOOLS::StartGame(p);
+        g.FastMode = 1;
+        p.session.screen.PauseCommand.Caption = "Start";
+        ZQSETPLAYBOX::RunGameLoop(p);
+      } else {
+        g.FastMode = 1;
+        ZQGAMETOOLS::StartGame(p);
+      }
     }
     return SeriesGameOutcome::Played;
   }

@@ -107,6 +107,7 @@ TEST_F(TimeoutsTest, AnAfterScoreTimeoutIsTakenOnceAndRestsThePlayers) {
   EXPECT_EQ(g.TimeoutsLeft[2], 2);
   EXPECT_EQ(f.TimeoutAfterScore[2], 0);
   EXPECT_EQ(f.AdvanceAfterTimeout, 1);
+  EXPECT_EQ(g.TimeoutCalled, 1);  // the bench offers the timeout focus
   EXPECT_EQ(f.StintCourtTime[2][1], 850);
   EXPECT_EQ(p.session.log.CurrentEvent().ClockText.trimmed(), "5:00");
 }

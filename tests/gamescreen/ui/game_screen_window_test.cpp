@@ -119,6 +119,10 @@ constexpr const char* kClickOrder[] = {"ContinueCommand", "FreeThrowCommand", "S
 
 TEST_F(GameScreenWindowTest, AUserCoachesAWholeGameThroughThePlayButtons) {
   prompts->defaultYes = true;
+  // The user calls all his side's plays (with the settings' shares at 0 the computer would call them).
+  for (int period = 1; period <= 5; ++period) {
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
+  }
   // Periods of three minutes keep the game short; it waits at the opening tip.
   p.league.LeagueRules.MinutesPerPeriod = 3;
   g.GameClock = 3 * 600;

@@ -3,7 +3,11 @@
 // panel, and its winner is the bracket's champion.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/scripted_prompts.h"
+#include "engine/flow/game_tools.h"
+#include "league/autoplay/standings.h"
 #include "league/playoffs/bracket.h"
 #include "league/playoffs/playoff_game.h"
 #include "storage/playoff_file.h"
@@ -13,27 +17,37 @@
 
 namespace {
 
-class PlayoffGameTest : public fixture_league::FixtureLeagueTest {};
+class PlayoffGameTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  // A best-of-seven final between teams 1 and 2, team 1 at home.
+  PlayoffRecord& PairFinal() {
+    static_cast<base::ScriptedPrompts&>(*p.prompts).defaultYes = true;
+    p.session.flags.PlayoffMode = true;
+    ZQLOAD::LoadPlayoffs(p);
+    PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
+    r.Seeds(1, 1) = 1;
+    r.Seeds(1, 9) = 2;
+    EXPECT_TRUE(ZqPlayoffs2011::PairingsCommand(p));
+    EXPECT_EQ(r.HomeTeams(1, 15), 1);
+    EXPECT_EQ(r.AwayTeams(1, 15), 2);
+    r.SeriesLength[4] = 4;
+    return r;
+  }
+  // The final at three games all, its dates chosen in the panel and not yet saved: June 1 to 7.
+  void AtThreeAll(PlayoffRecord& r) {
+    r.HomeWins(1, 15) = 3;
+    r.AwayWins(1, 15) = 3;
+    ZQLOAD::SavePlayoffs(p);
+    for (int g = 1; g <= 7; ++g) {
+      r.GameMonths(1, 15, g) = 10;
+      r.GameDays(1, 15, g) = static_cast<std::uint8_t>(g);
+    }
+  }
+};
 
 TEST_F(PlayoffGameTest, GameSevenAtThreeAllIsHostedByTheHomeTeamOnItsChosenDateAndDecidesTheBracket) {
-  static_cast<base::ScriptedPrompts&>(*p.prompts).defaultYes = true;
-  p.session.flags.PlayoffMode = true;
-  ZQLOAD::LoadPlayoffs(p);
-  PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
-  r.Seeds(1, 1) = 1;
-  r.Seeds(1, 9) = 2;
-  ASSERT_TRUE(ZqPlayoffs2011::PairingsCommand(p));
-  ASSERT_EQ(r.HomeTeams(1, 15), 1);
-  ASSERT_EQ(r.AwayTeams(1, 15), 2);
-  r.SeriesLength[4] = 4;
-  r.HomeWins(1, 15) = 3;
-  r.AwayWins(1, 15) = 3;
-  ZQLOAD::SavePlayoffs(p);
-  // Dates chosen in the panel, not yet saved: June 1 to 7.
-  for (int g = 1; g <= 7; ++g) {
-    r.GameMonths(1, 15, g) = 10;
-    r.GameDays(1, 15, g) = static_cast<std::uint8_t>(g);
-  }
+  PlayoffRecord& r = PairFinal();
+  AtThreeAll(r);
 
   ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/true), ZqPlayoffs2011::SeriesGameOutcome::Played);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], 1);  // the home team is side 2 in game 7
@@ -51,6 +65,31 @@ TEST_F(PlayoffGameTest, GameSevenAtThreeAllIsHostedByTheHomeTeamOnItsChosenDateA
   // The decided final answers without playing.
   EXPECT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, true), ZqPlayoffs2011::SeriesGameOutcome::Refused);
   EXPECT_EQ(static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().back(), "This series has been played!");
+}
+
+// Auto with computer games watched: a game that no screen started (none was shown, or the screen was
+// closed at its Start button) is played through in fast mode and booked, and leaves no game in
+// progress to hold back the windows opened later.
+TEST_F(PlayoffGameTest, AWatchedAutoGameThatNoScreenStartedIsPlayedThroughInFastMode) {
+  struct Case {
+    const char* screen;
+    std::function<void(Program&)> show;
+  };
+  const Case cases[] = {{"no screen", nullptr},
+                        {"closed at its Start button", [](Program& q) { ZQGAMETOOLS::StartGame(q); }}};
+  PlayoffRecord& r = PairFinal();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    AtThreeAll(r);
+    p.settings.QXsetup.WatchComputerGames = 1;
+    p.gameStart.ShowGameScreen = c.show;
+    ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/true),
+              ZqPlayoffs2011::SeriesGameOutcome::Played);
+    EXPECT_TRUE(p.session.game.GameOver);
+    ZQLOAD::LoadPlayoffs(p);
+    EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 7);
+    EXPECT_FALSE(ZQAUTOPLAY::DayDisplayBlocked(p, false));
+  }
 }
 
 }  // namespace
