@@ -27,6 +27,8 @@
 #include "shell/season_league_fixture.h"
 #include "shell/ui/zqabout.h"
 #include "shell/ui/zqsetupform.h"
+#include "storage/schedule_file.h"
+#include "storage/team_file.h"
 #include "storage/ui/zqeraform.h"
 #include "storage/ui/zqrulesform.h"
 
@@ -193,6 +195,43 @@ TEST_F(MainMenuBarTest, ScheduleOpensTheScheduleEditor) {
   EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQSCHEDULE", "ZQCOMPUTERSCHEDULE", "ZQCOMPUTERSCHEDULE",
                                                 "ZqImportCSVSchedule"}));
   EXPECT_FALSE(p->fiction.NewLeagueBatch);
+}
+
+// The dashboard is recomputed and repainted after the editor, whose save changes the games it lists.
+// With a game played the user is warned first, and No opens nothing.
+TEST_F(MainMenuBarTest, ScheduleRefreshesTheNewsAfterTheEditorAndWarnsOfPlayedGames) {
+  int refreshes = 0;
+  QObject::connect(bar, &ui::MainMenuBar::newsRefreshRequested, [&refreshes] { ++refreshes; });
+  p->folders.LeagueFolder = MakeLeague("Schedule League", "Schedule League");
+  for (int t = 1; t <= 2; ++t) {
+    p->league.Teams[static_cast<std::size_t>(t)].InUse = 1;
+    p->league.Teams[static_cast<std::size_t>(t)].City = "Team " + std::to_string(t);
+  }
+  ZQLOAD::SaveAllTeams(*p);
+  ScheduleGameRecord& game = p->league.Schedule[1];
+  game.Teams.set(1, 1);
+  game.Teams.set(2, 2);
+  game.Month = 11;
+  game.Day = 2;
+  game.Status.set("U");
+  p->league.ScheduleCount = 1;
+  ZQLOAD::SaveSchedule(*p);
+
+  EXPECT_TRUE(bar->runCommand("SCHEDULEMENU"));
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQSCHEDULE"}));
+  EXPECT_TRUE(scripted->shown.empty());
+  EXPECT_EQ(refreshes, 1);
+
+  game.Status.set("P");
+  ZQLOAD::SaveSchedule(*p);
+  scripted->yesNo = {false};
+  EXPECT_TRUE(bar->runCommand("SCHEDULEMENU"));
+  EXPECT_EQ(shownWindows.size(), 1u);
+  // (The load also says that the league has no results file to go with its played game.)
+  ASSERT_FALSE(scripted->shown.empty());
+  EXPECT_EQ(scripted->shown.back().text, "Warning: Games have already been played! Continue?");
+  EXPECT_EQ(scripted->shown.back().kind, "yesnostop");
+  EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(MainMenuBarTest, GameCommandsOpenTheTeamChoiceForTheirKindOfGameAndResumeOpensTheSavedGames) {
