@@ -13,6 +13,15 @@
 
 namespace ui {
 
+namespace {
+
+// An entry that cannot run says why in its tool tip, where the menu tree gives a reason.
+void ShowWhyDisabled(QAction* action, const std::string& tip) {
+  action->setToolTip(!action->isEnabled() && !tip.empty() ? platform::Q(tip) : QString());
+}
+
+}  // namespace
+
 QString EntryObjectName(::ZQMAINMENU::CommandName name) {
   return QString::fromUtf8(name.value.data(), static_cast<qsizetype>(name.value.size()));
 }
@@ -36,6 +45,7 @@ MainMenuBar::MainMenuBar(Program& p, QWidget* mainWindow,
                                               : addAction(platform::Q(e.caption));
       action->setObjectName(name);
       action->setEnabled(registry_.Available(p_, e.name));
+      ShowWhyDisabled(action, e.disabledTip);
       const ::ZQMAINMENU::CommandName command = e.name;
       connect(action, &QAction::triggered, this, [this, command] { registry_.Run(command, *this); });
       actions_[name] = action;
@@ -43,6 +53,7 @@ MainMenuBar::MainMenuBar(Program& p, QWidget* mainWindow,
       QMenu* m = parentMenu != nullptr ? parentMenu->addMenu(platform::Q(e.caption))
                                        : addMenu(platform::Q(e.caption));
       m->setObjectName(name);
+      m->setToolTipsVisible(true);  // only the entries that say why they are disabled have one
       m->menuAction()->setObjectName(name);
       menus_[name] = m;
       actions_[name] = m->menuAction();
@@ -93,6 +104,8 @@ void MainMenuBar::setEntryEnabled(const QString& objectName, bool enabled) {
   const bool isMenu = menus_.count(objectName) != 0;
   const std::string name = objectName.toStdString();
   action->setEnabled(enabled && (isMenu || registry_.Available(p_, ::ZQMAINMENU::CommandName{name})));
+  if (const ::ZQMAINMENU::MenuEntry* e = ::ZQMAINMENU::FindMenuEntry(name); e != nullptr && !isMenu)
+    ShowWhyDisabled(action, e->disabledTip);
 }
 
 void MainMenuBar::setHourglass(bool on) {

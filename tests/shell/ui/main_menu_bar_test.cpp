@@ -24,6 +24,7 @@
 #include "platform/qt_conversions.h"
 #include "shell/active_season.h"
 #include "shell/menu_commands.h"
+#include "shell/program_folders.h"
 #include "shell/season_league_fixture.h"
 #include "shell/ui/zqabout.h"
 #include "shell/ui/zqsetupform.h"
@@ -31,6 +32,7 @@
 #include "storage/team_file.h"
 #include "storage/ui/zqeraform.h"
 #include "storage/ui/zqrulesform.h"
+#include "support/build_folders.h"
 
 namespace {
 
@@ -232,6 +234,35 @@ TEST_F(MainMenuBarTest, ScheduleRefreshesTheNewsAfterTheEditorAndWarnsOfPlayedGa
   EXPECT_EQ(scripted->shown.back().text, "Warning: Games have already been played! Continue?");
   EXPECT_EQ(scripted->shown.back().kind, "yesnostop");
   EXPECT_EQ(refreshes, 1);
+}
+
+// The Reinstall entries unpack the packages of the program folder. Without them the entries are off and
+// say why; the sound package the program ships turns its entry on, and it unpacks the program's sounds.
+TEST_F(MainMenuBarTest, ReinstallEntriesRunOnlyWithTheirPackageAndSayWhyNot) {
+  for (const char* name : {"ReinstallSoundEffectsMenu", "ReinstallCourtsMenu", "ReinstallGenericLogosMenu"}) {
+    QAction* entry = bar->entry(name);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_FALSE(entry->isEnabled()) << name;
+    EXPECT_TRUE(entry->toolTip().contains("in the program folder")) << name;
+  }
+  EXPECT_TRUE(bar->entry("ReinstallCourtsMenu")->toolTip().startsWith("The program ships no court pictures"));
+  EXPECT_TRUE(bar->menu("InstallMenu")->toolTipsVisible());
+  EXPECT_FALSE(bar->runCommand("ReinstallCourtsMenu"));
+  EXPECT_TRUE(scripted->shown.empty());
+
+  p->folders.ShippedDataFolder = testsupport::DataDir();
+  ZQMAINMENU::InstallShippedData(*p);  // as the start-up does
+  if (!std::filesystem::exists(base::JoinPath(p->folders.ProgramFolder, "BasketballSoundPackage.zip")))
+    GTEST_SKIP() << "this build could not make the sound files";
+  ui::MainMenuBar started(*p, &mainWindow);
+  QAction* sounds = started.entry("ReinstallSoundEffectsMenu");
+  EXPECT_TRUE(sounds->isEnabled());
+  EXPECT_FALSE(sounds->toolTip().contains("program folder"));  // no reason: the caption
+  EXPECT_FALSE(started.entry("ReinstallGenericLogosMenu")->isEnabled());
+  std::filesystem::remove_all(p->folders.SoundsFolder);
+  sounds->trigger();
+  EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Reinstall Complete!"});
+  EXPECT_TRUE(std::filesystem::exists(p->folders.SoundsFolder + "VLT Buzzer.mp3"));
 }
 
 TEST_F(MainMenuBarTest, GameCommandsOpenTheTeamChoiceForTheirKindOfGameAndResumeOpensTheSavedGames) {
