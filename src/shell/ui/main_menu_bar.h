@@ -28,7 +28,7 @@ namespace ui {
 QString EntryObjectName(::ZQMAINMENU::CommandName name);
 
 // Opens the program folder's manual (or strategy guide) with the desktop's open action, or tells the
-// user that it is missing.
+// user that it is missing, or that the desktop has no program to open it.
 void OpenHelpDocument(Program& p, bool manual, const platform::UrlOpener& open = platform::DesktopOpenUrl);
 
 class MainMenuBar : public QMenuBar, public CommandHost {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/paths.h"
+#include "base/record_file.h"
 #include "gamescreen/ui/zqtranslationeditor.h"
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
@@ -372,6 +373,31 @@ TEST_F(MainMenuBarTest, HelpDocumentsOpenFromTheProgramFolderWhenLongEnough) {
   EXPECT_EQ(scripted->shown.size(), 3u);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], QUrl::fromLocalFile(Q(folder + "/ruduvadodu strategy guide.PDF")));
+}
+
+// The program ships its manual and strategy guide: the start-up puts them into the program folder, and
+// the Help entries open them. A desktop that cannot open them says so.
+TEST_F(MainMenuBarTest, TheShippedHelpDocumentsOpenOrSayWhyNot) {
+  p->folders.ShippedDataFolder = testsupport::DataDir();
+  ZQMAINMENU::InstallShippedData(*p);  // as the start-up does
+  const std::string folder = p->folders.ProgramFolder;
+  for (const char* document : {"2020 Veltro Ruduvadodu Manual.pdf", "Ruduvadodu Strategy Guide.pdf"}) {
+    const std::string text = base::ReadWholeFile(base::JoinPath(folder, document));
+    EXPECT_EQ(text.rfind("%PDF-", 0), 0u) << document;
+    EXPECT_NE(text.find("Ruduvadodu"), std::string::npos) << document;
+  }
+  EXPECT_TRUE(bar->runCommand("ManualMenu"));
+  EXPECT_TRUE(bar->runCommand("StrategyGuideMenu"));
+  EXPECT_TRUE(scripted->shown.empty());
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(Q(folder + "/2020 Veltro Ruduvadodu Manual.pdf")));
+  EXPECT_EQ(opened[1], QUrl::fromLocalFile(Q(folder + "/Ruduvadodu Strategy Guide.pdf")));
+
+  openerWorks = false;
+  EXPECT_TRUE(bar->runCommand("ManualMenu"));
+  EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"No program on this desktop opens \"" + folder +
+                                                           "/2020 Veltro Ruduvadodu Manual.pdf\": install a "
+                                                           "PDF viewer to read it."});
 }
 
 TEST_F(MainMenuBarTest, WebPagesOpenByAddressAndTellWhenTheyCannot) {
