@@ -44,11 +44,12 @@ MainMenuBar::MainMenuBar(Program& p, QWidget* mainWindow,
       QAction* action = parentMenu != nullptr ? parentMenu->addAction(platform::Q(e.caption))
                                               : addAction(platform::Q(e.caption));
       action->setObjectName(name);
-      action->setEnabled(registry_.Available(p_, e.name));
-      ShowWhyDisabled(action, e.disabledTip);
       const ::ZQMAINMENU::CommandName command = e.name;
       connect(action, &QAction::triggered, this, [this, command] { registry_.Run(command, *this); });
       actions_[name] = action;
+      RefreshEntry(name);
+      if (parentMenu != nullptr)
+        connect(parentMenu, &QMenu::aboutToShow, this, [this, name] { RefreshEntry(name); });
     } else {
       QMenu* m = parentMenu != nullptr ? parentMenu->addMenu(platform::Q(e.caption))
                                        : addMenu(platform::Q(e.caption));
@@ -80,6 +81,7 @@ bool MainMenuBar::runCommand(::ZQMAINMENU::CommandName name) {
   const QString objectName = EntryObjectName(name);
   if (menus_.count(objectName) != 0) return false;
   // An entry of the menu bar runs while it is enabled; a button's command while it is available.
+  RefreshEntry(objectName);
   QAction* action = entry(objectName);
   if (action != nullptr && !action->isEnabled()) return false;
   return registry_.Run(name, *this);
@@ -101,10 +103,26 @@ void MainMenuBar::setEntryEnabled(::ZQMAINMENU::CommandName name, bool enabled) 
 void MainMenuBar::setEntryEnabled(const QString& objectName, bool enabled) {
   QAction* action = entry(objectName);
   if (action == nullptr) return;
-  const bool isMenu = menus_.count(objectName) != 0;
+  if (menus_.count(objectName) != 0) {
+    action->setEnabled(enabled);
+    return;
+  }
+  if (enabled) {
+    turnedOff_.erase(objectName);
+  } else {
+    turnedOff_.insert(objectName);
+  }
+  RefreshEntry(objectName);
+}
+
+void MainMenuBar::RefreshEntry(const QString& objectName) {
+  if (menus_.count(objectName) != 0) return;
+  QAction* action = entry(objectName);
+  if (action == nullptr) return;
   const std::string name = objectName.toStdString();
-  action->setEnabled(enabled && (isMenu || registry_.Available(p_, ::ZQMAINMENU::CommandName{name})));
-  if (const ::ZQMAINMENU::MenuEntry* e = ::ZQMAINMENU::FindMenuEntry(name); e != nullptr && !isMenu)
+  action->setEnabled(turnedOff_.count(objectName) == 0 &&
+                     registry_.Available(p_, ::ZQMAINMENU::CommandName{name}));
+  if (const ::ZQMAINMENU::MenuEntry* e = ::ZQMAINMENU::FindMenuEntry(name))
     ShowWhyDisabled(action, e->disabledTip);
 }
 
