@@ -89,6 +89,7 @@ ZQCOMPUTERSCHEDULE::ZQCOMPUTERSCHEDULE(Program& p, QWidget* parent) : QDialog(pa
 template <class Run>
 auto ZQCOMPUTERSCHEDULE::Generate(Run run) {
   generating_ = true;
+  titleBeforeRun_ = windowTitle();
   Frame1->setEnabled(false);
   GENERATECommand->setEnabled(false);
   Command1->setEnabled(false);
@@ -124,7 +125,10 @@ void ZQCOMPUTERSCHEDULE::ShowProgress(const ::ZQCOMPUTERSCHEDULE::GeneratorProgr
 
 void ZQCOMPUTERSCHEDULE::Finished(const ::ZQCOMPUTERSCHEDULE::GeneratorRun& run) {
   using ::ZQCOMPUTERSCHEDULE::GeneratorOutcome;
-  if (run.Outcome == GeneratorOutcome::Rejected) return;  // open for a correction
+  if (run.Outcome == GeneratorOutcome::Rejected) {  // open for a correction, with its caption as it was
+    setWindowTitle(titleBeforeRun_);
+    return;
+  }
   setWindowTitle(QString::fromStdString(run.Caption));
   if (run.Outcome == GeneratorOutcome::Completed) accept();
 }

@@ -41,7 +41,6 @@ class ZQCOMPUTERSCHEDULE : public QDialog {
   QLabel* ProgressLabel = nullptr;            // "Pass 2", while the generator works
   QProgressBar* GeneratorProgress = nullptr;  // the share of the pass done
 
-  bool Generating() const { return generating_; }
   // Escape: hides the window, except while the generator works.
   void reject() override;
 
@@ -60,6 +59,7 @@ class ZQCOMPUTERSCHEDULE : public QDialog {
 
   Program& p_;
   bool generating_ = false;
+  QString titleBeforeRun_;  // the caption a refused run puts back
 };
 
 }  // namespace ui
