@@ -17,7 +17,7 @@ class UserPrompts {
   virtual void Message(const std::string& text, const std::string& title = "") = 0;
   // A Yes/No question.
   virtual bool AskYesNo(const std::string& text, const std::string& title = "") = 0;
-  // A Yes/No question with the stop icon, for an act that cannot be undone.
+  // A Yes/No question with the warning icon, for an act that cannot be undone.
   virtual bool AskYesNoStop(const std::string& text, const std::string& title = "") {
     return AskYesNo(text, title);
   }

@@ -119,7 +119,11 @@ void NarrateBlockedShot(Program& p) {
     }
   }
   if (p.settings.QXsetup.GameStatsInPbp == 1) {
-    const int blocks = blocker.Stats[kGameSet].BlockedShots;
+    // The blocker's count after this block: the booking that follows the narration counts the block of
+    // a missed shot, not that of a fouled one.
+    const PlayResult r = g.PlayResult;
+    const int thisBlock = r == PlayResult::Missed || r == PlayResult::Missed3 ? 1 : 0;
+    const int blocks = blocker.Stats[kGameSet].BlockedShots + thisBlock;
     pbp::Append(p, " (" + std::to_string(blocks) + ")");
   }
   pbp::SetEvent(p, 22);

@@ -5,14 +5,19 @@
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/cp1252.h"
 #include "base/paths.h"
@@ -24,10 +29,32 @@ namespace platform {
 namespace {
 using platform::Q;
 QString TitleOr(const std::string& title) { return title.empty() ? QStringLiteral("Ruduvadodu") : Q(title); }
+
+// A message box of the prompt's kind: the information icon for a message, the question icon for a
+// question, the warning icon for a question before an act that cannot be undone. The box is at least
+// as wide as its title needs, so that the window manager shows the whole title: the title's text in a
+// bold face and room for the title bar's icon and buttons, within the screen's width.
+QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const std::string& title,
+                                    const std::string& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, TitleOr(title), Q(text), buttons, parent);
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 5 * std::max(bar, 16);
+  if (const QScreen* screen = box.screen())
+    width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+  // A message box sizes itself to its texts; a spacer across its grid holds it to the width.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 }  // namespace
 
 void QtPrompts::Message(const std::string& text, const std::string& title) {
-  QMessageBox::information(parent_, TitleOr(title), Q(text));
+  ShowBox(parent_, QMessageBox::Information, title, text, QMessageBox::Ok);
 }
 
 void QtPrompts::ShowTextFile(const std::string& path, const std::string& title) {
@@ -57,18 +84,18 @@ void QtPrompts::ShowTextFile(const std::string& path, const std::string& title) 
 }
 
 bool QtPrompts::AskYesNo(const std::string& text, const std::string& title) {
-  return QMessageBox::question(parent_, TitleOr(title), Q(text), QMessageBox::Yes | QMessageBox::No) ==
+  return ShowBox(parent_, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;
 }
 
 bool QtPrompts::AskYesNoStop(const std::string& text, const std::string& title) {
-  return QMessageBox::critical(parent_, TitleOr(title), Q(text), QMessageBox::Yes | QMessageBox::No) ==
+  return ShowBox(parent_, QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;
 }
 
 base::Answer QtPrompts::AskYesNoCancel(const std::string& text, const std::string& title) {
-  auto r = QMessageBox::question(parent_, TitleOr(title), Q(text),
-                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  auto r = ShowBox(parent_, QMessageBox::Question, title, text,
+                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   if (r == QMessageBox::Yes) return base::Answer::Yes;
   if (r == QMessageBox::No) return base::Answer::No;
   return base::Answer::Cancel;

@@ -22,6 +22,8 @@ struct MenuEntry {
   std::string caption;  // '&' marks the access key
   CommandName parent;   // the menu the entry lies in; empty for the menu bar itself
   MenuKind kind = MenuKind::Command;
+  // The entry's tool tip while its command cannot run, saying why (empty: no tool tip).
+  std::string disabledTip;
 };
 
 // The maker's home page as the caption of "Visit ..." names it.

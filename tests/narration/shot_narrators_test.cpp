@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/booking/play_phases.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
@@ -91,6 +92,36 @@ TEST(BlockedShot, RejectionWithTheBlockersGameBlocks) {
   EXPECT_EQ(p.session.narration.BlockSwatted, 1);
   EXPECT_EQ(p.session.narration.PbpLineEvent[1], 22);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+// The count in brackets is the blocker's blocks of the game after this block, as the booking that
+// follows the narration leaves it: a missed shot's block is booked, a fouled shot's is not.
+TEST(BlockedShot, TheCountShownIsTheBlockersCountAfterTheBooking) {
+  struct Case {
+    const char* result;
+    const char* line;
+    int booked;
+  } cases[] = {{"M", "Reed with the rejection! (4)\n", 4}, {"MF", "Reed with the rejection! (3)\n", 3}};
+  for (const Case& c : cases) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.settings.QXsetup.GameStatsInPbp = 1;
+    p.session.game.PlayResult = Result(c.result);
+    p.session.possession.ShotBlocked = true;
+    p.session.game.ShotBlocker = 5;
+    p.session.game.OffenseCall = OffenseCall::Inside;
+    p.session.narration.ShotBlockerName = "Reed";
+    p.teamSlots.Player(2, 5).Stats[kGameSet].BlockedShots = 3;
+    p.session.narration.PbpLineCount = 1;
+    p.rng.script({Roll(2, 10), Roll(2, 5), Roll(8, 10), 0.0f, Roll(2, 10), Roll(1, 10), Roll(2, 10),
+                  Roll(2, 2), Roll(1, 4), Roll(1, 3), Roll(2, 10), Roll(1, 5), Roll(2, 3), Roll(1, 3),
+                  Roll(1, 100), Roll(2, 1000)});
+    ZQDESCRIPTIONS::NarrateBlockedShot(p);
+    booking::BookBlock(p);
+    EXPECT_EQ(Lines(p), c.line) << c.result;
+    const int blocks = p.teamSlots.Player(2, 5).Stats[kGameSet].BlockedShots;
+    EXPECT_EQ(blocks, c.booked) << c.result;
+  }
 }
 
 TEST(BlockedShot, ChaseDownBlockOnAFastBreak) {

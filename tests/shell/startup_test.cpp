@@ -15,6 +15,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
+#include "exchange/folders/package_zip.h"
 #include "program/program.h"
 #include "shell/program_folders.h"
 #include "storage/records/player_record.h"
@@ -289,6 +290,28 @@ TEST(ShippedSounds, TheShippedSoundsGoIntoTheSoundsFolder) {
   EXPECT_EQ(base::ReadWholeFile(p.folders.SoundsFolder + "VLT Swish 1.mp3"), "mine");
   EXPECT_FALSE(fs::exists(p.folders.SoundsFolder + ".made"));
   EXPECT_FALSE(fs::exists(base::JoinPath(p.folders.ProgramFolder, "Sounds")));
+}
+
+// The build ships the program's sound files as the sound package too: the start-up puts it into the
+// program folder, where Reinstall Sound Effects finds every sound file in it.
+TEST(ShippedSounds, TheSoundPackageHoldsTheShippedSounds) {
+  std::vector<std::string> sounds;
+  for (const auto& entry : fs::directory_iterator(fs::path(testsupport::DataDir()) / "Sounds")) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(".")) sounds.push_back(name);
+  }
+  if (sounds.empty()) GTEST_SKIP() << "this build could not make the sound files";
+  testsupport::TempFolder home;
+  Program p;
+  ZQMAINMENU::SetUpFolders(p, home.path(), testsupport::DataDir());
+  ZQMAINMENU::InstallShippedData(p);
+  const package_zip::Listing listing =
+      package_zip::ListPackage(base::JoinPath(p.folders.ProgramFolder, "BasketballSoundPackage.zip"));
+  ASSERT_EQ(listing.problem, "");
+  std::vector<std::string> members = listing.names;
+  std::sort(members.begin(), members.end());
+  std::sort(sounds.begin(), sounds.end());
+  EXPECT_EQ(members, sounds);
 }
 
 }  // namespace

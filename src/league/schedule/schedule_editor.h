@@ -26,6 +26,7 @@ struct EditorState {
   int TeamListCount = 0;
   std::vector<int> GridRowGame{0};  // game shown in grid row 1.. (row 0 is the header)
   std::vector<int> BoxGames{0};     // game of team-list line 1..
+  int ListedTeam = 0;               // the team whose games the team list shows (0 = none)
   int Month = 0;                    // the selected date: calendar month 1..12 (0 = none yet) and day
   int Day = 0;
   bool FocusPending = false;  // a date was just picked: the next mouse movement focuses the visitor list
@@ -70,12 +71,16 @@ std::optional<int> CalendarYear(Program& p, int calendarMonth);
 void UpdateCalendarDates(Program& p, EditorState& s, int calendarMonth, int day);
 
 // A team's games (the team at list index `index` of SkedTeamList): one line per game, whatever its
-// status, and the caption over the list. BoxGames follows the lines.
+// status, by date in the order of the sorted save (October to September, one date's games in table
+// order), and the caption over the list. BoxGames follows the lines; the team becomes ListedTeam.
 struct TeamGamesView {
   std::vector<std::string> lines;
   std::string label;
 };
 TeamGamesView SkedTeamList_Click(Program& p, EditorState& s, int index);
+// The games of ListedTeam as the schedule table holds them now (after a reload, a generated or an
+// imported schedule); empty when no team is listed.
+TeamGamesView TeamGames(const Program& p, EditorState& s);
 
 // The favourite team (list index `index`): each side of its games gets a human coach.
 void FavoriteTeamList_Click(Program& p, const EditorState& s, int index);

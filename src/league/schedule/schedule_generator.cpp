@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -28,21 +29,24 @@ constexpr int kPassLimit = 25;
 // The working tables of one placement attempt.
 class Placement {
  public:
-  Placement() : busy_(static_cast<std::size_t>(kLeagueTeams + 1) * kRounds), pairs_(kPairCells) {}
+  Placement() : busy_(static_cast<std::size_t>(kLeagueTeams + 1)), pairs_(kPairCells) {}
 
   void clear() {
     games.clear();
     roundGames_.fill(0);
     home_.fill(0);
     away_.fill(0);
-    std::fill(busy_.begin(), busy_.end(), 0);
+    std::fill(busy_.begin(), busy_.end(), RoundSet{});
     std::fill(pairs_.begin(), pairs_.end(), 0);
   }
 
   int home(int t) const { return home_[static_cast<std::size_t>(t)]; }
   int away(int t) const { return away_[static_cast<std::size_t>(t)]; }
   int pairGames(int t, int u) const { return pairs_[pairCell(t, u)]; }
-  bool busy(int t, int r) const { return busy_[busyCell(t, r)] != 0; }
+  bool busy(int t, int r) const {
+    const auto bit = static_cast<std::size_t>(r);
+    return ((busy_[static_cast<std::size_t>(t)][bit / 64] >> (bit % 64)) & 1U) != 0;
+  }
 
   // The common free round of t and u within 1..lastRound with the fewest games, the lowest round among
   // equals; 0 when they share no free round there.
@@ -59,18 +63,30 @@ class Placement {
     return best;
   }
 
-  // Rounds in 1..lastRound where neither t nor u plays.
+  // Rounds in 1..lastRound where neither t nor u plays: the rounds of 1..lastRound less those in which
+  // either is busy, counted a word of rounds at a time.
   int freeRounds(int t, int u, int lastRound) const {
-    int free = 0;
-    for (int r = 1; r <= lastRound; ++r) free += (busy(t, r) || busy(u, r)) ? 0 : 1;
-    return free;
+    if (lastRound < 1) return 0;
+    const RoundSet& a = busy_[static_cast<std::size_t>(t)];
+    const RoundSet& b = busy_[static_cast<std::size_t>(u)];
+    int busyRounds = 0;
+    for (std::size_t w = 0; w < kRoundWords; ++w) {
+      const int first = static_cast<int>(w) * 64;  // the round of the word's lowest bit
+      if (first > lastRound) break;
+      std::uint64_t mask = ~std::uint64_t{0};
+      if (first == 0) mask &= ~std::uint64_t{1};  // round 0 is not a round
+      if (lastRound - first < 63) mask &= (std::uint64_t{1} << (lastRound - first + 1)) - 1;
+      busyRounds += std::popcount((a[w] | b[w]) & mask);
+    }
+    return lastRound - busyRounds;
   }
 
   void place(int h, int v, int r) {
     games.push_back({r, h, v});
     roundGames_[static_cast<std::size_t>(r)] += 1;
-    busy_[busyCell(h, r)] = 1;
-    busy_[busyCell(v, r)] = 1;
+    const auto bit = static_cast<std::size_t>(r);
+    busy_[static_cast<std::size_t>(h)][bit / 64] |= std::uint64_t{1} << (bit % 64);
+    busy_[static_cast<std::size_t>(v)][bit / 64] |= std::uint64_t{1} << (bit % 64);
     home_[static_cast<std::size_t>(h)] += 1;
     away_[static_cast<std::size_t>(v)] += 1;
     pairs_[pairCell(h, v)] += 1;
@@ -90,9 +106,9 @@ class Placement {
 
  private:
   static constexpr std::size_t kPairCells = static_cast<std::size_t>(kLeagueTeams + 1) * (kLeagueTeams + 1);
-  static std::size_t busyCell(int t, int r) {
-    return static_cast<std::size_t>(t) * kRounds + static_cast<std::size_t>(r);
-  }
+  // The rounds 0..kRounds - 1 in which a team plays, a bit each.
+  static constexpr std::size_t kRoundWords = (kRounds + 63) / 64;
+  using RoundSet = std::array<std::uint64_t, kRoundWords>;
   static std::size_t pairCell(int t, int u) {
     return static_cast<std::size_t>(t) * (kLeagueTeams + 1) + static_cast<std::size_t>(u);
   }
@@ -100,22 +116,28 @@ class Placement {
   std::array<int, kRounds> roundGames_{};
   std::array<int, kLeagueTeams + 1> home_{};
   std::array<int, kLeagueTeams + 1> away_{};
-  std::vector<std::uint8_t> busy_;   // team 0..720 by round 0..199
+  std::vector<RoundSet> busy_;       // team 0..720: the rounds it plays in
   std::vector<std::uint8_t> pairs_;  // games between two teams, either way round
 };
 
 class Pairer {
  public:
-  explicit Pairer(Program& p)
+  Pairer(Program& p, const ProgressHook& progress)
       : p_(p),
         G_(p.scheduleGenerator.GamesPerTeam),
         D_(p.scheduleGenerator.DivisionalGames),
-        H_(p.scheduleGenerator.GamesPerTeam / 2) {}
+        H_(p.scheduleGenerator.GamesPerTeam / 2),
+        progress_(progress) {}
 
   Pairing run() {
     Pairing out;
     ZQLOAD::ComputeTeamTables(p_);
-    for (int t = 1; t <= kLeagueTeams; ++t) out.TeamCount += inUse(t) ? 1 : 0;
+    // The teams in use, ascending: every sweep takes its teams and candidates from this list, in the
+    // order (or the reverse order) of the team numbers, so that a league of few teams does not walk all
+    // 720 numbers for each of them.
+    for (int t = 1; t <= kLeagueTeams; ++t)
+      if (inUse(t)) teams_.push_back(t);
+    out.TeamCount = static_cast<int>(teams_.size());
     out.ActiveDivisions = p_.league.ActiveDivisionCount;
     activeDivisions_ = out.ActiveDivisions;
 
@@ -126,11 +148,14 @@ class Pairer {
       passCounter += 1;
       ZQLOAD::ComputeTeamTables(p_);
       U_ = unbalancedAllowance();
+      const bool fill = activeDivisions_ <= 1 || passCounter > 10;
+      startPass(out.Passes, 1 + (activeDivisions_ > 1 ? 9 * G_ : 0) + (fill ? G_ : 0));
 
       do {
         placementAttempts_ += 1;
         work_.clear();
       } while (!divisionGames());
+      stepDone();
 
       S_ = 0;
       if (activeDivisions_ > 1) {
@@ -138,7 +163,7 @@ class Pairer {
         crossDivisionSingles();
       }
       if (activeDivisions_ == 1) S_ = 6;
-      if (activeDivisions_ <= 1 || passCounter > 10) fillGames();
+      if (fill) fillGames();
 
       if (passCounter >= kPassLimit || balanced()) break;
       passCounter += 1;
@@ -151,6 +176,28 @@ class Pairer {
 
  private:
   bool inUse(int t) const { return p_.league.Teams[static_cast<std::size_t>(t)].InUse == 1; }
+
+  // Progress: a pass of `steps` steps (phase 1, then a step per sweep of the other phases) starts; a
+  // step is done. The window is told when the pass starts and whenever another hundredth of the pass
+  // is done, and the event loop runs each time, so that the window shows it and stays painted.
+  void startPass(int pass, int steps) {
+    if (!progress_) return;
+    progressNow_ = {pass, 0, steps};
+    shownHundredths_ = 0;
+    tell();
+  }
+  void stepDone() {
+    if (!progress_) return;
+    progressNow_.StepsDone = std::min(progressNow_.StepsDone + 1, progressNow_.Steps);
+    const int hundredths = progressNow_.StepsDone * 100 / std::max(progressNow_.Steps, 1);
+    if (hundredths == shownHundredths_) return;
+    shownHundredths_ = hundredths;
+    tell();
+  }
+  void tell() {
+    progress_(progressNow_);
+    p_.prompts->Yield();
+  }
   int division(int t) const { return p_.league.TeamDivision[static_cast<std::size_t>(t)]; }
   int draw(int n) { return ZQLOAD::RandomWhole(p_, static_cast<std::int16_t>(n)); }
 
@@ -188,10 +235,9 @@ class Pairer {
   // while another placement attempt is still allowed: the attempt starts again.
   bool divisionGames() {
     for (int k = 1; k <= D_ / 2; ++k) {
-      for (int t = 1; t <= kLeagueTeams; ++t) {
-        if (!inUse(t)) continue;
-        for (int u = 1; u <= kLeagueTeams; ++u) {
-          if (u == t || !inUse(u) || division(u) != division(t)) continue;
+      for (const int t : teams_) {
+        for (const int u : teams_) {
+          if (u == t || division(u) != division(t)) continue;
           const int r = work_.bestRound(t, u, G_ + 1 + U_);
           if (r == 0) {
             if (placementAttempts_ < kPlacementAttempts) return false;
@@ -207,16 +253,17 @@ class Pairer {
   // Teams of different divisions meet in pairs of games, one at each home.
   void crossDivisionPairs() {
     auto open = [&](int t) { return work_.home(t) < H_ && work_.away(t) < H_; };
+    const int n = static_cast<int>(teams_.size());
     for (int sweep = 1; sweep <= G_; ++sweep) {
       const bool downward = draw(2) == 1;
-      for (int i = 1; i <= kLeagueTeams; ++i) {
-        const int t = downward ? kLeagueTeams + 1 - i : i;
-        if (!inUse(t) || !open(t)) continue;
+      for (int i = 0; i < n; ++i) {
+        const int t = teams_[static_cast<std::size_t>(downward ? n - 1 - i : i)];
+        if (!open(t)) continue;
         const bool candidatesDownward = draw(2) == 1;
         auto candidates = [&](auto&& visit) {
-          for (int j = 1; j <= kLeagueTeams; ++j) {
-            const int u = candidatesDownward ? kLeagueTeams + 1 - j : j;
-            if (u != t && inUse(u) && division(u) != division(t) && open(u)) visit(u);
+          for (int j = 0; j < n; ++j) {
+            const int u = teams_[static_cast<std::size_t>(candidatesDownward ? n - 1 - j : j)];
+            if (u != t && division(u) != division(t) && open(u)) visit(u);
           }
         };
         const int u = chooseOpponent(t, candidates, G_ + 3 * U_, 2);
@@ -224,6 +271,7 @@ class Pairer {
         work_.placeInBestRound(t, u, G_ + U_);
         work_.placeInBestRound(u, t, G_ + U_);
       }
+      stepDone();
     }
   }
 
@@ -231,15 +279,16 @@ class Pairer {
   void crossDivisionSingles() {
     for (S_ = 1; S_ <= 8; ++S_) {
       for (int sweep = 1; sweep <= G_; ++sweep) {
-        for (int t = 1; t <= kLeagueTeams; ++t) {
-          if (!inUse(t) || work_.home(t) >= H_) continue;
+        for (const int t : teams_) {
+          if (work_.home(t) >= H_) continue;
           auto candidates = [&](auto&& visit) {
-            for (int u = 1; u <= kLeagueTeams; ++u)
-              if (u != t && inUse(u) && division(u) != division(t) && work_.away(u) < H_) visit(u);
+            for (const int u : teams_)
+              if (u != t && division(u) != division(t) && work_.away(u) < H_) visit(u);
           };
           const int u = chooseOpponent(t, candidates, G_ + S_ + 2 + 2 * U_, 1);
           if (u != 0) work_.placeInBestRound(t, u, G_ + S_ + U_);
         }
+        stepDone();
       }
     }
     S_ = 8;
@@ -248,25 +297,26 @@ class Pairer {
   // Fill games for teams still short of home games, against any team short of away games.
   void fillGames() {
     extraPairingNeeded_ = 0;
-    for (int t = 1; t <= kLeagueTeams; ++t)
-      if (inUse(t) && work_.home(t) < H_) extraPairingNeeded_ = 1;
+    for (const int t : teams_)
+      if (work_.home(t) < H_) extraPairingNeeded_ = 1;
     if (extraPairingNeeded_ == 0) return;
     for (int sweep = 1; sweep <= G_; ++sweep) {
-      for (int t = 1; t <= kLeagueTeams; ++t) {
-        if (!inUse(t) || work_.home(t) >= H_) continue;
+      for (const int t : teams_) {
+        if (work_.home(t) >= H_) continue;
         auto candidates = [&](auto&& visit) {
-          for (int u = 1; u <= kLeagueTeams; ++u)
-            if (u != t && inUse(u) && work_.away(u) < H_) visit(u);
+          for (const int u : teams_)
+            if (u != t && work_.away(u) < H_) visit(u);
         };
         const int u = chooseOpponent(t, candidates, G_ + S_ + 2 + U_, 1);
         if (u != 0) work_.placeInBestRound(t, u, G_ + S_ + U_);
       }
+      stepDone();
     }
   }
 
   bool balanced() const {
-    for (int t = 1; t <= kLeagueTeams; ++t)
-      if (inUse(t) && work_.home(t) != work_.away(t)) return false;
+    for (const int t : teams_)
+      if (work_.home(t) != work_.away(t)) return false;
     return true;
   }
 
@@ -279,7 +329,11 @@ class Pairer {
   int activeDivisions_ = 0;
   int placementAttempts_ = 0;
   int extraPairingNeeded_ = 0;
+  std::vector<int> teams_;  // the teams in use, ascending
   Placement work_;
+  const ProgressHook& progress_;
+  GeneratorProgress progressNow_;
+  int shownHundredths_ = 0;
 };
 
 }  // namespace
@@ -297,14 +351,14 @@ std::string InputProblem(const Program& p) {
   return "";
 }
 
-Pairing PairTeams(Program& p) { return Pairer(p).run(); }
+Pairing PairTeams(Program& p, const ProgressHook& progress) { return Pairer(p, progress).run(); }
 
-GeneratorRun COMPUTERGENERATESCHEDULE(Program& p, GeneratorStart start) {
+GeneratorRun COMPUTERGENERATESCHEDULE(Program& p, GeneratorStart start, const ProgressHook& progress) {
   if (const std::string problem = InputProblem(p); !problem.empty()) {
     p.prompts->Message(problem, problem);
     return {};
   }
-  Pairing pairing = PairTeams(p);
+  Pairing pairing = PairTeams(p, progress);
   return FinishSchedule(p, pairing, start);
 }
 
@@ -315,12 +369,13 @@ std::int16_t BoxNumber(const std::string& text) {
 }
 
 std::optional<GeneratorRun> GenerateClicked(Program& p, const std::string& gameText,
-                                            const std::string& divisionText, GeneratorStart start) {
+                                            const std::string& divisionText, GeneratorStart start,
+                                            const ProgressHook& progress) {
   const std::string question = "Overwrite Existing Schedule?";
   if (!p.prompts->AskYesNo(question, question)) return std::nullopt;
   p.scheduleGenerator.GamesPerTeam = BoxNumber(gameText);
   p.scheduleGenerator.DivisionalGames = BoxNumber(divisionText);
-  return COMPUTERGENERATESCHEDULE(p, start);
+  return COMPUTERGENERATESCHEDULE(p, start, progress);
 }
 
 void CancelClicked(Program& p) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,9 +39,22 @@ struct Pairing {
 // even number of games from 10 to 98, and zero or an even number of divisional games up to 20.
 std::string InputProblem(const Program& p);
 
+// How far a run has come: the pass (1 to at most 13; each pass more of the window's caption dots) and
+// the steps of that pass done so far (phase 1, then one step per sweep of the other phases).
+struct GeneratorProgress {
+  int Pass = 0;
+  int StepsDone = 0;
+  int Steps = 1;
+};
+// Told when a pass starts and whenever another hundredth of it is done; after each, the run yields to
+// the event loop (p.prompts->Yield), so that a window shows the progress and stays painted. The caller
+// keeps its window from starting another run meanwhile. Without a hook the run neither tells nor
+// yields.
+using ProgressHook = std::function<void(const GeneratorProgress&)>;
+
 // Pairs the teams of the league into games (the inputs must have passed InputProblem). Refills the
 // division tables of p.league from the teams. Draws through ZQLOAD::RandomNumber only.
-Pairing PairTeams(Program& p);
+Pairing PairTeams(Program& p, const ProgressHook& progress = {});
 
 // The start of the season as the window's lists select it.
 struct GeneratorStart {
@@ -63,7 +77,8 @@ struct GeneratorRun {
 
 // The generator as the Generate button and the new-league window run it: the input checks, the pairing
 // and the finishing stage. Quiet while p.fiction.NewLeagueBatch (a new league is being built).
-GeneratorRun COMPUTERGENERATESCHEDULE(Program& p, GeneratorStart start = {});
+GeneratorRun COMPUTERGENERATESCHEDULE(Program& p, GeneratorStart start = {},
+                                      const ProgressHook& progress = {});
 
 // The number a text box of the generator window holds: the leading number of its text (0 when there is
 // none), rounded to a whole number with halves to the even one, and kept within the 16-bit range.
@@ -72,7 +87,8 @@ std::int16_t BoxNumber(const std::string& text);
 // The Generate button: after the user confirms, the two boxes become the games per team and the
 // divisional games, and the generator runs. Nothing changes on No (nullopt).
 std::optional<GeneratorRun> GenerateClicked(Program& p, const std::string& gameText,
-                                            const std::string& divisionText, GeneratorStart start);
+                                            const std::string& divisionText, GeneratorStart start,
+                                            const ProgressHook& progress = {});
 
 // The Cancel button: the schedule table as it stands is written to the schedule file.
 void CancelClicked(Program& p);

@@ -8,6 +8,7 @@
 #include "league/autoplay/ui/zqautoplay.h"
 #include "league/autoplay/ui/zqstandingsbydate.h"
 #include "league/fiction/create_request.h"
+#include "league/schedule/schedule_menu.h"
 #include "league/schedule/ui/zqcomputerschedule.h"
 #include "league/schedule/ui/zqimportcsvschedule.h"
 #include "league/schedule/ui/zqschedule.h"
@@ -24,8 +25,12 @@ namespace ui {
 
 namespace {
 
-// The schedule editor is made anew for each showing and reads the schedule from its file.
+// The schedule editor is made anew for each showing and reads the schedule from its file. With games
+// played the user is warned first; after the editor the dashboard is recomputed and repainted, for a
+// saved or generated schedule changes the games it lists.
 void ShowScheduleEditor(CommandHost& host) {
+  if (!::ZQMAINMENU::ScheduleMenuMayOpen(host.program())) return;
+  host.program().shell.NewsRefresh = true;
   ZQSCHEDULE form(host.program(), host.owner());
   // The generator and import windows of this showing of the editor, each made once and hidden, not
   // destroyed, when it closes.
@@ -43,6 +48,7 @@ void ShowScheduleEditor(CommandHost& host) {
     host.runModal(*window, [window] { window->exec(); });
   });
   host.runModal(form, [&form] { form.ShowModal(); });
+  host.refreshNews();
 }
 
 }  // namespace

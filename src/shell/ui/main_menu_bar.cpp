@@ -13,6 +13,15 @@
 
 namespace ui {
 
+namespace {
+
+// An entry that cannot run says why in its tool tip, where the menu tree gives a reason.
+void ShowWhyDisabled(QAction* action, const std::string& tip) {
+  action->setToolTip(!action->isEnabled() && !tip.empty() ? platform::Q(tip) : QString());
+}
+
+}  // namespace
+
 QString EntryObjectName(::ZQMAINMENU::CommandName name) {
   return QString::fromUtf8(name.value.data(), static_cast<qsizetype>(name.value.size()));
 }
@@ -35,14 +44,17 @@ MainMenuBar::MainMenuBar(Program& p, QWidget* mainWindow,
       QAction* action = parentMenu != nullptr ? parentMenu->addAction(platform::Q(e.caption))
                                               : addAction(platform::Q(e.caption));
       action->setObjectName(name);
-      action->setEnabled(registry_.Available(p_, e.name));
       const ::ZQMAINMENU::CommandName command = e.name;
       connect(action, &QAction::triggered, this, [this, command] { registry_.Run(command, *this); });
       actions_[name] = action;
+      RefreshEntry(name);
+      if (parentMenu != nullptr)
+        connect(parentMenu, &QMenu::aboutToShow, this, [this, name] { RefreshEntry(name); });
     } else {
       QMenu* m = parentMenu != nullptr ? parentMenu->addMenu(platform::Q(e.caption))
                                        : addMenu(platform::Q(e.caption));
       m->setObjectName(name);
+      m->setToolTipsVisible(true);  // only the entries that say why they are disabled have one
       m->menuAction()->setObjectName(name);
       menus_[name] = m;
       actions_[name] = m->menuAction();
@@ -69,6 +81,7 @@ bool MainMenuBar::runCommand(::ZQMAINMENU::CommandName name) {
   const QString objectName = EntryObjectName(name);
   if (menus_.count(objectName) != 0) return false;
   // An entry of the menu bar runs while it is enabled; a button's command while it is available.
+  RefreshEntry(objectName);
   QAction* action = entry(objectName);
   if (action != nullptr && !action->isEnabled()) return false;
   return registry_.Run(name, *this);
@@ -90,9 +103,27 @@ void MainMenuBar::setEntryEnabled(::ZQMAINMENU::CommandName name, bool enabled) 
 void MainMenuBar::setEntryEnabled(const QString& objectName, bool enabled) {
   QAction* action = entry(objectName);
   if (action == nullptr) return;
-  const bool isMenu = menus_.count(objectName) != 0;
+  if (menus_.count(objectName) != 0) {
+    action->setEnabled(enabled);
+    return;
+  }
+  if (enabled) {
+    turnedOff_.erase(objectName);
+  } else {
+    turnedOff_.insert(objectName);
+  }
+  RefreshEntry(objectName);
+}
+
+void MainMenuBar::RefreshEntry(const QString& objectName) {
+  if (menus_.count(objectName) != 0) return;
+  QAction* action = entry(objectName);
+  if (action == nullptr) return;
   const std::string name = objectName.toStdString();
-  action->setEnabled(enabled && (isMenu || registry_.Available(p_, ::ZQMAINMENU::CommandName{name})));
+  action->setEnabled(turnedOff_.count(objectName) == 0 &&
+                     registry_.Available(p_, ::ZQMAINMENU::CommandName{name}));
+  if (const ::ZQMAINMENU::MenuEntry* e = ::ZQMAINMENU::FindMenuEntry(name))
+    ShowWhyDisabled(action, e->disabledTip);
 }
 
 void MainMenuBar::setHourglass(bool on) {
@@ -111,7 +142,12 @@ void OpenHelpDocument(Program& p, bool manual, const platform::UrlOpener& open) 
     p.prompts->Message(document.missingMessage, document.missingMessage);
     return;
   }
-  platform::OpenProgramDocument(p.folders.ProgramFolder, path, open);
+  // A desktop with no program for the document opens nothing: the user is told what is missing.
+  if (!platform::OpenProgramDocument(p.folders.ProgramFolder, path, open)) {
+    const std::string text =
+        "No program on this desktop opens \"" + path + "\": install a PDF viewer to read it.";
+    p.prompts->Message(text, document.fileName);
+  }
 }
 
 }  // namespace ui

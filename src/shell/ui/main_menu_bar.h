@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "platform/shell_open.h"
 #include "shell/command_names.h"
@@ -28,7 +29,7 @@ namespace ui {
 QString EntryObjectName(::ZQMAINMENU::CommandName name);
 
 // Opens the program folder's manual (or strategy guide) with the desktop's open action, or tells the
-// user that it is missing.
+// user that it is missing, or that the desktop has no program to open it.
 void OpenHelpDocument(Program& p, bool manual, const platform::UrlOpener& open = platform::DesktopOpenUrl);
 
 class MainMenuBar : public QMenuBar, public CommandHost {
@@ -48,7 +49,8 @@ class MainMenuBar : public QMenuBar, public CommandHost {
   bool runCommand(const QString& objectName);
 
   // Enables or disables an entry or a menu (the dashboard's playoff entries, the head-to-head
-  // window's menus). An entry whose command cannot run stays disabled.
+  // window's menus). An entry whose command cannot run stays disabled; whether it can is asked again
+  // each time its menu opens and when it is run, so that a rule on files sees them as they are then.
   void setEntryEnabled(::ZQMAINMENU::CommandName name, bool enabled) override;
   void setEntryEnabled(const QString& objectName, bool enabled);
 
@@ -89,8 +91,12 @@ class MainMenuBar : public QMenuBar, public CommandHost {
   Program& p_;
   QWidget* owner_;  // the main window: owner of the windows opened here, and its pointer shape
   CommandRegistry registry_;
+  // Enables an entry as it stands now: not turned off, and its command available; says why not.
+  void RefreshEntry(const QString& objectName);
+
   std::map<QString, QAction*> actions_;
   std::map<QString, QMenu*> menus_;
+  std::set<QString> turnedOff_;  // entries that setEntryEnabled(false) turned off
   ModalRunner runModal_;
   platform::UrlOpener openUrl_;
   platform::EspeakVoice* narratorVoice_ = nullptr;  // made when the narrator first speaks here

@@ -51,6 +51,7 @@
 #include "shell/main_commands.h"
 #include "shell/main_window_layout.h"
 #include "shell/menu_commands.h"
+#include "shell/shut_down.h"
 #include "shell/ui/main_menu_bar.h"
 #include "storage/team_file.h"
 
@@ -331,7 +332,10 @@ void ZQMAINMENU::BuildControls() {
   // The End button is the window's cancel button.
   auto* cancelKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(cancelKey, &QShortcut::activated, EndCommand, &QPushButton::click);
-  connect(EndCommand, &QPushButton::clicked, this, &ZQMAINMENU::ExitRoutine);
+  // Escape ends the program; while a game is being played it asks first.
+  connect(EndCommand, &QPushButton::clicked, this, [this] {
+    if (::ZQMAINMENU::EndCommand_Click(p_)) ExitRoutine();
+  });
 
   // The splash panel, hidden until the loading ends.
   SplashPicture = new QSplashScreen();

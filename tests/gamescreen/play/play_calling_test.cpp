@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/numtext.h"
 #include "base/scripted_prompts.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/game_tools.h"
@@ -277,6 +278,44 @@ TEST_F(PlayCallingTest, AUserCoachesAWholeGameThroughTheScreensControls) {
     EXPECT_EQ(periods, g.Score[side]) << side;
   }
   EXPECT_NE(g.Score[1], g.Score[2]);
+}
+
+// A side over the roster limit is asked about once at the opening: the anthems take presses of their
+// own, and a side allowed once stays allowed. A No asks again at the next press. The questions of
+// Continue and Timeout are plain questions.
+TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
+  for (const bool allow : {true, false}) {
+    Prepare();
+    p.session.playCall = {};  // as a new game's session starts
+    prompts.shown.clear();
+    g.DecidingSide = 2;  // the home side's presses run the opening ceremony
+    g.GameClock = p.league.LeagueRules.MinutesPerPeriod * 600;
+    g.Situation = Situation::JumpBall1;
+    p.session.flow.GameUnderway = false;
+    RecordSteps();
+    p.settings.QXsetup.NationalAnthem = 1;
+    p.league.LeagueRules.RosterLimit = 12;
+    p.session.lineups.ActivePlayerCount[2] = 13;
+    prompts.yesNo.assign(3, allow);
+    for (int press = 1; press <= 3; ++press) ZQGAMESCREEN::ContinueCommand_Click(p);
+    const std::string question =
+        numtext::Trim(coach::TeamOf(p, 2).City.trimmed()) + " is 1 player over the roster limit! Allow?";
+    const auto asked = std::count_if(prompts.shown.begin(), prompts.shown.end(), [&](const auto& s) {
+      return s.text == question && s.title == question;
+    });
+    EXPECT_EQ(asked, allow ? 1 : 3) << allow;
+    EXPECT_EQ(prompts.shown.at(0).kind, "yesno");
+    EXPECT_EQ(p.session.playCall.RosterLimitAllowed[2], allow ? 1 : 0);
+  }
+
+  Prepare();
+  g.TimeoutsLeft[1] = 3;
+  prompts.shown.clear();
+  prompts.yesNo.assign(1, false);
+  ZQGAMESCREEN::TimeoutCommand_Click(p);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].kind, "yesno");
+  EXPECT_EQ(prompts.shown[0].text, "Call Time?");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -81,6 +82,11 @@ TEST(CommandRegistryTest, TheRuleDecidesWhetherACommandRuns) {
 // windows, the reports and the row's buttons of unbuilt windows among them.
 TEST(CommandRegistryTest, TheAreasRegisterTheBuiltCommands) {
   Program p;
+  // The Reinstall commands run where the program folder holds their packages.
+  testsupport::TempFolder folder;
+  p.folders.ProgramFolder = folder.path();
+  for (const char* package : {"BasketballSoundPackage.zip", "ProBasketballCourts.zip", "BasketballLogos.zip"})
+    std::ofstream(base::JoinPath(folder.path(), package)) << "PK";
   ui::CommandRegistry registry;
   ui::RegisterAllCommands(registry);
   const std::set<std::string> built = {"EXHIBITIONGAME",

@@ -18,17 +18,22 @@
 #include <vector>
 
 #include "base/paths.h"
+#include "base/record_file.h"
 #include "gamescreen/ui/zqtranslationeditor.h"
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "platform/qt_conversions.h"
 #include "shell/active_season.h"
 #include "shell/menu_commands.h"
+#include "shell/program_folders.h"
 #include "shell/season_league_fixture.h"
 #include "shell/ui/zqabout.h"
 #include "shell/ui/zqsetupform.h"
+#include "storage/schedule_file.h"
+#include "storage/team_file.h"
 #include "storage/ui/zqeraform.h"
 #include "storage/ui/zqrulesform.h"
+#include "support/build_folders.h"
 
 namespace {
 
@@ -195,6 +200,72 @@ TEST_F(MainMenuBarTest, ScheduleOpensTheScheduleEditor) {
   EXPECT_FALSE(p->fiction.NewLeagueBatch);
 }
 
+// The dashboard is recomputed and repainted after the editor, whose save changes the games it lists.
+// With a game played the user is warned first, and No opens nothing.
+TEST_F(MainMenuBarTest, ScheduleRefreshesTheNewsAfterTheEditorAndWarnsOfPlayedGames) {
+  int refreshes = 0;
+  QObject::connect(bar, &ui::MainMenuBar::newsRefreshRequested, [&refreshes] { ++refreshes; });
+  p->folders.LeagueFolder = MakeLeague("Schedule League", "Schedule League");
+  for (int t = 1; t <= 2; ++t) {
+    p->league.Teams[static_cast<std::size_t>(t)].InUse = 1;
+    p->league.Teams[static_cast<std::size_t>(t)].City = "Team " + std::to_string(t);
+  }
+  ZQLOAD::SaveAllTeams(*p);
+  ScheduleGameRecord& game = p->league.Schedule[1];
+  game.Teams.set(1, 1);
+  game.Teams.set(2, 2);
+  game.Month = 11;
+  game.Day = 2;
+  game.Status.set("U");
+  p->league.ScheduleCount = 1;
+  ZQLOAD::SaveSchedule(*p);
+
+  EXPECT_TRUE(bar->runCommand("SCHEDULEMENU"));
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQSCHEDULE"}));
+  EXPECT_TRUE(scripted->shown.empty());
+  EXPECT_EQ(refreshes, 1);
+
+  game.Status.set("P");
+  ZQLOAD::SaveSchedule(*p);
+  scripted->yesNo = {false};
+  EXPECT_TRUE(bar->runCommand("SCHEDULEMENU"));
+  EXPECT_EQ(shownWindows.size(), 1u);
+  // (The load also says that the league has no results file to go with its played game.)
+  ASSERT_FALSE(scripted->shown.empty());
+  EXPECT_EQ(scripted->shown.back().text, "Warning: Games have already been played! Continue?");
+  EXPECT_EQ(scripted->shown.back().kind, "yesnostop");
+  EXPECT_EQ(refreshes, 1);
+}
+
+// The Reinstall entries unpack the packages of the program folder. Without them the entries are off and
+// say why; the sound package the program ships turns its entry on, and it unpacks the program's sounds.
+TEST_F(MainMenuBarTest, ReinstallEntriesRunOnlyWithTheirPackageAndSayWhyNot) {
+  for (const char* name : {"ReinstallSoundEffectsMenu", "ReinstallCourtsMenu", "ReinstallGenericLogosMenu"}) {
+    QAction* entry = bar->entry(name);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_FALSE(entry->isEnabled()) << name;
+    EXPECT_TRUE(entry->toolTip().contains("in the program folder")) << name;
+  }
+  EXPECT_TRUE(bar->entry("ReinstallCourtsMenu")->toolTip().startsWith("The program ships no court pictures"));
+  EXPECT_TRUE(bar->menu("InstallMenu")->toolTipsVisible());
+  EXPECT_FALSE(bar->runCommand("ReinstallCourtsMenu"));
+  EXPECT_TRUE(scripted->shown.empty());
+
+  p->folders.ShippedDataFolder = testsupport::DataDir();
+  ZQMAINMENU::InstallShippedData(*p);  // as the start-up does
+  if (!std::filesystem::exists(base::JoinPath(p->folders.ProgramFolder, "BasketballSoundPackage.zip")))
+    GTEST_SKIP() << "this build could not make the sound files";
+  ui::MainMenuBar started(*p, &mainWindow);
+  QAction* sounds = started.entry("ReinstallSoundEffectsMenu");
+  EXPECT_TRUE(sounds->isEnabled());
+  EXPECT_FALSE(sounds->toolTip().contains("program folder"));  // no reason: the caption
+  EXPECT_FALSE(started.entry("ReinstallGenericLogosMenu")->isEnabled());
+  std::filesystem::remove_all(p->folders.SoundsFolder);
+  sounds->trigger();
+  EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Reinstall Complete!"});
+  EXPECT_TRUE(std::filesystem::exists(p->folders.SoundsFolder + "VLT Buzzer.mp3"));
+}
+
 TEST_F(MainMenuBarTest, GameCommandsOpenTheTeamChoiceForTheirKindOfGameAndResumeOpensTheSavedGames) {
   EXPECT_TRUE(bar->runCommand("ScenarioGameMenu"));
   EXPECT_EQ(p->gameStart.ScenarioGame, 1);
@@ -302,6 +373,31 @@ TEST_F(MainMenuBarTest, HelpDocumentsOpenFromTheProgramFolderWhenLongEnough) {
   EXPECT_EQ(scripted->shown.size(), 3u);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], QUrl::fromLocalFile(Q(folder + "/ruduvadodu strategy guide.PDF")));
+}
+
+// The program ships its manual and strategy guide: the start-up puts them into the program folder, and
+// the Help entries open them. A desktop that cannot open them says so.
+TEST_F(MainMenuBarTest, TheShippedHelpDocumentsOpenOrSayWhyNot) {
+  p->folders.ShippedDataFolder = testsupport::DataDir();
+  ZQMAINMENU::InstallShippedData(*p);  // as the start-up does
+  const std::string folder = p->folders.ProgramFolder;
+  for (const char* document : {"2020 Veltro Ruduvadodu Manual.pdf", "Ruduvadodu Strategy Guide.pdf"}) {
+    const std::string text = base::ReadWholeFile(base::JoinPath(folder, document));
+    EXPECT_EQ(text.rfind("%PDF-", 0), 0u) << document;
+    EXPECT_NE(text.find("Ruduvadodu"), std::string::npos) << document;
+  }
+  EXPECT_TRUE(bar->runCommand("ManualMenu"));
+  EXPECT_TRUE(bar->runCommand("StrategyGuideMenu"));
+  EXPECT_TRUE(scripted->shown.empty());
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(Q(folder + "/2020 Veltro Ruduvadodu Manual.pdf")));
+  EXPECT_EQ(opened[1], QUrl::fromLocalFile(Q(folder + "/Ruduvadodu Strategy Guide.pdf")));
+
+  openerWorks = false;
+  EXPECT_TRUE(bar->runCommand("ManualMenu"));
+  EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"No program on this desktop opens \"" + folder +
+                                                           "/2020 Veltro Ruduvadodu Manual.pdf\": install a "
+                                                           "PDF viewer to read it."});
 }
 
 TEST_F(MainMenuBarTest, WebPagesOpenByAddressAndTellWhenTheyCannot) {

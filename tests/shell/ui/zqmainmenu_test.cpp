@@ -26,10 +26,13 @@
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "dashboard/ui/news_view.h"
+#include "engine/flow/game_tools.h"
+#include "gamescreen/play/play_methods.h"
 #include "program/program.h"
 #include "shell/main_window_layout.h"
 #include "shell/ui/main_menu_bar.h"
 #include "support/build_folders.h"
+#include "support/fixture_league_files.h"
 #include "support/temp_folder.h"
 
 // Delivers a key press the way the platform does, so that shortcuts and access keys see it (QtGui).
@@ -176,6 +179,32 @@ TEST_F(ZqMainMenuTest, ExitEscapeAndClosingEndTheProgramWritingNothing) {
   emit window->Menu->exitRequested();  // the Exit menu, after closing what it has to close
   EXPECT_EQ(ends, 4);
   EXPECT_EQ(SettingsBytes(), before);
+}
+
+// While a game is being played, Escape asks before it ends the program: No keeps the program, Yes
+// ends it.
+TEST_F(ZqMainMenuTest, EscapeDuringAGameAsksFirst) {
+  window->Form_Activate();
+  const std::string league = base::JoinPath(home.path(), "Fixture League");
+  std::filesystem::create_directories(league);
+  fixture_league::OpenFixtureLeague(*p, p->folders.ProgramFolder, league);
+  p->session.flags.GameType = GameType::Exhibition;
+  ZQGAMETOOLS::SetupGame(*p);
+  p->session.game.Controllers = {Controller::Human, Controller::Human};
+  ZQGAMETOOLS::StartGame(*p);
+  // Continue until the opening tip is played.
+  for (int press = 0; press < 6 && !p->session.flow.GameUnderway; ++press) ZQGAMESCREEN::ContinueChosen(*p);
+  ASSERT_TRUE(p->session.flow.GameUnderway);
+  prompts->shown.clear();
+  prompts->yesNo = {false, true};
+
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(ends, 0);
+  ASSERT_EQ(prompts->shown.size(), 1u);
+  EXPECT_EQ(prompts->shown[0].text, "A game is in progress. End the program anyway?");
+
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(ends, 1);
 }
 
 TEST_F(ZqMainMenuTest, OffScreenButtonsKeepTheirCaptionsAndKeys) {

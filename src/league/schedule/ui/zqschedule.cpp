@@ -227,6 +227,17 @@ void ZQSCHEDULE::Activate() {
   UpdateScheduleLists();
   BuildTeamLists();
   DisplaySked();
+  ShowTeamGames();  // the listed team's games as the reloaded schedule holds them
+}
+
+void ZQSCHEDULE::ShowTeamGames() {
+  const ::ZQSCHEDULE::TeamGamesView view = ::ZQSCHEDULE::TeamGames(p_, s_);
+  BoxList->clear();
+  for (const std::string& line : view.lines) BoxList->addItem(Q(line));
+  Label4->setText(Q(view.label));
+  for (int i = 0; i < s_.TeamListCount; ++i) {
+    if (s_.TeamOrder[static_cast<std::size_t>(i + 1)] == s_.ListedTeam) SkedTeamList->setCurrentIndex(i);
+  }
 }
 
 void ZQSCHEDULE::UpdateScheduleLists() {
@@ -322,10 +333,8 @@ void ZQSCHEDULE::Command1_Click() {
 }
 
 void ZQSCHEDULE::SkedTeamList_Click(int index) {
-  const ::ZQSCHEDULE::TeamGamesView view = ::ZQSCHEDULE::SkedTeamList_Click(p_, s_, index);
-  BoxList->clear();
-  for (const std::string& line : view.lines) BoxList->addItem(Q(line));
-  Label4->setText(Q(view.label));
+  ::ZQSCHEDULE::SkedTeamList_Click(p_, s_, index);
+  ShowTeamGames();
 }
 
 void ZQSCHEDULE::BoxList_DblClick(int line) {
@@ -343,6 +352,7 @@ void ZQSCHEDULE::ScheduleFileList_Click(int index) {
   if (::ZQSCHEDULE::ChooseScheduleFile(p_, ScheduleFileList->itemText(index).toStdString())) {
     UpdateScheduleLists();
     DisplaySked();
+    ShowTeamGames();
   }
 }
 
@@ -353,6 +363,7 @@ void ZQSCHEDULE::ERASESCHEDULE_Click() {
     Tell(p_, std::string("The schedule could not be erased: ") + e.what());
   }
   DisplaySked();
+  ShowTeamGames();
 }
 
 void ZQSCHEDULE::NameDialog(::ZQNEWSCHEDULE::NameMode mode) {
@@ -379,12 +390,14 @@ void ZQSCHEDULE::COMPUTERGENERATESCHEDULE_Click() {
     Tell(p_, std::string("The schedule could not be read: ") + e.what());
   }
   DisplaySked();
+  ShowTeamGames();  // the team's games of the new schedule
 }
 
 void ZQSCHEDULE::ImportCsvSchedule_Click() {
   if (!importWindow_) return;
   importWindow_(p_, this);
   DisplaySked();
+  ShowTeamGames();
 }
 
 void ZQSCHEDULE::PrintCommand_Click() {

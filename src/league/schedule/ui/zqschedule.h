@@ -49,7 +49,7 @@ class ZQSCHEDULE : public QDialog {
   void setModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
 
   // Each time the editor becomes active: the schedule reloaded from its file (unsaved changes are
-  // dropped), the team lists and the grid rebuilt.
+  // dropped), the team lists, the grid and the listed team's games rebuilt.
   void Activate();
   void BuildTeamLists();
   void DisplaySked();
@@ -102,6 +102,8 @@ class ZQSCHEDULE : public QDialog {
   void Grid_Click(int row, int column);
   void Command1_Click();
   void SkedTeamList_Click(int index);
+  // The listed team's games (BoxList and Label4) as the schedule table holds them now.
+  void ShowTeamGames();
   void BoxList_DblClick(int line);
   void FavoriteTeamList_Click(int index);
   void ScheduleFileList_Click(int index);

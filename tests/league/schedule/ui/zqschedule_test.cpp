@@ -11,14 +11,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "league/schedule/schedule_save.h"
+#include "league/schedule/ui/zqcomputerschedule.h"
 #include "league/schedule/ui/zqnewschedule.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
@@ -150,6 +153,38 @@ TEST_F(ZqScheduleTest, ATeamsGamesAreListed) {
   EXPECT_EQ(list->item(0)->text().toStdString(), "Nov 3    0 @Boston   0");  // the file is in date order
   EXPECT_EQ(list->item(1)->text().toStdString(), "Nov 3    0  Atlanta   0");
   EXPECT_EQ(Find<QLabel>("Label4")->text(), " 3 Games Scheduled For Denver");
+}
+
+// After the generator the team list shows the listed team's games of the new schedule, by date.
+TEST_F(ZqScheduleTest, AfterTheGeneratorTheTeamsGamesAreThoseOfTheNewScheduleByDate) {
+  auto* teams = Find<QComboBox>("SkedTeamList");
+  teams->setCurrentIndex(2);
+  emit teams->activated(2);  // Denver
+  form->setGeneratorWindow([](Program& q, QWidget* owner) {
+    ui::ZQCOMPUTERSCHEDULE generator(q, owner);
+    generator.GAMETEXT->setText("10");
+    generator.DIVISIONTEXT->setText("0");
+    generator.GENERATECommand->click();
+  });
+  scripted->yesNo = {true};
+  Find<QAction>("COMPUTERGENERATESCHEDULE")->trigger();
+
+  std::vector<std::pair<int, int>> dates;  // Denver's games: month from October on, and day
+  for (int g = 1; g <= p->league.ScheduleCount; ++g) {
+    const ScheduleGameRecord& game = p->league.Schedule[static_cast<std::size_t>(g)];
+    if (game.Teams[1] == 1 || game.Teams[2] == 1) dates.push_back({(game.Month + 2) % 12, game.Day});
+  }
+  ASSERT_GT(dates.size(), 3u);
+  std::sort(dates.begin(), dates.end());
+  auto* list = Find<QListWidget>("BoxList");
+  ASSERT_EQ(list->count(), static_cast<int>(dates.size()));
+  for (int i = 0; i < list->count(); ++i) {
+    const int day = std::stoi(list->item(i)->text().toStdString().substr(4, 2));
+    EXPECT_EQ(day, dates[static_cast<std::size_t>(i)].second) << i;
+  }
+  EXPECT_EQ(Find<QLabel>("Label4")->text().toStdString(),
+            " " + std::to_string(dates.size()) + " Games Scheduled For Denver");
+  EXPECT_EQ(teams->currentText().trimmed(), "Denver");
 }
 
 TEST_F(ZqScheduleTest, ANewBlankScheduleIsNamedInItsDialog) {
