@@ -234,7 +234,9 @@ TEST_F(FastGameResetsTest, EachStepsFlagsTellOfItsOwnPlay) {
       EXPECT_TRUE(call == OffenseCall::Fastbreak || call == OffenseCall::Drive) << steps;
     }
     if (!s.PlayEventTitle.empty()) ++incidents;
-    if (made) EXPECT_EQ(s.PlayEventTitle, "") << steps;
+    if (made) {
+      EXPECT_EQ(s.PlayEventTitle, "") << steps;
+    }
   };
   for (int game = 0; game < 4; ++game) {
     p.rng.seed(static_cast<std::uint32_t>(300 + game));
