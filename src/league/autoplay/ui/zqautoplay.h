@@ -184,6 +184,7 @@ class ZQAUTOPLAY : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   class DriverCall;
@@ -197,6 +198,7 @@ class ZQAUTOPLAY : public QDialog {
   void ReleaseHold();
   void SetHoldButtons(bool enabled, bool gameEnded);
   void MouseBoxDisplay(int panel);
+  void LayoutLeaderColumns();
 
   void BuildBulkFrame(QWidget* body);
   void AltLCommand_Click();
@@ -215,6 +217,7 @@ class ZQAUTOPLAY : public QDialog {
   Program& p_;
   std::unique_ptr<AutoPlayWindow> previousWindow_;
   std::vector<AutoPlayGamePanel*> panels_;
+  std::vector<QObject*> backgrounds_;  // the window's background areas: a move over them closes the hover box
   int panelsShown_ = 0;
   ::ZQAUTOPLAY::BulkTotals bulkTotals_;  // the sums of the last bulk run
   QEventLoop* holdLoop_ = nullptr;

@@ -32,6 +32,8 @@
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
+#include "support/shown_whole.h"
+#include "support/window_checks.h"
 
 namespace {
 
@@ -153,6 +155,31 @@ TEST_F(ZqAutoPlayTest, OpensOnTheEarliestOpenDayWithAPanelAndARowForEachGame) {
   for (int y = 0; y < shot.height(); y += 4)
     for (int x = 0; x < shot.width(); x += 4) colours.insert(shot.pixel(x, y));
   EXPECT_GT(colours.size(), 3u);
+}
+
+// At the size it opens at, the window shows every button whole on each of its side tabs, the Live tab
+// with its now-playing frame too, and the grab of it is drawn.
+TEST_F(ZqAutoPlayTest, EveryButtonIsShownWholeAtTheOpeningSizeOnEachSideTab) {
+  week();
+  open();
+  window->ShowNowPlayingFrame(true);
+  for (int tab = 0; tab < window->SSTab2->count(); ++tab) {
+    window->SSTab2->setCurrentIndex(tab);
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::ButtonsCut(*window, {"AltLCommand"}).toStdString(), "")
+        << window->SSTab2->tabText(tab).toStdString();
+  }
+  window->SSTab2->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_TRUE(window->ContinueCommand->isVisible());
+  EXPECT_GT(window_checks::ColoursDrawn(*window), 20);
+  // The frame grows with the window and keeps every button whole.
+  const QSize frame = window->NowPlayingFrame->size();
+  window->resize(window->size() + QSize(300, 200));
+  QApplication::processEvents();
+  EXPECT_GT(window->NowPlayingFrame->width(), frame.width());
+  EXPECT_GT(window->NowPlayingFrame->height(), frame.height());
+  EXPECT_EQ(testsupport::ButtonsCut(*window, {"AltLCommand"}).toStdString(), "");
 }
 
 // The calendar moves the shown day; "Play Through" marks the games up to it and plays the first in the
