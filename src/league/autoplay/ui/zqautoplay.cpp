@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -95,6 +96,19 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
   return b;
 }
 
+// A panel's team name and score in the width of its label: a name too long for it is cut short with an
+// ellipsis, so that the score always shows whole (the tool tip holds the whole caption).
+QString NameAndScore(const QLabel& label, const std::string& caption, const std::string& score) {
+  const QString full = Q(caption);
+  const QFontMetrics metrics(label.font());
+  const int room = label.contentsRect().width();
+  if (metrics.horizontalAdvance(full) <= room) return full;
+  if (score.empty() || !full.endsWith(" " + Q(score))) return metrics.elidedText(full, Qt::ElideRight, room);
+  const QString tail = " " + Q(score);
+  const QString name = full.left(full.size() - tail.size());
+  return metrics.elidedText(name, Qt::ElideRight, std::max(0, room - metrics.horizontalAdvance(tail))) + tail;
+}
+
 void ShowPicture(QLabel* image, const std::string& path) {
   QPixmap pixmap;
   if (!path.empty() && pixmap.load(Q(path))) {
@@ -116,8 +130,11 @@ AutoPlayGamePanel::AutoPlayGamePanel(int index, QWidget* parent) : QWidget(paren
   resize(Px(kFrameWidth), Px(kFrameHeight));
   const double coachLeft = 135, visitorTop = 90, homeTop = 630, coachSize = 285;
   const double boxLeft = coachLeft + 1.15 * coachSize, boxWidth = 2085, boxHeight = 465;
-  VisitorLabel = MakeLabel(this, "VisitorLabel" + k, "", QRect(Px(960), Px(90), Px(1140), Px(240)));
-  HomeLabel = MakeLabel(this, "HomeLabel" + k, "", QRect(Px(945), Px(630), Px(1140), Px(240)));
+  // The name labels reach to the right edge of their team's box, room for a name and a score of three
+  // digits.
+  const double boxRight = boxLeft + boxWidth - 30;
+  VisitorLabel = MakeLabel(this, "VisitorLabel" + k, "", QRect(Px(960), Px(90), Px(boxRight - 960), Px(240)));
+  HomeLabel = MakeLabel(this, "HomeLabel" + k, "", QRect(Px(945), Px(630), Px(boxRight - 945), Px(240)));
   VisitorRecordLabel =
       MakeLabel(this, "VisitorRecordLabel" + k, "", QRect(Px(945), Px(315), Px(1185), Px(195)));
   HomeRecordLabel = MakeLabel(this, "HomeRecordLabel" + k, "", QRect(Px(945), Px(855), Px(1185), Px(195)));
@@ -166,7 +183,7 @@ void AutoPlayGamePanel::Show(const ::ZQAUTOPLAY::GamePanelView& v) {
   homeBorder_ = v.Home.ShapeBorderColor;
   const auto side = [](const ::ZQAUTOPLAY::PanelSide& s, QLabel* name, QLabel* record, QPushButton* coach,
                        QLabel* logo) {
-    name->setText(Q(s.NameText));
+    name->setText(NameAndScore(*name, s.NameText, s.ScoreText));
     name->setToolTip(Q(s.ToolTip));
     record->setText(Q(s.RecordText));
     for (QLabel* l : {name, record}) {

@@ -182,6 +182,28 @@ TEST_F(ZqAutoPlayTest, EveryButtonIsShownWholeAtTheOpeningSizeOnEachSideTab) {
   EXPECT_EQ(testsupport::ButtonsCut(*window, {"AltLCommand"}).toStdString(), "");
 }
 
+// A played game of a team with a long name: its panel shows the three-digit score whole, the name cut
+// short before it, and the whole caption in the tool tip.
+TEST_F(ZqAutoPlayTest, APanelShowsAThreeDigitScoreWholeBesideALongName) {
+  p.league.Teams[1].City = "Washington Generals";
+  ZQLOAD::SaveAllTeams(p);
+  schedule({{1, 2, 11, 1, "CC", "P"}, {3, 4, 11, 1}});
+  ScheduleGameRecord& played = p.league.Schedule[1];
+  played.Scores[1] = 118;
+  played.Scores[2] = 104;
+  ZQLOAD::SaveSchedule(p);
+  open();
+  ASSERT_EQ(window->PanelsShown(), 2);
+  const QLabel* name = window->Panel(0)->VisitorLabel;
+  const QString shown = name->text();
+  EXPECT_TRUE(shown.endsWith(" 118")) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith("Washington")) << shown.toStdString();
+  EXPECT_LE(name->fontMetrics().horizontalAdvance(shown), name->contentsRect().width())
+      << shown.toStdString();
+  EXPECT_EQ(name->toolTip().toStdString(), "  Washington Generals 118  ");
+  EXPECT_TRUE(window->Panel(0)->HomeLabel->text().endsWith(" 104"));
+}
+
 // The calendar moves the shown day; "Play Through" marks the games up to it and plays the first in the
 // click; the poll timer plays the rest one at a time. The schedule, the results, the team records, the
 // standings and the progress follow.
