@@ -689,7 +689,10 @@ void ZQAUTOPLAY::BuildNowPlayingFrame(QWidget* page) {
   });
   connect(BoxCommand, &QPushButton::clicked, this, [this] { ::ZQAUTOPLAY::BoxCommand_Click(p_); });
   connect(ExitCommand, &QPushButton::clicked, this, &ZQAUTOPLAY::ExitCommand_Click);
-  connect(JoinGameCommand, &QPushButton::clicked, this, [] { QApplication::beep(); });
+  // Join hands the game to the game screen once the hold is released; on a game already over it beeps.
+  connect(JoinGameCommand, &QPushButton::clicked, this, [this] {
+    if (::ZQAUTOPLAY::JoinGameCommand_Click(p_)) ReleaseHold();
+  });
   NowPlayingFrame->hide();
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "gamescreen/setup/play_menu.h"
+#include "gamescreen/ui/game_screen_window.h"
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
 #include "league/autoplay/bulk_test.h"
@@ -394,6 +395,66 @@ TEST_F(ZqAutoPlayTest, BoxDuringAHoldShowsTheBoxSoFarAndTheGameIsBookedOnce) {
   EXPECT_EQ(home.Wins + home.Losses, homeBefore.Wins + homeBefore.Losses + 1);
   EXPECT_EQ(visitor.SeasonTotals[1].Points(), visitorBefore.SeasonTotals[1].Points() + result.Scores[1]);
   EXPECT_EQ(home.SeasonTotals[1].Points(), homeBefore.SeasonTotals[1].Points() + result.Scores[2]);
+}
+
+// Join during a hold hands the game to the game screen, both sides coached by the user, from where the
+// game stood; the run stops, and the game left there before its end is unplayed again, nothing booked.
+TEST_F(ZqAutoPlayTest, JoinHandsTheHeldGameToTheGameScreenWithBothSidesCoachedByTheUser) {
+  week();
+  holdAtPeriodEnds(0);
+  open();
+  int heldPoints = -1, screenPoints = -1, screenPeriod = 0, screens = 0;
+  bool humans = false, fast = true;
+  std::string flags;
+  QTimer screenWatch;
+  screenWatch.setInterval(0);
+  QObject::connect(&screenWatch, &QTimer::timeout, [&] {
+    auto* screen = qobject_cast<ui::ZQGAMESCREEN*>(QApplication::activeModalWidget());
+    if (screen == nullptr || !screen->isVisible()) return;
+    const GameState& g = p.session.game;
+    if (screens++ == 0) {
+      humans = g.Controllers[1] == Controller::Human && g.Controllers[2] == Controller::Human;
+      fast = g.FastMode == 1;
+      screenPoints = g.Score[1] + g.Score[2];
+      screenPeriod = g.Period;
+      const ScheduleGameRecord& e = p.league.Schedule[1];
+      flags = e.Coaches[1].str() + e.Coaches[2].str();
+    }
+    if (screens > 100) {
+      ADD_FAILURE() << "the game screen did not close";
+      screen->hide();
+      return;
+    }
+    // The user leaves the game, answering Yes to its question.
+    static_cast<base::ScriptedPrompts&>(*p.prompts).yesNo.push_back(true);
+    screen->close();
+  });
+  screenWatch.start();
+  onHold([&](int hold) {
+    if (hold > 1) {
+      window->ContinueCommand->click();  // a game that was not joined plays on
+      return;
+    }
+    heldPoints = p.session.game.Score[1] + p.session.game.Score[2];
+    ASSERT_TRUE(window->JoinGameCommand->isEnabled());
+    EXPECT_EQ(testsupport::ClickAt(*window, window->JoinGameCommand), window->JoinGameCommand);
+  });
+  button("PlayDayCommand_1")->click();
+  screenWatch.stop();
+  EXPECT_EQ(holds, 1);
+  EXPECT_EQ(screens, 1);
+  EXPECT_TRUE(humans);
+  EXPECT_FALSE(fast);
+  EXPECT_EQ(flags, "HH");
+  EXPECT_GE(screenPeriod, 2);  // the game went on from the end of the first period
+  EXPECT_GE(screenPoints, heldPoints);
+  EXPECT_FALSE(p.session.game.GameOver);
+  EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+  EXPECT_EQ(statuses().substr(0, 1), "U");
+  EXPECT_EQ(results(), 0);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->Holding());
+  EXPECT_TRUE(window->Frame1->isEnabled());
 }
 
 // A game with a human coach in the range stops the run before it, with the message, and stays marked.
