@@ -753,12 +753,12 @@ void ZQAUTOPLAY::EnsurePanels(int count) {
 
 // --- the bulk replay test ------------------------------------------------------------------------------
 
-void ZQAUTOPLAY::BuildBulkFrame(QWidget* body) {
-  AltLCommand = MakeButton(body, "AltLCommand", "Alt&L", QRect(-400, -400, 60, 24));
+void ZQAUTOPLAY::BuildBulkFrame(QWidget* column) {
+  AltLCommand = MakeButton(column, "AltLCommand", "Alt&L", QRect(-400, -400, 60, 24));
   connect(AltLCommand, &QPushButton::clicked, this, &ZQAUTOPLAY::AltLCommand_Click);
-  BulkFrame = new QGroupBox("Bulk Testing", body);
+  BulkFrame = new QGroupBox("Bulk Testing", column);
   BulkFrame->setObjectName("BulkFrame");
-  BulkFrame->setGeometry(6, 560, 220, 110);
+  BulkFrame->setGeometry(0, 560, 220, 110);
   BulkFrame->hide();
   BulkList = new QComboBox(BulkFrame);
   BulkList->setObjectName("BulkList");

@@ -7,7 +7,8 @@
 // (every millisecond) starts each next one, so that the window answers between games (Pause and Exit
 // act within one game). A computer game played without the game screen is followed in the now-playing
 // frame; at a key play the frame holds the game in a nested event loop until Continue, Next, Finish,
-// Exit or the count-down releases it.
+// Join, Exit or the count-down releases it. Join hands the game to the game screen, with both sides
+// coached by the user, once its loop reaches the user's first call.
 #pragma once
 
 #include <QDialog>
@@ -200,7 +201,7 @@ class ZQAUTOPLAY : public QDialog {
   void MouseBoxDisplay(int panel);
   void LayoutLeaderColumns();
 
-  void BuildBulkFrame(QWidget* body);
+  void BuildBulkFrame(QWidget* column);
   void AltLCommand_Click();
   void BulkRunCommand_Click();
 

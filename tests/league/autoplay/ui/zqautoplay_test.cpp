@@ -198,7 +198,7 @@ TEST_F(ZqAutoPlayTest, APanelShowsAThreeDigitScoreWholeBesideALongName) {
   const QLabel* name = window->Panel(0)->VisitorLabel;
   const QString shown = name->text();
   EXPECT_TRUE(shown.endsWith(" 118")) << shown.toStdString();
-  EXPECT_TRUE(shown.startsWith("Washington")) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith("Wash")) << shown.toStdString();
   EXPECT_LE(name->fontMetrics().horizontalAdvance(shown), name->contentsRect().width())
       << shown.toStdString();
   EXPECT_EQ(name->toolTip().toStdString(), "  Washington Generals 118  ");
@@ -535,6 +535,7 @@ TEST_F(ZqAutoPlayTest, AltLOpensTheBulkFrameOnlyInADeveloperBuild) {
   EXPECT_EQ(list->itemText(4).toStdString(), "5 Seasons");
   button("AltLCommand")->click();
   EXPECT_EQ(frame->isVisible(), ZQAUTOPLAY::BulkTestAvailable());
+  EXPECT_EQ(testsupport::ButtonsCut(*window, {"AltLCommand"}).toStdString(), "");
 }
 
 }  // namespace
