@@ -43,6 +43,9 @@ struct AutoPlayState {
   int AutoPlayFinish = 0;  // FinishGameRequested: the game runs to its end without holds, then the run stops
   int NextPlayRequested = 0;  // hold again after the very next play
   int CountdownActive = 0;    // PauseCountdownOn: a timed hold is counting down
+  // Join was pressed during a hold: once the game's loop reaches the user's first call, the game screen
+  // plays the game on.
+  bool GameJoined = false;
   // (Exit's flag that ends the running game's loop is FlowState::AutoPlayExit.)
 
   // --- the auto-play window's run state.

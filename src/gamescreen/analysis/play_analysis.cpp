@@ -88,6 +88,20 @@ int BuildPlayerList(Program& p, int slot, int k, std::vector<std::string>& items
   return count;
 }
 
+// The line of court slot k's list that comes on court when a team loads: the best-placed player of the
+// position, unless he already stands in an earlier slot of the side (a player listed first at two
+// positions); then the next best-placed one, so that the five on court are five players.
+int DefaultLine(const Program& p, int side, int k, int listed,
+                const std::array<std::array<int, kSlots>, 31>& table) {
+  for (int line = 1; line <= listed; ++line) {
+    const int place = table[Ix(line)][Ix(k)];
+    bool onCourt = false;
+    for (int j = 1; j < k; ++j) onCourt = onCourt || p.session.game.OnCourt[Ix(side)][Ix(j)] == place;
+    if (!onCourt) return line;
+  }
+  return 1;
+}
+
 void SetTeamLabel(Program& p, AnalysisWindow& w, int side) {
   const TeamRecord& t = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
   w.TeamLabel[Ix(side)] = t.City.trimmed();
@@ -262,7 +276,7 @@ void OffenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
       g.OnCourt[1][Ix(k)] = 0;
       w.OffensePlayerIndex[Ix(k)] = 0;
     } else {
-      OffensePlayerList_Click(p, w, k, 1);
+      OffensePlayerList_Click(p, w, k, DefaultLine(p, 1, k, listed, w.OffenseListPlayers));
     }
   }
   PossessionState& s = p.session.possession;
@@ -301,7 +315,7 @@ void DefenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
       g.OnCourt[2][Ix(k)] = 0;
       w.DefensePlayerIndex[Ix(k)] = 0;
     } else {
-      DefensePlayerList_Click(p, w, k, 1);
+      DefensePlayerList_Click(p, w, k, DefaultLine(p, 2, k, listed, w.DefenseListPlayers));
     }
   }
   for (int pl = 1; pl <= 30; ++pl) {

@@ -178,6 +178,31 @@ void ExitCommand_Click(Program& p) {
   a.Window->HideWindow(p);
 }
 
+bool JoinGameCommand_Click(Program& p) {
+  AutoPlayState& a = p.autoplay;
+  GameState& g = p.session.game;
+  const int periods = p.league.LeagueRules.PeriodsPerGame;
+  // The last period, or an overtime, ended with a winner: the game is over.
+  if (g.GameOver ||
+      (g.Score[1] != g.Score[2] && p.session.narration.PeriodEnded == 1 && g.Period >= periods)) {
+    p.prompts->Beep();
+    return false;
+  }
+  a.AutoPlayRunning = false;
+  g.Controllers = {Controller::Human, Controller::Human};
+  if (g.CurrentGame >= 1 && g.CurrentGame <= LastGame(p)) {
+    ScheduleGameRecord& e = Game(p, g.CurrentGame);
+    e.Coaches[1] = "H";
+    e.Coaches[2] = "H";
+  }
+  p.session.flow.GameUnderway = true;
+  g.PostGameDone = false;
+  g.FastMode = 0;
+  a.GameJoined = true;
+  Release(p);
+  return true;
+}
+
 CountdownTick NowPlayingTimer_Timer(Program& p, const std::string& caption) {
   AutoPlayState& a = p.autoplay;
   CountdownTick tick;

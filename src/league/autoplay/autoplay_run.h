@@ -47,6 +47,10 @@ void BoxCommand_Click(Program& p);
 // Exit: the running game is abandoned (its loop returns at the next step), every marked game, the
 // running one too, is "U" again on disk, the run stops and the window is hidden.
 void ExitCommand_Click(Program& p);
+// Join: the running game goes on with both sides coached by the user. Its loop runs on to the user's
+// first call, and then the game screen plays it from there (the auto-play step shows it); the run stops.
+// On a game already over it only beeps and returns false.
+bool JoinGameCommand_Click(Program& p);
 // What one tick of the count-down does to its label and timer.
 struct CountdownTick {
   std::string caption;     // the label's new caption

@@ -7,6 +7,7 @@
 #include "base/rollback_journal.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
+#include "engine/flow/play_box.h"
 #include "program/program.h"
 #include "storage/league_journal.h"
 #include "storage/records/schedule_record.h"
@@ -201,6 +202,25 @@ void PlayUserCoachedGame(Program& p, int game) {
   if (!g.GameOver) p.league.Schedule[static_cast<std::size_t>(game)].Status = "U";
 }
 
+// A computer game the user joined during a hold: its loop ran on to the user's first call; the game
+// screen plays it from there, outside the day's journal. The run stops with it; a game left before its
+// end is unplayed again.
+void PlayJoinedGame(Program& p, int game) {
+  AutoPlayState& a = p.autoplay;
+  GameState& g = p.session.game;
+  a.GameJoined = false;
+  a.AutoPlayRunning = false;
+  g.GamesMarked = false;
+  CommitDayJournal(p);
+  if (!g.GameOver) {
+    ZQGAMETOOLS::ColorPlayButtons(p.session);
+    p.gameStart.GameScreenShown = 1;
+    a.Window->ShowGameScreen(p);
+    p.gameStart.GameScreenShown = 1;
+  }
+  if (!g.GameOver) p.league.Schedule[static_cast<std::size_t>(game)].Status = "U";
+}
+
 }  // namespace
 
 int SeasonMonthOrder(int month) { return month >= 9 && month <= 12 ? month - 8 : month + 4; }
@@ -296,6 +316,7 @@ void QuickAutoLoadAndPlay(Program& p, int game) {
   if (game < 1 || game > LastGame(p)) return;
   p.dayDisplay.NowPlayingFrameReady = 0;
   a.AutoPlayFinish = 0;
+  a.GameJoined = false;
   const bool watched = p.settings.QXsetup.WatchComputerGames == 1;
   // A watched game is shown on the game screen, outside the day's journal.
   if (watched) {
@@ -329,6 +350,7 @@ void QuickAutoLoadAndPlay(Program& p, int game) {
       }
     } else if (!g.GameOver) {
       ZQGAMETOOLS::StartGame(p);
+      if (a.GameJoined) PlayJoinedGame(p, game);
     }
     if (g.PostGameDone) ++a.RunGamesPlayed;
   } catch (const base::JournalStopped&) {

@@ -48,6 +48,7 @@ PanelSide FillSide(Program& p, const ScheduleGameRecord& game, int side, bool pl
     }
   }
   out.NameText = numtext::Trim(team.City.trimmed() + " " + score);
+  out.ScoreText = score;
   out.ToolTip = "  " + out.NameText + "  ";
   out.LabelBackColor = team.RoadBackColor;
   out.LabelForeColor = team.RoadForeColor;

@@ -14,6 +14,7 @@ namespace ZQAUTOPLAY {
 
 struct PanelSide {
   std::string NameText;    // the team name and, after a played game, its score
+  std::string ScoreText;   // the score alone ("" before the game is played or while scores are hidden)
   std::string RecordText;  // the record after a played game, else the current record
   std::string ToolTip;
   std::int32_t LabelBackColor = 0;  // the team's road colours

@@ -18,20 +18,21 @@ namespace {
 
 TeamRecord& Team(Program& p, int t) { return p.league.Teams.at(static_cast<std::size_t>(t)); }
 
-// The active teams by falling standings key of their division records.
-std::vector<int> SilentStandingsOrder(Program& p) {
+// The active teams by falling `value` (an exchange sort that swaps only on a strictly higher value, so
+// that equal values keep the team order).
+template <class Value>
+std::vector<int> ActiveTeamsBy(Program& p, Value value) {
   std::vector<int> order;
-  std::vector<double> keys;
+  std::vector<double> values;
   for (int t = 1; t <= kLeagueTeams; ++t) {
-    const TeamRecord& team = Team(p, t);
-    if (team.InUse != 1) continue;
+    if (Team(p, t).InUse != 1) continue;
     order.push_back(t);
-    keys.push_back(ZQAUTOPLAY::StandingsKey(team.DivisionWins, team.DivisionLosses));
+    values.push_back(value(Team(p, t)));
   }
   for (std::size_t i = 0; i < order.size(); ++i) {
     for (std::size_t j = i + 1; j < order.size(); ++j) {
-      if (keys[j] > keys[i]) {
-        std::swap(keys[i], keys[j]);
+      if (values[j] > values[i]) {
+        std::swap(values[i], values[j]);
         std::swap(order[i], order[j]);
       }
     }
@@ -42,18 +43,10 @@ std::vector<int> SilentStandingsOrder(Program& p) {
 }  // namespace
 
 std::vector<int> PowerRankOrder(Program& p) {
-  std::vector<int> order;
   for (int t = 1; t <= kLeagueTeams; ++t) {
-    if (Team(p, t).InUse != 1) continue;
-    ZQLOADTEAM::CalculatePowerRankings(p, t, p.powerRankings);
-    order.push_back(t);
+    if (Team(p, t).InUse == 1) ZQLOADTEAM::CalculatePowerRankings(p, t, p.powerRankings);
   }
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    for (std::size_t j = i + 1; j < order.size(); ++j) {
-      if (Team(p, order[j]).PowerValue > Team(p, order[i]).PowerValue) std::swap(order[i], order[j]);
-    }
-  }
-  return order;
+  return ActiveTeamsBy(p, [](const TeamRecord& team) { return team.PowerValue; });
 }
 
 TournamentList PrepareTournamentList(Program& p) {
@@ -84,7 +77,11 @@ TournamentList PrepareTournamentList(Program& p) {
     team.Losses = team.SavedLosses;
     team.PowerValue = team.SavedPowerValue;
   }
-  const std::vector<int> power = PowerRankOrder(p);
+  // The regular-season power values rank the teams as kept: computing them again from the league's
+  // season totals and results would rank a playoff module whose statistics were erased by team number.
+  list.PowerOrder = ActiveTeamsBy(p, [](const TeamRecord& team) { return team.PowerValue; });
+  list.PlayoffModule = p.league.LeagueRules.PlayoffModule == 1;
+  const std::vector<int>& power = list.PowerOrder;
   for (int t : list.RowTeam) {
     const TeamRecord& team = Team(p, t);
     int rank = 0;
@@ -95,7 +92,13 @@ TournamentList PrepareTournamentList(Program& p) {
                         numtext::LeftField(std::to_string(team.SavedLosses), 2) + " " +
                         numtext::RightField(std::to_string(rank), 4));
   }
-  const std::vector<int> standings = SilentStandingsOrder(p);
+  // The standings by the division records; in a playoff module, whose own records start empty, by the
+  // regular-season records in their places.
+  const bool module = list.PlayoffModule;
+  const std::vector<int> standings = ActiveTeamsBy(p, [module](const TeamRecord& team) {
+    return module ? ZQAUTOPLAY::StandingsKey(team.Wins, team.Losses)
+                  : ZQAUTOPLAY::StandingsKey(team.DivisionWins, team.DivisionLosses);
+  });
   for (int d = 1; d <= kDivisions; ++d) {
     if (p.league.DivisionActive[static_cast<std::size_t>(d)] != 1) continue;
     if (numtext::UCase(numtext::Trim(p.league.LeagueRules.DivisionNames[d].str())) == "INDEPENDENTS") continue;
@@ -168,7 +171,7 @@ bool CreateTournament(Program& p, const TournamentList& list, int sizeIndex, int
   const std::string sure = "Are you sure? Previous tournament settings will be overwritten.";
   if (!p.prompts->AskYesNo(sure, sure)) return false;
 
-  const std::vector<int> power = PowerRankOrder(p);
+  const std::vector<int> power = list.PlayoffModule ? list.PowerOrder : PowerRankOrder(p);
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
   for (int b = 1; b <= 4; ++b) {
     for (int k = 1; k <= 16; ++k) r.Seeds(b, k) = 0;

@@ -16,6 +16,9 @@ namespace ZqCreateTournament {
 struct TournamentList {
   std::vector<int> RowTeam;       // team of each row, rows in name order
   std::vector<std::string> Rows;  // the rows' texts
+  // The active teams by the power rank the rows show: by falling regular-season power value.
+  std::vector<int> PowerOrder;
+  bool PlayoffModule = false;  // the league is a playoff module, whose teams keep their regular season
   std::array<int, kLeagueTeams + 1> HasBerth{};
   int BerthCount = 0;
 };
@@ -24,10 +27,12 @@ struct TournamentList {
 // the values computed from the teams in memory.
 std::vector<int> PowerRankOrder(Program& p);
 
-// Reads the teams, and, with the regular-season wins, losses and power values put in their places in
-// memory only (the team file is not written), builds the rows and gives each division's leader in the
-// division-record standings a berth (a division named "INDEPENDENTS" gives none). The teams in memory
-// are as read afterwards.
+// Reads the teams and, with the regular-season wins, losses and power values put in their places in
+// memory only (the team file is not written), ranks them by those records: the power rank each row
+// shows follows the regular-season power values as kept (not values computed again from the league's
+// statistics, which a playoff module may have erased), and each division's leader by the division
+// records (in a playoff module by the regular-season records) gets a berth (a division named
+// "INDEPENDENTS" gives none). The teams in memory are as read afterwards.
 TournamentList PrepareTournamentList(Program& p);
 
 // The caption of the berth count: "Automatic Berths(n)".
@@ -44,8 +49,9 @@ std::array<std::array<int, 17>, 5> DealField(int teams, int brackets);
 
 // "Create Tournament" with sizeIndex 0 ("16 Teams"), 1 ("32 Teams") or 2 ("64 Teams"), seriesIndex 0..3
 // ("One Game" .. "Best Of 7") and whether the first-round pairings are made. The seeds, series and
-// series lengths are written to the playoff file under the league journal. Gives whether it was created
-// (false after a refusal's message or a No).
+// series lengths are written to the playoff file under the league journal. The field is taken in power
+// order: in a playoff module the regular-season order the list shows, elsewhere a fresh ranking of the
+// teams as they stand. Gives whether it was created (false after a refusal's message or a No).
 bool CreateTournament(Program& p, const TournamentList& list, int sizeIndex, int seriesIndex, bool setPairings);
 
 }  // namespace ZqCreateTournament

@@ -42,6 +42,10 @@ std::string RawTrimmed(const FixedText<N>& text) {
 
 int LeagueGames(const PlayerRecord& player) { return player.Stats[kReplaySet].Games; }
 
+// A player plays unless his inactive marker is 99: 0 is the normal mark, 1 the mark of a player the
+// computer general manager brought back to the roster's limit.
+bool IsActivePlayer(const PlayerRecord& player) { return player.Availability != 99; }
+
 bool IsLeagueTeam(int team) { return team >= 1 && team <= kLeagueTeams; }
 
 std::string FullName(const PlayerRecord& player) {
@@ -55,7 +59,7 @@ std::string RosterLine(const PlayerRecord& player, const std::string& positionAb
   const int perGame =
       real.Games <= 0 ? 0
                       : static_cast<int>(std::floor(static_cast<double>(real.Minutes) / real.Games + 0.5));
-  return std::string(player.Availability == 0 ? "A " : "  ") +
+  return std::string(IsActivePlayer(player) ? "A " : "  ") +
          numtext::LeftField(player.LastName.trimmed() + ", " + player.FirstName.trimmed(), 25) + " " +
          numtext::LeftField(positionAbbrev, 8) + " " + numtext::RightField(numtext::Str(real.Games), 3) +
          numtext::RightField(numtext::Str(perGame), 6);
@@ -82,7 +86,7 @@ std::string RosterSummary(const Program& p, int slot, int team) {
     const PlayerRecord& player = p.teamSlots.Player(slot, place);
     if (player.TeamNumber != team) continue;
     ++players;
-    if (player.Availability == 0) ++active;
+    if (IsActivePlayer(player)) ++active;
   }
   return "  " + p.league.Teams.at(static_cast<std::size_t>(team)).City.trimmed() +
          "       Players:" + numtext::Str(players) + " (" + numtext::CStr(active) + " Active)" + "  ";
@@ -248,7 +252,7 @@ void Window::DisplayPlayer() {
   d.EndMonth = position(player->AvailableEndMonth, 1, 11);
   d.StartDay = position(player->AvailableStartDay, 1, 30);
   d.EndDay = position(player->AvailableEndDay, 1, 30);
-  view_.Active = player->Availability == 0;
+  view_.Active = IsActivePlayer(*player);
   for (int k = 1; k <= 5; ++k) {
     d.InactiveStartMonth[k] = position(player->InactiveStartMonth[k], 0, 12);
     d.InactiveStopMonth[k] = position(player->InactiveStopMonth[k], 0, 12);

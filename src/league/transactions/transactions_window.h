@@ -13,15 +13,16 @@ struct PlayerRecord;
 
 namespace ZqTransactions {
 
-// One line of PlayerList for a player: the active mark, "Last, First", the position, the real-life
-// games and minutes per game, 46 characters in fixed columns.
+// One line of PlayerList for a player: the active mark (every player whose inactive marker is not 99),
+// "Last, First", the position, the real-life games and minutes per game, 46 characters in fixed columns.
 std::string RosterLine(const PlayerRecord& player, const std::string& positionAbbrev);
 
 // The roster places 1..30 of slot `slot` whose player is of team `team`, sorted by last name and then
 // first name in character-code order (the exchange sort of the list; equal names keep their order).
 std::vector<int> RosterOrder(const Program& p, int slot, int team);
 
-// RosterLabel: "  <name>       Players: <n> (<active> Active)  " over the team's players in slot `slot`.
+// RosterLabel: "  <name>       Players: <n> (<active> Active)  " over the team's players in slot `slot`; a
+// player is active unless his inactive marker is 99.
 std::string RosterSummary(const Program& p, int slot, int team);
 
 // The place of slot `slot` that a new player of team `team` takes: the lowest place whose player is

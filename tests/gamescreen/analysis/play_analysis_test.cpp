@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "base/numtext.h"
 #include "base/paths.h"
+#include "league/transactions/league_tools.h"
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
 
@@ -146,6 +149,37 @@ TEST_F(PlayAnalysisTest, OpeningLoadsTheRememberedTeamsAndComputesEveryRow) {
   ASSERT_GT(bytes.size(), 1677u);
   EXPECT_EQ(bytes[1674] | bytes[1675] << 8, 1);
   EXPECT_EQ(bytes[1676] | bytes[1677] << 8, 0);
+  ExitCommand_Click(p, w);
+}
+
+// Teams without depth charts (cleared by the coaching tools): a player listed first at two positions,
+// guard at both point and shooting guard, stands in the first of them only; the next best-placed player
+// takes the other, so that the analysis opens with ten players on court and computes every row.
+TEST_F(PlayAnalysisTest, OpeningWithoutDepthChartsPutsFiveDifferentPlayersOnEachSide) {
+  ZQLEAGUETOOLS::CoachingToolChoices clear;
+  clear.ClearDepth = true;
+  ZQLEAGUETOOLS::CoachingTools(p, clear);
+  Show(p, w);
+  EXPECT_FALSE(w.LineupWarningVisible) << w.LineupWarning;
+  const GameState& g = p.session.game;
+  for (int side = 1; side <= 2; ++side) {
+    std::set<int> players;
+    for (int k = 1; k <= 5; ++k) {
+      const int player = g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
+      EXPECT_GT(player, 0) << side << "/" << k;
+      players.insert(player);
+    }
+    EXPECT_EQ(players.size(), 5u) << side;
+  }
+  // The lists keep their order: the guard heads both guard lists, and the second guard list shows the
+  // player on court at shooting guard below him.
+  const auto& lists = w.OffenseListPlayers;
+  ASSERT_EQ(lists[1][1], lists[1][2]);
+  EXPECT_EQ(g.OnCourt[1][1], lists[1][1]);
+  EXPECT_EQ(g.OnCourt[1][2], lists[2][2]);
+  EXPECT_EQ(w.OffensePlayerIndex[2], 2);
+  for (int row = 1; row <= 5; ++row)
+    EXPECT_FALSE(w.ResultGrid[static_cast<std::size_t>(row)][2].starts_with("---"));
   ExitCommand_Click(p, w);
 }
 

@@ -47,6 +47,7 @@ TEST_F(GamePanelTest, APlayedPanelShowsScoresAndStoredRecordsAndItsBoxButton) {
   const GamePanelView v = panel(g, 4);
   EXPECT_TRUE(v.Played);
   EXPECT_EQ(v.Visitor.NameText, "Rivertown 102");
+  EXPECT_EQ(v.Visitor.ScoreText, "102");
   EXPECT_EQ(v.Visitor.RecordText, "13-5");
   EXPECT_EQ(v.Visitor.ToolTip, "  Rivertown 102  ");
   EXPECT_EQ(v.Home.NameText, "Hillside 99");

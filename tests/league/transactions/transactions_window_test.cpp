@@ -9,6 +9,7 @@
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "league/transactions/league_file_reads.h"
+#include "league/transactions/league_tools.h"
 #include "program/league_limits.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
@@ -147,6 +148,38 @@ TEST_F(TransactionsTest, ClearingActiveIsWrittenAtOnceAndLowersTheActiveCount) {
   EXPECT_EQ(w.view().RosterLabel, "  Atlanta       Players: 13 (12 Active)  ");
   EXPECT_EQ(w.SelectedPlayer(), 4);  // the same player stays selected
   EXPECT_FALSE(w.view().Active);
+}
+
+// The general manager brings the rosters to the league's limit (the coaching tools' "Set All Rosters To
+// League Limit"): the players it holds out carry the inactive marker 99, those it brings back in the
+// marker 1. The window counts and marks active every player who plays, so the count is the limit.
+TEST_F(TransactionsTest, PlayersTheGeneralManagerBroughtInAreCountedAndMarkedActive) {
+  p.league.LeagueRules.RosterLimit = 10;
+  ZQLOAD::SaveRules(p);
+  ZQLEAGUETOOLS::CoachingToolChoices tools;
+  tools.SetAllRostersToLeagueLimit = true;
+  ZQLEAGUETOOLS::CoachingTools(p, tools);
+  ZqTransactions::Window w(p);
+  w.Form_Activate();
+  ASSERT_EQ(w.CurrentTeam(), 1);
+  int broughtIn = 0, heldOut = 0;
+  for (int place = 1; place <= 30; ++place) {
+    const PlayerRecord& r = Slot(place);
+    if (r.TeamNumber != 1) continue;
+    const int row = RowOf(w, place);
+    ASSERT_GE(row, 0) << place;
+    const std::string mark = w.view().PlayerLines[static_cast<std::size_t>(row)].substr(0, 2);
+    EXPECT_EQ(mark, r.Availability == 99 ? "  " : "A ") << place << " " << +r.Availability;
+    broughtIn += r.Availability == 1;
+    heldOut += r.Availability == 99;
+    if (r.Availability == 1) {
+      w.PlayerList_Click(row);
+      EXPECT_TRUE(w.view().Active) << place;
+    }
+  }
+  ASSERT_GT(broughtIn, 0);
+  EXPECT_EQ(heldOut, 3);
+  EXPECT_EQ(w.view().RosterLabel, "  Atlanta       Players: 13 (10 Active)  ");
 }
 
 // Dates are kept in the team slot until the team is written: by choosing another team, or by Exit.

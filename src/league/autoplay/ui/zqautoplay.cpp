@@ -10,8 +10,11 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -23,9 +26,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSizePolicy>
+#include <QSpacerItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <string>
 
@@ -74,6 +80,8 @@ void Colour(QWidget* w, int back, int fore) {
 // The panel template's geometry, in twips, inside its frame.
 constexpr double kFrameLeft = 45, kFrameTop = 45, kFrameWidth = 3930, kFrameHeight = 1455;
 constexpr double kOuterWidth = 12705, kOuterHeight = 7710, kScrollWidth = 240;
+// The left column of date, range buttons, lists and calendar, in pixels.
+constexpr int kLeftColumnWidth = 220;
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect px) {
   auto* l = new QLabel(text, parent);
@@ -88,6 +96,19 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
   b->setObjectName(name);
   b->setGeometry(px);
   return b;
+}
+
+// A panel's team name and score in the width of its label: a name too long for it is cut short with an
+// ellipsis, so that the score always shows whole (the tool tip holds the whole caption).
+QString NameAndScore(const QLabel& label, const std::string& caption, const std::string& score) {
+  const QString full = Q(caption);
+  const QFontMetrics metrics(label.font());
+  const int room = label.contentsRect().width();
+  if (metrics.horizontalAdvance(full) <= room) return full;
+  if (score.empty() || !full.endsWith(" " + Q(score))) return metrics.elidedText(full, Qt::ElideRight, room);
+  const QString tail = " " + Q(score);
+  const QString name = full.left(full.size() - tail.size());
+  return metrics.elidedText(name, Qt::ElideRight, std::max(0, room - metrics.horizontalAdvance(tail))) + tail;
 }
 
 void ShowPicture(QLabel* image, const std::string& path) {
@@ -111,8 +132,11 @@ AutoPlayGamePanel::AutoPlayGamePanel(int index, QWidget* parent) : QWidget(paren
   resize(Px(kFrameWidth), Px(kFrameHeight));
   const double coachLeft = 135, visitorTop = 90, homeTop = 630, coachSize = 285;
   const double boxLeft = coachLeft + 1.15 * coachSize, boxWidth = 2085, boxHeight = 465;
-  VisitorLabel = MakeLabel(this, "VisitorLabel" + k, "", QRect(Px(960), Px(90), Px(1140), Px(240)));
-  HomeLabel = MakeLabel(this, "HomeLabel" + k, "", QRect(Px(945), Px(630), Px(1140), Px(240)));
+  // The name labels reach to the right edge of their team's box, room for a name and a score of three
+  // digits.
+  const double boxRight = boxLeft + boxWidth - 30;
+  VisitorLabel = MakeLabel(this, "VisitorLabel" + k, "", QRect(Px(960), Px(90), Px(boxRight - 960), Px(240)));
+  HomeLabel = MakeLabel(this, "HomeLabel" + k, "", QRect(Px(945), Px(630), Px(boxRight - 945), Px(240)));
   VisitorRecordLabel =
       MakeLabel(this, "VisitorRecordLabel" + k, "", QRect(Px(945), Px(315), Px(1185), Px(195)));
   HomeRecordLabel = MakeLabel(this, "HomeRecordLabel" + k, "", QRect(Px(945), Px(855), Px(1185), Px(195)));
@@ -161,7 +185,7 @@ void AutoPlayGamePanel::Show(const ::ZQAUTOPLAY::GamePanelView& v) {
   homeBorder_ = v.Home.ShapeBorderColor;
   const auto side = [](const ::ZQAUTOPLAY::PanelSide& s, QLabel* name, QLabel* record, QPushButton* coach,
                        QLabel* logo) {
-    name->setText(Q(s.NameText));
+    name->setText(NameAndScore(*name, s.NameText, s.ScoreText));
     name->setToolTip(Q(s.ToolTip));
     record->setText(Q(s.RecordText));
     for (QLabel* l : {name, record}) {
@@ -325,7 +349,6 @@ ZQAUTOPLAY::~ZQAUTOPLAY() {
 void ZQAUTOPLAY::BuildControls() {
   MenuBar = new QMenuBar(this);
   MenuBar->setObjectName("MenuBar");
-  MenuBar->setGeometry(0, 0, width(), 22);
   QMenu* tools = MenuBar->addMenu("Tools");
   tools->setObjectName("ToolsMenu");
   SetAAllCoachesComputerMenu = tools->addAction("Set All Coaches To Computer");
@@ -337,25 +360,49 @@ void ZQAUTOPLAY::BuildControls() {
   connect(SetAllCoachesHumanMenu, &QAction::triggered, this,
           [this] { ::ZQAUTOPLAY::SetAllCoaches(p_, true); });
 
+  // The window's three columns: the date, range buttons, lists and calendar on the left at their
+  // designed places; the panels above the schedule grid in the middle; the standings and the side tabs
+  // on the right. The middle and right columns grow with the window.
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  outer->setMenuBar(MenuBar);
   QWidget* body = new QWidget(this);
   body->setObjectName("Body");
-  body->setGeometry(0, 22, width(), height() - 22);
-  body->setMouseTracking(true);
-  body->installEventFilter(this);
+  outer->addWidget(body);
+  auto* columns = new QHBoxLayout(body);
+  columns->setContentsMargins(6, 2, 6, 6);
+  columns->setSpacing(8);
+  QWidget* left = new QWidget(body);
+  left->setObjectName("LeftColumn");
+  left->setFixedWidth(kLeftColumnWidth);
+  left->setMinimumHeight(722);
+  columns->addWidget(left, 0, Qt::AlignTop);
+  auto* middle = new QVBoxLayout;
+  middle->setSpacing(4);
+  columns->addLayout(middle, 1);
+  auto* right = new QVBoxLayout;
+  right->setSpacing(2);
+  columns->addLayout(right, 1);
+  for (QWidget* background : {static_cast<QWidget*>(body), left}) {
+    background->setMouseTracking(true);
+    background->installEventFilter(this);
+    backgrounds_.push_back(background);
+  }
 
   // Left column: date, range buttons, lists, calendar, speed.
-  LeagueNameLabel = MakeLabel(body, "LeagueNameLabel", "", QRect(6, 2, 220, 18));
+  LeagueNameLabel = MakeLabel(left, "LeagueNameLabel", "", QRect(0, 2, 220, 18));
   QFont bold = LeagueNameLabel->font();
   bold.setBold(true);
   LeagueNameLabel->setFont(bold);
-  DateLabel = MakeLabel(body, "DateLabel", "Today", QRect(6, 20, 220, 20));
+  DateLabel = MakeLabel(left, "DateLabel", "Today", QRect(0, 20, 220, 20));
   DateLabel->setFont(bold);
-  SeasonCompleteLabel = MakeLabel(body, "SeasonCompleteLabel", "Season Complete", QRect(6, 40, 120, 18));
+  SeasonCompleteLabel = MakeLabel(left, "SeasonCompleteLabel", "Season Complete", QRect(0, 40, 120, 18));
   Colour(SeasonCompleteLabel, 255, 0xFFFFFF);
   SeasonCompleteLabel->hide();
-  Frame1 = new QGroupBox(body);
+  Frame1 = new QGroupBox(left);
   Frame1->setObjectName("Frame1");
-  Frame1->setGeometry(6, 58, 220, 128);
+  Frame1->setGeometry(0, 58, 220, 128);
   PlayDayCommand.assign(5, nullptr);
   const char* captions[] = {"", "Play Day", "Play Through", "Play Month", "Play All Games"};
   for (int i = 1; i <= 4; ++i) {
@@ -364,44 +411,44 @@ void ZQAUTOPLAY::BuildControls() {
     connect(PlayDayCommand[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
             [this, i] { PlayDayCommand_Click(i); });
   }
-  PauseCommand = MakeButton(body, "PauseCommand", "Pause", QRect(6, 190, 106, 26));
+  PauseCommand = MakeButton(left, "PauseCommand", "Pause", QRect(0, 190, 106, 26));
   connect(PauseCommand, &QPushButton::clicked, this, &ZQAUTOPLAY::PauseCommand_Click);
-  Command1 = MakeButton(body, "Command1", "Cancel", QRect(120, 190, 106, 26));
+  Command1 = MakeButton(left, "Command1", "Cancel", QRect(114, 190, 106, 26));
   connect(Command1, &QPushButton::clicked, this, &ZQAUTOPLAY::Command1_Click);
-  ProgressLabel = MakeLabel(body, "ProgressLabel", "", QRect(6, 218, 220, 32));
+  ProgressLabel = MakeLabel(left, "ProgressLabel", "", QRect(0, 218, 220, 32));
   ProgressLabel->setWordWrap(true);
-  MakeLabel(body, "Label2", "Select All Games For:", QRect(6, 252, 220, 16));
-  SelectList = new QListWidget(body);
+  MakeLabel(left, "Label2", "Select All Games For:", QRect(0, 252, 220, 16));
+  SelectList = new QListWidget(left);
   SelectList->setObjectName("SelectList");
-  SelectList->setGeometry(6, 268, 220, 62);
+  SelectList->setGeometry(0, 268, 220, 62);
   connect(SelectList, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ::ZQAUTOPLAY::SelectList_Click(p_, SelectList->row(item)); });
-  MakeLabel(body, "Label3", "Deselect All Games For:", QRect(6, 332, 220, 16));
-  UnselectList = new QListWidget(body);
+  MakeLabel(left, "Label3", "Deselect All Games For:", QRect(0, 332, 220, 16));
+  UnselectList = new QListWidget(left);
   UnselectList->setObjectName("UnselectList");
-  UnselectList->setGeometry(6, 348, 220, 50);
+  UnselectList->setGeometry(0, 348, 220, 50);
   connect(UnselectList, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ::ZQAUTOPLAY::UnselectList_Click(p_, UnselectList->row(item)); });
-  SelectTeamList = new QListWidget(body);
+  SelectTeamList = new QListWidget(left);
   SelectTeamList->setObjectName("SelectTeamList");
-  SelectTeamList->setGeometry(6, 402, 108, 96);
+  SelectTeamList->setGeometry(0, 402, 108, 96);
   connect(SelectTeamList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     ::ZQAUTOPLAY::SelectTeamList_Click(p_, SelectTeamList->row(item));
   });
-  UnselectTeamList = new QListWidget(body);
+  UnselectTeamList = new QListWidget(left);
   UnselectTeamList->setObjectName("UnselectTeamList");
-  UnselectTeamList->setGeometry(118, 402, 108, 96);
+  UnselectTeamList->setGeometry(112, 402, 108, 96);
   connect(UnselectTeamList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     ::ZQAUTOPLAY::UnselectTeamList_Click(p_, UnselectTeamList->row(item));
   });
-  MonthView = new QCalendarWidget(body);
+  MonthView = new QCalendarWidget(left);
   MonthView->setObjectName("MonthView");
-  MonthView->setGeometry(6, 502, 220, 170);
+  MonthView->setGeometry(0, 502, 220, 170);
   MonthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   connect(MonthView, &QCalendarWidget::selectionChanged, this, &ZQAUTOPLAY::MonthView_SelectionChanged);
-  Frame4 = new QGroupBox("Comp vs Comp Speed", body);
+  Frame4 = new QGroupBox("Comp vs Comp Speed", left);
   Frame4->setObjectName("Frame4");
-  Frame4->setGeometry(6, 676, 220, 44);
+  Frame4->setGeometry(0, 676, 220, 44);
   InstantOption = new QRadioButton("Instant", Frame4);
   InstantOption->setObjectName("InstantOption");
   InstantOption->setGeometry(8, 18, 90, 20);
@@ -413,12 +460,12 @@ void ZQAUTOPLAY::BuildControls() {
   connect(RegularOption, &QRadioButton::clicked, this,
           [this] { ::ZQAUTOPLAY::SetComputerGameSpeed(p_, true); });
 
-  BuildBulkFrame(body);
+  BuildBulkFrame(left);
 
-  // The panel area.
+  // The panel area: as wide as three panels in a row at least, taller as the window grows.
   AutoplayOutsidePicture = new QScrollArea(body);
   AutoplayOutsidePicture->setObjectName("AutoplayOutsidePicture");
-  AutoplayOutsidePicture->setGeometry(Px(3510), Px(45), Px(kOuterWidth), Px(kOuterHeight));
+  AutoplayOutsidePicture->setMinimumSize(Px(kOuterWidth), Px(kOuterHeight) / 2);
   AutoplayOutsidePicture->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   AutoplayOutsidePicture->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   AutoplayOutsidePicture->verticalScrollBar()->setObjectName("AutoPlayScroll");
@@ -428,13 +475,13 @@ void ZQAUTOPLAY::BuildControls() {
   AutoplayInsidePicture->installEventFilter(this);
   AutoplayInsidePicture->resize(Px(kOuterWidth - kScrollWidth), Px(kOuterHeight));
   AutoplayOutsidePicture->setWidget(AutoplayInsidePicture);
+  middle->addWidget(AutoplayOutsidePicture, static_cast<int>(kOuterHeight));
   EnsurePanels(1);
 
   // The schedule grid under the panels.
   Grid = new platform::FlexGrid(body);
   Grid->setObjectName("Grid");
-  Grid->setGeometry(Px(3510), Px(45 + kOuterHeight) + 4, Px(kOuterWidth),
-                    Px(11385) - Px(45 + kOuterHeight) - 30);
+  Grid->setMinimumHeight(120);
   Grid->SetCols(::ZQAUTOPLAY::kDayGridColumns);
   Grid->SetRows(1);
   Grid->SetFixedRows(1);
@@ -442,59 +489,65 @@ void ZQAUTOPLAY::BuildControls() {
   for (int c = 0; c < ::ZQAUTOPLAY::kDayGridColumns; ++c)
     Grid->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
   connect(Grid, &platform::FlexGrid::CellPressed, this, &ZQAUTOPLAY::Grid_Click);
+  middle->addWidget(Grid, static_cast<int>(11385 - 45 - kOuterHeight));
 
   // Right column: standings options, standings, side tabs.
-  const int right = Px(3510 + kOuterWidth) + 8;
-  const int rightWidth = width() - right - 6;
   StandingsFrame = new QGroupBox("Record", body);
   StandingsFrame->setObjectName("StandingsFrame");
-  StandingsFrame->setGeometry(right, 0, 220, 40);
   StandingsOption = {new QRadioButton("Total Record", StandingsFrame),
                      new QRadioButton("Conference", StandingsFrame)};
+  auto* record = new QHBoxLayout(StandingsFrame);
   for (int i = 0; i < 2; ++i) {
     QRadioButton* o = StandingsOption[static_cast<std::size_t>(i)];
     o->setObjectName("StandingsOption_" + QString::number(i));
-    o->setGeometry(8 + i * 108, 16, 104, 20);
+    record->addWidget(o);
     connect(o, &QRadioButton::clicked, this, [this, i] { ::ZQAUTOPLAY::StandingsOption_Click(p_, i == 1); });
   }
   TickerCheck = new QCheckBox("Ticker (Hide Scores)", body);
   TickerCheck->setObjectName("TickerCheck");
-  TickerCheck->setGeometry(right + 228, 14, 160, 20);
   connect(TickerCheck, &QCheckBox::toggled, this,
           [this](bool on) { ::ZQAUTOPLAY::TickerCheck_Click(p_, on, false); });
+  auto* options = new QHBoxLayout;
+  options->addWidget(StandingsFrame);
+  options->addWidget(TickerCheck);
+  options->addStretch(1);
+  right->addLayout(options);
   SSTab1 = new QTabBar(body);
   SSTab1->setObjectName("SSTab1");
   for (const char* t : {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24",
                         "Divisions 25-30", "Divisions 31-36"})
     SSTab1->addTab(t);
-  SSTab1->setGeometry(right, 42, rightWidth, 22);
   SSTab1->setExpanding(false);
+  SSTab1->setUsesScrollButtons(true);
   connect(SSTab1, &QTabBar::currentChanged, this, [this] { DisplayStandings(); });
+  right->addWidget(SSTab1);
   StandingsGrid = new platform::FlexGrid(body);
   StandingsGrid->setObjectName("StandingsGrid");
-  StandingsGrid->setGeometry(right, 64, rightWidth, 290);
+  StandingsGrid->setMinimumHeight(160);
   StandingsGrid->SetRows(::ZQAUTOPLAY::kStandingsRows);
   StandingsGrid->SetCols(::ZQAUTOPLAY::kStandingsColumns);
   StandingsGrid->SetFixedRows(1);
   for (int c = 0; c < ::ZQAUTOPLAY::kStandingsColumns; ++c)
     StandingsGrid->SetColWidthTwips(c, ::ZQAUTOPLAY::kStandingsGroupWidths[static_cast<std::size_t>(c % 4)]);
+  right->addWidget(StandingsGrid, 290);
 
   SSTab2 = new QTabWidget(body);
   SSTab2->setObjectName("SSTab2");
-  SSTab2->setGeometry(right, 360, rightWidth, height() - 22 - 366);
+  right->addWidget(SSTab2, 390);
   auto* leaders = new QWidget;
   leaders->setObjectName("LeadersPage");
+  auto* leaderLayout = new QGridLayout(leaders);
+  leaderLayout->setContentsMargins(4, 4, 4, 4);
+  leaderLayout->setSpacing(4);
   LeaderGrid.assign(::ZQAUTOPLAY::kLeaderGrids + 1, nullptr);
-  const int gridWidth = (rightWidth - 16) / 2;
   for (int k = 1; k <= ::ZQAUTOPLAY::kLeaderGrids; ++k) {
     auto* g = new platform::FlexGrid(leaders);
     g->setObjectName("LeaderGrid" + QString::number(k));
     g->SetRows(::ZQAUTOPLAY::kLeaderRows);
     g->SetCols(3);
     g->SetFixedRows(1);
-    g->setGeometry(4 + ((k - 1) % 2) * (gridWidth + 4), 4 + ((k - 1) / 2) * 76, gridWidth, 74);
-    const auto w = ::ZQAUTOPLAY::LeaderColumnWidths(gridWidth * 15.0 - 60);
-    for (int c = 0; c < 3; ++c) g->SetColWidthTwips(c, w[static_cast<std::size_t>(c)]);
+    g->setMinimumSize(80, 48);
+    leaderLayout->addWidget(g, (k - 1) / 2, (k - 1) % 2);
     LeaderGrid[static_cast<std::size_t>(k)] = g;
   }
   LeaderImage.assign(6, nullptr);
@@ -504,11 +557,16 @@ void ZQAUTOPLAY::BuildControls() {
                           "AssistsLeaderImage",
                           "StealsLeaderImage",
                           "BlocksLeaderImage"};
+  auto* photos = new QHBoxLayout;
   for (int k = 1; k <= 5; ++k) {
-    LeaderImage[static_cast<std::size_t>(k)] =
-        MakeLabel(leaders, images[k], "", QRect(4 + (k - 1) * 58, 312, 54, 66));
-    LeaderImage[static_cast<std::size_t>(k)]->hide();
+    QLabel* image = MakeLabel(leaders, images[k], "", QRect(0, 0, 54, 66));
+    image->setFixedSize(54, 66);
+    image->hide();
+    photos->addWidget(image);
+    LeaderImage[static_cast<std::size_t>(k)] = image;
   }
+  photos->addStretch(1);
+  leaderLayout->addLayout(photos, (::ZQAUTOPLAY::kLeaderGrids + 1) / 2, 0, 1, 2);
   SSTab2->addTab(leaders, "Leaders");
   auto* live = new QWidget;
   live->setObjectName("LivePage");
@@ -516,10 +574,12 @@ void ZQAUTOPLAY::BuildControls() {
   SSTab2->addTab(live, "Live");
   auto* highlights = new QWidget;
   highlights->setObjectName("HighlightsPage");
+  auto* highlightLayout = new QVBoxLayout(highlights);
+  highlightLayout->setContentsMargins(4, 4, 4, 4);
   HighlightGrid = new QListWidget(highlights);
   HighlightGrid->setObjectName("HighlightGrid");
-  HighlightGrid->setGeometry(4, 4, rightWidth - 12, SSTab2->height() - 36);
   HighlightGrid->setUniformItemSizes(true);  // up to 10,000 one-line entries
+  highlightLayout->addWidget(HighlightGrid);
   SSTab2->addTab(highlights, "Highlights");
   SSTab2->tabBar()->installEventFilter(this);
   connect(SSTab2->tabBar(), &QTabBar::tabBarClicked, this,
@@ -538,48 +598,83 @@ void ZQAUTOPLAY::BuildControls() {
 }
 
 void ZQAUTOPLAY::BuildNowPlayingFrame(QWidget* page) {
+  // The frame fills the Live tab: the small scoreboard on top, the play-by-play list taking the height
+  // the tab gives, the six buttons in two rows under it, each row as wide as the tab.
+  auto* pageLayout = new QVBoxLayout(page);
+  pageLayout->setContentsMargins(4, 4, 4, 4);
   NowPlayingFrame = new QGroupBox("Now Playing", page);
   NowPlayingFrame->setObjectName("NowPlayingFrame");
-  NowPlayingFrame->setGeometry(4, 4, 420, 370);
+  pageLayout->addWidget(NowPlayingFrame);
+  auto* frameLayout = new QVBoxLayout(NowPlayingFrame);
+  frameLayout->setContentsMargins(6, 6, 6, 6);
+  frameLayout->setSpacing(4);
+  auto* board = new QGridLayout;
+  board->setHorizontalSpacing(4);
   TeamLabel.assign(3, nullptr);
   ScoreLabel.assign(3, nullptr);
   TeamImage.assign(3, nullptr);
   for (int s = 1; s <= 2; ++s) {
-    const int top = 22 + (s - 1) * 30;
     const QString n = QString::number(s);
-    TeamImage[static_cast<std::size_t>(s)] =
-        MakeLabel(NowPlayingFrame, "TeamImage" + n, "", QRect(30, top, 26, 26));
-    TeamImage[static_cast<std::size_t>(s)]->hide();
-    TeamLabel[static_cast<std::size_t>(s)] =
-        MakeLabel(NowPlayingFrame, "TeamLabel" + n, "", QRect(60, top, 190, 26));
-    ScoreLabel[static_cast<std::size_t>(s)] =
-        MakeLabel(NowPlayingFrame, "ScoreLabel" + n, "", QRect(252, top, 50, 26));
-    ScoreLabel[static_cast<std::size_t>(s)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* image = MakeLabel(NowPlayingFrame, "TeamImage" + n, "", QRect(0, 0, 26, 26));
+    image->setFixedSize(26, 26);
+    image->hide();
+    // A hidden logo keeps its place.
+    QSizePolicy keep = image->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    image->setSizePolicy(keep);
+    QLabel* team = MakeLabel(NowPlayingFrame, "TeamLabel" + n, "", QRect(0, 0, 190, 26));
+    team->setMinimumSize(60, 26);
+    team->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QLabel* score = MakeLabel(NowPlayingFrame, "ScoreLabel" + n, "", QRect(0, 0, 50, 26));
+    score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Three digits and the blank after them.
+    score->setFixedSize(score->fontMetrics().horizontalAdvance("888 ") + 8, 26);
+    board->addWidget(image, s - 1, 0);
+    board->addItem(new QSpacerItem(16, 1, QSizePolicy::Fixed), s - 1, 1);  // the possession marker
+    board->addWidget(team, s - 1, 2);
+    board->addWidget(score, s - 1, 3);
+    TeamImage[static_cast<std::size_t>(s)] = image;
+    TeamLabel[static_cast<std::size_t>(s)] = team;
+    ScoreLabel[static_cast<std::size_t>(s)] = score;
   }
-  ScoreboardZQ = MakeLabel(NowPlayingFrame, "ScoreboardZQ", "\u25B6", QRect(44, 28, 14, 14));
-  QuarterLabel = MakeLabel(NowPlayingFrame, "QuarterLabel", "", QRect(310, 22, 40, 26));
-  ClockLabel = MakeLabel(NowPlayingFrame, "ClockLabel", "", QRect(310, 52, 60, 26));
-  NowPlayingTimerLabel = MakeLabel(NowPlayingFrame, "NowPlayingTimerLabel", "0", QRect(370, 52, 40, 26));
+  board->setColumnStretch(2, 1);
+  QuarterLabel = MakeLabel(NowPlayingFrame, "QuarterLabel", "", QRect(0, 0, 40, 26));
+  ClockLabel = MakeLabel(NowPlayingFrame, "ClockLabel", "", QRect(0, 0, 60, 26));
+  ClockLabel->setMinimumWidth(ClockLabel->fontMetrics().horizontalAdvance("88:88.8") + 4);
+  NowPlayingTimerLabel = MakeLabel(NowPlayingFrame, "NowPlayingTimerLabel", "0", QRect(0, 0, 40, 26));
+  NowPlayingTimerLabel->setMinimumWidth(NowPlayingTimerLabel->fontMetrics().horizontalAdvance(":88") + 4);
   NowPlayingTimerLabel->hide();
+  board->addWidget(QuarterLabel, 0, 4);
+  board->addWidget(ClockLabel, 1, 4);
+  board->addWidget(NowPlayingTimerLabel, 1, 5);
+  frameLayout->addLayout(board);
+  // The marker stands beside the team on offense, outside the layout (the frame refresh moves it).
+  ScoreboardZQ = MakeLabel(NowPlayingFrame, "ScoreboardZQ", "\u25B6", QRect(44, 28, 14, 14));
   PbpList = new QListWidget(NowPlayingFrame);
   PbpList->setObjectName("PbpList");
-  PbpList->setGeometry(8, 86, 404, 220);
+  PbpList->setMinimumHeight(60);
   // Every line is one line of text: the list lays them out by one line's size instead of measuring each
   // line again at every play.
   PbpList->setUniformItemSizes(true);
+  frameLayout->addWidget(PbpList, 1);
   const std::pair<QPushButton**, const char*> buttons[] = {
       {&ExitCommand, "Exit"}, {&NextPlayCommand, "Next"}, {&FinishGameCommand, "Finish"},
       {&BoxCommand, "Box"},   {&JoinGameCommand, "Join"}, {&ContinueCommand, "Continue"}};
-  int left = 8;
+  auto* buttonRows = new QGridLayout;
+  buttonRows->setSpacing(4);
+  int place = 0;
   for (const auto& [button, caption] : buttons) {
     const QString name = QString(caption) == "Next"     ? "NextPlayCommand"
                          : QString(caption) == "Finish" ? "FinishGameCommand"
                          : QString(caption) == "Join"   ? "JoinGameCommand"
                                                         : QString(caption) + "Command";
-    *button = MakeButton(NowPlayingFrame, name, caption, QRect(left, 312, 64, 26));
+    *button = MakeButton(NowPlayingFrame, name, caption, QRect(0, 0, 64, 26));
+    (*button)->setMinimumHeight(26);
     (*button)->setEnabled(false);
-    left += 68;
+    buttonRows->addWidget(*button, place / 3, place % 3);
+    ++place;
   }
+  frameLayout->addLayout(buttonRows);
   NextPlayCommand->setToolTip(" Move  Forward to next play. ");
   BoxCommand->setToolTip(" View Boxscore. ");
   connect(ContinueCommand, &QPushButton::clicked, this, [this] {
@@ -596,7 +691,10 @@ void ZQAUTOPLAY::BuildNowPlayingFrame(QWidget* page) {
   });
   connect(BoxCommand, &QPushButton::clicked, this, [this] { ::ZQAUTOPLAY::BoxCommand_Click(p_); });
   connect(ExitCommand, &QPushButton::clicked, this, &ZQAUTOPLAY::ExitCommand_Click);
-  connect(JoinGameCommand, &QPushButton::clicked, this, [] { QApplication::beep(); });
+  // Join hands the game to the game screen once the hold is released; on a game already over it beeps.
+  connect(JoinGameCommand, &QPushButton::clicked, this, [this] {
+    if (::ZQAUTOPLAY::JoinGameCommand_Click(p_)) ReleaseHold();
+  });
   NowPlayingFrame->hide();
 }
 
@@ -656,12 +754,12 @@ void ZQAUTOPLAY::EnsurePanels(int count) {
 
 // --- the bulk replay test ------------------------------------------------------------------------------
 
-void ZQAUTOPLAY::BuildBulkFrame(QWidget* body) {
-  AltLCommand = MakeButton(body, "AltLCommand", "Alt&L", QRect(-400, -400, 60, 24));
+void ZQAUTOPLAY::BuildBulkFrame(QWidget* column) {
+  AltLCommand = MakeButton(column, "AltLCommand", "Alt&L", QRect(-400, -400, 60, 24));
   connect(AltLCommand, &QPushButton::clicked, this, &ZQAUTOPLAY::AltLCommand_Click);
-  BulkFrame = new QGroupBox("Bulk Testing", body);
+  BulkFrame = new QGroupBox("Bulk Testing", column);
   BulkFrame->setObjectName("BulkFrame");
-  BulkFrame->setGeometry(6, 560, 220, 110);
+  BulkFrame->setGeometry(0, 560, 220, 110);
   BulkFrame->hide();
   BulkList = new QComboBox(BulkFrame);
   BulkList->setObjectName("BulkList");
@@ -1127,6 +1225,7 @@ void ZQAUTOPLAY::MouseBoxDisplay(int panel) {
     }
   }
   if (v.Shown) {
+    MouseBox->move(AutoplayOutsidePicture->mapTo(this, QPoint(60, 36)));
     MouseBox->show();
     MouseBox->raise();
   }
@@ -1144,7 +1243,8 @@ bool ZQAUTOPLAY::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::MouseButtonPress && watched == MouseBoxX) {
     MouseBox->hide();
     return true;
-  } else if (event->type() == QEvent::MouseMove && watched->objectName() == "Body") {
+  } else if (event->type() == QEvent::MouseMove &&
+             std::find(backgrounds_.begin(), backgrounds_.end(), watched) != backgrounds_.end()) {
     if (MouseBox->isVisible()) MouseBox->hide();
   }
   return QDialog::eventFilter(watched, event);
@@ -1153,6 +1253,20 @@ bool ZQAUTOPLAY::eventFilter(QObject* watched, QEvent* event) {
 void ZQAUTOPLAY::mouseMoveEvent(QMouseEvent* event) {
   if (MouseBox->isVisible()) MouseBox->hide();
   QDialog::mouseMoveEvent(event);
+}
+
+void ZQAUTOPLAY::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  LayoutLeaderColumns();
+}
+
+// The leader grids share their width out over their columns as the side tabs grow.
+void ZQAUTOPLAY::LayoutLeaderColumns() {
+  for (std::size_t k = 1; k < LeaderGrid.size(); ++k) {
+    platform::FlexGrid* g = LeaderGrid[k];
+    const auto w = ::ZQAUTOPLAY::LeaderColumnWidths(std::max(1, g->viewport()->width()) * 15.0 - 30);
+    for (int c = 0; c < 3; ++c) g->SetColWidthTwips(c, w[static_cast<std::size_t>(c)]);
+  }
 }
 
 }  // namespace ui

@@ -7,7 +7,8 @@
 // (every millisecond) starts each next one, so that the window answers between games (Pause and Exit
 // act within one game). A computer game played without the game screen is followed in the now-playing
 // frame; at a key play the frame holds the game in a nested event loop until Continue, Next, Finish,
-// Exit or the count-down releases it.
+// Join, Exit or the count-down releases it. Join hands the game to the game screen, with both sides
+// coached by the user, once its loop reaches the user's first call.
 #pragma once
 
 #include <QDialog>
@@ -184,6 +185,7 @@ class ZQAUTOPLAY : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   class DriverCall;
@@ -197,8 +199,9 @@ class ZQAUTOPLAY : public QDialog {
   void ReleaseHold();
   void SetHoldButtons(bool enabled, bool gameEnded);
   void MouseBoxDisplay(int panel);
+  void LayoutLeaderColumns();
 
-  void BuildBulkFrame(QWidget* body);
+  void BuildBulkFrame(QWidget* column);
   void AltLCommand_Click();
   void BulkRunCommand_Click();
 
@@ -215,6 +218,7 @@ class ZQAUTOPLAY : public QDialog {
   Program& p_;
   std::unique_ptr<AutoPlayWindow> previousWindow_;
   std::vector<AutoPlayGamePanel*> panels_;
+  std::vector<QObject*> backgrounds_;  // the window's background areas: a move over them closes the hover box
   int panelsShown_ = 0;
   ::ZQAUTOPLAY::BulkTotals bulkTotals_;  // the sums of the last bulk run
   QEventLoop* holdLoop_ = nullptr;

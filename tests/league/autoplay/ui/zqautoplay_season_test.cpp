@@ -1,6 +1,7 @@
 // The season of the shipped sample league from the auto-play window: "Play All Games" marks every game,
 // the poll timer plays them one after the other, Pause stops the run, and the schedule, the results
-// file and the team records agree. (The whole season through the driver runs in `make bench`.)
+// file and the team records agree; with the league's own rules, the whole season plays to its end with
+// one click on Continue at each hold of the now-playing frame.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "base/scripted_prompts.h"
+#include "league/autoplay/autoplay_run.h"
 #include "league/autoplay/ui/zqautoplay.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -23,6 +25,7 @@
 #include "storage/team_file.h"
 #include "support/build_folders.h"
 #include "support/sample_league.h"
+#include "support/shown_whole.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -96,6 +99,68 @@ TEST(ZqAutoPlaySeasonTest, PlayAllGamesMarksTheSampleLeaguesSeasonAndPlaysItGame
   }
   EXPECT_EQ(teams, 30);
   EXPECT_EQ(games, 2 * played);
+}
+
+// A new user's season: a fresh home, the sample league with its rules as shipped (each game holds at its
+// end), "Play All Games", and at each hold one click on Continue, made where the button is seen. The
+// season runs to its end.
+TEST(ZqAutoPlaySeasonTest, TheSampleLeaguesSeasonRunsToItsEndWithOneClickOnContinueAtEachHold) {
+  testsupport::TempFolder home;
+  Program p;
+  auto owned = std::make_unique<base::ScriptedPrompts>();
+  base::ScriptedPrompts& prompts = *owned;
+  p.prompts = std::move(owned);
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ASSERT_EQ(p.settings.QXsetup.WatchComputerGames, 0);  // computer games in the window's frame
+  ASSERT_EQ(p.league.LeagueRules.PauseEndOfGame, 1);
+
+  auto window = std::make_unique<ui::ZQAUTOPLAY>(p);
+  window->Activate();
+  window->show();
+  window->Timer1->start();
+  int holds = 0, unreleased = 0;
+  std::string cut;
+  QTimer watcher;
+  watcher.setInterval(0);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    if (!window->Holding() || p.autoplay.NowPlayingWait != 1) return;
+    ++holds;
+    if (const QWidget* by = testsupport::CutBy(window->ContinueCommand, window.get()))
+      cut = by->objectName().toStdString();
+    if (testsupport::ClickAt(*window, window->ContinueCommand) != window->ContinueCommand ||
+        p.autoplay.NowPlayingWait != 0) {
+      // The click missed the button: the run is cancelled, so that the test ends.
+      ++unreleased;
+      window->Command1->click();
+    }
+  });
+  watcher.start();
+  ASSERT_EQ(testsupport::ClickAt(*window, window->PlayDayCommand[4]), window->PlayDayCommand[4]);
+  EXPECT_EQ(p.autoplay.RunGamesMarked, kSeasonGames);
+  for (int round = 0; round < 20 * kSeasonGames && p.autoplay.AutoPlayRunning; ++round)
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  watcher.stop();
+  EXPECT_EQ(cut, "");
+  EXPECT_EQ(unreleased, 0);
+  EXPECT_GE(holds, kSeasonGames);  // at least the end of every game
+  EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+  EXPECT_EQ(p.autoplay.RunGamesPlayed, kSeasonGames);
+  ASSERT_FALSE(prompts.Messages().empty());
+  EXPECT_EQ(prompts.Messages().back(), "All requested games have been played.");
+  window.reset();
+
+  Program fresh;
+  fresh.folders = p.folders;
+  ZQLOAD::LoadAllTeams(fresh);
+  ZQLOAD::LoadSchedule(fresh);
+  ASSERT_EQ(fresh.league.ScheduleCount, kSeasonGames);
+  int playedOnDisk = 0;
+  for (int g = 1; g <= kSeasonGames; ++g)
+    playedOnDisk += fresh.league.Schedule[static_cast<std::size_t>(g)].Status.str() == "P";
+  EXPECT_EQ(playedOnDisk, kSeasonGames);
+  ZQLOAD::LoadScores(fresh);
+  EXPECT_EQ(fresh.league.ResultCount, kSeasonGames);
 }
 
 }  // namespace

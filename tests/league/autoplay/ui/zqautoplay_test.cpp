@@ -26,6 +26,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "gamescreen/setup/play_menu.h"
+#include "gamescreen/ui/game_screen_window.h"
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
 #include "league/autoplay/bulk_test.h"
@@ -40,6 +41,8 @@
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
+#include "support/shown_whole.h"
+#include "support/window_checks.h"
 
 namespace {
 
@@ -161,6 +164,53 @@ TEST_F(ZqAutoPlayTest, OpensOnTheEarliestOpenDayWithAPanelAndARowForEachGame) {
   for (int y = 0; y < shot.height(); y += 4)
     for (int x = 0; x < shot.width(); x += 4) colours.insert(shot.pixel(x, y));
   EXPECT_GT(colours.size(), 3u);
+}
+
+// At the size it opens at, the window shows every button whole on each of its side tabs, the Live tab
+// with its now-playing frame too, and the grab of it is drawn.
+TEST_F(ZqAutoPlayTest, EveryButtonIsShownWholeAtTheOpeningSizeOnEachSideTab) {
+  week();
+  open();
+  window->ShowNowPlayingFrame(true);
+  for (int tab = 0; tab < window->SSTab2->count(); ++tab) {
+    window->SSTab2->setCurrentIndex(tab);
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::ButtonsCut(*window, {"AltLCommand"}).toStdString(), "")
+        << window->SSTab2->tabText(tab).toStdString();
+  }
+  window->SSTab2->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_TRUE(window->ContinueCommand->isVisible());
+  EXPECT_GT(window_checks::ColoursDrawn(*window), 20);
+  // The frame grows with the window and keeps every button whole.
+  const QSize frame = window->NowPlayingFrame->size();
+  window->resize(window->size() + QSize(300, 200));
+  QApplication::processEvents();
+  EXPECT_GT(window->NowPlayingFrame->width(), frame.width());
+  EXPECT_GT(window->NowPlayingFrame->height(), frame.height());
+  EXPECT_EQ(testsupport::ButtonsCut(*window, {"AltLCommand"}).toStdString(), "");
+}
+
+// A played game of a team with a long name: its panel shows the three-digit score whole, the name cut
+// short before it, and the whole caption in the tool tip.
+TEST_F(ZqAutoPlayTest, APanelShowsAThreeDigitScoreWholeBesideALongName) {
+  p.league.Teams[1].City = "Washington Generals";
+  ZQLOAD::SaveAllTeams(p);
+  schedule({{1, 2, 11, 1, "CC", "P"}, {3, 4, 11, 1}});
+  ScheduleGameRecord& played = p.league.Schedule[1];
+  played.Scores[1] = 118;
+  played.Scores[2] = 104;
+  ZQLOAD::SaveSchedule(p);
+  open();
+  ASSERT_EQ(window->PanelsShown(), 2);
+  const QLabel* name = window->Panel(0)->VisitorLabel;
+  const QString shown = name->text();
+  EXPECT_TRUE(shown.endsWith(" 118")) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith("Wash")) << shown.toStdString();
+  EXPECT_LE(name->fontMetrics().horizontalAdvance(shown), name->contentsRect().width())
+      << shown.toStdString();
+  EXPECT_EQ(name->toolTip().toStdString(), "  Washington Generals 118  ");
+  EXPECT_TRUE(window->Panel(0)->HomeLabel->text().endsWith(" 104"));
 }
 
 // The calendar moves the shown day; "Play Through" marks the games up to it and plays the first in the
@@ -423,6 +473,66 @@ TEST_F(ZqAutoPlayTest, BoxDuringAHoldShowsTheBoxSoFarAndTheGameIsBookedOnce) {
   EXPECT_EQ(home.SeasonTotals[1].Points(), homeBefore.SeasonTotals[1].Points() + result.Scores[2]);
 }
 
+// Join during a hold hands the game to the game screen, both sides coached by the user, from where the
+// game stood; the run stops, and the game left there before its end is unplayed again, nothing booked.
+TEST_F(ZqAutoPlayTest, JoinHandsTheHeldGameToTheGameScreenWithBothSidesCoachedByTheUser) {
+  week();
+  holdAtPeriodEnds(0);
+  open();
+  int heldPoints = -1, screenPoints = -1, screenPeriod = 0, screens = 0;
+  bool humans = false, fast = true;
+  std::string flags;
+  QTimer screenWatch;
+  screenWatch.setInterval(0);
+  QObject::connect(&screenWatch, &QTimer::timeout, [&] {
+    auto* screen = qobject_cast<ui::ZQGAMESCREEN*>(QApplication::activeModalWidget());
+    if (screen == nullptr || !screen->isVisible()) return;
+    const GameState& g = p.session.game;
+    if (screens++ == 0) {
+      humans = g.Controllers[1] == Controller::Human && g.Controllers[2] == Controller::Human;
+      fast = g.FastMode == 1;
+      screenPoints = g.Score[1] + g.Score[2];
+      screenPeriod = g.Period;
+      const ScheduleGameRecord& e = p.league.Schedule[1];
+      flags = e.Coaches[1].str() + e.Coaches[2].str();
+    }
+    if (screens > 100) {
+      ADD_FAILURE() << "the game screen did not close";
+      screen->hide();
+      return;
+    }
+    // The user leaves the game, answering Yes to its question.
+    static_cast<base::ScriptedPrompts&>(*p.prompts).yesNo.push_back(true);
+    screen->close();
+  });
+  screenWatch.start();
+  onHold([&](int hold) {
+    if (hold > 1) {
+      window->ContinueCommand->click();  // a game that was not joined plays on
+      return;
+    }
+    heldPoints = p.session.game.Score[1] + p.session.game.Score[2];
+    ASSERT_TRUE(window->JoinGameCommand->isEnabled());
+    EXPECT_EQ(testsupport::ClickAt(*window, window->JoinGameCommand), window->JoinGameCommand);
+  });
+  button("PlayDayCommand_1")->click();
+  screenWatch.stop();
+  EXPECT_EQ(holds, 1);
+  EXPECT_EQ(screens, 1);
+  EXPECT_TRUE(humans);
+  EXPECT_FALSE(fast);
+  EXPECT_EQ(flags, "HH");
+  EXPECT_GE(screenPeriod, 2);  // the game went on from the end of the first period
+  EXPECT_GE(screenPoints, heldPoints);
+  EXPECT_FALSE(p.session.game.GameOver);
+  EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+  EXPECT_EQ(statuses().substr(0, 1), "U");
+  EXPECT_EQ(results(), 0);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->Holding());
+  EXPECT_TRUE(window->Frame1->isEnabled());
+}
+
 // A game with a human coach in the range stops the run before it, with the message, and stays marked.
 TEST_F(ZqAutoPlayTest, AUserCoachedGameStopsTheRunAndStaysMarked) {
   week("CH");
@@ -501,6 +611,7 @@ TEST_F(ZqAutoPlayTest, AltLOpensTheBulkFrameOnlyInADeveloperBuild) {
   EXPECT_EQ(list->itemText(4).toStdString(), "5 Seasons");
   button("AltLCommand")->click();
   EXPECT_EQ(frame->isVisible(), ZQAUTOPLAY::BulkTestAvailable());
+  EXPECT_EQ(testsupport::ButtonsCut(*window, {"AltLCommand"}).toStdString(), "");
 }
 
 }  // namespace
