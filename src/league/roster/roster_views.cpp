@@ -1,0 +1,105 @@
+#include "league/roster/roster_views.h"
+
+#include "base/numtext.h"
+#include "program/program.h"
+#include "storage/records/player_record.h"
+
+namespace ZQROSTER {
+
+namespace {
+
+struct ColumnTitle {
+  int Col;
+  const char* Title;
+  int Width;  // 0: the view's common width stays
+};
+
+// Cols = `cols`, columns 4.. `common` wide, then the listed titles and widths.
+template <std::size_t N>
+void LayOut(RosterGridModel& grid, int cols, int common, const ColumnTitle (&titles)[N]) {
+  grid.SetCols(cols);
+  for (int c = 4; c < cols; ++c) grid.SetWidth(c, common);
+  for (const ColumnTitle& t : titles) {
+    grid.Text(0, t.Col) = t.Title;
+    if (t.Width != 0) grid.SetWidth(t.Col, t.Width);
+  }
+}
+
+std::string Digits(int n) { return std::to_string(n); }
+
+// Height in inches, empty below 1 (the Info view's rewrite shows it in feet and inches after the sort).
+std::string HeightInches(const PlayerRecord& pl) {
+  const int inches = 12 * pl.HeightFeet + pl.HeightInches;
+  return inches < 1 ? std::string() : Digits(inches);
+}
+
+void RealTitles(Program&, RosterGridModel& grid) {
+  static constexpr ColumnTitle kTitles[] = {
+      {2, "Roster", 0},     {4, "Pos", 725},   {5, "   Ht", 380},    {6, "  G", 350},   {7, "   Min", 0},
+      {8, "     FG%", 500}, {9, " 3P%", 500},  {10, "    FT%", 500}, {11, "  Reb", 0},  {12, "  Ast", 0},
+      {13, "    Bk", 0},    {14, "    St", 0}, {15, "    To", 0},    {16, "    Pf", 0}, {17, "  Avg", 450}};
+  LayOut(grid, 18, 480, kTitles);
+}
+
+void RealCells(Program&, RosterGridModel& grid, const RosterRowContext& row) {
+  const PlayerRecord& pl = *row.Player;
+  const StatLine& s = pl.Stats[row.Line];
+  const auto cell = [&](int c) -> std::string& { return grid.Text(row.Row, c); };
+  cell(4) = row.PositionText;
+  cell(5) = HeightInches(pl);
+  cell(6) = Digits(s.Games);
+  cell(7) = Digits(s.Minutes);
+  cell(8) = numtext::Format(row.Rates.FieldGoalPct, ".#00");
+  cell(9) = numtext::Format(row.Rates.ThreePointPct, ".#00");
+  cell(10) = numtext::Format(row.Rates.FreeThrowPct, ".#00");
+  cell(11) = Digits(s.Rebounds);
+  cell(12) = Digits(s.Assists);
+  cell(13) = Digits(s.BlockedShots);
+  cell(14) = Digits(s.Steals);
+  cell(15) = Digits(s.Turnovers);
+  cell(16) = Digits(s.PersonalFouls);
+  cell(17) = numtext::Format(s.Games < 1 ? 0.0 : static_cast<double>(s.Points()) / s.Games, "#0.0");
+}
+
+void RealPer48Titles(Program&, RosterGridModel& grid) {
+  static constexpr ColumnTitle kTitles[] = {
+      {2, "Roster", 0},  {4, "Pos", 725},        {5, "   Ht", 380}, {6, "   G", 350},
+      {7, "   Min", 0},  {8, "       FG%", 600}, {9, "3P%", 600},   {10, "       FT%", 600},
+      {11, "FGA", 410},  {12, "3PA", 410},       {13, "FTA", 410},  {14, "  Reb", 0},
+      {15, "   Ast", 0}, {16, "    Bk", 0},      {17, "    St", 0}, {18, "    To", 0},
+      {19, "    Pf", 0}, {20, "  Avg", 450}};
+  LayOut(grid, 21, 480, kTitles);
+}
+
+void RealPer48Cells(Program&, RosterGridModel& grid, const RosterRowContext& row) {
+  const PlayerRecord& pl = *row.Player;
+  const ZQFORMULAS::PlayerRates& r = row.Rates;
+  const auto cell = [&](int c) -> std::string& { return grid.Text(row.Row, c); };
+  cell(4) = row.PositionText;
+  cell(5) = HeightInches(pl);
+  cell(6) = Digits(pl.Stats[row.Line].Games);
+  cell(7) = numtext::Format(r.MinutesPerGame, "#0.0");
+  cell(8) = numtext::Format(r.FieldGoalPct, ".#00");
+  cell(9) = numtext::Format(r.ThreePointPct, ".#00");
+  cell(10) = numtext::Format(r.FreeThrowPct, ".#00");
+  cell(11) = numtext::Format(r.FieldGoalsAttPer48, "###.0");
+  cell(12) = numtext::Format(r.ThreesAttPer48, "###.0");
+  cell(13) = numtext::Format(r.FreeThrowsAttPer48, "###.0");
+  cell(14) = numtext::Format(r.ReboundsPer48, "#0.0");
+  cell(15) = numtext::Format(r.AssistsPer48, "#0.0");
+  cell(16) = numtext::Format(r.BlocksPer48, "#0.0");
+  cell(17) = numtext::Format(r.StealsPer48, "#0.0");
+  cell(18) = numtext::Format(r.TurnoversPer48, "#0.0");
+  cell(19) = numtext::Format(r.FoulsPer48, "#0.0");
+  cell(20) = numtext::Format(r.PointsPer48, "#0.0");
+}
+
+}  // namespace
+
+RosterView ViewForCaption(const std::string& caption) {
+  if (caption == "Real") return {RealTitles, RealCells};
+  if (caption == "Real/48" || caption == "Real/40") return {RealPer48Titles, RealPer48Cells};
+  return {};
+}
+
+}  // namespace ZQROSTER

@@ -1,0 +1,14 @@
+// The roster screen's player views: each view's columns, titles and widths and its cells of a row.
+#pragma once
+
+#include <string>
+
+#include "league/roster/roster_grid.h"
+
+namespace ZQROSTER {
+
+// The view of the tab captioned `caption` ("Real", "Real/48" or "Real/40", ...); a caption without a
+// view of its own gives one with neither titles nor cells (the common columns only).
+RosterView ViewForCaption(const std::string& caption);
+
+}  // namespace ZQROSTER

@@ -1,0 +1,245 @@
+#include "league/roster/roster_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "league/roster/roster_header.h"
+#include "league/roster/roster_views.h"
+#include "program/program.h"
+#include "storage/builtin_phrases.h"
+
+namespace {
+
+constexpr int kGridTeam = 9;
+constexpr int kWideWindow = 14500;  // widths as the views give them
+
+class RosterGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZQLOAD::FillMonthNames(p.phrases);
+    p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
+    p.league.Teams[kGridTeam].InUse = 1;
+    p.league.Teams[kGridTeam].TeamType = "P";
+    p.league.LeagueRules.ThreePointShot = 1;
+    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotTeam[1] = kGridTeam;
+    p.teamSlots.CurrentTeam = kGridTeam;
+    p.settings.QXsetup.RosterDisplayOption = 1;
+  }
+  PlayerRecord& Add(int place, const std::string& last) {
+    PlayerRecord& pl = p.teamSlots.Player(1, place);
+    pl.TeamNumber = kGridTeam;
+    pl.FirstName = "  Al";
+    pl.LastName = last;
+    pl.BaseYear = 2012;
+    pl.PrimaryPosition = 1;
+    return pl;
+  }
+  std::string Status(int place) { return ZQROSTER::StatusText(p, 1, place); }
+  // The grid of tab `tab` captioned `caption` for the players added.
+  ZQROSTER::RosterGridModel Fill(int tab, const std::string& caption) {
+    ZQROSTER::ListRosterCandidates(p, 1, kGridTeam);
+    ZQROSTER::RosterGridModel grid;
+    ZQROSTER::FillRosterGrid(p, grid, tab, ZQROSTER::ViewForCaption(caption), kWideWindow, false);
+    return grid;
+  }
+  std::vector<std::string> Column(const ZQROSTER::RosterGridModel& grid, int col) {
+    std::vector<std::string> out;
+    for (int r = 0; r < grid.Rows(); ++r) out.push_back(grid.Text(r, col));
+    return out;
+  }
+  Program p;
+};
+
+TEST_F(RosterGridTest, StatusRulesEachLaterOneWins) {
+  PlayerRecord& pl = Add(1, "Smith");
+  EXPECT_EQ(Status(1), "");
+  p.teamSlots.PlayerInactive[1][1] = 1;
+  EXPECT_EQ(Status(1), "NA");
+  pl.Availability = 99;
+  EXPECT_EQ(Status(1), "IA");
+  p.session.possession.InjuredInGame[1][1] = 1;
+  EXPECT_EQ(Status(1), "Inj");
+  pl.SuspensionGames = 3;
+  EXPECT_EQ(Status(1), "Susp-3");
+  p.session.possession.EjectedInGame[1][1] = 1;
+  EXPECT_EQ(Status(1), "Susp");
+  pl.InjuryReturnMonth = 5;
+  pl.InjuryReturnDay = 15;
+  EXPECT_EQ(Status(1), "Jan 15");
+  pl.InjuryQuestionable = 1;
+  EXPECT_EQ(Status(1), "Jan 15?");
+  p.session.flags.GameInProgress = true;
+  p.session.flags.GameType = GameType::Exhibition;
+  EXPECT_EQ(Status(1), "Jan 15?");
+  p.session.flags.GameType = GameType::League;
+  EXPECT_EQ(Status(1), "Susp");
+}
+
+// A return month past the twelve of the season, as a damaged player record holds it, has no name.
+TEST_F(RosterGridTest, AReturnMonthPastTwelveHasNoName) {
+  PlayerRecord& pl = Add(1, "Smith");
+  pl.InjuryReturnMonth = 200;
+  pl.InjuryReturnDay = 3;
+  EXPECT_EQ(Status(1), " 3");
+}
+
+TEST_F(RosterGridTest, UsageMarksByGamesMinutesAndExemptions) {
+  RulesRecord& rules = p.league.LeagueRules;
+  rules.UsagePenalties = 1;
+  for (int k = 1; k <= 3; ++k) {
+    rules.UsageGamesLevels[k] = static_cast<std::uint8_t>(10 * k);
+    rules.UsageMinutesLevels[k] = static_cast<std::uint8_t>(10 * k);
+  }
+  PlayerRecord& pl = Add(1, "Smith");
+  pl.Stats[kRealSet].Games = 50;
+  pl.Stats[kReplaySet].Games = 62;
+  EXPECT_EQ(ZQROSTER::UsageWarningLevel(p, pl, 0), 2);
+  pl.Stats[kRealSet].Minutes = 1000;
+  pl.Stats[kReplaySet].Minutes = 1290;
+  EXPECT_EQ(ZQROSTER::UsageWarningLevel(p, pl, 0), 2);
+  // The game's playing time is in tenths of a second: 6000 is 10 minutes, 1300 in all.
+  EXPECT_EQ(ZQROSTER::UsageWarningLevel(p, pl, 6000), 2);
+  EXPECT_EQ(ZQROSTER::UsageWarningLevel(p, pl, 6060), 3);
+  rules.MinutesPerGameExemption = 21;  // 1290 / 62 = 20.8 minutes a game
+  EXPECT_EQ(ZQROSTER::UsageWarningLevel(p, pl, 0), 0);
+  rules.MinutesPerGameExemption = 0;
+  rules.UsageGamesExemption = 50;  // 50 real games: no games test
+  rules.UsageMinutesExemption = 10;
+  EXPECT_EQ(ZQROSTER::UsageWarningLevel(p, pl, 0), 0);
+  rules.UsageGamesExemption = 0;
+  pl.Stats[kRealSet].Games = 0;
+  pl.Stats[kRealSet].Minutes = 0;
+  EXPECT_EQ(ZQROSTER::UsageWarningLevel(p, pl, 0), 0);
+  pl.Stats[kRealSet].Games = 50;
+  p.session.flags.GameInProgress = true;
+  p.session.flags.GameType = GameType::Exhibition;
+  EXPECT_EQ(ZQROSTER::UsageWarningLevel(p, pl, 0), 0);
+  rules.UsagePenalties = 0;
+  p.session.flags.GameInProgress = false;
+  EXPECT_EQ(ZQROSTER::UsageWarningLevel(p, pl, 0), 0);
+}
+
+TEST_F(RosterGridTest, RowsHoldPlaceStatusNameAndSeason) {
+  Add(2, "Brown").SecondaryPosition = 2;
+  PlayerRecord& jones = Add(5, "Jones ");
+  jones.SpotPosition = 5;
+  jones.SecondaryPosition = 3;
+  p.teamSlots.PlayerInactive[1][5] = 1;
+  const auto grid = Fill(3, "Ratings");
+  ASSERT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.Cells[0][0], "2");
+  EXPECT_EQ(grid.Cells[1][0], "5");
+  EXPECT_EQ(grid.Cells[1][1], "NA");
+  EXPECT_EQ(grid.Cells[1][2], "Jones, Al");
+  EXPECT_EQ(grid.Cells[1][3], " 2012 ");
+  EXPECT_EQ(p.teamSlots.Player(1, 2).FirstName.str(), "Al             ");  // stored back trimmed
+  EXPECT_EQ(grid.HeaderTitles[2], "Player");
+  EXPECT_EQ(grid.HeaderTitles[3], "Year");
+  EXPECT_EQ(grid.HeaderWidths, grid.ColWidths);
+  EXPECT_EQ(p.roster.RosterRowCount, 2);
+  EXPECT_EQ(ZQROSTER::PositionText(p, jones), "PG-SF-C");
+}
+
+// With only active players listed, the row count is that of the rows written, not of the candidates.
+TEST_F(RosterGridTest, HiddenInactivePlayersAreNotCountedAsRows) {
+  Add(1, "Able");
+  Add(2, "Baker");
+  Add(3, "Cole");
+  p.teamSlots.PlayerInactive[1][2] = 1;
+  p.settings.QXsetup.RosterDisplayOption = 0;
+  const auto grid = Fill(0, "Real");
+  EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"1", "3"}));
+  EXPECT_EQ(p.roster.RosterRowCount, 2);
+  EXPECT_EQ(p.roster.RosterOrder[1], 1);
+  EXPECT_EQ(p.roster.RosterOrder[2], 3);
+}
+
+TEST_F(RosterGridTest, ATeamWithNoPlayerRowKeepsTheTitleRowAndCountsNone) {
+  Add(1, "Able");
+  p.teamSlots.PlayerInactive[1][1] = 1;
+  p.settings.QXsetup.RosterDisplayOption = 0;
+  const auto grid = Fill(0, "Real");
+  EXPECT_TRUE(grid.NoPlayerRow());
+  EXPECT_EQ(p.roster.RosterRowCount, 0);
+  EXPECT_EQ(p.roster.RosterOrder[1], 0);
+}
+
+TEST_F(RosterGridTest, EachTabSortsByItsStoredColumnAndDirection) {
+  Add(1, "Able").Stats[kRealSet].Games = 9;
+  Add(2, "Baker").Stats[kRealSet].Games = 10;
+  Add(3, "Cole").Stats[kRealSet].Games = 2;
+  SetupRecord& s = p.settings.QXsetup;
+  s.RosterSortColumnA[0] = 6;  // "G"
+  s.RosterSortColumnB[0] = 2;
+  auto grid = Fill(0, "Real");
+  EXPECT_EQ(Column(grid, 2), (std::vector<std::string>{"Baker, Al", "Able, Al", "Cole, Al"}));
+  EXPECT_EQ(grid.SortColumn, 6);
+  EXPECT_EQ(p.roster.RosterOrder[1], 2);
+  EXPECT_EQ(p.roster.RosterOrder[3], 3);
+  s.RosterSortColumnB[0] = 1;
+  grid = Fill(0, "Real");
+  EXPECT_EQ(Column(grid, 2), (std::vector<std::string>{"Cole, Al", "Able, Al", "Baker, Al"}));
+  // A column past the view's last, and a blank direction of a fresh settings record.
+  s.RosterSortColumnA[0] = 40;
+  s.RosterSortColumnB[0] = ' ';
+  grid = Fill(0, "Real");
+  EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(s.RosterSortColumnA[0], 0);
+  EXPECT_EQ(s.RosterSortColumnB[0], 1);
+}
+
+TEST_F(RosterGridTest, TitlesAndWidthsAreFinishedAndScaled) {
+  Add(1, "Able");
+  ZQROSTER::ListRosterCandidates(p, 1, kGridTeam);
+  ZQROSTER::RosterGridModel grid;
+  ZQROSTER::FillRosterGrid(p, grid, 0, ZQROSTER::ViewForCaption("Real"), 2 * kWideWindow, true);
+  EXPECT_EQ(grid.HeaderTitles[8], "   FG%");
+  EXPECT_EQ(grid.HeaderTitles[4], "  Pos");
+  EXPECT_EQ(grid.HeaderTitles[2], "Player");
+  EXPECT_EQ(grid.ColWidths[8], 900);
+  EXPECT_EQ(grid.ColWidths[3], 940);
+  EXPECT_EQ(grid.ColWidths[4], 1450);
+  p.league.LeagueRules.ThreePointShot = 0;
+  grid = Fill(1, "Real/48");
+  EXPECT_EQ(grid.ColWidths[9], 0);     // "3P%"
+  EXPECT_EQ(grid.ColWidths[12], 410);  // "3PA" stays
+  EXPECT_EQ(grid.ColWidths[3], 0);     // one season
+  EXPECT_EQ(grid.HeaderTitles[9], "   3P%");
+}
+
+TEST_F(RosterGridTest, TheRealViewsCells) {
+  PlayerRecord& pl = Add(1, "Able");
+  pl.HeightFeet = 6;
+  pl.HeightInches = 7;
+  StatLine& s = pl.Stats[kRealSet];
+  s.Games = 1;
+  s.Minutes = 24;
+  s.FieldGoalsAttempted = 11;
+  s.FieldGoalsMade = 5;
+  s.ThreesAttempted = 4;
+  s.ThreesMade = 2;
+  s.FreeThrowsAttempted = 3;
+  s.FreeThrowsMade = 3;
+  s.Rebounds = 7;
+  auto grid = Fill(0, "Real");
+  EXPECT_EQ(grid.Cells[0],
+            (std::vector<std::string>{"1", "", "Able, Al", " 2012 ", "PG", "79", "1", "24", ".455", ".500",
+                                      "1.000", "7", "0", "0", "0", "0", "0", "15.0"}));
+  grid = Fill(1, "Real/48");
+  EXPECT_EQ(grid.Cells[0][7], "24.0");
+  EXPECT_EQ(grid.Cells[0][11], "22.0");
+  EXPECT_EQ(grid.Cells[0][20], "30.0");
+  EXPECT_EQ(grid.Cells[0][15], "0.0");
+  // The rules that hide the real statistics show the replay line.
+  p.league.LeagueRules.HideRealStats = 1;
+  grid = Fill(0, "Real");
+  EXPECT_EQ(grid.Cells[0][6], "0");
+  EXPECT_EQ(grid.Cells[0][8], ".000");
+  EXPECT_EQ(grid.Cells[0][17], "0.0");
+  EXPECT_EQ(grid.Cells[0][5], "79");
+}
+
+}  // namespace
