@@ -94,11 +94,76 @@ void RealPer48Cells(Program&, RosterGridModel& grid, const RosterRowContext& row
   cell(20) = numtext::Format(r.PointsPer48, "#0.0");
 }
 
+void ReplayTitles(Program&, RosterGridModel& grid) {
+  static constexpr ColumnTitle kTitles[] = {{4, "Pos", 750},        {5, "   Ht", 380},    {6, "   G", 350},
+                                            {7, "   Min", 480},     {8, "     FG%", 600}, {9, "3P%", 600},
+                                            {10, "      FT%", 600}, {11, "  Reb", 480},   {12, "  Ast", 480},
+                                            {13, "    Bk", 480},    {14, "    St", 480},  {15, "    To", 480},
+                                            {16, "    Pf", 450},    {17, "  Avg", 480}};
+  LayOut(grid, 18, 480, kTitles);
+}
+
+// The replay season's averages; a player without replay games has no statistics cells.
+void ReplayCells(Program&, RosterGridModel& grid, const RosterRowContext& row) {
+  const PlayerRecord& pl = *row.Player;
+  const StatLine& s = pl.Stats[kReplaySet];
+  const auto cell = [&](int c) -> std::string& { return grid.Text(row.Row, c); };
+  cell(4) = row.PositionText;
+  cell(5) = HeightInches(pl);
+  for (int c = 6; c < grid.Cols(); ++c) cell(c).clear();
+  if (s.Games < 1) return;
+  const double g = s.Games;
+  const auto perGame = [g](int n) { return numtext::Format(n / g, "#0.0"); };
+  const auto pct = [](int made, int attempted) {
+    return attempted >= 1 ? numtext::Format(static_cast<double>(made) / attempted, "#.000") : std::string();
+  };
+  cell(6) = Digits(s.Games);
+  cell(7) = perGame(s.Minutes);
+  cell(8) = pct(s.FieldGoalsMade, s.FieldGoalsAttempted);
+  cell(9) = pct(s.ThreesMade, s.ThreesAttempted);
+  cell(10) = pct(s.FreeThrowsMade, s.FreeThrowsAttempted);
+  cell(11) = perGame(s.Rebounds);
+  cell(12) = perGame(s.Assists);
+  cell(13) = perGame(s.BlockedShots);
+  cell(14) = perGame(s.Steals);
+  cell(15) = perGame(s.Turnovers);
+  cell(16) = perGame(s.PersonalFouls);
+  cell(17) = perGame(s.Points());
+}
+
+void HighsTitles(Program&, RosterGridModel& grid) {
+  static constexpr ColumnTitle kTitles[] = {
+      {2, "Highs", 0},     {4, "Pos", 750},     {5, "   Min", 0},    {6, "  FGM", 0},
+      {7, "   FGA", 0},    {8, "  F3M", 0},     {9, "   F3A", 0},    {10, "  FTM", 0},
+      {11, "   FTA", 0},   {12, "OReb", 0},     {13, "   Reb", 0},   {14, "    Ast", 0},
+      {15, "      St", 0}, {16, "      Bk", 0}, {17, "      To", 0}, {18, "    Pts", 0}};
+  LayOut(grid, 19, 480, kTitles);
+}
+
+// The replay season's single-game highs; none for a player without replay games.
+void HighsCells(Program&, RosterGridModel& grid, const RosterRowContext& row) {
+  const PlayerRecord& pl = *row.Player;
+  const auto cell = [&](int c) -> std::string& { return grid.Text(row.Row, c); };
+  cell(4) = row.PositionText;
+  if (pl.Stats[kReplaySet].Games < 1) {
+    for (int c = 5; c <= 18; ++c) cell(c).clear();
+    return;
+  }
+  const StatLine h = pl.Highs[2];
+  const int values[] = {
+      h.Minutes,        h.FieldGoalsMade,      h.FieldGoalsAttempted, h.ThreesMade,    h.ThreesAttempted,
+      h.FreeThrowsMade, h.FreeThrowsAttempted, h.OffensiveRebounds,   h.Rebounds,      h.Assists,
+      h.Steals,         h.BlockedShots,        h.Turnovers,           pl.PointsHigh[2]};
+  for (int c = 5; c <= 18; ++c) cell(c) = Digits(values[c - 5]);
+}
+
 }  // namespace
 
 RosterView ViewForCaption(const std::string& caption) {
   if (caption == "Real") return {RealTitles, RealCells};
   if (caption == "Real/48" || caption == "Real/40") return {RealPer48Titles, RealPer48Cells};
+  if (caption == "Replay") return {ReplayTitles, ReplayCells};
+  if (caption == "Highs") return {HighsTitles, HighsCells};
   return {};
 }
 

@@ -242,4 +242,49 @@ TEST_F(RosterGridTest, TheRealViewsCells) {
   EXPECT_EQ(grid.Cells[0][5], "79");
 }
 
+TEST_F(RosterGridTest, TheReplayViewsAveragesAndEmptyCells) {
+  PlayerRecord& pl = Add(1, "Able");
+  Add(2, "Baker").Stats[kRealSet].Games = 40;  // no replay games
+  StatLine& s = pl.Stats[kReplaySet];
+  s.Games = 2;
+  s.Minutes = 45;
+  s.FieldGoalsAttempted = 22;
+  s.FieldGoalsMade = 10;
+  s.FreeThrowsAttempted = 4;
+  s.FreeThrowsMade = 3;
+  s.ThreesMade = 0;
+  s.PersonalFouls = 5;
+  p.league.LeagueRules.HideRealStats = 1;  // changes nothing here
+  const auto grid = Fill(2, "Replay");
+  EXPECT_EQ(grid.Cells[0],
+            (std::vector<std::string>{"1", "", "Able, Al", " 2012 ", "PG", "", "2", "22.5", ".455", "",
+                                      ".750", "0.0", "0.0", "0.0", "0.0", "0.0", "2.5", "11.5"}));
+  EXPECT_EQ(grid.Cells[1], (std::vector<std::string>{"2", "", "Baker, Al", " 2012 ", "PG", "", "", "", "", "",
+                                                     "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(grid.HeaderTitles[9], "   3P%");
+  EXPECT_EQ(grid.ColWidths[16], 450);
+}
+
+TEST_F(RosterGridTest, TheHighsViewShowsTheReplaySeasonsHighs) {
+  PlayerRecord& pl = Add(1, "Able");
+  pl.Stats[kReplaySet].Games = 3;
+  StatLine h{};
+  h.Minutes = 40;
+  h.FieldGoalsMade = 5;
+  h.ThreesMade = 2;
+  h.FreeThrowsMade = 3;
+  pl.Highs[2] = h;
+  pl.PointsHigh[2] = static_cast<std::uint8_t>(h.Points());
+  Add(2, "Baker").Highs[2] = h;  // highs without replay games are not shown
+  p.league.LeagueRules.ThreePointShot = 0;
+  const auto grid = Fill(8, "Highs");
+  EXPECT_EQ(grid.Cells[0], (std::vector<std::string>{"1", "", "Able, Al", " 2012 ", "PG", "40", "5", "0", "2",
+                                                     "0", "3", "0", "0", "0", "0", "0", "0", "0", "15"}));
+  EXPECT_EQ(grid.Cells[1][5], "");
+  EXPECT_EQ(grid.Cells[1][18], "");
+  EXPECT_EQ(grid.ColWidths[8], 0);         // "F3M"
+  EXPECT_EQ(grid.ColWidths[9], 0);         // "F3A"
+  EXPECT_EQ(grid.HeaderTitles[4], "Pos");  // no two-blank prefix on this tab
+}
+
 }  // namespace
