@@ -1,12 +1,19 @@
 #include "league/roster/roster_views.h"
 
+#include <functional>
+
+#include "base/index.h"
 #include "base/numtext.h"
+#include "league/ratings/default_salary.h"
 #include "program/program.h"
+#include "storage/defense_value.h"
 #include "storage/records/player_record.h"
 
 namespace ZQROSTER {
 
 namespace {
+
+using base::Ix;
 
 struct ColumnTitle {
   int Col;
@@ -157,6 +164,100 @@ void HighsCells(Program&, RosterGridModel& grid, const RosterRowContext& row) {
   for (int c = 5; c <= 18; ++c) cell(c) = Digits(values[c - 5]);
 }
 
+// The offense rating, kept in tenths, on the 0..10 scale.
+std::string Tenths(int rating) {
+  const double v = numtext::Int(rating / 10.0 + 0.5);
+  return Digits(static_cast<int>(v > 10 ? 10 : v));
+}
+std::string Capped(int rating) { return rating > 10 ? "10+" : Digits(rating); }
+
+void RatingsTitles(Program&, RosterGridModel& grid) {
+  if (grid.ColWidths[3] != 0) grid.SetWidth(2, 1400);  // the season column is shown
+  static constexpr ColumnTitle kTitles[] = {
+      {4, "Pos", 750},   {5, "Off", 320},   {6, "  In", 320},  {7, "Out", 330},     {8, "3", 320},
+      {9, "Drv", 350},   {10, "Fast", 410}, {11, "Pass", 470}, {12, "Dunk", 430},   {13, "Clutch", 530},
+      {14, "Dur", 330},  {15, "Spo", 380},  {16, " In%", 380}, {17, " DOut", 460},  {18, "  DIn", 380},
+      {19, " DTo", 380}, {20, "OReb", 460}, {21, "DReb", 460}, {22, "Overall", 600}};
+  LayOut(grid, 23, 0, kTitles);
+}
+
+void OffenseTitles(Program&, RosterGridModel& grid) {
+  static constexpr ColumnTitle kTitles[] = {{4, "Pos", 750},     {5, "Off", 330},   {6, "  In", 330},
+                                            {7, "Out", 350},     {8, "3", 330},     {9, "Drv", 350},
+                                            {10, "Fast", 410},   {11, "Pass", 480}, {12, "Dunk", 420},
+                                            {13, "Clutch", 580}, {14, "  In%", 440}};
+  LayOut(grid, 15, 0, kTitles);
+}
+
+void DefenseTitles(Program& p, RosterGridModel& grid) {
+  static constexpr ColumnTitle kTitles[] = {
+      {4, "Pos", 750}, {5, " DOut", 510}, {6, "  DIn", 510}, {7, " DTo", 460}};
+  LayOut(grid, 13, 0, kTitles);
+  for (int pos = 1; pos <= 5; ++pos) {
+    const std::string& abbrev = p.settings.PositionAbbrev[Ix(pos)];
+    const std::size_t pad = abbrev.size() < 3 ? 3 - abbrev.size() : 0;
+    grid.Text(0, 7 + pos) = std::string(pad, ' ') + "  Man-" + abbrev;
+    grid.SetWidth(7 + pos, 700);
+  }
+}
+
+// The shot selections, passing, dunk and clutch, as the Ratings and Offense views show them.
+void OffenseRatingCells(const PlayerRecord& pl, const std::function<std::string&(int)>& cell) {
+  cell(5) = Tenths(pl.OffenseRating);
+  cell(6) = Digits(pl.InsideRating);
+  cell(7) = Digits(pl.OutsideRating);
+  cell(8) = Digits(pl.ThreeRating);
+  cell(9) = Digits(pl.DriveRating);
+  cell(10) = Digits(pl.FastbreakRating);
+  cell(11) = Capped(pl.PassingRating);
+  cell(12) = Digits(pl.DunkRating);
+  cell(13) = Digits(pl.ClutchRating);
+}
+
+void RatingsCells(Program& p, RosterGridModel& grid, const RosterRowContext& row) {
+  PlayerRecord& pl = p.teamSlots.Player(row.Slot, row.Place);
+  const auto cell = [&](int c) -> std::string& { return grid.Text(row.Row, c); };
+  cell(4) = row.PositionText;
+  if (p.league.LeagueRules.HideRealStats == 1) return;
+  OffenseRatingCells(pl, cell);
+  const int universal = p.league.LeagueRules.UniversalDurability;
+  cell(14) = universal == 0 ? Digits(pl.DurabilityRating)
+                            : Digits(universal) + "(" + Digits(pl.DurabilityRating) + ")";
+  cell(15) = Digits(pl.SportsmanshipRating);
+  cell(16) = Digits(pl.RealInsidePct);
+  cell(17) = Digits(pl.ManDefense);
+  cell(18) = Digits(pl.InsideDefense);
+  cell(19) = Digits(pl.ForceTurnoverRating);
+  cell(20) = Capped(pl.OffReboundRating);
+  cell(21) = Capped(pl.DefReboundRating);
+  cell(22) = numtext::Format(zqratings::DefaultSALARY(p, row.Place, false), "##.0");
+}
+
+void OffenseCells(Program& p, RosterGridModel& grid, const RosterRowContext& row) {
+  const PlayerRecord& pl = *row.Player;
+  const auto cell = [&](int c) -> std::string& { return grid.Text(row.Row, c); };
+  cell(4) = row.PositionText;
+  if (p.league.LeagueRules.HideRealStats == 1) return;
+  OffenseRatingCells(pl, cell);
+  cell(14) = Digits(pl.RealInsidePct);
+}
+
+void DefenseCells(Program& p, RosterGridModel& grid, const RosterRowContext& row) {
+  const PlayerRecord& pl = *row.Player;
+  const auto cell = [&](int c) -> std::string& { return grid.Text(row.Row, c); };
+  cell(4) = row.PositionText;
+  if (p.league.LeagueRules.HideRealStats == 1) return;
+  cell(5) = Digits(pl.ManDefense);
+  cell(6) = Digits(pl.InsideDefense);
+  cell(7) = Digits(pl.ForceTurnoverRating);
+  for (int pos = 1; pos <= 5; ++pos) {
+    cell(7 + pos).clear();
+    if (pos != pl.PrimaryPosition && pos != pl.SecondaryPosition && pos != pl.SpotPosition) continue;
+    ZQLOAD::SetOverallDefenseSource(p, "PLAYER");
+    cell(7 + pos) = numtext::Format(ZQLOAD::CalculateOverallDefense(p, pos, row.Place, row.Slot), "#0.0");
+  }
+}
+
 }  // namespace
 
 RosterView ViewForCaption(const std::string& caption) {
@@ -164,6 +265,9 @@ RosterView ViewForCaption(const std::string& caption) {
   if (caption == "Real/48" || caption == "Real/40") return {RealPer48Titles, RealPer48Cells};
   if (caption == "Replay") return {ReplayTitles, ReplayCells};
   if (caption == "Highs") return {HighsTitles, HighsCells};
+  if (caption == "Ratings") return {RatingsTitles, RatingsCells};
+  if (caption == "Offense") return {OffenseTitles, OffenseCells};
+  if (caption == "Defense") return {DefenseTitles, DefenseCells};
   return {};
 }
 

@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
+#include "base/numtext.h"
+#include "league/ratings/default_salary.h"
 #include "league/roster/roster_header.h"
 #include "league/roster/roster_views.h"
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
 
 namespace {
+
+using base::Ix;
 
 constexpr int kGridTeam = 9;
 constexpr int kWideWindow = 14500;  // widths as the views give them
@@ -285,6 +290,83 @@ TEST_F(RosterGridTest, TheHighsViewShowsTheReplaySeasonsHighs) {
   EXPECT_EQ(grid.ColWidths[8], 0);         // "F3M"
   EXPECT_EQ(grid.ColWidths[9], 0);         // "F3A"
   EXPECT_EQ(grid.HeaderTitles[4], "Pos");  // no two-blank prefix on this tab
+}
+
+TEST_F(RosterGridTest, TheRatingsAndOffenseViewsCells) {
+  const int offense[] = {45, 44, 0, 120};
+  const char* shown[] = {"5", "4", "0", "10"};
+  for (int i = 0; i < 4; ++i) {
+    PlayerRecord& pl = Add(i + 1, "P" + std::to_string(i));
+    pl.OffenseRating = static_cast<std::uint8_t>(offense[i]);
+    pl.PassingRating = static_cast<std::uint8_t>(10 + i);
+    pl.OffReboundRating = 25;
+    pl.DurabilityRating = 6;
+  }
+  p.league.LeagueRules.UniversalDurability = 3;
+  auto grid = Fill(3, "Ratings");
+  ASSERT_EQ(grid.Rows(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(grid.Cells[Ix(i)][5], shown[i]) << offense[i];
+  EXPECT_EQ(grid.Cells[0][11], "10");
+  EXPECT_EQ(grid.Cells[1][11], "10+");
+  EXPECT_EQ(grid.Cells[0][20], "10+");
+  EXPECT_EQ(grid.Cells[0][14], "3(6)");
+  EXPECT_EQ(grid.HeaderTitles[22], "Overall");
+  EXPECT_EQ(grid.ColWidths[2], 1700);
+  PlayerRecord copy = p.teamSlots.Player(1, 1);
+  EXPECT_EQ(
+      grid.Cells[0][22],
+      numtext::Format(zqratings::DefaultSALARY(p, copy, zqratings::RatingSource::Player, false), "##.0"));
+  EXPECT_EQ(numtext::Format(0.4, "##.0"), ".4");
+  p.league.LeagueRules.UniversalDurability = 0;
+  grid = Fill(4, "Offense");
+  EXPECT_EQ(grid.Cols(), 15);
+  EXPECT_EQ(grid.Cells[3][5], "10");
+  EXPECT_EQ(grid.Cells[1][11], "10+");
+  // Hidden real statistics leave the rating cells empty.
+  p.league.LeagueRules.HideRealStats = 1;
+  grid = Fill(3, "Ratings");
+  EXPECT_EQ(grid.Cells[0][4], "PG");
+  EXPECT_EQ(grid.Cells[0][5], "");
+  EXPECT_EQ(grid.Cells[0][22], "");
+}
+
+TEST_F(RosterGridTest, TheRatingsViewNarrowsTheNameColumnBesideTheSeason) {
+  Add(1, "Able");
+  ZQROSTER::ListRosterCandidates(p, 1, kGridTeam);
+  ZQROSTER::RosterGridModel grid;
+  ZQROSTER::FillRosterGrid(p, grid, 3, ZQROSTER::ViewForCaption("Ratings"), kWideWindow, true);
+  EXPECT_EQ(grid.ColWidths[2], 1400);
+  ZQROSTER::FillRosterGrid(p, grid, 5, ZQROSTER::ViewForCaption("Defense"), kWideWindow, true);
+  EXPECT_EQ(grid.ColWidths[2], 1700);
+}
+
+TEST_F(RosterGridTest, TheDefenseViewsOverallDefenceAtTheListedPositions) {
+  PlayerRecord& a = Add(1, "Able");
+  a.ManDefense = 6;
+  a.InsideDefense = 8;
+  PlayerRecord& b = Add(2, "Baker");
+  b.ManDefense = 6;
+  b.InsideDefense = 8;
+  b.SecondaryPosition = 2;
+  PlayerRecord& c = Add(3, "Cole");
+  c.ManDefense = 4;
+  c.InsideDefense = 9;
+  c.SpotPosition = 5;
+  PlayerRecord& d = Add(4, "Dunn");
+  d.PrimaryPosition = 0;
+  auto grid = Fill(5, "Defense");
+  EXPECT_EQ(std::vector<std::string>(grid.Cells[0].begin() + 8, grid.Cells[0].end()),
+            (std::vector<std::string>{"6.1", "", "", "", ""}));
+  EXPECT_EQ(std::vector<std::string>(grid.Cells[1].begin() + 8, grid.Cells[1].end()),
+            (std::vector<std::string>{"6.1", "6.0", "", "", ""}));
+  EXPECT_EQ(grid.Cells[2][12], "6.9");
+  EXPECT_EQ(std::vector<std::string>(grid.Cells[3].begin() + 8, grid.Cells[3].end()),
+            (std::vector<std::string>{"", "", "", "", ""}));
+  EXPECT_EQ(grid.HeaderTitles[8], "   Man-PG");
+  p.settings.PositionAbbrev = {"", "G", "G", "F", "F", "C"};
+  grid = Fill(5, "Defense");
+  EXPECT_EQ(grid.HeaderTitles[8], "    Man-G");
+  EXPECT_EQ(grid.HeaderTitles[11], "    Man-F");
 }
 
 }  // namespace
