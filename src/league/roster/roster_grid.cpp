@@ -5,6 +5,7 @@
 #include "base/grid_sort.h"
 #include "base/index.h"
 #include "base/numtext.h"
+#include "league/roster/roster_views.h"
 #include "program/program.h"
 
 namespace ZQROSTER {
@@ -197,6 +198,7 @@ void FillRosterGrid(Program& p, RosterGridModel& grid, int tabIndex, const Roste
     p.roster.RosterOrder[Ix(k)] = static_cast<std::int16_t>(numtext::CInt(numtext::Val(grid.Text(k - 1, 0))));
   }
   p.roster.RosterRowCount = static_cast<std::int16_t>(row + 1);
+  RewriteHeightAndSalary(p, grid);
 }
 
 }  // namespace ZQROSTER

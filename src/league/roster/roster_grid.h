@@ -68,7 +68,8 @@ int UsageWarningLevel(const Program& p, const PlayerRecord& player, int playingT
 // column shown by `showSeasonColumn`), the view's titles (`view`, none when its Titles is null), the
 // finishing of titles and widths scaled to a window `windowWidth` twips wide, the rows, the sort by the
 // tab's stored column and direction (out-of-range settings become column 0, ascending), the header copy
-// and RosterOrder from the sorted rows. RosterRowCount ends as the number of player rows written (0 for
+// and RosterOrder from the sorted rows, then the heights and salaries rewritten for display
+// (RewriteHeightAndSalary). RosterRowCount ends as the number of player rows written (0 for
 // none). With no game in progress the game's playing times are cleared.
 void FillRosterGrid(Program& p, RosterGridModel& grid, int tabIndex, const RosterView& view, int windowWidth,
                     bool showSeasonColumn);

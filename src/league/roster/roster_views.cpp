@@ -1,10 +1,12 @@
 #include "league/roster/roster_views.h"
 
+#include <cstdint>
 #include <functional>
 
 #include "base/index.h"
 #include "base/numtext.h"
 #include "league/ratings/default_salary.h"
+#include "league/ratings/efficiency_rating.h"
 #include "program/program.h"
 #include "storage/defense_value.h"
 #include "storage/records/player_record.h"
@@ -38,6 +40,23 @@ std::string Digits(int n) { return std::to_string(n); }
 std::string HeightInches(const PlayerRecord& pl) {
   const int inches = 12 * pl.HeightFeet + pl.HeightInches;
   return inches < 1 ? std::string() : Digits(inches);
+}
+
+// The salary in thousands that the rules' salary display chooses: the value salary, or the user's.
+std::int64_t ShownSalary(const Program& p, const PlayerRecord& pl) {
+  return p.league.LeagueRules.SalaryValue == 1 ? pl.RealSalary : pl.Salary;
+}
+
+// The player's year in the league ("   R" for a rookie), or his class year at college.
+std::string YearInLeague(const PlayerRecord& pl) {
+  if (pl.PlayerType.str() == "C") return pl.CollegeYear.str();
+  int count = 0;
+  if (pl.DebutYear >= 1931 && pl.DebutYear <= 2050 && pl.BaseYear >= pl.DebutYear) {
+    count = pl.BaseYear - pl.DebutYear + 1;
+  }
+  if (count == 0 && pl.Age >= 17 && pl.Age <= 24) count = 1;
+  if (count >= 2 || pl.Age > 24) return Digits(count);
+  return "   R";
 }
 
 void RealTitles(Program&, RosterGridModel& grid) {
@@ -258,6 +277,68 @@ void DefenseCells(Program& p, RosterGridModel& grid, const RosterRowContext& row
   }
 }
 
+void InfoTitles(Program&, RosterGridModel& grid) {
+  static constexpr ColumnTitle kTitles[] = {{4, "Pos", 730},
+                                            {5, "   Ht", 380},
+                                            {6, " Wt", 370},
+                                            {7, "Age", 360},
+                                            {8, "  No", 360},
+                                            {9, " Yr", 330},
+                                            {10, " School", 2350},
+                                            {11, " Notes", 1450},
+                                            {12, "         Salary", 950},
+                                            {13, "SALARY SORT COLUMN", 0}};
+  LayOut(grid, 14, 0, kTitles);
+}
+
+void InfoCells(Program& p, RosterGridModel& grid, const RosterRowContext& row) {
+  const PlayerRecord& pl = *row.Player;
+  const auto cell = [&](int c) -> std::string& { return grid.Text(row.Row, c); };
+  cell(4) = row.PositionText;
+  cell(5) = HeightInches(pl);  // in inches until the height pass, so that the column sorts by height
+  cell(6) = Digits(pl.Weight);
+  cell(7) = pl.Age != 0 ? Digits(pl.Age) : std::string();
+  cell(8) = pl.UniformNumber.str();
+  cell(9) = YearInLeague(pl);
+  cell(10) = " " + pl.College.str();
+  cell(11) = " " + pl.Notes.str();
+  const std::int64_t thousands = ShownSalary(p, pl);
+  cell(12) = std::to_string(thousands * 1000);
+  cell(13) = std::to_string(thousands);
+}
+
+void SpecialTitles(Program&, RosterGridModel& grid) {
+  static constexpr ColumnTitle kTitles[] = {
+      {4, "Pos", 750},      {5, " Tendex", 770},   {6, "Effective%", 770},  {7, " Pts/FGA", 770},
+      {8, "    Two%", 770}, {9, "  FT Rate", 770}, {10, "    Pts/36", 770}, {11, "        PER", 770}};
+  LayOut(grid, 12, 0, kTitles);
+}
+
+void SpecialCells(Program& p, RosterGridModel& grid, const RosterRowContext& row) {
+  const PlayerRecord& pl = *row.Player;
+  const StatLine& s = pl.Stats[row.Line];
+  const auto cell = [&](int c) -> std::string& { return grid.Text(row.Row, c); };
+  cell(4) = row.PositionText;
+  const double points = s.Points();
+  const double fga = s.FieldGoalsAttempted;
+  const double tendex = points - (s.FieldGoalsAttempted - s.FieldGoalsMade) -
+                        (s.FreeThrowsAttempted - s.FreeThrowsMade) / 2.0 + 1.25 * s.Assists -
+                        1.25 * s.Turnovers + s.Rebounds + s.BlockedShots + 1.25 * s.Steals -
+                        s.PersonalFouls / 2.0;
+  double games48 = s.Minutes / 48.0;
+  if (games48 < 1) games48 = 1;
+  cell(5) = numtext::Format(tendex / games48, "#0.0");
+  cell(6) = numtext::Format(fga >= 1 ? (s.FieldGoalsMade + 0.5 * s.ThreesMade) / fga : 0.0, "#.000");
+  cell(7) = numtext::Format(fga >= 1 ? points / fga : 0.0, "#.000");
+  const double twoAttempts = s.FieldGoalsAttempted - s.ThreesAttempted;
+  cell(8) =
+      numtext::Format(twoAttempts >= 1 ? (s.FieldGoalsMade - s.ThreesMade) / twoAttempts : 0.0, "#.000");
+  cell(9) = numtext::Format(fga >= 1 ? s.FreeThrowsAttempted / fga * 100 : 0.0, "##0.0");
+  cell(10) = numtext::Format(s.Minutes >= 1 ? points / s.Minutes * 36 : 0.0, "##0.0");
+  const zqratings::PlayerPer per = zqratings::CalculatePlayerPer(p, row.Slot, row.Place);
+  cell(11) = numtext::Format(per[Ix(row.Line)], "#0.0");
+}
+
 }  // namespace
 
 RosterView ViewForCaption(const std::string& caption) {
@@ -265,10 +346,44 @@ RosterView ViewForCaption(const std::string& caption) {
   if (caption == "Real/48" || caption == "Real/40") return {RealPer48Titles, RealPer48Cells};
   if (caption == "Replay") return {ReplayTitles, ReplayCells};
   if (caption == "Highs") return {HighsTitles, HighsCells};
+  if (caption == "Info") return {InfoTitles, InfoCells};
+  if (caption == "Special") return {SpecialTitles, SpecialCells};
   if (caption == "Ratings") return {RatingsTitles, RatingsCells};
   if (caption == "Offense") return {OffenseTitles, OffenseCells};
   if (caption == "Defense") return {DefenseTitles, DefenseCells};
   return {};
+}
+
+}  // namespace ZQROSTER
+
+namespace ZQROSTER {
+
+namespace {
+
+// The player of a grid row by the place in its column 0; nullptr when the row names none.
+const PlayerRecord* RowPlayer(const Program& p, const RosterGridModel& grid, int row) {
+  const int place = numtext::CInt(numtext::Val(grid.Text(row, 0)));
+  if (place < 1 || place > 30) return nullptr;
+  return &p.teamSlots.Player(p.teamSlots.SlotIndex, place);
+}
+
+}  // namespace
+
+void RewriteHeightAndSalary(const Program& p, RosterGridModel& grid) {
+  for (int c = 1; c < static_cast<int>(grid.HeaderTitles.size()) && c < grid.Cols(); ++c) {
+    const std::string title = numtext::Trim(grid.HeaderTitles[Ix(c)]);
+    if (title != "Ht" && title != "Salary") continue;
+    for (int r = 0; r < grid.Rows(); ++r) {
+      const PlayerRecord* pl = RowPlayer(p, grid, r);
+      if (pl == nullptr) continue;
+      if (title == "Ht") {
+        grid.Text(r, c) =
+            pl->HeightFeet == 0 ? std::string() : Digits(pl->HeightFeet) + "-" + Digits(pl->HeightInches);
+      } else {
+        grid.Text(r, c) = numtext::Format(static_cast<double>(ShownSalary(p, *pl) * 1000), "###,###,##0");
+      }
+    }
+  }
 }
 
 }  // namespace ZQROSTER

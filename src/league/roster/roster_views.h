@@ -11,4 +11,9 @@ namespace ZQROSTER {
 // view of its own gives one with neither titles nor cells (the common columns only).
 RosterView ViewForCaption(const std::string& caption);
 
+// After the sort: every column titled "Ht" shows feet and inches ("6-11", empty without feet) and every
+// column titled "Salary" the salary the rules' salary display chooses, with separators
+// ("1,500,000"), for the player of each row.
+void RewriteHeightAndSalary(const Program& p, RosterGridModel& grid);
+
 }  // namespace ZQROSTER

@@ -8,6 +8,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "league/ratings/default_salary.h"
+#include "league/ratings/efficiency_rating.h"
 #include "league/roster/roster_header.h"
 #include "league/roster/roster_views.h"
 #include "program/program.h"
@@ -231,7 +232,7 @@ TEST_F(RosterGridTest, TheRealViewsCells) {
   s.Rebounds = 7;
   auto grid = Fill(0, "Real");
   EXPECT_EQ(grid.Cells[0],
-            (std::vector<std::string>{"1", "", "Able, Al", " 2012 ", "PG", "79", "1", "24", ".455", ".500",
+            (std::vector<std::string>{"1", "", "Able, Al", " 2012 ", "PG", "6-7", "1", "24", ".455", ".500",
                                       "1.000", "7", "0", "0", "0", "0", "0", "15.0"}));
   grid = Fill(1, "Real/48");
   EXPECT_EQ(grid.Cells[0][7], "24.0");
@@ -244,7 +245,7 @@ TEST_F(RosterGridTest, TheRealViewsCells) {
   EXPECT_EQ(grid.Cells[0][6], "0");
   EXPECT_EQ(grid.Cells[0][8], ".000");
   EXPECT_EQ(grid.Cells[0][17], "0.0");
-  EXPECT_EQ(grid.Cells[0][5], "79");
+  EXPECT_EQ(grid.Cells[0][5], "6-7");
 }
 
 TEST_F(RosterGridTest, TheReplayViewsAveragesAndEmptyCells) {
@@ -367,6 +368,84 @@ TEST_F(RosterGridTest, TheDefenseViewsOverallDefenceAtTheListedPositions) {
   grid = Fill(5, "Defense");
   EXPECT_EQ(grid.HeaderTitles[8], "    Man-G");
   EXPECT_EQ(grid.HeaderTitles[11], "    Man-F");
+}
+
+TEST_F(RosterGridTest, TheInfoViewsYearInTheLeague) {
+  struct Case {
+    int debut, season, age;
+    const char* shown;
+  } cases[] = {{2010, 2015, 30, "6"}, {2015, 2015, 22, "   R"}, {2015, 2015, 27, "1"}, {0, 2015, 22, "   R"},
+               {0, 2015, 30, "0"},    {0, 2015, 0, "   R"},     {2016, 2015, 30, "0"}};
+  int place = 0;
+  for (const Case& c : cases) {
+    ++place;
+    PlayerRecord& pl = Add(place, "P" + std::to_string(place));
+    pl.DebutYear = static_cast<std::int16_t>(c.debut);
+    pl.BaseYear = static_cast<std::int16_t>(c.season);
+    pl.Age = static_cast<std::uint8_t>(c.age);
+  }
+  PlayerRecord& college = Add(++place, "Z");
+  college.PlayerType = "C";
+  college.CollegeYear = "Jr";
+  college.DebutYear = 2010;
+  const auto grid = Fill(7, "Info");
+  for (int r = 0; r < 7; ++r) EXPECT_EQ(grid.Cells[Ix(r)][9], cases[r].shown) << r;
+  EXPECT_EQ(grid.Cells[7][9], "Jr");
+  EXPECT_EQ(grid.Cells[5][7], "");  // age 0
+  EXPECT_EQ(grid.Cells[0][7], "30");
+}
+
+TEST_F(RosterGridTest, TheInfoViewsHeightSalaryAndTexts) {
+  PlayerRecord& a = Add(1, "Able");
+  a.HeightFeet = 6;
+  a.HeightInches = 11;
+  a.Salary = 1500;
+  a.RealSalary = 900;
+  a.College = "State";
+  a.UniformNumber = "7";
+  PlayerRecord& b = Add(2, "Baker");
+  b.HeightFeet = 7;
+  b.HeightInches = 0;
+  b.Salary = 3000000;  // three billion: past 32 bits once times 1000
+  PlayerRecord& c = Add(3, "Cole");
+  c.HeightInches = 5;
+  c.PrimaryPosition = 3;
+  c.SpotPosition = 5;
+  p.settings.QXsetup.RosterSortColumnA[7] = 5;  // by height
+  auto grid = Fill(7, "Info");
+  EXPECT_EQ(Column(grid, 5), (std::vector<std::string>{"", "6-11", "7-0"}));
+  EXPECT_EQ(Column(grid, 12), (std::vector<std::string>{"0", "1,500,000", "3,000,000,000"}));
+  EXPECT_EQ(Column(grid, 13), (std::vector<std::string>{"0", "1500", "3000000"}));
+  EXPECT_EQ(grid.Cells[0][4], "SF-C");
+  EXPECT_EQ(grid.Cells[1][6], "0");
+  EXPECT_EQ(grid.Cells[1][8], "7 ");
+  EXPECT_EQ(grid.Cells[1][10], " State                    ");
+  EXPECT_EQ(grid.ColWidths[13], 0);
+  p.league.LeagueRules.SalaryValue = 1;
+  grid = Fill(7, "Info");
+  EXPECT_EQ(grid.Cells[1][12], "900,000");
+}
+
+TEST_F(RosterGridTest, TheSpecialViewsMeasures) {
+  PlayerRecord& pl = Add(1, "Able");
+  StatLine& s = pl.Stats[kRealSet];
+  s.Minutes = 96;
+  s.FieldGoalsAttempted = 10;
+  s.FieldGoalsMade = 5;
+  s.ThreesAttempted = 4;
+  s.ThreesMade = 2;
+  s.FreeThrowsAttempted = 4;
+  s.FreeThrowsMade = 3;
+  s.Rebounds = 4;
+  Add(2, "Baker").Stats[kRealSet].FieldGoalsAttempted = 1;  // one miss and nothing else
+  const auto grid = Fill(6, "Special");
+  // Tendex (15 - 5 - 0.5 + 4) / 2; effective (5 + 1) / 10; 15 / 10; 3 / 6; 40.0; 15 / 96 * 36.
+  EXPECT_EQ(std::vector<std::string>(grid.Cells[0].begin() + 4, grid.Cells[0].end() - 1),
+            (std::vector<std::string>{"PG", "6.8", ".600", "1.500", ".500", "40.0", "5.6"}));
+  EXPECT_EQ(grid.Cells[1][5], "-1.0");
+  EXPECT_EQ(grid.Cells[1][10], "0.0");
+  EXPECT_EQ(grid.Cells[0][11], numtext::Format(zqratings::CalculatePlayerPer(p, 1, 1)[1], "#0.0"));
+  EXPECT_EQ(grid.HeaderTitles[11], "        PER");
 }
 
 }  // namespace
