@@ -5,6 +5,7 @@
 #include "base/grid_sort.h"
 #include "base/index.h"
 #include "base/numtext.h"
+#include "league/roster/roster_header.h"
 #include "league/roster/roster_views.h"
 #include "program/program.h"
 
@@ -146,6 +147,7 @@ void FillRosterGrid(Program& p, RosterGridModel& grid, int tabIndex, const Roste
     for (auto& side : p.session.game.PlayingTime) side.fill(0);
   }
   const bool hideReal = p.league.LeagueRules.HideRealStats == 1;
+  const int scheduleGames = CountTeamScheduleGames(p, p.teamSlots.SlotTeam[Ix(slot)]);
   int row = -1;
   for (int r = 1; r <= p.roster.RosterRowCount && r < static_cast<int>(p.roster.RosterOrder.size()); ++r) {
     const int place = p.roster.RosterOrder[Ix(r)];
@@ -156,6 +158,7 @@ void FillRosterGrid(Program& p, RosterGridModel& grid, int tabIndex, const Roste
     ctx.Place = place;
     ctx.Player = &pl;
     ctx.PositionText = PositionText(p, pl);
+    ctx.TeamScheduleGames = scheduleGames;
     if (setup.RosterDisplayOption == 0 && p.teamSlots.PlayerInactive[Ix(slot)][Ix(place)] == 1) continue;
     ctx.Line = hideReal ? kReplaySet : kRealSet;
     ctx.Rates = ZQFORMULAS::CalculatePlayerRates(p, slot, place, ctx.Line, team);
@@ -199,6 +202,7 @@ void FillRosterGrid(Program& p, RosterGridModel& grid, int tabIndex, const Roste
   }
   p.roster.RosterRowCount = static_cast<std::int16_t>(row + 1);
   RewriteHeightAndSalary(p, grid);
+  RewriteDates(p, grid);
 }
 
 }  // namespace ZQROSTER

@@ -42,6 +42,7 @@ struct RosterRowContext {
   const PlayerRecord* Player = nullptr;
   ZQFORMULAS::PlayerRates Rates;  // of line Line
   std::string PositionText;       // "PG", "PG-SG", "SF-PF-C"
+  int TeamScheduleGames = 0;      // the schedule's games of the slot's team
 };
 
 // A view: its title code (columns, titles and widths into row 0) and its cells of one row.
@@ -69,8 +70,8 @@ int UsageWarningLevel(const Program& p, const PlayerRecord& player, int playingT
 // finishing of titles and widths scaled to a window `windowWidth` twips wide, the rows, the sort by the
 // tab's stored column and direction (out-of-range settings become column 0, ascending), the header copy
 // and RosterOrder from the sorted rows, then the heights and salaries rewritten for display
-// (RewriteHeightAndSalary). RosterRowCount ends as the number of player rows written (0 for
-// none). With no game in progress the game's playing times are cleared.
+// (RewriteHeightAndSalary) and the dates (RewriteDates). RosterRowCount ends as the number of player rows
+// written (0 for none). With no game in progress the game's playing times are cleared.
 void FillRosterGrid(Program& p, RosterGridModel& grid, int tabIndex, const RosterView& view, int windowWidth,
                     bool showSeasonColumn);
 

@@ -339,6 +339,61 @@ void SpecialCells(Program& p, RosterGridModel& grid, const RosterRowContext& row
   cell(11) = numtext::Format(per[Ix(row.Line)], "#0.0");
 }
 
+void StatusTitles(Program& p, RosterGridModel& grid) {
+  static constexpr ColumnTitle kTitles[] = {
+      {4, "Pos", 750},        {5, "Start", 700}, {6, "End", 700}, {7, "Inj Return", 1500},
+      {8, "Play (Min)", 800}, {9, " Rest", 500}, {10, "  Now", 0}};
+  LayOut(grid, 11, 0, kTitles);
+  grid.SetWidth(10, p.session.flags.GameInProgress ? 500 : 0);
+}
+
+// Dates as month * 100 + day while the rows are sorted; RewriteDates shows them as text afterwards.
+void StatusCells(Program& p, RosterGridModel& grid, const RosterRowContext& row) {
+  const PlayerRecord& pl = *row.Player;
+  const auto cell = [&](int c) -> std::string& { return grid.Text(row.Row, c); };
+  cell(4) = row.PositionText;
+  cell(5) = Digits(pl.AvailableStartMonth * 100 + pl.AvailableStartDay);
+  cell(6) = Digits(pl.AvailableEndMonth * 100 + pl.AvailableEndDay);
+  cell(7).clear();
+  if (pl.InjuryReturnMonth >= 1) cell(7) = Digits(pl.InjuryReturnMonth * 100 + pl.InjuryReturnDay);
+  cell(8) = numtext::Format(p.teamSlots.MinutesTarget[Ix(row.Slot)][Ix(row.Place)] / 600.0, "#0.0");
+  cell(9) = numtext::Format(p.teamSlots.RestTarget[Ix(row.Slot)][Ix(row.Place)] / 600.0, "#0.0");
+  if (p.session.flags.GameInProgress && (row.Slot == 1 || row.Slot == 2)) {
+    cell(10) = Digits(numtext::CInt(p.session.game.Energy[row.Slot][row.Place])) + "%";
+  }
+}
+
+void UsageTitles(Program&, RosterGridModel& grid) {
+  static constexpr ColumnTitle kTitles[] = {
+      {4, "Pos", 750},       {5, "Games - Replay", 1250}, {6, "  Real", 500},
+      {7, "        %", 550}, {8, "   Pace", 600},         {9, "Min - Replay", 1000},
+      {10, "  Real", 500},   {11, "        %", 550},      {12, "   Pace", 600}};
+  LayOut(grid, 13, 0, kTitles);
+}
+
+void UsageCells(Program& p, RosterGridModel& grid, const RosterRowContext& row) {
+  const PlayerRecord& pl = *row.Player;
+  const auto cell = [&](int c) -> std::string& { return grid.Text(row.Row, c); };
+  cell(4) = row.PositionText;
+  const bool hideReal = p.league.LeagueRules.HideRealStats == 1;
+  const int club = p.teamSlots.SlotTeam[Ix(row.Slot)];
+  const TeamRecord* team =
+      club >= 0 && club < static_cast<int>(p.league.Teams.size()) ? &p.league.Teams[Ix(club)] : nullptr;
+  const int played = team != nullptr ? team->Wins + team->Losses : 0;
+  const int scheduled = row.TeamScheduleGames;
+  // The share so far, in the share's column, and its pace over the whole schedule in the next one.
+  const auto block = [&](int col, int replay, int real, bool shareShown) {
+    cell(col) = Digits(replay);
+    if (!hideReal) cell(col + 1) = Digits(real);
+    double share = shareShown && real >= 1 ? static_cast<double>(replay) / real : 0.0;
+    cell(col + 2) = numtext::Format(share * 100, "##0.0");
+    if (scheduled > 0 && played > 0) share = share * scheduled / played;
+    cell(col + 3) = share > 0 ? numtext::Format(share * 100, "##0.0") : std::string();
+  };
+  block(5, pl.Stats[kReplaySet].Games, pl.Stats[kRealSet].Games, !hideReal);
+  block(9, pl.Stats[kReplaySet].Minutes, pl.Stats[kRealSet].Minutes, true);
+}
+
 }  // namespace
 
 RosterView ViewForCaption(const std::string& caption) {
@@ -348,6 +403,8 @@ RosterView ViewForCaption(const std::string& caption) {
   if (caption == "Highs") return {HighsTitles, HighsCells};
   if (caption == "Info") return {InfoTitles, InfoCells};
   if (caption == "Special") return {SpecialTitles, SpecialCells};
+  if (caption == "Status") return {StatusTitles, StatusCells};
+  if (caption == "Usage") return {UsageTitles, UsageCells};
   if (caption == "Ratings") return {RatingsTitles, RatingsCells};
   if (caption == "Offense") return {OffenseTitles, OffenseCells};
   if (caption == "Defense") return {DefenseTitles, DefenseCells};
@@ -381,6 +438,54 @@ void RewriteHeightAndSalary(const Program& p, RosterGridModel& grid) {
             pl->HeightFeet == 0 ? std::string() : Digits(pl->HeightFeet) + "-" + Digits(pl->HeightInches);
       } else {
         grid.Text(r, c) = numtext::Format(static_cast<double>(ShownSalary(p, *pl) * 1000), "###,###,##0");
+      }
+    }
+  }
+}
+
+}  // namespace ZQROSTER
+
+namespace ZQROSTER {
+
+namespace {
+
+// The first three letters of a season month's name; a month past the season's twelve has none.
+std::string MonthShort(const Program& p, int month) {
+  if (month < 0 || month > 12) return "";
+  return numtext::Left(p.phrases.MonthNames[Ix(month)], 3);
+}
+
+std::string InjuryReturnText(const Program& p, const PlayerRecord& pl) {
+  std::string text = MonthShort(p, pl.InjuryReturnMonth) + " " + Digits(pl.InjuryReturnDay);
+  if (pl.InjuryQuestionable == 1) text += "?";
+  // An injury code past the table has no name.
+  const int code = pl.InjuryType;
+  if (code >= 1 && code < static_cast<int>(p.settings.InjuryNames.size())) {
+    const std::string& name = p.settings.InjuryNames[Ix(code)];
+    if (numtext::CharCount(name) >= 3) text += " (" + name + ")";
+  }
+  if (pl.InjuryReturnMonth == 0) text.clear();
+  if (pl.SuspensionGames >= 1) text = "Suspended-" + Digits(pl.SuspensionGames);
+  return text;
+}
+
+}  // namespace
+
+void RewriteDates(const Program& p, RosterGridModel& grid) {
+  for (const char* word : {"Start", "End", "Inj Return"}) {
+    for (int c = 1; c < static_cast<int>(grid.HeaderTitles.size()) && c < grid.Cols(); ++c) {
+      if (numtext::Trim(grid.HeaderTitles[Ix(c)]) != word) continue;
+      for (int r = 0; r < grid.Rows(); ++r) {
+        const PlayerRecord* pl = RowPlayer(p, grid, r);
+        if (pl == nullptr) continue;
+        const std::string w = word;
+        if (w == "Start") {
+          grid.Text(r, c) = MonthShort(p, pl->AvailableStartMonth) + " " + Digits(pl->AvailableStartDay);
+        } else if (w == "End") {
+          grid.Text(r, c) = MonthShort(p, pl->AvailableEndMonth) + " " + Digits(pl->AvailableEndDay);
+        } else {
+          grid.Text(r, c) = InjuryReturnText(p, *pl);
+        }
       }
     }
   }

@@ -16,4 +16,9 @@ RosterView ViewForCaption(const std::string& caption);
 // ("1,500,000"), for the player of each row.
 void RewriteHeightAndSalary(const Program& p, RosterGridModel& grid);
 
+// After the heights and salaries: the columns titled "Start" and "End" show the player's season dates
+// ("Oct 15") and "Inj Return" his return date ("?" when uncertain, the injury's name in brackets) or
+// "Suspended-2"; empty without a return month.
+void RewriteDates(const Program& p, RosterGridModel& grid);
+
 }  // namespace ZQROSTER

@@ -448,4 +448,85 @@ TEST_F(RosterGridTest, TheSpecialViewsMeasures) {
   EXPECT_EQ(grid.HeaderTitles[11], "        PER");
 }
 
+TEST_F(RosterGridTest, TheStatusViewsDatesSortAsNumbersAndShowAsText) {
+  p.settings.InjuryNames[4] = "Sprained Ankle";
+  p.settings.InjuryNames[5] = "Cut";
+  PlayerRecord& a = Add(1, "Able");
+  a.AvailableStartMonth = 11;
+  a.AvailableStartDay = 1;
+  a.AvailableEndMonth = 8;
+  a.AvailableEndDay = 31;
+  a.InjuryReturnMonth = 5;
+  a.InjuryReturnDay = 15;
+  a.InjuryQuestionable = 1;
+  a.InjuryType = 4;
+  PlayerRecord& b = Add(2, "Baker");
+  b.AvailableStartMonth = 2;
+  b.AvailableStartDay = 15;
+  b.InjuryType = 4;  // no return month: no text
+  PlayerRecord& c = Add(3, "Cole");
+  c.AvailableStartMonth = 3;
+  c.InjuryReturnMonth = 5;
+  c.InjuryReturnDay = 2;
+  c.InjuryType = 5;  // a name of fewer than three letters is left out
+  c.SuspensionGames = 2;
+  p.teamSlots.MinutesTarget[1][1] = 4800;
+  p.teamSlots.RestTarget[1][1] = 1500;
+  p.settings.QXsetup.RosterSortColumnA[10] = 5;  // by start
+  auto grid = Fill(10, "Status");
+  EXPECT_EQ(Column(grid, 2), (std::vector<std::string>{"Baker, Al", "Cole, Al", "Able, Al"}));
+  EXPECT_EQ(Column(grid, 5), (std::vector<std::string>{"Oct 15", "Nov 0", "Jul 1"}));
+  EXPECT_EQ(Column(grid, 7), (std::vector<std::string>{"", "Suspended-2", "Jan 15? (Sprained Ankle)"}));
+  EXPECT_EQ(grid.Cells[2][6], "Apr 31");
+  EXPECT_EQ(grid.Cells[0][6], " 0");
+  EXPECT_EQ(grid.Cells[2][8], "8.0");
+  EXPECT_EQ(grid.Cells[2][9], "2.5");
+  EXPECT_EQ(grid.ColWidths[10], 0);
+  p.session.flags.GameInProgress = true;
+  p.session.game.Energy[1][1] = 100;
+  grid = Fill(10, "Status");
+  EXPECT_EQ(grid.ColWidths[10], 500);
+  EXPECT_EQ(grid.Cells[2][10], "100%");
+}
+
+// Month and injury bytes past their tables, as a damaged record holds them, have no names.
+TEST_F(RosterGridTest, TheStatusViewReadsNoNamePastTheTables) {
+  PlayerRecord& a = Add(1, "Able");
+  a.AvailableStartMonth = 13;
+  a.AvailableStartDay = 4;
+  a.InjuryReturnMonth = 250;
+  a.InjuryReturnDay = 9;
+  a.InjuryType = 250;
+  const auto grid = Fill(10, "Status");
+  EXPECT_EQ(grid.Cells[0][5], " 4");
+  EXPECT_EQ(grid.Cells[0][7], " 9");
+}
+
+TEST_F(RosterGridTest, TheUsageViewsSharesAndPace) {
+  TeamRecord& team = p.league.Teams[kGridTeam];
+  team.Wins = 30;
+  team.Losses = 11;
+  p.league.ScheduleCount = 82;
+  for (int g = 1; g <= 82; ++g) p.league.Schedule[Ix(g)].Teams[g % 2 + 1] = kGridTeam;
+  PlayerRecord& a = Add(1, "Able");
+  a.Stats[kReplaySet].Games = 41;
+  a.Stats[kRealSet].Games = 82;
+  a.Stats[kReplaySet].Minutes = 1000;
+  a.Stats[kRealSet].Minutes = 2000;
+  Add(2, "Baker").Stats[kReplaySet].Games = 3;  // no real games
+  auto grid = Fill(9, "Usage");
+  EXPECT_EQ(std::vector<std::string>(grid.Cells[0].begin() + 5, grid.Cells[0].end()),
+            (std::vector<std::string>{"41", "82", "50.0", "100.0", "1000", "2000", "50.0", "100.0"}));
+  EXPECT_EQ(grid.Cells[1][7], "0.0");
+  EXPECT_EQ(grid.Cells[1][8], "");
+  team.Wins = 0;
+  team.Losses = 0;
+  grid = Fill(9, "Usage");
+  EXPECT_EQ(grid.Cells[0][8], "50.0");
+  p.league.LeagueRules.HideRealStats = 1;
+  grid = Fill(9, "Usage");
+  EXPECT_EQ(std::vector<std::string>(grid.Cells[0].begin() + 5, grid.Cells[0].end()),
+            (std::vector<std::string>{"41", "", "0.0", "", "1000", "", "50.0", "50.0"}));
+}
+
 }  // namespace
