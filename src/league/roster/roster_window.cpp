@@ -1,6 +1,8 @@
 #include "league/roster/roster_window.h"
 
+#include <cstdint>
 #include <exception>
+#include <vector>
 
 #include "base/index.h"
 #include "program/program.h"
@@ -55,5 +57,38 @@ bool OkCommand_Click(Program& p, int currentTab) {
 }
 
 void Form_QueryUnload(Program& p) { KeepAndSaveTeam(p); }
+
+bool TeamList_Click(Program& p, int listIndex) {
+  if (p.session.flags.GameInProgress) return false;
+  const std::vector<int>& teams = p.roster.TeamListTeams;
+  if (listIndex < 0 || listIndex >= static_cast<int>(teams.size())) return false;
+  try {
+    ZQLOADTEAM::SaveTeam(p);
+  } catch (const std::exception& e) {
+    p.prompts->Message(e.what(), "Roster");
+    return false;
+  }
+  TeamSlots& ts = p.teamSlots;
+  ts.CurrentTeam = teams[Ix(listIndex)];
+  ts.SlotIndex = 1;
+  ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
+  ZQLOADTEAM::LoadTeam(p);
+  p.roster.SelectedPlayer = 0;
+  return true;
+}
+
+void RosterGrid_Click(Program& p, int row) {
+  const int k = row + 1;
+  p.roster.SelectedPlayer =
+      k >= 1 && k <= p.roster.RosterRowCount && k < static_cast<int>(p.roster.RosterOrder.size())
+          ? p.roster.RosterOrder[Ix(k)]
+          : std::int16_t{0};
+}
+
+void SSTab1_MouseUp(Program& p, int tabIndex) {
+  if (tabIndex < 0 || tabIndex > 255) return;
+  p.settings.QXsetup.RosterTab = static_cast<std::uint8_t>(tabIndex);
+  ZQLOAD::SaveSetup(p);
+}
 
 }  // namespace ZQROSTER

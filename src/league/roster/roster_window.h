@@ -25,4 +25,18 @@ bool OkCommand_Click(Program& p, int currentTab);
 // progress; a failed save is reported. The closing goes on in every case.
 void Form_QueryUnload(Program& p);
 
+// The team list's entry `listIndex` chosen: with no game in progress, the team shown is saved, the
+// chosen team (p.roster.TeamListTeams) becomes CurrentTeam in slot 1 and is loaded, and no player is
+// selected any more (the selection was a place of the other team). During a game nothing changes. A
+// failed save is reported and keeps the team shown. True when another team is now shown (the window
+// then redraws).
+bool TeamList_Click(Program& p, int listIndex);
+
+// A click on row `row` of the roster grid: SelectedPlayer = the player of that row (RosterOrder), 0
+// for a row past the list.
+void RosterGrid_Click(Program& p, int row);
+
+// The tab `tabIndex` chosen with the mouse: stored as the settings' last roster tab, settings saved.
+void SSTab1_MouseUp(Program& p, int tabIndex);
+
 }  // namespace ZQROSTER

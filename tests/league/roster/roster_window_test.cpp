@@ -105,4 +105,44 @@ TEST_F(RosterWindowTest, AFailedTeamSaveIsReportedAndKeepsTheWindowOpen) {
   EXPECT_EQ(prompts->Messages().size(), 2u);
 }
 
+TEST_F(RosterWindowTest, ChoosingATeamSavesTheShownOneAndLoadsTheChosen) {
+  p.roster.TeamListTeams = {2, kWindowTeam};
+  p.roster.SelectedPlayer = 4;
+  EXPECT_FALSE(ZQROSTER::TeamList_Click(p, 0));  // a game in progress: nothing changes
+  EXPECT_EQ(p.teamSlots.CurrentTeam, kWindowTeam);
+  EXPECT_TRUE(std::filesystem::is_empty(path("league")));
+  p.session.flags.GameInProgress = false;
+  EXPECT_TRUE(ZQROSTER::TeamList_Click(p, 0));
+  EXPECT_EQ(I16(bytes("league/ZQTEAMS"), (kWindowTeam - 1) * kTeamRecordLength), 1);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 2);
+  EXPECT_EQ(p.teamSlots.Player(1, 1).TeamNumber, 0);  // team 2 has no players on file
+  EXPECT_EQ(p.roster.SelectedPlayer, 0);
+  EXPECT_FALSE(ZQROSTER::TeamList_Click(p, 5));
+}
+
+TEST_F(RosterWindowTest, AFailedSaveKeepsTheTeamShown) {
+  p.session.flags.GameInProgress = false;
+  p.folders.LeagueFolder = path("no-such-league");
+  p.roster.TeamListTeams = {2};
+  EXPECT_FALSE(ZQROSTER::TeamList_Click(p, 0));
+  EXPECT_EQ(p.teamSlots.CurrentTeam, kWindowTeam);
+  EXPECT_EQ(prompts->Messages().size(), 1u);
+}
+
+TEST_F(RosterWindowTest, ARowClickSelectsItsPlayerAndATabClickIsStored) {
+  p.roster.RosterRowCount = 2;
+  p.roster.RosterOrder[1] = 9;
+  p.roster.RosterOrder[2] = 4;
+  p.roster.RosterOrder[3] = 7;  // left from an earlier, longer list
+  ZQROSTER::RosterGrid_Click(p, 1);
+  EXPECT_EQ(p.roster.SelectedPlayer, 4);
+  ZQROSTER::RosterGrid_Click(p, 2);
+  EXPECT_EQ(p.roster.SelectedPlayer, 0);
+  ZQROSTER::SSTab1_MouseUp(p, 8);
+  EXPECT_EQ(p.settings.QXsetup.RosterTab, 8);
+  EXPECT_EQ(bytes("program/" + std::string(kSetupFileName)).at(offsetof(SetupRecord, RosterTab)), 8);
+}
+
 }  // namespace
