@@ -81,6 +81,23 @@ std::vector<std::string> FillTeamList(Program& p) {
   return names;
 }
 
+RosterMenuState ActivationMenus(const Program& p) {
+  RosterMenuState m;
+  const int team = p.teamSlots.CurrentTeam;
+  if (team >= 0 && team < static_cast<int>(p.teamSlots.GamePlans.size())) {
+    m.AllowComputerGmChecked = p.teamSlots.GamePlans[Ix(team)].ActivateAdditionalPlayers != 0;
+  }
+  const bool inGame = p.session.flags.GameInProgress;
+  const GameState& g = p.session.game;
+  m.DailyLineups = !inGame;
+  m.PlayerMenu = !inGame;
+  m.PlayerEntries = !inGame;
+  m.ActiveInactive = !inGame || (g.Period == 1 && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600);
+  m.PlayerUsage = !(inGame && p.session.flow.GameUnderway);
+  m.TeamList = !inGame;
+  return m;
+}
+
 int LastRosterTab(Program& p) {
   std::uint8_t& tab = p.settings.QXsetup.RosterTab;
   if (tab > kRosterTabCount - 1) tab = 0;

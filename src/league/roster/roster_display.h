@@ -63,6 +63,22 @@ RosterScreenView DisplayRoster(Program& p, int tabIndex, const std::string& capt
 // names in list order.
 std::vector<std::string> FillTeamList(Program& p);
 
+// What the activation enables and checks in the window's menus and controls.
+struct RosterMenuState {
+  bool AllowComputerGmChecked = false;  // "Allow Computer GM To Make Roster Changes"
+  bool DailyLineups = false;            // "Daily Lineups"
+  bool PlayerMenu = false;              // "Player" and "Edit "
+  // "Release/Delete Multiple Players", "Create Player", "Modify Player", "Delete Player", "Draft
+  // Player", "Release Player", "Copy Player", "Import Player", "Trade Player".
+  bool PlayerEntries = false;
+  bool ActiveInactive = false;  // "Active/Inactive"
+  bool PlayerUsage = false;     // "Player Usage" and "Player Usage and Availability"
+  bool TeamList = false;
+};
+// With no game in progress everything is enabled; during a game only "Active/Inactive" before the
+// first period's clock has run, and the usage commands until the game is under way.
+RosterMenuState ActivationMenus(const Program& p);
+
 // The settings' last roster tab, set to 0 (in the settings) when past the last tab.
 int LastRosterTab(Program& p);
 
