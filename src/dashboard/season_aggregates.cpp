@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
+#include "base/grid_sort.h"
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
@@ -381,21 +381,7 @@ void RefreshTeamAggregates(Program& p, std::span<const FreeAgentRatingRepair> re
 
 void SortDescending(DashboardTable& table, int col) {
   if (table.Rows() <= 2) return;
-  const auto number = [](const std::string& s) -> std::optional<double> {
-    if (s.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size()) return std::nullopt;
-    return v;
-  };
-  std::stable_sort(table.Cells.begin() + 1, table.Cells.end(), [&](const auto& a, const auto& b) {
-    const std::string& x = a.at(Ix(col));
-    const std::string& y = b.at(Ix(col));
-    const auto nx = number(x);
-    const auto ny = number(y);
-    if (nx && ny) return *nx > *ny;
-    return x > y;
-  });
+  base::SortGridRows(table.Cells, 1, Ix(col), true);
 }
 
 }  // namespace ZQMAINMENU

@@ -89,8 +89,9 @@ void BuildTeamGrid(Program& p, const PowerRanking& ranking);
 void RefreshTeamAggregates(Program& p,
                            std::span<const FreeAgentRatingRepair> repairs = kFreeAgentRatingRepairs);
 
-// Rows 1.. of `table` ordered by column `col`, greatest first: two cells that read as numbers compare as
-// numbers, others as text. Rows that compare equal keep their order.
+// Rows 1.. of `table` ordered by column `col`, greatest first, by the grids' sort (base::SortGridRows):
+// two cells that read as numbers compare as numbers, others as text. Rows that compare equal keep their
+// order.
 void SortDescending(DashboardTable& table, int col);
 
 }  // namespace ZQMAINMENU

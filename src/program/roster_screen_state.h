@@ -1,5 +1,6 @@
 // What the roster screen keeps between its commands: the rotation period shown, the player last
-// picked in the roster list and the highlighted one, the minute cycle, and the texts of its three grids.
+// picked in the roster list and the highlighted one, the minute cycle, the texts of its three grids, the
+// teams of its team list and its photo strip's places.
 #pragma once
 
 #include <array>
@@ -24,4 +25,11 @@ struct RosterScreenState {
   GridTexts RotationTexts = GridTexts(21, std::vector<std::string>(6));  // ROTgrid
   GridTexts DepthTexts = GridTexts(6, std::vector<std::string>(7));      // SubGrid
   GridTexts SpecialTexts = GridTexts(6, std::vector<std::string>(8));    // SpecialGrid
+  // The team of each entry of the team list: entry k (list index k - 1) is team TeamListTeams[k - 1].
+  std::vector<int> TeamListTeams;
+  // True while the activation refills the encyclopedia list: the history tab is not redrawn then.
+  bool FillingEncyclopediaList = false;
+  // The photo strip's places (1..20) and the photos placed in it by the last redraw.
+  std::int16_t PhotoBarSlots = 0;
+  std::int16_t PhotoBarCount = 0;
 };

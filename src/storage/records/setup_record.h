@@ -137,9 +137,8 @@ struct SetupRecord {
   std::uint8_t DashboardScoringLeaders;             // dashboard "Scoring Leaders" list choice
   std::uint8_t DashboardTeamLeaders;                // dashboard "Team Leaders" list choice
   std::uint8_t RosterSortMarker;  // version marker 123 for RosterTab and the roster sort tables
-  FieldArray<std::uint8_t, 0, 15>
-      RosterSortColumnA;  // roster grid header state per column 0..15 (roster window)
-  FieldArray<std::uint8_t, 0, 15> RosterSortColumnB;  // second roster grid header state per column 0..15
+  FieldArray<std::uint8_t, 0, 15> RosterSortColumnA;  // roster window: the sort column of each tab 0..15
+  FieldArray<std::uint8_t, 0, 15> RosterSortColumnB;  // its sort direction by tab: 1 ascending, 2 descending
   std::uint8_t BoxOptionsMarker;    // version marker 123 for BoxPlusMinus, BoxGameScore, BoxScoringPlays
   std::uint8_t BoxPlusMinus;        // box score option "Plus Minus", 0/1
   std::uint8_t BoxGameScore;        // box score option "Game Score (GS)", 0/1

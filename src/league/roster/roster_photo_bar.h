@@ -1,0 +1,28 @@
+// The roster screen's photo strip: one slot per grid row, in row order, each with the player's photo
+// (or the generic picture of his primary position) and a caption of his name, positions and points
+// per game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "league/roster/roster_grid.h"
+
+struct Program;
+
+namespace ZQROSTER {
+
+struct PhotoSlot {
+  std::string Caption;      // last name '\n' positions '\n' points per game
+  bool NarrowFont = false;  // a name of more than 12 characters
+  std::string PhotoFile;    // the photo's path, empty when none is found
+  int GenericPosition = 0;  // without a photo: the primary position 1..5 whose generic picture shows, 0 none
+};
+
+// The slots for the grid's rows, at most p.roster.PhotoBarSlots (the first row always fills one);
+// none when no player row was written. The photo is the player's photo file in the photo folder as
+// set (a name ending in ".BMP", ".GIF", ".JPG" or "JPEG" that is one file name there). Counts the
+// slots in p.roster.PhotoBarCount.
+std::vector<PhotoSlot> DisplayRosterPhotoBar(Program& p, const RosterGridModel& grid);
+
+}  // namespace ZQROSTER

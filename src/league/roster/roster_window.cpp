@@ -1,0 +1,94 @@
+#include "league/roster/roster_window.h"
+
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+#include "base/index.h"
+#include "program/program.h"
+#include "storage/setup_file.h"
+#include "teams/team_loader.h"
+
+namespace ZQROSTER {
+
+namespace {
+
+using base::Ix;
+
+// SlotTeam(SlotIndex) = CurrentTeam and, with no game in progress, the team saved. False when the save
+// failed (reported; the save puts the league files back as they were).
+bool KeepAndSaveTeam(Program& p) {
+  TeamSlots& ts = p.teamSlots;
+  if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount) return true;
+  ts.SlotTeam[Ix(ts.SlotIndex)] = static_cast<std::int16_t>(ts.CurrentTeam);
+  if (p.session.flags.GameInProgress) return true;
+  try {
+    ZQLOADTEAM::SaveTeam(p);
+  } catch (const std::exception& e) {
+    p.prompts->Message(e.what(), "Roster");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string RosterLimitQuestion(const Program& p) {
+  const GameFlags& f = p.session.flags;
+  const int limit = p.league.LeagueRules.RosterLimit;
+  if (!f.GameInProgress || f.GameType == GameType::Exhibition || limit == 0) return "";
+  const int slot = p.teamSlots.SlotIndex;
+  if (slot < 0 || slot >= static_cast<int>(p.session.lineups.ActivePlayerCount.size())) return "";
+  const int active = p.session.lineups.ActivePlayerCount[Ix(slot)];
+  if (active <= limit) return "";
+  const int team = p.teamSlots.SlotTeam[Ix(slot)];
+  const std::string name = team >= 0 && team < static_cast<int>(p.league.Teams.size())
+                               ? p.league.Teams[Ix(team)].City.trimmed()
+                               : "";
+  return name + " is " + std::to_string(active - limit) + " Over The Roster Limit. Continue?";
+}
+
+bool OkCommand_Click(Program& p, int currentTab) {
+  const std::string question = RosterLimitQuestion(p);
+  if (!question.empty() && !p.prompts->AskYesNo(question, "Continue?")) return false;
+  p.settings.QXsetup.RosterTab = static_cast<std::uint8_t>(currentTab);
+  ZQLOAD::SaveSetup(p);
+  return KeepAndSaveTeam(p);
+}
+
+void Form_QueryUnload(Program& p) { KeepAndSaveTeam(p); }
+
+bool TeamList_Click(Program& p, int listIndex) {
+  if (p.session.flags.GameInProgress) return false;
+  const std::vector<int>& teams = p.roster.TeamListTeams;
+  if (listIndex < 0 || listIndex >= static_cast<int>(teams.size())) return false;
+  try {
+    ZQLOADTEAM::SaveTeam(p);
+  } catch (const std::exception& e) {
+    p.prompts->Message(e.what(), "Roster");
+    return false;
+  }
+  TeamSlots& ts = p.teamSlots;
+  ts.CurrentTeam = teams[Ix(listIndex)];
+  ts.SlotIndex = 1;
+  ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
+  ZQLOADTEAM::LoadTeam(p);
+  p.roster.SelectedPlayer = 0;
+  return true;
+}
+
+void RosterGrid_Click(Program& p, int row) {
+  const int k = row + 1;
+  p.roster.SelectedPlayer =
+      k >= 1 && k <= p.roster.RosterRowCount && k < static_cast<int>(p.roster.RosterOrder.size())
+          ? p.roster.RosterOrder[Ix(k)]
+          : std::int16_t{0};
+}
+
+void SSTab1_MouseUp(Program& p, int tabIndex) {
+  if (tabIndex < 0 || tabIndex > 255) return;
+  p.settings.QXsetup.RosterTab = static_cast<std::uint8_t>(tabIndex);
+  ZQLOAD::SaveSetup(p);
+}
+
+}  // namespace ZQROSTER
