@@ -40,8 +40,10 @@ std::string SeasonsFolderLabel(const Program& p);
 // The whole creation. The choices are checked first, and a refusal is told to the user with nothing
 // created; an existing folder holding files is overwritten only after two confirmations. Then the
 // folder is made the open league (the settings keep it), its league files start empty, the rules name
-// the league, the teams are built and coloured, the fictional players are created and, when asked, the
-// schedule. A folder or file that cannot be made or written is reported and ends the creation.
+// the league, the teams are built and coloured, the rules are opened again as those of a league of the
+// teams' season (with the shot clock, overtimes, fouls to foul out and three-point line of that season),
+// the fictional players are created and, when asked, the schedule. A folder or file that cannot be made
+// or written is reported and ends the creation.
 // NewLeagueBatch is set while the generators run and cleared when the creation ends. Returns true when
 // the league was created (the window then hides).
 bool CreateLeague(Program& p, const NewLeagueRequest& request);
