@@ -213,6 +213,8 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   p.folders.LeagueFolder = folder;
 
   ClearLeagueInMemory(p);
+  // The new league plays the season chosen for its teams: the schedule's season year is that season.
+  p.league.SeasonYear = kFirstYear + r.yearPosition;
   // The league files start empty; every other file of the folder stays as it is.
   for (const char* name : {kPlayerFileName, kTeamFileName, kRulesFileName, kResultsFileName})
     EmptyFile(folder, name);
@@ -320,6 +322,10 @@ void GenerateNewLeagueSchedule(Program& p) {
   p.scheduleGenerator.DivisionalGames = 2;
   const ZQCOMPUTERSCHEDULE::GeneratorStart october30{1, 29};
   ZQCOMPUTERSCHEDULE::COMPUTERGENERATESCHEDULE(p, october30);
+  // The generator leaves the games without a year and the sorted save writes them as they are: they
+  // take the league's season year, as the schedule save stamps it.
+  for (int g = 1; g <= p.league.ScheduleCount; ++g)
+    p.league.Schedule[static_cast<std::size_t>(g)].SeasonYear = numtext::ToInt16(p.league.SeasonYear);
   ZQSCHEDULE::UnloadSortedSchedule(p);
 }
 

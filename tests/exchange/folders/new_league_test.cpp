@@ -178,20 +178,26 @@ TEST_F(NewLeagueTest, NoDivisionsMakesTheFilesAndNoTeams) {
   EXPECT_EQ(base::FileLength(base::JoinPath(folder, "Sked.skd")), 0u);
 }
 
-// The computer schedule: 82 games a team from October 30, written in date order to the schedule file.
+// The computer schedule: 82 games a team from October 30 of the league's season, written in date order
+// to the schedule file.
 TEST_F(NewLeagueTest, TheComputerScheduleIsWrittenFromOctober30) {
   NewLeagueRequest r = numbered("Scheduled", 2, 3);
   r.generateSchedule = true;
+  r.yearPosition = 2019 - 1920;
+  p.league.SeasonYear = 1995;  // the season of the league open before
   ASSERT_TRUE(CreateLeague(p, r));
   EXPECT_FALSE(p.fiction.NewLeagueBatch);
   // The schedule file read back as the league opens it.
   p.league.ScheduleCount = 0;
+  p.league.SeasonYear = 0;
   ZQLOAD::LoadSchedule(p);
   ASSERT_EQ(p.league.ScheduleCount, 246);
+  EXPECT_EQ(p.league.SeasonYear, 2019);
   std::map<int, int> games, home;
   int lastDate = 0;
   for (int g = 1; g <= 246; ++g) {
     const ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(g)];
+    EXPECT_EQ(e.SeasonYear, 2019) << g;
     const int seasonMonth = e.Month >= 9 ? e.Month - 8 : e.Month + 4;
     const int date = seasonMonth * 100 + e.Day;
     if (g == 1) {
