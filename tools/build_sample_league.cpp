@@ -1,7 +1,9 @@
 // Builds the sample league the program ships, as the season package "ZQSampleLeague.zip": a new league
 // of 30 teams in six divisions with random cities, 15 fictional players a team of mixed quality rated
 // by the default ratings, and an 82-game computer schedule, made by the program's own new-league
-// creation from a fixed seed. Every file and its time in the package are the same on every machine.
+// creation from a fixed seed; then each team's depth chart, situational lineups and active roster within
+// the league's limit, made by the program's own coaching tools. Every file and its time in the package are
+// the same on every machine.
 //
 // Usage: build_sample_league <shipped data folder> <package path>
 // The shipped data folder holds the era file and the fictional name lists.
@@ -24,6 +26,7 @@
 #include "base/scripted_prompts.h"
 #include "exchange/folders/new_league.h"
 #include "exchange/folders/package_zip.h"
+#include "league/transactions/league_tools.h"
 #include "program/program.h"
 #include "shell/program_folders.h"
 #include "storage/era_file.h"
@@ -91,6 +94,20 @@ int Build(const std::string& dataFolder, const std::string& packagePath) {
   // The rules of a modern pro season.
   ZQLOAD::SetModernProRules(p.league.LeagueRules);
   ZQLOAD::SaveRules(p);
+
+  // Every team's depth chart and situational lineups as the computer makes them, and its active players
+  // chosen by the computer general manager up to the league's roster limit, through the league tools'
+  // coaching tools.
+  ZQLEAGUETOOLS::CoachingToolChoices coaching;
+  coaching.ComputerDepth = true;
+  coaching.ComputerSpecialtyLineups = true;
+  coaching.SetAllRostersToLeagueLimit = true;
+  shown.shown.clear();
+  ZQLEAGUETOOLS::CoachingTools(p, coaching);
+  if (shown.Messages() != std::vector<std::string>{"Coaching Tools Complete!"}) {
+    for (const base::ScriptedPrompts::Shown& s : shown.shown) Fail(s.kind + ": " + s.text);
+    return Fail("the coaching tools did not complete");
+  }
 
   std::vector<std::string> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(p.folders.LeagueFolder)) {

@@ -12,6 +12,7 @@
 #include "program/program.h"
 #include "reports/report_file.h"
 #include "reports/report_html.h"
+#include "reports/report_router.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
@@ -42,11 +43,17 @@ int MonthOrder(int month) { return month >= 9 ? month - 8 : month + 4; }
 // The number in the last two characters of a leader text ("Smith 12" gives 12).
 int LeaderCount(const std::string& text) { return static_cast<int>(numtext::Val(numtext::Right(text, 2))); }
 
-void OpenRecap(Program& p, const std::string& path) {
-  if (p.reportWindows)
-    p.reportWindows->OpenDocument(p, path);
-  else
+// Opens the recap file with the desktop; when no program there opens it, the user is told and the
+// recap's text is shown in the report viewer, through the report file.
+void OpenRecap(Program& p, const std::string& path, const std::vector<std::string>& rows) {
+  if (!p.reportWindows) {
     p.prompts->ShowTextFile(path, "Game Recaps");
+    return;
+  }
+  if (reports::OpenWithDesktop(p, path)) return;
+  reports::WriteReportFile(p, rows);
+  p.shell.ReportType.clear();
+  reports::ShowReportFileInViewer(p);
 }
 
 }  // namespace
@@ -203,7 +210,7 @@ RecapResult CreateRecapReport(Program& p, const RecapRequest& request) {
       return RecapResult::Declined;
     const std::vector<std::string> rows = RecapLines(p, request);
     reports::WriteTextFile(path, request.fileType == 1 ? HtmlRecapLines(rows) : rows);
-    OpenRecap(p, path);
+    OpenRecap(p, path, rows);
   } catch (const base::FileError&) {
     p.prompts->Message("Invalid file name or missing box file! Path not required. Text file name only!",
                        "Invalid File Name!");

@@ -60,7 +60,8 @@ enum class RecapResult { Refused, Declined, Failed, Written };
 
 // "Create Recap Report": checks the name and the selection, asks before replacing a file that holds
 // something, writes the recap of each game whose box file can be read (a missing or damaged one is
-// reported and left out; no file is created for it) and opens the recap. The file is the trimmed name
+// reported and left out; no file is created for it) and opens the recap with the desktop (when no program
+// there opens it, the user is told and the recap shown in the report viewer). The file is the trimmed name
 // plus the extension, inside the league folder: a name holding a folder, or a file that cannot be
 // written, is told to the user (Failed), and the window then puts the default name back.
 RecapResult CreateRecapReport(Program& p, const RecapRequest& request);

@@ -16,6 +16,7 @@ class ReportWindows {
   virtual void ShowViewer(Program& p) = 0;
   // Moves the viewer's page back to its first line (its wheel to the first entry).
   virtual void ResetViewerWheel(Program& p) = 0;
-  // Opens the document at `path` with the user's default application; the result is not examined.
-  virtual void OpenDocument(Program& p, const std::string& path) = 0;
+  // Opens the document at `path` with the user's default application; false when the desktop could not
+  // open it (no application is set to open such a file).
+  virtual bool OpenDocument(Program& p, const std::string& path) = 0;
 };

@@ -30,24 +30,57 @@ void ShowInViewer(Program& p) {
   }
 }
 
-void OpenDocument(Program& p, const std::string& path) {
-  if (p.reportWindows)
-    p.reportWindows->OpenDocument(p, path);
-  else
-    p.prompts->ShowTextFile(path, "Report");
+// The report file's own document or its HTML page, handed to the desktop; when no program there opens
+// it (or the page cannot be written), the report is shown in the report viewer.
+void OpenOrView(Program& p, const std::string& path) {
+  if (!OpenWithDesktop(p, path)) ShowInViewer(p);
 }
 
 void ShowAsHtmlPage(Program& p) {
   LoadReportLines(p, kReportLineCap, 0);
   try {
     WriteTextFile(HtmlPagePath(p), HtmlPageLines(p.reports.ReportLines, p.reports.ReportLineCount));
-  } catch (const base::FileError&) {
-    return;  // no page to open; the report file stays for another output
+  } catch (const base::FileError& e) {
+    p.prompts->Message("The report page could not be written (" + std::string(e.what()) +
+                           "). The report is shown in the report viewer instead.",
+                       "Report");
+    ShowInViewer(p);
+    return;
   }
-  OpenDocument(p, HtmlPagePath(p));
+  OpenOrView(p, HtmlPagePath(p));
+}
+
+// The router's clean-up after any output.
+void AfterOutput(Program& p) {
+  const int team = p.teamSlots.CurrentTeam;
+  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
+  p.teamSlots.CurrentTeam = team;
+  p.reports.ReportScrolled = 0;
+  p.reports.BoxPictureShown = 0;
+  p.reports.ReportViewerActive = 0;
+  p.shell.ReportType.clear();
 }
 
 }  // namespace
+
+bool OpenWithDesktop(Program& p, const std::string& path) {
+  if (!p.reportWindows) {
+    p.prompts->ShowTextFile(path, "Report");
+    return true;
+  }
+  if (p.reportWindows->OpenDocument(p, path)) return true;
+  p.prompts->Message("The desktop could not open \"" + path +
+                         "\": no program may be set to open such a file. It is shown in the program's "
+                         "report viewer instead.",
+                     "Report");
+  return false;
+}
+
+void ShowReportFileInViewer(Program& p) {
+  ShowInViewer(p);
+  AfterOutput(p);
+}
+
 }  // namespace reports
 
 namespace ZQMAINMENU {
@@ -58,7 +91,7 @@ void StatReportXXX(Program& p) {
       reports::ShowInViewer(p);
       break;
     case 1:
-      reports::OpenDocument(p, reports::ReportFilePath(p));
+      reports::OpenOrView(p, reports::ReportFilePath(p));
       break;
     case 2:
       reports::ShowAsHtmlPage(p);
@@ -66,13 +99,7 @@ void StatReportXXX(Program& p) {
     default:
       break;  // an unknown output shows nothing
   }
-  const int team = p.teamSlots.CurrentTeam;
-  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
-  p.teamSlots.CurrentTeam = team;
-  p.reports.ReportScrolled = 0;
-  p.reports.BoxPictureShown = 0;
-  p.reports.ReportViewerActive = 0;
-  p.shell.ReportType.clear();
+  reports::AfterOutput(p);
 }
 
 }  // namespace ZQMAINMENU

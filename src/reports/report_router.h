@@ -17,13 +17,22 @@ std::string HtmlPagePath(const Program& p);
 // ReportOutput otherwise (0 report viewer, 1 default text editor, 2 HTML page).
 int ReportOutputCode(const Program& p, const std::string& key);
 
+// Hands the document at `path` to the desktop's open action. When the desktop cannot open it (no program
+// is set to open such a file), the user is told so, the message naming the file, and false is returned.
+bool OpenWithDesktop(Program& p, const std::string& path);
+
+// Shows the report file in the program's own report viewer, whatever output the settings choose, and
+// then cleans up as the router does (the dashboard repainted, the viewer's flags and ReportType reset).
+void ShowReportFileInViewer(Program& p);
+
 }  // namespace reports
 
 namespace ZQMAINMENU {
 
 // Shows the league folder's report file in the output chosen for ReportType, then asks the dashboard
 // to repaint (which does nothing while DashboardPaintBlocked is 1) keeping CurrentTeam, resets the
-// viewer's flags and clears ReportType.
+// viewer's flags and clears ReportType. A report file or page that the desktop cannot open, or a page
+// that cannot be written, is told to the user and the report shown in the report viewer instead.
 void StatReportXXX(Program& p);
 
 }  // namespace ZQMAINMENU

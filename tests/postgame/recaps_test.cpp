@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
@@ -105,6 +106,26 @@ TEST_F(RecapsTest, AGameShowsItsHeadLeadersAndRulesAndTheRecapOpens) {
                                              kRule,
                                              ""};
   EXPECT_EQ(FileLines("x.txt.txt"), expected);
+}
+
+// A recap that the desktop cannot open (no program for the file): the user is told, the message naming
+// the file, and the recap's text is shown in the report viewer through the report file.
+TEST_F(RecapsTest, ARecapTheDesktopCannotOpenIsToldAndShownInTheViewer) {
+  WriteBox("BOX1.BOX");
+  Scheduled();
+  windows.desktopOpens = false;
+  const RecapRequest request{"Week", 1, {"BOX1.BOX"}, true, false};
+  ASSERT_EQ(ZqGameRecaps::CreateRecapReport(p, request), RecapResult::Written);
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"open " + File("Week.htm"), "viewer ", "wheel"}));
+  ASSERT_EQ(prompts().Messages().size(), 1u);
+  EXPECT_NE(prompts().Messages()[0].find("\"" + File("Week.htm") + "\""), std::string::npos);
+  // The viewer's report file holds the recap as text, the page its HTML form.
+  const std::vector<std::string> shown = testsupport::ReportFileLines(p);
+  ASSERT_GE(shown.size(), 9u);
+  EXPECT_EQ(shown[1], kRule);
+  EXPECT_EQ(numtext::Trim(shown[2]), "line 1");
+  EXPECT_EQ(shown[8], "  Scoring: Bird 31");
+  EXPECT_EQ(FileLines("Week.htm").front(), "<HTML>");
 }
 
 TEST_F(RecapsTest, LeadersNeedTheGamesScheduleEntryAndBlocksAndStealsNeedThree) {

@@ -84,6 +84,32 @@ TEST_F(ReportRouterTest, TheHtmlOutputWritesThePageAndOpensIt) {
   EXPECT_EQ(p.reports.ReportLineCount, 3);
 }
 
+// A desktop with no program for the report file or the page: the user is told, the message naming the
+// file, and the report is shown in the report viewer, with the router's clean-up after it.
+TEST_F(ReportRouterTest, AReportTheDesktopCannotOpenIsToldAndShownInTheViewer) {
+  windows.desktopOpens = false;
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  for (int code : {1, 2}) {
+    SCOPED_TRACE(code);
+    Outputs(code, 0);
+    windows.calls.clear();
+    prompts.shown.clear();
+    Report("TOURNAMENT", {"Brackets"});
+    const std::string file = code == 1 ? reports::ReportFilePath(p) : reports::HtmlPagePath(p);
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"open " + file, "viewer TOURNAMENT", "wheel"}));
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_NE(prompts.Messages()[0].find("\"" + file + "\""), std::string::npos);
+    EXPECT_EQ(p.shell.ReportType, "");
+  }
+  // A desktop that opens it shows nothing more.
+  windows.desktopOpens = true;
+  windows.calls.clear();
+  prompts.shown.clear();
+  Report("TOURNAMENT", {"Brackets"});
+  EXPECT_EQ(windows.calls, std::vector<std::string>{"open " + reports::HtmlPagePath(p)});
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
 TEST_F(ReportRouterTest, TheHtmlOutputStopsAtTheLineCapAndAnEmptyReportGivesTheFrame) {
   Outputs(2, 2);
   std::vector<std::string> lines(reports::kReportLineCap + 5, "x");

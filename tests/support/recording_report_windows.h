@@ -17,11 +17,15 @@ class RecordingReportWindows final : public ReportWindows {
   // One entry per call: "viewer <ReportType while shown>", "wheel", "open <path>".
   std::vector<std::string> calls;
   bool viewerVisible = false;
+  bool desktopOpens = true;  // whether the desktop has a program that opens the documents
 
   bool ViewerVisible(const Program&) const override { return viewerVisible; }
   void ShowViewer(Program& p) override { calls.push_back("viewer " + p.shell.ReportType); }
   void ResetViewerWheel(Program&) override { calls.emplace_back("wheel"); }
-  void OpenDocument(Program&, const std::string& path) override { calls.push_back("open " + path); }
+  bool OpenDocument(Program&, const std::string& path) override {
+    calls.push_back("open " + path);
+    return desktopOpens;
+  }
 };
 
 // Installs recording report windows in `p` and returns them.

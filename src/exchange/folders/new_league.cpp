@@ -15,6 +15,7 @@
 #include "league/schedule/schedule_save.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "storage/era_lookup.h"
 #include "storage/random_number.h"
 #include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
@@ -42,6 +43,8 @@ constexpr int kMaxQuantity = ZqCreateFictionalPlayer::kMaxQuantity;
 constexpr int kMaxPerTeam = 30;
 // The city draw gives up on chance after this many passes for one team and takes the first usable city.
 constexpr int kCityDrawPasses = 100000;
+// The first season played with a shot clock.
+constexpr int kFirstShotClockSeason = 1954;
 
 // Sets NewLeagueBatch for the length of a creation and clears it however the creation ends.
 class NewLeagueBatchScope {
@@ -148,6 +151,46 @@ void ColourTeams(Program& p) {
   }
 }
 
+// The game rules that a pro season of `year` plays with where the league opening gives none of its own:
+// the 24-second shot clock from the 1954-55 season on, overtimes of five minutes and six personal fouls
+// to foul out in every season, and the three-point line in the seasons whose era averages hold
+// three-point attempts (from 1979-80; with no era table loaded the opening's default stays).
+void SetSeasonGameRules(const Program& p, RulesRecord& rules, int year) {
+  rules.ShotClockSeconds = year >= kFirstShotClockSeason ? 24 : 0;
+  rules.OvertimeMinutes = 5;
+  rules.DisqualificationLevel = 6;
+  const ZQLOAD::EraFigures era = ZQLOAD::EraRow(p, ZQLOAD::EraTable::Pro, year);
+  if (era.GamesPerTeam > 0) rules.ThreePointShot = era.ThreePA > 0 ? 1 : 0;
+}
+
+// The window's own rule fields.
+void SetWindowRules(RulesRecord& rules, const NewLeagueRequest& r) {
+  rules.LeagueName.set(r.folderText);
+  rules.PeriodsPerGame = 4;
+  rules.MinutesPerPeriod = 12;
+  rules.StandingsMode = 0;  // "Total Record"
+  rules.InjuryMode = 1;     // "In Game"
+}
+
+// Once team 1 carries the league's season, the rules are opened afresh as a league of that season opens
+// them, so that every default the opening gives by season (the roster limit, the timeouts, the offensive
+// rebound reset and the others) follows the season: from a rules file that holds the window's fields,
+// the periods' rules of the first opening and the season's game rules.
+void OpenRulesOfSeason(Program& p, const NewLeagueRequest& r, const std::string& folder) {
+  const RulesRecord& first = p.league.LeagueRules;
+  RulesRecord seed{};
+  SetWindowRules(seed, r);
+  seed.ThreePointShot = first.ThreePointShot;
+  seed.TeamFoulLimits = first.TeamFoulLimits;
+  seed.FoulPenalty = first.FoulPenalty;
+  SetSeasonGameRules(p, seed, kFirstYear + r.yearPosition);
+  EmptyFile(folder, kRulesFileName);
+  p.league.LeagueRules = seed;
+  ZQLOAD::SaveRules(p);
+  ZQLOAD::LoadRules(p);
+  if (p.folders.LeagueFolder != folder) throw base::FileError("cannot open the league in " + folder);
+}
+
 void ClearLeagueInMemory(Program& p) {
   LeagueState& L = p.league;
   std::fill(L.Results.begin(), L.Results.end(), ScheduleGameRecord{});
@@ -170,6 +213,8 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   p.folders.LeagueFolder = folder;
 
   ClearLeagueInMemory(p);
+  // The new league plays the season chosen for its teams: the schedule's season year is that season.
+  p.league.SeasonYear = kFirstYear + r.yearPosition;
   // The league files start empty; every other file of the folder stays as it is.
   for (const char* name : {kPlayerFileName, kTeamFileName, kRulesFileName, kResultsFileName})
     EmptyFile(folder, name);
@@ -179,12 +224,7 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   EmptyFile(folder, p.league.ScheduleFileName);
   EmptyFile(folder, kScheduleCopyFileName);
 
-  RulesRecord& rules = p.league.LeagueRules;
-  rules.LeagueName.set(r.folderText);
-  rules.PeriodsPerGame = 4;
-  rules.MinutesPerPeriod = 12;
-  rules.StandingsMode = 0;  // "Total Record"
-  rules.InjuryMode = 1;     // "In Game"
+  SetWindowRules(p.league.LeagueRules, r);
   ZQLOAD::SaveRules(p);
   ZQLOAD::LoadAllTeams(p);
   p.shell.NewsRefresh = true;
@@ -195,6 +235,7 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   ZQLOAD::SaveAllTeams(p);
   ZQLOAD::ComputeTeamTables(p);
   ColourTeams(p);
+  if (p.league.Teams[1].InUse == 1) OpenRulesOfSeason(p, r, folder);
   p.shell.NewsRefresh = true;
   p.teamSlots.CurrentTeam = kFreeAgentTeam;
 
@@ -281,6 +322,10 @@ void GenerateNewLeagueSchedule(Program& p) {
   p.scheduleGenerator.DivisionalGames = 2;
   const ZQCOMPUTERSCHEDULE::GeneratorStart october30{1, 29};
   ZQCOMPUTERSCHEDULE::COMPUTERGENERATESCHEDULE(p, october30);
+  // The generator leaves the games without a year and the sorted save writes them as they are: they
+  // take the league's season year, as the schedule save stamps it.
+  for (int g = 1; g <= p.league.ScheduleCount; ++g)
+    p.league.Schedule[static_cast<std::size_t>(g)].SeasonYear = numtext::ToInt16(p.league.SeasonYear);
   ZQSCHEDULE::UnloadSortedSchedule(p);
 }
 

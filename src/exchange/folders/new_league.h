@@ -40,15 +40,18 @@ std::string SeasonsFolderLabel(const Program& p);
 // The whole creation. The choices are checked first, and a refusal is told to the user with nothing
 // created; an existing folder holding files is overwritten only after two confirmations. Then the
 // folder is made the open league (the settings keep it), its league files start empty, the rules name
-// the league, the teams are built and coloured, the fictional players are created and, when asked, the
-// schedule. A folder or file that cannot be made or written is reported and ends the creation.
+// the league, the teams are built and coloured, the rules are opened again as those of a league of the
+// teams' season (with the shot clock, overtimes, fouls to foul out and three-point line of that season),
+// the fictional players are created and, when asked, the schedule, in the league's season year. A
+// folder or file that cannot be made or written is reported and ends the creation.
 // NewLeagueBatch is set while the generators run and cleared when the creation ends. Returns true when
 // the league was created (the window then hides).
 bool CreateLeague(Program& p, const NewLeagueRequest& request);
 
 // The computer schedule of a new league: 82 games a team, 2 against each divisional opponent, from
-// October 30, written to the league's schedule file in date order. Fewer than two teams get the
-// generator's message and no games. Errors writing the file reach the caller (base::FileError).
+// October 30 of the season year p.league.SeasonYear, written to the league's schedule file in date
+// order. Fewer than two teams get the generator's message and no games. Errors writing the file reach
+// the caller (base::FileError).
 void GenerateNewLeagueSchedule(Program& p);
 
 // Draws an unused city name for a new team: seven draws a pass, the first cities of the list by far

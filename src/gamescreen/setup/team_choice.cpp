@@ -115,6 +115,30 @@ void Activate(Program& p, TeamChoice& c) {
     ClearSide(c, side);
   }
   for (int side = 1; side <= 2; ++side) FillList(c, side, p.league.Teams);
+  SeasonCalendarPage(p, c);
+}
+
+int LeagueSeasonYear(const Program& p) {
+  for (int team = 1; team <= kListTeams; ++team) {
+    const TeamRecord& t = p.league.Teams.at(Ix(team));
+    if (t.InUse == 1 && t.SeasonYear > 1900) return t.SeasonYear;
+  }
+  return p.league.SeasonYear;
+}
+
+void SeasonCalendarPage(const Program& p, TeamChoice& c) {
+  const int season = LeagueSeasonYear(p);
+  auto yearOf = [season](int month) { return month >= 7 ? season : season + 1; };
+  const int shown = c.MonthViewMonth;
+  const bool inSeason = shown >= 1 && shown <= 12
+                            ? c.MonthViewYear == yearOf(shown)
+                            : c.MonthViewYear == season || c.MonthViewYear == season + 1;
+  if (inSeason) return;
+  const GameState& g = p.session.game;
+  const bool dated =
+      g.CurrentDay != 0 && g.CurrentMonthOrder != 0 && g.CurrentMonth >= 1 && g.CurrentMonth <= 12;
+  c.MonthViewMonth = dated ? g.CurrentMonth : 10;
+  c.MonthViewYear = yearOf(c.MonthViewMonth);
 }
 
 void SetTeamDir(Program& p, TeamChoice& c, int side, const std::string& folder) {
@@ -153,6 +177,7 @@ void ClickDate(Program& p, TeamChoice& c, int year, int month, int day) {
   g.CurrentMonthOrder = static_cast<std::int16_t>(order);
   g.CurrentYear = static_cast<std::int16_t>(year);
   c.MonthViewYear = year;
+  c.MonthViewMonth = month;
 }
 
 void MinutesChanged(const Program& p, TeamChoice& c) {

@@ -41,8 +41,10 @@ struct TeamChoice {
   std::array<std::vector<std::string>, 3> RosterLines;
   std::array<std::int32_t, 3> RosterForeColor{}, RosterBackColor{16777215, 16777215, 16777215};
   bool LeagueGamePictureVisible = false;
-  // The calendar's shown year (the window keeps it in step with its calendar).
+  // The calendar's shown year and month (the window keeps them in step with its calendar, and turns its
+  // calendar to them when activation changes them; a month of 0 is not known).
   int MonthViewYear = 0;
+  int MonthViewMonth = 0;
   // The scenario controls.
   bool ScenarioFrameVisible = false;
   std::vector<std::string> ScenarioPeriodList;
@@ -60,7 +62,8 @@ struct TeamChoice {
 // Loading, once per run: both sides' folders at the open league, labels in red and white.
 void Load(Program& p, TeamChoice& c);
 // Activation, every time the window is shown: the scenario controls, the caption, both coaches the
-// user, and both lists read again from the open league.
+// user, both lists read again from the open league, and the calendar turned to the league's season
+// when it shows another (SeasonCalendarPage).
 void Activate(Program& p, TeamChoice& c);
 // Sets a side's folder; a path that differs from the list's runs the folder change.
 void SetTeamDir(Program& p, TeamChoice& c, int side, const std::string& folder);
@@ -70,6 +73,13 @@ void ChangeFolder(Program& p, TeamChoice& c, int side);
 // The in-use team numbers of `teams` (indexed by team number) in name order: the full 20-character
 // names compared character code by character code, by an exchange sort.
 std::vector<int> TeamsByName(const std::vector<TeamRecord>& teams);
+// The league's season year, as the auto-play calendar takes it: that of the lowest-numbered team in use
+// whose season year is above 1900, else the schedule's.
+int LeagueSeasonYear(const Program& p);
+// The calendar kept in the league's season, which runs from July of its season year to June of the next:
+// a calendar that shows another month (or, its month not known, a year outside the season's two) turns
+// to the month of the game date chosen, or to October, where a season begins, in the season.
+void SeasonCalendarPage(const Program& p, TeamChoice& c);
 // A click on the calendar: the game date and its season month order (September 1 .. August 12).
 void ClickDate(Program& p, TeamChoice& c, int year, int month, int day);
 // The checks of the scenario texts, run on every change of their text.

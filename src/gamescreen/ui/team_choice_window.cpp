@@ -100,11 +100,15 @@ ZQGameTeams2008::ZQGameTeams2008(Program& p, QWidget* parent) : QDialog(parent),
 
   c_.Hide = [this] { hide(); };
   c_.MonthViewYear = MonthView->yearShown();
-  connect(MonthView, &QCalendarWidget::currentPageChanged, this,
-          [this](int year, int) { c_.MonthViewYear = year; });
+  c_.MonthViewMonth = MonthView->monthShown();
+  connect(MonthView, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+    c_.MonthViewYear = year;
+    c_.MonthViewMonth = month;
+  });
   connect(MonthView, &QCalendarWidget::clicked, this, [this](QDate date) {
     ::ZQGameTeams2008::ClickDate(p_, c_, date.year(), date.month(), date.day());
     c_.MonthViewYear = MonthView->yearShown();
+    c_.MonthViewMonth = MonthView->monthShown();
     TeamList[1]->setFocus();
   });
   connect(ScenarioPeriodList, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -215,6 +219,9 @@ void ZQGameTeams2008::Draw() {
   ScenarioSituationList->clear();
   for (const std::string& entry : c_.ScenarioSituationList) ScenarioSituationList->addItem(Q(entry));
   ScenarioSituationList->setCurrentIndex(c_.ScenarioSituationIndex);
+  if (c_.MonthViewMonth >= 1 && c_.MonthViewMonth <= 12 &&
+      (MonthView->yearShown() != c_.MonthViewYear || MonthView->monthShown() != c_.MonthViewMonth))
+    MonthView->setCurrentPage(c_.MonthViewYear, c_.MonthViewMonth);
   drawing_ = false;
 }
 

@@ -25,8 +25,8 @@ void ViewerReportWindows::ResetViewerWheel(Program&) {
   if (viewer_) viewer_->WheelList->setCurrentIndex(0);
 }
 
-void ViewerReportWindows::OpenDocument(Program&, const std::string& path) {
-  platform::OpenLocalDocument(path, open_);
+bool ViewerReportWindows::OpenDocument(Program&, const std::string& path) {
+  return platform::OpenLocalDocument(path, open_);
 }
 
 void InstallReportWindows(Program& p, QWidget* owner) {

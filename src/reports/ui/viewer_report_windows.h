@@ -23,7 +23,7 @@ class ViewerReportWindows final : public ReportWindows {
   bool ViewerVisible(const Program& p) const override;
   void ShowViewer(Program& p) override;
   void ResetViewerWheel(Program& p) override;
-  void OpenDocument(Program& p, const std::string& path) override;
+  bool OpenDocument(Program& p, const std::string& path) override;
 
   void SetModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
   void SetUrlOpener(platform::UrlOpener opener) { open_ = std::move(opener); }

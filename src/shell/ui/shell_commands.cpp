@@ -24,8 +24,10 @@ bool OpenMenuWebPage(CommandHost& host, const ::ZQMAINMENU::WebPage& page) {
   host.setHourglass(true);
   const bool opened = platform::OpenWebAddress(page.address, host.urlOpener());
   host.setHourglass(false);
-  if (!opened && !page.failMessage.empty())
-    host.program().prompts->Message(page.failMessage, page.failMessage);
+  if (!opened && !page.failMessage.empty()) {
+    host.program().prompts->Message(page.failMessage,
+                                    page.failTitle.empty() ? page.failMessage : page.failTitle);
+  }
   return opened;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -10,6 +11,7 @@
 
 #include "base/record_file.h"
 #include "exchange/folders/folders_fixture.h"
+#include "storage/era_file.h"
 #include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/schedule_record.h"
@@ -176,20 +178,26 @@ TEST_F(NewLeagueTest, NoDivisionsMakesTheFilesAndNoTeams) {
   EXPECT_EQ(base::FileLength(base::JoinPath(folder, "Sked.skd")), 0u);
 }
 
-// The computer schedule: 82 games a team from October 30, written in date order to the schedule file.
+// The computer schedule: 82 games a team from October 30 of the league's season, written in date order
+// to the schedule file.
 TEST_F(NewLeagueTest, TheComputerScheduleIsWrittenFromOctober30) {
   NewLeagueRequest r = numbered("Scheduled", 2, 3);
   r.generateSchedule = true;
+  r.yearPosition = 2019 - 1920;
+  p.league.SeasonYear = 1995;  // the season of the league open before
   ASSERT_TRUE(CreateLeague(p, r));
   EXPECT_FALSE(p.fiction.NewLeagueBatch);
   // The schedule file read back as the league opens it.
   p.league.ScheduleCount = 0;
+  p.league.SeasonYear = 0;
   ZQLOAD::LoadSchedule(p);
   ASSERT_EQ(p.league.ScheduleCount, 246);
+  EXPECT_EQ(p.league.SeasonYear, 2019);
   std::map<int, int> games, home;
   int lastDate = 0;
   for (int g = 1; g <= 246; ++g) {
     const ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(g)];
+    EXPECT_EQ(e.SeasonYear, 2019) << g;
     const int seasonMonth = e.Month >= 9 ? e.Month - 8 : e.Month + 4;
     const int date = seasonMonth * 100 + e.Day;
     if (g == 1) {
@@ -205,6 +213,44 @@ TEST_F(NewLeagueTest, TheComputerScheduleIsWrittenFromOctober30) {
   }
   // Only the creation's own message: the generator ran quietly.
   EXPECT_EQ(prompts->Messages().size(), 1u);
+}
+
+// A new league plays by the rules of its teams' season: the opening's defaults of that season and the
+// shot clock, overtimes, fouls to foul out and three-point line the season played with.
+TEST_F(NewLeagueTest, TheRulesAreThoseOfTheTeamsSeason) {
+  ZQLOAD::LoadEraTable(p);  // as the start-up loads it
+  struct Case {
+    int year;
+    int shotClock, threePoint, rosterLimit, reboundReset, timeouts, tenths;
+  };
+  const Case cases[] = {
+      {2019, 24, 1, 13, 14, 7, 1},
+      {1970, 24, 0, 12, 24, 6, 0},
+      {1950, 0, 0, 12, 0, 6, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    NewLeagueRequest r = numbered("Season " + std::to_string(c.year), 1, 2);
+    r.yearPosition = c.year - 1920;
+    ASSERT_TRUE(CreateLeague(p, r));
+    const RulesRecord rules = filedRules(season(r.folderText));
+    EXPECT_EQ(rules.ShotClockSeconds, c.shotClock);
+    EXPECT_EQ(rules.OvertimeMinutes, 5);
+    EXPECT_EQ(rules.DisqualificationLevel, 6);
+    EXPECT_EQ(rules.ThreePointShot, c.threePoint);
+    EXPECT_EQ(rules.RosterLimit, c.rosterLimit);
+    EXPECT_EQ(rules.ReboundReset, c.reboundReset);
+    EXPECT_EQ(rules.TimeoutsRegulation, c.timeouts);
+    EXPECT_EQ(rules.DisplayTenths, c.tenths);
+    // The window's own fields, and the open league's rules are those filed.
+    EXPECT_EQ(rules.LeagueName.trimmed(), r.folderText);
+    EXPECT_EQ(rules.PeriodsPerGame, 4);
+    EXPECT_EQ(rules.MinutesPerPeriod, 12);
+    EXPECT_EQ(rules.StandingsMode, 0);
+    EXPECT_EQ(rules.InjuryMode, 1);
+    EXPECT_EQ(rules.ScheduleFile.trimmed(), "Sked.skd");
+    EXPECT_EQ(std::memcmp(&rules, &p.league.LeagueRules, sizeof rules), 0);
+  }
 }
 
 TEST_F(NewLeagueTest, FictionalPlayersFillTheTeamsUpToTheMaximumSilently) {

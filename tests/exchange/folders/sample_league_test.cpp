@@ -1,13 +1,15 @@
 // The sample league the program ships: installed from its season package as a first start installs it,
-// every team loads with its values in range, the schedule holds a whole season, and a scheduled game
-// plays and is booked.
+// every team loads with its values in range, a depth chart and its active players within the roster
+// limit, the schedule holds a whole season, and a scheduled game plays and is booked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "base/paths.h"
+#include "engine/coach/general_manager.h"
 #include "engine/flow/game_tools.h"
 #include "exchange/folders/folders_fixture.h"
 #include "exchange/folders/season_install.h"
@@ -60,10 +62,18 @@ TEST_F(SampleLeagueTest, InstallsAndPlaysASeasonGame) {
     ++teams;
     ++divisions[(t - 1) / 12];  // a division holds twelve team slots
     fixture_league::LoadIntoSlot(p, t, 1);
+    // Within the league's roster limit: a user coaching the team is not asked to allow more.
+    p.teamSlots.SlotIndex = 1;
+    ZqGeneralManager::CountRosterAndPayroll(p);
+    EXPECT_LE(p.session.lineups.ActivePlayerCount[1], rules.RosterLimit) << t;
+    EXPECT_GE(p.session.lineups.ActivePlayerCount[1], 5) << t;
+    // A depth chart: a starter and a substitute at every position.
+    std::set<std::pair<int, int>> ranks;  // (position, rank)
     int players = 0;
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& r = p.teamSlots.Player(1, place);
       if (r.PlayerId == 0) continue;
+      for (int position = 1; position <= 5; ++position) ranks.insert({position, r.DepthRank[position]});
       ++players;
       EXPECT_EQ(+r.TeamNumber, t);
       EXPECT_GE(r.PrimaryPosition, 1);
@@ -77,6 +87,10 @@ TEST_F(SampleLeagueTest, InstallsAndPlaysASeasonGame) {
       EXPECT_GT(r.Stats.get(kRealSet).Games, 0);
     }
     EXPECT_EQ(players, 15) << t;
+    for (int position = 1; position <= 5; ++position) {
+      EXPECT_TRUE(ranks.contains({position, 6})) << t << " has no starter at " << position;
+      EXPECT_TRUE(ranks.contains({position, 5})) << t << " has no substitute at " << position;
+    }
   }
   EXPECT_EQ(teams, 30);
   EXPECT_EQ(divisions.size(), 6u);

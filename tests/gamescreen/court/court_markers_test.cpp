@@ -3,6 +3,7 @@
 
 #include "gamescreen/court/captions.h"
 #include "gamescreen/court/glide.h"
+#include "gamescreen/court/marker_style.h"
 #include "gamescreen/court/placement.h"
 #include "program/program.h"
 
@@ -101,6 +102,45 @@ TEST_F(CourtMarkersTest, HalfCourtCaptionsNameTheDefenderAndTagTheDoubleTeam) {
   EXPECT_FALSE(s.DefendedTag[3].Visible);
   // The tag stands on its defender's label.
   EXPECT_LT(s.DefendedTag[1].Top, s.Dlab[1].Top);
+}
+
+// A marker's caption in its team's colour is read against the court it is drawn on: a white caption on a
+// white court is dark, a dark one on a dark court light, and one that stands out keeps the team's
+// colour; while the court's colour is not known the team's colour stays.
+TEST_F(CourtMarkersTest, CaptionsTakeAColourThatContrastsWithTheCourt) {
+  constexpr std::int32_t kWhite = 0xFFFFFF, kNavy = 128 * 65536, kTan = 205 + 256 * 160 + 65536 * 95;
+  constexpr std::int32_t kDark = 0x202020;
+  p.teamSlots.SlotTeam[1] = 1;
+  p.teamSlots.SlotTeam[2] = 2;
+  // A new league's road colours: white text; its home colours: a dark text on white.
+  TeamRecord& visitor = p.league.Teams.at(1);
+  visitor.RoadForeColor = kWhite;
+  visitor.RoadBackColor = kNavy;
+  TeamRecord& home = p.league.Teams.at(2);
+  home.HomeForeColor = kNavy;
+  home.HomeBackColor = kWhite;
+  g.Situation = Situation::Offense;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  struct Case {
+    std::int32_t court, visitorText, homeText;
+  };
+  for (const Case& k : {Case{-1, kWhite, kNavy}, Case{kWhite, 0, kNavy}, Case{kTan, kWhite, kNavy},
+                        Case{kDark, kWhite, kWhite}}) {
+    SCOPED_TRACE(k.court);
+    p.courtMarkers.CourtColor = k.court;
+    ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+    for (int j = 1; j <= 5; ++j) {
+      EXPECT_EQ(p.courtMarkers.Olab[j].ForeColor, k.visitorText) << j;
+      EXPECT_EQ(p.courtMarkers.Dlab[j].ForeColor, k.homeText) << j;
+    }
+  }
+  using ZqGameDisplayCourtPlayers::CaptionColor;
+  EXPECT_EQ(CaptionColor(0xE0FFFF, kWhite), 0);         // a pale yellow on white
+  EXPECT_EQ(CaptionColor(kWhite, 0xD0D0D0), 0);         // white on light grey
+  EXPECT_EQ(CaptionColor(0x400000, 0), kWhite);         // a dark blue on black
+  EXPECT_EQ(CaptionColor(0x0000FF, kWhite), 0x0000FF);  // red on white
+  EXPECT_EQ(CaptionColor(0x00FFFF, kNavy), 0x00FFFF);   // yellow on navy
 }
 
 TEST_F(CourtMarkersTest, GuardsDrawNothing) {

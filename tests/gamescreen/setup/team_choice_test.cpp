@@ -123,6 +123,27 @@ TEST_F(TeamChoiceTest, ACalendarClickSetsTheDateInSeasonMonthOrder) {
   }
 }
 
+// The calendar is kept in the league's season (2016-17, its teams' season): a calendar opened on another
+// year turns to October of the season, or to the month of the game date chosen; one in the season stays.
+TEST_F(TeamChoiceTest, ActivationTurnsTheCalendarToTheLeaguesSeason) {
+  struct Case {
+    int year, month;  // the calendar's page before
+    int dateMonth;    // the game date's month (0: none chosen)
+    int turnedYear, turnedMonth;
+  };
+  for (const Case& k : {Case{2026, 12, 0, 2016, 10}, Case{2026, 0, 0, 2016, 10}, Case{2016, 1, 0, 2016, 10},
+                        Case{2026, 5, 1, 2017, 1}, Case{2017, 3, 0, 2017, 3}, Case{2016, 11, 0, 2016, 11}}) {
+    SCOPED_TRACE(k.year * 100 + k.month);
+    p.session.game = GameState{};
+    if (k.dateMonth != 0) ClickDate(p, c, 2025, k.dateMonth, 20);
+    c.MonthViewYear = k.year;
+    c.MonthViewMonth = k.month;
+    Activate(p, c);
+    EXPECT_EQ(c.MonthViewYear, k.turnedYear);
+    EXPECT_EQ(c.MonthViewMonth, k.turnedMonth);
+  }
+}
+
 TEST_F(TeamChoiceTest, ListsAreInNameOrderWithCapitalsFirstAndOnlyTeamsInUse) {
   std::vector<TeamRecord> teams(6);
   const char* names[] = {"", "boston", "Boston", "Atlanta", "Zagreb", "Chicago"};

@@ -138,6 +138,31 @@ TEST_F(TeamChoiceWindowTest, AnExhibitionIsStartedThroughThePreferencesWindow) {
   EXPECT_EQ(setup[13070], 2);
 }
 
+// A scenario started without a date chosen is played on October 1 of the league's season (2016-17),
+// whatever year the calendar opened on.
+TEST_F(TeamChoiceWindowTest, AScenarioWithoutADateIsPlayedInTheLeaguesSeason) {
+  ZQMAINMENU::SetScenarioGame(p);
+  QWidget owner;
+  GameState atScreen;
+  onGameScreen = [&](Program& q) { atScreen = q.session.game; };
+  ui::ShowTeamChoiceGame(p, &owner, ZQMAINMENU::SetScenarioGame,
+                         [&](QDialog& window, const std::function<void()>&) {
+                           auto& w = static_cast<ui::ZQGameTeams2008&>(window);
+                           auto* calendar = w.findChild<QCalendarWidget*>("MonthView");
+                           calendar->setCurrentPage(2026, 12);
+                           w.show();
+                           EXPECT_EQ(calendar->yearShown(), 2016);
+                           EXPECT_EQ(calendar->monthShown(), 10);
+                           Pick(w, 1, "Chicago");
+                           Pick(w, 2, "Denver");
+                           w.findChild<QPushButton*>("PlayCommand")->click();
+                         });
+  EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
+  EXPECT_EQ(atScreen.CurrentYear, 2016);
+  EXPECT_EQ(atScreen.CurrentMonth, 10);
+  EXPECT_EQ(atScreen.CurrentDay, 1);
+}
+
 TEST_F(TeamChoiceWindowTest, ScenarioFieldsAreCorrectedAsTheUserTypes) {
   p.league.LeagueRules.MinutesPerPeriod = 12;
   // The settings name the open league, which Cancel reads again.

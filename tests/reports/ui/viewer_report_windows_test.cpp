@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/scripted_prompts.h"
 #include "program/program.h"
 #include "reports/report_file.h"
 #include "reports/report_router.h"
@@ -102,6 +103,40 @@ TEST_F(ReportRoadTest, TheEditorAndTheHtmlPageOpenThroughTheDesktop) {
   EXPECT_EQ(opened[1], QUrl::fromLocalFile(QString::fromStdString(reports::HtmlPagePath(p))));
   EXPECT_NE(FileText(reports::HtmlPagePath(p)).find("x &lt; y"), std::string::npos);
   EXPECT_EQ(windows->Viewer(), nullptr);
+}
+
+// With the default output "Document" and no program on the desktop that opens the report (the URL
+// opener fails), the user is told, the message naming the file, and the report shows in the viewer; the
+// HTML page likewise.
+TEST_F(ReportRoadTest, AReportTheDesktopCannotOpenIsToldAndShownInTheViewer) {
+  windows->SetUrlOpener([this](const QUrl& url) {
+    opened.push_back(url);
+    return false;
+  });
+  std::vector<std::string> seen;
+  windows->SetModalRunner([&](ui::ZQSTATREPORT& w) {
+    w.show();
+    QApplication::processEvents();
+    seen.push_back(p.shell.ReportType + ":" + w.StatPage->Row(1).caption.substr(0, 9));
+    w.ExitForm();
+  });
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  for (int output : {1, 2}) {
+    SCOPED_TRACE(output);
+    p.settings.QXsetup.ReportOutput = static_cast<std::uint8_t>(output);
+    prompts.shown.clear();
+    Report("TOURNAMENT", {"Brackets", "Boston 4"});
+    ZQMAINMENU::StatReportXXX(p);
+    const std::string file = output == 1 ? reports::ReportFilePath(p) : reports::HtmlPagePath(p);
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back(), QUrl::fromLocalFile(QString::fromStdString(file)));
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_NE(prompts.Messages()[0].find(file), std::string::npos);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), "TOURNAMENT: Brackets");
+    EXPECT_EQ(p.shell.ReportType, "");
+  }
+  EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST(ReportWindowsInstall, TheMainWindowShowsReportsInTheViewer) {

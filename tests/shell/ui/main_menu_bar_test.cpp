@@ -24,6 +24,7 @@
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "platform/qt_conversions.h"
 #include "shell/active_season.h"
+#include "shell/internet_commands.h"
 #include "shell/menu_commands.h"
 #include "shell/program_folders.h"
 #include "shell/season_league_fixture.h"
@@ -413,13 +414,23 @@ TEST_F(MainMenuBarTest, WebPagesOpenByAddressAndTellWhenTheyCannot) {
 
   openerWorks = false;
   paints = 0;
-  for (const char* name : {"ServiceUpdates", "ShopForBasketballSeasons", "VisitVELTRO", "FINDIPADDRESS"}) {
+  for (const char* name : {"ServiceUpdates", "ShopForBasketballSeasons", "VisitVELTRO", "FINDIPADDRESS",
+                           "ForwardPort1452Router"}) {
     EXPECT_TRUE(bar->runCommand(name));
   }
-  EXPECT_EQ(scripted->Messages(),
+  // The maker's pages have their own messages; the IP lookup and the port-forwarding help name their
+  // address.
+  const std::vector<std::string> messages = scripted->Messages();
+  ASSERT_EQ(messages.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + 3),
             (std::vector<std::string>{"Unable To Find Find Page!", "Unable To Connect To Page!",
                                       "Unable To Find Find Page!"}));
-  EXPECT_EQ(paints, 0);
+  EXPECT_EQ(messages[3], ZQMAINMENU::WebPageNotOpened(ZQMAINMENU::IpLookupPage().address));
+  EXPECT_NE(messages[3].find("https://api.ipify.org/"), std::string::npos);
+  EXPECT_EQ(scripted->shown[3].title, "Find My IP Address");
+  EXPECT_NE(messages[4].find("https://portforward.com/"), std::string::npos);
+  EXPECT_EQ(scripted->shown[4].title, "Forward Port 1452 - Router");
+  EXPECT_EQ(paints, 1);  // the port-forwarding command repaints the dashboard whatever the desktop did
 }
 
 TEST_F(MainMenuBarTest, FirewallDisconnectExitAndAbout) {
