@@ -142,12 +142,16 @@ void ZQGameTeams2008::MakeSide(int side, int x) {
   Frame[side] = new QGroupBox(side == 1 ? "Visiting Team" : "Home Team", this);
   Frame[side]->setObjectName(side == 1 ? "Frame1" : "Frame3");
   Frame[side]->setGeometry(x, 10, 480, 410);
+  // The two folder lists stand side by side in the middle of the window, so that the league game panel
+  // covers them and nothing else: the visitor's at the right of its frame, the home team's at the left.
+  const int dirX = side == 1 ? 272 : 8;
+  const int listX = side == 1 ? 8 : 216;
   TeamDir[side] = new QListWidget(Frame[side]);
   TeamDir[side]->setObjectName(QString("TeamDir_%1").arg(side));
-  TeamDir[side]->setGeometry(8, 24, 200, 150);
+  TeamDir[side]->setGeometry(dirX, 24, 200, 150);
   TeamList[side] = new QListWidget(Frame[side]);
   TeamList[side]->setObjectName(QString("TeamList_%1").arg(side));
-  TeamList[side]->setGeometry(216, 24, 256, 150);
+  TeamList[side]->setGeometry(listX, 24, 256, 150);
   TeamList[side]->setFont(platform::FixedColumnFont());
   TeamLabel[side] = MakeLabel(Frame[side], "", QString("TeamLabel_%1").arg(side), 8, 182, 464, 28);
   TeamLabel[side]->setAlignment(Qt::AlignCenter);
@@ -200,10 +204,10 @@ void ZQGameTeams2008::Draw() {
     }
     ScenarioPointsText[side]->setText(Q(c_.ScenarioPointsText[side]));
   }
-  // The league game panel covers both folder lists.
+  // The league game panel covers both folder lists, from the visitor's to the home team's.
   const QRect first = TeamDir[1]->geometry().translated(Frame[1]->pos());
   const QRect second = TeamDir[2]->geometry().translated(Frame[2]->pos());
-  LeagueGamePicture->setGeometry(first.x(), first.y(), second.right() - first.x(), first.height());
+  LeagueGamePicture->setGeometry(first.united(second));
   LeagueGamePicture->setVisible(c_.LeagueGamePictureVisible);
   LeagueGamePicture->raise();
   ScenarioFrame->setVisible(c_.ScenarioFrameVisible);
