@@ -197,8 +197,13 @@ void ZQGameTeams2008::Draw() {
     for (const std::string& line : c_.RosterLines[side]) roster += Q(line) + "\n";
     TeamRosterPicture[side]->setText(roster);
     Paint(*TeamRosterPicture[side], c_.RosterForeColor[side], c_.RosterBackColor[side]);
+    // A side without a chosen team keeps the design's caption and look.
     const auto& points = c_.ScenarioPointsLabel[side];
-    if (!points.Caption.empty()) {
+    if (points.Caption.empty()) {
+      ScenarioPointsLabel[side]->setText(side == 1 ? "Visitor Points" : "Home Points");
+      ScenarioPointsLabel[side]->setPalette(QPalette());
+      ScenarioPointsLabel[side]->setAutoFillBackground(false);
+    } else {
       ScenarioPointsLabel[side]->setText(Q(points.Caption));
       Paint(*ScenarioPointsLabel[side], points.ForeColor, points.BackColor);
     }

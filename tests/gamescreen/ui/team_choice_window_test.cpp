@@ -202,6 +202,55 @@ TEST_F(TeamChoiceWindowTest, AnUnscheduledLeagueGameIsChosenByClickingBothListsF
   EXPECT_EQ(atScreen.Situation, Situation::JumpBall1);
 }
 
+// The one window serves every kind of game: after a scenario game the next league game shows the
+// league game's window, with no scenario frame and no team chosen, and starts from the opening tip.
+TEST_F(TeamChoiceWindowTest, ALeagueGameAfterAScenarioGameShowsTheLeagueGamesWindow) {
+  QWidget mainWindow;
+  auto* bar = new ui::MainMenuBar(p, &mainWindow);
+  std::function<void(ui::ZQGameTeams2008&)> work;
+  bar->setModalRunner([&](QDialog& window, const std::function<void()>&) {
+    auto& w = static_cast<ui::ZQGameTeams2008&>(window);
+    w.show();
+    work(w);
+  });
+  work = [&](ui::ZQGameTeams2008& w) {
+    EXPECT_EQ(w.windowTitle(), "Choose teams for a scenario game.");
+    EXPECT_TRUE(w.findChild<QWidget*>("ScenarioFrame")->isVisible());
+    ClickTeam(w, 1, "Chicago");
+    ClickTeam(w, 2, "Denver");
+    w.findChild<QPushButton*>("PlayCommand")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("ScenarioGameMenu"));
+  ASSERT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
+  shown.clear();
+  GameState atScreen;
+  bool underwayAtScreen = true;
+  onGameScreen = [&](Program& q) {
+    atScreen = q.session.game;
+    underwayAtScreen = q.session.flow.GameUnderway;
+  };
+  work = [&](ui::ZQGameTeams2008& w) {
+    EXPECT_EQ(w.windowTitle(), "Choose teams for an unscheduled league game.");
+    EXPECT_FALSE(w.findChild<QWidget*>("ScenarioFrame")->isVisible());
+    EXPECT_TRUE(w.findChild<QLabel*>("LeagueGamePicture")->isVisible());
+    EXPECT_EQ(w.findChild<QLabel*>("TeamLabel_1")->text(), "Visiting Team");
+    EXPECT_EQ(w.findChild<QLabel*>("TeamLabel_2")->text(), "Home Team");
+    emit w.findChild<QCalendarWidget*>("MonthView")->clicked(QDate(2016, 12, 15));
+    // No team is chosen until the user clicks one.
+    w.findChild<QPushButton*>("PlayCommand")->click();
+    EXPECT_EQ(prompts().Messages(), std::vector<std::string>{"You must select two teams!"});
+    ClickTeam(w, 1, "Denver");
+    ClickTeam(w, 2, "Chicago");
+    w.findChild<QPushButton*>("PlayCommand")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("LEAGUEGAME"));
+  EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 4);
+  EXPECT_EQ(p.teamSlots.SlotTeam[2], 3);
+  EXPECT_EQ(atScreen.Situation, Situation::JumpBall1);
+  EXPECT_FALSE(underwayAtScreen);
+}
+
 TEST_F(TeamChoiceWindowTest, ScenarioFieldsAreCorrectedAsTheUserTypes) {
   p.league.LeagueRules.MinutesPerPeriod = 12;
   // The settings name the open league, which Cancel reads again.
