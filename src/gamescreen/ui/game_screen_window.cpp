@@ -209,6 +209,7 @@ class ScreenPresentation final : public GamePresentation {
     if (w_.ShowGameDone) w_.ShowGameDone(p, &w_);
   }
   void HideGameScreen(Program&) override { w_.HideGameScreen(); }
+  void UpdateScoreboard(Program&) override { w_.UpdateScoreboard(); }
   void RepaintPlayButtons(Program&) override { w_.RepaintPlayButtons(); }
   void RedrawOffenseMarkers(Program&) override { w_.PlaceCourtMarkers(); }
   void FocusPlayList(Program&) override { w_.FocusPlayList(); }
@@ -1237,6 +1238,11 @@ void ZQGAMESCREEN::DrawScoreboard() {
   ShotClockLabel2->setText(QString::fromStdString(v.ShotClock2));
   BasketballShape->setVisible(v.BallVisible);
   if (v.BallVisible) Place(BasketballShape, v.Ball);
+}
+
+void ZQGAMESCREEN::UpdateScoreboard() {
+  DrawScoreboard();
+  DrawStatPanels();
 }
 
 ZqGameDisplay::KeyPictureMeasures ZQGAMESCREEN::KeyMeasures() const {

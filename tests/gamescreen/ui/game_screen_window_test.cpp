@@ -223,6 +223,10 @@ TEST_F(GameScreenWindowTest, AUserCoachesAWholeGameThroughThePlayButtons) {
   w.ShowModal();
 
   EXPECT_TRUE(g.GameOver);
+  // The final buzzer shows on the scoreboard and the play box clock.
+  EXPECT_EQ(g.GameClock, 0);
+  EXPECT_EQ(w.TIMELabel->text().toStdString(), ":00");
+  EXPECT_EQ(w.findChild<QLabel*>("TimeLabel2")->text().toStdString(), ":00");
   EXPECT_EQ(gameDoneShown, 1);
   EXPECT_FALSE(w.isVisible());
   EXPECT_GT(clicks["ShootCommand"] + clicks["PASSCommand"], 10);
