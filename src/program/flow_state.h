@@ -32,7 +32,9 @@ struct FlowState {
 
   // Flags of the play step that the time computation reads.
   int TimeoutInProgress = 0;    // 1 once a timeout was taken, until the next step's time is worked out
-  int AdvanceAfterTimeout = 0;  // 1 when a side's timeout preceded this step
+  // 1 when a side's timeout preceded this step: its time is cut late in a half, and the booking
+  // (which calls it TimeoutAdvance) tells no press then.
+  int AdvanceAfterTimeout = 0;
   int PassStep = 0;             // 1 when the step is a pass chosen on the game screen
 
   // A possession step of the caller's own for the loop to run instead of the engine's (tests drive

@@ -89,9 +89,9 @@ struct GameState {
   BySidePlace<int> CourtSpot{};   // spot code of each player: 1xx inside, 2xx outside, 3xx three range
   int GuardBringsBallUp = 0;      // the ball went to the guard bringing it up early; no build-up follows
   int SetPlayPass = 0;            // the set play's shot comes off a pass
-  // Flags the game screen's play calling leaves for the next step (1 = on).
-  int PlayNowUsed = 0, PassCommandUsed = 0, TimeoutAdvance = 0, PlayGridCall = 0, PlayNowPass = 0,
-      PassFirstCall = 0;
+  // Flags the game screen's play calling leaves for the next step (1 = on). The step after a timeout
+  // is FlowState::AdvanceAfterTimeout.
+  int PlayNowUsed = 0, PassCommandUsed = 0, PlayGridCall = 0, PlayNowPass = 0, PassFirstCall = 0;
   // Timeouts each side took, by six-second bucket Int(GameClock / 60) of the clock, 0..20.
   BySide<std::array<std::int16_t, 21>> TimeoutClockBuckets{};
   int TimeoutCalled = 0;   // a timeout has been called and not yet played out

@@ -12,8 +12,8 @@ namespace testsupport {
 class RecordingPresentation final : public GamePresentation {
  public:
   // One entry per call: "refresh", "show", "markers", "crowd <code>", "speak <text>", "update",
-  // "hide replay", "offense markers", "send play box", "focus", "send game done", "game done window",
-  // "hide game screen", "clear play by play".
+  // "hide replay", "offense markers", "send play box", "focus", "send game done", "scoreboard",
+  // "game done window", "hide game screen", "clear play by play".
   std::vector<std::string> calls;
 
   void RefreshGameScreen(Program&) override { calls.emplace_back("refresh"); }
@@ -27,6 +27,7 @@ class RecordingPresentation final : public GamePresentation {
   void SendPlayBox(Program&) override { calls.emplace_back("send play box"); }
   void FocusPlayList(Program&) override { calls.emplace_back("focus"); }
   void SendGameDone(Program&) override { calls.emplace_back("send game done"); }
+  void UpdateScoreboard(Program&) override { calls.emplace_back("scoreboard"); }
   void ShowGameDoneWindow(Program&) override { calls.emplace_back("game done window"); }
   void HideGameScreen(Program&) override { calls.emplace_back("hide game screen"); }
   // The play-by-play list: what was put into it.

@@ -88,8 +88,8 @@ void LeadIn(Program& p) {
   NameBallHandler(p);
 
   // The press.
-  const bool lateTimeout =
-      g.TimeoutAdvance == 1 && (g.Period == 2 || g.Period >= rules.PeriodsPerGame) && g.GameClock <= 1200;
+  const bool lateTimeout = p.session.flow.AdvanceAfterTimeout == 1 &&
+                           (g.Period == 2 || g.Period >= rules.PeriodsPerGame) && g.GameClock <= 1200;
   if (!lateTimeout && IsHalfCourtCall(g.OffenseCall)) {
     const int full = FullShotClock(p);
     const int pressure = Roll(p, 4);

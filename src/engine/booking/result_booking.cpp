@@ -218,6 +218,21 @@ void BookAssist(Program& p, bool skipScorer) {
   }
 }
 
+// The scoring play that this step opened for a made three records the basket the booking gives when a
+// toe on the line makes it two: a two-point basket (one from outside; a fastbreak or put-back keeps its
+// kind) and the scorer's points one fewer. A step's own entry has neither score nor clock yet.
+void CountScoringPlayAsTwo(Program& p) {
+  GameLog& log = p.session.log;
+  if (log.ScoringPlayCount <= 0) return;
+  ScoringPlayEntry& play = log.CurrentScoringPlay();
+  if (play.VisitorScore != 0 || play.HomeScore != 0 || play.ClockTenths != 0) return;
+  char& code = play.ShotCode.bytes[0];
+  if (code == '3') code = 'O';
+  if (code == '+') code = 'B';
+  if (code == '-') code = 'R';
+  if (play.ScorerPoints > 0) --play.ScorerPoints;
+}
+
 void BookAndOneFoul(Program& p) {
   GameState& g = p.session.game;
   if (g.FoulerSide < 1 || g.FoulerSide > 2) return;
@@ -241,6 +256,7 @@ Flow BookMadeFieldGoal(Program& p) {
       g.PlayResult = PlayResult::Made;
       points = 2;
       reduced = true;
+      CountScoringPlayAsTwo(p);
       const int r = Roll(p, 10);
       pbp::NewLine(p, r <= 3   ? "but his toe was on the line"
                       : r <= 5 ? "but he had a toe on the line"

@@ -107,7 +107,7 @@ void EndOfGame(Program& p) {
   if (!show) return;
   if (p.shell.NetHostSide) p.presentation->SendGameDone(p);
   g.FastMode = 0;
-  p.presentation->RefreshGameScreen(p);
+  p.presentation->UpdateScoreboard(p);
   if (p.settings.QXsetup.AutoBoxAfterGame == 1) {
     ShowBoxScoreReport(p);
   } else {

@@ -31,9 +31,16 @@ void SetScenarioGame(Program& p) {
   p.shell.NewsRefresh = false;
 }
 
-void SetUnscheduledLeagueGame(Program& p) { SetTeamChoiceGame(p, GameType::League, false); }
+// A league or playoff game is never a scenario: a scenario game chosen before does not carry over.
+void SetUnscheduledLeagueGame(Program& p) {
+  SetTeamChoiceGame(p, GameType::League, false);
+  p.gameStart.ScenarioGame = 0;
+}
 
-void SetUnscheduledPlayoffGame(Program& p) { SetTeamChoiceGame(p, GameType::League, true); }
+void SetUnscheduledPlayoffGame(Program& p) {
+  SetTeamChoiceGame(p, GameType::League, true);
+  p.gameStart.ScenarioGame = 0;
+}
 
 void SetScheduledGames(Program& p, bool playoffs) {
   p.session.flags.PlayoffMode = playoffs;

@@ -107,6 +107,12 @@ void Activate(Program& p, TeamChoice& c) {
   c.LeagueGamePictureVisible = type == GameType::League;
   c.TeamLabel[1].Caption = SideLabel(1);
   c.TeamLabel[2].Caption = SideLabel(2);
+  // Each showing starts with no team chosen, as its lists and labels show: a team of the last use is
+  // not played unless it is clicked again.
+  for (int side = 1; side <= 2; ++side) {
+    p.teamSlots.SlotTeam[Ix(side)] = 0;
+    c.ScenarioPointsLabel[Ix(side)] = ColoredLabel{};
+  }
   p.session.game.ComputerPlaysUntil = StopPoint::None;
   p.session.game.GameOver = false;
   p.session.flow.GameUnderway = false;

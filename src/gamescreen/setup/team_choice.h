@@ -62,8 +62,8 @@ struct TeamChoice {
 // Loading, once per run: both sides' folders at the open league, labels in red and white.
 void Load(Program& p, TeamChoice& c);
 // Activation, every time the window is shown: the scenario controls, the caption, both coaches the
-// user, both lists read again from the open league, and the calendar turned to the league's season
-// when it shows another (SeasonCalendarPage).
+// user, no team chosen on either side, both lists read again from the open league, and the calendar
+// turned to the league's season when it shows another (SeasonCalendarPage).
 void Activate(Program& p, TeamChoice& c);
 // Sets a side's folder; a path that differs from the list's runs the folder change.
 void SetTeamDir(Program& p, TeamChoice& c, int side, const std::string& folder);

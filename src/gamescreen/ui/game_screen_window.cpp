@@ -227,6 +227,7 @@ class ScreenPresentation final : public GamePresentation {
     if (w_.ShowGameDone) w_.ShowGameDone(p, &w_);
   }
   void HideGameScreen(Program&) override { w_.HideGameScreen(); }
+  void UpdateScoreboard(Program&) override { w_.UpdateScoreboard(); }
   void RepaintPlayButtons(Program&) override { w_.RepaintPlayButtons(); }
   void RedrawOffenseMarkers(Program&) override { w_.PlaceCourtMarkers(); }
   void FocusPlayList(Program&) override { w_.FocusPlayList(); }
@@ -470,8 +471,6 @@ void ZQGAMESCREEN::BuildPlayBox() {
   OffenseFrame = NewFrame(PlayPicture, "OffenseFrame");
   OffenseFrame->hide();
   PlayerLabel = NewLabel(OffenseFrame, "PlayerLabel", QRect(54, 0, 494, 20));
-  ShooterLabel = NewLabel(OffenseFrame, "ShooterLabel", QRect(18, 123, 190, 16));
-  RatingLabel = NewLabel(OffenseFrame, "RatingLabel", QRect(210, 123, 136, 16));
   TimeLabel2 = NewLabel(OffenseFrame, "TimeLabel2", QRect(4, 0, 50, 22));
   ShotClockLabel2 = NewLabel(OffenseFrame, "ShotClockLabel2", QRect(0, 0, 35, 22));
   IntentionalMissFtCheck = new QCheckBox("Intentionally Miss FT", OffenseFrame);
@@ -482,6 +481,9 @@ void ZQGAMESCREEN::BuildPlayBox() {
   DefenseFrame = NewFrame(PlayPicture, "DefenseFrame");
   DefenseFrame->hide();
   DefCallLabel = NewLabel(DefenseFrame, "DefCallLabel", QRect(0, 0, 494, 20));
+  // Who has the ball and his ratings, under the defence's choices.
+  ShooterLabel = NewLabel(DefenseFrame, "ShooterLabel", QRect(8, 108, 240, 16));
+  RatingLabel = NewLabel(DefenseFrame, "RatingLabel", QRect(252, 108, 240, 16));
   MasterPlayCallList = new QListWidget(PlayPicture);
   MasterPlayCallList->setObjectName("MasterPlayCallList");
   MasterPlayCallList->resize(40, 60);
@@ -1104,12 +1106,10 @@ void ZQGAMESCREEN::RefreshGameScreen() {
       VideoChalkboardIconMenu[Ix(i)]->setChecked(i == v.VideoChalkboardIconChecked);
     if (v.IconSizeChecked >= 0) IconSizeSubMenu[Ix(i)]->setChecked(i == v.IconSizeChecked);
   }
-  // The play area: the play list's font and height with its heading above it, the shooter's labels
-  // under it; the arena picture in its place, else the logo banner.
+  // The play area: the play list's font and height with its heading above it; the arena picture in its
+  // place, else the logo banner.
   SetPointSize(PlayerChoiceList, v.PlayListFontSize);
   PlayerChoiceList->resize(PlayerChoiceList->width(), base::TwipsToPixels(v.PlayerChoiceListHeight));
-  for (QLabel* label : {ShooterLabel, RatingLabel})
-    label->move(label->x(), PlayerChoiceList->geometry().bottom() + 1);
   PlayCallHelpLabel->setText(QString::fromStdString(v.PlayCallHelpCaption));
   SetPointSize(PlayCallHelpLabel, v.PlayCallHelpFontSize);
   Place(PlayCallHelpLabel, v.PlayCallHelpLabel);
@@ -1256,6 +1256,11 @@ void ZQGAMESCREEN::DrawScoreboard() {
   ShotClockLabel2->setText(QString::fromStdString(v.ShotClock2));
   BasketballShape->setVisible(v.BallVisible);
   if (v.BallVisible) Place(BasketballShape, v.Ball);
+}
+
+void ZQGAMESCREEN::UpdateScoreboard() {
+  DrawScoreboard();
+  DrawStatPanels();
 }
 
 ZqGameDisplay::KeyPictureMeasures ZQGAMESCREEN::KeyMeasures() const {

@@ -86,6 +86,8 @@ class ZQGAMESCREEN : public QDialog {
   // Public methods of the screen.
   void CourtLayout();
   void RefreshGameScreen();
+  // The scoreboard with the statistics panels and the box grid, drawn also after the final buzzer.
+  void UpdateScoreboard();
   void ShowPlayByPlay();
   void HideGameScreen();
   void BoxScoreView();

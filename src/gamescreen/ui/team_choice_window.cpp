@@ -146,12 +146,16 @@ void ZQGameTeams2008::MakeSide(int side, int x) {
   Frame[side] = new QGroupBox(side == 1 ? "Visiting Team" : "Home Team", this);
   Frame[side]->setObjectName(side == 1 ? "Frame1" : "Frame3");
   Frame[side]->setGeometry(x, 10, 480, 410);
+  // The two folder lists stand side by side in the middle of the window, so that the league game panel
+  // covers them and nothing else: the visitor's at the right of its frame, the home team's at the left.
+  const int dirX = side == 1 ? 272 : 8;
+  const int listX = side == 1 ? 8 : 216;
   TeamDir[side] = new QListWidget(Frame[side]);
   TeamDir[side]->setObjectName(QString("TeamDir_%1").arg(side));
-  TeamDir[side]->setGeometry(8, 24, 200, 150);
+  TeamDir[side]->setGeometry(dirX, 24, 200, 150);
   TeamList[side] = new QListWidget(Frame[side]);
   TeamList[side]->setObjectName(QString("TeamList_%1").arg(side));
-  TeamList[side]->setGeometry(216, 24, 256, 150);
+  TeamList[side]->setGeometry(listX, 24, 256, 150);
   TeamList[side]->setFont(platform::FixedColumnFont());
   TeamLabel[side] = MakeLabel(Frame[side], "", QString("TeamLabel_%1").arg(side), 8, 182, 464, 28);
   TeamLabel[side]->setAlignment(Qt::AlignCenter);
@@ -197,17 +201,22 @@ void ZQGameTeams2008::Draw() {
     for (const std::string& line : c_.RosterLines[side]) roster += Q(line) + "\n";
     TeamRosterPicture[side]->setText(roster);
     Paint(*TeamRosterPicture[side], c_.RosterForeColor[side], c_.RosterBackColor[side]);
+    // A side without a chosen team keeps the design's caption and look.
     const auto& points = c_.ScenarioPointsLabel[side];
-    if (!points.Caption.empty()) {
+    if (points.Caption.empty()) {
+      ScenarioPointsLabel[side]->setText(side == 1 ? "Visitor Points" : "Home Points");
+      ScenarioPointsLabel[side]->setPalette(QPalette());
+      ScenarioPointsLabel[side]->setAutoFillBackground(false);
+    } else {
       ScenarioPointsLabel[side]->setText(Q(points.Caption));
       Paint(*ScenarioPointsLabel[side], points.ForeColor, points.BackColor);
     }
     ScenarioPointsText[side]->setText(Q(c_.ScenarioPointsText[side]));
   }
-  // The league game panel covers both folder lists.
+  // The league game panel covers both folder lists, from the visitor's to the home team's.
   const QRect first = TeamDir[1]->geometry().translated(Frame[1]->pos());
   const QRect second = TeamDir[2]->geometry().translated(Frame[2]->pos());
-  LeagueGamePicture->setGeometry(first.x(), first.y(), second.right() - first.x(), first.height());
+  LeagueGamePicture->setGeometry(first.united(second));
   LeagueGamePicture->setVisible(c_.LeagueGamePictureVisible);
   LeagueGamePicture->raise();
   ScenarioFrame->setVisible(c_.ScenarioFrameVisible);

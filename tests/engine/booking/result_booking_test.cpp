@@ -5,7 +5,9 @@
 #include "engine/booking/booking_fixture.h"
 #include "engine/coach/find_tools.h"
 #include "engine/possession/incidents.h"
+#include "engine/possession/shot_resolution.h"
 #include "narration/pbp_lines.h"
+#include "postgame/game_finished.h"
 #include "support/play_codes.h"
 
 namespace {
@@ -65,6 +67,39 @@ TEST(MadeFieldGoal, ToeOnTheLineTurnsAThreeIntoATwo) {
   EXPECT_EQ(p.session.booking.PointsByCourtSlot[3][1][3], 2);
   std::int16_t periodPoints = p.teamSlots.Player(1, 3).PeriodPoints(1, kGameSet);
   EXPECT_EQ(periodPoints, 2);
+}
+
+// One result, one record: the scoring play opened for the three counts what the booking gives once a
+// toe on the line makes it two, so the game-finished scoring list and the box agree.
+TEST(MadeFieldGoal, AThreeReducedToTwoIsATwoInTheScoringList) {
+  struct Case {
+    OffenseCall call;
+    int fastbreakThree;
+    const char* kind;
+  };
+  for (const Case& c :
+       {Case{OffenseCall::Three, 0, "Outside     "}, Case{OffenseCall::Fastbreak, 1, "Fastbreak   "}}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    GameState& g = p.session.game;
+    g.OffenseCall = c.call;
+    p.session.possession.FastbreakThree = c.fastbreakThree;
+    g.PlayResult = PlayResult::Made3;
+    StatLine line = p.teamSlots.Player(1, 3).Stats[kGameSet];
+    line.FieldGoalsMade = 4;  // 8 points before the basket
+    p.teamSlots.Player(1, 3).Stats[kGameSet] = line;
+    ZQPLAYBYPLAY::OpenScoringPlay(p);
+    Script(p, {{1, 200}, {2, 10}, {9, 10}});
+    booking::BookMadeFieldGoal(p);
+    ASSERT_EQ(g.PlayResult, PlayResult::Made);
+    EXPECT_EQ(Line(p, 1, 3).Points(), 10);
+    EXPECT_EQ(+Line(p, 1, 3).ThreesMade, 0);
+    const std::vector<std::string> rows = ZQGAMEDONE::ScoringSummary(p, ZQGAMEDONE::SummaryForm::Scoring);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_GE(rows[1].size(), 53u);
+    EXPECT_EQ(rows[1].substr(22, 18), "Clark 10" + std::string(10, ' '));
+    EXPECT_EQ(rows[1].substr(41, 12), c.kind);
+  }
 }
 
 TEST(MadeFieldGoal, ADeepThreeStaysAThreeThoughTheDrawIsMade) {

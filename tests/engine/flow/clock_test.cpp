@@ -210,7 +210,7 @@ TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedW
   p.shell.NetHostSide = false;
   shown.calls.clear();
   finish();
-  EXPECT_EQ(shown.calls, (std::vector<std::string>{"refresh", "game done window", "hide game screen"}));
+  EXPECT_EQ(shown.calls, (std::vector<std::string>{"scoreboard", "game done window", "hide game screen"}));
 }
 
 TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {

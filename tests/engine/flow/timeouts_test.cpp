@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/booking/book_play_result.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
+#include "narration/pbp_lines.h"
 #include "support/fixture_league.h"
+#include "support/pbp_text.h"
 #include "support/recording_presentation.h"
 
 namespace {
@@ -110,6 +113,37 @@ TEST_F(TimeoutsTest, AnAfterScoreTimeoutIsTakenOnceAndRestsThePlayers) {
   EXPECT_EQ(g.TimeoutCalled, 1);  // the bench offers the timeout focus
   EXPECT_EQ(f.StintCourtTime[2][1], 850);
   EXPECT_EQ(p.session.log.CurrentEvent().ClockText.trimmed(), "5:00");
+}
+
+// A pressing defence presses a possession that begins with a full shot clock, but not the one after a
+// side's timeout late in a half: the loop's timeout marks the step, and the booking reads the mark.
+TEST_F(TimeoutsTest, NoPressIsToldRightAfterALateTimeout) {
+  p.settings.QXsetup.PbpStyle = 0;  // the long play-by-play, which tells the press
+  auto pressTold = [this](bool timeout, int clock) {
+    SetUp();
+    g.Controllers = {Controller::Human, Controller::Human};
+    g.Period = 4;
+    g.GameClock = clock;
+    g.TimeoutsLeft = {3, 3};
+    f.TimeoutAfterScore[2] = timeout ? 1 : 0;
+    g.PlayResult = PlayResult::Made;
+    ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+    EXPECT_EQ(g.Situation, timeout ? Situation::TimeoutDefense : Situation::Offense);
+    // The next possession: the ball handler's inside shot against a full-court press.
+    g.Situation = Situation::Offense;
+    g.OffenseCall = OffenseCall::Inside;
+    g.PlayResult = PlayResult::Made;
+    g.ShotClock = 240;
+    g.BallHandler = g.OnCourt[1][3];
+    g.DefensePressure[2] = 4;
+    pbp::RestartCount(p);
+    ZQGAMETOOLS::BookPlayResult(p);
+    const std::string press = p.session.narration.SideName[2] + " " + pbp::Phrase(p, 133);
+    return testsupport::PbpText(p).find(press) != std::string::npos;
+  };
+  EXPECT_TRUE(pressTold(false, 1000));
+  EXPECT_FALSE(pressTold(true, 1000));
+  EXPECT_TRUE(pressTold(true, 1300));  // earlier than the last two minutes
 }
 
 // --- Jump ball ---

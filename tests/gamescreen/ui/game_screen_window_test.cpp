@@ -20,6 +20,7 @@
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "base/twips.h"
+#include "engine/flow/game_loop.h"
 #include "engine/possession/run_play.h"
 #include "gamescreen/bench/bench_game.h"
 #include "gamescreen/court/glide.h"
@@ -86,6 +87,66 @@ TEST_F(GameScreenWindowTest, AGrabAtADeadBallShowsTheScoreboardAndThePlayBox) {
   EXPECT_GE(ColoursIn(image, w.PlayPicture, &w), 2u);
   EXPECT_TRUE(w.DeadballLabel->isVisible());
   EXPECT_FALSE(w.DeadballLabel->text().trimmed().isEmpty());
+}
+
+// Late in the game the user's shot lets his defence answer first: the defence panel says who has the
+// ball and what his ratings are; the offence panels before and after it carry no such line.
+TEST_F(GameScreenWindowTest, TheDefencePanelSaysWhoHasTheBallAndHisRatings) {
+  prompts->defaultYes = true;
+  for (int period = 1; period <= 5; ++period) {
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
+  }
+  g.Controllers = {Controller::Human, Controller::Human};
+  g.Period = 4;
+  g.GameClock = 1500;
+  g.ShotClock = 200;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.DecidingSide = 1;
+  g.Situation = Situation::Offense;
+  g.OffenseCall = OffenseCall::None;
+  p.session.flow.GameUnderway = true;
+  ui::ZQGAMESCREEN w(p);
+  bool worked = false;
+  QTimer::singleShot(0, &w, [&] {
+    struct Leave {
+      ui::ZQGAMESCREEN& w;
+      ~Leave() { w.HideGameScreen(); }
+    } leave{w};
+    ZQSETPLAYBOX::RunGameLoop(p);  // the visitors' call is pending
+    QApplication::processEvents();
+    ASSERT_TRUE(w.OffenseFrame->isVisible());
+    EXPECT_FALSE(w.ShooterLabel->isVisible());
+    EXPECT_FALSE(w.RatingLabel->isVisible());
+    // The ball handler the offence box names shoots from outside.
+    PlayerRecord& handler = player(1, g.BallHandler);
+    handler.OutsideRating = 8;
+    handler.DriveRating = 6;
+    handler.PassingRating = 4;
+    g.ShotOption[1][static_cast<std::size_t>(g.BallHandler)] = 2;
+    ASSERT_TRUE(w.ShootCommand->isEnabled());
+    w.ShootCommand->click();
+    QApplication::processEvents();
+    ASSERT_EQ(g.Situation, Situation::DefenseCall);
+    ASSERT_TRUE(w.DefenseFrame->isVisible());
+    EXPECT_FALSE(w.OffenseFrame->isVisible());
+    EXPECT_TRUE(w.ShooterLabel->isVisible());
+    EXPECT_EQ(w.ShooterLabel->text().toStdString(),
+              " " + handler.ShortName.trimmed() + " has the ball outside. ");
+    EXPECT_TRUE(w.RatingLabel->isVisible());
+    EXPECT_EQ(w.RatingLabel->text().toStdString(), "Outside-8 Drive-6 Pass-4");
+    // The next offence box shows nothing of the line.
+    g.Situation = Situation::Offense;
+    g.OffenseCall = OffenseCall::None;
+    g.DecidingSide = 1;
+    ZQSETPLAYBOX::RunGameLoop(p);
+    ASSERT_TRUE(w.OffenseFrame->isVisible());
+    EXPECT_FALSE(w.ShooterLabel->isVisible());
+    EXPECT_FALSE(w.RatingLabel->isVisible());
+    worked = true;
+  });
+  w.ShowModal();
+  EXPECT_TRUE(worked);
 }
 
 TEST_F(GameScreenWindowTest, TheStarPopupWithThePauseThreeClosesOnTheThirdTimerTick) {
@@ -162,6 +223,10 @@ TEST_F(GameScreenWindowTest, AUserCoachesAWholeGameThroughThePlayButtons) {
   w.ShowModal();
 
   EXPECT_TRUE(g.GameOver);
+  // The final buzzer shows on the scoreboard and the play box clock.
+  EXPECT_EQ(g.GameClock, 0);
+  EXPECT_EQ(w.TIMELabel->text().toStdString(), ":00");
+  EXPECT_EQ(w.findChild<QLabel*>("TimeLabel2")->text().toStdString(), ":00");
   EXPECT_EQ(gameDoneShown, 1);
   EXPECT_FALSE(w.isVisible());
   EXPECT_GT(clicks["ShootCommand"] + clicks["PASSCommand"], 10);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -27,6 +29,7 @@
 #include "gamescreen/ui/play_menu_commands.h"
 #include "gamescreen/ui/zqgamesetup.h"
 #include "postgame/unfinished_game.h"
+#include "shell/ui/main_menu_bar.h"
 #include "storage/setup_file.h"
 #include "support/record_bytes.h"
 #include "teams/team_loader.h"
@@ -48,6 +51,31 @@ class TeamChoiceWindowTest : public setup_league::SetupTest {
         emit list->itemClicked(list->item(i));
         return;
       }
+    }
+    FAIL() << city.toStdString();
+  }
+  // A left click at `at` (window coordinates) as the window system sends it: press and release go to
+  // the control drawn there, whatever covers what.
+  static void ClickAt(QWidget& window, QPoint at) {
+    QWidget* target = window.childAt(at);
+    ASSERT_NE(target, nullptr);
+    const QPointF local = target->mapFrom(&window, QPointF(at));
+    const QPointF global = window.mapToGlobal(QPointF(at));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+      QMouseEvent event(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
+      QApplication::sendEvent(target, &event);
+    }
+  }
+  // Clicks, where it is drawn, the entry of a side's list that shows `city`.
+  static void ClickTeam(ui::ZQGameTeams2008& w, int side, const QString& city) {
+    QListWidget* list = w.findChild<QListWidget*>(QString("TeamList_%1").arg(side));
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->count(); ++i) {
+      if (list->item(i)->text().trimmed() != city) continue;
+      list->scrollToItem(list->item(i));
+      ClickAt(w, list->viewport()->mapTo(&w, list->visualItemRect(list->item(i)).center()));
+      return;
     }
     FAIL() << city.toStdString();
   }
@@ -161,6 +189,91 @@ TEST_F(TeamChoiceWindowTest, AScenarioWithoutADateIsPlayedInTheLeaguesSeason) {
   EXPECT_EQ(atScreen.CurrentYear, 2016);
   EXPECT_EQ(atScreen.CurrentMonth, 10);
   EXPECT_EQ(atScreen.CurrentDay, 1);
+}
+
+// The Play menu's "Unscheduled League Game": the "League Game" panel covers the folder lists only, so
+// that the user picks both teams by clicking their lists, and Play sets the league game up.
+TEST_F(TeamChoiceWindowTest, AnUnscheduledLeagueGameIsChosenByClickingBothListsFromTheMenu) {
+  QWidget mainWindow;
+  auto* bar = new ui::MainMenuBar(p, &mainWindow);
+  GameState atScreen;
+  onGameScreen = [&](Program& q) { atScreen = q.session.game; };
+  int worked = 0;
+  bar->setModalRunner([&](QDialog& window, const std::function<void()>&) {
+    auto& w = static_cast<ui::ZQGameTeams2008&>(window);
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "Choose teams for an unscheduled league game.");
+    auto* panel = w.findChild<QLabel*>("LeagueGamePicture");
+    ASSERT_TRUE(panel->isVisible());
+    for (int side = 1; side <= 2; ++side) {
+      const auto* folders = w.findChild<QWidget*>(QString("TeamDir_%1").arg(side));
+      EXPECT_TRUE(panel->geometry().contains(QRect(folders->mapTo(&w, QPoint(0, 0)), folders->size())));
+    }
+    emit w.findChild<QCalendarWidget*>("MonthView")->clicked(QDate(2016, 12, 15));
+    ClickTeam(w, 1, "Chicago");
+    ClickTeam(w, 2, "Denver");
+    EXPECT_EQ(w.findChild<QLabel*>("TeamLabel_1")->text().left(12).toStdString(), "2016 Chicago");
+    EXPECT_EQ(w.findChild<QLabel*>("TeamLabel_2")->text().left(11).toStdString(), "2016 Denver");
+    w.findChild<QPushButton*>("PlayCommand")->click();
+    ++worked;
+  });
+  ASSERT_TRUE(bar->runCommand("LEAGUEGAME"));
+  ASSERT_EQ(worked, 1);
+  EXPECT_TRUE(prompts().Messages().empty());
+  EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[2], 4);
+  EXPECT_EQ(atScreen.CurrentMonthOrder, 4);
+  EXPECT_EQ(atScreen.Situation, Situation::JumpBall1);
+}
+
+// The one window serves every kind of game: after a scenario game the next league game shows the
+// league game's window, with no scenario frame and no team chosen, and starts from the opening tip.
+TEST_F(TeamChoiceWindowTest, ALeagueGameAfterAScenarioGameShowsTheLeagueGamesWindow) {
+  QWidget mainWindow;
+  auto* bar = new ui::MainMenuBar(p, &mainWindow);
+  std::function<void(ui::ZQGameTeams2008&)> work;
+  bar->setModalRunner([&](QDialog& window, const std::function<void()>&) {
+    auto& w = static_cast<ui::ZQGameTeams2008&>(window);
+    w.show();
+    work(w);
+  });
+  work = [&](ui::ZQGameTeams2008& w) {
+    EXPECT_EQ(w.windowTitle(), "Choose teams for a scenario game.");
+    EXPECT_TRUE(w.findChild<QWidget*>("ScenarioFrame")->isVisible());
+    ClickTeam(w, 1, "Chicago");
+    ClickTeam(w, 2, "Denver");
+    w.findChild<QPushButton*>("PlayCommand")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("ScenarioGameMenu"));
+  ASSERT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
+  shown.clear();
+  GameState atScreen;
+  bool underwayAtScreen = true;
+  onGameScreen = [&](Program& q) {
+    atScreen = q.session.game;
+    underwayAtScreen = q.session.flow.GameUnderway;
+  };
+  work = [&](ui::ZQGameTeams2008& w) {
+    EXPECT_EQ(w.windowTitle(), "Choose teams for an unscheduled league game.");
+    EXPECT_FALSE(w.findChild<QWidget*>("ScenarioFrame")->isVisible());
+    EXPECT_TRUE(w.findChild<QLabel*>("LeagueGamePicture")->isVisible());
+    EXPECT_EQ(w.findChild<QLabel*>("TeamLabel_1")->text(), "Visiting Team");
+    EXPECT_EQ(w.findChild<QLabel*>("TeamLabel_2")->text(), "Home Team");
+    emit w.findChild<QCalendarWidget*>("MonthView")->clicked(QDate(2016, 12, 15));
+    // No team is chosen until the user clicks one.
+    w.findChild<QPushButton*>("PlayCommand")->click();
+    EXPECT_EQ(prompts().Messages(), std::vector<std::string>{"You must select two teams!"});
+    ClickTeam(w, 1, "Denver");
+    ClickTeam(w, 2, "Chicago");
+    w.findChild<QPushButton*>("PlayCommand")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("LEAGUEGAME"));
+  EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 4);
+  EXPECT_EQ(p.teamSlots.SlotTeam[2], 3);
+  EXPECT_EQ(atScreen.Situation, Situation::JumpBall1);
+  EXPECT_FALSE(underwayAtScreen);
 }
 
 TEST_F(TeamChoiceWindowTest, ScenarioFieldsAreCorrectedAsTheUserTypes) {
