@@ -21,21 +21,21 @@ struct Statistic {
   double (*count)(const StatLine&);
 };
 
-double Minutes(const StatLine& l) { return l.Minutes; }
-double Fgm(const StatLine& l) { return l.FieldGoalsMade; }
-double Fga(const StatLine& l) { return l.FieldGoalsAttempted; }
-double Ftm(const StatLine& l) { return l.FreeThrowsMade; }
-double Fta(const StatLine& l) { return l.FreeThrowsAttempted; }
-double Tpm(const StatLine& l) { return l.ThreesMade; }
-double Tpa(const StatLine& l) { return l.ThreesAttempted; }
-double Reb(const StatLine& l) { return l.Rebounds; }
+double Minutes(const StatLine& l) { return +l.Minutes; }
+double Fgm(const StatLine& l) { return +l.FieldGoalsMade; }
+double Fga(const StatLine& l) { return +l.FieldGoalsAttempted; }
+double Ftm(const StatLine& l) { return +l.FreeThrowsMade; }
+double Fta(const StatLine& l) { return +l.FreeThrowsAttempted; }
+double Tpm(const StatLine& l) { return +l.ThreesMade; }
+double Tpa(const StatLine& l) { return +l.ThreesAttempted; }
+double Reb(const StatLine& l) { return +l.Rebounds; }
 double DefReb(const StatLine& l) { return l.Rebounds - l.OffensiveRebounds; }
-double OffReb(const StatLine& l) { return l.OffensiveRebounds; }
-double Ast(const StatLine& l) { return l.Assists; }
-double Stl(const StatLine& l) { return l.Steals; }
-double Blk(const StatLine& l) { return l.BlockedShots; }
-double Pf(const StatLine& l) { return l.PersonalFouls; }
-double To(const StatLine& l) { return l.Turnovers; }
+double OffReb(const StatLine& l) { return +l.OffensiveRebounds; }
+double Ast(const StatLine& l) { return +l.Assists; }
+double Stl(const StatLine& l) { return +l.Steals; }
+double Blk(const StatLine& l) { return +l.BlockedShots; }
+double Pf(const StatLine& l) { return +l.PersonalFouls; }
+double To(const StatLine& l) { return +l.Turnovers; }
 double Pts(const StatLine& l) { return l.Points(); }
 
 constexpr Statistic kStatistics[] = {
@@ -88,16 +88,16 @@ std::optional<double> Value(Program& p, const leaders::LeaderTables& t, int plac
   const StatLine home = pl.HomeStats[2];
   const StatLine road = leaders::RoadLine(pl, 2);
 
-  if (key == "GAMES PLAYED") return season.Games;
-  if (key == "GAMES STARTED") return season.GamesStarted;
-  if (key == "DISQUALIFIED") return season.Disqualifications;
+  if (key == "GAMES PLAYED") return +season.Games;
+  if (key == "GAMES STARTED") return +season.GamesStarted;
+  if (key == "DISQUALIFIED") return +season.Disqualifications;
   for (const Statistic& s : kStatistics) {
     const std::string k = s.key;
     if (key == k) return s.count(season);
     if (s.perGame && key == k + "/GAME") return Rounded(s.count(season) / gamesDivisor, "#0.0");
     if (s.perGame && key == k + "/48") return Rounded(s.count(season) / minutesDivisor, "#0.0");
     if (s.high && key == k + "/HIGH") {
-      if (k == "POINTS") return pl.PointsHigh[set];
+      if (k == "POINTS") return +pl.PointsHigh[set];
       return s.count(pl.Highs[set]);
     }
     if (s.split && key == k + "/HOME") return replay ? s.count(home) : 0.0;
@@ -130,9 +130,9 @@ std::optional<double> Value(Program& p, const leaders::LeaderTables& t, int plac
     if (key == k + " PERCENTAGE") return Percentage(type.made, type.attempts, type.minimum * reference);
     if (key == k + " PTS/GAME") return Rounded(type.made * 2 / gamesDivisor, "#0.0");
   }
-  if (key == "DOUBLE-DOUBLE") return pl.DoubleDoubles;
-  if (key == "TRIPLE-DOUBLE") return pl.TripleDoubles;
-  if (key == "QUAD-DOUBLE") return pl.QuadDoubles;
+  if (key == "DOUBLE-DOUBLE") return +pl.DoubleDoubles;
+  if (key == "TRIPLE-DOUBLE") return +pl.TripleDoubles;
+  if (key == "QUAD-DOUBLE") return +pl.QuadDoubles;
   if (key == "AVE/HOME") return replay ? home.Points() : 0.0;
   if (key == "AVE/ROAD") return replay ? season.Points() - home.Points() : 0.0;
   if (key == "TENDEX") {

@@ -21,21 +21,21 @@ enum class ValueKind { Total, Per, Percent, BlockPercent, OppFgPercent, FreeThro
 
 // The count of a stem of the season totals, per-game and per-game-length families.
 std::optional<double> StemCount(const std::string& stem, const StatLine& l) {
-  if (stem == "Minutes") return l.Minutes;
-  if (stem == "FGM") return l.FieldGoalsMade;
-  if (stem == "FTM") return l.FreeThrowsMade;
-  if (stem == "3PM") return l.ThreesMade;
-  if (stem == "Turnovers") return l.Turnovers;
-  if (stem == "Personal Fouls") return l.PersonalFouls;
-  if (stem == "Assists") return l.Assists;
-  if (stem == "Steals") return l.Steals;
-  if (stem == "Blocks") return l.BlockedShots;
-  if (stem == "Off Reb") return l.OffensiveRebounds;
+  if (stem == "Minutes") return +l.Minutes;
+  if (stem == "FGM") return +l.FieldGoalsMade;
+  if (stem == "FTM") return +l.FreeThrowsMade;
+  if (stem == "3PM") return +l.ThreesMade;
+  if (stem == "Turnovers") return +l.Turnovers;
+  if (stem == "Personal Fouls") return +l.PersonalFouls;
+  if (stem == "Assists") return +l.Assists;
+  if (stem == "Steals") return +l.Steals;
+  if (stem == "Blocks") return +l.BlockedShots;
+  if (stem == "Off Reb") return +l.OffensiveRebounds;
   if (stem == "Def Reb") return l.Rebounds - l.OffensiveRebounds;
-  if (stem == "Tot Reb") return l.Rebounds;
-  if (stem == "FGA") return l.FieldGoalsAttempted;
-  if (stem == "3PA") return l.ThreesAttempted;
-  if (stem == "FTA") return l.FreeThrowsAttempted;
+  if (stem == "Tot Reb") return +l.Rebounds;
+  if (stem == "FGA") return +l.FieldGoalsAttempted;
+  if (stem == "3PA") return +l.ThreesAttempted;
+  if (stem == "FTA") return +l.FreeThrowsAttempted;
   return std::nullopt;
 }
 
@@ -136,17 +136,17 @@ struct SecondaryRun {
         return stem == "FGM" ? numtext::RoundHalfEven(v) : v;
       }
     }
-    if (name == "Game MVP") return l.GameMvps;
-    if (name == "Long FT Streak") return pl.LongFreeThrowStreak;
-    if (name == "Current FT Streak") return pl.FreeThrowStreak;
-    if (name == "Long FG Streak") return pl.LongFieldGoalStreak;
-    if (name == "Current FG Streak") return pl.FieldGoalStreak;
-    if (name == "Technicals") return l.Technicals;
-    if (name == "Double-Double") return pl.DoubleDoubles;
-    if (name == "Triple-Double") return pl.TripleDoubles;
-    if (name == "Dunks") return l.Dunks;
-    if (name == "DQ" || name == "Disqualified") return l.Disqualifications;
-    if (name == "Flagrant Fouls") return pl.FlagrantPoints[2];
+    if (name == "Game MVP") return +l.GameMvps;
+    if (name == "Long FT Streak") return +pl.LongFreeThrowStreak;
+    if (name == "Current FT Streak") return +pl.FreeThrowStreak;
+    if (name == "Long FG Streak") return +pl.LongFieldGoalStreak;
+    if (name == "Current FG Streak") return +pl.FieldGoalStreak;
+    if (name == "Technicals") return +l.Technicals;
+    if (name == "Double-Double") return +pl.DoubleDoubles;
+    if (name == "Triple-Double") return +pl.TripleDoubles;
+    if (name == "Dunks") return +l.Dunks;
+    if (name == "DQ" || name == "Disqualified") return +l.Disqualifications;
+    if (name == "Flagrant Fouls") return +pl.FlagrantPoints[2];
 
     if (name == "Offense Reb%")
       return l.OffensiveRebounds / static_cast<double>(pl.OffReboundChances) * 10000 * gq;
@@ -158,7 +158,7 @@ struct SecondaryRun {
       if (attempts / g < 3) return 0.0;
       return (10000 - 1000 * pl.OpponentFieldGoalsMade[2] / attempts) * gq;
     }
-    if (name == "Plus/Minus") return pl.CourtPoints;
+    if (name == "Plus/Minus") return +pl.CourtPoints;
     if (name == "Tendex") {
       if (Flag(t.QualifiesMinutes, place) != 1) return 0.0;
       double tendex = pts - (l.FieldGoalsAttempted - l.FieldGoalsMade) -

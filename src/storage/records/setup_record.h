@@ -40,8 +40,8 @@ struct SetupRecord {
   FieldArray2<std::int16_t, 0, 50, 0, 45> LeaderLayoutColumns;
   FieldArray<FixedText<20>, 0, 50> LeaderLayoutNames;  // names of the custom leader-report layouts 0..50
   std::uint8_t LeaderLayout;                           // current layout of the custom leader report
-  // statistics shown by both leader windows: 0 real, 1 replay (above 1 reads as 0); the web-site leaders
-  // page sets 2
+  // statistics shown by both leader windows: 1 real, 2 replay (any other value reads as 1); the web-site
+  // leaders page sets 2
   std::uint8_t LeaderStatSource;
   std::uint8_t LeaderTeam;  // team-list choice of the custom leader report, 0..36 (else 0)
   FieldArray<std::uint8_t, 0, 50> LeaderMainChoice;  // per leader layout: main-list choice, 0..10

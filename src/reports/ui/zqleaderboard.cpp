@@ -1,0 +1,184 @@
+#include "reports/ui/zqleaderboard.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "platform/choice_controls.h"
+#include "platform/flex_grid.h"
+#include "platform/form_kit.h"
+#include "platform/qt_conversions.h"
+#include "platform/wait_cursor.h"
+#include "program/program.h"
+#include "reports/report_router.h"
+#include "shell/ui/window_texture.h"
+
+namespace ui {
+
+namespace board = ::ZQLEADERBOARD;
+
+ZQLEADERBOARD::ZQLEADERBOARD(Program& p, const leaders::LeaderTables& tables, QWidget* parent)
+    : QDialog(parent), p_(p), tables_(tables) {
+  setObjectName("ZQLEADERBOARD");
+  setWindowTitle("Veltro! Ruduvadodu Leader Boards");
+  BuildControls();
+  SetWindowTexture(*this, p_);
+  board::Load(p_, model_);
+  settingUp_ = true;
+  TeamList->clear();
+  for (const std::string& item : model_.TeamItems) TeamList->addItem(platform::Q(item));
+  FillReportList();
+  KeyList->clear();
+  for (const std::string& item : model_.KeyItems) KeyList->addItem(platform::Q(item));
+  KeyList->setCurrentIndex(0);
+  MainDisplay->setCurrentIndex(model_.MainDisplay);
+  MainList->setCurrentIndex(model_.MainList);
+  settingUp_ = false;
+  Redraw();
+}
+
+void ZQLEADERBOARD::FillReportList() {
+  const QSignalBlocker quiet(ReportList);
+  ReportList->clear();
+  for (const std::string& item : model_.ReportItems) ReportList->addItem(platform::Q(item));
+}
+
+void ZQLEADERBOARD::BuildControls() {
+  resize(900, 600);
+  Frame2 = platform::Frame(this, "Frame2", "Current Leader Report:", 8, 8, 884, 130);
+  platform::Label(this, "Current Report", 16, 30, 120)->setObjectName("Label7");
+  ReportList = platform::DropDown(this, "ReportList", {}, 140, 30, 220);
+  ReportText = new QLineEdit(this);
+  ReportText->setObjectName("ReportText");
+  ReportText->setGeometry(370, 30, 200, 22);
+  platform::Label(this, "Primary Leader", 16, 60, 120)->setObjectName("Label5");
+  std::vector<std::string> categories(std::begin(board::kPrimaryCategories),
+                                      std::end(board::kPrimaryCategories));
+  MainDisplay = platform::DropDown(this, "MainDisplay", categories, 140, 60, 220);
+  std::vector<std::string> lengths{"None"};
+  for (int k = 1; k <= 10; ++k) lengths.push_back("Top " + std::to_string(5 * k));
+  platform::Label(this, "Primary Display", 16, 88, 120)->setObjectName("Label6");
+  MainList = platform::DropDown(this, "MainList", lengths, 140, 88, 220);
+  platform::Label(this, "Secondary Display", 370, 88, 120)->setObjectName("Label1");
+  SubList = platform::DropDown(this, "SubList", lengths, 490, 88, 120);
+  platform::Label(this, "Statistic", 630, 24, 100)->setObjectName("Label2");
+  Zlist = new QListWidget(this);
+  Zlist->setObjectName("Zlist");
+  Zlist->setGeometry(630, 44, 110, 44);
+  Zlist->addItems({"Real Stats", "Replay Stats"});
+  platform::Label(this, "Teams", 750, 24, 100)->setObjectName("Label3");
+  TeamList = new QListWidget(this);
+  TeamList->setObjectName("TeamList");
+  TeamList->setGeometry(750, 44, 134, 88);
+
+  QGroupBox* frame3 = platform::Frame(this, "Frame3", "Key Statistic", 8, 142, 884, 60);
+  (void)frame3;
+  KeyList = platform::DropDown(this, "KeyList", {}, 16, 164, 260);
+  platform::Label(this, "Click grid to enter key statistic onto the leader board.", 290, 164, 400)
+      ->setObjectName("Label4");
+  platform::Label(this, "Secondary Leaders", 8, 206, 200)->setObjectName("Label8");
+  LeaderGrid = new platform::FlexGrid(this);
+  LeaderGrid->setObjectName("LeaderGrid");
+  LeaderGrid->setGeometry(8, 228, 740, 364);
+  LeaderGrid->SetRows(16);
+  LeaderGrid->SetCols(4);
+  LeaderGrid->SetFixedRows(1);
+  LeaderGrid->SetFixedCols(1);
+  LeaderGrid->viewport()->installEventFilter(this);
+
+  Command1 = platform::Button(this, "Command1", "&Clear Grid", 760, 228, 130);
+  BuildViewCommand = platform::Button(this, "BuildViewCommand", "&Build/View Report", 760, 262, 130);
+  Command2 = platform::Button(this, "Command2", "E&xit", 760, 296, 130);
+
+  connect(ReportList, &QComboBox::currentIndexChanged, this, [this](int entry) {
+    if (settingUp_) return;
+    board::ChooseReport(p_, model_, entry);
+    Redraw();
+  });
+  connect(ReportText, &QLineEdit::editingFinished, this, [this] {
+    board::RenameReport(p_, model_, ReportText->text().toStdString());
+    FillReportList();
+    Redraw();
+  });
+  connect(KeyList, &QComboBox::currentIndexChanged, this, [this](int entry) {
+    if (!settingUp_) board::ChooseKeyStat(p_, model_, entry);
+  });
+  connect(MainDisplay, &QComboBox::currentIndexChanged, this, [this](int entry) {
+    if (!settingUp_) board::ChooseMainDisplay(p_, model_, entry);
+  });
+  connect(MainList, &QComboBox::currentIndexChanged, this, [this](int entry) {
+    if (!settingUp_) board::ChooseMainList(p_, model_, entry);
+  });
+  connect(SubList, &QComboBox::currentIndexChanged, this, [this](int entry) {
+    if (!settingUp_) board::ChooseSubList(p_, model_, entry);
+  });
+  connect(Zlist, &QListWidget::currentRowChanged, this, [this](int entry) {
+    if (!settingUp_) board::ChooseStatistics(p_, model_, entry);
+  });
+  connect(TeamList, &QListWidget::currentRowChanged, this, [this](int entry) {
+    if (!settingUp_) board::ChooseTeams(p_, model_, entry);
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    board::ClearGrid(p_, model_);
+    Redraw();
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    board::Exit(p_);
+    hide();
+  });
+  connect(BuildViewCommand, &QPushButton::clicked, this, [this] {
+    bool built = false;
+    {
+      platform::WaitCursor wait;
+      built = board::BuildViewReport(p_, tables_, model_);
+    }
+    if (built) ::ZQMAINMENU::StatReportXXX(p_);
+  });
+}
+
+bool ZQLEADERBOARD::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == LeaderGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QModelIndex cell = LeaderGrid->indexAt(mouse->position().toPoint());
+    if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {
+      if (cell.isValid()) {
+        board::PressCell(p_, model_, cell.row(), cell.column(), mouse->button() == Qt::LeftButton);
+      } else {
+        board::PressCell(p_, model_, -1, -1, true);
+      }
+      Redraw();
+    }
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void ZQLEADERBOARD::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  TakeOwnerIcon(*this);
+  board::Activate(p_, model_);
+  Redraw();
+}
+
+void ZQLEADERBOARD::Redraw() {
+  settingUp_ = true;
+  LeaderGrid->SetColWidthTwips(0, 1000);
+  for (int c = 1; c <= 3; ++c) LeaderGrid->SetColWidthTwips(c, 2000);
+  for (int r = 0; r < 16; ++r)
+    for (int c = 0; c < 4; ++c)
+      LeaderGrid->SetTextMatrix(r, c, model_.Grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  Frame2->setTitle(platform::Q(model_.Frame2Caption));
+  if (!ReportText->hasFocus()) ReportText->setText(platform::Q(model_.ReportText));
+  ReportList->setCurrentIndex(model_.ReportNumber - 1);
+  SubList->setCurrentIndex(model_.SubList);
+  Zlist->setCurrentRow(model_.StatChoice - 1);
+  TeamList->setCurrentRow(model_.TeamChoice);
+  settingUp_ = false;
+}
+
+}  // namespace ui

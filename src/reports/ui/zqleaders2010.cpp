@@ -1,0 +1,233 @@
+#include "reports/ui/zqleaders2010.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "base/numtext.h"
+#include "platform/choice_controls.h"
+#include "platform/fixed_font.h"
+#include "platform/form_kit.h"
+#include "platform/qt_conversions.h"
+#include "platform/wait_cursor.h"
+#include "program/program.h"
+#include "reports/report_router.h"
+#include "reports/ui/zqleaderboard.h"
+#include "shell/ui/window_texture.h"
+
+namespace ui {
+
+namespace lead = ::ZQLeaders2010;
+
+// --- the panels ---
+
+namespace {
+
+constexpr int kPanelRow = 15;       // pixels a label row takes
+constexpr int kPrimaryWidth = 430;  // the primary panel's labels
+constexpr int kSecondaryLeft = 440;
+constexpr int kSecondaryWidth = 250;
+constexpr int kSecondaryGap = 14;  // between the columns of the secondary panel
+constexpr int kGroupGap = 2;       // more room before each group of six rows
+
+}  // namespace
+
+LeaderPanels::LeaderPanels(const lead::LeadersWindow& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
+  setObjectName("LeaderPanels");
+  setFont(platform::FixedColumnFont(8));
+  setAutoFillBackground(true);
+}
+
+const lead::PanelLabel& LeaderPanels::MainLeaderLabel(int i) const {
+  return model_.MainLeaderLabel.at(static_cast<std::size_t>(i));
+}
+const lead::PanelLabel& LeaderPanels::SecLabel(int i) const {
+  return model_.SecLabel.at(static_cast<std::size_t>(i));
+}
+
+QRect LeaderPanels::MainLeaderRect(int i) const {
+  return QRect(4, 4 + i * kPanelRow, kPrimaryWidth, kPanelRow);
+}
+
+QRect LeaderPanels::SecRect(int i) const {
+  const int column = i / 36;
+  const int row = i % 36;
+  const int left = kSecondaryLeft + column * (kSecondaryWidth + kSecondaryGap);
+  return QRect(left, 4 + row * kPanelRow + (row / 6) * kGroupGap, kSecondaryWidth, kPanelRow);
+}
+
+void LeaderPanels::PaintLabel(QPainter& painter, const lead::PanelLabel& label, const QRect& at) const {
+  if (label.Caption.empty()) return;
+  painter.fillRect(at, platform::StoredColor(label.BackColor));
+  QFont f = font();
+  f.setBold(label.Bold);
+  f.setUnderline(label.Bold);
+  painter.setFont(f);
+  painter.setPen(platform::StoredColor(label.ForeColor));
+  painter.drawText(at, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, platform::Q(label.Caption));
+}
+
+void LeaderPanels::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  for (int i = 0; i < lead::kPrimaryLabels; ++i) PaintLabel(painter, MainLeaderLabel(i), MainLeaderRect(i));
+  for (int i = 0; i < lead::kSecondaryLabels; ++i) PaintLabel(painter, SecLabel(i), SecRect(i));
+}
+
+// --- the window ---
+
+ZQLeaders2010::ZQLeaders2010(Program& p, const leaders::LeaderTables& tables, QWidget* parent)
+    : QDialog(parent), p_(p), tables_(tables) {
+  setObjectName("ZQLeaders2010");
+  setWindowTitle("Veltro! Ruduvadodu Leader Boards");
+  TakeOwnerIcon(*this);
+  BuildControls();
+  lead::Load(p_, model_);
+  Select(LeaderZlist, model_.StatChoice - 1);
+}
+
+ZQLeaders2010::~ZQLeaders2010() = default;
+
+void ZQLeaders2010::Select(QComboBox* list, int entry) {
+  const QSignalBlocker quiet(list);
+  list->setCurrentIndex(entry);
+}
+
+void ZQLeaders2010::BuildControls() {
+  resize(1230, 700);
+  SSTab1 = new QTabWidget(this);
+  SSTab1->setObjectName("SSTab1");
+  SSTab1->setGeometry(8, 8, 960, 28);
+  for (int tab = 0; tab < lead::kTabCount; ++tab)
+    SSTab1->addTab(new QWidget(SSTab1), platform::Q(lead::TabCaption(p_, tab)));
+  connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+    if (settingUp_) return;
+    platform::WaitCursor wait;
+    lead::ChooseTab(p_, tables_, model_, tab);
+    Redraw();
+  });
+
+  Panels = new LeaderPanels(model_, this);
+  Panels->setGeometry(8, 40, 960, 650);
+  ComputerOnlyLabel = platform::Label(this, lead::kComputerOnlyText, 200, 300, 500);
+  ComputerOnlyLabel->setObjectName("ComputerOnlyLabel");
+  ComputerOnlyLabel->hide();
+
+  const int x = 980;
+  platform::Frame(this, "Frame4", "Conference", x - 4, 8, 240, 140);
+  ConferenceList = platform::DropDown(this, "ConferenceList", {}, x, 30, 230);
+  LeaderZlist = platform::DropDown(this, "LeaderZlist", {"Real Statistics", "Replay Statistics"}, x, 58, 230);
+  platform::Label(this, "Highlight Team", x, 86, 230)->setObjectName("Label7");
+  HighlightList = platform::DropDown(this, "HighlightList", {}, x, 106, 230);
+  HighlightList->setToolTip("Click to change highlighted team.");
+  Command6 = platform::Button(this, "Command6", "Refresh", x, 154, 110);
+  Command2 = platform::Button(this, "Command2", "Exit ", x + 120, 154, 110);
+
+  platform::Frame(this, "Frame1", "Custom Report", x - 4, 190, 240, 500);
+  LeaderCheck.assign(11, nullptr);
+  for (int k = 1; k <= 10; ++k) {
+    const std::string name = "LeaderCheck" + std::to_string(k);
+    LeaderCheck[static_cast<std::size_t>(k)] =
+        platform::CheckBox(this, name.c_str(), "Basic", x, 212 + 24 * (k - 1), 230);
+  }
+  Command4 = platform::Button(this, "Command4", "Select All Categories", x, 456, 230);
+  Command5 = platform::Button(this, "Command5", "Clear Choices", x, 486, 230);
+  platform::Label(this, "Primary Leaders", x, 518, 110)->setObjectName("Label5");
+  std::vector<std::string> tops;
+  for (int k = 1; k <= 10; ++k) tops.push_back("Top " + std::to_string(5 * k));
+  std::vector<std::string> primary = tops;
+  primary.push_back("All");
+  PrimaryList = platform::DropDown(this, "PrimaryList", primary, x + 115, 518, 115);
+  platform::Label(this, "Secondary Leaders", x, 546, 110)->setObjectName("Label6");
+  std::vector<std::string> secondary{"None"};
+  secondary.insert(secondary.end(), tops.begin(), tops.end());
+  secondary.push_back("All");
+  SecondaryList = platform::DropDown(this, "SecondaryList", secondary, x + 115, 546, 115);
+  VIEWCommand = platform::Button(this, "VIEWCommand", "Build/View Report", x, 590, 230);
+  CustomCommand = platform::Button(this, "CustomCommand", "Custom Leaders", x, 622, 230);
+
+  connect(Command6, &QPushButton::clicked, this, [this] {
+    platform::WaitCursor wait;
+    lead::DisplayLeadersByTab(p_, tables_, model_);
+    Redraw();
+  });
+  connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+  connect(ConferenceList, &QComboBox::currentIndexChanged, this, [this](int entry) {
+    lead::ChooseConference(p_, tables_, model_, entry);
+    Redraw();
+  });
+  connect(LeaderZlist, &QComboBox::currentIndexChanged, this, [this](int entry) {
+    lead::ChooseStatistics(p_, tables_, model_, entry);
+    Redraw();
+  });
+  connect(HighlightList, &QComboBox::currentIndexChanged, this, [this](int entry) {
+    lead::ChooseHighlight(p_, tables_, model_, HighlightList->itemText(entry).toStdString());
+    Redraw();
+  });
+  connect(PrimaryList, &QComboBox::currentIndexChanged, this,
+          [this](int entry) { lead::ChoosePrimaryLength(p_, entry); });
+  connect(SecondaryList, &QComboBox::currentIndexChanged, this,
+          [this](int entry) { lead::ChooseSecondaryLength(p_, entry); });
+  connect(Command4, &QPushButton::clicked, this, [this] {
+    for (int k = 1; k <= 10; ++k) LeaderCheck[static_cast<std::size_t>(k)]->setChecked(true);
+  });
+  connect(Command5, &QPushButton::clicked, this, [this] {
+    for (int k = 1; k <= 10; ++k) LeaderCheck[static_cast<std::size_t>(k)]->setChecked(false);
+  });
+  connect(VIEWCommand, &QPushButton::clicked, this, &ZQLeaders2010::VIEWCommand_Click);
+  connect(CustomCommand, &QPushButton::clicked, this, [this] {
+    if (CustomBoard == nullptr) CustomBoard = new ZQLEADERBOARD(p_, tables_, this);
+    RunModal(*CustomBoard);
+  });
+}
+
+void ZQLeaders2010::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  platform::WaitCursor wait;
+  SetWindowTexture(*this, p_);
+  settingUp_ = true;
+  SSTab1->setTabText(1, platform::Q(lead::TabCaption(p_, 1)));
+  model_.SelectedTab = SSTab1->currentIndex();
+  lead::Activate(p_, tables_, model_);
+  {
+    const QSignalBlocker a(ConferenceList), b(HighlightList);
+    ConferenceList->clear();
+    for (const std::string& item : model_.ConferenceItems) ConferenceList->addItem(platform::Q(item));
+    ConferenceList->setCurrentIndex(model_.ConferenceChoice);
+    HighlightList->clear();
+    for (const std::string& item : model_.HighlightItems) HighlightList->addItem(platform::Q(item));
+    HighlightList->setCurrentIndex(HighlightList->findText(platform::Q(model_.HighlightText)));
+  }
+  Select(PrimaryList, p_.settings.QXsetup.LeadersPrimary);
+  Select(SecondaryList, p_.settings.QXsetup.LeadersSecondary);
+  Select(LeaderZlist, model_.StatChoice - 1);
+  for (int k = 1; k <= 10; ++k) LeaderCheck[static_cast<std::size_t>(k)]->setText(SSTab1->tabText(k - 1));
+  settingUp_ = false;
+  Redraw();
+}
+
+void ZQLeaders2010::Redraw() {
+  ComputerOnlyLabel->setVisible(model_.ComputerOnlyVisible);
+  Panels->update();
+}
+
+void ZQLeaders2010::VIEWCommand_Click() {
+  {
+    platform::WaitCursor wait;
+    for (int k = 1; k <= 10; ++k)
+      model_.LeaderCheck[static_cast<std::size_t>(k)] = LeaderCheck[static_cast<std::size_t>(k)]->isChecked();
+    lead::BuildViewReport(p_, tables_, model_);
+    settingUp_ = true;
+    SSTab1->setCurrentIndex(model_.SelectedTab);
+    settingUp_ = false;
+    Redraw();
+  }
+  ::ZQMAINMENU::StatReportXXX(p_);
+}
+
+}  // namespace ui

@@ -1,0 +1,188 @@
+// The leader boards on the shipped sample league after a day of games: the "Leader Boards" entry
+// opens the leaders window, whose tabs, filters, highlight and report work as a user works them, and
+// its "Custom Leaders" opens the custom leader boards, whose default report builds and shows.
+#include "reports/ui/zqleaders2010.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/numtext.h"
+#include "base/scripted_prompts.h"
+#include "league/autoplay/autoplay_activation.h"
+#include "league/autoplay/autoplay_league.h"
+#include "league/autoplay/autoplay_run.h"
+#include "platform/flex_grid.h"
+#include "program/program.h"
+#include "reports/ui/zqleaderboard.h"
+#include "shell/ui/main_menu_bar.h"
+#include "shell/ui/zqmainmenu.h"
+#include "support/build_folders.h"
+#include "support/recording_report_windows.h"
+#include "support/sample_league.h"
+#include "support/temp_folder.h"
+#include "support/window_checks.h"
+
+namespace {
+
+using window_checks::ColoursDrawn;
+using window_checks::Find;
+
+class Leaders2010Test : public ::testing::Test {
+ protected:
+  Leaders2010Test() {
+    auto scripted = std::make_unique<base::ScriptedPrompts>();
+    prompts = scripted.get();
+    p->prompts = std::move(scripted);
+    window = std::make_unique<ui::ZQMAINMENU>(
+        *p, ZQMAINMENU::StartupOptions{home.path(), testsupport::DataDir(), 7, ""});
+  }
+
+  // The sample league installed and its first day played by the auto-play driver.
+  void PlayFirstDay() {
+    ASSERT_TRUE(testsupport::InstallSampleLeague(*p));
+    p->settings.QXsetup.WatchComputerGames = 0;
+    p->settings.QXsetup.ReportOutput = 0;
+    p->autoplay.Window = std::make_unique<autoplay_league::RecordingWindow>(autoplayCalls);
+    ZQAUTOPLAY::Form_Activate(*p);
+    ZQAUTOPLAY::PlayDayCommand_Click(*p, static_cast<int>(ZQAUTOPLAY::PlayRange::Day));
+    while (ZQAUTOPLAY::Timer1_Timer(*p)) {
+    }
+    int played = 0;
+    for (int g = 1; g <= p->league.ScheduleCount; ++g)
+      played += p->league.Schedule[static_cast<std::size_t>(g)].Status.str() == "P";
+    ASSERT_GE(played, 5);
+  }
+
+  // The abbreviation a primary line carries.
+  static std::string Abbreviation(const std::string& line) {
+    return line.size() >= 21 ? line.substr(18, 3) : "";
+  }
+
+  testsupport::TempFolder home;
+  std::unique_ptr<Program> p = std::make_unique<Program>();
+  base::ScriptedPrompts* prompts = nullptr;
+  std::unique_ptr<ui::ZQMAINMENU> window;
+  std::vector<std::string> autoplayCalls;
+};
+
+TEST_F(Leaders2010Test, TheLeaderBoardsRankTheDaysPlayersAndBuildTheirReports) {
+  PlayFirstDay();
+  testsupport::RecordingReportWindows& viewer = testsupport::RecordReports(*p);
+  bool shown = false;
+  bool customShown = false;
+  window->Menu->setModalRunner([&](QDialog& dialog, const std::function<void()>&) {
+    auto* leaders = qobject_cast<ui::ZQLeaders2010*>(&dialog);
+    if (leaders == nullptr) return;
+    shown = true;
+    leaders->show();
+    QApplication::processEvents();
+    const ::ZQLeaders2010::LeadersWindow& m = leaders->Model();
+    EXPECT_EQ(leaders->windowTitle().toStdString(), "Veltro! Ruduvadodu Leader Boards");
+    EXPECT_GT(ColoursDrawn(*leaders), 3);
+
+    // "Basic" with the replay statistics: the day's scorers beside twelve categories.
+    Find<QComboBox>(*leaders, "LeaderZlist")->setCurrentIndex(1);
+    EXPECT_EQ(p->settings.QXsetup.LeaderStatSource, 2);
+    ASSERT_FALSE(m.List1.empty());
+    EXPECT_EQ(m.List3.size(), 12u);
+    EXPECT_EQ(leaders->Panels->MainLeaderLabel(1).Caption, m.List1[0]);
+    EXPECT_EQ(leaders->Panels->SecLabel(0).Caption, "Minutes");
+    EXPECT_FALSE(leaders->Panels->SecLabel(1).Caption.empty());
+    const std::vector<std::string> leagueRows = m.List1;
+    EXPECT_GT(numtext::Val(numtext::Right(m.List1[0], 5)), 0);
+
+    // A division: only its teams' players (and free agents).
+    std::set<std::string> division{"FA "};
+    for (int t = 1; t <= 720; ++t)
+      if (p->league.Teams[static_cast<std::size_t>(t)].InUse == 1 &&
+          p->league.TeamDivision[static_cast<std::size_t>(t)] == 1)
+        division.insert(p->league.Teams[static_cast<std::size_t>(t)].Abbreviation.str());
+    Find<QComboBox>(*leaders, "ConferenceList")->setCurrentIndex(1);
+    ASSERT_FALSE(m.List1.empty());
+    EXPECT_NE(m.List1, leagueRows);
+    for (const std::string& line : m.List1) EXPECT_TRUE(division.count(Abbreviation(line)) == 1) << line;
+    Find<QComboBox>(*leaders, "ConferenceList")->setCurrentIndex(0);
+
+    // The highlighted team's rows in its colours.
+    const std::string first = Abbreviation(m.List1[0]);
+    QComboBox* highlight = Find<QComboBox>(*leaders, "HighlightList");
+    highlight->setCurrentIndex(highlight->findText(QString::fromStdString(first)));
+    EXPECT_EQ(p->settings.QXsetup.LeadersHighlight.str(), first);
+    int team = 0;
+    for (int t = 1; t <= 720; ++t)
+      if (p->league.Teams[static_cast<std::size_t>(t)].Abbreviation.str() == first) team = t;
+    const std::int32_t firstColour = p->league.Teams[static_cast<std::size_t>(team)].HomeForeColor;
+    const std::int32_t secondColour = p->league.Teams[static_cast<std::size_t>(team)].HomeBackColor;
+    EXPECT_EQ(leaders->Panels->MainLeaderLabel(1).BackColor, firstColour);
+    EXPECT_EQ(leaders->Panels->MainLeaderLabel(1).ForeColor, secondColour);
+
+    // "High": the day's best scoring games, best first.
+    leaders->SSTab1->setCurrentIndex(5);
+    ASSERT_FALSE(m.List1.empty());
+    EXPECT_LE(m.List1.size(), 40u);
+    EXPECT_EQ(m.List1[0].substr(0, 5), "   1 ");
+    EXPECT_FALSE(Find<QLabel>(*leaders, "ComputerOnlyLabel")->isVisible());
+
+    // Build/View Report with every box ticked: the report file under "LEADERS" in the viewer.
+    Find<QPushButton>(*leaders, "Command4")->click();
+    for (int k = 1; k <= 10; ++k) EXPECT_TRUE(leaders->LeaderCheck[static_cast<std::size_t>(k)]->isChecked());
+    Find<QPushButton>(*leaders, "VIEWCommand")->click();
+    ASSERT_FALSE(viewer.calls.empty());
+    EXPECT_EQ(viewer.calls.front(), "viewer LEADERS");
+    const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_EQ(lines[0].rfind("  League Leaders:", 0), 0u);
+
+    // Custom Leaders: the custom leader boards, whose report "Basic" builds and shows.
+    leaders->RunModal = [&](QDialog& custom) {
+      auto* board = qobject_cast<ui::ZQLEADERBOARD*>(&custom);
+      ASSERT_NE(board, nullptr);
+      customShown = true;
+      board->show();
+      QApplication::processEvents();
+      EXPECT_GT(ColoursDrawn(*board), 3);
+      Find<QComboBox>(*board, "ReportList")->setCurrentIndex(0);
+      EXPECT_EQ(board->Model().ReportNumber, 1);
+      EXPECT_EQ(board->Frame2->title().toStdString(), "Current Leader Report:Basic");
+      EXPECT_EQ(board->LeaderGrid->TextMatrix(1, 1), p->settings.StatisticNames[1]);
+      Find<QListWidget>(*board, "Zlist")->setCurrentRow(1);
+      Find<QListWidget>(*board, "TeamList")->setCurrentRow(0);
+      EXPECT_EQ(p->settings.QXsetup.LeaderTeam, 0);
+      Find<QComboBox>(*board, "SubList")->setCurrentIndex(1);
+      viewer.calls.clear();
+      Find<QPushButton>(*board, "BuildViewCommand")->click();
+      ASSERT_FALSE(viewer.calls.empty());
+      EXPECT_EQ(viewer.calls.front(), "viewer LEADERS");
+      const std::vector<std::string> report = testsupport::ReportFileLines(*p);
+      ASSERT_GT(report.size(), 4u);
+      EXPECT_EQ(report[0], "   Veltro! Ruduvadodu Leader Boards");
+      // The sections of "Basic": its first heading, then the ranked players of the day.
+      const auto heading = std::find_if(report.begin(), report.end(), [](const std::string& line) {
+        return line.rfind("   Games Played", 0) == 0;
+      });
+      ASSERT_NE(heading, report.end());
+      ASSERT_NE(heading + 1, report.end());
+      EXPECT_EQ((heading + 1)->substr(0, 3), " 1 ");
+      board->hide();
+    };
+    Find<QPushButton>(*leaders, "CustomCommand")->click();
+    leaders->hide();
+  });
+  ASSERT_TRUE(window->Menu->runCommand("LEAGUELEADERS"));
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(customShown);
+}
+
+}  // namespace
