@@ -201,7 +201,11 @@ void ZQLeaders2010::showEvent(QShowEvent* event) {
     ConferenceList->setCurrentIndex(model_.ConferenceChoice);
     HighlightList->clear();
     for (const std::string& item : model_.HighlightItems) HighlightList->addItem(platform::Q(item));
-    HighlightList->setCurrentIndex(HighlightList->findText(platform::Q(model_.HighlightText)));
+    // The stored abbreviation names the entry whose text, without its blanks, is the same.
+    int stored = -1;
+    for (int i = 0; i < HighlightList->count(); ++i)
+      if (HighlightList->itemText(i).trimmed() == platform::Q(model_.HighlightText)) stored = i;
+    HighlightList->setCurrentIndex(stored);
   }
   Select(PrimaryList, p_.settings.QXsetup.LeadersPrimary);
   Select(SecondaryList, p_.settings.QXsetup.LeadersSecondary);

@@ -154,6 +154,12 @@ TEST_F(Leaders2010Test, TheLeaderBoardsRankTheDaysPlayersAndBuildTheirReports) {
       QApplication::processEvents();
       EXPECT_GT(ColoursDrawn(*board), 3);
       Find<QComboBox>(*board, "ReportList")->setCurrentIndex(0);
+      // A default report keeps its grid: a click on a cell is refused.
+      platform::FlexGrid* grid = board->LeaderGrid;
+      window_checks::Mouse(grid->viewport(), grid->visualRect(grid->model()->index(2, 2)).center(),
+                           QEvent::MouseButtonPress);
+      EXPECT_EQ(prompts->Messages().back(), "You may not change default reports 1 thru 7");
+      EXPECT_EQ(p->settings.QXsetup.LeaderLayoutColumns(1, 5), 5);
       EXPECT_EQ(board->Model().ReportNumber, 1);
       EXPECT_EQ(board->Frame2->title().toStdString(), "Current Leader Report:Basic");
       EXPECT_EQ(board->LeaderGrid->TextMatrix(1, 1), p->settings.StatisticNames[1]);
