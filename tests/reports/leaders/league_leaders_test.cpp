@@ -259,4 +259,41 @@ TEST_F(LeagueLeadersTest, ThePanelsShowTheListsAndPaintTheHighlightedTeam) {
   EXPECT_FALSE(w.ComputerOnlyVisible);
 }
 
+TEST_F(LeagueLeadersTest, TheDefenseTabRanksStealsAndTheOpponentsShooting) {
+  SetRecord(1, 5, 5);
+  PlayerRecord tight = Player(1, "Tight", 2, {.games = 10, .minutes = 300, .st = 20, .blk = 3});
+  tight.OpponentFieldGoalsAttempted.set(2, 100);
+  tight.OpponentFieldGoalsMade.set(2, 40);
+  PlayerRecord loose = Player(1, "Loose", 2, {.games = 10, .minutes = 300, .st = 30});
+  loose.OpponentFieldGoalsAttempted.set(2, 100);
+  loose.OpponentFieldGoalsMade.set(2, 45);
+  Open({tight, loose}, 1);
+  ZQLeaders2010::ChooseTab(p, t, w, 4);
+  EXPECT_EQ(w.Label4, " G  Opp%   BK  ST");
+  ASSERT_EQ(w.List1.size(), 2u);
+  EXPECT_EQ(w.List1[0], "   1 " + label(2) + "  10  .450    0  30");
+  EXPECT_EQ(w.List1[1], "   2 " + label(1) + "  10  .400    3  20");
+  // The lowest opponents' shooting first.
+  const std::vector<std::string> opp = Category(4, "Opp FG%");
+  ASSERT_EQ(opp.size(), 2u);
+  EXPECT_EQ(opp[0], "    1 " + label(1) + "  .400");
+  EXPECT_EQ(opp[1], "    2 " + label(2) + "  .450");
+  // The real statistics: no opponents' column and no replay categories.
+  ZQLeaders2010::ChooseStatistics(p, t, w, 0);
+  ZQLeaders2010::ChooseTab(p, t, w, 4);
+  EXPECT_EQ(w.Label4, " G   BK  ST");
+  EXPECT_EQ(std::find(w.List3.begin(), w.List3.end(), "Opp FG%"), w.List3.end());
+}
+
+TEST_F(LeagueLeadersTest, TendexIsPerFortyEightMinutesPlayed) {
+  SetRecord(1, 5, 5);
+  Open({Player(1, "Busy", 2, {.games = 10, .minutes = 480, .fga = 100, .fgm = 100}),
+        Player(1, "Brief", 2, {.games = 2, .minutes = 40, .fga = 9, .fgm = 9})},
+       1);
+  const std::vector<std::string> tendex = Category(10, "Tendex");
+  ASSERT_EQ(tendex.size(), 2u);
+  EXPECT_EQ(tendex[0], "    1 " + label(1) + "  20.0");  // 200 over 480 / 48 = 10
+  EXPECT_EQ(tendex[1], "    2 " + label(2) + "  18.0");  // 18 points over a divisor of 1
+}
+
 }  // namespace

@@ -91,6 +91,8 @@ TEST_F(Leaders2010Test, TheLeaderBoardsRankTheDaysPlayersAndBuildTheirReports) {
     const ::ZQLeaders2010::LeadersWindow& m = leaders->Model();
     EXPECT_EQ(leaders->windowTitle().toStdString(), "Veltro! Ruduvadodu Leader Boards");
     EXPECT_GT(ColoursDrawn(*leaders), 3);
+    EXPECT_EQ(leaders->SSTab1->tabText(1).toStdString(), "Per 48");
+    EXPECT_EQ(leaders->LeaderCheck[2]->text().toStdString(), "Per 48");
 
     // "Basic" with the replay statistics: the day's scorers beside twelve categories.
     Find<QComboBox>(*leaders, "LeaderZlist")->setCurrentIndex(1);
