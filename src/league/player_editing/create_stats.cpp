@@ -103,9 +103,10 @@ void Editor::CreateStatsCommand_Click() {
     f.Stats[6] = Box(threesMade);
   }
   const double twosMade = Rounded((points - 3 * threesMade - ftmBox) / 2);
-  const double twoPct = Share(static_cast<double>(e.FGM) - e.ThreePM, static_cast<double>(e.FGA) - e.ThreePA) +
-                        0.02 * (level[kInside] - level[kOutside]) + 0.01 * level[kInside] * (level[kInside] - 3) +
-                        0.01 * level[kOutside] * (level[kOutside] - 3);
+  const double twoPct =
+      Share(static_cast<double>(e.FGM) - e.ThreePM, static_cast<double>(e.FGA) - e.ThreePA) +
+      0.02 * (level[kInside] - level[kOutside]) + 0.01 * level[kInside] * (level[kInside] - 3) +
+      0.01 * level[kOutside] * (level[kOutside] - 3);
   // Without a two-point percentage the attempts are the makes.
   const double twosAttempted = twoPct > 0 ? Rounded(twosMade / twoPct) : twosMade;
   f.Stats[3] = Box(twosAttempted + threesAttempted);

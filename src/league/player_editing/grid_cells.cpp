@@ -1,10 +1,12 @@
 #include "league/player_editing/grid_cells.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/index.h"
 #include "base/numtext.h"
 #include "program/program.h"
+#include "storage/records/player_record.h"
 
 namespace GridEditing {
 
@@ -23,6 +25,23 @@ std::optional<std::int16_t> Fit16(double number) {
   const double r = numtext::RoundHalfEven(number);
   if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
   return static_cast<std::int16_t>(r);
+}
+
+LineCounts CountsOf(const StatLine& line) {
+  LineCounts counts{};
+  static_assert(offsetof(StatLine, Disqualifications) == 2 * (counts.size() - 1));
+  std::memcpy(counts.data(), &line, sizeof(counts));
+  return counts;
+}
+
+void SetCounts(StatLine& line, const LineCounts& counts) {
+  std::memcpy(&line, counts.data(), sizeof(counts));
+}
+
+std::optional<int> InRange(const std::string& cell, double lo, double hi) {
+  const double n = CellNumber(cell);
+  if (!(n >= lo && n <= hi)) return std::nullopt;
+  return numtext::CInt(n);
 }
 
 int RosterRows(const Program& p) {

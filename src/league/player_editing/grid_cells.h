@@ -3,6 +3,7 @@
 // reading of a cell's number for the save rules.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 struct Program;
 struct PlayerRecord;
+struct StatLine;
 
 namespace GridEditing {
 
@@ -44,6 +46,18 @@ double CellNumber(const std::string& cell);
 // The number rounded to the nearest whole number (halves to the even neighbour) when the result fits a
 // 16-bit count; nothing when it does not, so that the count keeps its value.
 std::optional<std::int16_t> Fit16(double number);
+
+// The 17 counts of a statistics line in the line's order (games .. disqualifications), copied out of
+// and back into the stored line.
+using LineCounts = std::array<std::int16_t, 17>;
+LineCounts CountsOf(const StatLine& line);
+void SetCounts(StatLine& line, const LineCounts& counts);
+// The place in the line of the count that box k (column k + 1) of the editors shows: their order puts
+// turnovers before steals and blocked shots.
+inline constexpr std::array<int, 17> kBoxToLine = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 12, 13, 15, 16};
+
+// The number in a cell, rounded, when it lies in lo..hi as read; nothing otherwise.
+std::optional<int> InRange(const std::string& cell, double lo, double hi);
 
 // The number of player rows of the roster screen's order (p.roster.RosterRowCount, within its table).
 int RosterRows(const Program& p);

@@ -106,8 +106,8 @@ int Window::CountSelection(const std::vector<int>& rows) {
 bool Window::DeleteCommand_Click(const std::vector<int>& selectedRows) {
   const int n = CountSelection(selectedRows);
   if (n == 0) return false;
-  const std::string first = Count("Delete 1 Player From The League Folder?", "Delete", n,
-                                  " Players From The League Folder?");
+  const std::string first =
+      Count("Delete 1 Player From The League Folder?", "Delete", n, " Players From The League Folder?");
   if (!p_.prompts->AskYesNoStop(first, first)) return false;
   const std::string second = "Please confirm. " + first;
   if (!p_.prompts->AskYesNoStop(second, second)) return false;
@@ -120,7 +120,7 @@ bool Window::DeleteCommand_Click(const std::vector<int>& selectedRows) {
   for (int row : ListedRows(selectedRows, playerSlots_.size())) {
     PlayerRecord player = p_.teamSlots.Player(slot_, playerSlots_[base::Ix(row)]);
     player.TeamNumber = 0;
-    writes.emplace_back(player.PlayerId, player);
+    writes.emplace_back(+player.PlayerId, player);
   }
   const auto failure = ZqTransactions::WriteAllOrNothing(
       p_, "The players could not be deleted", "the deletion", [&](base::RollbackJournal& journal) {
@@ -144,8 +144,8 @@ bool Window::DeleteCommand_Click(const std::vector<int>& selectedRows) {
 bool Window::ReleaseCommand_Click(const std::vector<int>& selectedRows) {
   const int n = CountSelection(selectedRows);
   if (n == 0) return false;
-  const std::string question = Count("Release 1 Player To The Free Agent Pool?", "Release", n,
-                                     " Players To The Free Agent Pool?");
+  const std::string question =
+      Count("Release 1 Player To The Free Agent Pool?", "Release", n, " Players To The Free Agent Pool?");
   if (!p_.prompts->AskYesNo(question, question)) return false;
 
   const int team = p_.teamSlots.CurrentTeam;
@@ -181,7 +181,7 @@ bool Window::ReleaseCommand_Click(const std::vector<int>& selectedRows) {
     }
     if (player.Stats[kReplaySet].Games == 0) {
       player.TeamNumber = kFreeAgentTeam;
-      writes.emplace_back(player.PlayerId, player);
+      writes.emplace_back(+player.PlayerId, player);
       releases.push_back({place, player, true});
       continue;
     }

@@ -12,7 +12,7 @@ struct Program;
 namespace ZqMoveMultiplePlayers {
 
 struct View {
-  std::string TeamLabel;                // the team's label with two blanks either side
+  std::string TeamLabel;  // the team's label with two blanks either side
   std::int32_t LabelBackColor = 0, LabelForeColor = 0;
   std::vector<std::string> PlayerRows;  // PlayerList
   std::vector<std::string> TeamRows;    // TeamList: "Select A Trade Team", then the teams by name

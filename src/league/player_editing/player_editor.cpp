@@ -9,6 +9,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
+#include "league/player_editing/grid_cells.h"
 #include "program/program.h"
 #include "storage/defense_value.h"
 #include "storage/records/player_record.h"
@@ -20,9 +21,9 @@ const std::array<const char*, kStatBoxes> kStatCaptions = {"G",   "GS",  "Min", 
                                                            "3PM", "FTA", "FTM", "Reb", "Off", "Ast",
                                                            "To",  "St",  "Bk",  "Pf",  "DQ"};
 const std::array<const char*, kRatingLists> kRatingCaptions = {
-    "Offense",       "Inside",      "Outside",    "Drive",        "Three",   "Fastbreak",
-    "Passing",       "Dunk",        "Clutch",     "Durability",   "Sportsmanship",
-    "Def-Outside",   "Def-Inside",  "Def-Force To", "Reb-Def",    "Reb-Off", "Real Inside%"};
+    "Offense",    "Inside",       "Outside", "Drive",      "Three",         "Fastbreak",
+    "Passing",    "Dunk",         "Clutch",  "Durability", "Sportsmanship", "Def-Outside",
+    "Def-Inside", "Def-Force To", "Reb-Def", "Reb-Off",    "Real Inside%"};
 const std::array<const char*, kAttributeLists> kAttributeCaptions = {
     "Scoring", "Reb", "Assists", "Steals", "Blocks", "PF", "Draw FTA", "Inside", "Outside", "Three"};
 
@@ -33,47 +34,40 @@ constexpr int kOffense = 0, kDefOutside = 11, kDefInside = 12, kRealInside = 16;
 // The rating byte each rating list edits.
 std::uint8_t& RatingByte(PlayerRecord& r, int element) {
   switch (element) {
-    case 0: return r.OffenseRating;
-    case 1: return r.InsideRating;
-    case 2: return r.OutsideRating;
-    case 3: return r.DriveRating;
-    case 4: return r.ThreeRating;
-    case 5: return r.FastbreakRating;
-    case 6: return r.PassingRating;
-    case 7: return r.DunkRating;
-    case 8: return r.ClutchRating;
-    case 9: return r.DurabilityRating;
-    case 10: return r.SportsmanshipRating;
-    case 11: return r.ManDefense;
-    case 12: return r.InsideDefense;
-    case 13: return r.ForceTurnoverRating;
-    case 14: return r.DefReboundRating;
-    case 15: return r.OffReboundRating;
-    default: return r.RealInsidePct;
-  }
-}
-
-// The counter of the real statistics line each statistic box holds (boxes 12..14: turnovers, steals,
-// blocks).
-std::int16_t& BoxCounter(StatLine& s, int box) {
-  switch (box) {
-    case 0: return s.Games;
-    case 1: return s.GamesStarted;
-    case 2: return s.Minutes;
-    case 3: return s.FieldGoalsAttempted;
-    case 4: return s.FieldGoalsMade;
-    case 5: return s.ThreesAttempted;
-    case 6: return s.ThreesMade;
-    case 7: return s.FreeThrowsAttempted;
-    case 8: return s.FreeThrowsMade;
-    case 9: return s.Rebounds;
-    case 10: return s.OffensiveRebounds;
-    case 11: return s.Assists;
-    case 12: return s.Turnovers;
-    case 13: return s.Steals;
-    case 14: return s.BlockedShots;
-    case 15: return s.PersonalFouls;
-    default: return s.Disqualifications;
+    case 0:
+      return r.OffenseRating;
+    case 1:
+      return r.InsideRating;
+    case 2:
+      return r.OutsideRating;
+    case 3:
+      return r.DriveRating;
+    case 4:
+      return r.ThreeRating;
+    case 5:
+      return r.FastbreakRating;
+    case 6:
+      return r.PassingRating;
+    case 7:
+      return r.DunkRating;
+    case 8:
+      return r.ClutchRating;
+    case 9:
+      return r.DurabilityRating;
+    case 10:
+      return r.SportsmanshipRating;
+    case 11:
+      return r.ManDefense;
+    case 12:
+      return r.InsideDefense;
+    case 13:
+      return r.ForceTurnoverRating;
+    case 14:
+      return r.DefReboundRating;
+    case 15:
+      return r.OffReboundRating;
+    default:
+      return r.RealInsidePct;
   }
 }
 
@@ -232,8 +226,9 @@ void Editor::DisplayPlayer() {
     f.InactiveStartDay[base::Ix(k)] = Within(r.InactiveStartDay[k], 31);
     f.InactiveStopDay[base::Ix(k)] = Within(r.InactiveStopDay[k], 31);
   }
-  StatLine real = r.Stats[kRealSet];
-  for (int k = 0; k < kStatBoxes; ++k) f.Stats[base::Ix(k)] = std::to_string(BoxCounter(real, k));
+  const GridEditing::LineCounts real = GridEditing::CountsOf(r.Stats[kRealSet]);
+  for (int k = 0; k < kStatBoxes; ++k)
+    f.Stats[base::Ix(k)] = std::to_string(real[base::Ix(GridEditing::kBoxToLine[base::Ix(k)])]);
 }
 
 void Editor::PrimaryPositionList_Click(int index) {
@@ -296,15 +291,20 @@ bool Editor::SaveCommand_Click() {
   r.PlayerType.set(f.PlayerType == 1 ? "C" : f.PlayerType == 2 ? "A" : f.PlayerType == 3 ? "O" : "P");
   r.Sex.set(f.Sex == 1 ? "W" : "M");
   const double suspension = numtext::Val(f.Suspension);
-  if (suspension >= 0 && suspension <= 99) r.SuspensionGames = static_cast<std::uint8_t>(numtext::CInt(suspension));
+  if (suspension >= 0 && suspension <= 99)
+    r.SuspensionGames = static_cast<std::uint8_t>(numtext::CInt(suspension));
   r.UseFirstName = f.UseFirstName ? 1 : 0;
   r.OriginalTeam.set(numtext::Trim(f.OriginalTeam));
   StatLine real = r.Stats[kRealSet];
+  GridEditing::LineCounts counts = GridEditing::CountsOf(real);
   for (int k = 0; k < kStatBoxes; ++k)
-    BoxCounter(real, k) = static_cast<std::int16_t>(numtext::CInt(stat[base::Ix(k)]));
+    counts[base::Ix(GridEditing::kBoxToLine[base::Ix(k)])] =
+        static_cast<std::int16_t>(numtext::CInt(stat[base::Ix(k)]));
+  GridEditing::SetCounts(real, counts);
   r.Stats[kRealSet] = real;
   const double salary = numtext::Val(f.Salary);
-  if (p_.league.LeagueRules.SalaryValue == 1 && salary >= 0 && salary <= std::numeric_limits<std::int32_t>::max())
+  if (p_.league.LeagueRules.SalaryValue == 1 && salary >= 0 &&
+      salary <= std::numeric_limits<std::int32_t>::max())
     r.RealSalary = numtext::CLng(salary);
   r.FirstName.set(numtext::Trim(f.FirstName));
   r.LastName.set(numtext::Trim(f.LastName));
@@ -332,9 +332,11 @@ bool Editor::SaveCommand_Click() {
   r.AvailableEndDay = static_cast<std::uint8_t>(f.EndDay + 1);
   for (int k = 1; k <= 5; ++k) {
     const auto i = base::Ix(k);
-    if (f.InactiveStartMonth[i] >= 0) r.InactiveStartMonth[k] = static_cast<std::uint8_t>(f.InactiveStartMonth[i]);
+    if (f.InactiveStartMonth[i] >= 0)
+      r.InactiveStartMonth[k] = static_cast<std::uint8_t>(f.InactiveStartMonth[i]);
     if (f.InactiveStartDay[i] >= 0) r.InactiveStartDay[k] = static_cast<std::uint8_t>(f.InactiveStartDay[i]);
-    if (f.InactiveStopMonth[i] >= 0) r.InactiveStopMonth[k] = static_cast<std::uint8_t>(f.InactiveStopMonth[i]);
+    if (f.InactiveStopMonth[i] >= 0)
+      r.InactiveStopMonth[k] = static_cast<std::uint8_t>(f.InactiveStopMonth[i]);
     if (f.InactiveStopDay[i] >= 0) r.InactiveStopDay[k] = static_cast<std::uint8_t>(f.InactiveStopDay[i]);
   }
   r.PrimaryPosition = static_cast<std::uint8_t>(f.Primary);

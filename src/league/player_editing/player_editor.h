@@ -51,7 +51,8 @@ struct Form {
   std::array<int, kRatingLists> Ratings{};
   std::array<std::string, 4> OverallLabels;  // 1..3: at the primary, secondary and spot position
   int StartMonth = -1, EndMonth = -1, StartDay = -1, EndDay = -1;
-  std::array<int, 6> InactiveStartMonth{}, InactiveStartDay{}, InactiveStopMonth{}, InactiveStopDay{};  // 1..5
+  std::array<int, 6> InactiveStartMonth{}, InactiveStartDay{}, InactiveStopMonth{},
+      InactiveStopDay{};  // 1..5
   std::array<std::string, kStatBoxes> Stats;
 
   std::string PhotoPath;            // the picture shown (a path in the photo folder); empty = none

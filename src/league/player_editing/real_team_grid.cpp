@@ -1,5 +1,7 @@
 #include "league/player_editing/real_team_grid.h"
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <exception>
 #include <utility>
@@ -17,23 +19,17 @@ namespace {
 constexpr const char* kTeamTitles[14] = {"",    "FGA", "FGM", "F3A", "F3M", "FTA", "FTM",
                                          "Reb", "Off", "Ast", " St", " Bk", " To", " Pf"};
 
-// Counts 1..13 of a real-totals line.
-std::int16_t& TeamCount(RealTeamLine& line, int col) {
-  switch (col) {
-    case 1: return line.FieldGoalsAttempted;
-    case 2: return line.FieldGoalsMade;
-    case 3: return line.ThreesAttempted;
-    case 4: return line.ThreesMade;
-    case 5: return line.FreeThrowsAttempted;
-    case 6: return line.FreeThrowsMade;
-    case 7: return line.Rebounds;
-    case 8: return line.OffensiveRebounds;
-    case 9: return line.Assists;
-    case 10: return line.Steals;
-    case 11: return line.BlockedShots;
-    case 12: return line.Turnovers;
-    default: return line.PersonalFouls;
-  }
+// Counts 0..15 of a real-totals line, copied out of and back into the stored line; the window uses 1..13
+// (field goals attempted .. personal fouls).
+using TeamCounts = std::array<std::int16_t, 16>;
+TeamCounts CountsOf(const RealTeamLine& line) {
+  TeamCounts counts{};
+  static_assert(offsetof(RealTeamLine, Reserved32) == sizeof(TeamCounts));
+  std::memcpy(counts.data(), &line, sizeof(counts));
+  return counts;
+}
+void SetCounts(RealTeamLine& line, const TeamCounts& counts) {
+  std::memcpy(&line, counts.data(), sizeof(counts));
 }
 
 // Names compare by character code over all 20 stored characters.
@@ -88,8 +84,8 @@ void Window::DisplayTeams() {
     const TeamRecord& team = p_.league.Teams.at(base::Ix(teams_[r - 1]));
     auto& row = view_.Cells[r];
     row[0] = team.City.rtrimmed();
-    RealTeamLine counts = team.RealTotals[line];
-    for (int c = 1; c <= 13; ++c) row[base::Ix(c)] = GridEditing::CountCell(TeamCount(counts, c));
+    const TeamCounts counts = CountsOf(team.RealTotals[line]);
+    for (int c = 1; c <= 13; ++c) row[base::Ix(c)] = GridEditing::CountCell(counts[base::Ix(c)]);
   }
 }
 
@@ -97,23 +93,25 @@ void Window::SAVESTATS(const GridEditing::Grid& grid) {
   const int line = Line();
   for (std::size_t r = 1; r <= teams_.size(); ++r) {
     TeamRecord& team = p_.league.Teams.at(base::Ix(teams_[r - 1]));
-    RealTeamLine counts = team.RealTotals[line];
+    RealTeamLine stored = team.RealTotals[line];
+    TeamCounts counts = CountsOf(stored);
     for (int c = 1; c <= 13; ++c) {
       const double n = GridEditing::CellNumber(GridEditing::At(grid, static_cast<int>(r), c));
-      std::int16_t& count = TeamCount(counts, c);
+      std::int16_t& count = counts[base::Ix(c)];
       const bool made = c == 2 || c == 4 || c == 6 || c == 8;
       if (!made) {
         if (const auto fit = GridEditing::Fit16(n)) count = *fit;
         continue;
       }
-      const std::int16_t attempts = TeamCount(counts, c - 1);
+      const std::int16_t attempts = counts[base::Ix(c - 1)];
       if (n < attempts) {
         if (const auto fit = GridEditing::Fit16(n)) count = *fit;
       }
       // A made count kept from before never stays above the attempts just stored.
       if (count > attempts) count = attempts;
     }
-    team.RealTotals[line] = counts;
+    SetCounts(stored, counts);
+    team.RealTotals[line] = stored;
   }
 }
 

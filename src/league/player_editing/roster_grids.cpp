@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/index.h"
@@ -35,65 +36,77 @@ void Title(GridView& v, int col, const char* text, int width) {
 // Range rule of the grids: the number in the cell, rounded, when it lies in lo..hi as read.
 template <class T>
 void StoreInRange(T& field, const std::string& cell, double lo, double hi) {
-  const double n = CellNumber(cell);
-  if (n >= lo && n <= hi) field = static_cast<T>(numtext::CInt(n));
+  static_assert(sizeof(T) == 1, "wider fields of a packed record are assigned, never bound");
+  if (const auto v = GridEditing::InRange(cell, lo, hi)) field = static_cast<T>(*v);
 }
 
-// The salary field the rules' salary choice shows and edits: 1 the hand-entered one, else the computed.
-std::int32_t& GridSalary(const Program& p, PlayerRecord& player) {
+// The information grid's range rule: a number below the upper end by less than a half still passes, to
+// be stored rounded (an age of 255.4 is 255; 255.5 fails, as a feet of 8.5 does).
+std::optional<int> InfoRange(const std::string& cell, double lo, double hi) {
+  const double n = CellNumber(cell);
+  if (!(n >= lo && n < hi + 0.5)) return std::nullopt;
+  return numtext::CInt(n);
+}
+template <class T>
+void StoreInfo(T& field, const std::string& cell, double lo, double hi) {
+  static_assert(sizeof(T) == 1, "wider fields of a packed record are assigned, never bound");
+  if (const auto v = InfoRange(cell, lo, hi)) field = static_cast<T>(*v);
+}
+
+// The salary the rules' salary choice shows and edits: 1 the hand-entered one, else the computed.
+std::int32_t GridSalary(const Program& p, const PlayerRecord& player) {
   return p.league.LeagueRules.SalaryValue == 1 ? player.RealSalary : player.Salary;
+}
+void SetGridSalary(const Program& p, PlayerRecord& player, std::int32_t value) {
+  if (p.league.LeagueRules.SalaryValue == 1)
+    player.RealSalary = value;
+  else
+    player.Salary = value;
 }
 
 // Ratings grid columns 1..17: the byte of each.
 std::uint8_t& RatingByte(PlayerRecord& r, int col) {
   switch (col) {
-    case 1: return r.OffenseRating;
-    case 2: return r.PassingRating;
-    case 3: return r.InsideRating;
-    case 4: return r.OutsideRating;
-    case 5: return r.DriveRating;
-    case 6: return r.ThreeRating;
-    case 7: return r.FastbreakRating;
-    case 8: return r.DunkRating;
-    case 9: return r.RealInsidePct;
-    case 10: return r.ManDefense;
-    case 11: return r.InsideDefense;
-    case 12: return r.ForceTurnoverRating;
-    case 13: return r.SportsmanshipRating;
-    case 14: return r.DurabilityRating;
-    case 15: return r.OffReboundRating;
-    case 16: return r.DefReboundRating;
-    default: return r.ClutchRating;
-  }
-}
-
-// Statistics grid columns 1..17: the count of the line each holds (turnovers before steals and blocks).
-std::int16_t& LineCount(StatLine& s, int col) {
-  switch (col) {
-    case 1: return s.Games;
-    case 2: return s.GamesStarted;
-    case 3: return s.Minutes;
-    case 4: return s.FieldGoalsAttempted;
-    case 5: return s.FieldGoalsMade;
-    case 6: return s.ThreesAttempted;
-    case 7: return s.ThreesMade;
-    case 8: return s.FreeThrowsAttempted;
-    case 9: return s.FreeThrowsMade;
-    case 10: return s.Rebounds;
-    case 11: return s.OffensiveRebounds;
-    case 12: return s.Assists;
-    case 13: return s.Turnovers;
-    case 14: return s.Steals;
-    case 15: return s.BlockedShots;
-    case 16: return s.PersonalFouls;
-    default: return s.Disqualifications;
+    case 1:
+      return r.OffenseRating;
+    case 2:
+      return r.PassingRating;
+    case 3:
+      return r.InsideRating;
+    case 4:
+      return r.OutsideRating;
+    case 5:
+      return r.DriveRating;
+    case 6:
+      return r.ThreeRating;
+    case 7:
+      return r.FastbreakRating;
+    case 8:
+      return r.DunkRating;
+    case 9:
+      return r.RealInsidePct;
+    case 10:
+      return r.ManDefense;
+    case 11:
+      return r.InsideDefense;
+    case 12:
+      return r.ForceTurnoverRating;
+    case 13:
+      return r.SportsmanshipRating;
+    case 14:
+      return r.DurabilityRating;
+    case 15:
+      return r.OffReboundRating;
+    case 16:
+      return r.DefReboundRating;
+    default:
+      return r.ClutchRating;
   }
 }
 
 int ValidLine(int line) { return line >= 1 && line <= 3 ? line : kRealSet; }
 
 }  // namespace roster_grid_rules
-
 
 namespace ZQEDITROSTER {
 
@@ -116,7 +129,6 @@ GridView DisplayRoster(const Program& p, int slot) {
   for (int r = 1; r <= rows; ++r) {
     const PlayerRecord* player = RowPlayer(p, slot, r);
     if (player == nullptr) continue;
-    PlayerRecord copy = *player;
     auto& row = v.Cells[base::Ix(r)];
     row[0] = player->ShortName.str();
     row[1] = player->FirstName.rtrimmed();
@@ -126,7 +138,7 @@ GridView DisplayRoster(const Program& p, int slot) {
     row[5] = CountCell(player->HeightFeet);
     row[6] = CountCell(player->HeightInches);
     row[7] = CountCell(player->Weight);
-    row[8] = CountCell(GridSalary(p, copy));
+    row[8] = CountCell(GridSalary(p, *player));
     row[9] = player->CollegeYear.str();
     row[10] = player->UniformNumber.str();
   }
@@ -141,11 +153,12 @@ void SAVECHANGES_Click(Program& p, int slot, const Grid& grid) {
     player->LastName.set(At(grid, r, 2));
     player->ShortName.set(At(grid, r, 3));
     if (player->ShortName.isBlank()) player->ShortName = player->LastName;
-    StoreInRange(player->Age, At(grid, r, 4), 0, 255);
-    StoreInRange(player->HeightFeet, At(grid, r, 5), 4, 8);
-    StoreInRange(player->HeightInches, At(grid, r, 6), 0, 11);
-    StoreInRange(player->Weight, At(grid, r, 7), 0, 500);
-    StoreInRange(GridSalary(p, *player), At(grid, r, 8), 0, 32000);
+    StoreInfo(player->Age, At(grid, r, 4), 0, 255);
+    StoreInfo(player->HeightFeet, At(grid, r, 5), 4, 8);
+    StoreInfo(player->HeightInches, At(grid, r, 6), 0, 11);
+    if (const auto weight = InfoRange(At(grid, r, 7), 0, 500))
+      player->Weight = static_cast<std::int16_t>(*weight);
+    if (const auto salary = InfoRange(At(grid, r, 8), 0, 32000)) SetGridSalary(p, *player, *salary);
     player->CollegeYear.set(numtext::Left(At(grid, r, 9), 2));
     player->UniformNumber.set(At(grid, r, 10));
   }
@@ -159,8 +172,9 @@ using namespace roster_grid_rules;
 
 namespace {
 
-constexpr const char* kStatTitles[18] = {"",     "   G", "  GS", " Min", "FGA",  "FGM",  "3PA",  "3PM",  "FTA",
-                                         "FTM",  " Reb", " Off", " Ast", "  To", "  St", "  Bk", "  Pf", " Dq"};
+constexpr const char* kStatTitles[18] = {"",     "   G", "  GS", " Min", "FGA",  "FGM",
+                                         "3PA",  "3PM",  "FTA",  "FTM",  " Reb", " Off",
+                                         " Ast", "  To", "  St", "  Bk", "  Pf", " Dq"};
 
 // Bound rule: the number, rounded, when it is at most the bound as now stored; otherwise the bound. A
 // number that no count can hold leaves the count as it was.
@@ -183,41 +197,54 @@ GridView DisplayRoster(const Program& p, int slot, int line) {
   for (int r = 1; r <= rows; ++r) {
     const PlayerRecord* player = RowPlayer(p, slot, r);
     if (player == nullptr) continue;
-    StatLine s = player->Stats[ValidLine(line)];
+    const GridEditing::LineCounts counts = GridEditing::CountsOf(player->Stats[ValidLine(line)]);
     auto& row = v.Cells[base::Ix(r)];
     row[0] = player->ShortName.str();
-    for (int c = 1; c <= 17; ++c) row[base::Ix(c)] = CountCell(LineCount(s, c));
+    for (int c = 1; c <= 17; ++c)
+      row[base::Ix(c)] = CountCell(counts[base::Ix(GridEditing::kBoxToLine[base::Ix(c - 1)])]);
   }
   return v;
 }
 
 void SaveCommand_Click(Program& p, int slot, int line, const Grid& grid) {
+  enum { G, GS, Min, FGA, FGM, TPA, TPM, FTA, FTM, Reb, Off, Ast, St, Blk, TO, PF, DQ };
   for (int r = 1; r <= RosterRows(p); ++r) {
     PlayerRecord* player = RowPlayer(p, slot, r);
     if (player == nullptr) continue;
     StatLine s = player->Stats[ValidLine(line)];
-    StoreInRange(s.Games, At(grid, r, 1), 0, 255);
-    StoreInRange(s.GamesStarted, At(grid, r, 2), 0, 255);
-    StoreInRange(s.Minutes, At(grid, r, 3), 0, 5000);
-    StoreInRange(s.FieldGoalsAttempted, At(grid, r, 4), 0, 5000);
-    StoreBounded(s.FieldGoalsMade, At(grid, r, 5), s.FieldGoalsAttempted);
-    StoreBounded(s.ThreesAttempted, At(grid, r, 6), s.FieldGoalsAttempted);
-    StoreBounded(s.ThreesMade, At(grid, r, 7), s.ThreesAttempted);
-    StoreInRange(s.FreeThrowsAttempted, At(grid, r, 8), 0, 5000);
-    StoreBounded(s.FreeThrowsMade, At(grid, r, 9), s.FreeThrowsAttempted);
-    StoreInRange(s.Rebounds, At(grid, r, 10), 0, 5000);
-    const double off = CellNumber(At(grid, r, 11));
-    if (off <= s.Rebounds) {
-      if (const auto fit = GridEditing::Fit16(off)) s.OffensiveRebounds = *fit;
+    GridEditing::LineCounts n = GridEditing::CountsOf(s);
+    // Each column's count, from the cell of column c.
+    auto cell = [&](int c) -> const std::string& { return At(grid, r, c); };
+    auto range = [&](int count, int c, double hi) {
+      if (const auto v = GridEditing::InRange(cell(c), 0, hi))
+        n[base::Ix(count)] = static_cast<std::int16_t>(*v);
+    };
+    auto bounded = [&](int count, int c, int bound) {
+      StoreBounded(n[base::Ix(count)], cell(c), n[base::Ix(bound)]);
+    };
+    range(G, 1, 255);
+    range(GS, 2, 255);
+    range(Min, 3, 5000);
+    range(FGA, 4, 5000);
+    bounded(FGM, 5, FGA);
+    bounded(TPA, 6, FGA);
+    bounded(TPM, 7, TPA);
+    range(FTA, 8, 5000);
+    bounded(FTM, 9, FTA);
+    range(Reb, 10, 5000);
+    const double off = CellNumber(cell(11));
+    if (off <= n[Reb]) {
+      if (const auto fit = GridEditing::Fit16(off)) n[Off] = *fit;
     } else {
-      s.OffensiveRebounds = static_cast<std::int16_t>(std::floor(s.Rebounds * 0.333));
+      n[Off] = static_cast<std::int16_t>(std::floor(n[Reb] * 0.333));
     }
-    StoreInRange(s.Assists, At(grid, r, 12), 0, 5000);
-    StoreInRange(s.Turnovers, At(grid, r, 13), 0, 5000);
-    StoreInRange(s.Steals, At(grid, r, 14), 0, 5000);
-    StoreInRange(s.BlockedShots, At(grid, r, 15), 0, 5000);
-    StoreInRange(s.PersonalFouls, At(grid, r, 16), 0, 5000);
-    StoreInRange(s.Disqualifications, At(grid, r, 17), 0, 255);
+    range(Ast, 12, 5000);
+    range(TO, 13, 5000);
+    range(St, 14, 5000);
+    range(Blk, 15, 5000);
+    range(PF, 16, 5000);
+    range(DQ, 17, 255);
+    GridEditing::SetCounts(s, n);
     player->Stats[ValidLine(line)] = s;
   }
 }
@@ -230,9 +257,9 @@ using namespace roster_grid_rules;
 
 namespace {
 
-constexpr const char* kRatingTitles[18] = {"",        "Offense", "Pass",   "O-In",  "O-Out",  "O-Drive",
-                                           "O-Three", "O-Fast",  "Dunk",   "Real In", "D-Man", "D-In",
-                                           "D-Force", "Sports",  "Durab",  "OffReb", "DefReb", "Clutch"};
+constexpr const char* kRatingTitles[18] = {"",        "Offense", "Pass",  "O-In",    "O-Out",  "O-Drive",
+                                           "O-Three", "O-Fast",  "Dunk",  "Real In", "D-Man",  "D-In",
+                                           "D-Force", "Sports",  "Durab", "OffReb",  "DefReb", "Clutch"};
 
 }  // namespace
 
