@@ -141,12 +141,12 @@ ZqModifyPlayer::ZqModifyPlayer(Program& p, QWidget* parent) : QDialog(parent), p
     InactiveStartMonth[i] =
         EditorList(InactiveFrame, QString("InactiveStartMonth%1").arg(k), lists.InactiveMonths, 5, row, 80);
     InactiveStartDay[i] =
-        EditorList(InactiveFrame, QString("InactiveStartDay%1").arg(k), lists.InactiveDays, 88, row, 55);
-    EditorCaption(InactiveFrame, QString("ToLabel%1").arg(k), "to", 146, row, 18);
+        EditorList(InactiveFrame, QString("InactiveStartDay%1").arg(k), lists.InactiveDays, 87, row, 62);
+    EditorCaption(InactiveFrame, QString("ToLabel%1").arg(k), "to", 152, row, 16);
     InactiveStopMonth[i] =
-        EditorList(InactiveFrame, QString("InactiveStopMonth%1").arg(k), lists.InactiveMonths, 165, row, 80);
+        EditorList(InactiveFrame, QString("InactiveStopMonth%1").arg(k), lists.InactiveMonths, 168, row, 80);
     InactiveStopDay[i] =
-        EditorList(InactiveFrame, QString("InactiveStopDay%1").arg(k), lists.InactiveDays, 248, row, 55);
+        EditorList(InactiveFrame, QString("InactiveStopDay%1").arg(k), lists.InactiveDays, 251, row, 62);
   }
 
   // Ratings and positions.
@@ -218,10 +218,11 @@ ZqModifyPlayer::ZqModifyPlayer(Program& p, QWidget* parent) : QDialog(parent), p
     });
   }
   QLabel* all =
-      EditorCaption(ProjectionFrame, "IncreaseLabel", "Increase or decrease ALL stat totals.", 8, 52, 215);
+      EditorCaption(ProjectionFrame, "IncreaseLabel", "Increase or decrease ALL stat totals.", 8, 50, 215);
   all->setWordWrap(true);
+  all->setFixedHeight(34);
   QLabel* note = EditorCaption(ProjectionFrame, "NoteLabel",
-                               "Note: Very small % changes may NOT change small stats totals.", 8, 80, 215);
+                               "Note: Very small % changes may NOT change small stats totals.", 8, 88, 215);
   note->setWordWrap(true);
   note->setFixedHeight(40);
 
