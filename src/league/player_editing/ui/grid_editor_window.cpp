@@ -61,7 +61,7 @@ void GridEditorWindow::ShowView(const GridEditing::GridView& view) {
   const int rows = static_cast<int>(view.Cells.size());
   EditGrid->SetRows(rows);
   EditGrid->SetCols(static_cast<int>(view.ColWidths.size()));
-  EditGrid->SetFixedRows(rows > 1 ? 1 : 0);
+  EditGrid->SetFixedRows(1);
   EditGrid->SetFixedCols(1);
   for (std::size_t c = 0; c < view.ColWidths.size(); ++c)
     EditGrid->SetColWidthTwips(static_cast<int>(c), view.ColWidths[c]);

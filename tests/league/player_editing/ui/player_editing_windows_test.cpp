@@ -261,6 +261,30 @@ TEST_F(PlayerEditingRosterWindowsTest, TheInformationGridEditsThroughItsCellEdit
   window.hide();
 }
 
+TEST_F(PlayerEditingRosterWindowsTest, ThePlayerEditorKeepsItsListsAndItsStatEditingSwitchBetweenShowings) {
+  ui::ZqModifyPlayer& editor = ui::PlayerEditor(p, &owner, 1, 2);
+  editor.show();
+  EXPECT_EQ(editor.RatingList[0]->count(), 21);
+  EXPECT_EQ(editor.AgeList->count(), 99);
+  editor.AllStatEditingCheck->click();
+  editor.PrimaryPositionList->setCurrentIndex(4);
+  emit editor.PrimaryPositionList->activated(4);
+  editor.CancelCommand->click();
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(+p.teamSlots.Player(1, 2).PrimaryPosition, 4);  // written at the choice, kept by Cancel
+
+  EXPECT_EQ(&ui::PlayerEditor(p, &owner, 1, 3), &editor);
+  editor.show();
+  EXPECT_EQ(editor.windowTitle().toStdString(),
+            "Modify Player: " + p.teamSlots.Player(1, 3).FirstName.trimmed() + " " +
+                p.teamSlots.Player(1, 3).LastName.trimmed());
+  EXPECT_EQ(editor.RatingList[0]->count(), 21);
+  EXPECT_EQ(editor.AgeList->count(), 99);
+  EXPECT_TRUE(editor.AllStatEditingCheck->isChecked());
+  EXPECT_TRUE(editor.StatText[16]->isEnabled());
+  editor.CancelCommand->click();
+}
+
 TEST_F(PlayerEditingRosterWindowsTest, TheStatisticsAndRatingsGridsStoreTheirCells) {
   ui::ZQEDITSTATS& stats = ui::StatisticsGrid(p, &owner, 1, kRealSet);
   stats.show();
