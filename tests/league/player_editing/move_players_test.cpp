@@ -8,13 +8,16 @@
 #include <string>
 
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "base/scripted_prompts.h"
 #include "league/transactions/league_file_reads.h"
 #include "program/league_limits.h"
 #include "storage/league_file_path.h"
+#include "storage/league_journal.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 #include "support/fixture_league.h"
+#include "support/record_bytes.h"
 
 namespace {
 
@@ -133,6 +136,27 @@ TEST_F(MovePlayersTest, AFullPlayerFileTakesNoNewRecordAndNothingChanges) {
   EXPECT_EQ(+player(1, 1).TeamNumber, 1);
   EXPECT_EQ(+p.league.Teams[1].Roster[1], PlayerId(1, 1));
   EXPECT_EQ(fs::file_size(PlayerFile()), (kMaxPlayerRecord - 2) * kPlayerRecordLength + 1499);
+}
+
+// A delete or a release cut off after its first record, as a crash would: the league's next opening
+// puts the player file back as it was, and the players in memory were not changed.
+TEST_F(MovePlayersTest, ACommandCutOffMidwayLeavesThePlayerFileAsItWas) {
+  player(1, 2).Stats[kReplaySet].Games = 10;
+  const record_bytes::Bytes before = record_bytes::ReadFileBytes(PlayerFile());
+  for (const bool release : {false, true}) {
+    SCOPED_TRACE(release);
+    prompts().yesNo = {true, true};
+    p.journal.StopAfterWrites = 1;
+    if (release)
+      EXPECT_THROW(window.ReleaseCommand_Click({0, 1, 2}), base::JournalStopped);
+    else
+      EXPECT_THROW(window.DeleteCommand_Click({0, 1, 2}), base::JournalStopped);
+    p.journal.StopAfterWrites = 0;
+    ASSERT_TRUE(storage::RecoverLeagueJournal(p.folders.LeagueFolder, p.folders.DataRoot));
+    EXPECT_TRUE(record_bytes::ReadFileBytes(PlayerFile()) == before);
+    EXPECT_EQ(+player(1, 1).TeamNumber, 1);
+    EXPECT_EQ(+p.league.Teams[1].Roster[1], PlayerId(1, 1));
+  }
 }
 
 }  // namespace
