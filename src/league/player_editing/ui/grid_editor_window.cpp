@@ -1,5 +1,6 @@
 #include "league/player_editing/ui/grid_editor_window.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,11 @@ GridEditorWindow::GridEditorWindow(Program& p, QWidget* parent, const char* name
   EditGrid = new platform::FlexGrid(this);
   EditGrid->setObjectName(gridName);
   EditGrid->setGeometry(8, 38, 844, 430);
+  // The columns are as narrow as their twips say, in a small font.
+  QFont small = EditGrid->font();
+  small.setPointSize(8);
+  EditGrid->setFont(small);
+  EditGrid->setWordWrap(false);
   Text1 = new QLineEdit(EditGrid->viewport());
   Text1->setObjectName("Text1");
   if (maxLength > 0) Text1->setMaxLength(maxLength);
@@ -66,6 +72,12 @@ void GridEditorWindow::ShowView(const GridEditing::GridView& view) {
   for (std::size_t c = 0; c < view.ColWidths.size(); ++c)
     EditGrid->SetColWidthTwips(static_cast<int>(c), view.ColWidths[c]);
   EditGrid->SetTexts(view.Cells);
+  // A column too narrow for its texts in this font is widened, so that no number is cut.
+  for (int c = 0; c < EditGrid->Cols(); ++c) {
+    const int width = EditGrid->columnWidth(c);
+    EditGrid->resizeColumnToContents(c);
+    if (EditGrid->columnWidth(c) < width) EditGrid->setColumnWidth(c, width);
+  }
   row_ = col_ = -1;
 }
 
