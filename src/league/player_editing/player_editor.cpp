@@ -85,6 +85,10 @@ std::string WholeText(double x) { return std::to_string(static_cast<long long>(x
 // Halves go up: the whole part of x + 0.5.
 double RoundUp(double x) { return std::floor(x + 0.5); }
 
+// The two defence ratings as the user set them: the team loader derives them from the base defence
+// ratings only while this mark is not set, which would put the user's values aside.
+void KeepDefenceRatings(PlayerRecord& r) { r.DefenseMarker = 99; }
+
 bool AcceptedPhotoName(const std::string& name) {
   if (name.size() <= 5) return false;
   const std::string end = numtext::UCase(name.substr(name.size() - 4));
@@ -241,7 +245,10 @@ void Editor::RatingList_Click(int element, int index) {
   if (element < 0 || element >= kRatingLists) return;
   form.Ratings[base::Ix(element)] = index;
   if (element != kDefOutside && element != kDefInside) return;
-  if (index >= 0) RatingByte(Player(), element) = static_cast<std::uint8_t>(index);
+  if (index >= 0) {
+    RatingByte(Player(), element) = static_cast<std::uint8_t>(index);
+    KeepDefenceRatings(Player());
+  }
   DisplayOverallDefenseLabels();
 }
 
@@ -350,6 +357,7 @@ bool Editor::SaveCommand_Click() {
     if (scaled && f.Ratings[base::Ix(k)] == (k == kOffense ? f.ShownOffense : f.ShownRealInside)) continue;
     RatingByte(r, k) = static_cast<std::uint8_t>(scaled ? index * 10 : index);
   }
+  KeepDefenceRatings(r);
   return true;
 }
 

@@ -299,6 +299,8 @@ void SAVECHANGES_Click(Program& p, int slot, const Grid& shown, const Grid& grid
       }
       StoreInRange(byte, cell, 0, c == 2 ? 15 : 10);
     }
+    // The defence ratings stored here are the player's own: the team loader derives them no more.
+    player->DefenseMarker = 99;
   }
 }
 
