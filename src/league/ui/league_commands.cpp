@@ -8,6 +8,9 @@
 #include "league/autoplay/ui/zqautoplay.h"
 #include "league/autoplay/ui/zqstandingsbydate.h"
 #include "league/fiction/create_request.h"
+#include "league/player_editing/ui/grid_editor_window.h"
+#include "league/player_editing/ui/player_editing_windows.h"
+#include "league/player_editing/ui/zqmodifyplayer.h"
 #include "league/schedule/schedule_menu.h"
 #include "league/schedule/ui/zqcomputerschedule.h"
 #include "league/schedule/ui/zqimportcsvschedule.h"
@@ -70,12 +73,24 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
     host.runModal(form, [&form] { form.exec(); });
   });
 
-  // The transactions window is made once, so that an act before its Exit can keep what it shows.
+  // The transactions window is made once, so that an act before its Exit can keep what it shows. Its
+  // "Modify Player Ratings" and "Create New Player" open the player editor on the selected player.
   registry.Register(command::TransactionsAndRosterToolsMenu,
                     [transactions = KeptWindow<ZqTransactions>()](CommandHost& host) {
-                      ZqTransactions& form = transactions.Get(host);
+                      TransactionChildWindows children;
+                      children.PlayerEditor = [&host](Program& p, QWidget* owner) {
+                        ZqModifyPlayer& editor = PlayerEditor(p, owner, 1, p.roster.SelectedPlayer);
+                        host.runModal(editor, [&editor] { editor.exec(); });
+                      };
+                      ZqTransactions& form = transactions.Get(host, children);
                       host.runModal(form, [&form] { form.exec(); });
                     });
+
+  // Every team's real totals, the window kept between showings.
+  registry.Register(command::REALTEAMSTATS, [](CommandHost& host) {
+    ZQREALTEAM& form = RealTeamStats(host.program(), host.owner());
+    host.runModal(form, [&form] { form.exec(); });
+  });
 
   registry.Register(command::SCHEDULEMENU, ShowScheduleEditor);
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "league/transactions/transactions_window.h"
@@ -31,6 +32,8 @@ class ZqTransactions : public QDialog {
   Q_OBJECT
  public:
   explicit ZqTransactions(Program& p, QWidget* parent = nullptr, TransactionChildWindows children = {});
+  ZqTransactions(Program& p, TransactionChildWindows children, QWidget* parent)
+      : ZqTransactions(p, parent, std::move(children)) {}
 
   // Draws the logic's view.
   void Draw();

@@ -1,0 +1,50 @@
+// "Move Multiple Players": several players of the roster screen's team chosen at once, deleted from the
+// league or released to the free-agent pool.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "league/player_editing/move_players.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+struct Program;
+
+namespace ui {
+
+class ZqMoveMultiplePlayers : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ZqMoveMultiplePlayers(Program& p, QWidget* parent = nullptr);
+  // The team slot shown and the roster screen's team label, for the next showing.
+  void SetSlot(int slot, const std::string& teamLabel) {
+    slot_ = slot;
+    teamLabel_ = teamLabel;
+  }
+  ::ZqMoveMultiplePlayers::Window& logic() { return logic_; }
+
+  QComboBox* TeamList = nullptr;
+  QPushButton* TradeCommand = nullptr;
+  QPushButton* DeleteCommand = nullptr;
+  QPushButton* ReleaseCommand = nullptr;
+  QPushButton* ExitCommand = nullptr;
+  QListWidget* PlayerList = nullptr;
+  QLabel* TeamLabel = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Draw();
+  std::vector<int> SelectedRows() const;
+
+  Program& p_;
+  ::ZqMoveMultiplePlayers::Window logic_;
+  int slot_ = 1;
+  std::string teamLabel_;
+};
+
+}  // namespace ui
