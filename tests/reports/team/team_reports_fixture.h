@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,9 @@ namespace team_reports_test {
 class TeamReportsFixture : public fixture_league::FixtureLeagueTest {
  protected:
   TeamReportsFixture() {
+    // The window saves the settings: into a program folder of the test's own, not the shipped data's.
+    p.folders.ProgramFolder = base::JoinPath(root.path(), "program");
+    std::filesystem::create_directories(p.folders.ProgramFolder);
     p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
     ZQLOAD::FillMonthNames(p.phrases);
   }
