@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -118,6 +119,12 @@ TEST_F(ZqTeamReportsTest, ShowsEveryTabOfATeamItsBoxesAndReportsAndKeepsASortOve
   RunTeamReports("TEAMREPORTS", [&](ui::ZQTEAMREPORTS& reports) {
     EXPECT_EQ(reports.windowTitle(), "Veltro! Ruduvadodu Team Reports");
     EXPECT_GT(window_checks::ColoursDrawn(reports), 20);
+    EXPECT_EQ(reports.Command2->text(), "View/Print");
+    EXPECT_EQ(reports.ViewPrintGameScoreCommand->text(), "View/Print Scores");
+    EXPECT_EQ(reports.Frame2->title(), "Statistics");
+    EXPECT_EQ(reports.SSTab1->tabText(7), "Team Shooting");
+    EXPECT_EQ(reports.TeamTab->tabText(3), "Lows");
+    EXPECT_EQ(reports.BoxList->toolTip(), "Double Click game to view box.");
     // The thirty teams, by name; the first one is shown.
     ASSERT_EQ(reports.TeamList->count(), 30);
     for (int i = 1; i < 30; ++i)
@@ -153,6 +160,20 @@ TEST_F(ZqTeamReportsTest, ShowsEveryTabOfATeamItsBoxesAndReportsAndKeepsASortOve
     EXPECT_FALSE(numtext::Trim(reports.LowGrid->TextMatrix(13, 1)).empty());
     EXPECT_TRUE(reports.BoxList->item(0)->text().contains(" W  ") ||
                 reports.BoxList->item(0)->text().contains(" L  "));
+
+    // A player of the roster list opens his card, the window unchanged when it closes.
+    int cards = 0;
+    reports.ShowPlayerCard = [&](Program& shown, QWidget* owner) {
+      ++cards;
+      EXPECT_EQ(owner, &reports);
+      EXPECT_EQ(std::to_string(shown.roster.SelectedPlayer), reports.RosterGrid->TextMatrix(2, 3));
+      EXPECT_EQ(shown.teamSlots.SlotIndex, 1);
+    };
+    Press(reports.RosterGrid, 2, 1);
+    EXPECT_EQ(cards, 1);
+    EXPECT_EQ(reports.TeamList->currentRow(), played);
+    Press(reports.RosterGrid, 0, 1);  // the header row opens nothing
+    EXPECT_EQ(cards, 1);
 
     // Real and replay statistics: the replay line holds the one game played.
     reports.SSTab1->setCurrentIndex(1);
