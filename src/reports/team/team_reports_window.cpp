@@ -233,6 +233,8 @@ void Window::DisplayTeam() {
   if (candidates == 0) {
     // Nothing to list: the grid stays empty, and the small grids show this team, not the one before.
     grid.SetRows(1);
+    grid.widths.clear();
+    grid.SetCols(2);
     FillSideGrids(team);
     return;
   }

@@ -286,6 +286,7 @@ TEST_F(TeamReportsWindowTest, ATeamWithoutCandidatesShowsItsOwnSmallGrids) {
   ASSERT_GT(w.view().RosterGrid.Rows(), 1);
   w.TeamList_Click(LineOf(4));
   EXPECT_EQ(grid().Rows(), 1);
+  EXPECT_EQ(grid().At(0, 1), "");
   EXPECT_EQ(w.view().RosterGrid.Rows(), 1);
   EXPECT_EQ(w.view().TeamGrid.At(0, 1), "   DEN");
   EXPECT_EQ(w.view().HighGrid.At(0, 1), "   DEN");
