@@ -41,6 +41,7 @@
 #include "program/sound_state.h"
 #include "program/stat_panels_state.h"
 #include "program/strategy_state.h"
+#include "program/team_reports_state.h"
 #include "program/team_slots.h"
 
 struct Program {
@@ -74,6 +75,7 @@ struct Program {
   DayDisplayState dayDisplay;    // the auto-play window's day display and now-playing frame
   DashboardState dashboard;      // the dashboard refresh: aggregates, teams by name, factors
   ReportState reports;           // the loaded report and the report viewer's flags
+  TeamReportsState teamReports;  // the team reports window's report choice and team label
   AutoPlayState autoplay;        // the auto-play driver: run flags, the day shown, the day journal
   StrategyState strategy;        // the game plan window and the matchup drag
   GameStartState gameStart;      // the game kind being set up, the game screen shown, the start hooks

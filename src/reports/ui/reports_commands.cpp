@@ -4,13 +4,14 @@
 #include "program/program.h"
 #include "reports/leaders/leader_tables.h"
 #include "reports/ui/zqleaders2010.h"
+#include "reports/ui/zqteamreports.h"
 #include "shell/ui/command_registry.h"
 
 namespace ui {
 
-// Of the report windows that the menus and the command row open, the leader boards are built; the
-// others (the player reports, the database, the team reports and compare, the standings, the records)
-// stay disabled.
+// The report windows that the menus and the command row open. The leader boards and the team reports
+// are built; the others (the player reports, the database, compare, the standings, the records) stay
+// disabled, and so do their entries and the row's buttons.
 void RegisterReportsCommands(CommandRegistry& registry) {
   namespace command = ::ZQMAINMENU::command;
 
@@ -35,6 +36,20 @@ void RegisterReportsCommands(CommandRegistry& registry) {
     leaders::CloseLeaderBoards(p);
     host.refreshNews();
   });
+
+  // The team reports window is made once and hidden by its "&Ok", so that its choices and last display
+  // survive until it is shown again; the menu entry and the row's "Stats", "Team Stats" or "Team
+  // Reports" button open it, activated afresh. Its roster list's player card stays closed until the
+  // player card window is there to open.
+  const KeptWindow<ZQTEAMREPORTS> teamReports;
+  const auto showTeamReports = [teamReports](CommandHost& host) {
+    host.program().shell.TeamReportsSkipActivate = 0;
+    ZQTEAMREPORTS& form = teamReports.Get(host);
+    host.runModal(form, [&form] { form.ShowModal(); });
+    host.paintNews();
+  };
+  registry.Register(command::TEAMREPORTS, showTeamReports);
+  registry.Register(command::MainCommandTeamReports, showTeamReports);
 }
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-// The main window's commands that open the report windows (none yet).
+// The main window's commands that open the report windows: the team reports window.
 #pragma once
 
 namespace ui {

@@ -169,6 +169,8 @@ void ZQSTATREPORT::ShowReport() {
     window.logoTop = logo.box.top();
     window.logoHeight = logo.box.height();
     window.logoWidth = logo.box.width();
+    window.oneTeamOption = p_.teamReports.OneTeamOption;
+    window.teamLabelCaption = p_.teamReports.TeamLabelCaption;
     window.headlineWidth = [](const std::string& caption) {
       return ReportPage::HeadlineWidth(QString::fromStdString(caption));
     };

@@ -332,6 +332,23 @@ TEST_F(ZqStatReportTest, SavesAsTextAndAsHtmlThroughItsOwnSaveAndOverwriteDialog
   EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(ZqStatReportTest, AOneTeamTeamReportIsHeadedByTheTeamReportsWindowsTeamLabel) {
+  // What the team reports window shows as it builds a report of one team.
+  p.teamReports.OneTeamOption = true;
+  p.teamReports.TeamLabelCaption = "2019-20 Riverton Comets";
+  Report("TEAMREPORT", {"Riverton      G", "Smith        3"});
+  Open();
+  EXPECT_TRUE(Page().HeadlineLabel().visible);
+  EXPECT_EQ(Page().HeadlineLabel().caption, " 2019-20 Riverton Comets ");
+  EXPECT_TRUE(Page().HeadlineLabel().teamLabelLook);
+  viewer.reset();
+  // A report of every team keeps the frame off.
+  p.teamReports.OneTeamOption = false;
+  Report("TEAMREPORT", {"Riverton      G"});
+  Open();
+  EXPECT_FALSE(Page().HeadlineLabel().teamLabelLook);
+}
+
 TEST_F(ZqStatReportTest, ABoxScoreShowsBothLogosAndTheResultOverTheBand) {
   p.folders.LogoFolder = folder.path();
   QImage logo(20, 20, QImage::Format_RGB32);

@@ -114,6 +114,8 @@ TEST(CommandRegistryTest, TheAreasRegisterTheBuiltCommands) {
                                        "SCHEDULEDGAME",
                                        "ScheduledPlayoffGamesMenu",
                                        "StandingsByDateMenu",
+                                       "TEAMREPORTS",
+                                       "MainCommandTeamReports",
                                        "SETUP",
                                        "MainCommandSeason",
                                        "GAMEPREFERENCES",
@@ -414,6 +416,8 @@ TEST_F(RegisteredWindowsTest, EachRegisteredCommandOpensItsWindow) {
       {command::AboutMenu, "ZqAbout"},
       {command::PlayoffBracketsCommand, "ZqPlayoffs2011"},
       {command::MainCommandSeason, "ZQSETUPFORM"},
+      {command::TEAMREPORTS, "ZQTEAMREPORTS"},
+      {command::MainCommandTeamReports, "ZQTEAMREPORTS"},
       // Switching the season mode and making folders (exchange's tests), the maintenance and package
       // commands (exchange's tests), the internet, help and exit commands (the menu bar's tests).
       {command::SwtchToPlayoffsMenu, ""},

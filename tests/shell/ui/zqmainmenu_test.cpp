@@ -143,11 +143,13 @@ TEST_F(ZqMainMenuTest, CommandRowCaptionsPlacesAndDisabledCommands) {
     EXPECT_EQ(b->x() - before, 1) << captions[i];
   }
   // The windows of these commands are not built yet.
-  for (int i : {2, 3, 4, 5, 7, 8}) EXPECT_FALSE(Command(i)->isEnabled()) << captions[i];
+  for (int i : {2, 3, 4, 7, 8}) EXPECT_FALSE(Command(i)->isEnabled()) << captions[i];
   // These follow the menu entries they run or share.
   EXPECT_EQ(Command(0)->isEnabled(), window->Menu->entry("SCHEDULEDGAME")->isEnabled());
   EXPECT_TRUE(Command(1)->isEnabled());
   EXPECT_EQ(Command(1)->isEnabled(), window->Menu->entry("EXHIBITIONGAME")->isEnabled());
+  EXPECT_TRUE(Command(5)->isEnabled());
+  EXPECT_EQ(Command(5)->isEnabled(), window->Menu->entry("TEAMREPORTS")->isEnabled());
   EXPECT_TRUE(Command(6)->isEnabled());
   EXPECT_EQ(Command(6)->isEnabled(), window->Menu->entry("LEAGUELEADERS")->isEnabled());
   EXPECT_EQ(Command(9)->isEnabled(), window->Menu->entry("RULES")->isEnabled());

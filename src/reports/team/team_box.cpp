@@ -1,0 +1,96 @@
+#include "reports/team/team_box.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/index.h"
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "league/schedule/played_game_box.h"
+#include "postgame/box_tools.h"
+#include "program/program.h"
+#include "reports/report_file.h"
+#include "reports/report_router.h"
+
+namespace ZQTEAMREPORTS {
+
+namespace {
+
+using base::Ix;
+
+// What reading a box for viewing would otherwise leave behind in the game's own box values.
+struct ListedBoxKeeper {
+  explicit ListedBoxKeeper(Program& p)
+      : p(p),
+        box(p.session.box.BoxScores),
+        plays(p.session.log.ScoringPlays),
+        playCount(p.session.log.ScoringPlayCount),
+        boxFileName(p.session.possession.BoxFileName),
+        statsOnly(p.session.box.BoxStatsOnly) {}
+  ~ListedBoxKeeper() {
+    p.session.box.BoxScores = std::move(box);
+    p.session.log.ScoringPlays = std::move(plays);
+    p.session.log.ScoringPlayCount = playCount;
+    p.session.possession.BoxFileName = std::move(boxFileName);
+    p.session.box.BoxStatsOnly = statsOnly;
+  }
+  ListedBoxKeeper(const ListedBoxKeeper&) = delete;
+  ListedBoxKeeper& operator=(const ListedBoxKeeper&) = delete;
+
+  Program& p;
+  BoxScoreRecord box;
+  std::vector<ScoringPlayEntry> plays;
+  int playCount;
+  std::string boxFileName;
+  bool statsOnly;
+};
+
+}  // namespace
+
+std::vector<std::string> ListedGameBoxLines(const Program& p) {
+  std::vector<std::string> lines = ZQSCHEDULE::PlayedGameBoxLines(p, ZQSCHEDULE::BoxClock::AutoPlay);
+  const BoxScoreRecord& box = p.session.box.BoxScores;
+  const int text = std::min<int>(box.TextLineCount, kBoxTextLines);
+  const int plays = std::clamp(p.session.log.ScoringPlayCount, 0, kBoxScoringPlays);
+  // Behind the text: the summary's header, then a line per play.
+  if (static_cast<int>(lines.size()) != text + 1 + plays) return lines;
+  for (int i = 1; i <= plays; ++i)
+    if (p.session.log.ScoringPlays[Ix(i)].ShotCode.bytes[0] == '-') lines[Ix(text + i)] += " ";
+  return lines;
+}
+
+bool ShowListedGameBox(Program& p, int result) {
+  if (result < 1 || result >= static_cast<int>(p.league.Results.size())) return false;
+  const std::string name = p.league.Results[Ix(result)].BoxFile.rtrimmed();
+  if (!base::IsBareFileName(name)) {
+    p.prompts->Message("The box score of this game cannot be shown: \"" + name +
+                           "\" is not the name of a box file in the league folder.",
+                       "Box Score");
+    return false;
+  }
+  const ListedBoxKeeper keep(p);
+  p.session.possession.BoxFileName = name;
+  p.session.box.BoxStatsOnly = true;  // the figures only: the game state stays as it is
+  if (!ZQBOXTOOLS::LoadBoxScore(p)) return false;
+
+  // The summary lists the record's own scoring plays, whether or not a game is in progress.
+  const BoxScoreRecord& box = p.session.box.BoxScores;
+  const int plays =
+      box.ScoringMarker == kBoxMarker ? std::clamp<int>(box.ScoringPlayTotal, 0, kBoxScoringPlays) : 0;
+  p.session.log.ScoringPlayCount = plays;
+  for (int i = 1; i <= plays; ++i) p.session.log.ScoringPlays[Ix(i)] = box.ScoringPlayList[i];
+
+  p.reports.ReportLines.clear();
+  p.reports.ReportLineCount = 0;
+  try {
+    reports::WriteReportFile(p, ListedGameBoxLines(p));
+  } catch (const base::FileError& e) {
+    p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Box Score");
+    return false;
+  }
+  p.shell.ReportType = "BOX";
+  ZQMAINMENU::StatReportXXX(p);
+  return true;
+}
+
+}  // namespace ZQTEAMREPORTS

@@ -1,0 +1,155 @@
+// The box score of a game listed by the team reports window: its report lines with the scoring
+// summary, and a double click on a played game of the list, which reads the saved box for viewing only.
+#include "reports/team/team_box.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/record_file.h"
+#include "reports/team/team_reports_fixture.h"
+#include "storage/schedule_file.h"
+#include "support/recording_report_windows.h"
+
+namespace team_reports_test {
+namespace {
+
+class TeamBoxTest : public TeamReportsFixture {
+ protected:
+  TeamBoxTest() { p.settings.QXsetup.BoxScoringPlays = 1; }
+  // Plays game 1 of the schedule, Atlanta at Boston, which books it with its box file.
+  void PlayGame() {
+    ScheduleGameRecord& e = p.league.Schedule[1];
+    e.Teams[1] = 1;
+    e.Teams[2] = 2;
+    e.Month = 11;
+    e.Day = 3;
+    e.Status.set("U");
+    p.league.ScheduleCount = 1;
+    p.rng.seed(5);
+    p.session.game.CurrentMonthOrder = 3;
+    p.session.game.CurrentDay = 3;
+    fixture_league::PlayScheduledComputerGame(p, 1);
+    ASSERT_EQ(p.league.Schedule[1].Status.str(), "P");
+    p.session.flags.GameInProgress = false;
+  }
+};
+
+TEST_F(TeamBoxTest, TheSummaryWritesTheClockAsTheRulesAskAndEachKindOfScore) {
+  BoxScoreRecord& box = p.session.box.BoxScores;
+  box.TextLineCount = 1;
+  box.TextLines[1] = "  Atlanta 100, Boston 98";
+  box.TeamAbbreviations[1] = "ATL";
+  box.TeamAbbreviations[2] = "BOS";
+  box.PlayerNames(4, 1) = "Carter";
+  const struct {
+    int clock;
+    char code;
+    const char* tenths;
+    const char* whole;
+    const char* word;
+  } plays[] = {{845, '-', "1:24.5", "1:24", "Off-Reb(3)   "},
+               {53, 'K', "05.3", ":05", "Dunk        "},
+               {4, 'k', "00.4", ":01", "Off-Reb-Dunk"},
+               {4523, 'Z', "7:32", "7:32", "Z"}};
+  int i = 0;
+  for (const auto& c : plays) {
+    ScoringPlayEntry& e = p.session.log.ScoringPlays[static_cast<std::size_t>(++i)];
+    e = ScoringPlayEntry{};
+    e.Scorer = 4;
+    e.ScoringSide = 1;
+    e.VisitorScore = 3;
+    e.HomeScore = 0;
+    e.Quarter = 1;
+    e.ClockTenths = static_cast<std::int16_t>(c.clock);
+    e.ShotCode.bytes[0] = c.code;
+    e.ScorerPoints = 3;
+  }
+  p.session.log.ScoringPlayCount = i;
+  for (const bool tenths : {true, false}) {
+    p.league.LeagueRules.DisplayTenths = tenths ? 1 : 0;
+    const std::vector<std::string> lines = ZQTEAMREPORTS::ListedGameBoxLines(p);
+    ASSERT_EQ(lines.size(), 2u + 4u);
+    EXPECT_EQ(lines[0], "  Atlanta 100, Boston 98");
+    EXPECT_EQ(lines[1], " Q   Time ATL-BOS Scoring");
+    for (int k = 0; k < 4; ++k) {
+      const std::string clock = tenths ? plays[k].tenths : plays[k].whole;
+      EXPECT_EQ(lines[static_cast<std::size_t>(k + 2)], " 1" + std::string(7 - clock.size(), ' ') + clock +
+                                                            "   3-0   ATL Carter 3           " +
+                                                            plays[k].word);
+    }
+  }
+  // Without the setting, the text alone.
+  p.settings.QXsetup.BoxScoringPlays = 0;
+  EXPECT_EQ(ZQTEAMREPORTS::ListedGameBoxLines(p).size(), 1u);
+}
+
+TEST_F(TeamBoxTest, ADoubleClickedPlayedGameShowsItsBoxAndLeavesTheGameAsItWas) {
+  PlayGame();
+  auto& windows = testsupport::RecordReports(p);
+  Open();
+  w.TeamList_Click(LineOf(1));
+  ASSERT_EQ(w.PlayedGameLines(), 1);
+  ASSERT_EQ(w.view().BoxList.size(), 1u);
+
+  for (const bool inProgress : {false, true}) {
+    SCOPED_TRACE(inProgress);
+    windows.calls.clear();
+    p.session.flags.GameInProgress = inProgress;
+    p.session.game.CurrentGame = 7;
+    p.session.game.Score[1] = 44;
+    p.session.possession.BoxFileName = "Resume.ZAZ";
+    p.session.box.BoxScores.TextLineCount = 7;
+    p.session.log.ScoringPlayCount = 9;
+    w.BoxList_DblClick(0);
+    ASSERT_FALSE(windows.calls.empty());
+    EXPECT_EQ(windows.calls[0], "viewer BOX");
+    const std::vector<std::string> lines = testsupport::ReportFileLines(p);
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        " Q   Time " + p.league.Teams[1].Abbreviation.trimmed() + "-" +
+                            p.league.Teams[2].Abbreviation.trimmed() + " Scoring"),
+              lines.end());
+    EXPECT_EQ(p.session.flags.GameInProgress, inProgress);
+    EXPECT_EQ(p.session.game.CurrentGame, 7);
+    EXPECT_EQ(p.session.game.Score[1], 44);
+    EXPECT_EQ(p.session.possession.BoxFileName, "Resume.ZAZ");
+    EXPECT_EQ(p.session.box.BoxScores.TextLineCount, 7);
+    EXPECT_EQ(p.session.log.ScoringPlayCount, 9);
+    EXPECT_EQ(w.SavedGameIndex(), 0);
+    EXPECT_EQ(w.view().BoxListIndex, 0);
+    EXPECT_EQ(p.shell.TeamReportsSkipActivate, 1);
+  }
+}
+
+TEST_F(TeamBoxTest, ABoxThatCannotBeReadIsToldAndNothingIsShown) {
+  PlayGame();
+  auto& windows = testsupport::RecordReports(p);
+  ZQLOAD::LoadScores(p);
+  ScheduleGameRecord result = p.league.Results[1];
+  const std::string boxFile = result.BoxFile.rtrimmed();
+  ASSERT_FALSE(boxFile.empty());
+  Open();
+  w.TeamList_Click(LineOf(1));
+
+  // No selection, and a line past the list, do nothing.
+  w.BoxList_DblClick(-1);
+  w.BoxList_DblClick(5);
+  EXPECT_TRUE(windows.calls.empty());
+
+  for (const std::string& name : {std::string("..\\BOX1.BOX"), std::string("Missing.BOX")}) {
+    SCOPED_TRACE(name);
+    result.BoxFile = name;
+    base::RecordFile(base::JoinPath(p.folders.LeagueFolder, kResultsFileName), kScheduleRecordLength)
+        .writeRecord(1, result);
+    w.TeamList_Click(LineOf(1));
+    prompts().shown.clear();
+    w.BoxList_DblClick(0);
+    EXPECT_TRUE(windows.calls.empty());
+    EXPECT_EQ(prompts().Messages().size(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace team_reports_test
