@@ -5,6 +5,7 @@
 
 #include "league/draft/draft_pool.h"
 #include "league/draft/draft_room.h"
+#include "league/draft/eligibility.h"
 #include "program/program.h"
 #include "storage/era_lookup.h"
 #include "storage/random_number.h"
