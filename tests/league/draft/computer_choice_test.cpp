@@ -7,9 +7,12 @@
 
 namespace {
 
-using namespace ZQDRAFTFORM;
 using testing_draws::Fraction;
 using testing_draws::Roll;
+using ZQDRAFTFORM::ChoiceValue;
+using ZQDRAFTFORM::ComputerSuggestPlayer;
+using ZQDRAFTFORM::ReadRoster;
+using ZQDRAFTFORM::RosterNeeds;
 
 class ComputerChoiceTest : public draft_league::DraftLeagueTest {
  protected:

@@ -11,7 +11,12 @@
 
 namespace {
 
-using namespace ZQDRAFTORDER;
+using ZQDRAFTORDER::Activate;
+using ZQDRAFTORDER::ClearDraftGrid;
+using ZQDRAFTORDER::ClickCell;
+using ZQDRAFTORDER::DraftOrder;
+using ZQDRAFTORDER::GridTexts;
+using ZQDRAFTORDER::RandomDraftOrder;
 
 class DraftOrderTest : public draft_league::DraftLeagueTest {
  protected:

@@ -7,7 +7,20 @@
 
 namespace {
 
-using namespace ZQDRAFTFORM;
+using ZQDRAFTFORM::AgentChoices;
+using ZQDRAFTFORM::AgentGrid;
+using ZQDRAFTFORM::DeletePartialPlayers;
+using ZQDRAFTFORM::DeletePlayer;
+using ZQDRAFTFORM::DisplayAgents;
+using ZQDRAFTFORM::DraftReportLines;
+using ZQDRAFTFORM::HeaderClick;
+using ZQDRAFTFORM::OffenseShown;
+using ZQDRAFTFORM::PanelPlayer;
+using ZQDRAFTFORM::RatingRows;
+using ZQDRAFTFORM::RowPlayer;
+using ZQDRAFTFORM::SortOrder;
+using ZQDRAFTFORM::TeamSnapshotLines;
+using ZQDRAFTFORM::Tendex;
 using DraftOutputsTest = draft_league::DraftLeagueTest;
 
 TEST(DraftGridCells, OffenseShownAndTendex) {

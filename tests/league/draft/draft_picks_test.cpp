@@ -8,7 +8,11 @@
 
 namespace {
 
-using namespace ZQDRAFTFORM;
+using ZQDRAFTFORM::ContinueCommand;
+using ZQDRAFTFORM::DraftCommand;
+using ZQDRAFTFORM::PickRun;
+using ZQDRAFTFORM::PutPlayerOnTeam;
+using ZQDRAFTFORM::RosterSpotFree;
 
 class DraftPicksTest : public draft_league::DraftLeagueTest {
  protected:

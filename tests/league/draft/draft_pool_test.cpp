@@ -8,7 +8,10 @@
 
 namespace {
 
-using namespace ZQDRAFTFORM;
+using ZQDRAFTFORM::AgeFactor;
+using ZQDRAFTFORM::AgentAverages;
+using ZQDRAFTFORM::DraftValue;
+using ZQDRAFTFORM::InPool;
 using DraftPoolTest = draft_league::DraftLeagueTest;
 
 TEST(DraftValueAge, FactorEntersSquared) {
