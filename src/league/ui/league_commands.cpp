@@ -7,6 +7,7 @@
 #include "gamescreen/setup/play_menu.h"
 #include "league/autoplay/ui/zqautoplay.h"
 #include "league/autoplay/ui/zqstandingsbydate.h"
+#include "league/draft/ui/draft_commands.h"
 #include "league/fiction/create_request.h"
 #include "league/schedule/schedule_menu.h"
 #include "league/schedule/ui/zqcomputerschedule.h"
@@ -55,6 +56,7 @@ void ShowScheduleEditor(CommandHost& host) {
 
 void RegisterLeagueCommands(CommandRegistry& registry) {
   namespace command = ::ZQMAINMENU::command;
+  RegisterDraftCommands(registry);
 
   registry.Register(command::TOURNAMENTGAMEMENU, [](CommandHost& host) {
     host.setHourglass(true);
