@@ -229,7 +229,20 @@ SortOrder HeaderClick(DraftRoom& room, const AgentGrid& grid, int heading) {
 
 void SortAgents(AgentGrid& grid, int column, bool descending) {
   if (column < 0) return;
-  base::SortGridRows(grid.rows, 0, static_cast<std::size_t>(column), descending);
+  // Rows whose cells of the column are numbers rising strictly (the pool indexes as listed) are in
+  // ascending order already: the descending order reverses them.
+  const auto col = static_cast<std::size_t>(column);
+  bool rising = true;
+  for (std::size_t r = 1; r < grid.rows.size() && rising; ++r) {
+    const auto a = col < grid.rows[r - 1].size() ? base::GridCellNumber(grid.rows[r - 1][col]) : std::nullopt;
+    const auto b = col < grid.rows[r].size() ? base::GridCellNumber(grid.rows[r][col]) : std::nullopt;
+    rising = a && b && *a < *b;
+  }
+  if (rising) {
+    if (descending) std::reverse(grid.rows.begin(), grid.rows.end());
+    return;
+  }
+  base::SortGridRows(grid.rows, 0, col, descending);
 }
 
 int RowPlayer(const AgentGrid& grid, int row) {

@@ -177,6 +177,19 @@ TEST_F(DraftPicksTest, RunStopsAtAHumanPickWhichDraftMakes) {
   EXPECT_EQ(+filedPlayer(second).TeamNumber, 2);
 }
 
+TEST_F(DraftPicksTest, SearchPassesTeamsOutsideTheLeagueAndRoundsPastFifteen) {
+  loadPool();
+  roundByRound(1, {});
+  settings().Rounds = 20;
+  for (int t = 1; t <= fixture_league::kTeams; ++t) round(1).PickTeams[t] = 0;
+  round(1).PickTeams[1] = 800;
+  round(15).PickTeams[7] = 3;
+  const PickRun run = ContinueCommand(p, room);
+  EXPECT_EQ(run.clockTeam, 3);
+  EXPECT_EQ(room.DraftRound, 15);
+  EXPECT_EQ(room.DraftPick, 7);
+}
+
 TEST_F(DraftPicksTest, OtherManagerByteStopsSilentlyAndAnEmptyChoiceSaysDepleted) {
   loadPool();
   roundByRound(1, {});

@@ -76,6 +76,22 @@ TEST_F(NewDraftLeagueTest, CreatedTeamsFillTheirDivisionsSlots) {
   EXPECT_EQ(p.league.ActiveTeamCount, 40);
 }
 
+TEST_F(NewDraftLeagueTest, FailureWhileBuildingRemovesTheNewFolderAndKeepsTheOpenLeague) {
+  // A listed folder whose ZQPLAYER cannot be copied (it is a folder).
+  std::filesystem::create_directories(base::JoinPath(base::JoinPath(root.path(), "Broken"), kPlayerFileName));
+  const int teamsInUse = p.league.Teams[1].InUse;
+  NewLeagueRequest r = request("Half");
+  r.teamOption = 2;
+  r.playerOption = 1;
+  r.playerFolder = "Broken";
+  EXPECT_FALSE(CreateLeague(p, r));
+  EXPECT_EQ(messages().back().rfind("The draft league could not be created: ", 0), 0u) << messages().back();
+  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(root.path(), "Half")));
+  EXPECT_EQ(p.folders.LeagueFolder, fixtureFolder);
+  EXPECT_EQ(p.league.Teams[1].City.trimmed(), "Atlanta");
+  EXPECT_EQ(+p.league.Teams[1].InUse, teamsInUse);
+}
+
 TEST_F(NewDraftLeagueTest, RefusedChoicesMakeNothingAndKeepTheOpenLeague) {
   auto refused = [&](const NewLeagueRequest& r, const std::string& message) {
     EXPECT_FALSE(CreateLeague(p, r));
