@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/rollback_journal.h"
 #include "draft_league.h"
 #include "league/draft/placement.h"
 #include "storage/draft_files.h"
+#include "storage/league_journal.h"
 
 namespace {
 
@@ -50,6 +52,21 @@ TEST_F(DraftPicksTest, PlayerTakesTheLowestFreeSpotAndIsFiledWithHisTeam) {
   EXPECT_EQ(filed.Rotation(1, 1), 0);
   EXPECT_EQ(filed.DepthRank[2], 0);
   EXPECT_EQ(filed.SpecialLineups[4], 0);
+}
+
+TEST_F(DraftPicksTest, PlacementStoppedAfterTheTeamWriteIsPutBackWhole) {
+  const int agent = addFreeAgent(1, 1);
+  loadPool();
+  keepPlaces(1, {1, 2, 3});
+  const TeamRecord before = filedTeam(1);
+  room.SelectedPlayer = agent;
+  p.draft.DraftPickTeam = 1;
+  p.journal.StopAfterWrites = 1;
+  EXPECT_THROW(PutPlayerOnTeam(p, room, false), base::JournalStopped);
+  p.journal.StopAfterWrites = 0;
+  ASSERT_TRUE(storage::RecoverLeagueJournal(p.folders.LeagueFolder, p.folders.DataRoot));
+  EXPECT_EQ(+filedTeam(1).Roster[4], +before.Roster[4]);
+  EXPECT_EQ(+filedPlayer(agent).TeamNumber, kFreeAgentTeam);
 }
 
 TEST_F(DraftPicksTest, ReleasedOrFreePlayersWithoutGamesLeaveTheirSpot) {
