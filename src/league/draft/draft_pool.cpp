@@ -5,6 +5,7 @@
 
 #include "base/record_file.h"
 #include "league/draft/draft_room.h"
+#include "league/draft/pool_corrections.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/era_lookup.h"
@@ -18,7 +19,11 @@ void LoadAgents(Program& p, DraftRoom& room) {
   const double whole = static_cast<double>(file.length()) / static_cast<double>(kPlayerRecordLength) + 0.5;
   const int count = static_cast<int>(std::min<double>(whole, kMaxPlayerRecord));
   shell.AllPlayers.assign(static_cast<std::size_t>(count) + 1, PlayerRecord{});
-  for (int i = 1; i <= count; ++i) file.readRecord(i, shell.AllPlayers[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= count; ++i) {
+    PlayerRecord& player = shell.AllPlayers[static_cast<std::size_t>(i)];
+    file.readRecord(i, player);
+    ApplyPoolCorrections(player, BuiltInPoolCorrections());
+  }
   shell.AllPlayersCount = count;
   p.draft.DraftPoolLoaded = true;
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "draft_league.h"
+#include "league/draft/pool_corrections.h"
 
 namespace {
 
@@ -72,6 +73,49 @@ TEST_F(DraftPoolTest, AveragesArePer48MinutesAndZeroWithoutMinutes) {
   const ZQFORMULAS::PlayerRates idle = AgentAverages(player, kRealSet);
   EXPECT_DOUBLE_EQ(idle.ReboundsPer48, 0.0);
   EXPECT_DOUBLE_EQ(idle.FieldGoalPct, 0.5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DraftPoolCorrections, KeysMatchTrimmedNamesAndRowsKeepTheirConditions) {
+  ZQDRAFTFORM::PoolCorrectionKeys keys;
+  keys.fullName[6] = "Sam Board";
+  keys.firstName = "Jon";
+  keys.newFirstName = "John";
+  keys.newCollege = "State";
+  keys.firstAndLast[10] = {"Ada", "Zero"};
+  PlayerRecord board{};
+  board.FirstName = " Sam";
+  board.LastName = "Board ";
+  board.BaseYear = 2018;
+  board.Stats[kRealSet].Games = 50;
+  ZQDRAFTFORM::ApplyPoolCorrections(board, keys);
+  EXPECT_EQ(board.DefReboundRating, 12);                  // row 6 with 50 games ends at 12
+  EXPECT_EQ(board.FirstName.str().substr(0, 4), " Sam");  // the stored names stay
+  board.DefReboundRating = 0;
+  board.BaseYear = 2017;
+  ZQDRAFTFORM::ApplyPoolCorrections(board, keys);
+  EXPECT_EQ(board.DefReboundRating, 0);  // another base year changes nothing
+  PlayerRecord jon{};
+  jon.FirstName = "Jon";
+  ZQDRAFTFORM::ApplyPoolCorrections(jon, keys);
+  EXPECT_EQ(jon.FirstName.trimmed(), "John");
+  EXPECT_EQ(jon.College.trimmed(), "State");
+  PlayerRecord ada{};
+  ada.FirstName = "Ada";
+  ada.LastName = "Zero";
+  ada.BaseYear = 1990;
+  ZQDRAFTFORM::ApplyPoolCorrections(ada, keys);
+  EXPECT_EQ(ada.OffenseRating, 45);
+  ada.OffenseRating = 7;
+  ZQDRAFTFORM::ApplyPoolCorrections(ada, keys);
+  EXPECT_EQ(ada.OffenseRating, 7);
+  // The built-in keys are empty: a nameless player is not corrected.
+  PlayerRecord nameless{};
+  ZQDRAFTFORM::ApplyPoolCorrections(nameless, ZQDRAFTFORM::BuiltInPoolCorrections());
+  EXPECT_EQ(nameless.OffenseRating, 0);
 }
 
 }  // namespace
