@@ -147,3 +147,24 @@ TEST_F(DraftOutputsTest, PanelRowsAndDeletingNeedsTwoYes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DraftFreeAgentList, ColumnsPrintAtTheirWidthsWithSalaryAndCollegeFixed) {
+  ZQDRAFTFORM::AgentGrid grid;
+  grid.headings = {"", "All Players", "", "Pos", "Age", "       Salary", "", " College"};
+  grid.rows = {{"7", "Baker,Sam", "ATL", "PG-SG", "24", "1,200,000", "1200", " State"}};
+  grid.SalaryColumn = 5;
+  grid.SalarySortColumn = 6;
+  grid.CollegeColumn = 7;
+  const std::vector<int> widths{0, 1550, 400, 770, 350, 600, 0, 2000};
+  // Widths of 350 and 400 twips print 4 characters (3.5 rounds to even); the hidden column nothing.
+  const std::vector<std::string> lines = ZQDRAFTFORM::FreeAgentListLines(grid, widths);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "All Players" + std::string(8, ' ') + "   " + "  Pos    " + " Age" + "       Salary" +
+                          std::string(17, ' ') + " College");
+  EXPECT_EQ(lines[1], "Baker,Sam" + std::string(8, ' ') + " ATL" + "  PG-SG  " + "  24" + "    1,200,000" +
+                          std::string(20, ' ') + "State");
+}
+
+}  // namespace
