@@ -6,6 +6,7 @@
 #include "league/draft/draft_pool.h"
 #include "league/draft/draft_room.h"
 #include "league/draft/eligibility.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/era_lookup.h"
 #include "storage/random_number.h"
@@ -112,7 +113,7 @@ double ChoiceValue(Program& p, DraftRoom& room, const RosterNeeds& roster, int i
 
 int ComputerSuggestPlayer(Program& p, DraftRoom& room) {
   DraftState& draft = p.draft;
-  if (draft.DraftPickTeam == 0) {
+  if (draft.DraftPickTeam < 1 || draft.DraftPickTeam > kLeagueTeams) {
     p.prompts->Message("No Team Selected!");
     return draft.SuggestedPlayer;
   }

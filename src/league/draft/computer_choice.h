@@ -37,7 +37,7 @@ double ChoiceValue(Program& p, DraftRoom& room, const RosterNeeds& roster, int i
 
 // The choice for p.draft.DraftPickTeam, left in p.draft.SuggestedPlayer and returned: the pool free
 // agent with the highest choice value above 0 (the lower index among equals), 0 when there is none.
-// With no team drafting it says "No Team Selected!" and changes nothing.
+// With no league team (1..720) drafting it says "No Team Selected!" and changes nothing.
 int ComputerSuggestPlayer(Program& p, DraftRoom& room);
 
 }  // namespace ZQDRAFTFORM

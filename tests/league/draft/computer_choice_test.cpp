@@ -88,7 +88,9 @@ TEST_F(ComputerChoiceTest, SuggestsTheBestFreeAgentAndNeedsATeam) {
   p.draft.DraftPickTeam = 0;
   p.draft.SuggestedPlayer = 77;
   EXPECT_EQ(ComputerSuggestPlayer(p, room), 77);
-  EXPECT_EQ(messages(), std::vector<std::string>{"No Team Selected!"});
+  p.draft.DraftPickTeam = 800;
+  EXPECT_EQ(ComputerSuggestPlayer(p, room), 77);
+  EXPECT_EQ(messages(), (std::vector<std::string>{"No Team Selected!", "No Team Selected!"}));
   keepPlaces(2, {});
   p.draft.DraftPickTeam = 2;
   const int chosen = ComputerSuggestPlayer(p, room);
