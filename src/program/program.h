@@ -14,6 +14,7 @@
 #include "program/dashboard_state.h"
 #include "program/day_display_state.h"
 #include "program/defense_state.h"
+#include "program/draft_state.h"
 #include "program/era_state.h"
 #include "program/export_state.h"
 #include "program/fiction_state.h"
@@ -58,6 +59,7 @@ struct Program {
   PhraseState phrases;               // narration phrases and word tables
   SideFilesState sideFiles;          // record book, draft, playoffs, address book, ticker
   FictionState fiction;              // fictional name lists
+  DraftState draft;                  // the team drafting, the computer choice, the pool flag
   CollegeState colleges;             // the colleges list
   DefenseState defense;              // the overall defence value's record source
   TeamSlots teamSlots;               // the loaded teams: players, game plans, daily lineups

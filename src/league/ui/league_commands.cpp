@@ -7,6 +7,7 @@
 #include "gamescreen/setup/play_menu.h"
 #include "league/autoplay/ui/zqautoplay.h"
 #include "league/autoplay/ui/zqstandingsbydate.h"
+#include "league/draft/ui/draft_commands.h"
 #include "league/fiction/create_request.h"
 #include "league/player_editing/ui/grid_editor_window.h"
 #include "league/player_editing/ui/player_editing_windows.h"
@@ -58,6 +59,7 @@ void ShowScheduleEditor(CommandHost& host) {
 
 void RegisterLeagueCommands(CommandRegistry& registry) {
   namespace command = ::ZQMAINMENU::command;
+  RegisterDraftCommands(registry);
 
   registry.Register(command::TOURNAMENTGAMEMENU, [](CommandHost& host) {
     host.setHourglass(true);

@@ -35,8 +35,8 @@ struct DraftSettingsRecord {
   std::uint8_t DisplayChoice;
   std::uint8_t Reserved10;
   // By (team t 1 to 720, setting s 0 to 4); the team index runs fastest on disk. s = 0 the general
-  // manager (0 human, 1 computer); 1 to 4 the computer general manager's priorities for scoring,
-  // defence, passing and rebounding.
+  // manager (0 human, 1 computer); 1 to 4 the computer general manager's priorities 0..10 for
+  // scoring, rebounding, passing and defence.
   FieldArray2<std::uint8_t, 1, 720, 0, 4> GeneralManagers;
 };
 

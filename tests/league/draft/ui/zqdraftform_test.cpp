@@ -1,0 +1,94 @@
+// The draft room on the fixture league with free agents: its grid, sorted by a heading click, a row's
+// player shown in the panel, the computer's suggestion for the team chosen, and a deletion.
+#include "league/draft/ui/zqdraftform.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+#include <memory>
+
+#include "league/draft/draft_league.h"
+#include "platform/flex_grid.h"
+#include "support/drawn_image.h"
+#include "support/window_checks.h"
+
+namespace {
+
+class ZqDraftFormTest : public draft_league::DraftLeagueTest {
+ protected:
+  ZqDraftFormTest() {
+    p.folders.ProgramFolder = base::JoinPath(root.path(), "program");
+    std::filesystem::create_directories(p.folders.ProgramFolder);
+    for (int k = 1; k <= 6; ++k) agents.push_back(addFreeAgent(k, (k - 1) % 5 + 1));
+    form = std::make_unique<ui::ZQDRAFTFORM>(p);
+    form->show();
+    QApplication::processEvents();
+  }
+  void Press(platform::FlexGrid* grid, int row, int col) const {
+    window_checks::Mouse(grid->viewport(), grid->visualItemRect(grid->item(row, col)).center(),
+                         QEvent::MouseButtonPress);
+  }
+  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
+  std::vector<int> agents;
+  std::unique_ptr<ui::ZQDRAFTFORM> form;
+};
+
+TEST_F(ZqDraftFormTest, ListsTheFreeAgentsSortsByAHeadingAndShowsTheChosenPlayer) {
+  EXPECT_TRUE(testsupport::Drawn(form->grab().toImage()));
+  EXPECT_EQ(form->Command4->isEnabled(), false);  // no player card window given
+  EXPECT_EQ(form->CsvCommand->isEnabled(), false);
+  ASSERT_EQ(form->Grid->Rows(), 7);
+  // Descending by pool index before any click.
+  EXPECT_EQ(form->Grid->TextMatrix(1, 0), std::to_string(agents.back()));
+  EXPECT_EQ(form->HeaderGrid->TextMatrix(0, 4), "Age");
+  EXPECT_EQ(form->TeamList->count(), 4);
+  EXPECT_EQ(form->TeamList->itemText(0), "Atlanta");
+
+  Press(form->HeaderGrid, 0, 4);  // "Age": descending
+  const int first = std::stoi(form->Grid->TextMatrix(1, 4));
+  const int last = std::stoi(form->Grid->TextMatrix(6, 4));
+  EXPECT_GE(first, last);
+  Press(form->HeaderGrid, 0, 4);  // again: ascending
+  EXPECT_LE(std::stoi(form->Grid->TextMatrix(1, 4)), std::stoi(form->Grid->TextMatrix(6, 4)));
+
+  Press(form->Grid, 2, 1);
+  const int chosen = std::stoi(form->Grid->TextMatrix(2, 0));
+  EXPECT_EQ(form->room().SelectedPlayer, chosen);
+  const PlayerRecord player = filedPlayer(chosen);
+  EXPECT_EQ(form->PlayerFrame->title().toStdString(), player.FirstName.rtrimmed() + " " +
+                                                          player.LastName.rtrimmed() + " " +
+                                                          p.settings.PositionAbbrev[player.PrimaryPosition]);
+  EXPECT_EQ(form->RatingsGrid->TextMatrix(0, 0), "Offense");
+
+  // The computer's suggestion needs a team.
+  form->Command5->click();
+  EXPECT_EQ(messages().back(), "You must specify a team!");
+  form->TeamList->setCurrentIndex(2);
+  EXPECT_EQ(+p.draft.DraftPickTeam, 3);
+  EXPECT_EQ(form->TeamLabel->text(), "Chicago");
+  form->Command5->click();
+  EXPECT_GT(form->room().SelectedPlayer, 0);
+  EXPECT_EQ(form->room().SelectedPlayer, p.draft.SuggestedPlayer);
+
+  // Deleting the chosen player takes him out of the grid.
+  const int suggested = form->room().SelectedPlayer;
+  prompts().yesNo = {true, true};
+  form->Command8->click();
+  EXPECT_EQ(+filedPlayer(suggested).TeamNumber, 0);
+  EXPECT_EQ(form->Grid->Rows(), 6);
+
+  // Exit keeps the choices in the settings and hides the window.
+  form->DisplayList->setCurrentIndex(2);
+  form->Command1->click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(p.settings.QXsetup.DraftDisplay, 2);
+  EXPECT_FALSE(p.draft.DraftPoolLoaded);
+}
+
+}  // namespace
