@@ -236,6 +236,9 @@ TEST_F(CardHeaderTest, ThePlayerListFollowsTheRosterOrderAndASinglePlayerListsNo
   EXPECT_EQ(PlayerListPlace(p, 2), 7);
   EXPECT_EQ(PlayerListPlace(p, 3), 0);
   // A single player's opening lists no rows of the roster shown before.
+  p.card.CardFromDashboard = 1;
+  EXPECT_TRUE(PlayerListEntries(p, card).empty());
+  p.card.CardFromDashboard = 0;
   p.roster.RosterRowCount = 1;
   EXPECT_TRUE(PlayerListEntries(p, card).empty());
 }

@@ -80,7 +80,10 @@ std::vector<std::string> PlayerListEntries(const Program& p, const Card& card) {
   std::vector<std::string> entries;
   const RosterScreenState& roster = p.roster;
   const int slot = p.teamSlots.SlotIndex;
-  if (card.DraftRoomVisible || roster.RosterRowCount <= 1 || slot < 0 || slot > 4) return entries;
+  // A single player fetched on his own belongs to no roster shown: the roster rows are another team's.
+  if (card.DraftRoomVisible || p.card.CardFromDashboard == 1 || roster.RosterRowCount <= 1 || slot < 0 ||
+      slot > 4)
+    return entries;
   const int rows = roster.RosterRowCount < 100 ? roster.RosterRowCount : 100;
   for (int o = 1; o <= rows; ++o) {
     const int place = roster.RosterOrder[Ix(o)];

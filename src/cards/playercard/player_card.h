@@ -131,8 +131,8 @@ GridView SpecialGrid(Program& p, int slot, int place, int gridWidth);
 // DisplayUsage: repairs the blowout, crunch-time and preferred-position bytes, then the view.
 UsageView DisplayUsage(Program& p, int slot, int place);
 
-// PlayerList: the roster's players in RosterOrder as "Last, First" (empty with the draft room visible
-// or one roster row); PlayerList_Click: the place of list entry `index` (0 for a row outside the
+// PlayerList: the roster's players in RosterOrder as "Last, First" (empty with the draft room visible,
+// one roster row, or a single player fetched by a main-window opener); PlayerList_Click: the place of list entry `index` (0 for a row outside the
 // list).
 std::vector<std::string> PlayerListEntries(const Program& p, const Card& card);
 int PlayerListPlace(const Program& p, int index);
