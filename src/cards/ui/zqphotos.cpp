@@ -134,7 +134,8 @@ ZQPHOTOS::ZQPHOTOS(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   PhotoTypeList->setGeometry(120, 198, 80, 24);
   DefaultPhotoCommand = platform::Button(Frame4, "DefaultPhotoCommand", "Default Photo Names", 10, 240, 250);
 
-  connect(PLAYERlist, &QListWidget::currentRowChanged, this, [this](int row) { PlayerList_Click(row); });
+  connect(PLAYERlist, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { PlayerList_Click(PLAYERlist->row(item)); });
   for (int i = 1; i <= 3; ++i)
     connect(PhotoList[static_cast<std::size_t>(i)], &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { PhotoClicked(item->text()); });
