@@ -41,7 +41,7 @@ QCheckBox* PhotosCheck(QWidget* parent, const char* name, const char* caption, i
 }
 
 // The picture at `path` shown in `label`; false (the label as it was) when it cannot be shown.
-bool ShowPicture(QLabel* label, const std::string& path) {
+bool ShowPhotosPicture(QLabel* label, const std::string& path) {
   QPixmap picture;
   if (path.empty() || !picture.load(Q(path)) || picture.isNull()) return false;
   label->setPixmap(picture);
@@ -49,7 +49,7 @@ bool ShowPicture(QLabel* label, const std::string& path) {
 }
 
 // The path of `name` in the photo folder when it is one file name there.
-std::string PhotoPath(const Program& p, const std::string& name) {
+std::string PhotosPathOf(const Program& p, const std::string& name) {
   const std::string n = numtext::Trim(name);
   if (n.empty() || !base::IsBareFileName(n)) return "";
   return base::ExistingPath(base::JoinPath(p.folders.PhotoFolder, n));
@@ -260,8 +260,8 @@ void ZQPHOTOS::PlayerList_Click(int row) {
 }
 
 void ZQPHOTOS::ShowCurrentPhoto() {
-  const std::string path = PhotoPath(p_, p_.teamSlots.Player(slot_, place_).PhotoFile.rtrimmed());
-  const bool shown = ShowPicture(LOGOImage, path);
+  const std::string path = PhotosPathOf(p_, p_.teamSlots.Player(slot_, place_).PhotoFile.rtrimmed());
+  const bool shown = ShowPhotosPicture(LOGOImage, path);
   LOGOImage->setVisible(shown);
   Label1->setVisible(!shown);
   Label1->clear();
@@ -269,7 +269,7 @@ void ZQPHOTOS::ShowCurrentPhoto() {
 
 void ZQPHOTOS::PhotoClicked(const QString& text) {
   const std::string name = text.toStdString();
-  if (!ShowPicture(AVAILImage, PhotoPath(p_, name))) return;
+  if (!ShowPhotosPicture(AVAILImage, PhotosPathOf(p_, name))) return;
   chosen_ = numtext::RTrim(name);
   AssignAllCommand->setEnabled(true);
 }

@@ -43,7 +43,7 @@ using platform::Q;
 // Tab pages start below their tab bar: the designed tops within the tab control less the bar.
 constexpr int kTabBar = 330;
 
-void Place(QWidget* w, int left, int top, int width, int height) {
+void CardPlace(QWidget* w, int left, int top, int width, int height) {
   const base::PixelRect r = base::TwipsRectToPixels(left, top, width, height);
   w->setGeometry(r.left, r.top, r.width, r.height);
 }
@@ -52,7 +52,7 @@ QLabel* CardLabel(QWidget* parent, const char* name, const char* caption, int l,
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
-  Place(label, l, t, w, h);
+  CardPlace(label, l, t, w, h);
   return label;
 }
 
@@ -66,18 +66,18 @@ platform::FlexGrid* CardGrid(QWidget* parent, const char* name, int l, int t, in
   g->verticalHeader()->setMinimumSectionSize(1);
   g->verticalHeader()->setDefaultSectionSize(16);
   g->setWordWrap(false);
-  Place(g, l, t, w, h);
+  CardPlace(g, l, t, w, h);
   return g;
 }
 
-QString Colors(std::int32_t fore, std::int32_t back) {
+QString CardColors(std::int32_t fore, std::int32_t back) {
   return "color: " + platform::CssColor(fore) + "; background-color: " + platform::CssColor(back) + ";";
 }
 
 // Draws a grid's view: its size, texts, widths, text size and, with `paint`, its heading cells in the
 // name line's colours.
-void DrawGrid(platform::FlexGrid* g, const card::GridView& v, int fixedRows, int fixedCols, bool paint,
-              std::int32_t fore, std::int32_t back) {
+void DrawCardGrid(platform::FlexGrid* g, const card::GridView& v, int fixedRows, int fixedCols, bool paint,
+                  std::int32_t fore, std::int32_t back) {
   g->ClearTexts();
   g->SetRows(v.Rows());
   g->SetCols(v.Cols());
@@ -111,23 +111,23 @@ QComboBox* CardList(QWidget* parent, const QString& name, const std::vector<std:
   auto* list = new QComboBox(parent);
   list->setObjectName(name);
   for (const std::string& e : entries) list->addItem(Q(e));
-  Place(list, l, t, w, 315);
+  CardPlace(list, l, t, w, 315);
   return list;
 }
 
 QCheckBox* CardCheck(QWidget* parent, const char* name, const char* caption, int l, int t, int w) {
   auto* check = new QCheckBox(caption, parent);
   check->setObjectName(name);
-  Place(check, l, t, w, 255);
+  CardPlace(check, l, t, w, 255);
   return check;
 }
 
-void Select(QComboBox* list, int index) {
+void CardSelect(QComboBox* list, int index) {
   const QSignalBlocker block(list);
   list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
 
-void Check(QCheckBox* box, bool on) {
+void CardSetCheck(QCheckBox* box, bool on) {
   const QSignalBlocker block(box);
   box->setChecked(on);
 }
@@ -146,7 +146,7 @@ ZQPLAYERCARD::ZQPLAYERCARD(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   BuildHeader();
   SSTab1 = new QTabWidget(this);
   SSTab1->setObjectName("SSTab1");
-  Place(SSTab1, 3060, 1935, 11670, 8655);
+  CardPlace(SSTab1, 3060, 1935, 11670, 8655);
   const char* tabs[] = {"Statistics", "Usage", "Game Logs", "History"};
   std::array<QWidget*, 4> pages{};
   for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -165,8 +165,8 @@ ZQPLAYERCARD::ZQPLAYERCARD(Program& p, QWidget* parent) : QDialog(parent), p_(p)
 
   // Form_Load: the history lists as the settings left them.
   card_.CardLoading = true;
-  Select(EncyclopediaZlist, p_.settings.QXsetup.PlayerCardEncyclopedia);
-  Select(HistorySeasons, p_.settings.QXsetup.PlayerCardHistorySeasons);
+  CardSelect(EncyclopediaZlist, p_.settings.QXsetup.PlayerCardEncyclopedia);
+  CardSelect(HistorySeasons, p_.settings.QXsetup.PlayerCardHistorySeasons);
   card_.CardLoading = false;
 
   new platform::ScaleWithWindow(this);
@@ -194,7 +194,7 @@ void ZQPLAYERCARD::BuildHeader() {
   InjuryLabel->setToolTip(" Click to change injury return date. ");
   ThirdColorLine = new QFrame(this);
   ThirdColorLine->setObjectName("ThirdColorLine");
-  Place(ThirdColorLine, 45, 705, 16920, 30);
+  CardPlace(ThirdColorLine, 45, 705, 16920, 30);
   CITYLabel = CardLabel(this, "CITYLabel", "", 135, 810, 2805, 330);
   CITYLabel->setAlignment(Qt::AlignCenter);
   CITYLabel->setFrameShape(QFrame::Box);
@@ -219,7 +219,7 @@ void ZQPLAYERCARD::BuildHeader() {
   PlayerList = new QListWidget(this);
   PlayerList->setObjectName("PlayerList");
   PlayerList->setToolTip("Double-click to view player.");
-  Place(PlayerList, 135, 6705, 2760, 3855);
+  CardPlace(PlayerList, 135, 6705, 2760, 3855);
   connect(PlayerList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int place = card::PlayerListPlace(p_, PlayerList->row(item));
     if (place < 1) return;
@@ -237,18 +237,18 @@ void ZQPLAYERCARD::BuildHeader() {
   LogoImage->hide();
   InternetCommand = new QPushButton("Internet", this);
   InternetCommand->setObjectName("InternetCommand");
-  Place(InternetCommand, 14850, 8865, 2175, 600);
+  CardPlace(InternetCommand, 14850, 8865, 2175, 600);
   connect(InternetCommand, &QPushButton::clicked, this, [this] { InternetCommand_Click(); });
   SeasonModeLabel = CardLabel(this, "SeasonModeLabel", "Regular Season", 14895, 9540, 2040, 330);
   SeasonModeLabel->setAlignment(Qt::AlignCenter);
   SeasonModeLabel->setFrameShape(QFrame::Box);
   Command1 = new QPushButton("&Ok", this);
   Command1->setObjectName("Command1");
-  Place(Command1, 15255, 10035, 1440, 510);
+  CardPlace(Command1, 15255, 10035, 1440, 510);
   connect(Command1, &QPushButton::clicked, this, [this] { accept(); });
   ThirdColorLine2 = new QFrame(this);
   ThirdColorLine2->setObjectName("ThirdColorLine2");
-  Place(ThirdColorLine2, 45, 10650, 16920, 30);
+  CardPlace(ThirdColorLine2, 45, 10650, 16920, 30);
   for (QWidget* w : {static_cast<QWidget*>(InjuryLabel), static_cast<QWidget*>(OriginalTeamLabel),
                      static_cast<QWidget*>(PlayerImage)})
     w->installEventFilter(this);
@@ -284,7 +284,7 @@ void ZQPLAYERCARD::BuildStatisticsTab(QWidget* tab) {
   TripleDoubleGrid = grid("TripleDoubleGrid", 8775, 2655, 2220, 5865);
   ViewPrintPlayerReportCommand = new QPushButton("View/Print Player Report", tab);
   ViewPrintPlayerReportCommand->setObjectName("ViewPrintPlayerReportCommand");
-  Place(ViewPrintPlayerReportCommand, 4680, 7650 - kTabBar, 2940, 510);
+  CardPlace(ViewPrintPlayerReportCommand, 4680, 7650 - kTabBar, 2940, 510);
   connect(ViewPrintPlayerReportCommand, &QPushButton::clicked, this, [this] {
     if (view_) card::ViewPrintPlayerReport(p_, *view_, card_.Slot, card_.Place);
   });
@@ -303,7 +303,7 @@ void ZQPLAYERCARD::BuildUsageTab(QWidget* tab) {
   const auto frame = [&](const char* name, const char* text, int l, int t, int w, int h) {
     auto* f = new QGroupBox(text, tab);
     f->setObjectName(name);
-    Place(f, l, t + top, w, h);
+    CardPlace(f, l, t + top, w, h);
     return f;
   };
   Frame2 = frame("Frame2", "Roster Availability", 225, 510, 2220, 2535);
@@ -362,7 +362,7 @@ void ZQPLAYERCARD::BuildUsageTab(QWidget* tab) {
   }
   Command2 = new QPushButton("Clear Inactive Dates", Frame5);
   Command2->setObjectName("Command2");
-  Place(Command2, 2000, 2130, 2400, 330);
+  CardPlace(Command2, 2000, 2130, 2400, 330);
   connect(Command2, &QPushButton::clicked, this, [this] {
     ::ZQAVAIL::ClearInactiveDates(p_, card_.Slot, card_.Place);
     DisplayPlayer();
@@ -398,7 +398,7 @@ void ZQPLAYERCARD::BuildUsageTab(QWidget* tab) {
   CardLabel(Frame3, "", "Preferred Minutes\\Game", 2500, 2200, 2000, 240);
   MinutesText = new QLineEdit("48", Frame3);
   MinutesText->setObjectName("MinutesText");
-  Place(MinutesText, 2500, 2500, 700, 315);
+  CardPlace(MinutesText, 2500, 2500, 700, 315);
   connect(MinutesText, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (::ZQAVAIL::SetMinutesText(p_, card_.Slot, card_.Place, text.toStdString())) DisplayPlayer();
   });
@@ -418,7 +418,7 @@ void ZQPLAYERCARD::BuildLogTab(QWidget* tab) {
     connect(box, &QCheckBox::clicked, this, [this] { DisplayLogGrid(); });
   Command3 = new QPushButton("View/Print Game Logs", tab);
   Command3->setObjectName("Command3");
-  Place(Command3, 4635, 7920 - kTabBar, 2445, 555);
+  CardPlace(Command3, 4635, 7920 - kTabBar, 2445, 555);
   connect(Command3, &QPushButton::clicked, this, [this] {
     card::ViewPrintGameLogs(p_, log_, card_.Slot, card_.Place, CITYLabel->text().toStdString());
   });
@@ -495,7 +495,7 @@ void ZQPLAYERCARD::Draw(const card::CardView& v) {
   const card::HeaderView& h = v.Header;
   setWindowTitle(Q(h.Caption));
   PLAYERLabel->setText(Q(h.PLAYERLabel));
-  PLAYERLabel->setStyleSheet(Colors(h.NameFore, h.NameBack));
+  PLAYERLabel->setStyleSheet(CardColors(h.NameFore, h.NameBack));
   PLAYERLabel->adjustSize();
   PositionLabel->move(PLAYERLabel->x() + PLAYERLabel->width() + base::TwipsToPixels(100), PositionLabel->y());
   PositionLabel->setText(Q(h.PositionLabel));
@@ -504,7 +504,7 @@ void ZQPLAYERCARD::Draw(const card::CardView& v) {
   NicknameLabel->setStyleSheet("color: " + platform::CssColor(h.NameBack) + ";");
   NicknameLabel->move(PositionLabel->x() + PositionLabel->width() + width() / 10, PositionLabel->y());
   CITYLabel->setText(Q(h.CITYLabel));
-  CITYLabel->setStyleSheet(Colors(h.CityFore, h.CityBack));
+  CITYLabel->setStyleSheet(CardColors(h.CityFore, h.CityBack));
   OriginalTeamLabel->setText(Q(h.OriginalTeamLabel));
   const std::pair<QLabel*, const std::string*> texts[] = {{YearLabel, &h.YearLabel},
                                                           {AgeLabel, &h.AgeLabel},
@@ -546,17 +546,17 @@ void ZQPLAYERCARD::Draw(const card::CardView& v) {
   LogoImage->setVisible(logoShown);
 
   const std::int32_t fore = h.NameFore, back = h.NameBack;
-  DrawGrid(RatingsGrid, v.RatingsGrid, 0, 1, true, fore, back);
-  DrawGrid(Grid, v.Grid, 1, 1, true, fore, back);
-  DrawGrid(GameGrid, v.GameGrid, 1, 1, true, fore, back);
-  DrawGrid(HiGrid, v.HiGrid, 1, 0, true, fore, back);
-  DrawGrid(SpecialGrid, v.SpecialGrid, 1, 1, true, fore, back);
-  DrawGrid(ShotGrid, v.ShotGrid, 1, 1, true, fore, back);
-  DrawGrid(HomeRoadGrid, v.HomeRoadGrid, 1, 1, true, fore, back);
-  DrawGrid(TripleDoubleGrid, v.TripleDoubleGrid, 0, 1, true, fore, back);
-  DrawGrid(QuarterPointsGrid, v.QuarterPointsGrid, 1, 1, true, fore, back);
-  DrawGrid(PlayoffSeriesGrid, v.PlayoffSeriesGrid, 1, 0, true, fore, back);
-  DrawGrid(PositionGrid, v.PositionGrid, 1, 1, true, fore, back);
+  DrawCardGrid(RatingsGrid, v.RatingsGrid, 0, 1, true, fore, back);
+  DrawCardGrid(Grid, v.Grid, 1, 1, true, fore, back);
+  DrawCardGrid(GameGrid, v.GameGrid, 1, 1, true, fore, back);
+  DrawCardGrid(HiGrid, v.HiGrid, 1, 0, true, fore, back);
+  DrawCardGrid(SpecialGrid, v.SpecialGrid, 1, 1, true, fore, back);
+  DrawCardGrid(ShotGrid, v.ShotGrid, 1, 1, true, fore, back);
+  DrawCardGrid(HomeRoadGrid, v.HomeRoadGrid, 1, 1, true, fore, back);
+  DrawCardGrid(TripleDoubleGrid, v.TripleDoubleGrid, 0, 1, true, fore, back);
+  DrawCardGrid(QuarterPointsGrid, v.QuarterPointsGrid, 1, 1, true, fore, back);
+  DrawCardGrid(PlayoffSeriesGrid, v.PlayoffSeriesGrid, 1, 0, true, fore, back);
+  DrawCardGrid(PositionGrid, v.PositionGrid, 1, 1, true, fore, back);
   DrawUsage(v.Usage);
 }
 
@@ -564,11 +564,11 @@ void ZQPLAYERCARD::DrawUsage(const card::UsageView& u) {
   for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame5}) f->setVisible(u.FramesVisible);
   UsageLabel->setVisible(!u.FramesVisible);
   const ::ZQAVAIL::PlayerView& c = u.Controls;
-  Check(NeverPlayInBlowoutsCheck, c.NeverPlayInBlowouts);
-  Check(OnlyPlayInBlowoutsCheck, c.OnlyPlayInBlowouts);
-  Check(PlayAtCrunchTimeCheck, c.PlayAtCrunchTime);
-  Check(DontPlayCrunchTimeCheck, c.DontPlayCrunchTime);
-  Check(DontPlayWhenTiredCheck, c.DontPlayWhenTired);
+  CardSetCheck(NeverPlayInBlowoutsCheck, c.NeverPlayInBlowouts);
+  CardSetCheck(OnlyPlayInBlowoutsCheck, c.OnlyPlayInBlowouts);
+  CardSetCheck(PlayAtCrunchTimeCheck, c.PlayAtCrunchTime);
+  CardSetCheck(DontPlayCrunchTimeCheck, c.DontPlayCrunchTime);
+  CardSetCheck(DontPlayWhenTiredCheck, c.DontPlayWhenTired);
   if (c.Shown) {
     const QSignalBlocker block(MinutesText);
     if (MinutesText->text() != Q(c.MinutesText)) MinutesText->setText(Q(c.MinutesText));
@@ -577,22 +577,22 @@ void ZQPLAYERCARD::DrawUsage(const card::UsageView& u) {
   MinutesText->setToolTip(Q(u.MinutesToolTip));
   for (int k = 1; k <= 5; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    Check(PositionCheck[i], c.Position[i]);
+    CardSetCheck(PositionCheck[i], c.Position[i]);
     PositionCheck[i]->setStyleSheet(c.PositionRed[i] ? "color: red;" : "color: black;");
   }
-  Select(StartMonthList, c.StartMonth);
-  Select(EndMonthList, c.EndMonth);
-  Select(StartDayList, c.StartDay);
-  Select(EndDayList, c.EndDay);
-  Check(ActiveCheck, c.Active);
+  CardSelect(StartMonthList, c.StartMonth);
+  CardSelect(EndMonthList, c.EndMonth);
+  CardSelect(StartDayList, c.StartDay);
+  CardSelect(EndDayList, c.EndDay);
+  CardSetCheck(ActiveCheck, c.Active);
   if (!u.ListsFilled) return;
   for (int k = 1; k <= 5; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    Select(OffenseList[i], c.Offense[i]);
-    Select(InactiveStartMonth[i], c.InactiveStartMonth[i]);
-    Select(InactiveStopMonth[i], c.InactiveStopMonth[i]);
-    Select(InactiveStartDay[i], c.InactiveStartDay[i]);
-    Select(InactiveStopDay[i], c.InactiveStopDay[i]);
+    CardSelect(OffenseList[i], c.Offense[i]);
+    CardSelect(InactiveStartMonth[i], c.InactiveStartMonth[i]);
+    CardSelect(InactiveStopMonth[i], c.InactiveStopMonth[i]);
+    CardSelect(InactiveStartDay[i], c.InactiveStartDay[i]);
+    CardSelect(InactiveStopDay[i], c.InactiveStopDay[i]);
   }
 }
 
@@ -613,13 +613,13 @@ void ZQPLAYERCARD::DisplayLogGrid() {
 void ZQPLAYERCARD::DrawLog() {
   const std::int32_t fore = view_ ? view_->Header.NameFore : 0,
                      back = view_ ? view_->Header.NameBack : 0xFFFFFF;
-  DrawGrid(LogGrid, log_, 1, 0, false, fore, back);
+  DrawCardGrid(LogGrid, log_, 1, 0, false, fore, back);
   LogGrid->setRowHidden(0, true);
   LogGrid->setColumnHidden(0, true);
   card::GridView heading(1, log_.Cols());
   heading.Cells[0] = log_.Cells[0];
   heading.Widths = log_.Widths;
-  DrawGrid(HeaderGrid, heading, 1, 0, true, fore, back);
+  DrawCardGrid(HeaderGrid, heading, 1, 0, true, fore, back);
   HeaderGrid->setColumnHidden(0, true);
 }
 
@@ -644,7 +644,7 @@ void ZQPLAYERCARD::DisplayHistory() {
   const ::ZQPLAYERCARD::HistoryView h =
       ::ZQPLAYERCARD::DisplayHistory(p_, card_, card_.Slot, card_.Place, EncyclopediaZlist->currentIndex(),
                                      HistorySeasons->currentIndex() == 1, view_->Grid);
-  DrawGrid(HistoryGrid, h.Grid, 1, 1, true, view_->Header.NameFore, view_->Header.NameBack);
+  DrawCardGrid(HistoryGrid, h.Grid, 1, 1, true, view_->Header.NameFore, view_->Header.NameBack);
   EncyclopediaNameLabel->setText(Q(h.EncyclopediaNameLabel));
   if (h.Built) HistoryLabel->setText(Q(h.HistoryLabel));
 }

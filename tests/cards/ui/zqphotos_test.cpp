@@ -116,6 +116,7 @@ TEST_F(PhotoWindowsTest, TheAssignmentTakesAPictureOfMoreThanAHundredBytes) {
   window.Activate(QPixmap());
   window.show();
   QApplication::processEvents();
+  EXPECT_TRUE(testsupport::Drawn(window.grab().toImage()));
   EXPECT_EQ(window.windowTitle(), "Assign Photo For John Smith");
   EXPECT_EQ(window.File1->count(), 2);
   window.AssignCommand->click();
@@ -143,6 +144,7 @@ TEST_F(PhotoWindowsTest, TheOriginalTeamEditorSavesOrCancels) {
   ui::ZqChangeOriginalTeamForm window(p, 1, 3);
   window.show();
   QApplication::processEvents();
+  EXPECT_TRUE(testsupport::Drawn(window.grab().toImage()));
   EXPECT_EQ(window.windowTitle(), "Change Original Team For John Smith");
   EXPECT_EQ(window.Text1->text(), "BOS");
   window.Text1->setText("xy");

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +26,9 @@
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "dashboard/click_actions.h"
+#include "gamescreen/ui/court_scene.h"
+#include "gamescreen/ui/game_screen_fixture.h"
+#include "gamescreen/ui/game_screen_window.h"
 #include "league/ui/zqtransactions.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
@@ -200,9 +205,16 @@ TEST_F(CardFixtureLeagueTest, ThePlayedGamesLogAndItsBoxScoreAndTheGameRowDuring
   p.teamSlots.SlotIndex = 1;
   p.teamSlots.CurrentTeam = 1;
   p.roster.SelectedPlayer = 1;
+  // A logo file that passes the name and size tests but is no picture stays hidden.
+  std::filesystem::create_directories(root.file("logos"));
+  p.folders.LogoFolder = root.file("logos") + "/";
+  std::ofstream(root.file("logos/teamlogo.jpg")) << std::string(60, 'x');
+  p.league.Teams[1].LogoFile.set("teamlogo.jpg");
   ui::ZQPLAYERCARD card(p);
   card.show();
   QApplication::processEvents();
+  EXPECT_TRUE(card.LogoImage->isHidden());
+  EXPECT_FALSE(card.PlayerImage->isHidden());  // the generic picture of his position
   card.SSTab1->setCurrentIndex(2);
   ASSERT_EQ(card.LogGrid->Rows(), 2);
   EXPECT_EQ(card.HeaderGrid->TextMatrix(0, 1), "Date");
@@ -222,6 +234,33 @@ TEST_F(CardFixtureLeagueTest, ThePlayedGamesLogAndItsBoxScoreAndTheGameRowDuring
   EXPECT_EQ(card.Grid->TextMatrix(3, 0), "Game");
   EXPECT_EQ(card.Grid->TextMatrix(3, 3), "5");
   p.session.flags.GameInProgress = false;
+}
+
+class CardGameScreenTest : public game_screen_test::GameScreenWindowTest {};
+
+TEST_F(CardGameScreenTest, AMarkerClickInACoachedGameShowsTheCardWithTheGameRow) {
+  g.Situation = Situation::Offense;
+  g.BallHandler = 1;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.PlaceCourtMarkers();
+  bool seen = false;
+  OnModal([&](QWidget* modal) {
+    auto* card = qobject_cast<ui::ZQPLAYERCARD*>(modal);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Grid->TextMatrix(3, 0), "Game");
+    EXPECT_FALSE(card->Grid->TextMatrix(3, 1).empty());
+    EXPECT_EQ(p.teamSlots.SlotIndex, g.DefenseSide);
+    seen = true;
+    card->Command1->click();
+  });
+  QWidget* viewport = w.Court->viewport();
+  const QPoint at = w.Court->mapFromScene(w.Court->DefenseMarker(3).sceneBoundingRect().center());
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(viewport->mapToGlobal(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  EXPECT_TRUE(seen);
 }
 
 }  // namespace
