@@ -236,6 +236,48 @@ TEST_F(CardFixtureLeagueTest, ThePlayedGamesLogAndItsBoxScoreAndTheGameRowDuring
   p.session.flags.GameInProgress = false;
 }
 
+TEST_F(CardFixtureLeagueTest, TheInjuryLabelAndThePhotoOpenTheirEditorsAndTheCardShowsTheEdit) {
+  p.session.flags.GameInProgress = false;
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.CurrentTeam = 1;
+  p.roster.SelectedPlayer = 2;
+  ui::ZQPLAYERCARD card(p);
+  card.show();
+  QApplication::processEvents();
+  EXPECT_EQ(card.InjuryLabel->text(), "Healthy");
+  const auto click = [](QWidget* w) {
+    const QPoint at = w->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+  };
+  OnModal([](QWidget* modal) {
+    ASSERT_EQ(modal->objectName(), "ZqEditInjuryStatus");
+    modal->findChild<QLineEdit*>("SuspensionText")->setText("3");
+    modal->findChild<QPushButton*>("Command1")->click();
+  });
+  click(card.InjuryLabel);
+  EXPECT_EQ(card.InjuryLabel->text(), " Suspended 3 Games ");
+
+  // The photo opens its assignment only while the roster screen shows.
+  const std::string photo = p.teamSlots.Player(1, 2).PhotoFile.trimmed();
+  ASSERT_NE(photo, "Blank.jpg");
+  click(card.PlayerImage);
+  EXPECT_EQ(p.teamSlots.Player(1, 2).PhotoFile.trimmed(), photo);
+  QWidget roster;
+  roster.setObjectName("ZQROSTER");
+  roster.show();
+  OnModal([](QWidget* modal) {
+    ASSERT_EQ(modal->objectName(), "ZqPlayerPhotoAssignment");
+    modal->findChild<QPushButton*>("DeleteCommand")->click();
+  });
+  click(card.PlayerImage);
+  EXPECT_EQ(p.teamSlots.Player(1, 2).PhotoFile.trimmed(), "Blank.jpg");
+}
+
 class CardGameScreenTest : public game_screen_test::GameScreenWindowTest {};
 
 TEST_F(CardGameScreenTest, AMarkerClickInACoachedGameShowsTheCardWithTheGameRow) {
