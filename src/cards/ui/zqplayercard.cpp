@@ -694,6 +694,19 @@ void ZQPLAYERCARD::PlayerImage_Click() {
 }
 
 void ShowPlayerCard(Program& p, QWidget* owner) {
+  // The card is made once for its owner and only hidden when closed: its tab and its game-log choices
+  // stay for the next showing, which builds the card anew for the player named.
+  ZQPLAYERCARD* kept =
+      owner != nullptr ? owner->findChild<ZQPLAYERCARD*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  if (kept != nullptr && &kept->program() != &p) kept = nullptr;
+  if (kept != nullptr) {
+    kept->exec();
+    return;
+  }
+  if (owner != nullptr) {
+    (new ZQPLAYERCARD(p, owner))->exec();
+    return;
+  }
   ZQPLAYERCARD window(p, owner);
   window.exec();
 }

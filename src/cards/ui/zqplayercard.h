@@ -41,6 +41,7 @@ class ZQPLAYERCARD : public QDialog {
   void DisplayHistory();
 
   ::ZQPLAYERCARD::Card& card() { return card_; }
+  Program& program() { return p_; }
   void setUrlOpener(platform::UrlOpener open) { openUrl_ = std::move(open); }
 
   QLabel *PLAYERLabel = nullptr, *CITYLabel = nullptr, *OriginalTeamLabel = nullptr, *PositionLabel = nullptr,
@@ -114,7 +115,7 @@ class ZQPLAYERCARD : public QDialog {
 };
 
 // The card of the player SelectedPlayer of slot SlotIndex in the colours of team CurrentTeam, shown
-// modally over `owner`.
+// modally over `owner` (the owner's card of an earlier showing again, with its tab and choices).
 void ShowPlayerCard(Program& p, QWidget* owner);
 
 // The card of the one player that a main-window opener fetched (slot 1, place 1): his usage settings

@@ -278,6 +278,38 @@ TEST_F(CardFixtureLeagueTest, TheInjuryLabelAndThePhotoOpenTheirEditorsAndTheCar
   EXPECT_EQ(p.teamSlots.Player(1, 2).PhotoFile.trimmed(), "Blank.jpg");
 }
 
+TEST_F(CardFixtureLeagueTest, AnOwnersCardIsShownAgainWithItsTabForTheNextPlayer) {
+  p.session.flags.GameInProgress = false;
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.CurrentTeam = 1;
+  p.roster.SelectedPlayer = 2;
+  QWidget owner;
+  QWidget* first = nullptr;
+  OnModal([&](QWidget* modal) {
+    first = modal;
+    auto* card = qobject_cast<ui::ZQPLAYERCARD*>(modal);
+    ASSERT_NE(card, nullptr);
+    card->SSTab1->setCurrentIndex(3);
+    card->Command1->click();
+  });
+  ui::ShowPlayerCard(p, &owner);
+  p.roster.SelectedPlayer = 3;
+  bool seen = false;
+  OnModal([&](QWidget* modal) {
+    auto* card = qobject_cast<ui::ZQPLAYERCARD*>(modal);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(modal, first);
+    EXPECT_EQ(card->SSTab1->currentIndex(), 3);
+    EXPECT_EQ(card->HistoryGrid->TextMatrix(1, 0), std::to_string(p.teamSlots.Player(1, 3).BaseYear));
+    EXPECT_TRUE(
+        card->windowTitle().contains(QString::fromStdString(p.teamSlots.Player(1, 3).LastName.trimmed())));
+    seen = true;
+    card->Command1->click();
+  });
+  ui::ShowPlayerCard(p, &owner);
+  EXPECT_TRUE(seen);
+}
+
 class CardGameScreenTest : public game_screen_test::GameScreenWindowTest {};
 
 TEST_F(CardGameScreenTest, AMarkerClickInACoachedGameShowsTheCardWithTheGameRow) {
