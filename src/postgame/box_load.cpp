@@ -168,9 +168,9 @@ bool LoadBoxScore(Program& p) {
   try {
     bytes = ReadBoxBytes(path);
   } catch (const base::FileError& e) {
-    p.prompts->Message(
-        "The box score file " + ps.BoxFileName + " cannot be read (" + e.what() + "). It cannot be shown.",
-        "Box Score");
+    p.prompts->Message("The box score file " + ps.BoxFileName + " cannot be read (" + e.what() +
+                           "). It cannot be shown.",
+                       "Box Score");
     return false;
   }
   BoxScoreRecord read = DecodeBoxRecord(bytes);
