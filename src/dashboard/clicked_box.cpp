@@ -49,7 +49,7 @@ struct ViewedBoxKeeper {
 
 }  // namespace
 
-bool ShowClickedBox(Program& p, const std::string& name) {
+bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays) {
   if (!base::IsBareFileName(name)) return false;
   const ViewedBoxKeeper keep(p);
   p.session.possession.BoxFileName = name;
@@ -58,8 +58,9 @@ bool ShowClickedBox(Program& p, const std::string& name) {
 
   // The summary lists the record's own scoring plays, whether or not a game is in progress.
   const BoxScoreRecord& box = p.session.box.BoxScores;
-  const int plays =
-      box.ScoringMarker == kBoxMarker ? std::clamp<int>(box.ScoringPlayTotal, 0, kBoxScoringPlays) : 0;
+  const int plays = scoringPlays && box.ScoringMarker == kBoxMarker
+                        ? std::clamp<int>(box.ScoringPlayTotal, 0, kBoxScoringPlays)
+                        : 0;
   p.session.log.ScoringPlayCount = plays;
   for (int i = 1; i <= plays; ++i)
     p.session.log.ScoringPlays[static_cast<std::size_t>(i)] = box.ScoringPlayList[i];

@@ -13,8 +13,9 @@ namespace ZQMAINMENU {
 // the settings ask for it, its scoring summary, written as the report "BOX" and routed. The box is read
 // for viewing only: the game state, GameInProgress, the box record and scoring plays in memory and
 // BoxFileName are as they were afterwards. A name that is not one bare file name shows nothing; a
-// missing or damaged box file is told by the box load. Gives whether the report was routed.
-bool ShowClickedBox(Program& p, const std::string& name);
+// missing or damaged box file is told by the box load. Gives whether the report was routed. Without
+// `scoringPlays` the report holds the box text alone.
+bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays = true);
 
 // A click on row `row` of the recent games: the row's box file name (column 0, as it stands) is shown
 // when it ends in ".BOX" in any letter case. The header row and rows past the list do nothing.

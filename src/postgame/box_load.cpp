@@ -120,6 +120,22 @@ bool BoxFileTakesGame(const Program& p, const std::string& name) {
          box.GameYear == g.CurrentYear && box.GameNumber == gameNumber;
 }
 
+bool ReadBoxRecord(const Program& p, const std::string& name, BoxScoreRecord& out) {
+  if (!base::IsBareFileName(name)) return false;
+  try {
+    const std::string path = postgame::LeagueFile(p, name);
+    if (!base::PathExists(path)) return false;
+    const std::vector<std::uint8_t> bytes = ReadBoxBytes(path);
+    BoxScoreRecord read = DecodeBoxRecord(bytes);
+    if (!BoxProblem(p, bytes, read).empty()) return false;
+    read.ScoringPlayTotal = std::clamp<std::int16_t>(read.ScoringPlayTotal, 0, kBoxScoringPlays);
+    out = std::move(read);
+    return true;
+  } catch (const base::FileError&) {
+    return false;
+  }
+}
+
 void LoadPlayerOnCourtFigures(Program& p, const BoxScoreRecord& box, int side, int player) {
   const std::size_t s = Ix(side);
   const std::size_t pl = Ix(player);

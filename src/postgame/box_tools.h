@@ -45,6 +45,11 @@ void SaveBoxScore(Program& p, const std::string& reportBytes);
 // returns false. Values from the file that index tables are kept within them.
 bool LoadBoxScore(Program& p);
 
+// Reads the box file `name` of the league folder into `out`, for its figures only, when it passes the
+// checks LoadBoxScore makes; false, telling nobody and leaving `out` as it was, when the name is not one
+// bare file name or the file is missing, damaged or unreadable. Changes nothing in the program.
+bool ReadBoxRecord(const Program& p, const std::string& name, BoxScoreRecord& out);
+
 // The game figures of one player that a box record holds beside his statistics line: shots defended
 // and allowed into his game line, and this game's on-court figures (plus-minus, shots, assists and
 // misses with him on court) into the booking's game tables.

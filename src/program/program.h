@@ -28,6 +28,7 @@
 #include "program/league_state.h"
 #include "program/pbp_state.h"
 #include "program/phrase_state.h"
+#include "program/player_card_state.h"
 #include "program/play_aids_state.h"
 #include "program/power_rankings_state.h"
 #include "program/presentation.h"
@@ -69,6 +70,7 @@ struct Program {
   PowerRankingsState powerRankings;  // opponent totals behind the power rankings report
   RatingsState ratings;              // the default ratings generator's settings
   RosterScreenState roster;          // the roster screen: shown period, picked player, grid texts
+  PlayerCardState card;              // the player card: single-player opening, usage level, history index
   JournalState journal;              // the league journal of the procedure writing now
   CalibrationState calibration;      // the calibration tallies of every game the program plays
   ExportState exportFile;            // the file-choice dialogs' answers for writing a report file

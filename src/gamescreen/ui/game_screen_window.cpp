@@ -35,6 +35,7 @@
 #include "gamescreen/aids/court_clicks.h"
 #include "gamescreen/aids/quick_lineup.h"
 #include "gamescreen/aids/strategy_options.h"
+#include "cards/ui/zqplayercard.h"
 #include "gamescreen/court/glide.h"
 #include "gamescreen/court/placement.h"
 #include "gamescreen/display/court_picture.h"
@@ -248,6 +249,7 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
   sound_ = new platform::GameSound(this);
   setFont(QFont("Arial", 8));
   ShowGameDone = [](Program& q, QWidget* owner) { ZQGAMEDONE::ShowFor(q, owner); };
+  ShowPlayerCard = [](Program& q, QWidget* owner) { ui::ShowPlayerCard(q, owner); };
   MenuBar = new QMenuBar(this);
   MenuBar->setObjectName("MenuBar");
   Form = new QWidget(this);

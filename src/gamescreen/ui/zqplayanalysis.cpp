@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/index.h"
+#include "cards/ui/zqplayercard.h"
 #include "gamescreen/ui/compact_grid.h"
 #include "gamescreen/ui/tool_controls.h"
 #include "platform/flex_grid.h"
@@ -98,6 +99,10 @@ void DrawGrid(platform::FlexGrid* grid, const auto& cells) {
 
 ZqPlayAnalysis::ZqPlayAnalysis(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZqPlayAnalysis");
+  ShowPlayerCard = [](Program& q, int player, QWidget* owner) {
+    q.roster.SelectedPlayer = static_cast<std::int16_t>(player);
+    ui::ShowPlayerCard(q, owner);
+  };
   setWindowTitle("Veltro! Ruduvadodu Play Analysis");
   resize(1000, 800);
   SetWindowTexture(*this, p_);

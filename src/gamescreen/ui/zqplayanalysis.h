@@ -37,7 +37,7 @@ class ZqPlayAnalysis : public QDialog {
   static void ShowFor(Program& p, QWidget* owner);
 
   // The player card of the offensive player (roster place) double-clicked in the result grid; the
-  // window keeps its state when the card closes. Not set: no card is shown.
+  // window keeps its state when the card closes. The player card unless a test puts another.
   std::function<void(Program&, int player, QWidget* owner)> ShowPlayerCard;
 
   // Sets the window up for this opening and shows it without waiting (the modal showing's first half).

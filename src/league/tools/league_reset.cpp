@@ -16,6 +16,7 @@
 #include "exchange/folders/playoff_folder.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "storage/encyclopedia_file.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
 #include "storage/records/player_record.h"
@@ -60,11 +61,12 @@ void DeleteLeagueFile(const std::string& leagueFolder, const std::string& name) 
 // with the abbreviation of his team ("FA" when he has none). The encyclopedia lies in the data root,
 // where the encyclopedia window reads it; its team file is not touched, nor is the league's player file.
 void AddSeasonToEncyclopedia(Program& p) {
-  const SetupRecord& setup = p.settings.QXsetup;
-  const int current = setup.CurrentEncyclopedia;
-  const std::string name = (current >= 1 && current <= 10) ? setup.EncName[current].trimmed() : "";
-  if (!base::IsBareFileName(name)) {
-    p.prompts->Message("The encyclopedia name \"" + name + "\" is not a file name: the season was not added.",
+  const std::string name = ZQLOAD::EncyclopediaName(p);
+  if (name.empty()) {
+    const SetupRecord& setup = p.settings.QXsetup;
+    const int current = setup.CurrentEncyclopedia;
+    const std::string stored = (current >= 1 && current <= 10) ? setup.EncName[current].trimmed() : "";
+    p.prompts->Message("The encyclopedia name \"" + stored + "\" is not a file name: the season was not added.",
                        "Add Data To Encyclopedia");
     return;
   }
@@ -72,7 +74,7 @@ void AddSeasonToEncyclopedia(Program& p) {
                            kPlayerRecordLength);
   const std::int64_t count = RecordsIn(players.length(), kPlayerRecordLength);
   const std::string path = base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.DataRoot, name));
-  const std::int64_t held = RecordsIn(base::FileLength(path), kPlayerRecordLength);
+  const std::int64_t held = ZQLOAD::EncyclopediaRecordCount(base::FileLength(path));
   base::RewriteRecordFile(
       path, kPlayerRecordLength, true,
       [&](base::RecordFile& encyclopedia) {

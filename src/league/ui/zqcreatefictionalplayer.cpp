@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/ui/zqplayercard.h"
 #include "league/fiction/create_players.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
@@ -160,8 +161,15 @@ void ZqCreateFictionalPlayer::CreateCommandClick() {
   }
 
   setCursor(Qt::WaitCursor);
-  ZqFictionTools::CreateFictionalPlayers(p_, opening_ == Opening::TeamWindow);
+  const ZqFictionTools::CreatedCard created =
+      ZqFictionTools::CreateFictionalPlayers(p_, opening_ == Opening::TeamWindow);
   unsetCursor();
+  // A run of one player shows his card.
+  if (created.show && created.slot >= 1 && created.slot <= 3 && created.place >= 1 && created.place <= 31) {
+    p_.teamSlots.SlotIndex = created.slot;
+    p_.roster.SelectedPlayer = static_cast<std::int16_t>(created.place);
+    ShowPlayerCard(p_, this);
+  }
 
   if (opening_ == Opening::MakersTools) {
     Activate();

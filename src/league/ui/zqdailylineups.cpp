@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <string>
 
+#include "cards/ui/zqplayercard.h"
 #include "league/transactions/daily_lineups.h"
 #include "platform/choice_controls.h"
 #include "platform/flex_grid.h"
@@ -23,6 +24,7 @@ namespace ui {
 ZqDailyLineups::ZqDailyLineups(Program& p, int slot, int team, QWidget* parent)
     : QDialog(parent), p_(p), slot_(slot), team_(team) {
   setObjectName("ZqDailyLineups");
+  ShowPlayerCard = [](Program& q, QWidget* owner) { ui::ShowPlayerCard(q, owner); };
   setWindowTitle("Daily Lineups");
   SetWindowTexture(*this, p);
   TakeOwnerIcon(*this);
@@ -148,9 +150,17 @@ void ZqDailyLineups::DisplayDailyGrid() {
 }
 
 void ZqDailyLineups::Grid_Click(int row, int col) {
-  if (row < 1 || row > static_cast<int>(rowPlayer_.size()) || col != 0) return;
-  // The name column opens the player card, which this window does not carry yet.
+  if (row < 1 || row > static_cast<int>(rowPlayer_.size())) return;
   const int place = rowPlayer_[static_cast<std::size_t>(row - 1)];
+  // The name column opens the player's card.
+  if (col == 2) {
+    p_.teamSlots.SlotIndex = slot_;
+    p_.roster.SelectedPlayer = static_cast<std::int16_t>(place);
+    if (ShowPlayerCard) ShowPlayerCard(p_, this);
+    DisplayDailyGrid();
+    return;
+  }
+  if (col != 0) return;
   const std::string cell = ::ZqDailyLineups::ClickToday(p_, slot_, place, Code(), Grid->TextMatrix(row, 0));
   Grid->SetTextMatrix(row, 0, cell);
   DressedLabel->setText(QString::fromStdString(

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class QCalendarWidget;
@@ -42,6 +43,10 @@ class ZqDailyLineups : public QDialog {
   QCheckBox* ActivateAdditionalPlayersCheck = nullptr;
   QCheckBox* UseDailyLinesIfAvailableCheck = nullptr;
   QPushButton* Command1 = nullptr;  // "Ok"
+
+  // How the card of a player whose name is clicked is shown (the player card unless a test puts
+  // another).
+  std::function<void(Program&, QWidget*)> ShowPlayerCard;
 
  protected:
   void showEvent(QShowEvent* event) override;

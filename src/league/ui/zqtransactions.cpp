@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "cards/ui/zqplayercard.h"
 #include "league/ui/zqtradeplayer.h"
 #include "platform/fixed_font.h"
 #include "platform/form_kit.h"
@@ -56,6 +57,8 @@ void SetItems(QListWidget* list, const std::vector<std::string>& texts) {
 ZqTransactions::ZqTransactions(Program& p, QWidget* parent, TransactionChildWindows children)
     : QDialog(parent), p_(p), children_(std::move(children)), logic_(p) {
   setObjectName("ZqTransactions");
+  if (!children_.PlayerCard)
+    children_.PlayerCard = [](Program& q, QWidget* owner) { ui::ShowPlayerCard(q, owner); };
   setWindowTitle("Transactions and Roster Tools");
   TakeOwnerIcon(*this);
   SetWindowTexture(*this, p_);

@@ -24,7 +24,7 @@ namespace ui {
 // and returns when closed. An empty one is not offered (its button stays disabled).
 struct TransactionChildWindows {
   std::function<void(Program&, QWidget* owner)> PlayerEditor;  // on TeamPlayers(1, SelectedPlayer)
-  std::function<void(Program&, QWidget* owner)> PlayerCard;    // on TeamPlayers(1, SelectedPlayer)
+  std::function<void(Program&, QWidget* owner)> PlayerCard;    // on TeamPlayers(1, SelectedPlayer); the card
   std::function<void(Program&, QWidget* owner)> ImportPlayer;  // into CurrentTeam
 };
 

@@ -33,6 +33,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "cards/ui/zqplayercard.h"
 #include "dashboard/clicked_box.h"
 #include "dashboard/game_lists.h"
 #include "dashboard/images.h"
@@ -632,6 +633,7 @@ void ZQMAINMENU::BuildDashboard() {
   DashboardWindows.ShowClickedBox = [](Program& p, const std::string& boxFile) {
     return ::ZQMAINMENU::GameLabelClick(p, boxFile);
   };
+  DashboardWindows.ShowPlayerCard = [this](Program& p) { ui::ShowSinglePlayerCard(p, this); };
   UpcomingGamesGrid = grid("UpcomingGamesGrid");
   // An upcoming game opens its preview, from which it may be played; the dashboard is refreshed after.
   connect(UpcomingGamesGrid, &platform::FlexGrid::CellPressed, this, [this](int row, int) {

@@ -124,7 +124,8 @@ struct PlayerRecord {
   uint8_t VersionMarker9;                         // 99
   FixedText<20> Reserved776;
   FixedText<20> Notes;  // free notes ("Notes" column of the roster)
-  // Single-game highs: line 1 = replay season, line 2 carried as read.
+  // Single-game highs: line 1 of the real season (carried as read), line 2 the best of each statistic in
+  // one replay game.
   FieldArray<StatLine, 1, 2> Highs;
   uint8_t HeightFeet;
   uint8_t HeightInches;  // 0..11
@@ -153,7 +154,8 @@ struct PlayerRecord {
   ::PlayoffTotals PlayoffTotals;
   int16_t PlayerId;    // = record number in the player file; 0 = empty slot
   int16_t TeamNumber;  // 1..720; 999 = free agent; 0 = deleted record
-  // Shot-selection setting per kind 1..5 = inside, outside, drive, three, fastbreak.
+  // Shot-selection setting per kind 1..5 = inside, outside, three, drive, fastbreak; 1 "Rarely" .. 5 "Much
+  // More Than Real".
   FieldArray<uint8_t, 1, 5> ShotSelection;
   // Up to five extra inactive periods 1..5; start month 0 = no period.
   FieldArray<uint8_t, 1, 5> InactiveStartMonth;
@@ -223,7 +225,7 @@ struct PlayerRecord {
   uint8_t TeamAssistShare;  // written by the team loader
   uint8_t TeamBlockShare;   // written by the team loader
   uint8_t Reserved1267;
-  FieldArray<uint8_t, 1, 2> PointsHigh;  // points high of Highs line 1 and 2
+  FieldArray<uint8_t, 1, 2> PointsHigh;  // points high of Highs line 1 (real) and 2 (replay)
   uint8_t Reserved1270;
   uint8_t DoubleDoubles;  // replay season
   uint8_t TripleDoubles;
@@ -272,7 +274,7 @@ struct PlayerRecord {
   int16_t AssistShareBase;    // team field goals ("Assist Share")
   int16_t OffReboundChances;  // "Offensive Reb%"
   int16_t DefReboundChances;  // "Defensive Reb%"
-  uint8_t Reserved1454;
+  uint8_t Reserved1454;  // on-court counting marker: 99 when the counters above cover his whole season
   uint8_t VersionMarker18;  // UsageMarker: 33 once preferred minutes and positions were set
   // 1 = he may be played at position 1..5 (PG..C).
   FieldArray<uint8_t, 1, 5> PreferredPositions;
@@ -283,7 +285,7 @@ struct PlayerRecord {
   uint8_t VersionMarker19;  // 33
   FixedText<25> PhotoFile;
   uint8_t VersionMarker20;                   // 99
-  FieldArray<uint8_t, 2, 3> FlagrantPoints;  // flagrant-1 fouls of sets 2..3
+  FieldArray<uint8_t, 2, 3> FlagrantPoints;  // flagrant fouls of both kinds, sets 2..3
   FixedText<4> Reserved1495;
 };
 

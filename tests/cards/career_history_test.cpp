@@ -1,0 +1,118 @@
+#include "cards/playercard/career_history.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "program/program.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace ZQPLAYERCARD;
+
+class CareerHistoryTest : public ::testing::Test {
+ protected:
+  CareerHistoryTest() {
+    p.folders.DataRoot = folder.path();
+    p.settings.QXsetup.CurrentEncyclopedia = 1;
+    p.settings.QXsetup.EncName[1].set("Enc");
+    p.league.Teams[3].Abbreviation.set("ABC");
+    PlayerRecord& r = me();
+    Named(r, 2016, 25, 3);
+    p.teamSlots.SlotIndex = 1;
+    totals = TotalsGrid(p, 1, 2);
+  }
+  PlayerRecord& me() { return p.teamSlots.Player(1, 2); }
+  static void Named(PlayerRecord& r, int year, int age, int team) {
+    r.FirstName.set("John");
+    r.LastName.set("Smith");
+    r.BaseYear = static_cast<std::int16_t>(year);
+    r.Age = static_cast<std::uint8_t>(age);
+    r.TeamNumber = static_cast<std::int16_t>(team);
+    StatLine s{};
+    s.Games = 10;
+    s.FieldGoalsMade = 40;
+    s.FieldGoalsAttempted = 80;
+    r.Stats[1] = s;
+  }
+  // Appends a season of John Smith to the encyclopedia.
+  void Season(std::int64_t n, int year, int age, int team, const char* abbrev) {
+    PlayerRecord r{};
+    Named(r, year, age, team);
+    r.SeasonTeamAbbrev.set(abbrev);
+    base::RecordFile(base::JoinPath(folder.path(), "Enc"), kPlayerRecordLength).writeRecord(n, r);
+  }
+  HistoryView Show(bool previousOnly = false) {
+    return DisplayHistory(p, card, 1, 2, 0, previousOnly, totals);
+  }
+
+  testsupport::TempFolder folder;
+  Program p;
+  Card card;
+  GridView totals;
+};
+
+TEST_F(CareerHistoryTest, TheColumnsTakeTheirWidthsFromTheTotalsGrid) {
+  const GridView& g = Show().Grid;
+  ASSERT_EQ(g.Cols(), 27);
+  EXPECT_EQ(g.Widths[0], 511);
+  EXPECT_EQ(g.Widths[1], 438);
+  EXPECT_EQ(g.Widths[7], 510);
+  EXPECT_EQ(g.Widths[2], 459);
+  EXPECT_EQ(g.Widths[4], 561);
+  EXPECT_EQ(g.Widths[21], 357);
+  EXPECT_EQ(g.Widths[3], 0);
+  EXPECT_EQ(g.Widths[24], 460);
+  EXPECT_EQ(g.Widths[25], 409);
+  EXPECT_EQ(g.At(0, 2), "     G");
+  EXPECT_EQ(g.At(0, 21), " DQ");
+  EXPECT_EQ(g.At(0, 23), " Avg");
+}
+
+TEST_F(CareerHistoryTest, AnEmptyEncyclopediaShowsTheCurrentSeasonAndTheTotal) {
+  const HistoryView h = Show();
+  EXPECT_EQ(h.HistoryLabel, "Records Found: 0");
+  EXPECT_EQ(h.EncyclopediaNameLabel, "Encyclopedia: Enc");
+  ASSERT_EQ(h.Grid.Rows(), 3);
+  EXPECT_EQ(h.Grid.At(1, 0), "2016");
+  EXPECT_EQ(h.Grid.At(1, 1), "ABC");
+  EXPECT_EQ(h.Grid.At(2, 1), "TOT");
+  EXPECT_EQ(h.Grid.At(2, 7), ".500");
+  EXPECT_FALSE(base::PathExists(base::JoinPath(folder.path(), "Enc")));
+}
+
+TEST_F(CareerHistoryTest, EarlierSeasonsAreFoundByNameAndTheIndexFollowsAGrownFile) {
+  Season(1, 2014, 23, 3, "ABC");
+  Season(2, 2015, 40, 3, "ABC");  // born 1975, not 1991: another John Smith
+  HistoryView h = Show();
+  EXPECT_EQ(h.HistoryLabel, "Records Found: 1");
+  ASSERT_EQ(h.Grid.Rows(), 4);
+  EXPECT_EQ(h.Grid.At(1, 0), "2014");
+  EXPECT_EQ(h.Grid.At(3, 2), "20");
+  // A season added while the program runs is found at the next display.
+  Season(3, 2015, 24, 3, "ABC");
+  h = Show();
+  EXPECT_EQ(h.HistoryLabel, "Records Found: 2");
+  EXPECT_EQ(Show(true).HistoryLabel, "Records Found: 2");
+  Season(4, 2016, 25, 7, "XYZ");  // traded in the open season
+  EXPECT_EQ(Show().HistoryLabel, "Records Found: 3");
+  EXPECT_EQ(Show(true).HistoryLabel, "Records Found: 2");
+  // Another encyclopedia of the same length is indexed anew.
+  base::RecordFile(base::JoinPath(folder.path(), "Other"), kPlayerRecordLength)
+      .writeRecord(4, PlayerRecord{});
+  p.settings.QXsetup.EncName[1].set("Other");
+  EXPECT_EQ(Show().HistoryLabel, "Records Found: 0");
+}
+
+TEST_F(CareerHistoryTest, WhileTheCardLoadsOnlyTheLayoutIsMade) {
+  card.CardLoading = true;
+  const HistoryView h = Show();
+  EXPECT_FALSE(h.Built);
+  EXPECT_EQ(h.Grid.Rows(), 1);
+  EXPECT_EQ(h.HistoryLabel, "");
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "cards/playercard/game_log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/paths.h"
+#include "base/scripted_prompts.h"
+#include "engine/flow/clock.h"
+#include "storage/builtin_phrases.h"
+#include "support/fixture_league.h"
+#include "support/recording_report_windows.h"
+
+namespace {
+
+using namespace ZQPLAYERCARD;
+
+class GameLogTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  GameLogTest() {
+    ZQLOAD::FillMonthNames(p.phrases);
+    ScheduleGameRecord& e = p.league.Schedule[1];
+    e.Teams[1] = 1;
+    e.Teams[2] = 2;
+    e.Month = 11;
+    e.Day = 3;
+    e.Status.set("U");
+    p.league.ScheduleCount = 1;
+  }
+  // Plays game 1 and leaves the card on the visitors' first player.
+  void PlayGame() {
+    p.rng.seed(7);
+    p.session.game.CurrentMonthOrder = 3;
+    p.session.game.CurrentDay = 3;
+    fixture_league::PlayScheduledComputerGame(p, 1);
+    ASSERT_EQ(p.league.Schedule[1].Status.str(), "P");
+    p.session.flags.GameInProgress = false;
+  }
+  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
+};
+
+TEST(GameLogDates, APlayoffGameIsMarkedAndMonthsLineUp) {
+  Program p;
+  ZQLOAD::FillMonthNames(p.phrases);
+  EXPECT_EQ(LogDate(p, 4, 21, true), "P-Apr 21");
+  EXPECT_EQ(LogDate(p, 11, 5, false), "   Nov 5");
+  EXPECT_EQ(LogDate(p, 13, 5, false), "    5");  // a month byte past the calendar names no month
+  EXPECT_EQ(ZQclock::ClockText(7, false), ":01");
+}
+
+TEST_F(GameLogTest, EachGameOfThePlayerIsListedFromItsBoxAndOneWithoutABoxIsNot) {
+  PlayGame();
+  const PlayerRecord& r = player(1, 1);
+  GridView log = DisplayLogGrid(p, 1, 1, true, true);
+  ASSERT_EQ(log.Rows(), 2);
+  EXPECT_EQ(log.At(0, 17), "  Pts");
+  EXPECT_EQ(log.At(1, 0), "1");
+  EXPECT_EQ(log.At(1, 1), "   Nov 3");
+  EXPECT_EQ(log.At(1, 2), p.league.Teams[2].Abbreviation.str());
+  const StatLine line = r.Stats[kReplaySet];
+  EXPECT_EQ(log.At(1, 4), std::to_string(line.FieldGoalsMade));
+  EXPECT_EQ(log.At(1, 17), std::to_string(line.Points()));
+  EXPECT_EQ(DisplayLogGrid(p, 1, 1, false, true).Rows(), 1);  // no playoff game
+
+  // The report, then the same log once the game's box file is gone.
+  auto& windows = testsupport::RecordReports(p);
+  EXPECT_TRUE(ViewPrintGameLogs(p, log, 1, 1, "City"));
+  EXPECT_EQ(windows.calls.front(), "viewer GAMELOGS");
+  const std::string box = p.league.Results[1].BoxFile.rtrimmed();
+  std::filesystem::remove(base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, box)));
+  const std::size_t told = prompts().Messages().size();
+  log = DisplayLogGrid(p, 1, 1, true, true);
+  EXPECT_EQ(log.Rows(), 1);
+  EXPECT_EQ(prompts().Messages().size(), told);
+  EXPECT_FALSE(ViewPrintGameLogs(p, log, 1, 1, "City"));
+  EXPECT_EQ(prompts().Messages().back(), "No games played!");
+}
+
+TEST_F(GameLogTest, TheBoxViewGivesTheCardBackItsOwnSlotAndTeam) {
+  PlayGame();
+  auto& windows = testsupport::RecordReports(p);
+  // The card shows a home player; the box is of a game whose visitors are slot 1.
+  p.teamSlots.SlotIndex = 2;
+  p.teamSlots.CurrentTeam = 2;
+  const GridView log = DisplayLogGrid(p, 2, 1, true, true);
+  ASSERT_EQ(log.Rows(), 2);
+  Card card;
+  EXPECT_FALSE(ShowLogBox(p, card, log, 0));
+  EXPECT_TRUE(ShowLogBox(p, card, log, 1));
+  EXPECT_EQ(windows.calls.front(), "viewer BOX");
+  EXPECT_TRUE(card.SkipNextDisplay);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
+  EXPECT_EQ(p.shell.DashboardPaintBlocked, 0);
+}
+
+TEST_F(GameLogTest, SortingByAColumnAndTheReportLines) {
+  GridView log(1, 18);
+  log.Set(0, 17, "  Pts");
+  for (const char* pts : {"9", "23", "12"}) {
+    std::vector<std::string> row(18);
+    row[17] = pts;
+    log.Cells.push_back(row);
+  }
+  EXPECT_FALSE(SortLogGrid(log, 1, true));
+  EXPECT_TRUE(SortLogGrid(log, 17, true));
+  EXPECT_EQ(log.At(1, 17), "23");
+  EXPECT_TRUE(SortLogGrid(log, 17, false));
+  EXPECT_EQ(log.At(1, 17), "9");
+  player(1, 1).FirstName.set("Al");
+  player(1, 1).LastName.set("Bee");
+  const std::vector<std::string> lines = GameLogReportLines(p, log, 1, 1, "City");
+  EXPECT_EQ(lines[0], std::string(14, ' ') + "Al Bee - City");
+  EXPECT_EQ(lines[1].substr(lines[1].size() - 5), " Pts ");
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "cards/playercard/player_card.h"
+#include "program/program.h"
+#include "storage/builtin_phrases.h"
+#include "storage/injury_names.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace ZQPLAYERCARD;
+
+constexpr int kCardTeam = 5;
+
+// A player at place 3 of slot 1, of team 5 in its colours.
+class CardHeaderTest : public ::testing::Test {
+ protected:
+  CardHeaderTest() {
+    ZQLOAD::FillMonthNames(p.phrases);
+    ZQLOAD::LoadInjuryNames(p);
+    p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
+    p.settings.PositionNames = {"",      "Point Guard", "Shooting Guard", "Small Forward", "Power Forward",
+                                "Center"};
+    TeamRecord& t = p.league.Teams[kCardTeam];
+    t.City.set("Springfield");
+    t.Abbreviation.set("SPR");
+    t.RoadForeColor = 0x00FFFF;
+    t.RoadBackColor = 0x800000;
+    t.ThirdColor = 0x0000FF;
+    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotTeam[1] = kCardTeam;
+    p.teamSlots.CurrentTeam = kCardTeam;
+    p.roster.SelectedPlayer = 3;
+    PlayerRecord& r = player();
+    r.FirstName.set("John");
+    r.LastName.set("Smith");
+    r.BaseYear = 2013;
+    r.TeamNumber = kCardTeam;
+    r.PrimaryPosition = 2;
+    r.Sex.set("M");
+  }
+  PlayerRecord& player() { return p.teamSlots.Player(1, 3); }
+  HeaderView Header() { return DisplayHeader(p, card, 1, 3, 17100); }
+
+  Program p;
+  Card card;
+};
+
+TEST_F(CardHeaderTest, CareerYearCountsFromTheDebutOrNamesARookie) {
+  PlayerRecord& r = player();
+  r.DebutYear = 2010;
+  r.Age = 26;
+  EXPECT_EQ(CareerYearText(r), "Year: 4");
+  r.DebutYear = 0;
+  r.Age = 22;
+  EXPECT_EQ(CareerYearText(r), "Rookie");
+  r.Sex.set("W");
+  EXPECT_EQ(CareerYearText(r), "Year: 1");
+  r.Age = 30;
+  EXPECT_EQ(CareerYearText(r), "");
+}
+
+TEST_F(CardHeaderTest, SalaryInThousandsIsShownWhole) {
+  player().Salary = 1250;
+  EXPECT_EQ(SalaryText(p, player()), "Salary: 1,250,000");
+  player().Salary = 0;
+  EXPECT_EQ(SalaryText(p, player()), "Salary: 000");
+  p.league.LeagueRules.SalaryValue = 1;
+  player().RealSalary = 750;
+  EXPECT_EQ(SalaryText(p, player()), "Salary: 750,000");
+}
+
+TEST_F(CardHeaderTest, HealthNamesTheReturnDateTheInjuryOrTheSuspension) {
+  bool red = true;
+  EXPECT_EQ(HealthText(p, player(), 1, 3, red), "Healthy");
+  EXPECT_FALSE(red);
+  PlayerRecord& r = player();
+  r.InjuryReturnMonth = 3;  // November
+  r.InjuryReturnDay = 5;
+  r.InjuryQuestionable = 1;
+  r.InjuryType = 2;  // knee
+  EXPECT_EQ(HealthText(p, r, 1, 3, red), " Injured until November 5? (knee) ");
+  EXPECT_TRUE(red);
+  r.SuspensionGames = 3;
+  EXPECT_EQ(HealthText(p, r, 1, 3, red), " Suspended 3 Games ");
+  r.SuspensionGames = 1;
+  EXPECT_EQ(HealthText(p, r, 1, 3, red), " Suspended 1 Game ");
+  p.session.possession.EjectedInGame[1][3] = 1;
+  EXPECT_EQ(HealthText(p, r, 1, 3, red), " Suspended ");
+}
+
+TEST_F(CardHeaderTest, UsagePenaltyLevelComparesReplayWithRealGames) {
+  RulesRecord& rules = p.league.LeagueRules;
+  rules.UsagePenalties = 1;
+  rules.UsageGamesLevels[1] = 10;
+  rules.UsageGamesLevels[2] = 30;
+  rules.UsageGamesLevels[3] = 50;
+  for (int x = 1; x <= 3; ++x) rules.UsageMinutesLevels[x] = 200;
+  StatLine real = player().Stats[kRealSet];
+  real.Games = 50;
+  real.Minutes = 2000;
+  player().Stats[kRealSet] = real;
+  StatLine replay = player().Stats[kReplaySet];
+  replay.Games = 60;
+  replay.Minutes = 1500;
+  player().Stats[kReplaySet] = replay;
+  EXPECT_EQ(UsagePenaltyLevel(p, 1, 3), 1);
+  const HeaderView h = Header();
+  EXPECT_TRUE(h.UsageWarningVisible);
+  EXPECT_EQ(h.UsageWarningLabel, " Smith Is Subject To Usage Penalties! ");
+  EXPECT_EQ(p.card.CardUsageLevel, 1);
+
+  rules.UsageGamesExemption = 50;  // 50 real games are exempt
+  EXPECT_EQ(UsagePenaltyLevel(p, 1, 3), 0);
+  rules.UsageGamesExemption = 0;
+  rules.MinutesPerGameExemption = 30;  // 25 replay minutes a game
+  EXPECT_EQ(UsagePenaltyLevel(p, 1, 3), 0);
+  rules.MinutesPerGameExemption = 0;
+  rules.UsagePenalties = 0;
+  EXPECT_EQ(UsagePenaltyLevel(p, 1, 3), 0);
+}
+
+TEST_F(CardHeaderTest, NameLineCarriesTheUniformNumberAndTheTeamsRoadColours) {
+  player().UniformNumber.set("00");
+  player().Nickname.set("SMITH.JPG");
+  const HeaderView h = Header();
+  EXPECT_EQ(h.PLAYERLabel, " 00 John Smith ");
+  EXPECT_EQ(h.Caption, "John Smith");
+  EXPECT_EQ(player().Nickname.trimmed(), "");
+  EXPECT_EQ(h.NameFore, 0x00FFFF);
+  EXPECT_EQ(h.NameBack, 0x800000);
+  EXPECT_EQ(h.CITYLabel, "Springfield");
+  EXPECT_EQ(h.CityBack, 0x800000);
+  EXPECT_EQ(h.PositionLabel, "SG");
+  EXPECT_EQ(h.YearLabel, "2013-2014");
+  EXPECT_FALSE(card.FreeAgentMode);
+
+  player().UniformNumber.set("ab");
+  EXPECT_EQ(Header().PLAYERLabel, " John Smith ");
+}
+
+TEST_F(CardHeaderTest, APlayerOfNoLeagueTeamIsAFreeAgentInWhiteOnBlack) {
+  p.teamSlots.CurrentTeam = 0;
+  const HeaderView h = Header();
+  EXPECT_TRUE(card.FreeAgentMode);
+  EXPECT_EQ(h.CITYLabel, "Free Agent");
+  EXPECT_EQ(h.NameFore, 0xFFFFFF);
+  EXPECT_EQ(h.NameBack, 0);
+  EXPECT_EQ(h.LogoFile, "");
+  // Worked out again on the next display: back on his team he is no free agent.
+  p.teamSlots.CurrentTeam = kCardTeam;
+  Header();
+  EXPECT_FALSE(card.FreeAgentMode);
+}
+
+TEST_F(CardHeaderTest, OriginalTeamAndTraditionalPositions) {
+  player().OriginalTeam.set("spr");
+  EXPECT_EQ(Header().OriginalTeamLabel, "");
+  player().OriginalTeam.set("");
+  EXPECT_EQ(Header().OriginalTeamLabel, "");
+  player().OriginalTeam.set("BOS");
+  EXPECT_EQ(Header().OriginalTeamLabel, "(BOS)");
+  player().SecondaryPosition = 5;
+  p.league.LeagueRules.TraditionalPositions = 1;
+  EXPECT_EQ(Header().PositionLabel, "G C");
+  p.league.LeagueRules.TraditionalPositions = 0;
+  player().SpotPosition = 3;
+  EXPECT_EQ(Header().PositionLabel, "SG-C-SF");
+}
+
+TEST_F(CardHeaderTest, PhotoAndLogoNamesStayInTheirFoldersAndAShortLogoIsHidden) {
+  testsupport::TempFolder folder;
+  std::filesystem::create_directories(folder.file("photos"));
+  std::filesystem::create_directories(folder.file("logos"));
+  p.folders.PhotoFolder = folder.file("photos") + "/";
+  p.folders.LogoFolder = folder.file("logos") + "/";
+  std::ofstream(folder.file("secret.jpg")) << std::string(200, 'x');
+  std::ofstream(folder.file("photos/smith.jpg")) << std::string(200, 'x');
+  std::ofstream(folder.file("logos/team.jpg")) << std::string(40, 'x');
+  std::ofstream(folder.file("logos/teamlogo.jpg")) << std::string(60, 'x');
+  player().PhotoFile.set("../secret.jpg");
+  EXPECT_TRUE(Header().PictureFiles.empty());
+  EXPECT_EQ(Header().GenericPosition, 2);
+  player().PhotoFile.set("SMITH.JPG");
+  ASSERT_EQ(Header().PictureFiles.size(), 1u);
+  EXPECT_EQ(Header().PictureFiles[0], folder.file("photos/smith.jpg"));
+
+  p.league.Teams[kCardTeam].LogoFile.set("team.jpg");  // 40 bytes
+  EXPECT_EQ(Header().LogoFile, "");
+  p.league.Teams[kCardTeam].LogoFile.set("../logos/teamlogo.jpg");
+  EXPECT_EQ(Header().LogoFile, "");
+  p.league.Teams[kCardTeam].LogoFile.set("teamlogo.jpg");
+  EXPECT_EQ(Header().LogoFile, folder.file("logos/teamlogo.jpg"));
+}
+
+TEST_F(CardHeaderTest, TheCardShowsSlotsOneToThreeAndSlotThreeOnlyWithTheDraftRoom) {
+  for (const int slot : {0, 4}) {
+    p.teamSlots.SlotIndex = slot;
+    EXPECT_FALSE(DisplayPlayer(p, card)) << slot;
+  }
+  p.teamSlots.SlotIndex = 3;
+  p.teamSlots.Player(3, 3) = player();
+  EXPECT_FALSE(DisplayPlayer(p, card));
+  // The draft room's slot has no entry in the current game's tables: none is read, during a game too.
+  card.DraftRoomVisible = true;
+  p.session.flags.GameInProgress = true;
+  p.league.LeagueRules.UsagePenalties = 1;
+  p.teamSlots.Player(3, 3).SuspensionGames = 2;
+  const auto shown = DisplayPlayer(p, card);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->Header.InjuryLabel, " Suspended 2 Games ");
+  EXPECT_TRUE(card.FreeAgentMode);
+  EXPECT_EQ(shown->Grid.At(3, 3), "0");
+}
+
+TEST_F(CardHeaderTest, ASkippedDisplayShowsNothingOnce) {
+  card.SkipNextDisplay = true;
+  EXPECT_FALSE(DisplayPlayer(p, card));
+  EXPECT_FALSE(card.SkipNextDisplay);
+  EXPECT_TRUE(DisplayPlayer(p, card));
+}
+
+TEST_F(CardHeaderTest, ThePlayerListFollowsTheRosterOrderAndASinglePlayerListsNone) {
+  p.teamSlots.Player(1, 4).LastName.set("Jones");
+  p.teamSlots.Player(1, 4).FirstName.set("Al");
+  p.teamSlots.Player(1, 7).LastName.set("Nobody");
+  p.roster.RosterRowCount = 3;
+  p.roster.RosterOrder[1] = 4;
+  p.roster.RosterOrder[2] = 3;
+  p.roster.RosterOrder[3] = 7;
+  EXPECT_EQ(PlayerListEntries(p, card), (std::vector<std::string>{"Jones, Al", "Smith, John", "Nobody"}));
+  EXPECT_EQ(PlayerListPlace(p, 2), 7);
+  EXPECT_EQ(PlayerListPlace(p, 3), 0);
+  // A single player's opening lists no rows of the roster shown before.
+  p.card.CardFromDashboard = 1;
+  EXPECT_TRUE(PlayerListEntries(p, card).empty());
+  p.card.CardFromDashboard = 0;
+  p.roster.RosterRowCount = 1;
+  EXPECT_TRUE(PlayerListEntries(p, card).empty());
+}
+
+TEST(CardWebSearch, TheAddressIsHttpsWithThePercentEncodedQuery) {
+  PlayerRecord r{};
+  r.FirstName.set("John");
+  r.LastName.set("O'Neil & Co");
+  r.BaseYear = 2015;
+  const std::string address = InternetAddress(r);
+  EXPECT_EQ(address.rfind("https://", 0), 0u);
+  EXPECT_EQ(address, std::string(kWebSearchPage) + "?q=%20John%20O%27Neil%20%26%20Co%20Ruduvadodu%202015");
+}
+
+}  // namespace

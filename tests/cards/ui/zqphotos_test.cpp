@@ -1,0 +1,161 @@
+// The player photos window, the photo assignment and the original-team editor, driven as a user would.
+#include "cards/ui/zqphotos.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "base/scripted_prompts.h"
+#include "cards/ui/zqchangeoriginalteamform.h"
+#include "cards/ui/zqplayerphotoassignment.h"
+#include "program/program.h"
+#include "support/drawn_image.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class PhotoWindowsTest : public ::testing::Test {
+ protected:
+  PhotoWindowsTest() {
+    auto scripted = std::make_unique<base::ScriptedPrompts>();
+    prompts = scripted.get();
+    p.prompts = std::move(scripted);
+    std::filesystem::create_directories(folder.file("photos"));
+    p.folders.PhotoFolder = folder.file("photos") + "/";
+    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.CurrentTeam = 4;
+    p.league.Teams[4].City.set("Springfield");
+    Player(3, "John", "Smith").UniformNumber.set("00");
+    Player(5, "Al", "Adams");
+    p.teamSlots.PlayerNicknames[1][3] = "'Doc'";
+  }
+  PlayerRecord& Player(int place, const char* first, const char* last) {
+    PlayerRecord& r = p.teamSlots.Player(1, place);
+    r.FirstName.set(first);
+    r.LastName.set(last);
+    r.TeamNumber = 4;
+    r.BaseYear = 1995;
+    return r;
+  }
+  // A real picture file of the photo folder.
+  void Picture(const std::string& name) {
+    QImage image(40, 60, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(QString::fromStdString(folder.file("photos/" + name)), "JPG"));
+  }
+
+  testsupport::TempFolder folder;
+  Program p;
+  base::ScriptedPrompts* prompts = nullptr;
+};
+
+TEST_F(PhotoWindowsTest, ThePhotosWindowListsTheTeamAndStoresOnlyWhatIsTyped) {
+  Picture("Smith_John.jpg");
+  Picture("Other.jpg");
+  p.teamSlots.Player(1, 3).PhotoFile.set("smith_john.JPG");
+  ui::ZQPHOTOS window(p);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(testsupport::Drawn(window.grab().toImage()));
+  EXPECT_EQ(window.windowTitle(), "Player Photos");
+  EXPECT_EQ(window.TEAMLABEL->text(), "Springfield");
+  ASSERT_EQ(window.PLAYERlist->count(), 2);
+  EXPECT_EQ(window.PLAYERlist->item(0)->text(), "Adams,Al");
+  EXPECT_EQ(window.PhotoList[1]->count() + window.PhotoList[2]->count() + window.PhotoList[3]->count(), 2);
+  EXPECT_TRUE(window.USECommand->isHidden());
+  EXPECT_FALSE(window.AssignAllCommand->isEnabled());
+
+  // Choosing John Smith shows his values and stores nothing: his "00" stays as it is.
+  emit window.PLAYERlist->itemClicked(window.PLAYERlist->item(1));
+  EXPECT_EQ(window.PLAYERlabel->text(), "John Smith");
+  EXPECT_EQ(window.UniformText->text(), "00");
+  EXPECT_EQ(window.NicknameText->text(), "'Doc'");
+  EXPECT_EQ(p.teamSlots.Player(1, 3).UniformNumber.str(), "00");
+  EXPECT_FALSE(window.LOGOImage->isHidden());
+  EXPECT_TRUE(window.AssignAllCommand->isEnabled());  // his photo found in another case counts as chosen
+  ASSERT_EQ(window.SuggestedList->count(), 1);
+  EXPECT_EQ(window.SuggestedList->item(0)->text(), "Smith_John.jpg");
+
+  window.UniformText->setFocus();
+  window.UniformText->selectAll();
+  window.UniformText->insert("07");
+  EXPECT_EQ(p.teamSlots.Player(1, 3).UniformNumber.str(), "7 ");
+  window.NicknameText->selectAll();
+  window.NicknameText->insert("Magic");
+  EXPECT_EQ(p.teamSlots.Player(1, 3).Nickname.trimmed(), "'Magic'");
+
+  window.LastFirstCheck->setChecked(true);
+  window.PlayerYearPrefixCheck->setChecked(true);
+  prompts->yesNo = {true};
+  window.DefaultPhotoCommand->click();
+  EXPECT_EQ(p.teamSlots.Player(1, 3).PhotoFile.trimmed(), "1995-Smith_John.jpg");
+  EXPECT_EQ(prompts->Messages().back(), "Player Photos Have Been Reset!");
+}
+
+TEST_F(PhotoWindowsTest, TheAssignmentTakesAPictureOfMoreThanAHundredBytes) {
+  Picture("smith.jpg");
+  std::ofstream(folder.file("photos/tiny.jpg")) << std::string(100, 'x');
+  ui::ZqPlayerPhotoAssignment window(p, 1, 3);
+  QUrl opened;
+  window.setUrlOpener([&](const QUrl& url) {
+    opened = url;
+    return true;
+  });
+  window.Activate(QPixmap());
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(testsupport::Drawn(window.grab().toImage()));
+  EXPECT_EQ(window.windowTitle(), "Assign Photo For John Smith");
+  EXPECT_EQ(window.File1->count(), 2);
+  window.AssignCommand->click();
+  EXPECT_EQ(prompts->Messages().back(), "Can't assign a blank image!");
+  for (int row = 0; row < window.File1->count(); ++row) {
+    if (window.File1->item(row)->text() == "tiny.jpg")
+      emit window.File1->itemClicked(window.File1->item(row));
+  }
+  window.AssignCommand->click();
+  EXPECT_EQ(prompts->Messages().size(), 2u);
+  EXPECT_EQ(p.teamSlots.Player(1, 3).PhotoFile.trimmed(), "");
+  for (int row = 0; row < window.File1->count(); ++row) {
+    if (window.File1->item(row)->text() == "smith.jpg")
+      emit window.File1->itemClicked(window.File1->item(row));
+  }
+  window.AssignCommand->click();
+  EXPECT_EQ(p.teamSlots.Player(1, 3).PhotoFile.trimmed(), "smith.jpg");
+  window.InternetCommand->click();
+  EXPECT_EQ(opened.scheme(), "https");
+  EXPECT_NE(opened.toString(QUrl::FullyEncoded).indexOf("q=%20John%20Smith%20Ruduvadodu%20Images"), -1);
+}
+
+TEST_F(PhotoWindowsTest, TheOriginalTeamEditorSavesOrCancels) {
+  p.teamSlots.Player(1, 3).OriginalTeam.set("BOS");
+  ui::ZqChangeOriginalTeamForm window(p, 1, 3);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(testsupport::Drawn(window.grab().toImage()));
+  EXPECT_EQ(window.windowTitle(), "Change Original Team For John Smith");
+  EXPECT_EQ(window.Text1->text(), "BOS");
+  window.Text1->setText("xy");
+  window.CancelCommand->click();
+  EXPECT_EQ(p.teamSlots.Player(1, 3).OriginalTeam.str(), "BOS");
+  window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(window.Text1->text(), "BOS");
+  window.Text1->setText(" ny");
+  window.SaveCommand->click();
+  EXPECT_EQ(p.teamSlots.Player(1, 3).OriginalTeam.str(), "ny ");
+}
+
+}  // namespace

@@ -1,0 +1,340 @@
+// The player card on the shipped sample league and on the fixture league, driven as a user would.
+#include "cards/ui/zqplayercard.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "base/scripted_prompts.h"
+#include "dashboard/click_actions.h"
+#include "gamescreen/ui/court_scene.h"
+#include "gamescreen/ui/game_screen_fixture.h"
+#include "gamescreen/ui/game_screen_window.h"
+#include "league/ui/zqtransactions.h"
+#include "platform/flex_grid.h"
+#include "program/program.h"
+#include "shell/startup.h"
+#include "shell/ui/zqmainmenu.h"
+#include "storage/builtin_phrases.h"
+#include "support/build_folders.h"
+#include "support/drawn_image.h"
+#include "support/fixture_league.h"
+#include "support/recording_report_windows.h"
+#include "support/sample_league.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// Runs `act` on the modal window that the next exec shows, once it is up.
+void OnModal(const std::function<void(QWidget*)>& act) {
+  QTimer::singleShot(0, [act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    act(modal);
+  });
+}
+
+void ClickListRow(QListWidget* list, int row) {
+  const QPoint at = list->visualItemRect(list->item(row)).center();
+  const QPoint global = list->viewport()->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &release);
+}
+
+class CardSampleLeagueTest : public ::testing::Test {
+ protected:
+  CardSampleLeagueTest() {
+    auto scripted = std::make_unique<base::ScriptedPrompts>();
+    prompts = scripted.get();
+    p.prompts = std::move(scripted);
+    ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  }
+  // The first player of the league's player file.
+  int FirstPlayer() {
+    base::RecordFile file(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength);
+    for (int id = 1; id < 400; ++id) {
+      PlayerRecord r{};
+      file.readRecord(id, r);
+      if (r.TeamNumber >= 1 && r.TeamNumber <= 720 && !r.LastName.trimmed().empty()) return id;
+    }
+    return 0;
+  }
+
+  testsupport::TempFolder home;
+  Program p;
+  base::ScriptedPrompts* prompts = nullptr;
+};
+
+TEST_F(CardSampleLeagueTest, ADashboardPlayerLabelOpensHisCardAlone) {
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  const int id = FirstPlayer();
+  ASSERT_GT(id, 0);
+  ZQMAINMENU::DashboardWindows windows;
+  windows.ShowPlayerCard = [](Program& q) { ui::ShowSinglePlayerCard(q, nullptr); };
+  bool seen = false;
+  OnModal([&](QWidget* modal) {
+    auto* card = qobject_cast<ui::ZQPLAYERCARD*>(modal);
+    ASSERT_NE(card, nullptr);
+    const PlayerRecord& r = p.teamSlots.Player(1, 1);
+    EXPECT_TRUE(testsupport::Drawn(card->grab().toImage()));
+    EXPECT_TRUE(card->PLAYERLabel->text().contains(QString::fromStdString(r.LastName.trimmed())));
+    EXPECT_EQ(card->windowTitle().toStdString(), r.FirstName.rtrimmed() + " " + r.LastName.rtrimmed());
+    EXPECT_EQ(card->SSTab1->tabText(0), "Statistics");
+    EXPECT_EQ(card->SSTab1->tabText(1), "Usage");
+    EXPECT_EQ(card->SSTab1->tabText(2), "Game Logs");
+    EXPECT_EQ(card->SSTab1->tabText(3), "History");
+    EXPECT_EQ(card->Grid->TextMatrix(1, 0), "Real");
+    EXPECT_EQ(card->PlayerList->count(), 0);
+    EXPECT_EQ(p.card.CardFromDashboard, 1);
+    card->SSTab1->setCurrentIndex(1);
+    EXPECT_FALSE(card->UsageLabel->isHidden());
+    EXPECT_TRUE(card->Frame3->isHidden());
+    // The history of a league without encyclopedia seasons: the season and the total.
+    card->SSTab1->setCurrentIndex(3);
+    EXPECT_EQ(card->HistoryLabel->text(), "Records Found: 0");
+    EXPECT_EQ(card->HistoryGrid->Rows(), 3);
+    EXPECT_EQ(card->HistoryGrid->TextMatrix(2, 1), "TOT");
+    EXPECT_EQ(card->HistoryGrid->TextMatrix(1, 0), QString::number(r.BaseYear).toStdString());
+    seen = true;
+    card->Command1->click();
+  });
+  EXPECT_TRUE(ZQMAINMENU::OpenPlayerCard(p, id, windows));
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(p.card.CardFromDashboard, 0);
+}
+
+TEST_F(CardSampleLeagueTest, TheWebButtonOpensAnHttpsSearchForThePlayer) {
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ASSERT_TRUE(ZQMAINMENU::OpenPlayerCard(p, FirstPlayer(), {}));
+  p.teamSlots.Player(1, 1).BaseYear = 2015;
+  ui::ZQPLAYERCARD card(p);
+  QUrl opened;
+  card.setUrlOpener([&](const QUrl& url) {
+    opened = url;
+    return true;
+  });
+  card.show();
+  QApplication::processEvents();
+  const std::size_t told = prompts->Messages().size();
+  card.InternetCommand->click();
+  EXPECT_EQ(opened.scheme(), "https");
+  const PlayerRecord& r = p.teamSlots.Player(1, 1);
+  EXPECT_EQ(QUrlQuery(opened).queryItemValue("q", QUrl::FullyDecoded).toStdString(),
+            " " + r.FirstName.trimmed() + " " + r.LastName.trimmed() + " Ruduvadodu 2015");
+  EXPECT_EQ(prompts->Messages().size(), told);
+}
+
+TEST_F(CardSampleLeagueTest, AUsageEditFromTheTransactionsWindowReachesThePlayerFile) {
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ui::ZqTransactions window(p);
+  window.show();
+  QApplication::processEvents();
+  ClickListRow(window.TeamList, 0);
+  ClickListRow(window.PlayerList, 0);
+  const int place = p.roster.SelectedPlayer;
+  ASSERT_GT(place, 0);
+  const int id = p.teamSlots.Player(1, place).PlayerId;
+  bool seen = false;
+  OnModal([&](QWidget* modal) {
+    auto* card = qobject_cast<ui::ZQPLAYERCARD*>(modal);
+    ASSERT_NE(card, nullptr);
+    card->SSTab1->setCurrentIndex(1);
+    EXPECT_FALSE(card->Frame3->isHidden());
+    card->MinutesText->selectAll();
+    for (const QString& key : {QString("1"), QString("7")}) {
+      QKeyEvent press(QEvent::KeyPress, key == "1" ? Qt::Key_1 : Qt::Key_7, Qt::NoModifier, key);
+      QApplication::sendEvent(card->MinutesText, &press);
+    }
+    EXPECT_EQ(card->MinutesText->text(), "17");
+    seen = true;
+    card->Command1->click();
+  });
+  QListWidgetItem* item = window.PlayerList->item(0);
+  emit window.PlayerList->itemDoubleClicked(item);
+  ASSERT_TRUE(seen);
+  window.OKCommand->click();
+  PlayerRecord filed{};
+  base::RecordFile(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength)
+      .readRecord(id, filed);
+  EXPECT_EQ(filed.UsageMinutes, 17);
+}
+
+class CardFixtureLeagueTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  CardFixtureLeagueTest() {
+    ZQLOAD::FillMonthNames(p.phrases);
+    ScheduleGameRecord& e = p.league.Schedule[1];
+    e.Teams[1] = 1;
+    e.Teams[2] = 2;
+    e.Month = 11;
+    e.Day = 3;
+    e.Status.set("U");
+    p.league.ScheduleCount = 1;
+  }
+};
+
+TEST_F(CardFixtureLeagueTest, ThePlayedGamesLogAndItsBoxScoreAndTheGameRowDuringAGame) {
+  p.rng.seed(7);
+  p.session.game.CurrentMonthOrder = 3;
+  p.session.game.CurrentDay = 3;
+  fixture_league::PlayScheduledComputerGame(p, 1);
+  ASSERT_EQ(p.league.Schedule[1].Status.str(), "P");
+  p.session.flags.GameInProgress = false;
+  auto& windows = testsupport::RecordReports(p);
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.CurrentTeam = 1;
+  p.roster.SelectedPlayer = 1;
+  // A logo file that passes the name and size tests but is no picture stays hidden.
+  std::filesystem::create_directories(root.file("logos"));
+  p.folders.LogoFolder = root.file("logos") + "/";
+  std::ofstream(root.file("logos/teamlogo.jpg")) << std::string(60, 'x');
+  p.league.Teams[1].LogoFile.set("teamlogo.jpg");
+  ui::ZQPLAYERCARD card(p);
+  card.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(card.LogoImage->isHidden());
+  EXPECT_FALSE(card.PlayerImage->isHidden());  // the generic picture of his position
+  card.SSTab1->setCurrentIndex(2);
+  ASSERT_EQ(card.LogGrid->Rows(), 2);
+  EXPECT_EQ(card.HeaderGrid->TextMatrix(0, 1), "Date");
+  EXPECT_EQ(card.LogGrid->TextMatrix(1, 1), "   Nov 3");
+  emit card.LogGrid->cellDoubleClicked(1, 3);
+  ASSERT_FALSE(windows.calls.empty());
+  EXPECT_EQ(windows.calls.front(), "viewer BOX");
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  card.PlayoffGameLogsCheck->click();
+  card.GameLogsRegularSeasonCheck->click();
+  EXPECT_EQ(card.LogGrid->Rows(), 1);
+
+  // During a game the totals grid has the game's row.
+  p.session.flags.GameInProgress = true;
+  p.session.game.PlayingTime[1][1] = 3000;
+  card.SSTab1->setCurrentIndex(0);
+  EXPECT_EQ(card.Grid->TextMatrix(3, 0), "Game");
+  EXPECT_EQ(card.Grid->TextMatrix(3, 3), "5");
+  p.session.flags.GameInProgress = false;
+}
+
+TEST_F(CardFixtureLeagueTest, TheInjuryLabelAndThePhotoOpenTheirEditorsAndTheCardShowsTheEdit) {
+  p.session.flags.GameInProgress = false;
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.CurrentTeam = 1;
+  p.roster.SelectedPlayer = 2;
+  ui::ZQPLAYERCARD card(p);
+  card.show();
+  QApplication::processEvents();
+  EXPECT_EQ(card.InjuryLabel->text(), "Healthy");
+  const auto click = [](QWidget* w) {
+    const QPoint at = w->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+  };
+  OnModal([](QWidget* modal) {
+    ASSERT_EQ(modal->objectName(), "ZqEditInjuryStatus");
+    modal->findChild<QLineEdit*>("SuspensionText")->setText("3");
+    modal->findChild<QPushButton*>("Command1")->click();
+  });
+  click(card.InjuryLabel);
+  EXPECT_EQ(card.InjuryLabel->text(), " Suspended 3 Games ");
+
+  // The photo opens its assignment only while the roster screen shows.
+  const std::string photo = p.teamSlots.Player(1, 2).PhotoFile.trimmed();
+  ASSERT_NE(photo, "Blank.jpg");
+  click(card.PlayerImage);
+  EXPECT_EQ(p.teamSlots.Player(1, 2).PhotoFile.trimmed(), photo);
+  QWidget roster;
+  roster.setObjectName("ZQROSTER");
+  roster.show();
+  OnModal([](QWidget* modal) {
+    ASSERT_EQ(modal->objectName(), "ZqPlayerPhotoAssignment");
+    modal->findChild<QPushButton*>("DeleteCommand")->click();
+  });
+  click(card.PlayerImage);
+  EXPECT_EQ(p.teamSlots.Player(1, 2).PhotoFile.trimmed(), "Blank.jpg");
+}
+
+TEST_F(CardFixtureLeagueTest, AnOwnersCardIsShownAgainWithItsTabForTheNextPlayer) {
+  p.session.flags.GameInProgress = false;
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.CurrentTeam = 1;
+  p.roster.SelectedPlayer = 2;
+  QWidget owner;
+  QWidget* first = nullptr;
+  OnModal([&](QWidget* modal) {
+    first = modal;
+    auto* card = qobject_cast<ui::ZQPLAYERCARD*>(modal);
+    ASSERT_NE(card, nullptr);
+    card->SSTab1->setCurrentIndex(3);
+    card->Command1->click();
+  });
+  ui::ShowPlayerCard(p, &owner);
+  p.roster.SelectedPlayer = 3;
+  bool seen = false;
+  OnModal([&](QWidget* modal) {
+    auto* card = qobject_cast<ui::ZQPLAYERCARD*>(modal);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(modal, first);
+    EXPECT_EQ(card->SSTab1->currentIndex(), 3);
+    EXPECT_EQ(card->HistoryGrid->TextMatrix(1, 0), std::to_string(p.teamSlots.Player(1, 3).BaseYear));
+    EXPECT_TRUE(
+        card->windowTitle().contains(QString::fromStdString(p.teamSlots.Player(1, 3).LastName.trimmed())));
+    seen = true;
+    card->Command1->click();
+  });
+  ui::ShowPlayerCard(p, &owner);
+  EXPECT_TRUE(seen);
+}
+
+class CardGameScreenTest : public game_screen_test::GameScreenWindowTest {};
+
+TEST_F(CardGameScreenTest, AMarkerClickInACoachedGameShowsTheCardWithTheGameRow) {
+  g.Situation = Situation::Offense;
+  g.BallHandler = 1;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.PlaceCourtMarkers();
+  bool seen = false;
+  OnModal([&](QWidget* modal) {
+    auto* card = qobject_cast<ui::ZQPLAYERCARD*>(modal);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Grid->TextMatrix(3, 0), "Game");
+    EXPECT_FALSE(card->Grid->TextMatrix(3, 1).empty());
+    EXPECT_EQ(p.teamSlots.SlotIndex, g.DefenseSide);
+    seen = true;
+    card->Command1->click();
+  });
+  QWidget* viewport = w.Court->viewport();
+  const QPoint at = w.Court->mapFromScene(w.Court->DefenseMarker(3).sceneBoundingRect().center());
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(viewport->mapToGlobal(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  EXPECT_TRUE(seen);
+}
+
+}  // namespace
