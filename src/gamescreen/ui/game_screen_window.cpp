@@ -64,6 +64,7 @@
 #include "gamescreen/ui/zqgameratings.h"
 #include "gamescreen/ui/zqgamesetup.h"
 #include "gamescreen/ui/zqtranslationeditor.h"
+#include "league/ui/zqroster.h"
 #include "platform/fixed_font.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
@@ -248,6 +249,7 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
   sound_ = new platform::GameSound(this);
   setFont(QFont("Arial", 8));
   ShowGameDone = [](Program& q, QWidget* owner) { ZQGAMEDONE::ShowFor(q, owner); };
+  ShowRosterScreen = [](Program& q, QWidget* owner) { ZQROSTER::ShowFor(q, owner); };
   MenuBar = new QMenuBar(this);
   MenuBar->setObjectName("MenuBar");
   Form = new QWidget(this);
