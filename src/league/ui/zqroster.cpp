@@ -26,6 +26,7 @@
 #include "engine/lineups/roster_reports.h"
 #include "engine/ui/roster_grids_panel.h"
 #include "gamescreen/ui/zqgameplan.h"
+#include "league/roster/roster_actions.h"
 #include "league/roster/roster_history.h"
 #include "league/roster/roster_photo_bar.h"
 #include "league/roster/roster_pictures.h"
@@ -34,6 +35,7 @@
 #include "league/ui/zqavail.h"
 #include "league/ui/zqdailylineups.h"
 #include "league/ui/zqratings.h"
+#include "league/ui/zqtradeplayer.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/generic_player_picture.h"
@@ -203,27 +205,37 @@ void ZQROSTER::BuildMenus() {
   Entry(EDITROSTER, "REALTEAMSTATS", "Real Team Stats", nullptr);
   Entry(TEAMMENU, "PrintPlayerCards", "Print Player Cards", nullptr);
   Entry(TEAMMENU, "MoveMultiplePlayersMenu", "Release/Delete Multiple Players", nullptr);
+  Entry(TEAMMENU, "ReleaseAllPlayersMenu", "Release All Players",
+        [this] { Redrawn(::ZQROSTER::ReleaseAllPlayers(p_, false)); });
+  Entry(TEAMMENU, "DeleteAllPlayersMenu", "Delete All Players",
+        [this] { Redrawn(::ZQROSTER::ReleaseAllPlayers(p_, true)); });
   Entry(TEAMMENU, "DailyLineupsMenu", "Daily Lineups",
         [this] { Child([this] { ShowDailyLineups(p_, this); }); });
   Entry(TEAMMENU, "PlayerUsageandAvailabilityMenu2", "Player Usage and Availability",
         [this] { Child([this] { ShowPlayerUsage(p_, this); }); });
   QAction* gm = Entry(TEAMMENU, "AllowComputerGMtoActivatePlayersAsNeededMenu",
-                      "Allow Computer GM To Make Roster Changes", nullptr);
+                      "Allow Computer GM To Make Roster Changes", [this] {
+                        MenuEntry("AllowComputerGMtoActivatePlayersAsNeededMenu")
+                            ->setChecked(::ZQROSTER::AllowComputerGM_Click(p_));
+                      });
   gm->setCheckable(true);
   Entry(TEAMMENU, "EMAILGAMEPLAN", "Email Gameplan", nullptr);
   Entry(TEAMMENU, "PLAYERPHOTOSMENU", "Player Photos", hook(children_.PlayerPhotos));
 
   PLAYERMENU = MenuBar->addMenu("&Player");
   PLAYERMENU->setObjectName("PLAYERMENU");
-  Entry(PLAYERMENU, "ActiveInactiveMenu", "Active/Inactive", nullptr);
-  Entry(PLAYERMENU, "CREATEPLAYER", "Create Player", nullptr);
-  Entry(PLAYERMENU, "ModifyPlayerMenu", "Modify Player", nullptr);
-  Entry(PLAYERMENU, "DELETEPLAYER", "Delete Player", nullptr);
+  Entry(PLAYERMENU, "ActiveInactiveMenu", "Active/Inactive",
+        [this] { Redrawn(::ZQROSTER::ActiveInactiveMenu_Click(p_)); });
+  Entry(PLAYERMENU, "CREATEPLAYER", "Create Player", [this] { CREATEPLAYER_Click(); });
+  Entry(PLAYERMENU, "ModifyPlayerMenu", "Modify Player",
+        children_.ModifyPlayer ? std::function<void()>([this] { ModifyPlayerMenu_Click(); }) : nullptr);
+  Entry(PLAYERMENU, "DELETEPLAYER", "Delete Player", [this] { Redrawn(::ZQROSTER::DELETEPLAYER_Click(p_)); });
   Entry(PLAYERMENU, "DRAFTMENU", "Draft Player", nullptr);
-  Entry(PLAYERMENU, "RELEASEPLAYER", "Release Player", nullptr);
-  Entry(PLAYERMENU, "COPYPLAYER", "Copy Player", nullptr);
+  Entry(PLAYERMENU, "RELEASEPLAYER", "Release Player",
+        [this] { Redrawn(::ZQROSTER::RELEASEPLAYER_Click(p_)); });
+  Entry(PLAYERMENU, "COPYPLAYER", "Copy Player", [this] { Redrawn(::ZQROSTER::COPYPLAYER_Click(p_)); });
   Entry(PLAYERMENU, "ImportPlayerMenu", "Import Player", nullptr);
-  Entry(PLAYERMENU, "TRADEPLAYER", "Trade Player", nullptr);
+  Entry(PLAYERMENU, "TRADEPLAYER", "Trade Player", [this] { TRADEPLAYER_Click(); });
 
   COACHMENU = MenuBar->addMenu("&Coach");
   COACHMENU->setObjectName("COACHMENU");
@@ -480,8 +492,9 @@ void ZQROSTER::ApplyMenuState() {
   set("DailyLineupsMenu", menus_.DailyLineups);
   PLAYERMENU->menuAction()->setEnabled(menus_.PlayerMenu);
   EDITROSTER->menuAction()->setEnabled(menus_.PlayerMenu);
-  for (const char* name : {"MoveMultiplePlayersMenu", "CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER",
-                           "DRAFTMENU", "RELEASEPLAYER", "COPYPLAYER", "ImportPlayerMenu", "TRADEPLAYER"})
+  for (const char* name : {"MoveMultiplePlayersMenu", "ReleaseAllPlayersMenu", "DeleteAllPlayersMenu",
+                           "CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER", "DRAFTMENU", "RELEASEPLAYER",
+                           "COPYPLAYER", "ImportPlayerMenu", "TRADEPLAYER"})
     set(name, menus_.PlayerEntries);
   set("ActiveInactiveMenu", menus_.ActiveInactive);
   set("PlayerUsageandAvailabilityMenu2", menus_.PlayerUsage);
@@ -649,6 +662,40 @@ void ZQROSTER::Child(const std::function<void()>& show) {
   show();
   // Back from a window opened over it the roster is activated again.
   if (isVisible()) Form_Activate();
+}
+
+void ZQROSTER::Redrawn(bool changed) {
+  if (changed) DisplayRoster();
+}
+
+void ZQROSTER::CREATEPLAYER_Click() {
+  const int place = ::ZQROSTER::CREATEPLAYER_Click(p_);
+  if (place == 0) return;
+  DisplayRoster();
+  // The player editor on the new player; he stays on the roster as "Noname" when it is cancelled.
+  if (children_.ModifyPlayer) {
+    p_.roster.SelectedPlayer = static_cast<std::int16_t>(place);
+    Child([this] { children_.ModifyPlayer(p_, this); });
+    ::ZQROSTER::CreatePlayerDone(p_);
+    DisplayRoster();
+  }
+}
+
+void ZQROSTER::ModifyPlayerMenu_Click() {
+  const int place = p_.roster.SelectedPlayer;
+  if (place < 1 || place > 30) {
+    p_.prompts->Message("You must highlight a player!", "");
+    return;
+  }
+  Child([this] { children_.ModifyPlayer(p_, this); });
+}
+
+void ZQROSTER::TRADEPLAYER_Click() {
+  const int place = ::ZQROSTER::TRADEPLAYER_Click(p_);
+  if (place == 0) return;
+  const int held = p_.teamSlots.CurrentTeam;
+  Child([&] { ZQTRADEPLAYER::Trade(p_, held, place, this); });
+  ::ZQROSTER::TradeDone(p_, held);
 }
 
 void ZQROSTER::TeamList_Click(int index) {

@@ -35,6 +35,8 @@ class RosterGridsPanel;
 struct RosterChildWindows {
   std::function<void(Program&, QWidget* owner)> EditRatings;   // ZQEDITRATINGS, "Player Ratings"
   std::function<void(Program&, QWidget* owner)> PlayerPhotos;  // ZQPHOTOS, "Player Photos"
+  // ZqModifyPlayer on place SelectedPlayer of slot SlotIndex, "Modify Player" (and after "Create Player").
+  std::function<void(Program&, QWidget* owner)> ModifyPlayer;
 };
 
 class ZQROSTER : public QDialog {
@@ -128,6 +130,11 @@ class ZQROSTER : public QDialog {
   // Runs a window opened from the roster, then the roster activated again.
   void Child(const std::function<void()>& show);
   void TeamList_Click(int index);
+  // A player action done: the roster redrawn when it changed something.
+  void Redrawn(bool changed);
+  void CREATEPLAYER_Click();
+  void ModifyPlayerMenu_Click();
+  void TRADEPLAYER_Click();
   void OkCommand_Click();
 
   Program& p_;

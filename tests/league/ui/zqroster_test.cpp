@@ -265,6 +265,38 @@ TEST_F(ZqRosterTest, TheTeamListSwitchesTeamsSavingTheTeamShownFirst) {
   EXPECT_GT(depthInFile(chosen), 0);
 }
 
+TEST_F(ZqRosterTest, AReleaseFromThePlayerMenuOfAClickedRowWritesAFreeAgent) {
+  openSampleLeague();
+  prompts->defaultYes = true;
+  int id = 0;
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    const int rows = roster.RosterGrid->Rows();
+    ASSERT_GT(rows, 1);
+    // Nothing highlighted yet: refused.
+    roster.MenuEntry("RELEASEPLAYER")->trigger();
+    EXPECT_EQ(prompts->shown.back().text, "You must highlight a player to release!");
+    const QPoint cell = roster.RosterGrid->visualItemRect(roster.RosterGrid->item(0, 2)).center();
+    Click(roster.RosterGrid->viewport(), cell);
+    const int place = p.roster.SelectedPlayer;
+    ASSERT_GT(place, 0);
+    id = p.teamSlots.Player(1, place).PlayerId;
+    // The right button opens the player menu and keeps the player highlighted.
+    Click(roster.RosterGrid->viewport(), cell, Qt::RightButton);
+    EXPECT_TRUE(roster.PLAYERMENU->isVisible());
+    roster.PLAYERMENU->close();
+    EXPECT_EQ(p.roster.SelectedPlayer, place);
+    roster.MenuEntry("RELEASEPLAYER")->trigger();
+    EXPECT_EQ(roster.RosterGrid->Rows(), rows - 1);
+    EXPECT_EQ(p.roster.SelectedPlayer, 0);
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(+PlayerInFile(p, id).TeamNumber, kFreeAgentTeam);
+  const TeamRecord team = TeamInFile(p, 3);
+  for (int k = 1; k <= 30; ++k) EXPECT_NE(team.Roster[k], id);
+}
+
 TEST_F(ZqRosterTest, AfterADayOfAutoPlayedGamesTheTeamTabListsTheGameAndTheRanks) {
   openSampleLeague();
   std::vector<std::string> windowCalls;
