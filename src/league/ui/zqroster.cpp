@@ -30,6 +30,7 @@
 #include "league/roster/roster_history.h"
 #include "league/roster/roster_photo_bar.h"
 #include "league/roster/roster_pictures.h"
+#include "league/roster/roster_sort.h"
 #include "league/roster/roster_team_tab.h"
 #include "league/roster/roster_window.h"
 #include "league/ui/zqavail.h"
@@ -334,6 +335,13 @@ void ZQROSTER::BuildTabs() {
   RosterGrid->viewport()->installEventFilter(this);
   connect(RosterGrid, &platform::FlexGrid::CellPressed, this,
           [this](int row, int) { ::ZQROSTER::RosterGrid_Click(p_, row); });
+  // A click on a title sorts the rows by that column.
+  connect(RosterGridHeader, &platform::FlexGrid::CellPressed, this, [this](int, int col) {
+    if (!::ZQROSTER::RosterGridHeader_Click(p_, view_.Grid, SSTab1->currentIndex(), col)) return;
+    ShowTexts(RosterGrid, view_.Grid.Cells, view_.Grid.ColWidths, 0);
+    RosterGrid->setCurrentCell(-1, -1);
+    DrawPhotoStrip(view_);
+  });
   connect(RosterGrid->horizontalScrollBar(), &QScrollBar::valueChanged,
           RosterGridHeader->horizontalScrollBar(), &QScrollBar::setValue);
 
@@ -520,6 +528,7 @@ void ZQROSTER::DisplayRoster() {
   layout.PhotoLabelLeft = kPhotoLabelLeft;
   const ::ZQROSTER::RosterScreenView v = ::ZQROSTER::DisplayRoster(
       p_, tab, SSTab1->tabText(tab).toStdString(), p_.dashboard.PowerRankOrder, layout);
+  view_ = v;
   DrawView(v);
   ::ZQROSTER::DisplaySubGrid(p_);
   ::ZQROSTER::DisplayRotation(p_);

@@ -141,6 +141,7 @@ class ZQROSTER : public QDialog {
   RosterChildWindows children_;
   std::map<QAction*, bool> built_;  // entries with a handler
   ::ZQROSTER::RosterMenuState menus_;
+  ::ZQROSTER::RosterScreenView view_;  // as last drawn
   std::int32_t foreColor_ = 0, backColor_ = 0xFFFFFF;
   bool activating_ = false;
 };

@@ -272,6 +272,19 @@ TEST_F(ZqRosterTest, AReleaseFromThePlayerMenuOfAClickedRowWritesAFreeAgent) {
   const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
     const int rows = roster.RosterGrid->Rows();
     ASSERT_GT(rows, 1);
+    // A click on the "Player" title sorts the rows by name, a second one the other way round; the
+    // rows' players follow.
+    const QPoint title =
+        roster.RosterGridHeader->visualItemRect(roster.RosterGridHeader->item(0, 2)).center();
+    for (bool descending : {false, true}) {
+      Click(roster.RosterGridHeader->viewport(), title);
+      for (int r = 0; r + 1 < rows; ++r) {
+        const std::string a = roster.RosterGrid->TextMatrix(r, 2),
+                          b = roster.RosterGrid->TextMatrix(r + 1, 2);
+        EXPECT_TRUE(descending ? a >= b : a <= b) << a << " / " << b;
+      }
+      EXPECT_EQ(std::to_string(p.roster.RosterOrder[1]), roster.RosterGrid->TextMatrix(0, 0));
+    }
     // Nothing highlighted yet: refused.
     roster.MenuEntry("RELEASEPLAYER")->trigger();
     EXPECT_EQ(prompts->shown.back().text, "You must highlight a player to release!");
