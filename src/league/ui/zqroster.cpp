@@ -171,9 +171,10 @@ void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
 QAction* ZQROSTER::Entry(QMenu* menu, const char* name, const char* caption, std::function<void()> handler) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
-  built_[action] = handler != nullptr;
-  if (handler) connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
-  action->setEnabled(handler != nullptr);
+  const bool built = handler != nullptr;
+  built_[action] = built;
+  if (built) connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  action->setEnabled(built);
   return action;
 }
 

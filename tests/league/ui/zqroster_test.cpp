@@ -164,6 +164,13 @@ TEST_F(ZqRosterTest, ADashboardTeamLabelOpensTheRosterWhoseTabsAllFillAndItsLast
                                                              "Usage", "Status", "Team", "History"}));
                EXPECT_TRUE(testsupport::Drawn(roster.grab().toImage()));
                EXPECT_NE(roster.ActivePlayersLabel->text().indexOf(" Active"), -1);
+               // The built commands are offered; the windows not given are not.
+               for (const char* name : {"GamePlanMenu2", "ExportGamePlanMenu", "GamePlanReport",
+                                        "ScoutingReportMenu", "DailyLineupsMenu", "DEFAULTRATINGS"})
+                 EXPECT_TRUE(roster.MenuEntry(name)->isEnabled()) << name;
+               for (const char* name : {"PLAYERRATINGSMENU", "PLAYERPHOTOSMENU", "MODIFYTEAMMENU"})
+                 EXPECT_FALSE(roster.MenuEntry(name)->isEnabled()) << name;
+
 
                // Every tab fills: the player views their grid, Team its games and
                // ranks, History its title row.
