@@ -17,6 +17,7 @@
 #include "storage/league_file_path.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "storage/setup_file.h"
 #include "teams/team_loader.h"
 
 namespace ZQROSTER {
@@ -245,6 +246,37 @@ int TRADEPLAYER_Click(Program& p) { return Highlighted(p) == nullptr ? 0 : p.ros
 void TradeDone(Program& p, int heldCurrentTeam) {
   p.teamSlots.CurrentTeam = heldCurrentTeam;
   p.roster.SelectedPlayer = 0;
+}
+
+bool EditorHasPlayers(Program& p, bool positions) {
+  if (p.roster.RosterRowCount != 0) return true;
+  if (positions) {
+    p.prompts->Message("There are no players here!", "");
+  } else {
+    p.prompts->Message("This team doesn't have any players!", "No Players");
+  }
+  return false;
+}
+
+bool RosterGrid_DblClick(Program& p, int tab) {
+  if (tab >= 0 && tab <= 255) p.settings.QXsetup.RosterTab = static_cast<std::uint8_t>(tab);
+  ZQLOAD::SaveSetup(p);
+  if (p.roster.SelectedPlayer == 0) {
+    p.prompts->Message("You must highlight a player!", "");
+    return false;
+  }
+  return true;
+}
+
+HeldTeam MODIFYTEAMMENU_Click(Program& p, int tab) {
+  if (tab >= 0 && tab <= 255) p.settings.QXsetup.RosterTab = static_cast<std::uint8_t>(tab);
+  ZQLOAD::SaveSetup(p);
+  return {p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam};
+}
+
+void TeamEditorDone(Program& p, const HeldTeam& held) {
+  p.teamSlots.SlotIndex = held.SlotIndex;
+  p.teamSlots.CurrentTeam = held.CurrentTeam;
 }
 
 }  // namespace ZQROSTER

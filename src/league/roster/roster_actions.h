@@ -48,4 +48,20 @@ bool AllowComputerGM_Click(Program& p);
 int TRADEPLAYER_Click(Program& p);
 void TradeDone(Program& p, int heldCurrentTeam);
 
+// "General Player Information" and "Player Statistics" (and, with `positions`, "Real Life Positions")
+// open their editors only on a roster with players shown; false (told) otherwise.
+bool EditorHasPlayers(Program& p, bool positions);
+
+// A double-click on the roster grid: the tab `tab` stored in the settings in every case; false (told)
+// when no player is highlighted, true when the player card opens on him.
+bool RosterGrid_DblClick(Program& p, int tab);
+
+// "Modify Team": the tab `tab` stored in the settings before the team editor opens; TeamEditorDone
+// gives the roster its slot and team back afterwards.
+struct HeldTeam {
+  int SlotIndex = 0, CurrentTeam = 0;
+};
+HeldTeam MODIFYTEAMMENU_Click(Program& p, int tab);
+void TeamEditorDone(Program& p, const HeldTeam& held);
+
 }  // namespace ZQROSTER

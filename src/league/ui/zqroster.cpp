@@ -30,6 +30,7 @@
 #include "league/roster/roster_history.h"
 #include "league/roster/roster_photo_bar.h"
 #include "league/roster/roster_pictures.h"
+#include "league/roster/roster_report.h"
 #include "league/roster/roster_sort.h"
 #include "league/roster/roster_team_tab.h"
 #include "league/roster/roster_window.h"
@@ -189,12 +190,26 @@ void ZQROSTER::BuildMenus() {
 
   TEAMMENU = MenuBar->addMenu("&Team");
   TEAMMENU->setObjectName("TEAMMENU");
-  Entry(TEAMMENU, "MODIFYTEAMMENU", "Modify Team", nullptr);
+  Entry(TEAMMENU, "MODIFYTEAMMENU", "Modify Team",
+        children_.ModifyTeam ? std::function<void()>([this] {
+          const ::ZQROSTER::HeldTeam held = ::ZQROSTER::MODIFYTEAMMENU_Click(p_, SSTab1->currentIndex());
+          Child([this] { children_.ModifyTeam(p_, this); });
+          ::ZQROSTER::TeamEditorDone(p_, held);
+        })
+                             : nullptr);
   EDITROSTER = TEAMMENU->addMenu("Edit ");
   EDITROSTER->setObjectName("EDITROSTER");
-  Entry(EDITROSTER, "EDITGENERAL", "General Player Information", nullptr);
-  Entry(EDITROSTER, "EDITSTATS", "Player Statistics", nullptr);
-  Entry(EDITROSTER, "POSITIONS", "Real Life Positions", nullptr);
+  // The grid editors, on a roster with players.
+  auto editor = [this](const std::function<void(Program&, QWidget*)>& window,
+                       bool positions) -> std::function<void()> {
+    if (!window) return nullptr;
+    return [this, window, positions] {
+      if (::ZQROSTER::EditorHasPlayers(p_, positions)) Child([&] { window(p_, this); });
+    };
+  };
+  Entry(EDITROSTER, "EDITGENERAL", "General Player Information", editor(children_.EditGeneral, false));
+  Entry(EDITROSTER, "EDITSTATS", "Player Statistics", editor(children_.EditStats, false));
+  Entry(EDITROSTER, "POSITIONS", "Real Life Positions", editor(children_.Positions, true));
   Entry(EDITROSTER, "PLAYERRATINGSMENU", "Player Ratings", hook(children_.EditRatings));
   Entry(EDITROSTER, "DEFAULTRATINGS", "Default Ratings", [this] {
     Child([this] {
@@ -204,9 +219,20 @@ void ZQROSTER::BuildMenus() {
       });
     });
   });
-  Entry(EDITROSTER, "REALTEAMSTATS", "Real Team Stats", nullptr);
-  Entry(TEAMMENU, "PrintPlayerCards", "Print Player Cards", nullptr);
-  Entry(TEAMMENU, "MoveMultiplePlayersMenu", "Release/Delete Multiple Players", nullptr);
+  Entry(EDITROSTER, "REALTEAMSTATS", "Real Team Stats",
+        children_.RealTeamStats ? std::function<void()>([this] {
+          const int held = p_.teamSlots.CurrentTeam;
+          Child([this] { children_.RealTeamStats(p_, this); });
+          p_.teamSlots.CurrentTeam = held;
+        })
+                                : nullptr);
+  Entry(TEAMMENU, "PrintPlayerCards", "Print Player Cards", hook(children_.PrintPlayerCards));
+  Entry(TEAMMENU, "MoveMultiplePlayersMenu", "Release/Delete Multiple Players",
+        children_.MoveMultiplePlayers ? std::function<void()>([this] {
+          Child([this] { children_.MoveMultiplePlayers(p_, this); });
+          p_.roster.SelectedPlayer = 0;
+        })
+                                      : nullptr);
   Entry(TEAMMENU, "ReleaseAllPlayersMenu", "Release All Players",
         [this] { Redrawn(::ZQROSTER::ReleaseAllPlayers(p_, false)); });
   Entry(TEAMMENU, "DeleteAllPlayersMenu", "Delete All Players",
@@ -254,9 +280,12 @@ void ZQROSTER::BuildMenus() {
 
   REPORTSMENU = MenuBar->addMenu("&Reports");
   REPORTSMENU->setObjectName("ReportsMenu");
-  Entry(REPORTSMENU, "RosterReport", "Roster", nullptr);
-  Entry(REPORTSMENU, "SalaryReport2", "Salary", nullptr);
-  Entry(REPORTSMENU, "DraftReport", "Draft", nullptr);
+  Entry(REPORTSMENU, "RosterReport", "Roster",
+        [this] { Child([this] { ::ZQROSTER::RosterReport_Click(p_, view_.Grid); }); });
+  Entry(REPORTSMENU, "SalaryReport2", "Salary",
+        [this] { Child([this] { ::ZQROSTER::SalaryReport2_Click(p_); }); });
+  Entry(REPORTSMENU, "DraftReport", "Draft",
+        [this] { Child([this] { ::ZQROSTER::DraftReport_Click(p_); }); });
   Entry(REPORTSMENU, "RealVsReplayMenu", "Real Vs Replay", nullptr);
   Entry(REPORTSMENU, "GamePlanReport", "Game Plan",
         [this] { Child([this] { ::ZQROSTER::GamePlanReport_Click(p_); }); });
@@ -334,6 +363,11 @@ void ZQROSTER::BuildTabs() {
   RosterGrid = NewGrid(Form, "RosterGrid", 0);
   RosterGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
   RosterGrid->viewport()->installEventFilter(this);
+  // A double-click opens the highlighted player's card.
+  connect(RosterGrid, &QTableWidget::cellDoubleClicked, this, [this] {
+    if (::ZQROSTER::RosterGrid_DblClick(p_, SSTab1->currentIndex()) && children_.PlayerCard)
+      Child([this] { children_.PlayerCard(p_, this); });
+  });
   connect(RosterGrid, &platform::FlexGrid::CellPressed, this,
           [this](int row, int) { ::ZQROSTER::RosterGrid_Click(p_, row); });
   // A click on a title sorts the rows by that column.

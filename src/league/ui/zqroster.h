@@ -37,6 +37,14 @@ struct RosterChildWindows {
   std::function<void(Program&, QWidget* owner)> PlayerPhotos;  // ZQPHOTOS, "Player Photos"
   // ZqModifyPlayer on place SelectedPlayer of slot SlotIndex, "Modify Player" (and after "Create Player").
   std::function<void(Program&, QWidget* owner)> ModifyPlayer;
+  std::function<void(Program&, QWidget* owner)> PlayerCard;           // ZQPLAYERCARD, a row's double-click
+  std::function<void(Program&, QWidget* owner)> ModifyTeam;           // ZQMODIFYTEAM, "Modify Team"
+  std::function<void(Program&, QWidget* owner)> EditGeneral;          // ZQEDITROSTER
+  std::function<void(Program&, QWidget* owner)> EditStats;            // ZQEDITSTATS, real statistics
+  std::function<void(Program&, QWidget* owner)> Positions;            // ZQPOSITIONS
+  std::function<void(Program&, QWidget* owner)> RealTeamStats;        // ZQREALTEAM
+  std::function<void(Program&, QWidget* owner)> PrintPlayerCards;     // ZQPrintPlayerCards
+  std::function<void(Program&, QWidget* owner)> MoveMultiplePlayers;  // ZqMoveMultiplePlayers
 };
 
 class ZQROSTER : public QDialog {

@@ -9,6 +9,7 @@
 #include "base/scripted_prompts.h"
 #include "program/program.h"
 #include "storage/records/player_record.h"
+#include "storage/records/setup_record.h"
 #include "storage/records/team_record.h"
 #include "support/record_bytes.h"
 
@@ -187,6 +188,33 @@ TEST_F(RosterActionsTest, TheGmSwitchTurnsOnlyZeroAndOne) {
   allowed = 2;
   EXPECT_TRUE(ZQROSTER::AllowComputerGM_Click(p));
   EXPECT_EQ(allowed, 2);
+}
+
+TEST_F(RosterActionsTest, TheEditorsNeedPlayersAndADoubleClickStoresTheTabFirst) {
+  p.roster.RosterRowCount = 0;
+  EXPECT_FALSE(ZQROSTER::EditorHasPlayers(p, false));
+  EXPECT_EQ(prompts->shown.back().title, "No Players");
+  EXPECT_FALSE(ZQROSTER::EditorHasPlayers(p, true));
+  EXPECT_EQ(prompts->shown.back().text, "There are no players here!");
+  p.roster.RosterRowCount = 3;
+  EXPECT_TRUE(ZQROSTER::EditorHasPlayers(p, false));
+
+  p.roster.SelectedPlayer = 0;
+  EXPECT_FALSE(ZQROSTER::RosterGrid_DblClick(p, 6));
+  EXPECT_EQ(prompts->shown.back().text, "You must highlight a player!");
+  EXPECT_EQ(bytes("program/" + std::string(kSetupFileName)).at(offsetof(SetupRecord, RosterTab)), 6);
+  p.roster.SelectedPlayer = 2;
+  EXPECT_TRUE(ZQROSTER::RosterGrid_DblClick(p, 4));
+}
+
+TEST_F(RosterActionsTest, TheTeamEditorGivesTheRosterItsSlotAndTeamBack) {
+  const ZQROSTER::HeldTeam held = ZQROSTER::MODIFYTEAMMENU_Click(p, 9);
+  EXPECT_EQ(p.settings.QXsetup.RosterTab, 9);
+  p.teamSlots.SlotIndex = 2;
+  p.teamSlots.CurrentTeam = 300;
+  ZQROSTER::TeamEditorDone(p, held);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, kTeam);
 }
 
 }  // namespace

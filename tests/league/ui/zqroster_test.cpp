@@ -46,6 +46,7 @@
 #include "storage/schedule_file.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
+#include "support/recording_report_windows.h"
 #include "support/sample_league.h"
 #include "support/temp_folder.h"
 #include "teams/team_loader.h"
@@ -171,7 +172,6 @@ TEST_F(ZqRosterTest, ADashboardTeamLabelOpensTheRosterWhoseTabsAllFillAndItsLast
                for (const char* name : {"PLAYERRATINGSMENU", "PLAYERPHOTOSMENU", "MODIFYTEAMMENU"})
                  EXPECT_FALSE(roster.MenuEntry(name)->isEnabled()) << name;
 
-
                // Every tab fills: the player views their grid, Team its games and
                // ranks, History its title row.
                for (int t = 0; t <= 12; ++t) {
@@ -275,6 +275,8 @@ TEST_F(ZqRosterTest, TheTeamListSwitchesTeamsSavingTheTeamShownFirst) {
 TEST_F(ZqRosterTest, AReleaseFromThePlayerMenuOfAClickedRowWritesAFreeAgent) {
   openSampleLeague();
   prompts->defaultYes = true;
+  testsupport::RecordingReportWindows& reports = testsupport::RecordReports(p);
+  p.settings.QXsetup.ReportOutput = 0;  // the report viewer
   int id = 0;
   const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
     const int rows = roster.RosterGrid->Rows();
@@ -292,6 +294,16 @@ TEST_F(ZqRosterTest, AReleaseFromThePlayerMenuOfAClickedRowWritesAFreeAgent) {
       }
       EXPECT_EQ(std::to_string(p.roster.RosterOrder[1]), roster.RosterGrid->TextMatrix(0, 0));
     }
+    // The roster report prints the rows in the order shown.
+    roster.MenuEntry("RosterReport")->trigger();
+    ASSERT_FALSE(reports.calls.empty());
+    EXPECT_EQ(reports.calls[0], "viewer ROSTER");
+    const std::vector<std::string> report = testsupport::ReportFileLines(p);
+    ASSERT_EQ(report.size(), static_cast<std::size_t>(rows + 3));
+    EXPECT_EQ(report[0], city(3));
+    EXPECT_EQ(report[2].substr(0, 6), "Player");
+    const PlayerRecord& firstRow = p.teamSlots.Player(1, p.roster.RosterOrder[1]);
+    EXPECT_EQ(report[3].substr(0, firstRow.LastName.trimmed().size()), firstRow.LastName.trimmed());
     // Nothing highlighted yet: refused.
     roster.MenuEntry("RELEASEPLAYER")->trigger();
     EXPECT_EQ(prompts->shown.back().text, "You must highlight a player to release!");
