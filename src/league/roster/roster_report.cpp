@@ -222,4 +222,68 @@ void DraftReport_Click(Program& p) {
   ShowReport(p, "DRAFTLOG", DraftReportLines(p));
 }
 
+namespace {
+
+std::string Ratio(int made, int tries, const char* pattern) {
+  return numtext::Format(tries < 1 ? 0.0 : static_cast<double>(made) / tries, pattern);
+}
+
+// The 22 fields of a season line, each right-aligned in its width.
+std::string SeasonFields(const StatLine& s) {
+  using numtext::RightField;
+  const auto n = [](int v) { return std::to_string(v); };
+  std::string out;
+  out += RightField(n(s.Games), 3) + RightField(n(s.GamesStarted), 3) +
+         RightField(Ratio(s.Minutes, s.Games, "#0.0"), 5);
+  out += RightField(n(s.FieldGoalsMade), 5) + RightField(n(s.FieldGoalsAttempted), 5) +
+         RightField(Ratio(s.FieldGoalsMade, s.FieldGoalsAttempted, "#.000"), 6);
+  out += RightField(n(s.ThreesMade), 5) + RightField(n(s.ThreesAttempted), 5) +
+         RightField(Ratio(s.ThreesMade, s.ThreesAttempted, "#.000"), 6);
+  out += RightField(n(s.FreeThrowsMade), 5) + RightField(n(s.FreeThrowsAttempted), 5) +
+         RightField(Ratio(s.FreeThrowsMade, s.FreeThrowsAttempted, "#.000"), 6);
+  out += RightField(n(s.OffensiveRebounds), 5) + RightField(n(s.Rebounds), 5) + RightField(n(s.Assists), 5);
+  out += RightField(n(s.Steals), 4) + RightField(n(s.BlockedShots), 4) + RightField(n(s.Turnovers), 4) +
+         RightField(n(s.PersonalFouls), 4) + RightField(n(s.Disqualifications), 3);
+  out += RightField(n(s.Points()), 5) + RightField(Ratio(s.Points(), s.Games, "#0.0"), 5);
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> RealVsReplayLines(const Program& p, int rows) {
+  const TeamSlots& ts = p.teamSlots;
+  const int slot = ts.SlotIndex, team = ts.CurrentTeam;
+  std::vector<std::string> lines;
+  lines.push_back((team >= 0 && team < static_cast<int>(p.league.Teams.size())
+                       ? p.league.Teams[Ix(team)].City.rtrimmed()
+                       : "") +
+                  " Real vs Replay");
+  lines.emplace_back();
+  if (slot < 0 || slot >= TeamSlots::kSlotCount) return lines;
+  for (int r = 0; r < rows && r + 1 < static_cast<int>(p.roster.RosterOrder.size()); ++r) {
+    const int place = p.roster.RosterOrder[Ix(r + 1)];
+    if (place < 0 || place >= TeamSlots::kPlacesPerSlot) continue;
+    const PlayerRecord& pl = ts.Player(slot, place);
+    numtext::PrintLine head;
+    head << pl.LastName.str();
+    head.tab(17);
+    head << "  G  GS Min  FGM  FGA   FG%  F3M  F3A   F3%  FTM  FTA   FT% OReb  Reb  Ast  St  Bk  To  Pf Dq  "
+            "Pts  Avg";
+    AddLines(lines, head.str());
+    for (const auto& [label, set] : {std::pair{"Real", kRealSet}, std::pair{"Replay", kReplaySet}}) {
+      numtext::PrintLine line;
+      line << label;
+      line.tab(17);
+      line << SeasonFields(pl.Stats[set]);
+      AddLines(lines, line.str());
+    }
+    lines.emplace_back();
+  }
+  return lines;
+}
+
+void RealVsReplayMenu_Click(Program& p, int rows) {
+  ShowReport(p, "REALVSREPLAY", RealVsReplayLines(p, rows));
+}
+
 }  // namespace ZQROSTER

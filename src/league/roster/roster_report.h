@@ -31,4 +31,9 @@ void SalaryReport2_Click(Program& p);
 std::vector<std::string> DraftReportLines(const Program& p);
 void DraftReport_Click(Program& p);
 
+// The "Real Vs Replay" report's lines: for each of the `rows` grid rows' players (RosterOrder, the order
+// shown) his stored last name with the heading, then his real and his replay season lines from column 17.
+std::vector<std::string> RealVsReplayLines(const Program& p, int rows);
+void RealVsReplayMenu_Click(Program& p, int rows);
+
 }  // namespace ZQROSTER

@@ -286,7 +286,8 @@ void ZQROSTER::BuildMenus() {
         [this] { Child([this] { ::ZQROSTER::SalaryReport2_Click(p_); }); });
   Entry(REPORTSMENU, "DraftReport", "Draft",
         [this] { Child([this] { ::ZQROSTER::DraftReport_Click(p_); }); });
-  Entry(REPORTSMENU, "RealVsReplayMenu", "Real Vs Replay", nullptr);
+  Entry(REPORTSMENU, "RealVsReplayMenu", "Real Vs Replay",
+        [this] { Child([this] { ::ZQROSTER::RealVsReplayMenu_Click(p_, p_.roster.RosterRowCount); }); });
   Entry(REPORTSMENU, "GamePlanReport", "Game Plan",
         [this] { Child([this] { ::ZQROSTER::GamePlanReport_Click(p_); }); });
   Entry(REPORTSMENU, "ScoutingReportMenu", "Scouting",

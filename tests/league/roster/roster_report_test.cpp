@@ -97,4 +97,43 @@ TEST(RosterReportTest, TheDraftReportListsThePicksThenTheLoggedFreeAgents) {
                                       " FA    F1 L1 - PG"}));
 }
 
+TEST(RosterReportTest, RealVsReplayFieldsEndAtTheirColumns) {
+  Program p;
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.CurrentTeam = 7;
+  p.league.Teams[7].City = "Springfield";
+  PlayerRecord& pl = p.teamSlots.Player(1, 4);
+  pl.LastName = "Walker";
+  StatLine real{};
+  real.Games = 10;
+  real.Minutes = 305;
+  real.FieldGoalsMade = 50;
+  real.FieldGoalsAttempted = 100;
+  real.ThreesMade = 5;
+  real.FreeThrowsMade = 20;
+  real.FreeThrowsAttempted = 25;
+  pl.Stats[kRealSet] = real;
+  p.roster.RosterOrder[1] = 4;
+  const std::vector<std::string> lines = ZQROSTER::RealVsReplayLines(p, 1);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "Springfield Real vs Replay");
+  EXPECT_EQ(lines[2].substr(0, 16), "Walker          ");
+  EXPECT_EQ(lines[2].size(), 119u);
+  // Each field ends at its column: 19, 22, 27 .. 119.
+  const std::string& r = lines[3];
+  ASSERT_EQ(r.size(), 119u);
+  const auto endsAt = [&](std::size_t column, const std::string& text) {
+    return r.substr(column - text.size(), text.size()) == text;
+  };
+  EXPECT_TRUE(endsAt(19, "10"));
+  EXPECT_TRUE(endsAt(27, "30.5"));
+  EXPECT_TRUE(endsAt(43, ".500"));
+  EXPECT_TRUE(endsAt(59, ".000"));  // no three-point attempts
+  EXPECT_TRUE(endsAt(75, ".800"));
+  EXPECT_TRUE(endsAt(114, "125"));
+  EXPECT_TRUE(endsAt(119, "12.5"));
+  EXPECT_EQ(lines[4].substr(0, 6), "Replay");
+  EXPECT_TRUE(lines[4].ends_with("  0.0"));  // no replay games
+}
+
 }  // namespace
