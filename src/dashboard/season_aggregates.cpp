@@ -289,6 +289,7 @@ PowerRanking RankTeamsByPower(Program& p) {
       }
     }
   }
+  p.dashboard.PowerRankOrder = ranking.Teams;
   return ranking;
 }
 

@@ -414,4 +414,12 @@ TEST_F(SeasonAggregatesFixtureTest, TheRefreshFillsBothTables) {
   for (int r = 1; r <= fixture_league::kTeams; ++r) EXPECT_FALSE(p.dashboard.TeamGrid.At(r, 5).empty());
 }
 
+TEST_F(SeasonAggregatesFixtureTest, ThePowerRankingKeepsItsOrderForTheRosterScreen) {
+  const PowerRanking ranking = RankTeamsByPower(p);
+  ASSERT_EQ(ranking.Count(), fixture_league::kTeams);
+  EXPECT_EQ(p.dashboard.PowerRankOrder, ranking.Teams);
+  for (std::size_t k = 1; k + 1 < ranking.Values.size(); ++k)
+    EXPECT_GE(ranking.Values[k], ranking.Values[k + 1]);
+}
+
 }  // namespace

@@ -286,6 +286,8 @@ StatLabelRequest StatLabel_Click(Program& p, int side, int label) {
       p.prompts->Beep();
       return out;
     }
+    // The roster screen works on the side's slot: it puts the team it shows back there when it closes.
+    p.teamSlots.SlotIndex = side;
     p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
     out.OpenRoster = true;
   }

@@ -37,7 +37,7 @@ bool ScoreLabel_Click(Program& p, int side);
 // A statistics label of a side (1, 2), counted from the side's team heading (label 0): the windows to
 // show, in this order.
 struct StatLabelRequest {
-  bool OpenRoster = false;      // a team header: the roster screen of the side first
+  bool OpenRoster = false;      // a team header: the roster screen of the side (SlotIndex) first
   bool OpenPlayerCard = false;  // the player card of Player (roster place) of Side
   int Side = 0, Player = 0;
 };

@@ -65,6 +65,7 @@
 #include "gamescreen/ui/zqgameratings.h"
 #include "gamescreen/ui/zqgamesetup.h"
 #include "gamescreen/ui/zqtranslationeditor.h"
+#include "league/ui/zqroster.h"
 #include "platform/fixed_font.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
@@ -250,6 +251,7 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
   setFont(QFont("Arial", 8));
   ShowGameDone = [](Program& q, QWidget* owner) { ZQGAMEDONE::ShowFor(q, owner); };
   ShowPlayerCard = [](Program& q, QWidget* owner) { ui::ShowPlayerCard(q, owner); };
+  ShowRosterScreen = [](Program& q, QWidget* owner) { ZQROSTER::ShowFor(q, owner); };
   MenuBar = new QMenuBar(this);
   MenuBar->setObjectName("MenuBar");
   Form = new QWidget(this);

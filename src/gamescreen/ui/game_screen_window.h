@@ -126,8 +126,8 @@ class ZQGAMESCREEN : public QDialog {
   // How a player card a court marker's click asks for is shown (the player card unless a test puts
   // another).
   std::function<void(Program&, QWidget*)> ShowPlayerCard;
-  // How the roster screen of team slot SlotIndex a team heading's click asks for is shown (none unless
-  // put: the program has no roster window yet).
+  // How the roster screen of team slot SlotIndex a team heading's click asks for is shown (ZQROSTER
+  // unless a test puts another).
   std::function<void(Program&, QWidget*)> ShowRosterScreen;
 
   // --- regions

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/index.h"
+#include "league/roster/roster_display.h"
 #include "program/program.h"
 #include "storage/setup_file.h"
 #include "teams/team_loader.h"
@@ -75,6 +76,41 @@ bool TeamList_Click(Program& p, int listIndex) {
   ZQLOADTEAM::LoadTeam(p);
   p.roster.SelectedPlayer = 0;
   return true;
+}
+
+int Form_Activate(Program& p) {
+  if (!p.session.flags.GameInProgress) p.session.possession.InjuredInGame = {};
+  return LastRosterTab(p);
+}
+
+void DisplayCheck_Click(Program& p, bool checked) {
+  p.settings.QXsetup.RosterDisplayOption = checked ? 1 : 0;
+  ZQLOAD::SaveSetup(p);
+}
+
+void PhotosCheck_Click(Program& p, bool checked) {
+  p.settings.QXsetup.RosterPhotos = checked ? 1 : 0;
+  ZQLOAD::SaveSetup(p);
+}
+
+std::vector<std::string> EncyclopediaListNames(const Program& p) {
+  std::vector<std::string> names;
+  for (int k = 1; k <= 10; ++k) names.push_back(p.settings.QXsetup.EncName[k].str());
+  return names;
+}
+
+int EncyclopediaListIndex(const Program& p) { return p.settings.QXsetup.CurrentEncyclopedia - 1; }
+
+void EncyclopediaList_Click(Program& p, int listIndex) {
+  if (listIndex < 0 || listIndex > 9) return;
+  p.settings.QXsetup.CurrentEncyclopedia = static_cast<std::uint8_t>(listIndex + 1);
+  ZQLOAD::SaveSetup(p);
+}
+
+void DEFAULTRATINGS_Click(Program& p, const std::function<void()>& showGenerator) {
+  const int saved = p.teamSlots.CurrentTeam;
+  showGenerator();
+  p.teamSlots.CurrentTeam = saved;
 }
 
 void RosterGrid_Click(Program& p, int row) {

@@ -2,7 +2,9 @@
 // itself (the last tab and the team saved) and its closing.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 struct Program;
 
@@ -31,6 +33,27 @@ void Form_QueryUnload(Program& p);
 // failed save is reported and keeps the team shown. True when another team is now shown (the window
 // then redraws).
 bool TeamList_Click(Program& p, int listIndex);
+
+// The activation's logic: with no game in progress the game's injury marks are cleared. Returns the
+// tab to show: the settings' last roster tab, set to 0 when past the last tab.
+int Form_Activate(Program& p);
+
+// "Display All Players" and "Photos" changed: the setting stored and the settings saved (the window
+// then redraws).
+void DisplayCheck_Click(Program& p, bool checked);
+void PhotosCheck_Click(Program& p, bool checked);
+
+// The encyclopedia list: the ten names as stored (20 characters each), and the entry of the current
+// encyclopedia (CurrentEncyclopedia - 1).
+std::vector<std::string> EncyclopediaListNames(const Program& p);
+int EncyclopediaListIndex(const Program& p);
+// An encyclopedia chosen: CurrentEncyclopedia = listIndex + 1, settings saved (the history redraws).
+void EncyclopediaList_Click(Program& p, int listIndex);
+
+// "Default Ratings": the generator shown through `showGenerator` for the players of the team shown in
+// slot SlotIndex; CurrentTeam is as before afterwards. The team stays in the slot, which the roster
+// window saves when it is left.
+void DEFAULTRATINGS_Click(Program& p, const std::function<void()>& showGenerator);
 
 // A click on row `row` of the roster grid: SelectedPlayer = the player of that row (RosterOrder), 0
 // for a row past the list.

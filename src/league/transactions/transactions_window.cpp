@@ -12,6 +12,7 @@
 #include "base/rollback_journal.h"
 #include "league/tools/statistics_zeroing.h"
 #include "league/transactions/all_or_nothing.h"
+#include "league/transactions/player_records.h"
 #include "league/transactions/teams_by_name.h"
 #include "league/transactions/trade.h"
 #include "program/league_limits.h"
@@ -319,19 +320,14 @@ void Window::ClearInactiveDates() {
   DisplayPlayer();
 }
 
-bool Window::WritePlayerAndTeam(const PlayerRecord& player, int id) {
+bool Window::SaveRosterChange(const std::function<void(base::RecordFile& players)>& change) {
   TeamSlots& ts = p_.teamSlots;
-  const std::optional<std::string> failure = WriteAllOrNothing(
-      p_, "The roster could not be saved", "the change", [&](base::RollbackJournal& journal) {
-        base::RecordFile players(ZQLOAD::LeagueFilePath(p_.folders.LeagueFolder, kPlayerFileName),
-                                 kPlayerRecordLength, &journal);
-        players.writeRecord(id, player);
-        ts.SlotIndex = 1;
-        ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
-        ZQLOADTEAM::SaveTeam(p_, 1, ts.CurrentTeam);
-      });
+  ts.SlotIndex = 1;
+  ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
+  const std::optional<std::string> failure =
+      ChangeRosterAndSave(p_, 1, ts.CurrentTeam, "The roster could not be saved", change);
   if (failure) {
-    Tell(*failure, kTitle);
+    Tell(*failure, *failure == DataBaseFull().what() ? *failure : std::string(kTitle));
     return false;
   }
   unsaved_ = false;
@@ -365,28 +361,7 @@ int Window::CreateCommand_Click() {
     Tell("Data base is full!", "Data base is full!");
     return 0;
   }
-  ZQLEAGUETOOLS::ZeroPlayer(p_, 1, k, kRealSet);
-  ZQLEAGUETOOLS::ZeroPlayer(p_, 1, k, kReplaySet);
-  PlayerRecord& player = p_.teamSlots.Player(1, k);
-  player.PlayerId = static_cast<std::int16_t>(id);
-  teamRecord.Roster[k] = static_cast<std::int16_t>(id);
-  for (int i = 1; i <= 10; ++i) player.SpecialLineups[i] = 0;
-  for (int i = 1; i <= 5; ++i) player.DepthRank[i] = 0;
-  player.BaseYear = teamRecord.SeasonYear;
-  player.FirstName.set("Noname");
-  player.LastName.set("Noname");
-  player.ShortName.set("Noname");
-  player.Age = 0;
-  player.HeightInches = 0;
-  player.HeightFeet = 6;
-  player.TeamNumber = static_cast<std::int16_t>(team);
-  player.Weight = 0;
-  player.AvailableStartMonth = 1;
-  player.AvailableStartDay = 1;
-  player.AvailableEndMonth = 12;
-  player.AvailableEndDay = 31;
-  // The daily lineup dates of the place belonged to its earlier player.
-  p_.teamSlots.DailyLineups.at(static_cast<std::size_t>(TeamSlots::kPlacesPerSlot + k)) = DailyLineupRecord{};
+  FillNewPlayer(p_, 1, k, team, id);
   unsaved_ = true;
   p_.roster.SelectedPlayer = static_cast<std::int16_t>(k);
   return k;
@@ -406,16 +381,9 @@ void Window::DeleteCommand_Click() {
       "Delete " + selected->FirstName.trimmed() + " " + selected->LastName.trimmed() + "?";
   if (!p_.prompts->AskYesNoStop(question, question)) return;
 
-  TeamRecord& team = p_.league.Teams.at(static_cast<std::size_t>(p_.teamSlots.CurrentTeam));
-  const PlayerRecord oldPlayer = *selected;
-  const std::int16_t oldEntry = team.Roster[k];
-  selected->TeamNumber = 0;
-  team.Roster[k] = 0;
-  if (selected->PlayerId < 1 || !WritePlayerAndTeam(*selected, selected->PlayerId)) {
-    *selected = oldPlayer;
-    team.Roster[k] = oldEntry;
-    return;
-  }
+  if (selected->PlayerId < 1) return;
+  const int team = p_.teamSlots.CurrentTeam;
+  if (!SaveRosterChange([&](base::RecordFile& players) { DeletePlace(p_, players, 1, k, team); })) return;
   TeamList_Click(keptTeamRow_);
   p_.roster.SelectedPlayer = 0;
 }
@@ -433,48 +401,10 @@ void Window::ReleaseCommand_Click() {
   skipActivate_ = true;
 
   const int team = p_.teamSlots.CurrentTeam;
-  TeamRecord& teamRecord = p_.league.Teams.at(static_cast<std::size_t>(team));
-  const PlayerRecord oldPlayer = *selected;
-  const std::int16_t oldEntry = teamRecord.Roster[k];
-  PlayerRecord& player = *selected;
-  for (int i = 1; i <= 5; ++i) player.DepthRank[i] = 0;
-  for (int period = 1; period <= 5; ++period)
-    for (int segment = 1; segment <= 20; ++segment) player.Rotation(period, segment) = 0;
-  // A player released again keeps the team that released him first.
-  if (player.OriginalTeamMarker != 22) {
-    player.OriginalTeamMarker = 22;
-    player.OriginalTeam.set(numtext::LeftField(numtext::CStr(team), 3));
-  }
-
-  bool written = false;
-  if (LeagueGames(player) != 0) {
-    // He played for the team: a copy of his record becomes the free agent, at the end of the player
-    // file, and the team keeps his record with the statistics earned for it.
-    int freeAgentId = 0;
-    try {
-      freeAgentId = ZQTRADEPLAYER::NewRecordNumber(
-          base::FileLength(ZQLOAD::LeagueFilePath(p_.folders.LeagueFolder, kPlayerFileName)));
-    } catch (const base::FileError& e) {
-      Tell(e.what(), kTitle);
-    }
-    if (freeAgentId >= kMaxPlayerRecord) Tell("Data base is full!", "Data base is full!");
-    if (freeAgentId >= 1 && freeAgentId < kMaxPlayerRecord) {
-      PlayerRecord freeAgent = player;
-      freeAgent.PlayerId = static_cast<std::int16_t>(freeAgentId);
-      freeAgent.TeamNumber = kFreeAgentTeam;
-      player.TeamNumber = static_cast<std::int16_t>(team + 1000);
-      written = WritePlayerAndTeam(freeAgent, freeAgentId);
-    }
-  } else {
-    teamRecord.Roster[k] = 0;
-    player.TeamNumber = kFreeAgentTeam;
-    written = player.PlayerId >= 1 && WritePlayerAndTeam(player, player.PlayerId);
-  }
-  if (!written) {
-    player = oldPlayer;
-    teamRecord.Roster[k] = oldEntry;
+  if (selected->Stats[kReplaySet].Games == 0 && selected->PlayerId < 1) return;
+  if (!SaveRosterChange(
+          [&](base::RecordFile& players) { ReleasePlace(p_, players, 1, k, team, kFreeAgentTeam); }))
     return;
-  }
   TeamList_Click(keptTeamRow_);
   p_.roster.SelectedPlayer = 0;
 }

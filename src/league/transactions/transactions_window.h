@@ -5,11 +5,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 struct Program;
 struct PlayerRecord;
+
+namespace base {
+class RecordFile;
+}
 
 namespace ZqTransactions {
 
@@ -124,9 +129,9 @@ class Window {
   void SetDate(std::uint8_t PlayerRecord::*field, int position, int last, int offset);
   template <class Field>
   void SetPeriod(Field PlayerRecord::*field, int k, int position, int last);
-  // Writes `player` at record `id` and saves the team of slot 1, in one procedure under the league
-  // journal; false, with the user told, when it fails (the files are then as they were).
-  bool WritePlayerAndTeam(const PlayerRecord& player, int id);
+  // Runs `change` on the player file and saves the team of slot 1, in one procedure under the league
+  // journal; false, with the user told, when it fails (the files and slot 1 are then as they were).
+  bool SaveRosterChange(const std::function<void(base::RecordFile& players)>& change);
   void Tell(const std::string& text, const std::string& title);
 
   Program& p_;

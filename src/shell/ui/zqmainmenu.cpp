@@ -45,6 +45,7 @@
 #include "gamescreen/ui/game_screen_window.h"
 #include "gamescreen/ui/play_menu_commands.h"
 #include "gamescreen/ui/zqgamesetup.h"
+#include "league/ui/zqroster.h"
 #include "platform/flex_grid.h"
 #include "platform/game_sound.h"
 #include "program/program.h"
@@ -162,6 +163,8 @@ void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
   p_.gameStart.ShowGamePreferences = [this](Program& p) { ZQGAMEsetup::ShowForGame(p, this); };
   // ... and the game is played on the game screen over it.
   p_.gameStart.ShowGameScreen = [this](Program& p) { ZQGAMESCREEN::ShowFor(p, this); };
+  // A team label of the dashboard opens the team's roster over this window.
+  DashboardWindows.ShowRoster = [this](Program& p) { ZQROSTER::ShowFor(p, this); };
   // Between games nothing is presented; a resumed game's play-by-play waits there for the screen.
   if (p_.presentation != nullptr && typeid(*p_.presentation) == typeid(NullPresentation))
     p_.presentation = std::make_unique<IdlePresentation>();

@@ -74,6 +74,12 @@ TEST_F(StatLabelPanelTest, TiesEachBenchLabelToThePlayerOfItsLine) {
   EXPECT_TRUE(bench.OpenPlayerCard);
   EXPECT_EQ(bench.Player, 8);
   EXPECT_TRUE(ZQGAMESCREEN::StatLabel_Click(p, 1, 0).OpenRoster);
+  // The roster opens on the heading's side: its slot and its team (the roster keeps the team it shows
+  // in that slot when it closes).
+  p.teamSlots.SlotIndex = 1;
+  EXPECT_TRUE(ZQGAMESCREEN::StatLabel_Click(p, 2, 0).OpenRoster);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[2]);
   EXPECT_FALSE(ZQGAMESCREEN::StatLabel_Click(p, 1, 40).OpenPlayerCard);
 
   // While a play is being presented the panel and its players stay as they were.

@@ -145,4 +145,44 @@ TEST_F(RosterWindowTest, ARowClickSelectsItsPlayerAndATabClickIsStored) {
   EXPECT_EQ(bytes("program/" + std::string(kSetupFileName)).at(offsetof(SetupRecord, RosterTab)), 8);
 }
 
+// The activation clears the game's injury marks outside a game only, and opens the stored tab (the
+// first one, stored, when it is past the last).
+TEST_F(RosterWindowTest, TheActivationKeepsInjuriesOfAGameAndOpensTheStoredTab) {
+  p.session.possession.InjuredInGame[1][3] = 1;
+  p.settings.QXsetup.RosterTab = 12;
+  EXPECT_EQ(ZQROSTER::Form_Activate(p), 12);
+  EXPECT_EQ(p.session.possession.InjuredInGame[1][3], 1);
+  p.session.flags.GameInProgress = false;
+  p.settings.QXsetup.RosterTab = 13;
+  EXPECT_EQ(ZQROSTER::Form_Activate(p), 0);
+  EXPECT_EQ(p.settings.QXsetup.RosterTab, 0);
+  EXPECT_EQ(p.session.possession.InjuredInGame[1][3], 0);
+}
+
+// The check boxes and the encyclopedia list store their choice in the settings file.
+TEST_F(RosterWindowTest, TheChecksAndTheEncyclopediaChoiceAreSaved) {
+  const std::string setup = "program/" + std::string(kSetupFileName);
+  ZQROSTER::DisplayCheck_Click(p, true);
+  ZQROSTER::PhotosCheck_Click(p, true);
+  ZQROSTER::EncyclopediaList_Click(p, 3);
+  EXPECT_EQ(bytes(setup).at(offsetof(SetupRecord, RosterDisplayOption)), 1);
+  EXPECT_EQ(bytes(setup).at(offsetof(SetupRecord, RosterPhotos)), 1);
+  EXPECT_EQ(bytes(setup).at(offsetof(SetupRecord, CurrentEncyclopedia)), 4);
+  EXPECT_EQ(ZQROSTER::EncyclopediaListIndex(p), 3);
+  ZQROSTER::DisplayCheck_Click(p, false);
+  ZQROSTER::EncyclopediaList_Click(p, -1);  // no entry chosen: nothing changes
+  EXPECT_EQ(bytes(setup).at(offsetof(SetupRecord, RosterDisplayOption)), 0);
+  EXPECT_EQ(bytes(setup).at(offsetof(SetupRecord, CurrentEncyclopedia)), 4);
+}
+
+TEST_F(RosterWindowTest, DefaultRatingsGiveTheShownTeamBackAfterTheGenerator) {
+  int shown = 0;
+  ZQROSTER::DEFAULTRATINGS_Click(p, [&] {
+    ++shown;
+    p.teamSlots.CurrentTeam = 300;
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, kWindowTeam);
+}
+
 }  // namespace

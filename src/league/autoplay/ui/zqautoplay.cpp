@@ -49,6 +49,7 @@
 #include "league/autoplay/standings.h"
 #include "league/schedule/played_game_box.h"
 #include "league/tools/league_reset.h"
+#include "league/ui/zqroster.h"
 #include "platform/fixed_font.h"
 #include "platform/flex_grid.h"
 #include "platform/generic_player_picture.h"
@@ -1154,6 +1155,7 @@ void ZQAUTOPLAY::Grid_Click(int row, int column) {
   if (driverDepth_ > 0) return;
   const ::ZQAUTOPLAY::GridClick click = ::ZQAUTOPLAY::Grid_Click(p_, row, column);
   if (click.setCellText) Grid->SetTextMatrix(row, column, click.cellText);
+  if (click.openRoster) ZQROSTER::ShowFor(p_, this);
 }
 
 void ZQAUTOPLAY::MonthView_SelectionChanged() {

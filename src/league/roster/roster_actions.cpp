@@ -1,0 +1,282 @@
+#include "league/roster/roster_actions.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/index.h"
+#include "base/record_file.h"
+#include "engine/coach/general_manager.h"
+#include "league/transactions/player_records.h"
+#include "league/transactions/trade.h"
+#include "league/transactions/transactions_window.h"
+#include "program/league_limits.h"
+#include "program/program.h"
+#include "storage/league_file_path.h"
+#include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
+#include "storage/setup_file.h"
+#include "teams/team_loader.h"
+
+namespace ZQROSTER {
+
+namespace {
+
+using base::Ix;
+
+bool ShownTeamIsLeagueTeam(const Program& p) {
+  const int team = p.teamSlots.CurrentTeam;
+  return team >= 1 && team <= kLeagueTeams && p.teamSlots.SlotIndex >= 0 &&
+         p.teamSlots.SlotIndex < TeamSlots::kSlotCount;
+}
+
+TeamRecord& ShownTeam(Program& p) { return p.league.Teams.at(Ix(p.teamSlots.CurrentTeam)); }
+
+// The highlighted player, nullptr (told `text`, `title`) when none is.
+PlayerRecord* Highlighted(Program& p, const std::string& text = "You must highlight a player!",
+                          const std::string& title = "") {
+  const int place = p.roster.SelectedPlayer;
+  if (place < 1 || place > 30 || !ShownTeamIsLeagueTeam(p)) {
+    p.prompts->Message(text, title);
+    return nullptr;
+  }
+  return &p.teamSlots.Player(p.teamSlots.SlotIndex, place);
+}
+
+// The slot's team saved with `change` to the player file, in one procedure; false (told) on failure.
+bool SaveChange(Program& p, const std::string& failed,
+                const std::function<void(base::RecordFile& players)>& change) {
+  TeamSlots& ts = p.teamSlots;
+  ts.SlotTeam[Ix(ts.SlotIndex)] = static_cast<std::int16_t>(ts.CurrentTeam);
+  const std::optional<std::string> failure =
+      ZqTransactions::ChangeRosterAndSave(p, ts.SlotIndex, ts.CurrentTeam, failed, change);
+  if (failure) {
+    const bool full = *failure == ZqTransactions::DataBaseFull().what();
+    p.prompts->Message(*failure, full ? *failure : std::string("Roster"));
+    return false;
+  }
+  return true;
+}
+
+std::string FirstAndLast(const PlayerRecord& player) {
+  return player.FirstName.rtrimmed() + " " + player.LastName.rtrimmed();
+}
+
+// The number of records of the player file.
+int PlayerFileRecords(const Program& p) {
+  base::RecordFile players(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName),
+                           kPlayerRecordLength);
+  return static_cast<int>(static_cast<double>(players.length()) / kPlayerRecordLength + 0.5);
+}
+
+}  // namespace
+
+int CREATEPLAYER_Click(Program& p) {
+  if (!ShownTeamIsLeagueTeam(p)) return 0;
+  const int team = p.teamSlots.CurrentTeam;
+  const int slot = p.teamSlots.SlotIndex;
+  if (ShownTeam(p).TeamType.str() == "D") {
+    p.prompts->Message("You can't create players for a draft team!", "Invalid Choice!");
+    return 0;
+  }
+  const int place = ZqTransactions::FreeRosterSlot(p, slot, team);
+  if (place == 0) {
+    p.prompts->Message("This team is full!", "This team is full!");
+    return 0;
+  }
+  int id = 0;
+  try {
+    id = ZqTransactions::NewPlayerRecordNumber(p);
+  } catch (const std::exception& e) {
+    p.prompts->Message(e.what(), "Roster");
+    return 0;
+  }
+  if (id >= kMaxPlayerRecord) {
+    p.prompts->Message("Data base is full!", "Data base is full!");
+    return 0;
+  }
+  if (!SaveChange(p, "The player could not be created",
+                  [&](base::RecordFile&) { ZqTransactions::FillNewPlayer(p, slot, place, team, id); }))
+    return 0;
+  ZqGeneralManager::CountRosterAndPayroll(p);
+  return place;
+}
+
+void CreatePlayerDone(Program& p) {
+  ZqGeneralManager::CountRosterAndPayroll(p);
+  SaveChange(p, "The roster could not be saved", [](base::RecordFile&) {});
+}
+
+bool COPYPLAYER_Click(Program& p) {
+  const PlayerRecord* selected = Highlighted(p);
+  if (selected == nullptr) return false;
+  const int slot = p.teamSlots.SlotIndex;
+  TeamRecord& team = ShownTeam(p);
+  int target = 0;
+  for (int k = 30; k >= 1; --k)
+    if (team.Roster[k] == 0) target = k;
+  if (target == 0) {
+    p.prompts->Message("This team is full!", "This team is full!");
+    return false;
+  }
+  int id = 0;
+  try {
+    id = PlayerFileRecords(p) + 1;
+  } catch (const std::exception& e) {
+    p.prompts->Message(e.what(), "Roster");
+    return false;
+  }
+  if (id >= kMaxPlayerRecord) {
+    p.prompts->Message("Data base is full!", "Data base is full!");
+    return false;
+  }
+  const PlayerRecord copy = *selected;
+  if (!SaveChange(p, "The player could not be copied", [&](base::RecordFile&) {
+        team.Roster[target] = static_cast<std::int16_t>(id);
+        PlayerRecord& placed = p.teamSlots.Player(slot, target);
+        placed = copy;
+        placed.PlayerId = static_cast<std::int16_t>(id);
+      }))
+    return false;
+  ZQLOADTEAM::LoadTeam(p, slot, p.teamSlots.CurrentTeam);
+  ZqGeneralManager::CountRosterAndPayroll(p);
+  return true;
+}
+
+bool DELETEPLAYER_Click(Program& p) {
+  const PlayerRecord* selected = Highlighted(p);
+  if (selected == nullptr) return false;
+  const std::string name = selected->ShortName.rtrimmed();
+  if (selected->Stats[kReplaySet].Games > 0) {
+    p.prompts->Message(name + " has already played games and may not be deleted!",
+                       name + " may not be deleted!");
+    return false;
+  }
+  const std::string question = "Delete " + name + "?";
+  if (!p.prompts->AskYesNoStop(question, question)) return false;
+  const int slot = p.teamSlots.SlotIndex, place = p.roster.SelectedPlayer, team = p.teamSlots.CurrentTeam;
+  if (!SaveChange(p, "The player could not be deleted", [&](base::RecordFile& players) {
+        ZqTransactions::DeletePlace(p, players, slot, place, team);
+      }))
+    return false;
+  // His place is empty now: nothing of it stays highlighted.
+  p.roster.SelectedPlayer = 0;
+  return true;
+}
+
+bool RELEASEPLAYER_Click(Program& p) {
+  const PlayerRecord* selected =
+      Highlighted(p, "You must highlight a player to release!", "No player highlighted!");
+  if (selected == nullptr) return false;
+  const std::string question = "Release " + FirstAndLast(*selected) + "?";
+  if (!p.prompts->AskYesNoStop(question, question)) return false;
+  const int slot = p.teamSlots.SlotIndex, place = p.roster.SelectedPlayer, team = p.teamSlots.CurrentTeam;
+  if (!SaveChange(p, "The player could not be released", [&](base::RecordFile& players) {
+        ZqTransactions::ReleasePlace(p, players, slot, place, team, kFreeAgentTeam);
+      }))
+    return false;
+  p.roster.SelectedPlayer = 0;
+  return true;
+}
+
+bool ReleaseAllPlayers(Program& p, bool deleteAll) {
+  if (!ShownTeamIsLeagueTeam(p)) return false;
+  const std::string name = ShownTeam(p).City.trimmed();
+  const std::string first = deleteAll ? "Delete all " + name + " players?"
+                                      : "Release all " + name + " players to the free agent pool?";
+  if (!p.prompts->AskYesNoStop(first, first)) return false;
+  const std::string second = deleteAll
+                                 ? "Please confirm! Delete all " + name + "? This is not reversible!"
+                                 : "Please confirm! Release all " + name + " players to the free agent pool?";
+  if (!p.prompts->AskYesNoStop(second, second)) return false;
+  const int slot = p.teamSlots.SlotIndex, team = p.teamSlots.CurrentTeam;
+  if (!SaveChange(p, deleteAll ? "The players could not be deleted" : "The players could not be released",
+                  [&](base::RecordFile& players) {
+                    for (int place = 1; place <= 30; ++place) {
+                      if (p.teamSlots.Player(slot, place).TeamNumber != team) continue;
+                      ZqTransactions::ReleasePlace(p, players, slot, place, team,
+                                                   deleteAll ? 0 : kFreeAgentTeam);
+                    }
+                  }))
+    return false;
+  p.roster.SelectedPlayer = 0;
+  return true;
+}
+
+bool ActiveInactiveMenu_Click(Program& p) {
+  PlayerRecord* player = Highlighted(p);
+  if (player == nullptr) return false;
+  const int slot = p.teamSlots.SlotIndex, place = p.roster.SelectedPlayer;
+  int& inactive = p.teamSlots.PlayerInactive[Ix(slot)][Ix(place)];
+  if (player->Availability == 99) {
+    inactive = 0;
+    player->Availability = 0;
+  } else {
+    inactive = 1;
+    player->Availability = 99;
+    if (p.session.flags.GameInProgress && slot <= 2) {
+      for (int c = 1; c <= 5; ++c) {
+        int& onCourt = p.session.game.OnCourt[Ix(slot)][Ix(c)];
+        if (onCourt == place) onCourt = 0;
+      }
+    }
+  }
+  p.roster.SelectedPlayer = 0;
+  p.roster.HighlightedPlayer = 0;
+  ZqGeneralManager::CountRosterAndPayroll(p);
+  return true;
+}
+
+bool AllowComputerGM_Click(Program& p) {
+  const int team = p.teamSlots.CurrentTeam;
+  if (team < 0 || team >= static_cast<int>(p.teamSlots.GamePlans.size())) return false;
+  std::uint8_t& allowed = p.teamSlots.GamePlans[Ix(team)].ActivateAdditionalPlayers;
+  if (allowed == 1) {
+    allowed = 0;
+  } else if (allowed == 0) {
+    allowed = 1;
+  }
+  return allowed != 0;
+}
+
+int TRADEPLAYER_Click(Program& p) { return Highlighted(p) == nullptr ? 0 : p.roster.SelectedPlayer; }
+
+void TradeDone(Program& p, int heldCurrentTeam) {
+  p.teamSlots.CurrentTeam = heldCurrentTeam;
+  p.roster.SelectedPlayer = 0;
+}
+
+bool EditorHasPlayers(Program& p, bool positions) {
+  if (p.roster.RosterRowCount != 0) return true;
+  if (positions) {
+    p.prompts->Message("There are no players here!", "");
+  } else {
+    p.prompts->Message("This team doesn't have any players!", "No Players");
+  }
+  return false;
+}
+
+bool RosterGrid_DblClick(Program& p, int tab) {
+  if (tab >= 0 && tab <= 255) p.settings.QXsetup.RosterTab = static_cast<std::uint8_t>(tab);
+  ZQLOAD::SaveSetup(p);
+  if (p.roster.SelectedPlayer == 0) {
+    p.prompts->Message("You must highlight a player!", "");
+    return false;
+  }
+  return true;
+}
+
+HeldTeam MODIFYTEAMMENU_Click(Program& p, int tab) {
+  if (tab >= 0 && tab <= 255) p.settings.QXsetup.RosterTab = static_cast<std::uint8_t>(tab);
+  ZQLOAD::SaveSetup(p);
+  return {p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam};
+}
+
+void TeamEditorDone(Program& p, const HeldTeam& held) {
+  p.teamSlots.SlotIndex = held.SlotIndex;
+  p.teamSlots.CurrentTeam = held.CurrentTeam;
+}
+
+}  // namespace ZQROSTER

@@ -1,0 +1,67 @@
+// The roster screen's player actions on the team CurrentTeam held in slot SlotIndex: adding a player
+// (create, copy), removing players (delete, release, release or delete all), the active mark, the
+// computer general manager's switch, and what the trade window is opened with. Each tells the user why
+// it refuses; each that writes the league files writes the player file and saves the team in one
+// procedure, so that a failure leaves the files and the team as they were.
+#pragma once
+
+struct Program;
+
+namespace ZQROSTER {
+
+// "Create Player": a new player "Noname" on the team's lowest free place with the lowest free record
+// number of the player file, saved with the team. Returns his place, for the player editor; 0 when
+// refused (a draft team, a full team, a full player file) or when the save failed.
+int CREATEPLAYER_Click(Program& p);
+// Back from the player editor opened on the created player: the team saved again.
+void CreatePlayerDone(Program& p);
+
+// "Copy Player": the highlighted player copied, statistics and team included, to the lowest empty
+// roster entry under the record number after the player file's last; the team saved and loaded again.
+// True when copied.
+bool COPYPLAYER_Click(Program& p);
+
+// "Delete Player": the highlighted player who has not played in the league, after asking; his record
+// freed (team 0), his roster entry emptied; no player highlighted afterwards. True when deleted.
+bool DELETEPLAYER_Click(Program& p);
+
+// "Release Player": the highlighted player to the free agents after asking (one who has played leaves
+// the team his record as its kept record of a former player); no player highlighted afterwards. True
+// when released.
+bool RELEASEPLAYER_Click(Program& p);
+
+// "Release All Players" and, with `deleteAll`, "Delete All Players", after two questions: every player
+// of the team released (those who have not played deleted by "Delete All Players"), all or nothing.
+// True when done.
+bool ReleaseAllPlayers(Program& p, bool deleteAll);
+
+// "Active/Inactive": the highlighted player's active mark switched (made inactive during a game he
+// leaves the court); no player highlighted afterwards. False when none was highlighted.
+bool ActiveInactiveMenu_Click(Program& p);
+
+// "Allow Computer GM To Make Roster Changes": the game plan's switch of CurrentTeam turned from 1 to 0
+// or from 0 to 1 (another value stays). Returns whether the entry is checked now.
+bool AllowComputerGM_Click(Program& p);
+
+// "Trade Player": the highlighted player's place for the trade window, 0 (told) when none is
+// highlighted. TradeDone gives the roster its team back afterwards with no player highlighted.
+int TRADEPLAYER_Click(Program& p);
+void TradeDone(Program& p, int heldCurrentTeam);
+
+// "General Player Information" and "Player Statistics" (and, with `positions`, "Real Life Positions")
+// open their editors only on a roster with players shown; false (told) otherwise.
+bool EditorHasPlayers(Program& p, bool positions);
+
+// A double-click on the roster grid: the tab `tab` stored in the settings in every case; false (told)
+// when no player is highlighted, true when the player card opens on him.
+bool RosterGrid_DblClick(Program& p, int tab);
+
+// "Modify Team": the tab `tab` stored in the settings before the team editor opens; TeamEditorDone
+// gives the roster its slot and team back afterwards.
+struct HeldTeam {
+  int SlotIndex = 0, CurrentTeam = 0;
+};
+HeldTeam MODIFYTEAMMENU_Click(Program& p, int tab);
+void TeamEditorDone(Program& p, const HeldTeam& held);
+
+}  // namespace ZQROSTER

@@ -1,0 +1,220 @@
+#include "league/roster/roster_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "base/scripted_prompts.h"
+#include "program/program.h"
+#include "storage/records/player_record.h"
+#include "storage/records/setup_record.h"
+#include "storage/records/team_record.h"
+#include "support/record_bytes.h"
+
+namespace {
+
+using namespace record_bytes;
+
+constexpr int kTeam = 7;
+
+class RosterActionsTest : public RecordFileTest {
+ protected:
+  void SetUp() override {
+    RecordFileTest::SetUp();
+    std::filesystem::create_directories(path("program"));
+    std::filesystem::create_directories(path("league"));
+    p.folders.ProgramFolder = path("program");
+    p.folders.LeagueFolder = path("league");
+    auto owned = std::make_unique<base::ScriptedPrompts>();
+    prompts = owned.get();
+    p.prompts = std::move(owned);
+    TeamRecord& t = p.league.Teams[kTeam];
+    t.InUse = 1;
+    t.City = "Springfield";
+    t.SeasonYear = 2004;
+    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotTeam[1] = kTeam;
+    p.teamSlots.CurrentTeam = kTeam;
+    // Places 1..3 of the team, records 101..103; the first has played 12 league games.
+    for (int place = 1; place <= 3; ++place) place_(place, kTeam, 100 + place);
+    setGames(1, 12);
+    playerFile(200);
+  }
+  PlayerRecord& place_(int place, int team, int id) {
+    PlayerRecord& pl = p.teamSlots.Player(1, place);
+    pl.TeamNumber = static_cast<std::int16_t>(team);
+    pl.PlayerId = static_cast<std::int16_t>(id);
+    pl.FirstName = "First" + std::to_string(place);
+    pl.LastName = "Last" + std::to_string(place);
+    pl.ShortName = "Short" + std::to_string(place);
+    p.league.Teams[kTeam].Roster[place] = static_cast<std::int16_t>(id);
+    return pl;
+  }
+  void setGames(int place, int games) {
+    StatLine line = p.teamSlots.Player(1, place).Stats[kReplaySet];
+    line.Games = static_cast<std::int16_t>(games);
+    p.teamSlots.Player(1, place).Stats[kReplaySet] = line;
+  }
+  // A player file of `records` records, each of a player of team 5 but the ones listed free (team 0).
+  void playerFile(int records, std::initializer_list<int> free = {}) {
+    Bytes file(static_cast<std::size_t>(records) * kPlayerRecordLength, 0);
+    for (int r = 1; r <= records; ++r) {
+      bool isFree = false;
+      for (int f : free) isFree = isFree || f == r;
+      if (!isFree) file[(r - 1) * kPlayerRecordLength + offsetof(PlayerRecord, TeamNumber)] = 5;
+    }
+    put(kPlayerFile, file);
+  }
+  int teamInFile(int record) {
+    return I16(bytes(kPlayerFile), (record - 1) * kPlayerRecordLength + offsetof(PlayerRecord, TeamNumber));
+  }
+  int rosterEntryInFile(int place) {
+    return I16(bytes("league/ZQTEAMS"), (kTeam - 1) * kTeamRecordLength + offsetof(TeamRecord, Roster) +
+                                            (place - 1) * sizeof(std::int16_t));
+  }
+  // Records begun: the last one written may be shorter than a whole record.
+  std::size_t fileRecords() {
+    return (bytes(kPlayerFile).size() + kPlayerRecordLength - 1) / kPlayerRecordLength;
+  }
+
+  const std::string kPlayerFile = "league/ZQPLAYER";
+  Program p;
+  base::ScriptedPrompts* prompts = nullptr;
+};
+
+TEST_F(RosterActionsTest, ReleasingAPlayerWhoPlayedWritesAFreeAgentCopyPastTheEndAndKeepsHisRecord) {
+  playerFile(2000);
+  p.roster.SelectedPlayer = 1;
+  prompts->yesNo.push_back(true);
+  ASSERT_TRUE(ZQROSTER::RELEASEPLAYER_Click(p));
+  EXPECT_EQ(prompts->shown.back().text, "Release First1 Last1?");
+  EXPECT_EQ(fileRecords(), 2001u);
+  EXPECT_EQ(teamInFile(2001), kFreeAgentTeam);
+  EXPECT_EQ(+p.teamSlots.Player(1, 1).TeamNumber, kTeam + 1000);
+  EXPECT_EQ(+p.teamSlots.Player(1, 1).PlayerId, 101);
+  EXPECT_EQ(teamInFile(101), kTeam + 1000);  // the kept record, saved with the team
+  EXPECT_EQ(rosterEntryInFile(1), 101);
+  EXPECT_EQ(p.teamSlots.Player(1, 1).OriginalTeam.trimmed(), "7");
+  EXPECT_EQ(p.roster.SelectedPlayer, 0);
+}
+
+TEST_F(RosterActionsTest, ReleasingAPlayerWhoHasNotPlayedFreesHisPlaceAndAddsNoRecord) {
+  p.roster.SelectedPlayer = 2;
+  prompts->yesNo.push_back(true);
+  ASSERT_TRUE(ZQROSTER::RELEASEPLAYER_Click(p));
+  EXPECT_EQ(fileRecords(), 200u);
+  EXPECT_EQ(teamInFile(102), kFreeAgentTeam);
+  EXPECT_EQ(rosterEntryInFile(2), 0);
+  // Nothing highlighted: the next release is refused.
+  EXPECT_FALSE(ZQROSTER::RELEASEPLAYER_Click(p));
+  EXPECT_EQ(prompts->shown.back().text, "You must highlight a player to release!");
+}
+
+TEST_F(RosterActionsTest, DeleteAllPlayersDeletesTheUnplayedAndReleasesThoseWhoPlayedAfterTwoQuestions) {
+  place_(4, kTeam + 1000, 104);  // a kept record of a former player: skipped
+  prompts->yesNo = {true, false};
+  EXPECT_FALSE(ZQROSTER::ReleaseAllPlayers(p, true));
+  EXPECT_EQ(prompts->shown.back().text, "Please confirm! Delete all Springfield? This is not reversible!");
+  EXPECT_EQ(teamInFile(102), 5);
+  prompts->yesNo = {true, true};
+  ASSERT_TRUE(ZQROSTER::ReleaseAllPlayers(p, true));
+  EXPECT_EQ(teamInFile(201), kFreeAgentTeam);
+  EXPECT_EQ(teamInFile(102), 0);
+  EXPECT_EQ(teamInFile(103), 0);
+  EXPECT_EQ(+p.teamSlots.Player(1, 4).TeamNumber, kTeam + 1000);
+  EXPECT_EQ(fileRecords(), 201u);
+}
+
+TEST_F(RosterActionsTest, DeletePlayerRefusesAPlayerWhoPlayedAndClearsTheSelectionAfterADelete) {
+  p.roster.SelectedPlayer = 1;
+  EXPECT_FALSE(ZQROSTER::DELETEPLAYER_Click(p));
+  EXPECT_EQ(prompts->shown.back().text, "Short1 has already played games and may not be deleted!");
+  p.roster.SelectedPlayer = 3;
+  prompts->yesNo.push_back(true);
+  ASSERT_TRUE(ZQROSTER::DELETEPLAYER_Click(p));
+  EXPECT_EQ(teamInFile(103), 0);
+  EXPECT_EQ(rosterEntryInFile(3), 0);
+  EXPECT_EQ(p.roster.SelectedPlayer, 0);  // the place is empty now
+}
+
+TEST_F(RosterActionsTest, CreatePlayerTakesTheFirstFreePlaceAndTheLowestFreeRecord) {
+  // Place 1 holds a former player with league games, place 3 a player traded to another team.
+  place_(1, kTeam + 1000, 101);
+  place_(3, 12, 103);
+  playerFile(1000, {17, 40});
+  const int place = ZQROSTER::CREATEPLAYER_Click(p);
+  ASSERT_EQ(place, 3);
+  EXPECT_EQ(+p.teamSlots.Player(1, 3).PlayerId, 17);
+  EXPECT_EQ(p.teamSlots.Player(1, 3).LastName.trimmed(), "Noname");
+  EXPECT_EQ(teamInFile(17), kTeam);
+  EXPECT_EQ(rosterEntryInFile(3), 17);
+}
+
+TEST_F(RosterActionsTest, CopyPlayerNeedsAnEmptyRosterEntry) {
+  p.roster.SelectedPlayer = 1;
+  ASSERT_TRUE(ZQROSTER::COPYPLAYER_Click(p));
+  EXPECT_EQ(p.league.Teams[kTeam].Roster[4], 201);
+  EXPECT_EQ(teamInFile(201), kTeam);
+  for (int place = 5; place <= 30; ++place) p.league.Teams[kTeam].Roster[place] = 500;
+  EXPECT_FALSE(ZQROSTER::COPYPLAYER_Click(p));
+  EXPECT_EQ(prompts->shown.back().text, "This team is full!");
+}
+
+TEST_F(RosterActionsTest, MakingAStarterInactiveBeforeTheTipTakesHimOffTheCourt) {
+  p.session.flags.GameInProgress = true;
+  p.session.game.OnCourt[1][2] = 3;
+  p.roster.SelectedPlayer = 3;
+  ASSERT_TRUE(ZQROSTER::ActiveInactiveMenu_Click(p));
+  EXPECT_EQ(+p.teamSlots.Player(1, 3).Availability, 99);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[1][3], 1);
+  EXPECT_EQ(p.session.game.OnCourt[1][2], 0);
+  EXPECT_FALSE(ZQROSTER::ActiveInactiveMenu_Click(p));
+  EXPECT_EQ(prompts->shown.back().text, "You must highlight a player!");
+  p.roster.SelectedPlayer = 3;
+  ASSERT_TRUE(ZQROSTER::ActiveInactiveMenu_Click(p));
+  EXPECT_EQ(+p.teamSlots.Player(1, 3).Availability, 0);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[1][3], 0);
+}
+
+TEST_F(RosterActionsTest, TheGmSwitchTurnsOnlyZeroAndOne) {
+  std::uint8_t& allowed = p.teamSlots.GamePlans[kTeam].ActivateAdditionalPlayers;
+  allowed = 1;
+  EXPECT_FALSE(ZQROSTER::AllowComputerGM_Click(p));
+  EXPECT_EQ(allowed, 0);
+  EXPECT_TRUE(ZQROSTER::AllowComputerGM_Click(p));
+  EXPECT_EQ(allowed, 1);
+  allowed = 2;
+  EXPECT_TRUE(ZQROSTER::AllowComputerGM_Click(p));
+  EXPECT_EQ(allowed, 2);
+}
+
+TEST_F(RosterActionsTest, TheEditorsNeedPlayersAndADoubleClickStoresTheTabFirst) {
+  p.roster.RosterRowCount = 0;
+  EXPECT_FALSE(ZQROSTER::EditorHasPlayers(p, false));
+  EXPECT_EQ(prompts->shown.back().title, "No Players");
+  EXPECT_FALSE(ZQROSTER::EditorHasPlayers(p, true));
+  EXPECT_EQ(prompts->shown.back().text, "There are no players here!");
+  p.roster.RosterRowCount = 3;
+  EXPECT_TRUE(ZQROSTER::EditorHasPlayers(p, false));
+
+  p.roster.SelectedPlayer = 0;
+  EXPECT_FALSE(ZQROSTER::RosterGrid_DblClick(p, 6));
+  EXPECT_EQ(prompts->shown.back().text, "You must highlight a player!");
+  EXPECT_EQ(bytes("program/" + std::string(kSetupFileName)).at(offsetof(SetupRecord, RosterTab)), 6);
+  p.roster.SelectedPlayer = 2;
+  EXPECT_TRUE(ZQROSTER::RosterGrid_DblClick(p, 4));
+}
+
+TEST_F(RosterActionsTest, TheTeamEditorGivesTheRosterItsSlotAndTeamBack) {
+  const ZQROSTER::HeldTeam held = ZQROSTER::MODIFYTEAMMENU_Click(p, 9);
+  EXPECT_EQ(p.settings.QXsetup.RosterTab, 9);
+  p.teamSlots.SlotIndex = 2;
+  p.teamSlots.CurrentTeam = 300;
+  ZQROSTER::TeamEditorDone(p, held);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, kTeam);
+}
+
+}  // namespace

@@ -1,0 +1,429 @@
+// The roster window on the shipped sample league, opened as the program opens it (a dashboard team
+// label, the game screen's team heading, the team list), driven as a user would, with the league and
+// settings files read back afterwards.
+#include "league/ui/zqroster.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "base/scripted_prompts.h"
+#include "dashboard/click_actions.h"
+#include "dashboard/season_aggregates.h"
+#include "dashboard/ui/news_view.h"
+#include "engine/flow/game_tools.h"
+#include "engine/ui/roster_grids_panel.h"
+#include "gamescreen/ui/game_screen_window.h"
+#include "gamescreen/ui/game_stat_panels.h"
+#include "league/autoplay/autoplay_activation.h"
+#include "league/autoplay/autoplay_league.h"
+#include "league/autoplay/autoplay_run.h"
+#include "platform/flex_grid.h"
+#include "program/league_limits.h"
+#include "program/program.h"
+#include "shell/startup.h"
+#include "shell/ui/zqmainmenu.h"
+#include "storage/records/player_record.h"
+#include "storage/records/schedule_record.h"
+#include "storage/records/team_record.h"
+#include "storage/schedule_file.h"
+#include "support/build_folders.h"
+#include "support/drawn_image.h"
+#include "support/recording_report_windows.h"
+#include "support/sample_league.h"
+#include "support/temp_folder.h"
+#include "teams/team_loader.h"
+
+namespace {
+
+void Click(QWidget* w, const QPoint& at, Qt::MouseButton button = Qt::LeftButton) {
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+// A tab of the roster chosen with the mouse.
+void ChooseTab(ui::ZQROSTER& roster, int tab) {
+  Click(roster.SSTab1, roster.SSTab1->tabRect(tab).center());
+  QApplication::processEvents();
+}
+
+// Runs `work` on the roster window as soon as it is shown modally; the window is closed afterwards if
+// `work` left it open. Returns whether a roster window was shown.
+std::function<void()> OnRoster(const std::function<void(ui::ZQROSTER&)>& work, bool& shown) {
+  return [work, &shown] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* roster = qobject_cast<ui::ZQROSTER*>(modal);
+    shown = roster != nullptr;
+    if (roster != nullptr) work(*roster);
+    if (modal != nullptr && modal->isVisible()) modal->close();
+  };
+}
+
+std::vector<char> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+PlayerRecord PlayerInFile(const Program& p, int id) {
+  PlayerRecord rec{};
+  const std::string path = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
+  base::RecordFile(path, kPlayerRecordLength).readRecord(id, rec);
+  return rec;
+}
+
+TeamRecord TeamInFile(const Program& p, int team) {
+  TeamRecord rec{};
+  const std::string path = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kTeamFileName));
+  base::RecordFile(path, kTeamRecordLength).readRecord(team, rec);
+  return rec;
+}
+
+class ZqRosterTest : public ::testing::Test {
+ protected:
+  ZqRosterTest() {
+    auto scripted = std::make_unique<base::ScriptedPrompts>();
+    prompts = scripted.get();
+    p.prompts = std::move(scripted);
+  }
+  void openSampleLeague() {
+    ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+    ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  }
+  // The roster of `team` opened as the league's windows open it (the team loaded into slot 1), with
+  // `work` done on it while it is shown.
+  bool openRoster(int team, const std::function<void(ui::ZQROSTER&)>& work) {
+    bool shown = false;
+    ZQMAINMENU::DashboardWindows windows;
+    windows.ShowRoster = [](Program& q) { ui::ZQROSTER::ShowFor(q, nullptr); };
+    QTimer::singleShot(0, OnRoster(work, shown));
+    ZQMAINMENU::OpenTeamRoster(p, team, windows);
+    return shown;
+  }
+  std::string city(int team) const {
+    return p.league.Teams.at(static_cast<std::size_t>(team)).City.trimmed();
+  }
+
+  testsupport::TempFolder home;
+  Program p;
+  base::ScriptedPrompts* prompts = nullptr;
+};
+
+TEST_F(ZqRosterTest, ADashboardTeamLabelOpensTheRosterWhoseTabsAllFillAndItsLastTabReopensAfterARestart) {
+  auto window = std::make_unique<ui::ZQMAINMENU>(
+      p, ZQMAINMENU::StartupOptions{home.path(), testsupport::DataDir(), 7, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  p.shell.NewsRefresh = true;
+  window->SetNews();
+  window->PaintNews();
+  // The standings row of a team: its name label stands for the team.
+  const NewsLabels& news = p.dashboard.News;
+  int row = 0, team = 0;
+  for (int i = 1; i <= news.SlabCount && row == 0; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (news.SlabKind[at] == 1 && news.Slab[at].Visible &&
+        news.Slab[at].Caption.find(city(news.SlabTeam[at])) != std::string::npos) {
+      row = i;
+      team = news.SlabTeam[at];
+    }
+  }
+  ASSERT_GT(row, 0);
+
+  bool shown = false;
+  QTimer::singleShot(
+      0, OnRoster(
+             [&](ui::ZQROSTER& roster) {
+               EXPECT_EQ(roster.windowTitle().toStdString(), city(team) + " Roster");
+               EXPECT_NE(roster.TeamLabel->text().toStdString().find(city(team)), std::string::npos);
+               EXPECT_TRUE(roster.TeamLabel->isVisible());
+               EXPECT_EQ(roster.TeamList->currentText().toStdString(), city(team));
+               EXPECT_TRUE(roster.TeamList->isEnabled());
+               std::vector<std::string> captions;
+               for (int t = 0; t < roster.SSTab1->count(); ++t)
+                 captions.push_back(roster.SSTab1->tabText(t).toStdString());
+               EXPECT_EQ(captions, (std::vector<std::string>{"Real", "Real/48", "Replay", "Ratings",
+                                                             "Offense", "Defense", "Special", "Info", "Highs",
+                                                             "Usage", "Status", "Team", "History"}));
+               EXPECT_TRUE(testsupport::Drawn(roster.grab().toImage()));
+               EXPECT_NE(roster.ActivePlayersLabel->text().indexOf(" Active"), -1);
+               // The built commands are offered; the windows not given are not.
+               for (const char* name : {"GamePlanMenu2", "ExportGamePlanMenu", "GamePlanReport",
+                                        "ScoutingReportMenu", "DailyLineupsMenu", "DEFAULTRATINGS"})
+                 EXPECT_TRUE(roster.MenuEntry(name)->isEnabled()) << name;
+               for (const char* name : {"PLAYERRATINGSMENU", "PLAYERPHOTOSMENU", "MODIFYTEAMMENU"})
+                 EXPECT_FALSE(roster.MenuEntry(name)->isEnabled()) << name;
+
+               // Every tab fills: the player views their grid, Team its games and
+               // ranks, History its title row.
+               for (int t = 0; t <= 12; ++t) {
+                 SCOPED_TRACE(t);
+                 ChooseTab(roster, t);
+                 EXPECT_EQ(roster.SSTab1->currentIndex(), t);
+                 if (t <= 10) {
+                   ASSERT_TRUE(roster.RosterGrid->isVisible());
+                   EXPECT_EQ(roster.RosterGridHeader->TextMatrix(0, 2), "Player");
+                   EXPECT_GE(roster.RosterGrid->Rows(), 8);
+                   EXPECT_NE(roster.RosterGrid->TextMatrix(0, 2).find(", "), std::string::npos);
+                   EXPECT_EQ(roster.PlaySpurtFrame->isVisible(), t == 10);
+                 } else {
+                   EXPECT_FALSE(roster.RosterGrid->isVisible());
+                   EXPECT_FALSE(roster.PlayerPhotoBox->isVisible());
+                 }
+                 EXPECT_EQ(roster.RankGrid->isVisible(), t == 11);
+                 EXPECT_EQ(roster.Grid->isVisible(), t == 12);
+               }
+               EXPECT_EQ(roster.RecentGamesGrid->TextMatrix(0, 1), "Recent Games");
+               EXPECT_EQ(roster.RankGrid->Rows(), 17);
+               EXPECT_EQ(roster.Grid->TextMatrix(0, 0), "Year");
+               // The photo strip shows the rows' players.
+               ChooseTab(roster, 0);
+               if (!roster.PhotosCheck->isChecked()) roster.PhotosCheck->click();
+               EXPECT_TRUE(roster.PlayerPhotoBox->isVisible());
+               auto* first = roster.findChild<QLabel*>("PlayerImageLabel_1");
+               ASSERT_NE(first, nullptr);
+               const std::string last = roster.RosterGrid->TextMatrix(0, 2);
+               EXPECT_EQ(first->text().toStdString().substr(0, last.find(',')),
+                         last.substr(0, last.find(',')));
+               EXPECT_FALSE(roster.findChild<QLabel*>("PlayerImage_1")->pixmap().isNull());
+
+               ChooseTab(roster, 7);  // "Info"
+               roster.OkCommand->click();
+               EXPECT_FALSE(roster.isVisible());
+             },
+             shown));
+  const QRect label = window->NewsLabelsView->LabelRect(QString("Slab_%1").arg(row));
+  ASSERT_FALSE(label.isEmpty());
+  Click(window->NewsLabelsView, label.center());
+  ASSERT_TRUE(shown);
+  window.reset();
+
+  // A restart: the program starts again on the same folders; the roster opens on the "Info" tab.
+  Program again;
+  again.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(again, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_EQ(again.folders.LeagueFolder, p.folders.LeagueFolder);
+  shown = false;
+  ZQMAINMENU::DashboardWindows windows;
+  windows.ShowRoster = [](Program& q) { ui::ZQROSTER::ShowFor(q, nullptr); };
+  QTimer::singleShot(0, OnRoster(
+                            [&](ui::ZQROSTER& roster) {
+                              EXPECT_EQ(roster.SSTab1->currentIndex(), 7);
+                              EXPECT_TRUE(roster.RosterGrid->isVisible());
+                              EXPECT_GT(roster.RosterGridHeader->columnWidth(3), 0);  // the season column
+                            },
+                            shown));
+  ZQMAINMENU::OpenTeamRoster(again, team, windows);
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(ZqRosterTest, TheTeamListSwitchesTeamsSavingTheTeamShownFirst) {
+  openSampleLeague();
+  const int first = 1;
+  // The first team's players have depth charts in the files.
+  auto depthInFile = [&](int team) {
+    int ranks = 0;
+    const TeamRecord t = TeamInFile(p, team);
+    for (int k = 1; k <= 30; ++k) {
+      if (t.Roster[k] <= 0) continue;
+      const PlayerRecord pl = PlayerInFile(p, t.Roster[k]);
+      for (int q = 1; q <= 5; ++q) ranks += pl.DepthRank[q];
+    }
+    return ranks;
+  };
+  ASSERT_GT(depthInFile(first), 0);
+  int chosen = 0;
+  const bool shown = openRoster(first, [&](ui::ZQROSTER& roster) {
+    // "Clear Depth" in memory, then another team chosen in the list.
+    roster.Grids->Command1->click();
+    const int index = roster.TeamList->currentIndex() == 0 ? 1 : 0;
+    chosen = p.roster.TeamListTeams.at(static_cast<std::size_t>(index));
+    roster.TeamList->setCurrentIndex(index);
+    emit roster.TeamList->activated(index);
+    EXPECT_EQ(p.teamSlots.CurrentTeam, chosen);
+    EXPECT_EQ(p.teamSlots.SlotTeam[1], chosen);
+    EXPECT_EQ(roster.windowTitle().toStdString(), city(chosen) + " Roster");
+    EXPECT_EQ(roster.TeamList->currentText().toStdString(), city(chosen));
+    EXPECT_EQ(p.teamSlots.Player(1, p.roster.RosterOrder[1]).TeamNumber, chosen);
+    // The team shown before was saved as it stood: its depth chart cleared.
+    EXPECT_EQ(depthInFile(first), 0);
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+  ASSERT_NE(chosen, first);
+  EXPECT_GT(depthInFile(chosen), 0);
+}
+
+TEST_F(ZqRosterTest, AReleaseFromThePlayerMenuOfAClickedRowWritesAFreeAgent) {
+  openSampleLeague();
+  prompts->defaultYes = true;
+  testsupport::RecordingReportWindows& reports = testsupport::RecordReports(p);
+  p.settings.QXsetup.ReportOutput = 0;  // the report viewer
+  int id = 0;
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    const int rows = roster.RosterGrid->Rows();
+    ASSERT_GT(rows, 1);
+    // A click on the "Player" title sorts the rows by name, a second one the other way round; the
+    // rows' players follow.
+    const QPoint title =
+        roster.RosterGridHeader->visualItemRect(roster.RosterGridHeader->item(0, 2)).center();
+    for (bool descending : {false, true}) {
+      Click(roster.RosterGridHeader->viewport(), title);
+      for (int r = 0; r + 1 < rows; ++r) {
+        const std::string a = roster.RosterGrid->TextMatrix(r, 2),
+                          b = roster.RosterGrid->TextMatrix(r + 1, 2);
+        EXPECT_TRUE(descending ? a >= b : a <= b) << a << " / " << b;
+      }
+      EXPECT_EQ(std::to_string(p.roster.RosterOrder[1]), roster.RosterGrid->TextMatrix(0, 0));
+    }
+    // The roster report prints the rows in the order shown.
+    roster.MenuEntry("RosterReport")->trigger();
+    ASSERT_FALSE(reports.calls.empty());
+    EXPECT_EQ(reports.calls[0], "viewer ROSTER");
+    const std::vector<std::string> report = testsupport::ReportFileLines(p);
+    ASSERT_EQ(report.size(), static_cast<std::size_t>(rows + 3));
+    EXPECT_EQ(report[0], city(3));
+    EXPECT_EQ(report[2].substr(0, 6), "Player");
+    const PlayerRecord& firstRow = p.teamSlots.Player(1, p.roster.RosterOrder[1]);
+    EXPECT_EQ(report[3].substr(0, firstRow.LastName.trimmed().size()), firstRow.LastName.trimmed());
+    // Nothing highlighted yet: refused.
+    roster.MenuEntry("RELEASEPLAYER")->trigger();
+    EXPECT_EQ(prompts->shown.back().text, "You must highlight a player to release!");
+    const QPoint cell = roster.RosterGrid->visualItemRect(roster.RosterGrid->item(0, 2)).center();
+    Click(roster.RosterGrid->viewport(), cell);
+    const int place = p.roster.SelectedPlayer;
+    ASSERT_GT(place, 0);
+    id = p.teamSlots.Player(1, place).PlayerId;
+    // The right button opens the player menu and keeps the player highlighted.
+    Click(roster.RosterGrid->viewport(), cell, Qt::RightButton);
+    EXPECT_TRUE(roster.PLAYERMENU->isVisible());
+    roster.PLAYERMENU->close();
+    EXPECT_EQ(p.roster.SelectedPlayer, place);
+    roster.MenuEntry("RELEASEPLAYER")->trigger();
+    EXPECT_EQ(roster.RosterGrid->Rows(), rows - 1);
+    EXPECT_EQ(p.roster.SelectedPlayer, 0);
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(+PlayerInFile(p, id).TeamNumber, kFreeAgentTeam);
+  const TeamRecord team = TeamInFile(p, 3);
+  for (int k = 1; k <= 30; ++k) EXPECT_NE(team.Roster[k], id);
+}
+
+TEST_F(ZqRosterTest, AfterADayOfAutoPlayedGamesTheTeamTabListsTheGameAndTheRanks) {
+  openSampleLeague();
+  std::vector<std::string> windowCalls;
+  p.autoplay.Window = std::make_unique<autoplay_league::RecordingWindow>(windowCalls);
+  p.settings.QXsetup.WatchComputerGames = 0;
+  ZQAUTOPLAY::Form_Activate(p);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, static_cast<int>(ZQAUTOPLAY::PlayRange::Day));
+  while (ZQAUTOPLAY::Timer1_Timer(p)) {
+  }
+  ZQLOAD::LoadScores(p);
+  ASSERT_GT(p.league.ResultCount, 0);
+  // The dashboard's refresh: the team table and the power ranking the Team tab and the header read.
+  ZQMAINMENU::RefreshPlayerAggregates(p);
+  ZQMAINMENU::RefreshTeamAggregates(p);
+  const ScheduleGameRecord game = p.league.Results[1];
+  const int team = game.Teams[2];
+  const bool shown = openRoster(team, [&](ui::ZQROSTER& roster) {
+    const TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
+    ASSERT_EQ(t.Wins + t.Losses, 1);
+    const std::string record = roster.WLLabel->text().toStdString();
+    EXPECT_EQ(record.substr(0, 3), t.Wins == 1 ? "1-0" : "0-1");
+    EXPECT_NE(record.find("  Rank: "), std::string::npos) << record;
+    ChooseTab(roster, 11);
+    ASSERT_TRUE(roster.RecentGamesGrid->isVisible());
+    ASSERT_EQ(roster.RecentGamesGrid->Rows(), 2);
+    EXPECT_EQ(roster.RecentGamesGrid->TextMatrix(1, 0), "Oct 30");
+    EXPECT_NE(roster.RecentGamesGrid->TextMatrix(1, 1).find(city(game.Teams[1])), std::string::npos)
+        << roster.RecentGamesGrid->TextMatrix(1, 1);
+    EXPECT_GT(roster.UpcomingGamesGrid->Rows(), 1);
+    ASSERT_EQ(roster.RankGrid->Rows(), 17);
+    int ranked = 0;
+    for (int r = 1; r < 17; ++r) {
+      const int rank = std::atoi(roster.RankGrid->TextMatrix(r, 2).c_str());
+      if (!roster.RankGrid->TextMatrix(r, 1).empty() && rank >= 1 && rank <= p.league.ActiveTeamCount)
+        ++ranked;
+    }
+    EXPECT_GE(ranked, 10);
+    roster.OkCommand->click();
+  });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSavesNothing) {
+  openSampleLeague();
+  for (int side = 1; side <= 2; ++side) {
+    p.teamSlots.CurrentTeam = side;
+    p.teamSlots.SlotIndex = side;
+    p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(side);
+    ZQLOADTEAM::LoadTeam(p);
+  }
+  p.settings.QXsetup.CourtSize = 0;
+  p.settings.QXsetup.NotablesPause = 0;
+  p.session.flags.GameType = GameType::League;
+  GameState& g = p.session.game;
+  g.Controllers = {Controller::Human, Controller::Human};
+  ZQGAMETOOLS::SetupGame(p);
+  ZQGAMETOOLS::StartGame(p);
+  g.Situation = g.OffenseSide == 1 ? Situation::DeadBallOffense : Situation::DeadBallDefense;
+  g.DecidingSide = 1;
+  g.Period = 1;
+  g.GameClock = 5000;
+  const std::string playerFile = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
+  const std::string teamFile = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kTeamFileName));
+  const std::vector<char> playersBefore = FileBytes(playerFile), teamsBefore = FileBytes(teamFile);
+
+  ui::ZQGAMESCREEN screen(p);
+  screen.show();
+  QApplication::processEvents();
+  screen.RefreshGameScreen();
+  QApplication::processEvents();
+  const auto labels = screen.StatPanels->SideLabels(2);
+  ASSERT_FALSE(labels.empty());
+  bool shown = false;
+  QTimer::singleShot(0, OnRoster(
+                            [&](ui::ZQROSTER& roster) {
+                              EXPECT_EQ(roster.windowTitle().toStdString(), city(2) + " Roster");
+                              EXPECT_FALSE(roster.TeamList->isEnabled());
+                              EXPECT_FALSE(roster.PLAYERMENU->menuAction()->isEnabled());
+                              EXPECT_FALSE(roster.MenuEntry("DailyLineupsMenu")->isEnabled());
+                              EXPECT_FALSE(roster.MenuEntry("ActiveInactiveMenu")->isEnabled());
+                              roster.Grids->Command1->click();  // "Clear Depth", in memory only
+                              roster.OkCommand->click();
+                              EXPECT_FALSE(roster.isVisible());
+                            },
+                            shown));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(labels[0]->mapToGlobal(QPoint(2, 2))),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(labels[0], &press);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[2], 2);
+  EXPECT_TRUE(FileBytes(playerFile) == playersBefore);
+  EXPECT_TRUE(FileBytes(teamFile) == teamsBefore);
+  screen.close();
+}
+
+}  // namespace
