@@ -1,4 +1,4 @@
-#include "reports/allstar_teams.h"
+#include "reports/league/allstar_teams.h"
 
 #include <cstddef>
 #include <utility>
