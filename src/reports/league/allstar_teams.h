@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
@@ -28,10 +29,35 @@ struct AllStarTables {
 // percentage and by his man defence.
 double PlayerScore(const PlayerRecord& player, const TeamRecord& team);
 
-// Ranks the league-wide player table by position. A player counts unless his team number is above 720
-// (or below 0), his primary position is not 1 to 5 or his replay field goals made are negative. A score
+// Ranks the league-wide player table by position. A player counts when his team number is a league
+// team's (1 to 720; the table may hold free agents and the records of no team), his primary position is
+// 1 to 5 and his replay field goals made are not negative. A score
 // enters a position's table when it is greater than the score in its last row; the new entry takes the
 // last row and the rows are sorted again, highest first.
 AllStarTables AllStarTeams(const Program& p);
+
+// The report lines of the all-star teams: the title "   All-Star Teams" unless `noTitle`
+// (NoReportTitle), and unless `quiet` (QuietReports) the five teams, the k-th made of the k-th best
+// player at each position, each under its caption and followed by an empty line.
+std::vector<std::string> AllStarTeamsLines(const Program& p, const AllStarTables& tables, bool quiet,
+                                           bool noTitle);
+
+// Places kept in the MVP standings.
+inline constexpr int kMvpPlaces = 100;
+
+// The MVP standings by place 1..100, best first; index 0 unused; a place not filled holds 0 or "".
+struct MvpTables {
+  std::array<int, kMvpPlaces + 1> MvpScore{};          // the score, rounded
+  std::array<std::string, kMvpPlaces + 1> MvpLines{};  // "PG First Last - ABR"
+  std::array<int, kMvpPlaces + 1> MvpPlayer{};         // the player's record number in the player file
+};
+
+// LeagueMVP: every record of the league's player file whose team is a league team (1 to 720) with no
+// more than 199 wins and 199 losses, ranked by the player score into the best 100.
+MvpTables LeagueMVP(const Program& p);
+
+// The report lines of the MVP standings: the title "    MVP Award Standings" unless `noTitle`, and
+// unless `noTitle` or `quiet` the hundred places.
+std::vector<std::string> LeagueMVPLines(const MvpTables& tables, bool quiet, bool noTitle);
 
 }  // namespace ZQLEAGUEREPORTS
