@@ -224,7 +224,7 @@ std::vector<std::string> StandingsReportLines(Program& p, const std::vector<Team
   return lines;
 }
 
-StandingsTables DisplayStandings(Program& p, bool quiet, bool computeOnly) {
+StandingsTables LeagueStandings(Program& p, bool computeOnly, std::vector<std::string>* lines) {
   ZQLOAD::LoadRules(p);
   ZQLOAD::LoadAllTeams(p);
   // Each active team through its loader, which brings its record up to date (its split records among
@@ -233,8 +233,14 @@ StandingsTables DisplayStandings(Program& p, bool quiet, bool computeOnly) {
     if (p.league.Teams[Ix(t)].InUse == 1) ZQLOADTEAM::LoadTeam(p, 1, t);
   }
   StandingsTables tables = ComputeStandings(p, p.league.Teams, computeOnly);
-  if (computeOnly) return tables;
-  WriteLeagueReport(p, StandingsReportLines(p, p.league.Teams, tables, nullptr), "STANDINGS", !quiet);
+  if (!computeOnly && lines != nullptr) *lines = StandingsReportLines(p, p.league.Teams, tables, nullptr);
+  return tables;
+}
+
+StandingsTables DisplayStandings(Program& p, bool quiet, bool computeOnly) {
+  std::vector<std::string> lines;
+  StandingsTables tables = LeagueStandings(p, computeOnly, &lines);
+  if (!computeOnly) WriteLeagueReport(p, lines, "STANDINGS", !quiet);
   return tables;
 }
 

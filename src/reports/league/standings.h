@@ -61,6 +61,10 @@ StandingsTables ComputeStandings(Program& p, std::vector<TeamRecord>& teams, boo
 std::vector<std::string> StandingsReportLines(Program& p, const std::vector<TeamRecord>& teams,
                                               const StandingsTables& tables, const DatePoints* dated);
 
+// The standings after the rules and all teams are reread (each active team loaded into slot 1 on the
+// way, as its loader brings the record up to date), with the report's lines unless compute-only.
+StandingsTables LeagueStandings(Program& p, bool computeOnly, std::vector<std::string>* lines);
+
 // DisplayStandings: rereads the rules and all teams (each active team loaded into slot 1 on the way,
 // as its loader brings the record up to date), computes the standings and, unless compute-only,
 // writes the "STANDINGS" report file; the router shows it unless `quiet` (QuietReports).

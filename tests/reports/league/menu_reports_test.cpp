@@ -1,0 +1,191 @@
+// The league reports of the Reports menu and of the league reports window on the four-team fixture
+// league and on files written for the test.
+#include "reports/league/menu_reports.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/record_file.h"
+#include "program/program.h"
+#include "reports/league/injury_reports.h"
+#include "reports/league/totals_grid.h"
+#include "storage/records/record_book_record.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+class MenuReportsTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  MenuReportsTest() {
+    p.league.LeagueRules.LeagueName = "Example League";
+    const char* abbrevs[] = {"", "PG", "SG", "SF", "PF", "C"};
+    for (std::size_t k = 1; k <= 5; ++k) p.settings.PositionAbbrev[k] = abbrevs[k];
+    const char* months[] = {"",      "September", "October", "November", "December", "January", "February",
+                            "March", "April",     "May",     "June",     "July",     "August"};
+    for (std::size_t k = 0; k <= 12; ++k) p.phrases.MonthNames[k] = months[k];
+  }
+  // Changes the stored record of roster place `place` of team `team`.
+  void EditPlayer(int team, int place, const std::function<void(PlayerRecord&)>& edit) {
+    base::RecordFile file(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength);
+    PlayerRecord r{};
+    file.readRecord(fixture_league::PlayerId(team, place), r);
+    edit(r);
+    file.writeRecord(fixture_league::PlayerId(team, place), r);
+  }
+  void EditAllPlayers(const std::function<void(PlayerRecord&)>& edit) {
+    for (int t = 1; t <= fixture_league::kTeams; ++t)
+      for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) EditPlayer(t, place, edit);
+  }
+  std::string city(int t) { return p.league.Teams[static_cast<std::size_t>(t)].City.rtrimmed(); }
+};
+
+TEST_F(MenuReportsTest, InjuredAndSuspendedPlayers) {
+  std::string name;
+  EditPlayer(2, 3, [&](PlayerRecord& r) {
+    r.InjuryReturnMonth = 3;
+    r.InjuryReturnDay = 12;
+    r.InjuryType = 1;
+    r.InjuryQuestionable = 1;
+    r.SuspensionGames = 1;
+    r.VersionMarker4 = 33;  // the injury fields are in use
+    name = r.FirstName.trimmed() + " " + r.LastName.trimmed();
+  });
+  EditPlayer(3, 1, [](PlayerRecord& r) {
+    r.SuspensionGames = 3;
+    r.VersionMarker4 = 33;
+  });
+  p.settings.InjuryNames[1] = "Sprained Ankle";
+  p.league.LeagueRules.Suspensions = 1;
+
+  const auto window = ZQLEAGUEREPORTS::WindowInjuryLines(p);
+  ASSERT_EQ(window.size(), 3u);
+  EXPECT_EQ(window[0], "Example League Injuries");
+  EXPECT_EQ(window[2].find(name), 3u);
+  EXPECT_EQ(window[2].substr(29, 3), p.league.Teams[2].Abbreviation.str());
+  EXPECT_EQ(window[2].substr(34), "November 12");
+
+  const auto menu = ZQMAINMENU::InjuryReportLines(p);
+  ASSERT_EQ(menu.size(), 8u);
+  EXPECT_EQ(menu[2].substr(34), std::string("November 12?").append(49 - 34 - 12, ' ') + "Sprained Ankle");
+  EXPECT_EQ(menu[3], "");
+  EXPECT_EQ(menu[4].substr(34), "Suspended 1 Game");
+  EXPECT_EQ(menu[5], "");
+  EXPECT_EQ(menu[6].substr(34), "Suspended 3 Games");
+}
+
+TEST_F(MenuReportsTest, PayrollsHighestFirstAndTheBestPaidPlayers) {
+  // The real salaries, which the loader keeps as stored.
+  p.league.LeagueRules.SalaryValue = 1;
+  EditAllPlayers([](PlayerRecord& r) {
+    r.RealSalary = 0;
+    r.VersionMarker13 = 99;
+  });
+  EditPlayer(1, 1, [](PlayerRecord& r) { r.RealSalary = 5000; });
+  EditPlayer(2, 1, [](PlayerRecord& r) { r.RealSalary = 5000; });
+  EditPlayer(3, 1, [](PlayerRecord& r) { r.RealSalary = 95000; });
+  const auto lines = ZQMAINMENU::TeamSalariesLines(p);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "League Salary Cap Report");
+  // The exchange sort puts team 2 before team 1; a team with no payroll is listed too.
+  EXPECT_EQ(lines[2], city(3) + std::string(21 - city(3).size(), ' ') + "95,000,000");
+  EXPECT_EQ(lines[3], city(2) + std::string(21 - city(2).size(), ' ') + " 5,000,000");
+  EXPECT_EQ(lines[4], city(1) + std::string(21 - city(1).size(), ' ') + " 5,000,000");
+  EXPECT_EQ(lines[5].substr(21), "     0,000");
+  EXPECT_EQ(lines[6], "");
+
+  const auto top = ZQMAINMENU::TopPlayerSalariesLines(p);
+  ASSERT_EQ(top.size(), 5u);
+  EXPECT_EQ(top[0], std::string(40, ' ') + " Player Salaries");
+  EXPECT_EQ(top[2].substr(0, 4), "  1 ");
+  EXPECT_EQ(top[2].substr(top[2].size() - 12), "  95,000,000");
+  EditAllPlayers([](PlayerRecord& r) { r.RealSalary = 0; });  // no real salaries entered
+  EXPECT_EQ(ZQMAINMENU::TopPlayerSalariesLines(p).size(), 2u);
+}
+
+TEST_F(MenuReportsTest, HighlightsNewestFirst) {
+  EXPECT_EQ(ZQMAINMENU::HighlightsLines(p), std::vector<std::string>{"Example League Highlights"});
+  std::ofstream(base::JoinPath(p.folders.LeagueFolder, "ZqHighlights.txt"))
+      << "\"A\"\r\n\"B, with a comma\"\r\n\"C\"\r\n";
+  EXPECT_EQ(ZQMAINMENU::HighlightsLines(p),
+            (std::vector<std::string>{"Example League Highlights", "C", "B, with a comma", "A"}));
+}
+
+TEST_F(MenuReportsTest, RecordBookMarksKeepTheirLastDigits) {
+  p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
+  RecordBookRow game{};
+  game.Values[1] = 1234;
+  game.Names[1] = "Holder";
+  game.Teams[1] = "AAA";
+  game.Opponents[1] = "BBB";
+  game.Dates[1] = "3/5/16";
+  RecordBookRow season{};
+  season.Values[1] = 1234;
+  season.Names[1] = "Holder";
+  season.Teams[1] = "AAA";
+  season.Dates[1] = "2016";
+  {
+    base::RecordFile book(base::JoinPath(p.folders.LeagueFolder, kRecordBookFileName),
+                          kRecordBookRecordLength);
+    book.writeRecord(RecordBookRecordNumber(15, kRecordBookGameColumn), game);  // points
+    book.writeRecord(RecordBookRecordNumber(15, kRecordBookSeasonColumn), season);
+  }
+  const auto lines = ZQMAINMENU::IndividualRecordsLines(p);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Veltro! Ruduvadodu Records");
+  EXPECT_EQ(lines[2], "    Points (Game)" + std::string(44 - 17, ' ') + "     Points (Season)");
+  EXPECT_EQ(lines[3], "234 Holder(AAA vs BBB)" + std::string(29 - 22, ' ') + "3/5/16      " + "   " +
+                          "1234 Holder(AAA)" + std::string(69 - 60, ' ') + "2016        ");
+  EXPECT_EQ(p.shell.ReportType, "RECORDS");
+}
+
+TEST(TopPerformancesTest, GameScoresAlignedInTheTop40AndNotInTheTop5) {
+  Top40Record lists{};
+  lists.Values(6, 1) = 27.5f;
+  lists.Players(6, 1) = "Player";
+  lists.GameTexts(6, 1) = "AAA vs BBB  3/5";
+  lists.Values(1, 1) = 35.0f;
+  lists.Players(1, 1) = "Scorer";
+  const auto lines = ZQMAINMENU::TopPerformancesPlayerLines(lists);
+  ASSERT_EQ(lines.size(), 1u + 4 * 41 + 3);
+  EXPECT_EQ(lines[2].substr(0, 4), " 35 ");
+  EXPECT_EQ(lines[44].substr(89, 6), " 27.5 ");
+  EXPECT_EQ(lines[45], std::string(89, ' '));
+}
+
+TEST(TotalsGridTest, OpponentTotalsWidthsAndTheLeagueRow) {
+  Program p;
+  p.league.LeagueRules.ThreePointShot = 1;
+  TeamRecord& r = p.league.Teams[1];
+  r.InUse = 1;
+  r.City = "Harborton";
+  r.Wins = 41, r.Losses = 41;
+  r.SeasonTotals[2].FieldGoalsMade = 4500;  // 9000 points allowed
+  r.OpponentTeamRebounds = 2001;
+  ZQLEAGUEREPORTS::TotalsGrid grid;
+  ZQLEAGUEREPORTS::DisplayGrid(p, grid, "Opponent", ZQLEAGUEREPORTS::TeamsOfListEntry(p, 0));
+  ASSERT_EQ(grid.Rows(), 2);
+  ASSERT_EQ(grid.Cols(), 23);
+  EXPECT_EQ(grid.Cells[0][22], "       Avg");
+  EXPECT_EQ(grid.Cells[1][22], "109.8");
+  EXPECT_EQ(grid.Cells[1][12], "0");
+  const int rebounds = r.OpponentTeamRebounds;  // a packed field: copied, not bound
+  EXPECT_EQ(rebounds, 0);
+  EXPECT_EQ(grid.Cells[1][19], "   n/a");
+  EXPECT_EQ(ZQLEAGUEREPORTS::ReportFieldWidth(grid, 18), 4);  // Dq
+  EXPECT_EQ(ZQLEAGUEREPORTS::ReportFieldWidth(grid, 20), 9);  // Pts/100
+  EXPECT_EQ(ZQLEAGUEREPORTS::ReportFieldWidth(grid, 22), 8);  // Avg
+  EXPECT_EQ(ZQLEAGUEREPORTS::ReportFieldWidth(grid, 1), 5);   // G
+  EXPECT_EQ(grid.League[0], "League");
+  EXPECT_EQ(grid.League[1], "82.0");
+  EXPECT_EQ(grid.League[22], "109.8");
+  const auto report = ZQLEAGUEREPORTS::TotalsReportLines(grid, 1);
+  ASSERT_EQ(report.size(), 2u);
+  EXPECT_EQ(report[1].substr(0, 18), "  1 Harborton     ");
+  EXPECT_EQ(report[1].substr(report[1].size() - 8), "   109.8");
+}
+
+}  // namespace
