@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "storage/records/leaders_record.h"
+#include "storage/records/player_record.h"
 #include "storage/records/top40_record.h"
 
 struct Program;
