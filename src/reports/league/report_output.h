@@ -16,4 +16,8 @@ void WriteLeagueReport(Program& p, const std::vector<std::string>& lines, const 
 // The league name of the rules without its trailing blanks.
 std::string LeagueNameOf(const Program& p);
 
+// Rereads the settings record as the settings file holds it, without defaults: nothing when the file
+// does not hold a whole record.
+void RereadSetup(Program& p);
+
 }  // namespace ZQLEAGUEREPORTS

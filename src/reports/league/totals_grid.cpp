@@ -175,4 +175,13 @@ void SortTotals(TotalsGrid& grid, int col, bool descending) {
   base::SortGridRows(grid.Cells, 1, Ix(col), descending);
 }
 
+bool TotalsGridClick(TotalsGrid& grid, int currentRow, int col, int& sortDirection, int& lastSortColumn) {
+  if (currentRow != 0 && currentRow != 1) return false;
+  const bool descending = sortDirection == 1;
+  SortTotals(grid, col, descending);
+  sortDirection = descending ? 2 : 1;
+  lastSortColumn = col;
+  return true;
+}
+
 }  // namespace ZQLEAGUEREPORTS

@@ -46,4 +46,10 @@ std::vector<std::string> TotalsReportLines(const TotalsGrid& grid, int currentRo
 // The grid's sort of its team rows (the League row apart) on column `col`, ascending or descending.
 void SortTotals(TotalsGrid& grid, int col, bool descending);
 
+// Grid_Click with the grid's current row after the click (a header click makes row 1 current): on row
+// 0 or 1 the team rows are sorted on `col`, ascending unless the last sort was ascending
+// (SortDirection 1), and SortDirection (1 ascending, 2 descending) and LastSortColumn are set. Gives
+// whether it sorted.
+bool TotalsGridClick(TotalsGrid& grid, int currentRow, int col, int& sortDirection, int& lastSortColumn);
+
 }  // namespace ZQLEAGUEREPORTS

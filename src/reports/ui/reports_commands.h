@@ -1,4 +1,4 @@
-// The main window's commands that open the report windows (none yet).
+// The main window's commands of the reports area: the league reports window and the league reports.
 #pragma once
 
 namespace ui {
