@@ -14,6 +14,7 @@
 #include "reports/league/injury_reports.h"
 #include "reports/league/totals_grid.h"
 #include "storage/records/record_book_record.h"
+#include "storage/rules_file.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -186,6 +187,53 @@ TEST(TotalsGridTest, OpponentTotalsWidthsAndTheLeagueRow) {
   ASSERT_EQ(report.size(), 2u);
   EXPECT_EQ(report[1].substr(0, 18), "  1 Harborton     ");
   EXPECT_EQ(report[1].substr(report[1].size() - 8), "   109.8");
+}
+
+}  // namespace
+
+namespace {
+
+// The index of the first line that is `text`, or the number of lines.
+std::size_t LineOf(const std::vector<std::string>& lines, const std::string& text) {
+  std::size_t i = 0;
+  while (i < lines.size() && lines[i] != text) ++i;
+  return i;
+}
+
+TEST_F(MenuReportsTest, TheQuickLeagueReportsSixSections) {
+  ZQLOAD::SaveRules(p);
+  LeadersRecord leaders{};
+  leaders.LeaderName(1, 1) = "Scorer";
+  leaders.LeaderTeam(1, 1) = "ATL";
+  leaders.LeaderValue(1, 1) = 2534;
+  leaders.LeaderName(6, 1) = "A Name Longer Than Fourteen";
+  leaders.LeaderTeam(6, 1) = "BOS";
+  leaders.LeaderValue(6, 1) = 512;
+  Top40Record top{};
+  top.Values(6, 1) = 27.5f;
+  top.Players(6, 1) = "Player";
+  top.GameTexts(6, 1) = "ATL vs BOS  3/5";
+  const auto lines = ZQMAINMENU::QuickLeagueReportLines(p, leaders, top);
+  EXPECT_EQ(lines[0], "Example League Standings");
+  const std::size_t power = LineOf(lines, "  Power Rankings");
+  const std::size_t leading = LineOf(lines, "  League Leaders");
+  const std::size_t topFive = LineOf(lines, "    Top 5 Performances");
+  const std::size_t allStars = LineOf(lines, "   All-Star Teams");
+  const std::size_t mvp = LineOf(lines, "    MVP Award Standings");
+  ASSERT_LT(power, leading);
+  ASSERT_LT(leading, topFive);
+  ASSERT_LT(topFive, allStars);
+  ASSERT_LT(allStars, mvp);
+  ASSERT_EQ(mvp + 11, lines.size());
+  EXPECT_EQ(lines[power - 1], "");
+  EXPECT_EQ(lines[power + 10].substr(0, 3), "10 ");
+  EXPECT_EQ(lines[leading + 2].substr(0, 28),
+            "1 Scorer         ATL 25.3  1");  // column 28: rank 1 of rebounds
+  EXPECT_EQ(lines[leading + 9].substr(27, 25), "1 A Name Longer  BOS .512");
+  EXPECT_EQ(lines[topFive + 9].substr(89, 12), "27.5 Player ");
+  EXPECT_EQ(lines[allStars + 1], "   First Team" + std::string(16, ' ') + "   Second Team" +
+                                     std::string(16, ' ') + "   Third Team");
+  EXPECT_EQ(lines[mvp + 1], "  1 ");
 }
 
 }  // namespace
