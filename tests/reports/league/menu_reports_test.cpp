@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "base/numtext.h"
 #include "base/record_file.h"
 #include "program/program.h"
 #include "reports/league/injury_reports.h"
 #include "reports/league/totals_grid.h"
 #include "storage/records/record_book_record.h"
 #include "storage/rules_file.h"
+#include "storage/schedule_file.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -234,6 +236,39 @@ TEST_F(MenuReportsTest, TheQuickLeagueReportsSixSections) {
   EXPECT_EQ(lines[allStars + 1], "   First Team" + std::string(16, ' ') + "   Second Team" +
                                      std::string(16, ' ') + "   Third Team");
   EXPECT_EQ(lines[mvp + 1], "  1 ");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuReportsTest, TopTeamGamesPassOverUnrecordedFiguresAndUnknownTeams) {
+  auto result = [](int visitor, int home, int vScore, int hScore, int stat) {
+    ScheduleGameRecord r{};
+    r.Teams[1] = static_cast<std::int16_t>(visitor);
+    r.Teams[2] = static_cast<std::int16_t>(home);
+    r.Scores[1] = static_cast<std::int16_t>(vScore);
+    r.Scores[2] = static_cast<std::int16_t>(hScore);
+    r.Month = 11;
+    r.Day = 3;
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 12; ++k) r.GameStats(side, k) = static_cast<std::uint8_t>(stat);
+    return r;
+  };
+  p.league.Results[1] = result(1, 2, 120, 118, 255);   // line score not recorded
+  p.league.Results[2] = result(3, 800, 140, 100, 40);  // a team number past the league
+  p.league.ResultCount = 2;
+  ZQLOAD::SaveScores(p);
+  const auto lines = ZQMAINMENU::TopPerformancesTeamLines(p);
+  // Only the scores of the first game: no category of the first block but points has an entry.
+  ASSERT_EQ(lines.size(), 2u + 1 + 1 + 1 + 1 + 1 + 40);
+  EXPECT_EQ(lines[2].substr(0, 6), "Points");
+  for (const std::string& l : lines) {
+    EXPECT_EQ(l.find("255"), std::string::npos) << l;
+    EXPECT_EQ(l.find("140"), std::string::npos) << l;
+  }
+  // The third block lists its 40 ranks, empty.
+  EXPECT_EQ(numtext::Trim(lines.back()), "");
 }
 
 }  // namespace
