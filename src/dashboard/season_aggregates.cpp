@@ -10,13 +10,13 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
+#include "reports/league/power_rankings.h"
 #include "shell/startup.h"
 #include "storage/era_lookup.h"
 #include "storage/league_journal.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
-#include "teams/power_rankings.h"
 
 namespace ZQMAINMENU {
 
@@ -272,22 +272,11 @@ bool RepairFreeAgentRatings(Program& p, std::span<const FreeAgentRatingRepair> r
 
 PowerRanking RankTeamsByPower(Program& p) {
   ZQLOAD::LoadAllTeams(p);
+  const ZQLEAGUEREPORTS::PowerRankTables tables = ZQLEAGUEREPORTS::RankTeams(p);
   PowerRanking ranking;
-  for (int t = 1; t <= kLeagueTeams; ++t) {
-    if (!InUse(p, t)) continue;
-    ZQLOADTEAM::CalculatePowerRankings(p, t, p.powerRankings);
-    ranking.Teams.push_back(t);
-    const double power = p.league.Teams[Ix(t)].PowerValue;  // a packed field: copied, not bound
-    ranking.Values.push_back(power);
-  }
-  const int n = ranking.Count();
-  for (int i = 1; i <= n; ++i) {
-    for (int j = i; j <= n; ++j) {
-      if (ranking.Values[Ix(i)] < ranking.Values[Ix(j)]) {
-        std::swap(ranking.Values[Ix(i)], ranking.Values[Ix(j)]);
-        std::swap(ranking.Teams[Ix(i)], ranking.Teams[Ix(j)]);
-      }
-    }
+  for (int k = 1; k <= tables.PowerRankCount; ++k) {
+    ranking.Teams.push_back(tables.PowerRankTeam[Ix(k)]);
+    ranking.Values.push_back(tables.PowerRankValue[Ix(k)]);
   }
   p.dashboard.PowerRankOrder = ranking.Teams;
   return ranking;

@@ -72,7 +72,8 @@ bool RepairFreeAgentRatings(Program& p,
                             std::span<const FreeAgentRatingRepair> repairs = kFreeAgentRatingRepairs);
 
 // The teams in use by power value, greatest first (exchange sort), after all teams are reloaded and
-// each team's power value recomputed: entries 1..n of the returned teams and values (entry 0 unused).
+// each team's power value recomputed by the power rankings (ZQLEAGUEREPORTS::RankTeams): entries 1..n
+// of the returned teams and values (entry 0 unused).
 struct PowerRanking {
   std::vector<int> Teams{0};
   std::vector<double> Values{0.0};

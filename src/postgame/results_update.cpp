@@ -15,22 +15,12 @@
 #include "storage/league_file_path.h"
 #include "storage/playoff_file.h"
 #include "storage/record_book_file.h"
+#include "storage/records/team_splits.h"
 #include "storage/schedule_file.h"
 #include "teams/team_loader.h"
 
 namespace ZQGAMEDONEMODULE {
 namespace {
-
-// The split records of TeamRecord, pair by pair.
-constexpr int kOvertimeSplit = 1;
-constexpr int kVs500PlusSplit = 2;
-constexpr int kVs500MinusSplit = 3;
-constexpr int kCloseSplit = 4;
-constexpr int kWideSplit = 5;
-constexpr int kLeadingAtHalfSplit = 6;
-constexpr int kTrailingAtHalfSplit = 7;
-constexpr int k100Split = 8;
-constexpr int kOpp100Split = 9;
 
 bool LeagueGame(const Program& p) { return p.session.flags.GameType == GameType::League; }
 

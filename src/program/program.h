@@ -25,6 +25,7 @@
 #include "program/game_start_state.h"
 #include "program/half_court_animation_state.h"
 #include "program/journal_state.h"
+#include "program/leader_boards_state.h"
 #include "program/league_state.h"
 #include "program/pbp_state.h"
 #include "program/phrase_state.h"
@@ -91,6 +92,7 @@ struct Program {
   StatPanelsState statPanels;    // the box grids, their row bookkeeping and the statistics labels' players
   PbpState pbp;                  // the play-by-play box, replay store, spoken calls and film viewing
   SoundState sound;              // the sound last started, the crowd per line, the narrator's table
+  LeaderBoardsState leaderBoards;  // the league's players prepared for the leader boards
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

@@ -13,7 +13,7 @@
 #include "exchange/ui/zqinstallform.h"
 #include "exchange/ui/zqmodel.h"
 #include "program/program.h"
-#include "reports/allstar_teams.h"
+#include "reports/league/allstar_teams.h"
 #include "shell/ui/command_registry.h"
 #include "storage/team_file.h"
 

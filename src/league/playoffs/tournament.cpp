@@ -7,11 +7,12 @@
 #include "league/autoplay/standings.h"
 #include "league/playoffs/bracket.h"
 #include "program/program.h"
+#include "reports/league/power_rankings.h"
+#include "reports/league/standings.h"
 #include "storage/league_journal.h"
 #include "storage/playoff_file.h"
 #include "storage/records/playoff_record.h"
 #include "storage/team_file.h"
-#include "teams/power_rankings.h"
 
 namespace ZqCreateTournament {
 namespace {
@@ -43,10 +44,8 @@ std::vector<int> ActiveTeamsBy(Program& p, Value value) {
 }  // namespace
 
 std::vector<int> PowerRankOrder(Program& p) {
-  for (int t = 1; t <= kLeagueTeams; ++t) {
-    if (Team(p, t).InUse == 1) ZQLOADTEAM::CalculatePowerRankings(p, t, p.powerRankings);
-  }
-  return ActiveTeamsBy(p, [](const TeamRecord& team) { return team.PowerValue; });
+  const ZQLEAGUEREPORTS::PowerRankTables tables = ZQLEAGUEREPORTS::RankTeams(p);
+  return {tables.PowerRankTeam.begin() + 1, tables.PowerRankTeam.begin() + 1 + tables.PowerRankCount};
 }
 
 TournamentList PrepareTournamentList(Program& p) {
@@ -95,10 +94,10 @@ TournamentList PrepareTournamentList(Program& p) {
   // The standings by the division records; in a playoff module, whose own records start empty, by the
   // regular-season records in their places.
   const bool module = list.PlayoffModule;
-  const std::vector<int> standings = ActiveTeamsBy(p, [module](const TeamRecord& team) {
-    return module ? ZQAUTOPLAY::StandingsKey(team.Wins, team.Losses)
-                  : ZQAUTOPLAY::StandingsKey(team.DivisionWins, team.DivisionLosses);
-  });
+  const std::vector<int> standings =
+      module ? ActiveTeamsBy(
+                   p, [](const TeamRecord& team) { return ZQAUTOPLAY::StandingsKey(team.Wins, team.Losses); })
+             : ZQLEAGUEREPORTS::SilentStandingsOrder(p);
   for (int d = 1; d <= kDivisions; ++d) {
     if (p.league.DivisionActive[static_cast<std::size_t>(d)] != 1) continue;
     if (numtext::UCase(numtext::Trim(p.league.LeagueRules.DivisionNames[d].str())) == "INDEPENDENTS") continue;

@@ -1,4 +1,5 @@
-// The main window's commands that open the report windows: the team reports window.
+// The main window's commands of the reports area: the league reports window and the league reports,
+// the leader boards and the team reports window.
 #pragma once
 
 namespace ui {

@@ -29,6 +29,7 @@
 #include "storage/team_file.h"
 #include "support/build_folders.h"
 #include "support/fixture_league_files.h"
+#include "support/recording_report_windows.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -163,6 +164,8 @@ TEST_F(DashboardWindowTest, TheStandingsOfADateShowUntilTheNextPaint) {
     return false;
   };
   ASSERT_TRUE(winShown());
+  // Each date's standings report goes to report windows that only record it.
+  testsupport::RecordReports(*p);
   ui::ZqStandingsByDate byDate(*p);
   byDate.Activate();
   byDate.MonthView_DateDblClick(10, 31);  // the day before the game

@@ -9,7 +9,7 @@
 #include "base/record_file.h"
 #include "exchange/folders/folders_fixture.h"
 #include "program/league_state.h"
-#include "reports/allstar_teams.h"
+#include "reports/league/allstar_teams.h"
 #include "shell/active_season.h"
 #include "shell/startup.h"
 #include "storage/records/player_record.h"

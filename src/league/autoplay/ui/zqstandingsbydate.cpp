@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <exception>
 
 #include "dashboard/news_standings.h"
 #include "platform/flex_grid.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
+#include "reports/league/standings.h"
 #include "shell/ui/window_texture.h"
 
 namespace ui {
@@ -101,6 +103,12 @@ void ZqStandingsByDate::Show(const ::ZqStandingsByDate::StandingsByDateTable& ta
       StandingsGrid->SetTextMatrix(r + 1, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
   ShownLabel->setText(caption);
   table_ = table;
+  // The league standings report of the recounted records, without the splits a date cannot give.
+  try {
+    ::ZQLEAGUEREPORTS::DisplayStandingsByDate(p_, table);
+  } catch (const std::exception& e) {
+    p_.prompts->Message(e.what(), "Standings By Date");
+  }
   // The main window's dashboard shows the same standings until it is painted next.
   ::ZQMAINMENU::ShowDatedStandings(p_, table);
 }

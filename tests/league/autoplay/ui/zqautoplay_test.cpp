@@ -41,6 +41,7 @@
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
+#include "support/recording_report_windows.h"
 #include "support/shown_whole.h"
 #include "support/window_checks.h"
 
@@ -588,6 +589,12 @@ TEST_F(ZqAutoPlayTest, TheStandingsByDateWindowCountsTheResultsUpToTheDate) {
     if (!w.empty()) games += std::stoi(w) + std::stoi(l);
   }
   EXPECT_EQ(games, 4);           // two games, two sides each
+  // The league standings report of the recounted records, without the split columns.
+  const std::vector<std::string> report = testsupport::ReportFileLines(p);
+  ASSERT_GE(report.size(), 4u);
+  EXPECT_NE(report[0].find(" Standings"), std::string::npos);
+  EXPECT_EQ(report[2].find("  OT "), std::string::npos) << report[2];
+  EXPECT_NE(report[2].find("  Home  Road     Pts   Opp  Diff "), std::string::npos) << report[2];
   byDate.MonthList_DblClick(2);  // November
   games = 0;
   for (int r = 1; r < byDate.StandingsGrid->Rows(); ++r) {

@@ -1,8 +1,9 @@
-#include "reports/allstar_teams.h"
+#include "reports/league/allstar_teams.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "program/program.h"
 
@@ -123,6 +124,38 @@ TEST_F(AllStarTeamsTest, StoresScoresRoundedHalvesToEven) {
   const auto t = AllStarTeams(p);
   EXPECT_EQ(t.AllStarScore[3][1], 4);
   EXPECT_EQ(t.AllStarScore[3][2], 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AllStarTeamsTest, APlayerOfNoTeamIsNoCandidate) {
+  Add("Nobody", 1, 50, 0);
+  const int guard = Add("Guard", 1, 10);
+  const auto t = AllStarTeams(p);
+  EXPECT_EQ(t.AllStarPlayer[1][1], guard);
+  EXPECT_EQ(t.AllStarPlayer[1][2], 0);
+}
+
+TEST_F(AllStarTeamsTest, TheReportLinesWithMissingCandidates) {
+  const char* abbrevs[] = {"", "PG", "SG", "SF", "PF", "C"};
+  for (std::size_t k = 1; k <= 5; ++k) p.settings.PositionAbbrev[k] = abbrevs[k];
+  Add("Guard", 1, 10);
+  const auto t = AllStarTeams(p);
+  const auto lines = ZQLEAGUEREPORTS::AllStarTeamsLines(p, t, false, false);
+  ASSERT_EQ(lines.size(), 1u + 5 * 7);
+  EXPECT_EQ(lines[0], "   All-Star Teams");
+  EXPECT_EQ(lines[1], "   First Team");
+  EXPECT_EQ(lines[2], "PG Al Guard - BOS");
+  EXPECT_EQ(lines[3], "SG ");
+  EXPECT_EQ(lines[6], " C ");
+  EXPECT_EQ(lines[7], "");
+  EXPECT_EQ(lines[8], "   Second Team");
+  EXPECT_EQ(lines[9], "PG ");
+  EXPECT_EQ(ZQLEAGUEREPORTS::AllStarTeamsLines(p, t, true, false),
+            std::vector<std::string>{"   All-Star Teams"});
+  EXPECT_TRUE(ZQLEAGUEREPORTS::AllStarTeamsLines(p, t, true, true).empty());
 }
 
 }  // namespace

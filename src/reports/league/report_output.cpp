@@ -1,0 +1,27 @@
+#include "reports/league/report_output.h"
+
+#include "base/numtext.h"
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "program/program.h"
+#include "reports/report_file.h"
+#include "reports/report_router.h"
+
+namespace ZQLEAGUEREPORTS {
+
+void WriteLeagueReport(Program& p, const std::vector<std::string>& lines, const std::string& key, bool show) {
+  reports::WriteReportFile(p, lines);
+  p.shell.ReportType = key;
+  if (show) ::ZQMAINMENU::StatReportXXX(p);
+}
+
+std::string LeagueNameOf(const Program& p) { return numtext::RTrim(p.league.LeagueRules.LeagueName.str()); }
+
+void RereadSetup(Program& p) {
+  const std::string path = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, kSetupFileName));
+  base::RecordFile file(path, kSetupRecordLength);
+  if (file.length() < sizeof(SetupRecord)) return;
+  file.readRecord(1, p.settings.QXsetup);
+}
+
+}  // namespace ZQLEAGUEREPORTS

@@ -1,0 +1,154 @@
+// The league reports window on the four-team fixture league: its table of team and opponent totals with
+// the League row, the header sorts, the printed table, the injury list, the standings and the power
+// rankings.
+#include "reports/ui/zqleaguereports.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/paths.h"
+#include "platform/flex_grid.h"
+#include "program/program.h"
+#include "storage/rules_file.h"
+#include "storage/setup_file.h"
+#include "storage/team_file.h"
+#include "support/fixture_league.h"
+#include "support/recording_report_windows.h"
+#include "support/window_checks.h"
+
+namespace {
+
+using window_checks::Find;
+
+class ZqLeagueReportsTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  ZqLeagueReportsTest() {
+    // The settings are written into a program folder of the test's own.
+    const std::string program = base::JoinPath(root.path(), "Program");
+    std::filesystem::create_directories(program);
+    p.folders.ProgramFolder = program;
+    p.league.LeagueRules.LeagueName = "Fixture League";
+    p.league.LeagueRules.DivisionNames[1] = "Central";
+    p.league.LeagueRules.ThreePointShot = 1;
+    // A season under way: team 3 the best.
+    const int wins[] = {0, 5, 3, 8, 2};
+    for (int t = 1; t <= fixture_league::kTeams; ++t) {
+      TeamRecord& r = p.league.Teams[static_cast<std::size_t>(t)];
+      r.Wins = static_cast<std::int16_t>(wins[t]);
+      r.Losses = static_cast<std::int16_t>(10 - wins[t]);
+      r.SeasonTotals[1].FieldGoalsMade = static_cast<std::int16_t>(400 + 10 * t);
+      r.SeasonTotals[1].FieldGoalsAttempted = 900;
+      r.SeasonTotals[2].FieldGoalsMade = 420;
+    }
+    ZQLOAD::SaveRules(p);
+    ZQLOAD::SaveAllTeams(p);
+    ZQLOAD::LoadAllTeams(p);
+    ZQLOAD::SaveSetup(p);
+    reportsShown = &testsupport::RecordReports(p);
+  }
+  // Whether the report viewer was last asked to show report `key`.
+  bool shown(const std::string& key) const {
+    for (auto it = reportsShown->calls.rbegin(); it != reportsShown->calls.rend(); ++it)
+      if (it->rfind("viewer ", 0) == 0) return *it == "viewer " + key;
+    return false;
+  }
+  std::vector<std::string> column(const platform::FlexGrid& grid, int col) const {
+    std::vector<std::string> texts;
+    for (int r = 1; r < grid.Rows(); ++r) texts.push_back(grid.TextMatrix(r, col));
+    return texts;
+  }
+  testsupport::RecordingReportWindows* reportsShown = nullptr;
+};
+
+TEST_F(ZqLeagueReportsTest, ShowsTheTeamsTotalsWithTheLeagueRowAndSortsByHeaderClicks) {
+  ui::ZQLEAGUEREPORTS window(p);
+  window.Activate();
+  window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(window.windowTitle(), "Veltro! Ruduvadodu League Reports");
+  EXPECT_GT(window_checks::ColoursDrawn(window), 3);
+  EXPECT_EQ(Find<QLabel>(window, "Label1")->text(), "Fixture League");
+  EXPECT_EQ(Find<QPushButton>(window, "Command1")->text(), "&Ok");
+  auto* reportList = Find<QComboBox>(window, "ReportList");
+  auto* teamList = Find<QComboBox>(window, "TeamList");
+  ASSERT_EQ(reportList->count(), 2);
+  ASSERT_EQ(teamList->count(), 37);
+  EXPECT_EQ(teamList->itemText(1), "Central");
+
+  auto* grid = Find<platform::FlexGrid>(window, "Grid");
+  auto* league = Find<platform::FlexGrid>(window, "HeaderGrid");
+  ASSERT_EQ(grid->Rows(), 5);
+  ASSERT_EQ(grid->Cols(), 23);
+  EXPECT_EQ(grid->TextMatrix(0, 0), "  Team");
+  EXPECT_EQ(grid->TextMatrix(0, 1), "      G");
+  EXPECT_EQ(column(*grid, 0), (std::vector<std::string>{"Atlanta", "Boston", "Chicago", "Denver"}));
+  EXPECT_EQ(column(*grid, 2), (std::vector<std::string>{"410", "420", "430", "440"}));
+  EXPECT_EQ(league->TextMatrix(0, 0), "League");
+  EXPECT_EQ(league->TextMatrix(0, 1), "10.0");
+  EXPECT_EQ(league->TextMatrix(0, 2), "425.0");
+
+  // Header clicks sort ascending, descending, ascending, whichever column; the League row stays.
+  window.Grid_Click(0, 2);
+  EXPECT_EQ(column(*grid, 2), (std::vector<std::string>{"410", "420", "430", "440"}));
+  EXPECT_EQ(window.SortDirection(), 1);
+  window.Grid_Click(0, 2);
+  EXPECT_EQ(column(*grid, 2), (std::vector<std::string>{"440", "430", "420", "410"}));
+  EXPECT_EQ(window.SortDirection(), 2);
+  window.Grid_Click(0, 21);
+  EXPECT_EQ(column(*grid, 0), (std::vector<std::string>{"Atlanta", "Boston", "Chicago", "Denver"}));
+  EXPECT_EQ(league->TextMatrix(0, 0), "League");
+
+  // The opponents' totals, saved as the choice.
+  reportList->setCurrentIndex(1);
+  EXPECT_EQ(grid->TextMatrix(0, 0), "  Opponent");
+  EXPECT_EQ(column(*grid, 2), (std::vector<std::string>{"420", "420", "420", "420"}));
+  EXPECT_EQ(p.settings.QXsetup.LeagueReportSide, 1);
+
+  // A click on the first team row sorts too (after an ascending sort, descending); "&View/Print" with
+  // that row current prints every team.
+  window.Grid_Click(1, 0);
+  Find<QPushButton>(window, "Command5")->click();
+  const std::vector<std::string> printed = testsupport::ReportFileLines(p);
+  ASSERT_EQ(printed.size(), 5u);
+  EXPECT_EQ(printed[0].substr(0, 13), "     Opponent");
+  EXPECT_EQ(printed[1].substr(0, 10), "  1 Denver");
+  EXPECT_TRUE(shown("DATABASE"));
+}
+
+TEST_F(ZqLeagueReportsTest, ADivisionChoiceIsKeptAndTheButtonsShowTheirReports) {
+  p.settings.QXsetup.LeagueReportTeam = 2;  // no team of the fixture plays there
+  ZQLOAD::SaveSetup(p);
+  ui::ZQLEAGUEREPORTS window(p);
+  window.Activate();
+  auto* grid = Find<platform::FlexGrid>(window, "Grid");
+  EXPECT_EQ(Find<QComboBox>(window, "TeamList")->currentIndex(), 2);
+  EXPECT_EQ(p.settings.QXsetup.LeagueReportTeam, 2);
+  Find<QComboBox>(window, "TeamList")->setCurrentIndex(1);  // division 1 holds the four teams
+  EXPECT_EQ(grid->Rows(), 5);
+
+  Find<QPushButton>(window, "Command2")->click();
+  EXPECT_TRUE(shown("STANDINGS"));
+  const std::vector<std::string> standings = testsupport::ReportFileLines(p);
+  ASSERT_GE(standings.size(), 7u);
+  EXPECT_EQ(standings[3].substr(0, 7), "Chicago");  // 8-2 leads
+
+  Find<QPushButton>(window, "Command3")->click();
+  EXPECT_TRUE(shown("POWER"));
+  EXPECT_EQ(testsupport::ReportFileLines(p).size(), 6u);
+
+  Find<QPushButton>(window, "Command6")->click();
+  EXPECT_TRUE(shown("INJURIES"));
+  EXPECT_EQ(testsupport::ReportFileLines(p)[0], "Fixture League Injuries");
+
+  Find<QPushButton>(window, "Command1")->click();
+  EXPECT_TRUE(window.isHidden());
+}
+
+}  // namespace
