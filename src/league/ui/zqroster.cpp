@@ -21,11 +21,14 @@
 #include <utility>
 
 #include "base/numtext.h"
+#include "cards/ui/zqphotos.h"
+#include "cards/ui/zqplayercard.h"
 #include "engine/lineups/coaching_export.h"
 #include "engine/lineups/roster_grids.h"
 #include "engine/lineups/roster_reports.h"
 #include "engine/ui/roster_grids_panel.h"
 #include "gamescreen/ui/zqgameplan.h"
+#include "league/player_editing/ui/player_editing_windows.h"
 #include "league/roster/roster_actions.h"
 #include "league/roster/roster_history.h"
 #include "league/roster/roster_photo_bar.h"
@@ -165,7 +168,26 @@ ZQROSTER::ZQROSTER(Program& p, QWidget* parent, RosterChildWindows children)
 }
 
 void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
-  ZQROSTER window(p, owner);
+  // The windows of other areas the roster opens, each on the team slot shown (and its picked player).
+  RosterChildWindows children;
+  children.EditRatings = [](Program& q, QWidget* o) { ShowRatingsGrid(q, o, q.teamSlots.SlotIndex); };
+  children.PlayerPhotos = [](Program& q, QWidget* o) { ShowPhotos(q, o); };
+  children.ModifyPlayer = [](Program& q, QWidget* o) {
+    ShowPlayerEditor(q, o, q.teamSlots.SlotIndex, q.roster.SelectedPlayer);
+  };
+  children.PlayerCard = [](Program& q, QWidget* o) { ShowPlayerCard(q, o); };
+  children.EditGeneral = [](Program& q, QWidget* o) {
+    ShowRosterInformationGrid(q, o, q.teamSlots.SlotIndex);
+  };
+  children.EditStats = [](Program& q, QWidget* o) { ShowStatisticsGrid(q, o, q.teamSlots.SlotIndex); };
+  children.Positions = [](Program& q, QWidget* o) { ShowPositionsEditor(q, o, q.teamSlots.SlotIndex); };
+  children.RealTeamStats = [](Program& q, QWidget* o) { ShowRealTeamStats(q, o); };
+  // The moved players leave the roster: no place stays picked.
+  children.MoveMultiplePlayers = [](Program& q, QWidget* o) {
+    ShowMoveMultiplePlayers(q, o, q.teamSlots.SlotIndex);
+    q.roster.SelectedPlayer = 0;
+  };
+  ZQROSTER window(p, owner, std::move(children));
   window.exec();
 }
 

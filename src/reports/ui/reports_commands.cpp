@@ -4,11 +4,12 @@
 #include <functional>
 
 #include "base/record_file.h"
+#include "cards/ui/zqplayercard.h"
 #include "program/program.h"
+#include "reports/leaders/leader_tables.h"
 #include "reports/league/menu_reports.h"
 #include "reports/league/power_rankings.h"
 #include "reports/league/standings.h"
-#include "reports/leaders/leader_tables.h"
 #include "reports/ui/zqleaders2010.h"
 #include "reports/ui/zqleaguereports.h"
 #include "reports/ui/zqteamreports.h"
@@ -121,12 +122,12 @@ void RegisterReportsCommands(CommandRegistry& registry) {
 
   // The team reports window is made once and hidden by its "&Ok", so that its choices and last display
   // survive until it is shown again; the menu entry and the row's "Stats", "Team Stats" or "Team
-  // Reports" button open it, activated afresh. Its roster list's player card stays closed until the
-  // player card window is there to open.
+  // Reports" button open it, activated afresh. Its roster list opens the player card.
   const KeptWindow<ZQTEAMREPORTS> teamReports;
   const auto showTeamReports = [teamReports](CommandHost& host) {
     host.program().shell.TeamReportsSkipActivate = 0;
     ZQTEAMREPORTS& form = teamReports.Get(host);
+    form.ShowPlayerCard = [](Program& q, QWidget* owner) { ShowPlayerCard(q, owner); };
     host.runModal(form, [&form] { form.ShowModal(); });
     host.paintNews();
   };
