@@ -189,7 +189,7 @@ MenuAct QuickNarratorMenu_Click(Program& p) {
 }
 
 bool ZoomMenu_Click(Program& p, int index) {
-  if (!LocalSideDecides(p) || index < 0 || index >= kZoomMenuItems) return false;
+  if (!ZQGAMESCREEN::LocalSideDecides(p) || index < 0 || index >= kZoomMenuItems) return false;
   p.session.game.ComputerPlaysUntil = static_cast<StopPoint>(index + 1);
   return true;
 }
