@@ -151,7 +151,8 @@ void BoxScoreGameFilm(Program& p, BoxPage& page) {
   FilmPlay before = ReadPlay(p, 1);
   for (int v = 1; v <= plays; ++v) {
     const FilmPlay play = ReadPlay(p, v);
-    const FilmPlay& scoresFrom = v == 1 ? play : before;
+    const int scoreBefore[3] = {0, v == 1 ? play.scores[1] : before.scores[1],
+                                v == 1 ? play.scores[2] : before.scores[2]};
     before = play;
     if (!search.empty()) {
       bool found = false;
@@ -180,8 +181,7 @@ void BoxScoreGameFilm(Program& p, BoxPage& page) {
       clock->fore = kWhite;
       BoxCell* score = NextCell(page);
       Place(*score, CellAlign::Center, 0.79 * c,
-            play.names[1] + numtext::Str(scoresFrom.scores[1]) + " " + play.names[2] +
-                numtext::Str(scoresFrom.scores[2]),
+            play.names[1] + numtext::Str(scoreBefore[1]) + " " + play.names[2] + numtext::Str(scoreBefore[2]),
             page.LayoutX + 0.21 * c, page.LayoutY);
       score->back = kBlack;
       score->fore = kWhite;

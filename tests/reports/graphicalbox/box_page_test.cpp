@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "dashboard/season_aggregates.h"
 #include "postgame/box_tools.h"
 #include "reports/report_file.h"
 #include "storage/builtin_phrases.h"
+#include "storage/records/film_play_record.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -345,6 +350,78 @@ TEST(BoxTextsTest, LeaderTextsTimesAndFilmTexts) {
   EXPECT_EQ(ZQSTATREPORT::PlayingTimeText(55), "0:05");
   EXPECT_EQ(ZQSTATREPORT::PlayingTimeText(56), "0:06");
   EXPECT_EQ(ZQSTATREPORT::FilmClockText(1, 6654), "1  11:05");
+}
+
+}  // namespace
+
+namespace {
+
+class BoxFilmTest : public BoxPageTest {
+ protected:
+  // A film of three plays in the current layout, its last record cut short: 5870 bytes.
+  void WriteFilm(const std::string& name) {
+    std::string bytes(5870, '\0');
+    const int full = p.league.LeagueRules.MinutesPerPeriod * 600;
+    const int periods[4] = {0, 1, 1, 2};
+    const int clocks[4] = {0, 6654, full, 7000};
+    const char* lines[4] = {"", "Abbott shoots from the corner.", "Barker grabs the rebound.",
+                            "Tipoff again."};
+    for (int i = 1; i <= 3; ++i) {
+      FilmPlayRecord r{};
+      r.TeamNames[1] = "Lakeside";
+      r.TeamNames[2] = "Harbor City";
+      r.PlayPeriod = static_cast<std::uint8_t>(periods[i]);
+      r.PlayClock = static_cast<std::int16_t>(clocks[i]);
+      r.PlayScores[1] = static_cast<std::uint8_t>(2 * i);
+      r.PlayScores[2] = static_cast<std::uint8_t>(i);
+      r.LineCount = 1;
+      r.Lines[1] = lines[i];
+      r.Marker = kFilmMarker;
+      r.LineCodes[1] = static_cast<std::uint8_t>(i == 1 ? 1 : 0);
+      r.Version = kFilmVersion;
+      const std::size_t at = static_cast<std::size_t>(i - 1) * kFilmRecordLength;
+      std::memcpy(bytes.data() + at, &r, std::min(sizeof r, bytes.size() - at));
+    }
+    std::ofstream(base::JoinPath(p.folders.LeagueFolder, name), std::ios::binary) << bytes;
+  }
+};
+
+TEST_F(BoxFilmTest, TheFilmOfTheGameShownIsFoundByItsDateTeamsAndScoreAndListedPlayByPlay) {
+  teamOf(1).City = "Lakeside";
+  teamOf(2).City = "Harbor City";
+  p.session.game.Score[1] = 101;
+  p.session.game.Score[2] = 99;
+  WriteAndLoad();
+  EXPECT_EQ(ZQSTATREPORT::ShownGameFilmName(p), "0307 Nov 7 Lakeside 101 Harbor City 99.flm");
+
+  Draw(8);
+  EXPECT_EQ(page.TempLong, 1);
+  EXPECT_EQ(page.BoxLabel[1].caption, "Not available. Check league rules to verify game films are saved.");
+
+  WriteFilm("0307 Nov 7 Lakeside 101 Harbor City 99.flm");
+  Draw(8);
+  EXPECT_EQ(p.session.postgame.FilmPlayCount, 3) << "5870 bytes";
+  ASSERT_EQ(page.TempLong, 7);
+  EXPECT_EQ(page.BoxLabel[1].caption, "1  11:05");
+  EXPECT_EQ(page.BoxLabel[2].caption, "Lakeside 2 Harbor City 1");
+  EXPECT_EQ(page.BoxLabel[3].caption, " Abbott shoots from the corner.");
+  EXPECT_EQ(page.BoxLabel[3].tip, " Abbott shoots from the corner. ");
+  EXPECT_EQ(page.BoxLabel[3].back, teamOf(1).RoadBackColor);
+  EXPECT_EQ(page.BoxLabel[4].caption, " Barker grabs the rebound.") << "play 2 at the full clock: no header";
+  EXPECT_EQ(page.BoxLabel[5].caption.substr(0, 2), "2 ");
+  EXPECT_EQ(page.BoxLabel[6].caption, "Lakeside 4 Harbor City 2") << "the score before the play";
+  EXPECT_GT(page.BoxLabel[5].box.left, page.BoxLabel[1].box.left) << "a new period opens a column";
+  EXPECT_DOUBLE_EQ(page.BoxLabel[1].fontPoints, page.fontPoints * 0.7);
+
+  // The search keeps the plays with a line holding its text, in any case.
+  page.window.searchText = " rebound ";
+  Draw(8);
+  EXPECT_EQ(page.TempLong, 1);
+  EXPECT_EQ(page.BoxLabel[1].caption, " Barker grabs the rebound.");
+
+  p.session.flags.GameInProgress = true;
+  Draw(8);
+  EXPECT_EQ(page.BoxLabel[1].caption, "Not available during a game.");
 }
 
 }  // namespace
