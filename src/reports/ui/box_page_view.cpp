@@ -13,14 +13,14 @@ namespace ui {
 
 namespace {
 
-constexpr double kTwips = 15.0;
+constexpr double kBoxViewTwips = 15.0;
 const QColor kBandColour(255, 224, 192);
 
 QRect Pixels(const graphicalbox::Rect& r, double dx = 0, double dy = 0) {
-  const int left = static_cast<int>((r.left + dx) / kTwips + 0.5);
-  const int top = static_cast<int>((r.top + dy) / kTwips + 0.5);
-  const int right = static_cast<int>((r.right() + dx) / kTwips + 0.5);
-  const int bottom = static_cast<int>((r.bottom() + dy) / kTwips + 0.5);
+  const int left = static_cast<int>((r.left + dx) / kBoxViewTwips + 0.5);
+  const int top = static_cast<int>((r.top + dy) / kBoxViewTwips + 0.5);
+  const int right = static_cast<int>((r.right() + dx) / kBoxViewTwips + 0.5);
+  const int bottom = static_cast<int>((r.bottom() + dy) / kBoxViewTwips + 0.5);
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 

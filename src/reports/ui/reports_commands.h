@@ -1,4 +1,4 @@
-// The main window's commands that open the report windows (none yet).
+// The main window's commands that open the report windows: the game logs.
 #pragma once
 
 namespace ui {
