@@ -3,6 +3,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -51,12 +52,13 @@ std::vector<std::vector<std::string>> Search(Program& p, const Criteria& c) {
   std::vector<std::vector<std::string>> rows;
   int n = 0;
   try {
-    base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, "ZQPLAYER"), sizeof(PlayerRecord));
+    base::RecordFile file(base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName)),
+                          kPlayerRecordLength);
     n = std::min<int>(static_cast<int>(numtext::Int(file.length() / 1500.0 + 0.5)),
                       static_cast<int>(all.size()) - 1);
     for (int i = 1; i <= n; ++i) {
       PlayerRecord r{};
-      file.read(i, &r, sizeof r);
+      file.readRecord(i, r);
       const bool league = (r.TeamNumber >= 1 && r.TeamNumber <= kLeagueTeams) || r.TeamNumber == 999;
       if (!league) continue;
       all[Ix(i)] = r;

@@ -23,9 +23,11 @@
 #include "reports/graphicalbox/box_page.h"
 #include "reports/report_file.h"
 #include "reports/ui/box_page_view.h"
+#include "reports/ui/database_windows.h"
 #include "reports/ui/viewer_report_windows.h"
 #include "reports/ui/zqstatreport.h"
 #include "shell/startup.h"
+#include "storage/setup_file.h"
 #include "storage/team_file.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
@@ -233,6 +235,70 @@ TEST_F(GameLogWindowsTest, TeamVsTeamListsTheGamesAmongTheChosenTeamsPrintsAndOp
   DoubleClickRow(*w.Grid, 1);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(shown[1].graphical);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameLogWindowsTest, TheDatabaseShowsTheExpandedReportFiltersSortsAndPrints) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  p->settings.QXsetup.PlayerViewLayout = 1;
+  ZQLOAD::SaveSetup(*p);
+  const std::string league = p->folders.LeagueFolder;
+  ui::ZQVIEWDATAPLAYER w(*p);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(p->folders.LeagueFolder, league);
+  EXPECT_EQ(w.ReportList->currentText().trimmed(), "Expanded");
+  EXPECT_EQ(w.DATAgrid->TextMatrix(0, 1), "Expanded");
+  const std::size_t all = w.Shown().rows.size();
+  ASSERT_GT(all, 100u);
+  EXPECT_EQ(w.DATAgrid->Rows(), static_cast<int>(all) + 1);
+  EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+  EXPECT_FALSE(w.CsvCommand->isEnabled()) << "no CSV window yet";
+
+  const std::string name = w.Shown().rows[0][1];
+  const std::string last = name.substr(0, name.find(','));
+  w.LastNameText->setText(QString::fromStdString(last.substr(0, 2)).toLower());
+  w.RefreshCommand->click();
+  ASSERT_FALSE(w.Shown().rows.empty());
+  EXPECT_LT(w.Shown().rows.size(), all);
+  for (const auto& row : w.Shown().rows) EXPECT_EQ(row[1].substr(0, 2), last.substr(0, 2)) << row[1];
+  w.LastNameText->clear();
+  w.RefreshCommand->click();
+
+  PressCaption(*w.DATAgrid, 3);
+  const std::string top = w.DATAgrid->TextMatrix(1, 3), next = w.DATAgrid->TextMatrix(2, 3);
+  EXPECT_GE(std::stod(top), std::stod(next)) << "the first click sorts descending";
+  EXPECT_EQ(w.DATAgrid->TextMatrix(1, 0), "1");
+
+  w.PrintCommand->click();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].key, "DATABASE");
+  const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
+  EXPECT_EQ(lines.size(), all + 1);
+  EXPECT_EQ(lines[0].substr(5, 8), "Expanded");
+}
+
+TEST_F(GameLogWindowsTest, ThePlayerSearchFindsTheFirstLettersOfAName) {
+  ui::ZQPLAYERSEARCH w(*p);
+  w.show();
+  QApplication::processEvents();
+  w.Command2->click();
+  const std::size_t all = w.Rows().size();
+  ASSERT_GT(all, 100u);
+  const std::string last = w.Rows()[0][1].substr(0, 2);
+  w.LastText->setText(" " + QString::fromStdString(last).toLower() + " ");
+  w.Command2->click();
+  ASSERT_FALSE(w.Rows().empty());
+  EXPECT_LT(w.Rows().size(), all);
+  for (const auto& row : w.Rows()) EXPECT_EQ(row[1].substr(0, 2), last);
+  EXPECT_EQ(w.Grid->Rows(), static_cast<int>(w.Rows().size()) + 1);
+  EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+  w.ClearCommand->click();
+  EXPECT_TRUE(w.LastText->text().isEmpty());
+  EXPECT_EQ(w.Grid->Rows(), static_cast<int>(w.Rows().size()) + 1) << "the list stays";
 }
 
 }  // namespace
