@@ -120,7 +120,11 @@ ZQVIEWDATAPLAYER::ZQVIEWDATAPLAYER(Program& p, QWidget* parent) : QDialog(parent
   DATAgrid->SetRows(1);
   DATAgrid->SetFixedRows(1);
   SetCsvWindow({});
-  SetLayoutEditor({});
+  // The layout editor is made once and kept for the next opening.
+  SetLayoutEditor([this](Program& p, QWidget* owner) {
+    if (editor_ == nullptr) editor_ = new ZQVIEWDATAPREFERENCES(p, owner);
+    editor_->ShowModal();
+  });
 
   connect(ReportList, &QComboBox::currentIndexChanged, this, [this](int position) {
     if (position >= 0) p_.settings.QXsetup.PlayerViewLayout = static_cast<std::uint8_t>(position + 1);
@@ -145,6 +149,7 @@ ZQVIEWDATAPLAYER::ZQVIEWDATAPLAYER(Program& p, QWidget* parent) : QDialog(parent
   });
   connect(PreferencesCommand, &QPushButton::clicked, this, [this] {
     if (!layout_) return;
+    if (p_.settings.QXsetup.PlayerViewLayout == 0) p_.settings.QXsetup.PlayerViewLayout = 1;
     ZQLOAD::SaveSetup(p_);
     layout_(p_, this);
     Activate();
@@ -267,6 +272,96 @@ void ZQVIEWDATAPLAYER::Print() {
   skipNextActivate_ = true;
   p_.shell.ReportType = "DATABASE";
   ::ZQMAINMENU::StatReportXXX(p_);
+}
+
+// ---- The layout editor -----------------------------------------------------------------------------
+
+ZQVIEWDATAPREFERENCES::ZQVIEWDATAPREFERENCES(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  namespace L = ::ZQVIEWDATAPREFERENCES;
+  setObjectName("ZQVIEWDATAPREFERENCES");
+  setWindowTitle("Report Layout");
+  setFont(QFont("Arial", 9));
+  resize(640, 520);
+  TakeOwnerIcon(*this);
+  QWidget* modify = platform::Frame(this, "Frame1", "Modify Report", 8, 8, 624, 64);
+  ReportList = platform::DropDown(modify, "ReportList", {}, 8, 24, 220);
+  platform::Label(modify, "Report Name", 240, 26, 80)->setObjectName("Label8");
+  ReportText = new QLineEdit(modify);
+  ReportText->setObjectName("ReportText");
+  ReportText->setMaxLength(20);
+  ReportText->setGeometry(325, 24, 180, 22);
+  Command1 = platform::Button(modify, "Command1", "&Ok", 520, 22, 90);
+  QWidget* available = platform::Frame(this, "Frame2", "Available Columns", 8, 80, 300, 330);
+  const char* names[L::kLists] = {"MainList", "PerGameList",  "Per48List",   "HomeList",   "RoadList",
+                                  "HIlist",   "ShootingList", "SpecialList", "RatingsList"};
+  const char* captions[L::kLists] = {"All Categories", "Per Game", "Per 48 Minutes", "At Home", "On Road",
+                                     "High Games",     "Shooting", "Special Stats",  "Ratings"};
+  for (int l = 0; l < L::kLists; ++l) {
+    platform::Label(available, captions[l], 8, 24 + 33 * l, 100);
+    CategoryLists[Ix(l)] = platform::DropDown(
+        available, names[l], L::CategoryList(p, static_cast<L::List>(l)), 110, 22 + 33 * l, 180);
+    connect(CategoryLists[Ix(l)], &QComboBox::activated, this, [this, l](int) {
+      if (L::ChooseCategory(p_, editor_, static_cast<L::List>(l),
+                            CategoryLists[Ix(l)]->currentText().toStdString()))
+        DisplayKeyReport();
+    });
+  }
+  platform::Label(this,
+                  "To enter a statistic, highlight the column at left and click on a statistic from above.",
+                  8, 420, 620)
+      ->setObjectName("Label10");
+  platform::Label(this, "Column/Statistic", 320, 84, 120)->setObjectName("Label12");
+  ColumnList = new platform::FlexGrid(this);
+  ColumnList->setObjectName("ColumnList");
+  ColumnList->setGeometry(320, 104, 310, 306);
+  ColumnList->SetCols(1);
+  ColumnList->SetRows(L::kEditedSlots);
+  ColumnList->SetColWidthTwips(0, 3000);
+  DELETECommand2 = platform::Button(this, "DELETECommand2", "Delete Column", 320, 450, 120);
+
+  connect(ReportList, &QComboBox::activated, this, [this](int position) {
+    L::ChooseReport(p_, editor_, position + 1);
+    ReportText->setText(Q(p_.settings.QXsetup.PlayerViewLayoutNames[editor_.report].rtrimmed()));
+    DisplayKeyReport();
+  });
+  connect(ReportText, &QLineEdit::editingFinished, this,
+          [this] { L::Rename(p_, editor_, ReportText->text().toStdString()); });
+  connect(ColumnList, &platform::FlexGrid::CellPressed, this,
+          [this](int row, int) { L::ChooseSlot(p_, editor_, row); });
+  connect(DELETECommand2, &QPushButton::clicked, this, [this] {
+    L::DeleteColumn(p_, editor_);
+    DisplayKeyReport();
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    L::Rename(p_, editor_, ReportText->text().toStdString());
+    ZQLOAD::SaveSetup(p_);
+    hide();
+  });
+}
+
+void ZQVIEWDATAPREFERENCES::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) Activate();
+}
+
+void ZQVIEWDATAPREFERENCES::Activate() {
+  ZQLOAD::SaveSetup(p_);
+  const int last = p_.settings.QXsetup.PlayerViewLayout;
+  if (last >= 1 && last <= 100) {
+    ::ZQVIEWDATAPREFERENCES::ChooseReport(p_, editor_, last);
+    ReportText->setText(Q(p_.settings.QXsetup.PlayerViewLayoutNames[editor_.report].rtrimmed()));
+  }
+  const QSignalBlocker blocker(ReportList);
+  ReportList->clear();
+  for (const std::string& item : ::ZQVIEWDATAPREFERENCES::ReportItems(p_)) ReportList->addItem(Q(item));
+  ReportList->setCurrentIndex(-1);
+  DisplayKeyReport();
+}
+
+void ZQVIEWDATAPREFERENCES::DisplayKeyReport() {
+  const std::vector<std::string> rows = ::ZQVIEWDATAPREFERENCES::DisplayKeyReport(p_, editor_);
+  ColumnList->ClearTexts();
+  for (std::size_t r = 0; r < rows.size(); ++r) ColumnList->SetTextMatrix(static_cast<int>(r), 0, rows[r]);
 }
 
 // ---- The player search -----------------------------------------------------------------------------

@@ -6,10 +6,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "reports/database/layout_editor.h"
 #include "reports/database/player_database.h"
 
 class QCheckBox;
@@ -28,6 +31,8 @@ namespace ui {
 // Opens a window over `owner` for the viewer or the search (the player card of the player in team slot
 // 1, place 1; the CSV window; the layout editor).
 using DatabaseHook = std::function<void(Program& p, QWidget* owner)>;
+
+class ZQVIEWDATAPREFERENCES;
 
 class ZQVIEWDATAPLAYER : public QDialog {
   Q_OBJECT
@@ -84,6 +89,33 @@ class ZQVIEWDATAPLAYER : public QDialog {
   bool skipNextActivate_ = false;
   bool loading_ = false;
   DatabaseHook card_, csv_, layout_;
+  QPointer<ZQVIEWDATAPREFERENCES> editor_;
+};
+
+// The key reports' layout editor "Report Layout".
+class ZQVIEWDATAPREFERENCES : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ZQVIEWDATAPREFERENCES(Program& p, QWidget* parent = nullptr);
+  void ShowModal() { exec(); }
+  // Shows the current report's slots 1..20 in ColumnList.
+  void DisplayKeyReport();
+  // Activation: the settings written, the viewer's report made current, the lists filled.
+  void Activate();
+
+  QComboBox* ReportList = nullptr;
+  QLineEdit* ReportText = nullptr;
+  QPushButton* Command1 = nullptr;                                          // &Ok
+  std::array<QComboBox*, ::ZQVIEWDATAPREFERENCES::kLists> CategoryLists{};  // MainList .. RatingsList
+  platform::FlexGrid* ColumnList = nullptr;
+  QPushButton* DELETECommand2 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  Program& p_;
+  ::ZQVIEWDATAPREFERENCES::Editor editor_;
 };
 
 class ZQPLAYERSEARCH : public QDialog {

@@ -7,7 +7,9 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "base/scripted_prompts.h"
 #include "dashboard/season_aggregates.h"
+#include "reports/database/layout_editor.h"
 #include "storage/stat_names.h"
 #include "support/fixture_league.h"
 
@@ -133,6 +135,38 @@ TEST_F(PlayerDatabaseTest, ThePlayerSearchFindsANamesFirstLetters) {
   EXPECT_TRUE(ZQPLAYERSEARCH::SortsAscending(4, false));
   EXPECT_FALSE(ZQPLAYERSEARCH::SortsAscending(3, false));
   EXPECT_TRUE(ZQPLAYERSEARCH::SortsAscending(3, true));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerDatabaseTest, TheLayoutEditorFillsAndEmptiesASlotOfAUserReportAndRefusesTheDefaults) {
+  namespace L = ZQVIEWDATAPREFERENCES;
+  const std::vector<std::string> perGame = L::CategoryList(p, L::PerGame);
+  ASSERT_EQ(perGame.size(), 21u);
+  EXPECT_EQ(L::CategoryList(p, L::Per48).size(), 15u);
+  EXPECT_EQ(L::CategoryList(p, L::Ratings).size(), 13u);
+  L::Editor e;
+  L::ChooseReport(p, e, 3);
+  EXPECT_FALSE(L::ChooseSlot(p, e, 0));
+  EXPECT_EQ(static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().back(), L::kDefaultRefused);
+
+  Layout({});
+  L::ChooseReport(p, e, 12);
+  EXPECT_TRUE(L::ChooseCategory(p, e, L::Main, "Points")) << "no slot chosen: nothing changes";
+  EXPECT_EQ(p.settings.QXsetup.PlayerViewLayoutColumns(12, 1), 0);
+  ASSERT_TRUE(L::ChooseSlot(p, e, 1));
+  ASSERT_TRUE(L::ChooseCategory(p, e, L::Main, "Points"));
+  EXPECT_EQ(p.settings.QXsetup.PlayerViewLayoutColumns(12, 2), 22);
+  std::vector<std::string> rows = L::DisplayKeyReport(p, e);
+  EXPECT_EQ(rows[0], "  1-");
+  EXPECT_EQ(rows[1], "  2-Points");
+  L::DeleteColumn(p, e);
+  rows = L::DisplayKeyReport(p, e);
+  EXPECT_EQ(rows[1], "  2-");
+  L::Rename(p, e, "My Own Report Of Many Words");
+  EXPECT_EQ(p.settings.QXsetup.PlayerViewLayoutNames[12].str(), "My Own Report Of Man");
 }
 
 }  // namespace

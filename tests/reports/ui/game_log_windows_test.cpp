@@ -302,3 +302,47 @@ TEST_F(GameLogWindowsTest, ThePlayerSearchFindsTheFirstLettersOfAName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameLogWindowsTest, TheLayoutEditorFillsASlotOfReport12AndTheViewerShowsIt) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  p->settings.QXsetup.PlayerViewLayout = 12;
+  ZQLOAD::SaveSetup(*p);
+  ui::ZQVIEWDATAPLAYER w(*p);
+  bool edited = false;
+  w.SetLayoutEditor([&](Program& program, QWidget* owner) {
+    ui::ZQVIEWDATAPREFERENCES editor(program, owner);
+    editor.show();
+    QApplication::processEvents();
+    EXPECT_EQ(editor.windowTitle(), "Report Layout");
+    EXPECT_EQ(editor.ReportList->count(), 100);
+    EXPECT_TRUE(testsupport::Drawn(editor.grab().toImage()));
+    // The first slot, then "Points" from the list of all categories.
+    const QPoint at = editor.ColumnList->visualItemRect(editor.ColumnList->item(0, 0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at),
+                      editor.ColumnList->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(editor.ColumnList->viewport(), &press);
+    QComboBox* all = editor.CategoryLists[0];
+    const int points = all->findText("Points");
+    ASSERT_GE(points, 0);
+    all->setCurrentIndex(points);
+    emit all->activated(points);
+    EXPECT_EQ(editor.ColumnList->TextMatrix(0, 0), "  1-Points");
+    editor.ReportText->setText("Scorers");
+    editor.Command1->click();
+    edited = true;
+  });
+  w.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.PreferencesCommand->isEnabled());
+  w.PreferencesCommand->click();
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(p->settings.QXsetup.PlayerViewLayoutColumns(12, 1), 22);
+  EXPECT_EQ(w.DATAgrid->TextMatrix(0, 1), "Scorers");
+  EXPECT_EQ(w.DATAgrid->TextMatrix(0, 3), "    Pts");
+  EXPECT_FALSE(w.DATAgrid->TextMatrix(1, 3).empty());
+}
+
+}  // namespace
