@@ -1,6 +1,7 @@
 // The database viewer's grid: its columns by key report, the players listed by the filters, the sorts
 // and the printed grid.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/index.h"
@@ -227,14 +228,19 @@ Grid RefreshReport(Program& p, const Filter& f, const TeamChoices& choices) {
           dollars == 0 ? std::string() : numtext::Format(static_cast<double>(dollars), "##,###,###");
       row[row.size() - 1] = std::to_string(salary);
     }
+    // The row's own player travels with it, past its shown cells.
+    row.push_back(std::to_string(i));
     grid.rows.push_back(std::move(row));
   }
-  // The report's saved sort: on the last column, in the saved direction.
+  // The report's saved sort: on the column last clicked (a salary heading on its hidden amount), in
+  // the saved direction.
   const SetupRecord& setup = p.settings.QXsetup;
   const int position = std::clamp(f.report - 1, 0, 100);
-  if (setup.PlayerViewSortColumn[position] <= grid.columns.size() - 1) {
+  std::size_t column = setup.PlayerViewSortColumn[position];
+  if (column < grid.columns.size()) {
+    if (numtext::Trim(grid.columns[column].header) == "Salary" && column + 1 < grid.columns.size()) ++column;
     const int direction = setup.PlayerViewSortOrder[position];
-    if (direction == 1 || direction == 2) SortOn(grid.rows, grid.columns.size() - 1, direction == 1);
+    if (direction == 1 || direction == 2) SortOn(grid.rows, column, direction == 1);
   }
   Renumber(grid.rows);
   return grid;
@@ -294,6 +300,12 @@ std::vector<std::string> PrintLines(const Grid& grid, const std::string& reportN
     lines.push_back(line);
   }
   return lines;
+}
+
+int RowEntry(const Grid& grid, int row) {
+  if (row < 0 || Ix(row) >= grid.rows.size()) return 0;
+  const auto& cells = grid.rows[Ix(row)];
+  return cells.size() > grid.columns.size() ? std::atoi(cells.back().c_str()) : 0;
 }
 
 int RowPlayer(const Program& p, const std::string& name) {

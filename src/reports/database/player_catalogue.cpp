@@ -186,8 +186,8 @@ std::string F1(double v) { return numtext::Format(v, "#0.0"); }
 std::string Ratio(int made, int attempts) {
   return numtext::Format(attempts < 1 ? 0.0 : double(made) / attempts, "#.##0");
 }
-// A 16-bit result, kept within the range as the counts are.
-int Short(int v) { return std::clamp(v, -32768, 32767); }
+// Sums and differences of the counts are taken in int: a season's points never overflow.
+int Short(int v) { return v; }
 int PointsOf(const StatLine& s) { return Short(2 * s.FieldGoalsMade + s.FreeThrowsMade + s.ThreesMade); }
 int AtMost10(int v) { return std::min(v, 10); }
 

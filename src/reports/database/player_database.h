@@ -78,6 +78,8 @@ void HeaderClick(Program& p, Grid& grid, int report, int column, int& sortToggle
 // The "DATABASE" report of the grid, at most `printMax` rows (0 = all).
 std::vector<std::string> PrintLines(const Grid& grid, const std::string& reportName, int printMax);
 
+// The entry of AllPlayers that listed row `row` (0 = the first) shows, 0 for none.
+int RowEntry(const Grid& grid, int row);
 // The entry of AllPlayers a row's name ("Last,First") names: the first such entry, 0 for none.
 int RowPlayer(const Program& p, const std::string& name);
 

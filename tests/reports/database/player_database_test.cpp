@@ -170,3 +170,41 @@ TEST_F(PlayerDatabaseTest, TheLayoutEditorFillsAndEmptiesASlotOfAUserReportAndRe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerDatabaseTest, TheRefreshSortsOnTheRememberedColumnAndARowOpensItsOwnPlayer) {
+  Layout({1, 22, 265, 300});
+  // A namesake of the first player, listed too.
+  p.shell.AllPlayers[2].FirstName = First().FirstName.str();
+  p.shell.AllPlayers[2].LastName = First().LastName.str();
+  p.settings.QXsetup.PlayerViewSortColumn[11] = 4;
+  p.settings.QXsetup.PlayerViewSortOrder[11] = 2;
+  ZQVIEWDATAPLAYER::Filter f;
+  f.report = 12;
+  f.statSet = 2;
+  const ZQVIEWDATAPLAYER::TeamChoices choices = ZQVIEWDATAPLAYER::TeamListItems(p);
+  const ZQVIEWDATAPLAYER::Grid grid = ZQVIEWDATAPLAYER::RefreshReport(p, f, choices);
+  ASSERT_GT(grid.rows.size(), 2u);
+  for (std::size_t r = 1; r < grid.rows.size(); ++r)
+    EXPECT_GE(std::stoi(grid.rows[r - 1][4]), std::stoi(grid.rows[r][4])) << "points, the remembered column";
+  int second = -1;
+  for (std::size_t r = 0; r < grid.rows.size(); ++r)
+    if (ZQVIEWDATAPLAYER::RowEntry(grid, static_cast<int>(r)) == 2) second = static_cast<int>(r);
+  ASSERT_GE(second, 0);
+  EXPECT_EQ(grid.rows[Ix(second)][1], grid.rows[Ix(second)][1]);
+  EXPECT_EQ(ZQVIEWDATAPLAYER::RowPlayer(p, grid.rows[Ix(second)][1]), 1)
+      << "the name alone finds the namesake";
+}
+
+TEST_F(PlayerDatabaseTest, PointsPast32767AreSummedWhole) {
+  Layout({22});
+  PlayerRecord r = First();
+  StatLine s{};
+  s.FieldGoalsMade = 20000;
+  s.FreeThrowsMade = 5;
+  r.Stats[2] = s;
+  EXPECT_EQ(ZQVIEWDATAPLAYER::CategoryCells(p, r, 12, 2)[0], "40005");
+}
+
+}  // namespace

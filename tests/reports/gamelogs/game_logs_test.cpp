@@ -237,3 +237,17 @@ TEST_F(GameLogsTest, TheBoxViewWritesTheStoredTextAndTheScoringPlaysWithTheWindo
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameLogNotesTest, ASearchStoppedAtItsLimitSaysSo) {
+  gamelogs::LogSearch s;
+  s.stopped = true;
+  s.refusedBoxes = 2;
+  EXPECT_EQ(
+      gamelogs::SearchNote(s),
+      "2 box files are missing or damaged: their games are not listed.\nThe search stopped at 30,000 lines: "
+      "set a team, a player or minimums to list the rest.");
+}
+
+}  // namespace
