@@ -23,6 +23,4 @@ struct GameDisplayState {
   // 1 while a play's lines are being presented: the scoreboard, the box grid and the statistics label
   // panel keep their last picture. Set by the play presentation.
   int PbpPresenting = 0;
-  // The page (tab) 1..8 on which the graphical box score opens; the in-game box score sets 1.
-  std::uint8_t BoxScorePage = 0;
 };

@@ -14,6 +14,12 @@ struct ReportState {
   std::int16_t ReportScrolled = 0;      // 1: the page is redrawn because the scroll position moved
   std::int16_t BoxPictureShown = 0;     // 1: a box-score report is shown as the graphical box score
   std::int16_t ReportViewerActive = 0;  // 1 from the viewer's activation until it closes
+  // The graphical box score's chosen tab: its caption and button 1..8 (0 until first chosen).
+  std::string BoxTabCaption;
+  std::int16_t BoxTabIndex = 0;  // SelectedBoxButton
+  // 1 while the box shown was read from its box file for its figures only (the game logs' box view):
+  // the tabs that draw game figures take them from the box record, not from the game in memory.
+  std::int16_t BoxFiguresFromRecord = 0;
   // The team of each row 1..999 of the league standings report built last, which the main window's
   // standings labels stand for; 0 until a standings report has been built.
   std::array<std::int16_t, 1000> StandingsRowTeams{};

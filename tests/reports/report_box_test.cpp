@@ -5,6 +5,7 @@
 #include <string>
 
 #include "postgame/box_tools.h"
+#include "reports/report_file.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -96,6 +97,28 @@ TEST_F(ReportBoxTest, TheClientRebuildsTheBoxFromTheGameAtEveryDraw) {
   EXPECT_EQ(box().TeamAbbreviations[2].str(),
             p.league.Teams[static_cast<std::size_t>(p.teamSlots.SlotTeam[2])].Abbreviation.str());
   EXPECT_EQ(box().PlayerNames(30, 2).trimmed(), "Zed");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportBoxTest, ABoxShownFromItsFileWhileTheSidesHoldOtherTeamsShowsTheTeamsOfItsText) {
+  p.session.game.Score[1] = 61;
+  p.session.game.Score[2] = 58;
+  p.session.possession.BoxFileName = "TempBox";
+  ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
+  const int v = p.teamSlots.SlotTeam[1], h = p.teamSlots.SlotTeam[2];
+  reports::LoadReportLines(p, 5000, 160);
+  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(h == 3 ? 4 : 3);
+  p.teamSlots.SlotTeam[2] = static_cast<std::int16_t>(v == 4 ? 3 : 4);
+  p.session.game.Score[1] = p.session.game.Score[2] = 0;
+  p.shell.ReportType = "BOX";
+  ZQSTATREPORT::PrepareBoxScore(p);
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], v);
+  EXPECT_EQ(p.teamSlots.SlotTeam[2], h);
+  EXPECT_EQ(p.session.game.Score[1], 61);
+  EXPECT_EQ(p.session.game.Score[2], 58);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ std::vector<std::string> ScoringPlaysReportLines(const Program& p) {
 }
 
 void BoxScoreView(Program& p) {
-  p.gameDisplay.BoxScorePage = 1;
+  p.settings.QXsetup.BoxViewTab = 1;  // the graphical box score opens on "Complete"
   p.session.possession.BoxFileName = "TempBox";
   p.reports.ReportLines.clear();
   p.reports.ReportLineCount = 0;

@@ -1,5 +1,5 @@
 // The main window's commands of the reports area: the league reports window and the league reports,
-// the leader boards and the team reports window.
+// the leader boards, the team reports window, the game logs and the player database.
 #pragma once
 
 namespace ui {

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -20,10 +21,12 @@
 
 #include "exchange/ui/file_choice_dialogs.h"
 #include "program/program.h"
+#include "reports/graphicalbox/box_page.h"
 #include "reports/report_box.h"
 #include "reports/report_header.h"
 #include "reports/report_html.h"
 #include "reports/report_viewer.h"
+#include "reports/ui/box_page_view.h"
 #include "reports/ui/report_page.h"
 #include "shell/ui/window_texture.h"
 
@@ -89,6 +92,8 @@ void ZQSTATREPORT::BuildControls() {
   Body->setObjectName("Body");
   layout->addWidget(Body, 1);
   StatPage = new ReportPage(Body);
+  BoxView = new BoxPageView(Body);
+  BoxView->hide();
   VScroll1 = new QScrollBar(Qt::Vertical, Body);
   VScroll1->setObjectName("VScroll1");
   VScroll1->setRange(1, 1);
@@ -108,7 +113,7 @@ void ZQSTATREPORT::BuildControls() {
   const std::array<QAction*, 3> boxSizes = {SmallFontMenu, MediumFontMen, LargeFontMenu};
   for (int size = 0; size < 3; ++size)
     connect(boxSizes[static_cast<std::size_t>(size)], &QAction::triggered, this,
-            [this, size] { ::ZQSTATREPORT::ChooseBoxFontSize(p_, size); });
+            [this, size] { BoxFontChosen(size); });
   connect(EXITPRINT, &QAction::triggered, this, &ZQSTATREPORT::ExitForm);
   connect(ExitCommand, &QPushButton::clicked, this, &ZQSTATREPORT::ExitForm);
   connect(VScroll1, &QScrollBar::valueChanged, this, &ZQSTATREPORT::ScrollChanged);
@@ -116,6 +121,15 @@ void ZQSTATREPORT::BuildControls() {
   connect(StatPage, &ReportPage::pressed, this, [this](Qt::MouseButton) { ExitForm(); });
   connect(StatPage, &ReportPage::wheelTurned, this, [this](int notches) {
     WheelList->setCurrentIndex(std::clamp(WheelList->currentIndex() + notches, 0, kWheelEntries - 1));
+  });
+  connect(BoxView, &BoxPageView::tabClicked, this, &ZQSTATREPORT::BoxTabClicked);
+  connect(BoxView, &BoxPageView::closeRequested, this, &ZQSTATREPORT::ExitForm);
+  connect(BoxView, &BoxPageView::searchChanged, this, [this](const QString&) {
+    ShowReport();
+    BoxView->SearchText->setFocus();
+  });
+  connect(BoxView, &BoxPageView::wheelTurned, this, [this](int notches) {
+    VScroll1->setValue(std::clamp(VScroll1->value() + notches, VScroll1->minimum(), VScroll1->maximum()));
   });
 }
 
@@ -145,6 +159,7 @@ void ZQSTATREPORT::resizeEvent(QResizeEvent* event) {
 
 void ZQSTATREPORT::PlaceScrollBar() {
   StatPage->setGeometry(0, 0, Body->width(), Body->height());
+  BoxView->setGeometry(0, 0, Body->width(), Body->height());
   const int width = VScroll1->sizeHint().width();
   VScroll1->setGeometry(Body->width() - width, 0, width, Body->height());
   VScroll1->raise();
@@ -156,8 +171,10 @@ void ZQSTATREPORT::ShowReport() {
   const int w = Body->width() * kTwipsPerPixel;
   const int sw = VScroll1->width() * kTwipsPerPixel;
   ::ZQSTATREPORT::PrepareBoxScore(p_);
-  // The graphical box score is not part of this window: a box score is shown as its text.
-  p_.reports.BoxPictureShown = 0;
+  const bool box = p_.reports.BoxPictureShown == 1;
+  StatPage->setVisible(!box);
+  BoxView->setVisible(box);
+  if (box) p_.reports.ReportScrolled = 0;
   const int points = ::ZQSTATREPORT::RowFontPoints(p_);
   if (p_.reports.ReportScrolled != 1) {
     const ReportPage::Logo& logo = StatPage->TeamImage(1);
@@ -177,6 +194,10 @@ void ZQSTATREPORT::ShowReport() {
     const reports::PageHeader header = reports::ReportPageHeader(p_, window);
     StatPage->SetHeader(header);
     StatPage->SetRowLayout(window.row1Left, window.row1Width, header.firstRowTop);
+    if (box) {
+      ShowBoxScore(header);
+      return;
+    }
   }
   std::array<::ZQSTATREPORT::PageRow, ::ZQSTATREPORT::kPageRows> rows;
   for (int k = 1; k <= ::ZQSTATREPORT::kPageRows; ++k)
@@ -184,7 +205,64 @@ void ZQSTATREPORT::ShowReport() {
   StatPage->SetRows(rows, points, ::ZQSTATREPORT::RowHeight(points));
 }
 
+void ZQSTATREPORT::ShowBoxScore(const reports::PageHeader& header) {
+  graphicalbox::BoxWindow& w = boxPage_.window;
+  w.width = Body->width() * kTwipsPerPixel;
+  w.height = Body->height() * kTwipsPerPixel;
+  w.scrollBarWidth = VScroll1->width() * kTwipsPerPixel;
+  if (header.band.visible)
+    w.header = {static_cast<double>(header.band.left), static_cast<double>(header.band.top),
+                static_cast<double>(header.band.width), static_cast<double>(header.band.height)};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const reports::LogoView& logo = header.logos[i];
+    w.teamImage[i] = {static_cast<double>(logo.left), static_cast<double>(logo.top),
+                      static_cast<double>(logo.width), static_cast<double>(logo.height)};
+  }
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSize size = screen->size();
+    if (size.height() > 0) w.screenRatio = static_cast<double>(size.width()) / size.height();
+  }
+  w.searchText = BoxView->SearchText->text().toStdString();
+  ::ZQSTATREPORT::SetupBoxScore2014(p_, boxPage_);
+  ::ZQSTATREPORT::DisplayBoxScore2014(p_, boxPage_);
+  {
+    const QSignalBlocker blocker(VScroll1);
+    VScroll1->setRange(1, boxPage_.scrollMaximum);
+    VScroll1->setValue(1);
+  }
+  BoxView->SetPage(boxPage_, header);
+}
+
+void ZQSTATREPORT::BoxTabClicked(int index) {
+  if (!::ZQSTATREPORT::BoxButton_Click(p_, boxPage_, index)) return;
+  {
+    const QSignalBlocker blocker(VScroll1);
+    VScroll1->setRange(1, boxPage_.scrollMaximum);
+    VScroll1->setValue(1);
+  }
+  {
+    const QSignalBlocker blocker(WheelList);
+    WheelList->setCurrentIndex(0);
+  }
+  BoxView->SetPage(boxPage_, BoxView->Header());
+  WheelList->setFocus();
+}
+
+void ZQSTATREPORT::BoxFontChosen(int size) {
+  if (!::ZQSTATREPORT::ChooseBoxFontSize(p_, size)) return;
+  if (p_.reports.BoxPictureShown != 1) return;
+  ::ZQSTATREPORT::DisplayBoxScore2014(p_, boxPage_);
+  BoxView->SetPage(boxPage_, BoxView->Header());
+  WheelList->setFocus();
+}
+
 void ZQSTATREPORT::ScrollChanged(int position) {
+  if (p_.reports.BoxPictureShown == 1) {
+    BoxView->SetPictureTop(
+        ::ZQSTATREPORT::BoxPictureTop(position, static_cast<int>(boxPage_.BoxPicture.height),
+                                      static_cast<int>(boxPage_.BackgroundPicture.height)));
+    return;
+  }
   p_.reports.ReportScrolled = 1;
   TopLine = position;
   ShowReport();

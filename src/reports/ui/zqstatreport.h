@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "reports/graphicalbox/box_page.h"
+#include "reports/report_header.h"
 #include "reports/ui/report_printout.h"
 
 class QAction;
@@ -22,6 +24,7 @@ struct Program;
 
 namespace ui {
 
+class BoxPageView;
 class ReportPage;
 
 class ZQSTATREPORT : public QDialog {
@@ -55,6 +58,7 @@ class ZQSTATREPORT : public QDialog {
   QAction* EXITPRINT = nullptr;
   QWidget* Body = nullptr;
   ReportPage* StatPage = nullptr;  // the rows StatLabel(1..100), the headline, logos and band
+  BoxPageView* BoxView = nullptr;  // a box-score report as the graphical box score
   QScrollBar* VScroll1 = nullptr;
   QComboBox* WheelList = nullptr;
   QPushButton* ExitCommand = nullptr;
@@ -70,6 +74,10 @@ class ZQSTATREPORT : public QDialog {
 
  private:
   void BuildControls();
+  // Draws a box-score report as the graphical box score from the header of the page.
+  void ShowBoxScore(const reports::PageHeader& header);
+  void BoxTabClicked(int index);
+  void BoxFontChosen(int size);
   void Activate();
   void PlaceScrollBar();
   void ScrollChanged(int position);
@@ -83,6 +91,7 @@ class ZQSTATREPORT : public QDialog {
 
   Program& p_;
   bool unloaded_ = false;
+  graphicalbox::BoxPage boxPage_;
 };
 
 }  // namespace ui

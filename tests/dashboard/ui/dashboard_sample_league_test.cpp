@@ -21,6 +21,7 @@
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "reports/report_viewer.h"
+#include "reports/ui/box_page_view.h"
 #include "reports/ui/report_page.h"
 #include "reports/ui/viewer_report_windows.h"
 #include "reports/ui/zqstatreport.h"
@@ -129,7 +130,13 @@ TEST_F(DashboardSampleLeagueTest, ShowsTheStandingsAndOpensTheBoxOfAGameOfTheDay
     viewer.show();
     QApplication::processEvents();
     shown.push_back(p->shell.ReportType);
-    for (int k = 1; k <= ::ZQSTATREPORT::kPageRows; ++k) shown.push_back(viewer.StatPage->Row(k).caption);
+    // The box score as the graphical page: its line score and its cells.
+    shown.push_back(viewer.BoxView->isVisible() ? "graphical" : "text");
+    const graphicalbox::BoxPage& page = viewer.BoxView->Page();
+    for (const auto& column : page.ScoreGrid.columns)
+      for (const std::string& cell : column) shown.push_back(cell);
+    for (int i = 1; i <= page.TempLong; ++i)
+      shown.push_back(page.BoxLabel[static_cast<std::size_t>(i)].caption);
     viewer.ExitForm();
   });
   const QPoint cell = recent->visualRect(recent->model()->index(1, 2)).center();
@@ -144,7 +151,7 @@ TEST_F(DashboardSampleLeagueTest, ShowsTheStandingsAndOpensTheBoxOfAGameOfTheDay
   // The viewer's page holds the game's box score: the file's lines, the two teams named.
   const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(numtext::Trim(shown[1]), numtext::Trim(lines[0]));
+  EXPECT_EQ(shown[1], "graphical");
   const ScheduleGameRecord& newest = p->league.Results[static_cast<std::size_t>(dayGames)];
   bool visitorNamed = false, homeNamed = false;
   for (std::size_t k = 1; k < shown.size(); ++k) {
@@ -153,6 +160,7 @@ TEST_F(DashboardSampleLeagueTest, ShowsTheStandingsAndOpensTheBoxOfAGameOfTheDay
   }
   EXPECT_TRUE(visitorNamed);
   EXPECT_TRUE(homeNamed);
+
   EXPECT_EQ(p->shell.ReportType, "");
 }
 

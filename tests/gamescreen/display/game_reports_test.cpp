@@ -178,7 +178,7 @@ TEST_F(GameReportsTest, TheBoxScoreViewAppendsTheScoringPlaysWhenThePreferencesA
   EXPECT_EQ(p.shell.ReportType, "");  // the router clears it once shown
   EXPECT_EQ(reports.calls.front(), "viewer BOX");
   EXPECT_EQ(p.session.possession.BoxFileName, "TempBox");
-  EXPECT_EQ(p.gameDisplay.BoxScorePage, 1);
+  EXPECT_EQ(p.settings.QXsetup.BoxViewTab, 1);
   EXPECT_FALSE(p.session.box.SeasonTotalsAdded);
 
   p.settings.QXsetup.BoxScoringPlays = 1;

@@ -15,6 +15,7 @@
 #include "program/program.h"
 #include "reports/report_file.h"
 #include "reports/report_router.h"
+#include "reports/ui/box_page_view.h"
 #include "reports/ui/report_page.h"
 #include "shell/help_documents.h"
 #include "shell/ui/zqmainmenu.h"
@@ -81,12 +82,12 @@ TEST_F(ReportRoadTest, EveryReportReachesTheViewerThroughTheRouter) {
   windows->SetModalRunner([&](ui::ZQSTATREPORT& w) {
     w.show();
     QApplication::processEvents();
-    seen.push_back(w.StatPage->Row(1).caption.substr(0, 8));
+    seen.push_back(w.BoxView->isVisible() ? "graphical box" : w.StatPage->Row(1).caption.substr(0, 8));
     w.close();
   });
   Report("BOX", {"Box one"});
   ZQMAINMENU::StatReportXXX(p);
-  EXPECT_EQ(seen.back(), " Box one");
+  EXPECT_EQ(seen.back(), "graphical box");
   EXPECT_EQ(windows->Viewer(), nullptr);
   EXPECT_EQ(p.shell.ReportType, "");
 }

@@ -29,6 +29,7 @@
 #include "exchange/ui/file_choice_dialogs.h"
 #include "program/program.h"
 #include "reports/report_file.h"
+#include "reports/ui/box_page_view.h"
 #include "reports/ui/report_page.h"
 #include "shell/help_documents.h"
 #include "support/temp_folder.h"
@@ -374,10 +375,10 @@ TEST_F(ZqStatReportTest, ABoxScoreShowsBothLogosAndTheResultOverTheBand) {
   EXPECT_TRUE(Page().HeaderShapeVisible());
   EXPECT_EQ(Page().HeaderShape().height(), 100 + 1410 + 100);
   EXPECT_EQ(Page().RowRect(1).top(), 1610 + 60);
-  // Shown as its text, with the box score's headings.
-  EXPECT_EQ(p.reports.BoxPictureShown, 0);
-  EXPECT_EQ(Row(6), "   TOTALS     102");
-  EXPECT_TRUE(Page().Row(6).style.emphasised);
+  // Shown as the graphical box score over the same band.
+  EXPECT_EQ(p.reports.BoxPictureShown, 1);
+  EXPECT_TRUE(viewer->BoxView->isVisible());
+  EXPECT_FALSE(viewer->StatPage->isVisible());
 }
 
 }  // namespace

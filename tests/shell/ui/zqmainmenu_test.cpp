@@ -143,10 +143,11 @@ TEST_F(ZqMainMenuTest, CommandRowCaptionsPlacesAndDisabledCommands) {
     EXPECT_EQ(b->x() - before, 1) << captions[i];
   }
   // The windows of these commands are not built yet.
-  for (int i : {2, 7, 8}) EXPECT_FALSE(Command(i)->isEnabled()) << captions[i];
+  for (int i : {2, 8}) EXPECT_FALSE(Command(i)->isEnabled()) << captions[i];
   // The standings and the league reports window.
   EXPECT_TRUE(Command(3)->isEnabled());
   EXPECT_TRUE(Command(4)->isEnabled());
+  EXPECT_TRUE(Command(7)->isEnabled()) << "Database";
   // These follow the menu entries they run or share.
   EXPECT_EQ(Command(0)->isEnabled(), window->Menu->entry("SCHEDULEDGAME")->isEnabled());
   EXPECT_TRUE(Command(1)->isEnabled());

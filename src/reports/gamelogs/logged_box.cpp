@@ -1,0 +1,109 @@
+#include <array>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "base/index.h"
+#include "base/numtext.h"
+#include "base/record_file.h"
+#include "league/schedule/played_game_box.h"
+#include "postgame/box_tools.h"
+#include "program/program.h"
+#include "reports/gamelogs/game_logs.h"
+#include "reports/report_file.h"
+#include "reports/report_router.h"
+
+namespace gamelogs {
+
+using base::Ix;
+
+namespace {
+
+// What the box view of the player and team logs changes of a game in progress, put back after it.
+struct GameKept {
+  explicit GameKept(Program& p) : p_(p), active_(p.session.flags.GameInProgress) {
+    if (!active_) return;
+    box_ = p.session.box.BoxScores;
+    plays_ = p.session.log.ScoringPlays;
+    playCount_ = p.session.log.ScoringPlayCount;
+    teams_ = {p.teamSlots.SlotTeam[1], p.teamSlots.SlotTeam[2]};
+    score_ = {p.session.game.Score[1], p.session.game.Score[2]};
+    game_ = p.session.game.CurrentGame;
+    boxFile_ = p.session.possession.BoxFileName;
+  }
+  ~GameKept() {
+    if (!active_) return;
+    p_.session.box.BoxScores = box_;
+    p_.session.log.ScoringPlays = plays_;
+    p_.session.log.ScoringPlayCount = playCount_;
+    p_.teamSlots.SlotTeam[1] = teams_[0];
+    p_.teamSlots.SlotTeam[2] = teams_[1];
+    p_.session.game.Score[1] = score_[0];
+    p_.session.game.Score[2] = score_[1];
+    p_.session.game.CurrentGame = game_;
+    p_.session.possession.BoxFileName = boxFile_;
+  }
+  GameKept(const GameKept&) = delete;
+  GameKept& operator=(const GameKept&) = delete;
+
+  Program& p_;
+  bool active_;
+  BoxScoreRecord box_;
+  std::vector<ScoringPlayEntry> plays_;
+  int playCount_ = 0;
+  std::array<std::int16_t, 2> teams_{};
+  std::array<std::int16_t, 2> score_{};
+  int game_ = 0;
+  std::string boxFile_;
+};
+
+}  // namespace
+
+bool ShowLoggedBoxScore(Program& p, LogWindow window, int result, const std::string& boxFile) {
+  BoxState& box = p.session.box;
+  // A box viewed from the logs during a game leaves the game as it was.
+  const GameKept kept(p);
+  ZQSCHEDULE::BoxClock clock = ZQSCHEDULE::BoxClock::Editor;
+  if (window == LogWindow::TeamVsTeam) {
+    if (p.session.flags.GameInProgress) {
+      p.prompts->Beep();
+      return false;
+    }
+    if (boxFile.empty() || numtext::UCase(numtext::Right(boxFile, 4)) != ".BOX") return false;
+    p.session.possession.BoxFileName = boxFile;
+    // The whole game is restored from its record, so every tab shows it.
+    if (!ZQBOXTOOLS::LoadBoxScore(p)) return false;
+    clock = ZQSCHEDULE::BoxClock::AutoPlay;
+  } else {
+    if (result < 1 || result > p.league.ResultCount || Ix(result) >= p.league.Results.size()) return false;
+    p.session.game.CurrentGame = result;
+    p.session.possession.BoxFileName = p.league.Results[Ix(result)].BoxFile.rtrimmed();
+    const bool statsOnly = box.BoxStatsOnly;
+    box.BoxStatsOnly = true;
+    const bool loaded = ZQBOXTOOLS::LoadBoxScore(p);
+    box.BoxStatsOnly = statsOnly;
+    if (!loaded) return false;
+    for (int side = 1; side <= 2; ++side) {
+      p.teamSlots.SlotTeam[Ix(side)] = box.BoxScores.TeamNumbers[side];
+      p.session.game.Score[side] = box.BoxScores.FinalScore[side];
+    }
+    // The scoring plays of a box viewed during a game are not listed.
+    if (p.session.flags.GameInProgress) p.session.log.ScoringPlayCount = 0;
+  }
+  p.reports.ReportLines.clear();
+  p.reports.ReportLineCount = 0;
+  try {
+    reports::WriteReportFile(p, ZQSCHEDULE::PlayedGameBoxLines(p, clock));
+  } catch (const base::FileError& e) {
+    p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Box Score");
+    return false;
+  }
+  p.shell.ReportType = "BOX";
+  // The figures of a box read for them only are those of its record.
+  p.reports.BoxFiguresFromRecord = window == LogWindow::TeamVsTeam ? 0 : 1;
+  ZQMAINMENU::StatReportXXX(p);
+  p.reports.BoxFiguresFromRecord = 0;
+  return true;
+}
+
+}  // namespace gamelogs

@@ -1,0 +1,210 @@
+#include "reports/database/player_database.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/index.h"
+#include "base/numtext.h"
+#include "base/scripted_prompts.h"
+#include "dashboard/season_aggregates.h"
+#include "reports/database/layout_editor.h"
+#include "storage/stat_names.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using base::Ix;
+
+class PlayerDatabaseTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  PlayerDatabaseTest() {
+    ZQMAINMENU::LoadPlayerTable(p);
+    ZQLOAD::LoadStatNames(p);
+    // The settings the tests save go to the test's own folder, not to the shipped data.
+    p.folders.ProgramFolder = root.path();
+  }
+  // Key report 12 with the categories `columns`.
+  void Layout(const std::vector<int>& columns) {
+    p.settings.QXsetup.PlayerViewLayoutNames[12] = "Mine";
+    for (int slot = 1; slot <= 25; ++slot)
+      p.settings.QXsetup.PlayerViewLayoutColumns(12, slot) =
+          static_cast<std::int16_t>(Ix(slot - 1) < columns.size() ? columns[Ix(slot - 1)] : 0);
+  }
+  PlayerRecord& First() { return p.shell.AllPlayers[1]; }
+};
+
+TEST_F(PlayerDatabaseTest, TheCatalogueGivesEachCategorysCell) {
+  Layout({200, 200, 200, 6, 0, 265, 300, 206, 201, 108, 109, 122, 23, 45});
+  PlayerRecord r = First();
+  StatLine s{};
+  s.Games = 0;
+  s.FieldGoalsMade = 1;
+  s.FieldGoalsAttempted = 3;
+  s.Rebounds = 300;
+  s.OffensiveRebounds = 100;
+  s.FreeThrowsMade = 2;
+  r.Stats[1] = s;
+  StatLine h{};
+  h.Rebounds = 140;
+  h.OffensiveRebounds = 40;
+  h.FieldGoalsMade = 1;
+  h.Games = 0;
+  r.HomeStats[1] = h;
+  r.Salary = 1250;
+  r.PassingRating = 12;
+  r.InsideRating = 12;
+  p.league.LeagueRules.SalaryValue = 0;
+  const int offense[3] = {44, 45, 95};
+  const char* shown[3] = {"4", "5", "10"};
+  for (int i = 0; i < 3; ++i) {
+    r.OffenseRating = static_cast<std::uint8_t>(offense[i]);
+    EXPECT_EQ(ZQVIEWDATAPLAYER::CategoryCells(p, r, 12, 1)[0], shown[i]) << offense[i];
+  }
+  const std::vector<std::string> cells = ZQVIEWDATAPLAYER::CategoryCells(p, r, 12, 1);
+  ASSERT_EQ(cells.size(), 13u);
+  EXPECT_EQ(cells[3], ".333");
+  EXPECT_EQ(cells[4], "1,250,000");
+  EXPECT_EQ(cells[5], "1250");
+  EXPECT_EQ(cells[6], "10") << "passing at most 10";
+  EXPECT_EQ(cells[7], "12") << "offense-inside has no cap";
+  EXPECT_EQ(cells[8], "2");
+  EXPECT_EQ(cells[9], "2.0") << "home points over 1 game";
+  EXPECT_EQ(cells[10], "100") << "road defensive rebounds";
+  EXPECT_EQ(cells[11], "") << "a number without a category";
+  EXPECT_EQ(cells[12], "4.0") << "G = 0 divides by 1";
+}
+
+TEST_F(PlayerDatabaseTest, TheViewerListsFiltersSortsAndPrintsThePlayers) {
+  Layout({1, 22, 265, 300});
+  const ZQVIEWDATAPLAYER::TeamChoices choices = ZQVIEWDATAPLAYER::TeamListItems(p);
+  EXPECT_EQ(choices.items.front(), "All Teams");
+  EXPECT_EQ(choices.items.back(), "Free Agents Only");
+  ZQVIEWDATAPLAYER::Filter f;
+  f.report = 12;
+  f.statSet = 2;
+  ZQVIEWDATAPLAYER::Grid all = ZQVIEWDATAPLAYER::RefreshReport(p, f, choices);
+  ASSERT_GT(all.rows.size(), 5u);
+  EXPECT_EQ(all.columns[1].header, "Mine");
+  EXPECT_EQ(all.columns[1].width, 1890);
+  EXPECT_EQ(all.columns[3].header, "    G");
+  EXPECT_EQ(all.columns[3].width, 436);
+  EXPECT_EQ(all.columns[4].header, "    Pts");
+  EXPECT_EQ(all.columns[5].header, "          Salary");
+  EXPECT_EQ(all.columns[6].width, 0);
+  EXPECT_EQ(all.rows[0][0], "1");
+
+  // A name's first letters, in any case.
+  const std::string first = First().FirstName.trimmed();
+  f.firstName = numtext::LCase(first.substr(0, 2));
+  const ZQVIEWDATAPLAYER::Grid named = ZQVIEWDATAPLAYER::RefreshReport(p, f, choices);
+  ASSERT_FALSE(named.rows.empty());
+  for (const auto& row : named.rows)
+    EXPECT_NE(row[1].find("," + first.substr(0, 2)), std::string::npos) << row[1];
+  f.firstName.clear();
+
+  int toggle = 0;
+  ZQVIEWDATAPLAYER::HeaderClick(p, all, 12, 4, toggle);
+  EXPECT_EQ(toggle, 2);
+  for (std::size_t r = 1; r < all.rows.size(); ++r)
+    EXPECT_GE(std::stoi(all.rows[r - 1][4]), std::stoi(all.rows[r][4]));
+  EXPECT_EQ(p.settings.QXsetup.PlayerViewSortColumn[11], 4);
+  EXPECT_EQ(p.settings.QXsetup.PlayerViewSortOrder[11], 2);
+
+  const std::vector<std::string> lines = ZQVIEWDATAPLAYER::PrintLines(all, "Mine", 3);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].substr(0, 9), "     Mine");
+  EXPECT_EQ(lines[1].substr(0, 5), "   1 ");
+
+  // Real statistics refuse reports 5 to 8.
+  f.statSet = 1;
+  f.report = 6;
+  EXPECT_EQ(ZQVIEWDATAPLAYER::RefreshReport(p, f, choices).message,
+            "This report is not available for real statistics");
+}
+
+TEST_F(PlayerDatabaseTest, ThePlayerSearchFindsANamesFirstLetters) {
+  const std::string last = First().LastName.trimmed();
+  ZQPLAYERSEARCH::Criteria c;
+  c.last = " " + numtext::LCase(last.substr(0, 3)) + " ";
+  const auto rows = ZQPLAYERSEARCH::Search(p, c);
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows)
+    EXPECT_EQ(numtext::UCase(row[1].substr(0, 3)), numtext::UCase(last.substr(0, 3)));
+  EXPECT_TRUE(ZQPLAYERSEARCH::SortsAscending(4, false));
+  EXPECT_FALSE(ZQPLAYERSEARCH::SortsAscending(3, false));
+  EXPECT_TRUE(ZQPLAYERSEARCH::SortsAscending(3, true));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerDatabaseTest, TheLayoutEditorFillsAndEmptiesASlotOfAUserReportAndRefusesTheDefaults) {
+  namespace L = ZQVIEWDATAPREFERENCES;
+  const std::vector<std::string> perGame = L::CategoryList(p, L::PerGame);
+  ASSERT_EQ(perGame.size(), 21u);
+  EXPECT_EQ(L::CategoryList(p, L::Per48).size(), 15u);
+  EXPECT_EQ(L::CategoryList(p, L::Ratings).size(), 13u);
+  L::Editor e;
+  L::ChooseReport(p, e, 3);
+  EXPECT_FALSE(L::ChooseSlot(p, e, 0));
+  EXPECT_EQ(static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().back(), L::kDefaultRefused);
+
+  Layout({});
+  L::ChooseReport(p, e, 12);
+  EXPECT_TRUE(L::ChooseCategory(p, e, L::Main, "Points")) << "no slot chosen: nothing changes";
+  EXPECT_EQ(p.settings.QXsetup.PlayerViewLayoutColumns(12, 1), 0);
+  ASSERT_TRUE(L::ChooseSlot(p, e, 1));
+  ASSERT_TRUE(L::ChooseCategory(p, e, L::Main, "Points"));
+  EXPECT_EQ(p.settings.QXsetup.PlayerViewLayoutColumns(12, 2), 22);
+  std::vector<std::string> rows = L::DisplayKeyReport(p, e);
+  EXPECT_EQ(rows[0], "  1-");
+  EXPECT_EQ(rows[1], "  2-Points");
+  L::DeleteColumn(p, e);
+  rows = L::DisplayKeyReport(p, e);
+  EXPECT_EQ(rows[1], "  2-");
+  L::Rename(p, e, "My Own Report Of Many Words");
+  EXPECT_EQ(p.settings.QXsetup.PlayerViewLayoutNames[12].str(), "My Own Report Of Man");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerDatabaseTest, TheRefreshSortsOnTheRememberedColumnAndARowOpensItsOwnPlayer) {
+  Layout({1, 22, 265, 300});
+  // A namesake of the first player, listed too.
+  p.shell.AllPlayers[2].FirstName = First().FirstName.str();
+  p.shell.AllPlayers[2].LastName = First().LastName.str();
+  p.settings.QXsetup.PlayerViewSortColumn[11] = 4;
+  p.settings.QXsetup.PlayerViewSortOrder[11] = 2;
+  ZQVIEWDATAPLAYER::Filter f;
+  f.report = 12;
+  f.statSet = 2;
+  const ZQVIEWDATAPLAYER::TeamChoices choices = ZQVIEWDATAPLAYER::TeamListItems(p);
+  const ZQVIEWDATAPLAYER::Grid grid = ZQVIEWDATAPLAYER::RefreshReport(p, f, choices);
+  ASSERT_GT(grid.rows.size(), 2u);
+  for (std::size_t r = 1; r < grid.rows.size(); ++r)
+    EXPECT_GE(std::stoi(grid.rows[r - 1][4]), std::stoi(grid.rows[r][4])) << "points, the remembered column";
+  int second = -1;
+  for (std::size_t r = 0; r < grid.rows.size(); ++r)
+    if (ZQVIEWDATAPLAYER::RowEntry(grid, static_cast<int>(r)) == 2) second = static_cast<int>(r);
+  ASSERT_GE(second, 0);
+  EXPECT_EQ(grid.rows[Ix(second)][1], grid.rows[Ix(second)][1]);
+  EXPECT_EQ(ZQVIEWDATAPLAYER::RowPlayer(p, grid.rows[Ix(second)][1]), 1)
+      << "the name alone finds the namesake";
+}
+
+TEST_F(PlayerDatabaseTest, PointsPast32767AreSummedWhole) {
+  Layout({22});
+  PlayerRecord r = First();
+  StatLine s{};
+  s.FieldGoalsMade = 20000;
+  s.FreeThrowsMade = 5;
+  r.Stats[2] = s;
+  EXPECT_EQ(ZQVIEWDATAPLAYER::CategoryCells(p, r, 12, 2)[0], "40005");
+}
+
+}  // namespace

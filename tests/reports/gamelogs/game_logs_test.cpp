@@ -1,0 +1,253 @@
+#include "reports/gamelogs/game_logs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/index.h"
+#include "dashboard/season_aggregates.h"
+#include "postgame/box_tools.h"
+#include "storage/builtin_phrases.h"
+#include "storage/schedule_file.h"
+#include "support/fixture_league.h"
+#include "support/recording_report_windows.h"
+
+namespace {
+
+using base::Ix;
+
+// Played games of the fixture league's teams 1 (visitors) and 2, each saved as its box file and booked
+// as a result.
+class GameLogsTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  GameLogsTest() {
+    ZQLOAD::FillMonthNames(p.phrases);
+    ZQMAINMENU::LoadPlayerTable(p);
+    // The settings the tests save go to the test's own folder, not to the shipped data.
+    p.folders.ProgramFolder = root.path();
+    p.session.game.GameOver = true;
+    p.session.game.Period = 4;
+    teamOf(1).Abbreviation = "ATL";
+    teamOf(2).Abbreviation = "BOS";
+  }
+
+  struct PlayerLine {
+    int side, place, fgm, tpm, ftm;
+  };
+  // A game whose box holds `lines` (every player listed played 30 minutes), saved as `file` and added
+  // to the results on calendar month `month`, day `day`.
+  void Game(const std::string& file, int month, int day, const std::vector<PlayerLine>& lines) {
+    for (int side = 1; side <= 2; ++side)
+      for (int place = 1; place <= 30; ++place) {
+        player(side, place).Stats[kGameSet] = StatLine{};
+        p.session.game.PlayingTime[side][Ix(place)] = 0;
+      }
+    int score[3] = {0, 0, 0};
+    for (const PlayerLine& l : lines) {
+      StatLine s{};
+      s.FieldGoalsMade = static_cast<std::int16_t>(l.fgm);
+      s.FieldGoalsAttempted = static_cast<std::int16_t>(l.fgm + 2);
+      s.ThreesMade = static_cast<std::int16_t>(l.tpm);
+      s.ThreesAttempted = static_cast<std::int16_t>(l.tpm);
+      s.FreeThrowsMade = static_cast<std::int16_t>(l.ftm);
+      s.FreeThrowsAttempted = static_cast<std::int16_t>(l.ftm);
+      s.Rebounds = 4;
+      player(l.side, l.place).Stats[kGameSet] = s;
+      p.session.game.PlayingTime[l.side][Ix(l.place)] = 18000;
+      score[l.side] += 2 * l.fgm + l.tpm + l.ftm;
+    }
+    p.session.game.Score[1] = static_cast<std::int16_t>(score[1]);
+    p.session.game.Score[2] = static_cast<std::int16_t>(score[2]);
+    p.session.possession.BoxFileName = file;
+    ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
+    Result(file, month, day, score[1], score[2], 1, 2);
+  }
+  void Result(const std::string& file, int month, int day, int v, int h, int visitor, int home) {
+    ScheduleGameRecord& r = p.league.Results[Ix(++p.league.ResultCount)];
+    r = ScheduleGameRecord{};
+    r.Teams.set(1, static_cast<std::int16_t>(visitor));
+    r.Teams.set(2, static_cast<std::int16_t>(home));
+    r.Month = static_cast<std::uint8_t>(month);
+    r.Day = static_cast<std::uint8_t>(day);
+    r.Scores.set(1, static_cast<std::int16_t>(v));
+    r.Scores.set(2, static_cast<std::int16_t>(h));
+    r.BoxFile = file;
+    r.Status = "P";
+  }
+  std::string Name(int side, int place) { return player(side, place).ShortName.trimmed(); }
+};
+
+TEST_F(GameLogsTest, APointsMinimumOf10KeepsFourFieldGoalsWithAThreeAndAFreeThrowAndDropsNine) {
+  Game("BOX1.BOX", 1, 5, {{1, 1, 4, 1, 1}, {1, 2, 4, 0, 1}, {2, 1, 6, 0, 0}});
+  Game("BOX2.BOX", 9, 12, {{1, 3, 2, 0, 0}, {2, 2, 3, 0, 0}});
+  Result("BOX9.BOX", 10, 1, 80, 70, 1, 2);  // its box file is missing
+
+  ZQPLAYERGAMELOGS::Filter all;
+  gamelogs::LogSearch s = ZQPLAYERGAMELOGS::Search(p, all);
+  EXPECT_EQ(s.refusedBoxes, 1);
+  EXPECT_EQ(gamelogs::SearchNote(s), "1 box file is missing or damaged: its game is not listed.");
+  ASSERT_EQ(s.rows.size(), 5u);
+  // Newest first; within a game the visitors first.
+  EXPECT_EQ(s.rows[0].result, 2);
+  EXPECT_EQ(s.rows[0].cells[0], "September 12");
+  EXPECT_EQ(s.rows[2].cells[0], "January 5");
+  EXPECT_EQ(s.rows[2].cells[1], Name(1, 1) + " (ATL)");
+  EXPECT_EQ(s.rows[2].cells[2], "BOS");
+  EXPECT_EQ(s.rows[2].cells[17], "10");
+
+  ZQPLAYERGAMELOGS::Filter ten;
+  ten.minimums[ZQPLAYERGAMELOGS::Pts] = "10";
+  s = ZQPLAYERGAMELOGS::Search(p, ten);
+  ASSERT_EQ(s.rows.size(), 2u);
+  EXPECT_EQ(s.rows[0].cells[1], Name(1, 1) + " (ATL)");
+  EXPECT_EQ(s.rows[1].cells[1], Name(2, 1) + " (BOS)");
+  // Letters, 0 and negatives set no minimum; 2.5 asks for 3.
+  for (const char* none : {"abc", "0", "-4", ""}) {
+    ZQPLAYERGAMELOGS::Filter f;
+    f.minimums[ZQPLAYERGAMELOGS::FGM] = none;
+    EXPECT_EQ(ZQPLAYERGAMELOGS::Search(p, f).rows.size(), 5u) << none;
+  }
+  ZQPLAYERGAMELOGS::Filter half;
+  half.minimums[ZQPLAYERGAMELOGS::FGM] = "2.5";
+  EXPECT_EQ(ZQPLAYERGAMELOGS::Search(p, half).rows.size(), 4u);
+  // The game in memory keeps its box record.
+  EXPECT_EQ(p.session.possession.BoxFileName, "BOX2.BOX");
+}
+
+TEST_F(GameLogsTest, ACaptionSortMovesEachRowWithItsGameAndReportLinesAre99And154Characters) {
+  Game("BOX1.BOX", 1, 5, {{1, 1, 4, 1, 1}, {2, 1, 6, 0, 0}});
+  Game("BOX2.BOX", 2, 5, {{1, 1, 9, 0, 0}, {2, 1, 1, 0, 0}});
+  gamelogs::LogSearch s = ZQPLAYERGAMELOGS::Search(p, {});
+  gamelogs::SortRows(s.rows, 17, false);
+  ASSERT_EQ(s.rows.size(), 4u);
+  EXPECT_EQ(s.rows[0].cells[17], "18");
+  EXPECT_EQ(s.rows[0].result, 2);
+  EXPECT_EQ(s.rows[3].cells[17], "2");
+  EXPECT_EQ(s.rows[3].result, 2);
+
+  const std::vector<std::string> lines =
+      ZQPLAYERGAMELOGS::ReportLines(s.rows, gamelogs::ScaledWidths(ZQPLAYERGAMELOGS::BaseWidths(), 12000));
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[1], std::string(99, ' '));
+  EXPECT_EQ(lines[2].size(), 99u);
+  EXPECT_EQ(lines[0].substr(0, 19), std::string(15, ' ') + "Date");
+  EXPECT_EQ(lines[2].substr(0, 15), "February 5     ");
+
+  const gamelogs::LogSearch t = ZqTeamGameLogs::Search(p, {});
+  const std::vector<std::string> teamLines =
+      ZqTeamGameLogs::ReportLines(t.rows, ZqTeamGameLogs::SearchWidths(p, 12000));
+  ASSERT_EQ(teamLines.size(), 6u);
+  EXPECT_EQ(teamLines[0].substr(0, 55), std::string(55, ' '));
+  EXPECT_EQ(teamLines[2].size(), 154u);
+  EXPECT_EQ(teamLines[1], std::string(154, ' '));
+}
+
+TEST_F(GameLogsTest, ABothTeamsPointsMinimumOf200DropsA105To94GameAndKeeps101To99) {
+  Game("BOX1.BOX", 1, 5, {{1, 1, 50, 0, 5}, {2, 1, 47, 0, 0}});
+  Game("BOX2.BOX", 1, 6, {{1, 1, 50, 0, 1}, {2, 1, 49, 0, 1}});
+  ZqTeamGameLogs::Filter f;
+  f.bothTeams[ZqTeamGameLogs::Pts] = "200";
+  const gamelogs::LogSearch s = ZqTeamGameLogs::Search(p, f);
+  ASSERT_EQ(s.rows.size(), 2u);
+  EXPECT_EQ(s.rows[0].cells[18], "101");
+  EXPECT_EQ(s.rows[1].cells[18], "99");
+  EXPECT_EQ(s.rows[1].cells[1], teamOf(2).City.str()) << "the home line's Road column holds the home team";
+  EXPECT_EQ(s.rows[0].cells[5], numtext::Format(50.0 / 52, "#.000"));
+  EXPECT_EQ(s.rows[0].cells[8], ".000") << "no three-point attempts";
+}
+
+TEST_F(GameLogsTest, TheSeasonSeriesRunsGameByGameAndPairsSumUpEvenPastTeam80) {
+  p.league.Teams[700] = p.league.Teams[2];
+  p.league.Teams[700].City = "Beta";
+  p.league.Teams[700].Abbreviation = "BET";
+  p.league.Teams[1].City = "Alpha";
+  Result("B1.BOX", 11, 1, 100, 90, 1, 700);
+  Result("B2.BOX", 11, 3, 90, 95, 1, 700);
+  Result("B3.BOX", 11, 5, 99, 98, 1, 700);
+  Result("B4.BOX", 11, 6, 70, 60, 1, 2);
+  ZQLOAD::SaveScores(p);
+
+  ZqTeamVsTeam::Listing one = ZqTeamVsTeam::Search(p, {1}, 0, {1, 700});
+  EXPECT_EQ(one.message, "You must select 2 or more teams!");
+  EXPECT_EQ(one.title, "Invalid Selection!");
+
+  const ZqTeamVsTeam::Listing l = ZqTeamVsTeam::Search(p, {1, 700}, 0, {1, 700});
+  ASSERT_EQ(l.games.size(), 3u);
+  EXPECT_EQ(l.games[0].cells[7], "Alpha 1 Beta 0");
+  EXPECT_EQ(l.games[1].cells[7], "Alpha 1 Beta 1");
+  EXPECT_EQ(l.games[2].cells[7], "Alpha 2 Beta 1");
+  EXPECT_EQ(l.games[2].boxFile, "B3.BOX");
+  EXPECT_EQ(l.games[0].cells[0], "November 1");
+  ASSERT_EQ(l.pairs.size(), 2u);
+  EXPECT_EQ(l.pairs[0][0], "Alpha 2");
+  EXPECT_EQ(l.pairs[0][2], "ATL 2  BET 1");
+  EXPECT_EQ(l.pairs[0][3], "ATL 0  BET 0");
+  EXPECT_EQ(l.pairs[0][4], "289-283");
+  EXPECT_EQ(l.pairs[1][2], "BET 0  ATL 0");
+  EXPECT_EQ(l.pairs[1][3], "BET 1  ATL 2");
+
+  const ZqTeamVsTeam::Listing none = ZqTeamVsTeam::Search(p, {1, 700}, 2, {1, 700});
+  EXPECT_EQ(none.message, "No matches found!");
+  const std::vector<std::string> lines = ZqTeamVsTeam::ReportLines(l);
+  ASSERT_EQ(lines.size(), 1u + 2 + 1 + 1 + 3);
+  EXPECT_EQ(lines[0].substr(80, 9), "Points   ");
+  EXPECT_EQ(lines[5].substr(0, 8), "November");
+}
+
+TEST_F(GameLogsTest, TheBoxViewWritesTheStoredTextAndTheScoringPlaysWithTheWindowsClock) {
+  p.settings.QXsetup.BoxScoringPlays = 1;
+  p.session.log.ScoringPlayCount = 2;
+  ScoringPlayEntry play{};
+  play.Scorer = 1;
+  play.ScoringSide = 1;
+  play.Quarter = 4;
+  play.ClockTenths = 754;
+  play.VisitorScore = 2;
+  play.ScorerPoints = 2;
+  play.ShotCode = "I";
+  p.session.log.ScoringPlays[1] = play;
+  play.ClockTenths = 5;
+  play.VisitorScore = 4;
+  p.session.log.ScoringPlays[2] = play;
+  Game("BOX1.BOX", 1, 5, {{1, 1, 2, 0, 0}});
+  testsupport::RecordingReportWindows& windows = testsupport::RecordReports(p);
+
+  ASSERT_TRUE(gamelogs::ShowLoggedBoxScore(p, gamelogs::LogWindow::Players, 1, ""));
+  EXPECT_NE(std::find(windows.calls.begin(), windows.calls.end(), "viewer BOX"), windows.calls.end());
+  std::vector<std::string> lines = testsupport::ReportFileLines(p);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[lines.size() - 3].substr(0, 10), " Q   Time ");
+  EXPECT_EQ(lines[lines.size() - 2].substr(0, 9), " 4 1:15.4");
+  EXPECT_EQ(lines[lines.size() - 1].substr(0, 9), " 4   00.5");
+  EXPECT_EQ(p.session.game.CurrentGame, 1);
+  EXPECT_EQ(p.reports.BoxFiguresFromRecord, 0);
+
+  p.league.LeagueRules.DisplayTenths = 0;
+  ZQLOAD::SaveScores(p);
+  ASSERT_TRUE(gamelogs::ShowLoggedBoxScore(p, gamelogs::LogWindow::TeamVsTeam, 0, "box1.BOX"));
+  lines = testsupport::ReportFileLines(p);
+  EXPECT_EQ(lines[lines.size() - 2].substr(0, 9), " 4   1:15");
+  EXPECT_EQ(lines[lines.size() - 1].substr(0, 9), " 4    :01");
+  // A name that is no box file, and a game in progress, show nothing.
+  EXPECT_FALSE(gamelogs::ShowLoggedBoxScore(p, gamelogs::LogWindow::TeamVsTeam, 0, "B1.txt"));
+  p.session.flags.GameInProgress = true;
+  EXPECT_FALSE(gamelogs::ShowLoggedBoxScore(p, gamelogs::LogWindow::TeamVsTeam, 0, "BOX1.BOX"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameLogNotesTest, ASearchStoppedAtItsLimitSaysSo) {
+  gamelogs::LogSearch s;
+  s.stopped = true;
+  s.refusedBoxes = 2;
+  EXPECT_EQ(
+      gamelogs::SearchNote(s),
+      "2 box files are missing or damaged: their games are not listed.\nThe search stopped at 30,000 lines: "
+      "set a team, a player or minimums to list the rest.");
+}
+
+}  // namespace

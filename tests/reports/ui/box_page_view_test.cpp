@@ -1,0 +1,116 @@
+#include "reports/ui/box_page_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <memory>
+#include <string>
+
+#include "base/index.h"
+#include "dashboard/season_aggregates.h"
+#include "postgame/box_tools.h"
+#include "reports/ui/report_page.h"
+#include "reports/ui/zqstatreport.h"
+#include "storage/builtin_phrases.h"
+#include "support/drawn_image.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using base::Ix;
+
+void Click(QWidget* widget, Qt::MouseButton button, QPoint at) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), widget->mapToGlobal(QPointF(at)), button, button,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), widget->mapToGlobal(QPointF(at)), button,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+  QApplication::processEvents();
+}
+
+// A game of the fixture league written as its box score and shown by the report viewer.
+class BoxPageViewTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  BoxPageViewTest() {
+    ZQLOAD::FillMonthNames(p.phrases);
+    ZQMAINMENU::LoadPlayerTable(p);
+    // The settings the tests save go to the test's own folder, not to the shipped data.
+    p.folders.ProgramFolder = root.path();
+    p.session.game.GameOver = true;
+    p.session.game.Period = 4;
+    for (int place = 1; place <= 5; ++place) {
+      for (int side = 1; side <= 2; ++side) {
+        StatLine s{};
+        s.FieldGoalsMade = static_cast<std::int16_t>(3 + place);
+        s.FieldGoalsAttempted = static_cast<std::int16_t>(9 + place);
+        s.Rebounds = static_cast<std::int16_t>(place);
+        player(side, place).Stats[kGameSet] = s;
+        p.session.game.PlayingTime[side][Ix(place)] = 28800;
+      }
+    }
+    p.session.game.Score[1] = 60;
+    p.session.game.Score[2] = 55;
+    p.session.possession.BoxFileName = "TempBox";
+    ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
+    p.shell.ReportType = "BOXSCORE";
+    p.settings.QXsetup.BoxViewMarker = 222;
+    p.settings.QXsetup.BoxViewTab = 2;
+  }
+
+  ui::ZQSTATREPORT& Open() {
+    viewer = std::make_unique<ui::ZQSTATREPORT>(p);
+    viewer->resize(1000, 700);
+    viewer->show();
+    QApplication::processEvents();
+    return *viewer;
+  }
+
+  std::unique_ptr<ui::ZQSTATREPORT> viewer;
+};
+
+TEST_F(BoxPageViewTest, ABoxScoreOpensAsTheGraphicalPageAndItsTabsSwitchByAClick) {
+  ui::ZQSTATREPORT& w = Open();
+  ASSERT_TRUE(w.BoxView->isVisible());
+  EXPECT_FALSE(w.StatPage->isVisible());
+  EXPECT_EQ(p.reports.BoxPictureShown, 1);
+  EXPECT_TRUE(testsupport::Drawn(w.BoxView->grab().toImage()));
+  const ui::BoxPageView& view = *w.BoxView;
+  EXPECT_EQ(view.BoxButton(1).caption, "Complete");
+  EXPECT_TRUE(view.BoxButton(2).chosen);
+  EXPECT_GT(view.Page().TempLong, 20);
+  EXPECT_TRUE(view.BoxLabel(1).visible);
+
+  Click(w.BoxView, Qt::LeftButton, view.ButtonCentre(1));
+  EXPECT_TRUE(view.BoxButton(1).chosen);
+  EXPECT_EQ(p.settings.QXsetup.BoxViewTab, 1);
+  EXPECT_EQ(p.reports.BoxTabCaption, "Complete");
+  bool shooting = false;
+  for (int i = 1; i <= view.Page().TempLong; ++i)
+    shooting = shooting || view.BoxLabel(i).caption == " Shooting";
+  EXPECT_TRUE(shooting) << "the complete view holds the team block";
+
+  // The scroll bar moves the drawing area by 300 twips a step.
+  if (w.VScroll1->maximum() > 1) {
+    w.VScroll1->setValue(2);
+    EXPECT_EQ(view.Page().BoxPicture.top, -300);
+  }
+  // The film tab tells that the league saved no film, and shows the search box.
+  Click(w.BoxView, Qt::LeftButton, view.ButtonCentre(8));
+  EXPECT_EQ(view.BoxLabel(1).caption, "Not available. Check league rules to verify game films are saved.");
+  EXPECT_TRUE(w.BoxView->SearchText->isVisible());
+
+  // The font menu redraws the page.
+  w.LargeFontMenu->trigger();
+  EXPECT_EQ(p.settings.QXsetup.BoxFontSize, 2);
+
+  // A right click closes the viewer.
+  Click(w.BoxView, Qt::RightButton, QPoint(400, 300));
+  EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+#include "reports/ui/game_log_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/scripted_prompts.h"
+#include "dashboard/season_aggregates.h"
+#include "gamescreen/films/film_file.h"
+#include "league/autoplay/autoplay_activation.h"
+#include "league/autoplay/autoplay_league.h"
+#include "league/autoplay/autoplay_run.h"
+#include "platform/flex_grid.h"
+#include "program/program.h"
+#include "reports/graphicalbox/box_page.h"
+#include "reports/report_file.h"
+#include "reports/ui/box_page_view.h"
+#include "reports/ui/database_windows.h"
+#include "reports/ui/viewer_report_windows.h"
+#include "reports/ui/zqstatreport.h"
+#include "shell/startup.h"
+#include "storage/setup_file.h"
+#include "storage/team_file.h"
+#include "support/build_folders.h"
+#include "support/drawn_image.h"
+#include "support/recording_report_windows.h"
+#include "support/sample_league.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// What the report viewer showed when the router opened it.
+struct Shown {
+  std::string key;
+  bool graphical = false;
+  std::string tab;
+  std::vector<std::string> cells;
+  bool has(const std::string& caption) const {
+    for (const std::string& c : cells)
+      if (c == caption || c.starts_with(caption)) return true;
+    return false;
+  }
+};
+
+// The shipped league with its first day's games auto-played (films saved), shared by the tests.
+class GameLogWindowsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    home = new testsupport::TempFolder;
+    p = new Program;
+    p->prompts = std::make_unique<base::ScriptedPrompts>();
+    ZQMAINMENU::StartUp(*p, {home->path(), testsupport::DataDir(), 11, ""});
+    ASSERT_TRUE(testsupport::InstallSampleLeague(*p));
+    windowCalls = new std::vector<std::string>;
+    p->autoplay.Window = std::make_unique<autoplay_league::RecordingWindow>(*windowCalls);
+    p->settings.QXsetup.WatchComputerGames = 0;
+    p->league.LeagueRules.FilmsComputerGames = 1;
+    ZQAUTOPLAY::Form_Activate(*p);
+    ZQAUTOPLAY::PlayDayCommand_Click(*p, static_cast<int>(ZQAUTOPLAY::PlayRange::Day));
+    while (ZQAUTOPLAY::Timer1_Timer(*p)) {
+    }
+  }
+  static void TearDownTestSuite() {
+    delete p;
+    delete windowCalls;
+    delete home;
+  }
+
+  void SetUp() override {
+    p->prompts = std::make_unique<base::ScriptedPrompts>();
+    p->settings.QXsetup.BoxScoringPlays = 1;
+    p->settings.QXsetup.ReportOutput = 0;
+    p->settings.QXsetup.BoxReportOutput = 0;
+    auto windows = std::make_unique<ui::ViewerReportWindows>(nullptr);
+    viewer = windows.get();
+    viewer->SetModalRunner([this](ui::ZQSTATREPORT& report) {
+      report.show();
+      QApplication::processEvents();
+      Shown s;
+      s.key = p->shell.ReportType;
+      s.graphical = report.BoxView->isVisible();
+      s.tab = p->reports.BoxTabCaption;
+      const graphicalbox::BoxPage& page = report.BoxView->Page();
+      for (int i = 1; i <= page.TempLong; ++i)
+        s.cells.push_back(page.BoxLabel[static_cast<std::size_t>(i)].caption);
+      shown.push_back(s);
+      report.ExitForm();
+    });
+    p->reportWindows = std::move(windows);
+  }
+
+  static void DoubleClickRow(platform::FlexGrid& grid, int row) {
+    grid.scrollToItem(grid.item(row, 0));
+    QApplication::processEvents();
+    const QPoint at = grid.visualItemRect(grid.item(row, 0)).center();
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                      QEvent::MouseButtonRelease}) {
+      QMouseEvent e(type, QPointF(at), grid.viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(grid.viewport(), &e);
+    }
+    QApplication::processEvents();
+  }
+  static void PressCaption(platform::FlexGrid& grid, int column) {
+    const QPoint at = grid.visualItemRect(grid.item(0, column)).center();
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), grid.viewport()->mapToGlobal(QPointF(at)),
+                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &e);
+    QApplication::processEvents();
+  }
+
+  static testsupport::TempFolder* home;
+  static Program* p;
+  static std::vector<std::string>* windowCalls;
+  ui::ViewerReportWindows* viewer = nullptr;
+  std::vector<Shown> shown;
+};
+
+testsupport::TempFolder* GameLogWindowsTest::home = nullptr;
+Program* GameLogWindowsTest::p = nullptr;
+std::vector<std::string>* GameLogWindowsTest::windowCalls = nullptr;
+
+TEST_F(GameLogWindowsTest, BoxSearchPlayersListsLinesLimitsThemAndOpensTheGraphicalBox) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  ui::ZQPLAYERGAMELOGS w(*p);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.windowTitle(), "Box Search: Players");
+  EXPECT_EQ(w.TeamList->itemText(0), "All Teams");
+  EXPECT_GT(w.TeamList->count(), 10);
+  w.Command2->click();
+  const std::size_t all = w.Rows().size();
+  ASSERT_GT(all, 100u);
+  EXPECT_EQ(w.Grid->Rows(), static_cast<int>(all) + 1);
+  EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+  EXPECT_EQ(w.Grid->TextMatrix(0, 17), "  Pts");
+
+  w.findChild<QLineEdit*>("PTSText")->setText("30");
+  w.Command2->click();
+  EXPECT_LT(w.Rows().size(), all);
+  for (const gamelogs::LogRow& row : w.Rows()) EXPECT_GE(std::stoi(row.cells[17]), 30);
+  w.Command3->click();
+  w.Command2->click();
+  EXPECT_EQ(w.Rows().size(), all);
+
+  PressCaption(*w.Grid, 17);
+  ASSERT_GE(w.Grid->Rows(), 3);
+  EXPECT_GE(std::stoi(w.Grid->TextMatrix(1, 17)), std::stoi(w.Grid->TextMatrix(2, 17))) << "descending";
+
+  p->settings.QXsetup.BoxViewMarker = 222;
+  p->settings.QXsetup.BoxViewTab = 1;
+  DoubleClickRow(*w.Grid, 1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].key, "BOX");
+  EXPECT_TRUE(shown[0].graphical);
+  EXPECT_EQ(shown[0].tab, "Complete");
+  EXPECT_TRUE(shown[0].has("     TOTAL "));
+  EXPECT_TRUE(shown[0].has(" Shooting"));
+  EXPECT_TRUE(shown[0].has(" Game MVP"));
+  EXPECT_TRUE(shown[0].has("Qtr")) << "the scoring plays";
+
+  // The film of the game shown, as the game's booking names it, in the league folder.
+  PostgameState& pg = p->session.postgame;
+  pg.FilmPlays.assign(2, FilmPlayRecord{});
+  pg.FilmPlays[1].PlayPeriod = 1;
+  pg.FilmPlays[1].PlayClock = 6654;
+  pg.FilmPlays[1].LineCount = 1;
+  pg.FilmPlays[1].Lines[1] = "The opening tip goes up.";
+  pg.FilmPlayCount = 1;
+  ZQshowPBP::WriteFilm(*p, ZQSTATREPORT::ShownGameFilmName(*p));
+  p->settings.QXsetup.BoxViewTab = 8;
+  DoubleClickRow(*w.Grid, 1);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].tab, "Game Film");
+  ASSERT_EQ(shown[1].cells.size(), 3u) << "the play of the game's film";
+  EXPECT_EQ(shown[1].cells[0], "1  11:05");
+  EXPECT_EQ(shown[1].cells[2], " The opening tip goes up.");
+
+  w.Command4->click();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[2].key, "GAMELOGS");
+  EXPECT_FALSE(shown[2].graphical);
+}
+
+TEST_F(GameLogWindowsTest, BoxSearchTeamsListsEachClubsLinePrintsAndOpensItsGame) {
+  ZQLOAD::LoadAllTeams(*p);
+  ui::ZqTeamGameLogs w(*p);
+  w.show();
+  QApplication::processEvents();
+  w.Command2->click();
+  ASSERT_GE(w.Rows().size(), 20u);
+  EXPECT_EQ(w.Rows().size() % 2, 0u) << "a line per club and game";
+  EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+  w.findChild<QLineEdit*>("PTSText_1")->setText("400");
+  w.Command2->click();
+  EXPECT_TRUE(w.Rows().empty());
+  w.Command3->click();
+  w.Command2->click();
+  w.Command4->click();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].key, "GAMELOGS");
+  const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
+  EXPECT_EQ(lines.size(), w.Rows().size() + 2);
+  DoubleClickRow(*w.Grid, 2);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(shown[1].graphical);
+}
+
+TEST_F(GameLogWindowsTest, TeamVsTeamListsTheGamesAmongTheChosenTeamsPrintsAndOpensThem) {
+  ui::ZqTeamVsTeam w(*p);
+  w.show();
+  QApplication::processEvents();
+  w.RefreshCommand->click();
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p->prompts);
+  ASSERT_FALSE(prompts.Messages().empty());
+  EXPECT_EQ(prompts.Messages().back(), "You must select 2 or more teams!");
+  w.SelectAllCommand->click();
+  w.RefreshCommand->click();
+  ASSERT_GE(w.Grid->Rows(), 11);
+  EXPECT_GE(w.SumGrid->Rows(), 21);
+  EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+  const std::string series = w.Grid->TextMatrix(1, 7);
+  EXPECT_TRUE(series.ends_with(" 1") || series.find(" 1 ") != std::string::npos) << series;
+  w.ViewPrintCommand->click();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].key, "TEAM-VERSUS-GAME-LOGS");
+  DoubleClickRow(*w.Grid, 1);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(shown[1].graphical);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameLogWindowsTest, TheDatabaseShowsTheExpandedReportFiltersSortsAndPrints) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  p->settings.QXsetup.PlayerViewLayout = 1;
+  ZQLOAD::SaveSetup(*p);
+  const std::string league = p->folders.LeagueFolder;
+  ui::ZQVIEWDATAPLAYER w(*p);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(p->folders.LeagueFolder, league);
+  EXPECT_EQ(w.ReportList->currentText().trimmed(), "Expanded");
+  EXPECT_EQ(w.DATAgrid->TextMatrix(0, 1), "Expanded");
+  const std::size_t all = w.Shown().rows.size();
+  ASSERT_GT(all, 100u);
+  EXPECT_EQ(w.DATAgrid->Rows(), static_cast<int>(all) + 1);
+  EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+  EXPECT_FALSE(w.CsvCommand->isEnabled()) << "no CSV window yet";
+
+  const std::string name = w.Shown().rows[0][1];
+  const std::string last = name.substr(0, name.find(','));
+  w.LastNameText->setText(QString::fromStdString(last.substr(0, 2)).toLower());
+  w.RefreshCommand->click();
+  ASSERT_FALSE(w.Shown().rows.empty());
+  EXPECT_LT(w.Shown().rows.size(), all);
+  for (const auto& row : w.Shown().rows) EXPECT_EQ(row[1].substr(0, 2), last.substr(0, 2)) << row[1];
+  w.LastNameText->clear();
+  w.RefreshCommand->click();
+
+  PressCaption(*w.DATAgrid, 3);
+  const std::string top = w.DATAgrid->TextMatrix(1, 3), next = w.DATAgrid->TextMatrix(2, 3);
+  EXPECT_GE(std::stod(top), std::stod(next)) << "the first click sorts descending";
+  EXPECT_EQ(w.DATAgrid->TextMatrix(1, 0), "1");
+
+  w.PrintCommand->click();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].key, "DATABASE");
+  const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
+  EXPECT_EQ(lines.size(), all + 1);
+  EXPECT_EQ(lines[0].substr(5, 8), "Expanded");
+}
+
+TEST_F(GameLogWindowsTest, ThePlayerSearchFindsTheFirstLettersOfAName) {
+  ui::ZQPLAYERSEARCH w(*p);
+  w.show();
+  QApplication::processEvents();
+  w.Command2->click();
+  const std::size_t all = w.Rows().size();
+  ASSERT_GT(all, 100u);
+  const std::string last = w.Rows()[0][1].substr(0, 2);
+  w.LastText->setText(" " + QString::fromStdString(last).toLower() + " ");
+  w.Command2->click();
+  ASSERT_FALSE(w.Rows().empty());
+  EXPECT_LT(w.Rows().size(), all);
+  for (const auto& row : w.Rows()) EXPECT_EQ(row[1].substr(0, 2), last);
+  EXPECT_EQ(w.Grid->Rows(), static_cast<int>(w.Rows().size()) + 1);
+  EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+  w.ClearCommand->click();
+  EXPECT_TRUE(w.LastText->text().isEmpty());
+  EXPECT_EQ(w.Grid->Rows(), static_cast<int>(w.Rows().size()) + 1) << "the list stays";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameLogWindowsTest, TheLayoutEditorFillsASlotOfReport12AndTheViewerShowsIt) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  p->settings.QXsetup.PlayerViewLayout = 12;
+  ZQLOAD::SaveSetup(*p);
+  ui::ZQVIEWDATAPLAYER w(*p);
+  bool edited = false;
+  w.SetLayoutEditor([&](Program& program, QWidget* owner) {
+    ui::ZQVIEWDATAPREFERENCES editor(program, owner);
+    editor.show();
+    QApplication::processEvents();
+    EXPECT_EQ(editor.windowTitle(), "Report Layout");
+    EXPECT_EQ(editor.ReportList->count(), 100);
+    EXPECT_TRUE(testsupport::Drawn(editor.grab().toImage()));
+    // The first slot, then "Points" from the list of all categories.
+    const QPoint at = editor.ColumnList->visualItemRect(editor.ColumnList->item(0, 0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at),
+                      editor.ColumnList->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(editor.ColumnList->viewport(), &press);
+    QComboBox* all = editor.CategoryLists[0];
+    const int points = all->findText("Points");
+    ASSERT_GE(points, 0);
+    all->setCurrentIndex(points);
+    emit all->activated(points);
+    EXPECT_EQ(editor.ColumnList->TextMatrix(0, 0), "  1-Points");
+    editor.ReportText->setText("Scorers");
+    editor.Command1->click();
+    edited = true;
+  });
+  w.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.PreferencesCommand->isEnabled());
+  w.PreferencesCommand->click();
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(p->settings.QXsetup.PlayerViewLayoutColumns(12, 1), 22);
+  EXPECT_EQ(w.DATAgrid->TextMatrix(0, 1), "Scorers");
+  EXPECT_EQ(w.DATAgrid->TextMatrix(0, 3), "    Pts");
+  EXPECT_FALSE(w.DATAgrid->TextMatrix(1, 3).empty());
+}
+
+}  // namespace
