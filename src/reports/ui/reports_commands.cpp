@@ -50,6 +50,7 @@ void ShowDatabase(CommandHost& host, ZQVIEWDATAPLAYER& form) {
   ::ZQMAINMENU::LoadPlayerTable(p);
   host.setHourglass(false);
   form.Zlist->setCurrentIndex(p.shell.DefaultStatLine == 2 ? 1 : 0);
+  form.SetPlayerCard([](Program& q, QWidget* owner) { ShowSinglePlayerCard(q, owner); });
   host.runModal(form, [&form] { form.ShowModal(); });
 }
 
@@ -175,6 +176,7 @@ void RegisterReportsCommands(CommandRegistry& registry) {
   }
   registry.Register(command::PLAYERSEARCHMENU, [search = KeptWindow<ZQPLAYERSEARCH>()](CommandHost& host) {
     ZQPLAYERSEARCH& form = search.Get(host);
+    form.SetPlayerCard([](Program& q, QWidget* owner) { ShowSinglePlayerCard(q, owner); });
     host.runModal(form, [&form] { form.ShowModal(); });
     form.unsetCursor();
   });
