@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "league/draft/agent_grid.h"
 #include "league/draft/draft_pool.h"
@@ -12,6 +13,13 @@
 #include "storage/league_journal.h"
 
 namespace ZQDRAFTFORM {
+
+namespace {
+
+// The scratch file through which "&View" hands the chosen player to the card.
+constexpr const char* kViewedPlayerFileName = "TEMPPLAYER";
+
+}  // namespace
 
 std::string PanelCaption(const Program& p, const PlayerRecord& player) {
   const int position = player.PrimaryPosition;
@@ -42,6 +50,21 @@ PlayerRecord PanelPlayer(const Program& p, const DraftRoom& room) {
   const int id = room.SelectedPlayer;
   if (id < 1 || id > p.shell.AllPlayersCount || id >= static_cast<int>(p.shell.AllPlayers.size())) return {};
   return p.shell.AllPlayers[static_cast<std::size_t>(id)];
+}
+
+void PutViewedPlayer(Program& p, const PlayerRecord& player) {
+  PlayerRecord viewed{};
+  {
+    base::RecordFile scratch(
+        base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, kViewedPlayerFileName)),
+        kPlayerRecordLength);
+    scratch.writeRecord(1, player);
+    scratch.readRecord(1, viewed);
+  }
+  p.teamSlots.Player(1, 1) = viewed;
+  p.teamSlots.SlotIndex = 1;
+  p.roster.SelectedPlayer = 1;
+  p.roster.RosterRowCount = 1;
 }
 
 namespace {

@@ -21,6 +21,11 @@ std::vector<std::pair<std::string, int>> RatingRows(const PlayerRecord& player);
 // The player the panel shows: the chosen pool player, or an empty record.
 PlayerRecord PanelPlayer(const Program& p, const DraftRoom& room);
 
+// "&View": the chosen player put into team slot 1, place 1 through the scratch file "TEMPPLAYER" of the
+// program folder (record 1, left on disk), as the one player the card lists: SelectedPlayer 1,
+// RosterRowCount 1, SlotIndex 1.
+void PutViewedPlayer(Program& p, const PlayerRecord& player);
+
 // "Delete": after two Yes answers the chosen player gets team 0 (on no team) in the pool and the player
 // file. "You must specify a player!" with none chosen. True when he was deleted.
 bool DeletePlayer(Program& p, DraftRoom& room);

@@ -77,7 +77,7 @@ double Percentage(double made, double attempts, double minimum) {
   return attempts < minimum ? 0 : v;
 }
 
-std::optional<double> Value(Program& p, const leaders::LeaderTables& t, int place, int set,
+std::optional<double> Value(Program& p, const LeaderBoardsState& t, int place, int set,
                             const std::string& key, double gamesDivisor, double minutesDivisor,
                             double reference) {
   const PlayerRecord& pl = leaders::PlayerAt(p, place);
@@ -152,8 +152,8 @@ std::optional<double> Value(Program& p, const leaders::LeaderTables& t, int plac
 
 }  // namespace
 
-double FindTestVal(Program& p, const leaders::LeaderTables& t, int place, int set, int category) {
-  if (category < 0 || category > 400 || place < 1 || place > p.shell.AllPlayersCount ||
+double FindTestVal(Program& p, const LeaderBoardsState& t, int place, int set, int category) {
+  if (category < 0 || category > 400 || place < 1 || place > p.leaderBoards.LeaderPlayerCount ||
       (set != 1 && set != 2))
     return 0;
   const PlayerRecord& pl = leaders::PlayerAt(p, place);

@@ -15,8 +15,6 @@
 
 namespace ZQLEADERBOARD {
 
-using leaders::LeaderTables;
-
 // --- report text ---
 
 ReportText& ReportText::text(const std::string& s) {
@@ -126,7 +124,7 @@ void BuildMain(Program& p, int set, int report, int category, const std::vector<
   const int n = std::min(5 * s.LeaderMainChoice[report], 50);
   std::array<double, 51> values{};
   std::array<int, 51> players{};
-  for (int i = 1; i <= p.shell.AllPlayersCount; ++i) {
+  for (int i = 1; i <= p.leaderBoards.LeaderPlayerCount; ++i) {
     const PlayerRecord& pl = leaders::PlayerAt(p, i);
     const StatLine l = pl.Stats[set];
     const int team = pl.TeamNumber;
@@ -207,13 +205,13 @@ void BuildMain(Program& p, int set, int report, int category, const std::vector<
 
 // --- sections ---
 
-KeySections BuildSubs(Program& p, const LeaderTables& t, int set, int report,
+KeySections BuildSubs(Program& p, const LeaderBoardsState& t, int set, int report,
                       const std::vector<std::int16_t>& teamIncluded, ReportText& out) {
   report = ClampReport(report);
   KeySections sections;
   const SetupRecord& s = p.settings.QXsetup;
   const int n = std::min(5 * s.LeaderSubChoice[report], 50);
-  for (int i = 1; i <= p.shell.AllPlayersCount; ++i) {
+  for (int i = 1; i <= p.leaderBoards.LeaderPlayerCount; ++i) {
     const PlayerRecord& pl = leaders::PlayerAt(p, i);
     if (!Included(teamIncluded, pl.TeamNumber) || pl.BaseYear < 1 || pl.BaseYear > 2050) continue;
     for (int c = 1; c <= kCells; ++c) {
@@ -422,7 +420,7 @@ void ChooseTeams(Program& p, LeaderBoard& b, int entry) {
 
 void Exit(Program& p) { ZQLOAD::SaveSetup(p); }
 
-bool BuildViewReport(Program& p, const LeaderTables& t, LeaderBoard& b) {
+bool BuildViewReport(Program& p, const LeaderBoardsState& t, LeaderBoard& b) {
   if (b.StatChoice == 1 && b.ReportNumber >= 5 && b.ReportNumber <= 7) {
     p.prompts->Message(kRealRefusal, kRealRefusal);
     return false;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/leaders/leader_tables.h"
+#include "program/leader_boards_state.h"
 
 struct Program;
 
@@ -23,9 +23,9 @@ inline constexpr const char* kRealRefusal = "This report is not available for re
 inline constexpr const char* kBanner = "   Veltro! Ruduvadodu Leader Boards";
 
 // The value of statistic `category` (an index of StatisticNames) for the player at `place` of
-// p.shell.AllPlayers and statistics set `set` (1 real, 2 replay); 0 for a player who fails the
+// p.leaderBoards.LeaderPlayers and statistics set `set` (1 real, 2 replay); 0 for a player who fails the
 // statistic's minimum and for a category without a rule.
-double FindTestVal(Program& p, const leaders::LeaderTables& t, int place, int set, int category);
+double FindTestVal(Program& p, const LeaderBoardsState& t, int place, int set, int category);
 
 // Teams whose players a key report lists: entry 0 all league teams, d the teams of division d.
 std::vector<std::int16_t> TeamsOfChoice(const Program& p, int entry);
@@ -59,7 +59,7 @@ void BuildMain(Program& p, int set, int report, int category, const std::vector<
 
 // The sections of report `report` for statistics set `set` and the included teams: each cell ranked,
 // then printed into `out`.
-KeySections BuildSubs(Program& p, const leaders::LeaderTables& t, int set, int report,
+KeySections BuildSubs(Program& p, const LeaderBoardsState& t, int set, int report,
                       const std::vector<std::int16_t>& teamIncluded, ReportText& out);
 void PrintSubs(const Program& p, int report, const KeySections& sections, ReportText& out);
 
@@ -104,6 +104,6 @@ void ChooseTeams(Program& p, LeaderBoard& b, int entry);
 void Exit(Program& p);
 // "&Build/View Report": false (the user told) when the report is not available; otherwise the
 // settings written, the report written into the report file and ReportType "LEADERS".
-bool BuildViewReport(Program& p, const leaders::LeaderTables& t, LeaderBoard& b);
+bool BuildViewReport(Program& p, const LeaderBoardsState& t, LeaderBoard& b);
 
 }  // namespace ZQLEADERBOARD

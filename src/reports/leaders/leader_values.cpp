@@ -8,7 +8,12 @@
 namespace leaders {
 
 const PlayerRecord& PlayerAt(const Program& p, int place) {
-  return p.shell.AllPlayers.at(static_cast<std::size_t>(place));
+  return p.leaderBoards.LeaderPlayers.at(static_cast<std::size_t>(place));
+}
+
+int GameMinutes(const Program& p) {
+  const RulesRecord& rules = p.league.LeagueRules;
+  return (rules.PeriodsPerGame * rules.MinutesPerPeriod) & 0xFF;
 }
 
 StatLine SeasonLine(const PlayerRecord& pl, int set) { return pl.Stats[set]; }

@@ -10,7 +10,7 @@ struct Program;
 
 namespace leaders {
 
-// The player at place `place` of p.shell.AllPlayers.
+// The player at place `place` of p.leaderBoards.LeaderPlayers, the leader boards' load.
 const PlayerRecord& PlayerAt(const Program& p, int place);
 
 // Season, home and road lines of set 1 (real) or 2 (replay); the road line is the season line minus the
@@ -25,6 +25,9 @@ int TeamGames(const Program& p, const PlayerRecord& pl);
 // The games per team of the era row of the player's season (college table for a college player when
 // `collegeTable`), years before 1946 read 1946 and years after 2050 read 2009.
 int EraGames(const Program& p, const PlayerRecord& pl, bool collegeTable);
+
+// The game length in minutes: periods per game times minutes per period, kept to its low 8 bits.
+int GameMinutes(const Program& p);
 
 // A value as a number pattern prints it, read back: the value rounded as the pattern shows it.
 double Rounded(double x, const char* pattern);

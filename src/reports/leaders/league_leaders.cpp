@@ -6,13 +6,12 @@
 #include "base/record_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "reports/leaders/leader_values.h"
 #include "reports/report_file.h"
 #include "storage/records/top40_record.h"
 #include "storage/setup_file.h"
 
 namespace ZQLeaders2010 {
-
-using leaders::LeaderTables;
 
 LeadersWindow::LeadersWindow() : Top40(std::make_unique<Top40Record>()) {}
 LeadersWindow::~LeadersWindow() = default;
@@ -37,7 +36,7 @@ std::string Mid(const std::string& s, std::size_t from, std::size_t n) {
 
 }  // namespace
 
-void DisplayLeadersByTab(Program& p, const LeaderTables& t, LeadersWindow& w) {
+void DisplayLeadersByTab(Program& p, const LeaderBoardsState& t, LeadersWindow& w) {
   w.FormLoading = false;
   for (PanelLabel& row : w.MainLeaderLabel) row = PanelLabel{};
   SortOptionMain(p, t, w);
@@ -88,7 +87,7 @@ void Load(Program& p, LeadersWindow& w) {
   ZQLOAD::SaveSetup(p);
 }
 
-void Activate(Program& p, const LeaderTables& t, LeadersWindow& w) {
+void Activate(Program& p, const LeaderBoardsState& t, LeadersWindow& w) {
   w.FormLoading = true;
   SetupRecord& s = p.settings.QXsetup;
   w.ConferenceItems.assign(1, "All Teams");
@@ -115,20 +114,20 @@ void Activate(Program& p, const LeaderTables& t, LeadersWindow& w) {
   DisplayLeadersByTab(p, t, w);
 }
 
-void ChooseTab(Program& p, const LeaderTables& t, LeadersWindow& w, int tab) {
+void ChooseTab(Program& p, const LeaderBoardsState& t, LeadersWindow& w, int tab) {
   if (tab < 0 || tab >= kTabCount) return;
   w.SelectedTab = tab;
   SortOptionMain(p, t, w);
   DisplayLeadersByTab(p, t, w);
 }
 
-void ChooseConference(Program& p, const LeaderTables& t, LeadersWindow& w, int entry) {
+void ChooseConference(Program& p, const LeaderBoardsState& t, LeadersWindow& w, int entry) {
   if (entry < 0 || entry >= static_cast<int>(w.ConferenceItems.size())) return;
   w.ConferenceChoice = entry;
   if (!w.FormLoading) DisplayLeadersByTab(p, t, w);
 }
 
-void ChooseStatistics(Program& p, const LeaderTables& t, LeadersWindow& w, int entry) {
+void ChooseStatistics(Program& p, const LeaderBoardsState& t, LeadersWindow& w, int entry) {
   if (entry < 0 || entry > 1) return;
   w.StatChoice = entry + 1;
   p.settings.QXsetup.LeaderStatSource = static_cast<std::uint8_t>(w.StatChoice);
@@ -136,7 +135,7 @@ void ChooseStatistics(Program& p, const LeaderTables& t, LeadersWindow& w, int e
   if (!w.FormLoading) DisplayLeadersByTab(p, t, w);
 }
 
-void ChooseHighlight(Program& p, const LeaderTables& t, LeadersWindow& w, const std::string& text) {
+void ChooseHighlight(Program& p, const LeaderBoardsState& t, LeadersWindow& w, const std::string& text) {
   w.HighlightText = text;
   p.settings.QXsetup.LeadersHighlight.set(numtext::Left(text, 3));
   ZQLOAD::SaveSetup(p);
@@ -192,7 +191,7 @@ void PrintLeagueLeaders(Program& p, const LeadersWindow& w, std::vector<std::str
   lines.emplace_back();
 }
 
-std::vector<std::string> ViewCommandRoutine(Program& p, const LeaderTables& t, LeadersWindow& w) {
+std::vector<std::string> ViewCommandRoutine(Program& p, const LeaderBoardsState& t, LeadersWindow& w) {
   std::vector<std::string> lines;
   lines.push_back("  League Leaders:" + p.league.LeagueRules.LeagueName.trimmed() + " ");
   lines.emplace_back();
@@ -205,7 +204,7 @@ std::vector<std::string> ViewCommandRoutine(Program& p, const LeaderTables& t, L
   return lines;
 }
 
-void BuildViewReport(Program& p, const LeaderTables& t, LeadersWindow& w) {
+void BuildViewReport(Program& p, const LeaderBoardsState& t, LeadersWindow& w) {
   ZQLOAD::SaveSetup(p);
   const std::vector<std::string> lines = ViewCommandRoutine(p, t, w);
   try {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/leaders/leader_tables.h"
+#include "program/leader_boards_state.h"
 
 struct Program;
 struct Top40Record;
@@ -75,36 +75,36 @@ struct LeadersWindow {
 
 // The primary list of the selected tab into List1, its header into Label4 and its secondary category
 // names into List3.
-void SortOptionMain(Program& p, const leaders::LeaderTables& t, LeadersWindow& w);
+void SortOptionMain(Program& p, const LeaderBoardsState& t, LeadersWindow& w);
 
 // The secondary list of category List3[category] into List2 and SecondaryLines[category].
-void SortOptionSecondary2012(Program& p, const leaders::LeaderTables& t, LeadersWindow& w, int category);
+void SortOptionSecondary2012(Program& p, const LeaderBoardsState& t, LeadersWindow& w, int category);
 
 // Recomputes the selected tab and fills both panels.
-void DisplayLeadersByTab(Program& p, const leaders::LeaderTables& t, LeadersWindow& w);
+void DisplayLeadersByTab(Program& p, const LeaderBoardsState& t, LeadersWindow& w);
 
 // Loading, once per window: the stored statistics choice corrected (to 1 unless 1 or 2) and saved.
 void Load(Program& p, LeadersWindow& w);
 // Activation, each showing: the division and team lists refilled, stored choices corrected and saved,
 // and the selected tab displayed.
-void Activate(Program& p, const leaders::LeaderTables& t, LeadersWindow& w);
+void Activate(Program& p, const LeaderBoardsState& t, LeadersWindow& w);
 
 // The window's acts.
-void ChooseTab(Program& p, const leaders::LeaderTables& t, LeadersWindow& w, int tab);
-void ChooseConference(Program& p, const leaders::LeaderTables& t, LeadersWindow& w, int entry);
-void ChooseStatistics(Program& p, const leaders::LeaderTables& t, LeadersWindow& w, int entry);
-void ChooseHighlight(Program& p, const leaders::LeaderTables& t, LeadersWindow& w, const std::string& text);
+void ChooseTab(Program& p, const LeaderBoardsState& t, LeadersWindow& w, int tab);
+void ChooseConference(Program& p, const LeaderBoardsState& t, LeadersWindow& w, int entry);
+void ChooseStatistics(Program& p, const LeaderBoardsState& t, LeadersWindow& w, int entry);
+void ChooseHighlight(Program& p, const LeaderBoardsState& t, LeadersWindow& w, const std::string& text);
 void ChoosePrimaryLength(Program& p, int entry);
 void ChooseSecondaryLength(Program& p, int entry);
 
 // The report of the ticked tabs: the header, then for each ticked box its tab selected (displayed
 // when that changes the tab), its primary list computed anew and its section appended. Returns the
 // report's lines.
-std::vector<std::string> ViewCommandRoutine(Program& p, const leaders::LeaderTables& t, LeadersWindow& w);
+std::vector<std::string> ViewCommandRoutine(Program& p, const LeaderBoardsState& t, LeadersWindow& w);
 // Appends the section of the selected tab to `lines`.
 void PrintLeagueLeaders(Program& p, const LeadersWindow& w, std::vector<std::string>& lines);
 // "Build/View Report": settings saved, the report written into the report file and ReportType set to
 // "LEADERS" (the caller hands the file to the report router).
-void BuildViewReport(Program& p, const leaders::LeaderTables& t, LeadersWindow& w);
+void BuildViewReport(Program& p, const LeaderBoardsState& t, LeadersWindow& w);
 
 }  // namespace ZQLeaders2010

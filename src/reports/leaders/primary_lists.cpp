@@ -13,7 +13,6 @@
 namespace ZQLeaders2010 {
 namespace {
 
-using leaders::LeaderTables;
 using numtext::Format;
 using numtext::RightField;
 
@@ -39,7 +38,7 @@ std::string Col(double value, const char* pattern, std::size_t width) {
 
 struct TabRun {
   Program& p;
-  const LeaderTables& t;
+  const LeaderBoardsState& t;
   LeadersWindow& w;
   int set;
   std::vector<KeyRow> rows;
@@ -310,7 +309,7 @@ std::string TabCaption(const Program& p, int tab) {
   return kCaptions[tab];
 }
 
-void SortOptionMain(Program& p, const LeaderTables& t, LeadersWindow& w) {
+void SortOptionMain(Program& p, const LeaderBoardsState& t, LeadersWindow& w) {
   const int set = w.StatChoice;
   // Which teams take part: all, or the chosen division's; free agents always.
   std::fill(w.TeamIncluded.begin(), w.TeamIncluded.end(), std::int16_t{0});
@@ -327,7 +326,7 @@ void SortOptionMain(Program& p, const LeaderTables& t, LeadersWindow& w) {
   w.Label3 = caption;
   w.GameMinutesText = std::to_string(leaders::GameMinutes(p));
 
-  const int count = p.shell.AllPlayersCount;
+  const int count = p.leaderBoards.LeaderPlayerCount;
   const int choice = p.settings.QXsetup.LeadersPrimary;
   w.PrimaryRows = choice <= 9 ? 5 * (choice + 1) : count;
   w.PrimaryRows = std::max(w.PrimaryRows, 40);

@@ -15,7 +15,6 @@ namespace ZQLeaders2010 {
 namespace {
 
 using leaders::EndsWith;
-using leaders::LeaderTables;
 
 enum class ValueKind { Total, Per, Percent, BlockPercent, OppFgPercent, FreeThrowRate, PlayerPer };
 
@@ -45,13 +44,13 @@ std::string Stem(const std::string& name, const std::string& ending) {
 
 struct SecondaryRun {
   Program& p;
-  const LeaderTables& t;
+  const LeaderBoardsState& t;
   LeadersWindow& w;
   int set;
   std::string name;
   std::string suffix;  // "/" and the game length, or "XXXX" where that family does not apply
 
-  std::int16_t Flag(const std::vector<LeaderTables::BySet>& table, int place) const {
+  std::int16_t Flag(const std::vector<LeaderBoardsState::BySet>& table, int place) const {
     return table[static_cast<std::size_t>(place)][static_cast<std::size_t>(set)];
   }
 
@@ -293,13 +292,13 @@ void HighLines(const Top40Record& lists, const std::string& name, std::vector<st
 
 }  // namespace
 
-void SortOptionSecondary2012(Program& p, const LeaderTables& t, LeadersWindow& w, int category) {
+void SortOptionSecondary2012(Program& p, const LeaderBoardsState& t, LeadersWindow& w, int category) {
   if (w.StatChoice == 3) w.StatChoice = 2;
   const int set = w.StatChoice;
   if (category < 0 || category >= kSecondaryCategories || category >= static_cast<int>(w.List3.size()))
     return;
   SecondaryRun run{p, t, w, set, w.List3[static_cast<std::size_t>(category)], ""};
-  const int count = p.shell.AllPlayersCount;
+  const int count = p.leaderBoards.LeaderPlayerCount;
   w.List2.clear();
 
   // The per-game-length family applies on the per-minutes tab and to names that end in the length.

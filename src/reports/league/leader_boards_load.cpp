@@ -1,7 +1,5 @@
 #include "reports/league/leader_boards_load.h"
 
-#include <algorithm>
-
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
@@ -53,7 +51,7 @@ void PrepareLeaderBoards(Program& p) {
   const double factor = p.dashboard.LeaderGamesFactor;  // QualifyingGamesFactor
 
   PlayerRecord r{};
-  for (std::int64_t record = 1; record <= records && b.LeaderPlayerCount < kLeaderBoardPlayers; ++record) {
+  for (std::int64_t record = 1; record <= records; ++record) {
     file.readRecord(record, r);
     const int team = r.TeamNumber;
     const bool leagueTeam = team >= 1 && team <= kLeagueTeams;
@@ -63,7 +61,7 @@ void PrepareLeaderBoards(Program& p) {
     ++b.LeaderPlayerCount;
 
     const TeamRecord& club = p.league.Teams[Ix(leagueTeam ? team : 0)];
-    b.LeaderRecordNumber.push_back(static_cast<std::int16_t>(std::min<std::int64_t>(record, 32767)));
+    b.LeaderRecordNumber.push_back(static_cast<std::int32_t>(record));
     b.LeaderNameText.push_back(numtext::Left(r.LastName.str(), 12) + " " +
                                (leagueTeam ? club.Abbreviation.str() : std::string("FA ")));
     std::array<std::int16_t, 3> games{0, 1, 1}, minutes{0, 1, 1}, fieldGoals{}, freeThrows{}, threes{};

@@ -10,8 +10,8 @@ namespace ZQMAINMENU {
 
 // Reloads all teams, sets NewsRefresh and fills p.leaderBoards from the player file: a record counts
 // when its team number is 1 to 720 or 999 and its real line is plausible (games 0 to 199, field goals
-// 0 to 3000, and no more than 3000 in the first line of the second statistics array); at most
-// kLeaderBoardPlayers are taken. AllPlayers is not touched.
+// 0 to 3000, and no more than 3000 in the first line of the second statistics array). AllPlayers is not
+// touched.
 void PrepareLeaderBoards(Program& p);
 
 // After the leader boards window closed: the load's player table is emptied; the hand-over tables keep

@@ -9,7 +9,7 @@
 #include "cards/ui/zqplayercard.h"
 #include "dashboard/season_aggregates.h"
 #include "program/program.h"
-#include "reports/leaders/leader_tables.h"
+#include "reports/league/leader_boards_load.h"
 #include "reports/league/menu_reports.h"
 #include "reports/league/power_rankings.h"
 #include "reports/league/standings.h"
@@ -121,10 +121,9 @@ void RegisterReportsCommands(CommandRegistry& registry) {
   // label and qualification, the leaders window shown over them, the player table emptied after.
   registry.Register(command::LEAGUELEADERS, [](CommandHost& host) {
     Program& p = host.program();
-    leaders::LeaderTables tables;
     host.setHourglass(true);
     try {
-      tables = leaders::LoadLeaderBoards(p);
+      ::ZQMAINMENU::PrepareLeaderBoards(p);
     } catch (const base::FileError& e) {
       host.setHourglass(false);
       p.prompts->Message(std::string("The league's players could not be read: ") + e.what(), "Leader Boards");
@@ -132,10 +131,10 @@ void RegisterReportsCommands(CommandRegistry& registry) {
     }
     host.setHourglass(false);
     {
-      ZQLeaders2010 window(p, tables, host.owner());
+      ZQLeaders2010 window(p, p.leaderBoards, host.owner());
       host.runModal(window, [&window] { window.ShowModal(); });
     }
-    leaders::CloseLeaderBoards(p);
+    ::ZQMAINMENU::EndLeaderBoards(p);
     host.refreshNews();
   });
 

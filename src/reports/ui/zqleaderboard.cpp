@@ -22,7 +22,7 @@ namespace ui {
 
 namespace board = ::ZQLEADERBOARD;
 
-ZQLEADERBOARD::ZQLEADERBOARD(Program& p, const leaders::LeaderTables& tables, QWidget* parent)
+ZQLEADERBOARD::ZQLEADERBOARD(Program& p, const LeaderBoardsState& tables, QWidget* parent)
     : QDialog(parent), p_(p), tables_(tables) {
   setObjectName("ZQLEADERBOARD");
   setWindowTitle("Veltro! Ruduvadodu Leader Boards");

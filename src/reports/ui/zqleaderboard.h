@@ -23,7 +23,7 @@ namespace ui {
 class ZQLEADERBOARD : public QDialog {
   Q_OBJECT
  public:
-  ZQLEADERBOARD(Program& p, const leaders::LeaderTables& tables, QWidget* parent = nullptr);
+  ZQLEADERBOARD(Program& p, const LeaderBoardsState& tables, QWidget* parent = nullptr);
 
   void ShowModal() { exec(); }
   const ::ZQLEADERBOARD::LeaderBoard& Model() const { return model_; }
@@ -53,7 +53,7 @@ class ZQLEADERBOARD : public QDialog {
   void FillReportList();
 
   Program& p_;
-  const leaders::LeaderTables& tables_;
+  const LeaderBoardsState& tables_;
   ::ZQLEADERBOARD::LeaderBoard model_;
   bool settingUp_ = false;
 };

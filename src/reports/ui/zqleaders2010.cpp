@@ -81,7 +81,7 @@ void LeaderPanels::paintEvent(QPaintEvent*) {
 
 // --- the window ---
 
-ZQLeaders2010::ZQLeaders2010(Program& p, const leaders::LeaderTables& tables, QWidget* parent)
+ZQLeaders2010::ZQLeaders2010(Program& p, const LeaderBoardsState& tables, QWidget* parent)
     : QDialog(parent), p_(p), tables_(tables) {
   setObjectName("ZQLeaders2010");
   setWindowTitle("Veltro! Ruduvadodu Leader Boards");

@@ -44,7 +44,7 @@ class LeaderPanels : public QWidget {
 class ZQLeaders2010 : public QDialog {
   Q_OBJECT
  public:
-  ZQLeaders2010(Program& p, const leaders::LeaderTables& tables, QWidget* parent = nullptr);
+  ZQLeaders2010(Program& p, const LeaderBoardsState& tables, QWidget* parent = nullptr);
   ~ZQLeaders2010() override;
 
   void ShowModal() { exec(); }
@@ -81,7 +81,7 @@ class ZQLeaders2010 : public QDialog {
   void VIEWCommand_Click();
 
   Program& p_;
-  const leaders::LeaderTables& tables_;
+  const LeaderBoardsState& tables_;
   ::ZQLeaders2010::LeadersWindow model_;
   bool settingUp_ = false;
 };

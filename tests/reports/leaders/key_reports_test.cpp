@@ -41,15 +41,14 @@ class KeyReportsTest : public LeadersTest {
   }
   base::ScriptedPrompts& scripted() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
 
-  leaders::LeaderTables t;
+  const LeaderBoardsState& t = p.leaderBoards;  // filled by Load
   ZQLEADERBOARD::LeaderBoard b;
 };
 
 TEST_F(KeyReportsTest, PerGameValuesNeedThreeQuartersOfTheTeamsGames) {
   SetRecord(1, 20, 30);
-  t = Load({Player(1, "Short", 2, {.games = 37, .fgm = 400}),
-            Player(1, "Enough", 2, {.games = 38, .fgm = 400}),
-            Player(1, "Scorer", 2, {.games = 41, .fgm = 500})});
+  Load({Player(1, "Short", 2, {.games = 37, .fgm = 400}), Player(1, "Enough", 2, {.games = 38, .fgm = 400}),
+        Player(1, "Scorer", 2, {.games = 41, .fgm = 500})});
   EXPECT_EQ(value(1, 2, "Points/Game"), 0);
   EXPECT_DOUBLE_EQ(value(2, 2, "Points/Game"), 21.1);
   EXPECT_DOUBLE_EQ(value(3, 2, "Points/Game"), 24.4);
@@ -58,9 +57,9 @@ TEST_F(KeyReportsTest, PerGameValuesNeedThreeQuartersOfTheTeamsGames) {
 
 TEST_F(KeyReportsTest, ShootingPercentagesNeedTheirAttempts) {
   SetRecord(1, 20, 30);
-  t = Load({Player(1, "Many", 2, {.games = 40, .fga = 250, .fgm = 100}),
-            Player(1, "Few", 2, {.games = 40, .fga = 249, .fgm = 100}),
-            Player(1, "Odd", 2, {.games = 40, .fga = 700, .fgm = 400})});
+  Load({Player(1, "Many", 2, {.games = 40, .fga = 250, .fgm = 100}),
+        Player(1, "Few", 2, {.games = 40, .fga = 249, .fgm = 100}),
+        Player(1, "Odd", 2, {.games = 40, .fga = 700, .fgm = 400})});
   EXPECT_DOUBLE_EQ(value(1, 2, "Field Goal%"), 0.4);
   EXPECT_EQ(value(2, 2, "Field Goal%"), 0);
   EXPECT_DOUBLE_EQ(value(3, 2, "Field Goal%"), 0.571);
@@ -71,7 +70,7 @@ TEST_F(KeyReportsTest, HomeAndRoadCategoriesHoldReplayGamesOnly) {
   PlayerRecord pl = Player(1, "Homer", 2, {.games = 40, .minutes = 1000});
   pl.Stats.set(1, leaders_fixture::MakeLine({.games = 60, .minutes = 2000}));
   pl.HomeStats.set(2, leaders_fixture::MakeLine({.games = 20, .minutes = 600}));
-  t = Load({pl});
+  Load({pl});
   EXPECT_EQ(value(1, 2, "Minutes/Home"), 600);
   EXPECT_EQ(value(1, 2, "Minutes/Road"), 400);
   EXPECT_EQ(value(1, 1, "Minutes/Home"), 0);
@@ -95,7 +94,7 @@ TEST_F(KeyReportsTest, ADivisionIsTheLeaguesDivisionOfEachTeam) {
 }
 
 TEST_F(KeyReportsTest, DefaultReportsRefuseEdits) {
-  t = Load({});
+  Load({});
   OpenReport(3, {});
   ZQLEADERBOARD::ChooseKeyStat(p, b, 1);
   ZQLEADERBOARD::PressCell(p, b, 1, 1, true);
@@ -115,7 +114,7 @@ TEST_F(KeyReportsTest, DefaultReportsRefuseEdits) {
 
 TEST_F(KeyReportsTest, ThePrimaryListTakesPlayersWithSevenTenthsOfTheirTeamsGames) {
   SetRecord(1, 30, 20);
-  t = Load({Player(1, "Short", 2, {.games = 35, .fgm = 100}), Player(1, "Slow", 2, {.games = 36, .fgm = 9})});
+  Load({Player(1, "Short", 2, {.games = 35, .fgm = 100}), Player(1, "Slow", 2, {.games = 36, .fgm = 9})});
   OpenReport(8, {});
   ZQLEADERBOARD::ChooseStatistics(p, b, 1);
   ZQLEADERBOARD::ChooseMainDisplay(p, b, 1);
@@ -131,8 +130,8 @@ TEST_F(KeyReportsTest, ThePrimaryListTakesPlayersWithSevenTenthsOfTheirTeamsGame
 
 TEST_F(KeyReportsTest, SectionsPrintThreeColumnsByTheirKinds) {
   SetRecord(1, 20, 30);
-  t = Load({Player(1, "Archer", 2, {.games = 40, .minutes = 900, .fga = 250, .fgm = 100, .reb = 80}),
-            Player(1, "Perfect", 2, {.games = 40, .minutes = 800, .fga = 250, .fgm = 250, .reb = 40})});
+  Load({Player(1, "Archer", 2, {.games = 40, .minutes = 900, .fga = 250, .fgm = 100, .reb = 80}),
+        Player(1, "Perfect", 2, {.games = 40, .minutes = 800, .fga = 250, .fgm = 250, .reb = 40})});
   p.settings.QXsetup.LeaderSubChoice[8] = 1;
   OpenReport(8, {"Field Goal%", "Total Rebounds", "Minutes/Game", "", "Minutes", ""});
   ZQLEADERBOARD::ChooseStatistics(p, b, 1);
@@ -165,7 +164,7 @@ TEST_F(KeyReportsTest, SectionsPrintThreeColumnsByTheirKinds) {
 
 TEST_F(KeyReportsTest, TheBuildWritesTheReportFileOrRefusesRealStatisticsForReportsFiveToSeven) {
   SetRecord(1, 5, 5);
-  t = Load({Player(1, "Aldous", 2, {.games = 10, .fgm = 50})});
+  Load({Player(1, "Aldous", 2, {.games = 10, .fgm = 50})});
   OpenReport(6, {});
   ZQLEADERBOARD::ChooseStatistics(p, b, 0);
   EXPECT_FALSE(ZQLEADERBOARD::BuildViewReport(p, t, b));

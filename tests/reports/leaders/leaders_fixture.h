@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "reports/leaders/leader_tables.h"
+#include "program/leader_boards_state.h"
+#include "reports/league/leader_boards_load.h"
 #include "storage/stat_names.h"
 #include "support/league_file_fixture.h"
 
@@ -62,10 +63,11 @@ class LeadersTest : public fixture_league::LeagueFileTest {
     return r;
   }
 
-  // Writes `players` as records 1.. of the player file and loads them.
-  leaders::LeaderTables Load(const std::vector<PlayerRecord>& players) {
+  // Writes `players` as records 1.. of the player file and loads them as the command does.
+  const LeaderBoardsState& Load(const std::vector<PlayerRecord>& players) {
     for (std::size_t i = 0; i < players.size(); ++i) PutPlayer(static_cast<int>(i) + 1, players[i]);
-    return leaders::LoadLeaderBoards(p);
+    ZQMAINMENU::PrepareLeaderBoards(p);
+    return p.leaderBoards;
   }
 
   // Sets a team's wins and losses in the team file.

@@ -21,7 +21,7 @@ class LeagueLeadersTest : public LeadersTest {
  protected:
   // Loads the players and opens the window on the real (entry 0) or replay (entry 1) statistics.
   void Open(const std::vector<PlayerRecord>& players, int statEntry) {
-    t = Load(players);
+    Load(players);
     ZQLeaders2010::Load(p, w);
     ZQLeaders2010::ChooseStatistics(p, t, w, statEntry);
     ZQLeaders2010::Activate(p, t, w);
@@ -38,7 +38,7 @@ class LeagueLeadersTest : public LeadersTest {
   static std::string First(const std::vector<std::string>& lines) { return lines.empty() ? "" : lines[0]; }
   std::string label(int place) const { return t.LeaderNameText[static_cast<std::size_t>(place)]; }
 
-  leaders::LeaderTables t;
+  const LeaderBoardsState& t = p.leaderBoards;  // filled by Load
   LeadersWindow w;
 };
 

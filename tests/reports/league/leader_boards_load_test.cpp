@@ -135,6 +135,13 @@ TEST_F(LeaderBoardsLoadTest, QualificationMinimums) {
   EXPECT_EQ(b.QualifiesThrees[10][1], 1);  // 1935 reads 1946's 60 games
 }
 
+TEST_F(LeaderBoardsLoadTest, ARecordPastThe16BitRangeKeepsItsNumber) {
+  Write(40000, 1);
+  ZQMAINMENU::PrepareLeaderBoards(p);
+  ASSERT_EQ(p.leaderBoards.LeaderPlayerCount, 1);
+  EXPECT_EQ(p.leaderBoards.LeaderRecordNumber[1], 40000);
+}
+
 TEST_F(LeaderBoardsLoadTest, AGameOfNoLengthGivesNoFullGames) {
   p.league.LeagueRules.MinutesPerPeriod = 0;
   Write(1, 1, [](PlayerRecord& r) {

@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "base/numtext.h"
+#include "cards/ui/zqplayercard.h"
 #include "league/draft/computer_choice.h"
 #include "league/draft/draft_pool.h"
 #include "league/draft/draft_reports.h"
@@ -553,7 +554,14 @@ void ShowDraftRoom(Program& p, QWidget* owner, const ModalRunner& runModal, int 
   p.draft.DraftPickTeam = static_cast<std::int16_t>(draftPickTeam);
   ZQDRAFTFORM* room =
       owner != nullptr ? owner->findChild<ZQDRAFTFORM*>("ZQDRAFTFORM", Qt::FindDirectChildrenOnly) : nullptr;
-  if (room == nullptr) room = new ZQDRAFTFORM(p, owner);
+  if (room == nullptr) {
+    room = new ZQDRAFTFORM(p, owner);
+    // "&View" and a row's double-click show the chosen player's card, the card alone in slot 1.
+    room->setCardWindow([](Program& q, QWidget* cardOwner, const PlayerRecord& player) {
+      ::ZQDRAFTFORM::PutViewedPlayer(q, player);
+      ShowPlayerCard(q, cardOwner);
+    });
+  }
   room->setModalRunner(runModal);
   runModal(*room, [room] { room->exec(); });
 }

@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
+#include "cards/ui/zqplayercard.h"
 #include "league/draft/draft_league.h"
 #include "platform/flex_grid.h"
 #include "support/drawn_image.h"
@@ -89,6 +91,56 @@ TEST_F(ZqDraftFormTest, ListsTheFreeAgentsSortsByAHeadingAndShowsTheChosenPlayer
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(p.settings.QXsetup.DraftDisplay, 2);
   EXPECT_FALSE(p.draft.DraftPoolLoaded);
+}
+
+TEST_F(ZqDraftFormTest, ViewShowsTheChosenPoolPlayersCardAloneAndKeepsTheChoice) {
+  QWidget owner;
+  const ui::ModalRunner shown = [](QDialog& window, const std::function<void()>&) { window.show(); };
+  ui::ShowDraftRoom(p, &owner, shown, 0);
+  auto* room = owner.findChild<ui::ZQDRAFTFORM*>("ZQDRAFTFORM");
+  ASSERT_NE(room, nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(room->Command4->isEnabled());
+  Press(room->Grid, 3, 1);
+  const int chosen = std::stoi(room->Grid->TextMatrix(3, 0));
+  ASSERT_EQ(room->room().SelectedPlayer, chosen);
+  const PlayerRecord player = filedPlayer(chosen);
+
+  std::string name, listed;
+  int rows = -1;
+  QTimer::singleShot(0, [&] {
+    auto* card = qobject_cast<ui::ZQPLAYERCARD*>(QApplication::activeModalWidget());
+    if (card == nullptr) return;
+    name = card->PLAYERLabel->text().toStdString();
+    rows = card->PlayerList->count();
+    const PlayerRecord& shown = p.teamSlots.Player(p.teamSlots.SlotIndex, p.roster.SelectedPlayer);
+    listed = shown.LastName.trimmed();
+    card->close();
+  });
+  room->Command4->click();
+  EXPECT_EQ(name, " " + player.FirstName.rtrimmed() + " " + player.LastName.rtrimmed() + " ");
+  EXPECT_EQ(listed, player.LastName.trimmed());
+  EXPECT_EQ(rows, 0);  // the card offers no player list
+  EXPECT_EQ(room->room().SelectedPlayer, chosen);
+  // The card's player went through the scratch file of the program folder, which stays.
+  PlayerRecord scratch{};
+  base::RecordFile(base::JoinPath(p.folders.ProgramFolder, "TEMPPLAYER"), kPlayerRecordLength)
+      .readRecord(1, scratch);
+  EXPECT_EQ(scratch.LastName.trimmed(), player.LastName.trimmed());
+
+  // A row's double-click does the same for that row's player.
+  name.clear();
+  const int other = std::stoi(room->Grid->TextMatrix(1, 0));
+  QTimer::singleShot(0, [&] {
+    auto* card = qobject_cast<ui::ZQPLAYERCARD*>(QApplication::activeModalWidget());
+    if (card == nullptr) return;
+    name = card->PLAYERLabel->text().toStdString();
+    card->close();
+  });
+  Press(room->Grid, 1, 1);
+  emit room->Grid->cellDoubleClicked(1, 1);
+  EXPECT_EQ(name, " " + filedPlayer(other).FirstName.rtrimmed() + " " +
+                      filedPlayer(other).LastName.rtrimmed() + " ");
 }
 
 }  // namespace

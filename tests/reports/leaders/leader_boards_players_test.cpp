@@ -9,32 +9,32 @@ namespace {
 using leaders_fixture::LeadersTest;
 using leaders_fixture::Line;
 
-class LeaderTablesTest : public LeadersTest {};
+class LeaderBoardsPlayersTest : public LeadersTest {};
 
-TEST_F(LeaderTablesTest, LoadsLeagueTeamsAndFreeAgentsWithPlausibleLinesInFileOrder) {
+TEST_F(LeaderBoardsPlayersTest, LoadsLeagueTeamsAndFreeAgentsWithPlausibleLinesInFileOrder) {
   PlayerRecord gone = Player(1, "Gone", 1, {});
   gone.TeamNumber = 0;
   PlayerRecord released = Player(1, "Released", 1, {});
   released.TeamNumber = 800;
-  const leaders::LeaderTables t =
-      Load({Player(1, "Aldous", 1, {.games = 10}), gone, released, Player(2, "Busy", 1, {.games = 250}),
-            Player(2, "Minus", 1, {.fgm = -5}), Player(999, "Freeman", 1, {.games = 3}),
-            Player(3, "Carlsson", 1, {})});
-  ASSERT_EQ(p.shell.AllPlayersCount, 3);
+  const LeaderBoardsState& t = Load({Player(1, "Aldous", 1, {.games = 10}), gone, released,
+                                     Player(2, "Busy", 1, {.games = 250}), Player(2, "Minus", 1, {.fgm = -5}),
+                                     Player(999, "Freeman", 1, {.games = 3}), Player(3, "Carlsson", 1, {})});
+  ASSERT_EQ(t.LeaderPlayerCount, 3);
   EXPECT_EQ(t.LeaderRecordNumber[1], 1);
   EXPECT_EQ(t.LeaderRecordNumber[2], 6);
   EXPECT_EQ(t.LeaderRecordNumber[3], 7);
   EXPECT_EQ(t.LeaderNameText[1], "Aldous       " + abbreviation(1));
   EXPECT_EQ(t.LeaderNameText[2], "Freeman      FA ");
-  leaders::CloseLeaderBoards(p);
-  EXPECT_EQ(p.shell.AllPlayersCount, 0);
+  ZQMAINMENU::EndLeaderBoards(p);
+  EXPECT_EQ(p.leaderBoards.LeaderPlayerCount, 0);
+  EXPECT_EQ(p.leaderBoards.LeaderRecordNumber[3], 7);  // the hand-over tables stay
 }
 
-TEST_F(LeaderTablesTest, QualifiesByGamesMinutesAndShotsOfTheSeason) {
+TEST_F(LeaderBoardsPlayersTest, QualifiesByGamesMinutesAndShotsOfTheSeason) {
   ASSERT_EQ(ZQLOAD::EraRow(p, ZQLOAD::EraTable::Pro, 2016).GamesPerTeam, 82);
   ASSERT_EQ(ZQLOAD::EraRow(p, ZQLOAD::EraTable::Pro, 2009).GamesPerTeam, 82);
   SetRecord(2, 6, 4);
-  const leaders::LeaderTables t =
+  const LeaderBoardsState& t =
       Load({Player(1, "Enough", 1, {.games = 58, .minutes = 300}), Player(1, "Short", 1, {.games = 57}),
             Player(1, "Tired", 1, {.games = 20, .minutes = 300}),
             Player(1, "Fresh", 1, {.games = 20, .minutes = 301}),
@@ -60,13 +60,13 @@ TEST_F(LeaderTablesTest, QualifiesByGamesMinutesAndShotsOfTheSeason) {
   EXPECT_DOUBLE_EQ(t.FullGamesPlayed[1][1], 300.0 / 48);
 }
 
-TEST_F(LeaderTablesTest, ACollegeTeamNeedsThreeTenthsOfTheSeasonAndHalfTheShots) {
+TEST_F(LeaderBoardsPlayersTest, ACollegeTeamNeedsThreeTenthsOfTheSeasonAndHalfTheShots) {
   TeamRecord college = TeamInFile(3);
   college.TeamType.set("C");
   PutTeam(3, college);
   ASSERT_EQ(ZQLOAD::EraRow(p, ZQLOAD::EraTable::Pro, 2016).GamesPerTeam, 82);
   // 0.3 x 82 = 24.6 games and 0.5 x 3.66 x 82 = 150.06 field goals made.
-  const leaders::LeaderTables t = Load(
+  const LeaderBoardsState& t = Load(
       {Player(3, "Makes", 1, {.games = 25, .fgm = 151}), Player(3, "Misses", 1, {.games = 24, .fgm = 150})});
   EXPECT_EQ(t.QualifiesGames[1][1], 1);
   EXPECT_EQ(t.QualifiesFieldGoals[1][1], 1);
