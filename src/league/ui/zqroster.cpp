@@ -36,6 +36,7 @@
 #include "league/roster/roster_window.h"
 #include "league/ui/zqavail.h"
 #include "league/ui/zqdailylineups.h"
+#include "league/ui/zqmodifyteam.h"
 #include "league/ui/zqratings.h"
 #include "league/ui/zqtradeplayer.h"
 #include "platform/flex_grid.h"
@@ -165,7 +166,13 @@ ZQROSTER::ZQROSTER(Program& p, QWidget* parent, RosterChildWindows children)
 }
 
 void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
-  ZQROSTER window(p, owner);
+  RosterChildWindows children;
+  // The team editor on the roster's team, made for this showing.
+  children.ModifyTeam = [](Program& program, QWidget* parent) {
+    ZQMODIFYTEAM editor(program, parent);
+    editor.ShowFor(false);
+  };
+  ZQROSTER window(p, owner, std::move(children));
   window.exec();
 }
 

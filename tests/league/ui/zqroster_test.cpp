@@ -167,9 +167,10 @@ TEST_F(ZqRosterTest, ADashboardTeamLabelOpensTheRosterWhoseTabsAllFillAndItsLast
                EXPECT_NE(roster.ActivePlayersLabel->text().indexOf(" Active"), -1);
                // The built commands are offered; the windows not given are not.
                for (const char* name : {"GamePlanMenu2", "ExportGamePlanMenu", "GamePlanReport",
-                                        "ScoutingReportMenu", "DailyLineupsMenu", "DEFAULTRATINGS"})
+                                        "ScoutingReportMenu", "DailyLineupsMenu", "DEFAULTRATINGS",
+                                        "MODIFYTEAMMENU"})
                  EXPECT_TRUE(roster.MenuEntry(name)->isEnabled()) << name;
-               for (const char* name : {"PLAYERRATINGSMENU", "PLAYERPHOTOSMENU", "MODIFYTEAMMENU"})
+               for (const char* name : {"PLAYERRATINGSMENU", "PLAYERPHOTOSMENU"})
                  EXPECT_FALSE(roster.MenuEntry(name)->isEnabled()) << name;
 
                // Every tab fills: the player views their grid, Team its games and
