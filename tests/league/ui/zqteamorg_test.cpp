@@ -21,7 +21,9 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
+#include "league/draft/ui/zqdraftform.h"
 #include "league/organisation/move_team.h"
+#include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqmodifyteam.h"
 #include "league/ui/zqmoveteam.h"
 #include "league/ui/zqroster.h"
@@ -267,6 +269,19 @@ TEST_F(ZqTeamOrgTest, ItsRosterReleasesAPlayerAndTeamInformationEditsAnyTeam) {
         bool rostered = false;
         OrgOnModal<ui::ZQROSTER>(
             [&](ui::ZQROSTER& roster) {
+              // The roster's adding commands: the draft room and the fictional players open for the team.
+              EXPECT_FALSE(roster.MenuEntry("ImportPlayerMenu")->isEnabled());
+              EXPECT_EQ(roster.AltLCommand->text(), "&L Test");
+              EXPECT_FALSE(roster.AltLCommand->isEnabled());  // no maker folder here
+              bool drafting = false, fiction = false;
+              OrgOnModal<ui::ZQDRAFTFORM>([&](ui::ZQDRAFTFORM&) { EXPECT_EQ(p.draft.DraftPickTeam, team); },
+                                          drafting);
+              roster.MenuEntry("DRAFTMENU")->trigger();
+              EXPECT_TRUE(drafting);
+              EXPECT_EQ(p.teamSlots.CurrentTeam, team);
+              OrgOnModal<ui::ZqCreateFictionalPlayer>([&](ui::ZqCreateFictionalPlayer&) {}, fiction);
+              roster.MenuEntry("CreateFictionalPlayerMenu")->trigger();
+              EXPECT_TRUE(fiction);
               const QPoint cell = roster.RosterGrid->visualItemRect(roster.RosterGrid->item(0, 2)).center();
               OrgClickAt(roster.RosterGrid->viewport(), cell);
               ASSERT_GT(p.roster.SelectedPlayer, 0);
