@@ -1,14 +1,19 @@
 // The league organisation window's logic and the move of a team, on the fixture league's files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "base/scripted_prompts.h"
 #include "league/organisation/move_team.h"
 #include "league/organisation/team_organisation.h"
+#include "storage/league_journal.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/schedule_record.h"
@@ -233,6 +238,42 @@ TEST_F(OrganisationTest, DivisionAndLeagueNamesAreKeptAndWritten) {
   p.league.LeagueRules.LeagueName = "";
   ZQLOAD::LoadRules(p);
   EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Test League");
+}
+
+// The files of the league folder by name.
+std::map<std::string, std::string> OrganisationFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.is_regular_file())
+      files[entry.path().filename().string()] = base::ReadWholeFile(entry.path().string());
+  return files;
+}
+
+// A delete or a move stopped midway, as by a crash, leaves the league as it was once it is opened again.
+TEST_F(OrganisationTest, ADeleteOrMoveStoppedMidwayIsPutBackWhenTheLeagueIsOpened) {
+  ZQLOAD::LoadScores(p);
+  const auto before = OrganisationFiles(p.folders.LeagueFolder);
+  const std::function<void()> jobs[] = {
+      [&] {
+        p.teamSlots.CurrentTeam = 2;
+        prompts->yesNo = {true, true};
+        ZQTEAMORG::EraseCommand_Click(p);
+      },
+      [&] {
+        prompts->yesNo = {true};
+        ZQMOVETEAM::List1_DblClick(p, 3, 12);
+      },
+  };
+  for (const auto& job : jobs) {
+    for (int n : {1, 4}) {
+      ZQLOAD::LoadAllTeams(p);
+      p.journal.StopAfterWrites = n;
+      EXPECT_THROW(job(), base::JournalStopped) << n;
+      p.journal.StopAfterWrites = 0;
+      ASSERT_TRUE(storage::RecoverLeagueJournal(p.folders.LeagueFolder, p.folders.DataRoot));
+      EXPECT_EQ(OrganisationFiles(p.folders.LeagueFolder), before) << "stopped after write " << n;
+    }
+  }
 }
 
 }  // namespace
