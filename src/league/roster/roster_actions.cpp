@@ -9,6 +9,7 @@
 #include "base/index.h"
 #include "base/record_file.h"
 #include "engine/coach/general_manager.h"
+#include "league/fiction/create_request.h"
 #include "league/transactions/player_records.h"
 #include "league/transactions/trade.h"
 #include "league/transactions/transactions_window.h"
@@ -277,6 +278,32 @@ HeldTeam MODIFYTEAMMENU_Click(Program& p, int tab) {
 void TeamEditorDone(Program& p, const HeldTeam& held) {
   p.teamSlots.SlotIndex = held.SlotIndex;
   p.teamSlots.CurrentTeam = held.CurrentTeam;
+}
+
+bool DRAFTMENU_Click(Program& p) {
+  if (!ShownTeamIsLeagueTeam(p)) return false;
+  TeamSlots& ts = p.teamSlots;
+  if (ZqTransactions::FreeRosterSlot(p, ts.SlotIndex, ts.CurrentTeam) == 0) {
+    const std::string text = ShownTeam(p).City.trimmed() + " has a full roster!";
+    p.prompts->Message(text, text);
+    return false;
+  }
+  p.draft.DraftPickTeam = static_cast<std::int16_t>(ts.CurrentTeam);
+  return SaveChange(p, "The roster could not be saved", [](base::RecordFile&) {});
+}
+
+void DraftDone(Program& p, int savedCurrentTeam) {
+  TeamSlots& ts = p.teamSlots;
+  ts.CurrentTeam = savedCurrentTeam;
+  ts.SlotTeam[Ix(ts.SlotIndex)] = static_cast<std::int16_t>(savedCurrentTeam);
+  ZQLOADTEAM::LoadTeam(p, ts.SlotIndex, savedCurrentTeam);
+}
+
+void CreateFictionalPlayerMenu_Click(Program& p) { ::ZqCreateFictionalPlayer::OpenFromTeamWindow(p); }
+
+void FictionalPlayersDone(Program& p) {
+  if (!ShownTeamIsLeagueTeam(p)) return;
+  SaveChange(p, "The roster could not be saved", [](base::RecordFile&) {});
 }
 
 }  // namespace ZQROSTER

@@ -64,4 +64,15 @@ struct HeldTeam {
 HeldTeam MODIFYTEAMMENU_Click(Program& p, int tab);
 void TeamEditorDone(Program& p, const HeldTeam& held);
 
+// "Draft Player": the team saved and made the drafting team (DraftPickTeam) for the draft room; false
+// (told "<team> has a full roster!") without a free place. DraftDone loads team `savedCurrentTeam` again
+// into the roster's slot.
+bool DRAFTMENU_Click(Program& p);
+void DraftDone(Program& p, int savedCurrentTeam);
+
+// "Create Fictional Player(s)": the empty roster entries counted for the fictional-player window.
+// FictionalPlayersDone saves the slot's team with the players the window gave it.
+void CreateFictionalPlayerMenu_Click(Program& p);
+void FictionalPlayersDone(Program& p);
+
 }  // namespace ZQROSTER

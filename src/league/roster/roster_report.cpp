@@ -12,6 +12,7 @@
 #include "program/program.h"
 #include "reports/report_file.h"
 #include "reports/report_router.h"
+#include "shell/program_folders.h"
 #include "storage/draft_files.h"
 #include "storage/records/draft_records.h"
 
@@ -284,6 +285,51 @@ std::vector<std::string> RealVsReplayLines(const Program& p, int rows) {
 
 void RealVsReplayMenu_Click(Program& p, int rows) {
   ShowReport(p, "REALVSREPLAY", RealVsReplayLines(p, rows));
+}
+
+std::vector<std::string> AltLTestLines(const Program& p, int rows) {
+  const TeamSlots& ts = p.teamSlots;
+  const int slot = ts.SlotIndex;
+  std::vector<std::string> lines;
+  numtext::PrintLine head;
+  head.tab(24);
+  head << "OffReb";
+  head.tab(33);
+  head << "Inside";
+  head.tab(43);
+  head << "Outside";
+  head.tab(54);
+  head << "Drive";
+  head.tab(63);
+  head << "Fastbreak";
+  AddLines(lines, head.str());
+  if (slot < 0 || slot >= TeamSlots::kSlotCount) return lines;
+  for (int r = 0; r < rows && r + 1 < static_cast<int>(p.roster.RosterOrder.size()); ++r) {
+    const int place = p.roster.RosterOrder[Ix(r + 1)];
+    if (place < 0 || place >= TeamSlots::kPlacesPerSlot) continue;
+    const PlayerRecord& pl = ts.Player(slot, place);
+    numtext::PrintLine line;
+    line << numtext::Left(pl.LastName.trimmed() + ", " + pl.FirstName.trimmed(), 23);
+    const auto s = Ix(slot);
+    const auto at = Ix(place);
+    int column = 25;
+    for (double share : {ts.PutbackShare[s][at], ts.InsideShare[s][at], ts.OutsideShare[s][at],
+                         ts.DriveShare[s][at], ts.FastbreakShare[s][at]}) {
+      line.tab(column);
+      line << numtext::Format(share, "###.00");
+      column += 10;
+    }
+    AddLines(lines, line.str());
+  }
+  return lines;
+}
+
+bool AltLCommand_Click(Program& p, int rows) {
+  if (!ZQMAINMENU::MakerFolderExists(p)) return false;
+  p.shell.ReportType = "ALT-L";
+  reports::WriteReportFile(p, AltLTestLines(p, rows));
+  ZQMAINMENU::StatReportXXX(p);
+  return true;
 }
 
 }  // namespace ZQROSTER

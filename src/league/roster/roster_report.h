@@ -36,4 +36,11 @@ void DraftReport_Click(Program& p);
 std::vector<std::string> RealVsReplayLines(const Program& p, int rows);
 void RealVsReplayMenu_Click(Program& p, int rows);
 
+// The maker's "&L Test" report's lines: for each of the `rows` grid rows' players, "Last, First" (23
+// characters at most) and his five two-point shot shares (putback, inside, outside, drive, fastbreak).
+std::vector<std::string> AltLTestLines(const Program& p, int rows);
+// Writes the report ("ALT-L") and shows it only where the maker folder exists; false (nothing written)
+// elsewhere.
+bool AltLCommand_Click(Program& p, int rows);
+
 }  // namespace ZQROSTER

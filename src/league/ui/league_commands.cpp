@@ -18,8 +18,10 @@
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqleaguetools.h"
+#include "league/ui/zqmodifyteam.h"
 #include "league/ui/zqplayoffs.h"
 #include "league/ui/zqratings.h"
+#include "league/ui/zqteamorg.h"
 #include "league/ui/zqtransactions.h"
 #include "program/program.h"
 #include "shell/ui/command_registry.h"
@@ -95,6 +97,31 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
   });
 
   registry.Register(command::SCHEDULEMENU, ShowScheduleEditor);
+
+  // "Rosters", from the Organize menu and the main command row: the league organisation window, made
+  // once and hidden by its Exit.
+  const auto organise = [organisation = KeptWindow<ZQTEAMORG>()](CommandHost& host) {
+    ZQTEAMORG& form = organisation.Get(host, host.modalRunner());
+    host.runModal(form, [&form] { form.exec(); });
+    host.refreshNews();
+  };
+  registry.Register(command::Teams, organise);
+  registry.Register(command::MainCommandRosters, organise);
+
+  // "Team Information": the team editor on any team of the league, each picked team saved on a switch.
+  registry.Register(command::TeamInformationMenu, [editor = KeptWindow<ZQMODIFYTEAM>()](CommandHost& host) {
+    Program& p = host.program();
+    try {
+      ZQLOAD::LoadAllTeams(p);
+    } catch (const std::exception& e) {
+      p.prompts->Message(e.what(), "Team Information");
+      return;
+    }
+    p.teamSlots.CurrentTeam = 0;
+    ZQMODIFYTEAM& form = editor.Get(host);
+    host.runModal(form, [&form] { form.ShowFor(true); });
+    host.refreshNews();
+  });
 
   // The scheduled games, of the season or of the playoffs, are played in the auto-play window.
   for (const auto& [name, playoffs] :

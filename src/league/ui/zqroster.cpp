@@ -29,6 +29,7 @@
 #include "engine/ui/roster_grids_panel.h"
 #include "gamescreen/ui/zqgameplan.h"
 #include "league/player_editing/ui/player_editing_windows.h"
+#include "league/draft/ui/zqdraftform.h"
 #include "league/roster/roster_actions.h"
 #include "league/roster/roster_history.h"
 #include "league/roster/roster_photo_bar.h"
@@ -38,7 +39,9 @@
 #include "league/roster/roster_team_tab.h"
 #include "league/roster/roster_window.h"
 #include "league/ui/zqavail.h"
+#include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqdailylineups.h"
+#include "league/ui/zqmodifyteam.h"
 #include "league/ui/zqratings.h"
 #include "league/ui/zqtradeplayer.h"
 #include "platform/flex_grid.h"
@@ -46,6 +49,7 @@
 #include "platform/generic_player_picture.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
+#include "shell/program_folders.h"
 #include "shell/ui/window_texture.h"
 
 namespace ui {
@@ -187,6 +191,11 @@ void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
     ShowMoveMultiplePlayers(q, o, q.teamSlots.SlotIndex);
     q.roster.SelectedPlayer = 0;
   };
+  // The team editor on the roster's team, made for this showing.
+  children.ModifyTeam = [](Program& program, QWidget* parent) {
+    ZQMODIFYTEAM editor(program, parent);
+    editor.ShowFor(false);
+  };
   ZQROSTER window(p, owner, std::move(children));
   window.exec();
 }
@@ -280,11 +289,28 @@ void ZQROSTER::BuildMenus() {
   Entry(PLAYERMENU, "ModifyPlayerMenu", "Modify Player",
         children_.ModifyPlayer ? std::function<void()>([this] { ModifyPlayerMenu_Click(); }) : nullptr);
   Entry(PLAYERMENU, "DELETEPLAYER", "Delete Player", [this] { Redrawn(::ZQROSTER::DELETEPLAYER_Click(p_)); });
-  Entry(PLAYERMENU, "DRAFTMENU", "Draft Player", nullptr);
+  Entry(PLAYERMENU, "DRAFTMENU", "Draft Player", [this] {
+    const int saved = p_.teamSlots.CurrentTeam;
+    if (!::ZQROSTER::DRAFTMENU_Click(p_)) return;
+    const ModalRunner runModal = [](QDialog&, const std::function<void()>& show) { show(); };
+    Child([&] {
+      ShowDraftRoom(p_, this, runModal, saved);
+      ::ZQROSTER::DraftDone(p_, saved);
+    });
+  });
   Entry(PLAYERMENU, "RELEASEPLAYER", "Release Player",
         [this] { Redrawn(::ZQROSTER::RELEASEPLAYER_Click(p_)); });
   Entry(PLAYERMENU, "COPYPLAYER", "Copy Player", [this] { Redrawn(::ZQROSTER::COPYPLAYER_Click(p_)); });
   Entry(PLAYERMENU, "ImportPlayerMenu", "Import Player", nullptr);
+  Entry(PLAYERMENU, "CreateFictionalPlayerMenu", "Create Fictional Player(s)", [this] {
+    ::ZQROSTER::CreateFictionalPlayerMenu_Click(p_);
+    Child([this] {
+      ZqCreateFictionalPlayer window(p_, this);
+      window.SetOpening(ZqCreateFictionalPlayer::Opening::TeamWindow);
+      window.ShowModal();
+      ::ZQROSTER::FictionalPlayersDone(p_);
+    });
+  });
   Entry(PLAYERMENU, "TRADEPLAYER", "Trade Player", [this] { TRADEPLAYER_Click(); });
 
   COACHMENU = MenuBar->addMenu("&Coach");
@@ -497,6 +523,11 @@ void ZQROSTER::BuildCommands() {
   Grids->setGeometry(Twips(kRightLeft, 1950, kRightWidth, 6900));
   OkCommand = platform::Button(Form, "OkCommand", "E&xit", Px(kRightLeft + 2300), Px(8950), Px(2200));
   connect(OkCommand, &QPushButton::clicked, this, &ZQROSTER::OkCommand_Click);
+  // The maker's test report, out of sight: only its key reaches it, and only where the maker folder is.
+  AltLCommand = platform::Button(Form, "AltLCommand", "&L Test", -667, -667, 100);
+  AltLCommand->setEnabled(ZQMAINMENU::MakerFolderExists(p_));
+  connect(AltLCommand, &QPushButton::clicked, this,
+          [this] { Child([this] { ::ZQROSTER::AltLCommand_Click(p_, p_.roster.RosterRowCount); }); });
 }
 
 void ZQROSTER::showEvent(QShowEvent* event) {
@@ -560,7 +591,7 @@ void ZQROSTER::ApplyMenuState() {
   EDITROSTER->menuAction()->setEnabled(menus_.PlayerMenu);
   for (const char* name : {"MoveMultiplePlayersMenu", "ReleaseAllPlayersMenu", "DeleteAllPlayersMenu",
                            "CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER", "DRAFTMENU", "RELEASEPLAYER",
-                           "COPYPLAYER", "ImportPlayerMenu", "TRADEPLAYER"})
+                           "COPYPLAYER", "ImportPlayerMenu", "TRADEPLAYER", "CreateFictionalPlayerMenu"})
     set(name, menus_.PlayerEntries);
   set("ActiveInactiveMenu", menus_.ActiveInactive);
   set("PlayerUsageandAvailabilityMenu2", menus_.PlayerUsage);

@@ -113,6 +113,7 @@ class ZQROSTER : public QDialog {
   QPushButton* GamePlanCommand = nullptr;     // "Game Plan"
   QPushButton* PlayerUsageCommand = nullptr;  // "Player Usage"
   QPushButton* OkCommand = nullptr;           // "E&xit"
+  QPushButton* AltLCommand = nullptr;         // "&L Test", placed out of sight
   RosterGridsPanel* Grids = nullptr;
 
  protected:

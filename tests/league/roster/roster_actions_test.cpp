@@ -207,6 +207,22 @@ TEST_F(RosterActionsTest, TheEditorsNeedPlayersAndADoubleClickStoresTheTabFirst)
   EXPECT_TRUE(ZQROSTER::RosterGrid_DblClick(p, 4));
 }
 
+TEST_F(RosterActionsTest, DraftPlayerNeedsAFreePlaceAndSavesTheTeamForTheDraftRoom) {
+  ASSERT_TRUE(ZQROSTER::DRAFTMENU_Click(p));
+  EXPECT_EQ(p.draft.DraftPickTeam, kTeam);
+  EXPECT_EQ(rosterEntryInFile(2), 102);
+  ZQROSTER::CreateFictionalPlayerMenu_Click(p);
+  EXPECT_EQ(p.fiction.OpenRosterSlots, 27);
+  for (int place = 4; place <= 30; ++place) place_(place, kTeam, 100 + place);
+  p.draft.DraftPickTeam = 0;
+  EXPECT_FALSE(ZQROSTER::DRAFTMENU_Click(p));
+  EXPECT_EQ(prompts->shown.back().text, "Springfield has a full roster!");
+  EXPECT_EQ(prompts->shown.back().title, "Springfield has a full roster!");
+  EXPECT_EQ(p.draft.DraftPickTeam, 0);
+  ZQROSTER::CreateFictionalPlayerMenu_Click(p);
+  EXPECT_EQ(p.fiction.OpenRosterSlots, 0);
+}
+
 TEST_F(RosterActionsTest, TheTeamEditorGivesTheRosterItsSlotAndTeamBack) {
   const ZQROSTER::HeldTeam held = ZQROSTER::MODIFYTEAMMENU_Click(p, 9);
   EXPECT_EQ(p.settings.QXsetup.RosterTab, 9);

@@ -136,4 +136,24 @@ TEST(RosterReportTest, RealVsReplayFieldsEndAtTheirColumns) {
   EXPECT_TRUE(lines[4].ends_with("  0.0"));  // no replay games
 }
 
+TEST(RosterReportTest, TheTestReportListsTheShotSharesOfTheGridsRowsFromColumn25) {
+  Program p;
+  p.teamSlots.SlotIndex = 1;
+  PlayerRecord& pl = p.teamSlots.Player(1, 4);
+  pl.LastName = "Abercrombie-Smithson";
+  pl.FirstName = "Bartholomew";
+  p.teamSlots.PutbackShare[1][4] = 0.467;
+  p.teamSlots.InsideShare[1][4] = 0.25;
+  p.teamSlots.OutsideShare[1][4] = 0.1;
+  p.teamSlots.DriveShare[1][4] = 0.125;
+  p.teamSlots.FastbreakShare[1][4] = 0.058;
+  p.roster.RosterOrder[1] = 4;
+  const std::vector<std::string> lines = ZQROSTER::AltLTestLines(p, 1);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], std::string(23, ' ') + "OffReb   Inside    Outside    Drive    Fastbreak");
+  EXPECT_EQ(lines[1], "Abercrombie-Smi, Bartho .47       .25       .10       .13       .06");
+  // Without the maker folder the button writes nothing.
+  EXPECT_FALSE(ZQROSTER::AltLCommand_Click(p, 1));
+}
+
 }  // namespace

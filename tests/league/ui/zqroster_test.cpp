@@ -168,9 +168,8 @@ TEST_F(ZqRosterTest, ADashboardTeamLabelOpensTheRosterWhoseTabsAllFillAndItsLast
                // The built commands are offered; the windows not given are not.
                for (const char* name : {"GamePlanMenu2", "ExportGamePlanMenu", "GamePlanReport",
                                         "ScoutingReportMenu", "DailyLineupsMenu", "DEFAULTRATINGS",
-                                        "PLAYERRATINGSMENU", "PLAYERPHOTOSMENU"})
+                                        "PLAYERRATINGSMENU", "PLAYERPHOTOSMENU", "MODIFYTEAMMENU"})
                  EXPECT_TRUE(roster.MenuEntry(name)->isEnabled()) << name;
-               EXPECT_FALSE(roster.MenuEntry("MODIFYTEAMMENU")->isEnabled());
 
                // Every tab fills: the player views their grid, Team its games and
                // ranks, History its title row.

@@ -143,8 +143,9 @@ TEST_F(ZqMainMenuTest, CommandRowCaptionsPlacesAndDisabledCommands) {
     EXPECT_EQ(b->x() - before, 1) << captions[i];
   }
   // The windows of these commands are not built yet.
-  for (int i : {2, 8}) EXPECT_FALSE(Command(i)->isEnabled()) << captions[i];
-  // The standings and the league reports window.
+  for (int i : {8}) EXPECT_FALSE(Command(i)->isEnabled()) << captions[i];
+  // The league organisation window, the standings and the league reports window.
+  EXPECT_TRUE(Command(2)->isEnabled());
   EXPECT_TRUE(Command(3)->isEnabled());
   EXPECT_TRUE(Command(4)->isEnabled());
   EXPECT_TRUE(Command(7)->isEnabled()) << "Database";
