@@ -62,7 +62,7 @@ class ExportGamesTest : public fixture_league::FixtureLeagueTest {
   }
   // A box record of the fixture's teams 1 at 2 whose schedule game is `row`.
   void WriteBox(int row, const std::string& name) {
-    BoxScoreRecord box;
+    BoxScoreRecord box{};
     box.GameType = "L";
     box.GameNumber = static_cast<std::int16_t>(row);
     box.TeamNumbers[1] = 1;
