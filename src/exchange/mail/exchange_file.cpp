@@ -14,6 +14,7 @@
 #include "postgame/result_mail.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "storage/address_book_file.h"
 #include "storage/records/address_book_record.h"
 #include "storage/records/box_record.h"
 
@@ -133,6 +134,57 @@ MailOutcome MailExchangeFile(const Program& p, base::MailComposer& mail, const s
   message.body = "Attached please find .zqx files in zipped format. ";
   message.attachments = {archive};
   return mail.Compose(message) ? MailOutcome::Opened : MailOutcome::MailFailed;
+}
+
+bool BeginExport(Program& p, base::MailComposer& mail, const std::string& typed, const std::string& folder,
+                 const std::vector<int>& resultsRows) {
+  const std::string name = ExchangeFileName(typed);
+  if (name.empty()) {
+    p.prompts->Beep();
+    const std::string text = "You must specify an export file!";
+    p.prompts->Message(text, text);
+    return false;
+  }
+  const std::string path = base::JoinPath(folder, name);
+  ExportResult result;
+  try {
+    result = WriteExchangeFile(p, resultsRows, path);
+  } catch (const base::FileError& e) {
+    p.prompts->Message("The games could not be exported: " + std::string(e.what()), "Export Games");
+    return false;
+  }
+  if (!result.MissingBoxes.empty()) {
+    std::string names;
+    for (const std::string& box : result.MissingBoxes) names += (names.empty() ? "" : ", ") + box;
+    p.prompts->Message("These box files are missing or damaged, and their games were not exported: " + names,
+                       "Export Games");
+  }
+  if (result.ExportedCount == 0) {
+    const std::string text = "No Games Selected For Export!";
+    p.prompts->Message(text, text);
+    return false;
+  }
+  p.prompts->Message("Games Exported To:" + path, "Export Games Complete!");
+  try {
+    ZQLOAD::LoadAddressBook(p);
+  } catch (const base::FileError&) {
+    return true;
+  }
+  const std::vector<std::string> recipients = StatisticianAddresses(p.sideFiles.AddressBook[1]);
+  if (recipients.empty()) return true;
+  const std::string question = "Would you like to send the boxes to the league statistician?";
+  if (!p.prompts->AskYesNo(question, question)) return true;
+  switch (MailExchangeFile(p, mail, path, recipients)) {
+    case MailOutcome::ZipFailed:
+      p.prompts->Message("The exchange file could not be zipped; nothing was mailed.", "Export Games");
+      break;
+    case MailOutcome::MailFailed:
+      p.prompts->Message("Unable to send the exported games!", "Export Games");
+      break;
+    case MailOutcome::Opened:
+      break;
+  }
+  return true;
 }
 
 }  // namespace ZQEXPORTGAMES

@@ -65,4 +65,10 @@ enum class MailOutcome { Opened, ZipFailed, MailFailed };
 MailOutcome MailExchangeFile(const Program& p, base::MailComposer& mail, const std::string& exchangePath,
                              const std::vector<std::string>& recipients);
 
+// Begin Export: the exchange file `typed` (named as ExchangeFileName makes it) in `folder` from the
+// marked results rows, the messages of each outcome, and on the user's yes the zip mailed to the
+// statisticians. True when the window is done (it hides), false when it stays open.
+bool BeginExport(Program& p, base::MailComposer& mail, const std::string& typed, const std::string& folder,
+                 const std::vector<int>& resultsRows);
+
 }  // namespace ZQEXPORTGAMES

@@ -10,6 +10,7 @@
 #include "exchange/ui/zqcopydatabase.h"
 #include "exchange/ui/zqcreateblankleague.h"
 #include "exchange/ui/zqdeleteleaguefolders.h"
+#include "exchange/ui/zqexchangewindows.h"
 #include "exchange/ui/zqinstallform.h"
 #include "exchange/ui/zqmodel.h"
 #include "program/program.h"
@@ -59,6 +60,16 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
     } catch (const base::FileError& e) {
       p.prompts->Message(e.what(), "Copy Database");
     }
+  });
+
+  // League by mail: the export and import windows are made once and shown afresh each time.
+  registry.Register(command::ExportGamesMenu2, [window = KeptWindow<ZQEXPORTGAMES>()](CommandHost& host) {
+    ZQEXPORTGAMES& form = window.Get(host);
+    host.runModal(form, [&form] { form.ShowModal(); });
+  });
+  registry.Register(command::ImportGamesMenu, [window = KeptWindow<ZQIMPORTGAMES>()](CommandHost& host) {
+    ZQIMPORTGAMES& form = window.Get(host);
+    host.runModal(form, [&form] { form.ShowModal(); });
   });
 
   registry.Register(command::DeleteLeagueFolderMenu,
