@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +19,9 @@
 #include "postgame/box_tools.h"
 #include "program/program.h"
 #include "shell/ui/main_menu_bar.h"
+#include "storage/address_book_file.h"
 #include "storage/builtin_phrases.h"
+#include "storage/records/address_book_record.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
 #include "support/window_checks.h"
@@ -99,6 +102,50 @@ TEST_F(MailWindowsTest, ExportGamesWritesTheMarkedGameAndImportGamesListsIt) {
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_EQ(prompts().shown[0].text, "There are no games marked for import!");
   EXPECT_TRUE(std::filesystem::exists(league("games.ZQX")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MailWindowsTest, ZipLeagueFilesPacksTheMarkedGameAndTheAddressBookKeepsItsMembers) {
+  PlayGame();
+  work = [&](QDialog& w) {
+    EXPECT_EQ(w.windowTitle(), "Zip League Files");
+    EXPECT_GT(window_checks::ColoursDrawn(w), 3);
+    EXPECT_TRUE(Find<QLineEdit>(w, "Text1")->text().startsWith("ZQ"));
+    auto* grid = Find<QTableWidget>(w, "GameGrid");
+    emit grid->cellClicked(1, 1);
+    Find<QLineEdit>(w, "Text1")->setText(" Season ");
+    Find<QPushButton>(w, "Command4")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("ZIPLEAGUEFILES"));
+  EXPECT_TRUE(std::filesystem::exists(league("Season.zip")));
+  EXPECT_EQ(prompts().shown.back().text,
+            "The file 'Season.zip' has been saved in the folder " + p.folders.LeagueFolder);
+
+  work = [&](QDialog& w) {
+    EXPECT_EQ(w.windowTitle(), "League Address Book");
+    EXPECT_GT(window_checks::ColoursDrawn(w), 3);
+    Find<QPushButton>(w, "AddCommand")->click();
+    EXPECT_EQ(Find<QLineEdit>(w, "MemberText")->text(), "Noname");
+    Find<QLineEdit>(w, "MemberText")->setText(" Stat Person ");
+    emit Find<QLineEdit>(w, "MemberText")->editingFinished();
+    Find<QLineEdit>(w, "EmailText")->setText("stat@example.org");
+    emit Find<QLineEdit>(w, "EmailText")->editingFinished();
+    Find<QCheckBox>(w, "LeagueStatisticianCheck")->click();
+    Find<QLineEdit>(w, "LeagueNameText")->setText("Mail League");
+    Find<QPushButton>(w, "Command2")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("LEAGUEADDRESSBOOK"));
+  p.sideFiles.AddressBook[1] = AddressBookRecord{};
+  ZQLOAD::LoadAddressBook(p);
+  const AddressBookRecord& book = p.sideFiles.AddressBook[1];
+  EXPECT_EQ(book.MemberInUse[1], 1);
+  EXPECT_EQ(book.MemberName[1].rtrimmed(), "Stat Person");
+  EXPECT_EQ(book.MemberEmail[1].rtrimmed(), "stat@example.org");
+  EXPECT_EQ(book.LeagueStatistician[1], 1);
+  EXPECT_EQ(book.LeagueName.rtrimmed(), "Mail League");
 }
 
 }  // namespace
