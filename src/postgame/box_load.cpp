@@ -56,6 +56,8 @@ int CountAt(const std::vector<std::uint8_t>& bytes, std::size_t at) {
 
 const char* SideName(int side) { return side == 1 ? "the visitors'" : "the home side's"; }
 
+}  // namespace
+
 // Why a box file's bytes, decoded as `box`, fail the checks the record's layout allows ("" when they
 // pass), as every box save writes the record: whole (the record's bytes with both controller codes
 // within their 6 characters), two team numbers of the league's team table, the counts of text lines and
@@ -99,8 +101,6 @@ std::string BoxProblem(const Program& p, const std::vector<std::uint8_t>& bytes,
   }
   return "";
 }
-
-}  // namespace
 
 bool BoxFileTakesGame(const Program& p, const std::string& name) {
   const std::string path = postgame::LeagueFile(p, name);
@@ -152,11 +152,7 @@ void LoadPlayerOnCourtFigures(Program& p, const BoxScoreRecord& box, int side, i
 }
 
 bool LoadBoxScore(Program& p) {
-  GameState& g = p.session.game;
-  FlowState& f = p.session.flow;
-  BookingState& b = p.session.booking;
   PossessionState& ps = p.session.possession;
-  TeamSlots& slots = p.teamSlots;
 
   // 1. The record. A missing file, or one that fails the checks, is reported and shows nothing.
   const std::string path = postgame::LeagueFile(p, ps.BoxFileName);
@@ -168,9 +164,9 @@ bool LoadBoxScore(Program& p) {
   try {
     bytes = ReadBoxBytes(path);
   } catch (const base::FileError& e) {
-    p.prompts->Message("The box score file " + ps.BoxFileName + " cannot be read (" + e.what() +
-                           "). It cannot be shown.",
-                       "Box Score");
+    p.prompts->Message(
+        "The box score file " + ps.BoxFileName + " cannot be read (" + e.what() + "). It cannot be shown.",
+        "Box Score");
     return false;
   }
   BoxScoreRecord read = DecodeBoxRecord(bytes);
@@ -183,6 +179,16 @@ bool LoadBoxScore(Program& p) {
   // Counts that readers use as table bounds are kept within their tables.
   read.ScoringPlayTotal = std::clamp<std::int16_t>(read.ScoringPlayTotal, 0, kBoxScoringPlays);
   p.session.box.BoxScores = std::move(read);
+  RestoreBoxGame(p);
+  return true;
+}
+
+void RestoreBoxGame(Program& p) {
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
+  BookingState& b = p.session.booking;
+  PossessionState& ps = p.session.possession;
+  TeamSlots& slots = p.teamSlots;
   const BoxScoreRecord& box = p.session.box.BoxScores;
 
   // 2. The scoring plays: for a game viewed after it was played, and for a resumed game.
@@ -194,7 +200,7 @@ bool LoadBoxScore(Program& p) {
     p.session.log.ScoringPlayCount = 0;
   }
   // 3.
-  if (p.session.box.KeepGameState || p.session.box.BoxStatsOnly) return true;
+  if (p.session.box.KeepGameState || p.session.box.BoxStatsOnly) return;
 
   // 4 to 9.
   ps.NeutralCourt = box.StateMarker == kBoxMarker && box.NeutralFlag == 1;
@@ -301,7 +307,7 @@ bool LoadBoxScore(Program& p) {
     }
   }
   // 17.
-  if (p.session.box.ResumedGame) return true;
+  if (p.session.box.ResumedGame) return;
 
   // 18. The players' game figures. Viewing a box changes no season line in memory: the replay lines
   // and the season counters are left as they are.
@@ -320,7 +326,6 @@ bool LoadBoxScore(Program& p) {
       }
     }
   }
-  return true;
 }
 
 }  // namespace ZQBOXTOOLS

@@ -18,44 +18,6 @@ namespace {
 std::uint8_t Byte(double v) { return numtext::ToByte(v); }
 std::int16_t Int(double v) { return numtext::ToInt16(v); }
 
-// The sixteen shot-type counters of a player record in the box's order (attempts, then makes).
-FieldArray<std::int16_t, 2, 3>& ShotTypeCounter(PlayerRecord& r, int j) {
-  switch (j) {
-    case 0:
-      return r.InsideAttempts;
-    case 1:
-      return r.OutsideAttempts;
-    case 2:
-      return r.PlayThreeAttempts;
-    case 3:
-      return r.DriveAttempts;
-    case 4:
-      return r.FastbreakAttempts;
-    case 5:
-      return r.PutbackAttempts;
-    case 6:
-      return r.FastbreakThreeAttempts;
-    case 7:
-      return r.PutbackThreeAttempts;
-    case 8:
-      return r.InsideMade;
-    case 9:
-      return r.OutsideMade;
-    case 10:
-      return r.PlayThreeMade;
-    case 11:
-      return r.DriveMade;
-    case 12:
-      return r.FastbreakMade;
-    case 13:
-      return r.PutbackMade;
-    case 14:
-      return r.FastbreakThreeMade;
-    default:
-      return r.PutbackThreeMade;
-  }
-}
-
 // The stored text lines of the box from the report file's bytes (Windows-1252): the first 64 lines and
 // the last line as line 65, each line's bytes stored as they are, cut or padded with blanks (the bytes
 // that setting the line read as text gives, since each byte converts to its own character and back).
@@ -296,6 +258,23 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     box.TimeoutPossSettings[side] = Byte(f.TimeoutAfterOppPossession[s]);
     for (int slot = 1; slot <= 5; ++slot) box.Matchups(slot, side) = Byte(g.DefenseMatchups[s][Ix(slot)]);
   }
+  // 17. The game's play calls, defensive settings and coverages of each side.
+  for (int side = 1; side <= 2; ++side) {
+    const std::size_t s = Ix(side);
+    for (int kind = 0; kind <= 5; ++kind) box.PlayTypeTable(side, kind) = ps.PlayCallCounts[s][Ix(kind)];
+    for (int v = 0; v <= 4; ++v) {
+      box.PlayTableA(side, v) = ps.HelpCounts[s][Ix(v)];
+      box.PlayTableB(side, v) = ps.PressureCounts[s][Ix(v)];
+      box.PlayTableC(side, v) = ps.DefenseTypeCounts[s][Ix(v)];
+    }
+    for (int option = 1; option <= 3; ++option) {
+      for (int rating = 0; rating <= 10; ++rating) {
+        for (int level = 1; level <= 6; ++level)
+          box.PlayGridTable[level](side, option, rating) =
+              ps.CoverageCounts[s][Ix(option)][Ix(rating)][Ix(level)];
+      }
+    }
+  }
   // 18, 19. The game date, the schedule entry and the playoff series.
   box.GameDay = Byte(g.CurrentDay);
   box.GameMonthOrder = Byte(g.CurrentMonthOrder);
@@ -324,6 +303,43 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
 }
 
 }  // namespace
+
+FieldArray<std::int16_t, 2, 3>& ShotTypeCounter(PlayerRecord& r, int j) {
+  switch (j) {
+    case 0:
+      return r.InsideAttempts;
+    case 1:
+      return r.OutsideAttempts;
+    case 2:
+      return r.PlayThreeAttempts;
+    case 3:
+      return r.DriveAttempts;
+    case 4:
+      return r.FastbreakAttempts;
+    case 5:
+      return r.PutbackAttempts;
+    case 6:
+      return r.FastbreakThreeAttempts;
+    case 7:
+      return r.PutbackThreeAttempts;
+    case 8:
+      return r.InsideMade;
+    case 9:
+      return r.OutsideMade;
+    case 10:
+      return r.PlayThreeMade;
+    case 11:
+      return r.DriveMade;
+    case 12:
+      return r.FastbreakMade;
+    case 13:
+      return r.PutbackMade;
+    case 14:
+      return r.FastbreakThreeMade;
+    default:
+      return r.PutbackThreeMade;
+  }
+}
 
 void SaveBoxScore(Program& p) { FillAndWriteBox(p, nullptr); }
 

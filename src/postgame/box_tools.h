@@ -7,12 +7,16 @@
 // folder ("BOX12.BOX", "TempBox", "Temp.box", a resume snapshot ending ".ZAZ").
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "base/field_array.h"
 #include "base/numtext.h"
 #include "reports/report_file.h"
 
 struct BoxScoreRecord;
+struct PlayerRecord;
 struct Program;
 
 namespace ZQBOXTOOLS {
@@ -44,6 +48,20 @@ void SaveBoxScore(Program& p, const std::string& reportBytes);
 // that cannot be read, is reported to the user as missing, damaged or unreadable, changes nothing and
 // returns false. Values from the file that index tables are kept within them.
 bool LoadBoxScore(Program& p);
+
+// Why the stored bytes of a box record, decoded as `box`, fail the checks every box save meets ("" when
+// they pass): whole, two team numbers of the league's team table, the counts of text lines and scoring
+// plays within their tables, each side's points by period no more than its final score.
+std::string BoxProblem(const Program& p, const std::vector<std::uint8_t>& bytes, const BoxScoreRecord& box);
+
+// Restores the game that p.session.box.BoxScores describes into the game state, as LoadBoxScore does
+// after reading the record (by the same modes).
+void RestoreBoxGame(Program& p);
+
+// The sixteen shot-type counters of a player record in the box's order (attempts inside, outside,
+// half-court three, drive, fastbreak two, offensive-rebound two, fastbreak three, offensive-rebound
+// three, then the makes in that order).
+FieldArray<std::int16_t, 2, 3>& ShotTypeCounter(PlayerRecord& r, int j);
 
 // Reads the box file `name` of the league folder into `out`, for its figures only, when it passes the
 // checks LoadBoxScore makes; false, telling nobody and leaving `out` as it was, when the name is not one

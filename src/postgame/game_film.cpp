@@ -23,16 +23,18 @@ std::string CleanFilmTeamName(const std::string& name) {
   return out;
 }
 
+std::string FilmFileName(const Program& p, int monthOrder, int day, const std::string& visitor,
+                         int visitorScore, const std::string& home, int homeScore) {
+  const std::string monthName = monthOrder >= 1 && monthOrder <= 12 ? p.phrases.MonthNames[monthOrder] : "";
+  return TwoDigits(monthOrder) + TwoDigits(day) + " " + numtext::Left(monthName, 3) + numtext::Str(day) +
+         " " + CleanFilmTeamName(visitor) + numtext::Str(visitorScore) + " " + CleanFilmTeamName(home) +
+         numtext::Str(homeScore) + ".flm";
+}
+
 std::string BuildFilmFileName(const Program& p) {
-  const int month = p.session.game.CurrentMonthOrder;
-  const int day = p.session.game.CurrentDay;
-  const std::string monthName = month >= 1 && month <= 12 ? p.phrases.MonthNames[month] : "";
-  auto name = [&](int side) {
-    return CleanFilmTeamName(p.league.Teams.at(p.teamSlots.SlotTeam[side]).City.str());
-  };
-  return TwoDigits(month) + TwoDigits(day) + " " + numtext::Left(monthName, 3) + numtext::Str(day) + " " +
-         name(1) + numtext::Str(p.session.game.Score[1]) + " " + name(2) +
-         numtext::Str(p.session.game.Score[2]) + ".flm";
+  auto name = [&](int side) { return p.league.Teams.at(p.teamSlots.SlotTeam[side]).City.str(); };
+  return FilmFileName(p, p.session.game.CurrentMonthOrder, p.session.game.CurrentDay, name(1),
+                      p.session.game.Score[1], name(2), p.session.game.Score[2]);
 }
 
 bool FilmToBeSaved(const Program& p) {

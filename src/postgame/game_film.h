@@ -14,6 +14,9 @@ std::string CleanFilmTeamName(const std::string& name);
 // first three letters, the day, a blank, side 1's cleaned name and score, a blank, side 2's cleaned name
 // and score.
 std::string BuildFilmFileName(const Program& p);
+// The same name for a game of month order `monthOrder` and day `day` between the named clubs.
+std::string FilmFileName(const Program& p, int monthOrder, int day, const std::string& visitor,
+                         int visitorScore, const std::string& home, int homeScore);
 // Both sides computer-coached: the rules' "Save Game Films From Computer Games"; otherwise "Save Game
 // Films From Human Games".
 bool FilmToBeSaved(const Program& p);

@@ -30,7 +30,10 @@ TeamRecord& TeamOfSide(Program& p, int side) {
 
 int ScoreOf(const Program& p, int side) { return p.session.game.Score[static_cast<std::size_t>(side)]; }
 
-bool WentToOvertime(const Program& p) { return p.session.game.Period > p.league.LeagueRules.PeriodsPerGame; }
+bool WentToOvertime(const Program& p) {
+  if (p.session.postgame.ImportedGame) return p.session.postgame.ImportedOvertime;
+  return p.session.game.Period > p.league.LeagueRules.PeriodsPerGame;
+}
 
 // Counters are bytes, the won-lost counts and streak 16-bit: a count stays at its field's top.
 void Raise(std::uint8_t& counter) {
@@ -373,7 +376,8 @@ void WriteResultsRow(Program& p, const ResultTotals& totals) {
   ScheduleGameRecord r = EmptyRow();
   r.Month = static_cast<std::uint8_t>(GameCalendarMonth(p));
   r.Day = static_cast<std::uint8_t>(p.session.game.CurrentDay);
-  r.PlayedOn = postgame::ComputerDateText();
+  r.PlayedOn =
+      p.session.postgame.ImportedGame ? p.session.postgame.ImportedPlayedOn : postgame::ComputerDateText();
   r.Overtime = WentToOvertime(p) ? 1 : 0;
   r.Playoff = p.session.flags.PlayoffMode ? "Y" : "N";
   // A game of a playoff series carries the mark that "Clear Playoffs" drops it by, and its series.

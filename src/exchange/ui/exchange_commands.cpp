@@ -10,7 +10,9 @@
 #include "exchange/ui/zqcopydatabase.h"
 #include "exchange/ui/zqcreateblankleague.h"
 #include "exchange/ui/zqdeleteleaguefolders.h"
+#include "exchange/ui/zqexchangewindows.h"
 #include "exchange/ui/zqinstallform.h"
+#include "exchange/ui/zqmailtools.h"
 #include "exchange/ui/zqmodel.h"
 #include "program/program.h"
 #include "reports/league/allstar_teams.h"
@@ -59,6 +61,24 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
     } catch (const base::FileError& e) {
       p.prompts->Message(e.what(), "Copy Database");
     }
+  });
+
+  // League by mail: the export and import windows are made once and shown afresh each time.
+  registry.Register(command::ExportGamesMenu2, [window = KeptWindow<ZQEXPORTGAMES>()](CommandHost& host) {
+    ZQEXPORTGAMES& form = window.Get(host);
+    host.runModal(form, [&form] { form.ShowModal(); });
+  });
+  registry.Register(command::ZIPLEAGUEFILES, [window = KeptWindow<ZQZIPLEAGUEFILES>()](CommandHost& host) {
+    ZQZIPLEAGUEFILES& form = window.Get(host);
+    host.runModal(form, [&form] { form.ShowModal(); });
+  });
+  registry.Register(command::LEAGUEADDRESSBOOK, [window = KeptWindow<ZQADDRESSBOOK>()](CommandHost& host) {
+    ZQADDRESSBOOK& form = window.Get(host);
+    host.runModal(form, [&form] { form.ShowModal(); });
+  });
+  registry.Register(command::ImportGamesMenu, [window = KeptWindow<ZQIMPORTGAMES>()](CommandHost& host) {
+    ZQIMPORTGAMES& form = window.Get(host);
+    host.runModal(form, [&form] { form.ShowModal(); });
   });
 
   registry.Register(command::DeleteLeagueFolderMenu,

@@ -1,0 +1,339 @@
+#include "exchange/mail/import_games.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "base/index.h"
+#include "base/numtext.h"
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "exchange/mail/exchange_file.h"
+#include "postgame/box_tools.h"
+#include "postgame/process_finished_game.h"
+#include "program/league_limits.h"
+#include "program/program.h"
+#include "storage/playoff_file.h"
+#include "storage/records/playoff_record.h"
+#include "storage/schedule_file.h"
+#include "teams/team_loader.h"
+
+namespace ZQIMPORTGAMES {
+
+namespace {
+
+using base::Ix;
+
+std::string ImportTeamName(const Program& p, int team) {
+  if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return {};
+  return p.league.Teams[Ix(team)].City.trimmed();
+}
+
+std::string ImportMonthName(const Program& p, int month) {
+  const int order = month >= 9 ? month - 8 : month + 4;
+  if (order < 1 || order > 12) return {};
+  return p.phrases.MonthNames[Ix(order)];
+}
+
+// The round of playoff series 1 to 15.
+int SeriesRound(int series) {
+  if (series <= 8) return 1;
+  if (series <= 12) return 2;
+  if (series <= 14) return 3;
+  return 4;
+}
+
+const char* ImportSideName(int side) { return side == 1 ? "the visitors'" : "the home side's"; }
+
+bool Playoff(const BoxScoreRecord& box) { return box.PlayoffFlag.trimmed() == "Y"; }
+
+std::int16_t Add16(std::int16_t field, int add) {
+  return static_cast<std::int16_t>(std::clamp(static_cast<int>(field) + add, -32768, 32767));
+}
+
+}  // namespace
+
+std::vector<ListedFile> ListExchangeFiles(const std::string& folder) {
+  std::vector<ListedFile> out;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    const std::string name = entry.path().filename().string();
+    if (numtext::UCase(name).find(".ZQX") == std::string::npos) continue;
+    const std::uint64_t length = entry.file_size(error);
+    if (error) continue;
+    // The list counts a partial last slot from half a slot.
+    const auto games = static_cast<int>(std::min<std::uint64_t>(
+        (2 * length + ZQEXPORTGAMES::kExchangeSlotLength) / (2 * ZQEXPORTGAMES::kExchangeSlotLength),
+        std::numeric_limits<int>::max()));
+    out.push_back({name, games});
+  }
+  std::sort(out.begin(), out.end(), [](const ListedFile& a, const ListedFile& b) { return a.Name < b.Name; });
+  return out;
+}
+
+std::string RecordProblem(const Program& p, const std::vector<std::uint8_t>& bytes,
+                          const BoxScoreRecord& box) {
+  if (std::string problem = ZQBOXTOOLS::BoxProblem(p, bytes, box); !problem.empty()) return problem;
+  if (box.GameType.str() != "L") return "it is not a league game";
+  for (int side = 1; side <= 2; ++side) {
+    const int team = box.TeamNumbers[side];
+    if (box.OldTeamNumbers[side] != 0 || team < 1 || team > kLeagueTeams ||
+        team >= static_cast<int>(p.league.Teams.size()) || p.league.Teams[Ix(team)].InUse != 1)
+      return std::string(ImportSideName(side)) + " team " + std::to_string(team) +
+             " is not a team of the league";
+  }
+  if (box.TeamNumbers[1] == box.TeamNumbers[2]) return "both sides are the same team";
+  const bool scheduled = box.ScheduledFlag.trimmed() == "Y";
+  if (box.GameNumber < 0 || (scheduled && box.GameNumber == 0) ||
+      box.GameNumber > std::min(p.league.ScheduleCount, kMaxGames))
+    return "its schedule game " + std::to_string(box.GameNumber) + " is not a game of the schedule";
+  const int month = box.GameMonth, order = month >= 9 ? month - 8 : month + 4;
+  if (month < 1 || month > 12 || box.GameMonthOrder != order || box.GameDay < 1 || box.GameDay > 31)
+    return "its date is damaged";
+  if (Playoff(box)) {
+    const int series = box.SeriesIndex;
+    if (box.PlayoffBracketNumber < 1 || box.PlayoffBracketNumber > 5) return "its playoff bracket is damaged";
+    if (series > 15 || (series > 0 && box.PlayoffRoundNumber != SeriesRound(series)))
+      return "its playoff series is damaged";
+    if (series > 0 && (box.SeriesGame < 1 || box.SeriesGame > 7)) return "its game of the series is damaged";
+  }
+  return "";
+}
+
+std::string RosterProblem(const Program& p, const BoxScoreRecord& box) {
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 30; ++place) {
+      const int id = box.PlayerIds(place, side);
+      const PlayerRecord& r = p.teamSlots.Player(side, place);
+      const bool played = box.PlayingTime(place, side) != 0;
+      if ((id != 0 && id != r.PlayerId) || (id == 0 && played))
+        return std::string(ImportSideName(side)) + " line " + std::to_string(place) +
+               " is not the player at that place of the team's roster";
+    }
+  }
+  return "";
+}
+
+ReadFile ReadExchangeFile(const Program& p, const std::string& path) {
+  ReadFile out;
+  std::string bytes;
+  try {
+    bytes = base::ReadWholeFile(path, kLargestExchangeFile);
+  } catch (const base::FileError& e) {
+    out.Problem = e.what();
+    return out;
+  }
+  const int count = ZQEXPORTGAMES::ExchangeRecordCount(bytes.size());
+  for (int n = 1; n <= count; ++n) {
+    const std::size_t at = Ix(n - 1) * ZQEXPORTGAMES::kExchangeSlotLength;
+    const std::size_t size = std::min(ZQEXPORTGAMES::kExchangeSlotLength, bytes.size() - at);
+    const std::vector<std::uint8_t> record(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                           bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
+    BoxScoreRecord box = DecodeBoxRecord(record);
+    if (std::string problem = RecordProblem(p, record, box); !problem.empty()) {
+      out.Games.clear();
+      out.Problem = "game " + std::to_string(n) + ": " + problem;
+      return out;
+    }
+    box.ScoringPlayTotal = std::clamp<std::int16_t>(box.ScoringPlayTotal, 0, kBoxScoringPlays);
+    out.Games.push_back(std::move(box));
+  }
+  return out;
+}
+
+void LoadGameTeams(Program& p, const BoxScoreRecord& box) {
+  for (int side = 1; side <= 2; ++side) ZQLOADTEAM::LoadTeam(p, side, box.TeamNumbers[side]);
+}
+
+Refusal RefuseGame(Program& p, const BoxScoreRecord& box) {
+  const std::string visitor = ImportTeamName(p, box.TeamNumbers[1]);
+  const std::string home = ImportTeamName(p, box.TeamNumbers[2]);
+  if (Playoff(box) && box.SeriesIndex != 0) {
+    ZQLOAD::LoadPlayoffs(p);
+    const PlayoffRecord& record = p.sideFiles.Playoffs.at(1);
+    const int bracket = box.PlayoffBracketNumber, series = box.SeriesIndex;
+    if (record.AwayWins(bracket, series) + record.HomeWins(bracket, series) >= box.SeriesGame)
+      return {"Unable to import! This game has already been played! Game " + std::to_string(box.SeriesGame) +
+                  ": " + visitor + " @ " + home,
+              "", true};
+  }
+  const int g = box.GameNumber;
+  if (g <= 0) return {};
+  p.session.game.CurrentGame = g;
+  const ScheduleGameRecord& e = p.league.Schedule[Ix(g)];
+  const bool sameTeams = e.Teams[1] == box.TeamNumbers[1] && e.Teams[2] == box.TeamNumbers[2];
+  const std::string title = "Game Will Not Be Imported!";
+  if (e.Status.str() == "P") {
+    if (sameTeams)
+      return {"Game Already Played:  " + ImportMonthName(p, e.Month) + numtext::Str(box.GameDay) + ", " +
+                  visitor + " @ " + home,
+              title, true};
+    return {"Game Mismatch!\rMaster Schedule: " + ImportTeamName(p, e.Teams[1]) + " @ " +
+                ImportTeamName(p, e.Teams[2]) + "\rImport Game: " + visitor + " @ " + home +
+                "\rGame ID: " + numtext::Str(g),
+            title, false};
+  }
+  if (!sameTeams)
+    return {"Teams for the game to be imported do not match the schedule!\rSchedule: " +
+                ImportMonthName(p, e.Month) + numtext::Str(e.Day) + ", " + ImportTeamName(p, e.Teams[1]) +
+                " @ " + ImportTeamName(p, e.Teams[2]) + "\rImport: " + ImportMonthName(p, box.GameMonth) +
+                numtext::Str(box.GameDay) + ", " + visitor + " @ " + home,
+            title, false};
+  return {};
+}
+
+void BookPlayFigures(Program& p, BoxScoreRecord& box) {
+  for (int side = 1; side <= 2; ++side) {
+    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+    club.Possessions[2] = Add16(club.Possessions[2], box.PressCounterA[side]);
+    club.OpponentPossessions[2] = Add16(club.OpponentPossessions[2], box.PressCounterB[side]);
+    for (int kind = 0; kind <= 10; ++kind)
+      club.OffensePlayCounts[kind] = Add16(club.OffensePlayCounts[kind], box.PlayTypeTable(side, kind));
+    for (int v = 0; v <= 4; ++v) {
+      club.DefenseHelpCounts[v] = Add16(club.DefenseHelpCounts[v], box.PlayTableA(side, v));
+      club.DefensePressureCounts[v] = Add16(club.DefensePressureCounts[v], box.PlayTableB(side, v));
+      club.DefenseTypeCounts[v] = Add16(club.DefenseTypeCounts[v], box.PlayTableC(side, v));
+    }
+    for (int option = 1; option <= 3; ++option) {
+      for (int rating = 0; rating <= 10; ++rating) {
+        for (int level = 1; level <= 6; ++level)
+          club.CoverageCounts(option, rating, level) = Add16(club.CoverageCounts(option, rating, level),
+                                                             box.PlayGridTable[level](side, option, rating));
+      }
+    }
+    for (int place = 1; place <= 30; ++place) {
+      PlayerRecord& r = p.teamSlots.Player(side, place);
+      for (int j = 0; j <= 15; ++j) {
+        auto& counter = ZQBOXTOOLS::ShotTypeCounter(r, j);
+        counter[kReplaySet] = Add16(counter[kReplaySet], box.ShotTypeCounts[j](place, side));
+      }
+      const auto limit = [](int v, int bound) {
+        return static_cast<std::int16_t>(std::clamp(v, -bound, bound));
+      };
+      auto counters = {&BoxScoreFront::PlayerCounterA, &BoxScoreFront::PlayerCounterB,
+                       &BoxScoreFront::PlayerCounterC, &BoxScoreFront::PlayerCounterD};
+      int c = 0;
+      for (auto field : counters) {
+        ++c;
+        auto& table = box.*field;
+        const std::int16_t game = limit(table(place, side), 2000);
+        table(place, side) = game;
+        if (c == 2) r.SignedTallies(kReplaySet, c) = limit(r.SignedTallies(kReplaySet, c), 20000);
+        r.SignedTallies(kReplaySet, c) = Add16(r.SignedTallies(kReplaySet, c), game);
+      }
+      r.CourtPoints = Add16(r.CourtPoints, box.PlusMinusValues(place, side));
+      if (box.GamesOutMarker == kBoxMarker) r.SuspensionGames = box.GamesOutCounts(place, side);
+      StatLine season = r.Stats[kReplaySet];
+      season.GameMvps = numtext::ToByte(season.GameMvps + StatLine(r.Stats[kGameSet]).GameMvps);
+      r.Stats[kReplaySet] = season;
+    }
+  }
+}
+
+bool BookImportedGame(Program& p, const BoxScoreRecord& received) {
+  ZQBOXTOOLS::ClearForNewGame(p);
+  BoxState& boxState = p.session.box;
+  boxState.BoxScores = received;
+  boxState.KeepGameState = boxState.BoxStatsOnly = boxState.ResumedGame = false;
+  p.session.flags.GameInProgress = false;
+  p.session.flow.ScheduledGame = 0;
+  // The game's own ticker number is no concern of this league's ticker.
+  const auto ticker = p.sideFiles.TickerCounter;
+  ZQBOXTOOLS::RestoreBoxGame(p);
+  p.sideFiles.TickerCounter = ticker;
+  BoxScoreRecord& box = boxState.BoxScores;
+  // The players' game figures that the record carries.
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 30; ++place) {
+      PlayerRecord& r = p.teamSlots.Player(side, place);
+      r.Stats[kGameSet] = box.GameLines(place, side);
+      for (int j = 0; j <= 15; ++j)
+        ZQBOXTOOLS::ShotTypeCounter(r, j)[kGameSet] = box.ShotTypeCounts[j](place, side);
+      r.FlagrantPoints[kGameSet] = box.FlagrantValues(place, side);
+      r.SignedTallies(kGameSet, 1) = box.PlayerCounterA(place, side);
+      r.SignedTallies(kGameSet, 2) = box.PlayerCounterB(place, side);
+      r.SignedTallies(kGameSet, 3) = box.PlayerCounterC(place, side);
+      r.SignedTallies(kGameSet, 4) = box.PlayerCounterD(place, side);
+    }
+  }
+  if (p.session.flags.PlayoffMode) {
+    ZQLOAD::LoadPlayoffs(p);
+    p.sideFiles.PlayoffGame = box.PlayoffBracketNumber;
+  }
+  p.session.game.Controllers = {Controller::Computer, Controller::Computer};
+  p.session.game.GameOver = true;
+  p.session.game.RotationAtStartTaken = false;
+  PostgameState& facts = p.session.postgame;
+  facts.ImportedGame = true;
+  facts.ImportedPlayedOn = numtext::Left(box.SaveDate.rtrimmed(), 12);
+  facts.ImportedOvertime = box.OvertimeFlag == 1;
+
+  // The booking's own steps change the teams and players in memory: kept to put back on a failure.
+  const std::vector<PlayerRecord> players(p.teamSlots.TeamPlayers.begin() + TeamSlots::kPlacesPerSlot,
+                                          p.teamSlots.TeamPlayers.begin() + 3 * TeamSlots::kPlacesPerSlot);
+  const TeamRecord visitor = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[1]));
+  const TeamRecord home = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[2]));
+  BookPlayFigures(p, box);
+  const bool booked = ZQGAMEDONEMODULE::ProcessFinishedGame(p);
+  facts.ImportedGame = false;
+  if (!booked) {
+    std::copy(players.begin(), players.end(), p.teamSlots.TeamPlayers.begin() + TeamSlots::kPlacesPerSlot);
+    p.league.Teams.at(Ix(p.teamSlots.SlotTeam[1])) = visitor;
+    p.league.Teams.at(Ix(p.teamSlots.SlotTeam[2])) = home;
+  }
+  p.session.game.GameOver = false;
+  return booked;
+}
+
+void BeginImport(Program& p, const std::string& folder, const std::vector<std::string>& marked,
+                 const std::function<void(const std::string&)>& caption) {
+  const std::string none = "There are no games marked for import!";
+  if (marked.empty()) {
+    p.prompts->Message(none, none);
+    return;
+  }
+  p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
+  ZQLOAD::LoadSchedule(p);
+  for (const std::string& name : marked) {
+    if (!base::IsBareFileName(name)) continue;
+    const std::string path = base::ExistingPath(base::JoinPath(folder, name));
+    if (path.empty()) continue;
+    ReadFile file = ReadExchangeFile(p, path);
+    // Every game is checked against its teams' rosters before the first is booked.
+    for (std::size_t n = 0; file.Problem.empty() && n < file.Games.size(); ++n) {
+      LoadGameTeams(p, file.Games[n]);
+      if (std::string problem = RosterProblem(p, file.Games[n]); !problem.empty())
+        file.Problem = "game " + std::to_string(n + 1) + ": " + problem;
+    }
+    if (!file.Problem.empty()) {
+      p.prompts->Message("The file " + name + " cannot be imported: " + file.Problem +
+                             ". It is kept, and none of its games is imported.",
+                         "Import Games");
+      continue;
+    }
+    bool allIn = true;
+    for (std::size_t n = 0; n < file.Games.size(); ++n) {
+      const BoxScoreRecord& box = file.Games[n];
+      const Refusal refusal = RefuseGame(p, box);
+      if (!refusal.Text.empty()) {
+        p.prompts->Message(refusal.Text, refusal.Title);
+        allIn = allIn && refusal.AlreadyIn;
+        continue;
+      }
+      if (caption) caption("Importing game:" + std::to_string(n + 1));
+      LoadGameTeams(p, box);
+      if (!BookImportedGame(p, box)) allIn = false;
+    }
+    if (allIn) {
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);
+    }
+  }
+  ZQLOAD::LoadScores(p);
+  p.prompts->Message("Import Complete!", "Import Complete!");
+  p.shell.NewsRefresh = true;
+}
+
+}  // namespace ZQIMPORTGAMES

@@ -1,0 +1,316 @@
+#include "exchange/ui/zqmailtools.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <string>
+
+#include "base/record_file.h"
+#include "exchange/mail/exchange_file.h"
+#include "exchange/mail/league_zip.h"
+#include "platform/qt_conversions.h"
+#include "postgame/box_files.h"
+#include "program/program.h"
+#include "shell/ui/window_texture.h"
+#include "storage/address_book_file.h"
+#include "storage/schedule_file.h"
+
+namespace ui {
+
+namespace {
+
+using platform::Q;
+
+QPushButton* ToolButton(QWidget* parent, const char* name, const QString& caption, QRect at) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setGeometry(at);
+  return b;
+}
+
+QCheckBox* Check(QWidget* parent, const char* name, const QString& caption, QRect at) {
+  auto* c = new QCheckBox(caption, parent);
+  c->setObjectName(name);
+  c->setGeometry(at);
+  return c;
+}
+
+QLineEdit* Edit(QWidget* parent, const char* name, QRect at) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setGeometry(at);
+  return e;
+}
+
+void SetToolCell(QTableWidget& grid, int row, int column, const QString& text) {
+  auto* item = grid.item(row, column);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    grid.setItem(row, column, item);
+  }
+  item->setText(text);
+}
+
+}  // namespace
+
+ZQZIPLEAGUEFILES::ZQZIPLEAGUEFILES(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZQZIPLEAGUEFILES");
+  setWindowTitle("Zip League Files");
+  setFixedSize(760, 500);
+  auto* nameFrame = new QLabel("Zip File Name", this);
+  nameFrame->setGeometry(10, 8, 300, 20);
+  Text1 = Edit(this, "Text1", QRect(10, 30, 440, 24));
+  auto* folder = new QLabel("Folder:", this);
+  folder->setObjectName("Label2");
+  folder->setGeometry(10, 60, 60, 20);
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(70, 60, 380, 20);
+  auto* files = new QLabel("Files To Include", this);
+  files->setGeometry(470, 8, 280, 20);
+  PlayerCheck = Check(this, "PlayerCheck", "Player and Team Files", QRect(470, 30, 280, 22));
+  ScheduleCheck = Check(this, "ScheduleCheck", "Schedule", QRect(470, 54, 280, 22));
+  RulesCheck = Check(this, "RulesCheck", "League Rules", QRect(470, 78, 280, 22));
+  RecordsCheck = Check(this, "RecordsCheck", "League Records", QRect(470, 102, 280, 22));
+  AddressBookCheck = Check(this, "AddressBookCheck", "Address Book", QRect(470, 126, 280, 22));
+  BoxScoreCheck = Check(this, "BoxScoreCheck", "Box Scores (Listed At Left)", QRect(470, 150, 280, 22));
+  TeamLogosCheck = Check(this, "TeamLogosCheck", "Team Logos", QRect(470, 174, 280, 22));
+  auto* boxes = new QLabel("Box Score Files", this);
+  boxes->setGeometry(10, 90, 300, 20);
+  GameGrid = new QTableWidget(this);
+  GameGrid->setObjectName("GameGrid");
+  GameGrid->setGeometry(10, 112, 440, 300);
+  GameGrid->verticalHeader()->hide();
+  GameGrid->horizontalHeader()->hide();
+  GameGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Command1 = ToolButton(this, "Command1", "Select &All", QRect(10, 420, 120, 30));
+  Command2 = ToolButton(this, "Command2", "Select &None", QRect(140, 420, 120, 30));
+  auto* recent = new QLabel("Select Most Recent:", this);
+  recent->setObjectName("Label3");
+  recent->setGeometry(270, 420, 130, 30);
+  SelectMostRecentGames = new QComboBox(this);
+  SelectMostRecentGames->setObjectName("SelectMostRecentGames");
+  SelectMostRecentGames->setGeometry(400, 420, 120, 30);
+  Command4 = ToolButton(this, "Command4", "Begin &Zip", QRect(470, 460, 135, 32));
+  Command3 = ToolButton(this, "Command3", "&Cancel", QRect(615, 460, 135, 32));
+
+  connect(GameGrid, &QTableWidget::cellClicked, this, [this](int row, int column) {
+    if (row > 0 && column == 1 && static_cast<std::size_t>(row) < marks_.size()) SetMark(row, !marks_[row]);
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    for (int r = 1; r < GameGrid->rowCount(); ++r) SetMark(r, true);
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    for (int r = 1; r < GameGrid->rowCount(); ++r) SetMark(r, false);
+  });
+  connect(SelectMostRecentGames, &QComboBox::activated, this, [this](int) {
+    const int n = ::ZQZIPLEAGUEFILES::RecentGameCount(SelectMostRecentGames->currentText().toStdString());
+    for (int r = 1; r <= n && r < GameGrid->rowCount(); ++r) SetMark(r, true);
+  });
+  connect(Command4, &QPushButton::clicked, this, [this] { BeginZip(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { hide(); });
+  TakeOwnerIcon(*this);
+}
+
+void ZQZIPLEAGUEFILES::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  for (QCheckBox* on : {PlayerCheck, ScheduleCheck, RulesCheck, RecordsCheck, BoxScoreCheck})
+    on->setChecked(true);
+  AddressBookCheck->setChecked(false);
+  TeamLogosCheck->setChecked(false);
+  Label1->setText(Q(p_.folders.LeagueFolder));
+  Text1->setText(Q(::ZQZIPLEAGUEFILES::DefaultZipName(p_.league.LeagueRules.LeagueName.str(),
+                                                      postgame::ComputerDateText())));
+  try {
+    ZQLOAD::LoadScores(p_);
+  } catch (const base::FileError& e) {
+    p_.prompts->Message(e.what(), "Zip League Files");
+  }
+  DisplayGames();
+}
+
+void ZQZIPLEAGUEFILES::DisplayGames() {
+  SelectMostRecentGames->clear();
+  for (const std::string& choice : ::ZQZIPLEAGUEFILES::RecentGameChoices(p_.league.ResultCount))
+    SelectMostRecentGames->addItem(Q(choice));
+  const std::vector<::ZQEXPORTGAMES::GameRow> rows = ::ZQEXPORTGAMES::ListGames(p_);
+  GameGrid->clear();
+  GameGrid->setColumnCount(5);
+  GameGrid->setRowCount(static_cast<int>(rows.size()) + 1);
+  const int widths[] = {0, 26, 268, 48, 75};
+  for (int c = 0; c < 5; ++c) GameGrid->setColumnWidth(c, widths[c]);
+  GameGrid->setColumnHidden(0, true);
+  SetToolCell(*GameGrid, 0, 1, "Y/N");
+  SetToolCell(*GameGrid, 0, 2, "Game Score");
+  SetToolCell(*GameGrid, 0, 3, "     Date");
+  SetToolCell(*GameGrid, 0, 4, "         Played");
+  marks_.assign(rows.size() + 1, false);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    SetToolCell(*GameGrid, r, 0, QString::number(rows[i].ResultsRow));
+    SetToolCell(*GameGrid, r, 1, "");
+    SetToolCell(*GameGrid, r, 2, Q(rows[i].Score));
+    SetToolCell(*GameGrid, r, 3, Q(rows[i].Date));
+    SetToolCell(*GameGrid, r, 4, Q(rows[i].Played));
+  }
+}
+
+void ZQZIPLEAGUEFILES::SetMark(int row, bool marked) {
+  if (row < 1 || static_cast<std::size_t>(row) >= marks_.size()) return;
+  marks_[static_cast<std::size_t>(row)] = marked;
+  SetToolCell(*GameGrid, row, 1, marked ? "Yes" : "");
+}
+
+void ZQZIPLEAGUEFILES::BeginZip() {
+  const std::string name = ::ZQZIPLEAGUEFILES::ZipFileNameOf(Text1->text().toStdString());
+  if (name.empty()) {
+    p_.prompts->Message("You must specify a zip file!", "Zip League Files");
+    return;
+  }
+  ::ZQZIPLEAGUEFILES::ZipChoices choices;
+  choices.PlayerCheck = PlayerCheck->isChecked();
+  choices.ScheduleCheck = ScheduleCheck->isChecked();
+  choices.RulesCheck = RulesCheck->isChecked();
+  choices.RecordsCheck = RecordsCheck->isChecked();
+  choices.AddressBookCheck = AddressBookCheck->isChecked();
+  choices.BoxScoreCheck = BoxScoreCheck->isChecked();
+  choices.TeamLogosCheck = TeamLogosCheck->isChecked();
+  for (int r = 1; r < GameGrid->rowCount(); ++r) {
+    if (static_cast<std::size_t>(r) < marks_.size() && marks_[r] && GameGrid->item(r, 0) != nullptr)
+      choices.MarkedRows.push_back(GameGrid->item(r, 0)->text().toInt());
+  }
+  if (const std::string problem = ::ZQZIPLEAGUEFILES::WriteLeagueZip(p_, name, choices); !problem.empty()) {
+    p_.prompts->Message(problem, "Zip League Files");
+    return;
+  }
+  p_.prompts->Message("The file '" + name + "' has been saved in the folder " + p_.folders.LeagueFolder,
+                      "Zip League Files");
+  hide();
+}
+
+ZQADDRESSBOOK::ZQADDRESSBOOK(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZQADDRESSBOOK");
+  setWindowTitle("League Address Book");
+  setFixedSize(640, 420);
+  auto* members = new QLabel("League Members", this);
+  members->setGeometry(10, 8, 250, 20);
+  MemberList = new QListWidget(this);
+  MemberList->setObjectName("MemberList");
+  MemberList->setGeometry(10, 30, 250, 300);
+  AddCommand = ToolButton(this, "AddCommand", "&Add Member", QRect(10, 338, 120, 30));
+  DeleteCommand = ToolButton(this, "DeleteCommand", "&Delete Member", QRect(140, 338, 120, 30));
+  auto* name = new QLabel("Name", this);
+  name->setGeometry(280, 30, 100, 20);
+  MemberText = Edit(this, "MemberText", QRect(280, 50, 340, 24));
+  auto* email = new QLabel("Email", this);
+  email->setGeometry(280, 80, 100, 20);
+  EmailText = Edit(this, "EmailText", QRect(280, 100, 340, 24));
+  auto* status = new QLabel("Status", this);
+  status->setGeometry(280, 134, 100, 20);
+  LeagueStatisticianCheck =
+      Check(this, "LeagueStatisticianCheck", "League Statistician", QRect(280, 156, 340, 22));
+  AutoReportCheck = Check(this, "AutoReportCheck", "Send Automatic Game Reports", QRect(280, 180, 340, 22));
+  auto* leagueName = new QLabel("League Name", this);
+  leagueName->setGeometry(280, 214, 120, 20);
+  LeagueNameText = Edit(this, "LeagueNameText", QRect(280, 234, 340, 24));
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(10, 380, 400, 20);
+  Command2 = ToolButton(this, "Command2", "&Save Changes", QRect(420, 376, 100, 32));
+  Command1 = ToolButton(this, "Command1", "&Cancel", QRect(530, 376, 100, 32));
+
+  connect(MemberList, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!editor_) return;
+    editor_->Choose(row + 1);
+    DisplayMember();
+  });
+  connect(MemberText, &QLineEdit::editingFinished, this, [this] {
+    if (!editor_) return;
+    editor_->SetName(MemberText->text().toStdString());
+    BuildMemberList();
+  });
+  connect(EmailText, &QLineEdit::editingFinished, this, [this] {
+    if (!editor_) return;
+    editor_->SetEmail(EmailText->text().toStdString());
+    BuildMemberList();
+  });
+  connect(LeagueStatisticianCheck, &QCheckBox::clicked, this, [this](bool on) {
+    if (editor_) editor_->SetStatistician(on ? 1 : 0);
+  });
+  connect(AutoReportCheck, &QCheckBox::clicked, this, [this](bool on) {
+    if (editor_) editor_->SetAutoReport(on ? 1 : 0);
+  });
+  connect(AddCommand, &QPushButton::clicked, this, [this] {
+    if (!editor_) return;
+    if (const std::string message = editor_->AddMember(); !message.empty()) {
+      p_.prompts->Message(message);
+      return;
+    }
+    DisplayMember();
+    BuildMemberList();
+  });
+  connect(DeleteCommand, &QPushButton::clicked, this, [this] {
+    if (!editor_) return;
+    if (const std::string message = editor_->DeleteMember(); !message.empty()) {
+      p_.prompts->Message(message);
+      return;
+    }
+    BuildMemberList();
+    DisplayMember();
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    if (editor_) editor_->SetLeagueName(LeagueNameText->text().toStdString());
+    try {
+      ZQLOAD::SaveAddressBook(p_);
+    } catch (const base::FileError& e) {
+      p_.prompts->Message(e.what(), "League Address Book");
+      return;
+    }
+    hide();
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
+  TakeOwnerIcon(*this);
+}
+
+void ZQADDRESSBOOK::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  Label1->setText(Q("League Folder:" + p_.folders.LeagueFolder));
+  try {
+    ZQLOAD::LoadAddressBook(p_);
+  } catch (const base::FileError& e) {
+    p_.prompts->Message(e.what(), "League Address Book");
+  }
+  editor_ = std::make_unique<::ZQADDRESSBOOK::AddressBookEditor>(p_.sideFiles.AddressBook[1]);
+  BuildMemberList();
+  DisplayMember();
+}
+
+void ZQADDRESSBOOK::BuildMemberList() {
+  editor_->BuildMemberList();
+  const QSignalBlocker block(MemberList);
+  MemberList->clear();
+  for (const std::string& name : editor_->ListNames) MemberList->addItem(Q(name));
+  LeagueNameText->setText(Q(editor_->LeagueNameText));
+}
+
+void ZQADDRESSBOOK::DisplayMember() {
+  ::ZQADDRESSBOOK::MemberView kept;
+  kept.Statistician = LeagueStatisticianCheck->isChecked();
+  kept.AutoReport = AutoReportCheck->isChecked();
+  const ::ZQADDRESSBOOK::MemberView view = editor_->DisplayMember(kept);
+  MemberText->setText(Q(view.Name));
+  EmailText->setText(Q(view.Email));
+  LeagueStatisticianCheck->setChecked(view.Statistician);
+  AutoReportCheck->setChecked(view.AutoReport);
+}
+
+}  // namespace ui

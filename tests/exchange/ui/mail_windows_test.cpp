@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/index.h"
+#include "base/paths.h"
+#include "base/scripted_prompts.h"
+#include "engine/flow/game_tools.h"
+#include "postgame/box_tools.h"
+#include "program/program.h"
+#include "shell/ui/main_menu_bar.h"
+#include "storage/address_book_file.h"
+#include "storage/builtin_phrases.h"
+#include "storage/records/address_book_record.h"
+#include "storage/schedule_file.h"
+#include "support/fixture_league.h"
+#include "support/window_checks.h"
+
+namespace {
+
+using window_checks::Find;
+
+class MailWindowsTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  MailWindowsTest() {
+    bar = new ui::MainMenuBar(p, &mainWindow);
+    bar->setModalRunner([this](QDialog& window, const std::function<void()>&) {
+      shown.push_back(window.objectName());
+      window.show();
+      if (work) work(window);
+      window.hide();
+    });
+  }
+  // One game played and booked by the engine, as the league's first result.
+  void PlayGame() {
+    p.rng.seed(7);
+    p.session.flags.GameType = GameType::League;
+    p.session.game.FastMode = 1;
+    p.session.game.CurrentMonthOrder = 5;
+    p.session.game.CurrentDay = 12;
+    p.session.game.CurrentYear = 2017;
+    ZQGAMETOOLS::SetupGame(p);
+    ZQBOXTOOLS::ClearForNewGame(p);
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[base::Ix(side)][base::Ix(slot)] = slot;
+    }
+    ZQLOAD::FillMonthNames(p.phrases);
+    ZQGAMETOOLS::StartGame(p);
+  }
+  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
+  std::string league(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
+
+  QWidget mainWindow;
+  ui::MainMenuBar* bar = nullptr;
+  std::vector<QString> shown;
+  std::function<void(QDialog&)> work;
+};
+
+TEST_F(MailWindowsTest, ExportGamesWritesTheMarkedGameAndImportGamesListsIt) {
+  PlayGame();
+  work = [&](QDialog& w) {
+    EXPECT_EQ(w.windowTitle(), "Export Games");
+    EXPECT_GT(window_checks::ColoursDrawn(w), 3);
+    auto* grid = Find<QTableWidget>(w, "GameGrid");
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 2)->text(), "Game Score");
+    EXPECT_TRUE(Find<QLineEdit>(w, "ExportText")->text().startsWith("Export-ZQ-"));
+    emit grid->cellClicked(1, 1);
+    EXPECT_EQ(grid->item(1, 1)->text(), "Yes");
+    Find<QLineEdit>(w, "ExportText")->setText("games");
+    Find<QPushButton>(w, "Command3")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("ExportGamesMenu2"));
+  EXPECT_EQ(shown, std::vector<QString>{"ZQEXPORTGAMES"});
+  EXPECT_EQ(std::filesystem::file_size(league("games.ZQX")), 20000u);
+  ASSERT_FALSE(prompts().shown.empty());
+  EXPECT_EQ(prompts().shown.back().text, "Games Exported To:" + league("games.ZQX"));
+
+  prompts().shown.clear();
+  work = [&](QDialog& w) {
+    EXPECT_EQ(w.windowTitle(), "Import Games");
+    EXPECT_GT(window_checks::ColoursDrawn(w), 3);
+    auto* grid = Find<QTableWidget>(w, "ImportGrid");
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(1, 1)->text(), "games.ZQX");
+    EXPECT_EQ(grid->item(1, 2)->text(), "1");
+    emit grid->cellClicked(1, 0);
+    emit grid->cellClicked(1, 0);  // twice: unmarked again
+    Find<QPushButton>(w, "Command2")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("ImportGamesMenu"));
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  EXPECT_EQ(prompts().shown[0].text, "There are no games marked for import!");
+  EXPECT_TRUE(std::filesystem::exists(league("games.ZQX")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MailWindowsTest, ZipLeagueFilesPacksTheMarkedGameAndTheAddressBookKeepsItsMembers) {
+  PlayGame();
+  work = [&](QDialog& w) {
+    EXPECT_EQ(w.windowTitle(), "Zip League Files");
+    EXPECT_GT(window_checks::ColoursDrawn(w), 3);
+    EXPECT_TRUE(Find<QLineEdit>(w, "Text1")->text().startsWith("ZQ"));
+    auto* grid = Find<QTableWidget>(w, "GameGrid");
+    emit grid->cellClicked(1, 1);
+    Find<QLineEdit>(w, "Text1")->setText(" Season ");
+    Find<QPushButton>(w, "Command4")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("ZIPLEAGUEFILES"));
+  EXPECT_TRUE(std::filesystem::exists(league("Season.zip")));
+  EXPECT_EQ(prompts().shown.back().text,
+            "The file 'Season.zip' has been saved in the folder " + p.folders.LeagueFolder);
+
+  work = [&](QDialog& w) {
+    EXPECT_EQ(w.windowTitle(), "League Address Book");
+    EXPECT_GT(window_checks::ColoursDrawn(w), 3);
+    Find<QPushButton>(w, "AddCommand")->click();
+    EXPECT_EQ(Find<QLineEdit>(w, "MemberText")->text(), "Noname");
+    Find<QLineEdit>(w, "MemberText")->setText(" Stat Person ");
+    emit Find<QLineEdit>(w, "MemberText")->editingFinished();
+    Find<QLineEdit>(w, "EmailText")->setText("stat@example.org");
+    emit Find<QLineEdit>(w, "EmailText")->editingFinished();
+    Find<QCheckBox>(w, "LeagueStatisticianCheck")->click();
+    Find<QLineEdit>(w, "LeagueNameText")->setText("Mail League");
+    Find<QPushButton>(w, "Command2")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("LEAGUEADDRESSBOOK"));
+  p.sideFiles.AddressBook[1] = AddressBookRecord{};
+  ZQLOAD::LoadAddressBook(p);
+  const AddressBookRecord& book = p.sideFiles.AddressBook[1];
+  EXPECT_EQ(book.MemberInUse[1], 1);
+  EXPECT_EQ(book.MemberName[1].rtrimmed(), "Stat Person");
+  EXPECT_EQ(book.MemberEmail[1].rtrimmed(), "stat@example.org");
+  EXPECT_EQ(book.LeagueStatistician[1], 1);
+  EXPECT_EQ(book.LeagueName.rtrimmed(), "Mail League");
+}
+
+}  // namespace
