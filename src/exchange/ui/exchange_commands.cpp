@@ -10,6 +10,8 @@
 #include "exchange/ui/zqcopydatabase.h"
 #include "exchange/ui/zqcreateblankleague.h"
 #include "exchange/ui/zqdeleteleaguefolders.h"
+#include "exchange/ui/zqimportcoaches.h"
+#include "exchange/ui/zqimportteamcolors.h"
 #include "exchange/ui/zqinstallform.h"
 #include "exchange/ui/zqmodel.h"
 #include "program/program.h"
@@ -60,6 +62,17 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
       p.prompts->Message(e.what(), "Copy Database");
     }
   });
+
+  registry.Register(command::ImportCoachesMenu, [coaches = KeptWindow<ZQIMPORTCOACHES>()](CommandHost& host) {
+    ZQIMPORTCOACHES& form = coaches.Get(host);
+    host.runModal(form, [&form] { form.ShowModal(); });
+  });
+  registry.Register(command::ImportTeamColorsEtc,
+                    [details = KeptWindow<ZqImportTeamColorsNicknamesLogos>()](CommandHost& host) {
+                      ZqImportTeamColorsNicknamesLogos& form = details.Get(host);
+                      host.runModal(form, [&form] { form.ShowModal(); });
+                      host.program().shell.NewsRefresh = true;
+                    });
 
   registry.Register(command::DeleteLeagueFolderMenu,
                     [deleteFolders = KeptWindow<ZqDeleteLeagueFolders>()](CommandHost& host) {
