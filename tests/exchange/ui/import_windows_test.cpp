@@ -115,4 +115,48 @@ TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheDetailsOfTheFolderDoubleClicke
   EXPECT_EQ(+r.HomeBackColor, 4242);
 }
 
+TEST_F(ImportWindowsTest, TransactionsImportPlayerCopiesAPlayerOfAnotherLeague) {
+  const std::string other = season("Other");
+  fs::create_directories(other);
+  for (const char* name : {kTeamFileName, kPlayerFileName})
+    fs::copy_file(league(name), base::JoinPath(other, name));
+  const auto players = [&] { return fs::file_size(league(kPlayerFileName)); };
+  const auto before = players();
+  std::string importedName;
+  int team = 0;
+  work = [&](QDialog& w) {
+    if (w.objectName() == "ZqTransactions") {
+      auto* teams = Child<QListWidget>(w, "TeamList");
+      teams->setCurrentRow(0);
+      emit teams->itemClicked(teams->item(0));
+      team = p.teamSlots.CurrentTeam;
+      auto* import = Child<QPushButton>(w, "ImportPlayerCommand");
+      ASSERT_TRUE(import->isEnabled());
+      import->click();
+      return;
+    }
+    ASSERT_EQ(w.objectName(), "ZqImportPlayer");
+    EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+    EXPECT_EQ(w.windowTitle().toStdString(),
+              "Import A Player To " + p.league.Teams[static_cast<std::size_t>(team)].City.str());
+    auto* dirs = Child<QListWidget>(w, "Dir1");
+    for (int i = 0; i < dirs->count(); ++i)
+      if (dirs->item(i)->text() == "Other") emit dirs->itemActivated(dirs->item(i));
+    auto* teams = Child<QListWidget>(w, "TEAMLIST");
+    ASSERT_GT(teams->count(), 0);
+    emit teams->itemClicked(teams->item(0));
+    auto* batters = Child<QListWidget>(w, "BatterList");
+    ASSERT_GT(batters->count(), 0);
+    EXPECT_EQ(batters->item(0)->text().size(), 43);
+    emit batters->itemDoubleClicked(batters->item(0));
+    ASSERT_FALSE(prompts->Messages().empty());
+    importedName = prompts->Messages().back();
+  };
+  ASSERT_TRUE(bar->runCommand("TransactionsAndRosterToolsMenu"));
+  EXPECT_EQ(shown, (std::vector<QString>{"ZqTransactions", "ZqImportPlayer"}));
+  EXPECT_NE(importedName.find(" has been imported!"), std::string::npos);
+  EXPECT_EQ(players(), before + kPlayerRecordLength);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, team);
+}
+
 }  // namespace
