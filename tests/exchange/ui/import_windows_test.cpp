@@ -4,20 +4,25 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "base/record_file.h"
 #include "exchange/folders/folders_fixture.h"
+#include "exchange/import/statistics_import.h"
+#include "exchange/ui/import_openers.h"
 #include "platform/qt_conversions.h"
 #include "shell/ui/main_menu_bar.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/team_record.h"
 #include "support/drawn_image.h"
 #include "support/sample_league.h"
+#include "teams/team_loader.h"
 
 namespace {
 
@@ -157,6 +162,78 @@ TEST_F(ImportWindowsTest, TransactionsImportPlayerCopiesAPlayerOfAnotherLeague) 
   EXPECT_NE(importedName.find(" has been imported!"), std::string::npos);
   EXPECT_EQ(players(), before + kPlayerRecordLength);
   EXPECT_EQ(p.teamSlots.CurrentTeam, team);
+}
+
+TEST_F(ImportWindowsTest, TheSpreadsheetImportOpensOnlyForTheMakerAndFillsTheLoadedTeam) {
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.CurrentTeam = 1;
+  p.teamSlots.SlotTeam[1] = 1;
+  ZQLOADTEAM::LoadTeam(p, 1, 1);
+  std::vector<QString> opened;
+  const ui::ImportModalRunner run = [&](QDialog& w, const std::function<void()>&) {
+    opened.push_back(w.objectName());
+    w.show();
+    if (work) work(w);
+    w.hide();
+  };
+  ui::OpenImportSpreadsheet(p, &mainWindow, run);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"Invalid Choice!"});
+
+  p.folders.MakerFolder = home.path();
+  std::ofstream(league("team.txt"))
+      << "Rk,Player,Age,G,GS,MP,FG,FGA,FG%,3P,3PA,3P%,2P,2PA,2P%,eFG%,FT,FTA,FT%,ORB,"
+         "DRB,TRB,AST,STL,BLK,TOV,PF,PTS/G\n"
+         "1,Ann Lee,24,10,10,325,50,100,.5,7,20,.35,43,80,.5,.5,30,40,.75,5,25,30,40,9,"
+         "3,12,20,15.0\n";
+  const int base = ZqImportSpreadsheet::PlayerRecordCount(p);
+  work = [&](QDialog& w) {
+    EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+    EXPECT_EQ(w.windowTitle(), "Import Ruduvadodu Spreadsheet");
+    EXPECT_TRUE(Child<QRadioButton>(w, "StatOption4")->isChecked());
+    auto* files = Child<QListWidget>(w, "TextFile");
+    ASSERT_EQ(files->count(), 1);
+    emit files->itemDoubleClicked(files->item(0));
+    EXPECT_FALSE(w.isVisible());
+  };
+  ui::OpenImportSpreadsheet(p, &mainWindow, run);
+  EXPECT_EQ(opened, std::vector<QString>{"ZqImportSpreadsheet"});
+  EXPECT_EQ(p.teamSlots.Player(1, 1).LastName.trimmed(), "Lee");
+  EXPECT_EQ(+p.teamSlots.Player(1, 1).PlayerId, base + 1);
+}
+
+TEST_F(ImportWindowsTest, TheTeamImportCopiesATeamIntoTheChosenEmptySlot) {
+  const std::string other = season("Other");
+  fs::create_directories(other);
+  for (const char* name : {kTeamFileName, kPlayerFileName})
+    fs::copy_file(league(name), base::JoinPath(other, name));
+  int target = 0;
+  for (int t = 720; t >= 1 && target == 0; --t)
+    if (p.league.Teams[static_cast<std::size_t>(t)].InUse != 1) target = t;
+  ASSERT_GT(target, 0);
+  p.teamSlots.CurrentTeam = 1;
+  ui::OpenImportTeam(p, &mainWindow, {});
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"You must select a blank location!"});
+
+  p.teamSlots.CurrentTeam = target;
+  std::vector<QString> opened;
+  ui::OpenImportTeam(p, &mainWindow, [&](QDialog& w, const std::function<void()>&) {
+    opened.push_back(w.objectName());
+    w.show();
+    EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+    auto* dirs = Child<QListWidget>(w, "Dir1");
+    for (int i = 0; i < dirs->count(); ++i)
+      if (dirs->item(i)->text() == "Other") emit dirs->itemActivated(dirs->item(i));
+    auto* teams = Child<QListWidget>(w, "TEAMLIST");
+    ASSERT_GT(teams->count(), 0);
+    emit teams->itemClicked(teams->item(0));
+    Child<QPushButton>(w, "IMPORTCommand")->click();
+    w.hide();
+  });
+  EXPECT_EQ(opened, std::vector<QString>{"ZQIMPORTTEAM"});
+  EXPECT_EQ(+TeamOf(p.folders.LeagueFolder, target).InUse, 1);
+  EXPECT_EQ(TeamOf(p.folders.LeagueFolder, target).City.trimmed(), TeamOf(other, 1).City.trimmed());
+  EXPECT_EQ(+p.league.Teams[static_cast<std::size_t>(target)].InUse, 1);
 }
 
 }  // namespace
