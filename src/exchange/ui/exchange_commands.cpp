@@ -11,6 +11,7 @@
 #include "exchange/ui/zqcreateblankleague.h"
 #include "exchange/ui/zqdeleteleaguefolders.h"
 #include "exchange/ui/zqimportcoaches.h"
+#include "exchange/ui/zqimportplayerbiodata.h"
 #include "exchange/ui/zqimportteamcolors.h"
 #include "exchange/ui/zqinstallform.h"
 #include "exchange/ui/zqmodel.h"
@@ -73,6 +74,15 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
                       host.runModal(form, [&form] { form.ShowModal(); });
                       host.program().shell.NewsRefresh = true;
                     });
+
+  // The biography import is a maker's data tool: it runs only where the maker's folder exists.
+  registry.Register(
+      command::ImportPlayerBioCommand,
+      [bio = KeptWindow<ZqImportPlayerBioData>()](CommandHost& host) {
+        ZqImportPlayerBioData& form = bio.Get(host);
+        host.runModal(form, [&form] { form.ShowModal(); });
+      },
+      MakerFolderRule);
 
   registry.Register(command::DeleteLeagueFolderMenu,
                     [deleteFolders = KeptWindow<ZqDeleteLeagueFolders>()](CommandHost& host) {

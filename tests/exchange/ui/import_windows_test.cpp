@@ -237,3 +237,33 @@ TEST_F(ImportWindowsTest, TheTeamImportCopiesATeamIntoTheChosenEmptySlot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImportWindowsTest, TheBiographyImportRunsOnlyForTheMaker) {
+  EXPECT_FALSE(bar->runCommand("ImportPlayerBioCommand"));
+  EXPECT_TRUE(shown.empty());
+  p.folders.MakerFolder = home.path();
+  PlayerRecord first{};
+  base::RecordFile(league(kPlayerFileName), kPlayerRecordLength).readRecord(1, first);
+  std::ofstream(league("bio.txt")) << "No.,Player,Pos,Ht,Wt,Birth Date,,Exp,College\n33,"
+                                   << first.FirstName.trimmed() << " " << first.LastName.trimmed()
+                                   << ",C,7-1,260,x,,R,Somewhere\n";
+  work = [&](QDialog& w) {
+    EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+    EXPECT_EQ(w.windowTitle(), "Player Bio Import");
+    auto* files = Child<QListWidget>(w, "TextFile");
+    ASSERT_EQ(files->count(), 1);
+    emit files->itemClicked(files->item(0));
+  };
+  ASSERT_TRUE(bar->runCommand("ImportPlayerBioCommand"));
+  EXPECT_EQ(shown, std::vector<QString>{"ZqImportPlayerBioData"});
+  ASSERT_FALSE(prompts->Messages().empty());
+  EXPECT_EQ(prompts->Messages().back().substr(0, 5), "Done ");
+  PlayerRecord after{};
+  base::RecordFile(league(kPlayerFileName), kPlayerRecordLength).readRecord(1, after);
+  EXPECT_EQ(after.College.trimmed(), "Somewhere");
+  EXPECT_EQ(+after.HeightFeet, 7);
+}
+
+}  // namespace

@@ -448,6 +448,7 @@ TEST_F(RegisteredWindowsTest, EachRegisteredCommandOpensItsWindow) {
       {command::InstallSeasonMenu, "ZQINSTALLFORM"},
       {command::ImportCoachesMenu, "ZQIMPORTCOACHES"},
       {command::ImportTeamColorsEtc, "ZqImportTeamColorsNicknamesLogos"},
+      {command::ImportPlayerBioCommand, "ZqImportPlayerBioData"},
       {command::AboutMenu, "ZqAbout"},
       {command::PlayoffBracketsCommand, "ZqPlayoffs2011"},
       {command::MainCommandSeason, "ZQSETUPFORM"},
@@ -510,6 +511,8 @@ TEST_F(RegisteredWindowsTest, EachRegisteredCommandOpensItsWindow) {
   for (const Case& c : cases) listed.insert(std::string(c.command.value));
   EXPECT_EQ(listed, registered);
 
+  // The maker's commands run where the maker's folder exists.
+  p.folders.MakerFolder = root.path();
   for (const Case& c : cases) {
     if (*c.window == '\0') continue;
     shown.clear();
