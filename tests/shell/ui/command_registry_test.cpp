@@ -449,6 +449,7 @@ TEST_F(RegisteredWindowsTest, EachRegisteredCommandOpensItsWindow) {
       {command::ImportCoachesMenu, "ZQIMPORTCOACHES"},
       {command::ImportTeamColorsEtc, "ZqImportTeamColorsNicknamesLogos"},
       {command::ImportPlayerBioCommand, "ZqImportPlayerBioData"},
+      {command::MakersToolsCommand, "ZqMakersToolForm"},
       {command::AboutMenu, "ZqAbout"},
       {command::PlayoffBracketsCommand, "ZqPlayoffs2011"},
       {command::MainCommandSeason, "ZQSETUPFORM"},
