@@ -8,6 +8,7 @@
 #include "exchange/ui/zqimportplayerbiodata.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
+#include "tools/data_check_lists.h"
 #include "tools/numbers_import.h"
 #include "tools/position_import.h"
 
@@ -47,9 +48,11 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
     Buttons[name] = b;
     return b;
   };
-  button(ToolsFrame, "Command3", "Build Missing College And Debut List", 10, 24, 280, {});
+  button(ToolsFrame, "Command3", "Build Missing College And Debut List", 10, 24, 280,
+         [this] { ::ZqMakersToolForm::Command3_Click(p_); });
   button(ToolsFrame, "CreateListOfPlayersThatNeedDebutYearAndCollegeCommand",
-         "Create List Of Debut Players That Need College And Debut Year", 10, 66, 280, {});
+         "Create List Of Debut Players That Need College And Debut Year", 10, 66, 280,
+         [this] { ::ZqMakersToolForm::CreateListOfPlayersThatNeedDebutYearAndCollegeCommand_Click(p_); });
   button(ToolsFrame, "CollegeEraDataImportCommand", "College Era Data Import", 10, 108, 280, {});
   button(ToolsFrame, "ImportScheduleCommand", "Import Schedule", 10, 150, 280, {});
   button(ToolsFrame, "CollegeConferenceScheduleImportCommand", "College Conference Schedule Import", 10, 192,
@@ -70,7 +73,8 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
   });
   button(this, "Base82StatsCommand", "Base 82 STATS", 320, 312, 300, {});
   button(this, "PelanMissingPositionsOrHeightsCommand",
-         "Pelan - Identify teams missing positions or heights.", 320, 354, 300, {});
+         "Pelan - Identify teams missing positions or heights.", 320, 354, 300,
+         [this] { ::ZqMakersToolForm::PelanMissingPositionsOrHeightsCommand_Click(p_); });
   button(this, "CorrectWombrelFileWithMakerCommand", "DELETE! Correct Wombrel file with MAKER File!", 320,
          396, 300, {});
   ExitCommand = new QPushButton("Exit", this);
