@@ -11,6 +11,9 @@
 #include "exchange/ui/zqcreateblankleague.h"
 #include "exchange/ui/zqdeleteleaguefolders.h"
 #include "exchange/ui/zqexchangewindows.h"
+#include "exchange/ui/zqimportcoaches.h"
+#include "exchange/ui/zqimportplayerbiodata.h"
+#include "exchange/ui/zqimportteamcolors.h"
 #include "exchange/ui/zqinstallform.h"
 #include "exchange/ui/zqmailtools.h"
 #include "exchange/ui/zqmodel.h"
@@ -80,6 +83,26 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
     ZQIMPORTGAMES& form = window.Get(host);
     host.runModal(form, [&form] { form.ShowModal(); });
   });
+
+  registry.Register(command::ImportCoachesMenu, [coaches = KeptWindow<ZQIMPORTCOACHES>()](CommandHost& host) {
+    ZQIMPORTCOACHES& form = coaches.Get(host);
+    host.runModal(form, [&form] { form.ShowModal(); });
+  });
+  registry.Register(command::ImportTeamColorsEtc,
+                    [details = KeptWindow<ZqImportTeamColorsNicknamesLogos>()](CommandHost& host) {
+                      ZqImportTeamColorsNicknamesLogos& form = details.Get(host);
+                      host.runModal(form, [&form] { form.ShowModal(); });
+                      host.program().shell.NewsRefresh = true;
+                    });
+
+  // The biography import is a maker's data tool: it runs only where the maker's folder exists.
+  registry.Register(
+      command::ImportPlayerBioCommand,
+      [bio = KeptWindow<ZqImportPlayerBioData>()](CommandHost& host) {
+        ZqImportPlayerBioData& form = bio.Get(host);
+        host.runModal(form, [&form] { form.ShowModal(); });
+      },
+      MakerFolderRule);
 
   registry.Register(command::DeleteLeagueFolderMenu,
                     [deleteFolders = KeptWindow<ZqDeleteLeagueFolders>()](CommandHost& host) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "exchange/ui/zqimportplayer.h"
 #include "gamescreen/setup/play_menu.h"
 #include "league/autoplay/ui/zqautoplay.h"
 #include "league/autoplay/ui/zqstandingsbydate.h"
@@ -85,6 +86,10 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
                       children.PlayerEditor = [&host](Program& p, QWidget* owner) {
                         ZqModifyPlayer& editor = PlayerEditor(p, owner, 1, p.roster.SelectedPlayer);
                         host.runModal(editor, [&editor] { editor.exec(); });
+                      };
+                      children.ImportPlayer = [&host](Program& p, QWidget* owner) {
+                        ZqImportPlayer window(p, owner);
+                        host.runModal(window, [&window] { window.ShowModal(); });
                       };
                       ZqTransactions& form = transactions.Get(host, children);
                       host.runModal(form, [&form] { form.exec(); });

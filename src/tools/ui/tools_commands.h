@@ -1,4 +1,4 @@
-// The main window's commands that open the maker's tools (none yet).
+// The main window's commands that open the maker's tools.
 #pragma once
 
 namespace ui {

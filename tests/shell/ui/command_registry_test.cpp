@@ -186,6 +186,8 @@ TEST(CommandRegistryTest, TheAreasRegisterTheBuiltCommands) {
                                        "ExportGamesMenu2",
                                        "ZIPLEAGUEFILES",
                                        "LEAGUEADDRESSBOOK",
+                                       "ImportCoachesMenu",
+                                       "ImportTeamColorsEtc",
                                        "ServiceUpdates",
                                        "ShopForBasketballSeasons",
                                        "VisitVELTRO",
@@ -490,6 +492,10 @@ TEST_F(RegisteredWindowsTest, EachRegisteredCommandOpensItsWindow) {
       {command::DraftEligibityRulesMenu, "ZqDraftEligibility"},
       {command::CreateNewDraftLeagueMenu, "ZqCreateNewDraftLeague"},
       {command::InstallSeasonMenu, "ZQINSTALLFORM"},
+      {command::ImportCoachesMenu, "ZQIMPORTCOACHES"},
+      {command::ImportTeamColorsEtc, "ZqImportTeamColorsNicknamesLogos"},
+      {command::ImportPlayerBioCommand, "ZqImportPlayerBioData"},
+      {command::MakersToolsCommand, "ZqMakersToolForm"},
       {command::AboutMenu, "ZqAbout"},
       {command::PlayoffBracketsCommand, "ZqPlayoffs2011"},
       {command::MainCommandSeason, "ZQSETUPFORM"},
@@ -552,6 +558,8 @@ TEST_F(RegisteredWindowsTest, EachRegisteredCommandOpensItsWindow) {
   for (const Case& c : cases) listed.insert(std::string(c.command.value));
   EXPECT_EQ(listed, registered);
 
+  // The maker's commands run where the maker's folder exists.
+  p.folders.MakerFolder = root.path();
   for (const Case& c : cases) {
     if (*c.window == '\0') continue;
     shown.clear();

@@ -1,0 +1,137 @@
+#include "exchange/import/coaching_import.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/index.h"
+#include "base/numtext.h"
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "program/league_limits.h"
+#include "program/program.h"
+#include "storage/league_file_path.h"
+#include "teams/team_loader.h"
+
+namespace ZQIMPORTCOACHES {
+namespace {
+
+bool IsCoachingFileName(const std::string& name) {
+  return name.size() > 4 && numtext::UCase(name.substr(name.size() - 4)) == ".COA";
+}
+
+void Show(Program& p, const std::string& text) { p.prompts->Message(text, text); }
+
+}  // namespace
+
+std::vector<std::string> CoachingFiles(const Program& p) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  const std::string folder = base::ExistingPath(p.folders.LeagueFolder);
+  if (folder.empty()) return names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    const std::string name = entry.path().filename().string();
+    if (IsCoachingFileName(name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string EmptyFolderMessage(const Program& p) {
+  if (!CoachingFiles(p).empty()) return "";
+  return "The folder " + p.folders.LeagueFolder + " doesn't contain any .coa files!";
+}
+
+int ImportCoach(Program& p, const std::string& fileName) {
+  if (!base::IsBareFileName(fileName)) return 0;
+  const std::string path = base::ExistingPath(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, fileName));
+  if (path.empty()) return 0;
+  GamePlanRecord file{};
+  base::RecordFile(path, kGamePlanRecordLength).readRecord(1, file);
+  // The team the file was exported from; the game plan table has room for 721, the league for 720.
+  const int team = file.PlanTeam;
+  if (team < 1 || team > kLeagueTeams) return 0;
+
+  TeamSlots& t = p.teamSlots;
+  t.SlotIndex = 1;
+  t.CurrentTeam = team;
+  t.SlotTeam[1] = static_cast<std::int16_t>(team);
+  ZQLOADTEAM::LoadTeam(p, 1, team);
+
+  GamePlanRecord& plan = t.GamePlans.at(base::Ix(team));
+  plan = file;
+  // The stored plan keeps no rotation of its own: the players carry it.
+  for (int q = 1; q <= 5; ++q)
+    for (int s = 1; s <= 20; ++s)
+      for (int pos = 1; pos <= 5; ++pos) plan.RotationByPosition(q, s, pos) = 0;
+
+  auto player = [&](int place) -> PlayerRecord& { return t.Player(1, place); };
+  auto ofTeam = [&](int place) {
+    return place >= 1 && place <= kRosterPlaces && player(place).TeamNumber == team;
+  };
+  for (int i = 1; i <= kRosterPlaces; ++i) {
+    PlayerRecord& r = player(i);
+    for (int q = 1; q <= 5; ++q)
+      for (int s = 1; s <= 20; ++s) r.Rotation(q, s) = 0;
+    for (int pos = 1; pos <= 5; ++pos) r.DepthRank[pos] = 0;
+    for (int k = 1; k <= 10; ++k) r.SpecialLineups[k] = 0;
+  }
+  for (int q = 1; q <= 5; ++q)
+    for (int s = 1; s <= 20; ++s)
+      for (int pos = 1; pos <= 5; ++pos) {
+        const int i = file.RotationByPosition(q, s, pos);
+        if (ofTeam(i)) player(i).Rotation(q, s) = static_cast<std::uint8_t>(pos);
+      }
+  for (int pos = 1; pos <= 5; ++pos)
+    for (int rank = 1; rank <= 6; ++rank) {
+      const int i = file.Reserved556(pos, rank);
+      if (ofTeam(i)) player(i).DepthRank[pos] = static_cast<std::uint8_t>(rank);
+    }
+  for (int i = 1; i <= kRosterPlaces; ++i) {
+    PlayerRecord& r = player(i);
+    if (ofTeam(i)) {
+      for (int k = 1; k <= 10; ++k) {
+        const std::uint8_t v = file.RosterSpecialLineups(i, k);
+        if (v <= 5) r.SpecialLineups[k] = v;
+      }
+      const std::uint8_t active = file.RosterAvailability[i];
+      if (active == 0 || active == 99) r.Availability = active;
+      DailyLineupRecord& daily = t.DailyLineups.at(t.PlayerIndex(1, i));
+      for (int x = 1; x <= 100; ++x) daily.InactiveDates[x] = file.RosterInactiveDates(i, x);
+    }
+    // Usage preferences go to whoever holds the place.
+    for (int k = 1; k <= 5; ++k) {
+      r.ShotSelection[k] = file.RosterShotSelection(i, k);
+      r.PreferredPositions[k] = file.RosterPreferredPositions(i, k);
+    }
+    r.OnlyPlayInBlowouts = file.RosterOnlyBlowouts[i];
+    r.NeverPlayInBlowouts = file.RosterNeverBlowouts2[i];
+    r.UsageMinutes = file.RosterUsageMinutes[i];
+    r.DontPlayCrunchTime = file.RosterDontPlayCrunchTime[i];
+    r.DontPlayWhenTired = file.RosterDontPlayWhenTired[i];
+  }
+  ZQLOADTEAM::SaveTeam(p, 1, team);
+  return team;
+}
+
+std::string ImportOne(Program& p, const std::string& fileName) {
+  ImportCoach(p, fileName);
+  const int team = p.teamSlots.CurrentTeam;
+  const std::string name = team >= 0 && team < static_cast<int>(p.league.Teams.size())
+                               ? p.league.Teams[base::Ix(team)].City.rtrimmed()
+                               : "";
+  const std::string text = name + " Gameplan Is Updated.";
+  Show(p, text);
+  return text;
+}
+
+std::string ImportAll(Program& p) {
+  const std::vector<std::string> files = CoachingFiles(p);
+  for (const std::string& name : files) ImportCoach(p, name);
+  const std::string text =
+      files.size() == 1 ? "1 gameplan is updated." : std::to_string(files.size()) + " gameplans is updated.";
+  Show(p, text);
+  return text;
+}
+
+}  // namespace ZQIMPORTCOACHES

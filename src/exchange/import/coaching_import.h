@@ -1,0 +1,31 @@
+// The coaching import window "Import Coaches" as logic: coaching files (".coa", one game plan record as
+// the roster screen's export writes it) of the open league's folder go to the team whose number they
+// carry: the game plan replaces the team's, and each roster place's rotation, depth chart, situational
+// lineups, availability, usage preferences and daily lineups reach whoever now holds that place.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Program;
+
+namespace ZQIMPORTCOACHES {
+
+// The coaching files of the league folder (names ending ".coa" in any letter case), sorted by name.
+std::vector<std::string> CoachingFiles(const Program& p);
+
+// "The folder <league folder> doesn't contain any .coa files!", or empty when the folder holds some.
+std::string EmptyFolderMessage(const Program& p);
+
+// Imports coaching file `fileName` of the league folder into the team it names and saves that team.
+// A file whose team is not 1..720 changes nothing. Leaves CurrentTeam, SlotIndex (1) and SlotTeam(1) on
+// the imported team; returns its number, or 0 when nothing was imported.
+int ImportCoach(Program& p, const std::string& fileName);
+
+// A click on a file: ImportCoach, then "<team name> Gameplan Is Updated." (shown, and returned).
+std::string ImportOne(Program& p, const std::string& fileName);
+
+// "Import All": every listed file once, then "1 gameplan is updated." or "<n> gameplans is updated."
+std::string ImportAll(Program& p);
+
+}  // namespace ZQIMPORTCOACHES

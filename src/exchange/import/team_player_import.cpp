@@ -1,0 +1,192 @@
+#include "exchange/import/team_player_import.h"
+
+#include <array>
+
+#include "base/index.h"
+#include "base/numtext.h"
+#include "base/record_file.h"
+#include "exchange/import/other_league.h"
+#include "exchange/import/statistics_import.h"
+#include "league/transactions/transactions_window.h"
+#include "program/league_limits.h"
+#include "program/program.h"
+#include "storage/league_file_path.h"
+#include "storage/league_journal.h"
+#include "storage/team_file.h"
+#include "teams/team_loader.h"
+
+namespace ZQIMPORTTEAM {
+
+std::vector<exchange_import::TeamRow> FillTeamList(const Program& p, const std::string& folder) {
+  std::vector<exchange_import::TeamRow> rows;
+  if (!exchange_import::IsOtherLeagueFolder(p, folder)) return rows;
+  const std::vector<TeamRecord> teams = exchange_import::ReadLeagueTeams(folder);
+  for (int t = 1; t <= kLeagueTeams; ++t) {
+    const TeamRecord& r = teams[base::Ix(t)];
+    if (r.InUse == 1) rows.push_back({t, r.City.str()});
+  }
+  return rows;
+}
+
+bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
+  if (chosen < 1 || chosen > kLeagueTeams) {
+    p.prompts->Beep();
+    p.prompts->Message("A team has not been selected!", "No team selected!");
+    return false;
+  }
+  if (target < 1 || target > kLeagueTeams || p.league.Teams.at(base::Ix(target)).InUse == 1) {
+    p.prompts->Message("You must select a blank location!", "You must select a blank location!");
+    return false;
+  }
+  if (!exchange_import::IsOtherLeagueFolder(p, folder)) {
+    p.prompts->Message("No league found in " + folder + "!", "Import Team");
+    return false;
+  }
+  const int base = ZqImportSpreadsheet::PlayerRecordCount(p);
+  if (base + kRosterPlaces > kMaxPlayerRecord) {
+    p.prompts->Message("Data base is full!", "Data base is full!");
+    return false;
+  }
+
+  TeamSlots& t = p.teamSlots;
+  TeamRecord team{};
+  std::array<PlayerRecord, kRosterPlaces + 1> players{};
+  {
+    exchange_import::LeagueFolderSwitch other(p, folder);
+    t.SlotIndex = 1;
+    t.CurrentTeam = chosen;
+    ZQLOADTEAM::LoadTeam(p, 1, chosen);
+    team = p.league.Teams.at(base::Ix(chosen));
+    for (int i = 1; i <= kRosterPlaces; ++i) players[base::Ix(i)] = t.Player(1, i);
+  }
+  if (team.InUse != 1) {
+    ZQLOAD::LoadAllTeams(p);
+    p.prompts->Message("A team has not been selected!", "No team selected!");
+    return false;
+  }
+  for (int i = 1; i <= kRosterPlaces; ++i) {
+    PlayerRecord& r = players[base::Ix(i)];
+    if (r.TeamNumber > 0) {
+      r.TeamNumber = static_cast<std::int16_t>(target);
+      r.PlayerId = static_cast<std::int16_t>(base + i);
+      team.Roster[i] = static_cast<std::int16_t>(base + i);
+    } else {
+      team.Roster[i] = 0;
+    }
+  }
+  {
+    storage::LeagueJournalScope scope(p);
+    base::RecordFile teams(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTeamFileName), kTeamRecordLength,
+                           &scope.journal());
+    teams.writeRecord(target, team);
+    base::RecordFile playerFile(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName),
+                                kPlayerRecordLength, &scope.journal());
+    for (int i = 1; i <= kRosterPlaces; ++i)
+      if (team.Roster[i] > 0) playerFile.writeRecord(team.Roster[i], players[base::Ix(i)]);
+    teams.flush();
+    playerFile.flush();
+    scope.Commit();
+  }
+  t.CurrentTeam = target;
+  ZQLOAD::LoadAllTeams(p);
+  p.shell.NewsRefresh = true;
+  return true;
+}
+
+}  // namespace ZQIMPORTTEAM
+
+namespace ZqImportPlayer {
+
+std::string Caption(const Program& p, int held) {
+  const std::string name = held >= 0 && held < static_cast<int>(p.league.Teams.size())
+                               ? p.league.Teams[base::Ix(held)].City.str()
+                               : std::string(20, ' ');
+  return "Import A Player To " + name;
+}
+
+std::vector<exchange_import::TeamRow> FillTeamList(const Program& p, const std::string& folder) {
+  std::vector<exchange_import::TeamRow> rows;
+  if (!exchange_import::IsOtherLeagueFolder(p, folder)) return rows;
+  const std::vector<TeamRecord> teams = exchange_import::ReadLeagueTeams(folder);
+  std::vector<int> order;
+  for (int t = 1; t <= kLeagueTeams; ++t)
+    if (teams[base::Ix(t)].InUse == 1) order.push_back(t);
+  // Exchange sort by the 20-character names: each row swaps with every later row whose name is smaller.
+  for (std::size_t i = 0; i < order.size(); ++i)
+    for (std::size_t j = i + 1; j < order.size(); ++j)
+      if (teams[base::Ix(order[j])].City.str() < teams[base::Ix(order[i])].City.str())
+        std::swap(order[i], order[j]);
+  for (int t : order) {
+    const TeamRecord& r = teams[base::Ix(t)];
+    rows.push_back({t, std::to_string(r.SeasonYear) + " " + r.City.str()});
+  }
+  return rows;
+}
+
+std::string PlayerLine(const Program& p, int slot, int place) {
+  const PlayerRecord& r = p.teamSlots.Player(slot, place);
+  const int position = r.PrimaryPosition;
+  static const char* const kAbbrev[] = {"", "PG", "SG", "SF", "PF", "C"};
+  const std::string pos = position >= 1 && position <= 5 ? kAbbrev[position] : "";
+  const StatLine s = r.Stats[kRealSet];
+  const int games = s.Games;
+  auto perGame = [&](double total) {
+    return numtext::RightField(numtext::Format(games == 0 ? 0.0 : total / games, "#0.0"), 5);
+  };
+  return numtext::LeftField(pos, 3) +
+         numtext::LeftField(r.LastName.trimmed() + ", " + r.FirstName.trimmed(), 20) + " " +
+         numtext::RightField(std::to_string(games), 4) + perGame(s.Assists) + perGame(s.Rebounds) +
+         perGame(s.Points());
+}
+
+std::vector<PlayerRow> LoadOtherTeam(Program& p, const std::string& folder, int team) {
+  std::vector<PlayerRow> rows;
+  if (team < 1 || team > kLeagueTeams || !exchange_import::IsOtherLeagueFolder(p, folder)) return rows;
+  TeamSlots& t = p.teamSlots;
+  const int held = t.CurrentTeam;
+  {
+    exchange_import::LeagueFolderSwitch other(p, folder);
+    t.SlotTeam[2] = static_cast<std::int16_t>(team);
+    ZQLOADTEAM::LoadTeam(p, 2, team);
+    for (int i = 1; i <= kRosterPlaces; ++i)
+      if (t.Player(2, i).TeamNumber == team) rows.push_back({i, PlayerLine(p, 2, i)});
+  }
+  // The loader put the other league's team record into the table: the open league's comes back.
+  ZQLOAD::LoadAllTeams(p);
+  t.CurrentTeam = held;
+  return rows;
+}
+
+bool ImportPlayer(Program& p, int held, int place) {
+  if (held < 1 || held > kLeagueTeams || place < 1 || place > kRosterPlaces) return false;
+  TeamSlots& t = p.teamSlots;
+  const PlayerRecord copy = t.Player(2, place);
+  if (copy.TeamNumber == 0) return false;
+  t.SlotIndex = 1;
+  t.CurrentTeam = held;
+  t.SlotTeam[1] = static_cast<std::int16_t>(held);
+  ZQLOADTEAM::LoadTeam(p, 1, held);
+  const int number = ZqImportSpreadsheet::PlayerRecordCount(p) + 1;
+  if (number > kMaxPlayerRecord) {
+    p.prompts->Message("Data base is full!", "Data base is full!");
+    return false;
+  }
+  const int j = ZqTransactions::FreeRosterSlot(p, 1, held);
+  if (j == 0) {
+    p.prompts->Message("Roster is full!", "Roster is full!");
+    return false;
+  }
+  p.league.Teams.at(base::Ix(held)).Roster[j] = static_cast<std::int16_t>(number);
+  PlayerRecord& r = t.Player(1, j);
+  r = copy;
+  r.PlayerId = static_cast<std::int16_t>(number);
+  r.TeamNumber = static_cast<std::int16_t>(held);
+  for (int pos = 1; pos <= 5; ++pos) r.DepthRank[pos] = 0;
+  t.DailyLineups.at(t.PlayerIndex(1, j)) = DailyLineupRecord{};
+  ZQLOADTEAM::SaveTeam(p, 1, held);
+  const std::string text = copy.FirstName.trimmed() + " " + copy.LastName.trimmed() + " has been imported!";
+  p.prompts->Message(text, text);
+  return true;
+}
+
+}  // namespace ZqImportPlayer

@@ -1,0 +1,222 @@
+#include "exchange/import/statistics_import.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "support/league_file_fixture.h"
+
+namespace {
+
+class StatisticsImportTest : public fixture_league::LeagueFileTest {
+ protected:
+  StatisticsImportTest() {
+    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[1];
+  }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(file(name), std::ios::binary) << text;
+  }
+  PlayerRecord& at(int place) { return p.teamSlots.Player(1, place); }
+  TeamRecord& team() { return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.CurrentTeam)); }
+  std::string LastMessage() { return prompts().shown.empty() ? "" : prompts().shown.back().text; }
+};
+
+// A box-text line: `text` placed from column `column` (1-based) on.
+void Put(std::string& line, std::size_t column, const std::string& text) {
+  if (line.size() < column - 1 + text.size()) line.resize(column - 1 + text.size(), ' ');
+  line.replace(column - 1, text.size(), text);
+}
+
+TEST_F(StatisticsImportTest, BoxTextLineBecomesANewPlayerAtTheFront) {
+  std::string line(130, ' ');
+  Put(line, 1, " 12");
+  Put(line, 4, "Van Dorn,Eli");
+  Put(line, 24, "28-");
+  Put(line, 27, " 27");
+  Put(line, 30, " 915");
+  Put(line, 40, " 150");
+  Put(line, 44, " 320");
+  Put(line, 55, " 20");
+  Put(line, 58, " 61");
+  Put(line, 68, " 80");
+  Put(line, 72, "101");
+  Put(line, 82, "  45");
+  Put(line, 86, " 120");
+  Put(line, 101, " 77");
+  Put(line, 104, "  2");
+  Put(line, 107, " 130");
+  Put(line, 111, "  55");
+  Put(line, 115, "  14");
+  Put(line, 119, "  33");
+  Write("team.txt", line + "\r\n" + line + "\r\n");
+  const int base = ZqImportSpreadsheet::PlayerRecordCount(p);
+  ASSERT_GT(base, 0);
+  const std::uint8_t keptRating = at(2).PassingRating;
+  const PlayerRecord third = at(3);
+
+  EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, ZqImportSpreadsheet::kBoxText, "TEAM.TXT"));
+
+  const PlayerRecord& r = at(1);
+  EXPECT_EQ(r.LastName.trimmed(), "VanDorn");
+  EXPECT_EQ(r.FirstName.trimmed(), "Eli");
+  EXPECT_EQ(r.ShortName.trimmed(), "VanDorn");
+  EXPECT_EQ(+r.PlayerId, base + 1);
+  EXPECT_EQ(+at(2).PlayerId, base + 2);
+  EXPECT_EQ(+team().Roster[2], base + 2);
+  EXPECT_EQ(+at(2).PassingRating, +keptRating);
+  EXPECT_EQ(+at(3).PlayerId, +third.PlayerId);
+  EXPECT_EQ(+r.BaseYear, +team().SeasonYear);
+  const StatLine s = r.Stats[kRealSet];
+  EXPECT_EQ(+s.Games, 28);
+  EXPECT_EQ(+s.GamesStarted, 27);
+  EXPECT_EQ(+s.Minutes, 915);
+  EXPECT_EQ(+s.FieldGoalsMade, 150);
+  EXPECT_EQ(+s.FieldGoalsAttempted, 320);
+  EXPECT_EQ(+s.ThreesMade, 20);
+  EXPECT_EQ(+s.ThreesAttempted, 61);
+  EXPECT_EQ(+s.FreeThrowsMade, 80);
+  EXPECT_EQ(+s.FreeThrowsAttempted, 101);
+  EXPECT_EQ(+s.OffensiveRebounds, 45);
+  EXPECT_EQ(+s.Rebounds, 165);
+  EXPECT_EQ(+s.PersonalFouls, 77);
+  EXPECT_EQ(+s.Disqualifications, 2);
+  EXPECT_EQ(+s.Assists, 130);
+  EXPECT_EQ(+s.Turnovers, 55);
+  EXPECT_EQ(+s.BlockedShots, 14);
+  EXPECT_EQ(+s.Steals, 33);
+  // Nothing is written: a second import takes the same numbers.
+  EXPECT_EQ(ZqImportSpreadsheet::PlayerRecordCount(p), base);
+}
+
+TEST_F(StatisticsImportTest, PdfTextLineReadsBySeparators) {
+  const std::string line =
+      " 5 XYZ,ABC            28-27 915 32.7 150-320 .469 20-61 .328 80-101 .792 45 120 165 5.9 77 2 130 55 "
+      "14 33 400 "
+      "14.3";
+  Write("pdf.txt", line + "\n");
+  ASSERT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, ZqImportSpreadsheet::kPdfText, "pdf.txt"));
+  const PlayerRecord& r = at(1);
+  EXPECT_EQ(r.LastName.trimmed(), "Xyz");
+  EXPECT_EQ(r.FirstName.trimmed(), "ABC");
+  const StatLine s = r.Stats[kRealSet];
+  EXPECT_EQ(+s.Games, 28);
+  EXPECT_EQ(+s.GamesStarted, 27);
+  EXPECT_EQ(+s.Minutes, 915);
+  EXPECT_EQ(+s.FieldGoalsMade, 150);
+  EXPECT_EQ(+s.FieldGoalsAttempted, 320);
+  EXPECT_EQ(+s.FreeThrowsAttempted, 101);
+  EXPECT_EQ(+s.Rebounds, 165);
+  EXPECT_EQ(+s.Disqualifications, 2);
+  EXPECT_EQ(+s.Steals, 33);
+}
+
+std::string Heading(int fields) {
+  std::string h;
+  for (int i = 1; i <= fields; ++i) h += (i > 1 ? "," : "") + std::string("H") + std::to_string(i);
+  return h + "\n";
+}
+
+TEST_F(StatisticsImportTest, CommaSeparatedRowsFillNamesStatisticsAndMinutesPerGame) {
+  const std::uint8_t age = at(1).Age;
+  at(1).Stats[kRealSet].Disqualifications = 4;
+  Write("bkref.csv.txt",
+        Heading(26) +
+            "1,Eli Van Dorn\\vandoel01,70,,2450,300,600,.5,1,1,1,40,100,.4,90,120,.75,50,150,200,"
+            "210,60,20,80,140,730\n"
+            "2,Pat,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
+  ASSERT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, ZqImportSpreadsheet::kBkRef, "bkref.csv.txt"));
+  const PlayerRecord& r = at(1);
+  EXPECT_EQ(r.FirstName.trimmed(), "Eli");
+  EXPECT_EQ(r.LastName.trimmed(), "VanDorn");
+  EXPECT_EQ(+r.UsageMinutes, 35);
+  EXPECT_EQ(+r.Age, +age);
+  const StatLine s = r.Stats[kRealSet];
+  EXPECT_EQ(+s.Games, 70);
+  EXPECT_EQ(+s.GamesStarted, 0);
+  EXPECT_EQ(+s.Minutes, 2450);
+  EXPECT_EQ(+s.FieldGoalsMade, 300);
+  EXPECT_EQ(+s.ThreesMade, 40);
+  EXPECT_EQ(+s.ThreesAttempted, 100);
+  EXPECT_EQ(+s.FreeThrowsMade, 90);
+  EXPECT_EQ(+s.OffensiveRebounds, 50);
+  EXPECT_EQ(+s.Rebounds, 200);
+  EXPECT_EQ(+s.Assists, 210);
+  EXPECT_EQ(+s.PersonalFouls, 140);
+  EXPECT_EQ(+s.Disqualifications, 4);
+  EXPECT_EQ(+r.AvailableStartMonth, 1);
+  EXPECT_EQ(+r.AvailableEndDay, 31);
+  EXPECT_EQ(at(2).FirstName.trimmed(), "Pat");
+  EXPECT_EQ(at(2).LastName.trimmed(), "");
+  EXPECT_EQ(+at(2).UsageMinutes, 0);
+}
+
+TEST_F(StatisticsImportTest, ProRowsStoreTheAgeAndThreesBeforeTwos) {
+  Write("pro.txt",
+        Heading(28) +
+            "1,Ann Lee,24,10,10,325,50,100,.5,7,20,.35,43,80,.5,.5,30,40,.75,5,25,30,40,9,3,12,20,15.0\n");
+  ASSERT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, ZqImportSpreadsheet::kBkRefPro, "pro.txt"));
+  const PlayerRecord& r = at(1);
+  EXPECT_EQ(+r.Age, 24);
+  EXPECT_EQ(+r.Stats[kRealSet].Minutes, 325);
+  EXPECT_EQ(+r.Stats[kRealSet].ThreesMade, 7);
+  EXPECT_EQ(+r.Stats[kRealSet].ThreesAttempted, 20);
+  EXPECT_EQ(+r.Stats[kRealSet].FreeThrowsAttempted, 40);
+  EXPECT_EQ(+r.Stats[kRealSet].Rebounds, 30);
+  EXPECT_EQ(+r.Stats[kRealSet].PersonalFouls, 20);
+  EXPECT_EQ(+r.UsageMinutes, 32);  // 325 / 10.1 = 32.2
+}
+
+TEST_F(StatisticsImportTest, MoreThanThirtyPlayersAreRefusedAndNothingChanges) {
+  std::string text;
+  for (int i = 0; i < 31; ++i) text += " 1 Doe,John\n";
+  Write("big.txt", text);
+  const PlayerRecord before = at(1);
+  EXPECT_FALSE(ZqImportSpreadsheet::ImportStatistics(p, ZqImportSpreadsheet::kBoxText, "big.txt"));
+  EXPECT_EQ(LastMessage(), "The file holds more than 30 players: nothing was imported!");
+  EXPECT_EQ(+at(1).PlayerId, +before.PlayerId);
+  EXPECT_EQ(at(1).LastName.trimmed(), before.LastName.trimmed());
+}
+
+TEST_F(StatisticsImportTest, RosterDataMatchesByNameAndCountsTheMatches) {
+  for (int place = 1; place <= 12; ++place) {
+    at(place).TeamNumber = static_cast<std::int16_t>(p.teamSlots.CurrentTeam);
+    at(place).FirstName.set("First" + std::to_string(place));
+    at(place).LastName.set("Last");
+  }
+  at(1).FirstName.set("Abc");
+  at(1).LastName.set("Xyz");
+  at(1).SecondaryPosition = 3;
+  std::string text = "Name,No,Yr,Pos,Ht,Wt,Town,School,Prev\n";
+  text += "abc xyz,00,Senior,G,6-11,215.5,a,b,c\n";
+  for (int place = 2; place <= 12; ++place)
+    text += "First" + std::to_string(place) + " Last," + std::to_string(place) + ",Fr,C,6-5,190,,,\n";
+  text += "Xyz Abc,1,Se,G,6-1,180,,,\nABC  XYZ,2,Se,F,6-1,180,,,\nNobody Here,3,Jr,F,7-0,250,,,\n";
+  Write("roster.txt", text);
+  at(5).SecondaryPosition = 4;
+
+  ZqImportSpreadsheet::ImportRosterData(p, "roster.txt");
+
+  EXPECT_EQ(LastMessage(), "Player Matches: 12 of 15");
+  const PlayerRecord& r = at(1);
+  EXPECT_EQ(r.UniformNumber.str(), "0 ");
+  EXPECT_EQ(r.CollegeYear.str(), "Se");
+  EXPECT_EQ(+r.PrimaryPosition, 1);
+  EXPECT_EQ(+r.SecondaryPosition, 2);
+  EXPECT_EQ(+r.HeightFeet, 6);
+  EXPECT_EQ(+r.HeightInches, 11);
+  EXPECT_EQ(+r.Weight, 216);
+  EXPECT_EQ(at(5).UniformNumber.str(), "5 ");
+  EXPECT_EQ(+at(5).HeightFeet, 6);
+  EXPECT_EQ(+at(5).HeightInches, 5);
+  EXPECT_EQ(+at(5).PrimaryPosition, 5);
+  EXPECT_EQ(+at(5).SecondaryPosition, 4);  // "C" leaves the secondary position
+}
+
+TEST_F(StatisticsImportTest, RosterDataWithoutAHighlightedFileReadsNothing) {
+  ZqImportSpreadsheet::ImportRosterData(p, "");
+  EXPECT_EQ(LastMessage(), "Highlight A Text File!");
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "exchange/import/team_player_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "exchange/import/statistics_import.h"
+#include "support/league_file_fixture.h"
+#include "support/record_bytes.h"
+
+namespace {
+
+class TeamPlayerImportTest : public fixture_league::LeagueFileTest {
+ protected:
+  TeamPlayerImportTest() {
+    p.folders.SeasonsFolder = root.path();
+    other = base::JoinPath(root.path(), "Other League");
+    std::filesystem::create_directories(other);
+    fixture_league::WriteLeague(other);
+  }
+  std::string OtherFile(const std::string& name) const { return base::JoinPath(other, name); }
+  std::string other;
+};
+
+TEST_F(TeamPlayerImportTest, ATeamTakesNumbersByRosterPlaceAfterTheLastRecord) {
+  // The other league's Boston has players at places 1, 2 and 30 only.
+  {
+    base::RecordFile teams(OtherFile(kTeamFileName), kTeamRecordLength);
+    TeamRecord boston{};
+    teams.readRecord(2, boston);
+    boston.Roster[30] = boston.Roster[3];
+    for (int i = 3; i <= 29; ++i) boston.Roster[i] = 0;
+    teams.writeRecord(2, boston);
+  }
+  const auto otherTeams = record_bytes::ReadFileBytes(OtherFile(kTeamFileName));
+  const auto otherPlayers = record_bytes::ReadFileBytes(OtherFile(kPlayerFileName));
+  const std::string open = p.folders.LeagueFolder;
+  const int n = ZqImportSpreadsheet::PlayerRecordCount(p);
+
+  const auto rows = ZQIMPORTTEAM::FillTeamList(p, other);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[1].Team, 2);
+  EXPECT_EQ(rows[1].Text, "Boston              ");
+  ASSERT_TRUE(ZQIMPORTTEAM::ImportTeam(p, other, 2, 7));
+
+  EXPECT_EQ(p.folders.LeagueFolder, open);
+  const TeamRecord t = TeamInFile(7);
+  EXPECT_EQ(+t.InUse, 1);
+  EXPECT_EQ(t.City.trimmed(), "Boston");
+  EXPECT_EQ(+t.Roster[1], n + 1);
+  EXPECT_EQ(+t.Roster[2], n + 2);
+  EXPECT_EQ(+t.Roster[3], 0);
+  EXPECT_EQ(+t.Roster[30], n + 30);
+  EXPECT_EQ(+PlayerInFile(n + 30).TeamNumber, 7);
+  EXPECT_EQ(+PlayerInFile(n + 30).PlayerId, n + 30);
+  EXPECT_EQ(+PlayerInFile(n + 3).PlayerId, 0);
+  EXPECT_EQ(ZqImportSpreadsheet::PlayerRecordCount(p), n + 30);
+  EXPECT_EQ(+p.league.Teams[7].InUse, 1);
+  EXPECT_TRUE(p.shell.NewsRefresh);
+  EXPECT_EQ(record_bytes::ReadFileBytes(OtherFile(kTeamFileName)), otherTeams);
+  EXPECT_EQ(record_bytes::ReadFileBytes(OtherFile(kPlayerFileName)), otherPlayers);
+}
+
+TEST_F(TeamPlayerImportTest, TeamImportRefusalsWriteNothing) {
+  const auto players = record_bytes::ReadFileBytes(file(kPlayerFileName));
+  EXPECT_FALSE(ZQIMPORTTEAM::ImportTeam(p, other, 0, 7));
+  EXPECT_EQ(prompts().shown.back().text, "A team has not been selected!");
+  EXPECT_EQ(prompts().shown.back().title, "No team selected!");
+  EXPECT_FALSE(ZQIMPORTTEAM::ImportTeam(p, other, 2, 1));
+  EXPECT_EQ(prompts().shown.back().text, "You must select a blank location!");
+  EXPECT_FALSE(ZQIMPORTTEAM::ImportTeam(p, p.folders.LeagueFolder, 2, 7));
+  // A player file with room for fewer than 30 more players.
+  std::filesystem::resize_file(file(kPlayerFileName), (kMaxPlayerRecord - 29) * kPlayerRecordLength);
+  EXPECT_FALSE(ZQIMPORTTEAM::ImportTeam(p, other, 2, 7));
+  EXPECT_EQ(prompts().shown.back().text, "Data base is full!");
+  EXPECT_EQ(+TeamInFile(7).InUse, 0);
+}
+
+TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextNumber) {
+  const std::string open = p.folders.LeagueFolder;
+  const auto teams = ZqImportPlayer::FillTeamList(p, other);
+  ASSERT_EQ(teams.size(), 4u);
+  EXPECT_EQ(teams[0].Text.substr(0, 13), "2016 Atlanta ");
+  const auto rows = ZqImportPlayer::LoadOtherTeam(p, other, 3);
+  ASSERT_EQ(rows.size(), 13u);
+  EXPECT_EQ(rows[0].Text.size(), 43u);
+  EXPECT_EQ(p.folders.LeagueFolder, open);
+  const PlayerRecord chosen = p.teamSlots.Player(2, rows[0].Place);
+  const int n = ZqImportSpreadsheet::PlayerRecordCount(p);
+
+  ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, 1, rows[0].Place));
+  EXPECT_EQ(prompts().shown.back().text,
+            chosen.FirstName.trimmed() + " " + chosen.LastName.trimmed() + " has been imported!");
+  EXPECT_EQ(p.folders.LeagueFolder, open);
+  const TeamRecord atlanta = TeamInFile(1);
+  EXPECT_EQ(+atlanta.Roster[14], n + 1);
+  const PlayerRecord r = PlayerInFile(n + 1);
+  EXPECT_EQ(+r.TeamNumber, 1);
+  EXPECT_EQ(r.LastName.trimmed(), chosen.LastName.trimmed());
+  for (int pos = 1; pos <= 5; ++pos) EXPECT_EQ(+r.DepthRank[pos], 0);
+  // The same player again: another record.
+  ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, 1, rows[0].Place));
+  EXPECT_EQ(+TeamInFile(1).Roster[15], n + 2);
+}
+
+}  // namespace

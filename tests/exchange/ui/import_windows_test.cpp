@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/record_file.h"
+#include "exchange/folders/folders_fixture.h"
+#include "exchange/import/statistics_import.h"
+#include "exchange/ui/import_openers.h"
+#include "platform/qt_conversions.h"
+#include "shell/ui/main_menu_bar.h"
+#include "storage/records/game_plan_record.h"
+#include "storage/records/team_record.h"
+#include "support/drawn_image.h"
+#include "support/sample_league.h"
+#include "teams/team_loader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Q;
+
+class ImportWindowsTest : public folders_test::FoldersTest {
+ protected:
+  ImportWindowsTest() {
+    EXPECT_TRUE(testsupport::InstallSampleLeague(p));
+    prompts->shown.clear();
+    bar = new ui::MainMenuBar(p, &mainWindow);
+    bar->setModalRunner([this](QDialog& window, const std::function<void()>&) {
+      shown.push_back(window.objectName());
+      window.show();
+      if (work) work(window);
+      window.hide();
+    });
+  }
+  template <class W>
+  static W* Child(QWidget& w, const char* name) {
+    W* child = w.findChild<W*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  std::string league(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
+  TeamRecord TeamOf(const std::string& folder, int team) {
+    TeamRecord r{};
+    base::RecordFile(base::JoinPath(folder, kTeamFileName), kTeamRecordLength).readRecord(team, r);
+    return r;
+  }
+
+  QWidget mainWindow;
+  ui::MainMenuBar* bar = nullptr;
+  std::vector<QString> shown;
+  std::function<void(QDialog&)> work;
+};
+
+TEST_F(ImportWindowsTest, ImportCoachesListsTheCoachingFilesAndImportsTheClickedOne) {
+  const TeamRecord first = TeamOf(p.folders.LeagueFolder, 1);
+  ASSERT_EQ(first.InUse, 1);
+  GamePlanRecord coach{};
+  coach.PlanTeam = 1;
+  coach.RosterShotSelection(1, 2) = 4;
+  base::RecordFile(league("Renamed.coa"), kGamePlanRecordLength).writeRecord(1, coach);
+  const std::string done = first.City.rtrimmed() + " Gameplan Is Updated.";
+  work = [&](QDialog& w) {
+    EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+    EXPECT_EQ(w.windowTitle(), "Import Coaches");
+    EXPECT_EQ(Child<QLabel>(w, "Label1")->text(), Q("Coaching files in " + p.folders.LeagueFolder));
+    auto* list = Child<QListWidget>(w, "File1");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "Renamed.coa");
+    emit list->itemClicked(list->item(0));
+    EXPECT_EQ(prompts->Messages(), std::vector<std::string>{done});
+  };
+  ASSERT_TRUE(bar->runCommand("ImportCoachesMenu"));
+  EXPECT_EQ(shown, (std::vector<QString>{"ZQIMPORTCOACHES"}));
+  GamePlanRecord stored{};
+  base::RecordFile(league(kGamePlanFileName), kGamePlanRecordLength).readRecord(1, stored);
+  EXPECT_EQ(+stored.PlanTeam, 1);
+  EXPECT_EQ(+stored.RosterShotSelection(1, 2), 4);
+}
+
+TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheDetailsOfTheFolderDoubleClickedInto) {
+  const std::string other = season("Other");
+  fs::create_directories(other);
+  fs::copy_file(league(kTeamFileName), base::JoinPath(other, kTeamFileName));
+  {
+    base::RecordFile teams(base::JoinPath(other, kTeamFileName), kTeamRecordLength);
+    TeamRecord r{};
+    teams.readRecord(1, r);
+    r.Nickname.set("Imported");
+    r.HomeBackColor = 4242;
+    teams.writeRecord(1, r);
+  }
+  prompts->yesNo = {true};
+  work = [&](QDialog& w) {
+    EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+    EXPECT_EQ(w.windowTitle(), "Import Team Colors, Nicknames and Logos");
+    EXPECT_EQ(Child<QLabel>(w, "CurrentLeagueLabel")->text(), Q(" " + p.folders.LeagueFolder + " "));
+    auto* list = Child<QListWidget>(w, "Dir1");
+    QListWidgetItem* item = nullptr;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->text() == "Other") item = list->item(i);
+    ASSERT_NE(item, nullptr);
+    emit list->itemActivated(item);
+    Child<QPushButton>(w, "Command2")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("ImportTeamColorsEtc"));
+  ASSERT_FALSE(prompts->shown.empty());
+  EXPECT_EQ(prompts->shown[0].text, "Import from " + fs::path(other).lexically_normal().string());
+  const TeamRecord r = TeamOf(p.folders.LeagueFolder, 1);
+  EXPECT_EQ(r.Nickname.trimmed(), "Imported");
+  EXPECT_EQ(+r.HomeBackColor, 4242);
+}
+
+TEST_F(ImportWindowsTest, TransactionsImportPlayerCopiesAPlayerOfAnotherLeague) {
+  const std::string other = season("Other");
+  fs::create_directories(other);
+  for (const char* name : {kTeamFileName, kPlayerFileName})
+    fs::copy_file(league(name), base::JoinPath(other, name));
+  const auto players = [&] { return fs::file_size(league(kPlayerFileName)); };
+  const auto before = players();
+  std::string importedName;
+  int team = 0;
+  work = [&](QDialog& w) {
+    if (w.objectName() == "ZqTransactions") {
+      auto* teams = Child<QListWidget>(w, "TeamList");
+      teams->setCurrentRow(0);
+      emit teams->itemClicked(teams->item(0));
+      team = p.teamSlots.CurrentTeam;
+      auto* import = Child<QPushButton>(w, "ImportPlayerCommand");
+      ASSERT_TRUE(import->isEnabled());
+      import->click();
+      return;
+    }
+    ASSERT_EQ(w.objectName(), "ZqImportPlayer");
+    EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+    EXPECT_EQ(w.windowTitle().toStdString(),
+              "Import A Player To " + p.league.Teams[static_cast<std::size_t>(team)].City.str());
+    auto* dirs = Child<QListWidget>(w, "Dir1");
+    for (int i = 0; i < dirs->count(); ++i)
+      if (dirs->item(i)->text() == "Other") emit dirs->itemActivated(dirs->item(i));
+    auto* teams = Child<QListWidget>(w, "TEAMLIST");
+    ASSERT_GT(teams->count(), 0);
+    emit teams->itemClicked(teams->item(0));
+    auto* batters = Child<QListWidget>(w, "BatterList");
+    ASSERT_GT(batters->count(), 0);
+    EXPECT_EQ(batters->item(0)->text().size(), 43);
+    emit batters->itemDoubleClicked(batters->item(0));
+    ASSERT_FALSE(prompts->Messages().empty());
+    importedName = prompts->Messages().back();
+  };
+  ASSERT_TRUE(bar->runCommand("TransactionsAndRosterToolsMenu"));
+  EXPECT_EQ(shown, (std::vector<QString>{"ZqTransactions", "ZqImportPlayer"}));
+  EXPECT_NE(importedName.find(" has been imported!"), std::string::npos);
+  EXPECT_EQ(players(), before + kPlayerRecordLength);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, team);
+}
+
+TEST_F(ImportWindowsTest, TheSpreadsheetImportOpensOnlyForTheMakerAndFillsTheLoadedTeam) {
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.CurrentTeam = 1;
+  p.teamSlots.SlotTeam[1] = 1;
+  ZQLOADTEAM::LoadTeam(p, 1, 1);
+  std::vector<QString> opened;
+  const ui::ImportModalRunner run = [&](QDialog& w, const std::function<void()>&) {
+    opened.push_back(w.objectName());
+    w.show();
+    if (work) work(w);
+    w.hide();
+  };
+  ui::OpenImportSpreadsheet(p, &mainWindow, run);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"Invalid Choice!"});
+
+  p.folders.MakerFolder = home.path();
+  std::ofstream(league("team.txt"))
+      << "Rk,Player,Age,G,GS,MP,FG,FGA,FG%,3P,3PA,3P%,2P,2PA,2P%,eFG%,FT,FTA,FT%,ORB,"
+         "DRB,TRB,AST,STL,BLK,TOV,PF,PTS/G\n"
+         "1,Ann Lee,24,10,10,325,50,100,.5,7,20,.35,43,80,.5,.5,30,40,.75,5,25,30,40,9,"
+         "3,12,20,15.0\n";
+  const int base = ZqImportSpreadsheet::PlayerRecordCount(p);
+  work = [&](QDialog& w) {
+    EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+    EXPECT_EQ(w.windowTitle(), "Import Ruduvadodu Spreadsheet");
+    EXPECT_TRUE(Child<QRadioButton>(w, "StatOption4")->isChecked());
+    auto* files = Child<QListWidget>(w, "TextFile");
+    ASSERT_EQ(files->count(), 1);
+    emit files->itemDoubleClicked(files->item(0));
+    EXPECT_FALSE(w.isVisible());
+  };
+  ui::OpenImportSpreadsheet(p, &mainWindow, run);
+  EXPECT_EQ(opened, std::vector<QString>{"ZqImportSpreadsheet"});
+  EXPECT_EQ(p.teamSlots.Player(1, 1).LastName.trimmed(), "Lee");
+  EXPECT_EQ(+p.teamSlots.Player(1, 1).PlayerId, base + 1);
+}
+
+TEST_F(ImportWindowsTest, TheTeamImportCopiesATeamIntoTheChosenEmptySlot) {
+  const std::string other = season("Other");
+  fs::create_directories(other);
+  for (const char* name : {kTeamFileName, kPlayerFileName})
+    fs::copy_file(league(name), base::JoinPath(other, name));
+  int target = 0;
+  for (int t = 720; t >= 1 && target == 0; --t)
+    if (p.league.Teams[static_cast<std::size_t>(t)].InUse != 1) target = t;
+  ASSERT_GT(target, 0);
+  p.teamSlots.CurrentTeam = 1;
+  ui::OpenImportTeam(p, &mainWindow, {});
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"You must select a blank location!"});
+
+  p.teamSlots.CurrentTeam = target;
+  std::vector<QString> opened;
+  ui::OpenImportTeam(p, &mainWindow, [&](QDialog& w, const std::function<void()>&) {
+    opened.push_back(w.objectName());
+    w.show();
+    EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+    auto* dirs = Child<QListWidget>(w, "Dir1");
+    for (int i = 0; i < dirs->count(); ++i)
+      if (dirs->item(i)->text() == "Other") emit dirs->itemActivated(dirs->item(i));
+    auto* teams = Child<QListWidget>(w, "TEAMLIST");
+    ASSERT_GT(teams->count(), 0);
+    emit teams->itemClicked(teams->item(0));
+    Child<QPushButton>(w, "IMPORTCommand")->click();
+    w.hide();
+  });
+  EXPECT_EQ(opened, std::vector<QString>{"ZQIMPORTTEAM"});
+  EXPECT_EQ(+TeamOf(p.folders.LeagueFolder, target).InUse, 1);
+  EXPECT_EQ(TeamOf(p.folders.LeagueFolder, target).City.trimmed(), TeamOf(other, 1).City.trimmed());
+  EXPECT_EQ(+p.league.Teams[static_cast<std::size_t>(target)].InUse, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportWindowsTest, TheBiographyImportRunsOnlyForTheMaker) {
+  EXPECT_FALSE(bar->runCommand("ImportPlayerBioCommand"));
+  EXPECT_TRUE(shown.empty());
+  p.folders.MakerFolder = home.path();
+  PlayerRecord first{};
+  base::RecordFile(league(kPlayerFileName), kPlayerRecordLength).readRecord(1, first);
+  std::ofstream(league("bio.txt")) << "No.,Player,Pos,Ht,Wt,Birth Date,,Exp,College\n33,"
+                                   << first.FirstName.trimmed() << " " << first.LastName.trimmed()
+                                   << ",C,7-1,260,x,,R,Somewhere\n";
+  work = [&](QDialog& w) {
+    EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
+    EXPECT_EQ(w.windowTitle(), "Player Bio Import");
+    auto* files = Child<QListWidget>(w, "TextFile");
+    ASSERT_EQ(files->count(), 1);
+    emit files->itemClicked(files->item(0));
+  };
+  ASSERT_TRUE(bar->runCommand("ImportPlayerBioCommand"));
+  EXPECT_EQ(shown, std::vector<QString>{"ZqImportPlayerBioData"});
+  ASSERT_FALSE(prompts->Messages().empty());
+  EXPECT_EQ(prompts->Messages().back().substr(0, 5), "Done ");
+  PlayerRecord after{};
+  base::RecordFile(league(kPlayerFileName), kPlayerRecordLength).readRecord(1, after);
+  EXPECT_EQ(after.College.trimmed(), "Somewhere");
+  EXPECT_EQ(+after.HeightFeet, 7);
+}
+
+}  // namespace

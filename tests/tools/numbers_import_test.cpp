@@ -1,0 +1,62 @@
+#include "tools/numbers_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/league_file_fixture.h"
+
+namespace {
+
+TEST(CleanCollegeTest, ShortFormsOfCollegeNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"University of Kansas", "Kansas"},
+      {"Duke University", "Duke"},
+      {"Northwestern Universit", "Northwestern"},
+      {"Lakeside Universit", "Lakeside"},
+      {"Boston U", "Boston"},
+      {"Loyola University of Chicago", "Loyola"},
+      {"Loyola University of Chic", "Loyola University"},
+      {"junk$ Kentucky", "Kentucky"},
+      {"Los Angeles", "UCLA"},
+  };
+  for (const auto& [from, to] : cases) EXPECT_EQ(ZqMakersToolForm::CleanCollege(from), to) << from;
+}
+
+class NumbersImportTest : public fixture_league::LeagueFileTest {
+ protected:
+  NumbersImportTest() {
+    p.folders.MakerFolder = root.path();
+    p.folders.SeasonsFolder = root.path();
+  }
+};
+
+TEST_F(NumbersImportTest, TheInformationFileAndThenThePreviousSeasonGiveNumbersAndColleges) {
+  PlayerRecord a = PlayerInFile(1), b = PlayerInFile(2);
+  a.FirstName.set("Ann");
+  a.LastName.set("Alpha");
+  a.UniformNumber.set("00");
+  b.FirstName.set("Bob");
+  b.LastName.set("Beta");
+  b.UniformNumber.set("23");
+  PutPlayer(1, a);
+  PutPlayer(2, b);
+  // The previous season knows Bob.
+  const std::string previous = base::JoinPath(root.path(), "ZQ2017");
+  std::filesystem::create_directories(previous);
+  PlayerRecord old = b;
+  old.UniformNumber.set("9");
+  old.College.set("Old School");
+  base::RecordFile(base::JoinPath(previous, kPlayerFileName), kPlayerRecordLength).writeRecord(1, old);
+  std::ofstream(base::JoinPath(root.path(), "ZQ2018Info.csv")) << "x,12,ANN ALPHA,y,University of Kansas\n";
+
+  EXPECT_EQ(ZqMakersToolForm::ImportNumbersCommand_Click(p), 1);
+  EXPECT_EQ(prompts().shown.back().text, "DONE! 1");
+  EXPECT_EQ(PlayerInFile(1).UniformNumber.str(), "12");
+  EXPECT_EQ(PlayerInFile(1).College.trimmed(), "Kansas");
+  EXPECT_EQ(PlayerInFile(2).UniformNumber.str(), "9 ");
+  EXPECT_EQ(PlayerInFile(2).College.trimmed(), "Old School");
+}
+
+}  // namespace

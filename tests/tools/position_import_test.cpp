@@ -1,0 +1,81 @@
+#include "tools/position_import.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "base/numtext.h"
+#include "support/league_file_fixture.h"
+
+namespace {
+
+using ZqMakersToolForm::Positions;
+
+struct ShareCase {
+  std::array<double, 5> shares;
+  Positions previous;
+  Positions expected;
+};
+
+TEST(ChoosePositionsTest, TheGreatestSharesOfAtLeastThreeInOrder) {
+  const ShareCase cases[] = {
+      {{55, 40, 5, 0, 0}, {}, {1, 2, 3}},
+      {{0, 0, 2, 60, 38}, {}, {4, 5, 0}},
+      {{0, 50, 50, 0, 0}, {}, {2, 3, 0}},
+      {{100, 0, 0, 0, 0}, {3, 4, 0}, {1, 3, 4}},
+  };
+  for (const ShareCase& c : cases) {
+    std::array<bool, 6> chosen{};
+    Positions now = ZqMakersToolForm::ChoosePositions(c.shares, chosen, {});
+    ZqMakersToolForm::KeepPreviousPositions(now, c.previous, chosen);
+    EXPECT_EQ(now.Primary, c.expected.Primary) << c.shares[0];
+    EXPECT_EQ(now.Secondary, c.expected.Secondary) << c.shares[0];
+    EXPECT_EQ(now.Spot, c.expected.Spot) << c.shares[0];
+  }
+}
+
+class PositionImportTest : public fixture_league::LeagueFileTest {
+ protected:
+  PositionImportTest() {
+    p.folders.MakerFolder = root.path();
+    prompts().defaultYes = true;
+  }
+  void WriteShares(const std::string& rows) {
+    std::string header;
+    for (int i = 1; i <= 21; ++i) header += (i > 1 ? "," : "") + std::string("H");
+    std::ofstream(base::JoinPath(root.path(), ZqMakersToolForm::PositionFileName(p))) << header << "\n"
+                                                                                      << rows;
+  }
+  static std::string Row(const std::string& abbrev, const std::string& name, int games, int minutes,
+                         const std::string& shares) {
+    return abbrev + "," + name + ",x," + std::to_string(games) + "," + std::to_string(minutes) + "," +
+           shares + ",0,0,0,0,0,0,0,0,0,0,0\n";
+  }
+};
+
+TEST_F(PositionImportTest, MatchedPlayersTakeTheirPositionsAndAnUnknownTeamStopsTheRun) {
+  PlayerRecord a = PlayerInFile(1);
+  a.FirstName.set("Zed");
+  a.LastName.set("Unique");
+  PutPlayer(1, a);
+  const std::string abbrev = TeamInFile(a.TeamNumber).Abbreviation.trimmed();
+
+  WriteShares(Row("XXX", "Zed Unique", 1, 1, "0,0,0,0,100"));
+  const auto before = PlayerInFile(1);
+  EXPECT_EQ(ZqMakersToolForm::ImportPositionsFromBasketballReferenceCommand_Click(p), -1);
+  EXPECT_EQ(prompts().shown.back().text, "Missing XXX");
+  EXPECT_EQ(+PlayerInFile(1).PrimaryPosition, +before.PrimaryPosition);
+
+  WriteShares(Row(numtext::LCase(abbrev), "ZED UNIQUE", 1, 1, "0,0,2,60,38"));
+  prompts().shown.clear();
+  EXPECT_EQ(ZqMakersToolForm::ImportPositionsFromBasketballReferenceCommand_Click(p), 1);
+  const PlayerRecord r = PlayerInFile(1);
+  EXPECT_EQ(+r.PrimaryPosition, 4);
+  EXPECT_EQ(+r.SecondaryPosition, 5);
+  EXPECT_EQ(prompts().shown.back().text, " 1 Players Updated!");
+  // Every other player of the league was reported.
+  ASSERT_GT(prompts().shown.size(), 2u);
+  EXPECT_EQ(prompts().shown[1].text.substr(0, 11), "NOT FOUND: ");
+}
+
+}  // namespace
