@@ -17,6 +17,7 @@
 #include "storage/builtin_phrases.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "storage/schedule_file.h"
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
 #include "support/temp_folder.h"
