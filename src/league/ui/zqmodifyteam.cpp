@@ -37,15 +37,6 @@ QLineEdit* EditorBox(QWidget* parent, const char* name, const char* caption, int
   return box;
 }
 
-QComboBox* EditorList(QWidget* parent, const char* name, std::initializer_list<const char*> entries, int x,
-                      int y) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(name);
-  for (const char* entry : entries) list->addItem(entry);
-  list->setGeometry(x, y, 130, 24);
-  return list;
-}
-
 template <std::size_t N>
 QComboBox* EditorList(QWidget* parent, const char* name, const std::array<const char*, N>& entries, int x,
                       int y) {
