@@ -30,7 +30,6 @@ TEST_F(DataCheckListsTest, DebutPlayersAreListedWithTheSeasonAndTheCountIsTold) 
   std::ifstream in(reports::ReportFilePath(p));
   const std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text.substr(text.find("Brian Barker"), 25), "Brian Barker,2016, null,\r");
-
 }
 
 }  // namespace
