@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "exchange/ui/import_openers.h"
 #include "exchange/ui/zqimportplayer.h"
 #include "gamescreen/setup/play_menu.h"
 #include "league/autoplay/ui/zqautoplay.h"
@@ -107,6 +108,7 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
   // once and hidden by its Exit.
   const auto organise = [organisation = KeptWindow<ZQTEAMORG>()](CommandHost& host) {
     ZQTEAMORG& form = organisation.Get(host, host.modalRunner());
+    form.SetImportTeam([](Program& q, QWidget* owner, int, int) { OpenImportTeam(q, owner); });
     host.runModal(form, [&form] { form.exec(); });
     host.refreshNews();
   };

@@ -27,9 +27,10 @@
 #include "engine/lineups/roster_grids.h"
 #include "engine/lineups/roster_reports.h"
 #include "engine/ui/roster_grids_panel.h"
+#include "exchange/ui/import_openers.h"
 #include "gamescreen/ui/zqgameplan.h"
-#include "league/player_editing/ui/player_editing_windows.h"
 #include "league/draft/ui/zqdraftform.h"
+#include "league/player_editing/ui/player_editing_windows.h"
 #include "league/roster/roster_actions.h"
 #include "league/roster/roster_history.h"
 #include "league/roster/roster_photo_bar.h"
@@ -191,6 +192,7 @@ void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
     ShowMoveMultiplePlayers(q, o, q.teamSlots.SlotIndex);
     q.roster.SelectedPlayer = 0;
   };
+  children.ImportPlayer = [](Program& q, QWidget* o) { OpenImportPlayerFromRoster(q, o); };
   // The team editor on the roster's team, made for this showing.
   children.ModifyTeam = [](Program& program, QWidget* parent) {
     ZQMODIFYTEAM editor(program, parent);
@@ -301,7 +303,7 @@ void ZQROSTER::BuildMenus() {
   Entry(PLAYERMENU, "RELEASEPLAYER", "Release Player",
         [this] { Redrawn(::ZQROSTER::RELEASEPLAYER_Click(p_)); });
   Entry(PLAYERMENU, "COPYPLAYER", "Copy Player", [this] { Redrawn(::ZQROSTER::COPYPLAYER_Click(p_)); });
-  Entry(PLAYERMENU, "ImportPlayerMenu", "Import Player", nullptr);
+  Entry(PLAYERMENU, "ImportPlayerMenu", "Import Player", hook(children_.ImportPlayer));
   Entry(PLAYERMENU, "CreateFictionalPlayerMenu", "Create Fictional Player(s)", [this] {
     ::ZQROSTER::CreateFictionalPlayerMenu_Click(p_);
     Child([this] {

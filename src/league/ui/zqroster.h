@@ -45,6 +45,7 @@ struct RosterChildWindows {
   std::function<void(Program&, QWidget* owner)> RealTeamStats;        // ZQREALTEAM
   std::function<void(Program&, QWidget* owner)> PrintPlayerCards;     // ZQPrintPlayerCards
   std::function<void(Program&, QWidget* owner)> MoveMultiplePlayers;  // ZqMoveMultiplePlayers
+  std::function<void(Program&, QWidget* owner)> ImportPlayer;         // ZqImportPlayer, "Import Player"
 };
 
 class ZQROSTER : public QDialog {

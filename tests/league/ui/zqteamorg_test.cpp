@@ -173,7 +173,7 @@ TEST_F(ZqTeamOrgTest, RostersOpensTheThirtyTeamsWhoseTeamIsEditedMovedAndDeleted
         EXPECT_TRUE(testsupport::Drawn(org.grab().toImage()));
         EXPECT_EQ(org.SSTab1->tabText(0), "Divisions 1-6");
         EXPECT_EQ(org.EraseCommand->text(), "Delete Team");
-        EXPECT_FALSE(org.Command1->isEnabled());  // no team import window here
+        EXPECT_TRUE(org.Command1->isEnabled());  // "Import Team"
         int teams = 0;
         for (int tab = 0; tab < 6; ++tab) {
           OrgClickAt(org.SSTab1, org.SSTab1->tabRect(tab).center());
@@ -269,8 +269,9 @@ TEST_F(ZqTeamOrgTest, ItsRosterReleasesAPlayerAndTeamInformationEditsAnyTeam) {
         bool rostered = false;
         OrgOnModal<ui::ZQROSTER>(
             [&](ui::ZQROSTER& roster) {
-              // The roster's adding commands: the draft room and the fictional players open for the team.
-              EXPECT_FALSE(roster.MenuEntry("ImportPlayerMenu")->isEnabled());
+              // The roster's adding commands: the player import, the draft room and the fictional players
+              // open for the team.
+              EXPECT_TRUE(roster.MenuEntry("ImportPlayerMenu")->isEnabled());
               EXPECT_EQ(roster.AltLCommand->text(), "&L Test");
               EXPECT_FALSE(roster.AltLCommand->isEnabled());  // no maker folder here
               bool drafting = false, fiction = false;
