@@ -113,6 +113,8 @@ class ZQMAINMENU : public QMainWindow {
   std::vector<QLabel*> LeadersLabel;    // 1..100
   // The news panel's and the views' labels (Slab, Llab) and the division leaders' logos, painted.
   NewsView* NewsLabelsView = nullptr;
+  // The view area's labels (Llab), painted on LeaderPicture under its list, buttons and pictures.
+  NewsView* ViewLabelsView = nullptr;
   platform::FlexGrid* RecentGamesGrid = nullptr;
   platform::FlexGrid* UpcomingGamesGrid = nullptr;
   QScrollBar* StandingsScroll = nullptr;   // the first standings group shown, 1..36
@@ -159,6 +161,7 @@ class ZQMAINMENU : public QMainWindow {
   void BuildDashboard();
   void ShowNewsFrame(const ::ZQMAINMENU::NewsFrame& frame);
   void ShowGameLists();
+  void ShowLeaderImages();
   void BuildMainCommandRow();
   void LayOutMainCommandRow();
   void LayOutLogo();
