@@ -11,6 +11,7 @@
 #include "dashboard/news_playoffs.h"
 #include "dashboard/season_aggregates.h"
 #include "dashboard/views/snapshot.h"
+#include "dashboard/views/team_statistics.h"
 #include "dashboard/views/view_cells.h"
 #include "program/program.h"
 #include "storage/rules_file.h"
@@ -203,6 +204,8 @@ DashboardView RunNewsView(Program& p, const std::string& selectedText, const Vie
       DisplayOpeningSnapshot(p, area);
       break;
     case DashboardView::Teams:
+      DisplayOpeningTeams(p, area, selectedText);
+      break;
     case DashboardView::Scoring:
     case DashboardView::Best:
     case DashboardView::LeagueAnalysis:

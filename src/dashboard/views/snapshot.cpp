@@ -111,11 +111,13 @@ void LeaderBoxRows(Program& p, ViewCells& cells, const ViewArea& a, const Leader
                                           player->FirstName.trimmed() + " " + player->LastName.trimmed()
                                     : std::string(static_cast<std::size_t>(box.NameBlanks), ' ');
     ChainSnapshotLabel(cells, name, w * 0.23, 0);
-    ChainSnapshotLabel(cells, club ? " " + p.league.Teams[Ix(team)].Abbreviation.str() + " " : " FA ", w * 0.06, 0);
+    ChainSnapshotLabel(cells, club ? " " + p.league.Teams[Ix(team)].Abbreviation.str() + " " : " FA ",
+                       w * 0.06, 0);
     ChainSnapshotLabel(cells, numtext::CStr(games) + " ", w * 0.04, 1);
     const int total = player ? LeaderTotal(player->Stats[statSet], box.Category) : 0;
     ChainSnapshotLabel(cells, std::to_string(total) + " ", w * 0.06, 1);
-    ChainSnapshotLabel(cells, numtext::Format(numtext::Val(grid.At(r, box.Column)), "#0.0") + " ", w * 0.06, 1);
+    ChainSnapshotLabel(cells, numtext::Format(numtext::Val(grid.At(r, box.Column)), "#0.0") + " ", w * 0.06,
+                       1);
 
     const int last = cells.Index();
     for (int k = 0; k <= 5; ++k) {
@@ -132,8 +134,8 @@ void LeaderBoxRows(Program& p, ViewCells& cells, const ViewArea& a, const Leader
 
 // One team ranking box: its heading at (left, the band) and up to `limit` teams whose key is above 0,
 // looking at rows 1..`examined`.
-void TeamRankingBox(Program& p, ViewCells& cells, const ViewArea& a, const char* heading, int column, bool ascending,
-             double left, int examined, int limit) {
+void TeamRankingBox(Program& p, ViewCells& cells, const ViewArea& a, const char* heading, int column,
+                    bool ascending, double left, int examined, int limit) {
   NewsLabels& news = p.dashboard.News;
   DashboardTable& grid = p.dashboard.TeamGrid;
   const double w = a.NewsWidth;

@@ -108,7 +108,8 @@ class DashboardViewsTest : public ::testing::Test {
   std::unique_ptr<ui::ZQMAINMENU> window;
 };
 
-TEST_F(DashboardViewsTest, TheSnapshotShowsTheLeadersAndOpensACardOrARoster) {
+// One day is played for all views: each is chosen in turn.
+TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   playFirstDay();
   int cardPlayer = 0;
   std::string cardName;
@@ -151,6 +152,22 @@ TEST_F(DashboardViewsTest, TheSnapshotShowsTheLeadersAndOpensACardOrARoster) {
             p->league.Teams[static_cast<std::size_t>(team)].City.trimmed());
   clickLabel(offense + 2);
   EXPECT_EQ(rosterTeam, team);
+
+  // Team Statistics: both tables; a team's row opens its roster.
+  chooseView("Team Statistics");
+  EXPECT_TRUE(testsupport::Drawn(view->grab().toImage()));
+  EXPECT_EQ(findLabel("Team Stats"), 2);
+  const int opponents = findLabel("Opponent Stats");
+  ASSERT_GT(opponents, 2);
+  const int firstRow = 12 + (p->league.LeagueRules.ThreePointShot == 1 ? 1 : 0);
+  EXPECT_EQ(news.LlabNumber[static_cast<std::size_t>(firstRow + 1)],
+            news.LlabNumber[static_cast<std::size_t>(firstRow + 2)]);
+  rosterTeam = 0;
+  clickLabel(firstRow + 2);
+  EXPECT_GT(rosterTeam, 0);
+  EXPECT_EQ(numtext::Trim(news.Llab[static_cast<std::size_t>(firstRow + 2)].Caption),
+            p->league.Teams[static_cast<std::size_t>(rosterTeam)].City.trimmed());
+  EXPECT_EQ(news.LlabNumber[static_cast<std::size_t>(firstRow + 1)], rosterTeam);
 }
 
 }  // namespace
