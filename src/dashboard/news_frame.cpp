@@ -10,6 +10,7 @@
 #include "base/record_file.h"
 #include "dashboard/news_playoffs.h"
 #include "dashboard/season_aggregates.h"
+#include "dashboard/views/scoring.h"
 #include "dashboard/views/snapshot.h"
 #include "dashboard/views/team_statistics.h"
 #include "dashboard/views/view_cells.h"
@@ -207,6 +208,8 @@ DashboardView RunNewsView(Program& p, const std::string& selectedText, const Vie
       DisplayOpeningTeams(p, area, selectedText);
       break;
     case DashboardView::Scoring:
+      DisplayOpeningScoring(p, area);
+      break;
     case DashboardView::Best:
     case DashboardView::LeagueAnalysis:
     case DashboardView::FavoriteTeam:

@@ -168,6 +168,19 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   EXPECT_EQ(numtext::Trim(news.Llab[static_cast<std::size_t>(firstRow + 2)].Caption),
             p->league.Teams[static_cast<std::size_t>(rosterTeam)].City.trimmed());
   EXPECT_EQ(news.LlabNumber[static_cast<std::size_t>(firstRow + 1)], rosterTeam);
+
+  // Scoring: the leading scorer's row, after the title and its headers, opens his card.
+  chooseView("Scoring");
+  EXPECT_TRUE(testsupport::Drawn(view->grab().toImage()));
+  const int scoringRow = findLabel("1");
+  ASSERT_GT(scoringRow, 1);
+  ASSERT_EQ(news.LlabKind[static_cast<std::size_t>(scoringRow)], 2);
+  const int scorer = news.LlabNumber[static_cast<std::size_t>(scoringRow)];
+  cardName.clear();
+  clickLabel(scoringRow + 1);
+  EXPECT_EQ(cardName, numtext::Trim(news.Llab[static_cast<std::size_t>(scoringRow + 1)].Caption));
+  EXPECT_EQ(cardName, p->shell.AllPlayers[static_cast<std::size_t>(scorer)].FirstName.trimmed() + " " +
+                          p->shell.AllPlayers[static_cast<std::size_t>(scorer)].LastName.trimmed());
 }
 
 }  // namespace
