@@ -13,6 +13,7 @@
 #include "dashboard/views/scoring.h"
 #include "dashboard/views/snapshot.h"
 #include "dashboard/views/team_statistics.h"
+#include "dashboard/views/the_best.h"
 #include "dashboard/views/view_cells.h"
 #include "program/program.h"
 #include "storage/rules_file.h"
@@ -211,6 +212,8 @@ DashboardView RunNewsView(Program& p, const std::string& selectedText, const Vie
       DisplayOpeningScoring(p, area);
       break;
     case DashboardView::Best:
+      DisplayOpeningBest(p, area);
+      break;
     case DashboardView::LeagueAnalysis:
     case DashboardView::FavoriteTeam:
       break;

@@ -18,9 +18,6 @@ namespace {
 
 using base::Ix;
 
-// The results file must hold this much before the tables are shown.
-constexpr std::uint64_t kPlayedScoresBytes = 10;
-
 struct TeamColumn {
   const char* Caption;
   double Share;
@@ -182,19 +179,7 @@ void TeamRows(Program& p, ViewCells& cells, const ViewArea& a, bool opponents, i
 void DisplayOpeningTeams(Program& p, const ViewArea& a, const std::string& viewText) {
   NewsLabels& news = p.dashboard.News;
   ViewCells cells(news);
-  const std::string scores = ZQLOAD::ResultsFilePath(p);
-  const std::uint64_t length = base::PathExists(scores) ? base::FileLength(scores) : 0;
-  if (length < kPlayedScoresBytes) {
-    NewsLabel& notice = cells.Take();
-    news.LayoutY = 298;
-    news.LayoutX = LayoutTwips(news.Slab[1].Left);
-    notice.Caption = "No Games Played";
-    notice.Alignment = 2;
-    SetWidth(notice, 0.33 * a.NewsWidth);
-    StyleHeading(notice);
-    MoveLabel(notice, news.LayoutX, news.LayoutY);
-    return;
-  }
+  if (ShowNoGamesPlayed(p, cells, a)) return;
   const bool threes = p.league.LeagueRules.ThreePointShot == 1;
   DashboardTable& grid = p.dashboard.TeamGrid;
   auto table = [&](bool opponents, double top, int limit) {

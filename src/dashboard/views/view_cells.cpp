@@ -2,7 +2,10 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "base/paths.h"
+#include "base/record_file.h"
 #include "program/program.h"
+#include "storage/schedule_file.h"
 
 namespace ZQMAINMENU {
 
@@ -66,6 +69,24 @@ void StyleHeading(NewsLabel& label) {
   label.BackColor = 0;
   label.ForeColor = 0xFFFFFF;
   label.FontBold = true;
+}
+
+bool ShowNoGamesPlayed(Program& p, ViewCells& cells, const ViewArea& a) {
+  constexpr std::uint64_t kPlayedScoresBytes = 10;
+  const std::string scores = ZQLOAD::ResultsFilePath(p);
+  const std::uint64_t length = base::PathExists(scores) ? base::FileLength(scores) : 0;
+  if (length >= kPlayedScoresBytes) return false;
+  NewsLabels& news = p.dashboard.News;
+  cells.SetIndex(1);
+  news.LayoutY = 298;
+  news.LayoutX = LayoutTwips(news.Slab[1].Left);
+  NewsLabel& notice = cells.Current();
+  notice.Caption = "No Games Played";
+  notice.Alignment = 2;
+  SetWidth(notice, 0.33 * a.NewsWidth);
+  StyleHeading(notice);
+  MoveLabel(notice, news.LayoutX, news.LayoutY);
+  return true;
 }
 
 bool IsFavoriteTeam(const Program& p, int team) {

@@ -69,6 +69,10 @@ void StyleHeading(NewsLabel& label);
 // A row of a team the rules mark as a favourite takes the team's home colours: its home foreground as
 // background, its home background as text. Nothing for a team number outside 1..720.
 void ColorFavorite(const Program& p, NewsLabel& label, int team);
+// While the results file holds less than 10 bytes: label 1 alone, "No Games Played" at the top of the
+// page, and true.
+bool ShowNoGamesPlayed(Program& p, ViewCells& cells, const ViewArea& area);
+
 // True when `team` is a league team number the rules mark as a favourite.
 bool IsFavoriteTeam(const Program& p, int team);
 

@@ -18,6 +18,8 @@
 #include "league/autoplay/ui/zqautoplay.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "reports/ui/viewer_report_windows.h"
+#include "reports/ui/zqstatreport.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
 #include "storage/rules_file.h"
@@ -181,6 +183,25 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   EXPECT_EQ(cardName, numtext::Trim(news.Llab[static_cast<std::size_t>(scoringRow + 1)].Caption));
   EXPECT_EQ(cardName, p->shell.AllPlayers[static_cast<std::size_t>(scorer)].FirstName.trimmed() + " " +
                           p->shell.AllPlayers[static_cast<std::size_t>(scorer)].LastName.trimmed());
+
+  // The Best: the day's highest-scoring team game opens its box score in the viewer.
+  chooseView("The Best");
+  EXPECT_TRUE(testsupport::Drawn(view->grab().toImage()));
+  for (const char* caption : {"High Scoring Games", "High Scoring Games - Team", "All-Stars", "League MVP"})
+    EXPECT_GT(findLabel(caption), 0) << caption;
+  const int teamHigh = findLabel("High Scoring Games - Team");
+  ASSERT_EQ(news.LlabKind[static_cast<std::size_t>(teamHigh + 1)], 3);
+  const std::string box = news.LlabBoxFile[static_cast<std::size_t>(teamHigh + 1)];
+  auto* reports = dynamic_cast<ui::ViewerReportWindows*>(p->reportWindows.get());
+  ASSERT_NE(reports, nullptr);
+  std::string shownReport;
+  reports->SetModalRunner([&](ui::ZQSTATREPORT& viewer) {
+    shownReport = p->shell.ReportType;
+    viewer.ExitForm();
+  });
+  clickLabel(teamHigh + 2);
+  EXPECT_EQ(shownReport, "BOX");
+  EXPECT_FALSE(numtext::Trim(box).empty());
 }
 
 }  // namespace
