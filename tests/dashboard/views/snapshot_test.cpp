@@ -218,3 +218,20 @@ TEST_F(SnapshotTest, APhotoNameNamesOneFileOfThePhotoFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViewCellsTest, NoLabelIsTakenPastThePool) {
+  NewsLabels news;
+  ZQMAINMENU::ViewCells cells(news);
+  cells.SetIndex(NewsLabels::kLabels);
+  NewsLabel& past = cells.Take();
+  past.Caption = "past";
+  cells.Link(cells.Index(), ZQMAINMENU::kLinkPlayer, 7);
+  EXPECT_EQ(cells.Index(), NewsLabels::kLabels + 1);
+  for (int i = 1; i <= NewsLabels::kLabels; ++i)
+    EXPECT_NE(news.Llab[static_cast<std::size_t>(i)].Caption, "past");
+  EXPECT_EQ(news.LlabKind[NewsLabels::kLabels + 1], 0);
+}
+
+}  // namespace
