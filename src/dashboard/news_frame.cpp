@@ -10,6 +10,7 @@
 #include "base/record_file.h"
 #include "dashboard/news_playoffs.h"
 #include "dashboard/season_aggregates.h"
+#include "dashboard/views/favorite_team.h"
 #include "dashboard/views/scoring.h"
 #include "dashboard/views/snapshot.h"
 #include "dashboard/views/team_statistics.h"
@@ -195,6 +196,8 @@ DashboardView RunNewsView(Program& p, const std::string& selectedText, const Vie
   news.LabelIndex = 0;
   for (int i = 1; i <= NewsLabels::kLabels; ++i) ClearNewsLabel(news.Llab[Ix(i)]);
   for (NewsImage& image : news.LeaderImage) image.Visible = false;
+  news.TeamLabel.Visible = false;
+  news.CoachLabel.Visible = false;
 
   RefreshFirstPlayers(p);
 
@@ -215,7 +218,10 @@ DashboardView RunNewsView(Program& p, const std::string& selectedText, const Vie
       DisplayOpeningBest(p, area);
       break;
     case DashboardView::LeagueAnalysis:
+      break;
     case DashboardView::FavoriteTeam:
+      // The list row the paint selected, as the settings keep it.
+      DisplaySnapShotFavoriteTeam(p, area, p.settings.QXsetup.FavoriteTeam);
       break;
   }
 

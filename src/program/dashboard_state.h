@@ -72,6 +72,10 @@ struct NewsLabels {
   // The view's leader photos 1..5: scoring, rebounds, assists, steals, blocks. Each keeps its size and
   // place between paints (a later photo is sized from an earlier one); a paint hides them.
   std::array<NewsImage, 6> LeaderImage{};
+  // A team's page: its title bar (name and record) and its coach, in the team's colours; hidden by a
+  // paint.
+  NewsLabel TeamLabel;
+  NewsLabel CoachLabel;
   int SlabCount = 0;
   double LowestSlabTop = 0;  // greatest Top among the used Slab labels
   int LabelIndex = 0;        // the highest Llab label to be shown

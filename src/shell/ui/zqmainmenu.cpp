@@ -602,8 +602,14 @@ void ZQMAINMENU::PaintNews() {
     viewArea.NewsWidth = ::ZQMAINMENU::PixelsToTwips(NewsPicture->width());
     viewArea.PictureWidth = ::ZQMAINMENU::PixelsToTwips(LeaderPicture->width());
     viewArea.PictureHeight = ::ZQMAINMENU::PixelsToTwips(LeaderPicture->height());
-    ::ZQMAINMENU::RunNewsView(p_, LeaderPictureList->currentText().toStdString(), viewArea);
+    const ::ZQMAINMENU::DashboardView shownView =
+        ::ZQMAINMENU::RunNewsView(p_, LeaderPictureList->currentText().toStdString(), viewArea);
     ShowLeaderImages();
+    ShowTeamPageLabels();
+    if (shownView == ::ZQMAINMENU::DashboardView::FavoriteTeam && p_.dashboard.News.TeamLabel.Visible) {
+      DisplayLogo();
+      TeamImage->raise();
+    }
   } catch (const base::FileError& e) {
     // A league file that cannot be read ends the paint where it stands.
     NewsLabelsView->Refresh();
@@ -711,6 +717,15 @@ void ZQMAINMENU::BuildDashboard() {
   TeamImage = NewLabel(LeaderPicture, "TeamImage");
   TeamImage->setScaledContents(true);
   TeamImage->hide();
+  for (QLabel** label : {&TeamLabel, &CoachLabel}) {
+    *label = NewLabel(LeaderPicture, label == &TeamLabel ? "TeamLabel" : "CoachLabel");
+    (*label)->setTextFormat(Qt::PlainText);
+    QFont font("Arial");
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    (*label)->setFont(font);
+    (*label)->hide();
+  }
 }
 
 void ZQMAINMENU::DisplayCoachImage() {}
@@ -839,6 +854,21 @@ void ZQMAINMENU::ShowLeaderImages() {
                       "</p>");
     label->raise();
     label->show();
+  }
+}
+
+void ZQMAINMENU::ShowTeamPageLabels() {
+  const std::pair<QLabel*, const NewsLabel*> labels[] = {{TeamLabel, &p_.dashboard.News.TeamLabel},
+                                                         {CoachLabel, &p_.dashboard.News.CoachLabel}};
+  for (const auto& [label, shown] : labels) {
+    label->setVisible(shown->Visible);
+    if (!shown->Visible) continue;
+    label->setText(QString::fromStdString(shown->Caption));
+    label->setStyleSheet(QString("color: %1; background-color: %2;")
+                             .arg(ColorOf(shown->ForeColor).name(), ColorOf(shown->BackColor).name()));
+    SetGeometry(label, {static_cast<double>(shown->Left), static_cast<double>(shown->Top),
+                        static_cast<double>(shown->Width), static_cast<double>(shown->Height)});
+    label->raise();
   }
 }
 

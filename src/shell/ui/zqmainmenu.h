@@ -126,6 +126,9 @@ class ZQMAINMENU : public QMainWindow {
   QFrame* ActionImageShape = nullptr;  // the league label's mark; the league logo stands left of it
   QLabel* LeagueLogoImage = nullptr;
   QLabel* TeamImage = nullptr;  // the current team's logo in the view area
+  // A team's page: its title bar and its coach.
+  QLabel* TeamLabel = nullptr;
+  QLabel* CoachLabel = nullptr;
   QLabel* ScoringLeaderImage = nullptr;
   QLabel* ReboundingLeaderImage = nullptr;
   QLabel* AssistsLeaderImage = nullptr;
@@ -162,6 +165,7 @@ class ZQMAINMENU : public QMainWindow {
   void ShowNewsFrame(const ::ZQMAINMENU::NewsFrame& frame);
   void ShowGameLists();
   void ShowLeaderImages();
+  void ShowTeamPageLabels();
   void BuildMainCommandRow();
   void LayOutMainCommandRow();
   void LayOutLogo();

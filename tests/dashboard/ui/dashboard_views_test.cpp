@@ -202,6 +202,28 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   clickLabel(teamHigh + 2);
   EXPECT_EQ(shownReport, "BOX");
   EXPECT_FALSE(numtext::Trim(box).empty());
+
+  // A team's page: its title, its players, its game of the day under "Recent Games" and its coming
+  // games under "Upcoming Games".
+  const int shownTeam = p->dashboard.TeamsByName[1];
+  chooseView(p->dashboard.LeaderPictureList[7]);
+  EXPECT_TRUE(testsupport::Drawn(view->grab().toImage()));
+  EXPECT_FALSE(window->TeamLabel->isHidden());
+  const TeamRecord& record = p->league.Teams[static_cast<std::size_t>(shownTeam)];
+  EXPECT_NE(window->TeamLabel->text().toStdString().find(std::to_string(record.Wins) + "-" +
+                                                         std::to_string(record.Losses)),
+            std::string::npos);
+  const int recentHeading = findLabel("Recent Games");
+  const int upcomingHeading = findLabel("Upcoming Games");
+  ASSERT_GT(recentHeading, 0);
+  ASSERT_GT(upcomingHeading, recentHeading + 2);
+  EXPECT_EQ(news.LlabKind[static_cast<std::size_t>(recentHeading + 1)], 3);
+  const std::string& line = news.Llab[static_cast<std::size_t>(recentHeading + 2)].Caption;
+  EXPECT_NE(line.find(p->league.Teams[static_cast<std::size_t>(shownTeam)].City.trimmed()), std::string::npos)
+      << line;
+  EXPECT_GT(news.LabelIndex, upcomingHeading + 2);  // a coming game: date, pairing, spread
+  EXPECT_EQ(news.LlabKind[static_cast<std::size_t>(upcomingHeading + 1)], 0);
+  EXPECT_EQ(p->teamSlots.CurrentTeam, shownTeam);
 }
 
 }  // namespace
