@@ -10,6 +10,12 @@
 #include "base/record_file.h"
 #include "dashboard/news_playoffs.h"
 #include "dashboard/season_aggregates.h"
+#include "dashboard/views/favorite_team.h"
+#include "dashboard/views/scoring.h"
+#include "dashboard/views/snapshot.h"
+#include "dashboard/views/team_statistics.h"
+#include "dashboard/views/the_best.h"
+#include "dashboard/views/view_cells.h"
 #include "program/program.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
@@ -33,7 +39,7 @@ void LoadNewsLabels(NewsLabels& news) {
       label.Left = kSlabDesignLeft;
       label.Top = kSlabDesignTop;
       label.Width = kSlabDesignWidth;
-      label.Height = kSlabDesignHeight;
+      label.Height = array == &news.Llab ? kLlabDesignHeight : kSlabDesignHeight;
     }
   }
 }
@@ -179,12 +185,19 @@ void RefreshFirstPlayers(Program& p) {
 }
 
 DashboardView RunNewsView(Program& p, const std::string& selectedText) {
+  return RunNewsView(p, selectedText, ViewArea{});
+}
+
+DashboardView RunNewsView(Program& p, const std::string& selectedText, const ViewArea& area) {
   NewsLabels& news = p.dashboard.News;
   news.LlabBoxFile.fill(std::string());
   news.LlabKind.fill(0);
   news.LlabNumber.fill(0);
   news.LabelIndex = 0;
   for (int i = 1; i <= NewsLabels::kLabels; ++i) ClearNewsLabel(news.Llab[Ix(i)]);
+  for (NewsImage& image : news.LeaderImage) image.Visible = false;
+  news.TeamLabel.Visible = false;
+  news.CoachLabel.Visible = false;
 
   RefreshFirstPlayers(p);
 
@@ -193,11 +206,22 @@ DashboardView RunNewsView(Program& p, const std::string& selectedText) {
     // Each view places its labels from Llab 1 on and leaves LabelIndex at its last one. The views are
     // joined here as they are built; until then a view places nothing and LabelIndex stays 0.
     case DashboardView::Snapshot:
+      DisplayOpeningSnapshot(p, area);
+      break;
     case DashboardView::Teams:
+      DisplayOpeningTeams(p, area, selectedText);
+      break;
     case DashboardView::Scoring:
+      DisplayOpeningScoring(p, area);
+      break;
     case DashboardView::Best:
+      DisplayOpeningBest(p, area);
+      break;
     case DashboardView::LeagueAnalysis:
+      break;
     case DashboardView::FavoriteTeam:
+      // The list row the paint selected, as the settings keep it.
+      DisplaySnapShotFavoriteTeam(p, area, p.settings.QXsetup.FavoriteTeam);
       break;
   }
 

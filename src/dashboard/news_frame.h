@@ -15,6 +15,10 @@ struct NewsLabel;
 struct NewsLabels;
 
 namespace ZQMAINMENU {
+struct ViewArea;
+}
+
+namespace ZQMAINMENU {
 
 // The design of the news panel's first label, which every label of both arrays copies at load: twips.
 inline constexpr std::int32_t kSlabDesignLeft = 315;
@@ -106,6 +110,8 @@ GameListPlacement PlaceGameLists(Program& p, const NewsMeasures& m);
 // records 1..30 reread into AllPlayers, the view of `selectedText` run, and Llab 1..LabelIndex shown.
 // Returns the view chosen.
 DashboardView RunNewsView(Program& p, const std::string& selectedText);
+// The same with the window's measures of the two panels (the design's by default).
+DashboardView RunNewsView(Program& p, const std::string& selectedText, const ViewArea& area);
 
 // AllPlayers 1..30 from records 1..30 of the player file; a record the file does not hold is left as it
 // was, and a missing file is not created.

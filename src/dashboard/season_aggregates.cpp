@@ -374,4 +374,9 @@ void SortDescending(DashboardTable& table, int col) {
   base::SortGridRows(table.Cells, 1, Ix(col), true);
 }
 
+void SortAscending(DashboardTable& table, int col) {
+  if (table.Rows() <= 2) return;
+  base::SortGridRows(table.Cells, 1, Ix(col), false);
+}
+
 }  // namespace ZQMAINMENU

@@ -94,5 +94,7 @@ void RefreshTeamAggregates(Program& p,
 // two cells that read as numbers compare as numbers, others as text. Rows that compare equal keep their
 // order.
 void SortDescending(DashboardTable& table, int col);
+// The same, least first.
+void SortAscending(DashboardTable& table, int col);
 
 }  // namespace ZQMAINMENU

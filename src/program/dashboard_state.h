@@ -48,9 +48,13 @@ struct NewsLabel {
   void Clear() { *this = NewsLabel{}; }
 };
 
-// A picture the dashboard places (a division leader's logo): the image file and its place in twips.
+// A picture the dashboard places (a division leader's logo, a view's leader photo): the image file and
+// its place in twips. A leader photo whose file is missing or cannot be read shows the generic picture
+// of GenericPosition (1..5; 0 none).
 struct NewsImage {
   std::string File;
+  std::string ToolTip;
+  int GenericPosition = 0;
   std::int32_t Left = 0;
   std::int32_t Top = 0;
   std::int32_t Width = 0;
@@ -65,6 +69,13 @@ struct NewsLabels {
   std::array<NewsLabel, kLabels + 1> Slab{};
   std::array<NewsLabel, kLabels + 1> Llab{};
   std::array<NewsImage, 37> DivisionLeaderImage{};  // 1..36
+  // The view's leader photos 1..5: scoring, rebounds, assists, steals, blocks. Each keeps its size and
+  // place between paints (a later photo is sized from an earlier one); a paint hides them.
+  std::array<NewsImage, 6> LeaderImage{};
+  // A team's page: its title bar (name and record) and its coach, in the team's colours; hidden by a
+  // paint.
+  NewsLabel TeamLabel;
+  NewsLabel CoachLabel;
   int SlabCount = 0;
   double LowestSlabTop = 0;  // greatest Top among the used Slab labels
   int LabelIndex = 0;        // the highest Llab label to be shown

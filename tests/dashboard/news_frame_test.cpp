@@ -293,8 +293,11 @@ TEST_F(NewsFrameTest, TheViewStartsFromClearedLabelsAndFreshPlayers) {
   p.shell.AllPlayers[30].LastName.set("Stale");
   p.shell.AllPlayers[31].LastName.set("Kept");
 
+  // The fixture league has played no game: the view shows its notice alone.
   EXPECT_EQ(RunNewsView(p, "The Best"), DashboardView::Best);
-  EXPECT_EQ(news.LabelIndex, 0);
+  EXPECT_EQ(news.LabelIndex, 1);
+  EXPECT_EQ(news.Llab[1].Caption, "No Games Played");
+  EXPECT_TRUE(news.Llab[1].Visible);
   EXPECT_FALSE(news.Llab[500].Visible);
   EXPECT_EQ(news.Llab[500].Caption, "");
   EXPECT_EQ(news.LlabKind[1000], 0);
@@ -302,7 +305,7 @@ TEST_F(NewsFrameTest, TheViewStartsFromClearedLabelsAndFreshPlayers) {
   EXPECT_EQ(news.LlabBoxFile[3], "");
   EXPECT_EQ(p.shell.AllPlayers[30].LastName.trimmed(), name);
   EXPECT_EQ(p.shell.AllPlayers[31].LastName.trimmed(), "Kept");
-  for (int i = 1; i <= NewsLabels::kLabels; ++i) EXPECT_FALSE(news.Llab[static_cast<std::size_t>(i)].Visible);
+  for (int i = 2; i <= NewsLabels::kLabels; ++i) EXPECT_FALSE(news.Llab[static_cast<std::size_t>(i)].Visible);
 }
 
 TEST_F(NewsFrameTest, AMissingPlayerFileLeavesThePlayersAndMakesNoFile) {

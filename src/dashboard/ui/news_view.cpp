@@ -42,8 +42,9 @@ bool ParseName(const QString& name, bool& view, int& index) {
 
 }  // namespace
 
-NewsView::NewsView(const NewsLabels& news, QWidget* parent) : QWidget(parent), news_(news) {
-  setObjectName("NewsView");
+NewsView::NewsView(const NewsLabels& news, QWidget* parent, Layer layer)
+    : QWidget(parent), news_(news), layer_(layer) {
+  setObjectName(layer == Layer::View ? "LlabView" : "NewsView");
   setAttribute(Qt::WA_TranslucentBackground);
   setMouseTracking(true);
   QFont f("Arial");
@@ -52,11 +53,11 @@ NewsView::NewsView(const NewsLabels& news, QWidget* parent) : QWidget(parent), n
 }
 
 QString NewsView::LabelAt(const QPoint& point) const {
-  for (int i = NewsLabels::kLabels; i >= 1; --i) {
+  for (int i = NewsLabels::kLabels; i >= 1 && layer_ != Layer::News; --i) {
     const NewsLabel& l = news_.Llab[static_cast<std::size_t>(i)];
     if (l.Visible && RectOf(l).contains(point)) return QString("Llab_%1").arg(i);
   }
-  for (int i = NewsLabels::kLabels; i >= 1; --i) {
+  for (int i = NewsLabels::kLabels; i >= 1 && layer_ != Layer::View; --i) {
     const NewsLabel& l = news_.Slab[static_cast<std::size_t>(i)];
     if (l.Visible && RectOf(l).contains(point)) return QString("Slab_%1").arg(i);
   }
@@ -67,6 +68,7 @@ QRect NewsView::LabelRect(const QString& name) const {
   bool view = false;
   int index = 0;
   if (!ParseName(name, view, index)) return {};
+  if ((view && layer_ == Layer::News) || (!view && layer_ == Layer::View)) return {};
   const NewsLabel& l = (view ? news_.Llab : news_.Slab)[static_cast<std::size_t>(index)];
   return l.Visible ? RectOf(l) : QRect();
 }
@@ -120,14 +122,14 @@ void NewsView::paintEvent(QPaintEvent*) {
                        QString::fromStdString(l.Caption));
     }
   };
-  drawLabels(news_.Slab);
-  for (int g = 1; g <= 36; ++g) {
+  if (layer_ != Layer::View) drawLabels(news_.Slab);
+  for (int g = 1; g <= 36 && layer_ != Layer::View; ++g) {
     const NewsImage& image = news_.DivisionLeaderImage[static_cast<std::size_t>(g)];
     const QPixmap picture = LeaderImage(g);
     if (!picture.isNull())
       painter.drawPixmap(PixelRect(image.Left, image.Top, image.Width, image.Height), picture);
   }
-  drawLabels(news_.Llab);
+  if (layer_ != Layer::News) drawLabels(news_.Llab);
 }
 
 void NewsView::mousePressEvent(QMouseEvent* event) {

@@ -21,7 +21,11 @@ QPixmap LoadDashboardPicture(const std::string& path);
 class NewsView : public QWidget {
   Q_OBJECT
  public:
-  NewsView(const NewsLabels& news, QWidget* parent = nullptr);
+  // What a view draws and answers clicks on: the news panel's labels and logos, the view area's labels,
+  // or both (the view labels over the news labels).
+  enum class Layer { All, News, View };
+
+  NewsView(const NewsLabels& news, QWidget* parent = nullptr, Layer layer = Layer::All);
 
   // The shown label under a point of the view, "" for none; a view label lies over a news label.
   QString LabelAt(const QPoint& point) const;
@@ -47,6 +51,7 @@ class NewsView : public QWidget {
   QPixmap Logo(const std::string& path) const;
 
   const NewsLabels& news_;
+  Layer layer_;
   QString pressed_;  // the label a press began on; a click is a press and release on one label
   mutable QHash<QString, QPixmap> logos_;
 };

@@ -39,6 +39,7 @@
 #include "dashboard/images.h"
 #include "dashboard/news_frame.h"
 #include "dashboard/ui/news_view.h"
+#include "dashboard/views/view_cells.h"
 #include "exchange/folders/folder_maintenance.h"
 #include "exchange/folders/season_install.h"
 #include "gamescreen/sound/narrator_voice.h"
@@ -48,6 +49,7 @@
 #include "league/ui/zqroster.h"
 #include "platform/flex_grid.h"
 #include "platform/game_sound.h"
+#include "platform/generic_player_picture.h"
 #include "program/program.h"
 #include "reports/ui/viewer_report_windows.h"
 #include "shell/main_commands.h"
@@ -67,8 +69,9 @@ using ::ZQMAINMENU::MainCommandAction;
 // height and the product logo.
 constexpr int kDesignWidth = 1280;
 constexpr int kDesignHeight = 760;
-constexpr QRect kNewsPicture{10, 46, 900, 600};
-constexpr QRect kLeaderPicture{920, 46, 350, 600};
+// The two panels are equal, 8880 x 8745 twips, side by side.
+constexpr QRect kNewsPicture{10, 46, 592, 583};
+constexpr QRect kLeaderPicture{604, 46, 592, 583};
 constexpr int kMainCommandHeight = 33;
 constexpr QSize kLogoSize{240, 59};
 constexpr int kLabelHeight = 15;
@@ -595,10 +598,22 @@ void ZQMAINMENU::PaintNews() {
     for (QLabel* picture : {ScoringLeaderImage, ReboundingLeaderImage, AssistsLeaderImage, StealsLeaderImage,
                             BlocksLeaderImage, TeamImage})
       picture->hide();
-    ::ZQMAINMENU::RunNewsView(p_, LeaderPictureList->currentText().toStdString());
+    ::ZQMAINMENU::ViewArea viewArea;
+    viewArea.NewsWidth = ::ZQMAINMENU::PixelsToTwips(NewsPicture->width());
+    viewArea.PictureWidth = ::ZQMAINMENU::PixelsToTwips(LeaderPicture->width());
+    viewArea.PictureHeight = ::ZQMAINMENU::PixelsToTwips(LeaderPicture->height());
+    const ::ZQMAINMENU::DashboardView shownView =
+        ::ZQMAINMENU::RunNewsView(p_, LeaderPictureList->currentText().toStdString(), viewArea);
+    ShowLeaderImages();
+    ShowTeamPageLabels();
+    if (shownView == ::ZQMAINMENU::DashboardView::FavoriteTeam && p_.dashboard.News.TeamLabel.Visible) {
+      DisplayLogo();
+      TeamImage->raise();
+    }
   } catch (const base::FileError& e) {
     // A league file that cannot be read ends the paint where it stands.
     NewsLabelsView->Refresh();
+    ViewLabelsView->Refresh();
     unsetCursor();
     p_.prompts->Message(e.what(), "Ruduvadodu");
     return;
@@ -611,10 +626,15 @@ void ZQMAINMENU::PaintNews() {
 
 void ZQMAINMENU::BuildDashboard() {
   ::ZQMAINMENU::LoadNewsLabels(p_.dashboard.News);
-  NewsLabelsView = new NewsView(p_.dashboard.News, NewsPicture);
+  NewsLabelsView = new NewsView(p_.dashboard.News, NewsPicture, NewsView::Layer::News);
   NewsLabelsView->setGeometry(0, 0, kNewsPicture.width(), kNewsPicture.height());
   connect(NewsLabelsView, &NewsView::SlabClicked, this, &ZQMAINMENU::Slab_Click);
-  connect(NewsLabelsView, &NewsView::LlabClicked, this, &ZQMAINMENU::Llab_Click);
+  ViewLabelsView = new NewsView(p_.dashboard.News, LeaderPicture, NewsView::Layer::View);
+  ViewLabelsView->setGeometry(0, 0, kLeaderPicture.width(), kLeaderPicture.height());
+  // Under every other control of the view area: the list, the season label and the pictures stay
+  // clickable and in sight.
+  ViewLabelsView->lower();
+  connect(ViewLabelsView, &NewsView::LlabClicked, this, &ZQMAINMENU::Llab_Click);
 
   auto grid = [&](const char* name) {
     auto* g = new platform::FlexGrid(NewsPicture);
@@ -666,21 +686,25 @@ void ZQMAINMENU::BuildDashboard() {
   connect(LeaderPictureList, &QComboBox::activated, this, &ZQMAINMENU::LeaderPictureList_Click);
   LeaderPicture->installEventFilter(this);
 
-  SeasonModeLabelShape = new QFrame(LeaderPicture);
+  // The season's label, its mark and the brackets button stand just below the view area, clear of the
+  // view's page.
+  const int modeLeft = kLeaderPicture.right() + 1 - 204;
+  const int modeTop = kLeaderPicture.bottom() + 9;
+  SeasonModeLabelShape = new QFrame(form_);
   SeasonModeLabelShape->setObjectName("SeasonModeLabelShape");
-  SeasonModeLabelShape->setGeometry(8, 8, 204, 40);
-  SeasonModeLabel = NewLabel(LeaderPicture, "SeasonModeLabel");
+  SeasonModeLabelShape->setGeometry(modeLeft, modeTop, 204, 40);
+  SeasonModeLabel = NewLabel(form_, "SeasonModeLabel");
   SeasonModeLabel->setToolTip(" Click to toggle between regular season and playoff module. ");
   SeasonModeLabel->setTextFormat(Qt::PlainText);
   SeasonModeLabel->setAlignment(Qt::AlignCenter);
-  SeasonModeLabel->setGeometry(10, 10, 200, 36);
+  SeasonModeLabel->setGeometry(modeLeft + 2, modeTop + 2, 200, 36);
   SeasonModeLabel->installEventFilter(this);
-  AlternateRealityModeLabel = NewLabel(LeaderPicture, "AlternateRealityModeLabel", " Alternate Reality ");
+  AlternateRealityModeLabel = NewLabel(form_, "AlternateRealityModeLabel", " Alternate Reality ");
   AlternateRealityModeLabel->setStyleSheet("color: rgb(255, 255, 0); background: transparent;");
-  AlternateRealityModeLabel->setGeometry(10, 50, 200, 16);
+  AlternateRealityModeLabel->setGeometry(modeLeft + 2, modeTop + 42, 200, 16);
   AlternateRealityModeLabel->hide();
-  PlayoffBracketsCommand = NewCommandButton(LeaderPicture, ::ZQMAINMENU::command::PlayoffBracketsCommand);
-  PlayoffBracketsCommand->setGeometry(220, 10, 120, 24);
+  PlayoffBracketsCommand = NewCommandButton(form_, ::ZQMAINMENU::command::PlayoffBracketsCommand);
+  PlayoffBracketsCommand->setGeometry(modeLeft - 128, modeTop + 2, 120, 24);
   PlayoffBracketsCommand->hide();
 
   ActionImageShape = new QFrame(form_);
@@ -693,6 +717,15 @@ void ZQMAINMENU::BuildDashboard() {
   TeamImage = NewLabel(LeaderPicture, "TeamImage");
   TeamImage->setScaledContents(true);
   TeamImage->hide();
+  for (QLabel** label : {&TeamLabel, &CoachLabel}) {
+    *label = NewLabel(LeaderPicture, label == &TeamLabel ? "TeamLabel" : "CoachLabel");
+    (*label)->setTextFormat(Qt::PlainText);
+    QFont font("Arial");
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    (*label)->setFont(font);
+    (*label)->hide();
+  }
 }
 
 void ZQMAINMENU::DisplayCoachImage() {}
@@ -798,6 +831,45 @@ void ZQMAINMENU::ShowGameLists() {
   };
   fill(RecentGamesGrid, p_.dashboard.RecentGamesGrid, {0, 0.13, 0.87});
   fill(UpcomingGamesGrid, p_.dashboard.UpcomingGamesGrid, {0.13, 0.61, 0.26, 0, 0});
+}
+
+void ZQMAINMENU::ShowLeaderImages() {
+  QLabel* const images[] = {nullptr,           ScoringLeaderImage, ReboundingLeaderImage, AssistsLeaderImage,
+                            StealsLeaderImage, BlocksLeaderImage};
+  for (int c = 1; c <= 5; ++c) {
+    const NewsImage& image = p_.dashboard.News.LeaderImage[static_cast<std::size_t>(c)];
+    QLabel* label = images[c];
+    label->setVisible(false);
+    if (!image.Visible) continue;
+    SetGeometry(label, {static_cast<double>(image.Left), static_cast<double>(image.Top),
+                        static_cast<double>(image.Width), static_cast<double>(image.Height)});
+    // The photo, or the position's picture where it is missing or cannot be decoded.
+    QPixmap picture = LoadDashboardPicture(image.File);
+    if (picture.isNull() && image.GenericPosition >= 1)
+      picture = platform::GenericPlayerPicture(image.GenericPosition, label->size().expandedTo(QSize(8, 8)));
+    if (picture.isNull()) continue;
+    label->setPixmap(picture);
+    // The player's name from league data: shown as plain text.
+    label->setToolTip("<p style='white-space:pre'>" + QString::fromStdString(image.ToolTip).toHtmlEscaped() +
+                      "</p>");
+    label->raise();
+    label->show();
+  }
+}
+
+void ZQMAINMENU::ShowTeamPageLabels() {
+  const std::pair<QLabel*, const NewsLabel*> labels[] = {{TeamLabel, &p_.dashboard.News.TeamLabel},
+                                                         {CoachLabel, &p_.dashboard.News.CoachLabel}};
+  for (const auto& [label, shown] : labels) {
+    label->setVisible(shown->Visible);
+    if (!shown->Visible) continue;
+    label->setText(QString::fromStdString(shown->Caption));
+    label->setStyleSheet(QString("color: %1; background-color: %2;")
+                             .arg(ColorOf(shown->ForeColor).name(), ColorOf(shown->BackColor).name()));
+    SetGeometry(label, {static_cast<double>(shown->Left), static_cast<double>(shown->Top),
+                        static_cast<double>(shown->Width), static_cast<double>(shown->Height)});
+    label->raise();
+  }
 }
 
 void ZQMAINMENU::Llab_Click(int index) {

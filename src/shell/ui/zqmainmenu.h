@@ -113,6 +113,8 @@ class ZQMAINMENU : public QMainWindow {
   std::vector<QLabel*> LeadersLabel;    // 1..100
   // The news panel's and the views' labels (Slab, Llab) and the division leaders' logos, painted.
   NewsView* NewsLabelsView = nullptr;
+  // The view area's labels (Llab), painted on LeaderPicture under its list, buttons and pictures.
+  NewsView* ViewLabelsView = nullptr;
   platform::FlexGrid* RecentGamesGrid = nullptr;
   platform::FlexGrid* UpcomingGamesGrid = nullptr;
   QScrollBar* StandingsScroll = nullptr;   // the first standings group shown, 1..36
@@ -124,6 +126,9 @@ class ZQMAINMENU : public QMainWindow {
   QFrame* ActionImageShape = nullptr;  // the league label's mark; the league logo stands left of it
   QLabel* LeagueLogoImage = nullptr;
   QLabel* TeamImage = nullptr;  // the current team's logo in the view area
+  // A team's page: its title bar and its coach.
+  QLabel* TeamLabel = nullptr;
+  QLabel* CoachLabel = nullptr;
   QLabel* ScoringLeaderImage = nullptr;
   QLabel* ReboundingLeaderImage = nullptr;
   QLabel* AssistsLeaderImage = nullptr;
@@ -159,6 +164,8 @@ class ZQMAINMENU : public QMainWindow {
   void BuildDashboard();
   void ShowNewsFrame(const ::ZQMAINMENU::NewsFrame& frame);
   void ShowGameLists();
+  void ShowLeaderImages();
+  void ShowTeamPageLabels();
   void BuildMainCommandRow();
   void LayOutMainCommandRow();
   void LayOutLogo();
