@@ -22,6 +22,11 @@ namespace {
 
 class ZqCsvTest : public draft_league::DraftLeagueTest {
  protected:
+  // Whatever settings the windows save go to a program folder of the test's own.
+  ZqCsvTest() {
+    p.folders.ProgramFolder = base::JoinPath(root.path(), "program");
+    std::filesystem::create_directories(p.folders.ProgramFolder);
+  }
   std::string Read(const std::string& name) {
     return base::ReadWholeFile(base::JoinPath(p.folders.LeagueFolder, name));
   }

@@ -143,7 +143,8 @@ TEST_F(ZqMainMenuTest, CommandRowCaptionsPlacesAndDisabledCommands) {
     EXPECT_EQ(b->x() - before, 1) << captions[i];
   }
   // The windows of these commands are not built yet.
-  for (int i : {2, 7, 8}) EXPECT_FALSE(Command(i)->isEnabled()) << captions[i];
+  for (int i : {2, 7}) EXPECT_FALSE(Command(i)->isEnabled()) << captions[i];
+  EXPECT_TRUE(Command(8)->isEnabled());  // the encyclopedia
   // The standings and the league reports window.
   EXPECT_TRUE(Command(3)->isEnabled());
   EXPECT_TRUE(Command(4)->isEnabled());
