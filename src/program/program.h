@@ -16,6 +16,7 @@
 #include "program/defense_state.h"
 #include "program/draft_state.h"
 #include "program/era_state.h"
+#include "program/encyclopedia_state.h"
 #include "program/export_state.h"
 #include "program/fiction_state.h"
 #include "program/full_court_animation_state.h"
@@ -93,6 +94,7 @@ struct Program {
   PbpState pbp;                  // the play-by-play box, replay store, spoken calls and film viewing
   SoundState sound;              // the sound last started, the crowd per line, the narrator's table
   LeaderBoardsState leaderBoards;  // the league's players prepared for the leader boards
+  EncyclopediaState encyclopedia;  // the seasons of the current encyclopedia, the last search found
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

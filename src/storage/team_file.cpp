@@ -71,6 +71,18 @@ bool UpgradeTeam(TeamRecord& t) {
 
 }  // namespace
 
+std::vector<TeamRecord> ReadFolderTeams(const std::string& folder) {
+  std::vector<TeamRecord> teams(kLeagueTeams + 1);
+  const std::string path = LeagueFilePath(folder, kTeamFileName);
+  if (!base::PathExists(path)) return teams;
+  base::RecordFile file(path, kTeamRecordLength);
+  for (int t = 1; t <= kLeagueTeams; ++t) {
+    file.readRecord(t, teams[t]);
+    UpgradeTeam(teams[t]);
+  }
+  return teams;
+}
+
 void LoadAllTeams(Program& p) {
   const std::string path = LeagueFilePath(p.folders.LeagueFolder, kTeamFileName);
   std::vector<TeamRecord> teams(kLeagueTeams + 1);

@@ -2,6 +2,11 @@
 // conference tables derived from them.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "storage/records/team_record.h"
+
 struct Program;
 
 namespace ZQLOAD {
@@ -16,6 +21,10 @@ namespace ZQLOAD {
 // damaged file is reported). Without a team file the teams 1..720 load empty and nothing is written.
 // Other errors reach the caller (base::FileError) with the tables unchanged.
 void LoadAllTeams(Program& p);
+
+// Teams 1..720 (elements 1..720; element 0 empty) of the team file in `folder` with the upgrades and
+// defaults of a load, read without writing anything there; all empty when the folder has no team file.
+std::vector<TeamRecord> ReadFolderTeams(const std::string& folder);
 
 // Writes p.league.Teams 1..720 as records 1..720 of the team file (records past 720 keep what they
 // hold). Does not recompute the derived tables. Errors reach the caller (base::FileError).

@@ -1,5 +1,5 @@
-// The main window's commands that open the encyclopedia, player card and web-site windows
-// (none yet).
+// The main window's commands that open the encyclopedia, player card and web-site windows (the
+// encyclopedia so far).
 #pragma once
 
 namespace ui {

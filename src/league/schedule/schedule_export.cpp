@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/numtext.h"
+#include "cards/encyclopedia/csv_file.h"
 #include "base/record_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -61,10 +62,13 @@ bool ExportCsvSchedule_Click(Program& p) {
   if (!chosen || chosen->empty()) return false;
   std::string path = *chosen;
   if (numtext::UCase(numtext::Right(path, 4)) != ".CSV") path += ".csv";
-  std::vector<std::string> lines;
-  for (const auto& row : ExportRows(p)) lines.push_back(row[0] + "," + row[1] + "," + row[2] + "," + row[3]);
+  // The rows go through the save-as-CSV writer: a city with a comma or a quote is quoted, so the file
+  // reads back as four fields a game.
+  ZqCsv::CsvGrid grid;
+  grid.widths.assign(4, 1);
+  for (const auto& row : ExportRows(p)) grid.cells.emplace_back(row.begin(), row.end());
   try {
-    reports::WriteTextFile(path, lines);
+    ZqCsv::WriteCsvFile(path, grid);
   } catch (const base::FileError& e) {
     const std::string text = std::string("The schedule could not be exported: ") + e.what();
     p.prompts->Message(text, text);

@@ -16,7 +16,7 @@ namespace ZQSCHEDULE {
 std::vector<std::array<std::string, 4>> ExportRows(const Program& p);
 
 // "Export .csv Schedule": asks for the file (starting in the league folder) and writes the rows, one line
-// each, fields joined by commas; ".csv" is added to a name without it. Gives false when the user cancels
+// each, as the save-as-CSV window writes fields (quoted where they hold a comma or a quote); ".csv" is added to a name without it. Gives false when the user cancels
 // or the file cannot be written (the user is told).
 bool ExportCsvSchedule_Click(Program& p);
 

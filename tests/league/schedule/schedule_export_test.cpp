@@ -69,6 +69,15 @@ TEST_F(ScheduleExportTest, TheExportWritesOneLinePerGameLeavingDeletedGamesOut) 
   EXPECT_FALSE(ZQSCHEDULE::ExportCsvSchedule_Click(p));
 }
 
+TEST_F(ScheduleExportTest, ACityWithACommaOrAFormulaStartIsWrittenAsOneSafeField) {
+  p.league.Teams[1].City.set("Avon, Bree");
+  p.league.Teams[2].City.set("=HYPERLINK(1)");
+  Add(1, 2, 10, 30);
+  prompts().files = {file("Season")};
+  ASSERT_TRUE(ZQSCHEDULE::ExportCsvSchedule_Click(p));
+  EXPECT_EQ(base::ReadWholeFile(file("Season.csv")), "October,30,\"Avon, Bree\",'=HYPERLINK(1)\r\n");
+}
+
 TEST_F(ScheduleExportTest, TheScheduleReportListsUnplayedAndPlayedGames) {
   AddSample();
   ZQSCHEDULE::PRINTSCHEDULE_Click(p);

@@ -142,10 +142,10 @@ TEST_F(ZqMainMenuTest, CommandRowCaptionsPlacesAndDisabledCommands) {
     const int before = i == 0 ? 0 : Command(i - 1)->geometry().right() + 1;
     EXPECT_EQ(b->x() - before, 1) << captions[i];
   }
-  // The windows of these commands are not built yet.
-  for (int i : {8}) EXPECT_FALSE(Command(i)->isEnabled()) << captions[i];
-  // The league organisation window, the standings and the league reports window.
+  // Every command of the row has its window: the league organisation window, the standings and the
+  // league reports window, the database and the encyclopedia among them.
   EXPECT_TRUE(Command(2)->isEnabled());
+  EXPECT_TRUE(Command(8)->isEnabled());  // the encyclopedia
   EXPECT_TRUE(Command(3)->isEnabled());
   EXPECT_TRUE(Command(4)->isEnabled());
   EXPECT_TRUE(Command(7)->isEnabled()) << "Database";

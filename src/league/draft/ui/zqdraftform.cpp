@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "base/numtext.h"
+#include "cards/ui/zqcsv.h"
 #include "cards/ui/zqplayercard.h"
 #include "league/draft/computer_choice.h"
 #include "league/draft/draft_pool.h"
@@ -563,6 +564,9 @@ void ShowDraftRoom(Program& p, QWidget* owner, const ModalRunner& runModal, int 
     });
   }
   room->setModalRunner(runModal);
+  room->setCsvWindow(
+      [runModal](Program& q, QWidget* owner, const std::vector<std::vector<std::string>>& cells,
+                 const std::vector<int>& widths) { ShowCsvWindow(q, owner, runModal, cells, widths); });
   runModal(*room, [room] { room->exec(); });
 }
 

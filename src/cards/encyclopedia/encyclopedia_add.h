@@ -1,0 +1,38 @@
+// ZQENCADD's logic: whole seasons (league folders under the seasons folder) appended to the current
+// encyclopedia. Nothing is written into a season folder, and the open league's tables (teams, the
+// league-wide player table, the team slots) keep what they hold: each season is read into buffers of
+// its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Program;
+
+namespace ZQENCADD {
+
+// The subfolders of `folder` (FolderList's entries), sorted by name without regard to case.
+std::vector<std::string> ListFolders(const std::string& folder);
+
+// The window's texts for the current name: its caption, CurrentEncyclopediaLabel and Label2.
+std::string Caption(const Program& p);
+std::string CurrentEncyclopediaLabel(const Program& p);
+std::string InstructionLabel(const Program& p);
+
+// AddPlayerData: each season folder's player records, in record order, with the team abbreviation
+// ("FA " without a league team), the draft-team marker (99 for a team whose draft flag is "D") and the
+// playoff marker (99 while the open league is a playoff league) set, appended to the player file.
+void AddPlayerData(Program& p, const std::vector<std::string>& seasonFolders);
+// AddTeamData: each season folder's in-use teams 1..720, in team order, appended to the team file.
+void AddTeamData(Program& p, const std::vector<std::string>& seasonFolders);
+
+// What an add did: nothing (a refusal or a No), the seasons appended, or also the files emptied first.
+enum class AddResult { Nothing, Added, ErasedAndAdded };
+
+// AddDataCommand_Click with the selected folders (full paths) and the three boxes: the checks and
+// questions, the optional erase, the appends, "Encyclopedia Update Complete!" and the season flags
+// rebuilt. A file that cannot be written is told (the seasons written before it stay).
+AddResult AddDataCommand_Click(Program& p, const std::vector<std::string>& seasonFolders, bool playerData,
+                               bool teamData, bool deleteCurrent);
+
+}  // namespace ZQENCADD

@@ -1,0 +1,114 @@
+#include "cards/ui/zqcsv.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "exchange/folders/file_choice.h"
+#include "platform/folder_lists.h"
+#include "platform/qt_conversions.h"
+#include "program/program.h"
+#include "shell/ui/window_texture.h"
+
+namespace ui {
+
+namespace {
+
+using platform::Q;
+
+constexpr int kCsvPathRole = Qt::UserRole;
+
+}  // namespace
+
+ZqCsv::ZqCsv(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZqCsv");
+  setWindowTitle("Save CSV As File");
+  setFixedSize(520, 380);
+
+  Drive1 = new QComboBox(this);
+  Drive1->setObjectName("Drive1");
+  Drive1->setGeometry(10, 10, 240, 24);
+  Dir1 = new QListWidget(this);
+  Dir1->setObjectName("Dir1");
+  Dir1->setGeometry(10, 40, 240, 250);
+  File1 = new QListWidget(this);
+  File1->setObjectName("File1");
+  File1->setGeometry(260, 10, 250, 280);
+  FileNameText = new QLineEdit(this);
+  FileNameText->setObjectName("FileNameText");
+  FileNameText->setGeometry(10, 300, 400, 24);
+  FileNameExtLabel = new QLabel(".csv", this);
+  FileNameExtLabel->setObjectName("FileNameExtLabel");
+  FileNameExtLabel->setGeometry(416, 300, 94, 24);
+  SaveCommand = new QPushButton("Save", this);
+  SaveCommand->setObjectName("SaveCommand");
+  SaveCommand->setGeometry(10, 336, 120, 32);
+  SaveCommand->setDefault(true);
+  CancelCommand = new QPushButton("Cancel", this);
+  CancelCommand->setObjectName("CancelCommand");
+  CancelCommand->setGeometry(140, 336, 120, 32);
+
+  connect(Drive1, &QComboBox::activated, this, [this](int index) {
+    if (index >= 0) SetFolderPath(Drive1->itemText(index));
+  });
+  connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    if (item != nullptr) SetFolderPath(item->data(kCsvPathRole).toString());
+  });
+  connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (item != nullptr)
+      FileNameText->setText(Q(::ZqMakerSaveFile::ClickedFileName(item->text().toStdString())));
+  });
+  connect(SaveCommand, &QPushButton::clicked, this, [this] { SaveCommandClick(); });
+  connect(CancelCommand, &QPushButton::clicked, this, [this] { accept(); });
+
+  TakeOwnerIcon(*this);
+  platform::FillDriveList(*Drive1);
+}
+
+void ZqCsv::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) Activate();
+}
+
+void ZqCsv::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    CancelCommand->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void ZqCsv::Activate() {
+  ::ZqCsv::Activate(p_);
+  const int drive = platform::DriveHolding(*Drive1, Q(p_.folders.LeagueFolder));
+  if (drive >= 0) Drive1->setCurrentIndex(drive);
+  SetFolderPath(Q(p_.folders.LeagueFolder));
+}
+
+void ZqCsv::SetFolderPath(const QString& path) {
+  const QString folder = platform::FillFolderList(*Dir1, path, kCsvPathRole);
+  if (folder.isEmpty()) return;
+  folderPath_ = folder;
+  File1->clear();
+  for (const std::string& name : ::ZqCsv::ListFiles(folderPath_.toStdString())) File1->addItem(Q(name));
+}
+
+void ZqCsv::SaveCommandClick() {
+  if (::ZqCsv::SaveCommand_Click(p_, folderPath_.toStdString(), FileNameText->text().toStdString(), Grid))
+    accept();
+}
+
+void ShowCsvWindow(Program& p, QWidget* owner, const ModalRunner& runModal,
+                   const std::vector<std::vector<std::string>>& cells, const std::vector<int>& widths) {
+  ZqCsv* window = owner != nullptr ? owner->findChild<ZqCsv*>("ZqCsv", Qt::FindDirectChildrenOnly) : nullptr;
+  if (window == nullptr) window = new ZqCsv(p, owner);
+  window->Grid.cells = cells;
+  window->Grid.widths = widths;
+  runModal(*window, [window] { window->exec(); });
+}
+
+}  // namespace ui

@@ -1,0 +1,341 @@
+#include "cards/ui/zqencyclopedia.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabBar>
+#include <exception>
+
+#include "cards/encyclopedia/encyclopedia_files.h"
+#include "cards/ui/zqcsv.h"
+#include "cards/ui/zqencadd.h"
+#include "platform/choice_controls.h"
+#include "platform/flex_grid.h"
+#include "platform/form_kit.h"
+#include "platform/qt_conversions.h"
+#include "program/program.h"
+#include "shell/ui/window_texture.h"
+#include "storage/setup_file.h"
+
+namespace ui {
+
+namespace {
+
+using platform::Q;
+
+QLineEdit* Box(QWidget* parent, const char* name, int x, int y, int w) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setGeometry(x, y, w, 22);
+  return box;
+}
+
+}  // namespace
+
+ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
+    : QDialog(parent), p_(p), runModal_([](QDialog&, const std::function<void()>& show) { show(); }) {
+  setObjectName("ZQENCYCLOPEDIA");
+  setWindowTitle("Veltro! Encyclopedia");
+  setFixedSize(1100, 720);
+
+  MenuBar = new QMenuBar(this);
+  MenuBar->setObjectName("MenuBar");
+  MenuBar->setGeometry(0, 0, 1100, 24);
+  QMenu* tools = MenuBar->addMenu("Tools");
+  tools->setObjectName("TOOLSMENU");
+  const auto entry = [tools](const char* name, const char* caption) {
+    QAction* action = tools->addAction(caption);
+    action->setObjectName(name);
+    return action;
+  };
+  ADDDATA = entry("ADDDATA", "Add Data To Encyclopedia");
+  DELETEFOUNDRECORDS = entry("DELETEFOUNDRECORDS", "Delete Found Records");
+  EditEncyclopediaTeamAbbreviationsMenu =
+      entry("EditEncyclopediaTeamAbbreviationsMenu", "Edit Encyclopedia Team Abbreviations");
+  ERASEENCYCLOPEDIA = entry("ERASEENCYCLOPEDIA", "Erase Encyclopedia");
+  CLEANENCYCLOPEDIA = entry("CLEANENCYCLOPEDIA", "Clean Encyclopedia");
+  EditEncyclopediaNamesMenu = entry("EditEncyclopediaNamesMenu", "Edit Encyclopedia Names");
+  // The two editor windows are not built yet.
+  EditEncyclopediaTeamAbbreviationsMenu->setEnabled(false);
+  EditEncyclopediaNamesMenu->setEnabled(false);
+
+  EncTab = new QTabBar(this);
+  EncTab->setObjectName("EncTab");
+  EncTab->setGeometry(10, 30, 1080, 26);
+  for (const char* caption : {"Player-Stats", "Team-Stats", "Player-Records", "Team-Records"})
+    EncTab->addTab(caption);
+  // Only the player season search is built: the other views stay unavailable.
+  for (int t = 1; t <= 3; ++t) EncTab->setTabEnabled(t, false);
+
+  Grid = new platform::FlexGrid(this);
+  Grid->setObjectName("Grid");
+  Grid->setGeometry(12, 58, 1076, 330);
+  Grid->setSortingEnabled(false);
+  HeaderGrid = new platform::FlexGrid(this);
+  HeaderGrid->setObjectName("HeaderGrid");
+  HeaderGrid->setGeometry(12, 390, 1076, 26);
+  HeaderGrid->hide();
+
+  QGroupBox* filter = platform::Frame(this, "Frame1", "Filter", 10, 420, 520, 290);
+  Label2 = platform::Label(filter, "First Name", 10, 22, 80);
+  Label2->setObjectName("Label2");
+  FirstText = Box(filter, "FirstText", 90, 22, 130);
+  Label4 = platform::Label(filter, "Last Name", 230, 22, 80);
+  Label4->setObjectName("Label4");
+  LastText = Box(filter, "LastText", 310, 22, 130);
+  platform::Label(filter, "Team Abbrev", 10, 50, 80);
+  for (int k = 1; k <= 4; ++k)
+    AbbrevText[static_cast<std::size_t>(k)] =
+        Box(filter, ("AbbrevText" + std::to_string(k)).c_str(), 90 + 50 * (k - 1), 50, 44);
+  platform::Label(filter, "Year", 10, 78, 40);
+  StartYearText = Box(filter, "StartYearText", 90, 78, 150);
+  platform::Label(filter, "to", 246, 78, 20);
+  LastYearText = Box(filter, "LastYearText", 270, 78, 150);
+  platform::Label(filter, "Positions", 10, 106, 70);
+  std::vector<std::string> positions = {"All"};
+  for (int k = 1; k <= 5; ++k) positions.push_back(p_.settings.PositionAbbrev[static_cast<std::size_t>(k)]);
+  PositionList = platform::DropDown(filter, "PositionList", positions, 90, 106, 80);
+  PositionList->setCurrentIndex(0);
+  QGroupBox* types = platform::Frame(filter, "Frame4", "Player Type", 10, 134, 150, 100);
+  const char* typeNames[] = {"Pro", "College", "Draft"};
+  for (int k = 0; k < 3; ++k) {
+    PlayerTypeCheck[static_cast<std::size_t>(k)] = platform::CheckBox(
+        types, ("PlayerTypeCheck" + std::to_string(k)).c_str(), typeNames[k], 10, 20 + 24 * k, 120);
+  }
+  PlayerTypeCheck[0]->setChecked(true);
+  PlayerTypeCheck[1]->setChecked(true);
+  QGroupBox* minimums = platform::Frame(filter, "Frame2", "Minimums", 170, 134, 340, 150);
+  const auto minimum = [minimums](const char* name, const char* caption, int column, int row) {
+    platform::Label(minimums, caption, 10 + 170 * column, 20 + 26 * row, 40);
+    return Box(minimums, name, 60 + 170 * column, 20 + 26 * row, 90);
+  };
+  GText = minimum("GText", "G", 0, 0);
+  Mintext = minimum("Mintext", "Min", 0, 1);
+  PTStext = minimum("PTStext", "Pts", 0, 2);
+  REBtext = minimum("REBtext", "Reb", 0, 3);
+  ASTText = minimum("ASTText", "Ast", 1, 0);
+  TOText = minimum("TOText", "To", 1, 1);
+  STText = minimum("STText", "St", 1, 2);
+  BKtext = minimum("BKtext", "Bk", 1, 3);
+  AveText = minimum("AveText", "Avg", 1, 4);
+  Command4 = platform::Button(filter, "Command4", "Clear Filter", 10, 250, 150);
+
+  QGroupBox* report = platform::Frame(this, "Frame6", "Report", 540, 420, 220, 200);
+  platform::Label(report, "Player", 10, 20, 100);
+  PlayerZList =
+      platform::DropDown(report, "PlayerZList", {"Real Stats", "Replay Stats", "Playoff Stats"}, 10, 42, 200);
+  PlayerSingleCareerList = platform::DropDown(report, "PlayerSingleCareerList",
+                                              {"Single Season Stats", "Career Stats"}, 10, 68, 200);
+  platform::Label(report, "Team Stats", 10, 100, 100);
+  TeamReportList =
+      platform::DropDown(report, "TeamReportList", {"General", "Team Stats", "Opponent Stats"}, 10, 122, 200);
+  TeamStatsTypeList =
+      platform::DropDown(report, "TeamStatsTypeList", {"Game Averages", "Totals"}, 10, 148, 200);
+  for (QComboBox* list : {PlayerZList, PlayerSingleCareerList, TeamReportList, TeamStatsTypeList})
+    list->setCurrentIndex(0);
+
+  RecordsFoundLabel = platform::Label(this, "", 780, 424, 300);
+  RecordsFoundLabel->setObjectName("RecordsFoundLabel");
+  platform::Label(this, "Encyclopedia", 780, 456, 100);
+  EncyclopediaList = platform::DropDown(this, "EncyclopediaList", {}, 880, 456, 200);
+  platform::Label(this, "Seasons In Encyclopedia", 780, 486, 100);
+  SeasonsIncludedList = platform::DropDown(this, "SeasonsIncludedList", {}, 880, 486, 200);
+  SeasonsIncludedList->setToolTip(" Click Season To View. ");
+  platform::Label(this, "Records Max", 780, 516, 100);
+  std::vector<std::string> maxima;
+  for (int k = 1; k <= 20; ++k) maxima.push_back(std::to_string(k));
+  MaxRecordList = platform::DropDown(this, "MaxRecordList", maxima, 880, 516, 60);
+  MaxRecordList->setCurrentIndex(std::clamp(int{p_.settings.QXsetup.EncyclopediaMaxRecords}, 1, 20) - 1);
+
+  CsvCommand = platform::Button(this, "CsvCommand", "CSV", 780, 680, 70);
+  CsvCommand->setToolTip(" Export Current List To A CSV File ");
+  Command3 = platform::Button(this, "Command3", "View/Print", 856, 680, 80);
+  Command3->setEnabled(false);  // the encyclopedia reports are not built yet
+  Command2 = platform::Button(this, "Command2", "&Refresh", 942, 680, 70);
+  Command2->setDefault(true);
+  Command1 = platform::Button(this, "Command1", "E&xit", 1018, 680, 70);
+
+  connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Command2, &QPushButton::clicked, this, &ZQENCYCLOPEDIA::DisplayData);
+  connect(Command4, &QPushButton::clicked, this, &ZQENCYCLOPEDIA::ClearFilter);
+  connect(CsvCommand, &QPushButton::clicked, this, &ZQENCYCLOPEDIA::CsvCommandClick);
+  for (QComboBox* list : {PlayerZList, TeamReportList, TeamStatsTypeList})
+    connect(list, &QComboBox::activated, this, [this](int) { DisplayData(); });
+  connect(EncyclopediaList, &QComboBox::activated, this, &ZQENCYCLOPEDIA::EncyclopediaListClick);
+  connect(SeasonsIncludedList, &QComboBox::activated, this, &ZQENCYCLOPEDIA::SeasonsIncludedListClick);
+  connect(MaxRecordList, &QComboBox::activated, this, [this](int index) {
+    p_.settings.QXsetup.EncyclopediaMaxRecords = static_cast<std::uint8_t>(index + 1);
+    Guarded([this] { ZQLOAD::SaveSetup(p_); });
+  });
+  connect(EncTab, &QTabBar::tabBarClicked, this, [this](int) { DisplayData(); });
+  connect(DELETEFOUNDRECORDS, &QAction::triggered, this, [this] {
+    Guarded([this] {
+      if (::ZQENCYCLOPEDIA::DELETEFOUNDRECORDS_Click(p_)) {
+        Grid->SetRows(1);
+        HeaderGrid->hide();
+        ShowSeasons(::ZQENCYCLOPEDIA::BuildSeasonsIncludedList(p_));
+      }
+    });
+  });
+  connect(ERASEENCYCLOPEDIA, &QAction::triggered, this, [this] {
+    Guarded([this] {
+      if (::ZQENCYCLOPEDIA::ERASEENCYCLOPEDIA_Click(p_)) Grid->SetRows(1);
+    });
+  });
+  connect(CLEANENCYCLOPEDIA, &QAction::triggered, this,
+          [this] { Guarded([this] { ::ZQENCYCLOPEDIA::CLEANENCYCLOPEDIA_Click(p_); }); });
+  connect(ADDDATA, &QAction::triggered, this, [this] {
+    ShowEncAdd(p_, this, runModal_);
+    Activate();
+  });
+
+  TakeOwnerIcon(*this);
+  Guarded([this] { ZQLOAD::LoadSetup(p_); });
+}
+
+void ZQENCYCLOPEDIA::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) Activate();
+}
+
+void ZQENCYCLOPEDIA::Guarded(const std::function<void()>& act) {
+  try {
+    act();
+  } catch (const std::exception& e) {
+    p_.prompts->Message(e.what(), "Veltro! Encyclopedia");
+  }
+}
+
+void ZQENCYCLOPEDIA::Activate() {
+  filling_ = true;
+  EncyclopediaList->clear();
+  for (int i = 1; i <= 10; ++i) {
+    const FixedText<20>& name = p_.settings.QXsetup.EncName[i];
+    EncyclopediaList->addItem(Q(std::string(name.bytes, name.bytes + 20)));
+  }
+  const int current = std::clamp(int{p_.settings.QXsetup.CurrentEncyclopedia}, 1, 10) - 1;
+  EncyclopediaList->setCurrentIndex(current);
+  filling_ = false;
+  EncyclopediaListClick(current);
+  if (Grid->Rows() <= 1) DisplayData();
+}
+
+void ZQENCYCLOPEDIA::EncyclopediaListClick(int index) {
+  Guarded([this, index] { ShowSeasons(::ZQENCYCLOPEDIA::EncyclopediaList_Click(p_, index)); });
+}
+
+void ZQENCYCLOPEDIA::ShowSeasons(const std::vector<std::string>& list) {
+  seasons_ = list;
+  SeasonsIncludedList->clear();
+  for (const std::string& entry : list) SeasonsIncludedList->addItem(Q(entry));
+  SeasonsIncludedList->setCurrentIndex(-1);
+  SeasonsIncludedList->setPlaceholderText(Q(::ZQENCYCLOPEDIA::SeasonsListText(list)));
+}
+
+void ZQENCYCLOPEDIA::SeasonsIncludedListClick(int index) {
+  if (index < 0 || index >= static_cast<int>(seasons_.size())) return;
+  const std::optional<std::string> years =
+      ::ZQENCYCLOPEDIA::SeasonsIncludedList_Click(seasons_, seasons_[static_cast<std::size_t>(index)]);
+  if (!years) return;
+  StartYearText->setText(Q(*years));
+  LastYearText->setText(Q(*years));
+  DisplayData();
+  EncyclopediaList->setFocus();
+}
+
+::ZQENCYCLOPEDIA::SearchFilter ZQENCYCLOPEDIA::Filter() const {
+  ::ZQENCYCLOPEDIA::SearchFilter f;
+  const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
+  f.statLine = PlayerZList->currentIndex() + 1;
+  f.career = PlayerSingleCareerList->currentIndex() == 1;
+  f.position = std::max(0, PositionList->currentIndex());
+  f.first = text(FirstText);
+  f.last = text(LastText);
+  for (int k = 1; k <= 4; ++k)
+    f.abbrevs[static_cast<std::size_t>(k - 1)] = text(AbbrevText[static_cast<std::size_t>(k)]);
+  f.startYear = text(StartYearText);
+  f.lastYear = text(LastYearText);
+  f.pro = PlayerTypeCheck[0]->isChecked();
+  f.college = PlayerTypeCheck[1]->isChecked();
+  f.draft = PlayerTypeCheck[2]->isChecked();
+  f.games = text(GText);
+  f.minutes = text(Mintext);
+  f.points = text(PTStext);
+  f.rebounds = text(REBtext);
+  f.assists = text(ASTText);
+  f.turnovers = text(TOText);
+  f.steals = text(STText);
+  f.blocks = text(BKtext);
+  f.average = text(AveText);
+  return f;
+}
+
+void ZQENCYCLOPEDIA::DisplayData() {
+  if (EncTab->currentIndex() != 0) return;
+  Guarded([this] { ShowResult(::ZQENCYCLOPEDIA::DisplayPlayerData(p_, Filter())); });
+}
+
+void ZQENCYCLOPEDIA::ShowResult(const ::ZQENCYCLOPEDIA::SearchResult& result) {
+  Grid->ClearTexts();
+  Grid->SetRows(static_cast<int>(result.rows.size()));
+  Grid->SetCols(static_cast<int>(result.widths.size()));
+  Grid->SetTexts(result.rows);
+  Grid->SetFixedRows(1);
+  for (std::size_t c = 0; c < result.widths.size(); ++c) {
+    Grid->SetColWidthTwips(static_cast<int>(c), result.widths[c]);
+    Grid->setColumnHidden(static_cast<int>(c), result.widths[c] == 0);
+  }
+  RecordsFoundLabel->setText(Q(result.label));
+  RecordsFoundLabel->setStyleSheet("color: " + platform::CssColor(result.labelColor));
+  if (result.totals.empty()) {
+    HeaderGrid->hide();
+    return;
+  }
+  HeaderGrid->ClearTexts();
+  HeaderGrid->SetRows(1);
+  HeaderGrid->SetCols(static_cast<int>(result.totals.size()));
+  HeaderGrid->SetTexts({result.totals});
+  for (std::size_t c = 0; c < result.widths.size(); ++c) {
+    HeaderGrid->SetColWidthTwips(static_cast<int>(c), result.widths[c]);
+    HeaderGrid->setColumnHidden(static_cast<int>(c), result.widths[c] == 0);
+  }
+  HeaderGrid->show();
+}
+
+void ZQENCYCLOPEDIA::ClearFilter() {
+  for (QLineEdit* box : {StartYearText, LastYearText, FirstText, LastText, GText, Mintext, PTStext, ASTText,
+                         REBtext, STText, BKtext, TOText})
+    box->clear();
+  for (int k = 1; k <= 4; ++k) AbbrevText[static_cast<std::size_t>(k)]->clear();
+}
+
+void ZQENCYCLOPEDIA::CsvCommandClick() {
+  std::vector<std::vector<std::string>> cells;
+  for (int r = 0; r < Grid->Rows(); ++r) {
+    std::vector<std::string> row;
+    for (int c = 0; c < Grid->Cols(); ++c) row.push_back(Grid->TextMatrix(r, c));
+    cells.push_back(std::move(row));
+  }
+  std::vector<int> widths;
+  for (int c = 0; c < Grid->Cols(); ++c)
+    widths.push_back(Grid->isColumnHidden(c) ? 0 : Grid->columnWidth(c) * 15);
+  ShowCsvWindow(p_, this, runModal_, cells, widths);
+}
+
+void ShowEncyclopedia(Program& p, QWidget* owner, const ModalRunner& runModal) {
+  ZQENCYCLOPEDIA* window =
+      owner != nullptr ? owner->findChild<ZQENCYCLOPEDIA*>("ZQENCYCLOPEDIA", Qt::FindDirectChildrenOnly)
+                       : nullptr;
+  if (window == nullptr) window = new ZQENCYCLOPEDIA(p, owner);
+  window->setModalRunner(runModal);
+  runModal(*window, [window] { window->exec(); });
+}
+
+}  // namespace ui

@@ -1,0 +1,139 @@
+#include "cards/encyclopedia/csv_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/record_file.h"
+#include "base/scripted_prompts.h"
+#include "program/program.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using ZqCsv::CsvGrid;
+
+// Splits one CSV line into its fields the way RFC 4180 reads them.
+std::vector<std::string> ReadFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char ch = line[i];
+    if (quoted) {
+      if (ch == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        fields.back() += '"';
+        ++i;
+      } else if (ch == '"') {
+        quoted = false;
+      } else {
+        fields.back() += ch;
+      }
+    } else if (ch == '"') {
+      quoted = true;
+    } else if (ch == ',') {
+      fields.emplace_back();
+    } else {
+      fields.back() += ch;
+    }
+  }
+  return fields;
+}
+
+TEST(CsvFieldTest, QuotesWhatNeedsItAndGuardsFormulas) {
+  struct Case {
+    const char* cell;
+    const char* written;
+  } cases[] = {
+      {"  Smith  ", "Smith"},
+      {"A,B", "\"A,B\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"one\ntwo", "\"one\ntwo\""},
+      {"=1+1", "'=1+1"},
+      {"-3", "-3"},
+      {"+4.5", "+4.5"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"-", "'-"},
+      {"=A1,B1", "\"'=A1,B1\""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ZqCsv::CsvField(c.cell), c.written) << c.cell;
+  EXPECT_EQ(ReadFields(ZqCsv::CsvField("A,B")), std::vector<std::string>{"A,B"});
+}
+
+TEST(CsvLinesTest, HeadingCommasAddNoFieldAndMoneyColumnsTurnBare) {
+  CsvGrid grid;
+  grid.cells = {{"Name", "Salary", "Team"}, {"Jones, Bob", "$1,234,567", "Utah"}, {"Lee, Al", "n/a", "Ohio"}};
+  grid.widths = {1500, 900, 900};
+  const std::vector<std::string> lines = ZqCsv::CsvLines(grid);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Name,Salary,Team");
+  EXPECT_EQ(lines[1], "\"Jones, Bob\",1234567,Utah");
+  EXPECT_EQ(lines[2], "\"Lee, Al\",n/a,Ohio");
+  EXPECT_EQ(ReadFields(lines[1]).size(), ReadFields(lines[0]).size());
+}
+
+TEST(CsvLinesTest, HiddenColumnsAreLeftOut) {
+  CsvGrid grid;
+  grid.cells = {{"A", "B", "C"}, {"1", "2", "3"}};
+  grid.widths = {100, 0, 100};
+  EXPECT_EQ(ZqCsv::CsvLines(grid), (std::vector<std::string>{"A,C", "1,3"}));
+  grid.widths = {100, 100, 0};
+  EXPECT_EQ(ZqCsv::CsvLines(grid), (std::vector<std::string>{"A,B,", "1,2,"}));
+}
+
+class CsvSaveTest : public ::testing::Test {
+ protected:
+  CsvSaveTest() {
+    grid.cells = {{"Name", "Pts"}, {"Jo Ann", "12"}};
+    grid.widths = {1000, 500};
+  }
+  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
+  std::string Read(const std::string& name) { return base::ReadWholeFile(folder.file(name)); }
+
+  testsupport::TempFolder folder;
+  Program p;
+  CsvGrid grid;
+};
+
+TEST_F(CsvSaveTest, ATrimmedNameGetsTheExtensionInTheShownFolder) {
+  ASSERT_TRUE(ZqCsv::SaveCommand_Click(p, folder.path(), "  scores  ", grid));
+  EXPECT_EQ(p.exportFile.ExportFileName, "scores.csv");
+  EXPECT_EQ(p.exportFile.ExportFolder, folder.path());
+  EXPECT_EQ(Read("scores.csv"), "Name,Pts\r\nJo Ann,12\r\n");
+  EXPECT_TRUE(prompts().shown.empty());
+}
+
+TEST_F(CsvSaveTest, ABlankOrPathNameIsRefused) {
+  for (const char* name : {"   ", "../x", "a/b"}) {
+    EXPECT_FALSE(ZqCsv::SaveCommand_Click(p, folder.path(), name, grid)) << name;
+    ASSERT_FALSE(prompts().shown.empty());
+    EXPECT_EQ(prompts().shown.back().text, "Please select a valid file name!");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(CsvSaveTest, AFileWithBytesIsReplacedOnlyAfterYes) {
+  std::ofstream(folder.file("old.csv")) << "kept";
+  prompts().yesNo.push_back(false);
+  EXPECT_FALSE(ZqCsv::SaveCommand_Click(p, folder.path(), "old", grid));
+  EXPECT_EQ(prompts().shown.back().text, folder.file("old.csv") + " Already Exists. Overwrite?");
+  EXPECT_EQ(Read("old.csv"), "kept");
+  prompts().yesNo.push_back(true);
+  EXPECT_TRUE(ZqCsv::SaveCommand_Click(p, folder.path(), "old", grid));
+  EXPECT_EQ(Read("old.csv"), "Name,Pts\r\nJo Ann,12\r\n");
+  std::ofstream(folder.file("empty.csv"));
+  const std::size_t asked = prompts().shown.size();
+  EXPECT_TRUE(ZqCsv::SaveCommand_Click(p, folder.path(), "empty", grid));
+  EXPECT_EQ(prompts().shown.size(), asked);  // an empty file is replaced without asking
+}
+
+TEST_F(CsvSaveTest, AFolderThatCannotBeWrittenIsToldAndTheWindowStays) {
+  EXPECT_FALSE(ZqCsv::SaveCommand_Click(p, folder.file("missing"), "x", grid));
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  EXPECT_EQ(prompts().shown[0].text.rfind("The file could not be written", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The save-as-CSV window: shown with a caller's grid, it lists the league folder, writes the typed name
+// with ".csv" and keeps the name for its next showing; the draft room's "CSV" button opens it.
+#include "cards/ui/zqcsv.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+
+#include "base/record_file.h"
+#include "league/draft/draft_league.h"
+#include "league/draft/ui/zqdraftform.h"
+#include "platform/qt_conversions.h"
+#include "support/drawn_image.h"
+
+namespace {
+
+class ZqCsvTest : public draft_league::DraftLeagueTest {
+ protected:
+  // Whatever settings the windows save go to a program folder of the test's own.
+  ZqCsvTest() {
+    p.folders.ProgramFolder = base::JoinPath(root.path(), "program");
+    std::filesystem::create_directories(p.folders.ProgramFolder);
+  }
+  std::string Read(const std::string& name) {
+    return base::ReadWholeFile(base::JoinPath(p.folders.LeagueFolder, name));
+  }
+  QWidget owner;
+};
+
+TEST_F(ZqCsvTest, SavesTheCallersGridUnderTheTypedNameInTheLeagueFolder) {
+  std::ofstream(base::JoinPath(p.folders.LeagueFolder, "Old Stats.csv")) << "x";
+  int shown = 0;
+  const ui::ModalRunner runner = [&](QDialog& window, const std::function<void()>&) {
+    auto& csv = dynamic_cast<ui::ZqCsv&>(window);
+    csv.show();
+    QApplication::processEvents();
+    if (++shown == 1) {
+      EXPECT_TRUE(testsupport::Drawn(csv.grab().toImage()));
+      EXPECT_EQ(csv.windowTitle(), "Save CSV As File");
+      EXPECT_EQ(csv.FileNameExtLabel->text(), ".csv");
+      EXPECT_EQ(csv.SaveCommand->text(), "Save");
+      EXPECT_EQ(csv.FolderPath().toStdString(), p.folders.LeagueFolder);
+      ASSERT_EQ(csv.File1->count(), 1);
+      emit csv.File1->itemClicked(csv.File1->item(0));
+      EXPECT_EQ(csv.FileNameText->text(), "Old Stats");
+      csv.FileNameText->setText("  Team Stats ");
+    }
+    EXPECT_EQ(csv.FileNameText->text(), "  Team Stats ");  // kept from the first showing
+    csv.SaveCommand->click();
+    EXPECT_FALSE(csv.isVisible());
+  };
+  ui::ShowCsvWindow(p, &owner, runner, {{"Team", "Note"}, {"Avon", "A,B"}}, {1200, 900});
+  EXPECT_EQ(Read("Team Stats.csv"), "Team,Note\r\nAvon,\"A,B\"\r\n");
+  EXPECT_EQ(p.exportFile.ExportFileName, "Team Stats.csv");
+
+  // The second showing writes the new grid over the file once the user says Yes.
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  prompts.yesNo.push_back(true);
+  ui::ShowCsvWindow(p, &owner, runner, {{"Team"}, {"=1+1"}}, {1200});
+  ASSERT_FALSE(prompts.shown.empty());
+  EXPECT_EQ(prompts.shown.back().text,
+            base::JoinPath(p.folders.LeagueFolder, "Team Stats.csv") + " Already Exists. Overwrite?");
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(Read("Team Stats.csv"), "Team\r\n'=1+1\r\n");
+}
+
+TEST_F(ZqCsvTest, TheDraftRoomsCsvButtonSavesItsGrid) {
+  for (int k = 1; k <= 3; ++k) addFreeAgent(k, k);
+  bool saved = false;
+  const ui::ModalRunner runner = [&](QDialog& window, const std::function<void()>&) {
+    window.show();
+    QApplication::processEvents();
+    if (auto* room = dynamic_cast<ui::ZQDRAFTFORM*>(&window)) {
+      ASSERT_TRUE(room->CsvCommand->isEnabled());
+      room->CsvCommand->click();
+      room->hide();
+    } else if (auto* csv = dynamic_cast<ui::ZqCsv*>(&window)) {
+      csv->FileNameText->setText("agents");
+      csv->SaveCommand->click();
+      saved = !csv->isVisible();
+    }
+  };
+  ui::ShowDraftRoom(p, &owner, runner, 0);
+  ASSERT_TRUE(saved);
+  const std::string text = Read("agents.csv");
+  EXPECT_NE(text.find("Free"), std::string::npos);
+  EXPECT_GE(std::count(text.begin(), text.end(), '\n'), 4);
+}
+
+}  // namespace
