@@ -4,6 +4,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "postgame/box_tools.h"
 #include "program/league_limits.h"
