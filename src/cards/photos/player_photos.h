@@ -1,7 +1,8 @@
 // The player photos: the roster screen's photos window (the team's players, the photo folder, the
 // files that match a player's name, the photo, nickname and uniform edits and the default photo
-// names), the card's window that assigns one new photo, and the original-team editor. Every change
-// goes to the player records of the team slot in memory; the window that loaded the team saves it.
+// names), the card's window that assigns one new photo, and the editor of the team a player first
+// played for. Every change goes to the player records of the team slot in memory; the window that
+// loaded the team saves it.
 #pragma once
 
 #include <string>

@@ -206,7 +206,8 @@ HeaderView DisplayHeader(Program& p, Card& card, int slot, int place, int window
     h.CityBack = h.NameBack;
   }
 
-  // The original-team line: shown when it differs from the abbreviation of the slot's team.
+  // The first-team line (the team the player first played for): shown when it differs from the
+  // abbreviation of the slot's team.
   std::string original;
   const int slotTeam = p.teamSlots.SlotTeam[Ix(slot)];
   if (place >= 1 && place <= 30 && LeagueTeam(slotTeam)) {

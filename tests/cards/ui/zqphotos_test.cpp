@@ -1,4 +1,4 @@
-// The player photos window, the photo assignment and the original-team editor, driven as a user would.
+// The player photos window, the photo assignment and the first-team editor, driven as a user would.
 #include "cards/ui/zqphotos.h"
 
 #include <gtest/gtest.h>
