@@ -8,6 +8,7 @@
 #include "base/record_file.h"
 #include "league/schedule/played_game_box.h"
 #include "postgame/box_tools.h"
+#include "postgame/viewed_box_keeper.h"
 #include "program/program.h"
 #include "reports/report_file.h"
 #include "reports/report_router.h"
@@ -20,38 +21,11 @@ bool EndsInBox(const std::string& name) {
   return name.size() >= 4 && numtext::UCase(name.substr(name.size() - 4)) == ".BOX";
 }
 
-// What reading a box for viewing would otherwise leave behind in the game's own box values.
-struct ViewedBoxKeeper {
-  explicit ViewedBoxKeeper(Program& p)
-      : p(p),
-        box(p.session.box.BoxScores),
-        plays(p.session.log.ScoringPlays),
-        playCount(p.session.log.ScoringPlayCount),
-        boxFileName(p.session.possession.BoxFileName),
-        statsOnly(p.session.box.BoxStatsOnly) {}
-  ~ViewedBoxKeeper() {
-    p.session.box.BoxScores = std::move(box);
-    p.session.log.ScoringPlays = std::move(plays);
-    p.session.log.ScoringPlayCount = playCount;
-    p.session.possession.BoxFileName = std::move(boxFileName);
-    p.session.box.BoxStatsOnly = statsOnly;
-  }
-  ViewedBoxKeeper(const ViewedBoxKeeper&) = delete;
-  ViewedBoxKeeper& operator=(const ViewedBoxKeeper&) = delete;
-
-  Program& p;
-  BoxScoreRecord box;
-  std::vector<ScoringPlayEntry> plays;
-  int playCount;
-  std::string boxFileName;
-  bool statsOnly;
-};
-
 }  // namespace
 
 bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays) {
   if (!base::IsBareFileName(name)) return false;
-  const ViewedBoxKeeper keep(p);
+  const ZQBOXTOOLS::ViewedBoxKeeper keep(p);
   p.session.possession.BoxFileName = name;
   p.session.box.BoxStatsOnly = true;  // the figures only: the game state stays as it is
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return false;

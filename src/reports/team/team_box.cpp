@@ -8,6 +8,7 @@
 #include "base/record_file.h"
 #include "league/schedule/played_game_box.h"
 #include "postgame/box_tools.h"
+#include "postgame/viewed_box_keeper.h"
 #include "program/program.h"
 #include "reports/report_file.h"
 #include "reports/report_router.h"
@@ -17,33 +18,6 @@ namespace ZQTEAMREPORTS {
 namespace {
 
 using base::Ix;
-
-// What reading a box for viewing would otherwise leave behind in the game's own box values.
-struct ListedBoxKeeper {
-  explicit ListedBoxKeeper(Program& p)
-      : p(p),
-        box(p.session.box.BoxScores),
-        plays(p.session.log.ScoringPlays),
-        playCount(p.session.log.ScoringPlayCount),
-        boxFileName(p.session.possession.BoxFileName),
-        statsOnly(p.session.box.BoxStatsOnly) {}
-  ~ListedBoxKeeper() {
-    p.session.box.BoxScores = std::move(box);
-    p.session.log.ScoringPlays = std::move(plays);
-    p.session.log.ScoringPlayCount = playCount;
-    p.session.possession.BoxFileName = std::move(boxFileName);
-    p.session.box.BoxStatsOnly = statsOnly;
-  }
-  ListedBoxKeeper(const ListedBoxKeeper&) = delete;
-  ListedBoxKeeper& operator=(const ListedBoxKeeper&) = delete;
-
-  Program& p;
-  BoxScoreRecord box;
-  std::vector<ScoringPlayEntry> plays;
-  int playCount;
-  std::string boxFileName;
-  bool statsOnly;
-};
 
 }  // namespace
 
@@ -68,7 +42,7 @@ bool ShowListedGameBox(Program& p, int result) {
                        "Box Score");
     return false;
   }
-  const ListedBoxKeeper keep(p);
+  const ZQBOXTOOLS::ViewedBoxKeeper keep(p);
   p.session.possession.BoxFileName = name;
   p.session.box.BoxStatsOnly = true;  // the figures only: the game state stays as it is
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return false;
