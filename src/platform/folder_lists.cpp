@@ -3,7 +3,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStorageInfo>
 #include <algorithm>
 
@@ -54,6 +57,35 @@ QString FillFolderList(QListWidget& list, const QString& path, int pathRole) {
     item->setData(pathRole, QDir::cleanPath(folder + "/" + name));
   }
   return folder;
+}
+
+SaveFileControls MakeSaveFileControls(QWidget& parent, int pathRole,
+                                      const std::function<void(const QString&)>& setFolder) {
+  SaveFileControls c;
+  const auto named = [](auto* widget, const char* name, int x, int y, int w, int h) {
+    widget->setObjectName(name);
+    widget->setGeometry(x, y, w, h);
+    return widget;
+  };
+  c.Drive1 = named(new QComboBox(&parent), "Drive1", 10, 10, 240, 24);
+  c.Dir1 = named(new QListWidget(&parent), "Dir1", 10, 40, 240, 250);
+  c.File1 = named(new QListWidget(&parent), "File1", 260, 10, 250, 280);
+  c.FileNameText = named(new QLineEdit(&parent), "FileNameText", 10, 300, 400, 24);
+  c.FileNameExtLabel = named(new QLabel(&parent), "FileNameExtLabel", 416, 300, 94, 24);
+  c.SaveCommand = named(new QPushButton("Save", &parent), "SaveCommand", 10, 336, 120, 32);
+  c.SaveCommand->setDefault(true);
+  c.CancelCommand = named(new QPushButton("Cancel", &parent), "CancelCommand", 140, 336, 120, 32);
+
+  QComboBox* drives = c.Drive1;
+  QObject::connect(drives, &QComboBox::activated, &parent, [drives, setFolder](int index) {
+    if (index >= 0) setFolder(drives->itemText(index));
+  });
+  QObject::connect(c.Dir1, &QListWidget::itemActivated, &parent,
+                   [pathRole, setFolder](QListWidgetItem* item) {
+                     if (item != nullptr) setFolder(item->data(pathRole).toString());
+                   });
+  FillDriveList(*drives);
+  return c;
 }
 
 }  // namespace platform

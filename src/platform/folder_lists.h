@@ -4,9 +4,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QWidget;
 
 namespace platform {
 
@@ -23,5 +28,21 @@ int DriveHolding(const QComboBox& drives, const QString& path);
 // below the root; each item holds its folder's clean path under `pathRole`. Returns the folder's clean
 // absolute path, or an empty string, leaving the list as it was, when `path` is not a folder.
 QString FillFolderList(QListWidget& list, const QString& path, int pathRole);
+
+// The controls of a window that saves a file: drive list, folder list, file list, name box with its
+// extension label, Save (the default button) and Cancel, placed as every such window places them on
+// its 520 x 380 face. A drive chosen or a folder opened is handed to `setFolder`.
+struct SaveFileControls {
+  QComboBox* Drive1 = nullptr;
+  QListWidget* Dir1 = nullptr;
+  QListWidget* File1 = nullptr;
+  QLineEdit* FileNameText = nullptr;
+  QLabel* FileNameExtLabel = nullptr;
+  QPushButton* SaveCommand = nullptr;
+  QPushButton* CancelCommand = nullptr;
+};
+// The folder list's items hold their folder's path under `pathRole`; the drive list is filled.
+SaveFileControls MakeSaveFileControls(QWidget& parent, int pathRole,
+                                      const std::function<void(const QString&)>& setFolder);
 
 }  // namespace platform

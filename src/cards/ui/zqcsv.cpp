@@ -29,35 +29,17 @@ ZqCsv::ZqCsv(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setWindowTitle("Save CSV As File");
   setFixedSize(520, 380);
 
-  Drive1 = new QComboBox(this);
-  Drive1->setObjectName("Drive1");
-  Drive1->setGeometry(10, 10, 240, 24);
-  Dir1 = new QListWidget(this);
-  Dir1->setObjectName("Dir1");
-  Dir1->setGeometry(10, 40, 240, 250);
-  File1 = new QListWidget(this);
-  File1->setObjectName("File1");
-  File1->setGeometry(260, 10, 250, 280);
-  FileNameText = new QLineEdit(this);
-  FileNameText->setObjectName("FileNameText");
-  FileNameText->setGeometry(10, 300, 400, 24);
-  FileNameExtLabel = new QLabel(".csv", this);
-  FileNameExtLabel->setObjectName("FileNameExtLabel");
-  FileNameExtLabel->setGeometry(416, 300, 94, 24);
-  SaveCommand = new QPushButton("Save", this);
-  SaveCommand->setObjectName("SaveCommand");
-  SaveCommand->setGeometry(10, 336, 120, 32);
-  SaveCommand->setDefault(true);
-  CancelCommand = new QPushButton("Cancel", this);
-  CancelCommand->setObjectName("CancelCommand");
-  CancelCommand->setGeometry(140, 336, 120, 32);
+  const platform::SaveFileControls c = platform::MakeSaveFileControls(
+      *this, kCsvPathRole, [this](const QString& folder) { SetFolderPath(folder); });
+  Drive1 = c.Drive1;
+  Dir1 = c.Dir1;
+  File1 = c.File1;
+  FileNameText = c.FileNameText;
+  FileNameExtLabel = c.FileNameExtLabel;
+  FileNameExtLabel->setText(".csv");
+  SaveCommand = c.SaveCommand;
+  CancelCommand = c.CancelCommand;
 
-  connect(Drive1, &QComboBox::activated, this, [this](int index) {
-    if (index >= 0) SetFolderPath(Drive1->itemText(index));
-  });
-  connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    if (item != nullptr) SetFolderPath(item->data(kCsvPathRole).toString());
-  });
   connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     if (item != nullptr)
       FileNameText->setText(Q(::ZqMakerSaveFile::ClickedFileName(item->text().toStdString())));
@@ -66,7 +48,6 @@ ZqCsv::ZqCsv(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   connect(CancelCommand, &QPushButton::clicked, this, [this] { accept(); });
 
   TakeOwnerIcon(*this);
-  platform::FillDriveList(*Drive1);
 }
 
 void ZqCsv::showEvent(QShowEvent* event) {

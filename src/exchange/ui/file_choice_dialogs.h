@@ -52,7 +52,6 @@ class ZqMakerSaveFile : public QDialog {
 
  private:
   void Activate();
-  void FillDrives();
   void SaveCommandClick();
   void CancelCommandClick();
 
