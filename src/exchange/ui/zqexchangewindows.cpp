@@ -13,6 +13,7 @@
 #include "base/numtext.h"
 #include "exchange/mail/exchange_file.h"
 #include "exchange/mail/import_games.h"
+#include "exchange/ui/game_mark_grid.h"
 #include "platform/folder_lists.h"
 #include "platform/mail.h"
 #include "platform/qt_conversions.h"
@@ -45,15 +46,6 @@ QTableWidget* Grid(QWidget* parent, const char* name, QRect at) {
   g->horizontalHeader()->hide();
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   return g;
-}
-
-void SetCell(QTableWidget& grid, int row, int column, const QString& text) {
-  auto* item = grid.item(row, column);
-  if (item == nullptr) {
-    item = new QTableWidgetItem;
-    grid.setItem(row, column, item);
-  }
-  item->setText(text);
 }
 
 QString Downloads() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
@@ -139,11 +131,7 @@ void ZQEXPORTGAMES::SetFolderPath(const QString& path) {
   if (!folder.isEmpty()) folderPath_ = folder;
 }
 
-void ZQEXPORTGAMES::SetMark(int row, bool marked) {
-  if (row < 1 || static_cast<std::size_t>(row) >= marks_.size() || GameGrid->item(row, 0) == nullptr) return;
-  marks_[static_cast<std::size_t>(row)] = marked;
-  SetCell(*GameGrid, row, 1, marked ? "Yes" : "");
-}
+void ZQEXPORTGAMES::SetMark(int row, bool marked) { MarkListedGame(*GameGrid, marks_, row, marked); }
 
 void ZQEXPORTGAMES::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -167,25 +155,8 @@ void ZQEXPORTGAMES::showEvent(QShowEvent* event) {
 }
 
 void ZQEXPORTGAMES::DisplayGames() {
-  const std::vector<::ZQEXPORTGAMES::GameRow> rows = ::ZQEXPORTGAMES::ListGames(p_);
-  GameGrid->clear();
-  GameGrid->setColumnCount(5);
-  GameGrid->setRowCount(static_cast<int>(rows.size()) + 1);
-  const int widths[] = {0, 33, 180, 60, 73};
-  for (int c = 0; c < 5; ++c) GameGrid->setColumnWidth(c, widths[c]);
-  GameGrid->setColumnHidden(0, true);
-  SetCell(*GameGrid, 0, 2, "Game Score");
-  SetCell(*GameGrid, 0, 3, "Game Date");
-  SetCell(*GameGrid, 0, 4, "          Played");
-  marks_.assign(rows.size() + 1, false);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int r = static_cast<int>(i) + 1;
-    SetCell(*GameGrid, r, 0, QString::number(rows[i].ResultsRow));
-    SetCell(*GameGrid, r, 1, "");
-    SetCell(*GameGrid, r, 2, Q(rows[i].Score));
-    SetCell(*GameGrid, r, 3, Q(rows[i].Date));
-    SetCell(*GameGrid, r, 4, Q(rows[i].Played));
-  }
+  marks_ = ListGamesToMark(*GameGrid, ::ZQEXPORTGAMES::ListGames(p_), {0, 33, 180, 60, 73},
+                           {"", "", "Game Score", "Game Date", "          Played"});
 }
 
 ZQIMPORTGAMES::ZQIMPORTGAMES(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
@@ -209,7 +180,7 @@ ZQIMPORTGAMES::ZQIMPORTGAMES(Program& p, QWidget* parent) : QDialog(parent), p_(
   connect(ImportGrid, &QTableWidget::cellClicked, this, [this](int row, int column) {
     if (row < 1 || column != 0) return;
     auto* cell = ImportGrid->item(row, 0);
-    SetCell(*ImportGrid, row, 0, cell != nullptr && cell->text() == "Yes" ? "" : "Yes");
+    SetGameGridText(*ImportGrid, row, 0, cell != nullptr && cell->text() == "Yes" ? "" : "Yes");
   });
   connect(Dir1, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { SetFolderPath(item->data(kExchangePathRole).toString()); });
@@ -256,14 +227,14 @@ void ZQIMPORTGAMES::DisplayImportGrid() {
   ImportGrid->setColumnWidth(0, 48);
   ImportGrid->setColumnWidth(1, ImportGrid->width() - 121);
   ImportGrid->setColumnWidth(2, 48);
-  SetCell(*ImportGrid, 0, 0, "Import?");
-  SetCell(*ImportGrid, 0, 1, "ZQx File Name");
-  SetCell(*ImportGrid, 0, 2, "Games");
+  SetGameGridText(*ImportGrid, 0, 0, "Import?");
+  SetGameGridText(*ImportGrid, 0, 1, "ZQx File Name");
+  SetGameGridText(*ImportGrid, 0, 2, "Games");
   for (std::size_t i = 0; i < files.size(); ++i) {
     const int r = static_cast<int>(i) + 1;
-    SetCell(*ImportGrid, r, 0, "");
-    SetCell(*ImportGrid, r, 1, Q(files[i].Name));
-    SetCell(*ImportGrid, r, 2, QString::number(files[i].Games));
+    SetGameGridText(*ImportGrid, r, 0, "");
+    SetGameGridText(*ImportGrid, r, 1, Q(files[i].Name));
+    SetGameGridText(*ImportGrid, r, 2, QString::number(files[i].Games));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "base/record_file.h"
 #include "exchange/mail/exchange_file.h"
 #include "exchange/mail/league_zip.h"
+#include "exchange/ui/game_mark_grid.h"
 #include "platform/qt_conversions.h"
 #include "postgame/box_files.h"
 #include "program/program.h"
@@ -47,15 +48,6 @@ QLineEdit* Edit(QWidget* parent, const char* name, QRect at) {
   e->setObjectName(name);
   e->setGeometry(at);
   return e;
-}
-
-void SetToolCell(QTableWidget& grid, int row, int column, const QString& text) {
-  auto* item = grid.item(row, column);
-  if (item == nullptr) {
-    item = new QTableWidgetItem;
-    grid.setItem(row, column, item);
-  }
-  item->setText(text);
 }
 
 }  // namespace
@@ -141,33 +133,11 @@ void ZQZIPLEAGUEFILES::DisplayGames() {
   SelectMostRecentGames->clear();
   for (const std::string& choice : ::ZQZIPLEAGUEFILES::RecentGameChoices(p_.league.ResultCount))
     SelectMostRecentGames->addItem(Q(choice));
-  const std::vector<::ZQEXPORTGAMES::GameRow> rows = ::ZQEXPORTGAMES::ListGames(p_);
-  GameGrid->clear();
-  GameGrid->setColumnCount(5);
-  GameGrid->setRowCount(static_cast<int>(rows.size()) + 1);
-  const int widths[] = {0, 26, 268, 48, 75};
-  for (int c = 0; c < 5; ++c) GameGrid->setColumnWidth(c, widths[c]);
-  GameGrid->setColumnHidden(0, true);
-  SetToolCell(*GameGrid, 0, 1, "Y/N");
-  SetToolCell(*GameGrid, 0, 2, "Game Score");
-  SetToolCell(*GameGrid, 0, 3, "     Date");
-  SetToolCell(*GameGrid, 0, 4, "         Played");
-  marks_.assign(rows.size() + 1, false);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int r = static_cast<int>(i) + 1;
-    SetToolCell(*GameGrid, r, 0, QString::number(rows[i].ResultsRow));
-    SetToolCell(*GameGrid, r, 1, "");
-    SetToolCell(*GameGrid, r, 2, Q(rows[i].Score));
-    SetToolCell(*GameGrid, r, 3, Q(rows[i].Date));
-    SetToolCell(*GameGrid, r, 4, Q(rows[i].Played));
-  }
+  marks_ = ListGamesToMark(*GameGrid, ::ZQEXPORTGAMES::ListGames(p_), {0, 26, 268, 48, 75},
+                           {"", "Y/N", "Game Score", "     Date", "         Played"});
 }
 
-void ZQZIPLEAGUEFILES::SetMark(int row, bool marked) {
-  if (row < 1 || static_cast<std::size_t>(row) >= marks_.size()) return;
-  marks_[static_cast<std::size_t>(row)] = marked;
-  SetToolCell(*GameGrid, row, 1, marked ? "Yes" : "");
-}
+void ZQZIPLEAGUEFILES::SetMark(int row, bool marked) { MarkListedGame(*GameGrid, marks_, row, marked); }
 
 void ZQZIPLEAGUEFILES::BeginZip() {
   const std::string name = ::ZQZIPLEAGUEFILES::ZipFileNameOf(Text1->text().toStdString());

@@ -1,0 +1,46 @@
+#include "exchange/ui/game_mark_grid.h"
+
+#include <QTableWidget>
+
+#include "platform/qt_conversions.h"
+
+namespace ui {
+
+void SetGameGridText(QTableWidget& grid, int row, int column, const QString& text) {
+  auto* item = grid.item(row, column);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    grid.setItem(row, column, item);
+  }
+  item->setText(text);
+}
+
+std::vector<bool> ListGamesToMark(QTableWidget& grid, const std::vector<::ZQEXPORTGAMES::GameRow>& rows,
+                                  const std::array<int, 5>& widths, const std::array<QString, 5>& headings) {
+  grid.clear();
+  grid.setColumnCount(5);
+  grid.setRowCount(static_cast<int>(rows.size()) + 1);
+  for (int c = 0; c < 5; ++c) {
+    grid.setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+    if (!headings[static_cast<std::size_t>(c)].isEmpty())
+      SetGameGridText(grid, 0, c, headings[static_cast<std::size_t>(c)]);
+  }
+  grid.setColumnHidden(0, true);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    SetGameGridText(grid, r, 0, QString::number(rows[i].ResultsRow));
+    SetGameGridText(grid, r, 1, "");
+    SetGameGridText(grid, r, 2, platform::Q(rows[i].Score));
+    SetGameGridText(grid, r, 3, platform::Q(rows[i].Date));
+    SetGameGridText(grid, r, 4, platform::Q(rows[i].Played));
+  }
+  return std::vector<bool>(rows.size() + 1, false);
+}
+
+void MarkListedGame(QTableWidget& grid, std::vector<bool>& marks, int row, bool marked) {
+  if (row < 1 || static_cast<std::size_t>(row) >= marks.size() || grid.item(row, 0) == nullptr) return;
+  marks[static_cast<std::size_t>(row)] = marked;
+  SetGameGridText(grid, row, 1, marked ? "Yes" : "");
+}
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+// The grid of the windows that mark league games for sending (export, zip): a hidden result number, the
+// mark column ("Yes" or blank), then score, date and when it was played, below a heading row.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "exchange/mail/exchange_file.h"
+
+class QTableWidget;
+
+namespace ui {
+
+// Sets a cell's text, making the cell where it is missing.
+void SetGameGridText(QTableWidget& grid, int row, int column, const QString& text);
+
+// Lists `rows` below the heading row with the given column widths and headings (column 0 stays hidden)
+// and gives the marks, all clear, indexed by grid row.
+std::vector<bool> ListGamesToMark(QTableWidget& grid, const std::vector<::ZQEXPORTGAMES::GameRow>& rows,
+                                  const std::array<int, 5>& widths, const std::array<QString, 5>& headings);
+
+// Marks or clears the game of a listed `row`; other rows are left alone.
+void MarkListedGame(QTableWidget& grid, std::vector<bool>& marks, int row, bool marked);
+
+}  // namespace ui
