@@ -29,16 +29,9 @@ ZqCsv::ZqCsv(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setWindowTitle("Save CSV As File");
   setFixedSize(520, 380);
 
-  const platform::SaveFileControls c = platform::MakeSaveFileControls(
+  static_cast<platform::SaveFileControls&>(*this) = platform::MakeSaveFileControls(
       *this, kCsvPathRole, [this](const QString& folder) { SetFolderPath(folder); });
-  Drive1 = c.Drive1;
-  Dir1 = c.Dir1;
-  File1 = c.File1;
-  FileNameText = c.FileNameText;
-  FileNameExtLabel = c.FileNameExtLabel;
   FileNameExtLabel->setText(".csv");
-  SaveCommand = c.SaveCommand;
-  CancelCommand = c.CancelCommand;
 
   connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     if (item != nullptr)

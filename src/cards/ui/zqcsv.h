@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cards/encyclopedia/csv_file.h"
+#include "platform/folder_lists.h"
 #include "shell/ui/command_registry.h"
 
 class QComboBox;
@@ -22,7 +23,8 @@ struct Program;
 
 namespace ui {
 
-class ZqCsv : public QDialog {
+// Its controls (Drive1 ... CancelCommand) are those of every window that saves a file.
+class ZqCsv : public QDialog, public platform::SaveFileControls {
   Q_OBJECT
  public:
   explicit ZqCsv(Program& p, QWidget* parent = nullptr);
@@ -34,14 +36,6 @@ class ZqCsv : public QDialog {
   // leaves everything as it was.
   void SetFolderPath(const QString& path);
   QString FolderPath() const { return folderPath_; }
-
-  QComboBox* Drive1 = nullptr;
-  QListWidget* Dir1 = nullptr;
-  QListWidget* File1 = nullptr;
-  QLineEdit* FileNameText = nullptr;
-  QLabel* FileNameExtLabel = nullptr;
-  QPushButton* SaveCommand = nullptr;
-  QPushButton* CancelCommand = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -33,15 +33,8 @@ ZqMakerSaveFile::ZqMakerSaveFile(Program& p, QWidget* parent) : QDialog(parent),
   setWindowTitle("Choose file name and location.");
   setFixedSize(520, 380);
 
-  const platform::SaveFileControls c = platform::MakeSaveFileControls(
+  static_cast<platform::SaveFileControls&>(*this) = platform::MakeSaveFileControls(
       *this, kPathRole, [this](const QString& folder) { SetFolderPath(folder); });
-  Drive1 = c.Drive1;
-  Dir1 = c.Dir1;
-  File1 = c.File1;
-  FileNameText = c.FileNameText;
-  FileNameExtLabel = c.FileNameExtLabel;
-  SaveCommand = c.SaveCommand;
-  CancelCommand = c.CancelCommand;
 
   connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     if (item != nullptr)

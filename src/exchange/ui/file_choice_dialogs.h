@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "platform/folder_lists.h"
+
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -19,7 +21,8 @@ struct Program;
 
 namespace ui {
 
-class ZqMakerSaveFile : public QDialog {
+// Its controls (Drive1 ... CancelCommand) are those of every window that saves a file.
+class ZqMakerSaveFile : public QDialog, public platform::SaveFileControls {
   Q_OBJECT
  public:
   explicit ZqMakerSaveFile(Program& p, QWidget* parent = nullptr);
@@ -34,14 +37,6 @@ class ZqMakerSaveFile : public QDialog {
 
   // True once the window was closed (not answered): the owner makes the dialog afresh next time.
   bool Discarded() const { return discarded_; }
-
-  QComboBox* Drive1 = nullptr;
-  QListWidget* Dir1 = nullptr;
-  QListWidget* File1 = nullptr;
-  QLineEdit* FileNameText = nullptr;
-  QLabel* FileNameExtLabel = nullptr;
-  QPushButton* SaveCommand = nullptr;
-  QPushButton* CancelCommand = nullptr;
 
   // Closing the window's frame.
   void reject() override;
