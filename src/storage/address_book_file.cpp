@@ -1,5 +1,6 @@
 #include "storage/address_book_file.h"
 
+#include "base/numtext.h"
 #include "base/record_file.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -19,6 +20,16 @@ void SaveAddressBook(Program& p) {
   base::RewriteRecordFile(
       LeagueFilePath(p.folders.LeagueFolder, kAddressBookFileName), kAddressBookRecordLength,
       /*keepOldBytes=*/true, [&book](base::RecordFile& file) { file.writeRecord(1, book); });
+}
+
+std::vector<int> MailableMembers(const AddressBookRecord& book) {
+  std::vector<int> out;
+  for (int m = 1; m <= 50; ++m) {
+    if (book.MemberInUse[m] == 1 && numtext::CharCount(numtext::Trim(book.MemberEmail[m].str())) > 6 &&
+        numtext::CharCount(numtext::Trim(book.MemberName[m].str())) > 2)
+      out.push_back(m);
+  }
+  return out;
 }
 
 }  // namespace ZQLOAD

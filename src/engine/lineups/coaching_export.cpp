@@ -53,22 +53,35 @@ void BuildExportCoach(Program& p) {
   }
 }
 
-std::string ExportGamePlan(Program& p) {
-  BuildExportCoach(p);
-  const int team = p.teamSlots.CurrentTeam;
+namespace {
+
+// The coaching file's name: the team name without trailing blanks, kept one file name inside the league
+// folder (no folder separators, never "." or "..").
+std::string CoachingFileStem(const Program& p, int team) {
   const std::string name = p.league.Teams.at(static_cast<std::size_t>(team)).City.str();
   std::string trimmed = name.substr(0, name.find_last_not_of(' ') + 1);
-  // The name stays one file name inside the league folder: no folder separators, never "." or "..".
   for (char& c : trimmed) {
     if (c == '/' || c == '\\' || c == ':') c = '_';
   }
   if (trimmed.empty() || trimmed == "." || trimmed == "..") trimmed = "Team" + std::to_string(team);
-  const std::string path = base::JoinPath(p.folders.LeagueFolder, trimmed + ".coa");
-  {
-    base::RecordFile file(path, kGamePlanRecordLength);
-    file.writeRecord(1, p.teamSlots.GamePlans.at(static_cast<std::size_t>(team)));
-  }
-  p.prompts->Message("The file " + trimmed + ".coa has been saved in the folder " + p.folders.LeagueFolder,
+  return trimmed;
+}
+
+}  // namespace
+
+std::string WriteGamePlanFile(Program& p) {
+  BuildExportCoach(p);
+  const int team = p.teamSlots.CurrentTeam;
+  const std::string path = base::JoinPath(p.folders.LeagueFolder, CoachingFileStem(p, team) + ".coa");
+  base::RecordFile file(path, kGamePlanRecordLength);
+  file.writeRecord(1, p.teamSlots.GamePlans.at(static_cast<std::size_t>(team)));
+  return path;
+}
+
+std::string ExportGamePlan(Program& p) {
+  const std::string path = WriteGamePlanFile(p);
+  p.prompts->Message("The file " + CoachingFileStem(p, p.teamSlots.CurrentTeam) +
+                         ".coa has been saved in the folder " + p.folders.LeagueFolder,
                      "Export Complete!");
   return path;
 }

@@ -10,8 +10,10 @@ namespace ZQROSTER {
 
 // Fills the export copies of the game plan of CurrentTeam from slot SlotIndex; writes no file.
 void BuildExportCoach(Program& p);
-// Builds the copies, writes the game plan as record 1 of "<team name>.coa" in the league folder and
-// tells the user where; returns the file's path.
+// Builds the copies and writes the game plan as record 1 of "<team name>.coa" in the league folder;
+// returns the file's path.
+std::string WriteGamePlanFile(Program& p);
+// WriteGamePlanFile, then tells the user where the file is; returns its path.
 std::string ExportGamePlan(Program& p);
 
 }  // namespace ZQROSTER

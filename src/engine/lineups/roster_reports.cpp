@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "base/record_file.h"
 #include "base/numtext.h"
+#include "base/record_file.h"
 #include "program/program.h"
 #include "reports/report_file.h"
 #include "reports/report_router.h"
@@ -172,13 +172,7 @@ void GamePlanMenu2_Click(Program& p, const std::function<void()>& showWindow) {
 
 bool EMAILGAMEPLAN_Click(Program& p) {
   ZQLOAD::LoadAddressBook(p);
-  const AddressBookRecord& book = p.sideFiles.AddressBook[1];
-  bool usable = false;
-  for (int m = 1; m <= 50; ++m) {
-    if (book.MemberInUse[m] == 1 && numtext::CharCount(numtext::Trim(book.MemberEmail[m].str())) > 6 &&
-        numtext::CharCount(numtext::Trim(book.MemberName[m].str())) > 2)
-      usable = true;
-  }
+  const bool usable = !ZQLOAD::MailableMembers(p.sideFiles.AddressBook[1]).empty();
   if (!usable) p.prompts->Message("Your address book is empty!", "Your address book is empty!");
   return usable;
 }
