@@ -13,22 +13,14 @@
 #include "exchange/folders/package_zip.h"
 #include "storage/address_book_file.h"
 #include "support/fixture_league.h"
+#include "support/recording_mail.h"
 
 namespace {
 
 using fixture_league::FixtureLeagueTest;
 using ZQGAMEDONE::MailResult;
 
-// Records each message it is asked to open; `opens` says whether a composer starts.
-class RecordingMail final : public base::MailComposer {
- public:
-  std::vector<base::MailMessage> messages;
-  bool opens = true;
-  bool Compose(const base::MailMessage& message) override {
-    messages.push_back(message);
-    return opens;
-  }
-};
+using testsupport::RecordingMail;
 
 class ResultMailTest : public FixtureLeagueTest {
  protected:

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "base/numtext.h"
+#include "base/record_file.h"
 #include "cards/ui/zqphotos.h"
 #include "cards/ui/zqplayercard.h"
 #include "engine/lineups/coaching_export.h"
@@ -28,6 +29,7 @@
 #include "engine/lineups/roster_reports.h"
 #include "engine/ui/roster_grids_panel.h"
 #include "exchange/ui/import_openers.h"
+#include "exchange/ui/zqemailgameplan.h"
 #include "gamescreen/ui/zqgameplan.h"
 #include "league/draft/ui/zqdraftform.h"
 #include "league/player_editing/ui/player_editing_windows.h"
@@ -193,6 +195,7 @@ void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
     q.roster.SelectedPlayer = 0;
   };
   children.ImportPlayer = [](Program& q, QWidget* o) { OpenImportPlayerFromRoster(q, o); };
+  children.EmailGameplan = [](Program& q, QWidget* o) { ShowEmailGamePlan(q, o); };
   // The team editor on the roster's team, made for this showing.
   children.ModifyTeam = [](Program& program, QWidget* parent) {
     ZQMODIFYTEAM editor(program, parent);
@@ -280,7 +283,18 @@ void ZQROSTER::BuildMenus() {
                             ->setChecked(::ZQROSTER::AllowComputerGM_Click(p_));
                       });
   gm->setCheckable(true);
-  Entry(TEAMMENU, "EMAILGAMEPLAN", "Email Gameplan", nullptr);
+  // The address book is checked first: the mailing window opens only when it has a member to send to.
+  Entry(TEAMMENU, "EMAILGAMEPLAN", "Email Gameplan",
+        children_.EmailGameplan ? std::function<void()>([this] {
+          bool usable = false;
+          try {
+            usable = ::ZQROSTER::EMAILGAMEPLAN_Click(p_);
+          } catch (const base::FileError& e) {
+            p_.prompts->Message(e.what(), "Email Gameplan");
+          }
+          if (usable) Child([this] { children_.EmailGameplan(p_, this); });
+        })
+                                : nullptr);
   Entry(TEAMMENU, "PLAYERPHOTOSMENU", "Player Photos", hook(children_.PlayerPhotos));
 
   PLAYERMENU = MenuBar->addMenu("&Player");

@@ -46,6 +46,7 @@ struct RosterChildWindows {
   std::function<void(Program&, QWidget* owner)> PrintPlayerCards;     // ZQPrintPlayerCards
   std::function<void(Program&, QWidget* owner)> MoveMultiplePlayers;  // ZqMoveMultiplePlayers
   std::function<void(Program&, QWidget* owner)> ImportPlayer;         // ZqImportPlayer, "Import Player"
+  std::function<void(Program&, QWidget* owner)> EmailGameplan;        // ZQEMAILGAMEPLAN, "Email Gameplan"
 };
 
 class ZQROSTER : public QDialog {
