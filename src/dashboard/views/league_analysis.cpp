@@ -21,7 +21,7 @@ namespace {
 
 using base::Ix;
 
-constexpr std::int32_t kWhite = 0xFFFFFF;
+constexpr std::int32_t kAnalysisWhite = 0xFFFFFF;
 
 // The winning-margin bands: their lowest margins and their captions.
 constexpr std::array<int, 6> kBandLowest{1, 4, 7, 10, 20, 30};
@@ -38,7 +38,7 @@ NewsLabel& AnalysisLabel(ViewCells& cells, const std::string& caption, double wi
 
 void AnalysisWhiteOnBlack(NewsLabel& l) {
   l.BackColor = 0;
-  l.ForeColor = kWhite;
+  l.ForeColor = kAnalysisWhite;
 }
 
 // The layout cursor one line below `l`: its top + height - 6, plus `gap` heights.
@@ -64,7 +64,7 @@ void AnalysisFigureRow(ViewCells& cells, NewsLabels& news, double w, const std::
   AnalysisStepBelow(news, v);
 }
 
-double Quotient(double numerator, double divisor) { return divisor > 0 ? numerator / divisor : 0.0; }
+double AnalysisQuotient(double numerator, double divisor) { return divisor > 0 ? numerator / divisor : 0.0; }
 
 void AddTeamLine(LeagueTotals& t, const TeamStatLine& s) {
   t.LeagueTotalPoints += s.Points();
@@ -102,14 +102,15 @@ void DrawPositionRow(ViewCells& cells, NewsLabels& news, double w, const Positio
   const char* averagePattern = row.Counting ? "#0.0" : "#.000";
   double numerators = 0, divisors = 0;
   for (int pos = 1; pos <= 5; ++pos) {
-    const double value = Quotient(row.Numerator[Ix(pos)], row.Divisor[Ix(pos)]);
+    const double value = AnalysisQuotient(row.Numerator[Ix(pos)], row.Divisor[Ix(pos)]);
     NewsLabel& cell = AnalysisLabel(cells, numtext::Format(value, cellPattern) + " ", 0.07 * w - 7, 1);
     PlaceAfter(cell, cells.Previous());
     numerators += row.Numerator[Ix(pos)];
     divisors += row.Divisor[Ix(pos)];
   }
-  NewsLabel& average = AnalysisLabel(
-      cells, numtext::Format(Quotient(numerators, divisors), averagePattern) + "   ", 0.11 * w - 7, 1);
+  NewsLabel& average =
+      AnalysisLabel(cells, numtext::Format(AnalysisQuotient(numerators, divisors), averagePattern) + "   ",
+                    0.11 * w - 7, 1);
   PlaceAfter(average, cells.Previous());
 }
 
@@ -183,7 +184,8 @@ void DrawPerGame(ViewCells& cells, NewsLabels& news, double w, const LeagueTotal
   const double games = static_cast<double>(t.LeagueTeamGames);
   for (const auto& [caption, total] : rows)
     AnalysisFigureRow(cells, news, w, caption, 0.17,
-                      numtext::Format(Quotient(static_cast<double>(total), games), "##0.0") + " ", 0.07);
+                      numtext::Format(AnalysisQuotient(static_cast<double>(total), games), "##0.0") + " ",
+                      0.07);
 }
 
 void DrawShooting(ViewCells& cells, NewsLabels& news, double w, const LeagueTotals& t) {
@@ -192,7 +194,7 @@ void DrawShooting(ViewCells& cells, NewsLabels& news, double w, const LeagueTota
   news.LayoutY = LayoutTwips(static_cast<double>(title.Top) + 1.5 * title.Height - 6);
   AnalysisColumnHeading(cells, news, w, "Shooting");
   auto row = [&](const char* caption, std::int64_t made, std::int64_t tried) {
-    const double value = Quotient(static_cast<double>(made), static_cast<double>(tried));
+    const double value = AnalysisQuotient(static_cast<double>(made), static_cast<double>(tried));
     AnalysisFigureRow(cells, news, w, caption, 0.17, numtext::Format(value, "#.000") + " ", 0.07);
   };
   row(" Field Goals", t.LeagueTotalFieldGoalsMade, t.LeagueTotalFieldGoalAttempts);
@@ -233,11 +235,12 @@ void DrawGameResults(Program& p, ViewCells& cells, NewsLabels& news, double w) {
   auto row = [&](const char* caption, double value, const char* pattern) {
     AnalysisFigureRow(cells, news, w, caption, 0.17, numtext::Format(value, pattern) + " ", 0.07);
   };
-  row(" Home Winning%", Quotient(static_cast<double>(homeWins), results), "#.000");
-  row(" Winning Margin", Quotient(static_cast<double>(margins), results), "##.0");
-  row(" Home Margin", Quotient(static_cast<double>(homeMargins), static_cast<double>(homeWins)), "##.0");
-  row(" Road Margin", Quotient(static_cast<double>(roadMargins), results - static_cast<double>(homeWins)),
+  row(" Home Winning%", AnalysisQuotient(static_cast<double>(homeWins), results), "#.000");
+  row(" Winning Margin", AnalysisQuotient(static_cast<double>(margins), results), "##.0");
+  row(" Home Margin", AnalysisQuotient(static_cast<double>(homeMargins), static_cast<double>(homeWins)),
       "##.0");
+  row(" Road Margin",
+      AnalysisQuotient(static_cast<double>(roadMargins), results - static_cast<double>(homeWins)), "##.0");
   for (int band = 1; band <= 6; ++band) {
     const double share = buckets[Ix(band)] > 0 ? static_cast<double>(buckets[Ix(band)]) / results * 100 : 0.0;
     AnalysisFigureRow(cells, news, w, std::string(" Winning Margin: ") + kBandCaptions[Ix(band - 1)], 0.18,

@@ -164,8 +164,11 @@ TEST_F(LeagueAnalysisTest, TheColumnsSumTheTeamsInUseAndTheirOwnPlayers) {
   }
   const auto draws = p.rng.draws();
 
-  Paint();
+  ViewArea area;
+  area.NewsWidth = 11000;
+  Paint(area);
   EXPECT_EQ(L(1).Caption, "Harbor League Analysis");
+  EXPECT_EQ(L(1).Width, 10910);
   EXPECT_EQ(p.dashboard.News.LabelIndex, 1 + 29 + 13 + 21 + 140);
 
   // Per team and game over 20 team games: 2 x 4,500 + 1,050 points.
@@ -189,17 +192,32 @@ TEST_F(LeagueAnalysisTest, TheColumnsSumTheTeamsInUseAndTheirOwnPlayers) {
        })
     EXPECT_EQ(Value(caption), value) << caption;
 
-  // The three columns side by side under the title.
-  const int perGame = Find("Per Game"), shooting = Find("Shooting"), results = Find("Game Results");
-  ASSERT_GT(perGame, 0);
-  EXPECT_EQ(L(perGame).Left, 45);
-  EXPECT_EQ(L(shooting).Left, 2220);
-  EXPECT_EQ(L(results).Left, 4413);
-  EXPECT_EQ(L(perGame).Top, 382);
-  EXPECT_EQ(L(shooting).Top, 382);
-  EXPECT_EQ(L(results).Top, 382);
-  EXPECT_EQ(L(shooting).BackColor, 0);
-  EXPECT_FALSE(L(shooting).FontBold);
+  // The three columns side by side under the title: (label, left, width) of headings, captions and values.
+  const int fieldGoals = Find(" Field Goals"), band = Find(" Winning Margin: 10-19");
+  ASSERT_GT(fieldGoals, 0);
+  ASSERT_GT(band, 0);
+  const int columns[][3] = {{Find("Per Game"), 45, 2633},
+                            {Find(" Points"), 45, 1870},
+                            {Find(" Points") + 1, 1908, 763},
+                            {Find("Shooting"), 2750, 2633},
+                            {fieldGoals, 2750, 1870},
+                            {fieldGoals + 1, 4613, 763},
+                            {Find("Game Results"), 5467, 2633},
+                            {Find(" Home Margin") + 1, 7330, 763},
+                            {band, 5467, 1980},
+                            {band + 1, 7440, 653}};
+  for (const auto& [label, left, width] : columns) {
+    EXPECT_EQ(L(label).Left, left) << L(label).Caption;
+    EXPECT_EQ(L(label).Width, width) << L(label).Caption;
+  }
+  for (const char* heading : {"Per Game", "Shooting", "Game Results"}) {
+    EXPECT_EQ(L(Find(heading)).Top, 382) << heading;
+    EXPECT_EQ(L(Find(heading)).BackColor, 0) << heading;
+    EXPECT_FALSE(L(Find(heading)).FontBold) << heading;
+  }
+  // Rows 229 - 6 apart.
+  EXPECT_EQ(L(fieldGoals).Top, 382 + 223);
+  EXPECT_EQ(L(fieldGoals + 3).Top, L(fieldGoals).Top + 223);
 
   EXPECT_EQ(slots.CurrentTeam, current);
   EXPECT_EQ(slots.SlotTeam[1], slotTeam);
