@@ -11,6 +11,7 @@
 #include "dashboard/news_playoffs.h"
 #include "dashboard/season_aggregates.h"
 #include "dashboard/views/favorite_team.h"
+#include "dashboard/views/league_analysis.h"
 #include "dashboard/views/scoring.h"
 #include "dashboard/views/snapshot.h"
 #include "dashboard/views/team_statistics.h"
@@ -218,6 +219,7 @@ DashboardView RunNewsView(Program& p, const std::string& selectedText, const Vie
       DisplayOpeningBest(p, area);
       break;
     case DashboardView::LeagueAnalysis:
+      DisplayLeagueAnalysis(p, area);
       break;
     case DashboardView::FavoriteTeam:
       // The list row the paint selected, as the settings keep it.

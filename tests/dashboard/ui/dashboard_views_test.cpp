@@ -113,10 +113,11 @@ class DashboardViewsTest : public ::testing::Test {
 // One day is played for all views: each is chosen in turn.
 TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   playFirstDay();
-  int cardPlayer = 0;
+  int cardPlayer = 0, cardRecord = 0;
   std::string cardName;
   window->DashboardWindows.ShowPlayerCard = [&](Program& q) {
     cardPlayer = q.roster.SelectedPlayer;
+    cardRecord = q.teamSlots.Player(1, 1).PlayerId;
     cardName =
         q.teamSlots.Player(1, 1).FirstName.trimmed() + " " + q.teamSlots.Player(1, 1).LastName.trimmed();
   };
@@ -224,6 +225,36 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   EXPECT_GT(news.LabelIndex, upcomingHeading + 2);  // a coming game: date, pairing, spread
   EXPECT_EQ(news.LlabKind[static_cast<std::size_t>(upcomingHeading + 1)], 0);
   EXPECT_EQ(p->teamSlots.CurrentTeam, shownTeam);
+
+  // Its game of the day opens the box score in the viewer.
+  shownReport.clear();
+  clickLabel(recentHeading + 2);
+  EXPECT_EQ(shownReport, "BOX");
+  // Its best scorer's row, below the heading row, opens his card with his record.
+  chooseView(p->dashboard.LeaderPictureList[7]);
+  ASSERT_EQ(news.LlabKind[16], 2);
+  const int rowPlayer = news.LlabNumber[16];
+  cardRecord = 0;
+  cardName.clear();
+  clickLabel(17);
+  EXPECT_EQ(cardRecord, rowPlayer);
+  EXPECT_EQ(cardName, numtext::Trim(news.Llab[16].Caption));
+  EXPECT_EQ(p->teamSlots.Player(1, 1).TeamNumber, shownTeam);
+
+  // League Analysis: the title, the three columns and the table by position, leaving the current team
+  // and the team in slot 1 as they were.
+  const int current = p->teamSlots.CurrentTeam;
+  const int slotTeam = p->teamSlots.SlotTeam[1];
+  chooseView("League Analysis");
+  EXPECT_TRUE(testsupport::Drawn(view->grab().toImage()));
+  const std::string title = news.Llab[1].Caption;
+  EXPECT_EQ(title.substr(title.size() - std::string(" League Analysis").size()), " League Analysis");
+  for (const char* caption :
+       {"Per Game", "Shooting", "Game Results", "By Position", "Average", "Home Winning%"})
+    EXPECT_GT(findLabel(caption), 0) << caption;
+  EXPECT_NE(numtext::Trim(news.Llab[static_cast<std::size_t>(findLabel("Points") + 1)].Caption), "0.0");
+  EXPECT_EQ(p->teamSlots.CurrentTeam, current);
+  EXPECT_EQ(p->teamSlots.SlotTeam[1], slotTeam);
 }
 
 }  // namespace
