@@ -23,6 +23,7 @@
 #include "base/numtext.h"
 #include "cards/ui/zqphotos.h"
 #include "cards/ui/zqplayercard.h"
+#include "cards/ui/zqprintplayercards.h"
 #include "engine/lineups/coaching_export.h"
 #include "engine/lineups/roster_grids.h"
 #include "engine/lineups/roster_reports.h"
@@ -187,6 +188,7 @@ void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
   children.EditStats = [](Program& q, QWidget* o) { ShowStatisticsGrid(q, o, q.teamSlots.SlotIndex); };
   children.Positions = [](Program& q, QWidget* o) { ShowPositionsEditor(q, o, q.teamSlots.SlotIndex); };
   children.RealTeamStats = [](Program& q, QWidget* o) { ShowRealTeamStats(q, o); };
+  children.PrintPlayerCards = [](Program& q, QWidget* o) { ShowPrintPlayerCards(q, o); };
   // The moved players leave the roster: no place stays picked.
   children.MoveMultiplePlayers = [](Program& q, QWidget* o) {
     ShowMoveMultiplePlayers(q, o, q.teamSlots.SlotIndex);
