@@ -39,6 +39,7 @@ ZQPrintPlayerCards::ZQPrintPlayerCards(Program& p, QWidget* parent) : QDialog(pa
 
   TeamLabel = new QLabel(this);
   TeamLabel->setObjectName("TeamLabel");
+  TeamLabel->setTextFormat(Qt::PlainText);  // the team's name as stored, never markup
   TeamLabel->setGeometry(10, 10, 580, 30);
   QFont big = TeamLabel->font();
   big.setPointSize(14);
