@@ -24,6 +24,7 @@
 #include "base/record_file.h"
 #include "cards/ui/zqphotos.h"
 #include "cards/ui/zqplayercard.h"
+#include "cards/ui/zqprintplayercards.h"
 #include "engine/lineups/coaching_export.h"
 #include "engine/lineups/roster_grids.h"
 #include "engine/lineups/roster_reports.h"
@@ -189,6 +190,7 @@ void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
   children.EditStats = [](Program& q, QWidget* o) { ShowStatisticsGrid(q, o, q.teamSlots.SlotIndex); };
   children.Positions = [](Program& q, QWidget* o) { ShowPositionsEditor(q, o, q.teamSlots.SlotIndex); };
   children.RealTeamStats = [](Program& q, QWidget* o) { ShowRealTeamStats(q, o); };
+  children.PrintPlayerCards = [](Program& q, QWidget* o) { ShowPrintPlayerCards(q, o); };
   // The moved players leave the roster: no place stays picked.
   children.MoveMultiplePlayers = [](Program& q, QWidget* o) {
     ShowMoveMultiplePlayers(q, o, q.teamSlots.SlotIndex);
