@@ -94,7 +94,9 @@ TEST(ZqCreateWebsiteTest, TheMenuEntryBuildsTheShippedLeaguesHomePageWithItsTeam
   }
   EXPECT_EQ(teams, 30);
   EXPECT_EQ(Count(index, "<A HREF="), 30);
-  EXPECT_FALSE(divisions.empty());
+  // Each division with teams under its own heading.
+  EXPECT_GT(divisions.size(), 1u);
+  EXPECT_EQ(Count(index, "  W   L   Pct    GB  Stk"), static_cast<int>(divisions.size()));
   for (int d : divisions) {
     const std::string name = p.league.LeagueRules.DivisionNames[d].trimmed();
     EXPECT_NE(index.find("\r\n" + name.substr(0, 13)), std::string::npos) << name;
