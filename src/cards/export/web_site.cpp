@@ -242,6 +242,7 @@ std::vector<std::string> IndexPageLines(const Program& p, const SiteChoices& cho
   if (choices.TeamPages) {
     for (int team : TeamsByName(p, false)) {
       const TeamRecord& t = p.league.Teams[Ix(team)];
+      if (t.City.trimmed().empty()) continue;  // a team without a name gets no page to link
       std::string text = t.City.trimmed() + " ";
       if (t.Nickname.trimmed() != t.City.trimmed()) text += " " + t.Nickname.trimmed();
       text += "  " + t.Coach.trimmed();
@@ -388,7 +389,12 @@ std::vector<std::string> BoxPageLines(const Program& p, const ScheduleGameRecord
 
 bool BuildWebsite(Program& p, const SiteChoices& choices) {
   const std::string folder = WebFolder(p);
-  std::string writing;  // the page being written, for the message when it fails
+  std::string writing;  // the file being written, for the message when it fails
+  const auto write = [&folder, &writing](const std::string& name, const std::vector<std::string>& lines) {
+    writing = name;
+    WritePage(folder, name, lines);
+    writing.clear();
+  };
   try {
     ZQLOAD::LoadScores(p);
     if (!base::EnsureFolder(folder)) {
@@ -406,25 +412,14 @@ bool BuildWebsite(Program& p, const SiteChoices& choices) {
       for (int r : BoxPageCandidates(p, choices.GameList)) {
         const ScheduleGameRecord& game = p.league.Results[Ix(r)];
         if (!ZQBOXTOOLS::ReadBoxRecord(p, game.BoxFile.trimmed(), *box)) continue;
-        writing = "BOX" + std::to_string(r) + ".htm";
-        WritePage(folder, writing, BoxPageLines(p, game, *box));
+        write("BOX" + std::to_string(r) + ".htm", BoxPageLines(p, game, *box));
         boxPages.insert(r);
       }
     }
-    writing = kIndexPage;
-    WritePage(folder, writing, IndexPageLines(p, choices, standings, boxPages, TimeStampNow()));
-    if (choices.Records) {
-      writing = kRecordsPage;
-      WritePage(folder, writing, RecordsPageLines(p));
-    }
-    if (choices.Leaders) {
-      writing = kLeadersPage;
-      WritePage(folder, writing, LeadersPageLines(p));
-    }
-    if (choices.TeamCompare) {
-      writing = kTeamChartsPage;
-      WritePage(folder, writing, TeamComparePageLines(p));
-    }
+    write(kIndexPage, IndexPageLines(p, choices, standings, boxPages, TimeStampNow()));
+    if (choices.Records) write(kRecordsPage, RecordsPageLines(p));
+    if (choices.Leaders) write(kLeadersPage, LeadersPageLines(p));
+    if (choices.TeamCompare) write(kTeamChartsPage, TeamComparePageLines(p));
     if (choices.TeamPages) {
       for (int team : TeamsByName(p, true)) {
         const TeamRecord& t = p.league.Teams[Ix(team)];
@@ -438,15 +433,15 @@ bool BuildWebsite(Program& p, const SiteChoices& choices) {
         } else {
           writing = logo;
           base::CopyFileSafely(from, base::ResolveCase(base::JoinPath(folder, logo)));
+          writing.clear();
         }
-        writing = "TeamPage" + std::to_string(team) + ".htm";
-        WritePage(folder, writing, TeamPageLines(p, team, logo));
+        write("TeamPage" + std::to_string(team) + ".htm", TeamPageLines(p, team, logo));
       }
     }
   } catch (const base::FileError& e) {
     const std::string what = writing.empty()
                                  ? std::string("The web site could not be built: ")
-                                 : "The page " + base::JoinPath(folder, writing) + " could not be written: ";
+                                 : "The file " + base::JoinPath(folder, writing) + " could not be written: ";
     p.prompts->Message(what + e.what(), kWindowTitle);
     return false;
   }

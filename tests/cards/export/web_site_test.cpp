@@ -206,12 +206,23 @@ TEST_F(WebSiteTest, RecentGamesLinkOnlyTheBoxPagesWritten) {
   EXPECT_FALSE(PageExists("BOX2.htm"));
 }
 
-TEST_F(WebSiteTest, AWebFolderThatCannotBeMadeIsToldAndNothingFinishes) {
-  std::ofstream(base::JoinPath(p.folders.LeagueFolder, "WEBSITE")) << "a file";
+TEST_F(WebSiteTest, AFolderOrPageThatCannotBeWrittenIsToldAndNothingFinishes) {
+  const std::string folder = base::JoinPath(p.folders.LeagueFolder, "WEBSITE");
+  std::ofstream(folder) << "a file";
   EXPECT_FALSE(ZQCREATEWEBSITE::BuildWebsite(p, {}));
-  const std::vector<std::string> told = Messages();
+  std::vector<std::string> told = Messages();
   ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(told[0], "The web site folder could not be made: " + ZQCREATEWEBSITE::WebFolder(p));
+  EXPECT_EQ(told[0], "The web site folder could not be made: " + folder);
+
+  // A folder where the home page goes cannot be replaced by the page.
+  std::filesystem::remove(folder);
+  std::filesystem::create_directories(base::JoinPath(folder, "INDEX.htm/kept"));
+  EXPECT_FALSE(ZQCREATEWEBSITE::BuildWebsite(p, {}));
+  told = Messages();
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[1].rfind("The file " + base::JoinPath(folder, "INDEX.htm") + " could not be written: ", 0),
+            0u)
+      << told[1];
 }
 
 TEST(WebPageRulesTest, CopiedLinesTakeTheirPagesRules) {
