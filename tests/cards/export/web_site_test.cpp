@@ -137,6 +137,7 @@ TEST_F(WebSiteTest, AHomePageOfOnlyTheStandingsEndsWithFourteenBlanksAndIsFinish
 TEST_F(WebSiteTest, TheChosenPagesAreLinkedAndWritten) {
   p.league.Teams[2].City = "<b>";
   p.league.Teams[3].Nickname = "Chicago";
+  p.league.Teams[4].City = "";  // in use, but without a name: no page and no link
   p.league.Teams[1].LogoFile = "hawks.gif";
   p.league.Teams[2].LogoFile = "../hawks.gif";
   std::ofstream(base::JoinPath(p.folders.LogoFolder, "hawks.gif")) << "GIF89a";
@@ -155,8 +156,10 @@ TEST_F(WebSiteTest, TheChosenPagesAreLinkedAndWritten) {
                        "\"TeamPage1.htm\">Atlanta  Hawks  Coach\r\n</A>\r\n<A "
                        "HREF=\r\n\"TeamPage3.htm\">Chicago   Coach\r\n"),
             std::string::npos);
-  for (const char* page : {"RECORDS.htm", "LEADERS.htm", "TeamCharts.htm", "TeamPage1.htm", "TeamPage4.htm"})
+  for (const char* page : {"RECORDS.htm", "LEADERS.htm", "TeamCharts.htm", "TeamPage1.htm", "TeamPage3.htm"})
     EXPECT_TRUE(PageExists(page)) << page;
+  EXPECT_FALSE(PageExists("TeamPage4.htm"));
+  EXPECT_EQ(index.find("TeamPage4"), std::string::npos);
   EXPECT_NE(Page("RECORDS.htm").find("<H1>Fixture League Records</H1>\r\n</FONT>\r\n<HR>\r\n"),
             std::string::npos);
   EXPECT_NE(Page("LEADERS.htm").find("   Veltro! Ruduvadodu Leader Boards\r\n"), std::string::npos);
