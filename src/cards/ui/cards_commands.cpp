@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "cards/ui/zqcreatewebsite.h"
 #include "cards/ui/zqencyclopedia.h"
 #include "program/program.h"
 #include "shell/ui/command_registry.h"
@@ -10,7 +11,7 @@
 namespace ui {
 
 // The encyclopedia, from the Reports menu and the command row; the row's path reloads the league's
-// teams when it closes. Create Website is not built yet: its entry stays disabled.
+// teams when it closes. Create Website opens the web site window.
 void RegisterCardsCommands(CommandRegistry& registry) {
   namespace command = ::ZQMAINMENU::command;
   registry.Register(command::ENCYCLOPEDIAREPORTS, [](CommandHost& host) {
@@ -27,6 +28,9 @@ void RegisterCardsCommands(CommandRegistry& registry) {
     } catch (const std::exception& e) {
       host.program().prompts->Message(e.what(), "Veltro! Encyclopedia");
     }
+  });
+  registry.Register(command::CREATEWEBSITE, [](CommandHost& host) {
+    ShowCreateWebsite(host.program(), host.owner(), host.modalRunner());
   });
 }
 

@@ -189,6 +189,55 @@ void Window::FillSideGrids(int team) {
   }
 }
 
+bool FillStatisticsGrid(Program& p, int team, int tab, int line, GridModel& grid) {
+  const TeamRecord& t = p.league.Teams.at(Ix(std::clamp(team, 0, kTeamNumbers - 1)));
+  // The candidates for rows: the team's players, and on the replay line those who left it.
+  grid.ClearTexts();
+  RosterScreenState& roster = p.roster;
+  p.teamSlots.SlotIndex = 1;
+  roster.RosterRowCount = 0;
+  for (int place = 1; place <= 30; ++place) {
+    const int number = p.teamSlots.Player(1, place).TeamNumber;
+    if (number == team || (line == 2 && number == team + 1000))
+      roster.RosterOrder[Ix(++roster.RosterRowCount)] = static_cast<std::int16_t>(place);
+  }
+  const int candidates = roster.RosterRowCount;
+  if (candidates == 0) {
+    grid.SetRows(1);
+    grid.widths.clear();
+    grid.SetCols(2);
+    return false;
+  }
+  grid.SetRows(candidates + 1);
+  grid.widths.clear();
+  grid.SetCols(2);
+  grid.SetWidth(0, 0);
+  grid.SetWidth(1, 1200);
+  grid.Set(0, 1, t.City.str());
+  const std::string caption = TabCaption(tab);
+  const TabKind kind = KindOfCaption(caption);
+  LayOutColumns(p, kind, grid);
+  HideThreePointColumns(p, grid);
+  if (kind == TabKind::TeamShooting) {
+    FillTeamShooting(p, team, grid);
+  } else {
+    int r = 0;
+    for (int k = 1; k <= candidates; ++k) {
+      const int place = roster.RosterOrder[Ix(k)];
+      const PlayerRecord& pl = p.teamSlots.Player(1, place);
+      const bool ours = pl.TeamNumber == team || pl.TeamNumber == team + 1000;
+      if (!ours || (line == 1 && pl.TeamNumber != team) || pl.Stats[line].Games == 0) continue;
+      ++r;
+      grid.SetRows(r + 1);
+      grid.Set(r, 0, std::to_string(place));
+      grid.Set(r, 1, pl.ShortName.trimmed());
+      grid.Set(0, 0, numtext::UCase(caption));
+      FillPlayerRow(p, kind, r, place, line, team, grid);
+    }
+  }
+  return true;
+}
+
 void Window::DisplayTeam() {
   const int team = p_.teamSlots.CurrentTeam;
   if (team == 0) return;
@@ -218,53 +267,12 @@ void Window::DisplayTeam() {
   v_.BoxList.clear();
   v_.BoxListIndex = -1;
 
-  // The candidates for rows: the team's players, and on the replay line those who left it.
+  v_.Tab = std::max(v_.Tab, 0);
   GridModel& grid = v_.Grid;
-  grid.ClearTexts();
-  RosterScreenState& roster = p_.roster;
-  p_.teamSlots.SlotIndex = 1;
-  roster.RosterRowCount = 0;
-  for (int place = 1; place <= 30; ++place) {
-    const int number = p_.teamSlots.Player(1, place).TeamNumber;
-    if (number == team || (line_ == 2 && number == team + 1000))
-      roster.RosterOrder[Ix(++roster.RosterRowCount)] = static_cast<std::int16_t>(place);
-  }
-  const int candidates = roster.RosterRowCount;
-  if (candidates == 0) {
+  if (!FillStatisticsGrid(p_, team, v_.Tab, line_, grid)) {
     // Nothing to list: the grid stays empty, and the small grids show this team, not the one before.
-    grid.SetRows(1);
-    grid.widths.clear();
-    grid.SetCols(2);
     FillSideGrids(team);
     return;
-  }
-  grid.SetRows(candidates + 1);
-  grid.widths.clear();
-  grid.SetCols(2);
-  grid.SetWidth(0, 0);
-  grid.SetWidth(1, 1200);
-  grid.Set(0, 1, t.City.str());
-  v_.Tab = std::max(v_.Tab, 0);
-  const std::string caption = TabCaption(v_.Tab);
-  const TabKind kind = KindOfCaption(caption);
-  LayOutColumns(p_, kind, grid);
-  HideThreePointColumns(p_, grid);
-  if (kind == TabKind::TeamShooting) {
-    FillTeamShooting(p_, team, grid);
-  } else {
-    int r = 0;
-    for (int k = 1; k <= candidates; ++k) {
-      const int place = roster.RosterOrder[Ix(k)];
-      const PlayerRecord& pl = p_.teamSlots.Player(1, place);
-      const bool ours = pl.TeamNumber == team || pl.TeamNumber == team + 1000;
-      if (!ours || (line_ == 1 && pl.TeamNumber != team) || pl.Stats[line_].Games == 0) continue;
-      ++r;
-      grid.SetRows(r + 1);
-      grid.Set(r, 0, std::to_string(place));
-      grid.Set(r, 1, pl.ShortName.trimmed());
-      grid.Set(0, 0, numtext::UCase(caption));
-      FillPlayerRow(p_, kind, r, place, line_, team, grid);
-    }
   }
   FillSideGrids(team);
   SortRosterList(v_.RosterGrid);

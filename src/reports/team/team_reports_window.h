@@ -43,6 +43,12 @@ struct Measures {
   int SideGridWidth = 4500;
 };
 
+// The statistics grid of team `team`, loaded in team slot 1, on the tab `tab` of SSTab1 for statistics
+// line `line` (1 real, 2 replay): the players with games on that line, in roster order (RosterOrder and
+// RosterRowCount list the candidates). False, with the grid emptied to its header row, when the team has
+// no player to list. The team reports window and the web site's team pages both show it.
+bool FillStatisticsGrid(Program& p, int team, int tab, int line, GridModel& grid);
+
 class Window {
  public:
   explicit Window(Program& p, Measures m = Measures());
