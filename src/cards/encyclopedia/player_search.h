@@ -22,6 +22,8 @@ struct SearchFilter {
   std::string startYear, lastYear;
   bool pro = true, college = true, draft = false;  // PlayerTypeCheck 0..2
   std::string games, minutes, points, rebounds, assists, turnovers, steals, blocks, average;
+  int teamReport = 0;       // TeamReportList: 0 "General", 1 "Team Stats", 2 "Opponent Stats"
+  bool teamTotals = false;  // TeamStatsTypeList "Totals" (else "Game Averages")
 };
 
 // What a search leaves in the window: the grid (row 0 the headings) with its column widths, the totals
