@@ -19,7 +19,7 @@ namespace ZQENCYCLOPEDIA {
 std::vector<std::string> PlayerStatsLines(const std::vector<std::vector<std::string>>& rows);
 
 // The lines of the record report: the three grids' rows side by side, blocks of 40 characters at
-// positions 1, 42 and 84.
+// positions 1, 42 and 84; a grid's heading row shows its heading in full where the names go.
 std::vector<std::string> PlayerRecordsLines(const RecordGrids& grids);
 
 // Write the lines to the report file and show it (report type "DATA"). A file that cannot be written
