@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/encyclopedia/encyclopedia_files.h"
+#include "cards/encyclopedia/team_search.h"
 #include "program/program.h"
 #include "support/temp_folder.h"
 
@@ -101,6 +102,13 @@ TEST_F(RecordBooksTest, SeasonLengthRulesDecideTheAveragesAndThePercentages) {
   EXPECT_EQ(Category(g[2], "Inside Points/Game"),
             (std::vector<std::vector<std::string>>{{"4.0", "Al Full", "BOS", "1990"}}));
   EXPECT_TRUE(Category(g[0], "Technical Fouls").empty());  // no season has one: no heading
+  // A season before the era table takes the table's first year: 45 of 60 games have averages, 44 not.
+  p.era.EraPro(1946).GamesPerTeam = 60;
+  ZQENCYCLOPEDIA::AppendPlayers(ZQENCYCLOPEDIA::PlayerFilePath(p),
+                                {Season("Early", 1930, 44), Season("Late", 1930, 45)});
+  EXPECT_EQ(Category(ZQENCYCLOPEDIA::DisplayPlayerRecords(p, f, 3)[1], "Field Goals Made/Game"),
+            (std::vector<std::vector<std::string>>{{"2.2", "Al Late", "BOS", "1930"},
+                                                   {"1.6", "Al Full", "BOS", "1990"}}));
   // The real line: the shot kinds stay empty.
   f.statLine = 1;
   EXPECT_EQ(ZQENCYCLOPEDIA::DisplayPlayerRecords(p, f, 3)[2].size(), 1u);
@@ -153,12 +161,14 @@ TEST_F(RecordBooksTest, TheTeamBookRanksDefenceLowestFirstAndSeparatesItsCategor
   EXPECT_EQ(Category(ZQENCYCLOPEDIA::DisplayTeamRecords(p, f, 5)[0], "Wins").size(), 1u);
 }
 
-TEST_F(RecordBooksTest, TheBooksReadTheirOwnCopiesAndLeaveTheOpenLeague) {
+TEST_F(RecordBooksTest, TheBooksAndSearchesReadTheirOwnCopiesAndLeaveTheOpenLeague) {
   ZQENCYCLOPEDIA::AppendPlayers(ZQENCYCLOPEDIA::PlayerFilePath(p), {Season("Full", 1990, 62)});
   p.league.Teams[1].City.set("Open");
   p.teamSlots.Player(1, 1).LastName.set("Kept");
   ZQENCYCLOPEDIA::DisplayPlayerRecords(p, {}, 3);
   ZQENCYCLOPEDIA::DisplayTeamRecords(p, {}, 3);
+  ZQENCYCLOPEDIA::DisplayPlayerData(p, {});
+  ZQENCYCLOPEDIA::DisplayTeamData(p, {});
   EXPECT_EQ(p.league.Teams[1].City.trimmed(), "Open");
   EXPECT_EQ(p.teamSlots.Player(1, 1).LastName.trimmed(), "Kept");
 }
