@@ -410,18 +410,7 @@ void ZQENCYCLOPEDIA::ClearFilter() {
   for (int k = 1; k <= 4; ++k) AbbrevText[static_cast<std::size_t>(k)]->clear();
 }
 
-void ZQENCYCLOPEDIA::CsvCommandClick() {
-  std::vector<std::vector<std::string>> cells;
-  for (int r = 0; r < Grid->Rows(); ++r) {
-    std::vector<std::string> row;
-    for (int c = 0; c < Grid->Cols(); ++c) row.push_back(Grid->TextMatrix(r, c));
-    cells.push_back(std::move(row));
-  }
-  std::vector<int> widths;
-  for (int c = 0; c < Grid->Cols(); ++c)
-    widths.push_back(Grid->isColumnHidden(c) ? 0 : Grid->columnWidth(c) * 15);
-  ShowCsvWindow(p_, this, runModal_, cells, widths);
-}
+void ZQENCYCLOPEDIA::CsvCommandClick() { ShowGridCsvWindow(p_, this, runModal_, *Grid); }
 
 void ShowEncyclopedia(Program& p, QWidget* owner, const ModalRunner& runModal) {
   ZQENCYCLOPEDIA* window =
