@@ -18,14 +18,14 @@ namespace ui {
 
 namespace {
 
-QLineEdit* EditorBox(QWidget* parent, const std::string& name, int x, int y, int w) {
+QLineEdit* NameEditorBox(QWidget* parent, const std::string& name, int x, int y, int w) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(platform::Q(name));
   box->setGeometry(x, y, w, 22);
   return box;
 }
 
-void TellFailure(Program& p, const std::exception& e, const char* title) {
+void TellEditorFailure(Program& p, const std::exception& e, const char* title) {
   p.prompts->Message(e.what(), title);
 }
 
@@ -39,7 +39,7 @@ ZqEncEditNames::ZqEncEditNames(Program& p, QWidget* parent) : QDialog(parent), p
     const std::size_t at = static_cast<std::size_t>(i);
     EncLabel[at] = platform::Label(this, "", 10, 10 + 28 * (i - 1), 30);
     EncLabel[at]->setObjectName(platform::Q("EncLabel" + std::to_string(i)));
-    EncText[at] = EditorBox(this, "EncText" + std::to_string(i), 44, 10 + 28 * (i - 1), 240);
+    EncText[at] = NameEditorBox(this, "EncText" + std::to_string(i), 44, 10 + 28 * (i - 1), 240);
     EncText[at]->setMaxLength(20);
   }
   Command1 = platform::Button(this, "Command1", "Save", 44, 300, 110);
@@ -70,7 +70,7 @@ void ZqEncEditNames::Command1Click() {
   try {
     ::ZqEncEditNames::Command1_Click(p_, boxes, {oldNames_.begin(), oldNames_.end()});
   } catch (const std::exception& e) {
-    TellFailure(p_, e, "Edit Encyclopedia Names");
+    TellEditorFailure(p_, e, "Edit Encyclopedia Names");
     return;
   }
   accept();
@@ -84,9 +84,9 @@ ZqEditEncyclopediaTeamAbbreviations::ZqEditEncyclopediaTeamAbbreviations(Program
   Label1 = platform::Label(this, "Edit Current Encyclopedia Team Abbreviations", 10, 10, 360);
   Label1->setObjectName("Label1");
   platform::Label(this, "Current Abbreviation", 10, 44, 150);
-  OldText = EditorBox(this, "OldText", 170, 44, 80);
+  OldText = NameEditorBox(this, "OldText", 170, 44, 80);
   platform::Label(this, "Change To", 10, 74, 150);
-  NewText = EditorBox(this, "NewText", 170, 74, 80);
+  NewText = NameEditorBox(this, "NewText", 170, 74, 80);
   EditCommand = platform::Button(this, "EditCommand", "Make Changes", 10, 120, 170);
   Command1 = platform::Button(this, "Command1", "Exit", 200, 120, 170);
   connect(EditCommand, &QPushButton::clicked, this, [this] {
@@ -95,7 +95,7 @@ ZqEditEncyclopediaTeamAbbreviations::ZqEditEncyclopediaTeamAbbreviations(Program
       ::ZqEditEncyclopediaTeamAbbreviations::EditCommand_Click(p_, OldText->text().toStdString(),
                                                                NewText->text().toStdString());
     } catch (const std::exception& e) {
-      TellFailure(p_, e, "Edit Encyclopedia Team Abbreviations");
+      TellEditorFailure(p_, e, "Edit Encyclopedia Team Abbreviations");
     }
   });
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);

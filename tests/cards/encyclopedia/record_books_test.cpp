@@ -14,7 +14,7 @@ namespace {
 
 using ZQENCYCLOPEDIA::RecordGrids;
 
-PlayerRecord Season(const char* last, int year, int games) {
+PlayerRecord BookSeason(const char* last, int year, int games) {
   PlayerRecord r{};
   r.FirstName.set("Al");
   r.LastName.set(last);
@@ -30,7 +30,7 @@ PlayerRecord Season(const char* last, int year, int games) {
 }
 
 // The rows of a category in a record grid: its entries' cells 0..3 after its title row.
-std::vector<std::vector<std::string>> Category(const std::vector<std::vector<std::string>>& grid,
+std::vector<std::vector<std::string>> BookRows(const std::vector<std::vector<std::string>>& grid,
                                                const std::string& caption) {
   std::vector<std::vector<std::string>> out;
   for (std::size_t r = 0; r < grid.size(); ++r) {
@@ -72,8 +72,8 @@ TEST(BookKeeperTest, AKeptValueAsShownHoldsOffACandidateAndAnEqualOneTakesTheLas
 }
 
 TEST_F(RecordBooksTest, SeasonLengthRulesDecideTheAveragesAndThePercentages) {
-  std::vector<PlayerRecord> seasons = {Season("Short", 1990, 61), Season("Full", 1990, 62),
-                                       Season("Old", 1919, 82), Season("Gone", 1990, 82)};
+  std::vector<PlayerRecord> seasons = {BookSeason("Short", 1990, 61), BookSeason("Full", 1990, 62),
+                                       BookSeason("Old", 1919, 82), BookSeason("Gone", 1990, 82)};
   seasons[3].TeamNumber = 0;
   // FGA exactly 3 x 82 has no field-goal percentage; 246 inside attempts have a shooting percentage.
   StatLine line = seasons[1].Stats[2];
@@ -90,23 +90,23 @@ TEST_F(RecordBooksTest, SeasonLengthRulesDecideTheAveragesAndThePercentages) {
   const RecordGrids g = ZQENCYCLOPEDIA::DisplayPlayerRecords(p, f, 3);
   EXPECT_EQ(g[0][0][0], "Season Records");
   EXPECT_EQ(g[0][1][0], "------");
-  EXPECT_EQ(Category(g[0], "Field Goals Made"),
+  EXPECT_EQ(BookRows(g[0], "Field Goals Made"),
             (std::vector<std::vector<std::string>>{{"100", "Al Short", "BOS", "1990"},
                                                    {"100", "Al Full", "BOS", "1990"}}));
-  EXPECT_EQ(Category(g[0], "Field Goal Pct"),
+  EXPECT_EQ(BookRows(g[0], "Field Goal Pct"),
             (std::vector<std::vector<std::string>>{{".405", "Al Short", "BOS", "1990"}}));
-  EXPECT_EQ(Category(g[1], "Field Goals Made/Game"),
+  EXPECT_EQ(BookRows(g[1], "Field Goals Made/Game"),
             (std::vector<std::vector<std::string>>{{"1.6", "Al Full", "BOS", "1990"}}));
-  EXPECT_EQ(Category(g[2], "Inside Shooting Pct"),
+  EXPECT_EQ(BookRows(g[2], "Inside Shooting Pct"),
             (std::vector<std::vector<std::string>>{{".500", "Al Full", "BOS", "1990"}}));
-  EXPECT_EQ(Category(g[2], "Inside Points/Game"),
+  EXPECT_EQ(BookRows(g[2], "Inside Points/Game"),
             (std::vector<std::vector<std::string>>{{"4.0", "Al Full", "BOS", "1990"}}));
-  EXPECT_TRUE(Category(g[0], "Technical Fouls").empty());  // no season has one: no heading
+  EXPECT_TRUE(BookRows(g[0], "Technical Fouls").empty());  // no season has one: no heading
   // A season before the era table takes the table's first year: 45 of 60 games have averages, 44 not.
   p.era.EraPro(1946).GamesPerTeam = 60;
   ZQENCYCLOPEDIA::AppendPlayers(ZQENCYCLOPEDIA::PlayerFilePath(p),
-                                {Season("Early", 1930, 44), Season("Late", 1930, 45)});
-  EXPECT_EQ(Category(ZQENCYCLOPEDIA::DisplayPlayerRecords(p, f, 3)[1], "Field Goals Made/Game"),
+                                {BookSeason("Early", 1930, 44), BookSeason("Late", 1930, 45)});
+  EXPECT_EQ(BookRows(ZQENCYCLOPEDIA::DisplayPlayerRecords(p, f, 3)[1], "Field Goals Made/Game"),
             (std::vector<std::vector<std::string>>{{"2.2", "Al Late", "BOS", "1930"},
                                                    {"1.6", "Al Full", "BOS", "1990"}}));
   // The real line: the shot kinds stay empty.
@@ -142,27 +142,27 @@ TEST_F(RecordBooksTest, TheTeamBookRanksDefenceLowestFirstAndSeparatesItsCategor
   EXPECT_EQ(g[0][0][1], "General Team Records");
   EXPECT_EQ(g[0][1][1], "Winning Percentage " + std::string(99, '-'));  // right under the heading
   EXPECT_EQ(
-      Category(g[0], "Winning Percentage"),
+      BookRows(g[0], "Winning Percentage"),
       (std::vector<std::vector<std::string>>{{".610", "Boston", "1996", ""}, {".500", "Miami", "1996", ""}}));
-  EXPECT_EQ(Category(g[0], "Point Difference"),
+  EXPECT_EQ(BookRows(g[0], "Point Difference"),
             (std::vector<std::vector<std::string>>{{"2.4", "Boston", "1996", ""}}));
   EXPECT_EQ(
-      Category(g[2], "Opp Field Goals Made"),
+      BookRows(g[2], "Opp Field Goals Made"),
       (std::vector<std::vector<std::string>>{
           {"2900", "Boston", "1996", ""}, {"3000", "Miami", "1996", ""}, {"3100", "Denver", "1996", ""}}));
   // Every later category follows a blank row.
-  const std::size_t wins = 2 + Category(g[0], "Winning Percentage").size();
+  const std::size_t wins = 2 + BookRows(g[0], "Winning Percentage").size();
   EXPECT_EQ(g[0][wins], std::vector<std::string>(5));
   EXPECT_EQ(g[0][wins + 1][1], "Wins " + std::string(99, '-'));
   // A box's own blanks count: " bos" matches nothing; "bos" matches BOS whatever the others hold.
   f.abbrevs = {" bos", "", "", ""};
   EXPECT_EQ(ZQENCYCLOPEDIA::DisplayTeamRecords(p, f, 5)[0].size(), 1u);
   f.abbrevs = {"zzz", "bos", "", ""};
-  EXPECT_EQ(Category(ZQENCYCLOPEDIA::DisplayTeamRecords(p, f, 5)[0], "Wins").size(), 1u);
+  EXPECT_EQ(BookRows(ZQENCYCLOPEDIA::DisplayTeamRecords(p, f, 5)[0], "Wins").size(), 1u);
 }
 
 TEST_F(RecordBooksTest, TheBooksAndSearchesReadTheirOwnCopiesAndLeaveTheOpenLeague) {
-  ZQENCYCLOPEDIA::AppendPlayers(ZQENCYCLOPEDIA::PlayerFilePath(p), {Season("Full", 1990, 62)});
+  ZQENCYCLOPEDIA::AppendPlayers(ZQENCYCLOPEDIA::PlayerFilePath(p), {BookSeason("Full", 1990, 62)});
   p.league.Teams[1].City.set("Open");
   p.teamSlots.Player(1, 1).LastName.set("Kept");
   ZQENCYCLOPEDIA::DisplayPlayerRecords(p, {}, 3);

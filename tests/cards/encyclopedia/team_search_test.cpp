@@ -13,8 +13,8 @@
 
 namespace {
 
-TeamRecord TeamSeason(const char* city, const char* abbrev, int year, const char* type, int wins,
-                      int losses) {
+TeamRecord SearchedTeam(const char* city, const char* abbrev, int year, const char* type, int wins,
+                        int losses) {
   TeamRecord t{};
   t.InUse = 1;
   t.City.set(city);
@@ -49,9 +49,9 @@ class TeamSearchTest : public ::testing::Test {
     p.settings.QXsetup.EncName[1].set("ZQencyclopedia");
     ZQENCYCLOPEDIA::AppendTeams(
         ZQENCYCLOPEDIA::TeamFilePath(p),
-        {TeamSeason("Boston", "BOS", 1996, "P", 50, 32), TeamSeason("Empty", "BOS", 1995, "P", 0, 0),
-         TeamSeason("Los Angeles", "LAL", 1990, "P", 60, 22), TeamSeason("Duke", "DUK", 1991, "C", 30, 5),
-         TeamSeason("Virginia", "VIR", 1970, "A", 44, 40), TeamSeason("Chicago", "", 1992, "P", 41, 41)});
+        {SearchedTeam("Boston", "BOS", 1996, "P", 50, 32), SearchedTeam("Empty", "BOS", 1995, "P", 0, 0),
+         SearchedTeam("Los Angeles", "LAL", 1990, "P", 60, 22), SearchedTeam("Duke", "DUK", 1991, "C", 30, 5),
+         SearchedTeam("Virginia", "VIR", 1970, "A", 44, 40), SearchedTeam("Chicago", "", 1992, "P", 41, 41)});
   }
   std::vector<std::string> Column(const ZQENCYCLOPEDIA::SearchResult& r, std::size_t c) {
     std::vector<std::string> out;
