@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "base/record_file.h"
 #include "league/draft/draft_league.h"
 #include "league/draft/ui/zqdraftform.h"
+#include "platform/flex_grid.h"
 #include "platform/qt_conversions.h"
 #include "reports/ui/database_windows.h"
 #include "shell/menu_commands.h"
