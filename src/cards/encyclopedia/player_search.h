@@ -48,6 +48,10 @@ SearchResult DisplayPlayerData(Program& p, const SearchFilter& filter);
 std::vector<std::string> TotalsStrip(const std::vector<std::vector<std::string>>& rows, int pointsColumn,
                                      int gamesColumn);
 
+// Grid_Click's sort: the data rows (row 0 the headings) by `column`, ascending unless the last sort
+// (`lastOrder`: 1 ascending, 2 descending, 0 none) was ascending. Gives the order of this sort.
+int SortSearchGrid(std::vector<std::vector<std::string>>& rows, int column, int lastOrder);
+
 // "  1 Record Found  ", " 2 Records Found ".
 std::string FoundLabel(int count);
 

@@ -177,6 +177,7 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
   connect(Command4, &QPushButton::clicked, this, &ZQENCYCLOPEDIA::ClearFilter);
   connect(CsvCommand, &QPushButton::clicked, this, &ZQENCYCLOPEDIA::CsvCommandClick);
   connect(Command3, &QPushButton::clicked, this, &ZQENCYCLOPEDIA::Command3Click);
+  connect(Grid, &platform::FlexGrid::CellPressed, this, &ZQENCYCLOPEDIA::GridClick);
   for (QComboBox* list : {PlayerZList, TeamReportList, TeamStatsTypeList})
     connect(list, &QComboBox::activated, this, [this](int) { DisplayData(); });
   connect(EncyclopediaList, &QComboBox::activated, this, &ZQENCYCLOPEDIA::EncyclopediaListClick);
@@ -350,6 +351,20 @@ void ZQENCYCLOPEDIA::ShowRecords(const ::ZQENCYCLOPEDIA::RecordGrids& grids, boo
       grid->SetColWidthTwips(static_cast<int>(c),
                              numtext::CInt(width * (team ? teamShares : playerShares)[c]));
   }
+}
+
+void ZQENCYCLOPEDIA::GridClick(int row, int col) {
+  // Only a click on a heading or on the first data row sorts.
+  if (row > 1 || col < 0) return;
+  std::vector<std::vector<std::string>> rows;
+  for (int r = 0; r < Grid->Rows(); ++r) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < Grid->Cols(); ++c) cells.push_back(Grid->TextMatrix(r, c));
+    rows.push_back(std::move(cells));
+  }
+  GridSortOrder = ::ZQENCYCLOPEDIA::SortSearchGrid(rows, col, GridSortOrder);
+  GridSortColumn = col;
+  Grid->SetTexts(rows);
 }
 
 void ZQENCYCLOPEDIA::Command3Click() {

@@ -100,6 +100,7 @@ class ZQENCYCLOPEDIA : public QDialog {
   void ShowRecords(const ::ZQENCYCLOPEDIA::RecordGrids& grids, bool team);
   void EncTabClick(int index);
   void Command3Click();
+  void GridClick(int row, int col);
   void ClearFilter();
   void CsvCommandClick();
   void Guarded(const std::function<void()>& act);
@@ -108,6 +109,8 @@ class ZQENCYCLOPEDIA : public QDialog {
   ModalRunner runModal_;
   std::vector<std::string> seasons_;
   bool filling_ = false;
+  int GridSortColumn = 0;
+  int GridSortOrder = 0;  // 1 ascending, 2 descending
 };
 
 // The encyclopedia as the main window opens it: the owner's kept window shown through `runModal`.

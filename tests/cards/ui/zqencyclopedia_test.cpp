@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "base/record_file.h"
@@ -146,6 +147,18 @@ TEST_F(ZqEncyclopediaTest, AfterPlayedGamesTheTeamSearchListsTheTeamSeasonsAndTh
       EXPECT_EQ(enc->HeaderGrid->TextMatrix(0, 2), "4");  // four games: two played by both sides
       enc->Command3->click();
       report = testsupport::ReportFileLines(p);
+      // A click on a heading sorts by its column, the next one the other way; a lower row does not.
+      const auto column = [enc](int c) {
+        std::vector<int> values;
+        for (int r = 1; r < enc->Grid->Rows(); ++r) values.push_back(std::stoi(enc->Grid->TextMatrix(r, c)));
+        return values;
+      };
+      emit enc->Grid->CellPressed(0, 3);  // wins: 1, 1, 0, 0 in some order
+      EXPECT_EQ(column(3), (std::vector<int>{0, 0, 1, 1}));
+      emit enc->Grid->CellPressed(3, 3);
+      EXPECT_EQ(column(3), (std::vector<int>{0, 0, 1, 1}));
+      emit enc->Grid->CellPressed(0, 3);
+      EXPECT_EQ(column(3), (std::vector<int>{1, 1, 0, 0}));
 
       enc->EncTab->setCurrentIndex(3);
       EXPECT_TRUE(enc->Grid->isHidden());
