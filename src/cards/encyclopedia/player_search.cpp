@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/grid_sort.h"
 #include "base/numtext.h"
 #include "cards/encyclopedia/encyclopedia_files.h"
 #include "program/program.h"
@@ -130,6 +131,12 @@ std::vector<std::string> PlayerHeadings() {
 }
 
 }  // namespace
+
+int SortSearchGrid(std::vector<std::vector<std::string>>& rows, int column, int lastOrder) {
+  const bool descending = lastOrder == 1;
+  base::SortGridRows(rows, 1, static_cast<std::size_t>(std::max(0, column)), descending);
+  return descending ? 2 : 1;
+}
 
 std::string FoundLabel(int count) {
   return count == 1 ? "  1 Record Found  " : " " + std::to_string(count) + " Records Found ";

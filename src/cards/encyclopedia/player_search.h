@@ -22,6 +22,8 @@ struct SearchFilter {
   std::string startYear, lastYear;
   bool pro = true, college = true, draft = false;  // PlayerTypeCheck 0..2
   std::string games, minutes, points, rebounds, assists, turnovers, steals, blocks, average;
+  int teamReport = 0;       // TeamReportList: 0 "General", 1 "Team Stats", 2 "Opponent Stats"
+  bool teamTotals = false;  // TeamStatsTypeList "Totals" (else "Game Averages")
 };
 
 // What a search leaves in the window: the grid (row 0 the headings) with its column widths, the totals
@@ -45,6 +47,10 @@ SearchResult DisplayPlayerData(Program& p, const SearchFilter& filter);
 // for "AVG" (the columns `pointsColumn` and `gamesColumn`); otherwise the column's sum.
 std::vector<std::string> TotalsStrip(const std::vector<std::vector<std::string>>& rows, int pointsColumn,
                                      int gamesColumn);
+
+// Grid_Click's sort: the data rows (row 0 the headings) by `column`, ascending unless the last sort
+// (`lastOrder`: 1 ascending, 2 descending, 0 none) was ascending. Gives the order of this sort.
+int SortSearchGrid(std::vector<std::vector<std::string>>& rows, int column, int lastOrder);
 
 // "  1 Record Found  ", " 2 Records Found ".
 std::string FoundLabel(int count);

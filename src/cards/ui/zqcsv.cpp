@@ -9,6 +9,7 @@
 #include <QShowEvent>
 
 #include "exchange/folders/file_choice.h"
+#include "platform/flex_grid.h"
 #include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
@@ -83,6 +84,20 @@ void ShowCsvWindow(Program& p, QWidget* owner, const ModalRunner& runModal,
   window->Grid.cells = cells;
   window->Grid.widths = widths;
   runModal(*window, [window] { window->exec(); });
+}
+
+void ShowGridCsvWindow(Program& p, QWidget* owner, const ModalRunner& runModal,
+                       const platform::FlexGrid& grid) {
+  std::vector<std::vector<std::string>> cells;
+  for (int r = 0; r < grid.Rows(); ++r) {
+    std::vector<std::string> row;
+    for (int c = 0; c < grid.Cols(); ++c) row.push_back(grid.TextMatrix(r, c));
+    cells.push_back(std::move(row));
+  }
+  std::vector<int> widths;
+  for (int c = 0; c < grid.Cols(); ++c)
+    widths.push_back(grid.isColumnHidden(c) ? 0 : grid.columnWidth(c) * 15);
+  ShowCsvWindow(p, owner, runModal, cells, widths);
 }
 
 }  // namespace ui

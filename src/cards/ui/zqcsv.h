@@ -20,6 +20,9 @@ class QListWidget;
 class QPushButton;
 class QShowEvent;
 struct Program;
+namespace platform {
+class FlexGrid;
+}
 
 namespace ui {
 
@@ -53,5 +56,8 @@ class ZqCsv : public QDialog, public platform::SaveFileControls {
 // `cells` and `widths` and is shown through `runModal`.
 void ShowCsvWindow(Program& p, QWidget* owner, const ModalRunner& runModal,
                    const std::vector<std::vector<std::string>>& cells, const std::vector<int>& widths);
+// The same with a grid's cells and column widths (a hidden column's width 0).
+void ShowGridCsvWindow(Program& p, QWidget* owner, const ModalRunner& runModal,
+                       const platform::FlexGrid& grid);
 
 }  // namespace ui

@@ -13,13 +13,18 @@
 #include <QTabBar>
 #include <exception>
 
+#include "base/numtext.h"
 #include "cards/encyclopedia/encyclopedia_files.h"
+#include "cards/encyclopedia/encyclopedia_reports.h"
+#include "cards/encyclopedia/team_search.h"
 #include "cards/ui/zqcsv.h"
 #include "cards/ui/zqencadd.h"
+#include "cards/ui/zqenceditnames.h"
 #include "platform/choice_controls.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
+#include "platform/wait_cursor.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "storage/setup_file.h"
@@ -62,17 +67,12 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
   ERASEENCYCLOPEDIA = entry("ERASEENCYCLOPEDIA", "Erase Encyclopedia");
   CLEANENCYCLOPEDIA = entry("CLEANENCYCLOPEDIA", "Clean Encyclopedia");
   EditEncyclopediaNamesMenu = entry("EditEncyclopediaNamesMenu", "Edit Encyclopedia Names");
-  // The two editor windows are not built yet.
-  EditEncyclopediaTeamAbbreviationsMenu->setEnabled(false);
-  EditEncyclopediaNamesMenu->setEnabled(false);
 
   EncTab = new QTabBar(this);
   EncTab->setObjectName("EncTab");
   EncTab->setGeometry(10, 30, 1080, 26);
   for (const char* caption : {"Player-Stats", "Team-Stats", "Player-Records", "Team-Records"})
     EncTab->addTab(caption);
-  // Only the player season search is built: the other views stay unavailable.
-  for (int t = 1; t <= 3; ++t) EncTab->setTabEnabled(t, false);
 
   Grid = new platform::FlexGrid(this);
   Grid->setObjectName("Grid");
@@ -82,6 +82,17 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
   HeaderGrid->setObjectName("HeaderGrid");
   HeaderGrid->setGeometry(12, 390, 1076, 26);
   HeaderGrid->hide();
+  for (int g = 0; g < 3; ++g) {
+    platform::FlexGrid* grid = new platform::FlexGrid(this);
+    grid->setObjectName(Q("RecordGrid" + std::to_string(g)));
+    grid->setGeometry(12 + 360 * g, 58, 356, 358);
+    grid->setSortingEnabled(false);
+    grid->SetCols(5);
+    grid->SetRows(1);
+    grid->SetFixedRows(1);
+    grid->hide();
+    RecordGrid[static_cast<std::size_t>(g)] = grid;
+  }
 
   QGroupBox* filter = platform::Frame(this, "Frame1", "Filter", 10, 420, 520, 290);
   Label2 = platform::Label(filter, "First Name", 10, 22, 80);
@@ -157,7 +168,6 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
   CsvCommand = platform::Button(this, "CsvCommand", "CSV", 780, 680, 70);
   CsvCommand->setToolTip(" Export Current List To A CSV File ");
   Command3 = platform::Button(this, "Command3", "View/Print", 856, 680, 80);
-  Command3->setEnabled(false);  // the encyclopedia reports are not built yet
   Command2 = platform::Button(this, "Command2", "&Refresh", 942, 680, 70);
   Command2->setDefault(true);
   Command1 = platform::Button(this, "Command1", "E&xit", 1018, 680, 70);
@@ -166,6 +176,8 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
   connect(Command2, &QPushButton::clicked, this, &ZQENCYCLOPEDIA::DisplayData);
   connect(Command4, &QPushButton::clicked, this, &ZQENCYCLOPEDIA::ClearFilter);
   connect(CsvCommand, &QPushButton::clicked, this, &ZQENCYCLOPEDIA::CsvCommandClick);
+  connect(Command3, &QPushButton::clicked, this, &ZQENCYCLOPEDIA::Command3Click);
+  connect(Grid, &platform::FlexGrid::CellPressed, this, &ZQENCYCLOPEDIA::GridClick);
   for (QComboBox* list : {PlayerZList, TeamReportList, TeamStatsTypeList})
     connect(list, &QComboBox::activated, this, [this](int) { DisplayData(); });
   connect(EncyclopediaList, &QComboBox::activated, this, &ZQENCYCLOPEDIA::EncyclopediaListClick);
@@ -174,7 +186,7 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
     p_.settings.QXsetup.EncyclopediaMaxRecords = static_cast<std::uint8_t>(index + 1);
     Guarded([this] { ZQLOAD::SaveSetup(p_); });
   });
-  connect(EncTab, &QTabBar::tabBarClicked, this, [this](int) { DisplayData(); });
+  connect(EncTab, &QTabBar::currentChanged, this, &ZQENCYCLOPEDIA::EncTabClick);
   connect(DELETEFOUNDRECORDS, &QAction::triggered, this, [this] {
     Guarded([this] {
       if (::ZQENCYCLOPEDIA::DELETEFOUNDRECORDS_Click(p_)) {
@@ -191,6 +203,14 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
   });
   connect(CLEANENCYCLOPEDIA, &QAction::triggered, this,
           [this] { Guarded([this] { ::ZQENCYCLOPEDIA::CLEANENCYCLOPEDIA_Click(p_); }); });
+  connect(EditEncyclopediaNamesMenu, &QAction::triggered, this, [this] {
+    ShowEncEditNames(p_, this, runModal_);
+    Activate();
+  });
+  connect(EditEncyclopediaTeamAbbreviationsMenu, &QAction::triggered, this, [this] {
+    ShowEditEncyclopediaTeamAbbreviations(p_, this, runModal_);
+    Activate();
+  });
   connect(ADDDATA, &QAction::triggered, this, [this] {
     ShowEncAdd(p_, this, runModal_);
     Activate();
@@ -274,12 +294,100 @@ void ZQENCYCLOPEDIA::SeasonsIncludedListClick(int index) {
   f.steals = text(STText);
   f.blocks = text(BKtext);
   f.average = text(AveText);
+  f.teamReport = std::max(0, TeamReportList->currentIndex());
+  f.teamTotals = TeamStatsTypeList->currentIndex() == 1;
   return f;
 }
 
+void ZQENCYCLOPEDIA::EncTabClick(int index) {
+  if (index == 0 || index == 1) {
+    Label2->setText(index == 0 ? "First Name" : "Team Name");
+    Label4->setVisible(index == 0);
+    LastText->setVisible(index == 0);
+  }
+  DisplayData();
+}
+
 void ZQENCYCLOPEDIA::DisplayData() {
-  if (EncTab->currentIndex() != 0) return;
-  Guarded([this] { ShowResult(::ZQENCYCLOPEDIA::DisplayPlayerData(p_, Filter())); });
+  const int tab = EncTab->currentIndex();
+  const bool search = tab == 0 || tab == 1;
+  Grid->setVisible(search);
+  if (!search) HeaderGrid->hide();
+  for (platform::FlexGrid* grid : RecordGrid) grid->setVisible(!search);
+  Guarded([this, tab] {
+    if (tab == 0) {
+      ShowResult(::ZQENCYCLOPEDIA::DisplayPlayerData(p_, Filter()));
+    } else if (tab == 1) {
+      ShowResult(::ZQENCYCLOPEDIA::DisplayTeamData(p_, Filter()));
+    } else {
+      RecordsFoundLabel->setText(::ZQENCYCLOPEDIA::kBuildingRecordBook);
+      RecordsFoundLabel->setStyleSheet("color: " + platform::CssColor(0));
+      RecordsFoundLabel->show();
+      RecordsFoundLabel->repaint();
+      platform::WaitCursor wait;
+      const int n = std::clamp(MaxRecordList->currentIndex() + 1, 1, 20);
+      if (tab == 2)
+        ShowRecords(::ZQENCYCLOPEDIA::DisplayPlayerRecords(p_, Filter(), n), false);
+      else
+        ShowRecords(::ZQENCYCLOPEDIA::DisplayTeamRecords(p_, Filter(), n), true);
+      RecordsFoundLabel->clear();
+      RecordsFoundLabel->hide();
+    }
+  });
+}
+
+void ZQENCYCLOPEDIA::ShowRecords(const ::ZQENCYCLOPEDIA::RecordGrids& grids, bool team) {
+  const std::array<double, 5> playerShares = {0.13, 0.575, 0.12, 0.11, 0.005};
+  const std::array<double, 5> teamShares = {0.13, 0.595, 0.12, 0.09, 0.005};
+  for (std::size_t g = 0; g < 3; ++g) {
+    platform::FlexGrid* grid = RecordGrid[g];
+    grid->ClearTexts();
+    grid->SetCols(5);
+    grid->SetRows(static_cast<int>(grids[g].size()));
+    grid->SetTexts(grids[g]);
+    grid->SetFixedRows(1);
+    const double width = grid->width() * 15.0;
+    for (std::size_t c = 0; c < 5; ++c)
+      grid->SetColWidthTwips(static_cast<int>(c),
+                             numtext::CInt(width * (team ? teamShares : playerShares)[c]));
+  }
+}
+
+void ZQENCYCLOPEDIA::GridClick(int row, int col) {
+  // Only a click on a heading or on the first data row sorts.
+  if (row > 1 || col < 0) return;
+  std::vector<std::vector<std::string>> rows;
+  for (int r = 0; r < Grid->Rows(); ++r) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < Grid->Cols(); ++c) cells.push_back(Grid->TextMatrix(r, c));
+    rows.push_back(std::move(cells));
+  }
+  GridSortOrder = ::ZQENCYCLOPEDIA::SortSearchGrid(rows, col, GridSortOrder);
+  GridSortColumn = col;
+  Grid->SetTexts(rows);
+}
+
+void ZQENCYCLOPEDIA::Command3Click() {
+  platform::WaitCursor wait;
+  const auto cells = [](const platform::FlexGrid& grid) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < grid.Rows(); ++r) {
+      std::vector<std::string> row;
+      for (int c = 0; c < grid.Cols(); ++c) row.push_back(grid.TextMatrix(r, c));
+      rows.push_back(std::move(row));
+    }
+    return rows;
+  };
+  Guarded([&] {
+    const int tab = EncTab->currentIndex();
+    if (tab == 0 || tab == 1) {
+      ::ZQENCYCLOPEDIA::ViewPrintPlayerStats(p_, cells(*Grid));
+    } else {
+      ::ZQENCYCLOPEDIA::RecordGrids grids;
+      for (std::size_t g = 0; g < 3; ++g) grids[g] = cells(*RecordGrid[g]);
+      ::ZQENCYCLOPEDIA::ViewPrintPlayerRecords(p_, grids);
+    }
+  });
 }
 
 void ZQENCYCLOPEDIA::ShowResult(const ::ZQENCYCLOPEDIA::SearchResult& result) {
@@ -293,6 +401,7 @@ void ZQENCYCLOPEDIA::ShowResult(const ::ZQENCYCLOPEDIA::SearchResult& result) {
     Grid->setColumnHidden(static_cast<int>(c), result.widths[c] == 0);
   }
   RecordsFoundLabel->setText(Q(result.label));
+  RecordsFoundLabel->show();
   RecordsFoundLabel->setStyleSheet("color: " + platform::CssColor(result.labelColor));
   if (result.totals.empty()) {
     HeaderGrid->hide();
@@ -316,18 +425,7 @@ void ZQENCYCLOPEDIA::ClearFilter() {
   for (int k = 1; k <= 4; ++k) AbbrevText[static_cast<std::size_t>(k)]->clear();
 }
 
-void ZQENCYCLOPEDIA::CsvCommandClick() {
-  std::vector<std::vector<std::string>> cells;
-  for (int r = 0; r < Grid->Rows(); ++r) {
-    std::vector<std::string> row;
-    for (int c = 0; c < Grid->Cols(); ++c) row.push_back(Grid->TextMatrix(r, c));
-    cells.push_back(std::move(row));
-  }
-  std::vector<int> widths;
-  for (int c = 0; c < Grid->Cols(); ++c)
-    widths.push_back(Grid->isColumnHidden(c) ? 0 : Grid->columnWidth(c) * 15);
-  ShowCsvWindow(p_, this, runModal_, cells, widths);
-}
+void ZQENCYCLOPEDIA::CsvCommandClick() { ShowGridCsvWindow(p_, this, runModal_, *Grid); }
 
 void ShowEncyclopedia(Program& p, QWidget* owner, const ModalRunner& runModal) {
   ZQENCYCLOPEDIA* window =

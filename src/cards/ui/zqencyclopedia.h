@@ -1,7 +1,9 @@
 // ZQENCYCLOPEDIA ("Veltro! Encyclopedia"): browses the current encyclopedia of past seasons. Its filter
-// panel, report lists and encyclopedia and season choosers feed the player season search, whose rows
-// show in Grid with the totals strip under it; its Tools menu adds seasons and keeps the files. Kept
-// after its first showing: filters, choices and results survive until the program ends.
+// panel, report lists and encyclopedia and season choosers feed the searches: the player season search
+// and the team season search show in Grid with the totals strip under it, the player and team record
+// books in three record grids; View/Print reports the current view; its Tools menu adds seasons, keeps
+// the files and edits the names. Kept after its first showing: filters, choices and results survive
+// until the program ends.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "cards/encyclopedia/player_search.h"
+#include "cards/encyclopedia/record_books.h"
 #include "shell/ui/command_registry.h"
 
 class QAction;
@@ -53,8 +56,9 @@ class ZQENCYCLOPEDIA : public QDialog {
   QTabBar* EncTab = nullptr;
   platform::FlexGrid* Grid = nullptr;
   platform::FlexGrid* HeaderGrid = nullptr;
-  QLabel* Label2 = nullptr;  // "First Name"
-  QLabel* Label4 = nullptr;  // "Last Name"
+  std::array<platform::FlexGrid*, 3> RecordGrid{};  // the record books, left to right
+  QLabel* Label2 = nullptr;                         // "First Name"
+  QLabel* Label4 = nullptr;                         // "Last Name"
   QLineEdit* FirstText = nullptr;
   QLineEdit* LastText = nullptr;
   std::array<QLineEdit*, 5> AbbrevText{};  // 1..4
@@ -93,6 +97,10 @@ class ZQENCYCLOPEDIA : public QDialog {
   void SeasonsIncludedListClick(int index);
   void ShowSeasons(const std::vector<std::string>& list);
   void ShowResult(const ::ZQENCYCLOPEDIA::SearchResult& result);
+  void ShowRecords(const ::ZQENCYCLOPEDIA::RecordGrids& grids, bool team);
+  void EncTabClick(int index);
+  void Command3Click();
+  void GridClick(int row, int col);
   void ClearFilter();
   void CsvCommandClick();
   void Guarded(const std::function<void()>& act);
@@ -101,6 +109,8 @@ class ZQENCYCLOPEDIA : public QDialog {
   ModalRunner runModal_;
   std::vector<std::string> seasons_;
   bool filling_ = false;
+  int GridSortColumn = 0;
+  int GridSortOrder = 0;  // 1 ascending, 2 descending
 };
 
 // The encyclopedia as the main window opens it: the owner's kept window shown through `runModal`.

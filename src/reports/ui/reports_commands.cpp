@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/record_file.h"
+#include "cards/ui/zqcsv.h"
 #include "cards/ui/zqplayercard.h"
 #include "dashboard/season_aggregates.h"
 #include "program/program.h"
@@ -51,6 +52,10 @@ void ShowDatabase(CommandHost& host, ZQVIEWDATAPLAYER& form) {
   host.setHourglass(false);
   form.Zlist->setCurrentIndex(p.shell.DefaultStatLine == 2 ? 1 : 0);
   form.SetPlayerCard([](Program& q, QWidget* owner) { ShowSinglePlayerCard(q, owner); });
+  // "CSV" copies the shown grid into the save-as-CSV window.
+  form.SetCsvWindow([&form, runModal = host.modalRunner()](Program& q, QWidget* owner) {
+    ShowGridCsvWindow(q, owner, runModal, *form.DATAgrid);
+  });
   host.runModal(form, [&form] { form.ShowModal(); });
 }
 

@@ -1,5 +1,6 @@
 // The save-as-CSV window: shown with a caller's grid, it lists the league folder, writes the typed name
-// with ".csv" and keeps the name for its next showing; the draft room's "CSV" button opens it.
+// with ".csv" and keeps the name for its next showing; the draft room's and the database viewer's
+// "CSV" buttons open it.
 #include "cards/ui/zqcsv.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,22 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "base/record_file.h"
 #include "league/draft/draft_league.h"
 #include "league/draft/ui/zqdraftform.h"
+#include "platform/flex_grid.h"
 #include "platform/qt_conversions.h"
+#include "reports/ui/database_windows.h"
+#include "shell/menu_commands.h"
+#include "shell/program_folders.h"
+#include "shell/ui/main_menu_bar.h"
+#include "support/build_folders.h"
 #include "support/drawn_image.h"
+#include "support/fixture_league.h"
 
 namespace {
 
@@ -91,6 +100,36 @@ TEST_F(ZqCsvTest, TheDraftRoomsCsvButtonSavesItsGrid) {
   const std::string text = Read("agents.csv");
   EXPECT_NE(text.find("Free"), std::string::npos);
   EXPECT_GE(std::count(text.begin(), text.end(), '\n'), 4);
+}
+
+class DatabaseCsvTest : public fixture_league::FixtureLeagueTest {};
+
+TEST_F(DatabaseCsvTest, TheDatabaseViewersCsvButtonSavesItsGrid) {
+  const std::string league = p.folders.LeagueFolder;
+  ZQMAINMENU::SetUpFolders(p, base::JoinPath(root.path(), "home"), testsupport::DataDir());
+  ZQMAINMENU::InstallShippedData(p);
+  p.folders.LeagueFolder = league;
+  QWidget mainWindow;
+  auto* bar = new ui::MainMenuBar(p, &mainWindow);
+  std::string firstLine;
+  bar->setModalRunner([&](QDialog& window, const std::function<void()>&) {
+    window.show();
+    QApplication::processEvents();
+    if (auto* database = dynamic_cast<ui::ZQVIEWDATAPLAYER*>(&window)) {
+      ASSERT_TRUE(database->CsvCommand->isEnabled());
+      firstLine = database->DATAgrid->TextMatrix(1, 1);
+      database->CsvCommand->click();
+    } else if (auto* csv = dynamic_cast<ui::ZqCsv*>(&window)) {
+      csv->FileNameText->setText("players");
+      csv->SaveCommand->click();
+    }
+    window.hide();
+  });
+  ASSERT_TRUE(bar->runCommand(ZQMAINMENU::command::DATABASEMENU));
+  const std::string text = base::ReadWholeFile(base::JoinPath(p.folders.LeagueFolder, "players.csv"));
+  ASSERT_FALSE(firstLine.empty());
+  EXPECT_NE(text.find(firstLine.substr(0, firstLine.find(','))), std::string::npos);
+  EXPECT_GE(std::count(text.begin(), text.end(), '\n'), 10);
 }
 
 }  // namespace

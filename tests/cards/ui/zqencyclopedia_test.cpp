@@ -1,5 +1,6 @@
 // The encyclopedia window on the fixture league: Add Data adds the league's folder as a season, the
-// season list and the player search show it, and CSV saves the search grid.
+// season list and the searches show it, the record books rank it, View/Print reports it, CSV saves the
+// search grid, and the Tools menu's editors rename an encyclopedia and change an abbreviation.
 #include "cards/ui/zqencyclopedia.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "base/record_file.h"
@@ -19,9 +21,13 @@
 #include "cards/encyclopedia/encyclopedia_files.h"
 #include "cards/ui/zqcsv.h"
 #include "cards/ui/zqencadd.h"
+#include "cards/ui/zqenceditnames.h"
 #include "platform/flex_grid.h"
+#include "storage/builtin_phrases.h"
+#include "storage/setup_file.h"
 #include "support/drawn_image.h"
 #include "support/fixture_league.h"
+#include "support/recording_report_windows.h"
 
 namespace {
 
@@ -87,6 +93,150 @@ TEST_F(ZqEncyclopediaTest, AddDataListsTheLeaguesSeasonAndTheSearchAndCsvShowIt)
   const std::string csv = base::ReadWholeFile(base::JoinPath(p.folders.LeagueFolder, "found.csv"));
   EXPECT_EQ(csv.rfind("Player,Year,Team,G,Min,FGM,FGA,FG%", 0), 0u);
   EXPECT_GT(ZQENCYCLOPEDIA::RecordCount(ZQENCYCLOPEDIA::TeamFilePath(p)), 0);
+}
+
+// Adds the fixture league's folder through the Add Data window.
+void AddTheLeague(ui::ZQENCADD& add) {
+  QList<QListWidgetItem*> found = add.FolderList->findItems("Fixture League", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  found[0]->setSelected(true);
+  add.AddDataCommand->click();
+  add.CancelCommand->click();
+}
+
+TEST_F(ZqEncyclopediaTest, AfterPlayedGamesTheTeamSearchListsTheTeamSeasonsAndTheRecordBooksRankThem) {
+  ZQLOAD::FillMonthNames(p.phrases);
+  for (int g = 1; g <= 2; ++g) {
+    ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(g)];
+    e.Teams[1] = static_cast<std::int16_t>(2 * g - 1);
+    e.Teams[2] = static_cast<std::int16_t>(2 * g);
+    e.Month = 11;
+    e.Day = 3;
+    e.Status.set("U");
+  }
+  p.league.ScheduleCount = 2;
+  p.rng.seed(7);
+  p.session.game.CurrentMonthOrder = 3;
+  p.session.game.CurrentDay = 3;
+  fixture_league::PlayScheduledComputerGame(p, 1);
+  fixture_league::PlayScheduledComputerGame(p, 2);
+  p.session.flags.GameInProgress = false;
+  testsupport::RecordingReportWindows& reports = testsupport::RecordReports(p);
+  std::vector<std::string> report;
+  const ui::ModalRunner runner = [&](QDialog& window, const std::function<void()>&) {
+    window.show();
+    QApplication::processEvents();
+    if (auto* add = dynamic_cast<ui::ZQENCADD*>(&window)) {
+      AddTheLeague(*add);
+    } else if (auto* enc = dynamic_cast<ui::ZQENCYCLOPEDIA*>(&window)) {
+      enc->ADDDATA->trigger();
+      enc->MaxRecordList->setCurrentIndex(4);
+      emit enc->MaxRecordList->activated(4);
+      EXPECT_EQ(p.settings.QXsetup.EncyclopediaMaxRecords, 5);
+      enc->EncTab->setCurrentIndex(1);
+      EXPECT_EQ(enc->Label2->text(), "Team Name");
+      EXPECT_TRUE(enc->LastText->isHidden());
+      ASSERT_EQ(enc->Grid->Rows(), 5);  // the four teams' seasons
+      EXPECT_EQ(enc->Grid->TextMatrix(0, 2), "Coach");
+      EXPECT_TRUE(enc->HeaderGrid->isHidden());
+      EXPECT_EQ(enc->RecordsFoundLabel->text(), "  4 Records Found  ");
+      enc->TeamReportList->setCurrentIndex(1);
+      emit enc->TeamReportList->activated(1);
+      EXPECT_EQ(enc->Grid->TextMatrix(0, 6), "   FGM");
+      EXPECT_FALSE(enc->HeaderGrid->isHidden());
+      EXPECT_EQ(enc->HeaderGrid->TextMatrix(0, 2), "4");  // four games: two played by both sides
+      enc->Command3->click();
+      report = testsupport::ReportFileLines(p);
+      // A click on a heading sorts by its column, the next one the other way; a lower row does not.
+      const auto column = [enc](int c) {
+        std::vector<int> values;
+        for (int r = 1; r < enc->Grid->Rows(); ++r) values.push_back(std::stoi(enc->Grid->TextMatrix(r, c)));
+        return values;
+      };
+      emit enc->Grid->CellPressed(0, 3);  // wins: 1, 1, 0, 0 in some order
+      EXPECT_EQ(column(3), (std::vector<int>{0, 0, 1, 1}));
+      emit enc->Grid->CellPressed(3, 3);
+      EXPECT_EQ(column(3), (std::vector<int>{0, 0, 1, 1}));
+      emit enc->Grid->CellPressed(0, 3);
+      EXPECT_EQ(column(3), (std::vector<int>{1, 1, 0, 0}));
+
+      enc->EncTab->setCurrentIndex(3);
+      EXPECT_TRUE(enc->Grid->isHidden());
+      EXPECT_FALSE(enc->RecordGrid[0]->isHidden());
+      EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(0, 1), "General Team Records");
+      EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(1, 1).rfind("Winning Percentage ---", 0), 0u);
+      EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(2, 0), "1.000");
+      EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(3, 0), "1.000");
+      EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(4, 0), "");  // the two winners, then a blank row
+      EXPECT_EQ(enc->RecordGrid[1]->TextMatrix(0, 1), "Offensive Team Records");
+      EXPECT_GT(enc->RecordGrid[2]->Rows(), 3);
+      EXPECT_TRUE(enc->RecordsFoundLabel->isHidden());
+      enc->EncTab->setCurrentIndex(2);
+      EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(0, 0), "Season Records");
+      EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(1, 1).rfind("Points ---", 0), 0u);
+      enc->Command3->click();
+      enc->Command1->click();
+    }
+  };
+  ui::ShowEncyclopedia(p, &owner, runner);
+  ASSERT_GE(report.size(), 6u);
+  EXPECT_EQ(report[0].rfind("Year", 0), 0u);
+  EXPECT_EQ(report.back().rfind("Total", 0), 0u);
+  const std::vector<std::string> books = testsupport::ReportFileLines(p);
+  ASSERT_FALSE(books.empty());
+  EXPECT_EQ(books[0].rfind("       Season Records", 0), 0u);
+  EXPECT_EQ(reports.calls.size(), 2u);
+}
+
+TEST_F(ZqEncyclopediaTest, TheEditorsRenameAnEncyclopediaAndChangeAnAbbreviation) {
+  ZQLOAD::LoadSetup(p);
+  PlayerRecord bos{};
+  bos.LastName.set("Bird");
+  bos.TeamNumber = 2;
+  bos.SeasonTeamAbbrev.set("BOS");
+  PlayerRecord lower = bos;
+  lower.SeasonTeamAbbrev.set("bos");
+  ZQENCYCLOPEDIA::AppendPlayers(ZQENCYCLOPEDIA::PlayerFilePath(p), {bos, lower, bos});
+  bool named = false, changed = false;
+  const ui::ModalRunner runner = [&](QDialog& window, const std::function<void()>&) {
+    window.show();
+    QApplication::processEvents();
+    if (auto* names = dynamic_cast<ui::ZqEncEditNames*>(&window)) {
+      EXPECT_TRUE(testsupport::Drawn(names->grab().toImage()));
+      EXPECT_EQ(names->windowTitle(), "Edit Encyclopedia Names");
+      EXPECT_EQ(names->EncLabel[3]->text(), "3");
+      EXPECT_EQ(names->EncText[1]->text(), "ZQencyclopedia");
+      names->EncText[1]->setText("Classics");
+      names->Command1->click();
+      named = !names->isVisible();
+    } else if (auto* abbrevs = dynamic_cast<ui::ZqEditEncyclopediaTeamAbbreviations*>(&window)) {
+      EXPECT_TRUE(testsupport::Drawn(abbrevs->grab().toImage()));
+      EXPECT_EQ(abbrevs->Label1->text(), "Edit Current Encyclopedia Team Abbreviations");
+      abbrevs->OldText->setText(" BOS ");
+      abbrevs->NewText->setText("BSNX");
+      abbrevs->EditCommand->click();
+      EXPECT_EQ(abbrevs->OldText->text(), "BOS");
+      abbrevs->Command1->click();
+      changed = true;
+    } else if (auto* enc = dynamic_cast<ui::ZQENCYCLOPEDIA*>(&window)) {
+      ASSERT_TRUE(enc->EditEncyclopediaNamesMenu->isEnabled());
+      enc->EditEncyclopediaNamesMenu->trigger();
+      EXPECT_EQ(enc->EncyclopediaList->itemText(0).trimmed().toStdString(), "Classics");
+      enc->EditEncyclopediaTeamAbbreviationsMenu->trigger();
+      enc->Command1->click();
+    }
+  };
+  ui::ShowEncyclopedia(p, &owner, runner);
+  ASSERT_TRUE(named);
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(p.settings.QXsetup.EncName[1].trimmed(), "Classics");
+  EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p.folders.DataRoot, "ZQencyclopedia")));
+  const std::vector<PlayerRecord> records = ZQENCYCLOPEDIA::ReadPlayerFile(ZQENCYCLOPEDIA::PlayerFilePath(p));
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].SeasonTeamAbbrev.str(), "BSN");
+  EXPECT_EQ(records[1].SeasonTeamAbbrev.str(), "bos");
+  EXPECT_EQ(records[2].SeasonTeamAbbrev.str(), "BSN");
+  EXPECT_EQ(static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().back(), "Modification Complete!");
 }
 
 }  // namespace
