@@ -1,8 +1,10 @@
 #include "tools/schedule_imports.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/index.h"

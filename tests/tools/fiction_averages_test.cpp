@@ -68,7 +68,9 @@ TEST_F(FictionAveragesTest, RatioPlayersNeedFiftyGamesAndTenMinutesAGame) {
     const auto& group = totals.PositionTotals[static_cast<std::size_t>(position)];
     EXPECT_EQ(group.Players, 1);
     EXPECT_EQ(group.LowRatio[0] < 99999, c.ratios) << c.games << " games, " << c.minutes << " minutes";
-    if (c.ratios) EXPECT_EQ(group.LowRatio[0], group.HighRatio[0]);
+    if (c.ratios) {
+      EXPECT_EQ(group.LowRatio[0], group.HighRatio[0]);
+    }
     EXPECT_EQ(totals.PositionTotals[0].LowRatio[0], 0);
     EXPECT_EQ(totals.AgeTotals[27].Players, totals.PositionTotals[0].Players);
   }
