@@ -15,20 +15,20 @@ namespace ZqMakersToolForm {
 namespace {
 
 // A row's season: the number its first field begins with, less one.
-int RowSeason(const std::vector<std::string>& row) {
+int EraRowSeason(const std::vector<std::string>& row) {
   return static_cast<int>(std::floor(numtext::Val(row[0]))) - 1;
 }
 
-float F(const std::string& field) { return static_cast<float>(numtext::Val(field)); }
+float EraField(const std::string& field) { return static_cast<float>(numtext::Val(field)); }
 
 // The rows of one file, each season checked against the era table; none when one is outside it.
-std::optional<std::vector<std::vector<std::string>>> SeasonRows(Program& p, const char* name,
-                                                                std::size_t fields) {
+std::optional<std::vector<std::vector<std::string>>> EraSeasonRows(Program& p, const char* name,
+                                                                   std::size_t fields) {
   const std::optional<std::string> bytes = ReadMakerInput(p, name);
   if (!bytes) return std::nullopt;
   auto rows = MakerRows(*bytes, fields, fields);
   for (const auto& row : rows) {
-    if (!EraSeasons::Contains(RowSeason(row))) {
+    if (!EraSeasons::Contains(EraRowSeason(row))) {
       p.prompts->Message(std::string(name) + ": the season \"" + row[0] +
                          "\" is not in the era table, nothing was imported!");
       return std::nullopt;
@@ -37,7 +37,7 @@ std::optional<std::vector<std::vector<std::string>>> SeasonRows(Program& p, cons
   return rows;
 }
 
-void CopyAverages(EraYearRecord& to, const EraYearRecord& from) {
+void CopyEraAverages(EraYearRecord& to, const EraYearRecord& from) {
   to.GamesPerTeam = from.GamesPerTeam;
   to.FGA = from.FGA;
   to.FGM = from.FGM;
@@ -63,31 +63,31 @@ bool CollegeEraDataImportCommand_Click(Program& p) {
     p.prompts->Message(e.what());
     return false;
   }
-  const auto shooting = SeasonRows(p, kCollegeEraShootingFile, 14);
+  const auto shooting = EraSeasonRows(p, kCollegeEraShootingFile, 14);
   if (!shooting) return false;
-  const auto other = SeasonRows(p, kCollegeEraOtherFile, 8);
+  const auto other = EraSeasonRows(p, kCollegeEraOtherFile, 8);
   if (!other) return false;
 
   EraSeasons college = p.era.EraCollege;
   for (const auto& row : *shooting) {
-    EraYearRecord& e = college(RowSeason(row));
+    EraYearRecord& e = college(EraRowSeason(row));
     e.GamesPerTeam = static_cast<std::int16_t>(std::floor(numtext::Val(row[2]) + 0.5));
-    e.FGM = F(row[3]);
-    e.FGA = F(row[4]);
-    e.ThreePM = F(row[6]);
-    e.ThreePA = F(row[7]);
-    e.FTM = F(row[9]);
-    e.FTA = F(row[10]);
-    e.PF = F(row[12]);
+    e.FGM = EraField(row[3]);
+    e.FGA = EraField(row[4]);
+    e.ThreePM = EraField(row[6]);
+    e.ThreePA = EraField(row[7]);
+    e.FTM = EraField(row[9]);
+    e.FTA = EraField(row[10]);
+    e.PF = EraField(row[12]);
   }
   for (const auto& row : *other) {
-    EraYearRecord& e = college(RowSeason(row));
-    e.Reb = F(row[3]);
+    EraYearRecord& e = college(EraRowSeason(row));
+    e.Reb = EraField(row[3]);
     e.OffReb = static_cast<float>(static_cast<double>(e.Reb) * 0.33);
-    e.Ast = F(row[4]);
-    e.Blk = F(row[5]);
-    e.Stl = F(row[6]);
-    e.TO = F(row[7]);
+    e.Ast = EraField(row[4]);
+    e.Blk = EraField(row[5]);
+    e.Stl = EraField(row[6]);
+    e.TO = EraField(row[7]);
   }
 
   // The early seasons' rebounds, assists, blocks, steals and turnovers scale with 1992's.
@@ -107,8 +107,8 @@ bool CollegeEraDataImportCommand_Click(Program& p) {
     e.Stl = static_cast<float>(base.Stl * q);
     e.TO = static_cast<float>(base.TO * q);
   }
-  CopyAverages(college(1946), college(1947));
-  for (int y = 2013; y <= 2050; ++y) CopyAverages(college(y), college(2012));
+  CopyEraAverages(college(1946), college(1947));
+  for (int y = 2013; y <= 2050; ++y) CopyEraAverages(college(y), college(2012));
 
   const EraSeasons before = p.era.EraCollege;
   p.era.EraCollege = college;

@@ -16,21 +16,21 @@
 namespace ZqMakersToolForm {
 namespace {
 
-constexpr double kGameMinutes = 48.5;
-constexpr double kOnCourt = 5;
+constexpr double kFictionGameMinutes = 48.5;
+constexpr double kFictionOnCourt = 5;
 
 // a / b, 0 when b is 0.
-double Div(double a, double b) { return b == 0 ? 0.0 : a / b; }
+double FictionDiv(double a, double b) { return b == 0 ? 0.0 : a / b; }
 
 // The era row of the league's season, zeros when the era table has no such season.
-EraYearRecord EraOf(const Program& p, int year) {
+EraYearRecord FictionEra(const Program& p, int year) {
   return EraSeasons::Contains(year) ? p.era.EraPro(year) : EraYearRecord{};
 }
 
 // The league's amount of a per-game figure per player-minute.
-double EraRate(double perGame) { return perGame / kGameMinutes / kOnCourt; }
+double FictionEraRate(double perGame) { return perGame / kFictionGameMinutes / kFictionOnCourt; }
 
-void AddCounts(AverageTotals& t, const StatLine& s) {
+void AddFictionCounts(AverageTotals& t, const StatLine& s) {
   t.Players += 1;
   t.G += s.Games;
   t.Min += s.Minutes;
@@ -50,41 +50,41 @@ void AddCounts(AverageTotals& t, const StatLine& s) {
 
 // One player's rate in each ratio slot and the league's reference; a slot he takes no part in is
 // false.
-struct SlotRatio {
+struct FictionSlotRatio {
   bool part = false;
   double rate = 0, reference = 0;
 };
-std::array<SlotRatio, kRatioSlots> PlayerRatios(const StatLine& s, const EraYearRecord& e) {
+std::array<FictionSlotRatio, kRatioSlots> FictionPlayerRatios(const StatLine& s, const EraYearRecord& e) {
   const double min = s.Minutes;
   const double fga = s.FieldGoalsAttempted, tpa = s.ThreesAttempted;
-  std::array<SlotRatio, kRatioSlots> r{};
+  std::array<FictionSlotRatio, kRatioSlots> r{};
   auto set = [&](int slot, bool part, double rate, double reference) {
     r[base::Ix(slot)] = {part, rate, reference};
   };
-  set(0, true, fga / min, EraRate(e.FGA));
-  set(1, true, tpa / (fga + 0.001), Div(e.ThreePA, e.FGA));
-  set(2, true, (fga - tpa) / min, EraRate(static_cast<double>(e.FGA) - e.ThreePA));
-  set(3, true, tpa / min, EraRate(e.ThreePA));
-  set(4, true, s.FreeThrowsAttempted / min, EraRate(e.FTA));
+  set(0, true, fga / min, FictionEraRate(e.FGA));
+  set(1, true, tpa / (fga + 0.001), FictionDiv(e.ThreePA, e.FGA));
+  set(2, true, (fga - tpa) / min, FictionEraRate(static_cast<double>(e.FGA) - e.ThreePA));
+  set(3, true, tpa / min, FictionEraRate(e.ThreePA));
+  set(4, true, s.FreeThrowsAttempted / min, FictionEraRate(e.FTA));
   set(5, s.FieldGoalsMade >= 200, (s.FieldGoalsMade - s.ThreesMade) / ((fga - tpa) + 0.01),
-      Div(static_cast<double>(e.FGM) - e.ThreePM, static_cast<double>(e.FGA) - e.ThreePA));
+      FictionDiv(static_cast<double>(e.FGM) - e.ThreePM, static_cast<double>(e.FGA) - e.ThreePA));
   const double three = s.ThreesMade / (tpa + 0.01);
   set(6, s.ThreesMade >= 10 && s.ThreesAttempted >= 30 && three > 0.05, three,
       e.ThreePM / (e.ThreePA + 0.01));
   set(7, s.FreeThrowsMade >= 100, s.FreeThrowsMade / (s.FreeThrowsAttempted + 0.01), e.FTM / (e.FTA + 0.01));
-  set(8, true, s.Assists / min, EraRate(e.Ast));
-  set(9, true, s.Rebounds / min, EraRate(e.Reb));
-  set(10, true, s.Steals / min, EraRate(e.Stl));
-  set(11, true, s.BlockedShots / min, EraRate(e.Blk));
-  set(12, true, s.Turnovers / min, EraRate(e.TO));
-  set(13, true, s.PersonalFouls / min, EraRate(e.PF));
+  set(8, true, s.Assists / min, FictionEraRate(e.Ast));
+  set(9, true, s.Rebounds / min, FictionEraRate(e.Reb));
+  set(10, true, s.Steals / min, FictionEraRate(e.Stl));
+  set(11, true, s.BlockedShots / min, FictionEraRate(e.Blk));
+  set(12, true, s.Turnovers / min, FictionEraRate(e.TO));
+  set(13, true, s.PersonalFouls / min, FictionEraRate(e.PF));
   return r;
 }
 
-std::string R5(double x) { return numtext::Right("     " + numtext::Format(x, "#.00"), 5); }
+std::string FictionR5(double x) { return numtext::Right("     " + numtext::Format(x, "#.00"), 5); }
 
 // The rows of the table by position: the league figure and the position figure of each.
-struct PositionRow {
+struct FictionPositionRow {
   const char* label;
   const char* leagueFormat;
   const char* positionFormat;
@@ -93,58 +93,65 @@ struct PositionRow {
   std::function<double(const AverageTotals& pos, const AverageTotals& a, const EraYearRecord& e)> position;
 };
 
-double PerMinute(double count, const AverageTotals& t, double eraPerGame) {
-  return Div(Div(count, t.Min), EraRate(eraPerGame));
+double FictionPerMinute(double count, const AverageTotals& t, double eraPerGame) {
+  return FictionDiv(FictionDiv(count, t.Min), FictionEraRate(eraPerGame));
 }
 
-const std::vector<PositionRow>& PositionRows() {
+const std::vector<FictionPositionRow>& FictionPositionRows() {
   using A = const AverageTotals&;
   using E = const EraYearRecord&;
-  static const std::vector<PositionRow> kRows = {
-      {"Age  ", "##.00", "##.0", 0, [](A a, E) { return Div(a.AgeSum, a.Players); },
-       [](A t, A, E) { return Div(t.AgeSum, t.Players); }},
-      {"Height  ", "##.00", "##.00", 0, [](A a, E) { return Div(12.0 * a.FeetSum + a.InchesSum, a.Players); },
-       [](A t, A, E) { return Div(12.0 * t.FeetSum + t.InchesSum, t.Players); }},
-      {"Weight  ", "##.00", "##.00", 0, [](A a, E) { return Div(a.WeightSum, a.Players); },
-       [](A t, A, E) { return Div(t.WeightSum, t.Players); }},
-      {"Games  ", "##.00", "##.00", 0, [](A a, E) { return Div(a.G, a.Players); },
-       [](A t, A a, E) { return Div(Div(t.G, t.Players), Div(a.G, a.Players)); }},
-      {"Min  ", "##.00", "#.00", 1, [](A a, E) { return Div(a.Min, a.G); },
-       [](A t, A a, E) { return Div(Div(t.Min, t.G), Div(a.Min, a.G)); }},
-      {"FGA/M  ", "##.000", "#.00", 0, [](A, E e) { return EraRate(e.FGA); },
-       [](A t, A, E e) { return PerMinute(t.FGA, t, e.FGA); }},
-      {"3/FGA  ", "##.000", "#.00", 1, [](A, E e) { return Div(e.ThreePA, e.FGA); },
-       [](A t, A, E e) { return Div(Div(t.ThreePA, t.FGA), Div(e.ThreePA, e.FGA)); }},
-      {"F2A/M  ", "##.000", "#.00", 0, [](A, E e) { return EraRate(static_cast<double>(e.FGA) - e.ThreePA); },
-       [](A t, A, E e) { return PerMinute(t.FGA - t.ThreePA, t, static_cast<double>(e.FGA) - e.ThreePA); }},
-      {"F3A/M  ", "##.000", "#.00", 0, [](A, E e) { return EraRate(e.ThreePA); },
-       [](A t, A, E e) { return PerMinute(t.ThreePA, t, e.ThreePA); }},
-      {"FTA/M  ", "##.000", "#.00", 0, [](A, E e) { return EraRate(e.FTA); },
-       [](A t, A, E e) { return PerMinute(t.FTA, t, e.FTA); }},
+  static const std::vector<FictionPositionRow> kRows = {
+      {"Age  ", "##.00", "##.0", 0, [](A a, E) { return FictionDiv(a.AgeSum, a.Players); },
+       [](A t, A, E) { return FictionDiv(t.AgeSum, t.Players); }},
+      {"Height  ", "##.00", "##.00", 0,
+       [](A a, E) { return FictionDiv(12.0 * a.FeetSum + a.InchesSum, a.Players); },
+       [](A t, A, E) { return FictionDiv(12.0 * t.FeetSum + t.InchesSum, t.Players); }},
+      {"Weight  ", "##.00", "##.00", 0, [](A a, E) { return FictionDiv(a.WeightSum, a.Players); },
+       [](A t, A, E) { return FictionDiv(t.WeightSum, t.Players); }},
+      {"Games  ", "##.00", "##.00", 0, [](A a, E) { return FictionDiv(a.G, a.Players); },
+       [](A t, A a, E) { return FictionDiv(FictionDiv(t.G, t.Players), FictionDiv(a.G, a.Players)); }},
+      {"Min  ", "##.00", "#.00", 1, [](A a, E) { return FictionDiv(a.Min, a.G); },
+       [](A t, A a, E) { return FictionDiv(FictionDiv(t.Min, t.G), FictionDiv(a.Min, a.G)); }},
+      {"FGA/M  ", "##.000", "#.00", 0, [](A, E e) { return FictionEraRate(e.FGA); },
+       [](A t, A, E e) { return FictionPerMinute(t.FGA, t, e.FGA); }},
+      {"3/FGA  ", "##.000", "#.00", 1, [](A, E e) { return FictionDiv(e.ThreePA, e.FGA); },
+       [](A t, A, E e) { return FictionDiv(FictionDiv(t.ThreePA, t.FGA), FictionDiv(e.ThreePA, e.FGA)); }},
+      {"F2A/M  ", "##.000", "#.00", 0,
+       [](A, E e) { return FictionEraRate(static_cast<double>(e.FGA) - e.ThreePA); },
+       [](A t, A, E e) {
+         return FictionPerMinute(t.FGA - t.ThreePA, t, static_cast<double>(e.FGA) - e.ThreePA);
+       }},
+      {"F3A/M  ", "##.000", "#.00", 0, [](A, E e) { return FictionEraRate(e.ThreePA); },
+       [](A t, A, E e) { return FictionPerMinute(t.ThreePA, t, e.ThreePA); }},
+      {"FTA/M  ", "##.000", "#.00", 0, [](A, E e) { return FictionEraRate(e.FTA); },
+       [](A t, A, E e) { return FictionPerMinute(t.FTA, t, e.FTA); }},
       {"2%   ", "##.000", "#.00", 0,
        [](A, E e) {
-         return Div(static_cast<double>(e.FGM) - e.ThreePM, static_cast<double>(e.FGA) - e.ThreePA);
+         return FictionDiv(static_cast<double>(e.FGM) - e.ThreePM, static_cast<double>(e.FGA) - e.ThreePA);
        },
        [](A t, A, E e) {
-         return Div(Div(t.FGM - t.ThreePM, t.FGA - t.ThreePA),
-                    Div(static_cast<double>(e.FGM) - e.ThreePM, static_cast<double>(e.FGA) - e.ThreePA));
+         return FictionDiv(
+             FictionDiv(t.FGM - t.ThreePM, t.FGA - t.ThreePA),
+             FictionDiv(static_cast<double>(e.FGM) - e.ThreePM, static_cast<double>(e.FGA) - e.ThreePA));
        }},
-      {"3%   ", "##.000", "#.00", 0, [](A, E e) { return Div(e.ThreePM, e.ThreePA); },
-       [](A t, A, E e) { return Div(Div(t.ThreePM, t.ThreePA), Div(e.ThreePM, e.ThreePA)); }},
-      {"FT%  ", "##.000", "#.00", 1, [](A, E e) { return Div(e.FTM, e.FTA); },
-       [](A t, A, E e) { return Div(Div(t.FTM, t.FTA), Div(e.FTM, e.FTA)); }},
-      {"Reb/M  ", "##.000", "#.00", 0, [](A, E e) { return EraRate(e.Reb); },
-       [](A t, A, E e) { return PerMinute(t.Reb, t, e.Reb); }},
-      {"Ast/M  ", "##.000", "#.00", 0, [](A, E e) { return EraRate(e.Ast); },
-       [](A t, A, E e) { return PerMinute(t.Ast, t, e.Ast); }},
-      {"TO/M   ", "##.000", "#.00", 0, [](A, E e) { return EraRate(e.TO); },
-       [](A t, A, E e) { return PerMinute(t.TO, t, e.TO); }},
-      {"ST/M   ", "##.000", "#.00", 0, [](A, E e) { return EraRate(e.Stl); },
-       [](A t, A, E e) { return PerMinute(t.St, t, e.Stl); }},
-      {"BK/M   ", "##.000", "#.00", 0, [](A, E e) { return EraRate(e.Blk); },
-       [](A t, A, E e) { return PerMinute(t.Blk, t, e.Blk); }},
-      {"PF/M   ", "##.000", "#.00", 2, [](A, E e) { return EraRate(e.PF); },
-       [](A t, A, E e) { return PerMinute(t.PF, t, e.PF); }},
+      {"3%   ", "##.000", "#.00", 0, [](A, E e) { return FictionDiv(e.ThreePM, e.ThreePA); },
+       [](A t, A, E e) {
+         return FictionDiv(FictionDiv(t.ThreePM, t.ThreePA), FictionDiv(e.ThreePM, e.ThreePA));
+       }},
+      {"FT%  ", "##.000", "#.00", 1, [](A, E e) { return FictionDiv(e.FTM, e.FTA); },
+       [](A t, A, E e) { return FictionDiv(FictionDiv(t.FTM, t.FTA), FictionDiv(e.FTM, e.FTA)); }},
+      {"Reb/M  ", "##.000", "#.00", 0, [](A, E e) { return FictionEraRate(e.Reb); },
+       [](A t, A, E e) { return FictionPerMinute(t.Reb, t, e.Reb); }},
+      {"Ast/M  ", "##.000", "#.00", 0, [](A, E e) { return FictionEraRate(e.Ast); },
+       [](A t, A, E e) { return FictionPerMinute(t.Ast, t, e.Ast); }},
+      {"TO/M   ", "##.000", "#.00", 0, [](A, E e) { return FictionEraRate(e.TO); },
+       [](A t, A, E e) { return FictionPerMinute(t.TO, t, e.TO); }},
+      {"ST/M   ", "##.000", "#.00", 0, [](A, E e) { return FictionEraRate(e.Stl); },
+       [](A t, A, E e) { return FictionPerMinute(t.St, t, e.Stl); }},
+      {"BK/M   ", "##.000", "#.00", 0, [](A, E e) { return FictionEraRate(e.Blk); },
+       [](A t, A, E e) { return FictionPerMinute(t.Blk, t, e.Blk); }},
+      {"PF/M   ", "##.000", "#.00", 2, [](A, E e) { return FictionEraRate(e.PF); },
+       [](A t, A, E e) { return FictionPerMinute(t.PF, t, e.PF); }},
   };
   return kRows;
 }
@@ -158,7 +165,7 @@ FictionAverages GatherFictionAverages(const Program& p) {
     out.PositionTotals[base::Ix(pos)].HighRatio.fill(0);
   }
   out.LeagueYear = p.league.Teams.at(1).SeasonYear;
-  const EraYearRecord era = EraOf(p, out.LeagueYear);
+  const EraYearRecord era = FictionEra(p, out.LeagueYear);
   const auto& players = p.shell.AllPlayers;
   const int count = std::min<int>(p.shell.AllPlayersCount, static_cast<int>(players.size()) - 1);
   for (int n = 1; n <= count; ++n) {
@@ -170,17 +177,17 @@ FictionAverages GatherFictionAverages(const Program& p) {
     const bool placed = pos >= 1 && pos <= 5;
     for (AverageTotals* t : {&out.PositionTotals[0], placed ? &out.PositionTotals[base::Ix(pos)] : nullptr}) {
       if (!t) continue;
-      AddCounts(*t, s);
+      AddFictionCounts(*t, s);
       t->AgeSum += r.Age;
       t->WeightSum += r.Weight;
       t->FeetSum += r.HeightFeet;
       t->InchesSum += r.HeightInches;
     }
-    AddCounts(out.AgeTotals[base::Ix(std::clamp<int>(r.Age, 21, 36))], s);
+    AddFictionCounts(out.AgeTotals[base::Ix(std::clamp<int>(r.Age, 21, 36))], s);
 
     if (s.Minutes / (s.Games + 1.0) < 10 || !placed || s.Games < 50) continue;
     AverageTotals& t = out.PositionTotals[base::Ix(pos)];
-    const auto ratios = PlayerRatios(s, era);
+    const auto ratios = FictionPlayerRatios(s, era);
     for (std::size_t k = 0; k < ratios.size(); ++k) {
       // A reference of 0 (an era row without the figure) gives no ratio.
       if (!ratios[k].part || ratios[k].reference == 0) continue;
@@ -194,7 +201,7 @@ FictionAverages GatherFictionAverages(const Program& p) {
 
 std::vector<std::string> WriteFictionAveragesReport(const Program& p, FictionAverages& totals) {
   std::vector<std::string> lines;
-  const EraYearRecord e = EraOf(p, totals.LeagueYear);
+  const EraYearRecord e = FictionEra(p, totals.LeagueYear);
   const auto& abbrev = p.settings.PositionAbbrev;
   const AverageTotals& all = totals.PositionTotals[0];
   auto blank = [&](int n) { lines.insert(lines.end(), base::Ix(n), std::string()); };
@@ -205,7 +212,7 @@ std::vector<std::string> WriteFictionAveragesReport(const Program& p, FictionAve
   head << "     ";
   for (int j = 1; j <= 5; ++j) head.tab(10 * j + 7) << " " << abbrev[base::Ix(j)];
   lines.push_back(head.str());
-  for (const PositionRow& row : PositionRows()) {
+  for (const FictionPositionRow& row : FictionPositionRows()) {
     numtext::PrintLine line;
     line << row.label << numtext::Format(row.league(all, e), row.leagueFormat);
     for (int j = 1; j <= 5; ++j)
@@ -235,7 +242,7 @@ std::vector<std::string> WriteFictionAveragesReport(const Program& p, FictionAve
          << " M=" << numtext::Format(t.Min / (t.G + 0.01), "#0.0");
     auto rate = [&](const char* label, const std::function<double(const AverageTotals&)>& x,
                     double eraPerGame, const char* after) {
-      line << label << R5(Div(S(a, x) / w, EraRate(eraPerGame))) << after;
+      line << label << FictionR5(FictionDiv(S(a, x) / w, FictionEraRate(eraPerGame))) << after;
     };
     rate(
         "   FGA=", [](const AverageTotals& g) { return g.FGA; }, e.FGA, "  ");
@@ -253,11 +260,11 @@ std::vector<std::string> WriteFictionAveragesReport(const Program& p, FictionAve
     for (int n = a - 1; n <= a + 1; ++n)
       if (age[base::Ix(n)].FTA == 0) age[base::Ix(n)].FTA = 1;
     line << "   2%="
-         << R5(Div(
-                Div(t.FGM - t.ThreePM, t.FGA - t.ThreePA),
+         << FictionR5(FictionDiv(
+                FictionDiv(t.FGM - t.ThreePM, t.FGA - t.ThreePA),
                 (static_cast<double>(e.FGM) - e.ThreePM) / (static_cast<double>(e.FGA) - e.ThreePA + 0.01)));
-    line << " 3%=" << R5(Div(Div(t.ThreePM, t.ThreePA), e.ThreePM / (e.ThreePA + 0.01)));
-    line << " FT%=" << R5(Div(Div(t.FTM, t.FTA), e.FTM / (e.FTA + 0.01)));
+    line << " 3%=" << FictionR5(FictionDiv(FictionDiv(t.ThreePM, t.ThreePA), e.ThreePM / (e.ThreePA + 0.01)));
+    line << " FT%=" << FictionR5(FictionDiv(FictionDiv(t.FTM, t.FTA), e.FTM / (e.FTA + 0.01)));
     rate(
         "    AST=", [](const AverageTotals& g) { return g.Ast; }, e.Ast, "");
     rate(
@@ -278,7 +285,7 @@ std::vector<std::string> WriteFictionAveragesReport(const Program& p, FictionAve
   struct RangeRow {
     const char* label;
     int slot;
-    std::size_t averageRow;  // of PositionRows
+    std::size_t averageRow;  // of FictionPositionRows
     int blankLinesAfter;
   };
   static const RangeRow kRanges[] = {{"FGA/M  ", 0, 5, 0},  {"3/FGA  ", 1, 6, 1},  {"F2A/M  ", 2, 7, 0},
@@ -295,7 +302,7 @@ std::vector<std::string> WriteFictionAveragesReport(const Program& p, FictionAve
     line << row.label;
     for (int j = 1; j <= 5; ++j) {
       const AverageTotals& t = totals.PositionTotals[base::Ix(j)];
-      const double average = PositionRows()[row.averageRow].position(t, all, e);
+      const double average = FictionPositionRows()[row.averageRow].position(t, all, e);
       line.tab(18 * (j - 1) + 10) << numtext::Format(t.LowRatio[base::Ix(row.slot)], "#.00") << " "
                                   << numtext::Format(average, "#.00") << " "
                                   << numtext::Format(t.HighRatio[base::Ix(row.slot)], "#.00") << "  ";

@@ -20,25 +20,25 @@
 namespace ZqMakersToolForm {
 namespace {
 
-constexpr std::size_t kMaxRpmRows = 700;
+constexpr std::size_t kMaxRpmTableRows = 700;
 
-std::uint8_t OneToTen(int v) { return static_cast<std::uint8_t>(std::clamp(v, 1, 10)); }
+std::uint8_t RpmOneToTen(int v) { return static_cast<std::uint8_t>(std::clamp(v, 1, 10)); }
 
-struct RpmRow {
+struct RpmTableRow {
   std::string Name;
   double Value = 0;
 };
 
 // The row of the player's name, else of his first letter and last name; the last match wins.
-const RpmRow* FindRow(const std::vector<RpmRow>& rows, const PlayerRecord& r) {
+const RpmTableRow* FindRpmRow(const std::vector<RpmTableRow>& rows, const PlayerRecord& r) {
   const std::string first = r.FirstName.trimmed();
   const std::string last = numtext::UCase(r.LastName.trimmed());
   const std::string display = numtext::UCase(first + " " + r.LastName.trimmed());
-  const RpmRow* found = nullptr;
-  for (const RpmRow& row : rows)
+  const RpmTableRow* found = nullptr;
+  for (const RpmTableRow& row : rows)
     if (numtext::UCase(row.Name) == display) found = &row;
   if (found) return found;
-  for (const RpmRow& row : rows) {
+  for (const RpmTableRow& row : rows) {
     if (row.Name.empty() || first.empty() || row.Name[0] != first[0]) continue;
     if (numtext::UCase(numtext::Right(row.Name, last.size())) == last) found = &row;
   }
@@ -69,7 +69,7 @@ int RpmManRating(double value, const PlayerRecord& r) {
   } else {
     rating = std::min(6, static_cast<int>(std::floor(w * 10)));
   }
-  return OneToTen(rating);
+  return RpmOneToTen(rating);
 }
 
 int RpmInsideRating(const PlayerRecord& r, double eraBlocks) {
@@ -84,7 +84,7 @@ int RpmInsideRating(const PlayerRecord& r, double eraBlocks) {
     if (h < 76) v /= 2;
   }
   v = std::clamp(v, 0.0, 100.0);
-  return OneToTen(static_cast<int>(std::floor(v / 10 + 0.5)));
+  return RpmOneToTen(static_cast<int>(std::floor(v / 10 + 0.5)));
 }
 
 int ImportRPMCommand_Click(Program& p) {
@@ -92,9 +92,9 @@ int ImportRPMCommand_Click(Program& p) {
   const std::string name = RpmFileName(p);
   const std::optional<std::string> bytes = ReadMakerInput(p, name);
   if (!bytes) return -1;
-  std::vector<RpmRow> rows;
+  std::vector<RpmTableRow> rows;
   for (const auto& f : MakerRows(*bytes, 12, 12)) rows.push_back({f[1], numtext::Val(f[11])});
-  if (rows.size() > kMaxRpmRows) {
+  if (rows.size() > kMaxRpmTableRows) {
     p.prompts->Message(name + " holds more than 700 rows: nothing was imported!");
     return -1;
   }
@@ -112,7 +112,7 @@ int ImportRPMCommand_Click(Program& p) {
   }
   for (int n = 1; n <= count; ++n) {
     PlayerRecord& r = players[base::Ix(n)];
-    const RpmRow* row = FindRow(rows, r);
+    const RpmTableRow* row = FindRpmRow(rows, r);
     if (!row) {
       if (r.TeamNumber > 0) {
         std::string line = r.FirstName.trimmed() + " " + r.LastName.trimmed();
@@ -124,11 +124,11 @@ int ImportRPMCommand_Click(Program& p) {
     }
     const double eraBlocks =
         EraSeasons::Contains(r.BaseYear) ? static_cast<double>(p.era.EraPro(r.BaseYear).Blk) : 0.0;
-    r.BaseManDefense = OneToTen(RpmManRating(row->Value, r));
-    r.BaseInsideDefense = OneToTen(RpmInsideRating(r, eraBlocks));
+    r.BaseManDefense = RpmOneToTen(RpmManRating(row->Value, r));
+    r.BaseInsideDefense = RpmOneToTen(RpmInsideRating(r, eraBlocks));
     ZQLOADTEAM::DeriveManInsideDefense(r);
-    r.ManDefense = OneToTen(r.ManDefense);
-    r.InsideDefense = OneToTen(r.InsideDefense);
+    r.ManDefense = RpmOneToTen(r.ManDefense);
+    r.InsideDefense = RpmOneToTen(r.InsideDefense);
   }
   try {
     storage::LeagueJournalScope scope(p);

@@ -26,7 +26,7 @@ constexpr int kCollegeTeamsMatched = 20;
 constexpr int kScheduleTeamsMatched = 99;
 
 // A team that can take a game: in use and named (a blank name would match every name).
-bool NamedTeam(const TeamRecord& t) { return t.InUse == 1 && !t.City.trimmed().empty(); }
+bool ScheduleNamedTeam(const TeamRecord& t) { return t.InUse == 1 && !t.City.trimmed().empty(); }
 
 // The league's schedule saved under the journal; false (the user told) when it fails.
 bool SaveImportedSchedule(Program& p) {
@@ -57,7 +57,7 @@ int ScheduleTeam(const Program& p, const std::string& name) {
   int found = 0;
   for (int t = 1; t <= kScheduleTeamsMatched; ++t) {
     const TeamRecord& team = p.league.Teams.at(base::Ix(t));
-    if (!NamedTeam(team)) continue;
+    if (!ScheduleNamedTeam(team)) continue;
     const std::string city = team.City.trimmed();
     if (read.compare(0, city.size(), city) == 0) found = t;
   }
@@ -145,7 +145,7 @@ int CollegeConferenceScheduleImportCommand_Click(Program& p) {
     if (name.empty()) return 0;
     for (int t = 1; t <= kCollegeTeamsMatched; ++t) {
       const TeamRecord& team = p.league.Teams.at(base::Ix(t));
-      if (NamedTeam(team) && team.City.trimmed() == name) found = t;
+      if (ScheduleNamedTeam(team) && team.City.trimmed() == name) found = t;
     }
     return found;
   };

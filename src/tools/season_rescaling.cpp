@@ -19,17 +19,17 @@
 namespace ZqMakersToolForm {
 namespace {
 
-double Scaled(double value, double factor) { return std::floor(value * factor + 0.5); }
+double Base82Scaled(double value, double factor) { return std::floor(value * factor + 0.5); }
 
-bool OnLeagueTeam(const PlayerRecord& r) { return r.TeamNumber >= 1 && r.TeamNumber <= kLeagueTeams; }
+bool OnLeagueTeamEntry(const PlayerRecord& r) { return r.TeamNumber >= 1 && r.TeamNumber <= kLeagueTeams; }
 
-int RealGames(const Program& p, int team) {
+int TeamRealGames(const Program& p, int team) {
   const TeamRecord& t = p.league.Teams.at(base::Ix(team));
   return t.RealWins + t.RealLosses;
 }
 
 // The records 1..N of the league's player file (entry 0 unused).
-std::vector<PlayerRecord> ReadPlayerFile(const Program& p) {
+std::vector<PlayerRecord> ReadLeaguePlayerFile(const Program& p) {
   const int count = ZqImportSpreadsheet::PlayerRecordCount(p);
   std::vector<PlayerRecord> players(base::Ix(count) + 1);
   base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength);
@@ -37,8 +37,8 @@ std::vector<PlayerRecord> ReadPlayerFile(const Program& p) {
   return players;
 }
 
-void WritePlayers(Program& p, const std::vector<PlayerRecord>& players, const std::vector<bool>& changed,
-                  base::RollbackJournal& journal) {
+void WriteChangedPlayers(Program& p, const std::vector<PlayerRecord>& players,
+                         const std::vector<bool>& changed, base::RollbackJournal& journal) {
   base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength,
                         &journal);
   for (std::size_t n = 1; n < players.size(); ++n)
@@ -49,9 +49,10 @@ void WritePlayers(Program& p, const std::vector<PlayerRecord>& players, const st
 // The team that keeps a player's entries from being rescaled, 0 when every one has real games.
 int TeamWithoutRealGames(const Program& p, const std::vector<PlayerRecord>& players) {
   for (int t = 1; t <= kLeagueTeams; ++t)
-    if (p.league.Teams.at(base::Ix(t)).InUse == 1 && RealGames(p, t) <= 0) return t;
+    if (p.league.Teams.at(base::Ix(t)).InUse == 1 && TeamRealGames(p, t) <= 0) return t;
   for (std::size_t n = 1; n < players.size(); ++n)
-    if (OnLeagueTeam(players[n]) && RealGames(p, players[n].TeamNumber) <= 0) return players[n].TeamNumber;
+    if (OnLeagueTeamEntry(players[n]) && TeamRealGames(p, players[n].TeamNumber) <= 0)
+      return players[n].TeamNumber;
   return 0;
 }
 
@@ -63,8 +64,8 @@ bool SamePlayerByAge(const PlayerRecord& a, const PlayerRecord& b) {
 
 void ScaleRealLine(StatLine& s, double f) {
   // Fields of a packed line are read and written by value, never through a pointer.
-  auto i16 = [f](std::int16_t v) { return numtext::ToInt16(Scaled(v, f)); };
-  auto u8 = [f](std::uint8_t v) { return numtext::ToByte(Scaled(v, f)); };
+  auto i16 = [f](std::int16_t v) { return numtext::ToInt16(Base82Scaled(v, f)); };
+  auto u8 = [f](std::uint8_t v) { return numtext::ToByte(Base82Scaled(v, f)); };
   s.Games = i16(s.Games);
   s.GamesStarted = i16(s.GamesStarted);
   s.Assists = i16(s.Assists);
@@ -118,7 +119,7 @@ void AddRealLine(StatLine& to, const StatLine& from) {
 
 std::pair<int, int> RealRecordOf82(int wins, int losses) {
   const int scaledLosses =
-      static_cast<int>(Scaled(losses, static_cast<double>(kSeasonGames) / (wins + losses)));
+      static_cast<int>(Base82Scaled(losses, static_cast<double>(kSeasonGames) / (wins + losses)));
   return {kSeasonGames - scaledLosses, scaledLosses};
 }
 
@@ -132,7 +133,7 @@ bool Base82StatsCommand_Click(Program& p) {
   std::vector<PlayerRecord> players;
   try {
     ZQLOAD::LoadAllTeams(p);
-    players = ReadPlayerFile(p);
+    players = ReadLeaguePlayerFile(p);
   } catch (const base::FileError& e) {
     p.prompts->Message(e.what());
     return false;
@@ -150,11 +151,11 @@ bool Base82StatsCommand_Click(Program& p) {
   std::vector<bool> changed(players.size());
   for (std::size_t i = 1; i <= count; ++i) {
     PlayerRecord& r = players[i];
-    if (!OnLeagueTeam(r)) continue;
-    double f = static_cast<double>(kSeasonGames) / RealGames(p, r.TeamNumber);
+    if (!OnLeagueTeamEntry(r)) continue;
+    double f = static_cast<double>(kSeasonGames) / TeamRealGames(p, r.TeamNumber);
     for (std::size_t j = 1; j <= count; ++j) {
-      if (j == i || !OnLeagueTeam(stored[j]) || !SamePlayerByAge(stored[j], r)) continue;
-      f = std::min(f, static_cast<double>(kSeasonGames) / RealGames(p, stored[j].TeamNumber));
+      if (j == i || !OnLeagueTeamEntry(stored[j]) || !SamePlayerByAge(stored[j], r)) continue;
+      f = std::min(f, static_cast<double>(kSeasonGames) / TeamRealGames(p, stored[j].TeamNumber));
     }
     StatLine line = r.Stats[kRealSet];
     ScaleRealLine(line, f);
@@ -193,7 +194,7 @@ bool Base82StatsCommand_Click(Program& p) {
 
   try {
     storage::LeagueJournalScope scope(p);
-    WritePlayers(p, players, changed, scope.journal());
+    WriteChangedPlayers(p, players, changed, scope.journal());
     TeamSlots& t = p.teamSlots;
     for (int team = 1; team <= kLeagueTeams; ++team) {
       if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;
@@ -236,7 +237,7 @@ void CorrectComboName(PlayerRecord& r, const std::vector<NameCorrection>& correc
 int ComboPlayerRatingsCommand_Click(Program& p, const std::vector<NameCorrection>& corrections) {
   std::vector<PlayerRecord> players;
   try {
-    players = ReadPlayerFile(p);
+    players = ReadLeaguePlayerFile(p);
   } catch (const base::FileError& e) {
     p.prompts->Message(e.what());
     return -1;
@@ -264,7 +265,7 @@ int ComboPlayerRatingsCommand_Click(Program& p, const std::vector<NameCorrection
     bool any = false;
     for (std::size_t j = 1; j <= count; ++j) {
       PlayerRecord& e = players[j];
-      if (!OnLeagueTeam(e) || !SamePlayerByAge(e, r)) continue;
+      if (!OnLeagueTeamEntry(e) || !SamePlayerByAge(e, r)) continue;
       const double m = e.Stats[kRealSet].Minutes;
       minutes += m;
       const auto values = ratings(e);
@@ -287,7 +288,7 @@ int ComboPlayerRatingsCommand_Click(Program& p, const std::vector<NameCorrection
   }
   try {
     storage::LeagueJournalScope scope(p);
-    WritePlayers(p, players, changed, scope.journal());
+    WriteChangedPlayers(p, players, changed, scope.journal());
     scope.Commit();
   } catch (const base::FileError& e) {
     p.prompts->Message(e.what());
