@@ -10,7 +10,7 @@
 
 namespace {
 
-PlayerRecord Rated(int feet, int inches, int games, int minutes, int force = 0) {
+PlayerRecord RpmTestPlayer(int feet, int inches, int games, int minutes, int force = 0) {
   PlayerRecord r{};
   r.HeightFeet = static_cast<std::uint8_t>(feet);
   r.HeightInches = static_cast<std::uint8_t>(inches);
@@ -27,7 +27,7 @@ TEST(RpmRatingsTest, FewMinutesRateInsideByHeight) {
     int feet, inches, minutes, rating;
   } cases[] = {{6, 8, 100, 5}, {6, 7, 100, 3}, {6, 3, 50, 1}, {7, 0, 0, 5}};
   for (const auto& c : cases)
-    EXPECT_EQ(ZqMakersToolForm::RpmInsideRating(Rated(c.feet, c.inches, 10, c.minutes), 5.0), c.rating)
+    EXPECT_EQ(ZqMakersToolForm::RpmInsideRating(RpmTestPlayer(c.feet, c.inches, 10, c.minutes), 5.0), c.rating)
         << c.feet << "-" << c.inches;
 }
 
@@ -38,7 +38,7 @@ TEST(RpmRatingsTest, ManRatingFromTheValue) {
   } cases[] = {{1.0, 82, 2460, 10}, {1.3, 82, 0, 10},   {-2.5, 82, 3000, 1},
                {0.99, 82, 2460, 9}, {0.5, 82, 2460, 5}, {0.9, 82, 1640, 6}};
   for (const auto& c : cases)
-    EXPECT_EQ(ZqMakersToolForm::RpmManRating(c.value, Rated(6, 6, c.games, c.minutes)), c.rating) << c.value;
+    EXPECT_EQ(ZqMakersToolForm::RpmManRating(c.value, RpmTestPlayer(6, 6, c.games, c.minutes)), c.rating) << c.value;
 }
 
 class RpmImportTest : public fixture_league::LeagueFileTest {
