@@ -28,9 +28,6 @@ namespace ZqTransactions {
 namespace {
 
 constexpr const char* kTitle = "Transactions and Roster Tools";
-// The transfer file of the player import, in the program folder.
-constexpr const char* kImportFileName = "ImportPlayer";
-
 // The stored bytes of a text without its blanks, for sorts in character-code order.
 template <std::size_t N>
 std::string RawTrimmed(const FixedText<N>& text) {
@@ -449,13 +446,6 @@ bool Window::ImportCommand_Click() {
   if (!SaveShownTeam()) return false;
   savedLeagueFolder_ = p_.folders.LeagueFolder;
   heldCurrentTeam_ = team;
-  try {
-    // An empty transfer file means that no player was chosen.
-    base::RewriteWholeFile(base::JoinPath(p_.folders.ProgramFolder, kImportFileName), "");
-  } catch (const base::FileError& e) {
-    Tell(e.what(), kTitle);
-    return false;
-  }
   return true;
 }
 

@@ -106,8 +106,8 @@ class Window {
   // stored after saving what the child window changed in slot 1, and with `samePlayer` the same player
   // row selected again.
   void ChildDone(bool samePlayer);
-  // "Import Player": the team saved and the transfer file of the program folder emptied before the
-  // import window opens; false when the team is full. ImportDone loads the league and the team again.
+  // "Import Player": the team saved before the import window opens, which takes the chosen player in
+  // memory; false when the team is full. ImportDone loads the league and the team again.
   bool ImportCommand_Click();
   void ImportDone();
 

@@ -198,6 +198,7 @@ void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
   };
   children.ImportPlayer = [](Program& q, QWidget* o) { OpenImportPlayerFromRoster(q, o); };
   children.EmailGameplan = [](Program& q, QWidget* o) { ShowEmailGamePlan(q, o); };
+  children.ImportSpreadsheet = [](Program& q, QWidget* o) { OpenImportSpreadsheet(q, o); };
   // The team editor on the roster's team, made for this showing.
   children.ModifyTeam = [](Program& program, QWidget* parent) {
     ZQMODIFYTEAM editor(program, parent);
@@ -546,6 +547,15 @@ void ZQROSTER::BuildCommands() {
   AltLCommand->setEnabled(ZQMAINMENU::MakerFolderExists(p_));
   connect(AltLCommand, &QPushButton::clicked, this,
           [this] { Child([this] { ::ZQROSTER::AltLCommand_Click(p_, p_.roster.RosterRowCount); }); });
+  // The maker's spreadsheet import, out of sight as well; its opener checks the maker folder.
+  ImportSpreadsheetCommand =
+      platform::Button(Form, "ImportSpreadsheetCommand", "&Import From Spreadsheet", -667, -667, 100);
+  ImportSpreadsheetCommand->setEnabled(static_cast<bool>(children_.ImportSpreadsheet));
+  connect(ImportSpreadsheetCommand, &QPushButton::clicked, this, [this] {
+    if (!children_.ImportSpreadsheet) return;
+    Child([this] { children_.ImportSpreadsheet(p_, this); });
+    DisplayRoster();
+  });
 }
 
 void ZQROSTER::showEvent(QShowEvent* event) {

@@ -47,6 +47,8 @@ struct RosterChildWindows {
   std::function<void(Program&, QWidget* owner)> MoveMultiplePlayers;  // ZqMoveMultiplePlayers
   std::function<void(Program&, QWidget* owner)> ImportPlayer;         // ZqImportPlayer, "Import Player"
   std::function<void(Program&, QWidget* owner)> EmailGameplan;        // ZQEMAILGAMEPLAN, "Email Gameplan"
+  // ZqImportSpreadsheet, "&Import From Spreadsheet"
+  std::function<void(Program&, QWidget* owner)> ImportSpreadsheet;
 };
 
 class ZQROSTER : public QDialog {
@@ -116,6 +118,9 @@ class ZQROSTER : public QDialog {
   QPushButton* PlayerUsageCommand = nullptr;  // "Player Usage"
   QPushButton* OkCommand = nullptr;           // "E&xit"
   QPushButton* AltLCommand = nullptr;         // "&L Test", placed out of sight
+
+  // "&Import From Spreadsheet", placed out of sight.
+  QPushButton* ImportSpreadsheetCommand = nullptr;
   RosterGridsPanel* Grids = nullptr;
 
  protected:

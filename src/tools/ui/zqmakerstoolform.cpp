@@ -8,9 +8,14 @@
 #include "exchange/ui/zqimportplayerbiodata.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
+#include "tools/college_era_import.h"
 #include "tools/data_check_lists.h"
+#include "tools/fiction_averages.h"
 #include "tools/numbers_import.h"
 #include "tools/position_import.h"
+#include "tools/rpm_import.h"
+#include "tools/schedule_imports.h"
+#include "tools/season_rescaling.h"
 
 namespace ui {
 
@@ -53,25 +58,31 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
   button(ToolsFrame, "CreateListOfPlayersThatNeedDebutYearAndCollegeCommand",
          "Create List Of Debut Players That Need College And Debut Year", 10, 66, 280,
          [this] { ::ZqMakersToolForm::CreateListOfPlayersThatNeedDebutYearAndCollegeCommand_Click(p_); });
-  button(ToolsFrame, "CollegeEraDataImportCommand", "College Era Data Import", 10, 108, 280, {});
-  button(ToolsFrame, "ImportScheduleCommand", "Import Schedule", 10, 150, 280, {});
+  button(ToolsFrame, "CollegeEraDataImportCommand", "College Era Data Import", 10, 108, 280,
+         [this] { ::ZqMakersToolForm::CollegeEraDataImportCommand_Click(p_); });
+  button(ToolsFrame, "ImportScheduleCommand", "Import Schedule", 10, 150, 280,
+         [this] { ::ZqMakersToolForm::ImportScheduleCommand_Click(p_); });
   button(ToolsFrame, "CollegeConferenceScheduleImportCommand", "College Conference Schedule Import", 10, 192,
-         280, {});
-  button(Frame2, "ComboPlayerRatingsCommand", "COMBO PLAYER RATINGS", 10, 24, 280, {});
-  button(Frame2, "ImportRPMCommand", "Import RPM From ESPN", 10, 66, 280, {});
+         280, [this] { ::ZqMakersToolForm::CollegeConferenceScheduleImportCommand_Click(p_); });
+  button(Frame2, "ComboPlayerRatingsCommand", "COMBO PLAYER RATINGS", 10, 24, 280,
+         [this] { ::ZqMakersToolForm::ComboPlayerRatingsCommand_Click(p_); });
+  button(Frame2, "ImportRPMCommand", "Import RPM From ESPN", 10, 66, 280,
+         [this] { ::ZqMakersToolForm::ImportRPMCommand_Click(p_); });
   button(Frame2, "ImportNumbersCommand", "Import Numbers And Colleges From ZQ2018Info.csv", 10, 108, 280,
          [this] { ::ZqMakersToolForm::ImportNumbersCommand_Click(p_); });
   button(Frame2, "ImportPositionsFromBasketballReferenceCommand",
          "Import Positions From Ruduvadodu-Reference", 10, 150, 280,
          [this] { ::ZqMakersToolForm::ImportPositionsFromBasketballReferenceCommand_Click(p_); });
-  button(Frame1, "FictionLeagueAveragesCommand", "Fiction - Calculate League Averages", 10, 24, 280, {});
+  button(Frame1, "FictionLeagueAveragesCommand", "Fiction - Calculate League Averages", 10, 24, 280,
+         [this] { ::ZqMakersToolForm::FictionLeagueAveragesCommand_Click(p_); });
   button(Frame1, "FbFictionOnePlayerCommand", "Fiction - One Player TEST", 10, 66, 280, {});
   button(Frame1, "FictionCommand", "Fiction - Shortcut", 10, 108, 280, {});
   button(this, "ImportPlayerBioCommand", "&Import Player Bio", 320, 270, 300, [this] {
     ZqImportPlayerBioData bio(p_, this);
     bio.exec();
   });
-  button(this, "Base82StatsCommand", "Base 82 STATS", 320, 312, 300, {});
+  button(this, "Base82StatsCommand", "Base 82 STATS", 320, 312, 300,
+         [this] { ::ZqMakersToolForm::Base82StatsCommand_Click(p_); });
   button(this, "PelanMissingPositionsOrHeightsCommand",
          "Pelan - Identify teams missing positions or heights.", 320, 354, 300,
          [this] { ::ZqMakersToolForm::PelanMissingPositionsOrHeightsCommand_Click(p_); });

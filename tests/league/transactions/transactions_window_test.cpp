@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
@@ -421,12 +423,19 @@ TEST_F(TransactionsTest, ReturningFromAChildWindowShowsTheSameTeamAndAfterSomeTh
   EXPECT_EQ(w.SelectedPlayer(), place);
   EXPECT_EQ(+PlayerInFile(id).Weight, 250);
 
-  // The import window finds an empty transfer file and may leave another league and team current.
-  const std::string transfer = base::JoinPath(p.folders.ProgramFolder, "ImportPlayer");
-  std::ofstream(transfer) << "an earlier player";
+  // The import writes nothing into the program folder, and its window may leave another league and
+  // team current.
+  const auto programFiles = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(p.folders.ProgramFolder))
+      names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> before = programFiles();
   const std::string league = p.folders.LeagueFolder;
   ASSERT_TRUE(w.ImportCommand_Click());
-  EXPECT_EQ(fs::file_size(transfer), 0u);
+  EXPECT_EQ(programFiles(), before);
   p.folders.LeagueFolder = base::JoinPath(root.path(), "Other League");
   p.teamSlots.CurrentTeam = 1;
   w.ImportDone();

@@ -426,3 +426,32 @@ TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSaves
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZqRosterTest, TheHiddenSpreadsheetButtonOpensTheImportOnlyWhereTheMakersFolderExists) {
+  openSampleLeague();
+  QString opened;
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    ASSERT_NE(roster.ImportSpreadsheetCommand, nullptr);
+    EXPECT_EQ(roster.ImportSpreadsheetCommand->text(), "&Import From Spreadsheet");
+    EXPECT_LT(roster.ImportSpreadsheetCommand->x(), 0);
+    roster.ImportSpreadsheetCommand->click();
+    EXPECT_EQ(prompts->shown.back().text, "Invalid Choice!");
+
+    p.folders.MakerFolder = home.path();
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || modal == &roster) return;
+      opened = modal->windowTitle();
+      EXPECT_TRUE(testsupport::Drawn(modal->grab().toImage()));
+      modal->close();
+    });
+    roster.ImportSpreadsheetCommand->click();
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(opened, "Import Ruduvadodu Spreadsheet");
+}
+
+}  // namespace

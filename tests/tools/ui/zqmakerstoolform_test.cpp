@@ -49,4 +49,21 @@ TEST_F(MakersToolFormTest, TheToolsWindowOpensOnlyWhereTheMakersFolderExists) {
   EXPECT_EQ(shown, std::vector<QString>{"ZqMakersToolForm"});
 }
 
+TEST_F(MakersToolFormTest, TheSeasonToolsRunFromTheirButtons) {
+  p.folders.MakerFolder = home.path();
+  work = [&](QDialog& w) {
+    for (const char* name : {"Base82StatsCommand", "ComboPlayerRatingsCommand", "ImportRPMCommand",
+                             "FictionLeagueAveragesCommand", "CollegeEraDataImportCommand",
+                             "ImportScheduleCommand", "CollegeConferenceScheduleImportCommand"}) {
+      auto* b = w.findChild<QPushButton*>(name);
+      ASSERT_NE(b, nullptr) << name;
+      EXPECT_TRUE(b->isEnabled()) << name;
+    }
+    w.findChild<QPushButton*>("ImportScheduleCommand")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
+  ASSERT_FALSE(prompts->shown.empty());
+  EXPECT_EQ(prompts->shown.back().text, "ZQ2018-schedule.txt cannot be read!");
+}
+
 }  // namespace

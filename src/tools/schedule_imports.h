@@ -1,0 +1,35 @@
+// The maker's schedule imports: a pro season's schedule from a comma-separated text file of the maker's
+// folder, and the games between the league's teams out of a college season's schedule.
+#pragma once
+
+#include <string>
+
+struct Program;
+
+namespace ZqMakersToolForm {
+
+inline constexpr const char* kProScheduleFileName = "ZQ2018-schedule.txt";
+// The college season, a league folder of the seasons folder, whose games the conference import takes.
+inline constexpr const char* kCollegeScheduleSeason = "zq2017college";
+inline constexpr int kMaxImportedGames = 1230;
+
+// The month of a date text ("Wed Oct 18 2017"): its characters 5..7 as "Oct".."Apr", else 0.
+int ScheduleMonth(const std::string& date);
+
+// The team among 1..99 in use whose name `name` begins with (trimmed, case-sensitive), the last one
+// that matches; 0 when none does.
+int ScheduleTeam(const Program& p, const std::string& name);
+
+// "Import Schedule": reads at most 1230 games; a month outside October..April or a team name that
+// matches no team refuses the import, the user told, nothing written. Otherwise the league's schedule
+// is loaded, games 1..N take the file's dates and teams (unplayed, computer coached) and the schedule
+// is saved. Returns the games imported, -1 when refused.
+int ImportScheduleCommand_Click(Program& p);
+
+// "College Conference Schedule Import": the college season's games whose two teams are, by name, among
+// the league's teams 1..20, with the league's team numbers, become the league's schedule (the table and
+// the file); tells "<count> Games!". The college season is only read. Returns the games, -1 when it
+// cannot be read.
+int CollegeConferenceScheduleImportCommand_Click(Program& p);
+
+}  // namespace ZqMakersToolForm

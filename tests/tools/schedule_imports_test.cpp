@@ -1,0 +1,114 @@
+#include "tools/schedule_imports.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "base/record_file.h"
+#include "storage/records/schedule_record.h"
+#include "storage/records/team_record.h"
+#include "support/league_file_fixture.h"
+
+namespace {
+
+TEST(ScheduleMonthTest, TheSevenSeasonMonths) {
+  const std::pair<const char*, int> cases[] = {{"Wed Oct 18 2017", 10}, {"Sun Apr 01 2018", 4},
+                                               {"Mon Jan 15 2018", 1},  {"Sat Sep 30 2017", 0},
+                                               {"Oct 18", 0},           {"", 0}};
+  for (const auto& [date, month] : cases) EXPECT_EQ(ZqMakersToolForm::ScheduleMonth(date), month) << date;
+}
+
+class ScheduleImportTest : public fixture_league::LeagueFileTest {
+ protected:
+  ScheduleImportTest() {
+    p.folders.MakerFolder = root.path();
+    p.folders.SeasonsFolder = base::JoinPath(root.path(), "Seasons");
+  }
+  std::string City(int team) { return TeamInFile(team).City.trimmed(); }
+  void WriteGames(const std::string& text) {
+    std::ofstream(base::JoinPath(root.path(), ZqMakersToolForm::kProScheduleFileName)) << text;
+  }
+  std::string Game(const std::string& date, int visitor, int home) {
+    return date + ",7:30 pm," + City(visitor) + " Blues,,\"" + City(home) + " Reds\",,,,,\n";
+  }
+  ScheduleGameRecord GameInFile(int g) {
+    ScheduleGameRecord r{};
+    base::RecordFile(file(kDefaultScheduleFileName), kScheduleRecordLength).readRecord(g, r);
+    return r;
+  }
+  std::string ScheduleBytes() {
+    return std::filesystem::exists(file(kDefaultScheduleFileName))
+               ? base::ReadWholeFile(file(kDefaultScheduleFileName))
+               : "";
+  }
+};
+
+TEST_F(ScheduleImportTest, TheFileGivesEachGameItsDateAndTeams) {
+  WriteGames(Game("Wed Oct 18 2017", 1, 2) + Game("Thu Nov 02 2017", 4, 3) + Game("Sun Apr 01 2018", 2, 4));
+  EXPECT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), 3);
+  EXPECT_EQ(p.league.ScheduleCount, 3);
+  const struct {
+    int game, month, day, visitor, home;
+  } cases[] = {{1, 10, 18, 1, 2}, {2, 11, 2, 4, 3}, {3, 4, 1, 2, 4}};
+  for (const auto& c : cases) {
+    const ScheduleGameRecord g = GameInFile(c.game);
+    EXPECT_EQ(+g.Month, c.month) << c.game;
+    EXPECT_EQ(+g.Day, c.day) << c.game;
+    EXPECT_EQ(g.Teams[1], c.visitor) << c.game;
+    EXPECT_EQ(g.Teams[2], c.home) << c.game;
+    EXPECT_EQ(g.Status.str(), "U");
+    EXPECT_EQ(g.Coaches[1].str() + g.Coaches[2].str(), "CC");
+  }
+}
+
+TEST_F(ScheduleImportTest, ABadMonthOrAnUnknownTeamWritesNothing) {
+  const std::string before = ScheduleBytes();
+  WriteGames(Game("Sat Sep 30 2017", 1, 2));
+  EXPECT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), -1);
+  EXPECT_EQ(prompts().shown.back().text, "  1 ");
+  WriteGames(Game("Wed Oct 18 2017", 1, 2) + "Thu Oct 19 2017,x,Nowhere City,x," + City(1) + ",x,x,x,x,x\n");
+  EXPECT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), -1);
+  EXPECT_EQ(prompts().shown.back().text, "Nowhere City");
+  EXPECT_EQ(ScheduleBytes(), before);
+}
+
+TEST_F(ScheduleImportTest, TheConferenceImportTakesTheGamesBetweenTheLeaguesTeams) {
+  const std::string college =
+      base::JoinPath(p.folders.SeasonsFolder, ZqMakersToolForm::kCollegeScheduleSeason);
+  std::filesystem::create_directories(college);
+  {
+    base::RecordFile teams(base::JoinPath(college, kTeamFileName), kTeamRecordLength);
+    for (const auto& [number, name] : {std::pair{7, City(2)}, {9, City(3)}, {4, std::string("Elsewhere")}}) {
+      TeamRecord t{};
+      t.InUse = 1;
+      t.City.set(name);
+      teams.writeRecord(number, t);
+    }
+    base::RecordFile games(base::JoinPath(college, kDefaultScheduleFileName), kScheduleRecordLength);
+    const std::pair<int, int> pairs[] = {{7, 9}, {7, 4}, {9, 7}};
+    for (int g = 1; g <= 3; ++g) {
+      ScheduleGameRecord r{};
+      r.Teams[1] = static_cast<std::int16_t>(pairs[g - 1].first);
+      r.Teams[2] = static_cast<std::int16_t>(pairs[g - 1].second);
+      r.Month = 12;
+      r.Day = static_cast<std::uint8_t>(g);
+      r.Status.set("U");
+      games.writeRecord(g, r);
+    }
+  }
+  const std::string collegeBytes = base::ReadWholeFile(base::JoinPath(college, kDefaultScheduleFileName));
+
+  EXPECT_EQ(ZqMakersToolForm::CollegeConferenceScheduleImportCommand_Click(p), 2);
+  EXPECT_EQ(prompts().shown.back().text, " 2 Games!");
+  EXPECT_EQ(p.league.ScheduleCount, 2);
+  EXPECT_EQ(p.league.Schedule[2].Teams[1], 3);
+  const ScheduleGameRecord first = GameInFile(1), second = GameInFile(2);
+  EXPECT_EQ(first.Teams[1], 2);
+  EXPECT_EQ(first.Teams[2], 3);
+  EXPECT_EQ(+second.Day, 3);
+  EXPECT_EQ(second.Teams[1], 3);
+  EXPECT_EQ(base::ReadWholeFile(base::JoinPath(college, kDefaultScheduleFileName)), collegeBytes);
+}
+
+}  // namespace
