@@ -62,7 +62,7 @@ namespace ZQINTERNET {
 // play-by-play, update and play-box messages): stores it and carries on as the receiving side does
 // (the host runs the client's call; the client redraws). False for a refused payload, a code this role
 // does not receive, and a code not handled here: the caller ends the connection or handles the code
-// itself.
+// itself. A received play is stored only: the session then sends "CLIENT-RECEIVED-PBP" and presents it.
 bool HandleMessage(Program& p, Role role, const Message& message);
 
 }  // namespace ZQINTERNET

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,37 @@ TEST_F(NetMessagesTest, LineupsAndRotationsTravelAtTheirOffsets) {
   EXPECT_EQ(host.teamSlots.Player(2, 7).Rotation(3, 12), 4);
   EXPECT_EQ(host.teamSlots.Player(2, 7).DepthRank[2], 6);
   EXPECT_EQ(host.session.game.OnCourt, courtBefore);
+}
+
+// Counts the lineups the host sends back.
+class LineupSendCounter final : public NullPresentation {
+ public:
+  int sent = 0;
+  void SendLineup(Program&) override { ++sent; }
+};
+
+TEST_F(NetMessagesTest, ARotationAtAStoppageChoosesTheLineupsAndSendsThemBack) {
+  const struct {
+    Situation situation;
+    bool underway;
+    bool sends;
+  } cases[] = {{Situation::DeadBallOffense, true, true},
+               {Situation::TimeoutDefense, true, true},
+               {Situation::Offense, false, true},  // before the opening tip
+               {Situation::Offense, true, false}};
+  host.session.game.Controllers[2] = Controller::Human;  // the client's user coaches side 2
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(SituationCode(c.situation)));
+    auto counter = std::make_unique<LineupSendCounter>();
+    LineupSendCounter& sent = *counter;
+    host.presentation = std::move(counter);
+    host.session.game.Situation = c.situation;
+    host.session.flow.GameUnderway = c.underway;
+    host.session.lineups.UseRotationGrid[2] = 0;
+    ASSERT_TRUE(Deliver(host, Role::Host, "ROTATION", ZQINTSENDDATA::BuildRotation(client)));
+    EXPECT_EQ(sent.sent, c.sends ? 1 : 0);
+    EXPECT_EQ(host.session.lineups.UseRotationGrid[2], 0);  // the side's own switch is put back
+  }
 }
 
 TEST_F(NetMessagesTest, ABadPayloadIsRefusedBeforeAnythingIsStored) {
