@@ -263,6 +263,46 @@ TEST_F(NetMessagesTest, APlayCallRunsOnTheHostWithTheClientsValues) {
   EXPECT_EQ(host.session.game.OffenseCall, OffenseCall::Outside);
 }
 
+TEST_F(NetMessagesTest, LateInTheGameACallCarriesTheClientsLateOptionsOfItsSituation) {
+  const struct {
+    Situation situation;
+    int offence;
+    int quickFoul, stealFoul, timeoutAfterScore, timeoutAfterPossession, missFreeThrow;
+  } cases[] = {{Situation::DefenseCall, 1, 2, 1, 0, 1, 0}, {Situation::Offense, 2, 0, 0, 1, 0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(SituationCode(c.situation)));
+    for (Program* q : {&host, &client}) {
+      GameState& g = q->session.game;
+      g.Situation = c.situation;
+      g.OffenseSide = c.offence;
+      g.DefenseSide = 3 - c.offence;
+      g.Period = 4;
+      g.GameClock = 1000;
+    }
+    GameScreenModel& m = client.session.screen;
+    m.QuickFoulIndex = 2;
+    m.StealFoulCheck = m.TimeoutDefenseCheck = m.TimeoutOffenseCheck = true;
+    client.session.possession.ForceFreeThrowMiss = true;
+    client.session.playCall.NetPlayCode = "SHOOT";
+    const std::string call = ZQINTSENDDATA::BuildPlayCall(client);
+    EXPECT_EQ(ByteAt(call, 50), c.quickFoul);
+    EXPECT_EQ(ByteAt(call, 51), c.stealFoul);
+    EXPECT_EQ(ByteAt(call, 52), c.timeoutAfterScore);
+    EXPECT_EQ(ByteAt(call, 53), c.timeoutAfterPossession);
+    EXPECT_EQ(ByteAt(call, 54), c.missFreeThrow);  // only while the client's side has the ball
+
+    host.session.possession.QuickFoul[2] = host.session.possession.StealFoul[2] = 0;
+    host.session.flow.TimeoutAfterScore[2] = host.session.flow.TimeoutAfterOppPossession[2] = 0;
+    host.session.possession.ForceFreeThrowMiss = false;
+    ASSERT_TRUE(ZQINTGETDATA::ReceivePlayCall(host, call));
+    EXPECT_EQ(host.session.possession.QuickFoul[2], c.quickFoul);
+    EXPECT_EQ(host.session.possession.StealFoul[2], c.stealFoul);
+    EXPECT_EQ(host.session.flow.TimeoutAfterScore[2], c.timeoutAfterScore);
+    EXPECT_EQ(host.session.flow.TimeoutAfterOppPossession[2], c.timeoutAfterPossession);
+    EXPECT_EQ(host.session.possession.ForceFreeThrowMiss, c.missFreeThrow == 1);
+  }
+}
+
 TEST_F(NetMessagesTest, ReadyBeforeTheTipHandsTheStartToTheHostsUser) {
   host.session.flow.GameUnderway = false;
   host.session.screen.ContinueCommand.Enabled = false;
