@@ -1,5 +1,6 @@
 // The play-by-play message: before the host presents a play it sends the play's lines, cues, spoken
 // texts and animation values, and the client writes them into its own values to present the same play.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>

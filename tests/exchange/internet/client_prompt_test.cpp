@@ -103,6 +103,19 @@ TEST_F(ClientPromptTest, TheClientsOffenceFrameListsItsFiveOnCourt) {
   EXPECT_EQ(m.PlayGridRows.size(), 5u);
 }
 
+TEST_F(ClientPromptTest, TheHostsOffenceKeepsTheClientsOffenceFrameClosed) {
+  host.session.game.Period = 1;
+  host.session.game.GameClock = 6000;
+  host.session.game.ShotClock = 240;
+  client.session.screen.ChoosePlayerList = {"as before"};
+  Stop(Situation::Offense, 1, 1);
+  const GameScreenModel& m = client.session.screen;
+  EXPECT_FALSE(m.OffenseFrameVisible);
+  EXPECT_EQ(m.ChoosePlayerList, std::vector<std::string>{"as before"});
+  EXPECT_TRUE(m.PASSCommand.Enabled);
+  EXPECT_EQ(m.PASSCommand.BackColor, m.PlayButtonBackColor);
+}
+
 TEST_F(ClientPromptTest, TheClientPaintsItsButtonsGreenOnlyForItsOwnDecision) {
   for (int deciding : {1, 2}) {
     SCOPED_TRACE(deciding);
