@@ -34,6 +34,9 @@ std::string BuildUpdate(const Program& p);
 std::string BuildPlayBox(const Program& p);
 // After the play box is built, the host hides the frames whose decision is the client's.
 void HideClientFramesOnHost(Program& p);
+// Whether the host sends its play boxes and updates now: not while the computer calls the users' plays
+// ahead (the update at the moment that run ends is sent by the clock).
+bool SendsPlayState(const Program& p);
 
 }  // namespace ZQINTSENDDATA
 

@@ -113,6 +113,8 @@ std::string BuildPlayBox(const Program& p) {
   return SlotOf(r, kPlayBoxSlot);
 }
 
+bool SendsPlayState(const Program& p) { return p.session.game.ComputerPlaysUntil == StopPoint::None; }
+
 void HideClientFramesOnHost(Program& p) {
   const int local = p.session.flow.NetHostTeam;
   GameScreenModel& m = p.session.screen;

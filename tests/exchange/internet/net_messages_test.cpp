@@ -66,6 +66,10 @@ TEST_F(NetMessagesTest, ThePlayBoxCarriesTheHostsPromptAndTheClientStoresItsStat
   EXPECT_EQ(ByteAt(box, 818), 2);
   EXPECT_EQ(ByteAt(box, 589), g.BallHandler);
   EXPECT_EQ(TextAt(box, 820, 20), "NONE                ");
+  EXPECT_TRUE(ZQINTSENDDATA::SendsPlayState(host));
+  g.ComputerPlaysUntil = StopPoint::Period4TwoMinutes;
+  EXPECT_FALSE(ZQINTSENDDATA::SendsPlayState(host));  // nothing is sent while the computer calls ahead
+  g.ComputerPlaysUntil = StopPoint::None;
   EXPECT_EQ(TextAt(box, 590, 100), host.session.screen.PlayLabel.Caption +
                                        std::string(100 - host.session.screen.PlayLabel.Caption.size(), ' '));
   const TeamRecord& home = host.league.Teams[host.teamSlots.SlotTeam[2]];
