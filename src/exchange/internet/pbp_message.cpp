@@ -125,7 +125,8 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
     return false;
   }
   for (int j = 1; j <= kPbpLines; ++j) {
-    if (r.PbpLineCode[j] > 2) return false;
+    // A line's side 0..2, and the court slot 1..5 the ball goes to (6 in the air, 0 none).
+    if (r.PbpLineCode[j] > 2 || r.PbpLineBallSlot[j] > 6) return false;
   }
 
   NarrationState& n = p.session.narration;

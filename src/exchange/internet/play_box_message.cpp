@@ -136,7 +136,7 @@ bool ReceivePlayBox(Program& p, std::string_view payload) {
       r.TimeoutCalled > 1 || r.NetBenchScreenDue > 1 || !InRange(r.NextPeriodDefenseSide, 0, 2) ||
       r.InboundSpot > 4 || !IsCourtSlotOrNone(r.InbounderSlot) || !IsCourtSlotOrNone(r.InboundReceiverSlot) ||
       !InRange(r.DefenseListIndex, -1, 5) || !InRange(r.DefenseHelpListIndex, -1, 4) ||
-      r.FastbreakAttackers > 5 || r.ComputerMatchupsRule > 1) {
+      r.FastbreakAttackers > 5 || r.ReboundState > 3 || r.ComputerMatchupsRule > 1) {
     return false;
   }
   for (int k = 1; k <= 5; ++k) {

@@ -401,6 +401,8 @@ TEST_F(NetMessagesTest, ABadPayloadIsRefusedBeforeAnythingIsStored) {
       {"strategy pace 7", "STRATEGY", Role::Client, ZQINTSENDDATA::BuildStrategy, 268, 7},
       {"strategy matchup 6", "STRATEGY", Role::Client, ZQINTSENDDATA::BuildStrategy, 187, 6},
       {"play line side 3", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3067, 3},
+      {"play ball slot 7", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3117 + 49, 7},
+      {"play box rebound state 4", "PLAYBOX", Role::Client, ZQINTSENDDATA::BuildPlayBox, 945, 4},
       {"play unknown result", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5307, 'Q'},
       {"call unknown code", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 0, 'Q'},
       {"call ball handler 31", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 42, 31},
