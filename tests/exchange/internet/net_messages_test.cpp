@@ -211,30 +211,44 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyFor
 }
 
 TEST_F(NetMessagesTest, AStrategyChangesOnlyTheSendersSideAndPutsItsCoverageInTheReceiversRows) {
-  // The host coaches side 1: its settings, and its coverage of the client's players (side 2's rows).
-  host.session.game.Pace[1] = 3;
-  host.session.game.DefenseType[1] = 2;
-  host.session.game.DefenseMatchups[1][2] = 4;
-  host.session.possession.CoverageThree[2][7] = 5;
-  host.session.flow.OffenseUsage[1][6] = 2;
-  host.teamSlots.GamePlans[host.teamSlots.SlotTeam[1]].ComputerMatchups = 1;
-  client.session.game.Pace[2] = 1;
-  const std::string s = ZQINTSENDDATA::BuildStrategy(host);
-  EXPECT_EQ(ByteAt(s, 62 + 7), 5);
-  EXPECT_EQ(ByteAt(s, 186 + 2), 4);
-  EXPECT_EQ(ByteAt(s, 203 + 6), 2);
-  EXPECT_EQ(ByteAt(s, 266), 2);
-  EXPECT_EQ(ByteAt(s, 268), 3);
-  EXPECT_EQ(ByteAt(s, 274), 1);
+  // Either computer sends for the side it coaches (host 1, client 2): its settings, and its coverage
+  // of the other side's players, which the receiver keeps in its own side's rows.
+  const struct {
+    Program* from;
+    Program* to;
+    Role role;
+    int own, other;
+  } cases[] = {{&host, &client, Role::Client, 1, 2}, {&client, &host, Role::Host, 2, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.own);
+    Program& from = *c.from;
+    Program& to = *c.to;
+    from.session.game.Pace[c.own] = 3;
+    from.session.game.DefenseType[c.own] = 2;
+    from.session.game.DefenseMatchups[c.own][2] = 4;
+    from.session.possession.CoverageThree[c.other][7] = 5;
+    from.session.flow.OffenseUsage[c.own][6] = 2;
+    from.teamSlots.GamePlans[from.teamSlots.SlotTeam[c.own]].ComputerMatchups = 1;
+    to.session.game.Pace[c.other] = 1;
+    to.session.possession.CoverageThree[c.own][7] = 6;
+    const std::string s = ZQINTSENDDATA::BuildStrategy(from);
+    EXPECT_EQ(ByteAt(s, 62 + 7), 5);
+    EXPECT_EQ(ByteAt(s, 186 + 2), 4);
+    EXPECT_EQ(ByteAt(s, 203 + 6), 2);
+    EXPECT_EQ(ByteAt(s, 266), 2);
+    EXPECT_EQ(ByteAt(s, 268), 3);
+    EXPECT_EQ(ByteAt(s, 274), 1);
 
-  ASSERT_TRUE(Deliver(client, Role::Client, "STRATEGY", s));
-  EXPECT_EQ(client.session.game.Pace[1], 3);
-  EXPECT_EQ(client.session.game.Pace[2], 1);  // the receiver's own side stays
-  EXPECT_EQ(client.session.game.DefenseMatchups[1][2], 4);
-  EXPECT_EQ(client.session.possession.CoverageThree[2][7], 5);
-  EXPECT_EQ(client.session.flow.CoverageThreeCopy[2][7], 5);
-  EXPECT_EQ(client.session.flow.OffenseUsage[1][6], 2);
-  EXPECT_EQ(client.teamSlots.GamePlans[client.teamSlots.SlotTeam[1]].ComputerMatchups, 1);
+    ASSERT_TRUE(Deliver(to, c.role, "STRATEGY", s));
+    EXPECT_EQ(to.session.game.Pace[c.own], 3);
+    EXPECT_EQ(to.session.game.Pace[c.other], 1);  // the receiver's own side stays
+    EXPECT_EQ(to.session.game.DefenseMatchups[c.own][2], 4);
+    EXPECT_EQ(to.session.possession.CoverageThree[c.other][7], 5);
+    EXPECT_EQ(to.session.flow.CoverageThreeCopy[c.other][7], 5);
+    EXPECT_EQ(to.session.possession.CoverageThree[c.own][7], 6);  // the receiver's coverage stays
+    EXPECT_EQ(to.session.flow.OffenseUsage[c.own][6], 2);
+    EXPECT_EQ(to.teamSlots.GamePlans[to.teamSlots.SlotTeam[c.own]].ComputerMatchups, 1);
+  }
 }
 
 TEST_F(NetMessagesTest, APlayCallRunsOnTheHostWithTheClientsValues) {
