@@ -13,14 +13,14 @@ namespace ZQINTGETDATA {
 
 namespace {
 
-using ZQINTERNET::IsGameSide;
+using ZQINTERNET::NetIsGameSide;
 
 // The last period of regulation or an overtime.
 bool LatePeriod(const Program& p) { return p.session.game.Period >= p.league.LeagueRules.PeriodsPerGame; }
 
 // The team a side plays, when its team number is one of the league's.
 const TeamRecord* TeamOfSide(const Program& p, int side) {
-  if (!IsGameSide(side)) return nullptr;
+  if (!NetIsGameSide(side)) return nullptr;
   const int team = p.teamSlots.SlotTeam[base::Ix(side)];
   if (team < 0 || base::Ix(team) >= p.league.Teams.size()) return nullptr;
   return &p.league.Teams[base::Ix(team)];

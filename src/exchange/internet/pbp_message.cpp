@@ -12,16 +12,16 @@
 
 namespace {
 
-using ZQINTERNET::InRange;
-using ZQINTERNET::IsCourtSlotOrNone;
-using ZQINTERNET::IsGameSide;
-using ZQINTERNET::IsPlace;
 using ZQINTERNET::kPlayByPlaySlot;
-using ZQINTERNET::NetByte;
-using ZQINTERNET::NetInteger;
+using ZQINTERNET::NetIsCourtSlot;
+using ZQINTERNET::NetIsGameSide;
+using ZQINTERNET::NetIsPlace;
 using ZQINTERNET::NetPlayByPlayRecord;
-using ZQINTERNET::RecordOf;
-using ZQINTERNET::SlotOf;
+using ZQINTERNET::NetReadRecord;
+using ZQINTERNET::NetSlotPayload;
+using ZQINTERNET::NetWireByte;
+using ZQINTERNET::NetWireInteger;
+using ZQINTERNET::NetWithin;
 
 constexpr int kPbpLines = NarrationState::kLines;
 
@@ -52,31 +52,31 @@ std::string BuildPlayByPlay(const Program& p) {
   const BookingState& b = p.session.booking;
   const PossessionState& ps = p.session.possession;
   const int count = std::min<int>(n.PbpLineCount, kPbpLines);
-  r.PbpLineCount = NetByte(count);
+  r.PbpLineCount = NetWireByte(count);
   for (int j = 1; j <= count; ++j) {
     r.PbpLines[j] = n.PbpLines[base::Ix(j)];
-    r.PbpLineCue[j] = NetByte(p.pbp.PbpLineMorph[base::Ix(j)]);
-    r.PbpLineCode[j] = NetByte(n.PbpLineCode[base::Ix(j)]);
-    r.PbpLineBallSlot[j] = NetByte(n.PbpLineBallSlot[base::Ix(j + 1)]);
+    r.PbpLineCue[j] = NetWireByte(p.pbp.PbpLineMorph[base::Ix(j)]);
+    r.PbpLineCode[j] = NetWireByte(n.PbpLineCode[base::Ix(j)]);
+    r.PbpLineBallSlot[j] = NetWireByte(n.PbpLineBallSlot[base::Ix(j + 1)]);
   }
   r.PlayEventTitle = ps.PlayEventTitle;
-  r.InboundSpot = NetByte(ps.InboundSpot);
-  r.InbounderSlot = NetByte(ps.InbounderSlot);
-  r.InboundReceiverSlot = NetByte(ps.InboundReceiverSlot);
-  r.BackcourtStart = NetByte(b.BackcourtStart);
-  r.PossessionContinues = NetByte(n.PossessionContinues);
+  r.InboundSpot = NetWireByte(ps.InboundSpot);
+  r.InbounderSlot = NetWireByte(ps.InbounderSlot);
+  r.InboundReceiverSlot = NetWireByte(ps.InboundReceiverSlot);
+  r.BackcourtStart = NetWireByte(b.BackcourtStart);
+  r.PossessionContinues = NetWireByte(n.PossessionContinues);
   r.PlaySituation = SituationCode(b.PlaySituation);
-  r.PlayBallHandlerSlot = NetByte(b.PlayBallHandlerSlot);
+  r.PlayBallHandlerSlot = NetWireByte(b.PlayBallHandlerSlot);
   for (int step = 1; step <= 100; ++step) {
-    r.PlayStepEvent[step] = NetByte(n.PlayStepEvent[base::Ix(step)]);
-    r.PbpLineCrowdSound[step] = NetByte(n.PbpLineCrowdSound[base::Ix(step)]);
+    r.PlayStepEvent[step] = NetWireByte(n.PlayStepEvent[base::Ix(step)]);
+    r.PbpLineCrowdSound[step] = NetWireByte(n.PbpLineCrowdSound[base::Ix(step)]);
   }
-  r.MilestonePlayer = NetByte(b.MilestonePlayer);
-  r.MilestoneSide = NetByte(b.MilestoneSide);
+  r.MilestonePlayer = NetWireByte(b.MilestonePlayer);
+  r.MilestoneSide = NetWireByte(b.MilestoneSide);
   r.MilestoneLine = b.MilestoneLine;
   r.ShotBlocked = ps.ShotBlocked ? "Y" : "N";
-  r.PlayOffenseSide = NetByte(b.PlayOffenseSide);
-  r.PlayDefenseSide = NetByte(b.PlayDefenseSide);
+  r.PlayOffenseSide = NetWireByte(b.PlayOffenseSide);
+  r.PlayDefenseSide = NetWireByte(b.PlayDefenseSide);
   r.DunkFlag = b.DunkShot ? 1 : 0;
   r.ScoreCallText = p.pbp.ScoreCallText;
   r.FoulCallText = p.pbp.FoulCallText;
@@ -88,20 +88,20 @@ std::string BuildPlayByPlay(const Program& p) {
   if (IsScoringResult(result))
     r.ScoringPlay = p.session.log.ScoringPlays[base::Ix(p.session.log.ScoringPlayCount)];
   const FlowState& f = p.session.flow;
-  r.TipWinnerSide = NetByte(f.TipWinnerSide);
-  for (int s = 1; s <= 2; ++s) r.JumpBallPlayer[s] = NetByte(f.JumpBallPlayer[s]);
-  r.ReboundKind = NetByte(p.session.coach.ReboundAnimationCode);
-  r.HelpDefenderSlot = NetByte(b.HelpDefenderSlot);
+  r.TipWinnerSide = NetWireByte(f.TipWinnerSide);
+  for (int s = 1; s <= 2; ++s) r.JumpBallPlayer[s] = NetWireByte(f.JumpBallPlayer[s]);
+  r.ReboundKind = NetWireByte(p.session.coach.ReboundAnimationCode);
+  r.HelpDefenderSlot = NetWireByte(b.HelpDefenderSlot);
   r.DefenderMoveCode1.bytes[0] = p.fullCourtAnimation.FoulerApproachSide;
   r.DefenderMoveCode2.bytes[0] = p.fullCourtAnimation.HelpApproachSide;
-  if (IsGameSide(g.OffenseSide)) {
+  if (NetIsGameSide(g.OffenseSide)) {
     for (int k = 1; k <= 5; ++k)
-      r.CourtSpot[k] = NetInteger(g.CourtSpot[g.OffenseSide][g.OnCourt[g.OffenseSide][k]]);
+      r.CourtSpot[k] = NetWireInteger(g.CourtSpot[g.OffenseSide][g.OnCourt[g.OffenseSide][k]]);
   }
-  r.TimeoutSide = NetByte(f.TimeoutSide);
+  r.TimeoutSide = NetWireByte(f.TimeoutSide);
   // The values of the play's animation that this program works out on each computer itself (the
   // court grid, the step actions and the full-court spots) travel as zeros.
-  return SlotOf(r, kPlayByPlaySlot);
+  return NetSlotPayload(r, kPlayByPlaySlot);
 }
 
 }  // namespace ZQINTSENDDATA
@@ -110,18 +110,19 @@ namespace ZQINTGETDATA {
 
 bool ReceivePlayByPlay(Program& p, std::string_view payload) {
   NetPlayByPlayRecord r;
-  if (!RecordOf(payload, kPlayByPlaySlot, r)) return false;
+  if (!NetReadRecord(payload, kPlayByPlaySlot, r)) return false;
   const std::optional<Situation> situation = SituationFromCode(r.PlaySituation.rtrimmed());
   const std::string resultText = r.PlayResult.trimmed();
   const std::optional<PlayResult> result = ResultOfField(resultText);
   const char blocked = FlagLetter(r.ShotBlocked);
   if (!situation || !result || (blocked != 'Y' && blocked != 'N' && blocked != ' ' && blocked != '\0') ||
-      !InRange(r.PlayOffenseSide, 0, 2) || !InRange(r.PlayDefenseSide, 0, 2) ||
-      !InRange(r.MilestoneSide, 0, 2) || !IsPlace(r.MilestonePlayer) || !InRange(r.TipWinnerSide, 0, 2) ||
-      !IsPlace(r.JumpBallPlayer[1]) || !IsPlace(r.JumpBallPlayer[2]) ||
-      !IsCourtSlotOrNone(r.HelpDefenderSlot) || !IsCourtSlotOrNone(r.PlayBallHandlerSlot) ||
-      r.InboundSpot > 4 || !IsCourtSlotOrNone(r.InbounderSlot) || !IsCourtSlotOrNone(r.InboundReceiverSlot) ||
-      !IsPlace(r.ScoringPlay.Scorer) || !InRange(r.ScoringPlay.ScoringSide, 0, 2)) {
+      !NetWithin(r.PlayOffenseSide, 0, 2) || !NetWithin(r.PlayDefenseSide, 0, 2) ||
+      !NetWithin(r.MilestoneSide, 0, 2) || !NetIsPlace(r.MilestonePlayer) ||
+      !NetWithin(r.TipWinnerSide, 0, 2) || !NetIsPlace(r.JumpBallPlayer[1]) ||
+      !NetIsPlace(r.JumpBallPlayer[2]) || !NetIsCourtSlot(r.HelpDefenderSlot) ||
+      !NetIsCourtSlot(r.PlayBallHandlerSlot) || r.InboundSpot > 4 || !NetIsCourtSlot(r.InbounderSlot) ||
+      !NetIsCourtSlot(r.InboundReceiverSlot) || !NetIsPlace(r.ScoringPlay.Scorer) ||
+      !NetWithin(r.ScoringPlay.ScoringSide, 0, 2)) {
     return false;
   }
   for (int j = 1; j <= kPbpLines; ++j) {
@@ -177,7 +178,7 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
   b.HelpDefenderSlot = r.HelpDefenderSlot;
   p.fullCourtAnimation.FoulerApproachSide = FlagLetter(r.DefenderMoveCode1);
   p.fullCourtAnimation.HelpApproachSide = FlagLetter(r.DefenderMoveCode2);
-  if (IsGameSide(g.OffenseSide)) {
+  if (NetIsGameSide(g.OffenseSide)) {
     for (int k = 1; k <= 5; ++k) g.CourtSpot[g.OffenseSide][g.OnCourt[g.OffenseSide][k]] = r.CourtSpot[k];
   }
   f.TimeoutSide = r.TimeoutSide == 0 || r.TimeoutSide > 2 ? 1 : r.TimeoutSide;

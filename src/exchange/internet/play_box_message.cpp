@@ -12,18 +12,18 @@
 
 namespace {
 
-using ZQINTERNET::InRange;
-using ZQINTERNET::IsCourtSlotOrNone;
-using ZQINTERNET::IsGameSide;
-using ZQINTERNET::IsPlace;
 using ZQINTERNET::kPlayBoxMarker;
 using ZQINTERNET::kPlayBoxSlot;
-using ZQINTERNET::NetByte;
-using ZQINTERNET::NetInteger;
+using ZQINTERNET::NetIsCourtSlot;
+using ZQINTERNET::NetIsGameSide;
+using ZQINTERNET::NetIsPlace;
 using ZQINTERNET::NetPlayBoxRecord;
-using ZQINTERNET::NetYes;
-using ZQINTERNET::RecordOf;
-using ZQINTERNET::SlotOf;
+using ZQINTERNET::NetReadRecord;
+using ZQINTERNET::NetSlotPayload;
+using ZQINTERNET::NetWireByte;
+using ZQINTERNET::NetWireInteger;
+using ZQINTERNET::NetWireYes;
+using ZQINTERNET::NetWithin;
 
 int PlaceOnCourt(const Program& p, int side, int k) { return p.session.game.OnCourt[side][k]; }
 
@@ -37,53 +37,53 @@ std::string BuildPlayBox(const Program& p) {
   const GameScreenModel& m = p.session.screen;
   const PossessionState& ps = p.session.possession;
   r.Situation = SituationCode(g.Situation);
-  r.DecidingSide = NetByte(g.DecidingSide);
-  r.ShootEnabled = NetYes(m.ShootCommand.Enabled);
-  r.FreeThrowEnabled = NetYes(m.FreeThrowCommand.Enabled);
-  r.FastbreakEnabled = NetYes(m.FastbreakCommand.Enabled);
-  r.PassEnabled = NetYes(m.PASSCommand.Enabled);
-  r.ContinueEnabled = NetYes(m.ContinueCommand.Enabled);
-  r.DriveEnabled = NetYes(m.DriveCommand.Enabled);
-  r.StrategyEnabled = NetYes(m.DefenseCommand.Enabled);
-  r.ComputerEnabled = NetYes(m.ComputerCommand.Enabled);
-  r.OffenseFrameShown = NetYes(m.OffenseFrameVisible);
-  r.DefenseFrameShown = NetYes(m.DefenseFrameVisible);
+  r.DecidingSide = NetWireByte(g.DecidingSide);
+  r.ShootEnabled = NetWireYes(m.ShootCommand.Enabled);
+  r.FreeThrowEnabled = NetWireYes(m.FreeThrowCommand.Enabled);
+  r.FastbreakEnabled = NetWireYes(m.FastbreakCommand.Enabled);
+  r.PassEnabled = NetWireYes(m.PASSCommand.Enabled);
+  r.ContinueEnabled = NetWireYes(m.ContinueCommand.Enabled);
+  r.DriveEnabled = NetWireYes(m.DriveCommand.Enabled);
+  r.StrategyEnabled = NetWireYes(m.DefenseCommand.Enabled);
+  r.ComputerEnabled = NetWireYes(m.ComputerCommand.Enabled);
+  r.OffenseFrameShown = NetWireYes(m.OffenseFrameVisible);
+  r.DefenseFrameShown = NetWireYes(m.DefenseFrameVisible);
   for (int i = 0; i <= 4; ++i) {
     if (base::Ix(i) < m.PlayGridRows.size()) r.PlayGridLines[i] = m.PlayGridRows[base::Ix(i)];
   }
   const int o = g.OffenseSide;
-  if (IsGameSide(o)) {
+  if (NetIsGameSide(o)) {
     for (int k = 1; k <= 5; ++k) {
       const int player = PlaceOnCourt(p, o, k);
-      r.ShotOption[k] = NetByte(g.ShotOption[o][player]);
-      r.ActiveMatchups[k] = NetByte(p.session.coach.ActiveMatchups[o][k]);
-      r.CourtSpot[k] = NetInteger(g.CourtSpot[o][player]);
+      r.ShotOption[k] = NetWireByte(g.ShotOption[o][player]);
+      r.ActiveMatchups[k] = NetWireByte(p.session.coach.ActiveMatchups[o][k]);
+      r.CourtSpot[k] = NetWireInteger(g.CourtSpot[o][player]);
     }
     for (int player = 1; player <= 30; ++player) {
-      r.FastbreakOffense[player] = NetByte(p.session.coach.FastbreakOffense[o][player]);
+      r.FastbreakOffense[player] = NetWireByte(p.session.coach.FastbreakOffense[o][player]);
     }
   }
-  if (IsGameSide(g.DefenseSide)) {
+  if (NetIsGameSide(g.DefenseSide)) {
     for (int player = 1; player <= 30; ++player) {
-      r.FastbreakDefense[player] = NetByte(p.session.coach.FastbreakDefense[g.DefenseSide][player]);
+      r.FastbreakDefense[player] = NetWireByte(p.session.coach.FastbreakDefense[g.DefenseSide][player]);
     }
   }
-  for (int k = 1; k <= 5; ++k) r.SlotOpenStatus[k] = NetByte(ps.SlotOpenStatus[k]);
-  r.TimeoutCalled = NetByte(g.TimeoutCalled);
-  r.BallHandler = NetByte(g.BallHandler);
+  for (int k = 1; k <= 5; ++k) r.SlotOpenStatus[k] = NetWireByte(ps.SlotOpenStatus[k]);
+  r.TimeoutCalled = NetWireByte(g.TimeoutCalled);
+  r.BallHandler = NetWireByte(g.BallHandler);
   r.PlayLabel = m.PlayLabel.Caption;
   r.PlayerLabel = m.PlayerLabel.Caption;
   r.ShooterLabel = m.ShooterLabel.Caption;
   r.RatingLabel = m.RatingLabel.Caption;
-  r.DefenseListIndex = NetInteger(m.DefenseListIndex);
-  r.DefenseHelpListIndex = NetInteger(m.DefenseHelpListIndex);
-  r.ShotClock = NetInteger(g.ShotClock);
-  r.GameClock = NetInteger(g.GameClock);
-  r.OffenseSide = NetByte(g.OffenseSide);
-  r.DefenseSide = NetByte(g.DefenseSide);
+  r.DefenseListIndex = NetWireInteger(m.DefenseListIndex);
+  r.DefenseHelpListIndex = NetWireInteger(m.DefenseHelpListIndex);
+  r.ShotClock = NetWireInteger(g.ShotClock);
+  r.GameClock = NetWireInteger(g.GameClock);
+  r.OffenseSide = NetWireByte(g.OffenseSide);
+  r.DefenseSide = NetWireByte(g.DefenseSide);
   r.ComputerPlaysUntil = StopPointCode(g.ComputerPlaysUntil);
-  r.TimeoutEnabled = NetYes(m.TimeoutCommand.Enabled);
-  r.NetBenchScreenDue = NetByte(p.session.bench.BenchOnClient);
+  r.TimeoutEnabled = NetWireYes(m.TimeoutCommand.Enabled);
+  r.NetBenchScreenDue = NetWireByte(p.session.bench.BenchOnClient);
   for (int s = 1; s <= 2; ++s) {
     const int team = p.teamSlots.SlotTeam[base::Ix(s)];
     if (team < 0 || base::Ix(team) >= p.league.Teams.size()) continue;
@@ -95,22 +95,22 @@ std::string BuildPlayBox(const Program& p) {
   }
   // This program places the court markers without a grid of its own: the grid columns and rows travel
   // as zeros.
-  r.FastbreakAttackers = NetByte(ps.FastbreakAttackers);
-  r.ReboundState = NetByte(ps.ReboundState);
-  r.NextPeriodDefenseSide = NetByte(g.NextPeriodDefenseSide);
+  r.FastbreakAttackers = NetWireByte(ps.FastbreakAttackers);
+  r.ReboundState = NetWireByte(ps.ReboundState);
+  r.NextPeriodDefenseSide = NetWireByte(g.NextPeriodDefenseSide);
   r.ComputerMatchupsRule = p.league.LeagueRules.ComputerMatchups;
   r.ShootCaption = numtext::Trim(m.ShootCommand.Caption);
   r.PassCaption = numtext::Trim(m.PASSCommand.Caption);
   r.DriveCaption = numtext::Trim(m.DriveCommand.Caption);
-  r.BackcourtStart = NetByte(p.session.booking.BackcourtStart);
-  r.InboundSpot = NetByte(ps.InboundSpot);
-  r.InbounderSlot = NetByte(ps.InbounderSlot);
-  r.InboundReceiverSlot = NetByte(ps.InboundReceiverSlot);
-  r.PossessionContinues = NetByte(p.session.narration.PossessionContinues);
-  r.BenchShown = NetYes(m.BenchCommand.Visible);
+  r.BackcourtStart = NetWireByte(p.session.booking.BackcourtStart);
+  r.InboundSpot = NetWireByte(ps.InboundSpot);
+  r.InbounderSlot = NetWireByte(ps.InbounderSlot);
+  r.InboundReceiverSlot = NetWireByte(ps.InboundReceiverSlot);
+  r.PossessionContinues = NetWireByte(p.session.narration.PossessionContinues);
+  r.BenchShown = NetWireYes(m.BenchCommand.Visible);
   r.LayoutMarker = kPlayBoxMarker;
-  for (int s = 1; s <= 2; ++s) r.JumpBallPlayer[s] = NetByte(p.session.flow.JumpBallPlayer[s]);
-  return SlotOf(r, kPlayBoxSlot);
+  for (int s = 1; s <= 2; ++s) r.JumpBallPlayer[s] = NetWireByte(p.session.flow.JumpBallPlayer[s]);
+  return NetSlotPayload(r, kPlayBoxSlot);
 }
 
 bool SendsPlayState(const Program& p) { return p.session.game.ComputerPlaysUntil == StopPoint::None; }
@@ -128,25 +128,25 @@ namespace ZQINTGETDATA {
 
 bool ReceivePlayBox(Program& p, std::string_view payload) {
   NetPlayBoxRecord r;
-  if (!RecordOf(payload, kPlayBoxSlot, r)) return false;
+  if (!NetReadRecord(payload, kPlayBoxSlot, r)) return false;
   const std::optional<Situation> situation = SituationFromCode(r.Situation.rtrimmed());
   const std::optional<StopPoint> point = StopPointFromCode(r.ComputerPlaysUntil.rtrimmed());
-  if (!situation || !point || !IsGameSide(r.DecidingSide) || !IsGameSide(r.OffenseSide) ||
-      !IsGameSide(r.DefenseSide) || r.OffenseSide == r.DefenseSide || !IsPlace(r.BallHandler) ||
-      r.TimeoutCalled > 1 || r.NetBenchScreenDue > 1 || !InRange(r.NextPeriodDefenseSide, 0, 2) ||
-      r.InboundSpot > 4 || !IsCourtSlotOrNone(r.InbounderSlot) || !IsCourtSlotOrNone(r.InboundReceiverSlot) ||
-      !InRange(r.DefenseListIndex, -1, 5) || !InRange(r.DefenseHelpListIndex, -1, 4) ||
+  if (!situation || !point || !NetIsGameSide(r.DecidingSide) || !NetIsGameSide(r.OffenseSide) ||
+      !NetIsGameSide(r.DefenseSide) || r.OffenseSide == r.DefenseSide || !NetIsPlace(r.BallHandler) ||
+      r.TimeoutCalled > 1 || r.NetBenchScreenDue > 1 || !NetWithin(r.NextPeriodDefenseSide, 0, 2) ||
+      r.InboundSpot > 4 || !NetIsCourtSlot(r.InbounderSlot) || !NetIsCourtSlot(r.InboundReceiverSlot) ||
+      !NetWithin(r.DefenseListIndex, -1, 5) || !NetWithin(r.DefenseHelpListIndex, -1, 4) ||
       r.FastbreakAttackers > 5 || r.ReboundState > 3 || r.ComputerMatchupsRule > 1) {
     return false;
   }
   for (int k = 1; k <= 5; ++k) {
-    if (r.ShotOption[k] > 3 || !IsCourtSlotOrNone(r.ActiveMatchups[k])) return false;
+    if (r.ShotOption[k] > 3 || !NetIsCourtSlot(r.ActiveMatchups[k])) return false;
   }
   for (int player = 1; player <= 30; ++player) {
     if (r.FastbreakOffense[player] > 1 || r.FastbreakDefense[player] > 1) return false;
   }
   const bool jumpers = r.LayoutMarker == kPlayBoxMarker;
-  if (jumpers && (!IsPlace(r.JumpBallPlayer[1]) || !IsPlace(r.JumpBallPlayer[2]))) return false;
+  if (jumpers && (!NetIsPlace(r.JumpBallPlayer[1]) || !NetIsPlace(r.JumpBallPlayer[2]))) return false;
   for (int s = 1; s <= 2; ++s) {
     const int team = p.teamSlots.SlotTeam[base::Ix(s)];
     if (team < 0 || base::Ix(team) >= p.league.Teams.size()) return false;

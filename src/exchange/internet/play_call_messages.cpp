@@ -12,20 +12,20 @@
 
 namespace {
 
-using ZQINTERNET::IsCourtSlotOrNone;
-using ZQINTERNET::IsGameSide;
-using ZQINTERNET::IsPlace;
 using ZQINTERNET::kClientLineupSlot;
 using ZQINTERNET::kLineupSlot;
 using ZQINTERNET::kPlayCallSlot;
 using ZQINTERNET::kRotationSlot;
-using ZQINTERNET::NetByte;
 using ZQINTERNET::NetClientLineupRecord;
+using ZQINTERNET::NetIsCourtSlot;
+using ZQINTERNET::NetIsGameSide;
+using ZQINTERNET::NetIsPlace;
 using ZQINTERNET::NetLineupRecord;
 using ZQINTERNET::NetPlayCallRecord;
+using ZQINTERNET::NetReadRecord;
 using ZQINTERNET::NetRotationRecord;
-using ZQINTERNET::RecordOf;
-using ZQINTERNET::SlotOf;
+using ZQINTERNET::NetSlotPayload;
+using ZQINTERNET::NetWireByte;
 
 // The calls a client sends, each run on the host by the game screen's method of the same call.
 constexpr std::array<std::string_view, 12> kPlayCallCodes = {
@@ -61,7 +61,7 @@ bool LateInGame(const Program& p) {
 // Five roster places of one side's court: each a place, none twice.
 bool IsFiveOnCourt(const std::array<int, 6>& places) {
   for (int k = 1; k <= 5; ++k) {
-    if (!IsPlace(places[base::Ix(k)])) return false;
+    if (!NetIsPlace(places[base::Ix(k)])) return false;
     for (int j = 1; j < k; ++j) {
       if (places[base::Ix(k)] != 0 && places[base::Ix(k)] == places[base::Ix(j)]) return false;
     }
@@ -80,51 +80,51 @@ std::string BuildPlayCall(const Program& p) {
   const GameScreenModel& m = p.session.screen;
   NetPlayCallRecord r{};
   r.PlayCode = c.NetPlayCode;
-  r.CallPlayerChoice = NetByte(c.ChosenPlayerSlot);
+  r.CallPlayerChoice = NetWireByte(c.ChosenPlayerSlot);
   r.OffenseCall = OffenseCallCode(g.OffenseCall);
-  r.BallHandler = NetByte(g.BallHandler);
-  r.PlayRoutineFlag = NetByte(ps.UsePlayNow);
-  r.CalledPlayType = NetByte(c.CustomPlayType);
-  r.CalledPlayPlayer = NetByte(c.CustomPlayPlayer);
-  r.CalledPlayActive = NetByte(c.CustomPlayActive);
-  r.DefenseCallType = NetByte(c.DefenseCallCoverage);
-  r.DefenseCallHelp = NetByte(c.DefenseCallHelp);
+  r.BallHandler = NetWireByte(g.BallHandler);
+  r.PlayRoutineFlag = NetWireByte(ps.UsePlayNow);
+  r.CalledPlayType = NetWireByte(c.CustomPlayType);
+  r.CalledPlayPlayer = NetWireByte(c.CustomPlayPlayer);
+  r.CalledPlayActive = NetWireByte(c.CustomPlayActive);
+  r.DefenseCallType = NetWireByte(c.DefenseCallCoverage);
+  r.DefenseCallHelp = NetWireByte(c.DefenseCallHelp);
   const int own = p.session.flow.NetHostTeam;
-  if (IsGameSide(own)) {
-    r.QuickShot = NetByte(ps.QuickShot[own]);
+  if (NetIsGameSide(own)) {
+    r.QuickShot = NetWireByte(ps.QuickShot[own]);
     r.TimeoutFocus = kFocusTexts[static_cast<std::size_t>(ps.TimeoutFocus[own])];
     if (g.OffenseSide == own) r.IntentionalMissFt = ps.ForceFreeThrowMiss ? 1 : 0;
   }
   if (LateInGame(p)) {
     if (g.Situation == Situation::DefenseCall) {
       // A list without a selection goes as its first item, "None".
-      r.QuickFoul = NetByte(m.QuickFoulIndex);
+      r.QuickFoul = NetWireByte(m.QuickFoulIndex);
       r.StealFoul = m.StealFoulCheck ? 1 : 0;
       r.TimeoutAfterOppPossession = m.TimeoutDefenseCheck ? 1 : 0;
     }
     if (g.Situation == Situation::Offense) r.TimeoutAfterScore = m.TimeoutOffenseCheck ? 1 : 0;
   }
-  return SlotOf(r, kPlayCallSlot);
+  return NetSlotPayload(r, kPlayCallSlot);
 }
 
 std::string BuildClientLineup(const Program& p) {
   NetClientLineupRecord r{};
   const int side = p.session.game.DecidingSide;
-  if (IsGameSide(side)) {
-    for (int k = 1; k <= 5; ++k) r.OnCourt[k] = NetByte(p.session.game.OnCourt[side][k]);
+  if (NetIsGameSide(side)) {
+    for (int k = 1; k <= 5; ++k) r.OnCourt[k] = NetWireByte(p.session.game.OnCourt[side][k]);
     const LineupState& l = p.session.lineups;
-    r.AutoSubTired = NetByte(l.AutoSubTired[side]);
-    r.AutoSubFoulTrouble = NetByte(l.AutoSubFoulTrouble[side]);
-    r.UseRotationGrid = NetByte(l.UseRotationGrid[side]);
+    r.AutoSubTired = NetWireByte(l.AutoSubTired[side]);
+    r.AutoSubFoulTrouble = NetWireByte(l.AutoSubFoulTrouble[side]);
+    r.UseRotationGrid = NetWireByte(l.UseRotationGrid[side]);
   }
-  r.FreeThrowShooterSub = NetByte(p.session.possession.FreeThrowSub);
-  return SlotOf(r, kClientLineupSlot);
+  r.FreeThrowShooterSub = NetWireByte(p.session.possession.FreeThrowSub);
+  return NetSlotPayload(r, kClientLineupSlot);
 }
 
 std::string BuildRotation(const Program& p) {
   NetRotationRecord r{};
   const int side = p.session.flow.NetHostTeam;
-  if (IsGameSide(side)) {
+  if (NetIsGameSide(side)) {
     for (int player = 1; player <= 30; ++player) {
       const PlayerRecord& pr = p.teamSlots.Player(side, player);
       for (int v = 1; v <= 5; ++v) {
@@ -133,15 +133,15 @@ std::string BuildRotation(const Program& p) {
       for (int k = 1; k <= 5; ++k) r.DepthRank(player, k) = pr.DepthRank[k];
     }
   }
-  return SlotOf(r, kRotationSlot);
+  return NetSlotPayload(r, kRotationSlot);
 }
 
 std::string BuildLineup(const Program& p) {
   NetLineupRecord r{};
   for (int s = 1; s <= 2; ++s) {
-    for (int k = 1; k <= 5; ++k) r.OnCourt(k, s) = NetByte(p.session.game.OnCourt[s][k]);
+    for (int k = 1; k <= 5; ++k) r.OnCourt(k, s) = NetWireByte(p.session.game.OnCourt[s][k]);
   }
-  return SlotOf(r, kLineupSlot);
+  return NetSlotPayload(r, kLineupSlot);
 }
 
 }  // namespace ZQINTSENDDATA
@@ -151,7 +151,7 @@ namespace ZQINTGETDATA {
 bool ReceivePlayCall(Program& p, std::string_view payload) {
   NetPlayCallRecord r;
   const int opponent = p.session.flow.NetOpponentSide;
-  if (!RecordOf(payload, kPlayCallSlot, r) || !IsGameSide(opponent)) return false;
+  if (!NetReadRecord(payload, kPlayCallSlot, r) || !NetIsGameSide(opponent)) return false;
   const std::string code = r.PlayCode.rtrimmed();
   bool known = false;
   for (std::string_view c : kPlayCallCodes) known = known || c == code;
@@ -166,7 +166,7 @@ bool ReceivePlayCall(Program& p, std::string_view payload) {
   const bool flagsOk = r.PlayRoutineFlag <= 1 && r.CalledPlayActive <= 1 && r.QuickShot <= 1 &&
                        r.StealFoul <= 1 && r.TimeoutAfterScore <= 1 && r.TimeoutAfterOppPossession <= 1 &&
                        r.IntentionalMissFt <= 1;
-  if (!flagsOk || !IsCourtSlotOrNone(r.CallPlayerChoice) || !IsPlace(r.BallHandler) || r.CalledPlayType > 7 ||
+  if (!flagsOk || !NetIsCourtSlot(r.CallPlayerChoice) || !NetIsPlace(r.BallHandler) || r.CalledPlayType > 7 ||
       r.CalledPlayPlayer > 6 || r.DefenseCallType > 6 || r.DefenseCallHelp > 4 || r.QuickFoul > 3) {
     return false;
   }
@@ -201,11 +201,11 @@ bool ReceivePlayCall(Program& p, std::string_view payload) {
 bool ReceiveClientLineup(Program& p, std::string_view payload) {
   NetClientLineupRecord r;
   const int side = p.session.flow.NetOpponentSide;
-  if (!RecordOf(payload, kClientLineupSlot, r) || !IsGameSide(side)) return false;
+  if (!NetReadRecord(payload, kClientLineupSlot, r) || !NetIsGameSide(side)) return false;
   std::array<int, 6> five{};
   for (int k = 1; k <= 5; ++k) five[base::Ix(k)] = r.OnCourt[k];
   if (!IsFiveOnCourt(five) || r.AutoSubTired > 1 || r.AutoSubFoulTrouble > 1 || r.UseRotationGrid > 1 ||
-      !IsPlace(r.FreeThrowShooterSub)) {
+      !NetIsPlace(r.FreeThrowShooterSub)) {
     return false;
   }
   for (int k = 1; k <= 5; ++k) p.session.game.OnCourt[side][k] = five[base::Ix(k)];
@@ -220,7 +220,7 @@ bool ReceiveClientLineup(Program& p, std::string_view payload) {
 bool ReceiveRotation(Program& p, std::string_view payload) {
   NetRotationRecord r;
   const int side = p.session.flow.NetOpponentSide;
-  if (!RecordOf(payload, kRotationSlot, r) || !IsGameSide(side)) return false;
+  if (!NetReadRecord(payload, kRotationSlot, r) || !NetIsGameSide(side)) return false;
   // A rotation cell holds the court position 1..5 taken, 0 on the bench; a depth rank is 0..6.
   for (int player = 1; player <= 30; ++player) {
     for (int v = 1; v <= 5; ++v) {
@@ -251,7 +251,7 @@ bool RotationAsksForLineups(const Program& p) {
 
 bool ReceiveLineup(Program& p, std::string_view payload) {
   NetLineupRecord r;
-  if (!RecordOf(payload, kLineupSlot, r)) return false;
+  if (!NetReadRecord(payload, kLineupSlot, r)) return false;
   BySide<std::array<int, 6>> five{};
   for (int s = 1; s <= 2; ++s) {
     for (int k = 1; k <= 5; ++k) five[s][base::Ix(k)] = r.OnCourt(k, s);

@@ -10,21 +10,21 @@
 
 namespace {
 
-using ZQINTERNET::InRange;
-using ZQINTERNET::IsCourtSlotOrNone;
-using ZQINTERNET::IsGameSide;
 using ZQINTERNET::kStrategySlot;
-using ZQINTERNET::NetByte;
+using ZQINTERNET::NetIsCourtSlot;
+using ZQINTERNET::NetIsGameSide;
+using ZQINTERNET::NetReadRecord;
+using ZQINTERNET::NetSlotPayload;
 using ZQINTERNET::NetStrategyRecord;
-using ZQINTERNET::RecordOf;
-using ZQINTERNET::SlotOf;
+using ZQINTERNET::NetWireByte;
+using ZQINTERNET::NetWithin;
 
 int OtherGameSide(int side) { return side == 1 ? 2 : 1; }
 
 // The team number of the game plan of the team a side plays; -1 when the number has no game plan.
 int PlanTeamOf(const Program& p, int side) {
   const int team = p.teamSlots.SlotTeam[base::Ix(side)];
-  return InRange(team, 0, kGamePlanTeams - 1) ? team : -1;
+  return NetWithin(team, 0, kGamePlanTeams - 1) ? team : -1;
 }
 
 }  // namespace
@@ -34,46 +34,46 @@ namespace ZQINTSENDDATA {
 std::string BuildStrategy(const Program& p) {
   NetStrategyRecord r{};
   const int own = p.session.flow.NetHostTeam;
-  if (!IsGameSide(own)) return SlotOf(r, kStrategySlot);
+  if (!NetIsGameSide(own)) return NetSlotPayload(r, kStrategySlot);
   const int other = OtherGameSide(own);
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
   const FlowState& f = p.session.flow;
   const LineupState& l = p.session.lineups;
-  for (int k = 1; k <= 5; ++k) r.DefenseMatchups[k] = NetByte(g.DefenseMatchups[own][k]);
+  for (int k = 1; k <= 5; ++k) r.DefenseMatchups[k] = NetWireByte(g.DefenseMatchups[own][k]);
   for (int player = 1; player <= 30; ++player) {
-    r.CoverageInside[player] = NetByte(ps.CoverageInside[other][player]);
-    r.CoverageOutside[player] = NetByte(ps.CoverageOutside[other][player]);
-    r.CoverageThree[player] = NetByte(ps.CoverageThree[other][player]);
-    r.DoubleTeamInside[player] = NetByte(ps.DoubleTeamInside[other][player]);
-    r.DoubleTeamOutside[player] = NetByte(ps.DoubleTeamOutside[other][player]);
-    r.DoubleTeamThree[player] = NetByte(ps.DoubleTeamThree[other][player]);
-    r.OffenseUsage[player] = NetByte(f.OffenseUsage[own][player]);
-    r.ShooterSafe[player] = NetByte(ps.ShooterSafe[own][player]);
+    r.CoverageInside[player] = NetWireByte(ps.CoverageInside[other][player]);
+    r.CoverageOutside[player] = NetWireByte(ps.CoverageOutside[other][player]);
+    r.CoverageThree[player] = NetWireByte(ps.CoverageThree[other][player]);
+    r.DoubleTeamInside[player] = NetWireByte(ps.DoubleTeamInside[other][player]);
+    r.DoubleTeamOutside[player] = NetWireByte(ps.DoubleTeamOutside[other][player]);
+    r.DoubleTeamThree[player] = NetWireByte(ps.DoubleTeamThree[other][player]);
+    r.OffenseUsage[player] = NetWireByte(f.OffenseUsage[own][player]);
+    r.ShooterSafe[player] = NetWireByte(ps.ShooterSafe[own][player]);
   }
-  r.CustomPlayType = NetByte(p.session.playCall.CustomPlayType);
-  r.CustomPlayPlayer = NetByte(p.session.playCall.CustomPlayPlayer);
-  r.AutoSubTired = NetByte(l.AutoSubTired[own]);
-  r.AutoSubFoulTrouble = NetByte(l.AutoSubFoulTrouble[own]);
-  r.UseRotationGrid = NetByte(l.UseRotationGrid[own]);
-  r.LastShot = NetByte(ps.LastShot[own]);
-  r.QuickFoul = NetByte(ps.QuickFoul[own]);
-  r.StealFoul = NetByte(ps.StealFoul[own]);
-  r.TimeoutAfterScore = NetByte(f.TimeoutAfterScore[own]);
-  r.TimeoutAfterOppPossession = NetByte(f.TimeoutAfterOppPossession[own]);
-  r.QuickShot = NetByte(ps.QuickShot[own]);
-  r.DefensePressure = NetByte(g.DefensePressure[own]);
-  r.DefenseType = NetByte(g.DefenseType[own]);
-  r.DefenseHelp = NetByte(g.DefenseHelp[own]);
-  r.Pace = NetByte(g.Pace[own]);
-  r.NoFouls = NetByte(ps.NoFouls[own]);
-  r.CrashBoardsOffense = NetByte(p.session.coach.CrashBoardsOffense[own]);
-  r.CrashBoardsDefense = NetByte(p.session.coach.CrashBoardsDefense[own]);
-  r.InsideOffense = NetByte(p.session.offenseSet.InsideOffense[own]);
+  r.CustomPlayType = NetWireByte(p.session.playCall.CustomPlayType);
+  r.CustomPlayPlayer = NetWireByte(p.session.playCall.CustomPlayPlayer);
+  r.AutoSubTired = NetWireByte(l.AutoSubTired[own]);
+  r.AutoSubFoulTrouble = NetWireByte(l.AutoSubFoulTrouble[own]);
+  r.UseRotationGrid = NetWireByte(l.UseRotationGrid[own]);
+  r.LastShot = NetWireByte(ps.LastShot[own]);
+  r.QuickFoul = NetWireByte(ps.QuickFoul[own]);
+  r.StealFoul = NetWireByte(ps.StealFoul[own]);
+  r.TimeoutAfterScore = NetWireByte(f.TimeoutAfterScore[own]);
+  r.TimeoutAfterOppPossession = NetWireByte(f.TimeoutAfterOppPossession[own]);
+  r.QuickShot = NetWireByte(ps.QuickShot[own]);
+  r.DefensePressure = NetWireByte(g.DefensePressure[own]);
+  r.DefenseType = NetWireByte(g.DefenseType[own]);
+  r.DefenseHelp = NetWireByte(g.DefenseHelp[own]);
+  r.Pace = NetWireByte(g.Pace[own]);
+  r.NoFouls = NetWireByte(ps.NoFouls[own]);
+  r.CrashBoardsOffense = NetWireByte(p.session.coach.CrashBoardsOffense[own]);
+  r.CrashBoardsDefense = NetWireByte(p.session.coach.CrashBoardsDefense[own]);
+  r.InsideOffense = NetWireByte(p.session.offenseSet.InsideOffense[own]);
   // This program keeps no manual-substitution switch: the byte travels as 0.
   const int team = PlanTeamOf(p, own);
   if (team >= 0) r.ComputerMatchups = p.teamSlots.GamePlans[base::Ix(team)].ComputerMatchups;
-  return SlotOf(r, kStrategySlot);
+  return NetSlotPayload(r, kStrategySlot);
 }
 
 }  // namespace ZQINTSENDDATA
@@ -83,12 +83,12 @@ namespace ZQINTGETDATA {
 bool ReceiveStrategy(Program& p, std::string_view payload) {
   NetStrategyRecord r;
   const int own = p.session.flow.NetHostTeam;
-  if (!RecordOf(payload, kStrategySlot, r) || !IsGameSide(own)) return false;
+  if (!NetReadRecord(payload, kStrategySlot, r) || !NetIsGameSide(own)) return false;
   const int side = OtherGameSide(own);  // the sender's side
   const int team = PlanTeamOf(p, side);
   if (team < 0) return false;
   for (int k = 1; k <= 5; ++k) {
-    if (!IsCourtSlotOrNone(r.DefenseMatchups[k])) return false;
+    if (!NetIsCourtSlot(r.DefenseMatchups[k])) return false;
   }
   for (int player = 1; player <= 30; ++player) {
     // Coverage 0..6 ("------" .. "Foul"), double teams and safe shooters on or off, usage 0..3.

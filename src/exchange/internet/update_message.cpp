@@ -10,15 +10,15 @@
 
 namespace {
 
-using ZQINTERNET::InRange;
-using ZQINTERNET::IsGameSide;
-using ZQINTERNET::IsPlace;
 using ZQINTERNET::kUpdateSlot;
-using ZQINTERNET::NetByte;
-using ZQINTERNET::NetInteger;
+using ZQINTERNET::NetIsGameSide;
+using ZQINTERNET::NetIsPlace;
+using ZQINTERNET::NetReadRecord;
+using ZQINTERNET::NetSlotPayload;
 using ZQINTERNET::NetUpdateRecord;
-using ZQINTERNET::RecordOf;
-using ZQINTERNET::SlotOf;
+using ZQINTERNET::NetWireByte;
+using ZQINTERNET::NetWireInteger;
+using ZQINTERNET::NetWithin;
 
 // The game's shot-kind counters of a player in the record's order of kinds 1..16.
 template <class Player, class Visit>
@@ -70,7 +70,9 @@ void SetGameLineCounts(StatLine& l, const std::array<int, 13>& c) {
 }
 
 // A scoring play names a place of side 1 or 2, or nobody.
-bool IsScoringPlay(const ScoringPlayEntry& e) { return IsPlace(e.Scorer) && InRange(e.ScoringSide, 0, 2); }
+bool IsScoringPlay(const ScoringPlayEntry& e) {
+  return NetIsPlace(e.Scorer) && NetWithin(e.ScoringSide, 0, 2);
+}
 
 }  // namespace
 
@@ -86,41 +88,41 @@ std::string BuildUpdate(const Program& p) {
     for (int player = 1; player <= 30; ++player) {
       const PlayerRecord& pr = p.teamSlots.Player(s, player);
       const std::array<int, 13> counts = GameLineCounts(pr.Stats[kGameSet]);
-      for (std::size_t i = 0; i < counts.size(); ++i) (*tables[i])(player, s) = NetByte(counts[i]);
+      for (std::size_t i = 0; i < counts.size(); ++i) (*tables[i])(player, s) = NetWireByte(counts[i]);
       ForEachShotKind(pr, [&](int kind, const auto& counter) {
-        r.ShotKinds(player, s, kind) = NetByte(counter[kGameSet]);
+        r.ShotKinds(player, s, kind) = NetWireByte(counter[kGameSet]);
       });
-      r.PlayingTime(player, s) = NetInteger(g.PlayingTime[s][player]);
-      r.Energy(player, s) = NetByte(g.Energy[s][player]);
-      r.EjectedInGame(player, s) = NetByte(ps.EjectedInGame[s][player]);
-      r.PlayerInactive(player, s) = NetByte(p.teamSlots.PlayerInactive[base::Ix(s)][base::Ix(player)]);
-      r.InjuredInGame(player, s) = NetByte(ps.InjuredInGame[s][player]);
+      r.PlayingTime(player, s) = NetWireInteger(g.PlayingTime[s][player]);
+      r.Energy(player, s) = NetWireByte(g.Energy[s][player]);
+      r.EjectedInGame(player, s) = NetWireByte(ps.EjectedInGame[s][player]);
+      r.PlayerInactive(player, s) = NetWireByte(p.teamSlots.PlayerInactive[base::Ix(s)][base::Ix(player)]);
+      r.InjuredInGame(player, s) = NetWireByte(ps.InjuredInGame[s][player]);
     }
-    r.BiggestLead[s] = NetByte(ps.LargestLead[s]);
-    r.FastbreakPoints[s] = NetByte(b.FastbreakPoints[s]);
-    r.TeamFouls[s] = NetByte(ps.PersonalFouls[s][0]);
-    r.TimeoutsLeft[s] = NetByte(g.TimeoutsLeft[s]);
-    r.Score[s] = NetByte(g.Score[s]);
+    r.BiggestLead[s] = NetWireByte(ps.LargestLead[s]);
+    r.FastbreakPoints[s] = NetWireByte(b.FastbreakPoints[s]);
+    r.TeamFouls[s] = NetWireByte(ps.PersonalFouls[s][0]);
+    r.TimeoutsLeft[s] = NetWireByte(g.TimeoutsLeft[s]);
+    r.Score[s] = NetWireByte(g.Score[s]);
     for (int period = 1; period <= 10; ++period) {
-      r.PeriodScores(s, period) = NetByte(g.PeriodScores[s][base::Ix(period)]);
+      r.PeriodScores(s, period) = NetWireByte(g.PeriodScores[s][base::Ix(period)]);
     }
-    for (int k = 1; k <= 5; ++k) r.StartingLineup(k, s) = NetByte(p.session.flow.StartingLineup[s][k]);
+    for (int k = 1; k <= 5; ++k) r.StartingLineup(k, s) = NetWireByte(p.session.flow.StartingLineup[s][k]);
   }
-  r.OffenseSide = NetByte(g.OffenseSide);
-  r.DefenseSide = NetByte(g.DefenseSide);
-  r.GameClock = NetInteger(g.GameClock);
-  r.ShotClock = NetInteger(g.ShotClock);
-  r.Period = NetByte(g.Period);
-  r.LeadChanges = NetByte(b.LeadChanges);
-  r.TimesTied = NetByte(b.TimesTied);
+  r.OffenseSide = NetWireByte(g.OffenseSide);
+  r.DefenseSide = NetWireByte(g.DefenseSide);
+  r.GameClock = NetWireInteger(g.GameClock);
+  r.ShotClock = NetWireInteger(g.ShotClock);
+  r.Period = NetWireByte(g.Period);
+  r.LeadChanges = NetWireByte(b.LeadChanges);
+  r.TimesTied = NetWireByte(b.TimesTied);
   // This program keeps no stopped-clock flag of its own: the byte travels as 0.
   r.ZoomFlag = g.ComputerPlaysUntil != StopPoint::None ? 1 : 0;
   const GameLog& log = p.session.log;
-  r.EventLogCount = NetInteger(log.EventLogCount);
+  r.EventLogCount = NetWireInteger(log.EventLogCount);
   r.Event = log.EventLog[base::Ix(log.EventLogCount)];
-  r.ScoringPlayCount = NetByte(log.ScoringPlayCount);
+  r.ScoringPlayCount = NetWireByte(log.ScoringPlayCount);
   r.ScoringPlay = log.ScoringPlays[base::Ix(log.ScoringPlayCount)];
-  return SlotOf(r, kUpdateSlot);
+  return NetSlotPayload(r, kUpdateSlot);
 }
 
 }  // namespace ZQINTSENDDATA
@@ -129,15 +131,15 @@ namespace ZQINTGETDATA {
 
 bool ReceiveUpdate(Program& p, std::string_view payload) {
   NetUpdateRecord r;
-  if (!RecordOf(payload, kUpdateSlot, r)) return false;
-  if (!IsGameSide(r.OffenseSide) || !IsGameSide(r.DefenseSide) || r.OffenseSide == r.DefenseSide ||
-      !InRange(r.EventLogCount, 0, GameLog::kEventLogEntries) ||
-      !InRange(r.ScoringPlayCount, 0, GameLog::kScoringPlays) || !IsScoringPlay(r.ScoringPlay)) {
+  if (!NetReadRecord(payload, kUpdateSlot, r)) return false;
+  if (!NetIsGameSide(r.OffenseSide) || !NetIsGameSide(r.DefenseSide) || r.OffenseSide == r.DefenseSide ||
+      !NetWithin(r.EventLogCount, 0, GameLog::kEventLogEntries) ||
+      !NetWithin(r.ScoringPlayCount, 0, GameLog::kScoringPlays) || !IsScoringPlay(r.ScoringPlay)) {
     return false;
   }
   for (int s = 1; s <= 2; ++s) {
     for (int k = 1; k <= 5; ++k) {
-      if (!IsPlace(r.StartingLineup(k, s))) return false;
+      if (!NetIsPlace(r.StartingLineup(k, s))) return false;
     }
   }
 
