@@ -8,19 +8,19 @@
 
 #include "base/numtext.h"
 #include "engine/flow/play_box.h"
-#include "exchange/internet/head_to_head_fixture.h"
+#include "exchange/internet/net_play_fixture.h"
 #include "gamescreen/bench/bench_screen.h"
 
 namespace {
 
-using head_to_head::HeadToHeadTest;
+using net_play::NetPlayFixture;
 using ZQINTERNET::Role;
 
 bool Lists(const std::vector<std::string>& items, const std::string& item) {
   return std::find(items.begin(), items.end(), item) != items.end();
 }
 
-class ClientPromptTest : public HeadToHeadTest {
+class ClientPromptTest : public NetPlayFixture {
  protected:
   // Both computers play under the same rules, as the game start makes them.
   void SetRules(int periods, int shotClockSeconds, int threes) {

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "engine/flow/play_box.h"
-#include "exchange/internet/head_to_head_fixture.h"
+#include "exchange/internet/net_play_fixture.h"
 
 namespace {
 
-using head_to_head::HeadToHeadTest;
+using net_play::NetPlayFixture;
 using ZQINTERNET::Role;
 
-using NetMessagesTest = HeadToHeadTest;
+using NetMessagesTest = NetPlayFixture;
 
 TEST_F(NetMessagesTest, EachPayloadFillsItsCodesSlot) {
   const struct {

@@ -21,11 +21,11 @@
 #include "support/recording_presentation.h"
 #include "support/temp_folder.h"
 
-namespace head_to_head {
+namespace net_play {
 
-class HeadToHeadTest : public ::testing::Test {
+class NetPlayFixture : public ::testing::Test {
  protected:
-  HeadToHeadTest() {
+  NetPlayFixture() {
     Open(host, "Host League");
     Open(client, "Client League");
     host.shell.NetHostSide = true;
@@ -76,4 +76,4 @@ class HeadToHeadTest : public ::testing::Test {
   Program host, client;
 };
 
-}  // namespace head_to_head
+}  // namespace net_play
