@@ -1,10 +1,39 @@
 // The receivers of the messages of play, by code, with what the receiving side does next.
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/lineups/lineups.h"
 #include "exchange/internet/net_messages.h"
 #include "gamescreen/play/play_methods.h"
 #include "program/program.h"
+
+namespace ZQINTSENDDATA {
+
+std::optional<std::string> BuildPlayPayload(Program& p, std::string_view code) {
+  if ((code == "PLAYBOX" || code == "UPDATE") && !SendsPlayState(p)) return std::nullopt;
+  if (code == "PLAYBOX") {
+    std::string payload = BuildPlayBox(p);
+    HideClientFramesOnHost(p);
+    return payload;
+  }
+  static constexpr struct {
+    std::string_view code;
+    std::string (*build)(const Program&);
+  } kBuilders[] = {{"UPDATE", BuildUpdate},
+                   {"PLAYBYPLAY", BuildPlayByPlay},
+                   {"STRATEGY", BuildStrategy},
+                   {"LINEUP", BuildLineup},
+                   {"PLAYCALL", BuildPlayCall},
+                   {"ROTATION", BuildRotation},
+                   {"CLIENT-LINEUP", BuildClientLineup}};
+  for (const auto& b : kBuilders) {
+    if (b.code == code) return b.build(p);
+  }
+  return std::nullopt;
+}
+
+}  // namespace ZQINTSENDDATA
 
 namespace ZQINTERNET {
 

@@ -5,6 +5,7 @@
 // narrowed into a byte or a 16-bit field saturate.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,11 @@ void HideClientFramesOnHost(Program& p);
 // Whether the host sends its play boxes and updates now: not while the computer calls the users' plays
 // ahead (the update at the moment that run ends is sent by the clock).
 bool SendsPlayState(const Program& p);
+
+// The payload of the play message `code` as this computer sends it now: the builder's payload (after a
+// play box the host hides the frames whose decision is the client's); none for a code not built here
+// and for a play box or update while the computer calls the users' plays ahead.
+std::optional<std::string> BuildPlayPayload(Program& p, std::string_view code);
 
 }  // namespace ZQINTSENDDATA
 

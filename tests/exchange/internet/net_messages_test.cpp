@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -440,6 +441,21 @@ TEST_F(NetMessagesTest, ABadPayloadIsRefusedBeforeAnythingIsStored) {
     EXPECT_EQ(to.session.game.OnCourt, court);
     EXPECT_EQ(to.teamSlots.Player(2, 4).Rotation(1, 1), rotation);
   }
+}
+
+TEST_F(NetMessagesTest, ThePlayPayloadOfACodeIsItsBuildersAndNoneWhileTheComputerCallsAhead) {
+  for (const char* code :
+       {"PLAYBOX", "UPDATE", "PLAYBYPLAY", "STRATEGY", "LINEUP", "PLAYCALL", "ROTATION", "CLIENT-LINEUP"}) {
+    SCOPED_TRACE(code);
+    const std::optional<std::string> payload = ZQINTSENDDATA::BuildPlayPayload(host, code);
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(payload->size(), ZQINTERNET::FindMessage(code)->PayloadLength);
+  }
+  EXPECT_FALSE(ZQINTSENDDATA::BuildPlayPayload(host, "CHAT"));
+  host.session.game.ComputerPlaysUntil = StopPoint::EndPeriod2;
+  EXPECT_FALSE(ZQINTSENDDATA::BuildPlayPayload(host, "PLAYBOX"));
+  EXPECT_FALSE(ZQINTSENDDATA::BuildPlayPayload(host, "UPDATE"));
+  EXPECT_TRUE(ZQINTSENDDATA::BuildPlayPayload(host, "PLAYBYPLAY"));  // each play is still sent
 }
 
 TEST_F(NetMessagesTest, OnlyTheReceivingRoleHandlesACodeOfPlay) {
