@@ -89,6 +89,9 @@ struct GameScreenModel {
   bool TimeoutDefenseCheck = false;
   int DefenseListIndex = -1;  // "Off", "Loose", "Normal", "Tight", "Foul", "Double Team"
   int DefenseHelpListIndex = 0;
+  // The late-game options of both panels, shown late in the last period or an overtime.
+  bool TimeoutDefenseCheckVisible = false, QuickFoulListVisible = false, QuickFoulLabelVisible = false,
+       StealFoulCheckVisible = false;
 
   // The dead-ball bench.
   int DeadballBenchPrompt = 0;

@@ -1,0 +1,189 @@
+// The play-by-play message: before the host presents a play it sends the play's lines, cues, spoken
+// texts and animation values, and the client writes them into its own values to present the same play.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/numtext.h"
+#include "exchange/internet/net_codec.h"
+#include "exchange/internet/net_messages.h"
+#include "program/program.h"
+
+namespace {
+
+using ZQINTERNET::kPlayByPlaySlot;
+using ZQINTERNET::NetIsCourtSlot;
+using ZQINTERNET::NetIsGameSide;
+using ZQINTERNET::NetIsPlace;
+using ZQINTERNET::NetPlayByPlayRecord;
+using ZQINTERNET::NetReadRecord;
+using ZQINTERNET::NetSlotPayload;
+using ZQINTERNET::NetWireByte;
+using ZQINTERNET::NetWireInteger;
+using ZQINTERNET::NetWithin;
+
+constexpr int kPbpLines = NarrationState::kLines;
+
+// A result that puts points on the board: "FTG" or a result beginning with "G".
+bool IsScoringResult(std::string_view code) { return code == "FTG" || (!code.empty() && code[0] == 'G'); }
+
+// The result a five-character field names: the code itself, or the first code that the field's width
+// cuts to the same text.
+std::optional<PlayResult> ResultOfField(const std::string& text) {
+  if (const auto r = PlayResultFromCode(text)) return r;
+  for (std::size_t i = 0; i < kPlayResultCodes.size(); ++i) {
+    const std::string_view code = kPlayResultCodes[i];
+    if (code.size() > 5 && code.substr(0, 5) == text) return static_cast<PlayResult>(i);
+  }
+  return std::nullopt;
+}
+
+char FlagLetter(const FixedText<1>& t) { return t.bytes[0]; }
+
+}  // namespace
+
+namespace ZQINTSENDDATA {
+
+std::string BuildPlayByPlay(const Program& p) {
+  NetPlayByPlayRecord r{};
+  const NarrationState& n = p.session.narration;
+  const GameState& g = p.session.game;
+  const BookingState& b = p.session.booking;
+  const PossessionState& ps = p.session.possession;
+  const int count = std::min<int>(n.PbpLineCount, kPbpLines);
+  r.PbpLineCount = NetWireByte(count);
+  for (int j = 1; j <= count; ++j) {
+    r.PbpLines[j] = n.PbpLines[base::Ix(j)];
+    r.PbpLineCue[j] = NetWireByte(p.pbp.PbpLineMorph[base::Ix(j)]);
+    r.PbpLineCode[j] = NetWireByte(n.PbpLineCode[base::Ix(j)]);
+    r.PbpLineBallSlot[j] = NetWireByte(n.PbpLineBallSlot[base::Ix(j + 1)]);
+  }
+  r.PlayEventTitle = ps.PlayEventTitle;
+  r.InboundSpot = NetWireByte(ps.InboundSpot);
+  r.InbounderSlot = NetWireByte(ps.InbounderSlot);
+  r.InboundReceiverSlot = NetWireByte(ps.InboundReceiverSlot);
+  r.BackcourtStart = NetWireByte(b.BackcourtStart);
+  r.PossessionContinues = NetWireByte(n.PossessionContinues);
+  r.PlaySituation = SituationCode(b.PlaySituation);
+  r.PlayBallHandlerSlot = NetWireByte(b.PlayBallHandlerSlot);
+  for (int step = 1; step <= 100; ++step) {
+    r.PlayStepEvent[step] = NetWireByte(n.PlayStepEvent[base::Ix(step)]);
+    r.PbpLineCrowdSound[step] = NetWireByte(n.PbpLineCrowdSound[base::Ix(step)]);
+  }
+  r.MilestonePlayer = NetWireByte(b.MilestonePlayer);
+  r.MilestoneSide = NetWireByte(b.MilestoneSide);
+  r.MilestoneLine = b.MilestoneLine;
+  r.ShotBlocked = ps.ShotBlocked ? "Y" : "N";
+  r.PlayOffenseSide = NetWireByte(b.PlayOffenseSide);
+  r.PlayDefenseSide = NetWireByte(b.PlayDefenseSide);
+  r.DunkFlag = b.DunkShot ? 1 : 0;
+  r.ScoreCallText = p.pbp.ScoreCallText;
+  r.FoulCallText = p.pbp.FoulCallText;
+  r.PossessionCallText = n.PossessionCallText;
+  r.PeriodEndCallText = p.pbp.PeriodEndCallText;
+  r.SubstitutionCallText = p.session.lineups.SubstitutionCallText;
+  const std::string_view result = PlayResultCode(g.PlayResult);
+  r.PlayResult = result;
+  if (IsScoringResult(result))
+    r.ScoringPlay = p.session.log.ScoringPlays[base::Ix(p.session.log.ScoringPlayCount)];
+  const FlowState& f = p.session.flow;
+  r.TipWinnerSide = NetWireByte(f.TipWinnerSide);
+  for (int s = 1; s <= 2; ++s) r.JumpBallPlayer[s] = NetWireByte(f.JumpBallPlayer[s]);
+  r.ReboundKind = NetWireByte(p.session.coach.ReboundAnimationCode);
+  r.HelpDefenderSlot = NetWireByte(b.HelpDefenderSlot);
+  r.DefenderMoveCode1.bytes[0] = p.fullCourtAnimation.FoulerApproachSide;
+  r.DefenderMoveCode2.bytes[0] = p.fullCourtAnimation.HelpApproachSide;
+  if (NetIsGameSide(g.OffenseSide)) {
+    for (int k = 1; k <= 5; ++k)
+      r.CourtSpot[k] = NetWireInteger(g.CourtSpot[g.OffenseSide][g.OnCourt[g.OffenseSide][k]]);
+  }
+  r.TimeoutSide = NetWireByte(f.TimeoutSide);
+  // The values of the play's animation that this program works out on each computer itself (the
+  // court grid, the step actions and the full-court spots) travel as zeros.
+  return NetSlotPayload(r, kPlayByPlaySlot);
+}
+
+}  // namespace ZQINTSENDDATA
+
+namespace ZQINTGETDATA {
+
+bool ReceivePlayByPlay(Program& p, std::string_view payload) {
+  NetPlayByPlayRecord r;
+  if (!NetReadRecord(payload, kPlayByPlaySlot, r)) return false;
+  const std::optional<Situation> situation = SituationFromCode(r.PlaySituation.rtrimmed());
+  const std::string resultText = r.PlayResult.trimmed();
+  const std::optional<PlayResult> result = ResultOfField(resultText);
+  const char blocked = FlagLetter(r.ShotBlocked);
+  if (!situation || !result || (blocked != 'Y' && blocked != 'N' && blocked != ' ' && blocked != '\0') ||
+      !NetWithin(r.PlayOffenseSide, 0, 2) || !NetWithin(r.PlayDefenseSide, 0, 2) ||
+      !NetWithin(r.MilestoneSide, 0, 2) || !NetIsPlace(r.MilestonePlayer) ||
+      !NetWithin(r.TipWinnerSide, 0, 2) || !NetIsPlace(r.JumpBallPlayer[1]) ||
+      !NetIsPlace(r.JumpBallPlayer[2]) || !NetIsCourtSlot(r.HelpDefenderSlot) ||
+      !NetIsCourtSlot(r.PlayBallHandlerSlot) || r.InboundSpot > 4 || !NetIsCourtSlot(r.InbounderSlot) ||
+      !NetIsCourtSlot(r.InboundReceiverSlot) || !NetIsPlace(r.ScoringPlay.Scorer) ||
+      !NetWithin(r.ScoringPlay.ScoringSide, 0, 2)) {
+    return false;
+  }
+  for (int j = 1; j <= kPbpLines; ++j) {
+    // A line's side 0..2, and the court slot 1..5 the ball goes to (6 in the air, 0 none).
+    if (r.PbpLineCode[j] > 2 || r.PbpLineBallSlot[j] > 6) return false;
+  }
+
+  NarrationState& n = p.session.narration;
+  BookingState& b = p.session.booking;
+  PossessionState& ps = p.session.possession;
+  FlowState& f = p.session.flow;
+  GameState& g = p.session.game;
+  p.pbp.PbpLineMorph.fill(0);
+  n.PlayStepEvent.fill(0);
+  n.PbpLineCrowdSound.fill(0);
+  n.PbpLineBallSlot.fill(0);
+  for (std::string& line : n.PbpLines) line.clear();
+  n.PbpLineCount = static_cast<std::int16_t>(std::min<int>(r.PbpLineCount, kPbpLines));
+  for (int j = 1; j <= kPbpLines; ++j) {
+    n.PbpLines[base::Ix(j)] = r.PbpLines[j].rtrimmed();
+    p.pbp.PbpLineMorph[base::Ix(j)] = r.PbpLineCue[j];
+    n.PbpLineCode[base::Ix(j)] = r.PbpLineCode[j];
+    n.PbpLineBallSlot[base::Ix(j + 1)] = r.PbpLineBallSlot[j];
+  }
+  ps.PlayEventTitle = r.PlayEventTitle.rtrimmed();
+  ps.InboundSpot = r.InboundSpot;
+  ps.InbounderSlot = r.InbounderSlot;
+  ps.InboundReceiverSlot = r.InboundReceiverSlot;
+  b.BackcourtStart = r.BackcourtStart;
+  n.PossessionContinues = r.PossessionContinues;
+  b.PlaySituation = *situation;
+  b.PlayBallHandlerSlot = r.PlayBallHandlerSlot;
+  for (int step = 1; step <= 100; ++step) {
+    n.PlayStepEvent[base::Ix(step)] = r.PlayStepEvent[step];
+    n.PbpLineCrowdSound[base::Ix(step)] = r.PbpLineCrowdSound[step];
+  }
+  b.MilestonePlayer = r.MilestonePlayer;
+  b.MilestoneSide = r.MilestoneSide;
+  b.MilestoneLine = r.MilestoneLine.trimmed();
+  ps.ShotBlocked = blocked == 'Y';
+  b.PlayOffenseSide = r.PlayOffenseSide;
+  b.PlayDefenseSide = r.PlayDefenseSide;
+  b.DunkShot = r.DunkFlag != 0;
+  p.pbp.ScoreCallText = r.ScoreCallText.trimmed();
+  p.pbp.FoulCallText = r.FoulCallText.trimmed();
+  n.PossessionCallText = r.PossessionCallText.trimmed();
+  p.pbp.PeriodEndCallText = r.PeriodEndCallText.trimmed();
+  p.session.lineups.SubstitutionCallText = r.SubstitutionCallText.trimmed();
+  g.PlayResult = *result;
+  f.TipWinnerSide = r.TipWinnerSide;
+  for (int s = 1; s <= 2; ++s) f.JumpBallPlayer[s] = r.JumpBallPlayer[s];
+  p.session.coach.ReboundAnimationCode = r.ReboundKind;
+  b.HelpDefenderSlot = r.HelpDefenderSlot;
+  p.fullCourtAnimation.FoulerApproachSide = FlagLetter(r.DefenderMoveCode1);
+  p.fullCourtAnimation.HelpApproachSide = FlagLetter(r.DefenderMoveCode2);
+  if (NetIsGameSide(g.OffenseSide)) {
+    for (int k = 1; k <= 5; ++k) g.CourtSpot[g.OffenseSide][g.OnCourt[g.OffenseSide][k]] = r.CourtSpot[k];
+  }
+  f.TimeoutSide = r.TimeoutSide == 0 || r.TimeoutSide > 2 ? 1 : r.TimeoutSide;
+  if (IsScoringResult(resultText)) p.session.log.AppendScoringPlay() = r.ScoringPlay;
+  return true;
+}
+
+}  // namespace ZQINTGETDATA

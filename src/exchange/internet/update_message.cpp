@@ -1,0 +1,189 @@
+// The update message: after each step, timeout, lineup change and period end the host sends the
+// visible game state, and the client overwrites its copy with it.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "exchange/internet/net_codec.h"
+#include "exchange/internet/net_messages.h"
+#include "program/program.h"
+
+namespace {
+
+using ZQINTERNET::kUpdateSlot;
+using ZQINTERNET::NetIsGameSide;
+using ZQINTERNET::NetIsPlace;
+using ZQINTERNET::NetReadRecord;
+using ZQINTERNET::NetSlotPayload;
+using ZQINTERNET::NetUpdateRecord;
+using ZQINTERNET::NetWireByte;
+using ZQINTERNET::NetWireInteger;
+using ZQINTERNET::NetWithin;
+
+// The game's shot-kind counters of a player in the record's order of kinds 1..16.
+template <class Player, class Visit>
+void ForEachShotKind(Player& r, Visit visit) {
+  visit(1, r.InsideAttempts);
+  visit(2, r.OutsideAttempts);
+  visit(3, r.PlayThreeAttempts);
+  visit(4, r.DriveAttempts);
+  visit(5, r.FastbreakAttempts);
+  visit(6, r.PutbackAttempts);
+  visit(7, r.FastbreakThreeAttempts);
+  visit(8, r.PutbackThreeAttempts);
+  visit(9, r.InsideMade);
+  visit(10, r.OutsideMade);
+  visit(11, r.PlayThreeMade);
+  visit(12, r.DriveMade);
+  visit(13, r.FastbreakMade);
+  visit(14, r.PutbackMade);
+  visit(15, r.FastbreakThreeMade);
+  visit(16, r.PutbackThreeMade);
+}
+
+// The record's thirteen tables of the game line's counts, in the record's order.
+std::array<NetUpdateRecord::PlayerBytes*, 13> LineTables(NetUpdateRecord& r) {
+  return {
+      &r.FieldGoalsAttempted, &r.FieldGoalsMade, &r.ThreesAttempted,   &r.ThreesMade, &r.FreeThrowsAttempted,
+      &r.FreeThrowsMade,      &r.Rebounds,       &r.OffensiveRebounds, &r.Assists,    &r.Steals,
+      &r.BlockedShots,        &r.Turnovers,      &r.PersonalFouls};
+}
+std::array<int, 13> GameLineCounts(const StatLine& l) {
+  return {l.FieldGoalsAttempted, l.FieldGoalsMade, l.ThreesAttempted,   l.ThreesMade, l.FreeThrowsAttempted,
+          l.FreeThrowsMade,      l.Rebounds,       l.OffensiveRebounds, l.Assists,    l.Steals,
+          l.BlockedShots,        l.Turnovers,      l.PersonalFouls};
+}
+void SetGameLineCounts(StatLine& l, const std::array<int, 13>& c) {
+  l.FieldGoalsAttempted = static_cast<std::int16_t>(c[0]);
+  l.FieldGoalsMade = static_cast<std::int16_t>(c[1]);
+  l.ThreesAttempted = static_cast<std::int16_t>(c[2]);
+  l.ThreesMade = static_cast<std::int16_t>(c[3]);
+  l.FreeThrowsAttempted = static_cast<std::int16_t>(c[4]);
+  l.FreeThrowsMade = static_cast<std::int16_t>(c[5]);
+  l.Rebounds = static_cast<std::int16_t>(c[6]);
+  l.OffensiveRebounds = static_cast<std::int16_t>(c[7]);
+  l.Assists = static_cast<std::int16_t>(c[8]);
+  l.Steals = static_cast<std::int16_t>(c[9]);
+  l.BlockedShots = static_cast<std::int16_t>(c[10]);
+  l.Turnovers = static_cast<std::int16_t>(c[11]);
+  l.PersonalFouls = static_cast<std::int16_t>(c[12]);
+}
+
+// A scoring play names a place of side 1 or 2, or nobody.
+bool IsScoringPlay(const ScoringPlayEntry& e) {
+  return NetIsPlace(e.Scorer) && NetWithin(e.ScoringSide, 0, 2);
+}
+
+}  // namespace
+
+namespace ZQINTSENDDATA {
+
+std::string BuildUpdate(const Program& p) {
+  NetUpdateRecord r{};
+  const GameState& g = p.session.game;
+  const PossessionState& ps = p.session.possession;
+  const BookingState& b = p.session.booking;
+  const auto tables = LineTables(r);
+  for (int s = 1; s <= 2; ++s) {
+    for (int player = 1; player <= 30; ++player) {
+      const PlayerRecord& pr = p.teamSlots.Player(s, player);
+      const std::array<int, 13> counts = GameLineCounts(pr.Stats[kGameSet]);
+      for (std::size_t i = 0; i < counts.size(); ++i) (*tables[i])(player, s) = NetWireByte(counts[i]);
+      ForEachShotKind(pr, [&](int kind, const auto& counter) {
+        r.ShotKinds(player, s, kind) = NetWireByte(counter[kGameSet]);
+      });
+      r.PlayingTime(player, s) = NetWireInteger(g.PlayingTime[s][player]);
+      r.Energy(player, s) = NetWireByte(g.Energy[s][player]);
+      r.EjectedInGame(player, s) = NetWireByte(ps.EjectedInGame[s][player]);
+      r.PlayerInactive(player, s) = NetWireByte(p.teamSlots.PlayerInactive[base::Ix(s)][base::Ix(player)]);
+      r.InjuredInGame(player, s) = NetWireByte(ps.InjuredInGame[s][player]);
+    }
+    r.BiggestLead[s] = NetWireByte(ps.LargestLead[s]);
+    r.FastbreakPoints[s] = NetWireByte(b.FastbreakPoints[s]);
+    r.TeamFouls[s] = NetWireByte(ps.PersonalFouls[s][0]);
+    r.TimeoutsLeft[s] = NetWireByte(g.TimeoutsLeft[s]);
+    r.Score[s] = NetWireByte(g.Score[s]);
+    for (int period = 1; period <= 10; ++period) {
+      r.PeriodScores(s, period) = NetWireByte(g.PeriodScores[s][base::Ix(period)]);
+    }
+    for (int k = 1; k <= 5; ++k) r.StartingLineup(k, s) = NetWireByte(p.session.flow.StartingLineup[s][k]);
+  }
+  r.OffenseSide = NetWireByte(g.OffenseSide);
+  r.DefenseSide = NetWireByte(g.DefenseSide);
+  r.GameClock = NetWireInteger(g.GameClock);
+  r.ShotClock = NetWireInteger(g.ShotClock);
+  r.Period = NetWireByte(g.Period);
+  r.LeadChanges = NetWireByte(b.LeadChanges);
+  r.TimesTied = NetWireByte(b.TimesTied);
+  // This program keeps no stopped-clock flag of its own: the byte travels as 0.
+  r.ZoomFlag = g.ComputerPlaysUntil != StopPoint::None ? 1 : 0;
+  const GameLog& log = p.session.log;
+  r.EventLogCount = NetWireInteger(log.EventLogCount);
+  r.Event = log.EventLog[base::Ix(log.EventLogCount)];
+  r.ScoringPlayCount = NetWireByte(log.ScoringPlayCount);
+  r.ScoringPlay = log.ScoringPlays[base::Ix(log.ScoringPlayCount)];
+  return NetSlotPayload(r, kUpdateSlot);
+}
+
+}  // namespace ZQINTSENDDATA
+
+namespace ZQINTGETDATA {
+
+bool ReceiveUpdate(Program& p, std::string_view payload) {
+  NetUpdateRecord r;
+  if (!NetReadRecord(payload, kUpdateSlot, r)) return false;
+  if (!NetIsGameSide(r.OffenseSide) || !NetIsGameSide(r.DefenseSide) || r.OffenseSide == r.DefenseSide ||
+      !NetWithin(r.EventLogCount, 0, GameLog::kEventLogEntries) ||
+      !NetWithin(r.ScoringPlayCount, 0, GameLog::kScoringPlays) || !IsScoringPlay(r.ScoringPlay)) {
+    return false;
+  }
+  for (int s = 1; s <= 2; ++s) {
+    for (int k = 1; k <= 5; ++k) {
+      if (!NetIsPlace(r.StartingLineup(k, s))) return false;
+    }
+  }
+
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
+  BookingState& b = p.session.booking;
+  const auto tables = LineTables(r);
+  for (int s = 1; s <= 2; ++s) {
+    for (int player = 1; player <= 30; ++player) {
+      PlayerRecord& pr = p.teamSlots.Player(s, player);
+      std::array<int, 13> counts{};
+      for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = (*tables[i])(player, s);
+      SetGameLineCounts(pr.Stats[kGameSet], counts);
+      ForEachShotKind(pr, [&](int kind, auto& counter) { counter[kGameSet] = r.ShotKinds(player, s, kind); });
+      ps.InjuredInGame[s][player] = r.InjuredInGame(player, s);
+      g.Energy[s][player] = r.Energy(player, s);
+      g.PlayingTime[s][player] = r.PlayingTime(player, s);
+      ps.EjectedInGame[s][player] = r.EjectedInGame(player, s);
+      p.teamSlots.PlayerInactive[base::Ix(s)][base::Ix(player)] = r.PlayerInactive(player, s);
+    }
+    b.FastbreakPoints[s] = r.FastbreakPoints[s];
+    ps.LargestLead[s] = r.BiggestLead[s];
+    g.TimeoutsLeft[s] = r.TimeoutsLeft[s];
+    ps.PersonalFouls[s][0] = r.TeamFouls[s];
+    g.Score[s] = r.Score[s];
+    for (int period = 1; period <= 10; ++period)
+      g.PeriodScores[s][base::Ix(period)] = r.PeriodScores(s, period);
+    for (int k = 1; k <= 5; ++k) p.session.flow.StartingLineup[s][k] = r.StartingLineup(k, s);
+  }
+  g.OffenseSide = r.OffenseSide;
+  g.DefenseSide = r.DefenseSide;
+  b.LeadChanges = r.LeadChanges;
+  b.TimesTied = r.TimesTied;
+  p.session.screen.ZOOMLabel.Visible = r.ZoomFlag == 1;
+  g.GameClock = r.GameClock;
+  g.ShotClock = r.ShotClock;
+  g.Period = r.Period;
+  GameLog& log = p.session.log;
+  log.EventLogCount = r.EventLogCount;
+  log.EventLog[base::Ix(log.EventLogCount)] = r.Event;
+  log.ScoringPlayCount = r.ScoringPlayCount;
+  log.ScoringPlays[base::Ix(log.ScoringPlayCount)] = r.ScoringPlay;
+  p.session.flow.GameUnderway = true;
+  return true;
+}
+
+}  // namespace ZQINTGETDATA

@@ -1,0 +1,468 @@
+#include "exchange/internet/net_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/flow/play_box.h"
+#include "exchange/internet/net_play_fixture.h"
+
+namespace {
+
+using net_play::NetPlayFixture;
+using ZQINTERNET::Role;
+
+using NetMessagesTest = NetPlayFixture;
+
+TEST_F(NetMessagesTest, EachPayloadFillsItsCodesSlot) {
+  const struct {
+    const char* code;
+    std::string payload;
+  } cases[] = {{"PLAYBOX", ZQINTSENDDATA::BuildPlayBox(host)},
+               {"UPDATE", ZQINTSENDDATA::BuildUpdate(host)},
+               {"PLAYBYPLAY", ZQINTSENDDATA::BuildPlayByPlay(host)},
+               {"STRATEGY", ZQINTSENDDATA::BuildStrategy(host)},
+               {"LINEUP", ZQINTSENDDATA::BuildLineup(host)},
+               {"PLAYCALL", ZQINTSENDDATA::BuildPlayCall(client)},
+               {"ROTATION", ZQINTSENDDATA::BuildRotation(client)},
+               {"CLIENT-LINEUP", ZQINTSENDDATA::BuildClientLineup(client)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(ZQINTERNET::FrameMessage(c.code, c.payload).size(),
+              20 + ZQINTERNET::FindMessage(c.code)->PayloadLength);
+  }
+  // The packed records: the play box 1000 bytes with its marker at 984, the update 2533, the play 5788.
+  const std::string box = ZQINTSENDDATA::BuildPlayBox(host);
+  EXPECT_EQ(ByteAt(box, 984), 123);
+  EXPECT_TRUE(ZerosAt(box, 1000, 1499));
+  EXPECT_TRUE(ZerosAt(ZQINTSENDDATA::BuildUpdate(host), 2533, 2699));
+  EXPECT_TRUE(ZerosAt(ZQINTSENDDATA::BuildPlayByPlay(host), 5788, 6999));
+}
+
+TEST_F(NetMessagesTest, ThePlayBoxCarriesTheHostsPromptAndTheClientStoresItsState) {
+  GameState& g = host.session.game;
+  g.Situation = Situation::Offense;
+  g.OffenseSide = 2;
+  g.DefenseSide = 1;
+  g.Period = 4;
+  g.GameClock = 900;
+  g.ShotClock = 240;
+  host.session.flow.JumpBallPlayer[1] = 5;
+  host.session.flow.JumpBallPlayer[2] = 4;
+  ZQSETPLAYBOX::FillPlayBox(host);
+  const std::string box = ZQINTSENDDATA::BuildPlayBox(host);
+  ZQINTSENDDATA::HideClientFramesOnHost(host);
+
+  EXPECT_EQ(TextAt(box, 0, 20), "OFFENSE             ");
+  EXPECT_EQ(ByteAt(box, 20), 2);                          // the offence decides
+  EXPECT_EQ(ByteAt(box, 24), 255);                        // Pass is offered
+  EXPECT_EQ(ByteAt(box, 31), 255);                        // the loop opened the offence frame ...
+  EXPECT_FALSE(host.session.screen.OffenseFrameVisible);  // ... which the host then hides
+  EXPECT_EQ(Int16At(box, 814), 240);
+  EXPECT_EQ(Int16At(box, 816), 900);
+  EXPECT_EQ(ByteAt(box, 818), 2);
+  EXPECT_EQ(ByteAt(box, 589), g.BallHandler);
+  EXPECT_EQ(TextAt(box, 820, 20), "NONE                ");
+  EXPECT_TRUE(ZQINTSENDDATA::SendsPlayState(host));
+  g.ComputerPlaysUntil = StopPoint::Period4TwoMinutes;
+  EXPECT_FALSE(ZQINTSENDDATA::SendsPlayState(host));  // nothing is sent while the computer calls ahead
+  g.ComputerPlaysUntil = StopPoint::None;
+  EXPECT_EQ(TextAt(box, 590, 100), host.session.screen.PlayLabel.Caption +
+                                       std::string(100 - host.session.screen.PlayLabel.Caption.size(), ' '));
+  const TeamRecord& home = host.league.Teams[host.teamSlots.SlotTeam[2]];
+  EXPECT_EQ(Int32At(box, 846), std::int32_t{home.HomeForeColor});
+  EXPECT_EQ(Int32At(box, 870), std::int32_t{home.RoadBackColor});
+  EXPECT_EQ(TextAt(box, 948, 10), "Shoot     ");
+  EXPECT_EQ(ByteAt(box, 986), 5);
+  EXPECT_EQ(ByteAt(box, 987), 4);
+  EXPECT_TRUE(ZerosAt(box, 28, 29));
+  EXPECT_TRUE(ZerosAt(box, 333, 572));
+
+  client.session.playCall.CustomPlayType = 3;
+  ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBOX", box));
+  const GameState& c = client.session.game;
+  EXPECT_EQ(c.Situation, Situation::Offense);
+  EXPECT_EQ(c.DecidingSide, 2);
+  EXPECT_EQ(c.OffenseSide, 2);
+  EXPECT_EQ(c.GameClock, 900);
+  EXPECT_EQ(c.ShotClock, 240);
+  EXPECT_EQ(c.BallHandler, g.BallHandler);
+  EXPECT_EQ(client.session.flow.JumpBallPlayer[1], 5);
+  EXPECT_EQ(client.session.playCall.CustomPlayType, 0);  // the earlier custom play is forgotten
+  EXPECT_EQ(client.session.screen.PlayerLabel.Caption, host.session.screen.PlayerLabel.Caption);
+}
+
+TEST_F(NetMessagesTest, APlayBoxWithoutItsMarkerLeavesTheJumpBallPlayers) {
+  host.session.flow.JumpBallPlayer[1] = 5;
+  std::string box = ZQINTSENDDATA::BuildPlayBox(host);
+  box[984] = 0;
+  client.session.flow.JumpBallPlayer[1] = 2;
+  client.session.game.GameClock = 1;
+  ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBOX", box));
+  EXPECT_EQ(client.session.flow.JumpBallPlayer[1], 2);
+  EXPECT_EQ(client.session.game.GameClock, host.session.game.GameClock);
+}
+
+TEST_F(NetMessagesTest, TheUpdateCarriesTheGameStateNarrowedToItsFields) {
+  GameState& g = host.session.game;
+  StatLine& line = host.teamSlots.Player(2, 3).Stats[kGameSet];
+  line.FieldGoalsAttempted = 12;
+  line.PersonalFouls = 4;
+  host.teamSlots.Player(2, 3).PutbackThreeMade[kGameSet] = 2;
+  g.PlayingTime[2][3] = 40000;  // beyond 16 bits: saturates
+  g.Energy[1][2] = 87.4;
+  g.Score[1] = 300;  // beyond a byte: saturates
+  g.Score[2] = 98;
+  g.PeriodScores[2][3] = 27;
+  g.Period = 3;
+  g.GameClock = 4321;
+  g.ShotClock = 150;
+  host.session.flow.StartingLineup[2][4] = 9;
+  host.session.possession.PersonalFouls[1][0] = 6;
+  host.session.log.AppendEvent().PlayerName = "Harris";
+  ScoringPlayEntry& score = host.session.log.AppendScoringPlay();
+  score.Scorer = 3;
+  score.ScoringSide = 2;
+  score.ScorerPoints = 17;
+  const std::string u = ZQINTSENDDATA::BuildUpdate(host);
+
+  EXPECT_EQ(ByteAt(u, 0 + 30 + 2), 12);    // field-goal attempts of side 2, player 3
+  EXPECT_EQ(ByteAt(u, 720 + 30 + 2), 4);   // his fouls
+  EXPECT_EQ(ByteAt(u, 2103 + 30 + 2), 2);  // his put-back threes made
+  EXPECT_EQ(Int16At(u, 780 + 2 * 32), 32767);
+  EXPECT_EQ(ByteAt(u, 900 + 1), 87);
+  EXPECT_EQ(ByteAt(u, 1100), 255);
+  EXPECT_EQ(ByteAt(u, 1101), 98);
+  EXPECT_EQ(ByteAt(u, 1080 + 2 * 2 + 1), 27);  // side 2, period 3
+  EXPECT_EQ(Int16At(u, 1102), 4321);
+  EXPECT_EQ(ByteAt(u, 1104), 3);
+  EXPECT_EQ(ByteAt(u, 1105), 6);
+  EXPECT_EQ(Int16At(u, 1107), 150);
+  EXPECT_EQ(ByteAt(u, 1113 + 5 + 3), 9);
+  EXPECT_EQ(Int16At(u, 1123), 1);
+  EXPECT_EQ(TextAt(u, 1125 + 10, 12), "Harris      ");
+  EXPECT_EQ(ByteAt(u, 1195), 0);
+  EXPECT_EQ(ByteAt(u, 2523), 1);
+  EXPECT_EQ(ByteAt(u, 2524), 3);
+  EXPECT_EQ(ByteAt(u, 2532), 17);
+  EXPECT_TRUE(ZerosAt(u, 2223, 2522));
+
+  client.session.screen.ZOOMLabel.Visible = true;
+  ASSERT_TRUE(Deliver(client, Role::Client, "UPDATE", u));
+  const GameState& c = client.session.game;
+  EXPECT_EQ(int{client.teamSlots.Player(2, 3).Stats[kGameSet].FieldGoalsAttempted}, 12);
+  EXPECT_EQ(int{client.teamSlots.Player(2, 3).PutbackThreeMade.get(kGameSet)}, 2);
+  EXPECT_EQ(c.PlayingTime[2][3], 32767);
+  EXPECT_EQ(c.Energy[1][2], 87);
+  EXPECT_EQ(c.Score[1], 255);
+  EXPECT_EQ(c.PeriodScores[2][3], 27);
+  EXPECT_EQ(c.GameClock, 4321);
+  EXPECT_EQ(client.session.flow.StartingLineup[2][4], 9);
+  EXPECT_EQ(client.session.log.EventLogCount, 1);
+  EXPECT_EQ(client.session.log.EventLog[1].PlayerName.trimmed(), "Harris");
+  EXPECT_EQ(client.session.log.ScoringPlays[1].ScorerPoints, 17);
+  EXPECT_FALSE(client.session.screen.ZOOMLabel.Visible);
+  EXPECT_TRUE(client.session.flow.GameUnderway);
+}
+
+TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyForAScore) {
+  const struct {
+    PlayResult result;
+    int added;
+  } cases[] = {{PlayResult::Made3, 1},
+               {PlayResult::MadeFouled, 1},
+               {PlayResult::FreeThrowMade, 1},
+               {PlayResult::FreeThrowMissed, 0},
+               {PlayResult::Missed, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(PlayResultCode(c.result)));
+    NarrationState& n = host.session.narration;
+    n.PbpLineCount = 2;
+    n.PbpLines[1] = "Harris drives the lane";
+    n.PbpLines[2] = "and scores!";
+    n.PbpLineCode[2] = 2;
+    n.PbpLineBallSlot[3] = 4;  // the ball slot of line 2
+    host.session.game.PlayResult = c.result;
+    host.session.flow.TimeoutSide = 0;
+    host.session.log.AppendScoringPlay().ScorerPoints = 21;
+    const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
+    EXPECT_EQ(ByteAt(play, 0), 2);
+    EXPECT_EQ(TextAt(play, 1 + 60, 11), "and scores!");
+    EXPECT_EQ(ByteAt(play, 3067 + 1), 2);
+    EXPECT_EQ(ByteAt(play, 3117 + 1), 4);
+    EXPECT_EQ(TextAt(play, 5307, 5).substr(0, PlayResultCode(c.result).size()), PlayResultCode(c.result));
+    EXPECT_EQ(ByteAt(play, 5320), c.added ? 21 : 0);
+
+    client.session.narration.PbpLines[7] = "an old line";
+    const int before = client.session.log.ScoringPlayCount;
+    ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBYPLAY", play));
+    const NarrationState& cn = client.session.narration;
+    EXPECT_EQ(cn.PbpLineCount, 2);
+    EXPECT_EQ(cn.PbpLines[2], "and scores!");
+    EXPECT_EQ(cn.PbpLines[7], "");
+    EXPECT_EQ(cn.PbpLineBallSlot[3], 4);
+    EXPECT_EQ(client.session.game.PlayResult, c.result);
+    EXPECT_EQ(client.session.log.ScoringPlayCount, before + c.added);
+    EXPECT_EQ(client.session.flow.TimeoutSide, 1);  // 0 arrives as 1
+  }
+}
+
+TEST_F(NetMessagesTest, AStrategyChangesOnlyTheSendersSideAndPutsItsCoverageInTheReceiversRows) {
+  // Either computer sends for the side it coaches (host 1, client 2): its settings, and its coverage
+  // of the other side's players, which the receiver keeps in its own side's rows.
+  const struct {
+    Program* from;
+    Program* to;
+    Role role;
+    int own, other;
+  } cases[] = {{&host, &client, Role::Client, 1, 2}, {&client, &host, Role::Host, 2, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.own);
+    Program& from = *c.from;
+    Program& to = *c.to;
+    from.session.game.Pace[c.own] = 3;
+    from.session.game.DefenseType[c.own] = 2;
+    from.session.game.DefenseMatchups[c.own][2] = 4;
+    from.session.possession.CoverageThree[c.other][7] = 5;
+    from.session.flow.OffenseUsage[c.own][6] = 2;
+    from.teamSlots.GamePlans[from.teamSlots.SlotTeam[c.own]].ComputerMatchups = 1;
+    to.session.game.Pace[c.other] = 1;
+    to.session.possession.CoverageThree[c.own][7] = 6;
+    const std::string s = ZQINTSENDDATA::BuildStrategy(from);
+    EXPECT_EQ(ByteAt(s, 62 + 7), 5);
+    EXPECT_EQ(ByteAt(s, 186 + 2), 4);
+    EXPECT_EQ(ByteAt(s, 203 + 6), 2);
+    EXPECT_EQ(ByteAt(s, 266), 2);
+    EXPECT_EQ(ByteAt(s, 268), 3);
+    EXPECT_EQ(ByteAt(s, 274), 1);
+
+    ASSERT_TRUE(Deliver(to, c.role, "STRATEGY", s));
+    EXPECT_EQ(to.session.game.Pace[c.own], 3);
+    EXPECT_EQ(to.session.game.Pace[c.other], 1);  // the receiver's own side stays
+    EXPECT_EQ(to.session.game.DefenseMatchups[c.own][2], 4);
+    EXPECT_EQ(to.session.possession.CoverageThree[c.other][7], 5);
+    EXPECT_EQ(to.session.flow.CoverageThreeCopy[c.other][7], 5);
+    EXPECT_EQ(to.session.possession.CoverageThree[c.own][7], 6);  // the receiver's coverage stays
+    EXPECT_EQ(to.session.flow.OffenseUsage[c.own][6], 2);
+    EXPECT_EQ(to.teamSlots.GamePlans[to.teamSlots.SlotTeam[c.own]].ComputerMatchups, 1);
+  }
+}
+
+TEST_F(NetMessagesTest, APlayCallRunsOnTheHostWithTheClientsValues) {
+  client.session.playCall.NetPlayCode = "PLAYGRID";
+  client.session.game.OffenseCall = OffenseCall::Outside;
+  client.session.playCall.ChosenPlayerSlot = 4;
+  client.session.playCall.CustomPlayType = 3;
+  client.session.possession.QuickShot[2] = 1;
+  client.session.screen.TimeoutOffenseCheck = true;  // early in the game: not sent
+  const std::string call = ZQINTSENDDATA::BuildPlayCall(client);
+  EXPECT_EQ(TextAt(call, 0, 20), "PLAYGRID            ");
+  EXPECT_EQ(ByteAt(call, 20), 4);
+  EXPECT_EQ(TextAt(call, 22, 7), "OUTSIDE");
+  EXPECT_EQ(ByteAt(call, 44), 3);
+  EXPECT_EQ(ByteAt(call, 49), 1);
+  EXPECT_TRUE(ZerosAt(call, 50, 53));
+
+  host.session.flow.TimeoutAfterScore[2] = 1;
+  ASSERT_TRUE(ZQINTGETDATA::ReceivePlayCall(host, call));
+  EXPECT_EQ(host.session.playCall.NetPlayCode, "PLAYGRID");
+  EXPECT_EQ(host.session.game.OffenseCall, OffenseCall::Outside);
+  EXPECT_EQ(host.session.playCall.ChosenPlayerSlot, 4);
+  EXPECT_EQ(host.session.possession.QuickShot[2], 1);
+  EXPECT_EQ(host.session.flow.TimeoutAfterScore[2], 1);  // left as it was
+
+  // Only the play grid's call takes the offensive call.
+  client.session.playCall.NetPlayCode = "SHOOT";
+  client.session.game.OffenseCall = OffenseCall::Three;
+  ASSERT_TRUE(ZQINTGETDATA::ReceivePlayCall(host, ZQINTSENDDATA::BuildPlayCall(client)));
+  EXPECT_EQ(host.session.game.OffenseCall, OffenseCall::Outside);
+}
+
+TEST_F(NetMessagesTest, LateInTheGameACallCarriesTheClientsLateOptionsOfItsSituation) {
+  const struct {
+    Situation situation;
+    int offence;
+    int quickFoul, stealFoul, timeoutAfterScore, timeoutAfterPossession, missFreeThrow;
+  } cases[] = {{Situation::DefenseCall, 1, 2, 1, 0, 1, 0}, {Situation::Offense, 2, 0, 0, 1, 0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(SituationCode(c.situation)));
+    for (Program* q : {&host, &client}) {
+      GameState& g = q->session.game;
+      g.Situation = c.situation;
+      g.OffenseSide = c.offence;
+      g.DefenseSide = 3 - c.offence;
+      g.Period = 4;
+      g.GameClock = 1000;
+    }
+    GameScreenModel& m = client.session.screen;
+    m.QuickFoulIndex = 2;
+    m.StealFoulCheck = m.TimeoutDefenseCheck = m.TimeoutOffenseCheck = true;
+    client.session.possession.ForceFreeThrowMiss = true;
+    client.session.playCall.NetPlayCode = "SHOOT";
+    const std::string call = ZQINTSENDDATA::BuildPlayCall(client);
+    EXPECT_EQ(ByteAt(call, 50), c.quickFoul);
+    EXPECT_EQ(ByteAt(call, 51), c.stealFoul);
+    EXPECT_EQ(ByteAt(call, 52), c.timeoutAfterScore);
+    EXPECT_EQ(ByteAt(call, 53), c.timeoutAfterPossession);
+    EXPECT_EQ(ByteAt(call, 54), c.missFreeThrow);  // only while the client's side has the ball
+
+    host.session.possession.QuickFoul[2] = host.session.possession.StealFoul[2] = 0;
+    host.session.flow.TimeoutAfterScore[2] = host.session.flow.TimeoutAfterOppPossession[2] = 0;
+    host.session.possession.ForceFreeThrowMiss = false;
+    ASSERT_TRUE(ZQINTGETDATA::ReceivePlayCall(host, call));
+    EXPECT_EQ(host.session.possession.QuickFoul[2], c.quickFoul);
+    EXPECT_EQ(host.session.possession.StealFoul[2], c.stealFoul);
+    EXPECT_EQ(host.session.flow.TimeoutAfterScore[2], c.timeoutAfterScore);
+    EXPECT_EQ(host.session.flow.TimeoutAfterOppPossession[2], c.timeoutAfterPossession);
+    EXPECT_EQ(host.session.possession.ForceFreeThrowMiss, c.missFreeThrow == 1);
+  }
+}
+
+TEST_F(NetMessagesTest, ReadyBeforeTheTipHandsTheStartToTheHostsUser) {
+  host.session.flow.GameUnderway = false;
+  host.session.screen.ContinueCommand.Enabled = false;
+  client.session.playCall.NetPlayCode = "READY";
+  ASSERT_TRUE(Deliver(host, Role::Host, "PLAYCALL", ZQINTSENDDATA::BuildPlayCall(client)));
+  EXPECT_TRUE(host.session.screen.ContinueCommand.Enabled);
+  EXPECT_EQ(host.session.game.DecidingSide, 1);
+}
+
+TEST_F(NetMessagesTest, LineupsAndRotationsTravelAtTheirOffsets) {
+  host.session.game.OnCourt[2][3] = 8;
+  const std::string lineup = ZQINTSENDDATA::BuildLineup(host);
+  EXPECT_EQ(ByteAt(lineup, 3 + 6 * 2), 8);
+  EXPECT_EQ(ByteAt(lineup, 1 + 6 * 1), 1);
+  ASSERT_TRUE(Deliver(client, Role::Client, "LINEUP", lineup));
+  EXPECT_EQ(client.session.game.OnCourt[2][3], 8);
+
+  client.session.game.DecidingSide = 2;
+  client.session.game.OnCourt[2][5] = 11;
+  client.session.lineups.UseRotationGrid[2] = 1;
+  const std::string five = ZQINTSENDDATA::BuildClientLineup(client);
+  EXPECT_EQ(ByteAt(five, 4), 11);
+  EXPECT_EQ(ByteAt(five, 7), 1);
+  ASSERT_TRUE(Deliver(host, Role::Host, "CLIENT-LINEUP", five));
+  EXPECT_EQ(host.session.game.OnCourt[2][5], 11);
+  EXPECT_EQ(host.session.lineups.UseRotationGrid[2], 1);
+
+  // A rotation during live play changes the bytes only.
+  client.teamSlots.Player(2, 7).Rotation(3, 12) = 4;
+  client.teamSlots.Player(2, 7).DepthRank[2] = 6;
+  const std::string rotation = ZQINTSENDDATA::BuildRotation(client);
+  EXPECT_EQ(ByteAt(rotation, 6 + 30 * 2 + 150 * 11), 4);
+  EXPECT_EQ(ByteAt(rotation, 3000 + 6 + 30 * 1), 6);
+  host.session.game.Situation = Situation::Offense;
+  host.session.flow.GameUnderway = true;
+  const auto courtBefore = host.session.game.OnCourt;
+  ASSERT_TRUE(Deliver(host, Role::Host, "ROTATION", rotation));
+  EXPECT_EQ(host.teamSlots.Player(2, 7).Rotation(3, 12), 4);
+  EXPECT_EQ(host.teamSlots.Player(2, 7).DepthRank[2], 6);
+  EXPECT_EQ(host.session.game.OnCourt, courtBefore);
+}
+
+// Counts the lineups the host sends back.
+class LineupSendCounter final : public NullPresentation {
+ public:
+  int sent = 0;
+  void SendLineup(Program&) override { ++sent; }
+};
+
+TEST_F(NetMessagesTest, ARotationAtAStoppageChoosesTheLineupsAndSendsThemBack) {
+  const struct {
+    Situation situation;
+    bool underway;
+    bool sends;
+  } cases[] = {{Situation::DeadBallOffense, true, true},
+               {Situation::TimeoutDefense, true, true},
+               {Situation::Offense, false, true},  // before the opening tip
+               {Situation::Offense, true, false}};
+  host.session.game.Controllers[2] = Controller::Human;  // the client's user coaches side 2
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(SituationCode(c.situation)));
+    auto counter = std::make_unique<LineupSendCounter>();
+    LineupSendCounter& sent = *counter;
+    host.presentation = std::move(counter);
+    host.session.game.Situation = c.situation;
+    host.session.flow.GameUnderway = c.underway;
+    host.session.lineups.UseRotationGrid[2] = 0;
+    ASSERT_TRUE(Deliver(host, Role::Host, "ROTATION", ZQINTSENDDATA::BuildRotation(client)));
+    EXPECT_EQ(sent.sent, c.sends ? 1 : 0);
+    EXPECT_EQ(host.session.lineups.UseRotationGrid[2], 0);  // the side's own switch is put back
+  }
+}
+
+TEST_F(NetMessagesTest, ABadPayloadIsRefusedBeforeAnythingIsStored) {
+  const struct {
+    const char* name;
+    const char* code;
+    Role role;
+    std::function<std::string(const Program&)> build;
+    std::size_t at;
+    char value;
+  } cases[] = {
+      {"play box deciding side 3", "PLAYBOX", Role::Client, ZQINTSENDDATA::BuildPlayBox, 20, 3},
+      {"play box offence side 0", "PLAYBOX", Role::Client, ZQINTSENDDATA::BuildPlayBox, 818, 0},
+      {"play box unknown situation", "PLAYBOX", Role::Client, ZQINTSENDDATA::BuildPlayBox, 0, 'X'},
+      {"play box ball handler 31", "PLAYBOX", Role::Client, ZQINTSENDDATA::BuildPlayBox, 589, 31},
+      {"update offence side 3", "UPDATE", Role::Client, ZQINTSENDDATA::BuildUpdate, 1111, 3},
+      {"update event count 2001", "UPDATE", Role::Client, ZQINTSENDDATA::BuildUpdate, 1124, 8},
+      {"update starter place 40", "UPDATE", Role::Client, ZQINTSENDDATA::BuildUpdate, 1113, 40},
+      {"lineup place 31", "LINEUP", Role::Client, ZQINTSENDDATA::BuildLineup, 7, 31},
+      {"lineup player twice", "LINEUP", Role::Client, ZQINTSENDDATA::BuildLineup, 8, 1},
+      {"strategy pace 7", "STRATEGY", Role::Client, ZQINTSENDDATA::BuildStrategy, 268, 7},
+      {"strategy matchup 6", "STRATEGY", Role::Client, ZQINTSENDDATA::BuildStrategy, 187, 6},
+      {"play line side 3", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3067, 3},
+      {"play ball slot 7", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 3117 + 49, 7},
+      {"play box rebound state 4", "PLAYBOX", Role::Client, ZQINTSENDDATA::BuildPlayBox, 945, 4},
+      {"play unknown result", "PLAYBYPLAY", Role::Client, ZQINTSENDDATA::BuildPlayByPlay, 5307, 'Q'},
+      {"call unknown code", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 0, 'Q'},
+      {"call ball handler 31", "PLAYCALL", Role::Host, ZQINTSENDDATA::BuildPlayCall, 42, 31},
+      {"rotation cell 6", "ROTATION", Role::Host, ZQINTSENDDATA::BuildRotation, 100, 6},
+      {"client five place 31", "CLIENT-LINEUP", Role::Host, ZQINTSENDDATA::BuildClientLineup, 0, 31},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Program& from = c.role == Role::Client ? host : client;
+    Program& to = c.role == Role::Client ? client : host;
+    from.session.playCall.NetPlayCode = "SHOOT";
+    std::string payload = c.build(from);
+    payload[c.at] = c.value;
+    to.session.game.GameClock = 4242;
+    to.session.game.Pace[1] = 2;
+    const auto court = to.session.game.OnCourt;
+    const auto rotation = to.teamSlots.Player(2, 4).Rotation(1, 1);
+    EXPECT_FALSE(Deliver(to, c.role, c.code, payload));
+    EXPECT_EQ(to.session.game.GameClock, 4242);
+    EXPECT_EQ(to.session.game.Pace[1], 2);
+    EXPECT_EQ(to.session.game.OnCourt, court);
+    EXPECT_EQ(to.teamSlots.Player(2, 4).Rotation(1, 1), rotation);
+  }
+}
+
+TEST_F(NetMessagesTest, ThePlayPayloadOfACodeIsItsBuildersAndNoneWhileTheComputerCallsAhead) {
+  for (const char* code :
+       {"PLAYBOX", "UPDATE", "PLAYBYPLAY", "STRATEGY", "LINEUP", "PLAYCALL", "ROTATION", "CLIENT-LINEUP"}) {
+    SCOPED_TRACE(code);
+    const std::optional<std::string> payload = ZQINTSENDDATA::BuildPlayPayload(host, code);
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(payload->size(), ZQINTERNET::FindMessage(code)->PayloadLength);
+  }
+  EXPECT_FALSE(ZQINTSENDDATA::BuildPlayPayload(host, "CHAT"));
+  host.session.game.ComputerPlaysUntil = StopPoint::EndPeriod2;
+  EXPECT_FALSE(ZQINTSENDDATA::BuildPlayPayload(host, "PLAYBOX"));
+  EXPECT_FALSE(ZQINTSENDDATA::BuildPlayPayload(host, "UPDATE"));
+  EXPECT_TRUE(ZQINTSENDDATA::BuildPlayPayload(host, "PLAYBYPLAY"));  // each play is still sent
+}
+
+TEST_F(NetMessagesTest, OnlyTheReceivingRoleHandlesACodeOfPlay) {
+  EXPECT_FALSE(Deliver(host, Role::Host, "PLAYBOX", ZQINTSENDDATA::BuildPlayBox(host)));
+  EXPECT_FALSE(Deliver(client, Role::Client, "PLAYCALL", ZQINTSENDDATA::BuildPlayCall(client)));
+  EXPECT_FALSE(Deliver(client, Role::Client, "CHAT", std::string(40, ' ')));      // not handled here
+  EXPECT_FALSE(Deliver(client, Role::Client, "UPDATE", std::string(100, '\0')));  // a short payload
+}
+
+}  // namespace
