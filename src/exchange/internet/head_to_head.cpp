@@ -16,6 +16,27 @@ bool HandPlayMessage(Program&, Role, const Message&) {
   return true;
 }
 
+std::optional<std::string> PlayPayload(Program&, std::string_view) { return std::nullopt; }
+
+void SendCode(Program& p, std::string_view code) {
+  if (p.headToHead != nullptr) p.headToHead->Send(FrameMessage(code));
+}
+
+void SendFramed(Program& p, std::string_view message) {
+  if (p.headToHead != nullptr) p.headToHead->Send(message);
+}
+
+void SendPlayMessage(Program& p, std::string_view code) {
+  if (p.headToHead == nullptr) return;
+  if (std::optional<std::string> payload = PlayPayload(p, code))
+    p.headToHead->Send(FrameMessage(code, *payload));
+}
+
+void DropConnection(Program& p) {
+  if (p.headToHead != nullptr) p.headToHead->Close();
+  ResetConnectionValues(p);
+}
+
 std::string ChatLineOf(std::string_view payload) {
   if (payload.size() > 40) payload.remove_prefix(payload.size() - 40);
   while (!payload.empty() && payload.front() == ' ') payload.remove_prefix(1);
