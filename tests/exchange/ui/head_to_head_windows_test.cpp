@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -14,12 +15,15 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/index.h"
 #include "base/paths.h"
+#include "engine/flow/game_tools.h"
 #include "exchange/internet/game_start.h"
 #include "exchange/internet/message_framing.h"
 #include "exchange/ui/zqinternet.h"
+#include "gamescreen/ui/zqgamesetup.h"
 #include "program/program.h"
 #include "shell/ui/main_menu_bar.h"
 #include "support/fixture_league.h"
@@ -51,6 +55,23 @@ void Settle() {
 }
 
 QString Text(const QWidget& w, const char* label) { return Find<QLabel>(w, label)->text(); }
+
+// A connection that keeps what is sent through it.
+class KeptMessages : public HeadToHeadLink {
+ public:
+  void Send(std::string_view message) override { sent.emplace_back(message); }
+  void Close() override {}
+  std::vector<std::string> sent;
+};
+
+// Clicks the control `name` of the modal window that the next step of the test opens.
+void ClickInNextModal(const char* name) {
+  QTimer::singleShot(0, [name] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    Find<QPushButton>(*modal, name)->click();
+  });
+}
 
 class HeadToHeadWindowsTest : public fixture_league::FixtureLeagueTest {
  protected:
@@ -179,6 +200,42 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
   EXPECT_EQ(q.league.Teams[Ix(visitor)].Wins, filedWins);
   EXPECT_EQ(q.headToHead, nullptr);
   EXPECT_EQ(p.headToHead, nullptr);
+}
+
+TEST_F(HeadToHeadWindowsTest, TheHostsPreferencesAskForTheOpponentsSideAndThenSendTheFourStartMessages) {
+  p.folders.ProgramFolder = base::JoinPath(root.path(), "program");
+  std::filesystem::create_directories(p.folders.ProgramFolder);
+  ZQGAMETOOLS::NewGameSession(p);
+  p.session.flags.GameInProgress = true;
+  p.shell.NetHostSide = true;
+  KeptMessages link;
+  p.headToHead = &link;
+  ui::ZQGAMEsetup window(p);
+  window.show();
+
+  // Cancelled: nothing goes, and the preferences stay open.
+  ClickInNextModal("Command1");
+  window.Command1->click();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(link.sent.empty());
+  EXPECT_EQ(p.session.flow.NetOpponentSide, 0);
+
+  ClickInNextModal("TeamCommand_1");
+  window.Command1->click();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(p.session.flow.NetHostTeam, 2);
+  const struct {
+    const char* code;
+    std::size_t length;
+  } kStart[] = {
+      {"GAMEDATA", 1020}, {"TEAMGAMEDATA", 3020}, {"PLAYERGAMEDATA", 90020}, {"TEAMCOACHDATA", 30020}};
+  ASSERT_EQ(link.sent.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(ZQINTERNET::FindMessage(link.sent[i].substr(0, 20)), ZQINTERNET::FindMessage(kStart[i].code));
+    EXPECT_EQ(link.sent[i].size(), kStart[i].length);
+  }
+  EXPECT_EQ(link.sent[0][20 + 4], 1);  // the opponent coaches the visitor
+  p.headToHead = nullptr;
 }
 
 }  // namespace
