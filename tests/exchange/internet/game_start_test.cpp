@@ -208,6 +208,12 @@ TEST_F(GameStartTest, ATargetBeyondSixteenBitsArrivesSaturated) {
   client.shell.NetClientSide = true;
   ASSERT_TRUE(ZQINTGETDATA::ReceiveGameData(client, payload));
   EXPECT_EQ(client.teamSlots.MinutesTarget[1][1], 32767);
+
+  // A client that has loaded no team of its own yet prepares the game as well.
+  Program bare;
+  bare.shell.NetClientSide = true;
+  ASSERT_TRUE(ZQINTGETDATA::ReceiveGameData(bare, payload));
+  EXPECT_EQ(bare.teamSlots.SlotTeam[2], p.teamSlots.SlotTeam[2]);
 }
 
 }  // namespace
