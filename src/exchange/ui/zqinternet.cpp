@@ -21,6 +21,7 @@
 #include "platform/wait_cursor.h"
 #include "postgame/ui/zqgamedone.h"
 #include "program/program.h"
+#include "reports/ui/zqstatreport.h"
 #include "shell/command_names.h"
 #include "shell/ui/command_registry.h"
 #include "shell/ui/window_texture.h"
@@ -105,6 +106,14 @@ class SocketConnection final : public ZQINTERNET::ByteChannel, public ZQINTERNET
     if (callAccepted) callAccepted(p);
   }
   void ChatShown(Program& p) override { p.presentation->RefreshGameScreen(p); }
+  // The report viewer and the game-finished window give way to the new game (a modal one returns).
+  void HideGameWindows(Program&) override {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible() &&
+          (qobject_cast<ZQSTATREPORT*>(window) != nullptr || qobject_cast<ZQGAMEDONE*>(window) != nullptr))
+        window->hide();
+    }
+  }
   void ShowGameScreen(Program& p) override {
     if (showGameScreen) showGameScreen(p);
   }

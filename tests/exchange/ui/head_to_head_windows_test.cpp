@@ -25,6 +25,7 @@
 #include "exchange/ui/zqinternet.h"
 #include "gamescreen/ui/zqgamesetup.h"
 #include "program/program.h"
+#include "reports/ui/zqstatreport.h"
 #include "shell/ui/main_menu_bar.h"
 #include "support/fixture_league.h"
 #include "support/window_checks.h"
@@ -177,6 +178,8 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
   const int visitor = p.teamSlots.SlotTeam[1];
   const std::int16_t filedWins = teamOf(1).Wins;
   teamOf(1).Wins = static_cast<std::int16_t>(filedWins + 17);  // in the host's memory only
+  ui::ZQSTATREPORT viewer(q, &clientMain);
+  viewer.show();
   ZQINTSENDDATA::SendGameStart(p);
   ASSERT_TRUE(RunUntil([&] {
     return std::memcmp(&q.teamSlots.GamePlans[Ix(visitor)], &p.teamSlots.GamePlans[Ix(visitor)],
@@ -187,6 +190,7 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
   EXPECT_EQ(q.session.flow.NetOpponentSide, 1);
   EXPECT_EQ(q.session.flow.NetLocalSide, 2);
   EXPECT_EQ(q.league.Teams[Ix(visitor)].Wins, filedWins + 17);
+  EXPECT_FALSE(viewer.isVisible());  // the report viewer gave way to the game
   for (int side = 1; side <= 2; ++side)
     EXPECT_EQ(std::memcmp(&q.teamSlots.Player(side, 1), &p.teamSlots.Player(side, 1), sizeof(PlayerRecord)),
               0);
