@@ -92,6 +92,7 @@ struct FlowState {
   int WatchedGame = 0;       // 1 when the game was started to be followed on screen
   int NetHostTeam = 0;       // in an internet game the side coached on this computer, 0 = none
   int NetOpponentSide = 0;   // the side played by the internet opponent
+  int NetLocalSide = 0;      // the side coached at the host of an internet game, 0 = none
   int BurnCalled = 0;        // 1 while the offense burns the clock
   bool EndShown = false;     // the end of the last game was shown to the user
 

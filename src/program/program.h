@@ -25,6 +25,7 @@
 #include "program/game_session.h"
 #include "program/game_start_state.h"
 #include "program/half_court_animation_state.h"
+#include "program/head_to_head_link.h"
 #include "program/journal_state.h"
 #include "program/leader_boards_state.h"
 #include "program/league_state.h"
@@ -102,6 +103,8 @@ struct Program {
   // The game screen, sound, speech and internet peer as the engine sees them; presents nothing until
   // a game screen installs its own.
   std::unique_ptr<GamePresentation> presentation = std::make_unique<NullPresentation>();
+  // The open head-to-head connection (not owned), null while there is none.
+  HeadToHeadLink* headToHead = nullptr;
   // The report viewer and the desktop's "open" action; none until the windows install theirs.
   std::unique_ptr<ReportWindows> reportWindows;
 };

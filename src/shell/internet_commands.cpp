@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "exchange/internet/head_to_head.h"
 #include "program/program.h"
 #include "shell/menu_commands.h"
 
@@ -49,8 +50,12 @@ std::string FirewallPortMessage() {
 }
 
 void CloseHeadToHeadConnection(Program& p) {
+  const bool client = p.shell.NetClientSide;
+  if (p.headToHead != nullptr) p.headToHead->Close();
   p.shell.NetHostSide = false;
   p.shell.NetClientSide = false;
+  // The host's game had replaced the client's league in memory.
+  if (client) ZQINTERNET::ReloadOwnLeague(p);
 }
 
 bool IsWebAddress(const std::string& address) {

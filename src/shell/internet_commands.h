@@ -30,7 +30,8 @@ WebPage MakerHomePage();       // the maker's home page
 // There is no Windows Firewall here: the firewall command tells the user which port to open.
 std::string FirewallPortMessage();
 
-// Ends this side of a head-to-head connection: nothing is sent over it afterwards.
+// Ends this side of a head-to-head connection: its socket is closed and nothing is sent over it
+// afterwards; a client opens its own league again.
 void CloseHeadToHeadConnection(Program& p);
 
 // True when `address` is an http or https address with a host: the only web addresses the program

@@ -15,6 +15,7 @@
 #include "exchange/ui/zqimportplayerbiodata.h"
 #include "exchange/ui/zqimportteamcolors.h"
 #include "exchange/ui/zqinstallform.h"
+#include "exchange/ui/zqinternet.h"
 #include "exchange/ui/zqmailtools.h"
 #include "exchange/ui/zqmodel.h"
 #include "program/program.h"
@@ -82,6 +83,17 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
   registry.Register(command::ImportGamesMenu, [window = KeptWindow<ZQIMPORTGAMES>()](CommandHost& host) {
     ZQIMPORTGAMES& form = window.Get(host);
     host.runModal(form, [&form] { form.ShowModal(); });
+  });
+
+  // Head-to-head play: the host and client windows, shown not modally; each is made anew after its
+  // connection ended.
+  registry.Register(command::HOSTGAMESESSION, [window = KeptWindow<ZQINTERNEThost>()](CommandHost& host) {
+    ZQINTERNEThost& form = window.Get(host, &host);
+    form.show();
+  });
+  registry.Register(command::JOINGAMESESSION, [window = KeptWindow<ZQINTERNETclient>()](CommandHost& host) {
+    ZQINTERNETclient& form = window.Get(host, &host);
+    form.show();
   });
 
   registry.Register(command::ImportCoachesMenu, [coaches = KeptWindow<ZQIMPORTCOACHES>()](CommandHost& host) {

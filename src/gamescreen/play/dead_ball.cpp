@@ -201,10 +201,11 @@ void RunRemotePlayCall(Program& p) {
     }
   }
   if (!ran && code == "READY") {
+    // The host's side has the next call; before the opening tip its user starts the game.
+    p.session.game.DecidingSide = p.session.flow.NetHostTeam;
     if (!p.session.flow.GameUnderway) {
-      // Before the opening tip the host's side has the next call.
-      p.session.game.DecidingSide = p.session.flow.NetHostTeam;
       p.session.screen.ContinueCommand.Enabled = true;
+      p.session.screen.DefenseCommand.Enabled = true;
     } else {
       ContinueChosen(p);
     }

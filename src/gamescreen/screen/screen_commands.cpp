@@ -131,7 +131,10 @@ bool Form_QueryUnload(Program& p) {
   ZqSaveGame::SaveUnfinishedGame(p);
   FlowState& f = p.session.flow;
   p.gameStart.GameScreenShown = 0;
+  // An internet game ends with its connection.
+  if (p.headToHead != nullptr) p.headToHead->Close();
   f.NetOpponentSide = 0;
+  f.NetLocalSide = 0;
   f.NetHostTeam = 0;
   p.shell.NetClientSide = false;
   p.shell.NetHostSide = false;

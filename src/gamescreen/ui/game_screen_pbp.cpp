@@ -11,6 +11,7 @@
 
 #include "base/index.h"
 #include "base/twips.h"
+#include "exchange/internet/head_to_head.h"
 #include "gamescreen/animation/full_court_dispatch.h"
 #include "gamescreen/animation/half_court_animation.h"
 #include "gamescreen/court/captions.h"
@@ -81,6 +82,10 @@ void GameScreenPbp::Sleep(Program&, int ms) {
 }
 
 void GameScreenPbp::Yield(Program&) { RunLoop(0); }
+
+void GameScreenPbp::SendPlayByPlay(Program& p) { ZQINTERNET::SendPlayMessage(p, "PLAYBYPLAY"); }
+void GameScreenPbp::SendViewed(Program& p) { ZQINTERNET::SendCode(p, "CLIENT-VIEWED-PBP"); }
+void GameScreenPbp::DropConnection(Program& p) { ZQINTERNET::DropConnection(p); }
 
 // --- drawing ---------------------------------------------------------------------------------------
 

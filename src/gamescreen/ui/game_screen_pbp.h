@@ -4,8 +4,7 @@
 // hides.
 //
 // The half-court animation, the full-court chalkboard animation, the media players and the narrator's
-// voice run from here. The internet peer's hooks keep the no-op defaults of ZQshowPBP::PbpScreen
-// until a connection layer exists.
+// voice run from here, and the internet peer's messages go out through the open connection.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +71,10 @@ class GameScreenPbp final : public ZQshowPBP::PbpScreen {
   void PlayCrowdSound(Program& p) override;
   void SpeakText(Program& p, const std::string& text) override;
   std::string ComposeLineupIntro(Program& p) override;
+
+  void SendPlayByPlay(Program& p) override;
+  void SendViewed(Program& p) override;
+  void DropConnection(Program& p) override;
 
  private:
   // Runs the event loop for `ms` milliseconds (0: once through what is waiting).

@@ -31,6 +31,7 @@
 #include "base/paths.h"
 #include "base/twips.h"
 #include "engine/flow/game_tools.h"
+#include "exchange/internet/head_to_head.h"
 #include "gamescreen/aids/bench_grid.h"
 #include "gamescreen/aids/court_clicks.h"
 #include "gamescreen/aids/quick_lineup.h"
@@ -218,7 +219,14 @@ class ScreenPresentation final : public GamePresentation {
   void PlayEffectSound(Program& p, int event) override { w_.Sound().PlayEffectSound(p, event); }
   void StopMediaPlayers(Program& p) override { w_.Sound().StopMediaPlayers(p); }
   std::string ComposeLineupIntro(Program& p) override { return w_.Sound().ComposeLineupIntro(p); }
-  void SendUpdate(Program&) override {}
+  void SendUpdate(Program& p) override { ZQINTERNET::SendPlayMessage(p, "UPDATE"); }
+  void SendPlayBox(Program& p) override { ZQINTERNET::SendPlayMessage(p, "PLAYBOX"); }
+  void SendGameDone(Program& p) override { ZQINTERNET::SendCode(p, "GAMEDONE"); }
+  void SendPlayCall(Program& p) override { ZQINTERNET::SendPlayMessage(p, "PLAYCALL"); }
+  void SendStrategy(Program& p) override { ZQINTERNET::SendPlayMessage(p, "STRATEGY"); }
+  void SendLineup(Program& p) override { ZQINTERNET::SendPlayMessage(p, "LINEUP"); }
+  void SendClientLineup(Program& p) override { ZQINTERNET::SendPlayMessage(p, "CLIENT-LINEUP"); }
+  void SendChat(Program& p, const std::string& message) override { ZQINTERNET::SendFramed(p, message); }
   void HideReplayFrame(Program&) override {}
   std::vector<std::string> PlayByPlayListLines(const Program&) const override { return w_.PlayByPlayLines(); }
   void SetPlayByPlayListLines(Program&, const std::vector<std::string>& lines) override {

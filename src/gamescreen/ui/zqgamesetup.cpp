@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "exchange/ui/internet_host_send.h"
 #include "gamescreen/ui/zqdefense_picture.h"
 #include "platform/game_sound.h"
 #include "platform/qt_conversions.h"
@@ -125,6 +126,7 @@ ZQGAMEsetup::ZQGAMEsetup(Program& p, QWidget* parent) : QDialog(parent), p_(p), 
   setWindowTitle(prefs::kCaption);
   setModal(true);
   resize(980, 700);
+  hostSend_ = InternetHostSend(this);  // used only while this computer hosts a head-to-head game
   SetWindowTexture(*this, p_);  // a missing or unreadable picture leaves no background
 
   auto* layout = new QVBoxLayout(this);

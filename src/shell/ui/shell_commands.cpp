@@ -58,7 +58,6 @@ void RegisterActiveSeason(CommandRegistry& registry) {
 void RegisterInternetCommands(CommandRegistry& registry) {
   namespace command = ::ZQMAINMENU::command;
   registry.Register(command::InternetDisconnect, [](CommandHost& host) {
-    // The head-to-head windows hold the sockets; none is open while they are not built.
     ::ZQMAINMENU::CloseHeadToHeadConnection(host.program());
     for (::ZQMAINMENU::CommandName top :
          {::ZQMAINMENU::menu::PLAYGAME, ::ZQMAINMENU::menu::ReportsMenu, ::ZQMAINMENU::menu::ORGANIZEMENU,

@@ -167,6 +167,24 @@ TEST_F(PlayCallingTest, BurnFromTheGuestRunsBurnOnTheHost) {
   EXPECT_EQ(g.Situation, Situation::DefenseCall);
 }
 
+TEST_F(PlayCallingTest, ReadyFromTheGuestBeforeTheTipHandsTheStartToTheHostsUser) {
+  Prepare();
+  RecordSteps();
+  steps = 0;
+  p.shell.NetHostSide = true;
+  p.session.flow.NetHostTeam = 2;
+  p.session.flow.GameUnderway = false;
+  g.DecidingSide = 1;
+  p.session.screen.ContinueCommand.Enabled = false;
+  p.session.screen.DefenseCommand.Enabled = false;
+  p.session.playCall.NetPlayCode = "READY";
+  ZQGAMESCREEN::RunRemotePlayCall(p);
+  EXPECT_EQ(g.DecidingSide, 2);
+  EXPECT_TRUE(p.session.screen.ContinueCommand.Enabled);
+  EXPECT_TRUE(p.session.screen.DefenseCommand.Enabled);
+  EXPECT_EQ(steps, 0);
+}
+
 // After the opening tip Continue ends where the game loop stopped: a user's defence still decides.
 TEST_F(PlayCallingTest, ContinueAfterTheTipStopsAtTheDefencesDecision) {
   Prepare();

@@ -109,6 +109,14 @@ TEST_F(ScreenCommandsTest, ZoomStoresTheCaptionOnlyWhileThisComputerDecides) {
   EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::Period1TwoMinutes);
 }
 
+// A connection that counts its closes.
+class CountedCloseLink : public HeadToHeadLink {
+ public:
+  void Send(std::string_view) override {}
+  void Close() override { ++closes; }
+  int closes = 0;
+};
+
 TEST_F(ScreenCommandsTest, ClosingAGameWithAHumanSideAsksAndOnYesGoesIdle) {
   p.session.flags.GameInProgress = true;
   p.gameStart.GameScreenShown = 1;
@@ -128,9 +136,16 @@ TEST_F(ScreenCommandsTest, ClosingAGameWithAHumanSideAsksAndOnYesGoesIdle) {
   EXPECT_TRUE(p.session.flags.GameInProgress);
   EXPECT_EQ(g.Controllers[2], Controller::Computer);
 
+  // An internet game's connection ends with it.
+  CountedCloseLink link;
+  p.headToHead = &link;
+  p.session.flow.NetLocalSide = 2;
   p.session.possession.UnsavableGame = false;
   prompts->yesNo = {true};
   EXPECT_TRUE(ZQGAMESCREEN::Form_QueryUnload(p));
+  EXPECT_EQ(link.closes, 1);
+  EXPECT_EQ(p.session.flow.NetLocalSide, 0);
+  p.headToHead = nullptr;
   EXPECT_FALSE(p.session.flags.GameInProgress);
   EXPECT_EQ(p.gameStart.GameScreenShown, 0);
   EXPECT_EQ(g.Controllers[1], Controller::Human);

@@ -169,6 +169,8 @@ TEST(CommandRegistryTest, TheAreasRegisterTheBuiltCommands) {
                                        "ReinstallSoundEffectsMenu",
                                        "ReinstallCourtsMenu",
                                        "ReinstallGenericLogosMenu",
+                                       "HOSTGAMESESSION",
+                                       "JOINGAMESESSION",
                                        "InternetDisconnect",
                                        "FINDIPADDRESS",
                                        "OpenWindowsFirewallPort1452",
@@ -508,7 +510,8 @@ TEST_F(RegisteredWindowsTest, EachRegisteredCommandOpensItsWindow) {
       {command::TEAMREPORTS, "ZQTEAMREPORTS"},
       {command::MainCommandTeamReports, "ZQTEAMREPORTS"},
       // Switching the season mode and making folders (exchange's tests), the maintenance and package
-      // commands (exchange's tests), the internet, help and exit commands (the menu bar's tests).
+      // commands (exchange's tests), the head-to-head windows, shown not modally (exchange's window tests),
+      // the internet, help and exit commands (the menu bar's tests).
       {command::SwtchToPlayoffsMenu, ""},
       {command::CreatePlayoffFolderMenu, ""},
       {command::CreateAllStarFolderMenu, ""},
@@ -519,6 +522,8 @@ TEST_F(RegisteredWindowsTest, EachRegisteredCommandOpensItsWindow) {
       {command::ReinstallSoundEffectsMenu, ""},
       {command::ReinstallCourtsMenu, ""},
       {command::ReinstallGenericLogosMenu, ""},
+      {command::HOSTGAMESESSION, ""},
+      {command::JOINGAMESESSION, ""},
       {command::InternetDisconnect, ""},
       {command::FINDIPADDRESS, ""},
       {command::OpenWindowsFirewallPort1452, ""},

@@ -100,13 +100,12 @@ TEST_F(MainMenuBarTest, HoldsTheWholeTreeWithCaptionsNamesAndDisabledEntries) {
   EXPECT_EQ(bar->entry("FINDIPADDRESS")->text(), "Find My &IP Address");
   EXPECT_EQ(bar->entry("ReportPlayersSubMenu_7")->text(), "Road Games");
 
-  // Disabled entries and menus do not run; enabling cannot wake a command that is not built.
-  for (const char* name : {"HOSTGAMESESSION", "JOINGAMESESSION"}) {
-    EXPECT_FALSE(bar->entry(name)->isEnabled()) << name;
-    EXPECT_FALSE(bar->runCommand(name)) << name;
-  }
-  bar->setEntryEnabled("HOSTGAMESESSION", true);
-  EXPECT_FALSE(bar->entry("HOSTGAMESESSION")->isEnabled());
+  // Disabled entries and menus do not run; enabling cannot wake a command that cannot run (a package
+  // that the program folder does not hold).
+  EXPECT_FALSE(bar->entry("ReinstallCourtsMenu")->isEnabled());
+  EXPECT_FALSE(bar->runCommand("ReinstallCourtsMenu"));
+  bar->setEntryEnabled("ReinstallCourtsMenu", true);
+  EXPECT_FALSE(bar->entry("ReinstallCourtsMenu")->isEnabled());
   EXPECT_FALSE(bar->runCommand("PLAYGAME"));
   EXPECT_FALSE(bar->runCommand("NoSuchEntry"));
   EXPECT_TRUE(shownWindows.empty());

@@ -1,0 +1,251 @@
+#include "exchange/internet/game_start.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+#include "base/index.h"
+#include "engine/flow/game_tools.h"
+#include "exchange/internet/message_framing.h"
+#include "program/program.h"
+#include "storage/records/game_plan_record.h"
+#include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
+
+namespace {
+
+using base::Ix;
+
+constexpr int kNetSidePlayers = 30;
+// The longest period a rules record can give (255 minutes), in tenths of a second.
+constexpr std::int32_t kNetLongestPeriod = 255 * 600;
+
+int NetCourtIndex(int slot, int side) { return slot + 6 * side; }
+int NetPlayerIndex(int side, int place) { return (place - 1) + kNetSidePlayers * (side - 1); }
+
+// A team of the game: one the team table and the game plans both hold, as a league team is.
+bool NetGameTeam(int team) { return team >= 1 && team <= kLeagueTeams; }
+
+std::uint8_t NetByte(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+
+std::int16_t NetSaturated16(std::int32_t v) {
+  return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, std::numeric_limits<std::int16_t>::min(),
+                                                            std::numeric_limits<std::int16_t>::max()));
+}
+
+template <class Record>
+void AppendNetSlot(std::string& out, const Record& record, std::size_t slot) {
+  static_assert(sizeof(Record) <= 15000);
+  const std::size_t at = out.size();
+  out.resize(at + slot, '\0');
+  std::memcpy(out.data() + at, &record, sizeof(Record));
+}
+
+template <class Record>
+void ReadNetSlot(std::string_view payload, std::size_t slot, int index, Record& record) {
+  std::memcpy(&record, payload.data() + slot * Ix(index), sizeof(Record));
+}
+
+void SendNetMessage(Program& p, std::string_view code, const std::string& payload) {
+  if (p.headToHead != nullptr) p.headToHead->Send(ZQINTERNET::FrameMessage(code, payload));
+}
+
+// Every value of the record that indexes a table or a list lies within it.
+bool NetGameDataSound(const ZQINTSENDDATA::NetGameDataRecord& r) {
+  if (!NetGameTeam(r.VisitorTeam) || !NetGameTeam(r.HomeTeam)) return false;
+  if (r.OpponentSide < 1 || r.OpponentSide > 2 || r.LocalSide != 3 - r.OpponentSide) return false;
+  if (r.MonthOrder > 12 || r.Month > 12 || r.Day > 31) return false;
+  if (r.DecidingSide < 1 || r.DecidingSide > 2) return false;
+  if (!SituationFromCode(r.Situation.rtrimmed())) return false;
+  if (r.Period < 1 || r.Period >= GameState::kPeriods) return false;
+  if (r.GameClock < 0 || r.GameClock > kNetLongestPeriod || r.ShotClock < 0) return false;
+  if (r.DisqualificationLevel > 10 || r.ThreePointShot > 1) return false;
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int i = NetCourtIndex(slot, side);
+      if (r.DefenseMatchups[i] > 5) return false;
+      if (r.StartingLineup[i] > kNetSidePlayers || r.OnCourt[i] > kNetSidePlayers) return false;
+    }
+  }
+  return true;
+}
+
+bool NetGameTeamsSet(const Program& p) {
+  return NetGameTeam(p.teamSlots.SlotTeam[1]) && NetGameTeam(p.teamSlots.SlotTeam[2]);
+}
+
+}  // namespace
+
+namespace ZQINTCHOOSETEAM {
+
+std::array<std::string, 3> Form_Activate(Program& p) {
+  p.session.flow.NetLocalSide = 0;
+  p.session.flow.NetOpponentSide = 0;
+  std::array<std::string, 3> captions;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = p.teamSlots.SlotTeam[Ix(side)];
+    const std::string city =
+        team >= 0 && team < kTeamNumbers ? p.league.Teams[Ix(team)].City.trimmed() : std::string();
+    captions[Ix(side)] = "Opponent coach " + city;
+  }
+  return captions;
+}
+
+void TeamCommand_Click(Program& p, int side) {
+  FlowState& f = p.session.flow;
+  f.NetOpponentSide = side;
+  f.NetLocalSide = side == 1 ? 2 : 1;
+  f.NetHostTeam = f.NetLocalSide;
+  p.session.game.DecidingSide = 2;
+}
+
+}  // namespace ZQINTCHOOSETEAM
+
+namespace ZQINTSENDDATA {
+
+std::string GameDataPayload(const Program& p) {
+  const GameState& g = p.session.game;
+  const TeamSlots& t = p.teamSlots;
+  const FlowState& f = p.session.flow;
+  NetGameDataRecord r;
+  std::memset(&r, 0, sizeof r);
+  r.VisitorTeam = t.SlotTeam[1];
+  r.HomeTeam = t.SlotTeam[2];
+  r.OpponentSide = NetByte(f.NetOpponentSide);
+  r.LocalSide = NetByte(f.NetLocalSide);
+  r.MonthOrder = NetByte(g.CurrentMonthOrder);
+  r.Month = NetByte(g.CurrentMonth);
+  r.Day = NetByte(g.CurrentDay);
+  r.Year = g.CurrentYear;
+  r.DecidingSide = NetByte(g.DecidingSide);
+  r.Situation = SituationCode(g.Situation);
+  r.Period = 1;
+  r.GameClock = p.league.LeagueRules.MinutesPerPeriod * 600;
+  r.ShotClock = NetSaturated16(g.ShotClock);
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= kNetSidePlayers; ++place) {
+      r.MinutesTarget[NetPlayerIndex(side, place)] = t.MinutesTarget[Ix(side)][Ix(place)];
+      r.RestTarget[NetPlayerIndex(side, place)] = t.RestTarget[Ix(side)][Ix(place)];
+    }
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int i = NetCourtIndex(slot, side);
+      r.DefenseMatchups[i] = NetByte(g.DefenseMatchups[side][slot]);
+      r.StartingLineup[i] = NetByte(f.StartingLineup[side][slot]);
+      r.OnCourt[i] = NetByte(g.OnCourt[side][slot]);
+    }
+    r.TimeoutsLeft[side] = NetByte(g.TimeoutsLeft[side]);
+  }
+  r.DisqualificationLevel = p.league.LeagueRules.DisqualificationLevel;
+  r.ThreePointShot = p.league.LeagueRules.ThreePointShot;
+  std::string out;
+  AppendNetSlot(out, r, kGameDataSlot);
+  return out;
+}
+
+std::string TeamGameDataPayload(const Program& p) {
+  std::string out;
+  for (int side = 1; side <= 2; ++side)
+    AppendNetSlot(out, p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side])), kTeamSlot);
+  return out;
+}
+
+std::string PlayerGameDataPayload(const Program& p) {
+  std::string out;
+  out.reserve(2 * kNetSidePlayers * kPlayerSlot);
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= kNetSidePlayers; ++place)
+      AppendNetSlot(out, p.teamSlots.Player(side, place), kPlayerSlot);
+  }
+  return out;
+}
+
+std::string TeamCoachDataPayload(const Program& p) {
+  std::string out;
+  for (int side = 1; side <= 2; ++side)
+    AppendNetSlot(out, p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[side])), kCoachSlot);
+  return out;
+}
+
+void SendGameStart(Program& p) {
+  SendNetMessage(p, "GAMEDATA", GameDataPayload(p));
+  SendNetMessage(p, "TEAMGAMEDATA", TeamGameDataPayload(p));
+  SendNetMessage(p, "PLAYERGAMEDATA", PlayerGameDataPayload(p));
+  SendNetMessage(p, "TEAMCOACHDATA", TeamCoachDataPayload(p));
+}
+
+}  // namespace ZQINTSENDDATA
+
+namespace ZQINTGETDATA {
+
+using ZQINTSENDDATA::NetGameDataRecord;
+
+bool ReceiveGameData(Program& p, std::string_view payload) {
+  if (payload.size() != ZQINTSENDDATA::kGameDataSlot) return false;
+  NetGameDataRecord r;
+  ReadNetSlot(payload, ZQINTSENDDATA::kGameDataSlot, 0, r);
+  if (!NetGameDataSound(r)) return false;
+  p.session.flags.GameInProgress = true;
+  ZQGAMETOOLS::SetupGame(p);
+  GameState& g = p.session.game;
+  TeamSlots& t = p.teamSlots;
+  FlowState& f = p.session.flow;
+  t.SlotTeam[1] = r.VisitorTeam;
+  t.SlotTeam[2] = r.HomeTeam;
+  f.NetOpponentSide = r.OpponentSide;
+  f.NetHostTeam = r.OpponentSide;
+  f.NetLocalSide = r.LocalSide;
+  g.CurrentMonthOrder = r.MonthOrder;
+  g.CurrentMonth = r.Month;
+  g.CurrentDay = r.Day;
+  g.CurrentYear = r.Year;
+  g.DecidingSide = r.DecidingSide;
+  g.Situation = *SituationFromCode(r.Situation.rtrimmed());
+  g.Period = r.Period;
+  g.GameClock = r.GameClock;
+  g.ShotClock = r.ShotClock;
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= kNetSidePlayers; ++place) {
+      t.MinutesTarget[Ix(side)][Ix(place)] = NetSaturated16(r.MinutesTarget[NetPlayerIndex(side, place)]);
+      t.RestTarget[Ix(side)][Ix(place)] = NetSaturated16(r.RestTarget[NetPlayerIndex(side, place)]);
+    }
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int i = NetCourtIndex(slot, side);
+      g.DefenseMatchups[side][slot] = r.DefenseMatchups[i];
+      f.StartingLineup[side][slot] = r.StartingLineup[i];
+      g.OnCourt[side][slot] = r.OnCourt[i];
+    }
+    g.TimeoutsLeft[side] = r.TimeoutsLeft[side];
+  }
+  p.league.LeagueRules.DisqualificationLevel = r.DisqualificationLevel;
+  p.league.LeagueRules.ThreePointShot = r.ThreePointShot;
+  p.shell.NetClientSide = true;
+  return true;
+}
+
+bool ReceiveTeamGameData(Program& p, std::string_view payload) {
+  if (payload.size() != 2 * ZQINTSENDDATA::kTeamSlot || !NetGameTeamsSet(p)) return false;
+  for (int side = 1; side <= 2; ++side)
+    ReadNetSlot(payload, ZQINTSENDDATA::kTeamSlot, side - 1, p.league.Teams[Ix(p.teamSlots.SlotTeam[side])]);
+  return true;
+}
+
+bool ReceivePlayerGameData(Program& p, std::string_view payload) {
+  if (payload.size() != 2 * kNetSidePlayers * ZQINTSENDDATA::kPlayerSlot) return false;
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= kNetSidePlayers; ++place)
+      ReadNetSlot(payload, ZQINTSENDDATA::kPlayerSlot, NetPlayerIndex(side, place),
+                  p.teamSlots.Player(side, place));
+  }
+  return true;
+}
+
+bool ReceiveTeamCoachData(Program& p, std::string_view payload) {
+  if (payload.size() != 2 * ZQINTSENDDATA::kCoachSlot || !NetGameTeamsSet(p)) return false;
+  for (int side = 1; side <= 2; ++side)
+    ReadNetSlot(payload, ZQINTSENDDATA::kCoachSlot, side - 1,
+                p.teamSlots.GamePlans[Ix(p.teamSlots.SlotTeam[side])]);
+  return true;
+}
+
+}  // namespace ZQINTGETDATA

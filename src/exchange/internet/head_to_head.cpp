@@ -1,0 +1,182 @@
+#include "exchange/internet/head_to_head.h"
+
+#include <algorithm>
+
+#include "base/record_file.h"
+#include "exchange/internet/game_start.h"
+#include "postgame/box_tools.h"
+#include "program/program.h"
+#include "storage/rules_file.h"
+#include "storage/team_file.h"
+
+namespace ZQINTERNET {
+
+bool HandPlayMessage(Program&, Role, const Message&) {
+  // The receivers of the play messages are not built yet: their messages are taken and dropped.
+  return true;
+}
+
+std::optional<std::string> PlayPayload(Program&, std::string_view) { return std::nullopt; }
+
+void SendCode(Program& p, std::string_view code) {
+  if (p.headToHead != nullptr) p.headToHead->Send(FrameMessage(code));
+}
+
+void SendFramed(Program& p, std::string_view message) {
+  if (p.headToHead != nullptr) p.headToHead->Send(message);
+}
+
+void SendPlayMessage(Program& p, std::string_view code) {
+  if (p.headToHead == nullptr) return;
+  if (std::optional<std::string> payload = PlayPayload(p, code))
+    p.headToHead->Send(FrameMessage(code, *payload));
+}
+
+void DropConnection(Program& p) {
+  if (p.headToHead != nullptr) p.headToHead->Close();
+  ResetConnectionValues(p);
+}
+
+std::string ChatLineOf(std::string_view payload) {
+  if (payload.size() > 40) payload.remove_prefix(payload.size() - 40);
+  while (!payload.empty() && payload.front() == ' ') payload.remove_prefix(1);
+  while (!payload.empty() && payload.back() == ' ') payload.remove_suffix(1);
+  return std::string(payload);
+}
+
+void ResetConnectionValues(Program& p) {
+  FlowState& f = p.session.flow;
+  f.NetOpponentSide = 0;
+  f.NetLocalSide = 0;
+  f.NetHostTeam = 0;
+  f.ScheduledGame = 0;
+  p.shell.NetClientSide = false;
+  p.shell.NetHostSide = false;
+}
+
+void ReloadOwnLeague(Program& p) {
+  try {
+    ZQLOAD::LoadRules(p);
+    ZQLOAD::LoadAllTeams(p);
+  } catch (const base::FileError& e) {
+    p.prompts->Message(e.what(), "Ruduvadodu");
+  }
+}
+
+void FinishClientGame(Program& p) {
+  p.session.postgame.GameDoneShown = false;
+  p.session.flow.GameUnderway = false;
+  p.session.game.GameOver = false;
+  ReloadOwnLeague(p);
+}
+
+Connection::Connection(Program& p, Role role, ByteChannel& channel, ConnectionEvents& events)
+    : p_(p), role_(role), channel_(channel), events_(events), reader_(role) {}
+
+Connection::~Connection() {
+  *alive_ = false;
+  if (p_.headToHead == this) p_.headToHead = nullptr;
+}
+
+void Connection::Attach() {
+  if (open_) p_.headToHead = this;
+}
+
+void Connection::Send(std::string_view message) {
+  if (open_) channel_.Write(message);
+}
+
+void Connection::Close() {
+  if (!open_) return;
+  open_ = false;
+  if (p_.headToHead == this) p_.headToHead = nullptr;
+  channel_.Close();
+}
+
+void Connection::End() {
+  if (ended_) return;
+  ended_ = true;
+  Close();
+  const bool client = role_ == Role::Client && p_.shell.NetClientSide;
+  ResetConnectionValues(p_);
+  if (client) ReloadOwnLeague(p_);
+  events_.Ended(p_);
+}
+
+void Connection::PeerClosed() { End(); }
+
+void Connection::DataArrived() {
+  const std::shared_ptr<bool> alive = alive_;
+  std::string lastCode;
+  while (open_) {
+    const std::size_t available = channel_.Available();
+    if (available == 0) break;
+    const std::size_t wanted = reader_.Wanted();
+    reader_.Feed(channel_.Read(std::min(wanted, available)));
+    if (reader_.Failed()) {
+      End();
+      return;
+    }
+    std::optional<Message> message = reader_.Take();
+    if (!message) continue;
+    lastCode = message->Kind->Code;
+    const bool handled = Handle(*message);
+    if (!*alive) return;
+    if (!handled) {
+      End();
+      return;
+    }
+  }
+  if (open_ && role_ == Role::Client) EndOfArrival(lastCode);
+}
+
+bool Connection::Handle(const Message& message) {
+  const std::string_view code = message.Kind->Code;
+  if (code == "CHAT") {
+    p_.session.screen.ChatFrameVisible = true;
+    p_.session.screen.ChatList.push_back(ChatLineOf(message.Payload));
+    events_.ChatShown(p_);
+    return true;
+  }
+  if (role_ == Role::Host) {
+    if (code == "CLIENT-RECEIVED-PBP") {
+      p_.pbp.NetPbpReceived = 1;
+      return true;
+    }
+    if (code == "CLIENT-VIEWED-PBP") {
+      p_.pbp.NetPbpViewed = 1;
+      return true;
+    }
+    return HandPlayMessage(p_, role_, message);
+  }
+  if (code == "CALLACCEPTED") {
+    p_.shell.NetClientSide = true;
+    events_.CallAccepted(p_);
+    return true;
+  }
+  // The game start needs the client's acceptance first.
+  if (code == "GAMEDATA") {
+    if (!p_.shell.NetClientSide) return false;
+    events_.HideGameWindows(p_);
+    return ZQINTGETDATA::ReceiveGameData(p_, message.Payload);
+  }
+  if (code == "TEAMGAMEDATA") return ZQINTGETDATA::ReceiveTeamGameData(p_, message.Payload);
+  if (code == "PLAYERGAMEDATA") return ZQINTGETDATA::ReceivePlayerGameData(p_, message.Payload);
+  if (code == "TEAMCOACHDATA") return ZQINTGETDATA::ReceiveTeamCoachData(p_, message.Payload);
+  if (code == "GAMEDONE") return true;
+  return HandPlayMessage(p_, role_, message);
+}
+
+void Connection::EndOfArrival(const std::string& lastCode) {
+  if (lastCode == "PLAYBOX" && !p_.session.flow.GameUnderway) {
+    p_.session.flow.GameUnderway = true;
+    p_.gameStart.GameScreenShown = 1;
+    events_.ShowGameScreen(p_);
+  } else if (lastCode == "GAMEDONE") {
+    p_.gameStart.GameScreenShown = 0;
+    ZQBOXTOOLS::WriteBoxScoreText(p_);
+    events_.GameDone(p_);
+  }
+}
+
+}  // namespace ZQINTERNET

@@ -1,0 +1,146 @@
+#include "exchange/internet/head_to_head.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program/program.h"
+
+namespace {
+
+using namespace ZQINTERNET;
+
+// Bytes that arrived, read as a socket gives them; what is written is kept.
+class ArrivedBytes : public ByteChannel {
+ public:
+  std::size_t Available() const override { return in.size(); }
+  std::string Read(std::size_t most) override {
+    std::string taken = in.substr(0, most);
+    in.erase(0, taken.size());
+    return taken;
+  }
+  void Write(std::string_view bytes) override { out.append(bytes); }
+  void Close() override { closed = true; }
+  std::string in, out;
+  bool closed = false;
+};
+
+class CountedEvents : public ConnectionEvents {
+ public:
+  void CallAccepted(Program&) override { ++accepted; }
+  void ShowGameScreen(Program&) override { ++screens; }
+  void Ended(Program&) override { ++ended; }
+  int accepted = 0, screens = 0, ended = 0;
+};
+
+std::string Chat(const std::string& line) {
+  std::string payload = line;
+  payload.resize(40, ' ');
+  return FrameMessage("CHAT", payload);
+}
+
+class HeadToHeadTest : public ::testing::Test {
+ protected:
+  void Arrive(const std::string& bytes) {
+    wire.in += bytes;
+    link.DataArrived();
+  }
+  Program p;
+  ArrivedBytes wire;
+  CountedEvents events;
+  Connection link{p, Role::Host, wire, events};
+};
+
+TEST_F(HeadToHeadTest, TwoWholeMessagesInOneArrivalAreBothHandledInOrder) {
+  Arrive(Chat("BOS>first") + Chat("BOS>second"));
+  ASSERT_EQ(p.session.screen.ChatList.size(), 2u);
+  EXPECT_EQ(p.session.screen.ChatList[0], "BOS>first");
+  EXPECT_EQ(p.session.screen.ChatList[1], "BOS>second");
+  EXPECT_TRUE(p.session.screen.ChatFrameVisible);
+}
+
+TEST_F(HeadToHeadTest, AMessageInThreePiecesIsHandledAtTheThird) {
+  const std::string whole = Chat("NYK>hello");
+  Arrive(whole.substr(0, 7));
+  Arrive(whole.substr(7, 30));
+  EXPECT_TRUE(p.session.screen.ChatList.empty());
+  Arrive(whole.substr(37));
+  ASSERT_EQ(p.session.screen.ChatList.size(), 1u);
+  EXPECT_EQ(p.session.screen.ChatList[0], "NYK>hello");
+}
+
+TEST_F(HeadToHeadTest, TheAcknowledgementsOfAPlayAreTakenWithTheirOwnTrailingBlanks) {
+  Arrive("CLIENT-RECEIVED-PBP " + std::string("CLIENT-VIEWED-PBP   "));
+  EXPECT_EQ(p.pbp.NetPbpReceived, 1);
+  EXPECT_EQ(p.pbp.NetPbpViewed, 1);
+  EXPECT_TRUE(link.open());
+}
+
+TEST_F(HeadToHeadTest, AnUnknownCodeOrACodeForTheOtherSideEndsTheConnection) {
+  for (const std::string code : {"NOSUCHCODE          ", "CALLACCEPTED        "}) {
+    Program q;
+    q.shell.NetHostSide = true;
+    q.session.flow.NetOpponentSide = 2;
+    q.session.flow.ScheduledGame = 1;
+    ArrivedBytes bytes;
+    CountedEvents told;
+    Connection host(q, Role::Host, bytes, told);
+    host.Attach();
+    bytes.in = code + Chat("late");
+    host.DataArrived();
+    EXPECT_FALSE(host.open()) << code;
+    EXPECT_TRUE(bytes.closed) << code;
+    EXPECT_EQ(q.headToHead, nullptr) << code;
+    EXPECT_TRUE(q.session.screen.ChatList.empty()) << code;
+    EXPECT_FALSE(q.shell.NetHostSide) << code;
+    EXPECT_EQ(q.session.flow.NetOpponentSide, 0) << code;
+    EXPECT_EQ(q.session.flow.ScheduledGame, 0) << code;
+    EXPECT_EQ(told.ended, 1) << code;
+  }
+}
+
+TEST_F(HeadToHeadTest, TheClientTakesTheGameOnlyAfterTheCallWasAccepted) {
+  ArrivedBytes bytes;
+  CountedEvents told;
+  Connection client(p, Role::Client, bytes, told);
+  bytes.in = FrameMessage("CALLACCEPTED");
+  client.DataArrived();
+  EXPECT_TRUE(p.shell.NetClientSide);
+  EXPECT_EQ(told.accepted, 1);
+
+  Program early;
+  ArrivedBytes wire2;
+  Connection unaccepted(early, Role::Client, wire2, told);
+  wire2.in = FrameMessage("GAMEDATA", std::string(1000, '\0'));
+  unaccepted.DataArrived();
+  EXPECT_FALSE(unaccepted.open());
+}
+
+TEST_F(HeadToHeadTest, TheFirstPlayBoxShowsTheClientsScreenEvenWithPartOfTheNextMessageBehindIt) {
+  ArrivedBytes bytes;
+  CountedEvents told;
+  Connection client(p, Role::Client, bytes, told);
+  const std::string box = FrameMessage("PLAYBOX", std::string(1500, '\0'));
+  bytes.in = box + box.substr(0, 700);
+  client.DataArrived();
+  EXPECT_EQ(told.screens, 1);
+  EXPECT_TRUE(p.session.flow.GameUnderway);
+  EXPECT_EQ(p.gameStart.GameScreenShown, 1);
+  bytes.in = box.substr(700);
+  client.DataArrived();
+  EXPECT_EQ(told.screens, 1);  // shown once while the game is under way
+  EXPECT_TRUE(client.open());
+}
+
+TEST_F(HeadToHeadTest, NothingIsSentAfterThisSideClosed) {
+  link.Attach();
+  EXPECT_EQ(p.headToHead, &link);
+  p.headToHead->Send(FrameMessage("GAMEDONE"));
+  link.Close();
+  link.Send(FrameMessage("GAMEDONE"));
+  EXPECT_EQ(wire.out, FrameMessage("GAMEDONE"));
+  EXPECT_EQ(p.headToHead, nullptr);
+  EXPECT_EQ(events.ended, 0);
+}
+
+}  // namespace

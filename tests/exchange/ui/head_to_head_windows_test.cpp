@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTcpSocket>
+#include <QTimer>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/index.h"
+#include "base/paths.h"
+#include "engine/flow/game_tools.h"
+#include "exchange/internet/game_start.h"
+#include "exchange/internet/message_framing.h"
+#include "exchange/ui/zqinternet.h"
+#include "gamescreen/ui/zqgamesetup.h"
+#include "program/program.h"
+#include "reports/ui/zqstatreport.h"
+#include "shell/ui/main_menu_bar.h"
+#include "support/fixture_league.h"
+#include "support/window_checks.h"
+
+namespace {
+
+using base::Ix;
+using window_checks::Find;
+
+// Runs the event loop until `done` holds; false when it still does not after a few seconds.
+bool RunUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > 5000) return false;
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return true;
+}
+
+// Runs the event loop for a moment, for bytes already sent to arrive.
+void Settle() {
+  QEventLoop loop;
+  QTimer::singleShot(100, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+QString Text(const QWidget& w, const char* label) { return Find<QLabel>(w, label)->text(); }
+
+// A connection that keeps what is sent through it.
+class KeptMessages : public HeadToHeadLink {
+ public:
+  void Send(std::string_view message) override { sent.emplace_back(message); }
+  void Close() override {}
+  std::vector<std::string> sent;
+};
+
+// Clicks the control `name` of the modal window that the next step of the test opens.
+void ClickInNextModal(const char* name) {
+  QTimer::singleShot(0, [name] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    Find<QPushButton>(*modal, name)->click();
+  });
+}
+
+class HeadToHeadWindowsTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  HeadToHeadWindowsTest() {
+    const std::string league = base::JoinPath(root.path(), "Client League");
+    std::filesystem::create_directories(league);
+    fixture_league::OpenFixtureLeague(q, testsupport::DataDir(), league, 3, 4);
+    hostBar = new ui::MainMenuBar(p, &hostMain);
+    clientBar = new ui::MainMenuBar(q, &clientMain);
+  }
+  bool ClientMenusEnabled() const {
+    for (const char* menu : {"PLAYGAME", "ReportsMenu", "ORGANIZEMENU", "UTILITIESMENU"})
+      if (!clientBar->entry(menu)->isEnabled()) return false;
+    return true;
+  }
+
+  Program q;  // the client's program, on its own copy of the league
+  QWidget hostMain, clientMain;
+  ui::MainMenuBar* hostBar = nullptr;
+  ui::MainMenuBar* clientBar = nullptr;
+};
+
+TEST_F(HeadToHeadWindowsTest, EachWindowOpensFromTheInternetMenu) {
+  ASSERT_TRUE(hostBar->runCommand("HOSTGAMESESSION"));
+  auto* host = hostMain.findChild<ui::ZQINTERNEThost*>();
+  ASSERT_NE(host, nullptr);
+  EXPECT_TRUE(host->isVisible());
+  EXPECT_EQ(host->windowTitle(), "Waiting For Incoming Call...");
+  EXPECT_FALSE(Find<QPushButton>(*host, "ACCEPTCommand")->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(*host, "DECLINECommand")->isEnabled());
+  EXPECT_EQ(Find<QPushButton>(*host, "ACCEPTCommand")->text(), "&Accept Call");
+  EXPECT_GT(window_checks::ColoursDrawn(*host), 3);
+
+  ASSERT_TRUE(clientBar->runCommand("JOINGAMESESSION"));
+  auto* client = clientMain.findChild<ui::ZQINTERNETclient*>();
+  ASSERT_NE(client, nullptr);
+  EXPECT_EQ(client->windowTitle(), "Join Internet Game Session");
+  EXPECT_EQ(Text(*client, "MESSAGELABEL"), "Enter IP address of host computer and select connect.");
+  EXPECT_TRUE(Find<QPushButton>(*client, "CONNECTCommand")->isEnabled());
+  EXPECT_EQ(Find<QPushButton>(*client, "CancelCommand")->text(), "&Cancel");
+  EXPECT_GT(window_checks::ColoursDrawn(*client), 3);
+  Find<QPushButton>(*client, "CancelCommand")->click();
+  EXPECT_FALSE(client->isVisible());
+}
+
+TEST_F(HeadToHeadWindowsTest, ACallerIsShownBeforeAnythingIsReadAndADeclinedCallLeavesTheHostListening) {
+  ui::ZQINTERNEThost host(p, hostBar, &hostMain, 0);
+  const quint16 port = host.ListeningPort();
+  ASSERT_GT(port, 0);
+  for (int call = 1; call <= 2; ++call) {
+    QTcpSocket caller;
+    caller.connectToHost(QHostAddress::LocalHost, port);
+    std::string chat = "BOS>early";
+    chat.resize(40, ' ');
+    ASSERT_TRUE(RunUntil([&] { return caller.state() == QAbstractSocket::ConnectedState; }));
+    caller.write(QByteArray::fromStdString(ZQINTERNET::FrameMessage("CHAT", chat)));
+    ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(host, "ACCEPTCommand")->isEnabled(); })) << call;
+    EXPECT_TRUE(host.isVisible());
+    EXPECT_EQ(Text(host, "MESSAGELABEL"), "Call has arrived, accept or decline?");
+    EXPECT_EQ(Text(host, "CallerLabel"), "Caller: 127.0.0.1");
+    Settle();
+    EXPECT_TRUE(p.session.screen.ChatList.empty());
+    EXPECT_EQ(caller.bytesAvailable(), 0);
+
+    Find<QPushButton>(host, "DECLINECommand")->click();
+    EXPECT_FALSE(host.isVisible());
+    EXPECT_FALSE(p.shell.NetHostSide);
+    ASSERT_TRUE(RunUntil([&] { return caller.state() == QAbstractSocket::UnconnectedState; })) << call;
+    EXPECT_TRUE(p.session.screen.ChatList.empty());
+    EXPECT_EQ(host.ListeningPort(), port);
+  }
+}
+
+TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAndTheClientGetsItsLeagueBack) {
+  auto* host = new ui::ZQINTERNEThost(p, hostBar, &hostMain, 0);
+  ASSERT_GT(host->ListeningPort(), 0);
+  QPointer<ui::ZQINTERNETclient> client =
+      new ui::ZQINTERNETclient(q, clientBar, &clientMain, host->ListeningPort());
+  client->show();
+  Find<QLineEdit>(*client, "IPText")->setText(" 127.0.0.1 ");
+  Find<QPushButton>(*client, "CONNECTCommand")->click();
+  EXPECT_EQ(Text(*client, "MESSAGELABEL"), "Locating host computer...");
+  EXPECT_FALSE(Find<QPushButton>(*client, "CONNECTCommand")->isEnabled());
+  ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(*host, "ACCEPTCommand")->isEnabled(); }));
+  EXPECT_EQ(Text(*client, "MESSAGELABEL"), "Locating host computer...");
+
+  Find<QPushButton>(*host, "ACCEPTCommand")->click();
+  EXPECT_TRUE(p.shell.NetHostSide);
+  EXPECT_FALSE(host->isVisible());
+  ASSERT_TRUE(RunUntil([&] { return q.shell.NetClientSide; }));
+  EXPECT_EQ(Text(*client, "MESSAGELABEL"), "Call Accepted!");
+  EXPECT_FALSE(client->isVisible());
+  EXPECT_FALSE(ClientMenusEnabled());
+
+  // The host's user gives the visitor to the opponent; the game start follows.
+  ui::ZQINTCHOOSETEAM choose(p, &hostMain);
+  choose.show();
+  EXPECT_EQ(choose.windowTitle(), "Choose Team For Internet Opponent");
+  EXPECT_EQ(Find<QPushButton>(choose, "TeamCommand_1")->text(),
+            QString::fromStdString("Opponent coach " + teamOf(1).City.trimmed()));
+  Find<QPushButton>(choose, "TeamCommand_1")->click();
+  EXPECT_EQ(p.session.flow.NetHostTeam, 2);
+  const int visitor = p.teamSlots.SlotTeam[1];
+  const std::int16_t filedWins = teamOf(1).Wins;
+  teamOf(1).Wins = static_cast<std::int16_t>(filedWins + 17);  // in the host's memory only
+  ui::ZQSTATREPORT viewer(q, &clientMain);
+  viewer.show();
+  ZQINTSENDDATA::SendGameStart(p);
+  ASSERT_TRUE(RunUntil([&] {
+    return std::memcmp(&q.teamSlots.GamePlans[Ix(visitor)], &p.teamSlots.GamePlans[Ix(visitor)],
+                       sizeof(GamePlanRecord)) == 0 &&
+           q.teamSlots.SlotTeam[1] == visitor;
+  }));
+  EXPECT_EQ(q.session.flow.NetHostTeam, 1);
+  EXPECT_EQ(q.session.flow.NetOpponentSide, 1);
+  EXPECT_EQ(q.session.flow.NetLocalSide, 2);
+  EXPECT_EQ(q.league.Teams[Ix(visitor)].Wins, filedWins + 17);
+  EXPECT_FALSE(viewer.isVisible());  // the report viewer gave way to the game
+  for (int side = 1; side <= 2; ++side)
+    EXPECT_EQ(std::memcmp(&q.teamSlots.Player(side, 1), &p.teamSlots.Player(side, 1), sizeof(PlayerRecord)),
+              0);
+
+  // The host disconnects: the client's connection ends, its menus come back and so does its league.
+  ASSERT_TRUE(hostBar->runCommand("InternetDisconnect"));
+  ASSERT_TRUE(RunUntil([&] { return !q.shell.NetClientSide && client.isNull(); }));
+  EXPECT_TRUE(ClientMenusEnabled());
+  EXPECT_EQ(q.session.flow.NetHostTeam, 0);
+  EXPECT_EQ(q.session.flow.NetOpponentSide, 0);
+  EXPECT_EQ(q.league.Teams[Ix(visitor)].Wins, filedWins);
+  EXPECT_EQ(q.headToHead, nullptr);
+  EXPECT_EQ(p.headToHead, nullptr);
+}
+
+TEST_F(HeadToHeadWindowsTest, TheHostsPreferencesAskForTheOpponentsSideAndThenSendTheFourStartMessages) {
+  p.folders.ProgramFolder = base::JoinPath(root.path(), "program");
+  std::filesystem::create_directories(p.folders.ProgramFolder);
+  ZQGAMETOOLS::NewGameSession(p);
+  p.session.flags.GameInProgress = true;
+  p.shell.NetHostSide = true;
+  KeptMessages link;
+  p.headToHead = &link;
+  ui::ZQGAMEsetup window(p);
+  window.show();
+
+  // Cancelled: nothing goes, and the preferences stay open.
+  ClickInNextModal("Command1");
+  window.Command1->click();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(link.sent.empty());
+  EXPECT_EQ(p.session.flow.NetOpponentSide, 0);
+
+  ClickInNextModal("TeamCommand_1");
+  window.Command1->click();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(p.session.flow.NetHostTeam, 2);
+  const struct {
+    const char* code;
+    std::size_t length;
+  } kStart[] = {
+      {"GAMEDATA", 1020}, {"TEAMGAMEDATA", 3020}, {"PLAYERGAMEDATA", 90020}, {"TEAMCOACHDATA", 30020}};
+  ASSERT_EQ(link.sent.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(ZQINTERNET::FindMessage(link.sent[i].substr(0, 20)), ZQINTERNET::FindMessage(kStart[i].code));
+    EXPECT_EQ(link.sent[i].size(), kStart[i].length);
+  }
+  EXPECT_EQ(link.sent[0][20 + 4], 1);  // the opponent coaches the visitor
+  p.headToHead = nullptr;
+}
+
+}  // namespace
