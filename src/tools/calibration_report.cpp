@@ -21,12 +21,12 @@ namespace {
 
 // Adds v at (cell, line) of a table; a cell beyond the table takes nothing.
 template <std::size_t N>
-void AddAt(CalibrationSums::ByLine<N>& table, int cell, int line, double v) {
+void AddCalibrationCell(CalibrationSums::ByLine<N>& table, int cell, int line, double v) {
   if (cell < 0 || cell >= static_cast<int>(N)) return;
   table[base::Ix(cell)][base::Ix(line)] += v;
 }
 
-void AddPlayerLine(CalibrationSums& s, const PlayerRecord& r, int L) {
+void AddCalibrationPlayerLine(CalibrationSums& s, const PlayerRecord& r, int L) {
   const StatLine x = r.Stats[L];
   const StatLine real = r.Stats[1];
   const double twoA = x.FieldGoalsAttempted - x.ThreesAttempted, twoM = x.FieldGoalsMade - x.ThreesMade;
@@ -49,19 +49,19 @@ void AddPlayerLine(CalibrationSums& s, const PlayerRecord& r, int L) {
   s.PctThreesMadeByLine[l] += x.ThreesMade;
 
   const int pos = r.PrimaryPosition;
-  AddAt(s.PositionMinutes, pos, L, x.Minutes);
-  AddAt(s.DefensePositionMinutes, pos, L, x.Minutes);
-  AddAt(s.PositionFga, pos, L, x.FieldGoalsAttempted);
-  AddAt(s.PositionFgaForThrees, pos, L, x.FieldGoalsAttempted);
-  AddAt(s.PositionThreeAttempts, pos, L, x.ThreesAttempted);
-  AddAt(s.PositionAssists, pos, L, x.Assists);
-  AddAt(s.PositionBlocks, pos, L, x.BlockedShots);
-  AddAt(s.PositionFta, pos, L, x.FreeThrowsAttempted);
-  AddAt(s.PositionTurnovers, pos, L, x.Turnovers);
-  AddAt(s.PositionRebounds, pos, L, x.Rebounds);
-  AddAt(s.PositionFouls, pos, L, x.PersonalFouls);
-  AddAt(s.PositionTwoPointAttempts, pos, L, twoA);
-  AddAt(s.PositionTwoPointMakes, pos, L, twoM);
+  AddCalibrationCell(s.PositionMinutes, pos, L, x.Minutes);
+  AddCalibrationCell(s.DefensePositionMinutes, pos, L, x.Minutes);
+  AddCalibrationCell(s.PositionFga, pos, L, x.FieldGoalsAttempted);
+  AddCalibrationCell(s.PositionFgaForThrees, pos, L, x.FieldGoalsAttempted);
+  AddCalibrationCell(s.PositionThreeAttempts, pos, L, x.ThreesAttempted);
+  AddCalibrationCell(s.PositionAssists, pos, L, x.Assists);
+  AddCalibrationCell(s.PositionBlocks, pos, L, x.BlockedShots);
+  AddCalibrationCell(s.PositionFta, pos, L, x.FreeThrowsAttempted);
+  AddCalibrationCell(s.PositionTurnovers, pos, L, x.Turnovers);
+  AddCalibrationCell(s.PositionRebounds, pos, L, x.Rebounds);
+  AddCalibrationCell(s.PositionFouls, pos, L, x.PersonalFouls);
+  AddCalibrationCell(s.PositionTwoPointAttempts, pos, L, twoA);
+  AddCalibrationCell(s.PositionTwoPointMakes, pos, L, twoM);
   const bool position = pos >= 0 && pos <= 5;
 
   if (L == 2) {
@@ -105,36 +105,36 @@ void AddPlayerLine(CalibrationSums& s, const PlayerRecord& r, int L) {
   }
 
   const int realInsideBand = numtext::CInt(r.RealInsidePct / 10.0);  // halves to the even band
-  AddAt(s.TwoPointAttemptsByRealInside, realInsideBand, L, twoA);
-  AddAt(s.TwoPointMakesByRealInside, realInsideBand, L, twoM);
-  AddAt(s.TwoPointAttemptsByDrive, r.DriveRating, L, twoA);
-  AddAt(s.TwoPointMakesByDrive, r.DriveRating, L, twoM);
-  AddAt(s.TwoPointAttemptsByInside, r.InsideRating, L, twoA);
-  AddAt(s.TwoPointMakesByInside, r.InsideRating, L, twoM);
-  AddAt(s.TwoPointAttemptsByOutside, r.OutsideRating, L, twoA);
-  AddAt(s.TwoPointMakesByOutside, r.OutsideRating, L, twoM);
-  AddAt(s.TwoPointAttemptsByFastbreak, r.FastbreakRating, L, twoA);
-  AddAt(s.TwoPointMakesByFastbreak, r.FastbreakRating, L, twoM);
+  AddCalibrationCell(s.TwoPointAttemptsByRealInside, realInsideBand, L, twoA);
+  AddCalibrationCell(s.TwoPointMakesByRealInside, realInsideBand, L, twoM);
+  AddCalibrationCell(s.TwoPointAttemptsByDrive, r.DriveRating, L, twoA);
+  AddCalibrationCell(s.TwoPointMakesByDrive, r.DriveRating, L, twoM);
+  AddCalibrationCell(s.TwoPointAttemptsByInside, r.InsideRating, L, twoA);
+  AddCalibrationCell(s.TwoPointMakesByInside, r.InsideRating, L, twoM);
+  AddCalibrationCell(s.TwoPointAttemptsByOutside, r.OutsideRating, L, twoA);
+  AddCalibrationCell(s.TwoPointMakesByOutside, r.OutsideRating, L, twoM);
+  AddCalibrationCell(s.TwoPointAttemptsByFastbreak, r.FastbreakRating, L, twoA);
+  AddCalibrationCell(s.TwoPointMakesByFastbreak, r.FastbreakRating, L, twoM);
 
   const int offenseBand = r.OffenseRating / 10, realInsideFloor = r.RealInsidePct / 10;
-  AddAt(s.FtaByOffense, offenseBand, L, x.FreeThrowsAttempted);
-  AddAt(s.MinutesByOffense, offenseBand, L, x.Minutes);
-  AddAt(s.FtaByRealInside, realInsideFloor, L, x.FreeThrowsAttempted);
-  AddAt(s.MinutesByRealInside, realInsideFloor, L, x.Minutes);
-  AddAt(s.FtaByDrive, r.DriveRating, L, x.FreeThrowsAttempted);
-  AddAt(s.MinutesByDrive, r.DriveRating, L, x.Minutes);
-  AddAt(s.FtaByInside, r.InsideRating, L, x.FreeThrowsAttempted);
-  AddAt(s.MinutesByInside, r.InsideRating, L, x.Minutes);
-  AddAt(s.FtaByOutside, r.OutsideRating, L, x.FreeThrowsAttempted);
-  AddAt(s.MinutesByOutside, r.OutsideRating, L, x.Minutes);
-  AddAt(s.FtaByFastbreak, r.FastbreakRating, L, x.FreeThrowsAttempted);
-  AddAt(s.MinutesByFastbreak, r.FastbreakRating, L, x.Minutes);
+  AddCalibrationCell(s.FtaByOffense, offenseBand, L, x.FreeThrowsAttempted);
+  AddCalibrationCell(s.MinutesByOffense, offenseBand, L, x.Minutes);
+  AddCalibrationCell(s.FtaByRealInside, realInsideFloor, L, x.FreeThrowsAttempted);
+  AddCalibrationCell(s.MinutesByRealInside, realInsideFloor, L, x.Minutes);
+  AddCalibrationCell(s.FtaByDrive, r.DriveRating, L, x.FreeThrowsAttempted);
+  AddCalibrationCell(s.MinutesByDrive, r.DriveRating, L, x.Minutes);
+  AddCalibrationCell(s.FtaByInside, r.InsideRating, L, x.FreeThrowsAttempted);
+  AddCalibrationCell(s.MinutesByInside, r.InsideRating, L, x.Minutes);
+  AddCalibrationCell(s.FtaByOutside, r.OutsideRating, L, x.FreeThrowsAttempted);
+  AddCalibrationCell(s.MinutesByOutside, r.OutsideRating, L, x.Minutes);
+  AddCalibrationCell(s.FtaByFastbreak, r.FastbreakRating, L, x.FreeThrowsAttempted);
+  AddCalibrationCell(s.MinutesByFastbreak, r.FastbreakRating, L, x.Minutes);
 
   auto capped = [](int rating) { return std::min(rating, 10); };
   const int offenseThreeBand = capped(static_cast<int>(numtext::Int(r.OffenseRating / 10.0 + 0.5)));
   auto threes = [&](CalibrationSums::ByLine<11>& a, CalibrationSums::ByLine<11>& f, int cell) {
-    AddAt(a, cell, L, x.ThreesAttempted);
-    AddAt(f, cell, L, x.FieldGoalsAttempted);
+    AddCalibrationCell(a, cell, L, x.ThreesAttempted);
+    AddCalibrationCell(f, cell, L, x.FieldGoalsAttempted);
   };
   threes(s.ThreeAttemptsByThree, s.FgaByThree, capped(r.ThreeRating));
   threes(s.ThreeAttemptsByPass, s.FgaByPass, capped(r.PassingRating));
@@ -165,7 +165,7 @@ CalibrationSums GatherCalibrationSums(Program& p) {
     for (int L = 1; L <= 2; ++L) {
       for (int place = 1; place <= 30; ++place) {
         const PlayerRecord& r = slots.Player(1, place);
-        if (r.TeamNumber == team) AddPlayerLine(s, r, L);
+        if (r.TeamNumber == team) AddCalibrationPlayerLine(s, r, L);
       }
     }
     s.ReplayTeamGames += t.Wins + t.Losses;
