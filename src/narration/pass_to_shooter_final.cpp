@@ -75,7 +75,7 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
   }
 
   // Drive and kick: the test frame's switch, or a good passer with time on the shot clock.
-  if (g.FastMode == 0 && p.session.possession.TestToolsFrameVisible && p.session.possession.DriveNowFlag == 1)
+  if (g.FastMode == 0 && p.session.screen.TestFrameVisible && p.session.possession.DriveNowFlag == 1)
     n.DriveAndKick = 1;
   const int passing = p.teamSlots.Player(off, c.passer).PassingRating;
   const int bar = Roll(p, 60);
@@ -134,7 +134,10 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
     } else if (t == 4) {
       pbp::NewLine(p, "he's a presence in the middle");
     } else {
-      pbp::NewLine(p, name, t == 1 ? " is tough to drive on" : t == 5 ? " is strong inside" : " is tough inside");
+      pbp::NewLine(p, name,
+                   t == 1   ? " is tough to drive on"
+                   : t == 5 ? " is strong inside"
+                            : " is tough inside");
     }
   }
 }

@@ -27,4 +27,6 @@ struct CalibrationState {
   std::int32_t TurnoverCallCount = 0;
   double TurnoverDForceSum = 0;
   std::int32_t FoulCallCount = 0;
+  std::int32_t FoulCallAdjustmentSum = 0;  // the foul adjustment after the play call's raise
+  std::int16_t EjectionCount = 0;          // players ejected in fights
 };

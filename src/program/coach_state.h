@@ -49,7 +49,7 @@ struct CoachState {
   int OutletPasser = 0;
   std::string OutletPasserName;
   int ReboundAnimationCode = 0;  // 1 player, 101 team after an air ball, 102 team, 103 ball stuck
-  std::array<std::int32_t, 4> ReboundStateTally{};  // by state 1..3
+  std::array<std::int32_t, 4> ReboundStateTally{};  // by state 1..3, over every game played (calibration)
 
   // The league's two conference groups: the group 1 or 2 of each team number, and by season year the
   // share of games group-1 teams won against group-2 teams (0.5 = even). Filled with the league.

@@ -74,7 +74,7 @@ struct GameScreenModel {
   bool CustomPlayerPictureVisible = false;
   std::string CustomTeamLabel;
   std::array<std::string, 7> CustomPlayerCommand{"", "", "", "", "", "", "Computer Choose Player"};
-  bool TestFrameVisible = false;  // the maker's test panel
+  bool TestFrameVisible = false;  // the game screen's test frame ("Test Frame AltL")
 
   // The chat of an internet game and the replay frame.
   bool ChatFrameVisible = false;

@@ -78,11 +78,13 @@ struct PossessionState {
   int FreeThrowSub = 0;             // the substitute chosen for the free-throw shooter, 0 = none
 
   // --- The game screen's controls that the step reads (set by the windows) ---
-  bool ForceFreeThrowMiss = false;     // "Intentionally Miss FT"
-  std::string FakeResultsText;         // a result code forced by the test frame; empty = none
-  bool PlayAnalysisShown = false;      // the play analysis window is shown
-  bool TestToolsFrameVisible = false;  // the maker's "Test Tools" frame
-  int DefenseRatingsCheck = 0;         // the maker's defense-ratings box: 0 clear, 1 ticked, 2 greyed
+  bool ForceFreeThrowMiss = false;  // "Intentionally Miss FT"
+  std::string FakeResultsText;      // a result code forced by the test frame; empty = none
+  bool PlayAnalysisShown = false;   // the play analysis window is shown
+  // The maker's engine test panel, as it is created: its frame shown and its defense-ratings box ticked
+  // (0 clear, 1 ticked). A new game keeps what the panel holds.
+  bool TestToolsFrameVisible = true;
+  int DefenseRatingsCheck = 1;
 
   // --- Per-step values ---
   int WhatIfMode = 0;  // 1 while the expected-result help runs the chance procedures
@@ -154,7 +156,8 @@ struct PossessionState {
   int InbounderSlot = 0;
   int InboundReceiverSlot = 0;
   // Calibration totals of the shots: count, the sums of the shooters' put-back, drive, fastbreak,
-  // inside and outside shares, and fastbreak shots by the shooter's court slot.
+  // inside and outside shares, and fastbreak shots by the shooter's court slot. They grow over every
+  // game the program plays: a new game carries them over.
   std::int32_t CalibrationShotCount = 0;
   std::array<double, 5> CalibrationShareSums{};
   std::array<std::int32_t, GameState::kCourtSlots> CalibrationFastbreakCount{};

@@ -347,62 +347,73 @@ TEST(PassToShooter, TippedInsidePassGivesEachLineItsSide) {
   ExpectAllDrawn(p);
 }
 
+// The passer drives when the play call has him drive, or in a watched game when the game screen's
+// test frame is shown with its drive switch on.
 TEST(PassToShooter, DriveAndKickCutOffByTheBestInsideDefender) {
-  auto pp = PlayProgram();
-  Program& p = *pp;
-  p.session.game.Assister = 1;
-  p.session.coach.AssisterSlot = 1;
-  p.session.game.OffenseCall = OffenseCall::Outside;
-  p.session.narration.DriveAndKick = 1;  // the play call has the passer drive
-  p.session.game.ShotOption[1][5] = 1;   // Evans plays inside
-  p.teamSlots.Player(2, 5).InsideDefense = 9;
-  const std::initializer_list<std::pair<int, int>> insideSpot = {{2, 3}, {2, 4}, {2, 3}, {2, 3}};
-  Script(p, {{2, 15},
-             {2, 2},
-             {2, 2},  // names; court sounds
-             {2, 2},
-             {2, 2},  // no introduction; court sound
-             {2, 2},
-             {2, 2},
-             {3, 3},
-             {1, 60},
-             kPhrase,
-             {2, 10},
-             {2, 30},  // "drives to the basket"
-             {3, 3},
-             {2, 2},
-             {8, 10},
-             {1, 10},
-             {1, 10},  // cut off
-             {1, 2},
-             {1, 5}});
-  for (int i = 0; i < 10; ++i) Script(p, {{1, 5}, {1, 5}});  // no inside player but Evans in slot 5
-  Script(p, {{5, 10}, {1, 3}, {1, 2}, {1, 10}});             // "cut off by", a tough defender
-  Script(p, insideSpot);
-  Script(p, {{2, 15},
-             {2, 2},
-             {5, 10},
-             kPhrase,
-             {2, 3},
-             {2, 6},
-             {2, 10},
-             {1, 2},
-             kPhrase,  // kick-out
-             {2, 3},
-             {1, 5},
-             {2, 2},
-             {1, 5},
-             {2, 15},
-             {1, 3000}});
-  ZQDESCRIPTIONS::NarratePassToShooter(p);
-  EXPECT_EQ(Lines(p),
-            "Adams drives to the basket\ncut off by Reed\nReed is tough to drive on\n"
-            "kicks it out to Clark in the lane\n");
-  EXPECT_EQ(p.session.narration.PbpLineDrive[1], 1);
-  EXPECT_EQ(p.session.narration.PbpLineCutOffSlot[1], 5);
-  EXPECT_EQ(p.session.narration.DriveCutOff, 1);
-  EXPECT_EQ(pbp::BallSlot(p, 2), 1);
-  ExpectAllDrawn(p);
+  for (const bool byTestFrame : {false, true}) {
+    SCOPED_TRACE(byTestFrame);
+    auto pp = PlayProgram();
+    Program& p = *pp;
+    p.session.game.Assister = 1;
+    p.session.coach.AssisterSlot = 1;
+    p.session.game.OffenseCall = OffenseCall::Outside;
+    if (byTestFrame) {
+      p.session.screen.TestFrameVisible = true;
+      p.session.possession.DriveNowFlag = 1;
+      p.session.possession.TestToolsFrameVisible = false;  // the maker's engine panel has no say
+    } else {
+      p.session.narration.DriveAndKick = 1;  // the play call has the passer drive
+    }
+    p.session.game.ShotOption[1][5] = 1;  // Evans plays inside
+    p.teamSlots.Player(2, 5).InsideDefense = 9;
+    const std::initializer_list<std::pair<int, int>> insideSpot = {{2, 3}, {2, 4}, {2, 3}, {2, 3}};
+    Script(p, {{2, 15},
+               {2, 2},
+               {2, 2},  // names; court sounds
+               {2, 2},
+               {2, 2},  // no introduction; court sound
+               {2, 2},
+               {2, 2},
+               {3, 3},
+               {1, 60},
+               kPhrase,
+               {2, 10},
+               {2, 30},  // "drives to the basket"
+               {3, 3},
+               {2, 2},
+               {8, 10},
+               {1, 10},
+               {1, 10},  // cut off
+               {1, 2},
+               {1, 5}});
+    for (int i = 0; i < 10; ++i) Script(p, {{1, 5}, {1, 5}});  // no inside player but Evans in slot 5
+    Script(p, {{5, 10}, {1, 3}, {1, 2}, {1, 10}});             // "cut off by", a tough defender
+    Script(p, insideSpot);
+    Script(p, {{2, 15},
+               {2, 2},
+               {5, 10},
+               kPhrase,
+               {2, 3},
+               {2, 6},
+               {2, 10},
+               {1, 2},
+               kPhrase,  // kick-out
+               {2, 3},
+               {1, 5},
+               {2, 2},
+               {1, 5},
+               {2, 15},
+               {1, 3000}});
+    ZQDESCRIPTIONS::NarratePassToShooter(p);
+    EXPECT_EQ(Lines(p),
+              "Adams drives to the basket\ncut off by Reed\nReed is tough to drive on\n"
+              "kicks it out to Clark in the lane\n");
+    EXPECT_EQ(p.session.narration.PbpLineDrive[1], 1);
+    EXPECT_EQ(p.session.narration.PbpLineCutOffSlot[1], 5);
+    EXPECT_EQ(p.session.narration.DriveCutOff, 1);
+    EXPECT_EQ(pbp::BallSlot(p, 2), 1);
+    ExpectAllDrawn(p);
+  }
 }
 
 TEST(PassToShooter, AFullBufferTakesNoLinePastTheLast) {

@@ -355,23 +355,24 @@ void TallyPlay(Program& p) {
   ++cal.SlotPlayCount[j][type];
   cal.SlotDefManSum[j][type] += ballDefender.ManDefense;
   cal.SlotDefInSum[j][type] += ballDefender.InsideDefense;
-  // One pass over the court slots: the inside options and the help defence, whose defender's record is
-  // read only when his ratings are added.
+  // One pass over the court slots: the inside options and the help defence (by the ball handler's
+  // slot), whose defender's record is read only when his ratings are added. Each slot's defender is the
+  // play's matchup of the defending side.
   const int ballDefenderPlace = p.session.possession.BallDefender;
   for (int k = 1; k <= 5; ++k) {
-    const int defSlot = g.DefenseMatchups[off][k];
+    const int defSlot = p.session.coach.ActiveMatchups[def][k];
     const int defender = defSlot >= 1 && defSlot <= 5 ? g.OnCourt[def][defSlot] : 0;
     const int option = g.ShotOption[off][g.OnCourt[off][k]];
     if (option == 1) ++cal.SlotInsideOptions[j][type];
     if (defender != ballDefenderPlace) {
       if (option == 1) {
         const PlayerRecord& d = p.teamSlots.Player(def, defender);
-        cal.HelpDefManInside[k][type] += d.ManDefense;
-        cal.HelpDefInInside[k][type] += d.InsideDefense;
+        cal.HelpDefManInside[j][type] += d.ManDefense;
+        cal.HelpDefInInside[j][type] += d.InsideDefense;
       } else if (option == 2 || option == 3) {
         const PlayerRecord& d = p.teamSlots.Player(def, defender);
-        cal.HelpDefManOutside[k][type] += d.ManDefense;
-        cal.HelpDefInOutside[k][type] += d.InsideDefense;
+        cal.HelpDefManOutside[j][type] += d.ManDefense;
+        cal.HelpDefInOutside[j][type] += d.InsideDefense;
       }
     }
     if (type <= 5) {

@@ -93,6 +93,16 @@ void NewGameSession(Program& p) {
   next.flags.PlayoffMode = last.flags.PlayoffMode;
   next.flow.EndShown = last.flow.EndShown;
   next.flow.RunPlayStep = last.flow.RunPlayStep;
+  // The calibration totals and the maker's test panel outlive the game.
+  const PossessionState& was = last.possession;
+  PossessionState& now = next.possession;
+  now.CalibrationShotCount = was.CalibrationShotCount;
+  now.CalibrationShareSums = was.CalibrationShareSums;
+  now.CalibrationFastbreakCount = was.CalibrationFastbreakCount;
+  now.CalibrationFastbreakShare = was.CalibrationFastbreakShare;
+  now.TestToolsFrameVisible = was.TestToolsFrameVisible;
+  now.DefenseRatingsCheck = was.DefenseRatingsCheck;
+  next.coach.ReboundStateTally = last.coach.ReboundStateTally;
   p.session = std::move(next);
 }
 

@@ -178,6 +178,7 @@ void EjectFighter(Program& p, int side, int place, int suspension, bool everySlo
   r.SuspensionGames = static_cast<std::uint8_t>(suspension);
   Eject(p, side, place);
   ++s.FightCount;
+  ++p.calibration.EjectionCount;
   if (everySlot) {
     for (int slot = 1; slot <= 5; ++slot) {
       if (OnCourtPlace(p, side, slot) == place) At(p.session.game.OnCourt, side, slot) = 0;

@@ -552,6 +552,7 @@ void CalculateFoulChance(Program& p) {
     const int pressure = At(g.DefensePressure, def);
     if (pressure >= 1 && pressure <= 4) adj.add(kPressure[pressure]);
     ++p.calibration.FoulCallCount;
+    p.calibration.FoulCallAdjustmentSum += adj.v;
     if (At(s.ShooterSafe, def, s.BallDefender) == 1) adj.add(-100);
     if (dq != 0 && defenderGameFouls + 1 >= dq) adj.add(-50);
   }

@@ -1,6 +1,7 @@
 #include "tools/ui/tools_commands.h"
 
 #include "shell/ui/command_registry.h"
+#include "tools/calibration_report.h"
 #include "tools/ui/zqmakerstoolform.h"
 
 namespace ui {
@@ -15,6 +16,10 @@ void RegisterToolsCommands(CommandRegistry& registry) {
         host.runModal(form, [&form] { form.ShowModal(); });
       },
       MakerFolderRule);
+  // "&L Test": the calibration report, shown in the report viewer.
+  registry.Register(
+      ::ZQMAINMENU::command::Command1,
+      [](CommandHost& host) { ::ZQMAINMENU::Command1_Click(host.program()); }, MakerFolderRule);
 }
 
 }  // namespace ui

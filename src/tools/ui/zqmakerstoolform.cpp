@@ -1,11 +1,19 @@
 #include "tools/ui/zqmakerstoolform.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "exchange/ui/zqimportplayerbiodata.h"
+#include "platform/choice_controls.h"
+#include "platform/form_kit.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "tools/college_era_import.h"
@@ -16,6 +24,7 @@
 #include "tools/rpm_import.h"
 #include "tools/schedule_imports.h"
 #include "tools/season_rescaling.h"
+#include "tools/test_panel.h"
 
 namespace ui {
 
@@ -92,7 +101,79 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
   ExitCommand->setObjectName("ExitCommand");
   ExitCommand->setGeometry(1090, 480, 150, 36);
   connect(ExitCommand, &QPushButton::clicked, this, [this] { reject(); });
+  BuildTestPanel();
   TakeOwnerIcon(*this);
+}
+
+void ZqMakersToolForm::BuildTestPanel() {
+  QGroupBox* f = TestToolsFrame;
+  QLabel* x = platform::Label(f, "X", 560, 18, 30);
+  x->setObjectName("Label8");
+  x->setFrameShape(QFrame::Box);
+  x->setAlignment(Qt::AlignCenter);
+  DefenseRatingsCheck =
+      platform::CheckBox(f, "DefenseRatingsCheck", "Defender and Help Defensive Ratings ", 10, 20, 320);
+  DefenseRatingsCheck->setChecked(true);
+  DefenseRatingsCheck->setVisible(false);
+  QLabel* head = platform::Label(
+      f, "Man-Out   Man-In           Help-Out (from OUT-  IN)          Help-In (From OUT -  IN)", 72, 46,
+      520);
+  head->setObjectName("Label2");
+  // Rows top to bottom: OffReb, Drive, Inside, Outside, Three.
+  struct RowLabel {
+    const char* name;
+    const char* caption;
+  };
+  static constexpr RowLabel kRows[6] = {{"", ""},
+                                        {"Label6", "OffReb"},
+                                        {"Label4", "Drive"},
+                                        {"Label1", "Inside"},
+                                        {"Label5", "Outside"},
+                                        {"Label3", "Three"}};
+  std::vector<std::string> weights;
+  for (int v = 0; v <= ::ZqMakersToolForm::kTestPanelHighestWeight; ++v) weights.push_back(std::to_string(v));
+  for (int row = 1; row <= 5; ++row) {
+    const int y = 72 + 34 * (row - 1);
+    QLabel* label = platform::Label(f, kRows[row].caption, 6, y, 60);
+    label->setObjectName(kRows[row].name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int column = 0; column < 6; ++column) {
+      const std::string name =
+          std::string(::ZqMakersToolForm::kTestPanelColumns[static_cast<std::size_t>(column)]) + "_" +
+          std::to_string(row);
+      TestToolLists[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+          platform::DropDown(f, name.c_str(), weights, 72 + 86 * column, y, 70);
+    }
+  }
+  TestDefaultCommand = platform::Button(f, "TestDefaultCommand", "Default Above Adjustments", 72, 250, 220);
+  connect(TestDefaultCommand, &QPushButton::clicked, this, [this] { DefaultTestDefaultCommand(); });
+  auto* line = new QFrame(f);
+  line->setObjectName("Line1");
+  line->setFrameShape(QFrame::HLine);
+  line->setGeometry(10, 290, 580, 2);
+  TeamDefensiveRatingAdjustmentCheck = platform::CheckBox(f, "TeamDefensiveRatingAdjustmentCheck",
+                                                          "Team Defensive Rating Adjustment", 10, 300, 320);
+  TeamDefensiveRatingAdjustmentCheck->setChecked(true);
+  TestShotAdjCheck =
+      platform::CheckBox(f, "TestShotAdjCheck", "Defensive Play Call Adjustments", 10, 330, 320);
+  TestShotAdjCheck->setChecked(true);
+  DefaultTestDefaultCommand();
+
+  // The engine reads the frame's visibility and the defense-ratings box.
+  PossessionState& s = p_.session.possession;
+  s.TestToolsFrameVisible = !TestToolsFrame->isHidden();
+  s.DefenseRatingsCheck = DefenseRatingsCheck->isChecked() ? 1 : 0;
+  connect(DefenseRatingsCheck, &QCheckBox::toggled, this,
+          [this](bool ticked) { p_.session.possession.DefenseRatingsCheck = ticked ? 1 : 0; });
+}
+
+void ZqMakersToolForm::DefaultTestDefaultCommand() {
+  for (int row = 1; row <= 5; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(column);
+      TestToolLists[r][c]->setCurrentIndex(::ZqMakersToolForm::kTestPanelDefaults[r][c]);
+    }
+  }
 }
 
 }  // namespace ui

@@ -721,3 +721,43 @@ TEST(ClosePlay, AHurtPlayerCountsDownAndIsToldReady) {
 }
 
 }  // namespace
+
+namespace {
+
+// A play step's calibration tallies: the ball handler's defender, the help defenders by whether their
+// men play inside or outside (both kept by the ball handler's court slot), and how each court slot's
+// defender is used.
+TEST(PlayTallies, TheHelpDefenceCountsByTheBallHandlersSlotAndTheDefendingSidesMatchups) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  GameState& g = p.session.game;
+  g.OffenseCall = OffenseCall::Inside;       // type 3
+  g.BallHandler = 3;                         // court slot 3
+  const int guards[6] = {0, 2, 1, 3, 4, 5};  // the defending court slot of each offensive slot
+  p.session.possession.BallDefender = 3;
+  const int options[6] = {0, 1, 2, 1, 3, 0};
+  for (int place = 1; place <= 5; ++place) {
+    p.session.coach.ActiveMatchups[2][place] = guards[place];
+    g.ShotOption[1][static_cast<std::size_t>(place)] = options[place];
+    p.teamSlots.Player(2, place).ManDefense = static_cast<std::uint8_t>(10 * place);
+    p.teamSlots.Player(2, place).InsideDefense = static_cast<std::uint8_t>(place);
+  }
+  booking::TallyPlay(p);
+  const CalibrationState& c = p.calibration;
+  EXPECT_EQ(c.SlotPlayCount[3][3], 1);
+  EXPECT_EQ(c.SlotDefManSum[3][3], 30);
+  EXPECT_EQ(c.SlotInsideOptions[3][3], 2);
+  EXPECT_EQ(c.HelpDefManInside[3][3], 20);  // slot 1's man, guarded by place 2
+  EXPECT_EQ(c.HelpDefInInside[3][3], 2);
+  EXPECT_EQ(c.HelpDefManOutside[3][3], 50);  // places 1 and 4
+  EXPECT_EQ(c.HelpDefInOutside[3][3], 5);
+  EXPECT_EQ(c.HelpDefManInside[1][3], 0);
+  const std::array<int, 6> onBall{0, 0, 0, 1, 0, 0}, inside{0, 1, 0, 0, 0, 0}, outside{0, 0, 1, 0, 1, 1};
+  for (std::size_t k = 1; k <= 5; ++k) {
+    EXPECT_EQ(c.OnBallMatchups[k][3], onBall[k]) << k;
+    EXPECT_EQ(c.OffBallInsideMatchups[k][3], inside[k]) << k;
+    EXPECT_EQ(c.OffBallOutsideMatchups[k][3], outside[k]) << k;
+  }
+}
+
+}  // namespace

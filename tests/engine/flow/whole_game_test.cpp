@@ -150,6 +150,36 @@ TEST_F(FixtureLeagueTest, AGameBegunAfterAnotherPlaysAsTheFirstGameOfAProgram) {
   EXPECT_EQ(playSeeded(first, 7), second);
 }
 
+// The calibration totals of the shots and rebounds and the maker's test panel outlive a game: the
+// next game counts on from the last one's totals.
+TEST_F(FixtureLeagueTest, TheCalibrationTotalsGrowOverTheGamesOfAProgram) {
+  auto play = [this](std::uint32_t seed) {
+    ZQGAMETOOLS::NewGameSession(p);
+    p.rng.seed(seed);
+    p.session.game.FastMode = 1;
+    fixture_league::LoadIntoSlot(p, 1, 1);
+    fixture_league::LoadIntoSlot(p, 2, 2);
+    PlayComputerGame(p);
+  };
+  auto rebounds = [this] {
+    const auto& t = p.session.coach.ReboundStateTally;
+    return t[1] + t[2] + t[3];
+  };
+  EXPECT_TRUE(p.session.possession.TestToolsFrameVisible);
+  EXPECT_EQ(p.session.possession.DefenseRatingsCheck, 1);
+  play(3);
+  const int shots = p.session.possession.CalibrationShotCount, offRebounds = rebounds();
+  const double share = p.session.possession.CalibrationShareSums[3];
+  ASSERT_GT(shots, 0);
+  ASSERT_GT(offRebounds, 0);
+  p.session.possession.DefenseRatingsCheck = 0;
+  play(7);
+  EXPECT_GT(p.session.possession.CalibrationShotCount, shots + 50);
+  EXPECT_GT(rebounds(), offRebounds);
+  EXPECT_GT(p.session.possession.CalibrationShareSums[3], share);
+  EXPECT_EQ(p.session.possession.DefenseRatingsCheck, 0);
+}
+
 // Games started of a side's game lines: one for each of the five on court at the opening tip.
 int GamesStarted(Program& p, int side) {
   int started = 0;

@@ -256,6 +256,7 @@ TEST_F(FightTest, AFightEjectsOnePlayerAndTheOtherSideShootsATechnical) {
   const int technicals = player(1, 2).Stats[kGameSet].Technicals;
   EXPECT_EQ(technicals, 1);
   EXPECT_TRUE(p.session.possession.FightOnPlay);
+  EXPECT_EQ(p.calibration.EjectionCount, 1);
   EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
   EXPECT_EQ(p.session.game.OffenseSide, 2);
   EXPECT_EQ(p.session.possession.TechnicalPossessionSide, 2);
@@ -272,6 +273,7 @@ TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {
   EXPECT_EQ(p.session.possession.EjectedInGame[1][static_cast<std::size_t>(one)], 1);
   EXPECT_EQ(p.session.possession.EjectedInGame[2][static_cast<std::size_t>(two)], 1);
   EXPECT_GE(p.session.possession.FightCount, 2);
+  EXPECT_EQ(p.calibration.EjectionCount, p.session.possession.FightCount);
 
   Program& q = p;
   for (int place = 3; place <= 13; ++place)
@@ -280,6 +282,7 @@ TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {
   const auto before = draws();
   ZQINJURY::CheckFight(q);
   EXPECT_EQ(q.session.possession.FightCount, count);
+  EXPECT_EQ(q.calibration.EjectionCount, count);
   EXPECT_EQ(draws(), before);
 }
 

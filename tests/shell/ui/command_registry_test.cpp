@@ -552,6 +552,8 @@ TEST_F(RegisteredWindowsTest, EachRegisteredCommandOpensItsWindow) {
       {command::TopPlayerPerformances, ""},
       {command::TopTeamPerformances, ""},
       {command::MainCommandStandings, ""},
+      // The maker's calibration report, written and shown the same way (the tools' tests).
+      {command::Command1, ""},
   };
   // The table covers every registered command.
   ui::CommandRegistry registry;

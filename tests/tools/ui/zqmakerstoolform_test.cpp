@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -64,6 +66,55 @@ TEST_F(MakersToolFormTest, TheSeasonToolsRunFromTheirButtons) {
   ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
   ASSERT_FALSE(prompts->shown.empty());
   EXPECT_EQ(prompts->shown.back().text, "ZQ2018-schedule.txt cannot be read!");
+}
+
+// The engine test panel starts with its default weights and all three switches ticked; the weights
+// the maker picks last while the window is hidden and reopened, until "Default Above Adjustments"
+// restores them, leaving the switches as they are.
+TEST_F(MakersToolFormTest, TheTestPanelKeepsTheMakersWeightsUntilTheDefaultsAreRestored) {
+  p.folders.MakerFolder = home.path();
+  auto list = [](QDialog& w, const char* array, int row) {
+    return w.findChild<QComboBox*>(QString("%1_%2").arg(array).arg(row));
+  };
+  auto drive = [&](QDialog& w) {
+    std::vector<QString> row;
+    for (const char* array :
+         {"TestToolDefenseManOutList", "TestToolDefenseManInList", "TestToolDefenseOutsideHelpFromOutside",
+          "TestToolDefenseOutsideHelpFromInside", "TestToolDefenseInsideHelpFromOutside",
+          "TestToolDefenseInsideHelpFromInside"}) {
+      row.push_back(list(w, array, 2)->currentText());
+    }
+    return row;
+  };
+  const std::vector<QString> driveDefaults{"8", "3", "1", "1", "3", "10"};
+  work = [&](QDialog& w) {
+    EXPECT_EQ(drive(w), driveDefaults);
+    EXPECT_EQ(list(w, "TestToolDefenseManInList", 3)->currentText(), "11");
+    EXPECT_EQ(list(w, "TestToolDefenseManOutList", 5)->count(), 51);
+    auto* ratings = w.findChild<QCheckBox*>("DefenseRatingsCheck");
+    ASSERT_NE(ratings, nullptr);
+    EXPECT_TRUE(ratings->isChecked());
+    EXPECT_TRUE(ratings->isHidden());
+    EXPECT_EQ(ratings->text(), "Defender and Help Defensive Ratings ");
+    for (const char* name : {"TeamDefensiveRatingAdjustmentCheck", "TestShotAdjCheck"}) {
+      EXPECT_TRUE(w.findChild<QCheckBox*>(name)->isChecked()) << name;
+      EXPECT_TRUE(w.findChild<QCheckBox*>(name)->isVisible()) << name;
+    }
+    list(w, "TestToolDefenseManOutList", 2)->setCurrentIndex(40);
+    w.findChild<QCheckBox*>("TestShotAdjCheck")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
+  EXPECT_TRUE(p.session.possession.TestToolsFrameVisible);
+  EXPECT_EQ(p.session.possession.DefenseRatingsCheck, 1);
+
+  work = [&](QDialog& w) {
+    EXPECT_EQ(list(w, "TestToolDefenseManOutList", 2)->currentText(), "40");
+    w.findChild<QPushButton*>("TestDefaultCommand")->click();
+    EXPECT_EQ(drive(w), driveDefaults);
+    EXPECT_FALSE(w.findChild<QCheckBox*>("TestShotAdjCheck")->isChecked());
+  };
+  ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
+  EXPECT_EQ(shown.size(), 2u);
 }
 
 }  // namespace
