@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "cards/encyclopedia/encyclopedia_add.h"
