@@ -9,8 +9,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTabBar>
+#include <algorithm>
 #include <exception>
 
 #include "base/numtext.h"
@@ -76,11 +78,11 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
 
   Grid = new platform::FlexGrid(this);
   Grid->setObjectName("Grid");
-  Grid->setGeometry(12, 58, 1076, 330);
+  Grid->setGeometry(12, 58, 1076, kGridRoom);
   Grid->setSortingEnabled(false);
   HeaderGrid = new platform::FlexGrid(this);
   HeaderGrid->setObjectName("HeaderGrid");
-  HeaderGrid->setGeometry(12, 390, 1076, 26);
+  HeaderGrid->setGeometry(12, 58 + kGridRoom, 1076, 26);
   HeaderGrid->hide();
   for (int g = 0; g < 3; ++g) {
     platform::FlexGrid* grid = new platform::FlexGrid(this);
@@ -400,6 +402,7 @@ void ZQENCYCLOPEDIA::ShowResult(const ::ZQENCYCLOPEDIA::SearchResult& result) {
     Grid->SetColWidthTwips(static_cast<int>(c), result.widths[c]);
     Grid->setColumnHidden(static_cast<int>(c), result.widths[c] == 0);
   }
+  FitGridToRows();
   RecordsFoundLabel->setText(Q(result.label));
   RecordsFoundLabel->show();
   RecordsFoundLabel->setStyleSheet("color: " + platform::CssColor(result.labelColor));
@@ -416,6 +419,17 @@ void ZQENCYCLOPEDIA::ShowResult(const ::ZQENCYCLOPEDIA::SearchResult& result) {
     HeaderGrid->setColumnHidden(static_cast<int>(c), result.widths[c] == 0);
   }
   HeaderGrid->show();
+}
+
+// The search grid is as tall as its rows, at most 22 rows' worth and never past the room the window
+// gives it; the totals strip sits directly under it.
+void ZQENCYCLOPEDIA::FitGridToRows() {
+  const int rows = std::min(std::max(Grid->Rows(), 1), 22);
+  const int frames = 2 * Grid->frameWidth() +
+                     (Grid->horizontalScrollBar()->isVisible() ? Grid->horizontalScrollBar()->height() : 0);
+  const int height = std::min(Grid->rowHeight(0) * rows + frames, kGridRoom);
+  Grid->setGeometry(Grid->x(), Grid->y(), Grid->width(), height);
+  HeaderGrid->setGeometry(HeaderGrid->x(), Grid->y() + height, HeaderGrid->width(), HeaderGrid->height());
 }
 
 void ZQENCYCLOPEDIA::ClearFilter() {

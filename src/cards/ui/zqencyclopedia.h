@@ -97,6 +97,8 @@ class ZQENCYCLOPEDIA : public QDialog {
   void SeasonsIncludedListClick(int index);
   void ShowSeasons(const std::vector<std::string>& list);
   void ShowResult(const ::ZQENCYCLOPEDIA::SearchResult& result);
+  void FitGridToRows();
+  static constexpr int kGridRoom = 332;  // the height between the tab strip and the totals strip's place
   void ShowRecords(const ::ZQENCYCLOPEDIA::RecordGrids& grids, bool team);
   void EncTabClick(int index);
   void Command3Click();

@@ -145,6 +145,10 @@ TEST_F(ZqEncyclopediaTest, AfterPlayedGamesTheTeamSearchListsTheTeamSeasonsAndTh
       EXPECT_EQ(enc->Grid->TextMatrix(0, 6), "   FGM");
       EXPECT_FALSE(enc->HeaderGrid->isHidden());
       EXPECT_EQ(enc->HeaderGrid->TextMatrix(0, 2), "4");  // four games: two played by both sides
+      // The grid is as tall as its five rows, all in view, and the strip sits directly under it.
+      EXPECT_LE(enc->Grid->rowViewportPosition(4) + enc->Grid->rowHeight(4), enc->Grid->viewport()->height());
+      EXPECT_LT(enc->Grid->height(), 6 * enc->Grid->rowHeight(0) + 2 * enc->Grid->frameWidth() + 20);
+      EXPECT_EQ(enc->HeaderGrid->y(), enc->Grid->geometry().bottom() + 1);
       enc->Command3->click();
       report = testsupport::ReportFileLines(p);
       // A click on a heading sorts by its column, the next one the other way; a lower row does not.
