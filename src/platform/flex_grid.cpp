@@ -28,6 +28,13 @@ void FlexGrid::SetFixedCols(int n) {
   PaintFixed();
 }
 
+void FlexGrid::SetFixedColors(const QColor& back, const QColor& fore) {
+  fixedBack_ = back;
+  fixedFore_ = fore;
+  fixedColorsSet_ = true;
+  PaintFixed();
+}
+
 void FlexGrid::PaintFixed() {
   for (int r = 0; r < rowCount(); ++r) {
     for (int c = 0; c < columnCount(); ++c) {
@@ -38,7 +45,14 @@ void FlexGrid::PaintFixed() {
       }
       const bool fixed = r < fixedRows_ || c < fixedCols_;
       cell->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      cell->setBackground(fixed ? palette().button() : palette().base());
+      if (fixed && fixedBack_.isValid()) {
+        cell->setBackground(fixedBack_);
+        cell->setForeground(fixedFore_);
+      } else {
+        cell->setBackground(fixed ? palette().button() : palette().base());
+        // Headings once coloured take the palette's text back; other cells keep the colour set on them.
+        if (fixed && fixedColorsSet_) cell->setForeground(palette().buttonText());
+      }
     }
   }
 }

@@ -2,6 +2,7 @@
 // fixed ones included, as the program's grids are laid out.
 #pragma once
 
+#include <QColor>
 #include <QTableWidget>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ class FlexGrid : public QTableWidget {
   // Heading rows at the top and heading columns at the left: grey, never the current cell.
   void SetFixedRows(int n);
   void SetFixedCols(int n);
+  // The heading cells' colours in place of the grey; an invalid colour puts the grey back.
+  void SetFixedColors(const QColor& back, const QColor& fore);
 
   void SetTextMatrix(int row, int col, const std::string& text);
   std::string TextMatrix(int row, int col) const;
@@ -47,6 +50,9 @@ class FlexGrid : public QTableWidget {
   void PaintFixed();
   int fixedRows_ = 0;
   int fixedCols_ = 0;
+  QColor fixedBack_;
+  QColor fixedFore_;
+  bool fixedColorsSet_ = false;
 };
 
 }  // namespace platform

@@ -347,6 +347,9 @@ void ZQENCYCLOPEDIA::ShowRecords(const ::ZQENCYCLOPEDIA::RecordGrids& grids, boo
     grid->SetCols(5);
     grid->SetRows(static_cast<int>(grids[g].size()));
     grid->SetTexts(grids[g]);
+    // The team book heads its grids in the main command row's colour, in white.
+    grid->SetFixedColors(team ? platform::StoredColor(p_.shell.MainCommandColor) : QColor(),
+                         QColor(Qt::white));
     grid->SetFixedRows(1);
     const double width = grid->width() * 15.0;
     for (std::size_t c = 0; c < 5; ++c)

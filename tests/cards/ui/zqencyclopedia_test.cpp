@@ -23,6 +23,7 @@
 #include "cards/ui/zqencadd.h"
 #include "cards/ui/zqenceditnames.h"
 #include "platform/flex_grid.h"
+#include "platform/qt_conversions.h"
 #include "storage/builtin_phrases.h"
 #include "storage/setup_file.h"
 #include "support/drawn_image.h"
@@ -173,10 +174,16 @@ TEST_F(ZqEncyclopediaTest, AfterPlayedGamesTheTeamSearchListsTheTeamSeasonsAndTh
       EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(3, 0), "1.000");
       EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(4, 0), "");  // the two winners, then a blank row
       EXPECT_EQ(enc->RecordGrid[1]->TextMatrix(0, 1), "Offensive Team Records");
+      // The team book's headings take the main command row's colour, in white; the player book's are grey.
+      EXPECT_EQ(enc->RecordGrid[0]->item(0, 1)->background().color(),
+                platform::StoredColor(p.shell.MainCommandColor));
+      EXPECT_EQ(enc->RecordGrid[0]->item(0, 1)->foreground().color(), QColor(Qt::white));
       EXPECT_GT(enc->RecordGrid[2]->Rows(), 3);
       EXPECT_TRUE(enc->RecordsFoundLabel->isHidden());
       enc->EncTab->setCurrentIndex(2);
       EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(0, 0), "Season Records");
+      EXPECT_EQ(enc->RecordGrid[0]->item(0, 1)->background().color(),
+                enc->RecordGrid[0]->palette().button().color());
       EXPECT_EQ(enc->RecordGrid[0]->TextMatrix(1, 1).rfind("Points ---", 0), 0u);
       enc->Command3->click();
       enc->Command1->click();
