@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exchange/ui/zqimportplayerbiodata.h"
+#include "league/ui/zqcreatefictionalplayer.h"
 #include "platform/choice_controls.h"
 #include "platform/form_kit.h"
 #include "program/program.h"
@@ -19,6 +20,7 @@
 #include "tools/college_era_import.h"
 #include "tools/data_check_lists.h"
 #include "tools/fiction_averages.h"
+#include "tools/fiction_opening.h"
 #include "tools/numbers_import.h"
 #include "tools/position_import.h"
 #include "tools/rpm_import.h"
@@ -84,8 +86,20 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
          [this] { ::ZqMakersToolForm::ImportPositionsFromBasketballReferenceCommand_Click(p_); });
   button(Frame1, "FictionLeagueAveragesCommand", "Fiction - Calculate League Averages", 10, 24, 280,
          [this] { ::ZqMakersToolForm::FictionLeagueAveragesCommand_Click(p_); });
-  button(Frame1, "FbFictionOnePlayerCommand", "Fiction - One Player TEST", 10, 66, 280, {});
-  button(Frame1, "FictionCommand", "Fiction - Shortcut", 10, 108, 280, {});
+  button(Frame1, "FbFictionOnePlayerCommand", "Fiction - One Player TEST", 10, 66, 280, [this] {
+    const ::ZqMakersToolForm::FictionOpeningSaved saved =
+        ::ZqMakersToolForm::FbFictionOnePlayerCommand_Click(p_);
+    {
+      QApplication::restoreOverrideCursor();  // the window is for the maker to use, not a wait
+      ZqCreateFictionalPlayer fiction(p_, this);
+      fiction.SetOpening(ZqCreateFictionalPlayer::Opening::MakersTools);
+      fiction.ShowModal();
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ::ZqMakersToolForm::RestoreAfterFiction(p_, saved);
+  });
+  // Enabled, with nothing to do.
+  button(Frame1, "FictionCommand", "Fiction - Shortcut", 10, 108, 280, [] {});
   button(this, "ImportPlayerBioCommand", "&Import Player Bio", 320, 270, 300, [this] {
     ZqImportPlayerBioData bio(p_, this);
     bio.exec();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -50,6 +52,35 @@ TEST_F(MakersToolFormTest, TheToolsWindowOpensOnlyWhereTheMakersFolderExists) {
   };
   ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
   EXPECT_EQ(shown, std::vector<QString>{"ZqMakersToolForm"});
+}
+
+// "Fiction - One Player TEST" opens the create-fictional-player window on team 1 in slot 1, place 1; the
+// slot's own values are back once it closes. "Fiction - Shortcut" is enabled and does nothing.
+TEST_F(MakersToolFormTest, TheOnePlayerFictionButtonOpensTheCreateWindowOnTeamOne) {
+  p.folders.MakerFolder = home.path();
+  p.teamSlots.CurrentTeam = 7;
+  p.teamSlots.SlotIndex = 2;
+  p.teamSlots.SlotTeam[1] = 9;
+  QString opened;
+  std::vector<int> during;
+  work = [&](QDialog& w) {
+    EXPECT_TRUE(w.findChild<QPushButton*>("FictionCommand")->isEnabled());
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      opened = modal->objectName();
+      during = {p.teamSlots.CurrentTeam, p.teamSlots.SlotIndex, p.teamSlots.SlotTeam[1],
+                p.roster.SelectedPlayer};
+      modal->close();
+    });
+    w.findChild<QPushButton*>("FbFictionOnePlayerCommand")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
+  EXPECT_EQ(opened, "ZqCreateFictionalPlayer");
+  EXPECT_EQ(during, (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 7);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 9);
 }
 
 TEST_F(MakersToolFormTest, TheSeasonToolsRunFromTheirButtons) {
