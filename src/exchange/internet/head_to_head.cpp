@@ -38,6 +38,12 @@ void SendPlayMessage(Program& p, std::string_view code) {
     p.headToHead->Send(FrameMessage(code, *payload));
 }
 
+void SendGameDone(Program& p) {
+  // The state at the final buzzer goes first, so that the guest's box score is the host's.
+  SendPlayMessage(p, "UPDATE");
+  SendCode(p, "GAMEDONE");
+}
+
 void DropConnection(Program& p) {
   if (p.headToHead != nullptr) p.headToHead->Close();
   ResetConnectionValues(p);
@@ -180,6 +186,7 @@ void Connection::EndOfArrival(const std::string& lastCode) {
     events_.ShowGameScreen(p_);
   } else if (lastCode == "GAMEDONE") {
     p_.gameStart.GameScreenShown = 0;
+    p_.session.game.GameOver = true;
     ZQBOXTOOLS::WriteBoxScoreText(p_);
     events_.GameDone(p_);
   }

@@ -57,6 +57,9 @@ void SendCode(Program& p, std::string_view code);
 void SendFramed(Program& p, std::string_view message);
 // A play message with the payload its builder gives now (nothing when it gives none).
 void SendPlayMessage(Program& p, std::string_view code);
+// The end of the game, on the host: the final state ("UPDATE"), then "GAMEDONE"; the guest then writes
+// the finished game's box score.
+void SendGameDone(Program& p);
 // The peer did not answer in time: the connection is ended here as a peer's close ends it.
 void DropConnection(Program& p);
 
