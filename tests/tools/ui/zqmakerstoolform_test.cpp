@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
