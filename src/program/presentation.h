@@ -70,6 +70,9 @@ class GamePresentation {
   virtual void SendLineup(Program&) {}
   virtual void SendClientLineup(Program&) {}
   virtual void SendChat(Program&, const std::string& /*message*/) {}
+  // The internet guest's screen, disabled since its last play was shown, takes input again when the
+  // host's next prompt arrives.
+  virtual void EnableGameScreen(Program&) {}
   // The opening ceremony: a sound event (an anthem), silencing the media players, and the narrator's
   // introduction of the starting lineups (empty when there is none).
   virtual void PlayEffectSound(Program&, int /*event*/) {}

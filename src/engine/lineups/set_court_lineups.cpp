@@ -372,6 +372,8 @@ void SetCourtLineups(Program& p) {
     if (l.LineupPass > 100) return;
     if (SideFilled(g, 1) && SideFilled(g, 2)) {
       p.session.flow.LastLineupClock = g.GameClock;
+      // The guest of a head-to-head game is shown the new lineups.
+      if (p.shell.NetHostSide) p.presentation->SendLineup(p);
       return;
     }
   }

@@ -4,19 +4,25 @@
 
 #include "base/record_file.h"
 #include "exchange/internet/game_start.h"
+#include "exchange/internet/net_messages.h"
 #include "postgame/box_tools.h"
+#include "program/presentation.h"
 #include "program/program.h"
 #include "storage/rules_file.h"
 #include "storage/team_file.h"
 
 namespace ZQINTERNET {
 
-bool HandPlayMessage(Program&, Role, const Message&) {
-  // The receivers of the play messages are not built yet: their messages are taken and dropped.
+bool HandPlayMessage(Program& p, Role role, const Message& message) {
+  if (!HandleMessage(p, role, message)) return false;
+  if (message.Kind->Code == "PLAYBYPLAY") {
+    // The client acknowledges the play at once, then presents it; its presentation ends by telling
+    // the host that the play was viewed.
+    SendCode(p, "CLIENT-RECEIVED-PBP");
+    p.presentation->ShowPlayByPlay(p);
+  }
   return true;
 }
-
-std::optional<std::string> PlayPayload(Program&, std::string_view) { return std::nullopt; }
 
 void SendCode(Program& p, std::string_view code) {
   if (p.headToHead != nullptr) p.headToHead->Send(FrameMessage(code));
@@ -28,8 +34,14 @@ void SendFramed(Program& p, std::string_view message) {
 
 void SendPlayMessage(Program& p, std::string_view code) {
   if (p.headToHead == nullptr) return;
-  if (std::optional<std::string> payload = PlayPayload(p, code))
+  if (std::optional<std::string> payload = ZQINTSENDDATA::BuildPlayPayload(p, code))
     p.headToHead->Send(FrameMessage(code, *payload));
+}
+
+void SendGameDone(Program& p) {
+  // The state at the final buzzer goes first, so that the guest's box score is the host's.
+  SendPlayMessage(p, "UPDATE");
+  SendCode(p, "GAMEDONE");
 }
 
 void DropConnection(Program& p) {
@@ -174,6 +186,7 @@ void Connection::EndOfArrival(const std::string& lastCode) {
     events_.ShowGameScreen(p_);
   } else if (lastCode == "GAMEDONE") {
     p_.gameStart.GameScreenShown = 0;
+    p_.session.game.GameOver = true;
     ZQBOXTOOLS::WriteBoxScoreText(p_);
     events_.GameDone(p_);
   }

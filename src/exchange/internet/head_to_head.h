@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,20 +46,20 @@ class ConnectionEvents {
 };
 
 // The messages of the plays (calls, rotation and lineups, strategy, the play, the update, the play
-// box): handed here to their receivers; false ends the connection.
+// box): handed to their receivers; false ends the connection. A play received by the client is
+// acknowledged with "CLIENT-RECEIVED-PBP" and then presented.
 bool HandPlayMessage(Program& p, Role role, const Message& message);
-
-// The payload of a play message built from the game, for the codes of the play messages; none while
-// their builders are not built, and then nothing is sent.
-std::optional<std::string> PlayPayload(Program& p, std::string_view code);
 
 // The sends of the game: each goes out whole through the open connection, nothing while none is open.
 // A message without payload ("GAMEDONE", "CLIENT-VIEWED-PBP", ...).
 void SendCode(Program& p, std::string_view code);
 // A whole message already framed ("CHAT").
 void SendFramed(Program& p, std::string_view message);
-// A play message with the payload PlayPayload builds.
+// A play message with the payload its builder gives now (nothing when it gives none).
 void SendPlayMessage(Program& p, std::string_view code);
+// The end of the game, on the host: the final state ("UPDATE"), then "GAMEDONE"; the guest then writes
+// the finished game's box score.
+void SendGameDone(Program& p);
 // The peer did not answer in time: the connection is ended here as a peer's close ends it.
 void DropConnection(Program& p);
 

@@ -156,6 +156,7 @@ bool ReceivePlayBox(Program& p, std::string_view payload) {
   PossessionState& ps = p.session.possession;
   FlowState& f = p.session.flow;
   p.session.screen.PlayPictureEnabled = true;
+  p.presentation->EnableGameScreen(p);
   g.OffenseSide = r.OffenseSide;
   g.DefenseSide = r.DefenseSide;
   g.ShotClock = r.ShotClock;

@@ -65,7 +65,15 @@ class SocketConnection final : public ZQINTERNET::ByteChannel, public ZQINTERNET
   SocketConnection(Program& p, ZQINTERNET::Role role, QTcpSocket* socket, QObject* context)
       : socket_(socket), context_(context), connection_(p, role, *this, *this) {
     socket_->setReadBufferSize(static_cast<qint64>(ZQINTERNET::kLargestMessage));
-    QObject::connect(socket_, &QTcpSocket::readyRead, context, [this] { connection_.DataArrived(); });
+    // Each arrival is read from the event loop rather than inside the socket's signal, which the socket
+    // does not raise again while a slot of it runs: a handler that waits for the peer's answer (a play's
+    // acknowledgement) yields, and the answer's arrival then runs a nested receive loop.
+    QObject::connect(
+        socket_, &QTcpSocket::readyRead, context,
+        [this, alive = alive_] {
+          if (*alive) connection_.DataArrived();
+        },
+        Qt::QueuedConnection);
     QObject::connect(socket_, &QTcpSocket::disconnected, context, [this] {
       if (connection_.open()) {
         connection_.PeerClosed();
@@ -76,6 +84,7 @@ class SocketConnection final : public ZQINTERNET::ByteChannel, public ZQINTERNET
   }
   // The socket is closed without a word to the windows, and goes when the event loop next runs.
   ~SocketConnection() override {
+    *alive_ = false;
     if (socket_ == nullptr) return;
     QObject::disconnect(socket_, nullptr, context_, nullptr);
     connection_.Close();
@@ -131,6 +140,7 @@ class SocketConnection final : public ZQINTERNET::ByteChannel, public ZQINTERNET
  private:
   QPointer<QTcpSocket> socket_;
   QObject* context_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   ZQINTERNET::Connection connection_;
 };
 

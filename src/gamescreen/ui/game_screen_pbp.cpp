@@ -81,7 +81,14 @@ void GameScreenPbp::Sleep(Program&, int ms) {
   RunLoop(ms > 0 ? static_cast<int>(std::lround(ms * scale_)) : 0);
 }
 
-void GameScreenPbp::Yield(Program&) { RunLoop(0); }
+void GameScreenPbp::Yield(Program&) {
+  // A yield inside a running pause still delivers what arrived (a peer's answer).
+  if (sleeping_) {
+    QCoreApplication::processEvents();
+    return;
+  }
+  RunLoop(0);
+}
 
 void GameScreenPbp::SendPlayByPlay(Program& p) { ZQINTERNET::SendPlayMessage(p, "PLAYBYPLAY"); }
 void GameScreenPbp::SendViewed(Program& p) { ZQINTERNET::SendCode(p, "CLIENT-VIEWED-PBP"); }
@@ -274,19 +281,27 @@ bool GameScreenPbp::GameScreenVisible(const Program&) const { return w_.isVisibl
 
 void GameScreenPbp::AnimateHalfCourtStep(Program& p) { ZqVideo::AnimateHalfCourtStep(p, *this); }
 void GameScreenPbp::AnimateFullCourtStep(Program& p) { ZqVideoFullCourt::AnimateFullCourtStep(p, *this); }
-void GameScreenPbp::AnimateFastbreakAdvance(Program& p) { ZqVideoFullCourt::AnimateFastbreakAdvance(p, *this); }
+void GameScreenPbp::AnimateFastbreakAdvance(Program& p) {
+  ZqVideoFullCourt::AnimateFastbreakAdvance(p, *this);
+}
 void GameScreenPbp::AnimateDefenderToBall(Program& p) { ZqVideoFullCourt::AnimateDefenderToBall(p, *this); }
 void GameScreenPbp::MorphMarkersToSpots(Program& p) { ZqVideoFullCourt::AnimateTipOff(p, *this); }
 
 // --- sound and speech -----------------------------------------------------------------------------------
 
-bool GameScreenPbp::MediaPlaying(const Program& p, int player) const { return w_.Sound().MediaPlaying(p, player); }
-int GameScreenPbp::MediaVolume(const Program& p, int player) const { return w_.Sound().MediaVolume(p, player); }
+bool GameScreenPbp::MediaPlaying(const Program& p, int player) const {
+  return w_.Sound().MediaPlaying(p, player);
+}
+int GameScreenPbp::MediaVolume(const Program& p, int player) const {
+  return w_.Sound().MediaVolume(p, player);
+}
 void GameScreenPbp::SetMediaVolume(Program& p, int player, int volume) {
   w_.Sound().SetMediaVolume(p, player, volume);
 }
 void GameScreenPbp::StopMedia(Program& p, int player) { w_.Sound().StopMedia(p, player); }
-std::string GameScreenPbp::LastSoundFileName(const Program& p) const { return w_.Sound().LastSoundFileName(p); }
+std::string GameScreenPbp::LastSoundFileName(const Program& p) const {
+  return w_.Sound().LastSoundFileName(p);
+}
 void GameScreenPbp::PlayEffectSound(Program& p) { w_.Sound().PlayEffectSound(p); }
 void GameScreenPbp::PlayCrowdSound(Program& p) { w_.Sound().PlayCrowdSound(p); }
 void GameScreenPbp::SpeakText(Program& p, const std::string& text) { w_.Sound().SpeakText(p, text); }

@@ -30,13 +30,13 @@
 #include "base/index.h"
 #include "base/paths.h"
 #include "base/twips.h"
+#include "cards/ui/zqplayercard.h"
 #include "engine/flow/game_tools.h"
 #include "exchange/internet/head_to_head.h"
 #include "gamescreen/aids/bench_grid.h"
 #include "gamescreen/aids/court_clicks.h"
 #include "gamescreen/aids/quick_lineup.h"
 #include "gamescreen/aids/strategy_options.h"
-#include "cards/ui/zqplayercard.h"
 #include "gamescreen/court/glide.h"
 #include "gamescreen/court/placement.h"
 #include "gamescreen/display/court_picture.h"
@@ -221,12 +221,13 @@ class ScreenPresentation final : public GamePresentation {
   std::string ComposeLineupIntro(Program& p) override { return w_.Sound().ComposeLineupIntro(p); }
   void SendUpdate(Program& p) override { ZQINTERNET::SendPlayMessage(p, "UPDATE"); }
   void SendPlayBox(Program& p) override { ZQINTERNET::SendPlayMessage(p, "PLAYBOX"); }
-  void SendGameDone(Program& p) override { ZQINTERNET::SendCode(p, "GAMEDONE"); }
+  void SendGameDone(Program& p) override { ZQINTERNET::SendGameDone(p); }
   void SendPlayCall(Program& p) override { ZQINTERNET::SendPlayMessage(p, "PLAYCALL"); }
   void SendStrategy(Program& p) override { ZQINTERNET::SendPlayMessage(p, "STRATEGY"); }
   void SendLineup(Program& p) override { ZQINTERNET::SendPlayMessage(p, "LINEUP"); }
   void SendClientLineup(Program& p) override { ZQINTERNET::SendPlayMessage(p, "CLIENT-LINEUP"); }
   void SendChat(Program& p, const std::string& message) override { ZQINTERNET::SendFramed(p, message); }
+  void EnableGameScreen(Program&) override { w_.SetPlayInputEnabled(true); }
   void HideReplayFrame(Program&) override {}
   std::vector<std::string> PlayByPlayListLines(const Program&) const override { return w_.PlayByPlayLines(); }
   void SetPlayByPlayListLines(Program&, const std::vector<std::string>& lines) override {
@@ -578,13 +579,14 @@ void ZQGAMESCREEN::BuildMenus() {
                            [this, refreshAfter] { refreshAfter(gs::QuickNarratorMenu_Click(p_)); });
   QuickNarratorMenu->setCheckable(true);
   // The translation table is the user's own; a network game's peer may not change it from here.
-  EditNarratorTranslationsMenu = item(options, "EditNarratorTranslationsMenu", "Edit Narrator Translations", [this] {
-    if (p_.shell.NetHostSide || p_.shell.NetClientSide) {
-      QApplication::beep();
-      return;
-    }
-    Modal([this] { ShowTranslationEditor(p_, sound_->Voice(), this); });
-  });
+  EditNarratorTranslationsMenu =
+      item(options, "EditNarratorTranslationsMenu", "Edit Narrator Translations", [this] {
+        if (p_.shell.NetHostSide || p_.shell.NetClientSide) {
+          QApplication::beep();
+          return;
+        }
+        Modal([this] { ShowTranslationEditor(p_, sound_->Voice(), this); });
+      });
   QMenu* zoom = options->addMenu("Zoom");
   for (int i = 0; i < gs::kZoomMenuItems; ++i) {
     const std::string caption(gs::ZoomMenuCaption(i));
@@ -881,11 +883,10 @@ void ZQGAMESCREEN::ConnectPlayButtons() {
   click(ContinueCommand, gs::ContinueCommand_Click);
   click(ComputerCommand, gs::ComputerCommand_Click);
   click(PauseCommand, gs::PauseCommand);
-  connect(FreeThrowCommand, &QPushButton::clicked, this,
-          [this] {
-            if (PlayInputWaits()) return;
-            Act([this] { gs::FreeThrowCommand_Click(p_, IntentionalMissFtCheck->isChecked()); });
-          });
+  connect(FreeThrowCommand, &QPushButton::clicked, this, [this] {
+    if (PlayInputWaits()) return;
+    Act([this] { gs::FreeThrowCommand_Click(p_, IntentionalMissFtCheck->isChecked()); });
+  });
   connect(DefenseCommand, &QPushButton::clicked, this, [this] {
     if (PlayInputWaits()) return;
     Act([this] {

@@ -29,6 +29,7 @@
 #include "engine/lineups/roster_grids.h"
 #include "engine/lineups/roster_reports.h"
 #include "engine/ui/roster_grids_panel.h"
+#include "exchange/internet/head_to_head.h"
 #include "exchange/ui/import_openers.h"
 #include "exchange/ui/zqemailgameplan.h"
 #include "gamescreen/ui/zqgameplan.h"
@@ -833,7 +834,10 @@ void ZQROSTER::TeamList_Click(int index) {
 }
 
 void ZQROSTER::OkCommand_Click() {
-  if (::ZQROSTER::OkCommand_Click(p_, SSTab1->currentIndex())) QDialog::accept();
+  if (!::ZQROSTER::OkCommand_Click(p_, SSTab1->currentIndex())) return;
+  // The guest of a head-to-head game hands its side's rotation and depth chart to the host.
+  if (p_.session.flags.GameInProgress && p_.shell.NetClientSide) ZQINTERNET::SendPlayMessage(p_, "ROTATION");
+  QDialog::accept();
 }
 
 }  // namespace ui

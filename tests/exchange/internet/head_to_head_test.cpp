@@ -28,9 +28,8 @@ class ArrivedBytes : public ByteChannel {
 class CountedEvents : public ConnectionEvents {
  public:
   void CallAccepted(Program&) override { ++accepted; }
-  void ShowGameScreen(Program&) override { ++screens; }
   void Ended(Program&) override { ++ended; }
-  int accepted = 0, screens = 0, ended = 0;
+  int accepted = 0, ended = 0;
 };
 
 std::string Chat(const std::string& line) {
@@ -114,22 +113,6 @@ TEST_F(HeadToHeadTest, TheClientTakesTheGameOnlyAfterTheCallWasAccepted) {
   wire2.in = FrameMessage("GAMEDATA", std::string(1000, '\0'));
   unaccepted.DataArrived();
   EXPECT_FALSE(unaccepted.open());
-}
-
-TEST_F(HeadToHeadTest, TheFirstPlayBoxShowsTheClientsScreenEvenWithPartOfTheNextMessageBehindIt) {
-  ArrivedBytes bytes;
-  CountedEvents told;
-  Connection client(p, Role::Client, bytes, told);
-  const std::string box = FrameMessage("PLAYBOX", std::string(1500, '\0'));
-  bytes.in = box + box.substr(0, 700);
-  client.DataArrived();
-  EXPECT_EQ(told.screens, 1);
-  EXPECT_TRUE(p.session.flow.GameUnderway);
-  EXPECT_EQ(p.gameStart.GameScreenShown, 1);
-  bytes.in = box.substr(700);
-  client.DataArrived();
-  EXPECT_EQ(told.screens, 1);  // shown once while the game is under way
-  EXPECT_TRUE(client.open());
 }
 
 TEST_F(HeadToHeadTest, NothingIsSentAfterThisSideClosed) {

@@ -32,6 +32,7 @@
 #include "dashboard/ui/news_view.h"
 #include "engine/flow/game_tools.h"
 #include "engine/ui/roster_grids_panel.h"
+#include "exchange/internet/head_to_head.h"
 #include "gamescreen/ui/game_screen_window.h"
 #include "gamescreen/ui/game_stat_panels.h"
 #include "league/autoplay/autoplay_activation.h"
@@ -454,6 +455,61 @@ TEST_F(ZqRosterTest, TheHiddenSpreadsheetButtonOpensTheImportOnlyWhereTheMakersF
   });
   ASSERT_TRUE(shown);
   EXPECT_EQ(opened, "Import Ruduvadodu Spreadsheet");
+}
+
+}  // namespace
+
+namespace {
+
+// The guest's end of a head-to-head connection: what it sends is kept.
+class RosterGuestWire : public ZQINTERNET::ByteChannel {
+ public:
+  std::size_t Available() const override { return 0; }
+  std::string Read(std::size_t) override { return {}; }
+  void Write(std::string_view bytes) override { sent.append(bytes); }
+  void Close() override {}
+  std::string sent;
+};
+
+TEST_F(ZqRosterTest, TheGuestsExitDuringAHeadToHeadGameSendsItsSidesRotationAndDepthToTheHost) {
+  openSampleLeague();
+  for (int side = 1; side <= 2; ++side) {
+    p.teamSlots.SlotIndex = side;
+    p.teamSlots.CurrentTeam = side;
+    p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(side);
+    ZQLOADTEAM::LoadTeam(p);
+  }
+  p.session.flags.GameType = GameType::Exhibition;
+  ZQGAMETOOLS::SetupGame(p);
+  p.session.flags.GameInProgress = true;
+  p.shell.NetClientSide = true;
+  p.session.flow.NetOpponentSide = 2;
+  p.session.flow.NetHostTeam = 2;
+  RosterGuestWire wire;
+  ZQINTERNET::ConnectionEvents events;
+  ZQINTERNET::Connection link(p, ZQINTERNET::Role::Client, wire, events);
+  link.Attach();
+  int rankedBefore = 0;
+  for (int player = 1; player <= 30; ++player) {
+    for (int k = 1; k <= 5; ++k) rankedBefore += p.teamSlots.Player(2, player).DepthRank[k] != 0 ? 1 : 0;
+  }
+  ASSERT_GT(rankedBefore, 0);
+
+  bool shown = false;
+  QTimer::singleShot(0, OnRoster(
+                            [&](ui::ZQROSTER& roster) {
+                              roster.Grids->Command1->click();  // "Clear Depth"
+                              roster.OkCommand->click();
+                            },
+                            shown));
+  ui::ZQROSTER::ShowFor(p, nullptr);
+  ASSERT_TRUE(shown);
+  ASSERT_EQ(wire.sent.size(), 3520u);
+  EXPECT_EQ(wire.sent.substr(0, 20), "ROTATION            ");
+  const std::string depth = wire.sent.substr(20 + 3000, 150);
+  EXPECT_EQ(depth, std::string(150, '\0'));  // the cleared depth chart travels
+  const PlayerRecord& first = p.teamSlots.Player(2, 1);
+  EXPECT_EQ(static_cast<std::uint8_t>(wire.sent[20]), first.Rotation(1, 1));
 }
 
 }  // namespace
