@@ -21,6 +21,7 @@ struct ScreenLabel {
   bool Visible = true;
   std::int32_t ForeColor = 0;
   std::int32_t BackColor = 0;
+  bool Bold = false;
 };
 
 struct ScreenPicture {

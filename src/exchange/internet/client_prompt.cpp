@@ -110,6 +110,7 @@ void ShowPlayBoxPrompt(Program& p, const ZQINTERNET::NetPlayBoxRecord& r) {
   }
   ColorForSide(p, m.DefCallLabel, g.DefenseSide);
   m.DefCallLabel.Caption = TeamName(p, g.DefenseSide) + " select defense and click Ok";
+  m.DefCallLabel.Bold = true;
   ColorForSide(p, m.PlayerLabel, g.OffenseSide);
   m.PlayLabel.Visible = !offense && !defenseCall;
 

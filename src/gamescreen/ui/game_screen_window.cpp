@@ -144,6 +144,11 @@ void ApplyButton(QPushButton* b, const ScreenButton& m) {
 void ApplyLabel(QLabel* l, const ScreenLabel& m) {
   l->setText(QString::fromStdString(m.Caption));
   l->setVisible(m.Visible && !m.Caption.empty());
+  if (l->font().bold() != m.Bold) {
+    QFont font = l->font();
+    font.setBold(m.Bold);
+    l->setFont(font);
+  }
 }
 
 // A court drawn in place of a missing court picture: floor, lines, the baskets' keys.

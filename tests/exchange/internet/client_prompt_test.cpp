@@ -146,6 +146,7 @@ TEST_F(ClientPromptTest, TheDefenceCallOpensOnlyOnTheDefendersComputer) {
     EXPECT_EQ(m.DefenseShapeBackColor, mine ? GameScreenModel::kGreen : 0);
     EXPECT_EQ(m.DefCallLabel.Caption, client.league.Teams[client.teamSlots.SlotTeam[defence]].City.trimmed() +
                                           " select defense and click Ok");
+    EXPECT_TRUE(m.DefCallLabel.Bold);
   }
 }
 
