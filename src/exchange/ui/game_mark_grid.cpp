@@ -1,10 +1,18 @@
 #include "exchange/ui/game_mark_grid.h"
 
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "platform/qt_conversions.h"
 
 namespace ui {
+
+QPushButton* ExchangeButton(QWidget* parent, const char* name, const QString& caption, QRect at) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setGeometry(at);
+  return b;
+}
 
 void SetGameGridText(QTableWidget& grid, int row, int column, const QString& text) {
   auto* item = grid.item(row, column);

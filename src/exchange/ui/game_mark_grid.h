@@ -1,5 +1,6 @@
-// The grid of the windows that mark league games for sending (export, zip): a hidden result number, the
-// mark column ("Yes" or blank), then score, date and when it was played, below a heading row.
+// The controls the exchange windows share, and the grid of the windows that mark league games for sending
+// (export, zip): a hidden result number, the mark column ("Yes" or blank), then score, date and when it was
+// played, below a heading row.
 #pragma once
 
 #include <QString>
@@ -8,9 +9,15 @@
 
 #include "exchange/mail/exchange_file.h"
 
+class QPushButton;
+class QRect;
 class QTableWidget;
+class QWidget;
 
 namespace ui {
+
+// A command button of the exchange windows, made with its object name, caption and place.
+QPushButton* ExchangeButton(QWidget* parent, const char* name, const QString& caption, QRect at);
 
 // Sets a cell's text, making the cell where it is missing.
 void SetGameGridText(QTableWidget& grid, int row, int column, const QString& text);

@@ -31,13 +31,6 @@ using platform::Q;
 
 constexpr int kExchangePathRole = Qt::UserRole;
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect at) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setGeometry(at);
-  return b;
-}
-
 QTableWidget* Grid(QWidget* parent, const char* name, QRect at) {
   auto* g = new QTableWidget(parent);
   g->setObjectName(name);
@@ -75,18 +68,19 @@ ZQEXPORTGAMES::ZQEXPORTGAMES(Program& p, QWidget* parent)
   extension->setGeometry(710, 100, 40, 24);
   auto* folderLabel = new QLabel("Export Folder:", this);
   folderLabel->setGeometry(445, 130, 160, 20);
-  LookInGameCommand = Button(this, "LookInGameCommand", "Export To Game Folder", QRect(445, 150, 300, 26));
-  LookInLeagueFolderFolderCommand =
-      Button(this, "LookInLeagueFolderFolderCommand", "Export To League Folder", QRect(445, 180, 300, 26));
-  LookInDownloadsFolderCommand =
-      Button(this, "LookInDownloadsFolderCommand", "Export To Downloads Folder", QRect(445, 210, 300, 26));
+  LookInGameCommand =
+      ExchangeButton(this, "LookInGameCommand", "Export To Game Folder", QRect(445, 150, 300, 26));
+  LookInLeagueFolderFolderCommand = ExchangeButton(this, "LookInLeagueFolderFolderCommand",
+                                                   "Export To League Folder", QRect(445, 180, 300, 26));
+  LookInDownloadsFolderCommand = ExchangeButton(this, "LookInDownloadsFolderCommand",
+                                                "Export To Downloads Folder", QRect(445, 210, 300, 26));
   Dir1 = new QListWidget(this);
   Dir1->setObjectName("Dir1");
   Dir1->setGeometry(445, 240, 300, 170);
-  Command1 = Button(this, "Command1", "Select &All", QRect(10, 420, 130, 32));
-  Command2 = Button(this, "Command2", "Select &None", QRect(150, 420, 130, 32));
-  Command3 = Button(this, "Command3", "&Begin Export", QRect(445, 420, 145, 32));
-  Command4 = Button(this, "Command4", "&Cancel", QRect(600, 420, 145, 32));
+  Command1 = ExchangeButton(this, "Command1", "Select &All", QRect(10, 420, 130, 32));
+  Command2 = ExchangeButton(this, "Command2", "Select &None", QRect(150, 420, 130, 32));
+  Command3 = ExchangeButton(this, "Command3", "&Begin Export", QRect(445, 420, 145, 32));
+  Command4 = ExchangeButton(this, "Command4", "&Cancel", QRect(600, 420, 145, 32));
 
   connect(GameGrid, &QTableWidget::cellClicked, this, [this](int row, int column) {
     if (row > 0 && column == 1 && static_cast<std::size_t>(row) < marks_.size()) SetMark(row, !marks_[row]);
@@ -166,16 +160,17 @@ ZQIMPORTGAMES::ZQIMPORTGAMES(Program& p, QWidget* parent) : QDialog(parent), p_(
   ImportGrid = Grid(this, "ImportGrid", QRect(10, 10, 360, 360));
   auto* frame = new QLabel("Import Folder:", this);
   frame->setGeometry(385, 10, 200, 20);
-  LookInDownloadsFolderCommand =
-      Button(this, "LookInDownloadsFolderCommand", "Look In Downloads Folder", QRect(385, 32, 300, 26));
-  LookInLeagueFolderFolderCommand =
-      Button(this, "LookInLeagueFolderFolderCommand", "Look In League Folder", QRect(385, 62, 300, 26));
-  LookInGameCommand = Button(this, "LookInGameCommand", "Look In Game Folder", QRect(385, 92, 300, 26));
+  LookInDownloadsFolderCommand = ExchangeButton(this, "LookInDownloadsFolderCommand",
+                                                "Look In Downloads Folder", QRect(385, 32, 300, 26));
+  LookInLeagueFolderFolderCommand = ExchangeButton(this, "LookInLeagueFolderFolderCommand",
+                                                   "Look In League Folder", QRect(385, 62, 300, 26));
+  LookInGameCommand =
+      ExchangeButton(this, "LookInGameCommand", "Look In Game Folder", QRect(385, 92, 300, 26));
   Dir1 = new QListWidget(this);
   Dir1->setObjectName("Dir1");
   Dir1->setGeometry(385, 124, 300, 246);
-  Command1 = Button(this, "Command1", "&Cancel", QRect(540, 385, 145, 32));
-  Command2 = Button(this, "Command2", "&Begin Import", QRect(385, 385, 145, 32));
+  Command1 = ExchangeButton(this, "Command1", "&Cancel", QRect(540, 385, 145, 32));
+  Command2 = ExchangeButton(this, "Command2", "&Begin Import", QRect(385, 385, 145, 32));
 
   connect(ImportGrid, &QTableWidget::cellClicked, this, [this](int row, int column) {
     if (row < 1 || column != 0) return;

@@ -29,13 +29,6 @@ namespace {
 
 using platform::Q;
 
-QPushButton* ToolButton(QWidget* parent, const char* name, const QString& caption, QRect at) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setGeometry(at);
-  return b;
-}
-
 QCheckBox* Check(QWidget* parent, const char* name, const QString& caption, QRect at) {
   auto* c = new QCheckBox(caption, parent);
   c->setObjectName(name);
@@ -82,16 +75,16 @@ ZQZIPLEAGUEFILES::ZQZIPLEAGUEFILES(Program& p, QWidget* parent) : QDialog(parent
   GameGrid->verticalHeader()->hide();
   GameGrid->horizontalHeader()->hide();
   GameGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Command1 = ToolButton(this, "Command1", "Select &All", QRect(10, 420, 120, 30));
-  Command2 = ToolButton(this, "Command2", "Select &None", QRect(140, 420, 120, 30));
+  Command1 = ExchangeButton(this, "Command1", "Select &All", QRect(10, 420, 120, 30));
+  Command2 = ExchangeButton(this, "Command2", "Select &None", QRect(140, 420, 120, 30));
   auto* recent = new QLabel("Select Most Recent:", this);
   recent->setObjectName("Label3");
   recent->setGeometry(270, 420, 130, 30);
   SelectMostRecentGames = new QComboBox(this);
   SelectMostRecentGames->setObjectName("SelectMostRecentGames");
   SelectMostRecentGames->setGeometry(400, 420, 120, 30);
-  Command4 = ToolButton(this, "Command4", "Begin &Zip", QRect(470, 460, 135, 32));
-  Command3 = ToolButton(this, "Command3", "&Cancel", QRect(615, 460, 135, 32));
+  Command4 = ExchangeButton(this, "Command4", "Begin &Zip", QRect(470, 460, 135, 32));
+  Command3 = ExchangeButton(this, "Command3", "&Cancel", QRect(615, 460, 135, 32));
 
   connect(GameGrid, &QTableWidget::cellClicked, this, [this](int row, int column) {
     if (row > 0 && column == 1 && static_cast<std::size_t>(row) < marks_.size()) SetMark(row, !marks_[row]);
@@ -175,8 +168,8 @@ ZQADDRESSBOOK::ZQADDRESSBOOK(Program& p, QWidget* parent) : QDialog(parent), p_(
   MemberList = new QListWidget(this);
   MemberList->setObjectName("MemberList");
   MemberList->setGeometry(10, 30, 250, 300);
-  AddCommand = ToolButton(this, "AddCommand", "&Add Member", QRect(10, 338, 120, 30));
-  DeleteCommand = ToolButton(this, "DeleteCommand", "&Delete Member", QRect(140, 338, 120, 30));
+  AddCommand = ExchangeButton(this, "AddCommand", "&Add Member", QRect(10, 338, 120, 30));
+  DeleteCommand = ExchangeButton(this, "DeleteCommand", "&Delete Member", QRect(140, 338, 120, 30));
   auto* name = new QLabel("Name", this);
   name->setGeometry(280, 30, 100, 20);
   MemberText = Edit(this, "MemberText", QRect(280, 50, 340, 24));
@@ -194,8 +187,8 @@ ZQADDRESSBOOK::ZQADDRESSBOOK(Program& p, QWidget* parent) : QDialog(parent), p_(
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
   Label1->setGeometry(10, 380, 400, 20);
-  Command2 = ToolButton(this, "Command2", "&Save Changes", QRect(420, 376, 100, 32));
-  Command1 = ToolButton(this, "Command1", "&Cancel", QRect(530, 376, 100, 32));
+  Command2 = ExchangeButton(this, "Command2", "&Save Changes", QRect(420, 376, 100, 32));
+  Command1 = ExchangeButton(this, "Command1", "&Cancel", QRect(530, 376, 100, 32));
 
   connect(MemberList, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!editor_) return;
