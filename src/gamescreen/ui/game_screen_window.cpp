@@ -144,6 +144,8 @@ void ApplyButton(QPushButton* b, const ScreenButton& m) {
 void ApplyLabel(QLabel* l, const ScreenLabel& m) {
   l->setText(QString::fromStdString(m.Caption));
   l->setVisible(m.Visible && !m.Caption.empty());
+  // A label given its side's colours shows them; one with none keeps the frame's.
+  l->setStyleSheet(m.ForeColor != 0 || m.BackColor != 0 ? Colors(m.ForeColor, m.BackColor) : QString());
   if (l->font().bold() != m.Bold) {
     QFont font = l->font();
     font.setBold(m.Bold);

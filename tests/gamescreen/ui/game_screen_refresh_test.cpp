@@ -23,6 +23,8 @@
 #include "gamescreen/ui/game_screen_fixture.h"
 #include "gamescreen/ui/game_screen_window.h"
 #include "platform/flex_grid.h"
+#include "platform/form_kit.h"
+#include "program/game_screen_model.h"
 #include "support/record_bytes.h"
 
 namespace {
@@ -116,6 +118,31 @@ TEST_F(GameScreenRefreshTest, TheRefreshShowsItsMenusPlayAreaLabelsAndTitle) {
   EXPECT_EQ(w.DefenseLabel->text().toStdString(), " " + ZqGameDisplay::DefenseText(p) + " ");
   EXPECT_TRUE(w.DefenseLabel->isVisible());
   EXPECT_DOUBLE_EQ(w.DefenseLabel->font().pointSizeF(), p.gameDisplay.GameFontSize * 0.75);
+}
+
+// The prompt labels show the colours and weight their model gives them; one without colours keeps the
+// frame's.
+TEST_F(GameScreenRefreshTest, ThePromptLabelsShowTheirSidesColoursAndBoldness) {
+  deadBall(1);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  ScreenLabel& call = p.session.screen.DefCallLabel;
+  call.Caption = "Team2 select defense and click Ok";
+  call.Visible = true;
+  call.ForeColor = 0xFFFFFF;
+  call.BackColor = 0x0000C0;
+  call.Bold = true;
+  p.session.screen.ShooterLabel.ForeColor = 0;
+  p.session.screen.ShooterLabel.BackColor = 0;
+  w.RefreshGameScreen();
+  EXPECT_EQ(w.DefCallLabel->text().toStdString(), call.Caption);
+  EXPECT_TRUE(w.DefCallLabel->font().bold());
+  EXPECT_TRUE(w.DefCallLabel->styleSheet().contains(platform::CssColor(0x0000C0)));
+  EXPECT_TRUE(w.DefCallLabel->styleSheet().contains(platform::CssColor(0xFFFFFF)));
+  EXPECT_TRUE(w.ShooterLabel->styleSheet().isEmpty());
+  call.Bold = false;
+  w.RefreshGameScreen();
+  EXPECT_FALSE(w.DefCallLabel->font().bold());
 }
 
 TEST_F(GameScreenRefreshTest, ALeagueWithoutAShotClockShowsNoShotClock) {
