@@ -1,6 +1,7 @@
 #include "exchange/internet/head_to_head.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/record_file.h"
 #include "exchange/internet/game_start.h"
@@ -15,7 +16,7 @@ namespace ZQINTERNET {
 
 bool HandPlayMessage(Program& p, Role role, const Message& message) {
   if (!HandleMessage(p, role, message)) return false;
-  if (message.Kind->Code == "PLAYBYPLAY") {
+  if (std::string_view(message.Kind->Code) == "PLAYBYPLAY") {
     // The client acknowledges the play at once, then presents it; its presentation ends by telling
     // the host that the play was viewed.
     SendCode(p, "CLIENT-RECEIVED-PBP");
