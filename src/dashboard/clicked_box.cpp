@@ -6,6 +6,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/setup/game_choice.h"
 #include "league/schedule/played_game_box.h"
 #include "postgame/box_tools.h"
 #include "postgame/viewed_box_keeper.h"
@@ -26,7 +27,7 @@ bool EndsInBox(const std::string& name) {
 bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays) {
   if (!base::IsBareFileName(name)) return false;
   const ZQBOXTOOLS::ViewedBoxKeeper keep(p);
-  p.session.possession.BoxFileName = name;
+  setup::NameBoxFile(p, name);
   p.session.box.BoxStatsOnly = true;  // the figures only: the game state stays as it is
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return false;
 

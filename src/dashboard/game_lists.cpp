@@ -5,7 +5,7 @@
 
 #include "base/index.h"
 #include "dashboard/season_aggregates.h"
-#include "engine/flow/game_tools.h"
+#include "engine/setup/point_spread.h"
 #include "program/program.h"
 #include "storage/schedule_file.h"
 
@@ -91,8 +91,7 @@ void FillUpcomingGames(Program& p) {
         if (v && h) {
           p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(visitor);
           p.teamSlots.SlotTeam[2] = static_cast<std::int16_t>(home);
-          p.session.possession.NeutralCourt = neutral;
-          ZQGAMETOOLS::CalculatePointSpread(p);
+          setup::WorkOutPointSpread(p, neutral);
           const FlowState& f = p.session.flow;
           const double vPower = v->PowerValue;
           const double hPower = h->PowerValue;

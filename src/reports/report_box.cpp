@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/numtext.h"
+#include "engine/setup/game_choice.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 
@@ -94,7 +95,7 @@ void TakeShownTeams(Program& p) {
   }
   if (changed && box.TeamNumbers[1] == p.teamSlots.SlotTeam[1] &&
       box.TeamNumbers[2] == p.teamSlots.SlotTeam[2]) {
-    for (int side = 1; side <= 2; ++side) p.session.game.Score[side] = box.FinalScore[side];
+    for (int side = 1; side <= 2; ++side) setup::SetScore(p, side, box.FinalScore[side]);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/setup/game_kind.h"
 #include "exchange/folders/season_install.h"
 #include "program/program.h"
 #include "storage/player_file.h"
@@ -142,7 +143,7 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
   name.set(numtext::LTrim(name.str()));
   p.shell.NewsRefresh = true;
   p.shell.DashboardPaintBlocked = 0;
-  p.session.flags.GameInProgress = false;
+  setup::ClearGameInProgress(p);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "engine/setup/game_kind.h"
 #include "platform/form_kit.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -28,7 +29,7 @@ QCheckBox* WebsiteCheck(QWidget* parent, const char* name, const char* caption, 
 ZQCREATEWEBSITE::ZQCREATEWEBSITE(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZQCREATEWEBSITE");
   setWindowTitle(::ZQCREATEWEBSITE::kWindowTitle);
-  p_.session.flags.GameInProgress = false;
+  setup::ClearGameInProgress(p_);
   TakeOwnerIcon(*this);
   SetWindowTexture(*this, p);
   setModal(true);
@@ -65,7 +66,7 @@ ZQCREATEWEBSITE::ZQCREATEWEBSITE(Program& p, QWidget* parent) : QDialog(parent),
 }
 
 void ZQCREATEWEBSITE::showEvent(QShowEvent* event) {
-  p_.session.flags.GameInProgress = false;
+  setup::ClearGameInProgress(p_);
   QDialog::showEvent(event);
 }
 

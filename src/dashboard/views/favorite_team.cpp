@@ -5,7 +5,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
-#include "engine/flow/game_tools.h"
+#include "engine/setup/point_spread.h"
 #include "program/program.h"
 #include "teams/team_loader.h"
 
@@ -80,11 +80,10 @@ std::string SpreadText(Program& p, int visitor, int home, bool neutral) {
   const bool keptNeutral = p.session.possession.NeutralCourt;
   slots.SlotTeam[1] = static_cast<std::int16_t>(visitor);
   slots.SlotTeam[2] = static_cast<std::int16_t>(home);
-  p.session.possession.NeutralCourt = neutral;
-  ZQGAMETOOLS::CalculatePointSpread(p);
+  setup::WorkOutPointSpread(p, neutral);
   slots.SlotTeam[1] = kept1;
   slots.SlotTeam[2] = kept2;
-  p.session.possession.NeutralCourt = keptNeutral;
+  setup::SetNeutralCourt(p, keptNeutral);
   const FlowState& f = p.session.flow;
   const double vp = p.league.Teams[Ix(visitor)].PowerValue, hp = p.league.Teams[Ix(home)].PowerValue;
   if (vp == 0 || hp == 0 || f.SpreadFavorite == 0) return "NL";

@@ -6,6 +6,7 @@
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
+#include "engine/setup/game_kind.h"
 #include "league/schedule/schedule_save.h"
 #include "league/tools/statistics_zeroing.h"
 #include "league/transactions/all_or_nothing.h"
@@ -96,7 +97,7 @@ std::array<DivisionColumn, kColumnsPerTab> BuildTeamList(const Program& p, int t
 }
 
 bool Form_Activate(Program& p) {
-  p.session.flags.GameInProgress = false;
+  setup::ClearGameInProgress(p);
   return ReadAllTeams(p);
 }
 

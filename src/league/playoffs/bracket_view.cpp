@@ -1,6 +1,8 @@
 #include "league/playoffs/bracket_view.h"
 
 #include "base/numtext.h"
+#include "engine/setup/game_choice.h"
+#include "engine/setup/game_kind.h"
 #include "postgame/box_tools.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -71,7 +73,7 @@ BracketView DisplayGames(Program& p, const SortedTeamList& teams) {
     const int road = r.AwayTeams(b, s), home = r.HomeTeams(b, s);
     if (road == 0 && home == 0) continue;
     const int round = RoundOfSeries(s);
-    p.session.game.PlayoffRound = round;
+    setup::SetPlayoffRound(p, round);
     sv.BoxEnabled = true;
     const int wins = WinsNeeded(r, round);
     const bool played = r.AwayWins(b, s) + r.HomeWins(b, s) >= 1;
@@ -121,7 +123,7 @@ void ShowGameBox(Program& p, int game) {
     p.prompts->Message("Box file is not available!");
     return;
   }
-  p.session.possession.BoxFileName = name;
+  setup::NameBoxFile(p, name);
   BoxState& box = p.session.box;
   // Only the record is wanted: the series being shown stays the one in memory.
   const bool statsOnly = box.BoxStatsOnly;
@@ -130,9 +132,7 @@ void ShowGameBox(Program& p, int game) {
   box.BoxStatsOnly = true;
   const bool loaded = ZQBOXTOOLS::LoadBoxScore(p);
   box.BoxStatsOnly = statsOnly;
-  p.session.flags = flags;
-  p.session.game.PlayoffSeries = series;
-  p.session.game.PlayoffRound = round;
+  setup::PutBackPlayoffGame(p, flags, series, round);
   if (!loaded) return;
   std::vector<std::string> lines;
   const int count = box.BoxScores.TextLineCount;

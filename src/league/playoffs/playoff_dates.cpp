@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/setup/game_choice.h"
+#include "engine/setup/game_date.h"
 #include "league/playoffs/bracket.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -70,11 +72,10 @@ int CalendarMonth(int monthOrder) {
 }
 
 void FindStartDate(Program& p) {
-  GameState& g = p.session.game;
-  const int s = g.PlayoffSeries;
+  const int s = p.session.game.PlayoffSeries;
   if (s < 1 || s > 15) return;
   const int round = RoundOfSeries(s);
-  g.PlayoffRound = round;
+  setup::SetPlayoffRound(p, round);
   const int b = Bracket(p);
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
 
@@ -116,23 +117,21 @@ void FindStartDate(Program& p) {
   }
 
   const int roadYear = IsLeagueTeam(p, road) ? p.league.Teams.at(static_cast<std::size_t>(road)).SeasonYear : 0;
-  g.CurrentYear = static_cast<std::int16_t>(roadYear + 1);
+  setup::SetGameYear(p, roadYear + 1);
   const int games = 2 * WinsNeeded(r, round) - 1;
   for (int game = 1; game <= games; ++game) {
     if (game > 1) AddTwoDays(d);
     r.GameMonths(b, s, game) = static_cast<std::uint8_t>(d.month);
     r.GameDays(b, s, game) = static_cast<std::uint8_t>(d.day);
   }
-  g.CurrentMonthOrder = static_cast<std::int16_t>(d.month);
-  g.CurrentDay = static_cast<std::int16_t>(d.day);
+  setup::SetGameDay(p, d.month, d.day);
 }
 
 bool VerifyPlayoffDate(Program& p) {
-  GameState& g = p.session.game;
-  const int s = g.PlayoffSeries;
+  const int s = p.session.game.PlayoffSeries;
   if (s < 1 || s > 15) return false;
   const int round = RoundOfSeries(s);
-  g.PlayoffRound = round;
+  setup::SetPlayoffRound(p, round);
   const int b = Bracket(p);
   const PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
   const int n = 2 * WinsNeeded(r, round) - 1;
@@ -141,8 +140,7 @@ bool VerifyPlayoffDate(Program& p) {
   }
   for (int game = 1; game <= n; ++game) {
     const int month = r.GameMonths(b, s, game);
-    g.CurrentMonthOrder = static_cast<std::int16_t>(month);
-    g.CurrentMonth = static_cast<std::int16_t>(CalendarMonth(month));
+    setup::SetGameMonth(p, month, CalendarMonth(month));
     if (r.GameDays(b, s, game) > CheckLength(month)) return false;
   }
   for (int game = 1; game < n; ++game) {
@@ -151,7 +149,7 @@ bool VerifyPlayoffDate(Program& p) {
     if (here > next) return false;
   }
   const int next = r.AwayWins(b, s) + r.HomeWins(b, s) + 1;
-  g.SeriesGameNumber = next;
+  setup::SetSeriesGameNumber(p, next);
   if (next > n) return true;  // a decided series has no next game to check
   ZQLOAD::LoadScores(p);
   const int road = r.AwayTeams(b, s), home = r.HomeTeams(b, s);

@@ -4,6 +4,9 @@
 
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
+#include "engine/setup/game_choice.h"
+#include "engine/setup/game_date.h"
+#include "engine/setup/game_kind.h"
 #include "league/playoffs/bracket.h"
 #include "league/playoffs/playoff_dates.h"
 #include "program/program.h"
@@ -27,7 +30,7 @@ bool Decided(const PlayoffRecord& r, int b, int s) {
 // Checks, dating and the game's values, up to both teams loaded and the game set up. Gives false when
 // refused or declined.
 SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay) {
-  p.session.game.PlayoffSeries = s;
+  setup::SetPlayoffSeries(p, s);
   // Dates chosen in the series panel since the last save are kept across the reload.
   ZQLOAD::SavePlayoffs(p);
   ZQLOAD::LoadPlayoffs(p);
@@ -39,8 +42,7 @@ SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay) {
   }
   ZQLOAD::SavePlayoffs(p);
   const int round = RoundOfSeries(s);
-  p.session.game.PlayoffSeries = s;
-  p.session.game.PlayoffRound = round;
+  setup::ChoosePlayoffSeries(p, s, round);
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
   if (!IsLeagueTeam(p, r.HomeTeams(b, s)) || !IsLeagueTeam(p, r.AwayTeams(b, s))) {
     p.prompts->Message("Only one team is listed for this game!");
@@ -60,39 +62,21 @@ SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay) {
   }
 
   ZQGAMETOOLS::NewGameSession(p);
-  GameState& g = p.session.game;
-  p.session.flags.PlayoffMode = true;
-  p.session.flags.GameInProgress = true;
-  p.session.flags.GameType = GameType::League;
-  p.session.flow.GameUnderway = false;
-  g.GameOver = false;
-  g.FastMode = 0;
-  g.Controllers = {Controller::Human, Controller::Human};
-  g.Situation = Situation::Offense;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
-  g.PlayoffSeries = s;
-  g.PlayoffRound = round;
   const int game = r.AwayWins(b, s) + r.HomeWins(b, s) + 1;
-  g.SeriesGameNumber = game;
+  setup::BeginPlayoffGame(p, {.Series = s, .Round = round, .GameNumber = game});
   int visitor = r.AwayTeams(b, s), home = r.HomeTeams(b, s);
   if (RoadTeamHostsGame(wins, game)) std::swap(visitor, home);
   p.teamSlots.SlotTeam[1] = visitor;
   p.teamSlots.SlotTeam[2] = home;
-  g.CurrentYear = static_cast<std::int16_t>(p.league.Teams.at(static_cast<std::size_t>(visitor)).SeasonYear + 1);
   const int month = r.GameMonths(b, s, game);
-  g.CurrentMonthOrder = static_cast<std::int16_t>(month);
-  if (CalendarMonth(month) != 0) g.CurrentMonth = static_cast<std::int16_t>(CalendarMonth(month));
-  g.CurrentDay = r.GameDays(b, s, game);
+  setup::SetPlayoffGameDate(p, p.league.Teams.at(static_cast<std::size_t>(visitor)).SeasonYear + 1, month,
+                            CalendarMonth(month), r.GameDays(b, s, game));
   for (int side = 1; side <= 2; ++side) {
     p.teamSlots.SlotIndex = side;
     p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
     ZQLOADTEAM::LoadTeam(p);
   }
-  if (autoPlay) {
-    g.Controllers = {Controller::Computer, Controller::Computer};
-    g.FastMode = 1;
-  }
+  if (autoPlay) setup::PlayAsComputerGame(p);
   ZQGAMETOOLS::SetupGame(p);
   if (autoPlay) ZQGAMETOOLS::ClearDefenseSettings(p);
   return SeriesGameOutcome::Played;
@@ -115,15 +99,15 @@ SeriesGameOutcome PlaySeriesGame(Program& p, int series, bool autoPlay) {
   if (series < 1 || series > 15) return SeriesGameOutcome::Refused;
   const SeriesGameOutcome prepared = PrepareSeriesGame(p, series, autoPlay);
   if (prepared != SeriesGameOutcome::Played) return prepared;
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   GameStartState& start = p.gameStart;
   const bool watch = p.settings.QXsetup.WatchComputerGames == 1;
   if (autoPlay) {
     if (watch && !g.GameOver) {
-      g.FastMode = 0;
+      setup::SetFastMode(p, false);
       start.GameScreenShown = 1;
       if (start.ShowGameScreen) start.ShowGameScreen(p);
-      g.GamesMarked = false;
+      setup::ClearGamesMarked(p);
     }
     // A game that no screen started is played here in fast mode; one left on its screen stays as left.
     if (!g.GameOver && !(watch && p.session.flow.GameUnderway)) {
@@ -131,11 +115,11 @@ SeriesGameOutcome PlaySeriesGame(Program& p, int series, bool autoPlay) {
         // A watched game starts by waiting at the opening tip for the screen's Start button, which
         // no screen offers now: from the tip the loop plays it through, without a pause between plays.
         if (g.Situation != Situation::JumpBall1) ZQGAMETOOLS::StartGame(p);
-        g.FastMode = 1;
+        setup::SetFastMode(p, true);
         p.session.screen.PauseCommand.Caption = "Start";
         ZQSETPLAYBOX::RunGameLoop(p);
       } else {
-        g.FastMode = 1;
+        setup::SetFastMode(p, true);
         ZQGAMETOOLS::StartGame(p);
       }
     }

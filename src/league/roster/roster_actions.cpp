@@ -9,6 +9,7 @@
 #include "base/index.h"
 #include "base/record_file.h"
 #include "engine/coach/general_manager.h"
+#include "engine/setup/roster_changes.h"
 #include "league/fiction/create_request.h"
 #include "league/transactions/player_records.h"
 #include "league/transactions/trade.h"
@@ -217,12 +218,7 @@ bool ActiveInactiveMenu_Click(Program& p) {
   } else {
     inactive = 1;
     player->Availability = 99;
-    if (p.session.flags.GameInProgress && slot <= 2) {
-      for (int c = 1; c <= 5; ++c) {
-        int& onCourt = p.session.game.OnCourt[Ix(slot)][Ix(c)];
-        if (onCourt == place) onCourt = 0;
-      }
-    }
+    if (p.session.flags.GameInProgress && slot <= 2) setup::TakeOffCourt(p, slot, place);
   }
   p.roster.SelectedPlayer = 0;
   p.roster.HighlightedPlayer = 0;

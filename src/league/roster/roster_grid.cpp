@@ -5,6 +5,7 @@
 #include "base/grid_sort.h"
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/setup/roster_changes.h"
 #include "league/roster/roster_header.h"
 #include "league/roster/roster_views.h"
 #include "program/program.h"
@@ -143,9 +144,7 @@ void FillRosterGrid(Program& p, RosterGridModel& grid, int tabIndex, const Roste
   }
 
   // The rows.
-  if (!p.session.flags.GameInProgress) {
-    for (auto& side : p.session.game.PlayingTime) side.fill(0);
-  }
+  if (!p.session.flags.GameInProgress) setup::ClearPlayingTimes(p);
   const bool hideReal = p.league.LeagueRules.HideRealStats == 1;
   const int scheduleGames = CountTeamScheduleGames(p, p.teamSlots.SlotTeam[Ix(slot)]);
   int row = -1;

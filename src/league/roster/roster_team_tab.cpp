@@ -6,7 +6,7 @@
 #include "base/grid_sort.h"
 #include "base/index.h"
 #include "base/numtext.h"
-#include "engine/flow/game_tools.h"
+#include "engine/setup/point_spread.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/schedule_file.h"
@@ -54,8 +54,7 @@ std::string SpreadLine(Program& p, const ScheduleGameRecord& s) {
   if (!KnownTeam(p, visitor) || !KnownTeam(p, home)) return "NL";
   p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(visitor);
   p.teamSlots.SlotTeam[2] = static_cast<std::int16_t>(home);
-  p.session.possession.NeutralCourt = s.Neutral == 1;
-  ZQGAMETOOLS::CalculatePointSpread(p);
+  setup::WorkOutPointSpread(p, s.Neutral == 1);
   const FlowState& f = p.session.flow;
   const bool rated = p.league.Teams[Ix(visitor)].PowerValue != 0 && p.league.Teams[Ix(home)].PowerValue != 0;
   if (!rated || f.SpreadFavorite == 0) return "NL";
@@ -111,9 +110,7 @@ TeamGamesLists DisplayTeamGames(Program& p, int team) {
   }
   p.teamSlots.SlotTeam[1] = keptSlotTeams[1];
   p.teamSlots.SlotTeam[2] = keptSlotTeams[2];
-  p.session.possession.NeutralCourt = keptNeutral;
-  p.session.flow.PointSpread = keptSpread;
-  p.session.flow.SpreadFavorite = keptFavourite;
+  setup::PutBackPointSpread(p, keptNeutral, keptSpread, keptFavourite);
   return lists;
 }
 

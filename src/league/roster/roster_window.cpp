@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/index.h"
+#include "engine/setup/roster_changes.h"
 #include "league/roster/roster_display.h"
 #include "program/program.h"
 #include "storage/setup_file.h"
@@ -79,7 +80,7 @@ bool TeamList_Click(Program& p, int listIndex) {
 }
 
 int Form_Activate(Program& p) {
-  if (!p.session.flags.GameInProgress) p.session.possession.InjuredInGame = {};
+  if (!p.session.flags.GameInProgress) setup::ClearInGameInjuries(p);
   return LastRosterTab(p);
 }
 

@@ -7,6 +7,7 @@
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "engine/flow/clock.h"
+#include "engine/setup/game_choice.h"
 #include "postgame/box_tools.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -53,8 +54,7 @@ bool ShowPlayedGameBox(Program& p, int game, BoxClock clock, bool mustBePlayed) 
     p.prompts->Message(text, text);
     return false;
   }
-  p.session.game.CurrentGame = game;
-  p.session.possession.BoxFileName = g.BoxFile.rtrimmed();
+  setup::ChooseGameBox(p, game, g.BoxFile.rtrimmed());
   BoxState& box = p.session.box;
   const bool statsOnly = box.BoxStatsOnly;
   box.BoxStatsOnly = true;

@@ -8,6 +8,7 @@
 
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "engine/setup/game_choice.h"
 #include "league/schedule/schedule_files.h"
 #include "league/schedule/schedule_save.h"
 #include "program/league_limits.h"
@@ -246,7 +247,7 @@ void FavoriteTeamList_Click(Program& p, const EditorState& s, int index) {
 GridAction Grid_Click(Program& p, const EditorState& s, int row, int column) {
   if (row < 1 || row >= static_cast<int>(s.GridRowGame.size())) return GridAction::Nothing;
   const int g = s.GridRowGame[static_cast<std::size_t>(row)];
-  p.session.game.CurrentGame = g;
+  setup::ChooseScheduleGame(p, g);
   ScheduleGameRecord& game = p.league.Schedule[g];
   const bool played = StatusOf(game) == 'P';
   switch (column) {

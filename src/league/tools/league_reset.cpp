@@ -13,6 +13,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
+#include "engine/setup/game_kind.h"
 #include "exchange/folders/playoff_folder.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -182,7 +183,7 @@ bool ResetCommandChosen(Program& p, const ResetChoices& choices, bool windowVisi
 bool BeginReset(Program& p, const ResetChoices& choices, const std::vector<std::string>& savedGameFiles,
                 const ProgressReport& progress) {
   p.shell.NewsRefresh = true;
-  p.session.flags.GameInProgress = false;
+  setup::ClearGameInProgress(p);
   const std::string question = "Reset League?";
   if (!p.prompts->AskYesNoStop(question, question)) return false;
   return ResetCommandChosen(p, choices, true, savedGameFiles, progress);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/setup/game_date.h"
 #include "league/autoplay/autoplay_step.h"
 #include "league/transactions/availability.h"
 #include "program/league_limits.h"
@@ -118,10 +119,8 @@ GridView DisplayDailyGrid(Program& p, int slot, int team, int month, int day) {
   if (plan.ActivateAdditionalPlayers > 1) plan.ActivateAdditionalPlayers = 1;
   v.AllowGmRosterChanges = plan.ActivateAdditionalPlayers == 1;
 
-  GameState& game = p.session.game;
-  game.CurrentMonth = static_cast<std::int16_t>(month);
-  game.CurrentDay = static_cast<std::int16_t>(day);
-  game.CurrentMonthOrder = static_cast<std::int16_t>(ZQAUTOPLAY::SeasonMonthOrder(month));
+  setup::SetGameDate(p, month, day, ZQAUTOPLAY::SeasonMonthOrder(month));
+  const GameState& game = p.session.game;
   const int code = DailyDateCode(game.CurrentMonthOrder, day);
 
   std::string opponent = "Opponent: NONE";

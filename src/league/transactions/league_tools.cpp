@@ -14,6 +14,8 @@
 #include "engine/coach/general_manager.h"
 #include "engine/computer_game_plan.h"
 #include "engine/depth_chart.h"
+#include "engine/setup/game_date.h"
+#include "engine/setup/roster_changes.h"
 #include "league/ratings/default_salary.h"
 #include "league/tools/statistics_zeroing.h"
 #include "program/league_limits.h"
@@ -161,7 +163,7 @@ void SetRealLifeUsagePLAYER(Program& p, int slot, int team) {
 }
 
 void DaysOff(Program& p) {
-  p.session.game.CurrentDay = 0;
+  setup::ClearGameDay(p);
   UnderJournal(p, "League Tools", [&] {
     for (int t = 1; t <= kLeagueTeams; ++t) {
       if (Team(p, t).City.trimmed().empty()) continue;
@@ -212,16 +214,16 @@ void CoachingTools(Program& p, const CoachingToolChoices& c) {
           ts.PlayerInactive[kSlot][static_cast<std::size_t>(place)] = 1;
         }
         ts.SlotIndex = kSlot;
-        p.session.lineups.ForceRosterToLimit = true;
+        setup::ForceRosterToLimit(p, true);
         ZqGeneralManager::CountRosterAndPayroll(p);
         ZqGeneralManager::ChooseInactivePlayers(p);
-        p.session.lineups.ForceRosterToLimit = false;
+        setup::ForceRosterToLimit(p, false);
       }
       ZQLOADTEAM::SaveTeam(p, kSlot, t);
     }
     if (c.SetAllPlayersActive) SetAllPlayersActive(p, 1);
   });
-  p.session.lineups.ForceRosterToLimit = false;
+  setup::ForceRosterToLimit(p, false);
   if (done) p.prompts->Message("Coaching Tools Complete!", "Coaching Tools Complete!");
 }
 

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "engine/setup/game_choice.h"
+#include "engine/setup/game_date.h"
+#include "engine/setup/game_kind.h"
 #include "gamescreen/setup/play_menu.h"
 #include "league/playoffs/bracket_view.h"
 #include "league/playoffs/playoff_dates.h"
@@ -271,9 +274,8 @@ void ZqPlayoffs2011::PlayCommand(int series, bool autoPlay) {
 }
 
 void ZqPlayoffs2011::BoxCommand_Click(int series) {
-  p_.session.game.CurrentDay = 0;
-  p_.session.game.PlayoffSeries = series;
-  p_.session.game.PlayoffRound = ::ZqPlayoffs2011::RoundOfSeries(series);
+  setup::ClearGameDay(p_);
+  setup::ChoosePlayoffSeries(p_, series, ::ZqPlayoffs2011::RoundOfSeries(series));
   const auto previous = ::ZqPlayoffs2011::PreviousRoundSeries(series);
   if (::ZqPlayoffs2011::SeriesOpen(p_, previous.first, previous.last)) {
     p_.prompts->Message("The Previous Round Has Not Finished!");
@@ -335,7 +337,7 @@ void ZqPlayoffs2011::Command1_Click() {
   p_.sideFiles.Playoffs.at(1).SpareByte = 0;  // ExitMark
   PlayoffFrame->hide();
   ZQLOAD::SavePlayoffs(p_);
-  p_.session.flags.GameInProgress = false;
+  setup::ClearGameInProgress(p_);
   p_.shell.NewsRefresh = true;
   hide();
   done(QDialog::Accepted);
@@ -347,7 +349,7 @@ void ZqPlayoffs2011::mousePressEvent(QMouseEvent* event) {
 }
 
 void ZqPlayoffs2011::closeEvent(QCloseEvent* event) {
-  p_.session.flags.GameInProgress = false;
+  setup::ClearGameInProgress(p_);
   QDialog::closeEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
+#include "engine/setup/game_choice.h"
 #include "postgame/box_tools.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -114,13 +115,13 @@ QuietBoxReader::~QuietBoxReader() {
   p_.session.log.ScoringPlayCount = kept_->scoringCount;
   std::copy(kept_->scoring.begin(), kept_->scoring.end(), p_.session.log.ScoringPlays.begin());
   p_.session.box.BoxStatsOnly = kept_->statsOnly;
-  p_.session.possession.BoxFileName = kept_->boxFile;
+  setup::NameBoxFile(p_, kept_->boxFile);
   p_.prompts = std::move(kept_->prompts);
   delete kept_;
 }
 
 bool QuietBoxReader::Read(const std::string& name) {
-  p_.session.possession.BoxFileName = name;
+  setup::NameBoxFile(p_, name);
   if (!base::IsBareFileName(name)) return false;
   return ZQBOXTOOLS::LoadBoxScore(p_);
 }

@@ -6,6 +6,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "engine/setup/game_choice.h"
 #include "league/schedule/played_game_box.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
@@ -38,10 +39,9 @@ struct GameKept {
     p_.session.log.ScoringPlayCount = playCount_;
     p_.teamSlots.SlotTeam[1] = teams_[0];
     p_.teamSlots.SlotTeam[2] = teams_[1];
-    p_.session.game.Score[1] = score_[0];
-    p_.session.game.Score[2] = score_[1];
-    p_.session.game.CurrentGame = game_;
-    p_.session.possession.BoxFileName = boxFile_;
+    setup::SetScore(p_, 1, score_[0]);
+    setup::SetScore(p_, 2, score_[1]);
+    setup::ChooseGameBox(p_, game_, boxFile_);
   }
   GameKept(const GameKept&) = delete;
   GameKept& operator=(const GameKept&) = delete;
@@ -70,14 +70,13 @@ bool ShowLoggedBoxScore(Program& p, LogWindow window, int result, const std::str
       return false;
     }
     if (boxFile.empty() || numtext::UCase(numtext::Right(boxFile, 4)) != ".BOX") return false;
-    p.session.possession.BoxFileName = boxFile;
+    setup::NameBoxFile(p, boxFile);
     // The whole game is restored from its record, so every tab shows it.
     if (!ZQBOXTOOLS::LoadBoxScore(p)) return false;
     clock = ZQSCHEDULE::BoxClock::AutoPlay;
   } else {
     if (result < 1 || result > p.league.ResultCount || Ix(result) >= p.league.Results.size()) return false;
-    p.session.game.CurrentGame = result;
-    p.session.possession.BoxFileName = p.league.Results[Ix(result)].BoxFile.rtrimmed();
+    setup::ChooseGameBox(p, result, p.league.Results[Ix(result)].BoxFile.rtrimmed());
     const bool statsOnly = box.BoxStatsOnly;
     box.BoxStatsOnly = true;
     const bool loaded = ZQBOXTOOLS::LoadBoxScore(p);
@@ -85,7 +84,7 @@ bool ShowLoggedBoxScore(Program& p, LogWindow window, int result, const std::str
     if (!loaded) return false;
     for (int side = 1; side <= 2; ++side) {
       p.teamSlots.SlotTeam[Ix(side)] = box.BoxScores.TeamNumbers[side];
-      p.session.game.Score[side] = box.BoxScores.FinalScore[side];
+      setup::SetScore(p, side, box.BoxScores.FinalScore[side]);
     }
     // The scoring plays of a box viewed during a game are not listed.
     if (p.session.flags.GameInProgress) p.session.log.ScoringPlayCount = 0;

@@ -5,6 +5,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/setup/game_date.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "reports/gamelogs/game_logs.h"
@@ -77,10 +78,7 @@ Listing Search(Program& p, const std::vector<int>& selected, int mustInclude,
     if (!chosen.contains(v) || !chosen.contains(h)) continue;
     if (mustInclude > 0 && v != mustInclude && h != mustInclude) continue;
     const int pv = r.Scores[1], ph = r.Scores[2];
-    GameState& g = p.session.game;
-    g.CurrentMonth = r.Month;
-    if (r.Month >= 1 && r.Month <= 8) g.CurrentMonthOrder = static_cast<std::int16_t>(r.Month + 4);
-    if (r.Month >= 9 && r.Month <= 12) g.CurrentMonthOrder = static_cast<std::int16_t>(r.Month - 8);
+    setup::SetGameMonthFromCalendar(p, r.Month);
     if (const auto it = scheduled.find({v, r.Month, r.Day, h, pv, ph}); it != scheduled.end()) {
       const ScheduleGameRecord& e = p.league.Schedule[Ix(it->second)];
       r.PointsLeader = e.PointsLeader;

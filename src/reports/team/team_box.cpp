@@ -6,6 +6,7 @@
 #include "base/index.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/setup/game_choice.h"
 #include "league/schedule/played_game_box.h"
 #include "postgame/box_tools.h"
 #include "postgame/viewed_box_keeper.h"
@@ -43,7 +44,7 @@ bool ShowListedGameBox(Program& p, int result) {
     return false;
   }
   const ZQBOXTOOLS::ViewedBoxKeeper keep(p);
-  p.session.possession.BoxFileName = name;
+  setup::NameBoxFile(p, name);
   p.session.box.BoxStatsOnly = true;  // the figures only: the game state stays as it is
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return false;
 

@@ -9,6 +9,7 @@
 #include "cards/ui/zqcsv.h"
 #include "cards/ui/zqplayercard.h"
 #include "dashboard/season_aggregates.h"
+#include "engine/setup/game_kind.h"
 #include "program/program.h"
 #include "reports/league/leader_boards_load.h"
 #include "reports/league/menu_reports.h"
@@ -84,7 +85,7 @@ void RegisterReportsCommands(CommandRegistry& registry) {
   registry.Register(command::MainCommandStandings, LeagueReport(
                                                        "Standings",
                                                        [](Program& p) {
-                                                         p.session.flags.GameInProgress = false;
+                                                         setup::ClearGameInProgress(p);
                                                          ::ZQLEAGUEREPORTS::DisplayStandings(p);
                                                        },
                                                        true));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/numtext.h"
+#include "engine/setup/game_kind.h"
 #include "exchange/ui/zqinstallform.h"
 #include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
@@ -89,7 +90,7 @@ void ZQSETUPFORM::showEvent(QShowEvent* event) {
 void ZQSETUPFORM::Activate() {
   p_.shell.NewsRefresh = true;
   p_.shell.DashboardPaintBlocked = 0;
-  p_.session.flags.GameInProgress = false;
+  setup::ClearGameInProgress(p_);
   TakeOwnerIcon(*this);
   PLAYERDIRLABEL->setText(Q(" " + p_.folders.LeagueFolder));
   Label2->setText(Q(" " + p_.folders.LeagueFolder));

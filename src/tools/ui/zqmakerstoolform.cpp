@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/setup/test_panel.h"
 #include "exchange/ui/zqimportplayerbiodata.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "platform/choice_controls.h"
@@ -174,11 +175,9 @@ void ZqMakersToolForm::BuildTestPanel() {
   DefaultTestDefaultCommand();
 
   // The engine reads the frame's visibility and the defense-ratings box.
-  PossessionState& s = p_.session.possession;
-  s.TestToolsFrameVisible = !TestToolsFrame->isHidden();
-  s.DefenseRatingsCheck = DefenseRatingsCheck->isChecked() ? 1 : 0;
+  setup::SetTestPanel(p_, !TestToolsFrame->isHidden(), DefenseRatingsCheck->isChecked());
   connect(DefenseRatingsCheck, &QCheckBox::toggled, this,
-          [this](bool ticked) { p_.session.possession.DefenseRatingsCheck = ticked ? 1 : 0; });
+          [this](bool ticked) { setup::SetDefenseRatingsCheck(p_, ticked); });
 }
 
 void ZqMakersToolForm::DefaultTestDefaultCommand() {
