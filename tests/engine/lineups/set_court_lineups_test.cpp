@@ -2,9 +2,12 @@
 
 #include <random>
 #include <set>
+#include <vector>
 
+#include "engine/flow/game_tools.h"
 #include "engine/lineups/lineup_rules.h"
 #include "engine/lineups/lineups.h"
+#include "engine/possession/run_play.h"
 #include "support/fixture_league.h"
 #include "support/recording_presentation.h"
 
@@ -256,6 +259,49 @@ TEST_F(SetCourtLineupsTest, KeptExchangesMatchTheExchangesWorkedOutAfresh) {
     }
   }
   EXPECT_GT(exchangedFives, 0);  // the moments include fives that the exchanges rearrange
+}
+
+// What a seeded computer game shows after each possession step: the fives, the draws made so far and
+// the score.
+struct StepTrace {
+  BySideSlot<int> onCourt{};
+  std::uint64_t draws = 0;
+  BySide<std::int16_t> score{};
+  bool operator==(const StepTrace&) const = default;
+};
+
+// A seeded computer game in fast mode, from the tip to the final buzzer; unless `keep`, the lineup calls
+// forget before each possession step whatever they keep from the calls before.
+std::vector<StepTrace> PlaySeededGame(Program& p, bool keep) {
+  std::vector<StepTrace> trace;
+  p.rng.seed(7);
+  const std::uint64_t before = p.rng.draws();
+  ZQGAMETOOLS::NewGameSession(p);
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.game.FastMode = 1;
+  p.session.flow.RunPlayStep = [&trace, keep, before](Program& q) {
+    if (!keep) ZQLOADLINEUPS::ForgetKeptValues(q.session.lineups);
+    ZQPLAYBYPLAY::RunPlay(q);
+    trace.push_back({q.session.game.OnCourt, q.rng.draws() - before, q.session.game.Score});
+  };
+  ZQGAMETOOLS::SetupGame(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int j = 1; j <= 5; ++j) p.session.game.OnCourt[base::Ix(side)][base::Ix(j)] = j;
+  }
+  ZQGAMETOOLS::StartGame(p);
+  p.session.flow.RunPlayStep = nullptr;
+  return trace;
+}
+
+TEST_F(SetCourtLineupsTest, KeptValuesChooseWhatCallsThatKeepNothingChooseOverASeededGame) {
+  const TeamSlots slots = p.teamSlots;
+  const std::vector<StepTrace> kept = PlaySeededGame(p, true);
+  p.teamSlots = slots;
+  const std::vector<StepTrace> afresh = PlaySeededGame(p, false);
+  ASSERT_GT(kept.size(), 100u);
+  ASSERT_EQ(kept.size(), afresh.size());
+  for (std::size_t step = 0; step < kept.size(); ++step)
+    ASSERT_EQ(kept[step], afresh[step]) << "step " << step;
 }
 
 struct LimitCase {
