@@ -304,6 +304,72 @@ TEST_F(SetCourtLineupsTest, KeptValuesChooseWhatCallsThatKeepNothingChooseOverAS
     ASSERT_EQ(kept[step], afresh[step]) << "step " << step;
 }
 
+// The moments of a substitution check: nothing that asks for new lineups, then each reason that does.
+enum class CheckReason { None, LateGame, FoulerInTrouble, Request, CrunchTime, TiredFirstPlayer, EmptySlot };
+
+// Whatever sets its flag, and however early, the substitution check makes its one draw of 3 and then
+// has the lineups chosen: it draws and chooses what that draw and a lineup call of their own do.
+TEST_F(SetCourtLineupsTest, TheSubstitutionCheckDrawsItsLookWhateverSetsItsFlag) {
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) {
+      g.Energy[base::Ix(side)][base::Ix(pl)] = 100;
+      p.teamSlots.MinutesTarget[base::Ix(side)][base::Ix(pl)] = 30000;
+    }
+  }
+  const GameSession fresh = p.session;
+  const CheckReason reasons[] = {
+      CheckReason::None,     CheckReason::LateGame,   CheckReason::FoulerInTrouble,
+      CheckReason::Request,  CheckReason::CrunchTime, CheckReason::TiredFirstPlayer,
+      CheckReason::EmptySlot};
+  for (const CheckReason reason : reasons) {
+    p.session = fresh;
+    switch (reason) {
+      case CheckReason::None:
+        break;
+      case CheckReason::LateGame:
+        g.Period = 4;
+        g.GameClock = 3000;
+        break;
+      case CheckReason::FoulerInTrouble:
+        g.Fouler = static_cast<std::int16_t>(court(1, 2));
+        g.FoulerSide = 1;
+        p.session.possession.PersonalFouls[1][base::Ix(court(1, 2))] = 2;
+        break;
+      case CheckReason::Request:
+        l.SubRequested[2] = 1;
+        break;
+      case CheckReason::CrunchTime:
+        p.session.flow.CrunchTime = 1;
+        break;
+      case CheckReason::TiredFirstPlayer:
+        g.Energy[1][base::Ix(court(1, 1))] = 99;
+        break;
+      case CheckReason::EmptySlot:
+        court(2, 3) = 0;
+        break;
+    }
+    const GameSession before = p.session;
+    const TeamSlots slots = p.teamSlots;
+    const base::Rng rng = p.rng;
+    const bool flagged = ZQGAMETOOLS::CheckSubstitutions(p);
+    const auto checked = g.OnCourt;
+    const auto checkDraws = p.rng.draws() - rng.draws();
+    p.session = before;
+    p.teamSlots = slots;
+    p.rng = rng;
+    coach::Roll(p, 3);
+    if (flagged) {
+      p.session.flow.LineupUpdateSide = 0;
+      ZQLOADLINEUPS::SetCourtLineups(p);
+    }
+    const int r = static_cast<int>(reason);
+    EXPECT_EQ(flagged, reason != CheckReason::None) << r;
+    EXPECT_EQ(checked, g.OnCourt) << r;
+    EXPECT_EQ(checkDraws, p.rng.draws() - rng.draws()) << r;
+  }
+}
+
 struct LimitCase {
   int periods, period, clock, limit;
 };
