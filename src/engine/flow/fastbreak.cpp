@@ -210,9 +210,12 @@ bool CheckSubstitutions(Program& p) {
   }
   const LineupState& lineups = p.session.lineups;
   if (lineups.SubRequested[1] == 1 || lineups.SubRequested[2] == 1) flag = true;  // the user changed a lineup
+  if (p.session.flow.CrunchTime == 1) flag = true;
+  // No test clears the flag: once it is set, the court players' tests and their count near the target
+  // can no longer change the answer and are not made; the look's draw is made all the same.
   int nearTarget = 0;
-  for (int side = 1; side <= 2; ++side) {
-    for (int j = 1; j <= 5; ++j) {
+  for (int side = 1; side <= 2 && !flag; ++side) {
+    for (int j = 1; j <= 5 && !flag; ++j) {
       const int player = coach::OnCourt(p, side, j);
       const int target = p.teamSlots.MinutesTarget[Ix(side)][Ix(player)];
       const int played = g.PlayingTime[Ix(side)][Ix(player)];
@@ -226,8 +229,8 @@ bool CheckSubstitutions(Program& p) {
       if (played + 450 > target) ++nearTarget;
     }
   }
-  if (nearTarget > coach::Roll(p, 3)) flag = true;
-  if (p.session.flow.CrunchTime == 1) flag = true;
+  const int look = coach::Roll(p, 3);
+  if (nearTarget > look) flag = true;
   p.session.flow.LineupUpdateSide = 0;
   if (flag) ZQLOADLINEUPS::SetCourtLineups(p);
   return flag;

@@ -20,5 +20,8 @@ void NarrateLineupChanges(Program& p);
 inline void QuickLineupStub(Program&) {}
 // Forgets the moment of the last narration, so that the first change of a new game is told.
 void ClearNarrationStamp(LineupState& l);
+// Forgets every value the lineup calls keep from one call to the next, so that the next call works
+// everything out afresh (a new game session starts without them as well).
+void ForgetKeptValues(LineupState& l);
 
 }  // namespace ZQLOADLINEUPS

@@ -285,6 +285,10 @@ bool AfterFill(Program& p) {
 
 }  // namespace
 
+void ForgetKeptValues(LineupState& l) {
+  for (auto& memo : l.ExchangeMemos) memo = {};
+}
+
 void SavePreviousLineups(Program& p) {
   LineupState& l = p.session.lineups;
   l.NarrateSideFrom = 1;

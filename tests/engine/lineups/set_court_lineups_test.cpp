@@ -2,9 +2,12 @@
 
 #include <random>
 #include <set>
+#include <vector>
 
+#include "engine/flow/game_tools.h"
 #include "engine/lineups/lineup_rules.h"
 #include "engine/lineups/lineups.h"
+#include "engine/possession/run_play.h"
 #include "support/fixture_league.h"
 #include "support/recording_presentation.h"
 
@@ -256,6 +259,115 @@ TEST_F(SetCourtLineupsTest, KeptExchangesMatchTheExchangesWorkedOutAfresh) {
     }
   }
   EXPECT_GT(exchangedFives, 0);  // the moments include fives that the exchanges rearrange
+}
+
+// What a seeded computer game shows after each possession step: the fives, the draws made so far and
+// the score.
+struct StepTrace {
+  BySideSlot<int> onCourt{};
+  std::uint64_t draws = 0;
+  BySide<std::int16_t> score{};
+  bool operator==(const StepTrace&) const = default;
+};
+
+// A seeded computer game in fast mode, from the tip to the final buzzer; unless `keep`, the lineup calls
+// forget before each possession step whatever they keep from the calls before.
+std::vector<StepTrace> PlaySeededGame(Program& p, bool keep) {
+  std::vector<StepTrace> trace;
+  p.rng.seed(7);
+  const std::uint64_t before = p.rng.draws();
+  ZQGAMETOOLS::NewGameSession(p);
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.game.FastMode = 1;
+  p.session.flow.RunPlayStep = [&trace, keep, before](Program& q) {
+    if (!keep) ZQLOADLINEUPS::ForgetKeptValues(q.session.lineups);
+    ZQPLAYBYPLAY::RunPlay(q);
+    trace.push_back({q.session.game.OnCourt, q.rng.draws() - before, q.session.game.Score});
+  };
+  ZQGAMETOOLS::SetupGame(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int j = 1; j <= 5; ++j) p.session.game.OnCourt[base::Ix(side)][base::Ix(j)] = j;
+  }
+  ZQGAMETOOLS::StartGame(p);
+  p.session.flow.RunPlayStep = nullptr;
+  return trace;
+}
+
+TEST_F(SetCourtLineupsTest, KeptValuesChooseWhatCallsThatKeepNothingChooseOverASeededGame) {
+  const TeamSlots slots = p.teamSlots;
+  const std::vector<StepTrace> kept = PlaySeededGame(p, true);
+  p.teamSlots = slots;
+  const std::vector<StepTrace> afresh = PlaySeededGame(p, false);
+  ASSERT_GT(kept.size(), 100u);
+  ASSERT_EQ(kept.size(), afresh.size());
+  for (std::size_t step = 0; step < kept.size(); ++step)
+    ASSERT_EQ(kept[step], afresh[step]) << "step " << step;
+}
+
+// The moments of a substitution check: nothing that asks for new lineups, then each reason that does.
+enum class CheckReason { None, LateGame, FoulerInTrouble, Request, CrunchTime, TiredFirstPlayer, EmptySlot };
+
+// Whatever sets its flag, and however early, the substitution check makes its one draw of 3 and then
+// has the lineups chosen: it draws and chooses what that draw and a lineup call of their own do.
+TEST_F(SetCourtLineupsTest, TheSubstitutionCheckDrawsItsLookWhateverSetsItsFlag) {
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) {
+      g.Energy[base::Ix(side)][base::Ix(pl)] = 100;
+      p.teamSlots.MinutesTarget[base::Ix(side)][base::Ix(pl)] = 30000;
+    }
+  }
+  const GameSession fresh = p.session;
+  const CheckReason reasons[] = {
+      CheckReason::None,     CheckReason::LateGame,   CheckReason::FoulerInTrouble,
+      CheckReason::Request,  CheckReason::CrunchTime, CheckReason::TiredFirstPlayer,
+      CheckReason::EmptySlot};
+  for (const CheckReason reason : reasons) {
+    p.session = fresh;
+    switch (reason) {
+      case CheckReason::None:
+        break;
+      case CheckReason::LateGame:
+        g.Period = 4;
+        g.GameClock = 3000;
+        break;
+      case CheckReason::FoulerInTrouble:
+        g.Fouler = static_cast<std::int16_t>(court(1, 2));
+        g.FoulerSide = 1;
+        p.session.possession.PersonalFouls[1][base::Ix(court(1, 2))] = 2;
+        break;
+      case CheckReason::Request:
+        l.SubRequested[2] = 1;
+        break;
+      case CheckReason::CrunchTime:
+        p.session.flow.CrunchTime = 1;
+        break;
+      case CheckReason::TiredFirstPlayer:
+        g.Energy[1][base::Ix(court(1, 1))] = 99;
+        break;
+      case CheckReason::EmptySlot:
+        court(2, 3) = 0;
+        break;
+    }
+    const GameSession before = p.session;
+    const TeamSlots slots = p.teamSlots;
+    const base::Rng rng = p.rng;
+    const bool flagged = ZQGAMETOOLS::CheckSubstitutions(p);
+    const auto checked = g.OnCourt;
+    const auto checkDraws = p.rng.draws() - rng.draws();
+    p.session = before;
+    p.teamSlots = slots;
+    p.rng = rng;
+    coach::Roll(p, 3);
+    if (flagged) {
+      p.session.flow.LineupUpdateSide = 0;
+      ZQLOADLINEUPS::SetCourtLineups(p);
+    }
+    const int r = static_cast<int>(reason);
+    EXPECT_EQ(flagged, reason != CheckReason::None) << r;
+    EXPECT_EQ(checked, g.OnCourt) << r;
+    EXPECT_EQ(checkDraws, p.rng.draws() - rng.draws()) << r;
+  }
 }
 
 struct LimitCase {
