@@ -32,12 +32,21 @@ class MersenneTwister {
     return Temper(state_[next_++]);
   }
 
-  // The next kWords numbers at once, each shifted down by `shift` bits, in a loop the compiler runs
-  // several words at a time. Only at the end of a block (after seeding, or after the last number of a
-  // block was taken).
+  // The next kWords numbers at once, each shifted down by `shift` bits: each word is tempered as it is
+  // regenerated, in one pass of loops the compiler runs several words at a time. Only at the end of a
+  // block (after seeding, or after the last number of a block was taken).
   void nextBlock(std::uint32_t (&out)[kWords], unsigned shift = 0) {
-    Regenerate();
-    for (std::uint32_t i = 0; i < kWords; ++i) out[i] = Temper(state_[i]) >> shift;
+    std::uint32_t i = 0;
+    for (; i < kWords - kShift; ++i) {
+      state_[i] = Mix(state_[i], state_[i + 1], state_[i + kShift]);
+      out[i] = Temper(state_[i]) >> shift;
+    }
+    for (; i < kWords - 1; ++i) {
+      state_[i] = Mix(state_[i], state_[i + 1], state_[i + kShift - kWords]);
+      out[i] = Temper(state_[i]) >> shift;
+    }
+    state_[kWords - 1] = Mix(state_[kWords - 1], state_[0], state_[kShift - 1]);
+    out[kWords - 1] = Temper(state_[kWords - 1]) >> shift;
     next_ = kWords;
   }
 

@@ -87,6 +87,8 @@ std::string SeriesLine(const Program& p, const PlayoffSeriesState& s) {
 
 }  // namespace
 
+// A fresh session is moved over the last one rather than built in its place: the move keeps the
+// buffers of the last game's texts, so that the steps of the next game do not allocate them again.
 void NewGameSession(Program& p) {
   const GameSession& last = p.session;
   GameSession next;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,42 @@ TEST_F(FixtureLeagueTest, AGameBegunAfterAnotherPlaysAsTheFirstGameOfAProgram) {
   testsupport::TempFolder otherRoot;
   OpenFixtureLeagueIn(first, otherRoot);
   EXPECT_EQ(playSeeded(first, 7), second);
+}
+
+// A new session after a played game holds what a fresh one holds, the game's values cleared, and keeps
+// only what outlives a game: the playoff mode, the shown end, the step the loop runs.
+TEST_F(FixtureLeagueTest, ANewSessionAfterAGameHoldsAFreshSessionsValuesButTheCarriedOnes) {
+  int steps = 0;
+  const auto countedStep = [&steps](Program& q) {
+    ++steps;
+    ZQPLAYBYPLAY::RunPlay(q);
+  };
+  p.session.flow.RunPlayStep = countedStep;
+  p.session.flags.PlayoffMode = true;
+  p.session.flow.EndShown = true;
+  p.rng.seed(5);
+  PlayComputerGame(p);
+  ASSERT_TRUE(p.session.game.GameOver);
+  ASSERT_GT(steps, 100);
+  ZQGAMETOOLS::NewGameSession(p);
+  const auto fresh = std::make_unique<GameSession>();
+  const GameSession& now = p.session;
+  EXPECT_EQ(now.game.Score, fresh->game.Score);
+  EXPECT_EQ(now.game.Period, fresh->game.Period);
+  EXPECT_EQ(now.game.GameOver, fresh->game.GameOver);
+  EXPECT_EQ(now.game.PlayingTime, fresh->game.PlayingTime);
+  EXPECT_EQ(now.game.OnCourt, fresh->game.OnCourt);
+  EXPECT_EQ(now.log.EventLogCount, fresh->log.EventLogCount);
+  EXPECT_EQ(now.log.ScoringPlayCount, fresh->log.ScoringPlayCount);
+  EXPECT_EQ(now.narration.SideName, fresh->narration.SideName);
+  EXPECT_EQ(now.narration.PbpLineCount, fresh->narration.PbpLineCount);
+  EXPECT_EQ(now.possession.PersonalFouls, fresh->possession.PersonalFouls);
+  EXPECT_EQ(now.possession.PlayCallCounts, fresh->possession.PlayCallCounts);
+  EXPECT_EQ(now.booking.GameOnCourtFGA, fresh->booking.GameOnCourtFGA);
+  EXPECT_EQ(now.flow.StintCourtTime, fresh->flow.StintCourtTime);
+  EXPECT_TRUE(now.flags.PlayoffMode);
+  EXPECT_TRUE(now.flow.EndShown);
+  EXPECT_NE(now.flow.RunPlayStep.target<decltype(countedStep)>(), nullptr);
 }
 
 // The calibration totals of the shots and rebounds and the maker's test panel outlive a game: the
