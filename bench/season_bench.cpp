@@ -25,6 +25,7 @@
 #include "bench_game.h"
 #include "narration_signature.h"
 #include "engine/flow/game_tools.h"
+#include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "postgame/results_update.h"
 #include "program/program.h"
@@ -59,6 +60,16 @@ struct SeasonResult {
 
 // FNV-1a over the names and bytes of every file the season left in the league folder, in name order:
 // a change that writes any league file differently changes it.
+// The box files and the results file carry the computer's date of the booking: it reads as
+// "00-00-0000" in the signature, so that the signature of one build is the same on every day (a run
+// that passes midnight signs a day's date of its own).
+std::string WithoutToday(std::string bytes) {
+  static const std::string today = postgame::ComputerDateText();
+  for (std::size_t at = bytes.find(today); at != std::string::npos; at = bytes.find(today, at + today.size()))
+    bytes.replace(at, today.size(), "00-00-0000");
+  return bytes;
+}
+
 std::uint64_t FolderSignature(const std::string& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -74,7 +85,7 @@ std::uint64_t FolderSignature(const std::string& folder) {
   };
   for (const std::string& name : names) {
     add(name);
-    add(base::ReadWholeFile(base::JoinPath(folder, name)));
+    add(WithoutToday(base::ReadWholeFile(base::JoinPath(folder, name))));
   }
   return hash;
 }
