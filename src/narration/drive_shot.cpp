@@ -363,7 +363,7 @@ void ShotLine(Program& p) {
 
 // False when the shot stuck on the rim or was called for basket interference: those narrations end
 // the drive.
-bool ResultLines(Program& p) {
+bool ResultLines(Program& p, ShotFacts& facts) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
@@ -378,6 +378,7 @@ bool ResultLines(Program& p) {
     }
     if (p.session.booking.BasketInterference == 1) {
       NarrateBasketInterferenceCall(p);
+      facts.shotClockRefill = true;
       return false;
     }
     if (!p.session.possession.ShotBlocked) {
@@ -513,19 +514,20 @@ void DunkSection(Program& p) {
 
 }  // namespace
 
-void NarrateDriveShot(Program& p) {
-  GameState& g = p.session.game;
+ShotFacts NarrateDriveShot(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
+  ShotFacts facts;
   if (p.settings.QXsetup.PbpStyle != 0) {
     ShortForm(p);
-    return;
+    return facts;
   }
   const bool dunk = DecideDunk(p);
-  p.session.booking.DunkShot = dunk;
+  facts.dunk = dunk;
   if (!dunk) {
     ContactAndHelpLines(p);
     ShotLine(p);
-    if (!ResultLines(p)) return;
+    if (!ResultLines(p, facts)) return facts;
   } else {
     DunkSection(p);
   }
@@ -538,6 +540,7 @@ void NarrateDriveShot(Program& p) {
   if (Fouled(g.PlayResult)) n.ReactionToCall = 1;
   if (Roll(p, 50) == 1) n.ReactionToCall = 1;
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -206,13 +206,14 @@ void Ending(Program& p) {
 
 }  // namespace
 
-void NarrateFastbreakShot(Program& p) {
+ShotFacts NarrateFastbreakShot(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  PossessionState& s = p.session.possession;
+  const PossessionState& s = p.session.possession;
+  ShotFacts facts;
   if (p.settings.QXsetup.PbpStyle != 0) {
     ShortStyle(p);
-    return;
+    return facts;
   }
   const PlayResult& r = g.PlayResult;
   const PlayerRecord& shooter = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
@@ -257,7 +258,7 @@ void NarrateFastbreakShot(Program& p) {
     if (Roll(p, 2) == 1) dunk = false;
   }
 
-  p.session.booking.DunkShot = dunk;
+  facts.dunk = dunk;
   if (dunk) {
     if (IsMadeFieldGoal(r) && n.DunkCounted == 0) {
       n.DunkCounted = 1;
@@ -294,7 +295,7 @@ void NarrateFastbreakShot(Program& p) {
       pbp::NewLine(p, pbp::Phrase(p, 65));
     }
     Ending(p);
-    return;
+    return facts;
   }
 
   if (n.FastbreakBreakaway == 1 || n.WideOpenPass == 1) {
@@ -315,7 +316,7 @@ void NarrateFastbreakShot(Program& p) {
       pbp::SetLine(p, pbp::Phrase(p, 63));
       pbp::NewLine(p, pbp::Phrase(p, 120));
     }
-    return;
+    return facts;
   }
 
   if (s.FastbreakThree != 1) {
@@ -330,6 +331,7 @@ void NarrateFastbreakShot(Program& p) {
   }
   ResultLine(p);
   Ending(p);
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

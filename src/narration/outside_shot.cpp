@@ -160,7 +160,7 @@ void ShotLine(Program& p) {
 }
 
 // False when the narration ends in this section.
-bool ResultAndClosing(Program& p) {
+bool ResultAndClosing(Program& p, ShotFacts& facts) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
@@ -186,6 +186,7 @@ bool ResultAndClosing(Program& p) {
     }
     if (p.session.booking.BasketInterference == 1) {
       NarrateBasketInterferenceCall(p);
+      facts.shotClockRefill = true;
       return false;
     }
     NarrateMissedShotFinish(p);
@@ -236,11 +237,12 @@ bool ResultAndClosing(Program& p) {
 
 }  // namespace
 
-void NarrateOutsideShot(Program& p) {
+ShotFacts NarrateOutsideShot(Program& p) {
   NarrationState& n = p.session.narration;
+  ShotFacts facts;
   if (p.settings.QXsetup.PbpStyle > 0) {
     pbp::ShortShotLines(p, "outside");
-    return;
+    return facts;
   }
   {
     const int a = Roll(p, 5000), b = Roll(p, 100);
@@ -250,7 +252,8 @@ void NarrateOutsideShot(Program& p) {
   }
   pbp::SetBallSlot(p, n.PbpLineCount - 1, p.session.possession.BallHandlerSlot);
   ShotLine(p);
-  ResultAndClosing(p);
+  ResultAndClosing(p, facts);
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -3,6 +3,8 @@
 // the assist line. Each writes into the play-by-play buffer from the current line.
 #pragma once
 
+#include "narration/narration_facts.h"
+
 struct Program;
 
 namespace ZQDESCRIPTIONS {
@@ -25,10 +27,11 @@ void NarrateTyingShot(Program& p);
 // A shot released as the period clock runs out; the shooter (a player of the offense) is named in the
 // highlight of a go-ahead buzzer beater.
 void NarrateBuzzerBeater(Program& p, int shooter);
-// A missed shot that rolls in but is waved off for basket interference by the offense.
+// A missed shot that rolls in but is waved off for basket interference by the offense. The defense gets
+// the ball with a full shot clock: the shot's narrator returns that as its fact.
 void NarrateBasketInterferenceCall(Program& p);
 
-void NarrateThreePointShot(Program& p);
+ShotFacts NarrateThreePointShot(Program& p);
 void NarrateDunk(Program& p);
 void NarrateMissedDunk(Program& p);
 void NarrateAssist(Program& p);
@@ -59,7 +62,9 @@ void NarrateFoulCalled(Program& p);
 namespace ZQDESCRIPTIONS {
 
 // One free throw: the approach, the shot with its ordinal, the result, a lane violation and a streak.
-void NarrateFreeThrow(Program& p);
+// Returns the free throws of the trip taken after this one, which the booking keeps (a lane violation
+// on the defense gives the missed one again).
+int NarrateFreeThrow(Program& p);
 
 }  // namespace ZQDESCRIPTIONS
 
@@ -67,7 +72,7 @@ namespace ZQDESCRIPTIONS {
 
 // The ball out of bounds: who touched it last, how it went out, and the side that inbounds (which it
 // decides, counting the turnover when the ball changes sides).
-void NarrateOutOfBounds(Program& p);
+OutOfBoundsFacts NarrateOutOfBounds(Program& p);
 // The shot-clock violation.
 void NarrateShotClockViolation(Program& p);
 

@@ -209,12 +209,13 @@ void ClosingSteps(Program& p) {
 
 }  // namespace
 
-void NarrateThreePointShot(Program& p) {
-  GameState& g = p.session.game;
+ShotFacts NarrateThreePointShot(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
+  ShotFacts facts;
   if (p.settings.QXsetup.PbpStyle == 1) {
     ShortStyle(p);
-    return;
+    return facts;
   }
   n.DeepThreeCalled = 0;
   ShotLines(p);
@@ -243,18 +244,20 @@ void NarrateThreePointShot(Program& p) {
   if (r == PlayResult::Missed3 || r == PlayResult::Missed3Fouled) {
     if (p.session.booking.ShotStuck == 1) {
       NarrateBallStuckOnRim(p);
-      return;
+      return facts;
     }
     if (p.session.booking.BasketInterference == 1) {
       NarrateBasketInterferenceCall(p);
-      return;
+      facts.shotClockRefill = true;
+      return facts;
     }
     NarrateMissedShotFinish(p);
   } else if (r == PlayResult::Made3 || r == PlayResult::Made3Fouled) {
     MadeThree(p);
-    if (n.GoaltendingCalled == 1) return;
+    if (n.GoaltendingCalled == 1) return facts;
   }
   ClosingSteps(p);
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -6,6 +6,7 @@
 
 #include "base/numtext.h"
 #include "engine/booking/milestones.h"
+#include "engine/booking/result_narration.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
@@ -377,7 +378,7 @@ Flow BookMissedFreeThrow(Program& p) {
   ZQDESCRIPTIONS::NarrateRebound(p);
   // An offensive rebounder may pass it back out (the rebound narration may have changed ReboundSide).
   if (p.session.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide)
-    ZQDESCRIPTIONS::NarrateKickOutPass(p);
+    if (ZQDESCRIPTIONS::NarrateKickOutPass(p)) ApplyKickOutPass(p);
   return Flow::Continue;
 }
 
@@ -521,7 +522,7 @@ Flow BookMissedShot(Program& p) {
   ZQDESCRIPTIONS::NarrateRebound(p);
   // An offensive rebounder may pass it back out (the rebound narration may have changed ReboundSide).
   if (!IsLooseBallFoul(outcome) && p.session.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) {
-    ZQDESCRIPTIONS::NarrateKickOutPass(p);
+    if (ZQDESCRIPTIONS::NarrateKickOutPass(p)) ApplyKickOutPass(p);
   }
   if (outcome == PlayResult::LooseOffense || outcome == PlayResult::LooseDefense) BookLooseBallFoul(p, three);
   g.OffenseCall = OffenseCall::None;
