@@ -3,6 +3,8 @@
 // buffer from the current line.
 #pragma once
 
+#include "narration/narration_facts.h"
+
 struct Program;
 
 namespace ZQDESCRIPTIONS {
@@ -14,6 +16,6 @@ void NarratePassToShooter(Program& p);
 // gives the ball to the defense (ReboundSide).
 void NarrateRebound(Program& p);
 // A steal: a pass picked off or the ball taken from the ball handler.
-void NarrateSteal(Program& p);
+StealFacts NarrateSteal(Program& p);
 
 }  // namespace ZQDESCRIPTIONS

@@ -100,7 +100,6 @@ void ContactAndHelpLines(Program& p) {
       p.session.possession.ForceThreeCall == 1 || n.DefenderFell == 1) {
     n.CollisionNarrated = 0;
   }
-  g.FoulAwayFromBall = 0;
   if (n.CollisionNarrated == 1) {
     const int c = Roll(p, 10);
     switch (c) {
@@ -525,6 +524,8 @@ ShotFacts NarrateDriveShot(Program& p) {
   const bool dunk = DecideDunk(p);
   facts.dunk = dunk;
   if (!dunk) {
+    // A drive told to the rim: no foul of the play is away from the ball.
+    facts.foulAtTheShot = true;
     ContactAndHelpLines(p);
     ShotLine(p);
     if (!ResultLines(p, facts)) return facts;
@@ -539,7 +540,7 @@ ShotFacts NarrateDriveShot(Program& p) {
   }
   if (Fouled(g.PlayResult)) n.ReactionToCall = 1;
   if (Roll(p, 50) == 1) n.ReactionToCall = 1;
-  if (n.ReactionToCall == 1) NarrateReactionToCall(p);
+  if (n.ReactionToCall == 1) NarrateReactionToCall(p, g.FoulAwayFromBall == 1 && !facts.foulAtTheShot);
   return facts;
 }
 

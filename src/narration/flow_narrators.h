@@ -20,17 +20,21 @@ void NarrateBringBallUp(Program& p);
 void NarratePressDefense(Program& p);
 void NarrateShotClockWindingDown(Program& p);
 
-// Throw-ins and the move-up.
+// Throw-ins and the move-up, told with the inbounder holding the ball. A stolen throw-in or advance is
+// told up to the steal; once the booking has found the stealer, the steal line follows.
 void NarrateInbound(Program& p);
+void NarrateStolenInbound(Program& p);
 void NarrateInboundTrouble(Program& p);
 void NarrateMoveUp(Program& p);
+void NarrateStolenMoveUp(Program& p);
 
 // Delays and altercations. The delay returns how long it rests every player (tenths of a second).
 int NarrateDelay(Program& p);
 void NarrateExchangingWords(Program& p);
 
-// The ball in a player's hands.
-void NarrateShooterWithBall(Program& p);
+// The ball in a player's hands. True when the ball is in the hands of an offensive rebounder: the play
+// becomes a putback (the booking makes the call the offensive rebound).
+bool NarrateShooterWithBall(Program& p);
 void NarratePassToReceiver(Program& p);
 void SetReceiverLocationPhrase(Program& p);
 void NarrateDribble(Program& p);

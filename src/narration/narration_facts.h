@@ -14,12 +14,14 @@ struct ShotFacts {
   std::optional<bool> dunk;      // the shot was told as a dunk or not (unset: the style told neither)
   bool backboardRest = false;    // a shattered backboard held play up: every player rests
   bool shotClockRefill = false;  // basket interference was called: the shot clock is full again
+  bool foulAtTheShot = false;    // a foul of the play is on the drive, not away from the ball
 
   // The facts of a shot told after this one in the same play: each decided fact stands.
   void Add(const ShotFacts& later) {
     if (later.dunk) dunk = later.dunk;
     backboardRest = backboardRest || later.backboardRest;
     shotClockRefill = shotClockRefill || later.shotClockRefill;
+    foulAtTheShot = foulAtTheShot || later.foulAtTheShot;
   }
 };
 
@@ -35,6 +37,28 @@ struct TieUpFacts {
   BySide<int> jumpers{};    // each side's jumper (0 = the lineup chooses)
   int ballHandler = 0;      // the pass receiver who now has the ball, 0 = the ball handler stays
   int ballHandlerSlot = 0;  // his court slot
+};
+
+// The game-flow commentary weighed the lead: the coach keeps its size as the margin last looked at.
+struct GameFlowFacts {
+  std::optional<int> scoreMargin;
+};
+
+// Where the ball is inbounded after a turnover, and whether the turnover was the ball handler's own
+// (no pass to assist).
+struct TurnoverFacts {
+  int inboundSpot = 0;
+  bool assistCleared = false;
+};
+
+// An illegal screen away from the ball: the screener is charged with the foul as the ball handler.
+struct OffensiveFoulFacts {
+  std::optional<int> screener;  // the screener (0 when an empty court slot ended the search)
+};
+
+// The steal's narration matched the defender to the ball handler's court slot.
+struct StealFacts {
+  std::optional<int> ballDefenderSlot;
 };
 
 }  // namespace ZQDESCRIPTIONS

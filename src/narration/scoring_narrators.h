@@ -44,6 +44,8 @@ namespace ZQDESCRIPTIONS {
 // against, and a ball handler begging for a foul (written over the current line).
 void NarrateQuestionableCall(Program& p);
 void NarrateReactionToCall(Program& p);
+// The reaction with the foul away from the ball as the narrator that calls it has decided it.
+void NarrateReactionToCall(Program& p, bool foulAwayFromBall);
 void NarrateBeggingForCall(Program& p);
 
 }  // namespace ZQDESCRIPTIONS
@@ -88,7 +90,8 @@ void NarrateNonShootingFoul(Program& p);
 
 namespace ZQDESCRIPTIONS {
 
-// Two opposing players fouled on one whistle; charges both fouls.
+// Two opposing players fouled on one whistle, each told with his fouls counting this one (the booking
+// charges both).
 void NarrateDoubleFoul(Program& p);
 // The review of a hard foul and its ruling (common, flagrant 1 or flagrant 2).
 void NarrateFlagrantFoul(Program& p);
@@ -101,6 +104,6 @@ namespace ZQDESCRIPTIONS {
 
 // The charge or the illegal screen; an illegal screen away from the ball makes the screener the ball
 // handler (the player charged).
-void NarrateOffensiveFoul(Program& p);
+OffensiveFoulFacts NarrateOffensiveFoul(Program& p);
 
 }  // namespace ZQDESCRIPTIONS

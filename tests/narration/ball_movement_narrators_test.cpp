@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/booking/play_phases.h"
+#include "engine/booking/result_narration.h"
 #include "engine/flow/game_tools.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
@@ -678,7 +679,7 @@ TEST(Steal, ShortStyleIsOneCodedLine) {
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
   p.session.game.Stealer = 2;
-  ZQDESCRIPTIONS::NarrateSteal(p);
+  booking::ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
   EXPECT_EQ(Lines(p), "Owens steals it from Clark\n");
   EXPECT_EQ(pbp::Side(p, 1), 2);
   EXPECT_EQ(pbp::Event(p, 1), 0);
@@ -708,7 +709,7 @@ TEST(Steal, AStealerAwayFromTheBallPicksOffThePass) {
              {1, 3},
              kPhrase,
              {3, 5}});
-  ZQDESCRIPTIONS::NarrateSteal(p);
+  booking::ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
   EXPECT_EQ(Lines(p), "passes to Adams\nbad pass\nstolen by Owens\ntelegraphed that pass (3)\n");
   EXPECT_EQ(p.session.coach.BallDefenderSlot, 3);
   EXPECT_EQ(pbp::BallEvent(p, 4), 102);
@@ -724,7 +725,7 @@ TEST(Steal, AHomeStealerIsCalledByHisNickname) {
   p.session.coach.StealerSlot = 3;
   p.teamSlots.PlayerNicknames[2][3] = "The Glove";
   Script(p, {{1, 4}, {2, 10}, {1, 5}, {2, 3}, {2, 2}, {5, 10}, kPhrase, {1, 5}});
-  ZQDESCRIPTIONS::NarrateSteal(p);
+  booking::ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
   EXPECT_EQ(Lines(p), "stolen by The Glove\n");
   ExpectAllDrawn(p);
 }
@@ -736,7 +737,7 @@ TEST(Steal, TakenFromTheBallHandlerNamesHisGuard) {
   p.session.coach.StealerSlot = 3;
   p.session.possession.BallDefender = 4;
   Script(p, {{1, 4}, {2, 10}, {2, 5}, {2, 3}, {1, 2}, {3, 10}, kPhrase, kPhrase, {1, 5}});
-  ZQDESCRIPTIONS::NarrateSteal(p);
+  booking::ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
   EXPECT_EQ(Lines(p), "Quinn knocked it away\nsteals it!\n");
   EXPECT_EQ(pbp::BallEvent(p, 2), 103);
   EXPECT_EQ(pbp::Event(p, 2), 21);

@@ -1050,6 +1050,8 @@ TEST(DoubleFoul, BothFoulsAreChargedAndTold) {
   p.rng.script(kPhrase);
   Script(p, {{5, 10}, {1, 10}, {3, 10}});
   ZQDESCRIPTIONS::NarrateDoubleFoul(p);
+  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 0);  // the narration tells, the booking charges
+  booking::ChargeDoubleFoul(p);
   EXPECT_EQ(Lines(p),
             "there's a whistle\naway from the ball\na double foul has been called\n"
             "Baker gets his 3rd for Boston\nand Quinn with his 1th for Chicago\n");
@@ -1113,7 +1115,7 @@ TEST(OffensiveFoul, AnIllegalScreenAwayFromTheBallChargesTheScreener) {
   p.rng.script(kPhrase);
   Script(p, {{2, 50}, {1, 2}});
   p.rng.script(kPhrase);
-  ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
+  booking::ApplyOffensiveFoul(p, ZQDESCRIPTIONS::NarrateOffensiveFoul(p));
   EXPECT_EQ(Lines(p), "there's a whistle\naway from the ball\nEvans is called for an illegal screen\n");
   EXPECT_EQ(p.session.game.BallHandler, 5);
   EXPECT_EQ(p.session.booking.PlayBallHandler, 3);
@@ -1130,7 +1132,7 @@ TEST(OffensiveFoul, TheOnlyLineNamesTheBallHandler) {
   p.session.game.OffenseCall = OffenseCall::Drive;
   Script(p, {{1, 2}, {1, 3}, {2, 3}, {1, 10}});
   p.rng.script(kPhrase);
-  ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
+  booking::ApplyOffensiveFoul(p, ZQDESCRIPTIONS::NarrateOffensiveFoul(p));
   EXPECT_EQ(Lines(p), "Clark is called for an offensive foul\n");
   EXPECT_EQ(p.session.narration.DriveAndKick, 0);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);

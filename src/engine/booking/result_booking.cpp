@@ -92,7 +92,7 @@ Flow BookSteal(Program& p) {
   BookingState& b = p.session.booking;
   const int off = g.OffenseSide, def = g.DefenseSide;
   ZQFINDTOOLS::FindStealer(p);
-  ZQDESCRIPTIONS::NarrateSteal(p);
+  ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
   if (ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForTurnover(p);
   const bool stealer = g.Stealer >= 1 && g.Stealer <= 30;
   if (stealer) ++GameLine(p, def, g.Stealer).Steals;
@@ -110,7 +110,7 @@ Flow BookSteal(Program& p) {
 
 Flow BookTurnover(Program& p) {
   GameState& g = p.session.game;
-  ZQDESCRIPTIONS::NarrateTurnover(p);
+  ApplyTurnover(p, ZQDESCRIPTIONS::NarrateTurnover(p));
   if (ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForTurnover(p);
   const int off = g.OffenseSide;
   ++GameLine(p, off, g.BallHandler).Turnovers;

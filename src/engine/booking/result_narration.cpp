@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
 #include "gamescreen/sound/narrator_calls.h"
 #include "gamescreen/sound/sound_effects.h"
@@ -81,6 +82,7 @@ void ApplyShotFacts(Program& p, const ZQDESCRIPTIONS::ShotFacts& f) {
     }
   }
   if (f.shotClockRefill) g.ShotClock = 10 * p.league.LeagueRules.ShotClockSeconds;
+  if (f.foulAtTheShot) g.FoulAwayFromBall = 0;
 }
 
 void ApplyKickOutPass(Program& p) {
@@ -109,6 +111,56 @@ void ApplyDelayRest(Program& p, int rest) {
             rest;
     }
   }
+}
+
+void ChargeDoubleFoul(Program& p) {
+  for (int side = 1; side <= 2; ++side) {
+    const int player = p.session.possession.DoubleFoulPlayers[static_cast<std::size_t>(side)];
+    if (player < 0 || player > 31) continue;
+    ++p.session.possession.PersonalFouls[static_cast<std::size_t>(side)][0];
+    StatLine& game = p.teamSlots.Player(side, player).Stats[kGameSet];
+    ++game.PersonalFouls;
+    p.session.booking.FoulCountOrdinal = Ordinal(p, game.PersonalFouls);
+  }
+}
+
+void ApplyGameFlow(Program& p, const ZQDESCRIPTIONS::GameFlowFacts& f) {
+  if (f.scoreMargin) p.session.coach.ScoreMargin = *f.scoreMargin;
+}
+
+void TellInbound(Program& p) {
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
+  if (s.InbounderSlot >= 1 && s.InbounderSlot <= 5) g.BallHandler = g.OnCourt[g.OffenseSide][s.InbounderSlot];
+  ZQDESCRIPTIONS::NarrateInbound(p);
+  if (g.PlayResult == PlayResult::InSteal) {
+    ZQFINDTOOLS::FindStealer(p);
+    ZQDESCRIPTIONS::NarrateStolenInbound(p);
+  }
+  s.InboundSpot = 0;
+}
+
+void TellMoveUp(Program& p) {
+  ZQDESCRIPTIONS::NarrateMoveUp(p);
+  if (p.session.game.PlayResult == PlayResult::MoveUpSteal) {
+    ZQFINDTOOLS::FindStealer(p);
+    ZQDESCRIPTIONS::NarrateStolenMoveUp(p);
+  }
+}
+
+void ApplyTurnover(Program& p, const ZQDESCRIPTIONS::TurnoverFacts& f) {
+  p.session.possession.InboundSpot = f.inboundSpot;
+  if (f.assistCleared) p.session.game.ShotAssisted = false;
+}
+
+void ApplyOffensiveFoul(Program& p, const ZQDESCRIPTIONS::OffensiveFoulFacts& f) {
+  if (!f.screener) return;
+  p.session.booking.PlayBallHandler = static_cast<std::int16_t>(p.session.game.BallHandler);
+  p.session.game.BallHandler = *f.screener;
+}
+
+void ApplySteal(Program& p, const ZQDESCRIPTIONS::StealFacts& f) {
+  if (f.ballDefenderSlot) p.session.coach.BallDefenderSlot = *f.ballDefenderSlot;
 }
 
 void CountPossession(Program& p) {
@@ -173,6 +225,7 @@ void NarrateResult(Program& p) {
     g.ShotClock = FullShotClock(p);
     g.Situation = Situation::DeadBallDefense;
     ZQDESCRIPTIONS::NarrateDoubleFoul(p);
+    ChargeDoubleFoul(p);
   } else if (r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Missed ||
              r == PlayResult::MissedFouled) {
     if (call == OffenseCall::Inside) ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateInsideShot(p));
@@ -217,7 +270,7 @@ void NarrateResult(Program& p) {
     ZQDESCRIPTIONS::NarrateAssist(p);
   if (r == PlayResult::OffensiveFoul) {
     p.session.possession.InboundSpot = 4;
-    ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
+    ApplyOffensiveFoul(p, ZQDESCRIPTIONS::NarrateOffensiveFoul(p));
   }
 
   n.ReactionToCall = 0;

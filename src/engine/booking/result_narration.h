@@ -24,4 +24,26 @@ void ApplyTieUp(Program& p, const ZQDESCRIPTIONS::TieUpFacts& facts);
 // rest on the bench.
 void ApplyDelayRest(Program& p, int rest);
 
+// The fouls of a double foul: one more personal foul for each of the two players and his side.
+void ChargeDoubleFoul(Program& p);
+
+// The lead the game-flow commentary weighed is the coach's margin last looked at.
+void ApplyGameFlow(Program& p, const ZQDESCRIPTIONS::GameFlowFacts& facts);
+
+// A throw-in told: the inbounder has the ball, a steal's stealer is found when the narration comes to
+// it, and the throw-in uses up its spot.
+void TellInbound(Program& p);
+// The ball brought up, with the stealer found when the narration comes to a steal.
+void TellMoveUp(Program& p);
+
+// The inbound spot after a turnover, and no assist on a turnover that was the ball handler's own.
+void ApplyTurnover(Program& p, const ZQDESCRIPTIONS::TurnoverFacts& facts);
+
+// After an illegal screen away from the ball the screener is the ball handler charged with the foul,
+// and the play's ball handler is kept as the one who had the ball.
+void ApplyOffensiveFoul(Program& p, const ZQDESCRIPTIONS::OffensiveFoulFacts& facts);
+
+// The defender the steal's narration matched to the ball handler is the coach's ball defender slot.
+void ApplySteal(Program& p, const ZQDESCRIPTIONS::StealFacts& facts);
+
 }  // namespace booking
