@@ -14,7 +14,7 @@ namespace ZQDESCRIPTIONS {
 void NarratePassToShooter(Program& p);
 // The rebound of a missed shot or free throw, and the loose-ball results; an air ball out of bounds
 // gives the ball to the defense (ReboundSide).
-void NarrateRebound(Program& p);
+ReboundFacts NarrateRebound(Program& p);
 // A steal: a pass picked off or the ball taken from the ball handler.
 StealFacts NarrateSteal(Program& p);
 

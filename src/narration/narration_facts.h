@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "program/game_tables.h"
 
@@ -59,6 +60,13 @@ struct OffensiveFoulFacts {
 // The steal's narration matched the defender to the ball handler's court slot.
 struct StealFacts {
   std::optional<int> ballDefenderSlot;
+};
+
+// The side the rebound narration gives the ball (an air ball out of bounds goes to the defense) and
+// the rebounder's name as it was told.
+struct ReboundFacts {
+  int reboundSide = 0;
+  std::string rebounderName;
 };
 
 }  // namespace ZQDESCRIPTIONS

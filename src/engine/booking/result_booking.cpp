@@ -375,7 +375,7 @@ Flow BookMissedFreeThrow(Program& p) {
     ++p.session.booking.TeamRebounds[defense];
     p.session.possession.InboundSpot = 4;
   }
-  ZQDESCRIPTIONS::NarrateRebound(p);
+  ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   // An offensive rebounder may pass it back out (the rebound narration may have changed ReboundSide).
   if (p.session.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide)
     if (ZQDESCRIPTIONS::NarrateKickOutPass(p)) ApplyKickOutPass(p);
@@ -519,7 +519,7 @@ Flow BookMissedShot(Program& p) {
   const int side = g.OffenseSide;
   const int handler = DrawWeightedPlayer(p, side, slot, [&] { return Roll(p, 5); });
   if (handler > 0) g.BallHandler = handler;
-  ZQDESCRIPTIONS::NarrateRebound(p);
+  ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   // An offensive rebounder may pass it back out (the rebound narration may have changed ReboundSide).
   if (!IsLooseBallFoul(outcome) && p.session.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) {
     if (ZQDESCRIPTIONS::NarrateKickOutPass(p)) ApplyKickOutPass(p);

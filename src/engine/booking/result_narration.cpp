@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/numtext.h"
 #include "engine/booking/play_phases.h"
@@ -161,6 +162,11 @@ void ApplyOffensiveFoul(Program& p, const ZQDESCRIPTIONS::OffensiveFoulFacts& f)
 
 void ApplySteal(Program& p, const ZQDESCRIPTIONS::StealFacts& f) {
   if (f.ballDefenderSlot) p.session.coach.BallDefenderSlot = *f.ballDefenderSlot;
+}
+
+void ApplyRebound(Program& p, ZQDESCRIPTIONS::ReboundFacts f) {
+  p.session.game.ReboundSide = f.reboundSide;
+  p.session.coach.RebounderName = std::move(f.rebounderName);
 }
 
 void CountPossession(Program& p) {

@@ -46,4 +46,7 @@ void ApplyOffensiveFoul(Program& p, const ZQDESCRIPTIONS::OffensiveFoulFacts& fa
 // The defender the steal's narration matched to the ball handler is the coach's ball defender slot.
 void ApplySteal(Program& p, const ZQDESCRIPTIONS::StealFacts& facts);
 
+// The side that has the ball after the rebound's narration, and the rebounder's name as told.
+void ApplyRebound(Program& p, ZQDESCRIPTIONS::ReboundFacts facts);
+
 }  // namespace booking
