@@ -476,17 +476,14 @@ bool ResultLines(Program& p, ShotFacts& facts) {
   return true;
 }
 
-void DunkSection(Program& p) {
-  GameState& g = p.session.game;
+void DunkSection(Program& p, ShotFacts& facts) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
-  PlayerRecord& driver = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
+  const PlayerRecord& driver = Driver(p);
   if (IsMadeFieldGoal(r) && n.DunkCounted == 0) {
     n.DunkCounted = 1;
-    for (int set : {kReplaySet, kGameSet}) {
-      StatLine& line = driver.Stats[set];
-      if (line.Dunks < 32767) ++line.Dunks;
-    }
+    facts.dunkCounted = true;
   }
   NarrateDunk(p);
   pbp::SetSound(p, 8);
@@ -530,7 +527,7 @@ ShotFacts NarrateDriveShot(Program& p) {
     ShotLine(p);
     if (!ResultLines(p, facts)) return facts;
   } else {
-    DunkSection(p);
+    DunkSection(p, facts);
   }
   {
     const PlayResult& result = p.session.game.PlayResult;

@@ -262,11 +262,7 @@ ShotFacts NarrateFastbreakShot(Program& p) {
   if (dunk) {
     if (IsMadeFieldGoal(r) && n.DunkCounted == 0) {
       n.DunkCounted = 1;
-      PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
-      for (int set : {kReplaySet, kGameSet}) {
-        StatLine& line = player.Stats[set];
-        if (line.Dunks < 32767) ++line.Dunks;
-      }
+      facts.dunkCounted = true;
     }
     n.LobNarrated = 0;
     if (n.AlleyOop == 1) {

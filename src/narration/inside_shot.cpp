@@ -71,13 +71,10 @@ bool DunkSection(Program& p, ShotFacts& facts) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
-  PlayerRecord& shooter = Shooter(p);
+  const PlayerRecord& shooter = Shooter(p);
   if (IsMadeFieldGoal(r) && n.DunkCounted == 0) {
     n.DunkCounted = 1;
-    for (int set : {kReplaySet, kGameSet}) {
-      StatLine& line = shooter.Stats[set];
-      if (line.Dunks < 32767) ++line.Dunks;
-    }
+    facts.dunkCounted = true;
   }
   const int move = Roll(p, 25);
   if (n.AlleyOop != 1 && move == 1 && n.InsideDefenseNarrated == 0) {

@@ -16,6 +16,7 @@ struct ShotFacts {
   bool backboardRest = false;    // a shattered backboard held play up: every player rests
   bool shotClockRefill = false;  // basket interference was called: the shot clock is full again
   bool foulAtTheShot = false;    // a foul of the play is on the drive, not away from the ball
+  bool dunkCounted = false;      // the made dunk counts in the shooter's dunks
 
   // The facts of a shot told after this one in the same play: each decided fact stands.
   void Add(const ShotFacts& later) {
@@ -23,6 +24,7 @@ struct ShotFacts {
     backboardRest = backboardRest || later.backboardRest;
     shotClockRefill = shotClockRefill || later.shotClockRefill;
     foulAtTheShot = foulAtTheShot || later.foulAtTheShot;
+    dunkCounted = dunkCounted || later.dunkCounted;
   }
 };
 

@@ -391,7 +391,7 @@ TEST(ThreePointShot, ShortStyle) {
     p.session.possession.ShotBlocked = c.blocked;
     p.session.narration.ShotBlockerName = "Owens";
     p.session.narration.DeepThreeCalled = 1;
-    ZQDESCRIPTIONS::NarrateThreePointShot(p);
+    booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateThreePointShot(p));
     EXPECT_EQ(Lines(p), c.lines);
     EXPECT_EQ(p.session.narration.DeepThreeCalled, 0);
     EXPECT_EQ(pbp::Event(p, 1), 0);
@@ -442,7 +442,7 @@ TEST(ThreePointShot, BuzzerBeaterAfterAPassNamesTheShooter) {
              {2, 30},
              {4, 4},
              {4, 4}});  // begging, veteran
-  ZQDESCRIPTIONS::NarrateThreePointShot(p);
+  booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateThreePointShot(p));
   EXPECT_EQ(Lines(p), "\nClark fires a three\nat the buzzer\n..\ngood\n");
   EXPECT_EQ(pbp::BallSlot(p, 1), 3);
   EXPECT_EQ(pbp::BallSlot(p, 3), 6);
