@@ -32,7 +32,7 @@ void BallSlotFromLineBefore(Program& p) {
 
 // The outlet pass of an unassisted fast-break shot, or the handler alone with the ball.
 void FastbreakWithBall(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   const int handlerSlot = p.session.possession.BallHandlerSlot;
@@ -220,7 +220,7 @@ void SetReceiverLocationPhrase(Program& p) {
 }
 
 void NarrateDribble(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int r = Roll(p, 10);
   pbp::SetLine(p, r <= 2   ? "dribbles outside"

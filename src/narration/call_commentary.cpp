@@ -105,7 +105,7 @@ void NarrateReactionToCall(Program& p, bool foulAwayFromBall) {
 }
 
 void NarrateBeggingForCall(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const std::string& name = p.session.narration.BallHandlerName;
   const int sports = narrate::Shooter(p).SportsmanshipRating;
   const int d = Roll(p, 10);

@@ -24,7 +24,7 @@ bool Fouled(PlayResult r) { return r == PlayResult::MadeFouled || r == PlayResul
 int DriverPoints(const Program& p) { return Driver(p).Stats[kGameSet].Points(); }
 
 void ShortForm(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
@@ -67,7 +67,7 @@ bool DecideDunk(Program& p) {
 
 // The defense's court slot of its strongest inside helper, weighed against the inside shooters.
 int PickHelpDefender(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const int off = g.OffenseSide, def = g.DefenseSide;
   auto inside = [&](int offensePlayer) { return g.ShotOption[off][offensePlayer] == 1 ? 10 : 0; };
   int best = 5;
@@ -85,7 +85,7 @@ int PickHelpDefender(Program& p) {
 }
 
 void ContactAndHelpLines(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const PlayResult& r = g.PlayResult;
@@ -211,7 +211,7 @@ void ContactAndHelpLines(Program& p) {
 }
 
 void ShotLine(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const std::string& bhn = n.BallHandlerName;
@@ -363,7 +363,7 @@ void ShotLine(Program& p) {
 // False when the shot stuck on the rim or was called for basket interference: those narrations end
 // the drive.
 bool ResultLines(Program& p, ShotFacts& facts) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const std::string& bhn = n.BallHandlerName;

@@ -14,7 +14,7 @@ using narrate::Roll;
 using narrate::StartsWith;
 
 void NarrateDunk(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;

@@ -34,7 +34,7 @@ void PointsMarks(Program& p) {
 }
 
 void ShortStyle(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const std::string& name = n.BallHandlerName;
   pbp::NextLine(p);
@@ -53,7 +53,7 @@ void ShortStyle(Program& p) {
 }
 
 void TwoPointShotLine(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayerRecord& shooter = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
   const std::string name = pbp::MaybeFullName(p, shooter, n.BallHandlerName, 15);
@@ -110,7 +110,7 @@ void TwoPointShotLine(Program& p) {
 }
 
 void ResultLine(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   pbp::NextLine(p);
   const PlayResult& result = g.PlayResult;
@@ -173,7 +173,7 @@ void ResultLine(Program& p) {
 }
 
 void Ending(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   {
@@ -207,7 +207,7 @@ void Ending(Program& p) {
 }  // namespace
 
 ShotFacts NarrateFastbreakShot(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   ShotFacts facts;

@@ -31,7 +31,7 @@ void FoldIntoLineBefore(Program& p, std::string_view verb, std::string_view obje
 }
 
 void Approach(Program& p, const PlayerRecord& shooter) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const std::string& name = n.BallHandlerName;
   pbp::NewLine(p, name, " ", pbp::Phrase(p, 140));
@@ -60,7 +60,7 @@ void Approach(Program& p, const PlayerRecord& shooter) {
 }
 
 void TeammateAtTheLine(Program& p, const PlayerRecord& shooter, double season, double real) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const float r = ZQLOAD::RandomFraction(p);
   const int tried = shooter.Stats[kRealSet].FreeThrowsAttempted;
@@ -89,7 +89,7 @@ void TeammateAtTheLine(Program& p, const PlayerRecord& shooter, double season, d
 // The shot line with its ordinal; true when an ordinal wording was told.
 bool ShotLine(Program& p, const PlayerRecord& shooter, int& taken) {
   NarrationState& n = p.session.narration;
-  BookingState& b = p.session.booking;
+  const BookingState& b = p.session.booking;
   const std::string& name = n.BallHandlerName;
   bool ordinal = false;
   pbp::NewLine(p, name, " ", pbp::Phrase(p, 141));
@@ -237,9 +237,9 @@ void MissedResult(Program& p, bool ordinal, double effective, int taken) {
 
 // True when a lane violation was called (no streak note follows).
 bool LaneViolation(Program& p, int& taken) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  BookingState& b = p.session.booking;
+  const BookingState& b = p.session.booking;
   n.LaneViolationDefense = 0;
   n.LaneViolationOffense = 0;
   const int d = Roll(p, 200);
@@ -275,9 +275,9 @@ bool LaneViolation(Program& p, int& taken) {
 }  // namespace
 
 int NarrateFreeThrow(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  BookingState& b = p.session.booking;
+  const BookingState& b = p.session.booking;
   const PlayerRecord& shooter = narrate::Shooter(p);
   const bool intentional = p.session.possession.ForceFreeThrowMiss;
   const double season = Percentage(shooter.Stats[kReplaySet]);

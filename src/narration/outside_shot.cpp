@@ -29,7 +29,7 @@ void PrefixWhenDefended(Program& p) {
 
 // The jump shot with its variations: wild, deep, short, the favourite shot.
 void JumpShotLine(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayerRecord& shooter = Shooter(p);
   const std::string& bhn = n.BallHandlerName;
@@ -81,7 +81,7 @@ void JumpShotLine(Program& p) {
 }
 
 void ShotLine(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   const std::string& bhn = n.BallHandlerName;
@@ -161,7 +161,7 @@ void ShotLine(Program& p) {
 
 // False when the narration ends in this section.
 bool ResultAndClosing(Program& p, ShotFacts& facts) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const PlayerRecord& shooter = Shooter(p);

@@ -15,7 +15,7 @@ using narrate::StartsWith;
 namespace {
 
 void ShortStyle(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
@@ -40,7 +40,7 @@ double SeasonThreeRate(const PlayerRecord& shooter) {
 
 // The lines that describe the shot, up to the buzzer.
 void ShotLines(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   const PlayResult& r = g.PlayResult;
@@ -133,7 +133,7 @@ void ShotLines(Program& p) {
 }
 
 void MadeThree(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   PlayerRecord& shooter = narrate::Shooter(p);
   const StatLine& game = shooter.Stats[kGameSet];
@@ -172,7 +172,7 @@ void MadeThree(Program& p) {
 }
 
 void ClosingSteps(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const PlayerRecord& shooter = narrate::Shooter(p);
