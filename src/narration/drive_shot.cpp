@@ -402,9 +402,9 @@ bool ResultLines(Program& p, ShotFacts& facts) {
       }
       if (n.RunnerShot == 1) pbp::SetLine(p, p.phrases.MissPhrases[static_cast<std::size_t>(Roll(p, 10))]);
     } else {
-      NarrateBlockedShot(p);
+      facts.blockWavedOff = NarrateBlockedShot(p) || facts.blockWavedOff;
     }
-    if (r == PlayResult::Missed && !p.session.possession.ShotBlocked) {
+    if (r == PlayResult::Missed && !(p.session.possession.ShotBlocked && !facts.blockWavedOff)) {
       const int first = Roll(p, 5);
       const int second = Roll(p, 4);
       if (first == 1 && defender.ManDefense >= 6 + second) {
@@ -505,7 +505,7 @@ void DunkSection(Program& p, ShotFacts& facts) {
                    Roll(p, 10) <= 3 ? "and this place is going crazy!" : "that brings them to their feet!");
     }
   }
-  if (IsMissedFieldGoal(r)) NarrateMissedDunk(p);
+  if (IsMissedFieldGoal(r)) facts.blockWavedOff = NarrateMissedDunk(p) || facts.blockWavedOff;
 }
 
 }  // namespace

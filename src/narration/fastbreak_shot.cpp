@@ -109,7 +109,7 @@ void TwoPointShotLine(Program& p) {
   if (Roll(p, 2) == 1) pbp::SetSound(p, 6);
 }
 
-void ResultLine(Program& p) {
+void ResultLine(Program& p, ShotFacts& facts) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   pbp::NextLine(p);
@@ -154,7 +154,7 @@ void ResultLine(Program& p) {
     PointsMarks(p);
   } else {
     if (p.session.possession.ShotBlocked) {
-      NarrateBlockedShot(p);
+      facts.blockWavedOff = NarrateBlockedShot(p) || facts.blockWavedOff;
     } else {
       const int r = Roll(p, 10);
       if (r <= 3) {
@@ -286,7 +286,7 @@ ShotFacts NarrateFastbreakShot(Program& p) {
     pbp::SetSound(p, 8);
     if (r == PlayResult::Made || r == PlayResult::MadeFouled) PointsMarks(p);
     if (s.ShotBlocked) {
-      NarrateBlockedShot(p);
+      facts.blockWavedOff = NarrateBlockedShot(p) || facts.blockWavedOff;
     } else if (r == PlayResult::Missed || r == PlayResult::MissedFouled) {
       pbp::NewLine(p, pbp::Phrase(p, 65));
     }
@@ -325,7 +325,7 @@ ShotFacts NarrateFastbreakShot(Program& p) {
       pbp::SetLine(p, "pull-up three");
     }
   }
-  ResultLine(p);
+  ResultLine(p, facts);
   Ending(p);
   return facts;
 }

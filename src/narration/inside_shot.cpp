@@ -104,7 +104,7 @@ bool DunkSection(Program& p, ShotFacts& facts) {
       facts.shotClockRefill = true;
       return false;
     }
-    NarrateMissedDunk(p);
+    facts.blockWavedOff = NarrateMissedDunk(p) || facts.blockWavedOff;
     return true;
   }
   if (pbp::IsMadeShot(r)) {
@@ -372,7 +372,7 @@ bool ResultLines(Program& p, ShotFacts& facts) {
       return false;
     }
     if (s.ShotBlocked) {
-      NarrateBlockedShot(p);
+      facts.blockWavedOff = NarrateBlockedShot(p) || facts.blockWavedOff;
     } else {
       const int t = Roll(p, 10);
       if (t == 1) {

@@ -221,12 +221,14 @@ void ShooterAndDefenseLines(Program& p) {
 
 }  // namespace
 
-void NarrateMissedShotFinish(Program& p) {
+bool NarrateMissedShotFinish(Program& p) {
   const GameState& g = p.session.game;
   const PlayResult& r = g.PlayResult;
-  if ((r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled) && FouledMissWithFoul(p)) return;
+  if ((r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled) && FouledMissWithFoul(p))
+    return false;
+  bool wavedOff = false;
   if (p.session.possession.ShotBlocked) {
-    NarrateBlockedShot(p);
+    wavedOff = NarrateBlockedShot(p);
   } else {
     const int a = Roll(p, 2), b = Roll(p, 20);
     if ((a == 1 && g.OffenseCall == OffenseCall::Three) ||
@@ -242,6 +244,7 @@ void NarrateMissedShotFinish(Program& p) {
     pbp::NextLine(p);
     NarrateBeggingForCall(p);
   }
+  return wavedOff;
 }
 
 }  // namespace ZQDESCRIPTIONS

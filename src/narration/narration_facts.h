@@ -17,6 +17,7 @@ struct ShotFacts {
   bool shotClockRefill = false;  // basket interference was called: the shot clock is full again
   bool foulAtTheShot = false;    // a foul of the play is on the drive, not away from the ball
   bool dunkCounted = false;      // the made dunk counts in the shooter's dunks
+  bool blockWavedOff = false;    // the block of a lob or alley-oop was not told: the shot is not blocked
 
   // The facts of a shot told after this one in the same play: each decided fact stands.
   void Add(const ShotFacts& later) {
@@ -25,6 +26,7 @@ struct ShotFacts {
     shotClockRefill = shotClockRefill || later.shotClockRefill;
     foulAtTheShot = foulAtTheShot || later.foulAtTheShot;
     dunkCounted = dunkCounted || later.dunkCounted;
+    blockWavedOff = blockWavedOff || later.blockWavedOff;
   }
 };
 

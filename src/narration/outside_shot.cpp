@@ -189,7 +189,7 @@ bool ResultAndClosing(Program& p, ShotFacts& facts) {
       facts.shotClockRefill = true;
       return false;
     }
-    NarrateMissedShotFinish(p);
+    facts.blockWavedOff = NarrateMissedShotFinish(p) || facts.blockWavedOff;
     if ((g.OffenseCall == OffenseCall::Outside || g.OffenseCall == OffenseCall::Three) && n.AirBall == 1 &&
         g.OffenseSide == 1) {
       const int step = n.PlayStep;

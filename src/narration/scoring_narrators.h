@@ -14,7 +14,7 @@ void NarrateMadeShotFinish(Program& p);
 // The statistic notes after a made shot.
 void NarrateMadeShotNotes(Program& p);
 // How a missed jump shot ends.
-void NarrateMissedShotFinish(Program& p);
+bool NarrateMissedShotFinish(Program& p);  // true as NarrateBlockedShot
 
 void NarrateToughShot(Program& p);
 void NarrateSpinMove(Program& p);
@@ -33,7 +33,7 @@ void NarrateBasketInterferenceCall(Program& p);
 
 ShotFacts NarrateThreePointShot(Program& p);
 void NarrateDunk(Program& p);
-void NarrateMissedDunk(Program& p);
+bool NarrateMissedDunk(Program& p);  // true as NarrateBlockedShot
 void NarrateAssist(Program& p);
 
 }  // namespace ZQDESCRIPTIONS

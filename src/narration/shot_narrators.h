@@ -9,7 +9,9 @@ struct Program;
 
 namespace ZQDESCRIPTIONS {
 
-void NarrateBlockedShot(Program& p);
+// The blocked shot, told once in a step. True when the block of a lob or alley-oop is not told: the
+// booking counts the shot as not blocked.
+bool NarrateBlockedShot(Program& p);
 ShotFacts NarrateFastbreakShot(Program& p);
 ShotFacts NarrateOffensiveReboundShot(Program& p);
 void NarrateNoShotAtHorn(Program& p);

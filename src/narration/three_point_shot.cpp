@@ -251,7 +251,7 @@ ShotFacts NarrateThreePointShot(Program& p) {
       facts.shotClockRefill = true;
       return facts;
     }
-    NarrateMissedShotFinish(p);
+    facts.blockWavedOff = NarrateMissedShotFinish(p) || facts.blockWavedOff;
   } else if (r == PlayResult::Made3 || r == PlayResult::Made3Fouled) {
     MadeThree(p);
     if (n.GoaltendingCalled == 1) return facts;

@@ -69,7 +69,10 @@ TEST(BlockedShot, ShortStyleAlleyOopAndOncePerStep) {
   q.session.possession.ShotBlocked = true;
   q.session.game.ShotBlocker = 5;
   q.session.narration.AlleyOop = 1;
-  ZQDESCRIPTIONS::NarrateBlockedShot(q);
+  ZQDESCRIPTIONS::ShotFacts facts;
+  facts.blockWavedOff = ZQDESCRIPTIONS::NarrateBlockedShot(q);  // the booking clears the block
+  EXPECT_TRUE(q.session.possession.ShotBlocked);
+  booking::ApplyShotFacts(q, facts);
   EXPECT_FALSE(q.session.possession.ShotBlocked);
   EXPECT_EQ(q.session.game.ShotBlocker, 0);
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);

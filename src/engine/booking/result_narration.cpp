@@ -84,6 +84,10 @@ void ApplyShotFacts(Program& p, const ZQDESCRIPTIONS::ShotFacts& f) {
   }
   if (f.shotClockRefill) g.ShotClock = 10 * p.league.LeagueRules.ShotClockSeconds;
   if (f.foulAtTheShot) g.FoulAwayFromBall = 0;
+  if (f.blockWavedOff) {
+    p.session.possession.ShotBlocked = false;
+    g.ShotBlocker = 0;
+  }
   if (f.dunkCounted) {
     PlayerRecord& shooter = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
     for (int set : {kReplaySet, kGameSet}) {
