@@ -22,7 +22,7 @@ void NamePasser(Program& p, const PlayerRecord& passer) {
 }  // namespace
 
 void NarrateAssist(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   if (g.Assister == 0 || g.Assister == g.BallHandler || g.OffenseCall == OffenseCall::OffensiveRebound)
     return;

@@ -77,7 +77,7 @@ void PassTo(Program& p, int slot) {
 
 // A backcourt play ends with the pass to the player who takes it.
 void BackcourtPass(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   pbp::NextLine(p);
   if (Roll(p, 2) == 1) pbp::SetSound(p, 5);
@@ -133,7 +133,7 @@ void NarratePressDefense(Program& p) {
 }
 
 void NarrateFastbreakStart(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   if (p.settings.QXsetup.PbpStyle != 0 || p.session.possession.Breakaway == 1) return;
   const int off = g.OffenseSide;
@@ -244,7 +244,7 @@ void NarrateFastbreakStart(Program& p) {
 }
 
 void NarrateBringBallUp(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;

@@ -32,7 +32,7 @@ void BallSlotFromLineBefore(Program& p) {
 
 // The outlet pass of an unassisted fast-break shot, or the handler alone with the ball.
 void FastbreakWithBall(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   const int handlerSlot = p.session.possession.BallHandlerSlot;
@@ -69,32 +69,32 @@ void FastbreakWithBall(Program& p) {
 
 }  // namespace
 
-void NarrateShooterWithBall(Program& p) {
-  GameState& g = p.session.game;
+bool NarrateShooterWithBall(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  if (s.QuickFoul[static_cast<std::size_t>(def)] == 3 && g.FoulAwayFromBall == 1) return;
+  if (s.QuickFoul[static_cast<std::size_t>(def)] == 3 && g.FoulAwayFromBall == 1) return false;
   if (n.BallBroughtUp == 1) pbp::PauseLine(p);
   // The next line opened shows the ball with the handler, unless it sets its own ball slot.
   for (int slot = 1; slot <= 5; ++slot) {
     if (OnCourt(p, off, slot) == g.BallHandler) pbp::SetBallSlot(p, n.PbpLineCount + 1, slot);
   }
-  if (p.settings.QXsetup.PbpStyle != 0 || g.OffenseCall == OffenseCall::HoldBall) return;
+  if (p.settings.QXsetup.PbpStyle != 0 || g.OffenseCall == OffenseCall::HoldBall) return false;
   if (g.OffenseCall == OffenseCall::Fastbreak && p.session.possession.Breakaway == 1) {
     pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 165));
-    return;
+    return false;
   }
   ZqSetOpenStatus::SetShotLocationPhrases(p);
-  if (g.Situation == Situation::OffensiveRebound) g.OffenseCall = OffenseCall::OffensiveRebound;
+  if (g.Situation == Situation::OffensiveRebound) return true;  // told as a putback: nothing more here
   if (g.OffenseCall == OffenseCall::Fastbreak) {
     FastbreakWithBall(p);
-    return;
+    return false;
   }
   const OffenseCall call = g.OffenseCall;
   if (call != OffenseCall::Inside && call != OffenseCall::Outside && call != OffenseCall::Three &&
       call != OffenseCall::Drive)
-    return;
+    return false;
 
   // Where he stands.
   pbp::NextLine(p);
@@ -139,6 +139,7 @@ void NarrateShooterWithBall(Program& p) {
   if (margin >= 3 && g.GameClock < 300) clutch = 0;
   if (clutch == 1) pbp::NewLine(p, pbp::Phrase(p, 151));
   NarrateOnBallDefense(p);
+  return false;
 }
 
 void NarratePassToReceiver(Program& p) {
@@ -219,7 +220,7 @@ void SetReceiverLocationPhrase(Program& p) {
 }
 
 void NarrateDribble(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int r = Roll(p, 10);
   pbp::SetLine(p, r <= 2   ? "dribbles outside"

@@ -3,6 +3,8 @@
 // buffer from the current line.
 #pragma once
 
+#include "narration/narration_facts.h"
+
 struct Program;
 
 namespace ZQDESCRIPTIONS {
@@ -12,8 +14,8 @@ namespace ZQDESCRIPTIONS {
 void NarratePassToShooter(Program& p);
 // The rebound of a missed shot or free throw, and the loose-ball results; an air ball out of bounds
 // gives the ball to the defense (ReboundSide).
-void NarrateRebound(Program& p);
+ReboundFacts NarrateRebound(Program& p);
 // A steal: a pass picked off or the ball taken from the ball handler.
-void NarrateSteal(Program& p);
+StealFacts NarrateSteal(Program& p);
 
 }  // namespace ZQDESCRIPTIONS

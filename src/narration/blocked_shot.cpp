@@ -41,21 +41,16 @@ void FromBehind(Program& p, const std::string& blocker, const char* ending) {
 
 }  // namespace
 
-void NarrateBlockedShot(Program& p) {
-  GameState& g = p.session.game;
+bool NarrateBlockedShot(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  PossessionState& s = p.session.possession;
-  if (n.BlockNarrated == 1) return;
+  if (n.BlockNarrated == 1) return false;
   n.BlockNarrated = 1;
-  if (n.AlleyOop == 1 || n.LobNarrated == 1) {
-    s.ShotBlocked = false;
-    g.ShotBlocker = 0;
-    return;
-  }
+  if (n.AlleyOop == 1 || n.LobNarrated == 1) return true;  // a lob is told finished, not blocked
   const std::string& name = n.ShotBlockerName;
   if (p.settings.QXsetup.PbpStyle != 0) {
     pbp::NewLine(p, "blocked by ", name);
-    return;
+    return false;
   }
   const int def = g.DefenseSide;
   const PlayerRecord& blocker = p.teamSlots.Player(def, g.ShotBlocker);
@@ -143,6 +138,7 @@ void NarrateBlockedShot(Program& p) {
     pbp::SetLine(p,
                  n.BallHandlerName + TattooAside(p.teamSlots.Player(g.OffenseSide, g.BallHandler).BaseYear));
   }
+  return false;
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -12,7 +12,7 @@ using narrate::Roll;
 using narrate::StartsWith;
 
 void NarrateBuzzerBeater(Program& p, int shooter) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   if (g.OffenseCall == OffenseCall::OffensiveRebound) return;
   n.BuzzerNarrated = 1;
@@ -47,7 +47,7 @@ void NarrateBuzzerBeater(Program& p, int shooter) {
 }
 
 void NarrateBasketInterferenceCall(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   Roll(p, 10);
@@ -75,7 +75,6 @@ void NarrateBasketInterferenceCall(Program& p) {
   pbp::NewLine(p, Roll(p, 10) == 1 ? "take the points off the board" : "no basket");
   pbp::NewLine(p, n.SideName[static_cast<std::size_t>(g.DefenseSide)], " ball");
   pbp::SetSide(p, g.DefenseSide);
-  g.ShotClock = 10 * p.league.LeagueRules.ShotClockSeconds;
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -44,8 +44,10 @@ void NarrateQuestionableCall(Program& p) {
   n.ReactionToCall = 1;
 }
 
-void NarrateReactionToCall(Program& p) {
-  GameState& g = p.session.game;
+void NarrateReactionToCall(Program& p) { NarrateReactionToCall(p, p.session.game.FoulAwayFromBall == 1); }
+
+void NarrateReactionToCall(Program& p, bool foulAwayFromBall) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   {
@@ -73,7 +75,7 @@ void NarrateReactionToCall(Program& p) {
   }
   {
     const int d = Roll(p, 5), e = Roll(p, 10), f = Roll(p, 10);
-    const bool reacts = d == 1 && sports < e && sports < f && g.FoulAwayFromBall != 1;
+    const bool reacts = d == 1 && sports < e && sports < f && !foulAwayFromBall;
     if (!reacts) return;
   }
   bool told = true;
@@ -103,7 +105,7 @@ void NarrateReactionToCall(Program& p) {
 }
 
 void NarrateBeggingForCall(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const std::string& name = p.session.narration.BallHandlerName;
   const int sports = narrate::Shooter(p).SportsmanshipRating;
   const int d = Roll(p, 10);

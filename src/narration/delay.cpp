@@ -9,8 +9,8 @@ namespace ZQDESCRIPTIONS {
 
 using narrate::Roll;
 
-void NarrateDelay(Program& p) {
-  GameState& g = p.session.game;
+int NarrateDelay(Program& p) {
+  const GameState& g = p.session.game;
   // The whistle goes on the booking's last line; with no line yet it falls on line 0, never shown.
   pbp::SetLine(p, pbp::Phrase(p, 85));
   pbp::SetSound(p, 2);
@@ -33,22 +33,8 @@ void NarrateDelay(Program& p) {
                   : ready <= 4 ? "now we're ready to roll"
                                : "now we're ready to continue");
 
-  // The delay rests every player of both sides: off the court stint first, the rest on the bench.
-  const int rest = 200 + Roll(p, 400);
-  for (int side = 1; side <= 2; ++side) {
-    for (int place = 1; place <= 30; ++place) {
-      if (p.teamSlots.Player(side, place).TeamNumber !=
-          p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]) {
-        continue;
-      }
-      std::int32_t& court =
-          p.session.flow.StintCourtTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
-      court = std::max<std::int32_t>(court - rest, 0);
-      if (court == 0)
-        p.session.flow.StintBenchTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] +=
-            rest;
-    }
-  }
+  // How long the delay rests every player of both sides.
+  return 200 + Roll(p, 400);
 }
 
 void NarrateExchangingWords(Program& p) {

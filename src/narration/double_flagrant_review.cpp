@@ -11,7 +11,6 @@ namespace ZQDESCRIPTIONS {
 using narrate::Roll;
 
 void NarrateDoubleFoul(Program& p) {
-  GameState& g = p.session.game;
   pbp::SetLine(p, pbp::Phrase(p, 85));
   pbp::SetSound(p, 2);
   pbp::NewLine(p, pbp::Phrase(p, 167));
@@ -23,25 +22,22 @@ void NarrateDoubleFoul(Program& p) {
     pbp::NextLine(p);
     const int player = p.session.possession.DoubleFoulPlayers[static_cast<std::size_t>(side)];
     if (player < 0 || player > 31) continue;
-    PlayerRecord& record = p.teamSlots.Player(side, player);
+    const PlayerRecord& record = p.teamSlots.Player(side, player);
     const std::string name = narrate::Trimmed(record.LastName);
-    ++p.session.possession.PersonalFouls[static_cast<std::size_t>(side)][0];
-    StatLine& game = record.Stats[kGameSet];
-    ++game.PersonalFouls;
-    const int fouls = game.PersonalFouls;
-    p.session.booking.FoulCountOrdinal = fouls >= 0 && fouls < static_cast<int>(p.phrases.OrdinalWords.size())
-                                             ? p.phrases.OrdinalWords[static_cast<std::size_t>(fouls)]
-                                             : std::to_string(fouls);
+    // His fouls with this one, which the booking charges after the narration.
+    const int fouls = static_cast<std::int16_t>(record.Stats[kGameSet].PersonalFouls + 1);
+    const std::string ordinal = fouls >= 0 && fouls < static_cast<int>(p.phrases.OrdinalWords.size())
+                                    ? p.phrases.OrdinalWords[static_cast<std::size_t>(fouls)]
+                                    : std::to_string(fouls);
     const std::string team =
         p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
             .City.trimmed();
     const int w = Roll(p, 10);
-    pbp::SetLine(p, side == 2 ? "and " : "", name, (w <= 2 ? " gets his " : " with his "),
-                 p.session.booking.FoulCountOrdinal, " for ", team);
+    pbp::SetLine(p, side == 2 ? "and " : "", name, (w <= 2 ? " gets his " : " with his "), ordinal, " for ",
+                 team);
     pbp::SetEvent(p, 11);
     pbp::SetSide(p, side);
   }
-  (void)g;
 }
 
 void NarrateFlagrantFoul(Program& p) {

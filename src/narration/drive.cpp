@@ -64,7 +64,7 @@ std::string ScreenerName(const Program& p, int slot) {
 }  // namespace
 
 void NarrateDrive(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   if (p.settings.QXsetup.PbpStyle != 0 || n.WideOpenPass == 1) return;

@@ -24,7 +24,7 @@ bool Fouled(PlayResult r) { return r == PlayResult::MadeFouled || r == PlayResul
 int DriverPoints(const Program& p) { return Driver(p).Stats[kGameSet].Points(); }
 
 void ShortForm(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
@@ -67,7 +67,7 @@ bool DecideDunk(Program& p) {
 
 // The defense's court slot of its strongest inside helper, weighed against the inside shooters.
 int PickHelpDefender(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const int off = g.OffenseSide, def = g.DefenseSide;
   auto inside = [&](int offensePlayer) { return g.ShotOption[off][offensePlayer] == 1 ? 10 : 0; };
   int best = 5;
@@ -85,7 +85,7 @@ int PickHelpDefender(Program& p) {
 }
 
 void ContactAndHelpLines(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const PlayResult& r = g.PlayResult;
@@ -100,7 +100,6 @@ void ContactAndHelpLines(Program& p) {
       p.session.possession.ForceThreeCall == 1 || n.DefenderFell == 1) {
     n.CollisionNarrated = 0;
   }
-  g.FoulAwayFromBall = 0;
   if (n.CollisionNarrated == 1) {
     const int c = Roll(p, 10);
     switch (c) {
@@ -212,7 +211,7 @@ void ContactAndHelpLines(Program& p) {
 }
 
 void ShotLine(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const std::string& bhn = n.BallHandlerName;
@@ -363,8 +362,8 @@ void ShotLine(Program& p) {
 
 // False when the shot stuck on the rim or was called for basket interference: those narrations end
 // the drive.
-bool ResultLines(Program& p) {
-  GameState& g = p.session.game;
+bool ResultLines(Program& p, ShotFacts& facts) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const std::string& bhn = n.BallHandlerName;
@@ -378,6 +377,7 @@ bool ResultLines(Program& p) {
     }
     if (p.session.booking.BasketInterference == 1) {
       NarrateBasketInterferenceCall(p);
+      facts.shotClockRefill = true;
       return false;
     }
     if (!p.session.possession.ShotBlocked) {
@@ -402,9 +402,9 @@ bool ResultLines(Program& p) {
       }
       if (n.RunnerShot == 1) pbp::SetLine(p, p.phrases.MissPhrases[static_cast<std::size_t>(Roll(p, 10))]);
     } else {
-      NarrateBlockedShot(p);
+      facts.blockWavedOff = NarrateBlockedShot(p) || facts.blockWavedOff;
     }
-    if (r == PlayResult::Missed && !p.session.possession.ShotBlocked) {
+    if (r == PlayResult::Missed && !(p.session.possession.ShotBlocked && !facts.blockWavedOff)) {
       const int first = Roll(p, 5);
       const int second = Roll(p, 4);
       if (first == 1 && defender.ManDefense >= 6 + second) {
@@ -476,17 +476,14 @@ bool ResultLines(Program& p) {
   return true;
 }
 
-void DunkSection(Program& p) {
-  GameState& g = p.session.game;
+void DunkSection(Program& p, ShotFacts& facts) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
-  PlayerRecord& driver = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
+  const PlayerRecord& driver = Driver(p);
   if (IsMadeFieldGoal(r) && n.DunkCounted == 0) {
     n.DunkCounted = 1;
-    for (int set : {kReplaySet, kGameSet}) {
-      StatLine& line = driver.Stats[set];
-      if (line.Dunks < 32767) ++line.Dunks;
-    }
+    facts.dunkCounted = true;
   }
   NarrateDunk(p);
   pbp::SetSound(p, 8);
@@ -508,26 +505,29 @@ void DunkSection(Program& p) {
                    Roll(p, 10) <= 3 ? "and this place is going crazy!" : "that brings them to their feet!");
     }
   }
-  if (IsMissedFieldGoal(r)) NarrateMissedDunk(p);
+  if (IsMissedFieldGoal(r)) facts.blockWavedOff = NarrateMissedDunk(p) || facts.blockWavedOff;
 }
 
 }  // namespace
 
-void NarrateDriveShot(Program& p) {
-  GameState& g = p.session.game;
+ShotFacts NarrateDriveShot(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
+  ShotFacts facts;
   if (p.settings.QXsetup.PbpStyle != 0) {
     ShortForm(p);
-    return;
+    return facts;
   }
   const bool dunk = DecideDunk(p);
-  p.session.booking.DunkShot = dunk;
+  facts.dunk = dunk;
   if (!dunk) {
+    // A drive told to the rim: no foul of the play is away from the ball.
+    facts.foulAtTheShot = true;
     ContactAndHelpLines(p);
     ShotLine(p);
-    if (!ResultLines(p)) return;
+    if (!ResultLines(p, facts)) return facts;
   } else {
-    DunkSection(p);
+    DunkSection(p, facts);
   }
   {
     const PlayResult& result = p.session.game.PlayResult;
@@ -537,7 +537,8 @@ void NarrateDriveShot(Program& p) {
   }
   if (Fouled(g.PlayResult)) n.ReactionToCall = 1;
   if (Roll(p, 50) == 1) n.ReactionToCall = 1;
-  if (n.ReactionToCall == 1) NarrateReactionToCall(p);
+  if (n.ReactionToCall == 1) NarrateReactionToCall(p, g.FoulAwayFromBall == 1 && !facts.foulAtTheShot);
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -14,7 +14,7 @@ using narrate::Roll;
 using narrate::StartsWith;
 
 void NarrateDunk(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
@@ -136,11 +136,10 @@ void NarrateDunk(Program& p) {
   MarkShotInAir(p);
 }
 
-void NarrateMissedDunk(Program& p) {
+bool NarrateMissedDunk(Program& p) {
   if (p.session.possession.ShotBlocked) {
     pbp::NextLine(p);
-    NarrateBlockedShot(p);
-    return;
+    return NarrateBlockedShot(p);
   }
   const int d = Roll(p, 20);
   pbp::NewLine(p, d == 1   ? "wow, missed it!"
@@ -149,6 +148,7 @@ void NarrateMissedDunk(Program& p) {
                   : d == 4 ? "he stoned it!"
                            : "he missed it!");
   if (Roll(p, 100) == 1) pbp::NewLine(p, "high off the rim");
+  return false;
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -34,7 +34,7 @@ void PointsMarks(Program& p) {
 }
 
 void ShortStyle(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const std::string& name = n.BallHandlerName;
   pbp::NextLine(p);
@@ -53,7 +53,7 @@ void ShortStyle(Program& p) {
 }
 
 void TwoPointShotLine(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayerRecord& shooter = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
   const std::string name = pbp::MaybeFullName(p, shooter, n.BallHandlerName, 15);
@@ -109,8 +109,8 @@ void TwoPointShotLine(Program& p) {
   if (Roll(p, 2) == 1) pbp::SetSound(p, 6);
 }
 
-void ResultLine(Program& p) {
-  GameState& g = p.session.game;
+void ResultLine(Program& p, ShotFacts& facts) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   pbp::NextLine(p);
   const PlayResult& result = g.PlayResult;
@@ -154,7 +154,7 @@ void ResultLine(Program& p) {
     PointsMarks(p);
   } else {
     if (p.session.possession.ShotBlocked) {
-      NarrateBlockedShot(p);
+      facts.blockWavedOff = NarrateBlockedShot(p) || facts.blockWavedOff;
     } else {
       const int r = Roll(p, 10);
       if (r <= 3) {
@@ -173,7 +173,7 @@ void ResultLine(Program& p) {
 }
 
 void Ending(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   {
@@ -206,13 +206,14 @@ void Ending(Program& p) {
 
 }  // namespace
 
-void NarrateFastbreakShot(Program& p) {
-  GameState& g = p.session.game;
+ShotFacts NarrateFastbreakShot(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  PossessionState& s = p.session.possession;
+  const PossessionState& s = p.session.possession;
+  ShotFacts facts;
   if (p.settings.QXsetup.PbpStyle != 0) {
     ShortStyle(p);
-    return;
+    return facts;
   }
   const PlayResult& r = g.PlayResult;
   const PlayerRecord& shooter = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
@@ -257,15 +258,11 @@ void NarrateFastbreakShot(Program& p) {
     if (Roll(p, 2) == 1) dunk = false;
   }
 
-  p.session.booking.DunkShot = dunk;
+  facts.dunk = dunk;
   if (dunk) {
     if (IsMadeFieldGoal(r) && n.DunkCounted == 0) {
       n.DunkCounted = 1;
-      PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
-      for (int set : {kReplaySet, kGameSet}) {
-        StatLine& line = player.Stats[set];
-        if (line.Dunks < 32767) ++line.Dunks;
-      }
+      facts.dunkCounted = true;
     }
     n.LobNarrated = 0;
     if (n.AlleyOop == 1) {
@@ -289,12 +286,12 @@ void NarrateFastbreakShot(Program& p) {
     pbp::SetSound(p, 8);
     if (r == PlayResult::Made || r == PlayResult::MadeFouled) PointsMarks(p);
     if (s.ShotBlocked) {
-      NarrateBlockedShot(p);
+      facts.blockWavedOff = NarrateBlockedShot(p) || facts.blockWavedOff;
     } else if (r == PlayResult::Missed || r == PlayResult::MissedFouled) {
       pbp::NewLine(p, pbp::Phrase(p, 65));
     }
     Ending(p);
-    return;
+    return facts;
   }
 
   if (n.FastbreakBreakaway == 1 || n.WideOpenPass == 1) {
@@ -315,7 +312,7 @@ void NarrateFastbreakShot(Program& p) {
       pbp::SetLine(p, pbp::Phrase(p, 63));
       pbp::NewLine(p, pbp::Phrase(p, 120));
     }
-    return;
+    return facts;
   }
 
   if (s.FastbreakThree != 1) {
@@ -328,8 +325,9 @@ void NarrateFastbreakShot(Program& p) {
       pbp::SetLine(p, "pull-up three");
     }
   }
-  ResultLine(p);
+  ResultLine(p, facts);
   Ending(p);
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -2,8 +2,10 @@
 // altercations, the ball in a player's hands, loose balls and tie-ups, and the end of a period. Each
 // writes into the step's play-by-play buffer; a few also decide game state (the inbounder, the rest of
 // a delay, the jumpers of a tie-up, the kick-out's continued possession, the strategies and timeouts
-// at a period end).
+// at a period end). A narrator that decides a game fact returns it for the booking to apply.
 #pragma once
+
+#include "narration/narration_facts.h"
 
 struct Program;
 
@@ -18,17 +20,21 @@ void NarrateBringBallUp(Program& p);
 void NarratePressDefense(Program& p);
 void NarrateShotClockWindingDown(Program& p);
 
-// Throw-ins and the move-up.
+// Throw-ins and the move-up, told with the inbounder holding the ball. A stolen throw-in or advance is
+// told up to the steal; once the booking has found the stealer, the steal line follows.
 void NarrateInbound(Program& p);
+void NarrateStolenInbound(Program& p);
 void NarrateInboundTrouble(Program& p);
 void NarrateMoveUp(Program& p);
+void NarrateStolenMoveUp(Program& p);
 
-// Delays and altercations.
-void NarrateDelay(Program& p);
+// Delays and altercations. The delay returns how long it rests every player (tenths of a second).
+int NarrateDelay(Program& p);
 void NarrateExchangingWords(Program& p);
 
-// The ball in a player's hands.
-void NarrateShooterWithBall(Program& p);
+// The ball in a player's hands. True when the ball is in the hands of an offensive rebounder: the play
+// becomes a putback (the booking makes the call the offensive rebound).
+bool NarrateShooterWithBall(Program& p);
 void NarratePassToReceiver(Program& p);
 void SetReceiverLocationPhrase(Program& p);
 void NarrateDribble(Program& p);
@@ -39,8 +45,9 @@ void NarrateLooseBall(Program& p);
 void NarrateBallRecovered(Program& p);
 void NarrateFloorScramble(Program& p);
 void NarrateDiveForLooseBall(Program& p);
-void NarrateKickOutPass(Program& p);
-void NarrateTieUp(Program& p);
+// True when the offensive rebounder passed the ball back out: the possession goes on in the half court.
+bool NarrateKickOutPass(Program& p);
+TieUpFacts NarrateTieUp(Program& p);
 
 }  // namespace ZQDESCRIPTIONS
 

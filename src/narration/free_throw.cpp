@@ -31,7 +31,7 @@ void FoldIntoLineBefore(Program& p, std::string_view verb, std::string_view obje
 }
 
 void Approach(Program& p, const PlayerRecord& shooter) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const std::string& name = n.BallHandlerName;
   pbp::NewLine(p, name, " ", pbp::Phrase(p, 140));
@@ -60,7 +60,7 @@ void Approach(Program& p, const PlayerRecord& shooter) {
 }
 
 void TeammateAtTheLine(Program& p, const PlayerRecord& shooter, double season, double real) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const float r = ZQLOAD::RandomFraction(p);
   const int tried = shooter.Stats[kRealSet].FreeThrowsAttempted;
@@ -87,14 +87,13 @@ void TeammateAtTheLine(Program& p, const PlayerRecord& shooter, double season, d
 }
 
 // The shot line with its ordinal; true when an ordinal wording was told.
-bool ShotLine(Program& p, const PlayerRecord& shooter) {
+bool ShotLine(Program& p, const PlayerRecord& shooter, int& taken) {
   NarrationState& n = p.session.narration;
-  BookingState& b = p.session.booking;
+  const BookingState& b = p.session.booking;
   const std::string& name = n.BallHandlerName;
   bool ordinal = false;
   pbp::NewLine(p, name, " ", pbp::Phrase(p, 141));
   static const char* kWords[3] = {"first", "second", "third"};
-  const int taken = b.FreeThrowsTaken;
   if (taken == 0) {
     const int d = Roll(p, 2);
     if (d == 1 && b.FreeThrowsAwarded > 1) {
@@ -119,7 +118,7 @@ bool ShotLine(Program& p, const PlayerRecord& shooter) {
       }
     }
   }
-  ++b.FreeThrowsTaken;
+  ++taken;
   // The full name is built only when there are underhanded shooters to look it up among.
   const bool underhanded = !n.UnderhandedShooters.empty() &&
                            std::find(n.UnderhandedShooters.begin(), n.UnderhandedShooters.end(),
@@ -138,10 +137,10 @@ bool ShotLine(Program& p, const PlayerRecord& shooter) {
 
 // The result line after a make by the shot's number in the trip ("first one", "second") folded into the
 // shooting line, when the trip's count matches and the draw allows it.
-void FoldMade(Program& p, int shot, bool ordinal) {
+void FoldMade(Program& p, int shot, bool ordinal, int taken) {
   const BookingState& b = p.session.booking;
   const int d = Roll(p, 3);
-  if (b.FreeThrowsTaken != shot || b.FreeThrowsAwarded <= 1 || ordinal || d != 1) return;
+  if (taken != shot || b.FreeThrowsAwarded <= 1 || ordinal || d != 1) return;
   const std::string_view w = shot == 1 ? "first" : "second";
   const std::string_view one = shot == 1 ? "first one" : w;
   const int x = Roll(p, 10);
@@ -154,13 +153,13 @@ void FoldMade(Program& p, int shot, bool ordinal) {
                      x <= 5 ? one : w);
 }
 
-void MadeResult(Program& p, const PlayerRecord& shooter, bool ordinal) {
+void MadeResult(Program& p, const PlayerRecord& shooter, bool ordinal, int taken) {
   NarrationState& n = p.session.narration;
   if (n.SwishShot == 1) {
     pbp::SetLine(p, pbp::Phrase(p, 50));
     if (Roll(p, 10) <= 8) pbp::SetLine(p, "good");
-    FoldMade(p, 1, ordinal);
-    FoldMade(p, 2, ordinal);
+    FoldMade(p, 1, ordinal, taken);
+    FoldMade(p, 2, ordinal, taken);
   } else {
     const int x = Roll(p, 50);
     if (x == 1) {
@@ -185,10 +184,10 @@ void MadeResult(Program& p, const PlayerRecord& shooter, bool ordinal) {
 }
 
 // True when the miss was folded into the shooting line by the shot's number in the trip.
-bool FoldMissed(Program& p, int shot, bool ordinal) {
+bool FoldMissed(Program& p, int shot, bool ordinal, int taken) {
   const BookingState& b = p.session.booking;
   const int d = Roll(p, 3);
-  if (b.FreeThrowsTaken != shot || b.FreeThrowsAwarded <= 1 || ordinal || d != 1) return false;
+  if (taken != shot || b.FreeThrowsAwarded <= 1 || ordinal || d != 1) return false;
   const std::string_view w = shot == 1 ? "first" : "second";
   const int x = Roll(p, 10);
   FoldIntoLineBefore(p,
@@ -200,12 +199,12 @@ bool FoldMissed(Program& p, int shot, bool ordinal) {
   return true;
 }
 
-void MissedResult(Program& p, bool ordinal, double effective) {
+void MissedResult(Program& p, bool ordinal, double effective, int taken) {
   NarrationState& n = p.session.narration;
   n.AirBall = 0;
   if (!p.session.possession.ForceFreeThrowMiss) {
     pbp::SetSound(p, 7);
-    if (!FoldMissed(p, 1, ordinal) && !FoldMissed(p, 2, ordinal)) {
+    if (!FoldMissed(p, 1, ordinal, taken) && !FoldMissed(p, 2, ordinal, taken)) {
       const int x = Roll(p, 100);
       if (x <= 20) {
         pbp::SetLine(p, pbp::Phrase(p, 63));
@@ -237,10 +236,10 @@ void MissedResult(Program& p, bool ordinal, double effective) {
 }
 
 // True when a lane violation was called (no streak note follows).
-bool LaneViolation(Program& p) {
-  GameState& g = p.session.game;
+bool LaneViolation(Program& p, int& taken) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  BookingState& b = p.session.booking;
+  const BookingState& b = p.session.booking;
   n.LaneViolationDefense = 0;
   n.LaneViolationOffense = 0;
   const int d = Roll(p, 200);
@@ -266,7 +265,7 @@ bool LaneViolation(Program& p) {
   pbp::SetSide(p, side);
   if (g.PlayResult == PlayResult::FreeThrowMissed && n.LaneViolationDefense == 1) {
     pbp::NewLine(p, n.BallHandlerName, " will get another chance");
-    --b.FreeThrowsTaken;
+    --taken;
   }
   if (g.PlayResult == PlayResult::FreeThrowMade && n.LaneViolationOffense == 1)
     pbp::NewLine(p, "that one will be wiped away");
@@ -275,10 +274,10 @@ bool LaneViolation(Program& p) {
 
 }  // namespace
 
-void NarrateFreeThrow(Program& p) {
-  GameState& g = p.session.game;
+int NarrateFreeThrow(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  BookingState& b = p.session.booking;
+  const BookingState& b = p.session.booking;
   const PlayerRecord& shooter = narrate::Shooter(p);
   const bool intentional = p.session.possession.ForceFreeThrowMiss;
   const double season = Percentage(shooter.Stats[kReplaySet]);
@@ -305,7 +304,7 @@ void NarrateFreeThrow(Program& p) {
       pbp::SetLine(p, n.BallHandlerName, " makes the free throw");
       if (n.SwishShot == 1) pbp::SetSound(p, 9);
     }
-    return;
+    return b.FreeThrowsTaken;  // the short style counts no attempt
   }
   const double real = Percentage(shooter.Stats[kRealSet]);
   {
@@ -325,7 +324,8 @@ void NarrateFreeThrow(Program& p) {
       pbp::NewLine(p, x == 2 ? "" : "shooting ", text, x <= 2 ? " from the line" : " on the season");
     }
   }
-  const bool ordinal = ShotLine(p, shooter);
+  int taken = b.FreeThrowsTaken;
+  const bool ordinal = ShotLine(p, shooter, taken);
 
   const StatLine& real1 = shooter.Stats[kRealSet];
   const int realMade = real1.FreeThrowsMade, realTried = real1.FreeThrowsAttempted;
@@ -344,12 +344,12 @@ void NarrateFreeThrow(Program& p) {
     effective = std::max(effective, 0.0);
     pbp::NextLine(p);
     if (g.PlayResult == PlayResult::FreeThrowMade) {
-      MadeResult(p, shooter, ordinal);
+      MadeResult(p, shooter, ordinal, taken);
     } else if (g.PlayResult == PlayResult::FreeThrowMissed) {
-      MissedResult(p, ordinal, effective);
+      MissedResult(p, ordinal, effective, taken);
     }
   }
-  if (LaneViolation(p)) return;
+  if (LaneViolation(p, taken)) return taken;
   const int streak = shooter.FreeThrowStreak;
   const int d = Roll(p, 10);
   const StatLine& game = shooter.Stats[kGameSet];
@@ -365,6 +365,7 @@ void NarrateFreeThrow(Program& p) {
       pbp::NewLine(p, "that's ", s, " straight for ", name);
     }
   }
+  return taken;
 }
 
 }  // namespace ZQDESCRIPTIONS

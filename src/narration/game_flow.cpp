@@ -199,11 +199,11 @@ void BuildLeadText(const Program& p, LeadWording wording, bool byNickname, const
 
 // The score line. Its wording is drawn first and the line built only when it is told, so that the
 // draws run as they always did while a line left untold costs no text.
-void LeadLine(Program& p) {
+void LeadLine(Program& p, GameFlowFacts& facts) {
   const GameState& g = p.session.game;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const int margin = std::abs(g.Score[1] - g.Score[2]);
-  p.session.coach.ScoreMargin = margin;
+  facts.scoreMargin = margin;
 
   // The nickname for the side name now and then (when it differs and ends in "s"; settled with the text).
   const bool byNickname = Roll(p, 2) == 1;
@@ -324,14 +324,16 @@ void DroughtLine(Program& p) {
 
 }  // namespace
 
-void NarrateGameFlow(Program& p) {
-  if (!CommentaryAllowed(p)) return;
-  if (RunLine(p)) return;
-  LeadLine(p);
+GameFlowFacts NarrateGameFlow(Program& p) {
+  GameFlowFacts facts;
+  if (!CommentaryAllowed(p)) return facts;
+  if (RunLine(p)) return facts;
+  LeadLine(p, facts);
   LeadChangesLine(p);
   DefenseLine(p);
   DroughtLine(p);
   p.session.narration.GameFlowLine = p.session.narration.PbpLineCount;
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

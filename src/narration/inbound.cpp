@@ -1,7 +1,6 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
 #include "gamescreen/sound/sound_effects.h"
 #include "narration/field_text.h"
@@ -24,9 +23,8 @@ std::string SlotName(Program& p, int slot) {
   return narrate::Trimmed(p.teamSlots.Player(off, p.session.game.OnCourt[off][slot]).LastName);
 }
 
-// The stealer found, his name as the lines print it.
-void FindAndNameStealer(Program& p) {
-  ZQFINDTOOLS::FindStealer(p);
+// The stealer's name as the lines print it.
+void NameStealer(Program& p) {
   p.session.narration.StealerName =
       narrate::Rtrimmed(p.teamSlots.Player(p.session.game.DefenseSide, p.session.game.Stealer).LastName);
 }
@@ -70,8 +68,8 @@ void NarrateInboundTrouble(Program& p) {
 }
 
 void NarrateInbound(Program& p) {
-  GameState& g = p.session.game;
-  PossessionState& s = p.session.possession;
+  const GameState& g = p.session.game;
+  const PossessionState& s = p.session.possession;
   const PlayResult& result = g.PlayResult;
   const std::string inbounder = SlotName(p, s.InbounderSlot);
   const std::string receiver = SlotName(p, s.InboundReceiverSlot);
@@ -80,7 +78,6 @@ void NarrateInbound(Program& p) {
   const bool trouble = result == PlayResult::InFiveSeconds || result == PlayResult::InSteal ||
                        result == PlayResult::InOutOfBounds;
 
-  if (s.InbounderSlot >= 1 && s.InbounderSlot <= 5) g.BallHandler = g.OnCourt[g.OffenseSide][s.InbounderSlot];
   pbp::NextLine(p);
   const int spot = s.InboundSpot;
   if ((spot == 1 || spot == 2) && result == PlayResult::InEasy) {
@@ -113,12 +110,13 @@ void NarrateInbound(Program& p) {
     pbp::SetBallEvent(p, 95);
     pbp::SetEvent(p, 23);
     pbp::SetSound(p, 2);
-  } else if (result == PlayResult::InSteal) {
-    FindAndNameStealer(p);
-    pbp::NewLine(p, p.session.narration.StealerName, " stole the inbounds pass!");
-    StolenBallLine(p);
   }
-  s.InboundSpot = 0;
+}
+
+void NarrateStolenInbound(Program& p) {
+  NameStealer(p);
+  pbp::NewLine(p, p.session.narration.StealerName, " stole the inbounds pass!");
+  StolenBallLine(p);
 }
 
 void NarrateMoveUp(Program& p) {
@@ -126,12 +124,15 @@ void NarrateMoveUp(Program& p) {
   NarrateBringBallUp(p);
   if (result == PlayResult::MoveUpSteal) {
     if (!PressureDefense(p)) pbp::NewLine(p, "he threw it away!");
-    FindAndNameStealer(p);
-    pbp::NewLine(p, "stolen by ", p.session.narration.StealerName, "!");
-    StolenBallLine(p);
   } else if (result == PlayResult::MoveUpOutOfBounds) {
     OutOfBoundsLine(p);
   }
+}
+
+void NarrateStolenMoveUp(Program& p) {
+  NameStealer(p);
+  pbp::NewLine(p, "stolen by ", p.session.narration.StealerName, "!");
+  StolenBallLine(p);
 }
 
 }  // namespace ZQDESCRIPTIONS

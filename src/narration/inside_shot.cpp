@@ -67,17 +67,14 @@ bool DecideDunk(Program& p) {
 }
 
 // False when the narration ends inside the section (a stuck ball, basket interference).
-bool DunkSection(Program& p) {
-  GameState& g = p.session.game;
+bool DunkSection(Program& p, ShotFacts& facts) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
-  PlayerRecord& shooter = Shooter(p);
+  const PlayerRecord& shooter = Shooter(p);
   if (IsMadeFieldGoal(r) && n.DunkCounted == 0) {
     n.DunkCounted = 1;
-    for (int set : {kReplaySet, kGameSet}) {
-      StatLine& line = shooter.Stats[set];
-      if (line.Dunks < 32767) ++line.Dunks;
-    }
+    facts.dunkCounted = true;
   }
   const int move = Roll(p, 25);
   if (n.AlleyOop != 1 && move == 1 && n.InsideDefenseNarrated == 0) {
@@ -104,9 +101,10 @@ bool DunkSection(Program& p) {
     }
     if (p.session.booking.BasketInterference == 1) {
       NarrateBasketInterferenceCall(p);
+      facts.shotClockRefill = true;
       return false;
     }
-    NarrateMissedDunk(p);
+    facts.blockWavedOff = NarrateMissedDunk(p) || facts.blockWavedOff;
     return true;
   }
   if (pbp::IsMadeShot(r)) {
@@ -145,8 +143,8 @@ bool DunkSection(Program& p) {
   return true;
 }
 
-void PostMoveLine(Program& p) {
-  GameState& g = p.session.game;
+void PostMoveLine(Program& p, bool dunk) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   const PlayerRecord& shooter = Shooter(p);
@@ -184,7 +182,7 @@ void PostMoveLine(Program& p) {
     if (g.Assister == 0 && n.PbpLineCount >= 3) shortJumper();
   }
   const int backIn = Roll(p, 10);
-  if (!p.session.booking.DunkShot && n.PumpFake != 1 && g.GameClock > 300) {
+  if (!dunk && n.PumpFake != 1 && g.GameClock > 300) {
     if (backIn == 1) {
       const int c = Roll(p, 5), d = Roll(p, 4);
       if (height > 77 + c && d == 1) {
@@ -273,7 +271,7 @@ void PostMoveLine(Program& p) {
 }
 
 void LayupLine(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayerRecord& shooter = Shooter(p);
   const std::string& bhn = n.BallHandlerName;
@@ -305,7 +303,7 @@ void LayupLine(Program& p) {
 }
 
 void CommonEnd(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   if (!IsMadeFieldGoal(g.PlayResult)) n.SwishShot = 0;
   if (n.ShotFlightMarked != 1) {
@@ -318,8 +316,8 @@ void CommonEnd(Program& p) {
 }
 
 // False when the narration ends in this section.
-bool ResultLines(Program& p) {
-  GameState& g = p.session.game;
+bool ResultLines(Program& p, ShotFacts& facts) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   const PlayResult& r = g.PlayResult;
@@ -370,10 +368,11 @@ bool ResultLines(Program& p) {
     }
     if (p.session.booking.BasketInterference == 1) {
       NarrateBasketInterferenceCall(p);
+      facts.shotClockRefill = true;
       return false;
     }
     if (s.ShotBlocked) {
-      NarrateBlockedShot(p);
+      facts.blockWavedOff = NarrateBlockedShot(p) || facts.blockWavedOff;
     } else {
       const int t = Roll(p, 10);
       if (t == 1) {
@@ -429,12 +428,12 @@ bool ResultLines(Program& p) {
   return true;
 }
 
-void ClosingSteps(Program& p) {
-  GameState& g = p.session.game;
+void ClosingSteps(Program& p, bool dunk, ShotFacts& facts) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   PlayerRecord& shooter = Shooter(p);
-  if (p.session.booking.DunkShot && IsMadeFieldGoal(r)) {
+  if (dunk && IsMadeFieldGoal(r)) {
     if (Roll(p, 3) == 1 && n.AlleyOop == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 127));
       if (Roll(p, 20) == 1 && g.OffenseSide == 2) {
@@ -446,15 +445,7 @@ void ClosingSteps(Program& p) {
                                "it's fixed and everyone is rested"}) {
         pbp::NewLine(p, line);
       }
-      for (int side = 1; side <= 2; ++side) {
-        for (int player = 1; player <= 30; ++player) {
-          if (p.teamSlots.Player(side, player).TeamNumber ==
-              p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]) {
-            p.session.flow.StintBenchTime[side][player] += 6000;
-            g.Energy[side][player] = 100;
-          }
-        }
-      }
+      facts.backboardRest = true;
     }
   }
   {
@@ -482,8 +473,8 @@ void ClosingSteps(Program& p) {
     }
   }
   const int a = Roll(p, 10), b = Roll(p, 4), c = Roll(p, 4);
-  if (a == 1 && p.session.booking.DunkShot && IsMadeFieldGoal(r) && g.OffenseSide == 2 &&
-      shooter.DunkRating >= 3 + b && shooter.Age >= 32 + c) {
+  if (a == 1 && dunk && IsMadeFieldGoal(r) && g.OffenseSide == 2 && shooter.DunkRating >= 3 + b &&
+      shooter.Age >= 32 + c) {
     pbp::NewLine(p, "the old man can still throw it down!");
   }
   if (r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled || r == PlayResult::MadeFouled ||
@@ -495,13 +486,13 @@ void ClosingSteps(Program& p) {
 
 }  // namespace
 
-void NarrateInsideShot(Program& p) {
-  GameState& g = p.session.game;
+ShotFacts NarrateInsideShot(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   pbp::SetBallSlot(p, n.PbpLineCount - 1, p.session.possession.BallHandlerSlot);
   if (p.settings.QXsetup.PbpStyle > 0) {
     pbp::ShortShotLines(p, "inside");
-    return;
+    return {};
   }
   const PlayResult& r = g.PlayResult;
   n.PumpFake = 0;
@@ -538,20 +529,23 @@ void NarrateInsideShot(Program& p) {
       if (Roll(p, 10) == 1) pbp::NewLine(p, "shuffles again, no call!");
     }
   }
-  p.session.booking.DunkShot = DecideDunk(p);
+  ShotFacts facts;
+  const bool dunk = DecideDunk(p);
+  facts.dunk = dunk;
   bool goOn = true;
-  if (p.session.booking.DunkShot) {
-    goOn = DunkSection(p);
+  if (dunk) {
+    goOn = DunkSection(p, facts);
   } else {
     if (Roll(p, 10) <= 8) {
-      PostMoveLine(p);
+      PostMoveLine(p, dunk);
     } else {
       LayupLine(p);
     }
     CommonEnd(p);
-    goOn = ResultLines(p);
+    goOn = ResultLines(p, facts);
   }
-  if (goOn) ClosingSteps(p);
+  if (goOn) ClosingSteps(p, dunk, facts);
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -32,17 +32,17 @@ std::string PassWording(Program& p, const std::string& name) {
   return line;
 }
 
-// The defense's jumper moves one court slot aside now and then, or anywhere once in ten.
-void MaybeMoveDefensiveJumper(Program& p, int def) {
-  GameState& g = p.session.game;
+// The defense's jumper moves one court slot aside from the ball handler's slot now and then, or anywhere
+// once in ten.
+void MaybeMoveDefensiveJumper(Program& p, int def, int slot, BySide<int>& jumper) {
+  const GameState& g = p.session.game;
   if (Roll(p, 4) != 1) return;
-  const int slot = p.session.possession.BallHandlerSlot;
   int k = slot + Roll(p, 2);
   k -= Roll(p, 2);
   if (Roll(p, 10) == 1) k = Roll(p, 5);
   if (k < 1 || k > 5) k = slot;
   if (k < 1 || k > 5) return;  // no ball-handler slot to fall back on: the jumper stays
-  p.session.flow.JumpBallPlayer[static_cast<std::size_t>(def)] = g.OnCourt[def][k];
+  jumper[static_cast<std::size_t>(def)] = g.OnCourt[def][k];
 }
 
 // Written over the current line.
@@ -104,15 +104,15 @@ void NarrateDiveForLooseBall(Program& p) {
   AddCourtSoundEvent(p);
 }
 
-void NarrateKickOutPass(Program& p) {
-  GameState& g = p.session.game;
+bool NarrateKickOutPass(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   n.ReboundKickedOut = 0;
-  if (g.GameClock < Roll(p, 30) + 30) return;
+  if (g.GameClock < Roll(p, 30) + 30) return false;
   const int side = g.ReboundSide >= 1 && g.ReboundSide <= 2 ? g.ReboundSide : g.OffenseSide;
   const PlayerRecord& rebounder = p.teamSlots.Player(side, g.Rebounder);
   const int chance = std::clamp(300 + 5 * rebounder.RealInsidePct + 50 * rebounder.InsideRating, 10, 990);
-  if (Roll(p, 1000) <= chance) return;  // he goes back up himself
+  if (Roll(p, 1000) <= chance) return false;  // he goes back up himself
 
   n.ReboundKickedOut = 1;
   n.PossessionContinues = 1;
@@ -129,15 +129,16 @@ void NarrateKickOutPass(Program& p) {
     pbp::SetLine(p, (r <= 2 ? "he kicks it to " : r <= 4 ? "he flips it to " : "he passes to "), name);
   }
   pbp::PauseLine(p);
-  p.session.booking.BackcourtStart = 0;
-  p.session.booking.OffensiveRebound = 1;
+  return true;
 }
 
-void NarrateTieUp(Program& p) {
-  GameState& g = p.session.game;
+TieUpFacts NarrateTieUp(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  PossessionState& s = p.session.possession;
-  auto& jumper = p.session.flow.JumpBallPlayer;
+  const PossessionState& s = p.session.possession;
+  TieUpFacts facts;
+  facts.jumpers = p.session.flow.JumpBallPlayer;
+  auto& jumper = facts.jumpers;
   const int off = g.OffenseSide, def = g.DefenseSide;
   auto names = [&](int side) { return LastName(p, side, jumper[static_cast<std::size_t>(side)]); };
 
@@ -170,17 +171,17 @@ void NarrateTieUp(Program& p) {
     // A pass into the tie-up: the receiver is the new ball handler and the offense's jumper.
     int j = Roll(p, 4);
     if (j == s.BallHandlerSlot) j = 5;
-    g.BallHandler = g.OnCourt[off][j];
-    n.BallHandlerName = coach::CompletedSurname(p, LastName(p, off, g.BallHandler));
+    facts.ballHandler = g.OnCourt[off][j];
+    n.BallHandlerName = coach::CompletedSurname(p, LastName(p, off, facts.ballHandler));
     pbp::SetLine(p, PassWording(p, n.BallHandlerName));
-    s.BallHandlerSlot = j;
-    jumper[static_cast<std::size_t>(off)] = g.BallHandler;
+    facts.ballHandlerSlot = j;
+    jumper[static_cast<std::size_t>(off)] = facts.ballHandler;
     jumper[static_cast<std::size_t>(def)] = g.OnCourt[def][j];
-    MaybeMoveDefensiveJumper(p, def);
+    MaybeMoveDefensiveJumper(p, def, j, jumper);
     pbp::NextLine(p);
     SetTiedUpBy(p, names(def));
   } else {
-    MaybeMoveDefensiveJumper(p, def);
+    MaybeMoveDefensiveJumper(p, def, s.BallHandlerSlot, jumper);
     SetTiedUpBy(p, names(def));
   }
   pbp::SetSound(p, 2);
@@ -201,6 +202,7 @@ void NarrateTieUp(Program& p) {
   } else if (p.league.LeagueRules.JumpBallRule == 1) {
     jumper = {};  // alternating possession: the jump ball, if any, takes each side's center
   }
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -28,7 +28,7 @@ void AppendPoints(Program& p, int points) { pbp::AppendGamePoints(p, points); }
 
 // The goaltending case: the make counts through a defender pinning it; the caller stops.
 void GoaltendingOnMake(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   n.GoaltendingCalled = 1;
   Roll(p, 10);
@@ -50,7 +50,7 @@ void GoaltendingOnMake(Program& p) {
 }  // namespace
 
 void NarrateMadeShotFinish(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const OffenseCall call = g.OffenseCall;

@@ -31,7 +31,7 @@ double SeasonPointsPerGame(const PlayerRecord& player) {
 }
 
 void HomeCrowd(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const int a = Roll(p, 3), b = Roll(p, 5), c = Roll(p, 2);
   const int made = narrate::Shooter(p).Stats[kGameSet].ThreesMade;
   const int off = g.OffenseSide, def = g.DefenseSide;
@@ -63,7 +63,7 @@ void ShootersThrees(Program& p) {
 }
 
 void SidesThrees(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const int off = g.OffenseSide;
   const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(off)];
   int made = 1, tried = 1;
@@ -96,7 +96,7 @@ void SidesThrees(Program& p) {
 }
 
 void ShootersLastGame(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const PlayerRecord& shooter = narrate::Shooter(p);
   const double ppg = SeasonPointsPerGame(shooter);
   const int last = shooter.LastGamePoints;
@@ -125,7 +125,7 @@ void ShootersLastGame(Program& p) {
 }
 
 void PointsThisPeriod(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayerRecord& shooter = narrate::Shooter(p);
   const int periods = p.league.LeagueRules.PeriodsPerGame;
@@ -147,7 +147,7 @@ void PointsThisPeriod(Program& p) {
 }
 
 void PassersLastGame(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   if (!g.ShotAssisted || g.Assister < 1 || g.Assister > 30) return;
   if (NoteTold(p, g.OffenseSide, g.Assister) != 0) return;
@@ -176,7 +176,7 @@ void PassersLastGame(Program& p) {
 }
 
 void RunEnded(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const int def = g.DefenseSide;
   const int run = p.session.booking.RunPoints;
   const int a = Roll(p, 2), b = Roll(p, 4);
@@ -206,7 +206,7 @@ void RunEnded(Program& p) {
 }
 
 void SeasonHigh(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const PlayerRecord& shooter = narrate::Shooter(p);
   const int high = shooter.PointsHigh[2];
   const int games = shooter.Stats[kReplaySet].Games;
@@ -227,7 +227,7 @@ void SeasonHigh(Program& p) {
 }
 
 void DroughtEnded(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const int x = p.session.booking.DroughtTimeBefore[static_cast<std::size_t>(g.OffenseSide)];
   bool due = false;
   const int a = Roll(p, 900), b = Roll(p, 2);

@@ -20,7 +20,7 @@ const std::string& MissWords(Program& p, int entry) {
 
 // The fouled miss told with its foul; false when the foul is left to the foul narration.
 bool FouledMissWithFoul(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const OffenseCall call = g.OffenseCall;
   const int a = Roll(p, 4), b = Roll(p, 3);
@@ -60,7 +60,7 @@ bool FouledMissWithFoul(Program& p) {
 }
 
 void MissWordsStep(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const OffenseCall call = g.OffenseCall;
   const PlayResult& r = g.PlayResult;
@@ -164,7 +164,7 @@ void MissWordsStep(Program& p) {
 }
 
 void ShooterAndDefenseLines(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const OffenseCall call = g.OffenseCall;
@@ -221,12 +221,14 @@ void ShooterAndDefenseLines(Program& p) {
 
 }  // namespace
 
-void NarrateMissedShotFinish(Program& p) {
-  GameState& g = p.session.game;
+bool NarrateMissedShotFinish(Program& p) {
+  const GameState& g = p.session.game;
   const PlayResult& r = g.PlayResult;
-  if ((r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled) && FouledMissWithFoul(p)) return;
+  if ((r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled) && FouledMissWithFoul(p))
+    return false;
+  bool wavedOff = false;
   if (p.session.possession.ShotBlocked) {
-    NarrateBlockedShot(p);
+    wavedOff = NarrateBlockedShot(p);
   } else {
     const int a = Roll(p, 2), b = Roll(p, 20);
     if ((a == 1 && g.OffenseCall == OffenseCall::Three) ||
@@ -242,6 +244,7 @@ void NarrateMissedShotFinish(Program& p) {
     pbp::NextLine(p);
     NarrateBeggingForCall(p);
   }
+  return wavedOff;
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -16,7 +16,7 @@ using narrate::Roll;
 }  // namespace
 
 void NarrateNoShotAtHorn(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   if (g.FinalHorn == 1) return;

@@ -19,7 +19,7 @@ void Whistle(Program& p) {
 }
 
 void FoulOnPurpose(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const std::string& f = n.FoulerName;
   const std::string& bhn = n.BallHandlerName;
@@ -58,7 +58,7 @@ void FoulOnPurpose(Program& p) {
 }
 
 void LeadIn(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int coverage = p.session.possession.BallCoverage;
   if (g.FoulAwayFromBall == 1) {
@@ -81,7 +81,7 @@ void LeadIn(Program& p) {
 }
 
 void CommonWording(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const std::string& f = n.FoulerName;
   const std::string& bhn = n.BallHandlerName;
@@ -115,7 +115,7 @@ void CommonWording(Program& p) {
 }
 
 void CoverageFoul(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const std::string& f = n.FoulerName;
   const std::string& bhn = n.BallHandlerName;
@@ -162,7 +162,7 @@ void CoverageFoul(Program& p) {
 }  // namespace
 
 void NarrateNonShootingFoul(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   const int def = g.DefenseSide;

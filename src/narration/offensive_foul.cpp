@@ -11,8 +11,9 @@ namespace ZQDESCRIPTIONS {
 using narrate::PhraseR;
 using narrate::Roll;
 
-void NarrateOffensiveFoul(Program& p) {
-  GameState& g = p.session.game;
+OffensiveFoulFacts NarrateOffensiveFoul(Program& p) {
+  const GameState& g = p.session.game;
+  OffensiveFoulFacts facts;
   NarrationState& n = p.session.narration;
   const OffenseCall call = g.OffenseCall;
   if (g.FoulAwayFromBall == 1) {
@@ -51,21 +52,23 @@ void NarrateOffensiveFoul(Program& p) {
   }
   if (n.PbpLineCount == 1) pbp::SetLine(p, bhn, " is called for an offensive foul");
   if (g.PlayResult == PlayResult::OffensiveFoul && g.FoulAwayFromBall == 1) {
-    p.session.booking.PlayBallHandler = static_cast<std::int16_t>(g.BallHandler);
-    g.BallHandler = 0;
-    while (g.BallHandler == 0) {
+    // The screener: another player of court slots 3..5.
+    const int handler = static_cast<std::int16_t>(g.BallHandler);
+    int screener = 0;
+    while (screener == 0) {
       const int k = 2 + Roll(p, 3);
-      if (g.OnCourt[g.OffenseSide][k] != p.session.booking.PlayBallHandler)
-        g.BallHandler = g.OnCourt[g.OffenseSide][k];
+      if (g.OnCourt[g.OffenseSide][k] != handler) screener = g.OnCourt[g.OffenseSide][k];
       if (g.OnCourt[g.OffenseSide][k] == 0) break;  // an empty court slot ends the search
     }
-    n.BallHandlerName = narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, g.BallHandler).LastName);
+    facts.screener = screener;
+    n.BallHandlerName = narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, screener).LastName);
     pbp::SetLine(p, PhraseR(p, 174), " ", n.BallHandlerName);
     if (Roll(p, 50) == 1) pbp::SetLine(p, n.BallHandlerName, " threw a nice block");
     if (Roll(p, 2) == 1) pbp::SetLine(p, n.BallHandlerName, " ", PhraseR(p, 175));
   }
   pbp::SetEvent(p, 11);
   pbp::SetBallEvent(p, 93);
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

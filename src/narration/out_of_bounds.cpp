@@ -28,13 +28,14 @@ std::string PossessionName(Program& p, int side) {
   return text;
 }
 
-void NewSpot(Program& p) {
-  PossessionState& s = p.session.possession;
-  const bool same = p.session.game.OffenseSide == p.session.booking.PlayOffenseSide;
-  switch (s.InboundSpot) {
+// The inbound spot after the play, from the spot the play left and whether the side that inbounds had
+// the ball when the play began.
+int NewSpot(Program& p, int offenseSide) {
+  const int spot = p.session.possession.InboundSpot;
+  const bool same = offenseSide == p.session.booking.PlayOffenseSide;
+  switch (spot) {
     case 0:
-      s.InboundSpot = same ? Roll(p, 2) : 2 + Roll(p, 2);
-      break;
+      return same ? Roll(p, 2) : 2 + Roll(p, 2);
     case 1:
     case 2:
     case 3:
@@ -42,20 +43,18 @@ void NewSpot(Program& p) {
       static constexpr int kSame[5][2] = {{0, 0}, {1, 2}, {2, 1}, {3, 2}, {4, 3}};
       static constexpr int kOther[5][2] = {{0, 0}, {4, 3}, {3, 4}, {2, 3}, {1, 2}};
       const int d = Roll(p, 4) == 1 ? 1 : 0;
-      s.InboundSpot = same ? kSame[s.InboundSpot][d] : kOther[s.InboundSpot][d];
-      break;
+      return same ? kSame[spot][d] : kOther[spot][d];
     }
     default:
-      break;
+      return spot;
   }
 }
 
 }  // namespace
 
-void NarrateOutOfBounds(Program& p) {
-  GameState& g = p.session.game;
+OutOfBoundsFacts NarrateOutOfBounds(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  BookingState& b = p.session.booking;
   const RulesRecord& rules = p.league.LeagueRules;
 
   int slot = 0;
@@ -69,22 +68,14 @@ void NarrateOutOfBounds(Program& p) {
   const std::string defender = CourtName(p, g.DefenseSide, slot);
   const std::string offense = CourtName(p, g.OffenseSide, Roll(p, 5));
 
+  // The side that inbounds: the lines below tell the sides as they are after the ball went out.
   n.SavedOffenseSide = g.OffenseSide;
-  g.OffenseSide = Roll(p, 2);
-  if (Roll(p, 10) <= 8) g.OffenseSide = n.SavedOffenseSide;
-  g.DefenseSide = g.OffenseSide == 1 ? 2 : 1;
-  const bool changed = g.OffenseSide != n.SavedOffenseSide;
-  b.OutOfBoundsShotClockReset = 0;
-  if (changed) {
-    b.OutOfBoundsShotClockReset = 1;
-    g.ShotClock = 10 * rules.ShotClockSeconds;
-    const int side = n.SavedOffenseSide;
-    if (g.BallHandler >= 1 && g.BallHandler <= 30) {
-      ++p.teamSlots.Player(side, g.BallHandler).Stats[kGameSet].Turnovers;
-      ++b.PeriodTurnovers[static_cast<std::size_t>(side)][static_cast<std::size_t>(g.BallHandler)];
-    }
-    ++b.SideTurnovers[static_cast<std::size_t>(side)];
-  }
+  OutOfBoundsFacts facts;
+  facts.offenseSide = Roll(p, 2);
+  if (Roll(p, 10) <= 8) facts.offenseSide = n.SavedOffenseSide;
+  const int offenseSide = facts.offenseSide, defenseSide = offenseSide == 1 ? 2 : 1;
+  const bool changed = offenseSide != n.SavedOffenseSide;
+  facts.changed = changed;
 
   auto reviewDraw = [&] {
     const int d = Roll(p, 2);
@@ -94,13 +85,13 @@ void NarrateOutOfBounds(Program& p) {
   pbp::NextLine(p);
   const int d = Roll(p, 10);
   if (d <= 2) {
-    n.LastTouchSide = g.DefenseSide;
+    n.LastTouchSide = defenseSide;
     n.LastTouchSlot = slot;
     pbp::SetLine(p, defender, " ", pbp::Phrase(p, 109));
     if (Roll(p, 10) == 1) pbp::SetLine(p, defender, " tipped it");
     if (Roll(p, 10) == 1) pbp::SetLine(p, defender, " deflected it");
     pbp::NextLine(p);
-    if (n.SavedOffenseSide == g.DefenseSide) {
+    if (n.SavedOffenseSide == defenseSide) {
       pbp::SetLine(p, PhraseR(p, 111), " ", n.BallHandlerName);
       if (Roll(p, 3) == 1) pbp::NewLine(p, pbp::Phrase(p, 112));
     } else {
@@ -115,7 +106,7 @@ void NarrateOutOfBounds(Program& p) {
   } else {
     pbp::SetLine(p, pbp::Phrase(p, 89));
     if (Roll(p, 3) == 1) pbp::SetLine(p, pbp::Phrase(p, 231));
-    n.LastTouchSide = g.DefenseSide;
+    n.LastTouchSide = defenseSide;
     n.LastTouchSlot = slot;
     if (Roll(p, 3) == 1) {
       n.BallOffBodyNarrated = 1;
@@ -146,20 +137,21 @@ void NarrateOutOfBounds(Program& p) {
     if (a == 1 && n.BallOffBodyNarrated != 1) pbp::PauseLine(p);
   }
   if (n.ReplayReviewDue == 1) {
-    int c = g.OffenseSide;
-    if (Roll(p, 10) <= 3) c = g.DefenseSide;
+    int c = offenseSide;
+    if (Roll(p, 10) <= 3) c = defenseSide;
     const std::string name = PossessionName(p, c);
     Roll(p, 10);
     pbp::NewLine(p, name, " ball");
     pbp::SetSide(p, c);
     NarrateReplayReview(p);
   }
-  const std::string name = PossessionName(p, g.OffenseSide);
+  const std::string name = PossessionName(p, offenseSide);
   Roll(p, 10);
   pbp::NewLine(p, name, " ball");
-  pbp::SetSide(p, g.OffenseSide);
+  pbp::SetSide(p, offenseSide);
   narrate::AddPossessionCall(p, {pbp::CurrentLine(p)});
-  NewSpot(p);
+  facts.inboundSpot = NewSpot(p, offenseSide);
+  return facts;
 }
 
 void NarrateShotClockViolation(Program& p) {

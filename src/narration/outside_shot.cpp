@@ -29,7 +29,7 @@ void PrefixWhenDefended(Program& p) {
 
 // The jump shot with its variations: wild, deep, short, the favourite shot.
 void JumpShotLine(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayerRecord& shooter = Shooter(p);
   const std::string& bhn = n.BallHandlerName;
@@ -81,7 +81,7 @@ void JumpShotLine(Program& p) {
 }
 
 void ShotLine(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   const std::string& bhn = n.BallHandlerName;
@@ -160,8 +160,8 @@ void ShotLine(Program& p) {
 }
 
 // False when the narration ends in this section.
-bool ResultAndClosing(Program& p) {
-  GameState& g = p.session.game;
+bool ResultAndClosing(Program& p, ShotFacts& facts) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const PlayerRecord& shooter = Shooter(p);
@@ -186,9 +186,10 @@ bool ResultAndClosing(Program& p) {
     }
     if (p.session.booking.BasketInterference == 1) {
       NarrateBasketInterferenceCall(p);
+      facts.shotClockRefill = true;
       return false;
     }
-    NarrateMissedShotFinish(p);
+    facts.blockWavedOff = NarrateMissedShotFinish(p) || facts.blockWavedOff;
     if ((g.OffenseCall == OffenseCall::Outside || g.OffenseCall == OffenseCall::Three) && n.AirBall == 1 &&
         g.OffenseSide == 1) {
       const int step = n.PlayStep;
@@ -236,11 +237,12 @@ bool ResultAndClosing(Program& p) {
 
 }  // namespace
 
-void NarrateOutsideShot(Program& p) {
+ShotFacts NarrateOutsideShot(Program& p) {
   NarrationState& n = p.session.narration;
+  ShotFacts facts;
   if (p.settings.QXsetup.PbpStyle > 0) {
     pbp::ShortShotLines(p, "outside");
-    return;
+    return facts;
   }
   {
     const int a = Roll(p, 5000), b = Roll(p, 100);
@@ -250,7 +252,8 @@ void NarrateOutsideShot(Program& p) {
   }
   pbp::SetBallSlot(p, n.PbpLineCount - 1, p.session.possession.BallHandlerSlot);
   ShotLine(p);
-  ResultAndClosing(p);
+  ResultAndClosing(p, facts);
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

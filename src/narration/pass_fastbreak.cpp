@@ -30,7 +30,7 @@ void SetLongPass(Program& p, int x, std::string_view receiver, std::string_view 
 }  // namespace
 
 void Fastbreak(Program& p, PassCall& c) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   const std::string& bh = n.BallHandlerName;

@@ -48,7 +48,7 @@ void SetCutOffSlot(Program& p, int slot) {
 }  // namespace
 
 void PickAndRollAndDrive(Program& p, PassCall& c) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const std::string& passerName = n.AssisterName;
@@ -143,7 +143,7 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
 }
 
 bool FinalPass(Program& p, PassCall& c) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const std::string& passerName = n.AssisterName;
@@ -282,7 +282,7 @@ bool FinalPass(Program& p, PassCall& c) {
 }
 
 void Lob(Program& p, PassCall& c) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   const PlayerRecord& shooter = p.teamSlots.Player(off, g.BallHandler);
@@ -331,7 +331,7 @@ void Lob(Program& p, PassCall& c) {
 }
 
 void Closing(Program& p, PassCall& c) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   const std::string& passerName = n.AssisterName;

@@ -3,13 +3,15 @@
 // play-by-play buffer as its comment says.
 #pragma once
 
+#include "narration/narration_facts.h"
+
 struct Program;
 
 namespace ZQDESCRIPTIONS {
 
 // A turnover ("TO"): what kind, the possession line, the inbound spot of the next possession, a
 // pressure comment and the reaction to the call.
-void NarrateTurnover(Program& p);
+TurnoverFacts NarrateTurnover(Program& p);
 // A travelling violation, from the line after the last one written.
 void NarrateTravelling(Program& p);
 // The drive to the basket: a pick and roll, the drive line, contact with the defender, his fall.
@@ -23,7 +25,7 @@ void NarrateCannotFoul(Program& p);
 
 // A broadcaster's commentary between plays: a run, the lead or the score, lead changes, the defense in
 // use, a scoring drought. Adds at most four lines.
-void NarrateGameFlow(Program& p);
+GameFlowFacts NarrateGameFlow(Program& p);
 
 // How the ball handler is defended; settles his defender and the coverage word the shot narrators read.
 void NarrateOnBallDefense(Program& p);

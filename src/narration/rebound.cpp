@@ -35,10 +35,10 @@ bool NicknameDiffers(const Program& p, int side) {
 }
 
 // The crowd's reaction to an offensive rebound, with the sound on and the game shown.
-void CrowdCall(Program& p) {
+void CrowdCall(Program& p, const ReboundFacts& r) {
   const SetupRecord& setup = p.settings.QXsetup;
-  if (setup.SoundEffects == 1 && p.session.game.ReboundSide == p.session.game.OffenseSide &&
-      setup.VolumeCrowd >= 1 && p.session.game.FastMode == 0) {
+  if (setup.SoundEffects == 1 && r.reboundSide == p.session.game.OffenseSide && setup.VolumeCrowd >= 1 &&
+      p.session.game.FastMode == 0) {
     ZqSoundEffects::SetCrowdForRebound(p);
   }
 }
@@ -51,8 +51,8 @@ void GameCount(Program& p, int count) {
 }
 
 // "<side> ball" for the side that gets the ball, and the spoken possession call.
-void PossessionLines(Program& p) {
-  const int rs = p.session.game.ReboundSide;
+void PossessionLines(Program& p, const ReboundFacts& r) {
+  const int rs = r.reboundSide;
   pbp::NewLine(p, SideName(p, rs), " ball");
   if (Roll(p, 2) == 1 && NicknameDiffers(p, rs))
     pbp::SetLine(p, narrate::Rtrimmed(SideTeam(p, rs).Nickname), " ball");
@@ -61,8 +61,8 @@ void PossessionLines(Program& p) {
 }
 
 // The ball out of bounds in the Long style. Returns false when nobody got the ball (the narration ends).
-bool OutOfBounds(Program& p) {
-  GameState& g = p.session.game;
+bool OutOfBounds(Program& p, ReboundFacts& r) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const bool blocked = p.session.possession.ShotBlocked;
@@ -112,7 +112,7 @@ bool OutOfBounds(Program& p) {
                                : "and it's into the seats!");
     }
   }
-  if (n.AirBall == 1) g.ReboundSide = def;
+  if (n.AirBall == 1) r.reboundSide = def;
   // A replay review of who touched it last.
   if (n.AirBall == 0 && !wild) {
     const int k = Roll(p, 2);
@@ -121,7 +121,7 @@ bool OutOfBounds(Program& p) {
       n.ReplayReviewDue = 1;
     }
     if (n.ReplayReviewDue == 1) {
-      int s = g.ReboundSide;
+      int s = r.reboundSide;
       if (Roll(p, 10) <= 3) s = def;
       std::string called = SideName(p, s);
       const int m = Roll(p, 2), nn = Roll(p, 3);
@@ -132,9 +132,9 @@ bool OutOfBounds(Program& p) {
       NarrateReplayReview(p);
     }
   }
-  PossessionLines(p);
+  PossessionLines(p, r);
   if (g.Rebounder == 0) {
-    CrowdCall(p);
+    CrowdCall(p, r);
     return false;
   }
   return true;
@@ -143,15 +143,15 @@ bool OutOfBounds(Program& p) {
 // Where the rebounder's lines hand over to the notes.
 enum class Next { Stop, Notes, Count };
 
-int GameRebounds(const Program& p) {
-  const int rs = p.session.game.ReboundSide;
+int GameRebounds(const Program& p, const ReboundFacts& r) {
+  const int rs = r.reboundSide;
   return p.teamSlots.Player(rs, p.session.game.Rebounder).Stats[kGameSet].Rebounds;
 }
 
 // A teammate or an opponent tips the ball before the rebound.
-void Tip(Program& p, const std::string& name) {
-  GameState& g = p.session.game;
-  const int rs = g.ReboundSide;
+void Tip(Program& p, const ReboundFacts& r, const std::string& name) {
+  const GameState& g = p.session.game;
+  const int rs = r.reboundSide;
   int t = Roll(p, 2);
   if (Roll(p, 10) <= 8) t = rs;
   int k = 2 + Roll(p, 3);
@@ -190,16 +190,16 @@ void Scramble(Program& p) {
   if (Roll(p, 3) == 1) pbp::PauseLine(p);
 }
 
-Next RebounderLines(Program& p) {
-  GameState& g = p.session.game;
+Next RebounderLines(Program& p, ReboundFacts& r) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  const int rs = g.ReboundSide;
+  const int rs = r.reboundSide;
   const int state = p.session.possession.ReboundState;
   const PlayerRecord& rebounder = p.teamSlots.Player(rs, g.Rebounder);
-  std::string& name = p.session.coach.RebounderName;
+  std::string& name = r.rebounderName;
   name = coach::CompletedSurname(p, narrate::Rtrimmed(rebounder.LastName));
-  const int games = GameRebounds(p);
+  const int games = GameRebounds(p, r);
 
   // The opponent.
   int o = 2 + Roll(p, 3);
@@ -346,21 +346,21 @@ Next RebounderLines(Program& p) {
                      e == 2 || e == 3 ? " board" : " rebound");
       }
     }
-    if (Roll(p, 15) == 1 && rs == off) Tip(p, name);
+    if (Roll(p, 15) == 1 && rs == off) Tip(p, r, name);
     pbp::SetEvent(p, 33);
   }
   return Next::Notes;
 }
 
 // The notes against the rebounder's figures, then the count and the crowd.
-void Notes(Program& p, Next from) {
-  GameState& g = p.session.game;
+void Notes(Program& p, const ReboundFacts& r, Next from) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int rs = g.ReboundSide;
-  const std::string& name = p.session.coach.RebounderName;
+  const int rs = r.reboundSide;
+  const std::string& name = r.rebounderName;
   PlayerRecord& rebounder = p.teamSlots.Player(rs, g.Rebounder);
   const StatLine real = rebounder.Stats[kRealSet];
-  const int games = GameRebounds(p);
+  const int games = GameRebounds(p, r);
   const bool loose = IsLooseBallFoul(g.PlayResult);
   if (from == Next::Notes) {
     double average = real.Rebounds / (real.Games + 1.0);
@@ -398,14 +398,14 @@ void Notes(Program& p, Next from) {
     const std::string& line = pbp::CurrentLine(p);
     if (line.empty() || line.back() != ')') GameCount(p, count);
   }
-  CrowdCall(p);
+  CrowdCall(p, r);
 }
 
 // The double-double or triple-double of a defensive rebounder whose tenth rebound this is.
-void DoubleDoubleNote(Program& p) {
-  GameState& g = p.session.game;
-  const int rs = g.ReboundSide;
-  const std::string& name = p.session.coach.RebounderName;
+void DoubleDoubleNote(Program& p, const ReboundFacts& r) {
+  const GameState& g = p.session.game;
+  const int rs = r.reboundSide;
+  const std::string& name = r.rebounderName;
   if (name.empty() || g.Rebounder <= 0 || rs == g.OffenseSide || rs < 1 || rs > 2) return;
   const StatLine game = p.teamSlots.Player(rs, g.Rebounder).Stats[kGameSet];
   if (game.Rebounds != 10) return;
@@ -423,22 +423,22 @@ void DoubleDoubleNote(Program& p) {
   }
 }
 
-void ShortStyle(Program& p) {
-  GameState& g = p.session.game;
+void ShortStyle(Program& p, ReboundFacts& r) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   pbp::NextLine(p);
   if (IsLooseBallFoul(g.PlayResult)) {
     pbp::SetLine(p, "loose ball foul on ", n.FoulerName);
-    pbp::SetSide(p, g.ReboundSide);
-    CrowdCall(p);
+    pbp::SetSide(p, r.reboundSide);
+    CrowdCall(p, r);
     return;
   }
   if (g.Rebounder > 0) {
-    pbp::SetLine(p, "rebounded by ", p.session.coach.RebounderName);
+    pbp::SetLine(p, "rebounded by ", r.rebounderName);
     pbp::SetEvent(p, 33);
   }
   if (p.session.coach.TeamRebound != 1) {
-    CrowdCall(p);
+    CrowdCall(p, r);
     return;
   }
   if (Roll(p, 2) == 1) {
@@ -457,39 +457,40 @@ void ShortStyle(Program& p) {
   }
   pbp::SetSound(p, 2);
   pbp::SetBallEvent(p, 90);
-  if (n.AirBall == 1) g.ReboundSide = g.DefenseSide;
-  PossessionLines(p);
-  CrowdCall(p);
+  if (n.AirBall == 1) r.reboundSide = g.DefenseSide;
+  PossessionLines(p, r);
+  CrowdCall(p, r);
 }
 
 }  // namespace
 
-void NarrateRebound(Program& p) {
-  GameState& g = p.session.game;
+ReboundFacts NarrateRebound(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  if (p.session.booking.ShotStuck == 1 || p.session.booking.BasketInterference == 1) return;
+  ReboundFacts r{g.ReboundSide, p.session.coach.RebounderName};
+  if (p.session.booking.ShotStuck == 1 || p.session.booking.BasketInterference == 1) return r;
   // Only a side that gets the ball has a rebound to tell (99 marks a ball that stayed on the rim).
-  if (g.ReboundSide < 1 || g.ReboundSide > 2) return;
+  if (r.reboundSide < 1 || r.reboundSide > 2) return r;
   n.ReboundLineIndex = n.PbpLineCount + 1;
-  std::string& name = p.session.coach.RebounderName;
-  if (g.Rebounder > 0 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
+  std::string& name = r.rebounderName;
+  if (g.Rebounder > 0 && r.reboundSide >= 1 && r.reboundSide <= 2) {
     name = coach::CompletedSurname(
-        p, narrate::Rtrimmed(p.teamSlots.Player(g.ReboundSide, g.Rebounder).LastName));
+        p, narrate::Rtrimmed(p.teamSlots.Player(r.reboundSide, g.Rebounder).LastName));
   }
   name = coach::CompletedSurname(p, name);
   if (p.settings.QXsetup.PbpStyle != 0) {
-    ShortStyle(p);
-    return;
+    ShortStyle(p, r);
+    return r;
   }
 
-  if (p.session.coach.TeamRebound == 1 && !OutOfBounds(p)) return;
+  if (p.session.coach.TeamRebound == 1 && !OutOfBounds(p, r)) return r;
   if (g.Rebounder != 0) {
-    const Next next = RebounderLines(p);
+    const Next next = RebounderLines(p, r);
     if (next == Next::Stop) {
-      CrowdCall(p);
-      return;
+      CrowdCall(p, r);
+      return r;
     }
-    Notes(p, next);
+    Notes(p, r, next);
   } else {
     if (Roll(p, 3) == 1) pbp::NewLine(p, pbp::Phrase(p, 33));
     if (Roll(p, 20) == 1) pbp::NewLine(p, pbp::Phrase(p, 153));
@@ -503,10 +504,10 @@ void NarrateRebound(Program& p) {
   if (IsLooseBallFoul(g.PlayResult)) {
     const int a = Roll(p, 10);
     pbp::NewLine(p, a <= 2 ? "loose ball foul called" : "loose ball foul");
-    pbp::SetSide(p, g.ReboundSide);
+    pbp::SetSide(p, r.reboundSide);
     if (Roll(p, 10) == 1) {
       pbp::PauseLine(p);
-      pbp::SetSide(p, g.ReboundSide);
+      pbp::SetSide(p, r.reboundSide);
     }
     const int b = Roll(p, 10);
     const std::string& f = n.FoulerName;
@@ -517,9 +518,10 @@ void NarrateRebound(Program& p) {
     }
     pbp::SetEvent(p, 11);
     n.ReactionToCall = 1;
-    return;
+    return r;
   }
-  DoubleDoubleNote(p);
+  DoubleDoubleNote(p, r);
+  return r;
 }
 
 }  // namespace ZQDESCRIPTIONS

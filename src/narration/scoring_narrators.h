@@ -3,6 +3,8 @@
 // the assist line. Each writes into the play-by-play buffer from the current line.
 #pragma once
 
+#include "narration/narration_facts.h"
+
 struct Program;
 
 namespace ZQDESCRIPTIONS {
@@ -12,7 +14,7 @@ void NarrateMadeShotFinish(Program& p);
 // The statistic notes after a made shot.
 void NarrateMadeShotNotes(Program& p);
 // How a missed jump shot ends.
-void NarrateMissedShotFinish(Program& p);
+bool NarrateMissedShotFinish(Program& p);  // true as NarrateBlockedShot
 
 void NarrateToughShot(Program& p);
 void NarrateSpinMove(Program& p);
@@ -25,12 +27,13 @@ void NarrateTyingShot(Program& p);
 // A shot released as the period clock runs out; the shooter (a player of the offense) is named in the
 // highlight of a go-ahead buzzer beater.
 void NarrateBuzzerBeater(Program& p, int shooter);
-// A missed shot that rolls in but is waved off for basket interference by the offense.
+// A missed shot that rolls in but is waved off for basket interference by the offense. The defense gets
+// the ball with a full shot clock: the shot's narrator returns that as its fact.
 void NarrateBasketInterferenceCall(Program& p);
 
-void NarrateThreePointShot(Program& p);
+ShotFacts NarrateThreePointShot(Program& p);
 void NarrateDunk(Program& p);
-void NarrateMissedDunk(Program& p);
+bool NarrateMissedDunk(Program& p);  // true as NarrateBlockedShot
 void NarrateAssist(Program& p);
 
 }  // namespace ZQDESCRIPTIONS
@@ -41,6 +44,8 @@ namespace ZQDESCRIPTIONS {
 // against, and a ball handler begging for a foul (written over the current line).
 void NarrateQuestionableCall(Program& p);
 void NarrateReactionToCall(Program& p);
+// The reaction with the foul away from the ball as the narrator that calls it has decided it.
+void NarrateReactionToCall(Program& p, bool foulAwayFromBall);
 void NarrateBeggingForCall(Program& p);
 
 }  // namespace ZQDESCRIPTIONS
@@ -59,7 +64,9 @@ void NarrateFoulCalled(Program& p);
 namespace ZQDESCRIPTIONS {
 
 // One free throw: the approach, the shot with its ordinal, the result, a lane violation and a streak.
-void NarrateFreeThrow(Program& p);
+// Returns the free throws of the trip taken after this one, which the booking keeps (a lane violation
+// on the defense gives the missed one again).
+int NarrateFreeThrow(Program& p);
 
 }  // namespace ZQDESCRIPTIONS
 
@@ -67,7 +74,7 @@ namespace ZQDESCRIPTIONS {
 
 // The ball out of bounds: who touched it last, how it went out, and the side that inbounds (which it
 // decides, counting the turnover when the ball changes sides).
-void NarrateOutOfBounds(Program& p);
+OutOfBoundsFacts NarrateOutOfBounds(Program& p);
 // The shot-clock violation.
 void NarrateShotClockViolation(Program& p);
 
@@ -83,7 +90,8 @@ void NarrateNonShootingFoul(Program& p);
 
 namespace ZQDESCRIPTIONS {
 
-// Two opposing players fouled on one whistle; charges both fouls.
+// Two opposing players fouled on one whistle, each told with his fouls counting this one (the booking
+// charges both).
 void NarrateDoubleFoul(Program& p);
 // The review of a hard foul and its ruling (common, flagrant 1 or flagrant 2).
 void NarrateFlagrantFoul(Program& p);
@@ -96,6 +104,6 @@ namespace ZQDESCRIPTIONS {
 
 // The charge or the illegal screen; an illegal screen away from the ball makes the screener the ball
 // handler (the player charged).
-void NarrateOffensiveFoul(Program& p);
+OffensiveFoulFacts NarrateOffensiveFoul(Program& p);
 
 }  // namespace ZQDESCRIPTIONS

@@ -18,8 +18,9 @@ using narrate::Roll;
 
 }  // namespace
 
-void NarrateSteal(Program& p) {
-  GameState& g = p.session.game;
+StealFacts NarrateSteal(Program& p) {
+  const GameState& g = p.session.game;
+  StealFacts facts;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const PlayerRecord& stealer = p.teamSlots.Player(def, g.Stealer);
@@ -28,7 +29,7 @@ void NarrateSteal(Program& p) {
   if (p.settings.QXsetup.PbpStyle != 0 || g.OffenseCall == OffenseCall::HoldBall) {
     pbp::NewLine(p, n.StealerName, " steals it from ", n.BallHandlerName);
     pbp::SetSide(p, def);
-    return;
+    return facts;
   }
 
   // The teammate the pass was meant for.
@@ -53,7 +54,7 @@ void NarrateSteal(Program& p) {
   const int handlerSlot = p.session.possession.BallHandlerSlot;
   const int defenderSlot =
       handlerSlot >= 1 && handlerSlot <= 5 ? p.session.coach.ActiveMatchups[def][handlerSlot] : 0;
-  p.session.coach.BallDefenderSlot = defenderSlot;
+  facts.ballDefenderSlot = defenderSlot;
   const int handlerDefender = defenderSlot >= 1 && defenderSlot <= 5 ? g.OnCourt[def][defenderSlot] : 0;
   const int stealerSlot = p.session.coach.StealerSlot;
 
@@ -156,6 +157,7 @@ void NarrateSteal(Program& p) {
   }
   const int many = Roll(p, 5);
   if (p.session.booking.SideTurnovers[off] > many + 5 * g.Period) TurnoverNarrationHook(p);
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -15,7 +15,7 @@ using narrate::StartsWith;
 namespace {
 
 void ShortStyle(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
@@ -40,7 +40,7 @@ double SeasonThreeRate(const PlayerRecord& shooter) {
 
 // The lines that describe the shot, up to the buzzer.
 void ShotLines(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   const PlayResult& r = g.PlayResult;
@@ -133,7 +133,7 @@ void ShotLines(Program& p) {
 }
 
 void MadeThree(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   PlayerRecord& shooter = narrate::Shooter(p);
   const StatLine& game = shooter.Stats[kGameSet];
@@ -172,7 +172,7 @@ void MadeThree(Program& p) {
 }
 
 void ClosingSteps(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const PlayerRecord& shooter = narrate::Shooter(p);
@@ -209,12 +209,13 @@ void ClosingSteps(Program& p) {
 
 }  // namespace
 
-void NarrateThreePointShot(Program& p) {
-  GameState& g = p.session.game;
+ShotFacts NarrateThreePointShot(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
+  ShotFacts facts;
   if (p.settings.QXsetup.PbpStyle == 1) {
     ShortStyle(p);
-    return;
+    return facts;
   }
   n.DeepThreeCalled = 0;
   ShotLines(p);
@@ -243,18 +244,20 @@ void NarrateThreePointShot(Program& p) {
   if (r == PlayResult::Missed3 || r == PlayResult::Missed3Fouled) {
     if (p.session.booking.ShotStuck == 1) {
       NarrateBallStuckOnRim(p);
-      return;
+      return facts;
     }
     if (p.session.booking.BasketInterference == 1) {
       NarrateBasketInterferenceCall(p);
-      return;
+      facts.shotClockRefill = true;
+      return facts;
     }
-    NarrateMissedShotFinish(p);
+    facts.blockWavedOff = NarrateMissedShotFinish(p) || facts.blockWavedOff;
   } else if (r == PlayResult::Made3 || r == PlayResult::Made3Fouled) {
     MadeThree(p);
-    if (n.GoaltendingCalled == 1) return;
+    if (n.GoaltendingCalled == 1) return facts;
   }
   ClosingSteps(p);
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -20,15 +20,14 @@ const TeamRecord& SideTeam(const Program& p, int side) {
 }
 
 // The next possession is inbounded at the other end.
-void MoveInboundSpot(Program& p) {
-  int& spot = p.session.possession.InboundSpot;
-  if (spot == 0) {
-    spot = 2 + Roll(p, 2);
-  } else if (spot >= 1 && spot <= 4) {
+int MovedInboundSpot(Program& p, int spot) {
+  if (spot == 0) return 2 + Roll(p, 2);
+  if (spot >= 1 && spot <= 4) {
     static constexpr int kAfter[5] = {0, 4, 3, 2, 1};
     static constexpr int kOrElse[5] = {0, 3, 4, 3, 2};
-    spot = Roll(p, 4) == 1 ? kOrElse[spot] : kAfter[spot];
+    return Roll(p, 4) == 1 ? kOrElse[spot] : kAfter[spot];
   }
+  return spot;
 }
 
 const std::string& PassPhrase(Program& p) {
@@ -61,13 +60,13 @@ void HotDogPass(Program& p) {
 }
 
 // A three-second call on a post player holding the ball, on the current line.
-void ThreeSeconds(Program& p) {
+void ThreeSeconds(Program& p, TurnoverFacts& facts) {
   const GameState& g = p.session.game;
   const int a = Roll(p, 2);
   if (a == 1 && g.OffenseCall == OffenseCall::Inside &&
       (p.league.LeagueRules.ShotClockSeconds == 0 || g.ShotClock > 50)) {
     pbp::SetLine(p, "three second violation");
-    p.session.possession.InboundSpot = 3;
+    facts.inboundSpot = 3;
     pbp::SetBallEvent(p, 95);
   }
 }
@@ -128,7 +127,7 @@ bool WildShot(Program& p) {
 }
 
 // The ball handler loses it on his own (line n is the current line).
-void LostByHandler(Program& p, const std::string& receiver) {
+void LostByHandler(Program& p, const std::string& receiver, TurnoverFacts& facts) {
   NarrationState& n = p.session.narration;
   const std::string& bhn = n.BallHandlerName;
   const int k = Roll(p, 10);
@@ -148,11 +147,11 @@ void LostByHandler(Program& p, const std::string& receiver) {
   } else if (k <= 5) {
     pbp::SetLine(p, pbp::Phrase(p, 93));
     pbp::SetBallEvent(p, 90);
-    ThreeSeconds(p);
+    ThreeSeconds(p, facts);
   } else if (k <= 8) {
     pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 83));
     if (Roll(p, 10) == 1) pbp::SetLine(p, "he threw it too high");
-    ThreeSeconds(p);
+    ThreeSeconds(p, facts);
     pbp::SetBallEvent(p, 90);
   } else {
     pbp::BackOneLine(p);
@@ -196,10 +195,10 @@ void PostUpLoss(Program& p) {
 }
 
 // The pass or the handle goes wrong on an assisted play; the lines leave out the ball handler's name.
-void LostOnThePass(Program& p, const std::string& receiver) {
-  GameState& g = p.session.game;
+void LostOnThePass(Program& p, const std::string& receiver, TurnoverFacts& facts) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  PossessionState& s = p.session.possession;
+  const PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const int k = Roll(p, 10);
@@ -233,7 +232,7 @@ void LostOnThePass(Program& p, const std::string& receiver) {
     NarrateTravelling(p);
     pbp::SetBallEvent(p, 91);
     n.ReactionToCall = 1;
-    s.InboundSpot = 3;
+    facts.inboundSpot = 3;
   } else if (k == 5) {
     pbp::SetLine(p, pbp::Phrase(p, 93));
     pbp::SetBallEvent(p, 90);
@@ -295,24 +294,27 @@ void LostOnThePass(Program& p, const std::string& receiver) {
 
 }  // namespace
 
-void NarrateTurnover(Program& p) {
-  GameState& g = p.session.game;
+TurnoverFacts NarrateTurnover(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  MoveInboundSpot(p);
+  TurnoverFacts facts;
+  facts.inboundSpot = MovedInboundSpot(p, p.session.possession.InboundSpot);
   if (p.settings.QXsetup.PbpStyle != 0) {
     pbp::NewLine(p, n.BallHandlerName, " with a turnover");
-    return;
+    return facts;
   }
 
   int k = Roll(p, 4);
   if (g.OnCourt[off][k] == g.BallHandler) k = 5;
   const std::string receiver = pbp::PlainName(p.teamSlots.Player(off, g.OnCourt[off][k]));
 
-  if (Backcourt(p)) return;
+  if (Backcourt(p)) return facts;
   const bool shot = WildShot(p);
   if (!shot) {
-    if (g.OffenseCall == OffenseCall::HoldBall) g.ShotAssisted = false;
+    // Holding the ball, nobody passed: the turnover is the ball handler's own.
+    if (g.OffenseCall == OffenseCall::HoldBall) facts.assistCleared = true;
+    const bool assisted = g.ShotAssisted && !facts.assistCleared;
     const PlayerRecord& handler = p.teamSlots.Player(off, g.BallHandler);
     const int height = handler.HeightFeet * 12 + handler.HeightInches;
     const int a = Roll(p, 5);
@@ -326,10 +328,10 @@ void NarrateTurnover(Program& p) {
       pbp::NewLine(p, n.BallHandlerName, " backs in");
     }
     pbp::NextLine(p);  // line n, filled by the kind of turnover
-    if (!g.ShotAssisted) {
-      LostByHandler(p, receiver);
+    if (!assisted) {
+      LostByHandler(p, receiver, facts);
     } else {
-      LostOnThePass(p, receiver);
+      LostOnThePass(p, receiver, facts);
     }
   }
 
@@ -345,6 +347,7 @@ void NarrateTurnover(Program& p) {
   if (p.session.booking.SideTurnovers[static_cast<std::size_t>(off)] > 5 * g.Period + Roll(p, 5))
     TurnoverNarrationHook(p);
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

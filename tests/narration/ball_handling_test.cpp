@@ -27,9 +27,9 @@ TEST(ShooterWithBall, ShortStyleAndOffensiveReboundWriteNoShooterLine) {
   Program& q = *qq;
   q.session.game.Situation = Situation::OffensiveRebound;
   q.session.game.OffenseCall = OffenseCall::Inside;
-  ZQDESCRIPTIONS::NarrateShooterWithBall(q);
+  EXPECT_TRUE(ZQDESCRIPTIONS::NarrateShooterWithBall(q));  // the booking makes the call a putback
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);
-  EXPECT_EQ(q.session.game.OffenseCall, OffenseCall::OffensiveRebound);
+  EXPECT_EQ(q.session.game.OffenseCall, OffenseCall::Inside);
   EXPECT_EQ(q.rng.draws(), 0u);
 
   // Fouling one named player away from the ball: nothing at all.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/booking/play_phases.h"
+#include "engine/booking/result_narration.h"
 #include "engine/flow/game_tools.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
@@ -457,7 +458,7 @@ TEST(Rebound, BallStuckOnTheRimTellsNothing) {
   Program& p = *pp;
   p.session.booking.ShotStuck = 1;
   p.session.game.ReboundSide = 1;
-  ZQDESCRIPTIONS::NarrateRebound(p);
+  booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   EXPECT_EQ(p.session.narration.PbpLineCount, 0);
   EXPECT_EQ(p.session.narration.ReboundLineIndex, 0);
 }
@@ -469,7 +470,7 @@ TEST(Rebound, ShortStyleIsOneMarkedUncodedLine) {
   p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.ReboundSide = 2;
   p.session.game.Rebounder = 5;
-  ZQDESCRIPTIONS::NarrateRebound(p);
+  booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   EXPECT_EQ(Lines(p), "rebounded by Reed\n");
   EXPECT_EQ(pbp::Event(p, 1), 33);
   EXPECT_EQ(pbp::Side(p, 1), 0);
@@ -489,7 +490,7 @@ TEST(Rebound, OwnMissBackWithTheGameCountAndTheCrowd) {
   p.session.possession.ReboundState = 1;
   p.teamSlots.Player(1, 3).Stats[kGameSet].Rebounds = 2;  // this one booked
   Script(p, {{1, 3}, {2, 2}, {2, 4}, {2, 20}, {2, 3}, kPhrase});
-  ZQDESCRIPTIONS::NarrateRebound(p);
+  booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   EXPECT_EQ(Lines(p), "Clark got his own rebound (2)\n");
   EXPECT_EQ(pbp::Event(p, 1), 33);
   EXPECT_EQ(p.session.narration.PbpLineCrowdSound[1], 70);  // the home crowd groans
@@ -511,7 +512,7 @@ TEST(Rebound, AirBallOutOfBoundsGoesToTheDefense) {
     p.session.game.Period = 4;
     p.session.game.GameClock = 100;
     Script(p, {kPhrase, {2, 3}, {2, 2}});
-    ZQDESCRIPTIONS::NarrateRebound(p);
+    booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
     EXPECT_EQ(Lines(p), "out of bounds\nChicago ball\n") << fast;
     EXPECT_EQ(p.session.game.ReboundSide, 2) << fast;
     EXPECT_EQ(p.session.narration.PossessionCallText, fast ? "" : "Chicago ball, ");
@@ -541,7 +542,7 @@ TEST(Rebound, WildMissOnAThreeRewritesTheLineBefore) {
              {2, 10},  // off the rim, not off the shot clock
              {2, 3},
              {1, 2}});  // not into the stands; the nickname's ball
-  ZQDESCRIPTIONS::NarrateRebound(p);
+  booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   EXPECT_EQ(Lines(p), "off the rim\noff the top of the board\nout of bounds\nBulls ball\n");
   EXPECT_EQ(p.session.narration.ReboundLineIndex, 2);
   EXPECT_EQ(pbp::Side(p, 4), 2);
@@ -572,7 +573,7 @@ TEST(Rebound, TallDefensiveReboundCountAndDoubleDouble) {
              {2, 3},
              {1, 5},     // no notes
              kPhrase});  // the double-double
-  ZQDESCRIPTIONS::NarrateRebound(p);
+  booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   EXPECT_EQ(Lines(p), "easy rebound for Reed (10)\nthat's a double-double for Reed\n");
   EXPECT_EQ(pbp::Event(p, 1), 33);
   EXPECT_EQ(pbp::Side(p, 1), 2);
@@ -590,7 +591,7 @@ TEST(Rebound, OffensiveReboundBeyondTheArcCarriesOneCount) {
   p.session.possession.ReboundState = 3;
   p.teamSlots.Player(1, 4).Stats[kGameSet].Rebounds = 3;
   Script(p, {{1, 3}, {2, 2}, {2, 4}, kPhrase, {1, 3}, {2, 5}, {2, 3}, {1, 5}});
-  ZQDESCRIPTIONS::NarrateRebound(p);
+  booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   EXPECT_EQ(Lines(p), "rebounded beyond the arc by Davis (3)\n");
   EXPECT_EQ(pbp::Side(p, 1), 1);
   ExpectAllDrawn(p);
@@ -618,7 +619,7 @@ TEST(Rebound, LateOutOfBoundsIsReviewedWithTheCallOnTheFloor) {
              {2, 5},
              {1, 7},  // the review
              {2, 2}});
-  ZQDESCRIPTIONS::NarrateRebound(p);
+  booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   EXPECT_EQ(Lines(p), "it bounces out of bounds\nBulls ball\nthe play is under review\n..\nBoston ball\n");
   EXPECT_EQ(pbp::Side(p, 2), 2);
   EXPECT_EQ(pbp::Side(p, 5), 1);
@@ -646,7 +647,7 @@ TEST(Rebound, LooseBallFoulAddsItsLinesAndAReaction) {
              {3, 10},
              {2, 10},
              {3, 10}});
-  ZQDESCRIPTIONS::NarrateRebound(p);
+  booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   EXPECT_EQ(Lines(p), "Evans with the rebound\nloose ball foul\nReed over the top\n");
   EXPECT_EQ(pbp::Event(p, 3), 11);
   EXPECT_EQ(pbp::Side(p, 2), 1);
@@ -664,7 +665,7 @@ TEST(Rebound, AnOffensiveReboundLastToldLetsTheTipInFollow) {
   p.session.possession.ReboundState = 1;
   p.session.booking.PlayOffenseSide = 1;
   p.session.game.OffenseCall = OffenseCall::Inside;
-  ZQDESCRIPTIONS::NarrateRebound(p);
+  booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   ASSERT_EQ(p.session.narration.ReboundLineIndex, p.session.narration.PbpLineCount);
   Script(p, {{1, 6}});  // the tip is tried; the rest of its draws are the generator's
   booking::TipIn(p);
@@ -678,7 +679,7 @@ TEST(Steal, ShortStyleIsOneCodedLine) {
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
   p.session.game.Stealer = 2;
-  ZQDESCRIPTIONS::NarrateSteal(p);
+  booking::ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
   EXPECT_EQ(Lines(p), "Owens steals it from Clark\n");
   EXPECT_EQ(pbp::Side(p, 1), 2);
   EXPECT_EQ(pbp::Event(p, 1), 0);
@@ -708,7 +709,7 @@ TEST(Steal, AStealerAwayFromTheBallPicksOffThePass) {
              {1, 3},
              kPhrase,
              {3, 5}});
-  ZQDESCRIPTIONS::NarrateSteal(p);
+  booking::ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
   EXPECT_EQ(Lines(p), "passes to Adams\nbad pass\nstolen by Owens\ntelegraphed that pass (3)\n");
   EXPECT_EQ(p.session.coach.BallDefenderSlot, 3);
   EXPECT_EQ(pbp::BallEvent(p, 4), 102);
@@ -724,7 +725,7 @@ TEST(Steal, AHomeStealerIsCalledByHisNickname) {
   p.session.coach.StealerSlot = 3;
   p.teamSlots.PlayerNicknames[2][3] = "The Glove";
   Script(p, {{1, 4}, {2, 10}, {1, 5}, {2, 3}, {2, 2}, {5, 10}, kPhrase, {1, 5}});
-  ZQDESCRIPTIONS::NarrateSteal(p);
+  booking::ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
   EXPECT_EQ(Lines(p), "stolen by The Glove\n");
   ExpectAllDrawn(p);
 }
@@ -736,7 +737,7 @@ TEST(Steal, TakenFromTheBallHandlerNamesHisGuard) {
   p.session.coach.StealerSlot = 3;
   p.session.possession.BallDefender = 4;
   Script(p, {{1, 4}, {2, 10}, {2, 5}, {2, 3}, {1, 2}, {3, 10}, kPhrase, kPhrase, {1, 5}});
-  ZQDESCRIPTIONS::NarrateSteal(p);
+  booking::ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
   EXPECT_EQ(Lines(p), "Quinn knocked it away\nsteals it!\n");
   EXPECT_EQ(pbp::BallEvent(p, 2), 103);
   EXPECT_EQ(pbp::Event(p, 2), 21);

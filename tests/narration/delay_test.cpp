@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/booking/result_narration.h"
 #include "narration/flow_fixture.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
@@ -24,7 +25,7 @@ TEST(Delay, LinesAfterTheWhistleAndTheRestItGivesBothSides) {
   f.StintCourtTime[1][6] = 50;    // an empty slot of the roster is left alone
   const auto drawn = p.rng.draws();
   Script(p, {kPhrase, {2, 10}, {4, 5}, {2, 100}, {1, 3}, {3, 10}, {100, 400}});
-  ZQDESCRIPTIONS::NarrateDelay(p);
+  booking::ApplyDelayRest(p, ZQDESCRIPTIONS::NarrateDelay(p));
   EXPECT_EQ(Lines(p),
             "there's a whistle\n"
             "a ref got tangled up with Davis\n"
@@ -47,7 +48,7 @@ TEST(Delay, ACourtsideDisturbanceWithNoLineBeforeIt) {
   auto pp = FlowProgram();
   Program& p = *pp;
   Script(p, {kPhrase, {5, 10}, {1, 100}, {2, 3}, {9, 10}, {1, 400}});
-  ZQDESCRIPTIONS::NarrateDelay(p);
+  booking::ApplyDelayRest(p, ZQDESCRIPTIONS::NarrateDelay(p));
   // The whistle falls on line 0, which is never shown.
   EXPECT_EQ(Lines(p), "we have a courtside disturbance\n..\nnow we're ready to continue\n");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -60,7 +61,7 @@ TEST(Delay, LinesPastTheLastOfTheBufferAreDropped) {
   p.session.narration.PbpLineCount = 48;
   pbp::SetLine(p, "Boston ball");
   Script(p, {kPhrase, {3, 10}, {2, 100}, {1, 3}, {9, 10}, {1, 400}});
-  ZQDESCRIPTIONS::NarrateDelay(p);
+  booking::ApplyDelayRest(p, ZQDESCRIPTIONS::NarrateDelay(p));
   EXPECT_EQ(pbp::Line(p, 48), "there's a whistle");
   EXPECT_EQ(pbp::Line(p, 49), "the refs want a wet spot cleaned");
   EXPECT_EQ(pbp::Line(p, 50), "..");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/booking/result_narration.h"
 #include "narration/flow_fixture.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
@@ -29,7 +30,7 @@ TEST(Inbound, AnEasyThrowInFromTheBackcourtIsOneLineAndConsumesTheSpot) {
   Program& p = *pp;
   const auto drawn = p.rng.draws();
   Script(p, {{2, 50}});
-  ZQDESCRIPTIONS::NarrateInbound(p);
+  booking::TellInbound(p);
   EXPECT_EQ(Lines(p), "Adams inbounds it for Boston\n");
   EXPECT_EQ(p.session.game.BallHandler, 1);
   EXPECT_EQ(p.session.possession.InboundSpot, 0);
@@ -40,7 +41,7 @@ TEST(Inbound, AFrontcourtThrowInAsThePlaysFirstLineMayGetItInToTheReceiver) {
   auto pp = InboundProgram("IN-EASY", 3);
   Program& p = *pp;
   Script(p, {{2, 2}, {2, 100}, {1, 5}, {2, 50}});
-  ZQDESCRIPTIONS::NarrateInbound(p);
+  booking::TellInbound(p);
   EXPECT_EQ(Lines(p), "Adams inbounds it for Boston\ngets it in to Baker\n");
 
   // Not the first line of the play: the plain throw-in to the receiver.
@@ -48,7 +49,7 @@ TEST(Inbound, AFrontcourtThrowInAsThePlaysFirstLineMayGetItInToTheReceiver) {
   Program& q = *qq;
   pbp::NewLine(q, "Boston calls a time out");
   Script(q, {{2, 2}, {2, 100}, {1, 5}});
-  ZQDESCRIPTIONS::NarrateInbound(q);
+  booking::TellInbound(q);
   EXPECT_EQ(Lines(q), "Boston calls a time out\nAdams inbounds to Baker\n");
   EXPECT_EQ(q.rng.scriptedLeft(), 0u);
 }
@@ -64,7 +65,7 @@ TEST(Inbound, FiveSecondsHasTroubleOnlyInTheBackcourtOrAgainstPressure) {
     p.session.game.DefensePressure[2] = c.pressure;
     Script(p, {{2, c.spot <= 2 ? 3 : 5}});
     if (c.trouble) Script(p, {{4, 10}});
-    ZQDESCRIPTIONS::NarrateInbound(p);
+    booking::TellInbound(p);
     EXPECT_EQ(Lines(p), std::string("Adams inbounds it for Boston\n") + (c.trouble ? "needs help\n" : "") +
                             "5 second violation!\n")
         << c.spot << " " << c.pressure;
@@ -87,7 +88,7 @@ TEST(Inbound, AStolenThrowInCountsTheStealBeingTold) {
   }
   Script(p, {{2, 3}});
   p.rng.script(0.999f);  // the stealer search
-  ZQDESCRIPTIONS::NarrateInbound(p);
+  booking::TellInbound(p);
   ASSERT_GE(p.session.game.Stealer, 1);
   const std::string stealer = p.teamSlots.Player(2, p.session.game.Stealer).LastName.trimmed();
   EXPECT_EQ(p.session.narration.StealerName, stealer);
@@ -102,14 +103,14 @@ TEST(Inbound, OutOfBoundsLineAndAnUnknownSpot) {
   auto pp = InboundProgram("IN-OB", 4);
   Program& p = *pp;
   Script(p, {{2, 5}, {5, 10}, kPhrase});
-  ZQDESCRIPTIONS::NarrateInbound(p);
+  booking::TellInbound(p);
   EXPECT_EQ(Lines(p), "Adams inbounds it for Boston\nknocked out of bounds\n");
   EXPECT_EQ(pbp::BallEvent(p, 2), 90);
   EXPECT_EQ(pbp::Sound(p, 2), 2);
 
   auto qq = InboundProgram("IN-EASY", 0);
   Program& q = *qq;
-  ZQDESCRIPTIONS::NarrateInbound(q);
+  booking::TellInbound(q);
   EXPECT_EQ(q.session.narration.PbpLineCount, 1);
   EXPECT_EQ(pbp::Line(q, 1), "");
   EXPECT_EQ(q.session.possession.InboundSpot, 0);
@@ -136,7 +137,7 @@ TEST(MoveUp, AStealOnTheAdvanceFollowsTheBringUp) {
                {5, 10},
                {5, 10}});  // the passing draws
     p.rng.script(0.999f);  // the stealer search
-    ZQDESCRIPTIONS::NarrateMoveUp(p);
+    booking::TellMoveUp(p);
     const std::string word = pressure == 1 ? "trap" : "press";
     const std::string stealer = p.teamSlots.Player(2, p.session.game.Stealer).LastName.trimmed();
     EXPECT_EQ(Lines(p), "Boston trying to beat the " + word + "\nAdams with the ball\n" +

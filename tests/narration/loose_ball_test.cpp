@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/booking/result_narration.h"
 #include "narration/flow_fixture.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
@@ -110,7 +111,7 @@ TEST(LooseBall, ABallKnockedOutThatTheOffenseKeepsMayBeDoveFor) {
              {2, 2},  // "dives"
              kPhrase,
              kPhrase});  // "can't come up with it", "out of bounds"
-  ZQDESCRIPTIONS::NarrateOutOfBounds(p);
+  booking::ApplyOutOfBounds(p, ZQDESCRIPTIONS::NarrateOutOfBounds(p));
   EXPECT_EQ(Lines(p).substr(0, 63), "Reed knocked it away\ndives\ncan't come up with it\nout of bounds\n");
   EXPECT_EQ(p.session.game.OffenseSide, 1);
 }
@@ -127,7 +128,9 @@ TEST(KickOutPass, TheReboundersPassBackOutContinuesThePossession) {
   p.session.booking.BackcourtStart = 1;
   const auto drawn = p.rng.draws();
   Script(p, {{10, 30}, {801, 1000}, {5, 10}, kPhrase, {3, 10}});
-  ZQDESCRIPTIONS::NarrateKickOutPass(p);
+  ASSERT_TRUE(ZQDESCRIPTIONS::NarrateKickOutPass(p));
+  EXPECT_EQ(p.session.booking.OffensiveRebound, 0);  // the narration leaves the booking to the booking
+  booking::ApplyKickOutPass(p);
   EXPECT_EQ(Lines(p), "he flips it to Baker\n..\n");
   EXPECT_EQ(p.session.narration.ReboundKickedOut, 1);
   EXPECT_EQ(p.session.narration.PossessionContinues, 1);
@@ -143,15 +146,15 @@ TEST(KickOutPass, TheReboundersPassBackOutContinuesThePossession) {
   q.teamSlots.Player(1, 4).InsideRating = 10;
   q.teamSlots.Player(1, 4).RealInsidePct = 100;  // 1300, held to 990
   Script(q, {{1, 30}, {990, 1000}});
-  ZQDESCRIPTIONS::NarrateKickOutPass(q);
+  EXPECT_FALSE(ZQDESCRIPTIONS::NarrateKickOutPass(q));
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);
   Script(q, {{1, 30}, {991, 1000}, {1, 10}});
-  ZQDESCRIPTIONS::NarrateKickOutPass(q);
+  EXPECT_TRUE(ZQDESCRIPTIONS::NarrateKickOutPass(q));
   EXPECT_EQ(Lines(q), "and he passes it back out to Adams\n..\n");
   q.session.game.GameClock = 30;
   q.session.narration.PbpLineCount = 0;
   Script(q, {{1, 30}});
-  ZQDESCRIPTIONS::NarrateKickOutPass(q);
+  EXPECT_FALSE(ZQDESCRIPTIONS::NarrateKickOutPass(q));
   EXPECT_EQ(q.session.narration.ReboundKickedOut, 0);
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);
   EXPECT_EQ(q.rng.scriptedLeft(), 0u);
@@ -173,7 +176,10 @@ TEST(TieUp, APassIntoTheTieUpMakesTheReceiverTheBallHandlerAndJumper) {
              {2, 4},     // the defender's jumper stays at slot 5
              {5, 10},    // "he's tied up by"
              {1, 10}});  // "will jump"
-  ZQDESCRIPTIONS::NarrateTieUp(p);
+  const ZQDESCRIPTIONS::TieUpFacts facts = ZQDESCRIPTIONS::NarrateTieUp(p);
+  EXPECT_EQ(p.session.game.BallHandler, 3);  // the booking hands the ball to the receiver
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 0);
+  booking::ApplyTieUp(p, facts);
   EXPECT_EQ(Lines(p),
             "Clark with the ball on the wing\n"
             "passes to Evans\n"
@@ -204,7 +210,7 @@ TEST(TieUp, ALooseBallAndAlternatingPossessionKeepNoJumpers) {
              {1, 10},  // "both have the ball"
              {1, 2},
              {2, 2}});  // a time-out try by the home player
-  ZQDESCRIPTIONS::NarrateTieUp(p);
+  booking::ApplyTieUp(p, ZQDESCRIPTIONS::NarrateTieUp(p));
   EXPECT_EQ(Lines(p),
             "Boston running the offense\n"
             "he lost the ball\n"
@@ -225,7 +231,7 @@ TEST(TieUp, TheDefenderTiesHimUpOnTheLineAlreadyOpened) {
   p.session.possession.BallDefender = 3;
   pbp::NewLine(p, "Clark drives");
   Script(p, {{9, 10}, {1, 4}, {2, 2}, {1, 2}, {2, 10}, {3, 10}, {4, 10}});
-  ZQDESCRIPTIONS::NarrateTieUp(p);
+  booking::ApplyTieUp(p, ZQDESCRIPTIONS::NarrateTieUp(p));
   // K = 3 + 2 - 1 = 4: the jumper moves to the power forward.
   EXPECT_EQ(Lines(p), "Clark drives\nQuinn tied him up\nthey'll jump\n");
   EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 3);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/booking/result_narration.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
@@ -152,7 +153,7 @@ TEST(GameFlow, LeadLineThenTheOtherCommentsDrawTheirChances) {
              {1, 15},   {1, 5},  {1, 3},                       // 14 lead changes, told "today"
              {2, 20},   {1, 5},                                // man defense, not told
              {1, 1200}, {1, 3},  {1, 1200}, {1, 3}, {1, 2}});  // a drought of 30 seconds is no news
-  ZQDESCRIPTIONS::NarrateGameFlow(p);
+  booking::ApplyGameFlow(p, ZQDESCRIPTIONS::NarrateGameFlow(p));
   EXPECT_EQ(Lines(p), "6 point lead for Boston\n14 lead changes today\n");
   EXPECT_EQ(p.session.coach.ScoreMargin, 6);
   EXPECT_EQ(p.session.narration.GameFlowLine, 2);
@@ -524,7 +525,7 @@ TEST(Turnover, ShortStyleMovesTheSpotAndWritesOneLine) {
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
   Script(p, {{2, 2}});
-  ZQDESCRIPTIONS::NarrateTurnover(p);
+  booking::ApplyTurnover(p, ZQDESCRIPTIONS::NarrateTurnover(p));
   EXPECT_EQ(Lines(p), "Clark with a turnover\n");
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(pbp::Event(p, 1), 0);
@@ -541,7 +542,7 @@ TEST(Turnover, InboundSpotMovesToTheOtherEnd) {
     p.settings.QXsetup.PbpStyle = 1;
     p.session.possession.InboundSpot = kBefore[i];
     if (kDraw[i] > 0) Script(p, {{kDraw[i], 4}});
-    ZQDESCRIPTIONS::NarrateTurnover(p);
+    booking::ApplyTurnover(p, ZQDESCRIPTIONS::NarrateTurnover(p));
     EXPECT_EQ(p.session.possession.InboundSpot, kAfter[i]) << kBefore[i];
     EXPECT_EQ(p.rng.draws(), kDraw[i] > 0 ? 1u : 0u);
   }
@@ -554,7 +555,7 @@ TEST(Turnover, BackcourtViolationIsTheWholeNarration) {
   p.session.game.FastMode = 1;
   p.session.possession.InboundSpot = 2;
   Script(p, {{1, 4}, {1, 4}, {1, 20}, {1, 2}, {5, 10}});
-  ZQDESCRIPTIONS::NarrateTurnover(p);
+  booking::ApplyTurnover(p, ZQDESCRIPTIONS::NarrateTurnover(p));
   EXPECT_EQ(Lines(p), "backcourt violation\n");
   EXPECT_EQ(pbp::Event(p, 1), 23);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
@@ -568,7 +569,7 @@ TEST(Turnover, BackcourtViolationIsTheWholeNarration) {
   q.session.offenseSet.SlotRow[3] = 4;
   q.session.possession.InboundSpot = 3;
   Script(q, {{2, 4}, {1, 4}, {1, 20}, {1, 2}, {2, 3}, {1, 10}});
-  ZQDESCRIPTIONS::NarrateTurnover(q);
+  booking::ApplyTurnover(q, ZQDESCRIPTIONS::NarrateTurnover(q));
   EXPECT_EQ(Lines(q), "over and back\n");
   ExpectDrawsUsed(q, 6);
 }
@@ -590,7 +591,7 @@ TEST(Turnover, BadPassByTheHandlerWithThePossessionCallAndPressure) {
           {2, 3},   {2, 10}, {1, 2}, kP,      {2, 2}, {2, 10}, kP, {2, 1000}, {1, 2}, {2, 2},  // the nickname
           {1, 2},   {1, 4},  {2, 3},                                                           // pressure
           {5, 5}});
-  ZQDESCRIPTIONS::NarrateTurnover(p);
+  booking::ApplyTurnover(p, ZQDESCRIPTIONS::NarrateTurnover(p));
   EXPECT_EQ(Lines(p),
             "Clark passes to Evans\nbad pass\nout of bounds\nBulls ball\npressure caused that turnover\n");
   EXPECT_EQ(pbp::BallEvent(p, 3), 90);
@@ -612,7 +613,7 @@ TEST(Turnover, WildThreeFliesOutAndGetsNoPressureLine) {
   Script(p, {{2, 2}, {1, 4}, {2, 20}});
   p.rng.script(0.0f);
   Script(p, {{1, 100}, {1, 50}, {7, 10}, {1, 2}, kP, {1, 2}, {1, 4}, {5, 5}});
-  ZQDESCRIPTIONS::NarrateTurnover(p);
+  booking::ApplyTurnover(p, ZQDESCRIPTIONS::NarrateTurnover(p));
   EXPECT_EQ(Lines(p), "Clark fires a three\noff the rim\nover the backboard\nand out of bounds\n");
   EXPECT_EQ(pbp::BallEvent(p, 4), 90);
   EXPECT_EQ(pbp::Event(p, 4), 23);
@@ -633,7 +634,7 @@ TEST(Turnover, AssistedTravelGivesBackTheLineAndDrawsTheReaction) {
              {2, 2},   {2, 3},  kP,     {2, 2}, {1, 3}, {2, 2},  {2, 10},
              {1, 3},   {2, 10}, {2, 2}, {1, 4}, {5, 5},  // no pressure
              {1, 10},  {2, 4}});                         // the reaction passes
-  ZQDESCRIPTIONS::NarrateTurnover(p);
+  booking::ApplyTurnover(p, ZQDESCRIPTIONS::NarrateTurnover(p));
   EXPECT_EQ(Lines(p), "Adams passes to Clark\nhe traveled\n");
   EXPECT_EQ(pbp::Sound(p, 1), 2);
   EXPECT_EQ(pbp::BallEvent(p, 2), 91);
@@ -670,7 +671,7 @@ TEST(Turnover, PostUpLossAndTheReviewedLoss) {
              {2, 2},
              {1, 4},
              {5, 5}});
-  ZQDESCRIPTIONS::NarrateTurnover(p);
+  booking::ApplyTurnover(p, ZQDESCRIPTIONS::NarrateTurnover(p));
   EXPECT_EQ(Lines(p), "posting up against Price\npump fakes\ndouble dribbled\nChicago ball\n");
   EXPECT_EQ(pbp::Sound(p, 3), 6);
   EXPECT_EQ(pbp::BallEvent(p, 3), 92);
@@ -706,7 +707,7 @@ TEST(Turnover, PostUpLossAndTheReviewedLoss) {
              {2, 2},
              {1, 4},
              {5, 5}});
-  ZQDESCRIPTIONS::NarrateTurnover(q);
+  booking::ApplyTurnover(q, ZQDESCRIPTIONS::NarrateTurnover(q));
   EXPECT_EQ(Lines(q), "lost it out of bounds\nChicago ball\nthe play is under review\n..\nChicago ball\n");
   EXPECT_EQ(q.session.narration.ReplayReviewDue, 1);
   EXPECT_EQ(pbp::Event(q, 5), 23);
@@ -734,7 +735,7 @@ TEST(Turnover, BallHandlingViolationTagsLineNAndHotDogLinesAreRare) {
              {5, 5},
              {1, 10},
              {2, 4}});  // the reaction passes
-  ZQDESCRIPTIONS::NarrateTurnover(p);
+  booking::ApplyTurnover(p, ZQDESCRIPTIONS::NarrateTurnover(p));
   EXPECT_EQ(Lines(p), "he double dribbled\n");
   EXPECT_EQ(pbp::Sound(p, 1), 6);
   EXPECT_EQ(pbp::BallEvent(p, 1), 92);
@@ -775,7 +776,7 @@ TEST(Turnover, ADoubleDribbleCallDrawsTheHandlersReaction) {
              {2, 5},
              {2, 5},
              {1, 10}});  // no sarcasm: the reaction is not "told"
-  ZQDESCRIPTIONS::NarrateTurnover(p);
+  booking::ApplyTurnover(p, ZQDESCRIPTIONS::NarrateTurnover(p));
   EXPECT_EQ(Lines(p), "he double dribbled\nClark didn't like that call\n");
   EXPECT_EQ(p.session.narration.TechnicalSide, 1);
   EXPECT_EQ(p.session.narration.TechnicalPlayer, 3);
@@ -791,7 +792,7 @@ TEST(Drive, AChargeAfterADriveToldByTheOffensiveFoulNarration) {
              {2, 3}, {2, 50}, {2, 3}, {1, 10}, {2, 10}, {3, 3}, {3, 3},  {2, 2},  // "Clark drives"
              {1, 4}, {5, 10}, {2, 6}, {2, 2},  {2, 50}, {9, 9}, {2, 20}, {1, 4},
              {1, 3}, kP,      {2, 3}, {5, 10}, kP,      {1, 10}});
-  ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
+  booking::ApplyOffensiveFoul(p, ZQDESCRIPTIONS::NarrateOffensiveFoul(p));
   EXPECT_EQ(
       Lines(p),
       "Clark drives\nhe ran into Price\nPrice is knocked to the floor\nClark is called for the foul!\n");

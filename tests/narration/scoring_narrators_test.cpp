@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/numtext.h"
+#include "engine/booking/result_narration.h"
 #include "engine/possession/incidents.h"
 #include "narration/pbp_lines.h"
 #include "narration/shot_narrators.h"
@@ -334,8 +335,44 @@ TEST(BasketInterference, WavedOffWithTheDefensesBall) {
   EXPECT_EQ(pbp::Event(p, 2), 2);
   EXPECT_EQ(pbp::Sound(p, 3), 2);
   EXPECT_EQ(pbp::Side(p, 6), 2);
-  EXPECT_EQ(p.session.game.ShotClock, 240);
+  EXPECT_EQ(p.session.game.ShotClock, 30);  // the shot's narrator returns the full shot clock
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+// Every shot narrator that calls basket interference returns the full shot clock, which the booking
+// sets; the narration itself leaves the clock alone.
+TEST(BasketInterference, TheShotsNarratorReturnsTheFullShotClock) {
+  struct Case {
+    OffenseCall call;
+    PlayResult result;
+  };
+  for (const Case& c :
+       {Case{OffenseCall::Three, PlayResult::Missed3}, Case{OffenseCall::Inside, PlayResult::Missed},
+        Case{OffenseCall::Outside, PlayResult::Missed}, Case{OffenseCall::Drive, PlayResult::Missed}}) {
+    int calls = 0;
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+      auto pp = ShotProgram();
+      Program& p = *pp;
+      p.rng.seed(seed);
+      p.session.game.OffenseCall = c.call;
+      p.session.game.PlayResult = c.result;
+      p.session.game.GameClock = 3000;
+      p.session.game.ShotClock = 30;
+      p.session.booking.BasketInterference = 1;
+      ZQDESCRIPTIONS::ShotFacts facts;
+      if (c.call == OffenseCall::Three) facts = ZQDESCRIPTIONS::NarrateThreePointShot(p);
+      if (c.call == OffenseCall::Inside) facts = ZQDESCRIPTIONS::NarrateInsideShot(p);
+      if (c.call == OffenseCall::Outside) facts = ZQDESCRIPTIONS::NarrateOutsideShot(p);
+      if (c.call == OffenseCall::Drive) facts = ZQDESCRIPTIONS::NarrateDriveShot(p);
+      const bool called = Lines(p).find("basket interference") != std::string::npos;
+      EXPECT_EQ(facts.shotClockRefill, called) << seed;
+      EXPECT_EQ(p.session.game.ShotClock, 30);
+      booking::ApplyShotFacts(p, facts);
+      EXPECT_EQ(p.session.game.ShotClock, called ? 240 : 30) << seed;
+      calls += called ? 1 : 0;
+    }
+    EXPECT_GE(calls, 1) << OffenseCallCode(c.call);
+  }
 }
 
 TEST(ThreePointShot, ShortStyle) {
@@ -354,7 +391,7 @@ TEST(ThreePointShot, ShortStyle) {
     p.session.possession.ShotBlocked = c.blocked;
     p.session.narration.ShotBlockerName = "Owens";
     p.session.narration.DeepThreeCalled = 1;
-    ZQDESCRIPTIONS::NarrateThreePointShot(p);
+    booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateThreePointShot(p));
     EXPECT_EQ(Lines(p), c.lines);
     EXPECT_EQ(p.session.narration.DeepThreeCalled, 0);
     EXPECT_EQ(pbp::Event(p, 1), 0);
@@ -405,7 +442,7 @@ TEST(ThreePointShot, BuzzerBeaterAfterAPassNamesTheShooter) {
              {2, 30},
              {4, 4},
              {4, 4}});  // begging, veteran
-  ZQDESCRIPTIONS::NarrateThreePointShot(p);
+  booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateThreePointShot(p));
   EXPECT_EQ(Lines(p), "\nClark fires a three\nat the buzzer\n..\ngood\n");
   EXPECT_EQ(pbp::BallSlot(p, 1), 3);
   EXPECT_EQ(pbp::BallSlot(p, 3), 6);
@@ -528,14 +565,22 @@ TEST(ShotNarration, SeededShotsLeaveNoEmptyLine) {
     }
     p.session.game.GameClock = 3000;
     p.session.possession.TwoPointChance = 450;
+    p.session.game.ShotClock = 100;
+    ZQDESCRIPTIONS::ShotFacts facts;
     if (p.session.game.OffenseCall == OffenseCall::Three) {
-      ZQDESCRIPTIONS::NarrateThreePointShot(p);
+      facts = ZQDESCRIPTIONS::NarrateThreePointShot(p);
     } else {
-      if (p.session.game.OffenseCall == OffenseCall::Inside) ZQDESCRIPTIONS::NarrateInsideShot(p);
-      if (p.session.game.OffenseCall == OffenseCall::Outside) ZQDESCRIPTIONS::NarrateOutsideShot(p);
-      if (p.session.game.OffenseCall == OffenseCall::Drive) ZQDESCRIPTIONS::NarrateDriveShot(p);
-      if (p.session.game.OffenseCall == OffenseCall::Fastbreak) ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+      if (p.session.game.OffenseCall == OffenseCall::Inside) facts = ZQDESCRIPTIONS::NarrateInsideShot(p);
+      if (p.session.game.OffenseCall == OffenseCall::Outside) facts = ZQDESCRIPTIONS::NarrateOutsideShot(p);
+      if (p.session.game.OffenseCall == OffenseCall::Drive) facts = ZQDESCRIPTIONS::NarrateDriveShot(p);
+      if (p.session.game.OffenseCall == OffenseCall::Fastbreak)
+        facts = ZQDESCRIPTIONS::NarrateFastbreakShot(p);
     }
+    // The narration decides the dunk and leaves the game to the booking.
+    EXPECT_FALSE(p.session.booking.DunkShot);
+    EXPECT_EQ(p.session.game.ShotClock, 100);
+    booking::ApplyShotFacts(p, facts);
+    EXPECT_EQ(p.session.booking.DunkShot, facts.dunk.value_or(false));
     ++shots;
     const int count = pbp::ShownLineCount(p);
     ASSERT_GE(count, 1);
@@ -733,7 +778,7 @@ TEST(FreeThrow, ShortStyleOneLinePerShot) {
   p.session.game.PlayResult = PlayResult::FreeThrowMade;
   p.session.booking.FreeThrowsAwarded = 2;
   Script(p, {{1, 0}, {600, 600}, {4, 4}, {1, 2}});  // no season attempts: RandomNumber(0); swish by the last
-  ZQDESCRIPTIONS::NarrateFreeThrow(p);
+  p.session.booking.FreeThrowsTaken = ZQDESCRIPTIONS::NarrateFreeThrow(p);
   EXPECT_EQ(Lines(p), "Clark makes the free throw\n");
   EXPECT_EQ(pbp::Sound(p, 1), 9);
   EXPECT_EQ(pbp::BallSlot(p, 2), 6);
@@ -770,7 +815,9 @@ TEST(FreeThrow, FirstOfTwoWithTheSeasonMarkAndTheGamePoints) {
              {19, 50},  // "good"
              {2, 200},
              {1, 10}});  // no lane violation, no streak
-  ZQDESCRIPTIONS::NarrateFreeThrow(p);
+  const int taken = ZQDESCRIPTIONS::NarrateFreeThrow(p);
+  EXPECT_EQ(p.session.booking.FreeThrowsTaken, 0);  // the booking keeps the count the narration returns
+  p.session.booking.FreeThrowsTaken = taken;
   EXPECT_EQ(Lines(p), "shooting .750 on the season\nClark shoots the first\ngood (8)\n");
   EXPECT_EQ(pbp::Event(p, 3), 1);
   EXPECT_EQ(pbp::Sound(p, 2), 7);
@@ -799,7 +846,7 @@ TEST(FreeThrow, MissFoldedIntoTheShotLineThenALaneViolationByTheDefense) {
              {2, 2}});  // the defense's lane violation
   p.rng.script(kPhrase);
   Script(p, {{1, 2}, {5, 10}});
-  ZQDESCRIPTIONS::NarrateFreeThrow(p);
+  p.session.booking.FreeThrowsTaken = ZQDESCRIPTIONS::NarrateFreeThrow(p);
   EXPECT_EQ(Lines(p),
             "Clark can't hit the second\nthere's a whistle\n..\n"
             "a lane violation is called on Quinn\nClark will get another chance\n");
@@ -829,7 +876,7 @@ TEST(FreeThrow, IntentionalMissAndTheUnderhandedShooter) {
              {3, 10},  // "hard off the front of the rim"
              {1, 200},
              {10, 10}});  // never a lane violation on an intentional miss
-  ZQDESCRIPTIONS::NarrateFreeThrow(p);
+  p.session.booking.FreeThrowsTaken = ZQDESCRIPTIONS::NarrateFreeThrow(p);
   EXPECT_EQ(Lines(p), "Clark  underhandeds it\nhard off the front of the rim\n");
   EXPECT_EQ(p.session.narration.LaneViolationDefense + p.session.narration.LaneViolationOffense, 0);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -863,7 +910,10 @@ TEST(OutOfBounds, TheBallGoesToTheOtherSideWithTheTurnover) {
              {1, 3},
              {5, 10},   // "Bulls ball"
              {2, 2}});  // spot 3 or 4
-  ZQDESCRIPTIONS::NarrateOutOfBounds(p);
+  const ZQDESCRIPTIONS::OutOfBoundsFacts facts = ZQDESCRIPTIONS::NarrateOutOfBounds(p);
+  EXPECT_EQ(p.session.game.OffenseSide, 1);  // the narration decides the side; the booking applies it
+  EXPECT_EQ(p.session.game.ShotClock, 50);
+  booking::ApplyOutOfBounds(p, facts);
   EXPECT_EQ(Lines(p), "\nNash knocked it away\noff the hands of Clark\nout of bounds\nBulls ball\n");
   EXPECT_EQ(p.session.game.OffenseSide, 2);
   EXPECT_EQ(p.session.game.DefenseSide, 1);
@@ -900,7 +950,7 @@ TEST(OutOfBounds, KeptByTheOffenseWithoutATurnover) {
                {5, 10}});  // knocked out
     p.rng.script(kPhrase);
     Script(p, {{2, 3}, {2, 3}, {2, 2}, {1, 3}, {2, 2}, {2, 3}, {1, 10}, {c.spot4, 4}});
-    ZQDESCRIPTIONS::NarrateOutOfBounds(p);
+    booking::ApplyOutOfBounds(p, ZQDESCRIPTIONS::NarrateOutOfBounds(p));
     EXPECT_EQ(Lines(p), "it's knocked out of bounds\n..\nBoston ball\n");
     EXPECT_EQ(p.session.game.OffenseSide, 1);
     EXPECT_EQ(p.session.booking.OutOfBoundsShotClockReset, 0);
@@ -1000,6 +1050,8 @@ TEST(DoubleFoul, BothFoulsAreChargedAndTold) {
   p.rng.script(kPhrase);
   Script(p, {{5, 10}, {1, 10}, {3, 10}});
   ZQDESCRIPTIONS::NarrateDoubleFoul(p);
+  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 0);  // the narration tells, the booking charges
+  booking::ChargeDoubleFoul(p);
   EXPECT_EQ(Lines(p),
             "there's a whistle\naway from the ball\na double foul has been called\n"
             "Baker gets his 3rd for Boston\nand Quinn with his 1th for Chicago\n");
@@ -1063,7 +1115,7 @@ TEST(OffensiveFoul, AnIllegalScreenAwayFromTheBallChargesTheScreener) {
   p.rng.script(kPhrase);
   Script(p, {{2, 50}, {1, 2}});
   p.rng.script(kPhrase);
-  ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
+  booking::ApplyOffensiveFoul(p, ZQDESCRIPTIONS::NarrateOffensiveFoul(p));
   EXPECT_EQ(Lines(p), "there's a whistle\naway from the ball\nEvans is called for an illegal screen\n");
   EXPECT_EQ(p.session.game.BallHandler, 5);
   EXPECT_EQ(p.session.booking.PlayBallHandler, 3);
@@ -1080,7 +1132,7 @@ TEST(OffensiveFoul, TheOnlyLineNamesTheBallHandler) {
   p.session.game.OffenseCall = OffenseCall::Drive;
   Script(p, {{1, 2}, {1, 3}, {2, 3}, {1, 10}});
   p.rng.script(kPhrase);
-  ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
+  booking::ApplyOffensiveFoul(p, ZQDESCRIPTIONS::NarrateOffensiveFoul(p));
   EXPECT_EQ(Lines(p), "Clark is called for an offensive foul\n");
   EXPECT_EQ(p.session.narration.DriveAndKick, 0);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/booking/play_phases.h"
+#include "engine/booking/result_narration.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
@@ -68,7 +69,10 @@ TEST(BlockedShot, ShortStyleAlleyOopAndOncePerStep) {
   q.session.possession.ShotBlocked = true;
   q.session.game.ShotBlocker = 5;
   q.session.narration.AlleyOop = 1;
-  ZQDESCRIPTIONS::NarrateBlockedShot(q);
+  ZQDESCRIPTIONS::ShotFacts facts;
+  facts.blockWavedOff = ZQDESCRIPTIONS::NarrateBlockedShot(q);  // the booking clears the block
+  EXPECT_TRUE(q.session.possession.ShotBlocked);
+  booking::ApplyShotFacts(q, facts);
   EXPECT_FALSE(q.session.possession.ShotBlocked);
   EXPECT_EQ(q.session.game.ShotBlocker, 0);
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);
@@ -156,7 +160,7 @@ TEST(FastbreakShot, ShortStyleLines) {
     p.session.possession.ShotBlocked = c.blocked;
     p.session.narration.FoulerName = "Reed";
     p.session.narration.ShotBlockerName = "Quinn";
-    ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+    booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateFastbreakShot(p));
     EXPECT_EQ(Lines(p), c.lines) << c.result;
   }
 }
@@ -173,7 +177,7 @@ TEST(FastbreakShot, AMissedBreakawayEndsWithTheBlownLayup) {
                 Roll(8, 8), Roll(3, 3), Roll(50, 100),  // no dunk
                 0.0f, Roll(2, 3)});                     // phrase variant, layup check
   p.rng.script(0.0f);
-  ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+  booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateFastbreakShot(p));
   EXPECT_EQ(p.session.narration.FastbreakBreakaway, 1);
   EXPECT_EQ(Lines(p), "Clark leads the break\nlays it up\nno good\nblows the layup!\n");
   EXPECT_EQ(p.session.narration.PlainShotLine, 1);
@@ -271,7 +275,7 @@ TEST(DriveShot, ShortForm) {
     p.session.possession.ShotBlocked = c.blocked;
     p.session.narration.FoulerName = "Reed";
     p.session.narration.ShotBlockerName = "Quinn";
-    ZQDESCRIPTIONS::NarrateDriveShot(p);
+    booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateDriveShot(p));
     EXPECT_EQ(Lines(p), c.lines) << c.result;
   }
 }
@@ -294,7 +298,7 @@ TEST(DriveShot, RulesThatHoldOverManyDrives) {
     p.teamSlots.Player(1, 3).DunkRating = 1;  // never dunks
     p.teamSlots.Player(1, 3).HeightFeet = 6;
     p.teamSlots.Player(1, 3).HeightInches = 9;  // 81 inches: never the runner
-    ZQDESCRIPTIONS::NarrateDriveShot(p);
+    booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateDriveShot(p));
     const std::string text = Lines(p);
     EXPECT_FALSE(p.session.booking.DunkShot) << seed;
     EXPECT_EQ(text.find("shoots the runner"), std::string::npos) << seed << text;
@@ -324,7 +328,7 @@ TEST(DriveShot, AMadeDriveOnThePlaysFirstLineNamesTheDriver) {
     p.session.game.OffenseCall = OffenseCall::Drive;
     p.session.possession.BallDefenderName = "Price";
     p.teamSlots.Player(1, 3).DunkRating = 1;
-    ZQDESCRIPTIONS::NarrateDriveShot(p);
+    booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateDriveShot(p));
     if (p.session.narration.PbpLineCount >= 1 && p.session.narration.CollisionNarrated == 0 &&
         p.session.narration.InsideDefenseNarrated == 0) {
       const std::string& first = p.session.narration.PbpLines[1];
@@ -354,7 +358,7 @@ TEST(InsideShot, ShortStyle) {
     p.session.possession.ShotBlocked = c.blocked;
     p.session.narration.FoulerName = "Reed";
     p.session.narration.ShotBlockerName = "Quinn";
-    ZQDESCRIPTIONS::NarrateInsideShot(p);
+    booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateInsideShot(p));
     EXPECT_EQ(Lines(p), c.lines) << c.result;
   }
 }
@@ -376,7 +380,7 @@ TEST(InsideShot, RulesThatHoldOverManyShots) {
     shooter.HeightInches = 3;  // 75 inches: never backs in, never a hook
     p.league.Teams[11].TeamType = "C";
     p.league.Teams[11].SeasonYear = 1970;  // a college team of those seasons never dunks
-    ZQDESCRIPTIONS::NarrateInsideShot(p);
+    booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateInsideShot(p));
     const std::string text = Lines(p);
     EXPECT_FALSE(p.session.booking.DunkShot) << seed;
     EXPECT_EQ(text.find("backs in"), std::string::npos) << seed;
@@ -398,7 +402,7 @@ TEST(InsideShot, PumpFakeOnTheFirstLineNamesTheShooter) {
   p.session.game.PlayResult = PlayResult::MadeFouled;
   p.session.game.OffenseCall = OffenseCall::Inside;
   p.rng.script({Roll(1, 3), Roll(2, 250), Roll(2, 20), 0.0f, Roll(2, 50), Roll(2, 10), Roll(2, 50)});
-  ZQDESCRIPTIONS::NarrateInsideShot(p);
+  booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateInsideShot(p));
   EXPECT_EQ(p.session.narration.PbpLines[1], "Clark pump fakes");
   EXPECT_EQ(p.session.narration.PumpFake, 1);
 }
@@ -414,7 +418,7 @@ TEST(OutsideShot, ShortStyle) {
   p.session.game.PlayResult = PlayResult::Missed;
   p.session.possession.ShotBlocked = true;
   p.session.narration.ShotBlockerName = "Quinn";
-  ZQDESCRIPTIONS::NarrateOutsideShot(p);
+  booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateOutsideShot(p));
   EXPECT_EQ(Lines(p), "Quinn blocks outside shot by Clark\n");
 }
 
@@ -432,7 +436,7 @@ TEST(OutsideShot, ALooseShooterIsOpenAndTheFlightIsOnTheShotLine) {
                 Roll(2, 20),                  // no setting up
                 Roll(200, 200),               // the chance draw; the loose coverage decides
                 0.0f, Roll(1, 4), 0.0f, Roll(2, 5), 0.0f});
-  ZQDESCRIPTIONS::NarrateOutsideShot(p);
+  booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateOutsideShot(p));
   EXPECT_EQ(p.session.narration.PbpLines[1], "Clark shoots the wide open jumper");
   EXPECT_EQ(p.session.narration.OpenJumperLine, 1);
   EXPECT_EQ(p.session.narration.OpenShotNarrated, 1);
@@ -453,7 +457,7 @@ TEST(OutsideShot, AVisitorsAirBallSetsTheCrowdSound) {
     p.session.narration.AirBall = 1;
     p.session.narration.PlayStep = 4;
     p.session.possession.ShotBlocked = true;  // no open shot, no setting up
-    ZQDESCRIPTIONS::NarrateOutsideShot(p);
+    booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateOutsideShot(p));
     EXPECT_EQ(p.session.narration.PbpLineCrowdSound[4], side == 1 ? 40 : 0);
   }
 }

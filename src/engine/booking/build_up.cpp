@@ -54,7 +54,7 @@ void BuildUp(Program& p) {
   }
   // An unassisted shooter is told with the ball unless the play ends in the backcourt.
   if (g.GuardBringsBallUp == 0 && !g.ShotAssisted && p.session.flow.BackcourtPhase == 0) {
-    ZQDESCRIPTIONS::NarrateShooterWithBall(p);
+    if (ZQDESCRIPTIONS::NarrateShooterWithBall(p)) g.OffenseCall = OffenseCall::OffensiveRebound;
   }
 
   if (g.PlayResult == PlayResult::ForcedTimeout) {

@@ -2,6 +2,7 @@
 
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "engine/booking/result_narration.h"
 #include "engine/possession/codes.h"
 #include "engine/text_field.h"
 #include "narration/flow_narrators.h"
@@ -116,7 +117,7 @@ Flow BookClockUseStep(Program& p) {
     return PeriodUsedUp(p.session.game) ? Flow::Ended : Flow::Continue;
   }
   if (IsMoveUp(result)) {
-    ZQDESCRIPTIONS::NarrateMoveUp(p);  // for a steal it also finds the stealer
+    TellMoveUp(p);  // for a steal it also finds the stealer
     p.session.booking.BackcourtStart = 0;
     if (result == PlayResult::MoveUp) {
       NewSetUp(p);
@@ -141,12 +142,12 @@ Flow BookClockUseStep(Program& p) {
   const int quiet = Roll(p, 10);
   if (!(result == PlayResult::InEasy && quiet <= 9 && p.session.possession.InboundSpot > 2)) {
     const int flowChance = Roll(p, 3);
-    if (flowChance == 1 || g.GameClock < 1200) ZQDESCRIPTIONS::NarrateGameFlow(p);
+    if (flowChance == 1 || g.GameClock < 1200) ApplyGameFlow(p, ZQDESCRIPTIONS::NarrateGameFlow(p));
     // The inbound narration consumes the spot; an easy throw-in in the frontcourt is followed by the
     // ball brought up. The booking's rules below (the mirrored spot, the backcourt start after a
     // steal) go by the spot the throw-in was taken from.
     const int spot = p.session.possession.InboundSpot;
-    ZQDESCRIPTIONS::NarrateInbound(p);
+    TellInbound(p);
     if (result == PlayResult::InEasy && spot > 2) ZQDESCRIPTIONS::NarrateBringBallUp(p);
     p.session.possession.InboundSpot = spot;
   }

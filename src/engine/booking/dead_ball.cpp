@@ -5,6 +5,7 @@
 #include "base/numtext.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "engine/booking/result_narration.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
@@ -131,7 +132,7 @@ void DeadBallFollowUps(Program& p) {
       ++b.GameOnCourtOpponentFGA[def][i];
     }
   } else if (r == PlayResult::JumpBall) {
-    ZQDESCRIPTIONS::NarrateTieUp(p);
+    ApplyTieUp(p, ZQDESCRIPTIONS::NarrateTieUp(p));
     g.Situation = Situation::JumpBall1;
     if (rules.JumpBallRule == 1) {
       const int had = b.PlayOffenseSide;

@@ -3,6 +3,7 @@
 #include "base/numtext.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "engine/booking/result_narration.h"
 #include "engine/possession/codes.h"
 #include "engine/text_field.h"
 #include "narration/flow_narrators.h"
@@ -110,7 +111,7 @@ void LeadIn(Program& p) {
   const int chance = AssistChance(p);
   if (Roll(p, 100) <= chance) g.ShotAssisted = true;
 
-  if (g.Score[1] + g.Score[2] >= Roll(p, 30)) ZQDESCRIPTIONS::NarrateGameFlow(p);
+  if (g.Score[1] + g.Score[2] >= Roll(p, 30)) ApplyGameFlow(p, ZQDESCRIPTIONS::NarrateGameFlow(p));
 
   if (g.OffenseCall != OffenseCall::OffensiveRebound && g.Situation != Situation::OffensiveRebound &&
       b.LastSituation != Situation::OffensiveRebound && b.AfterTurnover != 1) {

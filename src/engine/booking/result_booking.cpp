@@ -6,6 +6,7 @@
 
 #include "base/numtext.h"
 #include "engine/booking/milestones.h"
+#include "engine/booking/result_narration.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
@@ -91,7 +92,7 @@ Flow BookSteal(Program& p) {
   BookingState& b = p.session.booking;
   const int off = g.OffenseSide, def = g.DefenseSide;
   ZQFINDTOOLS::FindStealer(p);
-  ZQDESCRIPTIONS::NarrateSteal(p);
+  ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
   if (ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForTurnover(p);
   const bool stealer = g.Stealer >= 1 && g.Stealer <= 30;
   if (stealer) ++GameLine(p, def, g.Stealer).Steals;
@@ -109,7 +110,7 @@ Flow BookSteal(Program& p) {
 
 Flow BookTurnover(Program& p) {
   GameState& g = p.session.game;
-  ZQDESCRIPTIONS::NarrateTurnover(p);
+  ApplyTurnover(p, ZQDESCRIPTIONS::NarrateTurnover(p));
   if (ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForTurnover(p);
   const int off = g.OffenseSide;
   ++GameLine(p, off, g.BallHandler).Turnovers;
@@ -374,10 +375,10 @@ Flow BookMissedFreeThrow(Program& p) {
     ++p.session.booking.TeamRebounds[defense];
     p.session.possession.InboundSpot = 4;
   }
-  ZQDESCRIPTIONS::NarrateRebound(p);
+  ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   // An offensive rebounder may pass it back out (the rebound narration may have changed ReboundSide).
   if (p.session.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide)
-    ZQDESCRIPTIONS::NarrateKickOutPass(p);
+    if (ZQDESCRIPTIONS::NarrateKickOutPass(p)) ApplyKickOutPass(p);
   return Flow::Continue;
 }
 
@@ -518,10 +519,10 @@ Flow BookMissedShot(Program& p) {
   const int side = g.OffenseSide;
   const int handler = DrawWeightedPlayer(p, side, slot, [&] { return Roll(p, 5); });
   if (handler > 0) g.BallHandler = handler;
-  ZQDESCRIPTIONS::NarrateRebound(p);
+  ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   // An offensive rebounder may pass it back out (the rebound narration may have changed ReboundSide).
   if (!IsLooseBallFoul(outcome) && p.session.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) {
-    ZQDESCRIPTIONS::NarrateKickOutPass(p);
+    if (ZQDESCRIPTIONS::NarrateKickOutPass(p)) ApplyKickOutPass(p);
   }
   if (outcome == PlayResult::LooseOffense || outcome == PlayResult::LooseDefense) BookLooseBallFoul(p, three);
   g.OffenseCall = OffenseCall::None;

@@ -1,10 +1,15 @@
+#include "engine/booking/result_narration.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/numtext.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
 #include "gamescreen/sound/narrator_calls.h"
 #include "gamescreen/sound/sound_effects.h"
@@ -45,6 +50,136 @@ void NewShootsLine(Program& p, std::string_view name, int draw, std::string_view
 
 }  // namespace
 
+void ApplyOutOfBounds(Program& p, const ZQDESCRIPTIONS::OutOfBoundsFacts& f) {
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
+  const int lost = g.OffenseSide;
+  g.OffenseSide = f.offenseSide;
+  g.DefenseSide = f.offenseSide == 1 ? 2 : 1;
+  b.OutOfBoundsShotClockReset = f.changed ? 1 : 0;
+  if (f.changed) {
+    g.ShotClock = 10 * p.league.LeagueRules.ShotClockSeconds;
+    if (g.BallHandler >= 1 && g.BallHandler <= 30) {
+      ++p.teamSlots.Player(lost, g.BallHandler).Stats[kGameSet].Turnovers;
+      ++b.PeriodTurnovers[static_cast<std::size_t>(lost)][static_cast<std::size_t>(g.BallHandler)];
+    }
+    ++b.SideTurnovers[static_cast<std::size_t>(lost)];
+  }
+  p.session.possession.InboundSpot = f.inboundSpot;
+}
+
+void ApplyShotFacts(Program& p, const ZQDESCRIPTIONS::ShotFacts& f) {
+  GameState& g = p.session.game;
+  if (f.dunk) p.session.booking.DunkShot = *f.dunk;
+  if (f.backboardRest) {
+    for (int side = 1; side <= 2; ++side) {
+      for (int player = 1; player <= 30; ++player) {
+        if (p.teamSlots.Player(side, player).TeamNumber ==
+            p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]) {
+          p.session.flow.StintBenchTime[side][player] += 6000;
+          g.Energy[side][player] = 100;
+        }
+      }
+    }
+  }
+  if (f.shotClockRefill) g.ShotClock = 10 * p.league.LeagueRules.ShotClockSeconds;
+  if (f.foulAtTheShot) g.FoulAwayFromBall = 0;
+  if (f.blockWavedOff) {
+    p.session.possession.ShotBlocked = false;
+    g.ShotBlocker = 0;
+  }
+  if (f.dunkCounted) {
+    PlayerRecord& shooter = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
+    for (int set : {kReplaySet, kGameSet}) {
+      StatLine& line = shooter.Stats[set];
+      if (line.Dunks < 32767) ++line.Dunks;
+    }
+  }
+}
+
+void ApplyKickOutPass(Program& p) {
+  p.session.booking.BackcourtStart = 0;
+  p.session.booking.OffensiveRebound = 1;
+}
+
+void ApplyTieUp(Program& p, const ZQDESCRIPTIONS::TieUpFacts& f) {
+  if (f.ballHandler != 0) {
+    p.session.game.BallHandler = f.ballHandler;
+    p.session.possession.BallHandlerSlot = f.ballHandlerSlot;
+  }
+  p.session.flow.JumpBallPlayer = f.jumpers;
+}
+
+void ApplyDelayRest(Program& p, int rest) {
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 30; ++place) {
+      if (p.teamSlots.Player(side, place).TeamNumber != p.teamSlots.SlotTeam[static_cast<std::size_t>(side)])
+        continue;
+      std::int32_t& court =
+          p.session.flow.StintCourtTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+      court = std::max<std::int32_t>(court - rest, 0);
+      if (court == 0)
+        p.session.flow.StintBenchTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] +=
+            rest;
+    }
+  }
+}
+
+void ChargeDoubleFoul(Program& p) {
+  for (int side = 1; side <= 2; ++side) {
+    const int player = p.session.possession.DoubleFoulPlayers[static_cast<std::size_t>(side)];
+    if (player < 0 || player > 31) continue;
+    ++p.session.possession.PersonalFouls[static_cast<std::size_t>(side)][0];
+    StatLine& game = p.teamSlots.Player(side, player).Stats[kGameSet];
+    ++game.PersonalFouls;
+    p.session.booking.FoulCountOrdinal = Ordinal(p, game.PersonalFouls);
+  }
+}
+
+void ApplyGameFlow(Program& p, const ZQDESCRIPTIONS::GameFlowFacts& f) {
+  if (f.scoreMargin) p.session.coach.ScoreMargin = *f.scoreMargin;
+}
+
+void TellInbound(Program& p) {
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
+  if (s.InbounderSlot >= 1 && s.InbounderSlot <= 5) g.BallHandler = g.OnCourt[g.OffenseSide][s.InbounderSlot];
+  ZQDESCRIPTIONS::NarrateInbound(p);
+  if (g.PlayResult == PlayResult::InSteal) {
+    ZQFINDTOOLS::FindStealer(p);
+    ZQDESCRIPTIONS::NarrateStolenInbound(p);
+  }
+  s.InboundSpot = 0;
+}
+
+void TellMoveUp(Program& p) {
+  ZQDESCRIPTIONS::NarrateMoveUp(p);
+  if (p.session.game.PlayResult == PlayResult::MoveUpSteal) {
+    ZQFINDTOOLS::FindStealer(p);
+    ZQDESCRIPTIONS::NarrateStolenMoveUp(p);
+  }
+}
+
+void ApplyTurnover(Program& p, const ZQDESCRIPTIONS::TurnoverFacts& f) {
+  p.session.possession.InboundSpot = f.inboundSpot;
+  if (f.assistCleared) p.session.game.ShotAssisted = false;
+}
+
+void ApplyOffensiveFoul(Program& p, const ZQDESCRIPTIONS::OffensiveFoulFacts& f) {
+  if (!f.screener) return;
+  p.session.booking.PlayBallHandler = static_cast<std::int16_t>(p.session.game.BallHandler);
+  p.session.game.BallHandler = *f.screener;
+}
+
+void ApplySteal(Program& p, const ZQDESCRIPTIONS::StealFacts& f) {
+  if (f.ballDefenderSlot) p.session.coach.BallDefenderSlot = *f.ballDefenderSlot;
+}
+
+void ApplyRebound(Program& p, ZQDESCRIPTIONS::ReboundFacts f) {
+  p.session.game.ReboundSide = f.reboundSide;
+  p.session.coach.RebounderName = std::move(f.rebounderName);
+}
+
 void CountPossession(Program& p) {
   TeamRecord& offense = SideTeam(p, p.session.game.OffenseSide);
   TeamRecord& defense = SideTeam(p, p.session.game.DefenseSide);
@@ -71,7 +206,7 @@ void NarrateResult(Program& p) {
     }
     CountPossession(p);
   }
-  if (r == PlayResult::OutOfBounds) ZQDESCRIPTIONS::NarrateOutOfBounds(p);
+  if (r == PlayResult::OutOfBounds) ApplyOutOfBounds(p, ZQDESCRIPTIONS::NarrateOutOfBounds(p));
   if (r == PlayResult::ShotClock) ZQDESCRIPTIONS::NarrateShotClockViolation(p);
   if (r == PlayResult::NoShot) {
     pbp::NextLine(p);
@@ -85,9 +220,9 @@ void NarrateResult(Program& p) {
     if (staged == 1 && p.session.possession.QuickFoul[def] == 0 && NonShootingFoul(r)) {
       // The shot is told as if taken (a three by the three-point narration); its last line then says
       // it goes in or misses.
-      if (call == OffenseCall::Inside) ZQDESCRIPTIONS::NarrateInsideShot(p);
-      if (call == OffenseCall::Outside) ZQDESCRIPTIONS::NarrateOutsideShot(p);
-      if (call == OffenseCall::Three) ZQDESCRIPTIONS::NarrateThreePointShot(p);
+      if (call == OffenseCall::Inside) ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateInsideShot(p));
+      if (call == OffenseCall::Outside) ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateOutsideShot(p));
+      if (call == OffenseCall::Three) ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateThreePointShot(p));
       pbp::SetLine(p, pbp::Phrase(p, 46));
       pbp::SetEvent(p, call == OffenseCall::Three ? 3 : 2);
       n.WavedOffShotGood = 1;
@@ -102,23 +237,27 @@ void NarrateResult(Program& p) {
 
   if (r == PlayResult::Delay) {
     g.Situation = Situation::DeadBallDefense;
-    ZQDESCRIPTIONS::NarrateDelay(p);
+    ApplyDelayRest(p, ZQDESCRIPTIONS::NarrateDelay(p));
   } else if (r == PlayResult::DoubleFoul) {
     g.ShotClock = FullShotClock(p);
     g.Situation = Situation::DeadBallDefense;
     ZQDESCRIPTIONS::NarrateDoubleFoul(p);
+    ChargeDoubleFoul(p);
   } else if (r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Missed ||
              r == PlayResult::MissedFouled) {
-    if (call == OffenseCall::Inside) ZQDESCRIPTIONS::NarrateInsideShot(p);
-    if (call == OffenseCall::Outside) ZQDESCRIPTIONS::NarrateOutsideShot(p);
-    if (call == OffenseCall::Drive) ZQDESCRIPTIONS::NarrateDriveShot(p);
-    if (call == OffenseCall::Fastbreak) ZQDESCRIPTIONS::NarrateFastbreakShot(p);
-    if (call == OffenseCall::OffensiveRebound) ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
+    if (call == OffenseCall::Inside) ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateInsideShot(p));
+    if (call == OffenseCall::Outside) ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateOutsideShot(p));
+    if (call == OffenseCall::Drive) ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateDriveShot(p));
+    if (call == OffenseCall::Fastbreak) ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateFastbreakShot(p));
+    if (call == OffenseCall::OffensiveRebound) {
+      g.ShotAssisted = false;  // a putback is never assisted
+      ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p));
+    }
   } else if (codes::OneOf(r, PlayResult::Made3, PlayResult::Made3Fouled, PlayResult::Missed3,
                           PlayResult::Missed3Fouled)) {
-    ZQDESCRIPTIONS::NarrateThreePointShot(p);
+    ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateThreePointShot(p));
   } else if (r == PlayResult::FreeThrowMade || r == PlayResult::FreeThrowMissed) {
-    ZQDESCRIPTIONS::NarrateFreeThrow(p);
+    p.session.booking.FreeThrowsTaken = ZQDESCRIPTIONS::NarrateFreeThrow(p);
   } else if (NonShootingFoul(r) && n.ShotWavedOff == 1) {
     const int a = Roll(p, 10);
     pbp::NewLine(p, a <= 3   ? "the shot is being waved off"
@@ -148,7 +287,7 @@ void NarrateResult(Program& p) {
     ZQDESCRIPTIONS::NarrateAssist(p);
   if (r == PlayResult::OffensiveFoul) {
     p.session.possession.InboundSpot = 4;
-    ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
+    ApplyOffensiveFoul(p, ZQDESCRIPTIONS::NarrateOffensiveFoul(p));
   }
 
   n.ReactionToCall = 0;
