@@ -59,13 +59,6 @@ const std::set<std::string>& AllowedWriters() {
       "src/exchange/mail/import_games.cpp",
       "src/exchange/ui/zqinstallform.cpp",
       "src/exchange/ui/zqresumechoices.cpp",
-      "src/gamescreen/aids/bench_grid.cpp",
-      "src/gamescreen/aids/court_clicks.cpp",
-      "src/gamescreen/aids/option_odds.cpp",
-      "src/gamescreen/aids/quick_lineup.cpp",
-      "src/gamescreen/aids/strategy_options.cpp",
-      "src/gamescreen/analysis/analysis_update.cpp",
-      "src/gamescreen/analysis/play_analysis.cpp",
       "src/gamescreen/animation/full_court_defender.cpp",
       "src/gamescreen/animation/full_court_dispatch.cpp",
       "src/gamescreen/animation/full_court_fastbreak.cpp",
@@ -73,10 +66,6 @@ const std::set<std::string>& AllowedWriters() {
       "src/gamescreen/animation/full_court_rebound.cpp",
       "src/gamescreen/animation/full_court_steal.cpp",
       "src/gamescreen/animation/half_court_target.cpp",
-      "src/gamescreen/bench/bench_screen.cpp",
-      "src/gamescreen/bench/quick_one_player_sub.cpp",
-      "src/gamescreen/bench/quick_strategy.cpp",
-      "src/gamescreen/bench/quick_sub.cpp",
       "src/gamescreen/court/defenders_ball.cpp",
       "src/gamescreen/court/full_court_layouts.cpp",
       "src/gamescreen/court/placement.cpp",
@@ -84,27 +73,10 @@ const std::set<std::string>& AllowedWriters() {
       "src/gamescreen/display/refresh.cpp",
       "src/gamescreen/display/star_player.cpp",
       "src/gamescreen/panels/stat_panels.cpp",
-      "src/gamescreen/play/custom_play_box.cpp",
-      "src/gamescreen/play/dead_ball.cpp",
-      "src/gamescreen/play/matchups_panel.cpp",
-      "src/gamescreen/play/play_buttons.cpp",
-      "src/gamescreen/play/play_grid.cpp",
-      "src/gamescreen/play/play_methods.cpp",
       "src/gamescreen/playbyplay/show_pbp.cpp",
       "src/gamescreen/playbyplay/spoken_calls.cpp",
-      "src/gamescreen/screen/screen_commands.cpp",
-      "src/gamescreen/setup/game_start.cpp",
-      "src/gamescreen/setup/play_menu.cpp",
       "src/gamescreen/setup/preferences.cpp",
       "src/gamescreen/setup/restore.cpp",
-      "src/gamescreen/setup/resume.cpp",
-      "src/gamescreen/setup/team_choice.cpp",
-      "src/gamescreen/setup/upcoming_start.cpp",
-      "src/gamescreen/strategy/coverage_grid.cpp",
-      "src/gamescreen/strategy/defense_settings.cpp",
-      "src/gamescreen/strategy/matchups.cpp",
-      "src/gamescreen/strategy/offense_grids.cpp",
-      "src/gamescreen/ui/gamescreen_commands.cpp",
       "src/league/autoplay/autoplay_panels.cpp",
       "src/league/autoplay/autoplay_run.cpp",
       "src/league/autoplay/autoplay_step.cpp",
@@ -386,6 +358,7 @@ class Scanner {
 
   std::set<Write> Run() {
     FindAliases();
+    FindReferenceParameters();
     for (std::size_t i = 0; i < t_.size(); ++i) {
       const std::string_view s = t_[i].text;
       if (IsAssignment(s)) {
@@ -400,6 +373,14 @@ class Scanner {
       } else if (t_[i].ident && i + 1 < t_.size() && t_[i + 1].text == "(" &&
                  (i == 0 || (t_[i - 1].text != "." && t_[i - 1].text != "->"))) {
         AlgorithmDestinations(i);
+        ReferenceArguments(i);
+      } else if (s == "return") {
+        // The engine value itself returned by a non-const reference or pointer.
+        const auto chain = ChainAfter(i + 1);
+        if (chain.second < t_.size() && t_[chain.second].text == ";") {
+          const auto target = ResolveChain(chain, i);
+          if (target && ReturnsReference(i)) Report(i, target);
+        }
       } else if (s == "&" && (i == 0 || !OperandEnd(i - 1)) &&
                  !ConstContext(t_[i - 1].text == "=" ? i - 1 : i)) {
         Report(i, ResolveChain(ChainAfter(i + 1), i));
@@ -459,8 +440,9 @@ class Scanner {
       if (s == "]" || s == ")") {
         const std::size_t open = OpenOf(last);
         if (open == std::string::npos) break;
-        if (s == ")" && !(open > 0 && (t_[open - 1].ident || t_[open - 1].text == ">"))) break;
         k = open;
+        // A parenthesized start, `(a.*member)[i]`, ends the chain.
+        if (s == ")" && !(open > 0 && (t_[open - 1].ident || t_[open - 1].text == ">"))) break;
         continue;
       }
       if (!t_[last].ident) break;
@@ -494,6 +476,17 @@ class Scanner {
 
   // The engine struct and field that a chain's value belongs to, if any.
   std::optional<Target> ResolveChain(std::pair<std::size_t, std::size_t> range, std::size_t at) const {
+    if (range.first < range.second && t_[range.first].text == "(") {
+      // A parenthesized start: the value inside, or a field of the struct inside.
+      const std::size_t close = CloseOf(range.first);
+      std::optional<Target> inner = ResolveChain({range.first + 1, close}, at);
+      if (inner && inner->field.empty() && close + 2 < range.second &&
+          (t_[close + 1].text == "." || t_[close + 1].text == "->") &&
+          model_.fields.at(inner->type).count(t_[close + 2].text) != 0) {
+        inner->field = std::string(t_[close + 2].text);
+      }
+      return inner;
+    }
     // The names of the chain at its own level, in order.
     std::vector<std::string_view> names;
     for (std::size_t k = range.first; k < range.second; ++k) {
@@ -531,6 +524,53 @@ class Scanner {
   void Report(std::size_t at, const std::optional<Target>& target) {
     if (!target) return;
     writes_.insert({t_[at].line, target->field.empty() ? target->type : target->type + "::" + target->field});
+  }
+
+  // True when the function or lambda whose body holds token i returns a non-const reference or pointer.
+  bool ReturnsReference(std::size_t i) const {
+    int depth = 0;
+    std::size_t open = std::string::npos;
+    for (std::size_t k = i; k-- > 0;) {
+      if (t_[k].text == "}") ++depth;
+      if (t_[k].text == "{" && depth-- == 0) {
+        open = k;
+        break;
+      }
+    }
+    if (open == std::string::npos) return false;
+    // A trailing return type between the parameters and the body, or the type before the name.
+    std::size_t k = open;
+    bool trailingReference = false, trailingConst = false, trailing = false;
+    while (k > 0 && t_[k - 1].text != ")") {
+      --k;
+      const std::string_view w = t_[k].text;
+      if (w == "->") trailing = true;
+      if (w == "&" || w == "*" || w == "&&") trailingReference = true;
+      if (w == "const") trailingConst = true;
+      if (w == ";" || w == "}" || w == "{" || w == "=") return false;
+    }
+    if (trailing) return trailingReference && !trailingConst;
+    if (k == 0) return false;
+    std::size_t params = k - 1;  // the `)`
+    int paren = 0;
+    for (std::size_t m = params + 1; m-- > 0;) {
+      if (t_[m].text == ")") ++paren;
+      if (t_[m].text == "(" && --paren == 0) {
+        params = m;
+        break;
+      }
+    }
+    // Before the parameters: the name (perhaps qualified), then the return type back to the statement's
+    // start.
+    std::size_t m = params;
+    while (m > 0 && (t_[m - 1].ident || t_[m - 1].text == "::")) --m;
+    if (m == 0 || (t_[m - 1].text != "&" && t_[m - 1].text != "*")) return false;
+    for (std::size_t n = m - 1; n-- > 0;) {
+      const std::string_view w = t_[n].text;
+      if (w == ";" || w == "}" || w == "{" || w == ")" || w == ":") break;
+      if (w == "const") return false;
+    }
+    return true;
   }
 
   // True when the declaration or argument holding token i is of a const type.
@@ -589,6 +629,74 @@ class Scanner {
           break;
         }
       }
+    }
+  }
+
+  // The parameters list of the call or definition whose `(` is at `open`: each parameter's first and
+  // last token (exclusive).
+  std::vector<std::pair<std::size_t, std::size_t>> Arguments(std::size_t open) const {
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    const std::size_t close = CloseOf(open);
+    std::size_t start = open + 1;
+    for (std::size_t k = open + 1; k < close; ++k) {
+      if (t_[k].text == "(" || t_[k].text == "[" || t_[k].text == "{") {
+        k = CloseOf(k);
+      } else if (t_[k].text == "<") {
+        // A template argument list in a parameter's type: skip to its end.
+        int depth = 0;
+        for (; k < close; ++k) {
+          if (t_[k].text == "<") ++depth;
+          if (t_[k].text == ">" && --depth == 0) break;
+          if (t_[k].text == ">>" && (depth -= 2) <= 0) break;
+        }
+      } else if (t_[k].text == ",") {
+        out.emplace_back(start, k);
+        start = k + 1;
+      }
+    }
+    if (start < close) out.emplace_back(start, close);
+    return out;
+  }
+
+  // The functions the file defines, with which of their parameters are non-const references (an engine
+  // field passed there is written through them).
+  void FindReferenceParameters() {
+    for (std::size_t i = 1; i + 1 < t_.size(); ++i) {
+      if (!t_[i].ident || t_[i + 1].text != "(") continue;
+      const std::string_view before = t_[i - 1].text;
+      if (!(t_[i - 1].ident || before == "&" || before == "*" || before == ">" || before == "::")) continue;
+      std::size_t k = CloseOf(i + 1) + 1;
+      while (k < t_.size() && (t_[k].text == "const" || t_[k].text == "noexcept" || t_[k].text == "override"))
+        ++k;
+      if (k >= t_.size() || t_[k].text != "{") continue;
+      std::vector<bool> flags;
+      bool any = false;
+      for (const auto& [from, to] : Arguments(i + 1)) {
+        bool reference = false, constant = false;
+        for (std::size_t m = from; m < to && t_[m].text != "="; ++m) {
+          reference = reference || t_[m].text == "&";
+          constant = constant || t_[m].text == "const";
+        }
+        flags.push_back(reference && !constant);
+        any = any || flags.back();
+      }
+      if (!any) continue;
+      std::vector<bool>& known = referenceParams_[std::string(t_[i].text)];
+      known.resize(std::max(known.size(), flags.size()));
+      for (std::size_t n = 0; n < flags.size(); ++n) known[n] = known[n] || flags[n];
+      definitions_.insert(i);
+    }
+  }
+
+  // An engine value passed whole to a non-const reference parameter of a function of the file.
+  void ReferenceArguments(std::size_t i) {
+    const auto found = referenceParams_.find(std::string(t_[i].text));
+    if (found == referenceParams_.end() || definitions_.count(i) != 0) return;
+    const auto args = Arguments(i + 1);
+    for (std::size_t n = 0; n < args.size() && n < found->second.size(); ++n) {
+      if (!found->second[n]) continue;
+      const auto chain = ChainAfter(args[n].first);
+      if (chain.second == args[n].second) Report(i, ResolveChain(chain, i));
     }
   }
 
@@ -652,6 +760,8 @@ class Scanner {
   const EngineModel& model_;
   std::vector<Token> t_;
   std::vector<Alias> aliases_;
+  std::map<std::string, std::vector<bool>> referenceParams_;  // function name -> non-const reference
+  std::set<std::size_t> definitions_;                         // where those functions are defined
   std::set<Write> writes_;
 };
 
@@ -686,14 +796,16 @@ EngineModel SampleModel() {
     struct GameState { int Score[3]; std::array<int, 6> OnCourt{}; int Period = 0, Clock{}; };
     struct FlowState { int TimeoutTaken = 0; void f() const { int x = 0; } std::string Text; };
     struct GameScreenModel { int Score = 0; };
-    struct GameSession { GameState game; FlowState flow; GameScreenModel screen; };
+    struct LineupState { int SubRequested[3]; };
+    struct GameSession { GameState game; FlowState flow; GameScreenModel screen; LineupState lineups; };
   )"));
 }
 
 TEST(EngineWriters, TheHeadersGiveEachEngineStructItsFields) {
   const EngineModel model = SampleModel();
   EXPECT_EQ(model.sessionMembers,
-            (std::map<std::string, std::string, std::less<>>{{"flow", "FlowState"}, {"game", "GameState"}}));
+            (std::map<std::string, std::string, std::less<>>{
+                {"flow", "FlowState"}, {"game", "GameState"}, {"lineups", "LineupState"}}));
   EXPECT_EQ(model.fields.at("GameState"),
             (std::set<std::string, std::less<>>{"Clock", "OnCourt", "Period", "Score"}));
   EXPECT_EQ(model.fields.at("FlowState"), (std::set<std::string, std::less<>>{"Text", "TimeoutTaken"}));
@@ -739,6 +851,18 @@ TEST(EngineWriters, EachFormOfWriteIsFoundAndReadsAreNot) {
       {"p.session.screen.Score = 1; score.Period = 2; // p.session.game.Period = 3;", {}},
       {"const char* t = \"p.session.game.Period = 1\";", {}},
       {"void F(Program& p) { auto& g = p.session.game; }\nvoid G() { g.Period = 1; }", {"GameState"}},
+      {"int& Slot(Program& p, int s) { return p.session.game.OnCourt[s]; }", {"GameState::OnCourt"}},
+      {"void F(Program& p, BySide<int>& o, int s) { o[s] = 1; }\nvoid G(Program& p) { F(p, "
+       "p.session.game.Score, 1); }",
+       {"GameState::Score"}},
+      {"void F(Program& p, const BySide<int>& o) { }\nvoid G(Program& p) { F(p, p.session.game.Score); }",
+       {}},
+      {"if (side) (p.session.lineups.*option)[side] = 1;", {"LineupState"}},
+      {"(p.session.game).Period = 1;", {"GameState::Period"}},
+      {"auto f = [&]() -> int& { return p.session.game.Period; };", {"GameState::Period"}},
+      {"const int& F(const Program& p) { return p.session.game.Period; }", {}},
+      {"int F(Program& p) { if (x) { return p.session.game.Period; } return 0; }", {}},
+      {"auto f = [&]() -> const int& { return p.session.game.Period; };", {}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> found;
