@@ -5,6 +5,7 @@
 #include "base/index.h"
 #include "engine/flow/game_tools.h"
 #include "program/program.h"
+#include "storage/records/box_record.h"
 
 namespace ZQGAMECALLS {
 
@@ -129,6 +130,86 @@ void SetCourtSlotRecord(Program& p, int slot, int side, int player, std::int32_t
 }
 
 void SetGameUnderway(Program& p, bool underway) { p.session.flow.GameUnderway = underway; }
+
+void ClearGameOver(Program& p) { p.session.game.GameOver = false; }
+
+void ClearDefenses(Program& p, bool pressureToo) {
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
+  for (int side = 1; side <= 2; ++side) {
+    ps.StealFoul[Ix(side)] = 0;
+    ps.QuickFoul[Ix(side)] = 0;
+    if (pressureToo) g.DefensePressure[Ix(side)] = 0;
+    for (int place = 0; place < GameState::kPlaces; ++place) {
+      const std::size_t s = Ix(side), i = Ix(place);
+      ps.CoverageInside[s][i] = ps.CoverageOutside[s][i] = ps.CoverageThree[s][i] = 0;
+      ps.DoubleTeamInside[s][i] = ps.DoubleTeamOutside[s][i] = 0;
+      ps.DoubleTeamThree[s][i] = 0;
+    }
+  }
+}
+
+void SetController(Program& p, int side, Controller controller) {
+  p.session.game.Controllers[Ix(side)] = controller;
+}
+
+void SetFastMode(Program& p, int fast) { p.session.game.FastMode = static_cast<std::int16_t>(fast); }
+
+void SetNetOpponentSide(Program& p, int side) { p.session.flow.NetOpponentSide = side; }
+
+void SetPlayoffSeries(Program& p, int series, int round, int seriesGame) {
+  p.session.game.PlayoffSeries = series;
+  p.session.game.PlayoffRound = round;
+  p.session.game.SeriesGameNumber = seriesGame;
+}
+
+void SetInjuredInGame(Program& p, int side, int player, int injured) {
+  p.session.possession.InjuredInGame[Ix(side)][Ix(player)] = injured;
+}
+
+void RestoreSideStrategy(Program& p, const BoxScoreRecord& box, int side) {
+  const std::size_t s = Ix(side);
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
+  FlowState& f = p.session.flow;
+  for (int player = 1; player <= 30; ++player) {
+    const std::size_t pl = Ix(player);
+    ps.CoverageInside[s][pl] = box.CoverInside(player, side);
+    ps.CoverageOutside[s][pl] = box.CoverOutside(player, side);
+    ps.CoverageThree[s][pl] = box.CoverThree(player, side);
+    ps.DoubleTeamInside[s][pl] = box.DoubleInside(player, side);
+    ps.DoubleTeamOutside[s][pl] = box.DoubleOutside(player, side);
+    ps.DoubleTeamThree[s][pl] = box.DoubleThree(player, side);
+    f.OffenseUsage[s][pl] = box.UsageSettings(player, side);
+    ps.ShooterSafe[s][pl] = box.SafeSettings(player, side);
+    f.CoverageInsideCopy[s][pl] = ps.CoverageInside[s][pl];
+    f.CoverageOutsideCopy[s][pl] = ps.CoverageOutside[s][pl];
+    f.CoverageThreeCopy[s][pl] = ps.CoverageThree[s][pl];
+    f.DoubleTeamInsideCopy[s][pl] = ps.DoubleTeamInside[s][pl];
+    f.DoubleTeamOutsideCopy[s][pl] = ps.DoubleTeamOutside[s][pl];
+    f.DoubleTeamThreeCopy[s][pl] = ps.DoubleTeamThree[s][pl];
+  }
+  g.Pace[s] = box.PaceSettings[side];
+  g.DefenseType[s] = box.DefenseKinds[side];
+  p.session.offenseSet.InsideOffense[s] = box.InsideSettings[side];
+  g.DefenseHelp[s] = box.HelpSettings[side];
+  g.DefensePressure[s] = box.PressureSettings[side];
+  p.session.coach.CrashBoardsOffense[s] = box.CrashOffSettings[side];
+  p.session.coach.CrashBoardsDefense[s] = box.CrashDefSettings[side];
+  ps.LastShot[s] = box.LastShotSettings[side];
+  ps.QuickShot[s] = box.QuickShotSettings[side];
+  ps.StealFoul[s] = box.StealFoulSettings[side];
+  ps.NoFouls[s] = box.NoFoulsSettings[side];
+  f.TimeoutAfterScore[s] = box.TimeoutScoreSettings[side];
+  f.TimeoutAfterOppPossession[s] = box.TimeoutPossSettings[side];
+  for (int slot = 1; slot <= 5; ++slot) {
+    const int saved = box.Matchups(slot, side);
+    g.DefenseMatchups[s][Ix(slot)] = saved >= 1 && saved <= 5 ? saved : slot;
+  }
+  p.session.lineups.AutoSubFoulTrouble[s] = box.AutoSubFoulFlags[side];
+  p.session.lineups.AutoSubTired[s] = box.AutoSubTiredFlags[side];
+  p.session.lineups.UseRotationGrid[s] = box.RotationFlags[side];
+}
 
 void SetNeutralCourt(Program& p, bool neutral) { p.session.possession.NeutralCourt = neutral; }
 

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include "program/controller.h"
 #include "program/game_type.h"
 
 struct Program;
+struct BoxScoreRecord;
 
 namespace ZQGAMECALLS {
 
@@ -60,6 +62,26 @@ void BeginResumedGame(Program& p, const std::string& name);
 void SetCourtSlotRecord(Program& p, int slot, int side, int player, std::int32_t tenths, int points);
 // The opening tip has been played (true) or not.
 void SetGameUnderway(Program& p, bool underway);
+// The game is not over (again).
+void ClearGameOver(Program& p);
+// Each side's defence starts afresh: no steal fouls, quick fouls, coverage or double teams, and with
+// `pressureToo` no pressure.
+void ClearDefenses(Program& p, bool pressureToo);
+// Who coaches `side`.
+void SetController(Program& p, int side, Controller controller);
+// The game runs without display (1) or on the screen (0).
+void SetFastMode(Program& p, int fast);
+// The side played by the internet opponent (0 = none chosen).
+void SetNetOpponentSide(Program& p, int side);
+// The playoff series being played: its index in the bracket, its round and the game of the series.
+void SetPlayoffSeries(Program& p, int series, int round, int seriesGame);
+// Whether a player of `side` was hurt in the game, as saved.
+void SetInjuredInGame(Program& p, int side, int player, int injured);
+// A resumed game's strategy of `side` as its box record saved it: each player's coverage, double teams
+// (the confirmed copies too), offensive usage and safe shooting, the side's pace, defence, inside
+// offense, help, pressure, crash boards, late-game options and timeouts, its matchups (a slot outside
+// 1..5 is the defender in the same slot) and its substitution options.
+void RestoreSideStrategy(Program& p, const BoxScoreRecord& box, int side);
 // The game is played on a neutral court.
 void SetNeutralCourt(Program& p, bool neutral);
 // The schedule's games are no longer marked to be played in a run.
