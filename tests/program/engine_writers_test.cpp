@@ -3,9 +3,11 @@
 // from the headers of src/program/, and every source under src/ outside src/engine/ is scanned for
 // writes to them: an assignment or compound assignment, ++ or --, a mutating member call (`.fill(`,
 // `.clear(`, ...), a std::fill/copy/swap (or the like) into one, a non-const reference or pointer taken
-// to an engine struct or field (a declaration, a parameter of an engine struct's type, a unary `&`),
-// and any of these made through such a reference. Files that still write are on an allow-list that
-// shrinks as they are converted; the writers found are printed, so that what is left shows.
+// to an engine struct or field (a declaration, a parameter of an engine struct's type, a unary `&`, a
+// function returning one, an engine field passed to a non-const reference parameter of a function of
+// the same file), and any of these made through such a reference or a member pointer. Files that still
+// write are on an allow-list that shrinks as they are converted; the writers found are printed, so that
+// what is left shows. (A reference parameter of a function in another file is not seen.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
