@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/control/setup_calls.h"
 #include "exchange/folders/package_zip.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -108,7 +109,7 @@ void CleanLeagueFolder_Click(Program& p) {
     file.writeRecord(n, r);
   }
 
-  p.session.flags.GameInProgress = false;
+  ZQGAMECALLS::SetGameInProgress(p, false);
   sh.DashboardPaintBlocked = 0;
   sh.NewsRefresh = true;
   if (sh.RepaintDashboard) sh.RepaintDashboard();

@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/control/setup_calls.h"
 #include "league/tools/statistics_zeroing.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -137,7 +138,7 @@ void CreatePlayoffFolder(Program& p) {
 void SwitchSeasonMode(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   if (rules.PlayoffModule == 1) {
-    p.session.flags.PlayoffMode = false;
+    ZQGAMECALLS::SetPlayoffMode(p, false);
     ZQSETUPFORM::OpenLeagueFolder(p, RegularSeasonFolderOf(p.folders.LeagueFolder));
     return Repaint(p);
   }

@@ -18,6 +18,7 @@
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
 #include "base/scripted_prompts.h"
+#include "engine/control/setup_calls.h"
 #include "exchange/folders/package_zip.h"
 #include "program/program.h"
 #include "shell/active_season.h"
@@ -364,7 +365,7 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
   p.prompts->Message("Installation Complete!", "Season Installed!");
   p.shell.NewsRefresh = true;
   p.shell.DashboardPaintBlocked = 0;
-  p.session.flags.GameInProgress = false;
+  ZQGAMECALLS::SetGameInProgress(p, false);
   return {true, target};
 }
 

@@ -53,7 +53,7 @@ bool LastShotOffered(const Program& p) {
 }
 
 void ShowPlayBoxPrompt(Program& p, const ZQINTERNET::NetPlayBoxRecord& r) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   GameScreenModel& m = p.session.screen;
   const RulesRecord& rules = p.league.LeagueRules;
   const int client = p.session.flow.NetOpponentSide;

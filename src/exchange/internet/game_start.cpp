@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "base/index.h"
+#include "engine/control/exchange_calls.h"
+#include "engine/control/play_calls.h"
+#include "engine/control/setup_calls.h"
 #include "engine/flow/game_tools.h"
 #include "exchange/internet/message_framing.h"
 #include "program/program.h"
@@ -80,8 +83,7 @@ bool NetGameTeamsSet(const Program& p) {
 namespace ZQINTCHOOSETEAM {
 
 std::array<std::string, 3> Form_Activate(Program& p) {
-  p.session.flow.NetLocalSide = 0;
-  p.session.flow.NetOpponentSide = 0;
+  ZQGAMECALLS::ClearInternetSidesChosen(p);
   std::array<std::string, 3> captions;
   for (int side = 1; side <= 2; ++side) {
     const int team = p.teamSlots.SlotTeam[Ix(side)];
@@ -93,11 +95,9 @@ std::array<std::string, 3> Form_Activate(Program& p) {
 }
 
 void TeamCommand_Click(Program& p, int side) {
-  FlowState& f = p.session.flow;
-  f.NetOpponentSide = side;
-  f.NetLocalSide = side == 1 ? 2 : 1;
-  f.NetHostTeam = f.NetLocalSide;
-  p.session.game.DecidingSide = 2;
+  const int local = side == 1 ? 2 : 1;
+  ZQGAMECALLS::SetInternetSides(p, side, local, local);
+  ZQGAMECALLS::GiveDecisionTo(p, 2);
 }
 
 }  // namespace ZQINTCHOOSETEAM
@@ -185,38 +185,18 @@ bool ReceiveGameData(Program& p, std::string_view payload) {
   NetGameDataRecord r;
   ReadNetSlot(payload, ZQINTSENDDATA::kGameDataSlot, 0, r);
   if (!NetGameDataSound(r)) return false;
-  p.session.flags.GameInProgress = true;
+  ZQGAMECALLS::SetGameInProgress(p, true);
   ZQGAMETOOLS::SetupGame(p);
-  GameState& g = p.session.game;
   TeamSlots& t = p.teamSlots;
-  FlowState& f = p.session.flow;
   t.SlotTeam[1] = r.VisitorTeam;
   t.SlotTeam[2] = r.HomeTeam;
-  f.NetOpponentSide = r.OpponentSide;
-  f.NetHostTeam = r.OpponentSide;
-  f.NetLocalSide = r.LocalSide;
-  g.CurrentMonthOrder = r.MonthOrder;
-  g.CurrentMonth = r.Month;
-  g.CurrentDay = r.Day;
-  g.CurrentYear = r.Year;
-  g.DecidingSide = r.DecidingSide;
-  g.Situation = *SituationFromCode(r.Situation.rtrimmed());
-  g.Period = r.Period;
-  g.GameClock = r.GameClock;
-  g.ShotClock = r.ShotClock;
   for (int side = 1; side <= 2; ++side) {
     for (int place = 1; place <= kNetSidePlayers; ++place) {
       t.MinutesTarget[Ix(side)][Ix(place)] = NetSaturated16(r.MinutesTarget[NetPlayerIndex(side, place)]);
       t.RestTarget[Ix(side)][Ix(place)] = NetSaturated16(r.RestTarget[NetPlayerIndex(side, place)]);
     }
-    for (int slot = 1; slot <= 5; ++slot) {
-      const int i = NetCourtIndex(slot, side);
-      g.DefenseMatchups[side][slot] = r.DefenseMatchups[i];
-      f.StartingLineup[side][slot] = r.StartingLineup[i];
-      g.OnCourt[side][slot] = r.OnCourt[i];
-    }
-    g.TimeoutsLeft[side] = r.TimeoutsLeft[side];
   }
+  ZQGAMECALLS::ApplyPeerGameStart(p, r, *SituationFromCode(r.Situation.rtrimmed()));
   p.league.LeagueRules.DisqualificationLevel = r.DisqualificationLevel;
   p.league.LeagueRules.ThreePointShot = r.ThreePointShot;
   p.shell.NetClientSide = true;

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "base/record_file.h"
+#include "engine/control/exchange_calls.h"
+#include "engine/control/setup_calls.h"
 #include "exchange/internet/game_start.h"
 #include "exchange/internet/net_messages.h"
 #include "postgame/box_tools.h"
@@ -58,11 +60,7 @@ std::string ChatLineOf(std::string_view payload) {
 }
 
 void ResetConnectionValues(Program& p) {
-  FlowState& f = p.session.flow;
-  f.NetOpponentSide = 0;
-  f.NetLocalSide = 0;
-  f.NetHostTeam = 0;
-  f.ScheduledGame = 0;
+  ZQGAMECALLS::ForgetInternetSides(p);
   p.shell.NetClientSide = false;
   p.shell.NetHostSide = false;
 }
@@ -78,8 +76,8 @@ void ReloadOwnLeague(Program& p) {
 
 void FinishClientGame(Program& p) {
   p.session.postgame.GameDoneShown = false;
-  p.session.flow.GameUnderway = false;
-  p.session.game.GameOver = false;
+  ZQGAMECALLS::SetGameUnderway(p, false);
+  ZQGAMECALLS::SetGameOver(p, false);
   ReloadOwnLeague(p);
 }
 
@@ -182,12 +180,12 @@ bool Connection::Handle(const Message& message) {
 
 void Connection::EndOfArrival(const std::string& lastCode) {
   if (lastCode == "PLAYBOX" && !p_.session.flow.GameUnderway) {
-    p_.session.flow.GameUnderway = true;
+    ZQGAMECALLS::SetGameUnderway(p_, true);
     p_.gameStart.GameScreenShown = 1;
     events_.ShowGameScreen(p_);
   } else if (lastCode == "GAMEDONE") {
     p_.gameStart.GameScreenShown = 0;
-    p_.session.game.GameOver = true;
+    ZQGAMECALLS::SetGameOver(p_, true);
     ZQBOXTOOLS::WriteBoxScoreText(p_);
     events_.GameDone(p_);
   }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/control/exchange_calls.h"
+#include "engine/control/setup_calls.h"
 #include "engine/lineups/lineups.h"
 #include "exchange/internet/net_messages.h"
 #include "gamescreen/play/play_methods.h"
@@ -43,13 +45,12 @@ namespace {
 // grid and once by its own switch, and the host's lineups go back to the client.
 void ChooseLineupsAfterRotation(Program& p) {
   const int side = p.session.flow.NetOpponentSide;
-  int& useGrid = p.session.lineups.UseRotationGrid[side];
-  p.session.flow.LineupUpdateSide = side;
+  ZQGAMECALLS::SetLineupUpdateSide(p, side);
   ZQLOADLINEUPS::SavePreviousLineups(p);
-  const int kept = useGrid;
-  useGrid = 1;
+  const int kept = p.session.lineups.UseRotationGrid[side];
+  ZQGAMECALLS::SetUseRotationGrid(p, side, 1);
   ZQLOADLINEUPS::SetCourtLineups(p);
-  useGrid = kept;
+  ZQGAMECALLS::SetUseRotationGrid(p, side, kept);
   ZQLOADLINEUPS::SetCourtLineups(p);
   p.presentation->SendLineup(p);
 }

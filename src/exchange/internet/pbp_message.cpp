@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/numtext.h"
+#include "engine/control/exchange_calls.h"
 #include "exchange/internet/net_codec.h"
 #include "exchange/internet/net_messages.h"
 #include "program/program.h"
@@ -131,10 +132,6 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
   }
 
   NarrationState& n = p.session.narration;
-  BookingState& b = p.session.booking;
-  PossessionState& ps = p.session.possession;
-  FlowState& f = p.session.flow;
-  GameState& g = p.session.game;
   p.pbp.PbpLineMorph.fill(0);
   n.PlayStepEvent.fill(0);
   n.PbpLineCrowdSound.fill(0);
@@ -147,41 +144,18 @@ bool ReceivePlayByPlay(Program& p, std::string_view payload) {
     n.PbpLineCode[base::Ix(j)] = r.PbpLineCode[j];
     n.PbpLineBallSlot[base::Ix(j + 1)] = r.PbpLineBallSlot[j];
   }
-  ps.PlayEventTitle = r.PlayEventTitle.rtrimmed();
-  ps.InboundSpot = r.InboundSpot;
-  ps.InbounderSlot = r.InbounderSlot;
-  ps.InboundReceiverSlot = r.InboundReceiverSlot;
-  b.BackcourtStart = r.BackcourtStart;
+  ZQGAMECALLS::ApplyPeerPlay(p, r, *situation, blocked == 'Y', *result);
   n.PossessionContinues = r.PossessionContinues;
-  b.PlaySituation = *situation;
-  b.PlayBallHandlerSlot = r.PlayBallHandlerSlot;
   for (int step = 1; step <= 100; ++step) {
     n.PlayStepEvent[base::Ix(step)] = r.PlayStepEvent[step];
     n.PbpLineCrowdSound[base::Ix(step)] = r.PbpLineCrowdSound[step];
   }
-  b.MilestonePlayer = r.MilestonePlayer;
-  b.MilestoneSide = r.MilestoneSide;
-  b.MilestoneLine = r.MilestoneLine.trimmed();
-  ps.ShotBlocked = blocked == 'Y';
-  b.PlayOffenseSide = r.PlayOffenseSide;
-  b.PlayDefenseSide = r.PlayDefenseSide;
-  b.DunkShot = r.DunkFlag != 0;
   p.pbp.ScoreCallText = r.ScoreCallText.trimmed();
   p.pbp.FoulCallText = r.FoulCallText.trimmed();
   n.PossessionCallText = r.PossessionCallText.trimmed();
   p.pbp.PeriodEndCallText = r.PeriodEndCallText.trimmed();
-  p.session.lineups.SubstitutionCallText = r.SubstitutionCallText.trimmed();
-  g.PlayResult = *result;
-  f.TipWinnerSide = r.TipWinnerSide;
-  for (int s = 1; s <= 2; ++s) f.JumpBallPlayer[s] = r.JumpBallPlayer[s];
-  p.session.coach.ReboundAnimationCode = r.ReboundKind;
-  b.HelpDefenderSlot = r.HelpDefenderSlot;
   p.fullCourtAnimation.FoulerApproachSide = FlagLetter(r.DefenderMoveCode1);
   p.fullCourtAnimation.HelpApproachSide = FlagLetter(r.DefenderMoveCode2);
-  if (NetIsGameSide(g.OffenseSide)) {
-    for (int k = 1; k <= 5; ++k) g.CourtSpot[g.OffenseSide][g.OnCourt[g.OffenseSide][k]] = r.CourtSpot[k];
-  }
-  f.TimeoutSide = r.TimeoutSide == 0 || r.TimeoutSide > 2 ? 1 : r.TimeoutSide;
   if (IsScoringResult(resultText)) p.session.log.AppendScoringPlay() = r.ScoringPlay;
   return true;
 }

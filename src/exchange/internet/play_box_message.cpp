@@ -1,10 +1,12 @@
 // The play box message: at each stop of the host's loop for a user's decision the host sends its play
 // box and the state the client's screen needs; the client stores the state and draws its prompt.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/numtext.h"
+#include "engine/control/exchange_calls.h"
 #include "exchange/internet/client_prompt.h"
 #include "exchange/internet/net_codec.h"
 #include "exchange/internet/net_messages.h"
@@ -152,38 +154,15 @@ bool ReceivePlayBox(Program& p, std::string_view payload) {
     if (team < 0 || base::Ix(team) >= p.league.Teams.size()) return false;
   }
 
-  GameState& g = p.session.game;
-  PossessionState& ps = p.session.possession;
-  FlowState& f = p.session.flow;
   p.session.screen.PlayPictureEnabled = true;
   p.presentation->EnableGameScreen(p);
-  g.OffenseSide = r.OffenseSide;
-  g.DefenseSide = r.DefenseSide;
-  g.ShotClock = r.ShotClock;
-  g.GameClock = r.GameClock;
-  g.DecidingSide = r.DecidingSide;
-  g.Situation = *situation;
-  g.BallHandler = r.BallHandler;
-  g.TimeoutCalled = r.TimeoutCalled;
+  // The offense's five as they stand (the sender's offense is the side in the record).
+  std::array<int, 6> places{};
+  for (int k = 1; k <= 5; ++k) places[base::Ix(k)] = PlaceOnCourt(p, r.OffenseSide, k);
+  ZQGAMECALLS::ApplyPeerPlayBox(p, r, *situation, *point, jumpers, places);
   p.session.bench.BenchOnClient = r.NetBenchScreenDue;
-  ps.ReboundState = r.ReboundState;
-  g.NextPeriodDefenseSide = r.NextPeriodDefenseSide;
-  if (jumpers) {
-    for (int s = 1; s <= 2; ++s) f.JumpBallPlayer[s] = r.JumpBallPlayer[s];
-  }
-  p.session.booking.BackcourtStart = r.BackcourtStart;
-  ps.InboundSpot = r.InboundSpot;
-  ps.InbounderSlot = r.InbounderSlot;
-  ps.InboundReceiverSlot = r.InboundReceiverSlot;
   p.session.narration.PossessionContinues = r.PossessionContinues;
-  const int o = g.OffenseSide;
-  for (int k = 1; k <= 5; ++k) g.CourtSpot[o][PlaceOnCourt(p, o, k)] = r.CourtSpot[k];
   p.league.LeagueRules.ComputerMatchups = r.ComputerMatchupsRule;
-  for (int player = 1; player <= 30; ++player) {
-    p.session.coach.FastbreakOffense[o][player] = r.FastbreakOffense[player];
-    p.session.coach.FastbreakDefense[g.DefenseSide][player] = r.FastbreakDefense[player];
-  }
-  ps.FastbreakAttackers = r.FastbreakAttackers;
   for (int s = 1; s <= 2; ++s) {
     TeamRecord& t = p.league.Teams[base::Ix(p.teamSlots.SlotTeam[base::Ix(s)])];
     t.HomeForeColor = r.HomeForeColor[s];
@@ -191,12 +170,6 @@ bool ReceivePlayBox(Program& p, std::string_view payload) {
     t.RoadForeColor = r.RoadForeColor[s];
     t.RoadBackColor = r.RoadBackColor[s];
   }
-  for (int k = 1; k <= 5; ++k) {
-    g.ShotOption[o][PlaceOnCourt(p, o, k)] = r.ShotOption[k];
-    p.session.coach.ActiveMatchups[o][k] = r.ActiveMatchups[k];
-    ps.SlotOpenStatus[k] = r.SlotOpenStatus[k];
-  }
-  g.ComputerPlaysUntil = *point;
   // A custom play chosen here for an earlier decision is forgotten.
   PlayCallState& c = p.session.playCall;
   c.CustomPlayType = c.CustomPlayPlayer = c.CustomPlayActive = 0;

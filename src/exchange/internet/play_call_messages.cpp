@@ -6,6 +6,10 @@
 #include <string_view>
 
 #include "base/numtext.h"
+#include "engine/control/exchange_calls.h"
+#include "engine/control/game_calls.h"
+#include "engine/control/lineup_calls.h"
+#include "engine/control/strategy_calls.h"
 #include "exchange/internet/net_codec.h"
 #include "exchange/internet/net_messages.h"
 #include "program/program.h"
@@ -171,30 +175,15 @@ bool ReceivePlayCall(Program& p, std::string_view payload) {
     return false;
   }
 
-  GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
-  PossessionState& ps = p.session.possession;
   c.NetPlayCode = code;
   c.ChosenPlayerSlot = r.CallPlayerChoice;
-  if (call) g.OffenseCall = *call;
-  g.BallHandler = r.BallHandler;
-  ps.UsePlayNow = r.PlayRoutineFlag;
   c.CustomPlayType = r.CalledPlayType;
   c.CustomPlayPlayer = r.CalledPlayPlayer;
   c.CustomPlayActive = r.CalledPlayActive;
   c.DefenseCallCoverage = r.DefenseCallType;
   c.DefenseCallHelp = r.DefenseCallHelp;
-  ps.QuickShot[opponent] = r.QuickShot;
-  if (LateInGame(p)) {
-    if (g.Situation == Situation::DefenseCall) {
-      ps.QuickFoul[opponent] = r.QuickFoul;
-      ps.StealFoul[opponent] = r.StealFoul;
-      p.session.flow.TimeoutAfterOppPossession[opponent] = r.TimeoutAfterOppPossession;
-    }
-    if (g.Situation == Situation::Offense) p.session.flow.TimeoutAfterScore[opponent] = r.TimeoutAfterScore;
-  }
-  if (g.OffenseSide == opponent) ps.ForceFreeThrowMiss = r.IntentionalMissFt == 1;
-  ps.TimeoutFocus[opponent] = focus;
+  ZQGAMECALLS::ApplyPeerPlayCall(p, opponent, call, r, focus, LateInGame(p));
   return true;
 }
 
@@ -208,12 +197,9 @@ bool ReceiveClientLineup(Program& p, std::string_view payload) {
       !NetIsPlace(r.FreeThrowShooterSub)) {
     return false;
   }
-  for (int k = 1; k <= 5; ++k) p.session.game.OnCourt[side][k] = five[base::Ix(k)];
-  LineupState& l = p.session.lineups;
-  l.AutoSubTired[side] = r.AutoSubTired;
-  l.AutoSubFoulTrouble[side] = r.AutoSubFoulTrouble;
-  l.UseRotationGrid[side] = r.UseRotationGrid;
-  p.session.possession.FreeThrowSub = r.FreeThrowShooterSub;
+  for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, side, k, five[base::Ix(k)]);
+  ZQGAMECALLS::SetSubstitutionOptions(p, side, r.AutoSubTired, r.AutoSubFoulTrouble, r.UseRotationGrid);
+  ZQGAMECALLS::SetFreeThrowSub(p, r.FreeThrowShooterSub);
   return true;
 }
 
@@ -257,14 +243,10 @@ bool ReceiveLineup(Program& p, std::string_view payload) {
     for (int k = 1; k <= 5; ++k) five[s][base::Ix(k)] = r.OnCourt(k, s);
     if (!IsFiveOnCourt(five[s])) return false;
   }
-  GameState& g = p.session.game;
   for (int s = 1; s <= 2; ++s) {
-    for (int k = 1; k <= 5; ++k) g.OnCourt[s][k] = five[s][base::Ix(k)];
+    for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, s, k, five[s][base::Ix(k)]);
   }
-  if (g.OffenseSide == 0) {
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
-  }
+  if (p.session.game.OffenseSide == 0) ZQGAMECALLS::SetOffenseSide(p, 1);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/control/exchange_calls.h"
 #include "exchange/internet/net_codec.h"
 #include "exchange/internet/net_messages.h"
 #include "program/program.h"
@@ -108,42 +109,10 @@ bool ReceiveStrategy(Program& p, std::string_view payload) {
     return false;
   }
 
-  GameState& g = p.session.game;
-  PossessionState& ps = p.session.possession;
-  FlowState& f = p.session.flow;
-  LineupState& l = p.session.lineups;
-  g.DefenseHelp[side] = r.DefenseHelp;
-  f.DefenseHelpCopy[side] = r.DefenseHelp;
-  g.DefenseType[side] = r.DefenseType;
-  p.session.offenseSet.InsideOffense[side] = r.InsideOffense;
-  p.session.coach.CrashBoardsOffense[side] = r.CrashBoardsOffense;
-  p.session.coach.CrashBoardsDefense[side] = r.CrashBoardsDefense;
-  g.DefensePressure[side] = r.DefensePressure;
-  g.Pace[side] = r.Pace;
-  l.AutoSubFoulTrouble[side] = r.AutoSubFoulTrouble;
-  l.AutoSubTired[side] = r.AutoSubTired;
-  l.UseRotationGrid[side] = r.UseRotationGrid;
+  ZQGAMECALLS::ApplyPeerStrategy(p, side, own, r);
   p.teamSlots.GamePlans[base::Ix(team)].ComputerMatchups = r.ComputerMatchups;
-  ps.QuickFoul[side] = r.QuickFoul;
-  ps.StealFoul[side] = r.StealFoul;
-  ps.LastShot[side] = r.LastShot;
-  ps.QuickShot[side] = r.QuickShot;
-  ps.NoFouls[side] = r.NoFouls;
-  f.TimeoutAfterOppPossession[side] = r.TimeoutAfterOppPossession;
-  f.TimeoutAfterScore[side] = r.TimeoutAfterScore;
   p.session.playCall.CustomPlayType = r.CustomPlayType;
   p.session.playCall.CustomPlayPlayer = r.CustomPlayPlayer;
-  for (int k = 1; k <= 5; ++k) g.DefenseMatchups[side][k] = r.DefenseMatchups[k];
-  for (int player = 1; player <= 30; ++player) {
-    f.OffenseUsage[side][player] = r.OffenseUsage[player];
-    ps.ShooterSafe[side][player] = r.ShooterSafe[player];
-    f.CoverageInsideCopy[own][player] = ps.CoverageInside[own][player] = r.CoverageInside[player];
-    f.CoverageOutsideCopy[own][player] = ps.CoverageOutside[own][player] = r.CoverageOutside[player];
-    f.CoverageThreeCopy[own][player] = ps.CoverageThree[own][player] = r.CoverageThree[player];
-    f.DoubleTeamInsideCopy[own][player] = ps.DoubleTeamInside[own][player] = r.DoubleTeamInside[player];
-    f.DoubleTeamOutsideCopy[own][player] = ps.DoubleTeamOutside[own][player] = r.DoubleTeamOutside[player];
-    f.DoubleTeamThreeCopy[own][player] = ps.DoubleTeamThree[own][player] = r.DoubleTeamThree[player];
-  }
   return true;
 }
 

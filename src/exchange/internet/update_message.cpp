@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/control/exchange_calls.h"
+#include "engine/control/setup_calls.h"
 #include "exchange/internet/net_codec.h"
 #include "exchange/internet/net_messages.h"
 #include "program/program.h"
@@ -143,9 +145,6 @@ bool ReceiveUpdate(Program& p, std::string_view payload) {
     }
   }
 
-  GameState& g = p.session.game;
-  PossessionState& ps = p.session.possession;
-  BookingState& b = p.session.booking;
   const auto tables = LineTables(r);
   for (int s = 1; s <= 2; ++s) {
     for (int player = 1; player <= 30; ++player) {
@@ -154,35 +153,17 @@ bool ReceiveUpdate(Program& p, std::string_view payload) {
       for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = (*tables[i])(player, s);
       SetGameLineCounts(pr.Stats[kGameSet], counts);
       ForEachShotKind(pr, [&](int kind, auto& counter) { counter[kGameSet] = r.ShotKinds(player, s, kind); });
-      ps.InjuredInGame[s][player] = r.InjuredInGame(player, s);
-      g.Energy[s][player] = r.Energy(player, s);
-      g.PlayingTime[s][player] = r.PlayingTime(player, s);
-      ps.EjectedInGame[s][player] = r.EjectedInGame(player, s);
       p.teamSlots.PlayerInactive[base::Ix(s)][base::Ix(player)] = r.PlayerInactive(player, s);
     }
-    b.FastbreakPoints[s] = r.FastbreakPoints[s];
-    ps.LargestLead[s] = r.BiggestLead[s];
-    g.TimeoutsLeft[s] = r.TimeoutsLeft[s];
-    ps.PersonalFouls[s][0] = r.TeamFouls[s];
-    g.Score[s] = r.Score[s];
-    for (int period = 1; period <= 10; ++period)
-      g.PeriodScores[s][base::Ix(period)] = r.PeriodScores(s, period);
-    for (int k = 1; k <= 5; ++k) p.session.flow.StartingLineup[s][k] = r.StartingLineup(k, s);
   }
-  g.OffenseSide = r.OffenseSide;
-  g.DefenseSide = r.DefenseSide;
-  b.LeadChanges = r.LeadChanges;
-  b.TimesTied = r.TimesTied;
+  ZQGAMECALLS::ApplyPeerUpdate(p, r);
   p.session.screen.ZOOMLabel.Visible = r.ZoomFlag == 1;
-  g.GameClock = r.GameClock;
-  g.ShotClock = r.ShotClock;
-  g.Period = r.Period;
   GameLog& log = p.session.log;
   log.EventLogCount = r.EventLogCount;
   log.EventLog[base::Ix(log.EventLogCount)] = r.Event;
   log.ScoringPlayCount = r.ScoringPlayCount;
   log.ScoringPlays[base::Ix(log.ScoringPlayCount)] = r.ScoringPlay;
-  p.session.flow.GameUnderway = true;
+  ZQGAMECALLS::SetGameUnderway(p, true);
   return true;
 }
 

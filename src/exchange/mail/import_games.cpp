@@ -9,6 +9,8 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/control/exchange_calls.h"
+#include "engine/control/setup_calls.h"
 #include "exchange/mail/exchange_file.h"
 #include "postgame/box_tools.h"
 #include "postgame/process_finished_game.h"
@@ -161,7 +163,7 @@ Refusal RefuseGame(Program& p, const BoxScoreRecord& box) {
   }
   const int g = box.GameNumber;
   if (g <= 0) return {};
-  p.session.game.CurrentGame = g;
+  ZQGAMECALLS::SetCurrentGame(p, g);
   const ScheduleGameRecord& e = p.league.Schedule[Ix(g)];
   const bool sameTeams = e.Teams[1] == box.TeamNumbers[1] && e.Teams[2] == box.TeamNumbers[2];
   const std::string title = "Game Will Not Be Imported!";
@@ -237,8 +239,8 @@ bool BookImportedGame(Program& p, const BoxScoreRecord& received) {
   BoxState& boxState = p.session.box;
   boxState.BoxScores = received;
   boxState.KeepGameState = boxState.BoxStatsOnly = boxState.ResumedGame = false;
-  p.session.flags.GameInProgress = false;
-  p.session.flow.ScheduledGame = 0;
+  ZQGAMECALLS::SetGameInProgress(p, false);
+  ZQGAMECALLS::SetScheduledGame(p, 0);
   // The game's own ticker number is no concern of this league's ticker.
   const auto ticker = p.sideFiles.TickerCounter;
   ZQBOXTOOLS::RestoreBoxGame(p);
@@ -262,9 +264,7 @@ bool BookImportedGame(Program& p, const BoxScoreRecord& received) {
     ZQLOAD::LoadPlayoffs(p);
     p.sideFiles.PlayoffGame = box.PlayoffBracketNumber;
   }
-  p.session.game.Controllers = {Controller::Computer, Controller::Computer};
-  p.session.game.GameOver = true;
-  p.session.game.RotationAtStartTaken = false;
+  ZQGAMECALLS::MarkImportedGameFinished(p);
   PostgameState& facts = p.session.postgame;
   facts.ImportedGame = true;
   facts.ImportedPlayedOn = numtext::Left(box.SaveDate.rtrimmed(), 12);
@@ -283,7 +283,7 @@ bool BookImportedGame(Program& p, const BoxScoreRecord& received) {
     p.league.Teams.at(Ix(p.teamSlots.SlotTeam[1])) = visitor;
     p.league.Teams.at(Ix(p.teamSlots.SlotTeam[2])) = home;
   }
-  p.session.game.GameOver = false;
+  ZQGAMECALLS::SetGameOver(p, false);
   return booked;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/paths.h"
+#include "engine/control/setup_calls.h"
 #include "exchange/folders/player_catalog.h"
 #include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
@@ -147,7 +148,7 @@ void ZQINSTALLFORM::Activate() {
   GameDirLabel->setText(Q(p_.folders.SeasonsFolder));
   p_.shell.NewsRefresh = true;
   p_.shell.DashboardPaintBlocked = 0;
-  p_.session.flags.GameInProgress = false;
+  ZQGAMECALLS::SetGameInProgress(p_, false);
   NewFolderText->clear();
 }
 

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <string>
 
+#include "engine/control/setup_calls.h"
 #include "exchange/folders/resume_list.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -34,7 +35,7 @@ ZQRESUMECHOICES::ZQRESUMECHOICES(Program& p, QWidget* parent) : QDialog(parent),
   CancelCommand->setGeometry(230, 330, 120, 32);
 
   connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    p_.session.possession.BoxFileName = item->text().toStdString();
+    ZQGAMECALLS::SetBoxFileName(p_, item->text().toStdString());
     accept();
   });
   connect(ClearCommand, &QPushButton::clicked, this, [this] {

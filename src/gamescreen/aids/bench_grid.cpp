@@ -5,6 +5,8 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
+#include "engine/control/lineup_calls.h"
+#include "engine/control/strategy_calls.h"
 #include "program/program.h"
 
 namespace ZQGAMESCREEN {
@@ -55,22 +57,22 @@ std::string CardPhoto(const Program& p, const PlayerRecord& r) {
   return base::ExistingPath(numtext::Trim(p.folders.PhotoFolder + name));
 }
 
-void StoreSwitch(Program& p, BySide<int> LineupState::*option, bool checked) {
+void StoreSwitch(Program& p, ZQGAMECALLS::SideOption option, bool checked) {
   const int side = p.session.game.DecidingSide;
-  if (IsSide(side)) (p.session.lineups.*option)[Ix(side)] = checked ? 1 : 0;
+  if (IsSide(side)) ZQGAMECALLS::SetSideOption(p, side, option, checked ? 1 : 0);
 }
 
 }  // namespace
 
 BenchGridClick DeadBallBenchGrid_Click(Program& p, int row, int col) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const int side = g.DecidingSide;
   p.teamSlots.SlotIndex = side;
   BenchGridClick out;
   if (!IsSide(side) || row < 1 || row > 5) return out;
   if (col >= 4 && col <= 12 && col % 2 == 0) {
     const int sub = p.session.bench.BenchCells[Ix(row)][Ix((col - 2) / 2)];
-    if (sub > 0) g.OnCourt[Ix(side)][Ix(row)] = sub;
+    if (sub > 0) ZQGAMECALLS::PutOnCourt(p, side, row, sub);
     out.Act = BenchGridAct::RedrawBench;
   } else if (col >= 0 && col <= 3) {
     out = {BenchGridAct::OnePlayerSub, side, row, g.OnCourt[Ix(side)][Ix(row)]};
@@ -172,13 +174,13 @@ void DeadBallBenchPicture_MouseMove(Program& p) {
 }
 
 void DeadBallAutoSubWhenTiredCheck_Click(Program& p, bool checked) {
-  StoreSwitch(p, &LineupState::AutoSubTired, checked);
+  StoreSwitch(p, ZQGAMECALLS::SideOption::AutoSubTired, checked);
 }
 void DeadballAutoSubWhenFoulTroubleCheck_Click(Program& p, bool checked) {
-  StoreSwitch(p, &LineupState::AutoSubFoulTrouble, checked);
+  StoreSwitch(p, ZQGAMECALLS::SideOption::AutoSubFoulTrouble, checked);
 }
 void DeadballUseRotationGridCheck_Click(Program& p, bool checked) {
-  StoreSwitch(p, &LineupState::UseRotationGrid, checked);
+  StoreSwitch(p, ZQGAMECALLS::SideOption::UseRotationGrid, checked);
 }
 
 BenchCloseResult DeadballBenchXlabel_Click(Program& p, bool panelVisible) {

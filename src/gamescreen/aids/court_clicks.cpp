@@ -4,6 +4,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/play_calls.h"
 #include "gamescreen/aids/strategy_options.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
@@ -118,8 +119,7 @@ bool DefenseLabel_Click(Program& p) {
 }
 
 bool DefenseWindowClosed(Program& p) {
-  p.session.possession.LastPlayResult = p.session.game.PlayResult;
-  p.session.game.PlayResult = PlayResult::None;
+  ZQGAMECALLS::SetAsidePlayResult(p);
   return p.session.flow.NetHostTeam > 0;
 }
 

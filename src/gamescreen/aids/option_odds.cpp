@@ -4,6 +4,8 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/analysis_calls.h"
+#include "engine/control/play_calls.h"
 #include "engine/possession/competing_chances.h"
 #include "engine/possession/find_result.h"
 #include "engine/possession/opening.h"
@@ -61,13 +63,13 @@ std::string OddsLine(int shotChance, int makeChance, int turnoverChance, int fou
 }
 
 std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analysis) {
-  GameState& g = p.session.game;
-  PossessionState& s = p.session.possession;
+  const GameState& g = p.session.game;
+  const PossessionState& s = p.session.possession;
   PlayAidsState& aids = p.playAids;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
   if (player < 1 || player > 30) return "";
-  s.WhatIfMode = 1;
+  ZQGAMECALLS::SetWhatIfMode(p, 1);
   const OffenseCall savedCall = g.OffenseCall;
   const int savedBallHandler = g.BallHandler;
   // The chance procedures judge the defender against the ball handler's slot: for the run it is the
@@ -76,11 +78,7 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
 
   p.session.playCall.OptionOddsLines.fill("");
 
-  if (s.BallDefender == 0) s.BallDefender = g.OnCourt[Ix(def)][5];
-  s.DefenderSeasonYear = p.teamSlots.Player(def, s.BallDefender).BaseYear;
-  s.ShooterSeasonYear = p.teamSlots.Player(off, g.BallHandler).BaseYear;
-  if (s.ShooterSeasonYear < 1940) s.ShooterSeasonYear = 2005;
-  if (s.DefenderSeasonYear < 1940) s.DefenderSeasonYear = 1940;
+  ZQGAMECALLS::TakeSeasonYearsOfBallPlayers(p);
   ZQPLAYBYPLAY::CourtEraAverages(p);
 
   for (int slot = 1; slot <= 5; ++slot) {
@@ -89,37 +87,33 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
   p.teamSlots.SlotIndex = off;
 
   ZQGAMESCREEN::play::SetCallFromShotOption(p, off, player);
-  if (!p.session.flags.GameInProgress && analysis.DriveTab) g.OffenseCall = OffenseCall::Drive;
+  if (!p.session.flags.GameInProgress && analysis.DriveTab)
+    ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Drive);
 
   switch (g.OffenseCall) {
     case OffenseCall::Outside:
     case OffenseCall::Drive:
-      s.BallCoverage = s.CoverageOutside[Ix(off)][Ix(player)];
+      ZQGAMECALLS::SetBallCoverage(p, s.CoverageOutside[Ix(off)][Ix(player)]);
       break;
     case OffenseCall::Inside:
-      s.BallCoverage = s.CoverageInside[Ix(off)][Ix(player)];
+      ZQGAMECALLS::SetBallCoverage(p, s.CoverageInside[Ix(off)][Ix(player)]);
       break;
     case OffenseCall::Three:
-      s.BallCoverage = s.CoverageThree[Ix(off)][Ix(player)];
+      ZQGAMECALLS::SetBallCoverage(p, s.CoverageThree[Ix(off)][Ix(player)]);
       break;
     default:
-      s.BallCoverage = 3;
+      ZQGAMECALLS::SetBallCoverage(p, 3);
       break;
   }
 
-  g.BallHandler = player;
-  s.BallHandlerSlot = aids.OddsSlot;
-  s.BallDefender = 0;
+  ZQGAMECALLS::GiveBallTo(p, player, aids.OddsSlot);
   const int defenderSlot = IsSlot(aids.OddsSlot) ? p.session.coach.ActiveMatchups[def][aids.OddsSlot] : 0;
-  if (IsSlot(defenderSlot)) s.BallDefender = g.OnCourt[def][defenderSlot];
+  ZQGAMECALLS::SetBallDefender(p, IsSlot(defenderSlot) ? g.OnCourt[def][defenderSlot] : 0);
 
   ZQFINDRESULT::CalculateShotChance(p);
   ZQFINDRESULT::CalculateFoulChance(p);
   ZQFINDRESULT::CalculateTurnoverChance(p);
-  if (s.FoulChance < 0) s.FoulChance = 0;
-  if (s.TurnoverChance < 0) s.TurnoverChance = 0;
-  if (s.ShotChance < 0) s.ShotChance = 0;
-  ZQPLAYBYPLAY::RescaleWeights(s);
+  ZQGAMECALLS::SettleChances(p);
 
   ZQFINDRESULT::CalculateDefenseFactors(p);
   ZQFINDRESULT::CalculateTwoPointChance(p);
@@ -131,10 +125,7 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
                                     s.TurnoverChance, s.FoulChance, aids.OddsOpenFactor);
   p.session.playCall.OptionOddsLines[Ix(aids.OddsSlot)] = line;
 
-  g.BallHandler = savedBallHandler;
-  s.BallHandlerSlot = savedBallHandlerSlot;
-  g.OffenseCall = savedCall;
-  s.WhatIfMode = 0;
+  ZQGAMECALLS::EndWhatIf(p, savedBallHandler, savedBallHandlerSlot, savedCall);
   return line;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base/index.h"
+#include "engine/control/lineup_calls.h"
 #include "engine/lineups/lineups.h"
 #include "gamescreen/bench/bench_screen.h"
 #include "program/program.h"
@@ -20,8 +21,7 @@ bool QuickLineup_Click(Program& p, int index) {
   const int side = p.session.game.DecidingSide;
   p.teamSlots.SlotIndex = side;
   if ((side != 1 && side != 2) || index < 0 || index > 7) return false;
-  auto& court = p.session.game.OnCourt[Ix(side)];
-  for (int j = 1; j <= 5; ++j) court[Ix(j)] = 0;
+  for (int j = 1; j <= 5; ++j) ZQGAMECALLS::PutOnCourt(p, side, j, 0);
 
   // With the court empty, whether a player may come in is whether he may play at all; asking marks a
   // player inactive in his record inactive for the game.
@@ -38,12 +38,12 @@ bool QuickLineup_Click(Program& p, int index) {
           bestRank = rank;
         }
       }
-      court[Ix(pos)] = best;
+      ZQGAMECALLS::PutOnCourt(p, side, pos, best);
     }
   } else {
     for (int i = 1; i <= 30; ++i) {
       const int slot = p.teamSlots.Player(side, i).SpecialLineups[index];
-      if (eligible[Ix(i)] && slot >= 1 && slot <= 5) court[Ix(slot)] = i;
+      if (eligible[Ix(i)] && slot >= 1 && slot <= 5) ZQGAMECALLS::PutOnCourt(p, side, slot, i);
     }
   }
 

@@ -5,6 +5,8 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/lineup_calls.h"
+#include "engine/control/strategy_calls.h"
 #include "gamescreen/strategy/defense_settings.h"
 #include "program/program.h"
 
@@ -17,9 +19,9 @@ using base::Ix;
 bool IsSide(int side) { return side == 1 || side == 2; }
 
 // Stores a check box's value into the side's entry of a per-side option, when this computer decides.
-bool StoreCheck(Program& p, BySide<int>& option, int side, bool checked) {
+bool StoreCheck(Program& p, ZQGAMECALLS::SideOption option, int side, bool checked) {
   if (!LocalSideDecides(p) || !IsSide(side)) return false;
-  option[Ix(side)] = checked ? 1 : 0;
+  ZQGAMECALLS::SetSideOption(p, side, option, checked ? 1 : 0);
   return true;
 }
 
@@ -59,29 +61,30 @@ bool PaceList_Click(Program& p, int entry) {
 }
 
 bool QuickShotCheck_Click(Program& p, bool checked) {
-  return StoreCheck(p, p.session.possession.QuickShot, p.session.game.OffenseSide, checked);
+  return StoreCheck(p, ZQGAMECALLS::SideOption::QuickShot, p.session.game.OffenseSide, checked);
 }
 bool LastShotCheck_Click(Program& p, bool checked) {
-  return StoreCheck(p, p.session.possession.LastShot, p.session.game.OffenseSide, checked);
+  return StoreCheck(p, ZQGAMECALLS::SideOption::LastShot, p.session.game.OffenseSide, checked);
 }
 bool TimeoutOffenseCheck_Click(Program& p, bool checked) {
-  return StoreCheck(p, p.session.flow.TimeoutAfterScore, p.session.game.OffenseSide, checked);
+  return StoreCheck(p, ZQGAMECALLS::SideOption::TimeoutAfterScore, p.session.game.OffenseSide, checked);
 }
 
 bool QuickFoulList_Click(Program& p, int entry) {
   const int side = p.session.game.DefenseSide;
   if (!LocalSideDecides(p) || !IsSide(side) || entry < 0 || entry > 2) return false;
-  p.session.possession.QuickFoul[Ix(side)] = entry;
+  ZQGAMECALLS::SetQuickFoul(p, side, entry);
   return true;
 }
 bool StealFoulCheck_Click(Program& p, bool checked) {
-  return StoreCheck(p, p.session.possession.StealFoul, p.session.game.DefenseSide, checked);
+  return StoreCheck(p, ZQGAMECALLS::SideOption::StealFoul, p.session.game.DefenseSide, checked);
 }
 bool NoFoulCheck_Click(Program& p, bool checked) {
-  return StoreCheck(p, p.session.possession.NoFouls, p.session.game.DefenseSide, checked);
+  return StoreCheck(p, ZQGAMECALLS::SideOption::NoFouls, p.session.game.DefenseSide, checked);
 }
 bool TimeoutDefenseCheck_Click(Program& p, bool checked) {
-  return StoreCheck(p, p.session.flow.TimeoutAfterOppPossession, p.session.game.DefenseSide, checked);
+  return StoreCheck(p, ZQGAMECALLS::SideOption::TimeoutAfterOppPossession, p.session.game.DefenseSide,
+                    checked);
 }
 
 bool BenchList_Click(Program& p, bench::SideList list, int entry) {
@@ -117,7 +120,7 @@ TimeoutFocusKind FocusOfEntry(const std::string& text) {
 bool TimeoutFocusList_Click(Program& p, const std::string& text) {
   const int side = p.session.game.DecidingSide;
   if (!IsSide(side)) return false;
-  p.session.possession.TimeoutFocus[Ix(side)] = FocusOfEntry(text);
+  ZQGAMECALLS::SetTimeoutFocus(p, side, FocusOfEntry(text));
   return true;
 }
 
@@ -126,7 +129,7 @@ bool FreeThrowShooterSubList_Click(Program& p, int entry) {
   const auto& choices = b.FreeThrowSubList;
   const int shown = static_cast<int>(b.BenchView.FreeThrowShooterSubItems.size());
   if (entry < 0 || entry >= shown || entry >= static_cast<int>(choices.size())) return false;
-  p.session.possession.FreeThrowSub = choices[Ix(entry)];
+  ZQGAMECALLS::SetFreeThrowSub(p, choices[Ix(entry)]);
   return true;
 }
 

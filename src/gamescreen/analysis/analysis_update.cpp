@@ -3,6 +3,10 @@
 #include <numeric>
 
 #include "base/numtext.h"
+#include "engine/control/analysis_calls.h"
+#include "engine/control/game_calls.h"
+#include "engine/control/play_calls.h"
+#include "engine/control/strategy_calls.h"
 #include "engine/flow/game_tools.h"
 #include "gamescreen/aids/option_odds.h"
 #include "gamescreen/analysis/analysis_internal.h"
@@ -40,34 +44,32 @@ bool ValidLineups(const GameState& g) {
 }
 
 void ResultRow(Program& p, AnalysisWindow& w, int slot) {
-  GameState& g = p.session.game;
-  PossessionState& s = p.session.possession;
-  s.WhatIfMode = 1;
+  const GameState& g = p.session.game;
+  const PossessionState& s = p.session.possession;
+  ZQGAMECALLS::SetWhatIfMode(p, 1);
   p.teamSlots.SlotIndex = 1;
   const int pl = g.OnCourt[1][Ix(slot)];
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
-  g.BallHandler = pl;
-  s.BallHandlerSlot = slot;
+  ZQGAMECALLS::SetOffenseSide(p, 1);
+  ZQGAMECALLS::GiveBallTo(p, pl, slot);
   const int own = Position(w.LocationIndex[Ix(slot)]) + 1;
-  s.NaturalShotOption[1][Ix(pl)] = own;  // (ShotLocation)
+  ZQGAMECALLS::SetNaturalShotOption(p, 1, pl, own);  // (ShotLocation)
   double locationFactor = 1;
   auto& row = w.ResultGrid[Ix(slot)];
   row[0] = p.settings.PositionAbbrev[Ix(slot)];
   row[1] = detail::Player(p, 1, pl).LastName.trimmed();
-  int& option = g.ShotOption[1][Ix(pl)];
+  auto option = [&] { return g.ShotOption[1][Ix(pl)]; };
   switch (w.PlayTab) {
     case PlayTabKind::Inside:
-      option = 1;
+      ZQGAMECALLS::SetShotOption(p, 1, pl, 1);
       if (own == 2) locationFactor = 0.6;
       if (own == 3) locationFactor = 0.2;
       break;
     case PlayTabKind::Outside:
-      option = 2;
+      ZQGAMECALLS::SetShotOption(p, 1, pl, 2);
       if (own != 2) locationFactor = 0.6;
       break;
     case PlayTabKind::Three:
-      option = 3;
+      ZQGAMECALLS::SetShotOption(p, 1, pl, 3);
       if (own == 2) locationFactor = 0.6;
       if (own == 1) locationFactor = 0.2;
       break;
@@ -75,21 +77,21 @@ void ResultRow(Program& p, AnalysisWindow& w, int slot) {
       break;
   }
   const bool drive = w.PlayTab == PlayTabKind::Drive;
-  s.WhatIfMode = 1;
+  ZQGAMECALLS::SetWhatIfMode(p, 1);
   p.playAids.OddsSlot = slot;  // (AnalysisSlot)
   ZqSetHelpList::BuildOptionOddsText(p, pl, {drive, Position(w.OpenIndex[Ix(slot)])});
   const double f = p.playAids.OddsOpenFactor * locationFactor;
   p.playAids.OddsOpenFactor = f;
-  const int make = !drive && option == 3 ? s.ThreePointChance : s.TwoPointChance;
+  const int make = !drive && option() == 3 ? s.ThreePointChance : s.TwoPointChance;
   const auto cells = ResultCells(s.ShotChance, make, s.TurnoverChance, s.FoulChance, f);
   std::copy(cells.begin(), cells.end(), row.begin() + 2);
-  if (drive && option == 1) std::fill(row.begin() + 1, row.end(), std::string(99, '-'));
-  option = own;
+  if (drive && option() == 1) std::fill(row.begin() + 1, row.end(), std::string(99, '-'));
+  ZQGAMECALLS::SetShotOption(p, 1, pl, own);
 }
 
 // The defender score of every pair, one random fraction per pair in order.
 void Suggest(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const int def = g.DefenseSide == 1 ? 1 : 2;
   const int att = def == 1 ? 2 : 1;
   detail::StraightMatchups(p, def);
@@ -115,16 +117,19 @@ void Suggest(Program& p) {
   }
   std::array<int, 5> order{1, 2, 3, 4, 5};
   double best = 0;
+  bool found = false;
+  std::array<int, 5> bestOrder{};
   do {  // the 120 assignments in the order of nested loops, slot 1 outermost
     double total = 0;
     for (int o = 1; o <= 5; ++o) total += score[o][order[Ix(o - 1)]];
     if (total > best) {
       best = total;
-      for (int o = 1; o <= 5; ++o) g.DefenseMatchups[Ix(def)][Ix(o)] = order[Ix(o - 1)];
+      bestOrder = order;
+      found = true;
     }
   } while (std::next_permutation(order.begin(), order.end()));
-  for (int o = 1; o <= 5; ++o)
-    p.session.coach.ActiveMatchups[Ix(def)][Ix(o)] = g.DefenseMatchups[Ix(def)][Ix(o)];
+  if (found) ZQGAMECALLS::SetMatchups(p, def, bestOrder);
+  ZQGAMECALLS::PlayMatchups(p, def);
 }
 
 }  // namespace
@@ -160,9 +165,9 @@ std::array<std::string, 5> ResultCells(int shotChance, int makeChance, int turno
 
 void UpdateGrid(Program& p, AnalysisWindow& w) {
   if (w.Loading) return;
-  GameState& g = p.session.game;
-  PossessionState& s = p.session.possession;
-  p.session.flags.GameInProgress = false;
+  const GameState& g = p.session.game;
+  const PossessionState& s = p.session.possession;
+  ZQGAMECALLS::MarkGameNotInProgress(p);
   w.LineupWarningVisible = false;
   w.DefGrid[0] = {"Def-In", "Def-Out", "Def-3", "Dbl-In", "Dbl-Out", "Dbl-3"};
   Blank(w);
@@ -172,19 +177,19 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
   if (balls >= 2) return Warn(w, " Only One Player May Hold The Ball! ");
   for (int k = 1; k <= 5; ++k) {
     const int off = g.OnCourt[1][Ix(k)], def = g.OnCourt[2][Ix(k)];
-    g.Energy[1][Ix(off)] = 100 - Position(w.TiredIndex[Ix(k)]);
-    s.StoredUsageLevels[1][Ix(off)] = Position(w.UsageIndex[Ix(k)]);
-    g.Energy[2][Ix(def)] = 100 - Position(w.DefTiredIndex[Ix(k)]);
-    s.StoredUsageLevels[2][Ix(def)] = Position(w.DefUsageIndex[Ix(k)]);
+    ZQGAMECALLS::SetPlayerCondition(p, 1, off, 100 - Position(w.TiredIndex[Ix(k)]),
+                                    Position(w.UsageIndex[Ix(k)]));
+    ZQGAMECALLS::SetPlayerCondition(p, 2, def, 100 - Position(w.DefTiredIndex[Ix(k)]),
+                                    Position(w.DefUsageIndex[Ix(k)]));
   }
   int held = 0;
   for (int k = 1; k <= 5; ++k) held += s.SlotOpenStatus[Ix(k)] == 4 ? 1 : 0;
   if (held > 1) return Warn(w, " No More Than One Player May Have The Ball! ");
   for (int k = 1; k <= 5; ++k) {
     const int pl = g.OnCourt[1][Ix(k)];
-    g.ShotOption[1][Ix(pl)] = Position(w.LocationIndex[Ix(k)]) + 1;
+    ZQGAMECALLS::SetShotOption(p, 1, pl, Position(w.LocationIndex[Ix(k)]) + 1);
     const int open = Position(w.OpenIndex[Ix(k)]);
-    s.SlotOpenStatus[Ix(k)] = open == 4 ? 3 : open;
+    ZQGAMECALLS::SetSlotOpenStatus(p, k, open == 4 ? 3 : open);
     auto& row = w.DefGrid[Ix(k + 1)];
     auto name = [](int code) { return kCoverageNames[Ix(code >= 0 && code <= 6 ? code : 0)]; };
     row[0] = name(s.CoverageInside[1][Ix(pl)]);
@@ -195,7 +200,7 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
     row[5] = s.DoubleTeamThree[1][Ix(pl)] == 1 ? "Yes" : "No";
   }
   ZQGAMETOOLS::CalculateCourtRatings(p);
-  s.ExpectedPassingTotal = {};  // (TeamPassingValue)
+  BySide<double> passing{};  // (TeamPassingValue)
   for (int side = 1; side <= 2; ++side) {
     double minutes = 0, weighted = 0;
     for (int pl = 1; pl <= 30; ++pl) {
@@ -205,10 +210,10 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
       minutes += m;
       weighted += static_cast<double>(r.PassingRating) * m;
     }
-    s.ExpectedPassingTotal[Ix(side)] = weighted / (minutes + 1) * 5;
+    passing[Ix(side)] = weighted / (minutes + 1) * 5;
   }
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  ZQGAMECALLS::SetExpectedPassingTotals(p, passing);
+  ZQGAMECALLS::SetOffenseSide(p, 1);
   p.teamSlots.SlotIndex = 1;
   int doubled = 0;
   for (int k = 1; k <= 5; ++k) {
@@ -218,25 +223,16 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
         (o == 3 && s.DoubleTeamThree[1][Ix(pl)] == 1))
       ++doubled;
   }
-  s.DoubleTeamCount = doubled;
-  s.NeutralCourt = true;
-  g.Period = 1;
-  g.GameClock = 9999;
-  g.Score = {};
-  s.PersonalFouls = {};
-  s.ShooterSafe = {};
-  s.TimeoutFocusTime = 0;
-  p.session.flags.PlayoffMode = p.league.LeagueRules.PlayoffModule == 1;
-  p.session.flags.GameType = GameType::League;
-  s.WhatIfMode = 1;
+  ZQGAMECALLS::SetDoubleTeamCount(p, doubled);
+  ZQGAMECALLS::StartAnalysisPlay(p);
   for (int slot = 1; slot <= 5; ++slot) ResultRow(p, w, slot);
 }
 
 void DisplayMatchupGrid(Program& p, AnalysisWindow& w) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   w.OffenseMatchupList.clear();
   w.DefenseMatchupList.clear();
-  g.DefenseSide = 2;
+  ZQGAMECALLS::SetDefenseSide(p, 2);
   const bool zone = g.DefenseType[2] > 0;
   if (zone) detail::StraightMatchups(p, 2);
   const auto& abbrev = p.settings.PositionAbbrev;
@@ -281,15 +277,14 @@ void DefenseMatchupList_MouseDown(Program& p, AnalysisWindow&, int row) {
 void DefenseMatchupList_MouseUp(Program& p, AnalysisWindow& w, int row) {
   StrategyState& st = p.strategy;
   if (st.MatchupDragFrom < 1 || st.MatchupDragFrom > 5) return;
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const int def = g.DefenseSide == 1 ? 1 : 2;
   st.MatchupDragTo = row >= 0 && row <= 4 ? row + 1 : 0;
   p.teamSlots.SlotIndex = def;
   if (st.MatchupDragTo >= 1 && st.MatchupDragTo != st.MatchupDragFrom)
-    std::swap(g.DefenseMatchups[Ix(def)][Ix(st.MatchupDragFrom)],
-              g.DefenseMatchups[Ix(def)][Ix(st.MatchupDragTo)]);
+    ZQGAMECALLS::SwapMatchups(p, def, st.MatchupDragFrom, st.MatchupDragTo);
   st.MatchupDragFrom = 0;
-  for (int o = 1; o <= 5; ++o) p.session.coach.ActiveMatchups[2][Ix(o)] = g.DefenseMatchups[2][Ix(o)];
+  ZQGAMECALLS::PlayMatchups(p, 2);
   DisplayMatchupGrid(p, w);
   UpdateGrid(p, w);
 }

@@ -4,6 +4,10 @@
 #include <cstring>
 
 #include "base/numtext.h"
+#include "engine/control/analysis_calls.h"
+#include "engine/control/lineup_calls.h"
+#include "engine/control/play_calls.h"
+#include "engine/control/strategy_calls.h"
 #include "gamescreen/analysis/analysis_internal.h"
 #include "storage/random_number.h"
 #include "storage/rules_file.h"
@@ -23,16 +27,17 @@ AnalysisWindow& AnalysisWindow::operator=(AnalysisWindow&&) noexcept = default;
 
 namespace detail {
 
-void StraightMatchups(Program& p, int side) {
-  for (int k = 1; k <= 5; ++k) {
-    p.session.game.DefenseMatchups[Ix(side)][Ix(k)] = k;
-    p.session.coach.ActiveMatchups[Ix(side)][Ix(k)] = k;
-  }
-}
+void StraightMatchups(Program& p, int side) { ZQGAMECALLS::StraightMatchupsForPlay(p, side); }
 
 }  // namespace detail
 
 namespace {
+
+// Both sides' pace "Normal" (the home side's set first).
+void BothPaces(Program& p) {
+  ZQGAMECALLS::SetStrategy(p, 2, ZQGAMECALLS::StrategySetting::Pace, 2);
+  ZQGAMECALLS::SetStrategy(p, 1, ZQGAMECALLS::StrategySetting::Pace, 2);
+}
 
 void BothStraight(Program& p) {
   detail::StraightMatchups(p, 1);
@@ -123,25 +128,11 @@ int TeamAt(const AnalysisWindow& w, int position) {
 }
 
 void ClearPerGameState(Program& p) {
-  GameSession& s = p.session;
-  PossessionState& ps = s.possession;
-  GameState& g = s.game;
   p.teamSlots.SlotIndex = 1;
-  s.flags.GameInProgress = false;
+  ZQGAMECALLS::ClearAnalysisGame(p);
   p.shell.NewsRefresh = false;
-  ps.QuickFoul = {};
-  ps.StealFoul = {};
-  ps.NoFouls = {};
-  ps.QuickShot = {};
-  ps.LastShot = {};
-  g.Pace = {};
-  g.Score = {};
-  g.PeriodScores = {};
-  g.PlayingTime = {};
-  ps.PersonalFouls = {};
-  ps.EjectedInGame = {};
-  s.narration.PbpLineCode = {};
-  s.log.EventLogCount = 0;
+  p.session.narration.PbpLineCode = {};
+  p.session.log.EventLogCount = 0;
   for (int side = 1; side <= 2; ++side) {
     for (int place = 0; place <= 30; ++place) p.teamSlots.Player(side, place).Stats[3] = StatLine{};
   }
@@ -157,7 +148,7 @@ void Show(Program& p, AnalysisWindow& w) {
         SavedGameState{p.session, p.teamSlots, p.league.Teams, p.playAids, p.strategy, p.shell.NewsRefresh});
   }
   w.Shown = true;
-  p.session.possession.PlayAnalysisShown = true;
+  ZQGAMECALLS::SetPlayAnalysisShown(p, true);
   Form_Activate(p, w);
 }
 
@@ -183,8 +174,8 @@ void Form_Activate(Program& p, AnalysisWindow& w) {
   }
   ClearPerGameState(p);
   w.Loading = true;
-  p.session.possession.WhatIfMode = 1;
-  p.session.game.Pace[1] = p.session.game.Pace[2] = 2;
+  ZQGAMECALLS::SetWhatIfMode(p, 1);
+  BothPaces(p);
 
   w.TeamListOrder.assign(1, 0);
   for (int t = 1; t <= kLeagueTeams && Ix(t) < p.league.Teams.size(); ++t) {
@@ -222,11 +213,11 @@ void Form_Activate(Program& p, AnalysisWindow& w) {
     for (const char* zone : {"2-1-2 Zone", "2-3 Zone", "3-2 Zone"}) w.TypeItems.emplace_back(zone);
   }
   TypeList_Click(p, w, 0);
-  p.session.game.DefenseHelp[2] = 0;
+  ZQGAMECALLS::SetStrategy(p, 2, ZQGAMECALLS::StrategySetting::DefenseHelp, 0);
   HelpList_Click(p, w, 0);
-  p.session.game.DefensePressure[2] = 0;
+  ZQGAMECALLS::SetStrategy(p, 2, ZQGAMECALLS::StrategySetting::DefensePressure, 0);
   PressureList_Click(p, w, 0);
-  p.session.game.Pace[1] = 2;
+  ZQGAMECALLS::SetStrategy(p, 1, ZQGAMECALLS::StrategySetting::Pace, 2);
   PaceList_Click(p, w, 2);
 }
 
@@ -234,7 +225,7 @@ void ExitCommand_Click(Program& p, AnalysisWindow& w) {
   w.Shown = false;
   if (w.Saved) {
     SavedGameState& s = *w.Saved;
-    p.session = std::move(s.session);
+    ZQGAMECALLS::PutBackSession(p, std::move(s.session));
     p.teamSlots = std::move(s.teamSlots);
     p.league.Teams = std::move(s.teams);
     p.playAids = s.playAids;
@@ -242,7 +233,7 @@ void ExitCommand_Click(Program& p, AnalysisWindow& w) {
     p.shell.NewsRefresh = s.newsRefresh;
     w.Saved.reset();
   }
-  p.session.possession.PlayAnalysisShown = false;
+  ZQGAMECALLS::SetPlayAnalysisShown(p, false);
 }
 
 int ResultGrid_DblClick(Program& p, AnalysisWindow& w, int row) {
@@ -263,30 +254,27 @@ void OffenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
   p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
   p.teamSlots.CurrentTeam = team;
   ZQLOADTEAM::LoadTeam(p, 1, team);
-  p.session.offenseSet.InsideOffense[1] = 3;
+  ZQGAMECALLS::SetStrategy(p, 1, ZQGAMECALLS::StrategySetting::InsideOffense, 3);
   SetTeamLabel(p, w, 1);
-  GameState& g = p.session.game;
   w.OffenseListPlayers = {};
-  for (int k = 1; k <= 5; ++k) g.OnCourt[1][Ix(k)] = 0;
+  for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, 1, k, 0);
   w.Loading = true;
-  g.Pace[1] = g.Pace[2] = 2;
+  BothPaces(p);
   for (int k = 1; k <= 5; ++k) {
     const int listed = BuildPlayerList(p, 1, k, w.OffensePlayerItems[Ix(k)], w.OffenseListPlayers);
     if (listed == 0) {
-      g.OnCourt[1][Ix(k)] = 0;
+      ZQGAMECALLS::PutOnCourt(p, 1, k, 0);
       w.OffensePlayerIndex[Ix(k)] = 0;
     } else {
       OffensePlayerList_Click(p, w, k, DefaultLine(p, 1, k, listed, w.OffenseListPlayers));
     }
   }
-  PossessionState& s = p.session.possession;
   for (int pl = 1; pl <= 30; ++pl) {
-    s.CoverageInside[1][Ix(pl)] = s.CoverageOutside[1][Ix(pl)] = s.CoverageThree[1][Ix(pl)] = 3;
-    s.DoubleTeamInside[1][Ix(pl)] = s.DoubleTeamOutside[1][Ix(pl)] = s.DoubleTeamThree[1][Ix(pl)] = 0;
-    s.StoredUsageLevels[1][Ix(pl)] = 0;
-    g.Energy[1][Ix(pl)] = 100;
+    for (int place = 2; place >= 0; --place) ZQGAMECALLS::SetCoverage(p, 1, pl, place, 3);
+    for (int place = 2; place >= 0; --place) ZQGAMECALLS::SetDoubleTeam(p, 1, pl, place, 0);
+    ZQGAMECALLS::SetPlayerCondition(p, 1, pl, 100, 0);
   }
-  s.SlotOpenStatus = {};
+  ZQGAMECALLS::ClearSlotOpenStatus(p);
   w.Loading = false;
   UpdateGrid(p, w);
 }
@@ -299,29 +287,25 @@ void DefenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
   p.league.LeagueRules.PlayAnalysisDefenseTeam = static_cast<std::int16_t>(position);
   SaveChoice(p);
   BothStraight(p);
-  GameState& g = p.session.game;
   p.teamSlots.SlotIndex = 2;
-  g.DefenseSide = 2;
+  ZQGAMECALLS::SetDefenseSide(p, 2);
   p.teamSlots.SlotTeam[2] = static_cast<std::int16_t>(team);
   p.teamSlots.CurrentTeam = team;
   ZQLOADTEAM::LoadTeam(p, 2, team);
-  g.Pace[1] = g.Pace[2] = 2;
+  BothPaces(p);
   SetTeamLabel(p, w, 2);
-  for (int k = 1; k <= 5; ++k) g.OnCourt[2][Ix(k)] = 0;
+  for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, 2, k, 0);
   w.DefenseListPlayers = {};
   for (int k = 1; k <= 5; ++k) {
     const int listed = BuildPlayerList(p, 2, k, w.DefensePlayerItems[Ix(k)], w.DefenseListPlayers);
     if (listed == 0) {
-      g.OnCourt[2][Ix(k)] = 0;
+      ZQGAMECALLS::PutOnCourt(p, 2, k, 0);
       w.DefensePlayerIndex[Ix(k)] = 0;
     } else {
       DefensePlayerList_Click(p, w, k, DefaultLine(p, 2, k, listed, w.DefenseListPlayers));
     }
   }
-  for (int pl = 1; pl <= 30; ++pl) {
-    g.Energy[2][Ix(pl)] = 100;
-    p.session.possession.StoredUsageLevels[2][Ix(pl)] = 0;
-  }
+  for (int pl = 1; pl <= 30; ++pl) ZQGAMECALLS::SetPlayerCondition(p, 2, pl, 100, 0);
   w.Loading = false;
   UpdateGrid(p, w);
 }
@@ -330,14 +314,13 @@ void OffensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) 
   if (!detail::IsSlot(slot) || line < 0 || line > 30) return;
   w.OffensePlayerIndex[Ix(slot)] = line;
   const int pl = w.OffenseListPlayers[Ix(line)][Ix(slot)];
-  GameState& g = p.session.game;
-  g.OnCourt[1][Ix(slot)] = pl;
+  ZQGAMECALLS::PutOnCourt(p, 1, slot, pl);
   const PlayerRecord& r = detail::Player(p, 1, pl);
   int option = 1;
   if (r.RealInsidePct < 50) option = 2;
   const StatLine stats = r.Stats[1];
   if (0.5 * stats.FieldGoalsAttempted < stats.ThreesAttempted) option = 3;
-  g.ShotOption[1][Ix(pl)] = option;
+  ZQGAMECALLS::SetShotOption(p, 1, pl, option);
   LocationList_Click(p, w, slot, option - 1);
   const int off = r.OffenseRating;
   OpenList_Click(p, w, slot, off >= 70 ? 3 : off >= 50 ? 2 : off < 20 ? 0 : 1);
@@ -348,7 +331,7 @@ void OffensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) 
 void DefensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) {
   if (!detail::IsSlot(slot) || line < 0 || line > 30) return;
   w.DefensePlayerIndex[Ix(slot)] = line;
-  p.session.game.OnCourt[2][Ix(slot)] = w.DefenseListPlayers[Ix(line)][Ix(slot)];
+  ZQGAMECALLS::PutOnCourt(p, 2, slot, w.DefenseListPlayers[Ix(line)][Ix(slot)]);
   detail::StraightMatchups(p, 2);
   DisplayMatchupGrid(p, w);
   UpdateGrid(p, w);
@@ -357,14 +340,14 @@ void DefensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) 
 void LocationList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
   if (!detail::IsSlot(slot) || position < 0 || position > 2) return;
   w.LocationIndex[Ix(slot)] = position;
-  p.session.game.ShotOption[1][Ix(p.session.game.OnCourt[1][Ix(slot)])] = position + 1;
+  ZQGAMECALLS::SetShotOption(p, 1, p.session.game.OnCourt[1][Ix(slot)], position + 1);
   UpdateGrid(p, w);
 }
 
 void OpenList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
   if (!detail::IsSlot(slot) || position < 0 || position > 4) return;
   w.OpenIndex[Ix(slot)] = position;
-  p.session.possession.SlotOpenStatus[Ix(slot)] = position;
+  ZQGAMECALLS::SetSlotOpenStatus(p, slot, position);
   UpdateGrid(p, w);
 }
 
@@ -395,44 +378,41 @@ void DefUsageList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
 namespace {
 
 // A choice of one of the defence and pace lists: the position shown and the value it stands for.
-void SetChoice(Program& p, AnalysisWindow& w, int& index, int& value, int position, int last) {
+void SetChoice(Program& p, AnalysisWindow& w, int& index, int side, ZQGAMECALLS::StrategySetting setting,
+               int position, int last) {
   if (position < 0 || position > last) return;
   index = position;
-  value = position;
+  ZQGAMECALLS::SetStrategy(p, side, setting, position);
   UpdateGrid(p, w);
 }
 
 }  // namespace
 
 void TypeList_Click(Program& p, AnalysisWindow& w, int position) {
-  SetChoice(p, w, w.TypeIndex, p.session.game.DefenseType[2], position,
+  SetChoice(p, w, w.TypeIndex, 2, ZQGAMECALLS::StrategySetting::DefenseType, position,
             static_cast<int>(w.TypeItems.size()) - 1);
 }
 void PressureList_Click(Program& p, AnalysisWindow& w, int position) {
-  SetChoice(p, w, w.PressureIndex, p.session.game.DefensePressure[2], position, 4);
+  SetChoice(p, w, w.PressureIndex, 2, ZQGAMECALLS::StrategySetting::DefensePressure, position, 4);
 }
 void HelpList_Click(Program& p, AnalysisWindow& w, int position) {
-  SetChoice(p, w, w.HelpIndex, p.session.game.DefenseHelp[2], position, 4);
+  SetChoice(p, w, w.HelpIndex, 2, ZQGAMECALLS::StrategySetting::DefenseHelp, position, 4);
 }
 void PaceList_Click(Program& p, AnalysisWindow& w, int position) {
-  SetChoice(p, w, w.PaceIndex, p.session.game.Pace[1], position, 4);
+  SetChoice(p, w, w.PaceIndex, 1, ZQGAMECALLS::StrategySetting::Pace, position, 4);
 }
 
 void CoverageList_Click(Program& p, AnalysisWindow& w, int kind, int position) {
   if (kind < 0 || kind > 2 || position < 0 || position > 5) return;
-  PossessionState& s = p.session.possession;
-  auto& table = kind == 0 ? s.CoverageInside : kind == 1 ? s.CoverageOutside : s.CoverageThree;
   (kind == 0 ? w.InsideIndex : kind == 1 ? w.OutsideIndex : w.ThreeIndex) = position;
-  for (int pl = 1; pl <= 30; ++pl) table[1][Ix(pl)] = position + 1;
+  for (int pl = 1; pl <= 30; ++pl) ZQGAMECALLS::SetCoverage(p, 1, pl, kind, position + 1);
   UpdateGrid(p, w);
 }
 
 void DoubleList_Click(Program& p, AnalysisWindow& w, int kind, int position) {
   if (kind < 0 || kind > 2 || position < 0 || position > 1) return;
-  PossessionState& s = p.session.possession;
-  auto& table = kind == 0 ? s.DoubleTeamInside : kind == 1 ? s.DoubleTeamOutside : s.DoubleTeamThree;
   (kind == 0 ? w.DoubleInIndex : kind == 1 ? w.DoubleOutIndex : w.DoubleThreeIndex) = position;
-  for (int pl = 1; pl <= 30; ++pl) table[1][Ix(pl)] = position;
+  for (int pl = 1; pl <= 30; ++pl) ZQGAMECALLS::SetDoubleTeam(p, 1, pl, kind, position);
   UpdateGrid(p, w);
 }
 
@@ -440,15 +420,15 @@ void DefGrid_Click(Program& p, AnalysisWindow& w, int row, int col) {
   if (row < 2 || row > 6) return;
   const int pl = p.session.game.OnCourt[1][Ix(row - 1)];
   p.teamSlots.SlotIndex = 1;
-  PossessionState& s = p.session.possession;
+  const PossessionState& s = p.session.possession;
   if (col >= 0 && col <= 2) {
-    auto& table = col == 0 ? s.CoverageInside : col == 1 ? s.CoverageOutside : s.CoverageThree;
-    int& v = table[1][Ix(pl)];
-    v = v + 1 > 6 ? 1 : v + 1;
+    const auto& table = col == 0 ? s.CoverageInside : col == 1 ? s.CoverageOutside : s.CoverageThree;
+    const int v = table[1][Ix(pl)];
+    ZQGAMECALLS::SetCoverage(p, 1, pl, col, v + 1 > 6 ? 1 : v + 1);
   } else if (col >= 3 && col <= 5) {
-    auto& table = col == 3 ? s.DoubleTeamInside : col == 4 ? s.DoubleTeamOutside : s.DoubleTeamThree;
-    int& v = table[1][Ix(pl)];
-    v = v == 1 ? 0 : 1;
+    const auto& table = col == 3 ? s.DoubleTeamInside : col == 4 ? s.DoubleTeamOutside : s.DoubleTeamThree;
+    const int v = table[1][Ix(pl)];
+    ZQGAMECALLS::SetDoubleTeam(p, 1, pl, col - 3, v == 1 ? 0 : 1);
   }
   UpdateGrid(p, w);
 }
@@ -460,17 +440,17 @@ void PlayTab_Click(Program& p, AnalysisWindow& w, PlayTabKind tab) {
 
 void NewCourtSetupCommand_Click(Program& p, AnalysisWindow& w) {
   w.Loading = true;
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   for (int k = 1; k <= 5; ++k) {
     const int pl = g.OnCourt[1][Ix(k)];
     const PlayerRecord& r = detail::Player(p, 1, pl);
-    g.ShotOption[1][Ix(pl)] = 1;
+    ZQGAMECALLS::SetShotOption(p, 1, pl, 1);
     const int insideDraw = ZQLOAD::RandomWhole(p, 100);
-    if (r.RealInsidePct < insideDraw) g.ShotOption[1][Ix(pl)] = 2;
+    if (r.RealInsidePct < insideDraw) ZQGAMECALLS::SetShotOption(p, 1, pl, 2);
     const StatLine stats = r.Stats[1];
     const int threeDraw = ZQLOAD::RandomWhole(
         p, static_cast<std::int16_t>(std::clamp(stats.FieldGoalsAttempted + 1, 1, 32767)));
-    if (threeDraw <= stats.ThreesAttempted) g.ShotOption[1][Ix(pl)] = 3;
+    if (threeDraw <= stats.ThreesAttempted) ZQGAMECALLS::SetShotOption(p, 1, pl, 3);
     LocationList_Click(p, w, k, g.ShotOption[1][Ix(pl)] - 1);
     int open = 0;
     for (int i = 0; i < 3; ++i) {

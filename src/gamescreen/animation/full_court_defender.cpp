@@ -3,6 +3,7 @@
 // stays), and the other defenders shift a little around their places; the moves are shown in steps.
 #include <cmath>
 
+#include "engine/control/display_calls.h"
 #include "gamescreen/animation/full_court_animation.h"
 #include "gamescreen/animation/full_court_common.h"
 #include "gamescreen/animation/full_court_dispatch.h"
@@ -81,7 +82,7 @@ void AnimateDefenderToBall(Program& p, ZQshowPBP::PbpScreen& screen) {
   CourtMarkersState& c = Court(p);
   FullCourtAnimationState& a = Anim(p);
   const GameState& g = p.session.game;
-  BookingState& b = p.session.booking;
+  const BookingState& b = p.session.booking;
   const CoachState& coach = p.session.coach;
   const int defense = b.PlayDefenseSide;
   const int foulerSlot = p.session.offenseSet.FoulerSlot;
@@ -113,9 +114,10 @@ void AnimateDefenderToBall(Program& p, ZQshowPBP::PbpScreen& screen) {
     }
     // No help on a steal or a block, nor on a fast break while a defender up to the helper's slot is
     // not back.
-    if (g.PlayResult == PlayResult::Steal || p.session.possession.ShotBlocked) b.HelpDefenderSlot = 0;
+    if (g.PlayResult == PlayResult::Steal || p.session.possession.ShotBlocked)
+      ZQGAMECALLS::SetHelpDefenderSlot(p, 0);
     if (b.PlaySituation == Situation::Fastbreak && court::At(coach.FastbreakDefense, defense, player) != 1)
-      b.HelpDefenderSlot = 0;
+      ZQGAMECALLS::SetHelpDefenderSlot(p, 0);
     const bool rebounds =
         j == coach.RebounderSlot && g.ReboundSide != 0 && g.ReboundSide != b.PlayOffenseSide;
     if (b.HelpDefenderSlot > 0 && j == b.HelpDefenderSlot && j != foulerSlot && j != blocker && !rebounds) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "engine/control/display_calls.h"
 #include "gamescreen/animation/full_court_animation.h"
 #include "gamescreen/animation/full_court_common.h"
 #include "gamescreen/court/court_common.h"
@@ -20,16 +21,7 @@ namespace {
 constexpr std::int32_t kOrange = 192 + 256 * 64;
 
 // The sides on offense and defense differ, and the play's sides are set.
-void RepairSides(Program& p) {
-  GameState& g = p.session.game;
-  BookingState& b = p.session.booking;
-  if (g.OffenseSide == g.DefenseSide) {
-    g.DefenseSide = 1;
-    if (g.OffenseSide == g.DefenseSide) g.DefenseSide = 2;
-  }
-  if (b.PlayOffenseSide == 0) b.PlayOffenseSide = static_cast<std::int16_t>(g.OffenseSide);
-  if (b.PlayDefenseSide == 0) b.PlayDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
-}
+void RepairSides(Program& p) { ZQGAMECALLS::RepairPlaySides(p); }
 
 // Where the shot of this step lands in the attacked basket, jittered up and down by up to half the
 // ball's width.
@@ -105,8 +97,8 @@ void PlaySequence(Program& p, ZQshowPBP::PbpScreen& screen, int line) {
 void AnimateFullCourtStep(Program& p, ZQshowPBP::PbpScreen& screen) {
   FullCourtAnimationState& a = Anim(p);
   CourtMarkersState& c = Court(p);
-  GameState& g = p.session.game;
-  BookingState& b = p.session.booking;
+  const GameState& g = p.session.game;
+  const BookingState& b = p.session.booking;
   NarrationState& n = p.session.narration;
   const int line = p.pbp.PbpLineIndex;
 
@@ -117,7 +109,7 @@ void AnimateFullCourtStep(Program& p, ZQshowPBP::PbpScreen& screen) {
   if (p.settings.QXsetup.VideoChalkboard == 0) return;
   n.PlayStep = line;
   // A free throw is never shown as blocked.
-  if (IsFreeThrow(b.PlaySituation)) p.session.possession.ShotBlocked = false;
+  if (IsFreeThrow(b.PlaySituation)) ZQGAMECALLS::ClearShotBlocked(p);
   SaveMarkerPlaces(p);
   p.session.screen.DeadBallBenchPictureVisible = false;
 
@@ -140,7 +132,7 @@ void AnimateFullCourtStep(Program& p, ZQshowPBP::PbpScreen& screen) {
                           cutOffs[static_cast<std::size_t>(line)] > 0;
   if (cutOffLine || n.DriveCutOff == 1) a.DriveFinish = DriveFinishKind::CutOff;
 
-  if (!ValidSlot(b.PlayBallHandlerSlot)) b.PlayBallHandlerSlot = 1;
+  if (!ValidSlot(b.PlayBallHandlerSlot)) ZQGAMECALLS::SetPlayBallHandlerSlot(p, 1);
   // The defender of the ball handler on the side defending now.
   a.ChalkboardBallDefenderSlot = court::ValidSide(g.DefenseSide)
                                      ? p.session.coach.ActiveMatchups[g.DefenseSide][b.PlayBallHandlerSlot]

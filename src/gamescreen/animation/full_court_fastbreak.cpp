@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/control/display_calls.h"
 #include "gamescreen/animation/full_court_animation.h"
 #include "gamescreen/animation/full_court_common.h"
 #include "gamescreen/animation/full_court_dispatch.h"
@@ -54,8 +55,8 @@ int DrawBackSlot(Program& p) {
 
 void AnimateFastbreakAdvance(Program& p, ZQshowPBP::PbpScreen& screen) {
   CourtMarkersState& c = Court(p);
-  GameState& g = p.session.game;
-  BookingState& b = p.session.booking;
+  const GameState& g = p.session.game;
+  const BookingState& b = p.session.booking;
   const int speed = p.settings.QXsetup.ChalkboardSpeed;
 
   court::TakeIconStyle(p);
@@ -88,10 +89,10 @@ void AnimateFastbreakAdvance(Program& p, ZQshowPBP::PbpScreen& screen) {
 
   // The spots of the basket the break attacks.
   const int offenseNow = g.OffenseSide;
-  g.OffenseSide = b.PlayOffenseSide;
+  ZQGAMECALLS::PutOffenseSide(p, b.PlayOffenseSide);
   ZqGameDisplayFullCourt::ComputeCourtSpots(p);
-  g.OffenseSide = offenseNow;
-  p.session.offenseSet.CourtSpotTaken.fill(0);
+  ZQGAMECALLS::PutOffenseSide(p, offenseNow);
+  ZQGAMECALLS::ClearCourtSpotsTaken(p);
 
   // The runners to their break spots; a spot without a position gives one of the outside spots.
   const int offense = b.PlayOffenseSide;
@@ -108,7 +109,7 @@ void AnimateFastbreakAdvance(Program& p, ZQshowPBP::PbpScreen& screen) {
     c.OffenseTargetY[j] = c.FullCourtSpotY[spot];
   }
 
-  if (b.PlayDefenseSide == 0) b.PlayDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
+  ZQGAMECALLS::FillPlayDefenseSide(p);
   // The defenders who got back, in front of the basket. Only slots still waiting for a place are
   // drawn, so the placing ends whatever count the break was set up with.
   const int defense = b.PlayDefenseSide;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/control/display_calls.h"
 #include "gamescreen/animation/full_court_animation.h"
 #include "gamescreen/animation/full_court_common.h"
 #include "gamescreen/animation/full_court_dispatch.h"
@@ -77,8 +78,8 @@ void AnimateBallFlight(Program& p, ZQshowPBP::PbpScreen& screen) {
   FullCourtAnimationState& a = Anim(p);
   CourtMarkersState& c = Court(p);
   NarrationState& n = p.session.narration;
-  GameState& g = p.session.game;
-  BookingState& b = p.session.booking;
+  const GameState& g = p.session.game;
+  const BookingState& b = p.session.booking;
   const SetupRecord& setup = p.settings.QXsetup;
   CourtControl& ball = Ball(p);
   MeasureMarkers(p);
@@ -153,7 +154,7 @@ void AnimateBallFlight(Program& p, ZQshowPBP::PbpScreen& screen) {
       n.ShotSoundPlayed = 1;
       screen.PlayEffectSound(p);
     }
-    if (b.PlayDefenseSide == 0) b.PlayDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
+    ZQGAMECALLS::FillPlayDefenseSide(p);
     const int defense = b.PlayDefenseSide == 2 ? 2 : 1;
     const int place = g.ShotBlocker >= 0 && g.ShotBlocker <= 31 ? g.ShotBlocker : 0;
     p.pbp.BannerCaption =

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/control/display_calls.h"
 #include "gamescreen/animation/full_court_animation.h"
 #include "gamescreen/animation/full_court_common.h"
 #include "gamescreen/playbyplay/pbp_screen.h"
@@ -217,8 +218,8 @@ void AnimateRebound(Program& p, ZQshowPBP::PbpScreen& screen) {
   a.MoveTargetX = 0;
   a.MoveTargetY = 0;
   c.MarkerWidth = Nearest(c.OlabShape[1].Width);
-  BookingState& b = p.session.booking;
-  if (b.PlayDefenseSide == 0) b.PlayDefenseSide = static_cast<std::int16_t>(p.session.game.DefenseSide);
+  const BookingState& b = p.session.booking;
+  ZQGAMECALLS::FillPlayDefenseSide(p);
   const int side = PlayOffense(p);
   const double S = a.BallWidth;
   ReboundToMarker(p, side);

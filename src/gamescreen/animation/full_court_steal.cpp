@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/control/display_calls.h"
 #include "gamescreen/animation/full_court_common.h"
 #include "gamescreen/animation/full_court_dispatch.h"
 #include "gamescreen/court/captions.h"
@@ -46,9 +47,8 @@ void AnimateSteal(Program& p, ZQshowPBP::PbpScreen& screen) {
     if ((ball.Left != left || ball.Top != top) && k != n) Pause(p, screen, speed);
   }
 
-  std::int16_t& defense = p.session.booking.PlayDefenseSide;
-  if (defense == 0) defense = static_cast<std::int16_t>(p.session.game.DefenseSide);
-  const int side = defense;
+  ZQGAMECALLS::FillPlayDefenseSide(p);
+  const int side = p.session.booking.PlayDefenseSide;
   const std::string name =
       numtext::UCase(court::Player(p, side, court::OnCourt(p, side, s)).LastName.trimmed());
   ShowLossBanner(p, screen, " STEAL - " + name + " ", screen.ScoreLabelBackColor(p, side),

@@ -2,6 +2,7 @@
 // near the rim for a miss (nearer for a good shooter, wild for an air ball), three tenths of the way
 // for a blocked shot.
 #include "base/numtext.h"
+#include "engine/control/display_calls.h"
 #include "gamescreen/animation/half_court_stages.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -33,7 +34,7 @@ void PassTarget(Step& st) {
   const Situation sit = p.session.booking.PlaySituation;
   if (sit == Situation::FreeThrowWait || sit == Situation::FreeThrowShoot) {
     // A free throw is never shown as blocked; the ball sits above the middle of the shooter's label.
-    p.session.possession.ShotBlocked = false;
+    ZQGAMECALLS::ClearShotBlocked(p);
     st.xT = label.Left + label.Width / 2 - 0.4 * st.w;
     st.yT = label.Top - 0.4 * st.w;
   } else {

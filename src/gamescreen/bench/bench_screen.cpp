@@ -6,6 +6,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/lineup_calls.h"
 #include "gamescreen/bench/strategy_lists.h"
 #include "program/program.h"
 
@@ -52,7 +53,7 @@ bool MayComeIn(Program& p, int side, int player) {
 }
 
 bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   BenchState& b = p.session.bench;
   GameScreenModel& m = p.session.screen;
   const RulesRecord& rules = p.league.LeagueRules;
@@ -74,7 +75,7 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
   }
 
   p.presentation->RefreshGameScreen(p);
-  p.session.possession.FreeThrowSub = 0;
+  ZQGAMECALLS::SetFreeThrowSub(p, 0);
 
   // In a head-to-head game each machine shows the panel of its own side only. On the host the side it
   // coaches (NetLocalSide) is NetHostTeam.
@@ -88,7 +89,7 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
   p.teamSlots.SlotIndex = side;
   if (side != 1 && side != 2) return false;
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
-  if (side == g.DefenseSide) p.session.flow.LastFreeThrowBreak = 1;
+  if (side == g.DefenseSide) ZQGAMECALLS::MarkDefenseBenchVisit(p);
 
   m.BenchMenuEnabled = true;
   b.BenchHoverPlayer = b.BenchHoverSide = 0;

@@ -4,6 +4,8 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/lineup_calls.h"
+#include "engine/control/strategy_calls.h"
 #include "program/program.h"
 
 namespace ZQquickOnePlayerSub {
@@ -101,14 +103,12 @@ bool PlayerListDblClick(Program& p, int side, int slot, const View& view, int li
   }
   p.roster.SelectedPlayer = static_cast<std::int16_t>(player);
   Ok(p, side, autoSubTired, autoSubFoulTrouble);
-  p.session.game.OnCourt[Ix(side)][Ix(slot)] = player;
+  ZQGAMECALLS::PutOnCourt(p, side, slot, player);
   return true;
 }
 
 void Ok(Program& p, int side, bool autoSubTired, bool autoSubFoulTrouble) {
-  LineupState& l = p.session.lineups;
-  l.AutoSubTired[Ix(side)] = autoSubTired ? 1 : 0;
-  l.AutoSubFoulTrouble[Ix(side)] = autoSubFoulTrouble ? 1 : 0;
+  ZQGAMECALLS::SetSubstitutionOptions(p, side, autoSubTired ? 1 : 0, autoSubFoulTrouble ? 1 : 0);
 }
 
 }  // namespace ZQquickOnePlayerSub

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/index.h"
+#include "engine/control/strategy_calls.h"
 #include "program/program.h"
 
 namespace ZQQUICKSTRATEGY {
@@ -43,10 +44,8 @@ void ListClick(Program& p, int side, bench::SideList list, int code) {
 
 void Ok(Program& p, int side, bool autoSubTired, bool autoSubFoulTrouble, bool useRotationGrid) {
   if (side != 1 && side != 2) return;
-  LineupState& l = p.session.lineups;
-  l.AutoSubTired[Ix(side)] = autoSubTired ? 1 : 0;
-  l.AutoSubFoulTrouble[Ix(side)] = autoSubFoulTrouble ? 1 : 0;
-  l.UseRotationGrid[Ix(side)] = useRotationGrid ? 1 : 0;
+  ZQGAMECALLS::SetSubstitutionOptions(p, side, autoSubTired ? 1 : 0, autoSubFoulTrouble ? 1 : 0,
+                                      useRotationGrid ? 1 : 0);
 }
 
 }  // namespace ZQQUICKSTRATEGY

@@ -5,6 +5,8 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "engine/booking/player_rates.h"
+#include "engine/control/lineup_calls.h"
+#include "engine/control/strategy_calls.h"
 #include "engine/flow/game_tools.h"
 #include "program/program.h"
 
@@ -16,7 +18,7 @@ using base::Ix;
 
 bool GameSide(int side) { return side == 1 || side == 2; }
 
-int& Slot(Program& p, int side, int slot) { return p.session.game.OnCourt[Ix(side)][Ix(slot)]; }
+int Slot(const Program& p, int side, int slot) { return p.session.game.OnCourt[Ix(side)][Ix(slot)]; }
 
 std::string Rating(int value) { return value > 10 ? "10+" : std::to_string(value); }
 
@@ -138,12 +140,11 @@ Placing LineupGridClick(Program& p, View& view, int row, int column, int minuteR
   }
   const int slot = row;
   if (slot < 1 || slot > 5) return Placing::Beep;
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const int side = g.DecidingSide;
   if (!GameSide(side)) return Placing::Beep;
-  LineupState& l = p.session.lineups;
-  l.AutoSubTired[Ix(side)] = autoSubTired ? 1 : 0;
-  l.AutoSubFoulTrouble[Ix(side)] = autoSubFoulTrouble ? 1 : 0;
+  ZQGAMECALLS::SetSubstitutionOptions(p, side, autoSubTired ? 1 : 0, autoSubFoulTrouble ? 1 : 0);
+  const LineupState& l = p.session.lineups;
 
   PlayerRecord& r = p.teamSlots.Player(side, player);
   if (g.Energy[Ix(side)][Ix(player)] < 100 && l.AutoSubTired[Ix(side)] == 1) {
@@ -162,11 +163,11 @@ Placing LineupGridClick(Program& p, View& view, int row, int column, int minuteR
   if (changeNow == 0) {
     view.LineupGrid[Ix(slot)][1] = r.ShortName.rtrimmed();
   } else if (changeNow == 1) {
-    Slot(p, side, slot) = 0;
+    ZQGAMECALLS::PutOnCourt(p, side, slot, 0);
     for (int j = 1; j <= 5; ++j) {
-      if (Slot(p, side, j) == player) Slot(p, side, j) = 0;
+      if (Slot(p, side, j) == player) ZQGAMECALLS::PutOnCourt(p, side, j, 0);
     }
-    Slot(p, side, slot) = player;
+    ZQGAMECALLS::PutOnCourt(p, side, slot, player);
   }
 
   // The rotation from the current minute of the period, read as the lineup pass reads it: an overtime
@@ -197,7 +198,7 @@ Placing LineupGridClick(Program& p, View& view, int row, int column, int minuteR
 }
 
 bool Ok(Program& p, bool autoSubTired, bool autoSubFoulTrouble) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const int side = g.DecidingSide;
   if (!GameSide(side)) return true;
   for (int j = 1; j <= 5; ++j) {
@@ -218,11 +219,8 @@ bool Ok(Program& p, bool autoSubTired, bool autoSubFoulTrouble) {
     }
   }
   // The next lineup pass covers both sides and keeps this side to its rotation.
-  p.session.flow.LineupUpdateSide = 0;
-  LineupState& l = p.session.lineups;
-  l.SubRequested[Ix(side)] = 1;
-  l.AutoSubTired[Ix(side)] = autoSubTired ? 1 : 0;
-  l.AutoSubFoulTrouble[Ix(side)] = autoSubFoulTrouble ? 1 : 0;
+  ZQGAMECALLS::RequestSubstitution(p, side);
+  ZQGAMECALLS::SetSubstitutionOptions(p, side, autoSubTired ? 1 : 0, autoSubFoulTrouble ? 1 : 0);
   ZQGAMETOOLS::CalculateCourtRatings(p);
   return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/numtext.h"
+#include "engine/control/display_calls.h"
 #include "program/court_markers_state.h"
 #include "program/program.h"
 #include "program/situation.h"
@@ -45,8 +46,8 @@ inline int PhotoStep(const Program& p) { return p.settings.QXsetup.PhotoSize[Cou
 inline int IconSetting(const Program& p) { return p.settings.QXsetup.FullCourtIcon[IconElement(p)]; }
 inline int IconBackup(const Program& p) { return p.settings.QXsetup.FullCourtIconBackup[IconElement(p)]; }
 // The icon style in force.
-inline int& IconStyle(Program& p) { return p.session.offenseSet.CourtIconStyle; }
-inline void TakeIconStyle(Program& p) { IconStyle(p) = IconSetting(p); }
+inline int IconStyle(const Program& p) { return p.session.offenseSet.CourtIconStyle; }
+inline void TakeIconStyle(Program& p) { ZQGAMECALLS::SetCourtIconStyle(p, IconSetting(p)); }
 
 // Situation families.
 inline bool FreeThrowFamily(Situation s) { return IsFreeThrow(s); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/control/display_calls.h"
+#include "engine/control/play_calls.h"
 #include "engine/flow/game_loop.h"
 #include "gamescreen/court/court_common.h"
 #include "gamescreen/court/full_court_spots.h"
@@ -29,10 +31,10 @@ void PlaceDefenders(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
   if (!court::ValidSide(off) || !court::ValidSide(def)) return;
   if (court::FreeThrowFamily(sit)) ZQSETPLAYBOX::MatchFreeThrowDefenders(p);
-  auto& matchups = p.session.coach.ActiveMatchups[def];
+  const auto& matchups = p.session.coach.ActiveMatchups[def];
   // Every entry outside 1..5 becomes the slot's own number before anything reads it.
   for (int j = 1; j <= 5; ++j) {
-    if (!court::ValidSlot(matchups[j])) matchups[j] = j;
+    if (!court::ValidSlot(matchups[j])) ZQGAMECALLS::SetActiveMatchup(p, def, j, j);
   }
   const bool noLift = sit == Situation::OffensiveRebound || court::DeadBallFamily(sit) || court::JumpPhase(sit);
   const bool fixedLayout = court::FreeThrowFamily(sit) || sit == Situation::Fastbreak;
@@ -69,13 +71,13 @@ using court::Nearest;
 
 void PlaceBallMarker(Program& p) {
   CourtMarkersState& s = court::State(p);
-  GameState& g = p.session.game;
-  PossessionState& ps = p.session.possession;
+  const GameState& g = p.session.game;
+  const PossessionState& ps = p.session.possession;
   const Situation sit = g.Situation;
   const int off = g.OffenseSide;
   s.BallSpotX.fill(0);
   s.BallSpotY.fill(0);
-  if (ps.InboundSpot > 0 && ps.InboundPhase == 1) ps.BallHandlerSlot = ps.InbounderSlot;
+  if (ps.InboundSpot > 0 && ps.InboundPhase == 1) ZQGAMECALLS::SetBallHandlerSlot(p, ps.InbounderSlot);
   const bool full = court::FullCourt(p);
   if (full && (sit == Situation::Fastbreak || g.OffenseCall == OffenseCall::Fastbreak)) s.ZqBall.Visible = false;
   const double B = s.BallHalfWidth;
@@ -129,7 +131,7 @@ void PlaceBallMarker(Program& p) {
   if (!court::HalfCourt(p)) return;
   int slot = S;
   if (court::JumpFamily(sit)) {
-    ps.BallHandlerSlot = 5;
+    ZQGAMECALLS::SetBallHandlerSlot(p, 5);
     slot = 5;
   }
   if (slot == 0) return;

@@ -1,10 +1,12 @@
 #include "gamescreen/court/full_court_layouts.h"
 
-#include "storage/random_number.h"
+#include "engine/control/display_calls.h"
+#include "engine/control/play_calls.h"
 #include "gamescreen/court/captions.h"
 #include "gamescreen/court/court_common.h"
 #include "gamescreen/court/full_court_spots.h"
 #include "storage/defense_value.h"
+#include "storage/random_number.h"
 
 namespace ZqGameDisplayFullCourt {
 
@@ -13,24 +15,26 @@ using court::Nearest;
 void PlaceFullCourtInbound(Program& p) {
   if (court::HalfCourt(p)) return;
   CourtMarkersState& s = court::State(p);
-  GameState& g = p.session.game;
-  PossessionState& ps = p.session.possession;
+  const GameState& g = p.session.game;
+  const PossessionState& ps = p.session.possession;
   const int spot = ps.InboundSpot, off = g.OffenseSide;
+  int inbounder = ps.InbounderSlot, receiver = ps.InboundReceiverSlot;
   if (!p.shell.NetClientSide) {
     if (spot == 1 || spot == 2) {
-      ps.InbounderSlot = 3;
+      inbounder = 3;
       const int r3 = court::Player(p, off, court::OnCourt(p, off, 3)).OffenseRating;
       const int r4 = court::Player(p, off, court::OnCourt(p, off, 4)).OffenseRating;
-      if (r3 > r4) ps.InbounderSlot = 4;
-      ps.InboundReceiverSlot = 1;
+      if (r3 > r4) inbounder = 4;
+      receiver = 1;
     } else if (spot == 3 || spot == 4) {
-      ps.InbounderSlot = 2;
-      ps.InboundReceiverSlot = 1;
+      inbounder = 2;
+      receiver = 1;
     }
   }
   // Slots received from a host, or never set, are checked before they pick a label.
-  if (!court::ValidSlot(ps.InboundReceiverSlot)) ps.InboundReceiverSlot = 5;
-  if (!court::ValidSlot(ps.InbounderSlot)) ps.InbounderSlot = 4;
+  if (!court::ValidSlot(receiver)) receiver = 5;
+  if (!court::ValidSlot(inbounder)) inbounder = 4;
+  ZQGAMECALLS::SetInboundSlots(p, inbounder, receiver);
   ComputeCourtSpots(p);
   static constexpr int kFormation[] = {0, 305, 206, 203, 201, 208};
   for (int j = 1; j <= 5; ++j) court::Move(s.Olab[j], s.FullCourtSpotX[kFormation[j]], s.FullCourtSpotY[kFormation[j]]);
@@ -109,12 +113,12 @@ void PlaceFullCourtInbound(Program& p) {
 void PlaceFullCourtFreeThrow(Program& p) {
   if (court::HalfCourt(p)) return;
   CourtMarkersState& s = court::State(p);
-  GameState& g = p.session.game;
-  PossessionState& ps = p.session.possession;
+  const GameState& g = p.session.game;
+  const PossessionState& ps = p.session.possession;
   s.MarkerWidth = Nearest(s.OlabShape[1].Width);
   s.MarkerHeight = Nearest(s.OlabShape[1].Height);
   s.BallHalfWidth = Nearest(s.ZqBall.Width / 2);
-  if (!court::ValidSlot(ps.BallHandlerSlot)) ps.BallHandlerSlot = 1;
+  if (!court::ValidSlot(ps.BallHandlerSlot)) ZQGAMECALLS::SetBallHandlerSlot(p, 1);
   const int shooter = ps.BallHandlerSlot, off = g.OffenseSide;
   const double MW = s.MarkerWidth, MH = s.MarkerHeight, BS = s.BallHalfWidth, CW = s.CourtWidth;
   const double mid = s.MidCourtY;
@@ -306,9 +310,9 @@ void SetJumpBallCaptions(Program& p, int side, int slot) {
 void PlaceFullCourtJumpBall(Program& p) {
   if (court::HalfCourt(p)) return;
   CourtMarkersState& s = court::State(p);
-  FlowState& f = p.session.flow;
+  const FlowState& f = p.session.flow;
   for (int side = 1; side <= 2; ++side) {
-    if (f.JumpBallPlayer[side] == 0) f.JumpBallPlayer[side] = court::OnCourt(p, side, 5);
+    if (f.JumpBallPlayer[side] == 0) ZQGAMECALLS::SetJumpBallPlayer(p, side, court::OnCourt(p, side, 5));
     s.JumpBallSlot[side] = 5;
     for (int j = 1; j <= 5; ++j) {
       if (court::OnCourt(p, side, j) == f.JumpBallPlayer[side]) s.JumpBallSlot[side] = j;

@@ -145,7 +145,7 @@ void ShowPlayerPictures(Program& p, int n, int side, int place) {
   const SetupRecord& q = p.settings.QXsetup;
   s.PictureSide = side;
   court::TakeIconStyle(p);
-  if (court::HalfCourt(p)) court::IconStyle(p) = 0;
+  if (court::HalfCourt(p)) ZQGAMECALLS::SetCourtIconStyle(p, 0);
   const int style = court::IconStyle(p);
   CourtControl& P = s.PlayerImage[n];
   const int k = n <= 5 ? n : n - 5;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/control/display_calls.h"
+#include "engine/control/play_calls.h"
 #include "gamescreen/court/captions.h"
 #include "gamescreen/court/court_common.h"
 #include "gamescreen/court/court_geometry.h"
@@ -58,7 +60,7 @@ void FastbreakBanner(Program& p) {
 void FindBallHandlerSlot(Program& p) {
   const GameState& g = p.session.game;
   for (int j = 1; j <= 5; ++j) {
-    if (court::OnCourt(p, g.OffenseSide, j) == g.BallHandler) p.session.possession.BallHandlerSlot = j;
+    if (court::OnCourt(p, g.OffenseSide, j) == g.BallHandler) ZQGAMECALLS::SetBallHandlerSlot(p, j);
   }
 }
 
@@ -94,13 +96,13 @@ void LabelVisibility(Program& p) {
 
 void OffenseTargets(Program& p) {
   CourtMarkersState& s = court::State(p);
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   ZqGameDisplayFullCourt::ComputeCourtSpots(p);
   static constexpr int kSetCodes[] = {0, 305, 206, 203, 101, 104};
   for (int j = 1; j <= 5; ++j) {
     const int player = court::OnCourt(p, g.OffenseSide, j);
     if (!court::ValidSide(g.OffenseSide)) continue;
-    if (s.UseSetSpots == 1) g.CourtSpot[g.OffenseSide][player] = kSetCodes[j];
+    if (s.UseSetSpots == 1) ZQGAMECALLS::SetCourtSpot(p, g.OffenseSide, player, kSetCodes[j]);
     const int code = g.CourtSpot[g.OffenseSide][player];
     // A code outside the spot table (none given yet) has no target.
     const bool known = code >= 0 && code < static_cast<int>(s.FullCourtSpotX.size());
@@ -182,16 +184,15 @@ bool PlayPromptUp(const Program& p) {
 }
 
 void PlaceCourtMarkers(Program& p) {
-  GameState& g = p.session.game;
-  PossessionState& ps = p.session.possession;
+  const GameState& g = p.session.game;
+  const PossessionState& ps = p.session.possession;
   CourtMarkersState& s = court::State(p);
   if (g.ComputerPlaysUntil != StopPoint::None) return;
   if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
       p.settings.QXsetup.WatchComputerGames == 0)
     return;
   s.MarkersGliding = false;
-  if (g.OffenseSide == g.DefenseSide) g.DefenseSide = 1;
-  if (g.OffenseSide == g.DefenseSide) g.DefenseSide = 2;
+  ZQGAMECALLS::KeepSidesApart(p);
   // A side outside 1..2 (no game set up) draws nothing.
   if (!court::ValidSide(g.OffenseSide)) return;
   court::TakeIconStyle(p);
@@ -222,7 +223,7 @@ void PlaceCourtMarkers(Program& p) {
     LabelVisibility(p);
     if (p.gameDisplay.PbpPresenting != 1) {
       FindBallHandlerSlot(p);
-      if (ps.BallHandlerSlot == 0) ps.BallHandlerSlot = 1;
+      if (ps.BallHandlerSlot == 0) ZQGAMECALLS::SetBallHandlerSlot(p, 1);
     }
     if (court::FreeThrowFamily(sit)) {
       if (full) ZqGameDisplayFullCourt::PlaceFullCourtFreeThrow(p);

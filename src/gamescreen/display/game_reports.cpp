@@ -4,6 +4,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/setup_calls.h"
 #include "engine/flow/clock.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
@@ -98,7 +99,7 @@ std::vector<std::string> ScoringPlaysReportLines(const Program& p) {
 
 void BoxScoreView(Program& p) {
   p.settings.QXsetup.BoxViewTab = 1;  // the graphical box score opens on "Complete"
-  p.session.possession.BoxFileName = "TempBox";
+  ZQGAMECALLS::SetBoxFileName(p, "TempBox");
   p.reports.ReportLines.clear();
   p.reports.ReportLineCount = 0;
   std::string bytes = ZQBOXTOOLS::WriteBoxScoreText(p);

@@ -2,6 +2,10 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/analysis_calls.h"
+#include "engine/control/display_calls.h"
+#include "engine/control/play_calls.h"
+#include "engine/control/strategy_calls.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
 #include "program/program.h"
@@ -27,28 +31,26 @@ int InboundMinutesOption(const Program& p) {
 }
 
 void InboundFlags(Program& p) {
-  GameState& g = p.session.game;
-  PossessionState& ps = p.session.possession;
-  FlowState& f = p.session.flow;
-  std::int16_t& backcourt = p.session.booking.BackcourtStart;  // BackcourtInbound
-  ps.InboundPhase = 0;
-  f.BackcourtPhase = 0;  // BackcourtInboundPhase
-  if (g.Situation == Situation::OffensiveRebound || g.Situation == Situation::Fastbreak) ps.InboundSpot = 0;
-  if (StartsWith(g.Situation, "TIMEOUT") && (ps.InboundSpot == 0 || ps.InboundSpot >= 3)) ps.InboundSpot = 2;
-  if (StartsWith(g.Situation, "QUARTER")) ps.InboundSpot = 4;
+  const GameState& g = p.session.game;
+  const PossessionState& ps = p.session.possession;
+  const std::int16_t& backcourt = p.session.booking.BackcourtStart;  // BackcourtInbound
+  // (BackcourtPhase is BackcourtInboundPhase.)
+  ZQGAMECALLS::ResetInboundForDisplay(p, StartsWith(g.Situation, "TIMEOUT"),
+                                      StartsWith(g.Situation, "QUARTER"));
   if (ps.InboundSpot > 0) {
     ZQSETPLAYBOX::DecideInboundPhase(p);
-    backcourt = 0;
+    ZQGAMECALLS::ClearBackcourtStart(p);
   }
   if (backcourt == 1) {
-    f.BackcourtPhase = 1;
-    if (InboundMinutesOption(p) == 0) f.BackcourtPhase = 0;
+    int phase = 1;
+    if (InboundMinutesOption(p) == 0) phase = 0;
     const int pressure = g.DefensePressure[g.DefenseSide];
-    if (pressure == 2 || pressure == 4) f.BackcourtPhase = 1;
+    if (pressure == 2 || pressure == 4) phase = 1;
+    ZQGAMECALLS::SetBackcourtPhase(p, phase);
   }
   if (g.Situation == Situation::Fastbreak || g.Situation == Situation::OffensiveRebound ||
       p.session.booking.OffensiveRebound == 1)
-    f.BackcourtPhase = 0;
+    ZQGAMECALLS::SetBackcourtPhase(p, 0);
 }
 
 std::string Record(const TeamRecord& t) {
@@ -138,12 +140,12 @@ std::string WindowTitle(const Program& p) {
 
 RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   RefreshView v;
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const SetupRecord& setup = p.settings.QXsetup;
   const RulesRecord& rules = p.league.LeagueRules;
   if (g.OffenseSide == 0 || g.DefenseSide == 0 || g.ComputerPlaysUntil != StopPoint::None) return v;
   v.Drawn = true;
-  if (g.DefenseSide == g.OffenseSide) g.DefenseSide = g.OffenseSide == 1 ? 2 : 1;
+  if (g.DefenseSide == g.OffenseSide) ZQGAMECALLS::SetDefenseSide(p, g.OffenseSide == 1 ? 2 : 1);
   p.gameDisplay.GameFontSize = BaseFontSize(m.WindowWidth);
 
   // Menus.
@@ -231,13 +233,14 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   };
   placeDefenseLabel();
   const int order = g.CurrentMonthOrder;
-  if (order >= 5 && order <= 12) g.CurrentMonth = static_cast<std::int16_t>(order - 4);
-  if (order >= 1 && order <= 4) g.CurrentMonth = static_cast<std::int16_t>(order + 8);
+  if (order >= 5 && order <= 12) ZQGAMECALLS::SetCurrentMonth(p, order - 4);
+  if (order >= 1 && order <= 4) ZQGAMECALLS::SetCurrentMonth(p, order + 8);
   v.Title = WindowTitle(p);
 
-  int& handlerSlot = p.session.possession.BallHandlerSlot;
-  if (handlerSlot == 0 || g.ShotClock == rules.ShotClockSeconds * 10) handlerSlot = 1;
-  if (rules.ZoneLegal != 1) g.DefenseType[g.DefenseSide] = 0;
+  const int handlerSlot = p.session.possession.BallHandlerSlot;
+  if (handlerSlot == 0 || g.ShotClock == rules.ShotClockSeconds * 10) ZQGAMECALLS::SetBallHandlerSlot(p, 1);
+  if (rules.ZoneLegal != 1)
+    ZQGAMECALLS::SetStrategy(p, g.DefenseSide, ZQGAMECALLS::StrategySetting::DefenseType, 0);
   v.DefenseLabelDrawn = true;
   v.DefenseCaption = " " + DefenseText(p) + " ";
   v.DefenseFontSize = p.gameDisplay.GameFontSize * 0.75;

@@ -2,6 +2,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/display_calls.h"
 #include "gamescreen/display/display_files.h"
 #include "program/program.h"
 #include "storage/setup_file.h"
@@ -31,14 +32,14 @@ bool ShouldOpen(const Program& p) {
 
 StarPlayerView Activate(Program& p, double width, double height, double screenWidth, double screenHeight) {
   StarPlayerView v;
-  BookingState& b = p.session.booking;
+  const BookingState& b = p.session.booking;
   const int side = b.MilestoneSide;
   const PlayerRecord& player = p.teamSlots.Player(side, b.MilestonePlayer);
   const TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
   v.Caption = player.FirstName.trimmed() + " " + player.LastName.trimmed();
   v.NameForeColor = team.HomeForeColor;
   v.NameBackColor = team.HomeBackColor;
-  b.MilestoneLine = numtext::Trim(b.MilestoneLine);
+  ZQGAMECALLS::SetMilestoneLine(p, numtext::Trim(b.MilestoneLine));
   v.Text = "\r" + b.MilestoneLine;
   v.TextForeColor = team.HomeBackColor;
   v.TextBackColor = team.HomeForeColor;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/numtext.h"
+#include "engine/control/display_calls.h"
+#include "engine/control/strategy_calls.h"
 #include "engine/flow/game_tools.h"
 #include "gamescreen/panels/panel_text.h"
 #include "program/program.h"
@@ -54,7 +56,7 @@ BySide<int> SumSideTotals(Program& p) {
     t.SideFTM[s] = store(sum[5]);
     t.SideRebounds[s] = store(sum[6]);
     t.SideAssists[s] = store(sum[7]);
-    p.session.booking.SideTurnovers[s] = store(sum[8]);
+    ZQGAMECALLS::SetSideTurnovers(p, static_cast<int>(s), store(sum[8]));
     t.SideSteals[s] = store(sum[9]);
     t.SideBlocks[s] = store(sum[10]);
     t.SideFouls[s] = store(sum[11]);
@@ -241,13 +243,12 @@ int MatchupPanelSide(const Program& p) {
 }
 
 void Matchups(Program& p, const StatPanelMeasures& m, MatchupView& v) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const int side = MatchupPanelSide(p);
   const int other = side == 1 ? 2 : 1;
   v.PanelSide = side;
   const bool zone = g.DefenseType[side] != 0;
-  if (zone)
-    for (int j = 1; j <= 5; ++j) g.DefenseMatchups[side][j] = j;
+  if (zone) ZQGAMECALLS::MatchDefendersByPosition(p, side);
 
   const NarrationState& n = p.session.narration;
   v.OffenseTeamLabel = {n.SideName[other], m.ScoreLabel[other].ForeColor, m.ScoreLabel[other].BackColor};

@@ -19,7 +19,7 @@ enum class Rated { Inside, Outside, Three, Drive, GoTo };
 // caption with the rating of the kind.
 void OpenPlayerChoice(Program& p, const char* prompt, const char* kind, Rated rating, bool askLate) {
   if (!LocalSideDecides(p)) return;
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   if (p.league.LeagueRules.ShotClockSeconds != 0 && g.ShotClock <= 10 &&
       g.TimeoutsLeft[Ix(g.OffenseSide)] > 0) {
     p.prompts->Message("You don't have enough time to call a play!",

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/coach/coach.h"
+#include "engine/control/play_calls.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
 #include "engine/flow/play_box.h"
@@ -29,7 +30,7 @@ bool OpeningSide(const Program& p, int side) {
 }  // namespace
 
 bool PlayAnthemIfDue(Program& p, int side) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
   const int anthem1 = coach::TeamOf(p, 1).Anthem, anthem2 = coach::TeamOf(p, 2).Anthem;
   if (anthem1 == anthem2) c.AnthemPlayed[1] = 1;
@@ -73,7 +74,7 @@ void AnnounceLineupsIfDue(Program& p, int side, bool firstKindOnly) {
 using namespace play;
 
 void ContinueChosen(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
   if (g.Situation == Situation::JumpBall2) {
     const int side = p.teamSlots.SlotIndex;
@@ -88,7 +89,7 @@ void ContinueChosen(Program& p) {
     return;
   }
   auto next = [&](Situation s) {
-    g.Situation = s;
+    ZQGAMECALLS::SetSituation(p, s);
     ReenterGameLoop(p);
   };
   switch (g.Situation) {
@@ -112,16 +113,16 @@ void ContinueChosen(Program& p) {
       if (g.Controllers[Ix(g.DefenseSide)] == Controller::Computer && r == 1) {
         // The computer coach draws the strategy of the deciding side: the defence's, for the moment.
         const int deciding = g.DecidingSide;
-        g.DecidingSide = g.DefenseSide;
+        ZQGAMECALLS::GiveDecisionTo(p, g.DefenseSide);
         ZQCOACH::SetComputerStrategy(p);
-        g.DecidingSide = deciding;
+        ZQGAMECALLS::GiveDecisionTo(p, deciding);
       }
       c.FrontCourtStart = 0;
       return next(Situation::Offense);
     }
     case Situation::JumpBall2:
       // The tip, then the game goes on to the next decision of a user; Continue ends there.
-      g.Situation = Situation::JumpBall;
+      ZQGAMECALLS::SetSituation(p, Situation::JumpBall);
       ZQGAMETOOLS::RunJumpBall(p);
       ReenterGameLoop(p);
       return;
@@ -135,13 +136,13 @@ void ContinueChosen(Program& p) {
   }
   switch (g.Situation) {
     case Situation::FreeThrowWait:
-      g.DecidingSide = g.OffenseSide;
+      ZQGAMECALLS::GiveDecisionTo(p, g.OffenseSide);
       return next(Situation::FreeThrowShoot);
     case Situation::Defense:
-      g.DecidingSide = g.OffenseSide;
+      ZQGAMECALLS::GiveDecisionTo(p, g.OffenseSide);
       return next(Situation::Offense);
     case Situation::Offense:
-      g.DecidingSide = g.OffenseSide;
+      ZQGAMECALLS::GiveDecisionTo(p, g.OffenseSide);
       ReenterGameLoop(p);
       return;
     default:
@@ -150,31 +151,23 @@ void ContinueChosen(Program& p) {
 }
 
 void TimeoutChosen(Program& p) {
-  GameState& g = p.session.game;
-  FlowState& f = p.session.flow;
+  const GameState& g = p.session.game;
   const int side = std::clamp(g.DecidingSide, 1, 2);
   p.teamSlots.SlotIndex = side;
-  p.session.possession.TimeoutFocusTime = 600;
-  f.TimeoutInProgress = 1;
-  g.TimeoutCalled = 1;  // the bench offers its timeout focus until the next step
-  std::int16_t& left = g.TimeoutsLeft[Ix(side)];
-  if (left > 0) --left;
-  f.PeriodTimeouts[Ix(std::clamp<int>(g.Period, 0, 12))][Ix(side)] += 1;
-  const int bucket = std::clamp(g.GameClock / 60, 0, 20);
-  g.TimeoutClockBuckets[Ix(side)][Ix(bucket)] += 1;
+  ZQGAMECALLS::CallTimeout(p, side);
   p.session.playCall.FrontCourtStart = 1;
   p.session.screen.TimeoutCommand.Enabled = false;
   ZQGAMETOOLS::ApplyTimeoutRest(p);
   p.presentation->RefreshGameScreen(p);
-  f.TimeoutTeamAbbrev = coach::TeamOf(p, side).Abbreviation.trimmed();
+  ZQGAMECALLS::NameTimeoutTeam(p, side);
   const Situation s = g.Situation;
   if (!(IsFreeThrow(s) || IsDeadBall(s) || IsQuarter(s))) {
-    g.Situation = Situation::TimeoutDefense;
-    g.DecidingSide = g.DefenseSide;
+    ZQGAMECALLS::SetSituation(p, Situation::TimeoutDefense);
+    ZQGAMECALLS::GiveDecisionTo(p, g.DefenseSide);
   }
   if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
   ReenterGameLoop(p);
-  f.TimeoutTaken = 1;
+  ZQGAMECALLS::MarkTimeoutTaken(p);
 }
 
 void RunRemotePlayCall(Program& p) {
@@ -202,7 +195,7 @@ void RunRemotePlayCall(Program& p) {
   }
   if (!ran && code == "READY") {
     // The host's side has the next call; before the opening tip its user starts the game.
-    p.session.game.DecidingSide = p.session.flow.NetHostTeam;
+    ZQGAMECALLS::GiveDecisionTo(p, p.session.flow.NetHostTeam);
     if (!p.session.flow.GameUnderway) {
       p.session.screen.ContinueCommand.Enabled = true;
       p.session.screen.DefenseCommand.Enabled = true;

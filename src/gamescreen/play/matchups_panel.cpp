@@ -1,5 +1,6 @@
 #include "gamescreen/play/matchups_panel.h"
 
+#include "engine/control/strategy_calls.h"
 #include "gamescreen/play/play_common.h"
 #include "gamescreen/strategy/matchups.h"
 
@@ -67,7 +68,7 @@ bool ComputerSuggestMatchupsCommand_Click(Program& p) {
 bool MatchByPositionCommand_Click(Program& p) {
   const int side = ButtonSide(p);
   if (side < 1 || side > 2) return false;
-  for (int j = 1; j <= 5; ++j) p.session.game.DefenseMatchups[Ix(side)][Ix(j)] = j;
+  ZQGAMECALLS::MatchDefendersByPosition(p, side);
   SendIfInternet(p);
   return true;
 }
@@ -86,8 +87,7 @@ bool DefenseMatchupList_MouseUp(Program& p, int listIndex) {
   bool redraw = false;
   if (side >= 1 && side <= 2 && st.MatchupDragTo >= 1 && st.MatchupDragTo <= 5 &&
       st.MatchupDragFrom != st.MatchupDragTo) {
-    auto& m = p.session.game.DefenseMatchups[Ix(side)];
-    std::swap(m[Ix(st.MatchupDragFrom)], m[Ix(st.MatchupDragTo)]);
+    ZQGAMECALLS::SwapMatchups(p, side, st.MatchupDragFrom, st.MatchupDragTo);
     redraw = true;
   }
   st.MatchupDragFrom = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numtext.h"
+#include "engine/control/play_calls.h"
 #include "gamescreen/bench/bench_screen.h"
 #include "gamescreen/play/play_common.h"
 #include "gamescreen/play/play_methods.h"
@@ -76,7 +77,7 @@ void ShowBench(Program& p) { ZqDeadBallBenchScreen::ShowBenchScreen(p, true); }
 // Continue shows the bench before the shooter's message and checks the jumper only once the period
 // clock runs; the Free Throw button the other way round, at any clock.
 bool ShooterAndJumperOnCourt(Program& p, int side, bool freeThrowButton) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   if (side == g.OffenseSide && IsFreeThrow(g.Situation) && !OnCourt(p, side, g.BallHandler)) {
     const std::string text = FullName(p, side, g.BallHandler) + " must be in the game!";
     if (freeThrowButton) {
@@ -124,7 +125,7 @@ void PASSCommand_Click(Program& p) {
   if (Paused(p) || !LocalSideDecides(p)) return;
   p.session.playCall.PassCalled = 1;
   if (FreeThrowRedirect(p)) return;
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   GameScreenModel& m = p.session.screen;
   ClearResultPopup(m);
   m.CustomPlayerPictureVisible = false;
@@ -142,7 +143,7 @@ void PASSCommand_Click(Program& p) {
   }
   if (g.GameClock < 30 && !ConfirmTimeNeeded(p)) return;
   GrayButtons(p);
-  g.DecidingSide = g.OffenseSide;
+  ZQGAMECALLS::GiveDecisionTo(p, g.OffenseSide);
   HandOff(p, &m.PASSCommand, "PASS", PassChosen);
 }
 
@@ -213,7 +214,7 @@ void Command4_Click(Program& p, int playerChoiceListIndex) {
 }
 
 void TimeoutCommand_Click(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p) || g.Situation == Situation::DefenseCall) return;
   if (g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600) {
     p.prompts->Beep();
@@ -230,11 +231,11 @@ void TimeoutCommand_Click(Program& p) {
   p.session.playCall.TimeoutCaller = side;
   GrayButtons(p);
   if (Guest(p)) {
-    p.session.flow.TimeoutInProgress = 1;
+    ZQGAMECALLS::MarkTimeoutInProgress(p);
     p.session.screen.TimeoutCommand.Enabled = false;
     SendPlayCallToHost(p, "TIMEOUT");
   } else {
-    g.DecidingSide = p.session.playCall.TimeoutCaller;
+    ZQGAMECALLS::GiveDecisionTo(p, p.session.playCall.TimeoutCaller);
     TimeoutChosen(p);
   }
 }
@@ -259,8 +260,7 @@ bool DefenseCommand_Click(Program& p) {
 
 void DefenseCommand_Closed(Program& p) {
   if (p.session.flow.NetHostTeam > 0) p.presentation->SendStrategy(p);
-  p.session.possession.LastPlayResult = p.session.game.PlayResult;
-  p.session.game.PlayResult = PlayResult::None;
+  ZQGAMECALLS::SetAsidePlayResult(p);
 }
 
 bool ScoreLabel_Click(Program& p, int side) {
@@ -301,7 +301,7 @@ StatLabelRequest StatLabel_Click(Program& p, int side, int label) {
 }
 
 void ContinueCommand_Click(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p) || g.GameOver) return;
   const int side = g.DecidingSide;
   if (side < 1 || side > 2) return;
@@ -329,7 +329,7 @@ void ContinueCommand_Click(Program& p) {
   CloseBenchPanel(p);
   GrayButtons(p);
   if (Guest(p)) {
-    g.DecidingSide = 3 - p.session.flow.NetHostTeam;  // the host's side
+    ZQGAMECALLS::GiveDecisionTo(p, 3 - p.session.flow.NetHostTeam);  // the host's side
     ScreenButton& b = p.session.screen.ContinueCommand;
     b.Enabled = false;
     b.BackColor = GameScreenModel::kGreen;
@@ -342,7 +342,7 @@ void ContinueCommand_Click(Program& p) {
 }
 
 void ComputerCommand_Click(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p)) return;
   ClearResultPopup(p.session.screen);
   const int side = g.DecidingSide;
@@ -359,7 +359,7 @@ void ComputerCommand_Click(Program& p) {
 }
 
 void FreeThrowCommand_Click(Program& p, bool intentionalMissChecked) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p)) return;
   p.session.playCall.PbpLinesShown = 0;
   const int side = g.DecidingSide;
@@ -370,7 +370,7 @@ void FreeThrowCommand_Click(Program& p, bool intentionalMissChecked) {
   }
   p.session.screen.FreeThrowCommand.Caption = "Free Throw";
   // The intentional miss (also called IntentionalMissFt) is the possession step's ForceFreeThrowMiss.
-  p.session.possession.ForceFreeThrowMiss = intentionalMissChecked;
+  ZQGAMECALLS::SetIntentionalMiss(p, intentionalMissChecked);
   if (!ShooterAndJumperOnCourt(p, side, true)) return;
   CloseBenchPanel(p);
   GrayButtons(p);

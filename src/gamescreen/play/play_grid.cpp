@@ -4,6 +4,8 @@
 
 #include "base/numtext.h"
 #include "engine/coach/find_tools.h"
+#include "engine/control/play_calls.h"
+#include "engine/control/strategy_calls.h"
 #include "gamescreen/aids/option_odds.h"
 #include "gamescreen/play/play_common.h"
 
@@ -55,10 +57,10 @@ BallMarker BoxBallPlace(double listLeft, double listTop, double fontSize, int sl
 }
 
 void ShowOffensePlayGrid(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   if (g.FastMode == 1 || g.ComputerPlaysUntil != StopPoint::None) return;
   GameScreenModel& m = p.session.screen;
-  PossessionState& s = p.session.possession;
+  const PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int o = g.OffenseSide, d = g.DefenseSide;
   const int help = p.settings.QXsetup.PlayCallHelp;
@@ -66,13 +68,14 @@ void ShowOffensePlayGrid(Program& p) {
 
   // The ball handler, and his court slot kept as the finder set it.
   ZQFINDTOOLS::FindShooter(p);
-  s.ForceThreeCall = 0;
+  ZQGAMECALLS::SetForceThreeCall(p, 0);
   m.DeadBallBenchPictureVisible = false;
-  s.DoubleTeamCount = 0;
+  int doubled = 0;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, o, j);
-    if (DoubledAtOption(s, o, player, g.ShotOption[Ix(o)][Ix(player)])) ++s.DoubleTeamCount;
+    if (DoubledAtOption(s, o, player, g.ShotOption[Ix(o)][Ix(player)])) ++doubled;
   }
+  ZQGAMECALLS::SetDoubleTeamCount(p, doubled);
   m.TimeoutOffenseCheckVisible = true;
   m.TimeoutOffenseCheck = g.TimeoutsLeft[Ix(o)] >= 1 && p.session.flow.TimeoutAfterScore[Ix(o)] == 1;
   m.LastShotCheck = s.LastShot[Ix(o)] == 1;

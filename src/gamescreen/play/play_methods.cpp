@@ -5,6 +5,7 @@
 #include "engine/coach/coach.h"
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_tools.h"
+#include "engine/control/play_calls.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
@@ -24,16 +25,15 @@ void SetCallFromShotOption(Program& p) {
 }
 
 void SetCallFromShotOption(Program& p, int side, int player) {
-  GameState& g = p.session.game;
   switch (ShotOptionOf(p, side, player)) {
     case 1:
-      g.OffenseCall = OffenseCall::Inside;
+      ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Inside);
       break;
     case 2:
-      g.OffenseCall = OffenseCall::Outside;
+      ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Outside);
       break;
     case 3:
-      g.OffenseCall = OffenseCall::Three;
+      ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Three);
       break;
     default:
       break;
@@ -61,7 +61,7 @@ std::string FullName(Program& p, int side, int player) {
 }
 
 void PassOutOfPlay(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
   p.session.playCall.AssistFlag = 0;
   c.PassOutPlayer = g.BallHandler;
@@ -73,7 +73,7 @@ void PassOutOfPlay(Program& p) {
   }
   if (g.BallHandler == c.PassOutPlayer) {
     const int slot = coach::CourtSlotOf(p, g.OffenseSide, c.PassOutPlayer);
-    g.BallHandler = coach::OnCourt(p, g.OffenseSide, slot % 5 + 1);
+    ZQGAMECALLS::GiveBallTo(p, coach::OnCourt(p, g.OffenseSide, slot % 5 + 1));
   }
   if (g.ComputerPlaysUntil != StopPoint::None || g.FastMode == 1) p.presentation->PlaceCourtMarkers(p);
 }
@@ -84,10 +84,10 @@ bool LocalSideDecides(const Program& p) {
 }
 
 void SendPlayCallToHost(Program& p, const char* code) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   GameScreenModel& m = p.session.screen;
   p.session.playCall.NetPlayCode = code;
-  g.DecidingSide = g.DecidingSide == 1 ? 2 : 1;
+  ZQGAMECALLS::GiveDecisionTo(p, g.DecidingSide == 1 ? 2 : 1);
   for (ScreenButton* b : {&m.ShootCommand, &m.FreeThrowCommand, &m.FastbreakCommand, &m.PASSCommand,
                           &m.ContinueCommand, &m.DriveCommand, &m.DefenseCommand, &m.ComputerCommand}) {
     b->Enabled = false;
@@ -108,7 +108,7 @@ namespace {
 // The defence answers first instead of the step running now.
 void DefenseFirstOrRun(Program& p, bool defenseFirst) {
   if (defenseFirst) {
-    p.session.game.Situation = Situation::DefenseCall;
+    ZQGAMECALLS::SetSituation(p, Situation::DefenseCall);
   } else {
     RunStep(p);
   }
@@ -131,8 +131,8 @@ struct PassOutRules {
   bool defenseAnswer = false;  // the defence's answer rather than the play-now routine
 };
 bool DrawForcedPassOut(Program& p, bool doubled, const PassOutRules& rules) {
-  GameState& g = p.session.game;
-  PossessionState& s = p.session.possession;
+  const GameState& g = p.session.game;
+  const PossessionState& s = p.session.possession;
   PlayCallState& c = p.session.playCall;
   const int pass = coach::Player(p, g.OffenseSide, g.BallHandler).PassingRating;
   auto force = [&] {
@@ -173,20 +173,21 @@ bool DrawForcedPassOut(Program& p, bool doubled, const PassOutRules& rules) {
 // The coverage tables of the ball handler's shot option: 1 inside, 2 outside, 3 three; null for
 // another option.
 struct BallTables {
-  int* coverage = nullptr;
-  int* doubleTeam = nullptr;
+  const int* coverage = nullptr;
+  const int* doubleTeam = nullptr;
+  int option = 0;
 };
-BallTables TablesOf(Program& p) {
-  GameState& g = p.session.game;
-  PossessionState& s = p.session.possession;
+BallTables TablesOf(const Program& p) {
+  const GameState& g = p.session.game;
+  const PossessionState& s = p.session.possession;
   const std::size_t O = Ix(g.OffenseSide), B = Ix(g.BallHandler);
-  switch (ShotOptionOf(p, g.OffenseSide, g.BallHandler)) {
+  switch (const int option = ShotOptionOf(p, g.OffenseSide, g.BallHandler)) {
     case 1:
-      return {&s.CoverageInside[O][B], &s.DoubleTeamInside[O][B]};
+      return {&s.CoverageInside[O][B], &s.DoubleTeamInside[O][B], option};
     case 2:
-      return {&s.CoverageOutside[O][B], &s.DoubleTeamOutside[O][B]};
+      return {&s.CoverageOutside[O][B], &s.DoubleTeamOutside[O][B], option};
     case 3:
-      return {&s.CoverageThree[O][B], &s.DoubleTeamThree[O][B]};
+      return {&s.CoverageThree[O][B], &s.DoubleTeamThree[O][B], option};
     default:
       return {};
   }
@@ -195,15 +196,15 @@ BallTables TablesOf(Program& p) {
 }  // namespace
 
 void ShootChosen(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
   c.CustomPlayActive = c.CustomPlayType = c.CustomPlayPlayer = 0;
   SetCallFromShotOption(p);
-  if (g.Situation == Situation::OffensiveRebound) g.OffenseCall = OffenseCall::OffensiveRebound;
-  int& passMade = p.session.flow.PassStep;
-  if (passMade == 0) c.AssistFlag = 1;
+  if (g.Situation == Situation::OffensiveRebound)
+    ZQGAMECALLS::SetOffenseCall(p, OffenseCall::OffensiveRebound);
+  if (p.session.flow.PassStep == 0) c.AssistFlag = 1;
   if (g.ShotClock < p.league.LeagueRules.ShotClockSeconds * 10) c.AssistFlag = 1;
-  passMade = 0;
+  ZQGAMECALLS::SetPassStep(p, 0);
   DefenseFirstOrRun(p, (LastPeriod(p) && g.GameClock <= 1800) || g.GameClock <= 600);
 }
 
@@ -211,13 +212,13 @@ void DriveChosen(Program& p) {
   PlayCallState& c = p.session.playCall;
   c.PbpLinesShown = c.CustomPlayType = c.CustomPlayPlayer = c.CustomPlayActive = 0;
   c.AssistFlag = 1;
-  p.session.game.OffenseCall = OffenseCall::Drive;
+  ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Drive);
   DefenseFirstOrRun(p, false);
 }
 
 void FastBreakChosen(Program& p) {
-  GameState& g = p.session.game;
-  g.OffenseCall = OffenseCall::Fastbreak;
+  const GameState& g = p.session.game;
+  ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Fastbreak);
   ZQFINDTOOLS::FindShooter(p);
   if (Zooming(p) || g.FastMode == 1) p.presentation->PlaceCourtMarkers(p);
   DefenseFirstOrRun(p, false);
@@ -226,22 +227,22 @@ void FastBreakChosen(Program& p) {
 void FreeThrowChosen(Program& p) { DefenseFirstOrRun(p, false); }
 
 void BurnChosen(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   p.session.playCall.BallMovedUp = 0;
   if (g.Controllers[Ix(g.DefenseSide)] == Controller::Computer) ZQCOACH::SetLateGameFouling(p, g.DefenseSide);
-  g.OffenseCall = OffenseCall::Burn;
+  ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Burn);
   DefenseFirstOrRun(p, true);
 }
 
 void PassChosen(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
-  PossessionState& s = p.session.possession;
+  const PossessionState& s = p.session.possession;
   const int length = p.league.LeagueRules.ShotClockSeconds;
   const int o = g.OffenseSide, d = g.DefenseSide;
   ++c.PassCount;
   c.BallMovedUp = 0;
-  p.session.flow.PassStep = 1;
+  ZQGAMECALLS::SetPassStep(p, 1);
   const int n = c.PassCount;
   bool shot = false;
   if (length == 0) {
@@ -275,7 +276,7 @@ void PassChosen(Program& p) {
     const int a = Rnd(p, 200), b = Rnd(p, 100);
     if (g.GameClock > a + 200 || b <= 95) {
       const int chance = std::min(n * 5, 30);
-      if (Rnd(p, 100) <= chance) s.BadPassTurnover = 1;
+      if (Rnd(p, 100) <= chance) ZQGAMECALLS::MarkBadPassTurnover(p);
     }
     ShootChosen(p);
     return;
@@ -283,7 +284,7 @@ void PassChosen(Program& p) {
   // The pass is completed and the possession goes on.
   c.AssistFlag = 1;
   c.FrontCourtStart = 0;
-  g.PlayResult = PlayResult::None;
+  ZQGAMECALLS::ClearPlayResult(p);
   ZQclock::CalculatePlayTime(p);
   c.SkipComputerStrategy = 1;
   if (g.GameClock - g.PlayTimeUsed <= 1) {
@@ -294,7 +295,7 @@ void PassChosen(Program& p) {
                            g.Controllers[2] == Controller::Computer &&
                            p.settings.QXsetup.WatchComputerGames == 0;
     if (!unwatched && g.FastMode != 1) {
-      g.PlayResult = PlayResult::None;
+      ZQGAMECALLS::ClearPlayResult(p);
       p.presentation->ShowPlayByPlay(p);
     }
     ZQclock::AdvanceClock(p);
@@ -303,17 +304,15 @@ void PassChosen(Program& p) {
   }
   if (g.Situation != Situation::Fastbreak) c.MorphMarkers = 1;
   ZQclock::AdvanceClock(p);
-  g.Situation = Situation::Offense;
-  g.BallHandler = 0;
-  g.OffenseCall = OffenseCall::None;
+  ZQGAMECALLS::ResumeOffenseAfterPass(p);
   ReenterGameLoop(p);
   p.presentation->RefreshGameScreen(p);
 }
 
 void PlayGridChosen(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
-  PossessionState& s = p.session.possession;
+  const PossessionState& s = p.session.possession;
   const int o = g.OffenseSide;
   c.CustomPlayType = c.CustomPlayPlayer = c.PbpLinesShown = 0;
   {
@@ -341,8 +340,7 @@ void PlayGridChosen(Program& p) {
   const bool arrived = Rnd(p, 100) <= limit;
   c.GridPassCompleted = arrived ? 1 : 0;
   if (arrived) {
-    g.BallHandler = chosen;
-    s.BallHandlerSlot = slot;
+    ZQGAMECALLS::GiveBallTo(p, chosen, slot);
   } else {
     ZQFINDTOOLS::FindShooter(p);
     if (Zooming(p) || g.FastMode == 0) {
@@ -356,12 +354,12 @@ void PlayGridChosen(Program& p) {
 }
 
 void ComputerChosen(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
   const int lead = g.Score[Ix(g.OffenseSide)] - g.Score[Ix(g.DefenseSide)];
   c.PbpLinesShown = 0;
   if (g.Situation == Situation::Fastbreak) {
-    g.OffenseCall = OffenseCall::Fastbreak;
+    ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Fastbreak);
     c.NetPlayCode = "FASTBREAK";
     ZQFINDTOOLS::FindShooter(p);
     const int a = Rnd(p, 2), b = Rnd(p, 20), e = Rnd(p, 10);
@@ -380,7 +378,7 @@ void ComputerChosen(Program& p) {
       return;
     }
     // The put-back of the rebounder who has the ball.
-    g.OffenseCall = OffenseCall::OffensiveRebound;
+    ZQGAMECALLS::SetOffenseCall(p, OffenseCall::OffensiveRebound);
     DefenseFirstOrRun(p, false);
     return;
   }
@@ -392,46 +390,36 @@ void ComputerChosen(Program& p) {
 }
 
 void DefensePlayCallChosen(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
-  PossessionState& s = p.session.possession;
-  FlowState& f = p.session.flow;
   c.PbpLinesShown = 0;
   c.ForcedPassOut = 0;
   c.AssistFlag = 1;
-  if (g.FastMode != 1) {
-    f.CoverageInsideCopy = s.CoverageInside;
-    f.CoverageOutsideCopy = s.CoverageOutside;
-    f.CoverageThreeCopy = s.CoverageThree;
-    f.DoubleTeamInsideCopy = s.DoubleTeamInside;
-    f.DoubleTeamOutsideCopy = s.DoubleTeamOutside;
-    f.DoubleTeamThreeCopy = s.DoubleTeamThree;
-    for (int side = 1; side <= 2; ++side) f.DefenseHelpCopy[Ix(side)] = g.DefenseHelp[Ix(side)];
-  }
+  if (g.FastMode != 1) ZQGAMECALLS::KeepDefenseBeforeOnePlayCall(p);
   bool doubled = false;
   if (const BallTables t = TablesOf(p); t.coverage != nullptr) {
-    *t.doubleTeam = 0;
-    *t.coverage = 3;
+    int doubleTeam = 0;
+    int coverage = 3;
     switch (c.DefenseCallCoverage) {
       case 1:
-        *t.coverage = 1;
+        coverage = 1;
         break;
       case 2:
-        *t.coverage = 2;
+        coverage = 2;
         break;
       case 4:
-        *t.coverage = 4;
+        coverage = 4;
         break;
       case 5:
-        *t.coverage = 6;
+        coverage = 6;
         break;
       case 6:
-        *t.doubleTeam = 1;
+        doubleTeam = 1;
         break;
       default:
         break;
     }
-    s.BallCoverage = *t.coverage;
+    ZQGAMECALLS::SetCoverageOnBallHandler(p, t.option, doubleTeam, coverage);
     doubled = *t.doubleTeam == 1;
   }
   const bool forced = DrawForcedPassOut(p, doubled, PassOutRules{true});
@@ -452,14 +440,14 @@ namespace {
 
 // One draw of the play-now search: true when slot S is accepted. K (CustomPlayType) may change.
 bool SearchDraw(Program& p, int& S) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
   const int o = g.OffenseSide;
   // Player 6 ("Computer Choose Player") leaves the choice to the computer, as 0 does.
   const int P = c.CustomPlayPlayer >= 1 && c.CustomPlayPlayer <= 5 ? c.CustomPlayPlayer : 0;
   int& K = c.CustomPlayType;
   const bool chosenPlayer = P >= 1 && P <= 5;
-  g.BallHandler = 0;
+  ZQGAMECALLS::GiveBallTo(p, 0);
   S = Rnd(p, 5);
   if (chosenPlayer) {
     if (Rnd(p, 50) == 1) S = P;
@@ -469,7 +457,8 @@ bool SearchDraw(Program& p, int& S) {
     if (r == 1 && open && K == ShotOptionOf(p, o, coach::OnCourt(p, o, P))) S = P;
   }
   int E = coach::OnCourt(p, o, S);
-  auto option = [&]() -> int& { return g.ShotOption[Ix(o)][Ix(E)]; };
+  auto option = [&] { return g.ShotOption[Ix(o)][Ix(E)]; };
+  auto setOption = [&](int value) { ZQGAMECALLS::SetShotOption(p, o, E, value); };
   const PlayerRecord* rec = &coach::Player(p, o, E);
   if (chosenPlayer && S == P) {
     if (K >= 1 && K <= 3) {
@@ -518,21 +507,21 @@ bool SearchDraw(Program& p, int& S) {
       if (a == 1 && (b == 1 || !wrong)) {
         if (K == 6) K = 3;
         // Only a shot kind is a shot option.
-        if (K >= 1 && K <= 3) option() = K;
+        if (K >= 1 && K <= 3) setOption(K);
         return true;
       }
       switch (K) {
         case 1:
-          option() = 1;
+          setOption(1);
           return true;
         case 2:
-          option() = 2;
+          setOption(2);
           return true;
         case 3: {
           if (option() == 3) return true;
           const int x = Rnd(p, 2), y = Rnd(p, 4);
           if (x == 1 || rec->ThreeRating < y) {
-            option() = 3;
+            setOption(3);
             return true;
           }
           break;
@@ -545,7 +534,7 @@ bool SearchDraw(Program& p, int& S) {
         case 6:
           if (option() == 3) return true;
           if (Rnd(p, 10) <= 9) {
-            option() = 3;
+            setOption(3);
             return true;
           }
           break;
@@ -590,11 +579,11 @@ bool SearchDraw(Program& p, int& S) {
   if (K == 6) {
     if (option() == 3) return true;
     if (Rnd(p, 3) == 1 && option() == 2) {
-      option() = 3;
+      setOption(3);
       return true;
     }
     if (Rnd(p, 10) == 1) {
-      option() = 3;
+      setOption(3);
       return true;
     }
   }
@@ -604,9 +593,8 @@ bool SearchDraw(Program& p, int& S) {
 }  // namespace
 
 void UsePlayNowRoutine(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
-  PossessionState& s = p.session.possession;
   const int o = g.OffenseSide;
   c.PbpLinesShown = 0;
   c.CustomPlayActive = 1;
@@ -617,29 +605,28 @@ void UsePlayNowRoutine(Program& p) {
   }
   const int& K = c.CustomPlayType;
   const int r = Rnd(p, 10);
-  if (K == 6 && r <= 9) g.ShotOption[Ix(o)][Ix(coach::OnCourt(p, o, S))] = 3;
+  if (K == 6 && r <= 9) ZQGAMECALLS::SetShotOption(p, o, coach::OnCourt(p, o, S), 3);
   c.MorphMarkers = 1;
   ZqSetOpenStatus::AssignCourtSpots(p);
   p.presentation->PlaceCourtMarkers(p);
-  g.BallHandler = coach::OnCourt(p, o, S);
-  int& option = g.ShotOption[Ix(o)][Ix(g.BallHandler)];
-  s.ForceThreeCall = 0;
-  switch (option) {
+  ZQGAMECALLS::GiveBallTo(p, coach::OnCourt(p, o, S));
+  ZQGAMECALLS::SetForceThreeCall(p, 0);
+  switch (g.ShotOption[Ix(o)][Ix(g.BallHandler)]) {
     case 1:
-      g.OffenseCall = OffenseCall::Inside;
+      ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Inside);
       break;
     case 3:
-      g.OffenseCall = OffenseCall::Three;
-      s.ForceThreeCall = K == 6 ? 1 : 0;
+      ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Three);
+      ZQGAMECALLS::SetForceThreeCall(p, K == 6 ? 1 : 0);
       break;
     default:
-      g.OffenseCall = OffenseCall::Outside;
-      option = 2;
+      ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Outside);
+      ZQGAMECALLS::SetShotOption(p, o, g.BallHandler, 2);
       break;
   }
-  if (c.CustomDrive == 1) g.OffenseCall = OffenseCall::Drive;
+  if (c.CustomDrive == 1) ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Drive);
   if (K == 4) {
-    g.OffenseCall = OffenseCall::Drive;
+    ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Drive);
     c.CustomDrive = 1;
   }
   if (K == 5) {
@@ -659,24 +646,24 @@ void UsePlayNowRoutine(Program& p) {
       }
     }
   }
-  if (K == 7) g.OffenseCall = OffenseCall::HoldBall;
+  if (K == 7) ZQGAMECALLS::SetOffenseCall(p, OffenseCall::HoldBall);
   bool doubled = false;
   if (const BallTables t = TablesOf(p); t.coverage != nullptr) {
-    s.BallCoverage = *t.coverage;
+    ZQGAMECALLS::SetBallCoverage(p, *t.coverage);
     doubled = *t.doubleTeam == 1;
   }
   if (DrawForcedPassOut(p, doubled, PassOutRules{false})) PassOutOfPlay(p);
   if (g.OffenseCall != OffenseCall::HoldBall) SetCallFromShotOption(p);
-  if (K == 7) g.OffenseCall = OffenseCall::HoldBall;
+  if (K == 7) ZQGAMECALLS::SetOffenseCall(p, OffenseCall::HoldBall);
   if (!Zooming(p) && g.FastMode == 0) p.presentation->PlaceCourtMarkers(p);
   DefenseFirstOrRun(p, true);
 }
 
 void GrayButtons(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   GameScreenModel& m = p.session.screen;
   m.CustomPlayerPictureVisible = false;
-  g.DecidingSide = 0;
+  ZQGAMECALLS::GiveDecisionTo(p, 0);
   for (ScreenButton* b : {&m.PASSCommand, &m.ComputerCommand, &m.ShootCommand, &m.DriveCommand,
                           &m.FreeThrowCommand, &m.FastbreakCommand, &m.ContinueCommand}) {
     b->BackColor = m.PlayButtonBackColor;

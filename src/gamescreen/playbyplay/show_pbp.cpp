@@ -6,6 +6,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/play_calls.h"
 #include "gamescreen/films/film_capture.h"
 #include "gamescreen/playbyplay/banner.h"
 #include "gamescreen/playbyplay/line_effects.h"
@@ -41,19 +42,19 @@ void WaitForPeer(Program& p, PbpScreen& screen, const int& flag, bool untilNonZe
 
 void FullCourtPreparation(Program& p, PbpScreen& screen) {
   const SetupRecord& setup = p.settings.QXsetup;
-  GameState& g = p.session.game;
-  PossessionState& s = p.session.possession;
+  const GameState& g = p.session.game;
+  const PossessionState& s = p.session.possession;
   const BookingState& b = p.session.booking;
   screen.HideCourtExtras(p);
   if (p.session.narration.PbpLines[1] != "Lineup Changes.." && setup.VideoChalkboard == 1 &&
       setup.FullCourtIcon[0] != setup.FullCourtIcon[1]) {
     const int savedSlot = s.BallHandlerSlot;
     const Situation savedSituation = g.Situation;
-    s.BallHandlerSlot = b.PlayBallHandlerSlot;
-    g.Situation = b.PlaySituation;
+    ZQGAMECALLS::SetBallHandlerSlot(p, b.PlayBallHandlerSlot);
+    ZQGAMECALLS::SetSituation(p, b.PlaySituation);
     screen.RefreshGameScreen(p);
-    s.BallHandlerSlot = savedSlot;
-    g.Situation = savedSituation;
+    ZQGAMECALLS::SetBallHandlerSlot(p, savedSlot);
+    ZQGAMECALLS::SetSituation(p, savedSituation);
   }
   const std::string_view situation = SituationCode(b.PlaySituation);
   if (situation.starts_with("JUMP")) screen.PlaceFullCourtJumpBall(p);
@@ -165,8 +166,7 @@ bool Watched(const Program& p) {
 }
 
 void ShowPlayByPlay(Program& p, PbpScreen& screen) {
-  GameState& g = p.session.game;
-  PossessionState& s = p.session.possession;
+  const GameState& g = p.session.game;
   const SetupRecord& setup = p.settings.QXsetup;
   const bool watched = Watched(p);
   const bool fast = g.FastMode == 1;
@@ -203,7 +203,7 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
     if (pbp::BallSlot(p, line) == 6) pbp::SetBallSlot(p, line - 1, p.session.booking.PlayBallHandlerSlot);
   }
   p.pbp.PossessionPassCount = 0;
-  s.ForceFreeThrowMiss = false;  // (IntentionalMissRequest)
+  ZQGAMECALLS::SetIntentionalMiss(p, false);  // (IntentionalMissRequest)
   screen.ClearIntentionalMissCheck(p);
   if (!fast) screen.SetEnabled(p, false);
   if (p.shell.NetHostSide) {
@@ -217,7 +217,7 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
     const int off = g.OffenseSide;
     if (off == 1 || off == 2) {
       for (int slot = 1; slot <= 5; ++slot) {
-        if (g.OnCourt[Ix(off)][Ix(slot)] == g.BallHandler) s.BallHandlerSlot = slot;
+        if (g.OnCourt[Ix(off)][Ix(slot)] == g.BallHandler) ZQGAMECALLS::SetBallHandlerSlot(p, slot);
       }
     }
   }

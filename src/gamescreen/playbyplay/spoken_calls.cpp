@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/numtext.h"
+#include "engine/control/display_calls.h"
 #include "gamescreen/playbyplay/line_effects.h"
 #include "gamescreen/playbyplay/pbp_screen.h"
 #include "program/program.h"
@@ -12,18 +13,24 @@ namespace ZQshowPBP {
 
 namespace {
 
+// A spoken call: its text, whether its narrator setting is on, and how the text is emptied once said
+// (the substitution sentence is the lineup chooser's).
 struct Call {
-  std::string* text;
+  const std::string* text;
   int on;
+  void (*clear)(Program&);
 };
 
-std::array<Call, 5> Calls(Program& p) {
+std::array<Call, 5> Calls(const Program& p) {
   const SetupRecord& s = p.settings.QXsetup;
-  return {{{&p.pbp.ScoreCallText, s.NarratorScoring},
-           {&p.pbp.FoulCallText, s.NarratorFouls},
-           {&p.session.narration.PossessionCallText, s.NarratorMisc},
-           {&p.pbp.PeriodEndCallText, s.NarratorQuarterScores},
-           {&p.session.lineups.SubstitutionCallText, s.NarratorLineupChanges}}};
+  const std::string& substitution = p.session.lineups.SubstitutionCallText;
+  return {{{&p.pbp.ScoreCallText, s.NarratorScoring, [](Program& q) { q.pbp.ScoreCallText.clear(); }},
+           {&p.pbp.FoulCallText, s.NarratorFouls, [](Program& q) { q.pbp.FoulCallText.clear(); }},
+           {&p.session.narration.PossessionCallText, s.NarratorMisc,
+            [](Program& q) { q.session.narration.PossessionCallText.clear(); }},
+           {&p.pbp.PeriodEndCallText, s.NarratorQuarterScores,
+            [](Program& q) { q.pbp.PeriodEndCallText.clear(); }},
+           {&substitution, s.NarratorLineupChanges, ZQGAMECALLS::ClearSubstitutionCall}}};
 }
 
 bool Counts(const Call& c) { return c.on == 1 && numtext::CharCount(*c.text) > 3; }
@@ -31,7 +38,7 @@ bool Counts(const Call& c) { return c.on == 1 && numtext::CharCount(*c.text) > 3
 }  // namespace
 
 void ClearPlayCalls(Program& p) {
-  for (const Call& c : Calls(p)) c.text->clear();
+  for (const Call& c : Calls(p)) c.clear(p);
 }
 
 void SpeakPlayCalls(Program& p, PbpScreen& screen) {
@@ -50,7 +57,7 @@ void SpeakPlayCalls(Program& p, PbpScreen& screen) {
       screen.Sleep(p, CallPauseMs(static_cast<int>(numtext::CharCount(*c.text))));
       screen.Yield(p);
     }
-    c.text->clear();
+    c.clear(p);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/game_calls.h"
 #include "engine/flow/game_loop.h"
 #include "gamescreen/aids/strategy_options.h"
 #include "gamescreen/play/pause_chat_replay.h"
@@ -90,7 +91,7 @@ int ActivationFontSize(double widthTwips) { return std::max(4, numtext::CInt(wid
 
 ActivateView Form_Activate(Program& p, double widthTwips) {
   ActivateView v;
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   p.gameDisplay.GameFontSize = ActivationFontSize(widthTwips);
   const int offense = g.OffenseSide == 2 ? 2 : 1;
   const bool aba = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(offense)])).TeamType.trimmed() == "A";
@@ -120,28 +121,22 @@ ActivateView Form_Activate(Program& p, double widthTwips) {
 }
 
 bool Form_QueryUnload(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer) return true;
   const bool crossFolder = p.session.possession.UnsavableGame;
   if (crossFolder)
     p.prompts->Message("Exhibition games between teams from different folders can not be saved!");
   if (!p.prompts->AskYesNo("Are you sure?", "End The Game In Progress?")) return false;
   if (crossFolder) return true;
-  p.session.possession.SaveGameKind.clear();
+  ZQGAMECALLS::ClearSaveGameKind(p);
   ZqSaveGame::SaveUnfinishedGame(p);
-  FlowState& f = p.session.flow;
   p.gameStart.GameScreenShown = 0;
   // An internet game ends with its connection.
   if (p.headToHead != nullptr) p.headToHead->Close();
-  f.NetOpponentSide = 0;
-  f.NetLocalSide = 0;
-  f.NetHostTeam = 0;
+  ZQGAMECALLS::LeaveGame(p);
   p.shell.NetClientSide = false;
   p.shell.NetHostSide = false;
-  f.ScheduledGame = 0;
-  p.session.flags.GameInProgress = false;
   p.shell.NewsRefresh = false;
-  g.Controllers = {Controller::Human, Controller::Human};
   p.session.screen.PauseCommand.Visible = false;
   p.session.screen.PauseCommand.Caption.clear();
   return true;
@@ -193,7 +188,7 @@ MenuAct QuickNarratorMenu_Click(Program& p) {
 
 bool ZoomMenu_Click(Program& p, int index) {
   if (!ZQGAMESCREEN::LocalSideDecides(p) || index < 0 || index >= kZoomMenuItems) return false;
-  p.session.game.ComputerPlaysUntil = static_cast<StopPoint>(index + 1);
+  ZQGAMECALLS::SetComputerPlaysUntil(p, static_cast<StopPoint>(index + 1));
   return true;
 }
 
@@ -221,21 +216,15 @@ void PauseCommand(Program& p) {
 bool TestSetPlayBox(Program& p, const std::string& code) {
   const std::optional<Situation> situation = SituationFromCode(numtext::Trim(code));
   if (!situation) return false;
-  GameState& g = p.session.game;
-  g.Situation = *situation;
-  g.ShotClock = 220;
   const int slot = ZQLOAD::RandomWhole(p, 5);
-  p.session.possession.BallHandlerSlot = slot;
-  g.BallHandler = g.OnCourt[Ix(g.OffenseSide)][Ix(slot)];
+  ZQGAMECALLS::StartTestSituation(p, *situation, slot);
   ZQSETPLAYBOX::RunGameLoop(p);
   return true;
 }
 
 void TestForceOffense(Program& p, int side, bool morph) {
   if (side != 1 && side != 2) return;
-  GameState& g = p.session.game;
-  g.OffenseSide = side;
-  g.DefenseSide = 3 - side;
+  ZQGAMECALLS::SetOffenseSide(p, side);
   if (morph) p.session.playCall.MorphMarkers = 1;
   ZQSETPLAYBOX::RunGameLoop(p);
 }

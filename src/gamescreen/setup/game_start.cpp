@@ -1,10 +1,13 @@
 #include "gamescreen/setup/game_start.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/index.h"
 #include "base/numtext.h"
 #include "engine/coach/coach.h"
+#include "engine/control/play_calls.h"
+#include "engine/control/setup_calls.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
 #include "engine/lineups/lineups.h"
@@ -22,47 +25,31 @@ using base::Ix;
 double TextNumber(const std::string& text) { return numtext::Val(text); }
 
 // A fresh game session that keeps what the set-up chose: the kind of game, the date and the coaches.
-void FreshSession(Program& p) {
-  const GameState before = p.session.game;
-  const GameType type = p.session.flags.GameType;
-  ZQGAMETOOLS::NewGameSession(p);
-  GameState& g = p.session.game;
-  p.session.flags.GameType = type;
-  p.session.flags.GameInProgress = true;
-  g.CurrentYear = before.CurrentYear;
-  g.CurrentMonthOrder = before.CurrentMonthOrder;
-  g.CurrentMonth = before.CurrentMonth;
-  g.CurrentDay = before.CurrentDay;
-  g.Controllers = before.Controllers;
-  g.CurrentGame = 0;
-}
+void FreshSession(Program& p) { ZQGAMECALLS::StartFreshSessionKeepingSetUp(p); }
 
 // The starting state of a scenario game, from the window's scenario controls.
 void SetScenarioState(Program& p, const TeamChoice& c) {
-  GameState& g = p.session.game;
-  p.session.flow.LineupUpdateSide = 0;
+  ZQGAMECALLS::SetLineupUpdateSide(p, 0);
   ZQLOADLINEUPS::SetCourtLineups(p);
-  p.session.flow.GameUnderway = true;
-  g.Period = static_cast<std::int16_t>(std::max(c.ScenarioPeriodIndex, 0) + 1);
-  g.GameClock =
-      numtext::CLng(TextNumber(c.ScenarioMinutesText) * 600 + TextNumber(c.ScenarioSecondsText) * 10);
   // A score is a 16-bit value.
+  std::array<int, 3> score{};
   for (int side = 1; side <= 2; ++side) {
-    g.Score[Ix(side)] = static_cast<std::int16_t>(
-        std::clamp<std::int32_t>(numtext::CLng(TextNumber(c.ScenarioPointsText[Ix(side)])), 0, 32767));
+    score[Ix(side)] =
+        std::clamp<std::int32_t>(numtext::CLng(TextNumber(c.ScenarioPointsText[Ix(side)])), 0, 32767);
   }
+  ZQGAMECALLS::StartScenario(
+      p, std::max(c.ScenarioPeriodIndex, 0) + 1,
+      numtext::CLng(TextNumber(c.ScenarioMinutesText) * 600 + TextNumber(c.ScenarioSecondsText) * 10),
+      score[1], score[2]);
   GameScreenModel& m = p.session.screen;
   const int entry = c.ScenarioSituationIndex;
   if (entry == 0) {
-    g.Situation = Situation::JumpBall1;
+    ZQGAMECALLS::SetSituation(p, Situation::JumpBall1);
     ZQSETPLAYBOX::RunGameLoop(p);
     m.DefenseFrameVisible = false;
     m.OffenseFrameVisible = false;
   } else if (entry == 1 || entry == 2) {
-    g.Situation = Situation::Offense;
-    g.OffenseSide = entry;
-    g.DefenseSide = entry == 1 ? 2 : 1;
-    g.ShotClock = p.league.LeagueRules.ShotClockSeconds * 10;
+    ZQGAMECALLS::StartScenarioPossession(p, entry);
     ZQSETPLAYBOX::RunGameLoop(p);
     m.DefenseFrameVisible = false;
     m.OffenseFrameVisible = true;
@@ -72,19 +59,13 @@ void SetScenarioState(Program& p, const TeamChoice& c) {
 }  // namespace
 
 void PlayCommand(Program& p, TeamChoice& c) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   GameStartState& start = p.gameStart;
   // 1. The game-start state.
-  p.session.flags.GameInProgress = true;
-  g.CurrentYear = static_cast<std::int16_t>(c.MonthViewYear);
-  g.ComputerPlaysUntil = StopPoint::None;
-  p.session.flow.GameUnderway = false;
-  g.GameOver = false;
+  ZQGAMECALLS::BeginGameStart(p, c.MonthViewYear);
   p.session.notes.InjuryNotes.clear();
-  p.session.possession.TechnicalNotes.clear();
   p.session.narration.EjectionNotes.clear();
   start.GameScreenShown = 0;
-  g.PostGameDone = false;
   // 2 to 4. The date and the two teams.
   const bool exhibition = p.session.flags.GameType == GameType::Exhibition;
   if (g.CurrentDay == 0 || g.CurrentMonthOrder == 0 || g.CurrentYear == 0) {
@@ -92,10 +73,7 @@ void PlayCommand(Program& p, TeamChoice& c) {
       p.prompts->Message("You must select a month, day, and year for this game!");
       return;
     }
-    g.CurrentMonthOrder = 2;
-    g.CurrentMonth = 10;
-    g.CurrentDay = 1;
-    g.CurrentYear = static_cast<std::int16_t>(c.MonthViewYear);
+    ZQGAMECALLS::SetGameDate(p, 2, 10, 1, c.MonthViewYear);
   }
   const auto& slot = p.teamSlots.SlotTeam;
   if (slot[1] == 0 || slot[2] == 0) {
@@ -108,10 +86,10 @@ void PlayCommand(Program& p, TeamChoice& c) {
   }
   FreshSession(p);
   // 5. A game between teams of two folders cannot be saved for resuming.
-  p.session.possession.UnsavableGame = c.TeamDir[1] != c.TeamDir[2] && exhibition;
+  ZQGAMECALLS::SetUnsavableGame(p, c.TeamDir[1] != c.TeamDir[2] && exhibition);
   // 6. A league game is played with the league's own teams; computer-coached sides get their strategy.
   for (int side = 1; side <= 2; ++side) {
-    g.DecidingSide = side;
+    ZQGAMECALLS::GiveDecisionTo(p, side);
     if (p.session.flags.GameType == GameType::League) {
       p.teamSlots.CurrentTeam = slot[Ix(side)];
       ZQLOADTEAM::LoadTeam(p, side, slot[Ix(side)]);
@@ -124,8 +102,7 @@ void PlayCommand(Program& p, TeamChoice& c) {
   // 9.
   c.Hidden = true;
   if (c.Hide) c.Hide();
-  g.FastMode = 0;
-  p.session.flags.GameInProgress = true;
+  ZQGAMECALLS::MarkGameOnScreen(p);
   p.shell.NewsRefresh = false;
   // 10.
   if (start.ShowGamePreferences) start.ShowGamePreferences(p);

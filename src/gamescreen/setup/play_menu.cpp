@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/control/setup_calls.h"
 #include "league/autoplay/autoplay_run.h"
 #include "program/program.h"
 #include "storage/playoff_file.h"
@@ -12,9 +13,7 @@ namespace ZQMAINMENU {
 namespace {
 
 void SetTeamChoiceGame(Program& p, GameType type, bool playoffs) {
-  p.session.flags.GameType = type;
-  p.session.flags.PlayoffMode = playoffs;
-  p.session.flags.GameInProgress = true;
+  ZQGAMECALLS::SetGameKind(p, type, playoffs);
 }
 
 }  // namespace
@@ -43,7 +42,7 @@ void SetUnscheduledPlayoffGame(Program& p) {
 }
 
 void SetScheduledGames(Program& p, bool playoffs) {
-  p.session.flags.PlayoffMode = playoffs;
+  ZQGAMECALLS::SetPlayoffMode(p, playoffs);
   if (!playoffs) p.gameStart.ScenarioGame = 0;
   ZQLOAD::LoadSchedule(p);
   ZQAUTOPLAY::UnmarkAll(p);
@@ -52,9 +51,9 @@ void SetScheduledGames(Program& p, bool playoffs) {
 
 void BeginPlayoffBracket(Program& p) {
   std::fill(p.teamSlots.TeamPlayers.begin(), p.teamSlots.TeamPlayers.end(), PlayerRecord{});
-  p.session.flow.ScheduledGame = 0;
-  p.session.flags.GameType = GameType::Exhibition;
-  p.session.flags.PlayoffMode = true;
+  ZQGAMECALLS::SetScheduledGame(p, 0);
+  ZQGAMECALLS::SetGameType(p, GameType::Exhibition);
+  ZQGAMECALLS::SetPlayoffMode(p, true);
   p.shell.NewsRefresh = true;
   ZQLOAD::LoadPlayoffs(p);
 }

@@ -8,6 +8,9 @@
 
 #include "base/numtext.h"
 #include "base/paths.h"
+#include "engine/control/game_calls.h"
+#include "engine/control/setup_calls.h"
+#include "engine/control/strategy_calls.h"
 #include "engine/flow/game_tools.h"
 #include "program/program.h"
 #include "storage/rules_file.h"
@@ -149,7 +152,7 @@ PrefsView Create() {
 
 void Open(Program& p, PrefsView& v, const std::vector<std::string>& voices) {
   SetupRecord& s = p.settings.QXsetup;
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const bool inGame = InGame(p), underway = Underway(p);
   // 1-3. The tab, the auto-substitution defaults (seen but not changed during a game), the folder.
   if (inGame && !underway) v.tab = Tab::GameSetup;
@@ -167,7 +170,7 @@ void Open(Program& p, PrefsView& v, const std::vector<std::string>& voices) {
     v.coachOptionsEnabled = v.frame4Enabled = v.zoomOptionsEnabled = v.zoomListEnabled = false;
   } else {
     if (p.league.LeagueRules.NeutralCourts == 1) v.neutralCheck = true;
-    p.session.possession.NeutralCourt = NeutralByRule(p, v.neutralCheck);
+    ZQGAMECALLS::SetNeutralCourt(p, NeutralByRule(p, v.neutralCheck));
     v.neutralVisible = v.coachFramesVisible = true;
     v.coachOptionsEnabled = v.frame4Enabled = v.zoomOptionsEnabled = v.zoomListEnabled = true;
     ZQGAMETOOLS::CalculatePointSpread(p);
@@ -182,7 +185,7 @@ void Open(Program& p, PrefsView& v, const std::vector<std::string>& voices) {
     v.todaysGameVisible = true;
   }
   // 6, 7. The zoom starts at "No".
-  g.ComputerPlaysUntil = StopPoint::None;
+  ZQGAMECALLS::SetComputerPlaysUntil(p, StopPoint::None);
   DisplayPointSpreadLabel(p, v);
   ZoomOptionClick(p, v, 1);
   // 8. The internet client cannot zoom.
@@ -222,24 +225,11 @@ void Open(Program& p, PrefsView& v, const std::vector<std::string>& voices) {
 
 bool Ok(Program& p, PrefsView& v, const HostSend& host) {
   SetupRecord& s = p.settings.QXsetup;
-  GameState& g = p.session.game;
-  PossessionState& ps = p.session.possession;
+  const GameState& g = p.session.game;
   const bool inGame = InGame(p), underway = Underway(p);
   // 1, 2. A zoomed game starts each side's defense afresh.
-  g.GameOver = false;
-  auto clearDefenses = [&](bool pressureToo) {
-    for (int side = 1; side <= 2; ++side) {
-      ps.StealFoul[side] = 0;
-      ps.QuickFoul[side] = 0;
-      if (pressureToo) g.DefensePressure[side] = 0;
-      for (int place = 0; place < GameState::kPlaces; ++place) {
-        ps.CoverageInside[side][place] = ps.CoverageOutside[side][place] = ps.CoverageThree[side][place] = 0;
-        ps.DoubleTeamInside[side][place] = ps.DoubleTeamOutside[side][place] = 0;
-        ps.DoubleTeamThree[side][place] = 0;
-      }
-    }
-  };
-  if (g.ComputerPlaysUntil != StopPoint::None) clearDefenses(true);
+  ZQGAMECALLS::ClearGameOver(p);
+  if (g.ComputerPlaysUntil != StopPoint::None) ZQGAMECALLS::ClearDefenses(p, true);
   // 3. The controls that wait for Ok. A list without a selection keeps its field.
   for (int i = 0; i < kListCount; ++i) {
     const auto list = static_cast<PrefList>(i);
@@ -267,38 +257,34 @@ bool Ok(Program& p, PrefsView& v, const HostSend& host) {
   }
   // 4. Before the tip the sides take the auto-substitution defaults.
   if (inGame && !underway) {
-    LineupState& l = p.session.lineups;
-    for (int side = 1; side <= 2; ++side) {
-      l.AutoSubTired[side] = s.SubWhenTired;
-      l.AutoSubFoulTrouble[side] = s.SubWhenInFoulTrouble;
-      l.UseRotationGrid[side] = s.UseRotationGrid;
-    }
+    for (int side = 1; side <= 2; ++side)
+      ZQGAMECALLS::SetSubstitutionOptions(p, side, s.SubWhenTired, s.SubWhenInFoulTrouble, s.UseRotationGrid);
   }
   // 5, 6. Play-calling help and the coaches.
   s.PlayCallHelp = static_cast<std::uint8_t>(v.helpOption == 1 ? 1 : 2);
   for (int side = 1; side <= 2; ++side) {
-    g.Controllers[side] =
-        v.computerOption[static_cast<std::size_t>(side)] ? Controller::Computer : Controller::Human;
+    ZQGAMECALLS::SetController(
+        p, side, v.computerOption[static_cast<std::size_t>(side)] ? Controller::Computer : Controller::Human);
   }
   // 7. A game of two computer coaches that nobody watches runs fast, without the defenses' extras.
-  g.FastMode = 0;
+  ZQGAMECALLS::SetFastMode(p, 0);
   if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
       s.WatchComputerGames == 0) {
-    g.FastMode = 1;
-    clearDefenses(false);
+    ZQGAMECALLS::SetFastMode(p, 1);
+    ZQGAMECALLS::ClearDefenses(p, false);
   }
   // 8. The settings are saved in every situation.
   ZQLOAD::SaveSetup(p);
   // 9. The internet host sends a game not yet tipped off, or resumed, once the opponent's side is chosen.
   if ((!underway || p.session.box.ResumedGame) && p.shell.NetHostSide) {
-    p.session.flow.NetOpponentSide = 0;
+    ZQGAMECALLS::SetNetOpponentSide(p, 0);
     if (host.chooseOpponentSide) host.chooseOpponentSide(p);
     if (p.session.flow.NetOpponentSide == 0) return false;
     if (host.sendGame) host.sendGame(p);
     p.session.box.ResumedGame = false;
   }
   // 10. A checked box makes the game neutral; an unchecked one keeps what the rules or schedule made it.
-  if (v.neutralCheck) ps.NeutralCourt = true;
+  if (v.neutralCheck) ZQGAMECALLS::SetNeutralCourt(p, true);
   return true;
 }
 
@@ -350,7 +336,7 @@ void HelpOptionClick(Program& p, PrefsView& v, int index) {
 void ZoomOptionClick(Program& p, PrefsView& v, int index) {
   v.zoomOption = index;
   if (index == 1) {
-    p.session.game.ComputerPlaysUntil = StopPoint::None;
+    ZQGAMECALLS::SetComputerPlaysUntil(p, StopPoint::None);
     v.zoomListEnabled = false;
   } else {
     v.zoomListEnabled = true;
@@ -360,8 +346,8 @@ void ZoomOptionClick(Program& p, PrefsView& v, int index) {
 void ZoomListClick(Program& p, PrefsView& v, int index) {
   v.zoomSelection = index;
   if (index < 0 || static_cast<std::size_t>(index) >= v.zoomEntries.size()) return;
-  p.session.game.ComputerPlaysUntil =
-      StopPointFromCode(v.zoomEntries[static_cast<std::size_t>(index)]).value_or(StopPoint::None);
+  ZQGAMECALLS::SetComputerPlaysUntil(
+      p, StopPointFromCode(v.zoomEntries[static_cast<std::size_t>(index)]).value_or(StopPoint::None));
 }
 
 void BothOffensesCheckMouseUp(PrefsView& v) { v.checks[At(PrefCheck::BothDefensesCheck)] = false; }
@@ -370,7 +356,7 @@ void BothDefensesCheckMouseUp(PrefsView& v) { v.checks[At(PrefCheck::BothOffense
 void NeutralCheckClick(Program& p, PrefsView& v, bool checked) {
   v.neutralCheck = checked;
   if (!InGame(p)) return;  // Ok takes the box
-  p.session.possession.NeutralCourt = NeutralByRule(p, checked);
+  ZQGAMECALLS::SetNeutralCourt(p, NeutralByRule(p, checked));
   ZQGAMETOOLS::CalculatePointSpread(p);
   DisplayPointSpreadLabel(p, v);
 }

@@ -5,6 +5,8 @@
 
 #include "base/index.h"
 #include "engine/coach/coach.h"
+#include "engine/control/play_calls.h"
+#include "engine/control/setup_calls.h"
 #include "engine/flow/clock.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
@@ -33,22 +35,21 @@ std::array<FieldArray<std::int16_t, 2, 3>*, 16> ShotKinds(PlayerRecord& r) {
 }
 
 void RestorePlayoffs(Program& p, const BoxScoreRecord& box) {
-  p.session.flags.PlayoffMode = box.PlayoffFlag.trimmed() == "Y";
+  ZQGAMECALLS::SetPlayoffMode(p, box.PlayoffFlag.trimmed() == "Y");
   if (!p.session.flags.PlayoffMode) return;
   ZQLOAD::LoadPlayoffs(p);
   // The bracket, series and round index the playoff record's tables.
   p.sideFiles.PlayoffGame = static_cast<std::int16_t>(InRange(box.PlayoffBracketNumber, 1, 5, 0));
-  p.session.game.PlayoffSeries = InRange(box.SeriesIndex, 0, 15, 0);
   p.sideFiles.PlayoffRounds = static_cast<std::int16_t>(InRange(box.PlayoffRoundNumber, 0, 5, 0));
-  p.session.game.PlayoffRound = p.sideFiles.PlayoffRounds;
-  p.session.game.SeriesGameNumber = box.SeriesGame;
+  ZQGAMECALLS::SetPlayoffSeries(p, InRange(box.SeriesIndex, 0, 15, 0), p.sideFiles.PlayoffRounds,
+                                box.SeriesGame);
 }
 
 void RestorePlayer(Program& p, const BoxScoreRecord& box, int side, int player) {
   const std::size_t s = Ix(side), pl = Ix(player);
   PlayerRecord& r = p.teamSlots.Player(side, player);
-  BookingState& b = p.session.booking;
-  p.session.possession.InjuredInGame[s][pl] = box.InjuredFlags(player, side);
+  const BookingState& b = p.session.booking;
+  ZQGAMECALLS::SetInjuredInGame(p, side, player, box.InjuredFlags(player, side));
   for (int period = 1; period <= 5; ++period) {
     r.PeriodPoints(period, kGameSet) = box.PlayerPeriodPoints(player, side, period);
   }
@@ -82,55 +83,11 @@ void RestorePlayer(Program& p, const BoxScoreRecord& box, int side, int player) 
   r.DefReboundChances = Add16(r.DefReboundChances, b.GameOnCourtOpponentMisses[s][pl]);
 }
 
-void RestoreStrategy(Program& p, const BoxScoreRecord& box, int side) {
-  const std::size_t s = Ix(side);
-  GameState& g = p.session.game;
-  PossessionState& ps = p.session.possession;
-  FlowState& f = p.session.flow;
-  for (int player = 1; player <= 30; ++player) {
-    const std::size_t pl = Ix(player);
-    ps.CoverageInside[s][pl] = box.CoverInside(player, side);
-    ps.CoverageOutside[s][pl] = box.CoverOutside(player, side);
-    ps.CoverageThree[s][pl] = box.CoverThree(player, side);
-    ps.DoubleTeamInside[s][pl] = box.DoubleInside(player, side);
-    ps.DoubleTeamOutside[s][pl] = box.DoubleOutside(player, side);
-    ps.DoubleTeamThree[s][pl] = box.DoubleThree(player, side);
-    f.OffenseUsage[s][pl] = box.UsageSettings(player, side);
-    ps.ShooterSafe[s][pl] = box.SafeSettings(player, side);
-    f.CoverageInsideCopy[s][pl] = ps.CoverageInside[s][pl];
-    f.CoverageOutsideCopy[s][pl] = ps.CoverageOutside[s][pl];
-    f.CoverageThreeCopy[s][pl] = ps.CoverageThree[s][pl];
-    f.DoubleTeamInsideCopy[s][pl] = ps.DoubleTeamInside[s][pl];
-    f.DoubleTeamOutsideCopy[s][pl] = ps.DoubleTeamOutside[s][pl];
-    f.DoubleTeamThreeCopy[s][pl] = ps.DoubleTeamThree[s][pl];
-  }
-  g.Pace[s] = box.PaceSettings[side];
-  g.DefenseType[s] = box.DefenseKinds[side];
-  p.session.offenseSet.InsideOffense[s] = box.InsideSettings[side];
-  g.DefenseHelp[s] = box.HelpSettings[side];
-  g.DefensePressure[s] = box.PressureSettings[side];
-  p.session.coach.CrashBoardsOffense[s] = box.CrashOffSettings[side];
-  p.session.coach.CrashBoardsDefense[s] = box.CrashDefSettings[side];
-  ps.LastShot[s] = box.LastShotSettings[side];
-  ps.QuickShot[s] = box.QuickShotSettings[side];
-  ps.StealFoul[s] = box.StealFoulSettings[side];
-  ps.NoFouls[s] = box.NoFoulsSettings[side];
-  f.TimeoutAfterScore[s] = box.TimeoutScoreSettings[side];
-  f.TimeoutAfterOppPossession[s] = box.TimeoutPossSettings[side];
-  // A matchup names a court slot: none saved (0), or one outside 1..5, is the defender in the same slot.
-  for (int slot = 1; slot <= 5; ++slot) {
-    g.DefenseMatchups[s][Ix(slot)] = InRange(box.Matchups(slot, side), 1, 5, slot);
-  }
-  p.session.lineups.AutoSubFoulTrouble[s] = box.AutoSubFoulFlags[side];
-  p.session.lineups.AutoSubTired[s] = box.AutoSubTiredFlags[side];
-  p.session.lineups.UseRotationGrid[s] = box.RotationFlags[side];
-}
-
 }  // namespace
 
 void RestoreSavedGameState(Program& p) {
   const BoxScoreRecord& box = p.session.box.BoxScores;
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   RestorePlayoffs(p, box);
   for (int side = 1; side <= 2; ++side) {
     for (int player = 1; player <= 30; ++player) RestorePlayer(p, box, side, player);
@@ -144,7 +101,7 @@ void RestoreSavedGameState(Program& p) {
         Add16(club.OpponentPossessions[kReplaySet], club.OpponentPossessions[kGameSet]);
   }
   // On the internet host the game is not under way until the opponent has it.
-  if (!p.shell.NetHostSide) p.session.flow.GameUnderway = true;
+  if (!p.shell.NetHostSide) ZQGAMECALLS::SetGameUnderway(p, true);
   for (int side = 1; side <= 2; ++side) {
     for (int player = 1; player <= 30; ++player) ZQclock::UpdatePlayerEnergy(p, side, player);
   }
@@ -153,18 +110,18 @@ void RestoreSavedGameState(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     const std::string& code = box.ControllerCodes[Ix(side)];
     const Controller c = ControllerFromCode(code.empty() ? ' ' : code[0]);
-    g.Controllers[Ix(side)] = c == Controller::None ? Controller::Human : c;
+    ZQGAMECALLS::SetController(p, side, c == Controller::None ? Controller::Human : c);
   }
-  if (p.settings.QXsetup.WatchComputerGames == 1) g.Controllers = {Controller::Human, Controller::Human};
+  if (p.settings.QXsetup.WatchComputerGames == 1) ZQGAMECALLS::GiveBothSidesToUser(p);
   // The computer coach sets the strategy of each side it coaches; the saved deciding side stays.
   const int deciding = g.DecidingSide;
   for (int side = 1; side <= 2; ++side) {
     if (g.Controllers[Ix(side)] != Controller::Computer) continue;
-    g.DecidingSide = side;
+    ZQGAMECALLS::GiveDecisionTo(p, side);
     ZQCOACH::SetComputerStrategy(p);
   }
-  g.DecidingSide = deciding;
-  for (int side = 1; side <= 2; ++side) RestoreStrategy(p, box, side);
+  ZQGAMECALLS::GiveDecisionTo(p, deciding);
+  for (int side = 1; side <= 2; ++side) ZQGAMECALLS::RestoreSideStrategy(p, box, side);
 }
 
 }  // namespace ZQMAINMENU

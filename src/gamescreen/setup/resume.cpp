@@ -6,6 +6,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/setup_calls.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
 #include "engine/flow/play_box.h"
@@ -53,7 +54,7 @@ int ScheduledGameNumber(const Program& p, int number) {
 
 void BeginResume(Program& p) {
   std::fill(p.teamSlots.TeamPlayers.begin(), p.teamSlots.TeamPlayers.end(), PlayerRecord{});
-  p.session.possession.BoxFileName.clear();
+  ZQGAMECALLS::SetBoxFileName(p, "");
 }
 
 std::string CompanionFile(const std::string& chosen, const std::string& extension) {
@@ -127,10 +128,11 @@ void ReadPositionTable(Program& p, const std::string& path) {
     for (int player = 1; player <= 30; ++player) {
       for (int pos = 1; pos <= 5; ++pos) {
         if (next + 1 >= values.size()) return;
-        p.session.flow.PeriodPlayingTime[Ix(pos)][Ix(side)][Ix(player)] = static_cast<std::int32_t>(
-            std::clamp<double>(numtext::Fix(numtext::Val(values[next])), INT32_MIN, INT32_MAX));
-        p.session.booking.PointsByCourtSlot[Ix(pos)][Ix(side)][Ix(player)] =
-            static_cast<std::int16_t>(WholeValue(values[next + 1], -32768, 32767));
+        ZQGAMECALLS::SetCourtSlotRecord(
+            p, pos, side, player,
+            static_cast<std::int32_t>(
+                std::clamp<double>(numtext::Fix(numtext::Val(values[next])), INT32_MIN, INT32_MAX)),
+            static_cast<std::int16_t>(WholeValue(values[next + 1], -32768, 32767)));
         next += 2;
       }
     }
@@ -140,7 +142,7 @@ void ReadPositionTable(Program& p, const std::string& path) {
 void ResumeChosenGame(Program& p) {
   const std::string chosen = p.session.possession.BoxFileName;
   p.session.notes.InjuryNotes.clear();
-  p.session.possession.TechnicalNotes.clear();
+  ZQGAMECALLS::ClearTechnicalNotes(p);
   p.session.narration.EjectionNotes.clear();
   ZQLOAD::LoadScores(p);
   ZQLOAD::LoadSchedule(p);
@@ -148,15 +150,13 @@ void ResumeChosenGame(Program& p) {
 
   // A fresh game, marked as resumed; the box load restores what the saved record holds.
   ZQGAMETOOLS::NewGameSession(p);
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   GameStartState& start = p.gameStart;
-  p.session.flags.GameInProgress = true;
   p.session.box.ResumedGame = true;
-  p.session.possession.BoxFileName = chosen;
-  g.ComputerPlaysUntil = StopPoint::None;
+  ZQGAMECALLS::BeginResumedGame(p, chosen);
   ZQGAMETOOLS::SetupGame(p);
   auto end = [&p] {
-    p.session.flags.GameInProgress = false;
+    ZQGAMECALLS::SetGameInProgress(p, false);
     p.shell.NewsRefresh = true;
   };
   // A missing or damaged record is reported by the box load.
@@ -170,12 +170,12 @@ void ResumeChosenGame(Program& p) {
   // game of the schedule leaves the game unscheduled.
   const int game = ScheduledGameNumber(p, p.session.box.BoxScores.GameNumber);
   if (game == 0) {
-    g.CurrentGame = 0;
-    p.session.flow.ScheduledGame = 0;
+    ZQGAMECALLS::SetCurrentGame(p, 0);
+    ZQGAMECALLS::SetScheduledGame(p, 0);
   }
   if (game > 0 && p.league.Schedule[Ix(game)].Status.trimmed() == "P") {
     p.prompts->Message(CompletedGameMessage(p), "Game Already Completed!");
-    p.session.flags.GameInProgress = false;
+    ZQGAMECALLS::SetGameInProgress(p, false);
     return;
   }
   const std::string log = postgame::LeagueFile(p, CompanionFile(chosen, ".Ha2"));
@@ -192,9 +192,9 @@ void ResumeChosenGame(Program& p) {
   ZQLOAD::SaveSetup(p);
   if (start.ShowGamePreferences) start.ShowGamePreferences(p);
   if (!g.GameOver) {
-    p.session.flow.GameUnderway = false;
+    ZQGAMECALLS::SetGameUnderway(p, false);
     p.presentation->RefreshGameScreen(p);
-    p.session.flow.GameUnderway = true;
+    ZQGAMECALLS::SetGameUnderway(p, true);
     ZQSETPLAYBOX::RunGameLoop(p);
     ZQGAMETOOLS::ColorPlayButtons(p.session);
     start.GameScreenShown = 1;

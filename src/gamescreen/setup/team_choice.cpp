@@ -7,6 +7,8 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/control/game_calls.h"
+#include "engine/control/setup_calls.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/setup_file.h"
@@ -96,7 +98,7 @@ void Activate(Program& p, TeamChoice& c) {
   FillSituationList(c, "Visitor", "Home");
   const GameStartState& start = p.gameStart;
   c.ScenarioFrameVisible = start.ScenarioGame != 0;
-  p.session.game.Controllers = {Controller::Human, Controller::Human};
+  ZQGAMECALLS::GiveBothSidesToUser(p);
   const GameType type = p.session.flags.GameType;
   if (type == GameType::Exhibition) {
     c.Caption = start.ScenarioGame == 1 ? "Choose teams for a scenario game."
@@ -113,9 +115,7 @@ void Activate(Program& p, TeamChoice& c) {
     p.teamSlots.SlotTeam[Ix(side)] = 0;
     c.ScenarioPointsLabel[Ix(side)] = ColoredLabel{};
   }
-  p.session.game.ComputerPlaysUntil = StopPoint::None;
-  p.session.game.GameOver = false;
-  p.session.flow.GameUnderway = false;
+  ZQGAMECALLS::ClearGameStartFlags(p);
   for (int side = 1; side <= 2; ++side) {
     SetTeamDir(p, c, side, p.folders.LeagueFolder);
     ClearSide(c, side);
@@ -175,13 +175,9 @@ void ChangeFolder(Program& p, TeamChoice& c, int side) {
 }
 
 void ClickDate(Program& p, TeamChoice& c, int year, int month, int day) {
-  GameState& g = p.session.game;
-  g.CurrentDay = static_cast<std::int16_t>(day);
-  g.CurrentMonth = static_cast<std::int16_t>(month);
   int order = month + 4;
   if (order > 12) order -= 12;
-  g.CurrentMonthOrder = static_cast<std::int16_t>(order);
-  g.CurrentYear = static_cast<std::int16_t>(year);
+  ZQGAMECALLS::SetGameDate(p, order, month, day, year);
   c.MonthViewYear = year;
   c.MonthViewMonth = month;
 }
@@ -213,7 +209,7 @@ void PointsChanged(TeamChoice& c, int side) {
 }
 
 void Cancel(Program& p, TeamChoice& c) {
-  p.session.flags.GameInProgress = false;
+  ZQGAMECALLS::SetGameInProgress(p, false);
   p.shell.NewsRefresh = true;
   // Teams loaded from other folders replaced the league's records of their numbers: the league's own
   // are read again.
@@ -267,8 +263,7 @@ std::vector<std::string> RosterSummary(const Program& p, int side) {
 
 void PickTeam(Program& p, TeamChoice& c, int side, int listIndex) {
   c.RosterLines[Ix(side)].clear();
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
+  ZQGAMECALLS::SetOffenseSide(p, 1);
   const std::vector<int>& list = c.ListTeamNumbers[Ix(side)];
   const int team = listIndex >= 0 && Ix(listIndex) < list.size() ? list[Ix(listIndex)] : 0;
   p.teamSlots.SlotTeam[Ix(side)] = static_cast<std::int16_t>(team);

@@ -4,6 +4,8 @@
 
 #include "base/index.h"
 #include "dashboard/game_lists.h"
+#include "engine/control/game_calls.h"
+#include "engine/control/setup_calls.h"
 #include "engine/flow/game_tools.h"
 #include "league/autoplay/autoplay_step.h"
 #include "program/program.h"
@@ -22,7 +24,7 @@ bool UpcomingGameClicked(Program& p, int row) {
   const DashboardTable& grid = p.dashboard.UpcomingGamesGrid;
   const auto& rows = p.dashboard.UpcomingGameRows;
   if (grid.Rows() < 2 || row < 1 || row >= grid.Rows() || Ix(row) >= rows.size()) return false;
-  p.session.game.CurrentGame = rows[Ix(row)];
+  ZQGAMECALLS::SetCurrentGame(p, rows[Ix(row)]);
   p.gameStart.PlayNowChosen = 0;
   return true;
 }
@@ -37,36 +39,25 @@ void PlayUpcomingGame(Program& p) {
   const ScheduleGameRecord e = p.league.Schedule[Ix(game)];
 
   ZQGAMETOOLS::NewGameSession(p);
-  GameState& g = p.session.game;
-  g.CurrentGame = game;
-  p.session.flow.ScheduledGame = 1;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  const GameState& g = p.session.game;
   p.shell.NewsRefresh = false;
+  ZQGAMECALLS::PrepareScheduledGame(p, game);
   p.presentation->ClearPlayByPlay(p);
-  g.ComputerPlaysUntil = StopPoint::None;
+  ZQGAMECALLS::SetComputerPlaysUntil(p, StopPoint::None);
   // The date: the season year is the year the season begins, so games from January on fall in the
   // next calendar year.
-  g.CurrentMonth = e.Month;
-  g.CurrentDay = e.Day;
   int year = p.league.Schedule[1].SeasonYear;
-  g.CurrentMonthOrder = static_cast<std::int16_t>(ZQAUTOPLAY::SeasonMonthOrder(e.Month));
-  if (g.CurrentMonthOrder >= 5) ++year;
-  g.CurrentYear = static_cast<std::int16_t>(year);
+  const int monthOrder = static_cast<std::int16_t>(ZQAUTOPLAY::SeasonMonthOrder(e.Month));
+  if (monthOrder >= 5) ++year;
+  ZQGAMECALLS::SetGameDate(p, monthOrder, e.Month, e.Day, year);
   std::fill(p.teamSlots.TeamPlayers.begin(), p.teamSlots.TeamPlayers.end(), PlayerRecord{});
-  p.session.flags.GameInProgress = true;
-  p.session.flags.GameType = GameType::League;
-  g.Situation = Situation::Offense;
-  p.session.flow.GameUnderway = false;
-  g.GameOver = false;
-  g.PostGameDone = false;
-  g.Controllers = {Controller::Human, Controller::Human};
+  ZQGAMECALLS::BeginLeagueGame(p);
   for (int side = 1; side <= 2; ++side) {
     p.teamSlots.SlotTeam[Ix(side)] = e.Teams[side];
     p.teamSlots.CurrentTeam = e.Teams[side];
     ZQLOADTEAM::LoadTeam(p, side, e.Teams[side]);
   }
-  p.session.possession.NeutralCourt = e.Neutral == 1;
+  ZQGAMECALLS::SetNeutralCourt(p, e.Neutral == 1);
   ZQGAMETOOLS::SetupGame(p);
   ZQGAMETOOLS::ClearDefenseSettings(p);
 
@@ -75,11 +66,11 @@ void PlayUpcomingGame(Program& p) {
   if (g.Controllers[1] == Controller::Human || g.Controllers[2] == Controller::Human) {
     start.GameScreenShown = 1;
     if (start.ShowGameScreen) start.ShowGameScreen(p);
-    g.GamesMarked = false;
+    ZQGAMECALLS::UnmarkScheduledGames(p);
   }
   ZQLOAD::LoadSchedule(p);
   p.shell.NewsRefresh = true;
-  p.session.flags.GameInProgress = false;
+  ZQGAMECALLS::SetGameInProgress(p, false);
   SetNews(p);
   if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
 }

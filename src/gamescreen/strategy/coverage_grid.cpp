@@ -5,6 +5,7 @@
 
 #include "base/index.h"
 #include "engine/coach/coach.h"
+#include "engine/control/strategy_calls.h"
 #include "gamescreen/strategy/defense_settings.h"
 #include "program/program.h"
 
@@ -25,12 +26,12 @@ std::string CoverageText(int value) {
 std::string DoubleText(int value) { return value == 1 ? "Yes" : value == 0 ? "----" : std::to_string(value); }
 
 // The six arrays of the place 0 inside, 1 outside, 2 three.
-BySidePlace<int>& CoverageOf(Program& p, int place) {
-  PossessionState& ps = p.session.possession;
+const BySidePlace<int>& CoverageOf(const Program& p, int place) {
+  const PossessionState& ps = p.session.possession;
   return place == 0 ? ps.CoverageInside : place == 1 ? ps.CoverageOutside : ps.CoverageThree;
 }
-BySidePlace<int>& DoubleOf(Program& p, int place) {
-  PossessionState& ps = p.session.possession;
+const BySidePlace<int>& DoubleOf(const Program& p, int place) {
+  const PossessionState& ps = p.session.possession;
   return place == 0 ? ps.DoubleTeamInside : place == 1 ? ps.DoubleTeamOutside : ps.DoubleTeamThree;
 }
 
@@ -42,7 +43,7 @@ int Minutes(std::int32_t tenths) { return static_cast<int>(std::floor(tenths / 6
 StrategyGrid CoverageGrid(Program& p, int slotIndex) {
   const int opposing = OpposingSide(slotIndex);
   const std::size_t o = Ix(opposing);
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   TeamSlots& ts = p.teamSlots;
   ts.CurrentTeam = ts.SlotTeam[o];
 
@@ -54,7 +55,7 @@ StrategyGrid CoverageGrid(Program& p, int slotIndex) {
                                                "Pa", "In", "Out", "Three", "2xIn", "2xOut", "2x3"};
   for (std::size_t c = 0; c < headers.size(); ++c) grid.Cells[0][c] = headers[c];
 
-  auto& onCourt = g.OnCourt[o];
+  const auto& onCourt = g.OnCourt[o];
   for (int k = 1; k <= 5; ++k) grid.RowPlayer[Ix(k)] = onCourt[Ix(k)];
   int row = 5;
   for (int m = 60; m >= 0; --m) {
@@ -93,34 +94,35 @@ void CoverageCellClick(Program& p, int slotIndex, const StrategyGrid& grid, int 
   if (row < 1 || row > 30 || column < 8 || column > 13) return;
   const int i = grid.RowPlayer[Ix(row)];
   if (i <= 0) return;
-  const std::size_t o = Ix(OpposingSide(slotIndex));
+  const int opposing = OpposingSide(slotIndex);
+  const std::size_t o = Ix(opposing);
   if (column <= 10) {
-    int& v = CoverageOf(p, column - 8)[o][Ix(i)];
-    v = v + 1 >= 7 ? 1 : v + 1;
+    const int v = CoverageOf(p, column - 8)[o][Ix(i)];
+    ZQGAMECALLS::SetCoverage(p, opposing, i, column - 8, v + 1 >= 7 ? 1 : v + 1);
   } else {
-    int& v = DoubleOf(p, column - 11)[o][Ix(i)];
-    v = v + 1 >= 2 ? 0 : v + 1;
+    const int v = DoubleOf(p, column - 11)[o][Ix(i)];
+    ZQGAMECALLS::SetDoubleTeam(p, opposing, i, column - 11, v + 1 >= 2 ? 0 : v + 1);
   }
 }
 
 void GlobalCoverage(Program& p, int slotIndex, int place, int item) {
-  const std::size_t o = Ix(OpposingSide(slotIndex));
+  const int opposing = OpposingSide(slotIndex);
   if (place < 0 || place > 2 || item < 0 || item > 5) return;
-  for (int i = 1; i <= 30; ++i) CoverageOf(p, place)[o][Ix(i)] = item + 1;
+  for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetCoverage(p, opposing, i, place, item + 1);
 }
 
 void GlobalDoubleTeam(Program& p, int slotIndex, int place, int item) {
-  const std::size_t o = Ix(OpposingSide(slotIndex));
+  const int opposing = OpposingSide(slotIndex);
   if (place < 0 || place > 2 || item < 0 || item > 1) return;
-  for (int i = 1; i <= 30; ++i) DoubleOf(p, place)[o][Ix(i)] = item;
+  for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetDoubleTeam(p, opposing, i, place, item);
 }
 
 void ClearDefense(Program& p, int slotIndex) {
-  const std::size_t o = Ix(OpposingSide(slotIndex));
+  const int opposing = OpposingSide(slotIndex);
   for (int place = 0; place < 3; ++place) {
     for (int i = 1; i <= 30; ++i) {
-      CoverageOf(p, place)[o][Ix(i)] = 3;
-      DoubleOf(p, place)[o][Ix(i)] = 0;
+      ZQGAMECALLS::SetCoverage(p, opposing, i, place, 3);
+      ZQGAMECALLS::SetDoubleTeam(p, opposing, i, place, 0);
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/strategy_calls.h"
 #include "program/program.h"
 
 namespace ZQDEFENSE {
@@ -77,8 +78,7 @@ std::vector<ListItem> Items(const Program& p, StrategyList list) {
 namespace {
 
 // The setting a list stores into, for one side.
-template <class P>
-auto& Setting(P& p, std::size_t s, StrategyList list) {
+int Setting(const Program& p, std::size_t s, StrategyList list) {
   switch (list) {
     case StrategyList::Type:
       return p.session.game.DefenseType[s];
@@ -107,7 +107,32 @@ int StoredCode(const Program& p, int slotIndex, StrategyList list) {
 }
 
 void StoreChoice(Program& p, int slotIndex, StrategyList list, int code) {
-  if (GameSide(slotIndex)) Setting(p, Ix(slotIndex), list) = code;
+  if (!GameSide(slotIndex)) return;
+  using ZQGAMECALLS::StrategySetting;
+  StrategySetting setting = StrategySetting::InsideOffense;
+  switch (list) {
+    case StrategyList::Type:
+      setting = StrategySetting::DefenseType;
+      break;
+    case StrategyList::Pressure:
+      setting = StrategySetting::DefensePressure;
+      break;
+    case StrategyList::Help:
+      setting = StrategySetting::DefenseHelp;
+      break;
+    case StrategyList::CrashBoardsDefense:
+      setting = StrategySetting::CrashBoardsDefense;
+      break;
+    case StrategyList::CrashBoardsOffense:
+      setting = StrategySetting::CrashBoardsOffense;
+      break;
+    case StrategyList::Pace:
+      setting = StrategySetting::Pace;
+      break;
+    case StrategyList::InsideOffense:
+      break;
+  }
+  ZQGAMECALLS::SetStrategy(p, slotIndex, setting, code);
 }
 
 std::vector<std::string> QuickFoulItems(const Program& p, int slotIndex) {
@@ -160,7 +185,7 @@ SpecialChoices CurrentChoices(const Program& p, int slotIndex) {
 
 bool Ok(Program& p, int slotIndex, const SpecialChoices& choices) {
   const std::size_t s = Ix(slotIndex);
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   // Each opposing court slot must be guarded by exactly one of the five: every slot named once.
   std::array<bool, 6> guarded{};
   for (int k = 1; k <= 5; ++k) {
@@ -176,35 +201,19 @@ bool Ok(Program& p, int slotIndex, const SpecialChoices& choices) {
   if (GamePlanRecord* plan = SidePlan(p, slotIndex))
     plan->ComputerMatchups = choices.ComputerMatchups ? 1 : 0;
 
-  PossessionState& ps = p.session.possession;
-  FlowState& f = p.session.flow;
-  LineupState& l = p.session.lineups;
-  l.AutoSubTired[s] = choices.AutoSubTired;
-  l.AutoSubFoulTrouble[s] = choices.AutoSubFoulTrouble;
-  l.UseRotationGrid[s] = choices.UseRotationGrid;
-  ps.LastShot[s] = choices.LastShot;
-  ps.QuickShot[s] = choices.QuickShot;
-  ps.NoFouls[s] = choices.NoFouls;
-  ps.QuickFoul[s] = choices.QuickFoul;
-  ps.StealFoul[s] = choices.StealFoul;
-  f.TimeoutAfterOppPossession[s] = choices.TimeoutAfterOppPossession;
-  f.TimeoutAfterScore[s] = choices.TimeoutAfterScore;
+  ZQGAMECALLS::SetSubstitutionOptions(p, slotIndex, choices.AutoSubTired, choices.AutoSubFoulTrouble,
+                                      choices.UseRotationGrid);
+  ZQGAMECALLS::LateGameOptions late;
+  late.LastShot = choices.LastShot;
+  late.QuickShot = choices.QuickShot;
+  late.NoFouls = choices.NoFouls;
+  late.QuickFoul = choices.QuickFoul;
+  late.StealFoul = choices.StealFoul;
+  late.TimeoutAfterOppPossession = choices.TimeoutAfterOppPossession;
+  late.TimeoutAfterScore = choices.TimeoutAfterScore;
+  ZQGAMECALLS::SetLateGameOptions(p, slotIndex, late);
 
-  if (g.FastMode != 1) {
-    for (int side = 1; side <= 2; ++side) {
-      const std::size_t t = Ix(side);
-      for (int i = 1; i <= 30; ++i) {
-        const std::size_t j = Ix(i);
-        f.CoverageInsideCopy[t][j] = ps.CoverageInside[t][j];
-        f.CoverageOutsideCopy[t][j] = ps.CoverageOutside[t][j];
-        f.CoverageThreeCopy[t][j] = ps.CoverageThree[t][j];
-        f.DoubleTeamInsideCopy[t][j] = ps.DoubleTeamInside[t][j];
-        f.DoubleTeamOutsideCopy[t][j] = ps.DoubleTeamOutside[t][j];
-        f.DoubleTeamThreeCopy[t][j] = ps.DoubleTeamThree[t][j];
-      }
-      f.DefenseHelpCopy[t] = g.DefenseHelp[t];
-    }
-  }
+  if (g.FastMode != 1) ZQGAMECALLS::KeepDefenseSettings(p);
   return true;
 }
 

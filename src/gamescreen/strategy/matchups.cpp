@@ -5,6 +5,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "engine/coach/coach.h"
+#include "engine/control/strategy_calls.h"
 #include "gamescreen/strategy/defense_settings.h"
 #include "program/program.h"
 
@@ -19,9 +20,9 @@ std::string Abbrev(const Program& p, int slot) { return p.settings.PositionAbbre
 }  // namespace
 
 MatchupView DisplayMatchupGrid(Program& p, int slotIndex) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const int opposing = OpposingSide(slotIndex);
-  auto& matchups = g.DefenseMatchups[Ix(slotIndex)];
+  const auto& matchups = g.DefenseMatchups[Ix(slotIndex)];
   const bool zone = g.DefenseType[Ix(slotIndex)] > 0;
   if (zone) MatchByPosition(p, slotIndex);
 
@@ -70,17 +71,14 @@ bool MatchupMouseUp(Program& p, int slotIndex, int row) {
   st.MatchupDragTo = row + 1;
   bool swapped = false;
   if (st.MatchupDragTo >= 1 && st.MatchupDragTo <= 5 && st.MatchupDragTo != st.MatchupDragFrom) {
-    auto& m = p.session.game.DefenseMatchups[Ix(slotIndex)];
-    std::swap(m[Ix(st.MatchupDragFrom)], m[Ix(st.MatchupDragTo)]);
+    ZQGAMECALLS::SwapMatchups(p, slotIndex, st.MatchupDragFrom, st.MatchupDragTo);
     swapped = true;
   }
   st.MatchupDragFrom = 0;
   return swapped;
 }
 
-void MatchByPosition(Program& p, int slotIndex) {
-  for (int k = 1; k <= 5; ++k) p.session.game.DefenseMatchups[Ix(slotIndex)][Ix(k)] = k;
-}
+void MatchByPosition(Program& p, int slotIndex) { ZQGAMECALLS::MatchDefendersByPosition(p, slotIndex); }
 
 void ComputerSuggestMatchups(Program& p, int slotIndex) { ZQCOACH::SetComputerMatchups(p, slotIndex); }
 

@@ -6,6 +6,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "engine/control/strategy_calls.h"
 #include "program/program.h"
 
 namespace ZQDEFENSE {
@@ -19,13 +20,13 @@ using base::Ix;
 StrategyGrid PlaceRows(Program& p, int side, int columns, int top,
                        const std::function<int(std::int32_t)>& units) {
   const std::size_t s = Ix(side);
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   TeamSlots& ts = p.teamSlots;
   StrategyGrid grid;
   grid.Cells.assign(31, std::vector<std::string>(Ix(columns)));
   grid.RowShown.assign(31, false);
   grid.RowShown[0] = true;
-  auto& onCourt = g.OnCourt[s];
+  const auto& onCourt = g.OnCourt[s];
   for (int k = 1; k <= 5; ++k) grid.RowPlayer[Ix(k)] = onCourt[Ix(k)];
   ts.CurrentTeam = ts.SlotTeam[s];
   int row = 5;
@@ -82,20 +83,22 @@ StrategyGrid SafeGrid(Program& p, int slotIndex) {
 
 void OffenseGridClick(Program& p, int slotIndex, const StrategyGrid& grid, int row) {
   if (row < 0 || row > 30) return;
-  int& usage = p.session.flow.OffenseUsage[Ix(slotIndex)][Ix(grid.RowPlayer[Ix(row)])];
-  ++usage;
+  const int player = grid.RowPlayer[Ix(row)];
+  int usage = p.session.flow.OffenseUsage[Ix(slotIndex)][Ix(player)] + 1;
   if (usage > 3 || (usage == 3 && !ThreePointLine(p))) usage = 0;
+  ZQGAMECALLS::SetOffenseUsage(p, slotIndex, player, usage);
 }
 
 void SafeGridClick(Program& p, int slotIndex, const StrategyGrid& grid, int row) {
   if (row < 0 || row > 30) return;
-  int& style = p.session.possession.ShooterSafe[Ix(slotIndex)][Ix(grid.RowPlayer[Ix(row)])];
-  if (style == 0 || style == 1) style = 1 - style;
+  const int player = grid.RowPlayer[Ix(row)];
+  const int style = p.session.possession.ShooterSafe[Ix(slotIndex)][Ix(player)];
+  if (style == 0 || style == 1) ZQGAMECALLS::SetShooterSafe(p, slotIndex, player, 1 - style);
 }
 
 void GlobalOffense(Program& p, int slotIndex, int item) {
   if (item < 0 || item > 3) return;
-  for (int i = 1; i <= 30; ++i) p.session.flow.OffenseUsage[Ix(slotIndex)][Ix(i)] = item;
+  for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetOffenseUsage(p, slotIndex, i, item);
 }
 
 std::vector<std::string> GlobalOffenseItems(const Program& p) {

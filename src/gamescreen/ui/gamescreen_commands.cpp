@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/control/game_calls.h"
 #include "gamescreen/setup/play_menu.h"
 #include "gamescreen/ui/play_menu_commands.h"
 #include "gamescreen/ui/zqdescrips.h"
@@ -53,11 +54,11 @@ void RegisterGamescreenCommands(CommandRegistry& registry) {
     Program& p = host.program();
     ZQGAMEsetup& form = preferences.Get(host);
     host.runModal(form, [&form] { form.ShowModal(); });
-    p.session.flags.GameInProgress = false;
+    ZQGAMECALLS::MarkGameNotInProgress(p);
     p.shell.NewsRefresh = true;
   };
   registry.Register(command::GAMEPREFERENCES, [showPreferences](CommandHost& host) {
-    host.program().session.flags.GameInProgress = false;
+    ZQGAMECALLS::MarkGameNotInProgress(host.program());
     showPreferences(host);
   });
   registry.Register(command::MainCommandSetup, [showPreferences](CommandHost& host) {

@@ -1,0 +1,116 @@
+#include "engine/control/analysis_calls.h"
+
+#include <utility>
+
+#include "base/index.h"
+#include "engine/possession/competing_chances.h"
+#include "program/program.h"
+
+namespace ZQGAMECALLS {
+
+using base::Ix;
+
+void SetWhatIfMode(Program& p, int on) { p.session.possession.WhatIfMode = on; }
+
+void TakeSeasonYearsOfBallPlayers(Program& p) {
+  const GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  if (s.BallDefender == 0) s.BallDefender = g.OnCourt[Ix(def)][5];
+  s.DefenderSeasonYear = p.teamSlots.Player(def, s.BallDefender).BaseYear;
+  s.ShooterSeasonYear = p.teamSlots.Player(off, g.BallHandler).BaseYear;
+  if (s.ShooterSeasonYear < 1940) s.ShooterSeasonYear = 2005;
+  if (s.DefenderSeasonYear < 1940) s.DefenderSeasonYear = 1940;
+}
+
+void SetBallDefender(Program& p, int player) { p.session.possession.BallDefender = player; }
+
+void SettleChances(Program& p) {
+  PossessionState& s = p.session.possession;
+  if (s.FoulChance < 0) s.FoulChance = 0;
+  if (s.TurnoverChance < 0) s.TurnoverChance = 0;
+  if (s.ShotChance < 0) s.ShotChance = 0;
+  ZQPLAYBYPLAY::RescaleWeights(s);
+}
+
+void EndWhatIf(Program& p, int ballHandler, int ballHandlerSlot, OffenseCall call) {
+  p.session.game.BallHandler = ballHandler;
+  p.session.possession.BallHandlerSlot = ballHandlerSlot;
+  p.session.game.OffenseCall = call;
+  p.session.possession.WhatIfMode = 0;
+}
+
+void SetPlayAnalysisShown(Program& p, bool shown) { p.session.possession.PlayAnalysisShown = shown; }
+
+void ClearAnalysisGame(Program& p) {
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
+  p.session.flags.GameInProgress = false;
+  ps.QuickFoul = {};
+  ps.StealFoul = {};
+  ps.NoFouls = {};
+  ps.QuickShot = {};
+  ps.LastShot = {};
+  g.Pace = {};
+  g.Score = {};
+  g.PeriodScores = {};
+  g.PlayingTime = {};
+  ps.PersonalFouls = {};
+  ps.EjectedInGame = {};
+}
+
+void StartAnalysisPlay(Program& p) {
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
+  s.NeutralCourt = true;
+  g.Period = 1;
+  g.GameClock = 9999;
+  g.Score = {};
+  s.PersonalFouls = {};
+  s.ShooterSafe = {};
+  s.TimeoutFocusTime = 0;
+  p.session.flags.PlayoffMode = p.league.LeagueRules.PlayoffModule == 1;
+  p.session.flags.GameType = GameType::League;
+  s.WhatIfMode = 1;
+}
+
+void PutBackSession(Program& p, GameSession&& saved) { p.session = std::move(saved); }
+
+void StraightMatchupsForPlay(Program& p, int side) {
+  for (int k = 1; k <= 5; ++k) {
+    p.session.game.DefenseMatchups[Ix(side)][Ix(k)] = k;
+    p.session.coach.ActiveMatchups[Ix(side)][Ix(k)] = k;
+  }
+}
+
+void SetMatchups(Program& p, int side, const std::array<int, 5>& order) {
+  for (int o = 1; o <= 5; ++o) p.session.game.DefenseMatchups[Ix(side)][Ix(o)] = order[Ix(o - 1)];
+}
+
+void PlayMatchups(Program& p, int side) {
+  for (int o = 1; o <= 5; ++o)
+    p.session.coach.ActiveMatchups[Ix(side)][Ix(o)] = p.session.game.DefenseMatchups[Ix(side)][Ix(o)];
+}
+
+void SetDefenseSide(Program& p, int side) { p.session.game.DefenseSide = side; }
+
+void SetPlayerCondition(Program& p, int side, int player, double energy, int usageLevel) {
+  p.session.game.Energy[Ix(side)][Ix(player)] = energy;
+  p.session.possession.StoredUsageLevels[Ix(side)][Ix(player)] = usageLevel;
+}
+
+void SetNaturalShotOption(Program& p, int side, int player, int option) {
+  p.session.possession.NaturalShotOption[Ix(side)][Ix(player)] = option;
+}
+
+void SetSlotOpenStatus(Program& p, int slot, int status) {
+  p.session.possession.SlotOpenStatus[Ix(slot)] = status;
+}
+
+void ClearSlotOpenStatus(Program& p) { p.session.possession.SlotOpenStatus = {}; }
+
+void SetExpectedPassingTotals(Program& p, const BySide<double>& totals) {
+  p.session.possession.ExpectedPassingTotal = totals;
+}
+
+}  // namespace ZQGAMECALLS

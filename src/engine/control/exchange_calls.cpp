@@ -1,0 +1,228 @@
+#include "engine/control/exchange_calls.h"
+
+#include "base/index.h"
+#include "exchange/internet/game_start.h"
+#include "exchange/internet/net_records.h"
+#include "program/program.h"
+
+namespace ZQGAMECALLS {
+
+using base::Ix;
+
+void SetGameOver(Program& p, bool over) { p.session.game.GameOver = over; }
+
+void ForgetInternetSides(Program& p) {
+  FlowState& f = p.session.flow;
+  f.NetOpponentSide = 0;
+  f.NetLocalSide = 0;
+  f.NetHostTeam = 0;
+  f.ScheduledGame = 0;
+}
+
+void SetUseRotationGrid(Program& p, int side, int on) { p.session.lineups.UseRotationGrid[Ix(side)] = on; }
+
+void MarkImportedGameFinished(Program& p) {
+  GameState& g = p.session.game;
+  g.Controllers = {Controller::Computer, Controller::Computer};
+  g.GameOver = true;
+  g.RotationAtStartTaken = false;
+}
+
+void ApplyPeerStrategy(Program& p, int side, int own, const ZQINTERNET::NetStrategyRecord& r) {
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
+  FlowState& f = p.session.flow;
+  LineupState& l = p.session.lineups;
+  g.DefenseHelp[Ix(side)] = r.DefenseHelp;
+  f.DefenseHelpCopy[Ix(side)] = r.DefenseHelp;
+  g.DefenseType[Ix(side)] = r.DefenseType;
+  p.session.offenseSet.InsideOffense[Ix(side)] = r.InsideOffense;
+  p.session.coach.CrashBoardsOffense[Ix(side)] = r.CrashBoardsOffense;
+  p.session.coach.CrashBoardsDefense[Ix(side)] = r.CrashBoardsDefense;
+  g.DefensePressure[Ix(side)] = r.DefensePressure;
+  g.Pace[Ix(side)] = r.Pace;
+  l.AutoSubFoulTrouble[Ix(side)] = r.AutoSubFoulTrouble;
+  l.AutoSubTired[Ix(side)] = r.AutoSubTired;
+  l.UseRotationGrid[Ix(side)] = r.UseRotationGrid;
+  ps.QuickFoul[Ix(side)] = r.QuickFoul;
+  ps.StealFoul[Ix(side)] = r.StealFoul;
+  ps.LastShot[Ix(side)] = r.LastShot;
+  ps.QuickShot[Ix(side)] = r.QuickShot;
+  ps.NoFouls[Ix(side)] = r.NoFouls;
+  f.TimeoutAfterOppPossession[Ix(side)] = r.TimeoutAfterOppPossession;
+  f.TimeoutAfterScore[Ix(side)] = r.TimeoutAfterScore;
+  for (int k = 1; k <= 5; ++k) g.DefenseMatchups[Ix(side)][Ix(k)] = r.DefenseMatchups[k];
+  const std::size_t o = Ix(own);
+  for (int player = 1; player <= 30; ++player) {
+    const std::size_t i = Ix(player);
+    f.OffenseUsage[Ix(side)][i] = r.OffenseUsage[player];
+    ps.ShooterSafe[Ix(side)][i] = r.ShooterSafe[player];
+    f.CoverageInsideCopy[o][i] = ps.CoverageInside[o][i] = r.CoverageInside[player];
+    f.CoverageOutsideCopy[o][i] = ps.CoverageOutside[o][i] = r.CoverageOutside[player];
+    f.CoverageThreeCopy[o][i] = ps.CoverageThree[o][i] = r.CoverageThree[player];
+    f.DoubleTeamInsideCopy[o][i] = ps.DoubleTeamInside[o][i] = r.DoubleTeamInside[player];
+    f.DoubleTeamOutsideCopy[o][i] = ps.DoubleTeamOutside[o][i] = r.DoubleTeamOutside[player];
+    f.DoubleTeamThreeCopy[o][i] = ps.DoubleTeamThree[o][i] = r.DoubleTeamThree[player];
+  }
+}
+
+void ApplyPeerUpdate(Program& p, const ZQINTERNET::NetUpdateRecord& r) {
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
+  BookingState& b = p.session.booking;
+  for (int s = 1; s <= 2; ++s) {
+    for (int player = 1; player <= 30; ++player) {
+      ps.InjuredInGame[Ix(s)][Ix(player)] = r.InjuredInGame(player, s);
+      g.Energy[Ix(s)][Ix(player)] = r.Energy(player, s);
+      g.PlayingTime[Ix(s)][Ix(player)] = r.PlayingTime(player, s);
+      ps.EjectedInGame[Ix(s)][Ix(player)] = r.EjectedInGame(player, s);
+    }
+    b.FastbreakPoints[Ix(s)] = r.FastbreakPoints[s];
+    ps.LargestLead[Ix(s)] = r.BiggestLead[s];
+    g.TimeoutsLeft[Ix(s)] = r.TimeoutsLeft[s];
+    ps.PersonalFouls[Ix(s)][0] = r.TeamFouls[s];
+    g.Score[Ix(s)] = r.Score[s];
+    for (int period = 1; period <= 10; ++period)
+      g.PeriodScores[Ix(s)][Ix(period)] = r.PeriodScores(s, period);
+    for (int k = 1; k <= 5; ++k) p.session.flow.StartingLineup[Ix(s)][Ix(k)] = r.StartingLineup(k, s);
+  }
+  g.OffenseSide = r.OffenseSide;
+  g.DefenseSide = r.DefenseSide;
+  b.LeadChanges = r.LeadChanges;
+  b.TimesTied = r.TimesTied;
+  g.GameClock = r.GameClock;
+  g.ShotClock = r.ShotClock;
+  g.Period = r.Period;
+}
+
+void ApplyPeerPlayCall(Program& p, int opponent, std::optional<OffenseCall> call,
+                       const ZQINTERNET::NetPlayCallRecord& r, TimeoutFocusKind focus, bool lateInGame) {
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
+  const std::size_t o = Ix(opponent);
+  if (call) g.OffenseCall = *call;
+  g.BallHandler = r.BallHandler;
+  ps.UsePlayNow = r.PlayRoutineFlag;
+  ps.QuickShot[o] = r.QuickShot;
+  if (lateInGame) {
+    if (g.Situation == Situation::DefenseCall) {
+      ps.QuickFoul[o] = r.QuickFoul;
+      ps.StealFoul[o] = r.StealFoul;
+      p.session.flow.TimeoutAfterOppPossession[o] = r.TimeoutAfterOppPossession;
+    }
+    if (g.Situation == Situation::Offense) p.session.flow.TimeoutAfterScore[o] = r.TimeoutAfterScore;
+  }
+  if (g.OffenseSide == opponent) ps.ForceFreeThrowMiss = r.IntentionalMissFt == 1;
+  ps.TimeoutFocus[o] = focus;
+}
+
+void ApplyPeerPlayBox(Program& p, const ZQINTERNET::NetPlayBoxRecord& r, Situation situation, StopPoint until,
+                      bool jumpers, const std::array<int, 6>& places) {
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
+  FlowState& f = p.session.flow;
+  g.OffenseSide = r.OffenseSide;
+  g.DefenseSide = r.DefenseSide;
+  g.ShotClock = r.ShotClock;
+  g.GameClock = r.GameClock;
+  g.DecidingSide = r.DecidingSide;
+  g.Situation = situation;
+  g.BallHandler = r.BallHandler;
+  g.TimeoutCalled = r.TimeoutCalled;
+  ps.ReboundState = r.ReboundState;
+  g.NextPeriodDefenseSide = r.NextPeriodDefenseSide;
+  if (jumpers) {
+    for (int s = 1; s <= 2; ++s) f.JumpBallPlayer[Ix(s)] = r.JumpBallPlayer[s];
+  }
+  p.session.booking.BackcourtStart = r.BackcourtStart;
+  ps.InboundSpot = r.InboundSpot;
+  ps.InbounderSlot = r.InbounderSlot;
+  ps.InboundReceiverSlot = r.InboundReceiverSlot;
+  const std::size_t o = Ix(g.OffenseSide);
+  for (int k = 1; k <= 5; ++k) g.CourtSpot[o][Ix(places[Ix(k)])] = r.CourtSpot[k];
+  for (int player = 1; player <= 30; ++player) {
+    p.session.coach.FastbreakOffense[o][Ix(player)] = r.FastbreakOffense[player];
+    p.session.coach.FastbreakDefense[Ix(g.DefenseSide)][Ix(player)] = r.FastbreakDefense[player];
+  }
+  ps.FastbreakAttackers = r.FastbreakAttackers;
+  for (int k = 1; k <= 5; ++k) {
+    g.ShotOption[o][Ix(places[Ix(k)])] = r.ShotOption[k];
+    p.session.coach.ActiveMatchups[o][Ix(k)] = r.ActiveMatchups[k];
+    ps.SlotOpenStatus[Ix(k)] = r.SlotOpenStatus[k];
+  }
+  g.ComputerPlaysUntil = until;
+}
+
+void ApplyPeerPlay(Program& p, const ZQINTERNET::NetPlayByPlayRecord& r, Situation situation, bool blocked,
+                   PlayResult result) {
+  BookingState& b = p.session.booking;
+  PossessionState& ps = p.session.possession;
+  FlowState& f = p.session.flow;
+  GameState& g = p.session.game;
+  ps.PlayEventTitle = r.PlayEventTitle.rtrimmed();
+  ps.InboundSpot = r.InboundSpot;
+  ps.InbounderSlot = r.InbounderSlot;
+  ps.InboundReceiverSlot = r.InboundReceiverSlot;
+  b.BackcourtStart = r.BackcourtStart;
+  b.PlaySituation = situation;
+  b.PlayBallHandlerSlot = r.PlayBallHandlerSlot;
+  b.MilestonePlayer = r.MilestonePlayer;
+  b.MilestoneSide = r.MilestoneSide;
+  b.MilestoneLine = r.MilestoneLine.trimmed();
+  ps.ShotBlocked = blocked;
+  b.PlayOffenseSide = r.PlayOffenseSide;
+  b.PlayDefenseSide = r.PlayDefenseSide;
+  b.DunkShot = r.DunkFlag != 0;
+  p.session.lineups.SubstitutionCallText = r.SubstitutionCallText.trimmed();
+  g.PlayResult = result;
+  f.TipWinnerSide = r.TipWinnerSide;
+  for (int s = 1; s <= 2; ++s) f.JumpBallPlayer[Ix(s)] = r.JumpBallPlayer[s];
+  p.session.coach.ReboundAnimationCode = r.ReboundKind;
+  b.HelpDefenderSlot = r.HelpDefenderSlot;
+  if (g.OffenseSide == 1 || g.OffenseSide == 2) {
+    for (int k = 1; k <= 5; ++k)
+      g.CourtSpot[Ix(g.OffenseSide)][Ix(g.OnCourt[Ix(g.OffenseSide)][Ix(k)])] = r.CourtSpot[k];
+  }
+  f.TimeoutSide = r.TimeoutSide == 0 || r.TimeoutSide > 2 ? 1 : r.TimeoutSide;
+}
+
+void ApplyPeerGameStart(Program& p, const ZQINTSENDDATA::NetGameDataRecord& r, Situation situation) {
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
+  f.NetOpponentSide = r.OpponentSide;
+  f.NetHostTeam = r.OpponentSide;
+  f.NetLocalSide = r.LocalSide;
+  g.CurrentMonthOrder = r.MonthOrder;
+  g.CurrentMonth = r.Month;
+  g.CurrentDay = r.Day;
+  g.CurrentYear = r.Year;
+  g.DecidingSide = r.DecidingSide;
+  g.Situation = situation;
+  g.Period = r.Period;
+  g.GameClock = r.GameClock;
+  g.ShotClock = r.ShotClock;
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      // A byte per court slot and side, slot k of side s at k + 6 s.
+      const int i = slot + 6 * side;
+      g.DefenseMatchups[Ix(side)][Ix(slot)] = r.DefenseMatchups[i];
+      f.StartingLineup[Ix(side)][Ix(slot)] = r.StartingLineup[i];
+      g.OnCourt[Ix(side)][Ix(slot)] = r.OnCourt[i];
+    }
+    g.TimeoutsLeft[Ix(side)] = r.TimeoutsLeft[side];
+  }
+}
+
+void SetInternetSides(Program& p, int opponent, int local, int host) {
+  FlowState& f = p.session.flow;
+  f.NetOpponentSide = opponent;
+  f.NetLocalSide = local;
+  f.NetHostTeam = host;
+}
+
+void ClearInternetSidesChosen(Program& p) {
+  p.session.flow.NetLocalSide = 0;
+  p.session.flow.NetOpponentSide = 0;
+}
+
+}  // namespace ZQGAMECALLS

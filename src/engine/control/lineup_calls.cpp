@@ -1,0 +1,23 @@
+#include "engine/control/lineup_calls.h"
+
+#include "base/index.h"
+#include "program/program.h"
+
+namespace ZQGAMECALLS {
+
+using base::Ix;
+
+void PutOnCourt(Program& p, int side, int slot, int player) {
+  p.session.game.OnCourt[Ix(side)][Ix(slot)] = player;
+}
+
+void RequestSubstitution(Program& p, int side) {
+  p.session.flow.LineupUpdateSide = 0;
+  p.session.lineups.SubRequested[Ix(side)] = 1;
+}
+
+void SetFreeThrowSub(Program& p, int player) { p.session.possession.FreeThrowSub = player; }
+
+void MarkDefenseBenchVisit(Program& p) { p.session.flow.LastFreeThrowBreak = 1; }
+
+}  // namespace ZQGAMECALLS

@@ -1,0 +1,218 @@
+#include "engine/control/setup_calls.h"
+
+#include <algorithm>
+
+#include "base/index.h"
+#include "engine/flow/game_tools.h"
+#include "program/program.h"
+#include "storage/records/box_record.h"
+
+namespace ZQGAMECALLS {
+
+using base::Ix;
+
+void SetGameKind(Program& p, GameType type, bool playoffs) {
+  p.session.flags.GameType = type;
+  p.session.flags.PlayoffMode = playoffs;
+  p.session.flags.GameInProgress = true;
+}
+
+void SetPlayoffMode(Program& p, bool playoffs) { p.session.flags.PlayoffMode = playoffs; }
+
+void SetGameType(Program& p, GameType type) { p.session.flags.GameType = type; }
+
+void SetGameInProgress(Program& p, bool inProgress) { p.session.flags.GameInProgress = inProgress; }
+
+void SetScheduledGame(Program& p, int scheduled) { p.session.flow.ScheduledGame = scheduled; }
+
+void SetCurrentGame(Program& p, int game) { p.session.game.CurrentGame = game; }
+
+void SetGameDate(Program& p, int monthOrder, int month, int day, int year) {
+  GameState& g = p.session.game;
+  g.CurrentMonthOrder = static_cast<std::int16_t>(monthOrder);
+  g.CurrentMonth = static_cast<std::int16_t>(month);
+  g.CurrentDay = static_cast<std::int16_t>(day);
+  g.CurrentYear = static_cast<std::int16_t>(year);
+}
+
+void BeginGameStart(Program& p, int year) {
+  GameState& g = p.session.game;
+  p.session.flags.GameInProgress = true;
+  g.CurrentYear = static_cast<std::int16_t>(year);
+  g.ComputerPlaysUntil = StopPoint::None;
+  p.session.flow.GameUnderway = false;
+  g.GameOver = false;
+  p.session.possession.TechnicalNotes.clear();
+  g.PostGameDone = false;
+}
+
+void StartFreshSessionKeepingSetUp(Program& p) {
+  const GameState before = p.session.game;
+  const GameType type = p.session.flags.GameType;
+  ZQGAMETOOLS::NewGameSession(p);
+  GameState& g = p.session.game;
+  p.session.flags.GameType = type;
+  p.session.flags.GameInProgress = true;
+  g.CurrentYear = before.CurrentYear;
+  g.CurrentMonthOrder = before.CurrentMonthOrder;
+  g.CurrentMonth = before.CurrentMonth;
+  g.CurrentDay = before.CurrentDay;
+  g.Controllers = before.Controllers;
+  g.CurrentGame = 0;
+}
+
+void SetUnsavableGame(Program& p, bool unsavable) { p.session.possession.UnsavableGame = unsavable; }
+
+void MarkGameOnScreen(Program& p) {
+  p.session.game.FastMode = 0;
+  p.session.flags.GameInProgress = true;
+}
+
+void SetLineupUpdateSide(Program& p, int side) { p.session.flow.LineupUpdateSide = side; }
+
+void StartScenario(Program& p, int period, std::int32_t clock, int visitorScore, int homeScore) {
+  GameState& g = p.session.game;
+  p.session.flow.GameUnderway = true;
+  g.Period = static_cast<std::int16_t>(period);
+  g.GameClock = clock;
+  g.Score[1] = static_cast<std::int16_t>(visitorScore);
+  g.Score[2] = static_cast<std::int16_t>(homeScore);
+}
+
+void StartScenarioPossession(Program& p, int side) {
+  GameState& g = p.session.game;
+  g.Situation = Situation::Offense;
+  g.OffenseSide = side;
+  g.DefenseSide = side == 1 ? 2 : 1;
+  g.ShotClock = p.league.LeagueRules.ShotClockSeconds * 10;
+}
+
+void PrepareScheduledGame(Program& p, int game) {
+  GameState& g = p.session.game;
+  g.CurrentGame = game;
+  p.session.flow.ScheduledGame = 1;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+}
+
+void BeginLeagueGame(Program& p) {
+  GameState& g = p.session.game;
+  p.session.flags.GameInProgress = true;
+  p.session.flags.GameType = GameType::League;
+  g.Situation = Situation::Offense;
+  p.session.flow.GameUnderway = false;
+  g.GameOver = false;
+  g.PostGameDone = false;
+  g.Controllers = {Controller::Human, Controller::Human};
+}
+
+void GiveBothSidesToUser(Program& p) { p.session.game.Controllers = {Controller::Human, Controller::Human}; }
+
+void ClearGameStartFlags(Program& p) {
+  p.session.game.ComputerPlaysUntil = StopPoint::None;
+  p.session.game.GameOver = false;
+  p.session.flow.GameUnderway = false;
+}
+
+void SetBoxFileName(Program& p, const std::string& name) { p.session.possession.BoxFileName = name; }
+
+void ClearTechnicalNotes(Program& p) { p.session.possession.TechnicalNotes.clear(); }
+
+void BeginResumedGame(Program& p, const std::string& name) {
+  p.session.flags.GameInProgress = true;
+  p.session.possession.BoxFileName = name;
+  p.session.game.ComputerPlaysUntil = StopPoint::None;
+}
+
+void SetCourtSlotRecord(Program& p, int slot, int side, int player, std::int32_t tenths, int points) {
+  p.session.flow.PeriodPlayingTime[Ix(slot)][Ix(side)][Ix(player)] = tenths;
+  p.session.booking.PointsByCourtSlot[Ix(slot)][Ix(side)][Ix(player)] = static_cast<std::int16_t>(points);
+}
+
+void SetGameUnderway(Program& p, bool underway) { p.session.flow.GameUnderway = underway; }
+
+void ClearGameOver(Program& p) { p.session.game.GameOver = false; }
+
+void ClearDefenses(Program& p, bool pressureToo) {
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
+  for (int side = 1; side <= 2; ++side) {
+    ps.StealFoul[Ix(side)] = 0;
+    ps.QuickFoul[Ix(side)] = 0;
+    if (pressureToo) g.DefensePressure[Ix(side)] = 0;
+    for (int place = 0; place < GameState::kPlaces; ++place) {
+      const std::size_t s = Ix(side), i = Ix(place);
+      ps.CoverageInside[s][i] = ps.CoverageOutside[s][i] = ps.CoverageThree[s][i] = 0;
+      ps.DoubleTeamInside[s][i] = ps.DoubleTeamOutside[s][i] = 0;
+      ps.DoubleTeamThree[s][i] = 0;
+    }
+  }
+}
+
+void SetController(Program& p, int side, Controller controller) {
+  p.session.game.Controllers[Ix(side)] = controller;
+}
+
+void SetFastMode(Program& p, int fast) { p.session.game.FastMode = static_cast<std::int16_t>(fast); }
+
+void SetNetOpponentSide(Program& p, int side) { p.session.flow.NetOpponentSide = side; }
+
+void SetPlayoffSeries(Program& p, int series, int round, int seriesGame) {
+  p.session.game.PlayoffSeries = series;
+  p.session.game.PlayoffRound = round;
+  p.session.game.SeriesGameNumber = seriesGame;
+}
+
+void SetInjuredInGame(Program& p, int side, int player, int injured) {
+  p.session.possession.InjuredInGame[Ix(side)][Ix(player)] = injured;
+}
+
+void RestoreSideStrategy(Program& p, const BoxScoreRecord& box, int side) {
+  const std::size_t s = Ix(side);
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
+  FlowState& f = p.session.flow;
+  for (int player = 1; player <= 30; ++player) {
+    const std::size_t pl = Ix(player);
+    ps.CoverageInside[s][pl] = box.CoverInside(player, side);
+    ps.CoverageOutside[s][pl] = box.CoverOutside(player, side);
+    ps.CoverageThree[s][pl] = box.CoverThree(player, side);
+    ps.DoubleTeamInside[s][pl] = box.DoubleInside(player, side);
+    ps.DoubleTeamOutside[s][pl] = box.DoubleOutside(player, side);
+    ps.DoubleTeamThree[s][pl] = box.DoubleThree(player, side);
+    f.OffenseUsage[s][pl] = box.UsageSettings(player, side);
+    ps.ShooterSafe[s][pl] = box.SafeSettings(player, side);
+    f.CoverageInsideCopy[s][pl] = ps.CoverageInside[s][pl];
+    f.CoverageOutsideCopy[s][pl] = ps.CoverageOutside[s][pl];
+    f.CoverageThreeCopy[s][pl] = ps.CoverageThree[s][pl];
+    f.DoubleTeamInsideCopy[s][pl] = ps.DoubleTeamInside[s][pl];
+    f.DoubleTeamOutsideCopy[s][pl] = ps.DoubleTeamOutside[s][pl];
+    f.DoubleTeamThreeCopy[s][pl] = ps.DoubleTeamThree[s][pl];
+  }
+  g.Pace[s] = box.PaceSettings[side];
+  g.DefenseType[s] = box.DefenseKinds[side];
+  p.session.offenseSet.InsideOffense[s] = box.InsideSettings[side];
+  g.DefenseHelp[s] = box.HelpSettings[side];
+  g.DefensePressure[s] = box.PressureSettings[side];
+  p.session.coach.CrashBoardsOffense[s] = box.CrashOffSettings[side];
+  p.session.coach.CrashBoardsDefense[s] = box.CrashDefSettings[side];
+  ps.LastShot[s] = box.LastShotSettings[side];
+  ps.QuickShot[s] = box.QuickShotSettings[side];
+  ps.StealFoul[s] = box.StealFoulSettings[side];
+  ps.NoFouls[s] = box.NoFoulsSettings[side];
+  f.TimeoutAfterScore[s] = box.TimeoutScoreSettings[side];
+  f.TimeoutAfterOppPossession[s] = box.TimeoutPossSettings[side];
+  for (int slot = 1; slot <= 5; ++slot) {
+    const int saved = box.Matchups(slot, side);
+    g.DefenseMatchups[s][Ix(slot)] = saved >= 1 && saved <= 5 ? saved : slot;
+  }
+  p.session.lineups.AutoSubFoulTrouble[s] = box.AutoSubFoulFlags[side];
+  p.session.lineups.AutoSubTired[s] = box.AutoSubTiredFlags[side];
+  p.session.lineups.UseRotationGrid[s] = box.RotationFlags[side];
+}
+
+void SetNeutralCourt(Program& p, bool neutral) { p.session.possession.NeutralCourt = neutral; }
+
+void UnmarkScheduledGames(Program& p) { p.session.game.GamesMarked = false; }
+
+}  // namespace ZQGAMECALLS
