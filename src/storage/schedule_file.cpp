@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "program/program.h"
 #include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
@@ -17,6 +20,9 @@
 
 namespace ZQLOAD {
 namespace {
+
+// The bytes behind each record in its slot, zeros as the save writes them.
+constexpr std::size_t kScheduleGapBytes = kScheduleRecordLength - sizeof(ScheduleGameRecord);
 
 // Replaces `to` by a byte-for-byte copy of `from`, through a new file renamed over the old one.
 void CopyWholeFile(const std::string& from, const std::string& to) {
@@ -150,6 +156,65 @@ std::string CutShortProblem(const Program& p, const std::string& path, const Sch
          " games), which begins with the same games: the file was cut short";
 }
 
+// A schedule file's bytes as `image`, and the byte ranges where the records laid out as the save lays
+// them (record k at slot k, the 2 bytes behind it zeros) differed from it before they were brought in.
+struct SlotChanges {
+  std::string image;
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+  void Compare(std::size_t at, const char* bytes, std::size_t size) {
+    if (std::memcmp(image.data() + at, bytes, size) == 0) return;
+    std::memcpy(image.data() + at, bytes, size);
+    if (!ranges.empty() && ranges.back().second == at) {
+      ranges.back().second = at + size;
+    } else {
+      ranges.emplace_back(at, at + size);
+    }
+  }
+};
+
+// The save under a journal that knows what the schedule file and its copy hold (a save of this procedure
+// wrote them): the games are laid over the bytes known, and only the slots that change are written, in
+// each file, which then holds the bytes that the whole save writes. Gives the number of games written,
+// or -1 (nothing written, the files' bytes still known) when the files are not known or the save would
+// give them another length.
+int SaveChangedSlots(Program& p, base::RollbackJournal& journal) {
+  LeagueState& L = p.league;
+  const std::string schedulePath = journal.Resolve(ScheduleFilePath(p));
+  const std::string copyPath = journal.Resolve(LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName));
+  if (numtext::UCase(schedulePath) == numtext::UCase(copyPath)) return -1;
+  const std::string* schedule = journal.KnownContents(schedulePath);
+  const std::string* copy = journal.KnownContents(copyPath);
+  if (!schedule || !copy) return -1;
+  const int count = Bounded(L.ScheduleCount);
+  int written = 0;
+  for (int g = 1; g <= count; ++g) {
+    ScheduleGameRecord& game = L.Schedule[g];
+    if (!Qualifies(p, game)) continue;
+    game.SeasonYear = numtext::ToInt16(L.SeasonYear);
+    if (game.Status.bytes[0] != 'D') ++written;
+  }
+  const std::size_t length =
+      written == 0 ? 0 : static_cast<std::size_t>(written) * kScheduleRecordLength - kScheduleGapBytes;
+  if (schedule->size() != length || copy->size() != length) return -1;
+  SlotChanges files[2];
+  journal.TakeContents(schedulePath, files[0].image);
+  journal.TakeContents(copyPath, files[1].image);
+  static constexpr char kGap[kScheduleGapBytes] = {};
+  std::size_t at = 0;
+  for (int g = 1; g <= count; ++g) {
+    const ScheduleGameRecord& game = L.Schedule[g];
+    if (!Qualifies(p, game) || game.Status.bytes[0] == 'D') continue;
+    for (SlotChanges& file : files) {
+      if (at != 0) file.Compare(at - kScheduleGapBytes, kGap, kScheduleGapBytes);
+      file.Compare(at, reinterpret_cast<const char*>(&game), sizeof game);
+    }
+    at += kScheduleRecordLength;
+  }
+  base::RewriteChangedRangesInPlace(schedulePath, std::move(files[0].image), files[0].ranges, journal);
+  base::RewriteChangedRangesInPlace(copyPath, std::move(files[1].image), files[1].ranges, journal);
+  return written;
+}
+
 }  // namespace
 
 std::string ScheduleFilePath(const Program& p) {
@@ -255,6 +320,10 @@ std::string ResultsLengthProblem(const Program& p, std::uint64_t length, int boo
 
 int SaveSchedule(Program& p) {
   LeagueState& L = p.league;
+  if (p.journal.OpenJournal) {
+    const int written = SaveChangedSlots(p, *p.journal.OpenJournal);
+    if (written >= 0) return written;
+  }
   const int count = Bounded(L.ScheduleCount);
   // The records are laid out in one buffer (the 2 bytes after each record are zeros, and the file ends
   // with the last record), written as the schedule file and as its copy.

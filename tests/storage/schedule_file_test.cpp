@@ -471,6 +471,54 @@ TEST_F(ScheduleFileTest, SaveUnderTheJournalWritesInPlace) {
   EXPECT_EQ(ReadBytes(file("Sked.skd")), inPlace);
 }
 
+// A save under a journal that wrote the schedule before writes only the slots that change; whatever the
+// change, both files then hold the bytes of a whole save of the same games.
+TEST_F(ScheduleFileTest, ASecondSaveUnderTheJournalLeavesTheBytesOfAWholeSave) {
+  struct Case {
+    const char* name;
+    std::function<void(LeagueState&)> change;
+  };
+  const Case cases[] = {
+      {"nothing", [](LeagueState&) {}},
+      {"one result",
+       [](LeagueState& L) {
+         L.Schedule[33].Status.set("P");
+         L.Schedule[33].Scores[1] = 101;
+       }},
+      {"first and last games", [](LeagueState& L) { L.Schedule[1].Day = L.Schedule[40].Day = 9; }},
+      {"marks taken off",
+       [](LeagueState& L) {
+         for (int g = 11; g <= 21; g += 2) L.Schedule[g].Status.set("U");
+       }},
+      {"season year", [](LeagueState& L) { L.SeasonYear = 2005; }},
+      {"a game deleted", [](LeagueState& L) { L.Schedule[7].Status.set("D"); }},
+      {"a game of a team gone", [](LeagueState& L) { L.Schedule[40].Teams[2] = 0; }},
+      {"a game added", [](LeagueState& L) { L.Schedule[++L.ScheduleCount] = Game(2, 1); }},
+  };
+  for (const Case& c : cases) {
+    LeagueState& L = p.league;
+    for (int g = 1; g <= 40; ++g) L.Schedule[g] = Game(1 + g % 2, 2 - g % 2, g % 2 ? "N" : "U");
+    L.ScheduleCount = 40;
+    L.SeasonYear = 2004;
+    ZQLOAD::SaveSchedule(p);
+    Bytes schedule, copy;
+    int written = 0;
+    {
+      storage::LeagueJournalScope scope(p);
+      L.Schedule[5].Status.set("P");
+      EXPECT_EQ(ZQLOAD::SaveSchedule(p), 40) << c.name;
+      c.change(L);
+      written = ZQLOAD::SaveSchedule(p);
+      scope.Commit();
+    }
+    schedule = ReadBytes(file("Sked.skd"));
+    copy = ReadBytes(file("SKED"));
+    EXPECT_EQ(ZQLOAD::SaveSchedule(p), written) << c.name;
+    EXPECT_EQ(schedule, ReadBytes(file("Sked.skd"))) << c.name;
+    EXPECT_EQ(copy, ReadBytes(file("Sked.skd"))) << c.name;
+  }
+}
+
 TEST_F(ScheduleFileTest, ScheduleFileNameFromTheRulesStaysInTheLeagueFolder) {
   fs::create_directories(root.path() + "/veltro-data/other");
   p.league.LeagueRules.ScheduleFile.set("../../other/Sked.skd");
