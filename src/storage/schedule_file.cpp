@@ -308,11 +308,18 @@ std::string ResultsLengthProblem(const Program& p, std::uint64_t length, int boo
   if (tail != 0 && tail != sizeof(ScheduleGameRecord))
     return "it ends inside result " + std::to_string(length / kScheduleRecordLength + 1);
   const LeagueState& L = p.league;
-  int played = 0;
-  for (int g = 1; g <= Bounded(L.ScheduleCount); ++g) {
-    if (g != booking && L.Schedule[g].Status.bytes[0] == 'P') ++played;
-  }
   const int rows = ResultsRowCount(length);
+  const int count = Bounded(L.ScheduleCount);
+  // The games looked at are those that are not played, from the last one back, where a season's games
+  // still to be played lie: once the games left could not hold more played games than SCORES has rows,
+  // the rest need not be looked at.
+  const int counted = count - (booking >= 1 && booking <= count ? 1 : 0);
+  int notPlayed = 0;
+  for (int g = count; g >= 1; --g) {
+    if (counted - notPlayed <= rows) return "";
+    if (g != booking && L.Schedule[g].Status.bytes[0] != 'P') ++notPlayed;
+  }
+  const int played = counted - notPlayed;
   if (rows >= played) return "";
   return "it holds " + std::to_string(rows) + (rows == 1 ? " result" : " results") + ", fewer than the " +
          std::to_string(played) + " games played on the schedule";

@@ -566,7 +566,8 @@ TEST_F(ScheduleFileTest, ResultsFileIsCheckedAgainstTheSchedulesPlayedGames) {
     long length;  // -1: no SCORES
     int played;
     int booking;
-    const char* problem;  // "" when SCORES can take the next row
+    const char* problem;             // "" when SCORES can take the next row
+    const char* statuses = nullptr;  // of games 1 to 4, when not the first `played` ones played
   };
   const Case cases[] = {
       {"a new league", -1, 0, 0, ""},
@@ -578,6 +579,12 @@ TEST_F(ScheduleFileTest, ResultsFileIsCheckedAgainstTheSchedulesPlayedGames) {
       {"the game being booked not counted", 398, 3, 3, ""},
       {"cut inside a row", 300, 1, 0, "it ends inside result 2"},
       {"extended by part of a row", 457, 0, 0, "it ends inside result 3"},
+      {"the last games played", 198, 0, 0, "it holds 1 result, fewer than the 2 games played on the schedule",
+       "UUPP"},
+      {"the last game being booked", 198, 0, 4, "", "UUPP"},
+      {"played games among unplayed ones", 398, 0, 0, "", "PUPU"},
+      {"played games among unplayed ones, cut", 198, 0, 0,
+       "it holds 1 result, fewer than the 2 games played on the schedule", "UPUP"},
   };
   // The file under its own name, and under the name in another case, which is found all the same.
   for (const char* name : {"SCORES", "Scores"}) {
@@ -587,7 +594,10 @@ TEST_F(ScheduleFileTest, ResultsFileIsCheckedAgainstTheSchedulesPlayedGames) {
       fs::remove(file("Scores"));
       if (c.length >= 0) WriteBytes(file(name), Bytes(static_cast<std::size_t>(c.length), 0x21));
       p.league.ScheduleCount = 4;
-      for (int g = 1; g <= 4; ++g) p.league.Schedule[g] = Game(1, 2, g <= c.played ? "P" : "U");
+      for (int g = 1; g <= 4; ++g) {
+        const std::string status = c.statuses ? std::string(1, c.statuses[g - 1]) : g <= c.played ? "P" : "U";
+        p.league.Schedule[g] = Game(1, 2, status.c_str());
+      }
       EXPECT_EQ(ZQLOAD::ResultsFileProblem(p, c.booking), c.problem);
       EXPECT_EQ(ZQLOAD::ResultsFileLength(p), c.length >= 0 ? static_cast<std::uint64_t>(c.length) : 0u);
     }
