@@ -156,27 +156,11 @@ std::string CutShortProblem(const Program& p, const std::string& path, const Sch
          " games), which begins with the same games: the file was cut short";
 }
 
-// A schedule file's bytes as `image`, and the byte ranges where the records laid out as the save lays
-// them (record k at slot k, the 2 bytes behind it zeros) differed from it before they were brought in.
-struct SlotChanges {
-  std::string image;
-  std::vector<std::pair<std::size_t, std::size_t>> ranges;
-  void Compare(std::size_t at, const char* bytes, std::size_t size) {
-    if (std::memcmp(image.data() + at, bytes, size) == 0) return;
-    std::memcpy(image.data() + at, bytes, size);
-    if (!ranges.empty() && ranges.back().second == at) {
-      ranges.back().second = at + size;
-    } else {
-      ranges.emplace_back(at, at + size);
-    }
-  }
-};
-
-// The save under a journal that knows what the schedule file and its copy hold (a save of this procedure
-// wrote them): the games are laid over the bytes known, and only the slots that change are written, in
-// each file, which then holds the bytes that the whole save writes. Gives the number of games written,
-// or -1 (nothing written, the files' bytes still known) when the files are not known or the save would
-// give them another length.
+// The save under a journal that knows what the schedule file and its copy hold, the same bytes (a save of
+// this procedure wrote them): the games are compared with their slots of the bytes known, and only the
+// slots that differ are written, in each file, which then holds the bytes that the whole save writes.
+// Gives the number of games written, or -1 (nothing written, the files' bytes still known) when the files
+// are not known alike or the save would give them another length.
 int SaveChangedSlots(Program& p, base::RollbackJournal& journal) {
   LeagueState& L = p.league;
   const std::string schedulePath = journal.Resolve(ScheduleFilePath(p));
@@ -184,34 +168,50 @@ int SaveChangedSlots(Program& p, base::RollbackJournal& journal) {
   if (numtext::UCase(schedulePath) == numtext::UCase(copyPath)) return -1;
   const std::string* schedule = journal.KnownContents(schedulePath);
   const std::string* copy = journal.KnownContents(copyPath);
-  if (!schedule || !copy) return -1;
+  if (!schedule || !copy || schedule->size() != copy->size()) return -1;
+  // One pass, as the whole save's: the season year goes into every game that qualifies, and each game
+  // written is compared with its slot (and the 2 zeros before it) as known.
+  const std::string& known = *schedule;
+  static constexpr char kGapBytes[kScheduleGapBytes] = {};
   const int count = Bounded(L.ScheduleCount);
+  std::vector<std::pair<int, std::size_t>> differing;  // a game and its slot's offset
   int written = 0;
+  std::size_t at = 0;
   for (int g = 1; g <= count; ++g) {
     ScheduleGameRecord& game = L.Schedule[g];
     if (!Qualifies(p, game)) continue;
     game.SeasonYear = numtext::ToInt16(L.SeasonYear);
-    if (game.Status.bytes[0] != 'D') ++written;
-  }
-  const std::size_t length =
-      written == 0 ? 0 : static_cast<std::size_t>(written) * kScheduleRecordLength - kScheduleGapBytes;
-  if (schedule->size() != length || copy->size() != length) return -1;
-  SlotChanges files[2];
-  journal.TakeContents(schedulePath, files[0].image);
-  journal.TakeContents(copyPath, files[1].image);
-  static constexpr char kGap[kScheduleGapBytes] = {};
-  std::size_t at = 0;
-  for (int g = 1; g <= count; ++g) {
-    const ScheduleGameRecord& game = L.Schedule[g];
-    if (!Qualifies(p, game) || game.Status.bytes[0] == 'D') continue;
-    for (SlotChanges& file : files) {
-      if (at != 0) file.Compare(at - kScheduleGapBytes, kGap, kScheduleGapBytes);
-      file.Compare(at, reinterpret_cast<const char*>(&game), sizeof game);
-    }
+    if (game.Status.bytes[0] == 'D') continue;
+    const bool same =
+        at + sizeof game <= known.size() && std::memcmp(known.data() + at, &game, sizeof game) == 0 &&
+        (at == 0 || std::memcmp(known.data() + at - kScheduleGapBytes, kGapBytes, kScheduleGapBytes) == 0);
+    if (!same) differing.emplace_back(g, at);
+    ++written;
     at += kScheduleRecordLength;
   }
-  base::RewriteChangedRangesInPlace(schedulePath, std::move(files[0].image), files[0].ranges, journal);
-  base::RewriteChangedRangesInPlace(copyPath, std::move(files[1].image), files[1].ranges, journal);
+  const std::size_t length = written == 0 ? 0 : at - kScheduleGapBytes;
+  if (known.size() != length || *copy != known) return -1;
+  // The slots that differ, each with the gap before it, joined where they touch, brought into both
+  // files' bytes.
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+  std::string images[2];
+  journal.TakeContents(schedulePath, images[0]);
+  journal.TakeContents(copyPath, images[1]);
+  for (const auto& [g, slot] : differing) {
+    const std::size_t from = slot == 0 ? 0 : slot - kScheduleGapBytes;
+    const std::size_t to = slot + sizeof(ScheduleGameRecord);
+    for (std::string& image : images) {
+      std::memset(image.data() + from, 0, slot - from);
+      std::memcpy(image.data() + slot, &L.Schedule[g], sizeof(ScheduleGameRecord));
+    }
+    if (!ranges.empty() && ranges.back().second == from) {
+      ranges.back().second = to;
+    } else {
+      ranges.emplace_back(from, to);
+    }
+  }
+  base::RewriteChangedRangesInPlace(schedulePath, std::move(images[0]), ranges, journal);
+  base::RewriteChangedRangesInPlace(copyPath, std::move(images[1]), ranges, journal);
   return written;
 }
 
