@@ -650,6 +650,20 @@ void RewriteMarkedPagesInPlace(const std::string& path, std::string image, const
   });
 }
 
+void RewriteChangedRangesInPlace(const std::string& path, std::string image,
+                                 const std::vector<std::pair<std::size_t, std::size_t>>& changed,
+                                 RollbackJournal& journal) {
+  const std::string target = journal.Resolve(path);
+  for (const auto& [from, to] : changed) {
+    if (from >= to || to > image.size()) throw FileError("a changed range outside the file " + target);
+  }
+  RewriteUnderJournal(target, journal, [&] {
+    // A file that holds the image already is not opened.
+    if (!changed.empty()) WritePageRuns(target, image, changed, image.size());
+    return std::move(image);
+  });
+}
+
 void CopyFileSafely(const std::string& from, const std::string& to) {
   const std::string source = ResolveCase(from);
   std::error_code ec;

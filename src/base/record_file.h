@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace base {
@@ -180,6 +181,14 @@ inline constexpr std::size_t kRewritePage = 4096;
 // the marked pages without comparing the file's bytes again.
 void RewriteMarkedPagesInPlace(const std::string& path, std::string image, const std::vector<bool>& changed,
                                RollbackJournal& journal);
+
+// Under a rollback journal: writes `image` as the whole file `path`, whose old bytes, of the same length,
+// differ from it only in the byte ranges `changed` ([first, second), in order and apart), as
+// RewriteFileInPlace does (the whole old file kept in the journal, the image known to it after), writing
+// those bytes alone.
+void RewriteChangedRangesInPlace(const std::string& path, std::string image,
+                                 const std::vector<std::pair<std::size_t, std::size_t>>& changed,
+                                 RollbackJournal& journal);
 
 // Copies the file `from` over `to` through RewriteRecordFile: `to` is either the old file or a whole copy.
 void CopyFileSafely(const std::string& from, const std::string& to);

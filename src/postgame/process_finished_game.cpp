@@ -40,9 +40,12 @@ bool PlayoffEntryDue(const Program& p) {
   return p.session.flags.PlayoffMode && p.session.game.PlayoffSeries > 0 && p.sideFiles.PlayoffGame <= 5;
 }
 
-// What the steps change in memory, kept so that a failed booking leaves the program as before the game.
+// What the steps change in memory, kept so that a failed booking leaves the program as before the game:
+// the two clubs with their players, the counters and tables of the league that the booking moves, and
+// the parts of the game session that it writes. The rest of the session (the event log, the coach, the
+// lineups, the game screen) the booking only reads.
 struct MemorySnapshot {
-  explicit MemorySnapshot(const Program& p)
+  explicit MemorySnapshot(Program& p)
       : slotPlayers(p.teamSlots.TeamPlayers.begin() + TeamSlots::kPlacesPerSlot,
                     p.teamSlots.TeamPlayers.begin() + 3 * TeamSlots::kPlacesPerSlot),
         visitor(p.league.Teams.at(p.teamSlots.SlotTeam[1])),
@@ -50,7 +53,26 @@ struct MemorySnapshot {
         resultCount(p.league.ResultCount),
         tickerCounter(p.sideFiles.TickerCounter),
         pendingTicker(p.sideFiles.PendingTickerEntries),
-        session(p.session) {
+        game(p.session.game),
+        box(p.session.box),
+        notes(p.session.notes),
+        sideTurnovers(p.session.booking.SideTurnovers),
+        pointSpread(p.session.flow.PointSpread),
+        boxFileName(p.session.possession.BoxFileName),
+        technicalNotes(p.session.possession.TechnicalNotes),
+        ejectionNotes(p.session.narration.EjectionNotes),
+        flagrantNotes(p.session.narration.FlagrantNotes) {
+    // The post-game state without its film, of which the booking changes only the plays' version as it
+    // writes them to the film file.
+    PostgameState& pg = p.session.postgame;
+    std::vector<FilmPlayRecord> film = std::move(pg.FilmPlays);
+    postgame = pg;
+    pg.FilmPlays = std::move(film);
+    filmVersions.reserve(pg.FilmPlays.size());
+    for (const FilmPlayRecord& play : pg.FilmPlays) {
+      const std::int16_t version = play.Version;
+      filmVersions.push_back(version);
+    }
     // Only a playoff game changes the playoff record: its 25,000 bytes are kept for that one.
     if (p.session.flags.PlayoffMode) playoffs = std::make_unique<PlayoffRecord>(p.sideFiles.Playoffs.at(1));
     // The statuses of the other games change only where the schedule's update unmarks games.
@@ -70,12 +92,26 @@ struct MemorySnapshot {
     p.league.ResultCount = resultCount;
     p.sideFiles.TickerCounter = tickerCounter;
     p.sideFiles.PendingTickerEntries = pendingTicker;
-    p.session = session;
+    GameSession& s = p.session;
+    s.game = game;
+    s.box = box;
+    s.notes = notes;
+    s.booking.SideTurnovers = sideTurnovers;
+    s.flow.PointSpread = pointSpread;
+    s.possession.BoxFileName = boxFileName;
+    s.possession.TechnicalNotes = technicalNotes;
+    s.narration.EjectionNotes = ejectionNotes;
+    s.narration.FlagrantNotes = flagrantNotes;
+    std::vector<FilmPlayRecord> film = std::move(s.postgame.FilmPlays);
+    s.postgame = postgame;
+    s.postgame.FilmPlays = std::move(film);
+    for (std::size_t i = 0; i < filmVersions.size() && i < s.postgame.FilmPlays.size(); ++i)
+      s.postgame.FilmPlays[i].Version = filmVersions[i];
     if (playoffs) p.sideFiles.Playoffs.at(1) = *playoffs;
     for (std::size_t g = 1; g <= scheduleStatus.size(); ++g)
       p.league.Schedule[g].Status = scheduleStatus[g - 1];
-    if (p.session.game.CurrentGame >= 1 && p.session.game.CurrentGame <= kMaxGames)
-      p.league.Schedule[p.session.game.CurrentGame] = currentEntry;
+    if (s.game.CurrentGame >= 1 && s.game.CurrentGame <= kMaxGames)
+      p.league.Schedule[s.game.CurrentGame] = currentEntry;
   }
 
   std::vector<PlayerRecord> slotPlayers;  // team slots 1 and 2
@@ -83,7 +119,17 @@ struct MemorySnapshot {
   int resultCount;
   std::int16_t tickerCounter;
   std::vector<TickerRecord> pendingTicker;
-  GameSession session;                       // the whole game as it stood before the booking
+  // Of the session: the game's state (its end, records and rotations), the box score, the notes and
+  // side totals that the box text and record take, the point spread that the power values turn and the
+  // post-game state.
+  GameState game;
+  BoxState box;
+  GameNotes notes;
+  BySide<std::int16_t> sideTurnovers;
+  double pointSpread;
+  std::string boxFileName, technicalNotes, ejectionNotes, flagrantNotes;
+  PostgameState postgame;                    // without its film
+  std::vector<std::int16_t> filmVersions;    // of the film's plays
   std::unique_ptr<PlayoffRecord> playoffs;   // playoff games only
   std::vector<FixedText<1>> scheduleStatus;  // games 1..ScheduleCount, when the booking may change them
   ScheduleGameRecord currentEntry{};

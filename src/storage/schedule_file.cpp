@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "program/program.h"
 #include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
@@ -17,6 +20,9 @@
 
 namespace ZQLOAD {
 namespace {
+
+// The bytes behind each record in its slot, zeros as the save writes them.
+constexpr std::size_t kScheduleGapBytes = kScheduleRecordLength - sizeof(ScheduleGameRecord);
 
 // Replaces `to` by a byte-for-byte copy of `from`, through a new file renamed over the old one.
 void CopyWholeFile(const std::string& from, const std::string& to) {
@@ -150,6 +156,65 @@ std::string CutShortProblem(const Program& p, const std::string& path, const Sch
          " games), which begins with the same games: the file was cut short";
 }
 
+// The save under a journal that knows what the schedule file and its copy hold, the same bytes (a save of
+// this procedure wrote them): the games are compared with their slots of the bytes known, and only the
+// slots that differ are written, in each file, which then holds the bytes that the whole save writes.
+// Gives the number of games written, or -1 (nothing written, the files' bytes still known) when the files
+// are not known alike or the save would give them another length.
+int SaveChangedSlots(Program& p, base::RollbackJournal& journal) {
+  LeagueState& L = p.league;
+  const std::string schedulePath = journal.Resolve(ScheduleFilePath(p));
+  const std::string copyPath = journal.Resolve(LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName));
+  if (numtext::UCase(schedulePath) == numtext::UCase(copyPath)) return -1;
+  const std::string* schedule = journal.KnownContents(schedulePath);
+  const std::string* copy = journal.KnownContents(copyPath);
+  if (!schedule || !copy || schedule->size() != copy->size()) return -1;
+  // One pass, as the whole save's: the season year goes into every game that qualifies, and each game
+  // written is compared with its slot (and the 2 zeros before it) as known.
+  const std::string& known = *schedule;
+  static constexpr char kGapBytes[kScheduleGapBytes] = {};
+  const int count = Bounded(L.ScheduleCount);
+  std::vector<std::pair<int, std::size_t>> differing;  // a game and its slot's offset
+  int written = 0;
+  std::size_t at = 0;
+  for (int g = 1; g <= count; ++g) {
+    ScheduleGameRecord& game = L.Schedule[g];
+    if (!Qualifies(p, game)) continue;
+    game.SeasonYear = numtext::ToInt16(L.SeasonYear);
+    if (game.Status.bytes[0] == 'D') continue;
+    const bool same =
+        at + sizeof game <= known.size() && std::memcmp(known.data() + at, &game, sizeof game) == 0 &&
+        (at == 0 || std::memcmp(known.data() + at - kScheduleGapBytes, kGapBytes, kScheduleGapBytes) == 0);
+    if (!same) differing.emplace_back(g, at);
+    ++written;
+    at += kScheduleRecordLength;
+  }
+  const std::size_t length = written == 0 ? 0 : at - kScheduleGapBytes;
+  if (known.size() != length || *copy != known) return -1;
+  // The slots that differ, each with the gap before it, joined where they touch, brought into both
+  // files' bytes.
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+  std::string images[2];
+  journal.TakeContents(schedulePath, images[0]);
+  journal.TakeContents(copyPath, images[1]);
+  for (const auto& [g, slot] : differing) {
+    const std::size_t from = slot == 0 ? 0 : slot - kScheduleGapBytes;
+    const std::size_t to = slot + sizeof(ScheduleGameRecord);
+    for (std::string& image : images) {
+      std::memset(image.data() + from, 0, slot - from);
+      std::memcpy(image.data() + slot, &L.Schedule[g], sizeof(ScheduleGameRecord));
+    }
+    if (!ranges.empty() && ranges.back().second == from) {
+      ranges.back().second = to;
+    } else {
+      ranges.emplace_back(from, to);
+    }
+  }
+  base::RewriteChangedRangesInPlace(schedulePath, std::move(images[0]), ranges, journal);
+  base::RewriteChangedRangesInPlace(copyPath, std::move(images[1]), ranges, journal);
+  return written;
+}
+
 }  // namespace
 
 std::string ScheduleFilePath(const Program& p) {
@@ -243,11 +308,18 @@ std::string ResultsLengthProblem(const Program& p, std::uint64_t length, int boo
   if (tail != 0 && tail != sizeof(ScheduleGameRecord))
     return "it ends inside result " + std::to_string(length / kScheduleRecordLength + 1);
   const LeagueState& L = p.league;
-  int played = 0;
-  for (int g = 1; g <= Bounded(L.ScheduleCount); ++g) {
-    if (g != booking && L.Schedule[g].Status.bytes[0] == 'P') ++played;
-  }
   const int rows = ResultsRowCount(length);
+  const int count = Bounded(L.ScheduleCount);
+  // The games looked at are those that are not played, from the last one back, where a season's games
+  // still to be played lie: once the games left could not hold more played games than SCORES has rows,
+  // the rest need not be looked at.
+  const int counted = count - (booking >= 1 && booking <= count ? 1 : 0);
+  int notPlayed = 0;
+  for (int g = count; g >= 1; --g) {
+    if (counted - notPlayed <= rows) return "";
+    if (g != booking && L.Schedule[g].Status.bytes[0] != 'P') ++notPlayed;
+  }
+  const int played = counted - notPlayed;
   if (rows >= played) return "";
   return "it holds " + std::to_string(rows) + (rows == 1 ? " result" : " results") + ", fewer than the " +
          std::to_string(played) + " games played on the schedule";
@@ -255,6 +327,10 @@ std::string ResultsLengthProblem(const Program& p, std::uint64_t length, int boo
 
 int SaveSchedule(Program& p) {
   LeagueState& L = p.league;
+  if (p.journal.OpenJournal) {
+    const int written = SaveChangedSlots(p, *p.journal.OpenJournal);
+    if (written >= 0) return written;
+  }
   const int count = Bounded(L.ScheduleCount);
   // The records are laid out in one buffer (the 2 bytes after each record are zeros, and the file ends
   // with the last record), written as the schedule file and as its copy.

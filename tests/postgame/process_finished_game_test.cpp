@@ -18,6 +18,7 @@
 #include "postgame_game.h"
 #include "storage/league_journal.h"
 #include "storage/record_book_file.h"
+#include "storage/records/film_play_record.h"
 #include "storage/records/record_book_record.h"
 #include "storage/records/ticker_record.h"
 #include "storage/rules_file.h"
@@ -416,6 +417,50 @@ TEST(ProcessFinishedGameJournal, AFullDiskNeverLeavesAMessageThatDisagreesWithTh
   }
   EXPECT_GT(failedAfterWrites, 0);
   EXPECT_GT(notPutBack, 0);
+}
+
+// A booking that fails at its last write (the disk is full one byte short of what the booking takes)
+// puts back each value of the game that its steps had changed: the film's plays as captured (the film's
+// write stamps them), the point spread that the power values turn, the box file's name, the records
+// after the game, the side totals and the tidied notes.
+TEST(ProcessFinishedGameJournal, AFailedBookingPutsBackWhatItsStepsChangedInTheGame) {
+  auto finish = [](Program& p, const std::string& root) {
+    FinishGameOfLeague(p, root, "League");
+    p.session.flow.PointSpread = 4.5;
+    p.session.narration.EjectionNotes = "Abbott, ";
+  };
+  std::int64_t taken = 0;
+  {
+    testsupport::TempFolder root;
+    Program p;
+    finish(p, root.path());
+    taken = testsupport::SpaceTakenBy([&p] { EXPECT_TRUE(ProcessFinishedGame(p)); });
+    EXPECT_EQ(int{p.session.postgame.FilmPlays[1].Version}, kFilmVersion);
+    EXPECT_EQ(p.session.flow.PointSpread, -4.5);
+  }
+  testsupport::TempFolder root;
+  Program p;
+  finish(p, root.path());
+  const GameSession before = p.session;
+  {
+    testsupport::LimitedFreeSpace full(taken - 1);
+    ASSERT_FALSE(ProcessFinishedGame(p));
+  }
+  const GameSession& now = p.session;
+  for (int i = 1; i <= 2; ++i)
+    EXPECT_EQ(int{now.postgame.FilmPlays[i].Version}, int{before.postgame.FilmPlays[i].Version});
+  EXPECT_EQ(now.flow.PointSpread, 4.5);
+  EXPECT_EQ(now.possession.BoxFileName, before.possession.BoxFileName);
+  EXPECT_EQ(now.postgame.FilmFileName, before.postgame.FilmFileName);
+  EXPECT_EQ(now.narration.EjectionNotes, "Abbott, ");
+  EXPECT_EQ(now.game.RotationAtStartTaken, before.game.RotationAtStartTaken);
+  for (int side = 1; side <= 2; ++side) {
+    EXPECT_EQ(now.game.SideRecordText[side], before.game.SideRecordText[side]) << side;
+    EXPECT_EQ(now.postgame.SideFGA[side], before.postgame.SideFGA[side]) << side;
+    EXPECT_EQ(now.booking.SideTurnovers[side], before.booking.SideTurnovers[side]) << side;
+  }
+  EXPECT_EQ(now.box.GameMvp, before.box.GameMvp);
+  EXPECT_TRUE(ProcessFinishedGame(p));
 }
 
 // An all-time book longer than a book can be is repaired before the booking keeps it in its journal, and

@@ -471,6 +471,54 @@ TEST_F(ScheduleFileTest, SaveUnderTheJournalWritesInPlace) {
   EXPECT_EQ(ReadBytes(file("Sked.skd")), inPlace);
 }
 
+// A save under a journal that wrote the schedule before writes only the slots that change; whatever the
+// change, both files then hold the bytes of a whole save of the same games.
+TEST_F(ScheduleFileTest, ASecondSaveUnderTheJournalLeavesTheBytesOfAWholeSave) {
+  struct Case {
+    const char* name;
+    std::function<void(LeagueState&)> change;
+  };
+  const Case cases[] = {
+      {"nothing", [](LeagueState&) {}},
+      {"one result",
+       [](LeagueState& L) {
+         L.Schedule[33].Status.set("P");
+         L.Schedule[33].Scores[1] = 101;
+       }},
+      {"first and last games", [](LeagueState& L) { L.Schedule[1].Day = L.Schedule[40].Day = 9; }},
+      {"marks taken off",
+       [](LeagueState& L) {
+         for (int g = 11; g <= 21; g += 2) L.Schedule[g].Status.set("U");
+       }},
+      {"season year", [](LeagueState& L) { L.SeasonYear = 2005; }},
+      {"a game deleted", [](LeagueState& L) { L.Schedule[7].Status.set("D"); }},
+      {"a game of a team gone", [](LeagueState& L) { L.Schedule[40].Teams[2] = 0; }},
+      {"a game added", [](LeagueState& L) { L.Schedule[++L.ScheduleCount] = Game(2, 1); }},
+  };
+  for (const Case& c : cases) {
+    LeagueState& L = p.league;
+    for (int g = 1; g <= 40; ++g) L.Schedule[g] = Game(1 + g % 2, 2 - g % 2, g % 2 ? "N" : "U");
+    L.ScheduleCount = 40;
+    L.SeasonYear = 2004;
+    ZQLOAD::SaveSchedule(p);
+    Bytes schedule, copy;
+    int written = 0;
+    {
+      storage::LeagueJournalScope scope(p);
+      L.Schedule[5].Status.set("P");
+      EXPECT_EQ(ZQLOAD::SaveSchedule(p), 40) << c.name;
+      c.change(L);
+      written = ZQLOAD::SaveSchedule(p);
+      scope.Commit();
+    }
+    schedule = ReadBytes(file("Sked.skd"));
+    copy = ReadBytes(file("SKED"));
+    EXPECT_EQ(ZQLOAD::SaveSchedule(p), written) << c.name;
+    EXPECT_EQ(schedule, ReadBytes(file("Sked.skd"))) << c.name;
+    EXPECT_EQ(copy, ReadBytes(file("Sked.skd"))) << c.name;
+  }
+}
+
 TEST_F(ScheduleFileTest, ScheduleFileNameFromTheRulesStaysInTheLeagueFolder) {
   fs::create_directories(root.path() + "/veltro-data/other");
   p.league.LeagueRules.ScheduleFile.set("../../other/Sked.skd");
@@ -518,7 +566,8 @@ TEST_F(ScheduleFileTest, ResultsFileIsCheckedAgainstTheSchedulesPlayedGames) {
     long length;  // -1: no SCORES
     int played;
     int booking;
-    const char* problem;  // "" when SCORES can take the next row
+    const char* problem;             // "" when SCORES can take the next row
+    const char* statuses = nullptr;  // of games 1 to 4, when not the first `played` ones played
   };
   const Case cases[] = {
       {"a new league", -1, 0, 0, ""},
@@ -530,6 +579,12 @@ TEST_F(ScheduleFileTest, ResultsFileIsCheckedAgainstTheSchedulesPlayedGames) {
       {"the game being booked not counted", 398, 3, 3, ""},
       {"cut inside a row", 300, 1, 0, "it ends inside result 2"},
       {"extended by part of a row", 457, 0, 0, "it ends inside result 3"},
+      {"the last games played", 198, 0, 0, "it holds 1 result, fewer than the 2 games played on the schedule",
+       "UUPP"},
+      {"the last game being booked", 198, 0, 4, "", "UUPP"},
+      {"played games among unplayed ones", 398, 0, 0, "", "PUPU"},
+      {"played games among unplayed ones, cut", 198, 0, 0,
+       "it holds 1 result, fewer than the 2 games played on the schedule", "UPUP"},
   };
   // The file under its own name, and under the name in another case, which is found all the same.
   for (const char* name : {"SCORES", "Scores"}) {
@@ -539,7 +594,10 @@ TEST_F(ScheduleFileTest, ResultsFileIsCheckedAgainstTheSchedulesPlayedGames) {
       fs::remove(file("Scores"));
       if (c.length >= 0) WriteBytes(file(name), Bytes(static_cast<std::size_t>(c.length), 0x21));
       p.league.ScheduleCount = 4;
-      for (int g = 1; g <= 4; ++g) p.league.Schedule[g] = Game(1, 2, g <= c.played ? "P" : "U");
+      for (int g = 1; g <= 4; ++g) {
+        const std::string status = c.statuses ? std::string(1, c.statuses[g - 1]) : g <= c.played ? "P" : "U";
+        p.league.Schedule[g] = Game(1, 2, status.c_str());
+      }
       EXPECT_EQ(ZQLOAD::ResultsFileProblem(p, c.booking), c.problem);
       EXPECT_EQ(ZQLOAD::ResultsFileLength(p), c.length >= 0 ? static_cast<std::uint64_t>(c.length) : 0u);
     }
