@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "program/game_ratings.h"
 #include "program/game_state.h"
 #include "program/game_tables.h"
 #include "program/league_limits.h"
@@ -70,9 +71,7 @@ struct CoachState {
     double base = std::numeric_limits<double>::quiet_NaN();
     double power = 0;
   };
-  BySidePlace<PowerMemo> AssistRatePowers{};  // a player's real assists a minute, to the 1.75
-  BySidePlace<PowerMemo> ReplayPacePowers{};  // his replay three-point pace over his real one, to the 1.3
-  BySidePlace<PowerMemo> GamePacePowers{};    // his game three-point pace over his real one, to the 1.3
+  BySidePlace<PowerMemo> GamePacePowers{};  // his game three-point pace over his real one, to the 1.3
 
   // By defending side, the matchup weights without their random terms (defender k at matchup j at
   // k * 6 + j) and the ratings of the ten on court they were worked out from, so that the same ten
@@ -83,4 +82,7 @@ struct CoachState {
     std::array<double, 36> weights{};
   };
   BySide<MatchupBase> MatchupBaseWeights{};
+
+  // The two sides' players unpacked for the game (coach::Rated).
+  GameRatings Ratings{};
 };

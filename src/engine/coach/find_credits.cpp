@@ -6,6 +6,7 @@
 #include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
+#include "engine/coach/game_ratings.h"
 #include "engine/text_field.h"
 
 using namespace std::string_view_literals;
@@ -214,12 +215,8 @@ void FindPasser(Program& p) {
     double weight[6] = {};
     for (int j = 1; j <= 5; ++j) {
       const int player = coach::OnCourt(p, s, j);
-      const PlayerRecord& r = coach::Player(p, s, player);
-      const StatLine& real = r.Stats[kRealSet];
-      const StatLine& replay = r.Stats[kReplaySet];
-      double w = coach::MemoPow(p.session.coach.AssistRatePowers[Ix(s)][Ix(player)],
-                                Rate(real.Assists, real.Minutes), 1.75) *
-                 1000;
+      const GamePlayerRatings& r = coach::Rated(p, s, player);
+      double w = r.AssistPower * 1000;
       const int offRoll = Roll(p, 40) + 40;
       if (j == 1 && r.OffenseRating >= offRoll) w *= 2.5;
       if (r.BaseYear >= 1950 && r.BaseYear <= 2015) {
@@ -244,10 +241,8 @@ void FindPasser(Program& p) {
           w *= 1.5;
         }
       }
-      if (!draftTeam && real.Minutes > 200 && replay.Minutes > 200 && real.Assists > 25 &&
-          replay.Assists > 25) {
-        const double x = (static_cast<double>(replay.Assists) / replay.Minutes) /
-                         (static_cast<double>(real.Assists) / real.Minutes);
+      if (!draftTeam && r.AssistVolumeLines) {
+        const double x = r.AssistVolume;
         if (x >= 1.03 + 0.05 * Fraction(p)) {
           w *= 0.4;
         } else if (x >= 1 + 0.02 * Fraction(p)) {
@@ -257,8 +252,7 @@ void FindPasser(Program& p) {
         } else if (x <= 1 - 0.01 * Fraction(p)) {
           w *= 1.3;
         }
-        const double perGame =
-            real.Games > 0 ? static_cast<double>(real.FieldGoalsAttempted) / real.Games : 0;
+        const double perGame = r.ShotsPerGame;
         if (perGame > 10 + 10 * Fraction(p)) {
           if (x <= 0.97 - 0.05 * Fraction(p)) {
             w *= 1.6;

@@ -8,6 +8,7 @@
 
 #include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
+#include "engine/coach/game_ratings.h"
 
 using namespace std::string_view_literals;
 
@@ -119,9 +120,7 @@ double FoulWeight(Program& p, int side, int j) {
   OffenseSetState& o = p.session.offenseSet;
   const int cand = coach::OnCourt(p, side, j);
   if (cand <= 0) return 0;
-  const PlayerRecord& rec = coach::Player(p, side, cand);
-  const StatLine& real = rec.Stats[kRealSet];
-  const StatLine& season = rec.Stats[kReplaySet];
+  const GamePlayerRatings& rec = coach::Rated(p, side, cand);
   const int fouls = GameFouls(p, side, cand);
   const bool ballDefender = cand == p.session.possession.BallDefender;
   const OffenseCall call = g.OffenseCall;
@@ -129,7 +128,7 @@ double FoulWeight(Program& p, int side, int j) {
   const int limit = p.league.LeagueRules.DisqualificationLevel;
   const int fastBack = p.session.coach.FastbreakDefense[Ix(side)][Ix(cand)];
 
-  double w = 1000.0 * real.PersonalFouls / (real.Minutes + 1);
+  double w = rec.FoulWeight;
   if (call == OffenseCall::Drive) {
     w *= ballDefender ? 1.25 : 0.75;
     const int r = Roll(p, 2);
@@ -154,7 +153,7 @@ double FoulWeight(Program& p, int side, int j) {
     const bool far = FarPair(p, a, b);
     if (std::abs(a - b) >= 150 || far) w = 0;
   }
-  const double m = static_cast<double>(real.Minutes) / (real.Games + 1);
+  const double m = rec.MinutesPerGame;
   const double u = Fraction(p);
   if (m >= 43 + 5 * u) w *= 0.5;
   const int d5 = Roll(p, 5);
@@ -173,9 +172,8 @@ double FoulWeight(Program& p, int side, int j) {
   }
   if (fouls >= g.Period) w *= 0.5;
   const int d200 = Roll(p, 200);
-  if (season.Minutes > 50 + d200 && p.session.flags.GameType != GameType::Exhibition) {
-    const double q = (static_cast<double>(season.PersonalFouls) / (season.Minutes + 1)) /
-                     ((real.PersonalFouls + 1.0) / (real.Minutes + 1));
+  if (rec.Replay.Minutes > 50 + d200 && p.session.flags.GameType != GameType::Exhibition) {
+    const double q = rec.FoulVolume;
     if (q >= 1.06 + 0.03 * Fraction(p)) {
       w *= 0.4;
     } else if (q >= 1.03 + 0.03 * Fraction(p)) {

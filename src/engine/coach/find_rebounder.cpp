@@ -6,6 +6,7 @@
 #include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
+#include "engine/coach/game_ratings.h"
 #include "engine/text_field.h"
 
 using namespace std::string_view_literals;
@@ -141,11 +142,9 @@ int TeamReboundChance(Program& p) {
   const int c = coach::OnCourt(p, d, 5);
   if (engine::Letter(coach::TeamOf(p, d).DraftFlag) != 'D' && c != 0 &&
       p.league.LeagueRules.AlternateReality != 1) {
-    const PlayerRecord& r = coach::Player(p, d, c);
-    const StatLine& real = r.Stats[kRealSet];
-    const StatLine& replay = r.Stats[kReplaySet];
-    const double a = static_cast<double>(real.Rebounds) / (real.Minutes + 1);
-    const double b = static_cast<double>(replay.Rebounds) / (replay.Minutes + 1);
+    const GamePlayerRatings& r = coach::Rated(p, d, c);
+    const double a = r.RealReboundRate;
+    const double b = r.ReplayReboundRate;
     if (a > 0 && b > 0) {
       const double x = b / a;
       if (x >= 1.03 + 0.05 * Fraction(p)) {
@@ -169,12 +168,8 @@ int TeamReboundChance(Program& p) {
 double RebounderWeight(Program& p, int S, int j, int player) {
   GameState& g = p.session.game;
   const bool offense = S == g.OffenseSide;
-  const PlayerRecord& r = coach::Player(p, S, player);
-  const StatLine& real = r.Stats[kRealSet];
-  const StatLine& replay = r.Stats[kReplaySet];
-  double w = offense
-                 ? static_cast<double>(real.OffensiveRebounds) / (real.Minutes + 1) * 1000
-                 : static_cast<double>(real.Rebounds - real.OffensiveRebounds) / (real.Minutes + 1) * 1000;
+  const GamePlayerRatings& r = coach::Rated(p, S, player);
+  double w = offense ? r.OffensiveReboundWeight : r.DefensiveReboundWeight;
   static constexpr double kOption[4] = {1, 1.1, 0.9, 0.5};
   static constexpr double kGuarded[4] = {1, 1.3, 0.9, 0.5};
   if (g.Situation == Situation::Offense || g.Situation == Situation::Defense) {
@@ -215,9 +210,9 @@ double RebounderWeight(Program& p, int S, int j, int player) {
       w *= (dreb - 6) * 0.5 + 1;
     }
   }
-  const double a = static_cast<double>(real.Rebounds) / (real.Minutes + 1);
-  if (a > 0 && replay.Rebounds > 10) {
-    const double x = (static_cast<double>(replay.Rebounds) / (replay.Minutes + 1)) / a;
+  const double a = r.RealReboundRate;
+  if (a > 0 && r.Replay.Rebounds > 10) {
+    const double x = r.ReplayReboundRate / a;
     if (x >= 1.03 + 0.03 * Fraction(p)) {
       w *= 0.4;
     } else if (x >= 1 + 0.03 * Fraction(p)) {

@@ -5,6 +5,7 @@
 #include "engine/coach/coach.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
+#include "engine/coach/game_ratings.h"
 #include "engine/text_field.h"
 
 using namespace std::string_view_literals;
@@ -43,10 +44,9 @@ int Times(double w, double f) { return numtext::CLng(w * f); }
 // A calendar month 1..12 from the season month order (1 = September).
 int CalendarMonth(int order) { return (order + 7) % 12 + 1; }
 
-bool ValidHandler(const Program& p, int side, int player) {
+bool ValidHandler(Program& p, int side, int player) {
   if (player == 0 || coach::CourtSlotOf(p, side, player) == 0) return false;
-  const PlayerRecord& r = p.teamSlots.Player(side, player);
-  return r.PrimaryPosition != 0 || r.SecondaryPosition != 0 || r.SpotPosition != 0;
+  return coach::Rated(p, side, player).HasPosition;
 }
 
 void FastbreakDraw(Program& p) {
@@ -60,15 +60,11 @@ void FastbreakDraw(Program& p) {
     const int player = coach::OnCourt(p, s, j);
     int w = 0;
     if (player != 0) {
-      const PlayerRecord& r = coach::Player(p, s, player);
-      w = (r.FastbreakRating + 5) * 100;
+      const GamePlayerRatings& v = coach::Rated(p, s, player);
+      w = (v.FastbreakRating + 5) * 100;
       if (p.session.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) w = 0;
-      const StatLine& real = r.Stats[kRealSet];
-      const StatLine& replay = r.Stats[kReplaySet];
-      if (!draftTeam && replay.Minutes > 60 && p.session.flags.GameType != GameType::Exhibition) {
-        const double a = static_cast<double>(real.FieldGoalsAttempted) / (real.Minutes + 1);
-        const double b = static_cast<double>(replay.FieldGoalsAttempted) / (replay.Minutes + 1);
-        if (a > 0) w = numtext::CLng(w / std::clamp(b / a, 0.7, 1.3));
+      if (!draftTeam && v.Replay.Minutes > 60 && p.session.flags.GameType != GameType::Exhibition) {
+        if (v.FastbreakShotLines) w = numtext::CLng(w / std::clamp(v.FastbreakShotRatio, 0.7, 1.3));
       }
     }
     w = CapWeight(p, j, w);
@@ -82,30 +78,26 @@ void FastbreakDraw(Program& p) {
 // Written out in the attempt's loop over the five.
 [[gnu::always_inline]] inline int HalfCourtWeight(Program& p, int s, int j, int player, bool draftTeam) {
   const GameState& g = p.session.game;
-  const PlayerRecord& r = coach::Player(p, s, player);
-  int t = r.OffenseRating;
+  const GamePlayerRatings& v = coach::Rated(p, s, player);
+  int t = v.OffenseRating;
   const int fallback = Roll(p, 2);
   if (t <= 0 && fallback == 1) t = 5;
   int w = t * 10 + 1;
   w += p.session.possession.SlotOpenStatus[Ix(j)] * 1000;
   if (j == 1) w = Times(w, 1.1);
-  if (r.PassingRating >= Roll(p, 2) + 8) w = Times(w, 1.1);
+  if (v.PassingRating >= Roll(p, 2) + 8) w = Times(w, 1.1);
   if (j == 2) w = Times(w, 0.96);
   const int passRoll = Roll(p, 6) + 4;
-  if (j >= 3 && r.PassingRating >= passRoll) w = Times(w, 1.25);
+  if (j >= 3 && v.PassingRating >= passRoll) w = Times(w, 1.25);
   const int option = g.ShotOption[Ix(s)][Ix(player)];
   if (option >= 1 && option <= 3) {
     static constexpr double kSelection[6] = {1, 0.001, 0.25, 1, 1.25, 1.5};
-    const int sel = r.ShotSelection[option];
+    const int sel = v.ShotSelection[Ix(option)];
     if (sel >= 1 && sel <= 5) w = Times(w, kSelection[sel]);
   }
-  if (r.OutsideRating >= Roll(p, 3) + 7) w = Times(w, 1.2);
-  const StatLine& real = r.Stats[kRealSet];
-  const StatLine& replay = r.Stats[kReplaySet];
-  if (!draftTeam && real.Minutes > 200 && replay.Minutes > 200 && real.FieldGoalsAttempted > 50 &&
-      replay.FieldGoalsAttempted > 50 && r.ShotSelection[1] == 3 && r.ShotSelection[2] == 3) {
-    const double x = (static_cast<double>(replay.FieldGoalsAttempted) / replay.Minutes) /
-                     (static_cast<double>(real.FieldGoalsAttempted) / real.Minutes);
+  if (v.OutsideRating >= Roll(p, 3) + 7) w = Times(w, 1.2);
+  if (!draftTeam && v.ShotVolumeLines) {
+    const double x = v.ShotVolume;
     if (x >= 1.05 + 0.05 * Fraction(p)) {
       w = Times(w, 0.5);
     } else if (x >= 1 + 0.025 * Fraction(p)) {
@@ -122,8 +114,9 @@ void FastbreakDraw(Program& p) {
     if (option == 3) w = Times(w, 2.5);
   }
   if (!p.session.coach.HistoricalDateSurname.empty() &&
-      numtext::RTrim(r.LastName.trimmed()) == p.session.coach.HistoricalDateSurname && r.BaseYear == 1961 &&
-      CalendarMonth(g.CurrentMonthOrder) == 3 && g.CurrentDay == 2) {
+      numtext::RTrim(coach::Player(p, s, player).LastName.trimmed()) ==
+          p.session.coach.HistoricalDateSurname &&
+      v.BaseYear == 1961 && CalendarMonth(g.CurrentMonthOrder) == 3 && g.CurrentDay == 2) {
     w *= 2;
   }
   return w;
@@ -154,7 +147,7 @@ bool HalfCourtAttempt(Program& p, int& chosenSlot) {
 }
 
 // When no attempt finds a ball handler: the first on-court player with a position, else anyone.
-int FallbackSlot(const Program& p, int s) {
+int FallbackSlot(Program& p, int s) {
   for (int j = 1; j <= 5; ++j) {
     if (ValidHandler(p, s, coach::OnCourt(p, s, j))) return j;
   }

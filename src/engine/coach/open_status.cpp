@@ -10,6 +10,7 @@
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_tools.h"
+#include "engine/coach/game_ratings.h"
 #include "engine/coach/half_court_layout.h"
 #include "engine/text_field.h"
 
@@ -131,54 +132,40 @@ int FloorNonNegative(double x) { return x >= 0 ? static_cast<int>(x) : static_ca
 // Only `known` starts set: the rest is written whole by the first read of a call.
 struct ThreeBase {
   bool known = false;
-  int u, t;  // the possession count and the weight before the first draw
-  // What the later steps read of the player's lines, none of which a pass changes.
-  bool college;
-  double fastbreakFactor;  // the scale when his passing meets the draw
-  bool paceCheck;          // his three-point rate is held to his season's
-  double t1, t2, t3;
-  int cap95, cap90;  // the caps by the possession count
+  const GamePlayerRatings* v;  // the player, unpacked
+  int u, t;                    // the possession count and the weight before the first draw
+  bool paceCheck;              // his three-point rate is held to his season's
+  int gameMinutes;             // the minutes written into his game line
+  double t3;                   // his game's three-point pace
+  int cap95, cap90;            // the caps by the possession count
 };
 
 // Run once a player and call: kept out of line, so that the weight of every pass below is worked out
 // inside the pass loop.
-[[gnu::noinline]] void ReadThreeBase(Program& p, const Moment& m, int j, int pl, PlayerRecord& r,
-                                     ThreeBase& base) {
+[[gnu::noinline]] void ReadThreeBase(Program& p, const Moment& m, int j, int pl, ThreeBase& base) {
   const RulesRecord& rules = p.league.LeagueRules;
-  const bool college = engine::Letter(r.PlayerType) == 'C';
+  const GamePlayerRatings& v = coach::Rated(p, m.off, pl);
+  base.v = &v;
   const bool line = rules.ThreePointShot == 1;
-  const StatLine& l1 = r.Stats[kRealSet];
-  const EraTerms& era = m.era[college ? 1 : 0];
-  const double k = era.k;
-  const double gval = r.RealInsidePct * 0.005 + 0.3 + r.InsideRating * 0.05;
-  const double possessions = (0.95 * l1.FieldGoalsAttempted + l1.Turnovers + k * l1.FreeThrowsAttempted) *
-                                 (1 - 0.01 * r.FastbreakRating) -
-                             gval * l1.OffensiveRebounds;
+  const EraTerms& era = m.era[v.College ? 1 : 0];
+  const double possessions =
+      (v.PossessionBase + era.k * v.Real.FreeThrowsAttempted) * v.FastbreakKeep - v.ReboundShare;
   base.u = static_cast<int>(std::max(100.0, possessions));  // at least 100: truncation is the floor
+  base.t = v.ThreeWeightBySlot[j == 1 ? 0 : j == 2 ? 1 : 2];
 
-  int t = l1.ThreesAttempted;
-  if (r.PassingRating > 5 && j == 1) t = Mul(t, 0.95);
-  if (r.PassingRating > 4 && j == 2) t = Mul(t, 1.05);
-  base.t = Mul(t, 1.21);
-
-  base.college = college;
-  base.fastbreakFactor = 1 + 0.03 * (r.FastbreakRating - 1);
   // The game minutes are written into the game line once: the playing time does not change between
   // passes.
   GameState& g = p.session.game;
-  StatLine& l3 = r.Stats[kGameSet];  // packed: its fields are read and written in place
+  StatLine& l3 = coach::Player(p, m.off, pl).Stats[kGameSet];  // packed: read and written in place
   l3.Minutes = static_cast<std::int16_t>(FloorNonNegative(g.PlayingTime[Ix(m.off)][Ix(pl)] / 600.0 + 0.5));
+  base.gameMinutes = l3.Minutes;
   if (line) {
-    const StatLine& l2 = r.Stats[kReplaySet];
-    base.t1 = l1.ThreesAttempted / (l1.FieldGoalsMade + 1.0);
-    base.t2 = l2.ThreesAttempted / (l2.FieldGoalsMade + 1.0);
     base.t3 = l3.ThreesAttempted / (l3.FieldGoalsMade + 1.0);
-    base.paceCheck =
-        m.paceMoment && r.ShotSelection[4] == 3 && l1.ThreesAttempted > 4 && l2.ThreesAttempted > 4;
+    base.paceCheck = m.paceMoment && v.ThreePaceLines;
     base.cap95 = numtext::CLng(0.95 * base.u);
     base.cap90 = numtext::CLng(0.9 * base.u);
   } else {
-    base.t1 = base.t2 = base.t3 = 0;
+    base.t3 = 0;
     base.paceCheck = false;
     base.cap95 = base.cap90 = 0;
   }
@@ -189,12 +176,10 @@ struct ThreeBase {
                                                int& u, int& t) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
-  PlayerRecord& r = coach::Player(p, off, pl);
   const bool line = rules.ThreePointShot == 1;
-  if (!base.known) ReadThreeBase(p, m, j, pl, r, base);
-  const bool college = base.college;
-  const StatLine& l1 = r.Stats[kRealSet];
-  const StatLine& l2 = r.Stats[kReplaySet];
+  if (!base.known) ReadThreeBase(p, m, j, pl, base);
+  const GamePlayerRatings& v = *base.v;
+  const bool college = v.College;
   u = base.u;
   t = base.t;
   int need = 0;
@@ -202,36 +187,34 @@ struct ThreeBase {
   if (j == 2) need = Roll(p, 2) + 4;
   if (j == 3) need = Roll(p, 3);
   if (j >= 4) need = Roll(p, 2);
-  if (r.PassingRating >= need) t = Mul(t, base.fastbreakFactor);
+  if (v.PassingRating >= need) t = Mul(t, v.FastbreakFactor);
   if (college) t = Mul(t, 1.25);
-  if (line && r.BaseYear <= (college ? 1985 : 1978) && m.teamType != 'A') {
+  if (line && v.BaseYear <= (college ? 1985 : 1978) && m.teamType != 'A') {
     auto fromRating = [&](const EraYearRecord& row) {
       const double a = row.FGA > 0 ? row.ThreePA / row.FGA : 0;
-      return numtext::CLng(a * std::pow(r.OutsideRating / 5.5, 1.8) * l1.FieldGoalsAttempted);
+      return numtext::CLng(a * std::pow(v.OutsideRating / 5.5, 1.8) * v.Real.FieldGoalsAttempted);
     };
     if (college) {
       t = fromRating(p.era.EraCollege.at(1986));
-    } else if (l1.ThreesAttempted == 0) {
+    } else if (v.Real.ThreesAttempted == 0) {
       t = fromRating(p.era.EraPro.at(1995));
     }
     const int d3 = Roll(p, 3);
-    if (r.HeightFeet * 12 + r.HeightInches >= 77 + d3) t = 0;
+    if (v.HeightInches >= 77 + d3) t = 0;
   }
   const EraTerms& era = m.era[college ? 1 : 0];
   if (era.eraScale) t = Mul(t, era.ratio);
   if (!line) t = 0;
   if (line) {
     if (!m.late) {
-      const double t1 = base.t1;
+      const double t1 = v.RealThreePace;
       if (base.paceCheck) {
-        const StatLine& l3 = r.Stats[kGameSet];  // packed: read in place
-        if (!m.exhibition && t1 > 0 && l2.Minutes >= 101) {
-          const double pace =
-              coach::MemoPow(p.session.coach.ReplayPacePowers[Ix(off)][Ix(pl)], base.t2 / t1, 1.3);
+        if (!m.exhibition && t1 > 0 && v.Replay.Minutes >= 101) {
+          const double pace = v.ReplayPacePower;
           t = numtext::CLng(t / std::clamp(pace, 0.7, 1.3));
         }
         const int d5 = Roll(p, 5);
-        if (t1 > 0 && l3.Minutes > d5 + 5) {
+        if (t1 > 0 && base.gameMinutes > d5 + 5) {
           const double pace =
               coach::MemoPow(p.session.coach.GamePacePowers[Ix(off)][Ix(pl)], base.t3 / t1, 1.3);
           t = numtext::CLng(t / std::clamp(pace, 0.7, 1.3));
@@ -239,7 +222,7 @@ struct ThreeBase {
       }
       t = std::min(t, base.cap95);
       static constexpr double kPref[] = {1, 0.25, 0.75, 1, 1.2, 1.5};
-      const int pref = r.ShotSelection[4];
+      const int pref = v.ShotSelection[4];
       if (pref >= 1 && pref <= 5) t = Mul(t, kPref[pref]);
       t = std::min(t, base.cap90);
     }
@@ -253,18 +236,18 @@ struct ThreeBase {
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
   const bool line = rules.ThreePointShot == 1;
-  const PlayerRecord& r = coach::Player(p, off, pl);
   int u = 0, t = 0;
   ThreeWeight(p, m, base, j, pl, u, t);
+  const GamePlayerRatings& v = *base.v;
   int option = 2;
   if (Roll(p, u) <= t) {
     option = 3;
   } else {
-    double c = r.RealInsidePct;
-    const StatLine& l2 = r.Stats[kReplaySet];
-    const int twos = l2.FieldGoalsAttempted - l2.ThreesAttempted;
-    if (r.ShotSelection[1] == 3 && r.ShotSelection[2] == 3 && r.ShotSelection[3] == 3 && twos >= 10) {
-      const double inside = r.InsideAttempts[kReplaySet];
+    double c = v.RealInsidePct;
+    const int twos = v.Replay.FieldGoalsAttempted - v.Replay.ThreesAttempted;
+    if (v.ShotSelection[1] == 3 && v.ShotSelection[2] == 3 && v.ShotSelection[3] == 3 && twos >= 10) {
+      // The replay season's inside attempts grow with the game's: read from the record.
+      const double inside = coach::Player(p, off, pl).InsideAttempts[kReplaySet];
       const double s = (inside / twos) / (p.teamSlots.InsideShare[Ix(off)][Ix(pl)] + 0.001);
       if (s >= 1 + 0.15 * Fraction(p)) {
         c = 0.8 * c - 2;
@@ -333,31 +316,28 @@ bool InsideCountAsked(int setting, int count) {
   GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
-  const PlayerRecord& r = coach::Player(p, off, pl);
+  const GamePlayerRatings& v = coach::Rated(p, off, pl);
   const int option = g.ShotOption[Ix(off)][Ix(pl)];
-  const StatLine& l1 = r.Stats[kRealSet];
-  const StatLine& l2 = r.Stats[kReplaySet];
-  const StatLine& l3 = r.Stats[kGameSet];
   const Years years = m.years;
   const bool draftTeam = m.teamType == 'D';
   const int ppg = rules.PeriodsPerGame;
   const int margin = Margin(p);
-  const int offense = r.OffenseRating;
+  const int offense = v.OffenseRating;
 
   double w = std::max(2 * offense, 10);
-  auto rate = [](const StatLine& l) {
-    return (l.FieldGoalsAttempted + l.Turnovers + l.FreeThrowsAttempted) / (l.Minutes + 1.0);
-  };
-  const bool lines = l1.FieldGoalsAttempted - l1.ThreesAttempted > 150 &&
-                     l2.FieldGoalsAttempted - l2.ThreesAttempted > 50 && l1.Minutes > 200 && l2.Minutes > 200;
+  const bool lines = v.UsageLines;
   const bool sameYears = years.defender == years.handler;
   if (sameYears && option != 3 && rules.GameEra == 0 && !draftTeam && lines) {
-    const double u1 = rate(l1), u2 = rate(l2), u3 = rate(l3);
+    const double u1 = v.RealUsage, u2 = v.ReplayUsage;
     if (u1 > 0 && !m.exhibition) w = numtext::CLng(w / std::clamp(u2 / u1, 0.5, 3.0));
-    if (u1 > 0 && g.PlayingTime[Ix(off)][Ix(pl)] > 1800) w = numtext::CLng(w / std::clamp(u3 / u1, 0.5, 3.0));
+    if (u1 > 0 && g.PlayingTime[Ix(off)][Ix(pl)] > 1800) {
+      const StatLine& l3 = coach::Player(p, off, pl).Stats[kGameSet];  // packed: read in place
+      const double u3 = (l3.FieldGoalsAttempted + l3.Turnovers + l3.FreeThrowsAttempted) / (l3.Minutes + 1.0);
+      w = numtext::CLng(w / std::clamp(u3 / u1, 0.5, 3.0));
+    }
   }
   w = std::min(w, 5.0 * offense);
-  if (r.BaseYear > 2012) {
+  if (v.BaseYear > 2012) {
     static constexpr double kSlot[] = {1, 1.35, 1.05, 0.97, 0.88, 0.84};
     w = Mul(w, kSlot[j]);
   }
@@ -369,20 +349,19 @@ bool InsideCountAsked(int setting, int count) {
   if (cover >= 1 && cover <= 6) w = Mul(w, kCover[cover]);
   const int d100 = Roll(p, 100);
   if (option == 1 && offense > d100) w *= 2;
-  if (option == 1 && r.RealInsidePct < 10) w = Mul(w, 0.5);
+  if (option == 1 && v.RealInsidePct < 10) w = Mul(w, 0.5);
   const int d20 = Roll(p, 20);
-  if (option == 2 && r.RealInsidePct > d20 + 80) w = Mul(w, 0.5);
+  if (option == 2 && v.RealInsidePct > d20 + 80) w = Mul(w, 0.5);
   const int e20 = Roll(p, 20), e3 = Roll(p, 3);
-  if (option == 2 && r.RealInsidePct <= e20 + 10 && r.OutsideRating >= e3 + 7) w = Mul(w, 1.5);
-  w = numtext::CLng(w + r.PassingRating / 15.0 * 10);
+  if (option == 2 && v.RealInsidePct <= e20 + 10 && v.OutsideRating >= e3 + 7) w = Mul(w, 1.5);
+  w = numtext::CLng(w + v.PassingRating / 15.0 * 10);
   const int d4200 = Roll(p, 4200);
   if (margin < 10 && g.Period >= ppg && g.GameClock < d4200) w = numtext::CLng(w * offense / 50.0);
   const double e = g.Energy[Ix(off)][Ix(pl)];
   if (e <= 99) w = numtext::CLng(w * (e + 1) / 101);
   if (!(g.GameClock < 301 && g.Period >= ppg && margin < 11) && option != 3 && rules.GameEra == 0 &&
       !draftTeam && lines && sameYears) {
-    const double x = ((l2.FieldGoalsAttempted - l2.ThreesAttempted) / static_cast<double>(l2.Minutes)) /
-                     ((l1.FieldGoalsAttempted - l1.ThreesAttempted) / static_cast<double>(l1.Minutes));
+    const double x = v.TwoPointVolume;
     if (x >= 1.05 + 0.05 * Fraction(p)) {
       w = Mul(w, 0.5);
     } else if (x >= 1 + 0.05 * Fraction(p)) {
@@ -393,10 +372,8 @@ bool InsideCountAsked(int setting, int count) {
       w = Mul(w, 1.3);
     }
   }
-  if (rules.GameEra == 0 && option == 3 && l1.FieldGoalsAttempted > 10 && l1.ThreesAttempted > 5 &&
-      l2.FieldGoalsAttempted > 10 && l2.ThreesAttempted > 5 && sameYears) {
-    const double y = (static_cast<double>(l2.ThreesAttempted) / l2.FieldGoalsAttempted) /
-                     (static_cast<double>(l1.ThreesAttempted) / l1.FieldGoalsAttempted);
+  if (rules.GameEra == 0 && option == 3 && v.ThreeVolumeLines && sameYears) {
+    const double y = v.ThreeVolume;
     if (y >= 1 + 0.05 * Fraction(p)) {
       w = Mul(w, 0.7);
     } else if (y <= 1 - 0.05 * Fraction(p)) {
@@ -418,18 +395,18 @@ bool InsideCountAsked(int setting, int count) {
 int SlotStatus(Program& p, int pl, double w) {
   GameState& g = p.session.game;
   const int off = g.OffenseSide;
-  const PlayerRecord& r = coach::Player(p, off, pl);
+  const int offense = coach::Rated(p, off, pl).OffenseRating;
   const int ppg = p.league.LeagueRules.PeriodsPerGame;
   int status = 0;
   const int d5 = Roll(p, 5);
-  if (r.OffenseRating == 0 && d5 == 1) status = 1;
+  if (offense == 0 && d5 == 1) status = 1;
   for (int n = 0; n < 3; ++n) {
     if (Roll(p, 350) <= w) ++status;
   }
   const int a = Roll(p, 120), b = Roll(p, 6), c = Roll(p, 75);
-  if (g.Period == ppg && g.GameClock < a + 120 && Margin(p) <= b + 6 && r.OffenseRating >= c + 50) {
+  if (g.Period == ppg && g.GameClock < a + 120 && Margin(p) <= b + 6 && offense >= c + 50) {
     const int first = Roll(p, 2), second = Roll(p, 2), d50 = Roll(p, 50);
-    if (first == 1 || (second == 1 && r.OffenseRating >= d50 + 75)) ++status;
+    if (first == 1 || (second == 1 && offense >= d50 + 75)) ++status;
   }
   int& option = g.ShotOption[Ix(off)][Ix(pl)];
   if (p.league.LeagueRules.ThreePointShot != 1 && option == 3) option = 2;

@@ -16,7 +16,10 @@
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
+#include "engine/coach/game_ratings.h"
 #include "engine/coach/open_status.h"
+#include "engine/flow/game_tools.h"
+#include "engine/possession/run_play.h"
 #include "support/fixture_league.h"
 #include "support/play_codes.h"
 
@@ -225,6 +228,8 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
     p.teamSlots.GamePlans = plans;
     Varier v(round);
     VaryMoment(v);
+    // Varied players are changed players: the game reads them afresh.
+    coach::RenewGameRatings(p);
     p.rng.seed(round);
     const int off = g.OffenseSide, def = g.DefenseSide;
 
@@ -308,6 +313,71 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
     f.add(OffenseCallCode(g.OffenseCall));
   }
   EXPECT_EQ(f.h, 10294697461966862312ull);
+}
+
+// The players as the game unpacks them, against their records.
+class GameRatingsTest : public FixtureLeagueTest {
+ protected:
+  GameRatings& view = p.session.coach.Ratings;
+
+  // Every player the game has unpacked against his record now; the count of players compared.
+  int CompareWithRecords() {
+    int compared = 0;
+    for (int side = 1; side <= 2; ++side) {
+      for (int place = 0; place < GameRatings::kPlaces; ++place) {
+        if (!view.At(side, place).Known) continue;
+        EXPECT_EQ(view.At(side, place), coach::UnpackPlayer(player(side, place)))
+            << "side " << side << " place " << place;
+        ++compared;
+      }
+    }
+    return compared;
+  }
+};
+
+TEST_F(GameRatingsTest, ThroughASeededGameTheUnpackedPlayersHoldWhatTheirRecordsHold) {
+  p.rng.seed(20170);
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.game.FastMode = 1;
+  ZQGAMETOOLS::SetupGame(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot)
+      p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+  }
+  // Before each step: the last one books the game, which adds it to the replay season.
+  int steps = 0, compared = 0;
+  p.session.flow.RunPlayStep = [&](Program& q) {
+    ++steps;
+    compared += CompareWithRecords();
+    ZQPLAYBYPLAY::RunPlay(q);
+  };
+  ZQGAMETOOLS::StartGame(p);
+  ASSERT_TRUE(p.session.game.GameOver);
+  EXPECT_GT(steps, 100);
+  // The offense's five at least at every step after the first; both fives and their substitutes by the
+  // end.
+  EXPECT_GE(compared, 5 * (steps - 1));
+  int known = 0;
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 0; place < GameRatings::kPlaces; ++place) known += view.At(side, place).Known ? 1 : 0;
+  }
+  EXPECT_GT(known, 10);
+}
+
+TEST_F(GameRatingsTest, AChangedPlayerIsReadAfreshWhenHisSideIsRenewed) {
+  const int before = coach::Rated(p, 1, 3).OffenseRating;
+  PlayerRecord& r = player(1, 3);
+  r.OffenseRating = static_cast<std::uint8_t>(before + 7);
+  StatLine real = r.Stats[kRealSet];
+  real.Assists = static_cast<std::int16_t>(real.Assists + 40);
+  r.Stats[kRealSet] = real;
+  EXPECT_EQ(coach::Rated(p, 1, 3).OffenseRating, before);  // the game's players as it began
+  coach::RenewGameRatings(p, 1);
+  EXPECT_EQ(coach::Rated(p, 1, 3).OffenseRating, before + 7);
+  EXPECT_EQ(coach::Rated(p, 1, 3).Real.Assists, real.Assists);
+  EXPECT_EQ(coach::Rated(p, 1, 3), coach::UnpackPlayer(r));
+  ZQGAMETOOLS::NewGameSession(p);
+  EXPECT_FALSE(p.session.coach.Ratings.At(1, 3).Known);
 }
 
 }  // namespace

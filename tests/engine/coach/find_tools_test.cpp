@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/coach/game_ratings.h"
 #include "support/draws.h"
 #include "support/fixture_league.h"
 #include "support/play_codes.h"
@@ -28,10 +29,13 @@ class FindToolsTest : public FixtureLeagueTest {
         p.session.coach.ActiveMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(j)] = j;
     }
   }
+  // A change to a player's real line, as the program makes one: the record, then the game's view of his
+  // side.
   void SetReal(int side, int place, void (*edit)(StatLine&)) {
     StatLine line = player(side, place).Stats[kRealSet];
     edit(line);
     player(side, place).Stats[kRealSet] = line;
+    coach::RenewGameRatings(p, side);
   }
   // The draws of a rebound at equal scores in an early period, up to the team-rebound roll: Off's and
   // Def's fractions (0: the court totals stand), no score roll for Off, Def's two score rolls, the side

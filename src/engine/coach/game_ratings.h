@@ -1,0 +1,28 @@
+// The game sides' players as plain numbers (program/game_ratings.h): a player is unpacked from his
+// record at his first read of a game session, and read afresh after his side was renewed.
+#pragma once
+
+#include "program/game_ratings.h"
+#include "program/program.h"
+
+namespace coach {
+
+// One player record unpacked, with his bases.
+GamePlayerRatings UnpackPlayer(const PlayerRecord& r);
+// After a change to the records of `side`'s players: each is unpacked again at his next read.
+void RenewGameRatings(Program& p, int side);
+// Both sides.
+void RenewGameRatings(Program& p);
+
+// The slow path of Rated: unpacks the player into his place of the view.
+const GamePlayerRatings& UnpackInto(Program& p, GamePlayerRatings& v, int side, int place);
+
+// The unpacked player of a side.
+inline const GamePlayerRatings& Rated(Program& p, int side, int place) {
+  GamePlayerRatings& v = p.session.coach.Ratings.At(side, place);
+  if (!v.Known) [[unlikely]]
+    return UnpackInto(p, v, side, place);
+  return v;
+}
+
+}  // namespace coach
