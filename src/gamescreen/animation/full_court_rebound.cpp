@@ -218,7 +218,6 @@ void AnimateRebound(Program& p, ZQshowPBP::PbpScreen& screen) {
   a.MoveTargetX = 0;
   a.MoveTargetY = 0;
   c.MarkerWidth = Nearest(c.OlabShape[1].Width);
-  const BookingState& b = p.session.booking;
   ZQGAMECALLS::FillPlayDefenseSide(p);
   const int side = PlayOffense(p);
   const double S = a.BallWidth;
