@@ -69,7 +69,7 @@ GamePlayerRatings UnpackPlayer(const PlayerRecord& r) {
   v.FastbreakFactor = 1 + 0.03 * (r.FastbreakRating - 1);
   v.RealThreePace = l1.ThreesAttempted / (l1.FieldGoalsMade + 1.0);
   v.ReplayThreePace = l2.ThreesAttempted / (l2.FieldGoalsMade + 1.0);
-  v.ThreePaceLines = v.ShotSelection[4] == 3 && l1.ThreesAttempted > 4 && l2.ThreesAttempted > 4;
+  v.ThreePaceLines = v.ShotSelection[3] == 3 && l1.ThreesAttempted > 4 && l2.ThreesAttempted > 4;
   if (v.RealThreePace > 0) v.ReplayPacePower = std::pow(v.ReplayThreePace / v.RealThreePace, 1.3);
 
   // The open weight's line tests.

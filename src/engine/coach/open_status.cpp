@@ -222,7 +222,7 @@ struct ThreeBase {
       }
       t = std::min(t, base.cap95);
       static constexpr double kPref[] = {1, 0.25, 0.75, 1, 1.2, 1.5};
-      const int pref = v.ShotSelection[4];
+      const int pref = v.ShotSelection[3];
       if (pref >= 1 && pref <= 5) t = Mul(t, kPref[pref]);
       t = std::min(t, base.cap90);
     }
@@ -245,7 +245,7 @@ struct ThreeBase {
   } else {
     double c = v.RealInsidePct;
     const int twos = v.Replay.FieldGoalsAttempted - v.Replay.ThreesAttempted;
-    if (v.ShotSelection[1] == 3 && v.ShotSelection[2] == 3 && v.ShotSelection[3] == 3 && twos >= 10) {
+    if (v.ShotSelection[1] == 3 && v.ShotSelection[2] == 3 && v.ShotSelection[4] == 3 && twos >= 10) {
       // The replay season's inside attempts grow with the game's: read from the record.
       const double inside = coach::Player(p, off, pl).InsideAttempts[kReplaySet];
       const double s = (inside / twos) / (p.teamSlots.InsideShare[Ix(off)][Ix(pl)] + 0.001);

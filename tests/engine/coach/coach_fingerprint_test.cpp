@@ -312,7 +312,7 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
     f.add(p.session.possession.QuickFoul[Ix(def)]);
     f.add(OffenseCallCode(g.OffenseCall));
   }
-  EXPECT_EQ(f.h, 10294697461966862312ull);
+  EXPECT_EQ(f.h, 5816138200223465777ull);
 }
 
 // The players as the game unpacks them, against their records.

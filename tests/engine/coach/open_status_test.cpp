@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/coach/game_ratings.h"
 #include "support/fixture_league.h"
 #include "support/recording_presentation.h"
 
@@ -66,6 +67,31 @@ TEST_F(OpenStatusTest, WithoutTheLineNobodyShootsThreesWhateverTheFocus) {
     EXPECT_EQ(o.ThreeShooterCount, 0);
     for (int j = 1; j <= 5; ++j) EXPECT_NE(g.ShotOption[1][static_cast<std::size_t>(j)], 3);
   }
+}
+
+// The shot selection's kinds are Inside, Outside, Three, Drive, Fastbreak: a Three of "Rarely" takes a
+// quarter of a player's three weight, a Drive of "Rarely" leaves it.
+TEST_F(OpenStatusTest, TheThreePreferenceIsTheThirdShotSelection) {
+  g.FastMode = 1;
+  auto threesWith = [&](int kind, int level) {
+    for (int pl = 1; pl <= 30; ++pl) {
+      PlayerRecord& r = p.teamSlots.Player(1, pl);
+      for (int k = 1; k <= 5; ++k) r.ShotSelection[k] = static_cast<std::uint8_t>(k == kind ? level : 3);
+    }
+    coach::RenewGameRatings(p, 1);
+    int threes = 0;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+      p.rng.seed(seed);
+      ZqSetOpenStatus::CalculateOpenStatus(p);
+      threes += o.ThreeShooterCount;
+    }
+    return threes;
+  };
+  const int normal = threesWith(3, 3);
+  ASSERT_GT(normal, 20);
+  EXPECT_LT(threesWith(3, 1), normal / 2);
+  EXPECT_GT(threesWith(3, 5), normal);
+  EXPECT_EQ(threesWith(4, 1), normal);
 }
 
 TEST_F(OpenStatusTest, AComputerOffenseTrailingByThreeOrSixLatePushesThrees) {
