@@ -19,8 +19,7 @@
 
 namespace narrate {
 
-// One draw of a whole number 1..n.
-inline int Roll(Program& p, int n) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n)); }
+using draws::Roll;
 
 inline PlayerRecord& Shooter(Program& p) {
   return p.teamSlots.Player(p.session.game.OffenseSide, p.session.game.BallHandler);

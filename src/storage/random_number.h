@@ -1,7 +1,9 @@
 // The random helper through which the whole program draws, and the phrase-variant roll.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "program/program.h"
 
@@ -38,3 +40,25 @@ inline int PickPhraseVariant(Program& p, std::int16_t /*unused*/ = 0) {
 }
 
 }  // namespace ZQLOAD
+
+// The draws every area makes, through the program's random helper.
+namespace draws {
+
+// A whole number from 1 to n, as RandomWhole draws it; a bound outside the 16-bit range is drawn at the
+// range's nearer end, and a fractional bound loses its fraction.
+template <class T>
+requires std::is_arithmetic_v<T>
+inline int Roll(Program& p, T n) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(std::clamp<double>(n, -32768.0, 32767.0)));
+  } else if constexpr (std::is_unsigned_v<T>) {
+    return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(std::min<unsigned long long>(n, 32767)));
+  } else {
+    return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(std::clamp<long long>(n, -32768, 32767)));
+  }
+}
+
+// A uniform fraction 0 <= f < 1: the generator's float, exactly, as a double.
+inline double Fraction(Program& p) { return static_cast<double>(ZQLOAD::RandomFraction(p)); }
+
+}  // namespace draws

@@ -15,10 +15,10 @@ namespace {
 
 constexpr int kPregameInjuries = 2;
 
-float R(Program& p, int n) { return ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)); }
+using draws::Roll;
 
 // A plain fraction 0 <= F < 1 from the program's generator, the one RandomNumber draws from.
-float F(Program& p) { return ZQLOAD::RandomFraction(p); }
+using draws::Fraction;
 
 // Games per team of the player's season; seasons before the first era season count as that one.
 int SeasonGames(const Program& p, const PlayerRecord& r) {
@@ -42,24 +42,24 @@ void DrawGameDayAbsences(Program& p, LoadedSlot at) {
   }
 
   // How many sit out: normally all but 11 or 12, in one load of five all but 9 to 12.
-  int h = n - (10 + static_cast<int>(R(p, 2)));
-  if (R(p, 5) == 1) h = n - (8 + static_cast<int>(R(p, 4)));
+  int h = n - (10 + Roll(p, 2));
+  if (Roll(p, 5) == 1) h = n - (8 + Roll(p, 4));
 
   // Players who played a short real season are likelier to miss games.
   for (int place = 1; place <= 30; ++place) {
     if (!belongs(place) || inactive(place) != 0) continue;
     const PlayerRecord& r = ts.Player(slot, place);
     const double g = SeasonGames(p, r);
-    const float f = F(p);
+    const float f = Fraction(p);
     if (f * 0.4 * g > r.Stats[kRealSet].Games) ++h;
   }
 
   // Keep at least 11, 10 or 9 available most of the time, and always at least 8. Every draw is made.
-  const float d1 = R(p, 10);
+  const int d1 = Roll(p, 10);
   if (d1 <= 7 && n - h < 11) h = n - 11;
-  const float d2 = R(p, 10);
+  const int d2 = Roll(p, 10);
   if (d2 <= 8 && n - h < 10) h = n - 10;
-  const float d3 = R(p, 10);
+  const int d3 = Roll(p, 10);
   if (d3 <= 9 && n - h < 9) h = n - 9;
   if (n - h < 8) h = n - 8;
   if (h <= 0) return;
@@ -70,7 +70,7 @@ void DrawGameDayAbsences(Program& p, LoadedSlot at) {
   for (int j = 1; j <= 30; ++j) {
     int place = 0;
     do {
-      place = static_cast<int>(R(p, 30));
+      place = Roll(p, 30);
     } while (place < 1 || place > 30 || taken[static_cast<std::size_t>(place)]);
     taken[static_cast<std::size_t>(place)] = true;
     order[static_cast<std::size_t>(j)] = place;
@@ -90,12 +90,12 @@ void DrawGameDayAbsences(Program& p, LoadedSlot at) {
     double w = real.Games;
     // Players of short stints count their games half again. Minutes a game in single precision; a
     // damaged line of -1 games has no minutes a game and never counts.
-    const float f = F(p);
+    const float f = Fraction(p);
     if (real.Games + 1 != 0) {
       const float perGame = static_cast<float>(real.Minutes) / static_cast<float>(real.Games + 1);
       if (f * 5 + 3 > perGame) w *= 1.5;
     }
-    if (R(p, range) > w) {
+    if (Roll(p, range) > w) {
       inactive(place) = 1;
       notes += r.ShortName.rtrimmed() + ", ";
       --h;

@@ -15,22 +15,22 @@ namespace {
 
 constexpr std::uint8_t kDurabilitySet = 99;
 
-int R(Program& p, int n) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n)); }
+using draws::Roll;
 
 // One modifier: 10, one step up and one down, twice more on a 1-in-5 and a 1-in-10 draw.
 std::uint8_t DrawModifier(Program& p) {
   int t = 10;
-  int up = R(p, 3);
-  int down = R(p, 3);
+  int up = Roll(p, 3);
+  int down = Roll(p, 3);
   t = t + up - down;
-  if (R(p, 5) == 1) {
-    up = R(p, 3);
-    down = R(p, 3);
+  if (Roll(p, 5) == 1) {
+    up = Roll(p, 3);
+    down = Roll(p, 3);
     t = t + up - down;
   }
-  if (R(p, 10) == 1) {
-    up = R(p, 3);
-    down = R(p, 3);
+  if (Roll(p, 10) == 1) {
+    up = Roll(p, 3);
+    down = Roll(p, 3);
     t = t + up - down;
   }
   return static_cast<std::uint8_t>(t);

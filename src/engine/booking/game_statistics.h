@@ -15,8 +15,7 @@ namespace booking {
 // The outcome of a booking step: go on, or the step used up the period and the booking ends.
 enum class Flow { Continue, Ended };
 
-// A whole number from 1 to n (one draw): RandomNumber of n taken as a 16-bit number.
-inline int Roll(Program& p, int n) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n)); }
+using draws::Roll;
 
 // The game statistic line (line 3 of the first array) of a player of a side.
 StatLine& GameLine(Program& p, int side, int player);

@@ -14,25 +14,8 @@
 
 namespace coach {
 
-// RandomNumber(n) as a whole number, for a bound already in the 16-bit range.
-inline int RollBounded(Program& p, int k) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(k)); }
-
-// RandomNumber(n) as a whole number; a bound above the 16-bit range is drawn at 32767.
-inline int Roll(Program& p, double n) {
-  return RollBounded(p, static_cast<std::int16_t>(std::clamp(n, -32768.0, 32767.0)));
-}
-// The same for a whole-number bound, without the trip through double.
-template <class T>
-requires std::is_integral_v<T>
-inline int Roll(Program& p, T n) {
-  if constexpr (std::is_unsigned_v<T>) {
-    return RollBounded(p, static_cast<int>(std::min<unsigned long long>(n, 32767)));
-  } else {
-    return RollBounded(p, static_cast<int>(std::clamp<long long>(n, -32768, 32767)));
-  }
-}
-// A uniform fraction 0 <= R < 1.
-inline double Fraction(Program& p) { return static_cast<double>(ZQLOAD::RandomFraction(p)); }
+using draws::Fraction;
+using draws::Roll;
 
 // base to the exponent, the very value std::pow gives, through a memo of the last base: a base met
 // again returns the power worked out for it before. One memo serves one exponent.

@@ -15,7 +15,7 @@ namespace {
 using possession::At;
 using possession::CallIs;
 using possession::PlayerOf;
-using possession::Rnd;
+using possession::Roll;
 
 // Raises a season counter by one, held at 32000 before it is raised.
 template <class Ref>
@@ -70,7 +70,7 @@ bool WeighCompetingChances(Program& p) {
   if (quickFoul == 1) s.BallCoverage = 6;
   if ((quickFoul == 2 || quickFoul == 3) && g.BallHandler == s.FoulTarget) s.BallCoverage = 6;
   {
-    const int gamble = Rnd(p, 2);
+    const int gamble = Roll(p, 2);
     if (At(s.StealFoul, def) == 1 && gamble == 1) s.BallCoverage = 6;
   }
   p.teamSlots.SlotIndex = off;
@@ -80,13 +80,13 @@ bool WeighCompetingChances(Program& p) {
   // A forced last-second shot.
   s.LastSecondShot = 0;
   if (CallIs(p, OffenseCall::Three) && s.AfterStoppage != 1 && s.WhatIfMode == 0) {
-    const int coin = Rnd(p, 2);
-    const int late = Rnd(p, 10);
+    const int coin = Roll(p, 2);
+    const int late = Roll(p, 10);
     if (coin == 1 && g.GameClock < 10 + late && s.HumanPlayCall == 0) s.LastSecondShot = 1;
   }
   {
-    const int coin = Rnd(p, 2);
-    const int late = Rnd(p, 20);
+    const int coin = Roll(p, 2);
+    const int late = Roll(p, 20);
     if (coin == 1 && s.HumanPlayCall == 0 && g.GameClock < 20 + late && s.AfterStoppage != 1) {
       g.OffenseCall = threeLine ? OffenseCall::Three : OffenseCall::Outside;
       s.ShotKind = threeLine ? ShotKinds::Three : ShotKinds::Two;
@@ -213,8 +213,8 @@ DrawOutcome DrawCompetingResult(Program& p) {
   if (quickFoul == 0) {
     if (g.GameClock < 150) foul(0.2);
     if (g.GameClock < 50) foul(0.1);
-    const int close = Rnd(p, 10);
-    const int wide = Rnd(p, 10);
+    const int close = Roll(p, 10);
+    const int wide = Roll(p, 10);
     if ((g.Period == periods && g.GameClock < 1200 && margin >= 10 + close) || margin >= 20 + wide) foul(0.3);
     foul(s.EraFoulFactor);
   }
@@ -223,7 +223,7 @@ DrawOutcome DrawCompetingResult(Program& p) {
       (At(g.Controllers, def) == Controller::Computer || p.settings.QXsetup.ComputerCoachBothDefenses == 1) &&
       s.FoulChance < 1000) {
     s.FoulChance = 999;
-    const int late = Rnd(p, 10);
+    const int late = Roll(p, 10);
     if (g.Period >= periods && g.GameClock > 5 + late) s.FoulChance = 1000;
   }
   s.TurnoverChance = numtext::ToInt16(s.EraTurnoverFactor * s.TurnoverChance);
@@ -237,21 +237,21 @@ DrawOutcome DrawCompetingResult(Program& p) {
   // The fouling decision.
   bool fouling = false;
   {
-    const int roll = Rnd(p, 10);
+    const int roll = Roll(p, 10);
     if (stealFoul == 1 && roll <= 7) fouling = true;
   }
   if (quickFoul == 1) fouling = true;
-  if (quickFoul == 2 && Rnd(p, 100) <= 95) fouling = true;
-  if (quickFoul == 3 && Rnd(p, 100) <= 90) {
+  if (quickFoul == 2 && Roll(p, 100) <= 95) fouling = true;
+  if (quickFoul == 3 && Roll(p, 100) <= 90) {
     if (g.Period < periods || g.GameClock > 1200) fouling = true;
     if (g.BallHandler == s.FoulTarget) fouling = true;
   }
   if (fouling) {
     s.FoulChance = 999;
-    const int late = Rnd(p, 5);
+    const int late = Roll(p, 5);
     if (g.Period >= periods && g.GameClock > 5 + late) s.FoulChance = 1000;
-    const int gamble = Rnd(p, 50);
-    const int stealGamble = Rnd(p, 25);
+    const int gamble = Roll(p, 50);
+    const int stealGamble = Roll(p, 25);
     if (gamble == 1 || (stealFoul == 1 && stealGamble == 1)) {
       s.FoulChance = 0;
       s.TurnoverChance = 1000;
@@ -260,7 +260,7 @@ DrawOutcome DrawCompetingResult(Program& p) {
   const int available = At(s.AvailablePlayers, def);
   if (available <= 3) foul(0.01);
   if (available == 1) s.FoulChance = 0;
-  if (g.GameClock <= Rnd(p, 3)) s.FoulChance = 0;
+  if (g.GameClock <= Roll(p, 3)) s.FoulChance = 0;
 
   // The draw.
   s.ShotBlocked = false;
@@ -268,7 +268,7 @@ DrawOutcome DrawCompetingResult(Program& p) {
   double doubleFoul = 2;
   if (g.GameClock < 300) doubleFoul = 0;
   if (quickFoul != 0) doubleFoul = 0;
-  if (margin >= 15 + Rnd(p, 10)) doubleFoul *= 0.2;
+  if (margin >= 15 + Roll(p, 10)) doubleFoul *= 0.2;
   s.DoubleFoulPlayers.fill(0);
   double delay = 2;
   if (g.GameClock < 300) delay = 0;
@@ -276,7 +276,7 @@ DrawOutcome DrawCompetingResult(Program& p) {
   if (g.ShotClock < 200) delay = 0;
   if (!StartsFromDeadBall(g.Situation)) delay = 0;
 
-  const int roll = Rnd(p, 1000);
+  const int roll = Roll(p, 1000);
   if (roll <= delay) {
     g.PlayResult = PlayResult::Delay;
     return DrawOutcome::Delay;

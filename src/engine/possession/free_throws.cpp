@@ -48,7 +48,7 @@ void ShootFreeThrow(Program& p) {
   if (possession::Code(defTeam.Sex) == 'W') chance = numtext::CLng(chance / 0.9);
   s.FreeThrowChance = chance;
 
-  if (possession::Rnd(p, 1000) <= chance) g.PlayResult = PlayResult::FreeThrowMade;
+  if (possession::Roll(p, 1000) <= chance) g.PlayResult = PlayResult::FreeThrowMade;
   if (s.ForceFreeThrowMiss) g.PlayResult = PlayResult::FreeThrowMissed;
 
   std::int16_t streak = shooter.FreeThrowStreak;

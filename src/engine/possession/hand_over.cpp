@@ -15,7 +15,7 @@ namespace ZQPLAYBYPLAY {
 namespace {
 
 using possession::At;
-using possession::Rnd;
+using possession::Roll;
 
 void ChangeSides(GameState& g) {
   const int old = g.OffenseSide;
@@ -45,12 +45,12 @@ bool LateGameNoBreak(Program& p) {
   const GameState& g = p.session.game;
   const bool late = g.Period >= p.league.LeagueRules.PeriodsPerGame;
   const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
-  const int a = Rnd(p, 1200);
-  const int b = Rnd(p, 10);
+  const int a = Roll(p, 1200);
+  const int b = Roll(p, 10);
   bool none = late && g.GameClock < a + 1200 && margin >= b + 15;
-  const int c = Rnd(p, 10);
+  const int c = Roll(p, 10);
   if (late && g.GameClock < 600 && margin >= c + 10) none = true;
-  const int d = Rnd(p, 1200);
+  const int d = Roll(p, 1200);
   if (late && g.GameClock < d + 1200 && At(g.Score, g.OffenseSide) > At(g.Score, g.DefenseSide) + 10)
     none = true;
   return none;
@@ -79,11 +79,11 @@ void Steal(Program& p) {
   if (LateGameNoBreak(p)) odds = 0;
   if (s.LastPlayResult == PlayResult::InSteal && g.InboundSpotBefore >= 3) odds = 100;
   if (s.BookingPossessionChange == 1) odds = 0;
-  if (Rnd(p, 100) <= odds) g.Situation = Situation::Fastbreak;
+  if (Roll(p, 100) <= odds) g.Situation = Situation::Fastbreak;
   s.Breakaway = 0;
-  const int e = Rnd(p, 2);
-  const int f = Rnd(p, 2);
-  const int h = Rnd(p, 7);
+  const int e = Roll(p, 2);
+  const int f = Roll(p, 2);
+  const int h = Roll(p, 7);
   if (g.Situation == Situation::Fastbreak && e == 1 &&
       possession::PlayerOf(p, g.OffenseSide, g.Stealer).FastbreakRating > f + h) {
     s.Breakaway = 1;
@@ -107,7 +107,7 @@ void Rebound(Program& p) {
       s.Breakaway = 0;
       s.AfterDefensiveRebound = 1;
       int odds = 40 + 5 * (At(g.Pace, g.OffenseSide) - 2);
-      if (Rnd(p, 3) == 1) odds += s.ShotBlocked ? 10 : -1;
+      if (Roll(p, 3) == 1) odds += s.ShotBlocked ? 10 : -1;
       const OffenseCall last = p.session.booking.LastOffenseCall;
       if (last == OffenseCall::Inside || last == OffenseCall::Drive) odds -= 3;
       if (last == OffenseCall::Outside || last == OffenseCall::Three) odds += 3;
@@ -123,7 +123,7 @@ void Rebound(Program& p) {
       if (At(s.AvailablePlayers, g.OffenseSide) <= 3) odds = 0;
       if (g.GameClock - g.PlayTimeUsed < 10) odds = 0;
       if (LateGameNoBreak(p)) odds = 0;
-      g.Situation = Rnd(p, 100) <= odds ? Situation::Fastbreak : Situation::Offense;
+      g.Situation = Roll(p, 100) <= odds ? Situation::Fastbreak : Situation::Offense;
       if (before == Situation::FreeThrowShoot) g.Situation = Situation::Offense;
       FullShotClock(p);
     } else if (g.ReboundSide == g.OffenseSide) {

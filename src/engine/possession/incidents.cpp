@@ -18,7 +18,7 @@ namespace {
 using possession::At;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
-using possession::Rnd;
+using possession::Roll;
 
 std::string Trimmed(const std::string& s) { return numtext::Trim(s); }
 
@@ -45,7 +45,7 @@ void CheckIllegalDefense(Program& p) {
       p.session.booking.LastSituation == Situation::OffensiveRebound && s.BackcourtFoul != 1;
   if (p.settings.QXsetup.PbpStyle == 0 && fullShotClock && !afterRebound &&
       possession::IsHalfCourtShotCall(p)) {
-    const int roll = Rnd(p, 2);
+    const int roll = Roll(p, 2);
     if (At(g.DefenseHelp, def) != 0 || roll == 1) bringUp = true;
     if (p.session.booking.LastSituation == Situation::OffensiveRebound ||
         p.session.booking.LastOffenseCall == OffenseCall::OffensiveRebound)
@@ -55,13 +55,13 @@ void CheckIllegalDefense(Program& p) {
   if (!bringUp) {
     const PlayerRecord& passer = PlayerOf(p, off, OnCourtPlace(p, off, 1));
     std::string passerName = narrate::Trimmed(passer.LastName);
-    if (passer.UseFirstName == 1 && Rnd(p, 3) <= 2) passerName = narrate::Trimmed(passer.FirstName);
-    const PlayerRecord& receiver = PlayerOf(p, off, OnCourtPlace(p, off, Rnd(p, 4) + 1));
+    if (passer.UseFirstName == 1 && Roll(p, 3) <= 2) passerName = narrate::Trimmed(passer.FirstName);
+    const PlayerRecord& receiver = PlayerOf(p, off, OnCourtPlace(p, off, Roll(p, 4) + 1));
     p.session.narration.BallHandlerName = narrate::Trimmed(receiver.LastName);
     const std::string& to = p.session.narration.BallHandlerName;
     pbp::NewLine(p, passerName + " " + Trimmed(pbp::Phrase(p, 34)));
-    if (Rnd(p, 2) == 1) {
-      const int r = Rnd(p, 100);
+    if (Roll(p, 2) == 1) {
+      const int r = Roll(p, 100);
       if (r <= 10) {
         pbp::NewLine(p, passerName + " to " + to);
       } else if (r <= 20) {
@@ -69,7 +69,7 @@ void CheckIllegalDefense(Program& p) {
       } else if (r <= 30) {
         pbp::NewLine(p, passerName + " gives to " + to);
       } else if (r <= 50) {
-        pbp::NewLine(p, passerName + " " + Trimmed(pbp::Phrase(p, 200 + Rnd(p, 5))) + " " + to);
+        pbp::NewLine(p, passerName + " " + Trimmed(pbp::Phrase(p, 200 + Roll(p, 5))) + " " + to);
       } else {
         pbp::NewLine(p, passerName + " passes to " + to);
       }
@@ -85,7 +85,7 @@ void CheckIllegalDefense(Program& p) {
 
   if (rules.IllegalDefense == 1 && At(s.IllegalDefenseCount, def) == 1) {
     pbp::NewLine(p, "illegal defense warning issued to " + team);
-    if (Rnd(p, 3) == 1) pbp::SetLine(p, team + " received an illegal defense warning");
+    if (Roll(p, 3) == 1) pbp::SetLine(p, team + " received an illegal defense warning");
     g.Situation = Situation::DeadBallDefense;
     ResetShotClock(p);
     return;
@@ -161,11 +161,11 @@ namespace {
 
 // The pick rules of an altercation: a low sportsmanship is picked more often.
 bool AltercationPick(Program& p, int sportsmanship) {
-  const int a = Rnd(p, 5), b = Rnd(p, 10), c = Rnd(p, 10);
+  const int a = Roll(p, 5), b = Roll(p, 10), c = Roll(p, 10);
   if (a == 1 && sportsmanship < b && sportsmanship < c) return true;
-  const int d = Rnd(p, 3), e = Rnd(p, 5);
+  const int d = Roll(p, 3), e = Roll(p, 5);
   if (sportsmanship < d && e == 1) return true;
-  return Rnd(p, 1000) == 1;
+  return Roll(p, 1000) == 1;
 }
 
 // The ejection of a fighter: his technical, suspension and disqualification, off the game.
@@ -190,7 +190,7 @@ void FightNotes(Program& p, const std::string& name, int suspension, const char*
   std::string& notes = p.session.narration.EjectionNotes;
   notes += name + " ";
   const bool on = p.league.LeagueRules.Suspensions == 1;
-  const int roll = Rnd(p, 4);
+  const int roll = Roll(p, 4);
   if (on && (suspension > 0 || roll == 1)) notes += "(Suspension?) ";
   notes = numtext::Trim(notes) + ending;
 }
@@ -203,7 +203,7 @@ void PickAltercationPlayers(Program& p) {
     // A pick always comes through the one-in-1000 rule; the bound only keeps a broken court from
     // looping for ever.
     for (int tries = 0; tries < 1000000; ++tries) {
-      const int slot = Rnd(p, 5);
+      const int slot = Roll(p, 5);
       const int place = OnCourtPlace(p, side, slot);
       if (AltercationPick(p, PlayerOf(p, side, place).SportsmanshipRating)) {
         At(s.AltercationSlot, side) = slot;
@@ -230,26 +230,26 @@ void CheckFight(Program& p) {
     if (active < 11) return;
   }
   int suspension = 0;
-  if (Rnd(p, 6) == 1) suspension = Rnd(p, 3);
-  if (Rnd(p, 30) == 1) suspension = Rnd(p, 5);
+  if (Roll(p, 6) == 1) suspension = Roll(p, 3);
+  if (Roll(p, 30) == 1) suspension = Roll(p, 5);
   if (suspension >= 1) ++suspension;
   if (rules.Suspensions != 1) suspension = 0;
   auto shortName = [&](int side, int place) { return narrate::Trimmed(PlayerOf(p, side, place).ShortName); };
 
-  if (Rnd(p, 10) <= 4) {
+  if (Roll(p, 10) <= 4) {
     // One player comes to blows.
-    const int side = Rnd(p, 2);
+    const int side = Roll(p, 2);
     const int place = At(s.AltercationPlayer, side);
     const std::string name = shortName(side, place);
     const std::string punch = numtext::Trim(pbp::Phrase(p, 235));
-    if (Rnd(p, 10) <= 6) {
+    if (Roll(p, 10) <= 6) {
       pbp::NewLine(p, name + " looks hot!");
-      if (Rnd(p, 4) == 1) pbp::NewLine(p, name + " " + punch);
+      if (Roll(p, 4) == 1) pbp::NewLine(p, name + " " + punch);
     } else {
       pbp::NewLine(p, name + " " + punch);
     }
-    if (Rnd(p, 3) == 1) pbp::NewLine(p, "he's throwing multiple punches!");
-    if (Rnd(p, 3) == 1) pbp::NewLine(p, "he's out of control");
+    if (Roll(p, 3) == 1) pbp::NewLine(p, "he's throwing multiple punches!");
+    if (Roll(p, 3) == 1) pbp::NewLine(p, "he's out of control");
     pbp::NewLine(p, name + " " + numtext::Trim(pbp::Phrase(p, 172)));
     pbp::SetEvent(p, 81);
     EjectFighter(p, side, place, suspension, true);
@@ -299,10 +299,10 @@ void CheckFight(Program& p) {
     const int place = At(s.AltercationPlayer, side);
     const PlayerRecord& r = PlayerOf(p, side, place);
     const std::string punch = numtext::Trim(pbp::Phrase(p, 235));
-    const int roll = Rnd(p, 10);
+    const int roll = Roll(p, 10);
     if (roll <= 3) {
       pbp::NewLine(p, shortName(side, place) + " looks hot!");
-      if (Rnd(p, 4) == 1) {
+      if (Roll(p, 4) == 1) {
         pbp::NewLine(p, narrate::Trimmed(r.LastName) + " " + punch);
         pbp::SetSound(p, 51);
       }
@@ -318,7 +318,7 @@ void CheckFight(Program& p) {
     const int place = At(s.AltercationPlayer, side);
     const std::string name = shortName(side, place);
     pbp::NewLine(
-        p, Rnd(p, 10) <= 4 ? name + " " + numtext::Trim(pbp::Phrase(p, 172)) : name + " has been ejected");
+        p, Roll(p, 10) <= 4 ? name + " " + numtext::Trim(pbp::Phrase(p, 172)) : name + " has been ejected");
     pbp::SetEvent(p, 72);
     EjectFighter(p, side, place, suspension, false);
     const int slot = At(s.AltercationSlot, side);
@@ -327,15 +327,15 @@ void CheckFight(Program& p) {
     --At(s.AvailablePlayers, side);
   }
   for (int attempt = 0; attempt < 7; ++attempt) {
-    const int side = Rnd(p, 2);
+    const int side = Roll(p, 2);
     if (At(s.AvailablePlayers, side) < 7) continue;
-    const int place = Rnd(p, 30);
+    const int place = Roll(p, 30);
     const PlayerRecord& r = PlayerOf(p, side, place);
     if (r.TeamNumber != possession::TeamNumberOf(p, side) ||
         At(p.teamSlots.PlayerInactive, side, place) == 1 || At(g.PlayingTime, side, place) <= 0) {
       continue;
     }
-    if (!AltercationPick(p, r.SportsmanshipRating) || Rnd(p, 10) != 1) continue;
+    if (!AltercationPick(p, r.SportsmanshipRating) || Roll(p, 10) != 1) continue;
     const std::string name = shortName(side, place);
     pbp::NewLine(p, "and " + name + " " + numtext::Trim(pbp::Phrase(p, 172)));
     pbp::SetEvent(p, 72);
@@ -365,21 +365,21 @@ void CheckTechnicalFoul(Program& p) {
     game.Technicals = static_cast<std::uint8_t>(game.Technicals + 1);
     r.Stats[kGameSet] = game;
   }
-  if (Rnd(p, 3) == 1) {
+  if (Roll(p, 3) == 1) {
     pbp::NewLine(p, pbp::Phrase(p, 85));
     pbp::SetSound(p, 2);
   }
   bool complained = false;
-  if (Rnd(p, 4) == 1) {
-    const int c = Rnd(p, 10);
+  if (Roll(p, 4) == 1) {
+    const int c = Roll(p, 10);
     pbp::NewLine(p, subject + (c <= 2   ? " is screaming at the ref"
                                : c <= 4 ? " must have said something the ref didn't like"
                                         : " must have said something to the ref"));
     complained = true;
   }
-  const int r1 = Rnd(p, 10);
+  const int r1 = Roll(p, 10);
   if (r1 <= 3) {
-    const int r2 = Rnd(p, 10);
+    const int r2 = Roll(p, 10);
     pbp::NewLine(p, r2 <= 3   ? "a technical has been called"
                     : r2 <= 6 ? "technical foul"
                     : r2 == 7 ? "the ref signals a technical"
@@ -395,15 +395,15 @@ void CheckTechnicalFoul(Program& p) {
     pbp::NewLine(p, "technical foul called on ", subject, "!");
   }
   pbp::SetEvent(p, 81);
-  if (Rnd(p, 10) == 1) pbp::NewLine(p, "now his teammates are holding him back");
+  if (Roll(p, 10) == 1) pbp::NewLine(p, "now his teammates are holding him back");
   const int seasonTechnicals = r.Stats[kReplaySet].Technicals;
-  if (seasonTechnicals >= Rnd(p, 9) + 2) {
+  if (seasonTechnicals >= Roll(p, 9) + 2) {
     pbp::NewLine(p, "technical number " + std::to_string(seasonTechnicals) + " on " + subject);
   }
   {
-    const int a = Rnd(p, 20), b = Rnd(p, 4), c = Rnd(p, 5);
+    const int a = Roll(p, 20), b = Roll(p, 4), c = Roll(p, 5);
     if (a == 1 || (b == 1 && r.SportsmanshipRating < c)) {
-      pbp::NewLine(p, Rnd(p, 10) <= 2 ? "he earned it" : "he had that one coming");
+      pbp::NewLine(p, Roll(p, 10) <= 2 ? "he earned it" : "he had that one coming");
     }
   }
   const bool suspension = !coach && seasonTechnicals >= 16 && seasonTechnicals % 2 == 0;
@@ -428,7 +428,7 @@ void CheckTechnicalFoul(Program& p) {
   if (coach) {
     ++At(s.CoachTechnicals, side);
     if (At(s.CoachTechnicals, side) >= 2) {
-      pbp::NewLine(p, Rnd(p, 10) <= 3 ? "and he is done for the day!" : "and he's gone!");
+      pbp::NewLine(p, Roll(p, 10) <= 3 ? "and he is done for the day!" : "and he's gone!");
       pbp::SetEvent(p, 72);
     }
   }
@@ -441,11 +441,11 @@ void CheckTechnicalFoul(Program& p) {
     Eject(p, side, place);
     std::string& notes = p.session.narration.EjectionNotes;
     notes += narrate::Rtrimmed(r.ShortName) + " ";
-    if (Rnd(p, 3) == 1 && rules.Suspensions == 1) {
+    if (Roll(p, 3) == 1 && rules.Suspensions == 1) {
       pbp::NewLine(p, "and he's going after the ref!");
       notes += "(Suspension?) ";
-      int games = Rnd(p, 3) + 1;
-      if (Rnd(p, 10) == 1) games = Rnd(p, 5);
+      int games = Roll(p, 3) + 1;
+      if (Roll(p, 10) == 1) games = Roll(p, 5);
       r.SuspensionGames = static_cast<std::uint8_t>(games);
       ++r.SuspensionsIncurred;
     }
@@ -476,14 +476,14 @@ void CheckPlayInjury(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  s.InjurySide = Rnd(p, 2);
+  s.InjurySide = Roll(p, 2);
   int gate = g.OffenseSide;
   if (s.InjuryCandidateSide != 0) gate = s.InjurySide = s.InjuryCandidateSide;
   // The general manager counts the active players of each team slot; a side is its team slot.
-  if (At(p.session.lineups.ActivePlayerCount, gate) <= Rnd(p, 3) + 7) return;
+  if (At(p.session.lineups.ActivePlayerCount, gate) <= Roll(p, 3) + 7) return;
   const int team = possession::TeamNumberOf(p, gate);
   if (s.InjuryCandidatePlayer <= 0) {
-    if (At(p.session.lineups.ActivePlayerCount, gate) <= Rnd(p, 4) + 8) return;
+    if (At(p.session.lineups.ActivePlayerCount, gate) <= Roll(p, 4) + 8) return;
     int injured = 0, available = 0;
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& r = PlayerOf(p, gate, place);
@@ -493,20 +493,20 @@ void CheckPlayInjury(Program& p) {
           rules.DisqualificationLevel != 0 && r.Stats[kGameSet].PersonalFouls >= rules.DisqualificationLevel;
       if (At(p.teamSlots.PlayerInactive, gate, place) == 0 && !fouledOut) ++available;
     }
-    const int twoRoll = Rnd(p, 2);
-    const int hundred = Rnd(p, 100);
+    const int twoRoll = Roll(p, 2);
+    const int hundred = Roll(p, 100);
     if (injured >= twoRoll + 1 && hundred <= 99) return;
-    if (available < Rnd(p, 3) + 8) return;
+    if (available < Roll(p, 3) + 8) return;
     const char type = possession::Code(possession::TeamOf(p, gate).TeamType);
-    if (type == 'C' && Rnd(p, 100) <= 30) return;
-    if (type == 'O' && Rnd(p, 100) <= 70) return;
+    if (type == 'C' && Roll(p, 100) <= 30) return;
+    if (type == 'O' && Roll(p, 100) <= 70) return;
     for (int line = -1; line <= NarrationState::kLines; ++line) pbp::SetBallSlot(p, line, 0);
   }
 
   // The pick: a player on court who has played more of this season than his real one.
   bool accepted = false;
   for (int attempt = 0; attempt < 10 && !accepted; ++attempt) {
-    s.InjuredPlayer = OnCourtPlace(p, s.InjurySide, Rnd(p, 5));
+    s.InjuredPlayer = OnCourtPlace(p, s.InjurySide, Roll(p, 5));
     if (s.InjuryCandidatePlayer != 0) {
       s.InjuredPlayer = s.InjuryCandidatePlayer;
       s.InjurySide = s.InjuryCandidateSide;
@@ -519,12 +519,12 @@ void CheckPlayInjury(Program& p) {
                              1.3 * replay.Minutes / (static_cast<int>((real.Minutes + 1) / 4.0) + 1));
     if (w < 1) w = 1;
     const bool notHandler = s.InjuredPlayer != g.BallHandler;
-    const int coin = Rnd(p, 2);
+    const int coin = Roll(p, 2);
     const double e = possession::EraRow(p, false, std::max<int>(r.BaseYear, 1946)).GamesPerTeam;
     const TeamRecord& t = possession::TeamOf(p, s.InjurySide);
     const double played = t.Wins + t.Losses;
     const double fraction = ZQLOAD::RandomFraction(p);
-    const int rare = Rnd(p, 1000);
+    const int rare = Roll(p, 1000);
     if (notHandler && ((coin == 1 && r.InjuryCheckCount < w) ||
                        (fraction * e < played && replay.Games / (played + 0.1) > real.Games / (e + 0.1)) ||
                        r.InjuryCheckCount == 0 || rare == 1)) {
@@ -538,8 +538,8 @@ void CheckPlayInjury(Program& p) {
   if (r.TeamNumber != possession::TeamNumberOf(p, side) || At(g.PlayingTime, side, place) == 0) return;
   if (r.InjuryCheckCount > 10) r.InjuryCheckCount = 0;
   ++r.InjuryCheckCount;
-  if (r.InjuryCheckCount == 4 && Rnd(p, 20) < 20) return;
-  if (r.InjuryCheckCount > 4 && Rnd(p, 30) < 30) return;
+  if (r.InjuryCheckCount == 4 && Roll(p, 20) < 20) return;
+  if (r.InjuryCheckCount > 4 && Roll(p, 30) < 30) return;
 
   // The games he owes: those he missed in reality less those missed so far.
   const int year = std::max<int>(r.BaseYear, 1946);
@@ -556,12 +556,12 @@ void CheckPlayInjury(Program& p) {
   double owed = missedReal - missedNow;
   if (owed < 0) owed = 0;
   int games = numtext::CLng(2.2 * owed);
-  if (real.Games <= 20 + Rnd(p, 30) && possession::Code(t.TeamType) != 'C') {
+  if (real.Games <= 20 + Roll(p, 30) && possession::Code(t.TeamType) != 'C') {
     games = numtext::CLng(games * (1 + 0.4 * ZQLOAD::RandomFraction(p)));
-    if (real.Games <= 10 + Rnd(p, 10)) games = numtext::CLng(1.5 * games);
+    if (real.Games <= 10 + Roll(p, 10)) games = numtext::CLng(1.5 * games);
     if ((0.8 + 0.2 * ZQLOAD::RandomFraction(p)) * real.Games <= replay.Games) {
       games = numtext::CLng(1.5 * games);
-      const int few = Rnd(p, 20);
+      const int few = Roll(p, 20);
       if (real.Games <= 10 + few && (0.8 + 0.2 * ZQLOAD::RandomFraction(p)) * real.Games <= replay.Games) {
         games = numtext::CLng(1.5 * games);
       }
@@ -570,15 +570,15 @@ void CheckPlayInjury(Program& p) {
   if (replay.Games > 20 + 50 * ZQLOAD::RandomFraction(p) && missedNow == 0 && owed >= 1) games += 3;
   if (games < 3) games = 3;
   if ((universal == 0 && r.DurabilityRating == 10 && games > 3) || (universal == 10 && games > 3)) games = 3;
-  if (p.session.flags.PlayoffMode && games >= Rnd(p, 3)) games = Rnd(p, 3);
+  if (p.session.flags.PlayoffMode && games >= Roll(p, 3)) games = Roll(p, 3);
   if (g.CurrentMonthOrder >= 8) {
-    const int cap = Rnd(p, 5) + 5;
-    if (games > cap) games = Rnd(p, 5) + 5;
+    const int cap = Roll(p, 5) + 5;
+    if (games > cap) games = Roll(p, 5) + 5;
   }
   if (college) games = numtext::CLng(0.3 * games);
   if (universal == 0 && real.Games >= possession::EraRow(p, college, year).GamesPerTeam) {
     games = 0;
-    if (Rnd(p, 10) != 1) return;
+    if (Roll(p, 10) != 1) return;
   }
   if (games > 180) games = 180;
   s.InjuryGames = games;
@@ -591,7 +591,7 @@ void CheckPlayInjury(Program& p) {
     ++month;
     day = 1;
   }
-  if (day == 1) day = Rnd(p, 3);
+  if (day == 1) day = Roll(p, 3);
   if (month > 12) {
     month = 12;
     day = 31;
@@ -606,19 +606,19 @@ void CheckPlayInjury(Program& p) {
   } else {
     notes += name + "-" + At(p.phrases.MonthNames, month) + numtext::Str(day) + " ";
     r.InjuryQuestionable = 0;
-    const int uncertain = Rnd(p, 5);
-    const int longRoll = Rnd(p, 15), coin = Rnd(p, 3);
+    const int uncertain = Roll(p, 5);
+    const int longRoll = Roll(p, 15), coin = Roll(p, 3);
     if (uncertain == 1 || (games >= longRoll && coin == 1)) r.InjuryQuestionable = 1;
-    int code = Rnd(p, 21);
-    if (Rnd(p, 3) == 1) {
+    int code = Roll(p, 21);
+    if (Roll(p, 3) == 1) {
       code = 1;
-      if (Rnd(p, 3) == 1) {
-        code = Rnd(p, 4);
-        if (Rnd(p, 10) == 1) code = 9 + Rnd(p, 5);
+      if (Roll(p, 3) == 1) {
+        code = Roll(p, 4);
+        if (Roll(p, 10) == 1) code = 9 + Roll(p, 5);
       }
     }
-    if (Rnd(p, 10) == 1) code = 50 + Rnd(p, 10);
-    if (games > 20 + Rnd(p, 20)) code = 79 + Rnd(p, 22);
+    if (Roll(p, 10) == 1) code = 50 + Roll(p, 10);
+    if (games > 20 + Roll(p, 20)) code = 79 + Roll(p, 22);
     s.InjuryCode = code;
     r.InjuryType = static_cast<std::uint8_t>(code);
     notes += "(" + At(p.settings.InjuryNames, code) + ")";
@@ -647,8 +647,8 @@ void NarrateInjuryOnPlay(Program& p, const std::string& name, int side) {
                                               " is injured",
                                               " is hurt",
                                               " is hurt"};
-  pbp::NewLine(p, name + kSuffix[possession::Rnd(p, 10)]);
-  if (possession::Rnd(p, 5) == 1) pbp::SetLine(p, name + " " + pbp::Phrase(p, 243));
+  pbp::NewLine(p, name + kSuffix[possession::Roll(p, 10)]);
+  if (possession::Roll(p, 5) == 1) pbp::SetLine(p, name + " " + pbp::Phrase(p, 243));
   pbp::SetEvent(p, 71);
   pbp::SetSide(p, side);
 }
@@ -661,7 +661,7 @@ namespace {
 using possession::At;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
-using possession::Rnd;
+using possession::Roll;
 
 bool NoPendingQuickFoul(const Program& p) {
   const PossessionState& s = p.session.possession;
@@ -722,23 +722,23 @@ void NarrateInjury(Program& p) {
     pbp::SetSide(p, side);
   };
   {
-    const int a = Rnd(p, 10), b = Rnd(p, 7);
+    const int a = Roll(p, 10), b = Roll(p, 7);
     if (a == 1 && games <= b) line("he's shaken-up");
   }
   const std::string& injury = At(p.settings.InjuryNames, s.InjuryCode);
   line(s.InjuryCode == 0 ? injury : injury + " injury");
   {
-    const int a = Rnd(p, 2), b = Rnd(p, 20);
+    const int a = Roll(p, 2), b = Roll(p, 20);
     if (a == 1 || games >= b + 10) line("..");
   }
-  if (games >= Rnd(p, 30) + 10) {
-    int d = Rnd(p, 10);
+  if (games >= Roll(p, 30) + 10) {
+    int d = Roll(p, 10);
     const char* text = d <= 2   ? "looks bad"
                        : d == 3 ? "doesn't look good"
                        : d <= 5 ? "could be serious"
                                 : "looks serious";
-    if (games >= Rnd(p, 60) + 30) {
-      d = Rnd(p, 10);
+    if (games >= Roll(p, 60) + 30) {
+      d = Roll(p, 10);
       text = d <= 2   ? "looks pretty bad"
              : d == 3 ? "doesn't look good at all"
              : d <= 5 ? "looks to be a significant injury"
@@ -747,31 +747,31 @@ void NarrateInjury(Program& p) {
     line(text);
   }
   {
-    int d = Rnd(p, 10);
+    int d = Roll(p, 10);
     line(d <= 2 ? "he's leaving the court" : d <= 4 ? "he's walking off the court" : "he's leaving the game");
-    const int a = Rnd(p, 2), b = Rnd(p, 10), c = Rnd(p, 30);
+    const int a = Roll(p, 2), b = Roll(p, 10), c = Roll(p, 30);
     if ((a == 1 && games > b + 10) || games > c + 30) {
-      d = Rnd(p, 10);
+      d = Roll(p, 10);
       pbp::SetLine(p, d <= 2   ? "he's being taken to the locker room"
                       : d <= 4 ? "he's heading to the locker room"
                                : "he's being helped from the court");
     }
   }
-  if (games < Rnd(p, 3) + 2) {
+  if (games < Roll(p, 3) + 2) {
     line("out for the game");
-    const int a = Rnd(p, 3), b = Rnd(p, 3);
+    const int a = Roll(p, 3), b = Roll(p, 3);
     if (a == 1 || games > b) line("maybe more");
-  } else if (games <= Rnd(p, 6) + 5) {
+  } else if (games <= Roll(p, 6) + 5) {
     line("he'll miss a few games");
   } else {
     line("he'll miss quite a few games");
     {
-      const int a = Rnd(p, 3), b = Rnd(p, 10);
+      const int a = Roll(p, 3), b = Roll(p, 10);
       if (a == 1 && games > 14 && games < b + 20) pbp::SetLine(p, "he'll miss a few weeks");
     }
-    if (Rnd(p, 3) == 1 && games > 59) pbp::SetLine(p, "he'll miss a few months!");
+    if (Roll(p, 3) == 1 && games > 59) pbp::SetLine(p, "he'll miss a few months!");
   }
-  if (Rnd(p, 2) == 1 && games > 4 && games < 13) pbp::SetLine(p, "he'll miss about a week");
+  if (Roll(p, 2) == 1 && games > 4 && games < 13) pbp::SetLine(p, "he'll miss about a week");
 }
 
 // Real minutes per game of a player: minutes / (games + 0.1).
@@ -790,21 +790,21 @@ bool Spared(Program& p, float mpg, bool all) {
   };
   {
     const float bound = ZQLOAD::RandomFraction(p) * 30 + 15;
-    const int coin = Rnd(p, 2);
+    const int coin = Roll(p, 2);
     if (test(mpg > bound && coin == 1)) return true;
   }
   {
     const float bound = ZQLOAD::RandomFraction(p) * 30 + 25;
-    const int coin = Rnd(p, 2);
+    const int coin = Roll(p, 2);
     if (test(mpg > bound && coin == 1)) return true;
   }
   {
     const float bound = ZQLOAD::RandomFraction(p) * 3 + 45;
-    const int roll = Rnd(p, 10);
+    const int roll = Roll(p, 10);
     if (test(mpg > bound && roll <= 9)) return true;
   }
   {
-    const int roll = Rnd(p, 10);
+    const int roll = Roll(p, 10);
     test(mpg > 48 && roll <= 9);
   }
   return spared;
@@ -830,21 +830,21 @@ bool ShakenUp(Program& p) {
   };
   const std::array<std::string, 200>& names = p.settings.InjuryNames;
 
-  if (Rnd(p, 30) == 1) {
+  if (Roll(p, 30) == 1) {
     const int side = g.OffenseSide;
-    const int place = OnCourtPlace(p, side, Rnd(p, 5));
+    const int place = OnCourtPlace(p, side, Roll(p, 5));
     if (place != 0 && !Spared(p, MinutesPerGame(PlayerOf(p, side, place)), false)) {
       startNarration(side, place);
-      if (Rnd(p, 10) == 1) line(side, "..");
-      const int r = Rnd(p, 10);
-      line(side, r <= 3 ? std::string("he's shaken-up") : At(names, Rnd(p, 13)) + " injury");
-      if (Rnd(p, 20) == 1) pbp::SetLine(p, At(names, 50 + Rnd(p, 10)) + " injury");
-      const int k = Rnd(p, 10);
+      if (Roll(p, 10) == 1) line(side, "..");
+      const int r = Roll(p, 10);
+      line(side, r <= 3 ? std::string("he's shaken-up") : At(names, Roll(p, 13)) + " injury");
+      if (Roll(p, 20) == 1) pbp::SetLine(p, At(names, 50 + Roll(p, 10)) + " injury");
+      const int k = Roll(p, 10);
       line(side, k == 1   ? "he'll stay on the court"
                  : k == 2 ? "but he'll be okay"
                  : k == 3 ? "but he'll be fine"
                           : "but he'll remain in the game");
-      if (Rnd(p, 4) == 1) pbp::SetLine(p, pbp::Phrase(p, 244));
+      if (Roll(p, 4) == 1) pbp::SetLine(p, pbp::Phrase(p, 244));
       pbp::SetSide(p, side);
       g.PlayResult = PlayResult::ShakenUp;
       p.presentation->ShowPlayByPlay(p);
@@ -853,15 +853,15 @@ bool ShakenUp(Program& p) {
   }
 
   // He leaves the court for a while.
-  const int leaveRoll = Rnd(p, 50);
-  const int first = Rnd(p, 2), second = Rnd(p, 2);
+  const int leaveRoll = Roll(p, 50);
+  const int first = Roll(p, 2), second = Roll(p, 2);
   if (!(leaveRoll == 1 && At(s.AvailablePlayers, 1) > 8 + first && At(s.AvailablePlayers, 2) > 8 + second)) {
     return false;
   }
   s.InjuryOnPlay = false;
-  const int side = Rnd(p, 2);
-  const int place = OnCourtPlace(p, side, Rnd(p, 5));
-  if (At(s.AvailablePlayers, side) <= 8 + Rnd(p, 2) || place == 0) return false;
+  const int side = Roll(p, 2);
+  const int place = OnCourtPlace(p, side, Roll(p, 5));
+  if (At(s.AvailablePlayers, side) <= 8 + Roll(p, 2) || place == 0) return false;
   const float mpg = MinutesPerGame(PlayerOf(p, side, place));
   if (Spared(p, mpg, true)) return false;
   s.InjurySide = side;
@@ -869,28 +869,28 @@ bool ShakenUp(Program& p) {
   for (int slot = 1; slot <= 5; ++slot) {
     if (OnCourtPlace(p, side, slot) == place) At(g.OnCourt, side, slot) = 0;
   }
-  int out = Rnd(p, 25);
-  if (Rnd(p, 3) == 1) out += 10;
+  int out = Roll(p, 25);
+  if (Roll(p, 3) == 1) out += 10;
   for (int c = 5; c <= 25; c += 5) {
     const float bound = ZQLOAD::RandomFraction(p) * 20 + c;
-    const int roll = Rnd(p, 3);
+    const int roll = Roll(p, 3);
     if (mpg < bound && roll == 1) out += 10;
   }
   if (out < 3) out = 3;
   At(s.InjuredInGame, side, place) = out;
   startNarration(side, place);
   {
-    const int a = Rnd(p, 10), b = Rnd(p, 7);
+    const int a = Roll(p, 10), b = Roll(p, 7);
     if (a == 1 && s.InjuryGames <= b) line(side, "he's shaken-up");
   }
   line(side, s.InjuryCode == 0 ? At(names, 0) : At(names, s.InjuryCode) + " injury");
-  if (Rnd(p, 5) == 1) line(side, "..");
-  line(side, Rnd(p, 10) <= 2 ? "he's leaving the court" : "he's leaving the game");
-  if (Rnd(p, 3) == 1) line(side, "..");
-  const int r = Rnd(p, 10);
+  if (Roll(p, 5) == 1) line(side, "..");
+  line(side, Roll(p, 10) <= 2 ? "he's leaving the court" : "he's leaving the game");
+  if (Roll(p, 3) == 1) line(side, "..");
+  const int r = Roll(p, 10);
   line(side, r <= 3 ? "he should return" : r <= 7 ? "he should be back" : "he'll return");
   {
-    const int a = Rnd(p, 5);
+    const int a = Roll(p, 5);
     if (a == 1 && g.Period < rules.PeriodsPerGame) pbp::SetLine(p, "he'll be back");
   }
   g.PlayResult = PlayResult::None;
@@ -914,7 +914,7 @@ bool InjuryPreCheck(Program& p) {
   if (rules.ShotClockSeconds > 0 && g.ShotClock < 80) return false;
   const std::size_t notes = p.session.notes.InjuryNotes.size();
   for (std::size_t limit : {7u, 17u, 27u}) {
-    const int roll = Rnd(p, 10);
+    const int roll = Roll(p, 10);
     if (notes > limit && roll <= 9) return false;
   }
   const int off = g.OffenseSide;
@@ -924,22 +924,22 @@ bool InjuryPreCheck(Program& p) {
   // Overuse of a player picked at random.
   bool risk = false;
   {
-    const int place = OnCourtPlace(p, off, Rnd(p, 5));
+    const int place = OnCourtPlace(p, off, Roll(p, 5));
     const PlayerRecord& r = PlayerOf(p, off, place);
     const int g1 = r.Stats[kRealSet].Games, g2 = r.Stats[kReplaySet].Games;
-    if (g2 >= g1 + Rnd(p, 3)) {
-      if (Rnd(p, 5) == 1) risk = true;
+    if (g2 >= g1 + Roll(p, 3)) {
+      if (Roll(p, 5) == 1) risk = true;
       for (int extra : {3, 7}) {
-        const int a = Rnd(p, 3), b = Rnd(p, 3);
+        const int a = Roll(p, 3), b = Roll(p, 3);
         if (a == 1 && g2 >= g1 + extra + b) risk = true;
       }
-      if (At(g.PlayingTime, off, place) >= Rnd(p, 900)) {
+      if (At(g.PlayingTime, off, place) >= Roll(p, 900)) {
         {
-          const int a = Rnd(p, 30), b = Rnd(p, 3);
+          const int a = Roll(p, 30), b = Roll(p, 3);
           if (g1 <= 20 + a && g2 >= g1 + b) risk = true;
         }
         {
-          const int a = Rnd(p, 10), b = Rnd(p, 3);
+          const int a = Roll(p, 10), b = Roll(p, 3);
           if (g1 <= 10 + a && g2 >= g1 + b) risk = true;
         }
       }
@@ -947,11 +947,11 @@ bool InjuryPreCheck(Program& p) {
   }
   // A long-serving regular sitting out.
   {
-    const int a = Rnd(p, 35), b = Rnd(p, 20);
+    const int a = Roll(p, 35), b = Roll(p, 20);
     if (a == 1 && notes < static_cast<std::size_t>(b)) {
       for (int place = 1; place <= 30; ++place) {
         const float f = ZQLOAD::RandomFraction(p);
-        const int n = Rnd(p, 30);
+        const int n = Roll(p, 30);
         const PlayerRecord& r = PlayerOf(p, off, place);
         const StatLine real = r.Stats[kRealSet];
         if (r.TeamNumber != possession::TeamNumberOf(p, off) ||
@@ -980,17 +980,17 @@ bool InjuryPreCheck(Program& p) {
     const PlayerRecord& r = PlayerOf(p, off, place);
     const int g1 = r.Stats[kRealSet].Games, g2 = r.Stats[kReplaySet].Games;
     const int time = At(g.PlayingTime, off, place);
-    if (g1 > factor * (30 + Rnd(p, 20))) continue;
+    if (g1 > factor * (30 + Roll(p, 20))) continue;
     {
-      const int t = Rnd(p, 600);
+      const int t = Roll(p, 600);
       const float f = ZQLOAD::RandomFraction(p);
-      const int extra = Rnd(p, 3);
+      const int extra = Roll(p, 3);
       if (time > t && g2 > (f * 0.2 + 1) * g1 + extra) chosen = true;
     }
     if (!chosen) {
-      const int t = Rnd(p, 120);
+      const int t = Roll(p, 120);
       const float f = ZQLOAD::RandomFraction(p);
-      const int extra = Rnd(p, 3);
+      const int extra = Roll(p, 3);
       if (time > t && g2 > (f * 0.5 + 1) * g1 + extra) chosen = true;
     }
     if (chosen) {
@@ -1000,7 +1000,7 @@ bool InjuryPreCheck(Program& p) {
   }
   // A scored search by the games he owes.
   if (!chosen) {
-    const int rare = Rnd(p, 100);
+    const int rare = Roll(p, 100);
     if (risk || rare == 1) {
       int bestScore = 0, best = 0;
       for (int slot = 1; slot <= 5; ++slot) {
@@ -1016,15 +1016,15 @@ bool InjuryPreCheck(Program& p) {
         int score = 0;
         if (gap >= 1) {
           const int n = numtext::CLng(gap);
-          score = Rnd(p, n) + Rnd(p, n);
+          score = Roll(p, n) + Roll(p, n);
         }
-        const int a = Rnd(p, 30);
+        const int a = Roll(p, 30);
         if (g1 < 20 + a && g1 < g2) {
           score += 1000;
           const float f = ZQLOAD::RandomFraction(p);
           if (g2 > (f * 0.2 + 1) * g1) score += 1000;
           const float f2 = ZQLOAD::RandomFraction(p);
-          const int b = Rnd(p, 20);
+          const int b = Roll(p, 20);
           if (g2 > (f2 * 0.2 + 1) * g1 && g1 < 10 + b) score += 1000;
         }
         if (score > bestScore) {
@@ -1054,16 +1054,16 @@ bool PlayInjury(Program& p) {
   bool lateSeason = false;
   {
     const TeamRecord& t = possession::TeamOf(p, 1);
-    const int a = Rnd(p, 50), b = Rnd(p, 100);
+    const int a = Roll(p, 50), b = Roll(p, 100);
     if (t.Wins + t.Losses >= a + 20 && b == 1) lateSeason = true;
   }
-  const int rare = Rnd(p, 250);
+  const int rare = Roll(p, 250);
   if (!(p.league.LeagueRules.InjuryMode == 1 &&
         (rare == 1 || lateSeason || (s.InjuryCandidateSide > 0 && s.InjuryCandidatePlayer > 0)))) {
     return false;
   }
   for (int side = 1; side <= 2; ++side) {
-    if (At(s.AvailablePlayers, side) <= Rnd(p, 2) + 8) return false;
+    if (At(s.AvailablePlayers, side) <= Roll(p, 2) + 8) return false;
   }
   if (!InTwoMinuteWindow(p) || !NoPendingQuickFoul(p)) return false;
   s.InjuryOnPlay = false;
@@ -1081,10 +1081,10 @@ bool PlayInjury(Program& p) {
 bool IllegalDefense(Program& p) {
   const GameState& g = p.session.game;
   if (p.league.LeagueRules.IllegalDefense == 0) return false;
-  const int shotRoll = Rnd(p, 50), clockRoll = Rnd(p, 100);
+  const int shotRoll = Roll(p, 50), clockRoll = Roll(p, 100);
   if (!(g.ShotClock >= shotRoll + 70 && g.GameClock >= clockRoll + 100)) return false;
   if (g.TechnicalFreeThrow == 1 || !NoPendingQuickFoul(p)) return false;
-  if (Rnd(p, 150) != 1) return false;
+  if (Roll(p, 150) != 1) return false;
   p.session.booking.PlaySituation = g.Situation;
   ZQINJURY::CheckIllegalDefense(p);
   p.session.possession.PlayEventTitle = "Illegal Defense";
@@ -1097,23 +1097,23 @@ bool Fight(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  if (Rnd(p, 100) != 1) return false;
-  if (!(s.WordsExchangedCount > Rnd(p, 5))) return false;
+  if (Roll(p, 100) != 1) return false;
+  if (!(s.WordsExchangedCount > Roll(p, 5))) return false;
   {
-    const int roll = Rnd(p, 10);
+    const int roll = Roll(p, 10);
     if (g.Period == 1 && roll <= 9) return false;
   }
   {
-    const int a = Rnd(p, 3), b = Rnd(p, 10);
+    const int a = Roll(p, 3), b = Roll(p, 10);
     if (g.Period <= a && b <= 8) return false;
   }
   {
-    const int roll = Rnd(p, 10);
+    const int roll = Roll(p, 10);
     if (p.session.flags.PlayoffMode && roll <= 9) return false;
   }
   if (g.TechnicalFreeThrow == 1) return false;
   {
-    const int roll = Rnd(p, 10);
+    const int roll = Roll(p, 10);
     if (g.Period == 1 && roll <= 8) return false;
   }
   if (!(g.GameClock < (rules.MinutesPerPeriod - 2) * 600 && NoPendingQuickFoul(p) &&
@@ -1123,13 +1123,13 @@ bool Fight(Program& p) {
   const char t1 = possession::Code(possession::TeamOf(p, 1).TeamType),
              t2 = possession::Code(possession::TeamOf(p, 2).TeamType);
   {
-    const int roll = Rnd(p, 10);
+    const int roll = Roll(p, 10);
     if ((t1 == 'C' || t2 == 'C') && roll <= 9) return false;
   }
   {
     const char w1 = possession::Code(possession::TeamOf(p, 1).Sex),
                w2 = possession::Code(possession::TeamOf(p, 2).Sex);
-    const int roll = Rnd(p, 10);
+    const int roll = Roll(p, 10);
     if ((w1 == 'W' || w2 == 'W') && roll <= 9) return false;
   }
   std::array<int, 3> lowest{10, 10, 10};
@@ -1141,7 +1141,7 @@ bool Fight(Program& p) {
   }
   bool fight = false;
   for (auto [odds, bound] : {std::pair{2, 3}, std::pair{7, 6}, std::pair{15, 9}}) {
-    const int a = Rnd(p, odds), b = Rnd(p, bound), c = Rnd(p, bound);
+    const int a = Roll(p, odds), b = Roll(p, bound), c = Roll(p, bound);
     if (a == 1 && lowest[1] <= b && lowest[2] <= c) fight = true;
   }
   if (!fight) return false;
@@ -1158,11 +1158,11 @@ bool TechnicalFoul(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const bool playoffs = p.session.flags.PlayoffMode;
-  const int playoffRoll = Rnd(p, 6);
+  const int playoffRoll = Roll(p, 6);
   if (playoffs && playoffRoll != 1) return false;
   bool call = InTwoMinuteWindow(p);
   g.TechnicalFreeThrow = 0;
-  if (Rnd(p, 4) == 1) {
+  if (Roll(p, 4) == 1) {
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 5; ++slot) {
         const int place = OnCourtPlace(p, side, slot);
@@ -1170,15 +1170,15 @@ bool TechnicalFoul(Program& p) {
         const int sp = PlayerOf(p, side, place).SportsmanshipRating;
         bool named = sp == 0;
         {
-          const int a = Rnd(p, 6), b = Rnd(p, 5), c = Rnd(p, 5);
+          const int a = Roll(p, 6), b = Roll(p, 5), c = Roll(p, 5);
           if (a == 1 && sp < b && sp < c) named = true;
         }
         {
-          const int a = Rnd(p, 5), b = Rnd(p, 3), c = Rnd(p, 3);
+          const int a = Roll(p, 5), b = Roll(p, 3), c = Roll(p, 3);
           if (a == 1 && sp <= b && sp <= c) named = true;
         }
         {
-          const int a = Rnd(p, 3), b = Rnd(p, 2), c = Rnd(p, 2);
+          const int a = Roll(p, 3), b = Roll(p, 2), c = Roll(p, 2);
           if (a == 1 && sp <= b && sp <= c) named = true;
         }
         if (named) {
@@ -1195,35 +1195,35 @@ bool TechnicalFoul(Program& p) {
     if (OnCourtPlace(p, side, slot) == place) onCourt = true;
   }
   if (!onCourt) call = false;
-  if (Rnd(p, 100) <= 90) call = false;
+  if (Roll(p, 100) <= 90) call = false;
   const PlayerRecord& r = PlayerOf(p, side, place);
   const StatLine replay = r.Stats[kReplaySet];
   const int technicals = replay.Technicals;
   if (technicals >= 3) {
     const double u = ZQLOAD::RandomFraction(p);
-    const int recent = Rnd(p, 10);
+    const int recent = Roll(p, 10);
     const double quota = (r.BaseYear >= 2000 + recent ? 0.15 + 0.1 * u : 0.25 + 0.2 * u) * replay.Games;
-    const int roll = Rnd(p, 10);
+    const int roll = Roll(p, 10);
     if (quota < technicals && roll <= 7) call = false;
   }
-  if (r.BaseYear >= 2000 + Rnd(p, 10) && technicals >= 10) {
-    if (Rnd(p, 2) == 1) call = false;
-    const int a = Rnd(p, 10), b = Rnd(p, 10);
+  if (r.BaseYear >= 2000 + Roll(p, 10) && technicals >= 10) {
+    if (Roll(p, 2) == 1) call = false;
+    const int a = Roll(p, 10), b = Roll(p, 10);
     if (technicals >= a + 15 && b <= 8) call = false;
   }
   {
     const char type = possession::Code(possession::TeamOf(p, side).TeamType);
-    const int roll = Rnd(p, 100);
+    const int roll = Roll(p, 100);
     if ((type == 'C' || type == 'O') && roll <= 95) call = false;
   }
   if (call) {
-    const int a = Rnd(p, 10), b = Rnd(p, 10), c = Rnd(p, 10);
+    const int a = Roll(p, 10), b = Roll(p, 10), c = Roll(p, 10);
     const int sp = r.SportsmanshipRating;
     if (sp >= a || sp >= b || sp >= c) call = false;
-    if (Rnd(p, 50) == 1) call = true;
+    if (Roll(p, 50) == 1) call = true;
   }
   {
-    const int roll = Rnd(p, 10);
+    const int roll = Roll(p, 10);
     if (playoffs && roll <= 9) call = false;
   }
   if (!call) return false;
@@ -1240,19 +1240,19 @@ bool Delay(Program& p) {
   PossessionState& s = p.session.possession;
   s.ScoreboardOut = 0;
   s.LightsOut = 0;
-  if (Rnd(p, 3500) != 1) return false;
+  if (Roll(p, 3500) != 1) return false;
   pbp::NewLine(p, "we have a delay");
-  const int k = Rnd(p, 10);
+  const int k = Roll(p, 10);
   if (k <= 6) {
-    const int d = Rnd(p, 10);
+    const int d = Roll(p, 10);
     const char* what = d == 1   ? "a disturbance in the stands"
                        : d == 2 ? "a problem at the scorers table"
                        : d == 3 ? "a problem with a hoop"
                        : d == 4 ? "soda on the court"
                                 : "water on the court";
     pbp::NewLine(p, what);
-    if (Rnd(p, 100) == 1)
-      pbp::SetLine(p, Rnd(p, 10) == 1 ? "a streaker on the court" : "an idiot on the court");
+    if (Roll(p, 100) == 1)
+      pbp::SetLine(p, Roll(p, 10) == 1 ? "a streaker on the court" : "an idiot on the court");
   } else if (k <= 8) {
     s.ScoreboardOut = 1;
     s.LightsOut = 1;
@@ -1265,7 +1265,7 @@ bool Delay(Program& p) {
   }
   pbp::PauseLine(p);
   for (int i = 0; i < 4; ++i) {
-    const int roll = Rnd(p, 3);
+    const int roll = Roll(p, 3);
     if (roll == 1 || s.ScoreboardOut == 1 || s.LightsOut == 1) pbp::PauseLine(p);
   }
   pbp::NewLine(p, "we're ready to go!");

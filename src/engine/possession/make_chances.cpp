@@ -18,7 +18,7 @@ using possession::EraRow;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Ratio;
-using possession::Rnd;
+using possession::Roll;
 using possession::TeamOf;
 
 // A chance under correction: a Long per 1000, rounded after every step.
@@ -213,22 +213,22 @@ void CalculateTwoPointChance(Program& p) {
   if (call == OffenseCall::Inside && natural == 2) c.mul(0.95);
   if (call == OffenseCall::Inside && natural == 3) c.mul(0.9);
   if (call == OffenseCall::Outside && (natural == 1 || natural == 3)) c.mul(0.95);
-  const int d1 = Rnd(p, 5);
+  const int d1 = Roll(p, 5);
   if ((d1 == 1 || g.Period == periods) && s.WhatIfMode == 0) {
     if (offTeam.Wins + offTeam.Losses >= 5) c.mul(1 + 0.002 * At(s.SeasonPointMargin, off));
     if (defTeam.Wins + defTeam.Losses >= 5) c.mul(1 - 0.002 * At(s.SeasonPointMargin, def));
     const int diff = At(g.Score, off) - At(g.Score, def);
-    if (diff > 15 + Rnd(p, 10)) {
-    } else if (diff < -15 - Rnd(p, 10)) {
-    } else if (diff >= 3 + Rnd(p, 6)) {
+    if (diff > 15 + Roll(p, 10)) {
+    } else if (diff < -15 - Roll(p, 10)) {
+    } else if (diff >= 3 + Roll(p, 6)) {
       c.mul(0.94);
-    } else if (diff <= -3 - Rnd(p, 6)) {
+    } else if (diff <= -3 - Roll(p, 6)) {
       c.mul(1.06);
     }
   }
   // Real against replay shooting.
-  const int r1 = Rnd(p, 50);
-  const int r2 = Rnd(p, 10);
+  const int r1 = Roll(p, 50);
+  const int r2 = Roll(p, 10);
   if (gameEra == 0 && s.WhatIfMode == 0 && s.MixedSeasonGame == 0 && Code(offTeam.DraftFlag) != 'D' &&
       real.FieldGoalsMade - real.ThreesMade >= 50 + r1 &&
       replay.FieldGoalsMade - replay.ThreesMade >= 10 + r2) {
@@ -365,7 +365,7 @@ void CalculateTwoPointChance(Program& p) {
   std::int16_t adj = 0;
   auto adjAdd = [&adj](double d) { adj = numtext::ToInt16(adj + d); };
   if (s.ShooterLeftOpen == 1) adjAdd(200);
-  const int d6 = Rnd(p, 3000);
+  const int d6 = Roll(p, 3000);
   if (g.Period >= periods && g.GameClock < 600 + d6 && std::abs(At(g.Score, 1) - At(g.Score, 2)) < 10 &&
       !s.PlayAnalysisShown) {
     adjAdd((handler.ClutchRating - 5) * 15);
@@ -541,21 +541,21 @@ void CalculateThreePointChance(Program& p) {
   } else {
     c.add(2 * (At(s.CourtPassingTotal, off) - At(s.ExpectedPassingTotal, off)));
   }
-  const int r5 = Rnd(p, 5);
+  const int r5 = Roll(p, 5);
   if (s.WhatIfMode == 0 && (r5 == 1 || g.Period == periods)) {
     if (offTeam.Wins + offTeam.Losses > 4) c.mul(1 + 0.002 * At(s.SeasonPointMargin, off));
     if (defTeam.Wins + defTeam.Losses > 4) c.mul(1 - 0.002 * At(s.SeasonPointMargin, def));
     const int d = At(g.Score, off) - At(g.Score, def);
-    if (d > 15 + Rnd(p, 10)) {
-    } else if (d < -15 - Rnd(p, 10)) {
-    } else if (d >= 3 + Rnd(p, 6)) {
+    if (d > 15 + Roll(p, 10)) {
+    } else if (d < -15 - Roll(p, 10)) {
+    } else if (d >= 3 + Roll(p, 6)) {
       c.mul(0.95);
-    } else if (d <= -3 - Rnd(p, 6)) {
+    } else if (d <= -3 - Roll(p, 6)) {
       c.mul(1.05);
     }
   }
-  const int r25 = Rnd(p, 25);
-  const int r10 = Rnd(p, 10);
+  const int r25 = Roll(p, 25);
+  const int r10 = Roll(p, 10);
   if (rules.GameEra == 0 && s.WhatIfMode == 0 && s.MixedSeasonGame == 0 && Code(offTeam.DraftFlag) != 'D' &&
       real.ThreesMade >= 25 + r25 && replay.ThreesMade >= 10 + r10) {
     const double realPct = Ratio(real.ThreesMade, real.ThreesAttempted);

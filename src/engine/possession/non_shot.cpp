@@ -15,7 +15,7 @@ using possession::At;
 using possession::CallIs;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
-using possession::Rnd;
+using possession::Roll;
 
 // The court slot of the ball handler among the offense's five; his slot of the step when he is not on
 // court.
@@ -67,7 +67,7 @@ bool CheckBeforeDraw(Program& p) {
     return true;
   }
   if (CallIs(p, OffenseCall::Drive) && g.GameClock > 50 && !(shotClockLength > 0 && g.ShotClock <= 50)) {
-    if (Rnd(p, 10) == 1) {
+    if (Roll(p, 10) == 1) {
       result = PlayResult::Pass;
       return true;
     }
@@ -76,41 +76,41 @@ bool CheckBeforeDraw(Program& p) {
   if (shotClockLength > 0 && g.GameClock > 10 * shotClockLength) {
     bool violation = false;
     {
-      const int r = Rnd(p, 100), a = Rnd(p, 40), b = Rnd(p, 40);
+      const int r = Roll(p, 100), a = Roll(p, 40), b = Roll(p, 40);
       if (r == 1 && g.ShotClock < a + b) violation = true;
     }
     if (g.ShotClock <= 0) violation = true;
     {
-      const int r = Rnd(p, 100), a = Rnd(p, 50);
+      const int r = Roll(p, 100), a = Roll(p, 50);
       if (s.UsePlayNow == 1 && r == 1 && g.ShotClock < a + 50) violation = true;
     }
     {
-      const int a = Rnd(p, 40), r = Rnd(p, 10);
+      const int a = Roll(p, 40), r = Roll(p, 10);
       if (g.ShotClock < a && r == 1) violation = true;
     }
     {
-      const int a = Rnd(p, 10), r = Rnd(p, 10);
+      const int a = Roll(p, 10), r = Roll(p, 10);
       if (g.ShotClock < a + 5 && r < 10) violation = true;
     }
     {
-      const int r = Rnd(p, 100);
+      const int r = Roll(p, 100);
       if (At(s.LastShot, off) == 1 && g.GameClock < 1200 && r == 1) violation = true;
     }
     {
       const int open = At(s.SlotOpenStatus, HandlerCourtSlot(p)) + 1;
-      const int a = Rnd(p, std::max(open, 1)), b = Rnd(p, 75);
+      const int a = Roll(p, std::max(open, 1)), b = Roll(p, 75);
       if (a == 1 && b == 1) violation = true;
     }
     if (CallIs(p, OffenseCall::Fastbreak) || CallIs(p, OffenseCall::OffensiveRebound)) violation = false;
-    const int gate = Rnd(p, 3);
+    const int gate = Roll(p, 3);
     if (gate == 1 || g.Period >= periods) {
       const int d = At(g.Score, off) - At(g.Score, def);
-      if (d > Rnd(p, 10) + 7) {
-        const int a = Rnd(p, 100), b = Rnd(p, 75), c = Rnd(p, 2);
+      if (d > Roll(p, 10) + 7) {
+        const int a = Roll(p, 100), b = Roll(p, 75), c = Roll(p, 2);
         if (g.ShotClock < a + b && c == 1) violation = true;
       }
-      if (d < -7 - Rnd(p, 10)) {
-        if (Rnd(p, 10) <= 9) violation = false;
+      if (d < -7 - Roll(p, 10)) {
+        if (Roll(p, 10) <= 9) violation = false;
       }
     }
     if (violation) {
@@ -124,27 +124,27 @@ bool CheckBeforeDraw(Program& p) {
   // No shot before the period ends.
   bool noShot = false;
   {
-    const int a = Rnd(p, 10), b = Rnd(p, 10), c = Rnd(p, 3), d = Rnd(p, 3);
+    const int a = Roll(p, 10), b = Roll(p, 10), c = Roll(p, 3), d = Roll(p, 3);
     if ((g.GameClock < 10 + a && b == 1) || (c == 1 && g.GameClock < d)) noShot = true;
   }
   {
-    const int a = Rnd(p, 10), b = Rnd(p, 15);
+    const int a = Roll(p, 10), b = Roll(p, 15);
     if (a <= 9 && g.GameClock < b && g.Period < periods) noShot = true;
   }
   {
-    const int a = Rnd(p, 15);
+    const int a = Roll(p, 15);
     if (CallIs(p, OffenseCall::Fastbreak) && g.GameClock < 10 + a) noShot = true;
   }
   if (!CallIs(p, OffenseCall::OffensiveRebound) && g.GameClock <= 5) noShot = true;
-  if (g.GameClock <= Rnd(p, 2) + 2) noShot = true;
+  if (g.GameClock <= Roll(p, 2) + 2) noShot = true;
   if (!CallIs(p, OffenseCall::Fastbreak) && !CallIs(p, OffenseCall::OffensiveRebound) && g.GameClock < 50) {
-    const int a = Rnd(p, 20);
+    const int a = Roll(p, 20);
     const int defenseEnd = At(s.PossessionEndClock, def);
     if (defenseEnd < At(s.PossessionEndClock, off) && defenseEnd < a + 10) noShot = true;
   }
   if (noShot) result = PlayResult::NoShot;
   {
-    const int a = Rnd(p, 30);
+    const int a = Roll(p, 30);
     if (At(s.LastShot, off) == 1 && (result == PlayResult::ShotClock || result == PlayResult::NoShot) &&
         g.GameClock > a + 10) {
       result = PlayResult::None;
@@ -153,14 +153,14 @@ bool CheckBeforeDraw(Program& p) {
   if (result == PlayResult::NoShot) return true;
 
   {
-    const int a = Rnd(p, 50);
+    const int a = Roll(p, 50);
     if (a == 1 && g.Situation == Situation::Offense) {
       result = PlayResult::OutOfBounds;
       return true;
     }
   }
   {
-    const int a = Rnd(p, 100);
+    const int a = Roll(p, 100);
     const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
     bool forced = a == 1 && At(g.TimeoutsLeft, off) > 0 &&
                   (CallIs(p, OffenseCall::Inside) || CallIs(p, OffenseCall::Outside) ||
@@ -177,11 +177,11 @@ bool CheckBeforeDraw(Program& p) {
     double odds = 250;
     const char type = possession::Code(possession::TeamOf(p, off).TeamType);
     if (type == 'C' || type == 'O') odds *= 0.35;
-    const int a = Rnd(p, 10);
+    const int a = Roll(p, 10);
     if (At(s.CourtDefenseTotal, def) >= 24 + a) odds *= 0.7;
-    const int b = Rnd(p, 10);
+    const int b = Roll(p, 10);
     if (At(s.CourtRatingTotal, off) <= 24 - b) odds *= 0.7;
-    if (Rnd(p, numtext::CLng(odds)) == 1) {
+    if (Roll(p, numtext::CLng(odds)) == 1) {
       result = PlayResult::JumpBall;
       return true;
     }
@@ -197,9 +197,9 @@ void PickDoubleFoulPlayers(Program& p) {
   // Until an offensive player other than the ball handler is found; a court without one (never in a
   // game) leaves the offense's entry empty after a bounded search.
   for (int tries = 0; tries < 1000; ++tries) {
-    int j = Rnd(p, 5);
-    if (Rnd(p, 2) == 1) j = 2 + Rnd(p, 3);
-    if (Rnd(p, 3) == 1) j = 3 + Rnd(p, 2);
+    int j = Roll(p, 5);
+    if (Roll(p, 2) == 1) j = 2 + Roll(p, 3);
+    if (Roll(p, 3) == 1) j = 3 + Roll(p, 2);
     const int player = OnCourtPlace(p, off, j);
     if (player > 0 && player != g.BallHandler) {
       At(s.DoubleFoulPlayers, off) = player;
@@ -210,10 +210,10 @@ void PickDoubleFoulPlayers(Program& p) {
   if (slot == 0) return;
   int j = slot;
   {
-    const int r = Rnd(p, 4);
-    if (r == 1 && j > 1) j = 1 + Rnd(p, 4);
+    const int r = Roll(p, 4);
+    if (r == 1 && j > 1) j = 1 + Roll(p, 4);
   }
-  if (Rnd(p, 3) == 1) j = 3 + Rnd(p, 2);
+  if (Roll(p, 3) == 1) j = 3 + Roll(p, 2);
   At(s.DoubleFoulPlayers, def) = OnCourtPlace(p, def, j);
 }
 
@@ -230,14 +230,14 @@ void DrawnFoul(Program& p) {
     const bool inactive = At(p.teamSlots.PlayerInactive, off, g.BallHandler) == 1;
     if (s.BallHandlerSlot == 0 || g.BallHandler == 0 || h.TeamNumber != possession::TeamNumberOf(p, off) ||
         inactive) {
-      s.BallHandlerSlot = Rnd(p, 5);
+      s.BallHandlerSlot = Roll(p, 5);
       g.BallHandler = OnCourtPlace(p, off, s.BallHandlerSlot);
     }
   }
   result = PlayResult::MissedFouled;
   if (s.ShotKind == ShotKinds::Three) {
     result = PlayResult::Foul0;
-    if (Rnd(p, 3) == 1) result = PlayResult::Missed3Fouled;
+    if (Roll(p, 3) == 1) result = PlayResult::Missed3Fouled;
   }
   // Shooting-foul odds per 1000.
   const PlayerRecord& h = PlayerOf(p, off, g.BallHandler);
@@ -258,17 +258,17 @@ void DrawnFoul(Program& p) {
     }
   }
   odds = std::clamp(odds, 350.0, 950.0);
-  if (Rnd(p, 1000) > odds) result = PlayResult::Foul0;
+  if (Roll(p, 1000) > odds) result = PlayResult::Foul0;
   {
-    const int r = Rnd(p, 100);
+    const int r = Roll(p, 100);
     if (s.BallCoverage == 6 && r <= 99) result = PlayResult::Foul0;
   }
-  if (At(s.QuickFoul, def) >= 1) result = Rnd(p, 1000) <= 999 ? PlayResult::Foul0 : PlayResult::HoldBall;
+  if (At(s.QuickFoul, def) >= 1) result = Roll(p, 1000) <= 999 ? PlayResult::Foul0 : PlayResult::HoldBall;
 
   if (result == PlayResult::Foul0) {
     int away = 0;
     if (AwayCall(p)) {
-      const int a = Rnd(p, 15), b = Rnd(p, 4), c = Rnd(p, 18);
+      const int a = Roll(p, 15), b = Roll(p, 4), c = Roll(p, 18);
       if ((a == 1 && s.BallHandlerSlot > b) || c == 1) away = 1;
       if (s.BallCoverage == 6 || At(s.QuickFoul, def) > 0 || At(s.StealFoul, def) > 0) away = 0;
       if (away == 1) g.ShotAssisted = false;
@@ -282,7 +282,7 @@ void DrawnFoul(Program& p) {
 
     s.BackcourtFoul = 0;
     const double r = ZQLOAD::RandomFraction(p);
-    const int a = Rnd(p, 10), b = Rnd(p, 2);
+    const int a = Roll(p, 10), b = Roll(p, 2);
     const bool press =
         At(s.QuickFoul, def) > 0 && b == 1 && g.ShotClock > (0.7 + 0.3 * r) * rules.ShotClockSeconds * 10;
     if ((a == 1 || press) && !CallIs(p, OffenseCall::Fastbreak) &&
@@ -290,9 +290,9 @@ void DrawnFoul(Program& p) {
         !IsJumpBall(g.Situation) && At(s.QuickFoul, def) != 3) {
       s.BackcourtFoul = 1;
       s.BallHandlerSlot = 1;
-      if (possession::TeamOf(p, off).SeasonYear <= 1975 + Rnd(p, 30)) s.BallHandlerSlot = Rnd(p, 2);
-      if (Rnd(p, 5) == 1) s.BallHandlerSlot = Rnd(p, 3);
-      if (Rnd(p, 50) == 1) s.BallHandlerSlot = Rnd(p, 5);
+      if (possession::TeamOf(p, off).SeasonYear <= 1975 + Roll(p, 30)) s.BallHandlerSlot = Roll(p, 2);
+      if (Roll(p, 5) == 1) s.BallHandlerSlot = Roll(p, 3);
+      if (Roll(p, 50) == 1) s.BallHandlerSlot = Roll(p, 5);
       g.BallHandler = OnCourtPlace(p, off, s.BallHandlerSlot);
     }
     if (rules.BackcourtTwoShots == 1 && s.BackcourtFoul == 1) {
@@ -323,7 +323,7 @@ void Turnover(Program& p) {
   result = PlayResult::Turnover;
 
   // Steal odds per 100 from the era of a defender on court, and his own steals.
-  const PlayerRecord& d = PlayerOf(p, def, OnCourtPlace(p, def, Rnd(p, 5)));
+  const PlayerRecord& d = PlayerOf(p, def, OnCourtPlace(p, def, Roll(p, 5)));
   int year = d.BaseYear;
   if (year < 1946) year = 1946;
   if (year > 2050) year = 2013;
@@ -339,7 +339,7 @@ void Turnover(Program& p) {
   if (At(s.StealFoul, def) == 1) odds = numtext::CLng(odds * 1.5);
   odds = numtext::CLng(odds * s.EraStealFactor);
   odds = numtext::CLng(odds * (CallIs(p, OffenseCall::Fastbreak) ? 0.2 : 1.15));
-  if (Rnd(p, 100) <= odds) result = PlayResult::Steal;
+  if (Roll(p, 100) <= odds) result = PlayResult::Steal;
   if (At(s.QuickFoul, def) > 0) result = PlayResult::Steal;
   if (CallIs(p, OffenseCall::Fastbreak) && s.FastbreakDefenders == 0) result = PlayResult::Turnover;
 
@@ -347,16 +347,16 @@ void Turnover(Program& p) {
   const StatLine own = PlayerOf(p, off, g.BallHandler).Stats[kRealSet];
   int foulOdds = 20;
   const double rate = own.PersonalFouls / (own.Minutes + 1.0) * 48;
-  if (rate < 1 + Rnd(p, 3)) foulOdds = 3;
+  if (rate < 1 + Roll(p, 3)) foulOdds = 3;
   if (At(s.AvailablePlayers, off) <= 3) foulOdds = 0;
-  if (Rnd(p, 100) <= foulOdds && !CallIs(p, OffenseCall::HoldBall)) {
+  if (Roll(p, 100) <= foulOdds && !CallIs(p, OffenseCall::HoldBall)) {
     result = PlayResult::OffensiveFoul;
     g.FoulerSide = off;
     g.Fouler = g.BallHandler;
   }
-  if (result == PlayResult::OffensiveFoul && Rnd(p, 5) < 5) {
+  if (result == PlayResult::OffensiveFoul && Roll(p, 5) < 5) {
     if (AwayCall(p)) {
-      const int r1 = Rnd(p, 5), r2 = Rnd(p, 4), r3 = Rnd(p, 10);
+      const int r1 = Roll(p, 5), r2 = Roll(p, 4), r3 = Roll(p, 10);
       int away = (r1 == 1 && s.BallHandlerSlot > r2) || r3 == 1 ? 1 : 0;
       if (At(s.QuickFoul, 1) > 0 || At(s.QuickFoul, 2) > 0 || At(s.StealFoul, def) == 1) away = 0;
       g.FoulAwayFromBall = away;

@@ -21,7 +21,7 @@ using possession::At;
 using possession::Code;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
-using possession::Rnd;
+using possession::Roll;
 using possession::TeamOf;
 
 // Points of a team statistics line.
@@ -197,7 +197,7 @@ void OpenStep(Program& p) {
   base::ZeroTable(p.session.narration.PlayStepEvent);
   base::ZeroTable(p.session.narration.PbpLineCrowdSound);
   base::ZeroTable(p.session.narration.PbpLineEvent);
-  const int tickerRoll = Rnd(p, 4);
+  const int tickerRoll = Roll(p, 4);
   if (rules.ScoreTicker == 1 && s.WhatIfMode == 0 && p.session.flags.GameType != GameType::Exhibition &&
       tickerRoll == 1) {
     ZQLOAD::AppendTickerEntry(p);
@@ -242,7 +242,7 @@ void OpenStep(Program& p) {
     std::int32_t rate = numtext::CLng(real.ThreesAttempted / (real.FieldGoalsAttempted + 1.0) * 1000);
     if (s.FastbreakAttackers >= s.FastbreakDefenders + 2) rate = numtext::CLng(rate * 0.3);
     if (s.FastbreakAttackers <= s.FastbreakDefenders) rate = numtext::CLng(rate * 1.2);
-    if (Rnd(p, 1000) <= rate) {
+    if (Roll(p, 1000) <= rate) {
       s.FastbreakThree = 1;
       s.ShotKind = ShotKinds::Three;
     }
@@ -307,7 +307,7 @@ void OpenStep(Program& p) {
   if (g.Situation != Situation::FreeThrowWait && g.Situation != Situation::FreeThrowShoot)
     p.session.flow.LastFreeThrowBreak = 0;
 
-  if (g.BallHandler == 0) g.BallHandler = OnCourtPlace(p, off, Rnd(p, 5));
+  if (g.BallHandler == 0) g.BallHandler = OnCourtPlace(p, off, Roll(p, 5));
   CountAvailablePlayers(p);
   if (At(s.AvailablePlayers, def) <= 3) {
     At(s.QuickFoul, def) = 0;

@@ -38,7 +38,7 @@ namespace {
 using possession::At;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
-using possession::Rnd;
+using possession::Roll;
 
 // Phase H: the time of the play, the booking, the presentation, the clock and the hand-over.
 void AfterPlay(Program& p, bool freeThrow) {
@@ -52,7 +52,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   // The crowd reacts to a close game and to the last minutes.
   const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
   if (margin <= 10) {
-    const int a = Rnd(p, 3), b = Rnd(p, 1200), c = Rnd(p, 2), d = Rnd(p, 2);
+    const int a = Roll(p, 3), b = Roll(p, 1200), c = Roll(p, 2), d = Roll(p, 2);
     const bool react =
         a == 1 || (c == 1 && g.Period >= rules.PeriodsPerGame && g.GameClock < b + 1800 && margin <= 7) ||
         (d == 1 && g.GameClock < 600) || g.GameClock < 300;
@@ -65,7 +65,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   // The timeout before the play has shortened its time; the next play is no longer the one after it.
   p.session.flow.AdvanceAfterTimeout = 0;
   if (s.CrowdSound == 50 || s.CrowdSound == 55) {
-    const int roll = Rnd(p, 5);
+    const int roll = Roll(p, 5);
     if (p.session.narration.PbpLineCount < 6 || std::abs(At(g.Score, 1) - At(g.Score, 2)) > roll + 10)
       s.CrowdSound = 0;
   }
@@ -335,9 +335,9 @@ bool StartPlay(Program& p) {
       int pass = PlayerOf(p, off, g.BallHandler).PassingRating;
       if (pass > 7 && s.BallHandlerSlot > 1) pass = 7;
       bool move = false;
-      const int r100 = Rnd(p, 100), r10 = Rnd(p, 10);
+      const int r100 = Roll(p, 100), r10 = Roll(p, 10);
       if (r100 <= 35 + a && pass > r10) move = true;
-      const int grid = Rnd(p, 10);
+      const int grid = Roll(p, 10);
       if (g.PlayGridCall == 1 && grid <= 8) move = false;
       if (s.ForceBallMove == 1) move = true;
       if (s.BallCoverage == 6 || At(s.QuickFoul, def) >= 1 || At(s.StealFoul, def) == 1 ||
@@ -353,7 +353,7 @@ bool StartPlay(Program& p) {
         while (true) {
           ZQFINDTOOLS::FindShooter(p);
           const bool found = g.BallHandler > 0 && g.BallHandler != s.PassingPlayer;
-          if (Rnd(p, 1000) == 1) {
+          if (Roll(p, 1000) == 1) {
             candidate = -1;
             break;
           }

@@ -19,7 +19,7 @@ using possession::At;
 using possession::Code;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
-using possession::Rnd;
+using possession::Roll;
 using possession::TeamOf;
 
 // Pulls a chance toward the shooter's real percentage when he makes more (or fewer) in the replay;
@@ -64,17 +64,17 @@ void ResolveShot(Program& p) {
   const char offType = Code(offTeam.TeamType), defType = Code(defTeam.TeamType);
   if ((offType == 'C' && defType == 'C') || (offType == 'O' && defType == 'O')) {
     const int d = std::abs(At(s.PlayerLevelFactor, off) - At(s.PlayerLevelFactor, def));
-    if (d <= Rnd(p, 3)) {
+    if (d <= Roll(p, 3)) {
       const StatLine real = shooter.Stats[kRealSet];
       const StatLine replay = shooter.Stats[kReplaySet];
-      const int roll2 = Rnd(p, 50);
+      const int roll2 = Roll(p, 50);
       if (real.FieldGoalsAttempted > 50 && replay.FieldGoalsAttempted >= roll2 + 25 &&
           s.TwoPointChance > 200) {
         PullTowardReal(p, s.TwoPointChance,
                        static_cast<double>(real.FieldGoalsMade) / real.FieldGoalsAttempted,
                        static_cast<double>(replay.FieldGoalsMade) / replay.FieldGoalsAttempted);
       }
-      const int roll3 = Rnd(p, 25);
+      const int roll3 = Roll(p, 25);
       if (real.ThreesAttempted > 25 && replay.ThreesAttempted >= roll3 + 25 && s.ThreePointChance > 100) {
         PullTowardReal(p, s.ThreePointChance, static_cast<double>(real.ThreesMade) / real.ThreesAttempted,
                        static_cast<double>(replay.ThreesMade) / replay.ThreesAttempted);
@@ -133,9 +133,9 @@ void ResolveShot(Program& p) {
   // Made or missed, with the and-one.
   if (three) {
     g.PlayResult = PlayResult::Missed3;
-    if (Rnd(p, 1000) <= s.ThreePointChance) {
+    if (Roll(p, 1000) <= s.ThreePointChance) {
       g.PlayResult = PlayResult::Made3;
-      if (Rnd(p, 100) <= 3) {
+      if (Roll(p, 100) <= 3) {
         g.PlayResult = PlayResult::Made3Fouled;
         p.teamSlots.SlotIndex = def;
         ZQFINDTOOLS::FindFouler(p);
@@ -143,10 +143,10 @@ void ResolveShot(Program& p) {
     }
   } else {
     g.PlayResult = PlayResult::Missed;
-    if (Rnd(p, 1000) <= s.TwoPointChance) {
+    if (Roll(p, 1000) <= s.TwoPointChance) {
       g.PlayResult = PlayResult::Made;
-      const int first = Rnd(p, 3);
-      const int second = Rnd(p, 100);
+      const int first = Roll(p, 3);
+      const int second = Roll(p, 100);
       if (At(s.AvailablePlayers, def) >= first + 3 && second <= 7) {
         g.PlayResult = PlayResult::MadeFouled;
         p.teamSlots.SlotIndex = def;
@@ -163,7 +163,7 @@ void ApplyResultOverrides(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
 
   // Hold ball.
-  const int hold = Rnd(p, 100);
+  const int hold = Roll(p, 100);
   if (g.OffenseCall == OffenseCall::HoldBall && (At(s.QuickFoul, def) == 0 || hold <= 99)) {
     if (result == PlayResult::Made || result == PlayResult::MadeFouled || result == PlayResult::Made3 ||
         result == PlayResult::Made3Fouled || result == PlayResult::Missed ||
@@ -171,15 +171,15 @@ void ApplyResultOverrides(Program& p) {
         result == PlayResult::Missed3Fouled) {
       result = PlayResult::HoldBall;
     } else if (result == PlayResult::Turnover || result == PlayResult::Steal) {
-      if (Rnd(p, 20) < 20) result = PlayResult::HoldBall;
+      if (Roll(p, 20) < 20) result = PlayResult::HoldBall;
     }
   }
 
   // The late-game swing toward the side whose five on court are worth more. It needs an offense that
   // is not playing for the last shot, like the other plain settings it asks for.
-  const int coin = Rnd(p, 2);
-  const int close = Rnd(p, 4);
-  const int late = Rnd(p, 1200);
+  const int coin = Roll(p, 2);
+  const int close = Roll(p, 4);
+  const int late = Roll(p, 1200);
   const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
   if (coin == 1 && g.OffenseCall != OffenseCall::Burn && g.OffenseCall != OffenseCall::HoldBall &&
       s.LastSecondShot == 0 && At(s.LastShot, off) == 0 && At(s.QuickFoul, def) == 0 &&
@@ -218,15 +218,15 @@ void ApplyResultOverrides(Program& p) {
     const bool contested = !((pressure != 2 && pressure != 4) && s.InboundSpot > 2);
     if (contested) {
       const PlayerRecord& inbounder = PlayerOf(p, off, OnCourtPlace(p, off, s.InbounderSlot));
-      const bool badInbound = inbounder.PassingRating < Rnd(p, 10);
-      const PlayerRecord& defender = PlayerOf(p, def, OnCourtPlace(p, def, Rnd(p, 5)));
-      const bool goodDefense = defender.ForceTurnoverRating >= Rnd(p, 10);
-      const int a = Rnd(p, 10);
-      const int b = Rnd(p, 10);
+      const bool badInbound = inbounder.PassingRating < Roll(p, 10);
+      const PlayerRecord& defender = PlayerOf(p, def, OnCourtPlace(p, def, Roll(p, 5)));
+      const bool goodDefense = defender.ForceTurnoverRating >= Roll(p, 10);
+      const int a = Roll(p, 10);
+      const int b = Roll(p, 10);
       if (a == 1 && (badInbound || b == 1 || goodDefense)) {
         result = PlayResult::InOutOfBounds;
-        if (Rnd(p, 5) == 1) result = PlayResult::InFiveSeconds;
-        if (Rnd(p, 5) == 1 && goodDefense) result = PlayResult::InSteal;
+        if (Roll(p, 5) == 1) result = PlayResult::InFiveSeconds;
+        if (Roll(p, 5) == 1 && goodDefense) result = PlayResult::InSteal;
       }
     }
   }
@@ -238,23 +238,23 @@ void ApplyResultOverrides(Program& p) {
     bool trouble = false;
     const int pressure = At(g.DefensePressure, def);
     if (pressure == 2 || pressure == 4) {
-      if (Rnd(p, 100) == 1) trouble = true;
-      int slot = Rnd(p, 2);
-      if (Rnd(p, 10) == 1) slot = Rnd(p, 5);
-      const int defenderRoll = Rnd(p, 50);
-      const int forceRoll = Rnd(p, 10);
+      if (Roll(p, 100) == 1) trouble = true;
+      int slot = Roll(p, 2);
+      if (Roll(p, 10) == 1) slot = Roll(p, 5);
+      const int defenderRoll = Roll(p, 50);
+      const int forceRoll = Roll(p, 10);
       if (defenderRoll == 1 && PlayerOf(p, def, OnCourtPlace(p, def, slot)).ForceTurnoverRating > forceRoll) {
         trouble = true;
       }
-      const int guardRoll = Rnd(p, 50);
-      const int passRoll = Rnd(p, 10);
+      const int guardRoll = Roll(p, 50);
+      const int passRoll = Roll(p, 10);
       if (guardRoll == 1 && PlayerOf(p, off, OnCourtPlace(p, off, 1)).PassingRating < passRoll)
         trouble = true;
     }
-    if (Rnd(p, 300) == 1) trouble = true;
+    if (Roll(p, 300) == 1) trouble = true;
     if (trouble) {
       result = PlayResult::MoveUpOutOfBounds;
-      if (Rnd(p, 3) == 1) result = PlayResult::MoveUpSteal;
+      if (Roll(p, 3) == 1) result = PlayResult::MoveUpSteal;
     }
   }
 }
@@ -281,7 +281,7 @@ void CheckBlockedShot(Program& p) {
   if (call == OffenseCall::Drive) rate *= 0.9;
   if (call == OffenseCall::Inside) rate *= 0.8;
   if (call == OffenseCall::Outside) rate *= 3;
-  const int defender = OnCourtPlace(p, def, Rnd(p, 5));
+  const int defender = OnCourtPlace(p, def, Roll(p, 5));
   const PlayerRecord& d = PlayerOf(p, def, defender);
   const StatLine real = d.Stats[kRealSet];
   const StatLine replay = d.Stats[kReplaySet];
@@ -290,15 +290,15 @@ void CheckBlockedShot(Program& p) {
   if (b1 > 0 && defender > 0 && real.BlockedShots > 5 && replay.BlockedShots > 1)
     rate *= std::clamp(b2 / b1, 0.5, 3.0);
   rate = std::clamp(rate / (s.BlockCorrection == 0 ? 1 : s.BlockCorrection), 2.0, 50.0) * 0.65;
-  if (Rnd(p, numtext::CLng(rate)) == 1) s.ShotBlocked = true;
-  if (Rnd(p, 100) <= 18 && d.BaseYear <= 1973) s.ShotBlocked = false;
+  if (Roll(p, numtext::CLng(rate)) == 1) s.ShotBlocked = true;
+  if (Roll(p, 100) <= 18 && d.BaseYear <= 1973) s.ShotBlocked = false;
   if (call == OffenseCall::Fastbreak && s.FastbreakDefenders == 0) s.ShotBlocked = false;
 }
 
 void ApplyBurnOverride(Program& p) {
   GameState& g = p.session.game;
   PlayResult& result = g.PlayResult;
-  const int roll = Rnd(p, 100);
+  const int roll = Roll(p, 100);
   if (g.OffenseCall != OffenseCall::Burn ||
       !(At(p.session.possession.QuickFoul, g.DefenseSide) == 0 || roll <= 9))
     return;
@@ -307,7 +307,7 @@ void ApplyBurnOverride(Program& p) {
       IsMoveUp(result)) {  // a code beginning with G or M
     result = PlayResult::Burn;
   } else if (result != PlayResult::Foul0 && result != PlayResult::Foul1 && result != PlayResult::Foul2) {
-    if (Rnd(p, 10) <= 9) result = PlayResult::Burn;
+    if (Roll(p, 10) <= 9) result = PlayResult::Burn;
   }
 }
 

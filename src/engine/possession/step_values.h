@@ -102,8 +102,7 @@ inline double RatingPower17(std::uint8_t rating) {
   return kPowers[rating];
 }
 
-// One draw of a whole number 1..n: RandomNumber's number, kept as a whole number.
-inline int Rnd(Program& p, int n) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n)); }
+using draws::Roll;
 
 // The call of the current play.
 inline bool CallIs(const Program& p, OffenseCall call) { return p.session.game.OffenseCall == call; }

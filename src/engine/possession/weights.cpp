@@ -17,7 +17,7 @@ using possession::Code;
 using possession::EraRow;
 using possession::PlayerOf;
 using possession::Ratio;
-using possession::Rnd;
+using possession::Roll;
 using possession::TeamOf;
 
 // A weight under correction: each factor takes effect at once, rounded to a 16-bit whole number.
@@ -103,8 +103,8 @@ void CalculateShotChance(Program& p) {
 
   // The leading side shoots less, the trailing side more; both draws are made every time.
   const int d = std::abs(At(g.Score, 1) - At(g.Score, 2));
-  const int roll10 = Rnd(p, 10);
-  const int roll3 = Rnd(p, 3);
+  const int roll10 = Roll(p, 10);
+  const int roll3 = Roll(p, 3);
   if (s.WhatIfMode == 0 && d > 14 && (d >= 15 + roll10 || d >= (7 + roll3) * g.Period)) {
     w.mul(At(g.Score, off) > At(g.Score, def) ? 0.95 : 1.05);
   }
@@ -148,15 +148,15 @@ void CalculateTurnoverChance(Program& p) {
   }
 
   // Occasional team factors: about one call in five, and every call of the last regulation period.
-  const int occasional = Rnd(p, 5);
+  const int occasional = Roll(p, 5);
   if (s.WhatIfMode == 0 && (occasional == 1 || g.Period == rules.PeriodsPerGame)) {
     if (offTeam.Wins + offTeam.Losses >= 5) t.mul(1 - 0.003 * At(s.SeasonPointMargin, off));
     const int m = At(g.Score, off) - At(g.Score, def);
-    if (m > 15 + Rnd(p, 10)) {
-    } else if (m < -15 - Rnd(p, 10)) {
-    } else if (m >= 3 + Rnd(p, 6)) {
+    if (m > 15 + Roll(p, 10)) {
+    } else if (m < -15 - Roll(p, 10)) {
+    } else if (m >= 3 + Roll(p, 6)) {
       t.mul(1.25);
-    } else if (m <= -3 - Rnd(p, 6)) {
+    } else if (m <= -3 - Roll(p, 6)) {
       t.mul(0.75);
     }
     // Salary balance: what a random player of each five is paid against his side's record.
@@ -164,9 +164,9 @@ void CalculateTurnoverChance(Program& p) {
         Code(defTeam.DraftFlag) != 'D') {
       for (int side : {off, def}) {
         const TeamRecord& team = TeamOf(p, side);
-        const int enough = 5 + Rnd(p, 5);
+        const int enough = 5 + Roll(p, 5);
         if (team.Wins + team.Losses >= enough && At(s.SideWinFraction, side) > 0) {
-          const PlayerRecord& pick = PlayerOf(p, side, possession::OnCourtPlace(p, side, Rnd(p, 5)));
+          const PlayerRecord& pick = PlayerOf(p, side, possession::OnCourtPlace(p, side, Roll(p, 5)));
           const StatLine pickLine = pick.Stats[kRealSet];
           double rate = pick.Salary / (pickLine.Minutes + 1.0) / 6.5;
           if (rate > 0.9) rate = 0.9;
@@ -190,8 +190,8 @@ void CalculateTurnoverChance(Program& p) {
   const double k = At(g.DefenseType, def) == 0 ? 4.2 : 6.2;
   t.mul((defender.ForceTurnoverRating + k) / (a + k));
   if (s.WhatIfMode == 0) {
-    const int first = Rnd(p, 5);
-    const int second = Rnd(p, 5);
+    const int first = Roll(p, 5);
+    const int second = Roll(p, 5);
     if (PlayerOf(p, off, possession::OnCourtPlace(p, off, first)).BaseYear !=
         PlayerOf(p, off, possession::OnCourtPlace(p, off, second)).BaseYear) {
       t.mul(1.1);
@@ -443,8 +443,8 @@ void CalculateFoulChance(Program& p) {
   if (Code(offTeam.Sex) == 'W') f.mul(0.8);
   if (Code(defTeam.Sex) == 'W') f.div(0.8);
   if (s.WhatIfMode == 0) {
-    const int first = Rnd(p, 5);
-    const int second = Rnd(p, 5);
+    const int first = Roll(p, 5);
+    const int second = Roll(p, 5);
     if (PlayerOf(p, off, possession::OnCourtPlace(p, off, first)).BaseYear !=
         PlayerOf(p, off, possession::OnCourtPlace(p, off, second)).BaseYear) {
       f.mul(0.9);
@@ -494,9 +494,9 @@ void CalculateFoulChance(Program& p) {
 
   // Defense and score: the penalty situation, each test with its own draw.
   const int teamFouls = At(s.PersonalFouls, def, 0);
-  f.mul(teamFouls > 5 + Rnd(p, 3) ? 0.7 : 1.02);
-  f.mul(teamFouls > 7 + Rnd(p, 3) ? 0.4 : 1.02);
-  f.mul(teamFouls > 9 + Rnd(p, 3) ? 0.2 : 1.02);
+  f.mul(teamFouls > 5 + Roll(p, 3) ? 0.7 : 1.02);
+  f.mul(teamFouls > 7 + Roll(p, 3) ? 0.4 : 1.02);
+  f.mul(teamFouls > 9 + Roll(p, 3) ? 0.2 : 1.02);
   const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
   if (g.Period >= periods) {
     f.mul(margin > 25 ? 0.3 : margin > 20 ? 0.5 : margin > 15 ? 0.7 : margin > 10 ? 0.9 : 1.05);
@@ -545,7 +545,7 @@ void CalculateFoulChance(Program& p) {
     if (s.BallCoverage >= 1 && s.BallCoverage <= 6)
       adj.v = static_cast<std::int16_t>(kCoverage[s.BallCoverage]);
     if (s.BallCoverage == 6) {
-      const int late = Rnd(p, 300);
+      const int late = Roll(p, 300);
       if (g.Period >= periods && g.GameClock < 50 + late) adj.v = 995;
     }
     static constexpr int kPressure[5] = {0, 60, 40, 80, 100};

@@ -48,7 +48,7 @@ inline int RN(Program& p, double n) {
   return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(whole));
 }
 // A fresh uniform fraction 0 <= r < 1.
-inline double Fraction(Program& p) { return ZQLOAD::RandomFraction(p); }
+using draws::Fraction;
 
 // The made codes "G", "GF", "G3", "G3F" and "FTG".
 inline bool MadeResult(PlayResult r) { return IsMadeFieldGoal(r) || r == PlayResult::FreeThrowMade; }

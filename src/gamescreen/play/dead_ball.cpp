@@ -109,7 +109,7 @@ void ContinueChosen(Program& p) {
       p.session.screen.TimeoutCommand.Enabled = true;
       ZQLOADLINEUPS::SetCourtLineups(p);
       p.teamSlots.SlotIndex = g.DefenseSide;
-      const int r = Rnd(p, g.FastMode == 1 ? 10 : 1);
+      const int r = Roll(p, g.FastMode == 1 ? 10 : 1);
       if (g.Controllers[Ix(g.DefenseSide)] == Controller::Computer && r == 1) {
         // The computer coach draws the strategy of the deciding side: the defence's, for the moment.
         const int deciding = g.DecidingSide;

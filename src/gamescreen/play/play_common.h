@@ -11,7 +11,7 @@ namespace ZQGAMESCREEN::play {
 
 using coach::Ix;
 
-inline int Rnd(Program& p, int n) { return coach::Roll(p, n); }
+inline int Roll(Program& p, int n) { return coach::Roll(p, n); }
 
 // The last regulation period or an overtime.
 inline bool LastPeriod(const Program& p) {
@@ -27,7 +27,7 @@ void SetCallFromShotOption(Program& p);
 // One possession step (a step of the caller's own when one is installed, as the game loop runs it).
 void RunStep(Program& p);
 void ReenterGameLoop(Program& p);
-// Whether the court slot is open enough for the play-now routine: its open status is at least Rnd(3).
+// Whether the court slot is open enough for the play-now routine: its open status is at least Roll(3).
 bool OpenEnough(Program& p, int slot);
 // The first and last name of a player of a side, trimmed, with a blank between.
 std::string FullName(Program& p, int side, int player);

@@ -51,7 +51,7 @@ void RunStep(Program& p) {
 void ReenterGameLoop(Program& p) { ZQSETPLAYBOX::RunGameLoop(p); }
 
 bool OpenEnough(Program& p, int slot) {
-  const int r = Rnd(p, 3);
+  const int r = Roll(p, 3);
   return slot >= 1 && slot <= 5 && p.session.possession.SlotOpenStatus[Ix(slot)] >= r;
 }
 
@@ -140,27 +140,27 @@ bool DrawForcedPassOut(Program& p, bool doubled, const PassOutRules& rules) {
     c.PassOutPlayer = g.BallHandler;
   };
   if (s.BallCoverage == 4) {
-    const int a = Rnd(p, 2), b = Rnd(p, 9);
+    const int a = Roll(p, 2), b = Roll(p, 9);
     if (a == 1 && pass > b) force();
   }
   if (doubled) {
     if (rules.defenseAnswer) {
-      const int a = Rnd(p, 10), b = Rnd(p, 10), e = Rnd(p, 3);
+      const int a = Roll(p, 10), b = Roll(p, 10), e = Roll(p, 3);
       if (a < 10 && (pass >= b || e == 1)) force();
     } else {
-      const int a = Rnd(p, 10), b = Rnd(p, 9);
+      const int a = Roll(p, 10), b = Roll(p, 9);
       if (a < 10 && pass > b) force();
     }
   }
   {
-    const int a = Rnd(p, 2);
+    const int a = Roll(p, 2);
     if (s.BallCoverage > a && g.BallHandler > 0) {
-      const int r20 = Rnd(p, 20), r = Rnd(p, rules.defenseAnswer ? 5 : 7), r9 = Rnd(p, 9);
+      const int r20 = Roll(p, 20), r = Roll(p, rules.defenseAnswer ? 5 : 7), r9 = Roll(p, 9);
       if (r20 == 1 || (r == 1 && pass > r9)) force();
     }
   }
   {
-    const int r = Rnd(p, 10);
+    const int r = Roll(p, 10);
     if (c.DefenseCallCoverage == 2 && r < 10) {
       c.ForcedPassOut = 0;
       c.GoToCreates = 0;
@@ -246,16 +246,16 @@ void PassChosen(Program& p) {
   const int n = c.PassCount;
   bool shot = false;
   if (length == 0) {
-    const int r = Rnd(p, 10);
+    const int r = Roll(p, 10);
     shot = (n >= 1 && n <= 5) ? r <= n : r <= 9;
   } else {
-    const int r = Rnd(p, 10);
+    const int r = Roll(p, 10);
     shot = n == 1 ? r <= 1 : n == 2 ? r <= 5 : r <= 9;
-    const int a = Rnd(p, 10), b = Rnd(p, 3), e = Rnd(p, 2);
+    const int a = Roll(p, 10), b = Roll(p, 3), e = Roll(p, 2);
     if (length >= a + 25 && n <= b && e == 1) shot = false;
   }
   {
-    const int r = Rnd(p, 120);
+    const int r = Roll(p, 120);
     const bool ahead = g.Score[Ix(o)] >= g.Score[Ix(d)];
     if (g.Situation == Situation::Fastbreak || g.GameClock <= length * 10 ||
         (LastPeriod(p) && ahead && g.GameClock < 1200) || g.GameClock < r + 150 || g.GameClock <= 600) {
@@ -265,18 +265,18 @@ void PassChosen(Program& p) {
   if (g.Controllers[Ix(d)] == Controller::Computer || p.settings.QXsetup.ComputerCoachBothDefenses == 1)
     ZQCOACH::SetLateGameFouling(p, d);
   if (s.QuickFoul[Ix(d)] >= 1) {
-    const int a = Rnd(p, 1000);
+    const int a = Roll(p, 1000);
     if (a <= 999) shot = true;
-    const int b = Rnd(p, 2), e = Rnd(p, 10);
+    const int b = Roll(p, 2), e = Roll(p, 10);
     if (n >= b && e <= 9) shot = true;
-    const int f = Rnd(p, 2), h = Rnd(p, 10);
+    const int f = Roll(p, 2), h = Roll(p, 10);
     if (n >= f + 1 && h <= 9) shot = true;
   }
   if (shot) {
-    const int a = Rnd(p, 200), b = Rnd(p, 100);
+    const int a = Roll(p, 200), b = Roll(p, 100);
     if (g.GameClock > a + 200 || b <= 95) {
       const int chance = std::min(n * 5, 30);
-      if (Rnd(p, 100) <= chance) ZQGAMECALLS::MarkBadPassTurnover(p);
+      if (Roll(p, 100) <= chance) ZQGAMECALLS::MarkBadPassTurnover(p);
     }
     ShootChosen(p);
     return;
@@ -316,7 +316,7 @@ void PlayGridChosen(Program& p) {
   const int o = g.OffenseSide;
   c.CustomPlayType = c.CustomPlayPlayer = c.PbpLinesShown = 0;
   {
-    const int r = Rnd(p, 600);
+    const int r = Roll(p, 600);
     if (s.QuickShot[Ix(o)] == 1 && g.GameClock < r + 100) {
       ZQFINDTOOLS::FindShooter(p);
       c.MorphMarkers = 1;
@@ -337,7 +337,7 @@ void PlayGridChosen(Program& p) {
   }
   const int status = s.SlotOpenStatus[Ix(slot)];
   const int limit = status == 1 ? 30 : status == 2 ? 60 : status == 3 ? 90 : 10;
-  const bool arrived = Rnd(p, 100) <= limit;
+  const bool arrived = Roll(p, 100) <= limit;
   c.GridPassCompleted = arrived ? 1 : 0;
   if (arrived) {
     ZQGAMECALLS::GiveBallTo(p, chosen, slot);
@@ -362,7 +362,7 @@ void ComputerChosen(Program& p) {
     ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Fastbreak);
     c.NetPlayCode = "FASTBREAK";
     ZQFINDTOOLS::FindShooter(p);
-    const int a = Rnd(p, 2), b = Rnd(p, 20), e = Rnd(p, 10);
+    const int a = Roll(p, 2), b = Roll(p, 20), e = Roll(p, 10);
     const PossessionState& s = p.session.possession;
     if ((a == 1 && lead > 10 + b) || (e == 1 && s.FastbreakAttackers == s.FastbreakDefenders)) {
       PassChosen(p);
@@ -372,7 +372,7 @@ void ComputerChosen(Program& p) {
     return;
   }
   if (g.Situation == Situation::OffensiveRebound) {
-    const int a = Rnd(p, 3), b = Rnd(p, 20), e = Rnd(p, 30);
+    const int a = Roll(p, 3), b = Roll(p, 20), e = Roll(p, 30);
     if ((a == 1 && lead > 15 + b) || e == 1) {
       PassChosen(p);
       return;
@@ -428,8 +428,8 @@ void DefensePlayCallChosen(Program& p) {
   if (g.OffenseCall != OffenseCall::HoldBall && g.OffenseCall != OffenseCall::Burn) SetCallFromShotOption(p);
   if (!doubled && !forced && g.OffenseCall == OffenseCall::Outside) {
     bool drive = false;
-    if (c.DefenseCallCoverage == 1) drive = Rnd(p, 10) == 1;
-    if (c.DefenseCallCoverage == 2) drive = Rnd(p, 3) == 1;
+    if (c.DefenseCallCoverage == 1) drive = Roll(p, 10) == 1;
+    if (c.DefenseCallCoverage == 2) drive = Roll(p, 3) == 1;
     if (c.DefenseCallCoverage == 4) drive = true;
     if (drive) ZQCOACH::DecideDrive(p);
   }
@@ -448,11 +448,11 @@ bool SearchDraw(Program& p, int& S) {
   int& K = c.CustomPlayType;
   const bool chosenPlayer = P >= 1 && P <= 5;
   ZQGAMECALLS::GiveBallTo(p, 0);
-  S = Rnd(p, 5);
+  S = Roll(p, 5);
   if (chosenPlayer) {
-    if (Rnd(p, 50) == 1) S = P;
+    if (Roll(p, 50) == 1) S = P;
     // The second pull tests the chosen player's own shot option.
-    const int r = Rnd(p, 10);
+    const int r = Roll(p, 10);
     const bool open = OpenEnough(p, P);
     if (r == 1 && open && K == ShotOptionOf(p, o, coach::OnCourt(p, o, P))) S = P;
   }
@@ -471,7 +471,7 @@ bool SearchDraw(Program& p, int& S) {
     } else if (K == 5) {
       if (option() > 1 && p.session.possession.SlotOpenStatus[Ix(S)] != 0) return true;
     } else if (K == 7) {
-      const int a = Rnd(p, 2), b = Rnd(p, 5);
+      const int a = Roll(p, 2), b = Roll(p, 5);
       if (a == 1 && S <= b) return true;
       if (OpenEnough(p, S)) return true;
     }
@@ -480,30 +480,30 @@ bool SearchDraw(Program& p, int& S) {
     const int chosenOption = ShotOptionOf(p, o, coach::OnCourt(p, o, P));
     const bool wrong = (K == 1 && chosenOption == 3) || (K == 3 && chosenOption == 1);
     bool force = false;
-    const int coin = Rnd(p, 2);
+    const int coin = Roll(p, 2);
     if (coin == 1 && K > 0) {
       const bool open = OpenEnough(p, P);
-      const int a = Rnd(p, 10), b = Rnd(p, 100);
+      const int a = Roll(p, 10), b = Roll(p, 100);
       if (open && (a == 1 || !wrong) && b <= 90) force = true;
-      const int e = Rnd(p, 100);
+      const int e = Roll(p, 100);
       const bool open2 = OpenEnough(p, P);
-      const int f = Rnd(p, 10);
+      const int f = Roll(p, 10);
       if (rec->OffenseRating > e && open2 && f == 1) force = true;
     }
     if (K == 1) {
-      if (rec->InsideRating < Rnd(p, 4)) force = true;
+      if (rec->InsideRating < Roll(p, 4)) force = true;
     } else if (K == 2) {
-      if (rec->OutsideRating < Rnd(p, 4)) force = true;
+      if (rec->OutsideRating < Roll(p, 4)) force = true;
     } else if (K == 3) {
-      if (rec->ThreeRating < Rnd(p, 3)) force = true;
+      if (rec->ThreeRating < Roll(p, 3)) force = true;
     }
-    if (Rnd(p, 1000) == 1) force = true;
+    if (Roll(p, 1000) == 1) force = true;
     if (force) {
       S = P;
       E = coach::OnCourt(p, o, S);
       rec = &coach::Player(p, o, E);
       if (option() == K || (option() == 3 && K == 6)) return true;
-      const int a = Rnd(p, 10), b = Rnd(p, 10);
+      const int a = Roll(p, 10), b = Roll(p, 10);
       if (a == 1 && (b == 1 || !wrong)) {
         if (K == 6) K = 3;
         // Only a shot kind is a shot option.
@@ -519,7 +519,7 @@ bool SearchDraw(Program& p, int& S) {
           return true;
         case 3: {
           if (option() == 3) return true;
-          const int x = Rnd(p, 2), y = Rnd(p, 4);
+          const int x = Roll(p, 2), y = Roll(p, 4);
           if (x == 1 || rec->ThreeRating < y) {
             setOption(3);
             return true;
@@ -533,7 +533,7 @@ bool SearchDraw(Program& p, int& S) {
           return true;
         case 6:
           if (option() == 3) return true;
-          if (Rnd(p, 10) <= 9) {
+          if (Roll(p, 10) <= 9) {
             setOption(3);
             return true;
           }
@@ -545,7 +545,7 @@ bool SearchDraw(Program& p, int& S) {
   }
   if (K == 0 && P > 0) {
     const bool open = OpenEnough(p, S);
-    const int r = Rnd(p, 100);
+    const int r = Roll(p, 100);
     if (S == P && open && r <= 90) return true;
   }
   if (P == 0 && K > 0) {
@@ -566,23 +566,23 @@ bool SearchDraw(Program& p, int& S) {
   }
   if (P == 0 && K == 0) {
     const bool open = OpenEnough(p, S);
-    const int r = Rnd(p, 1000);
+    const int r = Roll(p, 1000);
     if (open || r == 1) return true;
   }
   if (K != 6) {
     const bool open = OpenEnough(p, S);
     const int share = g.Period > p.league.LeagueRules.PeriodsPerGame ? 10 : LastPeriod(p) ? 20 : 30;
-    const int r = Rnd(p, 100);
+    const int r = Roll(p, 100);
     if (open && r <= share) return true;
   }
-  if (Rnd(p, 10000) == 1) return true;
+  if (Roll(p, 10000) == 1) return true;
   if (K == 6) {
     if (option() == 3) return true;
-    if (Rnd(p, 3) == 1 && option() == 2) {
+    if (Roll(p, 3) == 1 && option() == 2) {
       setOption(3);
       return true;
     }
-    if (Rnd(p, 10) == 1) {
+    if (Roll(p, 10) == 1) {
       setOption(3);
       return true;
     }
@@ -604,7 +604,7 @@ void UsePlayNowRoutine(Program& p) {
   while (!SearchDraw(p, S)) {
   }
   const int& K = c.CustomPlayType;
-  const int r = Rnd(p, 10);
+  const int r = Roll(p, 10);
   if (K == 6 && r <= 9) ZQGAMECALLS::SetShotOption(p, o, coach::OnCourt(p, o, S), 3);
   c.MorphMarkers = 1;
   ZqSetOpenStatus::AssignCourtSpots(p);
@@ -631,7 +631,7 @@ void UsePlayNowRoutine(Program& p) {
   }
   if (K == 5) {
     const PlayerRecord& h = coach::Player(p, o, g.BallHandler);
-    const int a = Rnd(p, 9), b = Rnd(p, 10);
+    const int a = Roll(p, 9), b = Roll(p, 10);
     c.GoToCreates = (h.PassingRating > a && b <= 9 && g.GameClock > 50) ? 1 : 0;
     const StatLine real = h.Stats[kRealSet];
     const StatLine replay = h.Stats[kReplaySet];
@@ -640,9 +640,9 @@ void UsePlayNowRoutine(Program& p) {
     if (realRate > 0) {
       const double ratio = replayRate / realRate;
       if (ratio > 1.05) {
-        if (Rnd(p, 10) <= 6) c.GoToCreates = 0;
+        if (Roll(p, 10) <= 6) c.GoToCreates = 0;
       } else if (ratio > 1.01) {
-        if (Rnd(p, 10) <= 8) c.GoToCreates = 0;
+        if (Roll(p, 10) <= 8) c.GoToCreates = 0;
       }
     }
   }

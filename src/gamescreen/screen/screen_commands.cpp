@@ -27,7 +27,6 @@ constexpr std::int32_t kZoomBrown = 192 + 256 * 64;
 
 using base::Ix;
 
-bool OneInTwo(Program& p) { return ZQLOAD::RandomWhole(p, 2) == 1; }
 
 void Toggle(std::uint8_t& value) { value = value == 0 ? 1 : 0; }
 
@@ -100,10 +99,10 @@ ActivateView Form_Activate(Program& p, double widthTwips) {
     v.ZoomColors = true;
     if (aba) {
       v.ZoomBall = {kRed, kWhite};
-      if (OneInTwo(p)) v.ZoomBall.Border = kBlue;
-      if (OneInTwo(p)) {
+      if (draws::Roll(p, 2) == 1) v.ZoomBall.Border = kBlue;
+      if (draws::Roll(p, 2) == 1) {
         v.ZoomBall = {kBlue, kWhite};
-        if (OneInTwo(p)) v.ZoomBall.Border = kRed;
+        if (draws::Roll(p, 2) == 1) v.ZoomBall.Border = kRed;
       }
     } else {
       v.ZoomBall = {kZoomBrown, kWhite};

@@ -11,7 +11,7 @@ namespace ZqSoundSpeech {
 
 namespace {
 
-int Roll(Program& p, int n) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n)); }
+using draws::Roll;
 
 const PlayerRecord& Player(const Program& p, int side, int place) { return p.teamSlots.Player(side, place); }
 

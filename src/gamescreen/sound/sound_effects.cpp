@@ -11,8 +11,8 @@ namespace ZqSoundEffects {
 
 namespace {
 
-int Roll(Program& p, int n) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n)); }
-double Fraction(Program& p) { return ZQLOAD::RandomFraction(p); }
+using draws::Fraction;
+using draws::Roll;
 
 // "text" + n + ".mp3": the number in decimal without blanks.
 std::string Numbered(std::string_view text, int n) { return std::string(text) + std::to_string(n) + ".mp3"; }

@@ -15,7 +15,7 @@ inline int Draw(Program& p, int n) {
 }
 
 // A fresh uniform fraction in [0, 1).
-inline double Fraction(Program& p) { return ZQLOAD::RandomFraction(p); }
+using draws::Fraction;
 
 // s times the difference of two fresh fractions: a symmetric triangular spread over (-s, s).
 inline double Spread(Program& p, double s) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/numtext.h"
 #include "engine/booking/booking_fixture.h"
 #include "engine/booking/milestones.h"
@@ -240,8 +242,8 @@ TEST(PlayerRates, PercentagesAndRatesPer48Or40) {
 
 }  // namespace
 
-// The inline roll gives RandomNumber's value for every bound, those that wrap into the 16-bit range
-// included, draw for draw.
+// The inline roll gives RandomNumber's value for every bound, draw for draw; a bound beyond the 16-bit
+// range is drawn at the range's nearer end.
 TEST(Roll, EqualsRandomNumberOfTheSixteenBitBound) {
   auto a = GameProgram();
   auto b = GameProgram();
@@ -251,7 +253,8 @@ TEST(Roll, EqualsRandomNumberOfTheSixteenBitBound) {
     b->rng.seed(seed);
     for (int round = 0; round < 50; ++round) {
       for (int n : bounds) {
-        const float expected = ZQLOAD::RandomNumber(*b, static_cast<std::int16_t>(n));
+        const float expected =
+            ZQLOAD::RandomNumber(*b, static_cast<std::int16_t>(std::clamp(n, -32768, 32767)));
         EXPECT_EQ(booking::Roll(*a, n), static_cast<int>(expected)) << "n=" << n << " seed=" << seed;
       }
     }

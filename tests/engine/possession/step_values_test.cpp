@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,16 +11,17 @@
 
 namespace {
 
-// The step's draw gives RandomNumber's number, drawn in the same order, for every n the step may pass
-// (a value beyond 16 bits wraps as RandomNumber's argument does).
+// The step's draw gives RandomNumber's number, drawn in the same order, for every n the step may pass;
+// a bound beyond the 16-bit range is drawn at the range's nearer end.
 TEST(StepDraw, GivesRandomNumbersWholeNumber) {
   Program a, b;
   a.rng.seed(2016);
   b.rng.seed(2016);
   for (int round = 0; round < 2000; ++round) {
-    for (int n : {1, 2, 3, 5, 10, 100, 1000, 1200, 32767, 0, -1, -5, 40000, 70000}) {
-      ASSERT_EQ(possession::Rnd(a, n),
-                static_cast<int>(ZQLOAD::RandomNumber(b, static_cast<std::int16_t>(n))))
+    for (int n : {1, 2, 3, 5, 10, 100, 1000, 1200, 32767, 0, -1, -5, 40000, 70000, -40000}) {
+      const int bound = std::clamp(n, -32768, 32767);
+      ASSERT_EQ(possession::Roll(a, n),
+                static_cast<int>(ZQLOAD::RandomNumber(b, static_cast<std::int16_t>(bound))))
           << n;
     }
   }
