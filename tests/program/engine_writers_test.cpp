@@ -42,13 +42,6 @@ const std::set<std::string, std::less<>>& EngineTypes() {
 // Files outside src/engine/ that still write engine state, to be converted to engine calls.
 const std::set<std::string>& AllowedWriters() {
   static const std::set<std::string> files{
-      "src/league/autoplay/autoplay_panels.cpp",
-      "src/league/autoplay/autoplay_run.cpp",
-      "src/league/autoplay/autoplay_step.cpp",
-      "src/league/autoplay/bulk_test.cpp",
-      "src/league/autoplay/game_panel.cpp",
-      "src/league/autoplay/schedule_grid.cpp",
-      "src/league/autoplay/ui/zqautoplay.cpp",
       "src/narration/delay.cpp",
       "src/narration/end_of_period.cpp",
       "src/narration/on_ball_defense.cpp",
