@@ -47,17 +47,6 @@ const std::set<std::string>& AllowedWriters() {
       "src/narration/on_ball_defense.cpp",
       "src/narration/pass_to_shooter.cpp",
       "src/narration/shooting_foul.cpp",
-      "src/postgame/box_load.cpp",
-      "src/postgame/box_save.cpp",
-      "src/postgame/box_text.cpp",
-      "src/postgame/game_finished.cpp",
-      "src/postgame/power_values.cpp",
-      "src/postgame/process_finished_game.cpp",
-      "src/postgame/recaps.cpp",
-      "src/postgame/results_update.cpp",
-      "src/postgame/side_totals.cpp",
-      "src/postgame/unfinished_game.cpp",
-      "src/postgame/viewed_box_keeper.h",
   };
   return files;
 }
