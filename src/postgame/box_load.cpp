@@ -9,6 +9,8 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/control/setup_calls.h"
+#include "engine/setup/box_game.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
@@ -19,12 +21,8 @@ using postgame::Ix;
 
 namespace {
 
-// Values from the file index the game's tables: a side outside 1..2, a roster place outside 0..30, a
-// court slot outside 0..5 or a team number outside the team table becomes 0 (nobody, no team).
-int Place(int v) { return v >= 0 && v <= 30 ? v : 0; }
-int Slot(int v) { return v >= 0 && v <= 5 ? v : 0; }
+// A team number from the file outside the team table becomes 0 (no team).
 int Team(int v) { return v >= 0 && v < kTeamNumbers ? v : 0; }
-int Side(int v) { return v == 1 || v == 2 ? v : 0; }
 
 // The first record's bytes of a box file (at most one slot). A file that cannot be opened or read (a
 // folder of that name, a read error) is a base::FileError naming it and saying why.
@@ -137,22 +135,14 @@ bool ReadBoxRecord(const Program& p, const std::string& name, BoxScoreRecord& ou
 }
 
 void LoadPlayerOnCourtFigures(Program& p, const BoxScoreRecord& box, int side, int player) {
-  const std::size_t s = Ix(side);
-  const std::size_t pl = Ix(player);
   PlayerRecord& r = p.teamSlots.Player(side, player);
   r.OpponentFieldGoalsAttempted[kGameSet] = box.ShotsDefended(player, side);
   r.OpponentFieldGoalsMade[kGameSet] = box.ShotsAllowed(player, side);
-  BookingState& b = p.session.booking;
-  b.GamePlusMinus[s][pl] = box.PlusMinusValues(player, side);
-  b.GameOnCourtAssisted[s][pl] = box.OnCourtAssistCounts(player, side);
-  b.GameOnCourtOpponentFGA[s][pl] = box.OnCourtOppShotCounts(player, side);
-  b.GameOnCourtFGA[s][pl] = box.OnCourtShotCounts(player, side);
-  b.GameOnCourtOpponentMisses[s][pl] = box.OnCourtOppMissCounts(player, side);
-  b.GameOnCourtMisses[s][pl] = box.OnCourtMissCounts(player, side);
+  setup::SetOnCourtFigures(p, box, side, player);
 }
 
 bool LoadBoxScore(Program& p) {
-  PossessionState& ps = p.session.possession;
+  const PossessionState& ps = p.session.possession;
 
   // 1. The record. A missing file, or one that fails the checks, is reported and shows nothing.
   const std::string path = postgame::LeagueFile(p, ps.BoxFileName);
@@ -184,10 +174,6 @@ bool LoadBoxScore(Program& p) {
 }
 
 void RestoreBoxGame(Program& p) {
-  GameState& g = p.session.game;
-  FlowState& f = p.session.flow;
-  BookingState& b = p.session.booking;
-  PossessionState& ps = p.session.possession;
   TeamSlots& slots = p.teamSlots;
   const BoxScoreRecord& box = p.session.box.BoxScores;
 
@@ -202,102 +188,23 @@ void RestoreBoxGame(Program& p) {
   // 3.
   if (p.session.box.KeepGameState || p.session.box.BoxStatsOnly) return;
 
-  // 4 to 9.
-  ps.NeutralCourt = box.StateMarker == kBoxMarker && box.NeutralFlag == 1;
-  ps.InboundSpot = box.InboundSpot <= 4 ? box.InboundSpot : 0;
-  b.BackcourtStart = box.BackcourtStart;
+  // 4 to 16: the notes and ticker, then the game's state, then what each side's teams and players keep.
   p.sideFiles.TickerCounter = box.TickerNumber;
   p.session.notes.InjuryNotes = box.InjuryText.rtrimmed();
-  ps.TechnicalNotes = box.TechnicalText.rtrimmed();
   p.session.narration.EjectionNotes = box.EjectionText.rtrimmed();
   p.session.narration.FlagrantNotes = box.FlagrantText.rtrimmed();
-  g.NextPeriodDefenseSide = Side(box.NextDefenseSide);
-  g.CurrentMonth = box.GameMonth;
-  g.CurrentMonthOrder = box.GameMonthOrder;
-  b.TimesTied = box.TiesCount;
-  g.CurrentDay = box.GameDay;
-  g.CurrentYear = box.GameYear;
-  if (g.CurrentMonthOrder > 4 && g.CurrentYear == p.league.Teams.at(1).SeasonYear) ++g.CurrentYear;
-  b.RunSide = static_cast<std::int16_t>(Side(box.RunSide));
-  b.RunPoints = box.RunPoints;
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
-    f.JumpBallPlayer[s] = Place(box.JumpBallPlayers[side]);
-    ps.PersonalFouls[s][0] = box.TeamFoulCounts[side];
-    p.session.lineups.AutoSubFoulTrouble[s] = box.AutoSubFoulFlags[side];
-    p.session.lineups.AutoSubTired[s] = box.AutoSubTiredFlags[side];
-    p.session.lineups.UseRotationGrid[s] = box.RotationFlags[side];
-  }
-  // 10, 11.
-  f.TipWinnerSide = Side(box.TipWinner);
-  g.Period = std::min<std::int16_t>(box.Period, GameState::kPeriods - 1);  // periods 1..10
-  g.GameClock = box.GameClock;
-  g.ShotClock = box.ShotClock;
-  // A text that names no situation (a damaged file) leaves the game in none: the loop then waits.
-  g.Situation = SituationFromCode(box.Situation.rtrimmed()).value_or(Situation::None);
-  p.session.flags.GameType = GameTypeFromCode(box.GameType.bytes[0]);
-  g.OffenseSide = box.OffenseSide == 2 ? 2 : 1;
-  g.DefenseSide = g.OffenseSide == 1 ? 2 : 1;
-  g.DecidingSide = box.DecidingSide == 2 ? 2 : 1;
-  g.BallHandler = Place(box.BallHandler);
-  // A code the program does not know is read as no result.
-  g.PlayResult = PlayResultFromCode(box.PlayResult.rtrimmed()).value_or(PlayResult::None);
-  ps.LastPlayResult = PlayResultFromCode(box.LastPlayResult.rtrimmed()).value_or(PlayResult::None);
-  b.LeadChanges = box.LeadChangesCount;
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
-    g.TimeoutsLeft[s] = box.TimeoutsLeft[side];
-    b.FastbreakPoints[s] = box.FastbreakPointsBySide[side];
-    p.session.box.BenchPoints[s] = box.BenchPointsBySide[side];
-    ps.LargestLead[s] = box.BiggestLeads[side];
-    b.TeamTurnovers[s] = box.TurnoverMarker == kBoxMarker ? box.TeamTurnoverCounts[side] : 0;
-    // 12.
-    for (int player = 1; player <= 30; ++player)
-      ps.InjuredInGame[s][Ix(player)] = box.InjuredFlags(player, side);
-  }
-  // 13.
-  for (int slot = 1; slot <= 5; ++slot) {
-    p.session.coach.ActiveMatchups[Ix(g.DefenseSide)][Ix(slot)] = Slot(box.ActiveMatchupSlots[slot]);
-  }
-  // 14, 15. The schedule entry and the playoff series (the bracket is not restored).
-  g.CurrentGame = 0;
-  if (box.ScheduledFlag.trimmed() == "Y") {
-    f.ScheduledGame = 1;
-    g.CurrentGame = box.GameNumber;
-  }
-  p.session.flags.PlayoffMode = box.PlayoffFlag.trimmed() == "Y";
-  g.PlayoffSeries = p.session.flags.PlayoffMode ? box.SeriesIndex : 0;
-  g.PlayoffRound = p.session.flags.PlayoffMode ? box.PlayoffRoundNumber : 0;
-  g.SeriesGameNumber = p.session.flags.PlayoffMode ? box.SeriesGame : 0;
-  // 16. Each side.
+  setup::RestoreGameFromBox(p, box);
+  for (int side = 1; side <= 2; ++side) p.session.box.BenchPoints[Ix(side)] = box.BenchPointsBySide[side];
   for (int side = 1; side <= 2; ++side) {
     const std::size_t s = Ix(side);
     const int team = Team(box.OldTeamNumbers[side] != 0 ? box.OldTeamNumbers[side] : box.TeamNumbers[side]);
-    f.HalftimeScore[s] = box.HalftimeScores[side];
-    b.TeamRebounds[side] = box.TeamReboundCounts[side];
     slots.SlotTeam[s] = static_cast<std::int16_t>(team);
-    g.Score[s] = box.FinalScore[side];
     TeamRecord& club = p.league.Teams.at(Ix(team));
     club.Possessions[3] = box.PressCounterA[side];
     club.OpponentPossessions[3] = box.PressCounterB[side];
-    for (int slot = 1; slot <= 5; ++slot) {
-      const int player = Place(box.OnCourt(slot, side));
-      g.OnCourt[s][Ix(slot)] = player;
-      if (side == g.OffenseSide) {
-        g.CourtSpot[s][Ix(player)] = 0;
-        if (player > 0) g.CourtSpot[s][Ix(player)] = box.CourtSpots[slot];
-      }
-      f.StartingLineup[s][Ix(slot)] = Place(box.StartingLineup(slot, side));
-    }
-    for (int period = 1; period <= 10; ++period)
-      g.PeriodScores[s][Ix(period)] = box.PeriodScoreTable(period, side);
     for (int player = 1; player <= 30; ++player) {
       const std::size_t pl = Ix(player);
       PlayerRecord& r = slots.Player(side, player);
-      g.PlayingTime[s][pl] = box.PlayingTime(player, side);
-      f.StintCourtTime[s][pl] = box.StintCourtTime(player, side);
-      f.StintBenchTime[s][pl] = box.StintBenchTime(player, side);
-      ps.EjectedInGame[s][pl] = box.EjectedFlags(player, side);
       r.InjuryReturnMonth = box.InjuryReturnMonth(player, side);
       r.InjuryReturnDay = box.InjuryReturnDay(player, side);
       slots.PlayerInactive[s][pl] = box.InactiveFlags(player, side);
@@ -319,10 +226,9 @@ void RestoreBoxGame(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     for (int player = 1; player <= 30; ++player) {
       for (int pos = 1; pos <= 5; ++pos) {
-        f.PeriodPlayingTime[Ix(pos)][Ix(side)][Ix(player)] =
-            positions ? box.PositionTime(player, side, pos) : 0;
-        b.PointsByCourtSlot[Ix(pos)][Ix(side)][Ix(player)] =
-            positions ? box.PositionPointsTable(player, side, pos) : 0;
+        ZQGAMECALLS::SetCourtSlotRecord(p, pos, side, player,
+                                        positions ? box.PositionTime(player, side, pos) : 0,
+                                        positions ? box.PositionPointsTable(player, side, pos) : 0);
       }
     }
   }

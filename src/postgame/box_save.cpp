@@ -5,6 +5,8 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/control/display_calls.h"
+#include "engine/setup/post_game.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
@@ -53,18 +55,20 @@ StatLine BoxGameLine(const StatLine& line) {
 
 // SaveBoxScore, with the text lines from the report file's bytes when the caller holds them.
 void FillAndWriteBox(Program& p, const std::string* reportBytes) {
-  GameState& g = p.session.game;
-  FlowState& f = p.session.flow;
-  BookingState& b = p.session.booking;
-  PossessionState& ps = p.session.possession;
+  const GameState& g = p.session.game;
+  const FlowState& f = p.session.flow;
+  const BookingState& b = p.session.booking;
+  const PossessionState& ps = p.session.possession;
   TeamSlots& slots = p.teamSlots;
   BoxScoreRecord& box = p.session.box.BoxScores;
   // Checked now, resolved by the record file when it is written.
   const std::string boxPath = postgame::LeagueFilePathOf(p, ps.BoxFileName);
 
   // 1. The calendar month of the game date.
-  if (g.CurrentMonthOrder >= 5 && g.CurrentMonthOrder <= 12) g.CurrentMonth = g.CurrentMonthOrder - 4;
-  if (g.CurrentMonthOrder >= 1 && g.CurrentMonthOrder <= 4) g.CurrentMonth = g.CurrentMonthOrder + 8;
+  if (g.CurrentMonthOrder >= 5 && g.CurrentMonthOrder <= 12)
+    ZQGAMECALLS::SetCurrentMonth(p, g.CurrentMonthOrder - 4);
+  if (g.CurrentMonthOrder >= 1 && g.CurrentMonthOrder <= 4)
+    ZQGAMECALLS::SetCurrentMonth(p, g.CurrentMonthOrder + 8);
 
   // The record is cleared first, so that no field of another game is carried over.
   box.clear();
@@ -96,11 +100,11 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   for (int j = 1; j <= scoringPlays; ++j) box.ScoringPlayList[j] = p.session.log.ScoringPlays[Ix(j)];
   // 8. Time and points by court position.
   box.PositionDataMarker = kBoxMarker;
+  setup::CapCourtSlotTimes(p, 32000);
   for (int side = 1; side <= 2; ++side) {
     for (int player = 1; player <= 30; ++player) {
       for (int pos = 1; pos <= 5; ++pos) {
-        std::int32_t& time = f.PeriodPlayingTime[Ix(pos)][Ix(side)][Ix(player)];
-        if (time > 32000) time = 32000;
+        const std::int32_t time = f.PeriodPlayingTime[Ix(pos)][Ix(side)][Ix(player)];
         box.PositionTime(player, side, pos) = Int(time);
         box.PositionPointsTable(player, side, pos) = Byte(b.PointsByCourtSlot[Ix(pos)][Ix(side)][Ix(player)]);
       }

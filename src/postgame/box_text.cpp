@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/record_file.h"
+#include "engine/setup/game_date.h"
+#include "engine/setup/post_game.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
@@ -110,7 +112,7 @@ std::array<int, 10> FinishedGameKey(const Program& p) {
 }  // namespace
 
 std::string WriteBoxScoreText(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   // The box state is kept for one finished game: another one starts afresh, so that it is booked and
   // its MVP and records counted even where the game set-up did not clear the state.
   if (g.GameOver) {
@@ -124,7 +126,7 @@ std::string WriteBoxScoreText(Program& p) {
   postgame::ReportRows rows;
 
   // 1. Title row.
-  if (g.CurrentMonthOrder > 12) g.CurrentMonthOrder = 9;
+  if (g.CurrentMonthOrder > 12) setup::SetGameMonthOrder(p, 9);
   {
     const int order = std::clamp<int>(g.CurrentMonthOrder, 0, 12);
     numtext::PrintLine line;
@@ -284,11 +286,12 @@ std::string WriteBoxScoreText(Program& p) {
            " Ties:" + numtext::Str(static_cast<int>(b.TimesTied)));
 
   // 11. Notes.
-  std::string& technicals = p.session.possession.TechnicalNotes;
+  std::string technicals = p.session.possession.TechnicalNotes;
   std::string& ejections = p.session.narration.EjectionNotes;
   std::string& flagrants = p.session.narration.FlagrantNotes;
   std::string& injuries = p.session.notes.InjuryNotes;
   for (std::string* note : {&technicals, &ejections, &flagrants, &injuries}) TidyNote(*note);
+  setup::SetTechnicalNotes(p, technicals);
   if (technicals.size() > 3) rows.row(" Technicals: " + technicals);
   if (ejections.size() > 3) rows.row(" Ejections: " + ejections);
   if (flagrants.size() > 3) rows.row(" Flagrant Fouls: " + flagrants);

@@ -6,7 +6,9 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/control/setup_calls.h"
 #include "engine/flow/clock.h"
+#include "engine/setup/game_choice.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
@@ -104,8 +106,8 @@ GameDoneView Activate(Program& p) {
   v.filmEnabled = !exhibition && FilmFileLength(p) > kFilmShownFrom;
   p.session.postgame.GameDoneShown = true;
   if (p.shell.NetClientSide) {
-    p.session.flow.GameUnderway = false;
-    p.session.game.GameOver = false;
+    ZQGAMECALLS::SetGameUnderway(p, false);
+    ZQGAMECALLS::ClearGameOver(p);
   }
 
   const auto& score = p.session.game.Score;
@@ -134,12 +136,12 @@ GameDoneView Activate(Program& p) {
 void Exit(Program& p) {
   p.shell.NewsRefresh = p.session.flags.GameType != GameType::Exhibition;
   p.session.notes.InjuryNotes.clear();
-  p.session.possession.TechnicalNotes.clear();
+  ZQGAMECALLS::ClearTechnicalNotes(p);
   p.session.narration.EjectionNotes.clear();
 }
 
 void ViewBox(Program& p) {
-  p.session.possession.BoxFileName = "TempBox";
+  setup::NameBoxFile(p, "TempBox");
   try {
     const std::string text = ZQBOXTOOLS::WriteBoxScoreText(p);
     ZQBOXTOOLS::SaveBoxScore(p, text);

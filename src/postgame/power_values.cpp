@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/setup/post_game.h"
 #include "program/program.h"
 
 namespace ZQGAMEDONEMODULE {
@@ -45,7 +46,7 @@ void UpdatePowerValues(Program& p) {
   double a = damped + 1.0;
   for (int side = 1; side <= 2; ++side) {
     if (side == 2) {
-      p.session.flow.PointSpread = -p.session.flow.PointSpread;
+      setup::TurnPointSpread(p);
       a = -a;
     }
     p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[side];

@@ -10,6 +10,8 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
+#include "engine/control/exchange_calls.h"
+#include "engine/setup/post_game.h"
 #include "postgame/box_tools.h"
 #include "postgame/game_film.h"
 #include "postgame/game_records.h"
@@ -92,26 +94,21 @@ struct MemorySnapshot {
     p.league.ResultCount = resultCount;
     p.sideFiles.TickerCounter = tickerCounter;
     p.sideFiles.PendingTickerEntries = pendingTicker;
-    GameSession& s = p.session;
-    s.game = game;
-    s.box = box;
-    s.notes = notes;
-    s.booking.SideTurnovers = sideTurnovers;
-    s.flow.PointSpread = pointSpread;
-    s.possession.BoxFileName = boxFileName;
-    s.possession.TechnicalNotes = technicalNotes;
-    s.narration.EjectionNotes = ejectionNotes;
-    s.narration.FlagrantNotes = flagrantNotes;
-    std::vector<FilmPlayRecord> film = std::move(s.postgame.FilmPlays);
-    s.postgame = postgame;
-    s.postgame.FilmPlays = std::move(film);
-    for (std::size_t i = 0; i < filmVersions.size() && i < s.postgame.FilmPlays.size(); ++i)
-      s.postgame.FilmPlays[i].Version = filmVersions[i];
+    setup::PutBackBookedGame(p, game, sideTurnovers, pointSpread, boxFileName, technicalNotes);
+    p.session.box = box;
+    p.session.notes = notes;
+    p.session.narration.EjectionNotes = ejectionNotes;
+    p.session.narration.FlagrantNotes = flagrantNotes;
+    std::vector<FilmPlayRecord> film = std::move(p.session.postgame.FilmPlays);
+    p.session.postgame = postgame;
+    p.session.postgame.FilmPlays = std::move(film);
+    for (std::size_t i = 0; i < filmVersions.size() && i < p.session.postgame.FilmPlays.size(); ++i)
+      p.session.postgame.FilmPlays[i].Version = filmVersions[i];
     if (playoffs) p.sideFiles.Playoffs.at(1) = *playoffs;
     for (std::size_t g = 1; g <= scheduleStatus.size(); ++g)
       p.league.Schedule[g].Status = scheduleStatus[g - 1];
-    if (s.game.CurrentGame >= 1 && s.game.CurrentGame <= kMaxGames)
-      p.league.Schedule[s.game.CurrentGame] = currentEntry;
+    if (p.session.game.CurrentGame >= 1 && p.session.game.CurrentGame <= kMaxGames)
+      p.league.Schedule[p.session.game.CurrentGame] = currentEntry;
   }
 
   std::vector<PlayerRecord> slotPlayers;  // team slots 1 and 2
@@ -241,7 +238,7 @@ void BookFinishedGame(Program& p) {
   }
   const std::string reportBytes = imported ? std::string() : ZQBOXTOOLS::WriteBoxScoreText(p);
   if (imported) {
-    p.session.game.GameOver = true;
+    ZQGAMECALLS::SetGameOver(p, true);
     ZQBOXTOOLS::TallyTeamGameTotals(p);
   }
   if (league) {

@@ -6,6 +6,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/setup/game_choice.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "program/league_limits.h"
@@ -154,7 +155,7 @@ std::vector<std::string> RecapLines(Program& p, const RecapRequest& request) {
   for (const std::string& boxFile : request.boxFiles) {
     // The box record is read for its figures only; a missing or damaged one is reported by the load
     // and its game left out.
-    p.session.possession.BoxFileName = boxFile;
+    setup::NameBoxFile(p, boxFile);
     const bool statsOnly = state.BoxStatsOnly;
     state.BoxStatsOnly = true;
     const bool loaded = ZQBOXTOOLS::LoadBoxScore(p);

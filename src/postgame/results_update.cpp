@@ -8,6 +8,9 @@
 
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "engine/setup/game_choice.h"
+#include "engine/setup/game_kind.h"
+#include "engine/setup/post_game.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "postgame/game_records.h"
@@ -196,27 +199,12 @@ int ScoresRowCount(Program& p) {
   return ZQLOAD::ResultsRowCount(length);
 }
 
-void CaptureRotationAtStart(Program& p) {
-  for (int side = 1; side <= 2; ++side) {
-    for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& player = p.teamSlots.Player(side, place);
-      auto& rotation =
-          p.session.game.RotationAtStart[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
-      for (int period = 1; period <= 5; ++period) {
-        for (int slot = 1; slot <= 20; ++slot)
-          rotation[static_cast<std::size_t>(period)][static_cast<std::size_t>(slot)] =
-              player.Rotation(period, slot);
-      }
-    }
-  }
-  p.session.game.RotationAtStartTaken = true;
-}
+void CaptureRotationAtStart(Program& p) { setup::TakeRotationsAtStart(p); }
 
 void BookWinnerAndLoser(Program& p) {
   if (!LeagueGame(p)) return;
-  GameState& g = p.session.game;
-  g.WinSide = ScoreOf(p, 1) < ScoreOf(p, 2) ? 2 : 1;
-  g.LoseSide = 3 - g.WinSide;
+  const GameState& g = p.session.game;
+  setup::SetWinnerAndLoser(p, ScoreOf(p, 1) < ScoreOf(p, 2) ? 2 : 1);
   TeamRecord& w = TeamOfSide(p, g.WinSide);
   TeamRecord& l = TeamOfSide(p, g.LoseSide);
   const int winScore = ScoreOf(p, g.WinSide), loseScore = ScoreOf(p, g.LoseSide);
@@ -312,7 +300,7 @@ void RestoreRotationsAndSaveTeams(Program& p) {
   // Without the rotations taken at this game's set-up there is nothing to put back: the players keep
   // theirs. The copy serves one game only.
   if (p.session.game.RotationAtStartTaken) {
-    p.session.game.RotationAtStartTaken = false;
+    setup::ForgetRotationsAtStart(p);
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= 30; ++place) {
         PlayerRecord& player = p.teamSlots.Player(side, place);
@@ -357,7 +345,7 @@ void UpdateScheduleEntry(Program& p) {
     e.Records[side] = ScheduleRecordText(t.Wins, t.Losses);
   }
   e.Playoff = p.session.flags.PlayoffMode ? "Y" : "N";
-  p.session.possession.BoxFileName = BoxFileNameFor(ScoresRowCount(p) + 1);
+  setup::NameBoxFile(p, BoxFileNameFor(ScoresRowCount(p) + 1));
   e.BoxFile = p.session.possession.BoxFileName;
 
   if (ScheduleUpdateUnmarksGames(p)) {
@@ -365,7 +353,7 @@ void UpdateScheduleEntry(Program& p) {
       ScheduleGameRecord& other = p.league.Schedule[static_cast<std::size_t>(i)];
       if (other.Status.str() == "N") other.Status = "U";
     }
-    p.session.game.GamesMarked = false;
+    setup::ClearGamesMarked(p);
   }
   ZQLOAD::SaveSchedule(p);
 }
@@ -390,7 +378,7 @@ void WriteResultsRow(Program& p, const ResultTotals& totals) {
     const TeamRecord& t = TeamOfSide(p, side);
     const std::string record = ResultRecordText(t.Wins, t.Losses);
     r.Records[side] = record;
-    p.session.game.SideRecordText[static_cast<std::size_t>(side)] = record;  // the box record copies it
+    setup::SetSideRecordText(p, side, record);  // the box record copies it
     r.Teams[side] = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
     r.Scores[side] = p.session.game.Score[static_cast<std::size_t>(side)];
     for (int k = 1; k <= 12; ++k) {
@@ -405,7 +393,7 @@ void WriteResultsRow(Program& p, const ResultTotals& totals) {
                           "\" is there already and does not hold this game: a new box score is never written "
                           "over it");
   }
-  p.session.possession.BoxFileName = box;
+  setup::NameBoxFile(p, box);
   r.BoxFile = box;
   {
     base::RecordFile scores(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kResultsFileName),

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/control/display_calls.h"
+#include "engine/setup/post_game.h"
 #include "program/program.h"
 
 namespace ZQGAMEDONEMODULE {
@@ -97,11 +99,11 @@ void BookTeamTurnovers(Program& p) {
 
 void TallySideTotals(Program& p) {
   PostgameState& s = p.session.postgame;
-  auto& turnovers = p.session.booking.SideTurnovers;
+  const auto& turnovers = p.session.booking.SideTurnovers;
   for (auto* total : {&s.SideFGA, &s.SideFGM, &s.Side3PA, &s.Side3PM, &s.SideFTA, &s.SideFTM, &s.SideRebounds,
                       &s.SideAssists, &s.SideSteals, &s.SideBlocks, &s.SideFouls})
     total->fill(0);
-  turnovers.fill(0);
+  setup::ClearSideTurnovers(p);
   for (int side = 1; side <= 2; ++side) {
     for (int place = 1; place <= 30; ++place) {
       if (!Counts(p, side, place)) continue;
@@ -114,7 +116,7 @@ void TallySideTotals(Program& p) {
       s.SideFTM[side] = Add16(s.SideFTM[side], g.FreeThrowsMade);
       s.SideRebounds[side] = Add16(s.SideRebounds[side], g.Rebounds);
       s.SideAssists[side] = Add16(s.SideAssists[side], g.Assists);
-      turnovers[side] = Add16(turnovers[side], g.Turnovers);
+      ZQGAMECALLS::SetSideTurnovers(p, side, Add16(turnovers[side], g.Turnovers));
       s.SideSteals[side] = Add16(s.SideSteals[side], g.Steals);
       s.SideBlocks[side] = Add16(s.SideBlocks[side], g.BlockedShots);
       s.SideFouls[side] = Add16(s.SideFouls[side], g.PersonalFouls);

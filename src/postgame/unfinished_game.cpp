@@ -4,6 +4,8 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/control/game_calls.h"
+#include "engine/setup/game_choice.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
@@ -70,13 +72,13 @@ std::string SaveBaseName(const Program& p, const std::string& tag) {
 }
 
 void SaveUnfinishedGame(Program& p) {
-  GameState& g = p.session.game;
-  PossessionState& ps = p.session.possession;
+  const GameState& g = p.session.game;
+  const PossessionState& ps = p.session.possession;
   if (g.ComputerPlaysUntil != StopPoint::None || g.FastMode == 1) return;
   std::string tag = ps.SaveGameKind;
   if (tag == "TIME") tag = ClockTag(p);
   const std::string base = SaveBaseName(p, tag);
-  ps.BoxFileName = base + ".hal";
+  setup::NameBoxFile(p, base + ".hal");
 
   // The event log and the play-by-play lines.
   {
@@ -112,10 +114,10 @@ void SaveUnfinishedGame(Program& p) {
   }
   // The box record of the game so far, written last.
   if (g.FastMode == 0) {
-    ps.BoxFileName = base + ".ZAZ";
+    setup::NameBoxFile(p, base + ".ZAZ");
     ZQBOXTOOLS::SaveBoxScore(p);
   }
-  ps.SaveGameKind.clear();
+  ZQGAMECALLS::ClearSaveGameKind(p);
 }
 
 std::vector<std::string> ReadResumeFields(const std::string& line) {

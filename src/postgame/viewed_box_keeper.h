@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/setup/game_choice.h"
 #include "program/program.h"
 
 namespace ZQBOXTOOLS {
@@ -23,7 +24,7 @@ struct ViewedBoxKeeper {
     p.session.box.BoxScores = std::move(box);
     p.session.log.ScoringPlays = std::move(plays);
     p.session.log.ScoringPlayCount = playCount;
-    p.session.possession.BoxFileName = std::move(boxFileName);
+    setup::NameBoxFile(p, boxFileName);
     p.session.box.BoxStatsOnly = statsOnly;
   }
   ViewedBoxKeeper(const ViewedBoxKeeper&) = delete;

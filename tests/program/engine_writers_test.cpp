@@ -42,29 +42,11 @@ const std::set<std::string, std::less<>>& EngineTypes() {
 // Files outside src/engine/ that still write engine state, to be converted to engine calls.
 const std::set<std::string>& AllowedWriters() {
   static const std::set<std::string> files{
-      "src/league/autoplay/autoplay_panels.cpp",
-      "src/league/autoplay/autoplay_run.cpp",
-      "src/league/autoplay/autoplay_step.cpp",
-      "src/league/autoplay/bulk_test.cpp",
-      "src/league/autoplay/game_panel.cpp",
-      "src/league/autoplay/schedule_grid.cpp",
-      "src/league/autoplay/ui/zqautoplay.cpp",
       "src/narration/delay.cpp",
       "src/narration/end_of_period.cpp",
       "src/narration/on_ball_defense.cpp",
       "src/narration/pass_to_shooter.cpp",
       "src/narration/shooting_foul.cpp",
-      "src/postgame/box_load.cpp",
-      "src/postgame/box_save.cpp",
-      "src/postgame/box_text.cpp",
-      "src/postgame/game_finished.cpp",
-      "src/postgame/power_values.cpp",
-      "src/postgame/process_finished_game.cpp",
-      "src/postgame/recaps.cpp",
-      "src/postgame/results_update.cpp",
-      "src/postgame/side_totals.cpp",
-      "src/postgame/unfinished_game.cpp",
-      "src/postgame/viewed_box_keeper.h",
   };
   return files;
 }

@@ -40,6 +40,10 @@ void SetGameDay(Program& p, int monthOrder, int day) {
   g.CurrentDay = DateValue(day);
 }
 
+void SetGameMonthOrder(Program& p, int monthOrder) {
+  p.session.game.CurrentMonthOrder = DateValue(monthOrder);
+}
+
 void SetGameYear(Program& p, int year) { p.session.game.CurrentYear = DateValue(year); }
 
 void SetPlayoffGameDate(Program& p, int year, int monthOrder, int calendarMonth, int day) {

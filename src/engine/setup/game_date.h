@@ -16,6 +16,8 @@ void SetGameMonthFromCalendar(Program& p, int calendarMonth);
 void SetGameMonth(Program& p, int monthOrder, int calendarMonth);
 // The season month order and day.
 void SetGameDay(Program& p, int monthOrder, int day);
+// The season month order alone (the calendar month stays).
+void SetGameMonthOrder(Program& p, int monthOrder);
 // The calendar year of the game date.
 void SetGameYear(Program& p, int year);
 // A playoff game's date: its year, season month order and day; a calendar month of 0 leaves the

@@ -18,4 +18,9 @@ void PutBackPointSpread(Program& p, bool neutral, double spread, int favourite) 
   p.session.flow.SpreadFavorite = favourite;
 }
 
+void SetPointSpread(Program& p, double spread, int favourite) {
+  p.session.flow.PointSpread = spread;
+  p.session.flow.SpreadFavorite = favourite;
+}
+
 }  // namespace setup

@@ -12,5 +12,7 @@ void SetNeutralCourt(Program& p, bool neutral);
 void WorkOutPointSpread(Program& p, bool neutral);
 // The court and the line as they stood before the lines of other games were worked out.
 void PutBackPointSpread(Program& p, bool neutral, double spread, int favourite);
+// The line of the game: the points the favourite wins by, and the favourite (0 none, 1 visitor, 2 home).
+void SetPointSpread(Program& p, double spread, int favourite);
 
 }  // namespace setup

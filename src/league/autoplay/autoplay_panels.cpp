@@ -1,5 +1,6 @@
 #include "league/autoplay/autoplay_panels.h"
 
+#include "engine/setup/auto_play.h"
 #include "league/autoplay/autoplay_run.h"
 #include "league/autoplay/autoplay_step.h"
 #include "program/program.h"
@@ -33,7 +34,7 @@ void PlayPanelGame(Program& p, int panel, bool byHumans) {
     e.Coaches[2] = "H";
   }
   const int marked = MarkedGameCount(p);
-  p.session.game.GamesMarked = marked > 0;
+  setup::MarkGamesToPlay(p, marked > 0);
   p.autoplay.RunGamesMarked = marked;
   p.autoplay.RunGamesPlayed = 0;
   PlayCommandChosen(p);

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/control/setup_calls.h"
+#include "engine/setup/auto_play.h"
+#include "engine/setup/game_choice.h"
+#include "engine/setup/game_kind.h"
 #include "gamescreen/display/game_reports.h"
 #include "league/autoplay/autoplay_step.h"
 #include "postgame/box_tools.h"
@@ -67,7 +71,7 @@ void PlayDayCommand_Click(Program& p, int index) {
   if (index < 1 || index > 4) return;
   MarkRange(p, static_cast<PlayRange>(index));
   const int marked = MarkedGameCount(p);
-  p.session.game.GamesMarked = marked > 0;
+  setup::MarkGamesToPlay(p, marked > 0);
   p.autoplay.RunGamesMarked = marked;
   p.autoplay.RunGamesPlayed = 0;
   PlayCommandChosen(p);
@@ -115,11 +119,8 @@ void Command1_Click(Program& p) {
   a.Window->ShowNowPlayingFrame(p, false);
   a.NowPlayingWait = 0;
   a.AutoPlayFinish = 0;
-  p.session.game.ComputerPlaysUntil = StopPoint::None;
-  p.session.flow.GameUnderway = false;
-  p.session.game.GameOver = false;
+  setup::CloseAutoPlayGame(p);
   p.shell.NewsRefresh = true;
-  p.session.flags.GameInProgress = false;
   p.session.box.ResumedGame = false;
   a.CountdownActive = 0;
   a.AutoPlayRunning = false;
@@ -130,7 +131,7 @@ void Command1_Click(Program& p) {
 
 void Form_Unload(Program& p) {
   p.shell.NewsRefresh = true;
-  p.session.flags.GameInProgress = false;
+  setup::ClearGameInProgress(p);
   CommitDayJournal(p);
 }
 
@@ -148,7 +149,7 @@ void FinishGameCommand_Click(Program& p) {
 
 void BoxCommand_Click(Program& p) {
   p.reports.ReportScrolled = 0;
-  p.session.possession.BoxFileName = "Temp.box";
+  setup::NameBoxFile(p, "Temp.box");
   // The box of the game so far is written and read back for its record only: the running game keeps
   // its own state and scoring plays.
   BoxState& box = p.session.box;
@@ -162,15 +163,15 @@ void BoxCommand_Click(Program& p) {
 
 void ExitCommand_Click(Program& p) {
   AutoPlayState& a = p.autoplay;
-  p.session.flow.AutoPlayExit = 1;
+  setup::SetAutoPlayExit(p, 1);
   a.NowPlayingWait = 0;
   a.AutoPlayFinish = 0;
   a.Window->ShowNowPlayingFrame(p, false);
   p.shell.NewsRefresh = true;
-  p.session.flags.GameInProgress = false;
+  setup::ClearGameInProgress(p);
   a.AutoPlayRunning = false;
-  p.session.flow.ScheduledGame = 0;
-  p.session.game.GamesMarked = false;
+  ZQGAMECALLS::SetScheduledGame(p, 0);
+  setup::MarkGamesToPlay(p, false);
   a.ContinuingRun = false;
   a.AutoPlayStopped = true;
   a.CountdownActive = 0;
@@ -180,7 +181,7 @@ void ExitCommand_Click(Program& p) {
 
 bool JoinGameCommand_Click(Program& p) {
   AutoPlayState& a = p.autoplay;
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   // The last period, or an overtime, ended with a winner: the game is over.
   if (g.GameOver ||
@@ -189,15 +190,12 @@ bool JoinGameCommand_Click(Program& p) {
     return false;
   }
   a.AutoPlayRunning = false;
-  g.Controllers = {Controller::Human, Controller::Human};
+  setup::JoinComputerGame(p);
   if (g.CurrentGame >= 1 && g.CurrentGame <= LastGame(p)) {
     ScheduleGameRecord& e = Game(p, g.CurrentGame);
     e.Coaches[1] = "H";
     e.Coaches[2] = "H";
   }
-  p.session.flow.GameUnderway = true;
-  g.PostGameDone = false;
-  g.FastMode = 0;
   a.GameJoined = true;
   Release(p);
   return true;

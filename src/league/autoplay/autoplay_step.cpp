@@ -5,9 +5,16 @@
 #include <string>
 
 #include "base/rollback_journal.h"
+#include "engine/control/game_calls.h"
+#include "engine/control/setup_calls.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
 #include "engine/flow/play_box.h"
+#include "engine/setup/auto_play.h"
+#include "engine/setup/game_choice.h"
+#include "engine/setup/game_date.h"
+#include "engine/setup/game_kind.h"
+#include "engine/setup/point_spread.h"
 #include "program/program.h"
 #include "storage/league_journal.h"
 #include "storage/records/schedule_record.h"
@@ -62,8 +69,8 @@ void EndRun(Program& p) {
   a.Window->EnablePanelButtons(p);
   a.Window->DisplaySked(p);
   p.prompts->Message("All requested games have been played.", "Complete!");
-  p.session.flags.GameInProgress = false;
-  p.session.flow.GameUnderway = false;
+  setup::ClearGameInProgress(p);
+  ZQGAMECALLS::SetGameUnderway(p, false);
 }
 
 // The day's journal for a computer game of `game`'s date: the open one when it is that day's, else a
@@ -94,8 +101,8 @@ void FailDay(Program& p, const std::string& error) {
   }
   a.AutoPlayRunning = false;
   a.AutoPlayStopped = true;
-  p.session.flags.GameInProgress = false;
-  p.session.game.GamesMarked = false;
+  setup::ClearGameInProgress(p);
+  setup::MarkGamesToPlay(p, false);
   p.prompts->Message("The game could not be played: " + error + ". " + files, "Auto-Play");
   try {
     ZQLOAD::LoadAllTeams(p);
@@ -114,34 +121,22 @@ void FailDay(Program& p, const std::string& error) {
 
 // The game date of the session from schedule game `game`: the month order and day, the calendar month,
 // and the year (the season year of game 1, one more from January on).
-void SetGameDate(Program& p, int game) {
-  GameState& g = p.session.game;
+void SetDateOfGame(Program& p, int game) {
   const ScheduleGameRecord& e = Game(p, game);
-  g.CurrentMonth = e.Month;
-  g.CurrentDay = e.Day;
-  g.CurrentMonthOrder = static_cast<std::int16_t>(SeasonMonthOrder(e.Month));
+  setup::SetGameDate(p, e.Month, e.Day, SeasonMonthOrder(e.Month));
   int year = Game(p, 1).SeasonYear;
-  if (g.CurrentMonthOrder >= 5) ++year;
-  g.CurrentYear = static_cast<std::int16_t>(year);
+  if (p.session.game.CurrentMonthOrder >= 5) ++year;
+  setup::SetGameYear(p, year);
 }
 
 // The game's preparation: a fresh session, the date, the two teams loaded as computer-coached sides,
 // the game set-up, and the side strategies that the computer coach sets emptied.
 void PrepareComputerGame(Program& p, int game) {
   ZQGAMETOOLS::NewGameSession(p);
-  GameState& g = p.session.game;
-  p.session.flow.ScheduledGame = 1;
-  g.CurrentGame = game;
-  SetGameDate(p, game);
-  p.session.flags.GameInProgress = true;
-  p.session.flags.GameType = GameType::League;
-  p.session.flow.GameUnderway = false;
-  g.GameOver = false;
-  g.Situation = Situation::Offense;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
-  g.Controllers = {Controller::Computer, Controller::Computer};
-  g.FastMode = 1;
+  ZQGAMECALLS::SetScheduledGame(p, 1);
+  setup::ChooseScheduleGame(p, game);
+  SetDateOfGame(p, game);
+  setup::BeginComputerLeagueGame(p);
   const ScheduleGameRecord& e = Game(p, game);
   for (int side = 1; side <= 2; ++side) {
     p.teamSlots.SlotIndex = side;
@@ -149,7 +144,7 @@ void PrepareComputerGame(Program& p, int game) {
     p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = e.Teams[side];
     ZQLOADTEAM::LoadTeam(p);
   }
-  p.session.possession.NeutralCourt = e.Neutral == 1;
+  setup::SetNeutralCourt(p, e.Neutral == 1);
   ZQGAMETOOLS::SetupGame(p);
   ZQGAMETOOLS::ClearDefenseSettings(p);
 }
@@ -164,30 +159,23 @@ void PlayUserCoachedGame(Program& p, int game) {
   p.presentation->ClearPlayByPlay(p);
   a.AutoPlayRunning = false;
   ZQGAMETOOLS::NewGameSession(p);
-  GameState& g = p.session.game;
-  g.ComputerPlaysUntil = StopPoint::None;
-  g.CurrentGame = game;
-  SetGameDate(p, game);
-  p.session.flags.GameInProgress = true;
-  p.session.flags.GameType = GameType::League;
-  p.session.flow.GameUnderway = false;
-  g.GameOver = false;
-  g.PostGameDone = false;
-  g.Situation = Situation::Offense;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  const GameState& g = p.session.game;
+  ZQGAMECALLS::SetComputerPlaysUntil(p, StopPoint::None);
+  setup::ChooseScheduleGame(p, game);
+  SetDateOfGame(p, game);
   const ScheduleGameRecord& e = Game(p, game);
-  for (int side = 1; side <= 2; ++side)
-    g.Controllers[static_cast<std::size_t>(side)] =
-        e.Coaches[side].str() == "C" ? Controller::Computer : Controller::Human;
-  p.session.flow.ScheduledGame = 1;
+  auto coach = [&e](int side) {
+    return e.Coaches[side].str() == "C" ? Controller::Computer : Controller::Human;
+  };
+  setup::BeginCoachedLeagueGame(p, coach(1), coach(2));
+  ZQGAMECALLS::SetScheduledGame(p, 1);
   for (int side = 1; side <= 2; ++side) {
     p.teamSlots.SlotIndex = side;
     p.teamSlots.CurrentTeam = e.Teams[side];
     p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = e.Teams[side];
     ZQLOADTEAM::LoadTeam(p);
   }
-  p.session.possession.NeutralCourt = e.Neutral == 1;
+  setup::SetNeutralCourt(p, e.Neutral == 1);
   ZQGAMETOOLS::SetupGame(p);
   ZQGAMETOOLS::ClearDefenseSettings(p);
   if (start.ShowGamePreferences) start.ShowGamePreferences(p);
@@ -196,7 +184,7 @@ void PlayUserCoachedGame(Program& p, int game) {
     start.GameScreenShown = 1;
     start.ShowGameScreen(p);
     a.AutoPlayRunning = false;
-    g.GamesMarked = false;
+    setup::MarkGamesToPlay(p, false);
   }
   if (g.PostGameDone) ++a.RunGamesPlayed;
   if (!g.GameOver) p.league.Schedule[static_cast<std::size_t>(game)].Status = "U";
@@ -207,10 +195,10 @@ void PlayUserCoachedGame(Program& p, int game) {
 // end is unplayed again.
 void PlayJoinedGame(Program& p, int game) {
   AutoPlayState& a = p.autoplay;
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   a.GameJoined = false;
   a.AutoPlayRunning = false;
-  g.GamesMarked = false;
+  setup::MarkGamesToPlay(p, false);
   CommitDayJournal(p);
   if (!g.GameOver) {
     ZQGAMETOOLS::ColorPlayButtons(p.session);
@@ -263,15 +251,15 @@ bool PlayCommandChosen(Program& p) {
   AutoPlayState& a = p.autoplay;
   a.AutoPlayStopped = false;
   if (!a.ContinuingRun && !p.session.game.GamesMarked) {
-    p.session.flags.GameInProgress = false;
+    setup::ClearGameInProgress(p);
     p.prompts->Message("No games are marked to play", "No games are marked to play");
     return false;
   }
   const int game = ChooseNextGame(p);
   a.AutoPlayRunning = true;
-  p.session.flow.ScheduledGame = 0;
-  p.session.game.GamesMarked = false;
-  p.session.game.CurrentGame = 0;
+  ZQGAMECALLS::SetScheduledGame(p, 0);
+  setup::MarkGamesToPlay(p, false);
+  setup::ChooseScheduleGame(p, 0);
   if (game == 0) {
     EndRun(p);
     return false;
@@ -295,7 +283,7 @@ bool PlayCommandChosen(Program& p) {
     // it stays marked.
     a.AutoPlayRunning = false;
     CommitDayJournal(p);
-    p.session.flags.GameInProgress = false;
+    setup::ClearGameInProgress(p);
     p.prompts->Message(
         "The next marked game has a human coach. Auto-play plays games between two computer coaches only: "
         "the game stays marked.",
@@ -331,19 +319,19 @@ void QuickAutoLoadAndPlay(Program& p, int game) {
   }
   try {
     PrepareComputerGame(p, game);
-    GameState& g = p.session.game;
+    const GameState& g = p.session.game;
     if (watched && !g.GameOver) {
-      g.FastMode = 0;
+      setup::SetFastMode(p, false);
       a.Window->ShowGameScreen(p);
       // The run stops after a watched game.
       a.AutoPlayRunning = false;
-      g.GamesMarked = false;
+      setup::MarkGamesToPlay(p, false);
       // A game whose screen closed before its end (or that had no screen) is finished in fast mode,
       // never left waiting on a hidden screen.
       if (!g.GameOver) {
         // A screen that never started the game: it is started here, and waits at the opening tip.
         if (g.Situation == Situation::None) ZQGAMETOOLS::StartGame(p);
-        g.FastMode = 1;
+        setup::SetFastMode(p, true);
         // No screen offers its Pause button any more: the loop takes no pause between plays.
         p.session.screen.PauseCommand.Caption = "Start";
         ZQSETPLAYBOX::RunGameLoop(p);

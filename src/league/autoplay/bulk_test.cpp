@@ -3,6 +3,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/setup/auto_play.h"
 #include "league/autoplay/autoplay_run.h"
 #include "league/autoplay/autoplay_step.h"
 #include "program/program.h"
@@ -86,9 +87,9 @@ int BulkRun(Program& p, int replays, BulkTotals& totals, const std::function<voi
     p.autoplay.Window->DisplaySked(p);
     // Game after game while one can be chosen and played.
     for (int left = MarkedGameCount(p); left > 0;) {
-      p.session.game.GamesMarked = true;
+      setup::MarkGamesToPlay(p, true);
       const bool chosen = PlayCommandChosen(p);
-      p.session.game.GamesMarked = false;
+      setup::MarkGamesToPlay(p, false);
       const int now = MarkedGameCount(p);
       if (!chosen || now >= left) break;
       left = now;

@@ -7,6 +7,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/setup/point_spread.h"
 #include "program/program.h"
 
 namespace ZQAUTOPLAY {
@@ -91,8 +92,7 @@ std::string EnterPointSpread(Program& p, const ScheduleGameRecord& game) {
   if (game.Neutral != 1) spread -= 3.5;
   spread = std::floor(spread + 0.5);
   const int favorite = spread >= 0.5 ? 1 : (spread <= -0.5 ? 2 : 0);
-  p.session.flow.PointSpread = spread;
-  p.session.flow.SpreadFavorite = favorite;
+  setup::SetPointSpread(p, spread, favorite);
   if (v.PowerValue != 0 && favorite != 0 && h.PowerValue != 0) {
     const TeamRecord& fav = favorite == 1 ? v : h;
     return fav.Abbreviation.trimmed() + " by " + std::to_string(static_cast<long long>(std::fabs(spread)));

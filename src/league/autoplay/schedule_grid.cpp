@@ -1,5 +1,7 @@
 #include "league/autoplay/schedule_grid.h"
 
+#include "engine/setup/game_choice.h"
+#include "engine/setup/game_kind.h"
 #include "league/autoplay/autoplay_step.h"
 #include "league/schedule/played_game_box.h"
 #include "program/program.h"
@@ -16,7 +18,7 @@ void Tell(Program& p, const std::string& text) { p.prompts->Message(text, text);
 // The run stops before another window opens over the auto-play window; the day's games are committed.
 void StopRun(Program& p) {
   AutoPlayState& a = p.autoplay;
-  p.session.flags.GameInProgress = false;
+  setup::ClearGameInProgress(p);
   a.ContinuingRun = false;
   a.AutoPlayStopped = true;
   a.AutoPlayRunning = false;
@@ -32,7 +34,7 @@ GridClick Grid_Click(Program& p, int row, int column) {
   const int game = row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)] : 0;
   if (game < 1 || game > p.league.ScheduleCount || game >= static_cast<int>(p.league.Schedule.size()))
     return click;
-  p.session.game.CurrentGame = game;
+  setup::ChooseScheduleGame(p, game);
   ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(game)];
   const std::string status = e.Status.str();
   switch (column) {

@@ -36,6 +36,7 @@
 #include <string>
 
 #include "base/paths.h"
+#include "engine/setup/game_kind.h"
 #include "gamescreen/ui/game_screen_window.h"
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_options.h"
@@ -1144,7 +1145,7 @@ void ZQAUTOPLAY::GameBoxCommand_Click(int panel) {
   a.AutoPlayStopped = true;
   a.AutoPlayRunning = false;
   a.ContinuingRun = false;
-  p_.session.flags.GameInProgress = false;
+  setup::ClearGameInProgress(p_);
   MouseBox->hide();
   ::ZQSCHEDULE::ShowPlayedGameBox(p_, games[static_cast<std::size_t>(panel)],
                                   ::ZQSCHEDULE::BoxClock::AutoPlay, true);

@@ -1,0 +1,53 @@
+#include "engine/setup/auto_play.h"
+
+#include "program/program.h"
+
+namespace setup {
+
+void MarkGamesToPlay(Program& p, bool marked) { p.session.game.GamesMarked = marked; }
+
+void BeginComputerLeagueGame(Program& p) {
+  GameState& g = p.session.game;
+  p.session.flags.GameInProgress = true;
+  p.session.flags.GameType = GameType::League;
+  p.session.flow.GameUnderway = false;
+  g.GameOver = false;
+  g.Situation = Situation::Offense;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.Controllers = {Controller::Computer, Controller::Computer};
+  g.FastMode = 1;
+}
+
+void BeginCoachedLeagueGame(Program& p, Controller visitor, Controller home) {
+  GameState& g = p.session.game;
+  p.session.flags.GameInProgress = true;
+  p.session.flags.GameType = GameType::League;
+  p.session.flow.GameUnderway = false;
+  g.GameOver = false;
+  g.PostGameDone = false;
+  g.Situation = Situation::Offense;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.Controllers[1] = visitor;
+  g.Controllers[2] = home;
+}
+
+void CloseAutoPlayGame(Program& p) {
+  p.session.game.ComputerPlaysUntil = StopPoint::None;
+  p.session.flow.GameUnderway = false;
+  p.session.game.GameOver = false;
+  p.session.flags.GameInProgress = false;
+}
+
+void SetAutoPlayExit(Program& p, int exit) { p.session.flow.AutoPlayExit = exit; }
+
+void JoinComputerGame(Program& p) {
+  GameState& g = p.session.game;
+  g.Controllers = {Controller::Human, Controller::Human};
+  p.session.flow.GameUnderway = true;
+  g.PostGameDone = false;
+  g.FastMode = 0;
+}
+
+}  // namespace setup
