@@ -211,8 +211,4 @@ void RestoreSideStrategy(Program& p, const BoxScoreRecord& box, int side) {
   p.session.lineups.UseRotationGrid[s] = box.RotationFlags[side];
 }
 
-void SetNeutralCourt(Program& p, bool neutral) { p.session.possession.NeutralCourt = neutral; }
-
-void UnmarkScheduledGames(Program& p) { p.session.game.GamesMarked = false; }
-
 }  // namespace ZQGAMECALLS

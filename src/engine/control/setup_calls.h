@@ -82,9 +82,5 @@ void SetInjuredInGame(Program& p, int side, int player, int injured);
 // offense, help, pressure, crash boards, late-game options and timeouts, its matchups (a slot outside
 // 1..5 is the defender in the same slot) and its substitution options.
 void RestoreSideStrategy(Program& p, const BoxScoreRecord& box, int side);
-// The game is played on a neutral court.
-void SetNeutralCourt(Program& p, bool neutral);
-// The schedule's games are no longer marked to be played in a run.
-void UnmarkScheduledGames(Program& p);
 
 }  // namespace ZQGAMECALLS

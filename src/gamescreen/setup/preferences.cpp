@@ -11,6 +11,7 @@
 #include "engine/control/game_calls.h"
 #include "engine/control/setup_calls.h"
 #include "engine/control/strategy_calls.h"
+#include "engine/setup/point_spread.h"
 #include "engine/flow/game_tools.h"
 #include "program/program.h"
 #include "storage/rules_file.h"
@@ -170,7 +171,7 @@ void Open(Program& p, PrefsView& v, const std::vector<std::string>& voices) {
     v.coachOptionsEnabled = v.frame4Enabled = v.zoomOptionsEnabled = v.zoomListEnabled = false;
   } else {
     if (p.league.LeagueRules.NeutralCourts == 1) v.neutralCheck = true;
-    ZQGAMECALLS::SetNeutralCourt(p, NeutralByRule(p, v.neutralCheck));
+    setup::SetNeutralCourt(p, NeutralByRule(p, v.neutralCheck));
     v.neutralVisible = v.coachFramesVisible = true;
     v.coachOptionsEnabled = v.frame4Enabled = v.zoomOptionsEnabled = v.zoomListEnabled = true;
     ZQGAMETOOLS::CalculatePointSpread(p);
@@ -284,7 +285,7 @@ bool Ok(Program& p, PrefsView& v, const HostSend& host) {
     p.session.box.ResumedGame = false;
   }
   // 10. A checked box makes the game neutral; an unchecked one keeps what the rules or schedule made it.
-  if (v.neutralCheck) ZQGAMECALLS::SetNeutralCourt(p, true);
+  if (v.neutralCheck) setup::SetNeutralCourt(p, true);
   return true;
 }
 
@@ -356,7 +357,7 @@ void BothDefensesCheckMouseUp(PrefsView& v) { v.checks[At(PrefCheck::BothOffense
 void NeutralCheckClick(Program& p, PrefsView& v, bool checked) {
   v.neutralCheck = checked;
   if (!InGame(p)) return;  // Ok takes the box
-  ZQGAMECALLS::SetNeutralCourt(p, NeutralByRule(p, checked));
+  setup::SetNeutralCourt(p, NeutralByRule(p, checked));
   ZQGAMETOOLS::CalculatePointSpread(p);
   DisplayPointSpreadLabel(p, v);
 }

@@ -6,6 +6,8 @@
 #include "dashboard/game_lists.h"
 #include "engine/control/game_calls.h"
 #include "engine/control/setup_calls.h"
+#include "engine/setup/game_kind.h"
+#include "engine/setup/point_spread.h"
 #include "engine/flow/game_tools.h"
 #include "league/autoplay/autoplay_step.h"
 #include "program/program.h"
@@ -57,7 +59,7 @@ void PlayUpcomingGame(Program& p) {
     p.teamSlots.CurrentTeam = e.Teams[side];
     ZQLOADTEAM::LoadTeam(p, side, e.Teams[side]);
   }
-  ZQGAMECALLS::SetNeutralCourt(p, e.Neutral == 1);
+  setup::SetNeutralCourt(p, e.Neutral == 1);
   ZQGAMETOOLS::SetupGame(p);
   ZQGAMETOOLS::ClearDefenseSettings(p);
 
@@ -66,7 +68,7 @@ void PlayUpcomingGame(Program& p) {
   if (g.Controllers[1] == Controller::Human || g.Controllers[2] == Controller::Human) {
     start.GameScreenShown = 1;
     if (start.ShowGameScreen) start.ShowGameScreen(p);
-    ZQGAMECALLS::UnmarkScheduledGames(p);
+    setup::ClearGamesMarked(p);
   }
   ZQLOAD::LoadSchedule(p);
   p.shell.NewsRefresh = true;
