@@ -38,8 +38,7 @@ int NarrateDelay(Program& p) {
 }
 
 void NarrateExchangingWords(Program& p) {
-  PossessionState& s = p.session.possession;
-  if (s.WordsExchangedCount < 32767) ++s.WordsExchangedCount;
+  const PossessionState& s = p.session.possession;
   const std::string home = narrate::Trimmed(p.teamSlots.Player(2, s.AltercationPlayer[2]).LastName);
   const std::string visitor = narrate::Trimmed(p.teamSlots.Player(1, s.AltercationPlayer[1]).LastName);
   pbp::NewLine(p, home, " and ", visitor, " ", pbp::Phrase(p, 233));

@@ -30,6 +30,7 @@ void NarrateStolenMoveUp(Program& p);
 
 // Delays and altercations. The delay returns how long it rests every player (tenths of a second).
 int NarrateDelay(Program& p);
+// The two altercation players exchanging words (the booking counts the exchange).
 void NarrateExchangingWords(Program& p);
 
 // The ball in a player's hands. True when the ball is in the hands of an offensive rebounder: the play

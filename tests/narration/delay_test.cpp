@@ -70,15 +70,13 @@ TEST(Delay, LinesPastTheLastOfTheBufferAreDropped) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
-TEST(ExchangingWords, NamesTheHomePlayerFirstAndCountsTheExchange) {
+TEST(ExchangingWords, NamesTheHomePlayerFirst) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.possession.AltercationPlayer = {4, 2};
-  p.session.possession.WordsExchangedCount = 2;
   Script(p, {kPhrase});
   ZQDESCRIPTIONS::NarrateExchangingWords(p);
   EXPECT_EQ(Lines(p), "Owens and Davis exchanging words\n..\n");
-  EXPECT_EQ(p.session.possession.WordsExchangedCount, 3);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 

@@ -42,7 +42,6 @@ const std::set<std::string, std::less<>>& EngineTypes() {
 // Files outside src/engine/ that still write engine state, to be converted to engine calls.
 const std::set<std::string>& AllowedWriters() {
   static const std::set<std::string> files{
-      "src/narration/delay.cpp",
       "src/narration/end_of_period.cpp",
       "src/narration/on_ball_defense.cpp",
       "src/narration/pass_to_shooter.cpp",

@@ -15,6 +15,9 @@ namespace booking {
 // cleared buffer, the altercation check, the calibration tallies, the side names and the ball-handler
 // check.
 void StartPlay(Program& p);
+// The two altercation players exchange words: the exchange is counted for the fight trigger (up to
+// the largest 16-bit count) and told.
+void ExchangeWords(Program& p);
 // The display names of the two sides.
 void SetSideNames(Program& p);
 // A ball handler who plays for the offense, drawn on court when needed; the long surnames completed.

@@ -86,6 +86,16 @@ void RareMisses(Program& p) {
   }
 }
 
+}  // namespace
+
+void ExchangeWords(Program& p) {
+  int& count = p.session.possession.WordsExchangedCount;
+  if (count < 32767) ++count;
+  ZQDESCRIPTIONS::NarrateExchangingWords(p);
+}
+
+namespace {
+
 // An exchange of words between two opponents now and then; its players and its line come from the
 // possession step's picker and the commentary narrator.
 void AltercationCheck(Program& p) {
@@ -122,7 +132,7 @@ void AltercationCheck(Program& p) {
   if (c == 1 && lowest[1] <= c1 && lowest[2] <= c2) words = true;
   if (words) {
     ZQINJURY::PickAltercationPlayers(p);
-    ZQDESCRIPTIONS::NarrateExchangingWords(p);
+    ExchangeWords(p);
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/booking/booking_fixture.h"
 #include "engine/booking/game_statistics.h"
 #include "engine/booking/play_phases.h"
@@ -90,6 +92,19 @@ TEST(PlayStart, SideNamesLoseTheirEndingsUnlessBothWouldBeTheSame) {
   p.league.Teams[11].City = "Kansas C L";
   booking::SetSideNames(p);
   EXPECT_EQ(p.session.narration.SideName[1], "Kansas C");
+}
+
+// Words exchanged are counted for the fight trigger, up to the largest 16-bit count, and told.
+TEST(PlayStart, ExchangedWordsAreCountedAndTold) {
+  for (const auto& [before, after] : {std::pair{2, 3}, std::pair{32767, 32767}}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.session.possession.AltercationPlayer = {4, 2};
+    p.session.possession.WordsExchangedCount = before;
+    booking::ExchangeWords(p);
+    EXPECT_EQ(p.session.possession.WordsExchangedCount, after);
+    EXPECT_EQ(Lines(p).substr(0, 16), "Owens and Davis ");
+  }
 }
 
 TEST(ClockUseSteps, TheBallKeptAfterAnAdvanceOutOfBoundsLeavesACodeOfItsOwn) {
