@@ -533,7 +533,7 @@ ShotFacts NarrateDriveShot(Program& p) {
     const PlayResult& result = p.session.game.PlayResult;
     if (result == PlayResult::MissedFouled || result == PlayResult::Missed3Fouled ||
         result == PlayResult::MadeFouled || result == PlayResult::Made3Fouled)
-      NarrateShootingFoul(p);
+      facts.defender.Add(NarrateShootingFoul(p));
   }
   if (Fouled(g.PlayResult)) n.ReactionToCall = 1;
   if (Roll(p, 50) == 1) n.ReactionToCall = 1;

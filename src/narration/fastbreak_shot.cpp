@@ -172,7 +172,7 @@ void ResultLine(Program& p, ShotFacts& facts) {
   }
 }
 
-void Ending(Program& p) {
+void Ending(Program& p, ShotFacts& facts) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
@@ -180,7 +180,7 @@ void Ending(Program& p) {
     const PlayResult& result = p.session.game.PlayResult;
     if (result == PlayResult::MissedFouled || result == PlayResult::Missed3Fouled ||
         result == PlayResult::MadeFouled || result == PlayResult::Made3Fouled)
-      NarrateShootingFoul(p);
+      facts.defender.Add(NarrateShootingFoul(p));
   }
   if ((r == PlayResult::Made || r == PlayResult::MadeFouled) && g.ShotAssisted && g.Assister >= 1 &&
       !n.AssisterName.empty()) {
@@ -290,7 +290,7 @@ ShotFacts NarrateFastbreakShot(Program& p) {
     } else if (r == PlayResult::Missed || r == PlayResult::MissedFouled) {
       pbp::NewLine(p, pbp::Phrase(p, 65));
     }
-    Ending(p);
+    Ending(p, facts);
     return facts;
   }
 
@@ -326,7 +326,7 @@ ShotFacts NarrateFastbreakShot(Program& p) {
     }
   }
   ResultLine(p, facts);
-  Ending(p);
+  Ending(p, facts);
   return facts;
 }
 

@@ -452,7 +452,7 @@ void ClosingSteps(Program& p, bool dunk, ShotFacts& facts) {
     const PlayResult& result = p.session.game.PlayResult;
     if (result == PlayResult::MissedFouled || result == PlayResult::Missed3Fouled ||
         result == PlayResult::MadeFouled || result == PlayResult::Made3Fouled)
-      NarrateShootingFoul(p);
+      facts.defender.Add(NarrateShootingFoul(p));
   }
   if ((r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled ||
        r == PlayResult::Made3) &&

@@ -10,6 +10,18 @@
 
 namespace ZQDESCRIPTIONS {
 
+// The defender a narrator settled on the ball handler, and the name it told him by.
+struct BallDefenderFacts {
+  std::optional<int> ballDefender;              // the ball handler's defender (0 when none was found)
+  std::optional<std::string> ballDefenderName;  // his last name as told
+
+  // The facts of a narrator told after this one in the same play: each settled fact stands.
+  void Add(const BallDefenderFacts& later) {
+    if (later.ballDefender) ballDefender = later.ballDefender;
+    if (later.ballDefenderName) ballDefenderName = later.ballDefenderName;
+  }
+};
+
 // What a shot's narration decided.
 struct ShotFacts {
   std::optional<bool> dunk;      // the shot was told as a dunk or not (unset: the style told neither)
@@ -18,6 +30,7 @@ struct ShotFacts {
   bool foulAtTheShot = false;    // a foul of the play is on the drive, not away from the ball
   bool dunkCounted = false;      // the made dunk counts in the shooter's dunks
   bool blockWavedOff = false;    // the block of a lob or alley-oop was not told: the shot is not blocked
+  BallDefenderFacts defender;    // the defender the shooting foul's hard-foul decision found
 
   // The facts of a shot told after this one in the same play: each decided fact stands.
   void Add(const ShotFacts& later) {
@@ -27,6 +40,7 @@ struct ShotFacts {
     foulAtTheShot = foulAtTheShot || later.foulAtTheShot;
     dunkCounted = dunkCounted || later.dunkCounted;
     blockWavedOff = blockWavedOff || later.blockWavedOff;
+    defender.Add(later.defender);
   }
 };
 

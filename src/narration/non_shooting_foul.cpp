@@ -161,22 +161,22 @@ void CoverageFoul(Program& p) {
 
 }  // namespace
 
-void NarrateNonShootingFoul(Program& p) {
+BallDefenderFacts NarrateNonShootingFoul(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   const int def = g.DefenseSide;
-  if (n.FoulOnShotNarrated == 1) return;
+  if (n.FoulOnShotNarrated == 1) return {};
   if (p.settings.QXsetup.PbpStyle != 0) {
     pbp::NewLine(p, n.FoulerName, " fouls ", n.BallHandlerName);
     if (p.league.LeagueRules.BackcourtTwoShots == 1 && s.BackcourtFoul == 1)
       pbp::NewLine(p, "backcourt foul");
-    return;
+    return {};
   }
-  if (g.OffenseCall == OffenseCall::HoldBall) return;
+  if (g.OffenseCall == OffenseCall::HoldBall) return {};
   if (s.QuickFoul[def] == 3) {
     FoulOnPurpose(p);
-    return;
+    return {};
   }
   LeadIn(p);
   if (s.QuickFoul[def] < 2 && s.StealFoul[def] != 1 && s.BallCoverage != 6 && n.FoulOnShotNarrated != 1) {
@@ -198,7 +198,7 @@ void NarrateNonShootingFoul(Program& p) {
   }
   pbp::SetEvent(p, 11);
   n.FoulWhistleMarked = 1;
-  DecideHardFoul(p);
+  BallDefenderFacts facts = DecideHardFoul(p);
   if (n.HardFoul == 1) {
     const std::string& f = n.FoulerName;
     const int x = Roll(p, 10);
@@ -217,6 +217,7 @@ void NarrateNonShootingFoul(Program& p) {
     }
   }
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

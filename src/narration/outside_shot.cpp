@@ -202,7 +202,7 @@ bool ResultAndClosing(Program& p, ShotFacts& facts) {
     const PlayResult& result = p.session.game.PlayResult;
     if (result == PlayResult::MissedFouled || result == PlayResult::Missed3Fouled ||
         result == PlayResult::MadeFouled || result == PlayResult::Made3Fouled)
-      NarrateShootingFoul(p);
+      facts.defender.Add(NarrateShootingFoul(p));
   }
   const int e = Roll(p, 20), f = Roll(p, 2);
   if (e == 1 && r == PlayResult::Made && shooter.OutsideRating > 7 + f && g.GameClock > 50 &&

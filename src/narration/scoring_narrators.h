@@ -52,10 +52,11 @@ void NarrateBeggingForCall(Program& p);
 
 namespace ZQDESCRIPTIONS {
 
-// The foul on a shot: who fouled the shooter, how hard, and how the call was taken.
-void NarrateShootingFoul(Program& p);
-// Whether the foul of the play is a hard one; may settle the ball handler's defender again.
-void DecideHardFoul(Program& p);
+// The foul on a shot: who fouled the shooter, how hard, and how the call was taken. Returns the
+// defender the hard-foul decision settled.
+[[nodiscard]] BallDefenderFacts NarrateShootingFoul(Program& p);
+// Whether the foul of the play is a hard one; may settle the ball handler's defender again (returned).
+[[nodiscard]] BallDefenderFacts DecideHardFoul(Program& p);
 // The sentence naming the player called for the foul, on the current line.
 void NarrateFoulCalled(Program& p);
 
@@ -84,7 +85,8 @@ namespace ZQDESCRIPTIONS {
 
 // A foul not committed on a shot: a reach, a hold, a foul in the backcourt or away from the ball, a foul
 // on purpose, a hard foul.
-void NarrateNonShootingFoul(Program& p);
+// Returns the defender the hard-foul decision settled.
+[[nodiscard]] BallDefenderFacts NarrateNonShootingFoul(Program& p);
 
 }  // namespace ZQDESCRIPTIONS
 

@@ -32,7 +32,6 @@ float FoulRate(const PlayerRecord& fouler) {
 }
 
 void MissedShotFoul(Program& p) {
-  GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const std::string& f = n.FoulerName;
   const std::string& bhn = n.BallHandlerName;
@@ -94,12 +93,11 @@ void MissedShotFoul(Program& p) {
       NarrateFoulCalled(p);
     }
   }
-  (void)g;
 }
 
 // False when the short and-one form ends the narration.
 bool MadeShotFoul(Program& p) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const std::string& f = n.FoulerName;
   if (Roll(p, 10) == 1) {
@@ -152,22 +150,24 @@ bool MadeShotFoul(Program& p) {
 
 }  // namespace
 
-void DecideHardFoul(Program& p) {
-  GameState& g = p.session.game;
+BallDefenderFacts DecideHardFoul(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  PossessionState& s = p.session.possession;
+  const PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
+  BallDefenderFacts facts;
   n.HardFoul = 0;
   if (Roll(p, 100) <= 30) {
-    s.BallDefender = 0;
+    int defender = 0;
     for (int j = 1; j <= 5; ++j) {
       if (g.OnCourt[off][j] == g.BallHandler) {
         const int slot = p.session.coach.ActiveMatchups[def][j];
-        if (slot >= 1 && slot <= 5) s.BallDefender = g.OnCourt[def][slot];
+        if (slot >= 1 && slot <= 5) defender = g.OnCourt[def][slot];
       }
     }
-    if (s.BallDefender >= 1 && g.Fouler >= 1) {
-      s.BallDefenderName = narrate::Rtrimmed(p.teamSlots.Player(def, s.BallDefender).LastName);
+    facts.ballDefender = defender;
+    if (defender >= 1 && g.Fouler >= 1) {
+      facts.ballDefenderName = narrate::Rtrimmed(p.teamSlots.Player(def, defender).LastName);
       const PlayerRecord& fouler = Fouler(p);
       if (Roll(p, 50) == 1) n.HardFoul = 1;
       const int dq = fouler.Stats[kRealSet].Disqualifications;
@@ -189,6 +189,7 @@ void DecideHardFoul(Program& p) {
   }
   const int avoid = Roll(p, 10);
   if (s.NoFouls[def] == 1 && avoid <= 9) n.HardFoul = 0;
+  return facts;
 }
 
 void NarrateFoulCalled(Program& p) {
@@ -215,16 +216,16 @@ void NarrateFoulCalled(Program& p) {
   }
 }
 
-void NarrateShootingFoul(Program& p) {
-  GameState& g = p.session.game;
+BallDefenderFacts NarrateShootingFoul(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
-  if (n.FoulOnShotNarrated == 1) return;
-  DecideHardFoul(p);
+  if (n.FoulOnShotNarrated == 1) return {};
+  BallDefenderFacts facts = DecideHardFoul(p);
   if (r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled) {
     MissedShotFoul(p);
   } else if (r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled) {
-    if (!MadeShotFoul(p)) return;
+    if (!MadeShotFoul(p)) return facts;
   }
   pbp::SetEvent(p, 11);
   n.FoulWhistleMarked = 1;
@@ -254,6 +255,7 @@ void NarrateShootingFoul(Program& p) {
       g.Score[g.OffenseSide] > g.Score[g.DefenseSide] && margin < 10 + a && b == 1) {
     pbp::NewLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName), " is on its feet!");
   }
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

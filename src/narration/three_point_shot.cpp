@@ -171,7 +171,7 @@ void MadeThree(Program& p) {
   }
 }
 
-void ClosingSteps(Program& p) {
+void ClosingSteps(Program& p, ShotFacts& facts) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
@@ -192,7 +192,7 @@ void ClosingSteps(Program& p) {
   }
   const bool fouled = r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled ||
                       r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled;
-  if (fouled) NarrateShootingFoul(p);
+  if (fouled) facts.defender.Add(NarrateShootingFoul(p));
   {
     const int a = Roll(p, 30), b = Roll(p, 4), c = Roll(p, 4);
     if (a == 1 && IsMadeThree(r) && g.OffenseSide == 2 && shooter.ThreeRating >= b + 4 &&
@@ -256,7 +256,7 @@ ShotFacts NarrateThreePointShot(Program& p) {
     MadeThree(p);
     if (n.GoaltendingCalled == 1) return facts;
   }
-  ClosingSteps(p);
+  ClosingSteps(p, facts);
   return facts;
 }
 

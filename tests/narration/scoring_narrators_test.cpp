@@ -698,7 +698,7 @@ TEST(ShootingFoul, ToldOnceAndTheShortAndOneForm) {
   p.session.game.PlayResult = PlayResult::MadeFouled;
   p.session.narration.FoulOnShotNarrated = 1;
   p.session.narration.HardFoul = 1;
-  ZQDESCRIPTIONS::NarrateShootingFoul(p);  // a finish already told the foul
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateShootingFoul(p));  // a finish already told the foul
   EXPECT_EQ(p.session.narration.PbpLineCount, 0);
   EXPECT_EQ(p.session.narration.HardFoul, 1);
 
@@ -715,7 +715,7 @@ TEST(ShootingFoul, ToldOnceAndTheShortAndOneForm) {
              {10, 10},  // no hard-foul tests
              {1, 10},
              {9, 10}});  // the short form
-  ZQDESCRIPTIONS::NarrateShootingFoul(q);
+  booking::ApplyBallDefender(q, ZQDESCRIPTIONS::NarrateShootingFoul(q));
   EXPECT_EQ(Lines(q), "count it and he's fouled by Reed! (22)\n");
   EXPECT_EQ(pbp::Event(q, 1), 0);
   EXPECT_EQ(q.session.narration.FoulWhistleMarked, 0);
@@ -738,7 +738,7 @@ TEST(ShootingFoul, HardFoulOnAMissWithTheWhistleAndTheHomeCrowd) {
   Script(p, {{2, 3}, {2, 20}, {2, 5}, {3, 10}, {2, 10}, {2, 100}, {2, 7}});
   // A hard foul gets no questionable-call line nor crowd line; their draws are made all the same.
   Script(p, {{1, 100}, {1, 10}, {1, 10}, {1, 5}, {1, 2}});
-  ZQDESCRIPTIONS::NarrateShootingFoul(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateShootingFoul(p));
   EXPECT_EQ(Lines(p), "Reed hammered Clark\n");
   EXPECT_EQ(p.session.narration.HardFoul, 1);
   EXPECT_EQ(p.session.possession.BallDefender, 5);
@@ -761,7 +761,7 @@ TEST(ShootingFoul, AvoidingFoulsKeepsAHardFoulOnlyOnATen) {
     p.rng.script(0.0f);
     p.rng.script(0.0f);
     Script(p, {{2, 50}, {last, 10}});
-    ZQDESCRIPTIONS::DecideHardFoul(p);
+    booking::ApplyBallDefender(p, ZQDESCRIPTIONS::DecideHardFoul(p));
     EXPECT_EQ(p.session.narration.HardFoul, last == 10 ? 1 : 0);
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   }
@@ -985,14 +985,14 @@ TEST(NonShootingFoul, ShortStyleAndHeldBall) {
   p.settings.QXsetup.PbpStyle = 1;
   p.league.LeagueRules.BackcourtTwoShots = 1;
   p.session.possession.BackcourtFoul = 1;
-  ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateNonShootingFoul(p));
   EXPECT_EQ(Lines(p), "Reed fouls Clark\nbackcourt foul\n");
   EXPECT_EQ(p.session.narration.FoulOnShotNarrated, 0);
 
   auto qq = ShotProgram();
   Program& q = *qq;
   q.session.game.OffenseCall = OffenseCall::HoldBall;
-  ZQDESCRIPTIONS::NarrateNonShootingFoul(q);
+  booking::ApplyBallDefender(q, ZQDESCRIPTIONS::NarrateNonShootingFoul(q));
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);
 }
 
@@ -1004,7 +1004,7 @@ TEST(NonShootingFoul, FoulOnPurposeAwayFromTheBallHasNoMarker) {
   Script(p, {{9, 10}});
   p.rng.script(kPhrase);
   Script(p, {{1, 5}});
-  ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateNonShootingFoul(p));
   EXPECT_EQ(Lines(p), "away from the ball\nClark is fouled by Reed\na little hack-a-Clark by Chicago\n");
   EXPECT_EQ(pbp::Sound(p, 1), 2);
   EXPECT_EQ(pbp::Event(p, 2), 0);
@@ -1026,7 +1026,7 @@ TEST(NonShootingFoul, BackcourtFoulRightAfterTheNameIsReworded) {
              {3, 10},  // "Clark is fouled in the backcourt by Reed"
              {31, 100},
              {10, 10}});  // no hard foul
-  ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateNonShootingFoul(p));
   EXPECT_EQ(Lines(p), "Adams passes to Clark\nhe's fouled in the backcourt by Reed\n");
   EXPECT_EQ(pbp::Event(p, 2), 11);
   EXPECT_EQ(pbp::Sound(p, 2), 2);

@@ -45,7 +45,6 @@ const std::set<std::string>& AllowedWriters() {
       "src/narration/end_of_period.cpp",
       "src/narration/on_ball_defense.cpp",
       "src/narration/pass_to_shooter.cpp",
-      "src/narration/shooting_foul.cpp",
   };
   return files;
 }

@@ -68,8 +68,15 @@ void ApplyOutOfBounds(Program& p, const ZQDESCRIPTIONS::OutOfBoundsFacts& f) {
   p.session.possession.InboundSpot = f.inboundSpot;
 }
 
+void ApplyBallDefender(Program& p, const ZQDESCRIPTIONS::BallDefenderFacts& f) {
+  PossessionState& s = p.session.possession;
+  if (f.ballDefender) s.BallDefender = *f.ballDefender;
+  if (f.ballDefenderName) s.BallDefenderName = *f.ballDefenderName;
+}
+
 void ApplyShotFacts(Program& p, const ZQDESCRIPTIONS::ShotFacts& f) {
   GameState& g = p.session.game;
+  ApplyBallDefender(p, f.defender);
   if (f.dunk) p.session.booking.DunkShot = *f.dunk;
   if (f.backboardRest) {
     for (int side = 1; side <= 2; ++side) {
@@ -272,7 +279,7 @@ void NarrateResult(Program& p) {
       pbp::NewLine(p, "a foul was called on ", n.FoulerName);
     }
   } else if (NonShootingFoul(r)) {
-    ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
+    ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateNonShootingFoul(p));
   }
   if (NonShootingFoul(r) && ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForFoul(p);
   // The spoken score and the crowd's reaction to the shot.

@@ -10,8 +10,11 @@ namespace booking {
 // The side the out-of-bounds narration chose takes the ball in; when the ball changed sides, the side
 // that lost it is charged the turnover and the shot clock is full again.
 void ApplyOutOfBounds(Program& p, const ZQDESCRIPTIONS::OutOfBoundsFacts& facts);
+// The ball handler's defender a narrator settled, and the name it told him by.
+void ApplyBallDefender(Program& p, const ZQDESCRIPTIONS::BallDefenderFacts& facts);
 // What a shot's narration decided: the dunk the booking counts, the rest of every player after a
-// shattered backboard, and the shot clock filled again after basket interference.
+// shattered backboard, the shot clock filled again after basket interference, and the defender the
+// shooting foul settled.
 void ApplyShotFacts(Program& p, const ZQDESCRIPTIONS::ShotFacts& facts);
 
 // The offensive rebounder passed the ball back out: the possession goes on in the half court as an
