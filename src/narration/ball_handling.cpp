@@ -69,32 +69,33 @@ void FastbreakWithBall(Program& p) {
 
 }  // namespace
 
-bool NarrateShooterWithBall(Program& p) {
+ShooterWithBallFacts NarrateShooterWithBall(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  if (s.QuickFoul[static_cast<std::size_t>(def)] == 3 && g.FoulAwayFromBall == 1) return false;
+  if (s.QuickFoul[static_cast<std::size_t>(def)] == 3 && g.FoulAwayFromBall == 1) return {};
   if (n.BallBroughtUp == 1) pbp::PauseLine(p);
   // The next line opened shows the ball with the handler, unless it sets its own ball slot.
   for (int slot = 1; slot <= 5; ++slot) {
     if (OnCourt(p, off, slot) == g.BallHandler) pbp::SetBallSlot(p, n.PbpLineCount + 1, slot);
   }
-  if (p.settings.QXsetup.PbpStyle != 0 || g.OffenseCall == OffenseCall::HoldBall) return false;
+  if (p.settings.QXsetup.PbpStyle != 0 || g.OffenseCall == OffenseCall::HoldBall) return {};
   if (g.OffenseCall == OffenseCall::Fastbreak && p.session.possession.Breakaway == 1) {
     pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 165));
-    return false;
+    return {};
   }
   ZqSetOpenStatus::SetShotLocationPhrases(p);
-  if (g.Situation == Situation::OffensiveRebound) return true;  // told as a putback: nothing more here
+  if (g.Situation == Situation::OffensiveRebound)
+    return {.putback = true, .defender = {}};  // told as a putback: nothing more here
   if (g.OffenseCall == OffenseCall::Fastbreak) {
     FastbreakWithBall(p);
-    return false;
+    return {};
   }
   const OffenseCall call = g.OffenseCall;
   if (call != OffenseCall::Inside && call != OffenseCall::Outside && call != OffenseCall::Three &&
       call != OffenseCall::Drive)
-    return false;
+    return {};
 
   // Where he stands.
   pbp::NextLine(p);
@@ -138,8 +139,7 @@ bool NarrateShooterWithBall(Program& p) {
   }
   if (margin >= 3 && g.GameClock < 300) clutch = 0;
   if (clutch == 1) pbp::NewLine(p, pbp::Phrase(p, 151));
-  NarrateOnBallDefense(p);
-  return false;
+  return {.defender = NarrateOnBallDefense(p)};
 }
 
 void NarratePassToReceiver(Program& p) {

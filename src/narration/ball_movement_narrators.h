@@ -10,8 +10,9 @@ struct Program;
 namespace ZQDESCRIPTIONS {
 
 // The passes to the shooter of an assisted shot, from the half-court set-up or down court on a fast
-// break. The passer (Assister, his court slot and name) is chosen before the call.
-void NarratePassToShooter(Program& p);
+// break. The passer (Assister, his court slot and name) is chosen before the call. Returns the ball
+// defender the on-ball defense settled and the name it told.
+[[nodiscard]] BallDefenderFacts NarratePassToShooter(Program& p);
 // The rebound of a missed shot or free throw, and the loose-ball results; an air ball out of bounds
 // gives the ball to the defense (ReboundSide).
 ReboundFacts NarrateRebound(Program& p);

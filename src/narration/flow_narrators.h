@@ -33,9 +33,9 @@ int NarrateDelay(Program& p);
 // The two altercation players exchanging words (the booking counts the exchange).
 void NarrateExchangingWords(Program& p);
 
-// The ball in a player's hands. True when the ball is in the hands of an offensive rebounder: the play
-// becomes a putback (the booking makes the call the offensive rebound).
-bool NarrateShooterWithBall(Program& p);
+// The ball in a player's hands. A putback when the ball is in the hands of an offensive rebounder (the
+// booking makes the call the offensive rebound); else the defender the on-ball defense settled.
+[[nodiscard]] ShooterWithBallFacts NarrateShooterWithBall(Program& p);
 void NarratePassToReceiver(Program& p);
 void SetReceiverLocationPhrase(Program& p);
 void NarrateDribble(Program& p);

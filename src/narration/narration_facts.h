@@ -22,6 +22,13 @@ struct BallDefenderFacts {
   }
 };
 
+// The shooter told with the ball on an unassisted play: a putback (the booking makes the call the
+// offensive rebound), or the defender the on-ball defense settled.
+struct ShooterWithBallFacts {
+  bool putback = false;
+  BallDefenderFacts defender;
+};
+
 // What a shot's narration decided.
 struct ShotFacts {
   std::optional<bool> dunk;      // the shot was told as a dunk or not (unset: the style told neither)

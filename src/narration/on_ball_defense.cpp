@@ -16,25 +16,24 @@ namespace {
 
 // Nothing is told on an alley-oop, in the short style, on a break, a putback or a drive, with the
 // clocks nearly out or after the horn was told, and when the defense is set to foul the poor shooter.
-bool DefenseTold(const Program& p) {
+bool DefenseTold(const Program& p, int handler, OffenseCall call) {
   const GameState& g = p.session.game;
   const NarrationState& n = p.session.narration;
   if (n.AlleyOop == 1 || p.settings.QXsetup.PbpStyle != 0) return false;
-  if (g.OffenseCall == OffenseCall::Fastbreak || g.OffenseCall == OffenseCall::OffensiveRebound ||
-      g.OffenseCall == OffenseCall::Drive)
+  if (call == OffenseCall::Fastbreak || call == OffenseCall::OffensiveRebound || call == OffenseCall::Drive)
     return false;
   if (g.GameClock < 120 || g.ShotClock < 50 || n.BuzzerNarrated == 1 || g.GameClock - g.PlayTimeUsed < 1)
     return false;
   return !(p.session.possession.QuickFoul[g.DefenseSide] == 3 &&
-           g.BallHandler == p.session.coach.WorstFreeThrowShooter);
+           handler == p.session.coach.WorstFreeThrowShooter);
 }
 
 // The defender the working matchups put on the ball handler, 0 when none.
-int FindBallDefender(const Program& p) {
+int FindBallDefender(const Program& p, int handler) {
   const GameState& g = p.session.game;
   int defender = 0;
   for (int j = 1; j <= 5; ++j) {
-    if (g.OnCourt[g.OffenseSide][j] == g.BallHandler) {
+    if (g.OnCourt[g.OffenseSide][j] == handler) {
       const int slot = p.session.coach.ActiveMatchups[g.DefenseSide][j];
       defender = slot >= 1 && slot <= 5 ? g.OnCourt[g.DefenseSide][slot] : 0;
     }
@@ -44,26 +43,30 @@ int FindBallDefender(const Program& p) {
 
 }  // namespace
 
-void NarrateOnBallDefense(Program& p) {
-  GameState& g = p.session.game;
+BallDefenderFacts NarrateOnBallDefense(Program& p) {
+  return NarrateOnBallDefense(p, p.session.game.BallHandler, p.session.game.OffenseCall);
+}
+
+BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  PossessionState& s = p.session.possession;
-  if (!DefenseTold(p)) return;
+  const PossessionState& s = p.session.possession;
+  BallDefenderFacts facts;
+  if (!DefenseTold(p, handler, call)) return facts;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  const OffenseCall call = g.OffenseCall;
   const PlayResult& result = g.PlayResult;
 
-  s.BallDefender = FindBallDefender(p);
-  if (s.BallDefender == 0) return;
-  const PlayerRecord& defender = p.teamSlots.Player(def, s.BallDefender);
-  narrate::AssignTrimmed(s.BallDefenderName, defender.LastName);
-  if (numtext::CharCount(s.BallDefenderName) <= 3) return;
-  const std::string& d = s.BallDefenderName;
+  const int ballDefender = FindBallDefender(p, handler);
+  facts.ballDefender = ballDefender;
+  if (ballDefender == 0) return facts;
+  const PlayerRecord& defender = p.teamSlots.Player(def, ballDefender);
+  std::string& d = facts.ballDefenderName.emplace();
+  narrate::AssignTrimmed(d, defender.LastName);
+  if (numtext::CharCount(d) <= 3) return facts;
 
   // The coverage level and the double team on the ball handler for this kind of shot.
   int coverage = 3;
   bool doubled = false;
-  const int handler = g.BallHandler;
   if (call == OffenseCall::Inside) {
     coverage = s.CoverageInside[off][handler];
     doubled = s.DoubleTeamInside[off][handler] == 1;
@@ -195,7 +198,7 @@ void NarrateOnBallDefense(Program& p) {
         if (b == 1) pbp::SetLine(p, "trying to hack him");
       }
     } else {
-      return;
+      return facts;
     }
   }
 
@@ -239,7 +242,7 @@ void NarrateOnBallDefense(Program& p) {
   }
   if (g.DefenseType[def] == 0 && !doubled && call == OffenseCall::Inside) {
     const int handlerHeight = s.PlayerHeights[off][handler];
-    const int defenderHeight = s.PlayerHeights[def][s.BallDefender];
+    const int defenderHeight = s.PlayerHeights[def][ballDefender];
     if (handlerHeight >= defenderHeight + 4 + Roll(p, 3)) {
       pbp::SetLine(p, n.BallHandlerName, " ", PhraseR(p, 22), " ", d);
       if (Roll(p, 2) == 1 && handlerHeight >= defenderHeight + 5)
@@ -266,6 +269,7 @@ void NarrateOnBallDefense(Program& p) {
     n.CoverageNarrated = 1;
     n.NarratedBallHolder = 0;
   }
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

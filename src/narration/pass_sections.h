@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "narration/narration_facts.h"
 #include "narration/narrator_tools.h"
 
 namespace ZQDESCRIPTIONS::pass {
@@ -32,11 +33,13 @@ int NextBallSlotValue(const Program& p);
 std::string_view PhraseT(Program& p, int slot);
 
 void Opening(Program& p, PassCall& c);              // half-court set-up and the passer's introduction
-void FixedPasser(Program& p, PassCall& c);          // the passer named by the call holds the ball
+// The passer named by the call holds the ball; returns the name told of his defender.
+BallDefenderFacts FixedPasser(Program& p, PassCall& c);
 void PickAndRollAndDrive(Program& p, PassCall& c);  // a pick and roll, the passer's drive
 bool FinalPass(Program& p, PassCall& c);            // the pass itself; true when a lob may follow
 void Lob(Program& p, PassCall& c);                  // the lob and the alley-oop
-void Closing(Program& p, PassCall& c);              // heave, passer prefix, great pass, fumble, clutch
+// Heave, passer prefix, great pass, fumble, clutch; returns the shooter's defender it settles.
+BallDefenderFacts Closing(Program& p, PassCall& c);
 void Fastbreak(Program& p, PassCall& c);            // the passes down court on a fast break
 
 }  // namespace ZQDESCRIPTIONS::pass

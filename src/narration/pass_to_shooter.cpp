@@ -57,7 +57,7 @@ std::string PointGuardName(Program& p) {
 }  // namespace
 
 void Opening(Program& p, PassCall& c) {
-  GameState& g = p.session.game;
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   const int guard = g.OnCourt[off][1];
@@ -174,19 +174,18 @@ void Opening(Program& p, PassCall& c) {
   NextBallSlot(p, c.passerSlot);
 }
 
-void FixedPasser(Program& p, PassCall& c) {
-  GameState& g = p.session.game;
+BallDefenderFacts FixedPasser(Program& p, PassCall& c) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const int off = g.OffenseSide;
   const std::string& passerName = n.AssisterName;
 
-  const int savedBallHandler = g.BallHandler;
-  g.BallHandler = c.passer;
-  const OffenseCall savedCall = g.OffenseCall;
+  // The passer is told with the ball as if he had it for the shot his option gives.
+  OffenseCall passerCall = g.OffenseCall;
   const int option = g.ShotOption[off][c.passer];
-  if (option == 1) g.OffenseCall = OffenseCall::Inside;
-  if (option == 2) g.OffenseCall = OffenseCall::Outside;
-  if (option == 3) g.OffenseCall = OffenseCall::Three;
+  if (option == 1) passerCall = OffenseCall::Inside;
+  if (option == 2) passerCall = OffenseCall::Outside;
+  if (option == 3) passerCall = OffenseCall::Three;
   ZqSetOpenStatus::SetShotLocationPhrases(p);
 
   if (n.NarratedBallHolder == c.passer) {
@@ -235,30 +234,27 @@ void FixedPasser(Program& p, PassCall& c) {
 
   n.NarratedBallHolder = c.passer;
   n.PasserShownWithBall = 1;
-  const int savedDefender = p.session.possession.BallDefender;
   const int j = CourtSlotOf(p, off, c.passer);
-  if (j > 0) {
-    const int defSlot = p.session.coach.ActiveMatchups[def][j];
-    if (defSlot >= 1 && defSlot <= 5) p.session.possession.BallDefender = g.OnCourt[def][defSlot];
-    NextBallSlot(p, j);
-  }
-  NarrateOnBallDefense(p);  // how the passer is guarded
-  g.BallHandler = savedBallHandler;
-  g.OffenseCall = savedCall;
-  p.session.possession.BallDefender = savedDefender;
+  if (j > 0) NextBallSlot(p, j);
+  // How the passer is guarded. The ball defender stays the shooter's; the name told of the passer's
+  // defender stands.
+  BallDefenderFacts told = NarrateOnBallDefense(p, c.passer, passerCall);
+  told.ballDefender.reset();
+  return told;
 }
 
 }  // namespace pass
 
 using narrate::Roll;
 
-void NarratePassToShooter(Program& p) {
-  GameState& g = p.session.game;
+BallDefenderFacts NarratePassToShooter(Program& p) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
-  if (g.OffenseCall == OffenseCall::HoldBall) return;
-  if (g.OffenseCall == OffenseCall::Fastbreak && p.session.possession.Breakaway == 1) return;
-  if (p.session.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
+  BallDefenderFacts facts;
+  if (g.OffenseCall == OffenseCall::HoldBall) return facts;
+  if (g.OffenseCall == OffenseCall::Fastbreak && p.session.possession.Breakaway == 1) return facts;
+  if (p.session.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return facts;
 
   pass::PassCall c;
   c.passer = g.Assister;
@@ -280,7 +276,7 @@ void NarratePassToShooter(Program& p) {
   if (g.OffenseCall == OffenseCall::Fastbreak) {
     pass::Fastbreak(p, c);
     n.AssistPassMade = 1;
-    return;
+    return facts;
   }
 
   // Half court.
@@ -289,7 +285,7 @@ void NarratePassToShooter(Program& p) {
   if (p.settings.QXsetup.PbpStyle != 0) {
     pbp::NewLine(p, n.AssisterName, " passes to ", n.BallHandlerName);
     n.AssistPassMade = 1;
-    return;
+    return facts;
   }
   if (n.PbpLineCount == 0) n.NarratedBallHolder = 0;
   if (n.BallBroughtUp == 1) {
@@ -300,24 +296,24 @@ void NarratePassToShooter(Program& p) {
 
   // The passer fixed by the call: a play-now pass, or the ball handler kept as the passer.
   if (g.PlayNowPass == 1 || p.session.possession.PassBeforeShot == 1) {
-    pass::FixedPasser(p, c);
+    facts = pass::FixedPasser(p, c);
   } else if (n.ShooterHasBall == 1 && g.FoulAwayFromBall == 0) {
     // The shooter already holds the ball: only his spot is told.
     ZqSetOpenStatus::SetShotLocationPhrases(p);
     pbp::NewLine(p, n.BallHandlerName, " ", pass::Spot(p, g.BallHandler));
     pass::NextBallSlot(p, p.session.possession.BallHandlerSlot);
-    NarrateOnBallDefense(p);
-    return;
+    return NarrateOnBallDefense(p);
   } else {
     pass::Opening(p, c);
     AddCourtSoundEvent(p);
-    if (g.FoulAwayFromBall == 1) return;  // the foul away from the ball is the booking's line
+    if (g.FoulAwayFromBall == 1) return facts;  // the foul away from the ball is the booking's line
   }
 
   pass::PickAndRollAndDrive(p, c);
   if (pass::FinalPass(p, c)) pass::Lob(p, c);
-  pass::Closing(p, c);
+  facts.Add(pass::Closing(p, c));
   n.AssistPassMade = 1;  // the pass to the scorer is told: the assist line may follow a make
+  return facts;
 }
 
 }  // namespace ZQDESCRIPTIONS

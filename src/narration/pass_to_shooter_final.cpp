@@ -330,7 +330,7 @@ void Lob(Program& p, PassCall& c) {
   NextBallSlot(p, p.session.possession.BallHandlerSlot);
 }
 
-void Closing(Program& p, PassCall& c) {
+BallDefenderFacts Closing(Program& p, PassCall& c) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
@@ -422,7 +422,7 @@ void Closing(Program& p, PassCall& c) {
 
   const int slot = CourtSlotOf(p, off, g.BallHandler);
   if (slot > 0) NextBallSlot(p, slot);
-  NarrateOnBallDefense(p);  // how the shooter is guarded
+  return NarrateOnBallDefense(p);  // how the shooter is guarded
 }
 
 }  // namespace ZQDESCRIPTIONS::pass

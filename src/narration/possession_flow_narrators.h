@@ -4,6 +4,7 @@
 #pragma once
 
 #include "narration/narration_facts.h"
+#include "program/offense_call.h"
 
 struct Program;
 
@@ -27,7 +28,11 @@ void NarrateCannotFoul(Program& p);
 // use, a scoring drought. Adds at most four lines.
 GameFlowFacts NarrateGameFlow(Program& p);
 
-// How the ball handler is defended; settles his defender and the coverage word the shot narrators read.
-void NarrateOnBallDefense(Program& p);
+// How the ball handler is defended; settles his defender (returned) and the coverage word the shot
+// narrators read.
+[[nodiscard]] BallDefenderFacts NarrateOnBallDefense(Program& p);
+// The same for another player told with the ball as if he had it for a shot of kind `call` (the pass
+// narration's passer).
+[[nodiscard]] BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call);
 
 }  // namespace ZQDESCRIPTIONS

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/booking/result_narration.h"
 #include "narration/flow_fixture.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
@@ -18,7 +19,7 @@ TEST(ShooterWithBall, ShortStyleAndOffensiveReboundWriteNoShooterLine) {
   p.settings.QXsetup.PbpStyle = 1;
   p.session.narration.BallBroughtUp = 1;
   p.session.game.OffenseCall = OffenseCall::Outside;
-  ZQDESCRIPTIONS::NarrateShooterWithBall(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateShooterWithBall(p).defender);
   EXPECT_EQ(Lines(p), "..\n");
   EXPECT_EQ(pbp::BallSlot(p, 2), 3);  // the next line shows the ball with the handler
   EXPECT_EQ(p.rng.draws(), 0u);
@@ -27,7 +28,7 @@ TEST(ShooterWithBall, ShortStyleAndOffensiveReboundWriteNoShooterLine) {
   Program& q = *qq;
   q.session.game.Situation = Situation::OffensiveRebound;
   q.session.game.OffenseCall = OffenseCall::Inside;
-  EXPECT_TRUE(ZQDESCRIPTIONS::NarrateShooterWithBall(q));  // the booking makes the call a putback
+  EXPECT_TRUE(ZQDESCRIPTIONS::NarrateShooterWithBall(q).putback);  // the booking makes the call a putback
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);
   EXPECT_EQ(q.session.game.OffenseCall, OffenseCall::Inside);
   EXPECT_EQ(q.rng.draws(), 0u);
@@ -38,7 +39,7 @@ TEST(ShooterWithBall, ShortStyleAndOffensiveReboundWriteNoShooterLine) {
   r.session.possession.QuickFoul[2] = 3;
   r.session.game.FoulAwayFromBall = 1;
   r.session.narration.BallBroughtUp = 1;
-  ZQDESCRIPTIONS::NarrateShooterWithBall(r);
+  booking::ApplyBallDefender(r, ZQDESCRIPTIONS::NarrateShooterWithBall(r).defender);
   EXPECT_EQ(r.session.narration.PbpLineCount, 0);
 }
 
@@ -48,7 +49,7 @@ TEST(ShooterWithBall, TheStealersBreakawayAndAnOutletPasserOnAMissedBreak) {
   p.session.game.OffenseCall = OffenseCall::Fastbreak;
   p.session.possession.Breakaway = 1;
   Script(p, {kPhrase});
-  ZQDESCRIPTIONS::NarrateShooterWithBall(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateShooterWithBall(p).defender);
   EXPECT_EQ(Lines(p), "Clark will take it all the way\n");
 
   auto qq = FlowProgram();
@@ -57,7 +58,7 @@ TEST(ShooterWithBall, TheStealersBreakawayAndAnOutletPasserOnAMissedBreak) {
   q.session.game.PlayResult = PlayResult::Missed;
   const auto drawn = q.rng.draws();
   Script(q, {kPhrase, {2, 3}, {2, 5}, {2, 3}, {1, 10}, {5, 10}, {1, 10}});
-  ZQDESCRIPTIONS::NarrateShooterWithBall(q);
+  booking::ApplyBallDefender(q, ZQDESCRIPTIONS::NarrateShooterWithBall(q).defender);
   EXPECT_EQ(Lines(q), "Adams with the ball\nahead to Clark\n");
   EXPECT_EQ(q.session.narration.OutletPasserSlot, 1);
   EXPECT_EQ(pbp::BallSlot(q, 1), 1);
@@ -70,7 +71,7 @@ TEST(ShooterWithBall, TheStealersBreakawayAndAnOutletPasserOnAMissedBreak) {
   r.session.game.OffenseCall = OffenseCall::Fastbreak;
   r.session.game.PlayResult = PlayResult::Made;
   Script(r, {kPhrase});
-  ZQDESCRIPTIONS::NarrateShooterWithBall(r);
+  booking::ApplyBallDefender(r, ZQDESCRIPTIONS::NarrateShooterWithBall(r).defender);
   EXPECT_EQ(Lines(r), "Clark with the ball\n");
   EXPECT_EQ(r.session.narration.OutletPasserSlot, 3);
   EXPECT_EQ(r.rng.scriptedLeft(), 0u);
@@ -93,7 +94,7 @@ TEST(ShooterWithBall, TheClutchRemarkLateInACloseGame) {
     p.session.narration.ShotLocationPhrase[1][3] = "in the paint";
     Script(p, {{2, 10}, {1, 3000}, {2, 2}});
     if (c.clutch) Script(p, {kPhrase});
-    ZQDESCRIPTIONS::NarrateShooterWithBall(p);
+    booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateShooterWithBall(p).defender);
     EXPECT_EQ(Lines(p), std::string("Clark in the paint\n") + (c.clutch ? "tough in the clutch\n" : ""));
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   }
@@ -107,7 +108,7 @@ TEST(ShooterWithBall, AHeaveWithNoShotAndALongLocationOnItsOwnLine) {
   p.session.possession.LastSecondShot = 1;
   p.session.narration.ShotLocationPhrase[1][3] = "beyond the arc";
   Script(p, {{2, 10}, kPhrase, {2, 3}, kPhrase, {5, 3000}});
-  ZQDESCRIPTIONS::NarrateShooterWithBall(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateShooterWithBall(p).defender);
   EXPECT_EQ(Lines(p), "Baker at halfcourt\n");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 
@@ -117,7 +118,7 @@ TEST(ShooterWithBall, AHeaveWithNoShotAndALongLocationOnItsOwnLine) {
   const std::string longPlace = "way out on the far wing by the home bench";  // 41 characters
   q.session.narration.ShotLocationPhrase[1][3] = longPlace;
   Script(q, {{1, 10}, kPhrase, {5, 3000}});
-  ZQDESCRIPTIONS::NarrateShooterWithBall(q);
+  booking::ApplyBallDefender(q, ZQDESCRIPTIONS::NarrateShooterWithBall(q).defender);
   EXPECT_EQ(Lines(q), "Clark with the ball\n" + longPlace + "\n");
   EXPECT_EQ(q.rng.scriptedLeft(), 0u);
 }

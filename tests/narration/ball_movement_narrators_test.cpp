@@ -88,7 +88,7 @@ TEST(PassToShooter, GuardsWriteNothingAndDrawNothing) {
     p.session.possession.Breakaway = c.breakaway;
     p.session.possession.QuickFoul[2] = c.quickFoul;
     p.session.game.FoulAwayFromBall = c.awayFromBall;
-    ZQDESCRIPTIONS::NarratePassToShooter(p);
+    booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
     EXPECT_EQ(p.session.narration.PbpLineCount, 0) << c.call;
     EXPECT_EQ(p.rng.draws(), 0u) << c.call;
   }
@@ -99,7 +99,7 @@ TEST(PassToShooter, ShortStyleIsOneLineWithNoBallSlot) {
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
   Script(p, {{2, 15}, {2, 2}});  // the name; the court sound
-  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   EXPECT_EQ(Lines(p), "Baker passes to Clark\n");
   EXPECT_EQ(p.session.narration.AssistPassMade, 1);
   EXPECT_EQ(pbp::BallSlot(p, 1), 0);
@@ -124,7 +124,7 @@ TEST(PassToShooter, HalfCourtPassWithPickAndRollEndsInOnePassInsideLine) {
              {1, 3},   {1, 6},    {1, 9},  {2, 2},            // no lob
              {2, 3},   {1, 5},    {2, 2},  {1, 5},  {2, 15},  // no great pass, no fumble
              {1, 3000}});                                     // no clutch note before the last period
-  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   EXPECT_EQ(Lines(p), "Adams passes to Baker\npick and roll with Clark\npasses inside to Clark\n");
   EXPECT_EQ(pbp::Sound(p, 1), 5);
   EXPECT_EQ(pbp::BallSlot(p, 2), 2);  // Baker has it from line 2
@@ -178,7 +178,7 @@ TEST(PassToShooter, FixedPasserStepsBackIsDoubleTeamedAndGetsAShortGreatPassLine
              kPhrase,  // told by the short phrase line
              {2, 15},
              {1, 3000}});
-  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   EXPECT_EQ(
       Lines(p),
       "Adams brings it up\npasses to Baker outside\nhe steps back\ndouble teamed\nfantastic pass to Clark\n");
@@ -214,7 +214,7 @@ TEST(PassToShooter, FastBreakLongPassThenTheBallSwungBack) {
              {1, 10},
              {5, 10},
              {50, 100}});  // swung back
-  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   EXPECT_EQ(Lines(p), "fires down court to Adams\nto Baker\nBaker to Clark\nback to Baker\nback to Clark\n");
   EXPECT_EQ(pbp::BallSlot(p, 2), 1);
   EXPECT_EQ(pbp::BallSlot(p, 3), 2);
@@ -233,7 +233,7 @@ TEST(PassToShooter, FastBreakShooterAloneAtTheBasketOnAMadeTwoOnly) {
     p.session.game.PlayResult = Result(result);
     Script(p, {{2, 15}, {2, 5}, {2, 10}, {1, 5}, {1, 3}, {1, 3}, {1, 3}, {50, 100}});
     if (std::string(result) == "G") Script(p, {kPhrase, {2, 10}});
-    ZQDESCRIPTIONS::NarratePassToShooter(p);
+    booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
     if (std::string(result) == "G") {
       EXPECT_EQ(Lines(p), "Baker with the ball\nto Clark all alone!\n");
       EXPECT_EQ(p.session.narration.WideOpenPass, 1);
@@ -295,7 +295,7 @@ TEST(PassToShooter, LobOrAlleyOopToADunker) {
                {c.collegeDraw, 2}});
     if (c.collegeDraw == 2) Script(p, {{3, 10}, {2, 2}});
     Script(p, {{2, 3}, {1, 5}, {2, 2}, {1, 5}, {2, 15}, {1, 3000}});
-    ZQDESCRIPTIONS::NarratePassToShooter(p);
+    booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
     EXPECT_EQ(Lines(p), c.lines) << c.teamType;
     EXPECT_EQ(p.session.narration.AlleyOop, c.collegeDraw == 2 ? 1 : 0);
     EXPECT_EQ(p.session.narration.LobNarrated, c.collegeDraw == 2 ? 1 : 0);
@@ -323,7 +323,7 @@ TEST(PassToShooter, AHeaveNamesTheShooterAndTellsNoGreatPass) {
              {1, 5},  // a great pass, dropped for the heave
              {2, 15},
              {1, 3000}});
-  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   EXPECT_EQ(Lines(p), "Boston sets up\nClark at halfcourt\n");
   EXPECT_EQ(p.session.narration.GreatPassTold, 0);
   ExpectAllDrawn(p);
@@ -340,7 +340,7 @@ TEST(PassToShooter, TippedInsidePassGivesEachLineItsSide) {
              {2, 10},                                                                // no step back
              {1, 3},  {1, 6},  {1, 9},  {1, 10}, {1, 4}, {1, 5},  {1, 20},  {1, 6},  // a tipped pass: no lob
              {2, 2},  {2, 3},  {1, 5},  {2, 2},  {1, 5}, {2, 15}, {1, 3000}});
-  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   EXPECT_EQ(Lines(p), "passes inside\nQuinn knocked it away\nbut right to Clark\n");
   EXPECT_EQ(pbp::Side(p, 2), 2);
   EXPECT_EQ(pbp::Side(p, 3), 1);
@@ -405,7 +405,7 @@ TEST(PassToShooter, DriveAndKickCutOffByTheBestInsideDefender) {
                {1, 5},
                {2, 15},
                {1, 3000}});
-    ZQDESCRIPTIONS::NarratePassToShooter(p);
+    booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
     EXPECT_EQ(Lines(p),
               "Adams drives to the basket\ncut off by Reed\nReed is tough to drive on\n"
               "kicks it out to Clark in the lane\n");
@@ -422,7 +422,7 @@ TEST(PassToShooter, AFullBufferTakesNoLinePastTheLast) {
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Fastbreak;
   p.session.narration.PbpLineCount = NarrationState::kLines;
-  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   EXPECT_GT(p.session.narration.PbpLineCount, NarrationState::kLines);
   EXPECT_EQ(pbp::ShownLineCount(p), NarrationState::kLines);
 }
@@ -432,7 +432,7 @@ TEST(PassToShooter, AShooterHoldingTheBallGetsOnlyHisSpot) {
   Program& p = *pp;
   p.session.narration.ShooterHasBall = 1;
   Script(p, {{2, 15}, {2, 2}, {2, 2}});
-  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   EXPECT_EQ(Lines(p), "Clark in the lane\n");
   EXPECT_EQ(pbp::BallSlot(p, 2), 3);
   EXPECT_EQ(p.session.narration.AssistPassMade, 0);
@@ -445,7 +445,7 @@ TEST(PassToShooter, FastBreakAfterAnOutletPassHasNoExtraPassDownCourt) {
   p.session.game.OffenseCall = OffenseCall::Fastbreak;
   p.session.narration.FastbreakTrailer = 1;  // the outlet pass went to Adams
   Script(p, {{2, 15}, {1, 5}, {9, 10}, {2, 5}, {2, 3}, {2, 3}, {2, 3}, {2, 10}, {5, 10}, {50, 100}});
-  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   EXPECT_EQ(Lines(p), "Baker to Clark\n");
   EXPECT_EQ(p.session.narration.FastbreakBallSlot, 2);
   ExpectAllDrawn(p);

@@ -284,7 +284,7 @@ TEST(OnBallDefense, TightCoverageWithAToughDefenderAndTheCoverageWord) {
              {3, 3},
              {1, 4},     // not weak
              {2, 25}});  // no trap
-  ZQDESCRIPTIONS::NarrateOnBallDefense(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateOnBallDefense(p));
   EXPECT_EQ(Lines(p), "tightly guarded by Price\na tough defender\n");
   EXPECT_EQ(p.session.possession.BallDefender, 3);
   EXPECT_EQ(p.session.possession.BallDefenderName, "Price");
@@ -313,7 +313,7 @@ TEST(OnBallDefense, DoubleTeamInsideCollapsesAndSomeoneIsOpen) {
              {1, 3},  {1, 3},  {4, 4},                                              // no weak line: doubled
              {1, 25}});                                                             // a trap
   p.rng.script(testing_draws::Roll(3, 10));                                         // "he's trapped"
-  ZQDESCRIPTIONS::NarrateOnBallDefense(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateOnBallDefense(p));
   EXPECT_EQ(Lines(p), "Clark posts up\nChicago is collapsing on him\nsomeone must be open\nhe's trapped\n");
   EXPECT_EQ(p.session.narration.DoubleTeamTold, 1);
   EXPECT_EQ(p.session.narration.CoverageWord, "N");
@@ -330,7 +330,7 @@ TEST(OnBallDefense, DoubleTeamInsideCollapsesAndSomeoneIsOpen) {
   q.session.possession.CoverageInside[1][3] = 4;
   q.teamSlots.Player(2, 3).InsideDefense = 2;
   Script(q, {{1, 10}, {3, 3}, {3, 3}, {3, 3}, {2, 2}, {2, 2}, {3, 3}, {8, 10}});
-  ZQDESCRIPTIONS::NarrateOnBallDefense(q);
+  booking::ApplyBallDefender(q, ZQDESCRIPTIONS::NarrateOnBallDefense(q));
   EXPECT_EQ(q.session.narration.CoverageWord, "N");
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);
   ExpectDrawsUsed(q, 8);
@@ -351,7 +351,7 @@ TEST(OnBallDefense, MismatchReplacesTheLastLineAndShortNamesTellNothing) {
              {3, 3},  {3, 3}, {4, 4},                                           // not weak
              {1, 3},  kP,     {1, 2},                                           // the mismatch, towering
              {2, 50}});
-  ZQDESCRIPTIONS::NarrateOnBallDefense(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateOnBallDefense(p));
   EXPECT_EQ(Lines(p), "Clark towering over Price\n");
   EXPECT_EQ(p.session.narration.CoverageWord, "GUARD");
   ExpectDrawsUsed(p, 20);
@@ -361,7 +361,7 @@ TEST(OnBallDefense, MismatchReplacesTheLastLineAndShortNamesTellNothing) {
   q.session.game.OffenseCall = OffenseCall::Outside;
   q.teamSlots.Player(2, 4).LastName = "Ng";
   q.session.coach.ActiveMatchups[2][3] = 4;  // a switch puts Ng on the ball handler
-  ZQDESCRIPTIONS::NarrateOnBallDefense(q);
+  booking::ApplyBallDefender(q, ZQDESCRIPTIONS::NarrateOnBallDefense(q));
   EXPECT_EQ(q.session.possession.BallDefender, 4);
   EXPECT_EQ(q.session.possession.BallDefenderName, "Ng");
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);

@@ -43,8 +43,6 @@ const std::set<std::string, std::less<>>& EngineTypes() {
 const std::set<std::string>& AllowedWriters() {
   static const std::set<std::string> files{
       "src/narration/end_of_period.cpp",
-      "src/narration/on_ball_defense.cpp",
-      "src/narration/pass_to_shooter.cpp",
   };
   return files;
 }

@@ -5,6 +5,7 @@
 #include "engine/booking/milestones.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "engine/booking/result_narration.h"
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
@@ -50,11 +51,14 @@ void BuildUp(Program& p) {
   ClearAssistAwayFoul(p);
   if (g.GuardBringsBallUp == 0 && g.ShotAssisted) {
     ZQFINDTOOLS::FindPasser(p);
-    if (p.session.possession.BackcourtFoul == 0) ZQDESCRIPTIONS::NarratePassToShooter(p);
+    if (p.session.possession.BackcourtFoul == 0)
+      ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   }
   // An unassisted shooter is told with the ball unless the play ends in the backcourt.
   if (g.GuardBringsBallUp == 0 && !g.ShotAssisted && p.session.flow.BackcourtPhase == 0) {
-    if (ZQDESCRIPTIONS::NarrateShooterWithBall(p)) g.OffenseCall = OffenseCall::OffensiveRebound;
+    const ZQDESCRIPTIONS::ShooterWithBallFacts told = ZQDESCRIPTIONS::NarrateShooterWithBall(p);
+    ApplyBallDefender(p, told.defender);
+    if (told.putback) g.OffenseCall = OffenseCall::OffensiveRebound;
   }
 
   if (g.PlayResult == PlayResult::ForcedTimeout) {
