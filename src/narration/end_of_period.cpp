@@ -44,27 +44,6 @@ class LeaderNames {
   std::size_t size_ = 0;
 };
 
-bool FreeThrowsToCome(const GameState& g) {
-  const OffenseCall c = g.OffenseCall;
-  const PlayResult& r = g.PlayResult;
-  return c == OffenseCall::Shoot1 || c == OffenseCall::Shoot2 || c == OffenseCall::Shoot3 ||
-         c == OffenseCall::Shoot1And1 || c == OffenseCall::Shoot2For2 || c == OffenseCall::Shoot2For1 ||
-         c == OffenseCall::Shoot3For2 || g.Situation == Situation::FreeThrowShoot ||
-         g.Situation == Situation::FreeThrowWait || r == PlayResult::Foul2 || r == PlayResult::Foul1 ||
-         r == PlayResult::FreeThrowMissed || r == PlayResult::FreeThrowMade || r == PlayResult::Foul1And1 ||
-         r == PlayResult::Foul3For2;
-}
-
-// The special strategies have to be chosen again for the next period.
-void ClearStrategies(Program& p) {
-  PossessionState& s = p.session.possession;
-  for (int side = 1; side <= 2; ++side) {
-    s.StealFoul[static_cast<std::size_t>(side)] = 0;
-    s.QuickShot[static_cast<std::size_t>(side)] = 0;
-    s.QuickFoul[static_cast<std::size_t>(side)] = 0;
-  }
-}
-
 // The side's leading scorers of the game: "Adams and Baker lead Boston with 12 points".
 void LeaderLines(Program& p, int side) {
   const std::size_t S = static_cast<std::size_t>(side);
@@ -115,57 +94,32 @@ void LeaderLines(Program& p, int side) {
 
 }  // namespace
 
-void NarrateEndOfPeriod(Program& p) {
-  GameState& g = p.session.game;
+void NarratePeriodHorn(Program& p, bool freeThrowsToCome) {
+  const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  PossessionState& s = p.session.possession;
-  const RulesRecord& rules = p.league.LeagueRules;
-  const int periods = rules.PeriodsPerGame;
-  const int off = g.OffenseSide, def = g.DefenseSide;
-
-  p.session.booking.AfterTurnover = 0;
   n.DisplayOffenseSide = 0;
   n.PeriodEnded = 1;
-  g.TimeoutClockBuckets = {};
-  for (int side = 1; side <= 2; ++side) {
-    g.Pace[static_cast<std::size_t>(side)] = 2;
-    s.LastShot[static_cast<std::size_t>(side)] = 0;
-  }
-  ClearStrategies(p);
-  if (g.FastMode == 0) {
-    // The game screen's strategy boxes show the cleared choices (the defense window has no model).
-    GameScreenModel& m = p.session.screen;
-    m.StealFoulCheck = false;
-    m.TimeoutDefenseCheck = false;
-    m.QuickFoulIndex = 0;
-  }
-  if (FreeThrowsToCome(g)) return;
+  if (freeThrowsToCome) return;
 
   const int review = Roll(p, 8);
-  if (rules.ReplayReviews == 1 && n.BuzzerNarrated == 1 && IsMadeFieldGoal(g.PlayResult) && review == 1) {
+  if (p.league.LeagueRules.ReplayReviews == 1 && n.BuzzerNarrated == 1 && IsMadeFieldGoal(g.PlayResult) &&
+      review == 1) {
     pbp::NewLine(p, "..");
     pbp::NewLine(p, "this one will be reviewed");
     pbp::NewLine(p, "..");
     pbp::NewLine(p, "..");
-    pbp::NewLine(p, off == 2 ? "count it!" : "count it");
+    pbp::NewLine(p, g.OffenseSide == 2 ? "count it!" : "count it");
   }
   // The spoken score sentence; nothing speaks it in fast mode.
   if (g.FastMode == 0) ZqSoundSpeech::ComposePeriodEndScore(p);
-  if (g.GameOver) return;
+}
 
-  n.EndingPlayCall = g.OffenseCall;
-  g.OffenseCall = OffenseCall::EndPeriod;
-  ClearStrategies(p);
-
-  // Short injuries heal: all of them at half time, the rest count down by two a period.
-  const bool halftime = (periods == 4 && g.Period == 2) || (periods == 2 && g.Period == 1);
-  for (int side = 1; side <= 2; ++side) {
-    for (int place = 1; place <= 30; ++place) {
-      int& hurt = s.InjuredInGame[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
-      if (halftime) hurt = 0;
-      hurt = hurt > 3 ? hurt - 2 : 0;
-    }
-  }
+void NarrateEndOfPeriod(Program& p, OffenseCall endingCall) {
+  const GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  const int periods = p.league.LeagueRules.PeriodsPerGame;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  n.EndingPlayCall = endingCall;
 
   const int own = g.Score[static_cast<std::size_t>(off)], other = g.Score[static_cast<std::size_t>(def)];
   const bool tied = g.Score[1] == g.Score[2];
@@ -195,19 +149,10 @@ void NarrateEndOfPeriod(Program& p) {
     if (!lastPeriod) {
       if (g.Period == 1) {
         text = periods == 2 ? "end of the first half" : "end of the 1st quarter";
-        // A half of a two-half game: every player starts the second half rested (the clock works out
-        // the energy from the stints right after).
-        if (periods == 2) p.session.flow.StintCourtTime = {};
       } else if (g.Period == 2) {
         text = periods == 4 ? "the end of the first half" : "end of the 2nd quarter";
       } else if (g.Period == 3) {
         text = "end of the 3rd quarter";
-      }
-      if (periods == g.Period + 1) {
-        for (int side = 1; side <= 2; ++side) {
-          std::int16_t& left = g.TimeoutsLeft[static_cast<std::size_t>(side)];
-          if (left > rules.TimeoutsLastPeriod) left = rules.TimeoutsLastPeriod;
-        }
       }
     } else {
       if (!tied && own - other >= 4 && n.EndingPlayCall == OffenseCall::HoldBall && n.LateHoldBall == 0) {
@@ -236,11 +181,6 @@ void NarrateEndOfPeriod(Program& p) {
         pbp::NextLine(p);
       }
       text = pbp::Phrase(p, tied ? 99 : 98);
-      const int overtime = rules.TimeoutsOvertime;
-      for (int side = 1; side <= 2; ++side) {
-        std::int16_t& left = g.TimeoutsLeft[static_cast<std::size_t>(side)];
-        left = static_cast<std::int16_t>(overtime >= 4 ? left + overtime - 3 : overtime);
-      }
     }
     pbp::SetLine(p, text);
     const std::string& before = pbp::Line(p, n.PbpLineCount - 1);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "narration/narration_facts.h"
+#include "program/offense_call.h"
 
 struct Program;
 
@@ -54,8 +55,12 @@ TieUpFacts NarrateTieUp(Program& p);
 
 namespace ZQclock {
 
-// The lines of the moment the period clock runs out, with the strategy resets, the healing of short
-// injuries and the timeouts of the last period and of overtime.
-void NarrateEndOfPeriod(Program& p);
+// The moment the period clock runs out: the narration's marks of the period's end and, unless free
+// throws are still to come, the review of a basket at the buzzer and the spoken score.
+void NarratePeriodHorn(Program& p, bool freeThrowsToCome);
+// The lines of a period's end when the game goes on (the engine has made the call the period's end):
+// the winner, the end of the quarter, half or game, the score and the leading scorers. `endingCall` is
+// the call of the play that ended the period.
+void NarrateEndOfPeriod(Program& p, OffenseCall endingCall);
 
 }  // namespace ZQclock

@@ -1,3 +1,5 @@
+#include "engine/booking/end_of_period.h"
+
 #include <gtest/gtest.h>
 
 #include "narration/flow_fixture.h"
@@ -31,7 +33,7 @@ TEST(EndOfPeriod, PendingFreeThrowsWriteNothingButClearTheStrategies) {
   p.session.screen.StealFoulCheck = true;
   p.session.screen.TimeoutDefenseCheck = true;
   p.session.screen.QuickFoulIndex = 3;
-  ZQclock::NarrateEndOfPeriod(p);
+  booking::EndPeriod(p);
   EXPECT_FALSE(p.session.screen.StealFoulCheck);
   EXPECT_FALSE(p.session.screen.TimeoutDefenseCheck);
   EXPECT_EQ(p.session.screen.QuickFoulIndex, 0);
@@ -65,7 +67,7 @@ TEST(EndOfPeriod, AFirstQuarterRoutWithItsLeadersAndInjuriesCountingDown) {
   pbp::NewLine(p, "Clark misses");
   const auto drawn = p.rng.draws();
   Script(p, {{2, 8}, {2, 3}, {2, 4}, {1, 3}, {2, 4}});
-  ZQclock::NarrateEndOfPeriod(p);
+  booking::EndPeriod(p);
   EXPECT_EQ(Lines(p),
             "Clark misses\n"
             "end of the 1st quarter\n"
@@ -94,7 +96,7 @@ TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPerio
   p.session.game.Score = {40, 40};
   p.session.possession.InjuredInGame[1][4] = 9;
   Script(p, {{2, 8}, {5, 10}, {2, 3}, {2, 4}, {2, 3}, {2, 4}});  // the half's score call draws its phrase
-  ZQclock::NarrateEndOfPeriod(p);
+  booking::EndPeriod(p);
   // Nobody has scored: every player of the side is a leader with no points.
   EXPECT_EQ(pbp::Line(p, 1), "the end of the first half");
   EXPECT_EQ(pbp::Line(p, 3), "we're tied at 40");
@@ -109,7 +111,7 @@ TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPerio
   q.session.game.TimeoutsLeft = {4, 2};
   q.league.LeagueRules.TimeoutsLastPeriod = 3;
   Script(q, {{2, 8}, {2, 3}, {2, 4}, {2, 3}, {2, 4}});
-  ZQclock::NarrateEndOfPeriod(q);
+  booking::EndPeriod(q);
   EXPECT_EQ(pbp::Line(q, 1), "end of the 3rd quarter");
   EXPECT_EQ(pbp::Line(q, 3), "Chicago 62 Boston 60");
   EXPECT_EQ(q.session.game.TimeoutsLeft[1], 3);
@@ -133,7 +135,7 @@ TEST(EndOfPeriod, AHomeThreeAtTheHornWinsTheGame) {
   pbp::NewLine(p, "Reed hits the three");
   const auto drawn = p.rng.draws();
   Script(p, {{2, 8}, {6, 10}, kPhrase, {4, 10}});
-  ZQclock::NarrateEndOfPeriod(p);
+  booking::EndPeriod(p);
   EXPECT_EQ(Lines(p),
             "Reed hits the three!\n"
             "Reed wins it for Chicago!\n"
@@ -158,7 +160,7 @@ TEST(EndOfPeriod, ReviewedBuzzerBasketAndALeadOnlyExtended) {
   p.league.LeagueRules.ReplayReviews = 1;
   pbp::NewLine(p, "Clark scores");
   Script(p, {{1, 8}, kPhrase});
-  ZQclock::NarrateEndOfPeriod(p);
+  booking::EndPeriod(p);
   EXPECT_EQ(
       Lines(p),
       "Clark scores\n..\nthis one will be reviewed\n..\n..\ncount it\nGame Over\n..\nBoston 90 Chicago 80\n");
@@ -176,7 +178,7 @@ TEST(EndOfPeriod, ATiedGameGoesToOvertime) {
   pbp::NewLine(p, "Clark misses");
   pbp::SetSound(p, 22);  // the buzzer already sounded on the shot
   Script(p, {{2, 8}, kPhrase});
-  ZQclock::NarrateEndOfPeriod(p);
+  booking::EndPeriod(p);
   EXPECT_EQ(Lines(p), "Clark misses\nOvertime!\n..\n");
   EXPECT_EQ(pbp::Sound(p, 2), 0);
   EXPECT_EQ(p.session.game.TimeoutsLeft[1], 5);
@@ -192,7 +194,7 @@ TEST(EndOfPeriod, ATiedGameGoesToOvertime) {
   q.session.game.FinalHorn = 1;
   pbp::NewLine(q, "Game Over");
   Script(q, {{2, 8}});
-  ZQclock::NarrateEndOfPeriod(q);
+  booking::EndPeriod(q);
   EXPECT_EQ(Lines(q), "Game Over\n..\nBoston 70 Chicago 60\n");
   EXPECT_EQ(q.rng.scriptedLeft(), 0u);
 }
@@ -205,7 +207,7 @@ TEST(EndOfPeriod, TheTrailingSideCannotGetAShotOffAfterAnInbound) {
   p.session.game.Score = {80, 84};
   pbp::NewLine(p, "Adams inbounds it for Boston");
   Script(p, {{2, 8}, kPhrase});
-  ZQclock::NarrateEndOfPeriod(p);
+  booking::EndPeriod(p);
   EXPECT_EQ(
       Lines(p),
       "Adams inbounds it for Boston\nBoston won't get a shot off\n..\nGame Over\n..\nChicago 84 Boston 80\n");

@@ -39,11 +39,9 @@ const std::set<std::string, std::less<>>& EngineTypes() {
   return types;
 }
 
-// Files outside src/engine/ that still write engine state, to be converted to engine calls.
+// Files outside src/engine/ that still write engine state, to be converted to engine calls (none now).
 const std::set<std::string>& AllowedWriters() {
-  static const std::set<std::string> files{
-      "src/narration/end_of_period.cpp",
-  };
+  static const std::set<std::string> files{};
   return files;
 }
 

@@ -1,15 +1,15 @@
 #include "engine/booking/book_play_result.h"
 
+#include "engine/booking/end_of_period.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/possession/codes.h"
-#include "narration/flow_narrators.h"
 #include "program/program.h"
 
 namespace ZQGAMETOOLS {
 
 // The phases run in a fixed order. A step that uses up the period ends where its clock check finds
-// it, with the clock's end-of-period lines and without the closing phase.
+// it, with the end of the period and without the closing phase.
 void BookPlayResult(Program& p) {
   using booking::Flow;
   GameState& g = p.session.game;
@@ -18,7 +18,7 @@ void BookPlayResult(Program& p) {
 
   if (booking::IsClockUseStep(g.PlayResult)) {
     if (booking::BookClockUseStep(p) == Flow::Ended) {
-      ZQclock::NarrateEndOfPeriod(p);
+      booking::EndPeriod(p);
       return;
     }
     booking::ClosePlay(p);
@@ -38,7 +38,7 @@ void BookPlayResult(Program& p) {
   booking::BookBlock(p);
   booking::DeadBallFollowUps(p);
   if (booking::BookResult(p) == Flow::Ended) {
-    ZQclock::NarrateEndOfPeriod(p);
+    booking::EndPeriod(p);
     return;
   }
   booking::TipIn(p);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/booking/end_of_period.h"
 #include "engine/coach/coach.h"
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_tools.h"
@@ -13,7 +14,6 @@
 #include "engine/lineups/lineups.h"
 #include "engine/possession/run_play.h"
 #include "gamescreen/play/play_common.h"
-#include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 
 namespace ZQGAMESCREEN {
@@ -290,7 +290,7 @@ void PassChosen(Program& p) {
   if (g.GameClock - g.PlayTimeUsed <= 1) {
     // Time runs out during the pass: the period ends without another call.
     pbp::ClearBuffer(p);
-    ZQclock::NarrateEndOfPeriod(p);
+    booking::EndPeriod(p);
     const bool unwatched = g.Controllers[1] == Controller::Computer &&
                            g.Controllers[2] == Controller::Computer &&
                            p.settings.QXsetup.WatchComputerGames == 0;
