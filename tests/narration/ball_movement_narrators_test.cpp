@@ -137,6 +137,25 @@ TEST(PassToShooter, HalfCourtPassWithPickAndRollEndsInOnePassInsideLine) {
   ExpectAllDrawn(p);
 }
 
+// The passer is told with the ball as if he had it for his three: his defender's name is told and
+// stands, while the ball defender stays the shooter's (a drive tells no defense of the shooter).
+TEST(PassToShooter, FixedPassersDefenderIsToldWithoutBecomingTheBallDefender) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.session.possession.PassBeforeShot = 1;
+  p.session.game.OffenseCall = OffenseCall::Drive;
+  p.session.game.ShotClock = 200;
+  p.session.game.ShotOption[1][2] = 3;
+  p.session.coach.ActiveMatchups[2][2] = 4;
+  p.teamSlots.Player(2, 4).LastName = "Ng";  // a short name: no defense line, no draw
+  p.session.possession.BallDefenderName = "Price";
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
+  EXPECT_EQ(p.session.possession.BallDefender, 3);
+  EXPECT_EQ(p.session.possession.BallDefenderName, "Ng");
+  EXPECT_EQ(p.session.game.BallHandler, 3);
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Drive);
+}
+
 TEST(PassToShooter, FixedPasserStepsBackIsDoubleTeamedAndGetsAShortGreatPassLine) {
   auto pp = PlayProgram();
   Program& p = *pp;

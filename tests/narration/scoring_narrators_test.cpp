@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "base/numtext.h"
 #include "engine/booking/result_narration.h"
 #include "engine/possession/incidents.h"
@@ -747,6 +750,45 @@ TEST(ShootingFoul, HardFoulOnAMissWithTheWhistleAndTheHomeCrowd) {
   EXPECT_EQ(pbp::Sound(p, 1), 2);
   EXPECT_EQ(p.session.narration.FoulWhistleMarked, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+// A fouled shot of every kind: when the hard-foul decision looks for the shooter's defender, the
+// booking puts him and his name into the game (seeded plays; some of them look).
+TEST(ShootingFoul, TheDefenderTheHardFoulDecisionFindsReachesTheGame) {
+  const std::pair<OffenseCall, PlayResult> shots[] = {
+      {OffenseCall::Inside, PlayResult::MissedFouled}, {OffenseCall::Outside, PlayResult::MadeFouled},
+      {OffenseCall::Drive, PlayResult::MissedFouled},  {OffenseCall::Fastbreak, PlayResult::MissedFouled},
+      {OffenseCall::Three, PlayResult::Missed3Fouled},
+  };
+  for (const auto& [call, result] : shots) {
+    int found = 0;
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+      auto pp = ShotProgram();
+      Program& p = *pp;
+      p.rng.seed(seed);
+      p.session.game.OffenseCall = call;
+      p.session.game.PlayResult = result;
+      p.session.game.ShotClock = 100;
+      p.session.game.Fouler = 5;
+      p.session.coach.ActiveMatchups[2][3] = 4;  // Quinn guards the shooter's court slot
+      ZQDESCRIPTIONS::ShotFacts facts;
+      if (call == OffenseCall::Inside) facts = ZQDESCRIPTIONS::NarrateInsideShot(p);
+      if (call == OffenseCall::Outside) facts = ZQDESCRIPTIONS::NarrateOutsideShot(p);
+      if (call == OffenseCall::Drive) facts = ZQDESCRIPTIONS::NarrateDriveShot(p);
+      if (call == OffenseCall::Fastbreak) facts = ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+      if (call == OffenseCall::Three) facts = ZQDESCRIPTIONS::NarrateThreePointShot(p);
+      booking::ApplyShotFacts(p, facts);
+      const PossessionState& s = p.session.possession;
+      if (s.BallDefender == 1) {
+        EXPECT_EQ(s.BallDefenderName, "Nash");
+        continue;
+      }
+      ++found;
+      EXPECT_EQ(s.BallDefender, 4) << seed;
+      EXPECT_EQ(s.BallDefenderName, "Quinn") << seed;
+    }
+    EXPECT_GT(found, 0) << OffenseCallCode(call);
+  }
 }
 
 TEST(ShootingFoul, AvoidingFoulsKeepsAHardFoulOnlyOnATen) {
