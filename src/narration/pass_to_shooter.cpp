@@ -16,7 +16,7 @@ namespace pass {
 
 using narrate::Roll;
 
-std::string LastName(Program& p, int side, int player) {
+std::string LastName(const Program& p, int side, int player) {
   return narrate::Trimmed(p.teamSlots.Player(side, player).LastName);
 }
 

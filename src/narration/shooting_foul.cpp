@@ -16,7 +16,7 @@ using narrate::Roll;
 
 namespace {
 
-const PlayerRecord& Fouler(Program& p) {
+const PlayerRecord& Fouler(const Program& p) {
   return p.teamSlots.Player(p.session.game.DefenseSide, p.session.game.Fouler);
 }
 
