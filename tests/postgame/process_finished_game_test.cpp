@@ -197,7 +197,7 @@ TEST_F(ProcessFinishedGameTest, TheClockBooksAGameOnceAndASecondCallBooksNothing
 
 TEST_F(ProcessFinishedGameTest, AFailedStepIsReportedLeavesTheLeagueAsBeforeAndTheGameCanBeBookedAgain) {
   FinishGame(p);
-  // The leader lists cannot be written: the booking fails at its last step.
+  // The leader lists cannot be kept by the journal: the booking fails before its first step.
   std::filesystem::create_directory(File(kLeadersFileName));
   const Files before = LeagueFiles(p.folders.LeagueFolder);
   const TeamRecord visitor = teamOf(1);
@@ -220,6 +220,47 @@ TEST_F(ProcessFinishedGameTest, AFailedStepIsReportedLeavesTheLeagueAsBeforeAndT
   EXPECT_EQ(p.league.Schedule[1].Status.str(), "U");
 
   std::filesystem::remove(File(kLeadersFileName));
+  ZQclock::EndOfGame(p);
+  EXPECT_TRUE(p.session.game.PostGameDone);
+  EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 1);
+  const StatLine season = player(1, 1).Stats[kReplaySet];
+  EXPECT_EQ(season.Games, 1);
+  EXPECT_EQ(ScoresRowCount(p), 1);
+}
+
+// The player file is a symbolic link, which the journal never writes through: the booking fails at the
+// team save, after the box text, the film, the season statistics and the record books were booked. Every
+// step is undone, in the files and in memory, and the game can be booked once the file is whole again.
+TEST_F(ProcessFinishedGameTest, AFailureAfterTheFirstStepsUndoesThemAll) {
+  FinishGame(p);
+  const std::string players = File(kPlayerFileName);
+  const std::string aside = p.folders.LeagueFolder + "-players";
+  std::filesystem::rename(players, aside);
+  std::filesystem::create_symlink(aside, players);
+  const Files before = LeagueFiles(p.folders.LeagueFolder);
+  const record_bytes::Bytes playerBytes = record_bytes::ReadFileBytes(aside);
+  const TeamRecord visitor = teamOf(1);
+  const PlayerRecord scorer = player(1, 1);
+  const GameSession session = p.session;
+  ZQclock::EndOfGame(p);
+  EXPECT_FALSE(p.session.game.PostGameDone);
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  ASSERT_FALSE(prompts.shown.empty());
+  EXPECT_NE(prompts.shown.back().text.find("could not be booked"), std::string::npos)
+      << prompts.shown.back().text;
+  EXPECT_NE(prompts.shown.back().text.find(kPlayerFileName), std::string::npos) << prompts.shown.back().text;
+  EXPECT_EQ(p.session.postgame.FilmFileName, session.postgame.FilmFileName);
+  EXPECT_EQ(p.session.box.SeasonTotalsAdded, session.box.SeasonTotalsAdded);
+  EXPECT_EQ(p.session.box.BoxTextSaved, session.box.BoxTextSaved);
+  EXPECT_TRUE(LeagueFiles(p.folders.LeagueFolder) == before)
+      << Differences(LeagueFiles(p.folders.LeagueFolder), before);
+  EXPECT_EQ(record_bytes::ReadFileBytes(aside), playerBytes);
+  EXPECT_EQ(std::memcmp(&visitor, &teamOf(1), sizeof(TeamRecord)), 0);
+  EXPECT_EQ(std::memcmp(&scorer, &player(1, 1), sizeof(PlayerRecord)), 0);
+  EXPECT_EQ(p.league.Schedule[1].Status.str(), "U");
+
+  std::filesystem::remove(players);
+  std::filesystem::rename(aside, players);
   ZQclock::EndOfGame(p);
   EXPECT_TRUE(p.session.game.PostGameDone);
   EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 1);
