@@ -3,10 +3,10 @@
 
 #include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
-#include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
+#include "program/codes.h"
 
 namespace ZQDESCRIPTIONS {
 namespace {

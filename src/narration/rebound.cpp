@@ -4,12 +4,12 @@
 
 #include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
-#include "engine/possession/codes.h"
 #include "gamescreen/sound/sound_effects.h"
 #include "narration/ball_movement_narrators.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
+#include "program/codes.h"
 #include "program/presentation.h"
 
 namespace ZQDESCRIPTIONS {

@@ -2,8 +2,8 @@
 
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
-#include "engine/possession/codes.h"
 #include "narration/flow_narrators.h"
+#include "program/codes.h"
 #include "program/program.h"
 
 namespace ZQGAMETOOLS {

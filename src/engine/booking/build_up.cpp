@@ -8,12 +8,12 @@
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
-#include "engine/possession/codes.h"
 #include "narration/ball_movement_narrators.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
+#include "program/codes.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 

@@ -7,14 +7,14 @@
 #include "engine/booking/play_phases.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_fouler.h"
-#include "engine/possession/codes.h"
 #include "engine/possession/incidents.h"
-#include "engine/text_field.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "postgame/unfinished_game.h"
+#include "program/codes.h"
 #include "program/program.h"
+#include "program/text_field.h"
 #include "storage/random_number.h"
 
 namespace booking {

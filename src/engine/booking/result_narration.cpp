@@ -10,7 +10,6 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/coach/find_tools.h"
-#include "engine/possession/codes.h"
 #include "gamescreen/sound/narrator_calls.h"
 #include "gamescreen/sound/sound_effects.h"
 #include "narration/field_text.h"
@@ -18,6 +17,7 @@
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
+#include "program/codes.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 

@@ -12,7 +12,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/coach/game_ratings.h"
 #include "engine/coach/half_court_layout.h"
-#include "engine/text_field.h"
+#include "program/text_field.h"
 
 using namespace std::string_view_literals;
 
