@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
 #include "narration/pbp_lines.h"
+#include "program/coach_draws.h"
 
 using namespace std::string_view_literals;
 

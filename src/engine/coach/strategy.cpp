@@ -8,7 +8,7 @@
 
 #include "base/numtext.h"
 #include "engine/coach/coach.h"
-#include "engine/coach/coach_draws.h"
+#include "program/coach_draws.h"
 #include "program/text_field.h"
 
 using namespace std::string_view_literals;

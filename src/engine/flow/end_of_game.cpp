@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
 #include "postgame/box_tools.h"
 #include "postgame/process_finished_game.h"
+#include "program/coach_draws.h"
 #include "reports/report_file.h"
 #include "reports/report_router.h"
 

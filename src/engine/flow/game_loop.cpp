@@ -11,7 +11,6 @@
 
 #include "base/numtext.h"
 #include "engine/coach/coach.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
 #include "engine/coach/open_status.h"
 #include "engine/flow/clock.h"
@@ -19,6 +18,7 @@
 #include "engine/flow/play_box.h"
 #include "engine/possession/run_play.h"
 #include "gamescreen/play/play_grid.h"
+#include "program/coach_draws.h"
 
 using namespace std::string_view_literals;
 

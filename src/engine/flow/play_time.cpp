@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
+#include "program/coach_draws.h"
 #include "program/codes.h"
 #include "program/text_field.h"
 

@@ -12,7 +12,6 @@
 
 #include "base/numtext.h"
 #include "engine/booking/book_play_result.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
@@ -29,6 +28,7 @@
 #include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "postgame/unfinished_game.h"
+#include "program/coach_draws.h"
 #include "program/codes.h"
 #include "program/text_field.h"
 
