@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "gamescreen/sound/sound_effects.h"
 #include "narration/ball_movement_narrators.h"
+#include "narration/crowd_reactions.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
