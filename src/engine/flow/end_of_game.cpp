@@ -6,8 +6,8 @@
 #include "postgame/box_tools.h"
 #include "postgame/process_finished_game.h"
 #include "program/coach_draws.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 
 namespace ZQclock {
 
