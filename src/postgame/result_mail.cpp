@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/numtext.h"
+#include "base/package_zip.h"
 #include "base/record_file.h"
-#include "exchange/folders/package_zip.h"
 #include "postgame/box_files.h"
 #include "program/program.h"
 #include "storage/address_book_file.h"

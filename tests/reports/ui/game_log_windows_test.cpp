@@ -14,7 +14,6 @@
 
 #include "base/scripted_prompts.h"
 #include "dashboard/season_aggregates.h"
-#include "gamescreen/films/film_file.h"
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
 #include "league/autoplay/autoplay_run.h"
@@ -26,6 +25,7 @@
 #include "reports/ui/viewer_report_windows.h"
 #include "reports/ui/zqstatreport.h"
 #include "shell/startup.h"
+#include "storage/film_file.h"
 #include "storage/report_output/report_file.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
