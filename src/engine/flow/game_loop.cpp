@@ -17,7 +17,6 @@
 #include "engine/flow/game_tools.h"
 #include "engine/flow/play_box.h"
 #include "engine/possession/run_play.h"
-#include "gamescreen/play/play_grid.h"
 #include "program/coach_draws.h"
 
 using namespace std::string_view_literals;
@@ -508,7 +507,7 @@ void RunGameLoop(Program& p) {
       // gets its play grid first, from the open status of each court slot.
       if (screen && g.Situation == Situation::Offense && g.DecidingSide == g.OffenseSide) {
         ZqSetOpenStatus::CalculateOpenStatus(p);
-        ZqSetOffensePlayGrid::ShowOffensePlayGrid(p);
+        p.presentation->ShowOffensePlayGrid(p);
       }
       if (screen) FillPlayBox(p);
       return;
