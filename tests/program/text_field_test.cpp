@@ -1,4 +1,4 @@
-// The engine's byte-level tests of fixed text fields give what the field's own string accessors give.
+// The byte-level tests of fixed text fields give what the field's own string accessors give.
 #include "program/text_field.h"
 
 #include <gtest/gtest.h>
