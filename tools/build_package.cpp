@@ -19,7 +19,7 @@
 #include <system_error>
 #include <vector>
 
-#include "exchange/folders/package_zip.h"
+#include "base/package_zip.h"
 
 namespace fs = std::filesystem;
 

@@ -22,10 +22,10 @@
 #include <system_error>
 #include <vector>
 
+#include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "exchange/folders/new_league.h"
-#include "exchange/folders/package_zip.h"
 #include "league/transactions/league_tools.h"
 #include "program/program.h"
 #include "shell/program_folders.h"

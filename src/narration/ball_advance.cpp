@@ -2,10 +2,10 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
+#include "program/codes.h"
 
 namespace ZQDESCRIPTIONS {
 namespace {

@@ -1,11 +1,11 @@
 #include <string>
 
-#include "engine/possession/codes.h"
-#include "engine/text_field.h"
 #include "narration/narrator_tools.h"
 #include "narration/pbp_lines.h"
 #include "narration/shot_narrators.h"
+#include "program/codes.h"
 #include "program/program.h"
+#include "program/text_field.h"
 #include "storage/random_number.h"
 
 namespace ZQDESCRIPTIONS {

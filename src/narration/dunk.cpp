@@ -1,11 +1,11 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
+#include "program/codes.h"
 
 namespace ZQDESCRIPTIONS {
 

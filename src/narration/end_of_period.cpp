@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "base/numtext.h"
-#include "engine/possession/codes.h"
-#include "gamescreen/sound/narrator_calls.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
+#include "narration/narrator_calls.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/shot_narrators.h"
+#include "program/codes.h"
 
 namespace ZQclock {
 namespace {

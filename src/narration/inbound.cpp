@@ -1,11 +1,11 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "engine/possession/codes.h"
-#include "gamescreen/sound/sound_effects.h"
+#include "narration/crowd_reactions.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
+#include "program/codes.h"
 
 namespace ZQDESCRIPTIONS {
 namespace {

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "engine/possession/codes.h"
 #include "narration/narrator_tools.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/shot_narrators.h"
+#include "program/codes.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
+#include "program/codes.h"
 
 namespace ZQDESCRIPTIONS {
 

@@ -1,12 +1,12 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
+#include "program/codes.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "base/numtext.h"
-#include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/pass_sections.h"
+#include "program/codes.h"
 
 namespace ZQDESCRIPTIONS::pass {
 

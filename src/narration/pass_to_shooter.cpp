@@ -1,14 +1,14 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
-#include "engine/coach/court_spots.h"
-#include "engine/possession/codes.h"
 #include "narration/ball_movement_narrators.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pass_sections.h"
 #include "narration/possession_flow_narrators.h"
+#include "narration/shot_locations.h"
+#include "program/coach_draws.h"
+#include "program/codes.h"
 
 namespace ZQDESCRIPTIONS {
 

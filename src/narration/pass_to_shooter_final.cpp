@@ -4,14 +4,14 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
-#include "engine/coach/court_spots.h"
-#include "engine/possession/codes.h"
-#include "engine/text_field.h"
 #include "narration/field_text.h"
 #include "narration/pass_sections.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
+#include "narration/shot_locations.h"
+#include "program/coach_draws.h"
+#include "program/codes.h"
+#include "program/text_field.h"
 
 namespace ZQDESCRIPTIONS::pass {
 

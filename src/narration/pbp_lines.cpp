@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "base/numtext.h"
-#include "engine/possession/codes.h"
 #include "narration/field_text.h"
+#include "program/codes.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 

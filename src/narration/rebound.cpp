@@ -3,13 +3,13 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
-#include "engine/possession/codes.h"
-#include "gamescreen/sound/sound_effects.h"
 #include "narration/ball_movement_narrators.h"
+#include "narration/crowd_reactions.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
+#include "program/coach_draws.h"
+#include "program/codes.h"
 #include "program/presentation.h"
 
 namespace ZQDESCRIPTIONS {

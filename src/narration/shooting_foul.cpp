@@ -3,11 +3,11 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "engine/possession/codes.h"
-#include "engine/text_field.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
+#include "program/codes.h"
+#include "program/text_field.h"
 
 namespace ZQDESCRIPTIONS {
 

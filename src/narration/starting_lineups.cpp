@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/pbp_lines.h"
+#include "program/codes.h"
 #include "program/program.h"
 
 namespace ZQGAMETOOLS {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
-#include "engine/possession/codes.h"
 #include "narration/ball_movement_narrators.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
+#include "program/coach_draws.h"
+#include "program/codes.h"
 
 namespace ZQDESCRIPTIONS {
 namespace {

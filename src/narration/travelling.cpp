@@ -1,8 +1,8 @@
 #include <string>
 
-#include "engine/possession/codes.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
+#include "program/codes.h"
 
 namespace ZQDESCRIPTIONS {
 

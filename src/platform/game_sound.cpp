@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gamescreen/sound/narrator_calls.h"
 #include "gamescreen/sound/narrator_voice.h"
 #include "gamescreen/sound/sound_effects.h"
+#include "narration/narrator_calls.h"
 #include "program/program.h"
 
 namespace platform {

@@ -8,8 +8,8 @@
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
 #include "program/program.h"
-#include "reports/report_file.h"
 #include "storage/league_file_path.h"
+#include "storage/report_output/report_file.h"
 
 namespace postgame {
 

@@ -9,7 +9,7 @@
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 
 namespace ZQBOXTOOLS {
 

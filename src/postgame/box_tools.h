@@ -13,7 +13,7 @@
 
 #include "base/field_array.h"
 #include "base/numtext.h"
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 
 struct BoxScoreRecord;
 struct PlayerRecord;

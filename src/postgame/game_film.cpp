@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/numtext.h"
-#include "gamescreen/films/film_file.h"
 #include "program/program.h"
+#include "storage/film_file.h"
 
 namespace ZQGAMEDONEMODULE {
 

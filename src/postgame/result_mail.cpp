@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/numtext.h"
+#include "base/package_zip.h"
 #include "base/record_file.h"
-#include "exchange/folders/package_zip.h"
 #include "postgame/box_files.h"
 #include "program/program.h"
-#include "reports/report_file.h"
 #include "storage/address_book_file.h"
+#include "storage/report_output/report_file.h"
 
 namespace ZQGAMEDONE {
 

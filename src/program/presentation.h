@@ -38,6 +38,10 @@ class GamePresentation {
   // Empties the play-by-play box and its list before a new game is shown.
   virtual void ClearPlayByPlay(Program&) {}
 
+  // Game flow: the user's offense has the call. Its play grid, worked out from the open status of each
+  // court slot: the game screen fills it and its play controls.
+  virtual void ShowOffensePlayGrid(Program&) {}
+
   // Game flow: the play box's closing steps.
   // Redraws the five offensive player markers after the play box has been filled.
   virtual void RedrawOffenseMarkers(Program&) {}

@@ -4,8 +4,8 @@
 
 #include "program/program.h"
 #include "reports/report_box.h"
-#include "reports/report_file.h"
 #include "shell/help_documents.h"
+#include "storage/report_output/report_file.h"
 #include "storage/setup_file.h"
 
 namespace ZQSTATREPORT {

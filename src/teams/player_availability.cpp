@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "league/transactions/availability.h"
 #include "program/program.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/player_record.h"
+#include "teams/availability_rule.h"
 #include "teams/post_load_slot.h"
 
 namespace ZQLOADTEAM {

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "league/ratings/default_salary.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 #include "storage/records/player_record.h"
 #include "storage/records/schedule_record.h"
+#include "teams/default_salary.h"
 #include "teams/team_loader.h"
 
 namespace ZQLOADTEAM {

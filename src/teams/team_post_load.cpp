@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "base/record_file.h"
-#include "league/ratings/team_salaries.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/records/daily_lineup_record.h"
@@ -16,6 +15,7 @@
 #include "teams/player_availability.h"
 #include "teams/post_load_slot.h"
 #include "teams/team_loader.h"
+#include "teams/team_salaries.h"
 #include "teams/usage_preferences.h"
 
 namespace ZQLOADTEAM {

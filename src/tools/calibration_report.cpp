@@ -7,9 +7,9 @@
 #include "base/record_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
 #include "shell/program_folders.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 #include "teams/team_loader.h"
 #include "tools/calibration_layout.h"
 

@@ -10,8 +10,8 @@
 #include "base/record_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 
 namespace ZqMakersToolForm {
 namespace {

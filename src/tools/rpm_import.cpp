@@ -11,9 +11,9 @@
 #include "exchange/import/statistics_import.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "reports/report_file.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
+#include "storage/report_output/report_file.h"
 #include "teams/man_inside_defense.h"
 #include "tools/maker_input.h"
 

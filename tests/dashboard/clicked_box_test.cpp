@@ -13,7 +13,7 @@
 #include "engine/flow/clock.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_windows.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
-#include "exchange/folders/package_zip.h"
 #include "storage/address_book_file.h"
 #include "support/fixture_league.h"
 #include "support/recording_mail.h"

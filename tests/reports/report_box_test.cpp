@@ -5,7 +5,7 @@
 #include <string>
 
 #include "postgame/box_tools.h"
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 #include "support/fixture_league.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "program/program.h"
-#include "reports/report_file.h"
 #include "shell/help_documents.h"
+#include "storage/report_output/report_file.h"
 #include "support/temp_folder.h"
 
 namespace {

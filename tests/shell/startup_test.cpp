@@ -12,10 +12,10 @@
 #include <system_error>
 #include <vector>
 
+#include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
-#include "exchange/folders/package_zip.h"
 #include "program/program.h"
 #include "shell/program_folders.h"
 #include "storage/records/player_record.h"

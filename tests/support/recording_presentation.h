@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gamescreen/play/play_grid.h"
 #include "program/presentation.h"
 
 namespace testsupport {
@@ -19,6 +20,8 @@ class RecordingPresentation final : public GamePresentation {
   void RefreshGameScreen(Program&) override { calls.emplace_back("refresh"); }
   void ShowPlayByPlay(Program&) override { calls.emplace_back("show"); }
   void PlaceCourtMarkers(Program&) override { calls.emplace_back("markers"); }
+  // The game screen's play grid, worked out as the game screen does (its own calls are recorded).
+  void ShowOffensePlayGrid(Program& p) override { ZqSetOffensePlayGrid::ShowOffensePlayGrid(p); }
   void PlayCrowdSound(Program&, int code) override { calls.push_back("crowd " + std::to_string(code)); }
   void SpeakText(Program&, std::string_view text) override { calls.push_back("speak " + std::string(text)); }
   void SendUpdate(Program&) override { calls.emplace_back("update"); }

@@ -8,7 +8,7 @@
 #include "base/record_file.h"
 #include "program/program.h"
 #include "program/report_windows.h"
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 #include "support/league_file_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "reports/report_file.h"
 #include "shell/startup.h"
+#include "storage/report_output/report_file.h"
 #include "support/league_file_fixture.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "exchange/folders/file_choice.h"
 #include "program/program.h"
-#include "reports/report_file.h"
+#include "storage/report_output/file_choice.h"
+#include "storage/report_output/report_file.h"
 
 namespace ZqCsv {
 namespace {

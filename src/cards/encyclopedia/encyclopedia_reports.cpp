@@ -9,8 +9,8 @@
 #include "base/record_file.h"
 #include "cards/encyclopedia/team_search.h"
 #include "program/program.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 
 namespace ZQENCYCLOPEDIA {
 namespace {

@@ -6,7 +6,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "program/program.h"
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 #include "storage/team_file.h"
 
 namespace ZQCREATEWEBSITE {

@@ -6,10 +6,10 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "cards/playercard/player_card.h"
-#include "league/ratings/default_salary.h"
 #include "league/ratings/efficiency_rating.h"
 #include "program/program.h"
 #include "storage/defense_value.h"
+#include "teams/default_salary.h"
 #include "teams/man_inside_defense.h"
 
 namespace ZQPLAYERCARD {

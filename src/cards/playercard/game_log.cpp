@@ -11,9 +11,9 @@
 #include "postgame/box_tools.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
 #include "storage/records/box_record.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 #include "storage/schedule_file.h"
 
 namespace ZQPLAYERCARD {

@@ -7,8 +7,8 @@
 #include "base/record_file.h"
 #include "cards/playercard/player_card.h"
 #include "program/program.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 
 namespace ZQPLAYERCARD {
 

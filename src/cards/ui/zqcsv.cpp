@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "exchange/folders/file_choice.h"
 #include "platform/flex_grid.h"
 #include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
+#include "storage/report_output/file_choice.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 #include "engine/booking/end_of_period.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
-#include "engine/possession/codes.h"
+#include "program/codes.h"
 #include "program/program.h"
 
 namespace ZQGAMETOOLS {

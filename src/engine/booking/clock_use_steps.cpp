@@ -3,12 +3,12 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/booking/result_narration.h"
-#include "engine/possession/codes.h"
-#include "engine/text_field.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
+#include "program/codes.h"
 #include "program/program.h"
+#include "program/text_field.h"
 
 namespace booking {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/booking/result_narration.h"
-#include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "program/codes.h"
 #include "program/program.h"
 
 namespace booking {

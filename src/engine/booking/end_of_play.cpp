@@ -5,12 +5,12 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/coach/find_tools.h"
-#include "engine/possession/codes.h"
-#include "engine/text_field.h"
-#include "gamescreen/sound/sound_effects.h"
+#include "narration/crowd_reactions.h"
 #include "narration/field_text.h"
 #include "narration/pbp_lines.h"
+#include "program/codes.h"
 #include "program/program.h"
+#include "program/text_field.h"
 
 namespace booking {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/booking/game_statistics.h"
-#include "engine/possession/codes.h"
+#include "program/codes.h"
 #include "program/program.h"
 
 namespace ZQPLAYBYPLAY {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/possession/codes.h"
-#include "engine/text_field.h"
+#include "program/codes.h"
 #include "program/program.h"
+#include "program/text_field.h"
 
 namespace ZQFORMULAS {
 

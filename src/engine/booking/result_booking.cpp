@@ -9,14 +9,14 @@
 #include "engine/booking/result_narration.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
-#include "engine/possession/codes.h"
-#include "engine/text_field.h"
-#include "gamescreen/sound/sound_effects.h"
 #include "narration/ball_movement_narrators.h"
+#include "narration/crowd_reactions.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
+#include "program/codes.h"
 #include "program/program.h"
+#include "program/text_field.h"
 #include "storage/random_number.h"
 
 namespace booking {

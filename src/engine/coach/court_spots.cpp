@@ -1,4 +1,4 @@
-// Court spots of the offense's five and their location phrases.
+// Court spots of the offense's five.
 #include "engine/coach/court_spots.h"
 
 #include <algorithm>
@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
-#include "narration/pbp_lines.h"
+#include "program/coach_draws.h"
 
 using namespace std::string_view_literals;
 
@@ -276,72 +275,6 @@ void AssignCourtSpots(Program& p) {
     if (restart) continue;
     if (p.session.game.ComputerPlaysUntil != StopPoint::None || g.FastMode != 0) return;
     if (pass >= kLastPass || LayoutStands(p, pass)) return;
-  }
-}
-
-void SetShotLocationPhrases(Program& p) {
-  GameState& g = p.session.game;
-  const int side = g.OffenseSide;
-  // A table phrase without its trailing blanks (and leading ones when asked), as a view into the
-  // phrase table: assigning it reuses the location text's storage.
-  auto trimmed = [](std::string_view text, bool trimBoth) {
-    const std::size_t e = text.find_last_not_of(' ');
-    text = e == std::string_view::npos ? std::string_view() : text.substr(0, e + 1);
-    if (trimBoth) {
-      const std::size_t b = text.find_first_not_of(' ');
-      text = b == std::string_view::npos ? std::string_view() : text.substr(b);
-    }
-    return text;
-  };
-  for (int j = 1; j <= 5; ++j) {
-    const int pl = coach::OnCourt(p, side, j);
-    const int option = g.ShotOption[Ix(side)][Ix(pl)];
-    const int s = g.CourtSpot[Ix(side)][Ix(pl)];
-    std::string& out = p.session.narration.ShotLocationPhrase[Ix(side)][Ix(pl)];
-    // Every draw is made in turn; only the text the last one leaves is trimmed and assigned.
-    std::string_view text;
-    bool fromTable = false, trimBoth = false;
-    auto says = [&](std::string_view words) {
-      text = words;
-      fromTable = false;
-    };
-    auto phrase = [&](int slot, bool both = false) {
-      text = pbp::Phrase(p, slot);
-      fromTable = true;
-      trimBoth = both;
-    };
-    if (option == 1) {
-      says("inside");
-      if (R(p, 3) == 1) phrase(20);
-      if (R(p, 4) == 1) phrase(9);
-      if (R(p, 3) == 1 && (s == 101 || s == 102)) {
-        phrase(10);
-        if (R(p, 5) == 1) phrase(15);
-      }
-      if (R(p, 3) == 1) says("inside");
-    } else if (option == 2) {
-      says("outside");
-      if (R(p, 5) == 1) says("on the perimeter");
-      if (R(p, 3) == 1) {
-        if (s == 203 || s == 206) {
-          phrase(17);
-          if (R(p, 4) == 1) phrase(16);
-        } else if (s == 204 || s == 205) {
-          phrase(12);
-        }
-      }
-      if (R(p, 3) == 1) says("outside");
-    } else if (option == 3) {
-      phrase(18);
-      if (R(p, 15) == 1) says("way outside");
-      if (R(p, 25) == 1) says("downtown");
-      if (R(p, 3) == 1) says("beyond the arc");
-      const int r2 = R(p, 2);
-      if (r2 == 1 && (s == 301 || s == 309)) phrase(19, true);
-    } else {
-      continue;  // no option: the text stays as it was
-    }
-    out.assign(fromTable ? trimmed(text, trimBoth) : text);
   }
 }
 

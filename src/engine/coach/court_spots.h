@@ -1,5 +1,4 @@
-// The offense's five on the half court: court spot codes by shot option and court slot, and the short
-// location phrases the narration prints.
+// The offense's five on the half court: court spot codes by shot option and court slot.
 #pragma once
 
 struct Program;
@@ -11,7 +10,5 @@ namespace ZqSetOpenStatus {
 // tests. Ends with five distinct spots: after the fallback shot options and a bounded number of passes
 // the last pass places everyone on free spots and stands.
 void AssignCourtSpots(Program& p);
-// The location phrase ("inside", "beyond the arc", ...) of each of the offense's five, drawn afresh.
-void SetShotLocationPhrases(Program& p);
 
 }  // namespace ZqSetOpenStatus

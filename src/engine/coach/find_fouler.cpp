@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/coach/game_ratings.h"
+#include "program/coach_draws.h"
 
 using namespace std::string_view_literals;
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
 #include "engine/coach/game_ratings.h"
-#include "engine/text_field.h"
+#include "program/coach_draws.h"
+#include "program/text_field.h"
 
 using namespace std::string_view_literals;
 

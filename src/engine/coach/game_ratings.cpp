@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/numtext.h"
-#include "engine/text_field.h"
+#include "program/text_field.h"
 
 namespace coach {
 

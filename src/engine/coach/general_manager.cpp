@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/coach/coach_draws.h"
+#include "program/coach_draws.h"
 
 namespace ZqGeneralManager {
 

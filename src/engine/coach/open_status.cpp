@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_tools.h"
 #include "engine/coach/game_ratings.h"
 #include "engine/coach/half_court_layout.h"
-#include "engine/text_field.h"
+#include "program/coach_draws.h"
+#include "program/text_field.h"
 
 using namespace std::string_view_literals;
 

@@ -1,9 +1,9 @@
 #include "engine/control/exchange_calls.h"
 
 #include "base/index.h"
-#include "exchange/internet/game_start.h"
-#include "exchange/internet/net_records.h"
 #include "program/program.h"
+#include "storage/records/net_game_data_record.h"
+#include "storage/records/net_records.h"
 
 namespace ZQGAMECALLS {
 

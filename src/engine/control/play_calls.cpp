@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/index.h"
-#include "engine/coach/coach_draws.h"
+#include "program/coach_draws.h"
 #include "program/program.h"
 
 namespace ZQGAMECALLS {

@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/flow/energy_rule.h"
 #include "engine/lineups/lineups.h"
-#include "engine/text_field.h"
+#include "program/coach_draws.h"
+#include "program/text_field.h"
 #include "storage/ticker_file.h"
 
 using namespace std::string_view_literals;

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/flow/game_tools.h"
+#include "program/coach_draws.h"
 #include "storage/defense_value.h"
 
 namespace ZQGAMETOOLS {

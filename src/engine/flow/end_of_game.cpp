@@ -2,12 +2,12 @@
 #include <algorithm>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
 #include "postgame/box_tools.h"
 #include "postgame/process_finished_game.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
+#include "program/coach_draws.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 
 namespace ZQclock {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/energy_rule.h"
+#include "program/coach_draws.h"
 
 namespace ZQclock {
 

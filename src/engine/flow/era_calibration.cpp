@@ -7,8 +7,8 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/flow/game_tools.h"
+#include "program/coach_draws.h"
 #include "program/league_limits.h"
 
 namespace ZQGAMETOOLS {

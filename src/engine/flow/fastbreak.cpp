@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/coach/coach_draws.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
 #include "engine/lineups/lineups.h"
+#include "program/coach_draws.h"
 
 using namespace std::string_view_literals;
 

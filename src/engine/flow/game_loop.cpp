@@ -11,14 +11,13 @@
 
 #include "base/numtext.h"
 #include "engine/coach/coach.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
 #include "engine/coach/open_status.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
 #include "engine/flow/play_box.h"
 #include "engine/possession/run_play.h"
-#include "gamescreen/play/play_grid.h"
+#include "program/coach_draws.h"
 
 using namespace std::string_view_literals;
 
@@ -508,7 +507,7 @@ void RunGameLoop(Program& p) {
       // gets its play grid first, from the open status of each court slot.
       if (screen && g.Situation == Situation::Offense && g.DecidingSide == g.OffenseSide) {
         ZqSetOpenStatus::CalculateOpenStatus(p);
-        ZqSetOffensePlayGrid::ShowOffensePlayGrid(p);
+        p.presentation->ShowOffensePlayGrid(p);
       }
       if (screen) FillPlayBox(p);
       return;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/coach/general_manager.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_loop.h"
@@ -16,6 +15,7 @@
 #include "narration/starting_lineups.h"
 #include "postgame/box_tools.h"
 #include "postgame/results_update.h"
+#include "program/coach_draws.h"
 #include "storage/random_number.h"
 #include "storage/records/schedule_record.h"
 

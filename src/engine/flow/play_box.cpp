@@ -4,7 +4,7 @@
 
 #include "base/numtext.h"
 #include "base/paths.h"
-#include "engine/coach/coach_draws.h"
+#include "program/coach_draws.h"
 
 namespace ZQSETPLAYBOX {
 

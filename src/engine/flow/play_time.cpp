@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
-#include "engine/possession/codes.h"
-#include "engine/text_field.h"
+#include "program/coach_draws.h"
+#include "program/codes.h"
+#include "program/text_field.h"
 
 using namespace std::string_view_literals;
 

@@ -7,11 +7,11 @@
 
 #include "base/numtext.h"
 #include "engine/coach/coach.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_loop.h"
-#include "engine/possession/codes.h"
 #include "narration/pbp_lines.h"
+#include "program/coach_draws.h"
+#include "program/codes.h"
 
 using namespace std::string_view_literals;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/coach/coach_draws.h"
+#include "program/coach_draws.h"
 #include "program/program.h"
 
 namespace lineups {

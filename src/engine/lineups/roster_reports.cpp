@@ -7,10 +7,10 @@
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "program/program.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
 #include "storage/address_book_file.h"
 #include "storage/league_file_path.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 
 namespace ZQROSTER {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/lineups/lineup_rules.h"
 #include "engine/lineups/lineups.h"
-#include "engine/text_field.h"
+#include "program/text_field.h"
 
 using namespace std::string_view_literals;
 

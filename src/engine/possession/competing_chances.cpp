@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/possession/codes.h"
 #include "engine/possession/find_result.h"
 #include "engine/possession/run_play.h"
 #include "engine/possession/step_values.h"
+#include "program/codes.h"
 
 namespace ZQPLAYBYPLAY {
 namespace {

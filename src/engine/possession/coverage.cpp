@@ -2,9 +2,9 @@
 // which the make chances read.
 #include <array>
 
-#include "engine/possession/codes.h"
 #include "engine/possession/find_result.h"
 #include "engine/possession/step_values.h"
+#include "program/codes.h"
 
 namespace ZQFINDRESULT {
 namespace {

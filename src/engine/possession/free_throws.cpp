@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
+#include "program/codes.h"
 
 namespace ZQPLAYBYPLAY {
 namespace {

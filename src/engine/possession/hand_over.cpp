@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "engine/flow/game_tools.h"
-#include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
 #include "narration/field_text.h"
+#include "program/codes.h"
 #include "program/league_limits.h"
 #include "storage/records/game_plan_record.h"
 

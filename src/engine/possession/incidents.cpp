@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/lineups/lineups.h"
-#include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "program/codes.h"
 
 namespace ZQINJURY {
 namespace {

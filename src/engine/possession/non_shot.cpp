@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/coach/find_fouler.h"
-#include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
+#include "program/codes.h"
 
 namespace ZQPLAYBYPLAY {
 namespace {

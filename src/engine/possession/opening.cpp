@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "base/zero_fill.h"
-#include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
-#include "engine/text_field.h"
 #include "narration/field_text.h"
+#include "program/codes.h"
 #include "program/league_limits.h"
+#include "program/text_field.h"
 #include "storage/ticker_file.h"
 
 namespace ZQPLAYBYPLAY {

@@ -12,12 +12,10 @@
 
 #include "base/numtext.h"
 #include "engine/booking/book_play_result.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
 #include "engine/lineups/lineups.h"
-#include "engine/possession/codes.h"
 #include "engine/possession/competing_chances.h"
 #include "engine/possession/free_throws.h"
 #include "engine/possession/hand_over.h"
@@ -26,11 +24,13 @@
 #include "engine/possession/opening.h"
 #include "engine/possession/shot_resolution.h"
 #include "engine/possession/step_values.h"
-#include "engine/text_field.h"
-#include "gamescreen/sound/narrator_calls.h"
 #include "narration/field_text.h"
+#include "narration/narrator_calls.h"
 #include "narration/pbp_lines.h"
 #include "postgame/unfinished_game.h"
+#include "program/coach_draws.h"
+#include "program/codes.h"
+#include "program/text_field.h"
 
 namespace ZQPLAYBYPLAY {
 namespace {

@@ -8,9 +8,9 @@
 #include "base/numtext.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
-#include "engine/possession/codes.h"
 #include "engine/possession/find_result.h"
 #include "engine/possession/step_values.h"
+#include "program/codes.h"
 
 namespace ZQPLAYBYPLAY {
 namespace {

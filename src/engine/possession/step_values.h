@@ -10,8 +10,8 @@
 
 #include "base/fixed_text.h"
 #include "base/numtext.h"
-#include "engine/text_field.h"
 #include "program/program.h"
+#include "program/text_field.h"
 #include "storage/random_number.h"
 #include "storage/records/era_record.h"
 #include "storage/records/player_record.h"

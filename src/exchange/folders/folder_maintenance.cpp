@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/numtext.h"
+#include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "engine/control/setup_calls.h"
-#include "exchange/folders/package_zip.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/startup.h"

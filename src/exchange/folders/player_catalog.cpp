@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "base/numtext.h"
+#include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "exchange/folders/package_zip.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/program_folders.h"

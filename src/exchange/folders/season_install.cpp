@@ -14,12 +14,12 @@
 #include <utility>
 
 #include "base/numtext.h"
+#include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
 #include "base/scripted_prompts.h"
 #include "engine/control/setup_calls.h"
-#include "exchange/folders/package_zip.h"
 #include "program/program.h"
 #include "shell/active_season.h"
 #include "shell/startup.h"

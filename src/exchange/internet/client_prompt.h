@@ -4,7 +4,7 @@
 // pending decision is its user's.
 #pragma once
 
-#include "exchange/internet/net_records.h"
+#include "storage/records/net_records.h"
 
 struct Program;
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "exchange/internet/message_framing.h"
-#include "exchange/internet/net_records.h"
+#include "storage/records/net_records.h"
 
 struct Program;
 

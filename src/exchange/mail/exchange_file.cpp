@@ -6,9 +6,9 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "exchange/folders/package_zip.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "postgame/result_mail.h"

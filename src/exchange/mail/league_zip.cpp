@@ -4,8 +4,8 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "base/package_zip.h"
 #include "base/paths.h"
-#include "exchange/folders/package_zip.h"
 #include "postgame/game_film.h"
 #include "program/league_limits.h"
 #include "program/program.h"

@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <string>
 
-#include "exchange/folders/file_choice.h"
 #include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
+#include "storage/report_output/file_choice.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include "gamescreen/aids/strategy_options.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 
 namespace ZQGAMESCREEN {
 

@@ -8,8 +8,8 @@
 #include "engine/flow/clock.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 
 namespace ZQGAMESCREEN {
 

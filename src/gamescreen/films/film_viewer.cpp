@@ -6,8 +6,8 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
-#include "gamescreen/films/film_file.h"
 #include "program/program.h"
+#include "storage/film_file.h"
 
 namespace ZQGameFilmsList {
 

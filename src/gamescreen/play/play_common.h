@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/coach/coach_draws.h"
+#include "program/coach_draws.h"
 #include "program/program.h"
 
 namespace ZQGAMESCREEN::play {

@@ -11,8 +11,8 @@
 #include "postgame/box_tools.h"
 #include "postgame/unfinished_game.h"
 #include "program/program.h"
-#include "reports/report_router.h"
 #include "storage/random_number.h"
+#include "storage/report_output/report_router.h"
 #include "storage/setup_file.h"
 
 namespace ZQGAMESCREEN {

@@ -1,6 +1,6 @@
 // The sound effects of a play step and the home crowd's reactions: the effect code of a step turned
-// into a sound file and a volume on the effects player, the crowd's reaction of a narration line set
-// while the line is written and played when it is shown.
+// into a sound file and a volume on the effects player, and the crowd's reaction of a narration line
+// (set while the line is written, narration/crowd_reactions.h) played when it is shown.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gamescreen/sound/sound_devices.h"
+#include "narration/crowd_reactions.h"
 
 struct Program;
 
@@ -26,19 +27,6 @@ EffectChoice ChooseEffect(Program& p, int code);
 // Plays the effect of step PlayStep on the effects player; SoundFileName becomes its file ("" when the
 // code has none, and then the player is left alone). A volume of 0 plays nothing.
 void PlayEffectSound(Program& p, MediaPlayers& players);
-
-// True when the narration gives its lines the crowd's reactions: sound effects on, a crowd volume of 1
-// or more, and the game shown (not in fast mode).
-bool CrowdReactionsOn(const Program& p);
-
-// The crowd's reaction to the line PbpLineCount just written: a shot or free-throw result, a lost
-// ball, a foul, a rebound. Each damps the reaction by the game situation once.
-void SetCrowdForShotResult(Program& p);
-void SetCrowdForTurnover(Program& p);
-void SetCrowdForFoul(Program& p);
-void SetCrowdForRebound(Program& p);
-// Halves the line's intensity early in the game and, up to three times more, by the margin.
-void AdjustCrowdForSituation(Program& p);
 
 // Plays the crowd's reaction of line PlayStep on a crowd player and holds the presentation while it
 // plays (at most kCrowdWaitLimitMs); the chant and the organ charge hold it 1500 ms more.

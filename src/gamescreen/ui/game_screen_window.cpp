@@ -221,6 +221,7 @@ class ScreenPresentation final : public GamePresentation {
   void RefreshGameScreen(Program&) override { w_.RefreshGameScreen(); }
   void ShowPlayByPlay(Program&) override { w_.ShowPlayByPlay(); }
   void PlaceCourtMarkers(Program&) override { w_.PlaceCourtMarkers(); }
+  void ShowOffensePlayGrid(Program& p) override { ZqSetOffensePlayGrid::ShowOffensePlayGrid(p); }
   void PlayCrowdSound(Program& p, int code) override { w_.Sound().PlayCrowdSound(p, code); }
   void SpeakText(Program& p, std::string_view text) override { w_.Sound().SpeakText(p, std::string(text)); }
   void PlayEffectSound(Program& p, int event) override { w_.Sound().PlayEffectSound(p, event); }

@@ -16,6 +16,7 @@
 #include "gamescreen/display/key_pictures.h"
 #include "gamescreen/display/layout.h"
 #include "gamescreen/panels/stat_panels.h"
+#include "gamescreen/play/play_grid.h"
 #include "gamescreen/playbyplay/show_pbp.h"
 #include "program/presentation.h"
 
@@ -58,10 +59,12 @@ class ZqStarPlayer;
 
 // The presentation while no game screen is shown: nothing is drawn, but each play is recorded into the
 // game's film (a game of the computer's played without a screen keeps its film); the play-by-play list
-// that a resumed game puts in is kept for the game screen that shows the game.
+// that a resumed game puts in, and the play grid of a user's call it stops at, are kept for the game
+// screen that shows the game.
 class IdlePresentation final : public NullPresentation {
  public:
   void ShowPlayByPlay(Program& p) override { capture_.ShowPlayByPlay(p); }
+  void ShowOffensePlayGrid(Program& p) override { ZqSetOffensePlayGrid::ShowOffensePlayGrid(p); }
   std::vector<std::string> PlayByPlayListLines(const Program&) const override { return lines_; }
   void SetPlayByPlayListLines(Program&, const std::vector<std::string>& lines) override { lines_ = lines; }
   void ClearPlayByPlay(Program&) override { lines_.clear(); }

@@ -8,9 +8,9 @@
 #include "league/draft/draft_pool.h"
 #include "league/draft/draft_room.h"
 #include "league/draft/eligibility.h"
-#include "league/ratings/default_salary.h"
 #include "league/ratings/efficiency_rating.h"
 #include "program/program.h"
+#include "teams/default_salary.h"
 #include "teams/man_inside_defense.h"
 
 namespace ZQDRAFTFORM {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "league/ratings/default_salary.h"
 #include "league/ratings/defense.h"
 #include "league/ratings/estimates_clutch_dunk.h"
 #include "league/ratings/offense_shooting.h"
@@ -10,6 +9,7 @@
 #include "league/ratings/real_inside.h"
 #include "league/ratings/rebounding.h"
 #include "program/program.h"
+#include "teams/default_salary.h"
 
 namespace ZqFictionTools {
 

@@ -6,9 +6,9 @@
 #include "postgame/box_tools.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
 #include "storage/records/playoff_record.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 
 namespace ZqPlayoffs2011 {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "league/ratings/default_salary.h"
+#include "teams/default_salary.h"
 
 struct Program;
 struct PlayerRecord;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "league/ratings/default_salary.h"
 #include "league/ratings/defense.h"
 #include "league/ratings/estimates_clutch_dunk.h"
 #include "league/ratings/offense_shooting.h"
@@ -17,6 +16,7 @@
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "teams/default_salary.h"
 #include "teams/team_loader.h"
 
 namespace zqratings {

@@ -10,11 +10,11 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "program/program.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
 #include "shell/program_folders.h"
 #include "storage/draft_files.h"
 #include "storage/records/draft_records.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 
 namespace ZQROSTER {
 

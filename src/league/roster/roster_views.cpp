@@ -5,11 +5,11 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
-#include "league/ratings/default_salary.h"
 #include "league/ratings/efficiency_rating.h"
 #include "program/program.h"
 #include "storage/defense_value.h"
 #include "storage/records/player_record.h"
+#include "teams/default_salary.h"
 
 namespace ZQROSTER {
 

@@ -16,7 +16,6 @@
 #include "engine/depth_chart.h"
 #include "engine/setup/game_date.h"
 #include "engine/setup/roster_changes.h"
-#include "league/ratings/default_salary.h"
 #include "league/tools/statistics_zeroing.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -27,6 +26,7 @@
 #include "storage/records/team_record.h"
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
+#include "teams/default_salary.h"
 #include "teams/player_load_fixups.h"
 #include "teams/team_loader.h"
 

@@ -4,10 +4,10 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
-#include "league/ratings/default_salary.h"
 #include "league/ratings/efficiency_rating.h"
 #include "program/program.h"
 #include "reports/database/player_database.h"
+#include "teams/default_salary.h"
 
 namespace ZQVIEWDATAPLAYER {
 

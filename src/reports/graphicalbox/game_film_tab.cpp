@@ -3,11 +3,11 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
-#include "gamescreen/films/film_file.h"
 #include "postgame/game_film.h"
 #include "program/program.h"
 #include "reports/graphicalbox/box_cells.h"
 #include "reports/graphicalbox/box_page.h"
+#include "storage/film_file.h"
 
 namespace ZQSTATREPORT {
 

@@ -9,8 +9,8 @@
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "reports/leaders/leader_values.h"
-#include "reports/report_file.h"
 #include "storage/records/setup_record.h"
+#include "storage/report_output/report_file.h"
 #include "storage/setup_file.h"
 
 namespace ZQLEADERBOARD {

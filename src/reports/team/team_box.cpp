@@ -11,8 +11,8 @@
 #include "postgame/box_tools.h"
 #include "postgame/viewed_box_keeper.h"
 #include "program/program.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 
 namespace ZQTEAMREPORTS {
 

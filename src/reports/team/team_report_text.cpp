@@ -7,7 +7,7 @@
 #include "base/numtext.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 
 namespace ZQTEAMREPORTS {
 

@@ -7,9 +7,9 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "engine/booking/player_rates.h"
-#include "league/ratings/default_salary.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "teams/default_salary.h"
 
 namespace ZQTEAMREPORTS {
 

@@ -19,9 +19,9 @@
 #include "platform/qt_conversions.h"
 #include "platform/wait_cursor.h"
 #include "program/program.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
 #include "shell/ui/window_texture.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 #include "storage/schedule_file.h"
 #include "teams/team_loader.h"
 

@@ -15,8 +15,8 @@
 #include "platform/qt_conversions.h"
 #include "platform/wait_cursor.h"
 #include "program/program.h"
-#include "reports/report_router.h"
 #include "shell/ui/window_texture.h"
+#include "storage/report_output/report_router.h"
 
 namespace ui {
 

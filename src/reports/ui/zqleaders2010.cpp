@@ -15,9 +15,9 @@
 #include "platform/qt_conversions.h"
 #include "platform/wait_cursor.h"
 #include "program/program.h"
-#include "reports/report_router.h"
 #include "reports/ui/zqleaderboard.h"
 #include "shell/ui/window_texture.h"
+#include "storage/report_output/report_router.h"
 
 namespace ui {
 

@@ -24,11 +24,11 @@
 #include "reports/graphicalbox/box_page.h"
 #include "reports/report_box.h"
 #include "reports/report_header.h"
-#include "reports/report_html.h"
 #include "reports/report_viewer.h"
 #include "reports/ui/box_page_view.h"
 #include "reports/ui/report_page.h"
 #include "shell/ui/window_texture.h"
+#include "storage/report_output/report_html.h"
 
 namespace ui {
 

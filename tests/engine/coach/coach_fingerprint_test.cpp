@@ -13,13 +13,13 @@
 
 #include "base/index.h"
 #include "engine/coach/coach.h"
-#include "engine/coach/court_spots.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
 #include "engine/coach/game_ratings.h"
 #include "engine/coach/open_status.h"
 #include "engine/flow/game_tools.h"
 #include "engine/possession/run_play.h"
+#include "narration/shot_locations.h"
 #include "support/fixture_league.h"
 #include "support/play_codes.h"
 

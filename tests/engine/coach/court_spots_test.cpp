@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "narration/shot_locations.h"
 #include "storage/builtin_phrases.h"
 #include "support/draws.h"
 #include "support/fixture_league.h"

@@ -9,7 +9,7 @@
 #include "base/numtext.h"
 #include "base/scripted_prompts.h"
 #include "engine/flow/game_tools.h"
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 #include "support/fixture_league.h"
 #include "support/recording_presentation.h"
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
@@ -413,6 +414,38 @@ TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
   g.Situation = Situation::Offense;
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 1);
+}
+
+// Counts the requests for the user's offensive play grid.
+class PlayGridRequests final : public NullPresentation {
+ public:
+  int requests = 0;
+  void ShowOffensePlayGrid(Program&) override { ++requests; }
+};
+
+TEST_F(GameLoopTest, TheLoopAsksThePresentationForThePlayGridWhenTheUsersOffenseHasTheCall) {
+  const struct {
+    int offense;
+    int requests;
+  } cases[] = {{1, 1}, {2, 0}};  // the user's offense; the computer's
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offense);
+    Prepare();
+    g.FastMode = 0;
+    g.Controllers = {Controller::Human, Controller::Computer};
+    g.GameOver = false;
+    g.GameClock = 7200;  // the first call of a period is the user's
+    g.OffenseSide = c.offense;
+    g.DefenseSide = 3 - c.offense;
+    g.BallHandler = 1;
+    g.Situation = Situation::Offense;
+    auto owned = std::make_unique<PlayGridRequests>();
+    PlayGridRequests& shown = *owned;
+    p.presentation = std::move(owned);
+    p.session.flow.RunPlayStep = [](Program& q) { q.session.game.GameOver = true; };
+    ZQSETPLAYBOX::RunGameLoop(p);
+    EXPECT_EQ(shown.requests, c.requests);
+  }
 }
 
 TEST_F(GameLoopTest, BothOffensesGivesTheCallToTheComputerUnlessTheBenchOpensForTheUser) {

@@ -9,9 +9,9 @@
 
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
-#include "reports/report_file.h"
 #include "storage/address_book_file.h"
 #include "storage/league_file_path.h"
+#include "storage/report_output/report_file.h"
 #include "support/fixture_league.h"
 
 namespace {

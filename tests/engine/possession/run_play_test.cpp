@@ -9,9 +9,9 @@
 
 #include "engine/coach/find_tools.h"
 #include "engine/flow/clock.h"
-#include "engine/text_field.h"
 #include "narration/field_text.h"
 #include "postgame/box_files.h"
+#include "program/text_field.h"
 #include "step_fixture.h"
 #include "storage/builtin_phrases.h"
 #include "support/play_codes.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
-#include "exchange/folders/package_zip.h"
 #include "shell/active_season.h"
 #include "shell/season_league_fixture.h"
 #include "shell/startup.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/package_zip.h"
 #include "base/paths.h"
-#include "exchange/folders/package_zip.h"
 #include "program/program.h"
 #include "storage/records/address_book_record.h"
 #include "storage/records/box_record.h"

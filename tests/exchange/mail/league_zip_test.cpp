@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/package_zip.h"
 #include "base/paths.h"
-#include "exchange/folders/package_zip.h"
 #include "exchange/mail/address_book.h"
 #include "program/program.h"
 #include "storage/builtin_phrases.h"

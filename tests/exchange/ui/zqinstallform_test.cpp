@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "exchange/folders/folder_maintenance.h"
-#include "exchange/folders/package_zip.h"
 #include "platform/qt_conversions.h"
 #include "shell/active_season.h"
 #include "shell/season_league_fixture.h"

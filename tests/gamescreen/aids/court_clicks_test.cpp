@@ -6,7 +6,7 @@
 
 #include "gamescreen/bench/bench_game.h"
 #include "program/program.h"
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "base/numtext.h"
 #include "base/scripted_prompts.h"
-#include "engine/coach/coach_draws.h"
 #include "engine/flow/game_tools.h"
 #include "gamescreen/play/play_buttons.h"
 #include "gamescreen/play/play_grid.h"
 #include "gamescreen/play/play_keys.h"
 #include "gamescreen/play/play_methods.h"
+#include "program/coach_draws.h"
 #include "support/fixture_league.h"
 
 namespace {

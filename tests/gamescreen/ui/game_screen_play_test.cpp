@@ -19,6 +19,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/twips.h"
+#include "engine/flow/game_loop.h"
 #include "engine/possession/run_play.h"
 #include "gamescreen/films/film_viewer.h"
 #include "gamescreen/ui/court_scene.h"
@@ -288,6 +289,28 @@ TEST_F(GameScreenWindowTest, TheCourtBallKeepsTheZoomColoursWhileTheComputerPlay
 }  // namespace
 
 namespace {
+
+TEST_F(GameScreenWindowTest, AUsersOffensiveCallReachedWithoutTheScreenHasItsPlayGridWorkedOut) {
+  p.presentation = std::make_unique<ui::IdlePresentation>();
+  p.session.flags.GameType = GameType::Exhibition;
+  g.Controllers = {Controller::Human, Controller::Computer};
+  g.FastMode = 0;
+  ZQGAMETOOLS::SetupGame(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot)
+      g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+  }
+  g.GameClock = 7200;  // the first call of a period is the user's
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.BallHandler = 1;
+  g.Situation = Situation::Offense;
+  p.session.flow.RunPlayStep = [](Program& q) { q.session.game.GameOver = true; };
+  ZQSETPLAYBOX::RunGameLoop(p);
+  ASSERT_EQ(g.DecidingSide, 1);
+  // The screen that shows the game later finds the offense's five in the grid.
+  EXPECT_EQ(p.session.screen.PlayGridRows.size(), 5u);
+}
 
 TEST_F(GameScreenWindowTest, AComputerGamePlayedWithoutTheScreenKeepsItsFilm) {
   ZQLOAD::FillMonthNames(p.phrases);

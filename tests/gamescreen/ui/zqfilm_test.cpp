@@ -12,10 +12,10 @@
 
 #include "base/record_file.h"
 #include "gamescreen/films/film_capture.h"
-#include "gamescreen/films/film_file.h"
 #include "gamescreen/ui/zqgamefilmslist.h"
 #include "postgame/game_finished.h"
 #include "program/program.h"
+#include "storage/film_file.h"
 #include "support/temp_folder.h"
 #include "support/window_checks.h"
 

@@ -7,12 +7,12 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
-#include "league/ratings/default_salary.h"
 #include "league/ratings/efficiency_rating.h"
 #include "league/roster/roster_header.h"
 #include "league/roster/roster_views.h"
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
+#include "teams/default_salary.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_windows.h"
 

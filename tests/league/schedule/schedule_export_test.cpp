@@ -8,9 +8,9 @@
 
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
-#include "reports/report_file.h"
 #include "storage/builtin_phrases.h"
 #include "storage/league_fixture.h"
+#include "storage/report_output/report_file.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "base/paths.h"
 #include "dashboard/season_aggregates.h"
 #include "postgame/box_tools.h"
-#include "reports/report_file.h"
 #include "storage/builtin_phrases.h"
 #include "storage/records/film_play_record.h"
+#include "storage/report_output/report_file.h"
 #include "support/fixture_league.h"
 
 namespace {

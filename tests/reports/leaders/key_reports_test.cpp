@@ -7,7 +7,7 @@
 
 #include "base/numtext.h"
 #include "reports/leaders/leaders_fixture.h"
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 #include "storage/team_file.h"
 
 namespace {

@@ -12,11 +12,11 @@
 
 #include "base/numtext.h"
 #include "base/record_file.h"
-#include "reports/report_file.h"
 #include "reports/team/team_box.h"
 #include "reports/team/team_report_text.h"
 #include "reports/team/team_reports_fixture.h"
 #include "reports/team/team_scores.h"
+#include "storage/report_output/report_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "support/recording_report_windows.h"

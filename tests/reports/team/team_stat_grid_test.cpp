@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/numtext.h"
-#include "league/ratings/default_salary.h"
 #include "reports/team/team_reports_fixture.h"
+#include "teams/default_salary.h"
 
 namespace team_reports_test {
 namespace {

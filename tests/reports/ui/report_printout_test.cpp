@@ -12,8 +12,8 @@
 
 #include "platform/fixed_font.h"
 #include "program/program.h"
-#include "reports/report_file.h"
 #include "reports/report_viewer.h"
+#include "storage/report_output/report_file.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -13,12 +13,12 @@
 
 #include "base/scripted_prompts.h"
 #include "program/program.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
 #include "reports/ui/box_page_view.h"
 #include "reports/ui/report_page.h"
 #include "shell/help_documents.h"
 #include "shell/ui/zqmainmenu.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 #include "support/build_folders.h"
 #include "support/temp_folder.h"
 

@@ -28,10 +28,10 @@
 #include "base/scripted_prompts.h"
 #include "exchange/ui/file_choice_dialogs.h"
 #include "program/program.h"
-#include "reports/report_file.h"
 #include "reports/ui/box_page_view.h"
 #include "reports/ui/report_page.h"
 #include "shell/help_documents.h"
+#include "storage/report_output/report_file.h"
 #include "support/temp_folder.h"
 
 namespace {

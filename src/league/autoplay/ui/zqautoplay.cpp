@@ -275,6 +275,7 @@ class NowPlayingPresentation final : public GamePresentation {
     if (p.session.game.FastMode == 1) w_.CheckKeyPlay();
   }
   void PlaceCourtMarkers(Program& p) override { inner_->PlaceCourtMarkers(p); }
+  void ShowOffensePlayGrid(Program& p) override { inner_->ShowOffensePlayGrid(p); }
   void PlayCrowdSound(Program& p, int code) override { inner_->PlayCrowdSound(p, code); }
   void SpeakText(Program& p, std::string_view text) override { inner_->SpeakText(p, text); }
   void SendUpdate(Program& p) override { inner_->SendUpdate(p); }

@@ -31,10 +31,10 @@
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
-#include "reports/report_file.h"
-#include "reports/report_router.h"
 #include "shell/ui/window_texture.h"
 #include "storage/draft_files.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_router.h"
 #include "storage/setup_file.h"
 #include "teams/team_loader.h"
 

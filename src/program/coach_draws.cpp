@@ -1,10 +1,11 @@
+#include "program/coach_draws.h"
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "base/numtext.h"
-#include "engine/coach/coach_draws.h"
 
 namespace coach {
 

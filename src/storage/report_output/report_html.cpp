@@ -1,12 +1,12 @@
-#include "reports/report_html.h"
+#include "storage/report_output/report_html.h"
 
 #include <cctype>
 
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "exchange/folders/file_choice.h"
 #include "program/program.h"
-#include "reports/report_file.h"
+#include "storage/report_output/file_choice.h"
+#include "storage/report_output/report_file.h"
 
 namespace reports {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/coach/coach_draws.h"
+#include "program/coach_draws.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "league/ratings/team_salaries.h"
+#include "teams/team_salaries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 
 #include "base/cp1252.h"
 #include "base/paths.h"

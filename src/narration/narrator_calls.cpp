@@ -1,4 +1,4 @@
-#include "gamescreen/sound/narrator_calls.h"
+#include "narration/narrator_calls.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "reports/report_router.h"
+#include "storage/report_output/report_router.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "program/program.h"
-#include "reports/report_file.h"
+#include "storage/report_output/report_file.h"
 #include "support/recording_report_windows.h"
 #include "support/temp_folder.h"
 

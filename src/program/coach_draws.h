@@ -1,5 +1,5 @@
-// Small helpers the computer coach and the flow share: whole-number draws, fractions, the other side
-// and the players of the loaded sides.
+// Small helpers the computer coach, the flow and the narration share: whole-number draws, fractions, the
+// other side, the players of the loaded sides and the names the finders give the narration.
 #pragma once
 
 #include <algorithm>

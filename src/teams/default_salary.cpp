@@ -1,4 +1,4 @@
-#include "league/ratings/default_salary.h"
+#include "teams/default_salary.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "gamescreen/films/film_file.h"
+#include "storage/film_file.h"
 
 #include <algorithm>
 #include <cstddef>

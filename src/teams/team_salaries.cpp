@@ -1,8 +1,8 @@
-#include "league/ratings/team_salaries.h"
+#include "teams/team_salaries.h"
 
-#include "league/ratings/default_salary.h"
 #include "program/program.h"
 #include "storage/records/player_record.h"
+#include "teams/default_salary.h"
 
 namespace ZQLOADTEAM {
 

@@ -1,5 +1,5 @@
-// The engine's byte-level tests of fixed text fields give what the field's own string accessors give.
-#include "engine/text_field.h"
+// The byte-level tests of fixed text fields give what the field's own string accessors give.
+#include "program/text_field.h"
 
 #include <gtest/gtest.h>
 

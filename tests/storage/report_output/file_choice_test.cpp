@@ -1,4 +1,4 @@
-#include "exchange/folders/file_choice.h"
+#include "storage/report_output/file_choice.h"
 
 #include <gtest/gtest.h>
 

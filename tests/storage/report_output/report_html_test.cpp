@@ -1,4 +1,4 @@
-#include "reports/report_html.h"
+#include "storage/report_output/report_html.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "exchange/folders/file_choice.h"
 #include "program/program.h"
-#include "reports/report_file.h"
+#include "storage/report_output/file_choice.h"
+#include "storage/report_output/report_file.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "reports/report_router.h"
+#include "storage/report_output/report_router.h"
 
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
-#include "reports/report_file.h"
-#include "reports/report_html.h"
+#include "storage/report_output/report_file.h"
+#include "storage/report_output/report_html.h"
 
 namespace reports {
 

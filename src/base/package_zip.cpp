@@ -1,4 +1,4 @@
-#include "exchange/folders/package_zip.h"
+#include "base/package_zip.h"
 
 #include <fcntl.h>
 #include <strings.h>

@@ -1,4 +1,4 @@
-#include "engine/coach/coach_draws.h"
+#include "program/coach_draws.h"
 
 #include <gtest/gtest.h>
 
