@@ -618,7 +618,7 @@ class SyncWorkers {
   std::mutex commit_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
-  Job* job_ = nullptr;           // the files being synced, while a commit waits for them
+  Job* job_ = nullptr;            // the files being synced, while a commit waits for them
   std::uint64_t generation_ = 0;  // counts the jobs, so that a worker takes each one once
   int busy_ = 0;                  // workers syncing files of job_
   std::vector<std::thread> threads_;
@@ -890,7 +890,16 @@ void RollbackJournal::ProtectWholeFile(const std::string& path) {
   if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
     if (static_cast<std::uint64_t>(info.st_size) > kLargestJournaledFile)
       throw FileError("too large to be kept: " + full);
-    AddEntryFromFile('W', place, true, 0, full, static_cast<std::uint64_t>(info.st_size));
+    // Contents the journal knows are the file's bytes (its files change only through the journal): they
+    // are kept without reading the file again, and a file read to be kept is known from then on.
+    const auto known = contents_.find(full);
+    if (known != contents_.end() && known->second.size() == static_cast<std::uint64_t>(info.st_size)) {
+      AddEntry('W', place, true, 0, known->second);
+    } else {
+      AddEntryFromFile('W', place, true, 0, full, static_cast<std::uint64_t>(info.st_size));
+      // What was read is what the file holds: a caller that reads it whole next takes it from here.
+      contents_[full] = pending_.substr(pending_.size() - static_cast<std::size_t>(info.st_size));
+    }
   } else {
     AddEntry('W', place, false, 0, "");
   }

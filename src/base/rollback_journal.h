@@ -126,7 +126,8 @@ class RollbackJournal {
   void Seal();
 
   // The whole contents of a file of the folder, when the journal knows them: the file was last written
-  // whole (RewriteFileInPlace) or read whole by a caller that told it (KnowContents). The folder belongs
+  // whole (RewriteFileInPlace), kept whole (ProtectWholeFile, which keeps known contents without reading
+  // the file) or read whole by a caller that told it (KnowContents). The folder belongs
   // to the procedure while the journal is open, so its files change only through the journal: what a
   // file holds need not be read back. Null when not known; a write of part of the file forgets it.
   const std::string* KnownContents(const std::string& path) const;

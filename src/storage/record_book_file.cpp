@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/paths.h"
@@ -172,6 +173,9 @@ const std::string& BookFolder(const Program& p) {
   return side.RecordsFolder.empty() ? p.folders.LeagueFolder : side.RecordsFolder;
 }
 
+// Changed bytes of the book this close share one write.
+constexpr std::size_t kRecordBookJoinGap = 16384;
+
 }  // namespace
 
 void SaveRecordBook(Program& p) {
@@ -198,8 +202,10 @@ void SaveRecordBookChanges(Program& p, std::string loadedBytes) {
     SaveRecordBook(p);  // a file without every row is always written
     return;
   }
-  constexpr std::size_t kPage = base::kRewritePage;
-  std::vector<bool> changed((loadedBytes.size() + kPage - 1) / kPage, false);
+  // The bytes that change, row by row, as ranges of the file; a range that begins no more than
+  // kRecordBookJoinGap bytes past the end of the one before joins it (the bytes between are written as
+  // the file holds them), so that the rows a game changes near one another go out in one write.
+  std::vector<std::pair<std::size_t, std::size_t>> changed;
   bool anyChanged = false;
   for (int row = 1; row <= kRecordBookRows; ++row) {
     for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
@@ -209,13 +215,14 @@ void SaveRecordBookChanges(Program& p, std::string loadedBytes) {
       char* stored = loadedBytes.data() + at;
       if (std::memcmp(stored, held, sizeof(RecordBookRow)) == 0) continue;
       anyChanged = true;
-      // The pages of the row's bytes that change (a row may straddle two).
-      const std::size_t end = at + sizeof(RecordBookRow);
-      for (std::size_t from = at; from < end;) {
-        const std::size_t to = std::min(end, (from / kPage + 1) * kPage);
-        if (std::memcmp(loadedBytes.data() + from, held + (from - at), to - from) != 0)
-          changed[from / kPage] = true;
-        from = to;
+      std::size_t first = 0, last = sizeof(RecordBookRow);
+      while (stored[first] == held[first]) ++first;
+      while (stored[last - 1] == held[last - 1]) --last;
+      const std::size_t from = at + first, to = at + last;
+      if (!changed.empty() && from <= changed.back().second + kRecordBookJoinGap) {
+        changed.back().second = to;
+      } else {
+        changed.emplace_back(from, to);
       }
       std::memcpy(stored, held, sizeof(RecordBookRow));
     }
@@ -229,7 +236,7 @@ void SaveRecordBookChanges(Program& p, std::string loadedBytes) {
     SaveRecordBook(p);
     return;
   }
-  base::RewriteMarkedPagesInPlace(path, std::move(loadedBytes), changed, *journal);
+  base::RewriteChangedRangesInPlace(path, std::move(loadedBytes), changed, *journal);
 }
 
 }  // namespace ZQLOAD

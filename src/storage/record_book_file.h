@@ -46,7 +46,8 @@ void SaveRecordBook(Program& p);
 // written the file since), taking those bytes: nothing is written when the file holds every row as the
 // book in memory has it (under the league journal the bytes are handed back to it as the file's
 // contents); otherwise, under the journal, the rows that changed are brought into the bytes and only
-// the pages they change are written, without reading the file again. Bytes short of the whole book are
+// the bytes they change are written (changes near one another in one write), without reading the file
+// again. Bytes short of the whole book are
 // not trusted: the whole book is written.
 void SaveRecordBookChanges(Program& p, std::string loadedBytes);
 

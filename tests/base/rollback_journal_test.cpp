@@ -216,6 +216,34 @@ TEST_F(JournalTest, RewriteFromKnownContentsGivesTheBytesOfARewriteFromTheFile) 
   EXPECT_EQ(Files(), before);
 }
 
+// A file kept whole is known to the journal from then on, so that a caller that reads it whole next
+// need not read it again. A whole file whose contents the journal knows (read whole by a caller that
+// told it) is kept from those contents, without reading the file again; contents of another length than
+// the file's are not trusted. The kept bytes are what a crash puts back.
+TEST_F(JournalTest, WholeFileIsKeptFromTheContentsItKnows) {
+  const std::string path = dir.file("W");
+  {
+    base::RollbackJournal journal(dir.path(), kJournal);
+    journal.ProtectWholeFile(path);
+    ASSERT_NE(journal.KnownContents(path), nullptr);
+    EXPECT_EQ(*journal.KnownContents(path), "whole file");
+  }
+  for (const bool sameLength : {true, false}) {
+    WriteAll(path, "whole file");
+    {
+      base::RollbackJournal journal(dir.path(), kJournal);
+      journal.StopAfterWrites(1);
+      journal.KnowContents(journal.Resolve(path), "known byte");
+      // Changed behind the journal's back: only a read of the file sees these bytes.
+      WriteAll(path, sameLength ? "file bytes" : "longer file");
+      EXPECT_THROW(base::RewriteWholeFile(path, "new", &journal), base::JournalStopped);
+      EXPECT_EQ(ReadAll(path), "new");
+    }
+    EXPECT_TRUE(base::RollbackJournal::Recover(dir.path(), kJournal));
+    EXPECT_EQ(ReadAll(path), sameLength ? "known byte" : "longer file") << sameLength;
+  }
+}
+
 // Names in the folder are matched without regard to case from one listing, which follows the files the
 // procedure creates and forgets those removed since.
 TEST_F(JournalTest, ResolvesNamesOfItsFolderWithoutRegardToCase) {

@@ -116,8 +116,8 @@ TEST_F(RecordBookFileTest, SaveOverLoadedBytesMatchesTheWholeRewrite) {
 }
 
 // Saving only the rows a game changed gives the bytes of the whole rewrite, whether no row, one row, a
-// row across two pages or rows far apart changed; nothing is written for no change (the journal knows
-// the bytes then), and without a commit the file is put back.
+// row across two pages, rows near one another (written together) or rows far apart changed; nothing is
+// written for no change (the journal knows the bytes then), and without a commit the file is put back.
 TEST_F(RecordBookFileTest, SavingTheChangedRowsMatchesTheWholeRewrite) {
   prefill(kRecordBookFileName, 801 * kSlot + 7);
   const Bytes before = bytes(kRecordBookFileName);
@@ -126,6 +126,11 @@ TEST_F(RecordBookFileTest, SavingTheChangedRowsMatchesTheWholeRewrite) {
       {"none", [](Program&) {}},
       {"one row", [](Program& q) { q.sideFiles.RecordBookAt(1, 2).Values[1] = 12; }},
       {"across pages", [](Program& q) { q.sideFiles.RecordBookAt(7, 2).Dates[5].set("3/14/2021"); }},
+      {"near one another",
+       [](Program& q) {
+         q.sideFiles.RecordBookAt(20, 2).Values[1] = 9;
+         q.sideFiles.RecordBookAt(23, 3).Dates[5].set("1/2/2020");
+       }},
       {"far apart",
        [](Program& q) {
          q.sideFiles.RecordBookAt(250, 3).Names[4].set("Boston Celtics");

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -15,11 +16,14 @@ namespace ZQGAMETOOLS {
 
 namespace {
 
-// Drawn player slots this close share one read (at most 31 unused records are read between two wanted
-// ones): a league's player file of a few hundred records is then read in one or two passes, which costs
-// less than a read for each few records drawn, while a large league's is never read far beyond the
-// records wanted.
-constexpr std::int64_t kCalibrationReadGap = 32;
+// Only neighbouring drawn slots share one read, so that the bytes read are the records drawn and no
+// more: joining slots further apart read most of a league's player file each game.
+constexpr std::int64_t kCalibrationReadGap = 1;
+
+// The bytes of a drawn record that the sums need: the record up to its team number, which lies behind
+// the statistics.
+constexpr std::size_t kCalibrationBytes =
+    offsetof(PlayerRecord, TeamNumber) + sizeof(PlayerRecord::TeamNumber);
 
 double Limit(double x, double lo, double hi) {
   if (x > hi) x = hi;
@@ -57,12 +61,12 @@ void CalibrateEra(Program& p) {
     std::array<std::int64_t, 50> slots{};
     for (int i = 0; i < K; ++i) slots[static_cast<std::size_t>(i)] = coach::Roll(p, N);
     const auto count = static_cast<std::size_t>(K);
-    const std::unique_ptr<char[]> drawn(new char[count * sizeof(PlayerRecord)]);
-    file.readSlots(std::span<const std::int64_t>(slots.data(), count), drawn.get(), sizeof(PlayerRecord),
+    const std::unique_ptr<char[]> drawn(new char[count * kCalibrationBytes]);
+    file.readSlots(std::span<const std::int64_t>(slots.data(), count), drawn.get(), kCalibrationBytes,
                    kCalibrationReadGap);
     PlayerRecord r{};
     for (std::size_t i = 0; i < count; ++i) {
-      std::memcpy(&r, drawn.get() + i * sizeof(PlayerRecord), sizeof(PlayerRecord));
+      std::memcpy(&r, drawn.get() + i * kCalibrationBytes, kCalibrationBytes);
       const int team = r.TeamNumber;
       if (team < 1 || team > kLeagueTeams || p.league.Teams.at(static_cast<std::size_t>(team)).InUse != 1)
         continue;
