@@ -4,13 +4,15 @@
 // the engine's behaviour shows. The whole-game benchmark
 // also counts the heap allocations of each game after its set-up (from the tip to the final buzzer) and
 // the most made in one possession step (the step that ends the game and books it apart), leaving out
-// the process's first game, which warms up.
+// the process's first game, which warms up. The engine benchmark times the same games without their
+// team loads and their booking.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "alloc_count.h"
@@ -57,6 +59,31 @@ void BM_WholeComputerGame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WholeComputerGame)->Unit(benchmark::kMillisecond);
+
+// The engine alone: the same seeded games as the whole-game benchmark (seeds 1 to 200 in turn), timed
+// from the tip to the final buzzer; the team loads and the game's set-up are left out of the timing,
+// and the end of the game books nothing. Its time is the engine's ms a game.
+void BM_EngineGame(benchmark::State& state) {
+  bench::Fixture& f = TheFixture();
+  FlowState& flow = f.p.session.flow;  // a new session is moved over the last: the same object
+  const std::function<void(Program&)> countedStep = flow.RunPlayStep;
+  flow.RunPlayStep = nullptr;
+  flow.FinishGame = [](Program&) { return true; };
+  std::uint32_t game = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.p.rng.seed(1 + game++ % 200);
+    bench::BeginGame(f.p);
+    bench::LoadTeams(f.p);
+    bench::PrepareGame(f.p);
+    state.ResumeTiming();
+    ZQGAMETOOLS::StartGame(f.p);
+    benchmark::DoNotOptimize(f.p.session.game.Score);
+  }
+  flow.FinishGame = nullptr;
+  flow.RunPlayStep = countedStep;
+}
+BENCHMARK(BM_EngineGame)->Unit(benchmark::kMillisecond);
 
 // Per team and game: the statistics of both sides' game lines, averaged over the seeded games.
 void PrintSeasonAverages() {

@@ -40,6 +40,9 @@ struct FlowState {
   // A possession step of the caller's own for the loop to run instead of the engine's (tests drive
   // the loop with it); empty = the engine's step.
   std::function<void(Program&)> RunPlayStep;
+  // The end of the game's post-game processing of the caller's own, in place of the booking (the
+  // benchmarks time the engine without it); returns whether the game was booked. Empty = the booking.
+  std::function<bool(Program&)> FinishGame;
 
   // The main loop's per-pass values.
   // The coming possession first plays its backcourt phase; the possession step, the booking (which

@@ -96,7 +96,8 @@ void EndOfGame(Program& p) {
   if (!g.GameOver || g.PostGameDone) return;
   // The game is booked into the league once; a booking that failed left the league as before the game
   // and may run again.
-  if (ZQGAMEDONEMODULE::ProcessFinishedGame(p)) g.PostGameDone = true;
+  const bool booked = f.FinishGame ? f.FinishGame(p) : ZQGAMEDONEMODULE::ProcessFinishedGame(p);
+  if (booked) g.PostGameDone = true;
   bool show = true;
   if (f.ScheduledGame == 1 && g.FastMode == 1 && g.Controllers[1] == Controller::Computer &&
       g.Controllers[2] == Controller::Computer)

@@ -95,6 +95,7 @@ void NewGameSession(Program& p) {
   next.flags.PlayoffMode = last.flags.PlayoffMode;
   next.flow.EndShown = last.flow.EndShown;
   next.flow.RunPlayStep = last.flow.RunPlayStep;
+  next.flow.FinishGame = last.flow.FinishGame;
   // The calibration totals and the maker's test panel outlive the game.
   const PossessionState& was = last.possession;
   PossessionState& now = next.possession;

@@ -3,12 +3,14 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/flow/game_tools.h"
 #include "engine/possession/run_play.h"
+#include "postgame/process_finished_game.h"
 #include "support/fixture_league.h"
 #include "support/play_codes.h"
 
@@ -151,8 +153,40 @@ TEST_F(FixtureLeagueTest, AGameBegunAfterAnotherPlaysAsTheFirstGameOfAProgram) {
   EXPECT_EQ(playSeeded(first, 7), second);
 }
 
+// A game whose end runs the caller's own finish in place of the booking plays as the booked game of its
+// seed; the finish runs once, and its answer says whether the game counts as booked.
+TEST_F(FixtureLeagueTest, AGameEndsThroughTheCallersOwnFinishInPlaceOfTheBooking) {
+  auto playSeeded = [this](std::function<bool(Program&)> finish) {
+    ZQGAMETOOLS::NewGameSession(p);
+    p.rng.seed(7);
+    p.session.game.FastMode = 1;
+    p.session.flow.FinishGame = std::move(finish);
+    fixture_league::LoadIntoSlot(p, 1, 1);
+    fixture_league::LoadIntoSlot(p, 2, 2);
+    p.shell.ReportType.clear();
+    const auto box = PlayComputerGame(p);
+    return std::array<int, 3>{box[1].score, box[2].score, p.session.log.EventLogCount};
+  };
+  const auto booked = playSeeded(nullptr);
+  EXPECT_TRUE(p.session.game.PostGameDone);
+  EXPECT_EQ(p.shell.ReportType, "BOXSCORE") << "the booking writes the box score's report";
+  for (const bool answer : {true, false}) {
+    int finishes = 0;
+    const auto played = playSeeded([&finishes, answer](Program&) {
+      ++finishes;
+      return answer;
+    });
+    EXPECT_EQ(played, booked) << answer;
+    EXPECT_EQ(finishes, 1) << answer;
+    EXPECT_TRUE(p.session.game.GameOver) << answer;
+    EXPECT_EQ(p.session.game.PostGameDone, answer);
+    EXPECT_EQ(p.shell.ReportType, "") << answer;
+  }
+}
+
 // A new session after a played game holds what a fresh one holds, the game's values cleared, and keeps
-// only what outlives a game: the playoff mode, the shown end, the step the loop runs.
+// only what outlives a game: the playoff mode, the shown end, the step the loop runs and the game's
+// finish.
 TEST_F(FixtureLeagueTest, ANewSessionAfterAGameHoldsAFreshSessionsValuesButTheCarriedOnes) {
   int steps = 0;
   const auto countedStep = [&steps](Program& q) {
@@ -160,6 +194,8 @@ TEST_F(FixtureLeagueTest, ANewSessionAfterAGameHoldsAFreshSessionsValuesButTheCa
     ZQPLAYBYPLAY::RunPlay(q);
   };
   p.session.flow.RunPlayStep = countedStep;
+  const auto ownFinish = [](Program& q) { return ZQGAMEDONEMODULE::ProcessFinishedGame(q); };
+  p.session.flow.FinishGame = ownFinish;
   p.session.flags.PlayoffMode = true;
   p.session.flow.EndShown = true;
   p.rng.seed(5);
@@ -185,6 +221,7 @@ TEST_F(FixtureLeagueTest, ANewSessionAfterAGameHoldsAFreshSessionsValuesButTheCa
   EXPECT_TRUE(now.flags.PlayoffMode);
   EXPECT_TRUE(now.flow.EndShown);
   EXPECT_NE(now.flow.RunPlayStep.target<decltype(countedStep)>(), nullptr);
+  EXPECT_NE(now.flow.FinishGame.target<decltype(ownFinish)>(), nullptr);
 }
 
 // The calibration totals of the shots and rebounds and the maker's test panel outlive a game: the
