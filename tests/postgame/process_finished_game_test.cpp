@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -108,6 +109,8 @@ void FinishGame(Program& p) {
 class ProcessFinishedGameTest : public postgame_test::FinishedGameTest {
  protected:
   std::string File(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
+  void ExpectFailedBookingUndone(const std::function<void()>& breakFiles,
+                                 const std::function<void()>& mendFiles, const std::string& file);
 };
 
 TEST_F(ProcessFinishedGameTest, ALeagueGameIsBookedIntoEveryLeagueFileOnce) {
@@ -195,31 +198,36 @@ TEST_F(ProcessFinishedGameTest, TheClockBooksAGameOnceAndASecondCallBooksNothing
   EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 1);
 }
 
-TEST_F(ProcessFinishedGameTest, AFailedStepIsReportedLeavesTheLeagueAsBeforeAndTheGameCanBeBookedAgain) {
+// A booking that fails is told, leaves the league files and the program as they were (the steps that
+// ran before the failure, such as the film's file and the box's totals, are undone in memory too), and
+// books the game once the files are whole again. `breakFiles` makes the failure, `mendFiles` mends it,
+// and the message names `file`.
+void ProcessFinishedGameTest::ExpectFailedBookingUndone(const std::function<void()>& breakFiles,
+                                                        const std::function<void()>& mendFiles,
+                                                        const std::string& file) {
   FinishGame(p);
-  // The leader lists cannot be kept by the journal: the booking fails before its first step.
-  std::filesystem::create_directory(File(kLeadersFileName));
+  breakFiles();
   const Files before = LeagueFiles(p.folders.LeagueFolder);
   const TeamRecord visitor = teamOf(1);
   const PlayerRecord scorer = player(1, 1);
   const GameSession session = p.session;
   ZQclock::EndOfGame(p);
   EXPECT_FALSE(p.session.game.PostGameDone);
-  // The game as it stood: the steps that ran before the failure (the film's file, the box's totals)
-  // are undone in memory too.
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  ASSERT_FALSE(prompts.shown.empty());
+  const std::string& told = prompts.shown.back().text;
+  EXPECT_NE(told.find("could not be booked"), std::string::npos) << told;
+  EXPECT_NE(told.find(file), std::string::npos) << told;
   EXPECT_EQ(p.session.postgame.FilmFileName, session.postgame.FilmFileName);
   EXPECT_EQ(p.session.box.SeasonTotalsAdded, session.box.SeasonTotalsAdded);
   EXPECT_EQ(p.session.box.BoxTextSaved, session.box.BoxTextSaved);
-  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
-  ASSERT_FALSE(prompts.shown.empty());
-  EXPECT_NE(prompts.shown.back().text.find("could not be booked"), std::string::npos);
   EXPECT_TRUE(LeagueFiles(p.folders.LeagueFolder) == before)
       << Differences(LeagueFiles(p.folders.LeagueFolder), before);
   EXPECT_EQ(std::memcmp(&visitor, &teamOf(1), sizeof(TeamRecord)), 0);
   EXPECT_EQ(std::memcmp(&scorer, &player(1, 1), sizeof(PlayerRecord)), 0);
   EXPECT_EQ(p.league.Schedule[1].Status.str(), "U");
 
-  std::filesystem::remove(File(kLeadersFileName));
+  mendFiles();
   ZQclock::EndOfGame(p);
   EXPECT_TRUE(p.session.game.PostGameDone);
   EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 1);
@@ -228,45 +236,30 @@ TEST_F(ProcessFinishedGameTest, AFailedStepIsReportedLeavesTheLeagueAsBeforeAndT
   EXPECT_EQ(ScoresRowCount(p), 1);
 }
 
+// The leader lists are a folder, which the journal cannot keep: the booking fails before its first step.
+TEST_F(ProcessFinishedGameTest, AFailedStepIsReportedLeavesTheLeagueAsBeforeAndTheGameCanBeBookedAgain) {
+  ExpectFailedBookingUndone([&] { std::filesystem::create_directory(File(kLeadersFileName)); },
+                            [&] { std::filesystem::remove(File(kLeadersFileName)); }, kLeadersFileName);
+}
+
 // The player file is a symbolic link, which the journal never writes through: the booking fails at the
-// team save, after the box text, the film, the season statistics and the record books were booked. Every
-// step is undone, in the files and in memory, and the game can be booked once the file is whole again.
+// team save, after the box text, the film, the season statistics and the record books were booked.
 TEST_F(ProcessFinishedGameTest, AFailureAfterTheFirstStepsUndoesThemAll) {
-  FinishGame(p);
   const std::string players = File(kPlayerFileName);
   const std::string aside = p.folders.LeagueFolder + "-players";
-  std::filesystem::rename(players, aside);
-  std::filesystem::create_symlink(aside, players);
-  const Files before = LeagueFiles(p.folders.LeagueFolder);
-  const record_bytes::Bytes playerBytes = record_bytes::ReadFileBytes(aside);
-  const TeamRecord visitor = teamOf(1);
-  const PlayerRecord scorer = player(1, 1);
-  const GameSession session = p.session;
-  ZQclock::EndOfGame(p);
-  EXPECT_FALSE(p.session.game.PostGameDone);
-  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
-  ASSERT_FALSE(prompts.shown.empty());
-  EXPECT_NE(prompts.shown.back().text.find("could not be booked"), std::string::npos)
-      << prompts.shown.back().text;
-  EXPECT_NE(prompts.shown.back().text.find(kPlayerFileName), std::string::npos) << prompts.shown.back().text;
-  EXPECT_EQ(p.session.postgame.FilmFileName, session.postgame.FilmFileName);
-  EXPECT_EQ(p.session.box.SeasonTotalsAdded, session.box.SeasonTotalsAdded);
-  EXPECT_EQ(p.session.box.BoxTextSaved, session.box.BoxTextSaved);
-  EXPECT_TRUE(LeagueFiles(p.folders.LeagueFolder) == before)
-      << Differences(LeagueFiles(p.folders.LeagueFolder), before);
-  EXPECT_EQ(record_bytes::ReadFileBytes(aside), playerBytes);
-  EXPECT_EQ(std::memcmp(&visitor, &teamOf(1), sizeof(TeamRecord)), 0);
-  EXPECT_EQ(std::memcmp(&scorer, &player(1, 1), sizeof(PlayerRecord)), 0);
-  EXPECT_EQ(p.league.Schedule[1].Status.str(), "U");
-
-  std::filesystem::remove(players);
-  std::filesystem::rename(aside, players);
-  ZQclock::EndOfGame(p);
-  EXPECT_TRUE(p.session.game.PostGameDone);
-  EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 1);
-  const StatLine season = player(1, 1).Stats[kReplaySet];
-  EXPECT_EQ(season.Games, 1);
-  EXPECT_EQ(ScoresRowCount(p), 1);
+  record_bytes::Bytes playerBytes;
+  ExpectFailedBookingUndone(
+      [&] {
+        std::filesystem::rename(players, aside);
+        std::filesystem::create_symlink(aside, players);
+        playerBytes = record_bytes::ReadFileBytes(aside);
+      },
+      [&] {
+        EXPECT_EQ(record_bytes::ReadFileBytes(aside), playerBytes);
+        std::filesystem::remove(players);
+        std::filesystem::rename(aside, players);
+      },
+      kPlayerFileName);
 }
 
 // Where the booking unmarks the schedule's marked games (computer games watched), a failed booking puts
