@@ -186,7 +186,7 @@ void ResetPlayoffSeriesLines(Program& p) {
 void BookSeasonStatistics(Program& p) {
   const int limit = p.league.LeagueRules.DisqualificationLevel;
   for (int side = 1; side <= 2; ++side) {
-    const int other = side == 1 ? 2 : 1;
+    const int other = Opposite(side);
     const int team = p.teamSlots.SlotTeam[side];
     p.teamSlots.CurrentTeam = team;
     TeamRecord& club = p.league.Teams.at(team);

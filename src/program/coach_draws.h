@@ -27,7 +27,6 @@ inline double MemoPow(CoachState::PowerMemo& memo, double base, double exponent)
   return memo.power;
 }
 
-inline int Other(int side) { return side == 1 ? 2 : 1; }
 using base::Ix;
 
 inline PlayerRecord& Player(Program& p, int side, int place) { return p.teamSlots.Player(side, place); }

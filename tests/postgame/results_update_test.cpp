@@ -78,7 +78,7 @@ TEST_F(FixtureLeagueTest, TheClubsResultCountersFollowTheGame) {
     p.session.possession.NeutralCourt = c.neutral;
     const int winSide = c.visitor < c.home ? 2 : 1;
     TeamRecord& w = teamOf(winSide);
-    TeamRecord& l = teamOf(3 - winSide);
+    TeamRecord& l = teamOf(Opposite(winSide));
     w.Wins = static_cast<std::int16_t>(c.winnerWins);
     w.Losses = static_cast<std::int16_t>(c.winnerLosses);
     l.Wins = static_cast<std::int16_t>(c.loserWins);

@@ -55,7 +55,7 @@ void ApplyOutOfBounds(Program& p, const ZQDESCRIPTIONS::OutOfBoundsFacts& f) {
   BookingState& b = p.session.booking;
   const int lost = g.OffenseSide;
   g.OffenseSide = f.offenseSide;
-  g.DefenseSide = f.offenseSide == 1 ? 2 : 1;
+  g.DefenseSide = Opposite(f.offenseSide);
   b.OutOfBoundsShotClockReset = f.changed ? 1 : 0;
   if (f.changed) {
     g.ShotClock = 10 * p.league.LeagueRules.ShotClockSeconds;

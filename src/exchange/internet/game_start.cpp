@@ -57,7 +57,7 @@ void SendNetMessage(Program& p, std::string_view code, const std::string& payloa
 // Every value of the record that indexes a table or a list lies within it.
 bool NetGameDataSound(const ZQINTSENDDATA::NetGameDataRecord& r) {
   if (!NetGameTeam(r.VisitorTeam) || !NetGameTeam(r.HomeTeam)) return false;
-  if (r.OpponentSide < 1 || r.OpponentSide > 2 || r.LocalSide != 3 - r.OpponentSide) return false;
+  if (r.OpponentSide < 1 || r.OpponentSide > 2 || r.LocalSide != Opposite(r.OpponentSide)) return false;
   if (r.MonthOrder > 12 || r.Month > 12 || r.Day > 31) return false;
   if (r.DecidingSide < 1 || r.DecidingSide > 2) return false;
   if (!SituationFromCode(r.Situation.rtrimmed())) return false;
@@ -95,7 +95,7 @@ std::array<std::string, 3> Form_Activate(Program& p) {
 }
 
 void TeamCommand_Click(Program& p, int side) {
-  const int local = side == 1 ? 2 : 1;
+  const int local = Opposite(side);
   ZQGAMECALLS::SetInternetSides(p, side, local, local);
   ZQGAMECALLS::GiveDecisionTo(p, 2);
 }
