@@ -16,7 +16,7 @@ void SetTechnicalNotes(Program& p, const std::string& notes) { p.session.possess
 
 void ClearSideTurnovers(Program& p) { p.session.booking.SideTurnovers.fill(0); }
 
-void SetWinnerAndLoser(Program& p, int winSide) {
+void SetWinnerAndLoser(Program& p, Side winSide) {
   GameState& g = p.session.game;
   g.WinSide = winSide;
   g.LoseSide = Opposite(g.WinSide);
