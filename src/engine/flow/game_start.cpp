@@ -355,7 +355,7 @@ void SetupGame(Program& p) {
     }
   }
   // 20. This game's statistics line of every player.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) coach::Player(p, side, player).Stats[kGameSet] = StatLine{};
   }
   // 21. Per-player strategy defaults.
