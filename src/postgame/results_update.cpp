@@ -58,7 +58,7 @@ template <class Value>
 std::string GameLeader(Program& p, Value value) {
   int best = 0;
   std::string text;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& player = p.teamSlots.Player(side, place);
       const StatLine line = player.Stats[kGameSet];
@@ -307,11 +307,10 @@ void RestoreRotationsAndSaveTeams(Program& p) {
   // theirs. The copy serves one game only.
   if (p.session.game.RotationAtStartTaken) {
     setup::ForgetRotationsAtStart(p);
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int place = 1; place <= 30; ++place) {
         PlayerRecord& player = p.teamSlots.Player(side, place);
-        const auto& rotation =
-            p.session.game.RotationAtStart[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+        const auto& rotation = p.session.game.RotationAtStart[side][place];
         for (int period = 1; period <= 5; ++period) {
           for (int slot = 1; slot <= 20; ++slot)
             player.Rotation(period, slot) =

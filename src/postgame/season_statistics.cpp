@@ -173,7 +173,7 @@ void ResetPlayoffSeriesLines(Program& p) {
   const PlayoffRecord& record = p.sideFiles.Playoffs.at(1);
   const int bracket = p.sideFiles.PlayoffGame, series = p.session.game.PlayoffSeries;
   if (record.AwayWins(bracket, series) + record.HomeWins(bracket, series) != 0) return;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= 30; ++place) {
       PlayoffTotals& line = p.teamSlots.Player(side, place).PlayoffTotals;
       const FixedText<12> text = line.Reserved18;
