@@ -6,10 +6,16 @@
 //
 // The table holds its elements and nothing else, so copying it copies exactly them. It is an aggregate,
 // like std::array: IndexedArray<int, 1, 2>{4, 5} holds 4 at index 1 and 5 at index 2.
+//
+// Index is what indexes the table: int, or an enumeration whose values are the indices
+// (IndexedArray<int, 1, 2, Color> takes Color::Red where Red = 1). A table indexed by an enumeration
+// takes an int index too while its callers still hold the index as a number; that overload goes when
+// the last of them passes the enumeration.
 #pragma once
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace base {
 
@@ -18,14 +24,16 @@ namespace base {
                           std::to_string(hi));
 }
 
-template <class T, int Lo, int Hi>
+template <class T, int Lo, int Hi, class Index = int>
 struct IndexedArray {
   static_assert(Hi >= Lo);
+  static_assert(std::is_same_v<Index, int> || std::is_enum_v<Index>);
 
   static constexpr int kLower = Lo;
   static constexpr int kUpper = Hi;
   static constexpr int kCount = Hi - Lo + 1;
   using value_type = T;
+  using index_type = Index;
 
   // One unsigned compare: an index below Lo wraps to a large value.
   static constexpr bool Contains(int i) {
@@ -41,6 +49,10 @@ struct IndexedArray {
     if (!Contains(i)) [[unlikely]]
       ThrowTableIndex(i, Lo, Hi);
     return elements[i - Lo];
+  }
+  constexpr T& operator[](Index i) requires std::is_enum_v<Index> { return (*this)[static_cast<int>(i)]; }
+  constexpr const T& operator[](Index i) const requires std::is_enum_v<Index> {
+    return (*this)[static_cast<int>(i)];
   }
 
   // Sets every element to v.

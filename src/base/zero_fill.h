@@ -40,8 +40,8 @@ template <class T, std::size_t N>
 inline void ZeroTable(std::array<T, N>& table) {
   ZeroBytes<sizeof(T) * N>(table.data());
 }
-template <class T, int Lo, int Hi>
-inline void ZeroTable(IndexedArray<T, Lo, Hi>& table) {
+template <class T, int Lo, int Hi, class Index>
+inline void ZeroTable(IndexedArray<T, Lo, Hi, Index>& table) {
   static_assert(std::is_trivially_copyable_v<T>);
   ZeroBytes<sizeof(table.elements)>(table.elements);
 }

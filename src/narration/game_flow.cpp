@@ -128,7 +128,7 @@ void BuildLeadText(const Program& p, LeadWording wording, bool byNickname, const
   const NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   const int leader = g.Score[2] > g.Score[1] ? 2 : 1;
-  const int other = leader == 1 ? 2 : 1;
+  const int other = Opposite(leader);
   const std::string_view m = LeadText::Number(t.margin, std::abs(g.Score[1] - g.Score[2]));
   std::string_view name = n.SideName[static_cast<std::size_t>(off)];
   bool plural = false;

@@ -73,7 +73,7 @@ OutOfBoundsFacts NarrateOutOfBounds(Program& p) {
   OutOfBoundsFacts facts;
   facts.offenseSide = Roll(p, 2);
   if (Roll(p, 10) <= 8) facts.offenseSide = n.SavedOffenseSide;
-  const int offenseSide = facts.offenseSide, defenseSide = offenseSide == 1 ? 2 : 1;
+  const int offenseSide = facts.offenseSide, defenseSide = Opposite(offenseSide);
   const bool changed = offenseSide != n.SavedOffenseSide;
   facts.changed = changed;
 

@@ -89,7 +89,7 @@ void WriteBoxTotalsLine(const Program& p, int side, numtext::PrintLine& line) {
   line << R(t.Assists, 4) << R(t.Turnovers, 3) << R(t.Steals, 3) << R(t.BlockedShots, 3)
        << R(t.PersonalFouls, 3) << " " << R(t.Points(), 3);
   if (p.settings.QXsetup.BoxPlusMinus == 1) {
-    const int other = side == 1 ? 2 : 1;
+    const int other = Opposite(side);
     line << numtext::RightField(SignedText(p.session.game.Score[Ix(side)] - p.session.game.Score[Ix(other)]),
                                 7);
   }

@@ -70,7 +70,7 @@ std::string RecordText(Program& p, int side) {
   const TeamRecord& team = TeamOf(p, side);
   int wins = team.Wins, losses = team.Losses;
   if (p.session.box.SeasonTotalsAdded && p.session.box.BoxTextSaved != 1) {
-    const int other = side == 1 ? 2 : 1;
+    const int other = Opposite(side);
     if (p.session.game.Score[Ix(side)] > p.session.game.Score[Ix(other)]) {
       ++wins;
     } else {

@@ -90,7 +90,7 @@ void TallyTeamGameTotals(Program& p) {
   // the next league game.
   if (!over || p.session.flags.GameType == GameType::Exhibition) return;
   for (int side = 1; side <= 2; ++side) {
-    const int other = side == 1 ? 2 : 1;
+    const int other = Opposite(side);
     const StatLine& own = p.session.box.TeamGameTotals[Ix(side)];
     const StatLine& opp = p.session.box.TeamGameTotals[Ix(other)];
     TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));

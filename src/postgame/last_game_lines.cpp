@@ -14,9 +14,9 @@ namespace ZQGAMEDONEMODULE {
 int GameCalendarMonth(const Program& p) { return (p.session.game.CurrentMonthOrder + 7) % 12 + 1; }
 
 void StoreLastGameLines(Program& p) {
-  for (int side = 1; side <= 2; ++side) {
-    const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
-    const int otherTeam = p.teamSlots.SlotTeam[static_cast<std::size_t>(3 - side)];
+  for (Side side : kSides) {
+    const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))];
+    const int otherTeam = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(Opposite(side)))];
     const std::string opponent = otherTeam >= 0 && static_cast<std::size_t>(otherTeam) < p.league.Teams.size()
                                      ? p.league.Teams[static_cast<std::size_t>(otherTeam)].City.str()
                                      : std::string();

@@ -255,7 +255,7 @@ int PlayerValue(const Program& p, int side, int place, const Category& c, int bo
 // A team's value for a category in book `book`, with `game` the side's line of this game; 0 for
 // categories without one.
 int TeamValue(const Program& p, int side, const StatLine& game, const Category& c, int book) {
-  const int other = 3 - side;
+  const int other = Opposite(side);
   const auto s = static_cast<std::size_t>(side), o = static_cast<std::size_t>(other);
   const TeamRecord& team = TeamOfSide(p, side);
   const bool season = book == kSeasonBook;
@@ -350,7 +350,7 @@ void EnterRecord(Program& p, int category, int book, const std::string& name, co
 void EnterPlayerRecord(Program& p, int category, int book, int side, int place, int value) {
   const std::string name = p.teamSlots.Player(side, place).ShortName.rtrimmed();
   EnterRecord(p, category, book, name, TeamOfSide(p, side).Abbreviation.str(),
-              TeamOfSide(p, 3 - side).Abbreviation.str(), GameDateText(p, false), value);
+              TeamOfSide(p, Opposite(side)).Abbreviation.str(), GameDateText(p, false), value);
 }
 
 void CheckPlayerRecords(Program& p) {
@@ -383,7 +383,7 @@ void EnterTeamRecord(Program& p, int category, int book, int side, int value) {
   const std::string identity =
       numtext::Left(std::to_string(team.SeasonYear) + " " + team.City.rtrimmed(), 20);
   const std::string abbreviation = book == kSeasonBook ? team.Abbreviation.str() : std::string();
-  EnterRecord(p, category, book, identity, abbreviation, TeamOfSide(p, 3 - side).Abbreviation.str(),
+  EnterRecord(p, category, book, identity, abbreviation, TeamOfSide(p, Opposite(side)).Abbreviation.str(),
               GameDateText(p, true), value);
 }
 

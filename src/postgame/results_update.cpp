@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "engine/setup/game_choice.h"
@@ -27,11 +28,16 @@ namespace {
 
 bool LeagueGame(const Program& p) { return p.session.flags.GameType == GameType::League; }
 
-TeamRecord& TeamOfSide(Program& p, int side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+TeamRecord& TeamOfSide(Program& p, Side side) {
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[base::Ix(SideNumber(side))]));
 }
 
-int ScoreOf(const Program& p, int side) { return p.session.game.Score[static_cast<std::size_t>(side)]; }
+int ScoreOf(const Program& p, Side side) { return p.session.game.Score[side]; }
+
+// The side with more points; a level score counts as the visitors'.
+Side WinningSide(const Program& p) {
+  return ScoreOf(p, Side::Visitor) < ScoreOf(p, Side::Home) ? Side::Home : Side::Visitor;
+}
 
 bool WentToOvertime(const Program& p) {
   if (p.session.postgame.ImportedGame) return p.session.postgame.ImportedOvertime;
@@ -52,7 +58,7 @@ template <class Value>
 std::string GameLeader(Program& p, Value value) {
   int best = 0;
   std::string text;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& player = p.teamSlots.Player(side, place);
       const StatLine line = player.Stats[kGameSet];
@@ -204,7 +210,7 @@ void CaptureRotationAtStart(Program& p) { setup::TakeRotationsAtStart(p); }
 void BookWinnerAndLoser(Program& p) {
   if (!LeagueGame(p)) return;
   const GameState& g = p.session.game;
-  setup::SetWinnerAndLoser(p, ScoreOf(p, 1) < ScoreOf(p, 2) ? 2 : 1);
+  setup::SetWinnerAndLoser(p, WinningSide(p));
   TeamRecord& w = TeamOfSide(p, g.WinSide);
   TeamRecord& l = TeamOfSide(p, g.LoseSide);
   const int winScore = ScoreOf(p, g.WinSide), loseScore = ScoreOf(p, g.LoseSide);
@@ -213,8 +219,8 @@ void BookWinnerAndLoser(Program& p) {
     RaiseWins(w.SplitRecords[kOvertimeSplit]);
     RaiseLosses(l.SplitRecords[kOvertimeSplit]);
   }
-  const int winHalf = p.session.flow.HalftimeScore[static_cast<std::size_t>(g.WinSide)];
-  const int loseHalf = p.session.flow.HalftimeScore[static_cast<std::size_t>(g.LoseSide)];
+  const int winHalf = p.session.flow.HalftimeScore[g.WinSide];
+  const int loseHalf = p.session.flow.HalftimeScore[g.LoseSide];
   if (winHalf > loseHalf) {
     RaiseWins(w.SplitRecords[kLeadingAtHalfSplit]);
     RaiseLosses(l.SplitRecords[kTrailingAtHalfSplit]);
@@ -246,7 +252,7 @@ void BookWinnerAndLoser(Program& p) {
   w.Wins = Plus(w.Wins, 1);
   l.Losses = Plus(l.Losses, 1);
 
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     TeamRecord& t = TeamOfSide(p, side);
     for (int k = 10; k >= 2; --k) t.LastTen[k] = t.LastTen[k - 1];
     t.LastTen[1] = side == g.WinSide ? "W" : "L";
@@ -258,14 +264,14 @@ void BookWinnerAndLoser(Program& p) {
   w.Streak = w.Streak < 0 ? std::int16_t{1} : Plus(w.Streak, 1);
   l.Streak = l.Streak > 0 ? std::int16_t{-1} : Plus(l.Streak, -1);
   if (!p.session.possession.NeutralCourt) {
-    if (g.WinSide == 1) {
+    if (g.WinSide == Side::Visitor) {
       Raise(l.HomeLosses);
     } else {
       Raise(w.HomeWins);
     }
   }
-  const auto winTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.WinSide)]);
-  const auto loseTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.LoseSide)]);
+  const auto winTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[base::Ix(SideNumber(g.WinSide))]);
+  const auto loseTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[base::Ix(SideNumber(g.LoseSide))]);
   if (p.league.TeamDivision.at(winTeam) == p.league.TeamDivision.at(loseTeam)) {
     Raise(l.DivisionLosses);
     Raise(w.DivisionWins);
@@ -301,11 +307,10 @@ void RestoreRotationsAndSaveTeams(Program& p) {
   // theirs. The copy serves one game only.
   if (p.session.game.RotationAtStartTaken) {
     setup::ForgetRotationsAtStart(p);
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int place = 1; place <= 30; ++place) {
         PlayerRecord& player = p.teamSlots.Player(side, place);
-        const auto& rotation =
-            p.session.game.RotationAtStart[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+        const auto& rotation = p.session.game.RotationAtStart[side][place];
         for (int period = 1; period <= 5; ++period) {
           for (int slot = 1; slot <= 20; ++slot)
             player.Rotation(period, slot) =
@@ -340,9 +345,9 @@ void UpdateScheduleEntry(Program& p) {
   e.StealsLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.Steals); });
   e.BlocksLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.BlockedShots); });
 
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const TeamRecord& t = TeamOfSide(p, side);
-    e.Records[side] = ScheduleRecordText(t.Wins, t.Losses);
+    e.Records[SideNumber(side)] = ScheduleRecordText(t.Wins, t.Losses);
   }
   e.Playoff = p.session.flags.PlayoffMode ? "Y" : "N";
   setup::NameBoxFile(p, BoxFileNameFor(ScoresRowCount(p) + 1));
@@ -374,16 +379,17 @@ void WriteResultsRow(Program& p, const ResultTotals& totals) {
     r.PlayoffMark = "P";
     r.PlayoffSeriesNumber = static_cast<std::uint8_t>(series);
   }
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
+    const int n = SideNumber(side);  // the row's index of the side
     const TeamRecord& t = TeamOfSide(p, side);
     const std::string record = ResultRecordText(t.Wins, t.Losses);
-    r.Records[side] = record;
-    setup::SetSideRecordText(p, side, record);  // the box record copies it
-    r.Teams[side] = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
-    r.Scores[side] = p.session.game.Score[static_cast<std::size_t>(side)];
+    r.Records[n] = record;
+    setup::SetSideRecordText(p, n, record);  // the box record copies it
+    r.Teams[n] = p.teamSlots.SlotTeam[static_cast<std::size_t>(n)];
+    r.Scores[n] = p.session.game.Score[static_cast<std::size_t>(n)];
     for (int k = 1; k <= 12; ++k) {
-      const int v = totals[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
-      r.GameStats(side, k) = static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+      const int v = totals[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+      r.GameStats(n, k) = static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
     }
   }
   // The row's box file is written next: never over the box score of another game.
@@ -417,9 +423,8 @@ void UpdatePlayoffRecord(Program& p) {
   // Bracket and series come from the playoff window; out of the record's range nothing is entered.
   if (b < 1 || s > 15) return;
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
-  const int winSide = ScoreOf(p, 1) < ScoreOf(p, 2) ? 2 : 1;
-  const int w = p.teamSlots.SlotTeam[static_cast<std::size_t>(winSide)];
-  for (int side = 1; side <= 2; ++side) r.LastScores(b, s, side) = numtext::ToByte(ScoreOf(p, side));
+  const int w = p.teamSlots.SlotTeam[base::Ix(SideNumber(WinningSide(p)))];
+  for (Side side : kSides) r.LastScores(b, s, SideNumber(side)) = numtext::ToByte(ScoreOf(p, side));
 
   const int round = p.session.game.PlayoffRound;
   const int needed = round >= 0 && round <= 5 ? r.SeriesLength[round] : -1;
@@ -432,9 +437,10 @@ void UpdatePlayoffRecord(Program& p) {
     if (r.HomeWins(b, s) == needed) champion = r.HomeTeams(b, s);
   }
   const int game = r.HomeWins(b, s) + r.AwayWins(b, s);
-  const std::string text = numtext::Trim(TeamOfSide(p, 1).Abbreviation.str()) + numtext::Str(ScoreOf(p, 1)) +
-                           " " + numtext::Trim(TeamOfSide(p, 2).Abbreviation.str()) +
-                           numtext::Str(ScoreOf(p, 2));
+  const std::string text = numtext::Trim(TeamOfSide(p, Side::Visitor).Abbreviation.str()) +
+                           numtext::Str(ScoreOf(p, Side::Visitor)) + " " +
+                           numtext::Trim(TeamOfSide(p, Side::Home).Abbreviation.str()) +
+                           numtext::Str(ScoreOf(p, Side::Home));
   // A series has seven games at most: later games keep their score and wins but no result line.
   if (game > 0 && game <= 7) {
     r.GameResults(b, s, game) = text;

@@ -173,7 +173,7 @@ void ResetPlayoffSeriesLines(Program& p) {
   const PlayoffRecord& record = p.sideFiles.Playoffs.at(1);
   const int bracket = p.sideFiles.PlayoffGame, series = p.session.game.PlayoffSeries;
   if (record.AwayWins(bracket, series) + record.HomeWins(bracket, series) != 0) return;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= 30; ++place) {
       PlayoffTotals& line = p.teamSlots.Player(side, place).PlayoffTotals;
       const FixedText<12> text = line.Reserved18;
@@ -186,7 +186,7 @@ void ResetPlayoffSeriesLines(Program& p) {
 void BookSeasonStatistics(Program& p) {
   const int limit = p.league.LeagueRules.DisqualificationLevel;
   for (int side = 1; side <= 2; ++side) {
-    const int other = side == 1 ? 2 : 1;
+    const int other = Opposite(side);
     const int team = p.teamSlots.SlotTeam[side];
     p.teamSlots.CurrentTeam = team;
     TeamRecord& club = p.league.Teams.at(team);

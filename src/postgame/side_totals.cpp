@@ -11,8 +11,6 @@ namespace ZQGAMEDONEMODULE {
 
 namespace {
 
-int Other(int side) { return side == 1 ? 2 : 1; }
-
 bool Counts(const Program& p, int side, int place) {
   return p.teamSlots.Player(side, place).TeamNumber == p.teamSlots.SlotTeam[side] &&
          p.session.game.PlayingTime[side][place] >= 1;
@@ -93,7 +91,7 @@ void BookTeamTurnovers(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     TeamRecord& club = Club(p, side);
     club.TeamTurnovers[1] = Add16(club.TeamTurnovers[1], p.session.booking.TeamTurnovers[side]);
-    club.TeamTurnovers[2] = Add16(club.TeamTurnovers[2], p.session.booking.TeamTurnovers[Other(side)]);
+    club.TeamTurnovers[2] = Add16(club.TeamTurnovers[2], p.session.booking.TeamTurnovers[Opposite(side)]);
   }
 }
 
@@ -127,7 +125,7 @@ void TallySideTotals(Program& p) {
 void BookOpponentShooting(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     TeamRecord& club = Club(p, side);
-    const int other = Other(side);
+    const int other = Opposite(side);
     for (int place = 1; place <= 30; ++place) {
       if (!Counts(p, other, place)) continue;
       const PlayerRecord& shooter = p.teamSlots.Player(other, place);
@@ -155,7 +153,7 @@ void BookHighsAndLows(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     TeamRecord& club = Club(p, side);
     const auto own = GameValues(p, side);
-    const auto opponents = GameValues(p, Other(side));
+    const auto opponents = GameValues(p, Opposite(side));
     RaiseHighs(club, 1, own);
     RaiseHighs(club, 2, opponents);
     LowerLows(club, 1, own);

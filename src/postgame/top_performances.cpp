@@ -69,8 +69,8 @@ float RankValue(const Top40Record& r, int c, int rank) {
 
 std::string Top40GameText(const Program& p, int side) {
   const std::string month = numtext::Right(" " + std::to_string(GameCalendarMonth(p)), 2);
-  return TeamOfSide(p, side).Abbreviation.str() + " vs " + TeamOfSide(p, 3 - side).Abbreviation.str() + " " +
-         month + "/" + std::to_string(p.session.game.CurrentDay);
+  return TeamOfSide(p, side).Abbreviation.str() + " vs " + TeamOfSide(p, Opposite(side)).Abbreviation.str() +
+         " " + month + "/" + std::to_string(p.session.game.CurrentDay);
 }
 
 Top40Record ReadTop40(Program& p) {

@@ -109,7 +109,7 @@ struct GameState {
   int PlayoffSeries = 0;          // series 1..15 of the bracket being played (SideFilesState::PlayoffGame)
   int PlayoffRound = 0;           // round 1..4 of that series
   int SeriesGameNumber = 0;       // the game of the series
-  int WinSide = 0, LoseSide = 0;  // the game sides that won and lost
+  Side WinSide = Side::Visitor, LoseSide = Side::Home;  // the game sides that won and lost
   BySide<std::string> SideRecordText{};  // each side's won-lost record after the game, as "45-3"
   // The rotation bytes of every game player as the game set-up found them, by side, place, period 1..5
   // and rotation slot 1..20; the teams are saved with these after the game.

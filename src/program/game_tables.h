@@ -1,13 +1,15 @@
 // The tables of the game in progress, by side, roster place and court slot, bounds checked.
 //
-// Sides: 1 = visitor, 2 = home. Roster places 0..31 of a side (TeamSlots::Player(side, place)); place 0
-// means "nobody". Court slots 1..5.
+// Sides: Side::Visitor (1) and Side::Home (2), program/side.h. A side table takes a side's number as
+// its index too while callers still hold sides as numbers. Roster places 0..31 of a side
+// (TeamSlots::Player(side, place)); place 0 means "nobody". Court slots 1..5.
 #pragma once
 
 #include "base/indexed_array.h"
+#include "program/side.h"
 
 template <class T>
-using BySide = IndexedArray<T, 1, 2>;
+using BySide = IndexedArray<T, 1, 2, Side>;
 template <class T>
 using ByPlace = IndexedArray<T, 0, 31>;
 template <class T>

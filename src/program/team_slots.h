@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "program/league_limits.h"
+#include "program/side.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
@@ -45,6 +46,9 @@ struct TeamSlots {
   // the table's own size would be worked out by a division each time).
   PlayerRecord& Player(int slot, int place) { return TeamPlayers[PlayerIndex(slot, place)]; }
   const PlayerRecord& Player(int slot, int place) const { return TeamPlayers[PlayerIndex(slot, place)]; }
+  // A player of a game side: its slot is the side's number.
+  PlayerRecord& Player(Side side, int place) { return Player(SideNumber(side), place); }
+  const PlayerRecord& Player(Side side, int place) const { return Player(SideNumber(side), place); }
 
   std::size_t PlayerIndex(int slot, int place) const {
     assert(TeamPlayers.size() == kPlayerCount);

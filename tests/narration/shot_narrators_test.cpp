@@ -451,7 +451,7 @@ TEST(OutsideShot, AVisitorsAirBallSetsTheCrowdSound) {
     auto pp = ShotProgram();
     Program& p = *pp;
     p.session.game.OffenseSide = side;
-    p.session.game.DefenseSide = 3 - side;
+    p.session.game.DefenseSide = Opposite(side);
     p.session.game.PlayResult = PlayResult::Missed;
     p.session.game.OffenseCall = OffenseCall::Outside;
     p.session.narration.AirBall = 1;

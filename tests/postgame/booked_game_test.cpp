@@ -72,8 +72,8 @@ TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
     player(1, 1).Rotation(1, 1) = static_cast<std::uint8_t>(rotationBefore == 4 ? 3 : 4);  // not saved
   });
 
-  const int winner = p.teamSlots.SlotTeam[static_cast<std::size_t>(p.session.game.WinSide)];
-  const int loser = p.teamSlots.SlotTeam[static_cast<std::size_t>(p.session.game.LoseSide)];
+  const int winner = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(p.session.game.WinSide))];
+  const int loser = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(p.session.game.LoseSide))];
   EXPECT_EQ(SavedTeam(winner).Wins, 1);
   EXPECT_EQ(SavedTeam(loser).Losses, 1);
   EXPECT_EQ(player(1, 1).Rotation(1, 1), rotationBefore);
@@ -87,8 +87,8 @@ TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
   ASSERT_EQ(p.league.ResultCount, 1);
   EXPECT_EQ(p.league.Results[1].BoxFile.trimmed(), "BOX1.BOX");
   EXPECT_EQ(p.league.Results[1].Scores[2], p.session.game.Score[2]);
-  EXPECT_EQ(p.session.game.SideRecordText[static_cast<std::size_t>(p.session.game.WinSide)], "1-0");
-  EXPECT_EQ(p.session.box.BoxScores.RecordText[p.session.game.WinSide].trimmed(), "1-0");
+  EXPECT_EQ(p.session.game.SideRecordText[p.session.game.WinSide], "1-0");
+  EXPECT_EQ(p.session.box.BoxScores.RecordText[SideNumber(p.session.game.WinSide)].trimmed(), "1-0");
 
   // The record book's single-game points now hold the game's best scorer.
   ZQLOAD::LoadRecordBook(p);

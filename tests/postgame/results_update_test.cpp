@@ -76,9 +76,9 @@ TEST_F(FixtureLeagueTest, TheClubsResultCountersFollowTheGame) {
     p.session.flow.HalftimeScore[2] = static_cast<std::int16_t>(c.halfHome);
     p.session.game.Period = static_cast<std::int16_t>(c.period);
     p.session.possession.NeutralCourt = c.neutral;
-    const int winSide = c.visitor < c.home ? 2 : 1;
-    TeamRecord& w = teamOf(winSide);
-    TeamRecord& l = teamOf(3 - winSide);
+    const Side winSide = c.visitor < c.home ? Side::Home : Side::Visitor;
+    TeamRecord& w = teamOf(SideNumber(winSide));
+    TeamRecord& l = teamOf(SideNumber(Opposite(winSide)));
     w.Wins = static_cast<std::int16_t>(c.winnerWins);
     w.Losses = static_cast<std::int16_t>(c.winnerLosses);
     l.Wins = static_cast<std::int16_t>(c.loserWins);
@@ -86,7 +86,7 @@ TEST_F(FixtureLeagueTest, TheClubsResultCountersFollowTheGame) {
 
     ZQGAMEDONEMODULE::BookWinnerAndLoser(p);
     EXPECT_EQ(p.session.game.WinSide, winSide);
-    EXPECT_EQ(p.session.game.LoseSide, 3 - winSide);
+    EXPECT_EQ(p.session.game.LoseSide, Opposite(winSide));
     for (int k = 1; k <= 9; ++k) {
       EXPECT_EQ(w.SplitRecords[k].Wins, c.winnerSplits[static_cast<std::size_t>(k)]) << "winner pair " << k;
       EXPECT_EQ(w.SplitRecords[k].Losses, 0) << "winner pair " << k;

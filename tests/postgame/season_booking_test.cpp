@@ -166,7 +166,7 @@ TEST_F(FixtureLeagueTest, AfterASeasonEachClubsTeamTurnoversAreThoseItsBoxScores
     for (int side = 1; side <= 2; ++side) {
       const int count = box[kTeamTurnoversAt + static_cast<std::size_t>(side - 1)];
       own[static_cast<std::size_t>(row.Teams[side])] += count;
-      opponents[static_cast<std::size_t>(row.Teams[3 - side])] += count;
+      opponents[static_cast<std::size_t>(row.Teams[Opposite(side)])] += count;
       total += count;
     }
   }

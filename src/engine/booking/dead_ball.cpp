@@ -139,7 +139,7 @@ void DeadBallFollowUps(Program& p) {
       g.Situation = Situation::DeadBallDefense;
       s.InboundSpot = 2;
       g.OffenseSide = g.NextPeriodDefenseSide;
-      g.DefenseSide = OtherSide(g.OffenseSide);
+      g.DefenseSide = Opposite(g.OffenseSide);
       if (g.OffenseSide != had) {
         ++b.SideTurnovers[had];
         ++b.TeamTurnovers[had];

@@ -193,7 +193,7 @@ void FumbledRebound(Program& p) {
   engine::SetText(entry.ScoreText, ScoreText(g.Score[1], g.Score[2]));
 
   g.OffenseSide = side;
-  g.DefenseSide = OtherSide(side);
+  g.DefenseSide = Opposite(side);
   if (g.OffenseSide == b.PlayDefenseSide) b.AfterTurnover = 1;
   if (g.PlayResult == PlayResult::Steal) {
     ZQFINDTOOLS::FindStealer(p);

@@ -92,7 +92,7 @@ void ClearGameBooking(Program& p) {
   p.session.game.FinalHorn = 0;
   // The first lineup change of the new game is narrated.
   ZQLOADLINEUPS::ClearNarrationStamp(p.session.lineups);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 0; place < TeamSlots::kPlacesPerSlot; ++place) {
       PlayerRecord& player = p.teamSlots.Player(side, place);
       player.OpponentFieldGoalsAttempted[kGameSet] = 0;

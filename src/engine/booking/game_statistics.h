@@ -49,7 +49,4 @@ void ClearGameBooking(Program& p);
 // A personal foul of a player: his game line and the possession step's count of his fouls.
 void ChargePersonalFoul(Program& p, int side, int player);
 
-// The side of the other team.
-inline int OtherSide(int side) { return side == 1 ? 2 : 1; }
-
 }  // namespace booking

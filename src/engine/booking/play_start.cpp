@@ -29,11 +29,12 @@ bool IsShotResult(PlayResult r, bool three) {
 
 void RollShootingForm(Program& p) {
   if (Roll(p, 30) != 1) return;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
       const int player = p.session.game.OnCourt[side][slot];
       double& form =
-          p.teamSlots.ShootingForm[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
+          p.teamSlots
+              .ShootingForm[static_cast<std::size_t>(SideNumber(side))][static_cast<std::size_t>(player)];
       form = 0;
       if (Roll(p, 5) == 1) {
         const double a = ZQLOAD::RandomFraction(p);
@@ -275,7 +276,7 @@ void SetSideNames(Program& p) {
   names[1] = narrate::Trimmed(team(1));
   names[2] = narrate::Trimmed(team(2));
   for (const char* ending : {" C", " L"}) {
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       if (names[side].size() >= 2 && numtext::Right(names[side], 2) == ending)
         names[side].resize(names[side].size() - 2);
     }

@@ -144,7 +144,7 @@ Flow BookOffensiveFoul(Program& p) {
   ++b.PeriodTurnovers[side][g.BallHandler];
   ChargePersonalFoul(p, side, g.BallHandler);
   g.OffenseSide = g.DefenseSide;
-  g.DefenseSide = OtherSide(g.OffenseSide);
+  g.DefenseSide = Opposite(g.OffenseSide);
   g.OffenseCall = OffenseCall::None;
   if (rules.OffensiveFoulTeamFoul != 1) return Flow::Continue;
 
@@ -322,7 +322,7 @@ void TechnicalPossession(Program& p) {
   g.OffenseCall = OffenseCall::None;
   if (side >= 1 && side <= 2) {
     g.OffenseSide = side;
-    g.DefenseSide = OtherSide(side);
+    g.DefenseSide = Opposite(side);
   }
 }
 
@@ -455,7 +455,7 @@ Flow BookMissedShot(Program& p) {
     p.session.possession.InboundSpot = 4;
     g.ShotClock = FullShotClock(p);
     g.OffenseSide = g.DefenseSide;
-    g.DefenseSide = OtherSide(g.OffenseSide);
+    g.DefenseSide = Opposite(g.OffenseSide);
   } else if (outcome == PlayResult::ShotStuck) {
     g.Situation = Situation::JumpBall1;
     if (rules.JumpBallRule == 0) {
@@ -464,7 +464,7 @@ Flow BookMissedShot(Program& p) {
       g.Situation = Situation::DeadBallDefense;
       p.session.possession.InboundSpot = three ? 2 : 3;
       g.OffenseSide = g.NextPeriodDefenseSide;
-      g.DefenseSide = OtherSide(g.OffenseSide);
+      g.DefenseSide = Opposite(g.OffenseSide);
       g.NextPeriodDefenseSide = g.DefenseSide;
       const int r = Roll(p, 10);
       pbp::NewLine(p, p.session.narration.SideName[g.OffenseSide],
@@ -501,7 +501,7 @@ Flow BookMissedShot(Program& p) {
       ++b.TeamTurnovers[lost];
     }
     g.OffenseSide = g.DefenseSide;
-    g.DefenseSide = OtherSide(g.OffenseSide);
+    g.DefenseSide = Opposite(g.OffenseSide);
   } else if (outcome == PlayResult::LooseDefense) {
     if (g.ReboundSide == g.OffenseSide && g.Rebounder >= 1) BookRebound(p);
     p.session.possession.InboundSpot = 2;

@@ -30,7 +30,8 @@ bool NonShootingFoul(PlayResult r) {
 }
 
 TeamRecord& SideTeam(Program& p, int side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  return p.league.Teams.at(
+      static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
 }
 
 std::string Ordinal(const Program& p, int n) {
@@ -55,7 +56,7 @@ void ApplyOutOfBounds(Program& p, const ZQDESCRIPTIONS::OutOfBoundsFacts& f) {
   BookingState& b = p.session.booking;
   const int lost = g.OffenseSide;
   g.OffenseSide = f.offenseSide;
-  g.DefenseSide = f.offenseSide == 1 ? 2 : 1;
+  g.DefenseSide = Opposite(f.offenseSide);
   b.OutOfBoundsShotClockReset = f.changed ? 1 : 0;
   if (f.changed) {
     g.ShotClock = 10 * p.league.LeagueRules.ShotClockSeconds;
@@ -79,10 +80,10 @@ void ApplyShotFacts(Program& p, const ZQDESCRIPTIONS::ShotFacts& f) {
   ApplyBallDefender(p, f.defender);
   if (f.dunk) p.session.booking.DunkShot = *f.dunk;
   if (f.backboardRest) {
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int player = 1; player <= 30; ++player) {
         if (p.teamSlots.Player(side, player).TeamNumber ==
-            p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]) {
+            p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]) {
           p.session.flow.StintBenchTime[side][player] += 6000;
           g.Energy[side][player] = 100;
         }
@@ -118,25 +119,23 @@ void ApplyTieUp(Program& p, const ZQDESCRIPTIONS::TieUpFacts& f) {
 }
 
 void ApplyDelayRest(Program& p, int rest) {
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= 30; ++place) {
-      if (p.teamSlots.Player(side, place).TeamNumber != p.teamSlots.SlotTeam[static_cast<std::size_t>(side)])
+      if (p.teamSlots.Player(side, place).TeamNumber !=
+          p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))])
         continue;
-      std::int32_t& court =
-          p.session.flow.StintCourtTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+      std::int32_t& court = p.session.flow.StintCourtTime[side][place];
       court = std::max<std::int32_t>(court - rest, 0);
-      if (court == 0)
-        p.session.flow.StintBenchTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] +=
-            rest;
+      if (court == 0) p.session.flow.StintBenchTime[side][place] += rest;
     }
   }
 }
 
 void ChargeDoubleFoul(Program& p) {
-  for (int side = 1; side <= 2; ++side) {
-    const int player = p.session.possession.DoubleFoulPlayers[static_cast<std::size_t>(side)];
+  for (Side side : kSides) {
+    const int player = p.session.possession.DoubleFoulPlayers[side];
     if (player < 0 || player > 31) continue;
-    ++p.session.possession.PersonalFouls[static_cast<std::size_t>(side)][0];
+    ++p.session.possession.PersonalFouls[side][0];
     StatLine& game = p.teamSlots.Player(side, player).Stats[kGameSet];
     ++game.PersonalFouls;
     p.session.booking.FoulCountOrdinal = Ordinal(p, game.PersonalFouls);

@@ -40,7 +40,7 @@ const EraYearRecord& EraRow(const Program& p, bool college, int year) {
 int PlanNumber(const Program& p, int side) {
   const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
   for (int j = 1; j <= 10; ++j) {
-    if (gp.PlanOpponents[j] == p.teamSlots.SlotTeam[Ix(coach::Other(side))]) return j;
+    if (gp.PlanOpponents[j] == p.teamSlots.SlotTeam[Ix(Opposite(side))]) return j;
   }
   return 0;
 }

@@ -17,7 +17,6 @@ namespace ZQCOACH {
 
 using coach::Fraction;
 using coach::Ix;
-using coach::Other;
 using coach::Roll;
 
 namespace {
@@ -199,7 +198,7 @@ void SetComputerStrategy(Program& p) {
   const int s = g.DecidingSide;
   p.teamSlots.SlotIndex = s;
   if (s == 0) return;
-  const int o = Other(s);
+  const int o = Opposite(s);
   if (g.Controllers[Ix(s)] == Controller::Human && p.settings.QXsetup.ComputerCoachBothDefenses == 1) {
     SetLateGameFouling(p, s);
   }
@@ -242,7 +241,7 @@ void SetComputerStrategy(Program& p) {
 void SetLateGameFouling(Program& p, int s) {
   GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int o = Other(s);
+  const int o = Opposite(s);
   int& qf = p.session.possession.QuickFoul[Ix(s)];
   qf = 0;
   p.session.coach.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
@@ -422,7 +421,7 @@ void WeighMatchups(const Program& p, int s, int o, std::array<double, 36>& M) {
 
 void SetComputerMatchups(Program& p, int s) {
   GameState& g = p.session.game;
-  const int o = Other(s);
+  const int o = Opposite(s);
   for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = j;
   if (g.DefenseType[Ix(g.DefenseSide)] != 0) return;
   if (g.Controllers[Ix(s)] == Controller::Human && p.league.LeagueRules.ComputerMatchups != 1) return;

@@ -25,7 +25,7 @@ void LeaveGame(Program& p) {
 
 void SetOffenseSide(Program& p, int side) {
   p.session.game.OffenseSide = side;
-  p.session.game.DefenseSide = 3 - side;
+  p.session.game.DefenseSide = Opposite(side);
 }
 
 void StartTestSituation(Program& p, Situation situation, int slot) {

@@ -83,7 +83,7 @@ void StartScenarioPossession(Program& p, int side) {
   GameState& g = p.session.game;
   g.Situation = Situation::Offense;
   g.OffenseSide = side;
-  g.DefenseSide = side == 1 ? 2 : 1;
+  g.DefenseSide = Opposite(side);
   g.ShotClock = p.league.LeagueRules.ShotClockSeconds * 10;
 }
 

@@ -107,7 +107,7 @@ void EndPeriod(Program& p) {
       ZQLOADLINEUPS::SetCourtLineups(p);
     } else {
       const int tipWinner = f.TipWinnerSide == 0 ? 1 : f.TipWinnerSide;
-      const int tipLoser = tipWinner == 1 ? 2 : 1;
+      const int tipLoser = Opposite(tipWinner);
       if (periods == 2) {
         if (g.Period == 2) g.OffenseSide = tipLoser;
         if (g.Period == 3) g.OffenseSide = tipWinner;
@@ -115,7 +115,7 @@ void EndPeriod(Program& p) {
         if (g.Period == 2 || g.Period == 3) g.OffenseSide = tipLoser;
         if (g.Period == 4) g.OffenseSide = tipWinner;
       }
-      g.DefenseSide = 3 - g.OffenseSide;
+      g.DefenseSide = Opposite(g.OffenseSide);
       g.NextPeriodDefenseSide = g.DefenseSide;
       g.Situation = Situation::QuarterDefense;
       ZQLOADLINEUPS::SetCourtLineups(p);

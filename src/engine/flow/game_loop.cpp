@@ -67,7 +67,7 @@ PassEnd PreparePass(Program& p) {
   FlowState& f = p.session.flow;
   PossessionState& ps = p.session.possession;
   if (f.AutoPlayExit == 1) return PassEnd::Return;
-  if (g.OffenseSide == g.DefenseSide) g.DefenseSide = 3 - g.OffenseSide;
+  if (g.OffenseSide == g.DefenseSide) g.DefenseSide = Opposite(g.OffenseSide);
   f.TipAnimationLine = 0;
   ps.InboundPhase = 0;
   f.BackcourtPhase = 0;

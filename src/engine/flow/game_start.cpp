@@ -355,7 +355,7 @@ void SetupGame(Program& p) {
     }
   }
   // 20. This game's statistics line of every player.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) coach::Player(p, side, player).Stats[kGameSet] = StatLine{};
   }
   // 21. Per-player strategy defaults.
@@ -387,7 +387,7 @@ void StartGame(Program& p) {
   GameScreenModel& m = p.session.screen;
   if (g.FastMode == 0) m.PlayLabel.Caption = "Click 'Continue' To Begin Game.";
   g.OffenseSide = Roll(p, 2);
-  g.DefenseSide = g.OffenseSide == 1 ? 2 : 1;
+  g.DefenseSide = Opposite(g.OffenseSide);
   g.DecidingSide = 1;
   if (p.session.flow.NetHostTeam > 0) g.DecidingSide = p.session.flow.NetOpponentSide;
   if (g.FastMode == 0) m.DefenseCommand.Enabled = true;

@@ -76,7 +76,7 @@ bool SideFilled(const GameState& g, int side) {
 void WidenToBothSides(Program& p) {
   LineupState& l = p.session.lineups;
   if (l.NarrateSideFrom != l.NarrateSideTo) return;
-  const int other = coach::Other(l.NarrateSideFrom);
+  const int other = Opposite(l.NarrateSideFrom);
   bool both = false;
   for (int a = 1; a <= 5; ++a) {
     const int pl = Slot(p.session.game, other, a);

@@ -111,7 +111,7 @@ void Fatigue(Program& p, int side) {
   LineupState& l = p.session.lineups;
   const int ppg = PeriodsPerGame(p);
   const int m = Margin(g);
-  const int opp = coach::Other(side);
+  const int opp = Opposite(side);
   const bool fatigueOn = l.AutoSubTired[Ix(side)] == 1 || ComputerPlays(g) || g.FastMode == 1;
   const bool lastPeriod = g.Period >= ppg;
   const bool ft = FreeThrowSituation(g);

@@ -145,7 +145,7 @@ void Rebound(Program& p) {
     if (g.ReboundSide == g.DefenseSide) FullShotClock(p);
     if (g.ReboundSide == 1 || g.ReboundSide == 2) {
       g.OffenseSide = g.ReboundSide;
-      g.DefenseSide = 3 - g.ReboundSide;
+      g.DefenseSide = Opposite(g.ReboundSide);
     }
     ZQGAMETOOLS::CheckSubstitutions(p);
   }

@@ -256,7 +256,7 @@ void CheckFight(Program& p) {
     FightNotes(p, name, suspension, " ,");
     // The other side shoots the technical: the best free-throw shooter on court who is active, the
     // later slot on ties; the first active player on court when none has made one.
-    const int shooting = 3 - side;
+    const int shooting = Opposite(side);
     s.TechnicalPossessionSide = shooting;
     g.BallHandler = 0;
     double best = 0;
@@ -454,7 +454,7 @@ void CheckTechnicalFoul(Program& p) {
 
   // The other side shoots the technical free throws and the side with the ball keeps it.
   s.TechnicalPossessionSide = g.OffenseSide;
-  const int shooting = 3 - side;
+  const int shooting = Opposite(side);
   g.BallHandler = BestFreeThrowShooter(p, shooting);
   s.TechnicalFreeThrowShooter = g.BallHandler;
   g.TechnicalFreeThrow = 1;

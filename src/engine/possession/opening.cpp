@@ -346,7 +346,7 @@ void OpenStep(Program& p) {
     const int team = possession::TeamNumberOf(p, side);
     if (team < 0 || team >= kGamePlanTeams) continue;
     const GamePlanRecord& plan = p.teamSlots.GamePlans[static_cast<std::size_t>(team)];
-    const int opponent = possession::TeamNumberOf(p, 3 - side);
+    const int opponent = possession::TeamNumberOf(p, Opposite(side));
     // The lowest plan naming the opponent.
     for (int entry = 1; entry <= 10; ++entry) {
       if (plan.PlanOpponents.get(entry) == opponent) {

@@ -57,7 +57,7 @@ void RestoreGameFromBox(Program& p, const BoxScoreRecord& box) {
   g.Situation = SituationFromCode(box.Situation.rtrimmed()).value_or(Situation::None);
   p.session.flags.GameType = GameTypeFromCode(box.GameType.bytes[0]);
   g.OffenseSide = box.OffenseSide == 2 ? 2 : 1;
-  g.DefenseSide = g.OffenseSide == 1 ? 2 : 1;
+  g.DefenseSide = Opposite(g.OffenseSide);
   g.DecidingSide = box.DecidingSide == 2 ? 2 : 1;
   g.BallHandler = BoxPlace(box.BallHandler);
   // A code the program does not know is read as no result.

@@ -16,10 +16,10 @@ void SetTechnicalNotes(Program& p, const std::string& notes) { p.session.possess
 
 void ClearSideTurnovers(Program& p) { p.session.booking.SideTurnovers.fill(0); }
 
-void SetWinnerAndLoser(Program& p, int winSide) {
+void SetWinnerAndLoser(Program& p, Side winSide) {
   GameState& g = p.session.game;
   g.WinSide = winSide;
-  g.LoseSide = 3 - g.WinSide;
+  g.LoseSide = Opposite(g.WinSide);
 }
 
 void SetSideRecordText(Program& p, int side, const std::string& record) {

@@ -57,9 +57,10 @@ void SendNetMessage(Program& p, std::string_view code, const std::string& payloa
 // Every value of the record that indexes a table or a list lies within it.
 bool NetGameDataSound(const ZQINTSENDDATA::NetGameDataRecord& r) {
   if (!NetGameTeam(r.VisitorTeam) || !NetGameTeam(r.HomeTeam)) return false;
-  if (r.OpponentSide < 1 || r.OpponentSide > 2 || r.LocalSide != 3 - r.OpponentSide) return false;
+  const std::optional<Side> opponent = SideFromNumber(r.OpponentSide);
+  if (!opponent || r.LocalSide != SideNumber(Opposite(*opponent))) return false;
   if (r.MonthOrder > 12 || r.Month > 12 || r.Day > 31) return false;
-  if (r.DecidingSide < 1 || r.DecidingSide > 2) return false;
+  if (!SideFromNumber(r.DecidingSide)) return false;
   if (!SituationFromCode(r.Situation.rtrimmed())) return false;
   if (r.Period < 1 || r.Period >= GameState::kPeriods) return false;
   if (r.GameClock < 0 || r.GameClock > kNetLongestPeriod || r.ShotClock < 0) return false;
@@ -95,7 +96,7 @@ std::array<std::string, 3> Form_Activate(Program& p) {
 }
 
 void TeamCommand_Click(Program& p, int side) {
-  const int local = side == 1 ? 2 : 1;
+  const int local = Opposite(side);
   ZQGAMECALLS::SetInternetSides(p, side, local, local);
   ZQGAMECALLS::GiveDecisionTo(p, 2);
 }

@@ -20,8 +20,6 @@ using ZQINTERNET::NetStrategyRecord;
 using ZQINTERNET::NetWireByte;
 using ZQINTERNET::NetWithin;
 
-int OtherGameSide(int side) { return side == 1 ? 2 : 1; }
-
 // The team number of the game plan of the team a side plays; -1 when the number has no game plan.
 int PlanTeamOf(const Program& p, int side) {
   const int team = p.teamSlots.SlotTeam[base::Ix(side)];
@@ -36,7 +34,7 @@ std::string BuildStrategy(const Program& p) {
   NetStrategyRecord r{};
   const int own = p.session.flow.NetHostTeam;
   if (!NetIsGameSide(own)) return NetSlotPayload(r, kStrategySlot);
-  const int other = OtherGameSide(own);
+  const int other = Opposite(own);
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
   const FlowState& f = p.session.flow;
@@ -85,7 +83,7 @@ bool ReceiveStrategy(Program& p, std::string_view payload) {
   NetStrategyRecord r;
   const int own = p.session.flow.NetHostTeam;
   if (!NetReadRecord(payload, kStrategySlot, r) || !NetIsGameSide(own)) return false;
-  const int side = OtherGameSide(own);  // the sender's side
+  const int side = Opposite(own);  // the sender's side
   const int team = PlanTeamOf(p, side);
   if (team < 0) return false;
   for (int k = 1; k <= 5; ++k) {

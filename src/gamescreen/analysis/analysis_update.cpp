@@ -93,7 +93,7 @@ void ResultRow(Program& p, AnalysisWindow& w, int slot) {
 void Suggest(Program& p) {
   const GameState& g = p.session.game;
   const int def = g.DefenseSide == 1 ? 1 : 2;
-  const int att = def == 1 ? 2 : 1;
+  const int att = Opposite(def);
   detail::StraightMatchups(p, def);
   p.teamSlots.SlotIndex = def;
   double score[6][6] = {};

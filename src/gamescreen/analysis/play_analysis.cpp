@@ -133,7 +133,7 @@ void ClearPerGameState(Program& p) {
   p.shell.NewsRefresh = false;
   p.session.narration.PbpLineCode = {};
   p.session.log.EventLogCount = 0;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 0; place <= 30; ++place) p.teamSlots.Player(side, place).Stats[3] = StatLine{};
   }
 }

@@ -145,7 +145,7 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   const RulesRecord& rules = p.league.LeagueRules;
   if (g.OffenseSide == 0 || g.DefenseSide == 0 || g.ComputerPlaysUntil != StopPoint::None) return v;
   v.Drawn = true;
-  if (g.DefenseSide == g.OffenseSide) ZQGAMECALLS::SetDefenseSide(p, g.OffenseSide == 1 ? 2 : 1);
+  if (g.DefenseSide == g.OffenseSide) ZQGAMECALLS::SetDefenseSide(p, Opposite(g.OffenseSide));
   p.gameDisplay.GameFontSize = BaseFontSize(m.WindowWidth);
 
   // Menus.

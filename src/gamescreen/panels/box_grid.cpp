@@ -273,10 +273,10 @@ void FillGameGrid(Program& p, const BoxGridMeasures& m) {
     const int rowCount = std::clamp(numtext::CInt(std::min<double>(rows, kMostGridRows)), 0, kMostGridRows);
     grid.Rows.assign(Ix(rowCount), std::string());
     grid.LinePlayer.assign(Ix(rowCount), 0);
-    for (int side = 1; side <= 2; ++side) st.GameGrid[side].ColumnWidth = numtext::CInt(m.Width[side]);
+    for (Side side : kSides) st.GameGrid[side].ColumnWidth = numtext::CInt(m.Width[side]);
     const int fontSize =
         std::max(2, numtext::CInt(m.Width[1] / 624) + setup.RosterGridFontSize[CourtSize(p)] - 1);
-    for (int side = 1; side <= 2; ++side) st.GameGrid[side].FontSize = fontSize;
+    for (Side side : kSides) st.GameGrid[side].FontSize = fontSize;
 
     SetCell(grid, 0, HeaderLine(p, team, on));
 

@@ -245,7 +245,7 @@ int MatchupPanelSide(const Program& p) {
 void Matchups(Program& p, const StatPanelMeasures& m, MatchupView& v) {
   const GameState& g = p.session.game;
   const int side = MatchupPanelSide(p);
-  const int other = side == 1 ? 2 : 1;
+  const int other = Opposite(side);
   v.PanelSide = side;
   const bool zone = g.DefenseType[side] != 0;
   if (zone) ZQGAMECALLS::MatchDefendersByPosition(p, side);

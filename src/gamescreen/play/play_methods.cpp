@@ -87,7 +87,7 @@ void SendPlayCallToHost(Program& p, const char* code) {
   const GameState& g = p.session.game;
   GameScreenModel& m = p.session.screen;
   p.session.playCall.NetPlayCode = code;
-  ZQGAMECALLS::GiveDecisionTo(p, g.DecidingSide == 1 ? 2 : 1);
+  ZQGAMECALLS::GiveDecisionTo(p, Opposite(g.DecidingSide));
   for (ScreenButton* b : {&m.ShootCommand, &m.FreeThrowCommand, &m.FastbreakCommand, &m.PASSCommand,
                           &m.ContinueCommand, &m.DriveCommand, &m.DefenseCommand, &m.ComputerCommand}) {
     b->Enabled = false;

@@ -41,7 +41,7 @@ int Minutes(std::int32_t tenths) { return static_cast<int>(std::floor(tenths / 6
 }  // namespace
 
 StrategyGrid CoverageGrid(Program& p, int slotIndex) {
-  const int opposing = OpposingSide(slotIndex);
+  const int opposing = Opposite(slotIndex);
   const std::size_t o = Ix(opposing);
   const GameState& g = p.session.game;
   TeamSlots& ts = p.teamSlots;
@@ -94,7 +94,7 @@ void CoverageCellClick(Program& p, int slotIndex, const StrategyGrid& grid, int 
   if (row < 1 || row > 30 || column < 8 || column > 13) return;
   const int i = grid.RowPlayer[Ix(row)];
   if (i <= 0) return;
-  const int opposing = OpposingSide(slotIndex);
+  const int opposing = Opposite(slotIndex);
   const std::size_t o = Ix(opposing);
   if (column <= 10) {
     const int v = CoverageOf(p, column - 8)[o][Ix(i)];
@@ -106,19 +106,19 @@ void CoverageCellClick(Program& p, int slotIndex, const StrategyGrid& grid, int 
 }
 
 void GlobalCoverage(Program& p, int slotIndex, int place, int item) {
-  const int opposing = OpposingSide(slotIndex);
+  const int opposing = Opposite(slotIndex);
   if (place < 0 || place > 2 || item < 0 || item > 5) return;
   for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetCoverage(p, opposing, i, place, item + 1);
 }
 
 void GlobalDoubleTeam(Program& p, int slotIndex, int place, int item) {
-  const int opposing = OpposingSide(slotIndex);
+  const int opposing = Opposite(slotIndex);
   if (place < 0 || place > 2 || item < 0 || item > 1) return;
   for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetDoubleTeam(p, opposing, i, place, item);
 }
 
 void ClearDefense(Program& p, int slotIndex) {
-  const int opposing = OpposingSide(slotIndex);
+  const int opposing = Opposite(slotIndex);
   for (int place = 0; place < 3; ++place) {
     for (int i = 1; i <= 30; ++i) {
       ZQGAMECALLS::SetCoverage(p, opposing, i, place, 3);

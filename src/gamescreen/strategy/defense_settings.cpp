@@ -23,8 +23,6 @@ GamePlanRecord* SidePlan(Program& p, int side) {
 
 }  // namespace
 
-int OpposingSide(int slotIndex) { return slotIndex == 1 ? 2 : 1; }
-
 std::vector<ListItem> TypeItems(const Program& p) {
   std::vector<ListItem> items{{"Man", 0}};
   if (p.league.LeagueRules.ZoneLegal == 1) {
@@ -136,7 +134,7 @@ void StoreChoice(Program& p, int slotIndex, StrategyList list, int code) {
 }
 
 std::vector<std::string> QuickFoulItems(const Program& p, int slotIndex) {
-  const int opposing = OpposingSide(slotIndex);
+  const int opposing = Opposite(slotIndex);
   const GameState& g = p.session.game;
   double best = 1;
   std::string name;

@@ -16,9 +16,6 @@ struct ListItem {
   bool operator==(const ListItem&) const = default;
 };
 
-// The side the edited side defends against: 2 for side 1, else 1.
-int OpposingSide(int slotIndex);
-
 // "Man", and the three zones when the league allows zone defense (codes 0..3).
 std::vector<ListItem> TypeItems(const Program& p);
 // "Very Slow" .. "Very Fast" (0..4); "Quick Shot" (5) in the last period with 2:00 or less left; "Last

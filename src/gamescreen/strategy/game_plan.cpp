@@ -47,7 +47,7 @@ int PlanOpponentOf(const Program& p, int team, int plan) {
 std::vector<std::string> Activate(Program& p) {
   StrategyState& st = p.strategy;
   st.OpponentSlot = 2;
-  if (p.session.flags.GameInProgress) st.OpponentSlot = p.teamSlots.SlotIndex == 1 ? 2 : 1;
+  if (p.session.flags.GameInProgress) st.OpponentSlot = Opposite(p.teamSlots.SlotIndex);
   std::vector<std::string> items{" General Game Plan"};
   for (int n = 1; n <= 10; ++n) {
     const std::string number = " #" + std::to_string(n);

@@ -21,7 +21,7 @@ std::string Abbrev(const Program& p, int slot) { return p.settings.PositionAbbre
 
 MatchupView DisplayMatchupGrid(Program& p, int slotIndex) {
   const GameState& g = p.session.game;
-  const int opposing = OpposingSide(slotIndex);
+  const int opposing = Opposite(slotIndex);
   const auto& matchups = g.DefenseMatchups[Ix(slotIndex)];
   const bool zone = g.DefenseType[Ix(slotIndex)] > 0;
   if (zone) MatchByPosition(p, slotIndex);

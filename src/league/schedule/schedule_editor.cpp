@@ -217,7 +217,7 @@ TeamGamesView TeamGames(const Program& p, EditorState& s) {
     const ScheduleGameRecord& game = p.league.Schedule[g];
     if (static_cast<int>(view.lines.size()) >= kMaxBoxLines) break;
     const int side = game.Teams[2] == team ? 2 : 1;
-    const int other = 3 - side;
+    const int other = Opposite(side);
     const int order = game.Month >= 1 && game.Month <= 12 ? SeasonOrder(game.Month) : 0;
     std::string day = numtext::CStr(static_cast<int>(game.Day));
     if (day.size() < 2) day += " ";

@@ -95,7 +95,7 @@ LogSearch Search(Program& p, const Filter& filter) {
     for (int side = 1; side <= 2; ++side) {
       const int team = gamelogs::ResultTeam(p, k, side);
       if (filter.team > 0 && filter.team != team) continue;
-      const int other = gamelogs::ResultTeam(p, k, side == 1 ? 2 : 1);
+      const int other = gamelogs::ResultTeam(p, k, Opposite(side));
       for (int place = 1; place <= 30; ++place) {
         const int id = box.PlayerIds(place, side);
         const StatLine s = box.GameLines(place, side);
@@ -280,7 +280,7 @@ LogSearch Search(Program& p, const Filter& filter) {
         return search;
       }
       auto count = [&](int v) { return t.counted ? std::to_string(v) : std::string(); };
-      const int other = side == 1 ? 2 : 1;
+      const int other = Opposite(side);
       LogRow row;
       row.result = k;
       row.cells = {gamelogs::GameDateText(p, result.Month, result.Day),

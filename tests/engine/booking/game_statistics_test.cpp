@@ -18,7 +18,7 @@ using booking_test::Line;
 
 void Score(Program& p, int side, int points) {
   p.session.game.OffenseSide = side;
-  p.session.game.DefenseSide = booking::OtherSide(side);
+  p.session.game.DefenseSide = Opposite(side);
   booking::BookPoints(p, points);
 }
 

@@ -178,7 +178,7 @@ class CoachFingerprintTest : public FixtureLeagueTest {
       p.session.possession.QuickShot[Ix(side)] = v.oneIn(4) ? 1 : 0;
       p.session.possession.QuickFoul[Ix(side)] = v.oneIn(3) ? v(1, 3) : 0;
       GamePlanRecord& gp = planOf(side);
-      gp.PlanOpponents[1] = v.oneIn(3) ? p.teamSlots.SlotTeam[Ix(3 - side)] : 0;
+      gp.PlanOpponents[1] = v.oneIn(3) ? p.teamSlots.SlotTeam[Ix(Opposite(side))] : 0;
       for (int plan : {0, 1}) {
         for (auto* f :
              {&gp.CoverageOff, &gp.CoverageLoose, &gp.CoverageTight, &gp.CoverageDeny, &gp.PressTrap,

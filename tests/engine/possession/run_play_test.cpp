@@ -236,7 +236,7 @@ TEST_F(RunPlayTest, StepsBetweenTwoTeamsLeaveAConsistentGame) {
     SCOPED_TRACE(PlayResultCode(p.session.game.PlayResult));
     if (p.session.game.Period != 1) break;  // the clock ran out: the next period starts with a full clock
     EXPECT_TRUE(p.session.game.OffenseSide == 1 || p.session.game.OffenseSide == 2);
-    EXPECT_EQ(p.session.game.DefenseSide, 3 - p.session.game.OffenseSide);
+    EXPECT_EQ(p.session.game.DefenseSide, Opposite(p.session.game.OffenseSide));
     EXPECT_NE(p.session.game.Situation, Situation::None);
     EXPECT_LE(p.session.game.GameClock, lastClock);
     if (freeThrow) {

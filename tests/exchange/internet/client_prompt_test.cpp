@@ -36,7 +36,7 @@ class ClientPromptTest : public NetPlayFixture {
     GameState& g = host.session.game;
     g.Situation = situation;
     g.OffenseSide = offenseSide;
-    g.DefenseSide = 3 - offenseSide;
+    g.DefenseSide = Opposite(offenseSide);
     ZQSETPLAYBOX::FillPlayBox(host);
     g.DecidingSide = decidingSide;
     ZQGAMETOOLS::ColorPlayButtons(host.session);
