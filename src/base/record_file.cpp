@@ -52,6 +52,12 @@ void ThrowWriteError(const std::string& what, const std::string& path, int error
 RecordFile::RecordFile(const std::string& path, std::size_t recordLength, RollbackJournal* journal)
     : path_(path), recordLength_(recordLength), journal_(journal) {
   if (recordLength_ == 0) throw FileError("record length 0 for " + path_);
+  // A file whose contents the journal knows is read from them: it is opened at the first write.
+  if (journal_ && journal_->KnownContents(path)) {
+    path_ = journal_->Resolve(path);
+    journal_->AcceptResolvedPath(path_);
+    return;
+  }
   // The name as given is opened first: a file that opens so is the one the search would find, and is
   // not looked up again. Only a name that does not open is searched for without regard to case.
   int error = openExisting();
@@ -152,6 +158,13 @@ std::size_t RecordFile::readCounted(std::int64_t n, void* dest, std::size_t size
     std::memset(static_cast<char*>(dest) + got, 0, size - got);
     return got;
   }
+  if (const std::string* known = journal_ ? journal_->KnownContents(path_) : nullptr) {
+    const auto at = static_cast<std::size_t>(offset);
+    const std::size_t got = at >= known->size() ? 0 : std::min(size, known->size() - at);
+    if (got > 0) std::memcpy(dest, known->data() + at, got);
+    std::memset(static_cast<char*>(dest) + got, 0, size - got);
+    return got;
+  }
   if (!present()) {
     std::memset(dest, 0, size);
     return 0;
@@ -233,8 +246,11 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
     if (lastWasWrite_) flush();
     lastWasWrite_ = false;
     at_ = -1;
-    if (!WriteAllAt(fileno(file_), static_cast<const char*>(src), size, static_cast<std::size_t>(offset)))
+    if (!WriteAllAt(fileno(file_), static_cast<const char*>(src), size, static_cast<std::size_t>(offset))) {
+      journal_->ForgetContents(path_);
       throw FileError("write failed in " + path_);
+    }
+    journal_->Wrote(path_, static_cast<std::uint64_t>(offset), static_cast<const char*>(src), size);
     journal_->AfterWrite();
     return;
   }
@@ -259,7 +275,6 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
     for (const SlotBytes& r : records) write(r.slot, r.data, r.size);
     return;
   }
-  openForWriting();
   std::int64_t first = records.front().slot;
   std::uint64_t end = 0;
   for (const SlotBytes& r : records) {
@@ -293,10 +308,15 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
   auto writeRun = [&] {
     if (runEnd == runStart) return;
     const std::uint64_t offset = start + runStart;
+    // Opened for writing at the first change: a batch that changes nothing leaves the file alone.
+    openForWriting();
     if (journal_) journal_->BeforeWrite(path_, offset, runEnd - runStart);
     if (!WriteAllAt(fileno(file_), image.data() + runStart, runEnd - runStart,
-                    static_cast<std::size_t>(offset)))
+                    static_cast<std::size_t>(offset))) {
+      if (journal_) journal_->ForgetContents(path_);
       throw FileError("write failed in " + path_);
+    }
+    if (journal_) journal_->Wrote(path_, offset, image.data() + runStart, runEnd - runStart);
     runStart = runEnd = 0;
   };
   lastWasWrite_ = false;
@@ -314,6 +334,7 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
 
 std::uint64_t RecordFile::length() {
   if (inMemory_) return image_.size();
+  if (const std::string* known = journal_ ? journal_->KnownContents(path_) : nullptr) return known->size();
   if (!present()) return 0;
   // Written bytes still in the stream's buffer go out first; the length is then the file's own, and
   // the stream's position is left where it was.
@@ -325,6 +346,10 @@ std::uint64_t RecordFile::length() {
 
 std::string RecordFile::readAll(std::uint64_t largest) {
   if (inMemory_) return image_;
+  if (const std::string* known = journal_ ? journal_->KnownContents(path_) : nullptr) {
+    if (known->size() > largest) throw FileError("too large to be valid: " + path_);
+    return *known;
+  }
   if (!present()) return {};
   if (lastWasWrite_) flush();
   lastWasWrite_ = false;
@@ -529,7 +554,7 @@ const std::string& JournaledOldBytes(const std::string& target, RollbackJournal&
 template <class Write>
 void RewriteUnderJournal(const std::string& target, RollbackJournal& journal, Write write) {
   journal.AcceptResolvedPath(target);
-  journal.BeforeReplace(target);
+  journal.BeforeRewrite(target);
   std::string now;
   try {
     now = write();

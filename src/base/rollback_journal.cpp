@@ -701,7 +701,7 @@ bool RollbackJournal::IsOwnFolder(const std::string& folder) const {
   return !folder.empty() && (folder == folders_.front() || NormalFolder(folder) == normalFolders_.front());
 }
 
-RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::string& full, Place& place) {
+const RollbackJournal::KnownPath& RollbackJournal::PathOf(const std::string& path) {
   // A path is resolved and placed in the folders once per procedure: a booking writes the same files
   // record by record.
   auto known = paths_.find(path);
@@ -711,8 +711,13 @@ RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::
     entry.place = PlaceOf(entry.full);
     known = paths_.emplace(path, std::move(entry)).first;
   }
-  full = known->second.full;
-  place = known->second.place;
+  return known->second;
+}
+
+RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::string& full, Place& place) {
+  const KnownPath& known = PathOf(path);
+  full = known.full;
+  place = known.place;
   auto found = files_.find(place);
   if (found != files_.end()) return found->second;
   FileState state;
@@ -848,6 +853,10 @@ void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std
   // Only the part within the file's length at the start: what lies beyond is undone by the length.
   constexpr std::uint64_t kLast = std::numeric_limits<std::uint64_t>::max();
   const std::uint64_t end = std::min(state.oldLength, length > kLast - offset ? kLast : offset + length);
+  // Bytes not kept before were not written since the start (each write keeps its range first): the
+  // contents the journal knows hold them as they were, and the file is not read for them.
+  const auto known = contents_.find(full);
+  const std::string* now = known != contents_.end() && known->second.size() >= end ? &known->second : nullptr;
   std::uint64_t at = offset;
   while (at < end) {
     // A kept range that holds `at` is skipped; otherwise the bytes up to the next kept range are kept.
@@ -860,7 +869,12 @@ void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std
       }
     }
     const std::uint64_t stop = next == state.kept.end() ? end : std::min(end, next->first);
-    AddEntryFromFile('B', place, true, at, full, stop - at);
+    if (now) {
+      AddEntryHead('B', place, true, at, stop - at);
+      pending_.append(*now, static_cast<std::size_t>(at), static_cast<std::size_t>(stop - at));
+    } else {
+      AddEntryFromFile('B', place, true, at, full, stop - at);
+    }
     state.kept[at] = stop;
     at = stop;
   }
@@ -940,9 +954,28 @@ void RollbackJournal::Seal() {
 void RollbackJournal::BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length) {
   Protect(path, offset, length);
   Seal();
-  const std::string& full = paths_.at(path).full;
-  written_.insert(full);
-  contents_.erase(full);
+  written_.insert(paths_.at(path).full);
+}
+
+void RollbackJournal::Wrote(const std::string& path, std::uint64_t offset, const char* data,
+                            std::size_t size) {
+  const auto found = contents_.find(FullPathOf(path));
+  if (found == contents_.end()) return;
+  std::string& bytes = found->second;
+  // A write past the end leaves a gap that the file reads as zeros.
+  const auto at = static_cast<std::size_t>(offset);
+  if (bytes.size() < at + size) bytes.resize(at + size, '\0');
+  std::memcpy(bytes.data() + at, data, size);
+}
+
+const std::string* RollbackJournal::KnowWholeFile(const std::string& path) {
+  const std::string full = PathOf(path).full;
+  if (const auto known = contents_.find(full); known != contents_.end()) return &known->second;
+  struct stat info {};
+  if (::lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+  if (static_cast<std::uint64_t>(info.st_size) > kLargestJournaledFile)
+    throw FileError("too large to be kept: " + full);
+  return &(contents_[full] = ReadWholeFile(full, kLargestJournaledFile));
 }
 
 const std::string& RollbackJournal::FullPathOf(const std::string& path) const {
@@ -971,6 +1004,11 @@ bool RollbackJournal::TakeContents(const std::string& path, std::string& bytes) 
 void RollbackJournal::ForgetContents(const std::string& path) { contents_.erase(FullPathOf(path)); }
 
 void RollbackJournal::BeforeReplace(const std::string& path) {
+  BeforeRewrite(path);
+  contents_.erase(paths_.at(path).full);
+}
+
+void RollbackJournal::BeforeRewrite(const std::string& path) {
   ProtectWholeFile(path);
   Seal();
   written_.insert(paths_.at(path).full);

@@ -127,21 +127,34 @@ class RollbackJournal {
 
   // The whole contents of a file of the folder, when the journal knows them: the file was last written
   // whole (RewriteFileInPlace), kept whole (ProtectWholeFile, which keeps known contents without reading
-  // the file) or read whole by a caller that told it (KnowContents). The folder belongs
-  // to the procedure while the journal is open, so its files change only through the journal: what a
-  // file holds need not be read back. Null when not known; a write of part of the file forgets it.
+  // the file), read whole by a caller that told it (KnowContents) or by KnowWholeFile. The folder
+  // belongs to the procedure while the journal is open, so its files change only through the journal:
+  // what a file holds need not be read back, and a record file under the journal reads it from here.
+  // A write of part of the file through the record-file layer brings them up to date (Wrote), a failed
+  // one forgets them, and so does a replace (BeforeReplace). Null when not known.
   const std::string* KnownContents(const std::string& path) const;
   // Notes that the file at `path` (resolved, inside the folder) holds `bytes` now.
   void KnowContents(const std::string& path, std::string bytes);
+  // Reads the file at `path` whole, unless its contents are known already, and knows them from then on,
+  // for a procedure that reads many of its records or keeps many of its ranges (a range kept from known
+  // contents is not read again). Null, and nothing known, for a missing file or one that is not a
+  // regular file; FileError for one too large to be kept.
+  const std::string* KnowWholeFile(const std::string& path);
   // Moves the known contents of the file into `bytes` and forgets them (for a caller that rewrites the
   // file from them, which makes them known again); false, `bytes` untouched, when they are not known.
   bool TakeContents(const std::string& path, std::string& bytes);
   void ForgetContents(const std::string& path);
 
   // The hooks of the record-file layer around one data write (an in-place write, or the rename of a
-  // rewritten file).
+  // rewritten file). After a write of part of the file announced by BeforeWrite, Wrote gives its bytes
+  // to the known contents of the file (a write past their end leaves zeros between, as the file reads);
+  // a write that fails forgets them (ForgetContents). A file replaced by other means than the journal
+  // (a rename over it) holds bytes it does not know: BeforeReplace forgets them. BeforeRewrite keeps them
+  // for a caller that writes the whole file in place from them and tells the new contents after.
   void BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length);
+  void Wrote(const std::string& path, std::uint64_t offset, const char* data, std::size_t size);
   void BeforeReplace(const std::string& path);
+  void BeforeRewrite(const std::string& path);
   void AfterWrite() { AfterWrites(1); }
   // After one or no data write that stands for `count` record writes (a batch): the test hook counts
   // them all, and stops after the batch when its write lies among them.
@@ -201,6 +214,8 @@ class RollbackJournal {
     Place place;
   };
 
+  // The resolved path and place of a caller's path, found once per procedure.
+  const KnownPath& PathOf(const std::string& path);
   // The state of a file at the start, noted (with an 'F' entry) the first time; gives its full path and
   // its place.
   FileState& Note(const std::string& path, std::string& full, Place& place);

@@ -145,7 +145,8 @@ void UpdateLeagueLeaders(Program& p) {
   // Lists the game left as they were are not written again when the file holds them whole: writing
   // them would change no byte.
   if (std::memcmp(&read, &lists, sizeof lists) == 0 && file.length() >= sizeof lists) return;
-  file.writeRecord(1, lists);
+  // Only the stretches of the lists that changed are written.
+  file.writeBatch({{1, &lists, sizeof lists}});
 }
 
 }  // namespace ZQGAMEDONEMODULE

@@ -179,8 +179,13 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
     // The all-time book in the data root is under the same journal: kept before the first write, so that
     // a data root held by another league's unfinished journal refuses the booking before it writes.
     if (allTime) journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(p.folders.DataRoot, kRecordBookFileName));
-    journal.Protect(ZQLOAD::LeagueFilePath(folder, kLeadersFileName), 0, kAll);
-    journal.Protect(ZQLOAD::LeagueFilePath(folder, kTop40FileName), 0, kAll);
+    // The leader and top-40 lists are kept whole and known to the journal: the day's later bookings
+    // read them from what it knows.
+    for (const char* name : {kLeadersFileName, kTop40FileName}) {
+      const std::string path = ZQLOAD::LeagueFilePath(folder, name);
+      journal.KnowWholeFile(path);
+      journal.Protect(path, 0, kAll);
+    }
     const int row = ScoresRowCount(p);
     // A journal that noted this game's box file noted it with the other games of the date at an earlier
     // booking of the day: the schedule is not searched again.

@@ -77,6 +77,11 @@ std::string LeagueJournalKey(const Program& p) {
   return key;
 }
 
+base::RollbackJournal* LeagueFolderJournal(const Program& p) {
+  base::RollbackJournal* journal = p.journal.OpenJournal;
+  return journal && journal->IsOwnFolder(p.folders.LeagueFolder) ? journal : nullptr;
+}
+
 std::vector<std::string> LeagueJournalFolders(const std::string& leagueFolder, const std::string& dataRoot) {
   namespace fs = std::filesystem;
   std::vector<std::string> folders = {leagueFolder};

@@ -56,6 +56,11 @@ class LeagueJournalScope {
   base::RollbackJournal* journal_ = nullptr;
 };
 
+// The journal open on p's league folder (of the procedure that runs on it), null when there is none:
+// a reader of league files gives it to its record file, which then takes the contents the journal
+// knows instead of reading the file.
+base::RollbackJournal* LeagueFolderJournal(const Program& p);
+
 // The folders the journal of the league in `leagueFolder` covers: that folder, and the data root when
 // it is another folder.
 std::vector<std::string> LeagueJournalFolders(const std::string& leagueFolder, const std::string& dataRoot);

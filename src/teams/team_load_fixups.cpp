@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/numtext.h"
 #include "engine/computer_game_plan.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
+#include "storage/league_journal.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/team_record.h"
 #include "storage/version_marker.h"
@@ -292,7 +293,7 @@ void LoadGamePlan(Program& p, LoadedSlot at) {
   const int team = at.team;
   {
     base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kGamePlanFileName),
-                          kGamePlanRecordLength);
+                          kGamePlanRecordLength, storage::LeagueFolderJournal(p));
     file.readRecord(team, p.teamSlots.GamePlans.at(static_cast<std::size_t>(team)));
   }
   FixUpGamePlan(p, at);

@@ -7,6 +7,7 @@
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
+#include "storage/league_journal.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 #include "teams/player_load_fixups.h"
@@ -23,7 +24,7 @@ constexpr int kRosterRunSlots = 60;
 // Reads each filled roster place's player and runs the per-player stages on it.
 void LoadRosterPlayers(Program& p, LoadedSlot at) {
   base::RecordFile players(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName),
-                           kPlayerRecordLength);
+                           kPlayerRecordLength, storage::LeagueFolderJournal(p));
   TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(at.team));
   // The roster's records, from the lowest player number to the highest, in one read when they lie close
   // together; the file is not written while the team loads.
@@ -68,7 +69,8 @@ void LoadTeam(Program& p, int slot, int team) {
   for (int place = 1; place <= 30; ++place) ts.Player(slot, place).TeamNumber = 0;
 
   {
-    base::RecordFile teams(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTeamFileName), kTeamRecordLength);
+    base::RecordFile teams(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTeamFileName), kTeamRecordLength,
+                           storage::LeagueFolderJournal(p));
     teams.readRecord(team, p.league.Teams.at(static_cast<std::size_t>(team)));
   }
   FixUpTeamRecord(p, team);

@@ -5,6 +5,7 @@
 #include "base/record_file.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
+#include "storage/league_journal.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/player_record.h"
 #include "teams/depth_chart_refresh.h"
@@ -30,7 +31,7 @@ constexpr int kDailyRunSlots = 60;
 void LoadDailyLineups(Program& p, LoadedSlot at) {
   TeamSlots& ts = p.teamSlots;
   base::RecordFile daily(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kDailyLineupFileName),
-                         kDailyLineupRecordLength);
+                         kDailyLineupRecordLength, storage::LeagueFolderJournal(p));
   const auto wanted = [&](const PlayerRecord& r) { return r.TeamNumber == at.team && r.PlayerId >= 1; };
   // The records of the team's players, from the lowest number to the highest, in one read when they lie
   // close together (a team's players are numbered in a run).

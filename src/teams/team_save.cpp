@@ -198,14 +198,21 @@ void ProtectTeamFiles(Program& p, base::RollbackJournal& journal) {
   const std::string& folder = p.folders.LeagueFolder;
   auto protectRuns = [&](const char* name, const std::vector<int>& slots, std::uint64_t slotLength) {
     const std::string path = ZQLOAD::LeagueFilePath(folder, name);
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> runs;  // offset and length
+    std::uint64_t kept = 0;
     for (std::size_t i = 0; i < slots.size();) {
       std::size_t j = i + 1;
       while (j < slots.size() && slots[j] <= slots[j - 1] + 1) ++j;
       const auto first = static_cast<std::uint64_t>(slots[i] - 1);
       const auto last = static_cast<std::uint64_t>(slots[j - 1]);
-      journal.Protect(path, first * slotLength, (last - first) * slotLength);
+      runs.emplace_back(first * slotLength, (last - first) * slotLength);
+      kept += (last - first) * slotLength;
       i = j;
     }
+    // A file whose kept runs make up most of it is read whole once and known to the journal: the runs
+    // are kept from those bytes, and the day's team loads and saves read it from them instead of the file.
+    if (kept >= base::FileLength(path) / 2) journal.KnowWholeFile(path);
+    for (const auto& [offset, length] : runs) journal.Protect(path, offset, length);
   };
   protectRuns(kGamePlanFileName, teams, kGamePlanRecordLength);
   protectRuns(kPlayerFileName, players, kPlayerRecordLength);

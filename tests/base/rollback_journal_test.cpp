@@ -179,8 +179,8 @@ TEST_F(JournalTest, WholeFileRewriteUnderTheJournalWritesInPlace) {
 }
 
 // A whole-file rewrite starts from the contents the journal knows (written or read whole through it)
-// and gives the bytes a rewrite from the file gives; a write of part of the file makes the journal read
-// it again, and the old bytes still come back without a commit.
+// and gives the bytes a rewrite from the file gives; a write of part of the file through a record file
+// brings the known contents up to date, and the old bytes still come back without a commit.
 TEST_F(JournalTest, RewriteFromKnownContentsGivesTheBytesOfARewriteFromTheFile) {
   const Snapshot before = Files();
   const std::string path = dir.file("W");
@@ -198,7 +198,8 @@ TEST_F(JournalTest, RewriteFromKnownContentsGivesTheBytesOfARewriteFromTheFile) 
       base::RecordFile w(path, 5, &journal);
       w.write(1, "AB", 2);
     }
-    EXPECT_EQ(journal.KnownContents(path), nullptr);
+    ASSERT_NE(journal.KnownContents(path), nullptr);
+    EXPECT_EQ(*journal.KnownContents(path), "ABole12345");
     rewrite(3, "zz");
     EXPECT_EQ(ReadAll(path), "ABole12345zz");
     rewrite(1, "C");
@@ -242,6 +243,49 @@ TEST_F(JournalTest, WholeFileIsKeptFromTheContentsItKnows) {
     EXPECT_TRUE(base::RollbackJournal::Recover(dir.path(), kJournal));
     EXPECT_EQ(ReadAll(path), sameLength ? "known byte" : "longer file") << sameLength;
   }
+}
+
+// A file the journal knows whole is read from what it knows by record files under it, and their writes
+// of parts of it (in place, in a batch, past its end) keep what it knows equal to the file's bytes; the
+// old bytes of a range kept later come from what it knows too. A file replaced by a rename is read
+// from the file again. Without a commit every file comes back as it was.
+TEST_F(JournalTest, KnownFileIsReadFromTheJournalAndFollowsItsWrites) {
+  const Snapshot before = Files();
+  const std::string a = dir.file("A"), b = dir.file("B");
+  {
+    base::RollbackJournal journal(dir.path(), kJournal);
+    EXPECT_EQ(journal.KnowWholeFile(dir.file("none")), nullptr);
+    ASSERT_NE(journal.KnowWholeFile(a), nullptr);
+    base::RecordFile file(a, 5, &journal);
+    file.write(2, "XY", 2);
+    file.writeBatch({{1, "Q", 1}, {4, "RS", 2}});
+    const std::string written("QaaaaXYaaa\0\0\0\0\0RS", 17);
+    EXPECT_EQ(ReadAll(a), written);
+    EXPECT_EQ(*journal.KnownContents(a), written);
+    // Changed behind the journal's back, the file is not what record files under the journal read.
+    WriteAll(a, "other");
+    base::RecordFile again(a, 5, &journal);
+    EXPECT_EQ(again.length(), written.size());
+    EXPECT_EQ(again.readAll(), written);
+    char slot[5];
+    again.read(4, slot, sizeof slot);
+    EXPECT_EQ(std::string(slot, sizeof slot), std::string("RS\0\0\0", 5));
+    WriteAll(a, written);
+    WriteAll(dir.file("N"), "replaced");
+    journal.BeforeReplace(a);
+    fs::rename(dir.file("N"), a);
+    journal.AfterWrite();
+    EXPECT_EQ(journal.KnownContents(a), nullptr);
+    EXPECT_EQ(base::RecordFile(a, 5, &journal).readAll(), "replaced");
+
+    // B as the journal knows it is what a write keeps, though the file changed behind its back.
+    journal.KnowWholeFile(b);
+    WriteAll(b, "changed");
+    base::RecordFile(b, 5, &journal).write(1, "x", 1);
+  }
+  Snapshot expected = before;
+  expected["B"] = "bhanged";
+  EXPECT_EQ(Files(), expected);
 }
 
 // Names in the folder are matched without regard to case from one listing, which follows the files the

@@ -5,8 +5,10 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "engine/flow/game_tools.h"
 #include "postgame/box_tools.h"
 #include "postgame/results_update.h"
@@ -212,6 +214,45 @@ TEST_F(FixtureLeagueTest, UnderADaysJournalTheFirstBookingNotesTheBoxFilesOfTheD
   }
   // Left without a commit: the league is as before the day.
   EXPECT_TRUE(files() == before);
+}
+
+// Under a day's journal that keeps the team files, the team loads and the bookings read those files
+// from what the journal knows of them: the day leaves every league file as the same games booked each
+// under a journal of its own, which read the files, leave them.
+TEST_F(FixtureLeagueTest, ADayUnderOneJournalLeavesTheFilesItsGamesBookedOneByOneLeave) {
+  const std::array<std::pair<int, int>, 3> games{{{1, 2}, {3, 4}, {2, 3}}};
+  auto play = [&games](Program& q, bool dayJournal) {
+    Schedule(q, games, [](std::size_t) { return 5; });
+    ZQLOAD::SaveSchedule(q);
+    q.rng.seed(11);
+    q.session.game.CurrentMonthOrder = 3;
+    q.session.game.CurrentDay = 5;
+    std::optional<storage::LeagueJournalScope> day;
+    if (dayJournal) {
+      day.emplace(q);
+      ZQLOADTEAM::ProtectTeamFiles(q, day->journal());
+      for (const char* name : {kPlayerFileName, kGamePlanFileName})
+        EXPECT_NE(day->journal().KnownContents(base::JoinPath(q.folders.LeagueFolder, name)), nullptr)
+            << name;
+    }
+    for (int g = 1; g <= q.league.ScheduleCount; ++g) {
+      fixture_league::PlayScheduledComputerGame(q, g);
+      EXPECT_TRUE(q.session.game.PostGameDone) << g;
+    }
+    if (day) day->Commit();
+    std::map<std::string, record_bytes::Bytes> out;
+    for (const auto& entry : std::filesystem::directory_iterator(q.folders.LeagueFolder))
+      out[entry.path().filename().string()] = record_bytes::ReadFileBytes(entry.path().string());
+    return out;
+  };
+  Program alone;
+  const std::string other = base::JoinPath(root.path(), "Other League");
+  std::filesystem::create_directories(other);
+  fixture_league::OpenFixtureLeague(alone, testsupport::DataDir(), other);
+  const auto oneByOne = play(alone, false);
+  const auto underTheDay = play(p, true);
+  EXPECT_EQ(underTheDay.size(), oneByOne.size());
+  EXPECT_TRUE(underTheDay == oneByOne);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/flow/game_tools.h"
 #include "program/coach_draws.h"
 #include "program/league_limits.h"
+#include "storage/league_journal.h"
 
 namespace ZQGAMETOOLS {
 
@@ -51,7 +52,7 @@ void CalibrateEra(Program& p) {
   if (path.empty()) return;  // no player file: the values stay neutral
   std::int32_t twoA = 0, twoM = 0, threeA = 0, threeM = 0, pf = 0, to = 0, st = 0, blk = 0;
   {
-    base::RecordFile file(path, kPlayerRecordLength);
+    base::RecordFile file(path, kPlayerRecordLength, storage::LeagueFolderJournal(p));
     const auto N =
         static_cast<int>(std::floor(static_cast<double>(file.length()) / kPlayerRecordLength + 0.5));
     if (N < 50) return;
