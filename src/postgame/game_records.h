@@ -33,6 +33,8 @@ void EnterPlayerRecord(Program& p, int category, int book, int side, int place, 
 // box text before. Nothing in a playoff game.
 void CheckTeamRecords(Program& p);
 void EnterTeamRecord(Program& p, int category, int book, int side, int value);
+// CheckPlayerRecords, then CheckTeamRecords.
+void CheckGameRecords(Program& p);
 
 // --- league leaders (ZqLeaders) ---
 // Brings categories 1 to 8 up to date for the players of both sides and rewrites the file. Nothing in a

@@ -227,21 +227,30 @@ int ShotCounter(const PlayerRecord& player, int index, int set) {
   }
 }
 
-// A player's value for a category in book `book`; 0 for categories without one.
-int PlayerValue(const Program& p, int side, int place, const Category& c, int book) {
-  const PlayerRecord& player = p.teamSlots.Player(side, place);
-  const int set = book == kSeasonBook ? kReplaySet : kGameSet;
+// A player's statistic lines of the set that book `book` reads, read out of his record once for all
+// the book's categories.
+struct PlayerLines {
+  PlayerLines(const PlayerRecord& player, int set)
+      : set(set), overall(player.Stats[set]), road(player.RoadStats[set]), home(player.HomeStats[set]) {}
+  int set;
+  StatLine overall, road, home;
+};
+
+// A player's value for a category in book `book`, from his lines of that book; 0 for categories without
+// one.
+int PlayerValue(const Program& p, int side, int place, const PlayerLines& lines, const Category& c,
+                int book) {
   const auto s = static_cast<std::size_t>(side), at = static_cast<std::size_t>(place);
   switch (c.kind) {
     case Category::Overall:
-      return Figure(player.Stats[set], c.index);
+      return Figure(lines.overall, c.index);
     case Category::Road:
       // This game's road line is the visitor's only; the home side's holds an earlier game.
-      return book == kGameBook && side != 1 ? 0 : Figure(player.RoadStats[set], c.index);
+      return book == kGameBook && side != 1 ? 0 : Figure(lines.road, c.index);
     case Category::Home:
-      return book == kGameBook && side != 2 ? 0 : Figure(player.HomeStats[set], c.index);
+      return book == kGameBook && side != 2 ? 0 : Figure(lines.home, c.index);
     case Category::Shot:
-      return ShotCounter(player, c.index, set);
+      return ShotCounter(p.teamSlots.Player(side, place), c.index, lines.set);
     case Category::Quarter:
       return book == kGameBook ? p.session.flow.BestQuarterStats[static_cast<std::size_t>(c.index)][s][at]
                                : 0;
@@ -353,9 +362,9 @@ void EnterPlayerRecord(Program& p, int category, int book, int side, int place, 
               TeamOfSide(p, Opposite(side)).Abbreviation.str(), GameDateText(p, false), value);
 }
 
-void CheckPlayerRecords(Program& p) {
-  if (p.session.flags.PlayoffMode) return;
-  const std::array<Category, 301> categories = ParseCategories(p);
+namespace {
+
+void CheckPlayerRecordsIn(Program& p, const std::array<Category, 301>& categories) {
   // The named categories, in their order: the checks below pass over the rest.
   std::array<int, 300> named{};
   std::size_t count = 0;
@@ -367,14 +376,23 @@ void CheckPlayerRecords(Program& p) {
       if (p.session.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] == 0)
         continue;
       for (int book = kSeasonBook; book <= kGameBook; ++book) {
+        // Entering a record changes the book only: the player's lines stay as read.
+        const PlayerLines lines(p.teamSlots.Player(side, place), book == kSeasonBook ? kReplaySet : kGameSet);
         for (std::size_t i = 0; i < count; ++i) {
           const int c = named[i];
-          const int v = PlayerValue(p, side, place, categories[static_cast<std::size_t>(c)], book);
+          const int v = PlayerValue(p, side, place, lines, categories[static_cast<std::size_t>(c)], book);
           if (v > p.sideFiles.RecordBookAt(c, book).Values[5]) EnterPlayerRecord(p, c, book, side, place, v);
         }
       }
     }
   }
+}
+
+}  // namespace
+
+void CheckPlayerRecords(Program& p) {
+  if (p.session.flags.PlayoffMode) return;
+  CheckPlayerRecordsIn(p, ParseCategories(p));
 }
 
 void EnterTeamRecord(Program& p, int category, int book, int side, int value) {
@@ -387,9 +405,9 @@ void EnterTeamRecord(Program& p, int category, int book, int side, int value) {
               GameDateText(p, true), value);
 }
 
-void CheckTeamRecords(Program& p) {
-  if (p.session.flags.PlayoffMode) return;
-  const std::array<Category, 301> categories = ParseCategories(p);
+namespace {
+
+void CheckTeamRecordsIn(Program& p, const std::array<Category, 301>& categories) {
   for (int side = 1; side <= 2; ++side) {
     // The side's line of this game as the box tallied it (minutes: the players' minutes together).
     const StatLine game = p.session.box.TeamGameTotals[static_cast<std::size_t>(side)];
@@ -401,6 +419,21 @@ void CheckTeamRecords(Program& p) {
       }
     }
   }
+}
+
+}  // namespace
+
+void CheckTeamRecords(Program& p) {
+  if (p.session.flags.PlayoffMode) return;
+  CheckTeamRecordsIn(p, ParseCategories(p));
+}
+
+void CheckGameRecords(Program& p) {
+  if (p.session.flags.PlayoffMode) return;
+  // The book's names are worked out once for both checks.
+  const std::array<Category, 301> categories = ParseCategories(p);
+  CheckPlayerRecordsIn(p, categories);
+  CheckTeamRecordsIn(p, categories);
 }
 
 }  // namespace ZQGAMEDONEMODULE

@@ -286,8 +286,7 @@ void UpdateRecordBooks(Program& p) {
   if (!LeagueGame(p)) return;
   auto book = [&p] {
     std::string fileBytes = ZQLOAD::LoadRecordBook(p);
-    CheckPlayerRecords(p);
-    CheckTeamRecords(p);
+    CheckGameRecords(p);
     // A book the game left as it was read is not written again when the file already holds every row:
     // writing it would change no byte. Otherwise only the rows the game changed are written.
     ZQLOAD::SaveRecordBookChanges(p, std::move(fileBytes));
