@@ -5,7 +5,8 @@
 // presented narration line), so that any change of behaviour shows.
 // Then, from the box files and the team file: the games whose box books five starters a side, the teams
 // whose season team turnovers differ from those their box scores charge to nobody, and a team's
-// averages a game. Last, the peak resident size of the process, and the heap allocations of the games
+// averages a game; the CPU time (user and system) of the season's games with their loads and bookings,
+// without the bench's own checks after them. Last, the peak resident size of the process, and the heap allocations of the games
 // after the first: in their possession steps (a game's and the most in one step) and in all (the loads,
 // set-ups and bookings too).
 #include <benchmark/benchmark.h>
@@ -46,6 +47,7 @@ constexpr int kGames = bench::kSeasonGames;
 
 struct SeasonResult {
   double seconds = 0;
+  double userSeconds = 0, systemSeconds = 0;         // the CPU time of the season's games (every thread)
   std::uint64_t signature = 1469598103934665603ull;  // FNV-1a over every score
   int booked = 0;
   int recordMismatches = 0;
@@ -106,6 +108,8 @@ SeasonResult PlaySeason() {
   const bench::SigningPresentation& narration = bench::SignNarration(p);
 
   SeasonResult result;
+  rusage before{};
+  ::getrusage(RUSAGE_SELF, &before);
   const auto start = std::chrono::steady_clock::now();
   // One journal covers a day of games (a round): its files are made durable once a day.
   std::unique_ptr<storage::LeagueJournalScope> dayJournal;
@@ -140,6 +144,13 @@ SeasonResult PlaySeason() {
     }
   }
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  rusage after{};
+  ::getrusage(RUSAGE_SELF, &after);
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  result.userSeconds = seconds(after.ru_utime) - seconds(before.ru_utime);
+  result.systemSeconds = seconds(after.ru_stime) - seconds(before.ru_stime);
   result.steps = bench::stepAllocations;
   result.narration = narration.signature;
 
@@ -230,6 +241,10 @@ void BM_SeasonWithBooking(benchmark::State& state) {
       "differ "
       "from their box scores: %d\nseason: a team's averages a game: %s\n",
       result.fiveStarterGames, result.booked, result.teamTurnoverMismatches, result.averages.c_str());
+  std::printf(
+      "season: CPU time of the %d games (loads, play and bookings): user %.2f s, system %.2f s, %.2f s in "
+      "all\n",
+      result.booked, result.userSeconds, result.systemSeconds, result.userSeconds + result.systemSeconds);
   std::printf(
       "season: heap allocations of a game after the first: %.1f in its possession steps before the last (%.2f a "
       "step, the most in one step %llu), %.0f in its last step, which books it (the most %llu), %.0f in all "
