@@ -42,6 +42,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -242,11 +243,13 @@ class RollbackJournal {
   std::string key_;  // empty: no tags
   std::string journalPath_;
   std::map<Place, FileState> files_;
-  std::map<std::string, KnownPath> paths_;  // by the path as callers give it
+  // Looked up at every read and write of a record file under the journal: hashed, as the paths share
+  // the folder's long prefix.
+  std::unordered_map<std::string, KnownPath> paths_;  // by the path as callers give it
   bool listed_ = false;
-  std::map<std::string, std::string> listing_;   // the folder's file names by their lower-case form
+  std::unordered_map<std::string, std::string> listing_;  // the folder's file names by their lower-case form
   std::set<std::string> written_;                // full paths of the files written
-  std::map<std::string, std::string> contents_;  // the whole contents of files, by full path
+  std::unordered_map<std::string, std::string> contents_;  // the whole contents of files, by full path
   std::string pending_;                          // entries not yet in the journal file
   int fd_ = -1;
   std::uint64_t journalLength_ = 0;  // bytes of the journal file written so far
