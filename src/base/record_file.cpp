@@ -254,6 +254,7 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
     journal_->AfterWrite();
     return;
   }
+  RollbackJournal::ChangedOutside(path_);
   // Slots written one after another need no seek, which would flush the buffer each time: a whole
   // file written in order goes out in large writes.
   if (at_ != offset || !lastWasWrite_) {
@@ -310,7 +311,11 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
     const std::uint64_t offset = start + runStart;
     // Opened for writing at the first change: a batch that changes nothing leaves the file alone.
     openForWriting();
-    if (journal_) journal_->BeforeWrite(path_, offset, runEnd - runStart);
+    if (journal_) {
+      journal_->BeforeWrite(path_, offset, runEnd - runStart);
+    } else {
+      RollbackJournal::ChangedOutside(path_);
+    }
     if (!WriteAllAt(fileno(file_), image.data() + runStart, runEnd - runStart,
                     static_cast<std::size_t>(offset))) {
       if (journal_) journal_->ForgetContents(path_);
@@ -609,6 +614,7 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
     }
     // The new contents are durable before the rename makes them the file.
     SyncFile(temp);
+    RollbackJournal::ChangedOutside(target);
     fs::rename(temp, target, ec);
     if (ec) throw FileError("cannot replace " + target);
   } catch (...) {

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -641,6 +642,24 @@ const std::string* SyncTogether(const std::vector<std::pair<int, const std::stri
   return nullptr;
 }
 
+// The journals open in the process, for the writes made outside them; the count spares a write the
+// lock while none is open.
+std::vector<RollbackJournal*>& OpenJournals() {
+  static std::vector<RollbackJournal*> open;
+  return open;
+}
+std::mutex& OpenJournalsMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::atomic<int> openJournalCount{0};
+
+// The last component of a path: the name a case-insensitive lookup finds the file by.
+const char* FileNameOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return path.c_str() + (slash == std::string::npos ? 0 : slash + 1);
+}
+
 }  // namespace
 
 RollbackJournal::RollbackJournal(std::vector<std::string> folders, std::string name, std::string key)
@@ -653,9 +672,19 @@ RollbackJournal::RollbackJournal(std::vector<std::string> folders, std::string n
   const JournalRecovery left = Recover(folders_, name_, key_);
   if (left.found && !left.restored)
     throw FileError("the journal " + journalPath_ + " of an unfinished procedure cannot be put back");
+  // Last: a journal that failed to open is never listed.
+  const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
+  OpenJournals().push_back(this);
+  openJournalCount.fetch_add(1, std::memory_order_relaxed);
 }
 
 RollbackJournal::~RollbackJournal() {
+  {
+    const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
+    std::vector<RollbackJournal*>& open = OpenJournals();
+    open.erase(std::remove(open.begin(), open.end(), this), open.end());
+    openJournalCount.fetch_sub(1, std::memory_order_relaxed);
+  }
   if (committed_ || stopped_ || rolledBack_) {
     if (fd_ >= 0) ::close(fd_);
     return;
@@ -1002,6 +1031,16 @@ bool RollbackJournal::TakeContents(const std::string& path, std::string& bytes) 
 }
 
 void RollbackJournal::ForgetContents(const std::string& path) { contents_.erase(FullPathOf(path)); }
+
+void RollbackJournal::ChangedOutside(const std::string& path) {
+  if (openJournalCount.load(std::memory_order_relaxed) == 0) return;
+  const char* name = FileNameOf(path);
+  const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
+  for (RollbackJournal* journal : OpenJournals()) {
+    std::erase_if(journal->contents_,
+                  [&](const auto& known) { return ::strcasecmp(FileNameOf(known.first), name) == 0; });
+  }
+}
 
 void RollbackJournal::BeforeReplace(const std::string& path) {
   BeforeRewrite(path);

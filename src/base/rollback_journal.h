@@ -145,6 +145,10 @@ class RollbackJournal {
   // file from them, which makes them known again); false, `bytes` untouched, when they are not known.
   bool TakeContents(const std::string& path, std::string& bytes);
   void ForgetContents(const std::string& path);
+  // A write to the file at `path` by other means than a journal (a record file or a rewrite without
+  // one): every open journal forgets the contents it knows of a file of that name, in whatever folder,
+  // since they may be its old bytes. Nothing to do while no journal is open.
+  static void ChangedOutside(const std::string& path);
 
   // The hooks of the record-file layer around one data write (an in-place write, or the rename of a
   // rewritten file). After a write of part of the file announced by BeforeWrite, Wrote gives its bytes
@@ -247,10 +251,10 @@ class RollbackJournal {
   // the folder's long prefix.
   std::unordered_map<std::string, KnownPath> paths_;  // by the path as callers give it
   bool listed_ = false;
-  std::unordered_map<std::string, std::string> listing_;  // the folder's file names by their lower-case form
-  std::set<std::string> written_;                // full paths of the files written
+  std::unordered_map<std::string, std::string> listing_;   // the folder's file names by their lower-case form
+  std::set<std::string> written_;                          // full paths of the files written
   std::unordered_map<std::string, std::string> contents_;  // the whole contents of files, by full path
-  std::string pending_;                          // entries not yet in the journal file
+  std::string pending_;                                    // entries not yet in the journal file
   int fd_ = -1;
   std::uint64_t journalLength_ = 0;  // bytes of the journal file written so far
   std::set<std::size_t> claimed_;    // the other folders claimed

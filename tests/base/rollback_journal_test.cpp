@@ -288,6 +288,24 @@ TEST_F(JournalTest, KnownFileIsReadFromTheJournalAndFollowsItsWrites) {
   EXPECT_EQ(Files(), expected);
 }
 
+// A record file written without the journal (another window's save while the day's journal is open),
+// or a file rewritten without it, is read afresh by record files under the journal: what the journal
+// knew of it was its old bytes.
+TEST_F(JournalTest, KnownFileWrittenOutsideTheJournalIsReadAfresh) {
+  const std::string a = dir.file("A"), b = dir.file("B");
+  base::RollbackJournal journal(dir.path(), kJournal);
+  ASSERT_NE(journal.KnowWholeFile(a), nullptr);
+  ASSERT_NE(journal.KnowWholeFile(b), nullptr);
+  base::RecordFile(dir.file("a"), 5, nullptr).write(1, "Z", 1);
+  EXPECT_EQ(journal.KnownContents(a), nullptr);
+  EXPECT_NE(journal.KnownContents(b), nullptr);
+  EXPECT_EQ(base::RecordFile(a, 5, &journal).readAll(), "Zaaaaaaaaa");
+  base::RewriteWholeFile(b, "rewritten");
+  EXPECT_EQ(journal.KnownContents(b), nullptr);
+  EXPECT_EQ(base::RecordFile(b, 5, &journal).readAll(), "rewritten");
+  journal.Commit();
+}
+
 // Names in the folder are matched without regard to case from one listing, which follows the files the
 // procedure creates and forgets those removed since.
 TEST_F(JournalTest, ResolvesNamesOfItsFolderWithoutRegardToCase) {
