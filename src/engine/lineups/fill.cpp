@@ -172,36 +172,53 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   const double bench = BenchStint(p.session.flow, side, pl);
   const double played = p.session.game.PlayingTime[Ix(side)][Ix(pl)];
   const int fouls = Fouls(p, side, pl);
+  const int pref = r.PreferredPositions[j];
+  const bool suits = fits || depth != 0 || pref == 1;
+  // A neighbour: not at home at j, but one of his positions is next to it.
+  const bool neighbour = !fits && depth == 0 && (held & ((1u << (j - 1)) | (1u << (j + 1)))) != 0;
+  auto mark = [held](int pos) { return ((held >> pos) & 1u) != 0; };
+  const bool excluded = (j == 1 && !mark(1) && !mark(2)) || (j == 2 && !mark(1) && !mark(2) && !mark(3)) ||
+                        (j == 3 && mark(5) && !mark(1) && !mark(2) && !mark(3) && !mark(4)) ||
+                        (j == 3 && prim == 1 && !mark(3) && !mark(4)) ||
+                        (j == 4 && !mark(3) && !mark(4) && !mark(5)) || (j == 5 && !mark(4) && !mark(5));
+  // The value of the steps before the energy bands is kept only for a candidate who suits j with energy
+  // 60 or more, 80 or more outside crunch time, is no neighbour and is not excluded: every other score is
+  // set afresh by the bands, the neighbour rule or the exclusions. For the others that value is not worked
+  // out; the steps' draws are made all the same.
+  const bool headKept = e >= 60 && suits && (m.crunchTime == 1 || e >= 80) && !neighbour && !excluded;
 
   const int d5 = Roll(p, 5);
-  double v = pm * 10 + d5;
-  double f = 1;
-  if (!m.openingTip) {
-    if (depth == 6 && pm < 30) f = pm / 30.0;
-    if (depth == 6 && pm < 5) f = 0;
-    if (depth == 5 && pm < 25) f = pm / 25.0;
-    if (depth >= 1 && depth <= 4 && pm < 20) f = pm / 20.0;
-  }
-  if (!crunchKeep) {
-    if (e < 83 && x * 1.03 < s) f *= 0.01;
-    if (e < 83 && tiredByte) f *= 0.001;
-  }
-  double gf;
-  if (m.crunchTime == 1) {
-    gf = 1000;
-    if (r.DontPlayCrunchTime == 1) gf = 50;
-    if (crunch) gf = 3000;
-    if (tiredByte && e < 83) gf *= 0.001;
-  } else {
-    gf = 2000;
-    if (crunch && m.closeLastPeriod && x < 7500) v *= 0.0001;
-  }
-  v += depth * f * gf;
-  if (r.OnlyPlayInBlowouts == 1 && m.blowout == 1 && fits) v += 10000;
-  if (!FoulsReachLimit(fouls, m.foulOut)) {
-    if (prim == j || depth == 6) v += 1000;
-    if (sec == j) v += 900;
-    if (spot == j) v += 800;
+  double v = 0;
+  if (headKept) {
+    v = pm * 10 + d5;
+    double f = 1;
+    if (!m.openingTip) {
+      if (depth == 6 && pm < 30) f = pm / 30.0;
+      if (depth == 6 && pm < 5) f = 0;
+      if (depth == 5 && pm < 25) f = pm / 25.0;
+      if (depth >= 1 && depth <= 4 && pm < 20) f = pm / 20.0;
+    }
+    if (!crunchKeep) {
+      if (e < 83 && x * 1.03 < s) f *= 0.01;
+      if (e < 83 && tiredByte) f *= 0.001;
+    }
+    double gf;
+    if (m.crunchTime == 1) {
+      gf = 1000;
+      if (r.DontPlayCrunchTime == 1) gf = 50;
+      if (crunch) gf = 3000;
+      if (tiredByte && e < 83) gf *= 0.001;
+    } else {
+      gf = 2000;
+      if (crunch && m.closeLastPeriod && x < 7500) v *= 0.0001;
+    }
+    v += depth * f * gf;
+    if (r.OnlyPlayInBlowouts == 1 && m.blowout == 1 && fits) v += 10000;
+    if (!FoulsReachLimit(fouls, m.foulOut)) {
+      if (prim == j || depth == 6) v += 1000;
+      if (sec == j) v += 900;
+      if (spot == j) v += 800;
+    }
   }
   if (m.lastPeriodStart) {
     const double r8 = Fraction(p);
@@ -214,7 +231,7 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
       if (crunch && mpp == 12 && e < 100 && 36 + 4 * r9b > pm && x < gc + 600) v *= 0.01;
     }
   }
-  if (bench < 600 && m.benchRule) v *= 0.01;
+  if (headKept && bench < 600 && m.benchRule) v *= 0.01;
   if (m.blowoutOrder) {
     switch (depth) {
       case 6:
@@ -240,8 +257,8 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
         break;
     }
   }
-  if (played > 18000 && x < 9000) v *= 0.05;
-  {
+  if (headKept) {
+    if (played > 18000 && x < 9000) v *= 0.05;
     // The shares 2000, 1500 and 1000 of the player's position count n (5, plus 3 with a secondary and
     // 1 with a spot position), divided out once at compile time: the very quotients.
     struct Shares {
@@ -298,18 +315,18 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
       if (e <= 89 + d10 && tiredByte) v *= 0.1;
     }
   }
-  const int pref = r.PreferredPositions[j];
-  if (pref != 1 && depth == 6 && m.crunchTime != 1 && x * 1.01 > s) v += 1000;
-  if (pref == 0 && depth == 0) v *= 0.01;
-  if (r.NeverPlayInBlowouts == 1 && m.blowout == 1) v *= 0.001;
-  if (r.OnlyPlayInBlowouts == 1 && m.blowout == 1 && fits) v += 10000;
-  if (m.crunchTime == 1) {
-    if (crunch && fits) v += 10000;
-    if (r.PlayAtCrunchTime == 0) v += 0.1;
-    if (r.DontPlayCrunchTime == 1) v *= 0.01;
+  if (headKept) {
+    if (pref != 1 && depth == 6 && m.crunchTime != 1 && x * 1.01 > s) v += 1000;
+    if (pref == 0 && depth == 0) v *= 0.01;
+    if (r.NeverPlayInBlowouts == 1 && m.blowout == 1) v *= 0.001;
+    if (r.OnlyPlayInBlowouts == 1 && m.blowout == 1 && fits) v += 10000;
+    if (m.crunchTime == 1) {
+      if (crunch && fits) v += 10000;
+      if (r.PlayAtCrunchTime == 0) v += 0.1;
+      if (r.DontPlayCrunchTime == 1) v *= 0.01;
+    }
   }
   if (!crunchKeep && e < 60) v = 0;
-  const bool suits = fits || depth != 0 || pref == 1;
   if (suits) {
     if (m.crunchTime == 1) {
       v += 10000;
@@ -327,24 +344,19 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   } else {
     v = 0;
   }
-  auto mark = [held](int pos) { return ((held >> pos) & 1u) != 0; };
-  bool neighbour = false;
-  if (!fits && depth == 0) {
-    neighbour = (held & ((1u << (j - 1)) | (1u << (j + 1)))) != 0;
-    if (neighbour) {
-      if (e >= 80) {
-        v = e * 2;
-      } else if (e >= 70) {
-        v = e * 1.5;
-      } else if (e >= 60) {
-        v = e * 0.7;
-      } else if (e >= 50) {
-        v = e * 0.3;
-      } else if (e >= 40) {
-        v = e * 0.1;
-      } else {
-        v = Roll(p, 3);
-      }
+  if (neighbour) {
+    if (e >= 80) {
+      v = e * 2;
+    } else if (e >= 70) {
+      v = e * 1.5;
+    } else if (e >= 60) {
+      v = e * 0.7;
+    } else if (e >= 50) {
+      v = e * 0.3;
+    } else if (e >= 40) {
+      v = e * 0.1;
+    } else {
+      v = Roll(p, 3);
     }
   }
   if (suits || neighbour) {
@@ -353,13 +365,6 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   }
   if (e < 60) v = 0;
   if (!suits && !neighbour) v = 0;
-  bool excluded = false;
-  if (j == 1 && !mark(1) && !mark(2)) excluded = true;
-  if (j == 2 && !mark(1) && !mark(2) && !mark(3)) excluded = true;
-  if (j == 3 && mark(5) && !mark(1) && !mark(2) && !mark(3) && !mark(4)) excluded = true;
-  if (j == 3 && prim == 1 && !mark(3) && !mark(4)) excluded = true;
-  if (j == 4 && !mark(3) && !mark(4) && !mark(5)) excluded = true;
-  if (j == 5 && !mark(4) && !mark(5)) excluded = true;
   if (excluded) {
     v = 0;
   } else {
