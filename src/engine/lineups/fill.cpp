@@ -49,12 +49,13 @@ void RotationPlacement(Program& p, int side, const Members& members) {
   for (int k = 0; k < members.count; ++k) {
     const int pl = members.places[Ix(k)];
     PlayerRecord& r = Rec(p, side, pl);
+    // Most of the roster sits out the minute: the grid is read first. A player who does is still marked
+    // inactive by his record unless he has fouled out; the foul count is read only where it decides.
+    const int rot = r.Rotation(l.RotationPeriod, l.RotationMinute);
+    if (rot == 0 && r.Availability != 99) continue;
     if (FouledOut(p, side, pl)) continue;
     int& inactive = p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)];
     if (r.Availability == 99) inactive = 1;
-    // Most of the roster sits out the minute: the grid is read before the other tests, which change
-    // nothing.
-    const int rot = r.Rotation(l.RotationPeriod, l.RotationMinute);
     if (rot == 0) continue;
     if (inactive == 1 || p.session.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0 || InMask(court, pl)) {
       continue;

@@ -230,14 +230,14 @@ void FoulTrouble(Program& p, int side) {
     const int pl = Slot(g, side, j);
     if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[Ix(side)]) continue;
     const double r = Fraction(p);
+    // Most players are not in foul trouble: the count is read before the exemptions, which only spare.
+    if (Fouls(p, side, pl) < l.FoulTroubleLimit) continue;
     const StatLine& real = Rec(p, side, pl).Stats[kRealSet];
     const double mpg = real.Minutes / (real.Games + 0.1);
     if (mpg >= 45 + 3 * r) continue;
     if (FreeThrowSituation(g) && side == g.OffenseSide && pl == g.BallHandler) continue;
-    if (Fouls(p, side, pl) >= l.FoulTroubleLimit) {
-      Off(p.session.game, side, j);
-      l.SubbedForFoulTrouble[Ix(side)][Ix(pl)] = 1;
-    }
+    Off(p.session.game, side, j);
+    l.SubbedForFoulTrouble[Ix(side)][Ix(pl)] = 1;
   }
 }
 
