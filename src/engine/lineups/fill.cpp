@@ -13,22 +13,7 @@ bool FoulRuleApplies(const GameSession& s, int side) {
   return (c == Controller::Human && s.lineups.AutoSubFoulTrouble[Ix(side)] == 1) || c == Controller::Computer;
 }
 
-// The roster places of a side's players, in roster order. Nothing in a fill moves a player to another
-// team, so the places read at the start of a side's fill hold through it.
-struct Members {
-  std::array<int, 30> places{};
-  int count = 0;
-};
-
-Members MembersOf(Program& p, int side) {
-  Members m;
-  // Unrolled: the roster scan runs for each side of every lineup call.
-#pragma GCC unroll 30
-  for (int pl = 1; pl <= 30; ++pl) {
-    if (OnSide(p, side, pl)) m.places[Ix(m.count++)] = pl;
-  }
-  return m;
-}
+using Members = LineupState::SidePlaces;
 
 // The places 1..31 standing in the side's five, as bits: whether a place stands on court is one test.
 unsigned CourtMask(const GameState& g, int side) {
@@ -415,8 +400,7 @@ int ChoosePlayer(Program& p, const Moment& m, int side, int j, const Candidates&
   return chosen;
 }
 
-// `members` is the side's places when the fill has read them already, else null.
-void FillSlots(Program& p, int side, const Members* members) {
+void FillSlots(Program& p, int side, const Members& members) {
   LineupState& l = p.session.lineups;
   ++l.RefillCount;
   Candidates candidates;
@@ -426,7 +410,7 @@ void FillSlots(Program& p, int side, const Members* members) {
     const int j = l.PositionOrder[Ix(side)][Ix(k)];
     if (Slot(p.session.game, side, j) != 0) continue;
     if (!read) {
-      candidates = EligiblePlayers(p, side, members ? *members : MembersOf(p, side));
+      candidates = EligiblePlayers(p, side, members);
       moment = MomentOf(p, side);
       read = true;
     }
@@ -437,16 +421,28 @@ void FillSlots(Program& p, int side, const Members* members) {
 
 }  // namespace
 
+void ReadMembers(Program& p) {
+  for (int side = 1; side <= 2; ++side) {
+    Members& m = p.session.lineups.Members[Ix(side)];
+    m.count = 0;
+    // Unrolled: the roster scan runs for each side of every lineup call.
+#pragma GCC unroll 30
+    for (int pl = 1; pl <= 30; ++pl) {
+      if (OnSide(p, side, pl)) m.places[Ix(m.count++)] = pl;
+    }
+  }
+}
+
 void FillSides(Program& p, int side, bool resume) {
   LineupState& l = p.session.lineups;
   // A tired exchange may hit a side outside the pass: that side is refilled as well.
   const int last = side > l.NarrateSideTo ? side : l.NarrateSideTo;
   for (int s = side; s <= last; ++s) {
+    const Members& members = l.Members[Ix(s)];
     if (resume && s == side) {
-      FillSlots(p, s, nullptr);
+      FillSlots(p, s, members);
       continue;
     }
-    const Members members = MembersOf(p, s);
     int used = 0;
     for (int k = 0; k < members.count; ++k) {
       if (p.session.game.PlayingTime[Ix(s)][Ix(members.places[Ix(k)])] > 0) ++used;
@@ -455,7 +451,7 @@ void FillSides(Program& p, int side, bool resume) {
     l.RotationPlaced = 0;
     if (l.UseRotationGrid[Ix(s)] == 1) RotationPlacement(p, s, members);
     l.RefillCount = 0;
-    FillSlots(p, s, &members);
+    FillSlots(p, s, members);
   }
 }
 
