@@ -45,6 +45,13 @@ struct LineupState {
   bool HalfTimeResetDone = false;              // the call has emptied the courts for the second half
   int RotationPlaced = 0;                      // the last side's rotation placement put a player on
   int RefillCount = 0;                         // fills of the current side, tired exchanges included
+  // The roster places of each side's players in roster order, read once per call that runs its passes:
+  // nothing in a call moves a player to another team.
+  struct SidePlaces {
+    std::array<int, 30> places{};
+    int count = 0;
+  };
+  BySide<SidePlaces> Members{};
 
   // The computer general manager's counts per team slot 0..4 and the payroll of the slot counted last
   // (the in-game injury check reads a side's active players at its team slot).

@@ -13,22 +13,7 @@ bool FoulRuleApplies(const GameSession& s, int side) {
   return (c == Controller::Human && s.lineups.AutoSubFoulTrouble[Ix(side)] == 1) || c == Controller::Computer;
 }
 
-// The roster places of a side's players, in roster order. Nothing in a fill moves a player to another
-// team, so the places read at the start of a side's fill hold through it.
-struct Members {
-  std::array<int, 30> places{};
-  int count = 0;
-};
-
-Members MembersOf(Program& p, int side) {
-  Members m;
-  // Unrolled: the roster scan runs for each side of every lineup call.
-#pragma GCC unroll 30
-  for (int pl = 1; pl <= 30; ++pl) {
-    if (OnSide(p, side, pl)) m.places[Ix(m.count++)] = pl;
-  }
-  return m;
-}
+using Members = LineupState::SidePlaces;
 
 // The places 1..31 standing in the side's five, as bits: whether a place stands on court is one test.
 unsigned CourtMask(const GameState& g, int side) {
@@ -49,12 +34,13 @@ void RotationPlacement(Program& p, int side, const Members& members) {
   for (int k = 0; k < members.count; ++k) {
     const int pl = members.places[Ix(k)];
     PlayerRecord& r = Rec(p, side, pl);
+    // Most of the roster sits out the minute: the grid is read first. A player who does is still marked
+    // inactive by his record unless he has fouled out; the foul count is read only where it decides.
+    const int rot = r.Rotation(l.RotationPeriod, l.RotationMinute);
+    if (rot == 0 && r.Availability != 99) continue;
     if (FouledOut(p, side, pl)) continue;
     int& inactive = p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)];
     if (r.Availability == 99) inactive = 1;
-    // Most of the roster sits out the minute: the grid is read before the other tests, which change
-    // nothing.
-    const int rot = r.Rotation(l.RotationPeriod, l.RotationMinute);
     if (rot == 0) continue;
     if (inactive == 1 || p.session.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0 || InMask(court, pl)) {
       continue;
@@ -172,36 +158,53 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   const double bench = BenchStint(p.session.flow, side, pl);
   const double played = p.session.game.PlayingTime[Ix(side)][Ix(pl)];
   const int fouls = Fouls(p, side, pl);
+  const int pref = r.PreferredPositions[j];
+  const bool suits = fits || depth != 0 || pref == 1;
+  // A neighbour: not at home at j, but one of his positions is next to it.
+  const bool neighbour = !fits && depth == 0 && (held & ((1u << (j - 1)) | (1u << (j + 1)))) != 0;
+  auto mark = [held](int pos) { return ((held >> pos) & 1u) != 0; };
+  const bool excluded = (j == 1 && !mark(1) && !mark(2)) || (j == 2 && !mark(1) && !mark(2) && !mark(3)) ||
+                        (j == 3 && mark(5) && !mark(1) && !mark(2) && !mark(3) && !mark(4)) ||
+                        (j == 3 && prim == 1 && !mark(3) && !mark(4)) ||
+                        (j == 4 && !mark(3) && !mark(4) && !mark(5)) || (j == 5 && !mark(4) && !mark(5));
+  // The value of the steps before the energy bands is kept only for a candidate who suits j with energy
+  // 60 or more, 80 or more outside crunch time, is no neighbour and is not excluded: every other score is
+  // set afresh by the bands, the neighbour rule or the exclusions. For the others that value is not worked
+  // out; the steps' draws are made all the same.
+  const bool headKept = e >= 60 && suits && (m.crunchTime == 1 || e >= 80) && !neighbour && !excluded;
 
   const int d5 = Roll(p, 5);
-  double v = pm * 10 + d5;
-  double f = 1;
-  if (!m.openingTip) {
-    if (depth == 6 && pm < 30) f = pm / 30.0;
-    if (depth == 6 && pm < 5) f = 0;
-    if (depth == 5 && pm < 25) f = pm / 25.0;
-    if (depth >= 1 && depth <= 4 && pm < 20) f = pm / 20.0;
-  }
-  if (!crunchKeep) {
-    if (e < 83 && x * 1.03 < s) f *= 0.01;
-    if (e < 83 && tiredByte) f *= 0.001;
-  }
-  double gf;
-  if (m.crunchTime == 1) {
-    gf = 1000;
-    if (r.DontPlayCrunchTime == 1) gf = 50;
-    if (crunch) gf = 3000;
-    if (tiredByte && e < 83) gf *= 0.001;
-  } else {
-    gf = 2000;
-    if (crunch && m.closeLastPeriod && x < 7500) v *= 0.0001;
-  }
-  v += depth * f * gf;
-  if (r.OnlyPlayInBlowouts == 1 && m.blowout == 1 && fits) v += 10000;
-  if (!FoulsReachLimit(fouls, m.foulOut)) {
-    if (prim == j || depth == 6) v += 1000;
-    if (sec == j) v += 900;
-    if (spot == j) v += 800;
+  double v = 0;
+  if (headKept) {
+    v = pm * 10 + d5;
+    double f = 1;
+    if (!m.openingTip) {
+      if (depth == 6 && pm < 30) f = pm / 30.0;
+      if (depth == 6 && pm < 5) f = 0;
+      if (depth == 5 && pm < 25) f = pm / 25.0;
+      if (depth >= 1 && depth <= 4 && pm < 20) f = pm / 20.0;
+    }
+    if (!crunchKeep) {
+      if (e < 83 && x * 1.03 < s) f *= 0.01;
+      if (e < 83 && tiredByte) f *= 0.001;
+    }
+    double gf;
+    if (m.crunchTime == 1) {
+      gf = 1000;
+      if (r.DontPlayCrunchTime == 1) gf = 50;
+      if (crunch) gf = 3000;
+      if (tiredByte && e < 83) gf *= 0.001;
+    } else {
+      gf = 2000;
+      if (crunch && m.closeLastPeriod && x < 7500) v *= 0.0001;
+    }
+    v += depth * f * gf;
+    if (r.OnlyPlayInBlowouts == 1 && m.blowout == 1 && fits) v += 10000;
+    if (!FoulsReachLimit(fouls, m.foulOut)) {
+      if (prim == j || depth == 6) v += 1000;
+      if (sec == j) v += 900;
+      if (spot == j) v += 800;
+    }
   }
   if (m.lastPeriodStart) {
     const double r8 = Fraction(p);
@@ -214,7 +217,7 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
       if (crunch && mpp == 12 && e < 100 && 36 + 4 * r9b > pm && x < gc + 600) v *= 0.01;
     }
   }
-  if (bench < 600 && m.benchRule) v *= 0.01;
+  if (headKept && bench < 600 && m.benchRule) v *= 0.01;
   if (m.blowoutOrder) {
     switch (depth) {
       case 6:
@@ -240,8 +243,8 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
         break;
     }
   }
-  if (played > 18000 && x < 9000) v *= 0.05;
-  {
+  if (headKept) {
+    if (played > 18000 && x < 9000) v *= 0.05;
     // The shares 2000, 1500 and 1000 of the player's position count n (5, plus 3 with a secondary and
     // 1 with a spot position), divided out once at compile time: the very quotients.
     struct Shares {
@@ -298,18 +301,18 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
       if (e <= 89 + d10 && tiredByte) v *= 0.1;
     }
   }
-  const int pref = r.PreferredPositions[j];
-  if (pref != 1 && depth == 6 && m.crunchTime != 1 && x * 1.01 > s) v += 1000;
-  if (pref == 0 && depth == 0) v *= 0.01;
-  if (r.NeverPlayInBlowouts == 1 && m.blowout == 1) v *= 0.001;
-  if (r.OnlyPlayInBlowouts == 1 && m.blowout == 1 && fits) v += 10000;
-  if (m.crunchTime == 1) {
-    if (crunch && fits) v += 10000;
-    if (r.PlayAtCrunchTime == 0) v += 0.1;
-    if (r.DontPlayCrunchTime == 1) v *= 0.01;
+  if (headKept) {
+    if (pref != 1 && depth == 6 && m.crunchTime != 1 && x * 1.01 > s) v += 1000;
+    if (pref == 0 && depth == 0) v *= 0.01;
+    if (r.NeverPlayInBlowouts == 1 && m.blowout == 1) v *= 0.001;
+    if (r.OnlyPlayInBlowouts == 1 && m.blowout == 1 && fits) v += 10000;
+    if (m.crunchTime == 1) {
+      if (crunch && fits) v += 10000;
+      if (r.PlayAtCrunchTime == 0) v += 0.1;
+      if (r.DontPlayCrunchTime == 1) v *= 0.01;
+    }
   }
   if (!crunchKeep && e < 60) v = 0;
-  const bool suits = fits || depth != 0 || pref == 1;
   if (suits) {
     if (m.crunchTime == 1) {
       v += 10000;
@@ -327,24 +330,19 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   } else {
     v = 0;
   }
-  auto mark = [held](int pos) { return ((held >> pos) & 1u) != 0; };
-  bool neighbour = false;
-  if (!fits && depth == 0) {
-    neighbour = (held & ((1u << (j - 1)) | (1u << (j + 1)))) != 0;
-    if (neighbour) {
-      if (e >= 80) {
-        v = e * 2;
-      } else if (e >= 70) {
-        v = e * 1.5;
-      } else if (e >= 60) {
-        v = e * 0.7;
-      } else if (e >= 50) {
-        v = e * 0.3;
-      } else if (e >= 40) {
-        v = e * 0.1;
-      } else {
-        v = Roll(p, 3);
-      }
+  if (neighbour) {
+    if (e >= 80) {
+      v = e * 2;
+    } else if (e >= 70) {
+      v = e * 1.5;
+    } else if (e >= 60) {
+      v = e * 0.7;
+    } else if (e >= 50) {
+      v = e * 0.3;
+    } else if (e >= 40) {
+      v = e * 0.1;
+    } else {
+      v = Roll(p, 3);
     }
   }
   if (suits || neighbour) {
@@ -353,13 +351,6 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   }
   if (e < 60) v = 0;
   if (!suits && !neighbour) v = 0;
-  bool excluded = false;
-  if (j == 1 && !mark(1) && !mark(2)) excluded = true;
-  if (j == 2 && !mark(1) && !mark(2) && !mark(3)) excluded = true;
-  if (j == 3 && mark(5) && !mark(1) && !mark(2) && !mark(3) && !mark(4)) excluded = true;
-  if (j == 3 && prim == 1 && !mark(3) && !mark(4)) excluded = true;
-  if (j == 4 && !mark(3) && !mark(4) && !mark(5)) excluded = true;
-  if (j == 5 && !mark(4) && !mark(5)) excluded = true;
   if (excluded) {
     v = 0;
   } else {
@@ -409,8 +400,7 @@ int ChoosePlayer(Program& p, const Moment& m, int side, int j, const Candidates&
   return chosen;
 }
 
-// `members` is the side's places when the fill has read them already, else null.
-void FillSlots(Program& p, int side, const Members* members) {
+void FillSlots(Program& p, int side, const Members& members) {
   LineupState& l = p.session.lineups;
   ++l.RefillCount;
   Candidates candidates;
@@ -420,7 +410,7 @@ void FillSlots(Program& p, int side, const Members* members) {
     const int j = l.PositionOrder[Ix(side)][Ix(k)];
     if (Slot(p.session.game, side, j) != 0) continue;
     if (!read) {
-      candidates = EligiblePlayers(p, side, members ? *members : MembersOf(p, side));
+      candidates = EligiblePlayers(p, side, members);
       moment = MomentOf(p, side);
       read = true;
     }
@@ -431,16 +421,28 @@ void FillSlots(Program& p, int side, const Members* members) {
 
 }  // namespace
 
+void ReadMembers(Program& p) {
+  for (int side = 1; side <= 2; ++side) {
+    Members& m = p.session.lineups.Members[Ix(side)];
+    m.count = 0;
+    // Unrolled: the roster scan runs for each side of every lineup call.
+#pragma GCC unroll 30
+    for (int pl = 1; pl <= 30; ++pl) {
+      if (OnSide(p, side, pl)) m.places[Ix(m.count++)] = pl;
+    }
+  }
+}
+
 void FillSides(Program& p, int side, bool resume) {
   LineupState& l = p.session.lineups;
   // A tired exchange may hit a side outside the pass: that side is refilled as well.
   const int last = side > l.NarrateSideTo ? side : l.NarrateSideTo;
   for (int s = side; s <= last; ++s) {
+    const Members& members = l.Members[Ix(s)];
     if (resume && s == side) {
-      FillSlots(p, s, nullptr);
+      FillSlots(p, s, members);
       continue;
     }
-    const Members members = MembersOf(p, s);
     int used = 0;
     for (int k = 0; k < members.count; ++k) {
       if (p.session.game.PlayingTime[Ix(s)][Ix(members.places[Ix(k)])] > 0) ++used;
@@ -449,7 +451,7 @@ void FillSides(Program& p, int side, bool resume) {
     l.RotationPlaced = 0;
     if (l.UseRotationGrid[Ix(s)] == 1) RotationPlacement(p, s, members);
     l.RefillCount = 0;
-    FillSlots(p, s, &members);
+    FillSlots(p, s, members);
   }
 }
 

@@ -72,6 +72,8 @@ int FoulTroubleLimit(const Program& p);
 // Blowout and CrunchTime of the moment, from the score margin, the period and the clock.
 void SetBlowoutAndCrunchTime(Program& p);
 
+// Reads the roster places of both sides' players into LineupState::Members for the call.
+void ReadMembers(Program& p);
 // Removal rules for the sides of the pass.
 void TakePlayersOff(Program& p);
 // Fills the sides of the pass from `side` on; `resume` starts that side at the slot choice of a

@@ -328,6 +328,7 @@ void SetCourtLineups(Program& p) {
     if (full10) return;
   }
 
+  ReadMembers(p);
   for (int side = 1; side <= 2; ++side) {
     if (g.Controllers[Ix(side)] == Controller::Computer) {
       l.UseRotationGrid[Ix(side)] = 1;

@@ -63,8 +63,9 @@ void HalfTimeReset(Program& p) {
   g.BallHandler = 0;
   for (int side = l.NarrateSideFrom; side <= l.NarrateSideTo; ++side) {
     for (int j = 1; j <= 5; ++j) Off(g, side, j);
-    for (int pl = 1; pl <= 30; ++pl) {
-      if (!OnSide(p, side, pl)) continue;
+    const LineupState::SidePlaces& members = l.Members[Ix(side)];
+    for (int k = 0; k < members.count; ++k) {
+      const int pl = members.places[Ix(k)];
       std::int32_t& court = p.session.flow.StintCourtTime[Ix(side)][Ix(pl)];
       court -= 7200;
       if (court < 0) court = 0;
@@ -131,9 +132,11 @@ void Fatigue(Program& p, int side) {
     if (m > 20 || l.Blowout != 0) return;
     // Players outer, positions inner: the same order for each position, with each player's record looked
     // up once.
-    for (int pl = 1; pl <= 30; ++pl) {
+    const LineupState::SidePlaces& members = l.Members[Ix(side)];
+    for (int k = 0; k < members.count; ++k) {
+      const int pl = members.places[Ix(k)];
+      if (EnergyOf(g, side, pl) <= 99) continue;
       const PlayerRecord& r = Rec(p, side, pl);
-      if (r.TeamNumber != p.teamSlots.SlotTeam[Ix(side)] || EnergyOf(g, side, pl) <= 99) continue;
       for (int j = 1; j <= 5; ++j) {
         if (r.DepthRank[j] != 6 || five[Ix(j)] == pl) continue;
         ready[Ix(j)] = 1;
@@ -230,14 +233,14 @@ void FoulTrouble(Program& p, int side) {
     const int pl = Slot(g, side, j);
     if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[Ix(side)]) continue;
     const double r = Fraction(p);
+    // Most players are not in foul trouble: the count is read before the exemptions, which only spare.
+    if (Fouls(p, side, pl) < l.FoulTroubleLimit) continue;
     const StatLine& real = Rec(p, side, pl).Stats[kRealSet];
     const double mpg = real.Minutes / (real.Games + 0.1);
     if (mpg >= 45 + 3 * r) continue;
     if (FreeThrowSituation(g) && side == g.OffenseSide && pl == g.BallHandler) continue;
-    if (Fouls(p, side, pl) >= l.FoulTroubleLimit) {
-      Off(p.session.game, side, j);
-      l.SubbedForFoulTrouble[Ix(side)][Ix(pl)] = 1;
-    }
+    Off(p.session.game, side, j);
+    l.SubbedForFoulTrouble[Ix(side)][Ix(pl)] = 1;
   }
 }
 
