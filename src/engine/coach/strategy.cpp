@@ -260,6 +260,13 @@ void SetLateGameFouling(Program& p, int s) {
       if (lastPeriod && M <= -1 && g.GameClock > lo && g.GameClock < hi) qf = 3;
     }
   }
+  if (!lastPeriod) {
+    // Before the last period no step sets a choice (the poor shooter is sought only in the last one):
+    // the choice stays 0, and only the draws of the clock and of the switch to the poor shooter are
+    // left to make, in their order.
+    for (const int bound : {10, 2, 7, 100}) Roll(p, bound);
+    return;
+  }
   const double T = g.GameClock / 10.0 + Roll(p, 10);
   const int shotClock = rules.ShotClockSeconds;
   if (lastPeriod && M >= -12 && M <= -1 && g.GameClock <= 1800) {
