@@ -50,7 +50,8 @@ struct Defending {
   int looseTestDraw;         // the bound of the draw that orders the loose and off tests
 };
 
-void CoverOpponent(Program& p, const Defending& d, int player) {
+// Written out in the strategy's loop over the thirty.
+[[gnu::always_inline]] inline void CoverOpponent(Program& p, const Defending& d, int player) {
   PossessionState& ps = p.session.possession;
   const int o = d.o, plan = d.plan;
   const std::size_t O = Ix(o), P = Ix(player);
