@@ -78,7 +78,7 @@ struct Moment {
   int insidePlay2 = 0, outsidePlay2 = 0;  // twice the game plan's inside and outside play settings
 };
 
-Moment ReadMoment(Program& p) {
+[[gnu::always_inline]] inline Moment ReadMoment(Program& p) {
   const GameState& g = p.session.game;
   Moment m;
   m.off = g.OffenseSide;
@@ -140,9 +140,9 @@ struct ThreeBase {
   int cap95, cap90;            // the caps by the possession count
 };
 
-// Run once a player and call: kept out of line, so that the weight of every pass below is worked out
-// inside the pass loop.
-[[gnu::noinline]] void ReadThreeBase(Program& p, const Moment& m, int j, int pl, ThreeBase& base) {
+// Run once a player and call, at his first pass: written out in the pass loop like the rest.
+[[gnu::always_inline]] inline void ReadThreeBase(Program& p, const Moment& m, int j, int pl,
+                                                 ThreeBase& base) {
   const RulesRecord& rules = p.league.LeagueRules;
   const GamePlayerRatings& v = coach::Rated(p, m.off, pl);
   base.v = &v;
