@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -380,14 +381,13 @@ inline void TryAssignment(const std::array<double, 36>& M, double& best, int& be
   constexpr Places q = kPlaces[N];
   const double abc = M[q.a1] + M[q.b2] + M[q.c3];
   const double first = abc + M[q.d4] + M[q.e5];
-  if (first > best) {
-    best = first;
-    bestCode = static_cast<int>(2 * N);
-  }
   const double second = abc + M[q.e4] + M[q.d5];
-  if (second > best) {
-    best = second;
-    bestCode = static_cast<int>(2 * N + 1);
+  // One test for the two (the weights are finite): where either beats the best, the second takes it
+  // only when it beats the first too, as it would tested after the first.
+  if (std::max(first, second) > best) {
+    const bool secondWins = second > first;
+    best = secondWins ? second : first;
+    bestCode = static_cast<int>(2 * N + (secondWins ? 1 : 0));
   }
 }
 template <std::size_t... N>
