@@ -417,7 +417,8 @@ int SlotStatus(Program& p, int pl, double w) {
 
 namespace {
 
-void AssignShotOptions(Program& p, const Moment& m) {
+// Written out in the open status, beside the moment it reads.
+[[gnu::always_inline]] inline void AssignShotOptions(Program& p, const Moment& m) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
   const int off = m.off;
