@@ -30,7 +30,7 @@ std::string NarrationName(Program& p, const PlayerRecord& player) {
   std::string name = numtext::RTrim(player.LastName.trimmed());
   const int r = Roll(p, 3);
   if (player.UseFirstName == 1 && r <= 2) name = player.FirstName.trimmed();
-  name = coach::CompletedSurname(p, std::move(name));
+  coach::CompleteSurname(p, name);
   for (const std::string& single : p.session.coach.SingleNames) {
     if (player.FirstName.trimmed() == single) name = single;
   }

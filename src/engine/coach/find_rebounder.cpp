@@ -312,7 +312,7 @@ void FindRebounder(Program& p) {
       const auto& marks = S == g.OffenseSide ? c.FastbreakOffense : c.FastbreakDefense;
       if (marks[Ix(S)][Ix(g.Rebounder)] == 0) continue;
     }
-    c.RebounderName = coach::CompletedSurname(p, std::move(c.RebounderName));
+    coach::CompleteSurname(p, c.RebounderName);
     return;
   }
 }
