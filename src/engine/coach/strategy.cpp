@@ -458,7 +458,8 @@ void SetComputerMatchups(Program& p, int s) {
     base.ratings = ratings;
     WeighMatchups(p, s, o, base.weights);
   }
-  std::array<double, 36> M{};
+  // Only the places of the five defenders at the five matchups are written and read.
+  std::array<double, 36> M;
   for (int j = 1; j <= 5; ++j) {
     for (int k = 1; k <= 5; ++k) M[Ix(At(k, j))] = base.weights[Ix(At(k, j))] + 0.7 * Fraction(p);
   }
