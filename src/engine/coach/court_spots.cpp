@@ -22,7 +22,7 @@ constexpr int kLastPass = 150;  // the pass whose layout stands whatever the tes
 int R(Program& p, int n) { return Roll(p, n); }
 
 // The first spot of a try by placement kind k and court slot j.
-int FirstSpot(Program& p, int k, int j, int pass) {
+[[gnu::always_inline]] inline int FirstSpot(Program& p, int k, int j, int pass) {
   const OffenseSetState& o = p.session.offenseSet;
   int s = 0;
   if (k == 1) {

@@ -6,6 +6,7 @@
 #include "base/numtext.h"
 #include "engine/coach/find_tools.h"
 #include "engine/coach/game_ratings.h"
+#include "engine/coach/tagged_text.h"
 #include "program/coach_draws.h"
 #include "program/text_field.h"
 
@@ -29,7 +30,7 @@ std::string NarrationName(Program& p, const PlayerRecord& player) {
   std::string name = numtext::RTrim(player.LastName.trimmed());
   const int r = Roll(p, 3);
   if (player.UseFirstName == 1 && r <= 2) name = player.FirstName.trimmed();
-  name = coach::CompletedSurname(p, std::move(name));
+  coach::CompleteSurname(p, name);
   for (const std::string& single : p.session.coach.SingleNames) {
     if (player.FirstName.trimmed() == single) name = single;
   }
@@ -305,7 +306,7 @@ void FindPasser(Program& p) {
   const PlayResult& result = g.PlayResult;
   if (result == PlayResult::Made || result == PlayResult::MadeFouled || result == PlayResult::Made3 ||
       result == PlayResult::Made3Fouled) {
-    p.session.log.CurrentEvent().Detail.set("A:" + name);
+    coach::SetTaggedText(p.session.log.CurrentEvent().Detail, "A:", name);
   }
   const int slot = coach::CourtSlotOf(p, s, g.Assister);
   if (slot > 0) p.session.coach.AssisterSlot = slot;

@@ -333,7 +333,8 @@ void FindFouler(Program& p) {
       if (first == single) name = single;
     }
   }
-  p.session.narration.FoulerName = coach::CompletedSurname(p, std::move(name));
+  coach::CompleteSurname(p, name);
+  p.session.narration.FoulerName = std::move(name);
   if (o.FoulerSlot == p.session.booking.HelpDefenderSlot) FindHelpDefender(p);
 }
 

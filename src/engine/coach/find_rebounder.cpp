@@ -6,6 +6,7 @@
 #include "base/numtext.h"
 #include "engine/coach/find_tools.h"
 #include "engine/coach/game_ratings.h"
+#include "engine/coach/tagged_text.h"
 #include "program/coach_draws.h"
 #include "program/text_field.h"
 
@@ -302,7 +303,7 @@ void FindRebounder(Program& p) {
         c.OutletPasserName = c.RebounderName;
         c.OutletPasser = g.Rebounder;
       }
-      p.session.log.CurrentEvent().Detail.set("R:" + c.RebounderName);
+      coach::SetTaggedText(p.session.log.CurrentEvent().Detail, "R:", c.RebounderName);
       const int roll = Roll(p, 3);
       if (reb.UseFirstName == 1 && roll <= 2) c.RebounderName = reb.FirstName.trimmed();
     }
@@ -311,7 +312,7 @@ void FindRebounder(Program& p) {
       const auto& marks = S == g.OffenseSide ? c.FastbreakOffense : c.FastbreakDefense;
       if (marks[Ix(S)][Ix(g.Rebounder)] == 0) continue;
     }
-    c.RebounderName = coach::CompletedSurname(p, std::move(c.RebounderName));
+    coach::CompleteSurname(p, c.RebounderName);
     return;
   }
 }

@@ -76,9 +76,13 @@ struct Moment {
   bool paceMoment = false;
   double planFactor = 1;
   int insidePlay2 = 0, outsidePlay2 = 0;  // twice the game plan's inside and outside play settings
+  // The clock, the margin and the rules the weights read, the same through one call.
+  int period = 0, clock = 0, periods = 0, margin = 0, gameEra = 0;
+  int zone = 0;       // the defense's type
+  bool line = false;  // the three-point line is in use
 };
 
-Moment ReadMoment(Program& p) {
+[[gnu::always_inline]] inline Moment ReadMoment(Program& p) {
   const GameState& g = p.session.game;
   Moment m;
   m.off = g.OffenseSide;
@@ -97,6 +101,13 @@ Moment ReadMoment(Program& p) {
   m.outsidePlay2 = 2 * m.gp->OutsidePlay[m.plan];
   const RulesRecord& rules = p.league.LeagueRules;
   const bool line = rules.ThreePointShot == 1;
+  m.period = g.Period;
+  m.clock = g.GameClock;
+  m.periods = rules.PeriodsPerGame;
+  m.margin = Margin(p);
+  m.gameEra = rules.GameEra;
+  m.zone = g.DefenseType[Ix(g.DefenseSide)];
+  m.line = line;
   const PlayerRecord& handler = *m.handler;
   for (const bool college : {false, true}) {
     EraTerms& e = m.era[college ? 1 : 0];
@@ -140,13 +151,12 @@ struct ThreeBase {
   int cap95, cap90;            // the caps by the possession count
 };
 
-// Run once a player and call: kept out of line, so that the weight of every pass below is worked out
-// inside the pass loop.
-[[gnu::noinline]] void ReadThreeBase(Program& p, const Moment& m, int j, int pl, ThreeBase& base) {
-  const RulesRecord& rules = p.league.LeagueRules;
+// Run once a player and call, at his first pass: written out in the pass loop like the rest.
+[[gnu::always_inline]] inline void ReadThreeBase(Program& p, const Moment& m, int j, int pl,
+                                                 ThreeBase& base) {
   const GamePlayerRatings& v = coach::Rated(p, m.off, pl);
   base.v = &v;
-  const bool line = rules.ThreePointShot == 1;
+  const bool line = m.line;
   const EraTerms& era = m.era[v.College ? 1 : 0];
   const double possessions =
       (v.PossessionBase + era.k * v.Real.FreeThrowsAttempted) * v.FastbreakKeep - v.ReboundShare;
@@ -174,9 +184,8 @@ struct ThreeBase {
 
 [[gnu::always_inline]] inline void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl,
                                                int& u, int& t) {
-  const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
-  const bool line = rules.ThreePointShot == 1;
+  const bool line = m.line;
   if (!base.known) ReadThreeBase(p, m, j, pl, base);
   const GamePlayerRatings& v = *base.v;
   const bool college = v.College;
@@ -232,10 +241,8 @@ struct ThreeBase {
 
 // One pass's shot option of one player, written out in the pass loop over the five.
 [[gnu::always_inline]] inline int ChooseOption(Program& p, const Moment& m, ThreeBase& base, int j, int pl) {
-  GameState& g = p.session.game;
-  const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
-  const bool line = rules.ThreePointShot == 1;
+  const bool line = m.line;
   int u = 0, t = 0;
   ThreeWeight(p, m, base, j, pl, u, t);
   const GamePlayerRatings& v = *base.v;
@@ -256,17 +263,17 @@ struct ThreeBase {
       }
     }
     c = std::clamp(c, 0.0, 100.0);
-    const int zone = g.DefenseType[Ix(g.DefenseSide)];
+    const int zone = m.zone;
     if (zone == 1 || zone == 3) c *= 0.9;
     if (zone == 2) c *= 0.8;
     c = c + m.insidePlay2 - m.outsidePlay2;
     option = Roll(p, 100) <= c ? 1 : 2;
     if (Roll(p, 100) == 1) option = 2;
   }
-  const int ppg = rules.PeriodsPerGame;
+  const int ppg = m.periods;
   int focus = 50;
-  if (g.Period == ppg || g.Period == 2) {
-    if (g.GameClock < Roll(p, 900) + 300) focus = 75;
+  if (m.period == ppg || m.period == 2) {
+    if (m.clock < Roll(p, 900) + 300) focus = 75;
   }
   if (Roll(p, 100) <= focus) {
     switch (p.session.flow.OffenseUsage[Ix(off)][Ix(pl)]) {
@@ -280,7 +287,7 @@ struct ThreeBase {
         const int a = Roll(p, 20), b = Roll(p, 50);
         if (t > a + b + 3) option = 3;
         const int c200 = Roll(p, 200), c3 = Roll(p, 3);
-        if (g.Period >= ppg && g.GameClock < c200 + 20 && t > c3 + 3) option = 3;
+        if (m.period >= ppg && m.clock < c200 + 20 && t > c3 + 3) option = 3;
         if (!line) option = 2;
         break;
       }
@@ -314,20 +321,19 @@ bool InsideCountAsked(int setting, int count) {
 // The open weight of slot j, written out in the loop over the five.
 [[gnu::always_inline]] inline double OpenWeight(Program& p, const Moment& m, int j, int pl) {
   GameState& g = p.session.game;
-  const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
   const GamePlayerRatings& v = coach::Rated(p, off, pl);
   const int option = g.ShotOption[Ix(off)][Ix(pl)];
   const Years years = m.years;
   const bool draftTeam = m.teamType == 'D';
-  const int ppg = rules.PeriodsPerGame;
-  const int margin = Margin(p);
+  const int ppg = m.periods;
+  const int margin = m.margin;
   const int offense = v.OffenseRating;
 
   double w = std::max(2 * offense, 10);
   const bool lines = v.UsageLines;
   const bool sameYears = years.defender == years.handler;
-  if (sameYears && option != 3 && rules.GameEra == 0 && !draftTeam && lines) {
+  if (sameYears && option != 3 && m.gameEra == 0 && !draftTeam && lines) {
     const double u1 = v.RealUsage, u2 = v.ReplayUsage;
     if (u1 > 0 && !m.exhibition) w = numtext::CLng(w / std::clamp(u2 / u1, 0.5, 3.0));
     if (u1 > 0 && g.PlayingTime[Ix(off)][Ix(pl)] > 1800) {
@@ -356,11 +362,11 @@ bool InsideCountAsked(int setting, int count) {
   if (option == 2 && v.RealInsidePct <= e20 + 10 && v.OutsideRating >= e3 + 7) w = Mul(w, 1.5);
   w = numtext::CLng(w + v.PassingRating / 15.0 * 10);
   const int d4200 = Roll(p, 4200);
-  if (margin < 10 && g.Period >= ppg && g.GameClock < d4200) w = numtext::CLng(w * offense / 50.0);
+  if (margin < 10 && m.period >= ppg && m.clock < d4200) w = numtext::CLng(w * offense / 50.0);
   const double e = g.Energy[Ix(off)][Ix(pl)];
   if (e <= 99) w = numtext::CLng(w * (e + 1) / 101);
-  if (!(g.GameClock < 301 && g.Period >= ppg && margin < 11) && option != 3 && rules.GameEra == 0 &&
-      !draftTeam && lines && sameYears) {
+  if (!(m.clock < 301 && m.period >= ppg && margin < 11) && option != 3 && m.gameEra == 0 && !draftTeam &&
+      lines && sameYears) {
     const double x = v.TwoPointVolume;
     if (x >= 1.05 + 0.05 * Fraction(p)) {
       w = Mul(w, 0.5);
@@ -372,7 +378,7 @@ bool InsideCountAsked(int setting, int count) {
       w = Mul(w, 1.3);
     }
   }
-  if (rules.GameEra == 0 && option == 3 && v.ThreeVolumeLines && sameYears) {
+  if (m.gameEra == 0 && option == 3 && v.ThreeVolumeLines && sameYears) {
     const double y = v.ThreeVolume;
     if (y >= 1 + 0.05 * Fraction(p)) {
       w = Mul(w, 0.7);
@@ -383,7 +389,7 @@ bool InsideCountAsked(int setting, int count) {
   const int d60 = Roll(p, 60);
   if (offense >= d60 + 40) {
     const int d150 = Roll(p, 150), d5 = Roll(p, 5);
-    if (g.Period == ppg && g.GameClock < d150 + 150 && margin <= d5 + 7) {
+    if (m.period == ppg && m.clock < d150 + 150 && margin <= d5 + 7) {
       w = Mul(w, 1.5);
     } else {
       w = Mul(w, 0.95);
@@ -392,11 +398,11 @@ bool InsideCountAsked(int setting, int count) {
   return w;
 }
 
-int SlotStatus(Program& p, int pl, double w) {
+int SlotStatus(Program& p, const Moment& m, int pl, double w) {
   GameState& g = p.session.game;
   const int off = g.OffenseSide;
   const int offense = coach::Rated(p, off, pl).OffenseRating;
-  const int ppg = p.league.LeagueRules.PeriodsPerGame;
+  const int ppg = m.periods;
   int status = 0;
   const int d5 = Roll(p, 5);
   if (offense == 0 && d5 == 1) status = 1;
@@ -404,12 +410,12 @@ int SlotStatus(Program& p, int pl, double w) {
     if (Roll(p, 350) <= w) ++status;
   }
   const int a = Roll(p, 120), b = Roll(p, 6), c = Roll(p, 75);
-  if (g.Period == ppg && g.GameClock < a + 120 && Margin(p) <= b + 6 && offense >= c + 50) {
+  if (m.period == ppg && m.clock < a + 120 && m.margin <= b + 6 && offense >= c + 50) {
     const int first = Roll(p, 2), second = Roll(p, 2), d50 = Roll(p, 50);
     if (first == 1 || (second == 1 && offense >= d50 + 75)) ++status;
   }
   int& option = g.ShotOption[Ix(off)][Ix(pl)];
-  if (p.league.LeagueRules.ThreePointShot != 1 && option == 3) option = 2;
+  if (!m.line && option == 3) option = 2;
   return std::min(status, 3);
 }
 
@@ -417,7 +423,8 @@ int SlotStatus(Program& p, int pl, double w) {
 
 namespace {
 
-void AssignShotOptions(Program& p, const Moment& m) {
+// Written out in the open status, beside the moment it reads.
+[[gnu::always_inline]] inline void AssignShotOptions(Program& p, const Moment& m) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
   const int off = m.off;
@@ -467,7 +474,7 @@ bool CalculateOpenStatus(Program& p) {
     const int pl = coach::OnCourt(p, off, j);
     if (pl <= 0) continue;
     const double w = OpenWeight(p, m, j, pl);
-    p.session.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, pl, w);
+    p.session.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, m, pl, w);
     p.session.possession.NaturalShotOption[Ix(off)][Ix(pl)] = g.ShotOption[Ix(off)][Ix(pl)];
   }
   AssignCourtSpots(p);

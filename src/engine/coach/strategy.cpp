@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -50,7 +51,8 @@ struct Defending {
   int looseTestDraw;         // the bound of the draw that orders the loose and off tests
 };
 
-void CoverOpponent(Program& p, const Defending& d, int player) {
+// Written out in the strategy's loop over the thirty.
+[[gnu::always_inline]] inline void CoverOpponent(Program& p, const Defending& d, int player) {
   PossessionState& ps = p.session.possession;
   const int o = d.o, plan = d.plan;
   const std::size_t O = Ix(o), P = Ix(player);
@@ -260,6 +262,13 @@ void SetLateGameFouling(Program& p, int s) {
       if (lastPeriod && M <= -1 && g.GameClock > lo && g.GameClock < hi) qf = 3;
     }
   }
+  if (!lastPeriod) {
+    // Before the last period no step sets a choice (the poor shooter is sought only in the last one):
+    // the choice stays 0, and only the draws of the clock and of the switch to the poor shooter are
+    // left to make, in their order.
+    for (const int bound : {10, 2, 7, 100}) Roll(p, bound);
+    return;
+  }
   const double T = g.GameClock / 10.0 + Roll(p, 10);
   const int shotClock = rules.ShotClockSeconds;
   if (lastPeriod && M >= -12 && M <= -1 && g.GameClock <= 1800) {
@@ -372,14 +381,13 @@ inline void TryAssignment(const std::array<double, 36>& M, double& best, int& be
   constexpr Places q = kPlaces[N];
   const double abc = M[q.a1] + M[q.b2] + M[q.c3];
   const double first = abc + M[q.d4] + M[q.e5];
-  if (first > best) {
-    best = first;
-    bestCode = static_cast<int>(2 * N);
-  }
   const double second = abc + M[q.e4] + M[q.d5];
-  if (second > best) {
-    best = second;
-    bestCode = static_cast<int>(2 * N + 1);
+  // One test for the two (the weights are finite): where either beats the best, the second takes it
+  // only when it beats the first too, as it would tested after the first.
+  if (std::max(first, second) > best) {
+    const bool secondWins = second > first;
+    best = secondWins ? second : first;
+    bestCode = static_cast<int>(2 * N + (secondWins ? 1 : 0));
   }
 }
 template <std::size_t... N>
@@ -450,7 +458,8 @@ void SetComputerMatchups(Program& p, int s) {
     base.ratings = ratings;
     WeighMatchups(p, s, o, base.weights);
   }
-  std::array<double, 36> M{};
+  // Only the places of the five defenders at the five matchups are written and read.
+  std::array<double, 36> M;
   for (int j = 1; j <= 5; ++j) {
     for (int k = 1; k <= 5; ++k) M[Ix(At(k, j))] = base.weights[Ix(At(k, j))] + 0.7 * Fraction(p);
   }
