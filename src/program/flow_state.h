@@ -29,6 +29,18 @@ struct FlowState {
   // Stint counters of each player, tenths: on court in the current stint, rested since leaving it.
   BySidePlace<std::int32_t> StintCourtTime{};
   BySidePlace<std::int32_t> StintBenchTime{};
+  // The active places 1..30 of each side (the player on the slot's team and not inactive), as bits, kept
+  // for the clock's run-down after every step (ZQclock::AdvanceClock) with the team and the inactive flags
+  // they were worked out from: who is on a side does not change while a game is played, and the flags are
+  // compared at every run-down. Worked out at the first run-down of a game, again when the slot holds
+  // another team or a flag changed; the game's preparation (SetupGame) and a new session forget them.
+  struct SidePlaces {
+    bool known = false;
+    int team = 0;
+    std::array<int, 32> inactive{};  // the side's row of TeamSlots::PlayerInactive
+    std::uint32_t active = 0;
+  };
+  BySide<SidePlaces> ActivePlaces{};
 
   // Flags of the play step that the time computation reads.
   int TimeoutInProgress = 0;    // 1 once a timeout was taken, until the next step's time is worked out

@@ -28,6 +28,32 @@ bool GamePlayer(const Program& p, int side, int player) {
   return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(side)];
 }
 
+// The active places 1..30 of `side`, as bits: kept for the game (FlowState::ActivePlaces), worked out
+// from the roster when not yet known, when the slot holds another team than they were worked out for or
+// when an inactive flag of the side changed.
+std::uint32_t ActivePlaces(Program& p, int side) {
+  FlowState::SidePlaces& kept = p.session.flow.ActivePlaces[side];
+  const int team = p.teamSlots.SlotTeam[Ix(side)];
+  const auto& inactive = p.teamSlots.PlayerInactive[Ix(side)];
+  static_assert(sizeof inactive == sizeof kept.inactive);
+  // The flags compared all at once: the differences of every place gathered into one word.
+  int changed = 0;
+  for (std::size_t k = 0; k < kept.inactive.size(); ++k) changed |= inactive[k] ^ kept.inactive[k];
+  if (kept.known && kept.team == team && changed == 0) [[likely]]
+    return kept.active;
+  // The side's roster places 0..30 lie together in the slot table: one checked lookup for all.
+  const PlayerRecord* roster = &p.teamSlots.Player(side, 30) - 30;
+  std::uint32_t active = 0;
+  for (int player = 1; player <= 30; ++player) {
+    if (roster[player].TeamNumber == team && inactive[Ix(player)] == 0) active |= 1u << player;
+  }
+  kept.known = true;
+  kept.team = team;
+  std::copy(inactive.begin(), inactive.end(), kept.inactive.begin());
+  kept.active = active;
+  return active;
+}
+
 // The six per-period counts the booking keeps.
 std::array<BySidePlace<std::int16_t>*, 6> QuarterStats(BookingState& b) {
   return {&b.PeriodPoints, &b.PeriodRebounds, &b.PeriodAssists,
@@ -239,15 +265,7 @@ void AdvanceClock(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     const std::size_t S = Ix(side);
     const int pressure = side == g.DefenseSide ? g.DefensePressure[S] : 0;
-    // The side's roster places 0..30 lie together in the slot table: one checked lookup for all.
-    const PlayerRecord* roster = &p.teamSlots.Player(side, 30) - 30;
-    const int team = p.teamSlots.SlotTeam[S];
-    const auto& inactive = p.teamSlots.PlayerInactive[S];
-    std::uint32_t active = 0;  // bit n: place n is on the side and active
-#pragma GCC unroll 30
-    for (int player = 1; player <= 30; ++player) {
-      if (roster[player].TeamNumber == team && inactive[Ix(player)] == 0) active |= 1u << player;
-    }
+    const std::uint32_t active = ActivePlaces(p, side);  // bit n: place n is on the side and active
     std::uint32_t court = 0;
     for (int j = 1; j <= 5; ++j) {
       const int player = g.OnCourt[S][Ix(j)];

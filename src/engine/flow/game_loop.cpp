@@ -28,8 +28,12 @@ using coach::Roll;
 
 namespace {
 
+// Whether s is one of the listed situations: one bit a situation, one test a pass.
+static_assert(static_cast<unsigned>(Situation::DeadBallOffense) < 32, "a situation is a bit of 32");
 bool In(Situation s, std::initializer_list<Situation> list) {
-  return std::any_of(list.begin(), list.end(), [&](Situation x) { return s == x; });
+  std::uint32_t set = 0;
+  for (const Situation x : list) set |= 1u << static_cast<unsigned>(x);
+  return ((set >> static_cast<unsigned>(s)) & 1u) != 0;
 }
 bool LastPeriod(const Program& p) { return p.session.game.Period >= p.league.LeagueRules.PeriodsPerGame; }
 

@@ -139,6 +139,7 @@ void SetupGame(Program& p) {
   ps.MixedSeasonGame = 0;
   b.PointsByCourtSlot = {};
   f.PeriodPlayingTime = {};
+  f.ActivePlaces = {};  // the sides' rosters are read afresh at the first run-down of the clock
   b.DroughtTime = {};
   // 2. Season mix: several season years in the league, or among the two sides' players.
   {

@@ -1,5 +1,6 @@
 // The time a play step takes off the clocks: one running value through a fixed chain of adjustments.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -65,9 +66,10 @@ void CalculatePlayTime(Program& p) {
   auto lateTimeoutCut = [&](int& T) {
     if (lateInHalf && f.AdvanceAfterTimeout == 1 && g.GameClock <= 1200) T -= 20;
   };
-  auto courtPlayer = [&](int slot) -> const PlayerRecord& {
-    return coach::Player(p, off, coach::OnCourt(p, off, slot));
-  };
+  // The offense's five, looked up once: the steps below read them a dozen times (step 24 all five).
+  std::array<const PlayerRecord*, 6> five{};
+  for (int j = 1; j <= 5; ++j) five[Ix(j)] = &coach::Player(p, off, coach::OnCourt(p, off, j));
+  auto courtPlayer = [&](int slot) -> const PlayerRecord& { return *five[Ix(slot)]; };
 
   g.PlayTimeUsed = 0;
   int eraPlayer = g.BallHandler;  // the player whose era table step 10 reads

@@ -317,4 +317,65 @@ TEST_F(FixtureLeagueTest, TheEventLogListsOnlyEntriesOfThisGame) {
   }
 }
 
+// The clock keeps the sides' active places for the game: after every step they are the places whose
+// player is on the slot's team and not inactive, also after a bench player is made inactive in the game,
+// and a game that reads the roster afresh at every step plays the same.
+TEST_F(FixtureLeagueTest, TheKeptActivePlacesPlayAsAScanOfTheRosterAtEveryStep) {
+  // At the 60th step the first bench player of the visitors sits out the rest of the game.
+  auto benchOne = [](Program& q, int& steps) {
+    if (++steps != 60) return;
+    for (int place = 1; place <= 30; ++place) {
+      bool onCourt = false;
+      for (int slot = 1; slot <= 5; ++slot) onCourt = onCourt || q.session.game.OnCourt[1][slot] == place;
+      if (onCourt || q.teamSlots.Player(1, place).TeamNumber != q.teamSlots.SlotTeam[1]) continue;
+      q.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] = 1;
+      return;
+    }
+  };
+  int keptSteps = 0;
+  std::uint32_t worstDifference = 0;
+  p.session.flow.RunPlayStep = [&](Program& q) {
+    benchOne(q, keptSteps);
+    ZQPLAYBYPLAY::RunPlay(q);
+    for (int side = 1; side <= 2; ++side) {
+      const std::size_t S = static_cast<std::size_t>(side);
+      const FlowState::SidePlaces& kept = q.session.flow.ActivePlaces[side];
+      if (!kept.known) continue;
+      std::uint32_t scan = 0;
+      for (int place = 1; place <= 30; ++place) {
+        if (q.teamSlots.Player(side, place).TeamNumber == q.teamSlots.SlotTeam[S] &&
+            kept.inactive[static_cast<std::size_t>(place)] == 0)
+          scan |= 1u << place;
+      }
+      worstDifference |= kept.active ^ scan;
+    }
+  };
+  p.rng.seed(31);
+  const auto kept = PlayComputerGame(p);
+  EXPECT_GT(keptSteps, 60);
+  EXPECT_EQ(worstDifference, 0u);
+  EXPECT_NE(p.session.flow.ActivePlaces[1].active, 0u);
+
+  Program again;
+  testsupport::TempFolder otherRoot;
+  OpenFixtureLeagueIn(again, otherRoot);
+  int scannedSteps = 0;
+  again.session.flow.RunPlayStep = [&](Program& q) {
+    benchOne(q, scannedSteps);
+    q.session.flow.ActivePlaces = {};
+    ZQPLAYBYPLAY::RunPlay(q);
+  };
+  again.rng.seed(31);
+  const auto scanned = PlayComputerGame(again);
+  for (int side = 1; side <= 2; ++side) {
+    const std::size_t S = static_cast<std::size_t>(side);
+    EXPECT_EQ(kept[S].score, scanned[S].score) << side;
+    EXPECT_EQ(kept[S].tenths, scanned[S].tenths) << side;
+    EXPECT_EQ(p.session.game.Energy[S], again.session.game.Energy[S]) << side;
+    EXPECT_EQ(p.session.flow.StintBenchTime[S], again.session.flow.StintBenchTime[S]) << side;
+  }
+  EXPECT_EQ(p.session.log.EventLogCount, again.session.log.EventLogCount);
+  EXPECT_EQ(p.rng.draws(), again.rng.draws());
+}
+
 }  // namespace
