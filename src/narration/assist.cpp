@@ -2,6 +2,7 @@
 
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
+#include "narration/player_names.h"
 #include "narration/scoring_narrators.h"
 #include "program/codes.h"
 
@@ -12,11 +13,12 @@ using narrate::Roll;
 
 namespace {
 
-void NamePasser(Program& p, const PlayerRecord& passer) {
+void NamePasser(Program& p, int side, int place) {
   NarrationState& n = p.session.narration;
-  n.AssisterName = narrate::Rtrimmed(passer.LastName);
+  n.AssisterName = narrate::LastNameR(p, side, place);
   const int d = Roll(p, 3);
-  if (passer.UseFirstName == 1 && d <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
+  if (p.teamSlots.Player(side, place).UseFirstName == 1 && d <= 2)
+    n.AssisterName = narrate::FirstName(p, side, place);
 }
 
 }  // namespace
@@ -29,12 +31,12 @@ void NarrateAssist(Program& p) {
   if (g.Assister < 1 || g.Assister > 30) return;
   if (p.session.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
-  NamePasser(p, passer);
+  NamePasser(p, g.OffenseSide, g.Assister);
   if (p.settings.QXsetup.PbpStyle == 1) {
     pbp::NewLine(p, "assisted by ", n.AssisterName);
     return;
   }
-  NamePasser(p, passer);
+  NamePasser(p, g.OffenseSide, g.Assister);
   const std::string& name = n.AssisterName;
   pbp::NextLine(p);
   const int d = Roll(p, 10);

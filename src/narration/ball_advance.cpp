@@ -5,6 +5,7 @@
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
+#include "narration/player_names.h"
 #include "program/codes.h"
 
 namespace ZQDESCRIPTIONS {
@@ -26,8 +27,8 @@ int OnCourt(const Program& p, int side, int slot) {
              : 0;
 }
 
-std::string SlotLastName(Program& p, int side, int slot) {
-  return narrate::Trimmed(p.teamSlots.Player(side, OnCourt(p, side, slot)).LastName);
+const std::string& SlotLastName(Program& p, int side, int slot) {
+  return narrate::LastName(p, side, OnCourt(p, side, slot));
 }
 
 // The plain bring-up of `x`, written over the current line.
@@ -60,8 +61,7 @@ void TellPassToReceiver(Program& p) {
   const int slot = n.PassReceiverSlot;
   const int off = p.session.game.OffenseSide;
   if (slot >= 1 && slot <= 5) {
-    narrate::AssignTrimmed(n.CourtSlotNames[static_cast<std::size_t>(slot)],
-                           p.teamSlots.Player(off, OnCourt(p, off, slot)).LastName);
+    n.CourtSlotNames[static_cast<std::size_t>(slot)] = narrate::LastName(p, off, OnCourt(p, off, slot));
   }
   NarratePassToReceiver(p);
 }

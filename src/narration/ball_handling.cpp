@@ -5,6 +5,7 @@
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
+#include "narration/player_names.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/shot_locations.h"
 #include "program/codes.h"
@@ -20,8 +21,8 @@ int OnCourt(const Program& p, int side, int slot) {
              : 0;
 }
 
-std::string SlotLastName(Program& p, int side, int slot) {
-  return narrate::Trimmed(p.teamSlots.Player(side, OnCourt(p, side, slot)).LastName);
+const std::string& SlotLastName(Program& p, int side, int slot) {
+  return narrate::LastName(p, side, OnCourt(p, side, slot));
 }
 
 // The line's ball slot copied from the line before it.

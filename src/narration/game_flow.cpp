@@ -111,14 +111,17 @@ struct LeadText {
     if (blankAfter) *end++ = ' ';
     return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
   }
-  // The characters of the text, as numtext::CharCount counts them: every byte that does not continue a
-  // UTF-8 character.
-  std::size_t CharCount() const {
+  // Whether the text holds at least `least` characters, as numtext::CharCount counts them (every byte
+  // that does not continue a UTF-8 character); the count stops once it gets there.
+  bool HasChars(std::size_t least) const {
     std::size_t count = 0;
     for (std::string_view part : parts) {
-      for (char c : part) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+      for (char c : part) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        if (count >= least) return true;
+      }
     }
-    return count;
+    return count >= least;
   }
 };
 
@@ -257,7 +260,7 @@ void LeadLine(Program& p, GameFlowFacts& facts) {
   if (!say) return;
   LeadText text;
   BuildLeadText(p, wording, byNickname, phrase, text);
-  if (text.CharCount() >= 10) {
+  if (text.HasChars(10)) {
     pbp::NewJoined(p, {text.parts[0], text.parts[1], text.parts[2], text.parts[3], text.parts[4]});
   }
 }

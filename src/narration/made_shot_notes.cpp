@@ -4,6 +4,7 @@
 #include "base/numtext.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
+#include "narration/player_names.h"
 #include "narration/scoring_narrators.h"
 #include "program/codes.h"
 
@@ -152,9 +153,9 @@ void PassersLastGame(Program& p) {
   if (!g.ShotAssisted || g.Assister < 1 || g.Assister > 30) return;
   if (NoteTold(p, g.OffenseSide, g.Assister) != 0) return;
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
-  n.AssisterName = narrate::Rtrimmed(passer.LastName);
+  n.AssisterName = narrate::LastNameR(p, g.OffenseSide, g.Assister);
   const int a = Roll(p, 3);
-  if (passer.UseFirstName == 1 && a <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
+  if (passer.UseFirstName == 1 && a <= 2) n.AssisterName = narrate::FirstName(p, g.OffenseSide, g.Assister);
   const StatLine& real = passer.Stats[kRealSet];
   const int realAssists = real.Assists, realGames = real.Games;
   const double apg = realAssists / (realGames + 0.1);

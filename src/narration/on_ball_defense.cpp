@@ -3,6 +3,7 @@
 #include "base/numtext.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
+#include "narration/player_names.h"
 #include "narration/possession_flow_narrators.h"
 #include "program/codes.h"
 
@@ -60,8 +61,7 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
   facts.ballDefender = ballDefender;
   if (ballDefender == 0) return facts;
   const PlayerRecord& defender = p.teamSlots.Player(def, ballDefender);
-  std::string& d = facts.ballDefenderName.emplace();
-  narrate::AssignTrimmed(d, defender.LastName);
+  const std::string& d = facts.ballDefenderName.emplace(narrate::LastName(p, def, ballDefender));
   if (numtext::CharCount(d) <= 3) return facts;
 
   // The coverage level and the double team on the ball handler for this kind of shot.

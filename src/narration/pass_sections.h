@@ -18,7 +18,7 @@ struct PassCall {
 };
 
 // A player's last name (blanks removed) and first name.
-std::string LastName(const Program& p, int side, int player);
+const std::string& LastName(Program& p, int side, int player);
 // The name, replaced by the first name two times in three (one R(3)) for a player with the first-name
 // flag; no draw for other players.
 std::string FirstNameRule(Program& p, int side, int player, std::string name);

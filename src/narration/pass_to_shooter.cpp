@@ -5,6 +5,7 @@
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pass_sections.h"
+#include "narration/player_names.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/shot_locations.h"
 #include "program/coach_draws.h"
@@ -16,13 +17,11 @@ namespace pass {
 
 using narrate::Roll;
 
-std::string LastName(const Program& p, int side, int player) {
-  return narrate::Trimmed(p.teamSlots.Player(side, player).LastName);
-}
+const std::string& LastName(Program& p, int side, int player) { return narrate::LastName(p, side, player); }
 
 std::string FirstNameRule(Program& p, int side, int player, std::string name) {
   const PlayerRecord& r = p.teamSlots.Player(side, player);
-  if (r.UseFirstName == 1 && Roll(p, 3) <= 2) name = narrate::Trimmed(r.FirstName);
+  if (r.UseFirstName == 1 && Roll(p, 3) <= 2) name = narrate::FirstName(p, side, player);
   return name;
 }
 
@@ -263,13 +262,12 @@ BallDefenderFacts NarratePassToShooter(Program& p) {
 
   // The passer's names: his last name (a cut long surname completed), the first-name rule, and now and
   // then his full name.
-  const PlayerRecord& passer = p.teamSlots.Player(off, c.passer);
-  const std::string last = coach::CompletedSurname(p, narrate::Trimmed(passer.LastName));
+  const std::string last = coach::CompletedSurname(p, narrate::LastName(p, off, c.passer));
   n.AssisterName = pass::FirstNameRule(p, off, c.passer, last);
   c.passerFull = n.AssisterName;
   // The first name is read only when the draw asks for the full name.
   if (Roll(p, 15) == 1) {
-    const std::string first = narrate::Trimmed(passer.FirstName);
+    const std::string& first = narrate::FirstName(p, off, c.passer);
     if (numtext::CharCount(first) + numtext::CharCount(last) < 16) c.passerFull = first + " " + last;
   }
 

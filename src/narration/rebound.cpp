@@ -7,6 +7,7 @@
 #include "narration/crowd_reactions.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
+#include "narration/player_names.h"
 #include "narration/scoring_narrators.h"
 #include "program/coach_draws.h"
 #include "program/codes.h"
@@ -158,9 +159,9 @@ void Tip(Program& p, const ReboundFacts& r, const std::string& name) {
   if (Roll(p, 20) == 1) k = Roll(p, 5);
   const int tipper = g.OnCourt[t][k];
   const PlayerRecord& record = p.teamSlots.Player(t, tipper);
-  std::string tipName = narrate::Trimmed(record.LastName);
+  std::string tipName = narrate::LastName(p, t, tipper);
   const int v = Roll(p, 3);
-  if (record.UseFirstName == 1 && v <= 2) tipName = narrate::Trimmed(record.FirstName);
+  if (record.UseFirstName == 1 && v <= 2) tipName = narrate::FirstName(p, t, tipper);
   const int w = Roll(p, 10);
   pbp::SetLine(p, (w <= 2 ? "tapped by " : w <= 4 ? "tapped back by " : "tipped by "), tipName);
   pbp::SetSide(p, t);
@@ -198,7 +199,7 @@ Next RebounderLines(Program& p, ReboundFacts& r) {
   const int state = p.session.possession.ReboundState;
   const PlayerRecord& rebounder = p.teamSlots.Player(rs, g.Rebounder);
   std::string& name = r.rebounderName;
-  name = coach::CompletedSurname(p, narrate::Rtrimmed(rebounder.LastName));
+  name = coach::CompletedSurname(p, narrate::LastNameR(p, rs, g.Rebounder));
   const int games = GameRebounds(p, r);
 
   // The opponent.
@@ -206,7 +207,7 @@ Next RebounderLines(Program& p, ReboundFacts& r) {
   if (Roll(p, 2) == 1) o = 3 + Roll(p, 2);
   if (Roll(p, 4) == 1) o = Roll(p, 5);
   const int other = rs == off ? def : off;
-  const std::string opponent = narrate::Rtrimmed(p.teamSlots.Player(other, g.OnCourt[other][o]).LastName);
+  const std::string& opponent = narrate::LastNameR(p, other, g.OnCourt[other][o]);
 
   // His own miss back.
   if (name == n.BallHandlerName && g.Rebounder == g.BallHandler && rs == off && state == 1 &&
@@ -474,8 +475,7 @@ ReboundFacts NarrateRebound(Program& p) {
   n.ReboundLineIndex = n.PbpLineCount + 1;
   std::string& name = r.rebounderName;
   if (g.Rebounder > 0 && r.reboundSide >= 1 && r.reboundSide <= 2) {
-    name = coach::CompletedSurname(
-        p, narrate::Rtrimmed(p.teamSlots.Player(r.reboundSide, g.Rebounder).LastName));
+    name = coach::CompletedSurname(p, narrate::LastNameR(p, r.reboundSide, g.Rebounder));
   }
   name = coach::CompletedSurname(p, name);
   if (p.settings.QXsetup.PbpStyle != 0) {

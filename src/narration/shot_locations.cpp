@@ -31,7 +31,7 @@ void SetShotLocationPhrases(Program& p) {
     const int option = g.ShotOption[Ix(side)][Ix(pl)];
     const int s = g.CourtSpot[Ix(side)][Ix(pl)];
     std::string& out = p.session.narration.ShotLocationPhrase[Ix(side)][Ix(pl)];
-    // Every draw is made in turn; only the text the last one leaves is trimmed and assigned.
+    // Every draw is made in turn; only the text the last one leaves is trimmed and kept.
     std::string_view text;
     bool fromTable = false, trimBoth = false;
     auto says = [&](std::string_view words) {
@@ -74,7 +74,9 @@ void SetShotLocationPhrases(Program& p) {
     } else {
       continue;  // no option: the text stays as it was
     }
-    out.assign(fromTable ? trimmed(text, trimBoth) : text);
+    // Most draws leave a player the words he had: those are not copied again.
+    const std::string_view words = fromTable ? trimmed(text, trimBoth) : text;
+    if (out != words) out.assign(words);
   }
 }
 

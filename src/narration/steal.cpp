@@ -7,6 +7,7 @@
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
+#include "narration/player_names.h"
 #include "program/coach_draws.h"
 #include "program/codes.h"
 
@@ -24,7 +25,7 @@ StealFacts NarrateSteal(Program& p) {
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const PlayerRecord& stealer = p.teamSlots.Player(def, g.Stealer);
-  n.StealerName = coach::CompletedSurname(p, narrate::Rtrimmed(stealer.LastName));
+  n.StealerName = coach::CompletedSurname(p, narrate::LastNameR(p, def, g.Stealer));
 
   if (p.settings.QXsetup.PbpStyle != 0 || g.OffenseCall == OffenseCall::HoldBall) {
     pbp::NewLine(p, n.StealerName, " steals it from ", n.BallHandlerName);
@@ -35,7 +36,7 @@ StealFacts NarrateSteal(Program& p) {
   // The teammate the pass was meant for.
   int r = Roll(p, 4);
   if (g.OnCourt[off][r] == g.BallHandler) r = 5;
-  const std::string receiver = narrate::Rtrimmed(p.teamSlots.Player(off, g.OnCourt[off][r]).LastName);
+  const std::string& receiver = narrate::LastNameR(p, off, g.OnCourt[off][r]);
 
   // The stealer's name: now and then his full name, or a home player's nickname.
   std::string s = n.StealerName;

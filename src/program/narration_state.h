@@ -38,6 +38,17 @@ struct NarrationState {
   std::string FoulerName;
   std::string ShotBlockerName;
   std::string PendingEntryLine;  // a substitution line left for the next narrated play
+  // The texts of a player's name field as the narration prints them (narration/player_names.h), kept
+  // with the stored bytes they were made from: a text is made again only when the field's bytes differ.
+  struct NameTexts {
+    bool known = false;
+    FixedText<15> source{};
+    std::string trimmed;   // source.trimmed()
+    std::string rtrimmed;  // source.rtrimmed()
+  };
+  BySidePlace<NameTexts> LastNameTexts{};   // by game side and roster place
+  BySidePlace<NameTexts> FirstNameTexts{};  // by game side and roster place
+  NameTexts OtherNameTexts;                 // a name of any other player, made for each read
 
   // One-play flags shared by the narrators and the booking (1 = on).
   int OpenShotNarrated = 0;

@@ -12,6 +12,7 @@
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "narration/player_names.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/shot_locations.h"
 #include "program/codes.h"
@@ -146,9 +147,9 @@ void DriveKickOut(Program& p) {
   s.BallHandlerSlot = slot;
   g.BallHandler = receiver;
   const PlayerRecord& player = p.teamSlots.Player(off, receiver);
-  n.BallHandlerName = narrate::Trimmed(player.LastName);
+  n.BallHandlerName = narrate::LastName(p, off, receiver);
   const int firstName = Roll(p, 3);
-  if (player.UseFirstName == 1 && firstName <= 2) n.BallHandlerName = narrate::Trimmed(player.FirstName);
+  if (player.UseFirstName == 1 && firstName <= 2) n.BallHandlerName = narrate::FirstName(p, off, receiver);
 
   const int option = g.ShotOption[off][receiver];
   if (option == 1) g.OffenseCall = OffenseCall::Inside;

@@ -9,6 +9,7 @@
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "narration/player_names.h"
 #include "program/codes.h"
 #include "program/program.h"
 
@@ -23,9 +24,10 @@ void AssistCountLine(Program& p) {
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
   const int v = passer.Stats[kGameSet].Assists + 1;
   const std::string number = std::to_string(v);
-  narrate::AssignRtrimmed(n.AssisterName, passer.LastName);
+  n.AssisterName = narrate::LastNameR(p, g.OffenseSide, g.Assister);
   const int first = Roll(p, 3);
-  if (passer.UseFirstName == 1 && first <= 2) narrate::AssignTrimmed(n.AssisterName, passer.FirstName);
+  if (passer.UseFirstName == 1 && first <= 2)
+    n.AssisterName = narrate::FirstName(p, g.OffenseSide, g.Assister);
   const int a = Roll(p, 5), b = Roll(p, 3), c = Roll(p, 5), d = Roll(p, 3), e = Roll(p, 4);
   const bool told = v == 10 || (b == 1 && v >= 10 + a) || (d == 1 && v >= 15 + c) ||
                     (e == 1 && v >= 5 && g.Period != 0 && static_cast<double>(v) / g.Period >= 3);

@@ -8,6 +8,7 @@
 #include "narration/crowd_reactions.h"
 #include "narration/field_text.h"
 #include "narration/pbp_lines.h"
+#include "narration/player_names.h"
 #include "program/codes.h"
 #include "program/program.h"
 #include "program/text_field.h"
@@ -32,8 +33,8 @@ void CompleteScoringPlay(Program& p) {
   log.CurrentEvent().ScoreText = ScoreText(g.Score[1], g.Score[2]);
 }
 
-std::string TrimmedLastName(Program& p, int side, int player) {
-  return narrate::Trimmed(p.teamSlots.Player(side, player).LastName);
+const std::string& TrimmedLastName(Program& p, int side, int player) {
+  return narrate::LastName(p, side, player);
 }
 
 void MissedTip(Program& p, const std::string& name) {

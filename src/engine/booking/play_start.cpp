@@ -10,6 +10,7 @@
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "narration/player_names.h"
 #include "postgame/unfinished_game.h"
 #include "program/coach_draws.h"
 #include "program/codes.h"
@@ -303,10 +304,10 @@ void CheckBallHandler(Program& p) {
     p.session.possession.BallHandlerSlot = Roll(p, 5);
     g.BallHandler = g.OnCourt[off][p.session.possession.BallHandlerSlot];
     const PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
-    n.BallHandlerName = pbp::PlainName(player);
+    n.BallHandlerName = narrate::LastNameR(p, off, g.BallHandler);  // pbp::PlainName
     coach::CompleteSurname(p, n.BallHandlerName);
     const int draw = Roll(p, 3);
-    if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = narrate::Trimmed(player.FirstName);
+    if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = narrate::FirstName(p, off, g.BallHandler);
   }
   coach::CompleteSurname(p, n.BallHandlerName);
   coach::CompleteSurname(p, n.AssisterName);
@@ -315,15 +316,16 @@ void CheckBallHandler(Program& p) {
 void NameBallHandler(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
-  narrate::AssignRtrimmed(n.BallHandlerName, player.LastName);  // pbp::PlainName, in the name's storage
+  const int off = g.OffenseSide, handler = g.BallHandler;
+  const PlayerRecord& player = p.teamSlots.Player(off, handler);
+  n.BallHandlerName = narrate::LastNameR(p, off, handler);  // pbp::PlainName
   if (!p.session.coach.SingleNames.empty()) {
-    const std::string first = narrate::Trimmed(player.FirstName);
+    const std::string& first = narrate::FirstName(p, off, handler);
     if (coach::IsSingleName(p, first)) n.BallHandlerName = first;
   }
   coach::CompleteSurname(p, n.BallHandlerName);
   const int draw = Roll(p, 3);
-  if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = narrate::Trimmed(player.FirstName);
+  if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = narrate::FirstName(p, off, handler);
   coach::CompleteSurname(p, n.BallHandlerName);
   coach::CompleteSurname(p, n.AssisterName);
 }

@@ -1,6 +1,5 @@
 #include "engine/booking/result_booking.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,7 +32,8 @@ std::string Ordinal(const Program& p, int n) {
 
 // A player of `side` drawn by court slot and weighted by real rebounds; `slotDraw` gives the slot of
 // each try. After the bound, the first court player.
-int DrawWeightedPlayer(Program& p, int side, int& slot, const std::function<int()>& slotDraw) {
+template <class SlotDraw>
+int DrawWeightedPlayer(Program& p, int side, int& slot, SlotDraw&& slotDraw) {
   for (int tries = 0; tries < kMaxRedraws; ++tries) {
     int s = slotDraw();
     int player = (s >= 1 && s <= 5) ? p.session.game.OnCourt[side][s] : 0;

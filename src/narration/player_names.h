@@ -1,0 +1,57 @@
+// The last and first names of the game sides' players as the narration prints them, trimmed as
+// FixedText::trimmed() and rtrimmed() give them. Each text is kept beside the stored bytes it was made
+// from and made again only when the field's bytes differ, so a name read line after line is worked out
+// once while a changed record is read afresh.
+#pragma once
+
+#include <cstring>
+#include <string>
+
+#include "program/program.h"
+
+namespace narrate {
+
+// Fills `texts` from `field`.
+void RenewNameTexts(NarrationState::NameTexts& texts, const FixedText<15>& field);
+
+// The texts of the field, renewed when its bytes changed since they were made.
+inline const NarrationState::NameTexts& NameTextsOf(NarrationState::NameTexts& texts,
+                                                    const FixedText<15>& field) {
+  if (!texts.known || std::memcmp(texts.source.bytes, field.bytes, sizeof field.bytes) != 0) [[unlikely]]
+    RenewNameTexts(texts, field);
+  return texts;
+}
+
+// The kept texts of a player of side 1..2 at place 0..31; any other player's are made in one spare entry.
+inline NarrationState::NameTexts& NameTextsEntry(BySidePlace<NarrationState::NameTexts>& table,
+                                                 NarrationState& n, int side, int place) {
+  if (static_cast<unsigned>(side - 1) < 2u && static_cast<unsigned>(place) < 32u) [[likely]]
+    return table[side][place];
+  n.OtherNameTexts.known = false;
+  return n.OtherNameTexts;
+}
+
+inline const NarrationState::NameTexts& LastNameTexts(Program& p, int side, int place) {
+  NarrationState& n = p.session.narration;
+  return NameTextsOf(NameTextsEntry(n.LastNameTexts, n, side, place),
+                     p.teamSlots.Player(side, place).LastName);
+}
+inline const NarrationState::NameTexts& FirstNameTexts(Program& p, int side, int place) {
+  NarrationState& n = p.session.narration;
+  return NameTextsOf(NameTextsEntry(n.FirstNameTexts, n, side, place),
+                     p.teamSlots.Player(side, place).FirstName);
+}
+
+// The player's last name trimmed (LastName) or without trailing blanks only (LastNameR, the plain
+// narration name), and his first name trimmed.
+inline const std::string& LastName(Program& p, int side, int place) {
+  return LastNameTexts(p, side, place).trimmed;
+}
+inline const std::string& LastNameR(Program& p, int side, int place) {
+  return LastNameTexts(p, side, place).rtrimmed;
+}
+inline const std::string& FirstName(Program& p, int side, int place) {
+  return FirstNameTexts(p, side, place).trimmed;
+}
+
+}  // namespace narrate

@@ -1,0 +1,64 @@
+// The players' name texts the narration keeps read as the record's fields read, and follow a changed
+// record.
+#include "narration/player_names.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+FixedText<15> NameField(std::string_view bytes) {
+  FixedText<15> f;
+  std::memset(f.bytes, ' ', sizeof f.bytes);
+  std::memcpy(f.bytes, bytes.data(), bytes.size());
+  return f;
+}
+
+// Each name is read twice from one place, the second time from the kept texts, and then replaced by
+// the next name of the table: every read gives the field's own trimmed() and rtrimmed() texts.
+TEST(PlayerNames, ReadAsTheFieldsOwnTextsAndFollowTheRecord) {
+  using namespace std::string_literals;
+  const std::string cases[] = {"Smith"s,
+                               "  Lee"s,
+                               "O\0Neal"s,
+                               "M\xfcller"s,
+                               "Abdul-Jabbar"s,
+                               "Wojciechowskiii"s,
+                               std::string(15, '\0'),
+                               ""s,
+                               "Smith"s,
+                               "Smitt"s};
+  Program p;
+  for (const int side : {1, 2}) {
+    for (const std::string& bytes : cases) {
+      PlayerRecord& player = p.teamSlots.Player(side, 7);
+      player.LastName = NameField(bytes);
+      player.FirstName = NameField(" " + bytes.substr(0, 6));
+      for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(narrate::LastName(p, side, 7), player.LastName.trimmed());
+        EXPECT_EQ(narrate::LastNameR(p, side, 7), player.LastName.rtrimmed());
+        EXPECT_EQ(narrate::FirstName(p, side, 7), player.FirstName.trimmed());
+      }
+    }
+  }
+  // The other places and side kept their own texts.
+  p.teamSlots.Player(1, 8).LastName = NameField("Parish");
+  EXPECT_EQ(narrate::LastName(p, 1, 8), "Parish");
+  EXPECT_EQ(narrate::LastName(p, 2, 7), "Smitt");
+  EXPECT_EQ(narrate::LastNameR(p, 1, 7), "Smitt");
+}
+
+// A player outside the game sides' places (a team slot's other players) is read from his record too.
+TEST(PlayerNames, OtherPlayersReadFromTheirRecords) {
+  Program p;
+  p.teamSlots.Player(3, 4).LastName = NameField(" Bird ");
+  p.teamSlots.Player(1, 4).LastName = NameField("McHale");
+  EXPECT_EQ(narrate::LastName(p, 3, 4), "Bird");
+  EXPECT_EQ(narrate::LastNameR(p, 3, 4), " Bird");
+  EXPECT_EQ(narrate::LastName(p, 1, 4), "McHale");
+}
+
+}  // namespace
