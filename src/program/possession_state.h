@@ -91,6 +91,18 @@ struct PossessionState {
   BySide<int> SeasonPointMargin{};
   BySide<int> AvailablePlayers{};
   BySidePlace<int> PlayerAvailable{};
+  // The roster places 1..30 of a side as its players' records give them: those marked inactive
+  // (availability 99), and the other places of the side's team. A fast-mode step reads them at its
+  // game's first step and keeps them while the game runs in fast mode, where nothing changes a record's
+  // team or availability; a step outside fast mode, or of another team, reads the records again.
+  struct RosterPlaces {
+    bool Known = false;
+    int Team = 0;  // the side's team they were read for
+    int InactiveCount = 0;
+    std::array<std::int8_t, 30> Inactive{};  // places, in order
+    std::array<int, 32> Member{};            // by place 0..31: 1 for a place of the team not inactive
+  };
+  BySide<RosterPlaces> KeptRosterPlaces{};
   int BallHandlerUsageLevel = 0;
   int BallDefenderUsageLevel = 0;
   BySide<double> CourtEraFga{}, CourtEraTwoPct{}, CourtEraFtPct{}, CourtEraThreePct{}, CourtEraFouls{},
