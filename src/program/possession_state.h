@@ -212,6 +212,10 @@ struct PossessionState {
   struct CourtEraAverages {
     bool Known = false;
     std::array<int, 6> Rows{};  // slots 1..5
+    // The side's court places of the last step, when it ran in fast mode: there the records stay as
+    // they are, so the same places give the same rows.
+    bool PlacesKept = false;
+    ByCourtSlot<int> Places{};
     double Fga = 0, TwoPct = 0, FtPct = 0, ThreePct = 0, Fouls = 0, Fta = 0, Turnovers = 0;
   };
   BySide<CourtEraAverages> CourtEraKnown{};

@@ -151,21 +151,28 @@ void ClearPlayStart(Program& p) {
 }  // namespace
 
 // They depend only on the era rows of the court players, so a side's averages are worked out again
-// only when one of those rows differs from the last time.
+// only when one of those rows differs from the last time. In fast mode, where the records stay, the
+// rows are looked at only when the court places differ from those of the step before.
 void CourtEraAverages(Program& p) {
   PossessionState& s = p.session.possession;
+  const bool keep = p.session.game.FastMode == 1;
   for (int side = 1; side <= 2; ++side) {
     PossessionState::CourtEraAverages& known = At(s.CourtEraKnown, side);
-    std::array<int, 6> rows{};
-    for (int slot = 1; slot <= 5; ++slot) {
-      const int place = OnCourtPlace(p, side, slot);
-      At(rows, slot) = place == 0 ? -1 : EraRowKey(PlayerOf(p, side, place));
+    const auto& places = At(p.session.game.OnCourt, side);
+    if (!(keep && known.Known && known.PlacesKept && known.Places == places)) {
+      std::array<int, 6> rows{};
+      for (int slot = 1; slot <= 5; ++slot) {
+        const int place = OnCourtPlace(p, side, slot);
+        At(rows, slot) = place == 0 ? -1 : EraRowKey(PlayerOf(p, side, place));
+      }
+      if (!known.Known || known.Rows != rows) {
+        WorkOutCourtEra(p, side, known);
+        known.Rows = rows;
+        known.Known = true;
+      }
     }
-    if (!known.Known || known.Rows != rows) {
-      WorkOutCourtEra(p, side, known);
-      known.Rows = rows;
-      known.Known = true;
-    }
+    known.Places = places;
+    known.PlacesKept = keep;
     At(s.CourtEraFga, side) = known.Fga;
     At(s.CourtEraTwoPct, side) = known.TwoPct;
     At(s.CourtEraFtPct, side) = known.FtPct;

@@ -2,6 +2,7 @@
 // reading the players' records afresh gives: checked at every play of seeded computer games.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -13,17 +14,23 @@
 namespace kept_step_values_test {
 namespace {
 
-// At every play shown, the available players counted through the kept roster places and counted
-// afresh from the records; the game's own values are put back, so that the game plays on as it would.
-class AvailabilityCheck final : public NullPresentation {
+// The seven era averages kept for a side's five on court.
+std::array<double, 7> CourtEra(const PossessionState::CourtEraAverages& a) {
+  return {a.Fga, a.TwoPct, a.FtPct, a.ThreePct, a.Fouls, a.Fta, a.Turnovers};
+}
+
+// At every play shown: the available players counted through the kept roster places and counted
+// afresh from the records, and the court era averages the step's opening kept (while the fives are
+// those it saw) against those worked out afresh. The game's own values are put back, so that the game
+// plays on as it would.
+class KeptValuesCheck final : public NullPresentation {
  public:
   void ShowPlayByPlay(Program& p) override {
     PossessionState& s = p.session.possession;
-    const PossessionState::RosterPlaces kept1 = s.KeptRosterPlaces[1], kept2 = s.KeptRosterPlaces[2];
-    const auto available = s.PlayerAvailable;
-    const auto count = s.AvailablePlayers;
+    const PossessionState saved = s;
     const auto inactive = p.teamSlots.PlayerInactive;
-    if (kept1.Known && kept2.Known) ++keptPlays;
+    ++plays;
+    if (s.KeptRosterPlaces[1].Known && s.KeptRosterPlaces[2].Known) ++keptRosters;
 
     ZQPLAYBYPLAY::CountAvailablePlayers(p);
     const auto keptAvailable = s.PlayerAvailable;
@@ -34,29 +41,43 @@ class AvailabilityCheck final : public NullPresentation {
     EXPECT_EQ(keptAvailable, s.PlayerAvailable) << "play " << plays;
     EXPECT_EQ(keptCount, s.AvailablePlayers) << "play " << plays;
     EXPECT_EQ(keptInactive, p.teamSlots.PlayerInactive) << "play " << plays;
-    ++plays;
     for (int side = 1; side <= 2; ++side) {
-      if (s.AvailablePlayers[side] < count[side] || s.AvailablePlayers[side] < 13) ++shortPlays;
+      if (s.AvailablePlayers[side] < 13) ++shortPlays;
     }
 
-    s.KeptRosterPlaces[1] = kept1;
-    s.KeptRosterPlaces[2] = kept2;
-    s.PlayerAvailable = available;
-    s.AvailablePlayers = count;
+    for (int side = 1; side <= 2; ++side) {
+      const PossessionState::CourtEraAverages& opened = saved.CourtEraKnown[side];
+      if (!opened.PlacesKept || opened.Places != p.session.game.OnCourt[side]) continue;
+      s.CourtEraKnown[side].Known = false;
+      ZQPLAYBYPLAY::CourtEraAverages(p);
+      EXPECT_EQ(CourtEra(opened), CourtEra(s.CourtEraKnown[side])) << "play " << plays;
+      ++eraChecks;
+    }
+    // Substitutions change the fives between the plays.
+    if (p.session.game.OnCourt != lastOnCourt) ++courtChanges;
+    lastOnCourt = p.session.game.OnCourt;
+
+    s = saved;
     p.teamSlots.PlayerInactive = inactive;
   }
 
-  int plays = 0, keptPlays = 0, shortPlays = 0;
+  int plays = 0, keptRosters = 0, shortPlays = 0, eraChecks = 0, courtChanges = 0;
+  BySideSlot<int> lastOnCourt{};
 };
 
 class KeptStepValuesTest : public fixture_league::FixtureLeagueTest {};
 
-TEST_F(KeptStepValuesTest, KeptRosterPlacesCountTheAvailablePlayersAsTheRecordsDo) {
-  auto check = std::make_unique<AvailabilityCheck>();
-  AvailabilityCheck& seen = *check;
+TEST_F(KeptStepValuesTest, TheKeptRosterPlacesAndCourtErasAnswerAsTheRecordsReadAfresh) {
+  auto check = std::make_unique<KeptValuesCheck>();
+  KeptValuesCheck& seen = *check;
   p.presentation = std::move(check);
-  // Fouls take players out soon, so that the counts change within the game.
+  // Fouls take players out soon, so that the counts change within the game; players of many seasons,
+  // so that each five has eras of its own.
   p.league.LeagueRules.DisqualificationLevel = 3;
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place)
+      player(side, place).BaseYear = static_cast<std::int16_t>(1985 + 2 * place + side);
+  }
   for (std::uint32_t seed : {7u, 2024u}) {
     p.rng.seed(seed);
     ZQGAMETOOLS::NewGameSession(p);
@@ -70,8 +91,10 @@ TEST_F(KeptStepValuesTest, KeptRosterPlacesCountTheAvailablePlayersAsTheRecordsD
     EXPECT_TRUE(p.session.game.GameOver);
   }
   EXPECT_GT(seen.plays, 300);
-  EXPECT_GT(seen.keptPlays, seen.plays * 9 / 10);
+  EXPECT_GT(seen.keptRosters, seen.plays * 9 / 10);
+  EXPECT_GT(seen.eraChecks, seen.plays);
   EXPECT_GT(seen.shortPlays, 50);  // players fouled out
+  EXPECT_GT(seen.courtChanges, 20);
 }
 
 }  // namespace
