@@ -219,4 +219,15 @@ struct PossessionState {
     double Fga = 0, TwoPct = 0, FtPct = 0, ThreePct = 0, Fouls = 0, Fta = 0, Turnovers = 0;
   };
   BySide<CourtEraAverages> CourtEraKnown{};
+  // The drawn foul's terms of a defending five that follow from its players' records alone: the sum of
+  // their eras' foul rates and each court slot's real fouls a minute (a minute more), for the court
+  // places of the last fast-mode step, where the records stay as they are.
+  struct DefenderFoulTerms {
+    bool Known = false;
+    ByCourtSlot<int> Places{};
+    double EraFouls = 0;
+    ByCourtSlot<bool> Counted{};  // a player on court with a base year
+    ByCourtSlot<double> FoulRate{};
+  };
+  BySide<DefenderFoulTerms> DefenderFoulsKnown{};
 };

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "engine/flow/game_tools.h"
+#include "engine/possession/find_result.h"
 #include "engine/possession/opening.h"
+#include "program/calibration_state.h"
 #include "program/presentation.h"
 #include "support/fixture_league.h"
 
@@ -20,8 +22,9 @@ std::array<double, 7> CourtEra(const PossessionState::CourtEraAverages& a) {
 }
 
 // At every play shown: the available players counted through the kept roster places and counted
-// afresh from the records, and the court era averages the step's opening kept (while the fives are
-// those it saw) against those worked out afresh. The game's own values are put back, so that the game
+// afresh from the records, the court era averages the step's opening kept (while the fives are those
+// it saw) against those worked out afresh, and the drawn foul's weight through the defenders' kept
+// terms and through fresh ones. The game's own values are put back, so that the game
 // plays on as it would.
 class KeptValuesCheck final : public NullPresentation {
  public:
@@ -53,6 +56,24 @@ class KeptValuesCheck final : public NullPresentation {
       EXPECT_EQ(CourtEra(opened), CourtEra(s.CourtEraKnown[side])) << "play " << plays;
       ++eraChecks;
     }
+    // The drawn foul's weight through the defenders' kept terms and through terms worked out afresh,
+    // from the same draws.
+    const int def = p.session.game.DefenseSide;
+    if (saved.DefenderFoulsKnown[def].Known &&
+        saved.DefenderFoulsKnown[def].Places == p.session.game.OnCourt[def]) {
+      s = saved;
+      const base::Rng rng = p.rng;
+      const CalibrationState calibration = p.calibration;
+      ZQFINDRESULT::CalculateFoulChance(p);
+      const int kept = s.FoulChance;
+      s.DefenderFoulsKnown[def].Known = false;
+      p.rng = rng;
+      ZQFINDRESULT::CalculateFoulChance(p);
+      EXPECT_EQ(kept, s.FoulChance) << "play " << plays;
+      p.rng = rng;
+      p.calibration = calibration;
+      ++foulChecks;
+    }
     // Substitutions change the fives between the plays.
     if (p.session.game.OnCourt != lastOnCourt) ++courtChanges;
     lastOnCourt = p.session.game.OnCourt;
@@ -61,13 +82,13 @@ class KeptValuesCheck final : public NullPresentation {
     p.teamSlots.PlayerInactive = inactive;
   }
 
-  int plays = 0, keptRosters = 0, shortPlays = 0, eraChecks = 0, courtChanges = 0;
+  int plays = 0, keptRosters = 0, shortPlays = 0, eraChecks = 0, foulChecks = 0, courtChanges = 0;
   BySideSlot<int> lastOnCourt{};
 };
 
 class KeptStepValuesTest : public fixture_league::FixtureLeagueTest {};
 
-TEST_F(KeptStepValuesTest, TheKeptRosterPlacesAndCourtErasAnswerAsTheRecordsReadAfresh) {
+TEST_F(KeptStepValuesTest, TheKeptRosterPlacesCourtErasAndFoulTermsAnswerAsTheRecordsReadAfresh) {
   auto check = std::make_unique<KeptValuesCheck>();
   KeptValuesCheck& seen = *check;
   p.presentation = std::move(check);
@@ -93,6 +114,7 @@ TEST_F(KeptStepValuesTest, TheKeptRosterPlacesAndCourtErasAnswerAsTheRecordsRead
   EXPECT_GT(seen.plays, 300);
   EXPECT_GT(seen.keptRosters, seen.plays * 9 / 10);
   EXPECT_GT(seen.eraChecks, seen.plays);
+  EXPECT_GT(seen.foulChecks, seen.plays / 2);
   EXPECT_GT(seen.shortPlays, 50);  // players fouled out
   EXPECT_GT(seen.courtChanges, 20);
 }
