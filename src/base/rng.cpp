@@ -38,9 +38,9 @@ float Rng::nextSlow(std::int32_t bound) {
   return FractionOf(numbers_[taken_++]);
 }
 
-// Built also for processors with AVX2, which work the block eight words at a time; the processor's
-// kind picks the build at start-up.
-__attribute__((target_clones("avx2", "default"))) void Rng::refill() {
+// Built also for processors with AVX-512 and with AVX2, which work the block sixteen or eight words at
+// a time; the processor's kind picks the build at start-up.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void Rng::refill() {
   engine_.nextBlock(numbers_, 8);
   taken_ = 0;
 }

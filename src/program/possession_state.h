@@ -91,6 +91,18 @@ struct PossessionState {
   BySide<int> SeasonPointMargin{};
   BySide<int> AvailablePlayers{};
   BySidePlace<int> PlayerAvailable{};
+  // The roster places 1..30 of a side as its players' records give them: those marked inactive
+  // (availability 99), and the other places of the side's team. A fast-mode step reads them at its
+  // game's first step and keeps them while the game runs in fast mode, where nothing changes a record's
+  // team or availability; a step outside fast mode, or of another team, reads the records again.
+  struct RosterPlaces {
+    bool Known = false;
+    int Team = 0;  // the side's team they were read for
+    int InactiveCount = 0;
+    std::array<std::int8_t, 30> Inactive{};  // places, in order
+    std::array<int, 32> Member{};            // by place 0..31: 1 for a place of the team not inactive
+  };
+  BySide<RosterPlaces> KeptRosterPlaces{};
   int BallHandlerUsageLevel = 0;
   int BallDefenderUsageLevel = 0;
   BySide<double> CourtEraFga{}, CourtEraTwoPct{}, CourtEraFtPct{}, CourtEraThreePct{}, CourtEraFouls{},
@@ -200,7 +212,22 @@ struct PossessionState {
   struct CourtEraAverages {
     bool Known = false;
     std::array<int, 6> Rows{};  // slots 1..5
+    // The side's court places of the last step, when it ran in fast mode: there the records stay as
+    // they are, so the same places give the same rows.
+    bool PlacesKept = false;
+    ByCourtSlot<int> Places{};
     double Fga = 0, TwoPct = 0, FtPct = 0, ThreePct = 0, Fouls = 0, Fta = 0, Turnovers = 0;
   };
   BySide<CourtEraAverages> CourtEraKnown{};
+  // The drawn foul's terms of a defending five that follow from its players' records alone: the sum of
+  // their eras' foul rates and each court slot's real fouls a minute (a minute more), for the court
+  // places of the last fast-mode step, where the records stay as they are.
+  struct DefenderFoulTerms {
+    bool Known = false;
+    ByCourtSlot<int> Places{};
+    double EraFouls = 0;
+    ByCourtSlot<bool> Counted{};  // a player on court with a base year
+    ByCourtSlot<double> FoulRate{};
+  };
+  BySide<DefenderFoulTerms> DefenderFoulsKnown{};
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/index.h"
 #include "base/zero_fill.h"
 #include "engine/possession/step_values.h"
 #include "narration/field_text.h"
@@ -29,35 +30,57 @@ int Points(const TeamStatLine& line) {
   return 2 * line.FieldGoalsMade + line.ThreesMade + line.FreeThrowsMade;
 }
 
+// Reads the roster places of `side` (of team `team`) from its players' records.
+void ReadRosterPlaces(const Program& p, int side, int team, PossessionState::RosterPlaces& out) {
+  const PlayerRecord* const players = &PlayerOf(p, side, 0);  // places 0..31 of the side, in a row
+  out.Known = true;
+  out.Team = team;
+  out.InactiveCount = 0;
+  out.Member.fill(0);
+  for (int place = 1; place <= 30; ++place) {
+    const PlayerRecord& r = players[place];
+    if (r.Availability == 99) {
+      out.Inactive[base::Ix(out.InactiveCount++)] = static_cast<std::int8_t>(place);
+    } else if (r.TeamNumber == team) {
+      out.Member[base::Ix(place)] = 1;
+    }
+  }
+}
+
+}  // namespace
+
 void CountAvailablePlayers(Program& p) {
   PossessionState& s = p.session.possession;
   const int dq = p.league.LeagueRules.DisqualificationLevel;
+  const int foulLimit = dq != 0 ? dq : INT32_MAX;  // the fouls that take a player out
+  const bool keep = p.session.game.FastMode == 1;
   for (int side = 1; side <= 2; ++side) {
     const int team = possession::TeamNumberOf(p, side);
-    const PlayerRecord* const players = &PlayerOf(p, side, 0);  // places 0..31 of the side, in a row
-    auto& available = At(s.PlayerAvailable, side);
+    PossessionState::RosterPlaces& roster = At(s.KeptRosterPlaces, side);
+    if (!keep || !roster.Known || roster.Team != team) ReadRosterPlaces(p, side, team, roster);
+    if (!keep) roster.Known = false;
+    // An inactive record keeps its place out of the game, whatever its team.
     auto& inactiveRow = At(p.teamSlots.PlayerInactive, side);
-    const auto& fouls = At(s.PersonalFouls, side);
-    const auto& injured = At(s.InjuredInGame, side);
-    base::ZeroTable(available);
+    for (int i = 0; i < roster.InactiveCount; ++i) At(inactiveRow, roster.Inactive[base::Ix(i)]) = 1;
+    // All 32 places in one pass without branches, which the compiler runs several places at a time.
+    const int* const member = roster.Member.data();
+    const int* const inactive = inactiveRow.data();
+    const int* const fouls = At(s.PersonalFouls, side).begin();
+    const int* const injured = At(s.InjuredInGame, side).begin();
+    int* const available = At(s.PlayerAvailable, side).begin();
+    static_assert(ByPlace<int>::kCount == TeamSlots::kPlacesPerSlot);
     int count = 0;
-    // Most places are passed over after two tests: the loop is unrolled to save its own steps.
-#pragma GCC unroll 6
-    for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& r = players[place];
-      int& inactive = At(inactiveRow, place);
-      if (r.Availability == 99) inactive = 1;
-      // A place of another team (most of the empty ones) is passed over first.
-      if (r.TeamNumber != team) continue;
-      const bool fouledOut = dq != 0 && At(fouls, place) >= dq;
-      if (!fouledOut && inactive != 1 && At(injured, place) == 0) {
-        At(available, place) = 1;
-        ++count;
-      }
+    for (int place = 0; place < TeamSlots::kPlacesPerSlot; ++place) {
+      const int ok = member[place] & static_cast<int>(fouls[place] < foulLimit) &
+                     static_cast<int>(inactive[place] != 1) & static_cast<int>(injured[place] == 0);
+      available[place] = ok;
+      count += ok;
     }
     At(s.AvailablePlayers, side) = count;
   }
 }
+
+namespace {
 
 // The era row of a court player, as a number: year * 2, plus 1 for a college row.
 int EraRowKey(const PlayerRecord& r) {
@@ -128,21 +151,28 @@ void ClearPlayStart(Program& p) {
 }  // namespace
 
 // They depend only on the era rows of the court players, so a side's averages are worked out again
-// only when one of those rows differs from the last time.
+// only when one of those rows differs from the last time. In fast mode, where the records stay, the
+// rows are looked at only when the court places differ from those of the step before.
 void CourtEraAverages(Program& p) {
   PossessionState& s = p.session.possession;
+  const bool keep = p.session.game.FastMode == 1;
   for (int side = 1; side <= 2; ++side) {
     PossessionState::CourtEraAverages& known = At(s.CourtEraKnown, side);
-    std::array<int, 6> rows{};
-    for (int slot = 1; slot <= 5; ++slot) {
-      const int place = OnCourtPlace(p, side, slot);
-      At(rows, slot) = place == 0 ? -1 : EraRowKey(PlayerOf(p, side, place));
+    const auto& places = At(p.session.game.OnCourt, side);
+    if (!(keep && known.Known && known.PlacesKept && known.Places == places)) {
+      std::array<int, 6> rows{};
+      for (int slot = 1; slot <= 5; ++slot) {
+        const int place = OnCourtPlace(p, side, slot);
+        At(rows, slot) = place == 0 ? -1 : EraRowKey(PlayerOf(p, side, place));
+      }
+      if (!known.Known || known.Rows != rows) {
+        WorkOutCourtEra(p, side, known);
+        known.Rows = rows;
+        known.Known = true;
+      }
     }
-    if (!known.Known || known.Rows != rows) {
-      WorkOutCourtEra(p, side, known);
-      known.Rows = rows;
-      known.Known = true;
-    }
+    known.Places = places;
+    known.PlacesKept = keep;
     At(s.CourtEraFga, side) = known.Fga;
     At(s.CourtEraTwoPct, side) = known.TwoPct;
     At(s.CourtEraFtPct, side) = known.FtPct;

@@ -10,6 +10,10 @@ namespace ZQPLAYBYPLAY {
 
 void OpenStep(Program& p);
 
+// The players of each side able to play (PlayerAvailable, AvailablePlayers): those of the side's team
+// not fouled out, inactive or injured in the game; a record marked inactive makes its place inactive.
+void CountAvailablePlayers(Program& p);
+
 // The era averages of both sides' five on court (CourtEraFga .. CourtEraTurnovers): per side the mean,
 // over its court players, of their era rows (base season year, at least 1946; college rows for college
 // players; a year past the tables reads their last); a side with nobody on court gets 0.

@@ -72,6 +72,29 @@ double BallHandlingVolume(const StatLine& line) {
   return numtext::CLng(0.93 * (fga - tpa) + 0.99 * tpa + line.Turnovers + line.FreeThrowsAttempted) / 1000.0;
 }
 
+// The foul terms of the five of `side`, worked out from the records; in fast mode kept while the court
+// places stay.
+const PossessionState::DefenderFoulTerms& DefenderFouls(Program& p, int side) {
+  PossessionState::DefenderFoulTerms& terms = At(p.session.possession.DefenderFoulsKnown, side);
+  const auto& places = At(p.session.game.OnCourt, side);
+  const bool keep = p.session.game.FastMode == 1;
+  if (keep && terms.Known && terms.Places == places) return terms;
+  terms.Known = keep;
+  terms.Places = places;
+  terms.EraFouls = 0;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const int place = At(places, slot);
+    const PlayerRecord& d = PlayerOf(p, side, place);
+    At(terms.Counted, slot) = place > 0 && d.BaseYear > 0;
+    if (!At(terms.Counted, slot)) continue;
+    const bool college = possession::IsCollege(d);
+    terms.EraFouls += EraRow(p, college, d.BaseYear).PF / (college ? 202.5 : 242.5);
+    const StatLine& real = d.Stats[kRealSet];
+    At(terms.FoulRate, slot) = real.PersonalFouls / (real.Minutes + 1.0);
+  }
+  return terms;
+}
+
 }  // namespace
 
 void CalculateShotChance(Program& p) {
@@ -514,20 +537,16 @@ void CalculateFoulChance(Program& p) {
     if (margin > 10 && g.GameClock < 200) f.mul(0.5);
   }
   // The defenders' own foul rates against their eras'.
-  double s1 = 0, s2 = 0;
+  const PossessionState::DefenderFoulTerms& terms = DefenderFouls(p, def);
+  double s2 = 0;
   for (int slot = 1; slot <= 5; ++slot) {
-    const int place = possession::OnCourtPlace(p, def, slot);
-    const PlayerRecord& d = PlayerOf(p, def, place);
-    if (place <= 0 || d.BaseYear <= 0) continue;
-    const bool dCollege = possession::IsCollege(d);
-    s1 += EraRow(p, dCollege, d.BaseYear).PF / (dCollege ? 202.5 : 242.5);
+    if (!At(terms.Counted, slot)) continue;
     const bool man = At(g.DefenseType, def) == 0;
     double weight = man ? 0.9 : 0.95;
-    if (place == s.BallDefender) weight = man ? 1.4 : 1.2;
-    const StatLine& dReal = d.Stats[kRealSet];
-    s2 += dReal.PersonalFouls / (dReal.Minutes + 1.0) * weight;
+    if (possession::OnCourtPlace(p, def, slot) == s.BallDefender) weight = man ? 1.4 : 1.2;
+    s2 += At(terms.FoulRate, slot) * weight;
   }
-  if (s1 != 0) f.mul(s2 / s1);
+  if (terms.EraFouls != 0) f.mul(s2 / terms.EraFouls);
   const double handlerEnergy = At(g.Energy, off, g.BallHandler);
   const double defenderEnergy = At(g.Energy, def, s.BallDefender);
   if (handlerEnergy <= 79) f.mul(1 - (80 - handlerEnergy) * 0.005);

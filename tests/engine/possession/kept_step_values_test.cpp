@@ -1,0 +1,123 @@
+// What the possession step keeps from one step to the next of a fast-mode game gives the answers that
+// reading the players' records afresh gives: checked at every play of seeded computer games.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/flow/game_tools.h"
+#include "engine/possession/find_result.h"
+#include "engine/possession/opening.h"
+#include "program/calibration_state.h"
+#include "program/presentation.h"
+#include "support/fixture_league.h"
+
+namespace kept_step_values_test {
+namespace {
+
+// The seven era averages kept for a side's five on court.
+std::array<double, 7> CourtEra(const PossessionState::CourtEraAverages& a) {
+  return {a.Fga, a.TwoPct, a.FtPct, a.ThreePct, a.Fouls, a.Fta, a.Turnovers};
+}
+
+// At every play shown: the available players counted through the kept roster places and counted
+// afresh from the records, the court era averages the step's opening kept (while the fives are those
+// it saw) against those worked out afresh, and the drawn foul's weight through the defenders' kept
+// terms and through fresh ones. The game's own values are put back, so that the game
+// plays on as it would.
+class KeptValuesCheck final : public NullPresentation {
+ public:
+  void ShowPlayByPlay(Program& p) override {
+    PossessionState& s = p.session.possession;
+    const PossessionState saved = s;
+    const auto inactive = p.teamSlots.PlayerInactive;
+    ++plays;
+    if (s.KeptRosterPlaces[1].Known && s.KeptRosterPlaces[2].Known) ++keptRosters;
+
+    ZQPLAYBYPLAY::CountAvailablePlayers(p);
+    const auto keptAvailable = s.PlayerAvailable;
+    const auto keptCount = s.AvailablePlayers;
+    const auto keptInactive = p.teamSlots.PlayerInactive;
+    s.KeptRosterPlaces[1].Known = s.KeptRosterPlaces[2].Known = false;
+    ZQPLAYBYPLAY::CountAvailablePlayers(p);
+    EXPECT_EQ(keptAvailable, s.PlayerAvailable) << "play " << plays;
+    EXPECT_EQ(keptCount, s.AvailablePlayers) << "play " << plays;
+    EXPECT_EQ(keptInactive, p.teamSlots.PlayerInactive) << "play " << plays;
+    for (int side = 1; side <= 2; ++side) {
+      if (s.AvailablePlayers[side] < 13) ++shortPlays;
+    }
+
+    for (int side = 1; side <= 2; ++side) {
+      const PossessionState::CourtEraAverages& opened = saved.CourtEraKnown[side];
+      if (!opened.PlacesKept || opened.Places != p.session.game.OnCourt[side]) continue;
+      s.CourtEraKnown[side].Known = false;
+      ZQPLAYBYPLAY::CourtEraAverages(p);
+      EXPECT_EQ(CourtEra(opened), CourtEra(s.CourtEraKnown[side])) << "play " << plays;
+      ++eraChecks;
+    }
+    // The drawn foul's weight through the defenders' kept terms and through terms worked out afresh,
+    // from the same draws.
+    const int def = p.session.game.DefenseSide;
+    if (saved.DefenderFoulsKnown[def].Known &&
+        saved.DefenderFoulsKnown[def].Places == p.session.game.OnCourt[def]) {
+      s = saved;
+      const base::Rng rng = p.rng;
+      const CalibrationState calibration = p.calibration;
+      ZQFINDRESULT::CalculateFoulChance(p);
+      const int kept = s.FoulChance;
+      s.DefenderFoulsKnown[def].Known = false;
+      p.rng = rng;
+      ZQFINDRESULT::CalculateFoulChance(p);
+      EXPECT_EQ(kept, s.FoulChance) << "play " << plays;
+      p.rng = rng;
+      p.calibration = calibration;
+      ++foulChecks;
+    }
+    // Substitutions change the fives between the plays.
+    if (p.session.game.OnCourt != lastOnCourt) ++courtChanges;
+    lastOnCourt = p.session.game.OnCourt;
+
+    s = saved;
+    p.teamSlots.PlayerInactive = inactive;
+  }
+
+  int plays = 0, keptRosters = 0, shortPlays = 0, eraChecks = 0, foulChecks = 0, courtChanges = 0;
+  BySideSlot<int> lastOnCourt{};
+};
+
+class KeptStepValuesTest : public fixture_league::FixtureLeagueTest {};
+
+TEST_F(KeptStepValuesTest, TheKeptRosterPlacesCourtErasAndFoulTermsAnswerAsTheRecordsReadAfresh) {
+  auto check = std::make_unique<KeptValuesCheck>();
+  KeptValuesCheck& seen = *check;
+  p.presentation = std::move(check);
+  // Fouls take players out soon, so that the counts change within the game; players of many seasons,
+  // so that each five has eras of its own.
+  p.league.LeagueRules.DisqualificationLevel = 3;
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place)
+      player(side, place).BaseYear = static_cast<std::int16_t>(1985 + 2 * place + side);
+  }
+  for (std::uint32_t seed : {7u, 2024u}) {
+    p.rng.seed(seed);
+    ZQGAMETOOLS::NewGameSession(p);
+    p.session.flags.GameType = GameType::Exhibition;
+    p.session.game.FastMode = 1;
+    ZQGAMETOOLS::SetupGame(p);
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[side][slot] = slot;
+    }
+    ZQGAMETOOLS::StartGame(p);
+    EXPECT_TRUE(p.session.game.GameOver);
+  }
+  EXPECT_GT(seen.plays, 300);
+  EXPECT_GT(seen.keptRosters, seen.plays * 9 / 10);
+  EXPECT_GT(seen.eraChecks, seen.plays);
+  EXPECT_GT(seen.foulChecks, seen.plays / 2);
+  EXPECT_GT(seen.shortPlays, 50);  // players fouled out
+  EXPECT_GT(seen.courtChanges, 20);
+}
+
+}  // namespace
+}  // namespace kept_step_values_test
