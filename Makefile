@@ -68,11 +68,12 @@ test: test-build
 	cd $(TEST_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
 
 # The benches are built twice in their folder: first to record a profile of the season bench's play
-# (seeded, so the same games each run), then optimised with that profile.
+# (seeded, so the same games each run), then optimised with that profile, with link-time optimisation
+# (which with the profile takes a game's engine time down by a few per cent more; without one it was a loss).
 bench: deps
 	@if [ ! -f $(BENCH_DIR)/build.ninja ]; then \
 	  cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DRDD_BUILD_BENCH=ON -DRDD_BUILD_TESTS=OFF; fi
-	cmake -S . -B $(BENCH_DIR) -DRDD_PGO=GENERATE
+	cmake -S . -B $(BENCH_DIR) -DRDD_PGO=GENERATE -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
 	cmake --build $(BENCH_DIR) --target season_bench
 	rm -rf $(BENCH_DIR)/pgo
 	$(BENCH_DIR)/bench/season_bench > /dev/null
