@@ -3,8 +3,11 @@
 # make test  - the same set-up, then every test, built in build-test/ with AddressSanitizer,
 #              UndefinedBehaviorSanitizer and assertions on
 # make bench - build and run the benchmarks
+# make release - build the program alone in build-release/, optimised with a profile of the season
+#              benchmark's games (it builds twice)
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
+RELEASE_DIR ?= build-release
 TEST_DIR ?= build-test
 CMAKE_FLAGS ?=
 DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
@@ -18,7 +21,7 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:de
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test test-configure test-build bench clean
+.PHONY: all deps configure build run test test-configure test-build bench release clean
 
 all: build
 
@@ -67,19 +70,28 @@ test-build: test-configure
 test: test-build
 	cd $(TEST_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
 
-# The benches are built twice in their folder: first to record a profile of the season bench's play
-# (seeded, so the same games each run), then optimised with that profile, with link-time optimisation
-# (which with the profile takes a game's engine time down by a few per cent more; without one it was a loss).
+# Profile-guided builds: the folder is built first to record a profile of the season bench's play (seeded,
+# so the same games each run), then optimised with that profile, with link-time optimisation (which with
+# the profile takes a game's engine time down by a few per cent more; without one it was a loss).
+define PROFILED_CONFIGURE
+	@if [ ! -f $(1)/build.ninja ]; then \
+	  cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=Release -DRDD_BUILD_BENCH=ON -DRDD_BUILD_TESTS=OFF; fi
+	cmake -S . -B $(1) -DRDD_PGO=GENERATE -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
+	cmake --build $(1) --target season_bench
+	rm -rf $(1)/pgo
+	$(1)/bench/season_bench > /dev/null
+	cmake -S . -B $(1) -DRDD_PGO=USE
+endef
+
 bench: deps
-	@if [ ! -f $(BENCH_DIR)/build.ninja ]; then \
-	  cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DRDD_BUILD_BENCH=ON -DRDD_BUILD_TESTS=OFF; fi
-	cmake -S . -B $(BENCH_DIR) -DRDD_PGO=GENERATE -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
-	cmake --build $(BENCH_DIR) --target season_bench
-	rm -rf $(BENCH_DIR)/pgo
-	$(BENCH_DIR)/bench/season_bench > /dev/null
-	cmake -S . -B $(BENCH_DIR) -DRDD_PGO=USE
+	$(call PROFILED_CONFIGURE,$(BENCH_DIR))
 	cmake --build $(BENCH_DIR)
 	@for b in $(BENCH_DIR)/bench/*_bench; do [ -x "$$b" ] && "$$b" || true; done
 
+# The program alone, optimised as the benches are, in its own folder.
+release: deps
+	$(call PROFILED_CONFIGURE,$(RELEASE_DIR))
+	cmake --build $(RELEASE_DIR) --target ruduvadodu
+
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(TEST_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(RELEASE_DIR) $(TEST_DIR)
