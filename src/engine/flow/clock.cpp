@@ -265,6 +265,10 @@ void AdvanceClock(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     const std::size_t S = Ix(side);
     const int pressure = side == g.DefenseSide ? g.DefensePressure[S] : 0;
+    // A pressing defense's court stints run on by a quarter (pressures 1 and 3) or a half (2 and 4) of
+    // the time used: the same extra for each of its five.
+    const bool press = pressure >= 1 && pressure <= 4;
+    const double extra = (pressure == 1 || pressure == 3 ? 0.25 : 0.5) * used;
     const std::uint32_t active = ActivePlaces(p, side);  // bit n: place n is on the side and active
     std::uint32_t court = 0;
     for (int j = 1; j <= 5; ++j) {
@@ -276,8 +280,7 @@ void AdvanceClock(Program& p) {
       std::int32_t& stint = f.StintCourtTime[S][P];
       stint += used;
       f.PeriodPlayingTime[Ix(j)][S][P] += used;
-      if (pressure == 1 || pressure == 3) stint = numtext::CLng(stint + 0.25 * used);
-      if (pressure == 2 || pressure == 4) stint = numtext::CLng(stint + 0.5 * used);
+      if (press) stint = numtext::CLng(stint + extra);
     }
     for (std::uint32_t bench = active & ~court; bench != 0; bench &= bench - 1) {
       const std::size_t P = Ix(std::countr_zero(bench));

@@ -1,6 +1,8 @@
 // Game preparation, the start of the game and the jump ball.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,26 +89,40 @@ std::string SeriesLine(const Program& p, const PlayoffSeriesState& s) {
 
 }  // namespace
 
-// A fresh session is moved over the last one rather than built in its place: the move keeps the
-// buffers of the last game's texts, so that the steps of the next game do not allocate them again.
+// A fresh session's values are copied over the last session rather than a session built in its place:
+// the copy keeps the storage of the last game's texts and tables, so that the steps of the next game do
+// not allocate them again, and no whole session (some 95 KB) is built and moved each game. The fresh
+// values are made once, by the session's own defaults.
 void NewGameSession(Program& p) {
-  const GameSession& last = p.session;
-  GameSession next;
-  next.flags.PlayoffMode = last.flags.PlayoffMode;
-  next.flow.EndShown = last.flow.EndShown;
-  next.flow.RunPlayStep = last.flow.RunPlayStep;
-  next.flow.FinishGame = last.flow.FinishGame;
-  // The calibration totals and the maker's test panel outlive the game.
-  const PossessionState& was = last.possession;
-  PossessionState& now = next.possession;
-  now.CalibrationShotCount = was.CalibrationShotCount;
-  now.CalibrationShareSums = was.CalibrationShareSums;
-  now.CalibrationFastbreakCount = was.CalibrationFastbreakCount;
-  now.CalibrationFastbreakShare = was.CalibrationFastbreakShare;
-  now.TestToolsFrameVisible = was.TestToolsFrameVisible;
-  now.DefenseRatingsCheck = was.DefenseRatingsCheck;
-  next.coach.ReboundStateTally = last.coach.ReboundStateTally;
-  p.session = std::move(next);
+  static const GameSession kFresh;
+  GameSession& s = p.session;
+  // What outlives the game is taken out before the copy and put back after it.
+  const bool playoffMode = s.flags.PlayoffMode;
+  const bool endShown = s.flow.EndShown;
+  std::function<void(Program&)> runPlayStep = std::move(s.flow.RunPlayStep);
+  std::function<bool(Program&)> finishGame = std::move(s.flow.FinishGame);
+  // The calibration totals and the maker's test panel.
+  const PossessionState& was = s.possession;
+  const std::int32_t shotCount = was.CalibrationShotCount;
+  const auto shareSums = was.CalibrationShareSums;
+  const auto fastbreakCount = was.CalibrationFastbreakCount;
+  const auto fastbreakShare = was.CalibrationFastbreakShare;
+  const bool testTools = was.TestToolsFrameVisible;
+  const int ratingsCheck = was.DefenseRatingsCheck;
+  const auto reboundTally = s.coach.ReboundStateTally;
+  s = kFresh;
+  s.flags.PlayoffMode = playoffMode;
+  s.flow.EndShown = endShown;
+  s.flow.RunPlayStep = std::move(runPlayStep);
+  s.flow.FinishGame = std::move(finishGame);
+  PossessionState& now = s.possession;
+  now.CalibrationShotCount = shotCount;
+  now.CalibrationShareSums = shareSums;
+  now.CalibrationFastbreakCount = fastbreakCount;
+  now.CalibrationFastbreakShare = fastbreakShare;
+  now.TestToolsFrameVisible = testTools;
+  now.DefenseRatingsCheck = ratingsCheck;
+  s.coach.ReboundStateTally = reboundTally;
 }
 
 void ClearDefenseSettings(Program& p) {

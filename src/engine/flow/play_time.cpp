@@ -78,7 +78,7 @@ void CalculatePlayTime(Program& p) {
   int T = 0;
 
   // 2. Base time.
-  if (!shotClockOn) {
+  if (!shotClockOn) [[unlikely]] {
     if (f.TimeoutInProgress == 0) {
       T = 135 + Roll(p, 70) - paceTerm(30);
     } else if (f.TimeoutInProgress == 1) {
@@ -104,14 +104,17 @@ void CalculatePlayTime(Program& p) {
     } else if (last > 2 && rules.PeriodsPerGame == 4) {
       T = Near(T * (1 + 0.005 * last));
     }
-    if (teamType == 'C') T = Near(T * 48.0 / 40 * 0.95);
+    if (teamType == 'C') [[unlikely]]
+      T = Near(T * 48.0 / 40 * 0.95);
     if (g.GameClock > 100 && T < 20) T = 20 + Roll(p, 20);
     if (T < 10) T = 10 + Roll(p, 15);
   }
   // 3, 4.
   const bool hawaii = Hawaii(p);  // team 13's city stays the same through the step
-  if (hawaii) T = Near(T * 1.05);
-  if (lateInHalf && g.GameClock < 250 && g.Score[Ix(off)] < g.Score[Ix(def)]) T = Near(T * 0.6);
+  if (hawaii) [[unlikely]]
+    T = Near(T * 1.05);
+  if (lateInHalf && g.GameClock < 250 && g.Score[Ix(off)] < g.Score[Ix(def)]) [[unlikely]]
+    T = Near(T * 0.6);
   // 5. Shot-clock squeeze.
   {
     const int r = Roll(p, 10);
@@ -126,12 +129,13 @@ void CalculatePlayTime(Program& p) {
     T = 30 + Roll(p, 7);
   }
   // 7.
-  if (p.session.possession.BackcourtFoul == 1) T = std::clamp(Near(T * 0.3), 10, 50);
+  if (p.session.possession.BackcourtFoul == 1) [[unlikely]]
+    T = std::clamp(Near(T * 0.3), 10, 50);
   // 8. High-scoring college five of one season.
   {
     const int slot = Roll(p, 5);
     if (teamType == 'C' && handler.BaseYear == team.SeasonYear &&
-        courtPlayer(slot).BaseYear == team.SeasonYear) {
+        courtPlayer(slot).BaseYear == team.SeasonYear) [[unlikely]] {
       int sum = 0;
       for (int j = 1; j <= 5; ++j) {
         const int player = coach::OnCourt(p, off, j);
@@ -145,7 +149,7 @@ void CalculatePlayTime(Program& p) {
     }
   }
   // 9. Pass.
-  if (f.PassStep == 1) {
+  if (f.PassStep == 1) [[unlikely]] {
     if (g.Situation == Situation::Fastbreak || g.Situation == Situation::OffensiveRebound) {
       T = 0;
     } else {
@@ -164,7 +168,7 @@ void CalculatePlayTime(Program& p) {
   const EraYearRecord& eY2 = EraRow(p, sample, std::max<int>(sample.BaseYear, 1946));
   const double pera = PossessionEstimate(eY2.FGA, eY2.ThreePA, eY2.TO, eY2.PF) + 0.1;
   // 12. College rosters of mixed seasons.
-  if (teamType == 'C') {
+  if (teamType == 'C') [[unlikely]] {
     bool mixed = false;
     for (int i = 1; i <= 4; ++i) {
       for (int j = 2; j <= 5; ++j) {
@@ -181,19 +185,19 @@ void CalculatePlayTime(Program& p) {
     T = Near(T / ((2 * pera + pref) / (3 * pref)));
   }
   // 14. Quick shot.
-  if (ps.QuickShot[Ix(off)] == 1 && g.GameClock < 1200) {
+  if (ps.QuickShot[Ix(off)] == 1 && g.GameClock < 1200) [[unlikely]] {
     const int n = g.GameClock <= 299 ? 30 : g.GameClock <= 599 ? 40 : 50;
     const int a = Roll(p, n), b = Roll(p, n), c = Roll(p, n);
     T = a + b + c;
   }
   // 15. Slow paces.
-  if (pace == 0) {
+  if (pace == 0) [[unlikely]] {
     if (shotClockOn) {
       if (g.ShotClock - 2 < T) T = g.ShotClock - Roll(p, 3);
     } else if (T < 20) {
       T = 20 + Roll(p, 10);
     }
-  } else if (pace == 1) {
+  } else if (pace == 1) [[unlikely]] {
     if (shotClockOn) {
       if (g.ShotClock - 6 < T) T = (g.ShotClock - 3) - Roll(p, 3);
     } else if (T < 15) {
@@ -201,14 +205,14 @@ void CalculatePlayTime(Program& p) {
     }
   }
   // 16. User-coached offense.
-  if (g.Controllers[Ix(off)] == Controller::Human && T > 100) {
+  if (g.Controllers[Ix(off)] == Controller::Human && T > 100) [[unlikely]] {
     const double r1 = Fraction(p), r2 = Fraction(p);
     T = Near((r1 + T - r2) * 0.96);
   }
   // 17. Drafted rosters of recent seasons.
   {
     const PlayerRecord& r = courtPlayer(Roll(p, 5));
-    if (engine::Letter(team.DraftFlag) == 'D' && r.BaseYear > 2009) {
+    if (engine::Letter(team.DraftFlag) == 'D' && r.BaseYear > 2009) [[unlikely]] {
       T = Near(T * 1.01);
       if (p.league.ActiveTeamCount <= 24) T = Near(T * 1.03);
       if (p.league.ActiveTeamCount <= 15 + Roll(p, 5)) T = Near(T * 1.03);
@@ -218,7 +222,7 @@ void CalculatePlayTime(Program& p) {
   if (T < 15) T = 10 + Roll(p, 15);
   if (T < 3) T = 3;
   // 19. Last shot.
-  if (ps.LastShot[Ix(off)] == 1) {
+  if (ps.LastShot[Ix(off)] == 1) [[unlikely]] {
     const OffenseCall call = g.OffenseCall;
     const bool shotCall = call == OffenseCall::Three || call == OffenseCall::Inside ||
                           call == OffenseCall::Outside || call == OffenseCall::Drive;
@@ -230,7 +234,7 @@ void CalculatePlayTime(Program& p) {
   }
   // 20. By result.
   const PlayResult& result = g.PlayResult;
-  if (result == PlayResult::Burn) {
+  if (result == PlayResult::Burn) [[unlikely]] {
     if (!shotClockOn) {
       T = 100 + Roll(p, 50);
     } else {
@@ -246,13 +250,13 @@ void CalculatePlayTime(Program& p) {
     if (g.ShotClock - T < 10) T = g.ShotClock - 10;
     if (g.GameClock - T < 10) T = g.GameClock - 10;
   } else if (result == PlayResult::MoveUp || result == PlayResult::MoveUpOutOfBounds ||
-             result == PlayResult::MoveUpSteal) {
+             result == PlayResult::MoveUpSteal) [[unlikely]] {
     T = (result == PlayResult::MoveUp ? 64 : 38) + Roll(p, 20) - paceTerm(10);
     if (T > 99) T = 99;
     if (ps.QuickFoul[Ix(def)] > 0 && g.GameClock < 1200) T = 1 + Roll(p, 10);
   }
   // 21. Steal-or-foul defense late in the game.
-  if (ps.StealFoul[Ix(def)] == 1 && g.Period >= rules.PeriodsPerGame) {
+  if (ps.StealFoul[Ix(def)] == 1 && g.Period >= rules.PeriodsPerGame) [[unlikely]] {
     if (g.GameClock < 1500 + Roll(p, 1000)) {
       const int a = Roll(p, 15), b = Roll(p, 15);
       T = 5 + a + b;
@@ -307,7 +311,7 @@ void CalculatePlayTime(Program& p) {
     const int since = 2000 + Roll(p, 10);
     if (teamType == 'C' && team.SeasonYear >= since) T = Near(T * 1.05);
   }
-  if (teamType == 'A') {
+  if (teamType == 'A') [[unlikely]] {
     T = Near(T * 0.95);
     if (team.SeasonYear == 1975) T = Near(T * 1.3);
   }
@@ -366,7 +370,7 @@ void CalculatePlayTime(Program& p) {
   }
   // 28. Defense set to foul quickly.
   const int qf = ps.QuickFoul[Ix(def)];
-  if (qf > 0) {
+  if (qf > 0) [[unlikely]] {
     const bool poor = qf == 2 || qf == 3;
     if (g.GameClock < 500 + Roll(p, 1000)) {
       T = 3 + Roll(p, poor ? 10 : 5);
@@ -392,14 +396,14 @@ void CalculatePlayTime(Program& p) {
   // 32. A foul never ends the period.
   const bool endsPeriod =
       g.PlayTimeUsed == g.GameClock || (rules.DisplayTenths == 0 && g.GameClock - g.PlayTimeUsed <= 9);
-  if (endsPeriod && IsFoulResult(result)) {
+  if (endsPeriod && IsFoulResult(result)) [[unlikely]] {
     const int limit = std::min(30, g.GameClock - 1);
     g.PlayTimeUsed = g.GameClock - Roll(p, limit);
     if (g.GameClock - g.PlayTimeUsed < 1) g.PlayTimeUsed = g.GameClock - 1;
     if (rules.DisplayTenths == 0 && g.GameClock - g.PlayTimeUsed <= 10) g.PlayTimeUsed = g.GameClock - 10;
   }
   // 33. Holding and running out the clock.
-  if (result == PlayResult::NoShot || result == PlayResult::HoldBall) {
+  if (result == PlayResult::NoShot || result == PlayResult::HoldBall) [[unlikely]] {
     const int bound = 10 + Roll(p, 150);
     if (g.GameClock >= g.ShotClock && g.GameClock < bound) g.PlayTimeUsed = g.GameClock;
     if (result == PlayResult::NoShot) g.PlayTimeUsed = g.GameClock;

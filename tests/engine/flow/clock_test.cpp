@@ -52,6 +52,24 @@ TEST_F(ClockTest, TheClocksRunDownAndTheTimeIsBookedOnCourtAndOnTheBench) {
   EXPECT_EQ(g.ShotClock, 10);  // never below 10 here
 }
 
+// A pressing defense's court stints run on by a quarter (pressures 1 and 3) or a half (2 and 4) of the
+// time used, rounded to the nearest tenth with halves to even; the offense's stints by the time alone.
+TEST_F(ClockTest, APressingDefensesStintsRunOnByItsPressure) {
+  const struct {
+    int pressure;
+    int defenseStint;
+  } cases[] = {{0, 150}, {1, 188}, {2, 225}, {3, 188}, {4, 225}};
+  for (const auto& c : cases) {
+    f.StintCourtTime = {};
+    g.GameClock = 7200;
+    g.ShotClock = 240;
+    g.DefensePressure[2] = c.pressure;
+    RunOff(150);
+    EXPECT_EQ(f.StintCourtTime[2][3], c.defenseStint) << c.pressure;
+    EXPECT_EQ(f.StintCourtTime[1][3], 150) << c.pressure;
+  }
+}
+
 TEST_F(ClockTest, TwoMinuteRuleAndLateTimeoutLimitActOnTheClockBeforeThePlay) {
   p.league.LeagueRules.PenaltyUnderTwoMinutes = 1;
   p.league.LeagueRules.TeamFoulLimits[1] = 5;

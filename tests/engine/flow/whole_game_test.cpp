@@ -224,6 +224,22 @@ TEST_F(FixtureLeagueTest, ANewSessionAfterAGameHoldsAFreshSessionsValuesButTheCa
   EXPECT_NE(now.flow.FinishGame.target<decltype(ownFinish)>(), nullptr);
 }
 
+// A new session empties the last game's texts and lists but keeps their storage, so that the next
+// game's steps write into it without allocating it again.
+TEST(NewGameSessionTest, ANewSessionKeepsTheStorageOfTheLastGamesTextsAndLists) {
+  auto p = std::make_unique<Program>();
+  std::string& line = p->session.narration.PbpLines[1];
+  line.assign(200, 'x');
+  std::vector<std::string>& names = p->session.coach.SingleNames;
+  names.assign(40, "Name");
+  const std::size_t lineStorage = line.capacity(), namesStorage = names.capacity();
+  ZQGAMETOOLS::NewGameSession(*p);
+  EXPECT_TRUE(line.empty());
+  EXPECT_TRUE(names.empty());
+  EXPECT_EQ(line.capacity(), lineStorage);
+  EXPECT_EQ(names.capacity(), namesStorage);
+}
+
 // The calibration totals of the shots and rebounds and the maker's test panel outlive a game: the
 // next game counts on from the last one's totals.
 TEST_F(FixtureLeagueTest, TheCalibrationTotalsGrowOverTheGamesOfAProgram) {
