@@ -133,10 +133,11 @@ int CollisionMoves(Program& p, int s) {
   return s;
 }
 
-// The first free spot of the player's zone, else of any zone: the last pass places everyone.
-int FreeSpot(const OffenseSetState& o, int k) {
+// The first free spot of the player's zone, else of any zone: the last pass places everyone. Out of
+// line, like the fallback and the spacing tests: most placements stand at the first pass.
+[[gnu::noinline]] int FreeSpot(const OffenseSetState& o, int k) {
   const int zone = k >= 1 && k <= 3 ? k : 2;
-  const int last[] = {0, 104, 208, 309};
+  static constexpr int last[] = {0, 104, 208, 309};
   for (int z : {zone, 2, 3, 1}) {
     for (int s = z * 100 + 1; s <= last[z]; ++s) {
       if (o.CourtSpotTaken[Ix(s)] == 0) return s;
@@ -145,7 +146,7 @@ int FreeSpot(const OffenseSetState& o, int k) {
   return 0;
 }
 
-void FallbackOptions(Program& p) {
+[[gnu::noinline]] void FallbackOptions(Program& p) {
   GameState& g = p.session.game;
   const int side = g.OffenseSide;
   for (int j = 1; j <= 5; ++j) {
@@ -178,7 +179,7 @@ bool Both(const OffenseSetState& o, int a, int b) {
 }
 
 // The spacing and balance tests; true when the layout stands.
-bool LayoutStands(Program& p, int pass) {
+[[gnu::noinline]] bool LayoutStands(Program& p, int pass) {
   const OffenseSetState& o = p.session.offenseSet;
   if (pass < 100) {
     if (Both(o, 204, 205)) return false;
@@ -254,10 +255,17 @@ void AssignCourtSpots(Program& p) {
         }
       }
       for (int tries = 1;; ++tries) {
+        // A spot is taken (1) or free (0): the pass cleared the zones and takes their spots one by one.
         int s = FirstSpot(p, k, j, pass);
-        if (s > 0 && o.CourtSpotTaken[Ix(s)] == 1) s = CollisionMoves(p, s);
-        if (pass >= kLastPass && tries > 20 && (s <= 0 || o.CourtSpotTaken[Ix(s)] == 1)) s = FreeSpot(o, k);
-        const bool placed = s > 0 && o.CourtSpotTaken[Ix(s)] == 0;
+        bool placed = s > 0 && o.CourtSpotTaken[Ix(s)] == 0;
+        if (!placed && s > 0) {
+          s = CollisionMoves(p, s);  // the moves stay inside the zone's codes
+          placed = o.CourtSpotTaken[Ix(s)] == 0;
+        }
+        if (!placed && pass >= kLastPass && tries > 20) {
+          s = FreeSpot(o, k);
+          placed = s > 0 && o.CourtSpotTaken[Ix(s)] == 0;
+        }
         if (placed) {
           g.CourtSpot[Ix(side)][Ix(pl)] = s;
           o.CourtSpotTaken[Ix(s)] = 1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "base/numtext.h"
@@ -191,11 +192,10 @@ struct ThreeBase {
   const bool college = v.College;
   u = base.u;
   t = base.t;
-  int need = 0;
-  if (j == 1) need = Roll(p, 2) + 5;
-  if (j == 2) need = Roll(p, 2) + 4;
-  if (j == 3) need = Roll(p, 3);
-  if (j >= 4) need = Roll(p, 2);
+  // The passing guard's draw by court slot: R(2) + 5, R(2) + 4, R(3), R(2), R(2).
+  static constexpr std::int16_t kNeedBound[] = {2, 2, 2, 3, 2, 2};
+  static constexpr int kNeedPlus[] = {0, 5, 4, 0, 0, 0};
+  const int need = Roll(p, kNeedBound[j]) + kNeedPlus[j];
   if (v.PassingRating >= need) t = Mul(t, v.FastbreakFactor);
   if (college) t = Mul(t, 1.25);
   if (line && v.BaseYear <= (college ? 1985 : 1978) && m.teamType != 'A') {
@@ -319,10 +319,10 @@ bool InsideCountAsked(int setting, int count) {
 }
 
 // The open weight of slot j, written out in the loop over the five.
-[[gnu::always_inline]] inline double OpenWeight(Program& p, const Moment& m, int j, int pl) {
+[[gnu::always_inline]] inline double OpenWeight(Program& p, const Moment& m, int j, int pl,
+                                                const GamePlayerRatings& v) {
   GameState& g = p.session.game;
   const int off = m.off;
-  const GamePlayerRatings& v = coach::Rated(p, off, pl);
   const int option = g.ShotOption[Ix(off)][Ix(pl)];
   const Years years = m.years;
   const bool draftTeam = m.teamType == 'D';
@@ -398,10 +398,10 @@ bool InsideCountAsked(int setting, int count) {
   return w;
 }
 
-int SlotStatus(Program& p, const Moment& m, int pl, double w) {
+int SlotStatus(Program& p, const Moment& m, int pl, const GamePlayerRatings& v, double w) {
   GameState& g = p.session.game;
-  const int off = g.OffenseSide;
-  const int offense = coach::Rated(p, off, pl).OffenseRating;
+  const int off = m.off;
+  const int offense = v.OffenseRating;
   const int ppg = m.periods;
   int status = 0;
   const int d5 = Roll(p, 5);
@@ -423,21 +423,21 @@ int SlotStatus(Program& p, const Moment& m, int pl, double w) {
 
 namespace {
 
+// The three-point bases by court slot: the five stay on court through the passes. Left to their own
+// initialisers: a base is written whole at the first pass, before it is read.
+using SlotBases = std::array<ThreeBase, 6>;
+
 // Written out in the open status, beside the moment it reads.
-[[gnu::always_inline]] inline void AssignShotOptions(Program& p, const Moment& m) {
+[[gnu::always_inline]] inline void AssignShotOptions(Program& p, const Moment& m, SlotBases& bases) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
   const int off = m.off;
-  // By court slot: the five stay on court through the passes. Left to their own initialisers: a base
-  // is written whole before it is read.
-  std::array<ThreeBase, 6> bases;
   while (true) {
     o.InsideShooterCount = o.OutsideShooterCount = o.ThreeShooterCount = 0;
     for (int j = 1; j <= 5; ++j) {
       const int pl = coach::OnCourt(p, off, j);
       if (pl <= 0) continue;
       int& option = g.ShotOption[Ix(off)][Ix(pl)];
-      option = 2;
       option = ChooseOption(p, m, bases[Ix(j)], j, pl);
       if (option == 1) ++o.InsideShooterCount;
       if (option == 2) ++o.OutsideShooterCount;
@@ -454,7 +454,10 @@ namespace {
 
 }  // namespace
 
-void AssignShotOptions(Program& p) { AssignShotOptions(p, ReadMoment(p)); }
+void AssignShotOptions(Program& p) {
+  SlotBases bases;
+  AssignShotOptions(p, ReadMoment(p), bases);
+}
 
 bool CalculateOpenStatus(Program& p) {
   GameState& g = p.session.game;
@@ -469,12 +472,15 @@ bool CalculateOpenStatus(Program& p) {
     for (int j = 1; j <= 5; ++j) p.session.flow.OffenseUsage[Ix(off)][Ix(coach::OnCourt(p, off, j))] = 3;
   }
   const Moment m = ReadMoment(p);
-  AssignShotOptions(p, m);
+  SlotBases bases;
+  AssignShotOptions(p, m, bases);
   for (int j = 1; j <= 5; ++j) {
     const int pl = coach::OnCourt(p, off, j);
     if (pl <= 0) continue;
-    const double w = OpenWeight(p, m, j, pl);
-    p.session.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, m, pl, w);
+    // Every slot with a player was read at the first pass of the shot options.
+    const GamePlayerRatings& v = *bases[Ix(j)].v;
+    const double w = OpenWeight(p, m, j, pl, v);
+    p.session.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, m, pl, v, w);
     p.session.possession.NaturalShotOption[Ix(off)][Ix(pl)] = g.ShotOption[Ix(off)][Ix(pl)];
   }
   AssignCourtSpots(p);
