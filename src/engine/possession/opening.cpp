@@ -9,7 +9,6 @@
 #include "base/index.h"
 #include "base/zero_fill.h"
 #include "engine/possession/step_values.h"
-#include "narration/field_text.h"
 #include "program/codes.h"
 #include "program/league_limits.h"
 #include "program/text_field.h"
@@ -287,8 +286,7 @@ void OpenStep(Program& p) {
       if (matchup >= 1 && matchup <= 5) s.BallDefender = OnCourtPlace(p, def, matchup);
     }
   }
-  if (s.BallDefender > 0)
-    narrate::AssignRtrimmed(s.BallDefenderName, PlayerOf(p, def, s.BallDefender).LastName);
+  if (s.BallDefender > 0) possession::AssignLastNameR(s.BallDefenderName, p, def, s.BallDefender);
 
   const char offType = Code(TeamOf(p, off).TeamType), defType = Code(TeamOf(p, def).TeamType);
   if ((offType == 'C' || offType == 'O') && (defType == 'C' || defType == 'O') && s.BallDefender > 0) {
