@@ -149,6 +149,47 @@ void ClearPlayStart(Program& p) {
 
 }  // namespace
 
+void ReadTeamValues(const Program& p, PossessionState::TeamValues& out) {
+  for (int side = 1; side <= 2; ++side) {
+    const int team = possession::TeamNumberOf(p, side);
+    At(out.Teams, side) = team;
+    const TeamRecord& record = TeamOf(p, side);
+    const int games = record.Wins + record.Losses;
+    At(out.SeasonPointMargin, side) =
+        games > 0 ? numtext::CLng(
+                        static_cast<double>(Points(record.SeasonTotals[1]) - Points(record.SeasonTotals[2])) /
+                        games)
+                  : 0;
+    At(out.OpponentPlan, side) = 0;
+    if (team < 0 || team >= kGamePlanTeams) continue;
+    const GamePlanRecord& plan = p.teamSlots.GamePlans[static_cast<std::size_t>(team)];
+    const int opponent = possession::TeamNumberOf(p, Opposite(side));
+    // The lowest plan naming the opponent.
+    for (int entry = 1; entry <= 10; ++entry) {
+      if (plan.PlanOpponents.get(entry) == opponent) {
+        At(out.OpponentPlan, side) = entry;
+        break;
+      }
+    }
+  }
+}
+
+namespace {
+
+// The team values of the step: kept from the last step in fast mode for the same two teams.
+const PossessionState::TeamValues& KeptTeamValues(Program& p) {
+  PossessionState::TeamValues& kept = p.session.possession.KeptTeamValues;
+  const bool keep = p.session.game.FastMode == 1;
+  if (!keep || !kept.Known || At(kept.Teams, 1) != possession::TeamNumberOf(p, 1) ||
+      At(kept.Teams, 2) != possession::TeamNumberOf(p, 2)) {
+    ReadTeamValues(p, kept);
+  }
+  kept.Known = keep;
+  return kept;
+}
+
+}  // namespace
+
 // They depend only on the era rows of the court players, so a side's averages are worked out again
 // only when one of those rows differs from the last time. In fast mode, where the records stay, the
 // rows are looked at only when the court places differ from those of the step before.
@@ -232,15 +273,8 @@ void OpenStep(Program& p) {
     ZQLOAD::AppendTickerEntry(p);
   }
   if (g.GameClock > 600) s.PossessionEndClock = {999, 999};
-  for (int side = 1; side <= 2; ++side) {
-    const TeamRecord& team = TeamOf(p, side);
-    const int games = team.Wins + team.Losses;
-    At(s.SeasonPointMargin, side) =
-        games > 0
-            ? numtext::CLng(static_cast<double>(Points(team.SeasonTotals[1]) - Points(team.SeasonTotals[2])) /
-                            games)
-            : 0;
-  }
+  const PossessionState::TeamValues& teamValues = KeptTeamValues(p);
+  s.SeasonPointMargin = teamValues.SeasonPointMargin;
   s.EjectedPlayer = 0;
   s.EjectedSide = 0;
   p.session.booking.PlayOffenseSide = static_cast<std::int16_t>(off);
@@ -369,20 +403,7 @@ void OpenStep(Program& p) {
   g.ReboundSide = 0;
   g.Rebounder = 0;
   g.Assister = 0;
-  for (int side = 1; side <= 2; ++side) {
-    At(s.OpponentPlan, side) = 0;
-    const int team = possession::TeamNumberOf(p, side);
-    if (team < 0 || team >= kGamePlanTeams) continue;
-    const GamePlanRecord& plan = p.teamSlots.GamePlans[static_cast<std::size_t>(team)];
-    const int opponent = possession::TeamNumberOf(p, Opposite(side));
-    // The lowest plan naming the opponent.
-    for (int entry = 1; entry <= 10; ++entry) {
-      if (plan.PlanOpponents.get(entry) == opponent) {
-        At(s.OpponentPlan, side) = entry;
-        break;
-      }
-    }
-  }
+  s.OpponentPlan = teamValues.OpponentPlan;
   p.teamSlots.SlotIndex = off;
   if (g.OffenseCall == OffenseCall::Drive && g.GameClock < 20 && s.WhatIfMode == 0)
     g.OffenseCall = OffenseCall::Outside;
