@@ -48,6 +48,23 @@ void ReadRosterPlaces(const Program& p, int side, int team, PossessionState::Ros
 
 }  // namespace
 
+// The available places 0..31 of a side, marked 1 in `available`, and their count: a member of the team
+// not fouled out, inactive or injured. All 32 places in one pass without branches, which the compiler
+// runs several places at a time; built also for processors with AVX-512 and with AVX2, which take
+// sixteen or eight places at a time (the processor's kind picks the build at start-up).
+__attribute__((target_clones("avx512f", "avx2", "default"))) int MarkAvailablePlaces(
+    const int* member, const int* inactive, const int* fouls, const int* injured, int foulLimit,
+    int* available) {
+  int count = 0;
+  for (int place = 0; place < TeamSlots::kPlacesPerSlot; ++place) {
+    const int ok = member[place] & static_cast<int>(fouls[place] < foulLimit) &
+                   static_cast<int>(inactive[place] != 1) & static_cast<int>(injured[place] == 0);
+    available[place] = ok;
+    count += ok;
+  }
+  return count;
+}
+
 void CountAvailablePlayers(Program& p) {
   PossessionState& s = p.session.possession;
   const int dq = p.league.LeagueRules.DisqualificationLevel;
@@ -61,21 +78,10 @@ void CountAvailablePlayers(Program& p) {
     // An inactive record keeps its place out of the game, whatever its team.
     auto& inactiveRow = At(p.teamSlots.PlayerInactive, side);
     for (int i = 0; i < roster.InactiveCount; ++i) At(inactiveRow, roster.Inactive[base::Ix(i)]) = 1;
-    // All 32 places in one pass without branches, which the compiler runs several places at a time.
-    const int* const member = roster.Member.data();
-    const int* const inactive = inactiveRow.data();
-    const int* const fouls = At(s.PersonalFouls, side).begin();
-    const int* const injured = At(s.InjuredInGame, side).begin();
-    int* const available = At(s.PlayerAvailable, side).begin();
     static_assert(ByPlace<int>::kCount == TeamSlots::kPlacesPerSlot);
-    int count = 0;
-    for (int place = 0; place < TeamSlots::kPlacesPerSlot; ++place) {
-      const int ok = member[place] & static_cast<int>(fouls[place] < foulLimit) &
-                     static_cast<int>(inactive[place] != 1) & static_cast<int>(injured[place] == 0);
-      available[place] = ok;
-      count += ok;
-    }
-    At(s.AvailablePlayers, side) = count;
+    At(s.AvailablePlayers, side) = MarkAvailablePlaces(
+        roster.Member.data(), inactiveRow.data(), At(s.PersonalFouls, side).begin(),
+        At(s.InjuredInGame, side).begin(), foulLimit, At(s.PlayerAvailable, side).begin());
   }
 }
 
