@@ -111,6 +111,16 @@ struct PossessionState {
   int ShooterSeasonYear = 0;
   int DefenderSeasonYear = 0;
   BySide<int> OpponentPlan{};
+  // The season point margins and the opponent plans as the two teams' records and game plans gave them
+  // at the last fast-mode step, for the teams it was taken for: in fast mode neither changes while the
+  // game runs; a step outside fast mode, or of other teams, reads them again.
+  struct TeamValues {
+    bool Known = false;
+    BySide<int> Teams{};
+    BySide<int> SeasonPointMargin{};
+    BySide<int> OpponentPlan{};
+  };
+  TeamValues KeptTeamValues{};
   BySide<int> PossessionEndClock{};
   ShotKinds ShotKind = ShotKinds::Two;
   int FastbreakThree = 0;
@@ -230,4 +240,13 @@ struct PossessionState {
     ByCourtSlot<double> FoulRate{};
   };
   BySide<DefenderFoulTerms> DefenderFoulsKnown{};
+  // The coverage factor's blend of the five matchups of an offense, before the call's and the defense
+  // type's corrections, for the offensive places and their defenders' places (by offensive slot) of
+  // its last fast-mode play: it follows from those players' records alone, which stay in fast mode.
+  struct CoverageBlend {
+    bool Known = false;
+    std::array<int, 6> Offense{}, Defender{};  // slots 1..5
+    double Factor = 0;
+  };
+  BySide<CoverageBlend> KeptCoverageBlend{};
 };

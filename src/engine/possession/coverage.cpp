@@ -66,6 +66,35 @@ constexpr double kTermNorms[5][6] = {{6.3, 1.7, 13.2, 9.8, 3.9, 7.5},
 // The shift of the norms on an "INSIDE" call: slot 1, slots 2 and 3, slots 4 and 5.
 constexpr double kInsideShift[3][6] = {{-1, 1, 2, -1, 1, -2}, {0, 0, 1, -1, 1, -1}, {0, 0, 1, -0.5, 0.5, -1}};
 
+// The coverage factor's blend of the five matchups, from the records of the offensive players and of
+// the defenders assigned to them (by offensive slot 1..5).
+double BlendedCoverage(const std::array<const PlayerRecord*, 6>& men,
+                       const std::array<const PlayerRecord*, 6>& guards) {
+  std::array<double, 6> weight{};
+  double sum = 0;
+  for (int j = 1; j <= 5; ++j) {
+    weight[static_cast<std::size_t>(j)] = InsideShareWeight(men[static_cast<std::size_t>(j)]->RealInsidePct);
+    sum += weight[static_cast<std::size_t>(j)];
+  }
+  if (sum == 0) {
+    // No offensive player on the inside grid: the five count alike.
+    for (int j = 1; j <= 5; ++j) weight[static_cast<std::size_t>(j)] = 1;
+    sum = 5;
+  }
+  double factor = 0;
+  for (int j = 1; j <= 5; ++j) {
+    const PlayerRecord& man = *men[static_cast<std::size_t>(j)];
+    const PlayerRecord& guard = *guards[static_cast<std::size_t>(j)];
+    double year = man.BaseYear;
+    if (year < 1940 || year > 2050) year = 2013;
+    const double r = man.RealInsidePct;
+    const double m = 0.001238602 * year + (0.019325 - 0.000012571 * year) * r - 1.716306;
+    factor += (m * guard.ManDefense + (1 - m) * guard.InsideDefense) *
+              (5 * weight[static_cast<std::size_t>(j)] / sum);
+  }
+  return factor;
+}
+
 }  // namespace
 
 void CalculateDefenseFactors(Program& p) {
@@ -112,30 +141,17 @@ void CalculateDefenseFactors(Program& p) {
   }
 
   // The coverage factor: each defender's ratings blended for the man he guards, weighted so that the
-  // five weights sum to 5.
-  std::array<double, 6> weight{};
-  double sum = 0;
-  for (int j = 1; j <= 5; ++j) {
-    weight[static_cast<std::size_t>(j)] = InsideShareWeight(men[static_cast<std::size_t>(j)]->RealInsidePct);
-    sum += weight[static_cast<std::size_t>(j)];
+  // five weights sum to 5. In fast mode kept while the matchups' places stay.
+  PossessionState::CoverageBlend& blend = At(s.KeptCoverageBlend, off);
+  const bool keep = g.FastMode == 1;
+  if (!(keep && blend.Known && blend.Offense == offense && blend.Defender == defender)) {
+    blend.Known = keep;
+    blend.Offense = offense;
+    blend.Defender = defender;
+    blend.Factor = BlendedCoverage(men, guards);
   }
-  if (sum == 0) {
-    // No offensive player on the inside grid: the five count alike.
-    for (int j = 1; j <= 5; ++j) weight[static_cast<std::size_t>(j)] = 1;
-    sum = 5;
-  }
-  s.CoverageFactor = 0;
+  s.CoverageFactor = blend.Factor;
   s.CoverageAverage = 23.1;
-  for (int j = 1; j <= 5; ++j) {
-    const PlayerRecord& man = *men[static_cast<std::size_t>(j)];
-    const PlayerRecord& guard = *guards[static_cast<std::size_t>(j)];
-    double year = man.BaseYear;
-    if (year < 1940 || year > 2050) year = 2013;
-    const double r = man.RealInsidePct;
-    const double m = 0.001238602 * year + (0.019325 - 0.000012571 * year) * r - 1.716306;
-    s.CoverageFactor += (m * guard.ManDefense + (1 - m) * guard.InsideDefense) *
-                        (5 * weight[static_cast<std::size_t>(j)] / sum);
-  }
   const double courtDefense = At(s.CourtDefenseTotal, def);
   if (g.OffenseCall == OffenseCall::Fastbreak) s.CoverageFactor = 0.95 * courtDefense;
   if (At(g.DefenseType, def) != 0) s.CoverageFactor = (2 * courtDefense + s.CoverageFactor) / 3;

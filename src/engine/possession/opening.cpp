@@ -9,7 +9,6 @@
 #include "base/index.h"
 #include "base/zero_fill.h"
 #include "engine/possession/step_values.h"
-#include "narration/field_text.h"
 #include "program/codes.h"
 #include "program/league_limits.h"
 #include "program/text_field.h"
@@ -49,6 +48,23 @@ void ReadRosterPlaces(const Program& p, int side, int team, PossessionState::Ros
 
 }  // namespace
 
+// The available places 0..31 of a side, marked 1 in `available`, and their count: a member of the team
+// not fouled out, inactive or injured. All 32 places in one pass without branches, which the compiler
+// runs several places at a time; built also for processors with AVX-512 and with AVX2, which take
+// sixteen or eight places at a time (the processor's kind picks the build at start-up).
+__attribute__((target_clones("avx512f", "avx2", "default"))) int MarkAvailablePlaces(
+    const int* member, const int* inactive, const int* fouls, const int* injured, int foulLimit,
+    int* available) {
+  int count = 0;
+  for (int place = 0; place < TeamSlots::kPlacesPerSlot; ++place) {
+    const int ok = member[place] & static_cast<int>(fouls[place] < foulLimit) &
+                   static_cast<int>(inactive[place] != 1) & static_cast<int>(injured[place] == 0);
+    available[place] = ok;
+    count += ok;
+  }
+  return count;
+}
+
 void CountAvailablePlayers(Program& p) {
   PossessionState& s = p.session.possession;
   const int dq = p.league.LeagueRules.DisqualificationLevel;
@@ -62,21 +78,10 @@ void CountAvailablePlayers(Program& p) {
     // An inactive record keeps its place out of the game, whatever its team.
     auto& inactiveRow = At(p.teamSlots.PlayerInactive, side);
     for (int i = 0; i < roster.InactiveCount; ++i) At(inactiveRow, roster.Inactive[base::Ix(i)]) = 1;
-    // All 32 places in one pass without branches, which the compiler runs several places at a time.
-    const int* const member = roster.Member.data();
-    const int* const inactive = inactiveRow.data();
-    const int* const fouls = At(s.PersonalFouls, side).begin();
-    const int* const injured = At(s.InjuredInGame, side).begin();
-    int* const available = At(s.PlayerAvailable, side).begin();
     static_assert(ByPlace<int>::kCount == TeamSlots::kPlacesPerSlot);
-    int count = 0;
-    for (int place = 0; place < TeamSlots::kPlacesPerSlot; ++place) {
-      const int ok = member[place] & static_cast<int>(fouls[place] < foulLimit) &
-                     static_cast<int>(inactive[place] != 1) & static_cast<int>(injured[place] == 0);
-      available[place] = ok;
-      count += ok;
-    }
-    At(s.AvailablePlayers, side) = count;
+    At(s.AvailablePlayers, side) = MarkAvailablePlaces(
+        roster.Member.data(), inactiveRow.data(), At(s.PersonalFouls, side).begin(),
+        At(s.InjuredInGame, side).begin(), foulLimit, At(s.PlayerAvailable, side).begin());
   }
 }
 
@@ -146,6 +151,47 @@ void ClearPlayStart(Program& p) {
   n.FastbreakNarrated = 0;
   n.DunkLine = 0;
   n.PeriodEnded = 0;
+}
+
+}  // namespace
+
+void ReadTeamValues(const Program& p, PossessionState::TeamValues& out) {
+  for (int side = 1; side <= 2; ++side) {
+    const int team = possession::TeamNumberOf(p, side);
+    At(out.Teams, side) = team;
+    const TeamRecord& record = TeamOf(p, side);
+    const int games = record.Wins + record.Losses;
+    At(out.SeasonPointMargin, side) =
+        games > 0 ? numtext::CLng(
+                        static_cast<double>(Points(record.SeasonTotals[1]) - Points(record.SeasonTotals[2])) /
+                        games)
+                  : 0;
+    At(out.OpponentPlan, side) = 0;
+    if (team < 0 || team >= kGamePlanTeams) continue;
+    const GamePlanRecord& plan = p.teamSlots.GamePlans[static_cast<std::size_t>(team)];
+    const int opponent = possession::TeamNumberOf(p, Opposite(side));
+    // The lowest plan naming the opponent.
+    for (int entry = 1; entry <= 10; ++entry) {
+      if (plan.PlanOpponents.get(entry) == opponent) {
+        At(out.OpponentPlan, side) = entry;
+        break;
+      }
+    }
+  }
+}
+
+namespace {
+
+// The team values of the step: kept from the last step in fast mode for the same two teams.
+const PossessionState::TeamValues& KeptTeamValues(Program& p) {
+  PossessionState::TeamValues& kept = p.session.possession.KeptTeamValues;
+  const bool keep = p.session.game.FastMode == 1;
+  if (!keep || !kept.Known || At(kept.Teams, 1) != possession::TeamNumberOf(p, 1) ||
+      At(kept.Teams, 2) != possession::TeamNumberOf(p, 2)) {
+    ReadTeamValues(p, kept);
+  }
+  kept.Known = keep;
+  return kept;
 }
 
 }  // namespace
@@ -233,15 +279,8 @@ void OpenStep(Program& p) {
     ZQLOAD::AppendTickerEntry(p);
   }
   if (g.GameClock > 600) s.PossessionEndClock = {999, 999};
-  for (int side = 1; side <= 2; ++side) {
-    const TeamRecord& team = TeamOf(p, side);
-    const int games = team.Wins + team.Losses;
-    At(s.SeasonPointMargin, side) =
-        games > 0
-            ? numtext::CLng(static_cast<double>(Points(team.SeasonTotals[1]) - Points(team.SeasonTotals[2])) /
-                            games)
-            : 0;
-  }
+  const PossessionState::TeamValues& teamValues = KeptTeamValues(p);
+  s.SeasonPointMargin = teamValues.SeasonPointMargin;
   s.EjectedPlayer = 0;
   s.EjectedSide = 0;
   p.session.booking.PlayOffenseSide = static_cast<std::int16_t>(off);
@@ -287,8 +326,7 @@ void OpenStep(Program& p) {
       if (matchup >= 1 && matchup <= 5) s.BallDefender = OnCourtPlace(p, def, matchup);
     }
   }
-  if (s.BallDefender > 0)
-    narrate::AssignRtrimmed(s.BallDefenderName, PlayerOf(p, def, s.BallDefender).LastName);
+  if (s.BallDefender > 0) possession::AssignLastNameR(s.BallDefenderName, p, def, s.BallDefender);
 
   const char offType = Code(TeamOf(p, off).TeamType), defType = Code(TeamOf(p, def).TeamType);
   if ((offType == 'C' || offType == 'O') && (defType == 'C' || defType == 'O') && s.BallDefender > 0) {
@@ -371,20 +409,7 @@ void OpenStep(Program& p) {
   g.ReboundSide = 0;
   g.Rebounder = 0;
   g.Assister = 0;
-  for (int side = 1; side <= 2; ++side) {
-    At(s.OpponentPlan, side) = 0;
-    const int team = possession::TeamNumberOf(p, side);
-    if (team < 0 || team >= kGamePlanTeams) continue;
-    const GamePlanRecord& plan = p.teamSlots.GamePlans[static_cast<std::size_t>(team)];
-    const int opponent = possession::TeamNumberOf(p, Opposite(side));
-    // The lowest plan naming the opponent.
-    for (int entry = 1; entry <= 10; ++entry) {
-      if (plan.PlanOpponents.get(entry) == opponent) {
-        At(s.OpponentPlan, side) = entry;
-        break;
-      }
-    }
-  }
+  s.OpponentPlan = teamValues.OpponentPlan;
   p.teamSlots.SlotIndex = off;
   if (g.OffenseCall == OffenseCall::Drive && g.GameClock < 20 && s.WhatIfMode == 0)
     g.OffenseCall = OffenseCall::Outside;

@@ -4,6 +4,8 @@
 // to the players available. It never ends the step and draws only where it says.
 #pragma once
 
+#include "program/possession_state.h"
+
 struct Program;
 
 namespace ZQPLAYBYPLAY {
@@ -18,6 +20,10 @@ void CountAvailablePlayers(Program& p);
 // over its court players, of their era rows (base season year, at least 1946; college rows for college
 // players; a year past the tables reads their last); a side with nobody on court gets 0.
 void CourtEraAverages(Program& p);
+
+// The season point margins and the opponent plans of the two sides, read from the teams' records and
+// game plans (the step keeps them in fast mode: KeptTeamValues).
+void ReadTeamValues(const Program& p, PossessionState::TeamValues& out);
 
 // The season-usage level 0..3 of a player for the opening: the ball handler's, or the ball defender's
 // when `defender` (his tests need real games and minutes).

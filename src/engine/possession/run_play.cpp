@@ -308,9 +308,8 @@ bool StartPlay(Program& p) {
   // The name of the ball handler the step starts with; named again at the end only when he changed.
   const int namedHandler = g.BallHandler;
   if (g.BallHandler > 0) {
-    const FixedText<15>& lastName = PlayerOf(p, off, g.BallHandler).LastName;
-    narrate::AssignRtrimmed(p.session.narration.BallHandlerName, lastName);
-    CopyRtrimmed(entry.PlayerName, lastName);
+    possession::AssignLastNameR(p.session.narration.BallHandlerName, p, off, g.BallHandler);
+    CopyRtrimmed(entry.PlayerName, PlayerOf(p, off, g.BallHandler).LastName);
   }
 
   // Does the ball move to a teammate before the play?
@@ -399,7 +398,7 @@ bool StartPlay(Program& p) {
   if ((slot == 1 && !plays(1, 2, 3)) || (slot == 5 && !plays(3, 4, 5))) At(s.OffPositionPenalty, off) = 1;
   At(s.OffPositionPenalty, def) = 0;
   if (namedHandler <= 0 || g.BallHandler != namedHandler)
-    narrate::AssignRtrimmed(p.session.narration.BallHandlerName, h.LastName);
+    possession::AssignLastNameR(p.session.narration.BallHandlerName, p, off, g.BallHandler);
   p.teamSlots.SlotIndex = off;
   return IsFreeThrowCall(g.OffenseCall);
 }
@@ -411,7 +410,7 @@ void WritePlayEvent(Program& p) {
   SetEventWord(entry, g.OffenseCall);
   CopyRtrimmed(entry.TeamAbbrev, possession::TeamOf(p, off).Abbreviation);
   std::string& name = p.session.narration.BallHandlerName;
-  narrate::AssignRtrimmed(name, PlayerOf(p, off, g.BallHandler).LastName);
+  possession::AssignLastNameR(name, p, off, g.BallHandler);
   coach::CompleteSurname(p, name);
   engine::SetText(entry.PlayerName, name);
 }

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/fixed_text.h"
 #include "base/numtext.h"
+#include "narration/player_names.h"
 #include "program/program.h"
 #include "program/text_field.h"
 #include "storage/random_number.h"
@@ -45,6 +47,12 @@ inline const TeamRecord& TeamOf(const Program& p, int side) {
 }
 inline int TeamNumberOf(const Program& p, int side) {
   return p.teamSlots.SlotTeam.at(static_cast<std::size_t>(side));
+}
+
+// out = the last name without trailing blanks of the player at `place` of `side`, from the narration's
+// kept names (made again only when the record's bytes changed). One copy of the code for every caller.
+[[gnu::noinline]] inline void AssignLastNameR(std::string& out, Program& p, int side, int place) {
+  out = narrate::LastNameR(p, side, place);
 }
 
 // The one character of a one-character text field ("P", "C", "W", "D", ...).

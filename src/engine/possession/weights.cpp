@@ -95,6 +95,115 @@ const PossessionState::DefenderFoulTerms& DefenderFouls(Program& p, int side) {
   return terms;
 }
 
+// The rare corrections of the weights, out of the line of the common ones, so that the code each step
+// runs through stays short.
+
+// A college ball handler's turnovers: more of them, the more so from 2015.
+[[gnu::cold, gnu::noinline]] Weight CollegeTurnovers(Weight t, const PlayerRecord& handler) {
+  t.mul(1.1);
+  if (handler.BaseYear >= 2015) t.mul(1.25);
+  return t;
+}
+
+// The salary balance of `side`: what a player drawn from its five is paid against its record.
+[[gnu::cold, gnu::noinline]] Weight SalaryBalance(Program& p, int side, int off, Weight t) {
+  const PossessionState& s = p.session.possession;
+  const PlayerRecord& pick = PlayerOf(p, side, possession::OnCourtPlace(p, side, Roll(p, 5)));
+  const StatLine pickLine = pick.Stats[kRealSet];
+  double rate = pick.Salary / (pickLine.Minutes + 1.0) / 6.5;
+  if (rate > 0.9) rate = 0.9;
+  const double f = std::clamp(std::pow(rate / At(s.SideWinFraction, side), 1.1), 0.95, 1.05);
+  if (side == off) {
+    t.mul(f);
+  } else {
+    t.div(f);
+  }
+  return t;
+}
+
+// A college or an old-timers' offense whose five are of more than one season.
+[[gnu::cold, gnu::noinline]] Weight MixedSeasonsTurnovers(const Program& p, int off, Weight t) {
+  const int year = PlayerOf(p, off, possession::OnCourtPlace(p, off, 1)).BaseYear;
+  bool mixed = false;
+  for (int slot = 2; slot <= 5; ++slot) {
+    if (PlayerOf(p, off, possession::OnCourtPlace(p, off, slot)).BaseYear != year) mixed = true;
+  }
+  if (mixed) {
+    t.mul(1.4);
+    if (p.league.ActiveTeamCount > 30) t.mul(1.4);
+  }
+  return t;
+}
+
+// A game of two draft-league teams, the more so in a small league.
+[[gnu::cold, gnu::noinline]] Weight DraftLeagueTurnovers(const Program& p, Weight t) {
+  t.mul(1.03);
+  if (p.league.ActiveTeamCount <= 24) t.mul(1.03);
+  if (p.league.ActiveTeamCount <= 12) t.mul(1.03);
+  return t;
+}
+
+// The factor of a team's type on its turnovers: old-timers by season, college, other.
+double TurnoverTypeFactor(const TeamRecord& team) {
+  switch (Code(team.TeamType)) {
+    case 'A':
+      return team.SeasonYear > 1972 ? 1.1 : (team.SeasonYear >= 1970 ? 1.15 : 1.2);
+    case 'C':
+      return 1.35;
+    case 'O':
+      return 1.25;
+    default:
+      return 1.0;
+  }
+}
+[[gnu::cold, gnu::noinline]] Weight TeamTypeTurnovers(const TeamRecord& offTeam, const TeamRecord& defTeam,
+                                                      Weight t) {
+  if (TurnoverTypeFactor(offTeam) != 1.0) t.mul(TurnoverTypeFactor(offTeam));
+  if (TurnoverTypeFactor(defTeam) != 1.0) t.div(TurnoverTypeFactor(defTeam));
+  return t;
+}
+
+// The turnovers of a play after a timeout's focus, by the focus of the offense and of the defense.
+[[gnu::cold, gnu::noinline]] Weight TimeoutFocusTurnovers(TimeoutFocusKind offense, TimeoutFocusKind defense,
+                                                          Weight t) {
+  if (offense != TimeoutFocusKind::None) t.mul(offense == TimeoutFocusKind::Offense ? 0.95 : 1.05);
+  if (defense == TimeoutFocusKind::Pressure) {
+    t.mul(1.15);
+  } else if (defense == TimeoutFocusKind::Defense) {
+    t.mul(1.05);
+  } else if (defense != TimeoutFocusKind::None) {
+    t.mul(0.95);
+  }
+  return t;
+}
+
+// The factor of a team's type on the fouls its players draw: old-timers, college, other.
+double FoulTypeFactor(const TeamRecord& team) {
+  switch (Code(team.TeamType)) {
+    case 'A':
+      return 0.9;
+    case 'C':
+      return 0.8;
+    case 'O':
+      return 0.85;
+    default:
+      return 1.0;
+  }
+}
+[[gnu::cold, gnu::noinline]] Weight TeamTypeFouls(const TeamRecord& offTeam, const TeamRecord& defTeam,
+                                                  Weight f) {
+  if (FoulTypeFactor(offTeam) != 1.0) f.mul(FoulTypeFactor(offTeam));
+  if (FoulTypeFactor(defTeam) != 1.0) f.div(FoulTypeFactor(defTeam));
+  return f;
+}
+
+// A college ball handler draws more fouls in the era's terms, the more so from 2015.
+[[gnu::cold, gnu::noinline]] Weight CollegeFouls(Weight f, const PlayerRecord& handler) {
+  f.mul(1.2);
+  if (handler.BaseYear >= 2015) f.mul(1.1);
+  return f;
+}
+
 }  // namespace
 
 void CalculateShotChance(Program& p) {
@@ -165,10 +274,7 @@ void CalculateTurnoverChance(Program& p) {
   Weight t;
   t.v = real.Turnovers;
   t.mul(0.93);
-  if (college) {
-    t.mul(1.1);
-    if (handler.BaseYear >= 2015) t.mul(1.25);
-  }
+  if (college) t = CollegeTurnovers(t, handler);
 
   // Occasional team factors: about one call in five, and every call of the last regulation period.
   const int occasional = Roll(p, 5);
@@ -188,18 +294,8 @@ void CalculateTurnoverChance(Program& p) {
       for (int side : {off, def}) {
         const TeamRecord& team = TeamOf(p, side);
         const int enough = 5 + Roll(p, 5);
-        if (team.Wins + team.Losses >= enough && At(s.SideWinFraction, side) > 0) {
-          const PlayerRecord& pick = PlayerOf(p, side, possession::OnCourtPlace(p, side, Roll(p, 5)));
-          const StatLine pickLine = pick.Stats[kRealSet];
-          double rate = pick.Salary / (pickLine.Minutes + 1.0) / 6.5;
-          if (rate > 0.9) rate = 0.9;
-          const double f = std::clamp(std::pow(rate / At(s.SideWinFraction, side), 1.1), 0.95, 1.05);
-          if (side == off) {
-            t.mul(f);
-          } else {
-            t.div(f);
-          }
-        }
+        if (team.Wins + team.Losses >= enough && At(s.SideWinFraction, side) > 0)
+          t = SalaryBalance(p, side, off, t);
       }
     }
   }
@@ -228,28 +324,14 @@ void CalculateTurnoverChance(Program& p) {
 
   // Teams and league.
   const char offType = Code(offTeam.TeamType), defType = Code(defTeam.TeamType);
-  if (offType == 'C' || offType == 'O') {
-    const int year = PlayerOf(p, off, possession::OnCourtPlace(p, off, 1)).BaseYear;
-    bool mixed = false;
-    for (int slot = 2; slot <= 5; ++slot) {
-      if (PlayerOf(p, off, possession::OnCourtPlace(p, off, slot)).BaseYear != year) mixed = true;
-    }
-    if (mixed) {
-      t.mul(1.4);
-      if (p.league.ActiveTeamCount > 30) t.mul(1.4);
-    }
-  }
+  if (offType == 'C' || offType == 'O') t = MixedSeasonsTurnovers(p, off, t);
   const double r = At(s.CourtRatingTotal, off);
   double f = 1;
   if (r < 240) f = 1 + (240 - r) * 0.0035;
   if (r > 260) f = 1 - (r - 260) * 0.0035;
   if ((r < 240 || r > 260) && Code(offTeam.DraftFlag) != 'D') f = (f + 3) / 4;
   t.mul(std::clamp(f, 0.7, 1.3));
-  if (BothDraftLeague(p)) {
-    t.mul(1.03);
-    if (p.league.ActiveTeamCount <= 24) t.mul(1.03);
-    if (p.league.ActiveTeamCount <= 12) t.mul(1.03);
-  }
+  if (BothDraftLeague(p)) t = DraftLeagueTurnovers(p, t);
   t.mul(CallAgainstOption(p, At(s.NaturalShotOption, off, g.BallHandler), 1.4, 1.8));
   if (!s.NeutralCourt) {
     if (off == 1) t.mul(1.03);
@@ -257,20 +339,7 @@ void CalculateTurnoverChance(Program& p) {
   }
   if (At(s.NoFouls, def) == 1) t.mul(0.25);
   if (At(s.StealFoul, def) == 1) t.mul(1.2);
-  auto typeFactor = [](const TeamRecord& team) {
-    switch (Code(team.TeamType)) {
-      case 'A':
-        return team.SeasonYear > 1972 ? 1.1 : (team.SeasonYear >= 1970 ? 1.15 : 1.2);
-      case 'C':
-        return 1.35;
-      case 'O':
-        return 1.25;
-      default:
-        return 1.0;
-    }
-  };
-  if (typeFactor(offTeam) != 1.0) t.mul(typeFactor(offTeam));
-  if (typeFactor(defTeam) != 1.0) t.div(typeFactor(defTeam));
+  if (offType != 'P' || defType != 'P') t = TeamTypeTurnovers(offTeam, defTeam, t);
   if (Code(offTeam.Sex) == 'W') t.mul(1.3);
   if (Code(defTeam.Sex) == 'W') t.div(1.3);
   if (rules.AlternateReality == 1) {
@@ -289,17 +358,7 @@ void CalculateTurnoverChance(Program& p) {
   } else if (available == 6) {
     t.mul(0.9);
   }
-  if (s.TimeoutFocusTime > 0) {
-    const TimeoutFocusKind offense = At(s.TimeoutFocus, off), defense = At(s.TimeoutFocus, def);
-    if (offense != TimeoutFocusKind::None) t.mul(offense == TimeoutFocusKind::Offense ? 0.95 : 1.05);
-    if (defense == TimeoutFocusKind::Pressure) {
-      t.mul(1.15);
-    } else if (defense == TimeoutFocusKind::Defense) {
-      t.mul(1.05);
-    } else if (defense != TimeoutFocusKind::None) {
-      t.mul(0.95);
-    }
-  }
+  if (s.TimeoutFocusTime > 0) t = TimeoutFocusTurnovers(At(s.TimeoutFocus, off), At(s.TimeoutFocus, def), t);
 
   // Era.
   const double eraTurnovers = EraRow(p, college, s.ShooterSeasonYear).TO;
@@ -449,20 +508,7 @@ void CalculateFoulChance(Program& p) {
     if (handler.PassingRating == 10) f.mul(0.9);
   }
   if (Code(offTeam.TeamType) == 'A' && handler.BaseYear == 1972) f.mul(0.8);
-  auto typeFactor = [](const TeamRecord& team) {
-    switch (Code(team.TeamType)) {
-      case 'A':
-        return 0.9;
-      case 'C':
-        return 0.8;
-      case 'O':
-        return 0.85;
-      default:
-        return 1.0;
-    }
-  };
-  if (typeFactor(offTeam) != 1.0) f.mul(typeFactor(offTeam));
-  if (typeFactor(defTeam) != 1.0) f.div(typeFactor(defTeam));
+  if (Code(offTeam.TeamType) != 'P' || Code(defTeam.TeamType) != 'P') f = TeamTypeFouls(offTeam, defTeam, f);
   if (Code(offTeam.Sex) == 'W') f.mul(0.8);
   if (Code(defTeam.Sex) == 'W') f.div(0.8);
   if (s.WhatIfMode == 0) {
@@ -496,9 +542,10 @@ void CalculateFoulChance(Program& p) {
     double own = real.FreeThrowsMade / (real.FreeThrowsAttempted + 0.1);
     const double e = ownRow.FTM / (ownRow.FTA + 0.1);
     if (0.7 * e > own) own = 0.7 * e;
-    for (int i = 1; i <= 5; ++i) {
-      if (own > 0.2 * i + e + 0.071) f.mul(0.99);
-    }
+    // One step down for each of the five marks the rate passes.
+    int marks = 0;
+    for (int i = 1; i <= 5; ++i) marks += own > 0.2 * i + e + 0.071 ? 1 : 0;
+    for (; marks > 0; --marks) f.mul(0.99);
   }
   if (college) f.mul(1.01);
   if (periods == 4) f.mul(g.Period == 1 ? 0.91 : 1.03);
@@ -509,10 +556,7 @@ void CalculateFoulChance(Program& p) {
   const double gameFouls =
       GameEraLevel(p, college, At(s.CourtEraFouls, 1), At(s.CourtEraFouls, 2), &EraYearRecord::PF);
   f.set(Ratio(gameFouls, eraFouls) * f.v);
-  if (college) {
-    f.mul(1.2);
-    if (handler.BaseYear >= 2015) f.mul(1.1);
-  }
+  if (college) f = CollegeFouls(f, handler);
   if (Code(offTeam.DraftFlag) == 'D') f.mul(0.9);
 
   // Defense and score: the penalty situation, each test with its own draw.

@@ -74,6 +74,29 @@ class KeptValuesCheck final : public NullPresentation {
       p.calibration = calibration;
       ++foulChecks;
     }
+    // The coverage factor through the offense's kept matchup blend and through one worked out afresh.
+    const int off = p.session.game.OffenseSide;
+    {
+      const PossessionState::CoverageBlend before = s.KeptCoverageBlend[off];
+      const CalibrationState calibration = p.calibration;
+      ZQFINDRESULT::CalculateDefenseFactors(p);
+      const double kept = s.CoverageFactor;
+      const PossessionState::CoverageBlend& used = s.KeptCoverageBlend[off];
+      if (before.Known && before.Offense == used.Offense && before.Defender == used.Defender)
+        ++coverageChecks;
+      s.KeptCoverageBlend[off].Known = false;
+      ZQFINDRESULT::CalculateDefenseFactors(p);
+      EXPECT_EQ(kept, s.CoverageFactor) << "play " << plays;
+      p.calibration = calibration;
+    }
+    // The season margins and opponent plans the step kept, against those read afresh.
+    if (saved.KeptTeamValues.Known) {
+      PossessionState::TeamValues fresh;
+      ZQPLAYBYPLAY::ReadTeamValues(p, fresh);
+      EXPECT_EQ(saved.SeasonPointMargin, fresh.SeasonPointMargin) << "play " << plays;
+      EXPECT_EQ(saved.OpponentPlan, fresh.OpponentPlan) << "play " << plays;
+      ++teamChecks;
+    }
     // Substitutions change the fives between the plays.
     if (p.session.game.OnCourt != lastOnCourt) ++courtChanges;
     lastOnCourt = p.session.game.OnCourt;
@@ -82,13 +105,14 @@ class KeptValuesCheck final : public NullPresentation {
     p.teamSlots.PlayerInactive = inactive;
   }
 
-  int plays = 0, keptRosters = 0, shortPlays = 0, eraChecks = 0, foulChecks = 0, courtChanges = 0;
+  int plays = 0, keptRosters = 0, shortPlays = 0, eraChecks = 0, foulChecks = 0, coverageChecks = 0,
+      teamChecks = 0, courtChanges = 0;
   BySideSlot<int> lastOnCourt{};
 };
 
 class KeptStepValuesTest : public fixture_league::FixtureLeagueTest {};
 
-TEST_F(KeptStepValuesTest, TheKeptRosterPlacesCourtErasAndFoulTermsAnswerAsTheRecordsReadAfresh) {
+TEST_F(KeptStepValuesTest, TheKeptRosterPlacesCourtErasFoulTermsCoverageAndTeamValuesAnswerAsReadAfresh) {
   auto check = std::make_unique<KeptValuesCheck>();
   KeptValuesCheck& seen = *check;
   p.presentation = std::move(check);
@@ -99,6 +123,21 @@ TEST_F(KeptStepValuesTest, TheKeptRosterPlacesCourtErasAndFoulTermsAnswerAsTheRe
     for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place)
       player(side, place).BaseYear = static_cast<std::int16_t>(1985 + 2 * place + side);
   }
+  // Season records and a plan for the opponent, so that the kept margins and plans are not all 0.
+  for (int side = 1; side <= 2; ++side) {
+    TeamRecord& team = teamOf(side);
+    team.Wins = static_cast<std::int16_t>(12 + side);
+    team.Losses = 9;
+    for (int line = 1; line <= 2; ++line) {
+      TeamStatLine totals = team.SeasonTotals[line];
+      totals.FieldGoalsMade = static_cast<std::int16_t>(800 + 37 * side * line);
+      totals.ThreesMade = 90;
+      totals.FreeThrowsMade = static_cast<std::int16_t>(400 + 11 * line);
+      team.SeasonTotals[line] = totals;
+    }
+  }
+  p.teamSlots.GamePlans[static_cast<std::size_t>(p.teamSlots.SlotTeam[1])].PlanOpponents[4] =
+      static_cast<std::int16_t>(p.teamSlots.SlotTeam[2]);
   for (std::uint32_t seed : {7u, 2024u}) {
     p.rng.seed(seed);
     ZQGAMETOOLS::NewGameSession(p);
@@ -115,6 +154,8 @@ TEST_F(KeptStepValuesTest, TheKeptRosterPlacesCourtErasAndFoulTermsAnswerAsTheRe
   EXPECT_GT(seen.keptRosters, seen.plays * 9 / 10);
   EXPECT_GT(seen.eraChecks, seen.plays);
   EXPECT_GT(seen.foulChecks, seen.plays / 2);
+  EXPECT_GT(seen.coverageChecks, seen.plays / 2);
+  EXPECT_GT(seen.teamChecks, seen.plays * 9 / 10);
   EXPECT_GT(seen.shortPlays, 50);  // players fouled out
   EXPECT_GT(seen.courtChanges, 20);
 }

@@ -78,6 +78,11 @@ TEST_F(ShotWeightTest, AnEraWithoutAttemptsLeavesTheVolumeAlone) {
   EXPECT_EQ(shotChance(1000), 1005);
 }
 
+// The team record of game side `side`.
+TeamRecord& WeightsTestTeam(Program& q, int side) {
+  return q.league.Teams.at(static_cast<std::size_t>(q.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+}
+
 class TurnoverWeightTest : public StepTest {
  protected:
   TurnoverWeightTest() {
@@ -130,6 +135,56 @@ TEST_F(TurnoverWeightTest, CorrectionsOfThePlay) {
     EXPECT_EQ(turnoverChance(), c.expected);
     q.session.possession = saved;
     setReal(line);
+  }
+}
+
+// The corrections by the teams and by a timeout's focus, each on its own.
+TEST_F(TurnoverWeightTest, CorrectionsOfTheTeamsAndOfATimeout) {
+  struct Case {
+    const char* what;
+    void (*set)(Program&);
+    int expected;
+  };
+  const Case cases[] = {
+      {"a college offense of one season", [](Program& q) { WeightsTestTeam(q, 1).TeamType = "C"; }, 115},
+      {"a college offense of mixed seasons",
+       [](Program& q) {
+         WeightsTestTeam(q, 1).TeamType = "C";
+         PlayerRecord& r = q.teamSlots.Player(1, q.session.game.OnCourt[1][3]);
+         r.BaseYear = static_cast<std::int16_t>(r.BaseYear + 3);
+       },
+       164},
+      {"an old-timers' defense of 1971",
+       [](Program& q) {
+         WeightsTestTeam(q, 2).TeamType = "A";
+         WeightsTestTeam(q, 2).SeasonYear = 1971;
+       },
+       72},
+      {"two draft-league teams",
+       [](Program& q) {
+         WeightsTestTeam(q, 1).DraftFlag = "D";
+         WeightsTestTeam(q, 2).DraftFlag = "D";
+       },
+       93},
+      {"a timeout's focus on offense against pressure",
+       [](Program& q) {
+         q.session.possession.TimeoutFocusTime = 600;
+         q.session.possession.TimeoutFocus[1] = TimeoutFocusKind::Offense;
+         q.session.possession.TimeoutFocus[2] = TimeoutFocusKind::Pressure;
+       },
+       93},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PossessionState saved = p.session.possession;
+    const auto teams = p.league.Teams;
+    const auto players = p.teamSlots.TeamPlayers;
+    c.set(p);
+    script({{2, 5}, {1, 5}, {2, 5}});
+    EXPECT_EQ(turnoverChance(), c.expected);
+    p.session.possession = saved;
+    p.league.Teams = teams;
+    p.teamSlots.TeamPlayers = players;
   }
 }
 
@@ -189,6 +244,46 @@ TEST_F(FoulWeightTest, APlainPlayFollowsTheChain) {
   EXPECT_EQ(foulChance(), numtext::CInt(96 * defendersFactor()) - 3);
   EXPECT_EQ(draws() - before, 5u);
   EXPECT_EQ(p.calibration.FoulCallCount, 1);
+}
+
+// The corrections by the teams' kinds, a college ball handler and a sure free-throw shooter, each on
+// its own, from the same draws.
+TEST_F(FoulWeightTest, CorrectionsOfTheTeamsAndOfTheBallHandler) {
+  struct Case {
+    const char* what;
+    void (*set)(Program&);
+    int expected;
+  };
+  const Case cases[] = {
+      {"an old-timers' offense", [](Program& q) { WeightsTestTeam(q, 1).TeamType = "A"; }, 84},
+      {"a college defense", [](Program& q) { WeightsTestTeam(q, 2).TeamType = "C"; }, 117},
+      {"a college ball handler of 2016",
+       [](Program& q) {
+         PlayerRecord& r = q.teamSlots.Player(1, 1);
+         r.PlayerType = "C";
+         r.BaseYear = 2016;
+       },
+       139},
+      {"a sure free-throw shooter",
+       [](Program& q) {
+         StatLine line = q.teamSlots.Player(1, 1).Stats[kRealSet];
+         line.FreeThrowsMade = 99;
+         q.teamSlots.Player(1, 1).Stats[kRealSet] = line;
+       },
+       94},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PossessionState saved = p.session.possession;
+    const auto teams = p.league.Teams;
+    const auto players = p.teamSlots.TeamPlayers;
+    c.set(p);
+    script({{3, 5}, {3, 5}, {2, 3}, {2, 3}, {2, 3}});
+    EXPECT_EQ(foulChance(), c.expected);
+    p.session.possession = saved;
+    p.league.Teams = teams;
+    p.teamSlots.TeamPlayers = players;
+  }
 }
 
 TEST_F(FoulWeightTest, TeamFoulsInThePenaltyCutTheWeightTestByTest) {
