@@ -1,6 +1,7 @@
 #include "storage/schedule_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -12,6 +13,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
@@ -45,10 +47,26 @@ bool InLeague(const Program& p, int t) {
   return team.InUse == 1 && !team.City.isBlank();
 }
 
-// A game is kept by the schedule save when both its teams are teams of the league.
-bool Qualifies(const Program& p, const ScheduleGameRecord& game) {
-  return InLeague(p, game.Teams[1]) && InLeague(p, game.Teams[2]);
-}
+// Which games the schedule save keeps: those whose two teams are teams of the league. Each team number
+// is looked up in the team table once per save (a save passes over every game of the season).
+class QualifyingGames {
+ public:
+  explicit QualifyingGames(const Program& p) : p_(p) { known_.fill(kUnknown); }
+  bool operator()(const ScheduleGameRecord& game) {
+    return InLeagueOnce(game.Teams[1]) && InLeagueOnce(game.Teams[2]);
+  }
+
+ private:
+  static constexpr std::int8_t kUnknown = -1;
+  bool InLeagueOnce(int t) {
+    if (t < 0 || t >= kTeamNumbers) return InLeague(p_, t);
+    std::int8_t& in = known_[static_cast<std::size_t>(t)];
+    if (in == kUnknown) in = InLeague(p_, t) ? 1 : 0;
+    return in == 1;
+  }
+  const Program& p_;
+  std::array<std::int8_t, kTeamNumbers> known_;
+};
 
 // The games of a schedule file, with their old-layout team bytes moved into the team numbers, and why
 // the file fails its checks ("" when it passes).
@@ -172,19 +190,26 @@ int SaveChangedSlots(Program& p, base::RollbackJournal& journal) {
   // One pass, as the whole save's: the season year goes into every game that qualifies, and each game
   // written is compared with its slot (and the 2 zeros before it) as known.
   const std::string& known = *schedule;
-  static constexpr char kGapBytes[kScheduleGapBytes] = {};
   const int count = Bounded(L.ScheduleCount);
+  const std::int16_t year = numtext::ToInt16(L.SeasonYear);
+  QualifyingGames qualifies(p);
+  // The zeros between a slot's record and the next, looked at byte by byte (they are two).
+  auto gapIsZero = [&known](std::size_t slot) {
+    for (std::size_t i = slot - kScheduleGapBytes; i < slot; ++i) {
+      if (known[i] != '\0') return false;
+    }
+    return true;
+  };
   std::vector<std::pair<int, std::size_t>> differing;  // a game and its slot's offset
   int written = 0;
   std::size_t at = 0;
   for (int g = 1; g <= count; ++g) {
     ScheduleGameRecord& game = L.Schedule[g];
-    if (!Qualifies(p, game)) continue;
-    game.SeasonYear = numtext::ToInt16(L.SeasonYear);
+    if (!qualifies(game)) continue;
+    game.SeasonYear = year;
     if (game.Status.bytes[0] == 'D') continue;
-    const bool same =
-        at + sizeof game <= known.size() && std::memcmp(known.data() + at, &game, sizeof game) == 0 &&
-        (at == 0 || std::memcmp(known.data() + at - kScheduleGapBytes, kGapBytes, kScheduleGapBytes) == 0);
+    const bool same = at + sizeof game <= known.size() &&
+                      std::memcmp(known.data() + at, &game, sizeof game) == 0 && (at == 0 || gapIsZero(at));
     if (!same) differing.emplace_back(g, at);
     ++written;
     at += kScheduleRecordLength;
@@ -337,10 +362,12 @@ int SaveSchedule(Program& p) {
   int written = 0;
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(count) * kScheduleRecordLength);
+  const std::int16_t year = numtext::ToInt16(L.SeasonYear);
+  QualifyingGames qualifies(p);
   for (int g = 1; g <= count; ++g) {
     ScheduleGameRecord& game = L.Schedule[g];
-    if (!Qualifies(p, game)) continue;
-    game.SeasonYear = numtext::ToInt16(L.SeasonYear);
+    if (!qualifies(game)) continue;
+    game.SeasonYear = year;
     if (game.Status.bytes[0] == 'D') continue;
     bytes.resize(static_cast<std::size_t>(written) * kScheduleRecordLength, '\0');
     bytes.append(reinterpret_cast<const char*>(&game), sizeof game);
