@@ -381,8 +381,9 @@ struct EntryTexts {
 // raised in place, or entry 5 is written when he holds none (or holds entry 5), and the row is sorted.
 // Single-game book: entry 5 is written and moved up past every entry it strictly beats.
 void EnterRecord(Program& p, int category, int book, const std::string& name, const EntryTexts& texts,
-                 int value) {
+                 int value, RecordBookCells* entered = nullptr) {
   RecordBookRow& row = p.sideFiles.RecordBookAt(category, book);
+  if (entered) entered->push_back({category, book});
   const std::int16_t v = numtext::ToInt16(value);
   if (book == kSeasonBook) {
     int k = 5;
@@ -457,7 +458,7 @@ struct NamedCategories {
   std::size_t count = 0;
 };
 
-void CheckPlayerRecordsIn(Program& p, const std::array<Category, 301>& categories) {
+void CheckPlayerRecordsIn(Program& p, const std::array<Category, 301>& categories, RecordBookCells* entered) {
   NamedCategories named;
   for (int c = 1; c <= 300; ++c) {
     if (p.sideFiles.RecordCategories[static_cast<std::size_t>(c)].empty()) continue;
@@ -485,7 +486,7 @@ void CheckPlayerRecordsIn(Program& p, const std::array<Category, 301>& categorie
           const int c = named.rows[i];
           if (!texts) texts = PlayerEntryTexts(p, side);
           if (!name) name = p.teamSlots.Player(side, place).ShortName.rtrimmed();
-          EnterRecord(p, c, book, *name, *texts, v);
+          EnterRecord(p, c, book, *name, *texts, v, entered);
           fifth[i] = p.sideFiles.RecordBookAt(c, book).Values[5];
         }
       }
@@ -497,7 +498,7 @@ void CheckPlayerRecordsIn(Program& p, const std::array<Category, 301>& categorie
 
 void CheckPlayerRecords(Program& p) {
   if (p.session.flags.PlayoffMode) return;
-  CheckPlayerRecordsIn(p, ParseCategories(p));
+  CheckPlayerRecordsIn(p, ParseCategories(p), nullptr);
 }
 
 void EnterTeamRecord(Program& p, int category, int book, int side, int value) {
@@ -507,7 +508,7 @@ void EnterTeamRecord(Program& p, int category, int book, int side, int value) {
 
 namespace {
 
-void CheckTeamRecordsIn(Program& p, const std::array<Category, 301>& categories) {
+void CheckTeamRecordsIn(Program& p, const std::array<Category, 301>& categories, RecordBookCells* entered) {
   // The named categories, in their order: the checks pass over the rest.
   std::array<int, 200> named{};
   std::size_t count = 0;
@@ -524,7 +525,7 @@ void CheckTeamRecordsIn(Program& p, const std::array<Category, 301>& categories)
         const int v = TeamValue(p, side, game, categories[static_cast<std::size_t>(c - 200)], book);
         if (v <= p.sideFiles.RecordBookAt(c, book).Values[5]) continue;
         if (!entry) entry = TeamEntryOf(p, side, book);
-        EnterRecord(p, c, book, entry->identity, entry->texts, v);
+        EnterRecord(p, c, book, entry->identity, entry->texts, v, entered);
       }
     }
   }
@@ -534,15 +535,19 @@ void CheckTeamRecordsIn(Program& p, const std::array<Category, 301>& categories)
 
 void CheckTeamRecords(Program& p) {
   if (p.session.flags.PlayoffMode) return;
-  CheckTeamRecordsIn(p, ParseCategories(p));
+  CheckTeamRecordsIn(p, ParseCategories(p), nullptr);
 }
 
-void CheckGameRecords(Program& p) {
-  if (p.session.flags.PlayoffMode) return;
+RecordBookCells CheckGameRecordRows(Program& p) {
+  RecordBookCells entered;
+  if (p.session.flags.PlayoffMode) return entered;
   // The book's names are worked out once for both checks.
   const std::array<Category, 301> categories = ParseCategories(p);
-  CheckPlayerRecordsIn(p, categories);
-  CheckTeamRecordsIn(p, categories);
+  CheckPlayerRecordsIn(p, categories, &entered);
+  CheckTeamRecordsIn(p, categories, &entered);
+  return entered;
 }
+
+void CheckGameRecords(Program& p) { CheckGameRecordRows(p); }
 
 }  // namespace ZQGAMEDONEMODULE
