@@ -32,6 +32,7 @@ class RowFields {
     const std::string_view text = line.str();
     const std::size_t start = text.rfind('\n');
     column_ = numtext::CharCount(start == std::string_view::npos ? text : text.substr(start + 1)) + 1;
+    text_.reserve(kRoomForARow);
   }
   RowFields& text(std::string_view piece) {
     text_ += piece;
@@ -76,6 +77,7 @@ class RowFields {
   void into(numtext::PrintLine& line) const { line << text_; }
 
  private:
+  static constexpr std::size_t kRoomForARow = 128;  // the widest row with every column, and its second line
   std::string text_;
   std::size_t column_ = 1;
 };

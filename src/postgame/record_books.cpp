@@ -541,6 +541,7 @@ void CheckTeamRecords(Program& p) {
 RecordBookCells CheckGameRecordRows(Program& p) {
   RecordBookCells entered;
   if (p.session.flags.PlayoffMode) return entered;
+  entered.reserve(64);  // a game enters some fifty records
   // The book's names are worked out once for both checks.
   const std::array<Category, 301> categories = ParseCategories(p);
   CheckPlayerRecordsIn(p, categories, &entered);
