@@ -1,5 +1,9 @@
 // The statistics rows of the text box score: the column header, a player's row and a side's totals
 // with its percentages.
+#include <charconv>
+#include <string>
+#include <string_view>
+
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
@@ -12,16 +16,71 @@ namespace {
 
 bool HasThreePointLine(const Program& p) { return p.league.LeagueRules.ThreePointShot == 1; }
 
-// A count right-aligned in w columns, in its Str form (" 7").
-std::string R(int value, std::size_t w) { return postgame::CountField(value, w); }
-std::string T(int value) { return numtext::CStr(value); }
-
 std::string Percentage(int made, int attempted) {
   const double ratio = attempted < 1 ? 0.0 : static_cast<double>(made) / attempted;
   return numtext::Format(ratio, "#.000");
 }
 
 std::string SignedText(int value) { return value > 0 ? "+" + numtext::CStr(value) : numtext::CStr(value); }
+
+// The fields of a statistics row from the column where its line stands, laid out as PrintLine lays out
+// its pieces and handed to the line at once. Every piece is ASCII, a character a byte, so the column is
+// counted as the text grows; a tab to a column the text has passed goes on on a new line.
+class RowFields {
+ public:
+  explicit RowFields(const numtext::PrintLine& line) {
+    const std::string_view text = line.str();
+    const std::size_t start = text.rfind('\n');
+    column_ = numtext::CharCount(start == std::string_view::npos ? text : text.substr(start + 1)) + 1;
+    text_.reserve(kRoomForARow);
+  }
+  RowFields& text(std::string_view piece) {
+    text_ += piece;
+    column_ += piece.size();
+    return *this;
+  }
+  RowFields& newLine() {
+    text_ += '\n';
+    column_ = 1;
+    return *this;
+  }
+  RowFields& tab(int n) {
+    const std::size_t target = n < 1 ? 1 : static_cast<std::size_t>(n);
+    if (column_ > target) newLine();
+    if (column_ < target) {
+      text_.append(target - column_, ' ');
+      column_ = target;
+    }
+    return *this;
+  }
+  // A text right-aligned in w columns, keeping its last w characters (numtext::RightField).
+  RowFields& right(std::string_view piece, std::size_t w) {
+    if (piece.size() >= w) return text(piece.substr(piece.size() - w));
+    text_.append(w - piece.size(), ' ');
+    column_ += w - piece.size();
+    return text(piece);
+  }
+  // A count in its Str form (" 7") right-aligned in w columns (R).
+  RowFields& count(int value, std::size_t w) {
+    char digits[16];
+    char* begin = digits + 1;
+    char* const end = std::to_chars(begin, digits + sizeof digits, value).ptr;
+    if (value >= 0) *--begin = ' ';
+    return right(std::string_view(begin, static_cast<std::size_t>(end - begin)), w);
+  }
+  // A number as CStr writes it ("7", "-2") (T).
+  RowFields& whole(int value) {
+    char digits[16];
+    char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return text(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  }
+  void into(numtext::PrintLine& line) const { line << text_; }
+
+ private:
+  static constexpr std::size_t kRoomForARow = 128;  // the widest row with every column, and its second line
+  std::string text_;
+  std::size_t column_ = 1;
+};
 
 double GameScore(const StatLine& l, double fgaWeight) {
   const int points = 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade;
@@ -48,62 +107,68 @@ void WriteBoxPlayerLine(const Program& p, int side, int place, numtext::PrintLin
       static_cast<int>(numtext::Int(p.session.game.PlayingTime[Ix(side)][Ix(place)] / 10.0 + 0.49));
   const int minutes = seconds / 60;
   const int rest = seconds - 60 * minutes;
-  line << numtext::RightField(T(minutes), 3) << ":" << (rest <= 9 ? "0" + T(rest) : T(rest));
-  line << R(l.FieldGoalsMade, 4) << "-" << T(l.FieldGoalsAttempted);
-  line.tab(28);
+  RowFields row(line);
+  {
+    char digits[16];
+    char* const end = std::to_chars(digits, digits + sizeof digits, minutes).ptr;
+    row.right(std::string_view(digits, static_cast<std::size_t>(end - digits)), 3).text(":");
+  }
+  if (rest <= 9) row.text("0");
+  row.whole(rest);
+  row.count(l.FieldGoalsMade, 4).text("-").whole(l.FieldGoalsAttempted);
+  row.tab(28);
   if (three) {
-    line << R(l.ThreesMade, 4) << "-" << T(l.ThreesAttempted);
-    line.tab(35);
+    row.count(l.ThreesMade, 4).text("-").whole(l.ThreesAttempted);
+    row.tab(35);
   }
-  line << R(l.FreeThrowsMade, 4) << "-" << T(l.FreeThrowsAttempted);
-  line.tab(three ? 42 : 35);
-  line << R(l.OffensiveRebounds, 4) << "-" << T(l.Rebounds);
-  line.tab(three ? 50 : 43);
-  line << R(l.Assists, 3) << R(l.Turnovers, 3) << R(l.Steals, 3) << R(l.BlockedShots, 3)
-       << R(l.PersonalFouls, 3) << " " << R(l.Points(), 3);
-  if (p.settings.QXsetup.BoxPlusMinus == 1) {
-    line << "  " << numtext::RightField(SignedText(p.session.booking.GamePlusMinus[Ix(side)][Ix(place)]), 5);
-  }
-  if (p.settings.QXsetup.BoxGameScore == 1)
-    line << numtext::RightField(numtext::Format(GameScore(l, 0.7), "#0.0"), 6);
+  row.count(l.FreeThrowsMade, 4).text("-").whole(l.FreeThrowsAttempted);
+  row.tab(three ? 42 : 35);
+  row.count(l.OffensiveRebounds, 4).text("-").whole(l.Rebounds);
+  row.tab(three ? 50 : 43);
+  row.count(l.Assists, 3).count(l.Turnovers, 3).count(l.Steals, 3).count(l.BlockedShots, 3);
+  row.count(l.PersonalFouls, 3).text(" ").count(l.Points(), 3);
+  if (p.settings.QXsetup.BoxPlusMinus == 1)
+    row.text("  ").right(SignedText(p.session.booking.GamePlusMinus[Ix(side)][Ix(place)]), 5);
+  if (p.settings.QXsetup.BoxGameScore == 1) row.right(numtext::Format(GameScore(l, 0.7), "#0.0"), 6);
+  row.into(line);
 }
 
 void WriteBoxTotalsLine(const Program& p, int side, numtext::PrintLine& line) {
   const StatLine& t = p.session.box.TeamGameTotals[Ix(side)];
   const bool three = HasThreePointLine(p);
-  line << "  TOTAL";
-  line.tab(21);
-  line << R(t.FieldGoalsMade, 4) << "-" << T(t.FieldGoalsAttempted);
-  line.tab(29);
+  RowFields row(line);
+  row.text("  TOTAL");
+  row.tab(21);
+  row.count(t.FieldGoalsMade, 4).text("-").whole(t.FieldGoalsAttempted);
+  row.tab(29);
   if (three) {
-    line << R(t.ThreesMade, 3) << "-" << T(t.ThreesAttempted);
-    line.tab(35);
-    line << R(t.FreeThrowsMade, 4) << "-" << T(t.FreeThrowsAttempted);
-    line.tab(42);
+    row.count(t.ThreesMade, 3).text("-").whole(t.ThreesAttempted);
+    row.tab(35);
+    row.count(t.FreeThrowsMade, 4).text("-").whole(t.FreeThrowsAttempted);
+    row.tab(42);
   } else {
-    line << R(t.FreeThrowsMade, 3) << "-" << T(t.FreeThrowsAttempted);
-    line.tab(35);
+    row.count(t.FreeThrowsMade, 3).text("-").whole(t.FreeThrowsAttempted);
+    row.tab(35);
   }
-  line << R(t.OffensiveRebounds, 4) << "-" << T(t.Rebounds);
-  line.tab(three ? 49 : 42);
-  line << R(t.Assists, 4) << R(t.Turnovers, 3) << R(t.Steals, 3) << R(t.BlockedShots, 3)
-       << R(t.PersonalFouls, 3) << " " << R(t.Points(), 3);
+  row.count(t.OffensiveRebounds, 4).text("-").whole(t.Rebounds);
+  row.tab(three ? 49 : 42);
+  row.count(t.Assists, 4).count(t.Turnovers, 3).count(t.Steals, 3).count(t.BlockedShots, 3);
+  row.count(t.PersonalFouls, 3).text(" ").count(t.Points(), 3);
   if (p.settings.QXsetup.BoxPlusMinus == 1) {
     const int other = Opposite(side);
-    line << numtext::RightField(SignedText(p.session.game.Score[Ix(side)] - p.session.game.Score[Ix(other)]),
-                                7);
+    row.right(SignedText(p.session.game.Score[Ix(side)] - p.session.game.Score[Ix(other)]), 7);
   }
-  if (p.settings.QXsetup.BoxGameScore == 1)
-    line << numtext::RightField(numtext::Format(GameScore(t, 0.4), "#0.0"), 6);
-  line << "\n";
-  line.tab(23);
-  line << Percentage(t.FieldGoalsMade, t.FieldGoalsAttempted);
-  line.tab(30);
+  if (p.settings.QXsetup.BoxGameScore == 1) row.right(numtext::Format(GameScore(t, 0.4), "#0.0"), 6);
+  row.newLine();
+  row.tab(23);
+  row.text(Percentage(t.FieldGoalsMade, t.FieldGoalsAttempted));
+  row.tab(30);
   if (three) {
-    line << Percentage(t.ThreesMade, t.ThreesAttempted);
-    line.tab(37);
+    row.text(Percentage(t.ThreesMade, t.ThreesAttempted));
+    row.tab(37);
   }
-  line << Percentage(t.FreeThrowsMade, t.FreeThrowsAttempted);
+  row.text(Percentage(t.FreeThrowsMade, t.FreeThrowsAttempted));
+  row.into(line);
 }
 
 }  // namespace ZQBOXTOOLS

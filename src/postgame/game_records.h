@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/record_book_file.h"
 #include "storage/records/leaders_record.h"
 #include "storage/records/top40_record.h"
 
@@ -35,6 +36,10 @@ void CheckTeamRecords(Program& p);
 void EnterTeamRecord(Program& p, int category, int book, int side, int value);
 // CheckPlayerRecords, then CheckTeamRecords.
 void CheckGameRecords(Program& p);
+// The rows of the book (row, column), each as often as a record went into it.
+using RecordBookCells = std::vector<ZQLOAD::RecordBookCell>;
+// CheckGameRecords, giving the rows it entered records into: it changes no other row of the book.
+RecordBookCells CheckGameRecordRows(Program& p);
 
 // --- league leaders (ZqLeaders) ---
 // Brings categories 1 to 8 up to date for the players of both sides and rewrites the file. Nothing in a

@@ -28,10 +28,10 @@ void SwapCells(LeadersRecord& r, int c, int a, int b) {
   std::swap(r.LeaderTeam(c, a), r.LeaderTeam(c, b));
 }
 
-// The player's value in category c (1..8), by the category's qualification rule. G is his games, T
-// his team's games.
-int LeaderValueOf(const PlayerRecord& player, int c, int games, int teamGames) {
-  const StatLine s = player.Stats[kReplaySet];
+// The player's value in category c (1..8) from his season line `s`, by the category's qualification
+// rule. G is his games, T his team's games; a college player qualifies for the shooting categories with
+// fewer makes.
+int LeaderValueOf(const StatLine& s, bool college, int c, int games, int teamGames) {
   const double t = teamGames;
   if (c <= 5) {
     if (games < 0.7 * t) return -99;
@@ -39,7 +39,6 @@ int LeaderValueOf(const PlayerRecord& player, int c, int games, int teamGames) {
     const int divisor = games == 0 ? 1 : games;
     return numtext::ToInt16(100.0 * totals[c - 1] / divisor);
   }
-  const bool college = player.PlayerType.str() == "C";
   int made = 0, attempts = 0;
   bool qualifies = false;
   if (c == 6) {
@@ -116,8 +115,8 @@ void UpdateLeagueLeaders(Program& p) {
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& player = p.teamSlots.Player(side, place);
       if (player.TeamNumber != teamNumber) continue;
-      const std::string name = player.ShortName.trimmed();
-      const StatLine season = player.Stats[kReplaySet];
+      const StatLine& season = player.Stats[kReplaySet];
+      const bool college = player.PlayerType.bytes[0] == 'C';
       for (int c = 1; c <= kLeaderCategories; ++c) {
         int rank = kLeaderRanks;
         const auto& held = teamHolds[static_cast<std::size_t>(c)];
@@ -125,7 +124,7 @@ void UpdateLeagueLeaders(Program& p) {
           if (held[static_cast<std::size_t>(j)] && lists.LeaderName(c, j).sameTrimmed(player.ShortName))
             rank = j;
         }
-        const int value = LeaderValueOf(player, c, season.Games, teamGames);
+        const int value = LeaderValueOf(season, college, c, season.Games, teamGames);
         // A player not listed takes rank 10 only when he beats the entry there, so that a better
         // tenth entry is not lost.
         const bool holdsTenth = lists.LeaderTeam(c, rank).sameTrimmed(team.Abbreviation) &&
@@ -135,7 +134,7 @@ void UpdateLeagueLeaders(Program& p) {
           continue;
         lists.LeaderValue(c, rank) = static_cast<std::int16_t>(value);
         lists.LeaderTeam(c, rank) = team.Abbreviation.str();
-        lists.LeaderName(c, rank) = name;
+        lists.LeaderName(c, rank) = player.ShortName.trimmed();
         lists.LeaderPlayerId(c, rank) = player.PlayerId;
         SortLeaderCategory(lists, c);
         markTeam(c);

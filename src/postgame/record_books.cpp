@@ -1,7 +1,9 @@
 // The record books' player and team game records: each game's figures that beat the fifth entry of a
 // category enter the book in memory (season book 2, single-game book 3).
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -227,37 +229,71 @@ int ShotCounter(const PlayerRecord& player, int index, int set) {
   }
 }
 
-// A player's statistic lines of the set that book `book` reads, read out of his record once for all
-// the book's categories.
-struct PlayerLines {
-  PlayerLines(const PlayerRecord& player, int set)
-      : set(set), overall(player.Stats[set]), road(player.RoadStats[set]), home(player.HomeStats[set]) {}
-  int set;
-  StatLine overall, road, home;
-};
+// A player's values for the categories of one book, worked out once per player and book from his
+// lines of the set that the book reads: the figures of his overall, road and home lines, his shot
+// counters and his best quarter and half, each at its place (PlayerValuePlace); the last place holds the
+// 0 of the categories without a player's value.
+constexpr int kRoadValues = 16, kHomeValues = 32, kShotValues = 48, kQuarterValues = 58, kHalfValues = 64;
+constexpr int kNoPlayerValue = 70;
+using PlayerValues = std::array<int, kNoPlayerValue + 1>;
 
-// A player's value for a category in book `book`, from his lines of that book; 0 for categories without
-// one.
-int PlayerValue(const Program& p, int side, int place, const PlayerLines& lines, const Category& c,
-                int book) {
-  const auto s = static_cast<std::size_t>(side), at = static_cast<std::size_t>(place);
+int PlayerValuePlace(const Category& c) {
   switch (c.kind) {
     case Category::Overall:
-      return Figure(lines.overall, c.index);
+      return c.index;
     case Category::Road:
-      // This game's road line is the visitor's only; the home side's holds an earlier game.
-      return book == kGameBook && side != 1 ? 0 : Figure(lines.road, c.index);
+      return kRoadValues + c.index;
     case Category::Home:
-      return book == kGameBook && side != 2 ? 0 : Figure(lines.home, c.index);
+      return kHomeValues + c.index;
     case Category::Shot:
-      return ShotCounter(p.teamSlots.Player(side, place), c.index, lines.set);
+      return kShotValues + c.index;
     case Category::Quarter:
-      return book == kGameBook ? p.session.flow.BestQuarterStats[static_cast<std::size_t>(c.index)][s][at]
-                               : 0;
+      return kQuarterValues + c.index;
     case Category::Half:
-      return book == kGameBook ? p.session.flow.BestHalfStats[static_cast<std::size_t>(c.index)][s][at] : 0;
+      return kHalfValues + c.index;
     default:
-      return 0;
+      return kNoPlayerValue;
+  }
+}
+
+// The sixteen figures of a line at their indices (Figure).
+void PutFigures(const StatLine& l, int* out) {
+  out[0] = l.Minutes;
+  out[1] = l.FieldGoalsMade;
+  out[2] = l.FieldGoalsAttempted;
+  out[3] = l.FreeThrowsMade;
+  out[4] = l.FreeThrowsAttempted;
+  out[5] = l.ThreesMade;
+  out[6] = l.ThreesAttempted;
+  out[7] = l.Rebounds;
+  out[8] = l.OffensiveRebounds;
+  out[9] = l.Rebounds - l.OffensiveRebounds;
+  out[10] = l.Assists;
+  out[11] = l.Steals;
+  out[12] = l.BlockedShots;
+  out[13] = l.Turnovers;
+  out[14] = l.PersonalFouls;
+  out[15] = 2 * l.FieldGoalsMade + l.FreeThrowsMade + l.ThreesMade;
+}
+
+// The values of the player at `place` of `side` in book `book`. This game's road line is the visitor's
+// only and its home line the home side's (the other side's holds an earlier game); the quarter and half
+// are the single-game book's.
+void FillPlayerValues(const Program& p, int side, int place, int book, PlayerValues& values) {
+  const auto s = static_cast<std::size_t>(side), at = static_cast<std::size_t>(place);
+  const PlayerRecord& player = p.teamSlots.Player(side, place);
+  const int set = book == kSeasonBook ? kReplaySet : kGameSet;
+  values.fill(0);
+  PutFigures(player.Stats[set], values.data());
+  if (book != kGameBook || side == 1) PutFigures(player.RoadStats[set], values.data() + kRoadValues);
+  if (book != kGameBook || side == 2) PutFigures(player.HomeStats[set], values.data() + kHomeValues);
+  for (int i = 0; i < 10; ++i)
+    values[static_cast<std::size_t>(kShotValues + i)] = ShotCounter(player, i, set);
+  if (book == kGameBook) {
+    for (std::size_t i = 0; i < 6; ++i) {
+      values[kQuarterValues + i] = p.session.flow.BestQuarterStats[i][s][at];
+      values[kHalfValues + i] = p.session.flow.BestHalfStats[i][s][at];
+    }
   }
 }
 
@@ -304,6 +340,28 @@ std::string GameDateText(const Program& p, bool twoDigitYear) {
   return std::to_string(GameCalendarMonth(p)) + "/" + std::to_string(p.session.game.CurrentDay) + "/" + year;
 }
 
+bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// Whether field.rtrimmed() == text, found on the stored bytes when the text is plain ASCII (each such
+// character is its own byte in both encodings, and a zero byte reads as a blank).
+template <std::size_t N>
+bool SameRTrimmed(const FixedText<N>& field, std::string_view text, bool ascii) {
+  if (!ascii) return field.rtrimmed() == text;
+  std::size_t end = N;
+  while (end > 0 && (field.bytes[end - 1] == ' ' || field.bytes[end - 1] == '\0')) --end;
+  if (end != text.size()) return false;
+  for (std::size_t i = 0; i < end; ++i) {
+    const char c = field.bytes[i] == '\0' ? ' ' : field.bytes[i];
+    if (c != text[i]) return false;
+  }
+  return true;
+}
+
 void SwapEntries(RecordBookRow& row, int a, int b) {
   const std::int16_t v = row.Values[a];
   row.Values[a] = row.Values[b].get();
@@ -314,18 +372,25 @@ void SwapEntries(RecordBookRow& row, int a, int b) {
   std::swap(row.Dates[a], row.Dates[b]);
 }
 
+// The texts of a holder's entry but his name: his team's, the opponent's and the game date.
+struct EntryTexts {
+  std::string team, opponent, gameDate;
+};
+
 // Enters a holder's value. Season book: the holder's entry (same name and team, the last match) is
 // raised in place, or entry 5 is written when he holds none (or holds entry 5), and the row is sorted.
 // Single-game book: entry 5 is written and moved up past every entry it strictly beats.
-void EnterRecord(Program& p, int category, int book, const std::string& name, const std::string& team,
-                 const std::string& opponent, const std::string& gameDate, int value) {
+void EnterRecord(Program& p, int category, int book, const std::string& name, const EntryTexts& texts,
+                 int value, RecordBookCells* entered = nullptr) {
   RecordBookRow& row = p.sideFiles.RecordBookAt(category, book);
+  if (entered) entered->push_back({category, book});
   const std::int16_t v = numtext::ToInt16(value);
   if (book == kSeasonBook) {
     int k = 5;
-    const std::string trimmedTeam = numtext::RTrim(team);
+    const std::string_view trimmedTeam = numtext::RTrimView(texts.team);
+    const bool asciiName = IsAscii(name), asciiTeam = IsAscii(trimmedTeam);
     for (int j = 1; j <= 5; ++j) {
-      if (row.Names[j].rtrimmed() == name && row.Teams[j].rtrimmed() == trimmedTeam) {
+      if (SameRTrimmed(row.Names[j], name, asciiName) && SameRTrimmed(row.Teams[j], trimmedTeam, asciiTeam)) {
         row.Values[j] = v;
         k = j;
       }
@@ -334,8 +399,8 @@ void EnterRecord(Program& p, int category, int book, const std::string& name, co
       row.Values[5] = v;
       row.Names[5] = name;
       row.Dates[5] = std::to_string(p.session.game.CurrentYear);
-      row.Teams[5] = team;
-      row.Opponents[5] = opponent;
+      row.Teams[5] = texts.team;
+      row.Opponents[5] = texts.opponent;
     }
     for (int a = 1; a <= 5; ++a) {
       for (int d = a; d <= 5; ++d) {
@@ -345,43 +410,84 @@ void EnterRecord(Program& p, int category, int book, const std::string& name, co
   } else {
     row.Values[5] = v;
     row.Names[5] = name;
-    row.Dates[5] = gameDate;
-    row.Teams[5] = team;
-    row.Opponents[5] = opponent;
+    row.Dates[5] = texts.gameDate;
+    row.Teams[5] = texts.team;
+    row.Opponents[5] = texts.opponent;
     for (int k = 5; k >= 2; --k) {
       if (row.Values[k] > row.Values[k - 1]) SwapEntries(row, k, k - 1);
     }
   }
 }
 
+// The texts of a player's entries for `side`.
+EntryTexts PlayerEntryTexts(const Program& p, int side) {
+  return {TeamOfSide(p, side).Abbreviation.str(), TeamOfSide(p, Opposite(side)).Abbreviation.str(),
+          GameDateText(p, false)};
+}
+
+// A team's entries for `side`: its identity text (season year, a blank and the name, cut to the 20
+// characters of the field) and the texts of book `book` (the abbreviation in the season book only).
+struct TeamEntry {
+  std::string identity;
+  EntryTexts texts;
+};
+
+TeamEntry TeamEntryOf(const Program& p, int side, int book) {
+  const TeamRecord& team = TeamOfSide(p, side);
+  return {numtext::Left(std::to_string(team.SeasonYear) + " " + team.City.rtrimmed(), 20),
+          {book == kSeasonBook ? team.Abbreviation.str() : std::string(),
+           TeamOfSide(p, Opposite(side)).Abbreviation.str(), GameDateText(p, true)}};
+}
+
 }  // namespace
 
 void EnterPlayerRecord(Program& p, int category, int book, int side, int place, int value) {
-  const std::string name = p.teamSlots.Player(side, place).ShortName.rtrimmed();
-  EnterRecord(p, category, book, name, TeamOfSide(p, side).Abbreviation.str(),
-              TeamOfSide(p, Opposite(side)).Abbreviation.str(), GameDateText(p, false), value);
+  EnterRecord(p, category, book, p.teamSlots.Player(side, place).ShortName.rtrimmed(),
+              PlayerEntryTexts(p, side), value);
 }
 
 namespace {
 
-void CheckPlayerRecordsIn(Program& p, const std::array<Category, 301>& categories) {
-  // The named categories, in their order: the checks below pass over the rest.
-  std::array<int, 300> named{};
+// The named categories of the book, in their order, with where a player's value for each lies and the
+// fifth entry of each in both books (kept up to date as entries go in): the player check passes over the
+// rest.
+struct NamedCategories {
+  std::array<int, 300> rows{};
+  std::array<int, 300> places{};                // PlayerValuePlace
+  std::array<std::array<int, 300>, 2> fifth{};  // by book: season, game
   std::size_t count = 0;
+};
+
+void CheckPlayerRecordsIn(Program& p, const std::array<Category, 301>& categories, RecordBookCells* entered) {
+  NamedCategories named;
   for (int c = 1; c <= 300; ++c) {
-    if (!p.sideFiles.RecordCategories[static_cast<std::size_t>(c)].empty()) named[count++] = c;
+    if (p.sideFiles.RecordCategories[static_cast<std::size_t>(c)].empty()) continue;
+    named.rows[named.count] = c;
+    named.places[named.count] = PlayerValuePlace(categories[static_cast<std::size_t>(c)]);
+    for (int book = kSeasonBook; book <= kGameBook; ++book)
+      named.fifth[static_cast<std::size_t>(book - kSeasonBook)][named.count] =
+          p.sideFiles.RecordBookAt(c, book).Values[5];
+    ++named.count;
   }
+  PlayerValues values{};
   for (int side = 1; side <= 2; ++side) {
+    std::optional<EntryTexts> texts;  // made at the side's first entry
     for (int place = 1; place <= 30; ++place) {
       if (p.session.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] == 0)
         continue;
+      std::optional<std::string> name;
       for (int book = kSeasonBook; book <= kGameBook; ++book) {
-        // Entering a record changes the book only: the player's lines stay as read.
-        const PlayerLines lines(p.teamSlots.Player(side, place), book == kSeasonBook ? kReplaySet : kGameSet);
-        for (std::size_t i = 0; i < count; ++i) {
-          const int c = named[i];
-          const int v = PlayerValue(p, side, place, lines, categories[static_cast<std::size_t>(c)], book);
-          if (v > p.sideFiles.RecordBookAt(c, book).Values[5]) EnterPlayerRecord(p, c, book, side, place, v);
+        // Entering a record changes the book only: the player's values stay as read.
+        FillPlayerValues(p, side, place, book, values);
+        std::array<int, 300>& fifth = named.fifth[static_cast<std::size_t>(book - kSeasonBook)];
+        for (std::size_t i = 0; i < named.count; ++i) {
+          const int v = values[static_cast<std::size_t>(named.places[i])];
+          if (v <= fifth[i]) continue;
+          const int c = named.rows[i];
+          if (!texts) texts = PlayerEntryTexts(p, side);
+          if (!name) name = p.teamSlots.Player(side, place).ShortName.rtrimmed();
+          EnterRecord(p, c, book, *name, *texts, v, entered);
+          fifth[i] = p.sideFiles.RecordBookAt(c, book).Values[5];
         }
       }
     }
@@ -392,30 +498,34 @@ void CheckPlayerRecordsIn(Program& p, const std::array<Category, 301>& categorie
 
 void CheckPlayerRecords(Program& p) {
   if (p.session.flags.PlayoffMode) return;
-  CheckPlayerRecordsIn(p, ParseCategories(p));
+  CheckPlayerRecordsIn(p, ParseCategories(p), nullptr);
 }
 
 void EnterTeamRecord(Program& p, int category, int book, int side, int value) {
-  const TeamRecord& team = TeamOfSide(p, side);
-  // The identity text: season year, a blank and the name, cut to the 20 characters of the field.
-  const std::string identity =
-      numtext::Left(std::to_string(team.SeasonYear) + " " + team.City.rtrimmed(), 20);
-  const std::string abbreviation = book == kSeasonBook ? team.Abbreviation.str() : std::string();
-  EnterRecord(p, category, book, identity, abbreviation, TeamOfSide(p, Opposite(side)).Abbreviation.str(),
-              GameDateText(p, true), value);
+  const TeamEntry entry = TeamEntryOf(p, side, book);
+  EnterRecord(p, category, book, entry.identity, entry.texts, value);
 }
 
 namespace {
 
-void CheckTeamRecordsIn(Program& p, const std::array<Category, 301>& categories) {
+void CheckTeamRecordsIn(Program& p, const std::array<Category, 301>& categories, RecordBookCells* entered) {
+  // The named categories, in their order: the checks pass over the rest.
+  std::array<int, 200> named{};
+  std::size_t count = 0;
+  for (int c = 201; c <= 400; ++c) {
+    if (!p.sideFiles.RecordCategories[static_cast<std::size_t>(c - 200)].empty()) named[count++] = c;
+  }
   for (int side = 1; side <= 2; ++side) {
     // The side's line of this game as the box tallied it (minutes: the players' minutes together).
     const StatLine game = p.session.box.TeamGameTotals[static_cast<std::size_t>(side)];
     for (int book = kSeasonBook; book <= kGameBook; ++book) {
-      for (int c = 201; c <= 400; ++c) {
-        if (p.sideFiles.RecordCategories[static_cast<std::size_t>(c - 200)].empty()) continue;
+      std::optional<TeamEntry> entry;  // made at the side's first entry in the book
+      for (std::size_t i = 0; i < count; ++i) {
+        const int c = named[i];
         const int v = TeamValue(p, side, game, categories[static_cast<std::size_t>(c - 200)], book);
-        if (v > p.sideFiles.RecordBookAt(c, book).Values[5]) EnterTeamRecord(p, c, book, side, v);
+        if (v <= p.sideFiles.RecordBookAt(c, book).Values[5]) continue;
+        if (!entry) entry = TeamEntryOf(p, side, book);
+        EnterRecord(p, c, book, entry->identity, entry->texts, v, entered);
       }
     }
   }
@@ -425,15 +535,20 @@ void CheckTeamRecordsIn(Program& p, const std::array<Category, 301>& categories)
 
 void CheckTeamRecords(Program& p) {
   if (p.session.flags.PlayoffMode) return;
-  CheckTeamRecordsIn(p, ParseCategories(p));
+  CheckTeamRecordsIn(p, ParseCategories(p), nullptr);
 }
 
-void CheckGameRecords(Program& p) {
-  if (p.session.flags.PlayoffMode) return;
+RecordBookCells CheckGameRecordRows(Program& p) {
+  RecordBookCells entered;
+  if (p.session.flags.PlayoffMode) return entered;
+  entered.reserve(64);  // a game enters some fifty records
   // The book's names are worked out once for both checks.
   const std::array<Category, 301> categories = ParseCategories(p);
-  CheckPlayerRecordsIn(p, categories);
-  CheckTeamRecordsIn(p, categories);
+  CheckPlayerRecordsIn(p, categories, &entered);
+  CheckTeamRecordsIn(p, categories, &entered);
+  return entered;
 }
+
+void CheckGameRecords(Program& p) { CheckGameRecordRows(p); }
 
 }  // namespace ZQGAMEDONEMODULE

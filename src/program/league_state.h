@@ -3,13 +3,32 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "program/league_limits.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
+
+// The schedule as the last save under a league journal left it, so that the next save under one finds
+// the games changed since by comparing the table with it in blocks instead of every game with its slot:
+// the games the save passed over and where each one written lies in the file, and the bytes of the file
+// (and of its copy) after it. Made by a save that compares the games slot by slot (the first one of a
+// journal, or one after a change that moves slots) and brought up to date by the saves that use it; good
+// for a later save only while both files hold those bytes as the journal knows them, the league has the
+// same teams and the schedule as many games in the same season year.
+struct SavedSchedule {
+  std::string schedulePath, copyPath;       // resolved
+  std::vector<ScheduleGameRecord> games;    // games 1..count at index g - 1, as the save left them
+  std::vector<std::int64_t> slotOffsets;    // each game's slot in the file; -1: not written
+  std::vector<std::pair<int, bool>> teams;  // the games' team numbers, each with whether it was in the league
+  std::string bytes;
+  int seasonYear = 0;
+  int written = 0;  // games written
+};
 
 struct LeagueState {
   RulesRecord LeagueRules{};
@@ -33,6 +52,7 @@ struct LeagueState {
   // Games 1..ScheduleCount of the schedule file; entry 0 is not used.
   std::vector<ScheduleGameRecord> Schedule = std::vector<ScheduleGameRecord>(kMaxGames + 1);
   int ScheduleCount = 0;
+  SavedSchedule ScheduleSaved;  // written by the schedule save alone
   // Rows 1..ResultCount of SCORES; entry 0 is not used.
   std::vector<ScheduleGameRecord> Results = std::vector<ScheduleGameRecord>(kMaxGames + 1);
   int ResultCount = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -195,7 +196,21 @@ void SaveRecordBook(Program& p) {
       JournalOver(p, folder));
 }
 
-void SaveRecordBookChanges(Program& p, std::string loadedBytes) {
+namespace {
+
+// Rows 1 to 400, columns 2 and 3, in the order of the file.
+std::vector<RecordBookCell> AllRecordBookCells() {
+  std::vector<RecordBookCell> cells;
+  cells.reserve(2 * kRecordBookRows);
+  for (int row = 1; row <= kRecordBookRows; ++row) {
+    for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column)
+      cells.push_back({row, column});
+  }
+  return cells;
+}
+
+// SaveRecordBookChanges over the rows `cells`, in the order of the file.
+void SaveChangedRows(Program& p, std::string loadedBytes, std::span<const RecordBookCell> cells) {
   const std::string& folder = BookFolder(p);
   base::RollbackJournal* journal = JournalOver(p, folder);
   if (loadedBytes.size() < kRecordBookFileLength) {
@@ -207,25 +222,23 @@ void SaveRecordBookChanges(Program& p, std::string loadedBytes) {
   // the file holds them), so that the rows a game changes near one another go out in one write.
   std::vector<std::pair<std::size_t, std::size_t>> changed;
   bool anyChanged = false;
-  for (int row = 1; row <= kRecordBookRows; ++row) {
-    for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
-      const auto at =
-          static_cast<std::size_t>(RecordBookRecordNumber(row, column) - 1) * kRecordBookRecordLength;
-      const auto* held = reinterpret_cast<const char*>(&p.sideFiles.RecordBookAt(row, column));
-      char* stored = loadedBytes.data() + at;
-      if (std::memcmp(stored, held, sizeof(RecordBookRow)) == 0) continue;
-      anyChanged = true;
-      std::size_t first = 0, last = sizeof(RecordBookRow);
-      while (stored[first] == held[first]) ++first;
-      while (stored[last - 1] == held[last - 1]) --last;
-      const std::size_t from = at + first, to = at + last;
-      if (!changed.empty() && from <= changed.back().second + kRecordBookJoinGap) {
-        changed.back().second = to;
-      } else {
-        changed.emplace_back(from, to);
-      }
-      std::memcpy(stored, held, sizeof(RecordBookRow));
+  for (const auto& [row, column] : cells) {
+    const auto at =
+        static_cast<std::size_t>(RecordBookRecordNumber(row, column) - 1) * kRecordBookRecordLength;
+    const auto* held = reinterpret_cast<const char*>(&p.sideFiles.RecordBookAt(row, column));
+    char* stored = loadedBytes.data() + at;
+    if (std::memcmp(stored, held, sizeof(RecordBookRow)) == 0) continue;
+    anyChanged = true;
+    std::size_t first = 0, last = sizeof(RecordBookRow);
+    while (stored[first] == held[first]) ++first;
+    while (stored[last - 1] == held[last - 1]) --last;
+    const std::size_t from = at + first, to = at + last;
+    if (!changed.empty() && from <= changed.back().second + kRecordBookJoinGap) {
+      changed.back().second = to;
+    } else {
+      changed.emplace_back(from, to);
     }
+    std::memcpy(stored, held, sizeof(RecordBookRow));
   }
   const std::string path = LeagueFilePath(folder, kRecordBookFileName);
   if (!anyChanged) {
@@ -237,6 +250,20 @@ void SaveRecordBookChanges(Program& p, std::string loadedBytes) {
     return;
   }
   base::RewriteChangedRangesInPlace(path, std::move(loadedBytes), changed, *journal);
+}
+
+}  // namespace
+
+void SaveRecordBookChanges(Program& p, std::string loadedBytes) {
+  static const std::vector<RecordBookCell> all = AllRecordBookCells();
+  SaveChangedRows(p, std::move(loadedBytes), all);
+}
+
+void SaveRecordBookChanges(Program& p, std::string loadedBytes, std::vector<RecordBookCell> changedRows) {
+  // In the order of the file, each once, as the whole book's pass meets them.
+  std::sort(changedRows.begin(), changedRows.end());
+  changedRows.erase(std::unique(changedRows.begin(), changedRows.end()), changedRows.end());
+  SaveChangedRows(p, std::move(loadedBytes), changedRows);
 }
 
 }  // namespace ZQLOAD

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "storage/records/record_book_record.h"
 
@@ -50,5 +52,12 @@ void SaveRecordBook(Program& p);
 // again. Bytes short of the whole book are
 // not trusted: the whole book is written.
 void SaveRecordBookChanges(Program& p, std::string loadedBytes);
+
+// A row of the book: its row 1..400 and its column (2 or 3).
+using RecordBookCell = std::pair<int, int>;
+// SaveRecordBookChanges for a caller that knows which rows may have changed since the load (the rows
+// `changedRows`, in any order, a row any number of times): only those are compared with the bytes
+// loaded, the others being as they were read.
+void SaveRecordBookChanges(Program& p, std::string loadedBytes, std::vector<RecordBookCell> changedRows);
 
 }  // namespace ZQLOAD

@@ -1,6 +1,7 @@
 #include "storage/schedule_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -12,6 +13,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
@@ -45,10 +47,27 @@ bool InLeague(const Program& p, int t) {
   return team.InUse == 1 && !team.City.isBlank();
 }
 
-// A game is kept by the schedule save when both its teams are teams of the league.
-bool Qualifies(const Program& p, const ScheduleGameRecord& game) {
-  return InLeague(p, game.Teams[1]) && InLeague(p, game.Teams[2]);
-}
+// Which games the schedule save keeps: those whose two teams are teams of the league. Each team number
+// is looked up in the team table once per save (a save passes over every game of the season).
+class QualifyingGames {
+ public:
+  explicit QualifyingGames(const Program& p) : p_(p) { known_.fill(kUnknown); }
+  bool operator()(const ScheduleGameRecord& game) {
+    return inLeague(game.Teams[1]) && inLeague(game.Teams[2]);
+  }
+  // InLeague.
+  bool inLeague(int t) {
+    if (t < 0 || t >= kTeamNumbers) return InLeague(p_, t);
+    std::int8_t& in = known_[static_cast<std::size_t>(t)];
+    if (in == kUnknown) in = InLeague(p_, t) ? 1 : 0;
+    return in == 1;
+  }
+
+ private:
+  static constexpr std::int8_t kUnknown = -1;
+  const Program& p_;
+  std::array<std::int8_t, kTeamNumbers> known_;
+};
 
 // The games of a schedule file, with their old-layout team bytes moved into the team numbers, and why
 // the file fails its checks ("" when it passes).
@@ -156,43 +175,14 @@ std::string CutShortProblem(const Program& p, const std::string& path, const Sch
          " games), which begins with the same games: the file was cut short";
 }
 
-// The save under a journal that knows what the schedule file and its copy hold, the same bytes (a save of
-// this procedure wrote them): the games are compared with their slots of the bytes known, and only the
-// slots that differ are written, in each file, which then holds the bytes that the whole save writes.
-// Gives the number of games written, or -1 (nothing written, the files' bytes still known) when the files
-// are not known alike or the save would give them another length.
-int SaveChangedSlots(Program& p, base::RollbackJournal& journal) {
-  LeagueState& L = p.league;
-  const std::string schedulePath = journal.Resolve(ScheduleFilePath(p));
-  const std::string copyPath = journal.Resolve(LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName));
-  if (numtext::UCase(schedulePath) == numtext::UCase(copyPath)) return -1;
-  const std::string* schedule = journal.KnownContents(schedulePath);
-  const std::string* copy = journal.KnownContents(copyPath);
-  if (!schedule || !copy || schedule->size() != copy->size()) return -1;
-  // One pass, as the whole save's: the season year goes into every game that qualifies, and each game
-  // written is compared with its slot (and the 2 zeros before it) as known.
-  const std::string& known = *schedule;
-  static constexpr char kGapBytes[kScheduleGapBytes] = {};
-  const int count = Bounded(L.ScheduleCount);
-  std::vector<std::pair<int, std::size_t>> differing;  // a game and its slot's offset
-  int written = 0;
-  std::size_t at = 0;
-  for (int g = 1; g <= count; ++g) {
-    ScheduleGameRecord& game = L.Schedule[g];
-    if (!Qualifies(p, game)) continue;
-    game.SeasonYear = numtext::ToInt16(L.SeasonYear);
-    if (game.Status.bytes[0] == 'D') continue;
-    const bool same =
-        at + sizeof game <= known.size() && std::memcmp(known.data() + at, &game, sizeof game) == 0 &&
-        (at == 0 || std::memcmp(known.data() + at - kScheduleGapBytes, kGapBytes, kScheduleGapBytes) == 0);
-    if (!same) differing.emplace_back(g, at);
-    ++written;
-    at += kScheduleRecordLength;
-  }
-  const std::size_t length = written == 0 ? 0 : at - kScheduleGapBytes;
-  if (known.size() != length || *copy != known) return -1;
-  // The slots that differ, each with the gap before it, joined where they touch, brought into both
-  // files' bytes.
+// A game and the offset of its slot in the schedule file.
+using GameSlot = std::pair<int, std::size_t>;
+
+// Brings the games `differing` (in the order of their slots) into the bytes the journal knows of the
+// schedule file and its copy, and writes their slots in each file, each slot with the gap before it,
+// slots that touch in one write. With `bytes` the files' bytes after are copied there.
+void WriteSlots(Program& p, base::RollbackJournal& journal, const std::string& schedulePath,
+                const std::string& copyPath, const std::vector<GameSlot>& differing, std::string* bytes) {
   std::vector<std::pair<std::size_t, std::size_t>> ranges;
   std::string images[2];
   journal.TakeContents(schedulePath, images[0]);
@@ -202,7 +192,7 @@ int SaveChangedSlots(Program& p, base::RollbackJournal& journal) {
     const std::size_t to = slot + sizeof(ScheduleGameRecord);
     for (std::string& image : images) {
       std::memset(image.data() + from, 0, slot - from);
-      std::memcpy(image.data() + slot, &L.Schedule[g], sizeof(ScheduleGameRecord));
+      std::memcpy(image.data() + slot, &p.league.Schedule[g], sizeof(ScheduleGameRecord));
     }
     if (!ranges.empty() && ranges.back().second == from) {
       ranges.back().second = to;
@@ -210,8 +200,149 @@ int SaveChangedSlots(Program& p, base::RollbackJournal& journal) {
       ranges.emplace_back(from, to);
     }
   }
+  if (bytes) *bytes = images[0];
   base::RewriteChangedRangesInPlace(schedulePath, std::move(images[0]), ranges, journal);
   base::RewriteChangedRangesInPlace(copyPath, std::move(images[1]), ranges, journal);
+}
+
+// The team numbers of games 1..count, each once, with whether it is a team of the league.
+std::vector<std::pair<int, bool>> GameTeams(const LeagueState& L, int count, QualifyingGames& qualifies) {
+  std::vector<std::pair<int, bool>> teams;
+  std::array<bool, kTeamNumbers> seen{};
+  for (int g = 1; g <= count; ++g) {
+    for (int side = 1; side <= 2; ++side) {
+      const int t = L.Schedule[g].Teams[side];
+      if (t >= 0 && t < kTeamNumbers) {
+        if (seen[static_cast<std::size_t>(t)]) continue;
+        seen[static_cast<std::size_t>(t)] = true;
+      } else if (std::find_if(teams.begin(), teams.end(), [t](const auto& e) { return e.first == t; }) !=
+                 teams.end()) {
+        continue;
+      }
+      teams.emplace_back(t, qualifies.inLeague(t));
+    }
+  }
+  return teams;
+}
+
+// The save from the schedule as the last save under a journal left it (LeagueState::ScheduleSaved), while
+// that still stands: the games that differ from its games are found by comparing the table in blocks, each
+// one written goes to its slot, and what is kept is brought up to date. Gives the number of games written,
+// or -1 (nothing written) when what is kept does not stand or a change moves slots (a game deleted or put
+// back, or whose teams now qualify otherwise): the games are then compared slot by slot.
+int SaveFromSavedSchedule(Program& p, base::RollbackJournal& journal, const std::string& schedulePath,
+                          const std::string& copyPath, const std::string& known, const std::string& copy) {
+  LeagueState& L = p.league;
+  SavedSchedule& saved = L.ScheduleSaved;
+  const int count = Bounded(L.ScheduleCount);
+  if (saved.games.size() != static_cast<std::size_t>(count) || count == 0 ||
+      saved.seasonYear != L.SeasonYear || saved.schedulePath != schedulePath || saved.copyPath != copyPath ||
+      known != saved.bytes || copy != saved.bytes)
+    return -1;
+  QualifyingGames qualifies(p);
+  for (const auto& [t, in] : saved.teams) {
+    if (qualifies.inLeague(t) != in) return -1;
+  }
+  // The games that differ from those kept, in blocks of games compared at once.
+  constexpr int kBlock = 32;
+  std::vector<int> changed;
+  for (int first = 1; first <= count; first += kBlock) {
+    const int n = std::min(kBlock, count - first + 1);
+    const ScheduleGameRecord* held = &L.Schedule[first];
+    const ScheduleGameRecord* kept = &saved.games[static_cast<std::size_t>(first - 1)];
+    if (std::memcmp(held, kept, static_cast<std::size_t>(n) * sizeof(ScheduleGameRecord)) == 0) continue;
+    for (int i = 0; i < n; ++i) {
+      if (std::memcmp(held + i, kept + i, sizeof(ScheduleGameRecord)) != 0) changed.push_back(first + i);
+    }
+  }
+  // As the whole save's pass does for them: the season year goes into each changed game that qualifies.
+  const std::int16_t year = numtext::ToInt16(L.SeasonYear);
+  std::vector<GameSlot> differing;
+  for (const int g : changed) {
+    ScheduleGameRecord& game = L.Schedule[g];
+    const bool qualified = qualifies(game);
+    if (qualified) game.SeasonYear = year;
+    const bool written = qualified && game.Status.bytes[0] != 'D';
+    const std::int64_t slot = saved.slotOffsets[static_cast<std::size_t>(g - 1)];
+    if (written != (slot >= 0)) return -1;
+    if (written && std::memcmp(saved.bytes.data() + slot, &game, sizeof game) != 0)
+      differing.emplace_back(g, static_cast<std::size_t>(slot));
+  }
+  WriteSlots(p, journal, schedulePath, copyPath, differing, nullptr);
+  for (const auto& [g, slot] : differing)
+    std::memcpy(saved.bytes.data() + slot, &L.Schedule[g], sizeof(ScheduleGameRecord));
+  for (const int g : changed) {
+    const ScheduleGameRecord& game = L.Schedule[g];
+    saved.games[static_cast<std::size_t>(g - 1)] = game;
+    for (int side = 1; side <= 2; ++side) {
+      const int t = game.Teams[side];
+      if (std::find_if(saved.teams.begin(), saved.teams.end(), [t](const auto& e) { return e.first == t; }) ==
+          saved.teams.end())
+        saved.teams.emplace_back(t, qualifies.inLeague(t));
+    }
+  }
+  return saved.written;
+}
+
+// The save under a journal that knows what the schedule file and its copy hold, the same bytes (a save of
+// this procedure wrote them): the games are compared with their slots of the bytes known, and only the
+// slots that differ are written, in each file, which then holds the bytes that the whole save writes.
+// What this save leaves is kept for the next one (SaveFromSavedSchedule). Gives the number of games
+// written, or -1 (nothing written, the files' bytes still known) when the files are not known alike or
+// the save would give them another length.
+int SaveChangedSlots(Program& p, base::RollbackJournal& journal) {
+  LeagueState& L = p.league;
+  const std::string schedulePath = journal.Resolve(ScheduleFilePath(p));
+  const std::string copyPath = journal.Resolve(LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName));
+  if (numtext::UCase(schedulePath) == numtext::UCase(copyPath)) return -1;
+  const std::string* schedule = journal.KnownContents(schedulePath);
+  const std::string* copy = journal.KnownContents(copyPath);
+  if (!schedule || !copy || schedule->size() != copy->size()) return -1;
+  if (const int written = SaveFromSavedSchedule(p, journal, schedulePath, copyPath, *schedule, *copy);
+      written >= 0)
+    return written;
+  L.ScheduleSaved = SavedSchedule{};
+  // One pass, as the whole save's: the season year goes into every game that qualifies, and each game
+  // written is compared with its slot (and the 2 zeros before it) as known.
+  const std::string& known = *schedule;
+  const int count = Bounded(L.ScheduleCount);
+  const std::int16_t year = numtext::ToInt16(L.SeasonYear);
+  QualifyingGames qualifies(p);
+  // The zeros between a slot's record and the next, looked at byte by byte (they are two).
+  auto gapIsZero = [&known](std::size_t slot) {
+    for (std::size_t i = slot - kScheduleGapBytes; i < slot; ++i) {
+      if (known[i] != '\0') return false;
+    }
+    return true;
+  };
+  std::vector<GameSlot> differing;
+  std::vector<std::int64_t> offsets(static_cast<std::size_t>(count), -1);
+  int written = 0;
+  std::size_t at = 0;
+  for (int g = 1; g <= count; ++g) {
+    ScheduleGameRecord& game = L.Schedule[g];
+    if (!qualifies(game)) continue;
+    game.SeasonYear = year;
+    if (game.Status.bytes[0] == 'D') continue;
+    const bool same = at + sizeof game <= known.size() &&
+                      std::memcmp(known.data() + at, &game, sizeof game) == 0 && (at == 0 || gapIsZero(at));
+    if (!same) differing.emplace_back(g, at);
+    offsets[static_cast<std::size_t>(g - 1)] = static_cast<std::int64_t>(at);
+    ++written;
+    at += kScheduleRecordLength;
+  }
+  const std::size_t length = written == 0 ? 0 : at - kScheduleGapBytes;
+  if (known.size() != length || *copy != known) return -1;
+  SavedSchedule saved;
+  WriteSlots(p, journal, schedulePath, copyPath, differing, &saved.bytes);
+  saved.schedulePath = schedulePath;
+  saved.copyPath = copyPath;
+  saved.games.assign(L.Schedule.begin() + 1, L.Schedule.begin() + 1 + count);
+  saved.slotOffsets = std::move(offsets);
+  saved.teams = GameTeams(L, count, qualifies);
+  saved.seasonYear = L.SeasonYear;
+  saved.written = written;
+  L.ScheduleSaved = std::move(saved);
   return written;
 }
 
@@ -337,15 +468,18 @@ int SaveSchedule(Program& p) {
   int written = 0;
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(count) * kScheduleRecordLength);
+  const std::int16_t year = numtext::ToInt16(L.SeasonYear);
+  QualifyingGames qualifies(p);
   for (int g = 1; g <= count; ++g) {
     ScheduleGameRecord& game = L.Schedule[g];
-    if (!Qualifies(p, game)) continue;
-    game.SeasonYear = numtext::ToInt16(L.SeasonYear);
+    if (!qualifies(game)) continue;
+    game.SeasonYear = year;
     if (game.Status.bytes[0] == 'D') continue;
     bytes.resize(static_cast<std::size_t>(written) * kScheduleRecordLength, '\0');
     bytes.append(reinterpret_cast<const char*>(&game), sizeof game);
     ++written;
   }
+  L.ScheduleSaved = SavedSchedule{};  // the files are written whole
   base::RewriteWholeFileKeepingImage(ScheduleFilePath(p), bytes, p.journal.OpenJournal);
   base::RewriteWholeFile(LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName), std::move(bytes),
                          p.journal.OpenJournal);

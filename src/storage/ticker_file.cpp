@@ -44,6 +44,22 @@ class TickerText {
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
   }
+  // A field's trimmed() text: plain ASCII goes in as its stored bytes (a zero byte read as a blank),
+  // other text through the conversion.
+  template <std::size_t N>
+  TickerText& operator<<(const FixedText<N>& field) {
+    std::size_t begin = 0, end = N;
+    auto blank = [](char c) { return c == ' ' || c == '\0'; };
+    while (end > 0 && blank(field.bytes[end - 1])) --end;
+    while (begin < end && blank(field.bytes[begin])) ++begin;
+    for (std::size_t i = begin; i < end; ++i) {
+      if (static_cast<unsigned char>(field.bytes[i]) >= 0x80)
+        return *this << std::string_view(field.trimmed());
+    }
+    for (std::size_t i = begin; i < end && size_ < sizeof bytes_; ++i)
+      bytes_[size_++] = field.bytes[i] == '\0' ? ' ' : field.bytes[i];
+    return *this;
+  }
   void clear() { size_ = 0; }
   std::string_view view() const { return {bytes_, size_}; }
 
@@ -76,9 +92,12 @@ void GameLine(const Program& p, int& side, int& place, TickerText& text) {
   side = 3;
   place = 31;
   for (int s = 1; s <= 2; ++s) {
+    // The side's places 1 to 30 lie one after another.
+    const PlayerRecord* const places = &p.teamSlots.Player(s, 1);
+    const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(s)];
     for (int i = 1; i <= 30; ++i) {
-      const PlayerRecord& player = p.teamSlots.Player(s, i);
-      if (player.TeamNumber != p.teamSlots.SlotTeam[static_cast<std::size_t>(s)]) continue;
+      const PlayerRecord& player = places[i - 1];
+      if (player.TeamNumber != team) continue;
       const int points = player.Stats[kGameSet].Points();
       if (points > bestPoints) {
         bestPoints = points;
@@ -95,8 +114,9 @@ void GameLine(const Program& p, int& side, int& place, TickerText& text) {
     const StatLine& line = player.Stats[kGameSet];
     const auto notable = [&g](int count) { return count > 5 * g.Period || count >= 10; };
     const TeamRecord* team = SideTeam(p, side);
-    text << player.ShortName.trimmed() << "(" << (team ? team->Abbreviation.trimmed() : std::string()) << ") "
-         << bestPoints << " Pts";
+    text << player.ShortName << "(";
+    if (team) text << team->Abbreviation;
+    text << ") " << bestPoints << " Pts";
     if (notable(line.Rebounds)) text << ", " << line.Rebounds << " Reb";
     if (notable(line.Assists)) text << ", " << line.Assists << " Ast";
   }

@@ -3,12 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/college_list.h"
+#include "storage/records/player_record.h"
 #include "teams/historical_facts.h"
 #include "teams/post_load_slot.h"
-#include "storage/records/player_record.h"
 
 namespace ZQLOADTEAM {
 namespace {
@@ -21,6 +20,16 @@ constexpr std::uint8_t kInfoLineCleared = 99;
 // A debut season the college assignment need not redo: a plausible year before his base season.
 bool ValidDebut(const PlayerRecord& r) {
   return r.DebutYear > 1920 && r.DebutYear <= 2100 && r.DebutYear < r.BaseYear;
+}
+
+// The characters of a field's trimmed() text, counted on its stored bytes (one character a byte; blanks
+// and zero bytes at either end are not counted).
+template <std::size_t N>
+std::size_t TrimmedLength(const FixedText<N>& field) {
+  std::size_t begin = 0, end = N;
+  while (end > begin && (field.bytes[end - 1] == ' ' || field.bytes[end - 1] == '\0')) --end;
+  while (begin < end && (field.bytes[begin] == ' ' || field.bytes[begin] == '\0')) ++begin;
+  return end - begin;
 }
 
 }  // namespace
@@ -53,7 +62,7 @@ void SetHistoricalFactsAndColleges(Program& p, LoadedSlot at) {
       r.FavoriteShot.clear();
       ZqHistoricalFavoriteShots::SetHistoricalFavoriteShot(p, slot, place);
     }
-    if (r.PlayerType.str() != "C" && r.TeamNumber == at.team && numtext::CharCount(r.LastName.trimmed()) > 1) {
+    if (r.PlayerType.bytes[0] != 'C' && r.TeamNumber == at.team && TrimmedLength(r.LastName) > 1) {
       const int band = CollegeBand(r.BaseYear);
       if (r.VersionMarker17 != band || !ValidDebut(r)) {
         r.VersionMarker17 = static_cast<std::uint8_t>(band);

@@ -118,26 +118,36 @@ TEST_F(RecordBookFileTest, SaveOverLoadedBytesMatchesTheWholeRewrite) {
 // Saving only the rows a game changed gives the bytes of the whole rewrite, whether no row, one row, a
 // row across two pages, rows near one another (written together) or rows far apart changed; nothing is
 // written for no change (the journal knows the bytes then), and without a commit the file is put back.
+// A caller that names the rows it changed (in any order, a row more than once) gets the same bytes.
 TEST_F(RecordBookFileTest, SavingTheChangedRowsMatchesTheWholeRewrite) {
   prefill(kRecordBookFileName, 801 * kSlot + 7);
   const Bytes before = bytes(kRecordBookFileName);
   using Change = void (*)(Program&);
-  const std::pair<const char*, Change> cases[] = {
-      {"none", [](Program&) {}},
-      {"one row", [](Program& q) { q.sideFiles.RecordBookAt(1, 2).Values[1] = 12; }},
-      {"across pages", [](Program& q) { q.sideFiles.RecordBookAt(7, 2).Dates[5].set("3/14/2021"); }},
+  struct Case {
+    const char* name;
+    Change change;
+    std::vector<ZQLOAD::RecordBookCell> rows;  // the rows changed, as a caller names them
+  };
+  const Case cases[] = {
+      {"none", [](Program&) {}, {}},
+      {"one row", [](Program& q) { q.sideFiles.RecordBookAt(1, 2).Values[1] = 12; }, {{1, 2}, {1, 2}}},
+      {"across pages",
+       [](Program& q) { q.sideFiles.RecordBookAt(7, 2).Dates[5].set("3/14/2021"); },
+       {{7, 2}}},
       {"near one another",
        [](Program& q) {
          q.sideFiles.RecordBookAt(20, 2).Values[1] = 9;
          q.sideFiles.RecordBookAt(23, 3).Dates[5].set("1/2/2020");
-       }},
+       },
+       {{23, 3}, {20, 2}}},
       {"far apart",
        [](Program& q) {
          q.sideFiles.RecordBookAt(250, 3).Names[4].set("Boston Celtics");
          q.sideFiles.RecordBookAt(400, 3).Values[5] = 7;
-       }},
+       },
+       {{400, 3}, {250, 3}, {400, 3}}},
   };
-  for (const auto& [name, change] : cases) {
+  for (const auto& [name, change, rows] : cases) {
     Write(league.file(kRecordBookFileName), before);
     std::string loaded = ZQLOAD::LoadRecordBook(p);
     change(p);
@@ -158,6 +168,15 @@ TEST_F(RecordBookFileTest, SavingTheChangedRowsMatchesTheWholeRewrite) {
       scope.Commit();
     }
     EXPECT_EQ(bytes(kRecordBookFileName), whole) << name;
+    Write(league.file(kRecordBookFileName), before);
+    loaded = ZQLOAD::LoadRecordBook(p);
+    change(p);
+    {
+      storage::LeagueJournalScope scope(p);
+      ZQLOAD::SaveRecordBookChanges(p, std::move(loaded), rows);
+      scope.Commit();
+    }
+    EXPECT_EQ(bytes(kRecordBookFileName), whole) << name << ", the rows named";
   }
 }
 

@@ -472,11 +472,14 @@ TEST_F(ScheduleFileTest, SaveUnderTheJournalWritesInPlace) {
 }
 
 // A save under a journal that wrote the schedule before writes only the slots that change; whatever the
-// change, both files then hold the bytes of a whole save of the same games.
+// change, both files then hold the bytes of a whole save of the same games. That holds too for a save
+// after another save of the journal (which finds the changed games from what the one before left), after
+// a team left the league, and after a write to the file by other means.
 TEST_F(ScheduleFileTest, ASecondSaveUnderTheJournalLeavesTheBytesOfAWholeSave) {
   struct Case {
     const char* name;
     std::function<void(LeagueState&)> change;
+    std::function<void(Program&)> then = nullptr;  // before the last save
   };
   const Case cases[] = {
       {"nothing", [](LeagueState&) {}},
@@ -494,9 +497,30 @@ TEST_F(ScheduleFileTest, ASecondSaveUnderTheJournalLeavesTheBytesOfAWholeSave) {
       {"a game deleted", [](LeagueState& L) { L.Schedule[7].Status.set("D"); }},
       {"a game of a team gone", [](LeagueState& L) { L.Schedule[40].Teams[2] = 0; }},
       {"a game added", [](LeagueState& L) { L.Schedule[++L.ScheduleCount] = Game(2, 1); }},
+      {"a game's teams", [](LeagueState& L) { L.Schedule[10].Teams[1] = 3; }},
+      {"a team gone from the league", [](LeagueState& L) { L.Teams[2].InUse = 0; }},
+      {"results saved one by one",
+       [](LeagueState& L) { L.Schedule[33].Status.set("P"); },
+       [](Program& q) {
+         ZQLOAD::SaveSchedule(q);
+         q.league.Schedule[34].Status.set("P");
+         q.league.Schedule[2].Status.set("D");
+         ZQLOAD::SaveSchedule(q);
+         q.league.Schedule[2].Status.set("U");
+         ZQLOAD::SaveSchedule(q);
+         q.league.Schedule[35].Scores[2] = 99;
+       }},
+      {"the file written by other means",
+       [](LeagueState&) {},
+       [](Program& q) {
+         base::RecordFile file(base::JoinPath(q.folders.LeagueFolder, "Sked.skd"), kScheduleRecordLength,
+                               q.journal.OpenJournal);
+         file.writeRecord(3, Game(2, 1, "P"));
+       }},
   };
   for (const Case& c : cases) {
     LeagueState& L = p.league;
+    for (int t = 1; t <= 4; ++t) L.Teams[t].InUse = 1;
     for (int g = 1; g <= 40; ++g) L.Schedule[g] = Game(1 + g % 2, 2 - g % 2, g % 2 ? "N" : "U");
     L.ScheduleCount = 40;
     L.SeasonYear = 2004;
@@ -507,7 +531,11 @@ TEST_F(ScheduleFileTest, ASecondSaveUnderTheJournalLeavesTheBytesOfAWholeSave) {
       storage::LeagueJournalScope scope(p);
       L.Schedule[5].Status.set("P");
       EXPECT_EQ(ZQLOAD::SaveSchedule(p), 40) << c.name;
+      // A second save compares the games slot by slot; a later one starts from what that one left.
+      L.Schedule[6].Status.set("P");
+      EXPECT_EQ(ZQLOAD::SaveSchedule(p), 40) << c.name;
       c.change(L);
+      if (c.then) c.then(p);
       written = ZQLOAD::SaveSchedule(p);
       scope.Commit();
     }
