@@ -1,6 +1,7 @@
 #include "base/cp1252.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace base {
 namespace {
@@ -32,13 +33,24 @@ char FromCodePoint(char32_t cp) {
   return '?';
 }
 
+// The length of the text's leading run of plain ASCII, eight bytes at a time.
+std::size_t AsciiRun(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if ((word & 0x8080808080808080ull) != 0) break;
+  }
+  while (i < text.size() && static_cast<std::uint8_t>(text[i]) < 0x80) ++i;
+  return i;
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
   // Names and phrases are nearly always plain ASCII, which is the same in UTF-8: copy that leading run
   // whole and convert byte by byte only from the first byte above 0x7F.
-  std::size_t ascii = 0;
-  while (ascii < bytes.size() && static_cast<std::uint8_t>(bytes[ascii]) < 0x80) ++ascii;
+  const std::size_t ascii = AsciiRun(bytes);
   if (ascii == bytes.size()) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() + 8);
@@ -58,8 +70,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 
 std::string Utf8ToCp1252(std::string_view utf8) {
   // The leading run of plain ASCII is the same in both encodings: copied whole.
-  std::size_t i = 0;
-  while (i < utf8.size() && static_cast<std::uint8_t>(utf8[i]) < 0x80) ++i;
+  std::size_t i = AsciiRun(utf8);
   if (i == utf8.size()) return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());

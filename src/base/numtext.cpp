@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -227,10 +228,20 @@ std::string Format(double x, std::string_view pattern) {
 }
 
 std::size_t CharCount(std::string_view utf8) {
-  std::size_t n = 0;
-  for (char c : utf8)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
+  // Every byte but a continuation byte (10xxxxxx) starts a character. Eight bytes at a time: a byte's
+  // top bit set and the bit below it clear marks a continuation byte, and the marks are summed by one
+  // multiplication.
+  constexpr std::uint64_t kTops = 0x8080808080808080ull, kOnes = 0x0101010101010101ull;
+  const char* at = utf8.data();
+  std::size_t left = utf8.size(), continuations = 0;
+  for (; left >= 8; left -= 8, at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    continuations += (((word & ~(word << 1) & kTops) >> 7) * kOnes) >> 56;
+  }
+  for (; left > 0; --left, ++at)
+    if ((static_cast<unsigned char>(*at) & 0xC0) == 0x80) ++continuations;
+  return utf8.size() - continuations;
 }
 
 namespace {
@@ -259,7 +270,16 @@ std::string LeftField(std::string_view text, std::size_t w) {
   return std::string(text) + std::string(w - n, ' ');
 }
 
-std::size_t PrintLine::column() const { return CharCount(std::string_view(text_).substr(lineStart_)) + 1; }
+std::size_t PrintLine::column() {
+  // The characters of the line up to countedEnd_ are known; only the text added since is counted.
+  if (countedEnd_ < lineStart_) {
+    countedEnd_ = lineStart_;
+    countedChars_ = 0;
+  }
+  countedChars_ += CharCount(std::string_view(text_).substr(countedEnd_));
+  countedEnd_ = text_.size();
+  return countedChars_ + 1;
+}
 
 PrintLine& PrintLine::tab(int n) {
   std::size_t target = n < 1 ? 1 : static_cast<std::size_t>(n);
@@ -275,8 +295,7 @@ PrintLine& PrintLine::tab(int n) {
 
 PrintLine& PrintLine::text(std::string_view s) {
   // The text before holds no line break after lineStart_: only the new text is searched.
-  const std::size_t nl = s.rfind('\n');
-  if (nl != std::string_view::npos) lineStart_ = text_.size() + nl + 1;
+  if (std::memchr(s.data(), '\n', s.size()) != nullptr) lineStart_ = text_.size() + s.rfind('\n') + 1;
   text_ += s;
   return *this;
 }

@@ -103,9 +103,13 @@ class PrintLine {
   const std::string& str() const { return text_; }
 
  private:
-  std::size_t column() const;  // 1-based column of the next character
+  std::size_t column();  // 1-based column of the next character
   std::string text_;
   std::size_t lineStart_ = 0;
+  // The line's characters from lineStart_ up to byte countedEnd_, counted by the last column(); a
+  // line break after countedEnd_ (lineStart_ past it) starts the count again.
+  std::size_t countedEnd_ = 0;
+  std::size_t countedChars_ = 0;
 };
 
 // Number of characters (code points) of UTF-8 text.

@@ -82,16 +82,24 @@ Span Scan(const FixedText<N>& field, bool trimLeft) {
   return s;
 }
 
+// `out` = the text of a field that holds other characters than ASCII, through the conversion: out of
+// line, so that the common path of Assign stays small.
+template <std::size_t N>
+[[gnu::noinline, gnu::cold]] void AssignConverted(std::string& out, const FixedText<N>& field,
+                                                  bool trimLeft) {
+  out = trimLeft ? field.trimmed() : field.rtrimmed();
+}
+
 // `out` = the text, reusing the string's storage.
 template <std::size_t N>
 void Assign(std::string& out, const FixedText<N>& field, bool trimLeft) {
   const Span s = Scan(field, trimLeft);
-  if (!s.ascii) {
-    out = trimLeft ? field.trimmed() : field.rtrimmed();
+  if (!s.ascii) [[unlikely]] {
+    AssignConverted(out, field, trimLeft);
     return;
   }
   out.assign(field.bytes + s.begin, s.end - s.begin);
-  if (s.zero) {
+  if (s.zero) [[unlikely]] {
     for (char& c : out) {
       if (c == '\0') c = ' ';
     }

@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,21 @@ namespace {
 
 const TeamRecord& SideTeam(const Program& p, int side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+}
+
+// The nickname of a side's team as the lines print it, from the texts kept beside the field's bytes:
+// made again only when the field's bytes differ from the ones they were made from. The texts start
+// empty beside a source that reads as blank, as they would be made from it.
+const NarrationState::TeamNameTexts& NicknameTexts(Program& p, int side) {
+  NarrationState::TeamNameTexts& texts =
+      p.session.narration.SideNicknameTexts[static_cast<std::size_t>(side)];
+  const FixedText<20>& field = SideTeam(p, side).Nickname;
+  if (std::memcmp(texts.source.bytes, field.bytes, sizeof field.bytes) != 0) [[unlikely]] {
+    texts.source = field;
+    narrate::AssignTrimmed(texts.trimmed, field);
+    narrate::AssignRtrimmed(texts.rtrimmed, field);
+  }
+  return texts;
 }
 
 bool EndsWith(std::string_view text, std::string_view tail) {
@@ -70,7 +86,7 @@ bool RunLine(Program& p) {
     pbp::SetLine(p, name, (an ? " on an " : " on a "), points, "-0 run");
   }
   const int home = Roll(p, 2);
-  const std::string nickname = narrate::Trimmed(SideTeam(p, off).Nickname);
+  const std::string& nickname = NicknameTexts(p, off).trimmed;
   if (off == 2 && home == 1 && EndsWith(nickname, "s") && name != nickname) {
     pbp::SetLine(p, nickname, (an ? " on an " : " on a "), points, "-0 run");
   }
@@ -98,7 +114,7 @@ enum class LeadWording {
 struct LeadText {
   std::string_view parts[5];
   char margin[16], first[16], second[16];
-  std::string nickname, otherNickname;
+  std::string_view nickname, otherNickname;  // kept texts of the sides' nicknames
 
   static std::string_view Number(char (&buffer)[16], int value) {
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
@@ -125,8 +141,7 @@ struct LeadText {
   }
 };
 
-void BuildLeadText(const Program& p, LeadWording wording, bool byNickname, const std::string* phrase,
-                   LeadText& t) {
+void BuildLeadText(Program& p, LeadWording wording, bool byNickname, const std::string* phrase, LeadText& t) {
   const GameState& g = p.session.game;
   const NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
@@ -136,7 +151,7 @@ void BuildLeadText(const Program& p, LeadWording wording, bool byNickname, const
   std::string_view name = n.SideName[static_cast<std::size_t>(off)];
   bool plural = false;
   if (byNickname) {
-    t.nickname = narrate::Trimmed(SideTeam(p, off).Nickname);
+    t.nickname = NicknameTexts(p, off).trimmed;
     if (t.nickname != name && EndsWith(t.nickname, "s")) {
       name = t.nickname;
       plural = true;
@@ -191,8 +206,8 @@ void BuildLeadText(const Program& p, LeadWording wording, bool byNickname, const
           n.SideName[static_cast<std::size_t>(other)], LeadText::Blanked(t.second, g.Score[other], false));
       return;
     case LeadWording::NicknameScore:
-      t.nickname = narrate::Rtrimmed(SideTeam(p, leader).Nickname);
-      t.otherNickname = narrate::Rtrimmed(SideTeam(p, other).Nickname);
+      t.nickname = NicknameTexts(p, leader).rtrimmed;
+      t.otherNickname = NicknameTexts(p, other).rtrimmed;
       set(t.nickname, LeadText::Blanked(t.first, g.Score[leader], true), t.otherNickname,
           LeadText::Blanked(t.second, g.Score[other], false));
       return;

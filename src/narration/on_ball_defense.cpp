@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "base/numtext.h"
 #include "narration/field_text.h"
@@ -28,6 +29,10 @@ bool DefenseTold(const Program& p, int handler, OffenseCall call) {
   return !(p.session.possession.QuickFoul[g.DefenseSide] == 3 &&
            handler == p.session.coach.WorstFreeThrowShooter);
 }
+
+// The coverage word of the ball handler's defender, and its text as the shot narrations read it.
+enum class Cover { Blank, N, Guard, Loose, Tight };
+constexpr std::string_view kCoverText[] = {"", "N", "GUARD", "LOOSE", "TIGHT"};
 
 // The defender the working matchups put on the ball handler, 0 when none.
 int FindBallDefender(const Program& p, int handler) {
@@ -82,34 +87,34 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
 
   // The coverage word.
   const int rating = call == OffenseCall::Inside ? defender.InsideDefense : defender.ManDefense;
-  std::string word = "N";
-  if (Roll(p, 10) == 1) word = "GUARD";
-  if (coverage < Roll(p, 3)) word = "LOOSE";
+  Cover word = Cover::N;
+  if (Roll(p, 10) == 1) word = Cover::Guard;
+  if (coverage < Roll(p, 3)) word = Cover::Loose;
   {
     const int a = Roll(p, 3);
     const int b = Roll(p, 3);
-    if (coverage < a && rating <= b) word = "LOOSE";
+    if (coverage < a && rating <= b) word = Cover::Loose;
   }
-  if (coverage > 3 + Roll(p, 2)) word = "TIGHT";
+  if (coverage > 3 + Roll(p, 2)) word = Cover::Tight;
   {
     const int a = Roll(p, 2);
     const int b = Roll(p, 3);
-    if (coverage > 3 + a && rating > 6 + b) word = "TIGHT";
+    if (coverage > 3 + a && rating > 6 + b) word = Cover::Tight;
   }
   if (s.BallCoverage == 6 && codes::OneOf(result, PlayResult::Foul1, PlayResult::Foul0, PlayResult::Foul2))
-    word = "TIGHT";
-  if (Roll(p, 10) <= 7 && codes::Is(word, "LOOSE")) word = "GUARD";
-  if (doubled) word = "N";
-  if (codes::Is(word, "LOOSE") &&
+    word = Cover::Tight;
+  if (Roll(p, 10) <= 7 && word == Cover::Loose) word = Cover::Guard;
+  if (doubled) word = Cover::N;
+  if (word == Cover::Loose &&
       codes::OneOf(result, PlayResult::Steal, PlayResult::Foul1, PlayResult::Foul2, PlayResult::MissedFouled,
                    PlayResult::MadeFouled, PlayResult::Made3Fouled, PlayResult::Missed3Fouled))
-    word = "N";
-  if (codes::Is(word, "TIGHT") && (result == PlayResult::Made || result == PlayResult::Made3)) {
-    if (Roll(p, 2) == 1) word.clear();
+    word = Cover::N;
+  if (word == Cover::Tight && (result == PlayResult::Made || result == PlayResult::Made3)) {
+    if (Roll(p, 2) == 1) word = Cover::Blank;
   }
   if (p.session.flow.DefenseSwitched > 0) doubled = false;
   if (n.DoubleTeamTold == 1) doubled = false;
-  n.CoverageWord = word;
+  n.CoverageWord = kCoverText[static_cast<int>(word)];
 
   if (doubled) {
     n.DoubleTeamTold = 1;
@@ -119,9 +124,8 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
     if (call == OffenseCall::Inside) {
       const std::string_view before = numtext::TrimView(pbp::Line(p, n.PbpLineCount - 1));
       const std::string& name = n.BallHandlerName;
-      const bool named =
-          StartsWith(before, name) ||
-          (before.size() >= name.size() && before.substr(before.size() - name.size()) == name);
+      const bool named = StartsWith(before, name) ||
+                         (before.size() >= name.size() && before.substr(before.size() - name.size()) == name);
       if (Roll(p, 3) == 1 && named) {
         const int x = Roll(p, 10);
         if (x <= 3) {
@@ -142,8 +146,8 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
         pbp::NewLine(p, "someone must be open");
     }
   } else {
-    if (!codes::Is(word, "N")) n.InsideDefenseNarrated = 1;
-    if (codes::Is(word, "GUARD")) {
+    if (word != Cover::N) n.InsideDefenseNarrated = 1;
+    if (word == Cover::Guard) {
       pbp::NextLine(p);
       const int x = Roll(p, 10);
       if (x <= 2) {
@@ -155,7 +159,7 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
       } else {
         pbp::SetLine(p, PhraseR(p, 77), " ", d);
       }
-    } else if (codes::Is(word, "LOOSE")) {
+    } else if (word == Cover::Loose) {
       pbp::NextLine(p);
       const int x = Roll(p, 10);
       if (x <= 3) {
@@ -171,7 +175,7 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
       } else {
         pbp::SetLine(p, d, " ", pbp::Phrase(p, 179));
       }
-    } else if (codes::Is(word, "TIGHT")) {
+    } else if (word == Cover::Tight) {
       pbp::NextLine(p);
       const int x = Roll(p, 10);
       if (x <= 3) {
@@ -209,7 +213,7 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
     if (result == PlayResult::Made || result == PlayResult::Made3) {
       if (Roll(p, 2) == 1) tough = false;
     }
-    if (codes::Is(word, "N") || codes::Is(word, "LOOSE") || doubled) tough = false;
+    if (word == Cover::N || word == Cover::Loose || doubled) tough = false;
     if (Roll(p, 4) < 4) tough = false;
     if (tough) {
       n.InsideDefenseNarrated = 1;
@@ -225,7 +229,7 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
     if (result == PlayResult::Steal || result == PlayResult::Turnover) {
       if (Roll(p, 2) == 1) weak = false;
     }
-    if (codes::Is(word, "N") || codes::Is(word, "TIGHT") || doubled || s.BallCoverage == 6) weak = false;
+    if (word == Cover::N || word == Cover::Tight || doubled || s.BallCoverage == 6) weak = false;
     if (Roll(p, 4) < 4) weak = false;
     if (weak) {
       n.InsideDefenseNarrated = 1;
@@ -256,7 +260,7 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
     if (result == PlayResult::MissedFouled) odds = 15;
     if (result == PlayResult::Missed) odds = 25;
     if (result == PlayResult::Foul1 || result == PlayResult::Foul2) odds = 15;
-    if (Roll(p, odds) == 1 && !codes::Is(word, "LOOSE")) {
+    if (Roll(p, odds) == 1 && word != Cover::Loose) {
       n.InsideDefenseNarrated = 1;
       pbp::NextLine(p);
       const int x = Roll(p, 10);

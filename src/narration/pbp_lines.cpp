@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kLines = NarrationState::kLines;
 
-bool InBuffer(int line) { return line >= 0 && line <= kLines; }
+using line_detail::Get;
+using line_detail::InBuffer;
+using line_detail::Put;
 
 // The line to write; the highest line written is kept so that clearing the buffer clears only up to it.
 std::string* LineAt(Program& p, int line) {
@@ -29,18 +31,6 @@ std::string* LineAt(Program& p, int line) {
 // there by someone else).
 void KeepTop(NarrationState& n) {
   if (n.PbpLineCount > n.PbpLinesTop) n.PbpLinesTop = n.PbpLineCount;
-}
-
-template <class A>
-void Put(A& array, int index, int value) {
-  if (index >= 0 && index < static_cast<int>(array.size())) {
-    array[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(value);
-  }
-}
-
-template <class A>
-int Get(const A& array, int index) {
-  return index >= 0 && index < static_cast<int>(array.size()) ? array[static_cast<std::size_t>(index)] : 0;
 }
 
 // Copies n bytes. The short parts a line is joined from (up to 16 bytes) are moved in two overlapping
@@ -69,9 +59,7 @@ inline void CopyShort(char* to, const char* from, std::size_t n) {
   }
 }
 
-void Raise(Program& p) {
-  if (p.session.narration.PbpLineCount < 32767) ++p.session.narration.PbpLineCount;
-}
+void Raise(Program& p) { NextLine(p); }
 
 }  // namespace
 
@@ -139,8 +127,6 @@ void AppendRaw(Program& p, std::string_view text) {
   if (std::string* line = LineAt(p, p.session.narration.PbpLineCount)) line->append(text);
 }
 
-void NextLine(Program& p) { Raise(p); }
-
 void NextLineIfUsed(Program& p) {
   if (!numtext::TrimView(CurrentLine(p)).empty()) Raise(p);
 }
@@ -157,30 +143,8 @@ void RestartCount(Program& p) {
 
 void PauseLine(Program& p) { NewLine(p, ".."); }
 
-const std::string& Line(const Program& p, int line) {
-  static const std::string kEmpty;
-  return InBuffer(line) ? p.session.narration.PbpLines[static_cast<std::size_t>(line)] : kEmpty;
-}
-
-const std::string& CurrentLine(const Program& p) { return Line(p, p.session.narration.PbpLineCount); }
-
 int ShownLineCount(const Program& p) { return std::clamp<int>(p.session.narration.PbpLineCount, 0, kLines); }
 
-void SetEvent(Program& p, int event) {
-  Put(p.session.narration.PbpLineEvent, p.session.narration.PbpLineCount, event);
-}
-void SetSound(Program& p, int sound) {
-  Put(p.session.narration.PlayStepEvent, p.session.narration.PbpLineCount, sound);
-}
-void SetSide(Program& p, int side) {
-  if (InBuffer(p.session.narration.PbpLineCount))
-    Put(p.session.narration.PbpLineCode, p.session.narration.PbpLineCount, side);
-}
-void SetBallSlot(Program& p, int line, int slot) { Put(p.session.narration.PbpLineBallSlot, line + 1, slot); }
-int BallSlot(const Program& p, int line) { return Get(p.session.narration.PbpLineBallSlot, line + 1); }
-int Event(const Program& p, int line) { return Get(p.session.narration.PbpLineEvent, line); }
-int Sound(const Program& p, int line) { return Get(p.session.narration.PlayStepEvent, line); }
-int Side(const Program& p, int line) { return Get(p.session.narration.PbpLineCode, line); }
 void SetDrive(Program& p, int line, int drive) { Put(p.session.narration.PbpLineDrive, line, drive); }
 void SetBallEvent(Program& p, int event) {
   Put(p.session.narration.PbpLineAnimCue, p.session.narration.PbpLineCount, event);

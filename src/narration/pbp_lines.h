@@ -16,13 +16,31 @@
 
 #include "base/zero_fill.h"
 #include "program/play_result.h"
+#include "program/program.h"
 
-struct Program;
 struct PlayerRecord;
 
 namespace pbp {
 
 using base::ZeroTable;
+
+// The line and per-line attribute operations that every narrator calls line after line are inline,
+// below.
+namespace line_detail {
+inline bool InBuffer(int line) { return line >= 0 && line <= NarrationState::kLines; }
+template <class A>
+void Put(A& array, int index, int value) {
+  if (index >= 0 && index < static_cast<int>(array.size())) {
+    array[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(value);
+  }
+}
+template <class A>
+int Get(const A& array, int index) {
+  return index >= 0 && index < static_cast<int>(array.size()) ? array[static_cast<std::size_t>(index)] : 0;
+}
+// The text of a line outside the buffer.
+inline const std::string kNoLine;
+}  // namespace line_detail
 
 // Clears the texts, ball slots and events; the count and the shot-flight mark become 0.
 void ClearBuffer(Program& p);
@@ -48,7 +66,9 @@ void Append(Program& p, std::string_view text);
 // The current line gets T added to its text as it stands (no trimming).
 void AppendRaw(Program& p, std::string_view text);
 // The count raised by one; the new current line is left unchanged.
-void NextLine(Program& p);
+inline void NextLine(Program& p) {
+  if (p.session.narration.PbpLineCount < 32767) ++p.session.narration.PbpLineCount;
+}
 // As NextLine, only when the current line's trimmed text is not empty.
 void NextLineIfUsed(Program& p);
 // The count lowered by one.
@@ -59,21 +79,41 @@ void RestartCount(Program& p);
 void PauseLine(Program& p);
 
 // The text of a line ("" outside 0..50) and the current line's text.
-const std::string& Line(const Program& p, int line);
-const std::string& CurrentLine(const Program& p);
+inline const std::string& Line(const Program& p, int line) {
+  return line_detail::InBuffer(line) ? p.session.narration.PbpLines[static_cast<std::size_t>(line)]
+                                     : line_detail::kNoLine;
+}
+inline const std::string& CurrentLine(const Program& p) { return Line(p, p.session.narration.PbpLineCount); }
 // The lines the presentation shows: the count, lowered to 50.
 int ShownLineCount(const Program& p);
 
 // Per-line attributes of the current line (dropped outside their bounds).
-void SetEvent(Program& p, int event);
-void SetSound(Program& p, int sound);
-void SetSide(Program& p, int side);
+inline void SetEvent(Program& p, int event) {
+  line_detail::Put(p.session.narration.PbpLineEvent, p.session.narration.PbpLineCount, event);
+}
+inline void SetSound(Program& p, int sound) {
+  line_detail::Put(p.session.narration.PlayStepEvent, p.session.narration.PbpLineCount, sound);
+}
+inline void SetSide(Program& p, int side) {
+  if (line_detail::InBuffer(p.session.narration.PbpLineCount))
+    line_detail::Put(p.session.narration.PbpLineCode, p.session.narration.PbpLineCount, side);
+}
 // The ball slot of a line (lines -1..50).
-void SetBallSlot(Program& p, int line, int slot);
-int BallSlot(const Program& p, int line);
-int Event(const Program& p, int line);
-int Sound(const Program& p, int line);
-int Side(const Program& p, int line);
+inline void SetBallSlot(Program& p, int line, int slot) {
+  line_detail::Put(p.session.narration.PbpLineBallSlot, line + 1, slot);
+}
+inline int BallSlot(const Program& p, int line) {
+  return line_detail::Get(p.session.narration.PbpLineBallSlot, line + 1);
+}
+inline int Event(const Program& p, int line) {
+  return line_detail::Get(p.session.narration.PbpLineEvent, line);
+}
+inline int Sound(const Program& p, int line) {
+  return line_detail::Get(p.session.narration.PlayStepEvent, line);
+}
+inline int Side(const Program& p, int line) {
+  return line_detail::Get(p.session.narration.PbpLineCode, line);
+}
 void SetDrive(Program& p, int line, int drive);
 // The court-animation cue of the current line (ball out, violation banners, a steal by a court slot).
 void SetBallEvent(Program& p, int event);

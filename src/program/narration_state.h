@@ -32,6 +32,14 @@ struct NarrationState {
   // Names the narrators print.
   BySide<std::string> SideName{};          // team display name of side 1 and 2
   BySide<FixedText<20>> SideNameSource{};  // the team name fields SideName was made from
+  // A team text field of a side as the narration prints it, kept with the stored bytes it was made from
+  // (narration/game_flow.cpp): made again only when the field's bytes differ.
+  struct TeamNameTexts {
+    FixedText<20> source{};
+    std::string trimmed;   // source.trimmed()
+    std::string rtrimmed;  // source.rtrimmed()
+  };
+  BySide<TeamNameTexts> SideNicknameTexts{};  // the sides' team nicknames
   std::string BallHandlerName;
   std::string AssisterName;  // the passer's printed name (PasserName)
   std::string StealerName;

@@ -203,6 +203,31 @@ TEST(NumberTextRules, TabMovesToAColumnOrWrapsToTheNextLine) {
   EXPECT_EQ(broken.str(), "Team\nab xyz\n  w");
 }
 
+TEST(NumberTextRules, CharactersAreCountedNotBytes) {
+  const struct {
+    std::string_view text;
+    std::size_t chars;
+  } cases[] = {
+      {"", 0},
+      {"abc", 3},
+      {"abcdefgh", 8},
+      {"abcdefgé", 8},   // the second byte of é lies past the first eight
+      {"ééééééééé", 9},  // eighteen bytes
+      {"Dončić scores from 3", 20},
+      {"\xE2\x82\xAC\xF0\x9F\x8F\x80 Ball", 7},  // a three-byte and a four-byte character
+  };
+  for (const auto& c : cases) EXPECT_EQ(numtext::CharCount(c.text), c.chars) << c.text;
+}
+
+TEST(NumberTextRules, TabCountsColumnsInCharactersAcrossManyFields) {
+  numtext::PrintLine line;
+  line.text("Dončić").tab(10).text("ü").tab(12).text("33").tab(15).text("é").tab(16).text("x");
+  EXPECT_EQ(line.str(), "Dončić   ü 33 éx");
+  // After a wrap and after a line break in the text, the columns count from the new line.
+  line.tab(3).text("ab").text("c\nélan").tab(6).text("y").tab(2).text("z");
+  EXPECT_EQ(line.str(), "Dončić   ü 33 éx\n  abc\nélan y\n z");
+}
+
 TEST(NumberTextRules, TextHelpers) {
   EXPECT_EQ(numtext::Trim("  a b  "), "a b");
   EXPECT_EQ(numtext::UCase("zqP"), "ZQP");

@@ -138,6 +138,31 @@ TEST(GameFlow, RunLinesTakeAnBeforeEightElevenAndEighteenAndEndTheCommentary) {
   ExpectDrawsUsed(q, 5);
 }
 
+TEST(GameFlow, ANicknameChangedDuringTheGameIsToldAsItNowReads) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.session.game.OffenseSide = 2;
+  p.session.game.DefenseSide = 1;
+  p.session.game.Score = {20, 32};
+  p.session.booking.RunSide = 2;
+  p.session.booking.RunPoints = 12;
+  // A nickname that does not end in "s" leaves the side's own line.
+  const struct {
+    const char* nickname;
+    const char* told;
+  } cases[] = {{"Bulls", "Bulls on a 12-0 run\n"},
+               {"Bulls", "Bulls on a 12-0 run\n"},
+               {"  Bears  ", "Bears on a 12-0 run\n"},
+               {"Fire", "Chicago has scored 12 straight\n"}};
+  for (const auto& c : cases) {
+    p.league.Teams[12].Nickname = c.nickname;
+    pbp::ClearBuffer(p);
+    Script(p, {{2, 2}, {2, 3}, {1, 2}, {1, 10}, {1, 2}});
+    ZQDESCRIPTIONS::NarrateGameFlow(p);
+    EXPECT_EQ(Lines(p), c.told) << c.nickname;
+  }
+}
+
 TEST(GameFlow, LeadLineThenTheOtherCommentsDrawTheirChances) {
   auto pp = FlowProgram();
   Program& p = *pp;

@@ -28,8 +28,9 @@ bool IsShotResult(PlayResult r, bool three) {
                               PlayResult::MissedFouled);
 }
 
-void RollShootingForm(Program& p) {
-  if (Roll(p, 30) != 1) return;
+// The court players' shooting forms drawn afresh, one play in thirty: out of line, so that the play's
+// start does not carry the draws' code.
+[[gnu::noinline]] void RedrawShootingForms(Program& p) {
   for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
       const int player = p.session.game.OnCourt[side][slot];
@@ -49,6 +50,10 @@ void RollShootingForm(Program& p) {
       }
     }
   }
+}
+
+void RollShootingForm(Program& p) {
+  if (Roll(p, 30) == 1) RedrawShootingForms(p);
 }
 
 void LateGameShotFlags(Program& p) {
@@ -98,17 +103,11 @@ void ExchangeWords(Program& p) {
 
 namespace {
 
-// An exchange of words between two opponents now and then; its players and its line come from the
-// possession step's picker and the commentary narrator.
-void AltercationCheck(Program& p) {
+// The rest of the check, for the one play in ten whose first draw allows words: out of line, so that the
+// play's start does not carry its draws' code.
+[[gnu::noinline]] void AltercationDraws(Program& p) {
   GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int first = Roll(p, 10);
-  if (first != 1 || p.session.possession.InboundSpot >= 1 || p.session.flow.BackcourtPhase == 1 ||
-      (g.Situation != Situation::Defense && g.Situation != Situation::Offense)) {
-    return;
-  }
-  if (g.TechnicalFreeThrow == 1) return;
   const int early = Roll(p, 3);
   if (early == 1 && g.Period == 1) return;
   const int periodClock = rules.MinutesPerPeriod * 600;
@@ -136,6 +135,19 @@ void AltercationCheck(Program& p) {
     ZQINJURY::PickAltercationPlayers(p);
     ExchangeWords(p);
   }
+}
+
+// An exchange of words between two opponents now and then; its players and its line come from the
+// possession step's picker and the commentary narrator.
+void AltercationCheck(Program& p) {
+  const GameState& g = p.session.game;
+  const int first = Roll(p, 10);
+  if (first != 1 || p.session.possession.InboundSpot >= 1 || p.session.flow.BackcourtPhase == 1 ||
+      (g.Situation != Situation::Defense && g.Situation != Situation::Offense)) {
+    return;
+  }
+  if (g.TechnicalFreeThrow == 1) return;
+  AltercationDraws(p);
 }
 
 void ResetPlayFlags(Program& p) {
@@ -258,6 +270,18 @@ void BankShot(Program& p) {
       break;
     default:
       break;
+  }
+}
+
+// The resume save of a watched or coached game, before the play: the state before it, and at the first
+// play of each period after the first a snapshot of its own. Never in fast mode.
+[[gnu::noinline]] void SaveBeforePlay(Program& p) {
+  const GameState& g = p.session.game;
+  p.session.possession.SaveGameKind = " Previous Play";
+  ZqSaveGame::SaveUnfinishedGame(p);
+  if (g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600 && g.Period > 1) {
+    p.session.possession.SaveGameKind = "TIME";
+    ZqSaveGame::SaveUnfinishedGame(p);
   }
 }
 
@@ -419,16 +443,7 @@ void StartPlay(Program& p) {
   b.LastShotBlocker = static_cast<std::int16_t>(g.ShotBlocker);
   b.PlayDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
   b.PlayOffenseSide = static_cast<std::int16_t>(g.OffenseSide);
-  // The resume save of a watched or coached game, before the play: the state before it, and at the
-  // first play of each period after the first a snapshot of its own. Never in fast mode.
-  if (g.FastMode != 1) {
-    p.session.possession.SaveGameKind = " Previous Play";
-    ZqSaveGame::SaveUnfinishedGame(p);
-    if (g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600 && g.Period > 1) {
-      p.session.possession.SaveGameKind = "TIME";
-      ZqSaveGame::SaveUnfinishedGame(p);
-    }
-  }
+  if (g.FastMode != 1) SaveBeforePlay(p);
   if (g.OffenseCall == OffenseCall::Fastbreak) {
     b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.session.possession.BallHandlerSlot);
     if (p.session.coach.AssisterSlot > 0)
