@@ -58,6 +58,13 @@ RecordFile::RecordFile(const std::string& path, std::size_t recordLength, Rollba
     journal_->AcceptResolvedPath(path_);
     return;
   }
+  // A file the journal noted missing, which nothing has made since, is not looked for: its first write
+  // creates it.
+  if (journal_ && journal_->KnownMissing(path)) {
+    path_ = journal_->Resolve(path);
+    journal_->AcceptResolvedPath(path_);
+    return;
+  }
   // The name as given is opened first: a file that opens so is the one the search would find, and is
   // not looked up again. Only a name that does not open is searched for without regard to case.
   int error = openExisting();
@@ -101,8 +108,9 @@ bool RecordFile::present() { return file_ || openExisting() == 0; }
 void RecordFile::openForWriting() {
   if (writable_) return;
   if (!file_) {
-    // Another writer may have made the file since, maybe in another case: that file is the one written.
-    if (openExisting() != 0) {
+    // Another writer may have made the file since, maybe in another case: that file is the one written
+    // (unless the journal knows that nothing has).
+    if (!(journal_ && journal_->KnownMissing(path_)) && openExisting() != 0) {
       const std::string found = journal_ ? journal_->Resolve(path_) : ResolveCase(path_);
       if (found != path_) {
         path_ = found;

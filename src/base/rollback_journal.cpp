@@ -946,6 +946,14 @@ bool RollbackJournal::Noted(const std::string& path) const {
   return known != paths_.end() && files_.count(known->second.place) != 0;
 }
 
+bool RollbackJournal::KnownMissing(const std::string& path) const {
+  const auto known = paths_.find(path);
+  if (known == paths_.end()) return false;
+  const auto state = files_.find(known->second.place);
+  return state != files_.end() && !state->second.existed && !state->second.madeOutside &&
+         written_.count(known->second.full) == 0;
+}
+
 void RollbackJournal::ProtectWholeFile(const std::string& path) {
   if (holdingBack_) {
     // A regular file's contents are known from now on and its writes held back: nothing is kept now.
@@ -1276,6 +1284,9 @@ void RollbackJournal::ChangedOutside(const std::string& path) {
       if (::strcasecmp(FileNameOf(full), name) == 0) held.push_back(full);
     }
     for (const std::string& full : held) journal->WriteOutHeldBack(&full);
+    for (auto& [place, state] : journal->files_) {
+      if (::strcasecmp(place.second.c_str(), name) == 0) state.madeOutside = true;
+    }
     std::erase_if(journal->contents_,
                   [&](const auto& known) { return ::strcasecmp(FileNameOf(known.first), name) == 0; });
   }

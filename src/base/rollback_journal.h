@@ -112,6 +112,10 @@ class RollbackJournal {
   void Protect(const std::string& path, std::uint64_t offset, std::uint64_t length);
   // Whether the state of the file at the start was noted already (by a Protect or a write).
   bool Noted(const std::string& path) const;
+  // Whether the file at `path` (as noted) was missing at the start and nothing has made it since: no
+  // write under the journal, nor one outside it to a file of its name. Its first write creates it
+  // without looking for it again.
+  bool KnownMissing(const std::string& path) const;
   // Keeps a whole file as it is now (or its absence), for a rewrite of the whole file.
   void ProtectWholeFile(const std::string& path);
   // Tells the journal that `full` is a path already resolved (ResolveCase): it is not searched for
@@ -247,6 +251,7 @@ class RollbackJournal {
     bool existed = false;
     std::uint64_t oldLength = 0;
     bool whole = false;                           // kept whole: later writes need nothing more
+    bool madeOutside = false;                     // a file of its name was written outside the journal
     std::map<std::uint64_t, std::uint64_t> kept;  // old byte ranges kept: start -> end
   };
 

@@ -469,6 +469,24 @@ TEST_F(JournalTest, HeldBackWritesGoOutBeforeAWriteOutsideAndGoWithAReplace) {
   EXPECT_EQ(Files(), before);
 }
 
+// A file the journal noted missing is created by its first write without being looked for; one made
+// since by a write outside the journal is written as it is.
+TEST_F(JournalTest, AFileNotedMissingIsCreatedAtItsFirstWriteUnlessMadeSince) {
+  base::RollbackJournal journal(dir.path(), kJournal);
+  journal.Protect(dir.file("N"), 0, 0);
+  journal.Protect(dir.file("M"), 0, 0);
+  EXPECT_TRUE(journal.KnownMissing(dir.file("N")));
+  EXPECT_FALSE(journal.KnownMissing(dir.file("A")));
+  base::RecordFile(dir.file("N"), 5, &journal).write(1, "new", 3);
+  EXPECT_FALSE(journal.KnownMissing(dir.file("N")));
+  base::RecordFile(dir.file("M"), 5).write(1, "outside", 7);
+  EXPECT_FALSE(journal.KnownMissing(dir.file("M")));
+  base::RecordFile(dir.file("M"), 5, &journal).write(2, "X", 1);
+  journal.Commit();
+  EXPECT_EQ(ReadAll(dir.file("N")), "new");
+  EXPECT_EQ(ReadAll(dir.file("M")), "outsiXe");
+}
+
 TEST_F(JournalTest, TornOrDamagedTailIsPassedOver) {
   const Snapshot before = Files();
   // One batch kept before the first write, a second batch for the file written later.
