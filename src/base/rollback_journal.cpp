@@ -1103,19 +1103,15 @@ bool RollbackJournal::HoldsBack(const std::string& path) {
   const std::string& full = FullPathOf(path);
   if (held_.count(full) != 0) return true;
   if (contents_.count(full) == 0) return false;
-  // Only a regular file that is there: a missing one is created by its first write, at once. One that
-  // may not be written is refused now, as its write would be. Looked at once per procedure.
+  // Only a regular file that is there and may be written: a missing one is created by its first write,
+  // at once, and a write to one that may not be written fails at once, as without holding back. Looked
+  // at once per procedure.
   const auto [looked, isNew] = holdable_.emplace(full, false);
   if (!isNew) return looked->second;
   struct stat info {};
-  if (::lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  if (::access(full.c_str(), W_OK) != 0) {
-    const int error = errno;
-    holdable_.erase(looked);
-    ThrowWriteError("cannot write", full, error);
-  }
-  looked->second = true;
-  return true;
+  looked->second =
+      ::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(full.c_str(), W_OK) == 0;
+  return looked->second;
 }
 
 void RollbackJournal::WriteHeldBack(const std::string& path, std::uint64_t offset, const char* data,

@@ -174,8 +174,7 @@ class RollbackJournal {
   // outside the journal (ChangedOutside) has them written out first, and writes that were dropped
   // otherwise (ForgetContents) make the commit fail.
   void HoldBackWritesToKnownFiles() { holdingBack_ = true; }
-  // Whether a write to the file at `path` is held back (then WriteHeldBack or RewriteHeldBack takes it);
-  // WriteRefused when the file may not be written.
+  // Whether a write to the file at `path` is held back (then WriteHeldBack or RewriteHeldBack takes it).
   bool HoldsBack(const std::string& path);
   // A held-back write of `size` bytes at `offset` of the file, and a held-back rewrite of the whole file
   // as `image`.
