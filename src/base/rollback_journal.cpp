@@ -1180,17 +1180,30 @@ void RollbackJournal::WriteOutHeldBack(const std::string* only) {
     out.diskSize = disk.size();
     const std::string& now = contents_.at(full);
     FileState& state = files_.at(place);
+    // The old bytes are kept by runs of differing blocks, each run one entry, joined across a stretch
+    // shorter than an entry's head would be.
+    constexpr std::size_t kKeepJoin = 64;
+    std::size_t keepFrom = 0, keepTo = 0;  // the run being gathered, empty when equal
+    auto keep = [&] {
+      if (keepTo > keepFrom && !state.whole)
+        KeepRange(state, place, full, keepFrom, keepTo - keepFrom, &disk);
+      keepFrom = keepTo = 0;
+    };
     for (std::size_t at = 0; at < now.size(); at += kBlock) {
       const std::size_t stop = std::min(at + kBlock, now.size());
       if (stop <= disk.size() && std::memcmp(now.data() + at, disk.data() + at, stop - at) == 0) continue;
-      if (!state.whole && at < disk.size())
-        KeepRange(state, place, full, at, std::min(stop, disk.size()) - at, &disk);
+      if (at < disk.size()) {
+        if (keepTo > keepFrom && at - keepTo > kKeepJoin) keep();
+        if (keepTo == keepFrom) keepFrom = at;
+        keepTo = std::min(stop, disk.size());
+      }
       if (!out.runs.empty() && at - out.runs.back().second <= kJoin) {
         out.runs.back().second = stop;
       } else {
         out.runs.emplace_back(at, stop);
       }
     }
+    keep();
     JoinKept(state);
     outs.push_back(std::move(out));
   }
