@@ -23,9 +23,10 @@
 
 #include "alloc_count.h"
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "bench_game.h"
-#include "narration_signature.h"
 #include "engine/flow/game_tools.h"
+#include "narration_signature.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "postgame/results_update.h"
@@ -116,6 +117,8 @@ SeasonResult PlaySeason() {
   for (int g = 1; g <= p.league.ScheduleCount; ++g) {
     if (g % kGamesPerRound == 1) {
       dayJournal = std::make_unique<storage::LeagueJournalScope>(p);
+      // The day's writes to the files the journal knows whole reach them at its commit, once.
+      dayJournal->journal().HoldBackWritesToKnownFiles();
       // Every team plays once a day: their files are kept whole at once, so that no save syncs.
       ZQLOADTEAM::ProtectTeamFiles(p, dayJournal->journal());
     }

@@ -58,6 +58,13 @@ RecordFile::RecordFile(const std::string& path, std::size_t recordLength, Rollba
     journal_->AcceptResolvedPath(path_);
     return;
   }
+  // A file the journal noted missing, which nothing has made since, is not looked for: its first write
+  // creates it.
+  if (journal_ && journal_->KnownMissing(path)) {
+    path_ = journal_->Resolve(path);
+    journal_->AcceptResolvedPath(path_);
+    return;
+  }
   // The name as given is opened first: a file that opens so is the one the search would find, and is
   // not looked up again. Only a name that does not open is searched for without regard to case.
   int error = openExisting();
@@ -101,8 +108,9 @@ bool RecordFile::present() { return file_ || openExisting() == 0; }
 void RecordFile::openForWriting() {
   if (writable_) return;
   if (!file_) {
-    // Another writer may have made the file since, maybe in another case: that file is the one written.
-    if (openExisting() != 0) {
+    // Another writer may have made the file since, maybe in another case: that file is the one written
+    // (unless the journal knows that nothing has).
+    if (!(journal_ && journal_->KnownMissing(path_)) && openExisting() != 0) {
       const std::string found = journal_ ? journal_->Resolve(path_) : ResolveCase(path_);
       if (found != path_) {
         path_ = found;
@@ -122,7 +130,7 @@ void RecordFile::openForWriting() {
     if (journal_) {
       // The file is created: the journal knows first that it was missing.
       journal_->Protect(path_, 0, 0);
-      journal_->Seal();
+      journal_->SealNow();
     }
     const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) ThrowWriteError("cannot create", path_, errno);
@@ -164,6 +172,11 @@ std::size_t RecordFile::readCounted(std::int64_t n, void* dest, std::size_t size
     if (got > 0) std::memcpy(dest, known->data() + at, got);
     std::memset(static_cast<char*>(dest) + got, 0, size - got);
     return got;
+  }
+  // A file whose writes an open journal holds back reads as it holds it.
+  if (!journal_) {
+    std::size_t got = 0;
+    if (RollbackJournal::PendingRead(path_, static_cast<std::uint64_t>(offset), dest, size, got)) return got;
   }
   if (!present()) {
     std::memset(dest, 0, size);
@@ -238,6 +251,12 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
     std::memcpy(image_.data() + at, src, size);
     return;
   }
+  if (journal_ && journal_->HoldsBack(path_)) {
+    // Held back in what the journal knows of the file: it reaches the file at the commit.
+    journal_->WriteHeldBack(path_, static_cast<std::uint64_t>(offset), static_cast<const char*>(src), size);
+    journal_->AfterWrite();
+    return;
+  }
   openForWriting();
   if (journal_) {
     // Under a journal every write goes out at once: one positioned write, past the stream's buffer
@@ -309,6 +328,11 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
   auto writeRun = [&] {
     if (runEnd == runStart) return;
     const std::uint64_t offset = start + runStart;
+    if (journal_ && journal_->HoldsBack(path_)) {
+      journal_->WriteHeldBack(path_, offset, image.data() + runStart, runEnd - runStart);
+      runStart = runEnd = 0;
+      return;
+    }
     // Opened for writing at the first change: a batch that changes nothing leaves the file alone.
     openForWriting();
     if (journal_) {
@@ -340,6 +364,7 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
 std::uint64_t RecordFile::length() {
   if (inMemory_) return image_.size();
   if (const std::string* known = journal_ ? journal_->KnownContents(path_) : nullptr) return known->size();
+  if (std::uint64_t held = 0; !journal_ && RollbackJournal::PendingLength(path_, held)) return held;
   if (!present()) return 0;
   // Written bytes still in the stream's buffer go out first; the length is then the file's own, and
   // the stream's position is left where it was.
@@ -354,6 +379,10 @@ std::string RecordFile::readAll(std::uint64_t largest) {
   if (const std::string* known = journal_ ? journal_->KnownContents(path_) : nullptr) {
     if (known->size() > largest) throw FileError("too large to be valid: " + path_);
     return *known;
+  }
+  if (std::string held; !journal_ && RollbackJournal::PendingWhole(path_, held)) {
+    if (held.size() > largest) throw FileError("too large to be valid: " + path_);
+    return held;
   }
   if (!present()) return {};
   if (lastWasWrite_) flush();
@@ -406,6 +435,11 @@ void RecordFile::flush() {
 }
 
 std::string ReadWholeFile(const std::string& path, std::uint64_t largest) {
+  // A file whose writes an open journal holds back reads as it holds it.
+  if (std::string held; RollbackJournal::PendingWhole(path, held)) {
+    if (held.size() > largest) throw FileError("too large to be valid: " + path);
+    return held;
+  }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw FileError("cannot open " + path);
   // Read straight into a string of the file's size; a file that grows meanwhile is read to its end,
@@ -553,6 +587,16 @@ const std::string& JournaledOldBytes(const std::string& target, RollbackJournal&
   return read;
 }
 
+// Under a journal that holds back the writes to the file: `image` becomes what it knows of the file, and
+// true. False, `image` untouched, when the rewrite is to be written now.
+bool RewriteHeldBackFile(const std::string& target, RollbackJournal& journal, std::string& image) {
+  journal.AcceptResolvedPath(target);
+  if (!journal.HoldsBack(target)) return false;
+  journal.RewriteHeldBack(target, std::move(image));
+  journal.AfterWrite();
+  return true;
+}
+
 // The journal's steps around a rewrite of the whole file `target` in place: the file is declared
 // replaced, `write` writes it and gives the bytes it then holds, and those become the journal's copy
 // (forgotten when the write fails).
@@ -640,6 +684,7 @@ void RewriteWholeFile(const std::string& path, std::string image, RollbackJourna
 void RewriteFileInPlace(const std::string& path, const std::string& old, std::string image,
                         RollbackJournal& journal) {
   const std::string target = journal.Resolve(path);
+  if (RewriteHeldBackFile(target, journal, image)) return;
   // `old` may be the journal's own copy, which the image replaces: it is not used after the write.
   RewriteUnderJournal(target, journal, [&] {
     WriteChangedPages(target, old, image);
@@ -654,6 +699,11 @@ void RewriteWholeFileKeepingImage(const std::string& path, const std::string& im
     return;
   }
   const std::string target = journal->Resolve(path);
+  if (std::string copy; journal->HoldsBack(target)) {
+    copy = image;
+    RewriteHeldBackFile(target, *journal, copy);
+    return;
+  }
   // The old bytes become the journal's copy of the new ones: only the pages that change are copied.
   std::string old;
   if (!journal->TakeContents(target, old)) JournaledOldBytes(target, *journal, old);
@@ -668,6 +718,7 @@ void RewriteWholeFileKeepingImage(const std::string& path, const std::string& im
 void RewriteMarkedPagesInPlace(const std::string& path, std::string image, const std::vector<bool>& changed,
                                RollbackJournal& journal) {
   const std::string target = journal.Resolve(path);
+  if (RewriteHeldBackFile(target, journal, image)) return;
   PageRuns runs;
   for (std::size_t page = 0; page < changed.size(); ++page) {
     if (!changed[page]) continue;
@@ -688,6 +739,7 @@ void RewriteChangedRangesInPlace(const std::string& path, std::string image,
   for (const auto& [from, to] : changed) {
     if (from >= to || to > image.size()) throw FileError("a changed range outside the file " + target);
   }
+  if (RewriteHeldBackFile(target, journal, image)) return;
   RewriteUnderJournal(target, journal, [&] {
     // A file that holds the image already is not opened.
     if (!changed.empty()) WritePageRuns(target, image, changed, image.size());
@@ -714,6 +766,7 @@ void CopyFileSafely(const std::string& from, const std::string& to) {
 }
 
 std::uint64_t FileLength(const std::string& path) {
+  if (std::uint64_t held = 0; RollbackJournal::PendingLength(path, held)) return held;
   // The name as given first: a file found so needs no search.
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))

@@ -44,7 +44,10 @@ class WriteRefused : public FileError {
 // held (and a gap before the slot reads as zeros). The file is closed when the object goes.
 //
 // With a rollback journal, which must outlive the object, every write first keeps the old bytes in the
-// journal and is flushed at once, so that a failure can put them back.
+// journal and is flushed at once, so that a failure can put them back; a journal that holds back the
+// writes to a file it knows whole (RollbackJournal::HoldBackWritesToKnownFiles) takes them into what it
+// knows instead, and they reach the file at its commit. Without a journal, a file whose writes an open
+// journal holds back is read as that journal holds it.
 class RecordFile {
  public:
   RecordFile(const std::string& path, std::size_t recordLength, RollbackJournal* journal = nullptr);
@@ -143,6 +146,9 @@ class SlotRun {
 // Reads `size` bytes of slot n into dest from the run when it holds them, else from the file.
 void ReadSlot(RecordFile& file, const SlotRun& run, std::int64_t n, void* dest, std::size_t size);
 
+// Under a journal that holds back the writes to the file, each of the rewrites below gives the new
+// bytes to what the journal knows of it, and writes nothing yet.
+//
 // Rewrites a whole file safely: builds the new file's bytes in memory (so that slots written in any
 // order cost no seek), writes them beside the old one ("<name>.new~") in one pass, makes it
 // durable, renames it over the old one and makes the rename durable, so that a crash never leaves half a
@@ -200,7 +206,8 @@ void SyncFile(const std::string& path);
 void SyncFolder(const std::string& folder);
 
 // The bytes of the file at `path` (the name as given); FileError when it cannot be read, or when it is
-// longer than `largest` (the largest valid file of its kind), which is not read.
+// longer than `largest` (the largest valid file of its kind), which is not read. A file whose writes an
+// open journal holds back reads as the journal holds it; so does its length below.
 std::string ReadWholeFile(const std::string& path, std::uint64_t largest = kLargestWholeFile);
 
 // Length of a file in bytes, 0 when it is missing (name matched without regard to case).

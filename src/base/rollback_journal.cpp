@@ -653,6 +653,9 @@ std::mutex& OpenJournalsMutex() {
   return mutex;
 }
 std::atomic<int> openJournalCount{0};
+// The files with writes held back in the open journals: while none, a reader past the journals looks
+// no further.
+std::atomic<int> heldBackFileCount{0};
 
 // The last component of a path: the name a case-insensitive lookup finds the file by.
 const char* FileNameOf(const std::string& path) {
@@ -684,7 +687,11 @@ RollbackJournal::~RollbackJournal() {
     std::vector<RollbackJournal*>& open = OpenJournals();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
     openJournalCount.fetch_sub(1, std::memory_order_relaxed);
+    heldBackFileCount.fetch_sub(static_cast<int>(held_.size()), std::memory_order_relaxed);
+    held_.clear();
   }
+  for (const auto& [path, fd] : openForCommit_) ::close(fd);
+  openForCommit_.clear();
   if (committed_ || stopped_ || rolledBack_) {
     if (fd_ >= 0) ::close(fd_);
     return;
@@ -695,6 +702,10 @@ RollbackJournal::~RollbackJournal() {
 bool RollbackJournal::RollBack() {
   if (rolledBack_) return rollBackError_.empty();
   rolledBack_ = true;
+  // Held-back writes never reached their files: they go with what the journal knows of them.
+  while (!held_.empty()) DropHeldBack(held_.begin()->first);
+  for (const auto& [path, fd] : openForCommit_) ::close(fd);
+  openForCommit_.clear();
   if (fd_ < 0) {
     // Nothing was written; a claim made for the first entries goes.
     if (!claimed_.empty()) ReleaseClaims(folders_, name_);
@@ -879,13 +890,21 @@ void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std
   Place place;
   FileState& state = Note(path, full, place);
   if (state.whole) return;
-  // Only the part within the file's length at the start: what lies beyond is undone by the length.
-  constexpr std::uint64_t kLast = std::numeric_limits<std::uint64_t>::max();
-  const std::uint64_t end = std::min(state.oldLength, length > kLast - offset ? kLast : offset + length);
+  // A file whose writes are held back keeps its bytes until the commit, which keeps what changes.
+  if (HoldsBack(path)) return;
   // Bytes not kept before were not written since the start (each write keeps its range first): the
   // contents the journal knows hold them as they were, and the file is not read for them.
   const auto known = contents_.find(full);
-  const std::string* now = known != contents_.end() && known->second.size() >= end ? &known->second : nullptr;
+  KeepRange(state, place, full, offset, length, known != contents_.end() ? &known->second : nullptr);
+  JoinKept(state);
+}
+
+void RollbackJournal::KeepRange(FileState& state, const Place& place, const std::string& full,
+                                std::uint64_t offset, std::uint64_t length, const std::string* old) {
+  // Only the part within the file's length at the start: what lies beyond is undone by the length.
+  constexpr std::uint64_t kLast = std::numeric_limits<std::uint64_t>::max();
+  const std::uint64_t end = std::min(state.oldLength, length > kLast - offset ? kLast : offset + length);
+  const std::string* now = old && old->size() >= end ? old : nullptr;
   std::uint64_t at = offset;
   while (at < end) {
     // A kept range that holds `at` is skipped; otherwise the bytes up to the next kept range are kept.
@@ -907,7 +926,10 @@ void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std
     state.kept[at] = stop;
     at = stop;
   }
-  // Join touching ranges so that the table stays short.
+}
+
+void RollbackJournal::JoinKept(FileState& state) {
+  // Touching ranges are joined so that the table stays short.
   for (auto it = state.kept.begin(); it != state.kept.end();) {
     auto next = std::next(it);
     if (next != state.kept.end() && next->first <= it->second) {
@@ -924,7 +946,27 @@ bool RollbackJournal::Noted(const std::string& path) const {
   return known != paths_.end() && files_.count(known->second.place) != 0;
 }
 
+bool RollbackJournal::KnownMissing(const std::string& path) const {
+  const auto known = paths_.find(path);
+  if (known == paths_.end()) return false;
+  const auto state = files_.find(known->second.place);
+  return state != files_.end() && !state->second.existed && !state->second.madeOutside &&
+         written_.count(known->second.full) == 0;
+}
+
 void RollbackJournal::ProtectWholeFile(const std::string& path) {
+  if (holdingBack_) {
+    // A regular file's contents are known from now on and its writes held back: nothing is kept now.
+    std::string full;
+    Place place;
+    if (Note(path, full, place).whole) return;
+    KnowWholeFile(path);
+    if (HoldsBack(path)) return;
+  }
+  KeepWhole(path);
+}
+
+void RollbackJournal::KeepWhole(const std::string& path) {
   std::string full;
   Place place;
   FileState& state = Note(path, full, place);
@@ -933,15 +975,18 @@ void RollbackJournal::ProtectWholeFile(const std::string& path) {
   if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
     if (static_cast<std::uint64_t>(info.st_size) > kLargestJournaledFile)
       throw FileError("too large to be kept: " + full);
-    // Contents the journal knows are the file's bytes (its files change only through the journal): they
-    // are kept without reading the file again, and a file read to be kept is known from then on.
+    // Contents the journal knows are the file's bytes (its files change only through the journal, and
+    // none of their writes is held back here): they are kept without reading the file again, and a
+    // file read to be kept is known from then on.
     const auto known = contents_.find(full);
-    if (known != contents_.end() && known->second.size() == static_cast<std::uint64_t>(info.st_size)) {
+    const bool held = held_.count(full) != 0;
+    if (!held && known != contents_.end() &&
+        known->second.size() == static_cast<std::uint64_t>(info.st_size)) {
       AddEntry('W', place, true, 0, known->second);
     } else {
       AddEntryFromFile('W', place, true, 0, full, static_cast<std::uint64_t>(info.st_size));
       // What was read is what the file holds: a caller that reads it whole next takes it from here.
-      contents_[full] = pending_.substr(pending_.size() - static_cast<std::size_t>(info.st_size));
+      if (!held) contents_[full] = pending_.substr(pending_.size() - static_cast<std::size_t>(info.st_size));
     }
   } else {
     AddEntry('W', place, false, 0, "");
@@ -949,7 +994,7 @@ void RollbackJournal::ProtectWholeFile(const std::string& path) {
   state.whole = true;
 }
 
-void RollbackJournal::Seal() {
+void RollbackJournal::SealNow() {
   if (pending_.empty()) return;
   if (committed_) throw FileError("journal already committed: " + journalPath_);
   // The completion mark goes behind the entries in the same buffer (taken off again if the write fails).
@@ -982,7 +1027,7 @@ void RollbackJournal::Seal() {
 
 void RollbackJournal::BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length) {
   Protect(path, offset, length);
-  Seal();
+  SealNow();
   written_.insert(paths_.at(path).full);
 }
 
@@ -1025,31 +1070,248 @@ void RollbackJournal::KnowContents(const std::string& path, std::string bytes) {
 bool RollbackJournal::TakeContents(const std::string& path, std::string& bytes) {
   const auto found = contents_.find(FullPathOf(path));
   if (found == contents_.end()) return false;
+  // Contents with held-back writes are the only copy of those writes, and a caller that takes them to
+  // rewrite the file gives them back as its rewrite, which is then held back too: they are copied, and
+  // stay.
+  if (held_.count(found->first) != 0 || HoldsBack(found->first)) {
+    bytes = found->second;
+    return true;
+  }
   bytes = std::move(found->second);
   contents_.erase(found);
   return true;
 }
 
-void RollbackJournal::ForgetContents(const std::string& path) { contents_.erase(FullPathOf(path)); }
+void RollbackJournal::ForgetContents(const std::string& path) {
+  const std::string& full = FullPathOf(path);
+  if (held_.count(full) != 0) {
+    // Writes lost: the procedure cannot commit.
+    if (droppedHeldBack_.empty()) droppedHeldBack_ = full;
+    DropHeldBack(full);
+    return;
+  }
+  contents_.erase(full);
+}
+
+void RollbackJournal::DropHeldBack(const std::string& full) {
+  contents_.erase(full);
+  if (held_.erase(full) != 0) heldBackFileCount.fetch_sub(1, std::memory_order_relaxed);
+}
+
+bool RollbackJournal::HoldsBack(const std::string& path) {
+  if (!holdingBack_) return false;
+  const std::string& full = FullPathOf(path);
+  if (held_.count(full) != 0) return true;
+  if (contents_.count(full) == 0) return false;
+  // Only a regular file that is there and may be written: a missing one is created by its first write,
+  // at once, and a write to one that may not be written fails at once, as without holding back. Looked
+  // at once per procedure.
+  const auto [looked, isNew] = holdable_.emplace(full, false);
+  if (!isNew) return looked->second;
+  struct stat info {};
+  looked->second =
+      ::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(full.c_str(), W_OK) == 0;
+  return looked->second;
+}
+
+void RollbackJournal::WriteHeldBack(const std::string& path, std::uint64_t offset, const char* data,
+                                    std::size_t size) {
+  std::string full;
+  Place place;
+  Note(path, full, place);
+  if (offset > kLargestJournaledFile || size > kLargestJournaledFile - offset)
+    throw FileError("too large to be kept: " + full);
+  std::string& bytes = contents_.at(full);
+  // A write past the end leaves a gap that the file reads as zeros.
+  const auto at = static_cast<std::size_t>(offset);
+  if (bytes.size() < at + size) bytes.resize(at + size, '\0');
+  std::memcpy(bytes.data() + at, data, size);
+  if (held_.emplace(full, place).second) heldBackFileCount.fetch_add(1, std::memory_order_relaxed);
+}
+
+void RollbackJournal::RewriteHeldBack(const std::string& path, std::string image) {
+  std::string full;
+  Place place;
+  Note(path, full, place);
+  if (image.size() > kLargestJournaledFile) throw FileError("too large to be kept: " + full);
+  contents_[full] = std::move(image);
+  if (held_.emplace(full, place).second) heldBackFileCount.fetch_add(1, std::memory_order_relaxed);
+}
+
+void RollbackJournal::WriteOutHeldBack(const std::string* only) {
+  // Each file's bytes on disk are read and compared with what the journal knows, in blocks: the old
+  // bytes of the blocks that differ are kept, and runs of them, joined across short stretches that do
+  // not (one write costs more than a few bytes written again, which need no keeping), are written.
+  constexpr std::size_t kBlock = 64;
+  constexpr std::size_t kJoin = 4096;
+  struct Out {
+    std::string full;
+    int fd = -1;
+    std::size_t diskSize = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+  };
+  std::vector<Out> outs;
+  std::string disk;
+  for (const auto& [full, place] : held_) {
+    if (only && full != *only) continue;
+    Out out;
+    out.full = full;
+    // Never through a symbolic link, never waiting on a special file.
+    out.fd = ::open(full.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (out.fd < 0) ThrowWriteError("cannot write", full, errno);
+    if (auto kept = openForCommit_.find(full); kept != openForCommit_.end()) {
+      ::close(kept->second);
+      kept->second = out.fd;
+    } else {
+      openForCommit_.emplace(full, out.fd);
+    }
+    struct stat info {};
+    if (::fstat(out.fd, &info) != 0 || !S_ISREG(info.st_mode)) throw FileError("not a file: " + full);
+    if (static_cast<std::uint64_t>(info.st_size) > kLargestJournaledFile)
+      throw FileError("too large to be kept: " + full);
+    disk.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < disk.size()) {
+      const ssize_t n = ::pread(out.fd, disk.data() + got, disk.size() - got, static_cast<off_t>(got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) throw FileError("cannot read " + full);
+      got += static_cast<std::size_t>(n);
+    }
+    out.diskSize = disk.size();
+    const std::string& now = contents_.at(full);
+    FileState& state = files_.at(place);
+    // The old bytes are kept by runs of differing blocks, each run one entry, joined across a stretch
+    // shorter than an entry's head would be.
+    constexpr std::size_t kKeepJoin = 64;
+    std::size_t keepFrom = 0, keepTo = 0;  // the run being gathered, empty when equal
+    auto keep = [&] {
+      if (keepTo > keepFrom && !state.whole)
+        KeepRange(state, place, full, keepFrom, keepTo - keepFrom, &disk);
+      keepFrom = keepTo = 0;
+    };
+    for (std::size_t at = 0; at < now.size(); at += kBlock) {
+      const std::size_t stop = std::min(at + kBlock, now.size());
+      if (stop <= disk.size() && std::memcmp(now.data() + at, disk.data() + at, stop - at) == 0) continue;
+      if (at < disk.size()) {
+        if (keepTo > keepFrom && at - keepTo > kKeepJoin) keep();
+        if (keepTo == keepFrom) keepFrom = at;
+        keepTo = std::min(stop, disk.size());
+      }
+      if (!out.runs.empty() && at - out.runs.back().second <= kJoin) {
+        out.runs.back().second = stop;
+      } else {
+        out.runs.emplace_back(at, stop);
+      }
+    }
+    keep();
+    JoinKept(state);
+    outs.push_back(std::move(out));
+  }
+  SealNow();
+  for (const Out& out : outs) {
+    const std::string& now = contents_.at(out.full);
+    written_.insert(out.full);
+    for (const auto& [from, to] : out.runs) {
+      try {
+        WriteAll(out.fd, now.data() + from, to - from, from, out.full);
+      } catch (...) {
+        DropHeldBack(out.full);
+        throw;
+      }
+      ++commitWrites_;
+      if (stopCommitAfter_ == commitWrites_) {
+        stopped_ = true;
+        throw JournalStopped("stopped after commit write " + std::to_string(stopCommitAfter_));
+      }
+    }
+    if (out.diskSize != now.size() && ::ftruncate(out.fd, static_cast<off_t>(now.size())) != 0) {
+      DropHeldBack(out.full);
+      throw FileError("cannot cut " + out.full);
+    }
+    // The file holds what the journal knows again.
+    if (held_.erase(out.full) != 0) heldBackFileCount.fetch_sub(1, std::memory_order_relaxed);
+  }
+}
+
+std::pair<RollbackJournal*, const std::string*> RollbackJournal::FindHeldBack(const std::string& path) {
+  const char* name = FileNameOf(path);
+  for (RollbackJournal* journal : OpenJournals()) {
+    for (const auto& [full, place] : journal->held_) {
+      if (::strcasecmp(FileNameOf(full), name) != 0) continue;
+      // The same name: the same file when the folders are the same.
+      const std::size_t slash = path.find_last_of('/');
+      const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+      const std::size_t fullSlash = full.find_last_of('/');
+      const std::string fullFolder =
+          fullSlash == std::string::npos ? "." : full.substr(0, fullSlash == 0 ? 1 : fullSlash);
+      if (folder == fullFolder || NormalFolder(folder) == NormalFolder(fullFolder)) return {journal, &full};
+    }
+  }
+  return {nullptr, nullptr};
+}
+
+bool RollbackJournal::PendingLength(const std::string& path, std::uint64_t& length) {
+  if (heldBackFileCount.load(std::memory_order_relaxed) == 0) return false;
+  const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
+  const auto [journal, full] = FindHeldBack(path);
+  if (!journal) return false;
+  length = journal->contents_.at(*full).size();
+  return true;
+}
+
+bool RollbackJournal::PendingRead(const std::string& path, std::uint64_t offset, void* dest, std::size_t size,
+                                  std::size_t& got) {
+  if (heldBackFileCount.load(std::memory_order_relaxed) == 0) return false;
+  const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
+  const auto [journal, full] = FindHeldBack(path);
+  if (!journal) return false;
+  const std::string& bytes = journal->contents_.at(*full);
+  got = offset >= bytes.size() ? 0
+                               : std::min<std::size_t>(size, bytes.size() - static_cast<std::size_t>(offset));
+  if (got > 0) std::memcpy(dest, bytes.data() + offset, got);
+  std::memset(static_cast<char*>(dest) + got, 0, size - got);
+  return true;
+}
+
+bool RollbackJournal::PendingWhole(const std::string& path, std::string& bytes) {
+  if (heldBackFileCount.load(std::memory_order_relaxed) == 0) return false;
+  const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
+  const auto [journal, full] = FindHeldBack(path);
+  if (!journal) return false;
+  bytes = journal->contents_.at(*full);
+  return true;
+}
 
 void RollbackJournal::ChangedOutside(const std::string& path) {
   if (openJournalCount.load(std::memory_order_relaxed) == 0) return;
   const char* name = FileNameOf(path);
   const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
   for (RollbackJournal* journal : OpenJournals()) {
+    // Writes held back for such a file reach it first, as they would have before this write.
+    std::vector<std::string> held;
+    for (const auto& [full, place] : journal->held_) {
+      if (::strcasecmp(FileNameOf(full), name) == 0) held.push_back(full);
+    }
+    for (const std::string& full : held) journal->WriteOutHeldBack(&full);
+    for (auto& [place, state] : journal->files_) {
+      if (::strcasecmp(place.second.c_str(), name) == 0) state.madeOutside = true;
+    }
     std::erase_if(journal->contents_,
                   [&](const auto& known) { return ::strcasecmp(FileNameOf(known.first), name) == 0; });
   }
 }
 
 void RollbackJournal::BeforeReplace(const std::string& path) {
+  // The file is replaced whole: writes held back for it go, and its old bytes are kept from the disk.
+  const std::string full = PathOf(path).full;
+  if (held_.count(full) != 0) DropHeldBack(full);
   BeforeRewrite(path);
-  contents_.erase(paths_.at(path).full);
+  contents_.erase(full);
 }
 
 void RollbackJournal::BeforeRewrite(const std::string& path) {
-  ProtectWholeFile(path);
-  Seal();
+  KeepWhole(path);
+  SealNow();
   written_.insert(paths_.at(path).full);
 }
 
@@ -1064,6 +1326,9 @@ void RollbackJournal::AfterWrites(int count) {
 
 void RollbackJournal::Commit() {
   if (committed_) return;
+  if (!droppedHeldBack_.empty()) throw FileError("writes to " + droppedHeldBack_ + " were lost");
+  // The held-back writes reach their files first (their old bytes kept and synced before).
+  WriteOutHeldBack(nullptr);
   std::error_code ec;
   // The files' bytes, then the folders that hold them (a file created or replaced by a rename), are
   // durable before the journal goes.
@@ -1085,7 +1350,14 @@ void RollbackJournal::Commit() {
   try {
     for (const std::string& path : written_) {
       folders.insert(fs::path(path).parent_path().string());
-      const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      // A file written out from held-back writes is open already.
+      int fd = -1;
+      if (auto kept = openForCommit_.find(path); kept != openForCommit_.end()) {
+        fd = kept->second;
+        openForCommit_.erase(kept);
+      } else {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      }
       if (fd < 0) {
         if (errno == ENOENT) continue;  // removed by the procedure
         throw FileError("cannot open " + path);

@@ -112,6 +112,10 @@ class RollbackJournal {
   void Protect(const std::string& path, std::uint64_t offset, std::uint64_t length);
   // Whether the state of the file at the start was noted already (by a Protect or a write).
   bool Noted(const std::string& path) const;
+  // Whether the file at `path` (as noted) was missing at the start and nothing has made it since: no
+  // write under the journal, nor one outside it to a file of its name. Its first write creates it
+  // without looking for it again.
+  bool KnownMissing(const std::string& path) const;
   // Keeps a whole file as it is now (or its absence), for a rewrite of the whole file.
   void ProtectWholeFile(const std::string& path);
   // Tells the journal that `full` is a path already resolved (ResolveCase): it is not searched for
@@ -123,8 +127,14 @@ class RollbackJournal {
   // whole folder each time. Other paths go to ResolveCase.
   std::string Resolve(const std::string& path);
   // Appends the entries kept so far to the journal file with a completion mark and syncs it (and the
-  // folder, when the journal file is new).
-  void Seal();
+  // folder, when the journal file is new), as every data write does first with what it needs kept.
+  void SealNow();
+  // SealNow for a caller that keeps ranges before its writes, so that one sync serves them all; under a
+  // journal that holds back writes, which may never write the file, the entries wait for the first
+  // data write that seals.
+  void Seal() {
+    if (!holdingBack_) SealNow();
+  }
 
   // The whole contents of a file of the folder, when the journal knows them: the file was last written
   // whole (RewriteFileInPlace), kept whole (ProtectWholeFile, which keeps known contents without reading
@@ -143,12 +153,42 @@ class RollbackJournal {
   const std::string* KnowWholeFile(const std::string& path);
   // Moves the known contents of the file into `bytes` and forgets them (for a caller that rewrites the
   // file from them, which makes them known again); false, `bytes` untouched, when they are not known.
+  // Where writes to the file are held back, they are copied and stay known.
   bool TakeContents(const std::string& path, std::string& bytes);
   void ForgetContents(const std::string& path);
   // A write to the file at `path` by other means than a journal (a record file or a rewrite without
   // one): every open journal forgets the contents it knows of a file of that name, in whatever folder,
-  // since they may be its old bytes. Nothing to do while no journal is open.
+  // since they may be its old bytes; writes it holds back for such a file reach it first. Nothing to do
+  // while no journal is open.
   static void ChangedOutside(const std::string& path);
+
+  // Holding back writes, for a procedure that writes the same files many times (a day of games): from
+  // now on a write to a regular file whose whole contents the journal knows goes to those contents
+  // alone, and the file on disk keeps its bytes until the commit. The commit compares each such file
+  // with what it knows, keeps the old bytes of the ranges that differ (one sync for every file), writes
+  // those ranges and then makes them durable as the other writes: a crash before the commit leaves the
+  // files as they were, one during it is undone by the journal. Protect and ProtectWholeFile keep nothing
+  // of a file whose writes are held back (the commit keeps what changes). Readers that take the file's
+  // bytes past the journal (ReadWholeFile, FileLength, a record file without a journal) read the held
+  // back contents (PendingRead and its kin). A rename over the file (BeforeReplace) drops them, a write
+  // outside the journal (ChangedOutside) has them written out first, and writes that were dropped
+  // otherwise (ForgetContents) make the commit fail.
+  void HoldBackWritesToKnownFiles() { holdingBack_ = true; }
+  // Whether a write to the file at `path` is held back (then WriteHeldBack or RewriteHeldBack takes it).
+  bool HoldsBack(const std::string& path);
+  // A held-back write of `size` bytes at `offset` of the file, and a held-back rewrite of the whole file
+  // as `image`.
+  void WriteHeldBack(const std::string& path, std::uint64_t offset, const char* data, std::size_t size);
+  void RewriteHeldBack(const std::string& path, std::string image);
+  // The files with writes held back.
+  std::size_t HeldBackFiles() const { return held_.size(); }
+  // What the file at `path` holds with the writes an open journal holds back for it, for a reader past
+  // the journal: its length, `size` bytes from `offset` into dest (zeros past the end, `got` the bytes
+  // within it) or all of it. False, nothing given, when no journal holds back writes to that file.
+  static bool PendingLength(const std::string& path, std::uint64_t& length);
+  static bool PendingRead(const std::string& path, std::uint64_t offset, void* dest, std::size_t size,
+                          std::size_t& got);
+  static bool PendingWhole(const std::string& path, std::string& bytes);
 
   // The hooks of the record-file layer around one data write (an in-place write, or the rename of a
   // rewritten file). After a write of part of the file announced by BeforeWrite, Wrote gives its bytes
@@ -185,6 +225,8 @@ class RollbackJournal {
   // Test hook: the procedure stops with JournalStopped right after its n-th data write (1 = the first);
   // 0 = never.
   void StopAfterWrites(int n) { stopAfter_ = n; }
+  // Test hook: the commit stops with JournalStopped right after its n-th write of held-back bytes.
+  void StopCommitAfterWrites(int n) { stopCommitAfter_ = n; }
   int DataWrites() const { return writes_; }
   const std::string& Folder() const { return folders_.front(); }
 
@@ -208,6 +250,7 @@ class RollbackJournal {
     bool existed = false;
     std::uint64_t oldLength = 0;
     bool whole = false;                           // kept whole: later writes need nothing more
+    bool madeOutside = false;                     // a file of its name was written outside the journal
     std::map<std::uint64_t, std::uint64_t> kept;  // old byte ranges kept: start -> end
   };
 
@@ -236,6 +279,23 @@ class RollbackJournal {
   void AddEntry(char kind, const Place& place, bool existed, std::uint64_t offset, const std::string& data);
   void AddEntryHead(char kind, const Place& place, bool existed, std::uint64_t offset,
                     std::uint64_t dataSize);
+  // Keeps the old bytes of [offset, offset + length) of the file that were not kept before, within its
+  // length at the start: taken from `old` (the file's bytes now, where they were not written since the
+  // start) when it holds them, else read from the file. The kept ranges are joined by JoinKept.
+  void KeepRange(FileState& state, const Place& place, const std::string& full, std::uint64_t offset,
+                 std::uint64_t length, const std::string* old);
+  static void JoinKept(FileState& state);
+  // Keeps the whole file as it is on disk now (or its absence), for a rewrite or a replace.
+  void KeepWhole(const std::string& path);
+  // Writes the held-back bytes of the file `only` (a full path), or of every file when null, into the
+  // files, after keeping the old bytes of the ranges that change (one sync); the files stay open for
+  // the commit's sync.
+  void WriteOutHeldBack(const std::string* only);
+  // Forgets the writes held back for the file (full path).
+  void DropHeldBack(const std::string& full);
+  // The open journal that holds back writes to the file at `path`, and the file's full path there;
+  // nulls when none does. Called with the lock of the open journals held.
+  static std::pair<RollbackJournal*, const std::string*> FindHeldBack(const std::string& path);
   // An entry whose old bytes, `size` bytes of the file from `offset`, are read straight into the
   // pending entries.
   void AddEntryFromFile(char kind, const Place& place, bool existed, std::uint64_t offset,
@@ -264,6 +324,15 @@ class RollbackJournal {
   std::string rollBackError_;
   int writes_ = 0;
   int stopAfter_ = 0;
+  // Held-back writes: the files (full path and place) whose known contents hold writes not yet in them,
+  // and the files the commit opened to write, kept open for its sync.
+  bool holdingBack_ = false;
+  std::map<std::string, Place> held_;
+  std::unordered_map<std::string, bool> holdable_;  // whether a known file may be held back, once looked at
+  std::unordered_map<std::string, int> openForCommit_;
+  std::string droppedHeldBack_;  // a file whose held-back writes were dropped: the commit fails
+  int commitWrites_ = 0;
+  int stopCommitAfter_ = 0;
 };
 
 }  // namespace base

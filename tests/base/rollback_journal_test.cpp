@@ -372,6 +372,121 @@ TEST_F(JournalTest, StopAfterEachWriteThenRecoveryGivesTheFilesBeforeTheProcedur
   EXPECT_FALSE(base::RollbackJournal::Recover(dir.path(), kJournal));
 }
 
+// A journal that holds back the writes to the files it knows whole leaves those files as they were
+// until its commit, while readers past it read them as written; the commit leaves every file as the
+// same writes made at once leave it.
+TEST_F(JournalTest, HeldBackWritesReachTheKnownFilesAtTheCommit) {
+  const Snapshot before = Files();
+  const Snapshot atOnce = After();
+  {
+    base::RollbackJournal journal(dir.path(), kJournal);
+    journal.HoldBackWritesToKnownFiles();
+    journal.ProtectWholeFile(dir.file("A"));
+    journal.KnowWholeFile(dir.file("W"));
+    Procedure(journal);
+    EXPECT_EQ(journal.DataWrites(), 6);
+    EXPECT_EQ(journal.HeldBackFiles(), 2u);
+    EXPECT_EQ(ReadAll(dir.file("A")), before.at("A"));
+    EXPECT_EQ(ReadAll(dir.file("W")), before.at("W"));
+    EXPECT_EQ(ReadAll(dir.file("B")), atOnce.at("B"));  // not known: written at once
+    EXPECT_EQ(base::ReadWholeFile(dir.file("A")), atOnce.at("A"));
+    EXPECT_EQ(base::FileLength(dir.file("w")), atOnce.at("W").size());
+    EXPECT_EQ(base::RecordFile(dir.file("W"), 4).readAll(), atOnce.at("W"));
+    char slot[5];
+    base::RecordFile(dir.file("A"), 5).read(2, slot, sizeof slot);
+    EXPECT_EQ(std::string(slot, sizeof slot), atOnce.at("A").substr(5));
+    journal.Commit();
+    EXPECT_EQ(journal.HeldBackFiles(), 0u);
+  }
+  EXPECT_EQ(Files(), atOnce);
+}
+
+// A stop after any write of the procedure, or after any write of the commit that brings the held-back
+// bytes to the files, leaves the folder as before the procedure once it is recovered.
+TEST_F(JournalTest, AStopBeforeOrDuringTheCommitOfHeldBackWritesIsUndone) {
+  const Snapshot before = Files();
+  auto run = [this](int stopAfter, int stopInCommitAfter) {
+    base::RollbackJournal journal(dir.path(), kJournal);
+    journal.HoldBackWritesToKnownFiles();
+    journal.KnowWholeFile(dir.file("A"));
+    journal.KnowWholeFile(dir.file("W"));
+    journal.StopAfterWrites(stopAfter);
+    journal.StopCommitAfterWrites(stopInCommitAfter);
+    Procedure(journal);
+    journal.Commit();
+  };
+  for (int n = 1; n <= 6; ++n) {
+    EXPECT_THROW(run(n, 0), base::JournalStopped) << n;
+    base::RollbackJournal::Recover(dir.path(), kJournal);
+    EXPECT_EQ(Files(), before) << n;
+  }
+  // The commit writes A and W, one run each.
+  for (int n = 1; n <= 2; ++n) {
+    EXPECT_THROW(run(0, n), base::JournalStopped) << n;
+    Snapshot stopped = Files();
+    ASSERT_EQ(stopped.count(kJournal), 1u) << n;
+    stopped.erase(kJournal);
+    EXPECT_NE(stopped.at(n == 1 ? "A" : "W"), before.at(n == 1 ? "A" : "W")) << n;
+    EXPECT_TRUE(base::RollbackJournal::Recover(dir.path(), kJournal));
+    EXPECT_EQ(Files(), before) << n;
+  }
+}
+
+// A write outside the journal to a file whose writes it holds back comes after them; a file replaced
+// whole drops them; and writes lost otherwise (a failed write forgets the contents) fail the commit,
+// which leaves the files as they were.
+TEST_F(JournalTest, HeldBackWritesGoOutBeforeAWriteOutsideAndGoWithAReplace) {
+  const Snapshot before = Files();
+  {
+    base::RollbackJournal journal(dir.path(), kJournal);
+    journal.HoldBackWritesToKnownFiles();
+    journal.KnowWholeFile(dir.file("A"));
+    journal.KnowWholeFile(dir.file("B"));
+    base::RecordFile(dir.file("A"), 5, &journal).write(1, "XY", 2);
+    base::RecordFile(dir.file("B"), 5, &journal).write(1, "Z", 1);
+    EXPECT_EQ(ReadAll(dir.file("A")), before.at("A"));
+    base::RecordFile(dir.file("a"), 5).write(2, "Q", 1);
+    EXPECT_EQ(ReadAll(dir.file("A")), "XYaaaQaaaa");
+    WriteAll(dir.file("N"), "replaced");
+    journal.BeforeReplace(dir.file("B"));
+    fs::rename(dir.file("N"), dir.file("B"));
+    journal.AfterWrite();
+    EXPECT_EQ(journal.HeldBackFiles(), 0u);
+    journal.Commit();
+  }
+  EXPECT_EQ(ReadAll(dir.file("A")), "XYaaaQaaaa");
+  EXPECT_EQ(ReadAll(dir.file("B")), "replaced");
+  for (const auto& [name, bytes] : before) WriteAll(dir.file(name), bytes);
+  {
+    base::RollbackJournal journal(dir.path(), kJournal);
+    journal.HoldBackWritesToKnownFiles();
+    journal.KnowWholeFile(dir.file("A"));
+    base::RecordFile(dir.file("A"), 5, &journal).write(1, "XY", 2);
+    base::RecordFile(dir.file("B"), 5, &journal).write(1, "Z", 1);
+    journal.ForgetContents(dir.file("A"));
+    EXPECT_THROW(journal.Commit(), base::FileError);
+  }
+  EXPECT_EQ(Files(), before);
+}
+
+// A file the journal noted missing is created by its first write without being looked for; one made
+// since by a write outside the journal is written as it is.
+TEST_F(JournalTest, AFileNotedMissingIsCreatedAtItsFirstWriteUnlessMadeSince) {
+  base::RollbackJournal journal(dir.path(), kJournal);
+  journal.Protect(dir.file("N"), 0, 0);
+  journal.Protect(dir.file("M"), 0, 0);
+  EXPECT_TRUE(journal.KnownMissing(dir.file("N")));
+  EXPECT_FALSE(journal.KnownMissing(dir.file("A")));
+  base::RecordFile(dir.file("N"), 5, &journal).write(1, "new", 3);
+  EXPECT_FALSE(journal.KnownMissing(dir.file("N")));
+  base::RecordFile(dir.file("M"), 5).write(1, "outside", 7);
+  EXPECT_FALSE(journal.KnownMissing(dir.file("M")));
+  base::RecordFile(dir.file("M"), 5, &journal).write(2, "X", 1);
+  journal.Commit();
+  EXPECT_EQ(ReadAll(dir.file("N")), "new");
+  EXPECT_EQ(ReadAll(dir.file("M")), "outsiXe");
+}
+
 TEST_F(JournalTest, TornOrDamagedTailIsPassedOver) {
   const Snapshot before = Files();
   // One batch kept before the first write, a second batch for the file written later.

@@ -85,6 +85,7 @@ void EnterDayJournal(Program& p, int game) {
   }
   if (a.DayJournal) return;
   auto scope = std::make_shared<storage::LeagueJournalScope>(p);
+  scope->journal().HoldBackWritesToKnownFiles();
   ZQLOADTEAM::ProtectTeamFiles(p, scope->journal());
   a.DayJournal = std::move(scope);
   a.DayJournalGame = game;

@@ -1,0 +1,107 @@
+// A day of games under one league journal that holds back the writes to the files it knows whole: the
+// day leaves the league files as the same games booked one by one, and a crash before or during its
+// commit leaves them, once the league is opened again, as they were at the day's start.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "base/record_file.h"
+#include "base/rollback_journal.h"
+#include "storage/league_journal.h"
+#include "storage/schedule_file.h"
+#include "support/fixture_league.h"
+#include "support/record_bytes.h"
+#include "teams/team_loader.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+using Files = std::map<std::string, record_bytes::Bytes>;
+
+Files FolderFiles(const std::string& folder) {
+  Files out;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    out[entry.path().filename().string()] = record_bytes::ReadFileBytes(entry.path().string());
+  return out;
+}
+
+// The first `count` of three games of one November day, unplayed.
+void ScheduleDay(Program& p, int count = 3) {
+  const std::array<std::pair<int, int>, 3> games{{{1, 2}, {3, 4}, {2, 3}}};
+  p.league.ScheduleCount = count;
+  for (std::size_t g = 0; g < static_cast<std::size_t>(count); ++g) {
+    ScheduleGameRecord& e = p.league.Schedule[g + 1];
+    e.Teams[1] = static_cast<std::int16_t>(games[g].first);
+    e.Teams[2] = static_cast<std::int16_t>(games[g].second);
+    e.Month = 11;
+    e.Day = 5;
+    e.Status = "U";
+  }
+  ZQLOAD::SaveSchedule(p);
+  p.rng.seed(11);
+  p.session.game.CurrentMonthOrder = 3;
+  p.session.game.CurrentDay = 5;
+}
+
+struct DayStops {
+  int afterWrites = 0;          // the day stops after this data write (0: never)
+  int inCommitAfterWrites = 0;  // the commit stops after this write of held-back bytes (0: never)
+};
+
+// Plays the day's games, each booked at its final buzzer: under one journal that holds back the writes
+// to the files it knows (`day`), or each under a journal of its own.
+void PlayDay(Program& q, bool day, DayStops stops = {}) {
+  std::optional<storage::LeagueJournalScope> scope;
+  if (day) {
+    scope.emplace(q);
+    scope->journal().HoldBackWritesToKnownFiles();
+    scope->journal().StopAfterWrites(stops.afterWrites);
+    scope->journal().StopCommitAfterWrites(stops.inCommitAfterWrites);
+    ZQLOADTEAM::ProtectTeamFiles(q, scope->journal());
+  }
+  for (int g = 1; g <= q.league.ScheduleCount; ++g) {
+    fixture_league::PlayScheduledComputerGame(q, g);
+    EXPECT_TRUE(q.session.game.PostGameDone) << g;
+  }
+  if (scope) {
+    EXPECT_GT(scope->journal().HeldBackFiles(), 0u);
+    scope->Commit();
+  }
+}
+
+TEST_F(FixtureLeagueTest, ADayWithHeldBackWritesLeavesTheFilesItsGamesBookedOneByOneLeave) {
+  Program alone;
+  const std::string other = base::JoinPath(root.path(), "Other League");
+  std::filesystem::create_directories(other);
+  fixture_league::OpenFixtureLeague(alone, testsupport::DataDir(), other);
+  ScheduleDay(alone);
+  PlayDay(alone, false);
+  ScheduleDay(p);
+  PlayDay(p, true);
+  const Files oneByOne = FolderFiles(other), underTheDay = FolderFiles(p.folders.LeagueFolder);
+  EXPECT_EQ(underTheDay.size(), oneByOne.size());
+  EXPECT_TRUE(underTheDay == oneByOne);
+}
+
+// The crash is the journal's test hook: after a data write of a day's game, or after the first or
+// the second write of its commit. Opening the league then puts back the day's start, byte for byte.
+TEST_F(FixtureLeagueTest, ACrashBeforeOrDuringTheDaysCommitLeavesTheFilesAsAtTheDaysStart) {
+  int league = 0;
+  for (const DayStops stops : {DayStops{40, 0}, DayStops{0, 1}, DayStops{0, 2}}) {
+    Program q;
+    const std::string folder = base::JoinPath(root.path(), "League " + std::to_string(++league));
+    std::filesystem::create_directories(folder);
+    fixture_league::OpenFixtureLeague(q, testsupport::DataDir(), folder);
+    ScheduleDay(q, 1);
+    const Files start = FolderFiles(folder);
+    EXPECT_THROW(PlayDay(q, true, stops), base::JournalStopped) << league;
+    EXPECT_FALSE(FolderFiles(folder) == start) << league;
+    EXPECT_TRUE(storage::RecoverLeagueJournal(q, folder)) << league;
+    EXPECT_TRUE(FolderFiles(folder) == start) << league;
+  }
+}
+
+}  // namespace
