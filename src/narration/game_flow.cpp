@@ -7,6 +7,7 @@
 #include "base/numtext.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
+#include "narration/player_names.h"
 #include "narration/possession_flow_narrators.h"
 #include "program/codes.h"
 
@@ -21,18 +22,10 @@ const TeamRecord& SideTeam(const Program& p, int side) {
 }
 
 // The nickname of a side's team as the lines print it, from the texts kept beside the field's bytes:
-// made again only when the field's bytes differ from the ones they were made from. The texts start
-// empty beside a source that reads as blank, as they would be made from it.
+// made again only when the field's bytes differ from the ones they were made from.
 const NarrationState::TeamNameTexts& NicknameTexts(Program& p, int side) {
-  NarrationState::TeamNameTexts& texts =
-      p.session.narration.SideNicknameTexts[static_cast<std::size_t>(side)];
-  const FixedText<20>& field = SideTeam(p, side).Nickname;
-  if (std::memcmp(texts.source.bytes, field.bytes, sizeof field.bytes) != 0) [[unlikely]] {
-    texts.source = field;
-    narrate::AssignTrimmed(texts.trimmed, field);
-    narrate::AssignRtrimmed(texts.rtrimmed, field);
-  }
-  return texts;
+  return narrate::NameTextsOf(p.session.narration.SideNicknameTexts[static_cast<std::size_t>(side)],
+                              SideTeam(p, side).Nickname);
 }
 
 bool EndsWith(std::string_view text, std::string_view tail) {

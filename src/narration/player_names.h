@@ -11,12 +11,14 @@
 
 namespace narrate {
 
-// Fills `texts` from `field`.
-void RenewNameTexts(NarrationState::NameTexts& texts, const FixedText<15>& field);
+// Fills `texts` from `field` (made for the player and team name fields, 15 and 20 bytes).
+template <std::size_t N>
+void RenewNameTexts(NarrationState::FieldTexts<N>& texts, const FixedText<N>& field);
 
 // The texts of the field, renewed when its bytes changed since they were made.
-inline const NarrationState::NameTexts& NameTextsOf(NarrationState::NameTexts& texts,
-                                                    const FixedText<15>& field) {
+template <std::size_t N>
+inline const NarrationState::FieldTexts<N>& NameTextsOf(NarrationState::FieldTexts<N>& texts,
+                                                        const FixedText<N>& field) {
   if (!texts.known || std::memcmp(texts.source.bytes, field.bytes, sizeof field.bytes) != 0) [[unlikely]]
     RenewNameTexts(texts, field);
   return texts;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,28 +33,25 @@ struct NarrationState {
   // Names the narrators print.
   BySide<std::string> SideName{};          // team display name of side 1 and 2
   BySide<FixedText<20>> SideNameSource{};  // the team name fields SideName was made from
-  // A team text field of a side as the narration prints it, kept with the stored bytes it was made from
-  // (narration/game_flow.cpp): made again only when the field's bytes differ.
-  struct TeamNameTexts {
-    FixedText<20> source{};
+  // The texts of a name field (a player's or a team's) as the narration prints them
+  // (narration/player_names.h), kept with the stored bytes they were made from: a text is made again
+  // only when the field's bytes differ.
+  template <std::size_t N>
+  struct FieldTexts {
+    bool known = false;
+    FixedText<N> source{};
     std::string trimmed;   // source.trimmed()
     std::string rtrimmed;  // source.rtrimmed()
   };
+  using TeamNameTexts = FieldTexts<20>;
   BySide<TeamNameTexts> SideNicknameTexts{};  // the sides' team nicknames
   std::string BallHandlerName;
   std::string AssisterName;  // the passer's printed name (PasserName)
   std::string StealerName;
   std::string FoulerName;
   std::string ShotBlockerName;
-  std::string PendingEntryLine;  // a substitution line left for the next narrated play
-  // The texts of a player's name field as the narration prints them (narration/player_names.h), kept
-  // with the stored bytes they were made from: a text is made again only when the field's bytes differ.
-  struct NameTexts {
-    bool known = false;
-    FixedText<15> source{};
-    std::string trimmed;   // source.trimmed()
-    std::string rtrimmed;  // source.rtrimmed()
-  };
+  std::string PendingEntryLine;             // a substitution line left for the next narrated play
+  using NameTexts = FieldTexts<15>;         // a player's name field
   BySidePlace<NameTexts> LastNameTexts{};   // by game side and roster place
   BySidePlace<NameTexts> FirstNameTexts{};  // by game side and roster place
   NameTexts OtherNameTexts;                 // a name of any other player, made for each read
@@ -194,17 +192,17 @@ struct NarrationState {
   // (The possession step's LastSecondShot is this narration's HeaveShot, the game flow's BackcourtPhase
   // the BackcourtPlay, the game's FinalHorn the PeriodEndNarrated and its TimeoutClockBuckets the
   // TimeoutsAtClockMark; the possession step's PersonalFouls(side, 0) are the PeriodTeamFouls.)
-  int FastbreakTrailer = 0;                     // the player trailing the outlet pass, 0 = none
-  ByCourtSlot<std::string> CourtSlotNames{};    // the offense's five on court by court slot
-  int PassReceiverSlot = 0;                     // court slot of the next narrated pass's receiver
-  std::string LastReceiverName;                 // the last narrated pass receiver
-  int BringUpBallSlot = 0;                      // court slot with the ball when the bring-up is over
-  int BringUpEndLine = 0;                       // the line count when the bring-up narration ended
+  int FastbreakTrailer = 0;                   // the player trailing the outlet pass, 0 = none
+  ByCourtSlot<std::string> CourtSlotNames{};  // the offense's five on court by court slot
+  int PassReceiverSlot = 0;                   // court slot of the next narrated pass's receiver
+  std::string LastReceiverName;               // the last narrated pass receiver
+  int BringUpBallSlot = 0;                    // court slot with the ball when the bring-up is over
+  int BringUpEndLine = 0;                     // the line count when the bring-up narration ended
   int OutletPasserSlot = 0;            // court slot of the outlet passer before an unassisted fast-break shot
   std::string ReceiverLocationPhrase;  // where the pass receiver stands
   int PeriodEnded = 0;                 // 1 once the step ran the period out
   OffenseCall EndingPlayCall = OffenseCall::None;  // the call of the play that ended the period
-  int DisplayOffenseSide = 0;          // the side whose attack the full-court display shows, 0 = none
+  int DisplayOffenseSide = 0;  // the side whose attack the full-court display shows, 0 = none
   // 1 = after a kick-out pass the possession goes on in the half court: the next step's lead-in tells
   // no bring-up and clears it. (The booking's words for it are PassCommandUsed, the game screen's pass
   // command flag, which nothing in a computer game clears; the narration keeps its own.)
