@@ -7,10 +7,10 @@
 // The table holds its elements and nothing else, so copying it copies exactly them. It is an aggregate,
 // like std::array: IndexedArray<int, 1, 2>{4, 5} holds 4 at index 1 and 5 at index 2.
 //
-// Index is what indexes the table: int, or an enumeration whose values are the indices
-// (IndexedArray<int, 1, 2, Color> takes Color::Red where Red = 1). A table indexed by an enumeration
-// takes an int index too while its callers still hold the index as a number; that overload goes when
-// the last of them passes the enumeration.
+// Index is what indexes the table: int, an enumeration whose values are the indices
+// (IndexedArray<int, 1, 2, Color> takes Color::Red where Red = 1), or a class that converts to its index.
+// A table indexed by an enumeration takes an int index too while its callers still hold the index as a
+// number; that overload goes when the last of them passes the enumeration.
 #pragma once
 
 #include <stdexcept>
@@ -27,7 +27,7 @@ namespace base {
 template <class T, int Lo, int Hi, class Index = int>
 struct IndexedArray {
   static_assert(Hi >= Lo);
-  static_assert(std::is_same_v<Index, int> || std::is_enum_v<Index>);
+  static_assert(std::is_same_v<Index, int> || std::is_enum_v<Index> || std::is_convertible_v<Index, int>);
 
   static constexpr int kLower = Lo;
   static constexpr int kUpper = Hi;
