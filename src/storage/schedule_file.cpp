@@ -178,11 +178,42 @@ std::string CutShortProblem(const Program& p, const std::string& path, const Sch
 // A game and the offset of its slot in the schedule file.
 using GameSlot = std::pair<int, std::size_t>;
 
+// Where the journal holds back the writes of both files (a day of games), each slot with the gap before
+// it goes into the bytes it holds, without copying the files: the same bytes as the rewrite of the
+// changed ranges below, one write a file. False, nothing written, otherwise, or when a slot lies past
+// the end of either file.
+bool WriteHeldBackSlots(Program& p, base::RollbackJournal& journal, const std::string& schedulePath,
+                        const std::string& copyPath, const std::vector<GameSlot>& differing) {
+  for (const std::string* path : {&schedulePath, &copyPath}) {
+    journal.AcceptResolvedPath(*path);
+    if (!journal.HoldsBack(*path)) return false;
+    const std::string* known = journal.KnownContents(*path);
+    for (const auto& [g, slot] : differing) {
+      if (!known || slot + sizeof(ScheduleGameRecord) > known->size()) return false;
+    }
+  }
+  char run[kScheduleGapBytes + sizeof(ScheduleGameRecord)];
+  for (const std::string* path : {&schedulePath, &copyPath}) {
+    for (const auto& [g, slot] : differing) {
+      const std::size_t from = slot == 0 ? 0 : slot - kScheduleGapBytes;
+      std::memset(run, 0, slot - from);
+      std::memcpy(run + (slot - from), &p.league.Schedule[g], sizeof(ScheduleGameRecord));
+      journal.WriteHeldBack(*path, from, run, slot - from + sizeof(ScheduleGameRecord));
+    }
+    journal.AfterWrite();
+  }
+  return true;
+}
+
 // Brings the games `differing` (in the order of their slots) into the bytes the journal knows of the
 // schedule file and its copy, and writes their slots in each file, each slot with the gap before it,
 // slots that touch in one write. With `bytes` the files' bytes after are copied there.
 void WriteSlots(Program& p, base::RollbackJournal& journal, const std::string& schedulePath,
                 const std::string& copyPath, const std::vector<GameSlot>& differing, std::string* bytes) {
+  if (WriteHeldBackSlots(p, journal, schedulePath, copyPath, differing)) {
+    if (bytes) *bytes = *journal.KnownContents(schedulePath);
+    return;
+  }
   std::vector<std::pair<std::size_t, std::size_t>> ranges;
   std::string images[2];
   journal.TakeContents(schedulePath, images[0]);
