@@ -209,9 +209,14 @@ void ProtectTeamFiles(Program& p, base::RollbackJournal& journal) {
       kept += (last - first) * slotLength;
       i = j;
     }
-    // A file whose kept runs make up most of it is read whole once and known to the journal: the runs
-    // are kept from those bytes, and the day's team loads and saves read it from them instead of the file.
-    if (kept >= base::FileLength(path) / 2) journal.KnowWholeFile(path);
+    // A file whose kept runs make up most of it, or that is small, is read whole once and known to the
+    // journal: the runs are kept from those bytes, and the day's team loads and saves read it from them
+    // instead of the file. Under a journal that holds back its writes, the file's writes then wait for
+    // the commit, and nothing is kept at the start. (The team file of every team slot is 1.08 MB, of
+    // which a league of 30 teams uses 45 KB: read whole, its day's loads and saves open no file.)
+    constexpr std::uint64_t kSmallFile = std::uint64_t{2} << 20;
+    const std::uint64_t length = base::FileLength(path);
+    if (kept >= length / 2 || length <= kSmallFile) journal.KnowWholeFile(path);
     for (const auto& [offset, length] : runs) journal.Protect(path, offset, length);
   };
   protectRuns(kGamePlanFileName, teams, kGamePlanRecordLength);

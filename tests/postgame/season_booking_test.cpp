@@ -222,6 +222,8 @@ TEST_F(FixtureLeagueTest, UnderADaysJournalTheFirstBookingNotesTheBoxFilesOfTheD
 TEST_F(FixtureLeagueTest, ADayUnderOneJournalLeavesTheFilesItsGamesBookedOneByOneLeave) {
   const std::array<std::pair<int, int>, 3> games{{{1, 2}, {3, 4}, {2, 3}}};
   auto play = [&games](Program& q, bool dayJournal) {
+    // The load of all teams writes every team slot's record (the file then holds all of them).
+    ZQLOAD::LoadAllTeams(q);
     Schedule(q, games, [](std::size_t) { return 5; });
     ZQLOAD::SaveSchedule(q);
     q.rng.seed(11);
@@ -231,7 +233,8 @@ TEST_F(FixtureLeagueTest, ADayUnderOneJournalLeavesTheFilesItsGamesBookedOneByOn
     if (dayJournal) {
       day.emplace(q);
       ZQLOADTEAM::ProtectTeamFiles(q, day->journal());
-      for (const char* name : {kPlayerFileName, kGamePlanFileName})
+      // The team file too: it holds every team slot (1.08 MB), of which the league uses a few.
+      for (const char* name : {kPlayerFileName, kGamePlanFileName, kTeamFileName})
         EXPECT_NE(day->journal().KnownContents(base::JoinPath(q.folders.LeagueFolder, name)), nullptr)
             << name;
     }
