@@ -13,7 +13,7 @@ using narrate::Roll;
 
 namespace {
 
-void NamePasser(Program& p, int side, int place) {
+void NamePasser(Program& p, Side side, int place) {
   NarrationState& n = p.session.narration;
   n.AssisterName = narrate::LastNameR(p, side, place);
   const int d = Roll(p, 3);

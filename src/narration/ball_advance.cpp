@@ -17,17 +17,15 @@ using narrate::Roll;
 // the bound only guards a broken table.
 constexpr int kRedrawBound = 1000;
 
-const TeamRecord& TeamOf(const Program& p, int side) {
+const TeamRecord& TeamOf(const Program& p, Side side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
 }
 
-int OnCourt(const Program& p, int side, int slot) {
-  return slot >= 1 && slot <= 5
-             ? p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]
-             : 0;
+int OnCourt(const Program& p, Side side, int slot) {
+  return slot >= 1 && slot <= 5 ? p.session.game.OnCourt[side][static_cast<std::size_t>(slot)] : 0;
 }
 
-const std::string& SlotLastName(Program& p, int side, int slot) {
+const std::string& SlotLastName(Program& p, Side side, int slot) {
   return narrate::LastName(p, side, OnCourt(p, side, slot));
 }
 
@@ -59,7 +57,7 @@ void SetPlainBringUp(Program& p, std::string_view x) {
 void TellPassToReceiver(Program& p) {
   NarrationState& n = p.session.narration;
   const int slot = n.PassReceiverSlot;
-  const int off = p.session.game.OffenseSide;
+  const Side off = p.session.game.OffenseSide;
   if (slot >= 1 && slot <= 5) {
     n.CourtSlotNames[static_cast<std::size_t>(slot)] = narrate::LastName(p, off, OnCourt(p, off, slot));
   }
@@ -109,18 +107,17 @@ void NarrateShotClockWindingDown(Program& p) {
 void NarratePressDefense(Program& p) {
   if (p.settings.QXsetup.PbpStyle != 0) return;
   const GameState& g = p.session.game;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   static constexpr int kSlotByPressure[5] = {0, 132, 131, 134, 133};
-  const int pressure = g.DefensePressure[static_cast<std::size_t>(def)];
+  const int pressure = g.DefensePressure[def];
   if (pressure < 1 || pressure > 4) return;
-  pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(def)], " ",
-               pbp::Phrase(p, kSlotByPressure[pressure]));
+  pbp::NewLine(p, p.session.narration.SideName[def], " ", pbp::Phrase(p, kSlotByPressure[pressure]));
 
   const int often = Roll(p, 20);
   const int lost = Roll(p, 3);
   const bool lostBall = g.PlayResult == PlayResult::Steal || g.PlayResult == PlayResult::Turnover;
   if (!(often == 1 || (lostBall && (g.BallHandler == OnCourt(p, off, 1) || lost == 1)))) return;
-  std::string subject = p.session.narration.SideName[static_cast<std::size_t>(off)];
+  std::string subject = p.session.narration.SideName[off];
   const bool guard = Roll(p, 3) == 1;
   if (guard) subject = narrate::Rtrimmed(p.teamSlots.Player(off, OnCourt(p, off, 1)).LastName);
   const int r = Roll(p, 10);
@@ -136,16 +133,16 @@ void NarrateFastbreakStart(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   if (p.settings.QXsetup.PbpStyle != 0 || p.session.possession.Breakaway == 1) return;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const TeamRecord& team = TeamOf(p, off);
   const std::string nickname = narrate::Trimmed(team.Nickname);
   const bool nicknameDiffers = nickname != narrate::Trimmed(team.City);
 
   // The side word: now and then the visitors' nickname.
-  std::string side = n.SideName[static_cast<std::size_t>(off)];
+  std::string side = n.SideName[off];
   const int a = Roll(p, 3);
   const int b = Roll(p, 3);
-  const bool byNickname = off == 1 && a == 1 && b == 1 && nicknameDiffers;
+  const bool byNickname = off == Side::Visitor && a == 1 && b == 1 && nicknameDiffers;
   if (byNickname) side = nickname;
 
   // The outlet pass.
@@ -212,7 +209,7 @@ void NarrateFastbreakStart(Program& p) {
     } else if (r == 4) {
       pbp::SetLine(p, A, " on ", D, " break out");
     } else {
-      pbp::SetLine(p, n.SideName[static_cast<std::size_t>(off)], " with a ", A, " on ", D, " break");
+      pbp::SetLine(p, n.SideName[off], " with a ", A, " on ", D, " break");
       if (Roll(p, 2) == 1 && nicknameDiffers) pbp::SetLine(p, "the ", nickname, " with a ", A, " on ", D, " break");
     }
     const int gold = Roll(p, 5);
@@ -247,7 +244,7 @@ void NarrateBringBallUp(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   n.BallBroughtUp = 1;
   n.LastReceiverName.clear();
   if (g.GameClock < 30) return;
@@ -265,17 +262,17 @@ void NarrateBringBallUp(Program& p) {
 
   std::string c = SlotLastName(p, off, carrier);
   const int nick = Roll(p, 20);
-  if (off == 2 && nick == 1 && p.session.flow.BackcourtPhase == 0) {
+  if (off == Side::Home && nick == 1 && p.session.flow.BackcourtPhase == 0) {
     const std::string& nickname =
         p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(OnCourt(p, off, carrier))];
     if (numtext::CharCount(nickname) >= 3) c = nickname;
   }
-  const std::string& t = n.SideName[static_cast<std::size_t>(off)];
+  const std::string& t = n.SideName[off];
 
-  const int pressure = g.DefensePressure[static_cast<std::size_t>(def)];
+  const int pressure = g.DefensePressure[def];
   std::string press = pressure == 1 || pressure == 3 ? "trap" : pressure == 2 || pressure == 4 ? "press" : "";
   if (g.Period >= p.league.LeagueRules.PeriodsPerGame) {
-    const int margin = std::abs(g.Score[1] - g.Score[2]);
+    const int margin = std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
     if ((margin >= 10 && g.GameClock < 900) || (margin >= 7 && g.GameClock < 300)) press.clear();
   }
 
@@ -329,8 +326,7 @@ void NarrateBringBallUp(Program& p) {
     n.PassReceiverSlot = carrier;
   }
   if (named) n.BallBringer = OnCourt(p, off, carrier);
-  if (g.PlayResult == PlayResult::MoveUp ||
-      (s.QuickFoul[static_cast<std::size_t>(def)] == 3 && g.FoulAwayFromBall == 1)) {
+  if (g.PlayResult == PlayResult::MoveUp || (s.QuickFoul[def] == 3 && g.FoulAwayFromBall == 1)) {
     return;
   }
 
@@ -342,8 +338,7 @@ void NarrateBringBallUp(Program& p) {
       ((pressure == 3 || pressure == 4) && fullPress <= 4)) {
     passing = true;
   }
-  if (g.ShotClock < 50 || g.GameClock < 50 || s.QuickFoul[static_cast<std::size_t>(def)] >= 1 ||
-      s.QuickShot[static_cast<std::size_t>(off)] == 1) {
+  if (g.ShotClock < 50 || g.GameClock < 50 || s.QuickFoul[def] >= 1 || s.QuickShot[off] == 1) {
     passing = false;
   }
   if (passing) {

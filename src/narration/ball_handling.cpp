@@ -15,13 +15,11 @@ namespace {
 
 using narrate::Roll;
 
-int OnCourt(const Program& p, int side, int slot) {
-  return slot >= 1 && slot <= 5
-             ? p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]
-             : 0;
+int OnCourt(const Program& p, Side side, int slot) {
+  return slot >= 1 && slot <= 5 ? p.session.game.OnCourt[side][static_cast<std::size_t>(slot)] : 0;
 }
 
-const std::string& SlotLastName(Program& p, int side, int slot) {
+const std::string& SlotLastName(Program& p, Side side, int slot) {
   return narrate::LastName(p, side, OnCourt(p, side, slot));
 }
 
@@ -35,7 +33,7 @@ void BallSlotFromLineBefore(Program& p) {
 void FastbreakWithBall(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const int handlerSlot = p.session.possession.BallHandlerSlot;
   pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 34));
   pbp::SetBallSlot(p, n.PbpLineCount, handlerSlot);
@@ -74,8 +72,8 @@ ShooterWithBallFacts NarrateShooterWithBall(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
-  if (s.QuickFoul[static_cast<std::size_t>(def)] == 3 && g.FoulAwayFromBall == 1) return {};
+  const Side off = g.OffenseSide, def = g.DefenseSide;
+  if (s.QuickFoul[def] == 3 && g.FoulAwayFromBall == 1) return {};
   if (n.BallBroughtUp == 1) pbp::PauseLine(p);
   // The next line opened shows the ball with the handler, unless it sets its own ball slot.
   for (int slot = 1; slot <= 5; ++slot) {
@@ -100,8 +98,7 @@ ShooterWithBallFacts NarrateShooterWithBall(Program& p) {
 
   // Where he stands.
   pbp::NextLine(p);
-  const std::string& location =
-      n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(g.BallHandler)];
+  const std::string& location = n.ShotLocationPhrase[off][static_cast<std::size_t>(g.BallHandler)];
   if (Roll(p, 10) == 1) {
     pbp::SetLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 34));
     pbp::SetJoined(p, {numtext::TrimView(pbp::CurrentLine(p))});
@@ -124,7 +121,7 @@ ShooterWithBallFacts NarrateShooterWithBall(Program& p) {
 
   // A clutch remark late in a close game.
   int clutch = 0;
-  const int margin = std::abs(g.Score[1] - g.Score[2]);
+  const int margin = std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
   const int late = Roll(p, 3000);
   if (g.Period >= p.league.LeagueRules.PeriodsPerGame && g.GameClock < late + 600 && margin < 10) {
     const int rating = p.teamSlots.Player(off, g.BallHandler).ClutchRating;
@@ -198,9 +195,8 @@ void NarratePassToReceiver(Program& p) {
 void SetReceiverLocationPhrase(Program& p) {
   NarrationState& n = p.session.narration;
   const GameState& g = p.session.game;
-  const int off = g.OffenseSide;
-  const int spot = g.CourtSpot[static_cast<std::size_t>(off)]
-                              [static_cast<std::size_t>(OnCourt(p, off, n.PassReceiverSlot))];
+  const Side off = g.OffenseSide;
+  const int spot = g.CourtSpot[off][static_cast<std::size_t>(OnCourt(p, off, n.PassReceiverSlot))];
   n.ReceiverLocationPhrase = "outside";
   if (Roll(p, 2) == 1) {
     if (Roll(p, 2) == 1) n.ReceiverLocationPhrase = "on the perimeter";

@@ -52,7 +52,7 @@ bool NarrateBlockedShot(Program& p) {
     pbp::NewLine(p, "blocked by ", name);
     return false;
   }
-  const int def = g.DefenseSide;
+  const Side def = g.DefenseSide;
   const PlayerRecord& blocker = p.teamSlots.Player(def, g.ShotBlocker);
   std::string shown = pbp::MaybeFullName(p, blocker, name, 10);
   shown = pbp::MaybeNickname(p, def, g.ShotBlocker, shown);

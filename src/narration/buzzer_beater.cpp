@@ -28,7 +28,7 @@ void NarrateBuzzerBeater(Program& p, int shooter) {
   const PlayResult& r = g.PlayResult;
   if (g.Period < p.league.LeagueRules.PeriodsPerGame || !IsMadeFieldGoal(r)) return;
   const int points = (r == PlayResult::Made3 || r == PlayResult::Made3Fouled) ? 3 : 2;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   if (g.Score[def] >= g.Score[off] && g.Score[off] + points > g.Score[def]) {
     const int month = g.CurrentMonthOrder;
     const std::string name =

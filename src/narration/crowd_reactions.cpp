@@ -47,7 +47,7 @@ void AdjustCrowdForSituation(Program& p) {
   const int clockDraw = Roll(p, 1000);
   float halve = 1;
   if (g.GameClock > 3600 + clockDraw || g.Period < p.league.LeagueRules.PeriodsPerGame) halve *= 0.5f;
-  const int m = std::abs(g.Score[1] - g.Score[2]);
+  const int m = std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
   const int a = Roll(p, 5);
   if (m >= 7 + a) halve *= 0.5f;
   const int b = Roll(p, 5);
@@ -65,7 +65,7 @@ void SetCrowdForShotResult(Program& p) {
   double x = 1;
   const bool missed = OneOf(r, {"M", "M3", "FTM"});
   const bool otherShot = OneOf(r, {"G", "G3", "FTG", "GF", "G3F", "MF", "M3F"});
-  if (g.OffenseSide == 1) {
+  if (g.OffenseSide == Side::Visitor) {
     if (missed) {
       CrowdCode(p, i) = 60;
       x = 0.02 + 0.02 * Fraction(p);
@@ -73,7 +73,7 @@ void SetCrowdForShotResult(Program& p) {
       CrowdCode(p, i) = 70;
       x = 0.03 + 0.03 * Fraction(p);
     }
-  } else if (g.OffenseSide == 2) {
+  } else if (g.OffenseSide == Side::Home) {
     if (missed) {
       CrowdCode(p, i) = 70;
       x = 0.03 + 0.03 * Fraction(p);
@@ -96,10 +96,10 @@ void SetCrowdForTurnover(Program& p) {
   const int i = SetterLine(p);
   if (g.FastMode == 1 || i < 0) return;
   Intensity(p, i) = 1;
-  if (g.OffenseSide == 1) {
+  if (g.OffenseSide == Side::Visitor) {
     CrowdCode(p, i) = 60;
     Intensity(p, i) = static_cast<float>(0.15 + 0.1 * Fraction(p));
-  } else if (g.OffenseSide == 2) {
+  } else if (g.OffenseSide == Side::Home) {
     CrowdCode(p, i) = 70;
     Intensity(p, i) = static_cast<float>(0.05 + 0.05 * Fraction(p));
   }
@@ -111,10 +111,10 @@ void SetCrowdForFoul(Program& p) {
   const int i = SetterLine(p);
   if (g.FastMode == 1 || i < 0) return;
   Intensity(p, i) = 1;
-  if (g.FoulerSide == 1) {
+  if (g.FoulerSide == Side::Visitor) {
     CrowdCode(p, i) = 60;
     Intensity(p, i) = static_cast<float>(0.1 + 0.1 * Fraction(p));
-  } else if (g.FoulerSide == 2) {
+  } else if (g.FoulerSide == Side::Home) {
     CrowdCode(p, i) = 70;
     Intensity(p, i) = static_cast<float>(0.05 + 0.05 * Fraction(p));
   }
@@ -127,10 +127,10 @@ void SetCrowdForRebound(Program& p) {
   if (g.FastMode == 1 || i < 0) return;
   Intensity(p, i) = 1;
   if (g.ReboundSide == g.OffenseSide) {
-    if (g.OffenseSide == 1) {
+    if (g.OffenseSide == Side::Visitor) {
       CrowdCode(p, i) = 70;
       Intensity(p, i) = static_cast<float>(0.03 + 0.03 * Fraction(p));
-    } else if (g.OffenseSide == 2) {
+    } else if (g.OffenseSide == Side::Home) {
       CrowdCode(p, i) = 60;
       Intensity(p, i) = static_cast<float>(0.1 + 0.05 * Fraction(p));
     }

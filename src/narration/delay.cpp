@@ -19,7 +19,7 @@ int NarrateDelay(Program& p) {
     pbp::NewLine(p, "the ball boys are cleaning a wet spot");
   } else if (r == 2) {
     const int slot = Roll(p, 5);
-    const int off = g.OffenseSide;
+    const Side off = g.OffenseSide;
     pbp::NewLine(p, "a ref got tangled up with ",
                  narrate::Trimmed(p.teamSlots.Player(off, g.OnCourt[off][slot]).ShortName));
   } else {

@@ -18,9 +18,9 @@ void NarrateDoubleFoul(Program& p) {
   pbp::NewLine(p, d <= 2   ? "we have a double foul"
                   : d <= 4 ? "double fouls have been called"
                            : "a double foul has been called");
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     pbp::NextLine(p);
-    const int player = p.session.possession.DoubleFoulPlayers[static_cast<std::size_t>(side)];
+    const int player = p.session.possession.DoubleFoulPlayers[side];
     if (player < 0 || player > 31) continue;
     const PlayerRecord& record = p.teamSlots.Player(side, player);
     const std::string name = narrate::Trimmed(record.LastName);
@@ -33,8 +33,8 @@ void NarrateDoubleFoul(Program& p) {
         p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
             .City.trimmed();
     const int w = Roll(p, 10);
-    pbp::SetLine(p, side == 2 ? "and " : "", name, (w <= 2 ? " gets his " : " with his "), ordinal, " for ",
-                 team);
+    pbp::SetLine(p, side == Side::Home ? "and " : "", name, (w <= 2 ? " gets his " : " with his "), ordinal,
+                 " for ", team);
     pbp::SetEvent(p, 11);
     pbp::SetSide(p, side);
   }
@@ -78,21 +78,21 @@ void NarrateFlagrantFoul(Program& p) {
 void NarrateReplayReview(Program& p) {
   const GameState& g = p.session.game;
   pbp::NewLine(p, pbp::Phrase(p, 245));
-  pbp::SetSide(p, 0);
+  pbp::SetNoSide(p);
   auto pauses = [&](int count) {
     for (int i = 0; i < count; ++i) {
       pbp::PauseLine(p);
-      pbp::SetSide(p, 0);
+      pbp::SetNoSide(p);
     }
   };
   pauses(Roll(p, 3));
   const int a = Roll(p, 5), b = Roll(p, 7);
-  if (a == 1 && std::abs(g.Score[1] - g.Score[2]) <= b) {
+  if (a == 1 && std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]) <= b) {
     const int d = Roll(p, 10);
     pbp::NewLine(p, d <= 2   ? "they're taking a long look at this one"
                     : d == 3 ? "taking their time"
                              : "they're taking a close look");
-    pbp::SetSide(p, 0);
+    pbp::SetNoSide(p);
     pauses(Roll(p, 3));
   }
 }

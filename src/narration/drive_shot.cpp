@@ -68,7 +68,7 @@ bool DecideDunk(Program& p) {
 // The defense's court slot of its strongest inside helper, weighed against the inside shooters.
 int PickHelpDefender(Program& p) {
   const GameState& g = p.session.game;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   auto inside = [&](int offensePlayer) { return g.ShotOption[off][offensePlayer] == 1 ? 10 : 0; };
   int best = 5;
   int value = p.teamSlots.Player(def, g.OnCourt[def][5]).InsideDefense + Roll(p, 5) + inside(g.BallHandler);
@@ -87,7 +87,7 @@ int PickHelpDefender(Program& p) {
 void ContactAndHelpLines(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const PlayResult& r = g.PlayResult;
   std::string contact = p.session.possession.BallDefenderName;
   if (Fouled(r)) {
@@ -144,7 +144,7 @@ void ContactAndHelpLines(Program& p) {
     }
     if (!Fouled(r)) {
       pbp::NewLine(p, "no call");
-      if (Roll(p, 4) == 1 && off == 2) {
+      if (Roll(p, 4) == 1 && off == Side::Home) {
         pbp::SetLine(p, "no call?");
         if (Roll(p, 10) == 1) pbp::SetLine(p, "wow, no call?");
       }
@@ -199,7 +199,7 @@ void ContactAndHelpLines(Program& p) {
         p.teamSlots.Player(def, g.OnCourt[def][5]).InsideDefense < 7 &&
         p.teamSlots.Player(def, g.OnCourt[def][4]).InsideDefense < 7) {
       n.InsideDefenseNarrated = 1;
-      const std::string& team = n.SideName[static_cast<std::size_t>(def)];
+      const std::string& team = n.SideName[def];
       const int t = Roll(p, 10);
       pbp::NewLine(p, t <= 2   ? team + " is easy to drive on"
                       : t <= 4 ? team + " has weak inside defense"
@@ -500,7 +500,7 @@ void DunkSection(Program& p, ShotFacts& facts) {
       numtext::CharCount(bdn) > 5) {
     pbp::NewLine(p, Roll(p, 10) <= 3 ? "in the face of " + bdn + "!" : "he posterized " + bdn + "!");
     const int e = Roll(p, 10), f = Roll(p, 3);
-    if (g.OffenseSide == 2 && g.Score[g.OffenseSide] > g.Score[g.DefenseSide] + 3 + e && f == 1) {
+    if (g.OffenseSide == Side::Home && g.Score[g.OffenseSide] > g.Score[g.DefenseSide] + 3 + e && f == 1) {
       pbp::NewLine(p,
                    Roll(p, 10) <= 3 ? "and this place is going crazy!" : "that brings them to their feet!");
     }

@@ -19,7 +19,7 @@ namespace {
 
 using narrate::Roll;
 
-std::string TeamName(const Program& p, int side) {
+std::string TeamName(const Program& p, Side side) {
   return narrate::Trimmed(
       p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)])).City);
 }
@@ -45,7 +45,7 @@ class LeaderNames {
 };
 
 // The side's leading scorers of the game: "Adams and Baker lead Boston with 12 points".
-void LeaderLines(Program& p, int side) {
+void LeaderLines(Program& p, Side side) {
   const std::size_t S = static_cast<std::size_t>(side);
   int best = 0;
   for (int place = 1; place <= 30; ++place) {
@@ -67,7 +67,7 @@ void LeaderLines(Program& p, int side) {
     joined.add(name, i == 0, i + 1 == count);
   }
   const std::string_view names = joined.view();
-  const std::string_view points = side == 1 ? " points" : "";
+  const std::string_view points = side == Side::Visitor ? " points" : "";
   const std::string_view verb =
       Roll(p, 3) == 1 ? (count == 1 ? "tops " : "top ") : (count == 1 ? "leads " : "lead ");
   const std::string& sideName = p.session.narration.SideName[S];
@@ -108,7 +108,7 @@ void NarratePeriodHorn(Program& p, bool freeThrowsToCome) {
     pbp::NewLine(p, "this one will be reviewed");
     pbp::NewLine(p, "..");
     pbp::NewLine(p, "..");
-    pbp::NewLine(p, g.OffenseSide == 2 ? "count it!" : "count it");
+    pbp::NewLine(p, g.OffenseSide == Side::Home ? "count it!" : "count it");
   }
   // The spoken score sentence; nothing speaks it in fast mode.
   if (g.FastMode == 0) ZqSoundSpeech::ComposePeriodEndScore(p);
@@ -118,12 +118,12 @@ void NarrateEndOfPeriod(Program& p, OffenseCall endingCall) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   n.EndingPlayCall = endingCall;
 
-  const int own = g.Score[static_cast<std::size_t>(off)], other = g.Score[static_cast<std::size_t>(def)];
-  const bool tied = g.Score[1] == g.Score[2];
-  const int margin = std::abs(g.Score[1] - g.Score[2]);
+  const int own = g.Score[off], other = g.Score[def];
+  const bool tied = g.Score[Side::Visitor] == g.Score[Side::Home];
+  const int margin = std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
   const bool lastPeriod = g.Period >= periods;
   const bool winner = own > other && lastPeriod &&
                       ((g.PlayResult == PlayResult::Made && own - 2 <= other) ||
@@ -131,7 +131,7 @@ void NarrateEndOfPeriod(Program& p, OffenseCall endingCall) {
   if (winner) {
     pbp::Append(p, "!");
     const int r = Roll(p, 10);
-    const std::string& offName = n.SideName[static_cast<std::size_t>(off)];
+    const std::string& offName = n.SideName[off];
     if (r <= 3) {
       pbp::NewLine(p, "game winner!");
     } else if (r <= 5) {
@@ -191,7 +191,7 @@ void NarrateEndOfPeriod(Program& p, OffenseCall endingCall) {
   if (lastPeriod && margin <= 2 && !tied)
     pbp::NewLine(p, Roll(p, 10) <= 3 ? "what a ball game!" : "what a game!");
   if (winner) {
-    if (off == 2) {
+    if (off == Side::Home) {
       pbp::NewLine(p, n.BallHandlerName, " sends them home happy!");
     } else if (Roll(p, 2) == 1) {
       pbp::NewLine(p, n.BallHandlerName, " sends home a quiet crowd");
@@ -208,26 +208,26 @@ void NarrateEndOfPeriod(Program& p, OffenseCall endingCall) {
   }
   pbp::PauseLine(p);
 
-  const int lead = g.Score[1] >= g.Score[2] ? 1 : 2, trail = 3 - lead;
-  const std::size_t L = static_cast<std::size_t>(lead), T = static_cast<std::size_t>(trail);
+  const Side lead = g.Score[Side::Visitor] >= g.Score[Side::Home] ? Side::Visitor : Side::Home,
+             trail = Opposite(lead);
   if (lastPeriod) {
     if (!tied) {
-      pbp::NewLine(p, TeamName(p, lead), numtext::Str(g.Score[L]), " ", TeamName(p, trail),
-                   numtext::Str(g.Score[T]));
-      pbp::SetSide(p, 0);
+      pbp::NewLine(p, TeamName(p, lead), numtext::Str(g.Score[lead]), " ", TeamName(p, trail),
+                   numtext::Str(g.Score[trail]));
+      pbp::SetNoSide(p);
     }
     return;
   }
   if (tied) {
-    pbp::NewLine(p, "we're tied at", numtext::Str(g.Score[1]));
+    pbp::NewLine(p, "we're tied at", numtext::Str(g.Score[Side::Visitor]));
   } else if (g.Period == 1 && margin >= 15) {
-    pbp::NewLine(p, n.SideName[L], " leads by", numtext::Str(margin), "!");
+    pbp::NewLine(p, n.SideName[lead], " leads by", numtext::Str(margin), "!");
   } else {
-    pbp::NewLine(p, n.SideName[L], numtext::Str(g.Score[L]), " ", n.SideName[T], numtext::Str(g.Score[T]));
+    pbp::NewLine(p, n.SideName[lead], numtext::Str(g.Score[lead]), " ", n.SideName[trail],
+                 numtext::Str(g.Score[trail]));
   }
-  pbp::SetSide(p, 0);
-  LeaderLines(p, 1);
-  LeaderLines(p, 2);
+  pbp::SetNoSide(p);
+  for (Side side : kSides) LeaderLines(p, side);
 }
 
 }  // namespace ZQclock

@@ -15,7 +15,7 @@ namespace {
 
 using narrate::Roll;
 
-const StatLine& GameLineOf(Program& p, int side, int player) {
+const StatLine& GameLineOf(Program& p, Side side, int player) {
   return p.teamSlots.Player(side, player).Stats[kGameSet];
 }
 

@@ -53,7 +53,7 @@ void Approach(Program& p, const PlayerRecord& shooter) {
         p.league.Teams
             .at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.OffenseSide)]))
             .Nickname.trimmed();
-    if ((a == 1 || (b == 1 && g.OffenseSide == 2)) && side != nickname &&
+    if ((a == 1 || (b == 1 && g.OffenseSide == Side::Home)) && side != nickname &&
         codes::Is(numtext::Right(nickname, 1), "s"))
       pbp::SetLine(p, std::string_view(pbp::CurrentLine(p)).substr(0, headSize), " for the ", nickname);
   }
@@ -256,7 +256,7 @@ bool LaneViolation(Program& p, int& taken) {
   }
   if (n.LaneViolationDefense != 1 && n.LaneViolationOffense != 1) return false;
   const bool offense = n.LaneViolationOffense == 1;
-  const int side = offense ? g.OffenseSide : g.DefenseSide;
+  const Side side = offense ? g.OffenseSide : g.DefenseSide;
   int slot = 3 + Roll(p, 2);
   if (g.OnCourt[g.OffenseSide][slot] == g.BallHandler && offense) slot = 3;
   const std::string called = narrate::Trimmed(p.teamSlots.Player(side, g.OnCourt[side][slot]).LastName);

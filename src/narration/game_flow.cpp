@@ -17,15 +17,14 @@ using narrate::Roll;
 
 namespace {
 
-const TeamRecord& SideTeam(const Program& p, int side) {
+const TeamRecord& SideTeam(const Program& p, Side side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
 }
 
 // The nickname of a side's team as the lines print it, from the texts kept beside the field's bytes:
 // made again only when the field's bytes differ from the ones they were made from.
-const NarrationState::TeamNameTexts& NicknameTexts(Program& p, int side) {
-  return narrate::NameTextsOf(p.session.narration.SideNicknameTexts[static_cast<std::size_t>(side)],
-                              SideTeam(p, side).Nickname);
+const NarrationState::TeamNameTexts& NicknameTexts(Program& p, Side side) {
+  return narrate::NameTextsOf(p.session.narration.SideNicknameTexts[side], SideTeam(p, side).Nickname);
 }
 
 bool EndsWith(std::string_view text, std::string_view tail) {
@@ -39,7 +38,7 @@ bool CommentaryAllowed(const Program& p) {
   const GameState& g = p.session.game;
   const NarrationState& n = p.session.narration;
   const bool late = g.Period >= p.league.LeagueRules.PeriodsPerGame;
-  const int margin = std::abs(g.Score[1] - g.Score[2]);
+  const int margin = std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
   if (late && g.GameClock < 600 && margin >= 5) return false;
   if (late && g.GameClock < 1800 && margin >= 10) return false;
   if (p.session.possession.QuickFoul[g.DefenseSide] > 0 || p.session.possession.QuickShot[g.OffenseSide] > 0)
@@ -54,7 +53,8 @@ bool CommentaryAllowed(const Program& p) {
       p.session.booking.LastSituation == Situation::OffensiveRebound) {
     return false;
   }
-  if (g.Score[1] + g.Score[2] < 10 || g.PlayResult == PlayResult::ForcedTimeout) return false;
+  if (g.Score[Side::Visitor] + g.Score[Side::Home] < 10 || g.PlayResult == PlayResult::ForcedTimeout)
+    return false;
   return !IsFreeThrow(g.Situation);
 }
 
@@ -62,7 +62,7 @@ bool CommentaryAllowed(const Program& p) {
 bool RunLine(Program& p) {
   const GameState& g = p.session.game;
   const BookingState& b = p.session.booking;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const int least = 6 + Roll(p, 2);
   if (b.RunSide != off || b.RunPoints < least) return false;
   const int a = Roll(p, 3);
@@ -71,7 +71,7 @@ bool RunLine(Program& p) {
   pbp::NextLine(p);
   const std::string points = std::to_string(b.RunPoints);
   const bool an = b.RunPoints == 8 || b.RunPoints == 11 || b.RunPoints == 18;
-  const std::string& name = p.session.narration.SideName[static_cast<std::size_t>(off)];
+  const std::string& name = p.session.narration.SideName[off];
   const int x = Roll(p, 10);
   if (x <= 3) {
     pbp::SetLine(p, name, " has scored ", points, " straight");
@@ -80,7 +80,7 @@ bool RunLine(Program& p) {
   }
   const int home = Roll(p, 2);
   const std::string& nickname = NicknameTexts(p, off).trimmed;
-  if (off == 2 && home == 1 && EndsWith(nickname, "s") && name != nickname) {
+  if (off == Side::Home && home == 1 && EndsWith(nickname, "s") && name != nickname) {
     pbp::SetLine(p, nickname, (an ? " on an " : " on a "), points, "-0 run");
   }
   return true;
@@ -137,11 +137,12 @@ struct LeadText {
 void BuildLeadText(Program& p, LeadWording wording, bool byNickname, const std::string* phrase, LeadText& t) {
   const GameState& g = p.session.game;
   const NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide;
-  const int leader = g.Score[2] > g.Score[1] ? 2 : 1;
-  const int other = Opposite(leader);
-  const std::string_view m = LeadText::Number(t.margin, std::abs(g.Score[1] - g.Score[2]));
-  std::string_view name = n.SideName[static_cast<std::size_t>(off)];
+  const Side off = g.OffenseSide;
+  const Side leader = g.Score[Side::Home] > g.Score[Side::Visitor] ? Side::Home : Side::Visitor;
+  const Side other = Opposite(leader);
+  const std::string_view m =
+      LeadText::Number(t.margin, std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]));
+  std::string_view name = n.SideName[off];
   bool plural = false;
   if (byNickname) {
     t.nickname = NicknameTexts(p, off).trimmed;
@@ -196,7 +197,7 @@ void BuildLeadText(Program& p, LeadWording wording, bool byNickname, const std::
     case LeadWording::SideScore:
       // The separating blanks ride on the scores: "<leader> <points> <other> <points>".
       set(n.SideName[static_cast<std::size_t>(leader)], LeadText::Blanked(t.first, g.Score[leader], true),
-          n.SideName[static_cast<std::size_t>(other)], LeadText::Blanked(t.second, g.Score[other], false));
+          n.SideName[other], LeadText::Blanked(t.second, g.Score[other], false));
       return;
     case LeadWording::NicknameScore:
       t.nickname = NicknameTexts(p, leader).rtrimmed;
@@ -212,8 +213,8 @@ void BuildLeadText(Program& p, LeadWording wording, bool byNickname, const std::
 // draws run as they always did while a line left untold costs no text.
 void LeadLine(Program& p, GameFlowFacts& facts) {
   const GameState& g = p.session.game;
-  const int off = g.OffenseSide, def = g.DefenseSide;
-  const int margin = std::abs(g.Score[1] - g.Score[2]);
+  const Side off = g.OffenseSide, def = g.DefenseSide;
+  const int margin = std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
   facts.scoreMargin = margin;
 
   // The nickname for the side name now and then (when it differs and ends in "s"; settled with the text).
@@ -241,8 +242,9 @@ void LeadLine(Program& p, GameFlowFacts& facts) {
   }
   if (Roll(p, 3) == 1) wording = LeadWording::SideScore;
   // The nicknames with the score when both teams' nicknames differ from their cities.
-  if (Roll(p, 2) == 1 && !narrate::SameRtrimmed(SideTeam(p, 1).City, SideTeam(p, 1).Nickname) &&
-      !narrate::SameRtrimmed(SideTeam(p, 2).City, SideTeam(p, 2).Nickname)) {
+  if (Roll(p, 2) == 1 &&
+      !narrate::SameRtrimmed(SideTeam(p, Side::Visitor).City, SideTeam(p, Side::Visitor).Nickname) &&
+      !narrate::SameRtrimmed(SideTeam(p, Side::Home).City, SideTeam(p, Side::Home).Nickname)) {
     wording = LeadWording::NicknameScore;
   }
 

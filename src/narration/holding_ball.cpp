@@ -9,7 +9,7 @@ using narrate::Roll;
 
 namespace {
 
-std::string TeamName(const Program& p, int side) {
+std::string TeamName(const Program& p, Side side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
       .City.trimmed();
 }

@@ -18,7 +18,7 @@ bool PressureDefense(const Program& p) {
 }
 
 std::string SlotName(Program& p, int slot) {
-  const int off = p.session.game.OffenseSide;
+  const Side off = p.session.game.OffenseSide;
   if (slot < 1 || slot > 5) return "";
   return narrate::Trimmed(p.teamSlots.Player(off, p.session.game.OnCourt[off][slot]).LastName);
 }

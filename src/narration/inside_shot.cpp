@@ -123,7 +123,7 @@ bool DunkSection(Program& p, ShotFacts& facts) {
       pbp::NewLine(p, Roll(p, 10) <= 3 ? "in the face of " + bdn + "!" : "he posterized " + bdn + "!");
     }
     const int e = Roll(p, 3);
-    if ((g.OffenseSide == 2 && g.Score[g.OffenseSide] > g.Score[g.DefenseSide] + 3 + e) ||
+    if ((g.OffenseSide == Side::Home && g.Score[g.OffenseSide] > g.Score[g.DefenseSide] + 3 + e) ||
         s.BallDefender == 0) {
       const int t = Roll(p, 10);
       pbp::NewLine(p, t <= 3   ? "and this place is going crazy!"
@@ -323,7 +323,7 @@ bool ResultLines(Program& p, ShotFacts& facts) {
   const PlayResult& r = g.PlayResult;
   const std::string& bhn = n.BallHandlerName;
   const std::string& bdn = s.BallDefenderName;
-  const int def = g.DefenseSide;
+  const Side def = g.DefenseSide;
   auto lastName = [&](int slot) {
     return narrate::Trimmed(p.teamSlots.Player(def, g.OnCourt[def][slot]).LastName);
   };
@@ -436,7 +436,7 @@ void ClosingSteps(Program& p, bool dunk, ShotFacts& facts) {
   if (dunk && IsMadeFieldGoal(r)) {
     if (Roll(p, 3) == 1 && n.AlleyOop == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 127));
-      if (Roll(p, 20) == 1 && g.OffenseSide == 2) {
+      if (Roll(p, 20) == 1 && g.OffenseSide == Side::Home) {
         pbp::SetLine(p, narrate::Trimmed(shooter.FirstName), " ", narrate::Trimmed(shooter.LastName), "!");
       }
     }
@@ -473,7 +473,7 @@ void ClosingSteps(Program& p, bool dunk, ShotFacts& facts) {
     }
   }
   const int a = Roll(p, 10), b = Roll(p, 4), c = Roll(p, 4);
-  if (a == 1 && dunk && IsMadeFieldGoal(r) && g.OffenseSide == 2 && shooter.DunkRating >= 3 + b &&
+  if (a == 1 && dunk && IsMadeFieldGoal(r) && g.OffenseSide == Side::Home && shooter.DunkRating >= 3 + b &&
       shooter.Age >= 32 + c) {
     pbp::NewLine(p, "the old man can still throw it down!");
   }

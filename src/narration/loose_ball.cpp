@@ -13,7 +13,7 @@ namespace {
 
 using narrate::Roll;
 
-std::string LastName(Program& p, int side, int place) {
+std::string LastName(Program& p, Side side, int place) {
   return narrate::Trimmed(p.teamSlots.Player(side, place).LastName);
 }
 
@@ -34,7 +34,7 @@ std::string PassWording(Program& p, const std::string& name) {
 
 // The defense's jumper moves one court slot aside from the ball handler's slot now and then, or anywhere
 // once in ten.
-void MaybeMoveDefensiveJumper(Program& p, int def, int slot, BySide<int>& jumper) {
+void MaybeMoveDefensiveJumper(Program& p, Side def, int slot, BySide<int>& jumper) {
   const GameState& g = p.session.game;
   if (Roll(p, 4) != 1) return;
   int k = slot + Roll(p, 2);
@@ -42,7 +42,7 @@ void MaybeMoveDefensiveJumper(Program& p, int def, int slot, BySide<int>& jumper
   if (Roll(p, 10) == 1) k = Roll(p, 5);
   if (k < 1 || k > 5) k = slot;
   if (k < 1 || k > 5) return;  // no ball-handler slot to fall back on: the jumper stays
-  jumper[static_cast<std::size_t>(def)] = g.OnCourt[def][k];
+  jumper[def] = g.OnCourt[def][k];
 }
 
 // Written over the current line.
@@ -99,7 +99,7 @@ void NarrateDiveForLooseBall(Program& p) {
   if (steal) {
     pbp::NewLine(p, intoSeats ? "and saves it!" : "and steals it!");
     // A home save plays no sound: code 1 keeps the court sound off the line.
-    if (intoSeats && p.session.game.DefenseSide == 2) pbp::SetSound(p, 1);
+    if (intoSeats && p.session.game.DefenseSide == Side::Home) pbp::SetSound(p, 1);
   }
   AddCourtSoundEvent(p);
 }
@@ -109,14 +109,14 @@ bool NarrateKickOutPass(Program& p) {
   NarrationState& n = p.session.narration;
   n.ReboundKickedOut = 0;
   if (g.GameClock < Roll(p, 30) + 30) return false;
-  const int side = g.ReboundSide >= 1 && g.ReboundSide <= 2 ? g.ReboundSide : g.OffenseSide;
+  const Side side = SideFromNumber(g.ReboundSide).value_or(g.OffenseSide);
   const PlayerRecord& rebounder = p.teamSlots.Player(side, g.Rebounder);
   const int chance = std::clamp(300 + 5 * rebounder.RealInsidePct + 50 * rebounder.InsideRating, 10, 990);
   if (Roll(p, 1000) <= chance) return false;  // he goes back up himself
 
   n.ReboundKickedOut = 1;
   n.PossessionContinues = 1;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const int target = g.OnCourt[off][1] == g.Rebounder ? g.OnCourt[off][2] : g.OnCourt[off][1];
   const std::string name = LastName(p, off, target);
   if (Roll(p, 10) <= 3) {
@@ -139,14 +139,14 @@ TieUpFacts NarrateTieUp(Program& p) {
   TieUpFacts facts;
   facts.jumpers = p.session.flow.JumpBallPlayer;
   auto& jumper = facts.jumpers;
-  const int off = g.OffenseSide, def = g.DefenseSide;
-  auto names = [&](int side) { return LastName(p, side, jumper[static_cast<std::size_t>(side)]); };
+  const Side off = g.OffenseSide, def = g.DefenseSide;
+  auto names = [&](Side side) { return LastName(p, side, jumper[side]); };
 
-  jumper[static_cast<std::size_t>(off)] = g.BallHandler;
-  jumper[static_cast<std::size_t>(def)] = s.BallDefender;
+  jumper[off] = g.BallHandler;
+  jumper[def] = s.BallDefender;
   if (n.GameFlowLine == n.PbpLineCount) {
     pbp::NewLine(p, n.BallHandlerName, " with the ball ",
-                 n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(
+                 n.ShotLocationPhrase[off][static_cast<std::size_t>(
                      std::clamp(g.BallHandler, 0, GameState::kPlaces - 1))]);
   }
   pbp::NextLine(p);
@@ -159,12 +159,13 @@ TieUpFacts NarrateTieUp(Program& p) {
       NarrateFloorScramble(p);
     }
     int j = Roll(p, 5);
-    jumper[static_cast<std::size_t>(off)] = g.OnCourt[off][j];
+    jumper[off] = g.OnCourt[off][j];
     if (Roll(p, 3) == 1) j = Roll(p, 5);
-    jumper[static_cast<std::size_t>(def)] = g.OnCourt[def][j];
-    pbp::NewLine(p, names(1), " and ", names(2), Roll(p, 10) <= 3 ? " both have the ball" : " are tied up");
+    jumper[def] = g.OnCourt[def][j];
+    pbp::NewLine(p, names(Side::Visitor), " and ", names(Side::Home),
+                 Roll(p, 10) <= 3 ? " both have the ball" : " are tied up");
     if (Roll(p, 2) == 1) {
-      pbp::NewLine(p, names(Roll(p, 2)), " is trying to call a time out");
+      pbp::NewLine(p, names(Roll(p, 2) == 1 ? Side::Visitor : Side::Home), " is trying to call a time out");
       pbp::NewLine(p, "but he won't get one");
     }
   } else if (course <= 7) {
@@ -175,8 +176,8 @@ TieUpFacts NarrateTieUp(Program& p) {
     n.BallHandlerName = coach::CompletedSurname(p, LastName(p, off, facts.ballHandler));
     pbp::SetLine(p, PassWording(p, n.BallHandlerName));
     facts.ballHandlerSlot = j;
-    jumper[static_cast<std::size_t>(off)] = facts.ballHandler;
-    jumper[static_cast<std::size_t>(def)] = g.OnCourt[def][j];
+    jumper[off] = facts.ballHandler;
+    jumper[def] = g.OnCourt[def][j];
     MaybeMoveDefensiveJumper(p, def, j, jumper);
     pbp::NextLine(p);
     SetTiedUpBy(p, names(def));
@@ -189,9 +190,9 @@ TieUpFacts NarrateTieUp(Program& p) {
   if (p.league.LeagueRules.JumpBallRule == 0) {
     const int r = Roll(p, 10);
     if (r == 1) {
-      pbp::NewLine(p, names(1) + " and " + names(2) + " will jump");
+      pbp::NewLine(p, names(Side::Visitor) + " and " + names(Side::Home) + " will jump");
     } else if (r == 2) {
-      pbp::NewLine(p, names(2) + " and " + names(1) + " will jump");
+      pbp::NewLine(p, names(Side::Home) + " and " + names(Side::Visitor) + " will jump");
     } else if (r == 3) {
       pbp::NewLine(p, "jump ball");
     } else if (r == 4) {

@@ -132,7 +132,8 @@ void NarrateMadeShotFinish(Program& p) {
         pbp::SetLine(p, pbp::Phrase(p, 46));
         if (n.PlainShotLine == 1) pbp::SetLine(p, "good");
         if (Roll(p, 5) == 1 && call == OffenseCall::Three) pbp::SetLine(p, pbp::Phrase(p, 115));
-        if (Roll(p, 50) == 1 && call == OffenseCall::Three && g.OffenseSide == 2) pbp::SetLine(p, "BANG!");
+        if (Roll(p, 50) == 1 && call == OffenseCall::Three && g.OffenseSide == Side::Home)
+          pbp::SetLine(p, "BANG!");
       }
       MarkShotInAir(p);
       if (!codes::Is(numtext::Right(pbp::CurrentLine(p), 1), "!") && n.FoulOnShotNarrated == 1)
@@ -143,7 +144,7 @@ void NarrateMadeShotFinish(Program& p) {
     {
       const int s = Roll(p, 15);
       const int made = shooter.Stats[kGameSet].ThreesMade;
-      if (call == OffenseCall::Three && s == 1 && g.OffenseSide == 2 && made > 2) {
+      if (call == OffenseCall::Three && s == 1 && g.OffenseSide == Side::Home && made > 2) {
         pbp::NewLine(p, narrate::Trimmed(shooter.FirstName), " ", narrate::Trimmed(shooter.LastName), "!");
       }
     }

@@ -15,13 +15,12 @@ using narrate::StartsWith;
 
 namespace {
 
-TeamRecord& SideTeam(Program& p, int side) {
+TeamRecord& SideTeam(Program& p, Side side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
 }
 
-std::int16_t& NoteTold(Program& p, int side, int player) {
-  return p.session.narration
-      .LastGameNoteTold[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
+std::int16_t& NoteTold(Program& p, Side side, int player) {
+  return p.session.narration.LastGameNoteTold[side][static_cast<std::size_t>(player)];
 }
 
 // Season points per game of the real season.
@@ -35,11 +34,11 @@ void HomeCrowd(Program& p) {
   const GameState& g = p.session.game;
   const int a = Roll(p, 3), b = Roll(p, 5), c = Roll(p, 2);
   const int made = narrate::Shooter(p).Stats[kGameSet].ThreesMade;
-  const int off = g.OffenseSide, def = g.DefenseSide;
-  if (!p.session.possession.NeutralCourt && off == 2 && g.PlayResult == PlayResult::Made3 && made >= a + 1 &&
-      made >= g.Period && g.Score[off] + 3 >= g.Score[def] && std::abs(g.Score[1] - g.Score[2]) < b + 10 &&
-      c == 1) {
-    pbp::NewLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName), " is on its feet!");
+  const Side off = g.OffenseSide, def = g.DefenseSide;
+  if (!p.session.possession.NeutralCourt && off == Side::Home && g.PlayResult == PlayResult::Made3 &&
+      made >= a + 1 && made >= g.Period && g.Score[off] + 3 >= g.Score[def] &&
+      std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]) < b + 10 && c == 1) {
+    pbp::NewLine(p, narrate::Trimmed(SideTeam(p, Side::Home).ArenaName), " is on its feet!");
   }
 }
 
@@ -65,7 +64,7 @@ void ShootersThrees(Program& p) {
 
 void SidesThrees(Program& p) {
   const GameState& g = p.session.game;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(off)];
   int made = 1, tried = 1;
   for (int player = 1; player <= 30; ++player) {
@@ -87,8 +86,7 @@ void SidesThrees(Program& p) {
   const int b = Roll(p, 3);
   if (due && b == 1) {
     const int c = Roll(p, 10);
-    pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(off)], " is", numtext::Str(made),
-                 " for", numtext::Str(tried),
+    pbp::NewLine(p, p.session.narration.SideName[off], " is", numtext::Str(made), " for", numtext::Str(tried),
                  (c <= 3   ? " on three attempts"
                   : c <= 5 ? " on three's"
                   : c <= 7 ? " from downtown"
@@ -178,12 +176,12 @@ void PassersLastGame(Program& p) {
 
 void RunEnded(Program& p) {
   const GameState& g = p.session.game;
-  const int def = g.DefenseSide;
+  const Side def = g.DefenseSide;
   const int run = p.session.booking.RunPoints;
   const int a = Roll(p, 2), b = Roll(p, 4);
   if (p.session.booking.RunSide == def && (run > 9 || a == 1) && run >= b + 6 &&
       (g.GameClock > 1200 || g.Period < p.league.LeagueRules.PeriodsPerGame)) {
-    const std::string& side = p.session.narration.SideName[static_cast<std::size_t>(def)];
+    const std::string& side = p.session.narration.SideName[def];
     const std::string pts = std::to_string(run);
     const int c = Roll(p, 10);
     if (c <= 3) {
@@ -194,7 +192,7 @@ void RunEnded(Program& p) {
       pbp::NewLine(p, "ends a ", pts, "-0 run by ", side);
     }
     const int d = Roll(p, 2), e = Roll(p, 3);
-    if (d == 1 && def == 2 && run >= e + 9) {
+    if (d == 1 && def == Side::Home && run >= e + 9) {
       const std::string& home = p.session.narration.SideName[2];
       const int f = Roll(p, 10);
       if (f <= 2) {

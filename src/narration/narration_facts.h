@@ -53,7 +53,7 @@ struct ShotFacts {
 
 // The side that inbounds after the ball went out of bounds, and where.
 struct OutOfBoundsFacts {
-  int offenseSide = 0;   // the side that inbounds; the other side defends
+  Side offenseSide{};    // the side that inbounds; the other side defends
   bool changed = false;  // the ball went to the other side: the turnover is counted, the shot clock full
   int inboundSpot = 0;   // the inbound spot after the play
 };

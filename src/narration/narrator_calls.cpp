@@ -13,13 +13,13 @@ namespace {
 
 using draws::Roll;
 
-const PlayerRecord& Player(const Program& p, int side, int place) { return p.teamSlots.Player(side, place); }
+const PlayerRecord& Player(const Program& p, Side side, int place) { return p.teamSlots.Player(side, place); }
 
-const TeamRecord& SideTeam(const Program& p, int side) {
+const TeamRecord& SideTeam(const Program& p, Side side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam.at(static_cast<std::size_t>(side))));
 }
 
-const std::string& Nickname(const Program& p, int side, int place) {
+const std::string& Nickname(const Program& p, Side side, int place) {
   return p.teamSlots.PlayerNicknames.at(static_cast<std::size_t>(side)).at(static_cast<std::size_t>(place));
 }
 
@@ -30,10 +30,10 @@ std::string SeasonOrdinal(int n) {
   return std::to_string(n) + "th";
 }
 
-bool ValidSide(int side) { return side == 1 || side == 2; }
+bool ValidSide(Side side) { return side == Side::Visitor || side == Side::Home; }
 
 // The long introduction of one starter.
-void LongStarter(const Program& p, int side, int slot, int place, std::string& t) {
+void LongStarter(const Program& p, Side side, int slot, int place, std::string& t) {
   static constexpr const char* kPositions[] = {
       "", " at guard ", " at the other guard ", " at forward ", " at the other forward ", " and at center "};
   const PlayerRecord& pl = Player(p, side, place);
@@ -55,7 +55,7 @@ void LongStarter(const Program& p, int side, int slot, int place, std::string& t
   const std::string number = pl.UniformNumber.trimmed();
   if (numtext::Val(number) > 0 || number == "0" || number == "00") t += " number " + number + " , ";
   const std::string first = pl.FirstName.trimmed(), last = pl.LastName.trimmed();
-  if (side == 1) {
+  if (side == Side::Visitor) {
     t += first + " , " + last + " ,";
   } else {
     const std::string& nick = Nickname(p, side, place);
@@ -66,7 +66,7 @@ void LongStarter(const Program& p, int side, int slot, int place, std::string& t
 
 }  // namespace
 
-std::string CallName(Program& p, int side, int place) {
+std::string CallName(Program& p, Side side, int place) {
   const PlayerRecord& pl = Player(p, side, place);
   const int draw = Roll(p, 3);
   return pl.UseFirstName == 1 && draw <= 2 ? pl.FirstName.trimmed() : pl.LastName.trimmed();
@@ -96,7 +96,7 @@ void ComposeScoreCall(Program& p) {
   const PlayerRecord& pl = Player(p, g.OffenseSide, g.BallHandler);
   std::string& name = p.sound.CallPlayerName;
   name = pl.LastName.trimmed();
-  if (g.OffenseSide == 2) {
+  if (g.OffenseSide == Side::Home) {
     name = pl.FirstName.trimmed() + " " + pl.LastName.trimmed();
     const int draw = Roll(p, 5);
     const std::string& nick = Nickname(p, g.OffenseSide, g.BallHandler);
@@ -135,8 +135,9 @@ void ComposePeriodEndScore(Program& p) {
     // A league of halves has no quarter to name at its half time.
     if (n == 4 && periods == 2) t = "at the end of the first half, ";
   }
-  if (g.Period >= periods) t = g.Score[1] != g.Score[2] ? "final score, " : "";
-  const int leader = g.Score[2] > g.Score[1] ? 2 : 1, other = 3 - leader;
+  if (g.Period >= periods) t = g.Score[Side::Visitor] != g.Score[Side::Home] ? "final score, " : "";
+  const Side leader = g.Score[Side::Home] > g.Score[Side::Visitor] ? Side::Home : Side::Visitor,
+             other = Opposite(leader);
   t += " " + SideTeam(p, leader).City.trimmed() + " " + numtext::Str(g.Score[leader]) + " , " +
        SideTeam(p, other).City.trimmed() + " " + numtext::Str(g.Score[other]);
   p.pbp.PeriodEndCallText = t;
@@ -149,10 +150,10 @@ std::string ComposeLineupIntro(Program& p) {
   if (g.Period <= 1) {
     t = "here are today's starting lineups, ";
     const int kind = p.settings.QXsetup.NarratorStartingLineups;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       const TeamRecord& team = SideTeam(p, side);
       const std::string n = team.City.trimmed(), k = team.Nickname.trimmed();
-      if (side == 1) {
+      if (side == Side::Visitor) {
         t += " first for ";
         t += k != n ? " the visiting " + n + " " + k : " " + n;
       } else {
@@ -185,7 +186,7 @@ std::string ComposeLineupIntro(Program& p) {
   } else if (g.Period == 4) {
     t = "on the court to start the fourth quarter, ";
   }
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     t += " for " + SideTeam(p, side).City.trimmed() + " , ";
     for (int slot = 1; slot <= 5; ++slot) {
       const std::string name = CallName(p, side, g.OnCourt[side][slot]);

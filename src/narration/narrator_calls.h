@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZqSoundSpeech {
 
 // A player's name in a call: his last name, or two times in three his first name when he is often
 // called by it (the draw is made for every player).
-std::string CallName(Program& p, int side, int place);
+std::string CallName(Program& p, Side side, int place);
 
 // FoulCallText: the fouler and his personal foul count, and the team's foul count when
 // `teamFoulOrdinal` is not empty ("foul is on Alder , his 3rd personal , 5th team foul").

@@ -22,7 +22,7 @@ void NarrateNoShotAtHorn(Program& p) {
   if (g.FinalHorn == 1) return;
   const bool lastPeriod = g.Period >= p.league.LeagueRules.PeriodsPerGame;
   if (lastPeriod && n.NoShotToldAtEnd == 1 && n.NoShotCalledByClock != 1) return;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   if (lastPeriod) {
     pbp::SetLine(p, "..");
     pbp::NextLine(p);

@@ -165,7 +165,7 @@ BallDefenderFacts NarrateNonShootingFoul(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
-  const int def = g.DefenseSide;
+  const Side def = g.DefenseSide;
   if (n.FoulOnShotNarrated == 1) return {};
   if (p.settings.QXsetup.PbpStyle != 0) {
     pbp::NewLine(p, n.FoulerName, " fouls ", n.BallHandlerName);

@@ -59,7 +59,7 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
   const PossessionState& s = p.session.possession;
   BallDefenderFacts facts;
   if (!DefenseTold(p, handler, call)) return facts;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const PlayResult& result = g.PlayResult;
 
   const int ballDefender = FindBallDefender(p, handler);
@@ -129,7 +129,7 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
       if (Roll(p, 3) == 1 && named) {
         const int x = Roll(p, 10);
         if (x <= 3) {
-          pbp::SetLine(p, n.SideName[static_cast<std::size_t>(def)], " is collapsing on him");
+          pbp::SetLine(p, n.SideName[def], " is collapsing on him");
         } else {
           pbp::SetLine(p, "they're collapsing on him");
         }

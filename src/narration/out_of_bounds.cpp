@@ -13,24 +13,25 @@ using narrate::Roll;
 
 namespace {
 
-std::string CourtName(Program& p, int side, int slot) {
+std::string CourtName(Program& p, Side side, int slot) {
   return narrate::Trimmed(p.teamSlots.Player(side, p.session.game.OnCourt[side][slot]).LastName);
 }
 
 // A side's name for a possession line: the team's nickname now and then (more often for the home side).
-std::string PossessionName(Program& p, int side) {
+std::string PossessionName(Program& p, Side side) {
   const TeamRecord& team =
       p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
-  std::string text = p.session.narration.SideName[static_cast<std::size_t>(side)];
+  std::string text = p.session.narration.SideName[side];
   const int a = Roll(p, 2), b = Roll(p, 3);
-  if (narrate::Trimmed(team.City) != narrate::Trimmed(team.Nickname) && b == 1 && (a == 1 || side == 2))
+  if (narrate::Trimmed(team.City) != narrate::Trimmed(team.Nickname) && b == 1 &&
+      (a == 1 || side == Side::Home))
     text = narrate::Rtrimmed(team.Nickname);
   return text;
 }
 
 // The inbound spot after the play, from the spot the play left and whether the side that inbounds had
 // the ball when the play began.
-int NewSpot(Program& p, int offenseSide) {
+int NewSpot(Program& p, Side offenseSide) {
   const int spot = p.session.possession.InboundSpot;
   const bool same = offenseSide == p.session.booking.PlayOffenseSide;
   switch (spot) {
@@ -71,9 +72,9 @@ OutOfBoundsFacts NarrateOutOfBounds(Program& p) {
   // The side that inbounds: the lines below tell the sides as they are after the ball went out.
   n.SavedOffenseSide = g.OffenseSide;
   OutOfBoundsFacts facts;
-  facts.offenseSide = Roll(p, 2);
+  facts.offenseSide = Roll(p, 2) == 1 ? Side::Visitor : Side::Home;
   if (Roll(p, 10) <= 8) facts.offenseSide = n.SavedOffenseSide;
-  const int offenseSide = facts.offenseSide, defenseSide = Opposite(offenseSide);
+  const Side offenseSide = facts.offenseSide, defenseSide = Opposite(offenseSide);
   const bool changed = offenseSide != n.SavedOffenseSide;
   facts.changed = changed;
 
@@ -137,7 +138,7 @@ OutOfBoundsFacts NarrateOutOfBounds(Program& p) {
     if (a == 1 && n.BallOffBodyNarrated != 1) pbp::PauseLine(p);
   }
   if (n.ReplayReviewDue == 1) {
-    int c = offenseSide;
+    Side c = offenseSide;
     if (Roll(p, 10) <= 3) c = defenseSide;
     const std::string name = PossessionName(p, c);
     Roll(p, 10);

@@ -191,7 +191,7 @@ bool ResultAndClosing(Program& p, ShotFacts& facts) {
     }
     facts.blockWavedOff = NarrateMissedShotFinish(p) || facts.blockWavedOff;
     if ((g.OffenseCall == OffenseCall::Outside || g.OffenseCall == OffenseCall::Three) && n.AirBall == 1 &&
-        g.OffenseSide == 1) {
+        g.OffenseSide == Side::Visitor) {
       const int step = n.PlayStep;
       if (step >= 0 && step < static_cast<int>(n.PbpLineCrowdSound.size())) {
         n.PbpLineCrowdSound[static_cast<std::size_t>(step)] = 40;

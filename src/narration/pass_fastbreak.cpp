@@ -32,7 +32,7 @@ void SetLongPass(Program& p, int x, std::string_view receiver, std::string_view 
 void Fastbreak(Program& p, PassCall& c) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const std::string& bh = n.BallHandlerName;
   const PlayResult& r = g.PlayResult;
   const int shooterSlot = p.session.possession.BallHandlerSlot;

@@ -17,15 +17,15 @@ namespace pass {
 
 using narrate::Roll;
 
-const std::string& LastName(Program& p, int side, int player) { return narrate::LastName(p, side, player); }
+const std::string& LastName(Program& p, Side side, int player) { return narrate::LastName(p, side, player); }
 
-std::string FirstNameRule(Program& p, int side, int player, std::string name) {
+std::string FirstNameRule(Program& p, Side side, int player, std::string name) {
   const PlayerRecord& r = p.teamSlots.Player(side, player);
   if (r.UseFirstName == 1 && Roll(p, 3) <= 2) name = narrate::FirstName(p, side, player);
   return name;
 }
 
-int CourtSlotOf(const Program& p, int side, int player) {
+int CourtSlotOf(const Program& p, Side side, int player) {
   for (int j = 1; j <= 5; ++j) {
     if (p.session.game.OnCourt[side][j] == player) return j;
   }
@@ -48,7 +48,7 @@ namespace {
 
 // The point guard's name for a line: his last name, then the first-name rule.
 std::string PointGuardName(Program& p) {
-  const int off = p.session.game.OffenseSide;
+  const Side off = p.session.game.OffenseSide;
   const int guard = p.session.game.OnCourt[off][1];
   return FirstNameRule(p, off, guard, LastName(p, off, guard));
 }
@@ -58,7 +58,7 @@ std::string PointGuardName(Program& p) {
 void Opening(Program& p, PassCall& c) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const int guard = g.OnCourt[off][1];
   const std::string& passerName = n.AssisterName;
   const int shotClockLength = p.league.LeagueRules.ShotClockSeconds;
@@ -70,8 +70,8 @@ void Opening(Program& p, PassCall& c) {
     n.SetUpLine = 0;
     const std::string guardName = PointGuardName(p);
     pbp::SetLine(p, guardName, " ", pbp::Phrase(p, 161));
-    const std::string club =
-        narrate::Trimmed(p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[off])).City);
+    const std::string club = narrate::Trimmed(
+        p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[SideNumber(off)])).City);
     if (Roll(p, 3) == 1) pbp::SetLine(p, club, " ", pbp::Phrase(p, 128));
     if (Roll(p, 4) == 1) pbp::SetLine(p, club, " ", pbp::Phrase(p, 249));
     NextBallSlot(p, 1);
@@ -176,7 +176,7 @@ void Opening(Program& p, PassCall& c) {
 BallDefenderFacts FixedPasser(Program& p, PassCall& c) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const std::string& passerName = n.AssisterName;
 
   // The passer is told with the ball as if he had it for the shot his option gives.
@@ -249,7 +249,7 @@ using narrate::Roll;
 BallDefenderFacts NarratePassToShooter(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   BallDefenderFacts facts;
   if (g.OffenseCall == OffenseCall::HoldBall) return facts;
   if (g.OffenseCall == OffenseCall::Fastbreak && p.session.possession.Breakaway == 1) return facts;

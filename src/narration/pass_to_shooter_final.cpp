@@ -29,12 +29,12 @@ const std::string& PassPhrase(Program& p) {
 }
 
 int InsideDefenseAt(const Program& p, int slot) {
-  const int def = p.session.game.DefenseSide;
+  const Side def = p.session.game.DefenseSide;
   return p.teamSlots.Player(def, p.session.game.OnCourt[def][slot]).InsideDefense;
 }
 
 int OptionAt(const Program& p, int slot) {
-  const int off = p.session.game.OffenseSide;
+  const Side off = p.session.game.OffenseSide;
   return p.session.game.ShotOption[off][p.session.game.OnCourt[off][slot]];
 }
 
@@ -50,7 +50,7 @@ void SetCutOffSlot(Program& p, int slot) {
 void PickAndRollAndDrive(Program& p, PassCall& c) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const std::string& passerName = n.AssisterName;
   const int shooterSlot = p.session.possession.BallHandlerSlot;
   const int shooterOption = g.ShotOption[off][g.BallHandler];
@@ -145,7 +145,7 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
 bool FinalPass(Program& p, PassCall& c) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const std::string& passerName = n.AssisterName;
   const std::string& bh = n.BallHandlerName;
   const OffenseCall call = g.OffenseCall;
@@ -284,7 +284,7 @@ bool FinalPass(Program& p, PassCall& c) {
 void Lob(Program& p, PassCall& c) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const PlayerRecord& shooter = p.teamSlots.Player(off, g.BallHandler);
   const int dunk = shooter.DunkRating;
   const PlayResult& r = g.PlayResult;
@@ -306,7 +306,7 @@ void Lob(Program& p, PassCall& c) {
     }
   }
   const int college = Roll(p, 2);
-  const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[off]));
+  const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[SideNumber(off)]));
   if (engine::Letter(team.TeamType) == 'C' && college == 1) n.AlleyOop = 0;
 
   if (n.AlleyOop == 1) {
@@ -333,7 +333,7 @@ void Lob(Program& p, PassCall& c) {
 BallDefenderFacts Closing(Program& p, PassCall& c) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const std::string& passerName = n.AssisterName;
   const std::string& bh = n.BallHandlerName;
   const OffenseCall call = g.OffenseCall;
@@ -402,7 +402,7 @@ BallDefenderFacts Closing(Program& p, PassCall& c) {
   // A clutch shooter late in a close game.
   if (call == OffenseCall::Three || call == OffenseCall::Inside || call == OffenseCall::Outside) {
     const int late = Roll(p, 3000);
-    const int diff = std::abs(g.Score[1] - g.Score[2]);
+    const int diff = std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
     if (g.Period >= p.league.LeagueRules.PeriodsPerGame && g.GameClock < late + 600 && diff < 10) {
       const int clutchBar = Roll(p, 2);
       bool note = p.teamSlots.Player(off, g.BallHandler).ClutchRating > clutchBar + 7;

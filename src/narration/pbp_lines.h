@@ -94,9 +94,14 @@ inline void SetEvent(Program& p, int event) {
 inline void SetSound(Program& p, int sound) {
   line_detail::Put(p.session.narration.PlayStepEvent, p.session.narration.PbpLineCount, sound);
 }
-inline void SetSide(Program& p, int side) {
+inline void SetSide(Program& p, Side side) {
   if (line_detail::InBuffer(p.session.narration.PbpLineCount))
-    line_detail::Put(p.session.narration.PbpLineCode, p.session.narration.PbpLineCount, side);
+    line_detail::Put(p.session.narration.PbpLineCode, p.session.narration.PbpLineCount, SideNumber(side));
+}
+// Marks the current line as one of neither side (side code 0).
+inline void SetNoSide(Program& p) {
+  if (line_detail::InBuffer(p.session.narration.PbpLineCount))
+    line_detail::Put(p.session.narration.PbpLineCode, p.session.narration.PbpLineCount, 0);
 }
 // The ball slot of a line (lines -1..50).
 inline void SetBallSlot(Program& p, int line, int slot) {
@@ -133,7 +138,7 @@ std::string PlainName(const PlayerRecord& player);
 std::string MaybeFullName(Program& p, const PlayerRecord& player, std::string name, int n);
 // The name, replaced by the nickname for a home player (side 2) when RandomNumber(5) = 1 and the
 // nickname has more than 3 characters. One draw always, whatever the side.
-std::string MaybeNickname(Program& p, int side, int place, std::string name);
+std::string MaybeNickname(Program& p, ::Side side, int place, std::string name);
 
 // " (points)" appended to the current line when the game-statistics byte is 1.
 void AppendGamePoints(Program& p, int points);

@@ -26,19 +26,19 @@ inline const NarrationState::FieldTexts<N>& NameTextsOf(NarrationState::FieldTex
 
 // The kept texts of a player of side 1..2 at place 0..31; any other player's are made in one spare entry.
 inline NarrationState::NameTexts& NameTextsEntry(BySidePlace<NarrationState::NameTexts>& table,
-                                                 NarrationState& n, int side, int place) {
-  if (static_cast<unsigned>(side - 1) < 2u && static_cast<unsigned>(place) < 32u) [[likely]]
+                                                 NarrationState& n, Side side, int place) {
+  if (static_cast<unsigned>(SideNumber(side) - 1) < 2u && static_cast<unsigned>(place) < 32u) [[likely]]
     return table[side][place];
   n.OtherNameTexts.known = false;
   return n.OtherNameTexts;
 }
 
-inline const NarrationState::NameTexts& LastNameTexts(Program& p, int side, int place) {
+inline const NarrationState::NameTexts& LastNameTexts(Program& p, Side side, int place) {
   NarrationState& n = p.session.narration;
   return NameTextsOf(NameTextsEntry(n.LastNameTexts, n, side, place),
                      p.teamSlots.Player(side, place).LastName);
 }
-inline const NarrationState::NameTexts& FirstNameTexts(Program& p, int side, int place) {
+inline const NarrationState::NameTexts& FirstNameTexts(Program& p, Side side, int place) {
   NarrationState& n = p.session.narration;
   return NameTextsOf(NameTextsEntry(n.FirstNameTexts, n, side, place),
                      p.teamSlots.Player(side, place).FirstName);
@@ -46,13 +46,13 @@ inline const NarrationState::NameTexts& FirstNameTexts(Program& p, int side, int
 
 // The player's last name trimmed (LastName) or without trailing blanks only (LastNameR, the plain
 // narration name), and his first name trimmed.
-inline const std::string& LastName(Program& p, int side, int place) {
+inline const std::string& LastName(Program& p, Side side, int place) {
   return LastNameTexts(p, side, place).trimmed;
 }
-inline const std::string& LastNameR(Program& p, int side, int place) {
+inline const std::string& LastNameR(Program& p, Side side, int place) {
   return LastNameTexts(p, side, place).rtrimmed;
 }
-inline const std::string& FirstName(Program& p, int side, int place) {
+inline const std::string& FirstName(Program& p, Side side, int place) {
   return FirstNameTexts(p, side, place).trimmed;
 }
 

@@ -20,25 +20,30 @@ using narrate::PhraseR;
 using narrate::Roll;
 using narrate::StartsWith;
 
-const TeamRecord& SideTeam(const Program& p, int side) {
+const TeamRecord& SideTeam(const Program& p, Side side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
 }
 
-const std::string& SideName(const Program& p, int side) {
+bool IsGameSide(Side side) { return side == Side::Visitor || side == Side::Home; }
+
+const std::string& SideName(const Program& p, Side side) {
   static const std::string kNone;
-  return side >= 0 && side <= 2 ? p.session.narration.SideName[static_cast<std::size_t>(side)] : kNone;
+  return IsGameSide(side) ? p.session.narration.SideName[side] : kNone;
 }
 
-bool NicknameDiffers(const Program& p, int side) {
-  if (side < 1 || side > 2) return false;
+bool NicknameDiffers(const Program& p, Side side) {
+  if (!IsGameSide(side)) return false;
   const TeamRecord& team = SideTeam(p, side);
   return narrate::Trimmed(team.Nickname) != narrate::Trimmed(team.City);
 }
 
+// The side that gets the ball: only a rebound that goes to a side is told (NarrateRebound).
+Side Taker(const ReboundFacts& r) { return static_cast<Side>(r.reboundSide); }
+
 // The crowd's reaction to an offensive rebound, with the sound on and the game shown.
 void CrowdCall(Program& p, const ReboundFacts& r) {
   const SetupRecord& setup = p.settings.QXsetup;
-  if (setup.SoundEffects == 1 && r.reboundSide == p.session.game.OffenseSide && setup.VolumeCrowd >= 1 &&
+  if (setup.SoundEffects == 1 && Taker(r) == p.session.game.OffenseSide && setup.VolumeCrowd >= 1 &&
       p.session.game.FastMode == 0) {
     ZqSoundEffects::SetCrowdForRebound(p);
   }
@@ -53,11 +58,11 @@ void GameCount(Program& p, int count) {
 
 // "<side> ball" for the side that gets the ball, and the spoken possession call.
 void PossessionLines(Program& p, const ReboundFacts& r) {
-  const int rs = r.reboundSide;
+  const Side rs = Taker(r);
   pbp::NewLine(p, SideName(p, rs), " ball");
   if (Roll(p, 2) == 1 && NicknameDiffers(p, rs))
     pbp::SetLine(p, narrate::Rtrimmed(SideTeam(p, rs).Nickname), " ball");
-  if (rs == 1 || rs == 2) narrate::AddPossessionCall(p, {SideName(p, rs), " ball, "});
+  if (IsGameSide(rs)) narrate::AddPossessionCall(p, {SideName(p, rs), " ball, "});
   pbp::SetSide(p, rs);
 }
 
@@ -65,7 +70,7 @@ void PossessionLines(Program& p, const ReboundFacts& r) {
 bool OutOfBounds(Program& p, ReboundFacts& r) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const bool blocked = p.session.possession.ShotBlocked;
   bool wild = false;
   pbp::NextLine(p);
@@ -113,7 +118,7 @@ bool OutOfBounds(Program& p, ReboundFacts& r) {
                                : "and it's into the seats!");
     }
   }
-  if (n.AirBall == 1) r.reboundSide = def;
+  if (n.AirBall == 1) r.reboundSide = SideNumber(def);
   // A replay review of who touched it last.
   if (n.AirBall == 0 && !wild) {
     const int k = Roll(p, 2);
@@ -122,11 +127,11 @@ bool OutOfBounds(Program& p, ReboundFacts& r) {
       n.ReplayReviewDue = 1;
     }
     if (n.ReplayReviewDue == 1) {
-      int s = r.reboundSide;
+      Side s = Taker(r);
       if (Roll(p, 10) <= 3) s = def;
       std::string called = SideName(p, s);
       const int m = Roll(p, 2), nn = Roll(p, 3);
-      if (NicknameDiffers(p, s) && nn == 1 && (m == 1 || s == 2))
+      if (NicknameDiffers(p, s) && nn == 1 && (m == 1 || s == Side::Home))
         called = narrate::Rtrimmed(SideTeam(p, s).Nickname);
       pbp::NewLine(p, called, " ball");
       pbp::SetSide(p, s);
@@ -145,15 +150,15 @@ bool OutOfBounds(Program& p, ReboundFacts& r) {
 enum class Next { Stop, Notes, Count };
 
 int GameRebounds(const Program& p, const ReboundFacts& r) {
-  const int rs = r.reboundSide;
+  const Side rs = Taker(r);
   return p.teamSlots.Player(rs, p.session.game.Rebounder).Stats[kGameSet].Rebounds;
 }
 
 // A teammate or an opponent tips the ball before the rebound.
 void Tip(Program& p, const ReboundFacts& r, const std::string& name) {
   const GameState& g = p.session.game;
-  const int rs = r.reboundSide;
-  int t = Roll(p, 2);
+  const Side rs = Taker(r);
+  Side t = Roll(p, 2) == 1 ? Side::Visitor : Side::Home;
   if (Roll(p, 10) <= 8) t = rs;
   int k = 2 + Roll(p, 3);
   if (Roll(p, 20) == 1) k = Roll(p, 5);
@@ -194,8 +199,8 @@ void Scramble(Program& p) {
 Next RebounderLines(Program& p, ReboundFacts& r) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide, def = g.DefenseSide;
-  const int rs = r.reboundSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
+  const Side rs = Taker(r);
   const int state = p.session.possession.ReboundState;
   const PlayerRecord& rebounder = p.teamSlots.Player(rs, g.Rebounder);
   std::string& name = r.rebounderName;
@@ -206,7 +211,7 @@ Next RebounderLines(Program& p, ReboundFacts& r) {
   int o = 2 + Roll(p, 3);
   if (Roll(p, 2) == 1) o = 3 + Roll(p, 2);
   if (Roll(p, 4) == 1) o = Roll(p, 5);
-  const int other = rs == off ? def : off;
+  const Side other = rs == off ? def : off;
   const std::string& opponent = narrate::LastNameR(p, other, g.OnCourt[other][o]);
 
   // His own miss back.
@@ -357,7 +362,7 @@ Next RebounderLines(Program& p, ReboundFacts& r) {
 void Notes(Program& p, const ReboundFacts& r, Next from) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int rs = r.reboundSide;
+  const Side rs = Taker(r);
   const std::string& name = r.rebounderName;
   PlayerRecord& rebounder = p.teamSlots.Player(rs, g.Rebounder);
   const StatLine real = rebounder.Stats[kRealSet];
@@ -372,7 +377,7 @@ void Notes(Program& p, const ReboundFacts& r, Next from) {
     if (!loose) {
       if (Roll(p, 3) == 1 && rs == g.OffenseSide) pbp::SetLine(p, name, " ", PhraseR(p, 152));
     }
-    auto& told = n.LastGameNoteTold[static_cast<std::size_t>(rs)][static_cast<std::size_t>(g.Rebounder)];
+    auto& told = n.LastGameNoteTold[rs][static_cast<std::size_t>(g.Rebounder)];
     if (!loose && told == 0) {
       const double average2 = real.Rebounds / (real.Games + 0.1);
       const int last = rebounder.LastGameRebounds;
@@ -405,9 +410,9 @@ void Notes(Program& p, const ReboundFacts& r, Next from) {
 // The double-double or triple-double of a defensive rebounder whose tenth rebound this is.
 void DoubleDoubleNote(Program& p, const ReboundFacts& r) {
   const GameState& g = p.session.game;
-  const int rs = r.reboundSide;
+  const Side rs = Taker(r);
   const std::string& name = r.rebounderName;
-  if (name.empty() || g.Rebounder <= 0 || rs == g.OffenseSide || rs < 1 || rs > 2) return;
+  if (name.empty() || g.Rebounder <= 0 || rs == g.OffenseSide || !IsGameSide(rs)) return;
   const StatLine game = p.teamSlots.Player(rs, g.Rebounder).Stats[kGameSet];
   if (game.Rebounds != 10) return;
   int c = 1;
@@ -430,7 +435,7 @@ void ShortStyle(Program& p, ReboundFacts& r) {
   pbp::NextLine(p);
   if (IsLooseBallFoul(g.PlayResult)) {
     pbp::SetLine(p, "loose ball foul on ", n.FoulerName);
-    pbp::SetSide(p, r.reboundSide);
+    pbp::SetSide(p, Taker(r));
     CrowdCall(p, r);
     return;
   }
@@ -458,7 +463,7 @@ void ShortStyle(Program& p, ReboundFacts& r) {
   }
   pbp::SetSound(p, 2);
   pbp::SetBallEvent(p, 90);
-  if (n.AirBall == 1) r.reboundSide = g.DefenseSide;
+  if (n.AirBall == 1) r.reboundSide = SideNumber(g.DefenseSide);
   PossessionLines(p, r);
   CrowdCall(p, r);
 }
@@ -471,11 +476,11 @@ ReboundFacts NarrateRebound(Program& p) {
   ReboundFacts r{g.ReboundSide, p.session.coach.RebounderName};
   if (p.session.booking.ShotStuck == 1 || p.session.booking.BasketInterference == 1) return r;
   // Only a side that gets the ball has a rebound to tell (99 marks a ball that stayed on the rim).
-  if (r.reboundSide < 1 || r.reboundSide > 2) return r;
+  if (!SideFromNumber(r.reboundSide)) return r;
   n.ReboundLineIndex = n.PbpLineCount + 1;
   std::string& name = r.rebounderName;
-  if (g.Rebounder > 0 && r.reboundSide >= 1 && r.reboundSide <= 2) {
-    name = coach::CompletedSurname(p, narrate::LastNameR(p, r.reboundSide, g.Rebounder));
+  if (g.Rebounder > 0) {
+    name = coach::CompletedSurname(p, narrate::LastNameR(p, Taker(r), g.Rebounder));
   }
   name = coach::CompletedSurname(p, name);
   if (p.settings.QXsetup.PbpStyle != 0) {
@@ -504,10 +509,10 @@ ReboundFacts NarrateRebound(Program& p) {
   if (IsLooseBallFoul(g.PlayResult)) {
     const int a = Roll(p, 10);
     pbp::NewLine(p, a <= 2 ? "loose ball foul called" : "loose ball foul");
-    pbp::SetSide(p, r.reboundSide);
+    pbp::SetSide(p, Taker(r));
     if (Roll(p, 10) == 1) {
       pbp::PauseLine(p);
-      pbp::SetSide(p, r.reboundSide);
+      pbp::SetSide(p, Taker(r));
     }
     const int b = Roll(p, 10);
     const std::string& f = n.FoulerName;

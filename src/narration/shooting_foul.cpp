@@ -20,7 +20,7 @@ const PlayerRecord& Fouler(const Program& p) {
   return p.teamSlots.Player(p.session.game.DefenseSide, p.session.game.Fouler);
 }
 
-TeamRecord& SideTeam(Program& p, int side) {
+TeamRecord& SideTeam(Program& p, Side side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
 }
 
@@ -42,7 +42,7 @@ void MissedShotFoul(Program& p) {
   }
   if (Roll(p, 20) == 1) pbp::SetLine(p, "but ", bhn, " draws the foul on ", f);
   if (Roll(p, 5) == 1) {
-    const std::string pronoun = engine::Letter(SideTeam(p, 1).Sex) == 'W' ? "her" : "him";
+    const std::string pronoun = engine::Letter(SideTeam(p, Side::Visitor).Sex) == 'W' ? "her" : "him";
     const int d = Roll(p, 10);
     if (d == 1) {
       pbp::SetLine(p, "but ", f, " hit the  arm");
@@ -154,7 +154,7 @@ BallDefenderFacts DecideHardFoul(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   BallDefenderFacts facts;
   n.HardFoul = 0;
   if (Roll(p, 100) <= 30) {
@@ -235,25 +235,25 @@ BallDefenderFacts NarrateShootingFoul(Program& p) {
     if (g.OffenseCall == OffenseCall::Inside && n.PumpFake == 1 && n.HardFoul == 0 && d == 1)
       pbp::SetLine(p, n.FoulerName, " ", pbp::Phrase(p, 107));
   }
-  const int margin = std::abs(g.Score[1] - g.Score[2]);
+  const int margin = std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
   const bool neutral = p.session.possession.NeutralCourt;
   if (r == PlayResult::MissedFouled || r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled) {
     const int q = Roll(p, 100);
     if (n.PumpFake != 1 && n.HardFoul == 0 && q == 1) NarrateQuestionableCall(p);
     const int a = Roll(p, 10), b = Roll(p, 10);
-    if (g.DefenseSide == 2 && n.PumpFake != 1 && n.HardFoul == 0 && a == 1 && margin < 10 + b) {
+    if (g.DefenseSide == Side::Home && n.PumpFake != 1 && n.HardFoul == 0 && a == 1 && margin < 10 + b) {
       pbp::NewLine(p, "the crowd didn't like that call");
       const int c = Roll(p, 2);
       if (!neutral && c == 1) {
-        pbp::SetLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName), " didn't like the call");
+        pbp::SetLine(p, narrate::Trimmed(SideTeam(p, Side::Home).ArenaName), " didn't like the call");
         n.PbpLineCrowdSound[static_cast<std::size_t>(std::clamp<int>(n.PbpLineCount, 0, 100))] = 66;
       }
     }
   }
   const int a = Roll(p, 5), b = Roll(p, 2);
-  if (!neutral && g.OffenseSide == 2 && r == PlayResult::Made3Fouled &&
+  if (!neutral && g.OffenseSide == Side::Home && r == PlayResult::Made3Fouled &&
       g.Score[g.OffenseSide] > g.Score[g.DefenseSide] && margin < 10 + a && b == 1) {
-    pbp::NewLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName), " is on its feet!");
+    pbp::NewLine(p, narrate::Trimmed(SideTeam(p, Side::Home).ArenaName), " is on its feet!");
   }
   return facts;
 }

@@ -14,7 +14,7 @@ using coach::Roll;
 
 void SetShotLocationPhrases(Program& p) {
   const GameState& g = p.session.game;
-  const int side = g.OffenseSide;
+  const Side side = g.OffenseSide;
   // A table phrase without its trailing blanks (and leading ones when asked), as a view into the
   // phrase table: assigning it reuses the location text's storage.
   auto trimmed = [](std::string_view text, bool trimBoth) {
@@ -26,11 +26,16 @@ void SetShotLocationPhrases(Program& p) {
     }
     return text;
   };
+  // The offense's rows of the tables, found once for its five.
+  const auto& onCourt = g.OnCourt[side];
+  const auto& options = g.ShotOption[side];
+  const auto& spots = g.CourtSpot[side];
+  auto& phrases = p.session.narration.ShotLocationPhrase[side];
   for (int j = 1; j <= 5; ++j) {
-    const int pl = coach::OnCourt(p, side, j);
-    const int option = g.ShotOption[Ix(side)][Ix(pl)];
-    const int s = g.CourtSpot[Ix(side)][Ix(pl)];
-    std::string& out = p.session.narration.ShotLocationPhrase[Ix(side)][Ix(pl)];
+    const int pl = onCourt[j];
+    const int option = options[Ix(pl)];
+    const int s = spots[Ix(pl)];
+    std::string& out = phrases[Ix(pl)];
     // Every draw is made in turn; only the text the last one leaves is trimmed and kept.
     std::string_view text;
     bool fromTable = false, trimBoth = false;

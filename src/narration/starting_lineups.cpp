@@ -39,7 +39,7 @@ std::string PositionLine(const PlayerRecord& player, int slot) {
 }
 
 // "6 foot 9 inches, #33, Pat Smith"
-std::string NameLine(Program& p, int side, int place) {
+std::string NameLine(Program& p, Side side, int place) {
   const PlayerRecord& player = p.teamSlots.Player(side, place);
   std::string text;
   const int feet = player.HeightFeet;
@@ -59,7 +59,7 @@ std::string NameLine(Program& p, int side, int place) {
   const std::string name = narrate::Trimmed(player.FirstName) + " " + narrate::Trimmed(player.LastName);
   const std::string& nickname =
       p.teamSlots.PlayerNicknames[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
-  if (side == 2 && numtext::CharCount(nickname) >= 3) {
+  if (side == Side::Home && numtext::CharCount(nickname) >= 3) {
     text += "'" + nickname + "', " + name;
   } else {
     text += name;
@@ -67,16 +67,16 @@ std::string NameLine(Program& p, int side, int place) {
   return text;
 }
 
-void NewSideLine(Program& p, const std::string& text, int side) {
+void NewSideLine(Program& p, const std::string& text, Side side) {
   pbp::NewLine(p, text);
   pbp::SetSide(p, side);
 }
 
-const TeamRecord& SideTeam(const Program& p, int side) {
+const TeamRecord& SideTeam(const Program& p, Side side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
 }
 
-std::string LastName(const Program& p, int side, int slot) {
+std::string LastName(const Program& p, Side side, int slot) {
   const int place = p.session.game.OnCourt[side][slot];
   return place > 0 ? narrate::Trimmed(p.teamSlots.Player(side, place).LastName) : std::string();
 }
@@ -84,15 +84,15 @@ std::string LastName(const Program& p, int side, int slot) {
 void OpeningLineups(Program& p) {
   const int style = p.settings.QXsetup.PbpStartingLineups;
   pbp::NewLine(p, "here are the starting lineups..");
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     pbp::PauseLine(p);
     const TeamRecord& team = SideTeam(p, side);
     const std::string name = narrate::Trimmed(team.City);
     const std::string nickname = narrate::Trimmed(team.Nickname);
     const bool article = nickname != name;
-    const std::string& sideName = p.session.narration.SideName[static_cast<std::size_t>(side)];
+    const std::string& sideName = p.session.narration.SideName[side];
     const std::string words = name + " " + nickname;
-    if (side == 1) {
+    if (side == Side::Visitor) {
       NewSideLine(p, "first for " + (article ? "the visiting " + words : sideName), side);
     } else {
       NewSideLine(p, "and now for " + (article ? "your " + words : sideName), side);
@@ -131,10 +131,13 @@ void PeriodLineups(Program& p) {
     opening = "on the court to start the fourth quarter..";
   }
   // A regulation period of a longer game past the fourth has no opening line.
-  if (!opening.empty()) NewSideLine(p, opening, 0);
-  for (int side = 1; side <= 2; ++side) {
-    const std::string& sideName = p.session.narration.SideName[static_cast<std::size_t>(side)];
-    NewSideLine(p, (side == 1 ? "for " : "and for ") + sideName + "..", side);
+  if (!opening.empty()) {
+    pbp::NewLine(p, opening);
+    pbp::SetNoSide(p);
+  }
+  for (Side side : kSides) {
+    const std::string& sideName = p.session.narration.SideName[side];
+    NewSideLine(p, (side == Side::Visitor ? "for " : "and for ") + sideName + "..", side);
     NewSideLine(p, LastName(p, side, 1) + ", " + LastName(p, side, 2) + ", " + LastName(p, side, 3), side);
     NewSideLine(p, LastName(p, side, 4) + " and " + LastName(p, side, 5), side);
   }

@@ -23,7 +23,7 @@ StealFacts NarrateSteal(Program& p) {
   const GameState& g = p.session.game;
   StealFacts facts;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const PlayerRecord& stealer = p.teamSlots.Player(def, g.Stealer);
   n.StealerName = coach::CompletedSurname(p, narrate::LastNameR(p, def, g.Stealer));
 
@@ -46,7 +46,7 @@ StealFacts NarrateSteal(Program& p) {
     if (numtext::CharCount(first) + numtext::CharCount(last) <= 15) s = first + " " + last;
   }
   const int nick = Roll(p, 5);
-  if (def == 2 && nick == 1 && g.Stealer >= 0 && g.Stealer < TeamSlots::kPlacesPerSlot) {
+  if (def == Side::Home && nick == 1 && g.Stealer >= 0 && g.Stealer < TeamSlots::kPlacesPerSlot) {
     const std::string& nickname = p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(g.Stealer)];
     if (numtext::CharCount(nickname) > 3) s = nickname;
   }

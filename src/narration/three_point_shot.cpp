@@ -176,9 +176,9 @@ void ClosingSteps(Program& p, ShotFacts& facts) {
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
   const PlayerRecord& shooter = narrate::Shooter(p);
-  if (g.OffenseSide == 2) {
-    if ((r == PlayResult::Made3 &&
-         (g.Score[2] >= g.Score[1] || g.Period <= p.league.LeagueRules.PeriodsPerGame)) ||
+  if (g.OffenseSide == Side::Home) {
+    if ((r == PlayResult::Made3 && (g.Score[Side::Home] >= g.Score[Side::Visitor] ||
+                                    g.Period <= p.league.LeagueRules.PeriodsPerGame)) ||
         r == PlayResult::Made3Fouled) {
       pbp::SetSound(p, 1);
     }
@@ -195,7 +195,7 @@ void ClosingSteps(Program& p, ShotFacts& facts) {
   if (fouled) facts.defender.Add(NarrateShootingFoul(p));
   {
     const int a = Roll(p, 30), b = Roll(p, 4), c = Roll(p, 4);
-    if (a == 1 && IsMadeThree(r) && g.OffenseSide == 2 && shooter.ThreeRating >= b + 4 &&
+    if (a == 1 && IsMadeThree(r) && g.OffenseSide == Side::Home && shooter.ThreeRating >= b + 4 &&
         shooter.Age >= c + 32) {
       const int d = Roll(p, 10);
       pbp::NewLine(p, d == 1   ? "the old man can still see from there!"

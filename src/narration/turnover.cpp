@@ -15,7 +15,7 @@ using narrate::Roll;
 
 namespace {
 
-const TeamRecord& SideTeam(const Program& p, int side) {
+const TeamRecord& SideTeam(const Program& p, Side side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
 }
 
@@ -37,19 +37,20 @@ const std::string& PassPhrase(Program& p) {
 // "<side> ball" for the side that gets the ball, now and then by the team's nickname; `odds` is the
 // draw that picks the nickname.
 void PossessionLine(Program& p, int odds) {
-  const int def = p.session.game.DefenseSide;
-  pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(def)], " ball");
+  const Side def = p.session.game.DefenseSide;
+  pbp::NewLine(p, p.session.narration.SideName[def], " ball");
   const int a = Roll(p, odds);
   const int b = Roll(p, 2);
   const TeamRecord& team = SideTeam(p, def);
-  if (a == 1 && (def == 2 || b == 1) && narrate::Trimmed(team.City) != narrate::Trimmed(team.Nickname))
+  if (a == 1 && (def == Side::Home || b == 1) &&
+      narrate::Trimmed(team.City) != narrate::Trimmed(team.Nickname))
     pbp::SetLine(p, narrate::Trimmed(team.Nickname), " ball");
   pbp::SetSide(p, def);
 }
 
 void PlainPossessionLine(Program& p) {
-  const int def = p.session.game.DefenseSide;
-  pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(def)], " ball");
+  const Side def = p.session.game.DefenseSide;
+  pbp::NewLine(p, p.session.narration.SideName[def], " ball");
   pbp::SetSide(p, def);
 }
 
@@ -200,7 +201,7 @@ void LostOnThePass(Program& p, const std::string& receiver, TurnoverFacts& facts
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const int k = Roll(p, 10);
   if (k <= 3) {
     pbp::SetLine(p, PhraseR(p, 1), " ", receiver);
@@ -222,9 +223,10 @@ void LostOnThePass(Program& p, const std::string& receiver, TurnoverFacts& facts
     }
     if (Roll(p, 2000) == 1) HotDogPass(p);
     PossessionLine(p, 3);
-    if (def == 1) narrate::AddPossessionCall(p, {n.SideName[1], " ball, "});
-    if (def == 2) {
-      const std::string name = Roll(p, 2) == 1 ? narrate::Trimmed(SideTeam(p, 2).City) : n.SideName[2];
+    if (def == Side::Visitor) narrate::AddPossessionCall(p, {n.SideName[Side::Visitor], " ball, "});
+    if (def == Side::Home) {
+      const std::string name =
+          Roll(p, 2) == 1 ? narrate::Trimmed(SideTeam(p, Side::Home).City) : n.SideName[2];
       narrate::AddPossessionCall(p, {name, " ball, "});
     }
   } else if (k == 4) {
@@ -297,7 +299,7 @@ void LostOnThePass(Program& p, const std::string& receiver, TurnoverFacts& facts
 TurnoverFacts NarrateTurnover(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   TurnoverFacts facts;
   facts.inboundSpot = MovedInboundSpot(p, p.session.possession.InboundSpot);
   if (p.settings.QXsetup.PbpStyle != 0) {
@@ -344,8 +346,7 @@ TurnoverFacts NarrateTurnover(Program& p) {
       if (Roll(p, 3) == 1) pbp::SetLine(p, "that's a pressure turnover");
     }
   }
-  if (p.session.booking.SideTurnovers[static_cast<std::size_t>(off)] > 5 * g.Period + Roll(p, 5))
-    TurnoverNarrationHook(p);
+  if (p.session.booking.SideTurnovers[off] > 5 * g.Period + Roll(p, 5)) TurnoverNarrationHook(p);
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);
   return facts;
 }

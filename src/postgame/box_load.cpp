@@ -52,7 +52,7 @@ int CountAt(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   return static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));
 }
 
-const char* SideName(int side) { return side == 1 ? "the visitors'" : "the home side's"; }
+const char* SideName(Side side) { return side == Side::Visitor ? "the visitors'" : "the home side's"; }
 
 }  // namespace
 
@@ -78,8 +78,9 @@ std::string BoxProblem(const Program& p, const std::vector<std::uint8_t>& bytes,
     return "it is cut short (" + std::to_string(bytes.size()) + " of its " + std::to_string(whole) +
            " bytes)";
   }
-  for (int side = 1; side <= 2; ++side) {
-    const int team = box.OldTeamNumbers[side] != 0 ? box.OldTeamNumbers[side] : box.TeamNumbers[side];
+  for (Side side : kSides) {
+    const int team = box.OldTeamNumbers[SideNumber(side)] != 0 ? box.OldTeamNumbers[SideNumber(side)]
+                                                               : box.TeamNumbers[SideNumber(side)];
     if (team < 1 || team >= static_cast<int>(p.league.Teams.size()))
       return std::string(SideName(side)) + " team number " + std::to_string(team) +
              " is not a team of the league";
@@ -88,13 +89,13 @@ std::string BoxProblem(const Program& p, const std::vector<std::uint8_t>& bytes,
   if (box.ScoringMarker == kBoxMarker &&
       (box.ScoringPlayTotal < 0 || box.ScoringPlayTotal > kBoxScoringPlays))
     return "its count of scoring plays is damaged";
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     int sum = 0;
-    for (int period = 1; period <= 10; ++period) sum += box.PeriodScoreTable(period, side);
+    for (int period = 1; period <= 10; ++period) sum += box.PeriodScoreTable(period, SideNumber(side));
     // A final score above 255 is stored as 255: its periods may then hold more.
-    if (box.FinalScore[side] < 255 && sum > box.FinalScore[side]) {
+    if (box.FinalScore[SideNumber(side)] < 255 && sum > box.FinalScore[SideNumber(side)]) {
       return std::string(SideName(side)) + " points by period (" + std::to_string(sum) +
-             ") come to more than its final score (" + std::to_string(box.FinalScore[side]) + ")";
+             ") come to more than its final score (" + std::to_string(box.FinalScore[SideNumber(side)]) + ")";
     }
   }
   return "";
@@ -110,9 +111,10 @@ bool BoxFileTakesGame(const Program& p, const std::string& name) {
   if (!BoxProblem(p, bytes, box).empty()) return false;
   const GameState& g = p.session.game;
   const int gameNumber = p.session.flow.ScheduledGame == 1 ? g.CurrentGame : 0;
-  for (int side = 1; side <= 2; ++side) {
-    const int team = box.OldTeamNumbers[side] != 0 ? box.OldTeamNumbers[side] : box.TeamNumbers[side];
-    if (team != p.teamSlots.SlotTeam[Ix(side)]) return false;
+  for (Side side : kSides) {
+    const int team = box.OldTeamNumbers[SideNumber(side)] != 0 ? box.OldTeamNumbers[SideNumber(side)]
+                                                               : box.TeamNumbers[SideNumber(side)];
+    if (team != p.teamSlots.SlotTeam[Ix(SideNumber(side))]) return false;
   }
   return box.GameDay == g.CurrentDay && box.GameMonthOrder == g.CurrentMonthOrder &&
          box.GameYear == g.CurrentYear && box.GameNumber == gameNumber;
@@ -134,10 +136,10 @@ bool ReadBoxRecord(const Program& p, const std::string& name, BoxScoreRecord& ou
   }
 }
 
-void LoadPlayerOnCourtFigures(Program& p, const BoxScoreRecord& box, int side, int player) {
+void LoadPlayerOnCourtFigures(Program& p, const BoxScoreRecord& box, Side side, int player) {
   PlayerRecord& r = p.teamSlots.Player(side, player);
-  r.OpponentFieldGoalsAttempted[kGameSet] = box.ShotsDefended(player, side);
-  r.OpponentFieldGoalsMade[kGameSet] = box.ShotsAllowed(player, side);
+  r.OpponentFieldGoalsAttempted[kGameSet] = box.ShotsDefended(player, SideNumber(side));
+  r.OpponentFieldGoalsMade[kGameSet] = box.ShotsAllowed(player, SideNumber(side));
   setup::SetOnCourtFigures(p, box, side, player);
 }
 
@@ -194,22 +196,23 @@ void RestoreBoxGame(Program& p) {
   p.session.narration.EjectionNotes = box.EjectionText.rtrimmed();
   p.session.narration.FlagrantNotes = box.FlagrantText.rtrimmed();
   setup::RestoreGameFromBox(p, box);
-  for (int side = 1; side <= 2; ++side) p.session.box.BenchPoints[Ix(side)] = box.BenchPointsBySide[side];
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
-    const int team = Team(box.OldTeamNumbers[side] != 0 ? box.OldTeamNumbers[side] : box.TeamNumbers[side]);
+  for (Side side : kSides) p.session.box.BenchPoints[side] = box.BenchPointsBySide[SideNumber(side)];
+  for (Side side : kSides) {
+    const std::size_t s = Ix(SideNumber(side));
+    const int team = Team(box.OldTeamNumbers[SideNumber(side)] != 0 ? box.OldTeamNumbers[SideNumber(side)]
+                                                                    : box.TeamNumbers[SideNumber(side)]);
     slots.SlotTeam[s] = static_cast<std::int16_t>(team);
     TeamRecord& club = p.league.Teams.at(Ix(team));
-    club.Possessions[3] = box.PressCounterA[side];
-    club.OpponentPossessions[3] = box.PressCounterB[side];
+    club.Possessions[3] = box.PressCounterA[SideNumber(side)];
+    club.OpponentPossessions[3] = box.PressCounterB[SideNumber(side)];
     for (int player = 1; player <= 30; ++player) {
       const std::size_t pl = Ix(player);
       PlayerRecord& r = slots.Player(side, player);
-      r.InjuryReturnMonth = box.InjuryReturnMonth(player, side);
-      r.InjuryReturnDay = box.InjuryReturnDay(player, side);
-      slots.PlayerInactive[s][pl] = box.InactiveFlags(player, side);
+      r.InjuryReturnMonth = box.InjuryReturnMonth(player, SideNumber(side));
+      r.InjuryReturnDay = box.InjuryReturnDay(player, SideNumber(side));
+      slots.PlayerInactive[s][pl] = box.InactiveFlags(player, SideNumber(side));
       for (int period = 1; period <= 5; ++period) {
-        r.PeriodPoints(period, kGameSet) = box.PlayerPeriodPoints(player, side, period);
+        r.PeriodPoints(period, kGameSet) = box.PlayerPeriodPoints(player, SideNumber(side), period);
       }
     }
   }
@@ -218,17 +221,17 @@ void RestoreBoxGame(Program& p) {
 
   // 18. The players' game figures. Viewing a box changes no season line in memory: the replay lines
   // and the season counters are left as they are.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) LoadPlayerOnCourtFigures(p, box, side, player);
   }
   // 19. Time and points by court position.
   const bool positions = box.PositionDataMarker == kBoxMarker;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
       for (int pos = 1; pos <= 5; ++pos) {
-        ZQGAMECALLS::SetCourtSlotRecord(p, pos, side, player,
-                                        positions ? box.PositionTime(player, side, pos) : 0,
-                                        positions ? box.PositionPointsTable(player, side, pos) : 0);
+        ZQGAMECALLS::SetCourtSlotRecord(
+            p, pos, side, player, positions ? box.PositionTime(player, SideNumber(side), pos) : 0,
+            positions ? box.PositionPointsTable(player, SideNumber(side), pos) : 0);
       }
     }
   }

@@ -28,13 +28,13 @@ void ExpandResult(FixedText<6>& result) {
 void WritePlayLogText(Program& p) {
   const GameState& g = p.session.game;
   postgame::ReportRows rows;
-  auto teamName = [&](int side) {
-    return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)])).City.trimmed();
+  auto teamName = [&](Side side) {
+    return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))])).City.trimmed();
   };
   const int order = std::clamp<int>(g.CurrentMonthOrder, 0, 12);
-  rows.row(" " + teamName(1) + numtext::Str(static_cast<int>(g.Score[1])) + " " + teamName(2) +
-           numtext::Str(static_cast<int>(g.Score[2])) + "     " + p.phrases.MonthNames[Ix(order)] +
-           numtext::Str(static_cast<int>(g.CurrentDay)));
+  rows.row(" " + teamName(Side::Visitor) + numtext::Str(static_cast<int>(g.Score[Side::Visitor])) + " " +
+           teamName(Side::Home) + numtext::Str(static_cast<int>(g.Score[Side::Home])) + "     " +
+           p.phrases.MonthNames[Ix(order)] + numtext::Str(static_cast<int>(g.CurrentDay)));
   std::vector<EventLogEntry>& log = p.session.log.EventLog;
   const int count = std::clamp(p.session.log.EventLogCount, 0, static_cast<int>(log.size()) - 1);
   for (int i = 1; i <= count; ++i) {

@@ -100,11 +100,11 @@ void WriteBoxColumnHeader(const Program& p, numtext::PrintLine& line) {
   if (p.settings.QXsetup.BoxGameScore == 1) line << "    GS";
 }
 
-void WriteBoxPlayerLine(const Program& p, int side, int place, numtext::PrintLine& line) {
+void WriteBoxPlayerLine(const Program& p, Side side, int place, numtext::PrintLine& line) {
   const StatLine l = p.teamSlots.Player(side, place).Stats[kGameSet];
   const bool three = HasThreePointLine(p);
   const int seconds =
-      static_cast<int>(numtext::Int(p.session.game.PlayingTime[Ix(side)][Ix(place)] / 10.0 + 0.49));
+      static_cast<int>(numtext::Int(p.session.game.PlayingTime[side][Ix(place)] / 10.0 + 0.49));
   const int minutes = seconds / 60;
   const int rest = seconds - 60 * minutes;
   RowFields row(line);
@@ -128,13 +128,13 @@ void WriteBoxPlayerLine(const Program& p, int side, int place, numtext::PrintLin
   row.count(l.Assists, 3).count(l.Turnovers, 3).count(l.Steals, 3).count(l.BlockedShots, 3);
   row.count(l.PersonalFouls, 3).text(" ").count(l.Points(), 3);
   if (p.settings.QXsetup.BoxPlusMinus == 1)
-    row.text("  ").right(SignedText(p.session.booking.GamePlusMinus[Ix(side)][Ix(place)]), 5);
+    row.text("  ").right(SignedText(p.session.booking.GamePlusMinus[side][Ix(place)]), 5);
   if (p.settings.QXsetup.BoxGameScore == 1) row.right(numtext::Format(GameScore(l, 0.7), "#0.0"), 6);
   row.into(line);
 }
 
-void WriteBoxTotalsLine(const Program& p, int side, numtext::PrintLine& line) {
-  const StatLine& t = p.session.box.TeamGameTotals[Ix(side)];
+void WriteBoxTotalsLine(const Program& p, Side side, numtext::PrintLine& line) {
+  const StatLine& t = p.session.box.TeamGameTotals[side];
   const bool three = HasThreePointLine(p);
   RowFields row(line);
   row.text("  TOTAL");
@@ -155,8 +155,8 @@ void WriteBoxTotalsLine(const Program& p, int side, numtext::PrintLine& line) {
   row.count(t.Assists, 4).count(t.Turnovers, 3).count(t.Steals, 3).count(t.BlockedShots, 3);
   row.count(t.PersonalFouls, 3).text(" ").count(t.Points(), 3);
   if (p.settings.QXsetup.BoxPlusMinus == 1) {
-    const int other = Opposite(side);
-    row.right(SignedText(p.session.game.Score[Ix(side)] - p.session.game.Score[Ix(other)]), 7);
+    const Side other = Opposite(side);
+    row.right(SignedText(p.session.game.Score[side] - p.session.game.Score[other]), 7);
   }
   if (p.settings.QXsetup.BoxGameScore == 1) row.right(numtext::Format(GameScore(t, 0.4), "#0.0"), 6);
   row.newLine();

@@ -88,47 +88,49 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   box.ScoringMarker = kBoxMarker;
   const int scoringPlays = std::clamp(p.session.log.ScoringPlayCount, 0, kBoxScoringPlays);
   box.ScoringPlayTotal = static_cast<std::int16_t>(scoringPlays);
-  for (int side = 1; side <= 2; ++side) {
-    box.TeamAbbreviations[side] = p.league.Teams.at(Ix(slots.SlotTeam[Ix(side)])).Abbreviation;
+  for (Side side : kSides) {
+    box.TeamAbbreviations[SideNumber(side)] =
+        p.league.Teams.at(Ix(slots.SlotTeam[Ix(SideNumber(side))])).Abbreviation;
   }
   box.OvertimeFlag = g.Period > p.league.LeagueRules.PeriodsPerGame ? 1 : 0;
   // 6, 7.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player)
-      box.PlayerNames(player, side) = slots.Player(side, player).ShortName;
+      box.PlayerNames(player, SideNumber(side)) = slots.Player(side, player).ShortName;
   }
   for (int j = 1; j <= scoringPlays; ++j) box.ScoringPlayList[j] = p.session.log.ScoringPlays[Ix(j)];
   // 8. Time and points by court position.
   box.PositionDataMarker = kBoxMarker;
   setup::CapCourtSlotTimes(p, 32000);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
       for (int pos = 1; pos <= 5; ++pos) {
-        const std::int32_t time = f.PeriodPlayingTime[Ix(pos)][Ix(side)][Ix(player)];
-        box.PositionTime(player, side, pos) = Int(time);
-        box.PositionPointsTable(player, side, pos) = Byte(b.PointsByCourtSlot[Ix(pos)][Ix(side)][Ix(player)]);
+        const std::int32_t time = f.PeriodPlayingTime[Ix(pos)][Ix(SideNumber(side))][Ix(player)];
+        box.PositionTime(player, SideNumber(side), pos) = Int(time);
+        box.PositionPointsTable(player, SideNumber(side), pos) =
+            Byte(b.PointsByCourtSlot[Ix(pos)][Ix(SideNumber(side))][Ix(player)]);
       }
     }
   }
   // 9 to 11.
   const auto& totals = p.session.box.TeamGameTotals;
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
-    box.TeamReboundCounts[side] = Byte(b.TeamRebounds[side]);
-    box.HalftimeScores[side] = Byte(f.HalftimeScore[s]);
+  for (Side side : kSides) {
+    const std::size_t s = Ix(SideNumber(side));
+    box.TeamReboundCounts[SideNumber(side)] = Byte(b.TeamRebounds[side]);
+    box.HalftimeScores[SideNumber(side)] = Byte(f.HalftimeScore[s]);
     box.ControllerCodes[s] = g.Controllers[s] == Controller::None
                                  ? std::string()
                                  : std::string(1, ControllerCode(g.Controllers[s]));
-    box.AutoSubFoulFlags[side] = Byte(p.session.lineups.AutoSubFoulTrouble[s]);
-    box.AutoSubTiredFlags[side] = Byte(p.session.lineups.AutoSubTired[s]);
-    box.RotationFlags[side] = Byte(p.session.lineups.UseRotationGrid[s]);
-    box.RecordText[side] = g.SideRecordText[s];
+    box.AutoSubFoulFlags[SideNumber(side)] = Byte(p.session.lineups.AutoSubFoulTrouble[s]);
+    box.AutoSubTiredFlags[SideNumber(side)] = Byte(p.session.lineups.AutoSubTired[s]);
+    box.RotationFlags[SideNumber(side)] = Byte(p.session.lineups.UseRotationGrid[s]);
+    box.RecordText[SideNumber(side)] = g.SideRecordText[s];
     // The side totals are the sums of the side's players' game lines.
     const StatLine& t = totals[s];
     const int sums[12] = {t.FieldGoalsAttempted, t.FieldGoalsMade, t.ThreesAttempted, t.ThreesMade,
                           t.FreeThrowsAttempted, t.FreeThrowsMade, t.Rebounds,        t.Assists,
                           t.Turnovers,           t.Steals,         t.BlockedShots,    t.PersonalFouls};
-    for (int k = 0; k <= 11; ++k) box.SideTotals[k][side] = Byte(sums[k]);
+    for (int k = 0; k <= 11; ++k) box.SideTotals[k][SideNumber(side)] = Byte(sums[k]);
   }
   box.TipWinner = Byte(f.TipWinnerSide);
   box.InjuryText = p.session.notes.InjuryNotes;
@@ -136,14 +138,14 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   box.EjectionText = p.session.narration.EjectionNotes;
   box.FlagrantText = p.session.narration.FlagrantNotes;
   box.NextDefenseSide = Byte(g.NextPeriodDefenseSide);
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
-    box.JumpBallPlayers[side] = Byte(f.JumpBallPlayer[s]);
-    box.TeamFoulCounts[side] = Byte(ps.PersonalFouls[s][0]);
-    box.FastbreakPointsBySide[side] = Byte(b.FastbreakPoints[s]);
-    box.BenchPointsBySide[side] = Byte(p.session.box.BenchPoints[s]);
-    box.BiggestLeads[side] = Byte(ps.LargestLead[s]);
-    box.TeamTurnoverCounts[side] = Byte(b.TeamTurnovers[s]);
+  for (Side side : kSides) {
+    const std::size_t s = Ix(SideNumber(side));
+    box.JumpBallPlayers[SideNumber(side)] = Byte(f.JumpBallPlayer[s]);
+    box.TeamFoulCounts[SideNumber(side)] = Byte(ps.PersonalFouls[s][0]);
+    box.FastbreakPointsBySide[SideNumber(side)] = Byte(b.FastbreakPoints[s]);
+    box.BenchPointsBySide[SideNumber(side)] = Byte(p.session.box.BenchPoints[s]);
+    box.BiggestLeads[SideNumber(side)] = Byte(ps.LargestLead[s]);
+    box.TeamTurnoverCounts[SideNumber(side)] = Byte(b.TeamTurnovers[s]);
   }
   box.RunSide = Byte(b.RunSide);
   box.RunPoints = Byte(b.RunPoints);
@@ -159,122 +161,124 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   box.LeadChangesCount = Byte(b.LeadChanges);
   box.TurnoverMarker = kBoxMarker;
   // 12, 13.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
-      box.InjuredFlags(player, side) = Byte(ps.InjuredInGame[Ix(side)][Ix(player)]);
-      box.GamesOutCounts(player, side) = slots.Player(side, player).SuspensionGames;
+      box.InjuredFlags(player, SideNumber(side)) = Byte(ps.InjuredInGame[side][Ix(player)]);
+      box.GamesOutCounts(player, SideNumber(side)) = slots.Player(side, player).SuspensionGames;
     }
   }
   box.GamesOutMarker = kBoxMarker;
-  const int defense = g.DefenseSide == 1 || g.DefenseSide == 2 ? g.DefenseSide : 0;
+  const Side defense = g.DefenseSide;
   for (int slot = 1; slot <= 5; ++slot)
-    box.ActiveMatchupSlots[slot] = Byte(p.session.coach.ActiveMatchups[Ix(defense)][Ix(slot)]);
+    box.ActiveMatchupSlots[slot] = Byte(p.session.coach.ActiveMatchups[defense][slot]);
   // 14.
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
+  for (Side side : kSides) {
+    const std::size_t s = Ix(SideNumber(side));
     const TeamRecord& team = p.league.Teams.at(Ix(slots.SlotTeam[s]));
-    box.PressCounterA[side] = team.Possessions[3];
-    box.PressCounterB[side] = team.OpponentPossessions[3];
-    box.TimeoutsLeft[side] = Byte(g.TimeoutsLeft[s]);
-    box.TeamNumbers[side] = slots.SlotTeam[s];
+    box.PressCounterA[SideNumber(side)] = team.Possessions[3];
+    box.PressCounterB[SideNumber(side)] = team.OpponentPossessions[3];
+    box.TimeoutsLeft[SideNumber(side)] = Byte(g.TimeoutsLeft[s]);
+    box.TeamNumbers[SideNumber(side)] = slots.SlotTeam[s];
     for (int slot = 1; slot <= 5; ++slot) {
       const int player = g.OnCourt[s][Ix(slot)];
-      box.OnCourt(slot, side) = Byte(player);
+      box.OnCourt(slot, SideNumber(side)) = Byte(player);
       if (side == g.OffenseSide) box.CourtSpots[slot] = player > 0 ? Int(g.CourtSpot[s][Ix(player)]) : 0;
     }
-    box.FinalScore[side] = Byte(g.Score[s]);
+    box.FinalScore[SideNumber(side)] = Byte(g.Score[s]);
     for (int period = 1; period <= 10; ++period)
-      box.PeriodScoreTable(period, side) = Byte(g.PeriodScores[s][Ix(period)]);
+      box.PeriodScoreTable(period, SideNumber(side)) = Byte(g.PeriodScores[s][Ix(period)]);
     for (int player = 1; player <= 30; ++player) {
       const std::size_t pl = Ix(player);
       const PlayerRecord& r = slots.Player(side, player);
-      box.FlagrantValues(player, side) = r.FlagrantPoints[kGameSet];
-      box.PlayingTime(player, side) = g.PlayingTime[s][pl];
-      box.StintCourtTime(player, side) = f.StintCourtTime[s][pl];
-      box.StintBenchTime(player, side) = f.StintBenchTime[s][pl];
-      box.EjectedFlags(player, side) = Byte(ps.EjectedInGame[s][pl]);
-      box.InjuryReturnMonth(player, side) = r.InjuryReturnMonth;
-      box.InjuryReturnDay(player, side) = r.InjuryReturnDay;
-      box.InactiveFlags(player, side) = Byte(slots.PlayerInactive[s][pl]);
+      box.FlagrantValues(player, SideNumber(side)) = r.FlagrantPoints[kGameSet];
+      box.PlayingTime(player, SideNumber(side)) = g.PlayingTime[s][pl];
+      box.StintCourtTime(player, SideNumber(side)) = f.StintCourtTime[s][pl];
+      box.StintBenchTime(player, SideNumber(side)) = f.StintBenchTime[s][pl];
+      box.EjectedFlags(player, SideNumber(side)) = Byte(ps.EjectedInGame[s][pl]);
+      box.InjuryReturnMonth(player, SideNumber(side)) = r.InjuryReturnMonth;
+      box.InjuryReturnDay(player, SideNumber(side)) = r.InjuryReturnDay;
+      box.InactiveFlags(player, SideNumber(side)) = Byte(slots.PlayerInactive[s][pl]);
       for (int period = 1; period <= 5; ++period) {
-        box.PlayerPeriodPoints(player, side, period) = Byte(r.PeriodPoints(period, kGameSet));
+        box.PlayerPeriodPoints(player, SideNumber(side), period) = Byte(r.PeriodPoints(period, kGameSet));
       }
-      box.PlusMinusValues(player, side) = b.GamePlusMinus[s][pl];
-      box.OnCourtShotCounts(player, side) = Byte(b.GameOnCourtFGA[s][pl]);
-      box.OnCourtOppShotCounts(player, side) = Byte(b.GameOnCourtOpponentFGA[s][pl]);
-      box.OnCourtAssistCounts(player, side) = Byte(b.GameOnCourtAssisted[s][pl]);
-      box.OnCourtMissCounts(player, side) = Byte(b.GameOnCourtMisses[s][pl]);
-      box.OnCourtOppMissCounts(player, side) = Byte(b.GameOnCourtOpponentMisses[s][pl]);
+      box.PlusMinusValues(player, SideNumber(side)) = b.GamePlusMinus[s][pl];
+      box.OnCourtShotCounts(player, SideNumber(side)) = Byte(b.GameOnCourtFGA[s][pl]);
+      box.OnCourtOppShotCounts(player, SideNumber(side)) = Byte(b.GameOnCourtOpponentFGA[s][pl]);
+      box.OnCourtAssistCounts(player, SideNumber(side)) = Byte(b.GameOnCourtAssisted[s][pl]);
+      box.OnCourtMissCounts(player, SideNumber(side)) = Byte(b.GameOnCourtMisses[s][pl]);
+      box.OnCourtOppMissCounts(player, SideNumber(side)) = Byte(b.GameOnCourtOpponentMisses[s][pl]);
     }
     for (int slot = 1; slot <= 5; ++slot)
-      box.StartingLineup(slot, side) = Byte(f.StartingLineup[s][Ix(slot)]);
+      box.StartingLineup(slot, SideNumber(side)) = Byte(f.StartingLineup[s][Ix(slot)]);
   }
   // 15. Player numbers, game lines (minutes rounded half up), shot types and the further counters.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
       PlayerRecord& r = slots.Player(side, player);
-      box.PlayerIds(player, side) = r.PlayerId;
+      box.PlayerIds(player, SideNumber(side)) = r.PlayerId;
       StatLine line = r.Stats[kGameSet];
-      line.Minutes = Int(numtext::Int(g.PlayingTime[Ix(side)][Ix(player)] / 600.0 + 0.5));
+      line.Minutes = Int(numtext::Int(g.PlayingTime[side][Ix(player)] / 600.0 + 0.5));
       if (line.Minutes > 0) line.Games = 1;
       r.Stats[kGameSet] = line;
-      box.GameLines(player, side) = BoxGameLine(line);
+      box.GameLines(player, SideNumber(side)) = BoxGameLine(line);
       for (int j = 0; j <= 15; ++j) {
         auto counter = ShotTypeCounter(r, j)[kGameSet];
-        box.ShotTypeCounts[j](player, side) = Byte(counter.get());
+        box.ShotTypeCounts[j](player, SideNumber(side)) = Byte(counter.get());
         if (j <= 5 || (j >= 8 && j <= 13)) counter = std::clamp<std::int16_t>(counter.get(), 0, 100);
       }
-      box.PlayerCounterA(player, side) = r.SignedTallies(kGameSet, 1);
-      box.PlayerCounterB(player, side) = r.SignedTallies(kGameSet, 2);
-      box.PlayerCounterC(player, side) = r.SignedTallies(kGameSet, 3);
-      box.PlayerCounterD(player, side) = r.SignedTallies(kGameSet, 4);
-      box.ShotsDefended(player, side) = Byte(r.OpponentFieldGoalsAttempted[kGameSet]);
-      box.ShotsAllowed(player, side) = Byte(r.OpponentFieldGoalsMade[kGameSet]);
+      box.PlayerCounterA(player, SideNumber(side)) = r.SignedTallies(kGameSet, 1);
+      box.PlayerCounterB(player, SideNumber(side)) = r.SignedTallies(kGameSet, 2);
+      box.PlayerCounterC(player, SideNumber(side)) = r.SignedTallies(kGameSet, 3);
+      box.PlayerCounterD(player, SideNumber(side)) = r.SignedTallies(kGameSet, 4);
+      box.ShotsDefended(player, SideNumber(side)) = Byte(r.OpponentFieldGoalsAttempted[kGameSet]);
+      box.ShotsAllowed(player, SideNumber(side)) = Byte(r.OpponentFieldGoalsMade[kGameSet]);
     }
   }
   box.LineExtraMarker = kBoxMarker;
   // 16. Coverage and strategy settings.
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
+  for (Side side : kSides) {
+    const std::size_t s = Ix(SideNumber(side));
     for (int player = 1; player <= 30; ++player) {
       const std::size_t pl = Ix(player);
-      box.CoverInside(player, side) = Byte(ps.CoverageInside[s][pl]);
-      box.CoverOutside(player, side) = Byte(ps.CoverageOutside[s][pl]);
-      box.CoverThree(player, side) = Byte(ps.CoverageThree[s][pl]);
-      box.DoubleInside(player, side) = Byte(ps.DoubleTeamInside[s][pl]);
-      box.DoubleOutside(player, side) = Byte(ps.DoubleTeamOutside[s][pl]);
-      box.DoubleThree(player, side) = Byte(ps.DoubleTeamThree[s][pl]);
-      box.UsageSettings(player, side) = Byte(f.OffenseUsage[s][pl]);
-      box.SafeSettings(player, side) = Byte(ps.ShooterSafe[s][pl]);
+      box.CoverInside(player, SideNumber(side)) = Byte(ps.CoverageInside[s][pl]);
+      box.CoverOutside(player, SideNumber(side)) = Byte(ps.CoverageOutside[s][pl]);
+      box.CoverThree(player, SideNumber(side)) = Byte(ps.CoverageThree[s][pl]);
+      box.DoubleInside(player, SideNumber(side)) = Byte(ps.DoubleTeamInside[s][pl]);
+      box.DoubleOutside(player, SideNumber(side)) = Byte(ps.DoubleTeamOutside[s][pl]);
+      box.DoubleThree(player, SideNumber(side)) = Byte(ps.DoubleTeamThree[s][pl]);
+      box.UsageSettings(player, SideNumber(side)) = Byte(f.OffenseUsage[s][pl]);
+      box.SafeSettings(player, SideNumber(side)) = Byte(ps.ShooterSafe[s][pl]);
     }
-    box.PaceSettings[side] = Byte(g.Pace[s]);
-    box.DefenseKinds[side] = Byte(g.DefenseType[s]);
-    box.InsideSettings[side] = Byte(p.session.offenseSet.InsideOffense[s]);
-    box.HelpSettings[side] = Byte(g.DefenseHelp[s]);
-    box.PressureSettings[side] = Byte(g.DefensePressure[s]);
-    box.CrashOffSettings[side] = Byte(p.session.coach.CrashBoardsOffense[s]);
-    box.CrashDefSettings[side] = Byte(p.session.coach.CrashBoardsDefense[s]);
-    box.LastShotSettings[side] = Byte(ps.LastShot[s]);
-    box.QuickShotSettings[side] = Byte(ps.QuickShot[s]);
-    box.StealFoulSettings[side] = Byte(ps.StealFoul[s]);
-    box.NoFoulsSettings[side] = Byte(ps.NoFouls[s]);
-    box.TimeoutScoreSettings[side] = Byte(f.TimeoutAfterScore[s]);
-    box.TimeoutPossSettings[side] = Byte(f.TimeoutAfterOppPossession[s]);
-    for (int slot = 1; slot <= 5; ++slot) box.Matchups(slot, side) = Byte(g.DefenseMatchups[s][Ix(slot)]);
+    box.PaceSettings[SideNumber(side)] = Byte(g.Pace[s]);
+    box.DefenseKinds[SideNumber(side)] = Byte(g.DefenseType[s]);
+    box.InsideSettings[SideNumber(side)] = Byte(p.session.offenseSet.InsideOffense[s]);
+    box.HelpSettings[SideNumber(side)] = Byte(g.DefenseHelp[s]);
+    box.PressureSettings[SideNumber(side)] = Byte(g.DefensePressure[s]);
+    box.CrashOffSettings[SideNumber(side)] = Byte(p.session.coach.CrashBoardsOffense[s]);
+    box.CrashDefSettings[SideNumber(side)] = Byte(p.session.coach.CrashBoardsDefense[s]);
+    box.LastShotSettings[SideNumber(side)] = Byte(ps.LastShot[s]);
+    box.QuickShotSettings[SideNumber(side)] = Byte(ps.QuickShot[s]);
+    box.StealFoulSettings[SideNumber(side)] = Byte(ps.StealFoul[s]);
+    box.NoFoulsSettings[SideNumber(side)] = Byte(ps.NoFouls[s]);
+    box.TimeoutScoreSettings[SideNumber(side)] = Byte(f.TimeoutAfterScore[s]);
+    box.TimeoutPossSettings[SideNumber(side)] = Byte(f.TimeoutAfterOppPossession[s]);
+    for (int slot = 1; slot <= 5; ++slot)
+      box.Matchups(slot, SideNumber(side)) = Byte(g.DefenseMatchups[s][Ix(slot)]);
   }
   // 17. The game's play calls, defensive settings and coverages of each side.
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
-    for (int kind = 0; kind <= 5; ++kind) box.PlayTypeTable(side, kind) = ps.PlayCallCounts[s][Ix(kind)];
+  for (Side side : kSides) {
+    const std::size_t s = Ix(SideNumber(side));
+    for (int kind = 0; kind <= 5; ++kind)
+      box.PlayTypeTable(SideNumber(side), kind) = ps.PlayCallCounts[s][Ix(kind)];
     for (int v = 0; v <= 4; ++v) {
-      box.PlayTableA(side, v) = ps.HelpCounts[s][Ix(v)];
-      box.PlayTableB(side, v) = ps.PressureCounts[s][Ix(v)];
-      box.PlayTableC(side, v) = ps.DefenseTypeCounts[s][Ix(v)];
+      box.PlayTableA(SideNumber(side), v) = ps.HelpCounts[s][Ix(v)];
+      box.PlayTableB(SideNumber(side), v) = ps.PressureCounts[s][Ix(v)];
+      box.PlayTableC(SideNumber(side), v) = ps.DefenseTypeCounts[s][Ix(v)];
     }
     for (int option = 1; option <= 3; ++option) {
       for (int rating = 0; rating <= 10; ++rating) {
         for (int level = 1; level <= 6; ++level)
-          box.PlayGridTable[level](side, option, rating) =
+          box.PlayGridTable[level](SideNumber(side), option, rating) =
               ps.CoverageCounts[s][Ix(option)][Ix(rating)][Ix(level)];
       }
     }

@@ -17,8 +17,8 @@ using postgame::Ix;
 
 namespace {
 
-const TeamRecord& TeamOf(const Program& p, int side) {
-  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+const TeamRecord& TeamOf(const Program& p, Side side) {
+  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
 }
 
 // A side's game shot-type counts, summed over its own players: attempts and makes of each type.
@@ -27,9 +27,9 @@ struct ShotTypes {
   int offReb2A = 0, offReb2M = 0, offReb3A = 0, offReb3M = 0, fast2A = 0, fast2M = 0, fast3A = 0, fast3M = 0;
 };
 
-ShotTypes SideShotTypes(const Program& p, int side) {
+ShotTypes SideShotTypes(const Program& p, Side side) {
   ShotTypes t;
-  const int team = p.teamSlots.SlotTeam[Ix(side)];
+  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   for (int player = 1; player <= 30; ++player) {
     const PlayerRecord& r = p.teamSlots.Player(side, player);
     if (r.TeamNumber != team) continue;
@@ -53,9 +53,9 @@ ShotTypes SideShotTypes(const Program& p, int side) {
   return t;
 }
 
-bool IsStarter(const Program& p, int side, int player) {
+bool IsStarter(const Program& p, Side side, int player) {
   for (int slot = 1; slot <= 5; ++slot) {
-    if (p.session.flow.StartingLineup[Ix(side)][Ix(slot)] == player) return true;
+    if (p.session.flow.StartingLineup[side][Ix(slot)] == player) return true;
   }
   return false;
 }
@@ -63,15 +63,15 @@ bool IsStarter(const Program& p, int side, int player) {
 // The won-lost record of a side in the title rows: shown for a finished league game only. The first
 // write after the final buzzer fixes it: the stored record plus this game unless the stored record holds
 // it already (the box text was saved).
-std::string RecordText(Program& p, int side) {
+std::string RecordText(Program& p, Side side) {
   if (p.session.flags.GameType != GameType::League || !p.session.game.GameOver) return "";
-  std::string& shown = p.session.box.RecordShown[Ix(side)];
+  std::string& shown = p.session.box.RecordShown[side];
   if (!shown.empty()) return shown;
   const TeamRecord& team = TeamOf(p, side);
   int wins = team.Wins, losses = team.Losses;
   if (p.session.box.SeasonTotalsAdded && p.session.box.BoxTextSaved != 1) {
-    const int other = Opposite(side);
-    if (p.session.game.Score[Ix(side)] > p.session.game.Score[Ix(other)]) {
+    const Side other = Opposite(side);
+    if (p.session.game.Score[side] > p.session.game.Score[other]) {
       ++wins;
     } else {
       ++losses;
@@ -102,8 +102,8 @@ std::array<int, 10> FinishedGameKey(const Program& p) {
           g.CurrentYear,
           g.CurrentMonthOrder,
           g.CurrentDay,
-          g.Score[1],
-          g.Score[2],
+          g.Score[Side::Visitor],
+          g.Score[Side::Home],
           g.Period,
           p.session.log.EventLogCount,
           p.session.log.ScoringPlayCount};
@@ -139,7 +139,7 @@ std::string WriteBoxScoreText(Program& p) {
         p.league.Schedule.at(Ix(g.CurrentGame)).Neutral == 1) {
       neutral = true;
     }
-    line << (neutral ? std::string("Neutral Court") : TeamOf(p, 2).ArenaName.str());
+    line << (neutral ? std::string("Neutral Court") : TeamOf(p, Side::Home).ArenaName.str());
     line.tab(75);
     line << postgame::ComputerDateText();
     rows.row(line);
@@ -157,38 +157,38 @@ std::string WriteBoxScoreText(Program& p) {
     line << numtext::RightField("T", 4);
     rows.row(line);
   }
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     numtext::PrintLine line;
     line << " " << numtext::Left(TeamOf(p, side).City.trimmed(), 15);
     line.tab(17);
     line << RecordText(p, side);
     line.tab(30);
     for (int period = 1; period <= periods; ++period) {
-      line << numtext::RightField(numtext::Str(static_cast<int>(g.PeriodScores[Ix(side)][Ix(period)])), 4);
+      line << numtext::RightField(numtext::Str(static_cast<int>(g.PeriodScores[side][Ix(period)])), 4);
     }
-    line << numtext::RightField(numtext::Str(static_cast<int>(g.Score[Ix(side)])), 4);
+    line << numtext::RightField(numtext::Str(static_cast<int>(g.Score[side])), 4);
     rows.row(line);
   }
 
   // Bench, paint and second-chance points.
   std::array<ShotTypes, 3> types{};
-  for (int side = 1; side <= 2; ++side) {
-    types[Ix(side)] = SideShotTypes(p, side);
+  for (Side side : kSides) {
+    types[Ix(SideNumber(side))] = SideShotTypes(p, side);
     if (!three) {
-      types[Ix(side)].threeA = types[Ix(side)].threeM = 0;
+      types[Ix(SideNumber(side))].threeA = types[Ix(SideNumber(side))].threeM = 0;
     }
     int bench = 0;
     for (int player = 1; player <= 30; ++player) {
       if (!IsStarter(p, side, player)) bench += p.teamSlots.Player(side, player).Stats[kGameSet].Points();
     }
-    const ShotTypes& t = types[Ix(side)];
-    p.session.box.BenchPoints[Ix(side)] = numtext::ToInt16(bench);
-    p.session.box.PaintPoints[Ix(side)] = numtext::ToInt16(2 * (t.insideM + t.driveM + t.offReb2M));
-    p.session.box.SecondChancePoints[Ix(side)] = numtext::ToInt16(2 * t.offReb2M + 3 * t.offReb3M);
+    const ShotTypes& t = types[Ix(SideNumber(side))];
+    p.session.box.BenchPoints[side] = numtext::ToInt16(bench);
+    p.session.box.PaintPoints[side] = numtext::ToInt16(2 * (t.insideM + t.driveM + t.offReb2M));
+    p.session.box.SecondChancePoints[side] = numtext::ToInt16(2 * t.offReb2M + 3 * t.offReb3M);
   }
 
   // 5. Each side's block: the header row, the starters, the bench by time on court, the totals.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     rows.blank();
     {
       numtext::PrintLine line;
@@ -197,7 +197,7 @@ std::string WriteBoxScoreText(Program& p) {
       rows.row(line);
     }
     for (int slot = 1; slot <= 5; ++slot) {
-      const int player = p.session.flow.StartingLineup[Ix(side)][Ix(slot)];
+      const int player = p.session.flow.StartingLineup[side][Ix(slot)];
       if (player < 1 || player > 30) continue;
       numtext::PrintLine line;
       line << " " << numtext::Left(p.teamSlots.Player(side, player).ShortName.str(), 13);
@@ -209,7 +209,7 @@ std::string WriteBoxScoreText(Program& p) {
     for (int player = 1; player <= 30; ++player) {
       if (IsStarter(p, side, player)) continue;
       const int key =
-          static_cast<int>(numtext::Int(p.session.game.PlayingTime[Ix(side)][Ix(player)] / 60.0 + 0.5));
+          static_cast<int>(numtext::Int(p.session.game.PlayingTime[side][Ix(player)] / 60.0 + 0.5));
       if (key >= 1 && key <= 999) bench.emplace_back(key, player);
     }
     std::stable_sort(bench.begin(), bench.end(),
@@ -228,8 +228,8 @@ std::string WriteBoxScoreText(Program& p) {
   rows.blank();
 
   // 7. Shooting by shot type.
-  const std::string abbrev1 = TeamOf(p, 1).Abbreviation.trimmed();
-  const std::string abbrev2 = TeamOf(p, 2).Abbreviation.trimmed();
+  const std::string abbrev1 = TeamOf(p, Side::Visitor).Abbreviation.trimmed();
+  const std::string abbrev2 = TeamOf(p, Side::Home).Abbreviation.trimmed();
   {
     numtext::PrintLine line;
     line << " Shooting";
@@ -304,24 +304,24 @@ std::string WriteBoxScoreText(Program& p) {
 
   // 12. Did not play.
   if (g.GameOver) {
-    for (int side = 1; side <= 2; ++side) {
-      const int team = p.teamSlots.SlotTeam[Ix(side)];
+    for (Side side : kSides) {
+      const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
       std::string list;
       for (int player = 1; player <= 30; ++player) {
         const PlayerRecord& r = p.teamSlots.Player(side, player);
-        if (r.TeamNumber != team || p.teamSlots.PlayerInactive[Ix(side)][Ix(player)] != 0 ||
-            g.PlayingTime[Ix(side)][Ix(player)] != 0) {
+        if (r.TeamNumber != team || p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(player)] != 0 ||
+            g.PlayingTime[side][Ix(player)] != 0) {
           continue;
         }
         if (!list.empty()) list += ", ";
         list += r.ShortName.trimmed();
       }
-      rows.row(" DNP   " + numtext::RightField(side == 1 ? abbrev1 : abbrev2, 3) + ": " + list);
+      rows.row(" DNP   " + numtext::RightField(side == Side::Visitor ? abbrev1 : abbrev2, 3) + ": " + list);
     }
   }
 
   // 14. The game MVP: the best score on the winning side (side 1 when tied), the lower place on a tie.
-  const int winner = g.Score[2] > g.Score[1] ? 2 : 1;
+  const Side winner = g.Score[Side::Home] > g.Score[Side::Visitor] ? Side::Home : Side::Visitor;
   double best = 0;
   int mvp = 0;
   for (int player = 1; player <= 30; ++player) {

@@ -13,6 +13,7 @@
 
 #include "base/field_array.h"
 #include "base/numtext.h"
+#include "program/side.h"
 #include "storage/report_output/report_file.h"
 
 struct BoxScoreRecord;
@@ -71,7 +72,7 @@ bool ReadBoxRecord(const Program& p, const std::string& name, BoxScoreRecord& ou
 // The game figures of one player that a box record holds beside his statistics line: shots defended
 // and allowed into his game line, and this game's on-court figures (plus-minus, shots, assists and
 // misses with him on court) into the booking's game tables.
-void LoadPlayerOnCourtFigures(Program& p, const BoxScoreRecord& box, int side, int player);
+void LoadPlayerOnCourtFigures(Program& p, const BoxScoreRecord& box, Side side, int player);
 
 // Whether the box of the game held in sides 1 and 2 may be written as the box file `name` of the league
 // folder: the file is missing or empty, or it holds this same game (its teams, date and schedule game).
@@ -87,8 +88,8 @@ void TallyTeamGameTotals(Program& p);
 // The statistics rows of the box text, continuing the row in `line`: the column header (from Tab(17)),
 // the row of one player (from column 15) and the totals with the percentages row of a side.
 void WriteBoxColumnHeader(const Program& p, numtext::PrintLine& line);
-void WriteBoxPlayerLine(const Program& p, int side, int place, numtext::PrintLine& line);
-void WriteBoxTotalsLine(const Program& p, int side, numtext::PrintLine& line);
+void WriteBoxPlayerLine(const Program& p, Side side, int place, numtext::PrintLine& line);
+void WriteBoxTotalsLine(const Program& p, Side side, numtext::PrintLine& line);
 
 // Lists the game's event log into "VLT.txt": a heading row, then one row per event with a dashed rule
 // where the period changes. Expands the stored result codes it writes.

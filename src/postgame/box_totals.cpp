@@ -41,8 +41,8 @@ void TallyTeamGameTotals(Program& p) {
   const bool over = p.session.game.GameOver;
   if (over) p.session.box.SeasonTotalsAdded = true;
   const int foulOut = p.league.LeagueRules.DisqualificationLevel;
-  for (int side = 1; side <= 2; ++side) {
-    StatLine& t = p.session.box.TeamGameTotals[Ix(side)];
+  for (Side side : kSides) {
+    StatLine& t = p.session.box.TeamGameTotals[side];
     int sums[14] = {};
     int technicals = 0;
     std::int64_t tenths = 0;
@@ -65,7 +65,7 @@ void TallyTeamGameTotals(Program& p) {
                              line.PersonalFouls};
       for (int k = 0; k < 13; ++k) sums[k] += items[k];
       technicals += line.Technicals;
-      tenths += p.session.game.PlayingTime[Ix(side)][Ix(player)];
+      tenths += p.session.game.PlayingTime[side][Ix(player)];
       if (foulOut != 0 && line.PersonalFouls == foulOut) ++sums[13];
     }
     t.FieldGoalsAttempted = numtext::ToInt16(sums[0]);
@@ -89,11 +89,11 @@ void TallyTeamGameTotals(Program& p) {
   // An exhibition counts in no club's season: its totals would otherwise be saved with the clubs after
   // the next league game.
   if (!over || p.session.flags.GameType == GameType::Exhibition) return;
-  for (int side = 1; side <= 2; ++side) {
-    const int other = Opposite(side);
-    const StatLine& own = p.session.box.TeamGameTotals[Ix(side)];
-    const StatLine& opp = p.session.box.TeamGameTotals[Ix(other)];
-    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+  for (Side side : kSides) {
+    const Side other = Opposite(side);
+    const StatLine& own = p.session.box.TeamGameTotals[side];
+    const StatLine& opp = p.session.box.TeamGameTotals[other];
+    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
     TeamStatLine season = club.SeasonTotals[1];
     AddCounts(season, own);
     AddTechnicals(season, own, true);
@@ -102,7 +102,7 @@ void TallyTeamGameTotals(Program& p) {
     AddCounts(opponents, opp);
     AddTechnicals(opponents, opp, true);
     club.SeasonTotals[2] = opponents;
-    if (side == 2) {
+    if (side == Side::Home) {
       TeamStatLine home = club.HomeTotals[1];
       AddCounts(home, own);
       AddTechnicals(home, own, false);

@@ -32,15 +32,16 @@ std::string FilmFileName(const Program& p, int monthOrder, int day, const std::s
 }
 
 std::string BuildFilmFileName(const Program& p) {
-  auto name = [&](int side) { return p.league.Teams.at(p.teamSlots.SlotTeam[side]).City.str(); };
-  return FilmFileName(p, p.session.game.CurrentMonthOrder, p.session.game.CurrentDay, name(1),
-                      p.session.game.Score[1], name(2), p.session.game.Score[2]);
+  auto name = [&](Side side) { return p.league.Teams.at(p.teamSlots.SlotTeam[SideNumber(side)]).City.str(); };
+  return FilmFileName(p, p.session.game.CurrentMonthOrder, p.session.game.CurrentDay, name(Side::Visitor),
+                      p.session.game.Score[Side::Visitor], name(Side::Home),
+                      p.session.game.Score[Side::Home]);
 }
 
 bool FilmToBeSaved(const Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
-  if (p.session.game.Controllers[1] == Controller::Computer &&
-      p.session.game.Controllers[2] == Controller::Computer)
+  if (p.session.game.Controllers[Side::Visitor] == Controller::Computer &&
+      p.session.game.Controllers[Side::Home] == Controller::Computer)
     return rules.FilmsComputerGames == 1;
   return rules.FilmsHumanGames == 1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "base/numtext.h"
 #include "base/paths.h"
@@ -61,12 +62,12 @@ std::vector<std::string> ScoringSummary(const Program& p, SummaryForm form) {
   const BoxScoreRecord& box = p.session.box.BoxScores;
   // The abbreviation fields as stored, three characters with their blanks, above the score columns.
   std::string abbrev[3] = {"   ", "", ""};
-  for (int side = 1; side <= 2; ++side) {
-    const int team = p.teamSlots.SlotTeam[postgame::Ix(side)];
+  for (Side side : kSides) {
+    const int team = p.teamSlots.SlotTeam[postgame::Ix(SideNumber(side))];
     const bool known = team >= 0 && team < static_cast<int>(p.league.Teams.size());
-    abbrev[side] = boxForm ? box.TeamAbbreviations[side].str()
-                   : known ? p.league.Teams[postgame::Ix(team)].Abbreviation.str()
-                           : "   ";
+    abbrev[SideNumber(side)] = boxForm ? box.TeamAbbreviations[SideNumber(side)].str()
+                               : known ? p.league.Teams[postgame::Ix(team)].Abbreviation.str()
+                                       : "   ";
   }
   std::vector<std::string> lines;
   numtext::PrintLine header;
@@ -78,17 +79,18 @@ std::vector<std::string> ScoringSummary(const Program& p, SummaryForm form) {
   const int plays = std::clamp(p.session.log.ScoringPlayCount, 0, kBoxScoringPlays);
   for (int i = 1; i <= plays; ++i) {
     const ScoringPlayEntry play = p.session.log.ScoringPlays[postgame::Ix(i)];
-    const int side = play.ScoringSide == 1 || play.ScoringSide == 2 ? play.ScoringSide : 0;
+    const std::optional<Side> side = SideFromNumber(play.ScoringSide);
     std::string name;
-    if (side != 0 && play.Scorer >= 1 && play.Scorer <= 30) {
-      name = boxForm ? box.PlayerNames(play.Scorer, side).trimmed()
-                     : p.teamSlots.Player(side, play.Scorer).LastName.trimmed();
+    if (side && play.Scorer >= 1 && play.Scorer <= 30) {
+      name = boxForm ? box.PlayerNames(play.Scorer, SideNumber(*side)).trimmed()
+                     : p.teamSlots.Player(*side, play.Scorer).LastName.trimmed();
     }
     numtext::PrintLine row;
     row << numtext::RightField(std::to_string(play.Quarter), 2)
         << numtext::RightField(ScoringClockText(play.ClockTenths, form, tenths), 7);
     row.tab(10) << " " << numtext::RightField(std::to_string(play.VisitorScore), 3) << "-"
-                << numtext::LeftField(std::to_string(play.HomeScore), 3) << " " << abbrev[side] << " "
+                << numtext::LeftField(std::to_string(play.HomeScore), 3) << " "
+                << abbrev[side ? SideNumber(*side) : 0] << " "
                 << numtext::LeftField(name + " " + std::to_string(play.ScorerPoints), 18) << " "
                 << ShotLabel(play.ShotCode.bytes[0]);
     lines.push_back(row.str());
@@ -111,7 +113,7 @@ GameDoneView Activate(Program& p) {
   }
 
   const auto& score = p.session.game.Score;
-  const int mvpSide = score[1] < score[2] ? 2 : 1;
+  const Side mvpSide = score[Side::Visitor] < score[Side::Home] ? Side::Home : Side::Visitor;
   const int mvpSlot = std::clamp(p.session.box.GameMvp, 0, 30);
   const PlayerRecord& mvp = p.teamSlots.Player(mvpSide, mvpSlot);
   v.mvpText = "Game MVP\n\n" + mvp.FirstName.trimmed() + "\n" + mvp.LastName.trimmed();
@@ -120,8 +122,8 @@ GameDoneView Activate(Program& p) {
   if (!photo.empty() && base::IsBareFileName(photo)) v.mvpPhotoPath = p.folders.PhotoFolder + photo;
   v.mvpPosition = mvp.PrimaryPosition <= 5 ? mvp.PrimaryPosition : 0;
 
-  for (int side = 1; side <= 2; ++side) {
-    const int team = p.teamSlots.SlotTeam[postgame::Ix(side)];
+  for (Side side : kSides) {
+    const int team = p.teamSlots.SlotTeam[postgame::Ix(SideNumber(side))];
     p.teamSlots.CurrentTeam = team;
     if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) continue;
     const TeamRecord& t = p.league.Teams[postgame::Ix(team)];

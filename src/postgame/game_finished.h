@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "program/game_tables.h"
+
 struct Program;
 
 namespace ZQGAMEDONE {
@@ -36,10 +38,10 @@ struct GameDoneView {
   std::string mvpText;               // MVPLabel: "Game MVP", two empty lines, first and last name
   std::string mvpPhotoPath;          // the MVP's photo in the photo folder; empty when he has none
   int mvpPosition = 0;               // his primary position 1..5, for the stand-in picture; 0 none
-  std::string teamText[3];           // TeamLabel(1..2)
-  std::string pointsText[3];         // PointsLabel(1..2)
-  std::int32_t foreColor[3] = {};    // the team's road colours, red + 256 green + 65536 blue
-  std::int32_t backColor[3] = {};
+  BySide<std::string> teamText;      // TeamLabel(1..2)
+  BySide<std::string> pointsText;    // PointsLabel(1..2)
+  BySide<std::int32_t> foreColor{};  // the team's road colours, red + 256 green + 65536 blue
+  BySide<std::int32_t> backColor{};
 };
 
 // The activation: sets GameDoneShown (and, on the internet client, ends the game in progress) and

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "program/side.h"
 #include "storage/record_book_file.h"
 #include "storage/records/leaders_record.h"
 #include "storage/records/top40_record.h"
@@ -28,12 +29,12 @@ int GameCalendarMonth(const Program& p);
 void CheckPlayerRecords(Program& p);
 // Enters `value` of the player at `place` of `side` into row `category` of book `book` (2 season,
 // 3 single game).
-void EnterPlayerRecord(Program& p, int category, int book, int side, int place, int value);
+void EnterPlayerRecord(Program& p, int category, int book, Side side, int place, int value);
 // The same for the two teams (rows 201 to 400). The game figures are the sides' game totals in
 // p.session.box.TeamGameTotals (minutes: the players' minutes, 240 for a 48-minute game), tallied with the
 // box text before. Nothing in a playoff game.
 void CheckTeamRecords(Program& p);
-void EnterTeamRecord(Program& p, int category, int book, int side, int value);
+void EnterTeamRecord(Program& p, int category, int book, Side side, int value);
 // CheckPlayerRecords, then CheckTeamRecords.
 void CheckGameRecords(Program& p);
 // The rows of the book (row, column), each as often as a record went into it.
@@ -55,9 +56,9 @@ void WriteLeaders(Program& p, const LeadersRecord& lists);
 // (playoff games included).
 void UpdateTopPerformances(Program& p);
 // Enters `value` of the player at `place` of `side` into list `category` (1..13).
-void InsertTopPerformance(Program& p, Top40Record& lists, int side, int place, int category, float value);
+void InsertTopPerformance(Program& p, Top40Record& lists, Side side, int place, int category, float value);
 // "ABC vs XYZ  3/5": the side's team against the other side's, and the game date.
-std::string Top40GameText(const Program& p, int side);
+std::string Top40GameText(const Program& p, Side side);
 Top40Record ReadTop40(Program& p);
 void WriteTop40(Program& p, const Top40Record& lists);
 

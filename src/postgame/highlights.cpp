@@ -55,8 +55,8 @@ std::vector<HighlightLine> RunHighlightPass(Program& p) {
   const std::string monthName = month >= 1 && month <= 12 ? p.phrases.MonthNames[month] : "";
   pg.HighlightDate =
       numtext::Left(monthName, 3) + numtext::Right("   " + numtext::Str(p.session.game.CurrentDay), 3) + " ";
-  for (int side = 1; side <= 2; ++side) {
-    const int team = p.teamSlots.SlotTeam[side];
+  for (Side side : kSides) {
+    const int team = p.teamSlots.SlotTeam[SideNumber(side)];
     const std::string abbrev = numtext::Right("   " + p.league.Teams.at(team).Abbreviation.trimmed(), 3);
     for (int place = 1; place <= 30; ++place) {
       PlayerRecord& player = p.teamSlots.Player(side, place);

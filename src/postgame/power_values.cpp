@@ -30,7 +30,8 @@ double PowerWeight(int g) {
 }
 
 void UpdatePowerValues(Program& p) {
-  const double m = static_cast<double>(p.session.game.Score[1]) - p.session.game.Score[2];
+  const double m =
+      static_cast<double>(p.session.game.Score[Side::Visitor]) - p.session.game.Score[Side::Home];
   const double size = std::fabs(m);
   double damped = m;
   if (size > 29)
@@ -44,12 +45,12 @@ void UpdatePowerValues(Program& p) {
   else if (size > 9)
     damped = m * 0.9;
   double a = damped + 1.0;
-  for (int side = 1; side <= 2; ++side) {
-    if (side == 2) {
+  for (Side side : kSides) {
+    if (side == Side::Home) {
       setup::TurnPointSpread(p);
       a = -a;
     }
-    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[side];
+    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[SideNumber(side)];
     TeamRecord& club = p.league.Teams.at(p.teamSlots.CurrentTeam);
     const double c = PowerChange(a, p.session.flow.PointSpread);
     club.PowerValue = club.PowerValue + c * PowerWeight(club.Wins + club.Losses);

@@ -204,8 +204,8 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
 ResultTotals SideResultTotals(const Program& p) {
   const PostgameState& s = p.session.postgame;
   ResultTotals totals{};
-  for (int side = 1; side <= 2; ++side) {
-    auto& t = totals[side];
+  for (Side side : kSides) {
+    auto& t = totals[static_cast<std::size_t>(SideNumber(side))];
     t[GameStat::FieldGoalsMade] = s.SideFGM[side];
     t[GameStat::FieldGoalsAttempted] = s.SideFGA[side];
     t[GameStat::ThreesMade] = s.Side3PM[side];

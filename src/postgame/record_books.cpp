@@ -18,7 +18,7 @@ namespace {
 constexpr int kSeasonBook = kRecordBookSeasonColumn;
 constexpr int kGameBook = kRecordBookGameColumn;
 
-const TeamRecord& TeamOfSide(const Program& p, int side) {
+const TeamRecord& TeamOfSide(const Program& p, Side side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
 }
 
@@ -279,14 +279,15 @@ void PutFigures(const StatLine& l, int* out) {
 // The values of the player at `place` of `side` in book `book`. This game's road line is the visitor's
 // only and its home line the home side's (the other side's holds an earlier game); the quarter and half
 // are the single-game book's.
-void FillPlayerValues(const Program& p, int side, int place, int book, PlayerValues& values) {
+void FillPlayerValues(const Program& p, Side side, int place, int book, PlayerValues& values) {
   const auto s = static_cast<std::size_t>(side), at = static_cast<std::size_t>(place);
   const PlayerRecord& player = p.teamSlots.Player(side, place);
   const int set = book == kSeasonBook ? kReplaySet : kGameSet;
   values.fill(0);
   PutFigures(player.Stats[set], values.data());
-  if (book != kGameBook || side == 1) PutFigures(player.RoadStats[set], values.data() + kRoadValues);
-  if (book != kGameBook || side == 2) PutFigures(player.HomeStats[set], values.data() + kHomeValues);
+  if (book != kGameBook || side == Side::Visitor)
+    PutFigures(player.RoadStats[set], values.data() + kRoadValues);
+  if (book != kGameBook || side == Side::Home) PutFigures(player.HomeStats[set], values.data() + kHomeValues);
   for (int i = 0; i < 10; ++i)
     values[static_cast<std::size_t>(kShotValues + i)] = ShotCounter(player, i, set);
   if (book == kGameBook) {
@@ -299,29 +300,28 @@ void FillPlayerValues(const Program& p, int side, int place, int book, PlayerVal
 
 // A team's value for a category in book `book`, with `game` the side's line of this game; 0 for
 // categories without one.
-int TeamValue(const Program& p, int side, const StatLine& game, const Category& c, int book) {
-  const int other = Opposite(side);
-  const auto s = static_cast<std::size_t>(side), o = static_cast<std::size_t>(other);
+int TeamValue(const Program& p, Side side, const StatLine& game, const Category& c, int book) {
+  const Side other = Opposite(side);
   const TeamRecord& team = TeamOfSide(p, side);
   const bool season = book == kSeasonBook;
   switch (c.kind) {
     case Category::Margin:
       if (season) return 0;
-      return p.session.game.Score[s] > p.session.game.Score[o]
-                 ? p.session.game.Score[s] - p.session.game.Score[o]
+      return p.session.game.Score[side] > p.session.game.Score[other]
+                 ? p.session.game.Score[side] - p.session.game.Score[other]
                  : 0;
     case Category::OwnPeriod:
     case Category::OppPeriod: {
-      const int at = c.kind == Category::OwnPeriod ? side : other;
-      if (season) return team.PeriodPoints(c.index, at);
-      return p.session.game.PeriodScores[static_cast<std::size_t>(at)][static_cast<std::size_t>(c.index)];
+      const Side at = c.kind == Category::OwnPeriod ? side : other;
+      if (season) return team.PeriodPoints(c.index, SideNumber(at));
+      return p.session.game.PeriodScores[at][static_cast<std::size_t>(c.index)];
     }
     case Category::Road:
-      if (side != 1) return 0;
+      if (side != Side::Visitor) return 0;
       return season ? Figure(Difference(team.SeasonTotals[1], team.HomeTotals[1]), c.index)
                     : Figure(game, c.index);
     case Category::Home:
-      if (side != 2) return 0;
+      if (side != Side::Home) return 0;
       return season ? Figure(team.HomeTotals[1], c.index) : Figure(game, c.index);
     case Category::Overall:
       if (c.index == kMinutesFigure) {
@@ -420,7 +420,7 @@ void EnterRecord(Program& p, int category, int book, const std::string& name, co
 }
 
 // The texts of a player's entries for `side`.
-EntryTexts PlayerEntryTexts(const Program& p, int side) {
+EntryTexts PlayerEntryTexts(const Program& p, Side side) {
   return {TeamOfSide(p, side).Abbreviation.str(), TeamOfSide(p, Opposite(side)).Abbreviation.str(),
           GameDateText(p, false)};
 }
@@ -432,7 +432,7 @@ struct TeamEntry {
   EntryTexts texts;
 };
 
-TeamEntry TeamEntryOf(const Program& p, int side, int book) {
+TeamEntry TeamEntryOf(const Program& p, Side side, int book) {
   const TeamRecord& team = TeamOfSide(p, side);
   return {numtext::Left(std::to_string(team.SeasonYear) + " " + team.City.rtrimmed(), 20),
           {book == kSeasonBook ? team.Abbreviation.str() : std::string(),
@@ -441,7 +441,7 @@ TeamEntry TeamEntryOf(const Program& p, int side, int book) {
 
 }  // namespace
 
-void EnterPlayerRecord(Program& p, int category, int book, int side, int place, int value) {
+void EnterPlayerRecord(Program& p, int category, int book, Side side, int place, int value) {
   EnterRecord(p, category, book, p.teamSlots.Player(side, place).ShortName.rtrimmed(),
               PlayerEntryTexts(p, side), value);
 }
@@ -470,11 +470,10 @@ void CheckPlayerRecordsIn(Program& p, const std::array<Category, 301>& categorie
     ++named.count;
   }
   PlayerValues values{};
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     std::optional<EntryTexts> texts;  // made at the side's first entry
     for (int place = 1; place <= 30; ++place) {
-      if (p.session.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] == 0)
-        continue;
+      if (p.session.game.PlayingTime[side][static_cast<std::size_t>(place)] == 0) continue;
       std::optional<std::string> name;
       for (int book = kSeasonBook; book <= kGameBook; ++book) {
         // Entering a record changes the book only: the player's values stay as read.
@@ -501,7 +500,7 @@ void CheckPlayerRecords(Program& p) {
   CheckPlayerRecordsIn(p, ParseCategories(p), nullptr);
 }
 
-void EnterTeamRecord(Program& p, int category, int book, int side, int value) {
+void EnterTeamRecord(Program& p, int category, int book, Side side, int value) {
   const TeamEntry entry = TeamEntryOf(p, side, book);
   EnterRecord(p, category, book, entry.identity, entry.texts, value);
 }
@@ -515,9 +514,9 @@ void CheckTeamRecordsIn(Program& p, const std::array<Category, 301>& categories,
   for (int c = 201; c <= 400; ++c) {
     if (!p.sideFiles.RecordCategories[static_cast<std::size_t>(c - 200)].empty()) named[count++] = c;
   }
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     // The side's line of this game as the box tallied it (minutes: the players' minutes together).
-    const StatLine game = p.session.box.TeamGameTotals[static_cast<std::size_t>(side)];
+    const StatLine game = p.session.box.TeamGameTotals[side];
     for (int book = kSeasonBook; book <= kGameBook; ++book) {
       std::optional<TeamEntry> entry;  // made at the side's first entry in the book
       for (std::size_t i = 0; i < count; ++i) {

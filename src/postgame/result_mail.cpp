@@ -18,8 +18,8 @@ using postgame::Ix;
 
 constexpr const char* kMailFailed = "Unable to send boxscore!";
 
-std::string SideName(const Program& p, int side) {
-  const int team = p.teamSlots.SlotTeam[Ix(side)];
+std::string SideName(const Program& p, Side side) {
+  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return {};
   return p.league.Teams[Ix(team)].City.rtrimmed();
 }
@@ -48,8 +48,8 @@ MailResult Failed(Program& p) {
 
 std::string GameTitle(const Program& p) {
   const auto& score = p.session.game.Score;
-  return SideName(p, 1) + numtext::Str(static_cast<int>(score[1])) + " " + SideName(p, 2) +
-         numtext::Str(static_cast<int>(score[2]));
+  return SideName(p, Side::Visitor) + numtext::Str(static_cast<int>(score[1])) + " " +
+         SideName(p, Side::Home) + numtext::Str(static_cast<int>(score[2]));
 }
 
 std::string GameFileBaseName(const Program& p) {

@@ -75,9 +75,9 @@ std::string GameLeader(Program& p, Value value) {
 // An empty results row: numbers 0, texts blank.
 ScheduleGameRecord EmptyRow() {
   ScheduleGameRecord r{};
-  for (int side = 1; side <= 2; ++side) {
-    r.Coaches[side].clear();
-    r.Records[side].clear();
+  for (Side side : kSides) {
+    r.Coaches[SideNumber(side)].clear();
+    r.Records[SideNumber(side)].clear();
   }
   r.PlayedOn.clear();
   r.PointsLeader.clear();
@@ -323,8 +323,9 @@ void RestoreRotationsAndSaveTeams(Program& p) {
 }
 
 bool ScheduleUpdateUnmarksGames(const Program& p) {
-  return p.session.game.Controllers[1] == Controller::Human ||
-         p.session.game.Controllers[2] == Controller::Human || p.settings.QXsetup.WatchComputerGames == 1;
+  return p.session.game.Controllers[Side::Visitor] == Controller::Human ||
+         p.session.game.Controllers[Side::Home] == Controller::Human ||
+         p.settings.QXsetup.WatchComputerGames == 1;
 }
 
 void UpdateScheduleEntry(Program& p) {
@@ -333,11 +334,10 @@ void UpdateScheduleEntry(Program& p) {
   if (game < 1 || game > p.league.ScheduleCount || game > kMaxGames) return;
   ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(game)];
   e.Status = "P";
-  for (int side = 1; side <= 2; ++side)
-    e.Coaches[side] =
-        std::string(1, ControllerCode(p.session.game.Controllers[static_cast<std::size_t>(side)]));
+  for (Side side : kSides)
+    e.Coaches[SideNumber(side)] = std::string(1, ControllerCode(p.session.game.Controllers[side]));
   if (WentToOvertime(p)) e.Overtime = 1;
-  for (int side = 1; side <= 2; ++side) e.Scores[side] = p.session.game.Score[static_cast<std::size_t>(side)];
+  for (Side side : kSides) e.Scores[SideNumber(side)] = p.session.game.Score[side];
 
   e.PointsLeader = GameLeader(p, [](const StatLine& l) { return l.Points(); });
   e.ReboundsLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.Rebounds); });

@@ -41,7 +41,7 @@ void AddCountingItems(StatLine& to, const StatLine& game) {
   to.PersonalFouls = Sum(to.PersonalFouls, game.PersonalFouls);
 }
 
-void BookPlayer(Program& p, int side, int place, bool fouledOut, int minutes) {
+void BookPlayer(Program& p, Side side, int place, bool fouledOut, int minutes) {
   PlayerRecord& pl = p.teamSlots.Player(side, place);
   const GameState& g = p.session.game;
   const int month = g.CurrentMonthOrder, day = g.CurrentDay;
@@ -112,7 +112,7 @@ void BookPlayer(Program& p, int side, int place, bool fouledOut, int minutes) {
   if (doubles == 4) pl.QuadDoubles = Sum(pl.QuadDoubles, 1);
 
   // The visitor's road lines, the home side's home lines.
-  auto& split = side == 1 ? pl.RoadStats : pl.HomeStats;
+  auto& split = side == Side::Visitor ? pl.RoadStats : pl.HomeStats;
   StatLine last = split[kGameSet];
   StatLine splitSeason = split[kReplaySet];
   last.Minutes = game.Minutes;
@@ -185,18 +185,18 @@ void ResetPlayoffSeriesLines(Program& p) {
 
 void BookSeasonStatistics(Program& p) {
   const int limit = p.league.LeagueRules.DisqualificationLevel;
-  for (int side = 1; side <= 2; ++side) {
-    const int other = Opposite(side);
-    const int team = p.teamSlots.SlotTeam[side];
+  for (Side side : kSides) {
+    const Side other = Opposite(side);
+    const int team = p.teamSlots.SlotTeam[SideNumber(side)];
     p.teamSlots.CurrentTeam = team;
     TeamRecord& club = p.league.Teams.at(team);
     club.TeamRebounds[2] = Sum<std::int16_t>(club.TeamRebounds[2], p.session.booking.TeamRebounds[side]);
     club.OpponentTeamRebounds = Sum(club.OpponentTeamRebounds, p.session.booking.TeamRebounds[other]);
     for (int period = 1; period <= 10; ++period) {
-      club.PeriodPoints(period, side) =
-          Sum<std::int16_t>(club.PeriodPoints(period, side), p.session.game.PeriodScores[side][period]);
-      club.PeriodPoints(period, other) =
-          Sum<std::int16_t>(club.PeriodPoints(period, other), p.session.game.PeriodScores[other][period]);
+      club.PeriodPoints(period, SideNumber(side)) = Sum<std::int16_t>(
+          club.PeriodPoints(period, SideNumber(side)), p.session.game.PeriodScores[side][period]);
+      club.PeriodPoints(period, SideNumber(other)) = Sum<std::int16_t>(
+          club.PeriodPoints(period, SideNumber(other)), p.session.game.PeriodScores[other][period]);
     }
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& pl = p.teamSlots.Player(side, place);

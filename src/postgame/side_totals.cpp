@@ -11,12 +11,12 @@ namespace ZQGAMEDONEMODULE {
 
 namespace {
 
-bool Counts(const Program& p, int side, int place) {
-  return p.teamSlots.Player(side, place).TeamNumber == p.teamSlots.SlotTeam[side] &&
+bool Counts(const Program& p, Side side, int place) {
+  return p.teamSlots.Player(side, place).TeamNumber == p.teamSlots.SlotTeam[SideNumber(side)] &&
          p.session.game.PlayingTime[side][place] >= 1;
 }
 
-TeamRecord& Club(Program& p, int side) { return p.league.Teams.at(p.teamSlots.SlotTeam[side]); }
+TeamRecord& Club(Program& p, Side side) { return p.league.Teams.at(p.teamSlots.SlotTeam[SideNumber(side)]); }
 
 std::int16_t Add16(std::int16_t field, int add) {
   return static_cast<std::int16_t>(std::clamp(field + add, -32768, 32767));
@@ -31,7 +31,7 @@ constexpr std::array<int, kStats> kLowPair{1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 11, 1
 // A side's game values in the order points, field goals attempted and made, threes attempted and
 // made, free throws attempted and made, rebounds, assists, blocks, turnovers, steals, fouls; kept
 // within a byte.
-std::array<std::uint8_t, kStats> GameValues(const Program& p, int side) {
+std::array<std::uint8_t, kStats> GameValues(const Program& p, Side side) {
   const PostgameState& s = p.session.postgame;
   const auto& turnovers = p.session.booking.SideTurnovers;
   const std::array<int, kStats> v{p.session.game.Score[side],
@@ -88,7 +88,7 @@ void LowerLows(TeamRecord& club, int element, const std::array<std::uint8_t, kSt
 }  // namespace
 
 void BookTeamTurnovers(Program& p) {
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     TeamRecord& club = Club(p, side);
     club.TeamTurnovers[1] = Add16(club.TeamTurnovers[1], p.session.booking.TeamTurnovers[side]);
     club.TeamTurnovers[2] = Add16(club.TeamTurnovers[2], p.session.booking.TeamTurnovers[Opposite(side)]);
@@ -102,7 +102,7 @@ void TallySideTotals(Program& p) {
                       &s.SideAssists, &s.SideSteals, &s.SideBlocks, &s.SideFouls})
     total->fill(0);
   setup::ClearSideTurnovers(p);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= 30; ++place) {
       if (!Counts(p, side, place)) continue;
       const StatLine g = p.teamSlots.Player(side, place).Stats[kGameSet];
@@ -123,9 +123,9 @@ void TallySideTotals(Program& p) {
 }
 
 void BookOpponentShooting(Program& p) {
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     TeamRecord& club = Club(p, side);
-    const int other = Opposite(side);
+    const Side other = Opposite(side);
     for (int place = 1; place <= 30; ++place) {
       if (!Counts(p, other, place)) continue;
       const PlayerRecord& shooter = p.teamSlots.Player(other, place);
@@ -150,7 +150,7 @@ void BookOpponentShooting(Program& p) {
 }
 
 void BookHighsAndLows(Program& p) {
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     TeamRecord& club = Club(p, side);
     const auto own = GameValues(p, side);
     const auto opponents = GameValues(p, Opposite(side));

@@ -19,7 +19,7 @@ std::string Top40Path(const Program& p) {
   return ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTop40FileName);
 }
 
-const TeamRecord& TeamOfSide(const Program& p, int side) {
+const TeamRecord& TeamOfSide(const Program& p, Side side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
 }
 
@@ -67,7 +67,7 @@ float RankValue(const Top40Record& r, int c, int rank) {
 
 }  // namespace
 
-std::string Top40GameText(const Program& p, int side) {
+std::string Top40GameText(const Program& p, Side side) {
   const std::string month = numtext::Right(" " + std::to_string(GameCalendarMonth(p)), 2);
   return TeamOfSide(p, side).Abbreviation.str() + " vs " + TeamOfSide(p, Opposite(side)).Abbreviation.str() +
          " " + month + "/" + std::to_string(p.session.game.CurrentDay);
@@ -85,7 +85,7 @@ void WriteTop40(Program& p, const Top40Record& lists) {
   file.writeRecord(1, lists);
 }
 
-void InsertTopPerformance(Program& p, Top40Record& r, int side, int place, int category, float value) {
+void InsertTopPerformance(Program& p, Top40Record& r, Side side, int place, int category, float value) {
   const std::string gameText = Top40GameText(p, side);
   int rank = kTop40Ranks;
   for (int k = 1; k <= kTop40Ranks; ++k) {
@@ -136,7 +136,7 @@ void UpdateTopPerformances(Program& p) {
       }
     }
   }
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& player = p.teamSlots.Player(side, place);

@@ -35,8 +35,8 @@ std::string SafePart(std::string text) {
   return text;
 }
 
-std::string Abbreviation(const Program& p, int side) {
-  return SafePart(p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)])).Abbreviation.trimmed());
+std::string Abbreviation(const Program& p, Side side) {
+  return SafePart(p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))])).Abbreviation.trimmed());
 }
 
 }  // namespace
@@ -63,10 +63,10 @@ std::string SaveBaseName(const Program& p, const std::string& tag) {
     date = postgame::ComputerDateText() + " " + numtext::Left(p.phrases.MonthNames[Ix(order)], 3) + "-" +
            numtext::CStr(static_cast<int>(g.CurrentDay));
   }
-  std::string teams = Abbreviation(p, 1) + " at " + Abbreviation(p, 2);
+  std::string teams = Abbreviation(p, Side::Visitor) + " at " + Abbreviation(p, Side::Home);
   if (!tag.empty() && numtext::Trim(tag) != "Previous Play") {
-    teams = Abbreviation(p, 1) + numtext::Str(static_cast<int>(g.Score[1])) + " " + Abbreviation(p, 2) +
-            numtext::Str(static_cast<int>(g.Score[2]));
+    teams = Abbreviation(p, Side::Visitor) + numtext::Str(static_cast<int>(g.Score[Side::Visitor])) + " " +
+            Abbreviation(p, Side::Home) + numtext::Str(static_cast<int>(g.Score[Side::Home]));
   }
   return date + " " + teams + SafePart(tag);
 }
@@ -99,14 +99,14 @@ void SaveUnfinishedGame(Program& p) {
   // Time and points by court position: 300 lines, the position running fastest.
   {
     postgame::ReportRows rows;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int player = 1; player <= 30; ++player) {
         for (int pos = 1; pos <= 5; ++pos) {
           rows.row(numtext::CStr(static_cast<std::int64_t>(
-                       p.session.flow.PeriodPlayingTime[Ix(pos)][Ix(side)][Ix(player)])) +
+                       p.session.flow.PeriodPlayingTime[Ix(pos)][Ix(SideNumber(side))][Ix(player)])) +
                    "," +
-                   numtext::CStr(
-                       static_cast<int>(p.session.booking.PointsByCourtSlot[Ix(pos)][Ix(side)][Ix(player)])));
+                   numtext::CStr(static_cast<int>(
+                       p.session.booking.PointsByCourtSlot[Ix(pos)][Ix(SideNumber(side))][Ix(player)])));
         }
       }
     }

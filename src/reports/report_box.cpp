@@ -20,9 +20,9 @@ namespace {
 constexpr int kFirstTeamLine = 4;
 constexpr std::size_t kTeamKeyLength = 15;
 
-void FindSideTeam(Program& p, int side) {
+void FindSideTeam(Program& p, Side side) {
   BoxScoreRecord& box = p.session.box.BoxScores;
-  const FixedText<85>& line = box.TextLines[kFirstTeamLine + side - 1];
+  const FixedText<85>& line = box.TextLines[kFirstTeamLine + SideNumber(side) - 1];
   std::string_view text(line.bytes, sizeof line.bytes);
   const std::size_t start = text.find_first_not_of(' ');
   if (start == std::string_view::npos) return;
@@ -32,7 +32,7 @@ void FindSideTeam(Program& p, int side) {
     if (std::memcmp(p.league.Teams[static_cast<std::size_t>(t)].City.bytes, text.data(), kTeamKeyLength) ==
         0) {
       p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(t);
-      box.TeamNumbers[side] = static_cast<std::int16_t>(t);
+      box.TeamNumbers[SideNumber(side)] = static_cast<std::int16_t>(t);
     }
   }
 }
@@ -40,21 +40,21 @@ void FindSideTeam(Program& p, int side) {
 void FillFromGame(Program& p) {
   BoxScoreRecord& box = p.session.box.BoxScores;
   const GameState& g = p.session.game;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
     if (team >= 0 && team < kTeamNumbers) {
-      box.TeamAbbreviations[side] = p.league.Teams[static_cast<std::size_t>(team)].Abbreviation;
+      box.TeamAbbreviations[SideNumber(side)] = p.league.Teams[static_cast<std::size_t>(team)].Abbreviation;
     }
-    box.TeamNumbers[side] = static_cast<std::int16_t>(team);
-    box.FinalScore[side] = numtext::ToByte(g.Score[side]);
+    box.TeamNumbers[SideNumber(side)] = static_cast<std::int16_t>(team);
+    box.FinalScore[SideNumber(side)] = numtext::ToByte(g.Score[side]);
     for (int period = 1; period <= 10; ++period)
-      box.PeriodScoreTable(period, side) =
+      box.PeriodScoreTable(period, SideNumber(side)) =
           numtext::ToByte(g.PeriodScores[side][static_cast<std::size_t>(period)]);
   }
   box.Period = numtext::ToByte(g.Period);
-  for (int side = 1; side <= 2; ++side)
+  for (Side side : kSides)
     for (int player = 1; player <= 30; ++player)
-      box.PlayerNames(player, side) = p.teamSlots.Player(side, player).ShortName;
+      box.PlayerNames(player, SideNumber(side)) = p.teamSlots.Player(side, player).ShortName;
 }
 
 // The team whose name's first 15 characters begin report line `line` (leading blanks skipped): the
@@ -80,8 +80,8 @@ void TakeShownTeams(Program& p) {
   if (p.session.flags.GameInProgress) return;
   BoxScoreRecord& box = p.session.box.BoxScores;
   bool changed = false;
-  for (int side = 1; side <= 2; ++side) {
-    const int shown = TeamOnReportLine(p, kFirstTeamLine + side - 1);
+  for (Side side : kSides) {
+    const int shown = TeamOnReportLine(p, kFirstTeamLine + SideNumber(side) - 1);
     auto& slot = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
     if (shown == 0 || shown == slot) continue;
     const int current = slot;
@@ -95,7 +95,7 @@ void TakeShownTeams(Program& p) {
   }
   if (changed && box.TeamNumbers[1] == p.teamSlots.SlotTeam[1] &&
       box.TeamNumbers[2] == p.teamSlots.SlotTeam[2]) {
-    for (int side = 1; side <= 2; ++side) setup::SetScore(p, side, box.FinalScore[side]);
+    for (Side side : kSides) setup::SetScore(p, side, box.FinalScore[SideNumber(side)]);
   }
 }
 
@@ -108,7 +108,7 @@ void PrepareBoxScore(Program& p) {
   p.reports.BoxPictureShown = 0;
   if (!reports::IsBoxScoreKey(p.shell.ReportType)) return;
   p.reports.BoxPictureShown = 1;
-  for (int side = 1; side <= 2; ++side)
+  for (Side side : kSides)
     if (p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] == 0) reports::FindSideTeam(p, side);
   if (p.shell.NetClientSide) {
     reports::FillFromGame(p);

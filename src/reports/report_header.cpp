@@ -104,8 +104,8 @@ PageHeader ReportPageHeader(Program& p, const HeaderWindow& w) {
     h.headline.visible = true;
     h.firstRowTop = logo1.top + logo1.height + 40;
   } else if (key == "BOX" || key == "BOXSCORE") {
-    for (int side = 1; side <= 2; ++side) {
-      LogoView& logo = h.logos[static_cast<std::size_t>(side - 1)];
+    for (Side side : kSides) {
+      LogoView& logo = h.logos[static_cast<std::size_t>(SideNumber(side) - 1)];
       const auto path = LogoPath(p, p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]);
       logo.show = path ? LogoShow::Show : LogoShow::Hide;
       if (path) logo.picture = *path;
@@ -117,9 +117,9 @@ PageHeader ReportPageHeader(Program& p, const HeaderWindow& w) {
     logo1.top = 100;
     logo2.top = 100;
     const GameState& g = p.session.game;
-    h.headline.caption = HeadlineName(p, p.teamSlots.SlotTeam[1]) + " " + numtext::CStr(int{g.Score[1]}) +
-                         " " + HeadlineName(p, p.teamSlots.SlotTeam[2]) + " " +
-                         numtext::CStr(int{g.Score[2]});
+    h.headline.caption =
+        HeadlineName(p, p.teamSlots.SlotTeam[1]) + " " + numtext::CStr(int{g.Score[Side::Visitor]}) + " " +
+        HeadlineName(p, p.teamSlots.SlotTeam[2]) + " " + numtext::CStr(int{g.Score[Side::Home]});
     h.headline.visible = true;
   } else {
     logo1.show = LogoShow::Hide;

@@ -93,16 +93,16 @@ ScheduleGames ExamineSchedule(const Program& p, const std::string& path) {
   for (int g = 1; g <= count; ++g) {
     ScheduleGameRecord& game = out.games[static_cast<std::size_t>(g - 1)];
     file.readRecord(g, game);
-    for (int side = 1; side <= 2; ++side) {
-      if (game.OldTeams[side] != 0) {
-        game.Teams[side] = game.OldTeams[side];
-        game.OldTeams[side] = 0;
+    for (Side side : kSides) {
+      if (game.OldTeams[SideNumber(side)] != 0) {
+        game.Teams[SideNumber(side)] = game.OldTeams[SideNumber(side)];
+        game.OldTeams[SideNumber(side)] = 0;
       }
     }
-    for (int side = 1; side <= 2; ++side) {
-      if (!InLeague(p, game.Teams[side])) {
-        out.problem = "game " + std::to_string(g) + " names team " + std::to_string(game.Teams[side]) +
-                      ", which is not a team of the league";
+    for (Side side : kSides) {
+      if (!InLeague(p, game.Teams[SideNumber(side)])) {
+        out.problem = "game " + std::to_string(g) + " names team " +
+                      std::to_string(game.Teams[SideNumber(side)]) + ", which is not a team of the league";
         return out;
       }
     }
@@ -241,8 +241,8 @@ std::vector<std::pair<int, bool>> GameTeams(const LeagueState& L, int count, Qua
   std::vector<std::pair<int, bool>> teams;
   std::array<bool, kTeamNumbers> seen{};
   for (int g = 1; g <= count; ++g) {
-    for (int side = 1; side <= 2; ++side) {
-      const int t = L.Schedule[g].Teams[side];
+    for (Side side : kSides) {
+      const int t = L.Schedule[g].Teams[SideNumber(side)];
       if (t >= 0 && t < kTeamNumbers) {
         if (seen[static_cast<std::size_t>(t)]) continue;
         seen[static_cast<std::size_t>(t)] = true;
@@ -305,8 +305,8 @@ int SaveFromSavedSchedule(Program& p, base::RollbackJournal& journal, const std:
   for (const int g : changed) {
     const ScheduleGameRecord& game = L.Schedule[g];
     saved.games[static_cast<std::size_t>(g - 1)] = game;
-    for (int side = 1; side <= 2; ++side) {
-      const int t = game.Teams[side];
+    for (Side side : kSides) {
+      const int t = game.Teams[SideNumber(side)];
       if (std::find_if(saved.teams.begin(), saved.teams.end(), [t](const auto& e) { return e.first == t; }) ==
           saved.teams.end())
         saved.teams.emplace_back(t, qualifies.inLeague(t));

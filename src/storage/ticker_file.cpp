@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,8 @@ namespace {
 constexpr std::size_t kTickerEntriesKeptAhead = 512;
 
 // The team of a game side, or none when the slot holds no valid team number.
-const TeamRecord* SideTeam(const Program& p, int side) {
-  const int number = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+const TeamRecord* SideTeam(const Program& p, Side side) {
+  const int number = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))];
   if (number < 0 || static_cast<std::size_t>(number) >= p.league.Teams.size()) return nullptr;
   return &p.league.Teams[static_cast<std::size_t>(number)];
 }
@@ -91,17 +92,19 @@ void GameLine(const Program& p, int& side, int& place, TickerText& text) {
   int bestPoints = 0;
   side = 3;
   place = 31;
-  for (int s = 1; s <= 2; ++s) {
+  std::optional<Side> best;
+  for (Side s : kSides) {
     // The side's places 1 to 30 lie one after another.
     const PlayerRecord* const places = &p.teamSlots.Player(s, 1);
-    const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(s)];
+    const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(s))];
     for (int i = 1; i <= 30; ++i) {
       const PlayerRecord& player = places[i - 1];
       if (player.TeamNumber != team) continue;
       const int points = player.Stats[kGameSet].Points();
       if (points > bestPoints) {
         bestPoints = points;
-        side = s;
+        best = s;
+        side = SideNumber(s);
         place = i;
       }
     }
@@ -109,11 +112,11 @@ void GameLine(const Program& p, int& side, int& place, TickerText& text) {
 
   const GameState& g = p.session.game;
   text.clear();
-  if (bestPoints > 0) {
-    const PlayerRecord& player = p.teamSlots.Player(side, place);
+  if (best) {
+    const PlayerRecord& player = p.teamSlots.Player(*best, place);
     const StatLine& line = player.Stats[kGameSet];
     const auto notable = [&g](int count) { return count > 5 * g.Period || count >= 10; };
-    const TeamRecord* team = SideTeam(p, side);
+    const TeamRecord* team = SideTeam(p, *best);
     text << player.ShortName << "(";
     if (team) text << team->Abbreviation;
     text << ") " << bestPoints << " Pts";
@@ -123,7 +126,7 @@ void GameLine(const Program& p, int& side, int& place, TickerText& text) {
 
   if (bestPoints <= 7 && g.Period == 1 && g.GameClock > 3600) {
     // Each test that holds replaces the text, so the home side's streak wins over the visitor's.
-    for (int s = 1; s <= 2; ++s) {
+    for (Side s : kSides) {
       const TeamRecord* team = SideTeam(p, s);
       if (!team) continue;
       if (team->Streak >= 5) StreakLine(text, *team, team->Streak, " Game Win Streak");
@@ -144,9 +147,9 @@ TickerTopScorer WriteTickerEntry(Program& p) {
   entry.Period = numtext::ToByte(g.Period);
   entry.Clock = numtext::ToInt16(g.GameClock);
   entry.Final = g.GameOver ? 1 : 0;
-  for (int s = 1; s <= 2; ++s) {
-    entry.Teams[s] = p.teamSlots.SlotTeam[static_cast<std::size_t>(s)];
-    entry.Scores[s] = g.Score[static_cast<std::size_t>(s)];
+  for (Side s : kSides) {
+    entry.Teams[SideNumber(s)] = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(s))];
+    entry.Scores[SideNumber(s)] = g.Score[s];
   }
 
   TickerTopScorer scorer;

@@ -273,9 +273,9 @@ void FixUpTeamRecord(Program& p, int team, std::span<const CoachArenaDefault> co
   CoachAndArena(t, coachArena);
   if (games() == 0) t.PossessionCountsMarker = 99;
   for (int period = 1; period <= 10; ++period) {
-    for (int side = 1; side <= 2; ++side) {
-      const int points = t.PeriodPoints(period, side);
-      if (points > 4000 || points < 0) t.PeriodPoints(period, side) = 0;
+    for (Side side : kSides) {
+      const int points = t.PeriodPoints(period, SideNumber(side));
+      if (points > 4000 || points < 0) t.PeriodPoints(period, SideNumber(side)) = 0;
     }
   }
   if (t.Nickname.trimmed().empty()) t.Nickname = t.City.str();

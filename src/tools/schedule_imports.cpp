@@ -157,10 +157,10 @@ int CollegeConferenceScheduleImportCommand_Click(Program& p) {
     ScheduleGameRecord game{};
     const std::size_t at = n * kScheduleRecordLength;
     std::memcpy(&game, bytes.data() + at, std::min(sizeof game, bytes.size() - at));
-    for (int side = 1; side <= 2; ++side) {
-      if (game.OldTeams[side] != 0) {
-        game.Teams[side] = game.OldTeams[side];
-        game.OldTeams[side] = 0;
+    for (Side side : kSides) {
+      if (game.OldTeams[SideNumber(side)] != 0) {
+        game.Teams[SideNumber(side)] = game.OldTeams[SideNumber(side)];
+        game.OldTeams[SideNumber(side)] = 0;
       }
     }
     const int visitor = leagueTeam(collegeName(game.Teams[1]));

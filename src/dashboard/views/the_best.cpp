@@ -45,8 +45,8 @@ constexpr std::array<TeamHighBlock, 5> kTeamHighBlocks{
      {"High Steal Games - Team", GameStat::Steals, 199, 5},
      {"High Block Games - Team", GameStat::BlockedShots, 199, 5}}};
 
-int SideTotal(const ScheduleGameRecord& r, int side, int stat) {
-  return stat == kBestPoints ? r.Scores[side] : r.GameStats(side, stat);
+int SideTotal(const ScheduleGameRecord& r, Side side, int stat) {
+  return stat == kBestPoints ? r.Scores[SideNumber(side)] : r.GameStats(SideNumber(side), stat);
 }
 
 // A block title: centred white bold on black.
@@ -137,8 +137,8 @@ std::vector<TeamHigh> TeamHighs(const Program& p, int stat, int start, int limit
   for (int v = start; v >= 1; --v) {
     for (int j = 1; j <= count; ++j) {
       const ScheduleGameRecord& r = p.league.Results[Ix(j)];
-      const bool visitor = SideTotal(r, 1, stat) == v;
-      if (!visitor && SideTotal(r, 2, stat) != v) continue;
+      const bool visitor = SideTotal(r, Side::Visitor, stat) == v;
+      if (!visitor && SideTotal(r, Side::Home, stat) != v) continue;
       rows.push_back({v, visitor ? 1 : 2, j});
       if (static_cast<int>(rows.size()) == limit) return rows;
     }

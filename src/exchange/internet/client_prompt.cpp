@@ -19,22 +19,22 @@ using ZQINTERNET::NetIsGameSide;
 bool LatePeriod(const Program& p) { return p.session.game.Period >= p.league.LeagueRules.PeriodsPerGame; }
 
 // The team a side plays, when its team number is one of the league's.
-const TeamRecord* TeamOfSide(const Program& p, int side) {
-  if (!NetIsGameSide(side)) return nullptr;
-  const int team = p.teamSlots.SlotTeam[base::Ix(side)];
+const TeamRecord* TeamOfSide(const Program& p, Side side) {
+  if (!NetIsGameSide(SideNumber(side))) return nullptr;
+  const int team = p.teamSlots.SlotTeam[base::Ix(SideNumber(side))];
   if (team < 0 || base::Ix(team) >= p.league.Teams.size()) return nullptr;
   return &p.league.Teams[base::Ix(team)];
 }
 
 // A label in the colours of a side's team: its road pair for the visitor, its home pair at home.
-void ColorForSide(const Program& p, ScreenLabel& label, int side) {
+void ColorForSide(const Program& p, ScreenLabel& label, Side side) {
   const TeamRecord* t = TeamOfSide(p, side);
   if (t == nullptr) return;
-  label.ForeColor = side == 1 ? t->RoadForeColor : t->HomeForeColor;
-  label.BackColor = side == 1 ? t->RoadBackColor : t->HomeBackColor;
+  label.ForeColor = side == Side::Visitor ? t->RoadForeColor : t->HomeForeColor;
+  label.BackColor = side == Side::Visitor ? t->RoadBackColor : t->HomeBackColor;
 }
 
-std::string TeamName(const Program& p, int side) {
+std::string TeamName(const Program& p, Side side) {
   const TeamRecord* t = TeamOfSide(p, side);
   return t == nullptr ? std::string() : t->City.trimmed();
 }
@@ -56,7 +56,7 @@ void ShowPlayBoxPrompt(Program& p, const ZQINTERNET::NetPlayBoxRecord& r) {
   const GameState& g = p.session.game;
   GameScreenModel& m = p.session.screen;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int client = p.session.flow.NetOpponentSide;
+  const Side client = p.session.flow.NetOpponentSide;
   const bool late = LatePeriod(p);
   const bool offense = g.Situation == Situation::Offense;
   const bool defenseCall = g.Situation == Situation::DefenseCall;

@@ -24,8 +24,8 @@ constexpr int kNetSidePlayers = 30;
 // The longest period a rules record can give (255 minutes), in tenths of a second.
 constexpr std::int32_t kNetLongestPeriod = 255 * 600;
 
-int NetCourtIndex(int slot, int side) { return slot + 6 * side; }
-int NetPlayerIndex(int side, int place) { return (place - 1) + kNetSidePlayers * (side - 1); }
+int NetCourtIndex(int slot, Side side) { return slot + 6 * SideNumber(side); }
+int NetPlayerIndex(Side side, int place) { return (place - 1) + kNetSidePlayers * (SideNumber(side) - 1); }
 
 // A team of the game: one the team table and the game plans both hold, as a league team is.
 bool NetGameTeam(int team) { return team >= 1 && team <= kLeagueTeams; }
@@ -65,7 +65,7 @@ bool NetGameDataSound(const ZQINTSENDDATA::NetGameDataRecord& r) {
   if (r.Period < 1 || r.Period >= GameState::kPeriods) return false;
   if (r.GameClock < 0 || r.GameClock > kNetLongestPeriod || r.ShotClock < 0) return false;
   if (r.DisqualificationLevel > 10 || r.ThreePointShot > 1) return false;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
       const int i = NetCourtIndex(slot, side);
       if (r.DefenseMatchups[i] > 5) return false;
@@ -86,17 +86,17 @@ namespace ZQINTCHOOSETEAM {
 std::array<std::string, 3> Form_Activate(Program& p) {
   ZQGAMECALLS::ClearInternetSidesChosen(p);
   std::array<std::string, 3> captions;
-  for (int side = 1; side <= 2; ++side) {
-    const int team = p.teamSlots.SlotTeam[Ix(side)];
+  for (Side side : kSides) {
+    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
     const std::string city =
         team >= 0 && team < kTeamNumbers ? p.league.Teams[Ix(team)].City.trimmed() : std::string();
-    captions[Ix(side)] = "Opponent coach " + city;
+    captions[Ix(SideNumber(side))] = "Opponent coach " + city;
   }
   return captions;
 }
 
-void TeamCommand_Click(Program& p, int side) {
-  const int local = Opposite(side);
+void TeamCommand_Click(Program& p, Side side) {
+  const Side local = Opposite(side);
   ZQGAMECALLS::SetInternetSides(p, side, local, local);
   ZQGAMECALLS::GiveDecisionTo(p, 2);
 }
@@ -124,10 +124,10 @@ std::string GameDataPayload(const Program& p) {
   r.Period = 1;
   r.GameClock = p.league.LeagueRules.MinutesPerPeriod * 600;
   r.ShotClock = NetSaturated16(g.ShotClock);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= kNetSidePlayers; ++place) {
-      r.MinutesTarget[NetPlayerIndex(side, place)] = t.MinutesTarget[Ix(side)][Ix(place)];
-      r.RestTarget[NetPlayerIndex(side, place)] = t.RestTarget[Ix(side)][Ix(place)];
+      r.MinutesTarget[NetPlayerIndex(side, place)] = t.MinutesTarget[Ix(SideNumber(side))][Ix(place)];
+      r.RestTarget[NetPlayerIndex(side, place)] = t.RestTarget[Ix(SideNumber(side))][Ix(place)];
     }
     for (int slot = 1; slot <= 5; ++slot) {
       const int i = NetCourtIndex(slot, side);
@@ -135,7 +135,7 @@ std::string GameDataPayload(const Program& p) {
       r.StartingLineup[i] = NetByte(f.StartingLineup[side][slot]);
       r.OnCourt[i] = NetByte(g.OnCourt[side][slot]);
     }
-    r.TimeoutsLeft[side] = NetByte(g.TimeoutsLeft[side]);
+    r.TimeoutsLeft[SideNumber(side)] = NetByte(g.TimeoutsLeft[side]);
   }
   r.DisqualificationLevel = p.league.LeagueRules.DisqualificationLevel;
   r.ThreePointShot = p.league.LeagueRules.ThreePointShot;
@@ -146,15 +146,15 @@ std::string GameDataPayload(const Program& p) {
 
 std::string TeamGameDataPayload(const Program& p) {
   std::string out;
-  for (int side = 1; side <= 2; ++side)
-    AppendNetSlot(out, p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side])), kTeamSlot);
+  for (Side side : kSides)
+    AppendNetSlot(out, p.league.Teams.at(Ix(p.teamSlots.SlotTeam[SideNumber(side)])), kTeamSlot);
   return out;
 }
 
 std::string PlayerGameDataPayload(const Program& p) {
   std::string out;
   out.reserve(2 * kNetSidePlayers * kPlayerSlot);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= kNetSidePlayers; ++place)
       AppendNetSlot(out, p.teamSlots.Player(side, place), kPlayerSlot);
   }
@@ -163,8 +163,8 @@ std::string PlayerGameDataPayload(const Program& p) {
 
 std::string TeamCoachDataPayload(const Program& p) {
   std::string out;
-  for (int side = 1; side <= 2; ++side)
-    AppendNetSlot(out, p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[side])), kCoachSlot);
+  for (Side side : kSides)
+    AppendNetSlot(out, p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[SideNumber(side)])), kCoachSlot);
   return out;
 }
 
@@ -191,10 +191,12 @@ bool ReceiveGameData(Program& p, std::string_view payload) {
   TeamSlots& t = p.teamSlots;
   t.SlotTeam[1] = r.VisitorTeam;
   t.SlotTeam[2] = r.HomeTeam;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= kNetSidePlayers; ++place) {
-      t.MinutesTarget[Ix(side)][Ix(place)] = NetSaturated16(r.MinutesTarget[NetPlayerIndex(side, place)]);
-      t.RestTarget[Ix(side)][Ix(place)] = NetSaturated16(r.RestTarget[NetPlayerIndex(side, place)]);
+      t.MinutesTarget[Ix(SideNumber(side))][Ix(place)] =
+          NetSaturated16(r.MinutesTarget[NetPlayerIndex(side, place)]);
+      t.RestTarget[Ix(SideNumber(side))][Ix(place)] =
+          NetSaturated16(r.RestTarget[NetPlayerIndex(side, place)]);
     }
   }
   ZQGAMECALLS::ApplyPeerGameStart(p, r, *SituationFromCode(r.Situation.rtrimmed()));
@@ -206,14 +208,15 @@ bool ReceiveGameData(Program& p, std::string_view payload) {
 
 bool ReceiveTeamGameData(Program& p, std::string_view payload) {
   if (payload.size() != 2 * ZQINTSENDDATA::kTeamSlot || !NetGameTeamsSet(p)) return false;
-  for (int side = 1; side <= 2; ++side)
-    ReadNetSlot(payload, ZQINTSENDDATA::kTeamSlot, side - 1, p.league.Teams[Ix(p.teamSlots.SlotTeam[side])]);
+  for (Side side : kSides)
+    ReadNetSlot(payload, ZQINTSENDDATA::kTeamSlot, SideNumber(side) - 1,
+                p.league.Teams[Ix(p.teamSlots.SlotTeam[SideNumber(side)])]);
   return true;
 }
 
 bool ReceivePlayerGameData(Program& p, std::string_view payload) {
   if (payload.size() != 2 * kNetSidePlayers * ZQINTSENDDATA::kPlayerSlot) return false;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= kNetSidePlayers; ++place)
       ReadNetSlot(payload, ZQINTSENDDATA::kPlayerSlot, NetPlayerIndex(side, place),
                   p.teamSlots.Player(side, place));
@@ -223,9 +226,9 @@ bool ReceivePlayerGameData(Program& p, std::string_view payload) {
 
 bool ReceiveTeamCoachData(Program& p, std::string_view payload) {
   if (payload.size() != 2 * ZQINTSENDDATA::kCoachSlot || !NetGameTeamsSet(p)) return false;
-  for (int side = 1; side <= 2; ++side)
-    ReadNetSlot(payload, ZQINTSENDDATA::kCoachSlot, side - 1,
-                p.teamSlots.GamePlans[Ix(p.teamSlots.SlotTeam[side])]);
+  for (Side side : kSides)
+    ReadNetSlot(payload, ZQINTSENDDATA::kCoachSlot, SideNumber(side) - 1,
+                p.teamSlots.GamePlans[Ix(p.teamSlots.SlotTeam[SideNumber(side)])]);
   return true;
 }
 

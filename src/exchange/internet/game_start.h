@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "program/side.h"
 #include "storage/records/net_game_data_record.h"
 
 struct Program;
@@ -21,7 +22,7 @@ namespace ZQINTCHOOSETEAM {
 std::array<std::string, 3> Form_Activate(Program& p);
 // Button `side`: the internet opponent coaches that side, the host the other, and the opponent has the
 // first call.
-void TeamCommand_Click(Program& p, int side);
+void TeamCommand_Click(Program& p, Side side);
 
 }  // namespace ZQINTCHOOSETEAM
 

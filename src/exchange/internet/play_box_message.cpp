@@ -27,7 +27,7 @@ using ZQINTERNET::NetWireInteger;
 using ZQINTERNET::NetWireYes;
 using ZQINTERNET::NetWithin;
 
-int PlaceOnCourt(const Program& p, int side, int k) { return p.session.game.OnCourt[side][k]; }
+int PlaceOnCourt(const Program& p, Side side, int k) { return p.session.game.OnCourt[side][k]; }
 
 }  // namespace
 
@@ -53,8 +53,8 @@ std::string BuildPlayBox(const Program& p) {
   for (int i = 0; i <= 4; ++i) {
     if (base::Ix(i) < m.PlayGridRows.size()) r.PlayGridLines[i] = m.PlayGridRows[base::Ix(i)];
   }
-  const int o = g.OffenseSide;
-  if (NetIsGameSide(o)) {
+  const Side o = g.OffenseSide;
+  if (NetIsGameSide(SideNumber(o))) {
     for (int k = 1; k <= 5; ++k) {
       const int player = PlaceOnCourt(p, o, k);
       r.ShotOption[k] = NetWireByte(g.ShotOption[o][player]);
@@ -118,7 +118,7 @@ std::string BuildPlayBox(const Program& p) {
 bool SendsPlayState(const Program& p) { return p.session.game.ComputerPlaysUntil == StopPoint::None; }
 
 void HideClientFramesOnHost(Program& p) {
-  const int local = p.session.flow.NetHostTeam;
+  const Side local = p.session.flow.NetHostTeam;
   GameScreenModel& m = p.session.screen;
   if (local != p.session.game.OffenseSide) m.OffenseFrameVisible = false;
   if (local != p.session.game.DefenseSide) m.DefenseFrameVisible = false;
@@ -158,7 +158,7 @@ bool ReceivePlayBox(Program& p, std::string_view payload) {
   p.presentation->EnableGameScreen(p);
   // The offense's five as they stand (the sender's offense is the side in the record).
   std::array<int, 6> places{};
-  for (int k = 1; k <= 5; ++k) places[base::Ix(k)] = PlaceOnCourt(p, r.OffenseSide, k);
+  for (int k = 1; k <= 5; ++k) places[base::Ix(k)] = PlaceOnCourt(p, static_cast<Side>(r.OffenseSide), k);
   ZQGAMECALLS::ApplyPeerPlayBox(p, r, *situation, *point, jumpers, places);
   p.session.bench.BenchOnClient = r.NetBenchScreenDue;
   p.session.narration.PossessionContinues = r.PossessionContinues;

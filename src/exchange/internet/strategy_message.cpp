@@ -21,8 +21,8 @@ using ZQINTERNET::NetWireByte;
 using ZQINTERNET::NetWithin;
 
 // The team number of the game plan of the team a side plays; -1 when the number has no game plan.
-int PlanTeamOf(const Program& p, int side) {
-  const int team = p.teamSlots.SlotTeam[base::Ix(side)];
+int PlanTeamOf(const Program& p, Side side) {
+  const int team = p.teamSlots.SlotTeam[base::Ix(SideNumber(side))];
   return NetWithin(team, 0, kGamePlanTeams - 1) ? team : -1;
 }
 
@@ -32,9 +32,9 @@ namespace ZQINTSENDDATA {
 
 std::string BuildStrategy(const Program& p) {
   NetStrategyRecord r{};
-  const int own = p.session.flow.NetHostTeam;
-  if (!NetIsGameSide(own)) return NetSlotPayload(r, kStrategySlot);
-  const int other = Opposite(own);
+  const Side own = p.session.flow.NetHostTeam;
+  if (!NetIsGameSide(SideNumber(own))) return NetSlotPayload(r, kStrategySlot);
+  const Side other = Opposite(own);
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
   const FlowState& f = p.session.flow;
@@ -81,9 +81,9 @@ namespace ZQINTGETDATA {
 
 bool ReceiveStrategy(Program& p, std::string_view payload) {
   NetStrategyRecord r;
-  const int own = p.session.flow.NetHostTeam;
-  if (!NetReadRecord(payload, kStrategySlot, r) || !NetIsGameSide(own)) return false;
-  const int side = Opposite(own);  // the sender's side
+  const Side own = p.session.flow.NetHostTeam;
+  if (!NetReadRecord(payload, kStrategySlot, r) || !NetIsGameSide(SideNumber(own))) return false;
+  const Side side = Opposite(own);  // the sender's side
   const int team = PlanTeamOf(p, side);
   if (team < 0) return false;
   for (int k = 1; k <= 5; ++k) {

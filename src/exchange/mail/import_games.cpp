@@ -46,7 +46,7 @@ int SeriesRound(int series) {
   return 4;
 }
 
-const char* ImportSideName(int side) { return side == 1 ? "the visitors'" : "the home side's"; }
+const char* ImportSideName(Side side) { return side == Side::Visitor ? "the visitors'" : "the home side's"; }
 
 bool Playoff(const BoxScoreRecord& box) { return box.PlayoffFlag.trimmed() == "Y"; }
 
@@ -79,9 +79,9 @@ std::string RecordProblem(const Program& p, const std::vector<std::uint8_t>& byt
                           const BoxScoreRecord& box) {
   if (std::string problem = ZQBOXTOOLS::BoxProblem(p, bytes, box); !problem.empty()) return problem;
   if (box.GameType.str() != "L") return "it is not a league game";
-  for (int side = 1; side <= 2; ++side) {
-    const int team = box.TeamNumbers[side];
-    if (box.OldTeamNumbers[side] != 0 || team < 1 || team > kLeagueTeams ||
+  for (Side side : kSides) {
+    const int team = box.TeamNumbers[SideNumber(side)];
+    if (box.OldTeamNumbers[SideNumber(side)] != 0 || team < 1 || team > kLeagueTeams ||
         team >= static_cast<int>(p.league.Teams.size()) || p.league.Teams[Ix(team)].InUse != 1)
       return std::string(ImportSideName(side)) + " team " + std::to_string(team) +
              " is not a team of the league";
@@ -105,11 +105,11 @@ std::string RecordProblem(const Program& p, const std::vector<std::uint8_t>& byt
 }
 
 std::string RosterProblem(const Program& p, const BoxScoreRecord& box) {
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= 30; ++place) {
-      const int id = box.PlayerIds(place, side);
+      const int id = box.PlayerIds(place, SideNumber(side));
       const PlayerRecord& r = p.teamSlots.Player(side, place);
-      const bool played = box.PlayingTime(place, side) != 0;
+      const bool played = box.PlayingTime(place, SideNumber(side)) != 0;
       if ((id != 0 && id != r.PlayerId) || (id == 0 && played))
         return std::string(ImportSideName(side)) + " line " + std::to_string(place) +
                " is not the player at that place of the team's roster";
@@ -146,7 +146,7 @@ ReadFile ReadExchangeFile(const Program& p, const std::string& path) {
 }
 
 void LoadGameTeams(Program& p, const BoxScoreRecord& box) {
-  for (int side = 1; side <= 2; ++side) ZQLOADTEAM::LoadTeam(p, side, box.TeamNumbers[side]);
+  for (Side side : kSides) ZQLOADTEAM::LoadTeam(p, side, box.TeamNumbers[SideNumber(side)]);
 }
 
 Refusal RefuseGame(Program& p, const BoxScoreRecord& box) {
@@ -187,29 +187,32 @@ Refusal RefuseGame(Program& p, const BoxScoreRecord& box) {
 }
 
 void BookPlayFigures(Program& p, BoxScoreRecord& box) {
-  for (int side = 1; side <= 2; ++side) {
-    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
-    club.Possessions[2] = Add16(club.Possessions[2], box.PressCounterA[side]);
-    club.OpponentPossessions[2] = Add16(club.OpponentPossessions[2], box.PressCounterB[side]);
+  for (Side side : kSides) {
+    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+    club.Possessions[2] = Add16(club.Possessions[2], box.PressCounterA[SideNumber(side)]);
+    club.OpponentPossessions[2] = Add16(club.OpponentPossessions[2], box.PressCounterB[SideNumber(side)]);
     for (int kind = 0; kind <= 10; ++kind)
-      club.OffensePlayCounts[kind] = Add16(club.OffensePlayCounts[kind], box.PlayTypeTable(side, kind));
+      club.OffensePlayCounts[kind] =
+          Add16(club.OffensePlayCounts[kind], box.PlayTypeTable(SideNumber(side), kind));
     for (int v = 0; v <= 4; ++v) {
-      club.DefenseHelpCounts[v] = Add16(club.DefenseHelpCounts[v], box.PlayTableA(side, v));
-      club.DefensePressureCounts[v] = Add16(club.DefensePressureCounts[v], box.PlayTableB(side, v));
-      club.DefenseTypeCounts[v] = Add16(club.DefenseTypeCounts[v], box.PlayTableC(side, v));
+      club.DefenseHelpCounts[v] = Add16(club.DefenseHelpCounts[v], box.PlayTableA(SideNumber(side), v));
+      club.DefensePressureCounts[v] =
+          Add16(club.DefensePressureCounts[v], box.PlayTableB(SideNumber(side), v));
+      club.DefenseTypeCounts[v] = Add16(club.DefenseTypeCounts[v], box.PlayTableC(SideNumber(side), v));
     }
     for (int option = 1; option <= 3; ++option) {
       for (int rating = 0; rating <= 10; ++rating) {
         for (int level = 1; level <= 6; ++level)
-          club.CoverageCounts(option, rating, level) = Add16(club.CoverageCounts(option, rating, level),
-                                                             box.PlayGridTable[level](side, option, rating));
+          club.CoverageCounts(option, rating, level) =
+              Add16(club.CoverageCounts(option, rating, level),
+                    box.PlayGridTable[level](SideNumber(side), option, rating));
       }
     }
     for (int place = 1; place <= 30; ++place) {
       PlayerRecord& r = p.teamSlots.Player(side, place);
       for (int j = 0; j <= 15; ++j) {
         auto& counter = ZQBOXTOOLS::ShotTypeCounter(r, j);
-        counter[kReplaySet] = Add16(counter[kReplaySet], box.ShotTypeCounts[j](place, side));
+        counter[kReplaySet] = Add16(counter[kReplaySet], box.ShotTypeCounts[j](place, SideNumber(side)));
       }
       const auto limit = [](int v, int bound) {
         return static_cast<std::int16_t>(std::clamp(v, -bound, bound));
@@ -220,13 +223,13 @@ void BookPlayFigures(Program& p, BoxScoreRecord& box) {
       for (auto field : counters) {
         ++c;
         auto& table = box.*field;
-        const std::int16_t game = limit(table(place, side), 2000);
-        table(place, side) = game;
+        const std::int16_t game = limit(table(place, SideNumber(side)), 2000);
+        table(place, SideNumber(side)) = game;
         if (c == 2) r.SignedTallies(kReplaySet, c) = limit(r.SignedTallies(kReplaySet, c), 20000);
         r.SignedTallies(kReplaySet, c) = Add16(r.SignedTallies(kReplaySet, c), game);
       }
-      r.CourtPoints = Add16(r.CourtPoints, box.PlusMinusValues(place, side));
-      if (box.GamesOutMarker == kBoxMarker) r.SuspensionGames = box.GamesOutCounts(place, side);
+      r.CourtPoints = Add16(r.CourtPoints, box.PlusMinusValues(place, SideNumber(side)));
+      if (box.GamesOutMarker == kBoxMarker) r.SuspensionGames = box.GamesOutCounts(place, SideNumber(side));
       StatLine season = r.Stats[kReplaySet];
       season.GameMvps = numtext::ToByte(season.GameMvps + StatLine(r.Stats[kGameSet]).GameMvps);
       r.Stats[kReplaySet] = season;
@@ -247,17 +250,17 @@ bool BookImportedGame(Program& p, const BoxScoreRecord& received) {
   p.sideFiles.TickerCounter = ticker;
   BoxScoreRecord& box = boxState.BoxScores;
   // The players' game figures that the record carries.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= 30; ++place) {
       PlayerRecord& r = p.teamSlots.Player(side, place);
-      r.Stats[kGameSet] = box.GameLines(place, side);
+      r.Stats[kGameSet] = box.GameLines(place, SideNumber(side));
       for (int j = 0; j <= 15; ++j)
-        ZQBOXTOOLS::ShotTypeCounter(r, j)[kGameSet] = box.ShotTypeCounts[j](place, side);
-      r.FlagrantPoints[kGameSet] = box.FlagrantValues(place, side);
-      r.SignedTallies(kGameSet, 1) = box.PlayerCounterA(place, side);
-      r.SignedTallies(kGameSet, 2) = box.PlayerCounterB(place, side);
-      r.SignedTallies(kGameSet, 3) = box.PlayerCounterC(place, side);
-      r.SignedTallies(kGameSet, 4) = box.PlayerCounterD(place, side);
+        ZQBOXTOOLS::ShotTypeCounter(r, j)[kGameSet] = box.ShotTypeCounts[j](place, SideNumber(side));
+      r.FlagrantPoints[kGameSet] = box.FlagrantValues(place, SideNumber(side));
+      r.SignedTallies(kGameSet, 1) = box.PlayerCounterA(place, SideNumber(side));
+      r.SignedTallies(kGameSet, 2) = box.PlayerCounterB(place, SideNumber(side));
+      r.SignedTallies(kGameSet, 3) = box.PlayerCounterC(place, SideNumber(side));
+      r.SignedTallies(kGameSet, 4) = box.PlayerCounterD(place, SideNumber(side));
     }
   }
   if (p.session.flags.PlayoffMode) {

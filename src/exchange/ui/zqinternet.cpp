@@ -375,9 +375,10 @@ ZQINTCHOOSETEAM::ZQINTCHOOSETEAM(Program& p, QWidget* parent) : QDialog(parent),
   setFixedSize(420, 200);
   Label1 = NewInternetLabel(this, "Label1", QRect(10, 10, 400, 24));
   Label1->setText(" Choose team for internet opponent");
-  for (int side = 1; side <= 2; ++side) {
-    TeamCommand[static_cast<std::size_t>(side)] = NewInternetButton(
-        this, side == 1 ? "TeamCommand_1" : "TeamCommand_2", "", QRect(10, 44 * side, 400, 36));
+  for (Side side : kSides) {
+    TeamCommand[static_cast<std::size_t>(side)] =
+        NewInternetButton(this, side == Side::Visitor ? "TeamCommand_1" : "TeamCommand_2", "",
+                          QRect(10, 44 * SideNumber(side), 400, 36));
     connect(TeamCommand[static_cast<std::size_t>(side)], &QPushButton::clicked, this, [this, side] {
       ::ZQINTCHOOSETEAM::TeamCommand_Click(p_, side);
       accept();
@@ -393,7 +394,7 @@ void ZQINTCHOOSETEAM::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   TakeOwnerIcon(*this);
   const std::array<std::string, 3> captions = ::ZQINTCHOOSETEAM::Form_Activate(p_);
-  for (int side = 1; side <= 2; ++side)
+  for (Side side : kSides)
     TeamCommand[static_cast<std::size_t>(side)]->setText(
         QString::fromStdString(captions[static_cast<std::size_t>(side)]));
 }

@@ -55,10 +55,10 @@ CoachButton CoachButtonLook(char flag) {
   return {flag, Rgb(255, 255, 192), true};
 }
 
-CoachButton GameCoachCommand_Click(Program& p, int panel, int side) {
+CoachButton GameCoachCommand_Click(Program& p, int panel, Side side) {
   const int game = GameOfPanel(p, panel);
-  if (game == 0 || side < 1 || side > 2) return CoachButtonLook('C');
-  auto& flag = p.league.Schedule[static_cast<std::size_t>(game)].Coaches[side];
+  if (game == 0 || (side != Side::Visitor && side != Side::Home)) return CoachButtonLook('C');
+  auto& flag = p.league.Schedule[static_cast<std::size_t>(game)].Coaches[SideNumber(side)];
   const std::string now = flag.str();
   if (now == "C") flag = "H";
   if (now == "H") flag = "C";

@@ -3,6 +3,8 @@
 // the window shows when it becomes active.
 #pragma once
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQAUTOPLAY {
@@ -23,7 +25,7 @@ struct CoachButton {
 CoachButton CoachButtonLook(char flag);
 // A coach button of panel `panel` for side 1 (visitor) or 2 (home): the flag switches between "C" and
 // "H" (another value stays) and the schedule is written at once. Returns the button's new look.
-CoachButton GameCoachCommand_Click(Program& p, int panel, int side);
+CoachButton GameCoachCommand_Click(Program& p, int panel, Side side);
 // Tools: both coach flags of every game, whatever its status, become "H" (human) or "C"; the schedule
 // is written and the day redrawn.
 void SetAllCoaches(Program& p, bool human);

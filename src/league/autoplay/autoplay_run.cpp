@@ -184,8 +184,8 @@ bool JoinGameCommand_Click(Program& p) {
   const GameState& g = p.session.game;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   // The last period, or an overtime, ended with a winner: the game is over.
-  if (g.GameOver ||
-      (g.Score[1] != g.Score[2] && p.session.narration.PeriodEnded == 1 && g.Period >= periods)) {
+  if (g.GameOver || (g.Score[Side::Visitor] != g.Score[Side::Home] && p.session.narration.PeriodEnded == 1 &&
+                     g.Period >= periods)) {
     p.prompts->Beep();
     return false;
   }

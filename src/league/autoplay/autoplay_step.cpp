@@ -139,10 +139,10 @@ void PrepareComputerGame(Program& p, int game) {
   SetDateOfGame(p, game);
   setup::BeginComputerLeagueGame(p);
   const ScheduleGameRecord& e = Game(p, game);
-  for (int side = 1; side <= 2; ++side) {
-    p.teamSlots.SlotIndex = side;
-    p.teamSlots.CurrentTeam = e.Teams[side];
-    p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = e.Teams[side];
+  for (Side side : kSides) {
+    p.teamSlots.SlotIndex = SideNumber(side);
+    p.teamSlots.CurrentTeam = e.Teams[SideNumber(side)];
+    p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = e.Teams[SideNumber(side)];
     ZQLOADTEAM::LoadTeam(p);
   }
   setup::SetNeutralCourt(p, e.Neutral == 1);
@@ -165,15 +165,15 @@ void PlayUserCoachedGame(Program& p, int game) {
   setup::ChooseScheduleGame(p, game);
   SetDateOfGame(p, game);
   const ScheduleGameRecord& e = Game(p, game);
-  auto coach = [&e](int side) {
-    return e.Coaches[side].str() == "C" ? Controller::Computer : Controller::Human;
+  auto coach = [&e](Side side) {
+    return e.Coaches[SideNumber(side)].str() == "C" ? Controller::Computer : Controller::Human;
   };
-  setup::BeginCoachedLeagueGame(p, coach(1), coach(2));
+  setup::BeginCoachedLeagueGame(p, coach(Side::Visitor), coach(Side::Home));
   ZQGAMECALLS::SetScheduledGame(p, 1);
-  for (int side = 1; side <= 2; ++side) {
-    p.teamSlots.SlotIndex = side;
-    p.teamSlots.CurrentTeam = e.Teams[side];
-    p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = e.Teams[side];
+  for (Side side : kSides) {
+    p.teamSlots.SlotIndex = SideNumber(side);
+    p.teamSlots.CurrentTeam = e.Teams[SideNumber(side)];
+    p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = e.Teams[SideNumber(side)];
     ZQLOADTEAM::LoadTeam(p);
   }
   setup::SetNeutralCourt(p, e.Neutral == 1);

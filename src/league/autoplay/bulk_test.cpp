@@ -61,7 +61,7 @@ std::string BulkReplayCsv(const BulkTotals& totals, const Program& p) {
     std::string line = team.City.trimmed() + "," + std::to_string(totals.BulkSeasons[T]) + "," +
                        numtext::Format(seasons > 0 ? totals.BulkWins[T] / seasons : 0, "#0.0") + "," +
                        numtext::Format(seasons > 0 ? totals.BulkLosses[T] / seasons : 0, "#0.0");
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       const std::size_t S = static_cast<std::size_t>(side);
       const double fgm = totals.BulkFGM[S][T], fga = totals.BulkFGA[S][T], f3m = totals.BulkF3M[S][T],
                    f3a = totals.BulkF3A[S][T], ftm = totals.BulkFTM[S][T], to = totals.BulkTO[S][T];

@@ -97,11 +97,12 @@ bool DisplaySked(Program& p, bool bulkTestShown, int highlightRows, DayView& vie
     } else {
       row[0] = "Unplayed";
     }
-    for (int side = 1; side <= 2; ++side) {
-      std::string name = TeamName(p, game.Teams[side]);
-      if (game.Scores[side] > 0 && !hidden) name += " (" + game.Records[side].trimmed() + ")";
-      row[Ix(side == 1 ? 1 : 3)] = name;
-      row[Ix(side == 1 ? 2 : 4)] = game.Coaches[side].str();
+    for (Side side : kSides) {
+      std::string name = TeamName(p, game.Teams[SideNumber(side)]);
+      if (game.Scores[SideNumber(side)] > 0 && !hidden)
+        name += " (" + game.Records[SideNumber(side)].trimmed() + ")";
+      row[Ix(side == Side::Visitor ? 1 : 3)] = name;
+      row[Ix(side == Side::Visitor ? 2 : 4)] = game.Coaches[SideNumber(side)].str();
     }
     if (status == "P") {
       const FixedText<20>* leaders[] = {&game.PointsLeader, &game.ReboundsLeader, &game.AssistsLeader,

@@ -32,9 +32,9 @@ std::string WithoutEndCommas(std::string s) {
   return s;
 }
 
-PanelSide FillSide(Program& p, const ScheduleGameRecord& game, int side, bool played) {
+PanelSide FillSide(Program& p, const ScheduleGameRecord& game, Side side, bool played) {
   PanelSide out;
-  const int number = game.Teams[side];
+  const int number = game.Teams[SideNumber(side)];
   if (number >= 0 && number < kTeamNumbers && p.league.Teams.at(Ix(number)).ThirdColor < 0) {
     p.league.Teams.at(Ix(number)).ThirdColor = 0;
   }
@@ -42,8 +42,8 @@ PanelSide FillSide(Program& p, const ScheduleGameRecord& game, int side, bool pl
   std::string score;
   if (!Hidden(p)) {
     if (played) {
-      score = std::to_string(game.Scores[side]);
-      out.RecordText = game.Records[side].trimmed();
+      score = std::to_string(game.Scores[SideNumber(side)]);
+      out.RecordText = game.Records[SideNumber(side)].trimmed();
     } else if (team.Wins + team.Losses >= 1) {
       out.RecordText = std::to_string(team.Wins) + "-" + std::to_string(team.Losses);
     }
@@ -56,7 +56,7 @@ PanelSide FillSide(Program& p, const ScheduleGameRecord& game, int side, bool pl
   out.ShapeFillColor = team.RoadBackColor;
   out.ShapeBorderColor = team.ThirdColor < 0 ? 0 : team.ThirdColor;
   if (out.ShapeBorderColor == out.ShapeFillColor) out.ShapeBorderColor = out.LabelForeColor;
-  out.CoachFlag = game.Coaches[side].str();
+  out.CoachFlag = game.Coaches[SideNumber(side)].str();
   out.CoachBold = out.CoachFlag != "C";
   out.CoachBackColor = out.CoachBold ? numtext::RGB(255, 255, 192) : numtext::RGB(224, 224, 224);
   out.LogoPath = PanelLogo(p, number);
@@ -102,18 +102,18 @@ std::string EnterPointSpread(Program& p, const ScheduleGameRecord& game) {
 
 std::string UnplayedSummary(Program& p, const ScheduleGameRecord& game) {
   std::string s = EnterPointSpread(p, game);
-  const auto note = [&p, &game, &s](int side, bool winning) {
-    const TeamRecord& team = TeamOf(p, game.Teams[side]);
+  const auto note = [&p, &game, &s](Side side, bool winning) {
+    const TeamRecord& team = TeamOf(p, game.Teams[SideNumber(side)]);
     const int limit = winning ? 35 : 30;
     if (numtext::CharCount(s) >= Ix(limit)) return;
     if (winning ? (team.Losses < 1 || team.Streak < 5) : (team.Wins < 1 || team.Streak > -5)) return;
     s += ", " + team.Abbreviation.trimmed() + " " + std::to_string(std::abs(team.Streak)) +
          (winning ? " Game Win Streak" : " Game Losing Streak");
   };
-  note(1, true);
-  note(2, true);
-  note(1, false);
-  note(2, false);
+  note(Side::Visitor, true);
+  note(Side::Home, true);
+  note(Side::Visitor, false);
+  note(Side::Home, false);
   return WithoutEndCommas(s);
 }
 
@@ -138,8 +138,8 @@ GamePanelView DisplayGame2019Format(Program& p, int panel, int game) {
   GamePanelView v;
   v.Game = game;
   v.Played = record.Status.str() == "P";
-  v.Visitor = FillSide(p, record, 1, v.Played);
-  v.Home = FillSide(p, record, 2, v.Played);
+  v.Visitor = FillSide(p, record, Side::Visitor, v.Played);
+  v.Home = FillSide(p, record, Side::Home, v.Played);
   if (v.Played) {
     v.ShapeFillColor = numtext::RGB(192, 192, 192);
     v.ShapeBorderColor = numtext::RGB(128, 128, 128);

@@ -125,14 +125,16 @@ HoverBoxView MouseBoxDisplay(Program& p, int game) {
   }
   const ScheduleGameRecord& record = p.league.Schedule.at(Ix(game));
   const int teams[] = {0, record.Teams[1], record.Teams[2]};
-  for (int side = 1; side <= 2; ++side) {
-    const TeamRecord& team = TeamOf(p, teams[side]);
-    HoverTeamLine& line = side == 1 ? view.Visitor : view.Home;
-    line.NameText = team.City.trimmed() + " " + numtext::Str(static_cast<int>(record.Scores[side]));
-    line.RecordText = record.Records[side].trimmed();
+  for (Side side : kSides) {
+    const int number = teams[SideNumber(side)];
+    const TeamRecord& team = TeamOf(p, number);
+    HoverTeamLine& line = side == Side::Visitor ? view.Visitor : view.Home;
+    line.NameText =
+        team.City.trimmed() + " " + numtext::Str(static_cast<int>(record.Scores[SideNumber(side)]));
+    line.RecordText = record.Records[SideNumber(side)].trimmed();
     line.BackColor = team.HomeForeColor;
     line.ForeColor = team.HomeBackColor;
-    line.LogoPath = HoverLogo(p, teams[side]);
+    line.LogoPath = HoverLogo(p, number);
   }
   // A box file name from the schedule names one file of the league folder, or no box.
   const std::string boxName = record.BoxFile.trimmed();

@@ -20,8 +20,8 @@ using base::Ix;
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // A player's totals in the game so far, or none for a place outside the roster.
-const StatLine* GameLine(const Program& p, int side, int place) {
-  if (side < 1 || side > 2 || place < 1 || place > 30) return nullptr;
+const StatLine* GameLine(const Program& p, Side side, int place) {
+  if ((side != Side::Visitor && side != Side::Home) || place < 1 || place > 30) return nullptr;
   return &p.teamSlots.Player(side, place).Stats[kGameSet];
 }
 
@@ -69,32 +69,32 @@ NowPlayingView DisplayNowPlaying(Program& p) {
   NowPlayingView v;
   const GameState& g = p.session.game;
   DayDisplayState& d = p.dayDisplay;
-  auto teamOf = [&p](int side) -> const TeamRecord* {
-    const int t = p.teamSlots.SlotTeam[Ix(side)];
+  auto teamOf = [&p](Side side) -> const TeamRecord* {
+    const int t = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
     return t >= 0 && t < kTeamNumbers ? &p.league.Teams.at(Ix(t)) : nullptr;
   };
   if (d.NowPlayingFrameReady == 0) {
     d.NowPlayingFrameReady = 1;
     d.LateGamePauseTaken = 0;
     v.FirstRefresh = true;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       if (const TeamRecord* team = teamOf(side)) {
-        v.TeamBackColor[Ix(side)] = team->HomeBackColor;
-        v.TeamForeColor[Ix(side)] = team->HomeForeColor;
+        v.TeamBackColor[Ix(SideNumber(side))] = team->HomeBackColor;
+        v.TeamForeColor[Ix(SideNumber(side))] = team->HomeForeColor;
       }
-      v.Logo[Ix(side)] = FrameLogo(p, p.teamSlots.SlotTeam[Ix(side)]);
+      v.Logo[Ix(SideNumber(side))] = FrameLogo(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
     }
   }
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     if (g.Period <= 3) {
       const TeamRecord* team = teamOf(side);
-      v.TeamText[Ix(side)] = " " + (team ? team->City.trimmed() : std::string());
+      v.TeamText[Ix(SideNumber(side))] = " " + (team ? team->City.trimmed() : std::string());
     }
-    v.ScoreText[Ix(side)] = std::to_string(g.Score[Ix(side)]) + " ";
+    v.ScoreText[Ix(SideNumber(side))] = std::to_string(g.Score[side]) + " ";
   }
   v.QuarterText = g.Period == 5 ? "F" : " " + std::to_string(g.Period) + " ";
   v.ClockText = ClockText(g.GameClock - g.PlayTimeUsed, p.league.LeagueRules.DisplayTenths != 0);
-  v.MarkerSide = g.OffenseSide == 2 ? 2 : 1;
+  v.MarkerSide = g.OffenseSide == Side::Home ? 2 : 1;
   return v;
 }
 
@@ -116,7 +116,7 @@ KeyPlayCheck CheckKeyPlayPause(Program& p, bool gameScreenVisible) {
   const std::string_view code = PlayResultCode(g.PlayResult);
   const bool madeShot = !code.empty() && code.front() == 'G';
   const int points = PlayPoints(code);
-  const bool reboundSideKnown = g.ReboundSide == 1 || g.ReboundSide == 2;
+  const bool reboundSideKnown = g.ReboundSide == Side::Visitor || g.ReboundSide == Side::Home;
   bool hold = false;
 
   // The players the play credits, each with his totals in the game so far (this play included).
@@ -179,13 +179,13 @@ KeyPlayCheck CheckKeyPlayPause(Program& p, bool gameScreenVisible) {
   if (rules.PauseEjection == 1 && pos.FightOnPlay) hold = true;
 
   const int periods = rules.PeriodsPerGame;
-  const bool scoresDiffer = g.Score[1] != g.Score[2];
+  const bool scoresDiffer = g.Score[Side::Visitor] != g.Score[Side::Home];
   const bool periodEnded = n.PeriodEnded == 1;
   // A close game late in the last period or an overtime, once a game.
   if (const int minutes = rules.PauseLastPeriodTime; minutes > 0) {
     DayDisplayState& d = p.dayDisplay;
     if (g.Period >= periods && d.LateGamePauseTaken == 0 && g.GameClock > 0 && g.GameClock / 600 <= minutes &&
-        std::abs(g.Score[1] - g.Score[2]) <= rules.PauseLastPeriodScore) {
+        std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]) <= rules.PauseLastPeriodScore) {
       hold = true;
       d.LateGamePauseTaken = 1;
     }
@@ -210,11 +210,11 @@ KeyPlayCheck CheckKeyPlayPause(Program& p, bool gameScreenVisible) {
   if (flags.NextPlayRequested == 1) hold = true;
   flags.NextPlayRequested = 0;
 
-  const auto chosen = [&p, &rules](int side) {
-    const int t = p.teamSlots.SlotTeam[Ix(side)];
+  const auto chosen = [&p, &rules](Side side) {
+    const int t = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
     return t >= 0 && t <= kLeagueTeams && rules.PauseTeams[t] == 255;
   };
-  if (!chosen(1) && !chosen(2)) hold = false;
+  if (!chosen(Side::Visitor) && !chosen(Side::Home)) hold = false;
   if (flags.AutoPlayFinish == 1) hold = false;
 
   if (!hold) return out;

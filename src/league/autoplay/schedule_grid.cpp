@@ -52,10 +52,10 @@ GridClick Grid_Click(Program& p, int row, int column) {
     case kGridVisitor:
     case kGridHome: {
       StopRun(p);
-      const int side = column == kGridVisitor ? 1 : 2;
-      p.teamSlots.CurrentTeam = e.Teams[side];
+      const Side side = column == kGridVisitor ? Side::Visitor : Side::Home;
+      p.teamSlots.CurrentTeam = e.Teams[SideNumber(side)];
       p.teamSlots.SlotIndex = 1;
-      p.teamSlots.SlotTeam[1] = e.Teams[side];
+      p.teamSlots.SlotTeam[1] = e.Teams[SideNumber(side)];
       ZQLOADTEAM::LoadTeam(p);
       click.openRoster = true;
       return click;
@@ -66,10 +66,10 @@ GridClick Grid_Click(Program& p, int row, int column) {
         Tell(p, "This game has been played");
         return click;
       }
-      const int side = column == kGridVisitorCoach ? 1 : 2;
-      const std::string coach = e.Coaches[side].str();
-      if (coach == "C") e.Coaches[side] = "H";
-      if (coach == "H") e.Coaches[side] = "C";
+      const Side side = column == kGridVisitorCoach ? Side::Visitor : Side::Home;
+      const std::string coach = e.Coaches[SideNumber(side)].str();
+      if (coach == "C") e.Coaches[SideNumber(side)] = "H";
+      if (coach == "H") e.Coaches[SideNumber(side)] = "C";
       a.Window->DisplaySked(p);
       ZQLOAD::SaveSchedule(p);
       return click;

@@ -20,8 +20,8 @@ namespace {
 using base::Ix;
 
 void Renumber(ScheduleGameRecord& game, int from, int to) {
-  for (int side = 1; side <= 2; ++side)
-    if (game.Teams[side] == from) game.Teams[side] = static_cast<std::int16_t>(to);
+  for (Side side : kSides)
+    if (game.Teams[SideNumber(side)] == from) game.Teams[SideNumber(side)] = static_cast<std::int16_t>(to);
 }
 
 }  // namespace

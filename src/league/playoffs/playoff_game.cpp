@@ -71,8 +71,8 @@ SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay) {
   const int month = r.GameMonths(b, s, game);
   setup::SetPlayoffGameDate(p, p.league.Teams.at(static_cast<std::size_t>(visitor)).SeasonYear + 1, month,
                             CalendarMonth(month), r.GameDays(b, s, game));
-  for (int side = 1; side <= 2; ++side) {
-    p.teamSlots.SlotIndex = side;
+  for (Side side : kSides) {
+    p.teamSlots.SlotIndex = SideNumber(side);
     p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
     ZQLOADTEAM::LoadTeam(p);
   }
@@ -126,7 +126,8 @@ SeriesGameOutcome PlaySeriesGame(Program& p, int series, bool autoPlay) {
     return SeriesGameOutcome::Played;
   }
   if (start.ShowGamePreferences) start.ShowGamePreferences(p);
-  const bool computers = g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer;
+  const bool computers = g.Controllers[Side::Visitor] == Controller::Computer &&
+                         g.Controllers[Side::Home] == Controller::Computer;
   if (watch && computers) {
     start.GameScreenShown = 1;
     if (start.ShowGameScreen) start.ShowGameScreen(p);

@@ -1,6 +1,7 @@
 #include "league/schedule/played_game_box.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,16 +31,16 @@ std::vector<std::string> PlayedGameBoxLines(const Program& p, BoxClock clock) {
                   " Scoring");
   for (int i = 1; i <= plays; ++i) {
     const ScoringPlayEntry play = p.session.log.ScoringPlays[static_cast<std::size_t>(i)];
-    const int side = play.ScoringSide == 1 || play.ScoringSide == 2 ? play.ScoringSide : 0;
+    const std::optional<Side> side = SideFromNumber(play.ScoringSide);
     std::string name;
-    if (side != 0 && play.Scorer >= 1 && play.Scorer <= 30)
-      name = box.PlayerNames(play.Scorer, side).trimmed();
+    if (side && play.Scorer >= 1 && play.Scorer <= 30)
+      name = box.PlayerNames(play.Scorer, SideNumber(*side)).trimmed();
     const char code = play.ShotCode.bytes[0];
     lines.push_back(numtext::RightField(std::to_string(play.Quarter), 2) +
                     numtext::RightField(ZQclock::ClockText(play.ClockTenths, tenths), 7) + " " +
                     numtext::RightField(std::to_string(play.VisitorScore), 3) + "-" +
                     numtext::LeftField(std::to_string(play.HomeScore), 3) + " " +
-                    numtext::RightField(abbrev[side], 3) + " " +
+                    numtext::RightField(abbrev[side ? SideNumber(*side) : 0], 3) + " " +
                     numtext::LeftField(name + " " + std::to_string(play.ScorerPoints), 18) + " " +
                     ZQclock::ScoreKindText(code));
   }

@@ -45,9 +45,9 @@ int TeamAt(const EditorState& s, int index) {
 }
 
 // A side's name in the grid, with its record after the game when it scored.
-std::string SideText(const Program& p, const ScheduleGameRecord& game, int side) {
-  std::string text = numtext::RTrim(Team(p, game.Teams[side]).City.str());
-  if (game.Scores[side] > 0) text += " (" + game.Records[side].trimmed() + ")";
+std::string SideText(const Program& p, const ScheduleGameRecord& game, Side side) {
+  std::string text = numtext::RTrim(Team(p, game.Teams[SideNumber(side)]).City.str());
+  if (game.Scores[SideNumber(side)] > 0) text += " (" + game.Records[SideNumber(side)].trimmed() + ")";
   return text;
 }
 
@@ -150,9 +150,9 @@ std::vector<std::array<std::string, kGridColumns>> DisplaySked(Program& p, Edito
         row[0] = "Unplayed";
         game.Status.set("U");
     }
-    row[1] = SideText(p, game, 1);
+    row[1] = SideText(p, game, Side::Visitor);
     row[2] = game.Coaches[1].str();
-    row[3] = SideText(p, game, 2);
+    row[3] = SideText(p, game, Side::Home);
     row[4] = game.Coaches[2].str();
     if (StatusOf(game) == 'P') {
       row[5] = game.PointsLeader.str();
@@ -216,15 +216,17 @@ TeamGamesView TeamGames(const Program& p, EditorState& s) {
   for (const int g : games) {
     const ScheduleGameRecord& game = p.league.Schedule[g];
     if (static_cast<int>(view.lines.size()) >= kMaxBoxLines) break;
-    const int side = game.Teams[2] == team ? 2 : 1;
-    const int other = Opposite(side);
+    const Side side = game.Teams[2] == team ? Side::Home : Side::Visitor;
+    const Side other = Opposite(side);
     const int order = game.Month >= 1 && game.Month <= 12 ? SeasonOrder(game.Month) : 0;
     std::string day = numtext::CStr(static_cast<int>(game.Day));
     if (day.size() < 2) day += " ";
-    view.lines.push_back(numtext::Left(p.phrases.MonthNames[static_cast<std::size_t>(order)], 3) + " " + day +
-                         " " + numtext::RightField(numtext::CStr(static_cast<int>(game.Scores[side])), 3) +
-                         (side == 1 ? " @" : "  ") + numtext::RTrim(Team(p, game.Teams[other]).City.str()) +
-                         " " + numtext::RightField(numtext::CStr(static_cast<int>(game.Scores[other])), 3));
+    view.lines.push_back(
+        numtext::Left(p.phrases.MonthNames[static_cast<std::size_t>(order)], 3) + " " + day + " " +
+        numtext::RightField(numtext::CStr(static_cast<int>(game.Scores[SideNumber(side)])), 3) +
+        (side == Side::Visitor ? " @" : "  ") +
+        numtext::RTrim(Team(p, game.Teams[SideNumber(other)]).City.str()) + " " +
+        numtext::RightField(numtext::CStr(static_cast<int>(game.Scores[SideNumber(other)])), 3));
     s.BoxGames.push_back(g);
   }
   view.label = numtext::Str(static_cast<int>(view.lines.size())) + " Games Scheduled For " +
@@ -238,8 +240,8 @@ void FavoriteTeamList_Click(Program& p, const EditorState& s, int index) {
   p.teamSlots.CurrentTeam = team;
   for (int g = 1; g <= Games(p); ++g) {
     ScheduleGameRecord& game = p.league.Schedule[g];
-    for (int side = 1; side <= 2; ++side) {
-      if (game.Teams[side] == team) game.Coaches[side].set("H");
+    for (Side side : kSides) {
+      if (game.Teams[SideNumber(side)] == team) game.Coaches[SideNumber(side)].set("H");
     }
   }
 }
@@ -328,7 +330,7 @@ bool EraseSchedule(Program& p) {
 
 void SetAllCoaches(Program& p, bool human) {
   for (int g = 1; g <= Games(p); ++g) {
-    for (int side = 1; side <= 2; ++side) p.league.Schedule[g].Coaches[side].set(human ? "H" : "C");
+    for (Side side : kSides) p.league.Schedule[g].Coaches[SideNumber(side)].set(human ? "H" : "C");
   }
 }
 

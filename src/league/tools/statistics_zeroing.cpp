@@ -234,9 +234,9 @@ void zeroSTATS(Program& p, const ProgressReport& progress) {
     game.Overtime = 0;
     game.Playoff.set("N");
     game.PlayoffSeriesNumber = 0;  // the playoff series of a result
-    for (int side = 1; side <= 2; ++side) {
-      game.Scores[side] = 0;
-      game.Records[side].clear();
+    for (Side side : kSides) {
+      game.Scores[SideNumber(side)] = 0;
+      game.Records[SideNumber(side)].clear();
     }
   }
   ZQLOAD::SaveSchedule(p);

@@ -37,20 +37,18 @@ ZQGAMEDONE::ZQGAMEDONE(Program& p, QWidget* parent)
   setWindowTitle("Game Finished");
   setFixedSize(460, 400);
 
-  TeamLabel.assign(3, nullptr);
-  PointsLabel.assign(3, nullptr);
   QFont big = font();
   big.setPointSize(14);
   big.setBold(true);
-  for (int side = 1; side <= 2; ++side) {
-    const int y = 15 + (side - 1) * 45;
+  for (Side side : kSides) {
+    const int y = 15 + (SideNumber(side) - 1) * 45;
     TeamLabel[side] = new QLabel(this);
-    TeamLabel[side]->setObjectName(QString("TeamLabel_%1").arg(side));
+    TeamLabel[side]->setObjectName(QString("TeamLabel_%1").arg(SideNumber(side)));
     TeamLabel[side]->setGeometry(15, y, 240, 38);
     TeamLabel[side]->setTextFormat(Qt::PlainText);
     TeamLabel[side]->setFont(big);
     PointsLabel[side] = new QLabel(this);
-    PointsLabel[side]->setObjectName(QString("PointsLabel_%1").arg(side));
+    PointsLabel[side]->setObjectName(QString("PointsLabel_%1").arg(SideNumber(side)));
     PointsLabel[side]->setGeometry(255, y, 70, 38);
     PointsLabel[side]->setTextFormat(Qt::PlainText);
     PointsLabel[side]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -146,7 +144,7 @@ void ZQGAMEDONE::Refresh() {
   if (!v.mvpPhotoPath.empty()) photo.load(QString::fromStdString(v.mvpPhotoPath));
   MvpImage->setPixmap(photo);
   MvpImage->setVisible(!photo.isNull());
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const QString style = QString("color: %1; background-color: %2;")
                               .arg(CssColor(v.foreColor[side]), CssColor(v.backColor[side]));
     TeamLabel[side]->setText(QString::fromStdString(v.teamText[side]));

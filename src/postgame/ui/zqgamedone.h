@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/mail_composer.h"
+#include "program/game_tables.h"
 
 class QGroupBox;
 class QLabel;
@@ -34,8 +35,8 @@ class ZQGAMEDONE : public QDialog {
   // Works out and shows the view again (the window's activation).
   void Refresh();
 
-  std::vector<QLabel*> TeamLabel;    // elements 1 and 2
-  std::vector<QLabel*> PointsLabel;  // elements 1 and 2
+  BySide<QLabel*> TeamLabel{};
+  BySide<QLabel*> PointsLabel{};
   QLabel* MVPLabel = nullptr;
   QLabel* MvpImage = nullptr;
   QPushButton* Command2 = nullptr;  // "View Box"

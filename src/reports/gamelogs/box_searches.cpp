@@ -29,11 +29,11 @@ const TeamRecord& LogTeam(const Program& p, int team) {
 }
 
 // A result's team of `side`, a number outside 0..720 set to 0 in memory.
-int ResultTeam(Program& p, int k, int side) {
+int ResultTeam(Program& p, int k, Side side) {
   auto& teams = p.league.Results[Ix(k)].Teams;
-  const int team = teams[side];
+  const int team = teams[SideNumber(side)];
   if (team >= 0 && team <= kLeagueTeams) return team;
-  teams.set(side, 0);
+  teams.set(SideNumber(side), 0);
   return 0;
 }
 
@@ -92,13 +92,13 @@ LogSearch Search(Program& p, const Filter& filter) {
       continue;
     }
     const BoxScoreRecord& box = p.session.box.BoxScores;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       const int team = gamelogs::ResultTeam(p, k, side);
       if (filter.team > 0 && filter.team != team) continue;
       const int other = gamelogs::ResultTeam(p, k, Opposite(side));
       for (int place = 1; place <= 30; ++place) {
-        const int id = box.PlayerIds(place, side);
-        const StatLine s = box.GameLines(place, side);
+        const int id = box.PlayerIds(place, SideNumber(side));
+        const StatLine s = box.GameLines(place, SideNumber(side));
         if ((filter.player > 0 && id != filter.player) || id == 0 || s.Minutes == 0) continue;
         const double stats[kMinimums] = {static_cast<double>(gamelogs::Points(s)),
                                          static_cast<double>(s.Steals),
@@ -240,11 +240,11 @@ LogSearch Search(Program& p, const Filter& filter) {
       continue;
     }
     const BoxScoreRecord& box = p.session.box.BoxScores;
-    SideTotals totals[3];
-    for (int side = 1; side <= 2; ++side) {
+    BySide<SideTotals> totals{};
+    for (Side side : kSides) {
       SideTotals& t = totals[side];
       for (int place = 1; place <= 30; ++place) {
-        const StatLine s = box.GameLines(place, side);
+        const StatLine s = box.GameLines(place, SideNumber(side));
         if (s.Minutes <= 0) continue;
         t.counted = true;
         t.fga += s.FieldGoalsAttempted;
@@ -262,8 +262,8 @@ LogSearch Search(Program& p, const Filter& filter) {
         t.pts += gamelogs::Points(s);
       }
     }
-    const int gamePoints = totals[1].pts + totals[2].pts;
-    for (int side = 1; side <= 2; ++side) {
+    const int gamePoints = totals[Side::Visitor].pts + totals[Side::Home].pts;
+    for (Side side : kSides) {
       gamelogs::ResultTeam(p, k, side);
       const SideTotals& t = totals[side];
       const int stats[kMinimums] = {t.pts, t.reb, t.ast, t.st,  t.bk,  t.to, t.fga,
@@ -280,12 +280,12 @@ LogSearch Search(Program& p, const Filter& filter) {
         return search;
       }
       auto count = [&](int v) { return t.counted ? std::to_string(v) : std::string(); };
-      const int other = Opposite(side);
+      const Side other = Opposite(side);
       LogRow row;
       row.result = k;
       row.cells = {gamelogs::GameDateText(p, result.Month, result.Day),
-                   gamelogs::LogTeam(p, box.TeamNumbers[side]).City.str(),
-                   gamelogs::LogTeam(p, p.league.Results[Ix(k)].Teams[other]).City.str(),
+                   gamelogs::LogTeam(p, box.TeamNumbers[SideNumber(side)]).City.str(),
+                   gamelogs::LogTeam(p, p.league.Results[Ix(k)].Teams[SideNumber(other)]).City.str(),
                    count(t.fgm),
                    count(t.fga),
                    Ratio(t.fgm, t.fga),

@@ -28,7 +28,7 @@ struct GameKept {
     plays_ = p.session.log.ScoringPlays;
     playCount_ = p.session.log.ScoringPlayCount;
     teams_ = {p.teamSlots.SlotTeam[1], p.teamSlots.SlotTeam[2]};
-    score_ = {p.session.game.Score[1], p.session.game.Score[2]};
+    score_ = {p.session.game.Score[Side::Visitor], p.session.game.Score[Side::Home]};
     game_ = p.session.game.CurrentGame;
     boxFile_ = p.session.possession.BoxFileName;
   }
@@ -82,9 +82,9 @@ bool ShowLoggedBoxScore(Program& p, LogWindow window, int result, const std::str
     const bool loaded = ZQBOXTOOLS::LoadBoxScore(p);
     box.BoxStatsOnly = statsOnly;
     if (!loaded) return false;
-    for (int side = 1; side <= 2; ++side) {
-      p.teamSlots.SlotTeam[Ix(side)] = box.BoxScores.TeamNumbers[side];
-      setup::SetScore(p, side, box.BoxScores.FinalScore[side]);
+    for (Side side : kSides) {
+      p.teamSlots.SlotTeam[Ix(SideNumber(side))] = box.BoxScores.TeamNumbers[SideNumber(side)];
+      setup::SetScore(p, side, box.BoxScores.FinalScore[SideNumber(side)]);
     }
     // The scoring plays of a box viewed during a game are not listed.
     if (p.session.flags.GameInProgress) p.session.log.ScoringPlayCount = 0;

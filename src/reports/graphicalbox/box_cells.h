@@ -12,7 +12,7 @@ struct TeamRecord;
 namespace graphicalbox {
 
 // The team of side 1 or 2 (SlotTeam), and a team by number; an empty record outside the team table.
-const TeamRecord& SideTeam(const Program& p, int side);
+const TeamRecord& SideTeam(const Program& p, Side side);
 const TeamRecord& NumberedTeam(const Program& p, int team);
 
 // A whole twip, halves to the even neighbour.

@@ -30,10 +30,10 @@ const std::string& ReportLine(const Program& p, int i) {
   return r.ReportLines[Ix(i)];
 }
 
-const TeamRecord& SideTeam(const Program& p, int side) {
+const TeamRecord& SideTeam(const Program& p, Side side) {
   static const TeamRecord kNone{};
-  if (side < 1 || side > 2) return kNone;
-  const int team = p.teamSlots.SlotTeam[Ix(side)];
+  if (side != Side::Visitor && side != Side::Home) return kNone;
+  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   if (team < 0 || team >= kTeamNumbers || Ix(team) >= p.league.Teams.size()) return kNone;
   return p.league.Teams[Ix(team)];
 }
@@ -85,8 +85,8 @@ void SetUpLineScore(Program& p, BoxPage& page) {
   // One column per period played, within the box record's ten.
   const int periods = std::clamp<int>(box.Period, 1, 10);
   const double periodWidth = page.window.screenRatio + 1 > 2.0 ? Round(500 * 1.1) : 500;
-  grid.columns.push_back(
-      {"", "  " + LineScoreName(SideTeam(p, 1)), "  " + LineScoreName(SideTeam(p, 2)), ""});
+  grid.columns.push_back({"", "  " + LineScoreName(SideTeam(p, Side::Visitor)),
+                          "  " + LineScoreName(SideTeam(p, Side::Home)), ""});
   grid.widths.push_back(2000);
   for (int period = 1; period <= periods; ++period) {
     grid.columns.push_back({std::to_string(period), std::to_string(box.PeriodScoreTable(period, 1)),
@@ -125,8 +125,8 @@ void SetupBoxScore2014(Program& p, BoxPage& page) {
   const std::string captions[kBoxTabs + 1] = {"",
                                               kComplete,
                                               kPlayerStatistics,
-                                              SideTeam(p, 1).City.trimmed(),
-                                              SideTeam(p, 2).City.trimmed(),
+                                              SideTeam(p, Side::Visitor).City.trimmed(),
+                                              SideTeam(p, Side::Home).City.trimmed(),
                                               kScoring,
                                               kByQuarter,
                                               kPlayingTime,
@@ -148,7 +148,7 @@ void SetupBoxScore2014(Program& p, BoxPage& page) {
   p.reports.BoxTabIndex = static_cast<std::int16_t>(tab);
 }
 
-void SetBoxHighlightColors(const Program& p, BoxPage& page, int side) {
+void SetBoxHighlightColors(const Program& p, BoxPage& page, Side side) {
   if (page.TempLong < 1 || page.TempLong > kBoxCells) return;
   BoxCell& cell = page.BoxLabel[Ix(page.TempLong)];
   const TeamRecord& team = SideTeam(p, side);
@@ -160,14 +160,14 @@ namespace {
 
 void FillPlayerNames(const Program& p, BoxPage& page) {
   for (auto& side : page.BoxPlayerNames) side.fill("");
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const TeamRecord& team = SideTeam(p, side);
     for (int i = 1; i <= 30; ++i) {
       const int player = team.Roster[i];
       std::string name(15, ' ');
       if (player >= 1 && Ix(player) < p.shell.AllPlayers.size())
         name = p.shell.AllPlayers[Ix(player)].ShortName.str();
-      page.BoxPlayerNames[Ix(side)][Ix(i)] = name;
+      page.BoxPlayerNames[Ix(SideNumber(side))][Ix(i)] = name;
     }
   }
 }
@@ -184,20 +184,20 @@ void DrawTab(Program& p, BoxPage& page) {
     title->box.left = page.BoxLeftMargin;
     title->box.top = page.BoxTopMargin;
     page.LayoutY = Round(title->box.height + page.BoxTopMargin + page.BoxRowHeight);
-    BoxscorePlayerStats(p, page, 1);
-    BoxscorePlayerStats(p, page, 2);
+    BoxscorePlayerStats(p, page, Side::Visitor);
+    BoxscorePlayerStats(p, page, Side::Home);
     BoxScoreMisc(p, page);
     BoxScoreScoring(p, page);
   } else if (tab == kPlayerStatistics) {
     page.LayoutY = 2 * page.BoxTopMargin;
-    BoxscorePlayerStats(p, page, 1);
-    BoxscorePlayerStats(p, page, 2);
-  } else if (tab == SideTeam(p, 1).City.trimmed()) {
+    BoxscorePlayerStats(p, page, Side::Visitor);
+    BoxscorePlayerStats(p, page, Side::Home);
+  } else if (tab == SideTeam(p, Side::Visitor).City.trimmed()) {
     page.LayoutY = 200;
-    BoxscorePlayerStats(p, page, 1);
-  } else if (tab == SideTeam(p, 2).City.trimmed()) {
+    BoxscorePlayerStats(p, page, Side::Visitor);
+  } else if (tab == SideTeam(p, Side::Home).City.trimmed()) {
     page.LayoutY = 200;
-    BoxscorePlayerStats(p, page, 2);
+    BoxscorePlayerStats(p, page, Side::Home);
   } else if (tab == kScoring) {
     page.LayoutY = 200;
     BoxScoreScoring(p, page);
@@ -403,15 +403,17 @@ void LayOutPhotos(Program& p, BoxPage& page) {
   const std::string& tab = p.reports.BoxTabCaption;
   if (tab == kGameFilm || tab == kByQuarter || tab == kPlayingTime) return;
   const BoxScoreRecord& box = p.session.box.BoxScores;
-  for (int side = 1; side <= 2; ++side) {
-    if ((side == 1 && p.reports.BoxTabIndex == 4) || (side == 2 && p.reports.BoxTabIndex == 3)) continue;
-    int slotNumber = side == 1 ? 0 : 10;
-    const int last = side == 1 ? 3 : 13;
+  for (Side side : kSides) {
+    if ((side == Side::Visitor && p.reports.BoxTabIndex == 4) ||
+        (side == Side::Home && p.reports.BoxTabIndex == 3))
+      continue;
+    int slotNumber = side == Side::Visitor ? 0 : 10;
+    const int last = side == Side::Visitor ? 3 : 13;
     for (int k = 150; k >= 1 && slotNumber < last; --k) {
       for (int place = 1; place <= 30 && slotNumber < last; ++place) {
-        const int id = box.PlayerIds(place, side);
+        const int id = box.PlayerIds(place, SideNumber(side));
         if (id <= 0) continue;
-        const StatLine line = box.GameLines(place, side);
+        const StatLine line = box.GameLines(place, SideNumber(side));
         if (static_cast<int>(numtext::Int(LeaderGameScore(line) + 0.5)) != k) continue;
         ++slotNumber;
         PhotoSlot& slot = page.photos[Ix(slotNumber)];

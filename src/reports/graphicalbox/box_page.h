@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace graphicalbox {
@@ -143,10 +145,10 @@ void DisplayBoxScore2014(Program& p, BoxPage& page);
 bool BoxButton_Click(Program& p, BoxPage& page, int index);
 
 // The cell last taken in the colours of side `side`'s team.
-void SetBoxHighlightColors(const Program& p, BoxPage& page, int side);
+void SetBoxHighlightColors(const Program& p, BoxPage& page, Side side);
 
 // The tab procedures: each takes the cells after TempLong and leaves TempLong on its last one.
-void BoxscorePlayerStats(Program& p, BoxPage& page, int side);
+void BoxscorePlayerStats(Program& p, BoxPage& page, Side side);
 void BoxScoreScoring(Program& p, BoxPage& page);
 void BoxScoreMisc(Program& p, BoxPage& page);
 void BoxScorePlayingTime(Program& p, BoxPage& page);

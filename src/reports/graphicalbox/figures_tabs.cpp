@@ -32,25 +32,26 @@ ShownFigures FiguresShown(const Program& p) {
   const BoxScoreRecord& box = p.session.box.BoxScores;
   const bool fromRecord = p.reports.BoxFiguresFromRecord != 0;
   f.slotData = box.PositionDataMarker == kBoxMarker;
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
+  for (Side side : kSides) {
+    const std::size_t s = Ix(SideNumber(side));
     for (int period = 1; period <= 10; ++period)
-      f.periodScores[s][Ix(period)] =
-          fromRecord ? box.PeriodScoreTable(period, side) : p.session.game.PeriodScores[side][Ix(period)];
+      f.periodScores[s][Ix(period)] = fromRecord ? box.PeriodScoreTable(period, SideNumber(side))
+                                                 : p.session.game.PeriodScores[side][Ix(period)];
     for (int player = 1; player <= 30; ++player) {
       const std::size_t pl = Ix(player);
       for (int period = 1; period <= 5; ++period)
         f.playerPeriods[s][pl][Ix(period)] =
-            fromRecord ? box.PlayerPeriodPoints(player, side, period)
+            fromRecord ? box.PlayerPeriodPoints(player, SideNumber(side), period)
                        : p.teamSlots.Player(side, player).PeriodPoints(period, kGameSet);
       f.playingTime[s][pl] =
-          fromRecord ? box.PlayingTime(player, side) : p.session.game.PlayingTime[side][pl];
+          fromRecord ? box.PlayingTime(player, SideNumber(side)) : p.session.game.PlayingTime[side][pl];
       for (int slot = 1; slot <= 5; ++slot) {
-        f.slotTime[s][pl][Ix(slot)] = fromRecord ? box.PositionTime(player, side, slot)
-                                                 : p.session.flow.PeriodPlayingTime[Ix(slot)][Ix(side)][pl];
-        f.slotPoints[s][pl][Ix(slot)] = fromRecord
-                                            ? box.PositionPointsTable(player, side, slot)
-                                            : p.session.booking.PointsByCourtSlot[Ix(slot)][Ix(side)][pl];
+        f.slotTime[s][pl][Ix(slot)] =
+            fromRecord ? box.PositionTime(player, SideNumber(side), slot)
+                       : p.session.flow.PeriodPlayingTime[Ix(slot)][Ix(SideNumber(side))][pl];
+        f.slotPoints[s][pl][Ix(slot)] =
+            fromRecord ? box.PositionPointsTable(player, SideNumber(side), slot)
+                       : p.session.booking.PointsByCourtSlot[Ix(slot)][Ix(SideNumber(side))][pl];
       }
     }
   }
@@ -84,12 +85,12 @@ void BoxScorePlayingTime(Program& p, BoxPage& page) {
     return;
   }
   const double headerTop = Round(title->box.top + 1.5 * title->box.height);
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
+  for (Side side : kSides) {
+    const std::size_t s = Ix(SideNumber(side));
     std::array<int, 6> slotTotals{};
     for (int player = 1; player <= 30; ++player)
       for (int slot = 1; slot <= 5; ++slot) slotTotals[Ix(slot)] += f.slotPoints[s][Ix(player)][Ix(slot)];
-    page.LayoutX = Round(W * (0.5 * (side - 1) + 0.005));
+    page.LayoutX = Round(W * (0.5 * (SideNumber(side) - 1) + 0.005));
     std::array<double, 6> pointsColumn{};
     auto gapAfter = [](const BoxCell& before, double width, double share) {
       return before.box.right() + share * width;
@@ -167,11 +168,11 @@ void BoxScoreByQuarter(Program& p, BoxPage& page) {
   const double four[6] = {0, 0.185, 0.345, 0.505, 0.665, 0.845};
   const double two[6] = {0, 0.345, 0.505, 0, 0, 0.665};
   const int periodsPerGame = halves ? 2 : 4;
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
+  for (Side side : kSides) {
+    const std::size_t s = Ix(SideNumber(side));
     const BoxCell& last = page.BoxLabel[Ix(std::max(1, page.TempLong))];
     page.LayoutY = Round(last.box.top + 1.5 * last.box.height);
-    if (side == 2) {
+    if (side == Side::Home) {
       for (int i = 1; i <= page.TempLong; ++i)
         if (page.BoxLabel[Ix(i)].box.top > page.LayoutY) page.LayoutY = Round(page.BoxLabel[Ix(i)].box.top);
       page.LayoutY = Round(page.LayoutY + 2 * page.BoxLabel[1].box.height);

@@ -19,10 +19,10 @@ std::string ShownGameFilmName(const Program& p) {
   const int month = box.GameMonthOrder;
   const int day = box.GameDay;
   const std::string monthName = month >= 1 && month <= 12 ? p.phrases.MonthNames[Ix(month)] : "";
-  auto name = [&](int side) { return ZQGAMEDONEMODULE::CleanFilmTeamName(SideTeam(p, side).City.str()); };
+  auto name = [&](Side side) { return ZQGAMEDONEMODULE::CleanFilmTeamName(SideTeam(p, side).City.str()); };
   return numtext::Format(month, "00") + numtext::Format(day, "00") + " " + numtext::Left(monthName, 3) +
-         numtext::Str(day) + " " + name(1) + numtext::Str(static_cast<int>(box.FinalScore[1])) + " " +
-         name(2) + numtext::Str(static_cast<int>(box.FinalScore[2])) + ".flm";
+         numtext::Str(day) + " " + name(Side::Visitor) + numtext::Str(static_cast<int>(box.FinalScore[1])) +
+         " " + name(Side::Home) + numtext::Str(static_cast<int>(box.FinalScore[2])) + ".flm";
 }
 
 std::string FilmClockText(int period, int clock) {
@@ -124,9 +124,10 @@ void BoxScoreGameFilm(Program& p, BoxPage& page) {
   pg.FilmFileName = ShownGameFilmName(p);
   ZQshowPBP::LoadFilm(p);
   if (pg.FilmPlayCount == 0) {
-    const std::string oldName = std::to_string(OldFilmNumber(p)) + " " +
-                                ZQGAMEDONEMODULE::CleanFilmTeamName(SideTeam(p, 1).City.str()) + " @ " +
-                                ZQGAMEDONEMODULE::CleanFilmTeamName(SideTeam(p, 2).City.str()) + ".flm";
+    const std::string oldName =
+        std::to_string(OldFilmNumber(p)) + " " +
+        ZQGAMEDONEMODULE::CleanFilmTeamName(SideTeam(p, Side::Visitor).City.str()) + " @ " +
+        ZQGAMEDONEMODULE::CleanFilmTeamName(SideTeam(p, Side::Home).City.str()) + ".flm";
     pg.FilmFileName = oldName;
     ZQshowPBP::LoadFilm(p);
   }

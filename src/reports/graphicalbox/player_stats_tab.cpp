@@ -61,12 +61,12 @@ std::string NameField(const std::string& line) {
 
 }  // namespace
 
-void BoxscorePlayerStats(Program& p, BoxPage& page, int side) {
+void BoxscorePlayerStats(Program& p, BoxPage& page, Side side) {
   const double W = page.W();
   page.LayoutX = Round(0.18 * W);
   const int count = p.reports.ReportLineCount;
   int header = 0;
-  for (int i = side == 1 ? 1 : 10; i <= count; ++i) {
+  for (int i = side == Side::Visitor ? 1 : 10; i <= count; ++i) {
     if (Columns(ReportLine(p, i), 17, 26) == "Min     FG") {
       header = i;
       break;

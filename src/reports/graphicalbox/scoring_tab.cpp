@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "base/numtext.h"
@@ -36,8 +37,8 @@ void BoxScoreScoring(Program& p, BoxPage& page) {
                   {0.04, CellAlign::Center, CellAlign::Center, 19, 21},
                   {0.16, CellAlign::Left, CellAlign::Left, 23, 41},
                   {0.11, CellAlign::Left, CellAlign::Left, 42, 60}};
-  const std::string abbrev1 = SideTeam(p, 1).Abbreviation.trimmed();
-  const std::string abbrev2 = SideTeam(p, 2).Abbreviation.trimmed();
+  const std::string abbrev1 = SideTeam(p, Side::Visitor).Abbreviation.trimmed();
+  const std::string abbrev2 = SideTeam(p, Side::Home).Abbreviation.trimmed();
   const std::string headings[6] = {"Qtr", "Time", abbrev1 + "-" + abbrev2, "Team", "  Player", "  Play"};
   BoxCell* cell = nullptr;
   for (int c = 0; c < 6; ++c) {
@@ -65,7 +66,7 @@ void BoxScoreScoring(Program& p, BoxPage& page) {
     }
     const int first = page.TempLong + 1;
     cell = nullptr;
-    int side = 0;
+    std::optional<Side> side;  // none for a row of no side
     for (int c = 0; c < 6; ++c) {
       const double x = cell == nullptr ? page.LayoutX : cell->box.right() + page.BoxColumnGap;
       std::string text = numtext::Trim(Columns(line, columns[c].from, columns[c].to));
@@ -75,20 +76,20 @@ void BoxScoreScoring(Program& p, BoxPage& page) {
       Place(*cell, columns[c].rowAlign, columns[c].width * W, text, x, page.LayoutY);
       if (c == 3) {
         if (text == abbrev1) {
-          side = 1;
+          side = Side::Visitor;
         } else if (text == abbrev2) {
-          side = 2;
+          side = Side::Home;
         } else if (text == record1) {
-          side = 1;
+          side = Side::Visitor;
         } else if (text == record2) {
-          side = 2;
+          side = Side::Home;
         } else {
-          side = text.starts_with("-") ? 0 : 2;
+          side = text.starts_with("-") ? std::nullopt : std::optional<Side>(Side::Home);
         }
-        if (side != 0) SetBoxHighlightColors(p, page, side);
+        if (side) SetBoxHighlightColors(p, page, *side);
       }
     }
-    if (side == 0) {
+    if (!side) {
       for (int j = first; j <= page.TempLong; ++j)
         page.BoxLabel[static_cast<std::size_t>(j)].caption = std::string(64, '-');
     }

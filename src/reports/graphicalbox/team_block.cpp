@@ -63,7 +63,7 @@ void BoxScoreMisc(Program& p, BoxPage& page) {
   BoxCell* label = block.RowLabel(" Shooting");
   label->back = kBlack;
   label->fore = kWhite;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     block.Value(SideTeam(p, side).Abbreviation.trimmed());
     SetBoxHighlightColors(p, page, side);
   }

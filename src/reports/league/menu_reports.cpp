@@ -108,10 +108,10 @@ std::vector<std::string> RecordsLines(Program& p, bool team) {
 bool LeagueTeamNumber(int t) { return t >= 1 && t <= kLeagueTeams; }
 
 // A side's value of team category c (1..9) in a result, or -1 when the result does not hold it.
-int TeamCategoryValue(const ScheduleGameRecord& r, int c, int side) {
+int TeamCategoryValue(const ScheduleGameRecord& r, int c, Side side) {
   static constexpr int kStat[] = {0, 0, 7, 8, 10, 11, 12, 2, 4, 6};
-  if (c == 1) return r.Scores[side];
-  const int v = r.GameStats(side, kStat[c]);
+  if (c == 1) return r.Scores[SideNumber(side)];
+  const int v = r.GameStats(SideNumber(side), kStat[c]);
   return v == 255 ? -1 : v;
 }
 
@@ -194,8 +194,8 @@ std::vector<std::string> TopPerformancesTeamLines(Program& p) {
         const int visitor = r.Teams[1];
         const int home = r.Teams[2];
         if (!LeagueTeamNumber(visitor) || !LeagueTeamNumber(home)) continue;
-        const bool byVisitor = TeamCategoryValue(r, c, 1) == v;
-        if (!byVisitor && TeamCategoryValue(r, c, 2) != v) continue;
+        const bool byVisitor = TeamCategoryValue(r, c, Side::Visitor) == v;
+        if (!byVisitor && TeamCategoryValue(r, c, Side::Home) != v) continue;
         const TeamRecord& named = L.Teams[Ix(byVisitor ? visitor : home)];
         entry[Ix(c)][Ix(++count)] =
             RightField(std::to_string(v), 3) + " " + numtext::Left(named.City.str(), 18) + " " +

@@ -31,24 +31,24 @@ std::string Pct5(int made, int attempted) {
 }
 
 std::string PlayedLine(const Program& p, const ScheduleGameRecord& g, int team) {
-  const int own = g.Teams[1] == team ? 1 : 2;
-  const int other = 3 - own;
+  const Side own = g.Teams[1] == team ? Side::Visitor : Side::Home;
+  const Side other = Opposite(own);
   std::string line = GameDate(p, g.Month, g.Day);
-  line += own == 1 ? " @" : "  ";
-  line += numtext::Left(ScoresTeam(p, g.Teams[other]).City.str(), 16);
+  line += own == Side::Visitor ? " @" : "  ";
+  line += numtext::Left(ScoresTeam(p, g.Teams[SideNumber(other)]).City.str(), 16);
   line += " ";
   line += g.Overtime == 1 ? "OT " : "   ";
   line += " ";
-  line += g.Scores[own] < g.Scores[other] ? "L" : "W";
+  line += g.Scores[SideNumber(own)] < g.Scores[SideNumber(other)] ? "L" : "W";
   line += "  ";
-  line += g.Records[own].str();
-  line += numtext::RightField(std::to_string(g.Scores[own]), 3);
+  line += g.Records[SideNumber(own)].str();
+  line += numtext::RightField(std::to_string(g.Scores[SideNumber(own)]), 3);
   line += "-";
-  line += numtext::LeftField(std::to_string(g.Scores[other]), 3);
+  line += numtext::LeftField(std::to_string(g.Scores[SideNumber(other)]), 3);
 
-  const auto stat = [&g](int side, int k) { return int{g.GameStats(side, k)}; };
+  const auto stat = [&g](Side side, int k) { return int{g.GameStats(SideNumber(side), k)}; };
   namespace S = GameStat;
-  for (const int side : {1, 2})
+  for (Side side : kSides)
     for (const int k :
          {S::FieldGoalsAttempted, S::FieldGoalsMade, S::ThreesAttempted, S::ThreesMade,
           S::FreeThrowsAttempted, S::FreeThrowsMade, S::Rebounds, S::Assists, S::Turnovers, S::PersonalFouls})

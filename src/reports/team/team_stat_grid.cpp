@@ -330,7 +330,7 @@ void FillPlayerRow(Program& p, TabKind kind, int r, int place, int line, int tea
       if (p.session.flags.GameInProgress) {
         set(6, numtext::Format(p.teamSlots.MinutesTarget[1][Ix(place)] / 60.0, "#0.0"));
         set(7, numtext::Format(p.teamSlots.RestTarget[1][Ix(place)] / 60.0, "#0.0"));
-        set(8, Int(numtext::CInt(p.session.game.Energy[1][Ix(place)])));
+        set(8, Int(numtext::CInt(p.session.game.Energy[Side::Visitor][Ix(place)])));
       }
       break;
     case TabKind::TeamShooting:

@@ -419,9 +419,9 @@ void ZqTeamVsTeam::Activate() {
   }
   MustIncludeList->setCurrentIndex(0);
   if (p_.session.flags.GameInProgress) {
-    for (int side = 1; side <= 2; ++side)
+    for (Side side : kSides)
       for (std::size_t i = 0; i < listTeam_.size(); ++i)
-        if (listTeam_[i] == p_.teamSlots.SlotTeam[Ix(side)])
+        if (listTeam_[i] == p_.teamSlots.SlotTeam[Ix(SideNumber(side))])
           TeamList->item(static_cast<int>(i))->setSelected(true);
     Refresh();
   }

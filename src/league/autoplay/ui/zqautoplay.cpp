@@ -745,9 +745,9 @@ void ZQAUTOPLAY::EnsurePanels(int count) {
     connect(panel->GamePlayCommand, &QPushButton::clicked, this,
             [this, k] { GameAutoCommand_Click(k, true); });
     connect(panel->VisitorGameCoachCommand, &QPushButton::clicked, this,
-            [this, k] { GameCoachCommand_Click(k, 1); });
+            [this, k] { GameCoachCommand_Click(k, Side::Visitor); });
     connect(panel->HomeGameCoachCommand, &QPushButton::clicked, this,
-            [this, k] { GameCoachCommand_Click(k, 2); });
+            [this, k] { GameCoachCommand_Click(k, Side::Home); });
     connect(panel->GameBoxCommand, &QPushButton::clicked, this, [this, k] { GameBoxCommand_Click(k); });
     panel->GameBoxCommand->installEventFilter(this);
     panel->setMouseTracking(true);
@@ -1123,11 +1123,11 @@ void ZQAUTOPLAY::GameAutoCommand_Click(int panel, bool play) {
   }
 }
 
-void ZQAUTOPLAY::GameCoachCommand_Click(int panel, int side) {
+void ZQAUTOPLAY::GameCoachCommand_Click(int panel, Side side) {
   AutoPlayGamePanel* shown = Panel(panel);
   if (shown == nullptr || panel >= panelsShown_) return;
   const ::ZQAUTOPLAY::CoachButton look = ::ZQAUTOPLAY::GameCoachCommand_Click(p_, panel, side);
-  QPushButton* b = side == 1 ? shown->VisitorGameCoachCommand : shown->HomeGameCoachCommand;
+  QPushButton* b = side == Side::Visitor ? shown->VisitorGameCoachCommand : shown->HomeGameCoachCommand;
   b->setText(QString(QChar(look.caption)));
   QFont f = b->font();
   f.setBold(look.bold);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "league/autoplay/bulk_test.h"
+#include "program/side.h"
 
 class QCalendarWidget;
 class QCheckBox;
@@ -207,7 +208,7 @@ class ZQAUTOPLAY : public QDialog {
 
   void PlayDayCommand_Click(int index);
   void GameAutoCommand_Click(int panel, bool play);
-  void GameCoachCommand_Click(int panel, int side);
+  void GameCoachCommand_Click(int panel, Side side);
   void GameBoxCommand_Click(int panel);
   void Grid_Click(int row, int column);
   void MonthView_SelectionChanged();
