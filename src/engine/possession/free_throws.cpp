@@ -17,7 +17,7 @@ void ShootFreeThrow(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   PlayerRecord& shooter = possession::PlayerOf(p, off, g.BallHandler);
   const StatLine real = shooter.Stats[kRealSet];
   const bool college = possession::IsCollege(shooter);

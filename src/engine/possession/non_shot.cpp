@@ -56,7 +56,7 @@ bool CheckBeforeDraw(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const int shotClockLength = rules.ShotClockSeconds;
   const int periods = rules.PeriodsPerGame;
   PlayResult& result = g.PlayResult;
@@ -192,7 +192,7 @@ bool CheckBeforeDraw(Program& p) {
 void PickDoubleFoulPlayers(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   int slot = 0;
   // Until an offensive player other than the ball handler is found; a court without one (never in a
   // game) leaves the offense's entry empty after a bounded search.
@@ -221,7 +221,7 @@ void DrawnFoul(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   PlayResult& result = g.PlayResult;
 
   g.TechnicalFreeThrow = 0;
@@ -318,7 +318,7 @@ void DrawnFoul(Program& p) {
 void Turnover(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   PlayResult& result = g.PlayResult;
   result = PlayResult::Turnover;
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -57,7 +58,7 @@ void AfterPlay(Program& p, bool freeThrow) {
         a == 1 || (c == 1 && g.Period >= rules.PeriodsPerGame && g.GameClock < b + 1800 && margin <= 7) ||
         (d == 1 && g.GameClock < 600) || g.GameClock < 300;
     if (react && (g.Situation == Situation::Defense || g.Situation == Situation::Offense)) {
-      s.CrowdSound = g.OffenseSide == 1 ? 50 : 55;
+      s.CrowdSound = g.OffenseSide == Side::Visitor ? 50 : 55;
       if (p.session.lineups.Blowout == 1) s.CrowdSound = 0;
     }
   }
@@ -105,10 +106,8 @@ void AfterPlay(Program& p, bool freeThrow) {
   if (g.PlayResult == PlayResult::InOutOfBoundsDefense || g.PlayResult == PlayResult::InFiveSeconds) {
     g.ShotClock = std::min<std::int32_t>(rules.ShotClockSeconds * 10, g.GameClock);
   }
-  const int playOffense = p.session.booking.PlayOffenseSide;
-  if (g.OffenseSide != playOffense && (playOffense == 1 || playOffense == 2)) {
-    At(s.PossessionEndClock, playOffense) = g.GameClock;
-  }
+  const std::optional<Side> playOffense = SideFromNumber(p.session.booking.PlayOffenseSide);
+  if (playOffense && g.OffenseSide != *playOffense) At(s.PossessionEndClock, *playOffense) = g.GameClock;
   // The score text is written again after the hand-over, which adds no event and no points: before
   // it only a screen can read it (the watched game's, or the peer's through an update sent while the
   // lineups change).
@@ -119,7 +118,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   // A one-play defensive call on screen ends with the play: the defence's settings come back.
   if (g.FastMode == 0) {
     const FlowState& f = p.session.flow;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int place = 1; place <= 30; ++place) {
         At(s.CoverageInside, side, place) = At(f.CoverageInsideCopy, side, place);
         At(s.CoverageOutside, side, place) = At(f.CoverageOutsideCopy, side, place);
@@ -152,7 +151,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   // fill it, or a player in two slots, has both lineups chosen again.
   const int dq = rules.DisqualificationLevel;
   bool invalid = false;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     // The places 1..50 seen in the slots before, one bit each: a place seen again stands in two slots.
     std::uint64_t seen = 0;
     for (int slot = 1; slot <= 5; ++slot) {
@@ -209,8 +208,8 @@ std::string ResumeSaveName(const Program& p) {
     }
     return text;
   };
-  return safe(narrate::Rtrimmed(possession::TeamOf(p, 1).Abbreviation)) + " at " +
-         safe(narrate::Rtrimmed(possession::TeamOf(p, 2).Abbreviation)) + ".ZAZ";
+  return safe(narrate::Rtrimmed(possession::TeamOf(p, Side::Visitor).Abbreviation)) + " at " +
+         safe(narrate::Rtrimmed(possession::TeamOf(p, Side::Home).Abbreviation)) + ".ZAZ";
 }
 
 namespace {
@@ -291,7 +290,7 @@ std::string FormatEventClock(const Program& p) {
 bool StartPlay(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
 
   EventLogEntry& entry = p.session.log.AppendEvent();
   {
@@ -405,7 +404,7 @@ bool StartPlay(Program& p) {
 
 void WritePlayEvent(Program& p) {
   const GameState& g = p.session.game;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   EventLogEntry& entry = p.session.log.CurrentEvent();
   SetEventWord(entry, g.OffenseCall);
   CopyRtrimmed(entry.TeamAbbrev, possession::TeamOf(p, off).Abbreviation);

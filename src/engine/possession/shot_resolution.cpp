@@ -43,7 +43,7 @@ void PullTowardReal(Program& p, std::int32_t& chance, double realPct, double rep
 void ResolveShot(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const bool three = s.ShotKind == ShotKinds::Three;
 
   ZQFINDRESULT::CalculateDefenseFactors(p);
@@ -160,7 +160,7 @@ void ApplyResultOverrides(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   PlayResult& result = g.PlayResult;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
 
   // Hold ball.
   const int hold = Roll(p, 100);
@@ -262,7 +262,7 @@ void ApplyResultOverrides(Program& p) {
 void CheckBlockedShot(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int def = g.DefenseSide;
+  const Side def = g.DefenseSide;
   s.ShotBlocked = false;
   if (g.PlayResult != PlayResult::Missed && g.PlayResult != PlayResult::Missed3) {
     g.ShotBlocker = 0;
