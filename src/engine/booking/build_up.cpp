@@ -39,7 +39,7 @@ void BuildUp(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
 
   if (g.OffenseCall == OffenseCall::Fastbreak && g.FastbreakNoAssist == 1) g.ShotAssisted = false;
   if (g.OffenseCall == OffenseCall::OffensiveRebound) g.ShotAssisted = false;
@@ -114,7 +114,7 @@ void DriveKickOut(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   s.ShotBlocked = false;
   g.ShotBlocker = 0;
   n.AssistPassMade = 0;
@@ -170,7 +170,7 @@ void DriveKickOut(Program& p) {
     pass = numtext::RTrimView(pbp::Phrase(p, 1));
   }
   pbp::SetLine(p, pass, " ", n.BallHandlerName, " ",
-               n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(receiver)]);
+               n.ShotLocationPhrase[off][static_cast<std::size_t>(receiver)]);
 
   const StatLine& real = player.Stats[kRealSet];
   double lose =
@@ -220,7 +220,7 @@ void DriveKickOut(Program& p) {
 
 void CountShotType(Program& p) {
   GameState& g = p.session.game;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const PlayResult& r = g.PlayResult;
   const OffenseCall call = g.OffenseCall;
   if (call == OffenseCall::Fastbreak) {

@@ -33,14 +33,14 @@ void CompleteScoringPlay(Program& p) {
   log.CurrentEvent().ScoreText = ScoreText(g.Score[1], g.Score[2]);
 }
 
-const std::string& TrimmedLastName(Program& p, int side, int player) {
+const std::string& TrimmedLastName(Program& p, Side side, int player) {
   return narrate::LastName(p, side, player);
 }
 
 void MissedTip(Program& p, const std::string& name) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   g.PlayResult = PlayResult::Missed;
   g.BallHandler = g.Rebounder;
   ZQPLAYBYPLAY::UpdateShootingStreak(p);
@@ -94,7 +94,7 @@ void MissedTip(Program& p, const std::string& name) {
 
 void MadeTip(Program& p, const std::string& name) {
   GameState& g = p.session.game;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   g.PlayResult = PlayResult::Made;
   g.BallHandler = g.Rebounder;
   ZQPLAYBYPLAY::UpdateShootingStreak(p);
@@ -173,7 +173,7 @@ void FumbledRebound(Program& p) {
   g.OffenseCall = OffenseCall::None;
   g.PlayResult = PlayResult::Turnover;
   if (Roll(p, 100) <= 55) g.PlayResult = PlayResult::Steal;
-  const int side = g.ReboundSide;
+  const Side side = g.ReboundSide;
   ++GameLine(p, side, g.Rebounder).Turnovers;
   ++b.SideTurnovers[side];
   if (g.Rebounder > 0) ++b.PeriodTurnovers[side][g.Rebounder];
@@ -182,11 +182,11 @@ void FumbledRebound(Program& p) {
   EventLogEntry& entry = p.session.log.AppendEvent();
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
   engine::SetAscii(entry.EventWord, "Rebound");
-  engine::SetText(
-      entry.TeamAbbrev,
-      narrate::Rtrimmed(
-          p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
-              .Abbreviation));
+  engine::SetText(entry.TeamAbbrev,
+                  narrate::Rtrimmed(p.league.Teams
+                                        .at(static_cast<std::size_t>(
+                                            p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]))
+                                        .Abbreviation));
   if (g.BallHandler > 0)
     p.session.narration.BallHandlerName = pbp::PlainName(p.teamSlots.Player(side, g.Rebounder));
   engine::SetText(entry.PlayerName, p.session.narration.BallHandlerName);
@@ -261,7 +261,7 @@ void ClosePlay(Program& p) {
   if (g.Situation != Situation::OffensiveRebound && g.Situation != Situation::Fastbreak) return;
   // Nobody comes back on an offensive-rebound call; otherwise only a player still hurt is looked at.
   if (g.OffenseCall == OffenseCall::OffensiveRebound) return;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     // Most steps find every count at 0 (the counts ORed together, several at a time): the side's places
     // are looked at one by one only when one is not.
     const auto& injured = p.session.possession.InjuredInGame[side];
@@ -272,7 +272,7 @@ void ClosePlay(Program& p) {
       int& hurt = p.session.possession.InjuredInGame[side][player];
       if (hurt <= 0) continue;
       const PlayerRecord& record = p.teamSlots.Player(side, player);
-      if (record.TeamNumber == p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]) {
+      if (record.TeamNumber == p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]) {
         --hurt;
         if (hurt == 0) {
           const std::string name =

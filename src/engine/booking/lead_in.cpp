@@ -61,7 +61,7 @@ void LeadIn(Program& p) {
   BookingState& b = p.session.booking;
   NarrationState& n = p.session.narration;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   TallyFastbreak(p);
 
   if (g.OffenseCall == OffenseCall::Fastbreak) {
@@ -126,7 +126,7 @@ void LeadIn(Program& p) {
       const int setUp = Roll(p, 15);
       if (setUp == 1 && g.GuardBringsBallUp != 1 && n.ReboundKickedOut != 1 && n.BringUpLine == 0 &&
           IsHalfCourtCall(g.OffenseCall)) {
-        std::string name = n.SideName[static_cast<std::size_t>(off)];
+        std::string name = n.SideName[off];
         if (Roll(p, 5) == 1) name = pbp::PlainName(p.teamSlots.Player(off, g.OnCourt[off][1]));
         pbp::NewLine(p, name, " ", pbp::Phrase(p, 128));
         if (Roll(p, 3) == 1) pbp::SetLine(p, name, " ", pbp::Phrase(p, 128));

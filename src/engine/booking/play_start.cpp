@@ -117,8 +117,8 @@ namespace {
         p.session.possession.AvailablePlayers[2] > 9 && g.GameClock > 599)) {
     return;
   }
-  int lowest[3] = {0, 10, 10};
-  for (int side = 1; side <= 2; ++side) {
+  BySide<int> lowest{10, 10};
+  for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
       const int rating = p.teamSlots.Player(side, g.OnCourt[side][slot]).SportsmanshipRating;
       lowest[side] = std::min(lowest[side], rating);
@@ -126,11 +126,11 @@ namespace {
   }
   bool words = false;
   const int a1 = Roll(p, 3), a2 = Roll(p, 3);
-  if (lowest[1] <= a1 && lowest[2] <= a2) words = true;
+  if (lowest[Side::Visitor] <= a1 && lowest[Side::Home] <= a2) words = true;
   const int b = Roll(p, 5), b1 = Roll(p, 6), b2 = Roll(p, 6);
-  if (b == 1 && lowest[1] <= b1 && lowest[2] <= b2) words = true;
+  if (b == 1 && lowest[Side::Visitor] <= b1 && lowest[Side::Home] <= b2) words = true;
   const int c = Roll(p, 10), c1 = Roll(p, 9), c2 = Roll(p, 9);
-  if (c == 1 && lowest[1] <= c1 && lowest[2] <= c2) words = true;
+  if (c == 1 && lowest[Side::Visitor] <= c1 && lowest[Side::Home] <= c2) words = true;
   if (words) {
     ZQINJURY::PickAltercationPlayers(p);
     ExchangeWords(p);
@@ -290,16 +290,17 @@ void BankShot(Program& p) {
 void SetSideNames(Program& p) {
   auto& names = p.session.narration.SideName;
   auto& shown = p.session.narration.SideNameSource;
-  const auto& team = [&](int side) -> const FixedText<20>& {
-    return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
+  const auto& team = [&](Side side) -> const FixedText<20>& {
+    return p.league.Teams
+        .at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]))
         .City;
   };
   // The names are worked out again only when a team's name field changed since the last step.
-  if (team(1) == shown[1] && team(2) == shown[2] && !names[1].empty()) return;
-  shown[1] = team(1);
-  shown[2] = team(2);
-  names[1] = narrate::Trimmed(team(1));
-  names[2] = narrate::Trimmed(team(2));
+  if (team(Side::Visitor) == shown[1] && team(Side::Home) == shown[2] && !names[1].empty()) return;
+  shown[1] = team(Side::Visitor);
+  shown[2] = team(Side::Home);
+  names[1] = narrate::Trimmed(team(Side::Visitor));
+  names[2] = narrate::Trimmed(team(Side::Home));
   for (const char* ending : {" C", " L"}) {
     for (Side side : kSides) {
       if (names[side].size() >= 2 && numtext::Right(names[side], 2) == ending)
@@ -307,22 +308,21 @@ void SetSideNames(Program& p) {
     }
   }
   if (names[1] == names[2]) {
-    names[1] = narrate::Trimmed(team(1));
-    names[2] = narrate::Trimmed(team(2));
+    names[1] = narrate::Trimmed(team(Side::Visitor));
+    names[2] = narrate::Trimmed(team(Side::Home));
   }
 }
 
 void CheckBallHandler(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   bool redraw = p.session.possession.BallHandlerSlot == 0 || g.BallHandler == 0;
   if (!redraw) {
     const PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
-    redraw =
-        player.TeamNumber != p.teamSlots.SlotTeam[static_cast<std::size_t>(off)] ||
-        p.teamSlots.PlayerInactive[static_cast<std::size_t>(off)][static_cast<std::size_t>(g.BallHandler)] ==
-            1;
+    redraw = player.TeamNumber != p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(off))] ||
+             p.teamSlots.PlayerInactive[static_cast<std::size_t>(SideNumber(off))]
+                                       [static_cast<std::size_t>(g.BallHandler)] == 1;
   }
   if (redraw) {
     p.session.possession.BallHandlerSlot = Roll(p, 5);
@@ -340,7 +340,8 @@ void CheckBallHandler(Program& p) {
 void NameBallHandler(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide, handler = g.BallHandler;
+  const Side off = g.OffenseSide;
+  const int handler = g.BallHandler;
   const PlayerRecord& player = p.teamSlots.Player(off, handler);
   n.BallHandlerName = narrate::LastNameR(p, off, handler);  // pbp::PlainName
   if (!p.session.coach.SingleNames.empty()) {
@@ -371,7 +372,7 @@ void TallyPlay(Program& p) {
                                                      : 0;
   const int type = b.PlayType;
   if (type == 0 || g.BallHandler <= 0) return;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const PlayerRecord& handler = p.teamSlots.Player(off, g.BallHandler);
   const int ratings[7] = {0,
                           handler.InsideRating,
