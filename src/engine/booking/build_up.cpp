@@ -86,8 +86,8 @@ void BuildUp(Program& p) {
 
   const int tense = Roll(p, 2);
   const int margin = Roll(p, 3);
-  if (tense == 1 && std::abs(g.Score[1] - g.Score[2]) <= margin && g.Period == rules.PeriodsPerGame &&
-      g.GameClock > 50 && g.GameClock < 600) {
+  if (tense == 1 && std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]) <= margin &&
+      g.Period == rules.PeriodsPerGame && g.GameClock > 50 && g.GameClock < 600) {
     pbp::NewLine(p, pbp::Phrase(p, 124));
   }
 
@@ -292,7 +292,7 @@ void HeldBallLines(Program& p) {
       if (g.Period == 2) text = periods == 4 ? "the end of the first half" : "end of the 2nd quarter";
       if (g.Period == 3) text = "end of the 3rd quarter";
     } else {
-      text = g.Score[1] == g.Score[2] ? "Overtime" : "Game Over";
+      text = g.Score[Side::Visitor] == g.Score[Side::Home] ? "Overtime" : "Game Over";
       g.FinalHorn = 1;
     }
     if (!text.empty()) pbp::NewLine(p, text);

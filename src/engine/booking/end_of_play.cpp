@@ -26,11 +26,11 @@ void CompleteScoringPlay(Program& p) {
     const std::int16_t clock = play.ClockTenths;
     if (play.VisitorScore == 0 && play.HomeScore == 0 && clock == 0) {
       play.ClockTenths = static_cast<std::int16_t>(g.GameClock - g.PlayTimeUsed);
-      play.VisitorScore = static_cast<std::uint8_t>(g.Score[1]);
-      play.HomeScore = static_cast<std::uint8_t>(g.Score[2]);
+      play.VisitorScore = static_cast<std::uint8_t>(g.Score[Side::Visitor]);
+      play.HomeScore = static_cast<std::uint8_t>(g.Score[Side::Home]);
     }
   }
-  log.CurrentEvent().ScoreText = ScoreText(g.Score[1], g.Score[2]);
+  log.CurrentEvent().ScoreText = ScoreText(g.Score[Side::Visitor], g.Score[Side::Home]);
 }
 
 const std::string& TrimmedLastName(Program& p, Side side, int player) {
@@ -191,7 +191,7 @@ void FumbledRebound(Program& p) {
     p.session.narration.BallHandlerName = pbp::PlainName(p.teamSlots.Player(side, g.Rebounder));
   engine::SetText(entry.PlayerName, p.session.narration.BallHandlerName);
   engine::SetText(entry.ResultCode, PlayResultCode(g.PlayResult));
-  engine::SetText(entry.ScoreText, ScoreText(g.Score[1], g.Score[2]));
+  engine::SetText(entry.ScoreText, ScoreText(g.Score[Side::Visitor], g.Score[Side::Home]));
 
   g.OffenseSide = side;
   g.DefenseSide = Opposite(side);
@@ -230,7 +230,7 @@ void GameDecidedSaying(Program& p) {
   BookingState& b = p.session.booking;
   const int draw = Roll(p, 10);
   if (b.GameDecidedSaid != 0 || draw != 1 || g.GameClock >= 600) return;
-  const int lead = g.Score[2] - g.Score[g.DefenseSide];
+  const int lead = g.Score[Side::Home] - g.Score[g.DefenseSide];
   const bool decided = (lead > 10 && g.GameClock < 450) || (lead > 15 && g.GameClock < 750) ||
                        (lead > 20 && g.GameClock < 1200) || (lead > 25 && g.GameClock < 1450);
   if (!decided) return;

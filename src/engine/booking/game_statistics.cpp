@@ -23,8 +23,8 @@ void BookPoints(Program& p, int points) {
   const Side off = g.OffenseSide;
   const Side def = g.DefenseSide;
   // The side that led last before this basket; a tie keeps it.
-  if (g.Score[1] > g.Score[2]) b.LeadingSide = 1;
-  if (g.Score[2] > g.Score[1]) b.LeadingSide = 2;
+  if (g.Score[Side::Visitor] > g.Score[Side::Home]) b.LeadingSide = 1;
+  if (g.Score[Side::Home] > g.Score[Side::Visitor]) b.LeadingSide = 2;
   g.Score[off] = static_cast<std::int16_t>(g.Score[off] + points);
   if (b.RunSide == off) {
     b.RunPoints = static_cast<std::int16_t>(b.RunPoints + points);

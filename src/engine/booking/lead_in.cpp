@@ -111,7 +111,8 @@ void LeadIn(Program& p) {
   const int chance = AssistChance(p);
   if (Roll(p, 100) <= chance) g.ShotAssisted = true;
 
-  if (g.Score[1] + g.Score[2] >= Roll(p, 30)) ApplyGameFlow(p, ZQDESCRIPTIONS::NarrateGameFlow(p));
+  if (g.Score[Side::Visitor] + g.Score[Side::Home] >= Roll(p, 30))
+    ApplyGameFlow(p, ZQDESCRIPTIONS::NarrateGameFlow(p));
 
   if (g.OffenseCall != OffenseCall::OffensiveRebound && g.Situation != Situation::OffensiveRebound &&
       b.LastSituation != Situation::OffensiveRebound && b.AfterTurnover != 1) {

@@ -111,10 +111,12 @@ namespace {
   const int early = Roll(p, 3);
   if (early == 1 && g.Period == 1) return;
   const int periodClock = rules.MinutesPerPeriod * 600;
-  if (!(g.GameClock < periodClock - 1200 && p.session.possession.QuickFoul[1] < 1 &&
-        p.session.possession.QuickFoul[2] < 1 && p.session.possession.StealFoul[1] != 1 &&
-        p.session.possession.StealFoul[2] != 1 && p.session.possession.AvailablePlayers[1] > 9 &&
-        p.session.possession.AvailablePlayers[2] > 9 && g.GameClock > 599)) {
+  if (!(g.GameClock < periodClock - 1200 && p.session.possession.QuickFoul[Side::Visitor] < 1 &&
+        p.session.possession.QuickFoul[Side::Home] < 1 &&
+        p.session.possession.StealFoul[Side::Visitor] != 1 &&
+        p.session.possession.StealFoul[Side::Home] != 1 &&
+        p.session.possession.AvailablePlayers[Side::Visitor] > 9 &&
+        p.session.possession.AvailablePlayers[Side::Home] > 9 && g.GameClock > 599)) {
     return;
   }
   BySide<int> lowest{10, 10};
@@ -296,20 +298,22 @@ void SetSideNames(Program& p) {
         .City;
   };
   // The names are worked out again only when a team's name field changed since the last step.
-  if (team(Side::Visitor) == shown[1] && team(Side::Home) == shown[2] && !names[1].empty()) return;
-  shown[1] = team(Side::Visitor);
-  shown[2] = team(Side::Home);
-  names[1] = narrate::Trimmed(team(Side::Visitor));
-  names[2] = narrate::Trimmed(team(Side::Home));
+  if (team(Side::Visitor) == shown[Side::Visitor] && team(Side::Home) == shown[Side::Home] &&
+      !names[Side::Visitor].empty())
+    return;
+  shown[Side::Visitor] = team(Side::Visitor);
+  shown[Side::Home] = team(Side::Home);
+  names[Side::Visitor] = narrate::Trimmed(team(Side::Visitor));
+  names[Side::Home] = narrate::Trimmed(team(Side::Home));
   for (const char* ending : {" C", " L"}) {
     for (Side side : kSides) {
       if (names[side].size() >= 2 && numtext::Right(names[side], 2) == ending)
         names[side].resize(names[side].size() - 2);
     }
   }
-  if (names[1] == names[2]) {
-    names[1] = narrate::Trimmed(team(Side::Visitor));
-    names[2] = narrate::Trimmed(team(Side::Home));
+  if (names[Side::Visitor] == names[Side::Home]) {
+    names[Side::Visitor] = narrate::Trimmed(team(Side::Visitor));
+    names[Side::Home] = narrate::Trimmed(team(Side::Home));
   }
 }
 
@@ -359,7 +363,7 @@ void TallyPlay(Program& p) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
   CalibrationState& cal = p.calibration;
-  cal.CalibrationMarginSum += std::abs(g.Score[1] - g.Score[2]);
+  cal.CalibrationMarginSum += std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
   ++cal.CalibrationPlays;
   // The call's type: 1 OFFREB, 2 DRIVE, 3 INSIDE, 4 OUTSIDE, 5 THREE, 6 FASTBREAK, else 0.
   const OffenseCall call = g.OffenseCall;

@@ -302,7 +302,7 @@ Flow BookMadeFieldGoal(Program& p) {
     BookAssist(p, false);
     EventLogEntry& entry = p.session.log.CurrentEvent();
     engine::SetText(entry.ResultCode, PlayResultCode(g.PlayResult));
-    engine::SetText(entry.ScoreText, ScoreText(g.Score[1], g.Score[2]));
+    engine::SetText(entry.ScoreText, ScoreText(g.Score[Side::Visitor], g.Score[Side::Home]));
     if (reduced) engine::SetAscii(entry.EventWord, "Three/2");
   }
   g.OffenseCall = OffenseCall::None;
@@ -436,9 +436,9 @@ Flow BookMissedShot(Program& p) {
 
   // A loose ball, about 7 misses in 100 outside the last two minutes of a period.
   int chance = 7;
-  if (g.GameClock < 1200 || p.session.possession.QuickFoul[1] == 1 ||
-      p.session.possession.QuickFoul[2] == 1 || p.session.possession.StealFoul[1] == 1 ||
-      p.session.possession.StealFoul[2] == 1) {
+  if (g.GameClock < 1200 || p.session.possession.QuickFoul[Side::Visitor] == 1 ||
+      p.session.possession.QuickFoul[Side::Home] == 1 || p.session.possession.StealFoul[Side::Visitor] == 1 ||
+      p.session.possession.StealFoul[Side::Home] == 1) {
     chance = 0;
   }
   if (p.session.coach.TeamRebound == 1) {

@@ -346,7 +346,7 @@ void GradeFlagrantFoul(Program& p) {
   const int margin = Roll(p, 5);
   const int late = Roll(p, 10);
   if (late == 1 && g.Period >= rules.PeriodsPerGame && g.GameClock < 1800 &&
-      std::abs(g.Score[1] - g.Score[2]) < 5 + margin) {
+      std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]) < 5 + margin) {
     b.FlagrantLevel = 0;
   }
   // Any hard foul may be reviewed, one on a shot as well, which is never graded and so is ruled a

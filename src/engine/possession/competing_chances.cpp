@@ -206,7 +206,7 @@ DrawOutcome DrawCompetingResult(Program& p) {
   const Side off = g.OffenseSide, def = g.DefenseSide;
   const int periods = rules.PeriodsPerGame;
   const int quickFoul = At(s.QuickFoul, def), stealFoul = At(s.StealFoul, def);
-  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
   auto foul = [&](double f) { s.FoulChance = numtext::ToInt16(f * s.FoulChance); };
 
   // Fouls when the defense does not want to foul: fewer late, fewer in a lopsided game.

@@ -44,7 +44,7 @@ int PlanFastbreak(const Program& p) {
 bool LateGameNoBreak(Program& p) {
   const GameState& g = p.session.game;
   const bool late = g.Period >= p.league.LeagueRules.PeriodsPerGame;
-  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
   const int a = Roll(p, 1200);
   const int b = Roll(p, 10);
   bool none = late && g.GameClock < a + 1200 && margin >= b + 15;

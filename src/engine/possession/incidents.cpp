@@ -670,8 +670,8 @@ using possession::RollSide;
 
 bool NoPendingQuickFoul(const Program& p) {
   const PossessionState& s = p.session.possession;
-  return At(s.QuickFoul, 1) < 1 && At(s.QuickFoul, 2) < 1 && At(s.StealFoul, 1) != 1 &&
-         At(s.StealFoul, 2) != 1;
+  return At(s.QuickFoul, Side::Visitor) < 1 && At(s.QuickFoul, Side::Home) < 1 &&
+         At(s.StealFoul, Side::Visitor) != 1 && At(s.StealFoul, Side::Home) != 1;
 }
 
 // Both lineups are chosen again at a stoppage.
@@ -698,7 +698,7 @@ bool InjuryGateOpen(const Program& p) {
   const GameState& g = p.session.game;
   const PossessionState& s = p.session.possession;
   if (LineupLinesShown(p) || s.InboundSpot > 0 || p.session.flow.BackcourtPhase == 1) return false;
-  if (!(At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9)) return false;
+  if (!(At(s.AvailablePlayers, Side::Visitor) > 9 && At(s.AvailablePlayers, Side::Home) > 9)) return false;
   if (s.LastPlayResult == PlayResult::FreeThrowMade || s.WhatIfMode == 1 ||
       g.OffenseCall == OffenseCall::Burn)
     return false;
@@ -860,7 +860,8 @@ bool ShakenUp(Program& p) {
   // He leaves the court for a while.
   const int leaveRoll = Roll(p, 50);
   const int first = Roll(p, 2), second = Roll(p, 2);
-  if (!(leaveRoll == 1 && At(s.AvailablePlayers, 1) > 8 + first && At(s.AvailablePlayers, 2) > 8 + second)) {
+  if (!(leaveRoll == 1 && At(s.AvailablePlayers, Side::Visitor) > 8 + first &&
+        At(s.AvailablePlayers, Side::Home) > 8 + second)) {
     return false;
   }
   s.InjuryOnPlay = false;
@@ -1122,7 +1123,8 @@ bool Fight(Program& p) {
     if (g.Period == 1 && roll <= 8) return false;
   }
   if (!(g.GameClock < (rules.MinutesPerPeriod - 2) * 600 && NoPendingQuickFoul(p) &&
-        At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9 && g.GameClock >= 600)) {
+        At(s.AvailablePlayers, Side::Visitor) > 9 && At(s.AvailablePlayers, Side::Home) > 9 &&
+        g.GameClock >= 600)) {
     return false;
   }
   const char t1 = possession::Code(possession::TeamOf(p, Side::Visitor).TeamType),
@@ -1137,17 +1139,17 @@ bool Fight(Program& p) {
     const int roll = Roll(p, 10);
     if ((w1 == 'W' || w2 == 'W') && roll <= 9) return false;
   }
-  std::array<int, 3> lowest{10, 10, 10};
+  BySide<int> lowest{10, 10};
   for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
       const int sp = PlayerOf(p, side, OnCourtPlace(p, side, slot)).SportsmanshipRating;
-      if (sp < At(lowest, side)) At(lowest, side) = sp;
+      if (sp < lowest[side]) lowest[side] = sp;
     }
   }
   bool fight = false;
   for (auto [odds, bound] : {std::pair{2, 3}, std::pair{7, 6}, std::pair{15, 9}}) {
     const int a = Roll(p, odds), b = Roll(p, bound), c = Roll(p, bound);
-    if (a == 1 && lowest[1] <= b && lowest[2] <= c) fight = true;
+    if (a == 1 && lowest[Side::Visitor] <= b && lowest[Side::Home] <= c) fight = true;
   }
   if (!fight) return false;
   g.Situation = Situation::TimeoutDefense;

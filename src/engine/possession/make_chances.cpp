@@ -188,7 +188,7 @@ void CalculateTwoPointChance(Program& p) {
   double shooterPct =
       (real.FieldGoalsMade - real.ThreesMade) / (real.FieldGoalsAttempted - real.ThreesAttempted + 1.0) +
       At(p.teamSlots.ShootingForm, off, g.BallHandler);
-  double target = (At(s.CourtEraTwoPct, 1) + At(s.CourtEraTwoPct, 2)) / 2;
+  double target = (At(s.CourtEraTwoPct, Side::Visitor) + At(s.CourtEraTwoPct, Side::Home)) / 2;
   const int gameEra = rules.GameEra;
   if (gameEra == 1) target = college ? 0.355 : 0.455;
   if (gameEra >= 2 && gameEra <= 7) {
@@ -366,8 +366,8 @@ void CalculateTwoPointChance(Program& p) {
   auto adjAdd = [&adj](double d) { adj = numtext::ToInt16(adj + d); };
   if (s.ShooterLeftOpen == 1) adjAdd(200);
   const int d6 = Roll(p, 3000);
-  if (g.Period >= periods && g.GameClock < 600 + d6 && std::abs(At(g.Score, 1) - At(g.Score, 2)) < 10 &&
-      !s.PlayAnalysisShown) {
+  if (g.Period >= periods && g.GameClock < 600 + d6 &&
+      std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home)) < 10 && !s.PlayAnalysisShown) {
     adjAdd((handler.ClutchRating - 5) * 15);
   }
   if (At(s.NoFouls, def) == 1) adjAdd(100);
@@ -491,16 +491,16 @@ void CalculateThreePointChance(Program& p) {
   if (At(s.CourtEraThreePct, def) == 0)
     At(s.CourtEraThreePct, def) = FallbackThreePct(p, handler.BaseYear, college);
   if (Code(offTeam.Sex) == 'W') {
-    At(s.CourtEraThreePct, 1) *= 0.94;
-    At(s.CourtEraThreePct, 2) *= 0.94;
+    At(s.CourtEraThreePct, Side::Visitor) *= 0.94;
+    At(s.CourtEraThreePct, Side::Home) *= 0.94;
   }
   double shooter = real.ThreesMade / (real.ThreesAttempted + 0.1);
-  if (std::abs(At(g.Score, 1) - At(g.Score, 2)) <= 10)
+  if (std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home)) <= 10)
     shooter += At(p.teamSlots.ShootingForm, off, g.BallHandler);
   if (handler.BaseYear <= (college ? 1985 : 1978) && rules.ThreePointShot == 1 && real.ThreesAttempted < 10) {
     shooter = e + 0.01 * (handler.OutsideRating - 7);
   }
-  double target = (At(s.CourtEraThreePct, 1) + At(s.CourtEraThreePct, 2)) / 2;
+  double target = (At(s.CourtEraThreePct, Side::Visitor) + At(s.CourtEraThreePct, Side::Home)) / 2;
   switch (rules.GameEra) {
     case 1:
       target = college ? 0.341 : 0.351;

@@ -161,7 +161,7 @@ bool CheckBeforeDraw(Program& p) {
   }
   {
     const int a = Roll(p, 100);
-    const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+    const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
     bool forced = a == 1 && At(g.TimeoutsLeft, off) > 0 &&
                   (CallIs(p, OffenseCall::Inside) || CallIs(p, OffenseCall::Outside) ||
                    CallIs(p, OffenseCall::Three)) &&
@@ -358,7 +358,8 @@ void Turnover(Program& p) {
     if (AwayCall(p)) {
       const int r1 = Roll(p, 5), r2 = Roll(p, 4), r3 = Roll(p, 10);
       int away = (r1 == 1 && s.BallHandlerSlot > r2) || r3 == 1 ? 1 : 0;
-      if (At(s.QuickFoul, 1) > 0 || At(s.QuickFoul, 2) > 0 || At(s.StealFoul, def) == 1) away = 0;
+      if (At(s.QuickFoul, Side::Visitor) > 0 || At(s.QuickFoul, Side::Home) > 0 || At(s.StealFoul, def) == 1)
+        away = 0;
       g.FoulAwayFromBall = away;
     }
     if (CallIs(p, OffenseCall::Outside) || CallIs(p, OffenseCall::Three)) g.OffenseCall = OffenseCall::Drive;

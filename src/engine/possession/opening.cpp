@@ -384,7 +384,7 @@ void OpenStep(Program& p) {
   // A computer defense stops fouling when the game is out of reach late in the last period.
   if (At(g.Controllers, def) == Controller::Computer && g.Period >= rules.PeriodsPerGame &&
       (At(s.QuickFoul, def) >= 1 || At(s.StealFoul, def) == 1)) {
-    const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+    const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
     p.session.coach.ScoreMargin = margin;
     if ((margin > 9 && g.GameClock < 600) || (margin > 8 && g.GameClock < 450) ||
         (margin > 7 && g.GameClock < 350) || (margin > 6 && g.GameClock < 200)) {

@@ -51,7 +51,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   if (g.GameClock - g.PlayTimeUsed < 1 && g.FastMode == 0) ZqSoundSpeech::ComposePeriodEndScore(p);
 
   // The crowd reacts to a close game and to the last minutes.
-  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
   if (margin <= 10) {
     const int a = Roll(p, 3), b = Roll(p, 1200), c = Roll(p, 2), d = Roll(p, 2);
     const bool react =
@@ -67,7 +67,8 @@ void AfterPlay(Program& p, bool freeThrow) {
   p.session.flow.AdvanceAfterTimeout = 0;
   if (s.CrowdSound == 50 || s.CrowdSound == 55) {
     const int roll = Roll(p, 5);
-    if (p.session.narration.PbpLineCount < 6 || std::abs(At(g.Score, 1) - At(g.Score, 2)) > roll + 10)
+    if (p.session.narration.PbpLineCount < 6 ||
+        std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home)) > roll + 10)
       s.CrowdSound = 0;
   }
   if (codes::OneOf(g.PlayResult, PlayResult::InEasy, PlayResult::MoveUp, PlayResult::MoveUpOutOfBoundsOffense,
@@ -79,14 +80,14 @@ void AfterPlay(Program& p, bool freeThrow) {
     ScoringPlayEntry& entry = p.session.log.CurrentScoringPlay();
     if (entry.VisitorScore == 0 && entry.HomeScore == 0 && entry.ClockTenths == 0) {
       entry.ClockTenths = numtext::ToInt16(g.GameClock - g.PlayTimeUsed);
-      entry.VisitorScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 1), 0, 255));
-      entry.HomeScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 2), 0, 255));
+      entry.VisitorScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, Side::Visitor), 0, 255));
+      entry.HomeScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, Side::Home), 0, 255));
       if (p.session.booking.DunkShot)
         entry.ShotCode.bytes[0] = g.OffenseCall == OffenseCall::OffensiveRebound ? 'k' : 'K';
     }
   }
-  const int leader = At(g.Score, 1) < At(g.Score, 2) ? 2 : 1;
-  const int lead = std::min(std::abs(At(g.Score, 1) - At(g.Score, 2)), 255);
+  const Side leader = At(g.Score, Side::Visitor) < At(g.Score, Side::Home) ? Side::Home : Side::Visitor;
+  const int lead = std::min(std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home)), 255);
   if (lead > At(s.LargestLead, leader)) At(s.LargestLead, leader) = lead;
   if (p.session.narration.PbpLineCount >= 1) {
     p.presentation->ShowPlayByPlay(p);
@@ -180,7 +181,8 @@ void AfterPlay(Program& p, bool freeThrow) {
 // of up to three digits are copied from a table of their texts.
 void WriteScoreText(Program& p) {
   FixedText<7>& field = p.session.log.CurrentEvent().ScoreText;
-  const int visitor = At(p.session.game.Score, 1) % 1000, home = At(p.session.game.Score, 2);
+  const int visitor = At(p.session.game.Score, Side::Visitor) % 1000,
+            home = At(p.session.game.Score, Side::Home);
   if (ZQclock::CopyScoreDigits(field, visitor, home)) return;
   char text[32];
   char* const end = text + sizeof text;

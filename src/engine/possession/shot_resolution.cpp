@@ -180,7 +180,7 @@ void ApplyResultOverrides(Program& p) {
   const int coin = Roll(p, 2);
   const int close = Roll(p, 4);
   const int late = Roll(p, 1200);
-  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
   if (coin == 1 && g.OffenseCall != OffenseCall::Burn && g.OffenseCall != OffenseCall::HoldBall &&
       s.LastSecondShot == 0 && At(s.LastShot, off) == 0 && At(s.QuickFoul, def) == 0 &&
       At(s.StealFoul, def) == 0 && g.Period >= p.league.LeagueRules.PeriodsPerGame && margin <= close + 4 &&

@@ -218,7 +218,7 @@ void CalculateShotChance(Program& p) {
   w.mul(1.005);
   // Brought to the shooting volume of the ten on court.
   const double eraVolume = EraRow(p, possession::IsCollege(handler), s.ShooterSeasonYear).FGA;
-  const double gameVolume = (At(s.CourtEraFga, 1) + At(s.CourtEraFga, 2)) / 2;
+  const double gameVolume = (At(s.CourtEraFga, Side::Visitor) + At(s.CourtEraFga, Side::Home)) / 2;
   w.set(Ratio(gameVolume, eraVolume) * w.v);
   if (w.v < 10) w.v = 10;
   if (BothDraftLeague(p)) w.mul(1.05);
@@ -234,7 +234,7 @@ void CalculateShotChance(Program& p) {
   if (w.v > 300) w.set(w.v + t);
 
   // The leading side shoots less, the trailing side more; both draws are made every time.
-  const int d = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  const int d = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
   const int roll10 = Roll(p, 10);
   const int roll3 = Roll(p, 3);
   if (s.WhatIfMode == 0 && d > 14 && (d >= 15 + roll10 || d >= (7 + roll3) * g.Period)) {
@@ -362,8 +362,8 @@ void CalculateTurnoverChance(Program& p) {
 
   // Era.
   const double eraTurnovers = EraRow(p, college, s.ShooterSeasonYear).TO;
-  const double gameTurnovers =
-      GameEraLevel(p, college, At(s.CourtEraTurnovers, 1), At(s.CourtEraTurnovers, 2), &EraYearRecord::TO);
+  const double gameTurnovers = GameEraLevel(p, college, At(s.CourtEraTurnovers, Side::Visitor),
+                                            At(s.CourtEraTurnovers, Side::Home), &EraYearRecord::TO);
   t.set(Ratio(gameTurnovers, eraTurnovers) * t.v);
   if (offTeam.SeasonYear < 1973 && defTeam.SeasonYear > 1973) t.mul(0.85);
   if (t.v < 5) t.v = 5;
@@ -486,8 +486,8 @@ void CalculateFoulChance(Program& p) {
 
   // Base: free-throw attempts turned into drawn fouls by the fouls per free-throw attempt on court.
   Weight f;
-  const double q =
-      Ratio(At(s.CourtEraFouls, 1) + At(s.CourtEraFouls, 2), At(s.CourtEraFta, 1) + At(s.CourtEraFta, 2));
+  const double q = Ratio(At(s.CourtEraFouls, Side::Visitor) + At(s.CourtEraFouls, Side::Home),
+                         At(s.CourtEraFta, Side::Visitor) + At(s.CourtEraFta, Side::Home));
   f.set(real.FreeThrowsAttempted * q);
   f.set(f.v - 0.07 * (real.FieldGoalsMade - real.ThreesMade));
   f.mul(0.93);
@@ -553,8 +553,8 @@ void CalculateFoulChance(Program& p) {
 
   // Era.
   const double eraFouls = EraRow(p, college, s.ShooterSeasonYear).PF;
-  const double gameFouls =
-      GameEraLevel(p, college, At(s.CourtEraFouls, 1), At(s.CourtEraFouls, 2), &EraYearRecord::PF);
+  const double gameFouls = GameEraLevel(p, college, At(s.CourtEraFouls, Side::Visitor),
+                                        At(s.CourtEraFouls, Side::Home), &EraYearRecord::PF);
   f.set(Ratio(gameFouls, eraFouls) * f.v);
   if (college) f = CollegeFouls(f, handler);
   if (Code(offTeam.DraftFlag) == 'D') f.mul(0.9);
@@ -564,7 +564,7 @@ void CalculateFoulChance(Program& p) {
   f.mul(teamFouls > 5 + Roll(p, 3) ? 0.7 : 1.02);
   f.mul(teamFouls > 7 + Roll(p, 3) ? 0.4 : 1.02);
   f.mul(teamFouls > 9 + Roll(p, 3) ? 0.2 : 1.02);
-  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
   if (g.Period >= periods) {
     f.mul(margin > 25 ? 0.3 : margin > 20 ? 0.5 : margin > 15 ? 0.7 : margin > 10 ? 0.9 : 1.05);
   }

@@ -29,8 +29,8 @@ void BeginCoachedLeagueGame(Program& p, Controller visitor, Controller home) {
   g.Situation = Situation::Offense;
   g.OffenseSide = Side::Visitor;
   g.DefenseSide = Side::Home;
-  g.Controllers[1] = visitor;
-  g.Controllers[2] = home;
+  g.Controllers[Side::Visitor] = visitor;
+  g.Controllers[Side::Home] = home;
 }
 
 void CloseAutoPlayGame(Program& p) {
