@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #ifdef RDD_SIDE_STRICT
@@ -29,8 +30,27 @@ class Side {
 };
 #endif
 
-// The two sides in order, the visitor first: for (Side side : kSides).
-inline constexpr std::array<Side, 2> kSides{Side::Visitor, Side::Home};
+// The two sides in order, the visitor first: for (Side side : kSides). The loop counts the side's
+// number instead of reading the sides from a table, so that it costs what a loop over the numbers 1..2
+// did: the compiler then knows that each side is 1 or 2 and drops the bounds checks of the side tables
+// the loop indexes (with a table of the two sides it reads each from memory and checks every index).
+struct SideRange {
+  struct iterator {
+    int number;
+    constexpr Side operator*() const { return static_cast<Side>(number); }
+    constexpr iterator& operator++() {
+      ++number;
+      return *this;
+    }
+    constexpr bool operator==(const iterator&) const = default;
+  };
+  static constexpr iterator begin() { return {1}; }
+  static constexpr iterator end() { return {3}; }
+  static constexpr std::size_t size() { return 2; }
+  // kSides[0] is the visitor, kSides[1] the home team.
+  constexpr Side operator[](std::size_t i) const { return static_cast<Side>(static_cast<int>(i) + 1); }
+};
+inline constexpr SideRange kSides{};
 
 // The other team's side.
 constexpr Side Opposite(Side side) { return side == Side::Visitor ? Side::Home : Side::Visitor; }

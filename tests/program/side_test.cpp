@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "program/game_tables.h"
 
 namespace {
@@ -20,6 +22,9 @@ TEST(Side, EachSideHasTheOtherAsItsOppositeAndItsNumberNamesItBack) {
   }
   EXPECT_EQ(kSides[0], Side::Visitor);
   EXPECT_EQ(kSides[1], Side::Home);
+  std::vector<Side> visited;
+  for (Side side : kSides) visited.push_back(side);
+  EXPECT_EQ(visited, (std::vector<Side>{Side::Visitor, Side::Home}));
 }
 
 TEST(Side, ANumberOutsideOneAndTwoNamesNoSide) {

@@ -39,7 +39,7 @@ void BuildUp(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
 
   if (g.OffenseCall == OffenseCall::Fastbreak && g.FastbreakNoAssist == 1) g.ShotAssisted = false;
   if (g.OffenseCall == OffenseCall::OffensiveRebound) g.ShotAssisted = false;
@@ -86,8 +86,8 @@ void BuildUp(Program& p) {
 
   const int tense = Roll(p, 2);
   const int margin = Roll(p, 3);
-  if (tense == 1 && std::abs(g.Score[1] - g.Score[2]) <= margin && g.Period == rules.PeriodsPerGame &&
-      g.GameClock > 50 && g.GameClock < 600) {
+  if (tense == 1 && std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]) <= margin &&
+      g.Period == rules.PeriodsPerGame && g.GameClock > 50 && g.GameClock < 600) {
     pbp::NewLine(p, pbp::Phrase(p, 124));
   }
 
@@ -114,7 +114,7 @@ void DriveKickOut(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   s.ShotBlocked = false;
   g.ShotBlocker = 0;
   n.AssistPassMade = 0;
@@ -170,7 +170,7 @@ void DriveKickOut(Program& p) {
     pass = numtext::RTrimView(pbp::Phrase(p, 1));
   }
   pbp::SetLine(p, pass, " ", n.BallHandlerName, " ",
-               n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(receiver)]);
+               n.ShotLocationPhrase[off][static_cast<std::size_t>(receiver)]);
 
   const StatLine& real = player.Stats[kRealSet];
   double lose =
@@ -220,7 +220,7 @@ void DriveKickOut(Program& p) {
 
 void CountShotType(Program& p) {
   GameState& g = p.session.game;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const PlayResult& r = g.PlayResult;
   const OffenseCall call = g.OffenseCall;
   if (call == OffenseCall::Fastbreak) {
@@ -292,7 +292,7 @@ void HeldBallLines(Program& p) {
       if (g.Period == 2) text = periods == 4 ? "the end of the first half" : "end of the 2nd quarter";
       if (g.Period == 3) text = "end of the 3rd quarter";
     } else {
-      text = g.Score[1] == g.Score[2] ? "Overtime" : "Game Over";
+      text = g.Score[Side::Visitor] == g.Score[Side::Home] ? "Overtime" : "Game Over";
       g.FinalHorn = 1;
     }
     if (!text.empty()) pbp::NewLine(p, text);

@@ -19,7 +19,7 @@ namespace {
 void BookLostBall(Program& p) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   CountPossession(p);
   ++GameLine(p, off, g.BallHandler).Turnovers;
   ++b.SideTurnovers[off];
@@ -61,7 +61,7 @@ void MirrorInboundSpot(Program& p) {
 }
 
 void SwapSides(GameState& g) {
-  const int old = g.OffenseSide;
+  const Side old = g.OffenseSide;
   g.OffenseSide = g.DefenseSide;
   g.DefenseSide = old;
 }

@@ -55,7 +55,7 @@ void AssistCountLine(Program& p) {
 void BookShotDefence(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   if (g.OffenseCall == OffenseCall::Fastbreak || g.DefenseType[def] != 0 || s.BallDefender <= 0) return;
   const OffenseCall call = g.OffenseCall;
   const int handler = g.BallHandler;
@@ -86,7 +86,7 @@ void BookBlock(Program& p) {
     g.ShotBlocker = 0;
     return;
   }
-  const int def = g.DefenseSide;
+  const Side def = g.DefenseSide;
   StatLine& line = GameLine(p, def, g.ShotBlocker);
   ++line.BlockedShots;
   ++b.PeriodBlocks[def][g.ShotBlocker];
@@ -120,7 +120,7 @@ void DeadBallFollowUps(Program& p) {
     s.InboundSpot = 0;
   }
 
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   if (r == PlayResult::Made || r == PlayResult::Made3 || r == PlayResult::Made3Fouled ||
       r == PlayResult::Missed || r == PlayResult::Missed3) {
     for (int j = 1; j <= 5; ++j) {
@@ -137,7 +137,7 @@ void DeadBallFollowUps(Program& p) {
     ApplyTieUp(p, ZQDESCRIPTIONS::NarrateTieUp(p));
     g.Situation = Situation::JumpBall1;
     if (rules.JumpBallRule == 1) {
-      const int had = b.PlayOffenseSide;
+      const Side had = b.PlayOffenseSide;
       g.Situation = Situation::DeadBallDefense;
       s.InboundSpot = 2;
       g.OffenseSide = g.NextPeriodDefenseSide;

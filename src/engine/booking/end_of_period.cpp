@@ -28,7 +28,7 @@ void ClearPeriodChoices(Program& p) {
   PossessionState& s = p.session.possession;
   p.session.booking.AfterTurnover = 0;
   g.TimeoutClockBuckets = {};
-  for (std::size_t side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     g.Pace[side] = 2;
     s.LastShot[side] = 0;
     s.StealFoul[side] = 0;
@@ -49,7 +49,7 @@ void HealShortInjuries(Program& p) {
   const GameState& g = p.session.game;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   const bool halftime = (periods == 4 && g.Period == 2) || (periods == 2 && g.Period == 1);
-  for (std::size_t side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (std::size_t place = 1; place <= 30; ++place) {
       int& hurt = p.session.possession.InjuredInGame[side][place];
       if (halftime) hurt = 0;
@@ -69,7 +69,7 @@ void CarryIntoNextPeriod(Program& p) {
   if (g.Period < periods) {
     if (g.Period == 1 && periods == 2) p.session.flow.StintCourtTime = {};
     if (periods == g.Period + 1) {
-      for (std::size_t side = 1; side <= 2; ++side) {
+      for (Side side : kSides) {
         std::int16_t& left = g.TimeoutsLeft[side];
         if (left > rules.TimeoutsLastPeriod) left = rules.TimeoutsLastPeriod;
       }
@@ -77,7 +77,7 @@ void CarryIntoNextPeriod(Program& p) {
     return;
   }
   const int overtime = rules.TimeoutsOvertime;
-  for (std::size_t side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     std::int16_t& left = g.TimeoutsLeft[side];
     left = static_cast<std::int16_t>(overtime >= 4 ? left + overtime - 3 : overtime);
   }

@@ -26,21 +26,21 @@ void CompleteScoringPlay(Program& p) {
     const std::int16_t clock = play.ClockTenths;
     if (play.VisitorScore == 0 && play.HomeScore == 0 && clock == 0) {
       play.ClockTenths = static_cast<std::int16_t>(g.GameClock - g.PlayTimeUsed);
-      play.VisitorScore = static_cast<std::uint8_t>(g.Score[1]);
-      play.HomeScore = static_cast<std::uint8_t>(g.Score[2]);
+      play.VisitorScore = static_cast<std::uint8_t>(g.Score[Side::Visitor]);
+      play.HomeScore = static_cast<std::uint8_t>(g.Score[Side::Home]);
     }
   }
-  log.CurrentEvent().ScoreText = ScoreText(g.Score[1], g.Score[2]);
+  log.CurrentEvent().ScoreText = ScoreText(g.Score[Side::Visitor], g.Score[Side::Home]);
 }
 
-const std::string& TrimmedLastName(Program& p, int side, int player) {
+const std::string& TrimmedLastName(Program& p, Side side, int player) {
   return narrate::LastName(p, side, player);
 }
 
 void MissedTip(Program& p, const std::string& name) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   g.PlayResult = PlayResult::Missed;
   g.BallHandler = g.Rebounder;
   ZQPLAYBYPLAY::UpdateShootingStreak(p);
@@ -94,7 +94,7 @@ void MissedTip(Program& p, const std::string& name) {
 
 void MadeTip(Program& p, const std::string& name) {
   GameState& g = p.session.game;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   g.PlayResult = PlayResult::Made;
   g.BallHandler = g.Rebounder;
   ZQPLAYBYPLAY::UpdateShootingStreak(p);
@@ -173,7 +173,7 @@ void FumbledRebound(Program& p) {
   g.OffenseCall = OffenseCall::None;
   g.PlayResult = PlayResult::Turnover;
   if (Roll(p, 100) <= 55) g.PlayResult = PlayResult::Steal;
-  const int side = g.ReboundSide;
+  const Side side = g.ReboundSide;
   ++GameLine(p, side, g.Rebounder).Turnovers;
   ++b.SideTurnovers[side];
   if (g.Rebounder > 0) ++b.PeriodTurnovers[side][g.Rebounder];
@@ -182,16 +182,16 @@ void FumbledRebound(Program& p) {
   EventLogEntry& entry = p.session.log.AppendEvent();
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
   engine::SetAscii(entry.EventWord, "Rebound");
-  engine::SetText(
-      entry.TeamAbbrev,
-      narrate::Rtrimmed(
-          p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
-              .Abbreviation));
+  engine::SetText(entry.TeamAbbrev,
+                  narrate::Rtrimmed(p.league.Teams
+                                        .at(static_cast<std::size_t>(
+                                            p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]))
+                                        .Abbreviation));
   if (g.BallHandler > 0)
     p.session.narration.BallHandlerName = pbp::PlainName(p.teamSlots.Player(side, g.Rebounder));
   engine::SetText(entry.PlayerName, p.session.narration.BallHandlerName);
   engine::SetText(entry.ResultCode, PlayResultCode(g.PlayResult));
-  engine::SetText(entry.ScoreText, ScoreText(g.Score[1], g.Score[2]));
+  engine::SetText(entry.ScoreText, ScoreText(g.Score[Side::Visitor], g.Score[Side::Home]));
 
   g.OffenseSide = side;
   g.DefenseSide = Opposite(side);
@@ -230,7 +230,7 @@ void GameDecidedSaying(Program& p) {
   BookingState& b = p.session.booking;
   const int draw = Roll(p, 10);
   if (b.GameDecidedSaid != 0 || draw != 1 || g.GameClock >= 600) return;
-  const int lead = g.Score[2] - g.Score[g.DefenseSide];
+  const int lead = g.Score[Side::Home] - g.Score[g.DefenseSide];
   const bool decided = (lead > 10 && g.GameClock < 450) || (lead > 15 && g.GameClock < 750) ||
                        (lead > 20 && g.GameClock < 1200) || (lead > 25 && g.GameClock < 1450);
   if (!decided) return;
@@ -261,7 +261,7 @@ void ClosePlay(Program& p) {
   if (g.Situation != Situation::OffensiveRebound && g.Situation != Situation::Fastbreak) return;
   // Nobody comes back on an offensive-rebound call; otherwise only a player still hurt is looked at.
   if (g.OffenseCall == OffenseCall::OffensiveRebound) return;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     // Most steps find every count at 0 (the counts ORed together, several at a time): the side's places
     // are looked at one by one only when one is not.
     const auto& injured = p.session.possession.InjuredInGame[side];
@@ -272,7 +272,7 @@ void ClosePlay(Program& p) {
       int& hurt = p.session.possession.InjuredInGame[side][player];
       if (hurt <= 0) continue;
       const PlayerRecord& record = p.teamSlots.Player(side, player);
-      if (record.TeamNumber == p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]) {
+      if (record.TeamNumber == p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]) {
         --hurt;
         if (hurt == 0) {
           const std::string name =

@@ -7,11 +7,11 @@
 
 namespace booking {
 
-StatLine& GameLine(Program& p, int side, int player) {
+StatLine& GameLine(Program& p, Side side, int player) {
   return p.teamSlots.Player(side, player).Stats[kGameSet];
 }
 
-int GamePoints(Program& p, int side, int player) { return GameLine(p, side, player).Points(); }
+int GamePoints(Program& p, Side side, int player) { return GameLine(p, side, player).Points(); }
 
 std::string ScoreText(int visitor, int home) {
   return numtext::Right("   " + numtext::Str(visitor), 3) + "-" + numtext::LTrim(numtext::Str(home));
@@ -20,11 +20,11 @@ std::string ScoreText(int visitor, int home) {
 void BookPoints(Program& p, int points) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
-  const int off = g.OffenseSide;
-  const int def = g.DefenseSide;
+  const Side off = g.OffenseSide;
+  const Side def = g.DefenseSide;
   // The side that led last before this basket; a tie keeps it.
-  if (g.Score[1] > g.Score[2]) b.LeadingSide = 1;
-  if (g.Score[2] > g.Score[1]) b.LeadingSide = 2;
+  if (g.Score[Side::Visitor] > g.Score[Side::Home]) b.LeadingSide = 1;
+  if (g.Score[Side::Home] > g.Score[Side::Visitor]) b.LeadingSide = 2;
   g.Score[off] = static_cast<std::int16_t>(g.Score[off] + points);
   if (b.RunSide == off) {
     b.RunPoints = static_cast<std::int16_t>(b.RunPoints + points);
@@ -62,7 +62,7 @@ void FindScorerSlot(GameSession& s) {
 void BookScorerPoints(Program& p, int points) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const int scorer = g.BallHandler;
   if (p.session.possession.BallHandlerSlot >= 1 && p.session.possession.BallHandlerSlot <= 5) {
     auto& slotPoints = b.PointsByCourtSlot[p.session.possession.BallHandlerSlot][off][scorer];
@@ -101,7 +101,7 @@ void ClearGameBooking(Program& p) {
   }
 }
 
-void ChargePersonalFoul(Program& p, int side, int player) {
+void ChargePersonalFoul(Program& p, Side side, int player) {
   ++GameLine(p, side, player).PersonalFouls;
   if (player >= 1 && player < GameState::kPlaces) ++p.session.possession.PersonalFouls[side][player];
 }

@@ -18,9 +18,9 @@ enum class Flow { Continue, Ended };
 using draws::Roll;
 
 // The game statistic line (line 3 of the first array) of a player of a side.
-StatLine& GameLine(Program& p, int side, int player);
+StatLine& GameLine(Program& p, Side side, int player);
 // His points in the game.
-int GamePoints(Program& p, int side, int player);
+int GamePoints(Program& p, Side side, int player);
 
 // The score text of the event log: the visitor's score right-aligned in three characters, "-", the
 // home score (" 98-101").
@@ -47,6 +47,6 @@ void BookRebound(Program& p);
 void ClearGameBooking(Program& p);
 
 // A personal foul of a player: his game line and the possession step's count of his fouls.
-void ChargePersonalFoul(Program& p, int side, int player);
+void ChargePersonalFoul(Program& p, Side side, int player);
 
 }  // namespace booking

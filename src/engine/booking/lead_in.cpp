@@ -61,7 +61,7 @@ void LeadIn(Program& p) {
   BookingState& b = p.session.booking;
   NarrationState& n = p.session.narration;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   TallyFastbreak(p);
 
   if (g.OffenseCall == OffenseCall::Fastbreak) {
@@ -111,7 +111,8 @@ void LeadIn(Program& p) {
   const int chance = AssistChance(p);
   if (Roll(p, 100) <= chance) g.ShotAssisted = true;
 
-  if (g.Score[1] + g.Score[2] >= Roll(p, 30)) ApplyGameFlow(p, ZQDESCRIPTIONS::NarrateGameFlow(p));
+  if (g.Score[Side::Visitor] + g.Score[Side::Home] >= Roll(p, 30))
+    ApplyGameFlow(p, ZQDESCRIPTIONS::NarrateGameFlow(p));
 
   if (g.OffenseCall != OffenseCall::OffensiveRebound && g.Situation != Situation::OffensiveRebound &&
       b.LastSituation != Situation::OffensiveRebound && b.AfterTurnover != 1) {
@@ -126,7 +127,7 @@ void LeadIn(Program& p) {
       const int setUp = Roll(p, 15);
       if (setUp == 1 && g.GuardBringsBallUp != 1 && n.ReboundKickedOut != 1 && n.BringUpLine == 0 &&
           IsHalfCourtCall(g.OffenseCall)) {
-        std::string name = n.SideName[static_cast<std::size_t>(off)];
+        std::string name = n.SideName[off];
         if (Roll(p, 5) == 1) name = pbp::PlainName(p.teamSlots.Player(off, g.OnCourt[off][1]));
         pbp::NewLine(p, name, " ", pbp::Phrase(p, 128));
         if (Roll(p, 3) == 1) pbp::SetLine(p, name, " ", pbp::Phrase(p, 128));

@@ -1,5 +1,6 @@
 #include "engine/booking/milestones.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/booking/game_statistics.h"
@@ -12,8 +13,8 @@ namespace {
 std::string N(int v) { return std::to_string(v); }
 
 // The rebounds or assists milestone: count, then at exactly 10 the other figure and the points.
-void CountMilestone(Program& p, int player, int side, bool rebounds) {
-  if (p.session.booking.MilestonePlayer != 0 || player < 1 || side < 1 || side > 2) return;
+void CountMilestone(Program& p, int player, Side side, bool rebounds) {
+  if (p.session.booking.MilestonePlayer != 0 || player < 1) return;
   const StatLine& line = booking::GameLine(p, side, player);
   const int count = rebounds ? line.Rebounds : line.Assists;
   p.session.booking.MilestoneCount = static_cast<std::int16_t>(count);
@@ -28,7 +29,7 @@ void CountMilestone(Program& p, int player, int side, bool rebounds) {
 
 }  // namespace
 
-std::string& SetMilestone(Program& p, int player, int side) {
+std::string& SetMilestone(Program& p, int player, Side side) {
   p.session.booking.MilestonePlayer = static_cast<std::int16_t>(player);
   p.session.booking.MilestoneSide = static_cast<std::int16_t>(side);
   p.session.booking.MilestoneLine.clear();
@@ -64,7 +65,9 @@ void BuildPointsMilestoneLine(Program& p) {
 }
 
 void BuildReboundsMilestoneLine(Program& p) {
-  CountMilestone(p, p.session.game.Rebounder, p.session.game.ReboundSide, true);
+  // A rebound that no side took (99 or 0) has no milestone.
+  if (const std::optional<Side> side = SideFromNumber(p.session.game.ReboundSide))
+    CountMilestone(p, p.session.game.Rebounder, *side, true);
 }
 
 void BuildAssistsMilestoneLine(Program& p) {

@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQPLAYBYPLAY {
 
 // The milestone belongs to the player of the side; its line, emptied for the caller to write, keeps
 // its storage.
-std::string& SetMilestone(Program& p, int player, int side);
+std::string& SetMilestone(Program& p, int player, Side side);
 
 // For the ball handler's made field goal, before the basket is booked.
 void BuildPointsMilestoneLine(Program& p);

@@ -111,14 +111,16 @@ namespace {
   const int early = Roll(p, 3);
   if (early == 1 && g.Period == 1) return;
   const int periodClock = rules.MinutesPerPeriod * 600;
-  if (!(g.GameClock < periodClock - 1200 && p.session.possession.QuickFoul[1] < 1 &&
-        p.session.possession.QuickFoul[2] < 1 && p.session.possession.StealFoul[1] != 1 &&
-        p.session.possession.StealFoul[2] != 1 && p.session.possession.AvailablePlayers[1] > 9 &&
-        p.session.possession.AvailablePlayers[2] > 9 && g.GameClock > 599)) {
+  if (!(g.GameClock < periodClock - 1200 && p.session.possession.QuickFoul[Side::Visitor] < 1 &&
+        p.session.possession.QuickFoul[Side::Home] < 1 &&
+        p.session.possession.StealFoul[Side::Visitor] != 1 &&
+        p.session.possession.StealFoul[Side::Home] != 1 &&
+        p.session.possession.AvailablePlayers[Side::Visitor] > 9 &&
+        p.session.possession.AvailablePlayers[Side::Home] > 9 && g.GameClock > 599)) {
     return;
   }
-  int lowest[3] = {0, 10, 10};
-  for (int side = 1; side <= 2; ++side) {
+  BySide<int> lowest{10, 10};
+  for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
       const int rating = p.teamSlots.Player(side, g.OnCourt[side][slot]).SportsmanshipRating;
       lowest[side] = std::min(lowest[side], rating);
@@ -126,11 +128,11 @@ namespace {
   }
   bool words = false;
   const int a1 = Roll(p, 3), a2 = Roll(p, 3);
-  if (lowest[1] <= a1 && lowest[2] <= a2) words = true;
+  if (lowest[Side::Visitor] <= a1 && lowest[Side::Home] <= a2) words = true;
   const int b = Roll(p, 5), b1 = Roll(p, 6), b2 = Roll(p, 6);
-  if (b == 1 && lowest[1] <= b1 && lowest[2] <= b2) words = true;
+  if (b == 1 && lowest[Side::Visitor] <= b1 && lowest[Side::Home] <= b2) words = true;
   const int c = Roll(p, 10), c1 = Roll(p, 9), c2 = Roll(p, 9);
-  if (c == 1 && lowest[1] <= c1 && lowest[2] <= c2) words = true;
+  if (c == 1 && lowest[Side::Visitor] <= c1 && lowest[Side::Home] <= c2) words = true;
   if (words) {
     ZQINJURY::PickAltercationPlayers(p);
     ExchangeWords(p);
@@ -290,39 +292,41 @@ void BankShot(Program& p) {
 void SetSideNames(Program& p) {
   auto& names = p.session.narration.SideName;
   auto& shown = p.session.narration.SideNameSource;
-  const auto& team = [&](int side) -> const FixedText<20>& {
-    return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
+  const auto& team = [&](Side side) -> const FixedText<20>& {
+    return p.league.Teams
+        .at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]))
         .City;
   };
   // The names are worked out again only when a team's name field changed since the last step.
-  if (team(1) == shown[1] && team(2) == shown[2] && !names[1].empty()) return;
-  shown[1] = team(1);
-  shown[2] = team(2);
-  names[1] = narrate::Trimmed(team(1));
-  names[2] = narrate::Trimmed(team(2));
+  if (team(Side::Visitor) == shown[Side::Visitor] && team(Side::Home) == shown[Side::Home] &&
+      !names[Side::Visitor].empty())
+    return;
+  shown[Side::Visitor] = team(Side::Visitor);
+  shown[Side::Home] = team(Side::Home);
+  names[Side::Visitor] = narrate::Trimmed(team(Side::Visitor));
+  names[Side::Home] = narrate::Trimmed(team(Side::Home));
   for (const char* ending : {" C", " L"}) {
     for (Side side : kSides) {
       if (names[side].size() >= 2 && numtext::Right(names[side], 2) == ending)
         names[side].resize(names[side].size() - 2);
     }
   }
-  if (names[1] == names[2]) {
-    names[1] = narrate::Trimmed(team(1));
-    names[2] = narrate::Trimmed(team(2));
+  if (names[Side::Visitor] == names[Side::Home]) {
+    names[Side::Visitor] = narrate::Trimmed(team(Side::Visitor));
+    names[Side::Home] = narrate::Trimmed(team(Side::Home));
   }
 }
 
 void CheckBallHandler(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   bool redraw = p.session.possession.BallHandlerSlot == 0 || g.BallHandler == 0;
   if (!redraw) {
     const PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
-    redraw =
-        player.TeamNumber != p.teamSlots.SlotTeam[static_cast<std::size_t>(off)] ||
-        p.teamSlots.PlayerInactive[static_cast<std::size_t>(off)][static_cast<std::size_t>(g.BallHandler)] ==
-            1;
+    redraw = player.TeamNumber != p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(off))] ||
+             p.teamSlots.PlayerInactive[static_cast<std::size_t>(SideNumber(off))]
+                                       [static_cast<std::size_t>(g.BallHandler)] == 1;
   }
   if (redraw) {
     p.session.possession.BallHandlerSlot = Roll(p, 5);
@@ -340,7 +344,8 @@ void CheckBallHandler(Program& p) {
 void NameBallHandler(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide, handler = g.BallHandler;
+  const Side off = g.OffenseSide;
+  const int handler = g.BallHandler;
   const PlayerRecord& player = p.teamSlots.Player(off, handler);
   n.BallHandlerName = narrate::LastNameR(p, off, handler);  // pbp::PlainName
   if (!p.session.coach.SingleNames.empty()) {
@@ -358,7 +363,7 @@ void TallyPlay(Program& p) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
   CalibrationState& cal = p.calibration;
-  cal.CalibrationMarginSum += std::abs(g.Score[1] - g.Score[2]);
+  cal.CalibrationMarginSum += std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
   ++cal.CalibrationPlays;
   // The call's type: 1 OFFREB, 2 DRIVE, 3 INSIDE, 4 OUTSIDE, 5 THREE, 6 FASTBREAK, else 0.
   const OffenseCall call = g.OffenseCall;
@@ -371,7 +376,7 @@ void TallyPlay(Program& p) {
                                                      : 0;
   const int type = b.PlayType;
   if (type == 0 || g.BallHandler <= 0) return;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const PlayerRecord& handler = p.teamSlots.Player(off, g.BallHandler);
   const int ratings[7] = {0,
                           handler.InsideRating,

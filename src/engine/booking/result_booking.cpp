@@ -1,5 +1,6 @@
 #include "engine/booking/result_booking.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,7 @@ std::string Ordinal(const Program& p, int n) {
 // A player of `side` drawn by court slot and weighted by real rebounds; `slotDraw` gives the slot of
 // each try. After the bound, the first court player.
 template <class SlotDraw>
-int DrawWeightedPlayer(Program& p, int side, int& slot, SlotDraw&& slotDraw) {
+int DrawWeightedPlayer(Program& p, Side side, int& slot, SlotDraw&& slotDraw) {
   for (int tries = 0; tries < kMaxRedraws; ++tries) {
     int s = slotDraw();
     int player = (s >= 1 && s <= 5) ? p.session.game.OnCourt[side][s] : 0;
@@ -79,7 +80,7 @@ void NewFoulCountLine(Program& p, int draw, std::string_view ord, int count, std
 
 int FullShotClock(const Program& p) { return p.league.LeagueRules.ShotClockSeconds * 10; }
 
-void CountMilestone(Program& p, int player, int side, int value, int drawBound, const char* words) {
+void CountMilestone(Program& p, int player, Side side, int value, int drawBound, const char* words) {
   if (p.session.booking.MilestonePlayer != 0) return;
   int draw = Roll(p, drawBound);
   if (value == 5 || (draw == 1 && value > 5)) {
@@ -90,7 +91,7 @@ void CountMilestone(Program& p, int player, int side, int value, int drawBound, 
 Flow BookSteal(Program& p) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   ZQFINDTOOLS::FindStealer(p);
   ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
   if (ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForTurnover(p);
@@ -112,7 +113,7 @@ Flow BookTurnover(Program& p) {
   GameState& g = p.session.game;
   ApplyTurnover(p, ZQDESCRIPTIONS::NarrateTurnover(p));
   if (ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForTurnover(p);
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   ++GameLine(p, off, g.BallHandler).Turnovers;
   ++p.session.booking.SideTurnovers[off];
   ++p.session.booking.PeriodTurnovers[off][g.BallHandler];
@@ -137,7 +138,7 @@ Flow BookOffensiveFoul(Program& p) {
     int draw = Roll(p, 10);
     NewFoulCountLine(p, draw, ord, line.PersonalFouls + 1, n.FoulerName, kForms);
   }
-  const int side = g.OffenseSide;
+  const Side side = g.OffenseSide;
   if (rules.OffensiveFoulTeamFoul == 1) ++p.session.possession.PersonalFouls[side][0];
   ++line.Turnovers;
   ++b.SideTurnovers[side];
@@ -207,7 +208,7 @@ void BookAssist(Program& p, bool skipScorer) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
   if (!g.ShotAssisted || g.Assister < 1) return;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   ++GameLine(p, off, g.Assister).Assists;
   ZQPLAYBYPLAY::BuildAssistsMilestoneLine(p);
   ++b.PeriodAssists[off][g.Assister];
@@ -301,7 +302,7 @@ Flow BookMadeFieldGoal(Program& p) {
     BookAssist(p, false);
     EventLogEntry& entry = p.session.log.CurrentEvent();
     engine::SetText(entry.ResultCode, PlayResultCode(g.PlayResult));
-    engine::SetText(entry.ScoreText, ScoreText(g.Score[1], g.Score[2]));
+    engine::SetText(entry.ScoreText, ScoreText(g.Score[Side::Visitor], g.Score[Side::Home]));
     if (reduced) engine::SetAscii(entry.EventWord, "Three/2");
   }
   g.OffenseCall = OffenseCall::None;
@@ -316,13 +317,13 @@ namespace {
 // it after a technical, the shooting side after a fight.
 void TechnicalPossession(Program& p) {
   GameState& g = p.session.game;
-  const int side = p.session.possession.TechnicalPossessionSide;
-  pbp::NewLine(p, (side >= 1 && side <= 2 ? p.session.narration.SideName[side] : ""), " will get the ball");
+  const std::optional<Side> side = SideFromNumber(p.session.possession.TechnicalPossessionSide);
+  pbp::NewLine(p, (side ? p.session.narration.SideName[*side] : ""), " will get the ball");
   g.Situation = Situation::Offense;
   g.OffenseCall = OffenseCall::None;
-  if (side >= 1 && side <= 2) {
-    g.OffenseSide = side;
-    g.DefenseSide = Opposite(side);
+  if (side) {
+    g.OffenseSide = *side;
+    g.DefenseSide = Opposite(*side);
   }
 }
 
@@ -371,7 +372,7 @@ Flow BookMissedFreeThrow(Program& p) {
   ZQFINDTOOLS::FindRebounder(p);
   if (g.Rebounder > 0 && g.ReboundSide > 0 && g.ReboundSide <= 2) BookRebound(p);
   if (p.session.coach.TeamRebound == 1) {
-    const int defense = g.DefenseSide;
+    const Side defense = g.DefenseSide;
     ++p.session.booking.TeamRebounds[defense];
     p.session.possession.InboundSpot = 4;
   }
@@ -435,9 +436,9 @@ Flow BookMissedShot(Program& p) {
 
   // A loose ball, about 7 misses in 100 outside the last two minutes of a period.
   int chance = 7;
-  if (g.GameClock < 1200 || p.session.possession.QuickFoul[1] == 1 ||
-      p.session.possession.QuickFoul[2] == 1 || p.session.possession.StealFoul[1] == 1 ||
-      p.session.possession.StealFoul[2] == 1) {
+  if (g.GameClock < 1200 || p.session.possession.QuickFoul[Side::Visitor] == 1 ||
+      p.session.possession.QuickFoul[Side::Home] == 1 || p.session.possession.StealFoul[Side::Visitor] == 1 ||
+      p.session.possession.StealFoul[Side::Home] == 1) {
     chance = 0;
   }
   if (p.session.coach.TeamRebound == 1) {
@@ -492,7 +493,7 @@ Flow BookMissedShot(Program& p) {
       p.session.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(g.FoulerSide, g.Fouler));
     // The foul gives the ball away: the fouler's turnover, as an offensive foul is; a team turnover
     // only when no player is charged.
-    const int lost = g.FoulerSide;
+    const Side lost = g.FoulerSide;
     ++b.SideTurnovers[lost];
     if (g.Fouler >= 1 && g.Fouler <= 30) {
       ++GameLine(p, lost, g.Fouler).Turnovers;
@@ -516,7 +517,7 @@ Flow BookMissedShot(Program& p) {
 
   // The player who ends up with the ball, weighted by rebounding.
   int slot = 0;
-  const int side = g.OffenseSide;
+  const Side side = g.OffenseSide;
   const int handler = DrawWeightedPlayer(p, side, slot, [&] { return Roll(p, 5); });
   if (handler > 0) g.BallHandler = handler;
   ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));

@@ -29,9 +29,9 @@ bool NonShootingFoul(PlayResult r) {
                       PlayResult::Foul3For2);
 }
 
-TeamRecord& SideTeam(Program& p, int side) {
+TeamRecord& SideTeam(Program& p, Side side) {
   return p.league.Teams.at(
-      static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+      static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]));
 }
 
 std::string Ordinal(const Program& p, int n) {
@@ -54,7 +54,7 @@ void NewShootsLine(Program& p, std::string_view name, int draw, std::string_view
 void ApplyOutOfBounds(Program& p, const ZQDESCRIPTIONS::OutOfBoundsFacts& f) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
-  const int lost = g.OffenseSide;
+  const Side lost = g.OffenseSide;
   g.OffenseSide = f.offenseSide;
   g.DefenseSide = Opposite(f.offenseSide);
   b.OutOfBoundsShotClockReset = f.changed ? 1 : 0;
@@ -198,7 +198,7 @@ void CountPossession(Program& p) {
 void NarrateResult(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const PlayResult& r = g.PlayResult;
 
   if (codes::OneOf(r, PlayResult::OffensiveFoul, PlayResult::NoShot, PlayResult::OutOfBounds,
@@ -323,7 +323,7 @@ void GradeFlagrantFoul(Program& p) {
   n.ShortFoulCountLine = 0;
   b.FlagrantLevel = 0;
   if (rules.FlagrantFouls != 1 || n.HardFoul != 1 || g.Fouler <= 0) return;
-  const int def = g.DefenseSide;
+  const Side def = g.DefenseSide;
   PlayerRecord& fouler = p.teamSlots.Player(def, g.Fouler);
   const StatLine& real = fouler.Stats[kRealSet];
   const PlayResult& r = g.PlayResult;
@@ -346,7 +346,7 @@ void GradeFlagrantFoul(Program& p) {
   const int margin = Roll(p, 5);
   const int late = Roll(p, 10);
   if (late == 1 && g.Period >= rules.PeriodsPerGame && g.GameClock < 1800 &&
-      std::abs(g.Score[1] - g.Score[2]) < 5 + margin) {
+      std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]) < 5 + margin) {
     b.FlagrantLevel = 0;
   }
   // Any hard foul may be reviewed, one on a shot as well, which is never graded and so is ruled a
@@ -374,7 +374,8 @@ void GradeFlagrantFoul(Program& p) {
     for (int slot = 1; slot <= 5; ++slot) {
       if (g.OnCourt[def][slot] == g.Fouler) g.OnCourt[def][slot] = 0;
     }
-    p.teamSlots.PlayerInactive[static_cast<std::size_t>(def)][static_cast<std::size_t>(g.Fouler)] = 1;
+    p.teamSlots
+        .PlayerInactive[static_cast<std::size_t>(SideNumber(def))][static_cast<std::size_t>(g.Fouler)] = 1;
     p.session.possession.EjectedInGame[def][g.Fouler] = 1;
   }
 }

@@ -55,7 +55,7 @@ bool WeighCompetingChances(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const bool threeLine = rules.ThreePointShot == 1;
 
   ZQFINDRESULT::CalculateShotChance(p);
@@ -138,7 +138,7 @@ bool WeighCompetingChances(Program& p) {
 void CountStrategyUsage(Program& p) {
   const GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   static constexpr OffenseCall kCalls[6] = {OffenseCall::None,  OffenseCall::Inside,    OffenseCall::Outside,
                                             OffenseCall::Three, OffenseCall::Fastbreak, OffenseCall::Drive};
   int call = 0;
@@ -203,10 +203,10 @@ DrawOutcome DrawCompetingResult(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const int periods = rules.PeriodsPerGame;
   const int quickFoul = At(s.QuickFoul, def), stealFoul = At(s.StealFoul, def);
-  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
   auto foul = [&](double f) { s.FoulChance = numtext::ToInt16(f * s.FoulChance); };
 
   // Fouls when the defense does not want to foul: fewer late, fewer in a lopsided game.

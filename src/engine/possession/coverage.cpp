@@ -100,7 +100,7 @@ double BlendedCoverage(const std::array<const PlayerRecord*, 6>& men,
 void CalculateDefenseFactors(Program& p) {
   const GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
 
   // The defender assigned to each offensive slot, and the records of both, looked up once.
   std::array<int, 6> offense{}, defender{};

@@ -17,7 +17,7 @@ void ShootFreeThrow(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   PlayerRecord& shooter = possession::PlayerOf(p, off, g.BallHandler);
   const StatLine real = shooter.Stats[kRealSet];
   const bool college = possession::IsCollege(shooter);
@@ -32,7 +32,8 @@ void ShootFreeThrow(Program& p) {
 
   const double eraPct = EraFreeThrowPct(possession::EraRow(p, college, s.ShooterSeasonYear));
   const double shooterPct = base / 1000.0;
-  double target = (possession::At(s.CourtEraFtPct, 1) + possession::At(s.CourtEraFtPct, 2)) / 2;
+  double target =
+      (possession::At(s.CourtEraFtPct, Side::Visitor) + possession::At(s.CourtEraFtPct, Side::Home)) / 2;
   const int gameEra = rules.GameEra;
   if (gameEra == 1) target = 0.751;
   if (gameEra >= 2 && gameEra <= 7) {

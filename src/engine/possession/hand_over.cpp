@@ -18,7 +18,7 @@ using possession::At;
 using possession::Roll;
 
 void ChangeSides(GameState& g) {
-  const int old = g.OffenseSide;
+  const Side old = g.OffenseSide;
   g.OffenseSide = g.DefenseSide;
   g.DefenseSide = old;
 }
@@ -44,7 +44,7 @@ int PlanFastbreak(const Program& p) {
 bool LateGameNoBreak(Program& p) {
   const GameState& g = p.session.game;
   const bool late = g.Period >= p.league.LeagueRules.PeriodsPerGame;
-  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
   const int a = Roll(p, 1200);
   const int b = Roll(p, 10);
   bool none = late && g.GameClock < a + 1200 && margin >= b + 15;
@@ -290,8 +290,8 @@ void HandOverPossession(Program& p) {
   } else if (result == PlayResult::Foul0) {
     deadBall(false, false, OffenseCall::None, 2);
     if (rules.PeriodsPerGame == 4) {
-      const bool modern =
-          possession::TeamOf(p, 1).SeasonYear >= 2000 || possession::TeamOf(p, 2).SeasonYear >= 2000;
+      const bool modern = possession::TeamOf(p, Side::Visitor).SeasonYear >= 2000 ||
+                          possession::TeamOf(p, Side::Home).SeasonYear >= 2000;
       if (g.ShotClock < 140) {
         if (modern) {
           g.ShotClock = 140;

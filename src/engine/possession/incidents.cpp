@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "engine/lineups/lineups.h"
@@ -19,6 +20,7 @@ using possession::At;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Roll;
+using possession::RollSide;
 
 std::string Trimmed(const std::string& s) { return numtext::Trim(s); }
 
@@ -34,7 +36,7 @@ void CheckIllegalDefense(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   ++At(s.IllegalDefenseCount, def);
   pbp::ClearBuffer(p);
 
@@ -126,7 +128,7 @@ namespace {
 
 // The best free-throw shooter of `side` on court: the highest real free throws made / (attempted + 1),
 // the earlier slot on ties; the first player on court when nobody has made one (never player 0).
-int BestFreeThrowShooter(const Program& p, int side) {
+int BestFreeThrowShooter(const Program& p, Side side) {
   int best = 0;
   double rating = 0;
   for (int slot = 1; slot <= 5; ++slot) {
@@ -143,7 +145,7 @@ int BestFreeThrowShooter(const Program& p, int side) {
   return best;
 }
 
-void Eject(Program& p, int side, int place) {
+void Eject(Program& p, Side side, int place) {
   PlayerRecord& r = PlayerOf(p, side, place);
   StatLine replay = r.Stats[kReplaySet];
   ++replay.Disqualifications;
@@ -169,7 +171,7 @@ bool AltercationPick(Program& p, int sportsmanship) {
 }
 
 // The ejection of a fighter: his technical, suspension and disqualification, off the game.
-void EjectFighter(Program& p, int side, int place, int suspension, bool everySlot) {
+void EjectFighter(Program& p, Side side, int place, int suspension, bool everySlot) {
   PossessionState& s = p.session.possession;
   PlayerRecord& r = PlayerOf(p, side, place);
   StatLine game = r.Stats[kGameSet];
@@ -199,7 +201,7 @@ void FightNotes(Program& p, const std::string& name, int suspension, const char*
 
 void PickAltercationPlayers(Program& p) {
   PossessionState& s = p.session.possession;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     // A pick always comes through the one-in-1000 rule; the bound only keeps a broken court from
     // looping for ever.
     for (int tries = 0; tries < 1000000; ++tries) {
@@ -219,7 +221,7 @@ void CheckFight(Program& p) {
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   for (int line = -1; line <= NarrationState::kLines; ++line) pbp::SetBallSlot(p, line, 0);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     int active = 0;
     for (int place = 1; place <= 30; ++place) {
       if (PlayerOf(p, side, place).TeamNumber == possession::TeamNumberOf(p, side) &&
@@ -234,11 +236,11 @@ void CheckFight(Program& p) {
   if (Roll(p, 30) == 1) suspension = Roll(p, 5);
   if (suspension >= 1) ++suspension;
   if (rules.Suspensions != 1) suspension = 0;
-  auto shortName = [&](int side, int place) { return narrate::Trimmed(PlayerOf(p, side, place).ShortName); };
+  auto shortName = [&](Side side, int place) { return narrate::Trimmed(PlayerOf(p, side, place).ShortName); };
 
   if (Roll(p, 10) <= 4) {
     // One player comes to blows.
-    const int side = Roll(p, 2);
+    const Side side = RollSide(p);
     const int place = At(s.AltercationPlayer, side);
     const std::string name = shortName(side, place);
     const std::string punch = numtext::Trim(pbp::Phrase(p, 235));
@@ -256,7 +258,7 @@ void CheckFight(Program& p) {
     FightNotes(p, name, suspension, " ,");
     // The other side shoots the technical: the best free-throw shooter on court who is active, the
     // later slot on ties; the first active player on court when none has made one.
-    const int shooting = Opposite(side);
+    const Side shooting = Opposite(side);
     s.TechnicalPossessionSide = shooting;
     g.BallHandler = 0;
     double best = 0;
@@ -295,7 +297,7 @@ void CheckFight(Program& p) {
   std::string fightLine = numtext::Trim(pbp::Phrase(p, 169));
   if (fightLine.empty() || fightLine.back() != '!') fightLine += "!";
   pbp::NewLine(p, fightLine);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const int place = At(s.AltercationPlayer, side);
     const PlayerRecord& r = PlayerOf(p, side, place);
     const std::string punch = numtext::Trim(pbp::Phrase(p, 235));
@@ -314,7 +316,7 @@ void CheckFight(Program& p) {
     }
   }
   pbp::NewLine(p, pbp::Phrase(p, 170));
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const int place = At(s.AltercationPlayer, side);
     const std::string name = shortName(side, place);
     pbp::NewLine(
@@ -327,7 +329,7 @@ void CheckFight(Program& p) {
     --At(s.AvailablePlayers, side);
   }
   for (int attempt = 0; attempt < 7; ++attempt) {
-    const int side = Roll(p, 2);
+    const Side side = RollSide(p);
     if (At(s.AvailablePlayers, side) < 7) continue;
     const int place = Roll(p, 30);
     const PlayerRecord& r = PlayerOf(p, side, place);
@@ -350,7 +352,8 @@ void CheckTechnicalFoul(Program& p) {
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   pbp::ClearBuffer(p);
-  const int side = p.session.narration.TechnicalSide, place = p.session.narration.TechnicalPlayer;
+  const Side side = p.session.narration.TechnicalSide;
+  const int place = p.session.narration.TechnicalPlayer;
   PlayerRecord& r = PlayerOf(p, side, place);
   const TeamRecord& team = possession::TeamOf(p, side);
   const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(team.Coach.bytes[0])));
@@ -454,7 +457,7 @@ void CheckTechnicalFoul(Program& p) {
 
   // The other side shoots the technical free throws and the side with the ball keeps it.
   s.TechnicalPossessionSide = g.OffenseSide;
-  const int shooting = Opposite(side);
+  const Side shooting = Opposite(side);
   g.BallHandler = BestFreeThrowShooter(p, shooting);
   s.TechnicalFreeThrowShooter = g.BallHandler;
   g.TechnicalFreeThrow = 1;
@@ -477,7 +480,7 @@ void CheckPlayInjury(Program& p) {
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   s.InjurySide = Roll(p, 2);
-  int gate = g.OffenseSide;
+  Side gate = g.OffenseSide;
   if (s.InjuryCandidateSide != 0) gate = s.InjurySide = s.InjuryCandidateSide;
   // The general manager counts the active players of each team slot; a side is its team slot.
   if (At(p.session.lineups.ActivePlayerCount, gate) <= Roll(p, 3) + 7) return;
@@ -532,8 +535,9 @@ void CheckPlayInjury(Program& p) {
     }
   }
   if (!accepted) return;
-  const int side = s.InjurySide, place = s.InjuredPlayer;
-  if (place == g.BallHandler || side == 0 || place == 0) return;
+  const int place = s.InjuredPlayer;
+  if (place == g.BallHandler || s.InjurySide == 0 || place == 0) return;
+  const Side side = s.InjurySide;
   PlayerRecord& r = PlayerOf(p, side, place);
   if (r.TeamNumber != possession::TeamNumberOf(p, side) || At(g.PlayingTime, side, place) == 0) return;
   if (r.InjuryCheckCount > 10) r.InjuryCheckCount = 0;
@@ -635,7 +639,7 @@ void CheckPlayInjury(Program& p) {
 
 namespace ZQFINDRESULT {
 
-void NarrateInjuryOnPlay(Program& p, const std::string& name, int side) {
+void NarrateInjuryOnPlay(Program& p, const std::string& name, Side side) {
   static constexpr const char* kSuffix[11] = {"",
                                               " was hurt on the play",
                                               " is down",
@@ -662,11 +666,12 @@ using possession::At;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Roll;
+using possession::RollSide;
 
 bool NoPendingQuickFoul(const Program& p) {
   const PossessionState& s = p.session.possession;
-  return At(s.QuickFoul, 1) < 1 && At(s.QuickFoul, 2) < 1 && At(s.StealFoul, 1) != 1 &&
-         At(s.StealFoul, 2) != 1;
+  return At(s.QuickFoul, Side::Visitor) < 1 && At(s.QuickFoul, Side::Home) < 1 &&
+         At(s.StealFoul, Side::Visitor) != 1 && At(s.StealFoul, Side::Home) != 1;
 }
 
 // Both lineups are chosen again at a stoppage.
@@ -693,7 +698,7 @@ bool InjuryGateOpen(const Program& p) {
   const GameState& g = p.session.game;
   const PossessionState& s = p.session.possession;
   if (LineupLinesShown(p) || s.InboundSpot > 0 || p.session.flow.BackcourtPhase == 1) return false;
-  if (!(At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9)) return false;
+  if (!(At(s.AvailablePlayers, Side::Visitor) > 9 && At(s.AvailablePlayers, Side::Home) > 9)) return false;
   if (s.LastPlayResult == PlayResult::FreeThrowMade || s.WhatIfMode == 1 ||
       g.OffenseCall == OffenseCall::Burn)
     return false;
@@ -709,7 +714,7 @@ bool InTwoMinuteWindow(const Program& p) {
 // The narration of a player hurt on the play, from the length and the kind of his injury.
 void NarrateInjury(Program& p) {
   PossessionState& s = p.session.possession;
-  const int side = s.InjurySide;
+  const Side side = s.InjurySide;
   const int games = s.InjuryGames;
   PlayerRecord& r = possession::PlayerOf(p, side, s.InjuredPlayer);
   s.PlayEventTitle = "Injury";
@@ -816,7 +821,7 @@ bool ShakenUp(Program& p) {
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   if (rules.TemporaryInjuries == 0 || (rules.ShotClockSeconds > 0 && g.ShotClock < 80)) return false;
-  auto startNarration = [&](int side, int place) {
+  auto startNarration = [&](Side side, int place) {
     PlayerRecord& r = PlayerOf(p, side, place);
     pbp::ClearBuffer(p);
     s.InjurySide = side;
@@ -824,14 +829,14 @@ bool ShakenUp(Program& p) {
     ZQFINDRESULT::NarrateInjuryOnPlay(p, narrate::Trimmed(r.FirstName) + " " + narrate::Trimmed(r.LastName),
                                       side);
   };
-  auto line = [&](int side, const std::string& text) {
+  auto line = [&](Side side, const std::string& text) {
     pbp::NewLine(p, text);
     pbp::SetSide(p, side);
   };
   const std::array<std::string, 200>& names = p.settings.InjuryNames;
 
   if (Roll(p, 30) == 1) {
-    const int side = g.OffenseSide;
+    const Side side = g.OffenseSide;
     const int place = OnCourtPlace(p, side, Roll(p, 5));
     if (place != 0 && !Spared(p, MinutesPerGame(PlayerOf(p, side, place)), false)) {
       startNarration(side, place);
@@ -855,11 +860,12 @@ bool ShakenUp(Program& p) {
   // He leaves the court for a while.
   const int leaveRoll = Roll(p, 50);
   const int first = Roll(p, 2), second = Roll(p, 2);
-  if (!(leaveRoll == 1 && At(s.AvailablePlayers, 1) > 8 + first && At(s.AvailablePlayers, 2) > 8 + second)) {
+  if (!(leaveRoll == 1 && At(s.AvailablePlayers, Side::Visitor) > 8 + first &&
+        At(s.AvailablePlayers, Side::Home) > 8 + second)) {
     return false;
   }
   s.InjuryOnPlay = false;
-  const int side = Roll(p, 2);
+  const Side side = RollSide(p);
   const int place = OnCourtPlace(p, side, Roll(p, 5));
   if (At(s.AvailablePlayers, side) <= 8 + Roll(p, 2) || place == 0) return false;
   const float mpg = MinutesPerGame(PlayerOf(p, side, place));
@@ -917,7 +923,7 @@ bool InjuryPreCheck(Program& p) {
     const int roll = Roll(p, 10);
     if (notes > limit && roll <= 9) return false;
   }
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const TeamRecord& team = possession::TeamOf(p, off);
   const int played = team.Wins + team.Losses;
 
@@ -1053,7 +1059,7 @@ bool PlayInjury(Program& p) {
   if (!InjuryPreCheck(p)) return false;
   bool lateSeason = false;
   {
-    const TeamRecord& t = possession::TeamOf(p, 1);
+    const TeamRecord& t = possession::TeamOf(p, Side::Visitor);
     const int a = Roll(p, 50), b = Roll(p, 100);
     if (t.Wins + t.Losses >= a + 20 && b == 1) lateSeason = true;
   }
@@ -1062,7 +1068,7 @@ bool PlayInjury(Program& p) {
         (rare == 1 || lateSeason || (s.InjuryCandidateSide > 0 && s.InjuryCandidatePlayer > 0)))) {
     return false;
   }
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     if (At(s.AvailablePlayers, side) <= Roll(p, 2) + 8) return false;
   }
   if (!InTwoMinuteWindow(p) || !NoPendingQuickFoul(p)) return false;
@@ -1117,32 +1123,33 @@ bool Fight(Program& p) {
     if (g.Period == 1 && roll <= 8) return false;
   }
   if (!(g.GameClock < (rules.MinutesPerPeriod - 2) * 600 && NoPendingQuickFoul(p) &&
-        At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9 && g.GameClock >= 600)) {
+        At(s.AvailablePlayers, Side::Visitor) > 9 && At(s.AvailablePlayers, Side::Home) > 9 &&
+        g.GameClock >= 600)) {
     return false;
   }
-  const char t1 = possession::Code(possession::TeamOf(p, 1).TeamType),
-             t2 = possession::Code(possession::TeamOf(p, 2).TeamType);
+  const char t1 = possession::Code(possession::TeamOf(p, Side::Visitor).TeamType),
+             t2 = possession::Code(possession::TeamOf(p, Side::Home).TeamType);
   {
     const int roll = Roll(p, 10);
     if ((t1 == 'C' || t2 == 'C') && roll <= 9) return false;
   }
   {
-    const char w1 = possession::Code(possession::TeamOf(p, 1).Sex),
-               w2 = possession::Code(possession::TeamOf(p, 2).Sex);
+    const char w1 = possession::Code(possession::TeamOf(p, Side::Visitor).Sex),
+               w2 = possession::Code(possession::TeamOf(p, Side::Home).Sex);
     const int roll = Roll(p, 10);
     if ((w1 == 'W' || w2 == 'W') && roll <= 9) return false;
   }
-  std::array<int, 3> lowest{10, 10, 10};
-  for (int side = 1; side <= 2; ++side) {
+  BySide<int> lowest{10, 10};
+  for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
       const int sp = PlayerOf(p, side, OnCourtPlace(p, side, slot)).SportsmanshipRating;
-      if (sp < At(lowest, side)) At(lowest, side) = sp;
+      if (sp < lowest[side]) lowest[side] = sp;
     }
   }
   bool fight = false;
   for (auto [odds, bound] : {std::pair{2, 3}, std::pair{7, 6}, std::pair{15, 9}}) {
     const int a = Roll(p, odds), b = Roll(p, bound), c = Roll(p, bound);
-    if (a == 1 && lowest[1] <= b && lowest[2] <= c) fight = true;
+    if (a == 1 && lowest[Side::Visitor] <= b && lowest[Side::Home] <= c) fight = true;
   }
   if (!fight) return false;
   g.Situation = Situation::TimeoutDefense;
@@ -1163,7 +1170,7 @@ bool TechnicalFoul(Program& p) {
   bool call = InTwoMinuteWindow(p);
   g.TechnicalFreeThrow = 0;
   if (Roll(p, 4) == 1) {
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int slot = 1; slot <= 5; ++slot) {
         const int place = OnCourtPlace(p, side, slot);
         if (place <= 0) continue;
@@ -1188,8 +1195,10 @@ bool TechnicalFoul(Program& p) {
       }
     }
   }
-  const int side = p.session.narration.TechnicalSide, place = p.session.narration.TechnicalPlayer;
-  if (side < 1 || side > 2 || place == 0 || At(s.AvailablePlayers, side) <= 9) return false;
+  const std::optional<Side> technicalSide = SideFromNumber(p.session.narration.TechnicalSide);
+  const int place = p.session.narration.TechnicalPlayer;
+  if (!technicalSide || place == 0 || At(s.AvailablePlayers, *technicalSide) <= 9) return false;
+  const Side side = *technicalSide;
   bool onCourt = false;
   for (int slot = 1; slot <= 5; ++slot) {
     if (OnCourtPlace(p, side, slot) == place) onCourt = true;
@@ -1270,7 +1279,7 @@ bool Delay(Program& p) {
   }
   pbp::NewLine(p, "we're ready to go!");
   p.presentation->ShowPlayByPlay(p);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= 30; ++place) {
       At(p.session.flow.StintCourtTime, side, place) = 0;
       At(g.Energy, side, place) = 100;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQINJURY {
@@ -35,7 +37,7 @@ void CheckPlayInjury(Program& p);
 namespace ZQFINDRESULT {
 
 // The first line of an injury's narration: `name` and how he was hurt; the line carries `side`.
-void NarrateInjuryOnPlay(Program& p, const std::string& name, int side);
+void NarrateInjuryOnPlay(Program& p, const std::string& name, Side side);
 
 }  // namespace ZQFINDRESULT
 

@@ -32,7 +32,7 @@ struct Chance {
 // The season-usage level 0..3 of a player: how far his games and minutes this season run past his
 // real season. `storedFirst`: outside a game in progress the stored level is taken before the
 // minutes-per-game exemption (the two-point chance's ball handler), else after it.
-int UsageLevel(const Program& p, int side, int place, bool storedFirst) {
+int UsageLevel(const Program& p, Side side, int place, bool storedFirst) {
   const RulesRecord& rules = p.league.LeagueRules;
   const PlayerRecord& r = PlayerOf(p, side, place);
   const StatLine real = r.Stats[kRealSet];
@@ -121,7 +121,7 @@ bool DefenderSwitched(const Program& p) {
 // The league's two groups in a game between pro teams of one season: the offense gains by its group's
 // strength, the defense takes it away. `weight`: 20 for two-point, 15 for three-point shots.
 void GroupStrength(const Program& p, Chance& c, double weight) {
-  const int year = std::clamp<int>(TeamOf(p, 1).SeasonYear, 0, 2050);
+  const int year = std::clamp<int>(TeamOf(p, Side::Visitor).SeasonYear, 0, 2050);
   const double share = At(p.settings.ConferenceBalance, year);
   const int offGroup = At(p.league.TeamConference, possession::TeamNumberOf(p, p.session.game.OffenseSide));
   const int defGroup = At(p.league.TeamConference, possession::TeamNumberOf(p, p.session.game.DefenseSide));
@@ -132,8 +132,8 @@ void GroupStrength(const Program& p, Chance& c, double weight) {
 }
 
 bool SameProSeason(const Program& p) {
-  return Code(TeamOf(p, 1).TeamType) == 'P' && Code(TeamOf(p, 2).TeamType) == 'P' &&
-         TeamOf(p, 1).SeasonYear == TeamOf(p, 2).SeasonYear;
+  return Code(TeamOf(p, Side::Visitor).TeamType) == 'P' && Code(TeamOf(p, Side::Home).TeamType) == 'P' &&
+         TeamOf(p, Side::Visitor).SeasonYear == TeamOf(p, Side::Home).SeasonYear;
 }
 
 // The two-point percentage of a season line: (FGM - 3PM) / (FGA - 3PA).
@@ -168,7 +168,7 @@ void CalculateTwoPointChance(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const int periods = rules.PeriodsPerGame;
   p.teamSlots.SlotIndex = off;
   PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
@@ -181,14 +181,14 @@ void CalculateTwoPointChance(Program& p) {
   const OffenseCall call = g.OffenseCall;
 
   // Set-up and base rate.
-  if (!college && (s.ShooterSeasonYear == 0 || g.BallHandler == 0 || off == 0)) s.ShooterSeasonYear = 2017;
+  if (!college && (s.ShooterSeasonYear == 0 || g.BallHandler == 0)) s.ShooterSeasonYear = 2017;
   const EraYearRecord& row = EraRow(p, college, s.ShooterSeasonYear);
   const double eraTwoAttempts = row.FGA - row.ThreePA;
   const double eraPct = eraTwoAttempts == 0 ? 0 : (row.FGM - row.ThreePM) / eraTwoAttempts;
   double shooterPct =
       (real.FieldGoalsMade - real.ThreesMade) / (real.FieldGoalsAttempted - real.ThreesAttempted + 1.0) +
       At(p.teamSlots.ShootingForm, off, g.BallHandler);
-  double target = (At(s.CourtEraTwoPct, 1) + At(s.CourtEraTwoPct, 2)) / 2;
+  double target = (At(s.CourtEraTwoPct, Side::Visitor) + At(s.CourtEraTwoPct, Side::Home)) / 2;
   const int gameEra = rules.GameEra;
   if (gameEra == 1) target = college ? 0.355 : 0.455;
   if (gameEra >= 2 && gameEra <= 7) {
@@ -354,7 +354,7 @@ void CalculateTwoPointChance(Program& p) {
   if (At(s.QuickShot, off) == 1) Hurry(c, g.GameClock, 0.9);
   if (At(s.LastShot, off) == 1) Hurry(c, g.GameClock, 0.95);
   if (!s.NeutralCourt) {
-    const int home = off == 2 ? 1 : (off == 1 ? -1 : 0);
+    const int home = off == Side::Home ? 1 : -1;
     c.v += 9 * home;
     if (periods == 2) c.v += 5 * home;
   }
@@ -366,8 +366,8 @@ void CalculateTwoPointChance(Program& p) {
   auto adjAdd = [&adj](double d) { adj = numtext::ToInt16(adj + d); };
   if (s.ShooterLeftOpen == 1) adjAdd(200);
   const int d6 = Roll(p, 3000);
-  if (g.Period >= periods && g.GameClock < 600 + d6 && std::abs(At(g.Score, 1) - At(g.Score, 2)) < 10 &&
-      !s.PlayAnalysisShown) {
+  if (g.Period >= periods && g.GameClock < 600 + d6 &&
+      std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home)) < 10 && !s.PlayAnalysisShown) {
     adjAdd((handler.ClutchRating - 5) * 15);
   }
   if (At(s.NoFouls, def) == 1) adjAdd(100);
@@ -469,7 +469,7 @@ void CalculateThreePointChance(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const int periods = rules.PeriodsPerGame;
   p.teamSlots.SlotIndex = off;
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
@@ -491,16 +491,16 @@ void CalculateThreePointChance(Program& p) {
   if (At(s.CourtEraThreePct, def) == 0)
     At(s.CourtEraThreePct, def) = FallbackThreePct(p, handler.BaseYear, college);
   if (Code(offTeam.Sex) == 'W') {
-    At(s.CourtEraThreePct, 1) *= 0.94;
-    At(s.CourtEraThreePct, 2) *= 0.94;
+    At(s.CourtEraThreePct, Side::Visitor) *= 0.94;
+    At(s.CourtEraThreePct, Side::Home) *= 0.94;
   }
   double shooter = real.ThreesMade / (real.ThreesAttempted + 0.1);
-  if (std::abs(At(g.Score, 1) - At(g.Score, 2)) <= 10)
+  if (std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home)) <= 10)
     shooter += At(p.teamSlots.ShootingForm, off, g.BallHandler);
   if (handler.BaseYear <= (college ? 1985 : 1978) && rules.ThreePointShot == 1 && real.ThreesAttempted < 10) {
     shooter = e + 0.01 * (handler.OutsideRating - 7);
   }
-  double target = (At(s.CourtEraThreePct, 1) + At(s.CourtEraThreePct, 2)) / 2;
+  double target = (At(s.CourtEraThreePct, Side::Visitor) + At(s.CourtEraThreePct, Side::Home)) / 2;
   switch (rules.GameEra) {
     case 1:
       target = college ? 0.341 : 0.351;
@@ -643,7 +643,7 @@ void CalculateThreePointChance(Program& p) {
   if (At(s.QuickShot, off) == 1) Hurry(c, g.GameClock, 0.9);
   if (At(s.LastShot, off) == 1) Hurry(c, g.GameClock, 0.95);
   if (!s.NeutralCourt) {
-    const int home = off == 2 ? 1 : (off == 1 ? -1 : 0);
+    const int home = off == Side::Home ? 1 : -1;
     c.v += 6 * home;
     if (periods == 2) c.v += 4 * home;
   }

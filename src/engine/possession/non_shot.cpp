@@ -56,7 +56,7 @@ bool CheckBeforeDraw(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const int shotClockLength = rules.ShotClockSeconds;
   const int periods = rules.PeriodsPerGame;
   PlayResult& result = g.PlayResult;
@@ -161,7 +161,7 @@ bool CheckBeforeDraw(Program& p) {
   }
   {
     const int a = Roll(p, 100);
-    const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+    const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
     bool forced = a == 1 && At(g.TimeoutsLeft, off) > 0 &&
                   (CallIs(p, OffenseCall::Inside) || CallIs(p, OffenseCall::Outside) ||
                    CallIs(p, OffenseCall::Three)) &&
@@ -192,7 +192,7 @@ bool CheckBeforeDraw(Program& p) {
 void PickDoubleFoulPlayers(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   int slot = 0;
   // Until an offensive player other than the ball handler is found; a court without one (never in a
   // game) leaves the offense's entry empty after a bounded search.
@@ -221,7 +221,7 @@ void DrawnFoul(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   PlayResult& result = g.PlayResult;
 
   g.TechnicalFreeThrow = 0;
@@ -318,7 +318,7 @@ void DrawnFoul(Program& p) {
 void Turnover(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   PlayResult& result = g.PlayResult;
   result = PlayResult::Turnover;
 
@@ -358,7 +358,8 @@ void Turnover(Program& p) {
     if (AwayCall(p)) {
       const int r1 = Roll(p, 5), r2 = Roll(p, 4), r3 = Roll(p, 10);
       int away = (r1 == 1 && s.BallHandlerSlot > r2) || r3 == 1 ? 1 : 0;
-      if (At(s.QuickFoul, 1) > 0 || At(s.QuickFoul, 2) > 0 || At(s.StealFoul, def) == 1) away = 0;
+      if (At(s.QuickFoul, Side::Visitor) > 0 || At(s.QuickFoul, Side::Home) > 0 || At(s.StealFoul, def) == 1)
+        away = 0;
       g.FoulAwayFromBall = away;
     }
     if (CallIs(p, OffenseCall::Outside) || CallIs(p, OffenseCall::Three)) g.OffenseCall = OffenseCall::Drive;

@@ -30,7 +30,7 @@ int Points(const TeamStatLine& line) {
 }
 
 // Reads the roster places of `side` (of team `team`) from its players' records.
-void ReadRosterPlaces(const Program& p, int side, int team, PossessionState::RosterPlaces& out) {
+void ReadRosterPlaces(const Program& p, Side side, int team, PossessionState::RosterPlaces& out) {
   const PlayerRecord* const players = &PlayerOf(p, side, 0);  // places 0..31 of the side, in a row
   out.Known = true;
   out.Team = team;
@@ -70,7 +70,7 @@ void CountAvailablePlayers(Program& p) {
   const int dq = p.league.LeagueRules.DisqualificationLevel;
   const int foulLimit = dq != 0 ? dq : INT32_MAX;  // the fouls that take a player out
   const bool keep = p.session.game.FastMode == 1;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const int team = possession::TeamNumberOf(p, side);
     PossessionState::RosterPlaces& roster = At(s.KeptRosterPlaces, side);
     if (!keep || !roster.Known || roster.Team != team) ReadRosterPlaces(p, side, team, roster);
@@ -93,7 +93,7 @@ int EraRowKey(const PlayerRecord& r) {
 }
 
 // The averages of the era rows of a side's court players, worked out afresh.
-void WorkOutCourtEra(Program& p, int side, PossessionState::CourtEraAverages& out) {
+void WorkOutCourtEra(Program& p, Side side, PossessionState::CourtEraAverages& out) {
   double fga = 0, two = 0, ft = 0, three = 0, fouls = 0, fta = 0, turnovers = 0;
   int n = 0;
   for (int slot = 1; slot <= 5; ++slot) {
@@ -156,7 +156,7 @@ void ClearPlayStart(Program& p) {
 }  // namespace
 
 void ReadTeamValues(const Program& p, PossessionState::TeamValues& out) {
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const int team = possession::TeamNumberOf(p, side);
     At(out.Teams, side) = team;
     const TeamRecord& record = TeamOf(p, side);
@@ -186,8 +186,8 @@ namespace {
 const PossessionState::TeamValues& KeptTeamValues(Program& p) {
   PossessionState::TeamValues& kept = p.session.possession.KeptTeamValues;
   const bool keep = p.session.game.FastMode == 1;
-  if (!keep || !kept.Known || At(kept.Teams, 1) != possession::TeamNumberOf(p, 1) ||
-      At(kept.Teams, 2) != possession::TeamNumberOf(p, 2)) {
+  if (!keep || !kept.Known || At(kept.Teams, Side::Visitor) != possession::TeamNumberOf(p, Side::Visitor) ||
+      At(kept.Teams, Side::Home) != possession::TeamNumberOf(p, Side::Home)) {
     ReadTeamValues(p, kept);
   }
   kept.Known = keep;
@@ -202,7 +202,7 @@ const PossessionState::TeamValues& KeptTeamValues(Program& p) {
 void CourtEraAverages(Program& p) {
   PossessionState& s = p.session.possession;
   const bool keep = p.session.game.FastMode == 1;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     PossessionState::CourtEraAverages& known = At(s.CourtEraKnown, side);
     const auto& places = At(p.session.game.OnCourt, side);
     if (!(keep && known.Known && known.PlacesKept && known.Places == places)) {
@@ -229,7 +229,7 @@ void CourtEraAverages(Program& p) {
   }
 }
 
-int OpeningUsageLevel(Program& p, int side, int place, bool defender) {
+int OpeningUsageLevel(Program& p, Side side, int place, bool defender) {
   const RulesRecord& rules = p.league.LeagueRules;
   const PlayerRecord& r = PlayerOf(p, side, place);
   const StatLine real = r.Stats[kRealSet];
@@ -266,7 +266,7 @@ void OpenStep(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
 
   p.session.booking.PlaySituation = g.Situation;
   ClearPlayStart(p);
@@ -292,7 +292,7 @@ void OpenStep(Program& p) {
   if (p.session.flags.GameInProgress) {
     base::ZeroTable(s.StoredUsageLevels);
   }
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     At(s.CourtSalaryValue, side) = 0;
     for (int slot = 1; slot <= 5; ++slot) {
       At(s.CourtSalaryValue, side) += At(s.PlayerSalaryValue, side, OnCourtPlace(p, side, slot));
@@ -384,7 +384,7 @@ void OpenStep(Program& p) {
   // A computer defense stops fouling when the game is out of reach late in the last period.
   if (At(g.Controllers, def) == Controller::Computer && g.Period >= rules.PeriodsPerGame &&
       (At(s.QuickFoul, def) >= 1 || At(s.StealFoul, def) == 1)) {
-    const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+    const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
     p.session.coach.ScoreMargin = margin;
     if ((margin > 9 && g.GameClock < 600) || (margin > 8 && g.GameClock < 450) ||
         (margin > 7 && g.GameClock < 350) || (margin > 6 && g.GameClock < 200)) {

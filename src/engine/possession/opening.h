@@ -27,6 +27,6 @@ void ReadTeamValues(const Program& p, PossessionState::TeamValues& out);
 
 // The season-usage level 0..3 of a player for the opening: the ball handler's, or the ball defender's
 // when `defender` (his tests need real games and minutes).
-int OpeningUsageLevel(Program& p, int side, int place, bool defender);
+int OpeningUsageLevel(Program& p, Side side, int place, bool defender);
 
 }  // namespace ZQPLAYBYPLAY

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -50,14 +51,14 @@ void AfterPlay(Program& p, bool freeThrow) {
   if (g.GameClock - g.PlayTimeUsed < 1 && g.FastMode == 0) ZqSoundSpeech::ComposePeriodEndScore(p);
 
   // The crowd reacts to a close game and to the last minutes.
-  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
   if (margin <= 10) {
     const int a = Roll(p, 3), b = Roll(p, 1200), c = Roll(p, 2), d = Roll(p, 2);
     const bool react =
         a == 1 || (c == 1 && g.Period >= rules.PeriodsPerGame && g.GameClock < b + 1800 && margin <= 7) ||
         (d == 1 && g.GameClock < 600) || g.GameClock < 300;
     if (react && (g.Situation == Situation::Defense || g.Situation == Situation::Offense)) {
-      s.CrowdSound = g.OffenseSide == 1 ? 50 : 55;
+      s.CrowdSound = g.OffenseSide == Side::Visitor ? 50 : 55;
       if (p.session.lineups.Blowout == 1) s.CrowdSound = 0;
     }
   }
@@ -66,7 +67,8 @@ void AfterPlay(Program& p, bool freeThrow) {
   p.session.flow.AdvanceAfterTimeout = 0;
   if (s.CrowdSound == 50 || s.CrowdSound == 55) {
     const int roll = Roll(p, 5);
-    if (p.session.narration.PbpLineCount < 6 || std::abs(At(g.Score, 1) - At(g.Score, 2)) > roll + 10)
+    if (p.session.narration.PbpLineCount < 6 ||
+        std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home)) > roll + 10)
       s.CrowdSound = 0;
   }
   if (codes::OneOf(g.PlayResult, PlayResult::InEasy, PlayResult::MoveUp, PlayResult::MoveUpOutOfBoundsOffense,
@@ -78,14 +80,14 @@ void AfterPlay(Program& p, bool freeThrow) {
     ScoringPlayEntry& entry = p.session.log.CurrentScoringPlay();
     if (entry.VisitorScore == 0 && entry.HomeScore == 0 && entry.ClockTenths == 0) {
       entry.ClockTenths = numtext::ToInt16(g.GameClock - g.PlayTimeUsed);
-      entry.VisitorScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 1), 0, 255));
-      entry.HomeScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 2), 0, 255));
+      entry.VisitorScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, Side::Visitor), 0, 255));
+      entry.HomeScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, Side::Home), 0, 255));
       if (p.session.booking.DunkShot)
         entry.ShotCode.bytes[0] = g.OffenseCall == OffenseCall::OffensiveRebound ? 'k' : 'K';
     }
   }
-  const int leader = At(g.Score, 1) < At(g.Score, 2) ? 2 : 1;
-  const int lead = std::min(std::abs(At(g.Score, 1) - At(g.Score, 2)), 255);
+  const Side leader = At(g.Score, Side::Visitor) < At(g.Score, Side::Home) ? Side::Home : Side::Visitor;
+  const int lead = std::min(std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home)), 255);
   if (lead > At(s.LargestLead, leader)) At(s.LargestLead, leader) = lead;
   if (p.session.narration.PbpLineCount >= 1) {
     p.presentation->ShowPlayByPlay(p);
@@ -105,10 +107,8 @@ void AfterPlay(Program& p, bool freeThrow) {
   if (g.PlayResult == PlayResult::InOutOfBoundsDefense || g.PlayResult == PlayResult::InFiveSeconds) {
     g.ShotClock = std::min<std::int32_t>(rules.ShotClockSeconds * 10, g.GameClock);
   }
-  const int playOffense = p.session.booking.PlayOffenseSide;
-  if (g.OffenseSide != playOffense && (playOffense == 1 || playOffense == 2)) {
-    At(s.PossessionEndClock, playOffense) = g.GameClock;
-  }
+  const std::optional<Side> playOffense = SideFromNumber(p.session.booking.PlayOffenseSide);
+  if (playOffense && g.OffenseSide != *playOffense) At(s.PossessionEndClock, *playOffense) = g.GameClock;
   // The score text is written again after the hand-over, which adds no event and no points: before
   // it only a screen can read it (the watched game's, or the peer's through an update sent while the
   // lineups change).
@@ -119,7 +119,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   // A one-play defensive call on screen ends with the play: the defence's settings come back.
   if (g.FastMode == 0) {
     const FlowState& f = p.session.flow;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int place = 1; place <= 30; ++place) {
         At(s.CoverageInside, side, place) = At(f.CoverageInsideCopy, side, place);
         At(s.CoverageOutside, side, place) = At(f.CoverageOutsideCopy, side, place);
@@ -152,7 +152,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   // fill it, or a player in two slots, has both lineups chosen again.
   const int dq = rules.DisqualificationLevel;
   bool invalid = false;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     // The places 1..50 seen in the slots before, one bit each: a place seen again stands in two slots.
     std::uint64_t seen = 0;
     for (int slot = 1; slot <= 5; ++slot) {
@@ -181,7 +181,8 @@ void AfterPlay(Program& p, bool freeThrow) {
 // of up to three digits are copied from a table of their texts.
 void WriteScoreText(Program& p) {
   FixedText<7>& field = p.session.log.CurrentEvent().ScoreText;
-  const int visitor = At(p.session.game.Score, 1) % 1000, home = At(p.session.game.Score, 2);
+  const int visitor = At(p.session.game.Score, Side::Visitor) % 1000,
+            home = At(p.session.game.Score, Side::Home);
   if (ZQclock::CopyScoreDigits(field, visitor, home)) return;
   char text[32];
   char* const end = text + sizeof text;
@@ -209,8 +210,8 @@ std::string ResumeSaveName(const Program& p) {
     }
     return text;
   };
-  return safe(narrate::Rtrimmed(possession::TeamOf(p, 1).Abbreviation)) + " at " +
-         safe(narrate::Rtrimmed(possession::TeamOf(p, 2).Abbreviation)) + ".ZAZ";
+  return safe(narrate::Rtrimmed(possession::TeamOf(p, Side::Visitor).Abbreviation)) + " at " +
+         safe(narrate::Rtrimmed(possession::TeamOf(p, Side::Home).Abbreviation)) + ".ZAZ";
 }
 
 namespace {
@@ -291,7 +292,7 @@ std::string FormatEventClock(const Program& p) {
 bool StartPlay(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
 
   EventLogEntry& entry = p.session.log.AppendEvent();
   {
@@ -405,7 +406,7 @@ bool StartPlay(Program& p) {
 
 void WritePlayEvent(Program& p) {
   const GameState& g = p.session.game;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   EventLogEntry& entry = p.session.log.CurrentEvent();
   SetEventWord(entry, g.OffenseCall);
   CopyRtrimmed(entry.TeamAbbrev, possession::TeamOf(p, off).Abbreviation);

@@ -43,7 +43,7 @@ void PullTowardReal(Program& p, std::int32_t& chance, double realPct, double rep
 void ResolveShot(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const bool three = s.ShotKind == ShotKinds::Three;
 
   ZQFINDRESULT::CalculateDefenseFactors(p);
@@ -160,7 +160,7 @@ void ApplyResultOverrides(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   PlayResult& result = g.PlayResult;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
 
   // Hold ball.
   const int hold = Roll(p, 100);
@@ -180,7 +180,7 @@ void ApplyResultOverrides(Program& p) {
   const int coin = Roll(p, 2);
   const int close = Roll(p, 4);
   const int late = Roll(p, 1200);
-  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
   if (coin == 1 && g.OffenseCall != OffenseCall::Burn && g.OffenseCall != OffenseCall::HoldBall &&
       s.LastSecondShot == 0 && At(s.LastShot, off) == 0 && At(s.QuickFoul, def) == 0 &&
       At(s.StealFoul, def) == 0 && g.Period >= p.league.LeagueRules.PeriodsPerGame && margin <= close + 4 &&
@@ -262,7 +262,7 @@ void ApplyResultOverrides(Program& p) {
 void CheckBlockedShot(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int def = g.DefenseSide;
+  const Side def = g.DefenseSide;
   s.ShotBlocked = false;
   if (g.PlayResult != PlayResult::Missed && g.PlayResult != PlayResult::Missed3) {
     g.ShotBlocker = 0;

@@ -30,28 +30,56 @@ template <class Table>
 auto& At(Table& table, int i, int j) {
   return table[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
 }
+// Element `side` (and j) of a table indexed by side.
+template <class Table>
+auto& At(Table& table, Side side) {
+  return table[side];
+}
+template <class Table>
+auto& At(Table& table, Side side, int j) {
+  return table[side][static_cast<std::size_t>(j)];
+}
+// A table held as a std::array is indexed by number from 0, as the team slots' tables are: a side
+// takes the element of its number, which is its team slot.
+template <class T, std::size_t N>
+T& At(std::array<T, N>& table, Side side) {
+  return table[static_cast<std::size_t>(SideNumber(side))];
+}
+template <class T, std::size_t N>
+const T& At(const std::array<T, N>& table, Side side) {
+  return table[static_cast<std::size_t>(SideNumber(side))];
+}
+template <class T, std::size_t N>
+auto& At(std::array<T, N>& table, Side side, int j) {
+  return At(table, side)[static_cast<std::size_t>(j)];
+}
+template <class T, std::size_t N>
+const auto& At(const std::array<T, N>& table, Side side, int j) {
+  return At(table, side)[static_cast<std::size_t>(j)];
+}
 
 // The player at roster place `place` (0..31) of game side `side` (team slot 1 or 2).
-inline PlayerRecord& PlayerOf(Program& p, int side, int place) { return p.teamSlots.Player(side, place); }
-inline const PlayerRecord& PlayerOf(const Program& p, int side, int place) {
+inline PlayerRecord& PlayerOf(Program& p, Side side, int place) { return p.teamSlots.Player(side, place); }
+inline const PlayerRecord& PlayerOf(const Program& p, Side side, int place) {
   return p.teamSlots.Player(side, place);
 }
 // The player on court in `slot` (1..5) of `side`; place 0 (an empty record) when the slot is empty.
-inline int OnCourtPlace(const Program& p, int side, int slot) {
+inline int OnCourtPlace(const Program& p, Side side, int slot) {
   return At(p.session.game.OnCourt, side, slot);
 }
 
-// The team record of game side `side`.
-inline const TeamRecord& TeamOf(const Program& p, int side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam.at(static_cast<std::size_t>(side))));
+// The team number in the team slot of game side `side` (slot 1 or 2).
+inline int TeamNumberOf(const Program& p, Side side) {
+  return p.teamSlots.SlotTeam.at(static_cast<std::size_t>(SideNumber(side)));
 }
-inline int TeamNumberOf(const Program& p, int side) {
-  return p.teamSlots.SlotTeam.at(static_cast<std::size_t>(side));
+// The team record of game side `side`.
+inline const TeamRecord& TeamOf(const Program& p, Side side) {
+  return p.league.Teams.at(static_cast<std::size_t>(TeamNumberOf(p, side)));
 }
 
 // out = the last name without trailing blanks of the player at `place` of `side`, from the narration's
 // kept names (made again only when the record's bytes changed). One copy of the code for every caller.
-[[gnu::noinline]] inline void AssignLastNameR(std::string& out, Program& p, int side, int place) {
+[[gnu::noinline]] inline void AssignLastNameR(std::string& out, Program& p, Side side, int place) {
   out = narrate::LastNameR(p, side, place);
 }
 
@@ -111,6 +139,9 @@ inline double RatingPower17(std::uint8_t rating) {
 }
 
 using draws::Roll;
+
+// A side drawn at random: one draw of 1..2.
+inline Side RollSide(Program& p) { return static_cast<Side>(Roll(p, 2)); }
 
 // The call of the current play.
 inline bool CallIs(const Program& p, OffenseCall call) { return p.session.game.OffenseCall == call; }

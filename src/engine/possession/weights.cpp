@@ -35,7 +35,7 @@ struct Adjustment {
 };
 
 bool BothDraftLeague(const Program& p) {
-  return Code(TeamOf(p, 1).DraftFlag) == 'D' && Code(TeamOf(p, 2).DraftFlag) == 'D';
+  return Code(TeamOf(p, Side::Visitor).DraftFlag) == 'D' && Code(TeamOf(p, Side::Home).DraftFlag) == 'D';
 }
 
 // The ball handler's share of shots taken on a fast break by numbers: attackers less defenders.
@@ -74,7 +74,7 @@ double BallHandlingVolume(const StatLine& line) {
 
 // The foul terms of the five of `side`, worked out from the records; in fast mode kept while the court
 // places stay.
-const PossessionState::DefenderFoulTerms& DefenderFouls(Program& p, int side) {
+const PossessionState::DefenderFoulTerms& DefenderFouls(Program& p, Side side) {
   PossessionState::DefenderFoulTerms& terms = At(p.session.possession.DefenderFoulsKnown, side);
   const auto& places = At(p.session.game.OnCourt, side);
   const bool keep = p.session.game.FastMode == 1;
@@ -106,7 +106,7 @@ const PossessionState::DefenderFoulTerms& DefenderFouls(Program& p, int side) {
 }
 
 // The salary balance of `side`: what a player drawn from its five is paid against its record.
-[[gnu::cold, gnu::noinline]] Weight SalaryBalance(Program& p, int side, int off, Weight t) {
+[[gnu::cold, gnu::noinline]] Weight SalaryBalance(Program& p, Side side, Side off, Weight t) {
   const PossessionState& s = p.session.possession;
   const PlayerRecord& pick = PlayerOf(p, side, possession::OnCourtPlace(p, side, Roll(p, 5)));
   const StatLine pickLine = pick.Stats[kRealSet];
@@ -122,7 +122,7 @@ const PossessionState::DefenderFoulTerms& DefenderFouls(Program& p, int side) {
 }
 
 // A college or an old-timers' offense whose five are of more than one season.
-[[gnu::cold, gnu::noinline]] Weight MixedSeasonsTurnovers(const Program& p, int off, Weight t) {
+[[gnu::cold, gnu::noinline]] Weight MixedSeasonsTurnovers(const Program& p, Side off, Weight t) {
   const int year = PlayerOf(p, off, possession::OnCourtPlace(p, off, 1)).BaseYear;
   bool mixed = false;
   for (int slot = 2; slot <= 5; ++slot) {
@@ -209,7 +209,7 @@ double FoulTypeFactor(const TeamRecord& team) {
 void CalculateShotChance(Program& p) {
   const GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   p.teamSlots.SlotIndex = off;
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
 
@@ -218,7 +218,7 @@ void CalculateShotChance(Program& p) {
   w.mul(1.005);
   // Brought to the shooting volume of the ten on court.
   const double eraVolume = EraRow(p, possession::IsCollege(handler), s.ShooterSeasonYear).FGA;
-  const double gameVolume = (At(s.CourtEraFga, 1) + At(s.CourtEraFga, 2)) / 2;
+  const double gameVolume = (At(s.CourtEraFga, Side::Visitor) + At(s.CourtEraFga, Side::Home)) / 2;
   w.set(Ratio(gameVolume, eraVolume) * w.v);
   if (w.v < 10) w.v = 10;
   if (BothDraftLeague(p)) w.mul(1.05);
@@ -234,7 +234,7 @@ void CalculateShotChance(Program& p) {
   if (w.v > 300) w.set(w.v + t);
 
   // The leading side shoots less, the trailing side more; both draws are made every time.
-  const int d = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  const int d = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
   const int roll10 = Roll(p, 10);
   const int roll3 = Roll(p, 3);
   if (s.WhatIfMode == 0 && d > 14 && (d >= 15 + roll10 || d >= (7 + roll3) * g.Period)) {
@@ -261,7 +261,7 @@ void CalculateTurnoverChance(Program& p) {
   const GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   p.teamSlots.SlotIndex = off;
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
   const PlayerRecord& defender = PlayerOf(p, def, s.BallDefender);
@@ -291,7 +291,7 @@ void CalculateTurnoverChance(Program& p) {
     // Salary balance: what a random player of each five is paid against his side's record.
     if (rules.GameEra == 0 && s.MixedSeasonGame == 0 && Code(offTeam.DraftFlag) != 'D' &&
         Code(defTeam.DraftFlag) != 'D') {
-      for (int side : {off, def}) {
+      for (Side side : {off, def}) {
         const TeamRecord& team = TeamOf(p, side);
         const int enough = 5 + Roll(p, 5);
         if (team.Wins + team.Losses >= enough && At(s.SideWinFraction, side) > 0)
@@ -334,8 +334,8 @@ void CalculateTurnoverChance(Program& p) {
   if (BothDraftLeague(p)) t = DraftLeagueTurnovers(p, t);
   t.mul(CallAgainstOption(p, At(s.NaturalShotOption, off, g.BallHandler), 1.4, 1.8));
   if (!s.NeutralCourt) {
-    if (off == 1) t.mul(1.03);
-    if (off == 2) t.mul(0.97);
+    if (off == Side::Visitor) t.mul(1.03);
+    if (off == Side::Home) t.mul(0.97);
   }
   if (At(s.NoFouls, def) == 1) t.mul(0.25);
   if (At(s.StealFoul, def) == 1) t.mul(1.2);
@@ -362,8 +362,8 @@ void CalculateTurnoverChance(Program& p) {
 
   // Era.
   const double eraTurnovers = EraRow(p, college, s.ShooterSeasonYear).TO;
-  const double gameTurnovers =
-      GameEraLevel(p, college, At(s.CourtEraTurnovers, 1), At(s.CourtEraTurnovers, 2), &EraYearRecord::TO);
+  const double gameTurnovers = GameEraLevel(p, college, At(s.CourtEraTurnovers, Side::Visitor),
+                                            At(s.CourtEraTurnovers, Side::Home), &EraYearRecord::TO);
   t.set(Ratio(gameTurnovers, eraTurnovers) * t.v);
   if (offTeam.SeasonYear < 1973 && defTeam.SeasonYear > 1973) t.mul(0.85);
   if (t.v < 5) t.v = 5;
@@ -441,9 +441,9 @@ void CalculateTurnoverChance(Program& p) {
   adj.add(c);
   adj.add(-x);
   // The balance of the league's two groups in games between pro teams of one season.
-  if (Code(TeamOf(p, 1).TeamType) == 'P' && Code(TeamOf(p, 2).TeamType) == 'P' &&
-      TeamOf(p, 1).SeasonYear == TeamOf(p, 2).SeasonYear) {
-    const int year = std::clamp<int>(TeamOf(p, 1).SeasonYear, 0, 2050);
+  if (Code(TeamOf(p, Side::Visitor).TeamType) == 'P' && Code(TeamOf(p, Side::Home).TeamType) == 'P' &&
+      TeamOf(p, Side::Visitor).SeasonYear == TeamOf(p, Side::Home).SeasonYear) {
+    const int year = std::clamp<int>(TeamOf(p, Side::Visitor).SeasonYear, 0, 2050);
     const double share = At(p.settings.ConferenceBalance, year);
     const int offGroup = At(p.league.TeamConference, possession::TeamNumberOf(p, off));
     const int defGroup = At(p.league.TeamConference, possession::TeamNumberOf(p, def));
@@ -469,7 +469,7 @@ void CalculateFoulChance(Program& p) {
   const GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   p.teamSlots.SlotIndex = off;
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
   const PlayerRecord& defender = PlayerOf(p, def, s.BallDefender);
@@ -486,8 +486,8 @@ void CalculateFoulChance(Program& p) {
 
   // Base: free-throw attempts turned into drawn fouls by the fouls per free-throw attempt on court.
   Weight f;
-  const double q =
-      Ratio(At(s.CourtEraFouls, 1) + At(s.CourtEraFouls, 2), At(s.CourtEraFta, 1) + At(s.CourtEraFta, 2));
+  const double q = Ratio(At(s.CourtEraFouls, Side::Visitor) + At(s.CourtEraFouls, Side::Home),
+                         At(s.CourtEraFta, Side::Visitor) + At(s.CourtEraFta, Side::Home));
   f.set(real.FreeThrowsAttempted * q);
   f.set(f.v - 0.07 * (real.FieldGoalsMade - real.ThreesMade));
   f.mul(0.93);
@@ -553,8 +553,8 @@ void CalculateFoulChance(Program& p) {
 
   // Era.
   const double eraFouls = EraRow(p, college, s.ShooterSeasonYear).PF;
-  const double gameFouls =
-      GameEraLevel(p, college, At(s.CourtEraFouls, 1), At(s.CourtEraFouls, 2), &EraYearRecord::PF);
+  const double gameFouls = GameEraLevel(p, college, At(s.CourtEraFouls, Side::Visitor),
+                                        At(s.CourtEraFouls, Side::Home), &EraYearRecord::PF);
   f.set(Ratio(gameFouls, eraFouls) * f.v);
   if (college) f = CollegeFouls(f, handler);
   if (Code(offTeam.DraftFlag) == 'D') f.mul(0.9);
@@ -564,14 +564,14 @@ void CalculateFoulChance(Program& p) {
   f.mul(teamFouls > 5 + Roll(p, 3) ? 0.7 : 1.02);
   f.mul(teamFouls > 7 + Roll(p, 3) ? 0.4 : 1.02);
   f.mul(teamFouls > 9 + Roll(p, 3) ? 0.2 : 1.02);
-  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
   if (g.Period >= periods) {
     f.mul(margin > 25 ? 0.3 : margin > 20 ? 0.5 : margin > 15 ? 0.7 : margin > 10 ? 0.9 : 1.05);
   }
   f.mul(CallAgainstOption(p, At(s.NaturalShotOption, off, g.BallHandler), 0.9, 0.8));
   if (!s.NeutralCourt) {
-    if (off == 1) f.mul(0.96);
-    if (off == 2) f.mul(1.04);
+    if (off == Side::Visitor) f.mul(0.96);
+    if (off == Side::Home) f.mul(1.04);
   }
   if (At(s.NoFouls, def) == 1) f.mul(0.1);
   if (g.Period == periods) {

@@ -13,8 +13,8 @@ void BeginComputerLeagueGame(Program& p) {
   p.session.flow.GameUnderway = false;
   g.GameOver = false;
   g.Situation = Situation::Offense;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.Controllers = {Controller::Computer, Controller::Computer};
   g.FastMode = 1;
 }
@@ -27,10 +27,10 @@ void BeginCoachedLeagueGame(Program& p, Controller visitor, Controller home) {
   g.GameOver = false;
   g.PostGameDone = false;
   g.Situation = Situation::Offense;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
-  g.Controllers[1] = visitor;
-  g.Controllers[2] = home;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  g.Controllers[Side::Visitor] = visitor;
+  g.Controllers[Side::Home] = home;
 }
 
 void CloseAutoPlayGame(Program& p) {

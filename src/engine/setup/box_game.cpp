@@ -41,13 +41,13 @@ void RestoreGameFromBox(Program& p, const BoxScoreRecord& box) {
   if (g.CurrentMonthOrder > 4 && g.CurrentYear == p.league.Teams.at(1).SeasonYear) ++g.CurrentYear;
   b.RunSide = static_cast<std::int16_t>(BoxSide(box.RunSide));
   b.RunPoints = box.RunPoints;
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
-    f.JumpBallPlayer[s] = BoxPlace(box.JumpBallPlayers[side]);
-    ps.PersonalFouls[s][0] = box.TeamFoulCounts[side];
-    p.session.lineups.AutoSubFoulTrouble[s] = box.AutoSubFoulFlags[side];
-    p.session.lineups.AutoSubTired[s] = box.AutoSubTiredFlags[side];
-    p.session.lineups.UseRotationGrid[s] = box.RotationFlags[side];
+  for (Side side : kSides) {
+    const int n = SideNumber(side);  // the record's index
+    f.JumpBallPlayer[side] = BoxPlace(box.JumpBallPlayers[n]);
+    ps.PersonalFouls[side][0] = box.TeamFoulCounts[n];
+    p.session.lineups.AutoSubFoulTrouble[side] = box.AutoSubFoulFlags[n];
+    p.session.lineups.AutoSubTired[side] = box.AutoSubTiredFlags[n];
+    p.session.lineups.UseRotationGrid[side] = box.RotationFlags[n];
   }
   f.TipWinnerSide = BoxSide(box.TipWinner);
   g.Period = std::min<std::int16_t>(box.Period, GameState::kPeriods - 1);  // periods 1..10
@@ -56,25 +56,25 @@ void RestoreGameFromBox(Program& p, const BoxScoreRecord& box) {
   // A text that names no situation (a damaged file) leaves the game in none: the loop then waits.
   g.Situation = SituationFromCode(box.Situation.rtrimmed()).value_or(Situation::None);
   p.session.flags.GameType = GameTypeFromCode(box.GameType.bytes[0]);
-  g.OffenseSide = box.OffenseSide == 2 ? 2 : 1;
+  g.OffenseSide = box.OffenseSide == 2 ? Side::Home : Side::Visitor;
   g.DefenseSide = Opposite(g.OffenseSide);
-  g.DecidingSide = box.DecidingSide == 2 ? 2 : 1;
+  g.DecidingSide = box.DecidingSide == 2 ? Side::Home : Side::Visitor;
   g.BallHandler = BoxPlace(box.BallHandler);
   // A code the program does not know is read as no result.
   g.PlayResult = PlayResultFromCode(box.PlayResult.rtrimmed()).value_or(PlayResult::None);
   ps.LastPlayResult = PlayResultFromCode(box.LastPlayResult.rtrimmed()).value_or(PlayResult::None);
   b.LeadChanges = box.LeadChangesCount;
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
-    g.TimeoutsLeft[s] = box.TimeoutsLeft[side];
-    b.FastbreakPoints[s] = box.FastbreakPointsBySide[side];
-    ps.LargestLead[s] = box.BiggestLeads[side];
-    b.TeamTurnovers[s] = box.TurnoverMarker == kBoxMarker ? box.TeamTurnoverCounts[side] : 0;
+  for (Side side : kSides) {
+    const int n = SideNumber(side);
+    g.TimeoutsLeft[side] = box.TimeoutsLeft[n];
+    b.FastbreakPoints[side] = box.FastbreakPointsBySide[n];
+    ps.LargestLead[side] = box.BiggestLeads[n];
+    b.TeamTurnovers[side] = box.TurnoverMarker == kBoxMarker ? box.TeamTurnoverCounts[n] : 0;
     for (int player = 1; player <= 30; ++player)
-      ps.InjuredInGame[s][Ix(player)] = box.InjuredFlags(player, side);
+      ps.InjuredInGame[side][Ix(player)] = box.InjuredFlags(player, n);
   }
   for (int slot = 1; slot <= 5; ++slot) {
-    p.session.coach.ActiveMatchups[Ix(g.DefenseSide)][Ix(slot)] = BoxSlot(box.ActiveMatchupSlots[slot]);
+    p.session.coach.ActiveMatchups[g.DefenseSide][Ix(slot)] = BoxSlot(box.ActiveMatchupSlots[slot]);
   }
   // The schedule entry and the playoff series (the bracket is not restored).
   g.CurrentGame = 0;
@@ -86,42 +86,42 @@ void RestoreGameFromBox(Program& p, const BoxScoreRecord& box) {
   g.PlayoffSeries = p.session.flags.PlayoffMode ? box.SeriesIndex : 0;
   g.PlayoffRound = p.session.flags.PlayoffMode ? box.PlayoffRoundNumber : 0;
   g.SeriesGameNumber = p.session.flags.PlayoffMode ? box.SeriesGame : 0;
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
-    f.HalftimeScore[s] = box.HalftimeScores[side];
-    b.TeamRebounds[side] = box.TeamReboundCounts[side];
-    g.Score[s] = box.FinalScore[side];
+  for (Side side : kSides) {
+    const int n = SideNumber(side);
+    f.HalftimeScore[side] = box.HalftimeScores[n];
+    b.TeamRebounds[side] = box.TeamReboundCounts[n];
+    g.Score[side] = box.FinalScore[n];
     for (int slot = 1; slot <= 5; ++slot) {
-      const int player = BoxPlace(box.OnCourt(slot, side));
-      g.OnCourt[s][Ix(slot)] = player;
+      const int player = BoxPlace(box.OnCourt(slot, n));
+      g.OnCourt[side][Ix(slot)] = player;
       if (side == g.OffenseSide) {
-        g.CourtSpot[s][Ix(player)] = 0;
-        if (player > 0) g.CourtSpot[s][Ix(player)] = box.CourtSpots[slot];
+        g.CourtSpot[side][Ix(player)] = 0;
+        if (player > 0) g.CourtSpot[side][Ix(player)] = box.CourtSpots[slot];
       }
-      f.StartingLineup[s][Ix(slot)] = BoxPlace(box.StartingLineup(slot, side));
+      f.StartingLineup[side][Ix(slot)] = BoxPlace(box.StartingLineup(slot, n));
     }
     for (int period = 1; period <= 10; ++period)
-      g.PeriodScores[s][Ix(period)] = box.PeriodScoreTable(period, side);
+      g.PeriodScores[side][Ix(period)] = box.PeriodScoreTable(period, n);
     for (int player = 1; player <= 30; ++player) {
       const std::size_t pl = Ix(player);
-      g.PlayingTime[s][pl] = box.PlayingTime(player, side);
-      f.StintCourtTime[s][pl] = box.StintCourtTime(player, side);
-      f.StintBenchTime[s][pl] = box.StintBenchTime(player, side);
-      ps.EjectedInGame[s][pl] = box.EjectedFlags(player, side);
+      g.PlayingTime[side][pl] = box.PlayingTime(player, n);
+      f.StintCourtTime[side][pl] = box.StintCourtTime(player, n);
+      f.StintBenchTime[side][pl] = box.StintBenchTime(player, n);
+      ps.EjectedInGame[side][pl] = box.EjectedFlags(player, n);
     }
   }
 }
 
-void SetOnCourtFigures(Program& p, const BoxScoreRecord& box, int side, int player) {
-  const std::size_t s = Ix(side);
+void SetOnCourtFigures(Program& p, const BoxScoreRecord& box, Side side, int player) {
+  const int n = SideNumber(side);  // the record's index
   const std::size_t pl = Ix(player);
   BookingState& b = p.session.booking;
-  b.GamePlusMinus[s][pl] = box.PlusMinusValues(player, side);
-  b.GameOnCourtAssisted[s][pl] = box.OnCourtAssistCounts(player, side);
-  b.GameOnCourtOpponentFGA[s][pl] = box.OnCourtOppShotCounts(player, side);
-  b.GameOnCourtFGA[s][pl] = box.OnCourtShotCounts(player, side);
-  b.GameOnCourtOpponentMisses[s][pl] = box.OnCourtOppMissCounts(player, side);
-  b.GameOnCourtMisses[s][pl] = box.OnCourtMissCounts(player, side);
+  b.GamePlusMinus[side][pl] = box.PlusMinusValues(player, n);
+  b.GameOnCourtAssisted[side][pl] = box.OnCourtAssistCounts(player, n);
+  b.GameOnCourtOpponentFGA[side][pl] = box.OnCourtOppShotCounts(player, n);
+  b.GameOnCourtFGA[side][pl] = box.OnCourtShotCounts(player, n);
+  b.GameOnCourtOpponentMisses[side][pl] = box.OnCourtOppMissCounts(player, n);
+  b.GameOnCourtMisses[side][pl] = box.OnCourtMissCounts(player, n);
 }
 
 }  // namespace setup

@@ -2,6 +2,8 @@
 // game viewed or resumed from it, and each player's figures on the court.
 #pragma once
 
+#include "program/side.h"
+
 struct Program;
 struct BoxScoreRecord;
 
@@ -15,6 +17,6 @@ namespace setup {
 // the game's tables are kept within them.
 void RestoreGameFromBox(Program& p, const BoxScoreRecord& box);
 // The plus-minus and on-court shot figures of `player` of `side` as `box` saved them.
-void SetOnCourtFigures(Program& p, const BoxScoreRecord& box, int side, int player);
+void SetOnCourtFigures(Program& p, const BoxScoreRecord& box, Side side, int player);
 
 }  // namespace setup

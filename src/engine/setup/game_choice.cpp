@@ -15,7 +15,7 @@ void ChooseGameBox(Program& p, int game, const std::string& boxFile) {
   p.session.possession.BoxFileName = boxFile;
 }
 
-void SetScore(Program& p, int side, int points) {
+void SetScore(Program& p, Side side, int points) {
   p.session.game.Score[side] = static_cast<std::int16_t>(points);
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace setup {
@@ -15,7 +17,7 @@ void NameBoxFile(Program& p, const std::string& boxFile);
 // A game's box to be read: the game (its index in Schedule or Results) and its box file.
 void ChooseGameBox(Program& p, int game, const std::string& boxFile);
 // The points of a side (1 visitor, 2 home).
-void SetScore(Program& p, int side, int points);
+void SetScore(Program& p, Side side, int points);
 // The playoff series 1..15 being played or looked at.
 void SetPlayoffSeries(Program& p, int series);
 // The round 1..4 of the playoff series.

@@ -16,8 +16,8 @@ void BeginPlayoffGame(Program& p, const PlayoffGameStart& start) {
   g.FastMode = 0;
   g.Controllers = {Controller::Human, Controller::Human};
   g.Situation = Situation::Offense;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.PlayoffSeries = start.Series;
   g.PlayoffRound = start.Round;
   g.SeriesGameNumber = start.GameNumber;

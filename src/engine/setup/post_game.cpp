@@ -22,15 +22,15 @@ void SetWinnerAndLoser(Program& p, Side winSide) {
   g.LoseSide = Opposite(g.WinSide);
 }
 
-void SetSideRecordText(Program& p, int side, const std::string& record) {
-  p.session.game.SideRecordText[Ix(side)] = record;
+void SetSideRecordText(Program& p, Side side, const std::string& record) {
+  p.session.game.SideRecordText[side] = record;
 }
 
 void TakeRotationsAtStart(Program& p) {
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& player = p.teamSlots.Player(side, place);
-      auto& rotation = p.session.game.RotationAtStart[Ix(side)][Ix(place)];
+      auto& rotation = p.session.game.RotationAtStart[side][Ix(place)];
       for (int period = 1; period <= 5; ++period) {
         for (int slot = 1; slot <= 20; ++slot) rotation[Ix(period)][Ix(slot)] = player.Rotation(period, slot);
       }
@@ -42,10 +42,10 @@ void TakeRotationsAtStart(Program& p) {
 void ForgetRotationsAtStart(Program& p) { p.session.game.RotationAtStartTaken = false; }
 
 void CapCourtSlotTimes(Program& p, std::int32_t most) {
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
       for (int pos = 1; pos <= 5; ++pos) {
-        std::int32_t& time = p.session.flow.PeriodPlayingTime[Ix(pos)][Ix(side)][Ix(player)];
+        std::int32_t& time = p.session.flow.PeriodPlayingTime[Ix(pos)][side][Ix(player)];
         if (time > most) time = most;
       }
     }

@@ -22,7 +22,7 @@ void ClearSideTurnovers(Program& p);
 // The side that won (1 visitor, 2 home); the other lost.
 void SetWinnerAndLoser(Program& p, Side winSide);
 // A side's won-lost record after the game, as the box record copies it ("45-3").
-void SetSideRecordText(Program& p, int side, const std::string& record);
+void SetSideRecordText(Program& p, Side side, const std::string& record);
 // Every player's rotation of both slot teams as the game's set-up left them, kept to be put back after
 // the game.
 void TakeRotationsAtStart(Program& p);

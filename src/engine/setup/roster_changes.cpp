@@ -4,7 +4,7 @@
 
 namespace setup {
 
-void TakeOffCourt(Program& p, int side, int place) {
+void TakeOffCourt(Program& p, Side side, int place) {
   for (int c = 1; c <= 5; ++c) {
     int& onCourt = p.session.game.OnCourt[side][c];
     if (onCourt == place) onCourt = 0;

@@ -3,12 +3,14 @@
 // manager's roster count is told to cut every roster to the league limit.
 #pragma once
 
+#include "program/side.h"
+
 struct Program;
 
 namespace setup {
 
 // Takes roster place `place` of side `side` off every court slot he holds.
-void TakeOffCourt(Program& p, int side, int place);
+void TakeOffCourt(Program& p, Side side, int place);
 // Every player's playing time in the game goes back to none.
 void ClearPlayingTimes(Program& p);
 // No player is injured in the game.

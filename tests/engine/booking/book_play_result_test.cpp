@@ -150,7 +150,7 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
     ZQPLAYBYPLAY::OpenScoringPlay(p);  // as the possession step does for a basket before the booking
     ZQGAMETOOLS::BookPlayResult(p);
     ASSERT_LE(pbp::ShownLineCount(p), 50);
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       int points = 0;
       for (int player = 0; player < 32; ++player) points += booking::GamePoints(p, side, player);
       ASSERT_EQ(points, g.Score[side]) << "step " << step << " result " << PlayResultCode(g.PlayResult);

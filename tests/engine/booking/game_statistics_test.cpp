@@ -16,7 +16,7 @@ namespace {
 using booking_test::GameProgram;
 using booking_test::Line;
 
-void Score(Program& p, int side, int points) {
+void Score(Program& p, Side side, int points) {
   p.session.game.OffenseSide = side;
   p.session.game.DefenseSide = Opposite(side);
   booking::BookPoints(p, points);
@@ -27,19 +27,19 @@ TEST(BookPoints, LeadChangesTiesAndRuns) {
   Program& p = *pp;
   BookingState& b = p.session.booking;
   // The first basket of the game is never a lead change.
-  Score(p, 1, 2);
+  Score(p, Side::Visitor, 2);
   EXPECT_EQ(b.LeadingSide, 0);
   EXPECT_EQ(b.RunSide, 1);
   EXPECT_EQ(b.RunPoints, 2);
   EXPECT_EQ(b.LeadChanges, 0);
   EXPECT_EQ(b.TimesTied, 0);
-  Score(p, 2, 2);  // 2-2: a tie
+  Score(p, Side::Home, 2);  // 2-2: a tie
   EXPECT_EQ(b.TimesTied, 1);
   EXPECT_EQ(b.RunSide, 2);
-  Score(p, 2, 2);  // 2-4: the visitors led last, so the lead changes
+  Score(p, Side::Home, 2);  // 2-4: the visitors led last, so the lead changes
   EXPECT_EQ(b.LeadChanges, 1);
   EXPECT_EQ(b.RunPoints, 4);
-  Score(p, 1, 3);  // 5-4: visitors take it back from behind
+  Score(p, Side::Visitor, 3);  // 5-4: visitors take it back from behind
   EXPECT_EQ(b.LeadChanges, 2);
   EXPECT_EQ(b.TimesTied, 1);
   EXPECT_EQ(p.session.game.Score[1], 5);
@@ -52,10 +52,10 @@ TEST(BookPoints, LeadIsNotChangedWhileTheDefenseHasNoPointsOrStillLeads) {
   Program& p = *pp;
   p.session.game.Score = {0, 8};
   p.session.booking.LeadingSide = 2;
-  Score(p, 1, 2);  // 2-8
+  Score(p, Side::Visitor, 2);  // 2-8
   EXPECT_EQ(p.session.booking.LeadChanges, 0);
   p.session.game.Score = {10, 8};
-  Score(p, 2, 3);  // 10-11 from 10-8
+  Score(p, Side::Home, 3);  // 10-11 from 10-8
   EXPECT_EQ(p.session.booking.LeadChanges, 1);
   EXPECT_EQ(p.session.booking.TimesTied, 0);
 }
@@ -65,7 +65,7 @@ TEST(BookPoints, PlusMinusOfTheTenOnCourtAndTheOvertimePeriod) {
   Program& p = *pp;
   p.session.game.OnCourt[2][4] = 0;  // an empty slot changes nobody
   p.session.game.Period = 5;
-  Score(p, 1, 3);
+  Score(p, Side::Visitor, 3);
   for (int j = 1; j <= 5; ++j) {
     EXPECT_EQ(p.session.booking.GamePlusMinus[1][j], 3);
     std::int16_t career = p.teamSlots.Player(1, j).CourtPoints;

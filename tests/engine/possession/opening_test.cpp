@@ -154,7 +154,7 @@ TEST_F(OpeningTest, UsageLevelsAreStrictlyAboveTheThresholds) {
   StatLine replay{};
   replay.Games = 11;  // (11 + 1) / 10 = 1.2, not above 1.2
   handler().Stats[kReplaySet] = replay;
-  EXPECT_EQ(ZQPLAYBYPLAY::OpeningUsageLevel(p, 1, 1, false), 1);
+  EXPECT_EQ(ZQPLAYBYPLAY::OpeningUsageLevel(p, Side::Visitor, 1, false), 1);
   open();
   EXPECT_EQ(p.session.possession.BallHandlerUsageLevel, 1);
 }
