@@ -8,6 +8,7 @@
 
 #include "base/numtext.h"
 #include "program/program.h"
+#include "program/side.h"
 #include "storage/random_number.h"
 
 namespace ZqVideoFullCourt::detail {
@@ -31,7 +32,7 @@ inline bool ValidSlot(int slot) { return slot >= 1 && slot <= 5; }
 inline int PlayOffense(const Program& p) { return p.session.booking.PlayOffenseSide == 2 ? 2 : 1; }
 
 // The team of game side `side` has team type "A" (its ball is drawn red, white and blue).
-inline bool TeamTypeA(const Program& p, int side) {
+inline bool TeamTypeA(const Program& p, Side side) {
   if (side != 1 && side != 2) return false;
   const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
   if (team < 0 || static_cast<std::size_t>(team) >= p.league.Teams.size()) return false;

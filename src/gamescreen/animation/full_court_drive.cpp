@@ -37,7 +37,7 @@ namespace {
 
 // The driver's end place: in front of the rim by the finish, moved off the axis by the path, or his
 // fast-break spot for a pulled-up three.
-void DriveTarget(Program& p, int handler, int side) {
+void DriveTarget(Program& p, int handler, Side side) {
   FullCourtAnimationState& a = Anim(p);
   const CourtMarkersState& c = Court(p);
   const double S = a.BallWidth, F = a.DriveFinishFactor, H = c.MarkerHeight;
@@ -79,7 +79,7 @@ void DriveTarget(Program& p, int handler, int side) {
 
 // Defenders between the driver and the basket, or up to two marker widths behind him, sag toward the
 // basket; the ball's defender further.
-void SagDefenders(Program& p, int handler, int side) {
+void SagDefenders(Program& p, int handler, Side side) {
   FullCourtAnimationState& a = Anim(p);
   const int MW = Court(p).MarkerWidth;
   const double b = a.OffenseStartX[handler];
@@ -96,7 +96,7 @@ void SagDefenders(Program& p, int handler, int side) {
 }
 
 // The defender named on the line steps into the driver's way.
-void PlaceCutOffDefender(Program& p, int side) {
+void PlaceCutOffDefender(Program& p, Side side) {
   FullCourtAnimationState& a = Anim(p);
   const int line = p.pbp.PbpLineIndex;
   const auto& cutOff = p.session.narration.PbpLineCutOffSlot;
@@ -125,7 +125,7 @@ void AnimateDrive(Program& p, ZQshowPBP::PbpScreen& screen) {
   a.DriveFinishFactor = a.DriveFinish == DriveFinishKind::Dunk     ? 0.5
                         : a.DriveFinish == DriveFinishKind::CutOff ? 2.5
                                                                    : 1.0;
-  const int side = PlayOffense(p);
+  const Side side = PlayOffense(p);
   const int handler =
       ValidSlot(p.session.booking.PlayBallHandlerSlot) ? p.session.booking.PlayBallHandlerSlot : 1;
   DriveTarget(p, handler, side);

@@ -105,7 +105,7 @@ void AnimateBallFlight(Program& p, ZQshowPBP::PbpScreen& screen) {
   a.BallStartX = Nearest(ball.Left);
   a.BallStartY = Nearest(ball.Top);
 
-  const int side = PlayOffense(p);
+  const Side side = PlayOffense(p);
   const int nextSlot = pbp::BallSlot(p, p.pbp.PbpLineIndex);  // the next line's ball holder
   if (b.PlaySituation == Situation::Fastbreak && ValidSlot(nextSlot)) {
     const int player = g.OnCourt[side][nextSlot];

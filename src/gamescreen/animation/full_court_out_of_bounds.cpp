@@ -60,8 +60,8 @@ void AnimateOutOfBounds(Program& p, ZQshowPBP::PbpScreen& screen) {
   CourtControl& ball = Ball(p);
   if (!ball.Visible) ball.Visible = true;
   ball.BorderColor = kBlack;
-  const int offense = p.session.booking.PlayOffenseSide;
-  const int defense = p.session.booking.PlayDefenseSide;
+  const Side offense = p.session.booking.PlayOffenseSide;
+  const Side defense = p.session.booking.PlayDefenseSide;
   const double ballSize = a.BallWidth;
 
   // First leg: to the marker of the player the ball last touched (LastTouchSide/Slot, the narration's

@@ -21,7 +21,7 @@ bool FreeThrowResult(PlayResult r) { return PlayResultCode(r).starts_with("FT");
 
 // The offense: perimeter players drift back toward the other end, the offensive rebounder goes inside
 // or out to the free-throw line, the ball handler stays.
-void OffensePlaces(Program& p, int side) {
+void OffensePlaces(Program& p, Side side) {
   FullCourtAnimationState& a = Anim(p);
   const CourtMarkersState& c = Court(p);
   const double W = c.OlabShape[1].Width, H = c.OlabShape[1].Height;
@@ -75,7 +75,7 @@ void OffensePlaces(Program& p, int side) {
 // The defense: followers sag toward the basket (the rebounder and the big men further), defenders far
 // from the play drift back, the others shuffle, nobody stands on the rim's line, and the blocker goes
 // to the ball.
-void DefensePlaces(Program& p, int side) {
+void DefensePlaces(Program& p, Side side) {
   FullCourtAnimationState& a = Anim(p);
   const CourtMarkersState& c = Court(p);
   const double DW = c.DlabShape[1].Width, DH = c.DlabShape[1].Height;
@@ -167,7 +167,7 @@ void SetReboundPositions(Program& p) {
   if (AnotherFreeThrowFollows(p.session.game.OffenseCall)) return;
   if (p.session.game.TechnicalFreeThrow == 1) return;
   if (Anim(p).NextBallSlot != 6) return;
-  const int side = PlayOffense(p);
+  const Side side = PlayOffense(p);
   OffensePlaces(p, side);
   DefensePlaces(p, side);
 }
@@ -176,7 +176,7 @@ namespace {
 
 // The ball's end place at the rebounder's marker: at its edge facing the attacked basket, or near an
 // end line at its edge facing the court's long middle line. Leaves the targets at 0 without a marker.
-void ReboundToMarker(Program& p, int side) {
+void ReboundToMarker(Program& p, Side side) {
   FullCourtAnimationState& a = Anim(p);
   CourtMarkersState& c = Court(p);
   const GameState& g = p.session.game;
@@ -219,7 +219,7 @@ void AnimateRebound(Program& p, ZQshowPBP::PbpScreen& screen) {
   a.MoveTargetY = 0;
   c.MarkerWidth = Nearest(c.OlabShape[1].Width);
   ZQGAMECALLS::FillPlayDefenseSide(p);
-  const int side = PlayOffense(p);
+  const Side side = PlayOffense(p);
   const double S = a.BallWidth;
   ReboundToMarker(p, side);
 

@@ -15,7 +15,7 @@ bool MissedShot(PlayResult r) {
 
 // A blocked shot stops 30 % of the way from the ball handler's label toward the basket, never level
 // with or behind it.
-void BlockedTarget(Program& p, int side) {
+void BlockedTarget(Program& p, Side side) {
   FullCourtAnimationState& a = Anim(p);
   const CourtMarkersState& c = Court(p);
   const double S = a.BallWidth;
@@ -33,7 +33,7 @@ void BlockedTarget(Program& p, int side) {
 }
 
 // A miss that is not blocked: scattered around the rim, and wide of it for an air ball.
-void MissedTarget(Program& p, int side) {
+void MissedTarget(Program& p, Side side) {
   FullCourtAnimationState& a = Anim(p);
   const double S = a.BallWidth;
   const int h = Nearest(S * 0.5);
@@ -65,7 +65,7 @@ void MissedTarget(Program& p, int side) {
 void SetShotTarget(Program& p) {
   FullCourtAnimationState& a = Anim(p);
   CourtMarkersState& c = Court(p);
-  const int side = PlayOffense(p);
+  const Side side = PlayOffense(p);
   const double W = c.CourtPicture.Width, H = c.CourtImage.Height, B = c.ZqBall.Height, S = a.BallWidth;
   const bool blocked = p.session.possession.ShotBlocked;
   // A made shot drops into the exact centre of the basket.

@@ -19,7 +19,7 @@ namespace half_court {
 namespace {
 
 bool OffenseTeamRedWhiteBlue(const Program& p) {
-  const int side = p.session.game.OffenseSide;
+  const Side side = p.session.game.OffenseSide;
   if (side < 0 || side >= static_cast<int>(p.teamSlots.SlotTeam.size())) return false;
   const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
   if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return false;

@@ -15,10 +15,10 @@ using base::Ix;
 
 }  // namespace
 
-View Activate(const Program& p, int side) {
+View Activate(const Program& p, Side side) {
   View v;
   v.Label1 = ZQDEFENSE::Caption(p, side);
-  const int team = side == 1 || side == 2 ? p.teamSlots.SlotTeam[Ix(side)] : -1;
+  const int team = side == 1 || side == 2 ? p.teamSlots.SlotTeam[Ix(SideNumber(side))] : -1;
   if (team >= 0 && team < static_cast<int>(p.league.Teams.size())) {
     v.Label1ForeColor = p.league.Teams[Ix(team)].HomeForeColor;
     v.Label1BackColor = p.league.Teams[Ix(team)].HomeBackColor;
@@ -31,18 +31,18 @@ View Activate(const Program& p, int side) {
   v.CrashBoardsList = bench::ListView(p, side, bench::SideList::CrashBoardsOffense);
   if (side == 1 || side == 2) {
     const LineupState& l = p.session.lineups;
-    v.AutoSubWhenTiredCheck = l.AutoSubTired[Ix(side)] == 1 ? 1 : 0;
-    v.AutoSubWhenFoulTroubleCheck = l.AutoSubFoulTrouble[Ix(side)] == 1 ? 1 : 0;
-    v.UseRotationGridCheck = l.UseRotationGrid[Ix(side)] == 1 ? 1 : 0;
+    v.AutoSubWhenTiredCheck = l.AutoSubTired[side] == 1 ? 1 : 0;
+    v.AutoSubWhenFoulTroubleCheck = l.AutoSubFoulTrouble[side] == 1 ? 1 : 0;
+    v.UseRotationGridCheck = l.UseRotationGrid[side] == 1 ? 1 : 0;
   }
   return v;
 }
 
-void ListClick(Program& p, int side, bench::SideList list, int code) {
+void ListClick(Program& p, Side side, bench::SideList list, int code) {
   ZQDEFENSE::StoreChoice(p, side, list, code);
 }
 
-void Ok(Program& p, int side, bool autoSubTired, bool autoSubFoulTrouble, bool useRotationGrid) {
+void Ok(Program& p, Side side, bool autoSubTired, bool autoSubFoulTrouble, bool useRotationGrid) {
   if (side != 1 && side != 2) return;
   ZQGAMECALLS::SetSubstitutionOptions(p, side, autoSubTired ? 1 : 0, autoSubFoulTrouble ? 1 : 0,
                                       useRotationGrid ? 1 : 0);

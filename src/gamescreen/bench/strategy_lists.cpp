@@ -6,7 +6,7 @@ namespace bench {
 
 using ZQDEFENSE::ListItem;
 
-BenchListView ListView(const Program& p, int side, SideList list) {
+BenchListView ListView(const Program& p, Side side, SideList list) {
   BenchListView v;
   const std::vector<ListItem> items = ZQDEFENSE::Items(p, list);
   for (const ListItem& item : items) {

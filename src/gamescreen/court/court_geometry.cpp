@@ -83,7 +83,7 @@ void PlaceOffenseLabels(Program& p) {
   const Situation sit = g.Situation;
   if (court::FreeThrowFamily(sit) || sit == Situation::Fastbreak) return;
   CourtMarkersState& s = court::State(p);
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   for (int j = 1; j <= 5; ++j) {
     const int player = court::OnCourt(p, off, j);
     int b = court::At(g.ShotOption, off, player);

@@ -28,7 +28,7 @@ void PlaceDefenders(Program& p) {
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
   const Situation sit = g.Situation;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   if (!court::ValidSide(off) || !court::ValidSide(def)) return;
   if (court::FreeThrowFamily(sit)) ZQSETPLAYBOX::MatchFreeThrowDefenders(p);
   const auto& matchups = p.session.coach.ActiveMatchups[def];
@@ -74,7 +74,7 @@ void PlaceBallMarker(Program& p) {
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
   const Situation sit = g.Situation;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   s.BallSpotX.fill(0);
   s.BallSpotY.fill(0);
   if (ps.InboundSpot > 0 && ps.InboundPhase == 1) ZQGAMECALLS::SetBallHandlerSlot(p, ps.InbounderSlot);

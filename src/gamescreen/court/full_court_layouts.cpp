@@ -186,7 +186,7 @@ void PlaceFullCourtFastbreak(Program& p) {
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
   const double PW = s.CourtPicture.Width, PH = s.CourtPicture.Height, H = s.CourtHeight, LH = s.Olab[1].Height;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   s.ZqBall.Visible = false;
   auto mirror = [&](double& x, double& y) {
     if (off == 2) {
@@ -237,7 +237,7 @@ void PlaceFullCourtFastbreak(Program& p) {
   if (ZQLOAD::RandomWhole(p, 2) == 1) {
     const int a = ZQLOAD::RandomWhole(p, 4) + 1;
     const int b = ZQLOAD::RandomWhole(p, 4) + 1;
-    const int side = p.session.booking.PlayOffenseSide;
+    const Side side = p.session.booking.PlayOffenseSide;
     const auto& runs = p.session.coach.FastbreakOffense;
     if (court::At(runs, side, court::OnCourt(p, side, a)) == 1 && court::At(runs, side, court::OnCourt(p, side, b)) == 1) {
       std::swap(s.Olab[a].Left, s.Olab[b].Left);
@@ -258,7 +258,7 @@ void PlaceFullCourtFastbreak(Program& p) {
   ArrangeMarkerZOrder(p);
 }
 
-void SetJumpBallCaptions(Program& p, int side, int slot) {
+void SetJumpBallCaptions(Program& p, Side side, int slot) {
   CourtMarkersState& s = court::State(p);
   const int player = court::OnCourt(p, side, slot);
   const PlayerRecord& r = court::Player(p, side, player);
@@ -311,7 +311,7 @@ void PlaceFullCourtJumpBall(Program& p) {
   if (court::HalfCourt(p)) return;
   CourtMarkersState& s = court::State(p);
   const FlowState& f = p.session.flow;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     if (f.JumpBallPlayer[side] == 0) ZQGAMECALLS::SetJumpBallPlayer(p, side, court::OnCourt(p, side, 5));
     s.JumpBallSlot[side] = 5;
     for (int j = 1; j <= 5; ++j) {
@@ -365,7 +365,7 @@ void PlaceFullCourtJumpBall(Program& p) {
     court::Move(O[4], D[5].Left + 1.5 * W, O[5].Top);
   }
   // Each side's jumper takes the centre place of its slot 5.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const int J = s.JumpBallSlot[side];
     if (J == 5) continue;
     auto& labels = side == 2 ? O : D;

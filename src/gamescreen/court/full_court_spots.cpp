@@ -99,7 +99,7 @@ void ComputeDefenderSpots(Program& p) {
   if (court::HalfCourt(p)) return;
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const auto& taken = p.session.offenseSet.CourtSpotTaken;
   auto isTaken = [&](int code) { return taken[code] == 1; };
   for (int j = 1; j <= 5; ++j) {

@@ -128,7 +128,7 @@ void FullCourtSizing(Program& p) {
 
 // The colours of one marker from team `side`'s colour set `set` (1 road, 2 home); the border is the
 // team's third colour in both sets.
-void Colour(const Program& p, int side, int set, CourtControl& label, CourtControl& shape) {
+void Colour(const Program& p, Side side, int set, CourtControl& label, CourtControl& shape) {
   if (!court::ValidSide(side)) return;
   const int team = p.teamSlots.SlotTeam[side];
   if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return;
@@ -143,7 +143,7 @@ void Colour(const Program& p, int side, int set, CourtControl& label, CourtContr
 
 // The colour set of `side` by the "Icon Colors" setting: 0 by side (the visitor's road colours, the
 // home team's home colours), 1 home colours, 2 road colours; 0 for any other setting.
-int ColourSet(const Program& p, int side) {
+int ColourSet(const Program& p, Side side) {
   switch (p.settings.QXsetup.IconColor) {
     case 0: return side;
     case 1: return 2;

@@ -27,7 +27,7 @@ void HalfCourtPlace(CourtMarkersState& s, CourtControl& P, int n, int k) {
   P.Top = o.Top;
 }
 
-void FullCourtPlace(Program& p, CourtControl& P, int n, int k, int side, int place) {
+void FullCourtPlace(Program& p, CourtControl& P, int n, int k, Side side, int place) {
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
@@ -88,7 +88,7 @@ void FullCourtPlace(Program& p, CourtControl& P, int n, int k, int side, int pla
 }
 
 // Whether a photo (table "photo") or the uniform and generic pictures (otherwise) are shown.
-bool Shown(Program& p, int n, int side, int place, bool photo) {
+bool Shown(Program& p, int n, Side side, int place, bool photo) {
   const GameState& g = p.session.game;
   const SetupRecord& q = p.settings.QXsetup;
   const Situation sit = g.Situation;
@@ -118,7 +118,7 @@ void FinalRules(Program& p, CourtControl& P, int n, int place) {
   if (court::JumpFamily(sit)) P.Visible = p.settings.QXsetup.DefensePhotosJumpBall == 1;
 }
 
-void DeadBallExtras(Program& p, int side) {
+void DeadBallExtras(Program& p, Side side) {
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
   if (p.settings.QXsetup.DefensePhotosDeadBalls == 1) {
@@ -139,7 +139,7 @@ void DeadBallExtras(Program& p, int side) {
 
 }  // namespace
 
-void ShowPlayerPictures(Program& p, int n, int side, int place) {
+void ShowPlayerPictures(Program& p, int n, Side side, int place) {
   if (n < 1 || n > 10) return;
   CourtMarkersState& s = court::State(p);
   const SetupRecord& q = p.settings.QXsetup;
@@ -216,7 +216,7 @@ void ShowUniformPicture(Program& p, int n) {
   if (n < 1 || n > 10) return;
   CourtMarkersState& s = court::State(p);
   CourtControl& P = s.PlayerImage[n];
-  const int side = s.PictureSide;
+  const Side side = s.PictureSide;
   if (!court::ValidSide(side)) {
     P.Visible = false;
     return;

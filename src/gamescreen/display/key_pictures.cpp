@@ -55,7 +55,7 @@ KeyPicture ShowKeyPlayerImage(Program& p, const KeyPictureMeasures& m) {
   }
   const GameState& g = p.session.game;
   KeyPictureKind kind = KeyPictureKind::Team;
-  int side = g.DefenseSide;
+  Side side = g.DefenseSide;
   switch (g.Situation) {
     case Situation::OffensiveRebound:
     case Situation::FreeThrowWait:
@@ -80,12 +80,12 @@ KeyPicture ShowKeyPlayerImage(Program& p, const KeyPictureMeasures& m) {
   if (kind == KeyPictureKind::Team) {
     if (side == 0) side = 1;
     LogoSize(k, m);
-    if (side >= 1 && side <= 2 && !m.Logo[Ix(side)].empty()) {
-      k.File = m.Logo[Ix(side)];
+    if (side >= 1 && side <= 2 && !m.Logo[side].empty()) {
+      k.File = m.Logo[side];
       k.Visible = true;
     }
   } else {
-    const int off = g.OffenseSide;
+    const Side off = g.OffenseSide;
     const int player = kind == KeyPictureKind::Shooter ? g.BallHandler : g.OnCourt[off][1];
     const PlayerRecord& r = p.teamSlots.Player(off, player);
     k.ToolTip = " " + r.FirstName.trimmed() + " " + r.LastName.trimmed() + " ";
@@ -105,17 +105,17 @@ KeyPicture LoadPanelPlayerPicture(const Program& p, const KeyPictureMeasures& m)
     return k;
   }
   const GameState& g = p.session.game;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   if (p.gameDisplay.KeyPictureKind != KeyPictureKind::Uniform) {
     PhotoSize(k, m);
     if (off == 1 || off == 2) {
-      const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(off)]));
+      const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(off))]));
       k.File = PictureFile(p.folders.UniformsFolder, plan.UniformPictures[off].trimmed(), 50);
     }
     k.Visible = !k.File.empty();
-    if (!k.Visible && off > 0 && !m.Logo[Ix(off)].empty()) {
+    if (!k.Visible && off > 0 && !m.Logo[off].empty()) {
       LogoSize(k, m);
-      k.File = m.Logo[Ix(off)];
+      k.File = m.Logo[off];
       k.Visible = true;
     }
   } else {
@@ -131,7 +131,7 @@ KeyPicture LoadPanelPlayerPicture(const Program& p, const KeyPictureMeasures& m)
   return k;
 }
 
-KeyPicture ShowJumpBallPicture(const Program& p, int side, const KeyPictureMeasures& m) {
+KeyPicture ShowJumpBallPicture(const Program& p, Side side, const KeyPictureMeasures& m) {
   KeyPicture k;
   k.Changed = false;
   if (side != 1 && side != 2) return k;

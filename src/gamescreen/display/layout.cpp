@@ -63,7 +63,7 @@ LayoutResult CourtLayout(Program& p, const LayoutInput& in) {
   const int font = d.GameFontSize;
   out.ScoreFontSize = font;
   const double labelHeight = (mode == 0 ? 100 : 0) + font * 370.0 / 12 + 20;
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     out.ScoreLabel[Ix(s)] = {in.ScoreLabelLeft[Ix(s)], in.ScoreLabelTop[Ix(s)], labelWidth, labelHeight};
     out.PointsLabel[Ix(s)] = {0, 0, font / 12.0 * 690, labelHeight};
     out.ThirdColorShape[Ix(s)] = out.ScoreLabel[Ix(s)];
@@ -127,8 +127,7 @@ LayoutResult CourtLayout(Program& p, const LayoutInput& in) {
       tab.Left = 10;
       tab.Top = out.PlayPicture.Top;
     }
-    for (int s = 1; s <= 2; ++s)
-      SetSize(out.GameGrid[Ix(s)], w * 0.25 - 40, court.Height - board.Height - 40);
+    for (Side s : kSides) SetSize(out.GameGrid[Ix(s)], w * 0.25 - 40, court.Height - board.Height - 40);
     out.GameGrid[1].Left = board.Left;
     out.GameGrid[1].Top = board.Top + board.Height + 40;
     out.GameGrid[2].Left = board.Left + board.Width - out.GameGrid[2].Width - 10;
@@ -143,8 +142,7 @@ LayoutResult CourtLayout(Program& p, const LayoutInput& in) {
       out.GamescreenTab.Left = 0;
       out.PbpPicture.Left = w * 0.5 - in.PbpWidth - 30;
     }
-    for (int s = 1; s <= 2; ++s)
-      SetSize(out.GameGrid[Ix(s)], (w - court.Width) / 2 - 80, court.Top + court.Height);
+    for (Side s : kSides) SetSize(out.GameGrid[Ix(s)], (w - court.Width) / 2 - 80, court.Top + court.Height);
     out.GameGrid[1].Left = 0;
     out.GameGrid[1].Top = 0;
     out.GameGrid[2].Left = w - out.GameGrid[2].Width;

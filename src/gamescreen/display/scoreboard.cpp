@@ -75,7 +75,7 @@ ScoreboardView UpdateScoreboard(Program& p, const ScoreboardMeasures& m) {
   const double bonusHeight = pointsHeight * 0.66;
 
   const double offset = mode * 0.1 * d.ScoreboardWidth;
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     ScoreboardSide& out = v.Side[Ix(s)];
     TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(s)]));
     const std::string logo = team.LogoFile.trimmed();
@@ -133,7 +133,7 @@ ScoreboardView UpdateScoreboard(Program& p, const ScoreboardMeasures& m) {
   v.Side[2].ScoreLabel.Width = v.Side[1].ScoreLabel.Width;
 
   // Timeouts and fouls, and the bonus each side's fouls give the other.
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     ScoreboardSide& out = v.Side[Ix(s)];
     const int fouls = p.session.possession.PersonalFouls[Ix(s)][0];
     out.PfTo = "TO: " + std::to_string(g.TimeoutsLeft[Ix(s)]) + "    PF: " + std::to_string(fouls);
@@ -146,7 +146,7 @@ ScoreboardView UpdateScoreboard(Program& p, const ScoreboardMeasures& m) {
       out.PfToLabel = {s == 1 ? img.Left + img.Width + 60 : img.Left - pfWidth - 60,
                        h - m.PfToLabelHeight - 70, pfWidth, m.PfToLabelHeight};
     }
-    ScoreboardSide& other = v.Side[Ix(3 - s)];
+    ScoreboardSide& other = v.Side[Ix(Opposite(s))];
     other.Bonus = BonusText(fouls, rules.TeamFoulLimits[1], rules.TeamFoulLimits[2], rules.TeamFoulLimits[3]);
     const double bonusWidth = m.PointsLabelWidth[1];
     other.BonusLabel = {other.PointsLabel.Left + other.PointsLabel.Width / 2 - bonusWidth / 2,

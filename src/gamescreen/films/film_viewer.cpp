@@ -51,9 +51,9 @@ template <class R>
 void Draw(const R& r, int maxLines, FilmView& view) {
   const int n = std::min<int>(r.LineCount, maxLines);
   for (int line = 1; line <= n; ++line) view.Lines.push_back("  " + r.Lines[line].str());
-  for (int side = 1; side <= 2; ++side) {
-    view.TeamLabel[Ix(side)] = r.TeamNames[side].str();
-    view.TeamScore[Ix(side)] = numtext::CStr(static_cast<int>(r.PlayScores[side]));
+  for (Side side : kSides) {
+    view.TeamLabel[side] = r.TeamNames[side].str();
+    view.TeamScore[side] = numtext::CStr(static_cast<int>(r.PlayScores[side]));
   }
   view.QuarterLabel = numtext::CStr(static_cast<int>(r.PlayPeriod));
   view.ClockLabel = ClockText(r.PlayClock);

@@ -23,13 +23,13 @@ bool AtTheOpening(const Program& p) {
 
 // The ceremony runs for a press by the home side, or by the visitor while the home side is coached by
 // the computer: in a game between two users only the home user's press starts it.
-bool OpeningSide(const Program& p, int side) {
+bool OpeningSide(const Program& p, Side side) {
   return side == 2 || (side == 1 && p.session.game.Controllers[2] == Controller::Computer);
 }
 
 }  // namespace
 
-bool PlayAnthemIfDue(Program& p, int side) {
+bool PlayAnthemIfDue(Program& p, Side side) {
   const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
   const int anthem1 = coach::TeamOf(p, 1).Anthem, anthem2 = coach::TeamOf(p, 2).Anthem;
@@ -44,7 +44,7 @@ bool PlayAnthemIfDue(Program& p, int side) {
   return true;
 }
 
-void AnnounceLineupsIfDue(Program& p, int side, bool firstKindOnly) {
+void AnnounceLineupsIfDue(Program& p, Side side, bool firstKindOnly) {
   const GameState& g = p.session.game;
   const SetupRecord& setup = p.settings.QXsetup;
   PlayCallState& c = p.session.playCall;
@@ -77,7 +77,7 @@ void ContinueChosen(Program& p) {
   const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
   if (g.Situation == Situation::JumpBall2) {
-    const int side = p.teamSlots.SlotIndex;
+    const Side side = p.teamSlots.SlotIndex;
     if (PlayAnthemIfDue(p, side)) return;
     AnnounceLineupsIfDue(p, side, false);
   }
@@ -152,8 +152,8 @@ void ContinueChosen(Program& p) {
 
 void TimeoutChosen(Program& p) {
   const GameState& g = p.session.game;
-  const int side = std::clamp(g.DecidingSide, 1, 2);
-  p.teamSlots.SlotIndex = side;
+  const Side side = std::clamp(g.DecidingSide, 1, 2);
+  p.teamSlots.SlotIndex = SideNumber(side);
   ZQGAMECALLS::CallTimeout(p, side);
   p.session.playCall.FrontCourtStart = 1;
   p.session.screen.TimeoutCommand.Enabled = false;

@@ -22,7 +22,7 @@ void PauseCommand_Click(Program& p) {
 }
 
 std::string SendCommand_Click(Program& p, const std::string& text) {
-  const int side = p.session.flow.NetHostTeam;
+  const Side side = p.session.flow.NetHostTeam;
   std::string abbreviation = "   ";
   if (side == 1 || side == 2) abbreviation = coach::TeamOf(p, side).Abbreviation.str();
   const std::string line = abbreviation + ">" + numtext::RTrim(text);

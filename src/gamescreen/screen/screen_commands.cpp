@@ -93,7 +93,8 @@ ActivateView Form_Activate(Program& p, double widthTwips) {
   const GameState& g = p.session.game;
   p.gameDisplay.GameFontSize = ActivationFontSize(widthTwips);
   const int offense = g.OffenseSide == 2 ? 2 : 1;
-  const bool aba = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(offense)])).TeamType.trimmed() == "A";
+  const bool aba =
+      p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(offense))])).TeamType.trimmed() == "A";
   v.Ball = {aba ? kRed : kBrown, 0};
   if (g.ComputerPlaysUntil != StopPoint::None) {
     v.ZoomColors = true;
@@ -221,7 +222,7 @@ bool TestSetPlayBox(Program& p, const std::string& code) {
   return true;
 }
 
-void TestForceOffense(Program& p, int side, bool morph) {
+void TestForceOffense(Program& p, Side side, bool morph) {
   if (side != 1 && side != 2) return;
   ZQGAMECALLS::SetOffenseSide(p, side);
   if (morph) p.session.playCall.MorphMarkers = 1;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "program/side.h"
 #include "storage/records/team_record.h"
 
 struct Program;
@@ -66,10 +67,10 @@ void Load(Program& p, TeamChoice& c);
 // turned to the league's season when it shows another (SeasonCalendarPage).
 void Activate(Program& p, TeamChoice& c);
 // Sets a side's folder; a path that differs from the list's runs the folder change.
-void SetTeamDir(Program& p, TeamChoice& c, int side, const std::string& folder);
+void SetTeamDir(Program& p, TeamChoice& c, Side side, const std::string& folder);
 // The folder change: the side loses its team and its list shows the in-use teams of the folder's team
 // file (none when the folder has no team file).
-void ChangeFolder(Program& p, TeamChoice& c, int side);
+void ChangeFolder(Program& p, TeamChoice& c, Side side);
 // The in-use team numbers of `teams` (indexed by team number) in name order: the full 20-character
 // names compared character code by character code, by an exchange sort.
 std::vector<int> TeamsByName(const std::vector<TeamRecord>& teams);
@@ -85,17 +86,17 @@ void ClickDate(Program& p, TeamChoice& c, int year, int month, int day);
 // The checks of the scenario texts, run on every change of their text.
 void MinutesChanged(const Program& p, TeamChoice& c);
 void SecondsChanged(const Program& p, TeamChoice& c);
-void PointsChanged(TeamChoice& c, int side);
+void PointsChanged(TeamChoice& c, Side side);
 // Cancel: no game; the open league's settings and teams are read again and the window hides.
 void Cancel(Program& p, TeamChoice& c);
 
 // A click on entry `listIndex` (0-based; -1 = none) of a side's list: the team is loaded from the
 // list's folder into the side's slot and its caption, colours and roster summary are shown.
-void PickTeam(Program& p, TeamChoice& c, int side, int listIndex);
+void PickTeam(Program& p, TeamChoice& c, Side side, int listIndex);
 // A side's caption: the season year and the team name, with the won-lost record in a league game.
 std::string TeamCaption(const Program& p, int team);
 // The roster summary of the team in a side's slot: a header and one line per regular player, by
 // minutes per game from 55 down to 5.
-std::vector<std::string> RosterSummary(const Program& p, int side);
+std::vector<std::string> RosterSummary(const Program& p, Side side);
 
 }  // namespace ZQGameTeams2008

@@ -284,15 +284,15 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
   GamescreenTab->setObjectName("GamescreenTab");
   for (const char* caption : {"Teams", "Players", "Stats", "Match", "Ticker"})
     GamescreenTab->addTab(new QWidget(GamescreenTab), caption);
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     GameGrid[Ix(s)] = new platform::FlexGrid(Form);
     GameGrid[Ix(s)]->setObjectName(QString("GameGrid_%1").arg(s));
     GameGrid[Ix(s)]->hide();
   }
   StatPanels = std::make_unique<GameStatPanels>(Form, GamescreenTab);
-  StatPanels->StatLabelClicked = [this](int side, int label) { StatLabelClicked(side, label); };
+  StatPanels->StatLabelClicked = [this](Side side, int label) { StatLabelClicked(side, label); };
   StatPanels->TickerScrolled = [this] { DrawStatPanels(); };
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     connect(GameGrid[Ix(s)], &platform::FlexGrid::CellPressed, this, [this, s](int row, int) {
       if (!ScreenDisabled()) OpenCard(gs::GameGrid_Click(p_, s, row));
     });
@@ -356,7 +356,7 @@ void ZQGAMESCREEN::ShowModal() {
 // --- building ------------------------------------------------------------------------------------
 
 void ZQGAMESCREEN::BuildScoreboard() {
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     ThirdColorShape[Ix(s)] = NewLabel(ScoreBoardPicture, QString("ThirdColorShape_%1").arg(s));
     ScoreLabel[Ix(s)] =
         NewLabel(ScoreBoardPicture, QString("ScoreLabel_%1").arg(s), QRect(s == 1 ? 69 : 282, 0, 200, 30));
@@ -1045,11 +1045,11 @@ void ZQGAMESCREEN::CourtLayout() {
   gs::LayoutInput in = gs::ScaledLayoutInput(WidthTwips(), HeightTwips());
   in.WindowVisible = isVisible();
   in.Court = TwipsOf(CourtPicture);
-  for (int s = 1; s <= 2; ++s) in.GameGrid[Ix(s)] = TwipsOf(GameGrid[Ix(s)]);
+  for (Side s : kSides) in.GameGrid[Ix(s)] = TwipsOf(GameGrid[Ix(s)]);
   layout_ = gs::CourtLayout(p_, in);
   const gs::LayoutResult& r = layout_;
   Place(ScoreBoardPicture, r.ScoreBoardPicture);
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     Place(ScoreLabel[Ix(s)], r.ScoreLabel[Ix(s)]);
     Place(POINTSLabel[Ix(s)], r.PointsLabel[Ix(s)]);
     Place(ThirdColorShape[Ix(s)], r.ThirdColorShape[Ix(s)]);
@@ -1214,7 +1214,7 @@ void ZQGAMESCREEN::DrawScoreboard() {
   m.WindowHeight = HeightTwips();
   m.PictureWidth = Twips(ScoreBoardPicture->width());
   m.PictureHeight = Twips(ScoreBoardPicture->height());
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     m.ScoreLabelWidth[Ix(s)] = Twips(ScoreLabel[Ix(s)]->width());
     m.PointsLabelWidth[Ix(s)] = Twips(POINTSLabel[Ix(s)]->width());
     m.PfToLabelWidth[Ix(s)] = Twips(PfToLabel[Ix(s)]->width());
@@ -1233,7 +1233,7 @@ void ZQGAMESCREEN::DrawScoreboard() {
   board.Top = Twips(ScoreBoardPicture->y());
   if (p_.settings.QXsetup.CourtSize != 1) board.Left = Twips(ScoreBoardPicture->x());
   Place(ScoreBoardPicture, board);
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     const ZqGameDisplay::ScoreboardSide& side = v.Side[Ix(s)];
     QLabel* name = ScoreLabel[Ix(s)];
     name->setText(QString::fromStdString(side.Name));
@@ -1298,7 +1298,7 @@ void ZQGAMESCREEN::DrawStatPanels() {
   ZqGameDisplay::BoxGridMeasures box;
   ZqGameDisplay::StatLabelMeasures labels;
   ZqGameDisplay::StatPanelMeasures panels;
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     const platform::FlexGrid* grid = GameGrid[Ix(s)];
     box.Width[s] = Twips(grid->width());
     box.Height[s] = Twips(grid->height());
@@ -1464,7 +1464,7 @@ void ZQGAMESCREEN::OpenCard(const gs::CardRequest& card) {
   if (card.Open && ShowPlayerCard) Modal([this] { ShowPlayerCard(p_, this); });
 }
 
-void ZQGAMESCREEN::StatLabelClicked(int side, int label) {
+void ZQGAMESCREEN::StatLabelClicked(Side side, int label) {
   if (ScreenDisabled()) return;
   const gs::StatLabelRequest r = gs::StatLabel_Click(p_, side, label);
   if (r.OpenRoster && ShowRosterScreen) Modal([this] { ShowRosterScreen(p_, this); });
@@ -1522,7 +1522,7 @@ void ZQGAMESCREEN::SetPlayInputEnabled(bool enabled) {
   MenuBar->setEnabled(enabled);
 }
 
-std::int32_t ZQGAMESCREEN::ScoreLabelColor(int side, bool back) const {
+std::int32_t ZQGAMESCREEN::ScoreLabelColor(Side side, bool back) const {
   const std::size_t s = side == 2 ? 2 : 1;
   return back ? scoreBack_[s] : scoreFore_[s];
 }
@@ -1597,7 +1597,7 @@ void ZQGAMESCREEN::closeEvent(QCloseEvent* event) {
 
 std::vector<QWidget*> ZQGAMESCREEN::MouseOverRegions() const {
   std::vector<QWidget*> regions{ScoreBoardPicture, PlayPicture, PBPPicture, DefenseFrame, CourtImage};
-  for (int s = 1; s <= 2; ++s) regions.push_back(GameGrid[Ix(s)]->viewport());
+  for (Side s : kSides) regions.push_back(GameGrid[Ix(s)]->viewport());
   return regions;
 }
 

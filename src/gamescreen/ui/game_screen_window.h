@@ -19,6 +19,7 @@
 #include "gamescreen/play/play_grid.h"
 #include "gamescreen/playbyplay/show_pbp.h"
 #include "program/presentation.h"
+#include "program/side.h"
 
 class QAction;
 class QComboBox;
@@ -118,7 +119,7 @@ class ZQGAMESCREEN : public QDialog {
   // refused then.
   void SetPlayInputEnabled(bool enabled);
   // A side's scoreboard label colours as last drawn (background or text).
-  std::int32_t ScoreLabelColor(int side, bool back) const;
+  std::int32_t ScoreLabelColor(Side side, bool back) const;
   // The game screen model asks for the busy pointer.
   bool BusyFromModel() const;
   // The star-player pop-up the presentation opens (made on first use).
@@ -329,7 +330,7 @@ class ZQGAMESCREEN : public QDialog {
   // The presentation has the screen disabled, or one of its pauses runs.
   bool ScreenDisabled() const;
   // A click on a statistics label, a box grid row or a lineup grid row: the windows the logic asks for.
-  void StatLabelClicked(int side, int label);
+  void StatLabelClicked(Side side, int label);
   void OpenCard(const ::ZQGAMESCREEN::CardRequest& card);
   void ApplyMenuChoice(int act);
   void Gated(int gate, const std::function<void()>& run);

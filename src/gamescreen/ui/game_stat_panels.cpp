@@ -91,7 +91,7 @@ GameStatPanels::GameStatPanels(QWidget* form, QTabWidget* tabs) : form_(form), t
     Glab[i] = PlainLabel(stats);
     Glab[i]->setObjectName(QString("Glab_%1").arg(i));
   }
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     LineupGrid[Ix(s)] = NewGrid(tabs->widget(kPlayers), QString("TabLineupGrid_%1").arg(s), 6, 3);
     AnalysisLabel[Ix(s)] = PlainLabel(tabs->widget(kTeams));
     AnalysisLabel[Ix(s)]->setObjectName(QString("AnalysisLabel_%1").arg(s));
@@ -118,7 +118,7 @@ void GameStatPanels::FillMeasures(ZqGameDisplay::StatPanelMeasures& m) const {
   const QSize page = PageSize();
   m.GlabPictureWidth = Twips(page.width());
   m.GlabHeight = std::max(Twips(page.height()) / 16, 120.0);
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     m.LineupGridWidth[s] = Twips(page.width());
     m.AnalysisGridWidth[s] = Twips(page.width() / 2 - 2);
     m.AnalysisGridHeight[s] = Twips(page.height()) - 300;
@@ -135,8 +135,8 @@ QSize GameStatPanels::PageSize() const {
   return page != nullptr ? page->size() : tabs_->widget(kStats)->size();
 }
 
-QLabel* GameStatPanels::StatLabel(int side, std::size_t i) {
-  std::vector<QLabel*>& labels = statLabels_[Ix(side)];
+QLabel* GameStatPanels::StatLabel(Side side, std::size_t i) {
+  std::vector<QLabel*>& labels = statLabels_[side];
   while (labels.size() <= i) {
     const int label = static_cast<int>(labels.size());
     labels.push_back(new ClickableLabel(form_, [this, side, label] {
@@ -147,9 +147,9 @@ QLabel* GameStatPanels::StatLabel(int side, std::size_t i) {
   return labels[i];
 }
 
-std::vector<QLabel*> GameStatPanels::SideLabels(int side) const {
-  const std::vector<QLabel*>& labels = statLabels_[Ix(side)];
-  return {labels.begin(), labels.begin() + static_cast<std::ptrdiff_t>(shown_[Ix(side)])};
+std::vector<QLabel*> GameStatPanels::SideLabels(Side side) const {
+  const std::vector<QLabel*>& labels = statLabels_[side];
+  return {labels.begin(), labels.begin() + static_cast<std::ptrdiff_t>(shown_[side])};
 }
 
 void GameStatPanels::ApplyLabelPanel(const ZqGameDisplay::StatLabelPanelView& v) {
@@ -162,7 +162,7 @@ void GameStatPanels::ApplyLabelPanel(const ZqGameDisplay::StatLabelPanelView& v)
     l->show();
     l->raise();
   };
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     const auto& lines = v.Lines[s];
     for (std::size_t i = 0; i < lines.size(); ++i) apply(StatLabel(s, i), lines[i]);
     for (std::size_t i = lines.size(); i < statLabels_[Ix(s)].size(); ++i) statLabels_[Ix(s)][i]->hide();
@@ -183,7 +183,7 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
     l->setVisible(g.Shown);
   }
   const QSize page = PageSize();
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     const ZqGameDisplay::LineupGridView& lineup = v.Lineup[s];
     platform::FlexGrid* grid = LineupGrid[Ix(s)];
     grid->setGeometry(0, (s - 1) * page.height() / 2, page.width(), page.height() / 2);

@@ -9,6 +9,7 @@
 
 #include "gamescreen/panels/stat_label_panel.h"
 #include "gamescreen/panels/stat_panels.h"
+#include "program/side.h"
 
 class QFrame;
 class QLabel;
@@ -34,9 +35,9 @@ class GameStatPanels {
   void FillMeasures(ZqGameDisplay::StatPanelMeasures& m) const;
 
   // The shown labels of a side's column, from its heading on.
-  std::vector<QLabel*> SideLabels(int side) const;
+  std::vector<QLabel*> SideLabels(Side side) const;
   // A click on a side's statistics label, counted from its heading (0).
-  std::function<void(int side, int label)> StatLabelClicked;
+  std::function<void(Side side, int label)> StatLabelClicked;
   // The ticker's scroll bar moved: the panels are to be redrawn.
   std::function<void()> TickerScrolled;
   std::array<QLabel*, 61> Glab{};                     // the comparison, by element 1..60
@@ -48,7 +49,7 @@ class GameStatPanels {
   std::vector<QLabel*> TickerLabel;
 
  private:
-  QLabel* StatLabel(int side, std::size_t i);
+  QLabel* StatLabel(Side side, std::size_t i);
   QSize PageSize() const;
 
   QWidget* form_;

@@ -34,7 +34,7 @@ ZqUpcomingGamePreview::ZqUpcomingGamePreview(Program& p, int gridRow, QWidget* p
   setObjectName("ZqUpcomingGamePreview");
   setWindowTitle("Game Preview");
   setFixedSize(420, 300);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     TeamLabel[side] = MakeLabel(this, QString("TeamLabel_%1").arg(side), 10, 10 + 50 * (side - 1), 400, 40);
     TeamLabel[side]->setAutoFillBackground(true);
   }
@@ -60,7 +60,7 @@ void ZqUpcomingGamePreview::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   TakeOwnerIcon(*this);
   const ::ZqUpcomingGamePreview::PreviewView v = ::ZqUpcomingGamePreview::Activate(p_, gridRow_);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     TeamLabel[side]->setText(Q(v.TeamLabel[side].Caption));
     QPalette palette = TeamLabel[side]->palette();
     palette.setColor(QPalette::WindowText, Color(v.TeamLabel[side].ForeColor));

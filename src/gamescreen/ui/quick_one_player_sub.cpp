@@ -16,7 +16,7 @@
 
 namespace ui {
 
-ZQquickOnePlayerSub::ZQquickOnePlayerSub(Program& p, int side, int slot, QWidget* parent)
+ZQquickOnePlayerSub::ZQquickOnePlayerSub(Program& p, Side side, int slot, QWidget* parent)
     : QDialog(parent), p_(p), side_(side), slot_(slot) {
   setObjectName("ZQquickOnePlayerSub");
   setWindowTitle("Quick Sub");
@@ -84,7 +84,7 @@ void ZQquickOnePlayerSub::showEvent(QShowEvent* event) {
   for (const std::string& line : view_.PlayerList) PlayerList->addItem(QString::fromStdString(line));
 }
 
-bool ShowQuickOnePlayerSub(Program& p, int side, int slot, QWidget* parent) {
+bool ShowQuickOnePlayerSub(Program& p, Side side, int slot, QWidget* parent) {
   if ((side != 1 && side != 2) || slot < 1 || slot > 5) return false;
   ZQquickOnePlayerSub window(p, side, slot, parent);
   return window.exec() == QDialog::Accepted;

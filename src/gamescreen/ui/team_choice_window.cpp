@@ -79,7 +79,7 @@ ZQGameTeams2008::ZQGameTeams2008(Program& p, QWidget* parent) : QDialog(parent),
   MakeLabel(ScenarioFrame, "Min", "Label4", 124, 56, 30, 24);
   ScenarioSecondsText = MakeText(ScenarioFrame, "ScenarioSecondsText", 160, 56, 40);
   MakeLabel(ScenarioFrame, "Sec", "Label3", 204, 56, 30, 24);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const int y = 88 + 32 * (side - 1);
     ScenarioPointsLabel[side] = MakeLabel(ScenarioFrame, side == 1 ? "Visitor Points" : "Home Points",
                                           QString("ScenarioPointsLabel_%1").arg(side), 10, y, 280, 24);
@@ -128,7 +128,7 @@ ZQGameTeams2008::ZQGameTeams2008(Program& p, QWidget* parent) : QDialog(parent),
   };
   watch(ScenarioMinutesText, &c_.ScenarioMinutesText, [this] { ::ZQGameTeams2008::MinutesChanged(p_, c_); });
   watch(ScenarioSecondsText, &c_.ScenarioSecondsText, [this] { ::ZQGameTeams2008::SecondsChanged(p_, c_); });
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     watch(ScenarioPointsText[side], &c_.ScenarioPointsText[side],
           [this, side] { ::ZQGameTeams2008::PointsChanged(c_, side); });
   }
@@ -142,7 +142,7 @@ ZQGameTeams2008::ZQGameTeams2008(Program& p, QWidget* parent) : QDialog(parent),
   ::ZQGameTeams2008::Load(p_, c_);
 }
 
-void ZQGameTeams2008::MakeSide(int side, int x) {
+void ZQGameTeams2008::MakeSide(Side side, int x) {
   Frame[side] = new QGroupBox(side == 1 ? "Visiting Team" : "Home Team", this);
   Frame[side]->setObjectName(side == 1 ? "Frame1" : "Frame3");
   Frame[side]->setGeometry(x, 10, 480, 410);
@@ -190,7 +190,7 @@ void ZQGameTeams2008::closeEvent(QCloseEvent* event) {
 void ZQGameTeams2008::Draw() {
   drawing_ = true;
   setWindowTitle(Q(c_.Caption));
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     platform::FillFolderList(*TeamDir[side], Q(c_.TeamDir[side]), kPathRole);
     TeamList[side]->clear();
     for (const std::string& name : c_.TeamList[side]) TeamList[side]->addItem(Q(name));

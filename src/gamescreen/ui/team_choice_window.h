@@ -6,6 +6,7 @@
 #include <array>
 
 #include "gamescreen/setup/team_choice.h"
+#include "program/side.h"
 
 class QCalendarWidget;
 class QCloseEvent;
@@ -52,7 +53,7 @@ class ZQGameTeams2008 : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void MakeSide(int side, int x);
+  void MakeSide(Side side, int x);
   // Shows the window's values.
   void Draw();
 

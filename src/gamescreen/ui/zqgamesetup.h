@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gamescreen/setup/preferences.h"
+#include "program/side.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -43,7 +44,7 @@ class ZQGAMEsetup : public QDialog {
   // The "Today's Game" displays, drawn from the game's teams and point spread.
   void DisplayPointSpreadLabel();
   void DisplayArenaImage();
-  void DisplayTeamImage(int side);
+  void DisplayTeamImage(Side side);
 
   QWidget* listControl(::ZQGAMEsetup::PrefList list) const { return lists_[static_cast<std::size_t>(list)]; }
   QCheckBox* checkControl(::ZQGAMEsetup::PrefCheck check) const {

@@ -124,9 +124,9 @@ void ZqPlayAnalysis::BuildTeamRows() {
   OffenseTeamList = Combo(offense, "OffenseTeamList", 10, 22, 230);
   QGroupBox* defense = Frame(this, "DefenseTeamFrame", "Defensive Team", 600, 5, 250, 52);
   DefenseTeamList = Combo(defense, "DefenseTeamList", 10, 22, 230);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const std::string name = SlotName("TeamLabel", side);
-    TeamLabel[Ix(side)] =
+    TeamLabel[side] =
         NamedLabel(this, name.c_str(), "", side == 1 ? 270 : 860, 24, side == 1 ? 320 : 130, 24);
   }
   Label(this, "Location", 200, 60, 85);
@@ -333,14 +333,14 @@ bool ZqPlayAnalysis::eventFilter(QObject* watched, QEvent* event) {
 void ZqPlayAnalysis::Draw() {
   Fill(OffenseTeamList, w_.TeamItems, w_.OffenseTeamIndex);
   Fill(DefenseTeamList, w_.TeamItems, w_.DefenseTeamIndex);
-  for (int side = 1; side <= 2; ++side) {
-    QLabel* label = TeamLabel[Ix(side)];
-    label->setText(Q(w_.TeamLabel[Ix(side)]));
+  for (Side side : kSides) {
+    QLabel* label = TeamLabel[side];
+    label->setText(Q(w_.TeamLabel[side]));
     // A team without colours (both black) keeps the window's own.
-    const bool coloured = w_.TeamLabelBack[Ix(side)] != 0 || w_.TeamLabelFore[Ix(side)] != 0;
+    const bool coloured = w_.TeamLabelBack[side] != 0 || w_.TeamLabelFore[side] != 0;
     label->setStyleSheet(coloured ? QString("background-color: %1; color: %2;")
-                                        .arg(platform::CssColor(w_.TeamLabelBack[Ix(side)]),
-                                             platform::CssColor(w_.TeamLabelFore[Ix(side)]))
+                                        .arg(platform::CssColor(w_.TeamLabelBack[side]),
+                                             platform::CssColor(w_.TeamLabelFore[side]))
                                   : QString());
   }
   static const std::vector<std::string> kEnergy = EnergyItems();
