@@ -109,9 +109,9 @@ int DefaultLine(const Program& p, Side side, int k, int listed,
 
 void SetTeamLabel(Program& p, AnalysisWindow& w, Side side) {
   const TeamRecord& t = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
-  w.TeamLabel[side] = t.City.trimmed();
-  w.TeamLabelBack[side] = t.HomeForeColor;
-  w.TeamLabelFore[side] = t.HomeBackColor;
+  w.TeamLabel[Ix(SideNumber(side))] = t.City.trimmed();
+  w.TeamLabelBack[Ix(SideNumber(side))] = t.HomeForeColor;
+  w.TeamLabelFore[Ix(SideNumber(side))] = t.HomeBackColor;
 }
 
 void SaveChoice(Program& p) {

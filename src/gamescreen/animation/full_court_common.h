@@ -33,7 +33,7 @@ inline int PlayOffense(const Program& p) { return p.session.booking.PlayOffenseS
 
 // The team of game side `side` has team type "A" (its ball is drawn red, white and blue).
 inline bool TeamTypeA(const Program& p, Side side) {
-  if (side != 1 && side != 2) return false;
+  if (side != Side::Visitor && side != Side::Home) return false;
   const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
   if (team < 0 || static_cast<std::size_t>(team) >= p.league.Teams.size()) return false;
   return p.league.Teams[static_cast<std::size_t>(team)].TeamType.trimmed() == "A";

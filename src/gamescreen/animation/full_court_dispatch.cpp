@@ -32,8 +32,8 @@ void AimAtBasket(Program& p, double ballSize) {
   const int up = RN(p, h), down = RN(p, h);
   a.BallTargetY = Nearest(c.CourtImage.Height * 0.5 - ballSize * 0.5 + up - down);
   const Side offense = p.session.booking.PlayOffenseSide;
-  if (offense == 1) a.BallTargetX = Nearest(c.CourtPicture.Width * 10.05 / 106);
-  if (offense == 2) a.BallTargetX = Nearest(c.CourtPicture.Width * 94.8 / 106);
+  if (offense == Side::Visitor) a.BallTargetX = Nearest(c.CourtPicture.Width * 10.05 / 106);
+  if (offense == Side::Home) a.BallTargetX = Nearest(c.CourtPicture.Width * 94.8 / 106);
   a.BasketY = a.BallTargetY;
   a.BasketX = a.BallTargetX;
 }
@@ -52,8 +52,8 @@ void AimAtReceiver(Program& p) {
   const CourtControl& m = OlabShape(p, slot);
   a.BallTargetY = Nearest(m.Top + m.Height / 2 - a.BallWidth * 0.5);
   const Side offense = p.session.booking.PlayOffenseSide;
-  if (offense == 1) a.BallTargetX = Nearest(m.Left - a.BallWidth * 0.4);
-  if (offense == 2) a.BallTargetX = Nearest(m.Left + m.Width - a.BallWidth * 0.4);
+  if (offense == Side::Visitor) a.BallTargetX = Nearest(m.Left - a.BallWidth * 0.4);
+  if (offense == Side::Home) a.BallTargetX = Nearest(m.Left + m.Width - a.BallWidth * 0.4);
 }
 
 bool DriveShown(const Program& p, int line) {

@@ -29,8 +29,8 @@ void AnimateSteal(Program& p, ZQshowPBP::PbpScreen& screen) {
   const CourtControl& stealer = Dlab(p, s);
   const double ballSize = a.BallWidth;
   const Side offense = p.session.booking.PlayOffenseSide;
-  if (offense == 1) a.BallTargetX = Nearest(stealer.Left + Court(p).MarkerWidth - ballSize);
-  if (offense == 2) a.BallTargetX = Nearest(stealer.Left - ballSize * 0.5);
+  if (offense == Side::Visitor) a.BallTargetX = Nearest(stealer.Left + Court(p).MarkerWidth - ballSize);
+  if (offense == Side::Home) a.BallTargetX = Nearest(stealer.Left - ballSize * 0.5);
   a.BallTargetY = Nearest(stealer.Top + stealer.Height * 0.5 - ballSize * 0.5);
 
   const double dx = std::abs(static_cast<double>(a.BallStartX) - a.BallTargetX);

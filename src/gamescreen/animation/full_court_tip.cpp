@@ -48,11 +48,11 @@ void Settle(CourtControl& label, CourtControl& shape, std::int32_t targetX, std:
 void SpotBeside(Program& p, Side side, int slot, std::int32_t& x, std::int32_t& y) {
   const CourtMarkersState& c = Court(p);
   const double half = c.BallHalfWidth;
-  if (side == 2) {
+  if (side == Side::Home) {
     const CourtControl& m = c.OlabShape[slot];
     x = Nearest(m.Left + c.MarkerWidth - half / 2);
     if (x > c.MidCourtX) x = Nearest(m.Left - half / 2);
-  } else if (side == 1) {
+  } else if (side == Side::Visitor) {
     const CourtControl& m = c.DlabShape[slot];
     x = Nearest(m.Left - half / 2);
     if (x < c.MidCourtX) x = Nearest(m.Left + c.MarkerWidth - half / 2);

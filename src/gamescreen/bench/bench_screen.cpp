@@ -87,7 +87,7 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
 
   const Side side = g.DecidingSide;
   p.teamSlots.SlotIndex = SideNumber(side);
-  if (side != 1 && side != 2) return false;
+  if (side != Side::Visitor && side != Side::Home) return false;
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   if (side == g.DefenseSide) ZQGAMECALLS::MarkDefenseBenchVisit(p);
 

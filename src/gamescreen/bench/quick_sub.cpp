@@ -16,7 +16,7 @@ namespace {
 
 using base::Ix;
 
-bool GameSide(Side side) { return side == 1 || side == 2; }
+bool GameSide(Side side) { return side == Side::Visitor || side == Side::Home; }
 
 int Slot(const Program& p, Side side, int slot) { return p.session.game.OnCourt[side][Ix(slot)]; }
 

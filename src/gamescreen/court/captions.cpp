@@ -137,7 +137,7 @@ void PlaceNameLabel(Program& p, int j, int player) {
     }
   }
   if (beside) {
-    left = off == 1 ? S.Left + S.Width : S.Left - N.Width;
+    left = off == Side::Visitor ? S.Left + S.Width : S.Left - N.Width;
     top = S.Top + S.Height / 2 - N.Height / 2;
     if (c == 301 || c == 309) top = S.Top + S.Height - N.Height;
     if (c == 302 || c == 308) top = S.Top;
@@ -303,7 +303,7 @@ void PlaceStatLabels(Program& p) {
   if (jump) HideStatLabels(p);
   if (!court::FullCourt(p) || court::IconStyle(p) == 3) return;
   for (int j = 1; j <= 5; ++j) {
-    const Side side = jump ? 1 : g.OffenseSide;
+    const Side side = jump ? Side::Visitor : g.OffenseSide;
     const int player = court::OnCourt(p, side, j);
     CourtControl& n = s.OStatLabel[j];
     n.Caption = Name(court::Player(p, side, player).ShortName);

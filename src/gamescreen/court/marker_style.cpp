@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/index.h"
 #include "gamescreen/court/court_common.h"
 
 namespace ZqGameDisplayCourtPlayers {
@@ -130,7 +131,7 @@ void FullCourtSizing(Program& p) {
 // team's third colour in both sets.
 void Colour(const Program& p, Side side, int set, CourtControl& label, CourtControl& shape) {
   if (!court::ValidSide(side)) return;
-  const int team = p.teamSlots.SlotTeam[side];
+  const int team = p.teamSlots.SlotTeam[base::Ix(SideNumber(side))];
   if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return;
   const TeamRecord& t = p.league.Teams[team];
   const std::int32_t fore = set == 1 ? t.RoadForeColor : t.HomeForeColor;

@@ -43,14 +43,13 @@ std::vector<std::string> ScoringPlayList(const Program& p, const std::array<std:
   const int count = std::min(p.session.log.ScoringPlayCount, GameLog::kScoringPlays);
   for (int i = 1; i <= count; ++i) {
     const ScoringPlayEntry play = p.session.log.ScoringPlays[Ix(i)];
-    const Side side = play.ScoringSide == 1 || play.ScoringSide == 2 ? play.ScoringSide : 0;
-    const std::string name =
-        side != 0 && play.Scorer >= 1 && play.Scorer <= 30 ? nameOf(side, play.Scorer) : "";
+    const std::optional<Side> side = SideFromNumber(play.ScoringSide);
+    const std::string name = side && play.Scorer >= 1 && play.Scorer <= 30 ? nameOf(*side, play.Scorer) : "";
     lines.push_back(numtext::RightField(std::to_string(play.Quarter), 2) +
                     numtext::RightField(ZQclock::ClockText(play.ClockTenths, tenths), 7) + " " +
                     numtext::RightField(std::to_string(play.VisitorScore), 3) + "-" +
                     numtext::LeftField(std::to_string(play.HomeScore), 3) + " " +
-                    numtext::RightField(abbrev[side], 3) + " " +
+                    numtext::RightField(abbrev[side ? Ix(SideNumber(*side)) : 0], 3) + " " +
                     numtext::LeftField(name + " " + std::to_string(play.ScorerPoints), 18) + " " +
                     ZQclock::ScoreKindText(play.ShotCode.bytes[0]));
   }
@@ -90,8 +89,8 @@ std::vector<std::string> BoxScoringPlayLines(const Program& p) {
 }
 
 std::vector<std::string> ScoringPlaysReportLines(const Program& p) {
-  const std::array<std::string, 3> abbrev = {"", TeamOf(p, 1).Abbreviation.trimmed(),
-                                             TeamOf(p, 2).Abbreviation.trimmed()};
+  const std::array<std::string, 3> abbrev = {"", TeamOf(p, Side::Visitor).Abbreviation.trimmed(),
+                                             TeamOf(p, Side::Home).Abbreviation.trimmed()};
   return ScoringPlayList(
       p, abbrev, [&](Side side, int scorer) { return p.teamSlots.Player(side, scorer).LastName.trimmed(); },
       true);
@@ -142,7 +141,7 @@ std::vector<std::string> ScoringByQuarterLines(const Program& p) {
   lines.push_back(TeamOf(p, 1).City.trimmed() + " @ " + TeamOf(p, 2).City.trimmed() + " Scoring By Quarter");
   for (Side side : kSides) {
     lines.emplace_back();
-    if (side == 2) lines.emplace_back();
+    if (side == Side::Home) lines.emplace_back();
     numtext::PrintLine heading;
     heading << numtext::Left(TeamOf(p, side).City.str(), 15);
     heading.tab(17) << (periods == 2 ? "  1   2" : "  1   2   3   4") << (overtime ? "  OT" : "") << "  Tot";

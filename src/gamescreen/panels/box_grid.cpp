@@ -214,7 +214,7 @@ std::string Cell(const BoxGridLines& grid, int row) {
 
 // The player of a row for the grid's clicks and the label panel; rows past the table are not kept.
 void SetRowPlayer(Program& p, Side side, int row, int player) {
-  auto& rows = p.playAids.GameGridRowPlayer[side];
+  auto& rows = p.playAids.GameGridRowPlayer[Ix(SideNumber(side))];
   if (row >= 0 && static_cast<std::size_t>(row) < rows.size()) rows[Ix(row)] = player;
 }
 
@@ -252,7 +252,7 @@ void FillGameGrid(Program& p, const BoxGridMeasures& m) {
   const std::array<bool, kColumns> on = ColumnsShown(p);
   const SetupRecord& setup = p.settings.QXsetup;
   for (Side s : kSides) {
-    const int t = p.teamSlots.SlotTeam[Ix(s)];
+    const int t = p.teamSlots.SlotTeam[Ix(SideNumber(s))];
     const TeamRecord& team = p.league.Teams.at(Ix(t));
     st.GridTeamTotals.fill(0);
 

@@ -143,7 +143,7 @@ StatLabelPanelView FillStatLabelPanel(Program& p, const StatLabelMeasures& m) {
       }
     }
 
-    const TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(s)]));
+    const TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(s))]));
     StatLabelView& record = view.Record[s];
     record = design;
     record.Caption = m.ScoreLabelCaption[s];

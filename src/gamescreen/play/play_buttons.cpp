@@ -56,7 +56,7 @@ void HandOff(Program& p, ScreenButton* button, const char* code, void (*method)(
 // The deciding side's lineup: five filled court slots, no player twice.
 bool ValidLineup(Program& p, Side side) {
   const GameState& g = p.session.game;
-  if (side < 1 || side > 2) return false;
+  if ((side != Side::Visitor && side != Side::Home)) return false;
   for (int j = 1; j <= 5; ++j) {
     const int player = g.OnCourt[side][Ix(j)];
     if (player == 0) return false;
@@ -221,7 +221,7 @@ void TimeoutCommand_Click(Program& p) {
     return;
   }
   const Side side = g.DecidingSide;
-  if (side < 1 || side > 2) return;
+  if ((side != Side::Visitor && side != Side::Home)) return;
   if (g.TimeoutsLeft[side] == 0) {
     Refuse(p, ClubName(p, side) + " is out of timeouts!");
     return;
@@ -252,7 +252,8 @@ void DefenseShape_Click(Program& p, int defenseListIndex, int defenseHelpListInd
 bool DefenseCommand_Click(Program& p) {
   if (!LocalSideDecides(p)) return false;
   const GameState& g = p.session.game;
-  const Side side = g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : g.OffenseSide;
+  const Side side =
+      g.DecidingSide == Side::Visitor || g.DecidingSide == Side::Home ? g.DecidingSide : g.OffenseSide;
   p.teamSlots.SlotIndex = SideNumber(side);
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   return true;
@@ -265,7 +266,7 @@ void DefenseCommand_Closed(Program& p) {
 
 bool ScoreLabel_Click(Program& p, Side side) {
   const GameState& g = p.session.game;
-  if (side < 1 || side > 2) return false;
+  if ((side != Side::Visitor && side != Side::Home)) return false;
   p.teamSlots.SlotIndex = SideNumber(side);
   const int local = p.session.flow.NetHostTeam;
   if ((local > 0 && (g.DecidingSide != local || side != local)) || g.Situation == Situation::DefenseCall) {
@@ -278,7 +279,7 @@ bool ScoreLabel_Click(Program& p, Side side) {
 
 StatLabelRequest StatLabel_Click(Program& p, Side side, int label) {
   StatLabelRequest out;
-  if (!LocalSideDecides(p) || side < 1 || side > 2 || label < 0) return out;
+  if (!LocalSideDecides(p) || (side != Side::Visitor && side != Side::Home) || label < 0) return out;
   const std::vector<int>& labels = p.statPanels.StatLabelPlayer[side];
   if (label == 0) {
     const int local = p.session.flow.NetHostTeam;
@@ -304,7 +305,7 @@ void ContinueCommand_Click(Program& p) {
   const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p) || g.GameOver) return;
   const Side side = g.DecidingSide;
-  if (side < 1 || side > 2) return;
+  if ((side != Side::Visitor && side != Side::Home)) return;
   const int limit = p.league.LeagueRules.RosterLimit;
   const bool opening = g.Period == 1 && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600;
   const int active = p.session.lineups.ActivePlayerCount[side];

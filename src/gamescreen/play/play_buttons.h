@@ -41,7 +41,8 @@ bool ScoreLabel_Click(Program& p, Side side);
 struct StatLabelRequest {
   bool OpenRoster = false;      // a team header: the roster screen of the side (SlotIndex) first
   bool OpenPlayerCard = false;  // the player card of Player (roster place) of Side
-  int Side = 0, Player = 0;
+  ::Side Side = ::Side::Visitor;
+  int Player = 0;
 };
 StatLabelRequest StatLabel_Click(Program& p, Side side, int label);
 

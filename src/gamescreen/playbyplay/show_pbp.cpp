@@ -215,7 +215,7 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   if (watched) screen.ShowBoxBackground(p);
   if (g.PlayResult != PlayResult::FreeThrowMade && g.PlayResult != PlayResult::FreeThrowMissed) {
     const Side off = g.OffenseSide;
-    if (off == 1 || off == 2) {
+    if (off == Side::Visitor || off == Side::Home) {
       for (int slot = 1; slot <= 5; ++slot) {
         if (g.OnCourt[off][Ix(slot)] == g.BallHandler) ZQGAMECALLS::SetBallHandlerSlot(p, slot);
       }

@@ -223,7 +223,7 @@ bool TestSetPlayBox(Program& p, const std::string& code) {
 }
 
 void TestForceOffense(Program& p, Side side, bool morph) {
-  if (side != 1 && side != 2) return;
+  if (side != Side::Visitor && side != Side::Home) return;
   ZQGAMECALLS::SetOffenseSide(p, side);
   if (morph) p.session.playCall.MorphMarkers = 1;
   ZQSETPLAYBOX::RunGameLoop(p);

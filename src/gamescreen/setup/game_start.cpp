@@ -34,7 +34,8 @@ void SetScenarioState(Program& p, const TeamChoice& c) {
   // A score is a 16-bit value.
   std::array<int, 3> score{};
   for (Side side : kSides) {
-    score[side] = std::clamp<std::int32_t>(numtext::CLng(TextNumber(c.ScenarioPointsText[side])), 0, 32767);
+    score[Ix(SideNumber(side))] =
+        std::clamp<std::int32_t>(numtext::CLng(TextNumber(c.ScenarioPointsText[side])), 0, 32767);
   }
   ZQGAMECALLS::StartScenario(
       p, std::max(c.ScenarioPeriodIndex, 0) + 1,
@@ -90,8 +91,8 @@ void PlayCommand(Program& p, TeamChoice& c) {
   for (Side side : kSides) {
     ZQGAMECALLS::GiveDecisionTo(p, side);
     if (p.session.flags.GameType == GameType::League) {
-      p.teamSlots.CurrentTeam = slot[side];
-      ZQLOADTEAM::LoadTeam(p, side, slot[side]);
+      p.teamSlots.CurrentTeam = slot[Ix(SideNumber(side))];
+      ZQLOADTEAM::LoadTeam(p, side, slot[Ix(SideNumber(side))]);
     }
     if (g.Controllers[side] == Controller::Computer) ZQCOACH::SetComputerStrategy(p);
   }

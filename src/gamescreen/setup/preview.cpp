@@ -42,7 +42,7 @@ PreviewView Activate(Program& p, int gridRow) {
       const int team = e.Teams[side];
       if (team < 1 || Ix(team) >= p.league.Teams.size()) continue;
       const TeamRecord& t = p.league.Teams.at(Ix(team));
-      v.TeamLabel[side] = {TeamCaption(p, team), t.HomeBackColor, t.HomeForeColor};
+      v.TeamLabel[Ix(SideNumber(side))] = {TeamCaption(p, team), t.HomeBackColor, t.HomeForeColor};
     }
     const int home = e.Teams[2];
     if (home >= 1 && Ix(home) < p.league.Teams.size())

@@ -46,7 +46,7 @@ void RestorePlayoffs(Program& p, const BoxScoreRecord& box) {
 }
 
 void RestorePlayer(Program& p, const BoxScoreRecord& box, Side side, int player) {
-  const std::size_t s = Ix(side), pl = Ix(player);
+  const std::size_t s = Ix(SideNumber(side)), pl = Ix(player);
   PlayerRecord& r = p.teamSlots.Player(side, player);
   const BookingState& b = p.session.booking;
   ZQGAMECALLS::SetInjuredInGame(p, side, player, box.InjuredFlags(player, side));
@@ -108,7 +108,7 @@ void RestoreSavedGameState(Program& p) {
   // The coaches as saved (a code that names nobody is the user); a watcher of computer games coaches
   // both sides himself.
   for (Side side : kSides) {
-    const std::string& code = box.ControllerCodes[side];
+    const std::string& code = box.ControllerCodes[Ix(SideNumber(side))];
     const Controller c = ControllerFromCode(code.empty() ? ' ' : code[0]);
     ZQGAMECALLS::SetController(p, side, c == Controller::None ? Controller::Human : c);
   }

@@ -24,7 +24,7 @@ constexpr std::int32_t kRed = 255;
 
 using base::Ix;
 
-const char* SideLabel(Side side) { return side == 1 ? "Visiting Team" : "Home Team"; }
+const char* SideLabel(Side side) { return side == Side::Visitor ? "Visiting Team" : "Home Team"; }
 
 // A side without a team: its label in red and white, its roster summary white and empty.
 void ClearSide(TeamChoice& c, Side side) {
@@ -107,8 +107,8 @@ void Activate(Program& p, TeamChoice& c) {
     c.Caption = "Choose teams for an unscheduled league game.";
   }
   c.LeagueGamePictureVisible = type == GameType::League;
-  c.TeamLabel[1].Caption = SideLabel(1);
-  c.TeamLabel[2].Caption = SideLabel(2);
+  c.TeamLabel[Side::Visitor].Caption = SideLabel(Side::Visitor);
+  c.TeamLabel[Side::Home].Caption = SideLabel(Side::Home);
   // Each showing starts with no team chosen, as its lists and labels show: a team of the last use is
   // not played unless it is clicked again.
   for (Side side : kSides) {
@@ -263,7 +263,7 @@ std::vector<std::string> RosterSummary(const Program& p, Side side) {
 
 void PickTeam(Program& p, TeamChoice& c, Side side, int listIndex) {
   c.RosterLines[side].clear();
-  ZQGAMECALLS::SetOffenseSide(p, 1);
+  ZQGAMECALLS::SetOffenseSide(p, Side::Visitor);
   const std::vector<int>& list = c.ListTeamNumbers[side];
   const int team = listIndex >= 0 && Ix(listIndex) < list.size() ? list[Ix(listIndex)] : 0;
   p.teamSlots.SlotTeam[Ix(SideNumber(side))] = static_cast<std::int16_t>(team);
@@ -283,8 +283,8 @@ void PickTeam(Program& p, TeamChoice& c, Side side, int listIndex) {
   const TeamRecord& t = p.league.Teams.at(Ix(team));
   ColoredLabel& label = c.TeamLabel[side];
   label.Caption = TeamCaption(p, team);
-  const std::int32_t first = side == 1 ? t.RoadForeColor : t.HomeForeColor;
-  const std::int32_t second = side == 1 ? t.RoadBackColor : t.HomeBackColor;
+  const std::int32_t first = side == Side::Visitor ? t.RoadForeColor : t.HomeForeColor;
+  const std::int32_t second = side == Side::Visitor ? t.RoadBackColor : t.HomeBackColor;
   label.ForeColor = first;
   label.BackColor = second;
   c.RosterBackColor[side] = first;

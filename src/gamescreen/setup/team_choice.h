@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "program/game_tables.h"
 #include "program/side.h"
 #include "storage/records/team_record.h"
 
@@ -26,21 +27,20 @@ struct ColoredLabel {
   std::int32_t BackColor = 255;
 };
 
-// The window's controls and its own values. Side 1 is the visitor, side 2 the home team; arrays by
-// side use indexes 1 and 2.
+// The window's controls and its own values, the tables by side.
 struct TeamChoice {
   std::string Caption;
-  std::array<std::string, 3> TeamDir;  // the folder whose team file each side's list shows
+  BySide<std::string> TeamDir;  // the folder whose team file each side's list shows
   // Each side's list: the team numbers in list order and the names shown (20 characters, padded).
-  std::array<std::vector<int>, 3> ListTeamNumbers;
-  std::array<std::vector<std::string>, 3> TeamList;
+  BySide<std::vector<int>> ListTeamNumbers;
+  BySide<std::vector<std::string>> TeamList;
   // The team records of the folder each side's list shows, by team number 0..720.
-  std::array<std::vector<TeamRecord>, 3> FolderTeams;
+  BySide<std::vector<TeamRecord>> FolderTeams;
   int FolderChangeBusy = 0;
-  std::array<ColoredLabel, 3> TeamLabel;
+  BySide<ColoredLabel> TeamLabel;
   // Each side's roster summary: its lines and its text and background colours.
-  std::array<std::vector<std::string>, 3> RosterLines;
-  std::array<std::int32_t, 3> RosterForeColor{}, RosterBackColor{16777215, 16777215, 16777215};
+  BySide<std::vector<std::string>> RosterLines;
+  BySide<std::int32_t> RosterForeColor{}, RosterBackColor{16777215, 16777215};
   bool LeagueGamePictureVisible = false;
   // The calendar's shown year and month (the window keeps them in step with its calendar, and turns its
   // calendar to them when activation changes them; a month of 0 is not known).
@@ -51,8 +51,8 @@ struct TeamChoice {
   std::vector<std::string> ScenarioPeriodList;
   int ScenarioPeriodIndex = -1;  // -1 = nothing chosen
   std::string ScenarioMinutesText, ScenarioSecondsText;
-  std::array<std::string, 3> ScenarioPointsText;
-  std::array<ColoredLabel, 3> ScenarioPointsLabel;
+  BySide<std::string> ScenarioPointsText;
+  BySide<ColoredLabel> ScenarioPointsLabel;
   std::vector<std::string> ScenarioSituationList;
   int ScenarioSituationIndex = -1;
   // Hides the window; the window installs it. Tests may leave it empty.

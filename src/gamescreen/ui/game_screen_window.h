@@ -18,6 +18,7 @@
 #include "gamescreen/panels/stat_panels.h"
 #include "gamescreen/play/play_grid.h"
 #include "gamescreen/playbyplay/show_pbp.h"
+#include "program/game_tables.h"
 #include "program/presentation.h"
 #include "program/side.h"
 
@@ -142,12 +143,11 @@ class ZQGAMESCREEN : public QDialog {
   QFrame* PlayPicture = nullptr;
   QFrame* PBPPicture = nullptr;
   QTabWidget* GamescreenTab = nullptr;
-  std::array<platform::FlexGrid*, 3> GameGrid{};  // by side
+  BySide<platform::FlexGrid*> GameGrid{};  // by side
   DeadBallBenchPanel* DeadBallBenchPicture = nullptr;
 
   // --- scoreboard, by side 1 and 2
-  std::array<QLabel*, 3> ScoreLabel{}, POINTSLabel{}, PfToLabel{}, BonusLabel{}, TeamImage{},
-      ThirdColorShape{};
+  BySide<QLabel*> ScoreLabel{}, POINTSLabel{}, PfToLabel{}, BonusLabel{}, TeamImage{}, ThirdColorShape{};
   QLabel* TIMELabel = nullptr;
   QLabel* QUARTERLabel = nullptr;
   QLabel* ShotclockLabel = nullptr;
@@ -257,7 +257,7 @@ class ZQGAMESCREEN : public QDialog {
   QLabel* PopupPlayResultLabelShape = nullptr;
 
   // --- the alternating-possession arrows beside the shot clock, elements 1 ("<") and 2 (">")
-  std::array<QLabel*, 3> PossesionArrowLabel{};
+  BySide<QLabel*> PossesionArrowLabel{};
 
   // --- menus
   QAction* BenchMenu = nullptr;
@@ -346,10 +346,10 @@ class ZQGAMESCREEN : public QDialog {
   std::unique_ptr<GameScreenPbp> pbpScreen_;
   platform::GameSound* sound_ = nullptr;
   bool inputEnabled_ = true;
-  std::array<std::int32_t, 3> scoreFore_{}, scoreBack_{};
+  BySide<std::int32_t> scoreFore_{}, scoreBack_{};
   QTimer* glideTimer_ = nullptr;
   ::ZQGAMESCREEN::LayoutResult layout_{};
-  std::array<std::string, 3> logos_{};  // each side's logo as the scoreboard last found it
+  BySide<std::string> logos_{};         // each side's logo as the scoreboard last found it
   std::string arenaFile_;               // the arena picture ArenaImage holds
   bool started_ = false;                // the activation started the watched computer game
   bool closing_ = false;                // the game's end hides the screen without asking

@@ -9,6 +9,7 @@
 
 #include "gamescreen/panels/stat_label_panel.h"
 #include "gamescreen/panels/stat_panels.h"
+#include "program/game_tables.h"
 #include "program/side.h"
 
 class QFrame;
@@ -41,9 +42,9 @@ class GameStatPanels {
   // The ticker's scroll bar moved: the panels are to be redrawn.
   std::function<void()> TickerScrolled;
   std::array<QLabel*, 61> Glab{};                     // the comparison, by element 1..60
-  std::array<platform::FlexGrid*, 3> LineupGrid{};    // "Players" tab, by side
-  std::array<QLabel*, 3> AnalysisLabel{};             // "Teams" tab, by side
-  std::array<platform::FlexGrid*, 3> AnalysisGrid{};  // "Teams" tab, by side
+  BySide<platform::FlexGrid*> LineupGrid{};           // "Players" tab, by side
+  BySide<QLabel*> AnalysisLabel{};                    // "Teams" tab, by side
+  BySide<platform::FlexGrid*> AnalysisGrid{};         // "Teams" tab, by side
   QFrame* TickerPicture = nullptr;
   QScrollBar* TickerScroll = nullptr;
   std::vector<QLabel*> TickerLabel;
@@ -54,9 +55,9 @@ class GameStatPanels {
 
   QWidget* form_;
   QTabWidget* tabs_;
-  std::array<std::vector<QLabel*>, 3> statLabels_{};  // by side: every label made so far
-  std::array<std::size_t, 3> shown_{};                // by side: how many of them are shown
-  std::array<QLabel*, 3> record_{};
+  BySide<std::vector<QLabel*>> statLabels_{};  // by side: every label made so far
+  BySide<std::size_t> shown_{};                // by side: how many of them are shown
+  BySide<QLabel*> record_{};
 };
 
 }  // namespace ui

@@ -85,7 +85,7 @@ void ZQquickOnePlayerSub::showEvent(QShowEvent* event) {
 }
 
 bool ShowQuickOnePlayerSub(Program& p, Side side, int slot, QWidget* parent) {
-  if ((side != 1 && side != 2) || slot < 1 || slot > 5) return false;
+  if ((side != Side::Visitor && side != Side::Home) || slot < 1 || slot > 5) return false;
   ZQquickOnePlayerSub window(p, side, slot, parent);
   return window.exec() == QDialog::Accepted;
 }

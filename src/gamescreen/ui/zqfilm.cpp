@@ -32,9 +32,9 @@ ZQFILM::ZQFILM(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   FilmText = NamedLabel(this, "FilmText", "", 10, 4, 520, 426);
   FilmText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   for (Side side : kSides) {
-    const int y = 8 + (side - 1) * 22;
-    TeamLabel[side] = NamedLabel(this, side == 1 ? "TeamLabel_1" : "TeamLabel_2", "", 10, y, 150);
-    TeamScore[side] = NamedLabel(this, side == 1 ? "TeamScore_1" : "TeamScore_2", "", 165, y, 40);
+    const int y = 8 + (SideNumber(side) - 1) * 22;
+    TeamLabel[side] = NamedLabel(this, side == Side::Visitor ? "TeamLabel_1" : "TeamLabel_2", "", 10, y, 150);
+    TeamScore[side] = NamedLabel(this, side == Side::Visitor ? "TeamScore_1" : "TeamScore_2", "", 165, y, 40);
   }
   QuarterLabel = NamedLabel(this, "QuarterLabel", "Q", 220, 8, 50);
   ClockLabel = NamedLabel(this, "ClockLabel", "Clock", 220, 30, 70);

@@ -229,7 +229,7 @@ void ZQGAMEsetup::buildGameSetupTab(QWidget* page) {
 
   for (Side side : kSides) {
     const auto i = static_cast<std::size_t>(side);
-    CoachFrame[i] = Group(page, "", side == 1 ? "Visitor" : "Home");
+    CoachFrame[i] = Group(page, "", side == Side::Visitor ? "Visitor" : "Home");
     CoachFrame[i]->setObjectName(Q(ElementName("CoachFrame", side)));
     auto* coach = new QVBoxLayout(CoachFrame[i]);
     TeamLabel[i] = Label(CoachFrame[i], "");
