@@ -41,7 +41,7 @@ std::int32_t EdgeY(const Program& p, double startY, double limitY) {
 }
 
 // The ball stands near the baseline the offense attacks (a fresh fraction moves the limit).
-bool NearAttackedBaseline(Program& p, int offense, double x) {
+bool NearAttackedBaseline(Program& p, Side offense, double x) {
   const double r = Fraction(p);
   const double w = p.courtMarkers.CourtWidth;
   return offense == Side::Visitor ? x < (0.2 + 0.2 * r) * w : x > (0.6 + 0.2 * r) * w;

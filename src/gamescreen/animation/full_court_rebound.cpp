@@ -182,13 +182,14 @@ void ReboundToMarker(Program& p, Side side) {
   const GameState& g = p.session.game;
   const int slot = p.session.coach.RebounderSlot;
   const int reboundSide = g.ReboundSide;
-  const int offense = p.session.booking.PlayOffenseSide, defense = p.session.booking.PlayDefenseSide;
+  const Side offense = p.session.booking.PlayOffenseSide, defense = p.session.booking.PlayDefenseSide;
   if (!ValidSlot(slot)) return;
-  if (reboundSide != offense && reboundSide != defense) return;
+  // ReboundSide holds 99 when no rebound follows.
+  if (reboundSide != SideNumber(offense) && reboundSide != SideNumber(defense)) return;
   // The player charged with the foul of this step has no marker to take the ball: the same slot on
   // the same side (a defender and an offense player may share a slot number).
   if (slot == p.session.offenseSet.FoulerSlot && reboundSide == g.FoulerSide) return;
-  const bool offenseGetsIt = reboundSide == offense;
+  const bool offenseGetsIt = reboundSide == SideNumber(offense);
   const CourtControl& M = offenseGetsIt ? c.OlabShape[slot] : c.DlabShape[slot];
   const CourtControl& M1 = offenseGetsIt ? c.OlabShape[1] : c.DlabShape[1];
   const double S = a.BallWidth;

@@ -146,7 +146,8 @@ void Colour(const Program& p, Side side, int set, CourtControl& label, CourtCont
 // home team's home colours), 1 home colours, 2 road colours; 0 for any other setting.
 int ColourSet(const Program& p, Side side) {
   switch (p.settings.QXsetup.IconColor) {
-    case 0: return side;
+    case 0:
+      return SideNumber(side);
     case 1: return 2;
     case 2: return 1;
     default: return 0;
@@ -159,7 +160,7 @@ void Colours(Program& p) {
   const bool jump = court::JumpFamily(g.Situation);
   for (int j = 1; j <= 5; ++j) {
     // At a jump ball the offense markers show the home side and the defense markers the visitors.
-    const int oside = jump ? 2 : g.OffenseSide, dside = jump ? 1 : g.DefenseSide;
+    const Side oside = jump ? Side::Home : g.OffenseSide, dside = jump ? Side::Visitor : g.DefenseSide;
     const int oset = ColourSet(p, oside), dset = ColourSet(p, dside);
     if (oset != 0) Colour(p, oside, oset, s.Olab[j], s.OlabShape[j]);
     if (dset != 0) Colour(p, dside, dset, s.Dlab[j], s.DlabShape[j]);

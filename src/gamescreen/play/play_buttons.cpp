@@ -330,7 +330,9 @@ void ContinueCommand_Click(Program& p) {
   CloseBenchPanel(p);
   GrayButtons(p);
   if (Guest(p)) {
-    ZQGAMECALLS::GiveDecisionTo(p, 3 - p.session.flow.NetHostTeam);  // the host's side
+    // NetHostTeam is the side played here: the decision goes to the host's.
+    if (const std::optional<Side> here = SideFromNumber(p.session.flow.NetHostTeam))
+      ZQGAMECALLS::GiveDecisionTo(p, Opposite(*here));
     ScreenButton& b = p.session.screen.ContinueCommand;
     b.Enabled = false;
     b.BackColor = GameScreenModel::kGreen;

@@ -92,7 +92,7 @@ ActivateView Form_Activate(Program& p, double widthTwips) {
   ActivateView v;
   const GameState& g = p.session.game;
   p.gameDisplay.GameFontSize = ActivationFontSize(widthTwips);
-  const int offense = g.OffenseSide == 2 ? 2 : 1;
+  const Side offense = g.OffenseSide == Side::Home ? Side::Home : Side::Visitor;
   const bool aba =
       p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(offense))])).TeamType.trimmed() == "A";
   v.Ball = {aba ? kRed : kBrown, 0};

@@ -395,7 +395,7 @@ void UseDefaultCommandClick(Program& p, PrefsView& v) {
 void DisplayPointSpreadLabel(Program& p, PrefsView& v) {
   v.pointSpreadLabel = "No Line";
   const FlowState& f = p.session.flow;
-  const int visitor = SideTeam(p, 1), home = SideTeam(p, 2);
+  const int visitor = SideTeam(p, Side::Visitor), home = SideTeam(p, Side::Home);
   const int favorite = f.SpreadFavorite;
   if (!TableTeam(p, visitor) || !TableTeam(p, home) || favorite < 0 || favorite > 2 ||
       !std::isfinite(f.PointSpread)) {

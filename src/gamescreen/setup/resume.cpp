@@ -69,8 +69,8 @@ std::string CompletedGameMessage(const Program& p) {
     const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
     return team >= 0 && Ix(team) < p.league.Teams.size() ? p.league.Teams.at(Ix(team)).City.trimmed() : "";
   };
-  return "Game Already Completed:  " + month + numtext::Str(static_cast<int>(box.GameDay)) + ", " + name(1) +
-         " @ " + name(2);
+  return "Game Already Completed:  " + month + numtext::Str(static_cast<int>(box.GameDay)) + ", " +
+         name(Side::Visitor) + " @ " + name(Side::Home);
 }
 
 void ReadPlayLog(Program& p, const std::string& path, std::vector<std::string>& listLines) {

@@ -69,8 +69,7 @@ void ZQquickOnePlayerSub::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   TakeOwnerIcon(*this);
-  const int selected =
-      p_.session.game.OnCourt[static_cast<std::size_t>(side_)][static_cast<std::size_t>(slot_)];
+  const int selected = p_.session.game.OnCourt[side_][slot_];
   view_ = ::ZQquickOnePlayerSub::Activate(p_, side_, slot_, selected);
   setWindowTitle(QString::fromStdString(view_.Caption));
   Label1->setText(QString::fromStdString(view_.Label1));

@@ -35,7 +35,8 @@ class ZQquickOnePlayerSub : public QDialog {
 
  private:
   Program& p_;
-  int side_, slot_;
+  Side side_;
+  int slot_;
   ::ZQquickOnePlayerSub::View view_;
 };
 

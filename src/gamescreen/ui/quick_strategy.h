@@ -40,7 +40,7 @@ class ZQQUICKSTRATEGY : public QDialog {
 
  private:
   Program& p_;
-  int side_;
+  Side side_;
   ::ZQQUICKSTRATEGY::View view_;
 };
 
