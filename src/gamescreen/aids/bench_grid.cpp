@@ -15,7 +15,7 @@ namespace {
 
 using base::Ix;
 
-bool IsSide(int side) { return side == 1 || side == 2; }
+bool IsSide(Side side) { return side == Side::Visitor || side == Side::Home; }
 
 std::string PositionText(const Program& p, int position) {
   const auto& abbrev = p.settings.PositionAbbrev;
@@ -34,9 +34,9 @@ double MinutesPerGame(const StatLine& line) {
   return line.Games == 0 ? 0.0 : static_cast<double>(line.Minutes) / line.Games;
 }
 
-bool InFive(const Program& p, int side, int player) {
+bool InFive(const Program& p, Side side, int player) {
   for (int j = 1; j <= 5; ++j) {
-    if (p.session.game.OnCourt[Ix(side)][Ix(j)] == player) return true;
+    if (p.session.game.OnCourt[side][Ix(j)] == player) return true;
   }
   return false;
 }
@@ -58,7 +58,7 @@ std::string CardPhoto(const Program& p, const PlayerRecord& r) {
 }
 
 void StoreSwitch(Program& p, ZQGAMECALLS::SideOption option, bool checked) {
-  const int side = p.session.game.DecidingSide;
+  const Side side = p.session.game.DecidingSide;
   if (IsSide(side)) ZQGAMECALLS::SetSideOption(p, side, option, checked ? 1 : 0);
 }
 
@@ -66,8 +66,8 @@ void StoreSwitch(Program& p, ZQGAMECALLS::SideOption option, bool checked) {
 
 BenchGridClick DeadBallBenchGrid_Click(Program& p, int row, int col) {
   const GameState& g = p.session.game;
-  const int side = g.DecidingSide;
-  p.teamSlots.SlotIndex = side;
+  const Side side = g.DecidingSide;
+  p.teamSlots.SlotIndex = SideNumber(side);
   BenchGridClick out;
   if (!IsSide(side) || row < 1 || row > 5) return out;
   if (col >= 4 && col <= 12 && col % 2 == 0) {
@@ -75,13 +75,13 @@ BenchGridClick DeadBallBenchGrid_Click(Program& p, int row, int col) {
     if (sub > 0) ZQGAMECALLS::PutOnCourt(p, side, row, sub);
     out.Act = BenchGridAct::RedrawBench;
   } else if (col >= 0 && col <= 3) {
-    out = {BenchGridAct::OnePlayerSub, side, row, g.OnCourt[Ix(side)][Ix(row)]};
+    out = {BenchGridAct::OnePlayerSub, side, row, g.OnCourt[side][Ix(row)]};
     p.roster.SelectedPlayer = static_cast<std::int16_t>(out.Player);
   }
   return out;
 }
 
-BenchCardView BenchCard(const Program& p, int side, int player, const BenchGridGeometry& geometry) {
+BenchCardView BenchCard(const Program& p, Side side, int player, const BenchGridGeometry& geometry) {
   const PlayerRecord& r = p.teamSlots.Player(side, player);
   const DeadBallBenchView& bench = p.session.bench.BenchView;
   BenchCardView v;
@@ -98,7 +98,7 @@ BenchCardView BenchCard(const Program& p, int side, int player, const BenchGridG
   v.CardBackColor = bench.TitleBackColor;
   v.CardForeColor = bench.TitleForeColor;
   v.StatForeColor = bench.TitleForeColor;
-  const int team = p.teamSlots.SlotTeam[Ix(side)];
+  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   if (team >= 0 && team < static_cast<int>(p.league.Teams.size())) {
     const TeamRecord& t = p.league.Teams[Ix(team)];
     v.AccentColor = t.ThirdColor;
@@ -120,7 +120,7 @@ BenchCardView BenchCard(const Program& p, int side, int player, const BenchGridG
   c[12] = RatingCaption("Reb-Def ", r.DefReboundRating, r.DefReboundRating, "Reb-Def 10+");
 
   const int today =
-      static_cast<int>(numtext::Int(p.session.game.PlayingTime[Ix(side)][Ix(player)] / 600.0 + 0.5));
+      static_cast<int>(numtext::Int(p.session.game.PlayingTime[side][Ix(player)] / 600.0 + 0.5));
   v.PlayingTimeCaption =
       "Playing Time:   Real " + numtext::Format(MinutesPerGame(r.Stats[kRealSet]), "#0.0") + "    Comp " +
       numtext::Format(MinutesPerGame(r.Stats[kReplaySet]), "#0.0") + "    Today " + std::to_string(today);
@@ -132,8 +132,8 @@ BenchGridMove DeadBallBenchGrid_MouseMove(Program& p, const BenchGridGeometry& g
   BenchGridMove out;
   if (p.session.game.ComputerPlaysUntil != StopPoint::None) return out;
   out.HideBoxPanel = true;
-  const int side = p.session.game.DecidingSide;
-  p.teamSlots.SlotIndex = side;
+  const Side side = p.session.game.DecidingSide;
+  p.teamSlots.SlotIndex = SideNumber(side);
   if (geometry.RowHeight <= 0 || y < 0) return out;
   int row = y / geometry.RowHeight;
   if (row > 5) row = 5;
@@ -152,7 +152,7 @@ BenchGridMove DeadBallBenchGrid_MouseMove(Program& p, const BenchGridGeometry& g
   BenchState& b = p.session.bench;
   int player = 0;
   if (row >= 1 && IsSide(side)) {
-    player = x < W(2) ? p.session.game.OnCourt[Ix(side)][Ix(row)] : b.BenchCells[Ix(row)][Ix(k)];
+    player = x < W(2) ? p.session.game.OnCourt[side][Ix(row)] : b.BenchCells[Ix(row)][Ix(k)];
   }
   if (player == 0) {
     b.BenchHoverPlayer = 0;
@@ -185,12 +185,12 @@ void DeadballUseRotationGridCheck_Click(Program& p, bool checked) {
 
 BenchCloseResult DeadballBenchXlabel_Click(Program& p, bool panelVisible) {
   const GameState& g = p.session.game;
-  const int side = g.DecidingSide;
-  p.teamSlots.SlotIndex = side;
+  const Side side = g.DecidingSide;
+  p.teamSlots.SlotIndex = SideNumber(side);
   BenchCloseResult out;
   if (!IsSide(side)) return out;
 
-  const auto& court = g.OnCourt[Ix(side)];
+  const auto& court = g.OnCourt[side];
   bool valid = true;
   for (int j = 1; j <= 5; ++j) {
     if (court[Ix(j)] == 0) valid = false;
@@ -215,7 +215,7 @@ BenchCloseResult DeadballBenchXlabel_Click(Program& p, bool panelVisible) {
   if (side == g.OffenseSide && IsFreeThrow(g.Situation) &&
       !mustPlay(g.BallHandler, " must be in the game to shoot!"))
     return out;
-  const int jumper = p.session.flow.JumpBallPlayer[Ix(side)];
+  const int jumper = p.session.flow.JumpBallPlayer[side];
   if (jumper >= 1 && !mustPlay(jumper, " must be in the game for the jump ball!")) return out;
 
   if (panelVisible && p.shell.NetClientSide) out.Send = LineupSend::ClientLineup;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQGAMESCREEN {
@@ -21,7 +23,9 @@ enum class BenchGridAct {
 };
 struct BenchGridClick {
   BenchGridAct Act = BenchGridAct::None;
-  int Side = 0, Slot = 0, Player = 0;  // for OnePlayerSub: the side, the court slot and its player
+  // For OnePlayerSub: the side, the court slot and its player.
+  ::Side Side = ::Side::Visitor;
+  int Slot = 0, Player = 0;
 };
 
 // A click on cell (row, col): a substitute's name column (4, 6, .., 12) puts him into the row's court
@@ -65,7 +69,7 @@ struct BenchGridMove {
 BenchGridMove DeadBallBenchGrid_MouseMove(Program& p, const BenchGridGeometry& geometry, int x, int y);
 
 // The card of player `player` of `side`, placed on the panel.
-BenchCardView BenchCard(const Program& p, int side, int player, const BenchGridGeometry& geometry);
+BenchCardView BenchCard(const Program& p, Side side, int player, const BenchGridGeometry& geometry);
 
 // The pointer over the panel's background: the window hides the card and the box-score panel; no
 // player is shown.

@@ -16,16 +16,16 @@ namespace {
 
 using base::Ix;
 
-bool IsSide(int side) { return side == 1 || side == 2; }
+bool IsSide(Side side) { return side == Side::Visitor || side == Side::Home; }
 bool IsSlot(int slot) { return slot >= 1 && slot <= 5; }
 
 // Sets the values the player card reads and asks for it; nothing for an empty place.
-CardRequest Card(Program& p, int side, int player) {
+CardRequest Card(Program& p, Side side, int player) {
   CardRequest out;
   if (!IsSide(side) || player <= 0 || player > 30) return out;
-  p.teamSlots.SlotIndex = side;
+  p.teamSlots.SlotIndex = SideNumber(side);
   p.roster.SelectedPlayer = static_cast<std::int16_t>(player);
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   out.Open = true;
   out.Side = side;
   out.Player = player;
@@ -33,15 +33,15 @@ CardRequest Card(Program& p, int side, int player) {
 }
 
 // A court marker's card: the bench redraw the card's closing would ask for is skipped once.
-CardRequest MarkerCard(Program& p, int side, int player) {
+CardRequest MarkerCard(Program& p, Side side, int player) {
   CardRequest out = Card(p, side, player);
   if (out.Open) p.session.bench.SkipBenchScreenOnce = 1;
   return out;
 }
 
 // The defender of offensive slot i: the court slot that guards it on the defending side.
-int GuardingSlot(const Program& p, int side, int i) {
-  return IsSide(side) && IsSlot(i) ? p.session.coach.ActiveMatchups[Ix(side)][Ix(i)] : 0;
+int GuardingSlot(const Program& p, Side side, int i) {
+  return IsSide(side) && IsSlot(i) ? p.session.coach.ActiveMatchups[side][Ix(i)] : 0;
 }
 
 }  // namespace
@@ -49,28 +49,28 @@ int GuardingSlot(const Program& p, int side, int i) {
 CardRequest Olab_Click(Program& p, int i, bool benchVisible) {
   if (!LocalSideDecides(p) || benchVisible || !IsSlot(i)) return {};
   const GameState& g = p.session.game;
-  const int side = IsJumpBall(g.Situation) ? 1 : g.OffenseSide;
+  const Side side = IsJumpBall(g.Situation) ? Side::Visitor : g.OffenseSide;
   if (!IsSide(side)) return {};
-  return MarkerCard(p, side, g.OnCourt[Ix(side)][Ix(i)]);
+  return MarkerCard(p, side, g.OnCourt[side][Ix(i)]);
 }
 
 CardRequest Dlab_Click(Program& p, int i) {
   if (!LocalSideDecides(p) || !IsSlot(i)) return {};
   const GameState& g = p.session.game;
-  const int side = IsJumpBall(g.Situation) ? 2 : g.DefenseSide;
+  const Side side = IsJumpBall(g.Situation) ? Side::Home : g.DefenseSide;
   const int slot = GuardingSlot(p, side, i);
   if (!IsSlot(slot)) return {};
-  return MarkerCard(p, side, g.OnCourt[Ix(side)][Ix(slot)]);
+  return MarkerCard(p, side, g.OnCourt[side][Ix(slot)]);
 }
 
-CardRequest GameGrid_Click(Program& p, int s, int row) {
+CardRequest GameGrid_Click(Program& p, Side s, int row) {
   if (!LocalSideDecides(p) || !IsSide(s) || row < 0 || row > 30) return {};
-  return Card(p, s, p.playAids.GameGridRowPlayer[Ix(s)][Ix(row)]);
+  return Card(p, s, p.playAids.GameGridRowPlayer[Ix(SideNumber(s))][Ix(row)]);
 }
 
-CardRequest TabLineupGrid_Click(Program& p, int s, int row) {
+CardRequest TabLineupGrid_Click(Program& p, Side s, int row) {
   if (!LocalSideDecides(p) || !IsSide(s) || !IsSlot(row)) return {};
-  CardRequest out = Card(p, s, p.session.game.OnCourt[Ix(s)][Ix(row)]);
+  CardRequest out = Card(p, s, p.session.game.OnCourt[s][Ix(row)]);
   out.Beep = !out.Open;
   return out;
 }
@@ -84,7 +84,7 @@ bool Olab_MouseMove(Program& p, int i, bool benchVisible) {
 }
 
 bool Dlab_MouseMove(Program& p, int i) {
-  const int side = p.session.game.DefenseSide;
+  const Side side = p.session.game.DefenseSide;
   if (!IsSlot(i)) return false;
   p.playAids.MouseOverSide = side;
   p.playAids.MouseOverSlot = GuardingSlot(p, side, i);
@@ -111,10 +111,10 @@ bool CourtImage_MouseDown(bool rightButton) { return rightButton; }
 
 bool DefenseLabel_Click(Program& p) {
   if (!LocalSideDecides(p)) return false;
-  const int side = p.session.game.DecidingSide;
+  const Side side = p.session.game.DecidingSide;
   if (!IsSide(side)) return false;
-  p.teamSlots.SlotIndex = side;
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
+  p.teamSlots.SlotIndex = SideNumber(side);
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   return true;
 }
 

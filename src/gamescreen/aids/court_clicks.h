@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQGAMESCREEN {
@@ -18,7 +20,8 @@ namespace ZQGAMESCREEN {
 // makes the next bench redraw request do nothing (SkipBenchScreenOnce).
 struct CardRequest {
   bool Open = false;
-  int Side = 0, Player = 0;
+  ::Side Side = ::Side::Visitor;
+  int Player = 0;
   bool Beep = false;  // an empty lineup slot was clicked
 };
 
@@ -29,10 +32,10 @@ CardRequest Olab_Click(Program& p, int i, bool benchVisible);
 // ball), whether or not the bench panel is open.
 CardRequest Dlab_Click(Program& p, int i);
 // Box grid s (1, 2), clicked row: the player shown in that row (GameGridRowPlayer); nothing for none.
-CardRequest GameGrid_Click(Program& p, int s, int row);
+CardRequest GameGrid_Click(Program& p, Side s, int row);
 // Lineup grid s (1, 2), clicked row: the player on court in that slot; the header does nothing, an
 // empty slot beeps.
-CardRequest TabLineupGrid_Click(Program& p, int s, int row);
+CardRequest TabLineupGrid_Click(Program& p, Side s, int row);
 
 // The pointer over a court marker: true when the mouse-over card is shown for MouseOverSide and
 // MouseOverSlot (DisplayMouseOverPicture). An offensive marker shows none during a jump ball or while

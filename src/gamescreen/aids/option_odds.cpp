@@ -66,7 +66,7 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
   const GameState& g = p.session.game;
   const PossessionState& s = p.session.possession;
   PlayAidsState& aids = p.playAids;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
 
   if (player < 1 || player > 30) return "";
   ZQGAMECALLS::SetWhatIfMode(p, 1);
@@ -82,7 +82,7 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
   ZQPLAYBYPLAY::CourtEraAverages(p);
 
   for (int slot = 1; slot <= 5; ++slot) {
-    if (g.OnCourt[Ix(off)][Ix(slot)] == player) aids.OddsSlot = slot;
+    if (g.OnCourt[off][Ix(slot)] == player) aids.OddsSlot = slot;
   }
   p.teamSlots.SlotIndex = off;
 
@@ -93,13 +93,13 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
   switch (g.OffenseCall) {
     case OffenseCall::Outside:
     case OffenseCall::Drive:
-      ZQGAMECALLS::SetBallCoverage(p, s.CoverageOutside[Ix(off)][Ix(player)]);
+      ZQGAMECALLS::SetBallCoverage(p, s.CoverageOutside[off][Ix(player)]);
       break;
     case OffenseCall::Inside:
-      ZQGAMECALLS::SetBallCoverage(p, s.CoverageInside[Ix(off)][Ix(player)]);
+      ZQGAMECALLS::SetBallCoverage(p, s.CoverageInside[off][Ix(player)]);
       break;
     case OffenseCall::Three:
-      ZQGAMECALLS::SetBallCoverage(p, s.CoverageThree[Ix(off)][Ix(player)]);
+      ZQGAMECALLS::SetBallCoverage(p, s.CoverageThree[off][Ix(player)]);
       break;
     default:
       ZQGAMECALLS::SetBallCoverage(p, 3);

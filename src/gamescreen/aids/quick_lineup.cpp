@@ -18,9 +18,9 @@ using base::Ix;
 }  // namespace
 
 bool QuickLineup_Click(Program& p, int index) {
-  const int side = p.session.game.DecidingSide;
-  p.teamSlots.SlotIndex = side;
-  if ((side != 1 && side != 2) || index < 0 || index > 7) return false;
+  const Side side = p.session.game.DecidingSide;
+  p.teamSlots.SlotIndex = SideNumber(side);
+  if ((side != Side::Visitor && side != Side::Home) || index < 0 || index > 7) return false;
   for (int j = 1; j <= 5; ++j) ZQGAMECALLS::PutOnCourt(p, side, j, 0);
 
   // With the court empty, whether a player may come in is whether he may play at all; asking marks a
@@ -47,7 +47,7 @@ bool QuickLineup_Click(Program& p, int index) {
     }
   }
 
-  p.teamSlots.SlotIndex = side;
+  p.teamSlots.SlotIndex = SideNumber(side);
   ZQLOADLINEUPS::QuickLineupStub(p);
   return true;
 }

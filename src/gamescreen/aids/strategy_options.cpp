@@ -16,10 +16,10 @@ namespace {
 
 using base::Ix;
 
-bool IsSide(int side) { return side == 1 || side == 2; }
+bool IsSide(Side side) { return side == Side::Visitor || side == Side::Home; }
 
 // Stores a check box's value into the side's entry of a per-side option, when this computer decides.
-bool StoreCheck(Program& p, ZQGAMECALLS::SideOption option, int side, bool checked) {
+bool StoreCheck(Program& p, ZQGAMECALLS::SideOption option, Side side, bool checked) {
   if (!LocalSideDecides(p) || !IsSide(side)) return false;
   ZQGAMECALLS::SetSideOption(p, side, option, checked ? 1 : 0);
   return true;
@@ -52,11 +52,11 @@ bool LocalSideDecides(const Program& p) {
 }
 
 bool PaceList_Click(Program& p, int entry) {
-  const int side = p.session.game.OffenseSide;
+  const Side side = p.session.game.OffenseSide;
   if (!LocalSideDecides(p) || !IsSide(side)) return false;
   const std::vector<ZQDEFENSE::ListItem> items = ZQDEFENSE::PaceItems(p);
   if (entry < 0 || entry >= static_cast<int>(items.size())) return false;
-  ZQDEFENSE::StoreChoice(p, side, bench::SideList::Pace, items[Ix(entry)].Code);
+  ZQDEFENSE::StoreChoice(p, SideNumber(side), bench::SideList::Pace, items[Ix(entry)].Code);
   return true;
 }
 
@@ -71,7 +71,7 @@ bool TimeoutOffenseCheck_Click(Program& p, bool checked) {
 }
 
 bool QuickFoulList_Click(Program& p, int entry) {
-  const int side = p.session.game.DefenseSide;
+  const Side side = p.session.game.DefenseSide;
   if (!LocalSideDecides(p) || !IsSide(side) || entry < 0 || entry > 2) return false;
   ZQGAMECALLS::SetQuickFoul(p, side, entry);
   return true;
@@ -88,10 +88,10 @@ bool TimeoutDefenseCheck_Click(Program& p, bool checked) {
 }
 
 bool BenchList_Click(Program& p, bench::SideList list, int entry) {
-  const int side = p.session.game.DecidingSide;
+  const Side side = p.session.game.DecidingSide;
   const BenchListView& v = BenchListOf(p.session.bench.BenchView, list);
   if (!IsSide(side) || entry < 0 || entry >= static_cast<int>(v.Codes.size())) return false;
-  ZQDEFENSE::StoreChoice(p, side, list, v.Codes[Ix(entry)]);
+  ZQDEFENSE::StoreChoice(p, SideNumber(side), list, v.Codes[Ix(entry)]);
   return true;
 }
 bool InsideOffenseList_Click(Program& p, int entry) {
@@ -118,7 +118,7 @@ TimeoutFocusKind FocusOfEntry(const std::string& text) {
 }
 
 bool TimeoutFocusList_Click(Program& p, const std::string& text) {
-  const int side = p.session.game.DecidingSide;
+  const Side side = p.session.game.DecidingSide;
   if (!IsSide(side)) return false;
   ZQGAMECALLS::SetTimeoutFocus(p, side, FocusOfEntry(text));
   return true;

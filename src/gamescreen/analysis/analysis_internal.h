@@ -7,6 +7,7 @@
 
 #include "base/index.h"
 #include "program/program.h"
+#include "program/side.h"
 
 namespace ZqPlayAnalysis {
 
@@ -30,7 +31,7 @@ inline int Position(int index) { return index < 0 ? 0 : index; }
 inline PlayerRecord& Player(Program& p, int slot, int place) {
   return p.teamSlots.Player(slot, place >= 0 && place <= 30 ? place : 0);
 }
-void StraightMatchups(Program& p, int side);
+void StraightMatchups(Program& p, Side side);
 
 }  // namespace detail
 

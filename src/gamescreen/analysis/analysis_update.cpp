@@ -31,12 +31,12 @@ void Warn(AnalysisWindow& w, const char* text) {
 }
 
 bool ValidLineups(const GameState& g) {
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int k = 1; k <= 5; ++k) {
-      const int pl = g.OnCourt[Ix(side)][Ix(k)];
+      const int pl = g.OnCourt[side][Ix(k)];
       if (pl == 0) return false;
       for (int j = k + 1; j <= 5; ++j) {
-        if (g.OnCourt[Ix(side)][Ix(j)] == pl) return false;
+        if (g.OnCourt[side][Ix(j)] == pl) return false;
       }
     }
   }
@@ -106,7 +106,7 @@ void Suggest(Program& p) {
     const double m = InsideMultiplier(r);
     const double offense = q.OffenseRating;
     for (int d = 1; d <= 5; ++d) {
-      const PlayerRecord& e = detail::Player(p, def, g.OnCourt[Ix(def)][Ix(d)]);
+      const PlayerRecord& e = detail::Player(p, def, g.OnCourt[def][Ix(d)]);
       double v = m * (u * e.ManDefense + (1 - u) * e.InsideDefense);
       v += e.ForceTurnoverRating / 6.0;
       v -= std::abs(o - d) / 10.0;
@@ -201,16 +201,16 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
   }
   ZQGAMETOOLS::CalculateCourtRatings(p);
   BySide<double> passing{};  // (TeamPassingValue)
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     double minutes = 0, weighted = 0;
     for (int pl = 1; pl <= 30; ++pl) {
       const PlayerRecord& r = p.teamSlots.Player(side, pl);
-      if (r.TeamNumber != p.teamSlots.SlotTeam[Ix(side)]) continue;
+      if (r.TeamNumber != p.teamSlots.SlotTeam[Ix(SideNumber(side))]) continue;
       const int m = r.Stats[1].Minutes;
       minutes += m;
       weighted += static_cast<double>(r.PassingRating) * m;
     }
-    passing[Ix(side)] = weighted / (minutes + 1) * 5;
+    passing[side] = weighted / (minutes + 1) * 5;
   }
   ZQGAMECALLS::SetExpectedPassingTotals(p, passing);
   ZQGAMECALLS::SetOffenseSide(p, 1);

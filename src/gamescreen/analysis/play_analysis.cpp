@@ -27,7 +27,7 @@ AnalysisWindow& AnalysisWindow::operator=(AnalysisWindow&&) noexcept = default;
 
 namespace detail {
 
-void StraightMatchups(Program& p, int side) { ZQGAMECALLS::StraightMatchupsForPlay(p, side); }
+void StraightMatchups(Program& p, Side side) { ZQGAMECALLS::StraightMatchupsForPlay(p, side); }
 
 }  // namespace detail
 
@@ -96,22 +96,22 @@ int BuildPlayerList(Program& p, int slot, int k, std::vector<std::string>& items
 // The line of court slot k's list that comes on court when a team loads: the best-placed player of the
 // position, unless he already stands in an earlier slot of the side (a player listed first at two
 // positions); then the next best-placed one, so that the five on court are five players.
-int DefaultLine(const Program& p, int side, int k, int listed,
+int DefaultLine(const Program& p, Side side, int k, int listed,
                 const std::array<std::array<int, kSlots>, 31>& table) {
   for (int line = 1; line <= listed; ++line) {
     const int place = table[Ix(line)][Ix(k)];
     bool onCourt = false;
-    for (int j = 1; j < k; ++j) onCourt = onCourt || p.session.game.OnCourt[Ix(side)][Ix(j)] == place;
+    for (int j = 1; j < k; ++j) onCourt = onCourt || p.session.game.OnCourt[side][Ix(j)] == place;
     if (!onCourt) return line;
   }
   return 1;
 }
 
-void SetTeamLabel(Program& p, AnalysisWindow& w, int side) {
-  const TeamRecord& t = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
-  w.TeamLabel[Ix(side)] = t.City.trimmed();
-  w.TeamLabelBack[Ix(side)] = t.HomeForeColor;
-  w.TeamLabelFore[Ix(side)] = t.HomeBackColor;
+void SetTeamLabel(Program& p, AnalysisWindow& w, Side side) {
+  const TeamRecord& t = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+  w.TeamLabel[Ix(SideNumber(side))] = t.City.trimmed();
+  w.TeamLabelBack[Ix(SideNumber(side))] = t.HomeForeColor;
+  w.TeamLabelFore[Ix(SideNumber(side))] = t.HomeBackColor;
 }
 
 void SaveChoice(Program& p) {
@@ -378,7 +378,7 @@ void DefUsageList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
 namespace {
 
 // A choice of one of the defence and pace lists: the position shown and the value it stands for.
-void SetChoice(Program& p, AnalysisWindow& w, int& index, int side, ZQGAMECALLS::StrategySetting setting,
+void SetChoice(Program& p, AnalysisWindow& w, int& index, Side side, ZQGAMECALLS::StrategySetting setting,
                int position, int last) {
   if (position < 0 || position > last) return;
   index = position;

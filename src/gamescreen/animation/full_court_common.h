@@ -8,6 +8,7 @@
 
 #include "base/numtext.h"
 #include "program/program.h"
+#include "program/side.h"
 #include "storage/random_number.h"
 
 namespace ZqVideoFullCourt::detail {
@@ -31,8 +32,8 @@ inline bool ValidSlot(int slot) { return slot >= 1 && slot <= 5; }
 inline int PlayOffense(const Program& p) { return p.session.booking.PlayOffenseSide == 2 ? 2 : 1; }
 
 // The team of game side `side` has team type "A" (its ball is drawn red, white and blue).
-inline bool TeamTypeA(const Program& p, int side) {
-  if (side != 1 && side != 2) return false;
+inline bool TeamTypeA(const Program& p, Side side) {
+  if (side != Side::Visitor && side != Side::Home) return false;
   const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
   if (team < 0 || static_cast<std::size_t>(team) >= p.league.Teams.size()) return false;
   return p.league.Teams[static_cast<std::size_t>(team)].TeamType.trimmed() == "A";

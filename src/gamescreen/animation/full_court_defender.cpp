@@ -84,7 +84,7 @@ void AnimateDefenderToBall(Program& p, ZQshowPBP::PbpScreen& screen) {
   const GameState& g = p.session.game;
   const BookingState& b = p.session.booking;
   const CoachState& coach = p.session.coach;
-  const int defense = b.PlayDefenseSide;
+  const Side defense = b.PlayDefenseSide;
   const int foulerSlot = p.session.offenseSet.FoulerSlot;
   const int blocker = coach.ShotBlockerSlot;
   const int style = p.session.offenseSet.CourtIconStyle;

@@ -31,9 +31,9 @@ void AimAtBasket(Program& p, double ballSize) {
   const double h = Nearest(ballSize * 0.5);
   const int up = RN(p, h), down = RN(p, h);
   a.BallTargetY = Nearest(c.CourtImage.Height * 0.5 - ballSize * 0.5 + up - down);
-  const int offense = p.session.booking.PlayOffenseSide;
-  if (offense == 1) a.BallTargetX = Nearest(c.CourtPicture.Width * 10.05 / 106);
-  if (offense == 2) a.BallTargetX = Nearest(c.CourtPicture.Width * 94.8 / 106);
+  const Side offense = p.session.booking.PlayOffenseSide;
+  if (offense == Side::Visitor) a.BallTargetX = Nearest(c.CourtPicture.Width * 10.05 / 106);
+  if (offense == Side::Home) a.BallTargetX = Nearest(c.CourtPicture.Width * 94.8 / 106);
   a.BasketY = a.BallTargetY;
   a.BasketX = a.BallTargetX;
 }
@@ -51,9 +51,9 @@ void AimAtReceiver(Program& p) {
   // On a fast break the ball sits at the marker's edge that faces the attacked basket.
   const CourtControl& m = OlabShape(p, slot);
   a.BallTargetY = Nearest(m.Top + m.Height / 2 - a.BallWidth * 0.5);
-  const int offense = p.session.booking.PlayOffenseSide;
-  if (offense == 1) a.BallTargetX = Nearest(m.Left - a.BallWidth * 0.4);
-  if (offense == 2) a.BallTargetX = Nearest(m.Left + m.Width - a.BallWidth * 0.4);
+  const Side offense = p.session.booking.PlayOffenseSide;
+  if (offense == Side::Visitor) a.BallTargetX = Nearest(m.Left - a.BallWidth * 0.4);
+  if (offense == Side::Home) a.BallTargetX = Nearest(m.Left + m.Width - a.BallWidth * 0.4);
 }
 
 bool DriveShown(const Program& p, int line) {

@@ -37,13 +37,14 @@ namespace {
 
 // The driver's end place: in front of the rim by the finish, moved off the axis by the path, or his
 // fast-break spot for a pulled-up three.
-void DriveTarget(Program& p, int handler, int side) {
+void DriveTarget(Program& p, int handler, Side side) {
   FullCourtAnimationState& a = Anim(p);
   const CourtMarkersState& c = Court(p);
   const double S = a.BallWidth, F = a.DriveFinishFactor, H = c.MarkerHeight;
   a.MoveTargetY = Nearest(c.MidCourtY - c.Olab[1].Height * 0.5);
-  a.MoveTargetX = side == 1 ? Nearest(c.LeftBasketX + a.ShapeLabelGap + 1.5 * S * F)
-                            : Nearest((c.RightBasketX - c.MarkerWidth) - a.ShapeLabelGap - 1.5 * S * F);
+  a.MoveTargetX = side == Side::Visitor
+                      ? Nearest(c.LeftBasketX + a.ShapeLabelGap + 1.5 * S * F)
+                      : Nearest((c.RightBasketX - c.MarkerWidth) - a.ShapeLabelGap - 1.5 * S * F);
   double dy = 0, dx = 0;
   switch (a.DrivePath) {
     case DrivePathKind::AboveBaseline:
@@ -63,7 +64,7 @@ void DriveTarget(Program& p, int handler, int side) {
   }
   // Past the rim toward the end line: left for side 1, right for side 2.
   a.MoveTargetY = Nearest(a.MoveTargetY + dy);
-  a.MoveTargetX = Nearest(a.MoveTargetX + (side == 1 ? -dx : dx));
+  a.MoveTargetX = Nearest(a.MoveTargetX + (side == Side::Visitor ? -dx : dx));
   if (p.session.possession.FastbreakThree == 1) {
     const int player = p.session.game.OnCourt[side][handler];
     const int spot = player >= 0 && player <= 31 ? p.session.possession.FastbreakSpot[side][player] : 0;
@@ -79,14 +80,15 @@ void DriveTarget(Program& p, int handler, int side) {
 
 // Defenders between the driver and the basket, or up to two marker widths behind him, sag toward the
 // basket; the ball's defender further.
-void SagDefenders(Program& p, int handler, int side) {
+void SagDefenders(Program& p, int handler, Side side) {
   FullCourtAnimationState& a = Anim(p);
   const int MW = Court(p).MarkerWidth;
   const double b = a.OffenseStartX[handler];
   for (int j = 1; j <= 5; ++j) {
     const int r = RN(p, 2.0 * MW);
     a.DefenseMoves[j] = 0;
-    if (side == 1 ? a.DefenseStartX[j] < b + r : a.DefenseStartX[j] + MW > b - r) a.DefenseMoves[j] = 1;
+    if (side == Side::Visitor ? a.DefenseStartX[j] < b + r : a.DefenseStartX[j] + MW > b - r)
+      a.DefenseMoves[j] = 1;
     if (a.DefenseMoves[j] != 1) continue;
     const double base = j == a.ChalkboardBallDefenderSlot ? 0.45 : 0.15;
     const double f = base + 0.25 * Fraction(p);
@@ -96,7 +98,7 @@ void SagDefenders(Program& p, int handler, int side) {
 }
 
 // The defender named on the line steps into the driver's way.
-void PlaceCutOffDefender(Program& p, int side) {
+void PlaceCutOffDefender(Program& p, Side side) {
   FullCourtAnimationState& a = Anim(p);
   const int line = p.pbp.PbpLineIndex;
   const auto& cutOff = p.session.narration.PbpLineCutOffSlot;
@@ -108,7 +110,7 @@ void PlaceCutOffDefender(Program& p, int side) {
   if (!ValidSlot(slot)) return;  // a slot outside the court is no defender
   a.CutOffDefenderSlot = slot;
   const double MW = Court(p).MarkerWidth;
-  a.CutOffDefenderX = Nearest(side == 1 ? a.MoveTargetX + 1.05 * MW : a.MoveTargetX - 1.05 * MW);
+  a.CutOffDefenderX = Nearest(side == Side::Visitor ? a.MoveTargetX + 1.05 * MW : a.MoveTargetX - 1.05 * MW);
   a.DefenseEndX[slot] = a.CutOffDefenderX;
   a.DefenseEndY[slot] = a.MoveTargetY;
 }
@@ -125,7 +127,7 @@ void AnimateDrive(Program& p, ZQshowPBP::PbpScreen& screen) {
   a.DriveFinishFactor = a.DriveFinish == DriveFinishKind::Dunk     ? 0.5
                         : a.DriveFinish == DriveFinishKind::CutOff ? 2.5
                                                                    : 1.0;
-  const int side = PlayOffense(p);
+  const Side side = PlayOffense(p);
   const int handler =
       ValidSlot(p.session.booking.PlayBallHandlerSlot) ? p.session.booking.PlayBallHandlerSlot : 1;
   DriveTarget(p, handler, side);
@@ -147,7 +149,7 @@ void AnimateDrive(Program& p, ZQshowPBP::PbpScreen& screen) {
     // The ball is dribbled at the marker's edge that faces the attacked basket.
     const CourtControl& m = OlabShape(p, handler);
     const double top = m.Top + c.MarkerHeight * 0.5 - S * 0.5;
-    Move(ball, side == 1 ? m.Left - S * 0.5 : m.Left + c.NameLabelWidth - S * 0.5, top);
+    Move(ball, side == Side::Visitor ? m.Left - S * 0.5 : m.Left + c.NameLabelWidth - S * 0.5, top);
     if (OffenseTypeA(p)) ball.BackColor = kRed;
     ball.Visible = true;
     screen.Repaint(p);

@@ -95,7 +95,7 @@ void AnimateFastbreakAdvance(Program& p, ZQshowPBP::PbpScreen& screen) {
   ZQGAMECALLS::ClearCourtSpotsTaken(p);
 
   // The runners to their break spots; a spot without a position gives one of the outside spots.
-  const int offense = b.PlayOffenseSide;
+  const Side offense = b.PlayOffenseSide;
   for (int j = 1; j <= 5; ++j) {
     const int player = court::OnCourt(p, offense, j);
     if (court::At(p.session.coach.FastbreakOffense, offense, player) != 1) continue;
@@ -112,7 +112,7 @@ void AnimateFastbreakAdvance(Program& p, ZQshowPBP::PbpScreen& screen) {
   ZQGAMECALLS::FillPlayDefenseSide(p);
   // The defenders who got back, in front of the basket. Only slots still waiting for a place are
   // drawn, so the placing ends whatever count the break was set up with.
-  const int defense = b.PlayDefenseSide;
+  const Side defense = b.PlayDefenseSide;
   IndexedArray<bool, 1, 5> placed{};
   auto waiting = [&](int j) {
     return !placed[j] &&

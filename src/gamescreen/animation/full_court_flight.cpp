@@ -105,7 +105,7 @@ void AnimateBallFlight(Program& p, ZQshowPBP::PbpScreen& screen) {
   a.BallStartX = Nearest(ball.Left);
   a.BallStartY = Nearest(ball.Top);
 
-  const int side = PlayOffense(p);
+  const Side side = PlayOffense(p);
   const int nextSlot = pbp::BallSlot(p, p.pbp.PbpLineIndex);  // the next line's ball holder
   if (b.PlaySituation == Situation::Fastbreak && ValidSlot(nextSlot)) {
     const int player = g.OnCourt[side][nextSlot];
@@ -155,7 +155,7 @@ void AnimateBallFlight(Program& p, ZQshowPBP::PbpScreen& screen) {
       screen.PlayEffectSound(p);
     }
     ZQGAMECALLS::FillPlayDefenseSide(p);
-    const int defense = b.PlayDefenseSide == 2 ? 2 : 1;
+    const Side defense = b.PlayDefenseSide == Side::Home ? Side::Home : Side::Visitor;
     const int place = g.ShotBlocker >= 0 && g.ShotBlocker <= 31 ? g.ShotBlocker : 0;
     p.pbp.BannerCaption =
         " BLOCKED - " + numtext::UCase(p.teamSlots.Player(defense, place).LastName.trimmed()) + " ";

@@ -41,10 +41,10 @@ std::int32_t EdgeY(const Program& p, double startY, double limitY) {
 }
 
 // The ball stands near the baseline the offense attacks (a fresh fraction moves the limit).
-bool NearAttackedBaseline(Program& p, int offense, double x) {
+bool NearAttackedBaseline(Program& p, Side offense, double x) {
   const double r = Fraction(p);
   const double w = p.courtMarkers.CourtWidth;
-  return offense == 1 ? x < (0.2 + 0.2 * r) * w : x > (0.6 + 0.2 * r) * w;
+  return offense == Side::Visitor ? x < (0.2 + 0.2 * r) * w : x > (0.6 + 0.2 * r) * w;
 }
 
 }  // namespace
@@ -60,8 +60,8 @@ void AnimateOutOfBounds(Program& p, ZQshowPBP::PbpScreen& screen) {
   CourtControl& ball = Ball(p);
   if (!ball.Visible) ball.Visible = true;
   ball.BorderColor = kBlack;
-  const int offense = p.session.booking.PlayOffenseSide;
-  const int defense = p.session.booking.PlayDefenseSide;
+  const Side offense = p.session.booking.PlayOffenseSide;
+  const Side defense = p.session.booking.PlayDefenseSide;
   const double ballSize = a.BallWidth;
 
   // First leg: to the marker of the player the ball last touched (LastTouchSide/Slot, the narration's
@@ -74,11 +74,11 @@ void AnimateOutOfBounds(Program& p, ZQshowPBP::PbpScreen& screen) {
     const ByCourtSlot<CourtControl>* shapes = touchSide == offense   ? &c.OlabShape
                                               : touchSide == defense ? &c.DlabShape
                                                                      : nullptr;
-    if (shapes != nullptr && (offense == 1 || offense == 2)) {
+    if (shapes != nullptr && (offense == Side::Visitor || offense == Side::Home)) {
       const CourtControl& m = (*shapes)[s];
       const CourtControl& first = (*shapes)[1];
-      a.MoveTargetX =
-          offense == 1 ? Nearest(m.Left + first.Width / 2 - ballSize / 2) : Nearest(m.Left + ballSize / 2);
+      a.MoveTargetX = offense == Side::Visitor ? Nearest(m.Left + first.Width / 2 - ballSize / 2)
+                                               : Nearest(m.Left + ballSize / 2);
       a.MoveTargetY = Nearest(m.Top + first.Height / 2 - ballSize / 2);
     } else {
       a.MoveTargetX = Nearest(ball.Left);
@@ -96,7 +96,7 @@ void AnimateOutOfBounds(Program& p, ZQshowPBP::PbpScreen& screen) {
   const double bottom = c.CourtPicture.Height - ballSize;
   double x = Nearest(ball.Left);
   double y = EdgeY(p, y0, c.MidCourtY);
-  if (offense == 1 || offense == 2) {
+  if (offense == Side::Visitor || offense == Side::Home) {
     bool baseline = false;
     {
       const bool near = NearAttackedBaseline(p, offense, x0);
@@ -116,9 +116,10 @@ void AnimateOutOfBounds(Program& p, ZQshowPBP::PbpScreen& screen) {
       const double ry = Fraction(p);
       y = y0 > (0.4 + 0.2 * ry) * h ? Nearest(bottom) : 0;
       const double rx = Fraction(p);
-      x = offense == 1 ? Nearest(rx * Nearest(1.1 * x0)) : Nearest(w - rx * Nearest(w - 1.1 * x0));
+      x = offense == Side::Visitor ? Nearest(rx * Nearest(1.1 * x0))
+                                   : Nearest(w - rx * Nearest(w - 1.1 * x0));
     } else {
-      x = offense == 1 ? 0 : Nearest(c.CourtPicture.Width - ballSize);
+      x = offense == Side::Visitor ? 0 : Nearest(c.CourtPicture.Width - ballSize);
       const double r1 = Fraction(p), r2 = Fraction(p);
       const double span = 0.2 * c.CourtPicture.Width;
       y = Nearest(y0 + span * r1 - span * r2);

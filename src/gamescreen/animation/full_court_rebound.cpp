@@ -21,7 +21,7 @@ bool FreeThrowResult(PlayResult r) { return PlayResultCode(r).starts_with("FT");
 
 // The offense: perimeter players drift back toward the other end, the offensive rebounder goes inside
 // or out to the free-throw line, the ball handler stays.
-void OffensePlaces(Program& p, int side) {
+void OffensePlaces(Program& p, Side side) {
   FullCourtAnimationState& a = Anim(p);
   const CourtMarkersState& c = Court(p);
   const double W = c.OlabShape[1].Width, H = c.OlabShape[1].Height;
@@ -39,7 +39,7 @@ void OffensePlaces(Program& p, int side) {
       a.OffenseMoves[J] = nearSideline || (0.3 * CW < X && X < 0.7 * CW) ? 1 : 0;
       if (a.OffenseMoves[J] == 1) {
         if (c.LeftBasketX + W < X && c.RightBasketX - W > X + W) {
-          endX = Nearest(side == 1 ? X - Fraction(p) * W : X + Fraction(p) * W);
+          endX = Nearest(side == Side::Visitor ? X - Fraction(p) * W : X + Fraction(p) * W);
           const double r = Fraction(p);
           endY = Nearest(c.Olab[J].Top < CMY ? Y + 0.7 * r * H : Y - 0.7 * r * H);
         }
@@ -55,19 +55,19 @@ void OffensePlaces(Program& p, int side) {
         const double k = c.OlabShape[1].Shape;
         if (Y - k / 2 < c.LaneTopY) endY = Nearest(c.LaneTopY - H / 2);
         if (Y - k / 2 > c.LaneBottomY) endY = Nearest(c.LaneBottomY + H / 2);
-        if (side == 1 && X > LFT) endX = Nearest(LFT - Fraction(p) * W);
-        if (side == 2 && X + W < RFT) endX = Nearest(RFT - W + Fraction(p) * W);
+        if (side == Side::Visitor && X > LFT) endX = Nearest(LFT - Fraction(p) * W);
+        if (side == Side::Home && X + W < RFT) endX = Nearest(RFT - W + Fraction(p) * W);
       } else if (state == 2) {  // steps out to the free-throw line
         if (Y + 2 * H < c.LaneTopY) endY = Nearest(Y + 1.5 * Fraction(p) * H);
         if (c.LaneBottomY + H < Y) endY = Nearest(Y - Fraction(p) * H);
-        if (side == 1 && LFT + 0.3 * W < X) endX = Nearest(LFT + 0.3 * Fraction(p) * W);
-        if (side == 2 && X + 1.3 * W < RFT) endX = Nearest(RFT - W - 0.3 * Fraction(p) * W);
+        if (side == Side::Visitor && LFT + 0.3 * W < X) endX = Nearest(LFT + 0.3 * Fraction(p) * W);
+        if (side == Side::Home && X + 1.3 * W < RFT) endX = Nearest(RFT - W - 0.3 * Fraction(p) * W);
       }
     }
     if (J == p.session.possession.BallHandlerSlot) a.OffenseMoves[J] = 0;
     if (a.OffenseMoves[J] == 1) {
       const int back = RN(p, c.MarkerWidth);
-      endX = Nearest(side == 1 ? X + back : X - back);
+      endX = Nearest(side == Side::Visitor ? X + back : X - back);
     }
   }
 }
@@ -75,7 +75,7 @@ void OffensePlaces(Program& p, int side) {
 // The defense: followers sag toward the basket (the rebounder and the big men further), defenders far
 // from the play drift back, the others shuffle, nobody stands on the rim's line, and the blocker goes
 // to the ball.
-void DefensePlaces(Program& p, int side) {
+void DefensePlaces(Program& p, Side side) {
   FullCourtAnimationState& a = Anim(p);
   const CourtMarkersState& c = Court(p);
   const double DW = c.DlabShape[1].Width, DH = c.DlabShape[1].Height;
@@ -97,7 +97,7 @@ void DefensePlaces(Program& p, int side) {
     follow = 0;
     drift = Y + DH / 2 < 0.15 * CH || Y + DH / 2 > 0.85 * CH ? 1 : 0;
     const int reach = RN(p, 2 * MW);
-    if (side == 1) {
+    if (side == Side::Visitor) {
       if (X < P + reach) follow = 1;
       if (X > c.LeftFoulLineX + MW) drift = 1;
     } else {
@@ -133,7 +133,7 @@ void DefensePlaces(Program& p, int side) {
     }
     if (drift == 1) {
       const int back = RN(p, MW);
-      endX = Nearest(side == 1 ? X + back : X - back);
+      endX = Nearest(side == Side::Visitor ? X + back : X - back);
     }
     if (follow == 0 && drift == 0 && J != blocker) {
       const int right = RN(p, MW), left = RN(p, MW);
@@ -148,7 +148,7 @@ void DefensePlaces(Program& p, int side) {
     }
     if (p.session.possession.ShotBlocked && J == blocker) {
       endY = a.BallTargetY;
-      if (side == 1) {
+      if (side == Side::Visitor) {
         endX = Nearest(a.BallTargetX - MW + BS);
         if (endX < LBX) endX = Nearest(LBX);
       } else {
@@ -167,7 +167,7 @@ void SetReboundPositions(Program& p) {
   if (AnotherFreeThrowFollows(p.session.game.OffenseCall)) return;
   if (p.session.game.TechnicalFreeThrow == 1) return;
   if (Anim(p).NextBallSlot != 6) return;
-  const int side = PlayOffense(p);
+  const Side side = PlayOffense(p);
   OffensePlaces(p, side);
   DefensePlaces(p, side);
 }
@@ -176,25 +176,26 @@ namespace {
 
 // The ball's end place at the rebounder's marker: at its edge facing the attacked basket, or near an
 // end line at its edge facing the court's long middle line. Leaves the targets at 0 without a marker.
-void ReboundToMarker(Program& p, int side) {
+void ReboundToMarker(Program& p, Side side) {
   FullCourtAnimationState& a = Anim(p);
   CourtMarkersState& c = Court(p);
   const GameState& g = p.session.game;
   const int slot = p.session.coach.RebounderSlot;
   const int reboundSide = g.ReboundSide;
-  const int offense = p.session.booking.PlayOffenseSide, defense = p.session.booking.PlayDefenseSide;
+  const Side offense = p.session.booking.PlayOffenseSide, defense = p.session.booking.PlayDefenseSide;
   if (!ValidSlot(slot)) return;
-  if (reboundSide != offense && reboundSide != defense) return;
+  // ReboundSide holds 99 when no rebound follows.
+  if (reboundSide != SideNumber(offense) && reboundSide != SideNumber(defense)) return;
   // The player charged with the foul of this step has no marker to take the ball: the same slot on
   // the same side (a defender and an offense player may share a slot number).
   if (slot == p.session.offenseSet.FoulerSlot && reboundSide == g.FoulerSide) return;
-  const bool offenseGetsIt = reboundSide == offense;
+  const bool offenseGetsIt = reboundSide == SideNumber(offense);
   const CourtControl& M = offenseGetsIt ? c.OlabShape[slot] : c.DlabShape[slot];
   const CourtControl& M1 = offenseGetsIt ? c.OlabShape[1] : c.DlabShape[1];
   const double S = a.BallWidth;
   c.MarkerHeight = Nearest(M1.Height);
   a.MoveTargetY = Nearest(M.Top + c.MarkerHeight * 0.5 - S * 0.5);
-  a.MoveTargetX = side == 1 ? Nearest(M.Left) : Nearest(M.Left + c.MarkerWidth - S * 0.5);
+  a.MoveTargetX = side == Side::Visitor ? Nearest(M.Left) : Nearest(M.Left + c.MarkerWidth - S * 0.5);
   if (a.MoveTargetX < 0.15 * c.CourtWidth || a.MoveTargetX + c.OlabShape[1].Width > 0.85 * c.CourtWidth) {
     a.MoveTargetX = Nearest(M.Left + c.MarkerWidth / 2.0 - S * 0.5);
     a.MoveTargetY = M.Top > c.MidCourtY ? Nearest(M.Top - S * 0.5) : Nearest(M.Top + M1.Height - S * 0.5);
@@ -219,7 +220,7 @@ void AnimateRebound(Program& p, ZQshowPBP::PbpScreen& screen) {
   a.MoveTargetY = 0;
   c.MarkerWidth = Nearest(c.OlabShape[1].Width);
   ZQGAMECALLS::FillPlayDefenseSide(p);
-  const int side = PlayOffense(p);
+  const Side side = PlayOffense(p);
   const double S = a.BallWidth;
   ReboundToMarker(p, side);
 
@@ -228,10 +229,10 @@ void AnimateRebound(Program& p, ZQshowPBP::PbpScreen& screen) {
     const int down = RN(p, 3.0 * c.MarkerHeight), up = RN(p, 3.0 * c.MarkerHeight);
     a.MoveTargetY = Nearest(c.MidCourtY - S * 0.5 + down - up);
     const int out = RN(p, c.MarkerWidth);
-    a.MoveTargetX = Nearest(side == 1 ? c.LeftBasketX + S + out : c.RightBasketX - S - out);
+    a.MoveTargetX = Nearest(side == Side::Visitor ? c.LeftBasketX + S + out : c.RightBasketX - S - out);
     if (RN(p, 3) == 1) {
       const int further = RN(p, Nearest(c.MarkerWidth * 2.5));
-      a.MoveTargetX += side == 1 ? further : -further;
+      a.MoveTargetX += side == Side::Visitor ? further : -further;
     }
   }
   // Out of bounds over the end line, above or below the middle line.
@@ -239,7 +240,7 @@ void AnimateRebound(Program& p, ZQshowPBP::PbpScreen& screen) {
     a.MoveTargetY = Nearest(c.MidCourtY + c.MarkerWidth + RN(p, Nearest(Fraction(p) * c.MidCourtY * 0.7)));
     if (RN(p, 2) == 1)
       a.MoveTargetY = Nearest(c.MidCourtY - c.MarkerHeight - RN(p, Nearest(Fraction(p) * c.MidCourtY * 0.7)));
-    a.MoveTargetX = side == 1 ? Nearest(S) : Nearest(c.CourtImage.Width - S);
+    a.MoveTargetX = side == Side::Visitor ? Nearest(S) : Nearest(c.CourtImage.Width - S);
   }
 
   const double dx = a.MoveTargetX - a.MoveStartX, dy = a.MoveTargetY - a.MoveStartY;

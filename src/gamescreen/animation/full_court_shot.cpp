@@ -15,7 +15,7 @@ bool MissedShot(PlayResult r) {
 
 // A blocked shot stops 30 % of the way from the ball handler's label toward the basket, never level
 // with or behind it.
-void BlockedTarget(Program& p, int side) {
+void BlockedTarget(Program& p, Side side) {
   FullCourtAnimationState& a = Anim(p);
   const CourtMarkersState& c = Court(p);
   const double S = a.BallWidth;
@@ -23,7 +23,7 @@ void BlockedTarget(Program& p, int side) {
       ValidSlot(p.session.booking.PlayBallHandlerSlot) ? p.session.booking.PlayBallHandlerSlot : 1;
   const double L = c.Olab[handler].Left, T = c.Olab[handler].Top;
   a.BallTargetY = Nearest(0.7 * T + 0.3 * (c.MidCourtY + S * 0.5));
-  if (side == 1) {
+  if (side == Side::Visitor) {
     a.BallTargetX = Nearest(0.7 * L + 0.3 * (c.LeftBasketX - S));
     if (a.BallTargetX < c.LeftBasketX + S) a.BallTargetX = Nearest(c.LeftBasketX + S);
   } else {
@@ -33,7 +33,7 @@ void BlockedTarget(Program& p, int side) {
 }
 
 // A miss that is not blocked: scattered around the rim, and wide of it for an air ball.
-void MissedTarget(Program& p, int side) {
+void MissedTarget(Program& p, Side side) {
   FullCourtAnimationState& a = Anim(p);
   const double S = a.BallWidth;
   const int h = Nearest(S * 0.5);
@@ -43,10 +43,10 @@ void MissedTarget(Program& p, int side) {
   }
   if (RN(p, 2) == 1) {
     const int far = RN(p, h);
-    a.BallTargetX = Nearest(side == 1 ? a.BallTargetX + 0.7 * far : a.BallTargetX - 0.7 * far);
+    a.BallTargetX = Nearest(side == Side::Visitor ? a.BallTargetX + 0.7 * far : a.BallTargetX - 0.7 * far);
   }
   if (p.session.narration.AirBall != 1) return;
-  const double d = side == 1 ? 1 : -1;
+  const double d = side == Side::Visitor ? 1 : -1;
   const int row = RN(p, 3);
   if (row == 1 || row == 2) {
     const double r = Fraction(p);
@@ -57,7 +57,7 @@ void MissedTarget(Program& p, int side) {
     a.BallTargetX = Nearest(a.BallTargetX + d * (S + 2 * Fraction(p) * S));
   }
   if (p.session.coach.TeamRebound == 1)
-    a.BallTargetX = side == 1 ? Nearest(-S) : Nearest(Court(p).CourtPicture.Width);
+    a.BallTargetX = side == Side::Visitor ? Nearest(-S) : Nearest(Court(p).CourtPicture.Width);
 }
 
 }  // namespace
@@ -65,12 +65,12 @@ void MissedTarget(Program& p, int side) {
 void SetShotTarget(Program& p) {
   FullCourtAnimationState& a = Anim(p);
   CourtMarkersState& c = Court(p);
-  const int side = PlayOffense(p);
+  const Side side = PlayOffense(p);
   const double W = c.CourtPicture.Width, H = c.CourtImage.Height, B = c.ZqBall.Height, S = a.BallWidth;
   const bool blocked = p.session.possession.ShotBlocked;
   // A made shot drops into the exact centre of the basket.
   a.BallTargetY = Nearest(H * 0.5 - B * 0.5);
-  a.BallTargetX = Nearest(side == 1 ? W * 10.05 / 106 : W * 94.8 / 106);
+  a.BallTargetX = Nearest(side == Side::Visitor ? W * 10.05 / 106 : W * 94.8 / 106);
   if (MissedShot(p.session.game.PlayResult)) {
     const double r1 = Fraction(p);
     const double r2 = Fraction(p);
@@ -82,7 +82,7 @@ void SetShotTarget(Program& p) {
   }
   // Off the glass, made or missed: the backboard beside the rim, higher or lower by the drive's path.
   if (!blocked && p.session.narration.BankShotUsed == 1) {
-    a.BallTargetX = Nearest(side == 1 ? W * 10.05 / 106 - S * 0.5 : W * 94.8 / 106 + S * 0.5);
+    a.BallTargetX = Nearest(side == Side::Visitor ? W * 10.05 / 106 - S * 0.5 : W * 94.8 / 106 + S * 0.5);
     a.BallTargetY = Nearest(H * 0.5 - B * 0.5);
     double dy = 0;
     if (a.DrivePath == DrivePathKind::Above) dy = -S;

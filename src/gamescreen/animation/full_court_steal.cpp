@@ -28,9 +28,9 @@ void AnimateSteal(Program& p, ZQshowPBP::PbpScreen& screen) {
   FullCourtAnimationState& a = Anim(p);
   const CourtControl& stealer = Dlab(p, s);
   const double ballSize = a.BallWidth;
-  const int offense = p.session.booking.PlayOffenseSide;
-  if (offense == 1) a.BallTargetX = Nearest(stealer.Left + Court(p).MarkerWidth - ballSize);
-  if (offense == 2) a.BallTargetX = Nearest(stealer.Left - ballSize * 0.5);
+  const Side offense = p.session.booking.PlayOffenseSide;
+  if (offense == Side::Visitor) a.BallTargetX = Nearest(stealer.Left + Court(p).MarkerWidth - ballSize);
+  if (offense == Side::Home) a.BallTargetX = Nearest(stealer.Left - ballSize * 0.5);
   a.BallTargetY = Nearest(stealer.Top + stealer.Height * 0.5 - ballSize * 0.5);
 
   const double dx = std::abs(static_cast<double>(a.BallStartX) - a.BallTargetX);
@@ -48,7 +48,7 @@ void AnimateSteal(Program& p, ZQshowPBP::PbpScreen& screen) {
   }
 
   ZQGAMECALLS::FillPlayDefenseSide(p);
-  const int side = p.session.booking.PlayDefenseSide;
+  const Side side = p.session.booking.PlayDefenseSide;
   const std::string name =
       numtext::UCase(court::Player(p, side, court::OnCourt(p, side, s)).LastName.trimmed());
   ShowLossBanner(p, screen, " STEAL - " + name + " ", screen.ScoreLabelBackColor(p, side),

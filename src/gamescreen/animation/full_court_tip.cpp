@@ -21,7 +21,7 @@ constexpr int kTipStepLength = 100;  // twips per step of the settling and of th
 
 // The court slot of the side's jumper: the jump ball's jumper, or the slot-5 player when none is set
 // or the period begins; 0 when he is not on court. The game's own jumper is left as it stands.
-int JumperSlot(const Program& p, int side) {
+int JumperSlot(const Program& p, Side side) {
   int jumper = p.session.flow.JumpBallPlayer[side];
   if (jumper == 0 || p.session.game.FirstPlayOfPeriod == 1) jumper = court::OnCourt(p, side, 5);
   for (int j = 1; j <= 5; ++j) {
@@ -45,14 +45,14 @@ void Settle(CourtControl& label, CourtControl& shape, std::int32_t targetX, std:
 
 // The ball's spot beside the marker of (side, slot), on the marker's edge that faces the half-court
 // line; x keeps `x` for a side other than 1 or 2.
-void SpotBeside(Program& p, int side, int slot, std::int32_t& x, std::int32_t& y) {
+void SpotBeside(Program& p, Side side, int slot, std::int32_t& x, std::int32_t& y) {
   const CourtMarkersState& c = Court(p);
   const double half = c.BallHalfWidth;
-  if (side == 2) {
+  if (side == Side::Home) {
     const CourtControl& m = c.OlabShape[slot];
     x = Nearest(m.Left + c.MarkerWidth - half / 2);
     if (x > c.MidCourtX) x = Nearest(m.Left - half / 2);
-  } else if (side == 1) {
+  } else if (side == Side::Visitor) {
     const CourtControl& m = c.DlabShape[slot];
     x = Nearest(m.Left - half / 2);
     if (x < c.MidCourtX) x = Nearest(m.Left + c.MarkerWidth - half / 2);
@@ -159,7 +159,7 @@ void AnimateTipOff(Program& p, ZQshowPBP::PbpScreen& screen) {
     BallLeg(p, screen, x, y);
   }
   // The winner taken for the animation only: the game's own record of the tip is left as it stands.
-  const int winner = f.TipWinnerSide == 0 ? p.session.game.OffenseSide : f.TipWinnerSide;
+  const int winner = f.TipWinnerSide == 0 ? SideNumber(p.session.game.OffenseSide) : f.TipWinnerSide;
   if (ValidSlot(f.TipReceiverSlot)) {
     SpotBeside(p, winner, f.TipReceiverSlot, x, y);
     BallLeg(p, screen, x, y);

@@ -19,9 +19,10 @@ namespace half_court {
 namespace {
 
 bool OffenseTeamRedWhiteBlue(const Program& p) {
-  const int side = p.session.game.OffenseSide;
-  if (side < 0 || side >= static_cast<int>(p.teamSlots.SlotTeam.size())) return false;
-  const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+  const Side side = p.session.game.OffenseSide;
+  const int slot = SideNumber(side);  // the side's team slot
+  if (slot < 0 || slot >= static_cast<int>(p.teamSlots.SlotTeam.size())) return false;
+  const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(slot)];
   if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return false;
   return p.league.Teams[static_cast<std::size_t>(team)].TeamType.trimmed() == "A";
 }

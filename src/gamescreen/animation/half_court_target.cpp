@@ -20,8 +20,10 @@ bool MissCode(PlayResult r) {
 // The ball handler's field goals made / (attempted + 1) of his first statistics line.
 double ShootingRatio(Step& st) {
   const Program& p = st.p;
-  const int side = p.session.game.OffenseSide, place = p.session.game.BallHandler;
-  if (side < 1 || side > 2 || place < 0 || place >= TeamSlots::kPlacesPerSlot) throw StepFailed{};
+  const Side side = p.session.game.OffenseSide;
+  const int place = p.session.game.BallHandler;
+  if ((side != Side::Visitor && side != Side::Home) || place < 0 || place >= TeamSlots::kPlacesPerSlot)
+    throw StepFailed{};
   const StatLine line = p.teamSlots.Player(side, place).Stats[kRealSet];
   return line.FieldGoalsMade / (line.FieldGoalsAttempted + 1.0);
 }

@@ -16,19 +16,19 @@ namespace {
 
 using base::Ix;
 
-int Fouls(const Program& p, int side, int player) {
+int Fouls(const Program& p, Side side, int player) {
   return p.teamSlots.Player(side, player).Stats[kGameSet].PersonalFouls;
 }
 
-int EnergyOf(const Program& p, int side, int player) {
-  return numtext::CInt(p.session.game.Energy[Ix(side)][Ix(player)]);
+int EnergyOf(const Program& p, Side side, int player) {
+  return numtext::CInt(p.session.game.Energy[side][Ix(player)]);
 }
 
 std::string FoulMark(int fouls) { return fouls > 0 ? "(" + std::to_string(fouls) + ")" : ""; }
 
-bool OnCourt(const Program& p, int side, int player) {
+bool OnCourt(const Program& p, Side side, int player) {
   for (int j = 1; j <= 5; ++j) {
-    if (p.session.game.OnCourt[Ix(side)][Ix(j)] == player) return true;
+    if (p.session.game.OnCourt[side][Ix(j)] == player) return true;
   }
   return false;
 }
@@ -40,15 +40,15 @@ std::string NameKey(const PlayerRecord& r) {
 
 }  // namespace
 
-bool MayComeIn(Program& p, int side, int player) {
+bool MayComeIn(Program& p, Side side, int player) {
   const PlayerRecord& r = p.teamSlots.Player(side, player);
-  if (r.TeamNumber != p.teamSlots.SlotTeam[Ix(side)]) return false;
+  if (r.TeamNumber != p.teamSlots.SlotTeam[Ix(SideNumber(side))]) return false;
   const int dq = p.league.LeagueRules.DisqualificationLevel;
   if (dq != 0 && Fouls(p, side, player) >= dq) return false;
-  int& inactive = p.teamSlots.PlayerInactive[Ix(side)][Ix(player)];
+  int& inactive = p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(player)];
   if (r.Availability == 99) inactive = 1;
   if (inactive == 1) return false;
-  if (p.session.possession.InjuredInGame[Ix(side)][Ix(player)] != 0) return false;
+  if (p.session.possession.InjuredInGame[side][Ix(player)] != 0) return false;
   return !OnCourt(p, side, player);
 }
 
@@ -85,10 +85,10 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
   }
   if (p.shell.NetClientSide && g.DecidingSide != p.session.flow.NetOpponentSide) return false;
 
-  const int side = g.DecidingSide;
-  p.teamSlots.SlotIndex = side;
-  if (side != 1 && side != 2) return false;
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
+  const Side side = g.DecidingSide;
+  p.teamSlots.SlotIndex = SideNumber(side);
+  if (side != Side::Visitor && side != Side::Home) return false;
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   if (side == g.DefenseSide) ZQGAMECALLS::MarkDefenseBenchVisit(p);
 
   m.BenchMenuEnabled = true;
@@ -114,9 +114,9 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
   }
 
   const LineupState& l = p.session.lineups;
-  v.AutoSubFoulTroubleCheck = l.AutoSubFoulTrouble[Ix(side)] == 1 ? 1 : 0;
-  v.AutoSubTiredCheck = l.AutoSubTired[Ix(side)] == 1 ? 1 : 0;
-  v.UseRotationGridCheck = l.UseRotationGrid[Ix(side)] == 1 ? 1 : 0;
+  v.AutoSubFoulTroubleCheck = l.AutoSubFoulTrouble[side] == 1 ? 1 : 0;
+  v.AutoSubTiredCheck = l.AutoSubTired[side] == 1 ? 1 : 0;
+  v.UseRotationGridCheck = l.UseRotationGrid[side] == 1 ? 1 : 0;
 
   // The grid: header, then per court slot the player on court and up to five substitutes.
   auto& cell = v.GridText;
@@ -124,7 +124,7 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
   for (int k = 1; k <= 5; ++k) cell[0][Ix(2 * k + 2)] = "Sub-" + std::to_string(k);
   for (int j = 1; j <= 5; ++j) {
     cell[Ix(j)][0] = p.settings.PositionAbbrev[Ix(j)];
-    const int player = g.OnCourt[Ix(side)][Ix(j)];
+    const int player = g.OnCourt[side][Ix(j)];
     if (player <= 0) continue;
     const int energy = EnergyOf(p, side, player);
     cell[Ix(j)][1] = std::to_string(energy) + (energy <= 79 ? "*" : "");
@@ -159,7 +159,7 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
 
   v.FatigueWarningCaption = "  Fatigue Warning: ";
   for (int j = 1; j <= 5; ++j) {
-    const int player = g.OnCourt[Ix(side)][Ix(j)];
+    const int player = g.OnCourt[side][Ix(j)];
     if (player <= 0 || EnergyOf(p, side, player) > 79) continue;
     v.FatigueWarningCaption += p.teamSlots.Player(side, player).ShortName.trimmed() + "  ";
     v.FatigueWarningShown = true;

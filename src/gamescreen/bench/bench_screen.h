@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZqDeadBallBenchScreen {
@@ -12,7 +14,7 @@ namespace ZqDeadBallBenchScreen {
 // Whether player `player` (1..30) of side `side` may come in: on the side's team, not disqualified, not
 // inactive (a record marked inactive is marked inactive for the game here), not hurt in this game and
 // not on court.
-bool MayComeIn(Program& p, int side, int player);
+bool MayComeIn(Program& p, Side side, int player);
 
 // Builds the panel for the deciding side. Does nothing after a once-skip, while the ball is live or
 // before a free throw that is not the last of its trip; on the internet host it hands the panel to the

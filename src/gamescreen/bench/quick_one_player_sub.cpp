@@ -25,15 +25,15 @@ std::string NameKey(const PlayerRecord& r) {
 
 }  // namespace
 
-std::string PlayerLine(const Program& p, int side, int player) {
+std::string PlayerLine(const Program& p, Side side, int player) {
   const PlayerRecord& r = p.teamSlots.Player(side, player);
   const GameState& g = p.session.game;
-  const int energy = numtext::CInt(g.Energy[Ix(side)][Ix(player)]);
+  const int energy = numtext::CInt(g.Energy[side][Ix(player)]);
   const std::string positions = numtext::Trim(Abbrev(p, r.PrimaryPosition)) + " " +
                                 numtext::Trim(Abbrev(p, r.SecondaryPosition)) + " " +
                                 numtext::Trim(Abbrev(p, r.SpotPosition));
   const std::string name = r.LastName.trimmed() + "," + r.FirstName.trimmed();
-  const int minutes = static_cast<int>(g.PlayingTime[Ix(side)][Ix(player)] / 600);
+  const int minutes = static_cast<int>(g.PlayingTime[side][Ix(player)] / 600);
   const StatLine real = r.Stats[kRealSet];
   const int games = real.Games < 1 ? 1 : real.Games;
   const int average = static_cast<int>(numtext::Int(static_cast<double>(real.Minutes) / games + 0.5));
@@ -43,7 +43,7 @@ std::string PlayerLine(const Program& p, int side, int player) {
          std::to_string(r.Stats[kGameSet].PersonalFouls);
 }
 
-View Activate(Program& p, int side, int slot, int selectedPlayer) {
+View Activate(Program& p, Side side, int slot, int selectedPlayer) {
   View v;
   const PlayerRecord& out = p.teamSlots.Player(side, selectedPlayer);
   const std::string position = Abbrev(p, slot);
@@ -54,10 +54,10 @@ View Activate(Program& p, int side, int slot, int selectedPlayer) {
   v.Label1ForeColor = p.session.bench.BenchView.TitleForeColor;
   v.Label1BackColor = p.session.bench.BenchView.TitleBackColor;
   const LineupState& l = p.session.lineups;
-  v.AutoSubWhenTiredCheck = l.AutoSubTired[Ix(side)] == 1 ? 1 : 0;
-  v.AutoSubWhenFoulTroubleCheck = l.AutoSubFoulTrouble[Ix(side)] == 1 ? 1 : 0;
+  v.AutoSubWhenTiredCheck = l.AutoSubTired[side] == 1 ? 1 : 0;
+  v.AutoSubWhenFoulTroubleCheck = l.AutoSubFoulTrouble[side] == 1 ? 1 : 0;
 
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   const GameState& g = p.session.game;
   const int dq = p.league.LeagueRules.DisqualificationLevel;
   std::vector<int>& order = v.RosterOrder;
@@ -65,11 +65,11 @@ View Activate(Program& p, int side, int slot, int selectedPlayer) {
     const PlayerRecord& r = p.teamSlots.Player(side, i);
     if (r.TeamNumber != p.teamSlots.CurrentTeam) continue;
     bool onCourt = false;
-    for (int j = 1; j <= 5; ++j) onCourt = onCourt || g.OnCourt[Ix(side)][Ix(j)] == i;
+    for (int j = 1; j <= 5; ++j) onCourt = onCourt || g.OnCourt[side][Ix(j)] == i;
     if (onCourt) continue;
     if (dq != 0 && r.Stats[kGameSet].PersonalFouls >= dq) continue;
-    if (p.teamSlots.PlayerInactive[Ix(side)][Ix(i)] == 1) continue;
-    if (p.session.possession.InjuredInGame[Ix(side)][Ix(i)] != 0) continue;
+    if (p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(i)] == 1) continue;
+    if (p.session.possession.InjuredInGame[side][Ix(i)] != 0) continue;
     order.push_back(i);
   }
   for (std::size_t i = 0; i < order.size(); ++i) {
@@ -82,7 +82,7 @@ View Activate(Program& p, int side, int slot, int selectedPlayer) {
   return v;
 }
 
-bool PlayerListDblClick(Program& p, int side, int slot, const View& view, int line, bool autoSubTired,
+bool PlayerListDblClick(Program& p, Side side, int slot, const View& view, int line, bool autoSubTired,
                         bool autoSubFoulTrouble) {
   if (line < 0 || line >= static_cast<int>(view.RosterOrder.size())) return false;
   const int player = view.RosterOrder[Ix(line)];
@@ -107,7 +107,7 @@ bool PlayerListDblClick(Program& p, int side, int slot, const View& view, int li
   return true;
 }
 
-void Ok(Program& p, int side, bool autoSubTired, bool autoSubFoulTrouble) {
+void Ok(Program& p, Side side, bool autoSubTired, bool autoSubFoulTrouble) {
   ZQGAMECALLS::SetSubstitutionOptions(p, side, autoSubTired ? 1 : 0, autoSubFoulTrouble ? 1 : 0);
 }
 

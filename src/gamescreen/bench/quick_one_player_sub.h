@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQquickOnePlayerSub {
@@ -21,19 +23,19 @@ struct View {
 };
 
 // One list line: energy, positions, name, minutes this game, real minutes per game, fouls this game.
-std::string PlayerLine(const Program& p, int side, int player);
+std::string PlayerLine(const Program& p, Side side, int player);
 
 // What the window shows when it opens for court slot `slot` (1..5) of side `side`, now held by
 // `selectedPlayer` (0 = empty). Sets CurrentTeam to the side's team.
-View Activate(Program& p, int side, int slot, int selectedPlayer);
+View Activate(Program& p, Side side, int slot, int selectedPlayer);
 
 // A double-click on line `line` (0 = first; -1 = none chosen). A player outside his positions comes in
 // only after Yes to "Use ... out of position?". On a substitution the options are stored from the check
 // boxes, the player takes the slot and is left in the roster's SelectedPlayer; true = the window closes.
-bool PlayerListDblClick(Program& p, int side, int slot, const View& view, int line, bool autoSubTired,
+bool PlayerListDblClick(Program& p, Side side, int slot, const View& view, int line, bool autoSubTired,
                         bool autoSubFoulTrouble);
 
 // Ok: stores the two options; the lineup stays.
-void Ok(Program& p, int side, bool autoSubTired, bool autoSubFoulTrouble);
+void Ok(Program& p, Side side, bool autoSubTired, bool autoSubFoulTrouble);
 
 }  // namespace ZQquickOnePlayerSub

@@ -15,10 +15,11 @@ using base::Ix;
 
 }  // namespace
 
-View Activate(const Program& p, int side) {
+View Activate(const Program& p, Side side) {
   View v;
   v.Label1 = ZQDEFENSE::Caption(p, side);
-  const int team = side == 1 || side == 2 ? p.teamSlots.SlotTeam[Ix(side)] : -1;
+  const int team =
+      side == Side::Visitor || side == Side::Home ? p.teamSlots.SlotTeam[Ix(SideNumber(side))] : -1;
   if (team >= 0 && team < static_cast<int>(p.league.Teams.size())) {
     v.Label1ForeColor = p.league.Teams[Ix(team)].HomeForeColor;
     v.Label1BackColor = p.league.Teams[Ix(team)].HomeBackColor;
@@ -29,21 +30,21 @@ View Activate(const Program& p, int side) {
   v.HelpList = bench::ListView(p, side, bench::SideList::Help);
   v.PressureList = bench::ListView(p, side, bench::SideList::Pressure);
   v.CrashBoardsList = bench::ListView(p, side, bench::SideList::CrashBoardsOffense);
-  if (side == 1 || side == 2) {
+  if (side == Side::Visitor || side == Side::Home) {
     const LineupState& l = p.session.lineups;
-    v.AutoSubWhenTiredCheck = l.AutoSubTired[Ix(side)] == 1 ? 1 : 0;
-    v.AutoSubWhenFoulTroubleCheck = l.AutoSubFoulTrouble[Ix(side)] == 1 ? 1 : 0;
-    v.UseRotationGridCheck = l.UseRotationGrid[Ix(side)] == 1 ? 1 : 0;
+    v.AutoSubWhenTiredCheck = l.AutoSubTired[side] == 1 ? 1 : 0;
+    v.AutoSubWhenFoulTroubleCheck = l.AutoSubFoulTrouble[side] == 1 ? 1 : 0;
+    v.UseRotationGridCheck = l.UseRotationGrid[side] == 1 ? 1 : 0;
   }
   return v;
 }
 
-void ListClick(Program& p, int side, bench::SideList list, int code) {
-  ZQDEFENSE::StoreChoice(p, side, list, code);
+void ListClick(Program& p, Side side, bench::SideList list, int code) {
+  ZQDEFENSE::StoreChoice(p, SideNumber(side), list, code);
 }
 
-void Ok(Program& p, int side, bool autoSubTired, bool autoSubFoulTrouble, bool useRotationGrid) {
-  if (side != 1 && side != 2) return;
+void Ok(Program& p, Side side, bool autoSubTired, bool autoSubFoulTrouble, bool useRotationGrid) {
+  if (side != Side::Visitor && side != Side::Home) return;
   ZQGAMECALLS::SetSubstitutionOptions(p, side, autoSubTired ? 1 : 0, autoSubFoulTrouble ? 1 : 0,
                                       useRotationGrid ? 1 : 0);
 }

@@ -8,6 +8,7 @@
 
 #include "gamescreen/bench/strategy_lists.h"
 #include "program/bench_state.h"
+#include "program/side.h"
 
 struct Program;
 
@@ -21,12 +22,12 @@ struct View {
 };
 
 // What the window shows when it opens for side `side` (1 or 2).
-View Activate(const Program& p, int side);
+View Activate(const Program& p, Side side);
 
 // The user chose the item with `code` in a list: stored at once into the side's setting.
-void ListClick(Program& p, int side, bench::SideList list, int code);
+void ListClick(Program& p, Side side, bench::SideList list, int code);
 
 // Ok: stores the three options (1 ticked, 0 clear).
-void Ok(Program& p, int side, bool autoSubTired, bool autoSubFoulTrouble, bool useRotationGrid);
+void Ok(Program& p, Side side, bool autoSubTired, bool autoSubFoulTrouble, bool useRotationGrid);
 
 }  // namespace ZQQUICKSTRATEGY

@@ -16,9 +16,9 @@ namespace {
 
 using base::Ix;
 
-bool GameSide(int side) { return side == 1 || side == 2; }
+bool GameSide(Side side) { return side == Side::Visitor || side == Side::Home; }
 
-int Slot(const Program& p, int side, int slot) { return p.session.game.OnCourt[Ix(side)][Ix(slot)]; }
+int Slot(const Program& p, Side side, int slot) { return p.session.game.OnCourt[side][Ix(slot)]; }
 
 std::string Rating(int value) { return value > 10 ? "10+" : std::to_string(value); }
 
@@ -28,7 +28,7 @@ const std::array<std::string, kRosterColumns> kHeadings = {
 
 }  // namespace
 
-std::array<std::string, kRosterColumns> RosterRow(const Program& p, int side, int player) {
+std::array<std::string, kRosterColumns> RosterRow(const Program& p, Side side, int player) {
   const PlayerRecord& r = p.teamSlots.Player(side, player);
   const GameState& g = p.session.game;
   std::array<std::string, kRosterColumns> row;
@@ -42,7 +42,7 @@ std::array<std::string, kRosterColumns> RosterRow(const Program& p, int side, in
   const StatLine real = r.Stats[kRealSet];
   row[2] = real.Games < 1 ? "0.0" : numtext::Format(static_cast<double>(real.Minutes) / real.Games, "#0.0");
   const ZQFORMULAS::PlayerRates rates =
-      ZQFORMULAS::CalculatePlayerRates(p, side, player, kRealSet, p.teamSlots.SlotTeam[Ix(side)]);
+      ZQFORMULAS::CalculatePlayerRates(p, side, player, kRealSet, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   row[3] = numtext::Format(rates.ReboundsPer48, "#0.0");
   row[4] = numtext::Format(rates.AssistsPer48, "#0.0");
   row[5] = numtext::Format(rates.PointsPer48, "#0.0");
@@ -51,16 +51,16 @@ std::array<std::string, kRosterColumns> RosterRow(const Program& p, int side, in
                          r.PassingRating, r.OffReboundRating,   r.DefReboundRating, r.ManDefense,
                          r.InsideDefense, r.ForceTurnoverRating};
   for (std::size_t k = 0; k < 10; ++k) row[7 + k] = Rating(ratings[k]);
-  row[17] = std::to_string(numtext::CInt(g.Energy[Ix(side)][Ix(player)]));
+  row[17] = std::to_string(numtext::CInt(g.Energy[side][Ix(player)]));
   row[18] = std::to_string(r.Stats[kGameSet].PersonalFouls);
-  row[19] = std::to_string(g.PlayingTime[Ix(side)][Ix(player)] / 600);
+  row[19] = std::to_string(g.PlayingTime[side][Ix(player)] / 600);
   return row;
 }
 
 View Activate(Program& p) {
   View v;
-  const int side = p.session.game.DecidingSide;
-  p.teamSlots.SlotIndex = side;
+  const Side side = p.session.game.DecidingSide;
+  p.teamSlots.SlotIndex = SideNumber(side);
   v.MinuteList.push_back("1 Minute");
   for (int n = 2; n <= 12; ++n) v.MinuteList.push_back(std::to_string(n) + " Minutes");
   v.MinuteRow = 5;
@@ -74,10 +74,10 @@ View Activate(Program& p) {
     if (player > 0) v.LineupGrid[Ix(j)][1] = p.teamSlots.Player(side, player).ShortName.rtrimmed();
   }
   const LineupState& l = p.session.lineups;
-  v.AutoSubWhenTiredCheck = l.AutoSubTired[Ix(side)] == 1 ? 1 : 0;
-  v.AutoSubWhenFoulTroubleCheck = l.AutoSubFoulTrouble[Ix(side)] == 1 ? 1 : 0;
+  v.AutoSubWhenTiredCheck = l.AutoSubTired[side] == 1 ? 1 : 0;
+  v.AutoSubWhenFoulTroubleCheck = l.AutoSubFoulTrouble[side] == 1 ? 1 : 0;
 
-  const int team = p.teamSlots.SlotTeam[Ix(side)];
+  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   v.Label1 = " choose subs and select 'ok' when ready.";
   if (team >= 0 && team < static_cast<int>(p.league.Teams.size())) {
     const TeamRecord& t = p.league.Teams[Ix(team)];
@@ -94,8 +94,8 @@ View Activate(Program& p) {
     const PlayerRecord& r = p.teamSlots.Player(side, i);
     if (r.TeamNumber != team) continue;
     if (dq != 0 && r.Stats[kGameSet].PersonalFouls >= dq) continue;
-    if (p.teamSlots.PlayerInactive[Ix(side)][Ix(i)] == 1) continue;
-    if (p.session.possession.InjuredInGame[Ix(side)][Ix(i)] != 0) continue;
+    if (p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(i)] == 1) continue;
+    if (p.session.possession.InjuredInGame[side][Ix(i)] != 0) continue;
     order.push_back(i);
   }
   auto key = [&](int player) { return p.teamSlots.Player(side, player).ShortName.str(); };
@@ -141,18 +141,18 @@ Placing LineupGridClick(Program& p, View& view, int row, int column, int minuteR
   const int slot = row;
   if (slot < 1 || slot > 5) return Placing::Beep;
   const GameState& g = p.session.game;
-  const int side = g.DecidingSide;
+  const Side side = g.DecidingSide;
   if (!GameSide(side)) return Placing::Beep;
   ZQGAMECALLS::SetSubstitutionOptions(p, side, autoSubTired ? 1 : 0, autoSubFoulTrouble ? 1 : 0);
   const LineupState& l = p.session.lineups;
 
   PlayerRecord& r = p.teamSlots.Player(side, player);
-  if (g.Energy[Ix(side)][Ix(player)] < 100 && l.AutoSubTired[Ix(side)] == 1) {
+  if (g.Energy[side][Ix(player)] < 100 && l.AutoSubTired[side] == 1) {
     p.prompts->Message("Uncheck 'Auto Sub When Tired' to allow for tired players to be entered.",
                        r.ShortName.trimmed() + " is tired!. ");
     return Placing::Refused;
   }
-  if (r.Stats[kGameSet].PersonalFouls >= FoulTroubleLimit(p) && l.AutoSubFoulTrouble[Ix(side)] == 1) {
+  if (r.Stats[kGameSet].PersonalFouls >= FoulTroubleLimit(p) && l.AutoSubFoulTrouble[side] == 1) {
     p.prompts->Message(
         "Uncheck 'Auto Sub When In Foul Trouble' to allow for players in foul trouble to be entered.",
         r.ShortName.trimmed() + " is in foul trouble!. ");
@@ -199,7 +199,7 @@ Placing LineupGridClick(Program& p, View& view, int row, int column, int minuteR
 
 bool Ok(Program& p, bool autoSubTired, bool autoSubFoulTrouble) {
   const GameState& g = p.session.game;
-  const int side = g.DecidingSide;
+  const Side side = g.DecidingSide;
   if (!GameSide(side)) return true;
   for (int j = 1; j <= 5; ++j) {
     if (Slot(p, side, j) == 0) {

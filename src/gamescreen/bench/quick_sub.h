@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQQUICKSUB {
@@ -29,7 +31,7 @@ struct View {
 };
 
 // One RosterGrid row of player `player` of side `side`.
-std::array<std::string, kRosterColumns> RosterRow(const Program& p, int side, int player);
+std::array<std::string, kRosterColumns> RosterRow(const Program& p, Side side, int player);
 
 // What the window shows when it opens for the deciding side; sets SlotIndex and CurrentTeam to it.
 View Activate(Program& p);

@@ -6,6 +6,7 @@
 
 #include "gamescreen/strategy/defense_settings.h"
 #include "program/bench_state.h"
+#include "program/side.h"
 
 struct Program;
 
@@ -16,6 +17,6 @@ using SideList = ZQDEFENSE::StrategyList;
 
 // The list as shown: its items, their codes and the row of the side's stored code (-1 when the list as
 // built lacks it; the stored code stays).
-BenchListView ListView(const Program& p, int side, SideList list);
+BenchListView ListView(const Program& p, Side side, SideList list);
 
 }  // namespace bench

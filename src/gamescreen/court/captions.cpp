@@ -65,7 +65,7 @@ void CoverageTag(Program& p, int j) {
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
   const Situation sit = g.Situation;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   bool shown = false;
   std::string text;
   if (!(court::FreeThrowFamily(sit) || sit == Situation::Fastbreak || sit == Situation::OffensiveRebound)) {
@@ -115,7 +115,7 @@ void PlaceNameLabel(Program& p, int j, int player) {
   const GameState& g = p.session.game;
   const CourtControl& S = s.OlabShape[j];
   CourtControl& N = s.OStatLabel[j];
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const int c = court::At(g.CourtSpot, off, player);
   const auto& taken = p.session.offenseSet.CourtSpotTaken;
   double left = S.Left + S.Width / 2 - N.Width / 2;
@@ -137,7 +137,7 @@ void PlaceNameLabel(Program& p, int j, int player) {
     }
   }
   if (beside) {
-    left = off == 1 ? S.Left + S.Width : S.Left - N.Width;
+    left = off == Side::Visitor ? S.Left + S.Width : S.Left - N.Width;
     top = S.Top + S.Height / 2 - N.Height / 2;
     if (c == 301 || c == 309) top = S.Top + S.Height - N.Height;
     if (c == 302 || c == 308) top = S.Top;
@@ -166,7 +166,7 @@ std::string Initials(const PlayerRecord& r) {
 std::string BuildMarkerStatText(Program& p, int place, int slot) {
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const PlayerRecord& r = court::Player(p, off, place);
   const Situation sit = g.Situation;
   std::string t;
@@ -303,7 +303,7 @@ void PlaceStatLabels(Program& p) {
   if (jump) HideStatLabels(p);
   if (!court::FullCourt(p) || court::IconStyle(p) == 3) return;
   for (int j = 1; j <= 5; ++j) {
-    const int side = jump ? 1 : g.OffenseSide;
+    const Side side = jump ? Side::Visitor : g.OffenseSide;
     const int player = court::OnCourt(p, side, j);
     CourtControl& n = s.OStatLabel[j];
     n.Caption = Name(court::Player(p, side, player).ShortName);

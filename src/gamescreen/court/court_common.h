@@ -9,6 +9,7 @@
 #include "engine/control/display_calls.h"
 #include "program/court_markers_state.h"
 #include "program/program.h"
+#include "program/side.h"
 #include "program/situation.h"
 
 namespace court {
@@ -55,25 +56,26 @@ inline bool JumpFamily(Situation s) { return IsJumpBall(s); }
 inline bool JumpPhase(Situation s) { return s == Situation::JumpBall1 || s == Situation::JumpBall2; }
 inline bool DeadBallFamily(Situation s) { return IsTimeout(s) || IsQuarter(s) || IsDeadBall(s); }
 
-inline bool ValidSide(int side) { return side == 1 || side == 2; }
+inline bool ValidSide(Side side) { return side == Side::Visitor || side == Side::Home; }
 inline bool ValidSlot(int slot) { return slot >= 1 && slot <= 5; }
 // The player index on court of `side` at `slot`; 0 for a side or slot outside the tables.
-inline int OnCourt(const Program& p, int side, int slot) {
+inline int OnCourt(const Program& p, Side side, int slot) {
   if (!ValidSide(side) || !ValidSlot(slot)) return 0;
   return p.session.game.OnCourt[side][slot];
 }
-inline const PlayerRecord& Player(const Program& p, int side, int place) {
-  return p.teamSlots.Player(ValidSide(side) ? side : 0, place >= 0 && place <= 31 ? place : 0);
+inline const PlayerRecord& Player(const Program& p, Side side, int place) {
+  const int slot = ValidSide(side) ? SideNumber(side) : 0;  // a side outside the game reads slot 0
+  return p.teamSlots.Player(slot, place >= 0 && place <= 31 ? place : 0);
 }
 // The defending court slot that guards offensive slot j, its own number when the entry is outside 1..5.
 inline int Matchup(const Program& p, int j) {
-  const int d = p.session.game.DefenseSide;
+  const Side d = p.session.game.DefenseSide;
   const int m = ValidSide(d) ? p.session.coach.ActiveMatchups[d][j] : j;
   return ValidSlot(m) ? m : j;
 }
 // A value of a table by side and player, 0 outside it.
 template <class Table>
-int At(const Table& t, int side, int place) {
+int At(const Table& t, Side side, int place) {
   if (!ValidSide(side) || place < 0 || place > 31) return 0;
   return t[side][place];
 }

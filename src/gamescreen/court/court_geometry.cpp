@@ -83,7 +83,7 @@ void PlaceOffenseLabels(Program& p) {
   const Situation sit = g.Situation;
   if (court::FreeThrowFamily(sit) || sit == Situation::Fastbreak) return;
   CourtMarkersState& s = court::State(p);
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   for (int j = 1; j <= 5; ++j) {
     const int player = court::OnCourt(p, off, j);
     int b = court::At(g.ShotOption, off, player);
@@ -91,7 +91,8 @@ void PlaceOffenseLabels(Program& p) {
     if (sit == Situation::OffensiveRebound && j == p.session.possession.BallHandlerSlot)
       b = p.session.possession.ReboundState;
     double shift = 0;
-    if (p.session.flow.BackcourtPhase == 1 && j <= 2) shift = (off == 1 ? 0.33 : -0.33) * s.CourtWidth;
+    if (p.session.flow.BackcourtPhase == 1 && j <= 2)
+      shift = (off == Side::Visitor ? 0.33 : -0.33) * s.CourtWidth;
     // A range outside 1..3 (no shot option yet, or a rebound that is not put back) is the deepest spot.
     if (b < 1 || b > 3) b = 3;
     if (court::HalfCourt(p)) {

@@ -28,7 +28,7 @@ void PlaceDefenders(Program& p) {
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
   const Situation sit = g.Situation;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   if (!court::ValidSide(off) || !court::ValidSide(def)) return;
   if (court::FreeThrowFamily(sit)) ZQSETPLAYBOX::MatchFreeThrowDefenders(p);
   const auto& matchups = p.session.coach.ActiveMatchups[def];
@@ -74,7 +74,7 @@ void PlaceBallMarker(Program& p) {
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
   const Situation sit = g.Situation;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   s.BallSpotX.fill(0);
   s.BallSpotY.fill(0);
   if (ps.InboundSpot > 0 && ps.InboundPhase == 1) ZQGAMECALLS::SetBallHandlerSlot(p, ps.InbounderSlot);
@@ -85,8 +85,8 @@ void PlaceBallMarker(Program& p) {
     s.MarkerWidth = Nearest(s.OlabShape[1].Width);
     const std::int32_t cx = Nearest(s.OlabShape[j].Left + s.MarkerWidth * 0.5);
     const std::int32_t cy = Nearest(s.OlabShape[j].Top + s.MarkerHeight * 0.5);
-    const std::int32_t bx = off == 2 ? s.RightBasketX : s.LeftBasketX;
-    const double sx = off == 2 ? 1 : -1;
+    const std::int32_t bx = off == Side::Home ? s.RightBasketX : s.LeftBasketX;
+    const double sx = off == Side::Home ? 1 : -1;
     const double sy = cy > s.MidCourtY ? -1 : 1;
     const double dx = std::abs(cx - bx), dy = std::abs(cy - s.MidCourtY);
     double sum = dx + dy;
@@ -98,7 +98,7 @@ void PlaceBallMarker(Program& p) {
     const int player = court::OnCourt(p, off, j);
     if (sit == Situation::Offense && court::At(g.CourtSpot, off, player) == 305) {
       const double half = s.OlabShape[1].Width / 2;
-      s.BallSpotX[j] = Nearest(off == 2 ? cx + half - 0.4 * B : cx - half + 0.4 * B);
+      s.BallSpotX[j] = Nearest(off == Side::Home ? cx + half - 0.4 * B : cx - half + 0.4 * B);
     }
   }
   for (int j = 1; j <= 5; ++j) {
@@ -119,7 +119,8 @@ void PlaceBallMarker(Program& p) {
     if (court::HalfCourt(p)) {
       court::Move(s.ZqBall, s.Olab[S].Left + s.Olab[S].Width / 2 - 0.4 * B, s.Olab[S].Top - 0.4 * B);
     } else if (full) {
-      const double left = off == 1 ? s.OlabShape[S].Left - B : s.OlabShape[S].Left + s.MarkerWidth;
+      const double left =
+          off == Side::Visitor ? s.OlabShape[S].Left - B : s.OlabShape[S].Left + s.MarkerWidth;
       court::Move(s.ZqBall, left, s.OlabShape[S].Top + s.MarkerHeight * 0.5 - B);
     }
     return;

@@ -45,7 +45,7 @@ void PlaceFullCourtInbound(Program& p) {
   const bool known = court::ValidSide(off) && spot >= 1 && spot <= 4;
   if (known) {
     double x = 0, y = 0;
-    if (off == 1) {
+    if (off == Side::Visitor) {
       switch (spot) {
         case 1: court::Move(in, 40, Nearest(s.LaneBottomY + 2.75 * H)); break;
         case 2:
@@ -84,23 +84,27 @@ void PlaceFullCourtInbound(Program& p) {
     }
   }
   const double L = in.Left, T = in.Top, Wd = in.Width, Ht = in.Height, DH = s.Dlab[1].Height;
-  if (spot == 1 && off == 1) court::Move(s.ZqBall, L, T - BH);
-  else if (spot == 1 && off == 2) court::Move(s.ZqBall, L + Wd - BW, T - BH);
-  else if ((spot == 2 || spot == 3) && off == 1) court::Move(s.ZqBall, L + Wd / 2 - BW / 2, T + Ht + DH + BH);
-  else if ((spot == 2 || spot == 3) && off == 2) court::Move(s.ZqBall, L + Wd / 2 - BW / 2, T - BH);
+  if (spot == 1 && off == Side::Visitor)
+    court::Move(s.ZqBall, L, T - BH);
+  else if (spot == 1 && off == Side::Home)
+    court::Move(s.ZqBall, L + Wd - BW, T - BH);
+  else if ((spot == 2 || spot == 3) && off == Side::Visitor)
+    court::Move(s.ZqBall, L + Wd / 2 - BW / 2, T + Ht + DH + BH);
+  else if ((spot == 2 || spot == 3) && off == Side::Home)
+    court::Move(s.ZqBall, L + Wd / 2 - BW / 2, T - BH);
   else court::Move(s.ZqBall, L + Wd / 2 - BW, T - BH);
   s.ZqBall.Visible = false;
   court::Move(s.BallImage, s.ZqBall.Left, s.ZqBall.Top);
   s.BallImage.Visible = false;
   const double MW = s.MarkerWidth;
   auto dh = [&] { return s.Dlab[1].Height; };
-  if (off == 1) {
+  if (off == Side::Visitor) {
     court::Move(s.Dlab[1], s.LeftPerimeterX - 1.5 * MW, s.MidCourtY - 0.5 * dh());
     court::Move(s.Dlab[2], s.LeftFoulLineX - 0.5 * MW, s.LaneTopY - 0.5 * dh());
     court::Move(s.Dlab[3], s.Dlab[2].Left, s.LaneBottomY - 0.5 * dh());
     court::Move(s.Dlab[4], s.LeftBasketX, s.MidCourtY - 3 * dh());
     court::Move(s.Dlab[5], s.Dlab[4].Left, s.MidCourtY + 1.5 * dh());
-  } else if (off == 2) {
+  } else if (off == Side::Home) {
     court::Move(s.Dlab[1], s.RightPerimeterX + 0.8 * MW, s.MidCourtY - 0.5 * dh());
     court::Move(s.Dlab[2], s.RightFoulLineX - 0.2 * MW, s.LaneBottomY - 0.5 * dh());
     court::Move(s.Dlab[3], s.Dlab[2].Left, s.LaneTopY - 0.5 * dh());
@@ -126,8 +130,8 @@ void PlaceFullCourtFreeThrow(Program& p) {
   const bool large = style == 3;
   if (court::ValidSide(off)) {
     const double G = large ? 10 : 0.3 * MW;
-    const double G2 = large ? (off == 1 ? 0 : 10) : style == 4 ? 0 : 0.3 * MW + 0.5 * MH;
-    const bool left = off == 1;
+    const double G2 = large ? (off == Side::Visitor ? 0 : 10) : style == 4 ? 0 : 0.3 * MW + 0.5 * MH;
+    const bool left = off == Side::Visitor;
     const double upper = s.LaneTopY - MH - G, lower = s.LaneBottomY + G2;
     court::Move(s.Dlab[1], left ? s.LeftPerimeterX + MW : s.RightPerimeterX - 1.5 * MW - BS, mid - 0.5 * MH + BS);
     double x2 = 0, x4 = 0;
@@ -186,10 +190,10 @@ void PlaceFullCourtFastbreak(Program& p) {
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
   const double PW = s.CourtPicture.Width, PH = s.CourtPicture.Height, H = s.CourtHeight, LH = s.Olab[1].Height;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   s.ZqBall.Visible = false;
   auto mirror = [&](double& x, double& y) {
-    if (off == 2) {
+    if (off == Side::Home) {
       x = PW - x - s.MarkerWidth;
       y = PH - y - LH;
     }
@@ -200,7 +204,7 @@ void PlaceFullCourtFastbreak(Program& p) {
     double x = 0, y = 0;
     if (court::At(p.session.coach.FastbreakOffense, off, player) == 1) {
       x = 0.43 * PW;
-      const int lane = p.session.flow.FastbreakLane[j] * (off == 2 ? -1 : 1);
+      const int lane = p.session.flow.FastbreakLane[j] * (off == Side::Home ? -1 : 1);
       switch (lane) {
         case -2: y = 0.89 * H - LH / 2; x -= 0.06 * PW; break;
         case -1: y = 0.3 * H - LH / 2 - 0.03 * H; x -= 0.03 * PW; break;
@@ -237,7 +241,7 @@ void PlaceFullCourtFastbreak(Program& p) {
   if (ZQLOAD::RandomWhole(p, 2) == 1) {
     const int a = ZQLOAD::RandomWhole(p, 4) + 1;
     const int b = ZQLOAD::RandomWhole(p, 4) + 1;
-    const int side = p.session.booking.PlayOffenseSide;
+    const Side side = p.session.booking.PlayOffenseSide;
     const auto& runs = p.session.coach.FastbreakOffense;
     if (court::At(runs, side, court::OnCourt(p, side, a)) == 1 && court::At(runs, side, court::OnCourt(p, side, b)) == 1) {
       std::swap(s.Olab[a].Left, s.Olab[b].Left);
@@ -258,12 +262,12 @@ void PlaceFullCourtFastbreak(Program& p) {
   ArrangeMarkerZOrder(p);
 }
 
-void SetJumpBallCaptions(Program& p, int side, int slot) {
+void SetJumpBallCaptions(Program& p, Side side, int slot) {
   CourtMarkersState& s = court::State(p);
   const int player = court::OnCourt(p, side, slot);
   const PlayerRecord& r = court::Player(p, side, player);
-  CourtControl& label = side == 2 ? s.Olab[slot] : s.Dlab[slot];
-  CourtControl& stat = side == 2 ? s.OStatLabel[slot] : s.DStatLabel[slot];
+  CourtControl& label = side == Side::Home ? s.Olab[slot] : s.Dlab[slot];
+  CourtControl& stat = side == Side::Home ? s.OStatLabel[slot] : s.DStatLabel[slot];
   std::string c = court::PlainText(r.ShortName.trimmed());
   const int room = 16 - (court::FullCourt(p) ? 2 : 0) - court::FontStep(p) - court::PhotoStep(p);
   if (static_cast<int>(c.size()) <= room) c = p.settings.PositionAbbrev[slot] + "-" + c;
@@ -311,7 +315,7 @@ void PlaceFullCourtJumpBall(Program& p) {
   if (court::HalfCourt(p)) return;
   CourtMarkersState& s = court::State(p);
   const FlowState& f = p.session.flow;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     if (f.JumpBallPlayer[side] == 0) ZQGAMECALLS::SetJumpBallPlayer(p, side, court::OnCourt(p, side, 5));
     s.JumpBallSlot[side] = 5;
     for (int j = 1; j <= 5; ++j) {
@@ -365,10 +369,10 @@ void PlaceFullCourtJumpBall(Program& p) {
     court::Move(O[4], D[5].Left + 1.5 * W, O[5].Top);
   }
   // Each side's jumper takes the centre place of its slot 5.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const int J = s.JumpBallSlot[side];
     if (J == 5) continue;
-    auto& labels = side == 2 ? O : D;
+    auto& labels = side == Side::Home ? O : D;
     const double left = labels[J].Left, top = labels[J].Top;
     court::Move(labels[J], labels[5].Left, labels[5].Top);
     court::Move(labels[5], left, top);

@@ -1,6 +1,8 @@
 // The full-court layouts: the inbound, the free throws, the fastbreak and the jump ball.
 #pragma once
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZqGameDisplayFullCourt {
@@ -14,7 +16,7 @@ void PlaceFullCourtFreeThrow(Program& p);
 // random exchange of two runners' places; the ball hidden.
 void PlaceFullCourtFastbreak(Program& p);
 // The captions and stat text of side `side`'s marker at court slot `slot` for a jump ball.
-void SetJumpBallCaptions(Program& p, int side, int slot);
+void SetJumpBallCaptions(Program& p, Side side, int slot);
 // The ten markers around the jump circle, the jumpers at the centre, JumpBallX set.
 void PlaceFullCourtJumpBall(Program& p);
 

@@ -99,7 +99,7 @@ void ComputeDefenderSpots(Program& p) {
   if (court::HalfCourt(p)) return;
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   const auto& taken = p.session.offenseSet.CourtSpotTaken;
   auto isTaken = [&](int code) { return taken[code] == 1; };
   for (int j = 1; j <= 5; ++j) {
@@ -112,7 +112,7 @@ void ComputeDefenderSpots(Program& p) {
     const double LH = s.Olab[1].Height, DH = s.Dlab[1].Height;
     if (style == 3 || style == 4) Y = Y + LH / 2 - DH / 2;
     std::int32_t lx = Nearest(X), ly = Nearest(Y);
-    const double sg = off == 2 ? -1 : 1;
+    const double sg = off == Side::Home ? -1 : 1;
     if (style == 3) {
       ly = Y < LH + s.MidCourtY ? Nearest(Y + LH) : Nearest(Y - 2 * DH);
       double f = 0;
@@ -125,12 +125,12 @@ void ComputeDefenderSpots(Program& p) {
         case 304: case 305: case 306: f = -0.4; break;
         default: break;
       }
-      if (off == 2) f = -f;
+      if (off == Side::Home) f = -f;
       lx = Nearest(lx + W * f);
       if ((c == 203 && isTaken(102)) || (c == 206 && isTaken(103))) lx = Nearest(X);
       const bool beside = c == 204 || c == 205 || (c == 305 && !isTaken(204) && !isTaken(205));
       if (beside) {
-        lx = Nearest(off == 2 ? X + 1.1 * W : X - 1.1 * W);
+        lx = Nearest(off == Side::Home ? X + 1.1 * W : X - 1.1 * W);
         ly = Nearest(Y);
       }
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/index.h"
 #include "gamescreen/court/court_common.h"
 
 namespace ZqGameDisplayCourtPlayers {
@@ -128,9 +129,9 @@ void FullCourtSizing(Program& p) {
 
 // The colours of one marker from team `side`'s colour set `set` (1 road, 2 home); the border is the
 // team's third colour in both sets.
-void Colour(const Program& p, int side, int set, CourtControl& label, CourtControl& shape) {
+void Colour(const Program& p, Side side, int set, CourtControl& label, CourtControl& shape) {
   if (!court::ValidSide(side)) return;
-  const int team = p.teamSlots.SlotTeam[side];
+  const int team = p.teamSlots.SlotTeam[base::Ix(SideNumber(side))];
   if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return;
   const TeamRecord& t = p.league.Teams[team];
   const std::int32_t fore = set == 1 ? t.RoadForeColor : t.HomeForeColor;
@@ -143,9 +144,10 @@ void Colour(const Program& p, int side, int set, CourtControl& label, CourtContr
 
 // The colour set of `side` by the "Icon Colors" setting: 0 by side (the visitor's road colours, the
 // home team's home colours), 1 home colours, 2 road colours; 0 for any other setting.
-int ColourSet(const Program& p, int side) {
+int ColourSet(const Program& p, Side side) {
   switch (p.settings.QXsetup.IconColor) {
-    case 0: return side;
+    case 0:
+      return SideNumber(side);
     case 1: return 2;
     case 2: return 1;
     default: return 0;
@@ -158,7 +160,7 @@ void Colours(Program& p) {
   const bool jump = court::JumpFamily(g.Situation);
   for (int j = 1; j <= 5; ++j) {
     // At a jump ball the offense markers show the home side and the defense markers the visitors.
-    const int oside = jump ? 2 : g.OffenseSide, dside = jump ? 1 : g.DefenseSide;
+    const Side oside = jump ? Side::Home : g.OffenseSide, dside = jump ? Side::Visitor : g.DefenseSide;
     const int oset = ColourSet(p, oside), dset = ColourSet(p, dside);
     if (oset != 0) Colour(p, oside, oset, s.Olab[j], s.OlabShape[j]);
     if (dset != 0) Colour(p, dside, dset, s.Dlab[j], s.DlabShape[j]);

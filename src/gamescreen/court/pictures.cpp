@@ -1,5 +1,6 @@
 #include "gamescreen/court/pictures.h"
 
+#include "base/index.h"
 #include "gamescreen/court/court_common.h"
 #include "gamescreen/display/display_files.h"
 
@@ -27,7 +28,7 @@ void HalfCourtPlace(CourtMarkersState& s, CourtControl& P, int n, int k) {
   P.Top = o.Top;
 }
 
-void FullCourtPlace(Program& p, CourtControl& P, int n, int k, int side, int place) {
+void FullCourtPlace(Program& p, CourtControl& P, int n, int k, Side side, int place) {
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
@@ -39,17 +40,18 @@ void FullCourtPlace(Program& p, CourtControl& P, int n, int k, int side, int pla
     return;
   }
   if (court::JumpFamily(sit)) {
-    if (side == 1) {
+    if (side == Side::Visitor) {
       P.Left = s.Dlab[k].Left + s.Dlab[k].Width / 2 - W / 2;
       P.Top = k == 3 ? s.DlabShape[3].Top + s.DlabShape[1].Height : s.DlabShape[k].Top - H;
-    } else if (side == 2 && n >= 6) {
+    } else if (side == Side::Home && n >= 6) {
       P.Left = s.Olab[k].Left + s.Olab[k].Width / 2 - W / 2;
       P.Top = k == 3 ? s.OlabShape[3].Top + s.OlabShape[1].Height : s.OlabShape[k].Top - H;
     }
     return;
   }
   if (court::DeadBallFamily(sit)) {
-    if (side == 1) RightOf(P, s.OlabShape[k]);
+    if (side == Side::Visitor)
+      RightOf(P, s.OlabShape[k]);
     else LeftOf(P, s.OlabShape[k]);
     P.Top = s.OlabShape[k].Top;
     return;
@@ -57,7 +59,8 @@ void FullCourtPlace(Program& p, CourtControl& P, int n, int k, int side, int pla
   const CourtControl& o = s.Olab[k];
   if (n >= 6) {
     P.Top = o.Top;
-    if (side == 1) LeftOf(P, o);
+    if (side == Side::Visitor)
+      LeftOf(P, o);
     else RightOf(P, o);
     return;
   }
@@ -66,13 +69,13 @@ void FullCourtPlace(Program& p, CourtControl& P, int n, int k, int side, int pla
     const bool inbound = 0.85 * s.CourtImage.Height < o.Top && g.OffenseSide == 2 && ps.InboundSpot >= 3;
     if (!inbound) top = o.Top + o.Height / 2 - H / 2;
   }
-  enum { L, R, Top } place_side = side == 1 ? R : L;
+  enum { L, R, Top } place_side = side == Side::Visitor ? R : L;
   auto swap = [&] { place_side = place_side == L ? R : L; };
   if (sit != Situation::Fastbreak && (n == 4 || n == 5)) swap();
-  if (court::FreeThrowFamily(sit)) place_side = side == 1 ? R : L;
+  if (court::FreeThrowFamily(sit)) place_side = side == Side::Visitor ? R : L;
   if (ps.InboundSpot == 6 && n == ps.InbounderSlot) place_side = g.OffenseSide == 1 ? L : R;
   if (sit == Situation::Offense) {
-    place_side = side == 1 ? R : L;
+    place_side = side == Side::Visitor ? R : L;
     const int c = court::At(g.CourtSpot, g.OffenseSide, place);
     if (c == 101 || c == 104 || c == 201 || c == 208 || c == 301 || c == 309) swap();
     const int own = court::At(g.CourtSpot, side, place);
@@ -88,7 +91,7 @@ void FullCourtPlace(Program& p, CourtControl& P, int n, int k, int side, int pla
 }
 
 // Whether a photo (table "photo") or the uniform and generic pictures (otherwise) are shown.
-bool Shown(Program& p, int n, int side, int place, bool photo) {
+bool Shown(Program& p, int n, Side side, int place, bool photo) {
   const GameState& g = p.session.game;
   const SetupRecord& q = p.settings.QXsetup;
   const Situation sit = g.Situation;
@@ -118,7 +121,7 @@ void FinalRules(Program& p, CourtControl& P, int n, int place) {
   if (court::JumpFamily(sit)) P.Visible = p.settings.QXsetup.DefensePhotosJumpBall == 1;
 }
 
-void DeadBallExtras(Program& p, int side) {
+void DeadBallExtras(Program& p, Side side) {
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
   if (p.settings.QXsetup.DefensePhotosDeadBalls == 1) {
@@ -139,7 +142,7 @@ void DeadBallExtras(Program& p, int side) {
 
 }  // namespace
 
-void ShowPlayerPictures(Program& p, int n, int side, int place) {
+void ShowPlayerPictures(Program& p, int n, Side side, int place) {
   if (n < 1 || n > 10) return;
   CourtMarkersState& s = court::State(p);
   const SetupRecord& q = p.settings.QXsetup;
@@ -216,12 +219,12 @@ void ShowUniformPicture(Program& p, int n) {
   if (n < 1 || n > 10) return;
   CourtMarkersState& s = court::State(p);
   CourtControl& P = s.PlayerImage[n];
-  const int side = s.PictureSide;
+  const Side side = s.PictureSide;
   if (!court::ValidSide(side)) {
     P.Visible = false;
     return;
   }
-  const int team = p.teamSlots.SlotTeam[side];
+  const int team = p.teamSlots.SlotTeam[base::Ix(SideNumber(side))];
   if (team < 0 || team >= static_cast<int>(p.teamSlots.GamePlans.size())) {
     P.Visible = false;
     return;

@@ -17,8 +17,8 @@ namespace {
 
 using base::Ix;
 
-const TeamRecord& TeamOf(const Program& p, int side) {
-  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+const TeamRecord& TeamOf(const Program& p, Side side) {
+  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
 }
 
 bool OtherComputerDecides(const Program& p) {
@@ -43,14 +43,13 @@ std::vector<std::string> ScoringPlayList(const Program& p, const std::array<std:
   const int count = std::min(p.session.log.ScoringPlayCount, GameLog::kScoringPlays);
   for (int i = 1; i <= count; ++i) {
     const ScoringPlayEntry play = p.session.log.ScoringPlays[Ix(i)];
-    const int side = play.ScoringSide == 1 || play.ScoringSide == 2 ? play.ScoringSide : 0;
-    const std::string name =
-        side != 0 && play.Scorer >= 1 && play.Scorer <= 30 ? nameOf(side, play.Scorer) : "";
+    const std::optional<Side> side = SideFromNumber(play.ScoringSide);
+    const std::string name = side && play.Scorer >= 1 && play.Scorer <= 30 ? nameOf(*side, play.Scorer) : "";
     lines.push_back(numtext::RightField(std::to_string(play.Quarter), 2) +
                     numtext::RightField(ZQclock::ClockText(play.ClockTenths, tenths), 7) + " " +
                     numtext::RightField(std::to_string(play.VisitorScore), 3) + "-" +
                     numtext::LeftField(std::to_string(play.HomeScore), 3) + " " +
-                    numtext::RightField(abbrev[Ix(side)], 3) + " " +
+                    numtext::RightField(abbrev[side ? Ix(SideNumber(*side)) : 0], 3) + " " +
                     numtext::LeftField(name + " " + std::to_string(play.ScorerPoints), 18) + " " +
                     ZQclock::ScoreKindText(play.ShotCode.bytes[0]));
   }
@@ -85,15 +84,15 @@ std::vector<std::string> BoxScoringPlayLines(const Program& p) {
   const std::array<std::string, 3> abbrev = {"", box.TeamAbbreviations[1].trimmed(),
                                              box.TeamAbbreviations[2].trimmed()};
   return ScoringPlayList(
-      p, abbrev, [&](int side, int scorer) { return box.PlayerNames(scorer, side).trimmed(); },
+      p, abbrev, [&](Side side, int scorer) { return box.PlayerNames(scorer, side).trimmed(); },
       p.league.LeagueRules.DisplayTenths != 0);
 }
 
 std::vector<std::string> ScoringPlaysReportLines(const Program& p) {
-  const std::array<std::string, 3> abbrev = {"", TeamOf(p, 1).Abbreviation.trimmed(),
-                                             TeamOf(p, 2).Abbreviation.trimmed()};
+  const std::array<std::string, 3> abbrev = {"", TeamOf(p, Side::Visitor).Abbreviation.trimmed(),
+                                             TeamOf(p, Side::Home).Abbreviation.trimmed()};
   return ScoringPlayList(
-      p, abbrev, [&](int side, int scorer) { return p.teamSlots.Player(side, scorer).LastName.trimmed(); },
+      p, abbrev, [&](Side side, int scorer) { return p.teamSlots.Player(side, scorer).LastName.trimmed(); },
       true);
 }
 
@@ -110,9 +109,9 @@ void BoxScoreView(Program& p) {
     // The client's bookkeeping does not keep the box record: it takes the figures the box lists.
     BoxScoreRecord& box = p.session.box.BoxScores;
     const GameState& g = p.session.game;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       box.TeamAbbreviations[side].set(TeamOf(p, side).Abbreviation.str());
-      box.TeamNumbers[side] = p.teamSlots.SlotTeam[Ix(side)];
+      box.TeamNumbers[side] = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
       box.FinalScore[side] = numtext::ToByte(g.Score[side]);
       for (int period = 1; period <= 10; ++period)
         box.PeriodScoreTable(period, side) = numtext::ToByte(g.PeriodScores[side][Ix(period)]);
@@ -140,9 +139,9 @@ std::vector<std::string> ScoringByQuarterLines(const Program& p) {
   const bool overtime = p.league.LeagueRules.PeriodsPerGame < g.Period;
   std::vector<std::string> lines;
   lines.push_back(TeamOf(p, 1).City.trimmed() + " @ " + TeamOf(p, 2).City.trimmed() + " Scoring By Quarter");
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     lines.emplace_back();
-    if (side == 2) lines.emplace_back();
+    if (side == Side::Home) lines.emplace_back();
     numtext::PrintLine heading;
     heading << numtext::Left(TeamOf(p, side).City.str(), 15);
     heading.tab(17) << (periods == 2 ? "  1   2" : "  1   2   3   4") << (overtime ? "  OT" : "") << "  Tot";
@@ -214,7 +213,7 @@ void WriteShotKinds(const ShotKinds& kinds, std::string& line) {
   line = out.str();
 }
 
-bool Starter(const Program& p, int side, int player) {
+bool Starter(const Program& p, Side side, int player) {
   for (int slot = 1; slot <= 5; ++slot)
     if (p.session.flow.StartingLineup[side][slot] == player) return true;
   return false;
@@ -222,17 +221,17 @@ bool Starter(const Program& p, int side, int player) {
 
 }  // namespace
 
-void PlayerShotChartLine(const Program& p, int side, int player, std::string& line) {
+void PlayerShotChartLine(const Program& p, Side side, int player, std::string& line) {
   ShotKinds kinds;
   kinds.add(p.teamSlots.Player(side, player));
   WriteShotKinds(kinds, line);
 }
 
-void TeamShotChartLine(const Program& p, int side, std::string& line) {
+void TeamShotChartLine(const Program& p, Side side, std::string& line) {
   ShotKinds kinds;
   for (int player = 1; player <= 30; ++player) {
     const PlayerRecord& r = p.teamSlots.Player(side, player);
-    if (r.TeamNumber == p.teamSlots.SlotTeam[Ix(side)]) kinds.add(r);
+    if (r.TeamNumber == p.teamSlots.SlotTeam[Ix(SideNumber(side))]) kinds.add(r);
   }
   WriteShotKinds(kinds, line);
 }
@@ -241,7 +240,7 @@ std::vector<std::string> ShotChartLines(const Program& p) {
   std::vector<std::string> lines;
   lines.push_back(TeamOf(p, 1).City.trimmed() + " @ " + TeamOf(p, 2).City.trimmed() + " Shot Chart");
   lines.emplace_back();
-  auto playerLine = [&](int side, int player, const std::string& name) {
+  auto playerLine = [&](Side side, int player, const std::string& name) {
     numtext::PrintLine start;
     start << name;
     start.tab(15);
@@ -249,7 +248,7 @@ std::vector<std::string> ShotChartLines(const Program& p) {
     PlayerShotChartLine(p, side, player, line);
     lines.push_back(line);
   };
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     lines.emplace_back();
     lines.push_back(" " + numtext::Left(TeamOf(p, side).City.str(), 13) +
                     " Inside  Outside  Three   Drive   Off-Reb  Fastbreak");

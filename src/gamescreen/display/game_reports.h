@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQGAMESCREEN {
@@ -47,9 +49,9 @@ void ScoringByQuarterMenu_Click(Program& p);
 // The shot chart lines: per side the starters, the others by time on court, and the side's totals.
 std::vector<std::string> ShotChartLines(const Program& p);
 // A player's six shot-kind fields from column 16 on, appended to `line`.
-void PlayerShotChartLine(const Program& p, int side, int player, std::string& line);
+void PlayerShotChartLine(const Program& p, Side side, int player, std::string& line);
 // The side's totals of its own players (team number of the side) in the same fields.
-void TeamShotChartLine(const Program& p, int side, std::string& line);
+void TeamShotChartLine(const Program& p, Side side, std::string& line);
 // Writes and shows the shot chart when the gate lets it run; gives the gate.
 CommandGate ShotChartMenu_Click(Program& p);
 

@@ -55,7 +55,7 @@ KeyPicture ShowKeyPlayerImage(Program& p, const KeyPictureMeasures& m) {
   }
   const GameState& g = p.session.game;
   KeyPictureKind kind = KeyPictureKind::Team;
-  int side = g.DefenseSide;
+  Side side = g.DefenseSide;
   switch (g.Situation) {
     case Situation::OffensiveRebound:
     case Situation::FreeThrowWait:
@@ -78,14 +78,14 @@ KeyPicture ShowKeyPlayerImage(Program& p, const KeyPictureMeasures& m) {
   }
   p.gameDisplay.KeyPictureKind = kind;
   if (kind == KeyPictureKind::Team) {
-    if (side == 0) side = 1;
+    if (SideNumber(side) == 0) side = Side::Visitor;
     LogoSize(k, m);
-    if (side >= 1 && side <= 2 && !m.Logo[Ix(side)].empty()) {
-      k.File = m.Logo[Ix(side)];
+    if ((side == Side::Visitor || side == Side::Home) && !m.Logo[Ix(SideNumber(side))].empty()) {
+      k.File = m.Logo[Ix(SideNumber(side))];
       k.Visible = true;
     }
   } else {
-    const int off = g.OffenseSide;
+    const Side off = g.OffenseSide;
     const int player = kind == KeyPictureKind::Shooter ? g.BallHandler : g.OnCourt[off][1];
     const PlayerRecord& r = p.teamSlots.Player(off, player);
     k.ToolTip = " " + r.FirstName.trimmed() + " " + r.LastName.trimmed() + " ";
@@ -105,23 +105,23 @@ KeyPicture LoadPanelPlayerPicture(const Program& p, const KeyPictureMeasures& m)
     return k;
   }
   const GameState& g = p.session.game;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   if (p.gameDisplay.KeyPictureKind != KeyPictureKind::Uniform) {
     PhotoSize(k, m);
-    if (off == 1 || off == 2) {
-      const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(off)]));
+    if (off == Side::Visitor || off == Side::Home) {
+      const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(off))]));
       k.File = PictureFile(p.folders.UniformsFolder, plan.UniformPictures[off].trimmed(), 50);
     }
     k.Visible = !k.File.empty();
-    if (!k.Visible && off > 0 && !m.Logo[Ix(off)].empty()) {
+    if (!k.Visible && SideNumber(off) > 0 && !m.Logo[Ix(SideNumber(off))].empty()) {
       LogoSize(k, m);
-      k.File = m.Logo[Ix(off)];
+      k.File = m.Logo[Ix(SideNumber(off))];
       k.Visible = true;
     }
   } else {
     PhotoSize(k, m);
     k.Generic = 1;
-    if (off == 1 || off == 2) {
+    if (off == Side::Visitor || off == Side::Home) {
       const PlayerRecord& r = p.teamSlots.Player(off, g.OnCourt[off][1]);
       k.File = PictureFile(p.folders.PhotoFolder, r.PhotoFile.trimmed(), 50);
     }
@@ -131,14 +131,14 @@ KeyPicture LoadPanelPlayerPicture(const Program& p, const KeyPictureMeasures& m)
   return k;
 }
 
-KeyPicture ShowJumpBallPicture(const Program& p, int side, const KeyPictureMeasures& m) {
+KeyPicture ShowJumpBallPicture(const Program& p, Side side, const KeyPictureMeasures& m) {
   KeyPicture k;
   k.Changed = false;
-  if (side != 1 && side != 2) return k;
+  if (side != Side::Visitor && side != Side::Home) return k;
   const PlayerRecord& r = p.teamSlots.Player(side, p.session.flow.JumpBallPlayer[side]);
   PhotoSize(k, m);
-  if (side == 1) PlaceKey(k, m);
-  if (side == 2) PlaceSecond(k, m);
+  if (side == Side::Visitor) PlaceKey(k, m);
+  if (side == Side::Home) PlaceSecond(k, m);
   const std::string photo = r.PhotoFile.trimmed();
   if (!AcceptedPhotoName(photo)) return k;
   k.Changed = true;

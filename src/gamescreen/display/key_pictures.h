@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gamescreen/display/display_geometry.h"
+#include "program/side.h"
 
 struct Program;
 
@@ -36,6 +37,6 @@ KeyPicture ShowKeyPlayerImage(Program& p, const KeyPictureMeasures& m);
 // The second key picture outside jump balls.
 KeyPicture LoadPanelPlayerPicture(const Program& p, const KeyPictureMeasures& m);
 // The jumper of `side` during a jump ball: side 1 in the key picture, side 2 in the second.
-KeyPicture ShowJumpBallPicture(const Program& p, int side, const KeyPictureMeasures& m);
+KeyPicture ShowJumpBallPicture(const Program& p, Side side, const KeyPictureMeasures& m);
 
 }  // namespace ZqGameDisplay

@@ -63,10 +63,11 @@ LayoutResult CourtLayout(Program& p, const LayoutInput& in) {
   const int font = d.GameFontSize;
   out.ScoreFontSize = font;
   const double labelHeight = (mode == 0 ? 100 : 0) + font * 370.0 / 12 + 20;
-  for (int s = 1; s <= 2; ++s) {
-    out.ScoreLabel[Ix(s)] = {in.ScoreLabelLeft[Ix(s)], in.ScoreLabelTop[Ix(s)], labelWidth, labelHeight};
-    out.PointsLabel[Ix(s)] = {0, 0, font / 12.0 * 690, labelHeight};
-    out.ThirdColorShape[Ix(s)] = out.ScoreLabel[Ix(s)];
+  for (Side s : kSides) {
+    out.ScoreLabel[Ix(SideNumber(s))] = {in.ScoreLabelLeft[Ix(SideNumber(s))],
+                                         in.ScoreLabelTop[Ix(SideNumber(s))], labelWidth, labelHeight};
+    out.PointsLabel[Ix(SideNumber(s))] = {0, 0, font / 12.0 * 690, labelHeight};
+    out.ThirdColorShape[Ix(SideNumber(s))] = out.ScoreLabel[Ix(SideNumber(s))];
   }
   out.ShotclockFontSize = font - 2;
   out.ShotclockLabelHeight = static_cast<double>(font - 2) / font * labelHeight;
@@ -127,8 +128,8 @@ LayoutResult CourtLayout(Program& p, const LayoutInput& in) {
       tab.Left = 10;
       tab.Top = out.PlayPicture.Top;
     }
-    for (int s = 1; s <= 2; ++s)
-      SetSize(out.GameGrid[Ix(s)], w * 0.25 - 40, court.Height - board.Height - 40);
+    for (Side s : kSides)
+      SetSize(out.GameGrid[Ix(SideNumber(s))], w * 0.25 - 40, court.Height - board.Height - 40);
     out.GameGrid[1].Left = board.Left;
     out.GameGrid[1].Top = board.Top + board.Height + 40;
     out.GameGrid[2].Left = board.Left + board.Width - out.GameGrid[2].Width - 10;
@@ -143,8 +144,8 @@ LayoutResult CourtLayout(Program& p, const LayoutInput& in) {
       out.GamescreenTab.Left = 0;
       out.PbpPicture.Left = w * 0.5 - in.PbpWidth - 30;
     }
-    for (int s = 1; s <= 2; ++s)
-      SetSize(out.GameGrid[Ix(s)], (w - court.Width) / 2 - 80, court.Top + court.Height);
+    for (Side s : kSides)
+      SetSize(out.GameGrid[Ix(SideNumber(s))], (w - court.Width) / 2 - 80, court.Top + court.Height);
     out.GameGrid[1].Left = 0;
     out.GameGrid[1].Top = 0;
     out.GameGrid[2].Left = w - out.GameGrid[2].Width;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gamescreen/display/display_geometry.h"
+#include "program/side.h"
 
 struct Program;
 
@@ -20,7 +21,8 @@ bool OffenseMarkerGivesCard(const Program& p, bool benchScreenVisible);
 int DefenseMarkerSlot(const Program& p, int label);
 
 struct MouseOverInput {
-  int Side = 0, Slot = 0;                                   // MouseOverSide, MouseOverSlot
+  ::Side Side = ::Side::Visitor;                            // MouseOverSide
+  int Slot = 0;                                             // MouseOverSlot
   Rect Marker;                                              // the hovered marker label
   std::int32_t OffenseForeColor = 0, OffenseBackColor = 0;  // Olab(1) fore, OlabShape(1) back
   std::int32_t DefenseForeColor = 0, DefenseBackColor = 0;  // Dlab(1) fore, DlabShape(1) back

@@ -16,8 +16,8 @@ namespace {
 
 using base::Ix;
 
-const TeamRecord& TeamOf(const Program& p, int side) {
-  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+const TeamRecord& TeamOf(const Program& p, Side side) {
+  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
 }
 
 bool StartsWith(Situation s, std::string_view prefix) {

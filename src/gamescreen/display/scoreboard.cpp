@@ -75,22 +75,22 @@ ScoreboardView UpdateScoreboard(Program& p, const ScoreboardMeasures& m) {
   const double bonusHeight = pointsHeight * 0.66;
 
   const double offset = mode * 0.1 * d.ScoreboardWidth;
-  for (int s = 1; s <= 2; ++s) {
-    ScoreboardSide& out = v.Side[Ix(s)];
-    TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(s)]));
+  for (Side s : kSides) {
+    ScoreboardSide& out = v.Side[Ix(SideNumber(s))];
+    TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(s))]));
     const std::string logo = team.LogoFile.trimmed();
     team.LogoFile.set(logo);
     out.LogoFile = PictureFile(p.folders.LogoFolder, logo, 11);
 
-    const Rect& before = m.PreviousTeamImage[Ix(s)];
-    out.ScoreLabel = {s == 1 ? before.Left + before.Width + 50 + offset
-                             : w - m.ScoreLabelWidth[2] - before.Width - 50 - offset,
+    const Rect& before = m.PreviousTeamImage[Ix(SideNumber(s))];
+    out.ScoreLabel = {s == Side::Visitor ? before.Left + before.Width + 50 + offset
+                                         : w - m.ScoreLabelWidth[2] - before.Width - 50 - offset,
                       25, m.ScoreLabelWidth[1], scoreHeight};
     if (m.PfToLabelHeight + 100 > h) h = m.PfToLabelHeight + 100;
     double logoSize = before.Height;
     if (mode == 0) logoSize = h - m.PfToLabelHeight - 40;
     if (mode == 1) logoSize = h - 40;
-    out.TeamImage = {s == 1 ? 20 : w - logoSize - 20, 25, logoSize, logoSize};
+    out.TeamImage = {s == Side::Visitor ? 20 : w - logoSize - 20, 25, logoSize, logoSize};
 
     if (team.RoadForeColor == team.RoadBackColor) {
       team.RoadForeColor = team.HomeForeColor;
@@ -105,8 +105,8 @@ ScoreboardView UpdateScoreboard(Program& p, const ScoreboardMeasures& m) {
     out.ForeColor = team.RoadForeColor;
     out.BackColor = team.RoadBackColor;
     out.ThirdColor = team.ThirdColor;
-    out.Points = std::to_string(g.Score[Ix(s)]);
-    const double pointsWidth = m.PointsLabelWidth[Ix(s)];
+    out.Points = std::to_string(g.Score[s]);
+    const double pointsWidth = m.PointsLabelWidth[Ix(SideNumber(s))];
     out.PointsLabel = {out.ScoreLabel.Left + out.ScoreLabel.Width / 2 - pointsWidth / 2,
                        out.ScoreLabel.Top + out.ScoreLabel.Height + 30, pointsWidth, pointsHeight};
   }
@@ -133,20 +133,20 @@ ScoreboardView UpdateScoreboard(Program& p, const ScoreboardMeasures& m) {
   v.Side[2].ScoreLabel.Width = v.Side[1].ScoreLabel.Width;
 
   // Timeouts and fouls, and the bonus each side's fouls give the other.
-  for (int s = 1; s <= 2; ++s) {
-    ScoreboardSide& out = v.Side[Ix(s)];
-    const int fouls = p.session.possession.PersonalFouls[Ix(s)][0];
-    out.PfTo = "TO: " + std::to_string(g.TimeoutsLeft[Ix(s)]) + "    PF: " + std::to_string(fouls);
-    const double pfWidth = m.PfToLabelWidth[Ix(s)];
+  for (Side s : kSides) {
+    ScoreboardSide& out = v.Side[Ix(SideNumber(s))];
+    const int fouls = p.session.possession.PersonalFouls[s][0];
+    out.PfTo = "TO: " + std::to_string(g.TimeoutsLeft[s]) + "    PF: " + std::to_string(fouls);
+    const double pfWidth = m.PfToLabelWidth[Ix(SideNumber(s))];
     if (mode == 0) {
-      out.PfToLabel = {s == 1 ? 60 : w - pfWidth - 60, h - m.PfToLabelHeight - 30, pfWidth,
+      out.PfToLabel = {s == Side::Visitor ? 60 : w - pfWidth - 60, h - m.PfToLabelHeight - 30, pfWidth,
                        m.PfToLabelHeight};
     } else if (mode == 1) {
       const Rect& img = out.TeamImage;
-      out.PfToLabel = {s == 1 ? img.Left + img.Width + 60 : img.Left - pfWidth - 60,
+      out.PfToLabel = {s == Side::Visitor ? img.Left + img.Width + 60 : img.Left - pfWidth - 60,
                        h - m.PfToLabelHeight - 70, pfWidth, m.PfToLabelHeight};
     }
-    ScoreboardSide& other = v.Side[Ix(3 - s)];
+    ScoreboardSide& other = v.Side[Ix(Opposite(s))];
     other.Bonus = BonusText(fouls, rules.TeamFoulLimits[1], rules.TeamFoulLimits[2], rules.TeamFoulLimits[3]);
     const double bonusWidth = m.PointsLabelWidth[1];
     other.BonusLabel = {other.PointsLabel.Left + other.PointsLabel.Width / 2 - bonusWidth / 2,

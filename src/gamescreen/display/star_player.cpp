@@ -33,9 +33,9 @@ bool ShouldOpen(const Program& p) {
 StarPlayerView Activate(Program& p, double width, double height, double screenWidth, double screenHeight) {
   StarPlayerView v;
   const BookingState& b = p.session.booking;
-  const int side = b.MilestoneSide;
+  const Side side = b.MilestoneSide;
   const PlayerRecord& player = p.teamSlots.Player(side, b.MilestonePlayer);
-  const TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+  const TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
   v.Caption = player.FirstName.trimmed() + " " + player.LastName.trimmed();
   v.NameForeColor = team.HomeForeColor;
   v.NameBackColor = team.HomeBackColor;

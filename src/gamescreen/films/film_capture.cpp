@@ -57,14 +57,14 @@ FilmPlayRecord* NextRecord(Program& p) {
   FilmPlayRecord& r = pg.FilmPlays[Ix(pg.FilmPlayCount)];
   r = FilmPlayRecord{};
   const GameState& g = p.session.game;
-  for (int side = 1; side <= 2; ++side) {
-    const int team = p.teamSlots.SlotTeam[Ix(side)];
+  for (Side side : kSides) {
+    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
     const bool known = team >= 1 && Ix(team) < p.league.Teams.size();
     if (known)
       CopyField(r.TeamNames[side], p.league.Teams[Ix(team)].City);
     else
       r.TeamNames[side].clear();
-    r.PlayScores[side] = numtext::ToByte(std::clamp<int>(g.Score[Ix(side)], 0, 255));
+    r.PlayScores[side] = numtext::ToByte(std::clamp<int>(g.Score[side], 0, 255));
   }
   r.PlayClock = numtext::ToInt16(g.GameClock);
   r.PlayPeriod = numtext::ToByte(std::clamp<int>(g.Period, 0, 255));

@@ -51,9 +51,10 @@ template <class R>
 void Draw(const R& r, int maxLines, FilmView& view) {
   const int n = std::min<int>(r.LineCount, maxLines);
   for (int line = 1; line <= n; ++line) view.Lines.push_back("  " + r.Lines[line].str());
-  for (int side = 1; side <= 2; ++side) {
-    view.TeamLabel[Ix(side)] = r.TeamNames[side].str();
-    view.TeamScore[Ix(side)] = numtext::CStr(static_cast<int>(r.PlayScores[side]));
+  for (Side side : kSides) {
+    view.TeamLabel[Ix(SideNumber(side))] = r.TeamNames[Ix(SideNumber(side))].str();
+    view.TeamScore[Ix(SideNumber(side))] =
+        numtext::CStr(static_cast<int>(r.PlayScores[Ix(SideNumber(side))]));
   }
   view.QuarterLabel = numtext::CStr(static_cast<int>(r.PlayPeriod));
   view.ClockLabel = ClockText(r.PlayClock);

@@ -65,7 +65,7 @@ std::size_t NameLength(const Program& p) {
 int Minutes(std::int32_t tenths) { return static_cast<int>(numtext::Int(tenths / 600.0 + 0.5)); }
 
 // The season-usage warning level 0..3 of a player in the game.
-int UsageWarning(const Program& p, int side, int i) {
+int UsageWarning(const Program& p, Side side, int i) {
   const RulesRecord& rules = p.league.LeagueRules;
   if (rules.UsagePenalties != 1) return 0;
   const PlayerRecord& r = p.teamSlots.Player(side, i);
@@ -92,8 +92,8 @@ int UsageWarning(const Program& p, int side, int i) {
 }
 
 // The fatigue mark: energy (with "*" when tired), "Inj" or " Ej"; "!" added for a usage warning.
-std::string FatigueMark(Program& p, int side, int i) {
-  const int inactive = p.teamSlots.PlayerInactive[Ix(side)][Ix(i)];
+std::string FatigueMark(Program& p, Side side, int i) {
+  const int inactive = p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(i)];
   const PossessionState& ps = p.session.possession;
   std::string mark;
   if (inactive == 0) {
@@ -136,7 +136,7 @@ std::string HeaderLine(Program& p, const TeamRecord& team, const std::array<bool
 }
 
 // Totals line: each column's team figure from its start; the points are the side's score.
-std::string TotalsLine(const Program& p, int side, const std::array<bool, kColumns>& on) {
+std::string TotalsLine(const Program& p, Side side, const std::array<bool, kColumns>& on) {
   const auto& t = p.statPanels.GridTeamTotals;
   const auto& start = p.statPanels.GridColumnStart;
   // GridTeamTotals order: FGA, FGM, 3PA, 3PM, FTA, FTM, Reb, Ast, PF, Stl, TO, Blk.
@@ -198,7 +198,7 @@ std::string PercentageLine(const Program& p, const std::array<bool, kColumns>& o
   return line;
 }
 
-bool OnCourt(const GameState& g, int side, int i) {
+bool OnCourt(const GameState& g, Side side, int i) {
   for (int j = 1; j <= 5; ++j)
     if (g.OnCourt[side][j] == i) return true;
   return false;
@@ -213,14 +213,14 @@ std::string Cell(const BoxGridLines& grid, int row) {
 }
 
 // The player of a row for the grid's clicks and the label panel; rows past the table are not kept.
-void SetRowPlayer(Program& p, int side, int row, int player) {
-  auto& rows = p.playAids.GameGridRowPlayer[Ix(side)];
+void SetRowPlayer(Program& p, Side side, int row, int player) {
+  auto& rows = p.playAids.GameGridRowPlayer[Ix(SideNumber(side))];
   if (row >= 0 && static_cast<std::size_t>(row) < rows.size()) rows[Ix(row)] = player;
 }
 
 }  // namespace
 
-void FormatGridPlayerLine(Program& p, int side, int i, std::string& line) {
+void FormatGridPlayerLine(Program& p, Side side, int i, std::string& line) {
   const std::array<bool, kColumns> on = ColumnsShown(p);
   const PlayerRecord& player = p.teamSlots.Player(side, i);
   const StatLine& s = player.Stats[kGameSet];
@@ -251,8 +251,8 @@ void FillGameGrid(Program& p, const BoxGridMeasures& m) {
   const GameState& g = p.session.game;
   const std::array<bool, kColumns> on = ColumnsShown(p);
   const SetupRecord& setup = p.settings.QXsetup;
-  for (int s = 1; s <= 2; ++s) {
-    const int t = p.teamSlots.SlotTeam[Ix(s)];
+  for (Side s : kSides) {
+    const int t = p.teamSlots.SlotTeam[Ix(SideNumber(s))];
     const TeamRecord& team = p.league.Teams.at(Ix(t));
     st.GridTeamTotals.fill(0);
 

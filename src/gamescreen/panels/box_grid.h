@@ -6,6 +6,7 @@
 #include <string>
 
 #include "program/game_tables.h"
+#include "program/side.h"
 
 struct Program;
 
@@ -19,12 +20,12 @@ struct BoxGridMeasures {
 
 // The player's line from his fatigue cell on (appended to `line`, which holds the position cell or
 // nothing); adds his game figures to GridTeamTotals and sets UsageLevel when the fatigue column is on.
-void FormatGridPlayerLine(Program& p, int side, int player, std::string& line);
+void FormatGridPlayerLine(Program& p, Side side, int player, std::string& line);
 
 // The block of additional statistics of side s below its percentages (rows 20..25), chosen by the
 // preferences, when the grid is taller than 25 rows and row 20 is free; works out the side's bench,
 // second-chance and paint points on the way. The last stage of FillGameGrid.
-void AppendExtraStatistics(Program& p, int side);
+void AppendExtraStatistics(Program& p, Side side);
 
 // Rebuilds both grids, GameGridRowPlayer and the row bookkeeping, and below each side's percentages the
 // additional statistics (with the side's bench, second-chance and paint points). Does nothing while a

@@ -32,7 +32,7 @@ struct ShotSums {
   std::array<int, 8> made{}, attempted{};
 };
 
-ShotSums SideShots(const Program& p, int side, int team) {
+ShotSums SideShots(const Program& p, Side side, int team) {
   ShotSums out;
   for (int i = 1; i <= 30; ++i) {
     const PlayerRecord& r = p.teamSlots.Player(side, i);
@@ -53,7 +53,7 @@ ShotSums SideShots(const Program& p, int side, int team) {
   return out;
 }
 
-bool Starter(const Program& p, int side, int i) {
+bool Starter(const Program& p, Side side, int i) {
   for (int j = 1; j <= 5; ++j)
     if (p.session.flow.StartingLineup[side][j] == i) return true;
   return false;
@@ -64,7 +64,7 @@ std::string Average(double total, int games) {
 }
 
 // The season leaders: the best per-game figure among the players with at least 75% of the games.
-void Leaders(Program& p, int side, int team, int games, int line, BoxGridLines& grid) {
+void Leaders(Program& p, Side side, int team, int games, int line, BoxGridLines& grid) {
   static constexpr std::array<const char*, 5> kLabels{
       "  Scoring: ", " Rebounds: ", "  Assists: ", "   Steals: ", "   Blocks: "};
   const double least = std::max(0.75 * games, 1.0);
@@ -91,9 +91,9 @@ void Leaders(Program& p, int side, int team, int games, int line, BoxGridLines& 
 
 }  // namespace
 
-void AppendExtraStatistics(Program& p, int s) {
+void AppendExtraStatistics(Program& p, Side s) {
   StatPanelsState& st = p.statPanels;
-  const int t = p.teamSlots.SlotTeam[Ix(s)];
+  const int t = p.teamSlots.SlotTeam[Ix(SideNumber(s))];
   const TeamRecord& team = p.league.Teams.at(Ix(t));
   const int games = TeamGames(p, team);
   const bool played = team.Wins + team.Losses > 0;

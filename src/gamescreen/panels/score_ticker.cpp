@@ -121,8 +121,8 @@ ScoreTickerView ShowScoreTicker(Program& p, int tab, const TickerMeasures& m) {
   view.LabelWidth = m.PictureWidth * 2130 / 2490;
 
   std::array<bool, kLeagueTeams + 1> shown{};
-  for (int s = 1; s <= 2; ++s) {
-    const int team = p.teamSlots.SlotTeam[Ix(s)];
+  for (Side s : kSides) {
+    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(s))];
     if (LeagueTeam(team)) shown[Ix(team)] = true;
   }
   const auto taken = [&](int a, int b) {
@@ -144,7 +144,7 @@ ScoreTickerView ShowScoreTicker(Program& p, int tab, const TickerMeasures& m) {
     return month == g.CurrentMonthOrder && day == g.CurrentDay;
   };
   const auto scoreLines = [&](const TickerRecord& e) {
-    for (int s = 1; s <= 2; ++s)
+    for (Side s : kSides)
       teamLine(" " + team(e.Teams[s]).City.trimmed() + " " + std::to_string(e.Scores[s]), e.Teams[s], groups);
   };
   for (const TickerRecord& e : entries) {

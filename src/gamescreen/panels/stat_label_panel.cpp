@@ -56,7 +56,7 @@ class SideLabels {
 
 }  // namespace
 
-std::string ShootingSummary(const Program& p, int side) {
+std::string ShootingSummary(const Program& p, Side side) {
   int fga = 0, fgm = 0, tpa = 0, tpm = 0, fta = 0, ftm = 0;
   for (int i = 1; i <= 30; ++i) {
     const StatLine& s = p.teamSlots.Player(side, i).Stats[kGameSet];
@@ -86,7 +86,7 @@ StatLabelPanelView FillStatLabelPanel(Program& p, const StatLabelMeasures& m) {
   design.Place.Height = rowHeight;
   design.FontSize = st.GameGrid[1].FontSize;
 
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     BoxGridLines& grid = st.GameGrid[s];
     std::vector<StatLabelView>& lines = view.Lines[s];
     std::vector<int>& players = st.StatLabelPlayer[s];
@@ -143,7 +143,7 @@ StatLabelPanelView FillStatLabelPanel(Program& p, const StatLabelMeasures& m) {
       }
     }
 
-    const TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(s)]));
+    const TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(s))]));
     StatLabelView& record = view.Record[s];
     record = design;
     record.Caption = m.ScoreLabelCaption[s];

@@ -9,6 +9,7 @@
 
 #include "gamescreen/display/display_geometry.h"
 #include "program/game_tables.h"
+#include "program/side.h"
 
 struct Program;
 
@@ -37,7 +38,7 @@ struct StatLabelPanelView {
 };
 
 // The shooting summary of a side: "FG .456     3PT .333     FT .750", each part only with attempts.
-std::string ShootingSummary(const Program& p, int side);
+std::string ShootingSummary(const Program& p, Side side);
 
 // Rebuilds the panel from the box grids and their row bookkeeping (raising a grid's row count to hold
 // its totals line). Draws nothing while a play is being presented.

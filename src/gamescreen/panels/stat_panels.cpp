@@ -18,15 +18,15 @@ using panels::Ix;
 using panels::Ratio;
 
 bool LeagueTeam(int team) { return team >= 0 && team <= kLeagueTeams; }
-bool IsSide(int s) { return s == 1 || s == 2; }
+bool IsSide(Side s) { return s == Side::Visitor || s == Side::Home; }
 
-const TeamRecord& TeamOf(const Program& p, int side) {
-  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+const TeamRecord& TeamOf(const Program& p, Side side) {
+  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
 }
 
 void Arrows(const Program& p, const StatPanelMeasures& m, StatPanelsView& v) {
-  const int next = p.session.game.NextPeriodDefenseSide;
-  if (p.league.LeagueRules.JumpBallRule == 1 && IsSide(next)) v.ArrowVisible[Ix(next)] = true;
+  const Side next = p.session.game.NextPeriodDefenseSide;
+  if (p.league.LeagueRules.JumpBallRule == 1 && IsSide(next)) v.ArrowVisible[Ix(SideNumber(next))] = true;
   const Rect& clock = m.ShotclockLabel;
   v.Arrow[1] = {clock.Left - m.ArrowWidth[1], clock.Top, m.ArrowWidth[1], 0};
   v.Arrow[2] = {clock.Left + clock.Width + 20, clock.Top, m.ArrowWidth[2], 0};
@@ -36,7 +36,7 @@ void Arrows(const Program& p, const StatPanelMeasures& m, StatPanelsView& v) {
 BySide<int> SumSideTotals(Program& p) {
   PostgameState& t = p.session.postgame;
   BySide<int> offensiveRebounds{};
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     std::array<int, 12> sum{};
     for (int i = 1; i <= 30; ++i) {
       const StatLine& l = p.teamSlots.Player(s, i).Stats[kGameSet];
@@ -81,26 +81,27 @@ void Comparison(Program& p, const StatPanelMeasures& m, StatPanelsView& v) {
                                                          "Fouls",
                                                          nullptr};
   const double W = m.GlabPictureWidth, H = m.GlabHeight;
-  const auto element = [](int side, int row) { return side == 0 ? 20 + row : 40 * (side - 1) + row; };
+  // Label groups: 0 the captions in the middle, then the visitor's (1) and the home team's (2).
+  const auto element = [](int group, int row) { return group == 0 ? 20 + row : 40 * (group - 1) + row; };
   const auto gap = [H](int row) { return row == 4 || row == 6 || row == 8 ? H * 0.1 : 0; };
   for (int column = 0; column <= 2; ++column) {
-    const int side = column == 1 ? 0 : column == 0 ? 1 : 2;
-    const int rows = side == 0 ? 14 : 15;
-    for (int r = 1; r <= 15; ++r) v.Glab[Ix(element(side, r))].Shown = true;
+    const int group = column == 1 ? 0 : column == 0 ? 1 : 2;
+    const int rows = group == 0 ? 14 : 15;
+    for (int r = 1; r <= 15; ++r) v.Glab[Ix(element(group, r))].Shown = true;
     for (int r = 1; r <= rows; ++r) {
-      GlabView& g = v.Glab[Ix(element(side, r))];
+      GlabView& g = v.Glab[Ix(element(group, r))];
       g.Sized = g.Placed = true;
-      g.Place.Width = side == 0 ? W * 0.5 : W * 0.25;
+      g.Place.Width = group == 0 ? W * 0.5 : W * 0.25;
       g.Place.Height = H;
       if (r == 1) {
-        g.Place.Left = side == 0 ? W * 0.5 - g.Place.Width / 2 : side == 1 ? 0 : W * 0.75 + 1;
+        g.Place.Left = group == 0 ? W * 0.5 - g.Place.Width / 2 : group == 1 ? 0 : W * 0.75 + 1;
         g.Place.Top = gap(r);
       } else {
-        const Rect& above = v.Glab[Ix(element(side, r - 1))].Place;
+        const Rect& above = v.Glab[Ix(element(group, r - 1))].Place;
         g.Place.Left = above.Left;
         g.Place.Top = above.Top + above.Height + gap(r);
       }
-      if (side == 0) {
+      if (group == 0) {
         g.CaptionSet = true;
         g.Caption = kCaptions[Ix(r - 1)];
         g.Centered = g.Bold = true;
@@ -115,9 +116,9 @@ void Comparison(Program& p, const StatPanelMeasures& m, StatPanelsView& v) {
   const BySide<int> offensiveRebounds = SumSideTotals(p);
   const PostgameState& t = p.session.postgame;
   const bool threes = p.league.LeagueRules.ThreePointShot == 1;
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     const TeamRecord& team = TeamOf(p, s);
-    GlabView& head = v.Glab[Ix(element(s, 1))];
+    GlabView& head = v.Glab[Ix(element(SideNumber(s), 1))];
     head.Centered = true;
     head.ColorsSet = true;
     head.BackColor = team.HomeForeColor;
@@ -140,14 +141,14 @@ void Comparison(Program& p, const StatPanelMeasures& m, StatPanelsView& v) {
                                             std::to_string(t.SideBlocks[s]),
                                             std::to_string(t.SideFouls[s])};
     for (int r = 1; r <= 14; ++r) {
-      GlabView& g = v.Glab[Ix(element(s, r))];
+      GlabView& g = v.Glab[Ix(element(SideNumber(s), r))];
       g.CaptionSet = true;
       g.Caption = texts[Ix(r - 1)];
     }
   }
 }
 
-void LineupGrid(const Program& p, int s, const StatPanelMeasures& m, LineupGridView& v) {
+void LineupGrid(const Program& p, Side s, const StatPanelMeasures& m, LineupGridView& v) {
   const GameState& g = p.session.game;
   const double W = numtext::CInt(m.LineupGridWidth[s]);
   v.ColumnWidth = {static_cast<double>(numtext::CInt(W * 0.095)),
@@ -168,7 +169,7 @@ void LineupGrid(const Program& p, int s, const StatPanelMeasures& m, LineupGridV
   }
 }
 
-void Analysis(const Program& p, int s, const StatPanelMeasures& m, AnalysisView& v) {
+void Analysis(const Program& p, Side s, const StatPanelMeasures& m, AnalysisView& v) {
   const PossessionState& ps = p.session.possession;
   const FlowState& f = p.session.flow;
   const double width = m.AnalysisGridWidth[s];
@@ -207,9 +208,9 @@ void Analysis(const Program& p, int s, const StatPanelMeasures& m, AnalysisView&
   v.RowHeight = numtext::CInt(m.AnalysisGridHeight[s] / 13.1);
 }
 
-int MatchupPanelSide(const Program& p) {
+Side MatchupPanelSide(const Program& p) {
   const GameState& g = p.session.game;
-  int side = 1;
+  Side side = Side::Visitor;
   switch (g.Situation) {
     case Situation::Offense:
     case Situation::OffensiveRebound:
@@ -230,22 +231,24 @@ int MatchupPanelSide(const Program& p) {
       side = g.DefenseSide;
       break;
     case Situation::JumpBall1:
-      side = 1;
+      side = Side::Visitor;
       break;
     case Situation::JumpBall2:
-      side = 2;
+      side = Side::Home;
       break;
     default:
-      if (p.shell.NetHostSide || p.shell.NetClientSide) side = p.session.flow.NetHostTeam;
+      // NetHostTeam holds no side (0) until the head-to-head game has chosen one: the visitor then.
+      if (p.shell.NetHostSide || p.shell.NetClientSide)
+        side = SideFromNumber(p.session.flow.NetHostTeam).value_or(Side::Visitor);
       break;
   }
-  return IsSide(side) ? side : 1;
+  return IsSide(side) ? side : Side::Visitor;
 }
 
 void Matchups(Program& p, const StatPanelMeasures& m, MatchupView& v) {
   const GameState& g = p.session.game;
-  const int side = MatchupPanelSide(p);
-  const int other = Opposite(side);
+  const Side side = MatchupPanelSide(p);
+  const Side other = Opposite(side);
   v.PanelSide = side;
   const bool zone = g.DefenseType[side] != 0;
   if (zone) ZQGAMECALLS::MatchDefendersByPosition(p, side);
@@ -284,15 +287,15 @@ void Matchups(Program& p, const StatPanelMeasures& m, MatchupView& v) {
     if (p.league.LeagueRules.ComputerMatchups == 1) {
       v.ComputerSuggestEnabled = v.ComputerMatchupShown = true;
       v.ComputerMatchupChecked =
-          p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)])).ComputerMatchups == 1;
+          p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))])).ComputerMatchups == 1;
     }
   }
   if (zone) v.DefenseListEnabled = v.ComputerSuggestEnabled = false;
 
   // In an internet game each computer shows the panel only for the side played on it.
   const bool internet = p.shell.NetHostSide || p.shell.NetClientSide;
-  v.FrameVisible = g.Controllers[side] != Controller::Computer &&
-                   !(internet && IsSide(p.session.flow.NetHostTeam) && side != p.session.flow.NetHostTeam);
+  const std::optional<Side> host = SideFromNumber(p.session.flow.NetHostTeam);
+  v.FrameVisible = g.Controllers[side] != Controller::Computer && !(internet && host && side != *host);
 }
 
 }  // namespace
@@ -328,15 +331,15 @@ StatPanelsView UpdateStatPanels(Program& p, const StatPanelMeasures& m) {
   v.Ticker = ShowScoreTicker(p, v.Tab, m.Ticker);
   Comparison(p, m, v);
   ZQGAMETOOLS::CalculateCourtRatings(p);
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     v.Analysis[s].Label = m.ScoreLabel[s];
     LineupGridView& grid = v.Lineup[s];
     grid.Heading = m.ScoreLabel[s].Caption;
     grid.FixedForeColor = m.ScoreLabel[s].ForeColor;
     grid.FixedBackColor = grid.OutsideColor = m.ScoreLabel[s].BackColor;
   }
-  for (int s = 1; s <= 2; ++s) LineupGrid(p, s, m, v.Lineup[s]);
-  for (int s = 1; s <= 2; ++s) Analysis(p, s, m, v.Analysis[s]);
+  for (Side s : kSides) LineupGrid(p, s, m, v.Lineup[s]);
+  for (Side s : kSides) Analysis(p, s, m, v.Analysis[s]);
   Matchups(p, m, v.Match);
   return v;
 }

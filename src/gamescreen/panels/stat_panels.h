@@ -72,7 +72,7 @@ struct AnalysisView {
 
 // The "Match" tab's defensive matchup panel (MatchUpFrame).
 struct MatchupView {
-  int PanelSide = 1;
+  Side PanelSide = Side::Visitor;
   bool FrameVisible = false;
   ScoreLabelLook OffenseTeamLabel, DefenseTeamLabel;
   std::vector<std::string> OffenseLines, DefenseLines;  // court slots 1..5

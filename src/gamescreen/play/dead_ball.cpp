@@ -23,28 +23,30 @@ bool AtTheOpening(const Program& p) {
 
 // The ceremony runs for a press by the home side, or by the visitor while the home side is coached by
 // the computer: in a game between two users only the home user's press starts it.
-bool OpeningSide(const Program& p, int side) {
-  return side == 2 || (side == 1 && p.session.game.Controllers[2] == Controller::Computer);
+bool OpeningSide(const Program& p, Side side) {
+  return side == Side::Home ||
+         (side == Side::Visitor && p.session.game.Controllers[Side::Home] == Controller::Computer);
 }
 
 }  // namespace
 
-bool PlayAnthemIfDue(Program& p, int side) {
+bool PlayAnthemIfDue(Program& p, Side side) {
   const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
-  const int anthem1 = coach::TeamOf(p, 1).Anthem, anthem2 = coach::TeamOf(p, 2).Anthem;
-  if (anthem1 == anthem2) c.AnthemPlayed[1] = 1;
-  const bool due = c.AnthemPlayed[2] != 1 && p.settings.QXsetup.NationalAnthem == 1 &&
-                   IsJumpBall(g.Situation) && AtTheOpening(p) && g.FastMode != 1 && g.OnCourt[1][5] > 0 &&
-                   g.OnCourt[2][5] > 0 && OpeningSide(p, side);
+  const int anthem1 = coach::TeamOf(p, Side::Visitor).Anthem, anthem2 = coach::TeamOf(p, Side::Home).Anthem;
+  if (anthem1 == anthem2) c.AnthemPlayed[Side::Visitor] = 1;
+  const bool due = c.AnthemPlayed[Side::Home] != 1 && p.settings.QXsetup.NationalAnthem == 1 &&
+                   IsJumpBall(g.Situation) && AtTheOpening(p) && g.FastMode != 1 &&
+                   g.OnCourt[Side::Visitor][5] > 0 && g.OnCourt[Side::Home][5] > 0 && OpeningSide(p, side);
   if (!due) return false;
-  const int anthemSide = c.AnthemPlayed[1] == 1 ? 2 : 1;
-  c.AnthemPlayed[Ix(anthemSide)] = 1;
+  // The visitor's anthem first, then the home team's.
+  const Side anthemSide = c.AnthemPlayed[Side::Visitor] == 1 ? Side::Home : Side::Visitor;
+  c.AnthemPlayed[anthemSide] = 1;
   p.presentation->PlayEffectSound(p, 81 + coach::TeamOf(p, anthemSide).Anthem);
   return true;
 }
 
-void AnnounceLineupsIfDue(Program& p, int side, bool firstKindOnly) {
+void AnnounceLineupsIfDue(Program& p, Side side, bool firstKindOnly) {
   const GameState& g = p.session.game;
   const SetupRecord& setup = p.settings.QXsetup;
   PlayCallState& c = p.session.playCall;
@@ -77,9 +79,11 @@ void ContinueChosen(Program& p) {
   const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
   if (g.Situation == Situation::JumpBall2) {
-    const int side = p.teamSlots.SlotIndex;
-    if (PlayAnthemIfDue(p, side)) return;
-    AnnounceLineupsIfDue(p, side, false);
+    // SlotIndex holds the side whose press this is.
+    if (const std::optional<Side> side = SideFromNumber(p.teamSlots.SlotIndex)) {
+      if (PlayAnthemIfDue(p, *side)) return;
+      AnnounceLineupsIfDue(p, *side, false);
+    }
   }
   c.PbpLinesShown = 0;
   const bool advance = p.session.possession.InboundPhase == 1 || p.session.flow.BackcourtPhase == 1;
@@ -152,8 +156,8 @@ void ContinueChosen(Program& p) {
 
 void TimeoutChosen(Program& p) {
   const GameState& g = p.session.game;
-  const int side = std::clamp(g.DecidingSide, 1, 2);
-  p.teamSlots.SlotIndex = side;
+  const Side side = static_cast<Side>(std::clamp(SideNumber(g.DecidingSide), 1, 2));
+  p.teamSlots.SlotIndex = SideNumber(side);
   ZQGAMECALLS::CallTimeout(p, side);
   p.session.playCall.FrontCourtStart = 1;
   p.session.screen.TimeoutCommand.Enabled = false;

@@ -8,7 +8,7 @@ namespace ZQGAMESCREEN {
 
 using namespace play;
 
-int MatchupPanelSide(const Program& p) {
+std::optional<Side> MatchupPanelSide(const Program& p) {
   const GameState& g = p.session.game;
   switch (g.Situation) {
     case Situation::Offense:
@@ -27,21 +27,20 @@ int MatchupPanelSide(const Program& p) {
     case Situation::QuarterDefense:
       return g.DefenseSide;
     case Situation::JumpBall1:
-      return 1;
+      return Side::Visitor;
     case Situation::JumpBall2:
-      return 2;
+      return Side::Home;
     default:
-      return 0;
+      return std::nullopt;
   }
 }
 
 namespace {
 
-// The side the buttons touch: the situation's, or the one last used.
-int ButtonSide(Program& p) {
-  const int side = MatchupPanelSide(p);
-  if (side != 0) p.teamSlots.SlotIndex = side;
-  return p.teamSlots.SlotIndex;
+// The side the buttons touch: the situation's, or the one last used (none when SlotIndex holds none).
+std::optional<Side> ButtonSide(Program& p) {
+  if (const std::optional<Side> side = MatchupPanelSide(p)) p.teamSlots.SlotIndex = SideNumber(*side);
+  return SideFromNumber(p.teamSlots.SlotIndex);
 }
 
 void SendIfInternet(Program& p) {
@@ -51,24 +50,25 @@ void SendIfInternet(Program& p) {
 }  // namespace
 
 void ComputerMatchupCheck_MouseUp(Program& p, bool checked) {
-  const int side = MatchupPanelSide(p);
-  if (side == 0) return;
-  p.teamSlots.SlotIndex = side;
-  p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)])).ComputerMatchups = checked ? 1 : 0;
+  const std::optional<Side> side = MatchupPanelSide(p);
+  if (!side) return;
+  p.teamSlots.SlotIndex = SideNumber(*side);
+  p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(*side))])).ComputerMatchups =
+      checked ? 1 : 0;
 }
 
 bool ComputerSuggestMatchupsCommand_Click(Program& p) {
-  const int side = ButtonSide(p);
-  if (side < 1 || side > 2) return false;
-  ZQDEFENSE::ComputerSuggestMatchups(p, side);
+  const std::optional<Side> side = ButtonSide(p);
+  if (!side) return false;
+  ZQDEFENSE::ComputerSuggestMatchups(p, *side);
   SendIfInternet(p);
   return true;
 }
 
 bool MatchByPositionCommand_Click(Program& p) {
-  const int side = ButtonSide(p);
-  if (side < 1 || side > 2) return false;
-  ZQGAMECALLS::MatchDefendersByPosition(p, side);
+  const std::optional<Side> side = ButtonSide(p);
+  if (!side) return false;
+  ZQGAMECALLS::MatchDefendersByPosition(p, *side);
   SendIfInternet(p);
   return true;
 }
@@ -81,11 +81,11 @@ bool DefenseMatchupList_MouseUp(Program& p, int listIndex) {
   st.MatchupDragTo = listIndex + 1;
   const GameState& g = p.session.game;
   const Situation s = g.Situation;
-  int side = g.DecidingSide;
+  Side side = g.DecidingSide;
   if (s == Situation::Defense || s == Situation::FreeThrowWait || s == Situation::DeadBallDefense)
     side = g.DefenseSide;
   bool redraw = false;
-  if (side >= 1 && side <= 2 && st.MatchupDragTo >= 1 && st.MatchupDragTo <= 5 &&
+  if ((side == Side::Visitor || side == Side::Home) && st.MatchupDragTo >= 1 && st.MatchupDragTo <= 5 &&
       st.MatchupDragFrom != st.MatchupDragTo) {
     ZQGAMECALLS::SwapMatchups(p, side, st.MatchupDragFrom, st.MatchupDragTo);
     redraw = true;

@@ -2,12 +2,16 @@
 // Position" and the drag that swaps two defenders. In an internet game each change is sent.
 #pragma once
 
+#include <optional>
+
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQGAMESCREEN {
 
-// The side whose matchups the panel's controls touch in the current situation; 0 for none.
-int MatchupPanelSide(const Program& p);
+// The side whose matchups the panel's controls touch in the current situation; none in the others.
+std::optional<Side> MatchupPanelSide(const Program& p);
 
 void ComputerMatchupCheck_MouseUp(Program& p, bool checked);
 // True when the panels are to be redrawn.

@@ -22,9 +22,9 @@ void PauseCommand_Click(Program& p) {
 }
 
 std::string SendCommand_Click(Program& p, const std::string& text) {
-  const int side = p.session.flow.NetHostTeam;
+  const Side side = p.session.flow.NetHostTeam;
   std::string abbreviation = "   ";
-  if (side == 1 || side == 2) abbreviation = coach::TeamOf(p, side).Abbreviation.str();
+  if (side == Side::Visitor || side == Side::Home) abbreviation = coach::TeamOf(p, side).Abbreviation.str();
   const std::string line = abbreviation + ">" + numtext::RTrim(text);
   p.session.screen.ChatList.push_back(line);
   std::string message = "CHAT" + std::string(16, ' ') + line + std::string(40, ' ');

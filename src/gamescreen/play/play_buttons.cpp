@@ -54,20 +54,20 @@ void HandOff(Program& p, ScreenButton* button, const char* code, void (*method)(
 }
 
 // The deciding side's lineup: five filled court slots, no player twice.
-bool ValidLineup(Program& p, int side) {
+bool ValidLineup(Program& p, Side side) {
   const GameState& g = p.session.game;
-  if (side < 1 || side > 2) return false;
+  if ((side != Side::Visitor && side != Side::Home)) return false;
   for (int j = 1; j <= 5; ++j) {
-    const int player = g.OnCourt[Ix(side)][Ix(j)];
+    const int player = g.OnCourt[side][Ix(j)];
     if (player == 0) return false;
     for (int k = 1; k < j; ++k) {
-      if (g.OnCourt[Ix(side)][Ix(k)] == player) return false;
+      if (g.OnCourt[side][Ix(k)] == player) return false;
     }
   }
   return true;
 }
 
-bool OnCourt(const Program& p, int side, int player) {
+bool OnCourt(const Program& p, Side side, int player) {
   return player > 0 && coach::CourtSlotOf(p, side, player) > 0;
 }
 
@@ -76,7 +76,7 @@ void ShowBench(Program& p) { ZqDeadBallBenchScreen::ShowBenchScreen(p, true); }
 // The free-throw shooter and the jump-ball player must stand on the court before the dead ball ends.
 // Continue shows the bench before the shooter's message and checks the jumper only once the period
 // clock runs; the Free Throw button the other way round, at any clock.
-bool ShooterAndJumperOnCourt(Program& p, int side, bool freeThrowButton) {
+bool ShooterAndJumperOnCourt(Program& p, Side side, bool freeThrowButton) {
   const GameState& g = p.session.game;
   if (side == g.OffenseSide && IsFreeThrow(g.Situation) && !OnCourt(p, side, g.BallHandler)) {
     const std::string text = FullName(p, side, g.BallHandler) + " must be in the game!";
@@ -89,7 +89,7 @@ bool ShooterAndJumperOnCourt(Program& p, int side, bool freeThrowButton) {
     }
     return false;
   }
-  const int jumper = p.session.flow.JumpBallPlayer[Ix(side)];
+  const int jumper = p.session.flow.JumpBallPlayer[side];
   const bool clockRuns = g.GameClock < p.league.LeagueRules.MinutesPerPeriod * 600;
   if (jumper > 0 && (freeThrowButton || clockRuns) && !OnCourt(p, side, jumper)) {
     Refuse(p, FullName(p, side, jumper) + " must be in the game for the jump ball!");
@@ -108,7 +108,7 @@ void CloseBenchPanel(Program& p) {
   m.DeadBallBenchPictureVisible = false;
 }
 
-std::string ClubName(Program& p, int side) { return numtext::RTrim(coach::TeamOf(p, side).City.trimmed()); }
+std::string ClubName(Program& p, Side side) { return numtext::RTrim(coach::TeamOf(p, side).City.trimmed()); }
 
 }  // namespace
 
@@ -220,9 +220,9 @@ void TimeoutCommand_Click(Program& p) {
     p.prompts->Beep();
     return;
   }
-  const int side = g.DecidingSide;
-  if (side < 1 || side > 2) return;
-  if (g.TimeoutsLeft[Ix(side)] == 0) {
+  const Side side = g.DecidingSide;
+  if ((side != Side::Visitor && side != Side::Home)) return;
+  if (g.TimeoutsLeft[side] == 0) {
     Refuse(p, ClubName(p, side) + " is out of timeouts!");
     return;
   }
@@ -252,9 +252,10 @@ void DefenseShape_Click(Program& p, int defenseListIndex, int defenseHelpListInd
 bool DefenseCommand_Click(Program& p) {
   if (!LocalSideDecides(p)) return false;
   const GameState& g = p.session.game;
-  const int side = g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : g.OffenseSide;
-  p.teamSlots.SlotIndex = side;
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
+  const Side side =
+      g.DecidingSide == Side::Visitor || g.DecidingSide == Side::Home ? g.DecidingSide : g.OffenseSide;
+  p.teamSlots.SlotIndex = SideNumber(side);
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   return true;
 }
 
@@ -263,22 +264,22 @@ void DefenseCommand_Closed(Program& p) {
   ZQGAMECALLS::SetAsidePlayResult(p);
 }
 
-bool ScoreLabel_Click(Program& p, int side) {
+bool ScoreLabel_Click(Program& p, Side side) {
   const GameState& g = p.session.game;
-  if (side < 1 || side > 2) return false;
-  p.teamSlots.SlotIndex = side;
+  if ((side != Side::Visitor && side != Side::Home)) return false;
+  p.teamSlots.SlotIndex = SideNumber(side);
   const int local = p.session.flow.NetHostTeam;
   if ((local > 0 && (g.DecidingSide != local || side != local)) || g.Situation == Situation::DefenseCall) {
     p.prompts->Beep();
     return false;
   }
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   return true;
 }
 
-StatLabelRequest StatLabel_Click(Program& p, int side, int label) {
+StatLabelRequest StatLabel_Click(Program& p, Side side, int label) {
   StatLabelRequest out;
-  if (!LocalSideDecides(p) || side < 1 || side > 2 || label < 0) return out;
+  if (!LocalSideDecides(p) || (side != Side::Visitor && side != Side::Home) || label < 0) return out;
   const std::vector<int>& labels = p.statPanels.StatLabelPlayer[side];
   if (label == 0) {
     const int local = p.session.flow.NetHostTeam;
@@ -287,13 +288,13 @@ StatLabelRequest StatLabel_Click(Program& p, int side, int label) {
       return out;
     }
     // The roster screen works on the side's slot: it puts the team it shows back there when it closes.
-    p.teamSlots.SlotIndex = side;
-    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
+    p.teamSlots.SlotIndex = SideNumber(side);
+    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
     out.OpenRoster = true;
   }
   const int player = Ix(label) < labels.size() ? labels[Ix(label)] : 0;
   p.roster.SelectedPlayer = static_cast<std::int16_t>(player);
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   out.Side = side;
   out.Player = player;
   out.OpenPlayerCard = player != 0;
@@ -303,22 +304,22 @@ StatLabelRequest StatLabel_Click(Program& p, int side, int label) {
 void ContinueCommand_Click(Program& p) {
   const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p) || g.GameOver) return;
-  const int side = g.DecidingSide;
-  if (side < 1 || side > 2) return;
+  const Side side = g.DecidingSide;
+  if ((side != Side::Visitor && side != Side::Home)) return;
   const int limit = p.league.LeagueRules.RosterLimit;
   const bool opening = g.Period == 1 && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600;
-  const int active = p.session.lineups.ActivePlayerCount[Ix(side)];
+  const int active = p.session.lineups.ActivePlayerCount[side];
   // Asked once: a side allowed over the limit stays allowed for the game (the anthems take presses of
   // their own at the opening). A plain question, with the question icon.
-  if (opening && limit != 0 && active > limit && p.session.playCall.RosterLimitAllowed[Ix(side)] != 1) {
+  if (opening && limit != 0 && active > limit && p.session.playCall.RosterLimitAllowed[side] != 1) {
     const int excess = active - limit;
     const std::string text = numtext::Trim(coach::TeamOf(p, side).City.trimmed()) + " is " +
                              (excess == 1 ? std::string("1 player") : std::to_string(excess) + " players") +
                              " over the roster limit! Allow?";
     if (!p.prompts->AskYesNo(text, text)) return;
-    p.session.playCall.RosterLimitAllowed[Ix(side)] = 1;
+    p.session.playCall.RosterLimitAllowed[side] = 1;
   }
-  p.teamSlots.SlotIndex = side;
+  p.teamSlots.SlotIndex = SideNumber(side);
   if (!ValidLineup(p, side)) {
     Refuse(p, "Invalid Lineup!");
     return;
@@ -329,14 +330,16 @@ void ContinueCommand_Click(Program& p) {
   CloseBenchPanel(p);
   GrayButtons(p);
   if (Guest(p)) {
-    ZQGAMECALLS::GiveDecisionTo(p, 3 - p.session.flow.NetHostTeam);  // the host's side
+    // NetHostTeam is the side played here: the decision goes to the host's.
+    if (const std::optional<Side> here = SideFromNumber(p.session.flow.NetHostTeam))
+      ZQGAMECALLS::GiveDecisionTo(p, Opposite(*here));
     ScreenButton& b = p.session.screen.ContinueCommand;
     b.Enabled = false;
     b.BackColor = GameScreenModel::kGreen;
     SendPlayCallToHost(p, "READY");
     b.BackColor = GameScreenModel::kGreen;
   } else {
-    p.teamSlots.SlotIndex = side;
+    p.teamSlots.SlotIndex = SideNumber(side);
     ContinueChosen(p);
   }
 }
@@ -345,7 +348,7 @@ void ComputerCommand_Click(Program& p) {
   const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p)) return;
   ClearResultPopup(p.session.screen);
-  const int side = g.DecidingSide;
+  const Side side = g.DecidingSide;
   if (PlayAnthemIfDue(p, side)) return;
   AnnounceLineupsIfDue(p, side, false);
   if (FreeThrowRedirect(p)) return;
@@ -362,8 +365,8 @@ void FreeThrowCommand_Click(Program& p, bool intentionalMissChecked) {
   const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p)) return;
   p.session.playCall.PbpLinesShown = 0;
-  const int side = g.DecidingSide;
-  p.teamSlots.SlotIndex = side;
+  const Side side = g.DecidingSide;
+  p.teamSlots.SlotIndex = SideNumber(side);
   if (!ValidLineup(p, side)) {
     Refuse(p, "Invalid Lineup!");
     return;

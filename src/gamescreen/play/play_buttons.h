@@ -6,6 +6,8 @@
 // The window forwards the click and draws the game screen model afterwards.
 #pragma once
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQGAMESCREEN {
@@ -32,16 +34,17 @@ void DefenseCommand_Closed(Program& p);
 
 // A scoreboard team label (side 1 or 2): true when the roster screen is to be shown modally for that
 // side (SlotIndex, CurrentTeam set); a refusal beeps. After it closes the window repaints the screen.
-bool ScoreLabel_Click(Program& p, int side);
+bool ScoreLabel_Click(Program& p, Side side);
 
 // A statistics label of a side (1, 2), counted from the side's team heading (label 0): the windows to
 // show, in this order.
 struct StatLabelRequest {
   bool OpenRoster = false;      // a team header: the roster screen of the side (SlotIndex) first
   bool OpenPlayerCard = false;  // the player card of Player (roster place) of Side
-  int Side = 0, Player = 0;
+  ::Side Side = ::Side::Visitor;
+  int Player = 0;
 };
-StatLabelRequest StatLabel_Click(Program& p, int side, int label);
+StatLabelRequest StatLabel_Click(Program& p, Side side, int label);
 
 // Continue and CPU.
 void ContinueCommand_Click(Program& p);

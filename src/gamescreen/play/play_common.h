@@ -6,6 +6,7 @@
 
 #include "program/coach_draws.h"
 #include "program/program.h"
+#include "program/side.h"
 
 namespace ZQGAMESCREEN::play {
 
@@ -17,12 +18,12 @@ inline int Roll(Program& p, int n) { return coach::Roll(p, n); }
 inline bool LastPeriod(const Program& p) {
   return p.session.game.Period >= p.league.LeagueRules.PeriodsPerGame;
 }
-inline int ShotOptionOf(const Program& p, int side, int player) {
-  return p.session.game.ShotOption[Ix(side)][Ix(player)];
+inline int ShotOptionOf(const Program& p, Side side, int player) {
+  return p.session.game.ShotOption[side][Ix(player)];
 }
 // The offense's call from a player's shot option: 1 "INSIDE", 2 "OUTSIDE", 3 "THREE"; any other
 // option leaves the call. Without a player named, the ball handler's.
-void SetCallFromShotOption(Program& p, int side, int player);
+void SetCallFromShotOption(Program& p, Side side, int player);
 void SetCallFromShotOption(Program& p);
 // One possession step (a step of the caller's own when one is installed, as the game loop runs it).
 void RunStep(Program& p);
@@ -30,7 +31,7 @@ void ReenterGameLoop(Program& p);
 // Whether the court slot is open enough for the play-now routine: its open status is at least Roll(3).
 bool OpenEnough(Program& p, int slot);
 // The first and last name of a player of a side, trimmed, with a blank between.
-std::string FullName(Program& p, int side, int player);
+std::string FullName(Program& p, Side side, int player);
 
 // The ball handler forced to give the ball up: another player takes the play, chosen as the
 // computer chooses a shooter.
@@ -45,7 +46,7 @@ void SendPlayCallToHost(Program& p, const char* code);
 // The opening ceremony of a game, pressed by `side`: the next national anthem when one is due (true:
 // the press ends there), then the spoken starting lineups when due. The lineups are announced for any
 // narrator kind, or only for the first kind when `firstKindOnly`.
-bool PlayAnthemIfDue(Program& p, int side);
-void AnnounceLineupsIfDue(Program& p, int side, bool firstKindOnly);
+bool PlayAnthemIfDue(Program& p, Side side);
+void AnnounceLineupsIfDue(Program& p, Side side, bool firstKindOnly);
 
 }  // namespace ZQGAMESCREEN::play

@@ -23,27 +23,27 @@ std::string RightAligned(const std::string& text, std::size_t width) {
                               : std::string(width - text.size(), ' ') + text;
 }
 
-int CoverageOf(const PossessionState& s, int side, int player, int option) {
+int CoverageOf(const PossessionState& s, Side side, int player, int option) {
   switch (option) {
     case 1:
-      return s.CoverageInside[Ix(side)][Ix(player)];
+      return s.CoverageInside[side][Ix(player)];
     case 2:
-      return s.CoverageOutside[Ix(side)][Ix(player)];
+      return s.CoverageOutside[side][Ix(player)];
     case 3:
-      return s.CoverageThree[Ix(side)][Ix(player)];
+      return s.CoverageThree[side][Ix(player)];
     default:
       return 0;
   }
 }
 
-bool DoubledAtOption(const PossessionState& s, int side, int player, int option) {
+bool DoubledAtOption(const PossessionState& s, Side side, int player, int option) {
   switch (option) {
     case 1:
-      return s.DoubleTeamInside[Ix(side)][Ix(player)] == 1;
+      return s.DoubleTeamInside[side][Ix(player)] == 1;
     case 2:
-      return s.DoubleTeamOutside[Ix(side)][Ix(player)] == 1;
+      return s.DoubleTeamOutside[side][Ix(player)] == 1;
     case 3:
-      return s.DoubleTeamThree[Ix(side)][Ix(player)] == 1;
+      return s.DoubleTeamThree[side][Ix(player)] == 1;
     default:
       return false;
   }

@@ -24,7 +24,7 @@ void SetCallFromShotOption(Program& p) {
   SetCallFromShotOption(p, p.session.game.OffenseSide, p.session.game.BallHandler);
 }
 
-void SetCallFromShotOption(Program& p, int side, int player) {
+void SetCallFromShotOption(Program& p, Side side, int player) {
   switch (ShotOptionOf(p, side, player)) {
     case 1:
       ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Inside);
@@ -55,7 +55,7 @@ bool OpenEnough(Program& p, int slot) {
   return slot >= 1 && slot <= 5 && p.session.possession.SlotOpenStatus[Ix(slot)] >= r;
 }
 
-std::string FullName(Program& p, int side, int player) {
+std::string FullName(Program& p, Side side, int player) {
   const PlayerRecord& r = coach::Player(p, side, player);
   return r.FirstName.trimmed() + " " + r.LastName.trimmed();
 }

@@ -11,16 +11,16 @@ namespace ZQshowPBP {
 
 namespace {
 
-bool IsSide(int side) { return side == 1 || side == 2; }
+bool IsSide(Side side) { return side == Side::Visitor || side == Side::Home; }
 bool IsPlayer(int player) { return player >= 1 && player <= 30; }
 
-std::string TeamWord(const Program& p, int side) {
+std::string TeamWord(const Program& p, Side side) {
   const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
   if (team < 1 || static_cast<std::size_t>(team) >= p.league.Teams.size()) return "";
   return numtext::UCase(p.league.Teams[static_cast<std::size_t>(team)].City.trimmed());
 }
 
-std::string NameWord(const Program& p, int side, int player) {
+std::string NameWord(const Program& p, Side side, int player) {
   return numtext::UCase(p.teamSlots.Player(side, player).LastName.trimmed());
 }
 
@@ -51,7 +51,7 @@ void BuildResultBanner(Program& p, const PbpScreen& screen) {
   pbp.BannerCaption.clear();
   pbp.BannerBackColor = screen.CurrentLabelBackColor(p);
   pbp.BannerForeColor = 0;
-  auto sideColours = [&](int side) {
+  auto sideColours = [&](Side side) {
     pbp.BannerBackColor = screen.ScoreLabelBackColor(p, side);
     pbp.BannerForeColor = screen.ScoreLabelForeColor(p, side);
   };

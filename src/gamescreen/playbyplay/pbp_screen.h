@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQshowPBP {
@@ -36,8 +38,8 @@ class PbpScreen {
   // The background colour of the main window's current-game label.
   virtual int CurrentLabelBackColor(const Program&) const { return 0; }
   // The side's scoreboard label colours (background, text).
-  virtual int ScoreLabelBackColor(const Program&, int /*side*/) const { return 0; }
-  virtual int ScoreLabelForeColor(const Program&, int /*side*/) const { return 16777215; }
+  virtual int ScoreLabelBackColor(const Program&, Side /*side*/) const { return 0; }
+  virtual int ScoreLabelForeColor(const Program&, Side /*side*/) const { return 16777215; }
   // Draws the box after a line was written (labels in PbpState::Box).
   virtual void DrawBox(Program&) {}
   // The result banner: shown with PbpState's caption and colours, or hidden.

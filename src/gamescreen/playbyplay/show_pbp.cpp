@@ -214,10 +214,10 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   }
   if (watched) screen.ShowBoxBackground(p);
   if (g.PlayResult != PlayResult::FreeThrowMade && g.PlayResult != PlayResult::FreeThrowMissed) {
-    const int off = g.OffenseSide;
-    if (off == 1 || off == 2) {
+    const Side off = g.OffenseSide;
+    if (off == Side::Visitor || off == Side::Home) {
       for (int slot = 1; slot <= 5; ++slot) {
-        if (g.OnCourt[Ix(off)][Ix(slot)] == g.BallHandler) ZQGAMECALLS::SetBallHandlerSlot(p, slot);
+        if (g.OnCourt[off][Ix(slot)] == g.BallHandler) ZQGAMECALLS::SetBallHandlerSlot(p, slot);
       }
     }
   }

@@ -92,8 +92,9 @@ ActivateView Form_Activate(Program& p, double widthTwips) {
   ActivateView v;
   const GameState& g = p.session.game;
   p.gameDisplay.GameFontSize = ActivationFontSize(widthTwips);
-  const int offense = g.OffenseSide == 2 ? 2 : 1;
-  const bool aba = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(offense)])).TeamType.trimmed() == "A";
+  const Side offense = g.OffenseSide == Side::Home ? Side::Home : Side::Visitor;
+  const bool aba =
+      p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(offense))])).TeamType.trimmed() == "A";
   v.Ball = {aba ? kRed : kBrown, 0};
   if (g.ComputerPlaysUntil != StopPoint::None) {
     v.ZoomColors = true;
@@ -221,8 +222,8 @@ bool TestSetPlayBox(Program& p, const std::string& code) {
   return true;
 }
 
-void TestForceOffense(Program& p, int side, bool morph) {
-  if (side != 1 && side != 2) return;
+void TestForceOffense(Program& p, Side side, bool morph) {
+  if (side != Side::Visitor && side != Side::Home) return;
   ZQGAMECALLS::SetOffenseSide(p, side);
   if (morph) p.session.playCall.MorphMarkers = 1;
   ZQSETPLAYBOX::RunGameLoop(p);

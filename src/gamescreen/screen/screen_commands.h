@@ -11,6 +11,7 @@
 
 #include "gamescreen/display/game_reports.h"
 #include "gamescreen/display/layout.h"
+#include "program/side.h"
 
 struct Program;
 
@@ -97,6 +98,6 @@ void PauseCommand(Program& p);
 // random ball handler, then the game loop; false (nothing done) for a code that names no situation.
 bool TestSetPlayBox(Program& p, const std::string& code);
 // The offense forced to `side` (with the markers' morph switched on when asked), then the game loop.
-void TestForceOffense(Program& p, int side, bool morph);
+void TestForceOffense(Program& p, Side side, bool morph);
 
 }  // namespace ZQGAMESCREEN

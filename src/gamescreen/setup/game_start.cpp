@@ -33,9 +33,9 @@ void SetScenarioState(Program& p, const TeamChoice& c) {
   ZQLOADLINEUPS::SetCourtLineups(p);
   // A score is a 16-bit value.
   std::array<int, 3> score{};
-  for (int side = 1; side <= 2; ++side) {
-    score[Ix(side)] =
-        std::clamp<std::int32_t>(numtext::CLng(TextNumber(c.ScenarioPointsText[Ix(side)])), 0, 32767);
+  for (Side side : kSides) {
+    score[Ix(SideNumber(side))] =
+        std::clamp<std::int32_t>(numtext::CLng(TextNumber(c.ScenarioPointsText[side])), 0, 32767);
   }
   ZQGAMECALLS::StartScenario(
       p, std::max(c.ScenarioPeriodIndex, 0) + 1,
@@ -88,13 +88,13 @@ void PlayCommand(Program& p, TeamChoice& c) {
   // 5. A game between teams of two folders cannot be saved for resuming.
   ZQGAMECALLS::SetUnsavableGame(p, c.TeamDir[1] != c.TeamDir[2] && exhibition);
   // 6. A league game is played with the league's own teams; computer-coached sides get their strategy.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     ZQGAMECALLS::GiveDecisionTo(p, side);
     if (p.session.flags.GameType == GameType::League) {
-      p.teamSlots.CurrentTeam = slot[Ix(side)];
-      ZQLOADTEAM::LoadTeam(p, side, slot[Ix(side)]);
+      p.teamSlots.CurrentTeam = slot[Ix(SideNumber(side))];
+      ZQLOADTEAM::LoadTeam(p, side, slot[Ix(SideNumber(side))]);
     }
-    if (g.Controllers[Ix(side)] == Controller::Computer) ZQCOACH::SetComputerStrategy(p);
+    if (g.Controllers[side] == Controller::Computer) ZQCOACH::SetComputerStrategy(p);
   }
   // 7, 8.
   ZQGAMETOOLS::SetupGame(p);

@@ -32,7 +32,7 @@ bool Underway(const Program& p) { return p.session.flow.GameUnderway; }
 bool TableTeam(const Program& p, int team) {
   return team >= 1 && team < static_cast<int>(p.league.Teams.size());
 }
-int SideTeam(const Program& p, int side) { return p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]; }
+int SideTeam(const Program& p, Side side) { return p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]; }
 
 // The entry of a list that shows a stored index: -1 when the index has no entry (the list then shows no
 // selection, and Ok leaves the field as stored).
@@ -123,7 +123,7 @@ void ShowSettingsTabs(Program& p, PrefsView& v, const std::vector<std::string>& 
   }
 }
 
-void ShowTeamLabel(const Program& p, PrefsView& v, int side) {
+void ShowTeamLabel(const Program& p, PrefsView& v, Side side) {
   const std::size_t i = static_cast<std::size_t>(side);
   const int team = SideTeam(p, side);
   v.teamLabel[i].clear();
@@ -192,7 +192,7 @@ void Open(Program& p, PrefsView& v, const std::vector<std::string>& voices) {
   // 8. The internet client cannot zoom.
   v.frame4Enabled = !p.shell.NetClientSide;
   // 9. The coaches.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     ShowTeamLabel(p, v, side);
     v.computerOption[static_cast<std::size_t>(side)] = g.Controllers[side] == Controller::Computer;
   }
@@ -258,12 +258,12 @@ bool Ok(Program& p, PrefsView& v, const HostSend& host) {
   }
   // 4. Before the tip the sides take the auto-substitution defaults.
   if (inGame && !underway) {
-    for (int side = 1; side <= 2; ++side)
+    for (Side side : kSides)
       ZQGAMECALLS::SetSubstitutionOptions(p, side, s.SubWhenTired, s.SubWhenInFoulTrouble, s.UseRotationGrid);
   }
   // 5, 6. Play-calling help and the coaches.
   s.PlayCallHelp = static_cast<std::uint8_t>(v.helpOption == 1 ? 1 : 2);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     ZQGAMECALLS::SetController(
         p, side, v.computerOption[static_cast<std::size_t>(side)] ? Controller::Computer : Controller::Human);
   }
@@ -395,7 +395,7 @@ void UseDefaultCommandClick(Program& p, PrefsView& v) {
 void DisplayPointSpreadLabel(Program& p, PrefsView& v) {
   v.pointSpreadLabel = "No Line";
   const FlowState& f = p.session.flow;
-  const int visitor = SideTeam(p, 1), home = SideTeam(p, 2);
+  const int visitor = SideTeam(p, Side::Visitor), home = SideTeam(p, Side::Home);
   const int favorite = f.SpreadFavorite;
   if (!TableTeam(p, visitor) || !TableTeam(p, home) || favorite < 0 || favorite > 2 ||
       !std::isfinite(f.PointSpread)) {
@@ -421,7 +421,7 @@ void DisplayArenaImage(const Program& p, PrefsView& v) {
                      : "";
 }
 
-void DisplayTeamImage(const Program& p, PrefsView& v, int side) {
+void DisplayTeamImage(const Program& p, PrefsView& v, Side side) {
   const int team = SideTeam(p, side);
   v.teamImage[static_cast<std::size_t>(side)] =
       TableTeam(p, team) ? LogoPictureFile(p.folders.LogoFolder,

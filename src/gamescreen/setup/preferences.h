@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gamescreen/setup/preferences_controls.h"
+#include "program/side.h"
 
 struct Program;
 
@@ -105,7 +106,7 @@ int DefaultPlayCall(int period, int band);
 // "Today's Game": the point-spread text, the home arena's picture and a side's logo.
 void DisplayPointSpreadLabel(Program& p, PrefsView& v);
 void DisplayArenaImage(const Program& p, PrefsView& v);
-void DisplayTeamImage(const Program& p, PrefsView& v, int side);
+void DisplayTeamImage(const Program& p, PrefsView& v, Side side);
 
 // The picture file of an arena or logo name in its folder, "" when it may not be shown: the name (blanks
 // removed on both sides) is one file name inside the folder with an accepted ending, and the file is

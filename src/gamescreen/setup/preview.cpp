@@ -38,11 +38,11 @@ PreviewView Activate(Program& p, int gridRow) {
   const std::vector<ScheduleGameRecord>& schedule = p.league.Schedule;
   if (game >= 0 && Ix(game) < schedule.size()) {
     const ScheduleGameRecord& e = schedule[Ix(game)];
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       const int team = e.Teams[side];
       if (team < 1 || Ix(team) >= p.league.Teams.size()) continue;
       const TeamRecord& t = p.league.Teams.at(Ix(team));
-      v.TeamLabel[Ix(side)] = {TeamCaption(p, team), t.HomeBackColor, t.HomeForeColor};
+      v.TeamLabel[Ix(SideNumber(side))] = {TeamCaption(p, team), t.HomeBackColor, t.HomeForeColor};
     }
     const int home = e.Teams[2];
     if (home >= 1 && Ix(home) < p.league.Teams.size())

@@ -45,8 +45,8 @@ void RestorePlayoffs(Program& p, const BoxScoreRecord& box) {
                                 box.SeriesGame);
 }
 
-void RestorePlayer(Program& p, const BoxScoreRecord& box, int side, int player) {
-  const std::size_t s = Ix(side), pl = Ix(player);
+void RestorePlayer(Program& p, const BoxScoreRecord& box, Side side, int player) {
+  const std::size_t s = Ix(SideNumber(side)), pl = Ix(player);
   PlayerRecord& r = p.teamSlots.Player(side, player);
   const BookingState& b = p.session.booking;
   ZQGAMECALLS::SetInjuredInGame(p, side, player, box.InjuredFlags(player, side));
@@ -89,11 +89,11 @@ void RestoreSavedGameState(Program& p) {
   const BoxScoreRecord& box = p.session.box.BoxScores;
   const GameState& g = p.session.game;
   RestorePlayoffs(p, box);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) RestorePlayer(p, box, side, player);
   }
-  for (int side = 1; side <= 2; ++side) {
-    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+  for (Side side : kSides) {
+    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
     club.Possessions[kGameSet] = box.PressCounterA[side];
     club.OpponentPossessions[kGameSet] = box.PressCounterB[side];
     club.Possessions[kReplaySet] = Add16(club.Possessions[kReplaySet], club.Possessions[kGameSet]);
@@ -102,26 +102,26 @@ void RestoreSavedGameState(Program& p) {
   }
   // On the internet host the game is not under way until the opponent has it.
   if (!p.shell.NetHostSide) ZQGAMECALLS::SetGameUnderway(p, true);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) ZQclock::UpdatePlayerEnergy(p, side, player);
   }
   // The coaches as saved (a code that names nobody is the user); a watcher of computer games coaches
   // both sides himself.
-  for (int side = 1; side <= 2; ++side) {
-    const std::string& code = box.ControllerCodes[Ix(side)];
+  for (Side side : kSides) {
+    const std::string& code = box.ControllerCodes[Ix(SideNumber(side))];
     const Controller c = ControllerFromCode(code.empty() ? ' ' : code[0]);
     ZQGAMECALLS::SetController(p, side, c == Controller::None ? Controller::Human : c);
   }
   if (p.settings.QXsetup.WatchComputerGames == 1) ZQGAMECALLS::GiveBothSidesToUser(p);
   // The computer coach sets the strategy of each side it coaches; the saved deciding side stays.
   const int deciding = g.DecidingSide;
-  for (int side = 1; side <= 2; ++side) {
-    if (g.Controllers[Ix(side)] != Controller::Computer) continue;
+  for (Side side : kSides) {
+    if (g.Controllers[side] != Controller::Computer) continue;
     ZQGAMECALLS::GiveDecisionTo(p, side);
     ZQCOACH::SetComputerStrategy(p);
   }
   ZQGAMECALLS::GiveDecisionTo(p, deciding);
-  for (int side = 1; side <= 2; ++side) ZQGAMECALLS::RestoreSideStrategy(p, box, side);
+  for (Side side : kSides) ZQGAMECALLS::RestoreSideStrategy(p, box, side);
 }
 
 }  // namespace ZQMAINMENU

@@ -65,12 +65,12 @@ std::string CompletedGameMessage(const Program& p) {
   const BoxScoreRecord& box = p.session.box.BoxScores;
   const int order = box.GameMonthOrder;
   const std::string month = order >= 1 && order <= 12 ? p.phrases.MonthNames[Ix(order)] : "";
-  auto name = [&p](int side) {
-    const int team = p.teamSlots.SlotTeam[Ix(side)];
+  auto name = [&p](Side side) {
+    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
     return team >= 0 && Ix(team) < p.league.Teams.size() ? p.league.Teams.at(Ix(team)).City.trimmed() : "";
   };
-  return "Game Already Completed:  " + month + numtext::Str(static_cast<int>(box.GameDay)) + ", " + name(1) +
-         " @ " + name(2);
+  return "Game Already Completed:  " + month + numtext::Str(static_cast<int>(box.GameDay)) + ", " +
+         name(Side::Visitor) + " @ " + name(Side::Home);
 }
 
 void ReadPlayLog(Program& p, const std::string& path, std::vector<std::string>& listLines) {
@@ -124,7 +124,7 @@ void ReadPositionTable(Program& p, const std::string& path) {
   if (error || size <= 499) return;
   const std::vector<std::string> values = FileValues(path);
   std::size_t next = 0;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
       for (int pos = 1; pos <= 5; ++pos) {
         if (next + 1 >= values.size()) return;
@@ -161,9 +161,9 @@ void ResumeChosenGame(Program& p) {
   };
   // A missing or damaged record is reported by the box load.
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return end();
-  for (int side = 1; side <= 2; ++side) {
-    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
-    ZQLOADTEAM::LoadTeam(p, side, p.teamSlots.SlotTeam[Ix(side)]);
+  for (Side side : kSides) {
+    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+    ZQLOADTEAM::LoadTeam(p, side, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   }
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return end();
   // A league game the schedule shows as played is not played again. A saved game number that names no

@@ -24,22 +24,22 @@ constexpr std::int32_t kRed = 255;
 
 using base::Ix;
 
-const char* SideLabel(int side) { return side == 1 ? "Visiting Team" : "Home Team"; }
+const char* SideLabel(Side side) { return side == Side::Visitor ? "Visiting Team" : "Home Team"; }
 
 // A side without a team: its label in red and white, its roster summary white and empty.
-void ClearSide(TeamChoice& c, int side) {
-  c.TeamList[Ix(side)].clear();
-  c.RosterLines[Ix(side)].clear();
-  c.RosterBackColor[Ix(side)] = kWhite;
-  c.TeamLabel[Ix(side)].BackColor = kRed;
-  c.TeamLabel[Ix(side)].ForeColor = kWhite;
+void ClearSide(TeamChoice& c, Side side) {
+  c.TeamList[side].clear();
+  c.RosterLines[side].clear();
+  c.RosterBackColor[side] = kWhite;
+  c.TeamLabel[side].BackColor = kRed;
+  c.TeamLabel[side].ForeColor = kWhite;
 }
 
 // Shows the in-use teams of `teams` in a side's list, in name order.
-void FillList(TeamChoice& c, int side, const std::vector<TeamRecord>& teams) {
-  c.ListTeamNumbers[Ix(side)] = TeamsByName(teams);
-  c.TeamList[Ix(side)].clear();
-  for (int team : c.ListTeamNumbers[Ix(side)]) c.TeamList[Ix(side)].push_back(teams[Ix(team)].City.str());
+void FillList(TeamChoice& c, Side side, const std::vector<TeamRecord>& teams) {
+  c.ListTeamNumbers[side] = TeamsByName(teams);
+  c.TeamList[side].clear();
+  for (int team : c.ListTeamNumbers[side]) c.TeamList[side].push_back(teams[Ix(team)].City.str());
 }
 
 void FillSituationList(TeamChoice& c, const std::string& visitor, const std::string& home) {
@@ -77,11 +77,11 @@ std::vector<int> TeamsByName(const std::vector<TeamRecord>& teams) {
 }
 
 void Load(Program& p, TeamChoice& c) {
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     SetTeamDir(p, c, side, p.folders.LeagueFolder);
     ClearSide(c, side);
   }
-  for (int side = 1; side <= 2; ++side) FillList(c, side, p.league.Teams);
+  for (Side side : kSides) FillList(c, side, p.league.Teams);
 }
 
 void Activate(Program& p, TeamChoice& c) {
@@ -107,20 +107,20 @@ void Activate(Program& p, TeamChoice& c) {
     c.Caption = "Choose teams for an unscheduled league game.";
   }
   c.LeagueGamePictureVisible = type == GameType::League;
-  c.TeamLabel[1].Caption = SideLabel(1);
-  c.TeamLabel[2].Caption = SideLabel(2);
+  c.TeamLabel[Side::Visitor].Caption = SideLabel(Side::Visitor);
+  c.TeamLabel[Side::Home].Caption = SideLabel(Side::Home);
   // Each showing starts with no team chosen, as its lists and labels show: a team of the last use is
   // not played unless it is clicked again.
-  for (int side = 1; side <= 2; ++side) {
-    p.teamSlots.SlotTeam[Ix(side)] = 0;
-    c.ScenarioPointsLabel[Ix(side)] = ColoredLabel{};
+  for (Side side : kSides) {
+    p.teamSlots.SlotTeam[Ix(SideNumber(side))] = 0;
+    c.ScenarioPointsLabel[side] = ColoredLabel{};
   }
   ZQGAMECALLS::ClearGameStartFlags(p);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     SetTeamDir(p, c, side, p.folders.LeagueFolder);
     ClearSide(c, side);
   }
-  for (int side = 1; side <= 2; ++side) FillList(c, side, p.league.Teams);
+  for (Side side : kSides) FillList(c, side, p.league.Teams);
   SeasonCalendarPage(p, c);
 }
 
@@ -147,21 +147,21 @@ void SeasonCalendarPage(const Program& p, TeamChoice& c) {
   c.MonthViewYear = yearOf(c.MonthViewMonth);
 }
 
-void SetTeamDir(Program& p, TeamChoice& c, int side, const std::string& folder) {
-  if (c.TeamDir[Ix(side)] == folder) return;
-  c.TeamDir[Ix(side)] = folder;
+void SetTeamDir(Program& p, TeamChoice& c, Side side, const std::string& folder) {
+  if (c.TeamDir[side] == folder) return;
+  c.TeamDir[side] = folder;
   ChangeFolder(p, c, side);
 }
 
-void ChangeFolder(Program& p, TeamChoice& c, int side) {
+void ChangeFolder(Program& p, TeamChoice& c, Side side) {
   c.FolderChangeBusy = 1;
-  c.TeamLabel[Ix(side)].Caption = SideLabel(side);
+  c.TeamLabel[side].Caption = SideLabel(side);
   ClearSide(c, side);
-  p.teamSlots.SlotTeam[Ix(side)] = 0;
-  std::vector<TeamRecord>& teams = c.FolderTeams[Ix(side)];
+  p.teamSlots.SlotTeam[Ix(SideNumber(side))] = 0;
+  std::vector<TeamRecord>& teams = c.FolderTeams[side];
   teams.assign(Ix(kListTeams) + 1, TeamRecord{});
   // A folder without a team file lists no team; nothing is created in it.
-  const std::string& folder = c.TeamDir[Ix(side)];
+  const std::string& folder = c.TeamDir[side];
   if (!folder.empty()) {
     const std::string path = ZQLOAD::LeagueFilePath(folder, kTeamFileName);
     if (base::PathExists(path)) {
@@ -169,7 +169,7 @@ void ChangeFolder(Program& p, TeamChoice& c, int side) {
       for (int team = 1; team <= kListTeams; ++team) file.readRecord(team, teams[Ix(team)]);
     }
   }
-  c.ListTeamNumbers[Ix(side)].clear();
+  c.ListTeamNumbers[side].clear();
   FillList(c, side, teams);
   c.FolderChangeBusy = 0;
 }
@@ -204,8 +204,8 @@ void SecondsChanged(const Program& p, TeamChoice& c) {
     c.ScenarioSecondsText = "0";
 }
 
-void PointsChanged(TeamChoice& c, int side) {
-  if (numtext::Val(c.ScenarioPointsText[Ix(side)]) < 0) c.ScenarioPointsText[Ix(side)] = "0";
+void PointsChanged(TeamChoice& c, Side side) {
+  if (numtext::Val(c.ScenarioPointsText[side]) < 0) c.ScenarioPointsText[side] = "0";
 }
 
 void Cancel(Program& p, TeamChoice& c) {
@@ -229,8 +229,8 @@ std::string TeamCaption(const Program& p, int team) {
   return caption;
 }
 
-std::vector<std::string> RosterSummary(const Program& p, int side) {
-  const int team = p.teamSlots.SlotTeam[Ix(side)];
+std::vector<std::string> RosterSummary(const Program& p, Side side) {
+  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   const int set = p.session.flags.GameType == GameType::Exhibition ? kRealSet : kReplaySet;
   std::vector<std::string> lines = {"", "", std::string(28, ' ') + "Reb   Ast    St    Bk   Avg"};
   for (int level = 55; level >= 5; --level) {
@@ -261,17 +261,17 @@ std::vector<std::string> RosterSummary(const Program& p, int side) {
   return lines;
 }
 
-void PickTeam(Program& p, TeamChoice& c, int side, int listIndex) {
-  c.RosterLines[Ix(side)].clear();
-  ZQGAMECALLS::SetOffenseSide(p, 1);
-  const std::vector<int>& list = c.ListTeamNumbers[Ix(side)];
+void PickTeam(Program& p, TeamChoice& c, Side side, int listIndex) {
+  c.RosterLines[side].clear();
+  ZQGAMECALLS::SetOffenseSide(p, Side::Visitor);
+  const std::vector<int>& list = c.ListTeamNumbers[side];
   const int team = listIndex >= 0 && Ix(listIndex) < list.size() ? list[Ix(listIndex)] : 0;
-  p.teamSlots.SlotTeam[Ix(side)] = static_cast<std::int16_t>(team);
+  p.teamSlots.SlotTeam[Ix(SideNumber(side))] = static_cast<std::int16_t>(team);
   if (team == 0) return;
   // The team comes from the folder its list shows; the open league stays the league.
   {
     const std::string league = p.folders.LeagueFolder;
-    p.folders.LeagueFolder = c.TeamDir[Ix(side)];
+    p.folders.LeagueFolder = c.TeamDir[side];
     try {
       ZQLOADTEAM::LoadTeam(p, side, team);
     } catch (...) {
@@ -281,16 +281,16 @@ void PickTeam(Program& p, TeamChoice& c, int side, int listIndex) {
     p.folders.LeagueFolder = league;
   }
   const TeamRecord& t = p.league.Teams.at(Ix(team));
-  ColoredLabel& label = c.TeamLabel[Ix(side)];
+  ColoredLabel& label = c.TeamLabel[side];
   label.Caption = TeamCaption(p, team);
-  const std::int32_t first = side == 1 ? t.RoadForeColor : t.HomeForeColor;
-  const std::int32_t second = side == 1 ? t.RoadBackColor : t.HomeBackColor;
+  const std::int32_t first = side == Side::Visitor ? t.RoadForeColor : t.HomeForeColor;
+  const std::int32_t second = side == Side::Visitor ? t.RoadBackColor : t.HomeBackColor;
   label.ForeColor = first;
   label.BackColor = second;
-  c.RosterBackColor[Ix(side)] = first;
-  c.RosterForeColor[Ix(side)] = second;
-  c.RosterLines[Ix(side)] = RosterSummary(p, side);
-  c.ScenarioPointsLabel[Ix(side)] = label;
+  c.RosterBackColor[side] = first;
+  c.RosterForeColor[side] = second;
+  c.RosterLines[side] = RosterSummary(p, side);
+  c.ScenarioPointsLabel[side] = label;
   FillSituationList(c, c.TeamLabel[1].Caption, c.TeamLabel[2].Caption);
 }
 

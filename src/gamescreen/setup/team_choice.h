@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "program/game_tables.h"
+#include "program/side.h"
 #include "storage/records/team_record.h"
 
 struct Program;
@@ -25,21 +27,20 @@ struct ColoredLabel {
   std::int32_t BackColor = 255;
 };
 
-// The window's controls and its own values. Side 1 is the visitor, side 2 the home team; arrays by
-// side use indexes 1 and 2.
+// The window's controls and its own values, the tables by side.
 struct TeamChoice {
   std::string Caption;
-  std::array<std::string, 3> TeamDir;  // the folder whose team file each side's list shows
+  BySide<std::string> TeamDir;  // the folder whose team file each side's list shows
   // Each side's list: the team numbers in list order and the names shown (20 characters, padded).
-  std::array<std::vector<int>, 3> ListTeamNumbers;
-  std::array<std::vector<std::string>, 3> TeamList;
+  BySide<std::vector<int>> ListTeamNumbers;
+  BySide<std::vector<std::string>> TeamList;
   // The team records of the folder each side's list shows, by team number 0..720.
-  std::array<std::vector<TeamRecord>, 3> FolderTeams;
+  BySide<std::vector<TeamRecord>> FolderTeams;
   int FolderChangeBusy = 0;
-  std::array<ColoredLabel, 3> TeamLabel;
+  BySide<ColoredLabel> TeamLabel;
   // Each side's roster summary: its lines and its text and background colours.
-  std::array<std::vector<std::string>, 3> RosterLines;
-  std::array<std::int32_t, 3> RosterForeColor{}, RosterBackColor{16777215, 16777215, 16777215};
+  BySide<std::vector<std::string>> RosterLines;
+  BySide<std::int32_t> RosterForeColor{}, RosterBackColor{16777215, 16777215};
   bool LeagueGamePictureVisible = false;
   // The calendar's shown year and month (the window keeps them in step with its calendar, and turns its
   // calendar to them when activation changes them; a month of 0 is not known).
@@ -50,8 +51,8 @@ struct TeamChoice {
   std::vector<std::string> ScenarioPeriodList;
   int ScenarioPeriodIndex = -1;  // -1 = nothing chosen
   std::string ScenarioMinutesText, ScenarioSecondsText;
-  std::array<std::string, 3> ScenarioPointsText;
-  std::array<ColoredLabel, 3> ScenarioPointsLabel;
+  BySide<std::string> ScenarioPointsText;
+  BySide<ColoredLabel> ScenarioPointsLabel;
   std::vector<std::string> ScenarioSituationList;
   int ScenarioSituationIndex = -1;
   // Hides the window; the window installs it. Tests may leave it empty.
@@ -66,10 +67,10 @@ void Load(Program& p, TeamChoice& c);
 // turned to the league's season when it shows another (SeasonCalendarPage).
 void Activate(Program& p, TeamChoice& c);
 // Sets a side's folder; a path that differs from the list's runs the folder change.
-void SetTeamDir(Program& p, TeamChoice& c, int side, const std::string& folder);
+void SetTeamDir(Program& p, TeamChoice& c, Side side, const std::string& folder);
 // The folder change: the side loses its team and its list shows the in-use teams of the folder's team
 // file (none when the folder has no team file).
-void ChangeFolder(Program& p, TeamChoice& c, int side);
+void ChangeFolder(Program& p, TeamChoice& c, Side side);
 // The in-use team numbers of `teams` (indexed by team number) in name order: the full 20-character
 // names compared character code by character code, by an exchange sort.
 std::vector<int> TeamsByName(const std::vector<TeamRecord>& teams);
@@ -85,17 +86,17 @@ void ClickDate(Program& p, TeamChoice& c, int year, int month, int day);
 // The checks of the scenario texts, run on every change of their text.
 void MinutesChanged(const Program& p, TeamChoice& c);
 void SecondsChanged(const Program& p, TeamChoice& c);
-void PointsChanged(TeamChoice& c, int side);
+void PointsChanged(TeamChoice& c, Side side);
 // Cancel: no game; the open league's settings and teams are read again and the window hides.
 void Cancel(Program& p, TeamChoice& c);
 
 // A click on entry `listIndex` (0-based; -1 = none) of a side's list: the team is loaded from the
 // list's folder into the side's slot and its caption, colours and roster summary are shown.
-void PickTeam(Program& p, TeamChoice& c, int side, int listIndex);
+void PickTeam(Program& p, TeamChoice& c, Side side, int listIndex);
 // A side's caption: the season year and the team name, with the won-lost record in a league game.
 std::string TeamCaption(const Program& p, int team);
 // The roster summary of the team in a side's slot: a header and one line per regular player, by
 // minutes per game from 55 down to 5.
-std::vector<std::string> RosterSummary(const Program& p, int side);
+std::vector<std::string> RosterSummary(const Program& p, Side side);
 
 }  // namespace ZQGameTeams2008

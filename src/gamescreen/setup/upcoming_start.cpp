@@ -54,8 +54,8 @@ void PlayUpcomingGame(Program& p) {
   ZQGAMECALLS::SetGameDate(p, monthOrder, e.Month, e.Day, year);
   std::fill(p.teamSlots.TeamPlayers.begin(), p.teamSlots.TeamPlayers.end(), PlayerRecord{});
   ZQGAMECALLS::BeginLeagueGame(p);
-  for (int side = 1; side <= 2; ++side) {
-    p.teamSlots.SlotTeam[Ix(side)] = e.Teams[side];
+  for (Side side : kSides) {
+    p.teamSlots.SlotTeam[Ix(SideNumber(side))] = e.Teams[side];
     p.teamSlots.CurrentTeam = e.Teams[side];
     ZQLOADTEAM::LoadTeam(p, side, e.Teams[side]);
   }

@@ -40,12 +40,11 @@ int Minutes(std::int32_t tenths) { return static_cast<int>(std::floor(tenths / 6
 
 }  // namespace
 
-StrategyGrid CoverageGrid(Program& p, int slotIndex) {
-  const int opposing = Opposite(slotIndex);
-  const std::size_t o = Ix(opposing);
+StrategyGrid CoverageGrid(Program& p, Side side) {
+  const Side opposing = Opposite(side);
   const GameState& g = p.session.game;
   TeamSlots& ts = p.teamSlots;
-  ts.CurrentTeam = ts.SlotTeam[o];
+  ts.CurrentTeam = ts.SlotTeam[Ix(SideNumber(opposing))];
 
   StrategyGrid grid;
   grid.Cells.assign(31, std::vector<std::string>(14));
@@ -55,14 +54,14 @@ StrategyGrid CoverageGrid(Program& p, int slotIndex) {
                                                "Pa", "In", "Out", "Three", "2xIn", "2xOut", "2x3"};
   for (std::size_t c = 0; c < headers.size(); ++c) grid.Cells[0][c] = headers[c];
 
-  const auto& onCourt = g.OnCourt[o];
+  const auto& onCourt = g.OnCourt[opposing];
   for (int k = 1; k <= 5; ++k) grid.RowPlayer[Ix(k)] = onCourt[Ix(k)];
   int row = 5;
   for (int m = 60; m >= 0; --m) {
     for (int i = 1; i <= 30; ++i) {
       if (std::find(onCourt.begin(), onCourt.end(), i) != onCourt.end()) continue;
       if (ts.Player(opposing, i).TeamNumber != ts.CurrentTeam) continue;
-      if (Minutes(g.PlayingTime[o][Ix(i)]) != m) continue;
+      if (Minutes(g.PlayingTime[opposing][Ix(i)]) != m) continue;
       row = std::min(row + 1, 30);  // a player past row 30 takes row 30
       grid.RowPlayer[Ix(row)] = i;
     }
@@ -73,7 +72,8 @@ StrategyGrid CoverageGrid(Program& p, int slotIndex) {
     if (r <= 5) cells[0] = kSlotTags[Ix(r)];
     const int i = grid.RowPlayer[Ix(r)];
     const PlayerRecord& pl = ts.Player(opposing, i);
-    grid.RowShown[Ix(r)] = i > 0 && pl.TeamNumber == ts.SlotTeam[o] && ts.PlayerInactive[o][Ix(i)] != 1;
+    grid.RowShown[Ix(r)] = i > 0 && pl.TeamNumber == ts.SlotTeam[Ix(SideNumber(opposing))] &&
+                           ts.PlayerInactive[Ix(SideNumber(opposing))][Ix(i)] != 1;
     if (i <= 0) continue;
     cells[1] = pl.ShortName.rtrimmed();
     cells[2] = std::to_string(std::min(static_cast<int>(std::floor(pl.OffenseRating / 10.0 + 0.5)), 10));
@@ -83,42 +83,41 @@ StrategyGrid CoverageGrid(Program& p, int slotIndex) {
     cells[6] = std::to_string(pl.ThreeRating);
     cells[7] = std::to_string(std::min<int>(pl.PassingRating, 10));
     for (int place = 0; place < 3; ++place) {
-      cells[Ix(8 + place)] = CoverageText(CoverageOf(p, place)[o][Ix(i)]);
-      cells[Ix(11 + place)] = DoubleText(DoubleOf(p, place)[o][Ix(i)]);
+      cells[Ix(8 + place)] = CoverageText(CoverageOf(p, place)[opposing][i]);
+      cells[Ix(11 + place)] = DoubleText(DoubleOf(p, place)[opposing][i]);
     }
   }
   return grid;
 }
 
-void CoverageCellClick(Program& p, int slotIndex, const StrategyGrid& grid, int row, int column) {
+void CoverageCellClick(Program& p, Side side, const StrategyGrid& grid, int row, int column) {
   if (row < 1 || row > 30 || column < 8 || column > 13) return;
   const int i = grid.RowPlayer[Ix(row)];
   if (i <= 0) return;
-  const int opposing = Opposite(slotIndex);
-  const std::size_t o = Ix(opposing);
+  const Side opposing = Opposite(side);
   if (column <= 10) {
-    const int v = CoverageOf(p, column - 8)[o][Ix(i)];
+    const int v = CoverageOf(p, column - 8)[opposing][i];
     ZQGAMECALLS::SetCoverage(p, opposing, i, column - 8, v + 1 >= 7 ? 1 : v + 1);
   } else {
-    const int v = DoubleOf(p, column - 11)[o][Ix(i)];
+    const int v = DoubleOf(p, column - 11)[opposing][i];
     ZQGAMECALLS::SetDoubleTeam(p, opposing, i, column - 11, v + 1 >= 2 ? 0 : v + 1);
   }
 }
 
-void GlobalCoverage(Program& p, int slotIndex, int place, int item) {
-  const int opposing = Opposite(slotIndex);
+void GlobalCoverage(Program& p, Side side, int place, int item) {
+  const Side opposing = Opposite(side);
   if (place < 0 || place > 2 || item < 0 || item > 5) return;
   for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetCoverage(p, opposing, i, place, item + 1);
 }
 
-void GlobalDoubleTeam(Program& p, int slotIndex, int place, int item) {
-  const int opposing = Opposite(slotIndex);
+void GlobalDoubleTeam(Program& p, Side side, int place, int item) {
+  const Side opposing = Opposite(side);
   if (place < 0 || place > 2 || item < 0 || item > 1) return;
   for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetDoubleTeam(p, opposing, i, place, item);
 }
 
-void ClearDefense(Program& p, int slotIndex) {
-  const int opposing = Opposite(slotIndex);
+void ClearDefense(Program& p, Side side) {
+  const Side opposing = Opposite(side);
   for (int place = 0; place < 3; ++place) {
     for (int i = 1; i <= 30; ++i) {
       ZQGAMECALLS::SetCoverage(p, opposing, i, place, 3);

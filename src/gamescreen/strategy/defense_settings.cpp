@@ -15,8 +15,8 @@ using base::Ix;
 
 // The game plan of the team in the side's slot; null when the slot holds no team number the game plans
 // cover.
-GamePlanRecord* SidePlan(Program& p, int side) {
-  const int team = p.teamSlots.SlotTeam[Ix(side)];
+GamePlanRecord* SidePlan(Program& p, Side side) {
+  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   if (team < 0 || team >= static_cast<int>(p.teamSlots.GamePlans.size())) return nullptr;
   return &p.teamSlots.GamePlans[Ix(team)];
 }
@@ -76,7 +76,7 @@ std::vector<ListItem> Items(const Program& p, StrategyList list) {
 namespace {
 
 // The setting a list stores into, for one side.
-int Setting(const Program& p, std::size_t s, StrategyList list) {
+int Setting(const Program& p, Side s, StrategyList list) {
   switch (list) {
     case StrategyList::Type:
       return p.session.game.DefenseType[s];
@@ -96,16 +96,16 @@ int Setting(const Program& p, std::size_t s, StrategyList list) {
   return p.session.offenseSet.InsideOffense[s];
 }
 
-bool GameSide(int slotIndex) { return slotIndex == 1 || slotIndex == 2; }
-
 }  // namespace
 
 int StoredCode(const Program& p, int slotIndex, StrategyList list) {
-  return GameSide(slotIndex) ? Setting(p, Ix(slotIndex), list) : 0;
+  const std::optional<Side> side = SideFromNumber(slotIndex);
+  return side ? Setting(p, *side, list) : 0;
 }
 
 void StoreChoice(Program& p, int slotIndex, StrategyList list, int code) {
-  if (!GameSide(slotIndex)) return;
+  const std::optional<Side> side = SideFromNumber(slotIndex);
+  if (!side) return;
   using ZQGAMECALLS::StrategySetting;
   StrategySetting setting = StrategySetting::InsideOffense;
   switch (list) {
@@ -130,16 +130,16 @@ void StoreChoice(Program& p, int slotIndex, StrategyList list, int code) {
     case StrategyList::InsideOffense:
       break;
   }
-  ZQGAMECALLS::SetStrategy(p, slotIndex, setting, code);
+  ZQGAMECALLS::SetStrategy(p, *side, setting, code);
 }
 
-std::vector<std::string> QuickFoulItems(const Program& p, int slotIndex) {
-  const int opposing = Opposite(slotIndex);
+std::vector<std::string> QuickFoulItems(const Program& p, Side side) {
+  const Side opposing = Opposite(side);
   const GameState& g = p.session.game;
   double best = 1;
   std::string name;
   for (int k = 1; k <= 5; ++k) {
-    const int player = g.OnCourt[Ix(opposing)][Ix(k)];
+    const int player = g.OnCourt[opposing][k];
     if (player <= 0) continue;
     const PlayerRecord& r = p.teamSlots.Player(opposing, player);
     const StatLine line = r.Stats[1];
@@ -153,14 +153,13 @@ std::vector<std::string> QuickFoulItems(const Program& p, int slotIndex) {
   return {"None", "Any Shooter", "Poor Shooter", name + " " + numtext::Format(best, "#.000")};
 }
 
-std::string Caption(const Program& p, int slotIndex) {
-  const int team = p.teamSlots.SlotTeam[Ix(slotIndex)];
+std::string Caption(const Program& p, Side side) {
+  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return " Strategy";
   return p.league.Teams[Ix(team)].City.rtrimmed() + " Strategy";
 }
 
-SpecialChoices CurrentChoices(const Program& p, int slotIndex) {
-  const std::size_t s = Ix(slotIndex);
+SpecialChoices CurrentChoices(const Program& p, Side s) {
   const PossessionState& ps = p.session.possession;
   const FlowState& f = p.session.flow;
   const LineupState& l = p.session.lineups;
@@ -175,19 +174,18 @@ SpecialChoices CurrentChoices(const Program& p, int slotIndex) {
   c.AutoSubTired = l.AutoSubTired[s] == 1;
   c.AutoSubFoulTrouble = l.AutoSubFoulTrouble[s] == 1;
   c.UseRotationGrid = l.UseRotationGrid[s] == 1;
-  const int team = p.teamSlots.SlotTeam[s];
+  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(s))];
   if (team >= 0 && team < static_cast<int>(p.teamSlots.GamePlans.size()))
     c.ComputerMatchups = p.teamSlots.GamePlans[Ix(team)].ComputerMatchups == 1;
   return c;
 }
 
-bool Ok(Program& p, int slotIndex, const SpecialChoices& choices) {
-  const std::size_t s = Ix(slotIndex);
+bool Ok(Program& p, Side side, const SpecialChoices& choices) {
   const GameState& g = p.session.game;
   // Each opposing court slot must be guarded by exactly one of the five: every slot named once.
   std::array<bool, 6> guarded{};
   for (int k = 1; k <= 5; ++k) {
-    const int d = g.DefenseMatchups[s][Ix(k)];
+    const int d = g.DefenseMatchups[side][k];
     if (d >= 1 && d <= 5) guarded[Ix(d)] = true;
   }
   for (int d = 1; d <= 5; ++d) {
@@ -196,10 +194,9 @@ bool Ok(Program& p, int slotIndex, const SpecialChoices& choices) {
       return false;
     }
   }
-  if (GamePlanRecord* plan = SidePlan(p, slotIndex))
-    plan->ComputerMatchups = choices.ComputerMatchups ? 1 : 0;
+  if (GamePlanRecord* plan = SidePlan(p, side)) plan->ComputerMatchups = choices.ComputerMatchups ? 1 : 0;
 
-  ZQGAMECALLS::SetSubstitutionOptions(p, slotIndex, choices.AutoSubTired, choices.AutoSubFoulTrouble,
+  ZQGAMECALLS::SetSubstitutionOptions(p, side, choices.AutoSubTired, choices.AutoSubFoulTrouble,
                                       choices.UseRotationGrid);
   ZQGAMECALLS::LateGameOptions late;
   late.LastShot = choices.LastShot;
@@ -209,7 +206,7 @@ bool Ok(Program& p, int slotIndex, const SpecialChoices& choices) {
   late.StealFoul = choices.StealFoul;
   late.TimeoutAfterOppPossession = choices.TimeoutAfterOppPossession;
   late.TimeoutAfterScore = choices.TimeoutAfterScore;
-  ZQGAMECALLS::SetLateGameOptions(p, slotIndex, late);
+  ZQGAMECALLS::SetLateGameOptions(p, side, late);
 
   if (g.FastMode != 1) ZQGAMECALLS::KeepDefenseSettings(p);
   return true;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQDEFENSE {
@@ -29,16 +31,17 @@ int RowOf(const std::vector<ListItem>& items, int code);
 enum class StrategyList { Type, Pressure, Help, CrashBoardsDefense, CrashBoardsOffense, Pace, InsideOffense };
 // The items a list offers as the game stands now.
 std::vector<ListItem> Items(const Program& p, StrategyList list);
-// The side's stored value of the list's setting, and the choice of the item with `code`.
+// The stored value of the list's setting of the side in team slot `slotIndex`, and the choice of the item
+// with `code`; a slot that holds no game side has none (0, nothing stored).
 int StoredCode(const Program& p, int slotIndex, StrategyList list);
 void StoreChoice(Program& p, int slotIndex, StrategyList list, int code);
 
 // "None", "Any Shooter", "Poor Shooter" and the poorest free-throw shooter on court of the opposing
 // side among those with more than 9 attempts, named with his ratio ("Smith .612"); " 1.000" without one.
-std::vector<std::string> QuickFoulItems(const Program& p, int slotIndex);
+std::vector<std::string> QuickFoulItems(const Program& p, Side side);
 
 // The window's caption: the edited side's team name and " Strategy".
-std::string Caption(const Program& p, int slotIndex);
+std::string Caption(const Program& p, Side side);
 
 // The check boxes and the quick-foul choice that Ok reads (1 ticked, 0 not).
 struct SpecialChoices {
@@ -50,7 +53,7 @@ struct SpecialChoices {
   bool operator==(const SpecialChoices&) const = default;
 };
 // What the window shows at its opening: the side's stored choices and its team's computer matchups.
-SpecialChoices CurrentChoices(const Program& p, int slotIndex);
+SpecialChoices CurrentChoices(const Program& p, Side side);
 
 // The text of the message Ok shows when an opposing court slot has no defender.
 inline constexpr const char* kUnguardedSlotMessage =
@@ -60,6 +63,6 @@ inline constexpr const char* kUnguardedSlotMessage =
 // slot unguarded; otherwise stores the computer matchups of the side's team, the check boxes and the quick
 // foul for the side and, unless in fast mode, takes the confirmed copies of both sides' coverage,
 // double teams and help. True when the window may close.
-bool Ok(Program& p, int slotIndex, const SpecialChoices& choices);
+bool Ok(Program& p, Side side, const SpecialChoices& choices);
 
 }  // namespace ZQDEFENSE

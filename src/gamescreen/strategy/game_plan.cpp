@@ -47,7 +47,11 @@ int PlanOpponentOf(const Program& p, int team, int plan) {
 std::vector<std::string> Activate(Program& p) {
   StrategyState& st = p.strategy;
   st.OpponentSlot = 2;
-  if (p.session.flags.GameInProgress) st.OpponentSlot = Opposite(p.teamSlots.SlotIndex);
+  if (p.session.flags.GameInProgress) {
+    // The side other than the one in SlotIndex; the visitor when SlotIndex holds no side.
+    const std::optional<Side> side = SideFromNumber(p.teamSlots.SlotIndex);
+    st.OpponentSlot = SideNumber(side ? Opposite(*side) : Side::Visitor);
+  }
   std::vector<std::string> items{" General Game Plan"};
   for (int n = 1; n <= 10; ++n) {
     const std::string number = " #" + std::to_string(n);

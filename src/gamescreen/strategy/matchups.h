@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQDEFENSE {
@@ -20,16 +22,16 @@ struct MatchupView {
 };
 
 // Fills both lists for the edited side. A side playing a zone has its matchups put in slot order.
-MatchupView DisplayMatchupGrid(Program& p, int slotIndex);
+MatchupView DisplayMatchupGrid(Program& p, Side side);
 
 // The drag over the defender list, with `row` the list's selected row (0..4). Mouse up swaps the
 // defenders of the two rows when they differ and says whether the lists need drawing again.
 void MatchupMouseDown(Program& p, int row);
-bool MatchupMouseUp(Program& p, int slotIndex, int row);
+bool MatchupMouseUp(Program& p, Side side, int row);
 
 // "Match By Position": each slot guards the same slot.
-void MatchByPosition(Program& p, int slotIndex);
+void MatchByPosition(Program& p, Side side);
 // "Computer Suggest": the computer coach's man-to-man assignment.
-void ComputerSuggestMatchups(Program& p, int slotIndex);
+void ComputerSuggestMatchups(Program& p, Side side);
 
 }  // namespace ZQDEFENSE

@@ -17,24 +17,24 @@ using base::Ix;
 
 // Places the side's players: the five on court, then the others of the side's team by `units` of
 // playing time from `top` down to 0. Fills the name cells and the shown rows.
-StrategyGrid PlaceRows(Program& p, int side, int columns, int top,
+StrategyGrid PlaceRows(Program& p, Side side, int columns, int top,
                        const std::function<int(std::int32_t)>& units) {
-  const std::size_t s = Ix(side);
+  const std::size_t slot = Ix(SideNumber(side));
   const GameState& g = p.session.game;
   TeamSlots& ts = p.teamSlots;
   StrategyGrid grid;
   grid.Cells.assign(31, std::vector<std::string>(Ix(columns)));
   grid.RowShown.assign(31, false);
   grid.RowShown[0] = true;
-  const auto& onCourt = g.OnCourt[s];
+  const auto& onCourt = g.OnCourt[side];
   for (int k = 1; k <= 5; ++k) grid.RowPlayer[Ix(k)] = onCourt[Ix(k)];
-  ts.CurrentTeam = ts.SlotTeam[s];
+  ts.CurrentTeam = ts.SlotTeam[slot];
   int row = 5;
   for (int m = top; m >= 0; --m) {
     for (int i = 1; i <= 30; ++i) {
       if (std::find(onCourt.begin(), onCourt.end(), i) != onCourt.end()) continue;
       if (ts.Player(side, i).TeamNumber != ts.CurrentTeam) continue;
-      if (units(g.PlayingTime[s][Ix(i)]) != m) continue;
+      if (units(g.PlayingTime[side][Ix(i)]) != m) continue;
       row = std::min(row + 1, 30);
       grid.RowPlayer[Ix(row)] = i;
     }
@@ -42,7 +42,7 @@ StrategyGrid PlaceRows(Program& p, int side, int columns, int top,
   for (int r = 1; r <= 30; ++r) {
     const int i = grid.RowPlayer[Ix(r)];
     const PlayerRecord& pl = ts.Player(side, i);
-    grid.RowShown[Ix(r)] = i > 0 && pl.TeamNumber == ts.SlotTeam[s] && ts.PlayerInactive[s][Ix(i)] != 1;
+    grid.RowShown[Ix(r)] = i > 0 && pl.TeamNumber == ts.SlotTeam[slot] && ts.PlayerInactive[slot][Ix(i)] != 1;
     if (i <= 0) continue;
     const std::string tag = r <= 5 ? numtext::LeftField(p.settings.PositionAbbrev[Ix(r)], 3) : "   ";
     grid.Cells[Ix(r)][0] = tag + pl.ShortName.rtrimmed();
@@ -54,51 +54,50 @@ bool ThreePointLine(const Program& p) { return p.league.LeagueRules.ThreePointSh
 
 }  // namespace
 
-StrategyGrid OffenseGrid(Program& p, int slotIndex) {
-  StrategyGrid grid = PlaceRows(p, slotIndex, 3, 60,
-                                [](std::int32_t t) { return static_cast<int>(std::floor(t / 600.0 + 0.5)); });
+StrategyGrid OffenseGrid(Program& p, Side side) {
+  StrategyGrid grid =
+      PlaceRows(p, side, 3, 60, [](std::int32_t t) { return static_cast<int>(std::floor(t / 600.0 + 0.5)); });
   grid.Cells[0] = {"Offense", "Inside%", " Now"};
   static constexpr std::array<const char*, 4> kUsage = {"Real", "Inside", "Outside", "Three"};
   for (int r = 1; r <= 30; ++r) {
     const int i = grid.RowPlayer[Ix(r)];
     if (i <= 0) continue;
-    grid.Cells[Ix(r)][1] = std::to_string(p.teamSlots.Player(slotIndex, i).RealInsidePct);
-    const int usage = p.session.flow.OffenseUsage[Ix(slotIndex)][Ix(i)];
+    grid.Cells[Ix(r)][1] = std::to_string(p.teamSlots.Player(side, i).RealInsidePct);
+    const int usage = p.session.flow.OffenseUsage[side][Ix(i)];
     grid.Cells[Ix(r)][2] = usage >= 0 && usage <= 3 ? kUsage[Ix(usage)] : std::to_string(usage);
   }
   return grid;
 }
 
-StrategyGrid SafeGrid(Program& p, int slotIndex) {
-  StrategyGrid grid =
-      PlaceRows(p, slotIndex, 2, 900, [](std::int32_t t) { return static_cast<int>(t / 60); });
+StrategyGrid SafeGrid(Program& p, Side side) {
+  StrategyGrid grid = PlaceRows(p, side, 2, 900, [](std::int32_t t) { return static_cast<int>(t / 60); });
   grid.Cells[0] = {"", "Style"};
   for (int r = 1; r <= 30; ++r) {
     const int i = grid.RowPlayer[Ix(r)];
     if (i <= 0) continue;
-    grid.Cells[Ix(r)][1] = p.session.possession.ShooterSafe[Ix(slotIndex)][Ix(i)] == 1 ? "Safe" : "Normal";
+    grid.Cells[Ix(r)][1] = p.session.possession.ShooterSafe[side][Ix(i)] == 1 ? "Safe" : "Normal";
   }
   return grid;
 }
 
-void OffenseGridClick(Program& p, int slotIndex, const StrategyGrid& grid, int row) {
+void OffenseGridClick(Program& p, Side side, const StrategyGrid& grid, int row) {
   if (row < 0 || row > 30) return;
   const int player = grid.RowPlayer[Ix(row)];
-  int usage = p.session.flow.OffenseUsage[Ix(slotIndex)][Ix(player)] + 1;
+  int usage = p.session.flow.OffenseUsage[side][Ix(player)] + 1;
   if (usage > 3 || (usage == 3 && !ThreePointLine(p))) usage = 0;
-  ZQGAMECALLS::SetOffenseUsage(p, slotIndex, player, usage);
+  ZQGAMECALLS::SetOffenseUsage(p, side, player, usage);
 }
 
-void SafeGridClick(Program& p, int slotIndex, const StrategyGrid& grid, int row) {
+void SafeGridClick(Program& p, Side side, const StrategyGrid& grid, int row) {
   if (row < 0 || row > 30) return;
   const int player = grid.RowPlayer[Ix(row)];
-  const int style = p.session.possession.ShooterSafe[Ix(slotIndex)][Ix(player)];
-  if (style == 0 || style == 1) ZQGAMECALLS::SetShooterSafe(p, slotIndex, player, 1 - style);
+  const int style = p.session.possession.ShooterSafe[side][Ix(player)];
+  if (style == 0 || style == 1) ZQGAMECALLS::SetShooterSafe(p, side, player, 1 - style);
 }
 
-void GlobalOffense(Program& p, int slotIndex, int item) {
+void GlobalOffense(Program& p, Side side, int item) {
   if (item < 0 || item > 3) return;
-  for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetOffenseUsage(p, slotIndex, i, item);
+  for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetOffenseUsage(p, side, i, item);
 }
 
 std::vector<std::string> GlobalOffenseItems(const Program& p) {

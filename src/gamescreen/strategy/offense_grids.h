@@ -11,15 +11,15 @@ namespace ZQDEFENSE {
 // The five on court in rows 1..5, then the bench by playing time, most first: in whole minutes for the
 // offense grid, in six-second units for the style grid. Rows past the last player placed stay empty.
 // Both leave CurrentTeam at the side's team.
-StrategyGrid OffenseGrid(Program& p, int slotIndex);
-StrategyGrid SafeGrid(Program& p, int slotIndex);
+StrategyGrid OffenseGrid(Program& p, Side side);
+StrategyGrid SafeGrid(Program& p, Side side);
 
 // A click on a row steps the player's preferred shot (no "Three" without the three-point line), or
 // toggles his style.
-void OffenseGridClick(Program& p, int slotIndex, const StrategyGrid& grid, int row);
-void SafeGridClick(Program& p, int slotIndex, const StrategyGrid& grid, int row);
+void OffenseGridClick(Program& p, Side side, const StrategyGrid& grid, int row);
+void SafeGridClick(Program& p, Side side, const StrategyGrid& grid, int row);
 // "Global Offense": item 0..3 ("Normal", "Inside", "Outside", "Three") for player indexes 1..30.
-void GlobalOffense(Program& p, int slotIndex, int item);
+void GlobalOffense(Program& p, Side side, int item);
 
 // The texts of "Global Offense": "Three" only with the three-point line.
 std::vector<std::string> GlobalOffenseItems(const Program& p);

@@ -29,8 +29,7 @@ using base::Ix;
 
 // A side's total of the row; the totals other than outside defence and forcing turnovers are whole
 // numbers.
-double Total(const Program& p, int row, int side) {
-  const std::size_t s = Ix(side);
+double Total(const Program& p, int row, Side s) {
   const PossessionState& ps = p.session.possession;
   const FlowState& f = p.session.flow;
   switch (row) {
@@ -90,15 +89,16 @@ int RatingLevel(int row, double total) {
 std::vector<std::vector<std::string>> RatingsGrid(Program& p) {
   ZQGAMETOOLS::CalculateCourtRatings(p);
   std::vector<std::vector<std::string>> grid(kRatingRows + 1, std::vector<std::string>(3));
-  for (int side = 1; side <= 2; ++side) {
-    const int team = p.teamSlots.SlotTeam[Ix(side)];
+  // Column 1 shows the visitor, column 2 the home team.
+  for (Side side : kSides) {
+    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
     if (team >= 0 && team < static_cast<int>(p.league.Teams.size()))
-      grid[0][Ix(side)] = p.league.Teams[Ix(team)].City.rtrimmed();
+      grid[0][Ix(SideNumber(side))] = p.league.Teams[Ix(team)].City.rtrimmed();
   }
   for (int row = 1; row <= kRatingRows; ++row) {
     grid[Ix(row)][0] = kLabels[Ix(row)];
-    for (int side = 1; side <= 2; ++side)
-      grid[Ix(row)][Ix(side)] = p.settings.RatingWords[Ix(RatingLevel(row, Total(p, row, side)))];
+    for (Side side : kSides)
+      grid[Ix(row)][Ix(SideNumber(side))] = p.settings.RatingWords[Ix(RatingLevel(row, Total(p, row, side)))];
   }
   return grid;
 }

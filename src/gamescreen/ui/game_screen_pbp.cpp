@@ -168,11 +168,11 @@ int GameScreenPbp::BoxBackColor(const Program&) const {
 
 int GameScreenPbp::CurrentLabelBackColor(const Program&) const { return MainCurrentLabelBack(w_); }
 
-int GameScreenPbp::ScoreLabelBackColor(const Program&, int side) const {
+int GameScreenPbp::ScoreLabelBackColor(const Program&, Side side) const {
   return w_.ScoreLabelColor(side, true);
 }
 
-int GameScreenPbp::ScoreLabelForeColor(const Program&, int side) const {
+int GameScreenPbp::ScoreLabelForeColor(const Program&, Side side) const {
   return w_.ScoreLabelColor(side, false);
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "gamescreen/playbyplay/pbp_screen.h"
+#include "program/side.h"
 
 namespace ui {
 
@@ -44,8 +45,8 @@ class GameScreenPbp final : public ZQshowPBP::PbpScreen {
   int BoxHeight(const Program& p) const override;
   int BoxBackColor(const Program& p) const override;
   int CurrentLabelBackColor(const Program& p) const override;
-  int ScoreLabelBackColor(const Program& p, int side) const override;
-  int ScoreLabelForeColor(const Program& p, int side) const override;
+  int ScoreLabelBackColor(const Program& p, Side side) const override;
+  int ScoreLabelForeColor(const Program& p, Side side) const override;
   void DrawBox(Program& p) override;
   void ShowBanner(Program& p, bool shown) override;
 

@@ -284,19 +284,19 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
   GamescreenTab->setObjectName("GamescreenTab");
   for (const char* caption : {"Teams", "Players", "Stats", "Match", "Ticker"})
     GamescreenTab->addTab(new QWidget(GamescreenTab), caption);
-  for (int s = 1; s <= 2; ++s) {
-    GameGrid[Ix(s)] = new platform::FlexGrid(Form);
-    GameGrid[Ix(s)]->setObjectName(QString("GameGrid_%1").arg(s));
-    GameGrid[Ix(s)]->hide();
+  for (Side s : kSides) {
+    GameGrid[s] = new platform::FlexGrid(Form);
+    GameGrid[s]->setObjectName(QString("GameGrid_%1").arg(SideNumber(s)));
+    GameGrid[s]->hide();
   }
   StatPanels = std::make_unique<GameStatPanels>(Form, GamescreenTab);
-  StatPanels->StatLabelClicked = [this](int side, int label) { StatLabelClicked(side, label); };
+  StatPanels->StatLabelClicked = [this](Side side, int label) { StatLabelClicked(side, label); };
   StatPanels->TickerScrolled = [this] { DrawStatPanels(); };
-  for (int s = 1; s <= 2; ++s) {
-    connect(GameGrid[Ix(s)], &platform::FlexGrid::CellPressed, this, [this, s](int row, int) {
+  for (Side s : kSides) {
+    connect(GameGrid[s], &platform::FlexGrid::CellPressed, this, [this, s](int row, int) {
       if (!ScreenDisabled()) OpenCard(gs::GameGrid_Click(p_, s, row));
     });
-    connect(StatPanels->LineupGrid[Ix(s)], &platform::FlexGrid::CellPressed, this, [this, s](int row, int) {
+    connect(StatPanels->LineupGrid[s], &platform::FlexGrid::CellPressed, this, [this, s](int row, int) {
       if (!ScreenDisabled()) OpenCard(gs::TabLineupGrid_Click(p_, s, row));
     });
   }
@@ -356,22 +356,26 @@ void ZQGAMESCREEN::ShowModal() {
 // --- building ------------------------------------------------------------------------------------
 
 void ZQGAMESCREEN::BuildScoreboard() {
-  for (int s = 1; s <= 2; ++s) {
-    ThirdColorShape[Ix(s)] = NewLabel(ScoreBoardPicture, QString("ThirdColorShape_%1").arg(s));
-    ScoreLabel[Ix(s)] =
-        NewLabel(ScoreBoardPicture, QString("ScoreLabel_%1").arg(s), QRect(s == 1 ? 69 : 282, 0, 200, 30));
-    ScoreLabel[Ix(s)]->setAlignment(Qt::AlignCenter);
-    POINTSLabel[Ix(s)] = NewLabel(ScoreBoardPicture, QString("POINTSLabel_%1").arg(s), QRect(0, 40, 60, 36));
-    POINTSLabel[Ix(s)]->setAlignment(Qt::AlignCenter);
-    POINTSLabel[Ix(s)]->setStyleSheet("color: yellow;");
-    PfToLabel[Ix(s)] = NewLabel(ScoreBoardPicture, QString("PfToLabel_%1").arg(s), QRect(0, 0, 130, 18));
-    PfToLabel[Ix(s)]->setStyleSheet("color: white;");
-    BonusLabel[Ix(s)] = NewLabel(ScoreBoardPicture, QString("BonusLabel_%1").arg(s), QRect(0, 0, 60, 14));
-    BonusLabel[Ix(s)]->setStyleSheet("color: red;");
-    BonusLabel[Ix(s)]->hide();
-    TeamImage[Ix(s)] = NewLabel(ScoreBoardPicture, QString("TeamImage_%1").arg(s), QRect(0, 0, 50, 50));
-    TeamImage[Ix(s)]->setScaledContents(true);
-    TeamImage[Ix(s)]->hide();
+  for (Side s : kSides) {
+    ThirdColorShape[s] = NewLabel(ScoreBoardPicture, QString("ThirdColorShape_%1").arg(SideNumber(s)));
+    ScoreLabel[s] = NewLabel(ScoreBoardPicture, QString("ScoreLabel_%1").arg(SideNumber(s)),
+                             QRect(s == Side::Visitor ? 69 : 282, 0, 200, 30));
+    ScoreLabel[s]->setAlignment(Qt::AlignCenter);
+    POINTSLabel[s] =
+        NewLabel(ScoreBoardPicture, QString("POINTSLabel_%1").arg(SideNumber(s)), QRect(0, 40, 60, 36));
+    POINTSLabel[s]->setAlignment(Qt::AlignCenter);
+    POINTSLabel[s]->setStyleSheet("color: yellow;");
+    PfToLabel[s] =
+        NewLabel(ScoreBoardPicture, QString("PfToLabel_%1").arg(SideNumber(s)), QRect(0, 0, 130, 18));
+    PfToLabel[s]->setStyleSheet("color: white;");
+    BonusLabel[s] =
+        NewLabel(ScoreBoardPicture, QString("BonusLabel_%1").arg(SideNumber(s)), QRect(0, 0, 60, 14));
+    BonusLabel[s]->setStyleSheet("color: red;");
+    BonusLabel[s]->hide();
+    TeamImage[s] =
+        NewLabel(ScoreBoardPicture, QString("TeamImage_%1").arg(SideNumber(s)), QRect(0, 0, 50, 50));
+    TeamImage[s]->setScaledContents(true);
+    TeamImage[s]->hide();
   }
   TIMELabel = NewLabel(ScoreBoardPicture, "TIMELabel", QRect(0, 0, 120, 30));
   TIMELabel->setAlignment(Qt::AlignCenter);
@@ -1045,16 +1049,16 @@ void ZQGAMESCREEN::CourtLayout() {
   gs::LayoutInput in = gs::ScaledLayoutInput(WidthTwips(), HeightTwips());
   in.WindowVisible = isVisible();
   in.Court = TwipsOf(CourtPicture);
-  for (int s = 1; s <= 2; ++s) in.GameGrid[Ix(s)] = TwipsOf(GameGrid[Ix(s)]);
+  for (Side s : kSides) in.GameGrid[Ix(SideNumber(s))] = TwipsOf(GameGrid[Ix(SideNumber(s))]);
   layout_ = gs::CourtLayout(p_, in);
   const gs::LayoutResult& r = layout_;
   Place(ScoreBoardPicture, r.ScoreBoardPicture);
-  for (int s = 1; s <= 2; ++s) {
-    Place(ScoreLabel[Ix(s)], r.ScoreLabel[Ix(s)]);
-    Place(POINTSLabel[Ix(s)], r.PointsLabel[Ix(s)]);
-    Place(ThirdColorShape[Ix(s)], r.ThirdColorShape[Ix(s)]);
-    SetPointSize(ScoreLabel[Ix(s)], r.ScoreFontSize);
-    Place(GameGrid[Ix(s)], r.GameGrid[Ix(s)]);
+  for (Side s : kSides) {
+    Place(ScoreLabel[Ix(SideNumber(s))], r.ScoreLabel[Ix(SideNumber(s))]);
+    Place(POINTSLabel[s], r.PointsLabel[Ix(SideNumber(s))]);
+    Place(ThirdColorShape[Ix(SideNumber(s))], r.ThirdColorShape[Ix(SideNumber(s))]);
+    SetPointSize(ScoreLabel[s], r.ScoreFontSize);
+    Place(GameGrid[Ix(SideNumber(s))], r.GameGrid[Ix(SideNumber(s))]);
   }
   SetPointSize(ShotclockLabel, r.ShotclockFontSize);
   Place(CourtPicture, r.CourtPicture);
@@ -1214,11 +1218,11 @@ void ZQGAMESCREEN::DrawScoreboard() {
   m.WindowHeight = HeightTwips();
   m.PictureWidth = Twips(ScoreBoardPicture->width());
   m.PictureHeight = Twips(ScoreBoardPicture->height());
-  for (int s = 1; s <= 2; ++s) {
-    m.ScoreLabelWidth[Ix(s)] = Twips(ScoreLabel[Ix(s)]->width());
-    m.PointsLabelWidth[Ix(s)] = Twips(POINTSLabel[Ix(s)]->width());
-    m.PfToLabelWidth[Ix(s)] = Twips(PfToLabel[Ix(s)]->width());
-    m.PreviousTeamImage[Ix(s)] = TwipsOf(TeamImage[Ix(s)]);
+  for (Side s : kSides) {
+    m.ScoreLabelWidth[Ix(SideNumber(s))] = Twips(ScoreLabel[s]->width());
+    m.PointsLabelWidth[Ix(SideNumber(s))] = Twips(POINTSLabel[s]->width());
+    m.PfToLabelWidth[Ix(SideNumber(s))] = Twips(PfToLabel[s]->width());
+    m.PreviousTeamImage[Ix(SideNumber(s))] = TwipsOf(TeamImage[s]);
   }
   m.PfToLabelHeight = Twips(PfToLabel[1]->height());
   m.QuarterLabelWidth = Twips(QUARTERLabel->width());
@@ -1233,34 +1237,34 @@ void ZQGAMESCREEN::DrawScoreboard() {
   board.Top = Twips(ScoreBoardPicture->y());
   if (p_.settings.QXsetup.CourtSize != 1) board.Left = Twips(ScoreBoardPicture->x());
   Place(ScoreBoardPicture, board);
-  for (int s = 1; s <= 2; ++s) {
-    const ZqGameDisplay::ScoreboardSide& side = v.Side[Ix(s)];
-    QLabel* name = ScoreLabel[Ix(s)];
+  for (Side s : kSides) {
+    const ZqGameDisplay::ScoreboardSide& side = v.Side[Ix(SideNumber(s))];
+    QLabel* name = ScoreLabel[s];
     name->setText(QString::fromStdString(side.Name));
     name->setStyleSheet(Colors(side.ForeColor, side.BackColor));
-    scoreFore_[Ix(s)] = side.ForeColor;
-    scoreBack_[Ix(s)] = side.BackColor;
+    scoreFore_[s] = side.ForeColor;
+    scoreBack_[s] = side.BackColor;
     SetPointSize(name, v.ScoreFontSize);
     Place(name, side.ScoreLabel);
-    QLabel* shape = ThirdColorShape[Ix(s)];
+    QLabel* shape = ThirdColorShape[s];
     const Rect& sr = side.ScoreLabel;
     Place(shape, {sr.Left - 30, sr.Top - 30, sr.Width + 60, sr.Height + 60});
     shape->setStyleSheet(QString("border: 2px solid %1;").arg(platform::CssColor(side.ThirdColor)));
     shape->lower();
-    POINTSLabel[Ix(s)]->setText(QString::fromStdString(side.Points));
-    SetPointSize(POINTSLabel[Ix(s)], v.PointsFontSize);
-    Place(POINTSLabel[Ix(s)], side.PointsLabel);
-    logos_[Ix(s)] = side.LogoFile;
+    POINTSLabel[s]->setText(QString::fromStdString(side.Points));
+    SetPointSize(POINTSLabel[s], v.PointsFontSize);
+    Place(POINTSLabel[s], side.PointsLabel);
+    logos_[s] = side.LogoFile;
     const QPixmap logo = LoadStrategyPicture(side.LogoFile);
-    TeamImage[Ix(s)]->setPixmap(logo);
-    Place(TeamImage[Ix(s)], side.TeamImage);
-    TeamImage[Ix(s)]->setVisible(!logo.isNull());
-    PfToLabel[Ix(s)]->setText(QString::fromStdString(side.PfTo));
-    Place(PfToLabel[Ix(s)], side.PfToLabel);
-    BonusLabel[Ix(s)]->setText(QString::fromStdString(side.Bonus));
-    SetPointSize(BonusLabel[Ix(s)], v.BonusFontSize);
-    Place(BonusLabel[Ix(s)], side.BonusLabel);
-    BonusLabel[Ix(s)]->setVisible(!side.Bonus.empty());
+    TeamImage[s]->setPixmap(logo);
+    Place(TeamImage[s], side.TeamImage);
+    TeamImage[s]->setVisible(!logo.isNull());
+    PfToLabel[s]->setText(QString::fromStdString(side.PfTo));
+    Place(PfToLabel[s], side.PfToLabel);
+    BonusLabel[s]->setText(QString::fromStdString(side.Bonus));
+    SetPointSize(BonusLabel[s], v.BonusFontSize);
+    Place(BonusLabel[s], side.BonusLabel);
+    BonusLabel[s]->setVisible(!side.Bonus.empty());
   }
   // During a jump ball the jumpers' photos take the key pictures (the statistics panels leave them
   // alone then).
@@ -1290,7 +1294,7 @@ ZqGameDisplay::KeyPictureMeasures ZQGAMESCREEN::KeyMeasures() const {
   m.PlayPictureWidth = Twips(PlayPicture->width());
   m.OffenseFrameLeft = Twips(OffenseFrame->x());
   m.BoxCommandTop = Twips(BoxCommand->y());
-  m.Logo = logos_;
+  for (Side side : kSides) m.Logo[Ix(SideNumber(side))] = logos_[side];
   return m;
 }
 
@@ -1298,12 +1302,12 @@ void ZQGAMESCREEN::DrawStatPanels() {
   ZqGameDisplay::BoxGridMeasures box;
   ZqGameDisplay::StatLabelMeasures labels;
   ZqGameDisplay::StatPanelMeasures panels;
-  for (int s = 1; s <= 2; ++s) {
-    const platform::FlexGrid* grid = GameGrid[Ix(s)];
+  for (Side s : kSides) {
+    const platform::FlexGrid* grid = GameGrid[s];
     box.Width[s] = Twips(grid->width());
     box.Height[s] = Twips(grid->height());
     labels.Grid[s] = TwipsOf(grid);
-    labels.ScoreLabelCaption[s] = ScoreLabel[Ix(s)]->text().toStdString();
+    labels.ScoreLabelCaption[s] = ScoreLabel[s]->text().toStdString();
     panels.ScoreLabel[s].Caption = labels.ScoreLabelCaption[s];
   }
   box.FirstRowHeight = GameGrid[1]->rowCount() > 0 ? Twips(GameGrid[1]->rowHeight(0)) : 240;
@@ -1464,7 +1468,7 @@ void ZQGAMESCREEN::OpenCard(const gs::CardRequest& card) {
   if (card.Open && ShowPlayerCard) Modal([this] { ShowPlayerCard(p_, this); });
 }
 
-void ZQGAMESCREEN::StatLabelClicked(int side, int label) {
+void ZQGAMESCREEN::StatLabelClicked(Side side, int label) {
   if (ScreenDisabled()) return;
   const gs::StatLabelRequest r = gs::StatLabel_Click(p_, side, label);
   if (r.OpenRoster && ShowRosterScreen) Modal([this] { ShowRosterScreen(p_, this); });
@@ -1522,8 +1526,8 @@ void ZQGAMESCREEN::SetPlayInputEnabled(bool enabled) {
   MenuBar->setEnabled(enabled);
 }
 
-std::int32_t ZQGAMESCREEN::ScoreLabelColor(int side, bool back) const {
-  const std::size_t s = side == 2 ? 2 : 1;
+std::int32_t ZQGAMESCREEN::ScoreLabelColor(Side side, bool back) const {
+  const std::size_t s = side == Side::Home ? 2 : 1;
   return back ? scoreBack_[s] : scoreFore_[s];
 }
 
@@ -1597,7 +1601,7 @@ void ZQGAMESCREEN::closeEvent(QCloseEvent* event) {
 
 std::vector<QWidget*> ZQGAMESCREEN::MouseOverRegions() const {
   std::vector<QWidget*> regions{ScoreBoardPicture, PlayPicture, PBPPicture, DefenseFrame, CourtImage};
-  for (int s = 1; s <= 2; ++s) regions.push_back(GameGrid[Ix(s)]->viewport());
+  for (Side s : kSides) regions.push_back(GameGrid[s]->viewport());
   return regions;
 }
 

@@ -18,7 +18,9 @@
 #include "gamescreen/panels/stat_panels.h"
 #include "gamescreen/play/play_grid.h"
 #include "gamescreen/playbyplay/show_pbp.h"
+#include "program/game_tables.h"
 #include "program/presentation.h"
+#include "program/side.h"
 
 class QAction;
 class QComboBox;
@@ -118,7 +120,7 @@ class ZQGAMESCREEN : public QDialog {
   // refused then.
   void SetPlayInputEnabled(bool enabled);
   // A side's scoreboard label colours as last drawn (background or text).
-  std::int32_t ScoreLabelColor(int side, bool back) const;
+  std::int32_t ScoreLabelColor(Side side, bool back) const;
   // The game screen model asks for the busy pointer.
   bool BusyFromModel() const;
   // The star-player pop-up the presentation opens (made on first use).
@@ -141,12 +143,11 @@ class ZQGAMESCREEN : public QDialog {
   QFrame* PlayPicture = nullptr;
   QFrame* PBPPicture = nullptr;
   QTabWidget* GamescreenTab = nullptr;
-  std::array<platform::FlexGrid*, 3> GameGrid{};  // by side
+  BySide<platform::FlexGrid*> GameGrid{};  // by side
   DeadBallBenchPanel* DeadBallBenchPicture = nullptr;
 
   // --- scoreboard, by side 1 and 2
-  std::array<QLabel*, 3> ScoreLabel{}, POINTSLabel{}, PfToLabel{}, BonusLabel{}, TeamImage{},
-      ThirdColorShape{};
+  BySide<QLabel*> ScoreLabel{}, POINTSLabel{}, PfToLabel{}, BonusLabel{}, TeamImage{}, ThirdColorShape{};
   QLabel* TIMELabel = nullptr;
   QLabel* QUARTERLabel = nullptr;
   QLabel* ShotclockLabel = nullptr;
@@ -256,7 +257,7 @@ class ZQGAMESCREEN : public QDialog {
   QLabel* PopupPlayResultLabelShape = nullptr;
 
   // --- the alternating-possession arrows beside the shot clock, elements 1 ("<") and 2 (">")
-  std::array<QLabel*, 3> PossesionArrowLabel{};
+  BySide<QLabel*> PossesionArrowLabel{};
 
   // --- menus
   QAction* BenchMenu = nullptr;
@@ -329,7 +330,7 @@ class ZQGAMESCREEN : public QDialog {
   // The presentation has the screen disabled, or one of its pauses runs.
   bool ScreenDisabled() const;
   // A click on a statistics label, a box grid row or a lineup grid row: the windows the logic asks for.
-  void StatLabelClicked(int side, int label);
+  void StatLabelClicked(Side side, int label);
   void OpenCard(const ::ZQGAMESCREEN::CardRequest& card);
   void ApplyMenuChoice(int act);
   void Gated(int gate, const std::function<void()>& run);
@@ -345,10 +346,10 @@ class ZQGAMESCREEN : public QDialog {
   std::unique_ptr<GameScreenPbp> pbpScreen_;
   platform::GameSound* sound_ = nullptr;
   bool inputEnabled_ = true;
-  std::array<std::int32_t, 3> scoreFore_{}, scoreBack_{};
+  BySide<std::int32_t> scoreFore_{}, scoreBack_{};
   QTimer* glideTimer_ = nullptr;
   ::ZQGAMESCREEN::LayoutResult layout_{};
-  std::array<std::string, 3> logos_{};  // each side's logo as the scoreboard last found it
+  BySide<std::string> logos_{};         // each side's logo as the scoreboard last found it
   std::string arenaFile_;               // the arena picture ArenaImage holds
   bool started_ = false;                // the activation started the watched computer game
   bool closing_ = false;                // the game's end hides the screen without asking

@@ -91,14 +91,14 @@ GameStatPanels::GameStatPanels(QWidget* form, QTabWidget* tabs) : form_(form), t
     Glab[i] = PlainLabel(stats);
     Glab[i]->setObjectName(QString("Glab_%1").arg(i));
   }
-  for (int s = 1; s <= 2; ++s) {
-    LineupGrid[Ix(s)] = NewGrid(tabs->widget(kPlayers), QString("TabLineupGrid_%1").arg(s), 6, 3);
-    AnalysisLabel[Ix(s)] = PlainLabel(tabs->widget(kTeams));
-    AnalysisLabel[Ix(s)]->setObjectName(QString("AnalysisLabel_%1").arg(s));
-    AnalysisGrid[Ix(s)] = NewGrid(tabs->widget(kTeams), QString("AnalysisGrid_%1").arg(s), 13, 2);
-    AnalysisGrid[Ix(s)]->SetFixedRows(0);
-    record_[Ix(s)] = PlainLabel(form);
-    record_[Ix(s)]->setObjectName(QString("StatRecordLabel_%1").arg(s));
+  for (Side s : kSides) {
+    LineupGrid[s] = NewGrid(tabs->widget(kPlayers), QString("TabLineupGrid_%1").arg(SideNumber(s)), 6, 3);
+    AnalysisLabel[s] = PlainLabel(tabs->widget(kTeams));
+    AnalysisLabel[s]->setObjectName(QString("AnalysisLabel_%1").arg(SideNumber(s)));
+    AnalysisGrid[s] = NewGrid(tabs->widget(kTeams), QString("AnalysisGrid_%1").arg(SideNumber(s)), 13, 2);
+    AnalysisGrid[s]->SetFixedRows(0);
+    record_[s] = PlainLabel(form);
+    record_[s]->setObjectName(QString("StatRecordLabel_%1").arg(SideNumber(s)));
   }
   TickerPicture = new QFrame(tabs->widget(kTicker));
   TickerPicture->setObjectName("TickerPicture");
@@ -118,7 +118,7 @@ void GameStatPanels::FillMeasures(ZqGameDisplay::StatPanelMeasures& m) const {
   const QSize page = PageSize();
   m.GlabPictureWidth = Twips(page.width());
   m.GlabHeight = std::max(Twips(page.height()) / 16, 120.0);
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     m.LineupGridWidth[s] = Twips(page.width());
     m.AnalysisGridWidth[s] = Twips(page.width() / 2 - 2);
     m.AnalysisGridHeight[s] = Twips(page.height()) - 300;
@@ -135,21 +135,21 @@ QSize GameStatPanels::PageSize() const {
   return page != nullptr ? page->size() : tabs_->widget(kStats)->size();
 }
 
-QLabel* GameStatPanels::StatLabel(int side, std::size_t i) {
-  std::vector<QLabel*>& labels = statLabels_[Ix(side)];
+QLabel* GameStatPanels::StatLabel(Side side, std::size_t i) {
+  std::vector<QLabel*>& labels = statLabels_[side];
   while (labels.size() <= i) {
     const int label = static_cast<int>(labels.size());
     labels.push_back(new ClickableLabel(form_, [this, side, label] {
       if (StatLabelClicked) StatLabelClicked(side, label);
     }));
-    labels.back()->setObjectName(QString("StatLabel_%1_%2").arg(side).arg(labels.size()));
+    labels.back()->setObjectName(QString("StatLabel_%1_%2").arg(SideNumber(side)).arg(labels.size()));
   }
   return labels[i];
 }
 
-std::vector<QLabel*> GameStatPanels::SideLabels(int side) const {
-  const std::vector<QLabel*>& labels = statLabels_[Ix(side)];
-  return {labels.begin(), labels.begin() + static_cast<std::ptrdiff_t>(shown_[Ix(side)])};
+std::vector<QLabel*> GameStatPanels::SideLabels(Side side) const {
+  const std::vector<QLabel*>& labels = statLabels_[side];
+  return {labels.begin(), labels.begin() + static_cast<std::ptrdiff_t>(shown_[side])};
 }
 
 void GameStatPanels::ApplyLabelPanel(const ZqGameDisplay::StatLabelPanelView& v) {
@@ -162,12 +162,12 @@ void GameStatPanels::ApplyLabelPanel(const ZqGameDisplay::StatLabelPanelView& v)
     l->show();
     l->raise();
   };
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     const auto& lines = v.Lines[s];
     for (std::size_t i = 0; i < lines.size(); ++i) apply(StatLabel(s, i), lines[i]);
-    for (std::size_t i = lines.size(); i < statLabels_[Ix(s)].size(); ++i) statLabels_[Ix(s)][i]->hide();
-    shown_[Ix(s)] = lines.size();
-    apply(record_[Ix(s)], v.Record[s]);
+    for (std::size_t i = lines.size(); i < statLabels_[s].size(); ++i) statLabels_[s][i]->hide();
+    shown_[s] = lines.size();
+    apply(record_[s], v.Record[s]);
   }
 }
 
@@ -183,10 +183,10 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
     l->setVisible(g.Shown);
   }
   const QSize page = PageSize();
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     const ZqGameDisplay::LineupGridView& lineup = v.Lineup[s];
-    platform::FlexGrid* grid = LineupGrid[Ix(s)];
-    grid->setGeometry(0, (s - 1) * page.height() / 2, page.width(), page.height() / 2);
+    platform::FlexGrid* grid = LineupGrid[s];
+    grid->setGeometry(0, (SideNumber(s) - 1) * page.height() / 2, page.width(), page.height() / 2);
     grid->SetTextMatrix(0, 1, lineup.Heading);
     if (lineup.RoleHeaderSet) grid->SetTextMatrix(0, 2, lineup.RoleHeader);
     for (int r = 1; r <= 5; ++r) {
@@ -198,13 +198,14 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
     SetOutside(grid, lineup.OutsideColor);
 
     const ZqGameDisplay::AnalysisView& a = v.Analysis[s];
-    QLabel* label = AnalysisLabel[Ix(s)];
+    QLabel* label = AnalysisLabel[s];
     label->setText(QString::fromStdString(a.Label.Caption));
     SetStyle(label, Colors(a.Label.ForeColor, a.Label.BackColor));
-    label->setGeometry((s - 1) * page.width() / 2, 0, page.width() / 2 - 2, 18);
+    label->setGeometry((SideNumber(s) - 1) * page.width() / 2, 0, page.width() / 2 - 2, 18);
     label->show();
-    platform::FlexGrid* analysis = AnalysisGrid[Ix(s)];
-    analysis->setGeometry((s - 1) * page.width() / 2, 20, page.width() / 2 - 2, std::max(page.height() - 20, 1));
+    platform::FlexGrid* analysis = AnalysisGrid[s];
+    analysis->setGeometry((SideNumber(s) - 1) * page.width() / 2, 20, page.width() / 2 - 2,
+                          std::max(page.height() - 20, 1));
     for (int r = 0; r < 13; ++r) {
       for (int c = 0; c < 2; ++c) analysis->SetTextMatrix(r, c, a.Cells[Ix(r)][Ix(c)]);
     }

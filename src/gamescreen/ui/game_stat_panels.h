@@ -9,6 +9,8 @@
 
 #include "gamescreen/panels/stat_label_panel.h"
 #include "gamescreen/panels/stat_panels.h"
+#include "program/game_tables.h"
+#include "program/side.h"
 
 class QFrame;
 class QLabel;
@@ -34,28 +36,28 @@ class GameStatPanels {
   void FillMeasures(ZqGameDisplay::StatPanelMeasures& m) const;
 
   // The shown labels of a side's column, from its heading on.
-  std::vector<QLabel*> SideLabels(int side) const;
+  std::vector<QLabel*> SideLabels(Side side) const;
   // A click on a side's statistics label, counted from its heading (0).
-  std::function<void(int side, int label)> StatLabelClicked;
+  std::function<void(Side side, int label)> StatLabelClicked;
   // The ticker's scroll bar moved: the panels are to be redrawn.
   std::function<void()> TickerScrolled;
   std::array<QLabel*, 61> Glab{};                     // the comparison, by element 1..60
-  std::array<platform::FlexGrid*, 3> LineupGrid{};    // "Players" tab, by side
-  std::array<QLabel*, 3> AnalysisLabel{};             // "Teams" tab, by side
-  std::array<platform::FlexGrid*, 3> AnalysisGrid{};  // "Teams" tab, by side
+  BySide<platform::FlexGrid*> LineupGrid{};           // "Players" tab, by side
+  BySide<QLabel*> AnalysisLabel{};                    // "Teams" tab, by side
+  BySide<platform::FlexGrid*> AnalysisGrid{};         // "Teams" tab, by side
   QFrame* TickerPicture = nullptr;
   QScrollBar* TickerScroll = nullptr;
   std::vector<QLabel*> TickerLabel;
 
  private:
-  QLabel* StatLabel(int side, std::size_t i);
+  QLabel* StatLabel(Side side, std::size_t i);
   QSize PageSize() const;
 
   QWidget* form_;
   QTabWidget* tabs_;
-  std::array<std::vector<QLabel*>, 3> statLabels_{};  // by side: every label made so far
-  std::array<std::size_t, 3> shown_{};                // by side: how many of them are shown
-  std::array<QLabel*, 3> record_{};
+  BySide<std::vector<QLabel*>> statLabels_{};  // by side: every label made so far
+  BySide<std::size_t> shown_{};                // by side: how many of them are shown
+  BySide<QLabel*> record_{};
 };
 
 }  // namespace ui

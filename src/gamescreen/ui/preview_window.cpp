@@ -5,6 +5,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "base/index.h"
 #include "gamescreen/setup/preview.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
@@ -34,8 +35,9 @@ ZqUpcomingGamePreview::ZqUpcomingGamePreview(Program& p, int gridRow, QWidget* p
   setObjectName("ZqUpcomingGamePreview");
   setWindowTitle("Game Preview");
   setFixedSize(420, 300);
-  for (int side = 1; side <= 2; ++side) {
-    TeamLabel[side] = MakeLabel(this, QString("TeamLabel_%1").arg(side), 10, 10 + 50 * (side - 1), 400, 40);
+  for (Side side : kSides) {
+    TeamLabel[side] = MakeLabel(this, QString("TeamLabel_%1").arg(SideNumber(side)), 10,
+                                10 + 50 * (SideNumber(side) - 1), 400, 40);
     TeamLabel[side]->setAutoFillBackground(true);
   }
   ArenaLabel = MakeLabel(this, "ArenaLabel", 10, 120, 400, 24);
@@ -60,11 +62,11 @@ void ZqUpcomingGamePreview::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   TakeOwnerIcon(*this);
   const ::ZqUpcomingGamePreview::PreviewView v = ::ZqUpcomingGamePreview::Activate(p_, gridRow_);
-  for (int side = 1; side <= 2; ++side) {
-    TeamLabel[side]->setText(Q(v.TeamLabel[side].Caption));
+  for (Side side : kSides) {
+    TeamLabel[side]->setText(Q(v.TeamLabel[base::Ix(SideNumber(side))].Caption));
     QPalette palette = TeamLabel[side]->palette();
-    palette.setColor(QPalette::WindowText, Color(v.TeamLabel[side].ForeColor));
-    palette.setColor(QPalette::Window, Color(v.TeamLabel[side].BackColor));
+    palette.setColor(QPalette::WindowText, Color(v.TeamLabel[base::Ix(SideNumber(side))].ForeColor));
+    palette.setColor(QPalette::Window, Color(v.TeamLabel[base::Ix(SideNumber(side))].BackColor));
     TeamLabel[side]->setPalette(palette);
   }
   ArenaLabel->setText(Q(v.ArenaLabel));

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <array>
 
+#include "program/game_tables.h"
+
 class QLabel;
 class QPushButton;
 class QShowEvent;
@@ -20,7 +22,7 @@ class ZqUpcomingGamePreview : public QDialog {
 
   void ShowModal() { exec(); }
 
-  std::array<QLabel*, 3> TeamLabel{};  // 1 the visitor, 2 the home team
+  BySide<QLabel*> TeamLabel{};  // 1 the visitor, 2 the home team
   QLabel* ArenaLabel = nullptr;
   QLabel* PointspreadLabel = nullptr;
   QLabel* GameDateLabel = nullptr;

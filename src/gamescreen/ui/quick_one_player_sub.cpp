@@ -16,7 +16,7 @@
 
 namespace ui {
 
-ZQquickOnePlayerSub::ZQquickOnePlayerSub(Program& p, int side, int slot, QWidget* parent)
+ZQquickOnePlayerSub::ZQquickOnePlayerSub(Program& p, Side side, int slot, QWidget* parent)
     : QDialog(parent), p_(p), side_(side), slot_(slot) {
   setObjectName("ZQquickOnePlayerSub");
   setWindowTitle("Quick Sub");
@@ -69,8 +69,7 @@ void ZQquickOnePlayerSub::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   TakeOwnerIcon(*this);
-  const int selected =
-      p_.session.game.OnCourt[static_cast<std::size_t>(side_)][static_cast<std::size_t>(slot_)];
+  const int selected = p_.session.game.OnCourt[side_][slot_];
   view_ = ::ZQquickOnePlayerSub::Activate(p_, side_, slot_, selected);
   setWindowTitle(QString::fromStdString(view_.Caption));
   Label1->setText(QString::fromStdString(view_.Label1));
@@ -84,8 +83,8 @@ void ZQquickOnePlayerSub::showEvent(QShowEvent* event) {
   for (const std::string& line : view_.PlayerList) PlayerList->addItem(QString::fromStdString(line));
 }
 
-bool ShowQuickOnePlayerSub(Program& p, int side, int slot, QWidget* parent) {
-  if ((side != 1 && side != 2) || slot < 1 || slot > 5) return false;
+bool ShowQuickOnePlayerSub(Program& p, Side side, int slot, QWidget* parent) {
+  if ((side != Side::Visitor && side != Side::Home) || slot < 1 || slot > 5) return false;
   ZQquickOnePlayerSub window(p, side, slot, parent);
   return window.exec() == QDialog::Accepted;
 }

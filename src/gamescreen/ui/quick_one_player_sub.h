@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "gamescreen/bench/quick_one_player_sub.h"
+#include "program/side.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -19,7 +20,7 @@ namespace ui {
 class ZQquickOnePlayerSub : public QDialog {
   Q_OBJECT
  public:
-  ZQquickOnePlayerSub(Program& p, int side, int slot, QWidget* parent = nullptr);
+  ZQquickOnePlayerSub(Program& p, Side side, int slot, QWidget* parent = nullptr);
 
   QGroupBox* Frame2 = nullptr;  // "Substitution Options"
   QCheckBox* AutoSubWhenTiredCheck = nullptr;
@@ -34,12 +35,13 @@ class ZQquickOnePlayerSub : public QDialog {
 
  private:
   Program& p_;
-  int side_, slot_;
+  Side side_;
+  int slot_;
   ::ZQquickOnePlayerSub::View view_;
 };
 
 // Shows the window modally for court slot `slot` (1..5) of side `side` of the game in progress; the
 // player now in the slot is the one replaced. True when a player was put into the slot.
-bool ShowQuickOnePlayerSub(Program& p, int side, int slot, QWidget* parent = nullptr);
+bool ShowQuickOnePlayerSub(Program& p, Side side, int slot, QWidget* parent = nullptr);
 
 }  // namespace ui

@@ -34,7 +34,7 @@ void Fill(QComboBox* list, const BenchListView& v) {
 
 }  // namespace
 
-ZQQUICKSTRATEGY::ZQQUICKSTRATEGY(Program& p, int side, QWidget* parent)
+ZQQUICKSTRATEGY::ZQQUICKSTRATEGY(Program& p, Side side, QWidget* parent)
     : QDialog(parent), p_(p), side_(side) {
   setObjectName("ZQQUICKSTRATEGY");
   setWindowTitle("Quick Strategy");
@@ -136,7 +136,7 @@ void ZQQUICKSTRATEGY::showEvent(QShowEvent* event) {
   UseRotationGridCheck->setChecked(view_.UseRotationGridCheck == 1);
 }
 
-void ShowQuickStrategy(Program& p, int side, QWidget* parent) {
+void ShowQuickStrategy(Program& p, Side side, QWidget* parent) {
   ZQQUICKSTRATEGY window(p, side, parent);
   window.exec();
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "gamescreen/bench/quick_strategy.h"
+#include "program/side.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,7 +20,7 @@ namespace ui {
 class ZQQUICKSTRATEGY : public QDialog {
   Q_OBJECT
  public:
-  ZQQUICKSTRATEGY(Program& p, int side, QWidget* parent = nullptr);
+  ZQQUICKSTRATEGY(Program& p, Side side, QWidget* parent = nullptr);
 
   QLabel* Label1 = nullptr;
   QGroupBox* Frame3 = nullptr;  // "Defense"
@@ -39,11 +40,11 @@ class ZQQUICKSTRATEGY : public QDialog {
 
  private:
   Program& p_;
-  int side_;
+  Side side_;
   ::ZQQUICKSTRATEGY::View view_;
 };
 
 // Shows the window modally for side `side` (1 or 2) of the game in progress.
-void ShowQuickStrategy(Program& p, int side, QWidget* parent = nullptr);
+void ShowQuickStrategy(Program& p, Side side, QWidget* parent = nullptr);
 
 }  // namespace ui

@@ -79,12 +79,13 @@ ZQGameTeams2008::ZQGameTeams2008(Program& p, QWidget* parent) : QDialog(parent),
   MakeLabel(ScenarioFrame, "Min", "Label4", 124, 56, 30, 24);
   ScenarioSecondsText = MakeText(ScenarioFrame, "ScenarioSecondsText", 160, 56, 40);
   MakeLabel(ScenarioFrame, "Sec", "Label3", 204, 56, 30, 24);
-  for (int side = 1; side <= 2; ++side) {
-    const int y = 88 + 32 * (side - 1);
-    ScenarioPointsLabel[side] = MakeLabel(ScenarioFrame, side == 1 ? "Visitor Points" : "Home Points",
-                                          QString("ScenarioPointsLabel_%1").arg(side), 10, y, 280, 24);
+  for (Side side : kSides) {
+    const int y = 88 + 32 * (SideNumber(side) - 1);
+    ScenarioPointsLabel[side] =
+        MakeLabel(ScenarioFrame, side == Side::Visitor ? "Visitor Points" : "Home Points",
+                  QString("ScenarioPointsLabel_%1").arg(SideNumber(side)), 10, y, 280, 24);
     ScenarioPointsText[side] =
-        MakeText(ScenarioFrame, QString("ScenarioPointsText_%1").arg(side), 300, y, 60);
+        MakeText(ScenarioFrame, QString("ScenarioPointsText_%1").arg(SideNumber(side)), 300, y, 60);
   }
   MakeLabel(ScenarioFrame, "Situation", "Label5", 10, 156, 60, 24);
   ScenarioSituationList = new QComboBox(ScenarioFrame);
@@ -128,7 +129,7 @@ ZQGameTeams2008::ZQGameTeams2008(Program& p, QWidget* parent) : QDialog(parent),
   };
   watch(ScenarioMinutesText, &c_.ScenarioMinutesText, [this] { ::ZQGameTeams2008::MinutesChanged(p_, c_); });
   watch(ScenarioSecondsText, &c_.ScenarioSecondsText, [this] { ::ZQGameTeams2008::SecondsChanged(p_, c_); });
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     watch(ScenarioPointsText[side], &c_.ScenarioPointsText[side],
           [this, side] { ::ZQGameTeams2008::PointsChanged(c_, side); });
   }
@@ -142,25 +143,26 @@ ZQGameTeams2008::ZQGameTeams2008(Program& p, QWidget* parent) : QDialog(parent),
   ::ZQGameTeams2008::Load(p_, c_);
 }
 
-void ZQGameTeams2008::MakeSide(int side, int x) {
-  Frame[side] = new QGroupBox(side == 1 ? "Visiting Team" : "Home Team", this);
-  Frame[side]->setObjectName(side == 1 ? "Frame1" : "Frame3");
+void ZQGameTeams2008::MakeSide(Side side, int x) {
+  Frame[side] = new QGroupBox(side == Side::Visitor ? "Visiting Team" : "Home Team", this);
+  Frame[side]->setObjectName(side == Side::Visitor ? "Frame1" : "Frame3");
   Frame[side]->setGeometry(x, 10, 480, 410);
   // The two folder lists stand side by side in the middle of the window, so that the league game panel
   // covers them and nothing else: the visitor's at the right of its frame, the home team's at the left.
-  const int dirX = side == 1 ? 272 : 8;
-  const int listX = side == 1 ? 8 : 216;
+  const int dirX = side == Side::Visitor ? 272 : 8;
+  const int listX = side == Side::Visitor ? 8 : 216;
   TeamDir[side] = new QListWidget(Frame[side]);
-  TeamDir[side]->setObjectName(QString("TeamDir_%1").arg(side));
+  TeamDir[side]->setObjectName(QString("TeamDir_%1").arg(SideNumber(side)));
   TeamDir[side]->setGeometry(dirX, 24, 200, 150);
   TeamList[side] = new QListWidget(Frame[side]);
-  TeamList[side]->setObjectName(QString("TeamList_%1").arg(side));
+  TeamList[side]->setObjectName(QString("TeamList_%1").arg(SideNumber(side)));
   TeamList[side]->setGeometry(listX, 24, 256, 150);
   TeamList[side]->setFont(platform::FixedColumnFont());
-  TeamLabel[side] = MakeLabel(Frame[side], "", QString("TeamLabel_%1").arg(side), 8, 182, 464, 28);
+  TeamLabel[side] =
+      MakeLabel(Frame[side], "", QString("TeamLabel_%1").arg(SideNumber(side)), 8, 182, 464, 28);
   TeamLabel[side]->setAlignment(Qt::AlignCenter);
   TeamRosterPicture[side] =
-      MakeLabel(Frame[side], "", QString("TeamRosterPicture_%1").arg(side), 8, 216, 464, 186);
+      MakeLabel(Frame[side], "", QString("TeamRosterPicture_%1").arg(SideNumber(side)), 8, 216, 464, 186);
   TeamRosterPicture[side]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   TeamRosterPicture[side]->setFont(platform::FixedColumnFont(8));
   connect(TeamDir[side], &QListWidget::itemActivated, this, [this, side](QListWidgetItem* item) {
@@ -190,7 +192,7 @@ void ZQGameTeams2008::closeEvent(QCloseEvent* event) {
 void ZQGameTeams2008::Draw() {
   drawing_ = true;
   setWindowTitle(Q(c_.Caption));
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     platform::FillFolderList(*TeamDir[side], Q(c_.TeamDir[side]), kPathRole);
     TeamList[side]->clear();
     for (const std::string& name : c_.TeamList[side]) TeamList[side]->addItem(Q(name));
@@ -204,7 +206,7 @@ void ZQGameTeams2008::Draw() {
     // A side without a chosen team keeps the design's caption and look.
     const auto& points = c_.ScenarioPointsLabel[side];
     if (points.Caption.empty()) {
-      ScenarioPointsLabel[side]->setText(side == 1 ? "Visitor Points" : "Home Points");
+      ScenarioPointsLabel[side]->setText(side == Side::Visitor ? "Visitor Points" : "Home Points");
       ScenarioPointsLabel[side]->setPalette(QPalette());
       ScenarioPointsLabel[side]->setAutoFillBackground(false);
     } else {

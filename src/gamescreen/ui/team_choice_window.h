@@ -6,6 +6,8 @@
 #include <array>
 
 #include "gamescreen/setup/team_choice.h"
+#include "program/game_tables.h"
+#include "program/side.h"
 
 class QCalendarWidget;
 class QCloseEvent;
@@ -30,19 +32,19 @@ class ZQGameTeams2008 : public QDialog {
   const ::ZQGameTeams2008::TeamChoice& Choice() const { return c_; }
 
   // Controls by side use indexes 1 (visitor) and 2 (home); object names end in "_1" and "_2".
-  std::array<QGroupBox*, 3> Frame{};
-  std::array<QListWidget*, 3> TeamDir{};
-  std::array<QListWidget*, 3> TeamList{};
-  std::array<QLabel*, 3> TeamLabel{};
-  std::array<QLabel*, 3> TeamRosterPicture{};
+  BySide<QGroupBox*> Frame{};
+  BySide<QListWidget*> TeamDir{};
+  BySide<QListWidget*> TeamList{};
+  BySide<QLabel*> TeamLabel{};
+  BySide<QLabel*> TeamRosterPicture{};
   QLabel* LeagueGamePicture = nullptr;
   QCalendarWidget* MonthView = nullptr;
   QGroupBox* ScenarioFrame = nullptr;
   QComboBox* ScenarioPeriodList = nullptr;
   QLineEdit* ScenarioMinutesText = nullptr;
   QLineEdit* ScenarioSecondsText = nullptr;
-  std::array<QLineEdit*, 3> ScenarioPointsText{};
-  std::array<QLabel*, 3> ScenarioPointsLabel{};
+  BySide<QLineEdit*> ScenarioPointsText{};
+  BySide<QLabel*> ScenarioPointsLabel{};
   QComboBox* ScenarioSituationList = nullptr;
   QPushButton* PlayCommand = nullptr;
   QPushButton* CancelCommand = nullptr;
@@ -52,7 +54,7 @@ class ZQGameTeams2008 : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void MakeSide(int side, int x);
+  void MakeSide(Side side, int x);
   // Shows the window's values.
   void Draw();
 

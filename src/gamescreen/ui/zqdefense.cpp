@@ -211,33 +211,33 @@ ZQDEFENSE::ZQDEFENSE(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   for (int place = 0; place < 3; ++place) {
     connect(coverageLists3[static_cast<std::size_t>(place)], &QComboBox::activated, this,
             [this, place](int row) {
-              ::ZQDEFENSE::GlobalCoverage(p_, Side(), place, row);
+              ::ZQDEFENSE::GlobalCoverage(p_, EditedSide(), place, row);
               DisplayGrid();
             });
     connect(doubleLists3[static_cast<std::size_t>(place)], &QComboBox::activated, this,
             [this, place](int row) {
-              ::ZQDEFENSE::GlobalDoubleTeam(p_, Side(), place, row);
+              ::ZQDEFENSE::GlobalDoubleTeam(p_, EditedSide(), place, row);
               DisplayGrid();
             });
   }
   connect(GlobalOffenseList, &QComboBox::activated, this, [this](int row) {
-    ::ZQDEFENSE::GlobalOffense(p_, Side(), row);
+    ::ZQDEFENSE::GlobalOffense(p_, EditedSide(), row);
     DisplayOffenseGrid();
   });
   connect(Grid, &platform::FlexGrid::CellPressed, this, [this](int row, int column) {
-    ::ZQDEFENSE::CoverageCellClick(p_, Side(), coverage_, row, column);
+    ::ZQDEFENSE::CoverageCellClick(p_, EditedSide(), coverage_, row, column);
     WriteCoverageRow(row);
   });
   connect(OffenseGrid, &platform::FlexGrid::CellPressed, this, [this](int row, int) {
-    ::ZQDEFENSE::OffenseGridClick(p_, Side(), offense_, row);
+    ::ZQDEFENSE::OffenseGridClick(p_, EditedSide(), offense_, row);
     DisplayOffenseGrid();
   });
   connect(SafeGrid, &platform::FlexGrid::CellPressed, this, [this](int row, int) {
-    ::ZQDEFENSE::SafeGridClick(p_, Side(), safe_, row);
+    ::ZQDEFENSE::SafeGridClick(p_, EditedSide(), safe_, row);
     DisplaySafeGrid();
   });
   connect(Command4, &QPushButton::clicked, this, [this] {
-    ::ZQDEFENSE::ClearDefense(p_, Side());
+    ::ZQDEFENSE::ClearDefense(p_, EditedSide());
     DisplayGrid();
   });
   connect(Command2, &QPushButton::clicked, this, [this] {
@@ -245,11 +245,11 @@ ZQDEFENSE::ZQDEFENSE(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
     DisplayGrid();
   });
   connect(MatchByPositionCommand, &QPushButton::clicked, this, [this] {
-    ::ZQDEFENSE::MatchByPosition(p_, Side());
+    ::ZQDEFENSE::MatchByPosition(p_, EditedSide());
     DisplayMatchupGrid();
   });
   connect(ComputerSuggestMatchupsCommand, &QPushButton::clicked, this, [this] {
-    ::ZQDEFENSE::ComputerSuggestMatchups(p_, Side());
+    ::ZQDEFENSE::ComputerSuggestMatchups(p_, EditedSide());
     DisplayMatchupGrid();
   });
   connect(Command1, &QPushButton::clicked, this, [this] { OkClicked(); });
@@ -263,7 +263,8 @@ void ZQDEFENSE::ShowForGame(Program& p, QWidget* parent) {
   window.exec();
 }
 
-int ZQDEFENSE::Side() const { return p_.teamSlots.SlotIndex; }
+// The window is shown for a game side only: a SlotIndex that holds none is a fault of the caller.
+Side ZQDEFENSE::EditedSide() const { return SideFromNumber(p_.teamSlots.SlotIndex).value(); }
 
 void ZQDEFENSE::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -276,7 +277,7 @@ void ZQDEFENSE::ConnectList(QComboBox* list, StrategyList which) {
   connect(list, &QComboBox::activated, this, [this, which](int row) {
     const std::vector<::ZQDEFENSE::ListItem> items = ::ZQDEFENSE::Items(p_, which);
     if (row >= 0 && row < static_cast<int>(items.size()))
-      ::ZQDEFENSE::StoreChoice(p_, Side(), which, items[static_cast<std::size_t>(row)].Code);
+      ::ZQDEFENSE::StoreChoice(p_, p_.teamSlots.SlotIndex, which, items[static_cast<std::size_t>(row)].Code);
   });
 }
 
@@ -286,7 +287,8 @@ void ZQDEFENSE::FillList(QComboBox* list, StrategyList which) {
   list->clear();
   for (const ::ZQDEFENSE::ListItem& item : items) list->addItem(Q(item.Text));
   // A stored value the list does not offer now shows no row and stays until the user picks an item.
-  list->setCurrentIndex(::ZQDEFENSE::RowOf(items, ::ZQDEFENSE::StoredCode(p_, Side(), which)));
+  list->setCurrentIndex(
+      ::ZQDEFENSE::RowOf(items, ::ZQDEFENSE::StoredCode(p_, p_.teamSlots.SlotIndex, which)));
 }
 
 void ZQDEFENSE::DisplayCoachImage() {
@@ -298,7 +300,7 @@ void ZQDEFENSE::DisplayCoachImage() {
 }
 
 void ZQDEFENSE::Refresh() {
-  const int side = Side();
+  const Side side = EditedSide();
   DisplayCoachImage();
   LogoImage->hide();
   FillTexts(QuickFoulList, ::ZQDEFENSE::QuickFoulItems(p_, side));
@@ -307,8 +309,7 @@ void ZQDEFENSE::Refresh() {
   const QString caption = Q(::ZQDEFENSE::Caption(p_, side));
   setWindowTitle(caption);
   Label1->setText(caption);
-  const int team =
-      side >= 0 && side < TeamSlots::kSlotCount ? p_.teamSlots.SlotTeam[static_cast<std::size_t>(side)] : 0;
+  const int team = p_.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))];
   if (team >= 0 && team < static_cast<int>(p_.league.Teams.size())) {
     const TeamRecord& t = p_.league.Teams[static_cast<std::size_t>(team)];
     Label1->setAutoFillBackground(true);
@@ -348,7 +349,7 @@ void ZQDEFENSE::Refresh() {
 }
 
 void ZQDEFENSE::DisplayMatchupGrid() {
-  const ::ZQDEFENSE::MatchupView v = ::ZQDEFENSE::DisplayMatchupGrid(p_, Side());
+  const ::ZQDEFENSE::MatchupView v = ::ZQDEFENSE::DisplayMatchupGrid(p_, EditedSide());
   OffenseMatchupList->clear();
   DefenseMatchupList->clear();
   for (const std::string& row : v.OffenseRows) OffenseMatchupList->addItem(Q(row));
@@ -362,14 +363,14 @@ void ZQDEFENSE::DisplayMatchupGrid() {
 
 void ZQDEFENSE::DisplayGrid() {
   DisplayMatchupGrid();
-  coverage_ = ::ZQDEFENSE::CoverageGrid(p_, Side());
+  coverage_ = ::ZQDEFENSE::CoverageGrid(p_, EditedSide());
   ShowGrid(Grid, coverage_, {330, 1180, 460, 460, 460, 460, 460, 460, 620, 620, 620, 620, 620, 620});
   Grid->SetFixedCols(2);
 }
 
 void ZQDEFENSE::WriteCoverageRow(int row) {
   // Only the choice cells of the clicked row are written again.
-  const ::ZQDEFENSE::StrategyGrid fresh = ::ZQDEFENSE::CoverageGrid(p_, Side());
+  const ::ZQDEFENSE::StrategyGrid fresh = ::ZQDEFENSE::CoverageGrid(p_, EditedSide());
   if (row < 1 || row >= static_cast<int>(fresh.Cells.size())) return;
   const auto r = static_cast<std::size_t>(row);
   for (int c = 8; c <= 13; ++c) {
@@ -380,12 +381,12 @@ void ZQDEFENSE::WriteCoverageRow(int row) {
 }
 
 void ZQDEFENSE::DisplayOffenseGrid() {
-  offense_ = ::ZQDEFENSE::OffenseGrid(p_, Side());
+  offense_ = ::ZQDEFENSE::OffenseGrid(p_, EditedSide());
   ShowGrid(OffenseGrid, offense_, {1200, 725, 750});
 }
 
 void ZQDEFENSE::DisplaySafeGrid() {
-  safe_ = ::ZQDEFENSE::SafeGrid(p_, Side());
+  safe_ = ::ZQDEFENSE::SafeGrid(p_, EditedSide());
   const int width = SafeGrid->WidthTwips();
   ShowGrid(SafeGrid, safe_,
            {static_cast<int>(std::lround(width * 0.65)), static_cast<int>(std::lround(width * 0.35))});
@@ -399,7 +400,7 @@ bool ZQDEFENSE::eventFilter(QObject* watched, QEvent* event) {
       if (row >= 0) DefenseMatchupList->setCurrentRow(row);
       if (event->type() == QEvent::MouseButtonPress) {
         ::ZQDEFENSE::MatchupMouseDown(p_, DefenseMatchupList->currentRow());
-      } else if (::ZQDEFENSE::MatchupMouseUp(p_, Side(), DefenseMatchupList->currentRow())) {
+      } else if (::ZQDEFENSE::MatchupMouseUp(p_, EditedSide(), DefenseMatchupList->currentRow())) {
         DisplayMatchupGrid();
       }
       return true;
@@ -412,7 +413,7 @@ void ZQDEFENSE::OkClicked() {
   ::ZQDEFENSE::SpecialChoices c;
   // A stored quick foul beyond the list shows no row and stays as it is.
   const int quickFoul = QuickFoulList->currentIndex();
-  c.QuickFoul = quickFoul < 0 ? ::ZQDEFENSE::CurrentChoices(p_, Side()).QuickFoul : quickFoul;
+  c.QuickFoul = quickFoul < 0 ? ::ZQDEFENSE::CurrentChoices(p_, EditedSide()).QuickFoul : quickFoul;
   c.StealFoul = StealFoulCheck->isChecked() ? 1 : 0;
   c.NoFouls = NoFoulsCheck->isChecked() ? 1 : 0;
   c.LastShot = LastShotCheck->isChecked() ? 1 : 0;
@@ -423,7 +424,7 @@ void ZQDEFENSE::OkClicked() {
   c.AutoSubFoulTrouble = AutoSubWhenFoulTroubleCheck->isChecked() ? 1 : 0;
   c.UseRotationGrid = UseRotationGridCheck->isChecked() ? 1 : 0;
   c.ComputerMatchups = ComputerMatchupCheck->isChecked() ? 1 : 0;
-  if (!::ZQDEFENSE::Ok(p_, Side(), c)) {
+  if (!::ZQDEFENSE::Ok(p_, EditedSide(), c)) {
     QApplication::beep();
     return;
   }

@@ -94,7 +94,8 @@ class ZQDEFENSE : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  int Side() const;
+  // The side SlotIndex names.
+  Side EditedSide() const;
   // Fills a stored list with the items offered now and selects the side's value (no row when the value
   // is not offered).
   void FillList(QComboBox* list, ::ZQDEFENSE::StrategyList which);

@@ -31,10 +31,10 @@ ZQFILM::ZQFILM(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   // The printed lines lie under the header labels: four blank lines come first.
   FilmText = NamedLabel(this, "FilmText", "", 10, 4, 520, 426);
   FilmText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  for (int side = 1; side <= 2; ++side) {
-    const int y = 8 + (side - 1) * 22;
-    TeamLabel[side] = NamedLabel(this, side == 1 ? "TeamLabel_1" : "TeamLabel_2", "", 10, y, 150);
-    TeamScore[side] = NamedLabel(this, side == 1 ? "TeamScore_1" : "TeamScore_2", "", 165, y, 40);
+  for (Side side : kSides) {
+    const int y = 8 + (SideNumber(side) - 1) * 22;
+    TeamLabel[side] = NamedLabel(this, side == Side::Visitor ? "TeamLabel_1" : "TeamLabel_2", "", 10, y, 150);
+    TeamScore[side] = NamedLabel(this, side == Side::Visitor ? "TeamScore_1" : "TeamScore_2", "", 165, y, 40);
   }
   QuarterLabel = NamedLabel(this, "QuarterLabel", "Q", 220, 8, 50);
   ClockLabel = NamedLabel(this, "ClockLabel", "Clock", 220, 30, 70);
@@ -89,7 +89,7 @@ void ZQFILM::Draw() {
   QStringList lines;
   for (const std::string& line : view.Lines) lines << Q(line);
   FilmText->setText(lines.join('\n'));
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     TeamLabel[side]->setText(Q(view.TeamLabel[static_cast<std::size_t>(side)]));
     TeamScore[side]->setText(Q(view.TeamScore[static_cast<std::size_t>(side)]));
   }

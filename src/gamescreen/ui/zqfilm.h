@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "gamescreen/films/film_viewer.h"
+#include "program/game_tables.h"
 
 class QLabel;
 class QPushButton;
@@ -35,8 +36,8 @@ class ZQFILM : public QDialog {
   const ::ZQFILM::FilmViewer& viewer() const { return v_; }
 
   QLabel* FilmText = nullptr;  // the printed lines of the play
-  QLabel* TeamLabel[3] = {};
-  QLabel* TeamScore[3] = {};
+  BySide<QLabel*> TeamLabel{};
+  BySide<QLabel*> TeamScore{};
   QLabel* QuarterLabel = nullptr;
   QLabel* ClockLabel = nullptr;
   QPushButton* FirstPlayCommand = nullptr;

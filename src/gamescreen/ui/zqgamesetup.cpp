@@ -227,9 +227,9 @@ void ZQGAMEsetup::buildGameSetupTab(QWidget* page) {
           [this](bool on) { Act([&] { prefs::NeutralCheckClick(p_, view_, on); }); });
   grid->addWidget(TodaysGameFrame, 0, 0, 2, 1);
 
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const auto i = static_cast<std::size_t>(side);
-    CoachFrame[i] = Group(page, "", side == 1 ? "Visitor" : "Home");
+    CoachFrame[i] = Group(page, "", side == Side::Visitor ? "Visitor" : "Home");
     CoachFrame[i]->setObjectName(Q(ElementName("CoachFrame", side)));
     auto* coach = new QVBoxLayout(CoachFrame[i]);
     TeamLabel[i] = Label(CoachFrame[i], "");
@@ -660,7 +660,7 @@ void ZQGAMEsetup::Draw() {
   NeutralCheck->setVisible(v.neutralVisible);
   NeutralCheck->setChecked(v.neutralCheck);
   ArenaLabel->setText(Q(v.arenaLabel));
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const auto i = static_cast<std::size_t>(side);
     CoachFrame[i]->setVisible(v.coachFramesVisible);
     CoachFrame[i]->setEnabled(v.coachFramesEnabled);
@@ -704,7 +704,7 @@ void ZQGAMEsetup::DrawPictures() {
     LoadPicture(ArenaImage, view_.arenaImage);
     ArenaImage->setVisible(view_.todaysGameVisible);
   }
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     QLabel* image = TeamImage[static_cast<std::size_t>(side)];
     const std::string& file = view_.teamImage[static_cast<std::size_t>(side)];
     image->setVisible(!file.empty() && LoadPicture(image, file));
@@ -721,7 +721,7 @@ void ZQGAMEsetup::DisplayArenaImage() {
   DrawPictures();
 }
 
-void ZQGAMEsetup::DisplayTeamImage(int side) {
+void ZQGAMEsetup::DisplayTeamImage(Side side) {
   prefs::DisplayTeamImage(p_, view_, side);
   DrawPictures();
 }

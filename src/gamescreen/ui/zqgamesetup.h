@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "gamescreen/setup/preferences.h"
+#include "program/game_tables.h"
+#include "program/side.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -43,7 +45,7 @@ class ZQGAMEsetup : public QDialog {
   // The "Today's Game" displays, drawn from the game's teams and point spread.
   void DisplayPointSpreadLabel();
   void DisplayArenaImage();
-  void DisplayTeamImage(int side);
+  void DisplayTeamImage(Side side);
 
   QWidget* listControl(::ZQGAMEsetup::PrefList list) const { return lists_[static_cast<std::size_t>(list)]; }
   QCheckBox* checkControl(::ZQGAMEsetup::PrefCheck check) const {
@@ -66,11 +68,11 @@ class ZQGAMEsetup : public QDialog {
   QLabel* ArenaLabel = nullptr;
   QLabel* ArenaImage = nullptr;
   QLabel* PointSpreadLabel = nullptr;
-  std::array<QGroupBox*, 3> CoachFrame{};  // sides 1..2
-  std::array<QLabel*, 3> TeamLabel{};
-  std::array<QRadioButton*, 3> HumanOption{};
-  std::array<QRadioButton*, 3> ComputerOption{};
-  std::array<QLabel*, 3> TeamImage{};
+  BySide<QGroupBox*> CoachFrame{};  // sides 1..2
+  BySide<QLabel*> TeamLabel{};
+  BySide<QRadioButton*> HumanOption{};
+  BySide<QRadioButton*> ComputerOption{};
+  BySide<QLabel*> TeamImage{};
   QGroupBox* Frame1 = nullptr;  // "Play Calling"
   QListWidget* PeriodList = nullptr;
   QListWidget* TimeList = nullptr;

@@ -124,10 +124,10 @@ void ZqPlayAnalysis::BuildTeamRows() {
   OffenseTeamList = Combo(offense, "OffenseTeamList", 10, 22, 230);
   QGroupBox* defense = Frame(this, "DefenseTeamFrame", "Defensive Team", 600, 5, 250, 52);
   DefenseTeamList = Combo(defense, "DefenseTeamList", 10, 22, 230);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const std::string name = SlotName("TeamLabel", side);
-    TeamLabel[Ix(side)] =
-        NamedLabel(this, name.c_str(), "", side == 1 ? 270 : 860, 24, side == 1 ? 320 : 130, 24);
+    TeamLabel[Ix(SideNumber(side))] = NamedLabel(this, name.c_str(), "", side == Side::Visitor ? 270 : 860,
+                                                 24, side == Side::Visitor ? 320 : 130, 24);
   }
   Label(this, "Location", 200, 60, 85);
   Label(this, " Open Status", 290, 60, 75);
@@ -333,14 +333,15 @@ bool ZqPlayAnalysis::eventFilter(QObject* watched, QEvent* event) {
 void ZqPlayAnalysis::Draw() {
   Fill(OffenseTeamList, w_.TeamItems, w_.OffenseTeamIndex);
   Fill(DefenseTeamList, w_.TeamItems, w_.DefenseTeamIndex);
-  for (int side = 1; side <= 2; ++side) {
-    QLabel* label = TeamLabel[Ix(side)];
-    label->setText(Q(w_.TeamLabel[Ix(side)]));
+  for (Side side : kSides) {
+    QLabel* label = TeamLabel[Ix(SideNumber(side))];
+    label->setText(Q(w_.TeamLabel[Ix(SideNumber(side))]));
     // A team without colours (both black) keeps the window's own.
-    const bool coloured = w_.TeamLabelBack[Ix(side)] != 0 || w_.TeamLabelFore[Ix(side)] != 0;
+    const bool coloured =
+        w_.TeamLabelBack[Ix(SideNumber(side))] != 0 || w_.TeamLabelFore[Ix(SideNumber(side))] != 0;
     label->setStyleSheet(coloured ? QString("background-color: %1; color: %2;")
-                                        .arg(platform::CssColor(w_.TeamLabelBack[Ix(side)]),
-                                             platform::CssColor(w_.TeamLabelFore[Ix(side)]))
+                                        .arg(platform::CssColor(w_.TeamLabelBack[Ix(SideNumber(side))]),
+                                             platform::CssColor(w_.TeamLabelFore[Ix(SideNumber(side))]))
                                   : QString());
   }
   static const std::vector<std::string> kEnergy = EnergyItems();

@@ -10,6 +10,7 @@
 #include "gamescreen/court/court_geometry.h"
 #include "gamescreen/playbyplay/pbp_screen.h"
 #include "program/program.h"
+#include "program/side.h"
 
 namespace full_court_a {
 
@@ -40,8 +41,8 @@ class RecordingScreen final : public ZQshowPBP::PbpScreen {
   }
   void ShowBanner(Program&, bool shown) override { events.push_back({Event::Banner, 0, shown ? 1 : 0}); }
   // Each side's scoreboard colours: back 100 + side, text 200 + side.
-  int ScoreLabelBackColor(const Program&, int side) const override { return 100 + side; }
-  int ScoreLabelForeColor(const Program&, int side) const override { return 200 + side; }
+  int ScoreLabelBackColor(const Program&, Side side) const override { return 100 + SideNumber(side); }
+  int ScoreLabelForeColor(const Program&, Side side) const override { return 200 + SideNumber(side); }
 
   std::vector<int> Sleeps() const {
     std::vector<int> out;

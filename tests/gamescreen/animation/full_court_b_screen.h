@@ -8,6 +8,7 @@
 #include "gamescreen/court/placement.h"
 #include "gamescreen/playbyplay/pbp_screen.h"
 #include "program/program.h"
+#include "program/side.h"
 
 namespace fcb {
 
@@ -46,8 +47,8 @@ class Screen final : public ZQshowPBP::PbpScreen {
   void PlayEffectSound(Program& p) override {
     log.push_back("sound " + std::to_string(p.session.narration.PlayStepEvent[p.session.narration.PlayStep]));
   }
-  int ScoreLabelBackColor(const Program&, int side) const override { return 100 + side; }
-  int ScoreLabelForeColor(const Program&, int side) const override { return 200 + side; }
+  int ScoreLabelBackColor(const Program&, Side side) const override { return 100 + SideNumber(side); }
+  int ScoreLabelForeColor(const Program&, Side side) const override { return 200 + SideNumber(side); }
 
   int SleptMs() const {
     int total = 0;

@@ -138,8 +138,8 @@ class Screen final : public ZQshowPBP::PbpScreen {
   void RefreshGameScreen(Program& p) override {
     calls.push_back("refresh " + std::to_string(p.pbp.SkipStatPanels));
   }
-  int ScoreLabelBackColor(const Program&, int side) const override { return 100 + side; }
-  int ScoreLabelForeColor(const Program&, int side) const override { return 200 + side; }
+  int ScoreLabelBackColor(const Program&, Side side) const override { return 100 + SideNumber(side); }
+  int ScoreLabelForeColor(const Program&, Side side) const override { return 200 + SideNumber(side); }
   void ShowBanner(Program& p, bool shown) override {
     calls.push_back(std::string(shown ? "banner " : "hide banner") + (shown ? p.pbp.BannerCaption : ""));
   }
