@@ -166,7 +166,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     }
   }
   box.GamesOutMarker = kBoxMarker;
-  const int defense = g.DefenseSide == 1 || g.DefenseSide == 2 ? g.DefenseSide : 0;
+  const int defense = g.DefenseSide == 1 || g.DefenseSide == 2 ? SideNumber(g.DefenseSide) : 0;
   for (int slot = 1; slot <= 5; ++slot)
     box.ActiveMatchupSlots[slot] = Byte(p.session.coach.ActiveMatchups[Ix(defense)][Ix(slot)]);
   // 14.

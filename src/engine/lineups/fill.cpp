@@ -1,5 +1,6 @@
 // The fill of the empty court slots: the rotation grid's players for the minute, then the
 // best-scoring eligible player for each empty slot in the side's position order.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -436,7 +437,7 @@ void ReadMembers(Program& p) {
 void FillSides(Program& p, int side, bool resume) {
   LineupState& l = p.session.lineups;
   // A tired exchange may hit a side outside the pass: that side is refilled as well.
-  const int last = side > l.NarrateSideTo ? side : l.NarrateSideTo;
+  const int last = std::max(side, SideNumber(l.NarrateSideTo));
   for (int s = side; s <= last; ++s) {
     const Members& members = l.Members[Ix(s)];
     if (resume && s == side) {

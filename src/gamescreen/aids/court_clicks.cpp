@@ -49,7 +49,7 @@ int GuardingSlot(const Program& p, int side, int i) {
 CardRequest Olab_Click(Program& p, int i, bool benchVisible) {
   if (!LocalSideDecides(p) || benchVisible || !IsSlot(i)) return {};
   const GameState& g = p.session.game;
-  const int side = IsJumpBall(g.Situation) ? 1 : g.OffenseSide;
+  const Side side = IsJumpBall(g.Situation) ? Side::Visitor : g.OffenseSide;
   if (!IsSide(side)) return {};
   return MarkerCard(p, side, g.OnCourt[Ix(side)][Ix(i)]);
 }
@@ -57,7 +57,7 @@ CardRequest Olab_Click(Program& p, int i, bool benchVisible) {
 CardRequest Dlab_Click(Program& p, int i) {
   if (!LocalSideDecides(p) || !IsSlot(i)) return {};
   const GameState& g = p.session.game;
-  const int side = IsJumpBall(g.Situation) ? 2 : g.DefenseSide;
+  const Side side = IsJumpBall(g.Situation) ? Side::Home : g.DefenseSide;
   const int slot = GuardingSlot(p, side, i);
   if (!IsSlot(slot)) return {};
   return MarkerCard(p, side, g.OnCourt[Ix(side)][Ix(slot)]);

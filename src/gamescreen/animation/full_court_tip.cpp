@@ -159,7 +159,7 @@ void AnimateTipOff(Program& p, ZQshowPBP::PbpScreen& screen) {
     BallLeg(p, screen, x, y);
   }
   // The winner taken for the animation only: the game's own record of the tip is left as it stands.
-  const int winner = f.TipWinnerSide == 0 ? p.session.game.OffenseSide : f.TipWinnerSide;
+  const int winner = f.TipWinnerSide == 0 ? SideNumber(p.session.game.OffenseSide) : f.TipWinnerSide;
   if (ValidSlot(f.TipReceiverSlot)) {
     SpotBeside(p, winner, f.TipReceiverSlot, x, y);
     BallLeg(p, screen, x, y);

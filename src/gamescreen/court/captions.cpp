@@ -303,7 +303,7 @@ void PlaceStatLabels(Program& p) {
   if (jump) HideStatLabels(p);
   if (!court::FullCourt(p) || court::IconStyle(p) == 3) return;
   for (int j = 1; j <= 5; ++j) {
-    const int side = jump ? 1 : g.OffenseSide;
+    const Side side = jump ? Side::Visitor : g.OffenseSide;
     const int player = court::OnCourt(p, side, j);
     CourtControl& n = s.OStatLabel[j];
     n.Caption = Name(court::Player(p, side, player).ShortName);

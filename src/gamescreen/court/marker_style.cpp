@@ -158,7 +158,7 @@ void Colours(Program& p) {
   const bool jump = court::JumpFamily(g.Situation);
   for (int j = 1; j <= 5; ++j) {
     // At a jump ball the offense markers show the home side and the defense markers the visitors.
-    const int oside = jump ? 2 : g.OffenseSide, dside = jump ? 1 : g.DefenseSide;
+    const Side oside = jump ? Side::Home : g.OffenseSide, dside = jump ? Side::Visitor : g.DefenseSide;
     const int oset = ColourSet(p, oside), dset = ColourSet(p, dside);
     if (oset != 0) Colour(p, oside, oset, s.Olab[j], s.OlabShape[j]);
     if (dset != 0) Colour(p, dside, dset, s.Dlab[j], s.DlabShape[j]);

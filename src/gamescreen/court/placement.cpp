@@ -49,7 +49,7 @@ void FastbreakBanner(Program& p) {
     b.ForeColor = prompt.ForeColor;
     b.BackColor = prompt.BackColor;
     court::Move(b, s.CourtPicture.Width / 2 - b.Width / 2, 40);
-    const int side = court::ValidSide(g.OffenseSide) ? g.OffenseSide : 1;
+    const Side side = court::ValidSide(g.OffenseSide) ? g.OffenseSide : Side::Visitor;
     b.Caption = " " + court::PlainText(p.session.narration.SideName[side]) + " Fastbreak! ";
     b.Visible = true;
   } else {

@@ -252,7 +252,7 @@ void DefenseShape_Click(Program& p, int defenseListIndex, int defenseHelpListInd
 bool DefenseCommand_Click(Program& p) {
   if (!LocalSideDecides(p)) return false;
   const GameState& g = p.session.game;
-  const int side = g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : g.OffenseSide;
+  const int side = g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : SideNumber(g.OffenseSide);
   p.teamSlots.SlotIndex = side;
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
   return true;
