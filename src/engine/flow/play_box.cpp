@@ -42,7 +42,7 @@ void OffenseBox(Program& p, const std::string& team) {
     ps.BallHandlerSlot = 0;
   }
   if (shot) {
-    const int option = g.ShotOption[Ix(g.OffenseSide)][Ix(g.BallHandler)];
+    const int option = g.ShotOption[g.OffenseSide][Ix(g.BallHandler)];
     m.ShootCommand.Enabled = true;
     m.DriveCommand.Enabled = option != 1;
     const PlayerRecord& h = coach::Player(p, g.OffenseSide, g.BallHandler);
@@ -110,7 +110,7 @@ void FastbreakBox(Program& p) {
   std::string list;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, g.OffenseSide, j);
-    if (p.session.coach.FastbreakOffense[Ix(g.OffenseSide)][Ix(player)] != 1) continue;
+    if (p.session.coach.FastbreakOffense[g.OffenseSide][Ix(player)] != 1) continue;
     const PlayerRecord& r = coach::Player(p, g.OffenseSide, player);
     list += r.ShortName.trimmed();
     if (p.league.LeagueRules.HideRealStats == 0) list += "-" + Rating(r.FastbreakRating);
@@ -142,9 +142,9 @@ void DefensiveCallPanel(Program& p) {
                      worstName + " " + numtext::Format(fraction, "#.000")};
   m.DefenseCommand.Enabled = false;
   m.PlayLabel.Visible = false;
-  m.TimeoutDefenseCheck = p.session.flow.TimeoutAfterOppPossession[Ix(d)] == 1;
-  m.QuickFoulIndex = ps.QuickFoul[Ix(d)];
-  m.StealFoulCheck = ps.StealFoul[Ix(d)] == 1;
+  m.TimeoutDefenseCheck = p.session.flow.TimeoutAfterOppPossession[d] == 1;
+  m.QuickFoulIndex = ps.QuickFoul[d];
+  m.StealFoulCheck = ps.StealFoul[d] == 1;
   m.DefenseFrameVisible = true;
   const PlayerRecord& h = coach::Player(p, o, g.BallHandler);
   const std::string shortName = numtext::RTrim(h.ShortName.trimmed());
@@ -152,11 +152,11 @@ void DefensiveCallPanel(Program& p) {
   const TeamRecord& deciding = Team(p, DecidingSideOr(g, d));
   m.DefCallLabel.ForeColor = deciding.HomeForeColor;
   m.DefCallLabel.BackColor = deciding.HomeBackColor;
-  m.DefCallLabel.Caption = p.session.narration.SideName[Ix(d)] + " select defense and click Ok";
+  m.DefCallLabel.Caption = p.session.narration.SideName[d] + " select defense and click Ok";
   std::string rating;
-  const int option = g.ShotOption[Ix(o)][Ix(g.BallHandler)];
+  const int option = g.ShotOption[o][Ix(g.BallHandler)];
   int c = 0, dbl = 0;
-  const std::size_t O = Ix(o), B = Ix(g.BallHandler);
+  const std::size_t O = o, B = Ix(g.BallHandler);
   if (option == 1) {
     ball += "inside";
     rating = "Inside-" + Rating(h.InsideRating);
@@ -189,7 +189,7 @@ void DefensiveCallPanel(Program& p) {
   if (local > 0 && local != g.DecidingSide) m.DefenseShapeBackColor = GameScreenModel::kRed;
   m.ShooterLabel.Caption = " " + ball + " ";
   m.RatingLabel.Caption = p.league.LeagueRules.HideRealStats == 1 ? "" : rating;
-  m.DefenseHelpListIndex = g.DefenseHelp[Ix(d)];
+  m.DefenseHelpListIndex = g.DefenseHelp[d];
 }
 
 }  // namespace
@@ -334,7 +334,7 @@ void LoadCoachImage(Program& p) {
   GameScreenModel& m = p.session.screen;
   m.CoachImage.Visible = false;
   const Side side = DecidingSideOr(p.session.game, Side::Visitor);
-  const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+  const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
   const std::string name = plan.CoachPicture.trimmed();
   const std::string path = name.empty() ? "" : p.folders.PhotoFolder + name;
   if (UsablePicture(path)) {
