@@ -45,17 +45,17 @@ struct Spots {
   int nextToBall = 0;  // how many of the two neighbour factors hold
 };
 
-Spots SpotsOf(const Program& p, int s, int o, int j, bool isBallDefender) {
+Spots SpotsOf(const Program& p, Side s, Side o, int j, bool isBallDefender) {
   Spots sp;
   if (isBallDefender || p.session.game.Situation != Situation::Offense) return sp;
   int guarded = 0;
   for (int g = 1; g <= 5; ++g) {
-    if (p.session.coach.ActiveMatchups[Ix(s)][Ix(g)] == j) guarded = g;
+    if (p.session.coach.ActiveMatchups[s][Ix(g)] == j) guarded = g;
   }
   if (guarded == 0) return sp;  // a defender named by no matchup guards nobody: no spot rule
   sp.apply = true;
-  sp.B = p.session.game.CourtSpot[Ix(o)][Ix(p.session.game.BallHandler)];
-  sp.G = p.session.game.CourtSpot[Ix(o)][Ix(coach::OnCourt(p, o, guarded))];
+  sp.B = p.session.game.CourtSpot[o][Ix(p.session.game.BallHandler)];
+  sp.G = p.session.game.CourtSpot[o][Ix(coach::OnCourt(p, o, guarded))];
   if ((sp.B >= 201 && sp.B <= 309) || sp.B == 101 || sp.B == 104) {
     if (sp.G == sp.B + 1) ++sp.nextToBall;
     if (sp.B == sp.G + 1) ++sp.nextToBall;
@@ -71,7 +71,7 @@ double ReplayRatio(const Program& p, const StatLine& real, const StatLine& repla
   return Rate(replayX, replay.Minutes) / ((realX + 1.0) / (real.Minutes + 1.0));
 }
 
-double BlockerWeight(Program& p, int s, int o, int j, int player, int ballDefender) {
+double BlockerWeight(Program& p, Side s, Side o, int j, int player, int ballDefender) {
   const PlayerRecord& r = coach::Player(p, s, player);
   const StatLine& real = r.Stats[kRealSet];
   const StatLine& replay = r.Stats[kReplaySet];
@@ -119,7 +119,7 @@ double BlockerWeight(Program& p, int s, int o, int j, int player, int ballDefend
   return w;
 }
 
-double StealerWeight(Program& p, int s, int o, int j, int player, int ballDefender) {
+double StealerWeight(Program& p, Side s, Side o, int j, int player, int ballDefender) {
   const PlayerRecord& r = coach::Player(p, s, player);
   const StatLine& real = r.Stats[kRealSet];
   const StatLine& replay = r.Stats[kReplaySet];

@@ -164,8 +164,8 @@ void SetHalfCourtLayout(Program& p) {
       }
     }
   }
-  for (Side slot : kSides) {
-    if (o.SlotRow[slot] == 3 && !grid.Taken(2, o.SlotColumn[slot])) o.SlotRow[slot] = 2;
+  for (int slot = 1; slot <= 2; ++slot) {
+    if (o.SlotRow[Ix(slot)] == 3 && !grid.Taken(2, o.SlotColumn[Ix(slot)])) o.SlotRow[Ix(slot)] = 2;
   }
   for (int slot = 4; slot <= 5; ++slot) {
     const int pl = coach::OnCourt(p, off, slot);

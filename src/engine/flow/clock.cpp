@@ -65,7 +65,7 @@ void FoldPeriodHighs(GameSession& s, int endedPeriod) {
   auto quarter = QuarterStats(s.booking);
   for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
-      const std::size_t S = side, P = Ix(player);
+      const std::size_t S = Ix(SideNumber(side)), P = Ix(player);
       for (std::size_t k = 0; k < 6; ++k) {
         const std::int16_t count = (*quarter[k])[S][P];
         std::int16_t& best = f.BestQuarterStats[k][S][P];
@@ -263,7 +263,7 @@ void AdvanceClock(Program& p) {
   // bit sets, so that the energy rule runs for the active players alone, the bench and the court apart.
   const int used = g.PlayTimeUsed;
   for (Side side : kSides) {
-    const std::size_t S = side;
+    const std::size_t S = Ix(SideNumber(side));
     const int pressure = side == g.DefenseSide ? g.DefensePressure[S] : 0;
     // A pressing defense's court stints run on by a quarter (pressures 1 and 3) or a half (2 and 4) of
     // the time used: the same extra for each of its five.

@@ -164,15 +164,15 @@ void StoreTotals(GameSession& session, Side s, const FlowState::CourtUnit& u) {
   PossessionState& ps = session.possession;
   FlowState& f = session.flow;
   const GameState& g = session.game;
-  const std::size_t S = Ix(s);
+  const std::size_t S = Ix(SideNumber(s));
   const Side o = Opposite(s);
   // Whole numbers: their sums in int are the sums the doubles held.
   int offRebound = 0, defRebound = 0;
   for (int j = 1; j <= 5; ++j) {
     const int player = u.players[Ix(j)];
     if (player == 0) continue;
-    const int q = g.OnCourt[Ix(o)][Ix(j)];
-    const bool shooterFacing = u.facingSlot[Ix(j)] && g.ShotOption[Ix(o)][Ix(q)] > 1;
+    const int q = g.OnCourt[o][Ix(j)];
+    const bool shooterFacing = u.facingSlot[Ix(j)] && g.ShotOption[o][Ix(q)] > 1;
     const double energy = g.Energy[S][Ix(player)];
     int v = u.defRebound[Ix(j)];
     if (shooterFacing) --v;

@@ -467,7 +467,7 @@ void RunJumpBall(Program& p) {
   if (!first) g.ShotClock = rules.ShotClockSeconds * 10;
   pbp::ClearBuffer(p);
   if (g.Period > rules.PeriodsPerGame && first) pbp::NewLine(p, "we're ready for overtime");
-  const Side win = g.OffenseSide, lose = 3 - win;
+  const Side win = g.OffenseSide, lose = Opposite(win);
   g.DefenseSide = lose;
   f.TipWinnerSide = win;
   g.NextPeriodDefenseSide = lose;

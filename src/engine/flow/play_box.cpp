@@ -156,7 +156,7 @@ void DefensiveCallPanel(Program& p) {
   std::string rating;
   const int option = g.ShotOption[o][Ix(g.BallHandler)];
   int c = 0, dbl = 0;
-  const std::size_t O = o, B = Ix(g.BallHandler);
+  const std::size_t O = Ix(SideNumber(o)), B = Ix(g.BallHandler);
   if (option == 1) {
     ball += "inside";
     rating = "Inside-" + Rating(h.InsideRating);
