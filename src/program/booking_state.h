@@ -11,6 +11,7 @@
 
 #include "program/game_tables.h"
 #include "program/offense_call.h"
+#include "program/side.h"
 #include "program/situation.h"
 
 struct BookingState {
@@ -63,8 +64,8 @@ struct BookingState {
   bool DunkShot = false;  // the shot of the step is told as a dunk
   bool LastShotBlocked = false;
   std::int16_t LastShotBlocker = 0;
-  std::int16_t PlayOffenseSide = 1, PlayDefenseSide = 2;
-  std::int16_t NarrationOffenseSide = 1, NarrationDefenseSide = 2;
+  Side PlayOffenseSide = Side::Visitor, PlayDefenseSide = Side::Home;
+  Side NarrationOffenseSide = Side::Visitor, NarrationDefenseSide = Side::Home;
   std::int16_t PlayBallHandler = 0, PlayBallHandlerSlot = 0;
   Situation PlaySituation = Situation::None;
   OffenseCall LastOffenseCall = OffenseCall::None;

@@ -15,6 +15,7 @@
 #include "program/game_tables.h"
 #include "program/offense_call.h"
 #include "program/play_result.h"
+#include "program/side.h"
 #include "program/situation.h"
 #include "program/stop_point.h"
 
@@ -32,9 +33,9 @@ struct GameState {
   ::Situation Situation = ::Situation::None;  // the main loop's state: what comes next, whose call
   ::OffenseCall OffenseCall = ::OffenseCall::None;  // the offensive call of the current play
   ::PlayResult PlayResult = ::PlayResult::None;  // the result of the current play step
-  int OffenseSide = 1;      // the side with the ball
-  int DefenseSide = 2;
-  int DecidingSide = 1;  // the side whose call is pending
+  Side OffenseSide = Side::Visitor;              // the side with the ball
+  Side DefenseSide = Side::Home;
+  int DecidingSide = 1;  // the side whose call is pending, 0 while nobody has a call to make
   BySide<Controller> Controllers{Controller::Computer, Controller::Computer};  // per side
 
   // Tenths of a second left in the period and on the shot clock. Set by the game clock.

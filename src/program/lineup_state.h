@@ -12,10 +12,11 @@
 
 #include "program/game_state.h"
 #include "program/game_tables.h"
+#include "program/side.h"
 
 struct LineupState {
-  int NarrateSideFrom = 1;  // the sides the call recomputes
-  int NarrateSideTo = 2;
+  Side NarrateSideFrom = Side::Visitor;  // the sides the call recomputes
+  Side NarrateSideTo = Side::Home;
   BySideSlot<int> PrevOnCourt{};  // the lineups when the call began
   int Blowout = 0;  // 1 while the margin makes the game a blowout (the possession step's GameDecided)
   int LineupPass = 0;             // pass counter of the current call

@@ -2,6 +2,8 @@
 // the man-to-man matchups.
 #pragma once
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQCOACH {
@@ -10,10 +12,10 @@ namespace ZQCOACH {
 // fouling; leaves SlotIndex at the deciding side.
 void SetComputerStrategy(Program& p);
 // Decides whether `side` fouls to stop the clock, and whom (QuickFoul of the side).
-void SetLateGameFouling(Program& p, int side);
+void SetLateGameFouling(Program& p, Side side);
 // Turns an "OUTSIDE" call of the ball handler into "DRIVE" by chance.
 void DecideDrive(Program& p);
 // The computer's man-to-man assignment of the defending `side`.
-void SetComputerMatchups(Program& p, int side);
+void SetComputerMatchups(Program& p, Side side);
 
 }  // namespace ZQCOACH

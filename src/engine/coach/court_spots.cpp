@@ -148,10 +148,10 @@ int CollisionMoves(Program& p, int s) {
 
 [[gnu::noinline]] void FallbackOptions(Program& p) {
   GameState& g = p.session.game;
-  const int side = g.OffenseSide;
+  const Side side = g.OffenseSide;
   for (int j = 1; j <= 5; ++j) {
     const int pl = coach::OnCourt(p, side, j);
-    int& option = g.ShotOption[Ix(side)][Ix(pl)];
+    int& option = g.ShotOption[side][Ix(pl)];
     if (j <= 3) {
       option = 2;
       const int r = R(p, 10);
@@ -225,8 +225,8 @@ bool Both(const OffenseSetState& o, int a, int b) {
 void AssignCourtSpots(Program& p) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
-  const int side = g.OffenseSide;
-  p.teamSlots.SlotIndex = side;
+  const Side side = g.OffenseSide;
+  p.teamSlots.SlotIndex = SideNumber(side);
   bool lateFallbackDone = false;
   for (int pass = 1;; ++pass) {
     o.CourtSpotPasses = pass;
@@ -243,7 +243,7 @@ void AssignCourtSpots(Program& p) {
       const int j = order[Ix(e)];
       const int pl = coach::OnCourt(p, side, j);
       const PlayerRecord& rec = coach::Player(p, side, pl);
-      int k = g.ShotOption[Ix(side)][Ix(pl)];
+      int k = g.ShotOption[side][Ix(pl)];
       if (k == 2 && p.league.LeagueRules.ThreePointShot == 0) {
         const int r2 = R(p, 2);
         const int r5 = R(p, 5);
@@ -267,7 +267,7 @@ void AssignCourtSpots(Program& p) {
           placed = s > 0 && o.CourtSpotTaken[Ix(s)] == 0;
         }
         if (placed) {
-          g.CourtSpot[Ix(side)][Ix(pl)] = s;
+          g.CourtSpot[side][Ix(pl)] = s;
           o.CourtSpotTaken[Ix(s)] = 1;
         }
         // The fallback resets the options after 20 failed tries, and once when the passes pass 50.

@@ -45,17 +45,17 @@ struct Spots {
   int nextToBall = 0;  // how many of the two neighbour factors hold
 };
 
-Spots SpotsOf(const Program& p, int s, int o, int j, bool isBallDefender) {
+Spots SpotsOf(const Program& p, Side s, Side o, int j, bool isBallDefender) {
   Spots sp;
   if (isBallDefender || p.session.game.Situation != Situation::Offense) return sp;
   int guarded = 0;
   for (int g = 1; g <= 5; ++g) {
-    if (p.session.coach.ActiveMatchups[Ix(s)][Ix(g)] == j) guarded = g;
+    if (p.session.coach.ActiveMatchups[s][Ix(g)] == j) guarded = g;
   }
   if (guarded == 0) return sp;  // a defender named by no matchup guards nobody: no spot rule
   sp.apply = true;
-  sp.B = p.session.game.CourtSpot[Ix(o)][Ix(p.session.game.BallHandler)];
-  sp.G = p.session.game.CourtSpot[Ix(o)][Ix(coach::OnCourt(p, o, guarded))];
+  sp.B = p.session.game.CourtSpot[o][Ix(p.session.game.BallHandler)];
+  sp.G = p.session.game.CourtSpot[o][Ix(coach::OnCourt(p, o, guarded))];
   if ((sp.B >= 201 && sp.B <= 309) || sp.B == 101 || sp.B == 104) {
     if (sp.G == sp.B + 1) ++sp.nextToBall;
     if (sp.B == sp.G + 1) ++sp.nextToBall;
@@ -71,7 +71,7 @@ double ReplayRatio(const Program& p, const StatLine& real, const StatLine& repla
   return Rate(replayX, replay.Minutes) / ((realX + 1.0) / (real.Minutes + 1.0));
 }
 
-double BlockerWeight(Program& p, int s, int o, int j, int player, int ballDefender) {
+double BlockerWeight(Program& p, Side s, Side o, int j, int player, int ballDefender) {
   const PlayerRecord& r = coach::Player(p, s, player);
   const StatLine& real = r.Stats[kRealSet];
   const StatLine& replay = r.Stats[kReplaySet];
@@ -119,7 +119,7 @@ double BlockerWeight(Program& p, int s, int o, int j, int player, int ballDefend
   return w;
 }
 
-double StealerWeight(Program& p, int s, int o, int j, int player, int ballDefender) {
+double StealerWeight(Program& p, Side s, Side o, int j, int player, int ballDefender) {
   const PlayerRecord& r = coach::Player(p, s, player);
   const StatLine& real = r.Stats[kRealSet];
   const StatLine& replay = r.Stats[kReplaySet];
@@ -158,10 +158,10 @@ double StealerWeight(Program& p, int s, int o, int j, int player, int ballDefend
 template <class WeightFn>
 int DrawDefender(Program& p, WeightFn weightOf) {
   GameState& g = p.session.game;
-  const int s = g.DefenseSide, o = g.OffenseSide;
-  p.teamSlots.SlotIndex = s;
+  const Side s = g.DefenseSide, o = g.OffenseSide;
+  p.teamSlots.SlotIndex = SideNumber(s);
   p.session.coach.BallDefenderSlot =
-      p.session.coach.ActiveMatchups[Ix(s)][Ix(p.session.possession.BallHandlerSlot)];
+      p.session.coach.ActiveMatchups[s][Ix(p.session.possession.BallHandlerSlot)];
   // A ball handler whom no defender guards (slot 0) has no ball defender.
   const int bd =
       p.session.coach.BallDefenderSlot != 0 ? coach::OnCourt(p, s, p.session.coach.BallDefenderSlot) : 0;
@@ -169,7 +169,7 @@ int DrawDefender(Program& p, WeightFn weightOf) {
   double total = 0;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, s, j);
-    weight[j] = p.session.coach.FastbreakDefense[Ix(s)][Ix(player)] + weightOf(s, o, j, player, bd);
+    weight[j] = p.session.coach.FastbreakDefense[s][Ix(player)] + weightOf(s, o, j, player, bd);
     total += weight[j];
   }
   const int r = Roll(p, numtext::CLng(total));
@@ -185,7 +185,7 @@ int DrawDefender(Program& p, WeightFn weightOf) {
 
 void FindShotBlocker(Program& p) {
   const int slot = DrawDefender(
-      p, [&](int s, int o, int j, int player, int bd) { return BlockerWeight(p, s, o, j, player, bd); });
+      p, [&](Side s, Side o, int j, int player, int bd) { return BlockerWeight(p, s, o, j, player, bd); });
   GameState& g = p.session.game;
   g.ShotBlocker = coach::OnCourt(p, g.DefenseSide, slot);
   p.session.coach.ShotBlockerSlot = slot;
@@ -197,18 +197,18 @@ void FindStealer(Program& p) {
   for (int attempt = 0;; ++attempt) {
     g.Stealer = 0;
     const int slot = DrawDefender(
-        p, [&](int s, int o, int j, int player, int bd) { return StealerWeight(p, s, o, j, player, bd); });
+        p, [&](Side s, Side o, int j, int player, int bd) { return StealerWeight(p, s, o, j, player, bd); });
     g.Stealer = coach::OnCourt(p, g.DefenseSide, slot);
     p.session.coach.StealerSlot = slot;
     p.session.narration.StealerName = NarrationName(p, coach::Player(p, g.DefenseSide, g.Stealer));
-    const bool breakBack = p.session.coach.FastbreakDefense[Ix(g.DefenseSide)][Ix(g.Stealer)] != 0;
+    const bool breakBack = p.session.coach.FastbreakDefense[g.DefenseSide][Ix(g.Stealer)] != 0;
     if (g.OffenseCall != OffenseCall::Fastbreak || breakBack || attempt >= kRetryBound) break;
   }
 }
 
 void FindPasser(Program& p) {
   GameState& g = p.session.game;
-  const int s = g.OffenseSide;
+  const Side s = g.OffenseSide;
   const TeamRecord& team = coach::TeamOf(p, s);
   const bool draftTeam = engine::Letter(team.DraftFlag) == 'D';
   for (int attempt = 0;; ++attempt) {
@@ -264,7 +264,7 @@ void FindPasser(Program& p) {
       }
       if (g.Situation == Situation::Fastbreak) {
         if (player == g.Stealer) w *= 3;
-        if (p.session.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) {
+        if (p.session.coach.FastbreakOffense[s][Ix(player)] == 0) {
           w = 0;
         } else {
           w += 1000;
@@ -292,8 +292,8 @@ void FindPasser(Program& p) {
       g.Assister = coach::OnCourt(p, s, 1);
       if (g.Assister == g.BallHandler) g.Assister = coach::OnCourt(p, s, 2);
     }
-    if (g.OffenseCall == OffenseCall::Fastbreak &&
-        p.session.coach.FastbreakOffense[Ix(s)][Ix(g.Assister)] == 0 && attempt < kRetryBound) {
+    if (g.OffenseCall == OffenseCall::Fastbreak && p.session.coach.FastbreakOffense[s][Ix(g.Assister)] == 0 &&
+        attempt < kRetryBound) {
       continue;
     }
     break;

@@ -108,14 +108,14 @@ bool FarPair(Program& p, int a, int b) {
   return false;
 }
 
-int GameFouls(Program& p, int side, int player) {
+int GameFouls(Program& p, Side side, int player) {
   return coach::Player(p, side, player).Stats[kGameSet].PersonalFouls;
 }
 
-int SpotOf(const Program& p, int side, int player) { return p.session.game.CourtSpot[Ix(side)][Ix(player)]; }
+int SpotOf(const Program& p, Side side, int player) { return p.session.game.CourtSpot[side][Ix(player)]; }
 
 // The weight of the candidate in court slot j of the fouling side.
-double FoulWeight(Program& p, int side, int j) {
+double FoulWeight(Program& p, Side side, int j) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
   const int cand = coach::OnCourt(p, side, j);
@@ -126,7 +126,7 @@ double FoulWeight(Program& p, int side, int j) {
   const OffenseCall call = g.OffenseCall;
   const int ppg = p.league.LeagueRules.PeriodsPerGame;
   const int limit = p.league.LeagueRules.DisqualificationLevel;
-  const int fastBack = p.session.coach.FastbreakDefense[Ix(side)][Ix(cand)];
+  const int fastBack = p.session.coach.FastbreakDefense[side][Ix(cand)];
 
   double w = rec.FoulWeight;
   if (call == OffenseCall::Drive) {
@@ -140,7 +140,7 @@ double FoulWeight(Program& p, int side, int j) {
   } else if (call == OffenseCall::Fastbreak) {
     if (fastBack == 0) w = 0;
   }
-  if (p.session.possession.ShooterSafe[Ix(side)][Ix(cand)] == 1) w *= 0.25;
+  if (p.session.possession.ShooterSafe[side][Ix(cand)] == 1) w *= 0.25;
   const int a = SpotOf(p, g.OffenseSide, g.BallHandler);
   const int b = SpotOf(p, g.OffenseSide, coach::OnCourt(p, g.OffenseSide, j));
   o.CheckSpotA = a;
@@ -298,7 +298,7 @@ void FindFouler(Program& p) {
     if (!nearOut && !inactive) break;
   }
   const int side = g.FoulerSide;
-  if (p.session.possession.QuickFoul[Ix(g.DefenseSide)] == 3 && g.GameClock < 1800 &&
+  if (p.session.possession.QuickFoul[g.DefenseSide] == 3 && g.GameClock < 1800 &&
       g.Period >= p.league.LeagueRules.PeriodsPerGame && g.OffenseCall != OffenseCall::Fastbreak) {
     int best = 0;
     for (int j = 1; j <= 5; ++j) {
@@ -342,17 +342,17 @@ void FindHelpDefender(Program& p) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
   std::int16_t& help = p.session.booking.HelpDefenderSlot;
-  const int def = g.DefenseSide;
+  const Side def = g.DefenseSide;
   if (help == 0) {
     int& matchup = p.session.coach.BallDefenderSlot;
     // A ball handler off the court slots (slot 0) has no defender guarding him.
     const int handlerSlot = p.session.possession.BallHandlerSlot;
-    matchup = handlerSlot != 0 ? p.session.coach.ActiveMatchups[Ix(def)][Ix(handlerSlot)] : 0;
+    matchup = handlerSlot != 0 ? p.session.coach.ActiveMatchups[def][Ix(handlerSlot)] : 0;
     const int ballsDefender = matchup != 0 ? coach::OnCourt(p, def, matchup) : 0;
     // Each pass ends the search one time in ten; after 1000 passes nobody helps.
     for (int pass = 0; help == 0 && pass < 1000; ++pass) {
       const int s = Roll(p, 5);
-      matchup = p.session.coach.ActiveMatchups[Ix(def)][Ix(s)];
+      matchup = p.session.coach.ActiveMatchups[def][Ix(s)];
       const int d = coach::OnCourt(p, def, matchup);
       const int r1 = Roll(p, 10);
       if (r1 == 1 && d == ballsDefender) help = static_cast<std::int16_t>(matchup);

@@ -35,11 +35,11 @@ bool FirstCenterFrom1966(Program& p) { return coach::Player(p, 1, coach::OnCourt
 void SideValues(Program& p, double& Off, double& Def) {
   GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int o = g.OffenseSide, d = g.DefenseSide;
+  const Side o = g.OffenseSide, d = g.DefenseSide;
   const TeamRecord& ot = coach::TeamOf(p, o);
   const TeamRecord& dt = coach::TeamOf(p, d);
-  Off = numtext::Int(p.session.flow.CourtOffReboundTotal[Ix(o)] + Fraction(p));
-  Def = numtext::Int(p.session.flow.CourtDefReboundTotal[Ix(d)] + Fraction(p));
+  Off = numtext::Int(p.session.flow.CourtOffReboundTotal[o] + Fraction(p));
+  Def = numtext::Int(p.session.flow.CourtDefReboundTotal[d] + Fraction(p));
   const char oType = engine::Letter(ot.TeamType), dType = engine::Letter(dt.TeamType);
   if (oType != dType) {
     Off *= TypeFactor(oType, true);
@@ -61,8 +61,8 @@ void SideValues(Program& p, double& Off, double& Def) {
   if (oType == 'P' && dType == 'P' && ot.SeasonYear == dt.SeasonYear && ot.SeasonYear >= 0 &&
       ot.SeasonYear <= 2050) {
     const double s = p.session.coach.ConferenceStrength[Ix(ot.SeasonYear)];
-    const auto groupOf = [&](int side) {
-      const int team = p.teamSlots.SlotTeam[Ix(side)];
+    const auto groupOf = [&](Side side) {
+      const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
       return team >= 0 && Ix(team) < p.session.coach.ConferenceGroup.size()
                  ? p.session.coach.ConferenceGroup[Ix(team)]
                  : 0;
@@ -72,18 +72,18 @@ void SideValues(Program& p, double& Off, double& Def) {
     if (groupOf(d) == 1) Off -= (s - 0.5) * 0.5;
     if (groupOf(d) == 2) Off -= (0.5 - s) * 0.5;
   }
-  Off *= o == 1 ? 0.97 : 1.03;
-  Def *= d == 1 ? 0.97 : 1.03;
+  Off *= o == Side::Visitor ? 0.97 : 1.03;
+  Def *= d == Side::Visitor ? 0.97 : 1.03;
   if (FirstCenterFrom1966(p)) Off *= 1.15;
-  const int oMargin = p.session.possession.SeasonPointMargin[Ix(o)],
-            dMargin = p.session.possession.SeasonPointMargin[Ix(d)];
+  const int oMargin = p.session.possession.SeasonPointMargin[o],
+            dMargin = p.session.possession.SeasonPointMargin[Ix(SideNumber(d))];
   const bool oGames = ot.Wins + ot.Losses >= 5, dGames = dt.Wins + dt.Losses >= 5;
   if (oGames) Off *= 1 + 0.002 * oMargin;
   if (dGames) Off *= 1 - 0.002 * dMargin;
   {
     const int r = Roll(p, 5);
     if (g.Period == rules.PeriodsPerGame || r == 1) {
-      const int diff = g.Score[Ix(o)] - g.Score[Ix(d)];
+      const int diff = g.Score[o] - g.Score[d];
       if (diff >= 3 + Roll(p, 6)) {
         Off *= 0.94;
       } else if (diff <= -3 - Roll(p, 6)) {
@@ -94,7 +94,7 @@ void SideValues(Program& p, double& Off, double& Def) {
   if (dGames) Def *= 1 + 0.002 * dMargin;
   if (oGames) Def *= 1 - 0.002 * oMargin;
   {
-    const int diff = g.Score[Ix(d)] - g.Score[Ix(o)];
+    const int diff = g.Score[d] - g.Score[o];
     if (diff >= 3 + Roll(p, 8)) {
       Def *= 0.94;
     } else if (diff <= -3 - Roll(p, 8)) {
@@ -102,7 +102,7 @@ void SideValues(Program& p, double& Off, double& Def) {
     }
   }
   if (p.session.possession.TimeoutFocusTime >= 1) {
-    const auto focus = [&](int side) { return p.session.possession.TimeoutFocus[Ix(side)]; };
+    const auto focus = [&](Side side) { return p.session.possession.TimeoutFocus[side]; };
     if (focus(o) != TimeoutFocusKind::None) Off *= focus(o) == TimeoutFocusKind::Rebound ? 1.05 : 0.95;
     if (focus(d) != TimeoutFocusKind::None) Def *= focus(d) == TimeoutFocusKind::Rebound ? 1.05 : 0.95;
   }
@@ -139,7 +139,7 @@ int TeamReboundChance(Program& p) {
   if (airBall == 1) T = 800;
   if (g.Situation == Situation::FreeThrowShoot) T = airBall == 1 ? 1000 : 20;
   T = numtext::CLng(T * 0.87);
-  const int d = g.DefenseSide;
+  const Side d = g.DefenseSide;
   const int c = coach::OnCourt(p, d, 5);
   if (engine::Letter(coach::TeamOf(p, d).DraftFlag) != 'D' && c != 0 &&
       p.league.LeagueRules.AlternateReality != 1) {
@@ -178,10 +178,10 @@ double RebounderWeight(Program& p, int S, int j, int player) {
       const int option = g.ShotOption[Ix(S)][Ix(player)];
       if (option >= 1 && option <= 3) w *= kOption[option];
     } else {
-      const int o = g.OffenseSide;
+      const Side o = g.OffenseSide;
       for (int k = 1; k <= 5; ++k) {
         if (p.session.coach.ActiveMatchups[Ix(S)][Ix(k)] != j) continue;
-        const int option = g.ShotOption[Ix(o)][Ix(coach::OnCourt(p, o, k))];
+        const int option = g.ShotOption[o][Ix(coach::OnCourt(p, o, k))];
         if (option >= 1 && option <= 3) w *= kGuarded[option];
       }
     }
@@ -232,7 +232,7 @@ double RebounderWeight(Program& p, int S, int j, int player) {
   return w;
 }
 
-int HighestOccupied(const Program& p, int side) {
+int HighestOccupied(const Program& p, Side side) {
   for (int j = 5; j >= 2; --j) {
     if (coach::OnCourt(p, side, j) != 0) return j;
   }
@@ -264,15 +264,15 @@ void FindRebounder(Program& p) {
     c.OutletPasser = 0;
     double Off = 0, Def = 0;
     SideValues(p, Off, Def);
-    g.ReboundSide = g.DefenseSide;
-    if (Roll(p, numtext::CLng(Off + Def)) <= Off) g.ReboundSide = g.OffenseSide;
-    if (p.session.narration.AirBall == 1 && g.ShotClock < 20) g.ReboundSide = g.DefenseSide;
+    g.ReboundSide = SideNumber(g.DefenseSide);
+    if (Roll(p, numtext::CLng(Off + Def)) <= Off) g.ReboundSide = SideNumber(g.OffenseSide);
+    if (p.session.narration.AirBall == 1 && g.ShotClock < 20) g.ReboundSide = SideNumber(g.DefenseSide);
 
     c.TeamRebound = 0;
     const int T = TeamReboundChance(p);
     if (Roll(p, 1000) <= T) {
       c.TeamRebound = 1;
-      g.ReboundSide = p.session.possession.ShotBlocked ? g.OffenseSide : g.DefenseSide;
+      g.ReboundSide = SideNumber(p.session.possession.ShotBlocked ? g.OffenseSide : g.DefenseSide);
       g.Rebounder = 0;
       c.ReboundAnimationCode = p.session.narration.AirBall == 1 ? 101 : 102;
       return;
@@ -319,7 +319,7 @@ void FindRebounder(Program& p) {
 
 void SetOffensiveReboundState(Program& p) {
   GameState& g = p.session.game;
-  const int o = g.OffenseSide;
+  const Side o = g.OffenseSide;
   const PlayerRecord& r = coach::Player(p, o, g.Rebounder);
   const int realIn = r.RealInsidePct;
   p.session.booking.OffensiveRebound = 1;
@@ -334,7 +334,7 @@ void SetOffensiveReboundState(Program& p) {
   }
   // The rebounder's own spot and shot option stand for the shot he is set up for.
   if (g.Situation == Situation::Offense) {
-    const int spot = g.CourtSpot[Ix(o)][Ix(g.Rebounder)];
+    const int spot = g.CourtSpot[o][Ix(g.Rebounder)];
     if (spot >= 300) {
       state = Roll(p, 10) == 1 ? 3 : 2;
     } else if (spot >= 200) {
@@ -344,7 +344,7 @@ void SetOffensiveReboundState(Program& p) {
     }
   }
   const bool threeLine = p.league.LeagueRules.ThreePointShot != 0;
-  int v = g.ShotOption[Ix(o)][Ix(g.Rebounder)];
+  int v = g.ShotOption[o][Ix(g.Rebounder)];
   if (v < 0 || v > 3) v = 0;
   {
     const int r = Roll(p, 100);

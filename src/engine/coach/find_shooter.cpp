@@ -22,7 +22,7 @@ constexpr int kAttemptBound = 1000;  // attempts before the first player with a 
 constexpr int kSumCap = 32000;
 
 // The slot drawn by the running sums, falling back from an empty slot 5 to the highest occupied.
-int DrawSlot(Program& p, int side) {
+int DrawSlot(Program& p, Side side) {
   const auto& sums = p.session.coach.SlotWeightSums;
   const int r = Roll(p, sums[5]);
   for (int j = 1; j <= 4; ++j) {
@@ -44,14 +44,14 @@ int Times(double w, double f) { return numtext::CLng(w * f); }
 // A calendar month 1..12 from the season month order (1 = September).
 int CalendarMonth(int order) { return (order + 7) % 12 + 1; }
 
-bool ValidHandler(Program& p, int side, int player) {
+bool ValidHandler(Program& p, Side side, int player) {
   if (player == 0 || coach::CourtSlotOf(p, side, player) == 0) return false;
   return coach::Rated(p, side, player).HasPosition;
 }
 
 void FastbreakDraw(Program& p) {
   GameState& g = p.session.game;
-  const int s = g.OffenseSide;
+  const Side s = g.OffenseSide;
   const bool draftTeam = engine::Letter(coach::TeamOf(p, s).DraftFlag) == 'D';
   g.BallHandler = 0;
   g.OffenseCall = OffenseCall::Fastbreak;
@@ -62,7 +62,7 @@ void FastbreakDraw(Program& p) {
     if (player != 0) {
       const GamePlayerRatings& v = coach::Rated(p, s, player);
       w = (v.FastbreakRating + 5) * 100;
-      if (p.session.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) w = 0;
+      if (p.session.coach.FastbreakOffense[s][Ix(player)] == 0) w = 0;
       if (!draftTeam && v.Replay.Minutes > 60 && p.session.flags.GameType != GameType::Exhibition) {
         if (v.FastbreakShotLines) w = numtext::CLng(w / std::clamp(v.FastbreakShotRatio, 0.7, 1.3));
       }
@@ -125,7 +125,7 @@ void FastbreakDraw(Program& p) {
 // One attempt of steps 3 and 4 of the half-court choice; true when it chose a valid ball handler.
 bool HalfCourtAttempt(Program& p, int& chosenSlot) {
   GameState& g = p.session.game;
-  const int s = g.OffenseSide;
+  const Side s = g.OffenseSide;
   g.BallHandler = 0;
   p.session.coach.SlotWeightSums.fill(0);
   const bool draftTeam = engine::Letter(coach::TeamOf(p, s).DraftFlag) == 'D';
@@ -165,7 +165,7 @@ void CallFromOption(GameState& g, int option) {
 
 void FindShooter(Program& p) {
   GameState& g = p.session.game;
-  const int s = g.OffenseSide, d = g.DefenseSide;
+  const Side s = g.OffenseSide, d = g.DefenseSide;
   for (int attempt = 0;; ++attempt) {
     if (g.Situation == Situation::Fastbreak && p.session.possession.Breakaway == 1) {
       g.BallHandler = g.Stealer;
@@ -182,7 +182,7 @@ void FindShooter(Program& p) {
       c = FallbackSlot(p, s);
       g.BallHandler = coach::OnCourt(p, s, c);
     }
-    int& option = g.ShotOption[Ix(s)][Ix(g.BallHandler)];
+    int& option = g.ShotOption[s][Ix(g.BallHandler)];
     const PlayerRecord& h = coach::Player(p, s, g.BallHandler);
     if (option == 0) {
       option = 2;
@@ -193,22 +193,22 @@ void FindShooter(Program& p) {
     if (g.OffenseCall == OffenseCall::Outside) ZQCOACH::DecideDrive(p);
     {
       const int r = Roll(p, 3);
-      if (g.GameClock < 1200 && (g.Period == 2 || g.Period >= 4) &&
-          p.session.possession.QuickShot[Ix(s)] == 1 && g.OffenseCall == OffenseCall::Drive && r < 3) {
+      if (g.GameClock < 1200 && (g.Period == 2 || g.Period >= 4) && p.session.possession.QuickShot[s] == 1 &&
+          g.OffenseCall == OffenseCall::Drive && r < 3) {
         CallFromOption(g, option);
       }
     }
-    p.session.possession.BallDefender = coach::OnCourt(p, d, p.session.coach.ActiveMatchups[Ix(d)][Ix(c)]);
+    p.session.possession.BallDefender = coach::OnCourt(p, d, p.session.coach.ActiveMatchups[d][Ix(c)]);
     {
       const int a = Roll(p, 2), b = Roll(p, 5);
-      const int ownHeight = p.session.possession.PlayerHeights[Ix(s)][Ix(g.BallHandler)];
-      const int defHeight = p.session.possession.PlayerHeights[Ix(d)][Ix(p.session.possession.BallDefender)];
+      const int ownHeight = p.session.possession.PlayerHeights[s][Ix(g.BallHandler)];
+      const int defHeight = p.session.possession.PlayerHeights[d][Ix(p.session.possession.BallDefender)];
       if (a == 1 && g.OffenseCall == OffenseCall::Outside && ownHeight + 5 + b < defHeight)
         ZQCOACH::DecideDrive(p);
     }
     {
       const int r = Roll(p, 10);
-      if (p.session.possession.QuickFoul[Ix(d)] == 2 && r <= 8) {
+      if (p.session.possession.QuickFoul[d] == 2 && r <= 8) {
         double lowest = 99999;
         for (int j = 1; j <= 5; ++j) {
           const int player = coach::OnCourt(p, s, j);

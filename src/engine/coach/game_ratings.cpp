@@ -123,18 +123,18 @@ GamePlayerRatings UnpackPlayer(const PlayerRecord& r) {
   return v;
 }
 
-void RenewGameRatings(Program& p, int side) {
+void RenewGameRatings(Program& p, Side side) {
   for (int place = 0; place < GameRatings::kPlaces; ++place)
     p.session.coach.Ratings.At(side, place).Known = false;
 }
 
-const GamePlayerRatings& UnpackInto(Program& p, GamePlayerRatings& v, int side, int place) {
+const GamePlayerRatings& UnpackInto(Program& p, GamePlayerRatings& v, Side side, int place) {
   v = UnpackPlayer(p.teamSlots.Player(side, place));
   return v;
 }
 
 void RenewGameRatings(Program& p) {
-  for (int side = 1; side <= 2; ++side) RenewGameRatings(p, side);
+  for (Side side : kSides) RenewGameRatings(p, side);
 }
 
 }  // namespace coach

@@ -10,15 +10,15 @@ namespace coach {
 // One player record unpacked, with his bases.
 GamePlayerRatings UnpackPlayer(const PlayerRecord& r);
 // After a change to the records of `side`'s players: each is unpacked again at his next read.
-void RenewGameRatings(Program& p, int side);
+void RenewGameRatings(Program& p, Side side);
 // Both sides.
 void RenewGameRatings(Program& p);
 
 // The slow path of Rated: unpacks the player into his place of the view.
-const GamePlayerRatings& UnpackInto(Program& p, GamePlayerRatings& v, int side, int place);
+const GamePlayerRatings& UnpackInto(Program& p, GamePlayerRatings& v, Side side, int place);
 
 // The unpacked player of a side.
-inline const GamePlayerRatings& Rated(Program& p, int side, int place) {
+inline const GamePlayerRatings& Rated(Program& p, Side side, int place) {
   GamePlayerRatings& v = p.session.coach.Ratings.At(side, place);
   if (!v.Known) [[unlikely]]
     return UnpackInto(p, v, side, place);

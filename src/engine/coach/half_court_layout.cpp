@@ -132,13 +132,13 @@ bool Rejected(Program& p, const Grid& grid, int slot, int option, const Proposal
 void SetHalfCourtLayout(Program& p) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   o.SlotRow.fill(0);
   o.SlotColumn.fill(0);
   Grid grid;
   for (int slot = 1; slot <= 5; ++slot) {
     const int pl = coach::OnCourt(p, off, slot);
-    const int option = g.ShotOption[Ix(off)][Ix(pl)];
+    const int option = g.ShotOption[off][Ix(pl)];
     if (pl <= 0 || option < 1 || option > 3) continue;
     const int slot1Column = o.SlotColumn[1];
     Proposal q = Propose(p, grid, slot, option, slot1Column);
@@ -170,7 +170,7 @@ void SetHalfCourtLayout(Program& p) {
   for (int slot = 4; slot <= 5; ++slot) {
     const int pl = coach::OnCourt(p, off, slot);
     const int row = o.SlotRow[Ix(slot)];
-    if (g.ShotOption[Ix(off)][Ix(pl)] == 3 && row > 0 && row < 4 && !grid.Taken(4, o.SlotColumn[Ix(slot)])) {
+    if (g.ShotOption[off][Ix(pl)] == 3 && row > 0 && row < 4 && !grid.Taken(4, o.SlotColumn[Ix(slot)])) {
       o.SlotRow[Ix(slot)] = 4;
     }
   }

@@ -38,10 +38,10 @@ const EraYearRecord& EraRow(const Program& p, bool college, int year) {
   return table.at(std::clamp(year, EraSeasons::kFirstYear, EraSeasons::kLastYear));
 }
 
-int PlanNumber(const Program& p, int side) {
-  const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+int PlanNumber(const Program& p, Side side) {
+  const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
   for (int j = 1; j <= 10; ++j) {
-    if (gp.PlanOpponents[j] == p.teamSlots.SlotTeam[Ix(Opposite(side))]) return j;
+    if (gp.PlanOpponents[j] == p.teamSlots.SlotTeam[Ix(SideNumber(Opposite(side)))]) return j;
   }
   return 0;
 }
@@ -62,7 +62,7 @@ struct EraTerms {
 // What the shot-option choice and the open weights read of the moment: the same for every player of
 // one call, so it is read once.
 struct Moment {
-  int off = 0;
+  Side off = Side::Visitor;
   const PlayerRecord* handler = nullptr;
   const PlayerRecord* slotDefender = nullptr;  // the defense's player in the ball handler's court slot
   Years years;
@@ -107,7 +107,7 @@ struct Moment {
   m.periods = rules.PeriodsPerGame;
   m.margin = Margin(p);
   m.gameEra = rules.GameEra;
-  m.zone = g.DefenseType[Ix(g.DefenseSide)];
+  m.zone = g.DefenseType[g.DefenseSide];
   m.line = line;
   const PlayerRecord& handler = *m.handler;
   for (const bool college : {false, true}) {
@@ -185,7 +185,7 @@ struct ThreeBase {
 
 [[gnu::always_inline]] inline void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl,
                                                int& u, int& t) {
-  const int off = m.off;
+  const Side off = m.off;
   const bool line = m.line;
   if (!base.known) ReadThreeBase(p, m, j, pl, base);
   const GamePlayerRatings& v = *base.v;
@@ -241,7 +241,7 @@ struct ThreeBase {
 
 // One pass's shot option of one player, written out in the pass loop over the five.
 [[gnu::always_inline]] inline int ChooseOption(Program& p, const Moment& m, ThreeBase& base, int j, int pl) {
-  const int off = m.off;
+  const Side off = m.off;
   const bool line = m.line;
   int u = 0, t = 0;
   ThreeWeight(p, m, base, j, pl, u, t);
@@ -322,7 +322,7 @@ bool InsideCountAsked(int setting, int count) {
 [[gnu::always_inline]] inline double OpenWeight(Program& p, const Moment& m, int j, int pl,
                                                 const GamePlayerRatings& v) {
   GameState& g = p.session.game;
-  const int off = m.off;
+  const Side off = m.off;
   const int option = g.ShotOption[Ix(off)][Ix(pl)];
   const Years years = m.years;
   const bool draftTeam = m.teamType == 'D';
@@ -400,7 +400,7 @@ bool InsideCountAsked(int setting, int count) {
 
 int SlotStatus(Program& p, const Moment& m, int pl, const GamePlayerRatings& v, double w) {
   GameState& g = p.session.game;
-  const int off = m.off;
+  const Side off = m.off;
   const int offense = v.OffenseRating;
   const int ppg = m.periods;
   int status = 0;
@@ -431,7 +431,7 @@ using SlotBases = std::array<ThreeBase, 6>;
 [[gnu::always_inline]] inline void AssignShotOptions(Program& p, const Moment& m, SlotBases& bases) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
-  const int off = m.off;
+  const Side off = m.off;
   while (true) {
     o.InsideShooterCount = o.OutsideShooterCount = o.ThreeShooterCount = 0;
     for (int j = 1; j <= 5; ++j) {
@@ -462,14 +462,14 @@ void AssignShotOptions(Program& p) {
 bool CalculateOpenStatus(Program& p) {
   GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide;
+  const Side off = g.OffenseSide;
   bool redraw = coach::CourtSlotOf(p, off, g.BallHandler) > 0;
   if (!redraw) ZQFINDTOOLS::FindShooter(p);
   p.session.possession.SlotOpenStatus.fill(0);
-  const int lead = g.Score[Ix(off)] - g.Score[Ix(g.DefenseSide)];
-  if (g.Controllers[Ix(off)] == Controller::Computer && rules.ThreePointShot == 1 &&
+  const int lead = g.Score[off] - g.Score[g.DefenseSide];
+  if (g.Controllers[off] == Controller::Computer && rules.ThreePointShot == 1 &&
       g.Period == rules.PeriodsPerGame && g.GameClock < 300 && (lead == -3 || lead == -6)) {
-    for (int j = 1; j <= 5; ++j) p.session.flow.OffenseUsage[Ix(off)][Ix(coach::OnCourt(p, off, j))] = 3;
+    for (int j = 1; j <= 5; ++j) p.session.flow.OffenseUsage[off][Ix(coach::OnCourt(p, off, j))] = 3;
   }
   const Moment m = ReadMoment(p);
   SlotBases bases;
@@ -481,7 +481,7 @@ bool CalculateOpenStatus(Program& p) {
     const GamePlayerRatings& v = *bases[Ix(j)].v;
     const double w = OpenWeight(p, m, j, pl, v);
     p.session.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, m, pl, v, w);
-    p.session.possession.NaturalShotOption[Ix(off)][Ix(pl)] = g.ShotOption[Ix(off)][Ix(pl)];
+    p.session.possession.NaturalShotOption[off][Ix(pl)] = g.ShotOption[off][Ix(pl)];
   }
   AssignCourtSpots(p);
   if (g.FastMode == 1) return false;

@@ -200,7 +200,7 @@ void SetComputerStrategy(Program& p) {
   const int s = g.DecidingSide;
   p.teamSlots.SlotIndex = s;
   if (s == 0) return;
-  const int o = Opposite(s);
+  const Side o = Opposite(s);
   if (g.Controllers[Ix(s)] == Controller::Human && p.settings.QXsetup.ComputerCoachBothDefenses == 1) {
     SetLateGameFouling(p, s);
   }
@@ -240,10 +240,10 @@ void SetComputerStrategy(Program& p) {
   p.teamSlots.SlotIndex = g.DecidingSide;
 }
 
-void SetLateGameFouling(Program& p, int s) {
+void SetLateGameFouling(Program& p, Side s) {
   GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int o = Opposite(s);
+  const Side o = Opposite(s);
   int& qf = p.session.possession.QuickFoul[Ix(s)];
   qf = 0;
   p.session.coach.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
@@ -309,8 +309,8 @@ void DecideDrive(Program& p) {
   double D = (h.DriveRating + 0.5) / (h.OutsideRating + 0.5) * 10 - 10;
   D = std::clamp(D, -25.0, 25.0);
   C = numtext::CLng(C + D);
-  const double driveShare = p.teamSlots.DriveShare[Ix(g.OffenseSide)][Ix(g.BallHandler)];
-  const double outsideShare = p.teamSlots.OutsideShare[Ix(g.OffenseSide)][Ix(g.BallHandler)];
+  const double driveShare = p.teamSlots.DriveShare[Ix(SideNumber(g.OffenseSide))][Ix(g.BallHandler)];
+  const double outsideShare = p.teamSlots.OutsideShare[Ix(SideNumber(g.OffenseSide))][Ix(g.BallHandler)];
   const int outsideAttempts = h.OutsideAttempts[kReplaySet];
   const int driveAttempts = h.DriveAttempts[kReplaySet];
   if (h.ShotSelection[1] == 3 && h.ShotSelection[2] == 3 && h.ShotSelection[4] == 3 && driveShare > 0 &&
@@ -427,11 +427,11 @@ void WeighMatchups(const Program& p, int s, int o, std::array<double, 36>& M) {
 
 }  // namespace
 
-void SetComputerMatchups(Program& p, int s) {
+void SetComputerMatchups(Program& p, Side s) {
   GameState& g = p.session.game;
-  const int o = Opposite(s);
+  const Side o = Opposite(s);
   for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = j;
-  if (g.DefenseType[Ix(g.DefenseSide)] != 0) return;
+  if (g.DefenseType[g.DefenseSide] != 0) return;
   if (g.Controllers[Ix(s)] == Controller::Human && p.league.LeagueRules.ComputerMatchups != 1) return;
   // What the weights read of the ten on court: each defender's man, inside and turnover ratings, each
   // opponent's season year, inside share and offense rating. The same ten ratings give the same

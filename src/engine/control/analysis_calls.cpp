@@ -15,8 +15,8 @@ void SetWhatIfMode(Program& p, int on) { p.session.possession.WhatIfMode = on; }
 void TakeSeasonYearsOfBallPlayers(Program& p) {
   const GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const int off = g.OffenseSide, def = g.DefenseSide;
-  if (s.BallDefender == 0) s.BallDefender = g.OnCourt[Ix(def)][5];
+  const Side off = g.OffenseSide, def = g.DefenseSide;
+  if (s.BallDefender == 0) s.BallDefender = g.OnCourt[def][5];
   s.DefenderSeasonYear = p.teamSlots.Player(def, s.BallDefender).BaseYear;
   s.ShooterSeasonYear = p.teamSlots.Player(off, g.BallHandler).BaseYear;
   if (s.ShooterSeasonYear < 1940) s.ShooterSeasonYear = 2005;
@@ -76,31 +76,31 @@ void StartAnalysisPlay(Program& p) {
 
 void PutBackSession(Program& p, GameSession&& saved) { p.session = std::move(saved); }
 
-void StraightMatchupsForPlay(Program& p, int side) {
+void StraightMatchupsForPlay(Program& p, Side side) {
   for (int k = 1; k <= 5; ++k) {
-    p.session.game.DefenseMatchups[Ix(side)][Ix(k)] = k;
-    p.session.coach.ActiveMatchups[Ix(side)][Ix(k)] = k;
+    p.session.game.DefenseMatchups[side][Ix(k)] = k;
+    p.session.coach.ActiveMatchups[side][Ix(k)] = k;
   }
 }
 
-void SetMatchups(Program& p, int side, const std::array<int, 5>& order) {
-  for (int o = 1; o <= 5; ++o) p.session.game.DefenseMatchups[Ix(side)][Ix(o)] = order[Ix(o - 1)];
+void SetMatchups(Program& p, Side side, const std::array<int, 5>& order) {
+  for (int o = 1; o <= 5; ++o) p.session.game.DefenseMatchups[side][Ix(o)] = order[Ix(o - 1)];
 }
 
-void PlayMatchups(Program& p, int side) {
+void PlayMatchups(Program& p, Side side) {
   for (int o = 1; o <= 5; ++o)
-    p.session.coach.ActiveMatchups[Ix(side)][Ix(o)] = p.session.game.DefenseMatchups[Ix(side)][Ix(o)];
+    p.session.coach.ActiveMatchups[side][Ix(o)] = p.session.game.DefenseMatchups[side][Ix(o)];
 }
 
-void SetDefenseSide(Program& p, int side) { p.session.game.DefenseSide = side; }
+void SetDefenseSide(Program& p, Side side) { p.session.game.DefenseSide = side; }
 
-void SetPlayerCondition(Program& p, int side, int player, double energy, int usageLevel) {
-  p.session.game.Energy[Ix(side)][Ix(player)] = energy;
-  p.session.possession.StoredUsageLevels[Ix(side)][Ix(player)] = usageLevel;
+void SetPlayerCondition(Program& p, Side side, int player, double energy, int usageLevel) {
+  p.session.game.Energy[side][Ix(player)] = energy;
+  p.session.possession.StoredUsageLevels[side][Ix(player)] = usageLevel;
 }
 
-void SetNaturalShotOption(Program& p, int side, int player, int option) {
-  p.session.possession.NaturalShotOption[Ix(side)][Ix(player)] = option;
+void SetNaturalShotOption(Program& p, Side side, int player, int option) {
+  p.session.possession.NaturalShotOption[side][Ix(player)] = option;
 }
 
 void SetSlotOpenStatus(Program& p, int slot, int status) {

@@ -39,17 +39,17 @@ void StartAnalysisPlay(Program& p);
 // The game that stood before the analysis opened comes back.
 void PutBackSession(Program& p, GameSession&& saved);
 // The defence of `side` plays straight: each defender on the man in his own slot, for the step too.
-void StraightMatchupsForPlay(Program& p, int side);
+void StraightMatchupsForPlay(Program& p, Side side);
 // The matchups of `side`: the defending court slot on each offensive slot 1..5 (`order[0]` on slot 1).
-void SetMatchups(Program& p, int side, const std::array<int, 5>& order);
+void SetMatchups(Program& p, Side side, const std::array<int, 5>& order);
 // The step plays with the matchups of `side` as they stand.
-void PlayMatchups(Program& p, int side);
+void PlayMatchups(Program& p, Side side);
 // `side` defends.
-void SetDefenseSide(Program& p, int side);
+void SetDefenseSide(Program& p, Side side);
 // A player's energy and his stored usage level.
-void SetPlayerCondition(Program& p, int side, int player, double energy, int usageLevel);
+void SetPlayerCondition(Program& p, Side side, int player, double energy, int usageLevel);
 // A player's natural shot option, as his shot location gives it.
-void SetNaturalShotOption(Program& p, int side, int player, int option);
+void SetNaturalShotOption(Program& p, Side side, int player, int option);
 // How open the offense's player in court slot `slot` is (0..3); all cleared.
 void SetSlotOpenStatus(Program& p, int slot, int status);
 void ClearSlotOpenStatus(Program& p);

@@ -30,12 +30,12 @@ void FillPlayDefenseSide(Program& p) {
   if (b.PlayDefenseSide == 0) b.PlayDefenseSide = static_cast<std::int16_t>(p.session.game.DefenseSide);
 }
 
-void PutOffenseSide(Program& p, int side) { p.session.game.OffenseSide = side; }
+void PutOffenseSide(Program& p, Side side) { p.session.game.OffenseSide = side; }
 
 void ClearCourtSpotsTaken(Program& p) { p.session.offenseSet.CourtSpotTaken.fill(0); }
 
-void SetCourtSpot(Program& p, int side, int player, int code) {
-  p.session.game.CourtSpot[Ix(side)][Ix(player)] = code;
+void SetCourtSpot(Program& p, Side side, int player, int code) {
+  p.session.game.CourtSpot[side][Ix(player)] = code;
 }
 
 void SetPlayBallHandlerSlot(Program& p, int slot) {
@@ -51,11 +51,11 @@ void SetInboundSlots(Program& p, int inbounder, int receiver) {
   p.session.possession.InboundReceiverSlot = receiver;
 }
 
-void SetActiveMatchup(Program& p, int side, int slot, int defenderSlot) {
-  p.session.coach.ActiveMatchups[Ix(side)][Ix(slot)] = defenderSlot;
+void SetActiveMatchup(Program& p, Side side, int slot, int defenderSlot) {
+  p.session.coach.ActiveMatchups[side][Ix(slot)] = defenderSlot;
 }
 
-void SetJumpBallPlayer(Program& p, int side, int player) { p.session.flow.JumpBallPlayer[Ix(side)] = player; }
+void SetJumpBallPlayer(Program& p, Side side, int player) { p.session.flow.JumpBallPlayer[side] = player; }
 
 void ClearShotBlocked(Program& p) { p.session.possession.ShotBlocked = false; }
 
@@ -79,8 +79,8 @@ void SetCurrentMonth(Program& p, int month) {
 
 void SetMilestoneLine(Program& p, const std::string& line) { p.session.booking.MilestoneLine = line; }
 
-void SetSideTurnovers(Program& p, int side, int turnovers) {
-  p.session.booking.SideTurnovers[Ix(side)] = static_cast<std::int16_t>(turnovers);
+void SetSideTurnovers(Program& p, Side side, int turnovers) {
+  p.session.booking.SideTurnovers[side] = static_cast<std::int16_t>(turnovers);
 }
 
 void ClearSubstitutionCall(Program& p) { p.session.lineups.SubstitutionCallText.clear(); }

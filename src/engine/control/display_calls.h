@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQGAMECALLS {
@@ -21,20 +23,20 @@ void RepairPlaySides(Program& p);
 // The play's defending side, from the game's where the step left it unset.
 void FillPlayDefenseSide(Program& p);
 // The side on offense alone (the court spots of another basket are worked out for a moment).
-void PutOffenseSide(Program& p, int side);
+void PutOffenseSide(Program& p, Side side);
 // No court spot of the offense is held.
 void ClearCourtSpotsTaken(Program& p);
 // The court spot code of a player of `side`.
-void SetCourtSpot(Program& p, int side, int player, int code);
+void SetCourtSpot(Program& p, Side side, int player, int code);
 // The court slot of the play's ball handler, of the help defender (0 = no help), of the inbounder and
 // the inbound receiver.
 void SetPlayBallHandlerSlot(Program& p, int slot);
 void SetHelpDefenderSlot(Program& p, int slot);
 void SetInboundSlots(Program& p, int inbounder, int receiver);
 // The defending court slot guarding offensive slot `slot` of the defence `side` this play.
-void SetActiveMatchup(Program& p, int side, int slot, int defenderSlot);
+void SetActiveMatchup(Program& p, Side side, int slot, int defenderSlot);
 // The jumper of `side` at the jump ball.
-void SetJumpBallPlayer(Program& p, int side, int player);
+void SetJumpBallPlayer(Program& p, Side side, int player);
 // The shot of the step is not shown as blocked.
 void ClearShotBlocked(Program& p);
 // The inbound as the refresh shows it: no inbound or backcourt phase yet, and the inbound spot of a
@@ -48,7 +50,7 @@ void SetCurrentMonth(Program& p, int month);
 // The milestone line of the step, as shown.
 void SetMilestoneLine(Program& p, const std::string& line);
 // Every turnover of `side` in this game, as the statistics panel sums it.
-void SetSideTurnovers(Program& p, int side, int turnovers);
+void SetSideTurnovers(Program& p, Side side, int turnovers);
 // The spoken substitution sentence has been said.
 void ClearSubstitutionCall(Program& p);
 

@@ -19,7 +19,7 @@ void ForgetInternetSides(Program& p) {
   f.ScheduledGame = 0;
 }
 
-void SetUseRotationGrid(Program& p, int side, int on) { p.session.lineups.UseRotationGrid[Ix(side)] = on; }
+void SetUseRotationGrid(Program& p, Side side, int on) { p.session.lineups.UseRotationGrid[side] = on; }
 
 void MarkImportedGameFinished(Program& p) {
   GameState& g = p.session.game;
@@ -28,35 +28,35 @@ void MarkImportedGameFinished(Program& p) {
   g.RotationAtStartTaken = false;
 }
 
-void ApplyPeerStrategy(Program& p, int side, int own, const ZQINTERNET::NetStrategyRecord& r) {
+void ApplyPeerStrategy(Program& p, Side side, int own, const ZQINTERNET::NetStrategyRecord& r) {
   GameState& g = p.session.game;
   PossessionState& ps = p.session.possession;
   FlowState& f = p.session.flow;
   LineupState& l = p.session.lineups;
-  g.DefenseHelp[Ix(side)] = r.DefenseHelp;
-  f.DefenseHelpCopy[Ix(side)] = r.DefenseHelp;
-  g.DefenseType[Ix(side)] = r.DefenseType;
-  p.session.offenseSet.InsideOffense[Ix(side)] = r.InsideOffense;
-  p.session.coach.CrashBoardsOffense[Ix(side)] = r.CrashBoardsOffense;
-  p.session.coach.CrashBoardsDefense[Ix(side)] = r.CrashBoardsDefense;
-  g.DefensePressure[Ix(side)] = r.DefensePressure;
-  g.Pace[Ix(side)] = r.Pace;
-  l.AutoSubFoulTrouble[Ix(side)] = r.AutoSubFoulTrouble;
-  l.AutoSubTired[Ix(side)] = r.AutoSubTired;
-  l.UseRotationGrid[Ix(side)] = r.UseRotationGrid;
-  ps.QuickFoul[Ix(side)] = r.QuickFoul;
-  ps.StealFoul[Ix(side)] = r.StealFoul;
-  ps.LastShot[Ix(side)] = r.LastShot;
-  ps.QuickShot[Ix(side)] = r.QuickShot;
-  ps.NoFouls[Ix(side)] = r.NoFouls;
-  f.TimeoutAfterOppPossession[Ix(side)] = r.TimeoutAfterOppPossession;
-  f.TimeoutAfterScore[Ix(side)] = r.TimeoutAfterScore;
-  for (int k = 1; k <= 5; ++k) g.DefenseMatchups[Ix(side)][Ix(k)] = r.DefenseMatchups[k];
+  g.DefenseHelp[side] = r.DefenseHelp;
+  f.DefenseHelpCopy[side] = r.DefenseHelp;
+  g.DefenseType[side] = r.DefenseType;
+  p.session.offenseSet.InsideOffense[side] = r.InsideOffense;
+  p.session.coach.CrashBoardsOffense[side] = r.CrashBoardsOffense;
+  p.session.coach.CrashBoardsDefense[side] = r.CrashBoardsDefense;
+  g.DefensePressure[side] = r.DefensePressure;
+  g.Pace[side] = r.Pace;
+  l.AutoSubFoulTrouble[side] = r.AutoSubFoulTrouble;
+  l.AutoSubTired[side] = r.AutoSubTired;
+  l.UseRotationGrid[side] = r.UseRotationGrid;
+  ps.QuickFoul[side] = r.QuickFoul;
+  ps.StealFoul[side] = r.StealFoul;
+  ps.LastShot[side] = r.LastShot;
+  ps.QuickShot[side] = r.QuickShot;
+  ps.NoFouls[side] = r.NoFouls;
+  f.TimeoutAfterOppPossession[side] = r.TimeoutAfterOppPossession;
+  f.TimeoutAfterScore[side] = r.TimeoutAfterScore;
+  for (int k = 1; k <= 5; ++k) g.DefenseMatchups[side][Ix(k)] = r.DefenseMatchups[k];
   const std::size_t o = Ix(own);
   for (int player = 1; player <= 30; ++player) {
     const std::size_t i = Ix(player);
-    f.OffenseUsage[Ix(side)][i] = r.OffenseUsage[player];
-    ps.ShooterSafe[Ix(side)][i] = r.ShooterSafe[player];
+    f.OffenseUsage[side][i] = r.OffenseUsage[player];
+    ps.ShooterSafe[side][i] = r.ShooterSafe[player];
     f.CoverageInsideCopy[o][i] = ps.CoverageInside[o][i] = r.CoverageInside[player];
     f.CoverageOutsideCopy[o][i] = ps.CoverageOutside[o][i] = r.CoverageOutside[player];
     f.CoverageThreeCopy[o][i] = ps.CoverageThree[o][i] = r.CoverageThree[player];
@@ -70,21 +70,20 @@ void ApplyPeerUpdate(Program& p, const ZQINTERNET::NetUpdateRecord& r) {
   GameState& g = p.session.game;
   PossessionState& ps = p.session.possession;
   BookingState& b = p.session.booking;
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     for (int player = 1; player <= 30; ++player) {
-      ps.InjuredInGame[Ix(s)][Ix(player)] = r.InjuredInGame(player, s);
-      g.Energy[Ix(s)][Ix(player)] = r.Energy(player, s);
-      g.PlayingTime[Ix(s)][Ix(player)] = r.PlayingTime(player, s);
-      ps.EjectedInGame[Ix(s)][Ix(player)] = r.EjectedInGame(player, s);
+      ps.InjuredInGame[s][Ix(player)] = r.InjuredInGame(player, s);
+      g.Energy[s][Ix(player)] = r.Energy(player, s);
+      g.PlayingTime[s][Ix(player)] = r.PlayingTime(player, s);
+      ps.EjectedInGame[s][Ix(player)] = r.EjectedInGame(player, s);
     }
-    b.FastbreakPoints[Ix(s)] = r.FastbreakPoints[s];
-    ps.LargestLead[Ix(s)] = r.BiggestLead[s];
-    g.TimeoutsLeft[Ix(s)] = r.TimeoutsLeft[s];
-    ps.PersonalFouls[Ix(s)][0] = r.TeamFouls[s];
-    g.Score[Ix(s)] = r.Score[s];
-    for (int period = 1; period <= 10; ++period)
-      g.PeriodScores[Ix(s)][Ix(period)] = r.PeriodScores(s, period);
-    for (int k = 1; k <= 5; ++k) p.session.flow.StartingLineup[Ix(s)][Ix(k)] = r.StartingLineup(k, s);
+    b.FastbreakPoints[s] = r.FastbreakPoints[s];
+    ps.LargestLead[s] = r.BiggestLead[s];
+    g.TimeoutsLeft[s] = r.TimeoutsLeft[s];
+    ps.PersonalFouls[s][0] = r.TeamFouls[s];
+    g.Score[s] = r.Score[s];
+    for (int period = 1; period <= 10; ++period) g.PeriodScores[s][Ix(period)] = r.PeriodScores(s, period);
+    for (int k = 1; k <= 5; ++k) p.session.flow.StartingLineup[s][Ix(k)] = r.StartingLineup(k, s);
   }
   g.OffenseSide = r.OffenseSide;
   g.DefenseSide = r.DefenseSide;
@@ -132,7 +131,7 @@ void ApplyPeerPlayBox(Program& p, const ZQINTERNET::NetPlayBoxRecord& r, Situati
   ps.ReboundState = r.ReboundState;
   g.NextPeriodDefenseSide = r.NextPeriodDefenseSide;
   if (jumpers) {
-    for (int s = 1; s <= 2; ++s) f.JumpBallPlayer[Ix(s)] = r.JumpBallPlayer[s];
+    for (Side s : kSides) f.JumpBallPlayer[s] = r.JumpBallPlayer[s];
   }
   p.session.booking.BackcourtStart = r.BackcourtStart;
   ps.InboundSpot = r.InboundSpot;
@@ -142,7 +141,7 @@ void ApplyPeerPlayBox(Program& p, const ZQINTERNET::NetPlayBoxRecord& r, Situati
   for (int k = 1; k <= 5; ++k) g.CourtSpot[o][Ix(places[Ix(k)])] = r.CourtSpot[k];
   for (int player = 1; player <= 30; ++player) {
     p.session.coach.FastbreakOffense[o][Ix(player)] = r.FastbreakOffense[player];
-    p.session.coach.FastbreakDefense[Ix(g.DefenseSide)][Ix(player)] = r.FastbreakDefense[player];
+    p.session.coach.FastbreakDefense[g.DefenseSide][Ix(player)] = r.FastbreakDefense[player];
   }
   ps.FastbreakAttackers = r.FastbreakAttackers;
   for (int k = 1; k <= 5; ++k) {
@@ -176,12 +175,12 @@ void ApplyPeerPlay(Program& p, const ZQINTERNET::NetPlayByPlayRecord& r, Situati
   p.session.lineups.SubstitutionCallText = r.SubstitutionCallText.trimmed();
   g.PlayResult = result;
   f.TipWinnerSide = r.TipWinnerSide;
-  for (int s = 1; s <= 2; ++s) f.JumpBallPlayer[Ix(s)] = r.JumpBallPlayer[s];
+  for (Side s : kSides) f.JumpBallPlayer[s] = r.JumpBallPlayer[s];
   p.session.coach.ReboundAnimationCode = r.ReboundKind;
   b.HelpDefenderSlot = r.HelpDefenderSlot;
   if (g.OffenseSide == 1 || g.OffenseSide == 2) {
     for (int k = 1; k <= 5; ++k)
-      g.CourtSpot[Ix(g.OffenseSide)][Ix(g.OnCourt[Ix(g.OffenseSide)][Ix(k)])] = r.CourtSpot[k];
+      g.CourtSpot[g.OffenseSide][Ix(g.OnCourt[g.OffenseSide][Ix(k)])] = r.CourtSpot[k];
   }
   f.TimeoutSide = r.TimeoutSide == 0 || r.TimeoutSide > 2 ? 1 : r.TimeoutSide;
 }
@@ -201,15 +200,15 @@ void ApplyPeerGameStart(Program& p, const ZQINTSENDDATA::NetGameDataRecord& r, S
   g.Period = r.Period;
   g.GameClock = r.GameClock;
   g.ShotClock = r.ShotClock;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
       // A byte per court slot and side, slot k of side s at k + 6 s.
       const int i = slot + 6 * side;
-      g.DefenseMatchups[Ix(side)][Ix(slot)] = r.DefenseMatchups[i];
-      f.StartingLineup[Ix(side)][Ix(slot)] = r.StartingLineup[i];
-      g.OnCourt[Ix(side)][Ix(slot)] = r.OnCourt[i];
+      g.DefenseMatchups[side][Ix(slot)] = r.DefenseMatchups[i];
+      f.StartingLineup[side][Ix(slot)] = r.StartingLineup[i];
+      g.OnCourt[side][Ix(slot)] = r.OnCourt[i];
     }
-    g.TimeoutsLeft[Ix(side)] = r.TimeoutsLeft[side];
+    g.TimeoutsLeft[side] = r.TimeoutsLeft[side];
   }
 }
 

@@ -32,7 +32,7 @@ void SetGameOver(Program& p, bool over);
 // The connection is gone: no internet sides and not a scheduled game.
 void ForgetInternetSides(Program& p);
 // The rotation grid switch of `side` (1 = on), as the lineup chooser reads it.
-void SetUseRotationGrid(Program& p, int side, int on);
+void SetUseRotationGrid(Program& p, Side side, int on);
 // An imported game is booked as a finished game between two computer coaches, with the rotations of
 // its teams as they stand.
 void MarkImportedGameFinished(Program& p);
@@ -41,7 +41,7 @@ void MarkImportedGameFinished(Program& p);
 // offense, crash boards, pressure, pace, substitution and late-game options, matchups and per-player
 // usage and safe shooting, and the coverage and double teams it puts on this computer's side `own`
 // (the confirmed copies too).
-void ApplyPeerStrategy(Program& p, int side, int own, const ZQINTERNET::NetStrategyRecord& r);
+void ApplyPeerStrategy(Program& p, Side side, int own, const ZQINTERNET::NetStrategyRecord& r);
 // The game as the internet host sent it in an update (checked by the receiver): each player's injury,
 // energy, playing time and ejection, each side's fast-break points, largest lead, timeouts, team fouls,
 // score by game and period and starters, the sides with the ball, the lead changes and ties, the clocks

@@ -23,7 +23,7 @@ void LeaveGame(Program& p) {
   p.session.game.Controllers = {Controller::Human, Controller::Human};
 }
 
-void SetOffenseSide(Program& p, int side) {
+void SetOffenseSide(Program& p, Side side) {
   p.session.game.OffenseSide = side;
   p.session.game.DefenseSide = Opposite(side);
 }
@@ -33,7 +33,7 @@ void StartTestSituation(Program& p, Situation situation, int slot) {
   g.Situation = situation;
   g.ShotClock = 220;
   p.session.possession.BallHandlerSlot = slot;
-  g.BallHandler = g.OnCourt[Ix(g.OffenseSide)][Ix(slot)];
+  g.BallHandler = g.OnCourt[g.OffenseSide][Ix(slot)];
 }
 
 }  // namespace ZQGAMECALLS

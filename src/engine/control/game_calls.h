@@ -5,6 +5,7 @@
 // Sides are 1 (visitor) and 2 (home); court slots are 1..5.
 #pragma once
 
+#include "program/side.h"
 #include "program/situation.h"
 #include "program/stop_point.h"
 
@@ -22,7 +23,7 @@ void ClearSaveGameKind(Program& p);
 // and both sides back to the user.
 void LeaveGame(Program& p);
 // `side` has the ball and the other side defends.
-void SetOffenseSide(Program& p, int side);
+void SetOffenseSide(Program& p, Side side);
 // A test of the play box: the main loop goes on at `situation` with 22 seconds on the shot clock and
 // the ball with the offense's player in court slot `slot`.
 void StartTestSituation(Program& p, Situation situation, int slot);

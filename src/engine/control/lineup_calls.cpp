@@ -7,13 +7,13 @@ namespace ZQGAMECALLS {
 
 using base::Ix;
 
-void PutOnCourt(Program& p, int side, int slot, int player) {
-  p.session.game.OnCourt[Ix(side)][Ix(slot)] = player;
+void PutOnCourt(Program& p, Side side, int slot, int player) {
+  p.session.game.OnCourt[side][Ix(slot)] = player;
 }
 
-void RequestSubstitution(Program& p, int side) {
+void RequestSubstitution(Program& p, Side side) {
   p.session.flow.LineupUpdateSide = 0;
-  p.session.lineups.SubRequested[Ix(side)] = 1;
+  p.session.lineups.SubRequested[side] = 1;
 }
 
 void SetFreeThrowSub(Program& p, int player) { p.session.possession.FreeThrowSub = player; }

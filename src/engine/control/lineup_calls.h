@@ -5,15 +5,17 @@
 // are 1..5.
 #pragma once
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQGAMECALLS {
 
 // `player` takes court slot `slot` of `side` (0 empties it).
-void PutOnCourt(Program& p, int side, int slot, int player);
+void PutOnCourt(Program& p, Side side, int slot, int player);
 // The user asks for the substitution of `side`: the next lineup pass covers both sides and keeps this
 // side to the five chosen.
-void RequestSubstitution(Program& p, int side);
+void RequestSubstitution(Program& p, Side side);
 // The substitute chosen for the free-throw shooter (0 = none).
 void SetFreeThrowSub(Program& p, int player);
 // The defence had its bench visit before the trip's last free throw.

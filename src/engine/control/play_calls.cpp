@@ -15,7 +15,7 @@ void SetOffenseCall(Program& p, OffenseCall call) { p.session.game.OffenseCall =
 
 void SetSituation(Program& p, Situation situation) { p.session.game.Situation = situation; }
 
-void GiveDecisionTo(Program& p, int side) { p.session.game.DecidingSide = side; }
+void GiveDecisionTo(Program& p, Side side) { p.session.game.DecidingSide = side; }
 
 void GiveBallTo(Program& p, int player) { p.session.game.BallHandler = player; }
 
@@ -26,8 +26,8 @@ void GiveBallTo(Program& p, int player, int slot) {
 
 void SetBallHandlerSlot(Program& p, int slot) { p.session.possession.BallHandlerSlot = slot; }
 
-void SetShotOption(Program& p, int side, int player, int option) {
-  p.session.game.ShotOption[Ix(side)][Ix(player)] = option;
+void SetShotOption(Program& p, Side side, int player, int option) {
+  p.session.game.ShotOption[side][Ix(player)] = option;
 }
 
 void SetPassStep(Program& p, int on) { p.session.flow.PassStep = on; }
@@ -84,27 +84,27 @@ void KeepDefenseBeforeOnePlayCall(Program& p) {
   f.DoubleTeamInsideCopy = s.DoubleTeamInside;
   f.DoubleTeamOutsideCopy = s.DoubleTeamOutside;
   f.DoubleTeamThreeCopy = s.DoubleTeamThree;
-  for (int side = 1; side <= 2; ++side) f.DefenseHelpCopy[Ix(side)] = p.session.game.DefenseHelp[Ix(side)];
+  for (Side side : kSides) f.DefenseHelpCopy[side] = p.session.game.DefenseHelp[side];
 }
 
 void SetIntentionalMiss(Program& p, bool miss) { p.session.possession.ForceFreeThrowMiss = miss; }
 
-void CallTimeout(Program& p, int side) {
+void CallTimeout(Program& p, Side side) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
   p.session.possession.TimeoutFocusTime = 600;
   f.TimeoutInProgress = 1;
   g.TimeoutCalled = 1;  // the bench offers its timeout focus until the next step
-  std::int16_t& left = g.TimeoutsLeft[Ix(side)];
+  std::int16_t& left = g.TimeoutsLeft[side];
   if (left > 0) --left;
-  f.PeriodTimeouts[Ix(std::clamp<int>(g.Period, 0, 12))][Ix(side)] += 1;
+  f.PeriodTimeouts[Ix(std::clamp<int>(g.Period, 0, 12))][side] += 1;
   const int bucket = std::clamp(g.GameClock / 60, 0, 20);
-  g.TimeoutClockBuckets[Ix(side)][Ix(bucket)] += 1;
+  g.TimeoutClockBuckets[side][Ix(bucket)] += 1;
 }
 
 void MarkTimeoutInProgress(Program& p) { p.session.flow.TimeoutInProgress = 1; }
 
-void NameTimeoutTeam(Program& p, int side) {
+void NameTimeoutTeam(Program& p, Side side) {
   p.session.flow.TimeoutTeamAbbrev = coach::TeamOf(p, side).Abbreviation.trimmed();
 }
 

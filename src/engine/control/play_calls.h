@@ -6,6 +6,7 @@
 #pragma once
 
 #include "program/offense_call.h"
+#include "program/side.h"
 #include "program/situation.h"
 
 struct Program;
@@ -17,14 +18,14 @@ void SetOffenseCall(Program& p, OffenseCall call);
 // What the main loop does next.
 void SetSituation(Program& p, Situation situation);
 // The side whose call is pending; 0 while the buttons are greyed.
-void GiveDecisionTo(Program& p, int side);
+void GiveDecisionTo(Program& p, Side side);
 // The ball handler (0 = none chosen yet), and with a court slot the slot he holds.
 void GiveBallTo(Program& p, int player);
 void GiveBallTo(Program& p, int player, int slot);
 // The court slot of the ball handler.
 void SetBallHandlerSlot(Program& p, int slot);
 // A player's shot option: 1 inside, 2 outside, 3 three.
-void SetShotOption(Program& p, int side, int player, int option);
+void SetShotOption(Program& p, Side side, int player, int option);
 // The step runs off a pass chosen on the screen (1) or not (0).
 void SetPassStep(Program& p, int on);
 // The pass being made is ruled a turnover.
@@ -53,11 +54,11 @@ void SetIntentionalMiss(Program& p, bool miss);
 // A timeout called by `side`: the timeout focus time, the flags of a timeout in progress and called, one
 // timeout fewer left (never below none) and the side's counts by period and by six-second bucket of the
 // clock.
-void CallTimeout(Program& p, int side);
+void CallTimeout(Program& p, Side side);
 // A timeout is in progress until the next step's time is worked out.
 void MarkTimeoutInProgress(Program& p);
 // The abbreviation of the team of `side` as the team that took the timeout.
-void NameTimeoutTeam(Program& p, int side);
+void NameTimeoutTeam(Program& p, Side side);
 // The timeout has been played out by the game loop.
 void MarkTimeoutTaken(Program& p);
 

@@ -68,7 +68,7 @@ void MarkGameOnScreen(Program& p) {
   p.session.flags.GameInProgress = true;
 }
 
-void SetLineupUpdateSide(Program& p, int side) { p.session.flow.LineupUpdateSide = side; }
+void SetLineupUpdateSide(Program& p, Side side) { p.session.flow.LineupUpdateSide = side; }
 
 void StartScenario(Program& p, int period, std::int32_t clock, int visitorScore, int homeScore) {
   GameState& g = p.session.game;
@@ -79,7 +79,7 @@ void StartScenario(Program& p, int period, std::int32_t clock, int visitorScore,
   g.Score[2] = static_cast<std::int16_t>(homeScore);
 }
 
-void StartScenarioPossession(Program& p, int side) {
+void StartScenarioPossession(Program& p, Side side) {
   GameState& g = p.session.game;
   g.Situation = Situation::Offense;
   g.OffenseSide = side;
@@ -124,9 +124,9 @@ void BeginResumedGame(Program& p, const std::string& name) {
   p.session.game.ComputerPlaysUntil = StopPoint::None;
 }
 
-void SetCourtSlotRecord(Program& p, int slot, int side, int player, std::int32_t tenths, int points) {
-  p.session.flow.PeriodPlayingTime[Ix(slot)][Ix(side)][Ix(player)] = tenths;
-  p.session.booking.PointsByCourtSlot[Ix(slot)][Ix(side)][Ix(player)] = static_cast<std::int16_t>(points);
+void SetCourtSlotRecord(Program& p, int slot, Side side, int player, std::int32_t tenths, int points) {
+  p.session.flow.PeriodPlayingTime[Ix(slot)][side][Ix(player)] = tenths;
+  p.session.booking.PointsByCourtSlot[Ix(slot)][side][Ix(player)] = static_cast<std::int16_t>(points);
 }
 
 void SetGameUnderway(Program& p, bool underway) { p.session.flow.GameUnderway = underway; }
@@ -136,12 +136,12 @@ void ClearGameOver(Program& p) { p.session.game.GameOver = false; }
 void ClearDefenses(Program& p, bool pressureToo) {
   GameState& g = p.session.game;
   PossessionState& ps = p.session.possession;
-  for (int side = 1; side <= 2; ++side) {
-    ps.StealFoul[Ix(side)] = 0;
-    ps.QuickFoul[Ix(side)] = 0;
-    if (pressureToo) g.DefensePressure[Ix(side)] = 0;
+  for (Side side : kSides) {
+    ps.StealFoul[side] = 0;
+    ps.QuickFoul[side] = 0;
+    if (pressureToo) g.DefensePressure[side] = 0;
     for (int place = 0; place < GameState::kPlaces; ++place) {
-      const std::size_t s = Ix(side), i = Ix(place);
+      const std::size_t s = side, i = Ix(place);
       ps.CoverageInside[s][i] = ps.CoverageOutside[s][i] = ps.CoverageThree[s][i] = 0;
       ps.DoubleTeamInside[s][i] = ps.DoubleTeamOutside[s][i] = 0;
       ps.DoubleTeamThree[s][i] = 0;
@@ -149,13 +149,13 @@ void ClearDefenses(Program& p, bool pressureToo) {
   }
 }
 
-void SetController(Program& p, int side, Controller controller) {
-  p.session.game.Controllers[Ix(side)] = controller;
+void SetController(Program& p, Side side, Controller controller) {
+  p.session.game.Controllers[side] = controller;
 }
 
 void SetFastMode(Program& p, int fast) { p.session.game.FastMode = static_cast<std::int16_t>(fast); }
 
-void SetNetOpponentSide(Program& p, int side) { p.session.flow.NetOpponentSide = side; }
+void SetNetOpponentSide(Program& p, Side side) { p.session.flow.NetOpponentSide = side; }
 
 void SetPlayoffSeries(Program& p, int series, int round, int seriesGame) {
   p.session.game.PlayoffSeries = series;
@@ -163,12 +163,12 @@ void SetPlayoffSeries(Program& p, int series, int round, int seriesGame) {
   p.session.game.SeriesGameNumber = seriesGame;
 }
 
-void SetInjuredInGame(Program& p, int side, int player, int injured) {
-  p.session.possession.InjuredInGame[Ix(side)][Ix(player)] = injured;
+void SetInjuredInGame(Program& p, Side side, int player, int injured) {
+  p.session.possession.InjuredInGame[side][Ix(player)] = injured;
 }
 
-void RestoreSideStrategy(Program& p, const BoxScoreRecord& box, int side) {
-  const std::size_t s = Ix(side);
+void RestoreSideStrategy(Program& p, const BoxScoreRecord& box, Side side) {
+  const std::size_t s = side;
   GameState& g = p.session.game;
   PossessionState& ps = p.session.possession;
   FlowState& f = p.session.flow;

@@ -9,6 +9,7 @@
 
 #include "program/controller.h"
 #include "program/game_type.h"
+#include "program/side.h"
 
 struct Program;
 struct BoxScoreRecord;
@@ -38,11 +39,11 @@ void SetUnsavableGame(Program& p, bool unsavable);
 // The game is played on the screen: not in fast mode, and in progress.
 void MarkGameOnScreen(Program& p);
 // The side whose lineup the lineup chooser changes next (0 = both).
-void SetLineupUpdateSide(Program& p, int side);
+void SetLineupUpdateSide(Program& p, Side side);
 // A scenario game starts underway in `period` with `clock` tenths left and the scores given.
 void StartScenario(Program& p, int period, std::int32_t clock, int visitorScore, int homeScore);
 // The scenario's possession: `side` has the ball on offense with a full shot clock.
-void StartScenarioPossession(Program& p, int side);
+void StartScenarioPossession(Program& p, Side side);
 // An upcoming scheduled game: schedule game `game`, the visitor on offense.
 void PrepareScheduledGame(Program& p, int game);
 // A league game in progress that has not tipped off yet, not over, its post-game processing to run,
@@ -59,7 +60,7 @@ void ClearTechnicalNotes(Program& p);
 // A saved game resumed from box record `name`: in progress, nobody playing on for the user.
 void BeginResumedGame(Program& p, const std::string& name);
 // The tenths a player stood in court slot `slot` and the points he scored there, as saved.
-void SetCourtSlotRecord(Program& p, int slot, int side, int player, std::int32_t tenths, int points);
+void SetCourtSlotRecord(Program& p, int slot, Side side, int player, std::int32_t tenths, int points);
 // The opening tip has been played (true) or not.
 void SetGameUnderway(Program& p, bool underway);
 // The game is not over (again).
@@ -68,19 +69,19 @@ void ClearGameOver(Program& p);
 // `pressureToo` no pressure.
 void ClearDefenses(Program& p, bool pressureToo);
 // Who coaches `side`.
-void SetController(Program& p, int side, Controller controller);
+void SetController(Program& p, Side side, Controller controller);
 // The game runs without display (1) or on the screen (0).
 void SetFastMode(Program& p, int fast);
 // The side played by the internet opponent (0 = none chosen).
-void SetNetOpponentSide(Program& p, int side);
+void SetNetOpponentSide(Program& p, Side side);
 // The playoff series being played: its index in the bracket, its round and the game of the series.
 void SetPlayoffSeries(Program& p, int series, int round, int seriesGame);
 // Whether a player of `side` was hurt in the game, as saved.
-void SetInjuredInGame(Program& p, int side, int player, int injured);
+void SetInjuredInGame(Program& p, Side side, int player, int injured);
 // A resumed game's strategy of `side` as its box record saved it: each player's coverage, double teams
 // (the confirmed copies too), offensive usage and safe shooting, the side's pace, defence, inside
 // offense, help, pressure, crash boards, late-game options and timeouts, its matchups (a slot outside
 // 1..5 is the defender in the same slot) and its substitution options.
-void RestoreSideStrategy(Program& p, const BoxScoreRecord& box, int side);
+void RestoreSideStrategy(Program& p, const BoxScoreRecord& box, Side side);
 
 }  // namespace ZQGAMECALLS

@@ -9,22 +9,22 @@ namespace ZQGAMECALLS {
 
 using base::Ix;
 
-void SetSubstitutionOptions(Program& p, int side, int autoSubTired, int autoSubFoulTrouble) {
+void SetSubstitutionOptions(Program& p, Side side, int autoSubTired, int autoSubFoulTrouble) {
   LineupState& l = p.session.lineups;
-  l.AutoSubTired[Ix(side)] = autoSubTired;
-  l.AutoSubFoulTrouble[Ix(side)] = autoSubFoulTrouble;
+  l.AutoSubTired[side] = autoSubTired;
+  l.AutoSubFoulTrouble[side] = autoSubFoulTrouble;
 }
 
-void SetSubstitutionOptions(Program& p, int side, int autoSubTired, int autoSubFoulTrouble,
+void SetSubstitutionOptions(Program& p, Side side, int autoSubTired, int autoSubFoulTrouble,
                             int useRotationGrid) {
   SetSubstitutionOptions(p, side, autoSubTired, autoSubFoulTrouble);
-  p.session.lineups.UseRotationGrid[Ix(side)] = useRotationGrid;
+  p.session.lineups.UseRotationGrid[side] = useRotationGrid;
 }
 
-void SetLateGameOptions(Program& p, int side, const LateGameOptions& options) {
+void SetLateGameOptions(Program& p, Side side, const LateGameOptions& options) {
   PossessionState& ps = p.session.possession;
   FlowState& f = p.session.flow;
-  const std::size_t s = Ix(side);
+  const std::size_t s = side;
   ps.LastShot[s] = options.LastShot;
   ps.QuickShot[s] = options.QuickShot;
   ps.NoFouls[s] = options.NoFouls;
@@ -34,13 +34,13 @@ void SetLateGameOptions(Program& p, int side, const LateGameOptions& options) {
   f.TimeoutAfterScore[s] = options.TimeoutAfterScore;
 }
 
-void SetQuickFoul(Program& p, int side, int entry) { p.session.possession.QuickFoul[Ix(side)] = entry; }
+void SetQuickFoul(Program& p, Side side, int entry) { p.session.possession.QuickFoul[side] = entry; }
 
-void SetSideOption(Program& p, int side, SideOption option, int value) {
+void SetSideOption(Program& p, Side side, SideOption option, int value) {
   PossessionState& ps = p.session.possession;
   FlowState& f = p.session.flow;
   LineupState& l = p.session.lineups;
-  const std::size_t s = Ix(side);
+  const std::size_t s = side;
   switch (option) {
     case SideOption::QuickShot:
       ps.QuickShot[s] = value;
@@ -72,8 +72,8 @@ void SetSideOption(Program& p, int side, SideOption option, int value) {
   }
 }
 
-void SetTimeoutFocus(Program& p, int side, TimeoutFocusKind focus) {
-  p.session.possession.TimeoutFocus[Ix(side)] = focus;
+void SetTimeoutFocus(Program& p, Side side, TimeoutFocusKind focus) {
+  p.session.possession.TimeoutFocus[side] = focus;
 }
 
 namespace {
@@ -89,19 +89,19 @@ BySidePlace<int>& DoubleTeamTable(Program& p, int place) {
 
 }  // namespace
 
-void SetCoverage(Program& p, int side, int player, int place, int coverage) {
-  CoverageTable(p, place)[Ix(side)][Ix(player)] = coverage;
+void SetCoverage(Program& p, Side side, int player, int place, int coverage) {
+  CoverageTable(p, place)[side][Ix(player)] = coverage;
 }
 
-void SetDoubleTeam(Program& p, int side, int player, int place, int doubleTeam) {
-  DoubleTeamTable(p, place)[Ix(side)][Ix(player)] = doubleTeam;
+void SetDoubleTeam(Program& p, Side side, int player, int place, int doubleTeam) {
+  DoubleTeamTable(p, place)[side][Ix(player)] = doubleTeam;
 }
 
 void KeepDefenseSettings(Program& p) {
   const PossessionState& ps = p.session.possession;
   FlowState& f = p.session.flow;
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t t = Ix(side);
+  for (Side side : kSides) {
+    const std::size_t t = side;
     for (int i = 1; i <= 30; ++i) {
       const std::size_t j = Ix(i);
       f.CoverageInsideCopy[t][j] = ps.CoverageInside[t][j];
@@ -115,16 +115,16 @@ void KeepDefenseSettings(Program& p) {
   }
 }
 
-void SetOffenseUsage(Program& p, int side, int player, int usage) {
-  p.session.flow.OffenseUsage[Ix(side)][Ix(player)] = usage;
+void SetOffenseUsage(Program& p, Side side, int player, int usage) {
+  p.session.flow.OffenseUsage[side][Ix(player)] = usage;
 }
 
-void SetShooterSafe(Program& p, int side, int player, int safe) {
-  p.session.possession.ShooterSafe[Ix(side)][Ix(player)] = safe;
+void SetShooterSafe(Program& p, Side side, int player, int safe) {
+  p.session.possession.ShooterSafe[side][Ix(player)] = safe;
 }
 
-void SetStrategy(Program& p, int side, StrategySetting setting, int code) {
-  const std::size_t s = Ix(side);
+void SetStrategy(Program& p, Side side, StrategySetting setting, int code) {
+  const std::size_t s = side;
   switch (setting) {
     case StrategySetting::DefenseType:
       p.session.game.DefenseType[s] = code;
@@ -150,12 +150,12 @@ void SetStrategy(Program& p, int side, StrategySetting setting, int code) {
   }
 }
 
-void MatchDefendersByPosition(Program& p, int side) {
-  for (int j = 1; j <= 5; ++j) p.session.game.DefenseMatchups[Ix(side)][Ix(j)] = j;
+void MatchDefendersByPosition(Program& p, Side side) {
+  for (int j = 1; j <= 5; ++j) p.session.game.DefenseMatchups[side][Ix(j)] = j;
 }
 
-void SwapMatchups(Program& p, int side, int a, int b) {
-  auto& m = p.session.game.DefenseMatchups[Ix(side)];
+void SwapMatchups(Program& p, Side side, int a, int b) {
+  auto& m = p.session.game.DefenseMatchups[side];
   std::swap(m[Ix(a)], m[Ix(b)]);
 }
 

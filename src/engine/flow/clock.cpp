@@ -24,17 +24,17 @@ using coach::Ix;
 
 namespace {
 
-bool GamePlayer(const Program& p, int side, int player) {
-  return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(side)];
+bool GamePlayer(const Program& p, Side side, int player) {
+  return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(SideNumber(side))];
 }
 
 // The active places 1..30 of `side`, as bits: kept for the game (FlowState::ActivePlaces), worked out
 // from the roster when not yet known, when the slot holds another team than they were worked out for or
 // when an inactive flag of the side changed.
-std::uint32_t ActivePlaces(Program& p, int side) {
+std::uint32_t ActivePlaces(Program& p, Side side) {
   FlowState::SidePlaces& kept = p.session.flow.ActivePlaces[side];
-  const int team = p.teamSlots.SlotTeam[Ix(side)];
-  const auto& inactive = p.teamSlots.PlayerInactive[Ix(side)];
+  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  const auto& inactive = p.teamSlots.PlayerInactive[Ix(SideNumber(side))];
   static_assert(sizeof inactive == sizeof kept.inactive);
   // The flags compared all at once: the differences of every place gathered into one word.
   int changed = 0;
@@ -63,9 +63,9 @@ std::array<BySidePlace<std::int16_t>*, 6> QuarterStats(BookingState& b) {
 void FoldPeriodHighs(GameSession& s, int endedPeriod) {
   FlowState& f = s.flow;
   auto quarter = QuarterStats(s.booking);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
-      const std::size_t S = Ix(side), P = Ix(player);
+      const std::size_t S = Ix(SideNumber(side)), P = Ix(player);
       for (std::size_t k = 0; k < 6; ++k) {
         const std::int16_t count = (*quarter[k])[S][P];
         std::int16_t& best = f.BestQuarterStats[k][S][P];
@@ -95,7 +95,7 @@ void EndPeriod(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int periods = rules.PeriodsPerGame;
   auto clearTeamFouls = [&] {
-    for (int side = 1; side <= 2; ++side) p.session.possession.PersonalFouls[Ix(side)][0] = 0;
+    for (Side side : kSides) p.session.possession.PersonalFouls[side][0] = 0;
   };
   if (periods == 2) {
     if (g.Period == 1) clearTeamFouls();
@@ -110,12 +110,12 @@ void EndPeriod(Program& p) {
   g.ShotClock = rules.ShotClockSeconds * 10;
 
   if (g.Period < periods) {
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int player = 1; player <= 30; ++player) {
         if (!GamePlayer(p, side, player)) continue;
-        std::int32_t& court = f.StintCourtTime[Ix(side)][Ix(player)];
+        std::int32_t& court = f.StintCourtTime[side][Ix(player)];
         court = std::max(court - 900, 0);
-        f.StintBenchTime[Ix(side)][Ix(player)] += 600;
+        f.StintBenchTime[side][Ix(player)] += 600;
         if (g.Period == 2) f.StintCourtTime = {};
         UpdatePlayerEnergy(p, side, player);
       }
@@ -157,12 +157,12 @@ void EndPeriod(Program& p) {
       f.JumpBallPlayer = {};
       // The sides start the overtime fresh, before its first play.
       f.StintCourtTime = {};
-      for (int side = 1; side <= 2; ++side) {
+      for (Side side : kSides) {
         for (int player = 1; player <= 30; ++player) {
           if (!GamePlayer(p, side, player)) continue;
-          g.Energy[Ix(side)][Ix(player)] = 100;
-          f.StintCourtTime[Ix(side)][Ix(player)] = 0;
-          f.StintBenchTime[Ix(side)][Ix(player)] = 0;
+          g.Energy[side][Ix(player)] = 100;
+          f.StintCourtTime[side][Ix(player)] = 0;
+          f.StintBenchTime[side][Ix(player)] = 0;
         }
       }
     } else {
@@ -234,14 +234,14 @@ void AdvanceClock(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int limit = rules.TeamFoulLimits[1];
   if (rules.PenaltyUnderTwoMinutes == 1 && g.GameClock <= 1200) {
-    for (int side = 1; side <= 2; ++side) {
-      int& fouls = p.session.possession.PersonalFouls[Ix(side)][0];
+    for (Side side : kSides) {
+      int& fouls = p.session.possession.PersonalFouls[side][0];
       if (fouls < limit - 2) fouls = limit - 2;
     }
   }
   if (rules.TimeoutsLastPeriod > 0 && g.Period >= rules.PeriodsPerGame && g.GameClock < 1800) {
-    for (int side = 1; side <= 2; ++side) {
-      std::int16_t& left = g.TimeoutsLeft[Ix(side)];
+    for (Side side : kSides) {
+      std::int16_t& left = g.TimeoutsLeft[side];
       if (left > rules.TimeoutsLastPeriod) left = rules.TimeoutsLastPeriod;
     }
   }
@@ -262,8 +262,8 @@ void AdvanceClock(Program& p) {
   // does not matter, and a player's own updates keep their order. The active places and the five are
   // bit sets, so that the energy rule runs for the active players alone, the bench and the court apart.
   const int used = g.PlayTimeUsed;
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t S = Ix(side);
+  for (Side side : kSides) {
+    const std::size_t S = Ix(SideNumber(side));
     const int pressure = side == g.DefenseSide ? g.DefensePressure[S] : 0;
     // A pressing defense's court stints run on by a quarter (pressures 1 and 3) or a half (2 and 4) of
     // the time used: the same extra for each of its five.

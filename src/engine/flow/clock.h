@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "program/side.h"
+
 struct Program;
 template <std::size_t N>
 struct FixedText;
@@ -13,7 +15,7 @@ struct FixedText;
 namespace ZQclock {
 
 // Recomputes the energy of one player from his stint counters.
-void UpdatePlayerEnergy(Program& p, int side, int player);
+void UpdatePlayerEnergy(Program& p, Side side, int player);
 // The tenths of a second the current play step uses (PlayTimeUsed).
 void CalculatePlayTime(Program& p);
 // Runs PlayTimeUsed off the clocks, books the time on court and ends periods and the game.

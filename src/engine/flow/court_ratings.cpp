@@ -14,7 +14,7 @@ namespace ZQGAMETOOLS {
 
 using coach::Ix;
 
-int UsagePenaltyLevel(Program& p, int side, int player) {
+int UsagePenaltyLevel(Program& p, Side side, int player) {
   const RulesRecord& rules = p.league.LeagueRules;
   // In a game without the season-usage penalties the level is 0 whatever the player's lines say: the
   // usual case, answered before the lines are read.
@@ -34,7 +34,7 @@ int UsagePenaltyLevel(Program& p, int side, int player) {
   if (!(rules.UsageMinutesExemption != 0 && real.Minutes >= 100 * rules.UsageMinutesExemption) &&
       !exhibition && real.Minutes > 0) {
     const double ratio =
-        (replay.Minutes + p.session.game.PlayingTime[Ix(side)][Ix(player)] / 600.0) / real.Minutes;
+        (replay.Minutes + p.session.game.PlayingTime[side][Ix(player)] / 600.0) / real.Minutes;
     for (int k = 1; k <= 3; ++k) {
       if (L < k && (100.0 + rules.UsageMinutesLevels[k]) / 100 < ratio) L = k;
     }
@@ -44,7 +44,7 @@ int UsagePenaltyLevel(Program& p, int side, int player) {
     if (m < rules.MinutesPerGameExemption) L = 0;
   }
   if (!p.session.flags.GameInProgress) {
-    L = p.session.possession.StoredUsageLevels[Ix(side)][Ix(player)];
+    L = p.session.possession.StoredUsageLevels[side][Ix(player)];
   } else if (rules.UsagePenalties != 1) {
     L = 0;  // in a game the level counts only under the league's season-usage penalties
   }
@@ -83,7 +83,7 @@ bool SameRatingBytes(const PlayerRecord& r, const std::array<std::uint8_t, 16>& 
 }
 
 // Whether the kept unit of side s was worked out from the side's present five and their ratings.
-bool UnitStillHolds(const Program& p, int s, bool traditional, const FlowState::CourtUnit& u) {
+bool UnitStillHolds(const Program& p, Side s, bool traditional, const FlowState::CourtUnit& u) {
   if (!u.valid || u.traditional != traditional) return false;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, s, j);
@@ -95,7 +95,7 @@ bool UnitStillHolds(const Program& p, int s, bool traditional, const FlowState::
 
 // The totals of side s that follow from its five alone, and each slot's rebound values before the
 // energy and the facing shooter. Sets UsagePenaltyLevel to each court player's level in turn.
-void WorkOutUnit(Program& p, int s, bool traditional, bool noUsage, FlowState::CourtUnit& u) {
+void WorkOutUnit(Program& p, Side s, bool traditional, bool noUsage, FlowState::CourtUnit& u) {
   FlowState& f = p.session.flow;
   u = {};
   u.traditional = traditional;
@@ -160,19 +160,19 @@ void WorkOutUnit(Program& p, int s, bool traditional, bool noUsage, FlowState::C
 
 // Stores side s's court totals from its unit part, with the rebound totals of this moment: a
 // slot's rebound values drop with the player's energy and against a facing outside shooter.
-void StoreTotals(GameSession& session, int s, const FlowState::CourtUnit& u) {
+void StoreTotals(GameSession& session, Side s, const FlowState::CourtUnit& u) {
   PossessionState& ps = session.possession;
   FlowState& f = session.flow;
   const GameState& g = session.game;
-  const std::size_t S = Ix(s);
-  const int o = 3 - s;
+  const std::size_t S = Ix(SideNumber(s));
+  const Side o = Opposite(s);
   // Whole numbers: their sums in int are the sums the doubles held.
   int offRebound = 0, defRebound = 0;
   for (int j = 1; j <= 5; ++j) {
     const int player = u.players[Ix(j)];
     if (player == 0) continue;
-    const int q = g.OnCourt[Ix(o)][Ix(j)];
-    const bool shooterFacing = u.facingSlot[Ix(j)] && g.ShotOption[Ix(o)][Ix(q)] > 1;
+    const int q = g.OnCourt[o][Ix(j)];
+    const bool shooterFacing = u.facingSlot[Ix(j)] && g.ShotOption[o][Ix(q)] > 1;
     const double energy = g.Energy[S][Ix(player)];
     int v = u.defRebound[Ix(j)];
     if (shooterFacing) --v;
@@ -207,14 +207,14 @@ void CalculateCourtRatings(Program& p) {
   // side's unit part stays the same until its five or their ratings change, so it is kept between
   // steps. Under the penalties the levels follow the minutes played: the unit is worked out afresh.
   const bool noUsage = p.session.flags.GameInProgress && rules.UsagePenalties != 1;
-  for (int s = 1; s <= 2; ++s) {
+  for (Side s : kSides) {
     if (!noUsage) {
       FlowState::CourtUnit fresh;
       WorkOutUnit(p, s, traditional, false, fresh);
       StoreTotals(p.session, s, fresh);
       continue;
     }
-    FlowState::CourtUnit& unit = f.CourtUnits[Ix(s)];
+    FlowState::CourtUnit& unit = f.CourtUnits[s];
     if (UnitStillHolds(p, s, traditional, unit)) {
       for (int j = 1; j <= 5; ++j) {
         if (unit.players[Ix(j)] != 0) {

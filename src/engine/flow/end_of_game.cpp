@@ -55,9 +55,10 @@ std::vector<std::string> ScoringSummary(Program& p) {
     const ScoringPlayEntry play = p.session.log.ScoringPlays[Ix(i)];
     const int side = play.ScoringSide, scorer = play.Scorer;
     const std::int16_t clock = play.ClockTenths;
-    const std::string abbrev = side == 1 ? visitor : side == 2 ? home : "";
+    const std::string abbrev = side == Side::Visitor ? visitor : side == Side::Home ? home : "";
     std::string name;
-    if ((side == 1 || side == 2) && scorer <= 31) name = p.teamSlots.Player(side, scorer).ShortName.trimmed();
+    if ((side == Side::Visitor || side == Side::Home) && scorer <= 31)
+      name = p.teamSlots.Player(side, scorer).ShortName.trimmed();
     numtext::PrintLine line;
     line << numtext::RightField(std::to_string(play.Quarter), 2)
          << numtext::RightField(ClockText(clock, tenths), 7);

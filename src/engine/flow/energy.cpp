@@ -9,8 +9,8 @@ namespace ZQclock {
 
 using coach::Ix;
 
-void UpdatePlayerEnergy(Program& p, int side, int player) {
-  detail::UpdateEnergy(p, Ix(side), Ix(player), coach::CourtSlotOf(p, side, player) != 0);
+void UpdatePlayerEnergy(Program& p, Side side, int player) {
+  detail::UpdateEnergy(p, Ix(SideNumber(side)), Ix(player), coach::CourtSlotOf(p, side, player) != 0);
 }
 
 std::string ClockText(int c, bool displayTenths) {
@@ -35,21 +35,21 @@ namespace ZQGAMETOOLS {
 using coach::Ix;
 
 void ApplyTimeoutRest(Program& p) {
-  auto active = [&](int side, int player) {
-    return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(side)] &&
-           p.teamSlots.PlayerInactive[Ix(side)][Ix(player)] == 0;
+  auto active = [&](Side side, int player) {
+    return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(SideNumber(side))] &&
+           p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(player)] == 0;
   };
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
       if (!active(side, player)) continue;
       if (coach::CourtSlotOf(p, side, player) != 0) {
-        p.session.flow.StintCourtTime[Ix(side)][Ix(player)] -= 150;
+        p.session.flow.StintCourtTime[side][Ix(player)] -= 150;
       } else {
-        p.session.flow.StintBenchTime[Ix(side)][Ix(player)] += 150;
+        p.session.flow.StintBenchTime[side][Ix(player)] += 150;
       }
     }
   }
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
       if (active(side, player)) ZQclock::UpdatePlayerEnergy(p, side, player);
     }

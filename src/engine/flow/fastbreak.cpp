@@ -19,14 +19,14 @@ namespace {
 
 constexpr int kSpotRetryBound = 1000;
 
-int FilledSlots(const GameState& g, int side) {
+int FilledSlots(const GameState& g, Side side) {
   int n = 0;
-  for (int j = 1; j <= 5; ++j) n += g.OnCourt[Ix(side)][Ix(j)] > 0 ? 1 : 0;
+  for (int j = 1; j <= 5; ++j) n += g.OnCourt[side][Ix(j)] > 0 ? 1 : 0;
   return n;
 }
 
 // The spot of one attacker by kind and lane; side 2 draws the side-1 value first, then its own.
-int SpotFor(Program& p, const std::string& kind, int lane, int side) {
+int SpotFor(Program& p, const std::string& kind, int lane, Side side) {
   if (kind == "IN"sv) return 101 + Roll(p, 2);
   auto sideOne = [&](int L) {
     if (kind == "OUT"sv) {
@@ -55,7 +55,7 @@ int SpotFor(Program& p, const std::string& kind, int lane, int side) {
     }
   };
   const int spot = sideOne(lane);
-  if (side != 2) return spot;
+  if (side != Side::Home) return spot;
   // Side 2 draws the side-1 value first, then keeps its own: the wings mirrored.
   return sideOne(-lane);
 }
@@ -76,7 +76,7 @@ void SetUpFastbreak(Program& p) {
   r = Roll(p, 6);
   if (r == 1) q = Good;
   if (r == 2) q = Bad;
-  const int crash = p.session.coach.CrashBoardsOffense[Ix(g.DefenseSide)];
+  const int crash = p.session.coach.CrashBoardsOffense[g.DefenseSide];
   if (crash == 1 && Roll(p, 3) == 1) q = Good;
   if (crash == 2 && Roll(p, 3) == 1) q = Bad;
   int& attackers = ps.FastbreakAttackers;
@@ -108,13 +108,13 @@ void ChooseFastbreakPlayers(Program& p) {
   GameState& g = p.session.game;
   PossessionState& ps = p.session.possession;
   CoachState& c = p.session.coach;
-  const int o = g.OffenseSide, d = g.DefenseSide;
-  ps.FastbreakSpot[Ix(o)].fill(0);
+  const Side o = g.OffenseSide, d = g.DefenseSide;
+  ps.FastbreakSpot[o].fill(0);
   p.session.flow.FastbreakLane.fill(0);
-  c.FastbreakOffense[Ix(o)].fill(0);
+  c.FastbreakOffense[o].fill(0);
   int count = 0;
   if (g.PlayResult == PlayResult::Steal) {
-    c.FastbreakOffense[Ix(o)][Ix(g.Stealer)] = 1;
+    c.FastbreakOffense[o][Ix(g.Stealer)] = 1;
     count = 1;
   }
   ps.FastbreakAttackers = std::min(ps.FastbreakAttackers, 5);
@@ -122,29 +122,29 @@ void ChooseFastbreakPlayers(Program& p) {
   const int runners = std::min(ps.FastbreakAttackers, std::max(FilledSlots(g, o), count));
   while (count < runners) {
     const int player = coach::OnCourt(p, o, Roll(p, 5));
-    if (player == 0 || c.FastbreakOffense[Ix(o)][Ix(player)] != 0) continue;
+    if (player == 0 || c.FastbreakOffense[o][Ix(player)] != 0) continue;
     int w = coach::Player(p, o, player).FastbreakRating * 20;
     if (Roll(p, 1000) == 1) w += 1;
     if (ps.FastbreakAttackers == 5) w = 250;
     if (w >= Roll(p, 250)) {
-      c.FastbreakOffense[Ix(o)][Ix(player)] = 1;
+      c.FastbreakOffense[o][Ix(player)] = 1;
       ++count;
     }
   }
   static constexpr int kLanes[5] = {0, -1, 1, -2, 2};
   int k = 0;
   for (int j = 1; j <= 5; ++j) {
-    if (c.FastbreakOffense[Ix(o)][Ix(coach::OnCourt(p, o, j))] == 1 && coach::OnCourt(p, o, j) != 0) {
+    if (c.FastbreakOffense[o][Ix(coach::OnCourt(p, o, j))] == 1 && coach::OnCourt(p, o, j) != 0) {
       p.session.flow.FastbreakLane[Ix(j)] = kLanes[std::min(k++, 4)];
     }
   }
   for (int attempt = 0;; ++attempt) {
     std::array<bool, 310> taken{};
-    ps.FastbreakSpot[Ix(o)].fill(0);
+    ps.FastbreakSpot[o].fill(0);
     bool again = false;
     for (int j = 1; j <= 5 && !again; ++j) {
       const int player = coach::OnCourt(p, o, j);
-      if (player == 0 || c.FastbreakOffense[Ix(o)][Ix(player)] != 1) continue;
+      if (player == 0 || c.FastbreakOffense[o][Ix(player)] != 1) continue;
       const PlayerRecord& r = coach::Player(p, o, player);
       const bool handler = j == ps.BallHandlerSlot;
       const bool three = ps.FastbreakThree == 1;
@@ -168,25 +168,25 @@ void ChooseFastbreakPlayers(Program& p) {
         again = true;
         break;
       }
-      ps.FastbreakSpot[Ix(o)][Ix(player)] = spot;
+      ps.FastbreakSpot[o][Ix(player)] = spot;
     }
     if (!again) break;
   }
-  c.FastbreakDefense[Ix(d)].fill(0);
+  c.FastbreakDefense[d].fill(0);
   ps.FastbreakDefenders = std::min(ps.FastbreakDefenders, 5);
   const int back = std::min(ps.FastbreakDefenders, FilledSlots(g, d));
   for (int n = 0; n < back; ++n) {
     for (;;) {
       const int slot = Roll(p, 5);
       const int player = coach::OnCourt(p, d, slot);
-      if (player == 0 || c.FastbreakDefense[Ix(d)][Ix(player)] != 0) continue;
+      if (player == 0 || c.FastbreakDefense[d][Ix(player)] != 0) continue;
       bool accept = slot <= 2;
       if (!accept) {
         const int a = Roll(p, 2), b = Roll(p, 10), e = Roll(p, 20);
         accept = (slot == 3 && a == 1) || (slot == 4 && b == 1) || (slot == 5 && e == 1);
       }
       if (accept) {
-        c.FastbreakDefense[Ix(d)][Ix(player)] = 1;
+        c.FastbreakDefense[d][Ix(player)] = 1;
         break;
       }
     }
@@ -214,15 +214,16 @@ bool CheckSubstitutions(Program& p) {
   // No test clears the flag: once it is set, the court players' tests and their count near the target
   // can no longer change the answer and are not made; the look's draw is made all the same.
   int nearTarget = 0;
-  for (int side = 1; side <= 2 && !flag; ++side) {
+  for (Side side : kSides) {
+    if (flag) break;
     for (int j = 1; j <= 5 && !flag; ++j) {
       const int player = coach::OnCourt(p, side, j);
-      const int target = p.teamSlots.MinutesTarget[Ix(side)][Ix(player)];
-      const int played = g.PlayingTime[Ix(side)][Ix(player)];
-      if (g.Energy[Ix(side)][Ix(player)] <= 99) flag = true;
+      const int target = p.teamSlots.MinutesTarget[Ix(SideNumber(side))][Ix(player)];
+      const int played = g.PlayingTime[side][Ix(player)];
+      if (g.Energy[side][Ix(player)] <= 99) flag = true;
       if (played > target) flag = true;
       if (rules.DisqualificationLevel > 0 &&
-          p.session.possession.PersonalFouls[Ix(side)][Ix(player)] >= rules.DisqualificationLevel) {
+          p.session.possession.PersonalFouls[side][Ix(player)] >= rules.DisqualificationLevel) {
         flag = true;
       }
       if (player == 0) flag = true;

@@ -41,15 +41,15 @@ enum class PassEnd { NextPass, Return };
 
 void BuildSideNames(Program& p) {
   std::array<std::string, 3> names;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     std::string name = coach::TeamOf(p, side).City.trimmed();
     if (name.size() >= 2 && (numtext::Right(name, 2) == " C"sv || numtext::Right(name, 2) == " L"sv)) {
       name = name.substr(0, name.size() - 2);
     }
-    names[Ix(side)] = name;
+    names[side] = name;
   }
   if (names[1] == names[2]) {
-    for (int side = 1; side <= 2; ++side) names[Ix(side)] = coach::TeamOf(p, side).City.trimmed();
+    for (Side side : kSides) names[side] = coach::TeamOf(p, side).City.trimmed();
   }
   p.session.narration.SideName[1] = names[1];
   p.session.narration.SideName[2] = names[2];
@@ -86,7 +86,7 @@ PassEnd PreparePass(Program& p) {
     const int m = g.GameClock / 600;
     const int option = p.settings.QXsetup.BackcourtDisplay[LastPeriod(p) ? 1 : 0];
     if (m < option && option != 0) f.BackcourtPhase = 1;
-    const int pressure = g.DefensePressure[Ix(g.DefenseSide)];
+    const int pressure = g.DefensePressure[g.DefenseSide];
     if (pressure == 2 || pressure == 4) f.BackcourtPhase = 1;
   }
   if (g.Situation == Situation::Fastbreak || g.Situation == Situation::OffensiveRebound ||
@@ -155,8 +155,8 @@ PassEnd PreparePass(Program& p) {
   if (IsFreeThrow(g.Situation)) {
     const PlayerRecord& h = coach::Player(p, g.OffenseSide, g.BallHandler);
     if (ps.BallHandlerSlot == 0 || g.BallHandler == 0 ||
-        h.TeamNumber != p.teamSlots.SlotTeam[Ix(g.OffenseSide)] ||
-        p.teamSlots.PlayerInactive[Ix(g.OffenseSide)][Ix(g.BallHandler)] != 0) {
+        h.TeamNumber != p.teamSlots.SlotTeam[Ix(SideNumber(g.OffenseSide))] ||
+        p.teamSlots.PlayerInactive[Ix(SideNumber(g.OffenseSide))][Ix(g.BallHandler)] != 0) {
       ps.BallHandlerSlot = Roll(p, 5);
       g.BallHandler = coach::OnCourt(p, g.OffenseSide, ps.BallHandlerSlot);
       p.session.narration.BallHandlerName =
@@ -164,18 +164,18 @@ PassEnd PreparePass(Program& p) {
     }
   }
   // Matchups of the play, with random switches against a man defense.
-  const int d = g.DefenseSide;
-  for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[Ix(d)][Ix(j)] = g.DefenseMatchups[Ix(d)][Ix(j)];
+  const Side d = g.DefenseSide;
+  for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[d][Ix(j)] = g.DefenseMatchups[d][Ix(j)];
   f.DefenseSwitched = 0;
   {
     const int r = Roll(p, 3);
-    if (r == 1 && g.DefenseType[Ix(d)] == 0) {
+    if (r == 1 && g.DefenseType[d] == 0) {
       f.DefenseSwitched = 1;
       auto swap = [&] {
         int a = Roll(p, 4);
         const int b = Roll(p, 5);
         if (a == b) a = 5;
-        std::swap(p.session.coach.ActiveMatchups[Ix(d)][Ix(a)], p.session.coach.ActiveMatchups[Ix(d)][Ix(b)]);
+        std::swap(p.session.coach.ActiveMatchups[d][Ix(a)], p.session.coach.ActiveMatchups[d][Ix(b)]);
       };
       swap();
       if (Roll(p, 10) == 1) swap();
@@ -187,20 +187,20 @@ PassEnd PreparePass(Program& p) {
     m.BenchMenuEnabled = false;
     m.IntentionalMissFtCheckVisible = false;
   }
-  if (g.Controllers[Ix(g.OffenseSide)] == Controller::Human && LastPeriod(p) && g.GameClock <= 600) {
+  if (g.Controllers[g.OffenseSide] == Controller::Human && LastPeriod(p) && g.GameClock <= 600) {
     m.IntentionalMissFtCheckVisible = IsFreeThrow(g.Situation);
   }
   if (g.FastMode == 0) m.DeadBallBenchPictureVisible = false;
   m.BenchScreenOpened = false;
   // Double teams at each court player's shot option.
   ps.DoubleTeamCount = 0;
-  const int o = g.OffenseSide;
+  const Side o = g.OffenseSide;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, o, j);
-    const int option = g.ShotOption[Ix(o)][Ix(player)];
-    const int doubled = option == 1   ? ps.DoubleTeamInside[Ix(o)][Ix(player)]
-                        : option == 2 ? ps.DoubleTeamOutside[Ix(o)][Ix(player)]
-                        : option == 3 ? ps.DoubleTeamThree[Ix(o)][Ix(player)]
+    const int option = g.ShotOption[o][Ix(player)];
+    const int doubled = option == 1   ? ps.DoubleTeamInside[o][Ix(player)]
+                        : option == 2 ? ps.DoubleTeamOutside[o][Ix(player)]
+                        : option == 3 ? ps.DoubleTeamThree[o][Ix(player)]
                                       : 0;
     if (doubled == 1) ++ps.DoubleTeamCount;
   }
@@ -231,7 +231,7 @@ void FixDecidingSide(Program& p) {
     SetUpFastbreak(p);
   } else if (s == Situation::DefenseCall) {
     g.DecidingSide = g.DefenseSide;
-    if (g.Controllers[Ix(g.DefenseSide)] == Controller::Human &&
+    if (g.Controllers[g.DefenseSide] == Controller::Human &&
         p.settings.QXsetup.ComputerCoachBothDefenses == 0) {
       p.session.flow.HumanCallPending = 1;
     }
@@ -289,21 +289,21 @@ bool ComputerCalls(Program& p) {
 void DeadBallMatchups(Program& p) {
   GameState& g = p.session.game;
   const Situation s = g.Situation;
-  for (int side = 1; side <= 2; ++side) {
-    const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
-    if (g.Controllers[Ix(side)] != Controller::Computer && plan.ComputerMatchups != 1) continue;
+  for (Side side : kSides) {
+    const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+    if (g.Controllers[side] != Controller::Computer && plan.ComputerMatchups != 1) continue;
     const bool offenseCall = In(s, {Situation::FreeThrowShoot, Situation::TimeoutOffense,
                                     Situation::DeadBallOffense, Situation::QuarterOffense}) &&
                              side == g.OffenseSide;
     const bool defenseCall = In(s, {Situation::FreeThrowWait, Situation::TimeoutDefense,
                                     Situation::DeadBallDefense, Situation::QuarterDefense}) &&
                              side == g.DefenseSide;
-    const bool jumpCall =
-        (s == Situation::JumpBall1 && side == 1) || (s == Situation::JumpBall2 && side == 2);
+    const bool jumpCall = (s == Situation::JumpBall1 && side == Side::Visitor) ||
+                          (s == Situation::JumpBall2 && side == Side::Home);
     if (!offenseCall && !defenseCall && !jumpCall) continue;
     p.teamSlots.SlotIndex = side;
     if (Roll(p, 3) == 1) {
-      for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(side)][Ix(j)] = j;
+      for (int j = 1; j <= 5; ++j) g.DefenseMatchups[side][Ix(j)] = j;
     } else {
       ZQCOACH::SetComputerMatchups(p, side);
     }
@@ -332,7 +332,7 @@ PassEnd ComputerOffense(Program& p) {
   ZqSetOpenStatus::CalculateOpenStatus(p);
   ZQFINDTOOLS::FindShooter(p);
   PlaceComputerCallMarkers(p);
-  if (LastPeriod(p) && g.Score[Ix(g.OffenseSide)] > g.Score[Ix(g.DefenseSide)]) {
+  if (LastPeriod(p) && g.Score[g.OffenseSide] > g.Score[g.DefenseSide]) {
     if (rules.ShotClockSeconds == 0) {
       if (g.GameClock < 100 + Roll(p, 100)) g.OffenseCall = OffenseCall::HoldBall;
     } else if (g.GameClock < rules.ShotClockSeconds * 10 && g.ShotClock >= g.GameClock) {
@@ -346,10 +346,10 @@ PassEnd ComputerOffense(Program& p) {
       answer = true;
   }
   const PossessionState& ps = p.session.possession;
-  if (g.Controllers[Ix(g.OffenseSide)] == Controller::Human && ps.HumanPlayCall == 0 && ps.UsePlayNow == 0)
+  if (g.Controllers[g.OffenseSide] == Controller::Human && ps.HumanPlayCall == 0 && ps.UsePlayNow == 0)
     answer = false;
   if (LastPeriod(p) && g.GameClock <= 1200) answer = true;
-  if (!(g.Controllers[Ix(g.DefenseSide)] != Controller::Computer && g.FastMode != 1 &&
+  if (!(g.Controllers[g.DefenseSide] != Controller::Computer && g.FastMode != 1 &&
         g.ComputerPlaysUntil == StopPoint::None))
     answer = false;
   if (answer) {
@@ -372,7 +372,7 @@ PassEnd ComputerDecision(Program& p) {
     label.Caption = "<Computer Call>";
     label.ForeColor = team.HomeForeColor;
     label.BackColor = team.HomeBackColor;
-    if (g.Controllers[Ix(g.DefenseSide)] == Controller::Human || p.settings.QXsetup.WatchComputerGames == 1) {
+    if (g.Controllers[g.DefenseSide] == Controller::Human || p.settings.QXsetup.WatchComputerGames == 1) {
       p.presentation->RefreshGameScreen(p);
     }
   }
@@ -382,7 +382,7 @@ PassEnd ComputerDecision(Program& p) {
   if (s == Situation::DefenseCall) {
     int n = fast ? (zooming ? 1 : 5) : 1;
     const bool late = (LastPeriod(p) && g.GameClock < 3000) || g.GameClock < 600;
-    if (g.Controllers[Ix(g.DefenseSide)] == Controller::Computer && late) n = 1;
+    if (g.Controllers[g.DefenseSide] == Controller::Computer && late) n = 1;
     Redraw(p, n, true);
     return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
   }
@@ -436,7 +436,7 @@ PassEnd ComputerDecision(Program& p) {
       p.session.possession.ReboundState = 0;
       ZqSetOpenStatus::CalculateOpenStatus(p);
       ZQFINDTOOLS::FindShooter(p);
-      const int option = g.ShotOption[Ix(g.OffenseSide)][Ix(g.BallHandler)];
+      const int option = g.ShotOption[g.OffenseSide][Ix(g.BallHandler)];
       if (option == 1) g.OffenseCall = OffenseCall::Inside;
       if (option == 2) g.OffenseCall = OffenseCall::Outside;
       if (option == 3) g.OffenseCall = OffenseCall::Three;
@@ -469,7 +469,7 @@ void DecideInboundPhase(Program& p) {
   const int option = p.settings.QXsetup.BackcourtDisplay[LastPeriod(p) ? 1 : 0];
   if (m < option) ps.InboundPhase = 1;
   if (option == 0) ps.InboundPhase = 0;
-  const int pressure = g.DefensePressure[Ix(g.DefenseSide)];
+  const int pressure = g.DefensePressure[g.DefenseSide];
   if (pressure == 2 || pressure == 4) ps.InboundPhase = 1;
 }
 
@@ -525,9 +525,9 @@ void RunGameLoop(Program& p) {
 }
 
 void MatchFreeThrowDefenders(Program& p) {
-  const int d = p.session.game.DefenseSide;
+  const Side d = p.session.game.DefenseSide;
   if (d != 1 && d != 2) return;
-  for (int k = 1; k <= 5; ++k) p.session.coach.ActiveMatchups[Ix(d)][Ix(k)] = k;
+  for (int k = 1; k <= 5; ++k) p.session.coach.ActiveMatchups[d][Ix(k)] = k;
 }
 
 }  // namespace ZQSETPLAYBOX

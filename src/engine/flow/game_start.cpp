@@ -31,21 +31,21 @@ namespace {
 // Room for a narration line: the longest lines the narrators join fit it.
 constexpr std::size_t kPbpLineRoom = 128;
 
-bool GamePlayer(const Program& p, int side, int player) {
-  return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(side)];
+bool GamePlayer(const Program& p, Side side, int player) {
+  return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(SideNumber(side))];
 }
 
 void SideNames(Program& p) {
   std::array<std::string, 3> names;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     std::string name = coach::TeamOf(p, side).City.trimmed();
     if (name.size() >= 2 && (numtext::Right(name, 2) == " C" || numtext::Right(name, 2) == " L")) {
       name = name.substr(0, name.size() - 2);
     }
-    names[Ix(side)] = name;
+    names[side] = name;
   }
   if (names[1] == names[2]) {
-    for (int side = 1; side <= 2; ++side) names[Ix(side)] = coach::TeamOf(p, side).City.trimmed();
+    for (Side side : kSides) names[side] = coach::TeamOf(p, side).City.trimmed();
   }
   p.session.narration.SideName[1] = names[1];
   p.session.narration.SideName[2] = names[2];
@@ -172,7 +172,8 @@ void SetupGame(Program& p) {
       const TeamRecord& t = p.league.Teams.at(Ix(team));
       if (t.InUse == 1) see(t.SeasonYear);
     }
-    for (int side = 1; side <= 2 && counted < 2; ++side) {
+    for (Side side : kSides) {
+      if (counted >= 2) break;
       for (int player = 1; player <= 30; ++player) {
         if (GamePlayer(p, side, player)) see(coach::Player(p, side, player).BaseYear);
       }
@@ -181,10 +182,10 @@ void SetupGame(Program& p) {
   }
   // 3, 4. Point spread and winning percentages.
   CalculatePointSpread(p);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const TeamRecord& t = coach::TeamOf(p, side);
     const int games = t.Wins + t.Losses;
-    ps.SideWinFraction[Ix(side)] = games > 0 ? static_cast<double>(t.Wins) / games : 0;
+    ps.SideWinFraction[side] = games > 0 ? static_cast<double>(t.Wins) / games : 0;
   }
   // 5. Per-game constants.
   {
@@ -195,7 +196,7 @@ void SetupGame(Program& p) {
   g.TimeoutClockBuckets = {};
   ps.TwoPointCorrection = ps.ThreePointCorrection = 0;
   ps.EraTurnoverFactor = ps.EraFoulFactor = ps.EraStealFactor = ps.BlockCorrection = 1;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     std::int32_t M = 0, W = 0;
     for (int player = 1; player <= 30; ++player) {
       if (!GamePlayer(p, side, player)) continue;
@@ -204,7 +205,7 @@ void SetupGame(Program& p) {
       M += minutes;
       W += minutes * r.PassingRating;
     }
-    ps.ExpectedPassingTotal[Ix(side)] = static_cast<double>(W) / (M + 1) * 5;
+    ps.ExpectedPassingTotal[side] = static_cast<double>(W) / (M + 1) * 5;
   }
   f.HalftimeScore = {};
   // 6. Era calibration.
@@ -238,32 +239,32 @@ void SetupGame(Program& p) {
   for (std::string& line : p.session.narration.PbpLines) line.reserve(kPbpLineRoom);
   // 9. The general manager counts both rosters and, under a roster limit, picks a computer side's
   // active players.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     p.teamSlots.SlotIndex = side;
     ZqGeneralManager::CountRosterAndPayroll(p);
   }
-  for (int side = 1; side <= 2; ++side) {
-    if (g.Controllers[Ix(side)] != Controller::Computer || rules.RosterLimit == 0) continue;
+  for (Side side : kSides) {
+    if (g.Controllers[side] != Controller::Computer || rules.RosterLimit == 0) continue;
     p.teamSlots.SlotIndex = side;
     ZqGeneralManager::ChooseInactivePlayers(p);
   }
   // 10. A user-coached side substitutes by the user's preferences.
-  for (int side = 1; side <= 2; ++side) {
-    if (g.Controllers[Ix(side)] != Controller::Human) continue;
+  for (Side side : kSides) {
+    if (g.Controllers[side] != Controller::Human) continue;
     const SetupRecord& setup = p.settings.QXsetup;
-    p.session.lineups.AutoSubTired[Ix(side)] = setup.SubWhenTired;
-    p.session.lineups.AutoSubFoulTrouble[Ix(side)] = setup.SubWhenInFoulTrouble;
-    p.session.lineups.UseRotationGrid[Ix(side)] = setup.UseRotationGrid;
+    p.session.lineups.AutoSubTired[side] = setup.SubWhenTired;
+    p.session.lineups.AutoSubFoulTrouble[side] = setup.SubWhenInFoulTrouble;
+    p.session.lineups.UseRotationGrid[side] = setup.UseRotationGrid;
   }
   // 11. This game's possession counts of both clubs, full energy, this game's shot-chart counts and
   // period points, and the copies of the defence's settings as they stand before the defaults below
   // replace them.
-  for (int side = 1; side <= 2; ++side) {
-    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+  for (Side side : kSides) {
+    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
     club.Possessions[kGameSet] = 0;
     club.OpponentPossessions[kGameSet] = 0;
     for (int player = 1; player <= 30; ++player) {
-      const std::size_t S = Ix(side), P = Ix(player);
+      const std::size_t S = side, P = Ix(player);
       g.Energy[S][P] = 100;
       PlayerRecord& r = coach::Player(p, side, player);
       for (auto* counts :
@@ -281,7 +282,7 @@ void SetupGame(Program& p) {
       f.DoubleTeamOutsideCopy[S][P] = ps.DoubleTeamOutside[S][P];
       f.DoubleTeamThreeCopy[S][P] = ps.DoubleTeamThree[S][P];
     }
-    f.DefenseHelpCopy[Ix(side)] = g.DefenseHelp[Ix(side)];
+    f.DefenseHelpCopy[side] = g.DefenseHelp[side];
   }
   // 12. Game flags; the box of the last game is cleared (its totals, booking and text flags).
   ZQBOXTOOLS::ClearForNewGame(p);
@@ -311,21 +312,21 @@ void SetupGame(Program& p) {
   // 14. Injured players sit; the rotations as they stand now, which the post-game booking puts back
   // (edits made during the game end with it); heights.
   ZQGAMEDONEMODULE::CaptureRotationAtStart(p);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
       const PlayerRecord& r = coach::Player(p, side, player);
       const int month = r.InjuryReturnMonth, day = r.InjuryReturnDay;
       if (month != 0 &&
           (month > g.CurrentMonthOrder || (month == g.CurrentMonthOrder && day > g.CurrentDay))) {
-        p.teamSlots.PlayerInactive[Ix(side)][Ix(player)] = 1;
+        p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(player)] = 1;
       }
-      ps.PlayerHeights[Ix(side)][Ix(player)] = r.HeightFeet * 12 + r.HeightInches;
+      ps.PlayerHeights[side][Ix(player)] = r.HeightFeet * 12 + r.HeightInches;
     }
   }
   // 15. Strategy switches.
-  for (int side = 1; side <= 2; ++side) {
-    ps.LastShot[Ix(side)] = ps.QuickShot[Ix(side)] = ps.QuickFoul[Ix(side)] = ps.StealFoul[Ix(side)] = 0;
-    f.TimeoutAfterScore[Ix(side)] = f.TimeoutAfterOppPossession[Ix(side)] = 0;
+  for (Side side : kSides) {
+    ps.LastShot[side] = ps.QuickShot[side] = ps.QuickFoul[side] = ps.StealFoul[side] = 0;
+    f.TimeoutAfterScore[side] = f.TimeoutAfterOppPossession[side] = 0;
   }
   // 16. Clock.
   g.Period = 1;
@@ -357,18 +358,18 @@ void SetupGame(Program& p) {
   b.LeadingSide = b.LeadChanges = b.TimesTied = 0;
   ps.LargestLead = {};
   // 18. Side strategy.
-  for (int side = 1; side <= 2; ++side) {
-    g.Pace[Ix(side)] = 2;
-    g.TimeoutsLeft[Ix(side)] = rules.TimeoutsRegulation;
+  for (Side side : kSides) {
+    g.Pace[side] = 2;
+    g.TimeoutsLeft[side] = rules.TimeoutsRegulation;
   }
   g.DefensePressure = {};
   g.DefenseType = {};
   g.DefenseHelp = {};
   // 19. Matchups straight up.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int j = 1; j <= 5; ++j) {
-      g.DefenseMatchups[Ix(side)][Ix(j)] = j;
-      c.ActiveMatchups[Ix(side)][Ix(j)] = j;
+      g.DefenseMatchups[side][Ix(j)] = j;
+      c.ActiveMatchups[side][Ix(j)] = j;
     }
   }
   // 20. This game's statistics line of every player.
@@ -376,9 +377,9 @@ void SetupGame(Program& p) {
     for (int player = 1; player <= 30; ++player) coach::Player(p, side, player).Stats[kGameSet] = StatLine{};
   }
   // 21. Per-player strategy defaults.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
-      const std::size_t S = Ix(side), P = Ix(player);
+      const std::size_t S = side, P = Ix(player);
       f.OffenseUsage[S][P] = 0;
       ps.CoverageInside[S][P] = ps.CoverageOutside[S][P] = ps.CoverageThree[S][P] = 3;
       ps.DoubleTeamInside[S][P] = ps.DoubleTeamOutside[S][P] = ps.DoubleTeamThree[S][P] = 0;
@@ -444,12 +445,12 @@ void RunJumpBall(Program& p) {
   const bool first = g.FirstPlayOfPeriod == 1;
   std::array<std::string, 3> name;
   std::array<int, 3> h{};
-  for (int side = 1; side <= 2; ++side) {
-    int& jumper = f.JumpBallPlayer[Ix(side)];
+  for (Side side : kSides) {
+    int& jumper = f.JumpBallPlayer[side];
     if (jumper == 0 || first) jumper = coach::OnCourt(p, side, 5);
     const PlayerRecord& r = coach::Player(p, side, jumper);
-    name[Ix(side)] = r.LastName.trimmed();
-    h[Ix(side)] = r.HeightFeet * 12 + r.HeightInches;
+    name[side] = r.LastName.trimmed();
+    h[side] = r.HeightFeet * 12 + r.HeightInches;
   }
   g.OffenseSide = Roll(p, 2);
   {
@@ -466,7 +467,7 @@ void RunJumpBall(Program& p) {
   if (!first) g.ShotClock = rules.ShotClockSeconds * 10;
   pbp::ClearBuffer(p);
   if (g.Period > rules.PeriodsPerGame && first) pbp::NewLine(p, "we're ready for overtime");
-  const int win = g.OffenseSide, lose = 3 - win;
+  const Side win = g.OffenseSide, lose = Opposite(win);
   g.DefenseSide = lose;
   f.TipWinnerSide = win;
   g.NextPeriodDefenseSide = lose;
@@ -484,13 +485,13 @@ void RunJumpBall(Program& p) {
     }
     std::string teams;
     const bool fullNarrator = p.settings.QXsetup.NarratorFullPbp == 1 && g.FastMode != 0;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       const TeamRecord& t = coach::TeamOf(p, side);
-      std::string part = p.session.narration.SideName[Ix(side)];
+      std::string part = p.session.narration.SideName[side];
       const bool record = t.Wins + t.Losses >= 1 && !fullNarrator && !p.session.flags.PlayoffMode &&
                           p.session.flags.GameType != GameType::Exhibition;
       if (record) part += " (" + std::to_string(t.Wins) + " - " + std::to_string(t.Losses) + ")";
-      teams += side == 1 ? part + " and " : part;
+      teams += side == Side::Visitor ? part + " and " : part;
     }
     pbp::NewLine(p, teams);
     pbp::SetSide(p, 0);
@@ -498,7 +499,7 @@ void RunJumpBall(Program& p) {
         series.wins[1] + series.wins[2] > 0) {
       pbp::NewLine(p, SeriesLine(p, series));
     }
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       const int streak = coach::TeamOf(p, side).Streak;
       const int n = std::abs(streak);
       std::string line;
@@ -517,7 +518,7 @@ void RunJumpBall(Program& p) {
         if (streak <= -10) line += "!";
       }
       if (!line.empty()) {
-        pbp::NewLine(p, p.session.narration.SideName[Ix(side)] + line);
+        pbp::NewLine(p, p.session.narration.SideName[side] + line);
         pbp::SetSide(p, 0);
       }
     }
@@ -547,12 +548,11 @@ void RunJumpBall(Program& p) {
     const std::string phrase = numtext::Trim(pbp::Phrase(p, 94));
     const int r = Roll(p, 2);
     if (!first || r == 1) {
-      std::string line = name[Ix(win)] + " " + phrase;
-      if (first || Roll(p, 2) == 1)
-        line = numtext::Trim(line) + " for " + p.session.narration.SideName[Ix(win)];
+      std::string line = name[win] + " " + phrase;
+      if (first || Roll(p, 2) == 1) line = numtext::Trim(line) + " for " + p.session.narration.SideName[win];
       pbp::NewLine(p, line);
     } else {
-      pbp::NewLine(p, p.session.narration.SideName[Ix(win)] + " " + phrase);
+      pbp::NewLine(p, p.session.narration.SideName[win] + " " + phrase);
     }
     pbp::SetSide(p, win);
   }
@@ -561,17 +561,17 @@ void RunJumpBall(Program& p) {
     for (int attempt = 0; attempt < 1000; ++attempt) {
       slot = 1;
       if (Roll(p, 3) == 1) slot = Roll(p, 5);
-      if (coach::OnCourt(p, win, slot) != f.JumpBallPlayer[Ix(win)]) break;
+      if (coach::OnCourt(p, win, slot) != f.JumpBallPlayer[win]) break;
     }
     f.TipReceiverSlot = slot;
   }
   {
     f.EasyTip = 0;
     const int a = Roll(p, 3), b = Roll(p, 5);
-    if (a == 1 && h[Ix(lose)] + 3 + b <= h[Ix(win)]) {
+    if (a == 1 && h[lose] + 3 + b <= h[win]) {
       f.EasyTip = 1;
       const int r = Roll(p, 10);
-      const std::string& jumper = name[Ix(win)];
+      const std::string& jumper = name[win];
       pbp::SetLine(p, jumper + (r <= 2   ? " has no problem with the tip"
                                 : r == 3 ? " has no problem with that one"
                                          : " easily controls the tip"));
@@ -594,7 +594,7 @@ void RunJumpBall(Program& p) {
     }
     if (f.TipDeflectSide == win && f.TipDeflectSlot != 0) {
       const int player = coach::OnCourt(p, win, f.TipDeflectSlot);
-      if (player == f.JumpBallPlayer[Ix(win)] || f.TipDeflectSlot == receiver) f.TipDeflectSlot = 0;
+      if (player == f.JumpBallPlayer[win] || f.TipDeflectSlot == receiver) f.TipDeflectSlot = 0;
     }
     const int r = Roll(p, 10);
     if (g.OffenseSide != f.TipDeflectSide && r <= 7 && f.TipDeflectSlot != receiver) f.TipDeflectSlot = 0;
@@ -609,9 +609,9 @@ void RunJumpBall(Program& p) {
     p.presentation->ShowPlayByPlay(p);
   }
   if (!f.GameUnderway) {
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int j = 1; j <= 5; ++j) {
-        f.StartingLineup[Ix(side)][Ix(j)] = coach::OnCourt(p, side, j);
+        f.StartingLineup[side][Ix(j)] = coach::OnCourt(p, side, j);
         PlayerRecord& r = coach::Player(p, side, coach::OnCourt(p, side, j));
         StatLine line = r.Stats[kGameSet];
         line.GamesStarted = 1;

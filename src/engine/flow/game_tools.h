@@ -2,6 +2,8 @@
 // point spread, the era calibration, the game preparation and start and the jump ball.
 #pragma once
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQGAMETOOLS {
@@ -9,7 +11,7 @@ namespace ZQGAMETOOLS {
 // Rates each side's five on court as a unit into the court totals.
 void CalculateCourtRatings(Program& p);
 // The season-usage level 0..3 of a player of a side.
-int UsagePenaltyLevel(Program& p, int side, int player);
+int UsagePenaltyLevel(Program& p, Side side, int player);
 // The predicted margin of the coming game and its favourite.
 void CalculatePointSpread(Program& p);
 // Sets the era correction values of a league game from a sample of the league's replay statistics.

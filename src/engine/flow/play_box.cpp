@@ -12,7 +12,10 @@ using coach::Ix;
 
 namespace {
 
-const TeamRecord& Team(Program& p, int side) { return coach::TeamOf(p, side); }
+const TeamRecord& Team(Program& p, Side side) { return coach::TeamOf(p, side); }
+
+// The side whose call is pending, or the given side while the pending side is not a side of the game.
+Side DecidingSideOr(const GameState& g, Side other) { return SideFromNumber(g.DecidingSide).value_or(other); }
 
 std::string Rating(int value) { return std::to_string(value); }
 
@@ -39,7 +42,7 @@ void OffenseBox(Program& p, const std::string& team) {
     ps.BallHandlerSlot = 0;
   }
   if (shot) {
-    const int option = g.ShotOption[Ix(g.OffenseSide)][Ix(g.BallHandler)];
+    const int option = g.ShotOption[g.OffenseSide][Ix(g.BallHandler)];
     m.ShootCommand.Enabled = true;
     m.DriveCommand.Enabled = option != 1;
     const PlayerRecord& h = coach::Player(p, g.OffenseSide, g.BallHandler);
@@ -107,7 +110,7 @@ void FastbreakBox(Program& p) {
   std::string list;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, g.OffenseSide, j);
-    if (p.session.coach.FastbreakOffense[Ix(g.OffenseSide)][Ix(player)] != 1) continue;
+    if (p.session.coach.FastbreakOffense[g.OffenseSide][Ix(player)] != 1) continue;
     const PlayerRecord& r = coach::Player(p, g.OffenseSide, player);
     list += r.ShortName.trimmed();
     if (p.league.LeagueRules.HideRealStats == 0) list += "-" + Rating(r.FastbreakRating);
@@ -125,7 +128,7 @@ void DefensiveCallPanel(Program& p) {
   GameState& g = p.session.game;
   GameScreenModel& m = p.session.screen;
   PossessionState& ps = p.session.possession;
-  const int o = g.OffenseSide, d = g.DefenseSide;
+  const Side o = g.OffenseSide, d = g.DefenseSide;
   const int worst = p.session.coach.WorstFreeThrowShooter;
   double fraction = 1;
   std::string worstName;
@@ -139,21 +142,21 @@ void DefensiveCallPanel(Program& p) {
                      worstName + " " + numtext::Format(fraction, "#.000")};
   m.DefenseCommand.Enabled = false;
   m.PlayLabel.Visible = false;
-  m.TimeoutDefenseCheck = p.session.flow.TimeoutAfterOppPossession[Ix(d)] == 1;
-  m.QuickFoulIndex = ps.QuickFoul[Ix(d)];
-  m.StealFoulCheck = ps.StealFoul[Ix(d)] == 1;
+  m.TimeoutDefenseCheck = p.session.flow.TimeoutAfterOppPossession[d] == 1;
+  m.QuickFoulIndex = ps.QuickFoul[d];
+  m.StealFoulCheck = ps.StealFoul[d] == 1;
   m.DefenseFrameVisible = true;
   const PlayerRecord& h = coach::Player(p, o, g.BallHandler);
   const std::string shortName = numtext::RTrim(h.ShortName.trimmed());
   std::string ball = shortName + " has the ball ";
-  const TeamRecord& deciding = Team(p, g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : d);
+  const TeamRecord& deciding = Team(p, DecidingSideOr(g, d));
   m.DefCallLabel.ForeColor = deciding.HomeForeColor;
   m.DefCallLabel.BackColor = deciding.HomeBackColor;
-  m.DefCallLabel.Caption = p.session.narration.SideName[Ix(d)] + " select defense and click Ok";
+  m.DefCallLabel.Caption = p.session.narration.SideName[d] + " select defense and click Ok";
   std::string rating;
-  const int option = g.ShotOption[Ix(o)][Ix(g.BallHandler)];
+  const int option = g.ShotOption[o][Ix(g.BallHandler)];
   int c = 0, dbl = 0;
-  const std::size_t O = Ix(o), B = Ix(g.BallHandler);
+  const std::size_t O = Ix(SideNumber(o)), B = Ix(g.BallHandler);
   if (option == 1) {
     ball += "inside";
     rating = "Inside-" + Rating(h.InsideRating);
@@ -186,7 +189,7 @@ void DefensiveCallPanel(Program& p) {
   if (local > 0 && local != g.DecidingSide) m.DefenseShapeBackColor = GameScreenModel::kRed;
   m.ShooterLabel.Caption = " " + ball + " ";
   m.RatingLabel.Caption = p.league.LeagueRules.HideRealStats == 1 ? "" : rating;
-  m.DefenseHelpListIndex = g.DefenseHelp[Ix(d)];
+  m.DefenseHelpListIndex = g.DefenseHelp[d];
 }
 
 }  // namespace
@@ -199,7 +202,7 @@ void ResetPlayButtons(GameSession& s) {
     b->Enabled = false;
   }
   if (m.TimeoutCommand.Enabled) m.TimeoutCommand.Caption = "Timeout";
-  if (s.game.DecidingSide < 1 || s.game.DecidingSide > 2) s.game.DecidingSide = s.game.DefenseSide;
+  s.game.DecidingSide = DecidingSideOr(s.game, s.game.DefenseSide);
   m.TimeoutCommand.Enabled = s.flow.TimeoutInProgress != 1;
   m.DefenseCommand.Enabled = false;
   m.OffenseFrameVisible = m.DefenseFrameVisible = false;
@@ -263,8 +266,7 @@ void OfferDeadBallBench(Program& p) {
 void FillPlayBox(Program& p) {
   GameState& g = p.session.game;
   GameScreenModel& m = p.session.screen;
-  const std::string team =
-      p.session.narration.SideName[Ix(g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : 1)];
+  const std::string team = p.session.narration.SideName[DecidingSideOr(g, Side::Visitor)];
   if (g.BallHandler > 0) {
     p.session.narration.BallHandlerName = coach::CompletedSurname(
         p, numtext::RTrim(coach::Player(p, g.OffenseSide, g.BallHandler).ShortName.trimmed()));
@@ -306,7 +308,7 @@ void FillPlayBox(Program& p) {
     m.FreeThrowCommand.Enabled = true;
     m.PlayLabel.Caption = p.session.narration.BallHandlerName + " - Shoot Free Throw";
   }
-  const int deciding = g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : 1;
+  const Side deciding = DecidingSideOr(g, Side::Visitor);
   m.PlayLabel.ForeColor = Team(p, deciding).HomeForeColor;
   m.PlayLabel.BackColor = Team(p, deciding).HomeBackColor;
   p.presentation->RefreshGameScreen(p);
@@ -331,9 +333,8 @@ bool UsablePicture(const std::string& path) {
 void LoadCoachImage(Program& p) {
   GameScreenModel& m = p.session.screen;
   m.CoachImage.Visible = false;
-  const int side =
-      p.session.game.DecidingSide >= 1 && p.session.game.DecidingSide <= 2 ? p.session.game.DecidingSide : 1;
-  const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+  const Side side = DecidingSideOr(p.session.game, Side::Visitor);
+  const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
   const std::string name = plan.CoachPicture.trimmed();
   const std::string path = name.empty() ? "" : p.folders.PhotoFolder + name;
   if (UsablePicture(path)) {

@@ -55,10 +55,10 @@ void CalculatePlayTime(Program& p) {
   FlowState& f = p.session.flow;
   PossessionState& ps = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide, def = g.DefenseSide;
+  const Side off = g.OffenseSide, def = g.DefenseSide;
   const TeamRecord& team = coach::TeamOf(p, off);
   const char teamType = engine::Letter(team.TeamType);
-  const int pace = g.Pace[Ix(off)];
+  const int pace = g.Pace[off];
   auto paceTerm = [&](int k) { return k * (pace - 2); };
   const bool shotClockOn = rules.ShotClockSeconds > 0;
   const int fullShotClock = rules.ShotClockSeconds * 10;
@@ -113,7 +113,7 @@ void CalculatePlayTime(Program& p) {
   const bool hawaii = Hawaii(p);  // team 13's city stays the same through the step
   if (hawaii) [[unlikely]]
     T = Near(T * 1.05);
-  if (lateInHalf && g.GameClock < 250 && g.Score[Ix(off)] < g.Score[Ix(def)]) [[unlikely]]
+  if (lateInHalf && g.GameClock < 250 && g.Score[off] < g.Score[def]) [[unlikely]]
     T = Near(T * 0.6);
   // 5. Shot-clock squeeze.
   {
@@ -185,7 +185,7 @@ void CalculatePlayTime(Program& p) {
     T = Near(T / ((2 * pera + pref) / (3 * pref)));
   }
   // 14. Quick shot.
-  if (ps.QuickShot[Ix(off)] == 1 && g.GameClock < 1200) [[unlikely]] {
+  if (ps.QuickShot[off] == 1 && g.GameClock < 1200) [[unlikely]] {
     const int n = g.GameClock <= 299 ? 30 : g.GameClock <= 599 ? 40 : 50;
     const int a = Roll(p, n), b = Roll(p, n), c = Roll(p, n);
     T = a + b + c;
@@ -205,7 +205,7 @@ void CalculatePlayTime(Program& p) {
     }
   }
   // 16. User-coached offense.
-  if (g.Controllers[Ix(off)] == Controller::Human && T > 100) [[unlikely]] {
+  if (g.Controllers[off] == Controller::Human && T > 100) [[unlikely]] {
     const double r1 = Fraction(p), r2 = Fraction(p);
     T = Near((r1 + T - r2) * 0.96);
   }
@@ -222,7 +222,7 @@ void CalculatePlayTime(Program& p) {
   if (T < 15) T = 10 + Roll(p, 15);
   if (T < 3) T = 3;
   // 19. Last shot.
-  if (ps.LastShot[Ix(off)] == 1) [[unlikely]] {
+  if (ps.LastShot[off] == 1) [[unlikely]] {
     const OffenseCall call = g.OffenseCall;
     const bool shotCall = call == OffenseCall::Three || call == OffenseCall::Inside ||
                           call == OffenseCall::Outside || call == OffenseCall::Drive;
@@ -253,10 +253,10 @@ void CalculatePlayTime(Program& p) {
              result == PlayResult::MoveUpSteal) [[unlikely]] {
     T = (result == PlayResult::MoveUp ? 64 : 38) + Roll(p, 20) - paceTerm(10);
     if (T > 99) T = 99;
-    if (ps.QuickFoul[Ix(def)] > 0 && g.GameClock < 1200) T = 1 + Roll(p, 10);
+    if (ps.QuickFoul[def] > 0 && g.GameClock < 1200) T = 1 + Roll(p, 10);
   }
   // 21. Steal-or-foul defense late in the game.
-  if (ps.StealFoul[Ix(def)] == 1 && g.Period >= rules.PeriodsPerGame) [[unlikely]] {
+  if (ps.StealFoul[def] == 1 && g.Period >= rules.PeriodsPerGame) [[unlikely]] {
     if (g.GameClock < 1500 + Roll(p, 1000)) {
       const int a = Roll(p, 15), b = Roll(p, 15);
       T = 5 + a + b;
@@ -294,7 +294,7 @@ void CalculatePlayTime(Program& p) {
     }
     // The ratio stays the same while the offense's five and the sampled era do: its power is kept.
     const double ratio = sum / pera;
-    FlowState::PaceFactor& kept = f.PaceFactors[Ix(off)];
+    FlowState::PaceFactor& kept = f.PaceFactors[off];
     if (!kept.valid || kept.ratio != ratio) kept = {true, ratio, std::pow(ratio, 2.5)};
     double factor = kept.factor;
     if (engine::Letter(courtPlayer(Roll(p, 5)).PlayerType) == 'D') {
@@ -369,7 +369,7 @@ void CalculatePlayTime(Program& p) {
     }
   }
   // 28. Defense set to foul quickly.
-  const int qf = ps.QuickFoul[Ix(def)];
+  const int qf = ps.QuickFoul[def];
   if (qf > 0) [[unlikely]] {
     const bool poor = qf == 2 || qf == 3;
     if (g.GameClock < 500 + Roll(p, 1000)) {

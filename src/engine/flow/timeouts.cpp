@@ -26,12 +26,12 @@ bool LastPeriod(const Program& p) { return p.session.game.Period >= p.league.Lea
 
 int Bucket(int clock) { return std::clamp(clock / 60, 0, 20); }
 
-void ComputerSettings(Program& p, int s) {
+void ComputerSettings(Program& p, Side s) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
   PossessionState& ps = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int o = 3 - s;
+  const Side o = Opposite(s);
   const bool live = !(g.Situation == Situation::FreeThrowWait || g.Situation == Situation::FreeThrowShoot ||
                       g.Situation == Situation::Defense);
   p.session.coach.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
@@ -74,7 +74,8 @@ void ComputerSettings(Program& p, int s) {
     const int c = Roll(p, 10), d = Roll(p, 6);
     if ((pace == 1 || pace == 3) && c <= d) adjust = true;
     if (adjust) {
-      const int v = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(g.DefenseSide)])).OverallPace;
+      const int v =
+          p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(g.DefenseSide))])).OverallPace;
       if (v >= 2 + Roll(p, 2)) ++pace;
       if (v < Roll(p, 2)) --pace;
     }
@@ -259,14 +260,14 @@ void LateGameSettingsAndTimeouts(Program& p) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
   f.MediaTimeoutThisPass = 0;
-  for (int s = 1; s <= 2; ++s) {
-    if (g.Controllers[Ix(s)] == Controller::Computer) ComputerSettings(p, s);
+  for (Side s : kSides) {
+    if (g.Controllers[s] == Controller::Computer) ComputerSettings(p, s);
   }
-  const int d = g.DefenseSide, o = g.OffenseSide;
-  if (f.TimeoutAfterScore[Ix(d)] == 1 && g.TimeoutsLeft[Ix(d)] > 0 &&
+  const Side d = g.DefenseSide, o = g.OffenseSide;
+  if (f.TimeoutAfterScore[d] == 1 && g.TimeoutsLeft[d] > 0 &&
       (g.PlayResult == PlayResult::Made || g.PlayResult == PlayResult::Made3)) {
     TakeSideTimeout(p, d);
-    f.TimeoutAfterScore[Ix(d)] = 0;
+    f.TimeoutAfterScore[d] = 0;
   }
   // A change of possession (a blocked shot is told by its miss). Looked at only when the offense waits
   // for one to call its timeout.
@@ -275,7 +276,7 @@ void LateGameSettingsAndTimeouts(Program& p) {
                         PlayResult::Made, PlayResult::Missed3, PlayResult::Made3,
                         PlayResult::DefensiveRebound);
   };
-  if (f.TimeoutAfterOppPossession[Ix(o)] == 1 && g.TimeoutsLeft[Ix(o)] > 0 && change()) TakeSideTimeout(p, o);
+  if (f.TimeoutAfterOppPossession[o] == 1 && g.TimeoutsLeft[o] > 0 && change()) TakeSideTimeout(p, o);
   MediaTimeout(p);
   if (g.Situation == Situation::TimeoutDefense) LogTimeout(p);
   if (g.DecidingSide < 1 || g.DecidingSide > 2) g.DecidingSide = g.DefenseSide;

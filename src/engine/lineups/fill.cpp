@@ -1,5 +1,6 @@
 // The fill of the empty court slots: the rotation grid's players for the minute, then the
 // best-scoring eligible player for each empty slot in the side's position order.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -8,15 +9,15 @@
 namespace lineups {
 namespace {
 
-bool FoulRuleApplies(const GameSession& s, int side) {
-  const Controller c = s.game.Controllers[Ix(side)];
-  return (c == Controller::Human && s.lineups.AutoSubFoulTrouble[Ix(side)] == 1) || c == Controller::Computer;
+bool FoulRuleApplies(const GameSession& s, Side side) {
+  const Controller c = s.game.Controllers[side];
+  return (c == Controller::Human && s.lineups.AutoSubFoulTrouble[side] == 1) || c == Controller::Computer;
 }
 
 using Members = LineupState::SidePlaces;
 
 // The places 1..31 standing in the side's five, as bits: whether a place stands on court is one test.
-unsigned CourtMask(const GameState& g, int side) {
+unsigned CourtMask(const GameState& g, Side side) {
   unsigned mask = 0;
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(g, side, j);
@@ -27,7 +28,7 @@ unsigned CourtMask(const GameState& g, int side) {
 // For a place 1..30, as every member and candidate is.
 bool InMask(unsigned mask, int pl) { return ((mask >> pl) & 1u) != 0; }
 
-void RotationPlacement(Program& p, int side, const Members& members) {
+void RotationPlacement(Program& p, Side side, const Members& members) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   unsigned court = CourtMask(g, side);
@@ -39,22 +40,22 @@ void RotationPlacement(Program& p, int side, const Members& members) {
     const int rot = r.Rotation(l.RotationPeriod, l.RotationMinute);
     if (rot == 0 && r.Availability != 99) continue;
     if (FouledOut(p, side, pl)) continue;
-    int& inactive = p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)];
+    int& inactive = p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(pl)];
     if (r.Availability == 99) inactive = 1;
     if (rot == 0) continue;
-    if (inactive == 1 || p.session.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0 || InMask(court, pl)) {
+    if (inactive == 1 || p.session.possession.InjuredInGame[side][Ix(pl)] != 0 || InMask(court, pl)) {
       continue;
     }
     bool may = true;
     if (FoulRuleApplies(p.session, side) && Fouls(p, side, pl) >= l.FoulTroubleLimit) may = false;
-    if (l.HalfTimePass || l.AutoSubTired[Ix(side)] == 1) {
+    if (l.HalfTimePass || l.AutoSubTired[side] == 1) {
       const int d15 = Roll(p, 15);
       if (EnergyOf(g, side, pl) <= 79 + d15) may = false;
       const StatLine& real = r.Stats[kRealSet];
       const StatLine& replay = r.Stats[kReplaySet];
       const double expected =
           r.UsageMinutes != 0 ? r.UsageMinutes * 1.1 : (real.Minutes + 20.0) / (real.Games + 1) * 1.2;
-      if (g.Controllers[Ix(side)] == Controller::Computer) {
+      if (g.Controllers[side] == Controller::Computer) {
         const int d5 = Roll(p, 5);
         if (expected < 10 && d5 < 5 && real.Games < replay.Games) may = false;
         if (!p.session.flow.GameUnderway && expected < 15) may = false;
@@ -70,7 +71,7 @@ void RotationPlacement(Program& p, int side, const Members& members) {
     }
     const int there = Slot(g, side, rot);
     if (FreeThrowSituation(g) && side == g.OffenseSide &&
-        (there == g.BallHandler || there == p.session.flow.JumpBallPlayer[Ix(side)])) {
+        (there == g.BallHandler || there == p.session.flow.JumpBallPlayer[side])) {
       continue;
     }
     Slot(g, side, rot) = pl;
@@ -97,7 +98,7 @@ struct Moment {
   bool fatigueRule = false;      // the tiredness rules apply
 };
 
-Moment MomentOf(const Program& p, int side) {
+Moment MomentOf(const Program& p, Side side) {
   const LineupState& l = p.session.lineups;
   Moment m;
   m.ppg = PeriodsPerGame(p);
@@ -109,11 +110,11 @@ Moment MomentOf(const Program& p, int side) {
   m.crunchTime = p.session.flow.CrunchTime;
   m.blowout = l.Blowout;
   m.foulLimit = l.FoulTroubleLimit;
-  m.used = l.PlayersUsed[Ix(side)];
+  m.used = l.PlayersUsed[side];
   m.foulOut = FoulOutLimit(p);
-  m.autoTired = l.AutoSubTired[Ix(side)] == 1;
-  m.autoFoul = l.AutoSubFoulTrouble[Ix(side)] == 1;
-  m.computerSide = p.session.game.Controllers[Ix(side)] == Controller::Computer;
+  m.autoTired = l.AutoSubTired[side] == 1;
+  m.autoFoul = l.AutoSubFoulTrouble[side] == 1;
+  m.computerSide = p.session.game.Controllers[side] == Controller::Computer;
   m.computerPlays = ComputerPlays(p.session.game);
   m.fast = p.session.game.FastMode == 1;
   m.openingTip = m.period == 1 && m.gc == m.full;
@@ -137,7 +138,7 @@ constexpr std::array<std::uint8_t, 256> kPositionBit = [] {
 }();
 
 // The candidate's score for slot j (before the closing draw of 7).
-double Score(Program& p, const Moment& m, int side, int pl, int j) {
+double Score(Program& p, const Moment& m, Side side, int pl, int j) {
   const PlayerRecord& r = Rec(p, side, pl);
   const int ppg = m.ppg;
   const int mpp = m.mpp;
@@ -156,7 +157,7 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   const double x = MaxStint(p, side, pl);
   const double s = CourtStint(p.session.flow, side, pl);
   const double bench = BenchStint(p.session.flow, side, pl);
-  const double played = p.session.game.PlayingTime[Ix(side)][Ix(pl)];
+  const double played = p.session.game.PlayingTime[side][Ix(pl)];
   const int fouls = Fouls(p, side, pl);
   const int pref = r.PreferredPositions[j];
   const bool suits = fits || depth != 0 || pref == 1;
@@ -367,23 +368,23 @@ struct Candidates {
   int count = 0;
 };
 
-Candidates EligiblePlayers(Program& p, int side, const Members& members) {
+Candidates EligiblePlayers(Program& p, Side side, const Members& members) {
   const int limit = p.league.LeagueRules.RosterLimit;
-  const bool full = limit >= 10 && p.session.lineups.PlayersUsed[Ix(side)] >= limit;
+  const bool full = limit >= 10 && p.session.lineups.PlayersUsed[side] >= limit;
   Candidates c;
   for (int k = 0; k < members.count; ++k) {
     const int pl = members.places[Ix(k)];
     if (FouledOut(p, side, pl)) continue;
-    if (p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] == 1) continue;
-    if (p.session.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0) continue;
-    if (full && p.session.game.PlayingTime[Ix(side)][Ix(pl)] == 0) continue;
+    if (p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(pl)] == 1) continue;
+    if (p.session.possession.InjuredInGame[side][Ix(pl)] != 0) continue;
+    if (full && p.session.game.PlayingTime[side][Ix(pl)] == 0) continue;
     c.players[Ix(c.count++)] = pl;
   }
   return c;
 }
 
 // The best-scoring eligible player for empty slot j, 0 when nobody is eligible.
-int ChoosePlayer(Program& p, const Moment& m, int side, int j, const Candidates& candidates) {
+int ChoosePlayer(Program& p, const Moment& m, Side side, int j, const Candidates& candidates) {
   double best = 0;
   int chosen = 0;
   const unsigned court = CourtMask(p.session.game, side);  // no score moves a player
@@ -400,14 +401,14 @@ int ChoosePlayer(Program& p, const Moment& m, int side, int j, const Candidates&
   return chosen;
 }
 
-void FillSlots(Program& p, int side, const Members& members) {
+void FillSlots(Program& p, Side side, const Members& members) {
   LineupState& l = p.session.lineups;
   ++l.RefillCount;
   Candidates candidates;
   Moment moment;
   bool read = false;  // the candidates are read at the first empty slot: most fills find none
   for (int k = 1; k <= 5; ++k) {
-    const int j = l.PositionOrder[Ix(side)][Ix(k)];
+    const int j = l.PositionOrder[side][Ix(k)];
     if (Slot(p.session.game, side, j) != 0) continue;
     if (!read) {
       candidates = EligiblePlayers(p, side, members);
@@ -422,8 +423,8 @@ void FillSlots(Program& p, int side, const Members& members) {
 }  // namespace
 
 void ReadMembers(Program& p) {
-  for (int side = 1; side <= 2; ++side) {
-    Members& m = p.session.lineups.Members[Ix(side)];
+  for (Side side : kSides) {
+    Members& m = p.session.lineups.Members[side];
     m.count = 0;
     // Unrolled: the roster scan runs for each side of every lineup call.
 #pragma GCC unroll 30
@@ -433,23 +434,22 @@ void ReadMembers(Program& p) {
   }
 }
 
-void FillSides(Program& p, int side, bool resume) {
+void FillSides(Program& p, Side side, bool resume) {
   LineupState& l = p.session.lineups;
   // A tired exchange may hit a side outside the pass: that side is refilled as well.
-  const int last = side > l.NarrateSideTo ? side : l.NarrateSideTo;
-  for (int s = side; s <= last; ++s) {
-    const Members& members = l.Members[Ix(s)];
+  for (Side s : SidesFromTo(side, std::max(side, l.NarrateSideTo))) {
+    const Members& members = l.Members[s];
     if (resume && s == side) {
       FillSlots(p, s, members);
       continue;
     }
     int used = 0;
     for (int k = 0; k < members.count; ++k) {
-      if (p.session.game.PlayingTime[Ix(s)][Ix(members.places[Ix(k)])] > 0) ++used;
+      if (p.session.game.PlayingTime[s][Ix(members.places[Ix(k)])] > 0) ++used;
     }
-    l.PlayersUsed[Ix(s)] = used;
+    l.PlayersUsed[s] = used;
     l.RotationPlaced = 0;
-    if (l.UseRotationGrid[Ix(s)] == 1) RotationPlacement(p, s, members);
+    if (l.UseRotationGrid[s] == 1) RotationPlacement(p, s, members);
     l.RefillCount = 0;
     FillSlots(p, s, members);
   }

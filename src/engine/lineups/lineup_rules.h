@@ -2,6 +2,7 @@
 // corrections of the five, with the small player helpers they share.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,39 +15,49 @@ using coach::Fraction;
 using coach::Ix;
 using coach::Roll;
 
-inline PlayerRecord& Rec(Program& p, int side, int player) { return p.teamSlots.Player(side, player); }
-inline int& Slot(GameState& g, int side, int slot) { return g.OnCourt[Ix(side)][Ix(slot)]; }
-inline int Slot(const GameState& g, int side, int slot) { return g.OnCourt[Ix(side)][Ix(slot)]; }
-inline double EnergyOf(const GameState& g, int side, int player) { return g.Energy[Ix(side)][Ix(player)]; }
+// The sides from `from` to `to`, the visitor first: one side, both, or none when `to` comes first.
+inline std::span<const Side> SidesFromTo(Side from, Side to) {
+  if (to < from) return {};
+  return std::span<const Side>(kSides).subspan(Ix(SideNumber(from) - 1),
+                                               Ix(SideNumber(to) - SideNumber(from) + 1));
+}
+// The sides the current lineup call recomputes.
+inline std::span<const Side> NarrateSides(const LineupState& l) {
+  return SidesFromTo(l.NarrateSideFrom, l.NarrateSideTo);
+}
+inline PlayerRecord& Rec(Program& p, Side side, int player) { return p.teamSlots.Player(side, player); }
+inline int& Slot(GameState& g, Side side, int slot) { return g.OnCourt[side][Ix(slot)]; }
+inline int Slot(const GameState& g, Side side, int slot) { return g.OnCourt[side][Ix(slot)]; }
+inline double EnergyOf(const GameState& g, Side side, int player) { return g.Energy[side][Ix(player)]; }
 // Read from the packed line in place, without copying the line.
-inline int Fouls(Program& p, int side, int player) {
+inline int Fouls(Program& p, Side side, int player) {
   return Rec(p, side, player).Stats[kGameSet].PersonalFouls;
 }
-inline int Depth(Program& p, int side, int player, int pos) { return Rec(p, side, player).DepthRank[pos]; }
-inline bool Fits(Program& p, int side, int player, int pos) {
+inline int Depth(Program& p, Side side, int player, int pos) { return Rec(p, side, player).DepthRank[pos]; }
+inline bool Fits(Program& p, Side side, int player, int pos) {
   const PlayerRecord& r = Rec(p, side, player);
   return r.PrimaryPosition == pos || r.SecondaryPosition == pos || r.SpotPosition == pos;
 }
-inline bool OnSide(Program& p, int side, int player) {
-  return Rec(p, side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(side)];
+inline bool OnSide(Program& p, Side side, int player) {
+  return Rec(p, side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(SideNumber(side))];
 }
-inline bool StandsOnCourt(const GameState& g, int side, int player) {
+inline bool StandsOnCourt(const GameState& g, Side side, int player) {
   for (int j = 1; j <= 5; ++j) {
     if (Slot(g, side, j) == player) return true;
   }
   return false;
 }
-inline int MaxStint(const Program& p, int side, int player) {
-  return p.teamSlots.LineupPlayTarget[Ix(side)][Ix(player)];
+inline int MaxStint(const Program& p, Side side, int player) {
+  return p.teamSlots.LineupPlayTarget[Ix(SideNumber(side))][Ix(player)];
 }
-inline int MinRest(const Program& p, int side, int player) {
-  return p.teamSlots.LineupRestTarget[Ix(side)][Ix(player)];
+inline int MinRest(const Program& p, Side side, int player) {
+  return p.teamSlots.LineupRestTarget[Ix(SideNumber(side))][Ix(player)];
 }
-inline std::int32_t CourtStint(const FlowState& f, int side, int player) {
-  return f.StintCourtTime[Ix(side)][Ix(player)];
+inline std::int32_t CourtStint(const FlowState& f, Side side, int player) {
+  return f.StintCourtTime[side][Ix(player)];
 }
-inline std::int32_t BenchStint(const FlowState& f, int side, int player) {
-  return f.StintBenchTime[Ix(side)][Ix(player)];
+inline std::int32_t BenchStint(const FlowState& f, Side side, int player) {
+  return f.StintBenchTime[side][Ix(player)];
 }
 inline bool FreeThrowSituation(const GameState& g) { return IsFreeThrow(g.Situation); }
 inline bool ComputerPlays(const GameState& g) { return g.ComputerPlaysUntil != StopPoint::None; }
@@ -55,11 +66,11 @@ inline int FullPeriod(const Program& p) { return p.league.LeagueRules.MinutesPer
 inline int FoulOutLimit(const Program& p) { return p.league.LeagueRules.DisqualificationLevel; }
 // A player with `fouls` is out of the game under the limit (0: nobody fouls out).
 inline bool FoulsReachLimit(int fouls, int limit) { return limit != 0 && fouls >= limit; }
-inline bool FouledOut(Program& p, int side, int player) {
+inline bool FouledOut(Program& p, Side side, int player) {
   return FoulsReachLimit(Fouls(p, side, player), FoulOutLimit(p));
 }
 // The ball handler stands among the side's five.
-inline bool HandlerOnCourt(const GameState& g, int side) {
+inline bool HandlerOnCourt(const GameState& g, Side side) {
   return g.BallHandler > 0 && StandsOnCourt(g, side, g.BallHandler);
 }
 inline int Margin(const GameState& g) {
@@ -78,6 +89,6 @@ void ReadMembers(Program& p);
 void TakePlayersOff(Program& p);
 // Fills the sides of the pass from `side` on; `resume` starts that side at the slot choice of a
 // tired exchange instead of the rotation placement.
-void FillSides(Program& p, int side, bool resume);
+void FillSides(Program& p, Side side, bool resume);
 
 }  // namespace lineups

@@ -16,14 +16,15 @@ namespace {
 using Flags = std::array<std::array<bool, GameState::kPlaces>, GameState::kSides>;
 
 // The short name without its blanks at either end: the field's trimmed bytes, converted once.
-std::string Name(Program& p, int side, int pl) { return Rec(p, side, pl).ShortName.trimmed(); }
+std::string Name(Program& p, Side side, int pl) { return Rec(p, side, pl).ShortName.trimmed(); }
 
-void AppendLine(NarrationState& n, std::string_view text, int side) {
+// A line of the list; its code is the number of the side it tells of, 0 for the list's own lines.
+void AppendLine(NarrationState& n, std::string_view text, int code) {
   if (n.PbpLineCount >= NarrationState::kLines) return;
   ++n.PbpLineCount;
   n.PbpLines[Ix(n.PbpLineCount)].assign(text);
   n.PbpLineEvent[Ix(n.PbpLineCount)] = 0;
-  n.PbpLineCode[Ix(n.PbpLineCount)] = static_cast<std::int16_t>(side);
+  n.PbpLineCode[Ix(n.PbpLineCount)] = static_cast<std::int16_t>(code);
 }
 
 void ClearPlayContext(GameSession& s) {
@@ -41,7 +42,7 @@ void ClearPlayContext(GameSession& s) {
 
 struct SideNarration {
   Program& p;
-  int side;
+  Side side;
   const Flags& was;
   const Flags& is;
   // In fast mode nothing reads the players' lines: their draws are made and the lines are counted, but
@@ -49,9 +50,9 @@ struct SideNarration {
   const bool told = p.session.game.FastMode != 1;
   bool named = false;
 
-  int Prev(int j) const { return p.session.lineups.PrevOnCourt[Ix(side)][Ix(j)]; }
-  int Now(int j) const { return p.session.game.OnCourt[Ix(side)][Ix(j)]; }
-  const std::string& SideName() const { return p.session.narration.SideName[Ix(side)]; }
+  int Prev(int j) const { return p.session.lineups.PrevOnCourt[side][Ix(j)]; }
+  int Now(int j) const { return p.session.game.OnCourt[side][Ix(j)]; }
+  const std::string& SideName() const { return p.session.narration.SideName[side]; }
   void Suffixed(std::string text) {
     if (!named) {
       if (told) {
@@ -60,7 +61,7 @@ struct SideNarration {
       }
       named = true;
     }
-    AppendLine(p.session.narration, text, side);
+    AppendLine(p.session.narration, text, SideNumber(side));
   }
 
   int Newcomers() const {
@@ -84,7 +85,8 @@ struct SideNarration {
     if (newcomers == 5) {
       const int d = Roll(p, 10);
       AppendLine(p.session.narration,
-                 told ? (d == 1 ? "line change for " : "fresh five for ") + SideName() : std::string(), side);
+                 told ? (d == 1 ? "line change for " : "fresh five for ") + SideName() : std::string(),
+                 SideNumber(side));
     }
     std::string names;
     int listed = 0;
@@ -95,11 +97,12 @@ struct SideNarration {
       if (listed > 1) names += listed == newcomers ? ", and " : ", ";
       names += Name(p, side, pl);
     }
-    AppendLine(p.session.narration, names, side);
+    AppendLine(p.session.narration, names, SideNumber(side));
     if (newcomers <= 4) {
       const int d = Roll(p, 10);
       const char* text = d <= 2 ? "for" : d <= 4 ? "enter for" : "on the court for";
-      AppendLine(p.session.narration, told ? std::string(text) + " " + SideName() : std::string(), side);
+      AppendLine(p.session.narration, told ? std::string(text) + " " + SideName() : std::string(),
+                 SideNumber(side));
     }
   }
 
@@ -112,8 +115,8 @@ struct SideNarration {
     bool narrated = false;
     if (p.settings.QXsetup.VolumeHorn >= 1) p.session.narration.PlayStepEvent[1] = 23;
 
-    if (newP > 0 && CourtStint(p.session.flow, side, newP) == 0 && !was[Ix(side)][Ix(newP)] && oldP > 0 &&
-        !is[Ix(side)][Ix(oldP)]) {
+    if (newP > 0 && CourtStint(p.session.flow, side, newP) == 0 && !was[Ix(SideNumber(side))][Ix(newP)] &&
+        oldP > 0 && !is[Ix(SideNumber(side))][Ix(oldP)]) {
       const std::string newName = told ? Name(p, side, newP) : std::string();
       const std::string oldName = told ? Name(p, side, oldP) : std::string();
       // The position is told when "<new> subs for <old>" fits in 35 characters.
@@ -138,7 +141,7 @@ struct SideNarration {
       }
       Suffixed(std::move(text));
       narrated = true;
-      if (g.PlayingTime[Ix(side)][Ix(newP)] == 0 && g.Period >= 2) {
+      if (g.PlayingTime[side][Ix(newP)] == 0 && g.Period >= 2) {
         const int half = Roll(p, 2);
         if (half == 1 || g.Period >= 3) {
           const int d1 = Roll(p, 10);
@@ -154,11 +157,11 @@ struct SideNarration {
             if (team.Wins + team.Losses >= 10 && season.Games == 0)
               text = newName + " making his season debut";
           }
-          AppendLine(p.session.narration, text, side);
+          AppendLine(p.session.narration, text, SideNumber(side));
         }
       }
     }
-    if (!narrated && newP > 0 && was[Ix(side)][Ix(newP)]) {
+    if (!narrated && newP > 0 && was[Ix(SideNumber(side))][Ix(newP)]) {
       const int d = Roll(p, 10);
       const char* phrase = d <= 3 ? " slides to " : d <= 5 ? " switches to " : " moves to ";
       Suffixed(told ? Name(p, side, newP) + phrase + p.settings.PositionNames[Ix(j)] : std::string());
@@ -172,7 +175,7 @@ struct SideNarration {
     }
     if (oldP <= 0) return;
     const std::string oldName = told ? Name(p, side, oldP) : std::string();
-    if (l.SubbedForFoulTrouble[Ix(side)][Ix(oldP)] == 1 && l.FouledOutNow[Ix(side)][Ix(oldP)] == 0 &&
+    if (l.SubbedForFoulTrouble[side][Ix(oldP)] == 1 && l.FouledOutNow[side][Ix(oldP)] == 0 &&
         oldP == g.Fouler && g.FoulerSide == side) {
       const int fouls = Fouls(p, side, oldP);
       const std::string n = told ? std::to_string(fouls) : std::string();
@@ -193,11 +196,11 @@ struct SideNarration {
         if (told)
           text = oldName + (d3 <= 2 ? " heads to the bench in foul trouble" : " leaves in foul trouble");
       }
-      AppendLine(p.session.narration, text, side);
-    } else if ((g.Period < ppg || g.GameClock > 3000) && l.SubbedTired[Ix(side)][Ix(oldP)] == 1 &&
+      AppendLine(p.session.narration, text, SideNumber(side));
+    } else if ((g.Period < ppg || g.GameClock > 3000) && l.SubbedTired[side][Ix(oldP)] == 1 &&
                (EnergyOf(p.session.game, side, oldP) <= 69 ||
                 CourtStint(p.session.flow, side, oldP) > 12000) &&
-               l.SubbedForFoulTrouble[Ix(side)][Ix(oldP)] == 0) {
+               l.SubbedForFoulTrouble[side][Ix(oldP)] == 0) {
       const int d = Roll(p, 10);
       std::string text;
       if (told) {
@@ -207,12 +210,12 @@ struct SideNarration {
                                    : " gets a much needed rest");
         if (CourtStint(p.session.flow, side, oldP) > 12000) text = oldName + " will finally get a break";
       }
-      AppendLine(p.session.narration, text, side);
+      AppendLine(p.session.narration, text, SideNumber(side));
     }
     const bool outOfReach =
         g.Period >= ppg && ((margin >= 18 && g.GameClock < 1800) || (margin >= 12 && g.GameClock < 900) ||
                             (margin >= 8 && g.GameClock < 300));
-    if (!outOfReach || is[Ix(side)][Ix(oldP)]) return;
+    if (!outOfReach || is[Ix(SideNumber(side))][Ix(oldP)]) return;
     const StatLine game = Rec(p, side, oldP).Stats[kGameSet];
     const int points = 2 * game.FieldGoalsMade + game.ThreesMade + game.FreeThrowsMade;
     const int reb = game.Rebounds, ast = game.Assists, stl = game.Steals, blk = game.BlockedShots;
@@ -221,7 +224,7 @@ struct SideNarration {
     if (!worth) return;
     const int d = Roll(p, 10);
     if (!told) {
-      AppendLine(p.session.narration, std::string(), side);
+      AppendLine(p.session.narration, std::string(), SideNumber(side));
       return;
     }
     std::string text = oldName + (d <= 2 ? " calls it a day with" : d <= 4 ? " exits with" : " leaves with");
@@ -232,27 +235,27 @@ struct SideNarration {
     if (blk != 0 && blk != 1 && text.size() < 45) text += " " + std::to_string(blk) + " blocks,";
     text = numtext::Trim(text);
     if (!text.empty() && text.back() == ',') text.pop_back();
-    AppendLine(p.session.narration, text, side);
+    AppendLine(p.session.narration, text, SideNumber(side));
   }
 };
 
-void SpokenSentence(Program& p, int side) {
+void SpokenSentence(Program& p, Side side) {
   std::string& out = p.session.lineups.SubstitutionCallText;
   int changed = 0;
   for (int j = 1; j <= 5; ++j) {
-    if (p.session.game.OnCourt[Ix(side)][Ix(j)] != p.session.lineups.PrevOnCourt[Ix(side)][Ix(j)]) ++changed;
+    if (p.session.game.OnCourt[side][Ix(j)] != p.session.lineups.PrevOnCourt[side][Ix(j)]) ++changed;
   }
   int told = 0;
   for (int j = 1; j <= 5; ++j) {
-    const int pl = p.session.game.OnCourt[Ix(side)][Ix(j)];
-    if (pl == p.session.lineups.PrevOnCourt[Ix(side)][Ix(j)]) continue;
+    const int pl = p.session.game.OnCourt[side][Ix(j)];
+    if (pl == p.session.lineups.PrevOnCourt[side][Ix(j)]) continue;
     out += numtext::Trim(Rec(p, side, pl).LastName.str()) + " ";
     ++told;
     if (changed == 1 || told == changed) continue;
     out += told == changed - 1 ? ", and " : " , ";
   }
-  if (changed == 1) out += " checks in for " + p.session.narration.SideName[Ix(side)] + ", ";
-  if (changed > 1) out += " check in for " + p.session.narration.SideName[Ix(side)] + ", ";
+  if (changed == 1) out += " checks in for " + p.session.narration.SideName[side] + ", ";
+  if (changed > 1) out += " check in for " + p.session.narration.SideName[side] + ", ";
 }
 
 }  // namespace
@@ -272,10 +275,10 @@ void NarrateLineupChanges(Program& p) {
   l.NarrationStampClock = g.GameClock;
 
   bool something = false;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int j = 1; j <= 5; ++j) {
-      const int now = g.OnCourt[Ix(side)][Ix(j)];
-      if (now != l.PrevOnCourt[Ix(side)][Ix(j)] && now != 0 && BenchStint(p.session.flow, side, now) > 0)
+      const int now = g.OnCourt[side][Ix(j)];
+      if (now != l.PrevOnCourt[side][Ix(j)] && now != 0 && BenchStint(p.session.flow, side, now) > 0)
         something = true;
     }
   }
@@ -283,12 +286,12 @@ void NarrateLineupChanges(Program& p) {
 
   // Who stood and who stands in each five, by place.
   Flags was{}, is{};
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int j = 1; j <= 5; ++j) {
-      was[Ix(side)][Ix(l.PrevOnCourt[Ix(side)][Ix(j)])] = true;
-      is[Ix(side)][Ix(g.OnCourt[Ix(side)][Ix(j)])] = true;
+      was[Ix(SideNumber(side))][Ix(l.PrevOnCourt[side][Ix(j)])] = true;
+      is[Ix(SideNumber(side))][Ix(g.OnCourt[side][Ix(j)])] = true;
     }
-    was[Ix(side)][0] = is[Ix(side)][0] = false;
+    was[Ix(SideNumber(side))][0] = is[Ix(SideNumber(side))][0] = false;
   }
 
   l.LineupChanged = true;
@@ -304,7 +307,7 @@ void NarrateLineupChanges(Program& p) {
   AppendLine(n, "Lineup Changes..", 0);
   AppendLine(n, "..", 0);
 
-  for (int side = l.NarrateSideFrom; side <= l.NarrateSideTo; ++side) {
+  for (Side side : NarrateSides(l)) {
     SideNarration s{p, side, was, is};
     const int newcomers = s.Newcomers();
     if (s.WholeUnit(newcomers)) {
@@ -318,7 +321,7 @@ void NarrateLineupChanges(Program& p) {
   // Without a screen nobody speaks the sentence: in fast mode it is not built (it draws nothing) and
   // whatever it held is emptied, so that it never grows all game long.
   if (g.FastMode != 1) {
-    for (int side = 1; side <= 2; ++side) SpokenSentence(p, side);
+    for (Side side : kSides) SpokenSentence(p, side);
   }
   p.presentation->ShowPlayByPlay(p);
   if (g.FastMode == 1) l.SubstitutionCallText.clear();

@@ -65,7 +65,7 @@ using namespace lineups;
 
 namespace {
 
-bool SideFilled(const GameState& g, int side) {
+bool SideFilled(const GameState& g, Side side) {
   for (int j = 1; j <= 5; ++j) {
     if (Slot(g, side, j) == 0) return false;
   }
@@ -76,7 +76,7 @@ bool SideFilled(const GameState& g, int side) {
 void WidenToBothSides(Program& p) {
   LineupState& l = p.session.lineups;
   if (l.NarrateSideFrom != l.NarrateSideTo) return;
-  const int other = Opposite(l.NarrateSideFrom);
+  const Side other = Opposite(l.NarrateSideFrom);
   bool both = false;
   for (int a = 1; a <= 5; ++a) {
     const int pl = Slot(p.session.game, other, a);
@@ -87,8 +87,8 @@ void WidenToBothSides(Program& p) {
     }
   }
   if (both) {
-    l.NarrateSideFrom = 1;
-    l.NarrateSideTo = 2;
+    l.NarrateSideFrom = Side::Visitor;
+    l.NarrateSideTo = Side::Home;
     p.session.flow.LineupUpdateSide = 0;
   }
 }
@@ -97,10 +97,10 @@ void WidenToBothSides(Program& p) {
 // and whether he is inactive; all 0 for an empty slot, only the flag for an inactive player.
 using ExchangeBytes = std::array<std::uint8_t, 9>;
 
-ExchangeBytes ExchangeBytesOf(Program& p, int side, int pl) {
+ExchangeBytes ExchangeBytesOf(Program& p, Side side, int pl) {
   ExchangeBytes b{};
   if (pl <= 0) return b;
-  if (p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] != 0) {
+  if (p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(pl)] != 0) {
     b[8] = 1;
     return b;
   }
@@ -133,16 +133,16 @@ std::array<int, 6> PositionScores(const ExchangeBytes& b) {
   return scores;
 }
 
-void Exchange(GameState& g, int side, int a, int b) { std::swap(Slot(g, side, a), Slot(g, side, b)); }
+void Exchange(GameState& g, Side side, int a, int b) { std::swap(Slot(g, side, a), Slot(g, side, b)); }
 
-bool BothAutoSubs(const LineupState& l, int side) {
-  return l.AutoSubTired[Ix(side)] == 1 && l.AutoSubFoulTrouble[Ix(side)] == 1;
+bool BothAutoSubs(const LineupState& l, Side side) {
+  return l.AutoSubTired[side] == 1 && l.AutoSubFoulTrouble[side] == 1;
 }
 
-void PositionExchanges(Program& p, int side) {
+void PositionExchanges(Program& p, Side side) {
   // The exchanges follow from the five and their bytes alone: the same five with the same bytes as the
   // last time are rearranged as they were then.
-  LineupState::ExchangeMemo& memo = p.session.lineups.ExchangeMemos[Ix(side)];
+  LineupState::ExchangeMemo& memo = p.session.lineups.ExchangeMemos[side];
   ByCourtSlot<int> from{};
   ByCourtSlot<ExchangeBytes> bytes{};
   for (int j = 1; j <= 5; ++j) {
@@ -180,20 +180,20 @@ void PositionExchanges(Program& p, int side) {
   for (int j = 1; j <= 5; ++j) memo.to[Ix(j)] = Slot(p.session.game, side, j);
 }
 
-bool HasPosition(Program& p, int side, int pl, int pos) { return pl > 0 && Fits(p, side, pl, pos); }
+bool HasPosition(Program& p, Side side, int pl, int pos) { return pl > 0 && Fits(p, side, pl, pos); }
 
 enum class Next { Done, NewPass, Refill };
 
 // The corrections after a fill; a tired exchange leaves the side to refill in `refillSide`.
-Next Corrections(Program& p, int& refillSide) {
+Next Corrections(Program& p, Side& refillSide) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   const bool ft = FreeThrowSituation(g);
   const bool college = engine::Letter(coach::TeamOf(p, 1).TeamType) == 'C' ||
                        engine::Letter(coach::TeamOf(p, 2).TeamType) == 'C';
   if (l.LineupPass <= l.LineupPassLimit && !college) {
-    for (int side = l.NarrateSideFrom; side <= l.NarrateSideTo; ++side) {
-      if (g.Controllers[Ix(side)] == Controller::Human || l.RotationPlaced == 1 || l.Blowout == 1 ||
+    for (Side side : NarrateSides(l)) {
+      if (g.Controllers[side] == Controller::Human || l.RotationPlaced == 1 || l.Blowout == 1 ||
           g.TechnicalFreeThrow == 1 || ft) {
         continue;
       }
@@ -207,18 +207,17 @@ Next Corrections(Program& p, int& refillSide) {
       }
     }
   }
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     if (BothAutoSubs(l, side) && l.RotationPlaced != 1) PositionExchanges(p, side);
   }
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const int draw = Roll(p, 10);
-    if (!(l.AutoSubTired[Ix(side)] == 1 || l.AutoSubFoulTrouble[Ix(side)] == 1) || l.RefillCount >= 5 ||
-        draw > 9) {
+    if (!(l.AutoSubTired[side] == 1 || l.AutoSubFoulTrouble[side] == 1) || l.RefillCount >= 5 || draw > 9) {
       continue;
     }
     for (int j = 1; j <= 5; ++j) {
       const int pl = Slot(g, side, j);
-      if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[Ix(side)]) continue;
+      if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[side]) continue;
       if (ft && side == g.OffenseSide && pl == g.BallHandler) continue;
       if (EnergyOf(g, side, pl) >= 80) continue;
       for (int c = 1; c <= 5; ++c) {
@@ -233,7 +232,7 @@ Next Corrections(Program& p, int& refillSide) {
       }
     }
   }
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     if (!BothAutoSubs(l, side) || l.RotationPlaced == 1) continue;
     if (HasPosition(p, side, Slot(g, side, 1), 1)) continue;
     for (int j = 2; j <= 5; ++j) {
@@ -243,7 +242,7 @@ Next Corrections(Program& p, int& refillSide) {
       }
     }
   }
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     if (!BothAutoSubs(l, side)) continue;
     if (HasPosition(p, side, Slot(g, side, 5), 5)) continue;
     for (int j = 2; j <= 4; ++j) {
@@ -257,7 +256,7 @@ Next Corrections(Program& p, int& refillSide) {
 }
 
 bool PassSidesFilled(const GameSession& s) {
-  for (int side = s.lineups.NarrateSideFrom; side <= s.lineups.NarrateSideTo; ++side) {
+  for (Side side : NarrateSides(s.lineups)) {
     if (!SideFilled(s.game, side)) return false;
   }
   return true;
@@ -274,7 +273,7 @@ bool AfterFill(Program& p) {
     if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
     l.LineupPassLimit =
         (g.Controllers[1] == Controller::Human || g.Controllers[2] == Controller::Human) ? 3 : 6;
-    int refillSide = 0;
+    Side refillSide = Side::Visitor;
     const Next next = Corrections(p, refillSide);
     if (next == Next::NewPass) return true;
     if (next == Next::Done || exchanges >= 50) return false;
@@ -291,10 +290,10 @@ void ForgetKeptValues(LineupState& l) {
 
 void SavePreviousLineups(Program& p) {
   LineupState& l = p.session.lineups;
-  l.NarrateSideFrom = 1;
-  l.NarrateSideTo = 2;
-  for (int side = 1; side <= 2; ++side) {
-    for (int j = 1; j <= 5; ++j) l.PrevOnCourt[Ix(side)][Ix(j)] = Slot(p.session.game, side, j);
+  l.NarrateSideFrom = Side::Visitor;
+  l.NarrateSideTo = Side::Home;
+  for (Side side : kSides) {
+    for (int j = 1; j <= 5; ++j) l.PrevOnCourt[side][Ix(j)] = Slot(p.session.game, side, j);
   }
   p.teamSlots.SlotIndex = 3;
 }
@@ -324,22 +323,22 @@ void SetCourtLineups(Program& p) {
   if (call == OffenseCall::Shoot2 || call == OffenseCall::Shoot3 || call == OffenseCall::Shoot3For2 ||
       call == OffenseCall::Shoot2For2) {
     bool full10 = true;
-    for (int side = 1; side <= 2; ++side) full10 = full10 && SideFilled(g, side);
+    for (Side side : kSides) full10 = full10 && SideFilled(g, side);
     if (full10) return;
   }
 
   ReadMembers(p);
-  for (int side = 1; side <= 2; ++side) {
-    if (g.Controllers[Ix(side)] == Controller::Computer) {
-      l.UseRotationGrid[Ix(side)] = 1;
-      l.AutoSubFoulTrouble[Ix(side)] = 1;
-      l.AutoSubTired[Ix(side)] = 1;
+  for (Side side : kSides) {
+    if (g.Controllers[side] == Controller::Computer) {
+      l.UseRotationGrid[side] = 1;
+      l.AutoSubFoulTrouble[side] = 1;
+      l.AutoSubTired[side] = 1;
     }
   }
 
   l.FoulTroubleLimit = FoulTroubleLimit(p);
-  for (int side = 1; side <= 2; ++side) {
-    auto& order = l.PositionOrder[Ix(side)];
+  for (Side side : kSides) {
+    auto& order = l.PositionOrder[side];
     for (int k = 1; k <= 5; ++k) order[Ix(k)] = k;
     for (int n = 0; n < 3; ++n) {
       const int a = Roll(p, 5);
@@ -355,18 +354,18 @@ void SetCourtLineups(Program& p) {
     ++l.LineupPass;
     l.HalfTimePass = false;
     if (!p.session.flow.GameUnderway) {
-      for (int side = 1; side <= 2; ++side) {
+      for (Side side : kSides) {
         for (int j = 1; j <= 5; ++j) Slot(g, side, j) = 0;
       }
     }
     SetBlowoutAndCrunchTime(p);
     if (!p.session.flow.GameUnderway) p.session.flow.LineupUpdateSide = 0;
     l.LineupChanged = false;
-    if (p.session.flow.LineupUpdateSide == 1 || p.session.flow.LineupUpdateSide == 2) {
-      l.NarrateSideFrom = l.NarrateSideTo = p.session.flow.LineupUpdateSide;
+    if (const std::optional<Side> one = SideFromNumber(p.session.flow.LineupUpdateSide)) {
+      l.NarrateSideFrom = l.NarrateSideTo = *one;
     } else {
-      l.NarrateSideFrom = 1;
-      l.NarrateSideTo = 2;
+      l.NarrateSideFrom = Side::Visitor;
+      l.NarrateSideTo = Side::Home;
     }
     WidenToBothSides(p);
     TakePlayersOff(p);
@@ -375,7 +374,7 @@ void SetCourtLineups(Program& p) {
     if (g.ComputerPlaysUntil == StopPoint::None) NarrateLineupChanges(p);
     l.SubRequested[1] = l.SubRequested[2] = 0;
     if (l.LineupPass > 100) return;
-    if (SideFilled(g, 1) && SideFilled(g, 2)) {
+    if (SideFilled(g, Side::Visitor) && SideFilled(g, Side::Home)) {
       p.session.flow.LastLineupClock = g.GameClock;
       // The guest of a head-to-head game is shown the new lineups.
       if (p.shell.NetHostSide) p.presentation->SendLineup(p);

@@ -7,20 +7,20 @@
 namespace lineups {
 namespace {
 
-void Off(GameState& g, int side, int slot) { Slot(g, side, slot) = 0; }
+void Off(GameState& g, Side side, int slot) { Slot(g, side, slot) = 0; }
 
-void FoulOuts(Program& p, int side) {
+void FoulOuts(Program& p, Side side) {
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(p.session.game, side, j);
     if (pl > 0 && FouledOut(p, side, pl)) {
       Off(p.session.game, side, j);
-      p.session.lineups.FouledOutNow[Ix(side)][Ix(pl)] = 1;
+      p.session.lineups.FouledOutNow[side][Ix(pl)] = 1;
     }
   }
 }
 
-void RotationGrid(Program& p, int side) {
-  if (p.session.lineups.UseRotationGrid[Ix(side)] != 1) return;
+void RotationGrid(Program& p, Side side) {
+  if (p.session.lineups.UseRotationGrid[side] != 1) return;
   const LineupState& l = p.session.lineups;
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(p.session.game, side, j);
@@ -31,10 +31,10 @@ void RotationGrid(Program& p, int side) {
   }
 }
 
-void OutOfPosition(Program& p, int side) {
+void OutOfPosition(Program& p, Side side) {
   const LineupState& l = p.session.lineups;
-  if (p.session.game.Controllers[Ix(side)] != Controller::Computer && l.AutoSubFoulTrouble[Ix(side)] != 1 &&
-      l.AutoSubTired[Ix(side)] != 1) {
+  if (p.session.game.Controllers[side] != Controller::Computer && l.AutoSubFoulTrouble[side] != 1 &&
+      l.AutoSubTired[side] != 1) {
     return;
   }
   if (side == p.session.game.OffenseSide && FreeThrowSituation(p.session.game) &&
@@ -61,28 +61,28 @@ void HalfTimeReset(Program& p) {
   if (l.HalfTimeResetDone) return;
   l.HalfTimeResetDone = true;
   g.BallHandler = 0;
-  for (int side = l.NarrateSideFrom; side <= l.NarrateSideTo; ++side) {
+  for (Side side : NarrateSides(l)) {
     for (int j = 1; j <= 5; ++j) Off(g, side, j);
-    const LineupState::SidePlaces& members = l.Members[Ix(side)];
+    const LineupState::SidePlaces& members = l.Members[side];
     for (int k = 0; k < members.count; ++k) {
       const int pl = members.places[Ix(k)];
-      std::int32_t& court = p.session.flow.StintCourtTime[Ix(side)][Ix(pl)];
+      std::int32_t& court = p.session.flow.StintCourtTime[side][Ix(pl)];
       court -= 7200;
       if (court < 0) court = 0;
-      p.session.flow.StintBenchTime[Ix(side)][Ix(pl)] += 7200;
+      p.session.flow.StintBenchTime[side][Ix(pl)] += 7200;
     }
   }
   if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
 }
 
 // One row of the defense or offense table; true when it takes the player off.
-bool SideTable(Program& p, int side, int pl, int j, bool defense) {
+bool SideTable(Program& p, Side side, int pl, int j, bool defense) {
   const GameState& g = p.session.game;
   const LineupState& l = p.session.lineups;
   const PlayerRecord& r = Rec(p, side, pl);
   const int ppg = PeriodsPerGame(p);
   const bool lastPeriod = g.Period >= ppg;
-  const double w = g.PlayingTime[Ix(side)][Ix(pl)];
+  const double w = g.PlayingTime[side][Ix(pl)];
   const double s = CourtStint(p.session.flow, side, pl);
   const double x = MaxStint(p, side, pl);
   const double e = EnergyOf(g, side, pl);
@@ -107,13 +107,13 @@ bool SideTable(Program& p, int side, int pl, int j, bool defense) {
 }
 
 // Fatigue and playing time of one side.
-void Fatigue(Program& p, int side) {
+void Fatigue(Program& p, Side side) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   const int ppg = PeriodsPerGame(p);
   const int m = Margin(g);
-  const int opp = Opposite(side);
-  const bool fatigueOn = l.AutoSubTired[Ix(side)] == 1 || ComputerPlays(g) || g.FastMode == 1;
+  const Side opp = Opposite(side);
+  const bool fatigueOn = l.AutoSubTired[side] == 1 || ComputerPlays(g) || g.FastMode == 1;
   const bool lastPeriod = g.Period >= ppg;
   const bool ft = FreeThrowSituation(g);
 
@@ -132,7 +132,7 @@ void Fatigue(Program& p, int side) {
     if (m > 20 || l.Blowout != 0) return;
     // Players outer, positions inner: the same order for each position, with each player's record looked
     // up once.
-    const LineupState::SidePlaces& members = l.Members[Ix(side)];
+    const LineupState::SidePlaces& members = l.Members[side];
     for (int k = 0; k < members.count; ++k) {
       const int pl = members.places[Ix(k)];
       if (EnergyOf(g, side, pl) <= 99) continue;
@@ -145,10 +145,10 @@ void Fatigue(Program& p, int side) {
     }
   };
 
-  const int lead = g.Score[Ix(side)] - g.Score[Ix(opp)];
+  const int lead = g.Score[side] - g.Score[opp];
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(g, side, j);
-    if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[Ix(side)]) continue;
+    if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[side]) continue;
     const PlayerRecord& r = Rec(p, side, pl);
     const double e = EnergyOf(g, side, pl);
     const int depth = r.DepthRank[j];
@@ -200,19 +200,19 @@ void Fatigue(Program& p, int side) {
         if (SideTable(p, side, pl, j, true)) Off(g, side, j);
       } else if (!ft) {
         if (SideTable(p, side, pl, j, false)) Off(g, side, j);
-      } else if (e < 83 && pl != p.session.flow.JumpBallPlayer[Ix(side)] && pl != g.BallHandler) {
+      } else if (e < 83 && pl != p.session.flow.JumpBallPlayer[side] && pl != g.BallHandler) {
         Off(g, side, j);
       }
     }
-    if (e < 70 && l.SubbedForFoulTrouble[Ix(side)][Ix(pl)] == 0 && l.FouledOutNow[Ix(side)][Ix(pl)] == 0) {
-      l.SubbedTired[Ix(side)][Ix(pl)] = 1;
+    if (e < 70 && l.SubbedForFoulTrouble[side][Ix(pl)] == 0 && l.FouledOutNow[side][Ix(pl)] == 0) {
+      l.SubbedTired[side][Ix(pl)] = 1;
     }
   }
 }
 
-void BlowoutPreference(Program& p, int side) {
+void BlowoutPreference(Program& p, Side side) {
   const LineupState& l = p.session.lineups;
-  if (l.AutoSubTired[Ix(side)] != 1 || l.Blowout != 1) return;
+  if (l.AutoSubTired[side] != 1 || l.Blowout != 1) return;
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(p.session.game, side, j);
     if (pl <= 0 || Rec(p, side, pl).NeverPlayInBlowouts != 1) continue;
@@ -223,15 +223,15 @@ void BlowoutPreference(Program& p, int side) {
   }
 }
 
-void FoulTrouble(Program& p, int side) {
+void FoulTrouble(Program& p, Side side) {
   const GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
-  const bool on = l.AutoSubFoulTrouble[Ix(side)] == 1 || ComputerPlays(g) || g.FastMode == 1 ||
+  const bool on = l.AutoSubFoulTrouble[side] == 1 || ComputerPlays(g) || g.FastMode == 1 ||
                   (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer);
   if (!on) return;
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(g, side, j);
-    if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[Ix(side)]) continue;
+    if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[side]) continue;
     const double r = Fraction(p);
     // Most players are not in foul trouble: the count is read before the exemptions, which only spare.
     if (Fouls(p, side, pl) < l.FoulTroubleLimit) continue;
@@ -240,7 +240,7 @@ void FoulTrouble(Program& p, int side) {
     if (mpg >= 45 + 3 * r) continue;
     if (FreeThrowSituation(g) && side == g.OffenseSide && pl == g.BallHandler) continue;
     Off(p.session.game, side, j);
-    l.SubbedForFoulTrouble[Ix(side)][Ix(pl)] = 1;
+    l.SubbedForFoulTrouble[side][Ix(pl)] = 1;
   }
 }
 
@@ -249,10 +249,9 @@ void FoulTrouble(Program& p, int side) {
 void TakePlayersOff(Program& p) {
   const GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
-  const int from = l.NarrateSideFrom, to = l.NarrateSideTo;
-  for (int side = from; side <= to; ++side) FoulOuts(p, side);
-  for (int side = from; side <= to; ++side) RotationGrid(p, side);
-  for (int side = from; side <= to; ++side) OutOfPosition(p, side);
+  for (Side side : NarrateSides(l)) FoulOuts(p, side);
+  for (Side side : NarrateSides(l)) RotationGrid(p, side);
+  for (Side side : NarrateSides(l)) OutOfPosition(p, side);
   HalfTimeReset(p);
 
   const int last = p.session.flow.LastLineupClock;
@@ -262,10 +261,10 @@ void TakePlayersOff(Program& p) {
       g.Period >= PeriodsPerGame(p) && ((l.Blowout == 1 && g.GameClock <= 899) ||
                                         (m >= 5 && g.GameClock <= 99) || (m >= 10 && g.GameClock <= 299));
   if (!hold && !lateSkip) {
-    for (int side = from; side <= to; ++side) Fatigue(p, side);
-    for (int side = from; side <= to; ++side) BlowoutPreference(p, side);
+    for (Side side : NarrateSides(l)) Fatigue(p, side);
+    for (Side side : NarrateSides(l)) BlowoutPreference(p, side);
   }
-  for (int side = from; side <= to; ++side) FoulTrouble(p, side);
+  for (Side side : NarrateSides(l)) FoulTrouble(p, side);
 }
 
 }  // namespace lineups

@@ -252,8 +252,7 @@ void DefenseShape_Click(Program& p, int defenseListIndex, int defenseHelpListInd
 bool DefenseCommand_Click(Program& p) {
   if (!LocalSideDecides(p)) return false;
   const GameState& g = p.session.game;
-  const Side side =
-      g.DecidingSide == Side::Visitor || g.DecidingSide == Side::Home ? g.DecidingSide : g.OffenseSide;
+  const Side side = SideFromNumber(g.DecidingSide).value_or(g.OffenseSide);
   p.teamSlots.SlotIndex = SideNumber(side);
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   return true;

@@ -107,7 +107,7 @@ TEST_F(NarrateLineupChangesTest, ThreeNewcomersWithAWideMarginAreToldAsAUnit) {
   bring(2, 5, 8);
   Script(p, {{5, 10}});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
-  l.NarrateSideFrom = 1;
+  l.NarrateSideFrom = Side::Visitor;
   EXPECT_EQ(lines(), (std::vector<std::string>{"Lineup Changes..", "..", "Ingram, Jessup, and Hollis",
                                                "on the court for Boston"}));
   EXPECT_EQ(l.SubstitutionCallText, "Ingram  , Jessup , and Hollis  check in for Boston, ");

@@ -58,7 +58,7 @@ TEST_F(SetCourtLineupsTest, AFreeThrowCallWithTenOnCourtOnlyKeepsThePreviousLine
   p.session.flow.LastLineupClock = 4321;
   l.SubbedTired[1][4] = 1;
   l.FouledOutNow[2][3] = 1;
-  l.NarrateSideFrom = l.NarrateSideTo = 2;
+  l.NarrateSideFrom = l.NarrateSideTo = Side::Home;
   const auto before = g.OnCourt;
   ZQLOADLINEUPS::SetCourtLineups(p);
   EXPECT_EQ(g.OnCourt, before);
@@ -68,8 +68,8 @@ TEST_F(SetCourtLineupsTest, AFreeThrowCallWithTenOnCourtOnlyKeepsThePreviousLine
   EXPECT_EQ(p.session.flow.LastLineupClock, 4321);
   EXPECT_EQ(l.SubbedTired[1][4], 0);
   EXPECT_EQ(l.FouledOutNow[2][3], 0);
-  EXPECT_EQ(l.NarrateSideFrom, 1);
-  EXPECT_EQ(l.NarrateSideTo, 2);
+  EXPECT_EQ(l.NarrateSideFrom, Side::Visitor);
+  EXPECT_EQ(l.NarrateSideTo, Side::Home);
 }
 
 TEST_F(SetCourtLineupsTest, BeforeTheTipBothStartingFivesComeFromTheFill) {
@@ -105,8 +105,8 @@ TEST_F(SetCourtLineupsTest, AOneSideRequestWhoseOtherSideShowsAPlayerTwiceRecomp
   court(2, 4) = 2;
   p.session.flow.LineupUpdateSide = 1;
   ZQLOADLINEUPS::SetCourtLineups(p);
-  EXPECT_EQ(l.NarrateSideFrom, 1);
-  EXPECT_EQ(l.NarrateSideTo, 2);
+  EXPECT_EQ(l.NarrateSideFrom, Side::Visitor);
+  EXPECT_EQ(l.NarrateSideTo, Side::Home);
   expectFullAndDistinct(2);
 }
 
