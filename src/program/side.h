@@ -44,11 +44,12 @@ struct SideRange {
     }
     constexpr bool operator==(const iterator&) const = default;
   };
-  static constexpr iterator begin() { return {1}; }
-  static constexpr iterator end() { return {3}; }
-  static constexpr std::size_t size() { return 2; }
+  int first = 1, last = 2;  // the numbers of the first and the last side; none when last < first
+  constexpr iterator begin() const { return {first}; }
+  constexpr iterator end() const { return {last < first ? first : last + 1}; }
+  constexpr std::size_t size() const { return last < first ? 0 : static_cast<std::size_t>(last - first + 1); }
   // kSides[0] is the visitor, kSides[1] the home team.
-  constexpr Side operator[](std::size_t i) const { return static_cast<Side>(static_cast<int>(i) + 1); }
+  constexpr Side operator[](std::size_t i) const { return static_cast<Side>(first + static_cast<int>(i)); }
 };
 inline constexpr SideRange kSides{};
 
@@ -63,6 +64,9 @@ constexpr Side Opposite(Side::Value side) { return Opposite(Side(side)); }
 
 // The side's number, 1 or 2, as files, messages and windows hold it.
 constexpr int SideNumber(Side side) { return static_cast<int>(side); }
+
+// The sides from `from` to `to`, the visitor first: one side, both, or none when `to` comes first.
+constexpr SideRange SidesFromTo(Side from, Side to) { return {SideNumber(from), SideNumber(to)}; }
 
 // The side a number read from a file, a message or a window names; none for a number outside 1..2.
 constexpr std::optional<Side> SideFromNumber(int number) {

@@ -27,6 +27,19 @@ TEST(Side, EachSideHasTheOtherAsItsOppositeAndItsNumberNamesItBack) {
   EXPECT_EQ(visited, (std::vector<Side>{Side::Visitor, Side::Home}));
 }
 
+TEST(Side, TheSidesFromOneToAnotherAreOneSideBothOrNone) {
+  auto visit = [](SideRange range) {
+    std::vector<Side> visited;
+    for (Side side : range) visited.push_back(side);
+    EXPECT_EQ(visited.size(), range.size());
+    return visited;
+  };
+  EXPECT_EQ(visit(SidesFromTo(Side::Visitor, Side::Home)), (std::vector<Side>{Side::Visitor, Side::Home}));
+  EXPECT_EQ(visit(SidesFromTo(Side::Home, Side::Home)), (std::vector<Side>{Side::Home}));
+  EXPECT_EQ(visit(SidesFromTo(Side::Visitor, Side::Visitor)), (std::vector<Side>{Side::Visitor}));
+  EXPECT_EQ(visit(SidesFromTo(Side::Home, Side::Visitor)), (std::vector<Side>{}));
+}
+
 TEST(Side, ANumberOutsideOneAndTwoNamesNoSide) {
   for (int number : {0, 3, -1, 99, 256}) EXPECT_EQ(SideFromNumber(number), std::nullopt) << number;
 }

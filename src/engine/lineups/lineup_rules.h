@@ -2,7 +2,6 @@
 // corrections of the five, with the small player helpers they share.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,14 +14,8 @@ using coach::Fraction;
 using coach::Ix;
 using coach::Roll;
 
-// The sides from `from` to `to`, the visitor first: one side, both, or none when `to` comes first.
-inline std::span<const Side> SidesFromTo(Side from, Side to) {
-  if (to < from) return {};
-  return std::span<const Side>(kSides).subspan(Ix(SideNumber(from) - 1),
-                                               Ix(SideNumber(to) - SideNumber(from) + 1));
-}
 // The sides the current lineup call recomputes.
-inline std::span<const Side> NarrateSides(const LineupState& l) {
+inline SideRange NarrateSides(const LineupState& l) {
   return SidesFromTo(l.NarrateSideFrom, l.NarrateSideTo);
 }
 inline PlayerRecord& Rec(Program& p, Side side, int player) { return p.teamSlots.Player(side, player); }
