@@ -40,19 +40,30 @@ struct IndexedArray {
     return static_cast<unsigned>(i) - static_cast<unsigned>(Lo) < static_cast<unsigned>(kCount);
   }
 
-  constexpr T& operator[](int i) {
-    if (!Contains(i)) [[unlikely]]
-      ThrowTableIndex(i, Lo, Hi);
-    return elements[i - Lo];
-  }
-  constexpr const T& operator[](int i) const {
-    if (!Contains(i)) [[unlikely]]
-      ThrowTableIndex(i, Lo, Hi);
-    return elements[i - Lo];
-  }
-  constexpr T& operator[](Index i) requires std::is_enum_v<Index> { return (*this)[static_cast<int>(i)]; }
+#ifdef RDD_SIDE_STRICT
+  // A table indexed by an enumeration takes only the enumeration.
+  static constexpr bool kTakesNumber = !std::is_enum_v<Index>;
+#else
+  static constexpr bool kTakesNumber = true;
+#endif
+
+  constexpr T& operator[](int i) requires kTakesNumber { return At(i); }
+  constexpr const T& operator[](int i) const requires kTakesNumber { return At(i); }
+  constexpr T& operator[](Index i) requires std::is_enum_v<Index> { return At(static_cast<int>(i)); }
   constexpr const T& operator[](Index i) const requires std::is_enum_v<Index> {
-    return (*this)[static_cast<int>(i)];
+    return At(static_cast<int>(i));
+  }
+
+  // The element at index number i.
+  constexpr T& At(int i) {
+    if (!Contains(i)) [[unlikely]]
+      ThrowTableIndex(i, Lo, Hi);
+    return elements[i - Lo];
+  }
+  constexpr const T& At(int i) const {
+    if (!Contains(i)) [[unlikely]]
+      ThrowTableIndex(i, Lo, Hi);
+    return elements[i - Lo];
   }
 
   // Sets every element to v.

@@ -193,7 +193,7 @@ void RunEnded(Program& p) {
     }
     const int d = Roll(p, 2), e = Roll(p, 3);
     if (d == 1 && def == Side::Home && run >= e + 9) {
-      const std::string& home = p.session.narration.SideName[2];
+      const std::string& home = p.session.narration.SideName[Side::Home];
       const int f = Roll(p, 10);
       if (f <= 2) {
         pbp::NewLine(p, "quiets the ", home, " crowd a bit");

@@ -226,7 +226,7 @@ void LostOnThePass(Program& p, const std::string& receiver, TurnoverFacts& facts
     if (def == Side::Visitor) narrate::AddPossessionCall(p, {n.SideName[Side::Visitor], " ball, "});
     if (def == Side::Home) {
       const std::string name =
-          Roll(p, 2) == 1 ? narrate::Trimmed(SideTeam(p, Side::Home).City) : n.SideName[2];
+          Roll(p, 2) == 1 ? narrate::Trimmed(SideTeam(p, Side::Home).City) : n.SideName[Side::Home];
       narrate::AddPossessionCall(p, {name, " ball, "});
     }
   } else if (k == 4) {

@@ -273,13 +273,15 @@ std::string WriteBoxScoreText(Program& p) {
     rows.row(line);
   };
   const BookingState& b = p.session.booking;
-  figureRow(" Fastbreak Pts", b.FastbreakPoints[1], b.FastbreakPoints[2]);
-  figureRow(" Bench", p.session.box.BenchPoints[1], p.session.box.BenchPoints[2]);
-  figureRow(" Second Chance", p.session.box.SecondChancePoints[1], p.session.box.SecondChancePoints[2]);
-  figureRow(" Paint", p.session.box.PaintPoints[1], p.session.box.PaintPoints[2]);
-  figureRow(" Biggest Lead", p.session.possession.LargestLead[1], p.session.possession.LargestLead[2]);
-  figureRow(" Team Rebounds", b.TeamRebounds[1], b.TeamRebounds[2]);
-  figureRow(" Team Turnovers", b.TeamTurnovers[1], b.TeamTurnovers[2]);
+  figureRow(" Fastbreak Pts", b.FastbreakPoints[Side::Visitor], b.FastbreakPoints[Side::Home]);
+  figureRow(" Bench", p.session.box.BenchPoints[Side::Visitor], p.session.box.BenchPoints[Side::Home]);
+  figureRow(" Second Chance", p.session.box.SecondChancePoints[Side::Visitor],
+            p.session.box.SecondChancePoints[Side::Home]);
+  figureRow(" Paint", p.session.box.PaintPoints[Side::Visitor], p.session.box.PaintPoints[Side::Home]);
+  figureRow(" Biggest Lead", p.session.possession.LargestLead[Side::Visitor],
+            p.session.possession.LargestLead[Side::Home]);
+  figureRow(" Team Rebounds", b.TeamRebounds[Side::Visitor], b.TeamRebounds[Side::Home]);
+  figureRow(" Team Turnovers", b.TeamTurnovers[Side::Visitor], b.TeamTurnovers[Side::Home]);
   rows.blank();
   rows.blank();
   rows.row(" Lead Changes:" + numtext::Str(static_cast<int>(b.LeadChanges)) +

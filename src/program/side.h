@@ -65,6 +65,9 @@ constexpr Side Opposite(Side::Value side) { return Opposite(Side(side)); }
 // The side's number, 1 or 2, as files, messages and windows hold it.
 constexpr int SideNumber(Side side) { return static_cast<int>(side); }
 
+// The number of a side that may be none, as files and messages hold it: 0 for none.
+constexpr int SideNumberOrZero(std::optional<Side> side) { return side ? SideNumber(*side) : 0; }
+
 // The sides from `from` to `to`, the visitor first: one side, both, or none when `to` comes first.
 constexpr SideRange SidesFromTo(Side from, Side to) { return {SideNumber(from), SideNumber(to)}; }
 

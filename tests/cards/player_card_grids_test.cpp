@@ -136,7 +136,7 @@ TEST_F(CardGridsTest, UsageRepairsItsBytesAndHidesItsFramesForASinglePlayer) {
 TEST_F(CardGridsTest, GameMinutesAreTheGamesPlayingTimeRounded) {
   p.session.flags.GameInProgress = true;
   for (const auto& [tenths, minutes] : {std::pair{3000, "5"}, {2999, "5"}, {2699, "4"}}) {
-    p.session.game.PlayingTime[1][2] = tenths;
+    p.session.game.PlayingTime[Side::Visitor][2] = tenths;
     EXPECT_EQ(TotalsGrid(p, 1, 2).At(3, 3), minutes) << tenths;
   }
   p.session.flags.GameInProgress = false;

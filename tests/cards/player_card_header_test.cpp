@@ -89,7 +89,7 @@ TEST_F(CardHeaderTest, HealthNamesTheReturnDateTheInjuryOrTheSuspension) {
   EXPECT_EQ(HealthText(p, r, 1, 3, red), " Suspended 3 Games ");
   r.SuspensionGames = 1;
   EXPECT_EQ(HealthText(p, r, 1, 3, red), " Suspended 1 Game ");
-  p.session.possession.EjectedInGame[1][3] = 1;
+  p.session.possession.EjectedInGame[Side::Visitor][3] = 1;
   EXPECT_EQ(HealthText(p, r, 1, 3, red), " Suspended ");
 }
 

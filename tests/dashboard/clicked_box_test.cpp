@@ -73,8 +73,8 @@ TEST_F(ClickedBoxTest, ARecentResultShowsItsBoxThroughTheRouterAndLeavesTheGameA
     p.session.flags.GameInProgress = inProgress;
     p.session.game.CurrentDay = 17;
     p.session.game.CurrentMonth = 2;
-    p.session.game.Score[1] = 44;
-    p.session.game.Score[2] = 41;
+    p.session.game.Score[Side::Visitor] = 44;
+    p.session.game.Score[Side::Home] = 41;
     p.session.possession.NeutralCourt = true;
     p.session.possession.BoxFileName = "Resume.ZAZ";
     p.session.box.BoxScores.TextLineCount = 7;
@@ -88,8 +88,8 @@ TEST_F(ClickedBoxTest, ARecentResultShowsItsBoxThroughTheRouterAndLeavesTheGameA
     EXPECT_EQ(p.session.flags.GameInProgress, inProgress);
     EXPECT_EQ(p.session.game.CurrentDay, 17);
     EXPECT_EQ(p.session.game.CurrentMonth, 2);
-    EXPECT_EQ(p.session.game.Score[1], 44);
-    EXPECT_EQ(p.session.game.Score[2], 41);
+    EXPECT_EQ(p.session.game.Score[Side::Visitor], 44);
+    EXPECT_EQ(p.session.game.Score[Side::Home], 41);
     EXPECT_TRUE(p.session.possession.NeutralCourt);
     EXPECT_EQ(p.session.possession.BoxFileName, "Resume.ZAZ");
     EXPECT_EQ(p.session.box.BoxScores.TextLineCount, 7);

@@ -16,7 +16,7 @@ TEST(PressDefense, ThePressAndTheTroubleItCauses) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
-  p.session.game.DefensePressure[2] = 3;
+  p.session.game.DefensePressure[Side::Home] = 3;
   ZQDESCRIPTIONS::NarratePressDefense(p);
   ZQDESCRIPTIONS::NarrateShotClockWindingDown(p);
   EXPECT_EQ(p.session.narration.PbpLineCount, 0);
@@ -36,7 +36,7 @@ TEST(PressDefense, ThePressAndTheTroubleItCauses) {
   auto qq = FlowProgram();
   Program& q = *qq;
   q.session.game.PlayResult = PlayResult::Made;
-  q.session.game.DefensePressure[2] = 2;
+  q.session.game.DefensePressure[Side::Home] = 2;
   Script(q, {kPhrase, {2, 20}, {1, 3}});
   ZQDESCRIPTIONS::NarratePressDefense(q);
   EXPECT_EQ(Lines(q), "Chicago in a halfcourt press\n");
@@ -136,7 +136,7 @@ TEST(BringBallUp, ACenterAgainstThePressAndThePressDroppedLateInADecidedGame) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::MoveUp;
-  p.session.game.DefensePressure[2] = 4;
+  p.session.game.DefensePressure[Side::Home] = 4;
   Script(p, {{2, 5}, {2, 4}, {1, 10}, {2, 20}, {1, 100}, {5, 5}, {2, 20}, {1, 10}, {2, 30}, {2, 3}});
   ZQDESCRIPTIONS::NarrateBringBallUp(p);
   EXPECT_EQ(Lines(p), "Evans trying to beat the press!\n");
@@ -146,7 +146,7 @@ TEST(BringBallUp, ACenterAgainstThePressAndThePressDroppedLateInADecidedGame) {
   auto qq = FlowProgram();
   Program& q = *qq;
   q.session.game.PlayResult = PlayResult::MoveUp;
-  q.session.game.DefensePressure[2] = 4;
+  q.session.game.DefensePressure[Side::Home] = 4;
   q.session.game.Period = 4;
   q.session.game.Score = {90, 79};
   q.session.game.GameClock = 800;

@@ -36,7 +36,7 @@ TEST(ShooterWithBall, ShortStyleAndOffensiveReboundWriteNoShooterLine) {
   // Fouling one named player away from the ball: nothing at all.
   auto rr = FlowProgram();
   Program& r = *rr;
-  r.session.possession.QuickFoul[2] = 3;
+  r.session.possession.QuickFoul[Side::Home] = 3;
   r.session.game.FoulAwayFromBall = 1;
   r.session.narration.BallBroughtUp = 1;
   booking::ApplyBallDefender(r, ZQDESCRIPTIONS::NarrateShooterWithBall(r).defender);
@@ -91,7 +91,7 @@ TEST(ShooterWithBall, TheClutchRemarkLateInACloseGame) {
     p.session.game.GameClock = 250;
     p.session.game.Score = {static_cast<std::int16_t>(c.visitor), static_cast<std::int16_t>(c.home)};
     p.teamSlots.Player(1, 3).ClutchRating = 10;
-    p.session.narration.ShotLocationPhrase[1][3] = "in the paint";
+    p.session.narration.ShotLocationPhrase[Side::Visitor][3] = "in the paint";
     Script(p, {{2, 10}, {1, 3000}, {2, 2}});
     if (c.clutch) Script(p, {kPhrase});
     booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateShooterWithBall(p).defender);
@@ -106,7 +106,7 @@ TEST(ShooterWithBall, AHeaveWithNoShotAndALongLocationOnItsOwnLine) {
   p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.PlayResult = PlayResult::NoShot;
   p.session.possession.LastSecondShot = 1;
-  p.session.narration.ShotLocationPhrase[1][3] = "beyond the arc";
+  p.session.narration.ShotLocationPhrase[Side::Visitor][3] = "beyond the arc";
   Script(p, {{2, 10}, kPhrase, {2, 3}, kPhrase, {5, 3000}});
   booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateShooterWithBall(p).defender);
   EXPECT_EQ(Lines(p), "Baker at halfcourt\n");
@@ -116,7 +116,7 @@ TEST(ShooterWithBall, AHeaveWithNoShotAndALongLocationOnItsOwnLine) {
   Program& q = *qq;
   q.session.game.OffenseCall = OffenseCall::Outside;
   const std::string longPlace = "way out on the far wing by the home bench";  // 41 characters
-  q.session.narration.ShotLocationPhrase[1][3] = longPlace;
+  q.session.narration.ShotLocationPhrase[Side::Visitor][3] = longPlace;
   Script(q, {{1, 10}, kPhrase, {5, 3000}});
   booking::ApplyBallDefender(q, ZQDESCRIPTIONS::NarrateShooterWithBall(q).defender);
   EXPECT_EQ(Lines(q), "Clark with the ball\n" + longPlace + "\n");
@@ -135,7 +135,7 @@ TEST(PassToReceiver, BackToTheFormerHolderAtHisSpotThenACutOffDrive) {
   pbp::NewLine(p, "");
   pbp::SetBallSlot(p, 3, 2);
   n.PassReceiverSlot = 2;
-  p.session.game.CourtSpot[1][2] = 203;
+  p.session.game.CourtSpot[Side::Visitor][2] = 203;
   p.teamSlots.Player(1, 2).DriveRating = 6;
   const auto drawn = p.rng.draws();
   Script(p, {{84, 100},

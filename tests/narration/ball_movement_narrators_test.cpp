@@ -46,12 +46,12 @@ std::unique_ptr<Program> PlayProgram() {
       p.teamSlots.Player(side, n).FirstName = "Pat";
       p.teamSlots.Player(side, n).LastName = kNames[side][n];
       p.session.game.OnCourt[side][n] = n;
-      p.session.coach.ActiveMatchups[2][n] = n;
+      p.session.coach.ActiveMatchups[Side::Home][n] = n;
     }
   }
-  p.session.narration.ShotLocationPhrase[1][1] = "up top";
-  p.session.narration.ShotLocationPhrase[1][2] = "on the wing";
-  p.session.narration.ShotLocationPhrase[1][3] = "in the lane";
+  p.session.narration.ShotLocationPhrase[Side::Visitor][1] = "up top";
+  p.session.narration.ShotLocationPhrase[Side::Visitor][2] = "on the wing";
+  p.session.narration.ShotLocationPhrase[Side::Visitor][3] = "in the lane";
   p.session.game.OffenseSide = 1;
   p.session.game.DefenseSide = 2;
   p.session.game.BallHandler = 3;
@@ -86,7 +86,7 @@ TEST(PassToShooter, GuardsWriteNothingAndDrawNothing) {
     Program& p = *pp;
     p.session.game.OffenseCall = Call(c.call);
     p.session.possession.Breakaway = c.breakaway;
-    p.session.possession.QuickFoul[2] = c.quickFoul;
+    p.session.possession.QuickFoul[Side::Home] = c.quickFoul;
     p.session.game.FoulAwayFromBall = c.awayFromBall;
     booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
     EXPECT_EQ(p.session.narration.PbpLineCount, 0) << c.call;
@@ -145,8 +145,8 @@ TEST(PassToShooter, FixedPassersDefenderIsToldWithoutBecomingTheBallDefender) {
   p.session.possession.PassBeforeShot = 1;
   p.session.game.OffenseCall = OffenseCall::Drive;
   p.session.game.ShotClock = 200;
-  p.session.game.ShotOption[1][2] = 3;
-  p.session.coach.ActiveMatchups[2][2] = 4;
+  p.session.game.ShotOption[Side::Visitor][2] = 3;
+  p.session.coach.ActiveMatchups[Side::Home][2] = 4;
   p.teamSlots.Player(2, 4).LastName = "Ng";  // a short name: no defense line, no draw
   p.session.possession.BallDefenderName = "Price";
   booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
@@ -160,8 +160,8 @@ TEST(PassToShooter, FixedPasserStepsBackIsDoubleTeamedAndGetsAShortGreatPassLine
   auto pp = PlayProgram();
   Program& p = *pp;
   p.session.possession.PassBeforeShot = 1;  // Baker kept the ball and passes
-  p.session.game.ShotOption[1][2] = 3;
-  p.session.possession.DoubleTeamInside[1][2] = 1;
+  p.session.game.ShotOption[Side::Visitor][2] = 3;
+  p.session.possession.DoubleTeamInside[Side::Visitor][2] = 1;
   p.teamSlots.Player(1, 2).PassingRating = 8;
   p.session.narration.NarratedBallHolder = 1;
   pbp::NewLine(p, "Adams brings it up");
@@ -384,7 +384,7 @@ TEST(PassToShooter, DriveAndKickCutOffByTheBestInsideDefender) {
     } else {
       p.session.narration.DriveAndKick = 1;  // the play call has the passer drive
     }
-    p.session.game.ShotOption[1][5] = 1;  // Evans plays inside
+    p.session.game.ShotOption[Side::Visitor][5] = 1;  // Evans plays inside
     p.teamSlots.Player(2, 5).InsideDefense = 9;
     const std::initializer_list<std::pair<int, int>> insideSpot = {{2, 3}, {2, 4}, {2, 3}, {2, 3}};
     Script(p, {{2, 15},
@@ -575,7 +575,7 @@ TEST(Rebound, TallDefensiveReboundCountAndDoubleDouble) {
   p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.ReboundSide = 2;
   p.session.game.Rebounder = 5;
-  p.session.possession.PlayerHeights[2][5] = 84;
+  p.session.possession.PlayerHeights[Side::Home][5] = 84;
   StatLine& game = p.teamSlots.Player(2, 5).Stats[kGameSet];
   game.Rebounds = 10;  // this one booked
   game.Assists = 10;

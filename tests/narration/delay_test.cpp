@@ -18,11 +18,11 @@ TEST(Delay, LinesAfterTheWhistleAndTheRestItGivesBothSides) {
   Program& p = *pp;
   pbp::NewLine(p, "Boston ball");
   FlowState& f = p.session.flow;
-  f.StintCourtTime[1][1] = 100;  // on court, a shorter stint than the delay
-  f.StintBenchTime[1][1] = 50;
-  f.StintCourtTime[1][2] = 1000;  // a longer stint only loses the delay
-  f.StintBenchTime[2][1] = 200;   // on the bench: the whole delay is rest
-  f.StintCourtTime[1][6] = 50;    // an empty slot of the roster is left alone
+  f.StintCourtTime[Side::Visitor][1] = 100;  // on court, a shorter stint than the delay
+  f.StintBenchTime[Side::Visitor][1] = 50;
+  f.StintCourtTime[Side::Visitor][2] = 1000;  // a longer stint only loses the delay
+  f.StintBenchTime[Side::Home][1] = 200;      // on the bench: the whole delay is rest
+  f.StintCourtTime[Side::Visitor][6] = 50;    // an empty slot of the roster is left alone
   const auto drawn = p.rng.draws();
   Script(p, {kPhrase, {2, 10}, {4, 5}, {2, 100}, {1, 3}, {3, 10}, {100, 400}});
   booking::ApplyDelayRest(p, ZQDESCRIPTIONS::NarrateDelay(p));
@@ -35,13 +35,13 @@ TEST(Delay, LinesAfterTheWhistleAndTheRestItGivesBothSides) {
   EXPECT_EQ(pbp::Sound(p, 1), 2);
   ExpectAllDrawsUsed(p, drawn, 7);
   // The delay is 200 + 100 = 300 tenths.
-  EXPECT_EQ(f.StintCourtTime[1][1], 0);
-  EXPECT_EQ(f.StintBenchTime[1][1], 350);
-  EXPECT_EQ(f.StintCourtTime[1][2], 700);
-  EXPECT_EQ(f.StintBenchTime[1][2], 0);
-  EXPECT_EQ(f.StintBenchTime[2][1], 500);
-  EXPECT_EQ(f.StintCourtTime[1][6], 50);
-  EXPECT_EQ(f.StintBenchTime[1][6], 0);
+  EXPECT_EQ(f.StintCourtTime[Side::Visitor][1], 0);
+  EXPECT_EQ(f.StintBenchTime[Side::Visitor][1], 350);
+  EXPECT_EQ(f.StintCourtTime[Side::Visitor][2], 700);
+  EXPECT_EQ(f.StintBenchTime[Side::Visitor][2], 0);
+  EXPECT_EQ(f.StintBenchTime[Side::Home][1], 500);
+  EXPECT_EQ(f.StintCourtTime[Side::Visitor][6], 50);
+  EXPECT_EQ(f.StintBenchTime[Side::Visitor][6], 0);
 }
 
 TEST(Delay, ACourtsideDisturbanceWithNoLineBeforeIt) {
@@ -52,7 +52,7 @@ TEST(Delay, ACourtsideDisturbanceWithNoLineBeforeIt) {
   // The whistle falls on line 0, which is never shown.
   EXPECT_EQ(Lines(p), "we have a courtside disturbance\n..\nnow we're ready to continue\n");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(p.session.flow.StintBenchTime[2][5], 201);
+  EXPECT_EQ(p.session.flow.StintBenchTime[Side::Home][5], 201);
 }
 
 TEST(Delay, LinesPastTheLastOfTheBufferAreDropped) {

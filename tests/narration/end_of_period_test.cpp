@@ -24,12 +24,12 @@ TEST(EndOfPeriod, PendingFreeThrowsWriteNothingButClearTheStrategies) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Shoot2;
-  p.session.possession.QuickFoul[2] = 3;
-  p.session.possession.StealFoul[1] = 1;
-  p.session.possession.QuickShot[1] = 1;
-  p.session.possession.LastShot[1] = 1;
+  p.session.possession.QuickFoul[Side::Home] = 3;
+  p.session.possession.StealFoul[Side::Visitor] = 1;
+  p.session.possession.QuickShot[Side::Visitor] = 1;
+  p.session.possession.LastShot[Side::Visitor] = 1;
   p.session.game.Pace = {5, 0};
-  p.session.game.TimeoutClockBuckets[1][3] = 1;
+  p.session.game.TimeoutClockBuckets[Side::Visitor][3] = 1;
   p.session.screen.StealFoulCheck = true;
   p.session.screen.TimeoutDefenseCheck = true;
   p.session.screen.QuickFoulIndex = 3;
@@ -40,13 +40,13 @@ TEST(EndOfPeriod, PendingFreeThrowsWriteNothingButClearTheStrategies) {
   EXPECT_EQ(p.session.narration.PbpLineCount, 0);
   EXPECT_EQ(p.rng.draws(), 0u);
   EXPECT_EQ(p.session.narration.PeriodEnded, 1);
-  EXPECT_EQ(p.session.possession.QuickFoul[2], 0);
-  EXPECT_EQ(p.session.possession.StealFoul[1], 0);
-  EXPECT_EQ(p.session.possession.QuickShot[1], 0);
-  EXPECT_EQ(p.session.possession.LastShot[1], 0);
-  EXPECT_EQ(p.session.game.Pace[1], 2);
-  EXPECT_EQ(p.session.game.Pace[2], 2);
-  EXPECT_EQ(p.session.game.TimeoutClockBuckets[1][3], 0);
+  EXPECT_EQ(p.session.possession.QuickFoul[Side::Home], 0);
+  EXPECT_EQ(p.session.possession.StealFoul[Side::Visitor], 0);
+  EXPECT_EQ(p.session.possession.QuickShot[Side::Visitor], 0);
+  EXPECT_EQ(p.session.possession.LastShot[Side::Visitor], 0);
+  EXPECT_EQ(p.session.game.Pace[Side::Visitor], 2);
+  EXPECT_EQ(p.session.game.Pace[Side::Home], 2);
+  EXPECT_EQ(p.session.game.TimeoutClockBuckets[Side::Visitor][3], 0);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2);
 }
 
@@ -62,8 +62,8 @@ TEST(EndOfPeriod, AFirstQuarterRoutWithItsLeadersAndInjuriesCountingDown) {
   SetMade(p, 2, 1, 1);
   SetMade(p, 2, 2, 1);
   SetMade(p, 2, 3, 1);
-  p.session.possession.InjuredInGame[1][4] = 5;
-  p.session.possession.InjuredInGame[2][2] = 3;
+  p.session.possession.InjuredInGame[Side::Visitor][4] = 5;
+  p.session.possession.InjuredInGame[Side::Home][2] = 3;
   pbp::NewLine(p, "Clark misses");
   const auto drawn = p.rng.draws();
   Script(p, {{2, 8}, {2, 3}, {2, 4}, {1, 3}, {2, 4}});
@@ -84,8 +84,8 @@ TEST(EndOfPeriod, AFirstQuarterRoutWithItsLeadersAndInjuriesCountingDown) {
   EXPECT_EQ(pbp::Side(p, 7), 2);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::EndPeriod);
   EXPECT_EQ(p.session.narration.EndingPlayCall, OffenseCall::Inside);
-  EXPECT_EQ(p.session.possession.InjuredInGame[1][4], 3);
-  EXPECT_EQ(p.session.possession.InjuredInGame[2][2], 0);
+  EXPECT_EQ(p.session.possession.InjuredInGame[Side::Visitor][4], 3);
+  EXPECT_EQ(p.session.possession.InjuredInGame[Side::Home][2], 0);
 }
 
 TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPeriod) {
@@ -94,13 +94,13 @@ TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPerio
   p.session.game.Period = 2;
   p.session.game.PlayResult = PlayResult::Missed;
   p.session.game.Score = {40, 40};
-  p.session.possession.InjuredInGame[1][4] = 9;
+  p.session.possession.InjuredInGame[Side::Visitor][4] = 9;
   Script(p, {{2, 8}, {5, 10}, {2, 3}, {2, 4}, {2, 3}, {2, 4}});  // the half's score call draws its phrase
   booking::EndPeriod(p);
   // Nobody has scored: every player of the side is a leader with no points.
   EXPECT_EQ(pbp::Line(p, 1), "the end of the first half");
   EXPECT_EQ(pbp::Line(p, 3), "we're tied at 40");
-  EXPECT_EQ(p.session.possession.InjuredInGame[1][4], 0);
+  EXPECT_EQ(p.session.possession.InjuredInGame[Side::Visitor][4], 0);
   EXPECT_EQ(p.pbp.PeriodEndCallText.substr(0, 14), "at the half,  ");
 
   auto qq = FlowProgram();
@@ -114,8 +114,8 @@ TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPerio
   booking::EndPeriod(q);
   EXPECT_EQ(pbp::Line(q, 1), "end of the 3rd quarter");
   EXPECT_EQ(pbp::Line(q, 3), "Chicago 62 Boston 60");
-  EXPECT_EQ(q.session.game.TimeoutsLeft[1], 3);
-  EXPECT_EQ(q.session.game.TimeoutsLeft[2], 2);
+  EXPECT_EQ(q.session.game.TimeoutsLeft[Side::Visitor], 3);
+  EXPECT_EQ(q.session.game.TimeoutsLeft[Side::Home], 2);
 }
 
 TEST(EndOfPeriod, AHomeThreeAtTheHornWinsTheGame) {
@@ -146,8 +146,8 @@ TEST(EndOfPeriod, AHomeThreeAtTheHornWinsTheGame) {
             "Chicago 102 Boston 101\n");
   ExpectAllDrawsUsed(p, drawn, 4);
   for (int line = 1; line <= p.session.narration.PbpLineCount; ++line) EXPECT_NE(pbp::Sound(p, line), 22);
-  EXPECT_EQ(p.session.game.TimeoutsLeft[1], 2);
-  EXPECT_EQ(p.session.game.TimeoutsLeft[2], 2);
+  EXPECT_EQ(p.session.game.TimeoutsLeft[Side::Visitor], 2);
+  EXPECT_EQ(p.session.game.TimeoutsLeft[Side::Home], 2);
 }
 
 TEST(EndOfPeriod, ReviewedBuzzerBasketAndALeadOnlyExtended) {
@@ -181,8 +181,8 @@ TEST(EndOfPeriod, ATiedGameGoesToOvertime) {
   booking::EndPeriod(p);
   EXPECT_EQ(Lines(p), "Clark misses\nOvertime!\n..\n");
   EXPECT_EQ(pbp::Sound(p, 2), 0);
-  EXPECT_EQ(p.session.game.TimeoutsLeft[1], 5);
-  EXPECT_EQ(p.session.game.TimeoutsLeft[2], 2);
+  EXPECT_EQ(p.session.game.TimeoutsLeft[Side::Visitor], 5);
+  EXPECT_EQ(p.session.game.TimeoutsLeft[Side::Home], 2);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 
   // The booking already wrote "Game Over": no second end line.

@@ -62,7 +62,7 @@ TEST(Inbound, FiveSecondsHasTroubleOnlyInTheBackcourtOrAgainstPressure) {
   for (const Case& c : cases) {
     auto pp = InboundProgram("IN-5", c.spot);
     Program& p = *pp;
-    p.session.game.DefensePressure[2] = c.pressure;
+    p.session.game.DefensePressure[Side::Home] = c.pressure;
     Script(p, {{2, c.spot <= 2 ? 3 : 5}});
     if (c.trouble) Script(p, {{4, 10}});
     booking::TellInbound(p);
@@ -122,7 +122,7 @@ TEST(MoveUp, AStealOnTheAdvanceFollowsTheBringUp) {
     auto pp = FlowProgram();
     Program& p = *pp;
     p.session.game.PlayResult = PlayResult::MoveUpSteal;
-    p.session.game.DefensePressure[2] = pressure;
+    p.session.game.DefensePressure[Side::Home] = pressure;
     p.session.game.ShotClock = 40;  // no passes
     Script(p, {{2, 5},
                {2, 4},

@@ -165,7 +165,7 @@ TEST(TieUp, APassIntoTheTieUpMakesTheReceiverTheBallHandlerAndJumper) {
   Program& p = *pp;
   p.session.possession.BallDefender = 3;
   p.session.narration.GameFlowLine = 0;  // nothing since the commentary: the handler with the ball first
-  p.session.narration.ShotLocationPhrase[1][3] = "on the wing";
+  p.session.narration.ShotLocationPhrase[Side::Visitor][3] = "on the wing";
   const auto drawn = p.rng.draws();
   Script(p, {{6, 10},  // the pass course
              {3, 4},   // J = 3 is the handler's slot: 5
@@ -178,7 +178,7 @@ TEST(TieUp, APassIntoTheTieUpMakesTheReceiverTheBallHandlerAndJumper) {
              {1, 10}});  // "will jump"
   const ZQDESCRIPTIONS::TieUpFacts facts = ZQDESCRIPTIONS::NarrateTieUp(p);
   EXPECT_EQ(p.session.game.BallHandler, 3);  // the booking hands the ball to the receiver
-  EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 0);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Visitor], 0);
   booking::ApplyTieUp(p, facts);
   EXPECT_EQ(Lines(p),
             "Clark with the ball on the wing\n"
@@ -188,8 +188,8 @@ TEST(TieUp, APassIntoTheTieUpMakesTheReceiverTheBallHandlerAndJumper) {
   EXPECT_EQ(p.session.game.BallHandler, 5);
   EXPECT_EQ(p.session.possession.BallHandlerSlot, 5);
   EXPECT_EQ(p.session.narration.BallHandlerName, "Evans");
-  EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 5);
-  EXPECT_EQ(p.session.flow.JumpBallPlayer[2], 5);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Visitor], 5);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Home], 5);
   EXPECT_EQ(pbp::Sound(p, 3), 2);
   ExpectAllDrawsUsed(p, drawn, 9);
 }
@@ -219,8 +219,8 @@ TEST(TieUp, ALooseBallAndAlternatingPossessionKeepNoJumpers) {
             "Owens is trying to call a time out\n"
             "but he won't get one\n");
   EXPECT_EQ(pbp::Sound(p, 6), 2);
-  EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 0);
-  EXPECT_EQ(p.session.flow.JumpBallPlayer[2], 0);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Visitor], 0);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Home], 0);
   EXPECT_EQ(p.session.game.BallHandler, 3);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
@@ -234,8 +234,8 @@ TEST(TieUp, TheDefenderTiesHimUpOnTheLineAlreadyOpened) {
   booking::ApplyTieUp(p, ZQDESCRIPTIONS::NarrateTieUp(p));
   // K = 3 + 2 - 1 = 4: the jumper moves to the power forward.
   EXPECT_EQ(Lines(p), "Clark drives\nQuinn tied him up\nthey'll jump\n");
-  EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 3);
-  EXPECT_EQ(p.session.flow.JumpBallPlayer[2], 4);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Visitor], 3);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Home], 4);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 

@@ -23,8 +23,8 @@ class CallsTest : public ::testing::Test {
     for (int slot = 1; slot <= 5; ++slot) {
       Name(1, slot, "Al", visitors[slot - 1]);
       Name(2, slot, "Hank", home[slot - 1]);
-      p.session.game.OnCourt[1][slot] = slot;
-      p.session.game.OnCourt[2][slot] = slot;
+      p.session.game.OnCourt[Side::Visitor][slot] = slot;
+      p.session.game.OnCourt[Side::Home][slot] = slot;
     }
     p.league.LeagueRules.PeriodsPerGame = 4;
     p.league.LeagueRules.ThreePointShot = 1;
@@ -41,8 +41,8 @@ class CallsTest : public ::testing::Test {
     pl.LastName.set(last);
   }
   void Score(int visitors, int home) {
-    p.session.game.Score[1] = static_cast<std::int16_t>(visitors);
-    p.session.game.Score[2] = static_cast<std::int16_t>(home);
+    p.session.game.Score[Side::Visitor] = static_cast<std::int16_t>(visitors);
+    p.session.game.Score[Side::Home] = static_cast<std::int16_t>(home);
   }
   Program p;
 };

@@ -171,7 +171,7 @@ TEST(GameFlow, LeadLineThenTheOtherCommentsDrawTheirChances) {
   p.session.booking.RunSide = 2;
   p.session.booking.RunPoints = 7;
   p.session.booking.LeadChanges = 14;
-  p.session.booking.DroughtTime[1] = 300;
+  p.session.booking.DroughtTime[Side::Visitor] = 300;
   Script(p, {{2, 2},                                           // the run's least points
              {2, 2},    {6, 10}, {2, 3},    {2, 2},            // "6 point lead for Boston"
              {1, 2},    {5, 5},  {1, 3},    {5, 5}, {5, 5},    // said: margin not above 20
@@ -191,8 +191,8 @@ TEST(GameFlow, TiedGameNeedsAScoreLineAndTheDefenseAndDroughtAreTold) {
   Program& p = *pp;
   p.session.game.Period = 2;
   p.session.game.Score = {40, 40};
-  p.session.game.DefenseType[2] = 2;
-  p.session.booking.DroughtTime[1] = 1234;
+  p.session.game.DefenseType[Side::Home] = 2;
+  p.session.booking.DroughtTime[Side::Visitor] = 1234;
   p.session.narration.PbpLineCount = 1;  // one line already written
   p.session.narration.NarratedBallHolder = 4;
   Script(p, {{2, 2},                                        // no run
@@ -214,7 +214,7 @@ TEST(GameFlow, TiedGameNeedsAScoreLineAndTheDefenseAndDroughtAreTold) {
   q.session.game.Period = 2;
   q.session.game.Score = {40, 40};
   q.league.LeagueRules.ZoneLegal = 0;  // man defense is never news then
-  q.session.booking.DroughtTime[1] = 1236;
+  q.session.booking.DroughtTime[Side::Visitor] = 1236;
   Script(q, {{2, 2},   {2, 2}, kP,      {1, 3}, {2, 2},    {2, 2}, {5, 5},    {1, 3}, {5, 5}, {5, 5},
              {15, 15}, {1, 5}, {1, 20}, {1, 5}, {1, 1200}, {1, 3}, {1, 1200}, {2, 3}, {2, 2}, {1, 10}});
   ZQDESCRIPTIONS::NarrateGameFlow(q);
@@ -240,8 +240,8 @@ TEST(GameFlow, SilentLateInADecidedGameAndInTheGatedSituations) {
          p.session.game.GameClock = 1799;
          p.session.game.Score = {50, 60};
        }},
-      {"defense fouling", [](Program& p) { p.session.possession.QuickFoul[2] = 1; }},
-      {"offense hurrying", [](Program& p) { p.session.possession.QuickShot[1] = 1; }},
+      {"defense fouling", [](Program& p) { p.session.possession.QuickFoul[Side::Home] = 1; }},
+      {"offense hurrying", [](Program& p) { p.session.possession.QuickShot[Side::Visitor] = 1; }},
       {"after a turnover", [](Program& p) { p.session.booking.AfterTurnover = 1; }},
       {"two lines told", [](Program& p) { p.session.narration.PbpLineCount = 2; }},
       {"short style", [](Program& p) { p.settings.QXsetup.PbpStyle = 1; }},
@@ -286,7 +286,7 @@ TEST(OnBallDefense, TightCoverageWithAToughDefenderAndTheCoverageWord) {
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.PlayResult = PlayResult::Missed;
-  p.session.possession.CoverageOutside[1][3] = 5;
+  p.session.possession.CoverageOutside[Side::Visitor][3] = 5;
   p.teamSlots.Player(2, 3).ManDefense = 8;
   p.session.possession.BallDefender = 0;
   p.session.possession.BallDefenderName.clear();
@@ -325,7 +325,7 @@ TEST(OnBallDefense, DoubleTeamInsideCollapsesAndSomeoneIsOpen) {
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.PlayResult = PlayResult::Missed;
-  p.session.possession.DoubleTeamInside[1][3] = 1;
+  p.session.possession.DoubleTeamInside[Side::Visitor][3] = 1;
   p.teamSlots.Player(1, 3).PassingRating = 9;
   p.teamSlots.Player(2, 3).InsideDefense = 9;
   pbp::NewLine(p, "Clark posts up");
@@ -350,9 +350,9 @@ TEST(OnBallDefense, DoubleTeamInsideCollapsesAndSomeoneIsOpen) {
   Program& q = *qq;
   q.session.game.OffenseCall = OffenseCall::Inside;
   q.session.game.PlayResult = PlayResult::Missed;
-  q.session.possession.DoubleTeamInside[1][3] = 1;
+  q.session.possession.DoubleTeamInside[Side::Visitor][3] = 1;
   q.session.narration.DoubleTeamTold = 1;
-  q.session.possession.CoverageInside[1][3] = 4;
+  q.session.possession.CoverageInside[Side::Visitor][3] = 4;
   q.teamSlots.Player(2, 3).InsideDefense = 2;
   Script(q, {{1, 10}, {3, 3}, {3, 3}, {3, 3}, {2, 2}, {2, 2}, {3, 3}, {8, 10}});
   booking::ApplyBallDefender(q, ZQDESCRIPTIONS::NarrateOnBallDefense(q));
@@ -366,8 +366,8 @@ TEST(OnBallDefense, MismatchReplacesTheLastLineAndShortNamesTellNothing) {
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.PlayResult = PlayResult::Made;
-  p.session.possession.PlayerHeights[1][3] = 84;
-  p.session.possession.PlayerHeights[2][3] = 78;
+  p.session.possession.PlayerHeights[Side::Visitor][3] = 84;
+  p.session.possession.PlayerHeights[Side::Home][3] = 78;
   p.teamSlots.Player(2, 3).InsideDefense = 5;
   p.teamSlots.Player(2, 3).ManDefense = 5;
   Script(p, {{1, 10}, {1, 3}, {1, 3}, {1, 3}, {2, 2}, {2, 2}, {3, 3}, {8, 10},  // "GUARD"
@@ -385,7 +385,7 @@ TEST(OnBallDefense, MismatchReplacesTheLastLineAndShortNamesTellNothing) {
   Program& q = *qq;
   q.session.game.OffenseCall = OffenseCall::Outside;
   q.teamSlots.Player(2, 4).LastName = "Ng";
-  q.session.coach.ActiveMatchups[2][3] = 4;  // a switch puts Ng on the ball handler
+  q.session.coach.ActiveMatchups[Side::Home][3] = 4;  // a switch puts Ng on the ball handler
   booking::ApplyBallDefender(q, ZQDESCRIPTIONS::NarrateOnBallDefense(q));
   EXPECT_EQ(q.session.possession.BallDefender, 4);
   EXPECT_EQ(q.session.possession.BallDefenderName, "Ng");
@@ -434,7 +434,7 @@ TEST(Drive, ChargeWithAFlopAndTheShotAfterTheWhistleFromTheBaseline) {
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Drive;
   p.session.game.PlayResult = PlayResult::OffensiveFoul;
-  p.session.game.CourtSpot[1][3] = 101;            // the baseline
+  p.session.game.CourtSpot[Side::Visitor][3] = 101;  // the baseline
   Script(p, {{2, 3},  {2, 50},                     // no pick and roll, no spin
              {1, 3},  {6, 10}, kP,      {5, 10},   // bare drive line, again along the baseline
              {2, 10}, {1, 3},  {1, 3},  {2, 2},    // no second screen, no court sound
@@ -603,7 +603,7 @@ TEST(Turnover, BadPassByTheHandlerWithThePossessionCallAndPressure) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Inside;
-  p.session.game.DefensePressure[2] = 2;
+  p.session.game.DefensePressure[Side::Home] = 2;
   p.session.possession.InboundSpot = 1;
   Script(p, {{2, 4},
              {3, 4},     // spot 4; the receiver is in slot 5
@@ -631,7 +631,7 @@ TEST(Turnover, WildThreeFliesOutAndGetsNoPressureLine) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Three;
-  p.session.game.DefensePressure[2] = 4;
+  p.session.game.DefensePressure[Side::Home] = 4;
   StatLine& real = p.teamSlots.Player(1, 3).Stats[kRealSet];
   real.FieldGoalsAttempted = 100;
   real.FieldGoalsMade = 45;  // a better shooter than 0.399 + 0.101 u: only b = 1 sends it out

@@ -129,7 +129,7 @@ TEST(MadeShotFinish, LayupMakeIsNeverASwishAndNotesFollow) {
   GameLine(p, 1, 3).FieldGoalsAttempted = 7;  // 0 for 7 before this one
   p.session.booking.RunSide = 2;
   p.session.booking.RunPoints = 10;
-  p.session.booking.DroughtTimeBefore[1] = 2000;  // 3:20
+  p.session.booking.DroughtTimeBefore[Side::Visitor] = 2000;  // 3:20
   p.session.narration.PbpLineCount = 1;
   Script(p, {{2, 2},   {2, 20}, {2, 3},       {2, 2000}, {1, 1}, {95, 100}, {3, 10},  // "and in"
              {2, 15},  {2, 50},                                                       // no shout, no heave
@@ -174,7 +174,7 @@ TEST(MadeShotNotes, PointsThisPeriodAndLastGameOncePerGame) {
     EXPECT_EQ(Lines(p), pass == 0 ? "he torched Detroit for 31 last game\n12 points this quarter for Clark!\n"
                                   : "12 points this quarter for Clark!\n");
   }
-  EXPECT_EQ(p.session.narration.LastGameNoteTold[1][3], 1);
+  EXPECT_EQ(p.session.narration.LastGameNoteTold[Side::Visitor][3], 1);
   EXPECT_EQ(p.session.narration.PeriodPointsNarrated, 1);
 }
 
@@ -674,7 +674,7 @@ TEST(CallCommentary, ACoachWithTwoTechnicalsDrawsNoMore) {
     p.session.game.OffenseSide = 1;
     p.session.game.DefenseSide = 2;
   }
-  EXPECT_EQ(p.session.possession.CoachTechnicals[2], 2);
+  EXPECT_EQ(p.session.possession.CoachTechnicals[Side::Home], 2);
   EXPECT_EQ(+GameLine(p, 2, 5).Technicals, 1);
 }
 
@@ -731,7 +731,7 @@ TEST(ShootingFoul, HardFoulOnAMissWithTheWhistleAndTheHomeCrowd) {
   p.session.game.PlayResult = PlayResult::MissedFouled;
   p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.Fouler = 5;
-  p.session.coach.ActiveMatchups[2][3] = 5;  // Reed guards the shooter's court slot
+  p.session.coach.ActiveMatchups[Side::Home][3] = 5;  // Reed guards the shooter's court slot
   p.teamSlots.Player(2, 5).SportsmanshipRating = 9;
   Script(p, {{1, 100}, {1, 50}, {8, 8}, {8, 8}, {2, 3}});
   p.rng.script(0.0f);
@@ -770,7 +770,7 @@ TEST(ShootingFoul, TheDefenderTheHardFoulDecisionFindsReachesTheGame) {
       p.session.game.PlayResult = result;
       p.session.game.ShotClock = 100;
       p.session.game.Fouler = 5;
-      p.session.coach.ActiveMatchups[2][3] = 4;  // Quinn guards the shooter's court slot
+      p.session.coach.ActiveMatchups[Side::Home][3] = 4;  // Quinn guards the shooter's court slot
       ZQDESCRIPTIONS::ShotFacts facts;
       if (call == OffenseCall::Inside) facts = ZQDESCRIPTIONS::NarrateInsideShot(p);
       if (call == OffenseCall::Outside) facts = ZQDESCRIPTIONS::NarrateOutsideShot(p);
@@ -796,8 +796,8 @@ TEST(ShootingFoul, AvoidingFoulsKeepsAHardFoulOnlyOnATen) {
     auto pp = ShotProgram();
     Program& p = *pp;
     p.session.game.Fouler = 5;
-    p.session.coach.ActiveMatchups[2][3] = 5;
-    p.session.possession.NoFouls[2] = 1;
+    p.session.coach.ActiveMatchups[Side::Home][3] = 5;
+    p.session.possession.NoFouls[Side::Home] = 1;
     p.teamSlots.Player(2, 5).SportsmanshipRating = 9;
     Script(p, {{1, 100}, {1, 50}, {8, 8}, {8, 8}, {2, 3}});
     p.rng.script(0.0f);
@@ -963,7 +963,7 @@ TEST(OutOfBounds, TheBallGoesToTheOtherSideWithTheTurnover) {
   EXPECT_EQ(p.session.game.ShotClock, 240);
   const int turnovers = GameLine(p, 1, 3).Turnovers;
   EXPECT_EQ(turnovers, 1);
-  EXPECT_EQ(p.session.booking.SideTurnovers[1], 1);
+  EXPECT_EQ(p.session.booking.SideTurnovers[Side::Visitor], 1);
   EXPECT_EQ(pbp::Event(p, 4), 23);
   EXPECT_EQ(pbp::BallEvent(p, 4), 90);
   EXPECT_EQ(pbp::Sound(p, 4), 2);
@@ -1041,7 +1041,7 @@ TEST(NonShootingFoul, ShortStyleAndHeldBall) {
 TEST(NonShootingFoul, FoulOnPurposeAwayFromTheBallHasNoMarker) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.possession.QuickFoul[2] = 3;
+  p.session.possession.QuickFoul[Side::Home] = 3;
   p.session.game.FoulAwayFromBall = 1;
   Script(p, {{9, 10}});
   p.rng.script(kPhrase);
@@ -1092,7 +1092,8 @@ TEST(DoubleFoul, BothFoulsAreChargedAndTold) {
   p.rng.script(kPhrase);
   Script(p, {{5, 10}, {1, 10}, {3, 10}});
   ZQDESCRIPTIONS::NarrateDoubleFoul(p);
-  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 0);  // the narration tells, the booking charges
+  EXPECT_EQ(p.session.possession.PersonalFouls[Side::Visitor][0],
+            0);  // the narration tells, the booking charges
   booking::ChargeDoubleFoul(p);
   EXPECT_EQ(Lines(p),
             "there's a whistle\naway from the ball\na double foul has been called\n"
@@ -1100,8 +1101,8 @@ TEST(DoubleFoul, BothFoulsAreChargedAndTold) {
   const int baker = GameLine(p, 1, 2).PersonalFouls, quinn = GameLine(p, 2, 4).PersonalFouls;
   EXPECT_EQ(baker, 3);
   EXPECT_EQ(quinn, 1);
-  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 1);
-  EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 1);
+  EXPECT_EQ(p.session.possession.PersonalFouls[Side::Visitor][0], 1);
+  EXPECT_EQ(p.session.possession.PersonalFouls[Side::Home][0], 1);
   EXPECT_EQ(pbp::Event(p, 5), 11);
   EXPECT_EQ(pbp::Side(p, 5), 2);
   EXPECT_EQ(pbp::Sound(p, 1), 2);

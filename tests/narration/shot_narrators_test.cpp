@@ -242,7 +242,7 @@ TEST(NoShotAtHorn, ALeadingOffenseKillsTheClockAndAFoulingDefenseCannotFoul) {
   p.session.game.PlayResult = PlayResult::NoShot;
   p.session.game.Period = 4;
   p.session.game.Score = {80, 78};
-  p.session.possession.QuickFoul[2] = 1;
+  p.session.possession.QuickFoul[Side::Home] = 1;
   pbp::NextLine(p);
   p.rng.script(0.0f);                      // the clock-killing phrase
   Script(p, {{2, 10}, {2, 2}});            // the ball handler's line

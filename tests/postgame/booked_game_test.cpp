@@ -68,7 +68,7 @@ class BookedGameTest : public FixtureLeagueTest {
 TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
   int rotationBefore = -1;
   PlayGame(20161, [&] {
-    rotationBefore = p.session.game.RotationAtStart[1][1][1][1];
+    rotationBefore = p.session.game.RotationAtStart[Side::Visitor][1][1][1];
     player(1, 1).Rotation(1, 1) = static_cast<std::uint8_t>(rotationBefore == 4 ? 3 : 4);  // not saved
   });
 
@@ -81,12 +81,12 @@ TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
   ZQLOAD::ReadSchedule(p);
   EXPECT_EQ(p.league.Schedule[1].Status.str(), "P");
   EXPECT_EQ(p.league.Schedule[1].BoxFile.trimmed(), "BOX1.BOX");
-  EXPECT_EQ(p.league.Schedule[1].Scores[1], p.session.game.Score[1]);
+  EXPECT_EQ(p.league.Schedule[1].Scores[1], p.session.game.Score[Side::Visitor]);
 
   ZQLOAD::LoadScores(p);
   ASSERT_EQ(p.league.ResultCount, 1);
   EXPECT_EQ(p.league.Results[1].BoxFile.trimmed(), "BOX1.BOX");
-  EXPECT_EQ(p.league.Results[1].Scores[2], p.session.game.Score[2]);
+  EXPECT_EQ(p.league.Results[1].Scores[2], p.session.game.Score[Side::Home]);
   EXPECT_EQ(p.session.game.SideRecordText[p.session.game.WinSide], "1-0");
   EXPECT_EQ(p.session.box.BoxScores.RecordText[SideNumber(p.session.game.WinSide)].trimmed(), "1-0");
 
@@ -99,7 +99,7 @@ TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
   ASSERT_GT(pointsRow, 0);
   EXPECT_GT(p.sideFiles.RecordBookAt(pointsRow, kRecordBookGameColumn).Values[1], 10);
   EXPECT_EQ(p.sideFiles.RecordBookAt(200 + pointsRow, kRecordBookGameColumn).Values[1],
-            std::max(p.session.game.Score[1], p.session.game.Score[2]));
+            std::max(p.session.game.Score[Side::Visitor], p.session.game.Score[Side::Home]));
   // The team "Minutes" record is the game's length: the box's side minutes shared by five.
   EXPECT_EQ(p.sideFiles.RecordBookAt(200 + 1, kRecordBookGameColumn).Names[1].isBlank(), false);
   EXPECT_EQ(p.sideFiles.RecordBookAt(200 + 1, kRecordBookGameColumn).Values[1],

@@ -118,11 +118,11 @@ TEST_F(BoxLoadTest, AMissingFileIsReportedAndShowsNothing) {
   BoxScoreRecord held{};
   held.FinalScore[1] = 77;
   p.session.box.BoxScores = held;
-  p.session.game.Score[1] = 5;
+  p.session.game.Score[Side::Visitor] = 5;
   p.session.possession.BoxFileName = "BOX999.BOX";
   EXPECT_FALSE(ZQBOXTOOLS::LoadBoxScore(p));
   EXPECT_EQ(p.session.box.BoxScores.FinalScore[1], 77);
-  EXPECT_EQ(p.session.game.Score[1], 5);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 5);
   auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
   ASSERT_EQ(prompts.Messages().size(), 1u);
   EXPECT_NE(prompts.Messages()[0].find("BOX999.BOX"), std::string::npos);
@@ -143,10 +143,10 @@ TEST_F(BoxLoadTest, FiguresOnlyChangeTheRecordAndTheScoringPlays) {
   WriteBox("TempBox", box);
   p.session.possession.BoxFileName = "TempBox";
   p.session.box.BoxStatsOnly = true;
-  p.session.game.Score[1] = 5;
+  p.session.game.Score[Side::Visitor] = 5;
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
   EXPECT_EQ(p.session.box.BoxScores.FinalScore[1], 99);
-  EXPECT_EQ(p.session.game.Score[1], 5);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 5);
   EXPECT_EQ(p.session.log.ScoringPlayCount, 2);
   EXPECT_EQ(p.session.log.ScoringPlays[2].Scorer, 4);
 }
@@ -193,7 +193,7 @@ TEST_F(BoxLoadTest, ARecordOfTheFirstLayoutRestoresDefaultsForItsMissingGroups) 
   p.session.possession.BoxFileName = "BOX2.BOX";
   p.league.Teams[1].SeasonYear = 2016;
   p.session.possession.NeutralCourt = true;
-  p.session.booking.TeamTurnovers[1] = 2;
+  p.session.booking.TeamTurnovers[Side::Visitor] = 2;
   p.session.flow.PeriodPlayingTime[1][1][1] = 900;
   p.session.game.PlayoffSeries = 5;
   p.session.flow.ScheduledGame = 1;
@@ -201,7 +201,7 @@ TEST_F(BoxLoadTest, ARecordOfTheFirstLayoutRestoresDefaultsForItsMissingGroups) 
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 12);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], 40);
   EXPECT_FALSE(p.session.possession.NeutralCourt);
-  EXPECT_EQ(p.session.booking.TeamTurnovers[1], 0);
+  EXPECT_EQ(p.session.booking.TeamTurnovers[Side::Visitor], 0);
   EXPECT_EQ(p.session.flow.PeriodPlayingTime[1][1][1], 0);
   EXPECT_EQ(p.session.log.ScoringPlayCount, 0);
   EXPECT_EQ(p.session.game.CurrentYear, 2017) << "January of a season that began in 2016";
@@ -225,8 +225,8 @@ TEST_F(BoxLoadTest, PlacesSidesAndCountsFromTheFileAreKeptWithinTheirTables) {
   WriteBox("BOX3.BOX", box);
   p.session.possession.BoxFileName = "BOX3.BOX";
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
-  EXPECT_EQ(p.session.game.OnCourt[1][1], 0);
-  EXPECT_EQ(p.session.flow.StartingLineup[2][2], 0);
+  EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][1], 0);
+  EXPECT_EQ(p.session.flow.StartingLineup[Side::Home][2], 0);
   EXPECT_EQ(p.session.game.BallHandler, 0);
   EXPECT_EQ(p.session.game.OffenseSide, 1);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 4);
@@ -301,12 +301,12 @@ TEST_F(BoxLoadTest, ADamagedBoxFileIsReportedAndShowsNothing) {
       held.FinalScore[1] = 77;
       p.session.box.BoxScores = held;
       p.session.box.BoxStatsOnly = statsOnly;
-      p.session.game.Score[1] = 5;
+      p.session.game.Score[Side::Visitor] = 5;
       p.session.log.ScoringPlayCount = 3;
       prompts.shown.clear();
       EXPECT_FALSE(ZQBOXTOOLS::LoadBoxScore(p));
       EXPECT_EQ(p.session.box.BoxScores.FinalScore[1], 77);
-      EXPECT_EQ(p.session.game.Score[1], 5);
+      EXPECT_EQ(p.session.game.Score[Side::Visitor], 5);
       EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
       ASSERT_EQ(prompts.Messages().size(), 1u);
       EXPECT_NE(

@@ -19,8 +19,8 @@ class PlayLogTest : public FixtureLeagueTest {
     ZQLOAD::FillMonthNames(p.phrases);
     p.session.game.CurrentMonthOrder = 3;  // November
     p.session.game.CurrentDay = 9;
-    p.session.game.Score[1] = 98;
-    p.session.game.Score[2] = 101;
+    p.session.game.Score[Side::Visitor] = 98;
+    p.session.game.Score[Side::Home] = 101;
   }
   void Add(int period, const char* clock, const char* team, const char* player, const char* play,
            const char* result, const char* score, const char* detail) {

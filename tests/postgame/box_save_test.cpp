@@ -51,8 +51,8 @@ TEST_F(BoxSaveTest, AFinishedGameIsSavedAsA19996ByteRecordThatHoldsItsTextAndFig
   const Bytes b = record_bytes::ReadFileBytes(file("BOX1.BOX"));
   ASSERT_EQ(b.size(), 19996u);
   EXPECT_EQ(I16(b, 6780), 2018);
-  EXPECT_EQ(b[2], p.session.game.Score[1]);
-  EXPECT_EQ(b[3], p.session.game.Score[2]);
+  EXPECT_EQ(b[2], p.session.game.Score[Side::Visitor]);
+  EXPECT_EQ(b[3], p.session.game.Score[Side::Home]);
   const BoxScoreRecord& box = p.session.box.BoxScores;
   const int gameMonth = box.GameMonth;
   EXPECT_EQ(b[15541], 'C');
@@ -179,7 +179,7 @@ TEST_F(BoxSaveTest, TheSaveLimitsPositionTimesAndShotCountersAndStoresOnlyTheGam
   p.session.flags.PlayoffMode = false;
   p.session.game.PlayoffSeries = 4;
   p.session.game.Period = 5;
-  p.session.offenseSet.InsideOffense[2] = 4;
+  p.session.offenseSet.InsideOffense[Side::Home] = 4;
   ZQBOXTOOLS::SaveBoxScore(p);
   const BoxScoreRecord& box = p.session.box.BoxScores;
   const int stored = box.PositionTime(2, 1, 3), gameNumber = box.GameNumber;
@@ -211,12 +211,12 @@ TEST_F(BoxSaveTest, EachGameAfterTheSetUpIsBookedIntoTheClubsOnce) {
   const int before = made(1);
   PlayGame(31);
   ZQBOXTOOLS::WriteBoxScoreText(p);
-  const int first = p.session.box.TeamGameTotals[1].FieldGoalsMade;
+  const int first = p.session.box.TeamGameTotals[Side::Visitor].FieldGoalsMade;
   EXPECT_EQ(made(1) - before, first);
   PlayGame(32);  // the set-up clears the box state of the last game
   ZQBOXTOOLS::WriteBoxScoreText(p);
   ZQBOXTOOLS::WriteBoxScoreText(p);
-  const int second = p.session.box.TeamGameTotals[1].FieldGoalsMade;
+  const int second = p.session.box.TeamGameTotals[Side::Visitor].FieldGoalsMade;
   EXPECT_EQ(made(1) - before, first + second);
 }
 

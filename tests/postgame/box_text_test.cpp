@@ -63,8 +63,8 @@ class BoxTextTest : public FixtureLeagueTest {
         if (place >= 8) p.teamSlots.PlayerInactive[Ix(side)][Ix(place)] = 1;
       }
     }
-    p.session.game.Score[1] = 29;
-    p.session.game.Score[2] = 32;
+    p.session.game.Score[Side::Visitor] = 29;
+    p.session.game.Score[Side::Home] = 32;
     Set(1, {1, 18000, 5, 10, 1, 3, 2, 2, 1, 4, 6, 2, 1, 0, 3, 5});
     Set(1, {2, 17405, 4, 8, 0, 0, 0, 1, 2, 6, 1, 1, 0, 2, 2, 0});
     Set(1, {3, 14455, 0, 3, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, -3});
@@ -76,7 +76,7 @@ class BoxTextTest : public FixtureLeagueTest {
     Set(2, {3, 28800, 1, 4, 0, 0, 1, 2, 2, 7, 0, 2, 1, 0, 4, 4});
     Set(2, {4, 28800, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4});
     Set(2, {5, 28800, 2, 3, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 4});
-    p.session.game.PlayingTime[2][7] =
+    p.session.game.PlayingTime[Side::Home][7] =
         20;  // two seconds on court: no row, and not among those who did not play
     // Shot types: Barker's putbacks, Fenwick's fastbreak three, Ellery's drives of Boston.
     player(1, 2).InsideAttempts[kGameSet] = 6;
@@ -87,10 +87,10 @@ class BoxTextTest : public FixtureLeagueTest {
     player(1, 6).FastbreakThreeMade[kGameSet] = 1;
     player(2, 5).DriveAttempts[kGameSet] = 3;
     player(2, 5).DriveMade[kGameSet] = 2;
-    p.session.booking.FastbreakPoints[1] = 3;
+    p.session.booking.FastbreakPoints[Side::Visitor] = 3;
     p.session.possession.LargestLead = {4, 6};
     p.session.booking.TeamRebounds = {2, 1};
-    p.session.booking.TeamTurnovers[1] = 1;
+    p.session.booking.TeamTurnovers[Side::Visitor] = 1;
     p.session.booking.LeadChanges = 3;
     p.session.booking.TimesTied = 2;
     p.session.possession.TechnicalNotes = "Carver, ";
@@ -224,7 +224,7 @@ TEST_F(BoxTextTest, WrittenAgainAfterTheBookingTheTextCountsTheGameOnceInEveryTo
   const TeamStatLine after = teamOf(2).SeasonTotals[1];
   EXPECT_EQ(after.FieldGoalsMade - before.FieldGoalsMade, 12);
   EXPECT_EQ(after.Rebounds - before.Rebounds, 15);
-  const int gameMinutes = p.session.box.TeamGameTotals[2].Minutes;
+  const int gameMinutes = p.session.box.TeamGameTotals[Side::Home].Minutes;
   EXPECT_EQ(gameMinutes, 240) << "five players of 48 minutes";
   EXPECT_EQ(player(2, 1).Stats[kReplaySet].GameMvps - mvpsBefore, 1);
   EXPECT_EQ(player(2, 1).Stats[kGameSet].GameMvps, 1);
@@ -265,8 +265,8 @@ TEST_F(BoxTextTest, DuringTheGameTheTextShowsNoRecordsNoAbsentPlayersAndRaisesNo
   const TeamStatLine after = teamOf(2).SeasonTotals[1];
   const int madeBefore = before.FieldGoalsMade, madeAfter = after.FieldGoalsMade;
   EXPECT_EQ(madeAfter, madeBefore);
-  const int sideMade = p.session.box.TeamGameTotals[2].FieldGoalsMade;
-  const int fouledOut = p.session.box.TeamGameTotals[1].Disqualifications;
+  const int sideMade = p.session.box.TeamGameTotals[Side::Home].FieldGoalsMade;
+  const int fouledOut = p.session.box.TeamGameTotals[Side::Visitor].Disqualifications;
   EXPECT_EQ(sideMade, 12);
   EXPECT_EQ(fouledOut, 1) << "Fenwick's six fouls reach the limit";
   EXPECT_EQ(player(2, 1).Stats[kGameSet].GameMvps, 0);

@@ -32,14 +32,14 @@ TEST_F(TeamGameTotalsTest, APlayerFoulsOutAtTheLimitExactlyAndAnEmptyPlaceAddsNo
   Fouls(2, 1, 6);
   player(2, 1).TeamNumber = 0;
   ZQBOXTOOLS::TallyTeamGameTotals(p);
-  EXPECT_EQ(Dq(p.session.box.TeamGameTotals[1]), 1);
-  const int visitorFouls = p.session.box.TeamGameTotals[1].PersonalFouls;
-  const int homeFouls = p.session.box.TeamGameTotals[2].PersonalFouls;
+  EXPECT_EQ(Dq(p.session.box.TeamGameTotals[Side::Visitor]), 1);
+  const int visitorFouls = p.session.box.TeamGameTotals[Side::Visitor].PersonalFouls;
+  const int homeFouls = p.session.box.TeamGameTotals[Side::Home].PersonalFouls;
   EXPECT_EQ(visitorFouls, 18);
   EXPECT_EQ(homeFouls, 0);
   p.league.LeagueRules.DisqualificationLevel = 0;
   ZQBOXTOOLS::TallyTeamGameTotals(p);
-  EXPECT_EQ(Dq(p.session.box.TeamGameTotals[1]), 0);
+  EXPECT_EQ(Dq(p.session.box.TeamGameTotals[Side::Visitor]), 0);
 }
 
 TEST_F(TeamGameTotalsTest, AFinishedExhibitionIsTotalledButBookedIntoNoClub) {
@@ -48,7 +48,7 @@ TEST_F(TeamGameTotalsTest, AFinishedExhibitionIsTotalledButBookedIntoNoClub) {
   const int visitorFgm = Fgm(teamOf(1).SeasonTotals[1]), homeFgm = Fgm(teamOf(2).SeasonTotals[1]);
   p.session.game.GameOver = true;
   ZQBOXTOOLS::TallyTeamGameTotals(p);
-  EXPECT_EQ(+p.session.box.TeamGameTotals[1].FieldGoalsMade, 2);
+  EXPECT_EQ(+p.session.box.TeamGameTotals[Side::Visitor].FieldGoalsMade, 2);
   EXPECT_EQ(Fgm(teamOf(1).SeasonTotals[1]), visitorFgm);
   EXPECT_EQ(Fgm(teamOf(2).SeasonTotals[1]), homeFgm);
 }

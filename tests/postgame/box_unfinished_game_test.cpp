@@ -46,8 +46,8 @@ class UnfinishedGameTest : public FixtureLeagueTest {
     p.session.game.ComputerPlaysUntil = StopPoint::None;
     p.session.game.Period = 3;
     p.session.game.GameClock = 7200;
-    p.session.game.Score[1] = 45;
-    p.session.game.Score[2] = 50;
+    p.session.game.Score[Side::Visitor] = 45;
+    p.session.game.Score[Side::Home] = 50;
     auto screen = std::make_unique<ListPresentation>();
     screen->lines = {"Abbott drives to the basket", "He says \"what a move\", and scores"};
     p.presentation = std::move(screen);
@@ -169,10 +169,10 @@ TEST_F(UnfinishedGameTest, ASavedGameIsResumedFromItsBoxRecordWithItsScoringPlay
   p.session.game.OffenseSide = 2;
   p.session.game.DefenseSide = 1;
   p.session.game.GameClock = 4000;
-  p.session.game.PeriodScores[2][3] = 11;
-  p.session.game.PlayingTime[1][4] = 15000;
-  p.session.game.OnCourt[2][3] = 7;
-  p.session.game.CourtSpot[2][7] = 205;
+  p.session.game.PeriodScores[Side::Home][3] = 11;
+  p.session.game.PlayingTime[Side::Visitor][4] = 15000;
+  p.session.game.OnCourt[Side::Home][3] = 7;
+  p.session.game.CourtSpot[Side::Home][7] = 205;
   for (int i = 1; i <= 3; ++i) p.session.log.AppendScoringPlay().Scorer = static_cast<std::uint8_t>(i);
   p.session.flags.GameInProgress = true;
   ZqSaveGame::SaveUnfinishedGame(p);
@@ -191,11 +191,11 @@ TEST_F(UnfinishedGameTest, ASavedGameIsResumedFromItsBoxRecordWithItsScoringPlay
   EXPECT_EQ(p.session.game.OffenseSide, 2);
   EXPECT_EQ(p.session.game.Period, 3);
   EXPECT_EQ(p.session.game.GameClock, 4000);
-  EXPECT_EQ(p.session.game.Score[1], 45);
-  EXPECT_EQ(p.session.game.PeriodScores[2][3], 11);
-  EXPECT_EQ(p.session.game.PlayingTime[1][4], 15000);
-  EXPECT_EQ(p.session.game.OnCourt[2][3], 7);
-  EXPECT_EQ(p.session.game.CourtSpot[2][7], 205);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 45);
+  EXPECT_EQ(p.session.game.PeriodScores[Side::Home][3], 11);
+  EXPECT_EQ(p.session.game.PlayingTime[Side::Visitor][4], 15000);
+  EXPECT_EQ(p.session.game.OnCourt[Side::Home][3], 7);
+  EXPECT_EQ(p.session.game.CourtSpot[Side::Home][7], 205);
   EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
   EXPECT_EQ(p.session.log.ScoringPlays[3].Scorer, 3);
 }

@@ -105,8 +105,8 @@ TEST_F(GameFinishedTest, ActivationShowsTheScoreTheMvpAndWhatIsOffered) {
   teamOf(1).City = "Atlanta";
   teamOf(1).RoadForeColor = 255;
   teamOf(2).RoadBackColor = 65280;
-  p.session.game.Score[1] = 105;
-  p.session.game.Score[2] = 105;  // a tie takes the MVP from the visitors
+  p.session.game.Score[Side::Visitor] = 105;
+  p.session.game.Score[Side::Home] = 105;  // a tie takes the MVP from the visitors
   p.session.box.GameMvp = 4;
   player(1, 4).FirstName = "Dominique";
   player(1, 4).LastName = "Wilkins";
@@ -119,17 +119,17 @@ TEST_F(GameFinishedTest, ActivationShowsTheScoreTheMvpAndWhatIsOffered) {
   EXPECT_EQ(v.mvpText, "Game MVP\n\nDominique\nWilkins");
   EXPECT_EQ(v.mvpPhotoPath, p.folders.PhotoFolder + "wilkins.jpg");
   EXPECT_EQ(v.mvpPosition, 3);
-  EXPECT_EQ(v.teamText[1], " Atlanta");
-  EXPECT_EQ(v.pointsText[1], " 105 ");
-  EXPECT_EQ(v.foreColor[1], 255);
-  EXPECT_EQ(v.backColor[2], 65280);
+  EXPECT_EQ(v.teamText[Side::Visitor], " Atlanta");
+  EXPECT_EQ(v.pointsText[Side::Visitor], " 105 ");
+  EXPECT_EQ(v.foreColor[Side::Visitor], 255);
+  EXPECT_EQ(v.backColor[Side::Home], 65280);
   EXPECT_TRUE(v.emailEnabled);
   EXPECT_FALSE(v.sendBoxEnabled);  // mailed already in this game
   EXPECT_TRUE(v.statisticianEnabled);
   EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[2]);
 
-  p.session.game.Score[1] = 7;
-  EXPECT_EQ(ZQGAMEDONE::Activate(p).pointsText[1], "  7 ");  // the last four of "  7"
+  p.session.game.Score[Side::Visitor] = 7;
+  EXPECT_EQ(ZQGAMEDONE::Activate(p).pointsText[Side::Visitor], "  7 ");  // the last four of "  7"
   p.session.flags.GameType = GameType::Exhibition;
   const ZQGAMEDONE::GameDoneView exhibition = ZQGAMEDONE::Activate(p);
   EXPECT_FALSE(exhibition.emailEnabled || exhibition.sendBoxEnabled || exhibition.statisticianEnabled);
@@ -168,7 +168,7 @@ TEST_F(GameFinishedTest, ViewBoxRoutesTheGamesBoxAndCountsItsMvpOnce) {
   PlayGame();
   testsupport::RecordingReportWindows& windows = testsupport::RecordReports(p);
   p.settings.QXsetup.BoxScoringPlays = 1;
-  const int side = p.session.game.Score[1] < p.session.game.Score[2] ? 2 : 1;
+  const int side = p.session.game.Score[Side::Visitor] < p.session.game.Score[Side::Home] ? 2 : 1;
   const int mvp = p.session.box.GameMvp;
   ASSERT_GT(mvp, 0);
   const int mvps = p.teamSlots.Player(side, mvp).Stats[kReplaySet].GameMvps;

@@ -45,8 +45,8 @@ class FinishedGameTest : public fixture_league::FixtureLeagueTest {
   }
 
   void Scores(int visitor, int home) {
-    p.session.game.Score[1] = static_cast<std::int16_t>(visitor);
-    p.session.game.Score[2] = static_cast<std::int16_t>(home);
+    p.session.game.Score[Side::Visitor] = static_cast<std::int16_t>(visitor);
+    p.session.game.Score[Side::Home] = static_cast<std::int16_t>(home);
   }
 };
 

@@ -129,9 +129,9 @@ TEST_F(RecordBookTest, TeamGameRecordsUseTheGamesLengthAndTheSumOfThePlayersMinu
   // A 53-minute overtime game: 265 player minutes on each side.
   for (int side = 1; side <= 2; ++side)
     p.session.box.TeamGameTotals[static_cast<std::size_t>(side)].Minutes = 265;
-  p.session.game.Score[1] = 110;
-  p.session.game.Score[2] = 90;
-  p.session.game.PeriodScores[1][1] = 30;
+  p.session.game.Score[Side::Visitor] = 110;
+  p.session.game.Score[Side::Home] = 90;
+  p.session.game.PeriodScores[Side::Visitor][1] = 30;
   ZQGAMEDONEMODULE::CheckTeamRecords(p);
   const int minutes = 200 + Row("MINUTES");
   EXPECT_EQ(Book(minutes, kGame).Values[1], 53);
@@ -157,7 +157,7 @@ TEST_F(RecordBookTest, TeamGameRecordsUseTheGamesLengthAndTheSumOfThePlayersMinu
 TEST_F(RecordBookTest, ALongTeamNameIsCutAndItsSeasonEntryIsStillRaised) {
   teamOf(1).City = "Kingdom of Rivertown";  // 20 characters
   const int points = 200 + Row("POINTS");
-  p.session.box.TeamGameTotals[1].FreeThrowsMade = 1;  // a team with points
+  p.session.box.TeamGameTotals[Side::Visitor].FreeThrowsMade = 1;  // a team with points
   teamOf(1).SeasonTotals[1].FreeThrowsMade = 90;
   ZQGAMEDONEMODULE::CheckTeamRecords(p);
   EXPECT_EQ(Book(points, kSeason).Names[1].str(), "2021 Kingdom of Rive");

@@ -27,8 +27,8 @@ class ResultMailTest : public FixtureLeagueTest {
   ResultMailTest() {
     teamOf(1).City = "Boston";
     teamOf(2).City = "New York";
-    p.session.game.Score[1] = 98;
-    p.session.game.Score[2] = 95;
+    p.session.game.Score[Side::Visitor] = 98;
+    p.session.game.Score[Side::Home] = 95;
   }
   std::string File(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }

@@ -70,10 +70,10 @@ TEST_F(FixtureLeagueTest, TheClubsResultCountersFollowTheGame) {
       t.DivisionWins = t.DivisionLosses = t.ConferenceWins = t.ConferenceLosses = 0;
       t.Streak = 0;
     }
-    p.session.game.Score[1] = static_cast<std::int16_t>(c.visitor);
-    p.session.game.Score[2] = static_cast<std::int16_t>(c.home);
-    p.session.flow.HalftimeScore[1] = static_cast<std::int16_t>(c.halfVisitor);
-    p.session.flow.HalftimeScore[2] = static_cast<std::int16_t>(c.halfHome);
+    p.session.game.Score[Side::Visitor] = static_cast<std::int16_t>(c.visitor);
+    p.session.game.Score[Side::Home] = static_cast<std::int16_t>(c.home);
+    p.session.flow.HalftimeScore[Side::Visitor] = static_cast<std::int16_t>(c.halfVisitor);
+    p.session.flow.HalftimeScore[Side::Home] = static_cast<std::int16_t>(c.halfHome);
     p.session.game.Period = static_cast<std::int16_t>(c.period);
     p.session.possession.NeutralCourt = c.neutral;
     const Side winSide = c.visitor < c.home ? Side::Home : Side::Visitor;
@@ -121,8 +121,8 @@ TEST_F(FixtureLeagueTest, StreaksTurnAndTheLastTenShiftsDown) {
   }
   p.league.TeamDivision[1] = 1;
   p.league.TeamDivision[2] = 2;
-  p.session.game.Score[1] = 100;
-  p.session.game.Score[2] = 90;
+  p.session.game.Score[Side::Visitor] = 100;
+  p.session.game.Score[Side::Home] = 90;
   ZQGAMEDONEMODULE::BookWinnerAndLoser(p);
   EXPECT_EQ(visitor.Streak, 1);
   EXPECT_EQ(home.Streak, -1);
@@ -138,8 +138,8 @@ TEST_F(FixtureLeagueTest, StreaksTurnAndTheLastTenShiftsDown) {
 
 TEST_F(FixtureLeagueTest, AnExhibitionChangesNoClubRecord) {
   p.session.flags.GameType = GameType::Exhibition;
-  p.session.game.Score[1] = 100;
-  p.session.game.Score[2] = 90;
+  p.session.game.Score[Side::Visitor] = 100;
+  p.session.game.Score[Side::Home] = 90;
   const int wins = teamOf(1).Wins;
   ZQGAMEDONEMODULE::BookWinnerAndLoser(p);
   EXPECT_EQ(teamOf(1).Wins, wins);
@@ -165,8 +165,8 @@ TEST_F(FixtureLeagueTest, TheResultsRowIsAppendedWithItsBoxFileName) {
   p.session.flags.GameType = GameType::League;
   p.session.game.CurrentMonthOrder = 7;
   p.session.game.CurrentDay = 14;
-  p.session.game.Score[1] = 101;
-  p.session.game.Score[2] = 99;
+  p.session.game.Score[Side::Visitor] = 101;
+  p.session.game.Score[Side::Home] = 99;
   p.session.game.Period = 5;
   p.league.LeagueRules.PeriodsPerGame = 4;
   teamOf(1).Wins = 45;
@@ -181,8 +181,8 @@ TEST_F(FixtureLeagueTest, TheResultsRowIsAppendedWithItsBoxFileName) {
   ZQGAMEDONEMODULE::WriteResultsRow(p, totals);
   EXPECT_EQ(p.session.possession.BoxFileName, "BOX1.BOX");
   EXPECT_EQ(p.league.ResultCount, 1);
-  EXPECT_EQ(p.session.game.SideRecordText[1], "45-3");
-  EXPECT_EQ(p.session.game.SideRecordText[2], "0-12");
+  EXPECT_EQ(p.session.game.SideRecordText[Side::Visitor], "45-3");
+  EXPECT_EQ(p.session.game.SideRecordText[Side::Home], "0-12");
   ZQGAMEDONEMODULE::WriteResultsRow(p, totals);
   EXPECT_EQ(p.session.possession.BoxFileName, "BOX2.BOX");
 
@@ -224,8 +224,8 @@ class ScheduleEntryTest : public FixtureLeagueTest {
     }
     p.session.flow.ScheduledGame = 1;
     p.session.game.CurrentGame = 2;
-    p.session.game.Score[1] = 95;
-    p.session.game.Score[2] = 102;
+    p.session.game.Score[Side::Visitor] = 95;
+    p.session.game.Score[Side::Home] = 102;
     teamOf(1).Wins = 5;
     teamOf(1).Losses = 12;
     for (int side = 1; side <= 2; ++side) {
@@ -300,8 +300,8 @@ class PlayoffEntryTest : public FixtureLeagueTest {
   }
   PlayoffRecord& r() { return p.sideFiles.Playoffs[1]; }
   void Play(int visitor, int home) {
-    p.session.game.Score[1] = static_cast<std::int16_t>(visitor);
-    p.session.game.Score[2] = static_cast<std::int16_t>(home);
+    p.session.game.Score[Side::Visitor] = static_cast<std::int16_t>(visitor);
+    p.session.game.Score[Side::Home] = static_cast<std::int16_t>(home);
     ZQGAMEDONEMODULE::UpdatePlayoffRecord(p);
   }
 };
@@ -409,8 +409,8 @@ TEST_F(FixtureLeagueTest, TheAllTimeBookInTheDataRootIsKeptOnlyWhenTheRulesAskFo
   p.folders.DataRoot = base::JoinPath(root.path(), "data root");
   std::filesystem::create_directories(p.folders.DataRoot);
   const std::string allTime = base::JoinPath(p.folders.DataRoot, kRecordBookFileName);
-  p.session.game.Score[1] = 100;
-  p.session.game.Score[2] = 80;
+  p.session.game.Score[Side::Visitor] = 100;
+  p.session.game.Score[Side::Home] = 80;
   p.league.LeagueRules.AllTimeRecords = 0;
   ZQGAMEDONEMODULE::UpdateRecordBooks(p);
   EXPECT_TRUE(std::filesystem::exists(LeagueFile(p, kRecordBookFileName)));

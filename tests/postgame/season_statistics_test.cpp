@@ -32,7 +32,7 @@ TEST_F(SeasonStatisticsTest, AnEjectionInTheGameReachesTheSeasonLineAndTheHighli
   ZQINJURY::CheckTechnicalFoul(p);
   ASSERT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
   PlayerRecord& pl = player(2, 3);
-  p.session.game.PlayingTime[2][3] = 6000;
+  p.session.game.PlayingTime[Side::Home][3] = 6000;
   const int gameEjections = pl.Stats[kGameSet].Ejections;
   const int seasonEjections = pl.Stats[kReplaySet].Ejections;
   BookSeasonStatistics(p);
@@ -65,7 +65,7 @@ TEST_F(SeasonStatisticsTest, AGameIsAddedToTheSeasonTheRoadLinesAndTheHighs) {
   game.Ejections = 1;
   game.Technicals = 2;
   Played(1, 2, 600 * 30 + 299, game);  // 30 minutes
-  p.session.possession.EjectedInGame[1][2] = 1;
+  p.session.possession.EjectedInGame[Side::Visitor][2] = 1;
   p.session.flow.PeriodPlayingTime[1][1][2] = 300;
   p.session.flow.PeriodPlayingTime[2][1][2] = 300;
   p.session.booking.PointsByCourtSlot[2][1][2] = 7;
@@ -159,11 +159,11 @@ TEST_F(SeasonStatisticsTest, DoubleDigitsCountTwoThreeOrFourCategoriesButNotFive
 }
 
 TEST_F(SeasonStatisticsTest, ClubsGetTeamReboundsAndPointsByPeriodOfBothSides) {
-  p.session.booking.TeamRebounds[1] = 4;
-  p.session.booking.TeamRebounds[2] = 6;
-  p.session.game.PeriodScores[1][1] = 25;
-  p.session.game.PeriodScores[2][1] = 20;
-  p.session.game.PeriodScores[1][10] = 3;
+  p.session.booking.TeamRebounds[Side::Visitor] = 4;
+  p.session.booking.TeamRebounds[Side::Home] = 6;
+  p.session.game.PeriodScores[Side::Visitor][1] = 25;
+  p.session.game.PeriodScores[Side::Home][1] = 20;
+  p.session.game.PeriodScores[Side::Visitor][10] = 3;
   BookSeasonStatistics(p);
   EXPECT_EQ(teamOf(1).TeamRebounds[2], 4);
   const std::int16_t opponentTeamRebounds = teamOf(1).OpponentTeamRebounds;

@@ -25,29 +25,29 @@ TEST_F(SideTotalsTest, OnlyPlayersOfTheSidesTeamWhoPlayedAreSummed) {
   Played(1, 4, 9000, line);
   player(1, 4).TeamNumber = 4;  // another club's player
   Played(2, 1, 12000, Line(1, 2, 0, 1, 0, 0));
-  p.session.postgame.SideFGA[2] = 99;  // a stale total is replaced
+  p.session.postgame.SideFGA[Side::Home] = 99;  // a stale total is replaced
   TallySideTotals(p);
   const PostgameState& s = p.session.postgame;
-  EXPECT_EQ(s.SideFGM[1], 16);
-  EXPECT_EQ(s.SideFGA[1], 30);
-  EXPECT_EQ(s.Side3PM[1], 4);
-  EXPECT_EQ(s.Side3PA[1], 10);
-  EXPECT_EQ(s.SideFTM[1], 8);
-  EXPECT_EQ(s.SideFTA[1], 12);
-  EXPECT_EQ(s.SideRebounds[1], 14);
-  EXPECT_EQ(s.SideAssists[1], 6);
-  EXPECT_EQ(p.session.booking.SideTurnovers[1], 4);
-  EXPECT_EQ(s.SideSteals[1], 2);
-  EXPECT_EQ(s.SideBlocks[1], 4);
-  EXPECT_EQ(s.SideFouls[1], 8);
-  EXPECT_EQ(s.SideFGA[2], 2);
-  EXPECT_EQ(s.Side3PA[2], 1);
+  EXPECT_EQ(s.SideFGM[Side::Visitor], 16);
+  EXPECT_EQ(s.SideFGA[Side::Visitor], 30);
+  EXPECT_EQ(s.Side3PM[Side::Visitor], 4);
+  EXPECT_EQ(s.Side3PA[Side::Visitor], 10);
+  EXPECT_EQ(s.SideFTM[Side::Visitor], 8);
+  EXPECT_EQ(s.SideFTA[Side::Visitor], 12);
+  EXPECT_EQ(s.SideRebounds[Side::Visitor], 14);
+  EXPECT_EQ(s.SideAssists[Side::Visitor], 6);
+  EXPECT_EQ(p.session.booking.SideTurnovers[Side::Visitor], 4);
+  EXPECT_EQ(s.SideSteals[Side::Visitor], 2);
+  EXPECT_EQ(s.SideBlocks[Side::Visitor], 4);
+  EXPECT_EQ(s.SideFouls[Side::Visitor], 8);
+  EXPECT_EQ(s.SideFGA[Side::Home], 2);
+  EXPECT_EQ(s.Side3PA[Side::Home], 1);
 }
 
 TEST_F(SideTotalsTest, TeamTurnoversGoToBothClubsOwnAndOpponents) {
   teamOf(1).TeamTurnovers[1] = 10;
-  p.session.booking.TeamTurnovers[1] = 2;
-  p.session.booking.TeamTurnovers[2] = 3;
+  p.session.booking.TeamTurnovers[Side::Visitor] = 2;
+  p.session.booking.TeamTurnovers[Side::Home] = 3;
   BookTeamTurnovers(p);
   EXPECT_EQ(teamOf(1).TeamTurnovers[1], 12);
   EXPECT_EQ(teamOf(1).TeamTurnovers[2], 3);

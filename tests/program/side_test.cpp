@@ -47,8 +47,8 @@ TEST(Side, ANumberOutsideOneAndTwoNamesNoSide) {
 TEST(Side, ASideTableReachesTheSameElementByTheSideAndByItsNumber) {
   BySidePlace<int> t{};
   for (Side side : kSides) t[side][31] = SideNumber(side) * 10;
-  EXPECT_EQ(t[1][31], 10);
-  EXPECT_EQ(t[2][31], 20);
+  EXPECT_EQ(t[Side::Visitor][31], 10);
+  EXPECT_EQ(t[Side::Home][31], 20);
   EXPECT_EQ(t[Side::Home][0], 0);
 }
 

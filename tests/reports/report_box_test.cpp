@@ -83,9 +83,9 @@ TEST_F(ReportBoxTest, TheClientRebuildsTheBoxFromTheGameAtEveryDraw) {
   GameState& g = p.session.game;
   p.teamSlots.Player(2, 30).ShortName = "Zed";
   for (int score : {40, 300}) {
-    g.Score[1] = static_cast<std::int16_t>(score);
-    g.Score[2] = 38;
-    g.PeriodScores[1][2] = static_cast<std::int16_t>(score / 2);
+    g.Score[Side::Visitor] = static_cast<std::int16_t>(score);
+    g.Score[Side::Home] = 38;
+    g.PeriodScores[Side::Visitor][2] = static_cast<std::int16_t>(score / 2);
     g.Period = 2;
     ZQSTATREPORT::PrepareBoxScore(p);
     EXPECT_EQ(box().FinalScore[1], std::min(score, 255));  // a byte holds no more
@@ -104,21 +104,21 @@ TEST_F(ReportBoxTest, TheClientRebuildsTheBoxFromTheGameAtEveryDraw) {
 namespace {
 
 TEST_F(ReportBoxTest, ABoxShownFromItsFileWhileTheSidesHoldOtherTeamsShowsTheTeamsOfItsText) {
-  p.session.game.Score[1] = 61;
-  p.session.game.Score[2] = 58;
+  p.session.game.Score[Side::Visitor] = 61;
+  p.session.game.Score[Side::Home] = 58;
   p.session.possession.BoxFileName = "TempBox";
   ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
   const int v = p.teamSlots.SlotTeam[1], h = p.teamSlots.SlotTeam[2];
   reports::LoadReportLines(p, 5000, 160);
   p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(h == 3 ? 4 : 3);
   p.teamSlots.SlotTeam[2] = static_cast<std::int16_t>(v == 4 ? 3 : 4);
-  p.session.game.Score[1] = p.session.game.Score[2] = 0;
+  p.session.game.Score[Side::Visitor] = p.session.game.Score[Side::Home] = 0;
   p.shell.ReportType = "BOX";
   ZQSTATREPORT::PrepareBoxScore(p);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], v);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], h);
-  EXPECT_EQ(p.session.game.Score[1], 61);
-  EXPECT_EQ(p.session.game.Score[2], 58);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 61);
+  EXPECT_EQ(p.session.game.Score[Side::Home], 58);
 }
 
 }  // namespace

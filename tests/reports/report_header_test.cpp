@@ -60,8 +60,8 @@ TEST_F(ReportHeaderTest, ABoxScoreShowsBothLogosAndTheResultOverTheBand) {
   Team(2, "Boston", "B.gif");
   p.teamSlots.SlotTeam[1] = 1;
   p.teamSlots.SlotTeam[2] = 2;
-  p.session.game.Score[1] = 102;
-  p.session.game.Score[2] = 99;
+  p.session.game.Score[Side::Visitor] = 102;
+  p.session.game.Score[Side::Home] = 99;
   const reports::PageHeader h = Header("BOX");
   EXPECT_EQ(h.headline.caption, "Atlanta 102 Boston 99");
   EXPECT_TRUE(h.headline.visible);

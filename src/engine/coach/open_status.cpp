@@ -46,7 +46,9 @@ int PlanNumber(const Program& p, Side side) {
   return 0;
 }
 
-int Margin(const Program& p) { return std::abs(p.session.game.Score[1] - p.session.game.Score[2]); }
+int Margin(const Program& p) {
+  return std::abs(p.session.game.Score[Side::Visitor] - p.session.game.Score[Side::Home]);
+}
 
 struct Years {
   int handler = 0, defender = 0;  // raw season years (0 = none)

@@ -276,7 +276,7 @@ void SetLateGameFouling(Program& p, Side s) {
         static_cast<int>(numtext::Int(std::abs(M) / static_cast<double>(rules.ThreePointShot + 2) + 0.5));
     double E = 0;
     if (qf == 0) {
-      if (shotClock == 0) E = 30 + 5 * std::abs(g.Score[1] - g.Score[2]);
+      if (shotClock == 0) E = 30 + 5 * std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
       if (N <= 5) {
         const int B = N <= 1 ? 30 : 10 + 20 * N;
         if (T < E + B + Roll(p, 20)) qf = 1;

@@ -75,8 +75,8 @@ void StartScenario(Program& p, int period, std::int32_t clock, int visitorScore,
   p.session.flow.GameUnderway = true;
   g.Period = static_cast<std::int16_t>(period);
   g.GameClock = clock;
-  g.Score[1] = static_cast<std::int16_t>(visitorScore);
-  g.Score[2] = static_cast<std::int16_t>(homeScore);
+  g.Score[Side::Visitor] = static_cast<std::int16_t>(visitorScore);
+  g.Score[Side::Home] = static_cast<std::int16_t>(homeScore);
 }
 
 void StartScenarioPossession(Program& p, Side side) {

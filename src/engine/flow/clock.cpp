@@ -103,8 +103,8 @@ void EndPeriod(Program& p) {
     clearTeamFouls();
   }
   if ((periods == 2 && g.Period == 1) || (periods != 2 && g.Period == 2)) {
-    f.HalftimeScore[1] = g.Score[1];
-    f.HalftimeScore[2] = g.Score[2];
+    f.HalftimeScore[Side::Visitor] = g.Score[Side::Visitor];
+    f.HalftimeScore[Side::Home] = g.Score[Side::Home];
   }
   FoldPeriodHighs(p.session, g.Period);
   g.ShotClock = rules.ShotClockSeconds * 10;
@@ -150,7 +150,7 @@ void EndPeriod(Program& p) {
     // returns to it.
   } else {
     if (g.Situation == Situation::FreeThrowShoot || g.Situation == Situation::FreeThrowWait) return;
-    if (g.Score[1] == g.Score[2]) {
+    if (g.Score[Side::Visitor] == g.Score[Side::Home]) {
       ++g.Period;
       g.GameClock = std::max(rules.OvertimeMinutes * 600, 600);
       g.Situation = Situation::JumpBall1;
@@ -245,7 +245,7 @@ void AdvanceClock(Program& p) {
       if (left > rules.TimeoutsLastPeriod) left = rules.TimeoutsLastPeriod;
     }
   }
-  SetScoreText(p.session.log.CurrentEvent().ScoreText, g.Score[1], g.Score[2]);
+  SetScoreText(p.session.log.CurrentEvent().ScoreText, g.Score[Side::Visitor], g.Score[Side::Home]);
   g.GameClock -= g.PlayTimeUsed;
   g.ShotClock = std::max(g.ShotClock - g.PlayTimeUsed, 10);
   if (g.OffenseCall == OffenseCall::OffensiveRebound && p.session.narration.AirBall == 0 &&

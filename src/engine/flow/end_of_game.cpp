@@ -100,8 +100,8 @@ void EndOfGame(Program& p) {
   const bool booked = f.FinishGame ? f.FinishGame(p) : ZQGAMEDONEMODULE::ProcessFinishedGame(p);
   if (booked) g.PostGameDone = true;
   bool show = true;
-  if (f.ScheduledGame == 1 && g.FastMode == 1 && g.Controllers[1] == Controller::Computer &&
-      g.Controllers[2] == Controller::Computer)
+  if (f.ScheduledGame == 1 && g.FastMode == 1 && g.Controllers[Side::Visitor] == Controller::Computer &&
+      g.Controllers[Side::Home] == Controller::Computer)
     show = false;
   if (p.session.flags.GameType == GameType::Exhibition && g.FastMode == 1) show = true;
   if (f.WatchedGame == 1) show = true;

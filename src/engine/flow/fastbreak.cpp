@@ -209,7 +209,8 @@ bool CheckSubstitutions(Program& p) {
     flag = true;
   }
   const LineupState& lineups = p.session.lineups;
-  if (lineups.SubRequested[1] == 1 || lineups.SubRequested[2] == 1) flag = true;  // the user changed a lineup
+  if (lineups.SubRequested[Side::Visitor] == 1 || lineups.SubRequested[Side::Home] == 1)
+    flag = true;  // the user changed a lineup
   if (p.session.flow.CrunchTime == 1) flag = true;
   // No test clears the flag: once it is set, the court players' tests and their count near the target
   // can no longer change the answer and are not made; the look's draw is made all the same.

@@ -51,8 +51,8 @@ void BuildSideNames(Program& p) {
   if (names[1] == names[2]) {
     for (Side side : kSides) names[side] = coach::TeamOf(p, side).City.trimmed();
   }
-  p.session.narration.SideName[1] = names[1];
-  p.session.narration.SideName[2] = names[2];
+  p.session.narration.SideName[Side::Visitor] = names[1];
+  p.session.narration.SideName[Side::Home] = names[2];
 }
 
 // Runs one possession step (a step of the caller's own when one is installed).
@@ -137,8 +137,9 @@ PassEnd PreparePass(Program& p) {
   // game returns, and the screen's Continue enters the loop again.
   ScreenButton& pause = m.PauseCommand;
   if (g.FastMode != 1) pause.Visible = false;
-  if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
-      p.settings.QXsetup.WatchComputerGames == 1 && f.GameUnderway && pause.Caption != "Start"sv) {
+  if (g.Controllers[Side::Visitor] == Controller::Computer &&
+      g.Controllers[Side::Home] == Controller::Computer && p.settings.QXsetup.WatchComputerGames == 1 &&
+      f.GameUnderway && pause.Caption != "Start"sv) {
     if (pause.Caption != "Continue"sv) pause = {"Pause", true, true, GameScreenModel::kRed};
     for (int i = 0; i < 10 && pause.Caption == "Pause"sv; ++i) {
       p.prompts->SleepMs(150);
@@ -342,7 +343,8 @@ PassEnd ComputerOffense(Program& p) {
   bool answer = Roll(p, 3) == 1;
   {
     const int a = Roll(p, 3), b = Roll(p, 3000);
-    if (std::abs(g.Score[1] - g.Score[2]) < 10 && LastPeriod(p) && a < 3 && g.GameClock < 600 + b)
+    if (std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]) < 10 && LastPeriod(p) && a < 3 &&
+        g.GameClock < 600 + b)
       answer = true;
   }
   const PossessionState& ps = p.session.possession;

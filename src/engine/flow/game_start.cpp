@@ -47,8 +47,8 @@ void SideNames(Program& p) {
   if (names[1] == names[2]) {
     for (Side side : kSides) names[side] = coach::TeamOf(p, side).City.trimmed();
   }
-  p.session.narration.SideName[1] = names[1];
-  p.session.narration.SideName[2] = names[2];
+  p.session.narration.SideName[Side::Visitor] = names[1];
+  p.session.narration.SideName[Side::Home] = names[2];
 }
 
 // The series being played, from the playoff record: its two teams and their wins, and the length of
@@ -414,8 +414,8 @@ void StartGame(Program& p) {
   if (g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   g.Situation = Situation::JumpBall1;
   if (g.FastMode == 0) m.PauseCommand.Visible = false;
-  if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
-      p.settings.QXsetup.WatchComputerGames == 1) {
+  if (g.Controllers[Side::Visitor] == Controller::Computer &&
+      g.Controllers[Side::Home] == Controller::Computer && p.settings.QXsetup.WatchComputerGames == 1) {
     // A watched computer game waits for the Start button: the screen's click enters the loop.
     g.OffenseSide = 1;
     g.DefenseSide = 2;

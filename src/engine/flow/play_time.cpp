@@ -415,8 +415,8 @@ void CalculatePlayTime(Program& p) {
   if (!shotClockOn) g.ShotClock = 450;
   if (g.GameClock < g.ShotClock) g.ShotClock = g.GameClock;
   ps.TimeoutFocusTime = std::max(0, ps.TimeoutFocusTime - g.PlayTimeUsed);
-  p.session.booking.DroughtTime[1] += g.PlayTimeUsed;
-  p.session.booking.DroughtTime[2] += g.PlayTimeUsed;
+  p.session.booking.DroughtTime[Side::Visitor] += g.PlayTimeUsed;
+  p.session.booking.DroughtTime[Side::Home] += g.PlayTimeUsed;
 }
 
 }  // namespace ZQclock

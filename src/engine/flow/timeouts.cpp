@@ -136,7 +136,7 @@ void ComputerSettings(Program& p, Side s) {
     }
   }
   {
-    const int gap = std::abs(g.Score[1] - g.Score[2]);
+    const int gap = std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
     const int r = Roll(p, 15);
     if (gap > 4 * g.Period + 5 || gap > 12 + r) afterScore = afterPossession = 0;
     if (M >= 10 && g.Period >= 3) afterScore = afterPossession = 0;
@@ -174,8 +174,8 @@ void TakeSideTimeout(Program& p, int d) {
   f.TimeoutSide = d;
   f.TimeoutTeamAbbrev = numtext::RTrim(team.Abbreviation.trimmed());
   bool show = true;
-  if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
-      p.settings.QXsetup.WatchComputerGames == 0)
+  if (g.Controllers[Side::Visitor] == Controller::Computer &&
+      g.Controllers[Side::Home] == Controller::Computer && p.settings.QXsetup.WatchComputerGames == 0)
     show = false;
   if (g.ComputerPlaysUntil != StopPoint::None) show = false;
   if (show) {
@@ -229,8 +229,8 @@ void MediaTimeout(Program& p) {
   pbp::NewLine(p, "Charged to " + p.session.narration.SideName[Ix(c)]);
   f.TimeoutTeamAbbrev = numtext::RTrim(coach::TeamOf(p, c).Abbreviation.trimmed());
   bool show = true;
-  if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
-      p.settings.QXsetup.WatchComputerGames == 0)
+  if (g.Controllers[Side::Visitor] == Controller::Computer &&
+      g.Controllers[Side::Home] == Controller::Computer && p.settings.QXsetup.WatchComputerGames == 0)
     show = false;
   if (g.ComputerPlaysUntil != StopPoint::None) show = false;
   if (show) {
@@ -251,7 +251,7 @@ void LogTimeout(Program& p) {
   e.EventWord.set("Timeout");
   e.TeamAbbrev.set(p.session.flow.TimeoutTeamAbbrev);
   e.PlayerName.set(p.session.flow.MediaTimeoutThisPass == 1 ? "Official's" : "");
-  ZQclock::SetScoreText(e.ScoreText, g.Score[1], g.Score[2]);
+  ZQclock::SetScoreText(e.ScoreText, g.Score[Side::Visitor], g.Score[Side::Home]);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ inline bool HandlerOnCourt(const GameState& g, Side side) {
   return g.BallHandler > 0 && StandsOnCourt(g, side, g.BallHandler);
 }
 inline int Margin(const GameState& g) {
-  const int m = g.Score[1] - g.Score[2];
+  const int m = g.Score[Side::Visitor] - g.Score[Side::Home];
   return m < 0 ? -m : m;
 }
 

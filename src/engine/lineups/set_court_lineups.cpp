@@ -272,7 +272,9 @@ bool AfterFill(Program& p) {
     p.session.flow.LineupUpdateSide = 0;
     if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
     l.LineupPassLimit =
-        (g.Controllers[1] == Controller::Human || g.Controllers[2] == Controller::Human) ? 3 : 6;
+        (g.Controllers[Side::Visitor] == Controller::Human || g.Controllers[Side::Home] == Controller::Human)
+            ? 3
+            : 6;
     Side refillSide = Side::Visitor;
     const Next next = Corrections(p, refillSide);
     if (next == Next::NewPass) return true;
@@ -372,7 +374,7 @@ void SetCourtLineups(Program& p) {
     FillSides(p, l.NarrateSideFrom, false);
     if (AfterFill(p)) continue;
     if (g.ComputerPlaysUntil == StopPoint::None) NarrateLineupChanges(p);
-    l.SubRequested[1] = l.SubRequested[2] = 0;
+    l.SubRequested[Side::Visitor] = l.SubRequested[Side::Home] = 0;
     if (l.LineupPass > 100) return;
     if (SideFilled(g, Side::Visitor) && SideFilled(g, Side::Home)) {
       p.session.flow.LastLineupClock = g.GameClock;

@@ -227,7 +227,8 @@ void FoulTrouble(Program& p, Side side) {
   const GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   const bool on = l.AutoSubFoulTrouble[side] == 1 || ComputerPlays(g) || g.FastMode == 1 ||
-                  (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer);
+                  (g.Controllers[Side::Visitor] == Controller::Computer &&
+                   g.Controllers[Side::Home] == Controller::Computer);
   if (!on) return;
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(g, side, j);

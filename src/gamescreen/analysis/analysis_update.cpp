@@ -48,7 +48,7 @@ void ResultRow(Program& p, AnalysisWindow& w, int slot) {
   const PossessionState& s = p.session.possession;
   ZQGAMECALLS::SetWhatIfMode(p, 1);
   p.teamSlots.SlotIndex = 1;
-  const int pl = g.OnCourt[1][Ix(slot)];
+  const int pl = g.OnCourt[Side::Visitor][Ix(slot)];
   ZQGAMECALLS::SetOffenseSide(p, 1);
   ZQGAMECALLS::GiveBallTo(p, pl, slot);
   const int own = Position(w.LocationIndex[Ix(slot)]) + 1;
@@ -57,7 +57,7 @@ void ResultRow(Program& p, AnalysisWindow& w, int slot) {
   auto& row = w.ResultGrid[Ix(slot)];
   row[0] = p.settings.PositionAbbrev[Ix(slot)];
   row[1] = detail::Player(p, 1, pl).LastName.trimmed();
-  auto option = [&] { return g.ShotOption[1][Ix(pl)]; };
+  auto option = [&] { return g.ShotOption[Side::Visitor][Ix(pl)]; };
   switch (w.PlayTab) {
     case PlayTabKind::Inside:
       ZQGAMECALLS::SetShotOption(p, 1, pl, 1);
@@ -176,7 +176,7 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
   for (int k = 1; k <= 5; ++k) balls += w.OpenIndex[Ix(k)] == 4 ? 1 : 0;
   if (balls >= 2) return Warn(w, " Only One Player May Hold The Ball! ");
   for (int k = 1; k <= 5; ++k) {
-    const int off = g.OnCourt[1][Ix(k)], def = g.OnCourt[2][Ix(k)];
+    const int off = g.OnCourt[Side::Visitor][Ix(k)], def = g.OnCourt[2][Ix(k)];
     ZQGAMECALLS::SetPlayerCondition(p, 1, off, 100 - Position(w.TiredIndex[Ix(k)]),
                                     Position(w.UsageIndex[Ix(k)]));
     ZQGAMECALLS::SetPlayerCondition(p, 2, def, 100 - Position(w.DefTiredIndex[Ix(k)]),
@@ -186,18 +186,18 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
   for (int k = 1; k <= 5; ++k) held += s.SlotOpenStatus[Ix(k)] == 4 ? 1 : 0;
   if (held > 1) return Warn(w, " No More Than One Player May Have The Ball! ");
   for (int k = 1; k <= 5; ++k) {
-    const int pl = g.OnCourt[1][Ix(k)];
+    const int pl = g.OnCourt[Side::Visitor][Ix(k)];
     ZQGAMECALLS::SetShotOption(p, 1, pl, Position(w.LocationIndex[Ix(k)]) + 1);
     const int open = Position(w.OpenIndex[Ix(k)]);
     ZQGAMECALLS::SetSlotOpenStatus(p, k, open == 4 ? 3 : open);
     auto& row = w.DefGrid[Ix(k + 1)];
     auto name = [](int code) { return kCoverageNames[Ix(code >= 0 && code <= 6 ? code : 0)]; };
-    row[0] = name(s.CoverageInside[1][Ix(pl)]);
-    row[1] = name(s.CoverageOutside[1][Ix(pl)]);
-    row[2] = name(s.CoverageThree[1][Ix(pl)]);
-    row[3] = s.DoubleTeamInside[1][Ix(pl)] == 1 ? "Yes" : "No";
-    row[4] = s.DoubleTeamOutside[1][Ix(pl)] == 1 ? "Yes" : "No";
-    row[5] = s.DoubleTeamThree[1][Ix(pl)] == 1 ? "Yes" : "No";
+    row[0] = name(s.CoverageInside[Side::Visitor][Ix(pl)]);
+    row[1] = name(s.CoverageOutside[Side::Visitor][Ix(pl)]);
+    row[2] = name(s.CoverageThree[Side::Visitor][Ix(pl)]);
+    row[3] = s.DoubleTeamInside[Side::Visitor][Ix(pl)] == 1 ? "Yes" : "No";
+    row[4] = s.DoubleTeamOutside[Side::Visitor][Ix(pl)] == 1 ? "Yes" : "No";
+    row[5] = s.DoubleTeamThree[Side::Visitor][Ix(pl)] == 1 ? "Yes" : "No";
   }
   ZQGAMETOOLS::CalculateCourtRatings(p);
   BySide<double> passing{};  // (TeamPassingValue)
@@ -217,10 +217,11 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
   p.teamSlots.SlotIndex = 1;
   int doubled = 0;
   for (int k = 1; k <= 5; ++k) {
-    const int pl = g.OnCourt[1][Ix(k)];
-    const int o = g.ShotOption[1][Ix(pl)];
-    if ((o == 1 && s.DoubleTeamInside[1][Ix(pl)] == 1) || (o == 2 && s.DoubleTeamOutside[1][Ix(pl)] == 1) ||
-        (o == 3 && s.DoubleTeamThree[1][Ix(pl)] == 1))
+    const int pl = g.OnCourt[Side::Visitor][Ix(k)];
+    const int o = g.ShotOption[Side::Visitor][Ix(pl)];
+    if ((o == 1 && s.DoubleTeamInside[Side::Visitor][Ix(pl)] == 1) ||
+        (o == 2 && s.DoubleTeamOutside[Side::Visitor][Ix(pl)] == 1) ||
+        (o == 3 && s.DoubleTeamThree[Side::Visitor][Ix(pl)] == 1))
       ++doubled;
   }
   ZQGAMECALLS::SetDoubleTeamCount(p, doubled);
@@ -233,18 +234,18 @@ void DisplayMatchupGrid(Program& p, AnalysisWindow& w) {
   w.OffenseMatchupList.clear();
   w.DefenseMatchupList.clear();
   ZQGAMECALLS::SetDefenseSide(p, 2);
-  const bool zone = g.DefenseType[2] > 0;
+  const bool zone = g.DefenseType[Side::Home] > 0;
   if (zone) detail::StraightMatchups(p, 2);
   const auto& abbrev = p.settings.PositionAbbrev;
   for (int k = 1; k <= 5; ++k) {
     std::string offense = abbrev[Ix(k)];
-    const int pl = g.OnCourt[1][Ix(k)];
+    const int pl = g.OnCourt[Side::Visitor][Ix(k)];
     if (pl != 0) offense += " " + p.teamSlots.Player(1, pl).LastName.trimmed();
     w.OffenseMatchupList.push_back(offense);
-    const int m = std::clamp(g.DefenseMatchups[2][Ix(k)], 1, 5);
-    const int d = g.OnCourt[2][Ix(m)];
+    const int m = std::clamp(g.DefenseMatchups[Side::Home][Ix(k)], 1, 5);
+    const int d = g.OnCourt[Side::Home][Ix(m)];
     std::string line;
-    if (d != g.OnCourt[2][Ix(k)]) line = "*";
+    if (d != g.OnCourt[Side::Home][Ix(k)]) line = "*";
     line += numtext::Right("   " + abbrev[Ix(m)], 2) + " ";
     if (d != 0) {
       const PlayerRecord& e = p.teamSlots.Player(2, d);

@@ -240,7 +240,7 @@ int ResultGrid_DblClick(Program& p, AnalysisWindow& w, int row) {
   w.ReturningFromCard = true;
   p.teamSlots.SlotIndex = 1;
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[1];
-  return row >= 1 && row <= 5 ? p.session.game.OnCourt[1][Ix(row)] : 0;
+  return row >= 1 && row <= 5 ? p.session.game.OnCourt[Side::Visitor][Ix(row)] : 0;
 }
 
 void OffenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
@@ -340,7 +340,7 @@ void DefensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) 
 void LocationList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
   if (!detail::IsSlot(slot) || position < 0 || position > 2) return;
   w.LocationIndex[Ix(slot)] = position;
-  ZQGAMECALLS::SetShotOption(p, 1, p.session.game.OnCourt[1][Ix(slot)], position + 1);
+  ZQGAMECALLS::SetShotOption(p, 1, p.session.game.OnCourt[Side::Visitor][Ix(slot)], position + 1);
   UpdateGrid(p, w);
 }
 
@@ -418,7 +418,7 @@ void DoubleList_Click(Program& p, AnalysisWindow& w, int kind, int position) {
 
 void DefGrid_Click(Program& p, AnalysisWindow& w, int row, int col) {
   if (row < 2 || row > 6) return;
-  const int pl = p.session.game.OnCourt[1][Ix(row - 1)];
+  const int pl = p.session.game.OnCourt[Side::Visitor][Ix(row - 1)];
   p.teamSlots.SlotIndex = 1;
   const PossessionState& s = p.session.possession;
   if (col >= 0 && col <= 2) {
@@ -442,7 +442,7 @@ void NewCourtSetupCommand_Click(Program& p, AnalysisWindow& w) {
   w.Loading = true;
   const GameState& g = p.session.game;
   for (int k = 1; k <= 5; ++k) {
-    const int pl = g.OnCourt[1][Ix(k)];
+    const int pl = g.OnCourt[Side::Visitor][Ix(k)];
     const PlayerRecord& r = detail::Player(p, 1, pl);
     ZQGAMECALLS::SetShotOption(p, 1, pl, 1);
     const int insideDraw = ZQLOAD::RandomWhole(p, 100);
@@ -451,7 +451,7 @@ void NewCourtSetupCommand_Click(Program& p, AnalysisWindow& w) {
     const int threeDraw = ZQLOAD::RandomWhole(
         p, static_cast<std::int16_t>(std::clamp(stats.FieldGoalsAttempted + 1, 1, 32767)));
     if (threeDraw <= stats.ThreesAttempted) ZQGAMECALLS::SetShotOption(p, 1, pl, 3);
-    LocationList_Click(p, w, k, g.ShotOption[1][Ix(pl)] - 1);
+    LocationList_Click(p, w, k, g.ShotOption[Side::Visitor][Ix(pl)] - 1);
     int open = 0;
     for (int i = 0; i < 3; ++i) {
       const int draw = ZQLOAD::RandomWhole(p, 100);

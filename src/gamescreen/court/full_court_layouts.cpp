@@ -398,13 +398,15 @@ void PlaceFullCourtJumpBall(Program& p) {
     CourtControl& n = s.OStatLabel[j];
     court::Move(n, sh.Left - n.Width, sh.Top + sh.Height / 2 - n.Height / 2);
     if (j == 4) court::Move(n, sh.Left + sh.Width / 2 - n.Width / 2, sh.Top + sh.Height);
-    if (j == s.JumpBallSlot[2]) court::Move(n, sh.Left + s.OlabShape[1].Width / 2 - n.Width / 2, sh.Top - n.Height);
+    if (j == s.JumpBallSlot[Side::Home])
+      court::Move(n, sh.Left + s.OlabShape[1].Width / 2 - n.Width / 2, sh.Top - n.Height);
   }
   for (int j = 1; j <= 5; ++j) {
     const CourtControl& sh = s.DlabShape[j];
     CourtControl& n = s.DStatLabel[j];
     court::Move(n, sh.Left + sh.Width, sh.Top + sh.Height / 2 - n.Height / 2);
-    if (j == s.JumpBallSlot[1]) court::Move(n, sh.Left + s.DlabShape[1].Width / 2 - n.Width / 2, sh.Top - n.Height);
+    if (j == s.JumpBallSlot[Side::Visitor])
+      court::Move(n, sh.Left + s.DlabShape[1].Width / 2 - n.Width / 2, sh.Top - n.Height);
     if (j == 4) court::Move(n, sh.Left + sh.Width / 2 - n.Width / 2, sh.Top + sh.Height);
   }
   for (int j = 1; j <= 5; ++j) {

@@ -188,8 +188,8 @@ void PlaceCourtMarkers(Program& p) {
   const PossessionState& ps = p.session.possession;
   CourtMarkersState& s = court::State(p);
   if (g.ComputerPlaysUntil != StopPoint::None) return;
-  if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
-      p.settings.QXsetup.WatchComputerGames == 0)
+  if (g.Controllers[Side::Visitor] == Controller::Computer &&
+      g.Controllers[Side::Home] == Controller::Computer && p.settings.QXsetup.WatchComputerGames == 0)
     return;
   s.MarkersGliding = false;
   ZQGAMECALLS::KeepSidesApart(p);

@@ -61,13 +61,13 @@ std::string Num3(int n) { return numtext::RightField(std::to_string(n), 3); }
 }  // namespace
 
 CommandGate BoxGate(const Program& p) {
-  if (p.session.flow.StartingLineup[1][1] == 0) return CommandGate::Beep;
+  if (p.session.flow.StartingLineup[Side::Visitor][1] == 0) return CommandGate::Beep;
   if (OtherComputerDecides(p)) return CommandGate::Nothing;
   return CommandGate::Run;
 }
 
 CommandGate ShotChartGate(const Program& p) {
-  if (p.session.flow.StartingLineup[1][1] == 0) return CommandGate::Beep;
+  if (p.session.flow.StartingLineup[Side::Visitor][1] == 0) return CommandGate::Beep;
   if (!p.session.flow.GameUnderway) return CommandGate::Nothing;
   if (OtherComputerDecides(p)) return CommandGate::Nothing;
   return CommandGate::Run;

@@ -101,9 +101,9 @@ std::string WindowTitle(const Program& p) {
   const int month = g.CurrentMonthOrder;
   std::string title = (month >= 1 && month <= 12 ? p.phrases.MonthNames[Ix(month)] : std::string()) + " " +
                       std::to_string(g.CurrentDay) + ", " + std::to_string(g.CurrentYear) + "    ";
-  title += "  " + p.session.narration.SideName[1];
+  title += "  " + p.session.narration.SideName[Side::Visitor];
   if (!playoffs) title += Record(TeamOf(p, 1));
-  title += " vs " + p.session.narration.SideName[2];
+  title += " vs " + p.session.narration.SideName[Side::Home];
   if (!playoffs) title += Record(TeamOf(p, 2));
   const std::string venue =
       p.session.possession.NeutralCourt ? "Neutral Court" : numtext::RTrim(TeamOf(p, 2).ArenaName.str());

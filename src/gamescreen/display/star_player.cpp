@@ -26,7 +26,8 @@ bool ShouldOpen(const Program& p) {
   const GameState& g = p.session.game;
   const BookingState& b = p.session.booking;
   return p.settings.QXsetup.NotablesPause >= 1 &&
-         (g.Controllers[1] == Controller::Human || g.Controllers[2] == Controller::Human) &&
+         (g.Controllers[Side::Visitor] == Controller::Human ||
+          g.Controllers[Side::Home] == Controller::Human) &&
          b.MilestonePlayer > 0 && b.MilestoneSide > 0;
 }
 

@@ -275,7 +275,7 @@ void FillGameGrid(Program& p, const BoxGridMeasures& m) {
     grid.LinePlayer.assign(Ix(rowCount), 0);
     for (Side side : kSides) st.GameGrid[side].ColumnWidth = numtext::CInt(m.Width[side]);
     const int fontSize =
-        std::max(2, numtext::CInt(m.Width[1] / 624) + setup.RosterGridFontSize[CourtSize(p)] - 1);
+        std::max(2, numtext::CInt(m.Width[Side::Visitor] / 624) + setup.RosterGridFontSize[CourtSize(p)] - 1);
     for (Side side : kSides) st.GameGrid[side].FontSize = fontSize;
 
     SetCell(grid, 0, HeaderLine(p, team, on));

@@ -80,11 +80,11 @@ StatLabelPanelView FillStatLabelPanel(Program& p, const StatLabelMeasures& m) {
   view.Drawn = true;
   StatPanelsState& st = p.statPanels;
   const bool fullCourt = p.settings.QXsetup.CourtSize == 1;
-  const double rowHeight = m.Grid[1].Height / (fullCourt ? 25 : 20);
+  const double rowHeight = m.Grid[Side::Visitor].Height / (fullCourt ? 25 : 20);
   StatLabelView design;
-  design.Place.Width = m.Grid[1].Width;
+  design.Place.Width = m.Grid[Side::Visitor].Width;
   design.Place.Height = rowHeight;
-  design.FontSize = st.GameGrid[1].FontSize;
+  design.FontSize = st.GameGrid[Side::Visitor].FontSize;
 
   for (Side s : kSides) {
     BoxGridLines& grid = st.GameGrid[s];

@@ -291,8 +291,8 @@ void PassChosen(Program& p) {
     // Time runs out during the pass: the period ends without another call.
     pbp::ClearBuffer(p);
     booking::EndPeriod(p);
-    const bool unwatched = g.Controllers[1] == Controller::Computer &&
-                           g.Controllers[2] == Controller::Computer &&
+    const bool unwatched = g.Controllers[Side::Visitor] == Controller::Computer &&
+                           g.Controllers[Side::Home] == Controller::Computer &&
                            p.settings.QXsetup.WatchComputerGames == 0;
     if (!unwatched && g.FastMode != 1) {
       ZQGAMECALLS::ClearPlayResult(p);
@@ -383,7 +383,8 @@ void ComputerChosen(Program& p) {
     return;
   }
   ZQFINDTOOLS::FindShooter(p);
-  const bool human = g.Controllers[1] == Controller::Human || g.Controllers[2] == Controller::Human;
+  const bool human =
+      g.Controllers[Side::Visitor] == Controller::Human || g.Controllers[Side::Home] == Controller::Human;
   if (!Zooming(p) && (human || g.FastMode == 0)) p.presentation->PlaceCourtMarkers(p);
   CallWithDriveChance(p);
   DefenseFirstOrRun(p, false);
@@ -670,7 +671,8 @@ void GrayButtons(Program& p) {
   }
   m.OffenseFrameVisible = false;
   m.DefenseFrameVisible = false;
-  const bool human = g.Controllers[1] == Controller::Human || g.Controllers[2] == Controller::Human;
+  const bool human =
+      g.Controllers[Side::Visitor] == Controller::Human || g.Controllers[Side::Home] == Controller::Human;
   if (human || p.settings.QXsetup.WatchComputerGames == 1) p.presentation->RepaintPlayButtons(p);
 }
 

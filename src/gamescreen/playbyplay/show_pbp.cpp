@@ -26,7 +26,7 @@ using base::Ix;
 constexpr int kWaitStepMs = 50;
 
 bool Human(const GameState& g) {
-  return g.Controllers[1] == Controller::Human || g.Controllers[2] == Controller::Human;
+  return g.Controllers[Side::Visitor] == Controller::Human || g.Controllers[Side::Home] == Controller::Human;
 }
 
 // Yields until `flag` is set or the wait runs out; a peer that never answers is dropped.
@@ -125,8 +125,8 @@ void DisplayPlay(Program& p, PbpScreen& screen) {
   }
   if (setup.CourtSize == 1 && setup.VideoChalkboard == 1) ShowResultBanner(p, screen);
   SpeakPlayCalls(p, screen);
-  const bool spectator = g.Controllers[1] == Controller::Computer &&
-                         g.Controllers[2] == Controller::Computer && setup.WatchComputerGames != 0;
+  const bool spectator = g.Controllers[Side::Visitor] == Controller::Computer &&
+                         g.Controllers[Side::Home] == Controller::Computer && setup.WatchComputerGames != 0;
   if (!spectator) {
     screen.Sleep(p, BetweenPlaysPauseMs(std::clamp<int>(setup.PauseBetweenPlays, 0, 10)));
     screen.Yield(p);

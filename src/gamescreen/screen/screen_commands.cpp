@@ -115,14 +115,17 @@ ActivateView Form_Activate(Program& p, double widthTwips) {
   }
   const bool underway = p.session.flow.GameUnderway;
   v.Refresh = !underway;
-  v.StartGame = p.settings.QXsetup.WatchComputerGames == 1 && g.Controllers[1] == Controller::Computer &&
-                g.Controllers[2] == Controller::Computer && !underway;
+  v.StartGame = p.settings.QXsetup.WatchComputerGames == 1 &&
+                g.Controllers[Side::Visitor] == Controller::Computer &&
+                g.Controllers[Side::Home] == Controller::Computer && !underway;
   return v;
 }
 
 bool Form_QueryUnload(Program& p) {
   const GameState& g = p.session.game;
-  if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer) return true;
+  if (g.Controllers[Side::Visitor] == Controller::Computer &&
+      g.Controllers[Side::Home] == Controller::Computer)
+    return true;
   const bool crossFolder = p.session.possession.UnsavableGame;
   if (crossFolder)
     p.prompts->Message("Exhibition games between teams from different folders can not be saved!");

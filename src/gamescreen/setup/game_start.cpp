@@ -86,7 +86,7 @@ void PlayCommand(Program& p, TeamChoice& c) {
   }
   FreshSession(p);
   // 5. A game between teams of two folders cannot be saved for resuming.
-  ZQGAMECALLS::SetUnsavableGame(p, c.TeamDir[1] != c.TeamDir[2] && exhibition);
+  ZQGAMECALLS::SetUnsavableGame(p, c.TeamDir[Side::Visitor] != c.TeamDir[Side::Home] && exhibition);
   // 6. A league game is played with the league's own teams; computer-coached sides get their strategy.
   for (Side side : kSides) {
     ZQGAMECALLS::GiveDecisionTo(p, side);
@@ -107,8 +107,8 @@ void PlayCommand(Program& p, TeamChoice& c) {
   // 10.
   if (start.ShowGamePreferences) start.ShowGamePreferences(p);
   // 11. A watched game between two computer coaches is started by the game screen itself.
-  const bool computerGame =
-      g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer;
+  const bool computerGame = g.Controllers[Side::Visitor] == Controller::Computer &&
+                            g.Controllers[Side::Home] == Controller::Computer;
   if (p.settings.QXsetup.WatchComputerGames == 1 && computerGame) {
     start.GameScreenShown = 1;
     if (start.ShowGameScreen) start.ShowGameScreen(p);

@@ -269,8 +269,8 @@ bool Ok(Program& p, PrefsView& v, const HostSend& host) {
   }
   // 7. A game of two computer coaches that nobody watches runs fast, without the defenses' extras.
   ZQGAMECALLS::SetFastMode(p, 0);
-  if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
-      s.WatchComputerGames == 0) {
+  if (g.Controllers[Side::Visitor] == Controller::Computer &&
+      g.Controllers[Side::Home] == Controller::Computer && s.WatchComputerGames == 0) {
     ZQGAMECALLS::SetFastMode(p, 1);
     ZQGAMECALLS::ClearDefenses(p, false);
   }

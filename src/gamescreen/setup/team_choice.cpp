@@ -94,7 +94,7 @@ void Activate(Program& p, TeamChoice& c) {
   c.ScenarioPeriodIndex = 0;
   c.ScenarioMinutesText = numtext::CStr(static_cast<int>(rules.MinutesPerPeriod));
   c.ScenarioSecondsText = "0";
-  c.ScenarioPointsText[1] = c.ScenarioPointsText[2] = "0";
+  c.ScenarioPointsText[Side::Visitor] = c.ScenarioPointsText[Side::Home] = "0";
   FillSituationList(c, "Visitor", "Home");
   const GameStartState& start = p.gameStart;
   c.ScenarioFrameVisible = start.ScenarioGame != 0;
@@ -291,7 +291,7 @@ void PickTeam(Program& p, TeamChoice& c, Side side, int listIndex) {
   c.RosterForeColor[side] = second;
   c.RosterLines[side] = RosterSummary(p, side);
   c.ScenarioPointsLabel[side] = label;
-  FillSituationList(c, c.TeamLabel[1].Caption, c.TeamLabel[2].Caption);
+  FillSituationList(c, c.TeamLabel[Side::Visitor].Caption, c.TeamLabel[Side::Home].Caption);
 }
 
 }  // namespace ZQGameTeams2008

@@ -65,7 +65,7 @@ void PlayUpcomingGame(Program& p) {
 
   if (start.ShowGamePreferences) start.ShowGamePreferences(p);
   ZQGAMETOOLS::StartGame(p);
-  if (g.Controllers[1] == Controller::Human || g.Controllers[2] == Controller::Human) {
+  if (g.Controllers[Side::Visitor] == Controller::Human || g.Controllers[Side::Home] == Controller::Human) {
     start.GameScreenShown = 1;
     if (start.ShowGameScreen) start.ShowGameScreen(p);
     setup::ClearGamesMarked(p);

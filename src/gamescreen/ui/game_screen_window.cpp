@@ -1224,7 +1224,7 @@ void ZQGAMESCREEN::DrawScoreboard() {
     m.PfToLabelWidth[Ix(SideNumber(s))] = Twips(PfToLabel[s]->width());
     m.PreviousTeamImage[Ix(SideNumber(s))] = TwipsOf(TeamImage[s]);
   }
-  m.PfToLabelHeight = Twips(PfToLabel[1]->height());
+  m.PfToLabelHeight = Twips(PfToLabel[Side::Visitor]->height());
   m.QuarterLabelWidth = Twips(QUARTERLabel->width());
   m.TimeLabelWidth = Twips(TIMELabel->width());
   m.ShotclockLabelWidth = Twips(ShotclockLabel->width());
@@ -1310,7 +1310,8 @@ void ZQGAMESCREEN::DrawStatPanels() {
     labels.ScoreLabelCaption[s] = ScoreLabel[s]->text().toStdString();
     panels.ScoreLabel[s].Caption = labels.ScoreLabelCaption[s];
   }
-  box.FirstRowHeight = GameGrid[1]->rowCount() > 0 ? Twips(GameGrid[1]->rowHeight(0)) : 240;
+  box.FirstRowHeight =
+      GameGrid[Side::Visitor]->rowCount() > 0 ? Twips(GameGrid[Side::Visitor]->rowHeight(0)) : 240;
   panels.Key = KeyMeasures();
   for (int i = 1; i <= 2; ++i) panels.ArrowWidth[Ix(i)] = Twips(PossesionArrowLabel[Ix(i)]->width());
   panels.ShotclockLabel = TwipsOf(ShotclockLabel);

@@ -110,7 +110,7 @@ ZQGameTeams2008::ZQGameTeams2008(Program& p, QWidget* parent) : QDialog(parent),
     ::ZQGameTeams2008::ClickDate(p_, c_, date.year(), date.month(), date.day());
     c_.MonthViewYear = MonthView->yearShown();
     c_.MonthViewMonth = MonthView->monthShown();
-    TeamList[1]->setFocus();
+    TeamList[Side::Visitor]->setFocus();
   });
   connect(ScenarioPeriodList, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!drawing_) c_.ScenarioPeriodIndex = i;
@@ -216,8 +216,8 @@ void ZQGameTeams2008::Draw() {
     ScenarioPointsText[side]->setText(Q(c_.ScenarioPointsText[side]));
   }
   // The league game panel covers both folder lists, from the visitor's to the home team's.
-  const QRect first = TeamDir[1]->geometry().translated(Frame[1]->pos());
-  const QRect second = TeamDir[2]->geometry().translated(Frame[2]->pos());
+  const QRect first = TeamDir[Side::Visitor]->geometry().translated(Frame[Side::Visitor]->pos());
+  const QRect second = TeamDir[Side::Home]->geometry().translated(Frame[Side::Home]->pos());
   LeagueGamePicture->setGeometry(first.united(second));
   LeagueGamePicture->setVisible(c_.LeagueGamePictureVisible);
   LeagueGamePicture->raise();

@@ -182,8 +182,8 @@ TEST_F(WebSiteTest, RecentGamesLinkOnlyTheBoxPagesWritten) {
   // Result 1 has its box file; result 2 names a box file that is missing; result 3 is not played.
   p.session.game.GameOver = true;
   p.session.game.Period = 4;
-  p.session.game.Score[1] = 101;
-  p.session.game.Score[2] = 99;
+  p.session.game.Score[Side::Visitor] = 101;
+  p.session.game.Score[Side::Home] = 99;
   p.session.possession.BoxFileName = "BOX1.BOX";
   ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
   for (const char* box : {"BOX1.BOX", "BOX2.BOX", ""}) {

@@ -229,7 +229,7 @@ TEST_F(CardFixtureLeagueTest, ThePlayedGamesLogAndItsBoxScoreAndTheGameRowDuring
 
   // During a game the totals grid has the game's row.
   p.session.flags.GameInProgress = true;
-  p.session.game.PlayingTime[1][1] = 3000;
+  p.session.game.PlayingTime[Side::Visitor][1] = 3000;
   card.SSTab1->setCurrentIndex(0);
   EXPECT_EQ(card.Grid->TextMatrix(3, 0), "Game");
   EXPECT_EQ(card.Grid->TextMatrix(3, 3), "5");

@@ -24,11 +24,12 @@ TEST(BookPlayResult, ABurnThatUsesThePeriodEndsWithoutTheClosingPhase) {
   p.session.game.Situation = Situation::OffensiveRebound;
   p.session.booking.LastSituation = Situation::Defense;
   p.session.game.PlayTimeUsed = p.session.game.GameClock;
-  p.session.possession.InjuredInGame[1][7] = 9;
+  p.session.possession.InjuredInGame[Side::Visitor][7] = 9;
   ZQGAMETOOLS::BookPlayResult(p);
   EXPECT_NE(Lines(p).find("Boston is "), std::string::npos);
   EXPECT_EQ(p.session.booking.LastSituation, Situation::Defense);
-  EXPECT_EQ(p.session.possession.InjuredInGame[1][7], 7);   // counted down by the period end, not returned
+  EXPECT_EQ(p.session.possession.InjuredInGame[Side::Visitor][7],
+            7);                                             // counted down by the period end, not returned
   EXPECT_EQ(p.session.game.Situation, Situation::Offense);  // the new set-up is in place
   EXPECT_EQ(p.session.booking.NoShotYet, 1);
   EXPECT_EQ(p.session.game.BallHandler, 0);
@@ -42,7 +43,7 @@ TEST(BookPlayResult, AFinishedGameBooksNothing) {
   p.session.game.OffenseCall = OffenseCall::Inside;
   ZQGAMETOOLS::BookPlayResult(p);
   EXPECT_EQ(p.session.narration.PbpLineCount, 0);
-  EXPECT_EQ(p.session.game.Score[1], 0);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 0);
   std::int16_t made = p.teamSlots.Player(1, 3).Stats[kGameSet].FieldGoalsMade;
   EXPECT_EQ(made, 0);
 }
@@ -69,11 +70,11 @@ TEST(BookPlayResult, APlayerBackFromAKnockReturnsOnAnOffensiveReboundSituation) 
   p.session.game.PlayResult = PlayResult::Delay;
   p.session.game.OffenseCall = OffenseCall::None;
   p.session.game.Situation = Situation::OffensiveRebound;
-  p.session.possession.InjuredInGame[2][8] = 1;
-  p.session.possession.InjuredInGame[1][9] = 1;
+  p.session.possession.InjuredInGame[Side::Home][8] = 1;
+  p.session.possession.InjuredInGame[Side::Visitor][9] = 1;
   ZQGAMETOOLS::BookPlayResult(p);
   // DELAY turns the situation into a dead ball, so nobody returns yet.
-  EXPECT_EQ(p.session.possession.InjuredInGame[2][8], 1);
+  EXPECT_EQ(p.session.possession.InjuredInGame[Side::Home][8], 1);
   p.session.game.PlayResult = PlayResult::NoShot;
   p.session.game.Situation = Situation::Fastbreak;
   p.session.game.OffenseCall =
@@ -156,7 +157,7 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
       ASSERT_EQ(points, g.Score[side]) << "step " << step << " result " << PlayResultCode(g.PlayResult);
     }
   }
-  EXPECT_GT(g.Score[1] + g.Score[2], 0);
+  EXPECT_GT(g.Score[Side::Visitor] + g.Score[Side::Home], 0);
   EXPECT_GT(p.session.log.ScoringPlayCount, 0);
 }
 

@@ -84,14 +84,14 @@ TEST(PlayStart, SideNamesLoseTheirEndingsUnlessBothWouldBeTheSame) {
   p.league.Teams[11].City = "Boston C";
   p.league.Teams[12].City = "Chicago";
   booking::SetSideNames(p);
-  EXPECT_EQ(p.session.narration.SideName[1], "Boston");
+  EXPECT_EQ(p.session.narration.SideName[Side::Visitor], "Boston");
   p.league.Teams[12].City = "Boston L";
   booking::SetSideNames(p);
-  EXPECT_EQ(p.session.narration.SideName[1], "Boston C");
-  EXPECT_EQ(p.session.narration.SideName[2], "Boston L");
+  EXPECT_EQ(p.session.narration.SideName[Side::Visitor], "Boston C");
+  EXPECT_EQ(p.session.narration.SideName[Side::Home], "Boston L");
   p.league.Teams[11].City = "Kansas C L";
   booking::SetSideNames(p);
-  EXPECT_EQ(p.session.narration.SideName[1], "Kansas C");
+  EXPECT_EQ(p.session.narration.SideName[Side::Visitor], "Kansas C");
 }
 
 // Words exchanged are counted for the fight trigger, up to the largest 16-bit count, and told.
@@ -188,9 +188,10 @@ TEST(ClockUseSteps, ABallLostOnTheAdvanceOrTheThrowInIsTheBallHandlersTurnoverOn
     }
     booking::BookClockUseStep(p);
     EXPECT_EQ(+booking_test::Line(p, 1, 3).Turnovers, 1);
-    EXPECT_EQ(p.session.booking.PeriodTurnovers[1][3], 1);
-    EXPECT_EQ(p.session.booking.SideTurnovers[1], 1);
-    EXPECT_EQ(p.session.booking.TeamTurnovers[1] + p.session.booking.TeamTurnovers[2], 0);
+    EXPECT_EQ(p.session.booking.PeriodTurnovers[Side::Visitor][3], 1);
+    EXPECT_EQ(p.session.booking.SideTurnovers[Side::Visitor], 1);
+    EXPECT_EQ(p.session.booking.TeamTurnovers[Side::Visitor] + p.session.booking.TeamTurnovers[Side::Home],
+              0);
     for (int club : {11, 12}) {
       EXPECT_EQ(p.league.Teams[club].TeamTurnovers[1], 0) << club;
       EXPECT_EQ(p.league.Teams[club].TeamTurnovers[2], 0) << club;
@@ -265,7 +266,7 @@ TEST(BuildUp, ShotTypeCountersByCallAndSituation) {
   std::int16_t driveMade = player.DriveMade[kGameSet], driveSeason = player.DriveAttempts[kReplaySet];
   EXPECT_EQ(driveMade, 1);
   EXPECT_EQ(driveSeason, 1);
-  EXPECT_EQ(p.session.booking.FastbreakPoints[1], 0);
+  EXPECT_EQ(p.session.booking.FastbreakPoints[Side::Visitor], 0);
   p.session.game.OffenseCall = OffenseCall::OffensiveRebound;
   p.session.game.Situation = Situation::Offense;
   p.session.game.PlayResult = PlayResult::Made3;
@@ -280,7 +281,7 @@ TEST(BuildUp, ShotTypeCountersByCallAndSituation) {
   EXPECT_EQ(fastbreak, 0);
   p.session.game.PlayResult = PlayResult::Made;
   booking::CountShotType(p);
-  EXPECT_EQ(p.session.booking.FastbreakPoints[1], 2);
+  EXPECT_EQ(p.session.booking.FastbreakPoints[Side::Visitor], 2);
 }
 
 TEST(BuildUp, HeldBallEndOfPeriodTexts) {
@@ -325,7 +326,7 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
     Program& q = *qq;
     q.session.game.OffenseCall = OffenseCall::HoldBall;
     q.session.game.PlayResult = PlayResult::HoldBall;
-    q.session.possession.StealFoul[2] = stealFoul;
+    q.session.possession.StealFoul[Side::Home] = stealFoul;
     Script(q, {{1, 100}, {2, 10}, {2, 2}});
     if (stealFoul == 2) Script(q, {{1, 10}});
     booking::HeldBallLines(q);
@@ -352,16 +353,16 @@ TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
   grade();
   EXPECT_EQ(p.session.booking.FlagrantLevel, 1);
   EXPECT_EQ(Lines(p), "Reed is called for a flagrant 1!\n");
-  EXPECT_EQ(p.session.possession.EjectedInGame[2][5], 0);
-  EXPECT_EQ(p.session.game.OnCourt[2][5], 5);
+  EXPECT_EQ(p.session.possession.EjectedInGame[Side::Home][5], 0);
+  EXPECT_EQ(p.session.game.OnCourt[Side::Home][5], 5);
   EXPECT_EQ(p.session.narration.FlagrantNotes, "Reed, ");
   // The announcement of a review is cleared at each step, so the next flagrant gets its line too.
   p.session.narration.FlagrantAnnounced = 0;
   grade();
   EXPECT_EQ(Lines(p),
             "Reed is called for a flagrant 1!\nReed is called for a flagrant 1!\nhe'll be ejected!\n");
-  EXPECT_EQ(p.session.possession.EjectedInGame[2][5], 1);
-  EXPECT_EQ(p.session.game.OnCourt[2][5], 0);
+  EXPECT_EQ(p.session.possession.EjectedInGame[Side::Home][5], 1);
+  EXPECT_EQ(p.session.game.OnCourt[Side::Home][5], 0);
   EXPECT_EQ(p.teamSlots.PlayerInactive[2][5], 1);
   std::uint8_t ejections = p.teamSlots.Player(2, 5).Stats[kGameSet].Ejections;
   EXPECT_EQ(ejections, 1);
@@ -416,7 +417,7 @@ TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   p.session.game.FoulerSide = 2;
   p.session.narration.FoulerName = "Quinn";
   p.teamSlots.Player(2, 4).Stats[kGameSet].PersonalFouls = 2;
-  p.session.possession.PersonalFouls[2][0] = 4;
+  p.session.possession.PersonalFouls[Side::Home][0] = 4;
   Script(p, {{6, 10}, {2, 2}});
   Script(p, {{1, 3}, {6, 10}, {5, 10}});  // the narrator's foul call
   p.rng.script(0.0f);                     // the phrase variant
@@ -436,8 +437,8 @@ TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   q.session.game.FoulerSide = 2;
   q.session.narration.FoulerName = "Quinn";
   q.teamSlots.Player(2, 4).Stats[kGameSet].PersonalFouls = 5;
-  q.session.possession.PersonalFouls[2][0] = 5;
-  q.session.possession.QuickFoul[2] = 1;  // the short line
+  q.session.possession.PersonalFouls[Side::Home][0] = 5;
+  q.session.possession.QuickFoul[Side::Home] = 1;  // the short line
   q.rng.script(0.0f);
   Script(q, {{1, 3}, {9, 10}});  // the narrator's foul call, without a team count past the limit
   Script(q, {{1, 10}});
@@ -462,12 +463,12 @@ TEST(StreakLines, FreeThrowRecordAndShootingRuns) {
   EXPECT_EQ(Lines(p), "he's a perfect 6 for 6 today\n");
 
   p.session.game.PlayResult = PlayResult::Missed;
-  p.session.booking.ShootingStreak[1][3] = -10;
+  p.session.booking.ShootingStreak[Side::Visitor][3] = -10;
   Script(p, {{1, 3}, {2, 10}});
   booking::StreakLines(p, false);
   EXPECT_EQ(pbp::CurrentLine(p), "Clark has missed 10 in a row!");
   p.session.game.PlayResult = PlayResult::Made;
-  p.session.booking.ShootingStreak[1][3] = 5;
+  p.session.booking.ShootingStreak[Side::Visitor][3] = 5;
   p.session.game.GameClock = 300;  // 30.0 seconds: no line
   const int before = p.session.narration.PbpLineCount;
   booking::StreakLines(p, false);
@@ -497,7 +498,7 @@ TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
   Program& p = *pp;
   p.session.possession.BallDefender = 3;
   p.session.game.OffenseCall = OffenseCall::Drive;
-  p.session.possession.DoubleTeamInside[1][3] = 1;  // drives have no double-team test
+  p.session.possession.DoubleTeamInside[Side::Visitor][3] = 1;  // drives have no double-team test
   p.session.game.PlayResult = PlayResult::Missed;
   booking::BookShotDefence(p);
   std::int16_t defended = p.teamSlots.Player(2, 3).OpponentFieldGoalsAttempted[kGameSet];
@@ -522,19 +523,19 @@ TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
   EXPECT_EQ(p.session.booking.MilestoneLine, "5 Blocked Shots");
 
   booking::DeadBallFollowUps(p);
-  EXPECT_EQ(p.session.booking.GameOnCourtFGA[1][1], 1);
-  EXPECT_EQ(p.session.booking.GameOnCourtMisses[1][5], 1);
-  EXPECT_EQ(p.session.booking.GameOnCourtOpponentMisses[2][2], 1);
+  EXPECT_EQ(p.session.booking.GameOnCourtFGA[Side::Visitor][1], 1);
+  EXPECT_EQ(p.session.booking.GameOnCourtMisses[Side::Visitor][5], 1);
+  EXPECT_EQ(p.session.booking.GameOnCourtOpponentMisses[Side::Home][2], 1);
   EXPECT_EQ(p.session.booking.BackcourtStart, 1);
   p.session.game.PlayResult = PlayResult::MadeFouled;  // a made and-one is no on-court attempt
   booking::DeadBallFollowUps(p);
-  EXPECT_EQ(p.session.booking.GameOnCourtFGA[1][1], 1);
+  EXPECT_EQ(p.session.booking.GameOnCourtFGA[Side::Visitor][1], 1);
 
   // Game start clears this game's defended shots.
   booking::ClearGameBooking(p);
   defended = p.teamSlots.Player(2, 3).OpponentFieldGoalsAttempted[kGameSet];
   EXPECT_EQ(defended, 0);
-  EXPECT_EQ(p.session.booking.GameOnCourtFGA[1][1], 0);
+  EXPECT_EQ(p.session.booking.GameOnCourtFGA[Side::Visitor][1], 0);
 }
 
 TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
@@ -544,26 +545,26 @@ TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
   p.session.game.PlayResult = PlayResult::JumpBall;
   p.session.game.NextPeriodDefenseSide = 2;
   p.session.possession.BallDefender = 3;
-  p.session.narration.ShotLocationPhrase[1][3] = "inside";
+  p.session.narration.ShotLocationPhrase[Side::Visitor][3] = "inside";
   // The tie-up (the defender ties him up), then the alternating arrow.
   Script(p, {{9, 10}, {2, 4}, {5, 10}, {2, 10}});
   booking::DeadBallFollowUps(p);
   EXPECT_EQ(p.session.game.OffenseSide, 2);
   EXPECT_EQ(p.session.game.NextPeriodDefenseSide, 1);
-  EXPECT_EQ(p.session.booking.TeamTurnovers[1], 1);
+  EXPECT_EQ(p.session.booking.TeamTurnovers[Side::Visitor], 1);
   EXPECT_EQ(Lines(p), "Clark with the ball inside\nhe's tied up by Price\nChicago will get possession\n");
   EXPECT_EQ(p.session.narration.PbpLineCode[3], 2);
-  EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 0);
-  EXPECT_EQ(p.session.flow.JumpBallPlayer[2], 0);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Visitor], 0);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Home], 0);
 
   for (auto [clock, bucket] : {std::pair{450, 7}, std::pair{1800, 20}}) {
     p.session.game.PlayResult = PlayResult::ForcedTimeout;
     p.session.game.OffenseSide = 1;
-    p.session.game.TimeoutsLeft[1] = 3;
+    p.session.game.TimeoutsLeft[Side::Visitor] = 3;
     p.session.game.GameClock = clock;
     booking::DeadBallFollowUps(p);
-    EXPECT_EQ(p.session.game.TimeoutClockBuckets[1][static_cast<std::size_t>(bucket)], 1);
-    EXPECT_EQ(p.session.game.TimeoutsLeft[1], 2);
+    EXPECT_EQ(p.session.game.TimeoutClockBuckets[Side::Visitor][static_cast<std::size_t>(bucket)], 1);
+    EXPECT_EQ(p.session.game.TimeoutsLeft[Side::Visitor], 2);
     EXPECT_EQ(p.session.game.Situation, Situation::TimeoutDefense);
   }
 }
@@ -584,10 +585,10 @@ TEST(TipIn, AMadeTipIsBookedLikeAnyBasket) {
   Script(p, {{1, 6}, {7, 10}, {3, 10}});
   booking::TipIn(p);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made);
-  EXPECT_EQ(p.session.game.Score[1], 12);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 12);
   EXPECT_EQ(p.session.booking.LeadChanges, 1);
-  EXPECT_EQ(p.session.booking.GamePlusMinus[1][5], 2);
-  EXPECT_EQ(p.session.booking.GamePlusMinus[2][1], -2);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Visitor][5], 2);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Home][1], -2);
   EXPECT_EQ(Lines(p), "Evans tapped it in\n");
   EXPECT_EQ(p.session.narration.PbpLineEvent[1], 2);
   const ScoringPlayEntry& play = p.session.log.CurrentScoringPlay();
@@ -637,11 +638,11 @@ TEST(EndOfPlay, FumbledReboundBecomesASteal) {
   p.session.game.Rebounder = 4;
   p.session.game.ReboundSide = 2;
   // Player 1 guards the ball handler's slot and is the only defender the stealer search can pick.
-  p.session.coach.ActiveMatchups[1][3] = 1;
+  p.session.coach.ActiveMatchups[Side::Visitor][3] = 1;
   p.rng.script({Roll(1, 50), Roll(40, 100)});
   // The stealer search finds Chicago on offense.
   const auto arrange = [](Program& q) {
-    q.session.coach.ActiveMatchups[1][3] = 1;
+    q.session.coach.ActiveMatchups[Side::Visitor][3] = 1;
     q.session.game.OffenseSide = 2;
     q.session.game.DefenseSide = 1;
   };
@@ -707,7 +708,7 @@ TEST(Flagrant, TheAwardOfANonEjectingFlagrantLeavesTheFoulerInTheGame) {
                 testing_draws::Roll(2, 4)});
   booking::FoulCountAndAward(p);
   EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 2);
-  EXPECT_EQ(p.session.possession.EjectedInGame[2][5], 0);
+  EXPECT_EQ(p.session.possession.EjectedInGame[Side::Home][5], 0);
   EXPECT_NE(booking_test::Lines(p).find("and Boston will receive possesion\n"), std::string::npos);
 }
 
@@ -722,16 +723,16 @@ TEST(ClosePlay, AHurtPlayerCountsDownAndIsToldReady) {
   last.FirstName = "Sam";
   last.LastName = "Ward";
   last.TeamNumber = 11;
-  p.session.possession.InjuredInGame[1][30] = 1;
-  p.session.possession.InjuredInGame[2][7] = 2;
-  p.session.possession.InjuredInGame[2][12] = -1;
+  p.session.possession.InjuredInGame[Side::Visitor][30] = 1;
+  p.session.possession.InjuredInGame[Side::Home][7] = 2;
+  p.session.possession.InjuredInGame[Side::Home][12] = -1;
   Script(p, {{1, 10}});
   booking::ClosePlay(p);
   EXPECT_EQ(Lines(p), "Sam Ward is ready to play\n");
   EXPECT_EQ(p.session.narration.PbpLineCode[1], 1);
-  EXPECT_EQ(p.session.possession.InjuredInGame[1][30], 0);
-  EXPECT_EQ(p.session.possession.InjuredInGame[2][7], 1);
-  EXPECT_EQ(p.session.possession.InjuredInGame[2][12], -1);
+  EXPECT_EQ(p.session.possession.InjuredInGame[Side::Visitor][30], 0);
+  EXPECT_EQ(p.session.possession.InjuredInGame[Side::Home][7], 1);
+  EXPECT_EQ(p.session.possession.InjuredInGame[Side::Home][12], -1);
   EXPECT_EQ(p.session.booking.LastSituation, Situation::Fastbreak);
 }
 
@@ -752,8 +753,8 @@ TEST(PlayTallies, TheHelpDefenceCountsByTheBallHandlersSlotAndTheDefendingSidesM
   p.session.possession.BallDefender = 3;
   const int options[6] = {0, 1, 2, 1, 3, 0};
   for (int place = 1; place <= 5; ++place) {
-    p.session.coach.ActiveMatchups[2][place] = guards[place];
-    g.ShotOption[1][static_cast<std::size_t>(place)] = options[place];
+    p.session.coach.ActiveMatchups[Side::Home][place] = guards[place];
+    g.ShotOption[Side::Visitor][static_cast<std::size_t>(place)] = options[place];
     p.teamSlots.Player(2, place).ManDefense = static_cast<std::uint8_t>(10 * place);
     p.teamSlots.Player(2, place).InsideDefense = static_cast<std::uint8_t>(place);
   }

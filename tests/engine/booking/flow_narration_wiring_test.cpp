@@ -22,14 +22,14 @@ TEST(FlowNarrationWiring, AStepThatUsesUpThePeriodEndsWithTheClocksLines) {
   p.session.game.Situation = Situation::Offense;
   p.session.game.Score = {20, 18};
   p.session.game.PlayTimeUsed = p.session.game.GameClock;
-  p.session.possession.QuickFoul[2] = 1;
+  p.session.possession.QuickFoul[Side::Home] = 1;
   ZQGAMETOOLS::BookPlayResult(p);
   const std::string text = Lines(p);
   EXPECT_TRUE(Has(text, "Boston is ")) << text;
   EXPECT_TRUE(Has(text, "end of the 1st quarter\n..\nBoston 20 Chicago 18\n")) << text;
   EXPECT_EQ(p.session.narration.PeriodEnded, 1);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::EndPeriod);
-  EXPECT_EQ(p.session.possession.QuickFoul[2], 0);
+  EXPECT_EQ(p.session.possession.QuickFoul[Side::Home], 0);
 }
 
 TEST(FlowNarrationWiring, ATieUpRecordsTheJumpersOrClearsThemForAlternatingPossession) {
@@ -48,14 +48,14 @@ TEST(FlowNarrationWiring, ATieUpRecordsTheJumpersOrClearsThemForAlternatingPosse
       EXPECT_TRUE(Has(text, "tied") || Has(text, "both have the ball")) << text;
       if (rule == 0) {
         EXPECT_EQ(p.session.game.Situation, Situation::JumpBall1);
-        EXPECT_GE(p.session.flow.JumpBallPlayer[1], 1);
-        EXPECT_LE(p.session.flow.JumpBallPlayer[1], 5);
-        EXPECT_GE(p.session.flow.JumpBallPlayer[2], 1);
-        EXPECT_LE(p.session.flow.JumpBallPlayer[2], 5);
+        EXPECT_GE(p.session.flow.JumpBallPlayer[Side::Visitor], 1);
+        EXPECT_LE(p.session.flow.JumpBallPlayer[Side::Visitor], 5);
+        EXPECT_GE(p.session.flow.JumpBallPlayer[Side::Home], 1);
+        EXPECT_LE(p.session.flow.JumpBallPlayer[Side::Home], 5);
       } else {
         EXPECT_EQ(p.session.game.Situation, Situation::DeadBallDefense);
-        EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 0);
-        EXPECT_EQ(p.session.flow.JumpBallPlayer[2], 0);
+        EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Visitor], 0);
+        EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Home], 0);
         EXPECT_FALSE(Has(text, "jump")) << text;
       }
     }
@@ -68,15 +68,15 @@ TEST(FlowNarrationWiring, ADelayRestsThePlayersAndLeavesADeadBall) {
   p.session.game.PlayResult = PlayResult::Delay;
   p.session.game.OffenseCall = OffenseCall::None;
   p.session.game.Situation = Situation::Offense;
-  p.session.flow.StintCourtTime[1][1] = 5000;
-  p.session.flow.StintBenchTime[2][9] = 100;
+  p.session.flow.StintCourtTime[Side::Visitor][1] = 5000;
+  p.session.flow.StintBenchTime[Side::Home][9] = 100;
   ZQGAMETOOLS::BookPlayResult(p);
   const std::string text = Lines(p);
   EXPECT_TRUE(Has(text, "ready")) << text;
-  const int rest = 5000 - p.session.flow.StintCourtTime[1][1];
+  const int rest = 5000 - p.session.flow.StintCourtTime[Side::Visitor][1];
   EXPECT_GE(rest, 201);
   EXPECT_LE(rest, 600);
-  EXPECT_EQ(p.session.flow.StintBenchTime[2][9], 100 + rest);
+  EXPECT_EQ(p.session.flow.StintBenchTime[Side::Home][9], 100 + rest);
   EXPECT_EQ(p.session.game.Situation, Situation::DeadBallDefense);
 }
 
@@ -86,7 +86,7 @@ TEST(FlowNarrationWiring, TheStepAfterAKickOutTellsNoBringUp) {
     Program& p = *pp;
     p.session.game.OffenseCall = OffenseCall::Inside;
     p.session.game.Situation = Situation::Offense;
-    p.session.game.DefenseHelp[2] =
+    p.session.game.DefenseHelp[Side::Home] =
         1;  // a helping defense: the bring-up is told unless the kick-out stops it
     p.session.narration.PossessionContinues = kickedOut;
     booking::LeadIn(p);

@@ -42,9 +42,9 @@ TEST(BookPoints, LeadChangesTiesAndRuns) {
   Score(p, Side::Visitor, 3);  // 5-4: visitors take it back from behind
   EXPECT_EQ(b.LeadChanges, 2);
   EXPECT_EQ(b.TimesTied, 1);
-  EXPECT_EQ(p.session.game.Score[1], 5);
-  EXPECT_EQ(p.session.game.Score[2], 4);
-  EXPECT_EQ(p.session.game.PeriodScores[1][1], 5);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 5);
+  EXPECT_EQ(p.session.game.Score[Side::Home], 4);
+  EXPECT_EQ(p.session.game.PeriodScores[Side::Visitor][1], 5);
 }
 
 TEST(BookPoints, LeadIsNotChangedWhileTheDefenseHasNoPointsOrStillLeads) {
@@ -63,17 +63,17 @@ TEST(BookPoints, LeadIsNotChangedWhileTheDefenseHasNoPointsOrStillLeads) {
 TEST(BookPoints, PlusMinusOfTheTenOnCourtAndTheOvertimePeriod) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.OnCourt[2][4] = 0;  // an empty slot changes nobody
+  p.session.game.OnCourt[Side::Home][4] = 0;  // an empty slot changes nobody
   p.session.game.Period = 5;
   Score(p, Side::Visitor, 3);
   for (int j = 1; j <= 5; ++j) {
-    EXPECT_EQ(p.session.booking.GamePlusMinus[1][j], 3);
+    EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Visitor][j], 3);
     std::int16_t career = p.teamSlots.Player(1, j).CourtPoints;
     EXPECT_EQ(career, 3);
   }
-  EXPECT_EQ(p.session.booking.GamePlusMinus[2][1], -3);
-  EXPECT_EQ(p.session.booking.GamePlusMinus[2][4], 0);
-  EXPECT_EQ(p.session.game.PeriodScores[1][5], 3);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Home][1], -3);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Home][4], 0);
+  EXPECT_EQ(p.session.game.PeriodScores[Side::Visitor][5], 3);
 }
 
 TEST(GameStatistics, ScoreText) {
@@ -100,8 +100,8 @@ TEST(GameStatistics, ScorerSlotIsTheHandlersOffensiveSlotOrKept) {
   GameSession s;
   s.game.OffenseSide = 2;
   for (std::size_t j = 1; j <= 5; ++j) {
-    s.game.OnCourt[1][j] = static_cast<int>(j);
-    s.game.OnCourt[2][j] = static_cast<int>(10 + j);
+    s.game.OnCourt[Side::Visitor][j] = static_cast<int>(j);
+    s.game.OnCourt[Side::Home][j] = static_cast<int>(10 + j);
   }
   s.possession.BallHandlerSlot = 4;
   s.game.BallHandler = 13;
@@ -198,9 +198,9 @@ TEST(Milestones, ShootingStreakRunsAndLongestRun) {
   shoot("M");
   shoot("M3");
   shoot("M");
-  EXPECT_EQ(p.session.booking.ShootingStreak[1][3], -3);
+  EXPECT_EQ(p.session.booking.ShootingStreak[Side::Visitor][3], -3);
   shoot("G");
-  EXPECT_EQ(p.session.booking.ShootingStreak[1][3], 1);
+  EXPECT_EQ(p.session.booking.ShootingStreak[Side::Visitor][3], 1);
   shoot("GF");
   shoot("G3F");
   shoot("MF");  // a fouled miss leaves the run

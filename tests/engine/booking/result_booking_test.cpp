@@ -36,7 +36,7 @@ auto ReboundTo(int side, int player) {
 
 // Player 2 of the home side guards the ball handler's slot: the only defender the stealer search can
 // pick.
-void StealerOwens(Program& q) { q.session.coach.ActiveMatchups[2][3] = 2; }
+void StealerOwens(Program& q) { q.session.coach.ActiveMatchups[Side::Home][3] = 2; }
 
 // The fouler search over five defenders without statistics: three draws each, the draw over the
 // weights, the redraw test and the name.
@@ -55,7 +55,7 @@ TEST(MadeFieldGoal, ToeOnTheLineTurnsAThreeIntoATwo) {
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made);
   EXPECT_EQ(Lines(p), "but his toe was on the line\ntake a point away\n");
   EXPECT_EQ(p.session.narration.PbpLineEvent[2], 2);
-  EXPECT_EQ(p.session.game.Score[1], 98);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 98);
   const StatLine& line = Line(p, 1, 3);
   EXPECT_EQ(+line.FieldGoalsAttempted, 1);
   EXPECT_EQ(+line.FieldGoalsMade, 1);
@@ -111,7 +111,7 @@ TEST(MadeFieldGoal, ADeepThreeStaysAThreeThoughTheDrawIsMade) {
   booking::BookMadeFieldGoal(p);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made3);
-  EXPECT_EQ(p.session.game.Score[1], 3);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 3);
   EXPECT_EQ(+Line(p, 1, 3).ThreesMade, 1);
   EXPECT_EQ(p.session.booking.PointsByCourtSlot[3][1][3], 3);
   EXPECT_EQ(p.session.log.CurrentEvent().ScoreText.rtrimmed(), "  3-0");
@@ -128,14 +128,14 @@ TEST(MadeFieldGoal, AnAndOneCountsTheAssistOnCourtWithoutTheScorer) {
     p.session.game.FoulerSide = 2;
     booking::BookMadeFieldGoal(p);
     EXPECT_EQ(+Line(p, 1, 1).Assists, 1);
-    EXPECT_EQ(p.session.booking.PeriodAssists[1][1], 1);
+    EXPECT_EQ(p.session.booking.PeriodAssists[Side::Visitor][1], 1);
     const bool andOne = std::string(result) == "GF";
-    EXPECT_EQ(p.session.booking.GameOnCourtAssisted[1][3], andOne ? 0 : 1) << result;
-    EXPECT_EQ(p.session.booking.GameOnCourtAssisted[1][1], 1);
+    EXPECT_EQ(p.session.booking.GameOnCourtAssisted[Side::Visitor][3], andOne ? 0 : 1) << result;
+    EXPECT_EQ(p.session.booking.GameOnCourtAssisted[Side::Visitor][1], 1);
     std::int16_t share = p.teamSlots.Player(1, 3).AssistShareBase;
     EXPECT_EQ(share, andOne ? 0 : 1);
     EXPECT_EQ(+Line(p, 2, 4).PersonalFouls, andOne ? 1 : 0);
-    EXPECT_EQ(p.session.possession.PersonalFouls[2][0], andOne ? 1 : 0);
+    EXPECT_EQ(p.session.possession.PersonalFouls[Side::Home][0], andOne ? 1 : 0);
     EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
   }
 }
@@ -169,7 +169,7 @@ TEST(MadeFieldGoal, QuarterLineForABigScoringPeriod) {
     auto pp = GameProgram();
     Program& p = *pp;
     p.session.game.PlayResult = PlayResult::Made;
-    p.session.booking.PeriodPoints[1][3] = static_cast<std::int16_t>(c.before);
+    p.session.booking.PeriodPoints[Side::Visitor][3] = static_cast<std::int16_t>(c.before);
     Script(p, {{c.a, 3}, {c.b, 4}, {c.c, 2}});
     booking::BookMadeFieldGoal(p);
     EXPECT_EQ(Lines(p), c.shown) << c.before;
@@ -179,7 +179,7 @@ TEST(MadeFieldGoal, QuarterLineForABigScoringPeriod) {
   Program& p = *pp;
   p.league.LeagueRules.PeriodsPerGame = 2;
   p.session.game.PlayResult = PlayResult::Made;
-  p.session.booking.PeriodPoints[1][3] = 30;
+  p.session.booking.PeriodPoints[Side::Visitor][3] = 30;
   booking::BookMadeFieldGoal(p);
   EXPECT_EQ(p.rng.draws(), 0u);
 }
@@ -216,7 +216,7 @@ TEST(FreeThrow, EightForEightMilestoneOnlyBeforeTheLastShot) {
     if (std::string(c.call) != "SHOOT1") Script(p, {{c.r, 3}});
     booking::BookMadeFreeThrow(p);
     EXPECT_EQ(p.session.booking.MilestoneLine, c.milestone) << c.call << c.made;
-    EXPECT_EQ(p.session.game.Score[1], 1);
+    EXPECT_EQ(p.session.game.Score[Side::Visitor], 1);
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   }
 }
@@ -229,11 +229,11 @@ TEST(FreeThrow, LaneViolationsVoidTheAttempt) {
   p.session.narration.LaneViolationOffense = 1;
   booking::BookMadeFreeThrow(p);
   EXPECT_EQ(+Line(p, 1, 3).FreeThrowsAttempted, 0);
-  EXPECT_EQ(p.session.game.Score[1], 0);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 0);
   p.session.narration.LaneViolationOffense = 0;
   p.session.narration.LaneViolationDefense = 1;  // the defense's violation does not void a make
   booking::BookMadeFreeThrow(p);
-  EXPECT_EQ(p.session.game.Score[1], 1);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 1);
   p.session.game.PlayResult = PlayResult::FreeThrowMissed;
   booking::BookMissedFreeThrow(p);
   EXPECT_EQ(+Line(p, 1, 3).FreeThrowsAttempted, 1);
@@ -274,7 +274,7 @@ TEST(FreeThrow, AfterATechnicalOnTheOffenseTheOffenseHasTheBallBack) {
   ASSERT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot1);
   p.session.game.PlayResult = PlayResult::FreeThrowMade;
   booking::BookResult(p);
-  EXPECT_EQ(p.session.game.Score[2], 1);
+  EXPECT_EQ(p.session.game.Score[Side::Home], 1);
   EXPECT_EQ(pbp::Line(p, p.session.narration.PbpLineCount), "Boston will get the ball");
   EXPECT_EQ(p.session.game.OffenseSide, 1);
   EXPECT_EQ(p.session.game.DefenseSide, 2);
@@ -300,7 +300,7 @@ TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(+Line(p, 2, 4).Rebounds, 1);
   EXPECT_EQ(+Line(p, 2, 4).OffensiveRebounds, 0);
-  EXPECT_EQ(p.session.booking.PeriodRebounds[2][4], 1);
+  EXPECT_EQ(p.session.booking.PeriodRebounds[Side::Home][4], 1);
   // Out of bounds: a team rebound for the defense (low draws give the search's team rebound) and an
   // inbound from spot 4.
   p.session.game.PlayResult = PlayResult::FreeThrowMissed;
@@ -309,7 +309,7 @@ TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   booking::BookMissedFreeThrow(p);
   EXPECT_EQ(p.session.game.Rebounder, 0);
   EXPECT_EQ(+Line(p, 2, 4).Rebounds, 1);
-  EXPECT_EQ(p.session.booking.TeamRebounds[2], 1);
+  EXPECT_EQ(p.session.booking.TeamRebounds[Side::Home], 1);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   // With the clock run out the period ends without a rebound.
   p.session.game.PlayResult = PlayResult::FreeThrowMissed;
@@ -331,19 +331,19 @@ TEST(Fouls, NonShootingFoulsAndFouledMisses) {
   booking::BookResult(p);
   EXPECT_EQ(p.session.game.ShotClock, 240);
   EXPECT_EQ(+Line(p, 2, 2).PersonalFouls, 2);
-  EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 2);
+  EXPECT_EQ(p.session.possession.PersonalFouls[Side::Home][0], 2);
   p.session.game.PlayResult = PlayResult::Missed3Fouled;
   p.session.game.OffenseCall = OffenseCall::Three;
   booking::BookResult(p);
   EXPECT_EQ(+Line(p, 2, 2).PersonalFouls, 3);
-  EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 3);
+  EXPECT_EQ(p.session.possession.PersonalFouls[Side::Home][0], 3);
   EXPECT_EQ(+Line(p, 1, 3).FieldGoalsAttempted, 0);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
   // A foul whose play used up the period is booked, then the period ends.
   p.session.game.PlayResult = PlayResult::Foul1;
   p.session.game.PlayTimeUsed = p.session.game.GameClock;
   EXPECT_EQ(booking::BookResult(p), Flow::Ended);
-  EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 4);
+  EXPECT_EQ(p.session.possession.PersonalFouls[Side::Home][0], 4);
   p.session.game.PlayResult = PlayResult::ShotClock;
   EXPECT_EQ(booking::BookResult(p), Flow::Ended);
 }
@@ -367,8 +367,8 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(p.rng.draws(), finderDraws + 1);
   EXPECT_EQ(+Line(p, 1, 3).Turnovers, 5);
-  EXPECT_EQ(p.session.booking.SideTurnovers[1], 1);
-  EXPECT_EQ(p.session.booking.PeriodSteals[2][2], 1);
+  EXPECT_EQ(p.session.booking.SideTurnovers[Side::Visitor], 1);
+  EXPECT_EQ(p.session.booking.PeriodSteals[Side::Home][2], 1);
   EXPECT_EQ(p.session.game.ShotClock, 240);
   EXPECT_EQ(p.session.game.OffenseSide, 1);
 
@@ -386,7 +386,7 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   EXPECT_EQ(p.session.possession.InboundSpot, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(+Line(p, 1, 3).Turnovers, 6);
-  EXPECT_EQ(p.session.booking.PeriodTurnovers[1][3], 2);
+  EXPECT_EQ(p.session.booking.PeriodTurnovers[Side::Visitor][3], 2);
   EXPECT_EQ(p.session.game.ShotClock, 90);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
 }
@@ -401,7 +401,7 @@ TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   EXPECT_EQ(Lines(p), "number 3 for Clark\n");
   EXPECT_EQ(+Line(p, 1, 3).PersonalFouls, 3);
   EXPECT_EQ(+Line(p, 1, 3).Turnovers, 1);
-  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 0);  // not a team foul under these rules
+  EXPECT_EQ(p.session.possession.PersonalFouls[Side::Visitor][0], 0);  // not a team foul under these rules
   EXPECT_EQ(p.session.game.OffenseSide, 2);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::OffensiveFoul);
@@ -413,12 +413,12 @@ TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   q.league.LeagueRules.OffensiveFoulOneShot = 1;
   q.session.game.PlayResult = PlayResult::OffensiveFoul;
   q.session.game.FoulAwayFromBall = 1;
-  q.session.possession.EjectedInGame[1][3] = 1;  // no foul-count line for an ejected fouler
+  q.session.possession.EjectedInGame[Side::Visitor][3] = 1;  // no foul-count line for an ejected fouler
   // The shooter, the phrase's variant, "will shoot one".
   Script(q, {{4, 5}, {1, 10}, {1, 1200}, {1, 100}, {1, 2}});
   booking::BookResult(q);
   EXPECT_EQ(q.session.game.PlayResult, PlayResult::Foul1);
-  EXPECT_EQ(q.session.possession.PersonalFouls[1][0], 1);
+  EXPECT_EQ(q.session.possession.PersonalFouls[Side::Visitor][0], 1);
   EXPECT_EQ(q.session.game.BallHandler, 4);
   EXPECT_EQ(q.session.possession.BallHandlerSlot, 4);
   EXPECT_EQ(q.session.booking.FreeThrowsAwarded, 1);
@@ -446,7 +446,7 @@ TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Rebound);
   EXPECT_EQ(p.session.game.Rebounder, 0);
   EXPECT_EQ(p.session.game.ReboundSide, 2);
-  EXPECT_EQ(p.session.booking.TeamRebounds[2], 1);
+  EXPECT_EQ(p.session.booking.TeamRebounds[Side::Home], 1);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -469,7 +469,7 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   p.session.game.PlayResult = PlayResult::Missed;
   // The rebound search gives the offense (it alone has a side value) the ball, to player 5.
   ReboundTo(1, 5)(p);
-  p.session.possession.PersonalFouls[1][0] = 5;  // at the limit: two shots
+  p.session.possession.PersonalFouls[Side::Visitor][0] = 5;  // at the limit: two shots
   p.settings.QXsetup.PbpStyle = 1;               // the short rebound line draws nothing
   ScriptFinder(p, ReboundTo(1, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
   p.rng.script(0.99f);  // U: no cold line
@@ -493,13 +493,13 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   EXPECT_EQ(+Line(p, 1, 5).PersonalFouls, 1);
   // The ball lost on the foul is the fouler's turnover, not a team turnover.
   EXPECT_EQ(+Line(p, 1, 5).Turnovers, 1);
-  EXPECT_EQ(p.session.booking.PeriodTurnovers[1][5], 1);
-  EXPECT_EQ(p.session.booking.TeamTurnovers[1], 0);
-  EXPECT_EQ(p.session.booking.SideTurnovers[1], 1);
+  EXPECT_EQ(p.session.booking.PeriodTurnovers[Side::Visitor][5], 1);
+  EXPECT_EQ(p.session.booking.TeamTurnovers[Side::Visitor], 0);
+  EXPECT_EQ(p.session.booking.SideTurnovers[Side::Visitor], 1);
   EXPECT_EQ(p.session.game.OffenseSide, 2);
   EXPECT_EQ(p.session.game.BallHandler, 2);
   EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 2);
-  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 6);
+  EXPECT_EQ(p.session.possession.PersonalFouls[Side::Visitor][0], 6);
   EXPECT_EQ(Lines(p), "loose ball foul on Evans\nhis 1st\nOwens will shoot two\n");
 }
 
@@ -510,7 +510,7 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   p.session.game.PlayResult = PlayResult::Missed;
   ReboundTo(1, 5)(p);
   p.session.game.Fouler = 1;
-  p.session.possession.PersonalFouls[2][0] = 7;
+  p.session.possession.PersonalFouls[Side::Home][0] = 7;
   p.settings.QXsetup.PbpStyle = 1;  // the short rebound line draws nothing
   ScriptFinder(p, ReboundTo(1, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
   p.rng.script(0.99f);

@@ -26,7 +26,7 @@ class CourtSpotsTest : public FixtureLeagueTest {
     int j = 1;
     o.InsideShooterCount = o.OutsideShooterCount = o.ThreeShooterCount = 0;
     for (int k : opts) {
-      g.ShotOption[1][static_cast<std::size_t>(j++)] = k;
+      g.ShotOption[Side::Visitor][static_cast<std::size_t>(j++)] = k;
       if (k == 1) ++o.InsideShooterCount;
       if (k == 2) ++o.OutsideShooterCount;
       if (k == 3) ++o.ThreeShooterCount;
@@ -50,7 +50,7 @@ class CourtSpotsTest : public FixtureLeagueTest {
       const int s = spot(1, pl);
       EXPECT_EQ(o.CourtSpotTaken[static_cast<std::size_t>(s)], 1) << s;
       const int zone = s / 100;
-      const int option = g.ShotOption[1][static_cast<std::size_t>(pl)];
+      const int option = g.ShotOption[Side::Visitor][static_cast<std::size_t>(pl)];
       if (p.league.LeagueRules.ThreePointShot == 1) {
         EXPECT_EQ(zone, option) << "place " << pl;
       }
@@ -66,7 +66,7 @@ TEST_F(CourtSpotsTest, EveryLayoutHoldsFiveDistinctSpotsInTheirZones) {
     for (const auto& set : sets) {
       p.rng.seed(seed);
       options(set);
-      g.CourtSpot[2][3] = 205;
+      g.CourtSpot[Side::Home][3] = 205;
       ZqSetOpenStatus::AssignCourtSpots(p);
       expectValidLayout();
       if (o.CourtSpotPasses < 100) {
@@ -82,8 +82,8 @@ TEST_F(CourtSpotsTest, FiveInsideShootersFallBackToStandardOptions) {
     options({1, 1, 1, 1, 1});
     ZqSetOpenStatus::AssignCourtSpots(p);
     expectValidLayout();
-    for (int j = 1; j <= 3; ++j) EXPECT_GE(g.ShotOption[1][static_cast<std::size_t>(j)], 2);
-    for (int j = 4; j <= 5; ++j) EXPECT_LE(g.ShotOption[1][static_cast<std::size_t>(j)], 2);
+    for (int j = 1; j <= 3; ++j) EXPECT_GE(g.ShotOption[Side::Visitor][static_cast<std::size_t>(j)], 2);
+    for (int j = 4; j <= 5; ++j) EXPECT_LE(g.ShotOption[Side::Visitor][static_cast<std::size_t>(j)], 2);
   }
 }
 
@@ -95,7 +95,7 @@ TEST_F(CourtSpotsTest, WithoutTheLineNoFallbackGivesAThreeAndFastModeTakesTheFir
     options({1, 1, 1, 1, 1});
     ZqSetOpenStatus::AssignCourtSpots(p);
     expectValidLayout();
-    for (int j = 1; j <= 5; ++j) EXPECT_NE(g.ShotOption[1][static_cast<std::size_t>(j)], 3);
+    for (int j = 1; j <= 5; ++j) EXPECT_NE(g.ShotOption[Side::Visitor][static_cast<std::size_t>(j)], 3);
   }
   p.rng.seed(5);
   options({2, 2, 2, 2, 2});
@@ -110,21 +110,21 @@ TEST_F(CourtSpotsTest, ACornerThreeIsToldDeepInTheCornerWhenTheLastDrawIsOne) {
         p.phrases.DefaultPhrases[static_cast<std::size_t>(slot)];
   }
   options({3, 0, 0, 0, 0});
-  g.CourtSpot[1][1] = 301;
+  g.CourtSpot[Side::Visitor][1] = 301;
   // variant 1, no "way outside", no "downtown", no reset, corner
   Script(p, {{1, 100}, {2, 15}, {2, 25}, {2, 3}, {1, 2}, {1, 100}});
   ZqSetOpenStatus::SetShotLocationPhrases(p);
-  EXPECT_EQ(p.session.narration.ShotLocationPhrase[1][1], "deep in the corner");
-  g.CourtSpot[1][1] = 305;
+  EXPECT_EQ(p.session.narration.ShotLocationPhrase[Side::Visitor][1], "deep in the corner");
+  g.CourtSpot[Side::Visitor][1] = 305;
   Script(p, {{1, 100}, {2, 15}, {2, 25}, {2, 3}, {1, 2}});
   ZqSetOpenStatus::SetShotLocationPhrases(p);
-  EXPECT_EQ(p.session.narration.ShotLocationPhrase[1][1], "beyond the arc");
+  EXPECT_EQ(p.session.narration.ShotLocationPhrase[Side::Visitor][1], "beyond the arc");
   // An inside shooter in the low post, then under the hoop.
   options({1, 0, 0, 0, 0});
-  g.CourtSpot[1][1] = 102;
+  g.CourtSpot[Side::Visitor][1] = 102;
   Script(p, {{2, 3}, {2, 4}, {1, 3}, {1, 100}, {1, 5}, {1, 100}, {2, 3}});
   ZqSetOpenStatus::SetShotLocationPhrases(p);
-  EXPECT_EQ(p.session.narration.ShotLocationPhrase[1][1], "under the hoop");
+  EXPECT_EQ(p.session.narration.ShotLocationPhrase[Side::Visitor][1], "under the hoop");
 }
 
 }  // namespace

@@ -24,11 +24,11 @@ class FindFoulerTest : public FixtureLeagueTest {
     p.session.possession.BallHandlerSlot = 1;
     p.teamSlots.SlotIndex = 2;
     p.session.flags.GameType = GameType::League;
-    for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[2][static_cast<std::size_t>(j)] = j;
+    for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[Side::Home][static_cast<std::size_t>(j)] = j;
   }
   void spots(std::initializer_list<int> codes) {
     int place = 1;
-    for (int c : codes) g.CourtSpot[1][static_cast<std::size_t>(place++)] = c;
+    for (int c : codes) g.CourtSpot[Side::Visitor][static_cast<std::size_t>(place++)] = c;
   }
   void fouls(int side, int place, int n) {
     StatLine line = player(side, place).Stats[kGameSet];
@@ -66,7 +66,7 @@ TEST_F(FindFoulerTest, WithEveryWeightZeroTheDefenderInSlotFiveIsCharged) {
   g.OffenseCall = OffenseCall::Three;
   p.session.possession.BallDefender = 0;
   spots({305, 101, 102, 103, 104});
-  g.CourtSpot[1][1] = 305;
+  g.CourtSpot[Side::Visitor][1] = 305;
   ZQFINDTOOLS::FindFouler(p);
   EXPECT_EQ(g.FoulerSide, 2);
   EXPECT_EQ(o.FoulerSlot, 5);
@@ -89,7 +89,7 @@ TEST_F(FindFoulerTest, AQuickFoulLateGoesToTheDefenderWithTheFewestFouls) {
   g.OffenseCall = OffenseCall::Inside;
   g.Period = 4;
   g.GameClock = 1000;
-  p.session.possession.QuickFoul[2] = 3;
+  p.session.possession.QuickFoul[Side::Home] = 3;
   const int counts[] = {0, 3, 2, 2, 4, 5};
   for (int j = 1; j <= 5; ++j) fouls(2, j, counts[j]);
   player(2, 2).OffenseRating = 90;
@@ -101,7 +101,7 @@ TEST_F(FindFoulerTest, AQuickFoulLateGoesToTheDefenderWithTheFewestFouls) {
 
 TEST_F(FindFoulerTest, OnAFastbreakOnlyADefenderWhoIsBackIsCharged) {
   g.OffenseCall = OffenseCall::Fastbreak;
-  p.session.coach.FastbreakDefense[2][4] = 1;
+  p.session.coach.FastbreakDefense[Side::Home][4] = 1;
   for (int n = 0; n < 20; ++n) {
     ZQFINDTOOLS::FindFouler(p);
     EXPECT_EQ(g.Fouler, 4);

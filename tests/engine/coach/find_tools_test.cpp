@@ -52,8 +52,8 @@ TEST_F(FindToolsTest, WithoutStealsInAnExhibitionTheBallHandlersDefenderIsCredit
   for (int k = 1; k <= 5; ++k) SetReal(2, k, [](StatLine& l) { l.Steals = 0; });
   g.BallHandler = 2;
   p.session.possession.BallHandlerSlot = 2;
-  p.session.coach.ActiveMatchups[2][2] = 3;
-  p.session.coach.ActiveMatchups[2][3] = 2;
+  p.session.coach.ActiveMatchups[Side::Home][2] = 3;
+  p.session.coach.ActiveMatchups[Side::Home][3] = 2;
   p.rng.script({Roll(1, 1), Roll(3, 3)});
   ZQFINDTOOLS::FindStealer(p);
   EXPECT_EQ(p.session.coach.BallDefenderSlot, 3);
@@ -82,11 +82,11 @@ TEST_F(FindToolsTest, ADrawPastTheUnroundedTotalCreditsCourtSlotFive) {
 TEST_F(FindToolsTest, AFastBreakStealIsRedrawnUntilADefenderWhoIsBackIsCredited) {
   g.OffenseCall = OffenseCall::Fastbreak;
   p.session.possession.BallHandlerSlot = 1;
-  p.session.coach.FastbreakDefense[2][4] = 1;
+  p.session.coach.FastbreakDefense[Side::Home][4] = 1;
   ZQFINDTOOLS::FindStealer(p);
   EXPECT_EQ(g.Stealer, 4);
   // No defender back at all: the redraws end and the last draw stands.
-  p.session.coach.FastbreakDefense[2][4] = 0;
+  p.session.coach.FastbreakDefense[Side::Home][4] = 0;
   ZQFINDTOOLS::FindStealer(p);
   EXPECT_GE(p.session.coach.StealerSlot, 1);
   EXPECT_LE(p.session.coach.StealerSlot, 5);
@@ -123,7 +123,7 @@ TEST_F(FindToolsTest, AStealTotalBelowOneCreditsCourtSlotFive) {
   }
   SetReal(2, 2, [](StatLine& l) { l.Steals = 1; });
   p.session.possession.BallHandlerSlot = 1;
-  p.session.coach.ActiveMatchups[2][1] = 0;
+  p.session.coach.ActiveMatchups[Side::Home][1] = 0;
   p.rng.script({0.99f, Roll(3, 3)});
   ZQFINDTOOLS::FindStealer(p);
   EXPECT_EQ(p.session.coach.BallDefenderSlot, 0);
@@ -140,7 +140,7 @@ TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason)
   p.session.possession.BallHandlerSlot = 1;
   const int spots[] = {0, 305, 0, 101, 102, 103};
   for (int k = 1; k <= 5; ++k) {
-    g.CourtSpot[1][static_cast<std::size_t>(k)] = spots[k];
+    g.CourtSpot[Side::Visitor][static_cast<std::size_t>(k)] = spots[k];
     SetReal(2, k, [](StatLine& l) {
       l.BlockedShots = 0;
       l.Minutes = 1000;
@@ -173,7 +173,7 @@ TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason)
   for (const Case& c : cases) {
     p.session.flags.GameType = c.gameType;
     g.Situation = c.situation;
-    g.CourtSpot[1][2] = c.guardedSpot;
+    g.CourtSpot[Side::Visitor][2] = c.guardedSpot;
     const bool league = c.gameType == GameType::League;
     for (int j = 1; j <= 5; ++j) {
       p.rng.script(0.0f);              // the real rate's roll
@@ -199,7 +199,7 @@ TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayTo
   EXPECT_EQ(p.session.possession.BallHandlerSlot, 5);
   EXPECT_EQ(g.OffenseCall, OffenseCall::Fastbreak);
 
-  g.OnCourt[1][5] = 0;
+  g.OnCourt[Side::Visitor][5] = 0;
   p.rng.script(Roll(1, 0));
   ZQFINDTOOLS::FindShooter(p);
   EXPECT_EQ(g.BallHandler, 4);
@@ -214,7 +214,7 @@ TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayTo
 
 TEST_F(FindToolsTest, PoorShooterQuickFoulHandsTheBallToTheLowestFreeThrowShooter) {
   g.Situation = Situation::Offense;
-  p.session.possession.QuickFoul[2] = 2;
+  p.session.possession.QuickFoul[Side::Home] = 2;
   SetReal(1, 4, [](StatLine& l) {
     l.FreeThrowsAttempted = 0;
     l.FreeThrowsMade = 0;
@@ -230,11 +230,12 @@ TEST_F(FindToolsTest, PoorShooterQuickFoulHandsTheBallToTheLowestFreeThrowShoote
 TEST_F(FindToolsTest, TheChosenPlayerGetsAShotOptionACallAndOpenSlotMark) {
   g.Situation = Situation::Offense;
   for (int round = 0; round < 40; ++round) {
-    for (int k = 1; k <= 13; ++k) g.ShotOption[1][static_cast<std::size_t>(k)] = 0;
+    for (int k = 1; k <= 13; ++k) g.ShotOption[Side::Visitor][static_cast<std::size_t>(k)] = 0;
     ZQFINDTOOLS::FindShooter(p);
     ASSERT_GE(p.session.possession.BallHandlerSlot, 1);
-    EXPECT_EQ(g.OnCourt[1][static_cast<std::size_t>(p.session.possession.BallHandlerSlot)], g.BallHandler);
-    const int option = g.ShotOption[1][static_cast<std::size_t>(g.BallHandler)];
+    EXPECT_EQ(g.OnCourt[Side::Visitor][static_cast<std::size_t>(p.session.possession.BallHandlerSlot)],
+              g.BallHandler);
+    const int option = g.ShotOption[Side::Visitor][static_cast<std::size_t>(g.BallHandler)];
     EXPECT_TRUE(option == 1 || option == 2);
     EXPECT_TRUE(g.OffenseCall == OffenseCall::Inside || g.OffenseCall == OffenseCall::Outside ||
                 g.OffenseCall == OffenseCall::Drive);
@@ -504,9 +505,9 @@ TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) 
 
 TEST_F(FindToolsTest, AnOffensiveReboundStateIsAlwaysOneToThreeAndNeverThreeWithoutTheLine) {
   g.Rebounder = 3;
-  g.ShotOption[1][3] = 3;
+  g.ShotOption[Side::Visitor][3] = 3;
   player(1, 3).ThreeRating = 10;
-  g.CourtSpot[1][3] = 305;  // beyond the line: a three one time in ten in the half court
+  g.CourtSpot[Side::Visitor][3] = 305;  // beyond the line: a three one time in ten in the half court
   for (int line = 0; line <= 1; ++line) {
     p.league.LeagueRules.ThreePointShot = static_cast<std::uint8_t>(line);
     bool sawThree = false;

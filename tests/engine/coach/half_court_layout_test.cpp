@@ -14,7 +14,7 @@ class HalfCourtLayoutTest : public FixtureLeagueTest {
   OffenseSetState& o = p.session.offenseSet;
   void options(std::initializer_list<int> opts) {
     int j = 1;
-    for (int k : opts) g.ShotOption[1][static_cast<std::size_t>(j++)] = k;
+    for (int k : opts) g.ShotOption[Side::Visitor][static_cast<std::size_t>(j++)] = k;
   }
   int row(int slot) const { return o.SlotRow[static_cast<std::size_t>(slot)]; }
   int col(int slot) const { return o.SlotColumn[static_cast<std::size_t>(slot)]; }
@@ -35,14 +35,14 @@ TEST_F(HalfCourtLayoutTest, EveryoneStandsOnTheGridAndTheSlotThreeInsidePlayerKe
         EXPECT_GE(col(s), 1);
         EXPECT_LE(col(s), 5);
       }
-      if (g.ShotOption[1][3] == 1) {
+      if (g.ShotOption[Side::Visitor][3] == 1) {
         EXPECT_FALSE(row(3) == 1 && col(3) == 3);
         // Slots 1 and 2 stand in rows 3..5 before slot 3 is placed; correction 2 may bring one to row 2.
         EXPECT_NE(row(3), 3);
       }
       // Slot 4 and 5 three-point shooters stand in row 4 or 5 unless their row-4 cell was taken.
       for (int s = 4; s <= 5; ++s) {
-        if (g.ShotOption[1][static_cast<std::size_t>(s)] == 3 && row(s) < 4) {
+        if (g.ShotOption[Side::Visitor][static_cast<std::size_t>(s)] == 3 && row(s) < 4) {
           bool row4Taken = false;
           for (int other = 1; other <= 5; ++other) {
             if (other != s && row(other) == 4 && col(other) == col(s)) row4Taken = true;

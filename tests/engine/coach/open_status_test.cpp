@@ -26,7 +26,9 @@ class OpenStatusTest : public FixtureLeagueTest {
     g.ComputerPlaysUntil = StopPoint::None;
     p.session.flags.GameType = GameType::League;
   }
-  int usage(int place) const { return p.session.flow.OffenseUsage[1][static_cast<std::size_t>(place)]; }
+  int usage(int place) const {
+    return p.session.flow.OffenseUsage[Side::Visitor][static_cast<std::size_t>(place)];
+  }
 };
 
 TEST_F(OpenStatusTest, EveryRunLeavesOptionsStatusesAndSpotsForTheFive) {
@@ -43,9 +45,9 @@ TEST_F(OpenStatusTest, EveryRunLeavesOptionsStatusesAndSpotsForTheFive) {
       const auto pl = static_cast<std::size_t>(j);
       EXPECT_GE(p.session.possession.SlotOpenStatus[pl], 0);
       EXPECT_LE(p.session.possession.SlotOpenStatus[pl], 3);
-      EXPECT_GE(g.ShotOption[1][pl], 1);
-      EXPECT_LE(g.ShotOption[1][pl], 3);
-      EXPECT_EQ(p.session.possession.NaturalShotOption[1][pl], g.ShotOption[1][pl]);
+      EXPECT_GE(g.ShotOption[Side::Visitor][pl], 1);
+      EXPECT_LE(g.ShotOption[Side::Visitor][pl], 3);
+      EXPECT_EQ(p.session.possession.NaturalShotOption[Side::Visitor][pl], g.ShotOption[Side::Visitor][pl]);
     }
   }
   EXPECT_EQ(shown.calls.size(), 30u);
@@ -59,13 +61,13 @@ TEST_F(OpenStatusTest, EveryRunLeavesOptionsStatusesAndSpotsForTheFive) {
 
 TEST_F(OpenStatusTest, WithoutTheLineNobodyShootsThreesWhateverTheFocus) {
   p.league.LeagueRules.ThreePointShot = 0;
-  for (int j = 1; j <= 5; ++j) p.session.flow.OffenseUsage[1][static_cast<std::size_t>(j)] = 3;
+  for (int j = 1; j <= 5; ++j) p.session.flow.OffenseUsage[Side::Visitor][static_cast<std::size_t>(j)] = 3;
   for (std::uint32_t seed = 1; seed <= 30; ++seed) {
     p.rng.seed(seed);
     g.FastMode = 1;
     ZqSetOpenStatus::CalculateOpenStatus(p);
     EXPECT_EQ(o.ThreeShooterCount, 0);
-    for (int j = 1; j <= 5; ++j) EXPECT_NE(g.ShotOption[1][static_cast<std::size_t>(j)], 3);
+    for (int j = 1; j <= 5; ++j) EXPECT_NE(g.ShotOption[Side::Visitor][static_cast<std::size_t>(j)], 3);
   }
 }
 
@@ -105,7 +107,7 @@ TEST_F(OpenStatusTest, AComputerOffenseTrailingByThreeOrSixLatePushesThrees) {
   g.FastMode = 1;
   for (const Case& c : cases) {
     for (auto& usageOfSide : p.session.flow.OffenseUsage) usageOfSide.fill(0);
-    g.Controllers[1] = ControllerFromCode(c.coach);
+    g.Controllers[Side::Visitor] = ControllerFromCode(c.coach);
     g.Period = static_cast<std::int16_t>(c.period);
     g.GameClock = c.clock;
     g.Score = {static_cast<std::int16_t>(c.visitor), static_cast<std::int16_t>(c.home)};
@@ -115,7 +117,7 @@ TEST_F(OpenStatusTest, AComputerOffenseTrailingByThreeOrSixLatePushesThrees) {
 }
 
 TEST_F(OpenStatusTest, AnInsideSettingTheFiveCanNeverMeetDoesNotHoldTheChoice) {
-  o.InsideOffense[1] = 0;
+  o.InsideOffense[Side::Visitor] = 0;
   for (int j = 1; j <= 5; ++j) {
     player(1, j).RealInsidePct = 100;
     StatLine real = player(1, j).Stats[kRealSet];

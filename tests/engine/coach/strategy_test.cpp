@@ -109,7 +109,8 @@ TEST_F(CoachTest, MatchupsKeepTheBestOfAll120AssignmentsInLoopOrder) {
     }
   } while (std::next_permutation(perm.begin(), perm.end()));
   for (int j = 1; j <= 5; ++j)
-    EXPECT_EQ(g.DefenseMatchups[2][static_cast<std::size_t>(j)], best[static_cast<std::size_t>(j - 1)]);
+    EXPECT_EQ(g.DefenseMatchups[Side::Home][static_cast<std::size_t>(j)],
+              best[static_cast<std::size_t>(j - 1)]);
 }
 
 TEST_F(CoachTest, IdenticalPlayersWithoutRandomTermsGuardStraightUp) {
@@ -117,19 +118,19 @@ TEST_F(CoachTest, IdenticalPlayersWithoutRandomTermsGuardStraightUp) {
     player(1, k) = player(1, 1);
     player(2, k) = player(2, 1);
   }
-  g.DefenseMatchups[2] = {5, 4, 3, 2, 1};
+  g.DefenseMatchups[Side::Home] = {5, 4, 3, 2, 1};
   for (int i = 0; i < 25; ++i) p.rng.script(0.0f);
   ZQCOACH::SetComputerMatchups(p, 2);
-  EXPECT_EQ(g.DefenseMatchups[2], (ByCourtSlot<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(g.DefenseMatchups[Side::Home], (ByCourtSlot<int>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(CoachTest, ZonesAndUserCoachesWithoutTheRuleGuardStraightUpWithoutDrawing) {
-  g.DefenseType[2] = 2;
-  g.DefenseMatchups[2] = {5, 4, 3, 2, 1};
+  g.DefenseType[Side::Home] = 2;
+  g.DefenseMatchups[Side::Home] = {5, 4, 3, 2, 1};
   ZQCOACH::SetComputerMatchups(p, 2);
-  EXPECT_EQ(g.DefenseMatchups[2], (ByCourtSlot<int>{1, 2, 3, 4, 5}));
-  g.DefenseType[2] = 0;
-  g.Controllers[2] = Controller::Human;
+  EXPECT_EQ(g.DefenseMatchups[Side::Home], (ByCourtSlot<int>{1, 2, 3, 4, 5}));
+  g.DefenseType[Side::Home] = 0;
+  g.Controllers[Side::Home] = Controller::Human;
   ZQCOACH::SetComputerMatchups(p, 2);
   EXPECT_EQ(draws(), 0u);
   p.league.LeagueRules.ComputerMatchups = 1;
@@ -176,7 +177,7 @@ TEST_F(CoachTest, MatchupWeightsKeptFromTheLastCallFollowEveryRatingTheyRead) {
   auto matchups = [&] {
     for (float f : u) p.rng.script(f);
     ZQCOACH::SetComputerMatchups(p, 2);
-    return g.DefenseMatchups[2];
+    return g.DefenseMatchups[Side::Home];
   };
   // Each case changes one rating the weights read, of one defender or one opponent on court.
   const std::array<std::function<void()>, 6> changes{[&] { player(2, 1).ManDefense = 0; },
@@ -225,13 +226,13 @@ TEST_F(CoachTest, LateGameFoulingByScoreAndClock) {
       {77, 90, 4, 150, {{50, 100}, {1, 5}, {5, 10}, {1, 2}, {1, 7}, {1, 100}}, 0},
   };
   for (const FoulCase& c : cases) {
-    g.Score[1] = static_cast<std::int16_t>(c.own);
-    g.Score[2] = static_cast<std::int16_t>(c.opponent);
+    g.Score[Side::Visitor] = static_cast<std::int16_t>(c.own);
+    g.Score[Side::Home] = static_cast<std::int16_t>(c.opponent);
     g.Period = static_cast<std::int16_t>(c.period);
     g.GameClock = c.clock;
     for (auto [k, n] : c.rolls) p.rng.script(Roll(k, n));
     ZQCOACH::SetLateGameFouling(p, 1);
-    EXPECT_EQ(p.session.possession.QuickFoul[1], c.expected)
+    EXPECT_EQ(p.session.possession.QuickFoul[Side::Visitor], c.expected)
         << c.own << "-" << c.opponent << " at " << c.clock;
     EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.own << "-" << c.opponent << " at " << c.clock;
     EXPECT_EQ(p.session.coach.ScoreMargin, c.own - c.opponent);
@@ -247,8 +248,8 @@ TEST_F(CoachTest, LateGameFoulingSeeksOutAPoorShooterAndWithoutShotClockUsesTheM
   line.FreeThrowsMade = 100;  // 0.5 is below any bound from 0.551
   player(1, 5).Stats[kRealSet] = line;
   p.session.coach.WorstFreeThrowShooter = 5;
-  g.Score[1] = 88;
-  g.Score[2] = 90;
+  g.Score[Side::Visitor] = 88;
+  g.Score[Side::Home] = 90;
   g.Period = 4;
   g.GameClock = 250;  // T = 25 + 10 = 35: not within the 24 of the shot clock, N = 1 base 30 + 20 = 50...
   // step 2: 5 + 1 <= 200, 2 < 9 + 1; u; 250 > 100 + 1, 250 < 300 + 1: seek out (3).
@@ -256,23 +257,23 @@ TEST_F(CoachTest, LateGameFoulingSeeksOutAPoorShooterAndWithoutShotClockUsesTheM
   p.rng.script({Roll(1, 100), Roll(1, 5), 0.0f, Roll(1, 100), Roll(1, 180), Roll(10, 10), Roll(2, 2),
                 Roll(1, 7), Roll(1, 100)});
   ZQCOACH::SetLateGameFouling(p, 1);
-  EXPECT_EQ(p.session.possession.QuickFoul[1], 3);
+  EXPECT_EQ(p.session.possession.QuickFoul[Side::Visitor], 3);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 
   // No shot clock, 96 to 100: E = 30 + 20 = 50; down 4 is N = Int(4/3 + .5) = 1, base 30.
   p.league.LeagueRules.ShotClockSeconds = 0;
   p.session.coach.WorstFreeThrowShooter = 0;
-  g.Score[1] = 96;
-  g.Score[2] = 100;
+  g.Score[Side::Visitor] = 96;
+  g.Score[Side::Home] = 100;
   g.GameClock = 900;  // T = 90 + 10 = 100 against 50 + 30 + 20 = 100: not below
   p.rng.script({Roll(1, 100), Roll(1, 5), Roll(10, 10), Roll(20, 20), Roll(2, 2), Roll(1, 7), Roll(1, 100)});
   ZQCOACH::SetLateGameFouling(p, 1);
-  EXPECT_EQ(p.session.possession.QuickFoul[1], 0);
+  EXPECT_EQ(p.session.possession.QuickFoul[Side::Visitor], 0);
   g.GameClock = 890;  // T = 99: below 100
   p.rng.script(
       {Roll(1, 100), Roll(1, 5), Roll(10, 10), Roll(20, 20), Roll(2, 2), Roll(7, 7), Roll(100, 100)});
   ZQCOACH::SetLateGameFouling(p, 1);
-  EXPECT_EQ(p.session.possession.QuickFoul[1], 1);
+  EXPECT_EQ(p.session.possession.QuickFoul[Side::Visitor], 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -281,28 +282,28 @@ TEST_F(CoachTest, LateGameFoulingSeeksOutAPoorShooterAndWithoutShotClockUsesTheM
 TEST_F(CoachTest, StrategyForNoDecidingSideChangesNothing) {
   g.DecidingSide = 0;
   p.teamSlots.SlotIndex = 2;
-  g.DefenseType[1] = 3;
+  g.DefenseType[Side::Visitor] = 3;
   ZQCOACH::SetComputerStrategy(p);
   EXPECT_EQ(draws(), 0u);
-  EXPECT_EQ(g.DefenseType[1], 3);
+  EXPECT_EQ(g.DefenseType[Side::Visitor], 3);
   EXPECT_EQ(p.teamSlots.SlotIndex, 0);
 }
 
 TEST_F(CoachTest, AnEmptyPlanLeavesNormalCoverageManDefenseAndNoPressure) {
   g.DecidingSide = 2;
   g.Period = 4;
-  p.session.possession.CoverageInside[1][3] = 6;
-  p.session.possession.DoubleTeamThree[1][7] = 1;
+  p.session.possession.CoverageInside[Side::Visitor][3] = 6;
+  p.session.possession.DoubleTeamThree[Side::Visitor][7] = 1;
   ZQCOACH::SetComputerStrategy(p);
   for (int q = 1; q <= 30; ++q) {
-    EXPECT_EQ(p.session.possession.CoverageInside[1][static_cast<std::size_t>(q)], 3);
-    EXPECT_EQ(p.session.possession.CoverageOutside[1][static_cast<std::size_t>(q)], 3);
-    EXPECT_EQ(p.session.possession.CoverageThree[1][static_cast<std::size_t>(q)], 3);
-    EXPECT_EQ(p.session.possession.DoubleTeamThree[1][static_cast<std::size_t>(q)], 0);
+    EXPECT_EQ(p.session.possession.CoverageInside[Side::Visitor][static_cast<std::size_t>(q)], 3);
+    EXPECT_EQ(p.session.possession.CoverageOutside[Side::Visitor][static_cast<std::size_t>(q)], 3);
+    EXPECT_EQ(p.session.possession.CoverageThree[Side::Visitor][static_cast<std::size_t>(q)], 3);
+    EXPECT_EQ(p.session.possession.DoubleTeamThree[Side::Visitor][static_cast<std::size_t>(q)], 0);
   }
-  EXPECT_EQ(g.DefensePressure[2], 0);
-  EXPECT_EQ(g.DefenseType[2], 0);
-  EXPECT_NE(p.session.coach.CrashBoardsOffense[2], 2);
+  EXPECT_EQ(g.DefensePressure[Side::Home], 0);
+  EXPECT_EQ(g.DefenseType[Side::Home], 0);
+  EXPECT_NE(p.session.coach.CrashBoardsOffense[Side::Home], 2);
   EXPECT_EQ(p.teamSlots.SlotIndex, 2);
 }
 
@@ -319,13 +320,13 @@ TEST_F(CoachTest, TheLowestPlanNamingTheOpponentIsUsedAndFullUsageAppliesEveryEn
   g.DecidingSide = 2;
   ZQCOACH::SetComputerStrategy(p);
   EXPECT_EQ(p.session.coach.GamePlanIndex, 3);
-  EXPECT_EQ(p.session.possession.CoverageInside[1][4], 5);
-  EXPECT_EQ(p.session.possession.CoverageOutside[1][4], 1);
-  EXPECT_EQ(p.session.possession.CoverageThree[1][4], 6);
-  EXPECT_EQ(p.session.possession.DoubleTeamOutside[1][4], 1);
-  EXPECT_EQ(p.session.possession.DoubleTeamInside[1][4], 0);
+  EXPECT_EQ(p.session.possession.CoverageInside[Side::Visitor][4], 5);
+  EXPECT_EQ(p.session.possession.CoverageOutside[Side::Visitor][4], 1);
+  EXPECT_EQ(p.session.possession.CoverageThree[Side::Visitor][4], 6);
+  EXPECT_EQ(p.session.possession.DoubleTeamOutside[Side::Visitor][4], 1);
+  EXPECT_EQ(p.session.possession.DoubleTeamInside[Side::Visitor][4], 0);
   // Usage 0 of the others: plan entries of zeros may apply, never the rating tendencies.
-  EXPECT_EQ(p.session.possession.DoubleTeamInside[1][2], 0);
+  EXPECT_EQ(p.session.possession.DoubleTeamInside[Side::Visitor][2], 0);
 }
 
 TEST_F(CoachTest, CrashBoardsAndHelpFollowTheWrittenDrawOrder) {
@@ -333,7 +334,7 @@ TEST_F(CoachTest, CrashBoardsAndHelpFollowTheWrittenDrawOrder) {
   g.DecidingSide = 2;
   g.Period = 4;
   g.GameClock = 100;
-  g.ShotOption[1][1] = 1;
+  g.ShotOption[Side::Visitor][1] = 1;
   player(1, 1).InsideRating = 10;
   player(1, 1).OffenseRating = 100;
   // crash offense: 1 then r = 1, 5 > 0: Strong; the second test's roll; crash defense: not drawn.
@@ -350,9 +351,9 @@ TEST_F(CoachTest, CrashBoardsAndHelpFollowTheWrittenDrawOrder) {
   p.rng.script({Roll(2, 2)});  // no plan help test
   p.rng.script({Roll(10, 10), Roll(6000, 6000), Roll(10, 10), Roll(10, 10), Roll(10, 10)});  // no cancel
   ZQCOACH::SetComputerStrategy(p);
-  EXPECT_EQ(p.session.coach.CrashBoardsOffense[2], 1);
-  EXPECT_EQ(p.session.coach.CrashBoardsDefense[2], 0);
-  EXPECT_EQ(g.DefenseHelp[2], 3);
+  EXPECT_EQ(p.session.coach.CrashBoardsOffense[Side::Home], 1);
+  EXPECT_EQ(p.session.coach.CrashBoardsDefense[Side::Home], 0);
+  EXPECT_EQ(g.DefenseHelp[Side::Home], 3);
 }
 
 }  // namespace

@@ -38,16 +38,16 @@ class ClockTest : public FixtureLeagueTest {
 
 TEST_F(ClockTest, TheClocksRunDownAndTheTimeIsBookedOnCourtAndOnTheBench) {
   g.Score = {12, 9};
-  g.DefensePressure[2] = 2;
+  g.DefensePressure[Side::Home] = 2;
   RunOff(150);
   EXPECT_EQ(g.GameClock, 7050);
   EXPECT_EQ(g.ShotClock, 90);
   EXPECT_EQ(p.session.log.CurrentEvent().ScoreText.trimmed(), "12-9");
-  EXPECT_EQ(g.PlayingTime[1][3], 150);
-  EXPECT_EQ(f.StintCourtTime[1][3], 150);
-  EXPECT_EQ(f.StintCourtTime[2][3], 225);  // pressure: half again
+  EXPECT_EQ(g.PlayingTime[Side::Visitor][3], 150);
+  EXPECT_EQ(f.StintCourtTime[Side::Visitor][3], 150);
+  EXPECT_EQ(f.StintCourtTime[Side::Home][3], 225);  // pressure: half again
   EXPECT_EQ(f.PeriodPlayingTime[3][1][3], 150);
-  EXPECT_EQ(f.StintBenchTime[1][8], 150);
+  EXPECT_EQ(f.StintBenchTime[Side::Visitor][8], 150);
   RunOff(150);
   EXPECT_EQ(g.ShotClock, 10);  // never below 10 here
 }
@@ -63,10 +63,10 @@ TEST_F(ClockTest, APressingDefensesStintsRunOnByItsPressure) {
     f.StintCourtTime = {};
     g.GameClock = 7200;
     g.ShotClock = 240;
-    g.DefensePressure[2] = c.pressure;
+    g.DefensePressure[Side::Home] = c.pressure;
     RunOff(150);
-    EXPECT_EQ(f.StintCourtTime[2][3], c.defenseStint) << c.pressure;
-    EXPECT_EQ(f.StintCourtTime[1][3], 150) << c.pressure;
+    EXPECT_EQ(f.StintCourtTime[Side::Home][3], c.defenseStint) << c.pressure;
+    EXPECT_EQ(f.StintCourtTime[Side::Visitor][3], 150) << c.pressure;
   }
 }
 
@@ -75,18 +75,18 @@ TEST_F(ClockTest, TwoMinuteRuleAndLateTimeoutLimitActOnTheClockBeforeThePlay) {
   p.league.LeagueRules.TeamFoulLimits[1] = 5;
   p.league.LeagueRules.TimeoutsLastPeriod = 2;
   g.Period = 4;
-  p.session.possession.PersonalFouls[1][0] = 1;
-  p.session.possession.PersonalFouls[2][0] = 4;
+  p.session.possession.PersonalFouls[Side::Visitor][0] = 1;
+  p.session.possession.PersonalFouls[Side::Home][0] = 4;
   g.TimeoutsLeft = {5, 1};
   g.GameClock = 1201;
   RunOff(10);
-  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 1);
-  EXPECT_EQ(g.TimeoutsLeft[1], 2);
+  EXPECT_EQ(p.session.possession.PersonalFouls[Side::Visitor][0], 1);
+  EXPECT_EQ(g.TimeoutsLeft[Side::Visitor], 2);
   g.GameClock = 1190;
   RunOff(10);
-  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 3);
-  EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 4);
-  EXPECT_EQ(g.TimeoutsLeft[2], 1);
+  EXPECT_EQ(p.session.possession.PersonalFouls[Side::Visitor][0], 3);
+  EXPECT_EQ(p.session.possession.PersonalFouls[Side::Home][0], 4);
+  EXPECT_EQ(g.TimeoutsLeft[Side::Home], 1);
 }
 
 TEST_F(ClockTest, AnOffensiveReboundResetsTheShotClockUnlessTheShotMissedTheRim) {
@@ -103,8 +103,8 @@ TEST_F(ClockTest, AnOffensiveReboundResetsTheShotClockUnlessTheShotMissedTheRim)
 TEST_F(ClockTest, ThePeriodEndsIntoTheNextWithTheBallByTheTipAndTeamFoulsCleared) {
   p.league.LeagueRules.PeriodJump = 0;
   f.TipWinnerSide = 2;
-  p.session.possession.PersonalFouls[1][0] = 4;
-  p.session.booking.PeriodPoints[1][2] = 9;
+  p.session.possession.PersonalFouls[Side::Visitor][0] = 4;
+  p.session.booking.PeriodPoints[Side::Visitor][2] = 9;
   g.GameClock = 30;
   RunOff(30);
   EXPECT_EQ(g.Period, 2);
@@ -113,9 +113,9 @@ TEST_F(ClockTest, ThePeriodEndsIntoTheNextWithTheBallByTheTipAndTeamFoulsCleared
   EXPECT_EQ(g.Situation, Situation::QuarterDefense);
   EXPECT_EQ(g.OffenseSide, 1);  // periods 2 and 3 to the side that lost the tip
   EXPECT_EQ(g.DefenseSide, 2);
-  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 0);
+  EXPECT_EQ(p.session.possession.PersonalFouls[Side::Visitor][0], 0);
   EXPECT_EQ(f.BestQuarterStats[0][1][2], 9);
-  EXPECT_EQ(p.session.booking.PeriodPoints[1][2], 0);
+  EXPECT_EQ(p.session.booking.PeriodPoints[Side::Visitor][2], 0);
   EXPECT_EQ(g.ShotClock, 240);
 }
 
@@ -123,16 +123,16 @@ TEST_F(ClockTest, ShortPeriodsKeepTeamFoulsAfterTheFirstAndAJumpRuleStartsWithAT
   p.league.LeagueRules.MinutesPerPeriod = 8;
   p.league.LeagueRules.PeriodJump = 1;
   g.Period = 2;
-  p.session.possession.PersonalFouls[2][0] = 3;
+  p.session.possession.PersonalFouls[Side::Home][0] = 3;
   g.Score = {40, 38};
   f.JumpBallPlayer = {4, 5};
   g.GameClock = 5;
   RunOff(5);
-  EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 3);
-  EXPECT_EQ(f.HalftimeScore[1], 40);
-  EXPECT_EQ(f.HalftimeScore[2], 38);
+  EXPECT_EQ(p.session.possession.PersonalFouls[Side::Home][0], 3);
+  EXPECT_EQ(f.HalftimeScore[Side::Visitor], 40);
+  EXPECT_EQ(f.HalftimeScore[Side::Home], 38);
   EXPECT_EQ(g.Situation, Situation::JumpBall1);
-  EXPECT_EQ(f.JumpBallPlayer[1], 0);
+  EXPECT_EQ(f.JumpBallPlayer[Side::Visitor], 0);
   EXPECT_EQ(g.Period, 3);
 }
 
@@ -146,14 +146,14 @@ TEST_F(ClockTest, ALevelScoreAfterRegulationStartsAFreshOvertimeAndFreeThrowsCom
   EXPECT_EQ(g.Period, 4);
   EXPECT_FALSE(g.GameOver);
   g.Situation = Situation::Offense;
-  g.Energy[1][2] = 60;
-  f.StintCourtTime[1][2] = 2000;
+  g.Energy[Side::Visitor][2] = 60;
+  f.StintCourtTime[Side::Visitor][2] = 2000;
   RunOff(0);
   EXPECT_EQ(g.Period, 5);
   EXPECT_EQ(g.GameClock, 600);  // an overtime of 0 minutes lasts a minute
   EXPECT_EQ(g.Situation, Situation::JumpBall1);
-  EXPECT_EQ(g.Energy[1][2], 100);
-  EXPECT_EQ(f.StintCourtTime[1][2], 0);
+  EXPECT_EQ(g.Energy[Side::Visitor][2], 100);
+  EXPECT_EQ(f.StintCourtTime[Side::Visitor][2], 0);
 }
 
 TEST_F(ClockTest, TheFinalBuzzerEndsTheGameAndTheEndRunsOnce) {

@@ -35,10 +35,10 @@ class EnergyTest : public FixtureLeagueTest {
     p.teamSlots.RestTarget[1][8] = 2000;
   }
   double EnergyAfter(int player, int court, int bench) {
-    f.StintCourtTime[1][static_cast<std::size_t>(player)] = court;
-    f.StintBenchTime[1][static_cast<std::size_t>(player)] = bench;
+    f.StintCourtTime[Side::Visitor][static_cast<std::size_t>(player)] = court;
+    f.StintBenchTime[Side::Visitor][static_cast<std::size_t>(player)] = bench;
     ZQclock::UpdatePlayerEnergy(p, 1, player);
-    return p.session.game.Energy[1][static_cast<std::size_t>(player)];
+    return p.session.game.Energy[Side::Visitor][static_cast<std::size_t>(player)];
   }
 };
 
@@ -53,30 +53,30 @@ TEST_F(EnergyTest, EnergyOfAPlayerOnCourtByStintTime) {
 
 TEST_F(EnergyTest, RestOnTheBench) {
   EXPECT_EQ(EnergyAfter(8, 3500, 2000), 100);  // fully rested: both counters start again
-  EXPECT_EQ(f.StintCourtTime[1][8], 0);
-  EXPECT_EQ(f.StintBenchTime[1][8], 0);
+  EXPECT_EQ(f.StintCourtTime[Side::Visitor][8], 0);
+  EXPECT_EQ(f.StintBenchTime[Side::Visitor][8], 0);
   EXPECT_EQ(EnergyAfter(8, 3500, 1400), 71);  // 600 short: energy from the counter before the rest
-  EXPECT_EQ(f.StintCourtTime[1][8], 3200);
+  EXPECT_EQ(f.StintCourtTime[Side::Visitor][8], 3200);
   EnergyAfter(8, 200, 1400);
-  EXPECT_EQ(f.StintCourtTime[1][8], 0);  // never negative
+  EXPECT_EQ(f.StintCourtTime[Side::Visitor][8], 0);  // never negative
   EnergyAfter(8, 0, 1000);
-  EXPECT_EQ(f.StintBenchTime[1][8], 1000);
+  EXPECT_EQ(f.StintBenchTime[Side::Visitor][8], 1000);
   p.teamSlots.RestTarget[1][8] = 9000;
   EnergyAfter(8, 0, 5000);
-  EXPECT_EQ(f.StintBenchTime[1][8], 4800);
+  EXPECT_EQ(f.StintBenchTime[Side::Visitor][8], 4800);
 }
 
 TEST_F(EnergyTest, ATimeoutRestsTheActivePlayersOfBothSides) {
   p.teamSlots.PlayerInactive[1][7] = 1;
-  f.StintCourtTime[1][2] = 1000;
-  f.StintBenchTime[1][9] = 100;
-  f.StintBenchTime[1][7] = 100;
-  f.StintBenchTime[2][20] = 100;  // no player of the team at place 20
+  f.StintCourtTime[Side::Visitor][2] = 1000;
+  f.StintBenchTime[Side::Visitor][9] = 100;
+  f.StintBenchTime[Side::Visitor][7] = 100;
+  f.StintBenchTime[Side::Home][20] = 100;  // no player of the team at place 20
   ZQGAMETOOLS::ApplyTimeoutRest(p);
-  EXPECT_EQ(f.StintCourtTime[1][2], 850);
-  EXPECT_EQ(f.StintBenchTime[1][9], 250);
-  EXPECT_EQ(f.StintBenchTime[1][7], 100);
-  EXPECT_EQ(f.StintBenchTime[2][20], 100);
+  EXPECT_EQ(f.StintCourtTime[Side::Visitor][2], 850);
+  EXPECT_EQ(f.StintBenchTime[Side::Visitor][9], 250);
+  EXPECT_EQ(f.StintBenchTime[Side::Visitor][7], 100);
+  EXPECT_EQ(f.StintBenchTime[Side::Home][20], 100);
   EXPECT_EQ(p.teamSlots.SlotIndex, 3);
 }
 
@@ -107,8 +107,8 @@ TEST_F(EnergyTest, TheRuleLeavesWhatTheFullRuleLeavesForEveryCounterAndTarget) {
       for (const int t : targets) {
         for (const int r : {0, 2000, 9999}) {
           for (const bool onCourt : {false, true}) {
-            f.StintCourtTime[1][8] = court;
-            f.StintBenchTime[1][8] = bench;
+            f.StintCourtTime[Side::Visitor][8] = court;
+            f.StintBenchTime[Side::Visitor][8] = bench;
             p.teamSlots.MinutesTarget[1][8] = t;
             p.teamSlots.RestTarget[1][8] = r;
             ZQclock::detail::UpdateEnergy(p, 1, 8, onCourt);
@@ -116,9 +116,9 @@ TEST_F(EnergyTest, TheRuleLeavesWhatTheFullRuleLeavesForEveryCounterAndTarget) {
             const std::string where = std::to_string(court) + " " + std::to_string(bench) + " " +
                                       std::to_string(t) + " " + std::to_string(r) + " " +
                                       std::to_string(onCourt);
-            ASSERT_EQ(f.StintCourtTime[1][8], want.court) << where;
-            ASSERT_EQ(f.StintBenchTime[1][8], want.bench) << where;
-            ASSERT_EQ(p.session.game.Energy[1][8], want.energy) << where;
+            ASSERT_EQ(f.StintCourtTime[Side::Visitor][8], want.court) << where;
+            ASSERT_EQ(f.StintBenchTime[Side::Visitor][8], want.bench) << where;
+            ASSERT_EQ(p.session.game.Energy[Side::Visitor][8], want.energy) << where;
           }
         }
       }

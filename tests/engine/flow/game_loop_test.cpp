@@ -59,10 +59,10 @@ TEST_F(GameLoopTest, AComputerGameRunsFromTheTipToTheFinalBuzzerInOneCall) {
   EXPECT_TRUE(g.GameOver);
   EXPECT_TRUE(g.PostGameDone);
   EXPECT_GE(g.Period, 4);
-  EXPECT_NE(g.Score[1], g.Score[2]);
+  EXPECT_NE(g.Score[Side::Visitor], g.Score[Side::Home]);
   EXPECT_GT(step.steps, 100);
   EXPECT_TRUE(p.session.flow.GameUnderway);
-  EXPECT_EQ(p.session.flow.StartingLineup[1][5], 5);
+  EXPECT_EQ(p.session.flow.StartingLineup[Side::Visitor][5], 5);
 }
 
 TEST_F(GameLoopTest, ALevelGameGoesToOvertimeInTheSameCall) {
@@ -75,7 +75,7 @@ TEST_F(GameLoopTest, ALevelGameGoesToOvertimeInTheSameCall) {
   ZQGAMETOOLS::StartGame(p);
   EXPECT_TRUE(g.GameOver);
   EXPECT_GE(g.Period, 5);  // at least one overtime, all played inside the one call
-  EXPECT_NE(g.Score[1], g.Score[2]);
+  EXPECT_NE(g.Score[Side::Visitor], g.Score[Side::Home]);
 }
 
 TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThisGamesShotCharts) {
@@ -83,33 +83,33 @@ TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThi
   p.teamSlots.Player(1, 3).InsideAttempts[kGameSet] = 7;
   p.teamSlots.Player(1, 3).InsideAttempts[2] = 9;
   p.teamSlots.Player(2, 4).PutbackThreeMade[kGameSet] = 2;
-  p.session.possession.CoverageInside[1][3] = 5;
-  p.session.possession.DoubleTeamThree[2][4] = 1;
-  g.DefenseHelp[2] = 3;
+  p.session.possession.CoverageInside[Side::Visitor][3] = 5;
+  p.session.possession.DoubleTeamThree[Side::Home][4] = 1;
+  g.DefenseHelp[Side::Home] = 3;
   g.Controllers = {Controller::Computer, Controller::Human};
   p.settings.QXsetup.SubWhenTired = 1;
   p.settings.QXsetup.SubWhenInFoulTrouble = 0;
   p.settings.QXsetup.UseRotationGrid = 1;
-  p.session.lineups.AutoSubTired[1] = 7;  // a computer side keeps what it held
+  p.session.lineups.AutoSubTired[Side::Visitor] = 7;  // a computer side keeps what it held
   ZQGAMETOOLS::SetupGame(p);
-  EXPECT_EQ(p.session.flow.CoverageInsideCopy[1][3], 5);
-  EXPECT_EQ(p.session.flow.DoubleTeamThreeCopy[2][4], 1);
-  EXPECT_EQ(p.session.flow.DefenseHelpCopy[2], 3);
-  EXPECT_EQ(p.session.possession.CoverageInside[1][3], 3);
-  EXPECT_EQ(p.session.possession.DoubleTeamThree[2][4], 0);
-  EXPECT_EQ(g.DefenseHelp[2], 0);
+  EXPECT_EQ(p.session.flow.CoverageInsideCopy[Side::Visitor][3], 5);
+  EXPECT_EQ(p.session.flow.DoubleTeamThreeCopy[Side::Home][4], 1);
+  EXPECT_EQ(p.session.flow.DefenseHelpCopy[Side::Home], 3);
+  EXPECT_EQ(p.session.possession.CoverageInside[Side::Visitor][3], 3);
+  EXPECT_EQ(p.session.possession.DoubleTeamThree[Side::Home][4], 0);
+  EXPECT_EQ(g.DefenseHelp[Side::Home], 0);
   EXPECT_EQ(p.teamSlots.Player(1, 3).InsideAttempts.get(kGameSet), 0);
   EXPECT_EQ(p.teamSlots.Player(1, 3).InsideAttempts.get(2), 9);
   EXPECT_EQ(p.teamSlots.Player(2, 4).PutbackThreeMade.get(kGameSet), 0);
-  EXPECT_EQ(p.session.lineups.AutoSubTired[2], 1);
-  EXPECT_EQ(p.session.lineups.AutoSubFoulTrouble[2], 0);
-  EXPECT_EQ(p.session.lineups.UseRotationGrid[2], 1);
-  EXPECT_EQ(p.session.lineups.AutoSubTired[1], 7);
+  EXPECT_EQ(p.session.lineups.AutoSubTired[Side::Home], 1);
+  EXPECT_EQ(p.session.lineups.AutoSubFoulTrouble[Side::Home], 0);
+  EXPECT_EQ(p.session.lineups.UseRotationGrid[Side::Home], 1);
+  EXPECT_EQ(p.session.lineups.AutoSubTired[Side::Visitor], 7);
   // A second preparation copies the defaults of the first.
   ZQGAMETOOLS::SetupGame(p);
-  EXPECT_EQ(p.session.flow.CoverageInsideCopy[1][3], 3);
-  EXPECT_EQ(p.session.flow.DoubleTeamThreeCopy[2][4], 0);
-  EXPECT_EQ(p.session.flow.DefenseHelpCopy[2], 0);
+  EXPECT_EQ(p.session.flow.CoverageInsideCopy[Side::Visitor][3], 3);
+  EXPECT_EQ(p.session.flow.DoubleTeamThreeCopy[Side::Home][4], 0);
+  EXPECT_EQ(p.session.flow.DefenseHelpCopy[Side::Home], 0);
 }
 
 // The preparation decides the neutral court afresh: the rules make every game neutral, the schedule one
@@ -191,7 +191,7 @@ TEST_F(GameLoopTest, AGameThatIsOverDoesNotStartAgain) {
 TEST_F(GameLoopTest, TheLoopReturnsWhenTheUserHasTheCall) {
   Prepare();
   g.FastMode = 0;
-  g.Controllers[1] = Controller::Human;
+  g.Controllers[Side::Visitor] = Controller::Human;
   PlainStep step;
   p.session.flow.RunPlayStep = [&step](Program& q) { step(q); };
   p.session.notes.InjuryNotes = "Abbott, ";  // a game-day absence written when the teams were loaded
@@ -261,30 +261,30 @@ TEST_F(GameLoopTest, AutoPlayExitEndsTheLoopAtOnce) {
 
 TEST_F(GameLoopTest, PreparationClearsTheGamesPlusMinusButNotTheSeasonTotal) {
   player(1, 2).CourtPoints = 37;
-  p.session.booking.GamePlusMinus[1][2] = 5;
+  p.session.booking.GamePlusMinus[Side::Visitor][2] = 5;
   // What the last game left.
-  p.session.possession.LargestLead[1] = 20;
-  p.session.possession.IllegalDefenseCount[2] = 1;
-  p.session.possession.CoachTechnicals[1] = 2;
+  p.session.possession.LargestLead[Side::Visitor] = 20;
+  p.session.possession.IllegalDefenseCount[Side::Home] = 1;
+  p.session.possession.CoachTechnicals[Side::Visitor] = 2;
   p.session.possession.TechnicalNotes = "Abbott, ";
   p.session.narration.EjectionNotes = "Abbott, ";
   p.session.flow.BurnCalled = 1;
   Prepare();
-  EXPECT_EQ(p.session.possession.LargestLead[1], 0);
-  EXPECT_EQ(p.session.possession.IllegalDefenseCount[2], 0);
-  EXPECT_EQ(p.session.possession.CoachTechnicals[1], 0);
+  EXPECT_EQ(p.session.possession.LargestLead[Side::Visitor], 0);
+  EXPECT_EQ(p.session.possession.IllegalDefenseCount[Side::Home], 0);
+  EXPECT_EQ(p.session.possession.CoachTechnicals[Side::Visitor], 0);
   EXPECT_EQ(p.session.possession.TechnicalNotes, "");
   EXPECT_EQ(p.session.narration.EjectionNotes, "");
   EXPECT_EQ(p.session.flow.BurnCalled, 0);
-  EXPECT_EQ(p.session.booking.GamePlusMinus[1][2], 0);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Visitor][2], 0);
   const int total = player(1, 2).CourtPoints;
   EXPECT_EQ(total, 37);
   EXPECT_EQ(g.Period, 1);
   EXPECT_EQ(g.GameClock, 7200);
   EXPECT_EQ(g.ShotClock, 240);
   EXPECT_FALSE(g.GameOver);
-  EXPECT_EQ(p.session.flow.StintBenchTime[2][7], 200);
-  EXPECT_EQ(p.session.possession.CoverageInside[2][7], 3);
+  EXPECT_EQ(p.session.flow.StintBenchTime[Side::Home][7], 200);
+  EXPECT_EQ(p.session.possession.CoverageInside[Side::Home][7], 3);
 }
 
 TEST_F(GameLoopTest, InboundPhaseBySpotClockAndPressure) {
@@ -320,13 +320,13 @@ TEST_F(GameLoopTest, AFastBreakAfterAStealRunsTheStealerWithDistinctSpotsAndDefe
     g.Stealer = 3;
     ZQSETPLAYBOX::SetUpFastbreak(p);
     const PossessionState& ps = p.session.possession;
-    EXPECT_EQ(p.session.coach.FastbreakOffense[1][3], 1);
+    EXPECT_EQ(p.session.coach.FastbreakOffense[Side::Visitor][3], 1);
     int runners = 0, back = 0;
     std::array<int, 310> used{};
     for (int k = 1; k <= 5; ++k) {
-      runners += p.session.coach.FastbreakOffense[1][static_cast<std::size_t>(k)];
-      back += p.session.coach.FastbreakDefense[2][static_cast<std::size_t>(k)];
-      const int spot = ps.FastbreakSpot[1][static_cast<std::size_t>(k)];
+      runners += p.session.coach.FastbreakOffense[Side::Visitor][static_cast<std::size_t>(k)];
+      back += p.session.coach.FastbreakDefense[Side::Home][static_cast<std::size_t>(k)];
+      const int spot = ps.FastbreakSpot[Side::Visitor][static_cast<std::size_t>(k)];
       if (spot > 0) {
         EXPECT_EQ(used[static_cast<std::size_t>(spot)]++, 0);
       }
@@ -349,10 +349,10 @@ TEST_F(GameLoopTest, SubstitutionCheckFlagsTiredFouledLateAndRequestedChanges) {
   }
   p.rng.script(0.99f);
   EXPECT_FALSE(ZQGAMETOOLS::CheckSubstitutions(p));
-  g.Energy[1][3] = 99;
+  g.Energy[Side::Visitor][3] = 99;
   p.rng.script(0.99f);
   EXPECT_TRUE(ZQGAMETOOLS::CheckSubstitutions(p));
-  g.Energy[1][3] = 100;
+  g.Energy[Side::Visitor][3] = 100;
   g.Period = 4;
   g.GameClock = 3599;
   p.rng.script(0.99f);
@@ -361,18 +361,18 @@ TEST_F(GameLoopTest, SubstitutionCheckFlagsTiredFouledLateAndRequestedChanges) {
   g.Period = 2;
   g.Fouler = 2;
   g.FoulerSide = 1;
-  p.session.possession.PersonalFouls[1][2] = 2;
+  p.session.possession.PersonalFouls[Side::Visitor][2] = 2;
   p.rng.script(0.99f);
   EXPECT_FALSE(ZQGAMETOOLS::CheckSubstitutions(p));
-  p.session.possession.PersonalFouls[1][2] = 3;
+  p.session.possession.PersonalFouls[Side::Visitor][2] = 3;
   p.rng.script(0.99f);
   EXPECT_TRUE(ZQGAMETOOLS::CheckSubstitutions(p));
   // A substitution the user asked for; the lineup pass it runs clears the request.
-  p.session.possession.PersonalFouls[1][2] = 2;
-  p.session.lineups.SubRequested[2] = 1;
+  p.session.possession.PersonalFouls[Side::Visitor][2] = 2;
+  p.session.lineups.SubRequested[Side::Home] = 1;
   p.rng.script(0.99f);
   EXPECT_TRUE(ZQGAMETOOLS::CheckSubstitutions(p));
-  EXPECT_EQ(p.session.lineups.SubRequested[2], 0);
+  EXPECT_EQ(p.session.lineups.SubRequested[Side::Home], 0);
   p.rng.script(0.99f);
   EXPECT_FALSE(ZQGAMETOOLS::CheckSubstitutions(p));
 }
@@ -467,12 +467,12 @@ TEST_F(GameLoopTest, BothOffensesGivesTheCallToTheComputerUnlessTheBenchOpensFor
   p.settings.QXsetup.ComputerCoachBothOffenses = 1;
   p.settings.QXsetup.BenchScreenAlways = 1;
   // A court slot is empty: the bench opens for the user, who keeps the call.
-  g.OnCourt[1][4] = 0;
+  g.OnCourt[Side::Visitor][4] = 0;
   g.Situation = Situation::Offense;
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_TRUE(p.session.screen.BenchScreenOpened);
   EXPECT_EQ(steps, 0);
-  g.OnCourt[1][4] = 4;
+  g.OnCourt[Side::Visitor][4] = 4;
   g.Situation = Situation::Offense;
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 1);

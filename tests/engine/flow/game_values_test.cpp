@@ -62,10 +62,10 @@ class CourtRatingsTest : public GameValuesTest {
   std::array<double, 6> PassingBySlot(const PlayerRecord& r) {
     std::array<double, 6> out{};
     for (int j = 1; j <= 5; ++j) {
-      for (int k = 1; k <= 5; ++k) g.OnCourt[1][static_cast<std::size_t>(k)] = k == j ? 1 : 0;
+      for (int k = 1; k <= 5; ++k) g.OnCourt[Side::Visitor][static_cast<std::size_t>(k)] = k == j ? 1 : 0;
       player(1, 1) = r;
       ZQGAMETOOLS::CalculateCourtRatings(p);
-      out[static_cast<std::size_t>(j)] = ps.CourtPassingTotal[1];
+      out[static_cast<std::size_t>(j)] = ps.CourtPassingTotal[Side::Visitor];
     }
     return out;
   }
@@ -105,32 +105,33 @@ TEST_F(CourtRatingsTest, PassingCapsBeforeTheFitAsTheRatingsWindowShowsThem) {
     r.InsideDefense = 8;
   }
   ZQGAMETOOLS::CalculateCourtRatings(p);
-  EXPECT_EQ(ps.CourtPassingTotal[1], 45);  // own slot: never capped
-  EXPECT_EQ(p.session.flow.CourtInsideDefenseTotal[1], 3 + 3 + 5 + 8 + 8);
+  EXPECT_EQ(ps.CourtPassingTotal[Side::Visitor], 45);  // own slot: never capped
+  EXPECT_EQ(p.session.flow.CourtInsideDefenseTotal[Side::Visitor], 3 + 3 + 5 + 8 + 8);
 }
 
 TEST_F(CourtRatingsTest, AnEmptyCourtSlotIsSkippedAndBothSidesAreRated) {
   ZQGAMETOOLS::CalculateCourtRatings(p);
-  const double full = ps.CourtRatingTotal[1];
-  const double fast = p.session.flow.CourtFastbreakTotal[1];
-  g.OnCourt[1][3] = 0;
+  const double full = ps.CourtRatingTotal[Side::Visitor];
+  const double fast = p.session.flow.CourtFastbreakTotal[Side::Visitor];
+  g.OnCourt[Side::Visitor][3] = 0;
   ZQGAMETOOLS::CalculateCourtRatings(p);
-  EXPECT_GT(ps.CourtRatingTotal[2], 0);
-  EXPECT_GT(ps.CourtRatingTotal[1], 0);
-  EXPECT_EQ(p.session.flow.CourtFastbreakTotal[1], fast - player(1, 3).FastbreakRating);
-  EXPECT_LT(ps.CourtRatingTotal[1], full);
+  EXPECT_GT(ps.CourtRatingTotal[Side::Home], 0);
+  EXPECT_GT(ps.CourtRatingTotal[Side::Visitor], 0);
+  EXPECT_EQ(p.session.flow.CourtFastbreakTotal[Side::Visitor], fast - player(1, 3).FastbreakRating);
+  EXPECT_LT(ps.CourtRatingTotal[Side::Visitor], full);
 }
 
 TEST_F(CourtRatingsTest, EnergyLowersTheReboundTotals) {
   for (int k = 1; k <= 5; ++k) player(1, k).DefReboundRating = player(1, k).OffReboundRating = 4;
   ZQGAMETOOLS::CalculateCourtRatings(p);
-  const double def = p.session.flow.CourtDefReboundTotal[1], off = p.session.flow.CourtOffReboundTotal[1];
+  const double def = p.session.flow.CourtDefReboundTotal[Side::Visitor],
+               off = p.session.flow.CourtOffReboundTotal[1];
   const std::array<std::tuple<double, int, int>, 4> cases{{{71, 0, 0}, {70, 1, 0}, {50, 1, 1}, {35, 2, 1}}};
   for (auto [energy, defLoss, offLoss] : cases) {
-    g.Energy[1][2] = energy;
+    g.Energy[Side::Visitor][2] = energy;
     ZQGAMETOOLS::CalculateCourtRatings(p);
-    EXPECT_EQ(p.session.flow.CourtDefReboundTotal[1], def - defLoss) << energy;
-    EXPECT_EQ(p.session.flow.CourtOffReboundTotal[1], off - offLoss) << energy;
+    EXPECT_EQ(p.session.flow.CourtDefReboundTotal[Side::Visitor], def - defLoss) << energy;
+    EXPECT_EQ(p.session.flow.CourtOffReboundTotal[Side::Visitor], off - offLoss) << energy;
   }
 }
 
@@ -169,12 +170,12 @@ TEST_F(CourtRatingsTest, KeptUnitTotalsMatchTheTotalsWorkedOutAfresh) {
       [&] { player(1, 5).ForceTurnoverRating = 9; },
       [&] { player(2, 1).ManDefense = 1; },
       [&] { player(2, 2).InsideDefense = 9; },
-      [&] { std::swap(g.OnCourt[1][1], g.OnCourt[1][4]); },
-      [&] { g.OnCourt[2][3] = 0; },
-      [&] { g.OnCourt[2][3] = 9; },
+      [&] { std::swap(g.OnCourt[Side::Visitor][1], g.OnCourt[Side::Visitor][4]); },
+      [&] { g.OnCourt[Side::Home][3] = 0; },
+      [&] { g.OnCourt[Side::Home][3] = 9; },
       [&] { p.league.LeagueRules.TraditionalPositions = 1 - p.league.LeagueRules.TraditionalPositions; },
-      [&] { g.Energy[2][g.OnCourt[2][5]] = 30; },
-      [&] { g.ShotOption[1][g.OnCourt[1][5]] = 3; },
+      [&] { g.Energy[Side::Home][g.OnCourt[Side::Home][5]] = 30; },
+      [&] { g.ShotOption[Side::Visitor][g.OnCourt[Side::Visitor][5]] = 3; },
   };
   ZQGAMETOOLS::CalculateCourtRatings(p);
   for (std::size_t n = 0; n < changes.size(); ++n) {
@@ -212,7 +213,7 @@ TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
   p.league.LeagueRules.UsagePenalties = 0;
   EXPECT_EQ(withGames(50, 64), 0);  // in a game only under the league's switch
   p.session.flags.GameInProgress = false;
-  ps.StoredUsageLevels[1][1] = 2;
+  ps.StoredUsageLevels[Side::Visitor][1] = 2;
   EXPECT_EQ(withGames(50, 54), 2);  // outside a game the analysis level holds
   p.session.flags.GameType = GameType::Exhibition;
   p.session.flags.GameInProgress = true;

@@ -72,10 +72,10 @@ TEST_F(PlayBoxTest, DeadBallAndFreeThrowPrompts) {
 }
 
 TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
-  g.ShotOption[1][2] = 1;
+  g.ShotOption[Side::Visitor][2] = 1;
   player(1, 2).InsideRating = 7;
   player(1, 2).PassingRating = 5;
-  p.session.possession.CoverageInside[1][2] = 6;
+  p.session.possession.CoverageInside[Side::Visitor][2] = 6;
   Fill(Situation::DefenseCall, 2);
   EXPECT_EQ(m.ShooterLabel.Caption, " Player1 has the ball inside. ");
   EXPECT_EQ(m.RatingLabel.Caption, "Inside-7 Pass-5");
@@ -83,10 +83,10 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   EXPECT_EQ(m.DefCallLabel.Caption, "Team2 select defense and click Ok");
   EXPECT_EQ(m.QuickFoulList.back(), " 1.000");  // nobody poor at the line
   EXPECT_FALSE(m.DefenseCommand.Enabled);
-  g.ShotOption[1][2] = 3;
+  g.ShotOption[Side::Visitor][2] = 3;
   player(1, 2).ThreeRating = 4;
   player(1, 2).PassingRating = 12;
-  p.session.possession.DoubleTeamThree[1][2] = 1;
+  p.session.possession.DoubleTeamThree[Side::Visitor][2] = 1;
   Fill(Situation::DefenseCall, 2);
   EXPECT_EQ(m.ShooterLabel.Caption, " Player1 beyond the arc. ");
   EXPECT_EQ(m.RatingLabel.Caption, "Three-4 Pass-10+");
@@ -113,7 +113,7 @@ TEST_F(PlayBoxTest, TheBoxEndsWithTheMarkersAndTheFocusAndGoesToAnInternetClient
   p.shell.NetHostSide = true;
   p.session.flow.NetHostTeam = 1;
   shown.calls.clear();
-  g.ShotOption[1][2] = 1;
+  g.ShotOption[Side::Visitor][2] = 1;
   Fill(Situation::DefenseCall, 2);
   EXPECT_EQ(shown.calls, (std::vector<std::string>{"refresh", "offense markers", "send play box", "focus"}));
   EXPECT_EQ(m.DefenseShapeBackColor, GameScreenModel::kRed);
@@ -123,7 +123,7 @@ TEST_F(PlayBoxTest, TheBoxEndsWithTheMarkersAndTheFocusAndGoesToAnInternetClient
 }
 
 TEST_F(PlayBoxTest, OffenseBoxOffersAShotOnceTheShotClockRuns) {
-  g.ShotOption[1][2] = 1;
+  g.ShotOption[Side::Visitor][2] = 1;
   g.ShotClock = 225;
   Fill(Situation::Offense, 1);
   EXPECT_FALSE(m.ShootCommand.Enabled);
@@ -158,7 +158,7 @@ TEST_F(PlayBoxTest, OffensiveReboundAndFastBreakBoxes) {
   EXPECT_TRUE(m.DriveCommand.Enabled);
   p.session.possession.FastbreakAttackers = 3;
   p.session.possession.FastbreakDefenders = 2;
-  p.session.coach.FastbreakOffense[1][1] = p.session.coach.FastbreakOffense[1][2] = 1;
+  p.session.coach.FastbreakOffense[Side::Visitor][1] = p.session.coach.FastbreakOffense[Side::Visitor][2] = 1;
   player(1, 1).ShortName = "Player0";
   player(1, 1).FastbreakRating = 7;
   player(1, 2).FastbreakRating = 6;
@@ -176,14 +176,14 @@ TEST_F(PlayBoxTest, BenchOfferByPreferencesAndTiredPlayers) {
   EXPECT_EQ(m.BenchCommand.Caption, "Team2 Bench");
   EXPECT_FALSE(m.BenchScreenOpened);
   p.settings.QXsetup.BenchScreenTiredPlayers = 1;
-  g.Energy[2][3] = 81;
+  g.Energy[Side::Home][3] = 81;
   ZQSETPLAYBOX::OfferDeadBallBench(p);
   EXPECT_FALSE(m.BenchScreenOpened);
-  g.Energy[2][3] = 80;
+  g.Energy[Side::Home][3] = 80;
   ZQSETPLAYBOX::OfferDeadBallBench(p);
   EXPECT_TRUE(m.BenchScreenOpened);
   EXPECT_FALSE(m.BenchCommand.Visible);
-  g.Controllers[2] = Controller::Computer;
+  g.Controllers[Side::Home] = Controller::Computer;
   m.BenchScreenOpened = false;
   ZQSETPLAYBOX::OfferDeadBallBench(p);
   EXPECT_FALSE(m.BenchScreenOpened);

@@ -31,13 +31,13 @@ TEST_F(PlayTimeTest, KeptPaceFactorGivesTheTimesWorkedOutAfresh) {
   auto times = [&](bool forget) {
     p.rng.seed(7);
     p.session.flow.PaceFactors = {};
-    StatLine real = p.teamSlots.Player(1, g.OnCourt[1][2]).Stats[kRealSet];
+    StatLine real = p.teamSlots.Player(1, g.OnCourt[Side::Visitor][2]).Stats[kRealSet];
     const StatLine before = real;
     std::vector<int> out;
     for (int i = 0; i < 60; ++i) {
       if (i == 30) {
         real.FieldGoalsAttempted = static_cast<std::int16_t>(real.FieldGoalsAttempted + 400);
-        p.teamSlots.Player(1, g.OnCourt[1][2]).Stats[kRealSet] = real;
+        p.teamSlots.Player(1, g.OnCourt[Side::Visitor][2]).Stats[kRealSet] = real;
       }
       if (forget) p.session.flow.PaceFactors = {};
       g.GameClock = 7200;
@@ -46,7 +46,7 @@ TEST_F(PlayTimeTest, KeptPaceFactorGivesTheTimesWorkedOutAfresh) {
       ZQclock::CalculatePlayTime(p);
       out.push_back(g.PlayTimeUsed);
     }
-    p.teamSlots.Player(1, g.OnCourt[1][2]).Stats[kRealSet] = before;
+    p.teamSlots.Player(1, g.OnCourt[Side::Visitor][2]).Stats[kRealSet] = before;
     return out;
   };
   EXPECT_EQ(times(false), times(true));
@@ -109,7 +109,7 @@ TEST_F(PlayTimeTest, WithoutAShotClockTheShotClockReads450AfterEveryStep) {
 }
 
 TEST_F(PlayTimeTest, AQuickFoulingDefenseDecidesTheTimeAndBookkeepingFollows) {
-  p.session.possession.QuickFoul[2] = 1;
+  p.session.possession.QuickFoul[Side::Home] = 1;
   g.Period = 4;
   g.GameClock = 300;
   p.session.possession.TimeoutFocusTime = 3;
@@ -121,8 +121,8 @@ TEST_F(PlayTimeTest, AQuickFoulingDefenseDecidesTheTimeAndBookkeepingFollows) {
   EXPECT_LE(g.PlayTimeUsed, 8);  // 3 + RandomNumber(5)
   EXPECT_EQ(p.session.flow.TimeoutInProgress, 0);
   EXPECT_EQ(p.session.possession.TimeoutFocusTime, 0);
-  EXPECT_EQ(p.session.booking.DroughtTime[1], 100 + g.PlayTimeUsed);
-  EXPECT_EQ(p.session.booking.DroughtTime[2], 200 + g.PlayTimeUsed);
+  EXPECT_EQ(p.session.booking.DroughtTime[Side::Visitor], 100 + g.PlayTimeUsed);
+  EXPECT_EQ(p.session.booking.DroughtTime[Side::Home], 200 + g.PlayTimeUsed);
 }
 
 TEST_F(PlayTimeTest, AFastBreakAndAnOffensiveReboundArePlayedQuickly) {
@@ -167,7 +167,7 @@ TEST_F(PlayTimeTest, TeamThirteenInHawaiiLengthensTheSteps) {
 TEST_F(PlayTimeTest, ADraftedRecentRosterPlaysLongerInASmallLeague) {
   teamOf(1).DraftFlag = "D";
   for (int slot = 1; slot <= 5; ++slot) {
-    g.OnCourt[1][static_cast<std::size_t>(slot)] = slot;
+    g.OnCourt[Side::Visitor][static_cast<std::size_t>(slot)] = slot;
     player(1, slot).BaseYear = 2015;
   }
   auto total = [&](int teamsInUse) {

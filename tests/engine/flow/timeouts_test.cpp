@@ -37,7 +37,7 @@ TEST_F(TimeoutsTest, PaceFollowsTheMarginAndTheEndOfTheGame) {
   g.Score = {80, 50};
   for (int i = 0; i < 20; ++i) {
     ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
-    EXPECT_LE(g.Pace[1], 1);  // 0, drifting up by one at most
+    EXPECT_LE(g.Pace[Side::Visitor], 1);  // 0, drifting up by one at most
   }
   g.Period = 4;
   g.GameClock = 50;
@@ -45,7 +45,7 @@ TEST_F(TimeoutsTest, PaceFollowsTheMarginAndTheEndOfTheGame) {
   g.ShotClock = 20;
   for (int i = 0; i < 20; ++i) {
     ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
-    EXPECT_GE(g.Pace[1], 3);
+    EXPECT_GE(g.Pace[Side::Visitor], 3);
   }
 }
 
@@ -67,11 +67,11 @@ TEST_F(TimeoutsTest, DownThreeLateEverybodyShootsThrees) {
   g.GameClock = 150;
   g.Score = {87, 90};
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
-  EXPECT_EQ(f.OffenseUsage[1][4], 3);
-  f.OffenseUsage[1][4] = 0;
+  EXPECT_EQ(f.OffenseUsage[Side::Visitor][4], 3);
+  f.OffenseUsage[Side::Visitor][4] = 0;
   g.Score = {85, 90};
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
-  EXPECT_EQ(f.OffenseUsage[1][4], 0);
+  EXPECT_EQ(f.OffenseUsage[Side::Visitor][4], 0);
 }
 
 TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
@@ -84,9 +84,9 @@ TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
   g.PlayResult = PlayResult::Turnover;
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
   EXPECT_EQ(g.Situation, Situation::TimeoutDefense);
-  EXPECT_EQ(g.TimeoutsLeft[1], 2);
+  EXPECT_EQ(g.TimeoutsLeft[Side::Visitor], 2);
   EXPECT_EQ(p.session.narration.PbpLines[1], "Media Timeout");
-  EXPECT_EQ(p.session.narration.PbpLines[2], "Charged to " + p.session.narration.SideName[1]);
+  EXPECT_EQ(p.session.narration.PbpLines[2], "Charged to " + p.session.narration.SideName[Side::Visitor]);
   const EventLogEntry& e = p.session.log.CurrentEvent();
   EXPECT_EQ(e.EventWord.trimmed(), "Timeout");
   EXPECT_EQ(e.PlayerName.trimmed(), "Official's");
@@ -100,18 +100,18 @@ TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
 
 TEST_F(TimeoutsTest, AnAfterScoreTimeoutIsTakenOnceAndRestsThePlayers) {
   g.Controllers = {Controller::Human, Controller::Human};
-  f.TimeoutAfterScore[2] = 1;
+  f.TimeoutAfterScore[Side::Home] = 1;
   g.TimeoutsLeft = {3, 3};
   g.PlayResult = PlayResult::Made;
   g.GameClock = 3000;
-  f.StintCourtTime[2][1] = 1000;
+  f.StintCourtTime[Side::Home][1] = 1000;
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
   EXPECT_EQ(g.Situation, Situation::TimeoutDefense);
-  EXPECT_EQ(g.TimeoutsLeft[2], 2);
-  EXPECT_EQ(f.TimeoutAfterScore[2], 0);
+  EXPECT_EQ(g.TimeoutsLeft[Side::Home], 2);
+  EXPECT_EQ(f.TimeoutAfterScore[Side::Home], 0);
   EXPECT_EQ(f.AdvanceAfterTimeout, 1);
   EXPECT_EQ(g.TimeoutCalled, 1);  // the bench offers the timeout focus
-  EXPECT_EQ(f.StintCourtTime[2][1], 850);
+  EXPECT_EQ(f.StintCourtTime[Side::Home][1], 850);
   EXPECT_EQ(p.session.log.CurrentEvent().ClockText.trimmed(), "5:00");
 }
 
@@ -125,7 +125,7 @@ TEST_F(TimeoutsTest, NoPressIsToldRightAfterALateTimeout) {
     g.Period = 4;
     g.GameClock = clock;
     g.TimeoutsLeft = {3, 3};
-    f.TimeoutAfterScore[2] = timeout ? 1 : 0;
+    f.TimeoutAfterScore[Side::Home] = timeout ? 1 : 0;
     g.PlayResult = PlayResult::Made;
     ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
     EXPECT_EQ(g.Situation, timeout ? Situation::TimeoutDefense : Situation::Offense);
@@ -134,11 +134,11 @@ TEST_F(TimeoutsTest, NoPressIsToldRightAfterALateTimeout) {
     g.OffenseCall = OffenseCall::Inside;
     g.PlayResult = PlayResult::Made;
     g.ShotClock = 240;
-    g.BallHandler = g.OnCourt[1][3];
-    g.DefensePressure[2] = 4;
+    g.BallHandler = g.OnCourt[Side::Visitor][3];
+    g.DefensePressure[Side::Home] = 4;
     pbp::RestartCount(p);
     ZQGAMETOOLS::BookPlayResult(p);
-    const std::string press = p.session.narration.SideName[2] + " " + pbp::Phrase(p, 133);
+    const std::string press = p.session.narration.SideName[Side::Home] + " " + pbp::Phrase(p, 133);
     return testsupport::PbpText(p).find(press) != std::string::npos;
   };
   EXPECT_TRUE(pressTold(false, 1000));
@@ -195,7 +195,8 @@ TEST_F(JumpBallTest, TheOpeningWelcomesToTheArenaWithRecordsAndStreaks) {
   EXPECT_EQ(p.session.narration.PbpLines[2], "for today's game between..");
   const std::string& teams = p.session.narration.PbpLines[3];
   EXPECT_NE(teams.find(" (12 - 7) and "), std::string::npos);
-  EXPECT_EQ(teams.back(), p.session.narration.SideName[2].back());  // no record for a team without games
+  EXPECT_EQ(teams.back(),
+            p.session.narration.SideName[Side::Home].back());  // no record for a team without games
   EXPECT_EQ(p.session.narration.PbpLines[4].back(), '!');
   p.session.possession.NeutralCourt = true;
   g.GameClock = 7200;

@@ -342,7 +342,8 @@ TEST_F(FixtureLeagueTest, TheKeptActivePlacesPlayAsAScanOfTheRosterAtEveryStep) 
     if (++steps != 60) return;
     for (int place = 1; place <= 30; ++place) {
       bool onCourt = false;
-      for (int slot = 1; slot <= 5; ++slot) onCourt = onCourt || q.session.game.OnCourt[1][slot] == place;
+      for (int slot = 1; slot <= 5; ++slot)
+        onCourt = onCourt || q.session.game.OnCourt[Side::Visitor][slot] == place;
       if (onCourt || q.teamSlots.Player(1, place).TeamNumber != q.teamSlots.SlotTeam[1]) continue;
       q.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] = 1;
       return;
@@ -370,7 +371,7 @@ TEST_F(FixtureLeagueTest, TheKeptActivePlacesPlayAsAScanOfTheRosterAtEveryStep) 
   const auto kept = PlayComputerGame(p);
   EXPECT_GT(keptSteps, 60);
   EXPECT_EQ(worstDifference, 0u);
-  EXPECT_NE(p.session.flow.ActivePlaces[1].active, 0u);
+  EXPECT_NE(p.session.flow.ActivePlaces[Side::Visitor].active, 0u);
 
   Program again;
   testsupport::TempFolder otherRoot;

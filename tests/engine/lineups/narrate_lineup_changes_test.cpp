@@ -123,12 +123,12 @@ TEST_F(NarrateLineupChangesTest, FiveNewcomersGetTheFreshFiveLine) {
 
 TEST_F(NarrateLineupChangesTest, FirstActionSlideAndTiredLines) {
   g.Period = 3;
-  g.PlayingTime[1][6] = 0;
+  g.PlayingTime[Side::Visitor][6] = 0;
   bring(1, 2, 6);   // newcomer at shooting guard
   bring(1, 3, 4);   // the power forward slides to small forward
   bring(1, 4, 11);  // newcomer for the small forward
-  l.SubbedTired[1][2] = 1;
-  g.Energy[1][2] = 65;
+  l.SubbedTired[Side::Visitor][2] = 1;
+  g.Energy[Side::Visitor][2] = 65;
   Script(p, {{8, 10},
              {2, 2},
              {5, 10},    // replaces; first action (period 3 always; the half draw made)
@@ -147,7 +147,7 @@ TEST_F(NarrateLineupChangesTest, AFoulTroubleExitAndTheStatLineOfAPlayerWhoseGam
   g.GameClock = 1000;
   g.Score = {90, 70};
   bring(1, 2, 6);
-  l.SubbedForFoulTrouble[1][2] = 1;
+  l.SubbedForFoulTrouble[Side::Visitor][2] = 1;
   g.Fouler = 2;
   g.FoulerSide = 1;
   setGame(1, 2, [](StatLine& s) {
@@ -206,18 +206,18 @@ TEST_F(NarrateLineupChangesTest, FastModeDrawsAndCountsThePlayersLinesWithoutThe
   };
   // A newcomer's first action, a slide, an entry and a tired player's rest.
   g.Period = 3;
-  g.PlayingTime[1][6] = 0;
+  g.PlayingTime[Side::Visitor][6] = 0;
   bring(1, 2, 6);
   bring(1, 3, 4);
   bring(1, 4, 11);
-  l.SubbedTired[1][2] = 1;
-  g.Energy[1][2] = 65;
+  l.SubbedTired[Side::Visitor][2] = 1;
+  g.Energy[Side::Visitor][2] = 65;
   compare("first action");
   // Garbage time, a foul-trouble exit and the stat line of a player whose game is done.
   g.Period = 4;
   g.GameClock = 1000;
   g.Score = {95, 70};
-  l.SubbedForFoulTrouble[1][2] = 1;
+  l.SubbedForFoulTrouble[Side::Visitor][2] = 1;
   g.Fouler = 2;
   g.FoulerSide = 1;
   setGame(1, 2, [](StatLine& s) {

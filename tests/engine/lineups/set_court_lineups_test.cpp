@@ -56,8 +56,8 @@ TEST_F(SetCourtLineupsTest, AFreeThrowCallWithTenOnCourtOnlyKeepsThePreviousLine
   l.Blowout = 1;
   p.session.flow.CrunchTime = 1;
   p.session.flow.LastLineupClock = 4321;
-  l.SubbedTired[1][4] = 1;
-  l.FouledOutNow[2][3] = 1;
+  l.SubbedTired[Side::Visitor][4] = 1;
+  l.FouledOutNow[Side::Home][3] = 1;
   l.NarrateSideFrom = l.NarrateSideTo = Side::Home;
   const auto before = g.OnCourt;
   ZQLOADLINEUPS::SetCourtLineups(p);
@@ -66,8 +66,8 @@ TEST_F(SetCourtLineupsTest, AFreeThrowCallWithTenOnCourtOnlyKeepsThePreviousLine
   EXPECT_EQ(l.Blowout, 1);
   EXPECT_EQ(p.session.flow.CrunchTime, 1);
   EXPECT_EQ(p.session.flow.LastLineupClock, 4321);
-  EXPECT_EQ(l.SubbedTired[1][4], 0);
-  EXPECT_EQ(l.FouledOutNow[2][3], 0);
+  EXPECT_EQ(l.SubbedTired[Side::Visitor][4], 0);
+  EXPECT_EQ(l.FouledOutNow[Side::Home][3], 0);
   EXPECT_EQ(l.NarrateSideFrom, Side::Visitor);
   EXPECT_EQ(l.NarrateSideTo, Side::Home);
 }
@@ -96,7 +96,7 @@ TEST_F(SetCourtLineupsTest, AFouledOutPlayerLeavesAndIsMarked) {
   setFouls(1, 3, 6);
   ZQLOADLINEUPS::SetCourtLineups(p);
   for (int j = 1; j <= 5; ++j) EXPECT_NE(court(1, j), 3);
-  EXPECT_EQ(l.FouledOutNow[1][3], 1);
+  EXPECT_EQ(l.FouledOutNow[Side::Visitor][3], 1);
   expectFullAndDistinct(1);
   expectFullAndDistinct(2);
 }
@@ -128,17 +128,17 @@ TEST_F(SetCourtLineupsTest, TheHalfTimeResetEmptiesBothCourtsAndMovesTheStintClo
   g.Period = 3;
   g.GameClock = 7200;
   g.BallHandler = 4;
-  p.session.flow.StintCourtTime[1][1] = 9000;
-  p.session.flow.StintCourtTime[1][2] = 3000;
-  p.session.flow.StintBenchTime[2][9] = 100;
+  p.session.flow.StintCourtTime[Side::Visitor][1] = 9000;
+  p.session.flow.StintCourtTime[Side::Visitor][2] = 3000;
+  p.session.flow.StintBenchTime[Side::Home][9] = 100;
   // Every player out of position sends the offense into further passes.
   for (int side = 1; side <= 2; ++side) {
     for (int j = 1; j <= 5; ++j) court(side, j) = 6 - j;
   }
   ZQLOADLINEUPS::SetCourtLineups(p);
-  EXPECT_EQ(p.session.flow.StintCourtTime[1][1], 1800);
-  EXPECT_EQ(p.session.flow.StintCourtTime[1][2], 0);
-  EXPECT_EQ(p.session.flow.StintBenchTime[2][9], 7300);
+  EXPECT_EQ(p.session.flow.StintCourtTime[Side::Visitor][1], 1800);
+  EXPECT_EQ(p.session.flow.StintCourtTime[Side::Visitor][2], 0);
+  EXPECT_EQ(p.session.flow.StintBenchTime[Side::Home][9], 7300);
   EXPECT_EQ(g.BallHandler, 0);
   expectFullAndDistinct(1);
   expectFullAndDistinct(2);
@@ -148,15 +148,15 @@ TEST_F(SetCourtLineupsTest, NoResetInAFreeThrowSituationAtTheHalf) {
   g.Period = 3;
   g.Situation = Situation::FreeThrowWait;
   g.BallHandler = 4;
-  p.session.flow.StintCourtTime[1][1] = 9000;
+  p.session.flow.StintCourtTime[Side::Visitor][1] = 9000;
   ZQLOADLINEUPS::SetCourtLineups(p);
-  EXPECT_EQ(p.session.flow.StintCourtTime[1][1], 9000);
+  EXPECT_EQ(p.session.flow.StintCourtTime[Side::Visitor][1], 9000);
   EXPECT_EQ(g.BallHandler, 4);
 }
 
 TEST_F(SetCourtLineupsTest, TheRotationGridPlacesItsPlayerForTheMinute) {
   g.Controllers = {Controller::Human, Controller::Computer};
-  l.UseRotationGrid[1] = 1;
+  l.UseRotationGrid[Side::Visitor] = 1;
   g.Period = 2;
   g.GameClock = 6500;  // minute 2 of the period
   player(1, 6).Rotation(2, 2) = 2;
@@ -168,7 +168,7 @@ TEST_F(SetCourtLineupsTest, TheRotationGridPlacesItsPlayerForTheMinute) {
 
 TEST_F(SetCourtLineupsTest, ARotationEntryAboveFiveIsClearedAndThePlayerStaysOff) {
   g.Controllers = {Controller::Human, Controller::Computer};
-  l.UseRotationGrid[1] = 1;
+  l.UseRotationGrid[Side::Visitor] = 1;
   player(1, 7).Rotation(1, 1) = 7;
   ZQLOADLINEUPS::SetCourtLineups(p);
   const int entry = player(1, 7).Rotation(1, 1);
@@ -178,8 +178,8 @@ TEST_F(SetCourtLineupsTest, ARotationEntryAboveFiveIsClearedAndThePlayerStaysOff
 
 TEST_F(SetCourtLineupsTest, APureCenterAtPointGuardTradesPlacesWithTheOnlyPointGuard) {
   g.Controllers = {Controller::Human, Controller::Computer};
-  l.AutoSubTired[1] = 1;
-  l.AutoSubFoulTrouble[1] = 1;
+  l.AutoSubTired[Side::Visitor] = 1;
+  l.AutoSubFoulTrouble[Side::Visitor] = 1;
   for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) player(1, pl).DontPlayWhenTired = 0;
   player(1, 5).PreferredPositions[1] = 1;  // the center may be played at the point
   player(1, 1).PreferredPositions[3] = 1;  // the point guard may be played at small forward
@@ -334,16 +334,16 @@ TEST_F(SetCourtLineupsTest, TheSubstitutionCheckDrawsItsLookWhateverSetsItsFlag)
       case CheckReason::FoulerInTrouble:
         g.Fouler = static_cast<std::int16_t>(court(1, 2));
         g.FoulerSide = 1;
-        p.session.possession.PersonalFouls[1][base::Ix(court(1, 2))] = 2;
+        p.session.possession.PersonalFouls[Side::Visitor][base::Ix(court(1, 2))] = 2;
         break;
       case CheckReason::Request:
-        l.SubRequested[2] = 1;
+        l.SubRequested[Side::Home] = 1;
         break;
       case CheckReason::CrunchTime:
         p.session.flow.CrunchTime = 1;
         break;
       case CheckReason::TiredFirstPlayer:
-        g.Energy[1][base::Ix(court(1, 1))] = 99;
+        g.Energy[Side::Visitor][base::Ix(court(1, 1))] = 99;
         break;
       case CheckReason::EmptySlot:
         court(2, 3) = 0;

@@ -73,8 +73,8 @@ class WeighTest : public StepTest {
 
 TEST_F(WeighTest, AFiveInchInsideMismatchScalesTheWeightsBeforeTheRescale) {
   p.session.game.OffenseCall = OffenseCall::Inside;
-  p.session.possession.PlayerHeights[1][1] = 80;
-  p.session.possession.PlayerHeights[2][1] = 75;
+  p.session.possession.PlayerHeights[Side::Visitor][1] = 80;
+  p.session.possession.PlayerHeights[Side::Home][1] = 75;
   // The three weights as they come from their procedures.
   scriptSame(0.5f, kDraws);
   ZQFINDRESULT::CalculateShotChance(p);
@@ -95,7 +95,7 @@ TEST_F(WeighTest, AFiveInchInsideMismatchScalesTheWeightsBeforeTheRescale) {
   EXPECT_EQ(p.session.possession.TurnoverChance, expected.TurnoverChance);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   // Against a zone there is no mismatch.
-  p.session.game.DefenseType[2] = 1;
+  p.session.game.DefenseType[Side::Home] = 1;
   ZQPLAYBYPLAY::WeighCompetingChances(p);
   EXPECT_EQ(p.session.possession.HeightMismatch, 0);
 }
@@ -217,7 +217,7 @@ TEST_F(DrawTest, RollsFallIntoTheBandsInOrder) {
 }
 
 TEST_F(DrawTest, AComputerDefenseFoulingLateInTheLastPeriodTakesEveryRoll) {
-  p.session.possession.QuickFoul[2] = 1;
+  p.session.possession.QuickFoul[Side::Home] = 1;
   p.session.game.Period = 4;
   p.session.game.GameClock = 1000;
   // Fouls on command, the steal-foul roll, the late roll, no gamble, the last-tenths roll, the margin
@@ -229,7 +229,7 @@ TEST_F(DrawTest, AComputerDefenseFoulingLateInTheLastPeriodTakesEveryRoll) {
 }
 
 TEST_F(DrawTest, AFoulCanTurnIntoAGambleForTheBall) {
-  p.session.possession.QuickFoul[2] = 1;
+  p.session.possession.QuickFoul[Side::Home] = 1;
   script({{10, 10}, {9, 10}, {5, 5}, {1, 50}, {2, 25}, {3, 3}, {10, 10}, {999, 1000}});
   EXPECT_EQ(ZQPLAYBYPLAY::DrawCompetingResult(p), DrawOutcome::Turnover);
   EXPECT_EQ(p.session.possession.FoulChance, 0);
@@ -245,7 +245,7 @@ TEST_F(DrawTest, BurningTheClockLeavesTheShotOnlyWhatTheOtherBandsLeave) {
 }
 
 TEST_F(DrawTest, OneDefenderLeftCannotFoul) {
-  p.session.possession.AvailablePlayers[2] = 1;
+  p.session.possession.AvailablePlayers[Side::Home] = 1;
   EXPECT_EQ(draw(3), DrawOutcome::Turnover);
   EXPECT_EQ(p.session.possession.FoulChance, 0);
 }
@@ -265,28 +265,28 @@ TEST_F(UsageCountTest, CountersAreHeldAt32000AndHelpStartsOver) {
   EXPECT_EQ(pressure, 32001);
   EXPECT_EQ(help, 1);
   EXPECT_EQ(type, 1);
-  EXPECT_EQ(p.session.possession.PlayCallCounts[1][2], 1);
+  EXPECT_EQ(p.session.possession.PlayCallCounts[Side::Visitor][2], 1);
 }
 
 TEST_F(UsageCountTest, HoldBallCountsNoCallAndFastbreakNoCoverage) {
-  p.session.game.ShotOption[1] = {0, 1, 2, 3, 2, 2};
-  p.session.possession.CoverageInside[1][1] = 0;
+  p.session.game.ShotOption[Side::Visitor] = {0, 1, 2, 3, 2, 2};
+  p.session.possession.CoverageInside[Side::Visitor][1] = 0;
   p.session.game.OffenseCall = OffenseCall::HoldBall;
   ZQPLAYBYPLAY::CountStrategyUsage(p);
-  EXPECT_EQ(p.session.possession.PlayCallCounts[1], (std::array<std::int16_t, 6>{}));
-  EXPECT_EQ(p.session.possession.PressureCounts[2][0], 1);
+  EXPECT_EQ(p.session.possession.PlayCallCounts[Side::Visitor], (std::array<std::int16_t, 6>{}));
+  EXPECT_EQ(p.session.possession.PressureCounts[Side::Home][0], 1);
   // Player 1's empty inside coverage is counted as "Normal" and stays so.
-  EXPECT_EQ(p.session.possession.CoverageInside[1][1], 3);
+  EXPECT_EQ(p.session.possession.CoverageInside[Side::Visitor][1], 3);
   const int rating = player(1, 1).InsideRating;
-  EXPECT_EQ(p.session.possession.CoverageCounts[2][1][static_cast<std::size_t>(rating)][3], 1);
+  EXPECT_EQ(p.session.possession.CoverageCounts[Side::Home][1][static_cast<std::size_t>(rating)][3], 1);
   const int season = p.league.Teams[2].CoverageCounts(1, rating, 3);
   EXPECT_EQ(season, 1);
 
   p.session.game.OffenseCall = OffenseCall::Fastbreak;
   ZQPLAYBYPLAY::CountStrategyUsage(p);
-  EXPECT_EQ(p.session.possession.PlayCallCounts[1][4], 1);
-  EXPECT_EQ(p.session.possession.PressureCounts[2][0], 2);
-  EXPECT_EQ(p.session.possession.CoverageCounts[2][1][static_cast<std::size_t>(rating)][3], 1);
+  EXPECT_EQ(p.session.possession.PlayCallCounts[Side::Visitor][4], 1);
+  EXPECT_EQ(p.session.possession.PressureCounts[Side::Home][0], 2);
+  EXPECT_EQ(p.session.possession.CoverageCounts[Side::Home][1][static_cast<std::size_t>(rating)][3], 1);
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ class CoverageTest : public StepTest {
     }
     GameState& g = p.session.game;
     g.OffenseCall = OffenseCall::Inside;
-    g.ShotOption[1] = {0, 1, 2, 3, 1, 0};
-    p.session.possession.CoverageOutside[1][2] = 1;
-    p.session.possession.CoverageThree[1][3] = 4;
-    p.session.possession.CoverageInside[1][4] = 5;
+    g.ShotOption[Side::Visitor] = {0, 1, 2, 3, 1, 0};
+    p.session.possession.CoverageOutside[Side::Visitor][2] = 1;
+    p.session.possession.CoverageThree[Side::Visitor][3] = 4;
+    p.session.possession.CoverageInside[Side::Visitor][4] = 5;
   }
 };
 
@@ -58,18 +58,18 @@ TEST_F(CoverageTest, TheAdjustmentMovesAChanceTermByTermRoundedEachTime) {
 }
 
 TEST_F(CoverageTest, FastbreakAndZoneUseTheWholeFive) {
-  p.session.possession.CourtDefenseTotal[2] = 30;
+  p.session.possession.CourtDefenseTotal[Side::Home] = 30;
   p.session.game.OffenseCall = OffenseCall::Fastbreak;
   ZQFINDRESULT::CalculateDefenseFactors(p);
   EXPECT_DOUBLE_EQ(p.session.possession.CoverageFactor, 28.5);
-  p.session.game.DefenseType[2] = 2;
+  p.session.game.DefenseType[Side::Home] = 2;
   ZQFINDRESULT::CalculateDefenseFactors(p);
   EXPECT_DOUBLE_EQ(p.session.possession.CoverageFactor, (60 + 28.5) / 3);
 }
 
 TEST_F(CoverageTest, WithoutABallDefenderEveryDefenderHelps) {
   p.session.possession.BallDefender = 0;
-  p.session.game.ShotOption[1][1] = 2;
+  p.session.game.ShotOption[Side::Visitor][1] = 2;
   ZQFINDRESULT::CalculateDefenseFactors(p);
   EXPECT_EQ(p.session.possession.CoverageTermSum[1], 0);
   EXPECT_EQ(p.session.possession.CoverageTermSum[2], 0);

@@ -13,7 +13,7 @@ class FreeThrowTest : public StepTest {
   FreeThrowTest() {
     const EraYearRecord& era = p.era.EraPro(2016);
     // The ten on court shoot their era's percentage: a shooter keeps his own.
-    p.session.possession.CourtEraFtPct[1] = p.session.possession.CourtEraFtPct[2] =
+    p.session.possession.CourtEraFtPct[Side::Visitor] = p.session.possession.CourtEraFtPct[Side::Home] =
         era.FTM / static_cast<double>(era.FTA);
     p.session.game.OffenseCall = OffenseCall::Shoot2;
   }

@@ -101,20 +101,20 @@ TEST_F(HandOverTest, ANonShootingFoulFloorsTheShotClock) {
 
 TEST_F(HandOverTest, FreeThrowCountsByTheLeaguesSwitches) {
   p.league.LeagueRules.ThreeToMakeTwo = 1;
-  p.session.possession.PersonalFouls[2][0] = 5;
+  p.session.possession.PersonalFouls[Side::Home][0] = 5;
   handOver("MF");
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2);
-  p.session.possession.PersonalFouls[2][0] = 6;
+  p.session.possession.PersonalFouls[Side::Home][0] = 6;
   handOver("MF");
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot3For2);
-  p.session.possession.PersonalFouls[2][0] = 4;
+  p.session.possession.PersonalFouls[Side::Home][0] = 4;
   p.session.game.Period = 5;
   handOver("MF");
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot3For2);
   p.league.LeagueRules.TwoToMakeOne = 1;
   handOver("GF");
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot1);
-  p.session.possession.PersonalFouls[2][0] = 5;
+  p.session.possession.PersonalFouls[Side::Home][0] = 5;
   handOver("GF");
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2For1);
   expectNext(1, Situation::FreeThrowWait, "SHOOT2-1", 240, 0);
@@ -160,7 +160,7 @@ TEST_F(HandOverTest, FreeThrowSeriesMoveOnByMakeAndMiss) {
 TEST_F(HandOverTest, ASubstituteComesInAfterTheLastFreeThrow) {
   p.session.possession.FreeThrowSub = 9;
   handOver("FTG", "SHOOT1");
-  EXPECT_EQ(p.session.game.OnCourt[1][1], 9);
+  EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][1], 9);
   EXPECT_EQ(p.session.narration.PendingEntryLine, "Ingram has entered the game");
   EXPECT_EQ(p.session.possession.FreeThrowSub, 0);
   expectNext(2, Situation::Defense, "", 240, 4);
@@ -169,7 +169,7 @@ TEST_F(HandOverTest, ASubstituteComesInAfterTheLastFreeThrow) {
 class StealTest : public HandOverTest {
  protected:
   StealTest() {
-    p.session.game.Pace[2] = 2;
+    p.session.game.Pace[Side::Home] = 2;
     p.teamSlots.GamePlans[2].FastbreakPlay[0] = 2;
     p.session.game.Stealer = 1;
   }
@@ -286,7 +286,7 @@ TEST_F(HandOverTest, TheCoachsCrashingOfTheBoardsMovesTheFastBreakOdds) {
     for (auto [k, n] : c.crashDraws) p.rng.script(testing_draws::Roll(k, n));
     ZQCOACH::SetComputerStrategy(p);
     ASSERT_EQ(p.rng.scriptedLeft(), 0u);
-    p.session.game.Pace[2] = 2;
+    p.session.game.Pace[Side::Home] = 2;
     p.session.game.ReboundSide = 2;
     p.session.game.Rebounder = 3;
     script({{2, 3}, {600, 1200}, {5, 10}, {5, 10}, {600, 1200}, {c.roll, 100}});
@@ -296,11 +296,11 @@ TEST_F(HandOverTest, TheCoachsCrashingOfTheBoardsMovesTheFastBreakOdds) {
 }
 
 TEST_F(HandOverTest, ALooseBallInThePenaltyTakesItsCode) {
-  p.session.possession.PersonalFouls[2][0] = 7;
+  p.session.possession.PersonalFouls[Side::Home][0] = 7;
   handOver("LOOSE-DEF");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Foul1And1);
   expectNext(1, Situation::DeadBallDefense, "", 240, 4);
-  p.session.possession.PersonalFouls[2][0] = 2;
+  p.session.possession.PersonalFouls[Side::Home][0] = 2;
   handOver("LOOSE-OFF");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::LooseOffense);
   p.league.LeagueRules.OneShotPrePenalty = 1;
@@ -356,11 +356,11 @@ TEST_F(SubstitutionMomentTest, TheCheckRunsAtDeadBallsAndFoulCallsButNotAfterABa
 }
 
 TEST_F(SubstitutionMomentTest, AnEmptyCourtSlotIsFilledAtATurnoverButNotAfterABasket) {
-  p.session.game.OnCourt[1][5] = 0;
+  p.session.game.OnCourt[Side::Visitor][5] = 0;
   handOver("G");
-  EXPECT_EQ(p.session.game.OnCourt[1][5], 0);
+  EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][5], 0);
   p.session.game.OffenseSide = 1;
   p.session.game.DefenseSide = 2;
   handOver("TO");
-  EXPECT_NE(p.session.game.OnCourt[1][5], 0);
+  EXPECT_NE(p.session.game.OnCourt[Side::Visitor][5], 0);
 }

@@ -37,7 +37,7 @@ class IllegalDefenseTest : public StepTest {
 TEST_F(IllegalDefenseTest, TheFirstIsAWarningUnderTheWarningRuleAndTheSecondATechnical) {
   p.session.game.GameClock = 150;  // below a full shot clock: the shot clock is capped
   ZQINJURY::CheckIllegalDefense(p);
-  EXPECT_EQ(p.session.possession.IllegalDefenseCount[2], 1);
+  EXPECT_EQ(p.session.possession.IllegalDefenseCount[Side::Home], 1);
   EXPECT_EQ(p.session.game.Situation, Situation::DeadBallDefense);
   EXPECT_EQ(p.session.game.ShotClock, 150);
   const std::string last = lines().back();
@@ -87,15 +87,15 @@ TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
   // Not while a quick foul is pending.
   p.session.game.Situation = Situation::Offense;
   p.session.game.TechnicalFreeThrow = 0;
-  p.session.possession.QuickFoul[2] = 1;
+  p.session.possession.QuickFoul[Side::Home] = 1;
   script({{1, 50}, {1, 100}, {2, 100}, {2, 6}, {2, 4}, {1, 3500}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));  // the delay still may come
   EXPECT_EQ(p.session.game.Situation, Situation::TimeoutDefense);
 }
 
 TEST_F(StepTest, APowerOutageDelaysTheGameAndRestsEveryone) {
-  p.session.game.Energy[1][3] = 60;
-  p.session.flow.StintCourtTime[2][2] = 900;
+  p.session.game.Energy[Side::Visitor][3] = 60;
+  p.session.flow.StintCourtTime[Side::Home][2] = 900;
   p.league.LeagueRules.IllegalDefense = 0;
   p.session.possession.LastPlayResult = PlayResult::FreeThrowMade;
   script({{2, 100}, {2, 6}, {2, 4}, {1, 3500}, {7, 10}, {2, 3}, {2, 3}, {2, 3}, {2, 3}});
@@ -106,8 +106,8 @@ TEST_F(StepTest, APowerOutageDelaysTheGameAndRestsEveryone) {
                                              "..", "..", "we're ready to go!"}));
   EXPECT_EQ(p.session.possession.LightsOut, 1);
   EXPECT_EQ(p.session.possession.ScoreboardOut, 1);
-  EXPECT_EQ(p.session.game.Energy[1][3], 100);
-  EXPECT_EQ(p.session.flow.StintCourtTime[2][2], 0);
+  EXPECT_EQ(p.session.game.Energy[Side::Visitor][3], 100);
+  EXPECT_EQ(p.session.flow.StintCourtTime[Side::Home][2], 0);
   EXPECT_EQ(p.session.game.Situation, Situation::TimeoutDefense);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
@@ -126,7 +126,7 @@ TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
   CountRosters(p);
   p.session.possession.InjuryCandidateSide = 1;
   p.session.possession.InjuryCandidatePlayer = 2;
-  p.session.game.PlayingTime[1][2] = 3000;
+  p.session.game.PlayingTime[Side::Visitor][2] = 3000;
   p.session.game.CurrentMonthOrder = 3;
   p.session.game.CurrentDay = 10;
   p.rng.seed(11);
@@ -137,7 +137,7 @@ TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
   const int month = player(1, 2).InjuryReturnMonth, day = player(1, 2).InjuryReturnDay;
   EXPECT_EQ(month, 3);
   EXPECT_EQ(day, 19);
-  EXPECT_EQ(p.session.game.OnCourt[1][2], 0);
+  EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][2], 0);
   EXPECT_EQ(p.teamSlots.PlayerInactive[1][2], 1);
   EXPECT_EQ(p.session.notes.InjuryNotes.rfind("Barker-", 0), 0u);
   EXPECT_GE(p.session.possession.InjuryCode, 1);
@@ -147,7 +147,7 @@ TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
   CountRosters(p);
   p.session.possession.InjuryCandidateSide = 1;
   p.session.possession.InjuryCandidatePlayer = 2;
-  p.session.game.PlayingTime[1][2] = 3000;
+  p.session.game.PlayingTime[Side::Visitor][2] = 3000;
   p.session.game.CurrentMonthOrder = 7;
   p.session.game.CurrentDay = 28;
   StatLine real = player(1, 2).Stats[kRealSet];
@@ -157,7 +157,7 @@ TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
     p.rng.seed(static_cast<std::uint32_t>(seed));
     player(1, 2).InjuryCheckCount = 0;
     p.teamSlots.PlayerInactive[1][2] = 0;
-    p.session.game.OnCourt[1][2] = 2;
+    p.session.game.OnCourt[Side::Visitor][2] = 2;
     p.session.possession.InjuryOnPlay = false;
     ZQINJURY::CheckPlayInjury(p);
     if (!p.session.possession.InjuryOnPlay) continue;
@@ -183,7 +183,7 @@ TEST_F(StepTest, AShakenUpPlayerStaysAndTheSameUnitIsPlayedAgain) {
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::ShakenUp);
   EXPECT_EQ(p.session.game.Situation, Situation::Offense);
-  EXPECT_EQ(p.session.game.OnCourt[1][1], 1);
+  EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][1], 1);
   EXPECT_EQ(pbp::Line(p, 1).rfind("Aaron Abbott", 0), 0u);
   EXPECT_EQ(pbp::Side(p, 1), 1);
 }
@@ -202,11 +202,11 @@ TEST_F(StepTest, AShakenUpPlayerWhoLeavesIsOutForAtLeastThree) {
     script({{2, 3}});
   }
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
-  EXPECT_EQ(p.session.possession.InjuredInGame[2][3], 3);
+  EXPECT_EQ(p.session.possession.InjuredInGame[Side::Home][3], 3);
   // He left the court and the lineup chooser filled his slot.
   for (int slot = 1; slot <= 5; ++slot)
-    EXPECT_NE(p.session.game.OnCourt[2][static_cast<std::size_t>(slot)], 3);
-  EXPECT_NE(p.session.game.OnCourt[2][3], 0);
+    EXPECT_NE(p.session.game.OnCourt[Side::Home][static_cast<std::size_t>(slot)], 3);
+  EXPECT_NE(p.session.game.OnCourt[Side::Home][3], 0);
   EXPECT_EQ(p.session.game.Situation, Situation::TimeoutDefense);
   EXPECT_EQ(p.session.possession.AfterStoppage, 1);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::None);
@@ -219,7 +219,7 @@ TEST_F(StepTest, ThePreCheckNamesAPlayerPlayingFarMoreThanInRealityButNeverTheBa
   StatLine replay{};
   replay.Games = 30;
   player(1, 2).Stats[kReplaySet] = replay;
-  p.session.game.PlayingTime[1][2] = 6000;
+  p.session.game.PlayingTime[Side::Visitor][2] = 6000;
   p.rng.seed(3);
   ZQPLAYBYPLAY::CheckIncidents(p);
   EXPECT_EQ(p.session.possession.InjuryCandidateSide, 1);
@@ -250,9 +250,9 @@ TEST_F(FightTest, AFightEjectsOnePlayerAndTheOtherSideShootsATechnical) {
   // No suspension, a fight rather than a brawl, side 1's picked player.
   script({{2, 6}, {2, 30}, {1, 10}, {1, 2}});
   ZQINJURY::CheckFight(p);
-  EXPECT_EQ(p.session.possession.EjectedInGame[1][2], 1);
+  EXPECT_EQ(p.session.possession.EjectedInGame[Side::Visitor][2], 1);
   EXPECT_EQ(p.teamSlots.PlayerInactive[1][2], 1);
-  EXPECT_EQ(p.session.game.OnCourt[1][2], 0);
+  EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][2], 0);
   const int technicals = player(1, 2).Stats[kGameSet].Technicals;
   EXPECT_EQ(technicals, 1);
   EXPECT_TRUE(p.session.possession.FightOnPlay);
@@ -269,9 +269,10 @@ TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {
   script({{2, 6}, {2, 30}, {5, 10}});
   ZQINJURY::CheckFight(p);
   EXPECT_EQ(p.session.possession.WordsExchangedCount, 0);
-  const int one = p.session.possession.AltercationPlayer[1], two = p.session.possession.AltercationPlayer[2];
-  EXPECT_EQ(p.session.possession.EjectedInGame[1][static_cast<std::size_t>(one)], 1);
-  EXPECT_EQ(p.session.possession.EjectedInGame[2][static_cast<std::size_t>(two)], 1);
+  const int one = p.session.possession.AltercationPlayer[Side::Visitor],
+            two = p.session.possession.AltercationPlayer[2];
+  EXPECT_EQ(p.session.possession.EjectedInGame[Side::Visitor][static_cast<std::size_t>(one)], 1);
+  EXPECT_EQ(p.session.possession.EjectedInGame[Side::Home][static_cast<std::size_t>(two)], 1);
   EXPECT_GE(p.session.possession.FightCount, 2);
   EXPECT_EQ(p.calibration.EjectionCount, p.session.possession.FightCount);
 
@@ -318,11 +319,11 @@ TEST_F(TechnicalTest, TheOtherSideShootsAndTheSideWithTheBallKeepsIt) {
 TEST_F(TechnicalTest, TheTechnicalLimitEjectsAndACoachGoesAfterTwo) {
   p.league.LeagueRules.TechEjections = 2;
   ZQINJURY::CheckTechnicalFoul(p);
-  EXPECT_EQ(p.session.possession.EjectedInGame[2][3], 0);
+  EXPECT_EQ(p.session.possession.EjectedInGame[Side::Home][3], 0);
   ZQINJURY::CheckTechnicalFoul(p);
-  EXPECT_EQ(p.session.possession.EjectedInGame[2][3], 1);
+  EXPECT_EQ(p.session.possession.EjectedInGame[Side::Home][3], 1);
   EXPECT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
-  EXPECT_EQ(p.session.game.OnCourt[2][3], 0);
+  EXPECT_EQ(p.session.game.OnCourt[Side::Home][3], 0);
   const int disqualified = player(2, 3).Stats[kReplaySet].Disqualifications;
   EXPECT_EQ(disqualified, 1);
 
@@ -330,7 +331,7 @@ TEST_F(TechnicalTest, TheTechnicalLimitEjectsAndACoachGoesAfterTwo) {
   p.session.narration.TechnicalPlayer = 4;
   ZQINJURY::CheckTechnicalFoul(p);
   ZQINJURY::CheckTechnicalFoul(p);
-  EXPECT_EQ(p.session.possession.CoachTechnicals[2], 2);
+  EXPECT_EQ(p.session.possession.CoachTechnicals[Side::Home], 2);
   bool gone = false;
   for (int i = 1; i <= p.session.narration.PbpLineCount; ++i) {
     const std::string& l = pbp::Line(p, i);
@@ -353,7 +354,7 @@ TEST_F(TechnicalTest, TheSixteenthSeasonTechnicalSuspends) {
   const int games = player(2, 3).SuspensionGames;
   EXPECT_EQ(games, 2);
   EXPECT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
-  EXPECT_EQ(p.session.game.OnCourt[2][3], 3);  // left for the lineups to fill
+  EXPECT_EQ(p.session.game.OnCourt[Side::Home][3], 3);  // left for the lineups to fill
 }
 
 }  // namespace

@@ -33,13 +33,13 @@ class KeptValuesCheck final : public NullPresentation {
     const PossessionState saved = s;
     const auto inactive = p.teamSlots.PlayerInactive;
     ++plays;
-    if (s.KeptRosterPlaces[1].Known && s.KeptRosterPlaces[2].Known) ++keptRosters;
+    if (s.KeptRosterPlaces[Side::Visitor].Known && s.KeptRosterPlaces[Side::Home].Known) ++keptRosters;
 
     ZQPLAYBYPLAY::CountAvailablePlayers(p);
     const auto keptAvailable = s.PlayerAvailable;
     const auto keptCount = s.AvailablePlayers;
     const auto keptInactive = p.teamSlots.PlayerInactive;
-    s.KeptRosterPlaces[1].Known = s.KeptRosterPlaces[2].Known = false;
+    s.KeptRosterPlaces[Side::Visitor].Known = s.KeptRosterPlaces[Side::Home].Known = false;
     ZQPLAYBYPLAY::CountAvailablePlayers(p);
     EXPECT_EQ(keptAvailable, s.PlayerAvailable) << "play " << plays;
     EXPECT_EQ(keptCount, s.AvailablePlayers) << "play " << plays;

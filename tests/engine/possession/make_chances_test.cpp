@@ -74,8 +74,8 @@ TEST_F(TwoPointTest, DrawsAreMadeEvenWhenTheirBlocksDoNotApply) {
   chance();
   EXPECT_EQ(draws() - before, 4u);  // the season roll, both real-against-replay rolls, the clutch roll
   p.session.possession.WhatIfMode = 0;
-  p.session.game.Score[1] = 50;
-  p.session.game.Score[2] = 40;
+  p.session.game.Score[Side::Visitor] = 50;
+  p.session.game.Score[Side::Home] = 40;
   // In the last period the score rolls follow: 10 > 15 + d2 fails, 10 < -15 - d3 fails, 10 >= 3 + d4.
   script({{5, 5}, {1, 10}, {1, 10}, {1, 6}, {50, 50}, {10, 10}, {3000, 3000}});
   chance();
@@ -88,7 +88,7 @@ TEST_F(TwoPointTest, QuickShotsAtFiveTenthsTakeTheFactorFiveTimes) {
   p.session.game.GameClock = 5;
   script({{2, 5}, {1, 50}, {1, 10}, {3000, 3000}});
   const int plain = chanceBeforeAdjustment();
-  p.session.possession.QuickShot[1] = 1;
+  p.session.possession.QuickShot[Side::Visitor] = 1;
   script({{2, 5}, {1, 50}, {1, 10}, {3000, 3000}});
   int expected = plain;
   for (int i = 0; i < 5; ++i) expected = numtext::CLng(expected * 0.9);
@@ -120,12 +120,12 @@ TEST_F(TwoPointTest, HomeCourtAndTheFinalFloor) {
   EXPECT_EQ(chanceBeforeAdjustment(), neutral - 9);
   // A tactical adjustment far below the chance leaves 0.
   p.session.game.OffenseCall = OffenseCall::Outside;
-  p.session.possession.DoubleTeamOutside[1][1] = 1;
+  p.session.possession.DoubleTeamOutside[Side::Visitor][1] = 1;
   handler().OutsideRating = 0;
   handler().OffenseRating = 0;
   p.session.possession.BallCoverage = 5;
-  p.session.game.DefenseHelp[2] = 4;
-  p.session.possession.CourtRatingTotal[1] = 0;
+  p.session.game.DefenseHelp[Side::Home] = 4;
+  p.session.possession.CourtRatingTotal[Side::Visitor] = 0;
   p.session.possession.CoverageFactor = 100;
   EXPECT_EQ(chance(), 0);
 }
@@ -147,7 +147,8 @@ class ThreePointTest : public StepTest {
     line.ThreesAttempted = 400;
     line.ThreesMade = 140;
     setReal(line);
-    p.session.possession.CourtEraThreePct[1] = p.session.possession.CourtEraThreePct[2] = 0.36;
+    p.session.possession.CourtEraThreePct[Side::Visitor] = p.session.possession.CourtEraThreePct[Side::Home] =
+        0.36;
   }
   void shootAtTheEra() {
     const EraYearRecord& era = p.era.EraPro(2016);
@@ -183,10 +184,10 @@ TEST_F(ThreePointTest, AModernShooterWithFewAttemptsIsHalvedAndCapped) {
 }
 
 TEST_F(ThreePointTest, TheBlendedEraAddsHalfTheEraGapAndCapsAt200AboveTheShooter) {
-  p.session.possession.CourtEraThreePct[2] = 0.40;  // the defense's era shot better
+  p.session.possession.CourtEraThreePct[Side::Home] = 0.40;  // the defense's era shot better
   // 1000 x 140 / 400.1 = 349.9 + 20 = 370 -> 370, + 10 = 380; x 0.97 = 368.6 -> 369; + 5 + 10 + 5.
   EXPECT_EQ(chance(), 389);
-  p.session.possession.CourtEraThreePct[2] = 0.36 + 0.5;  // + 250 is held to + 200
+  p.session.possession.CourtEraThreePct[Side::Home] = 0.36 + 0.5;  // + 250 is held to + 200
   // min(349.9 + 250 + 10, 349.9 + 200) = 549.9 -> 550; x 0.97 = 533.5 -> 534 (even); + 20.
   EXPECT_EQ(chance(), 554);
 }
@@ -200,10 +201,11 @@ TEST_F(ThreePointTest, AHeaveIsCutToThreeTenthsWithoutTheFive) {
 TEST_F(ThreePointTest, ASeasonWithoutThreesTakesTheEraPercentageFromTheBaseYear) {
   p.session.possession.ShooterSeasonYear = 1960;
   handler().BaseYear = 1960;
-  p.session.possession.CourtEraThreePct[1] = p.session.possession.CourtEraThreePct[2] = 0;
+  p.session.possession.CourtEraThreePct[Side::Visitor] = p.session.possession.CourtEraThreePct[Side::Home] =
+      0;
   chance();
-  EXPECT_DOUBLE_EQ(p.session.possession.CourtEraThreePct[1], 0.271);
-  EXPECT_DOUBLE_EQ(p.session.possession.CourtEraThreePct[2], 0.271);
+  EXPECT_DOUBLE_EQ(p.session.possession.CourtEraThreePct[Side::Visitor], 0.271);
+  EXPECT_DOUBLE_EQ(p.session.possession.CourtEraThreePct[Side::Home], 0.271);
 }
 
 TEST_F(ThreePointTest, TheMakersSwitchLeavesOutTheCoverageParts) {

@@ -41,7 +41,7 @@ TEST_F(NonShotTest, ABackcourtFoulTakesLittleTime) {
     p.session.game.GameClock = 7200;
     p.session.game.ShotClock = 240;
     p.session.game.OffenseCall = OffenseCall::Outside;
-    p.session.possession.PersonalFouls[2][0] = 0;
+    p.session.possession.PersonalFouls[Side::Home][0] = 0;
     script({{1000, 1000}, {50, 100}, {2, 15}, {1, 4}, {2, 18}});
     p.rng.script(0.5f);
     script({{1, 10}, {2, 2}});  // a backcourt foul
@@ -82,18 +82,18 @@ TEST_F(NonShotTest, NonShootingFoulsTakeThePenaltyOfTheTeamFouls) {
   const Case cases[] = {{3, 2, "F0"}, {4, 2, "F1-1"}, {8, 2, "F1-1"}, {9, 2, "F2"}, {2, 5, "F1-1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.teamFouls);
-    p.session.possession.PersonalFouls[2][0] = c.teamFouls;
+    p.session.possession.PersonalFouls[Side::Home][0] = c.teamFouls;
     p.session.game.Period = static_cast<std::int16_t>(c.period);
     EXPECT_EQ(nonShootingFoul(), Result(c.result));
     EXPECT_EQ(p.session.game.FoulerSide, 2);
   }
-  p.session.possession.PersonalFouls[2][0] = 0;
+  p.session.possession.PersonalFouls[Side::Home][0] = 0;
   p.league.LeagueRules.OneShotPrePenalty = 1;
   EXPECT_EQ(nonShootingFoul(), PlayResult::Foul1);
 }
 
 TEST_F(NonShotTest, AFoulingDefenseCommitsNonShootingFoulsAndStealsEveryTurnover) {
-  p.session.possession.QuickFoul[2] = 1;
+  p.session.possession.QuickFoul[Side::Home] = 1;
   script({{1, 1000}, {50, 100}, {999, 1000}, {2, 15}, {1, 4}, {2, 18}});  // ..., no foul away from the ball
   p.rng.script(0.5f);
   script({{2, 10}, {1, 2}});
@@ -103,10 +103,10 @@ TEST_F(NonShotTest, AFoulingDefenseCommitsNonShootingFoulsAndStealsEveryTurnover
   EXPECT_EQ(p.session.game.PlayResult == PlayResult::Steal ||
                 p.session.game.PlayResult == PlayResult::OffensiveFoul,
             true);
-  p.session.possession.QuickFoul[2] = 0;
+  p.session.possession.QuickFoul[Side::Home] = 0;
   p.session.game.OffenseCall = OffenseCall::Fastbreak;
   p.session.possession.FastbreakDefenders = 0;
-  p.session.possession.AvailablePlayers[1] = 3;  // no offensive foul either
+  p.session.possession.AvailablePlayers[Side::Visitor] = 3;  // no offensive foul either
   script({{1, 5}, {1, 100}, {1, 3}, {1, 100}});
   ZQPLAYBYPLAY::Turnover(p);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Turnover);
@@ -115,9 +115,9 @@ TEST_F(NonShotTest, AFoulingDefenseCommitsNonShootingFoulsAndStealsEveryTurnover
 TEST_F(NonShotTest, ADoubleFoulNeverTakesTheBallHandler) {
   for (int i = 0; i < 20; ++i) {
     ZQPLAYBYPLAY::PickDoubleFoulPlayers(p);
-    EXPECT_NE(p.session.possession.DoubleFoulPlayers[1], p.session.game.BallHandler);
-    EXPECT_GT(p.session.possession.DoubleFoulPlayers[1], 0);
-    EXPECT_GT(p.session.possession.DoubleFoulPlayers[2], 0);
+    EXPECT_NE(p.session.possession.DoubleFoulPlayers[Side::Visitor], p.session.game.BallHandler);
+    EXPECT_GT(p.session.possession.DoubleFoulPlayers[Side::Visitor], 0);
+    EXPECT_GT(p.session.possession.DoubleFoulPlayers[Side::Home], 0);
   }
 }
 

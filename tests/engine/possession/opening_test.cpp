@@ -24,7 +24,7 @@ class OpeningTest : public StepTest {
 TEST_F(OpeningTest, SeasonMarginsByGamesPlayed) {
   TeamRecord& t = p.league.Teams[1];
   open();
-  EXPECT_EQ(p.session.possession.SeasonPointMargin[1], 0);
+  EXPECT_EQ(p.session.possession.SeasonPointMargin[Side::Visitor], 0);
   t.Wins = 3;
   t.Losses = 1;
   TeamStatLine own = t.SeasonTotals[1], opp = t.SeasonTotals[2];
@@ -33,7 +33,7 @@ TEST_F(OpeningTest, SeasonMarginsByGamesPlayed) {
   t.SeasonTotals[1] = own;
   t.SeasonTotals[2] = opp;
   open();
-  EXPECT_EQ(p.session.possession.SeasonPointMargin[1], 2);
+  EXPECT_EQ(p.session.possession.SeasonPointMargin[Side::Visitor], 2);
 }
 
 TEST_F(OpeningTest, TheCallFitsThePlayersAndTheClock) {
@@ -60,7 +60,7 @@ TEST_F(OpeningTest, TheCallFitsThePlayersAndTheClock) {
       p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] = place > c.available ? 1 : 0;
     }
     open();
-    EXPECT_EQ(p.session.possession.AvailablePlayers[1], c.available);
+    EXPECT_EQ(p.session.possession.AvailablePlayers[Side::Visitor], c.available);
     EXPECT_EQ(p.session.game.OffenseCall, Call(c.expectedCall));
     EXPECT_EQ(p.session.possession.ShotKind, c.kind);
   }
@@ -75,34 +75,34 @@ TEST_F(OpeningTest, AComputerDefenseStopsFoulingWhenTheGameIsGone) {
   p.session.game.Period = 4;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clock);
-    p.session.possession.QuickFoul[2] = 1;
-    p.session.game.Score[1] = static_cast<std::int16_t>(c.margin);
+    p.session.possession.QuickFoul[Side::Home] = 1;
+    p.session.game.Score[Side::Visitor] = static_cast<std::int16_t>(c.margin);
     p.session.game.GameClock = c.clock;
     open();
-    EXPECT_EQ(p.session.possession.QuickFoul[2], c.quickFoul);
+    EXPECT_EQ(p.session.possession.QuickFoul[Side::Home], c.quickFoul);
   }
 }
 
 TEST_F(OpeningTest, AvailabilityTheBallDefenderAndTheEraOfTheFive) {
   p.league.LeagueRules.DisqualificationLevel = 5;
-  p.session.possession.PersonalFouls[2][7] = 5;
-  p.session.possession.InjuredInGame[2][8] = 3;
+  p.session.possession.PersonalFouls[Side::Home][7] = 5;
+  p.session.possession.InjuredInGame[Side::Home][8] = 3;
   player(2, 9).Availability = 99;
   open();
-  EXPECT_EQ(p.session.possession.AvailablePlayers[2], 10);
-  EXPECT_EQ(p.session.possession.PlayerAvailable[2][7], 0);
+  EXPECT_EQ(p.session.possession.AvailablePlayers[Side::Home], 10);
+  EXPECT_EQ(p.session.possession.PlayerAvailable[Side::Home][7], 0);
   EXPECT_EQ(p.teamSlots.PlayerInactive[2][9], 1);
   EXPECT_EQ(p.session.possession.BallDefender, 1);
   EXPECT_EQ(p.session.possession.BallDefenderName, "Abbott");
   const EraYearRecord& era = p.era.EraPro(2016);
-  EXPECT_FLOAT_EQ(static_cast<float>(p.session.possession.CourtEraFga[1]), era.FGA);
-  EXPECT_FLOAT_EQ(static_cast<float>(p.session.possession.CourtEraTurnovers[2]), era.TO);
+  EXPECT_FLOAT_EQ(static_cast<float>(p.session.possession.CourtEraFga[Side::Visitor]), era.FGA);
+  EXPECT_FLOAT_EQ(static_cast<float>(p.session.possession.CourtEraTurnovers[Side::Home]), era.TO);
   EXPECT_EQ(p.session.possession.ShooterSeasonYear, 2016);
   // With 600 tenths or less left the possession end clocks stay.
-  p.session.possession.PossessionEndClock[1] = 450;
+  p.session.possession.PossessionEndClock[Side::Visitor] = 450;
   p.session.game.GameClock = 600;
   open();
-  EXPECT_EQ(p.session.possession.PossessionEndClock[1], 450);
+  EXPECT_EQ(p.session.possession.PossessionEndClock[Side::Visitor], 450);
 }
 
 // The court era averages kept from the last step are those worked out afresh, whatever changed on
@@ -114,11 +114,11 @@ TEST_F(OpeningTest, KeptCourtEraAveragesEqualThoseWorkedOutAfresh) {
   };
   const Change changes[] = {
       {"nothing", [] {}},
-      {"an older pro", [this] { player(1, p.session.game.OnCourt[1][2]).BaseYear = 1990; }},
-      {"a college player", [this] { player(2, p.session.game.OnCourt[2][4]).PlayerType = "C"; }},
-      {"a substitution", [this] { p.session.game.OnCourt[2][3] = 9; }},
+      {"an older pro", [this] { player(1, p.session.game.OnCourt[Side::Visitor][2]).BaseYear = 1990; }},
+      {"a college player", [this] { player(2, p.session.game.OnCourt[Side::Home][4]).PlayerType = "C"; }},
+      {"a substitution", [this] { p.session.game.OnCourt[Side::Home][3] = 9; }},
       {"a year before the tables", [this] { player(2, 9).BaseYear = 1930; }},
-      {"an empty slot", [this] { p.session.game.OnCourt[1][5] = 0; }},
+      {"an empty slot", [this] { p.session.game.OnCourt[Side::Visitor][5] = 0; }},
       {"nothing again", [] {}},
   };
   auto averages = [](const PossessionState& s, int side) {
@@ -138,7 +138,7 @@ TEST_F(OpeningTest, KeptCourtEraAveragesEqualThoseWorkedOutAfresh) {
   }
   // The changes reached the averages.
   const double fga2016 = p.era.EraPro(2016).FGA;
-  EXPECT_NE(p.session.possession.CourtEraFga[1], fga2016);
+  EXPECT_NE(p.session.possession.CourtEraFga[Side::Visitor], fga2016);
 }
 
 TEST_F(OpeningTest, UsageLevelsAreStrictlyAboveTheThresholds) {

@@ -60,8 +60,8 @@ TEST(WriteScoreText, VisitorRightAlignedInThreeThenTheHomeScore) {
   p.session.log.AppendEvent();
   for (int visitor : {0, 7, 10, 99, 100, 123, 999, 1000, 1234, -1, -42, -100}) {
     for (int home : {0, 5, 88, 101, 999, 1000, 32000, -3}) {
-      p.session.game.Score[1] = static_cast<std::int16_t>(visitor);
-      p.session.game.Score[2] = static_cast<std::int16_t>(home);
+      p.session.game.Score[Side::Visitor] = static_cast<std::int16_t>(visitor);
+      p.session.game.Score[Side::Home] = static_cast<std::int16_t>(home);
       ZQPLAYBYPLAY::WriteScoreText(p);
       std::string v = std::to_string(visitor % 1000);
       if (v.size() < 3) v.insert(0, 3 - v.size(), ' ');
@@ -78,8 +78,8 @@ TEST(WriteScoreText, EveryThreeDigitScoreOnEitherSide) {
   Program p;
   p.session.log.AppendEvent();
   auto expect = [&p](int visitor, int home) {
-    p.session.game.Score[1] = static_cast<std::int16_t>(visitor);
-    p.session.game.Score[2] = static_cast<std::int16_t>(home);
+    p.session.game.Score[Side::Visitor] = static_cast<std::int16_t>(visitor);
+    p.session.game.Score[Side::Home] = static_cast<std::int16_t>(home);
     ZQPLAYBYPLAY::WriteScoreText(p);
     std::string v = std::to_string(visitor);
     v.insert(0, 3 - v.size(), ' ');
@@ -243,7 +243,7 @@ TEST_F(RunPlayTest, StepsBetweenTwoTeamsLeaveAConsistentGame) {
       EXPECT_EQ(p.session.game.GameClock, lastClock);  // a free throw uses no time
       ++freeThrows;
     }
-    const int score = p.session.game.Score[1] + p.session.game.Score[2];
+    const int score = p.session.game.Score[Side::Visitor] + p.session.game.Score[Side::Home];
     EXPECT_GE(score, lastScore);
     EXPECT_LE(score - lastScore, 4);
     const PlayResult& r = p.session.game.PlayResult;
@@ -312,26 +312,26 @@ TEST_F(RunPlayTest, AWatchedGamesStepLeavesTheResumeFilesUnderTheirLabels) {
 
 TEST_F(RunPlayTest, APlayOnScreenPutsTheDefencesCoverageBackFromItsCopies) {
   // The defence's standing settings, and a one-play call that doubles and denies player 2.
-  p.session.flow.CoverageOutsideCopy[1][2] = 3;
-  p.session.flow.DoubleTeamOutsideCopy[1][2] = 0;
-  p.session.flow.CoverageThreeCopy[2][5] = 4;
+  p.session.flow.CoverageOutsideCopy[Side::Visitor][2] = 3;
+  p.session.flow.DoubleTeamOutsideCopy[Side::Visitor][2] = 0;
+  p.session.flow.CoverageThreeCopy[Side::Home][5] = 4;
   auto oneCall = [&] {
-    p.session.possession.CoverageOutside[1][2] = 5;
-    p.session.possession.DoubleTeamOutside[1][2] = 1;
-    p.session.possession.CoverageThree[2][5] = 1;
+    p.session.possession.CoverageOutside[Side::Visitor][2] = 5;
+    p.session.possession.DoubleTeamOutside[Side::Visitor][2] = 1;
+    p.session.possession.CoverageThree[Side::Home][5] = 1;
   };
   oneCall();
   p.session.game.FastMode = 0;
   step();
-  EXPECT_EQ(p.session.possession.CoverageOutside[1][2], 3);
-  EXPECT_EQ(p.session.possession.DoubleTeamOutside[1][2], 0);
-  EXPECT_EQ(p.session.possession.CoverageThree[2][5], 4);
+  EXPECT_EQ(p.session.possession.CoverageOutside[Side::Visitor][2], 3);
+  EXPECT_EQ(p.session.possession.DoubleTeamOutside[Side::Visitor][2], 0);
+  EXPECT_EQ(p.session.possession.CoverageThree[Side::Home][5], 4);
   // In fast mode the settings stay as they were set.
   oneCall();
   p.session.game.FastMode = 1;
   step();
-  EXPECT_EQ(p.session.possession.CoverageOutside[1][2], 5);
-  EXPECT_EQ(p.session.possession.DoubleTeamOutside[1][2], 1);
+  EXPECT_EQ(p.session.possession.CoverageOutside[Side::Visitor][2], 5);
+  EXPECT_EQ(p.session.possession.DoubleTeamOutside[Side::Visitor][2], 1);
 }
 
 TEST_F(RunPlayTest, AStepThatEndsAPeriodLeavesTheNewPeriodsFirstCallToTheLoop) {
@@ -359,7 +359,7 @@ TEST_F(RunPlayTest, TheReboundFinderSeesThePreviousStepsMissedFreeThrow) {
   auto trip = [&](const char* call) {
     p.session.game.OffenseSide = 1;
     p.session.game.DefenseSide = 2;
-    p.session.game.BallHandler = p.session.game.OnCourt[1][1];
+    p.session.game.BallHandler = p.session.game.OnCourt[Side::Visitor][1];
     p.session.game.Situation = Situation::FreeThrowWait;
     p.session.game.OffenseCall = Call(call);
     for (int i = 0; i < 2 && IsFreeThrowCall(p.session.game.OffenseCall); ++i) step();
@@ -386,7 +386,7 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
   for (int i = 0; i < 1500 && violations == 0; ++i) {
     p.session.game.OffenseSide = 1;
     p.session.game.DefenseSide = 2;
-    p.session.game.BallHandler = p.session.game.OnCourt[1][1];
+    p.session.game.BallHandler = p.session.game.OnCourt[Side::Visitor][1];
     player(1, p.session.game.BallHandler).Stats[kRealSet] = real;
     p.session.game.Situation = Situation::FreeThrowWait;
     p.session.game.OffenseCall = OffenseCall::Shoot2;

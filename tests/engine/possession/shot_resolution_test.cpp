@@ -42,7 +42,7 @@ TEST_F(ShotTest, ARollUpToTheChanceMakesTheShotWithAnOccasionalAndOne) {
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made);
   resolveTwo({{chance, 1000}, {1, 3}, {7, 100}});
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::MadeFouled);
-  p.session.possession.AvailablePlayers[2] = 3;
+  p.session.possession.AvailablePlayers[Side::Home] = 3;
   resolveTwo({{chance, 1000}, {1, 3}, {1, 100}});
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made);
 }
@@ -101,15 +101,15 @@ TEST_F(OverrideTest, HoldingTheBallTakesShotsAndMostTurnovers) {
 TEST_F(OverrideTest, LateInACloseGameTheRicherFiveSwingsTheResult) {
   p.session.game.Period = 4;
   p.session.game.GameClock = 300;
-  p.session.possession.CourtSalaryValue[1] = 5;
-  p.session.possession.CourtSalaryValue[2] = 2;
+  p.session.possession.CourtSalaryValue[Side::Visitor] = 5;
+  p.session.possession.CourtSalaryValue[Side::Home] = 2;
   EXPECT_EQ(overrides("M", {}, 1), PlayResult::Made);
   EXPECT_EQ(overrides("GF", {}, 1), PlayResult::MadeFouled);
-  p.session.game.Score[1] = 3;  // ahead by 3: no swing
+  p.session.game.Score[Side::Visitor] = 3;  // ahead by 3: no swing
   EXPECT_EQ(overrides("M", {}, 1), PlayResult::Missed);
-  p.session.game.Score[1] = 0;
-  p.session.possession.CourtSalaryValue[1] = 2;
-  p.session.possession.CourtSalaryValue[2] = 5;
+  p.session.game.Score[Side::Visitor] = 0;
+  p.session.possession.CourtSalaryValue[Side::Visitor] = 2;
+  p.session.possession.CourtSalaryValue[Side::Home] = 5;
   EXPECT_EQ(overrides("G3", {}, 1), PlayResult::Turnover);
 }
 
@@ -124,14 +124,14 @@ TEST_F(OverrideTest, InboundsAndTheMoveUpTheCourt) {
   p.session.possession.InboundPhase = 1;
   p.session.possession.InboundSpot = 3;
   EXPECT_EQ(overrides("G", {}), PlayResult::InEasy);
-  p.session.game.DefensePressure[2] = 2;  // contested
+  p.session.game.DefensePressure[Side::Home] = 2;  // contested
   p.session.possession.InbounderSlot = 3;
   // Pass roll, defender slot, force roll, a, b, the five-second roll, the steal roll.
   EXPECT_EQ(overrides("G", {{1, 10}, {1, 5}, {10, 10}, {1, 10}, {1, 10}, {1, 5}, {2, 5}}),
             PlayResult::InFiveSeconds);
   p.session.possession.InboundPhase = 0;
   p.session.flow.BackcourtPhase = 1;
-  p.session.game.DefensePressure[2] = 0;
+  p.session.game.DefensePressure[Side::Home] = 0;
   EXPECT_EQ(overrides("G", {{2, 300}}), PlayResult::MoveUp);
   EXPECT_EQ(overrides("G", {{1, 300}, {1, 3}}), PlayResult::MoveUpSteal);
 }
@@ -148,7 +148,7 @@ TEST_F(OverrideTest, BurningTheClock) {
   EXPECT_EQ(burn("F1", {{50, 100}}), PlayResult::Foul1);
   EXPECT_EQ(burn("TO", {{50, 100}, {9, 10}}), PlayResult::Burn);
   EXPECT_EQ(burn("TO", {{50, 100}, {10, 10}}), PlayResult::Turnover);
-  p.session.possession.QuickFoul[2] = 1;
+  p.session.possession.QuickFoul[Side::Home] = 1;
   EXPECT_EQ(burn("M", {{10, 100}}), PlayResult::Missed);
   EXPECT_EQ(burn("M", {{9, 100}}), PlayResult::Burn);
 }

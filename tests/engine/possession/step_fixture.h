@@ -22,7 +22,7 @@ class StepTest : public fixture_league::FixtureLeagueTest {
     g.Period = 2;
     g.GameClock = 7200;
     g.ShotClock = 240;
-    g.Pace[1] = g.Pace[2] = 2;
+    g.Pace[Side::Visitor] = g.Pace[Side::Home] = 2;
     PossessionState& s = p.session.possession;
     s.BallDefender = 1;
     s.BallHandlerSlot = 1;
@@ -45,9 +45,9 @@ class StepTest : public fixture_league::FixtureLeagueTest {
       (*share)[1][1] = 0;
     }
     for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
-      s.CoverageInside[1][static_cast<std::size_t>(place)] = 3;
-      s.CoverageOutside[1][static_cast<std::size_t>(place)] = 3;
-      s.CoverageThree[1][static_cast<std::size_t>(place)] = 3;
+      s.CoverageInside[Side::Visitor][static_cast<std::size_t>(place)] = 3;
+      s.CoverageOutside[Side::Visitor][static_cast<std::size_t>(place)] = 3;
+      s.CoverageThree[Side::Visitor][static_cast<std::size_t>(place)] = 3;
     }
     PlayerRecord& d = player(2, 1);
     d.ForceTurnoverRating = 5;

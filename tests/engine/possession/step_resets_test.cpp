@@ -157,7 +157,7 @@ class StepResetsTest : public possession_test::StepTest {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
     g.OnCourt = court;
-    g.BallHandler = g.OnCourt[1][1];
+    g.BallHandler = g.OnCourt[Side::Visitor][1];
     g.Situation = Situation::Offense;
     g.OffenseCall = OffenseCall::Outside;
     g.PlayResult = PlayResult::Missed;
@@ -177,7 +177,7 @@ TEST_F(StepResetsTest, ASidesTimeoutShortensNoPlayAfterThePlayThatFollowsIt) {
   const int untouched = TimedLatePlay();
   // Side 2 scores and its timeout after a basket is taken by the loop.
   g.Controllers = {Controller::Human, Controller::Human};
-  p.session.flow.TimeoutAfterScore[2] = 1;
+  p.session.flow.TimeoutAfterScore[Side::Home] = 1;
   g.OffenseSide = 1;
   g.DefenseSide = 2;
   g.PlayResult = PlayResult::Made;

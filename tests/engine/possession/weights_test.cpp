@@ -30,7 +30,7 @@ TEST_F(ShotWeightTest, CourtStrengthMovesOnlyAWeightAbove300) {
                         {400, "D", 1000, 1035}, {400, "S", 1000, 1020}, {200, "D", 298, 299}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rating);
-    p.session.possession.CourtRatingTotal[1] = c.rating;
+    p.session.possession.CourtRatingTotal[Side::Visitor] = c.rating;
     p.league.Teams[1].DraftFlag = c.draftFlag;
     const auto before = draws();
     EXPECT_EQ(shotChance(c.fieldGoals), c.expected);
@@ -42,8 +42,8 @@ TEST_F(ShotWeightTest, APlayerWithoutAttemptsGetsTheFloorOfTen) { EXPECT_EQ(shot
 
 TEST_F(ShotWeightTest, TheLeaderShootsLessWhenTheMarginBeatsTheDraws) {
   p.session.game.Period = 4;
-  p.session.game.Score[1] = 100;
-  p.session.game.Score[2] = 80;
+  p.session.game.Score[Side::Visitor] = 100;
+  p.session.game.Score[Side::Home] = 80;
   script({{10, 10}, {1, 3}});  // 20 < 25 and 20 < 8 x 4
   EXPECT_EQ(shotChance(1000), 1005);
   script({{5, 10}, {1, 3}});  // 20 >= 20
@@ -56,20 +56,20 @@ TEST_F(ShotWeightTest, TheLeaderShootsLessWhenTheMarginBeatsTheDraws) {
 
 TEST_F(ShotWeightTest, TimeoutFocusOfEachSide) {
   p.session.possession.TimeoutFocusTime = 600;
-  p.session.possession.TimeoutFocus[2] = TimeoutFocusKind::Rebound;
+  p.session.possession.TimeoutFocus[Side::Home] = TimeoutFocusKind::Rebound;
   EXPECT_EQ(shotChance(1000), 1055);
-  p.session.possession.TimeoutFocus[2] = TimeoutFocusKind::Pressure;
+  p.session.possession.TimeoutFocus[Side::Home] = TimeoutFocusKind::Pressure;
   EXPECT_EQ(shotChance(1000), 1005);
-  p.session.possession.TimeoutFocus[1] = TimeoutFocusKind::Offense;
-  p.session.possession.TimeoutFocus[2] = TimeoutFocusKind::Defense;
+  p.session.possession.TimeoutFocus[Side::Visitor] = TimeoutFocusKind::Offense;
+  p.session.possession.TimeoutFocus[Side::Home] = TimeoutFocusKind::Defense;
   EXPECT_EQ(shotChance(1000), 1002);
   p.session.possession.TimeoutFocusTime = 0;
   EXPECT_EQ(shotChance(1000), 1005);
 }
 
 TEST_F(ShotWeightTest, AWeightBeyondSixteenBitsIsHeldAtTheTop) {
-  p.session.possession.CourtEraFga[1] *= 2;
-  p.session.possession.CourtEraFga[2] *= 2;
+  p.session.possession.CourtEraFga[Side::Visitor] *= 2;
+  p.session.possession.CourtEraFga[Side::Home] *= 2;
   EXPECT_EQ(shotChance(32000), 32767);
 }
 
@@ -112,8 +112,8 @@ TEST_F(TurnoverWeightTest, CorrectionsOfThePlay) {
     int expected;
   };
   const Case cases[] = {
-      {"six defenders left", [](Program& p) { p.session.possession.AvailablePlayers[2] = 6; }, 75},
-      {"two defenders left", [](Program& p) { p.session.possession.AvailablePlayers[2] = 2; }, 13},
+      {"six defenders left", [](Program& p) { p.session.possession.AvailablePlayers[Side::Home] = 6; }, 75},
+      {"two defenders left", [](Program& p) { p.session.possession.AvailablePlayers[Side::Home] = 2; }, 13},
       {"deny coverage", [](Program& p) { p.session.possession.BallCoverage = 5; }, 90},
       {"the visitor's court", [](Program& p) { p.session.possession.NeutralCourt = false; }, 87},
       {"a hundredth of the shot weight", [](Program& p) { p.session.possession.ShotChance = 10000; }, 100},
@@ -150,7 +150,7 @@ TEST_F(TurnoverWeightTest, CorrectionsOfTheTeamsAndOfATimeout) {
       {"a college offense of mixed seasons",
        [](Program& q) {
          WeightsTestTeam(q, 1).TeamType = "C";
-         PlayerRecord& r = q.teamSlots.Player(1, q.session.game.OnCourt[1][3]);
+         PlayerRecord& r = q.teamSlots.Player(1, q.session.game.OnCourt[Side::Visitor][3]);
          r.BaseYear = static_cast<std::int16_t>(r.BaseYear + 3);
        },
        164},
@@ -169,8 +169,8 @@ TEST_F(TurnoverWeightTest, CorrectionsOfTheTeamsAndOfATimeout) {
       {"a timeout's focus on offense against pressure",
        [](Program& q) {
          q.session.possession.TimeoutFocusTime = 600;
-         q.session.possession.TimeoutFocus[1] = TimeoutFocusKind::Offense;
-         q.session.possession.TimeoutFocus[2] = TimeoutFocusKind::Pressure;
+         q.session.possession.TimeoutFocus[Side::Visitor] = TimeoutFocusKind::Offense;
+         q.session.possession.TimeoutFocus[Side::Home] = TimeoutFocusKind::Pressure;
        },
        93},
   };
@@ -191,7 +191,8 @@ TEST_F(TurnoverWeightTest, CorrectionsOfTheTeamsAndOfATimeout) {
 TEST_F(TurnoverWeightTest, ACollegePlayerOfARecentSeasonTakesBothFactorsRoundedInTurn) {
   handler().PlayerType = "C";
   const double eraTurnovers = p.era.EraCollege(2016).TO;
-  p.session.possession.CourtEraTurnovers[1] = p.session.possession.CourtEraTurnovers[2] = eraTurnovers;
+  p.session.possession.CourtEraTurnovers[Side::Visitor] = p.session.possession.CourtEraTurnovers[Side::Home] =
+      eraTurnovers;
   // 93, x 1.1 = 102, x 1.25 = 127.5 -> 128, x 25 / 26 = 123; floor 28; 123 - 5.
   EXPECT_EQ(turnoverChance(), 118);
 }
@@ -199,7 +200,7 @@ TEST_F(TurnoverWeightTest, ACollegePlayerOfARecentSeasonTakesBothFactorsRoundedI
 TEST_F(TurnoverWeightTest, WhatIfModeSkipsTheGameCorrectionsButDrawsTheirRoll) {
   p.session.possession.WhatIfMode = 1;
   p.session.game.Period = 4;  // would bring the occasional factors in a game
-  p.session.game.Score[1] = 10;
+  p.session.game.Score[Side::Visitor] = 10;
   const auto before = draws();
   ZQFINDRESULT::CalculateTurnoverChance(p);
   EXPECT_EQ(draws() - before, 1u);
@@ -207,7 +208,7 @@ TEST_F(TurnoverWeightTest, WhatIfModeSkipsTheGameCorrectionsButDrawsTheirRoll) {
 
 TEST_F(TurnoverWeightTest, AChainBeyondSixteenBitsIsHeldAndEndsAtItsFloor) {
   setPlainLine(32000, 0, 0);
-  p.session.possession.CourtDForceTotal[2] = 2600;
+  p.session.possession.CourtDForceTotal[Side::Home] = 2600;
   // 29760 x 100 is held at 32767, then x (5 + 4.2) / (520 + 4.2) = 575; floor 118; the adjustment
   // -50 x 32 takes it below the floor.
   EXPECT_EQ(turnoverChance(), 118);
@@ -287,7 +288,7 @@ TEST_F(FoulWeightTest, CorrectionsOfTheTeamsAndOfTheBallHandler) {
 }
 
 TEST_F(FoulWeightTest, TeamFoulsInThePenaltyCutTheWeightTestByTest) {
-  p.session.possession.PersonalFouls[2][0] = 9;
+  p.session.possession.PersonalFouls[Side::Home][0] = 9;
   script({{3, 5}, {3, 5}, {1, 3}, {1, 3}, {1, 3}});
   // 90 x 0.7 = 63, x 0.4 = 25, x 1.02 = 25.5 -> 26.
   EXPECT_EQ(foulChance(), numtext::CInt(26 * defendersFactor()) - 3);
@@ -308,9 +309,9 @@ TEST_F(FoulWeightTest, FoulCoverageLateInOvertimeBecomes995) {
 
 TEST_F(FoulWeightTest, ThinBenchesAndTheLastSecondsInAGameOnly) {
   const int plain = foulChance();
-  p.session.possession.AvailablePlayers[2] = 7;
+  p.session.possession.AvailablePlayers[Side::Home] = 7;
   EXPECT_EQ(foulChance(), numtext::CInt(plain * 0.3));
-  p.session.possession.AvailablePlayers[2] = 6;
+  p.session.possession.AvailablePlayers[Side::Home] = 6;
   EXPECT_EQ(foulChance(), 0);
   p.league.LeagueRules.DisqualificationLevel = 0;
   EXPECT_GT(foulChance(), 0);
@@ -322,7 +323,7 @@ TEST_F(FoulWeightTest, ThinBenchesAndTheLastSecondsInAGameOnly) {
   p.session.game.GameClock = 29;
   EXPECT_GT(foulChance(), 0);
   p.session.possession.WhatIfMode = 0;
-  p.session.possession.AvailablePlayers[2] = 13;
+  p.session.possession.AvailablePlayers[Side::Home] = 13;
   EXPECT_EQ(foulChance(), 0);
 }
 

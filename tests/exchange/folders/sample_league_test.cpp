@@ -104,7 +104,7 @@ TEST_F(SampleLeagueTest, InstallsAndPlaysASeasonGame) {
   ZQGAMETOOLS::NewGameSession(p);
   fixture_league::PlayScheduledComputerGame(p, 1);
   EXPECT_TRUE(p.session.game.PostGameDone);
-  EXPECT_NE(p.session.game.Score[1], p.session.game.Score[2]);
+  EXPECT_NE(p.session.game.Score[Side::Visitor], p.session.game.Score[Side::Home]);
   ZQLOAD::LoadAllTeams(p);
   const ScheduleGameRecord& first = p.league.Schedule[1];
   const TeamRecord& visitor = p.league.Teams.at(static_cast<std::size_t>(first.Teams[1]));

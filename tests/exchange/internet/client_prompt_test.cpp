@@ -90,7 +90,7 @@ TEST_F(ClientPromptTest, TheClientsOffenceFrameListsItsFiveOnCourt) {
   host.session.game.Period = 1;
   host.session.game.GameClock = 6000;
   host.session.game.ShotClock = 240;
-  client.session.game.Pace[2] = 3;
+  client.session.game.Pace[Side::Home] = 3;
   Stop(Situation::Offense, 2, 2);
   const GameScreenModel& m = client.session.screen;
   EXPECT_TRUE(m.OffenseFrameVisible);

@@ -53,10 +53,10 @@ class GameStartTest : public fixture_league::FixtureLeagueTest {
     g.Period = 3;
     p.teamSlots.MinutesTarget[2][3] = 1234;
     p.teamSlots.RestTarget[1][30] = 600;
-    g.DefenseMatchups[1][2] = 4;
-    g.TimeoutsLeft[2] = 7;
-    p.session.flow.StartingLineup[2][5] = 12;
-    g.OnCourt[1][1] = 3;
+    g.DefenseMatchups[Side::Visitor][2] = 4;
+    g.TimeoutsLeft[Side::Home] = 7;
+    p.session.flow.StartingLineup[Side::Home][5] = 12;
+    g.OnCourt[Side::Visitor][1] = 3;
     p.league.LeagueRules.DisqualificationLevel = 6;
     p.league.LeagueRules.ThreePointShot = 1;
     client.league.LeagueRules.DisqualificationLevel = 0;
@@ -139,10 +139,10 @@ TEST_F(GameStartTest, ButtonOneGivesTheVisitorToTheOpponentAndTheClientPreparesT
   EXPECT_EQ(g.GameClock, p.league.LeagueRules.MinutesPerPeriod * 600);
   EXPECT_EQ(g.CurrentYear, 2017);
   EXPECT_EQ(client.teamSlots.MinutesTarget[2][3], 1234);
-  EXPECT_EQ(g.DefenseMatchups[1][2], 4);
-  EXPECT_EQ(client.session.flow.StartingLineup[2][5], 12);
-  EXPECT_EQ(g.OnCourt[1][1], 3);
-  EXPECT_EQ(g.TimeoutsLeft[2], 7);
+  EXPECT_EQ(g.DefenseMatchups[Side::Visitor][2], 4);
+  EXPECT_EQ(client.session.flow.StartingLineup[Side::Home][5], 12);
+  EXPECT_EQ(g.OnCourt[Side::Visitor][1], 3);
+  EXPECT_EQ(g.TimeoutsLeft[Side::Home], 7);
   EXPECT_EQ(client.league.LeagueRules.DisqualificationLevel, 6);
   EXPECT_EQ(client.league.LeagueRules.ThreePointShot, 1);
   for (int side = 1; side <= 2; ++side) {

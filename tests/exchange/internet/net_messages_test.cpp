@@ -51,8 +51,8 @@ TEST_F(NetMessagesTest, ThePlayBoxCarriesTheHostsPromptAndTheClientStoresItsStat
   g.Period = 4;
   g.GameClock = 900;
   g.ShotClock = 240;
-  host.session.flow.JumpBallPlayer[1] = 5;
-  host.session.flow.JumpBallPlayer[2] = 4;
+  host.session.flow.JumpBallPlayer[Side::Visitor] = 5;
+  host.session.flow.JumpBallPlayer[Side::Home] = 4;
   ZQSETPLAYBOX::FillPlayBox(host);
   const std::string box = ZQINTSENDDATA::BuildPlayBox(host);
   ZQINTSENDDATA::HideClientFramesOnHost(host);
@@ -91,19 +91,19 @@ TEST_F(NetMessagesTest, ThePlayBoxCarriesTheHostsPromptAndTheClientStoresItsStat
   EXPECT_EQ(c.GameClock, 900);
   EXPECT_EQ(c.ShotClock, 240);
   EXPECT_EQ(c.BallHandler, g.BallHandler);
-  EXPECT_EQ(client.session.flow.JumpBallPlayer[1], 5);
+  EXPECT_EQ(client.session.flow.JumpBallPlayer[Side::Visitor], 5);
   EXPECT_EQ(client.session.playCall.CustomPlayType, 0);  // the earlier custom play is forgotten
   EXPECT_EQ(client.session.screen.PlayerLabel.Caption, host.session.screen.PlayerLabel.Caption);
 }
 
 TEST_F(NetMessagesTest, APlayBoxWithoutItsMarkerLeavesTheJumpBallPlayers) {
-  host.session.flow.JumpBallPlayer[1] = 5;
+  host.session.flow.JumpBallPlayer[Side::Visitor] = 5;
   std::string box = ZQINTSENDDATA::BuildPlayBox(host);
   box[984] = 0;
-  client.session.flow.JumpBallPlayer[1] = 2;
+  client.session.flow.JumpBallPlayer[Side::Visitor] = 2;
   client.session.game.GameClock = 1;
   ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBOX", box));
-  EXPECT_EQ(client.session.flow.JumpBallPlayer[1], 2);
+  EXPECT_EQ(client.session.flow.JumpBallPlayer[Side::Visitor], 2);
   EXPECT_EQ(client.session.game.GameClock, host.session.game.GameClock);
 }
 
@@ -113,16 +113,16 @@ TEST_F(NetMessagesTest, TheUpdateCarriesTheGameStateNarrowedToItsFields) {
   line.FieldGoalsAttempted = 12;
   line.PersonalFouls = 4;
   host.teamSlots.Player(2, 3).PutbackThreeMade[kGameSet] = 2;
-  g.PlayingTime[2][3] = 40000;  // beyond 16 bits: saturates
-  g.Energy[1][2] = 87.4;
-  g.Score[1] = 300;  // beyond a byte: saturates
-  g.Score[2] = 98;
-  g.PeriodScores[2][3] = 27;
+  g.PlayingTime[Side::Home][3] = 40000;  // beyond 16 bits: saturates
+  g.Energy[Side::Visitor][2] = 87.4;
+  g.Score[Side::Visitor] = 300;  // beyond a byte: saturates
+  g.Score[Side::Home] = 98;
+  g.PeriodScores[Side::Home][3] = 27;
   g.Period = 3;
   g.GameClock = 4321;
   g.ShotClock = 150;
-  host.session.flow.StartingLineup[2][4] = 9;
-  host.session.possession.PersonalFouls[1][0] = 6;
+  host.session.flow.StartingLineup[Side::Home][4] = 9;
+  host.session.possession.PersonalFouls[Side::Visitor][0] = 6;
   host.session.log.AppendEvent().PlayerName = "Harris";
   ScoringPlayEntry& score = host.session.log.AppendScoringPlay();
   score.Scorer = 3;
@@ -156,12 +156,12 @@ TEST_F(NetMessagesTest, TheUpdateCarriesTheGameStateNarrowedToItsFields) {
   const GameState& c = client.session.game;
   EXPECT_EQ(int{client.teamSlots.Player(2, 3).Stats[kGameSet].FieldGoalsAttempted}, 12);
   EXPECT_EQ(int{client.teamSlots.Player(2, 3).PutbackThreeMade.get(kGameSet)}, 2);
-  EXPECT_EQ(c.PlayingTime[2][3], 32767);
-  EXPECT_EQ(c.Energy[1][2], 87);
-  EXPECT_EQ(c.Score[1], 255);
-  EXPECT_EQ(c.PeriodScores[2][3], 27);
+  EXPECT_EQ(c.PlayingTime[Side::Home][3], 32767);
+  EXPECT_EQ(c.Energy[Side::Visitor][2], 87);
+  EXPECT_EQ(c.Score[Side::Visitor], 255);
+  EXPECT_EQ(c.PeriodScores[Side::Home][3], 27);
   EXPECT_EQ(c.GameClock, 4321);
-  EXPECT_EQ(client.session.flow.StartingLineup[2][4], 9);
+  EXPECT_EQ(client.session.flow.StartingLineup[Side::Home][4], 9);
   EXPECT_EQ(client.session.log.EventLogCount, 1);
   EXPECT_EQ(client.session.log.EventLog[1].PlayerName.trimmed(), "Harris");
   EXPECT_EQ(client.session.log.ScoringPlays[1].ScorerPoints, 17);
@@ -257,7 +257,7 @@ TEST_F(NetMessagesTest, APlayCallRunsOnTheHostWithTheClientsValues) {
   client.session.game.OffenseCall = OffenseCall::Outside;
   client.session.playCall.ChosenPlayerSlot = 4;
   client.session.playCall.CustomPlayType = 3;
-  client.session.possession.QuickShot[2] = 1;
+  client.session.possession.QuickShot[Side::Home] = 1;
   client.session.screen.TimeoutOffenseCheck = true;  // early in the game: not sent
   const std::string call = ZQINTSENDDATA::BuildPlayCall(client);
   EXPECT_EQ(TextAt(call, 0, 20), "PLAYGRID            ");
@@ -267,13 +267,13 @@ TEST_F(NetMessagesTest, APlayCallRunsOnTheHostWithTheClientsValues) {
   EXPECT_EQ(ByteAt(call, 49), 1);
   EXPECT_TRUE(ZerosAt(call, 50, 53));
 
-  host.session.flow.TimeoutAfterScore[2] = 1;
+  host.session.flow.TimeoutAfterScore[Side::Home] = 1;
   ASSERT_TRUE(ZQINTGETDATA::ReceivePlayCall(host, call));
   EXPECT_EQ(host.session.playCall.NetPlayCode, "PLAYGRID");
   EXPECT_EQ(host.session.game.OffenseCall, OffenseCall::Outside);
   EXPECT_EQ(host.session.playCall.ChosenPlayerSlot, 4);
-  EXPECT_EQ(host.session.possession.QuickShot[2], 1);
-  EXPECT_EQ(host.session.flow.TimeoutAfterScore[2], 1);  // left as it was
+  EXPECT_EQ(host.session.possession.QuickShot[Side::Home], 1);
+  EXPECT_EQ(host.session.flow.TimeoutAfterScore[Side::Home], 1);  // left as it was
 
   // Only the play grid's call takes the offensive call.
   client.session.playCall.NetPlayCode = "SHOOT";
@@ -310,14 +310,15 @@ TEST_F(NetMessagesTest, LateInTheGameACallCarriesTheClientsLateOptionsOfItsSitua
     EXPECT_EQ(ByteAt(call, 53), c.timeoutAfterPossession);
     EXPECT_EQ(ByteAt(call, 54), c.missFreeThrow);  // only while the client's side has the ball
 
-    host.session.possession.QuickFoul[2] = host.session.possession.StealFoul[2] = 0;
-    host.session.flow.TimeoutAfterScore[2] = host.session.flow.TimeoutAfterOppPossession[2] = 0;
+    host.session.possession.QuickFoul[Side::Home] = host.session.possession.StealFoul[Side::Home] = 0;
+    host.session.flow.TimeoutAfterScore[Side::Home] =
+        host.session.flow.TimeoutAfterOppPossession[Side::Home] = 0;
     host.session.possession.ForceFreeThrowMiss = false;
     ASSERT_TRUE(ZQINTGETDATA::ReceivePlayCall(host, call));
-    EXPECT_EQ(host.session.possession.QuickFoul[2], c.quickFoul);
-    EXPECT_EQ(host.session.possession.StealFoul[2], c.stealFoul);
-    EXPECT_EQ(host.session.flow.TimeoutAfterScore[2], c.timeoutAfterScore);
-    EXPECT_EQ(host.session.flow.TimeoutAfterOppPossession[2], c.timeoutAfterPossession);
+    EXPECT_EQ(host.session.possession.QuickFoul[Side::Home], c.quickFoul);
+    EXPECT_EQ(host.session.possession.StealFoul[Side::Home], c.stealFoul);
+    EXPECT_EQ(host.session.flow.TimeoutAfterScore[Side::Home], c.timeoutAfterScore);
+    EXPECT_EQ(host.session.flow.TimeoutAfterOppPossession[Side::Home], c.timeoutAfterPossession);
     EXPECT_EQ(host.session.possession.ForceFreeThrowMiss, c.missFreeThrow == 1);
   }
 }
@@ -332,22 +333,22 @@ TEST_F(NetMessagesTest, ReadyBeforeTheTipHandsTheStartToTheHostsUser) {
 }
 
 TEST_F(NetMessagesTest, LineupsAndRotationsTravelAtTheirOffsets) {
-  host.session.game.OnCourt[2][3] = 8;
+  host.session.game.OnCourt[Side::Home][3] = 8;
   const std::string lineup = ZQINTSENDDATA::BuildLineup(host);
   EXPECT_EQ(ByteAt(lineup, 3 + 6 * 2), 8);
   EXPECT_EQ(ByteAt(lineup, 1 + 6 * 1), 1);
   ASSERT_TRUE(Deliver(client, Role::Client, "LINEUP", lineup));
-  EXPECT_EQ(client.session.game.OnCourt[2][3], 8);
+  EXPECT_EQ(client.session.game.OnCourt[Side::Home][3], 8);
 
   client.session.game.DecidingSide = 2;
-  client.session.game.OnCourt[2][5] = 11;
-  client.session.lineups.UseRotationGrid[2] = 1;
+  client.session.game.OnCourt[Side::Home][5] = 11;
+  client.session.lineups.UseRotationGrid[Side::Home] = 1;
   const std::string five = ZQINTSENDDATA::BuildClientLineup(client);
   EXPECT_EQ(ByteAt(five, 4), 11);
   EXPECT_EQ(ByteAt(five, 7), 1);
   ASSERT_TRUE(Deliver(host, Role::Host, "CLIENT-LINEUP", five));
-  EXPECT_EQ(host.session.game.OnCourt[2][5], 11);
-  EXPECT_EQ(host.session.lineups.UseRotationGrid[2], 1);
+  EXPECT_EQ(host.session.game.OnCourt[Side::Home][5], 11);
+  EXPECT_EQ(host.session.lineups.UseRotationGrid[Side::Home], 1);
 
   // A rotation during live play changes the bytes only.
   client.teamSlots.Player(2, 7).Rotation(3, 12) = 4;
@@ -380,7 +381,7 @@ TEST_F(NetMessagesTest, ARotationAtAStoppageChoosesTheLineupsAndSendsThemBack) {
                {Situation::TimeoutDefense, true, true},
                {Situation::Offense, false, true},  // before the opening tip
                {Situation::Offense, true, false}};
-  host.session.game.Controllers[2] = Controller::Human;  // the client's user coaches side 2
+  host.session.game.Controllers[Side::Home] = Controller::Human;  // the client's user coaches side 2
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(SituationCode(c.situation)));
     auto counter = std::make_unique<LineupSendCounter>();
@@ -388,7 +389,7 @@ TEST_F(NetMessagesTest, ARotationAtAStoppageChoosesTheLineupsAndSendsThemBack) {
     host.presentation = std::move(counter);
     host.session.game.Situation = c.situation;
     host.session.flow.GameUnderway = c.underway;
-    host.session.lineups.UseRotationGrid[2] = 0;
+    host.session.lineups.UseRotationGrid[Side::Home] = 0;
     ASSERT_TRUE(Deliver(host, Role::Host, "ROTATION", ZQINTSENDDATA::BuildRotation(client)));
     // Each choice of the lineups sends them, and the host sends them once more at the end.
     if (c.sends) {
@@ -396,7 +397,7 @@ TEST_F(NetMessagesTest, ARotationAtAStoppageChoosesTheLineupsAndSendsThemBack) {
     } else {
       EXPECT_EQ(sent.sent, 0);
     }
-    EXPECT_EQ(host.session.lineups.UseRotationGrid[2], 0);  // the side's own switch is put back
+    EXPECT_EQ(host.session.lineups.UseRotationGrid[Side::Home], 0);  // the side's own switch is put back
   }
 }
 
@@ -437,12 +438,12 @@ TEST_F(NetMessagesTest, ABadPayloadIsRefusedBeforeAnythingIsStored) {
     std::string payload = c.build(from);
     payload[c.at] = c.value;
     to.session.game.GameClock = 4242;
-    to.session.game.Pace[1] = 2;
+    to.session.game.Pace[Side::Visitor] = 2;
     const auto court = to.session.game.OnCourt;
     const auto rotation = to.teamSlots.Player(2, 4).Rotation(1, 1);
     EXPECT_FALSE(Deliver(to, c.role, c.code, payload));
     EXPECT_EQ(to.session.game.GameClock, 4242);
-    EXPECT_EQ(to.session.game.Pace[1], 2);
+    EXPECT_EQ(to.session.game.Pace[Side::Visitor], 2);
     EXPECT_EQ(to.session.game.OnCourt, court);
     EXPECT_EQ(to.teamSlots.Player(2, 4).Rotation(1, 1), rotation);
   }

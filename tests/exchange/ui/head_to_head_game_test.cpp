@@ -170,7 +170,7 @@ TEST_F(HeadToHeadGameTest, TheClientClicksItsCallsThroughAWholeGameAndBothBoxSco
   users.stop();
   EXPECT_TRUE(g.GameOver);
   EXPECT_GT(clientCalls, 5);
-  EXPECT_GT(g.Score[1] + g.Score[2], 0);
+  EXPECT_GT(g.Score[Side::Visitor] + g.Score[Side::Home], 0);
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST_F(BenchGridTest, TheCardShowsNamePositionsRatingsAndMinutes) {
   replay.Games = 0;
   replay.Minutes = 0;
   r.Stats[kReplaySet] = replay;
-  g.PlayingTime[1][6] = 4500;  // 7.5 minutes: 8 by floor(x + 0.5)
+  g.PlayingTime[Side::Visitor][6] = 4500;  // 7.5 minutes: 8 by floor(x + 0.5)
   ZQGAMESCREEN::BenchCardView v = ZQGAMESCREEN::BenchCard(p, 1, 6, geometry);
   EXPECT_EQ(v.NameCaption, "Frank Fenwick PG SF");
   EXPECT_EQ(v.StatCaptions[1], "Offense 8.5");
@@ -190,7 +190,7 @@ TEST_F(BenchGridTest, TheSwitchesStoreForTheDecidingSide) {
   EXPECT_EQ(l.AutoSubFoulTrouble, (BySide<int>{0, 1}));
   EXPECT_EQ(l.UseRotationGrid, (BySide<int>{0, 1}));
   ZQGAMESCREEN::DeadBallAutoSubWhenTiredCheck_Click(p, false);
-  EXPECT_EQ(l.AutoSubTired[2], 0);
+  EXPECT_EQ(l.AutoSubTired[Side::Home], 0);
 }
 
 TEST_F(BenchGridTest, TheCloseRefusesAnIncompleteLineupAndAMissingShooterOrJumper) {
@@ -223,7 +223,7 @@ TEST_F(BenchGridTest, TheCloseRefusesAnIncompleteLineupAndAMissingShooterOrJumpe
   EXPECT_TRUE(ZQGAMESCREEN::DeadballBenchXlabel_Click(p, true).Closed);
 
   p.session.screen.DeadBallBenchPictureVisible = true;
-  p.session.flow.JumpBallPlayer[1] = 9;
+  p.session.flow.JumpBallPlayer[Side::Visitor] = 9;
   close = ZQGAMESCREEN::DeadballBenchXlabel_Click(p, true);
   EXPECT_FALSE(close.Closed);
   EXPECT_TRUE(close.Redraw);

@@ -21,7 +21,7 @@ class CourtClicksTest : public BenchGameTest {
       for (int j = 1; j <= 5; ++j) court(side, j) = j + 5 * (side - 1);
     }
     // The home defender of each offensive slot: slot 6 - i.
-    for (int i = 1; i <= 5; ++i) p.session.coach.ActiveMatchups[2][i] = 6 - i;
+    for (int i = 1; i <= 5; ++i) p.session.coach.ActiveMatchups[Side::Home][i] = 6 - i;
     g.OffenseSide = 1;
     g.DefenseSide = 2;
     g.DecidingSide = 1;
@@ -56,7 +56,7 @@ TEST_F(CourtClicksTest, DuringAJumpBallTheMarkersAreSideOneAndSideTwo) {
   g.Situation = Situation::JumpBall1;
   g.OffenseSide = 2;
   g.DefenseSide = 1;
-  p.session.coach.ActiveMatchups[2][3] = 3;
+  p.session.coach.ActiveMatchups[Side::Home][3] = 3;
   expectCard(ZQGAMESCREEN::Olab_Click(p, 3, false), 1, 3);
   expectCard(ZQGAMESCREEN::Dlab_Click(p, 3), 2, 8);
   // Pointing at an offensive marker shows no card then.

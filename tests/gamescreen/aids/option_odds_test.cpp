@@ -66,7 +66,7 @@ TEST_F(OptionOddsTest, ARunPutsTheCallBackAndLeavesTheEvaluatedPlayersDefender) 
   const auto score = g.Score;
   const PlayResult result = g.PlayResult;
   for (int slot = 1; slot <= 5; ++slot) {
-    const int player = g.OnCourt[1][Ix(slot)];
+    const int player = g.OnCourt[Side::Visitor][Ix(slot)];
     const std::string line = ZqSetHelpList::BuildOptionOddsText(p, player);
     EXPECT_EQ(line.size(), 18u);
     // Only the evaluated player's slot holds a line.
@@ -74,13 +74,13 @@ TEST_F(OptionOddsTest, ARunPutsTheCallBackAndLeavesTheEvaluatedPlayersDefender) 
       EXPECT_EQ(p.session.playCall.OptionOddsLines[Ix(k)], k == slot ? line : "") << slot << " " << k;
     EXPECT_EQ(p.playAids.OddsSlot, slot);
     // His defender is the one the matchups put on his slot.
-    const int guard = p.session.coach.ActiveMatchups[2][Ix(slot)];
-    EXPECT_EQ(s.BallDefender, g.OnCourt[2][Ix(guard)]);
+    const int guard = p.session.coach.ActiveMatchups[Side::Home][Ix(slot)];
+    EXPECT_EQ(s.BallDefender, g.OnCourt[Side::Home][Ix(guard)]);
     // The line follows from the chances the run leaves and the open status of his slot.
     const int open = s.SlotOpenStatus[Ix(slot)];
     const double f = open == 0 ? 0.1 : player == handler ? 1.0 : 0.3 * open;
     EXPECT_DOUBLE_EQ(p.playAids.OddsOpenFactor, f);
-    const int option = g.ShotOption[1][Ix(player)];
+    const int option = g.ShotOption[Side::Visitor][Ix(player)];
     const int make = option == 3 ? s.ThreePointChance : s.TwoPointChance;
     EXPECT_EQ(line, ZqSetHelpList::OddsLine(s.ShotChance, make, s.TurnoverChance, s.FoulChance, f));
     // What the run borrowed is back; nothing of a play happened.
@@ -98,13 +98,13 @@ TEST_F(OptionOddsTest, ARunPutsTheCallBackAndLeavesTheEvaluatedPlayersDefender) 
 
 TEST_F(OptionOddsTest, ACoverageByTheShotKindAndTheRescaledChances) {
   PossessionState& s = p.session.possession;
-  const int player = g.OnCourt[1][2];
-  s.CoverageInside[1][Ix(player)] = 2;
-  s.CoverageOutside[1][Ix(player)] = 4;
-  s.CoverageThree[1][Ix(player)] = 5;
+  const int player = g.OnCourt[Side::Visitor][2];
+  s.CoverageInside[Side::Visitor][Ix(player)] = 2;
+  s.CoverageOutside[Side::Visitor][Ix(player)] = 4;
+  s.CoverageThree[Side::Visitor][Ix(player)] = 5;
   const int expected[] = {3, 2, 4, 5};  // by shot option 0 (the call kept) .. 3
   for (int option = 0; option <= 3; ++option) {
-    g.ShotOption[1][Ix(player)] = option;
+    g.ShotOption[Side::Visitor][Ix(player)] = option;
     g.OffenseCall = OffenseCall::Fastbreak;
     ZqSetHelpList::BuildOptionOddsText(p, player);
     EXPECT_EQ(s.BallCoverage, expected[option]) << option;
@@ -121,7 +121,7 @@ TEST_F(OptionOddsTest, AnEmptySlotGivesATenthAndTheBallHandlerTheFullRate) {
   const int handler = g.BallHandler;
   int handlerSlot = 0;
   for (int slot = 1; slot <= 5; ++slot) {
-    if (g.OnCourt[1][Ix(slot)] == handler) handlerSlot = slot;
+    if (g.OnCourt[Side::Visitor][Ix(slot)] == handler) handlerSlot = slot;
   }
   ASSERT_GT(handlerSlot, 0);
   s.SlotOpenStatus[Ix(handlerSlot)] = 1;
@@ -135,10 +135,10 @@ TEST_F(OptionOddsTest, AnEmptySlotGivesATenthAndTheBallHandlerTheFullRate) {
 TEST_F(OptionOddsTest, ThePlayAnalysisGivesTheOpenStatusAndTheDriveTab) {
   PossessionState& s = p.session.possession;
   p.session.flags.GameInProgress = false;
-  const int player = g.OnCourt[1][3];
-  g.ShotOption[1][Ix(player)] = 1;
-  s.CoverageInside[1][Ix(player)] = 2;
-  s.CoverageOutside[1][Ix(player)] = 4;
+  const int player = g.OnCourt[Side::Visitor][3];
+  g.ShotOption[Side::Visitor][Ix(player)] = 1;
+  s.CoverageInside[Side::Visitor][Ix(player)] = 2;
+  s.CoverageOutside[Side::Visitor][Ix(player)] = 4;
   const double factors[] = {0.1, 0.3, 0.6, 0.9, 1.0};
   for (int open = 0; open <= 4; ++open) {
     ZqSetHelpList::BuildOptionOddsText(p, player, {false, open});
@@ -151,12 +151,12 @@ TEST_F(OptionOddsTest, ThePlayAnalysisGivesTheOpenStatusAndTheDriveTab) {
 }
 
 TEST_F(OptionOddsTest, EraAveragesOfASideWithNobodyOnCourtAreZero) {
-  for (int slot = 1; slot <= 5; ++slot) g.OnCourt[2][Ix(slot)] = 0;
-  ZqSetHelpList::BuildOptionOddsText(p, g.OnCourt[1][1]);
+  for (int slot = 1; slot <= 5; ++slot) g.OnCourt[Side::Home][Ix(slot)] = 0;
+  ZqSetHelpList::BuildOptionOddsText(p, g.OnCourt[Side::Visitor][1]);
   const PossessionState& s = p.session.possession;
-  EXPECT_EQ(s.CourtEraFga[2], 0);
-  EXPECT_EQ(s.CourtEraTurnovers[2], 0);
-  EXPECT_GT(s.CourtEraFga[1], 0);
+  EXPECT_EQ(s.CourtEraFga[Side::Home], 0);
+  EXPECT_EQ(s.CourtEraTurnovers[Side::Home], 0);
+  EXPECT_GT(s.CourtEraFga[Side::Visitor], 0);
   EXPECT_EQ(s.BallDefender, 0);
 }
 

@@ -20,7 +20,7 @@ class QuickLineupTest : public BenchGameTest {
     for (int j = 1; j <= 5; ++j) court(1, j) = j;
     deadBall(1);
   }
-  BySideSlot<int>::value_type five() const { return g.OnCourt[1]; }
+  BySideSlot<int>::value_type five() const { return g.OnCourt[Side::Visitor]; }
   static ByCourtSlot<int> slots(int a, int b, int c, int d, int e) { return {a, b, c, d, e}; }
 };
 
@@ -69,7 +69,7 @@ TEST_F(QuickLineupTest, OnlyThoseWhoMayPlayAreChosen) {
   p.league.LeagueRules.DisqualificationLevel = 6;
   setFouls(1, 6, 6);                             // fouled out
   player(1, 7).Availability = 99;                // inactive by his record
-  p.session.possession.InjuredInGame[1][8] = 1;  // hurt in this game
+  p.session.possession.InjuredInGame[Side::Visitor][8] = 1;  // hurt in this game
   p.teamSlots.PlayerInactive[1][9] = 1;          // inactive for the game
   player(1, 10).TeamNumber = static_cast<std::int16_t>(p.teamSlots.SlotTeam[1] + 1);  // another team
   player(1, 12).Availability = 99;                                                    // in no lineup
@@ -83,7 +83,7 @@ TEST_F(QuickLineupTest, OnlyThoseWhoMayPlayAreChosen) {
   ASSERT_TRUE(ZQGAMESCREEN::QuickLineup_Click(p, 1));
   EXPECT_EQ(five(), slots(6, 0, 0, 0, 0));
   // The deciding side's court only.
-  EXPECT_NE(g.OnCourt[2][1], 0);
+  EXPECT_NE(g.OnCourt[Side::Home][1], 0);
   EXPECT_FALSE(ZQGAMESCREEN::QuickLineup_Click(p, 8));
 }
 

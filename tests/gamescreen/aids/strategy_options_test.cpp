@@ -41,19 +41,19 @@ TEST_F(StrategyOptionsTest, EachPanelWritesItsOwnSide) {
   EXPECT_EQ(s.QuickShot, (BySide<int>{1, 0}));
   EXPECT_EQ(s.LastShot, (BySide<int>{1, 0}));
   EXPECT_EQ(flow.TimeoutAfterScore, (BySide<int>{1, 0}));
-  EXPECT_EQ(g.Pace[1], 3);
+  EXPECT_EQ(g.Pace[Side::Visitor], 3);
   EXPECT_EQ(s.StealFoul, (BySide<int>{0, 1}));
   EXPECT_EQ(s.NoFouls, (BySide<int>{0, 1}));
   EXPECT_EQ(flow.TimeoutAfterOppPossession, (BySide<int>{0, 1}));
   EXPECT_EQ(s.QuickFoul, (BySide<int>{0, 2}));
   // Unticking stores 0.
   EXPECT_TRUE(ZQGAMESCREEN::QuickShotCheck_Click(p, false));
-  EXPECT_EQ(s.QuickShot[1], 0);
+  EXPECT_EQ(s.QuickShot[Side::Visitor], 0);
   // An entry the list does not hold stores nothing.
   EXPECT_FALSE(ZQGAMESCREEN::QuickFoulList_Click(p, 3));
   EXPECT_FALSE(ZQGAMESCREEN::PaceList_Click(p, 5));
-  EXPECT_EQ(s.QuickFoul[2], 2);
-  EXPECT_EQ(g.Pace[1], 3);
+  EXPECT_EQ(s.QuickFoul[Side::Home], 2);
+  EXPECT_EQ(g.Pace[Side::Visitor], 3);
 }
 
 TEST_F(StrategyOptionsTest, OnAnInternetGameOnlyTheLocalDecisionStores) {
@@ -62,25 +62,25 @@ TEST_F(StrategyOptionsTest, OnAnInternetGameOnlyTheLocalDecisionStores) {
   EXPECT_FALSE(ZQGAMESCREEN::QuickShotCheck_Click(p, true));
   EXPECT_FALSE(ZQGAMESCREEN::QuickFoulList_Click(p, 1));
   EXPECT_FALSE(ZQGAMESCREEN::PaceList_Click(p, 0));
-  EXPECT_EQ(s.QuickShot[1], 0);
-  EXPECT_EQ(s.QuickFoul[2], 0);
-  EXPECT_EQ(g.Pace[1], 2);
+  EXPECT_EQ(s.QuickShot[Side::Visitor], 0);
+  EXPECT_EQ(s.QuickFoul[Side::Home], 0);
+  EXPECT_EQ(g.Pace[Side::Visitor], 2);
   g.DecidingSide = 1;
   EXPECT_TRUE(ZQGAMESCREEN::QuickShotCheck_Click(p, true));
-  EXPECT_EQ(s.QuickShot[1], 1);
+  EXPECT_EQ(s.QuickShot[Side::Visitor], 1);
 }
 
 TEST_F(StrategyOptionsTest, TheLatePaceEntriesStoreThePaceTheyName) {
   // Late in the first period only "Last Shot" is added, as entry 5; it stores the last-shot pace.
   g.GameClock = 200;
   ASSERT_TRUE(ZQGAMESCREEN::PaceList_Click(p, 5));
-  EXPECT_EQ(g.Pace[1], 6);
+  EXPECT_EQ(g.Pace[Side::Visitor], 6);
   // In the last period both are offered: "Quick Shot" 5, "Last Shot" 6.
   g.Period = p.league.LeagueRules.PeriodsPerGame;
   ASSERT_TRUE(ZQGAMESCREEN::PaceList_Click(p, 5));
-  EXPECT_EQ(g.Pace[1], 5);
+  EXPECT_EQ(g.Pace[Side::Visitor], 5);
   ASSERT_TRUE(ZQGAMESCREEN::PaceList_Click(p, 6));
-  EXPECT_EQ(g.Pace[1], 6);
+  EXPECT_EQ(g.Pace[Side::Visitor], 6);
 }
 
 TEST_F(StrategyOptionsTest, TheBenchListsStoreForTheDecidingSideAsThePanelOffersThem) {
@@ -93,18 +93,18 @@ TEST_F(StrategyOptionsTest, TheBenchListsStoreForTheDecidingSideAsThePanelOffers
   EXPECT_TRUE(ZQGAMESCREEN::InsideOffenseList_Click(p, 1));
   EXPECT_TRUE(ZQGAMESCREEN::CrashBoardsList_Click(p, 2));
   EXPECT_TRUE(ZQGAMESCREEN::OffPaceCombo_Click(p, 0));
-  EXPECT_EQ(g.DefenseType[2], 2);
-  EXPECT_EQ(g.DefensePressure[2], 4);
-  EXPECT_EQ(g.DefenseHelp[2], 3);
-  EXPECT_EQ(p.session.offenseSet.InsideOffense[2], 1);
-  EXPECT_EQ(p.session.coach.CrashBoardsOffense[2], 2);
-  EXPECT_EQ(g.Pace[2], 0);
-  EXPECT_EQ(g.DefenseType[1], 0);
+  EXPECT_EQ(g.DefenseType[Side::Home], 2);
+  EXPECT_EQ(g.DefensePressure[Side::Home], 4);
+  EXPECT_EQ(g.DefenseHelp[Side::Home], 3);
+  EXPECT_EQ(p.session.offenseSet.InsideOffense[Side::Home], 1);
+  EXPECT_EQ(p.session.coach.CrashBoardsOffense[Side::Home], 2);
+  EXPECT_EQ(g.Pace[Side::Home], 0);
+  EXPECT_EQ(g.DefenseType[Side::Visitor], 0);
   // Without zones the type list holds "Man" only.
   p.league.LeagueRules.ZoneLegal = 0;
   ASSERT_TRUE(ZqDeadBallBenchScreen::ShowBenchScreen(p, true));
   EXPECT_FALSE(ZQGAMESCREEN::TypeList_Click(p, 1));
-  EXPECT_EQ(g.DefenseType[2], 2);
+  EXPECT_EQ(g.DefenseType[Side::Home], 2);
 }
 
 TEST_F(StrategyOptionsTest, TheTimeoutFocusStoresItsEntryAndRebounding) {
@@ -119,11 +119,11 @@ TEST_F(StrategyOptionsTest, TheTimeoutFocusStoresItsEntryAndRebounding) {
                {"None", TimeoutFocusKind::None},
                {"", TimeoutFocusKind::None}};
   for (const auto& c : cases) {
-    s.TimeoutFocus[1] = TimeoutFocusKind::Offense;
+    s.TimeoutFocus[Side::Visitor] = TimeoutFocusKind::Offense;
     EXPECT_TRUE(ZQGAMESCREEN::TimeoutFocusList_Click(p, c.entry));
-    EXPECT_EQ(s.TimeoutFocus[1], c.focus) << c.entry;
+    EXPECT_EQ(s.TimeoutFocus[Side::Visitor], c.focus) << c.entry;
   }
-  EXPECT_EQ(s.TimeoutFocus[2], TimeoutFocusKind::None);
+  EXPECT_EQ(s.TimeoutFocus[Side::Home], TimeoutFocusKind::None);
 }
 
 TEST_F(StrategyOptionsTest, TheFreeThrowSubstituteIsThePlayerBehindTheEntry) {

@@ -93,15 +93,15 @@ class PlayAnalysisTest : public FixtureLeagueTest {
     p.rng.seed(1133);
     GameState& g = p.session.game;
     // A moment of a game: the score, the clock, a zone and a few choices of the coaches.
-    g.Score[1] = 61;
-    g.Score[2] = 58;
+    g.Score[Side::Visitor] = 61;
+    g.Score[Side::Home] = 58;
     g.Period = 3;
     g.GameClock = 2345;
-    g.DefenseType[2] = 2;
-    g.Pace[1] = 4;
+    g.DefenseType[Side::Home] = 2;
+    g.Pace[Side::Visitor] = 4;
     g.OffenseSide = 2;
     g.BallHandler = 3;
-    p.session.possession.CoverageInside[1][2] = 5;
+    p.session.possession.CoverageInside[Side::Visitor][2] = 5;
     p.session.flags.GameType = GameType::Exhibition;
     Form_Load(p, w);
   }
@@ -175,8 +175,8 @@ TEST_F(PlayAnalysisTest, OpeningWithoutDepthChartsPutsFiveDifferentPlayersOnEach
   // player on court at shooting guard below him.
   const auto& lists = w.OffenseListPlayers;
   ASSERT_EQ(lists[1][1], lists[1][2]);
-  EXPECT_EQ(g.OnCourt[1][1], lists[1][1]);
-  EXPECT_EQ(g.OnCourt[1][2], lists[2][2]);
+  EXPECT_EQ(g.OnCourt[Side::Visitor][1], lists[1][1]);
+  EXPECT_EQ(g.OnCourt[Side::Visitor][2], lists[2][2]);
   EXPECT_EQ(w.OffensePlayerIndex[2], 2);
   for (int row = 1; row <= 5; ++row)
     EXPECT_FALSE(w.ResultGrid[static_cast<std::size_t>(row)][2].starts_with("---"));
@@ -185,12 +185,12 @@ TEST_F(PlayAnalysisTest, OpeningWithoutDepthChartsPutsFiveDifferentPlayersOnEach
 
 TEST_F(PlayAnalysisTest, CoverageIsReadForTheOffensivePlayer) {
   Show(p, w);
-  const int player = p.session.game.OnCourt[1][1];
+  const int player = p.session.game.OnCourt[Side::Visitor][1];
   ASSERT_GT(player, 0);
   EXPECT_EQ(w.DefGrid[2][0], "Normal");
   for (int i = 0; i < 2; ++i) DefGrid_Click(p, w, 2, 0);
   DefGrid_Click(p, w, 2, 4);
-  EXPECT_EQ(p.session.possession.CoverageInside[1][static_cast<std::size_t>(player)], 5);
+  EXPECT_EQ(p.session.possession.CoverageInside[Side::Visitor][static_cast<std::size_t>(player)], 5);
   EXPECT_EQ(w.DefGrid[2][0], "Deny");
   EXPECT_EQ(w.DefGrid[2][4], "Yes");
   for (int i = 0; i < 4; ++i) DefGrid_Click(p, w, 2, 0);
@@ -216,16 +216,16 @@ TEST_F(PlayAnalysisTest, DraggingSwapsTwoDefendersAndAZoneLocksTheList) {
   Show(p, w);
   DefenseMatchupList_MouseDown(p, w, 0);
   DefenseMatchupList_MouseUp(p, w, 2);
-  EXPECT_EQ(p.session.game.DefenseMatchups[2][1], 3);
-  EXPECT_EQ(p.session.game.DefenseMatchups[2][3], 1);
-  EXPECT_EQ(p.session.coach.ActiveMatchups[2][1], 3);
+  EXPECT_EQ(p.session.game.DefenseMatchups[Side::Home][1], 3);
+  EXPECT_EQ(p.session.game.DefenseMatchups[Side::Home][3], 1);
+  EXPECT_EQ(p.session.coach.ActiveMatchups[Side::Home][1], 3);
   EXPECT_TRUE(w.DefenseMatchupList[0].starts_with("*"));
   EXPECT_EQ(p.strategy.MatchupDragFrom, 0);
   TypeList_Click(p, w, 0);
   w.TypeItems = {"Man", "2-1-2 Zone"};
   TypeList_Click(p, w, 1);
   DisplayMatchupGrid(p, w);
-  EXPECT_EQ(p.session.game.DefenseMatchups[2][1], 1);
+  EXPECT_EQ(p.session.game.DefenseMatchups[Side::Home][1], 1);
   EXPECT_FALSE(w.DefenseMatchupListEnabled);
   EXPECT_FALSE(w.ComputerSuggestEnabled);
   EXPECT_TRUE(w.MatchByPositionEnabled);

@@ -152,8 +152,8 @@ TEST(FullCourtDrive, PulledUpThreeEndsAtTheFastbreakSpotAndLengthSetsTheSteps) {
     StartDrive(p);
     p.fullCourtAnimation.DrivePath = DrivePathKind::AboveBaseline;
     p.session.possession.FastbreakThree = 1;
-    p.session.game.OnCourt[1][1] = 7;
-    p.session.possession.FastbreakSpot[1][7] = 305;
+    p.session.game.OnCourt[Side::Visitor][1] = 7;
+    p.session.possession.FastbreakSpot[Side::Visitor][7] = 305;
     p.courtMarkers.FullCourtSpotX[305] = 3350 - length;
     p.courtMarkers.FullCourtSpotY[305] = 1150;
     RecordingScreen screen;

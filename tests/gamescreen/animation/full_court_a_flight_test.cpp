@@ -109,12 +109,12 @@ TEST(FullCourtBallFlight, StepsThatShowNoFlight) {
   Program fast;
   SetUpStep(fast, 3, 4000, 1300);
   fast.session.booking.PlaySituation = Situation::Fastbreak;
-  fast.session.game.OnCourt[1][3] = 9;
+  fast.session.game.OnCourt[Side::Visitor][3] = 9;
   RecordingScreen s3;
   ZqVideoFullCourt::AnimateBallFlight(fast, s3);
   EXPECT_TRUE(s3.events.empty());
   EXPECT_EQ(fast.fullCourtAnimation.BallStartX, 3000);
-  fast.session.coach.FastbreakOffense[1][9] = 1;
+  fast.session.coach.FastbreakOffense[Side::Visitor][9] = 1;
   ZqVideoFullCourt::AnimateBallFlight(fast, s3);
   EXPECT_EQ(fast.courtMarkers.ZqBall.Left, 4000);
   // Out of bounds, violations and steals are not flights.

@@ -74,8 +74,8 @@ TEST_F(DispatchTest, TheBasketSpotIsJitteredByUpToHalfTheBallAndTheTargetGoesToT
 
 TEST_F(DispatchTest, TheBallHandlerSlotIsRepairedBeforeHisDefenderIsLookedUp) {
   b.PlayBallHandlerSlot = 0;
-  p.session.coach.ActiveMatchups[2][1] = 4;
-  p.session.coach.ActiveMatchups[1][2] = 5;  // not the table of side 1 nor slot and side swapped
+  p.session.coach.ActiveMatchups[Side::Home][1] = 4;
+  p.session.coach.ActiveMatchups[Side::Visitor][2] = 5;  // not the table of side 1 nor slot and side swapped
   ShowLine(0, 92);
   EXPECT_EQ(b.PlayBallHandlerSlot, 1);
   EXPECT_EQ(a.ChalkboardBallDefenderSlot, 4);
@@ -152,7 +152,7 @@ TEST_F(DispatchTest, APassFliesTheBallToTheReceiversSpotAndOnAFastBreakToHisMark
   CourtControl& m = c.OlabShape[2];
   m.Left = 3000;
   m.Top = 2000;
-  p.session.coach.FastbreakOffense[1][2] = 1;  // he runs the break
+  p.session.coach.FastbreakOffense[Side::Visitor][2] = 1;  // he runs the break
   // Side 1 attacks the left basket: the ball at the marker's left edge as it stood.
   const double x = std::nearbyint(3000 - 240 * 0.4), y = std::nearbyint(2000 + m.Height / 2 - 120);
   ShowLine(2);

@@ -79,7 +79,7 @@ inline void LayOutCourt(Program& p, Situation situation = Situation::Offense) {
   s.PlayerFontSize[0] = s.PlayerFontSize[1] = 2;
   p.gameDisplay.GameFontSize = 10;
   GameState& g = p.session.game;
-  g.Controllers[1] = Controller::Human;
+  g.Controllers[Side::Visitor] = Controller::Human;
   for (int side = 1; side <= 2; ++side) {
     for (int j = 1; j <= 5; ++j) {
       g.OnCourt[side][j] = j;

@@ -118,8 +118,8 @@ TEST_F(TipTest, ATouchedTipGoesToTheToucherFirstAndTheGameKeepsItsOwnJumpBallRec
   EXPECT_EQ(c.ZqBall.Left, 4000 + 800 - 60);
   EXPECT_EQ(c.ZqBall.Top, 2300);
   EXPECT_EQ(p.session.flow.TipWinnerSide, 0);
-  EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 0);
-  EXPECT_EQ(p.session.flow.JumpBallPlayer[2], 0);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Visitor], 0);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Home], 0);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(BenchScreenTest, SubstitutesFollowTheDepthChartAndLeaveOutWhoMayNotComeIn
   p.league.LeagueRules.DisqualificationLevel = 6;
   setFouls(1, 6, 6);
   player(1, 8).Availability = 99;
-  p.session.possession.InjuredInGame[1][9] = 1;
+  p.session.possession.InjuredInGame[Side::Visitor][9] = 1;
   ASSERT_TRUE(show());
   EXPECT_EQ(std::vector<int>(cells[1].begin(), cells[1].begin() + 4), (std::vector<int>{0, 7, 10, 11}));
   EXPECT_EQ(cells[5][1], 0);
@@ -170,9 +170,9 @@ TEST_F(BenchScreenTest, TheListsShowTheSideStoredCodes) {
   g.GameClock = 200;
   g.ShotClock = 240;
   p.league.LeagueRules.ShotClockSeconds = 24;
-  g.Pace[1] = 6;
-  g.DefensePressure[1] = 3;
-  p.session.coach.CrashBoardsOffense[1] = 2;
+  g.Pace[Side::Visitor] = 6;
+  g.DefensePressure[Side::Visitor] = 3;
+  p.session.coach.CrashBoardsOffense[Side::Visitor] = 2;
   ASSERT_TRUE(show());
   EXPECT_EQ(view().OffPaceCombo.Items.size(), 7u);
   EXPECT_EQ(view().OffPaceCombo.Items[5], "Quick Shot");
@@ -188,7 +188,7 @@ TEST_F(BenchScreenTest, TheListsShowTheSideStoredCodes) {
   g.GameClock = 5000;
   ASSERT_TRUE(show());
   EXPECT_EQ(view().OffPaceCombo.Row, -1);
-  EXPECT_EQ(g.Pace[1], 6);
+  EXPECT_EQ(g.Pace[Side::Visitor], 6);
   // Zones only where the league allows them.
   p.league.LeagueRules.ZoneLegal = 0;
   ASSERT_TRUE(show());

@@ -51,7 +51,7 @@ TEST_F(OnePlayerSubTest, TheWindowNamesTheSlotAndListsWhoMayComeInByName) {
   p.league.LeagueRules.DisqualificationLevel = 6;
   setFouls(1, 6, 6);
   p.teamSlots.PlayerInactive[1][7] = 1;
-  p.session.possession.InjuredInGame[1][8] = 1;
+  p.session.possession.InjuredInGame[Side::Visitor][8] = 1;
   player(1, 13).LastName = "Aaronson";
   ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, 1, 1, 1);
   EXPECT_EQ(v.Caption, "Sub for Aaron Abbott at PG");
@@ -83,7 +83,7 @@ TEST_F(OnePlayerSubTest, ALineShowsEnergyPositionsNameMinutesAverageAndFouls) {
     real.Games = static_cast<std::int16_t>(c.games);
     real.Minutes = static_cast<std::int16_t>(c.minutes);
     player(1, 6).Stats[kRealSet] = real;
-    g.PlayingTime[1][6] = c.playingTime;
+    g.PlayingTime[Side::Visitor][6] = c.playingTime;
     setFouls(1, 6, c.fouls);
     energy(1, 6) = 87;
     EXPECT_EQ(ZQquickOnePlayerSub::PlayerLine(p, 1, 6), " 87 SG SF PFenwick,Frank       " + c.tail);
@@ -129,18 +129,18 @@ TEST_F(OnePlayerSubTest, TraditionalLabelsLetGuardsAndForwardsStandInForEachOthe
 
 TEST_F(OnePlayerSubTest, OptionsAreStoredBySubstitutionAndByOk) {
   LineupState& l = p.session.lineups;
-  l.AutoSubTired[1] = 1;
-  l.AutoSubFoulTrouble[1] = 0;
+  l.AutoSubTired[Side::Visitor] = 1;
+  l.AutoSubFoulTrouble[Side::Visitor] = 0;
   ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, 1, 2, 2);
   EXPECT_EQ(v.AutoSubWhenTiredCheck, 1);
   EXPECT_EQ(v.AutoSubWhenFoulTroubleCheck, 0);
   ZQquickOnePlayerSub::Ok(p, 1, false, true);
-  EXPECT_EQ(l.AutoSubTired[1], 0);
-  EXPECT_EQ(l.AutoSubFoulTrouble[1], 1);
+  EXPECT_EQ(l.AutoSubTired[Side::Visitor], 0);
+  EXPECT_EQ(l.AutoSubFoulTrouble[Side::Visitor], 1);
   EXPECT_EQ(court(1, 2), 2);
   EXPECT_TRUE(ZQquickOnePlayerSub::PlayerListDblClick(p, 1, 2, v, 0, true, false));
-  EXPECT_EQ(l.AutoSubTired[1], 1);
-  EXPECT_EQ(l.AutoSubFoulTrouble[1], 0);
+  EXPECT_EQ(l.AutoSubTired[Side::Visitor], 1);
+  EXPECT_EQ(l.AutoSubFoulTrouble[Side::Visitor], 0);
 }
 
 }  // namespace

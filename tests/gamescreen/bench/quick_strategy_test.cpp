@@ -56,16 +56,16 @@ TEST_F(QuickStrategyTest, ChoosingALateItemStoresItsCode) {
   ZQQUICKSTRATEGY::View v = ZQQUICKSTRATEGY::Activate(p, 2);
   ASSERT_EQ(v.PaceList.Items[5], "Last Shot");
   ZQQUICKSTRATEGY::ListClick(p, 2, bench::SideList::Pace, v.PaceList.Codes[5]);
-  EXPECT_EQ(g.Pace[2], 6);
+  EXPECT_EQ(g.Pace[Side::Home], 6);
   clocks(4, 200, 240);
   v = ZQQUICKSTRATEGY::Activate(p, 2);
   EXPECT_EQ(v.PaceList.Row, 6);
   ZQQUICKSTRATEGY::ListClick(p, 2, bench::SideList::Pace, v.PaceList.Codes[5]);
-  EXPECT_EQ(g.Pace[2], 5);
+  EXPECT_EQ(g.Pace[Side::Home], 5);
   // A code the rebuilt list lacks shows no item and stays stored.
   clocks(1, 5000, 240);
   EXPECT_EQ(ZQQUICKSTRATEGY::Activate(p, 2).PaceList.Row, -1);
-  EXPECT_EQ(g.Pace[2], 5);
+  EXPECT_EQ(g.Pace[Side::Home], 5);
 }
 
 TEST_F(QuickStrategyTest, ListsStoreAtOnceAndOptionsOnlyByOk) {
@@ -80,20 +80,20 @@ TEST_F(QuickStrategyTest, ListsStoreAtOnceAndOptionsOnlyByOk) {
   ZQQUICKSTRATEGY::ListClick(p, 1, bench::SideList::Help, 4);
   ZQQUICKSTRATEGY::ListClick(p, 1, bench::SideList::InsideOffense, 3);
   ZQQUICKSTRATEGY::ListClick(p, 1, bench::SideList::CrashBoardsOffense, 1);
-  EXPECT_EQ(g.DefenseType[1], 2);
-  EXPECT_EQ(g.DefenseHelp[1], 4);
-  EXPECT_EQ(p.session.offenseSet.InsideOffense[1], 3);
-  EXPECT_EQ(p.session.coach.CrashBoardsOffense[1], 1);
+  EXPECT_EQ(g.DefenseType[Side::Visitor], 2);
+  EXPECT_EQ(g.DefenseHelp[Side::Visitor], 4);
+  EXPECT_EQ(p.session.offenseSet.InsideOffense[Side::Visitor], 3);
+  EXPECT_EQ(p.session.coach.CrashBoardsOffense[Side::Visitor], 1);
   v = ZQQUICKSTRATEGY::Activate(p, 1);
   EXPECT_EQ(v.TypeList.Items[static_cast<std::size_t>(v.TypeList.Row)], "2-3 Zone");
   EXPECT_EQ(v.InsideOffenseList.Items[static_cast<std::size_t>(v.InsideOffenseList.Row)], "1-2 Players");
 
   LineupState& l = p.session.lineups;
-  l.AutoSubTired[1] = l.AutoSubFoulTrouble[1] = l.UseRotationGrid[1] = 0;
+  l.AutoSubTired[Side::Visitor] = l.AutoSubFoulTrouble[Side::Visitor] = l.UseRotationGrid[Side::Visitor] = 0;
   ZQQUICKSTRATEGY::Ok(p, 1, true, false, true);
-  EXPECT_EQ(l.AutoSubTired[1], 1);
-  EXPECT_EQ(l.AutoSubFoulTrouble[1], 0);
-  EXPECT_EQ(l.UseRotationGrid[1], 1);
+  EXPECT_EQ(l.AutoSubTired[Side::Visitor], 1);
+  EXPECT_EQ(l.AutoSubFoulTrouble[Side::Visitor], 0);
+  EXPECT_EQ(l.UseRotationGrid[Side::Visitor], 1);
   v = ZQQUICKSTRATEGY::Activate(p, 1);
   EXPECT_EQ(v.AutoSubWhenTiredCheck, 1);
   EXPECT_EQ(v.UseRotationGridCheck, 1);

@@ -172,14 +172,14 @@ TEST_F(QuickSubTest, OkKeepsTheFreeThrowShooterOnCourtAndHandsTheSideToTheLineup
   g.BallHandler = 7;
   EXPECT_FALSE(ZQQUICKSUB::Ok(p, true, true));
   EXPECT_EQ(prompts->shown.back().text, "Garrow is at the line..he must be in the game!");
-  EXPECT_EQ(p.session.lineups.SubRequested[1], 0);
+  EXPECT_EQ(p.session.lineups.SubRequested[Side::Visitor], 0);
   g.BallHandler = 4;
   p.session.flow.LineupUpdateSide = 2;
   EXPECT_TRUE(ZQQUICKSUB::Ok(p, true, false));
   EXPECT_EQ(p.session.flow.LineupUpdateSide, 0);
-  EXPECT_EQ(p.session.lineups.SubRequested[1], 1);
-  EXPECT_EQ(p.session.lineups.AutoSubTired[1], 1);
-  EXPECT_EQ(p.session.lineups.AutoSubFoulTrouble[1], 0);
+  EXPECT_EQ(p.session.lineups.SubRequested[Side::Visitor], 1);
+  EXPECT_EQ(p.session.lineups.AutoSubTired[Side::Visitor], 1);
+  EXPECT_EQ(p.session.lineups.AutoSubFoulTrouble[Side::Visitor], 0);
 }
 
 // The rotation written here is what the lineup pass follows, in regulation and in overtime.
@@ -189,7 +189,7 @@ TEST_F(QuickSubTest, TheLineupPassPutsTheSubstituteOnCourt) {
     g.GameClock = period == 5 ? 2400 : 3900;
     for (int i = 1; i <= 30; ++i) player(1, i).Rotation = {};
     for (int j = 1; j <= 5; ++j) court(1, j) = j;
-    p.session.lineups.UseRotationGrid[1] = 1;
+    p.session.lineups.UseRotationGrid[Side::Visitor] = 1;
     ASSERT_EQ(place(7, 3, 5), Placing::Placed);
     ASSERT_TRUE(ZQQUICKSUB::Ok(p, false, false));
     EXPECT_EQ(court(1, 3), 3);

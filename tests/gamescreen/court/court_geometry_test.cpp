@@ -107,7 +107,7 @@ TEST(FullCourtSpots, TheDefenderOfTheTopOfTheKeyStandsTowardTheBasket) {
     EXPECT_EQ(s.DefenseTargetY[1], 2000);
   }
   // A code outside the table puts the defender on his man.
-  g.CourtSpot[2][7] = 0;
+  g.CourtSpot[Side::Home][7] = 0;
   ZqGameDisplayFullCourt::ComputeDefenderSpots(p);
   EXPECT_EQ(s.DefenseTargetX[1], 3000);
 }

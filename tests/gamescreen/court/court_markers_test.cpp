@@ -14,7 +14,7 @@ using ZqGameDisplayCourtPlayers::BuildMarkerStatText;
 class CourtMarkersTest : public ::testing::Test {
  protected:
   CourtMarkersTest() {
-    g.Controllers[1] = Controller::Human;
+    g.Controllers[Side::Visitor] = Controller::Human;
     for (int side = 1; side <= 2; ++side) {
       for (int j = 1; j <= 5; ++j) {
         g.OnCourt[side][j] = j;
@@ -44,7 +44,7 @@ TEST_F(CourtMarkersTest, StatisticTextsBySituationAndKind) {
   r.OffenseRating = 72;
   r.InsideRating = 8;
   r.OutsideRating = 6;
-  g.ShotOption[1][3] = 1;
+  g.ShotOption[Side::Visitor][3] = 1;
   g.Situation = Situation::Offense;
   EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "Off 7   In 8");
   r.InsideRating = 11;
@@ -82,20 +82,20 @@ TEST_F(CourtMarkersTest, HalfCourtCaptionsNameTheDefenderAndTagTheDoubleTeam) {
   player(2, 1).UniformNumber = "00";
   player(2, 1).ManDefense = 12;
   player(2, 1).InsideDefense = 4;
-  p.session.coach.ActiveMatchups[2][1] = 0;  // repaired to the slot's own number
+  p.session.coach.ActiveMatchups[Side::Home][1] = 0;  // repaired to the slot's own number
   g.Situation = Situation::Offense;
   g.BallHandler = 1;
-  g.ShotOption[1][1] = 2;
-  p.session.possession.CoverageOutside[1][1] = 3;
-  p.session.possession.DoubleTeamOutside[1][1] = 1;
-  p.session.possession.CoverageOutside[1][2] = 4;
-  g.ShotOption[1][2] = 2;
+  g.ShotOption[Side::Visitor][1] = 2;
+  p.session.possession.CoverageOutside[Side::Visitor][1] = 3;
+  p.session.possession.DoubleTeamOutside[Side::Visitor][1] = 1;
+  p.session.possession.CoverageOutside[Side::Visitor][2] = 4;
+  g.ShotOption[Side::Visitor][2] = 2;
   p.settings.QXsetup.DefensivePositioning = 1;
   ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
   const CourtMarkersState& s = p.courtMarkers;
   EXPECT_EQ(s.Olab[1].Caption, "PG-Abcd-23\rOff 0   Out 0");
   EXPECT_EQ(s.Dlab[1].Caption, "00-Guard  10/4");
-  EXPECT_EQ(p.session.coach.ActiveMatchups[2][1], 1);
+  EXPECT_EQ(p.session.coach.ActiveMatchups[Side::Home][1], 1);
   EXPECT_EQ(s.DefendedTag[1].Caption, " DOUBLED! ");
   EXPECT_TRUE(s.DefendedTag[1].Visible);
   EXPECT_EQ(s.DefendedTag[2].Caption, " Tight ");
@@ -150,7 +150,7 @@ TEST_F(CourtMarkersTest, GuardsDrawNothing) {
   EXPECT_EQ(p.session.screen.FreeThrowCommand.Caption, "Free Throw");
   EXPECT_EQ(p.courtMarkers.Olab[1].Caption, "");
   g.ComputerPlaysUntil = StopPoint::None;
-  g.Controllers[1] = Controller::Computer;
+  g.Controllers[Side::Visitor] = Controller::Computer;
   ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
   EXPECT_EQ(p.courtMarkers.Olab[1].Caption, "");
   p.settings.QXsetup.WatchComputerGames = 1;
@@ -211,7 +211,7 @@ TEST_F(CourtMarkersTest, HalfCourtFreeThrowLayoutAndTheFullCourtFastbreakBanner)
   g.BallHandler = 3;
   ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
   const CourtMarkersState& s = p.courtMarkers;
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(p.session.coach.ActiveMatchups[2][k], k);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(p.session.coach.ActiveMatchups[Side::Home][k], k);
   // Slot 1 is the safety at the bottom; slots 5, 4 and 2 take the lane.
   EXPECT_GT(s.Olab[1].Top, s.Olab[3].Top);
   EXPECT_EQ(s.Olab[5].Top, s.Olab[4].Top);
@@ -224,7 +224,7 @@ TEST_F(CourtMarkersTest, HalfCourtFreeThrowLayoutAndTheFullCourtFastbreakBanner)
   EXPECT_FALSE(s.Dlab[1].Visible);
 
   p.settings.QXsetup.CourtSize = 1;
-  p.session.narration.SideName[1] = "Ruduvadodu";
+  p.session.narration.SideName[Side::Visitor] = "Ruduvadodu";
   g.Situation = Situation::Fastbreak;
   ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
   EXPECT_TRUE(s.FastbreakLabel.Visible);

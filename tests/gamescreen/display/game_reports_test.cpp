@@ -89,8 +89,8 @@ TEST_F(GameReportsTest, ScoringByQuarterListsScorersHighestFirstAndTheSidesPerio
   score(1, 2, 3, 1, 1, {6, 4, 0, 0, 0});  // 10 points
   score(1, 4, 1, 0, 2, {0, 4, 0, 0, 0});  // 4 points
   p.session.game.Period = 4;              // two overtimes
-  p.session.game.PeriodScores[1] = {0, 40, 41, 5, 7};
-  p.session.game.Score[1] = 93;
+  p.session.game.PeriodScores[Side::Visitor] = {0, 40, 41, 5, 7};
+  p.session.game.Score[Side::Visitor] = 93;
   const auto lines = ScoringByQuarterLines(p);
   EXPECT_EQ(lines[0], "Visitors @ Homers Scoring By Quarter");
   EXPECT_EQ(lines[1], "");
@@ -110,22 +110,22 @@ TEST_F(GameReportsTest, ShotChartListsStartersThenTheBenchByTimeAndTotalsTheSide
   auto& flow = p.session.flow;
   flow.GameUnderway = true;
   for (int slot = 1; slot <= 5; ++slot) {
-    flow.StartingLineup[1][slot] = slot;
-    flow.StartingLineup[2][slot] = slot;
+    flow.StartingLineup[Side::Visitor][slot] = slot;
+    flow.StartingLineup[Side::Home][slot] = slot;
   }
   for (int place = 1; place <= 30; ++place) {
     player(1, place).ShortName.set("P" + std::to_string(place));
-    p.session.game.PlayingTime[1][place] = 0;
-    p.session.game.PlayingTime[2][place] = 0;
+    p.session.game.PlayingTime[Side::Visitor][place] = 0;
+    p.session.game.PlayingTime[Side::Home][place] = 0;
   }
   player(1, 1).InsideMade[kGameSet] = 7;
   player(1, 1).InsideAttempts[kGameSet] = 12;
   player(1, 7).PlayThreeMade[kGameSet] = 1;
   player(1, 7).PlayThreeAttempts[kGameSet] = 2;
   player(1, 7).TeamNumber = 999;  // traded away: his own line, not the totals
-  p.session.game.PlayingTime[1][7] = 1200;
-  p.session.game.PlayingTime[1][9] = 1229;  // the same six-second step: player order
-  p.session.game.PlayingTime[1][8] = 29;    // rounds to 0: not listed
+  p.session.game.PlayingTime[Side::Visitor][7] = 1200;
+  p.session.game.PlayingTime[Side::Visitor][9] = 1229;  // the same six-second step: player order
+  p.session.game.PlayingTime[Side::Visitor][8] = 29;    // rounds to 0: not listed
   const auto lines = ShotChartLines(p);
   EXPECT_EQ(lines[0], "Visitors @ Homers Shot Chart");
   EXPECT_EQ(lines[3], " Visitors      Inside  Outside  Three   Drive   Off-Reb  Fastbreak");
@@ -139,7 +139,7 @@ TEST_F(GameReportsTest, ShotChartListsStartersThenTheBenchByTimeAndTotalsTheSide
 
   flow.GameUnderway = false;
   EXPECT_EQ(ShotChartMenu_Click(p), CommandGate::Nothing);
-  flow.StartingLineup[1][1] = 0;
+  flow.StartingLineup[Side::Visitor][1] = 0;
   EXPECT_EQ(ShotChartMenu_Click(p), CommandGate::Beep);
   EXPECT_TRUE(reports.calls.empty());
 }
@@ -147,7 +147,7 @@ TEST_F(GameReportsTest, ShotChartListsStartersThenTheBenchByTimeAndTotalsTheSide
 TEST_F(GameReportsTest, GatesBeepBeforeTheLineupsAndDoNothingForTheComputerThatIsNotDeciding) {
   auto& flow = p.session.flow;
   EXPECT_EQ(BoxGate(p), CommandGate::Beep);
-  flow.StartingLineup[1][1] = 3;
+  flow.StartingLineup[Side::Visitor][1] = 3;
   EXPECT_EQ(BoxGate(p), CommandGate::Run);
   flow.NetHostTeam = 2;
   p.session.game.DecidingSide = 1;
@@ -199,8 +199,8 @@ TEST_F(GameReportsTest, TheBoxOfAFinishedGameBooksTheSeasonTotalsOnce) {
   p.session.flags.GameType = GameType::League;
   score(1, 1, 3, 1, 2, {12, 0, 0, 0, 0});
   score(2, 1, 2, 0, 0, {4, 0, 0, 0, 0});
-  p.session.game.Score[1] = 12;
-  p.session.game.Score[2] = 4;
+  p.session.game.Score[Side::Visitor] = 12;
+  p.session.game.Score[Side::Home] = 4;
   p.session.game.GameOver = true;
   const int before = teamOf(1).SeasonTotals[1].FieldGoalsMade;
   ZQGAMESCREEN::BoxScoreView(p);

@@ -92,7 +92,7 @@ TEST_F(PicturesTest, TheKeyPictureFollowsTheSituation) {
   EXPECT_FALSE(ShowKeyPlayerImage(p, m).Visible);
 
   g.Situation = Situation::Offense;
-  g.OnCourt[1][1] = 4;
+  g.OnCourt[Side::Visitor][1] = 4;
   g.BallHandler = 6;
   player(1, 4).PhotoFile.set("guard.jpg");
   player(1, 6).PhotoFile.set("handler.jpg");
@@ -128,8 +128,8 @@ TEST_F(PicturesTest, TheSecondPictureShowsTheUniformOrFallsBackToTheLogo) {
 
 TEST_F(PicturesTest, AJumpBallShowsBothJumpersAndLeavesTheOtherPicturesAlone) {
   g.Situation = Situation::JumpBall1;
-  p.session.flow.JumpBallPlayer[1] = 5;
-  p.session.flow.JumpBallPlayer[2] = 5;
+  p.session.flow.JumpBallPlayer[Side::Visitor] = 5;
+  p.session.flow.JumpBallPlayer[Side::Home] = 5;
   player(1, 5).PhotoFile.set("center1.jpg");
   player(1, 5).FirstName.set("Al");
   player(1, 5).LastName.set("Big");

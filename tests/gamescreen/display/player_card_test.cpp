@@ -13,8 +13,8 @@ class PlayerCardTest : public fixture_league::FixtureLeagueTest {
   PlayerCardTest() {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
-    g.OnCourt[1][2] = 3;
-    g.OnCourt[2][4] = 7;
+    g.OnCourt[Side::Visitor][2] = 3;
+    g.OnCourt[Side::Home][4] = 7;
     PlayerRecord& a = player(1, 3);
     a.FirstName.set("Ann");
     a.LastName.set("Shooter");
@@ -99,7 +99,7 @@ TEST_F(PlayerCardTest, OffenseMarkersGiveNoCardDuringAJumpBallOrOverTheBenchScre
   EXPECT_FALSE(OffenseMarkerGivesCard(p, true));
   g.Situation = Situation::JumpBall2;
   EXPECT_FALSE(OffenseMarkerGivesCard(p, false));
-  p.session.coach.ActiveMatchups[2][3] = 5;
+  p.session.coach.ActiveMatchups[Side::Home][3] = 5;
   EXPECT_EQ(DefenseMarkerSlot(p, 3), 5);
 }
 

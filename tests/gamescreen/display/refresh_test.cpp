@@ -22,8 +22,8 @@ class RefreshTest : public fixture_league::FixtureLeagueTest {
     p.league.LeagueRules.ShotClockSeconds = 24;
     p.league.LeagueRules.ZoneLegal = 1;
     p.session.flow.GameUnderway = true;
-    p.session.narration.SideName[1] = "Boston";
-    p.session.narration.SideName[2] = "Denver";
+    p.session.narration.SideName[Side::Visitor] = "Boston";
+    p.session.narration.SideName[Side::Home] = "Denver";
     teamOf(1).Abbreviation.set("BOS");
     m.WindowWidth = 15360;
   }
@@ -148,13 +148,13 @@ TEST_F(RefreshTest, TheTitleShowsTheDateTeamsVenueAndThePlayoffSeries) {
 }
 
 TEST_F(RefreshTest, ALeagueWithoutZonesShowsManAndResetsTheDefendersType) {
-  g.DefenseType[2] = 2;
-  g.DefensePressure[2] = 2;
+  g.DefenseType[Side::Home] = 2;
+  g.DefensePressure[Side::Home] = 2;
   EXPECT_EQ(refresh().DefenseCaption, " Defense:  2-3 Zone (H-Press) ");
   p.league.LeagueRules.ZoneLegal = 0;
   const auto v = refresh();
   EXPECT_EQ(v.DefenseCaption, " Defense:  Man (H-Press) ");
-  EXPECT_EQ(g.DefenseType[2], 0);
+  EXPECT_EQ(g.DefenseType[Side::Home], 0);
   EXPECT_DOUBLE_EQ(v.DefenseFontSize, 9 * 0.75);
 }
 

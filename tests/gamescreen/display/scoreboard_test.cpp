@@ -54,10 +54,10 @@ class ScoreboardTest : public fixture_league::FixtureLeagueTest {
     g.GameClock = 599;
     g.ShotClock = 100;
     g.Period = 2;
-    g.Score[1] = 51;
-    g.Score[2] = 49;
-    g.TimeoutsLeft[1] = 3;
-    g.TimeoutsLeft[2] = 5;
+    g.Score[Side::Visitor] = 51;
+    g.Score[Side::Home] = 49;
+    g.TimeoutsLeft[Side::Visitor] = 3;
+    g.TimeoutsLeft[Side::Home] = 5;
     p.settings.QXsetup.CourtSize = 0;
     p.league.LeagueRules.DisplayTenths = 1;
     p.league.LeagueRules.TeamFoulLimits[1] = 4;
@@ -75,8 +75,8 @@ class ScoreboardTest : public fixture_league::FixtureLeagueTest {
 };
 
 TEST_F(ScoreboardTest, ShowsTheClocksScoresAndTheBonusThatTheOtherSidesFoulsGive) {
-  p.session.possession.PersonalFouls[1][0] = 10;  // visitor fouls: bonus+ under the home points
-  p.session.possession.PersonalFouls[2][0] = 3;
+  p.session.possession.PersonalFouls[Side::Visitor][0] = 10;  // visitor fouls: bonus+ under the home points
+  p.session.possession.PersonalFouls[Side::Home][0] = 3;
   const auto v = ZqGameDisplay::UpdateScoreboard(p, m);
   ASSERT_TRUE(v.Drawn);
   EXPECT_EQ(v.Clock, "59.9");

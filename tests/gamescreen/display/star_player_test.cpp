@@ -30,8 +30,8 @@ class StarPlayerTest : public fixture_league::FixtureLeagueTest {
  protected:
   StarPlayerTest() {
     p.settings.QXsetup.NotablesPause = 3;
-    p.session.game.Controllers[1] = Controller::Human;
-    p.session.game.Controllers[2] = Controller::Computer;
+    p.session.game.Controllers[Side::Visitor] = Controller::Human;
+    p.session.game.Controllers[Side::Home] = Controller::Computer;
     p.session.booking.MilestonePlayer = 2;
     p.session.booking.MilestoneSide = 1;
     p.session.booking.MilestoneLine = "  20 Pts, 10 Reb  ";
@@ -54,9 +54,9 @@ TEST_F(StarPlayerTest, OpensForAMilestoneOfAGameWithAHumanCoachWhenAPauseIsSet) 
   EXPECT_FALSE(ZqStarPlayer::ShouldOpen(p));
   p.settings.QXsetup.NotablesPause = 11;  // "Click"
   EXPECT_TRUE(ZqStarPlayer::ShouldOpen(p));
-  p.session.game.Controllers[1] = Controller::Computer;
+  p.session.game.Controllers[Side::Visitor] = Controller::Computer;
   EXPECT_FALSE(ZqStarPlayer::ShouldOpen(p));
-  p.session.game.Controllers[1] = Controller::Human;
+  p.session.game.Controllers[Side::Visitor] = Controller::Human;
   p.session.booking.MilestoneSide = 0;
   EXPECT_FALSE(ZqStarPlayer::ShouldOpen(p));
 }

@@ -35,7 +35,7 @@ TEST(FilmCaptureTest, APlayOfMoreThan30LinesTakesTwoRecords) {
   p.teamSlots.SlotTeam[1] = 1;
   p.teamSlots.SlotTeam[2] = 2;
   p.league.Teams[1].City.set("A Very Long Team Name");
-  p.session.game.Score[1] = 300;  // kept within a byte
+  p.session.game.Score[Side::Visitor] = 300;  // kept within a byte
   p.session.game.GameClock = 3074;
   SetLines(p, 35);
   ZQshowPBP::CaptureFilmPlay(p);

@@ -13,7 +13,7 @@ class BoxGridTest : public PanelsTest {};
 
 TEST_F(BoxGridTest, BuildsHeaderPlayerTotalsAndPercentageLinesInTheirColumns) {
   Played(1, 1, 5, 10, 1, 3, 2, 2, 12000);
-  p.session.game.Score[1] = 15;
+  p.session.game.Score[Side::Visitor] = 15;
   Fill();
   EXPECT_EQ(row(1, 0), "        Atlanta   M   FG     3P     FT    R  A ST BK TO  F Pts");
   EXPECT_EQ(row(1, 1), "PG  100 Abbott   20  5-10   1-3    2-2    0  0  0  0  0  0  13");
@@ -21,10 +21,10 @@ TEST_F(BoxGridTest, BuildsHeaderPlayerTotalsAndPercentageLinesInTheirColumns) {
   // No bench player has played: the totals follow the separator, then the percentages.
   EXPECT_EQ(row(1, 7), std::string(19, ' ') + "  5-10   1-3    2-2    0  0  0  0  0  0  15");
   EXPECT_EQ(row(1, 8), std::string(19, ' ') + " .500   .333  1.000");
-  EXPECT_EQ(p.statPanels.GridTotalsRow[1], 7);
-  EXPECT_EQ(p.statPanels.GridFirstBenchRow[1], 0);
+  EXPECT_EQ(p.statPanels.GridTotalsRow[Side::Visitor], 7);
+  EXPECT_EQ(p.statPanels.GridFirstBenchRow[Side::Visitor], 0);
   EXPECT_EQ(rowPlayer(1, 1), 1);
-  EXPECT_EQ(p.statPanels.GameGrid[1].FontSize, 11);
+  EXPECT_EQ(p.statPanels.GameGrid[Side::Visitor].FontSize, 11);
 
   // With every column off a line is the name alone and the totals and percentages are empty.
   for (auto* column : {&p.settings.QXsetup.RosterGridPosition, &p.settings.QXsetup.RosterGridFatigue,
@@ -56,12 +56,12 @@ TEST_F(BoxGridTest, ListsBenchPlayersByRoundedMinutesAndFilesEachOneRowBelowHisL
   EXPECT_EQ(rowPlayer(1, 8), 6);
   EXPECT_EQ(rowPlayer(1, 9), 8);
   EXPECT_EQ(rowPlayer(1, 10), 7);
-  EXPECT_EQ(p.statPanels.GridFirstBenchRow[1], 7);
-  EXPECT_EQ(p.statPanels.GridBenchEndRow[1], 10);
-  EXPECT_EQ(p.statPanels.GridTotalsRow[1], 11);
+  EXPECT_EQ(p.statPanels.GridFirstBenchRow[Side::Visitor], 7);
+  EXPECT_EQ(p.statPanels.GridBenchEndRow[Side::Visitor], 10);
+  EXPECT_EQ(p.statPanels.GridTotalsRow[Side::Visitor], 11);
 
   // While a play is being presented nothing changes.
-  p.session.game.PlayingTime[1][6] = 0;
+  p.session.game.PlayingTime[Side::Visitor][6] = 0;
   p.gameDisplay.PbpPresenting = 1;
   Fill();
   EXPECT_EQ(rowPlayer(1, 8), 6);
@@ -70,12 +70,12 @@ TEST_F(BoxGridTest, ListsBenchPlayersByRoundedMinutesAndFilesEachOneRowBelowHisL
 
 TEST_F(BoxGridTest, MarksFatigueInjuryEjectionAndUsage) {
   GameState& g = p.session.game;
-  g.Energy[1][1] = 80;
-  g.Energy[1][2] = 79;
-  p.session.possession.InjuredInGame[1][3] = 1;
+  g.Energy[Side::Visitor][1] = 80;
+  g.Energy[Side::Visitor][2] = 79;
+  p.session.possession.InjuredInGame[Side::Visitor][3] = 1;
   p.teamSlots.PlayerInactive[1][4] = 1;
-  p.session.possession.EjectedInGame[1][4] = 1;
-  g.Energy[1][5] = 79;
+  p.session.possession.EjectedInGame[Side::Visitor][4] = 1;
+  g.Energy[Side::Visitor][5] = 79;
   RulesRecord& rules = p.league.LeagueRules;
   rules.UsagePenalties = 1;
   rules.UsageGamesLevels[1] = 10;
@@ -95,23 +95,23 @@ TEST_F(BoxGridTest, TwentyFiveBenchPlayersKeepTheRowTableInBounds) {
     Played(1, i, 0, 0, 0, 0, 0, 0, 600 * (40 - i));  // 34 minutes down to 10, in roster order
   }
   Fill(40);
-  EXPECT_EQ(p.statPanels.GridBenchEndRow[1], 32);
+  EXPECT_EQ(p.statPanels.GridBenchEndRow[Side::Visitor], 32);
   EXPECT_EQ(row(1, 31).substr(8, 8), numtext::LeftField(player(1, 30).ShortName.str(), 8));
   EXPECT_EQ(rowPlayer(1, 30), 28);  // the player of row 29's line; rows past the table are not kept
-  EXPECT_EQ(p.statPanels.GridTotalsRow[1], 33);
+  EXPECT_EQ(p.statPanels.GridTotalsRow[Side::Visitor], 33);
 }
 
 TEST_F(BoxGridTest, GameStatsBlockCountsBenchPaintAndSecondChancePoints) {
   p.settings.QXsetup.AdditionalStats = 2;
-  for (int j = 1; j <= 5; ++j) p.session.flow.StartingLineup[1][j] = j;
+  for (int j = 1; j <= 5; ++j) p.session.flow.StartingLineup[Side::Visitor][j] = j;
   Played(1, 6, 3, 5, 0, 0, 1, 2, 3000);  // 7 bench points, whatever his minutes
   PlayerRecord& a = player(1, 1);
   a.InsideMade[kGameSet] = 2;
   a.DriveMade[kGameSet] = 1;
   a.PutbackMade[kGameSet] = 1;
   a.PutbackThreeMade[kGameSet] = 1;
-  p.session.booking.FastbreakPoints[1] = 4;
-  p.session.possession.LargestLead[1] = 9;
+  p.session.booking.FastbreakPoints[Side::Visitor] = 4;
+  p.session.possession.LargestLead[Side::Visitor] = 9;
   Fill();
   EXPECT_EQ(row(1, 20), std::string(99, '-'));
   EXPECT_EQ(row(1, 21), "    Fastbreak Points:  4");
@@ -119,13 +119,13 @@ TEST_F(BoxGridTest, GameStatsBlockCountsBenchPaintAndSecondChancePoints) {
   EXPECT_EQ(row(1, 23), "       Second Chance:  5");
   EXPECT_EQ(row(1, 24), " Points In The Paint:  8");
   EXPECT_EQ(row(1, 25), "        Biggest Lead:  9");
-  EXPECT_EQ(p.statPanels.GridExtraFirstRow[1], 21);
-  EXPECT_EQ(p.statPanels.GridExtraLastRow[1], 25);
+  EXPECT_EQ(p.statPanels.GridExtraFirstRow[Side::Visitor], 21);
+  EXPECT_EQ(p.statPanels.GridExtraLastRow[Side::Visitor], 25);
 
   // A grid of 25 rows has no room for the block.
   Fill(25);
-  EXPECT_EQ(p.statPanels.GridExtraFirstRow[1], 0);
-  EXPECT_EQ(p.statPanels.GridExtraLastRow[1], 0);
+  EXPECT_EQ(p.statPanels.GridExtraFirstRow[Side::Visitor], 0);
+  EXPECT_EQ(p.statPanels.GridExtraLastRow[Side::Visitor], 0);
 }
 
 TEST_F(BoxGridTest, TeamStatsAndLeadersUseTheSeasonOrTheEraBeforeTheFirstGame) {
@@ -137,7 +137,7 @@ TEST_F(BoxGridTest, TeamStatsAndLeadersUseTheSeasonOrTheEraBeforeTheFirstGame) {
   EXPECT_EQ(row(1, 22), "   Scoring:    0.0    0.0");
   EXPECT_EQ(row(1, 23), "       FG%:   .000   .000");
   EXPECT_EQ(row(1, 24), " Turnovers:    0.0    0.0");
-  EXPECT_EQ(p.statPanels.GridExtraLastRow[1], 24);
+  EXPECT_EQ(p.statPanels.GridExtraLastRow[Side::Visitor], 24);
 
   p.settings.QXsetup.AdditionalStats = 4;
   teamOf(1).Wins = 8;

@@ -15,10 +15,10 @@ class StatLabelPanelTest : public panels_test::PanelsTest {
  protected:
   StatLabelPanelView Panel() {
     StatLabelMeasures m;
-    m.Grid[1] = {100.4, 200.6, 6240, 4800};
-    m.Grid[2] = {7000, 200, 6240, 4800};
-    m.ScoreLabelCaption[1] = "Hawks";
-    m.ScoreLabelCaption[2] = "Celtics";
+    m.Grid[Side::Visitor] = {100.4, 200.6, 6240, 4800};
+    m.Grid[Side::Home] = {7000, 200, 6240, 4800};
+    m.ScoreLabelCaption[Side::Visitor] = "Hawks";
+    m.ScoreLabelCaption[Side::Home] = "Celtics";
     return FillStatLabelPanel(p, m);
   }
   const std::vector<int>& players(int side) { return p.statPanels.StatLabelPlayer[side]; }
@@ -31,7 +31,7 @@ TEST_F(StatLabelPanelTest, StacksTheLinesOverTheGridWithSummaryAndRecordAtItsBot
   Fill();
   const StatLabelPanelView v = Panel();
   ASSERT_TRUE(v.Drawn);
-  const auto& lines = v.Lines[1];
+  const auto& lines = v.Lines[Side::Visitor];
   ASSERT_EQ(lines.size(), 9u);  // heading, five players, divider, totals, summary
   EXPECT_EQ(lines[0].Caption, " " + row(1, 0));
   EXPECT_EQ(lines[0].Place.Left, 100);
@@ -46,19 +46,19 @@ TEST_F(StatLabelPanelTest, StacksTheLinesOverTheGridWithSummaryAndRecordAtItsBot
   EXPECT_EQ(lines[8].Caption, "FG .500     FT 1.000");
   EXPECT_TRUE(lines[8].Centered);
   EXPECT_EQ(lines[8].Place.Top, 201 + 4800 - 2.5 * 240 - 5);
-  EXPECT_EQ(v.Record[1].Caption, "Hawks   12-5");
-  EXPECT_EQ(v.Record[1].Place.Top, 201 + 4800 - 240);
-  EXPECT_EQ(v.Record[2].Caption, "Celtics");
-  EXPECT_EQ(v.Lines[2][8].Caption, "");
-  EXPECT_EQ(v.Lines[2][0].Place.Width, 6240);
+  EXPECT_EQ(v.Record[Side::Visitor].Caption, "Hawks   12-5");
+  EXPECT_EQ(v.Record[Side::Visitor].Place.Top, 201 + 4800 - 240);
+  EXPECT_EQ(v.Record[Side::Home].Caption, "Celtics");
+  EXPECT_EQ(v.Lines[Side::Home][8].Caption, "");
+  EXPECT_EQ(v.Lines[Side::Home][0].Place.Width, 6240);
   EXPECT_EQ(players(1), (std::vector<int>{0, 1, 2, 3, 4, 5, 0, 0, 0}));
 
   // On the full court a row is a 25th of the grid and the summary stands 7.5 rows up.
   p.settings.QXsetup.CourtSize = 1;
   p.settings.QXsetup.RosterGridPosition[1] = 1;
   const StatLabelPanelView full = Panel();
-  EXPECT_DOUBLE_EQ(full.Lines[1][0].Place.Height, 192);
-  EXPECT_EQ(full.Lines[1][8].Place.Top, 201 + 4800 - 7.5 * 192 - 5);
+  EXPECT_DOUBLE_EQ(full.Lines[Side::Visitor][0].Place.Height, 192);
+  EXPECT_EQ(full.Lines[Side::Visitor][8].Place.Top, 201 + 4800 - 7.5 * 192 - 5);
 }
 
 TEST_F(StatLabelPanelTest, TiesEachBenchLabelToThePlayerOfItsLine) {
@@ -68,7 +68,7 @@ TEST_F(StatLabelPanelTest, TiesEachBenchLabelToThePlayerOfItsLine) {
   Fill();
   const StatLabelPanelView v = Panel();
   EXPECT_EQ(players(1), (std::vector<int>{0, 1, 2, 3, 4, 5, 0, 6, 8, 7, 0, 0, 0}));
-  EXPECT_EQ(v.Lines[1][10].Caption, " " + std::string(99, '-'));
+  EXPECT_EQ(v.Lines[Side::Visitor][10].Caption, " " + std::string(99, '-'));
   // A click on a label opens the card of the player of its line; the heading opens the roster.
   const ZQGAMESCREEN::StatLabelRequest bench = ZQGAMESCREEN::StatLabel_Click(p, 1, 8);
   EXPECT_TRUE(bench.OpenPlayerCard);
@@ -84,7 +84,7 @@ TEST_F(StatLabelPanelTest, TiesEachBenchLabelToThePlayerOfItsLine) {
 
   // While a play is being presented the panel and its players stay as they were.
   p.gameDisplay.PbpPresenting = 1;
-  p.statPanels.GridFirstBenchRow[1] = 0;
+  p.statPanels.GridFirstBenchRow[Side::Visitor] = 0;
   EXPECT_FALSE(Panel().Drawn);
   EXPECT_EQ(players(1).size(), 13u);
 }
@@ -97,12 +97,13 @@ TEST_F(StatLabelPanelTest, ALongBenchAndNotesGetLabelsOfTheirOwnInsideTheGrid) {
   }
   Fill(40);  // 25 bench lines reach row 20: no notes for side 1, but side 2 has them
   const StatLabelPanelView v = Panel();
-  EXPECT_EQ(v.Lines[1].size(), 7u + 26u + 2u);
+  EXPECT_EQ(v.Lines[Side::Visitor].size(), 7u + 26u + 2u);
   EXPECT_EQ(players(1)[31], 30);
-  EXPECT_EQ(v.Lines[2].size(), 9u + 5u);
+  EXPECT_EQ(v.Lines[Side::Home].size(), 9u + 5u);
   // Bench lines past the grid's bottom are held on it.
-  for (std::size_t k = 7; k <= 32; ++k) EXPECT_LE(v.Lines[1][k].Place.Top + v.Lines[1][k].Place.Height, 5001);
-  EXPECT_EQ(v.Lines[2][9].Caption, "  " + row(2, 21));
+  for (std::size_t k = 7; k <= 32; ++k)
+    EXPECT_LE(v.Lines[Side::Visitor][k].Place.Top + v.Lines[Side::Visitor][k].Place.Height, 5001);
+  EXPECT_EQ(v.Lines[Side::Home][9].Caption, "  " + row(2, 21));
 }
 
 }  // namespace

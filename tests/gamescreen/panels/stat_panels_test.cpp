@@ -92,7 +92,7 @@ TEST_F(StatPanelsTest, PlacesTheArrowsRestoresTheTabAndComparesTheSidesTotals) {
   EXPECT_EQ(caption(46), "4-4");
   EXPECT_EQ(caption(47), "1.000");
   EXPECT_EQ(caption(9), "3");
-  EXPECT_EQ(p.session.postgame.SideFGA[1], 14);
+  EXPECT_EQ(p.session.postgame.SideFGA[Side::Visitor], 14);
   EXPECT_DOUBLE_EQ(v.Glab[21].Place.Left, 1000);
   EXPECT_DOUBLE_EQ(v.Glab[24].Place.Top, 3 * 240 + 24);
   EXPECT_DOUBLE_EQ(v.Glab[41].Place.Left, 3001);
@@ -106,25 +106,25 @@ TEST_F(StatPanelsTest, FillsTheLineupAndAnalysisGridsForEachSidesRole) {
   p.session.game.OffenseSide = 1;
   p.session.game.DefenseSide = 2;
   StatPanelsView v = Panels();
-  EXPECT_EQ(v.Lineup[1].ColumnWidth, (std::array<double, 3>{285, 1065, 1635}));
-  EXPECT_EQ(v.Lineup[1].Heading, "Hawks");
-  EXPECT_EQ(v.Lineup[1].RoleHeader, " Out  In  Dr  3");
-  EXPECT_EQ(v.Lineup[2].RoleHeader, " Out  In  To");
-  EXPECT_EQ(v.Lineup[1].Cells[3][0], "SF");
-  EXPECT_EQ(v.Lineup[1].Cells[3][1], "Carver");
-  EXPECT_EQ(v.Lineup[1].Cells[3][2], LineupRatingsText(player(1, 3), true));
-  EXPECT_EQ(v.Lineup[2].Cells[3][2].size(), 12u);
-  EXPECT_EQ(v.Analysis[1].Cells[1][0], "Off-In");
-  EXPECT_EQ(v.Analysis[1].Cells[9], (std::array<std::string, 2>{"Avg", "0.0 "}));
-  EXPECT_EQ(v.Analysis[1].Cells[12], (std::array<std::string, 2>{"Losses", "0 "}));
-  EXPECT_EQ(v.Analysis[1].RowHeight, 200);
-  EXPECT_EQ(v.Analysis[2].OutsideColor, 200);
+  EXPECT_EQ(v.Lineup[Side::Visitor].ColumnWidth, (std::array<double, 3>{285, 1065, 1635}));
+  EXPECT_EQ(v.Lineup[Side::Visitor].Heading, "Hawks");
+  EXPECT_EQ(v.Lineup[Side::Visitor].RoleHeader, " Out  In  Dr  3");
+  EXPECT_EQ(v.Lineup[Side::Home].RoleHeader, " Out  In  To");
+  EXPECT_EQ(v.Lineup[Side::Visitor].Cells[3][0], "SF");
+  EXPECT_EQ(v.Lineup[Side::Visitor].Cells[3][1], "Carver");
+  EXPECT_EQ(v.Lineup[Side::Visitor].Cells[3][2], LineupRatingsText(player(1, 3), true));
+  EXPECT_EQ(v.Lineup[Side::Home].Cells[3][2].size(), 12u);
+  EXPECT_EQ(v.Analysis[Side::Visitor].Cells[1][0], "Off-In");
+  EXPECT_EQ(v.Analysis[Side::Visitor].Cells[9], (std::array<std::string, 2>{"Avg", "0.0 "}));
+  EXPECT_EQ(v.Analysis[Side::Visitor].Cells[12], (std::array<std::string, 2>{"Losses", "0 "}));
+  EXPECT_EQ(v.Analysis[Side::Visitor].RowHeight, 200);
+  EXPECT_EQ(v.Analysis[Side::Home].OutsideColor, 200);
 
   p.league.LeagueRules.HideRealStats = 1;
   v = Panels();
-  EXPECT_EQ(v.Lineup[1].Cells[3][2], "");
-  EXPECT_EQ(v.Analysis[1].Cells[1][1], "");
-  EXPECT_EQ(v.Analysis[1].Cells[11][1], "0 ");
+  EXPECT_EQ(v.Lineup[Side::Visitor].Cells[3][2], "");
+  EXPECT_EQ(v.Analysis[Side::Visitor].Cells[1][1], "");
+  EXPECT_EQ(v.Analysis[Side::Visitor].Cells[11][1], "0 ");
 }
 
 TEST_F(StatPanelsTest, MatchupPanelShowsTheDecidingSidesDefendersAndLocksByCallAndZone) {
@@ -132,9 +132,9 @@ TEST_F(StatPanelsTest, MatchupPanelShowsTheDecidingSidesDefendersAndLocksByCallA
   g.OffenseSide = 1;
   g.DefenseSide = 2;
   g.Situation = Situation::Defense;
-  g.Controllers[2] = Controller::Human;
-  g.DefenseMatchups[2][1] = 3;
-  g.DefenseMatchups[2][3] = 1;
+  g.Controllers[Side::Home] = Controller::Human;
+  g.DefenseMatchups[Side::Home][1] = 3;
+  g.DefenseMatchups[Side::Home][3] = 1;
   player(2, 3).ManDefense = 7;
   player(2, 3).InsideDefense = 4;
   p.league.LeagueRules.ComputerMatchups = 1;
@@ -148,20 +148,20 @@ TEST_F(StatPanelsTest, MatchupPanelShowsTheDecidingSidesDefendersAndLocksByCallA
   EXPECT_TRUE(v.Match.ComputerSuggestEnabled && v.Match.ComputerMatchupShown && v.Match.DefenseListEnabled);
 
   g.Situation = Situation::DefenseCall;
-  g.DefenseType[2] = 2;  // a zone: slot-for-slot from now on
+  g.DefenseType[Side::Home] = 2;  // a zone: slot-for-slot from now on
   v = Panels();
   EXPECT_TRUE(v.Match.FrameVisible);
   EXPECT_FALSE(v.Match.DefenseListEnabled || v.Match.MatchByPositionEnabled ||
                v.Match.ComputerSuggestEnabled || v.Match.ComputerMatchupShown);
-  EXPECT_EQ(g.DefenseMatchups[2][1], 1);
+  EXPECT_EQ(g.DefenseMatchups[Side::Home][1], 1);
   EXPECT_EQ(v.Match.DefenseLines[0].find('*'), std::string::npos);
 
   // Internet game, host on side 2, client on side 1: the host hides side 1's panel, the client shows it.
-  g.DefenseType[2] = 0;
+  g.DefenseType[Side::Home] = 0;
   g.OffenseSide = 2;
   g.DefenseSide = 1;
   g.Situation = Situation::Defense;
-  g.Controllers[1] = Controller::Human;
+  g.Controllers[Side::Visitor] = Controller::Human;
   p.shell.NetHostSide = true;
   p.session.flow.NetHostTeam = 2;
   EXPECT_FALSE(Panels().Match.FrameVisible);
@@ -169,7 +169,7 @@ TEST_F(StatPanelsTest, MatchupPanelShowsTheDecidingSidesDefendersAndLocksByCallA
   p.shell.NetClientSide = true;
   p.session.flow.NetHostTeam = 1;
   EXPECT_TRUE(Panels().Match.FrameVisible);
-  g.Controllers[1] = Controller::Computer;
+  g.Controllers[Side::Visitor] = Controller::Computer;
   EXPECT_FALSE(Panels().Match.FrameVisible);
 }
 

@@ -99,8 +99,8 @@ TEST_F(PlayCallingTest, ShootAsksForTheTimeoutBelowFiveSecondsAndNoEndsTheClick)
   // Pass asks only below 3.0 seconds, after the turnover question when the offense leads.
   Prepare();
   RecordSteps();
-  g.Score[1] = 51;
-  g.Score[2] = 50;
+  g.Score[Side::Visitor] = 51;
+  g.Score[Side::Home] = 50;
   g.GameClock = 29;
   prompts.yesNo = {true, false};
   ZQGAMESCREEN::PASSCommand_Click(p);
@@ -213,12 +213,12 @@ TEST_F(PlayCallingTest, ThePlayGridKeepsTheBallHandlersSlotAndRatesEachLineByIts
   p.settings.QXsetup.PlayCallHelp = 1;
   teamOf(1).TeamType.set("P");
   for (int place = 1; place <= 5; ++place) player(1, place).BaseYear = 2010;
-  g.ShotOption[1][4] = 3;
+  g.ShotOption[Side::Visitor][4] = 3;
   player(1, 4).BaseYear = 1975;
   player(1, 4).OutsideRating = 7;
   player(1, 4).ThreeRating = 2;
   player(1, 4).DriveRating = 5;
-  g.ShotOption[1][5] = 3;
+  g.ShotOption[Side::Visitor][5] = 3;
   player(1, 5).ThreeRating = 8;
   player(1, 5).DriveRating = 3;
   ZqSetOffensePlayGrid::ShowOffensePlayGrid(p);
@@ -245,7 +245,7 @@ TEST_F(PlayCallingTest, ThePlayNowRoutineLeavesOnlyShotKindsAsShotOptions) {
       EXPECT_EQ(g.Situation, Situation::DefenseCall);
       EXPECT_EQ(steps, 0);
       for (int slot = 1; slot <= 5; ++slot) {
-        const int option = g.ShotOption[1][g.OnCourt[1][slot]];
+        const int option = g.ShotOption[Side::Visitor][g.OnCourt[Side::Visitor][slot]];
         EXPECT_TRUE(option >= 1 && option <= 3) << kind << " " << seed << " slot " << slot << ": " << option;
       }
       if (kind == 7) {
@@ -295,7 +295,7 @@ TEST_F(PlayCallingTest, AUserCoachesAWholeGameThroughTheScreensControls) {
     for (int period = 1; period <= g.Period; ++period) periods += g.PeriodScores[side][period];
     EXPECT_EQ(periods, g.Score[side]) << side;
   }
-  EXPECT_NE(g.Score[1], g.Score[2]);
+  EXPECT_NE(g.Score[Side::Visitor], g.Score[Side::Home]);
 }
 
 // A side over the roster limit is asked about once at the opening: the anthems take presses of their
@@ -323,11 +323,11 @@ TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
     });
     EXPECT_EQ(asked, allow ? 1 : 3) << allow;
     EXPECT_EQ(prompts.shown.at(0).kind, "yesno");
-    EXPECT_EQ(p.session.playCall.RosterLimitAllowed[2], allow ? 1 : 0);
+    EXPECT_EQ(p.session.playCall.RosterLimitAllowed[Side::Home], allow ? 1 : 0);
   }
 
   Prepare();
-  g.TimeoutsLeft[1] = 3;
+  g.TimeoutsLeft[Side::Visitor] = 3;
   prompts.shown.clear();
   prompts.yesNo.assign(1, false);
   ZQGAMESCREEN::TimeoutCommand_Click(p);

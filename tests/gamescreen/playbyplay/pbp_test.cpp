@@ -155,7 +155,7 @@ TEST(BannerTest, AFoulNamesThePlayerWithHisFoulsInHisSidesColours) {
   p.session.game.FoulerSide = 2;
   p.session.game.Fouler = 4;
   p.teamSlots.Player(2, 4).LastName.set("Smith");
-  p.session.possession.PersonalFouls[2][4] = 3;
+  p.session.possession.PersonalFouls[Side::Home][4] = 3;
   ZQshowPBP::BuildResultBanner(p, screen);
   EXPECT_EQ(p.pbp.BannerCaption, " FOUL - SMITH(3) ");
   EXPECT_EQ(p.pbp.BannerBackColor, 102);
@@ -318,7 +318,7 @@ TEST(ShowPlayByPlayTest, AComputerGameInFastModeStillFeedsTheAutoPlayWindow) {
   ZQshowPBP::ShowPlayByPlay(p, screen);
   EXPECT_EQ(screen.lines, (std::vector<std::string>{"tip", std::string(99, '-')}));
   EXPECT_EQ(screen.keyChecks, 1);
-  p.session.game.Controllers[2] = Controller::Human;
+  p.session.game.Controllers[Side::Home] = Controller::Human;
   ZQshowPBP::ShowPlayByPlay(p, screen);
   EXPECT_EQ(screen.lines.size(), 2u);
 }

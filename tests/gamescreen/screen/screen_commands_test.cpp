@@ -134,7 +134,7 @@ TEST_F(ScreenCommandsTest, ClosingAGameWithAHumanSideAsksAndOnYesGoesIdle) {
   EXPECT_EQ(prompts->Messages().back(),
             "Exhibition games between teams from different folders can not be saved!");
   EXPECT_TRUE(p.session.flags.GameInProgress);
-  EXPECT_EQ(g.Controllers[2], Controller::Computer);
+  EXPECT_EQ(g.Controllers[Side::Home], Controller::Computer);
 
   // An internet game's connection ends with it.
   CountedCloseLink link;
@@ -148,8 +148,8 @@ TEST_F(ScreenCommandsTest, ClosingAGameWithAHumanSideAsksAndOnYesGoesIdle) {
   p.headToHead = nullptr;
   EXPECT_FALSE(p.session.flags.GameInProgress);
   EXPECT_EQ(p.gameStart.GameScreenShown, 0);
-  EXPECT_EQ(g.Controllers[1], Controller::Human);
-  EXPECT_EQ(g.Controllers[2], Controller::Human);
+  EXPECT_EQ(g.Controllers[Side::Visitor], Controller::Human);
+  EXPECT_EQ(g.Controllers[Side::Home], Controller::Human);
 }
 
 TEST_F(ScreenCommandsTest, ClosingAComputerGameAsksNothing) {

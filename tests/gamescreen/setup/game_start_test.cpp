@@ -141,16 +141,16 @@ TEST_F(GameStartTest, AScenarioStartsFromTheChosenPeriodClockScoreAndPossession)
     c.ScenarioPeriodIndex = 2;
     c.ScenarioMinutesText = k.minutes;
     c.ScenarioSecondsText = k.seconds;
-    c.ScenarioPointsText[1] = "10";
-    c.ScenarioPointsText[2] = "12";
+    c.ScenarioPointsText[Side::Visitor] = "10";
+    c.ScenarioPointsText[Side::Home] = "12";
     c.ScenarioSituationIndex = k.situation;
     GameState atPreferences;
     onPreferences = [&](Program& q) { atPreferences = q.session.game; };
     PlayCommand(p, c);
     EXPECT_EQ(atPreferences.Period, 3);
     EXPECT_EQ(atPreferences.GameClock, k.clock) << k.minutes << ":" << k.seconds;
-    EXPECT_EQ(atPreferences.Score[1], 10);
-    EXPECT_EQ(atPreferences.Score[2], 12);
+    EXPECT_EQ(atPreferences.Score[Side::Visitor], 10);
+    EXPECT_EQ(atPreferences.Score[Side::Home], 12);
     EXPECT_EQ(atPreferences.Situation, Situation::Offense);
     EXPECT_EQ(atPreferences.OffenseSide, k.offense);
     EXPECT_EQ(atPreferences.DefenseSide, 3 - k.offense);
@@ -175,7 +175,7 @@ TEST_F(GameStartTest, AComputerGameThatIsNotWatchedIsPlayedToTheEndWithoutTheScr
   EXPECT_TRUE(p.session.game.GameOver);
   EXPECT_EQ(shown, std::vector<std::string>{"preferences"});
   EXPECT_EQ(p.gameStart.GameScreenShown, 0);
-  EXPECT_GT(p.session.game.Score[1] + p.session.game.Score[2], 0);
+  EXPECT_GT(p.session.game.Score[Side::Visitor] + p.session.game.Score[Side::Home], 0);
 }
 
 }  // namespace

@@ -436,8 +436,8 @@ TEST_F(PreferencesTest, OutsideAGameTheGameChoicesAreHiddenAndOkStillApplies) {
   EXPECT_FALSE(v.computerOption[2]);
   ASSERT_TRUE(Ok(p, v));
   EXPECT_FALSE(p.session.game.GameOver);
-  EXPECT_EQ(p.session.game.Controllers[1], Controller::Computer);
-  EXPECT_EQ(p.session.game.Controllers[2], Controller::Human);
+  EXPECT_EQ(p.session.game.Controllers[Side::Visitor], Controller::Computer);
+  EXPECT_EQ(p.session.game.Controllers[Side::Home], Controller::Human);
   EXPECT_EQ(p.session.game.FastMode, 0);
   EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p.folders.ProgramFolder, kSetupFileName)));
 }
@@ -469,9 +469,9 @@ TEST_F(PreferencesTest, BeforeTheTipOkGivesTheSidesTheirCoachesAndDefaults) {
   CheckClick(v, PrefCheck::UseRotationGridCheck, false);
   v.computerOption[1] = true;  // the user hands his side to the computer
   s.WatchComputerGames = 0;
-  p.session.possession.CoverageInside[1][3] = 4;
-  p.session.possession.StealFoul[2] = 1;
-  p.session.game.DefensePressure[2] = 3;
+  p.session.possession.CoverageInside[Side::Visitor][3] = 4;
+  p.session.possession.StealFoul[Side::Home] = 1;
+  p.session.game.DefensePressure[Side::Home] = 3;
   ASSERT_TRUE(Ok(p, v));
   const LineupState& l = p.session.lineups;
   for (int side = 1; side <= 2; ++side) {
@@ -480,11 +480,11 @@ TEST_F(PreferencesTest, BeforeTheTipOkGivesTheSidesTheirCoachesAndDefaults) {
     EXPECT_EQ(l.UseRotationGrid[side], 0);
   }
   // Two computer coaches that nobody watches: fast mode, without the defenses' extras.
-  EXPECT_EQ(p.session.game.Controllers[1], Controller::Computer);
+  EXPECT_EQ(p.session.game.Controllers[Side::Visitor], Controller::Computer);
   EXPECT_EQ(p.session.game.FastMode, 1);
-  EXPECT_EQ(p.session.possession.CoverageInside[1][3], 0);
-  EXPECT_EQ(p.session.possession.StealFoul[2], 0);
-  EXPECT_EQ(p.session.game.DefensePressure[2], 3);
+  EXPECT_EQ(p.session.possession.CoverageInside[Side::Visitor][3], 0);
+  EXPECT_EQ(p.session.possession.StealFoul[Side::Home], 0);
+  EXPECT_EQ(p.session.game.DefensePressure[Side::Home], 3);
   EXPECT_EQ(onDisk(13095, 1), 1);
 }
 
@@ -503,10 +503,10 @@ TEST_F(PreferencesTest, DuringAGameTheSidesKeepTheirAutoSubstitution) {
   EXPECT_FALSE(v.defaultSubFrameEnabled);
   EXPECT_EQ(v.periodSelection, 1);
   ASSERT_TRUE(Ok(p, v));
-  EXPECT_EQ(l.AutoSubTired[1], 0);
-  EXPECT_EQ(l.AutoSubTired[2], 1);
-  EXPECT_EQ(l.AutoSubFoulTrouble[1], 1);
-  EXPECT_EQ(l.AutoSubFoulTrouble[2], 0);
+  EXPECT_EQ(l.AutoSubTired[Side::Visitor], 0);
+  EXPECT_EQ(l.AutoSubTired[Side::Home], 1);
+  EXPECT_EQ(l.AutoSubFoulTrouble[Side::Visitor], 1);
+  EXPECT_EQ(l.AutoSubFoulTrouble[Side::Home], 0);
 }
 
 TEST_F(PreferencesTest, AZoomPointMakesOkClearBothDefenses) {
@@ -526,13 +526,13 @@ TEST_F(PreferencesTest, AZoomPointMakesOkClearBothDefenses) {
   ZoomListClick(p, v, 8);
   p.session.game.Controllers = {Controller::Human, Controller::Computer};
   v.computerOption = {false, false, true};
-  p.session.game.DefensePressure[1] = 2;
-  p.session.possession.QuickFoul[2] = 1;
-  p.session.possession.DoubleTeamThree[2][5] = 1;
+  p.session.game.DefensePressure[Side::Visitor] = 2;
+  p.session.possession.QuickFoul[Side::Home] = 1;
+  p.session.possession.DoubleTeamThree[Side::Home][5] = 1;
   ASSERT_TRUE(Ok(p, v));
-  EXPECT_EQ(p.session.game.DefensePressure[1], 0);
-  EXPECT_EQ(p.session.possession.QuickFoul[2], 0);
-  EXPECT_EQ(p.session.possession.DoubleTeamThree[2][5], 0);
+  EXPECT_EQ(p.session.game.DefensePressure[Side::Visitor], 0);
+  EXPECT_EQ(p.session.possession.QuickFoul[Side::Home], 0);
+  EXPECT_EQ(p.session.possession.DoubleTeamThree[Side::Home][5], 0);
   // Each opening starts without a zoom point.
   Open(p, v, kVoices);
   EXPECT_EQ(p.session.game.ComputerPlaysUntil, StopPoint::None);

@@ -37,7 +37,7 @@ TEST_F(RestoreTest, ThisGamesFiguresAreAddedToTheRunningTotalsOnce) {
   EXPECT_EQ(r.InsideAttempts[kGameSet], 6);
   EXPECT_EQ(int{r.CourtPoints}, 33);
   EXPECT_EQ(int{r.ShotShareBase}, 520);
-  EXPECT_EQ(p.session.booking.GamePlusMinus[1][3], -7);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Visitor][3], -7);
   EXPECT_EQ(club.Possessions[kGameSet], 45);
   EXPECT_EQ(club.Possessions[kReplaySet], 1045);
   EXPECT_EQ(idle.InsideAttempts[kReplaySet], 33);
@@ -76,9 +76,9 @@ TEST_F(RestoreTest, MatchupsNameACourtSlotAndPlayoffBytesStayWithinTheBracket) {
   box().SeriesIndex = 40;
   box().PlayoffRoundNumber = 2;
   ZQMAINMENU::RestoreSavedGameState(p);
-  EXPECT_EQ(p.session.game.DefenseMatchups[1][3], 3);
-  EXPECT_EQ(p.session.game.DefenseMatchups[1][4], 4);
-  EXPECT_EQ(p.session.game.DefenseMatchups[1][5], 2);
+  EXPECT_EQ(p.session.game.DefenseMatchups[Side::Visitor][3], 3);
+  EXPECT_EQ(p.session.game.DefenseMatchups[Side::Visitor][4], 4);
+  EXPECT_EQ(p.session.game.DefenseMatchups[Side::Visitor][5], 2);
   EXPECT_TRUE(p.session.flags.PlayoffMode);
   EXPECT_EQ(p.sideFiles.PlayoffGame, 0);
   EXPECT_EQ(p.session.game.PlayoffSeries, 0);
@@ -90,13 +90,13 @@ TEST_F(RestoreTest, ComputerCoachesAreKeptUnlessTheUserWatchesComputerGames) {
   box().ControllerCodes[2] = "C";
   box().PaceSettings[2] = 4;
   ZQMAINMENU::RestoreSavedGameState(p);
-  EXPECT_EQ(p.session.game.Controllers[1], Controller::Computer);
+  EXPECT_EQ(p.session.game.Controllers[Side::Visitor], Controller::Computer);
   // The saved settings win over what the computer coach set.
-  EXPECT_EQ(p.session.game.Pace[2], 4);
+  EXPECT_EQ(p.session.game.Pace[Side::Home], 4);
   p.settings.QXsetup.WatchComputerGames = 1;
   ZQMAINMENU::RestoreSavedGameState(p);
-  EXPECT_EQ(p.session.game.Controllers[1], Controller::Human);
-  EXPECT_EQ(p.session.game.Controllers[2], Controller::Human);
+  EXPECT_EQ(p.session.game.Controllers[Side::Visitor], Controller::Human);
+  EXPECT_EQ(p.session.game.Controllers[Side::Home], Controller::Human);
 }
 
 }  // namespace

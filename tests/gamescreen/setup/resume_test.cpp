@@ -35,15 +35,15 @@ class ResumeTest : public setup_league::SetupTest {
     g.Period = 3;
     g.GameClock = 4321;
     g.ShotClock = 170;
-    g.Score[1] = 55;
-    g.Score[2] = 61;
+    g.Score[Side::Visitor] = 55;
+    g.Score[Side::Home] = 61;
     g.Situation = Situation::Offense;
     g.OffenseSide = 2;
     g.DefenseSide = 1;
     g.DecidingSide = 2;
     for (int slot = 1; slot <= 5; ++slot) {
-      g.OnCourt[1][static_cast<std::size_t>(slot)] = 2 * slot;
-      g.OnCourt[2][static_cast<std::size_t>(slot)] = slot + 3;
+      g.OnCourt[Side::Visitor][static_cast<std::size_t>(slot)] = 2 * slot;
+      g.OnCourt[Side::Home][static_cast<std::size_t>(slot)] = slot + 3;
     }
     p.session.flow.GameUnderway = true;
     StatLine line{};
@@ -81,14 +81,14 @@ TEST_F(ResumeTest, ASavedGameGoesOnWithItsScoreClockLineupsAndPlayList) {
   const GameState& g = atScreen.game;
   EXPECT_EQ(g.Period, 3);
   EXPECT_EQ(g.GameClock, 4321);
-  EXPECT_EQ(g.Score[1], 55);
-  EXPECT_EQ(g.Score[2], 61);
+  EXPECT_EQ(g.Score[Side::Visitor], 55);
+  EXPECT_EQ(g.Score[Side::Home], 61);
   EXPECT_EQ(g.OffenseSide, 2);
   for (int slot = 1; slot <= 5; ++slot) {
-    EXPECT_EQ(g.OnCourt[1][static_cast<std::size_t>(slot)], 2 * slot);
-    EXPECT_EQ(g.OnCourt[2][static_cast<std::size_t>(slot)], slot + 3);
+    EXPECT_EQ(g.OnCourt[Side::Visitor][static_cast<std::size_t>(slot)], 2 * slot);
+    EXPECT_EQ(g.OnCourt[Side::Home][static_cast<std::size_t>(slot)], slot + 3);
   }
-  EXPECT_EQ(g.Controllers[1], Controller::Human);
+  EXPECT_EQ(g.Controllers[Side::Visitor], Controller::Human);
   EXPECT_TRUE(atScreen.flow.GameUnderway);
   EXPECT_TRUE(atScreen.box.ResumedGame);
   EXPECT_EQ(p.teamSlots.Player(1, 4).Stats[kGameSet].Points(), 16);
@@ -155,7 +155,7 @@ TEST_F(ResumeTest, ASavedGameNumberOutsideTheScheduleIsPlayedAsAnUnscheduledGame
   Resume(saved);
   EXPECT_TRUE(prompts().Messages().empty());
   EXPECT_EQ(atScreen.CurrentGame, 0);
-  EXPECT_EQ(atScreen.Score[2], 61);
+  EXPECT_EQ(atScreen.Score[Side::Home], 61);
 }
 
 TEST_F(ResumeTest, LeavingTheChoiceWithoutAGameOnlyClearsTheNotes) {
@@ -175,8 +175,8 @@ TEST_F(ResumeTest, AWatcherOfComputerGamesCoachesBothSidesOfTheResumedGame) {
   BySide<Controller> atPreferences{};
   onPreferences = [&](Program& q) { atPreferences = q.session.game.Controllers; };
   Resume(saved);
-  EXPECT_EQ(atPreferences[1], Controller::Human);
-  EXPECT_EQ(atPreferences[2], Controller::Human);
+  EXPECT_EQ(atPreferences[Side::Visitor], Controller::Human);
+  EXPECT_EQ(atPreferences[Side::Home], Controller::Human);
   EXPECT_EQ(p.settings.QXsetup.WatchComputerGames, 0);
   EXPECT_FALSE(std::filesystem::is_empty(p.folders.ProgramFolder));  // the settings file was written
 }

@@ -63,8 +63,8 @@ TEST_F(TeamChoiceTest, ActivationSetsUpTheScenarioControlsAndTheCaptionByKindOfG
     EXPECT_EQ(c.Caption, k.caption);
     EXPECT_EQ(c.LeagueGamePictureVisible, k.leaguePanel);
     EXPECT_EQ(c.ScenarioFrameVisible, k.scenario == 1);
-    EXPECT_EQ(p.session.game.Controllers[1], Controller::Human);
-    EXPECT_EQ(p.session.game.Controllers[2], Controller::Human);
+    EXPECT_EQ(p.session.game.Controllers[Side::Visitor], Controller::Human);
+    EXPECT_EQ(p.session.game.Controllers[Side::Home], Controller::Human);
   }
   EXPECT_EQ(c.ScenarioPeriodList,
             (std::vector<std::string>{"Period: 1", "Period: 2", "Period: 3", "Period: 4", "Period: 5"}));
@@ -73,8 +73,8 @@ TEST_F(TeamChoiceTest, ActivationSetsUpTheScenarioControlsAndTheCaptionByKindOfG
   EXPECT_EQ(c.ScenarioSituationList,
             (std::vector<std::string>{"Jump Ball", "Visitor Possession", "Home Possession"}));
   // Both lists hold the league's four teams by name.
-  EXPECT_EQ(c.ListTeamNumbers[1], (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(c.TeamList[2].front(), "Atlanta" + std::string(13, ' '));
+  EXPECT_EQ(c.ListTeamNumbers[Side::Visitor], (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(c.TeamList[Side::Home].front(), "Atlanta" + std::string(13, ' '));
 }
 
 TEST_F(TeamChoiceTest, ScenarioTextsAreKeptWithinThePeriod) {
@@ -102,12 +102,12 @@ TEST_F(TeamChoiceTest, ScenarioTextsAreKeptWithinThePeriod) {
   c.ScenarioMinutesText = "12";
   MinutesChanged(p, c);
   EXPECT_EQ(c.ScenarioSecondsText, "30");
-  c.ScenarioPointsText[1] = "-5";
+  c.ScenarioPointsText[Side::Visitor] = "-5";
   PointsChanged(c, 1);
-  c.ScenarioPointsText[2] = "140";
+  c.ScenarioPointsText[Side::Home] = "140";
   PointsChanged(c, 2);
-  EXPECT_EQ(c.ScenarioPointsText[1], "0");
-  EXPECT_EQ(c.ScenarioPointsText[2], "140");
+  EXPECT_EQ(c.ScenarioPointsText[Side::Visitor], "0");
+  EXPECT_EQ(c.ScenarioPointsText[Side::Home], "140");
 }
 
 TEST_F(TeamChoiceTest, ACalendarClickSetsTheDateInSeasonMonthOrder) {
@@ -164,7 +164,7 @@ TEST_F(TeamChoiceTest, ATeamOfAnotherFolderIsShownAndLoadedUntilCancelReadsTheLe
   SetTeamDir(p, c, 1, OtherFolder());
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 0);
   PickTeam(p, c, 1, IndexOf(1, 3));
-  EXPECT_EQ(c.TeamLabel[1].Caption, "2016 Toronto  (10-4)");
+  EXPECT_EQ(c.TeamLabel[Side::Visitor].Caption, "2016 Toronto  (10-4)");
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
   EXPECT_EQ(p.league.Teams.at(3).City.trimmed(), "Toronto");
   EXPECT_EQ(p.folders.LeagueFolder, league);
@@ -203,23 +203,23 @@ TEST_F(TeamChoiceTest, CaptionShowsTheRecordInALeagueGameOnlyAndEachSideItsOwnCo
     Activate(p, c);
     PickTeam(p, c, 1, IndexOf(1, 2));
     PickTeam(p, c, 2, IndexOf(2, 2));
-    EXPECT_EQ(c.TeamLabel[1].Caption, k.caption);
-    EXPECT_EQ(c.TeamLabel[2].Caption, k.caption);
+    EXPECT_EQ(c.TeamLabel[Side::Visitor].Caption, k.caption);
+    EXPECT_EQ(c.TeamLabel[Side::Home].Caption, k.caption);
   }
   // The visitor shows the road pair, the home side the home pair, also with one team on both sides.
-  EXPECT_EQ(c.TeamLabel[1].ForeColor, 111);
-  EXPECT_EQ(c.TeamLabel[1].BackColor, 222);
-  EXPECT_EQ(c.RosterBackColor[1], 111);
-  EXPECT_EQ(c.RosterForeColor[1], 222);
-  EXPECT_EQ(c.TeamLabel[2].ForeColor, 333);
-  EXPECT_EQ(c.TeamLabel[2].BackColor, 444);
-  EXPECT_EQ(c.ScenarioPointsLabel[2].BackColor, 444);
+  EXPECT_EQ(c.TeamLabel[Side::Visitor].ForeColor, 111);
+  EXPECT_EQ(c.TeamLabel[Side::Visitor].BackColor, 222);
+  EXPECT_EQ(c.RosterBackColor[Side::Visitor], 111);
+  EXPECT_EQ(c.RosterForeColor[Side::Visitor], 222);
+  EXPECT_EQ(c.TeamLabel[Side::Home].ForeColor, 333);
+  EXPECT_EQ(c.TeamLabel[Side::Home].BackColor, 444);
+  EXPECT_EQ(c.ScenarioPointsLabel[Side::Home].BackColor, 444);
   EXPECT_EQ(c.ScenarioSituationList,
             (std::vector<std::string>{"Jump Ball", "2016 Zenith Possession", "2016 Zenith Possession"}));
   // A click that selects nothing leaves the side without a team.
   PickTeam(p, c, 1, -1);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 0);
-  EXPECT_TRUE(c.RosterLines[1].empty());
+  EXPECT_TRUE(c.RosterLines[Side::Visitor].empty());
 }
 
 TEST_F(TeamChoiceTest, RosterSummaryListsRegularsByMinutesPerGameInAlignedColumns) {

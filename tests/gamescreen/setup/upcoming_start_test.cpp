@@ -44,10 +44,10 @@ TEST_F(UpcomingStartTest, TheHeaderOrAGridWithoutGamesOpensNothing) {
 }
 
 TEST_F(UpcomingStartTest, APreviewClosedWithoutPlayNowLeavesTheGameAlone) {
-  p.session.game.Score[1] = 17;
+  p.session.game.Score[Side::Visitor] = 17;
   Click(1, false);
   EXPECT_TRUE(shown.empty());
-  EXPECT_EQ(p.session.game.Score[1], 17);
+  EXPECT_EQ(p.session.game.Score[Side::Visitor], 17);
   EXPECT_EQ(repaints, 0);
 }
 
@@ -69,8 +69,8 @@ TEST_F(UpcomingStartTest, TheGameIsPlayedOnItsDateInTheSeasonsCalendarYear) {
     EXPECT_EQ(atPreferences.possession.NeutralCourt, k.neutral);
     EXPECT_EQ(atPreferences.flags.GameType, GameType::League);
     EXPECT_EQ(atPreferences.flow.ScheduledGame, 1);
-    EXPECT_EQ(g.Controllers[1], Controller::Human);
-    EXPECT_EQ(g.Controllers[2], Controller::Human);
+    EXPECT_EQ(g.Controllers[Side::Visitor], Controller::Human);
+    EXPECT_EQ(g.Controllers[Side::Home], Controller::Human);
     EXPECT_EQ(teamsAtPreferences[1], k.visitor);
     EXPECT_EQ(teamsAtPreferences[2], k.home);
     EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));

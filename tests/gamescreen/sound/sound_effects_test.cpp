@@ -218,8 +218,8 @@ TEST_F(CrowdTest, TheClockThePeriodAndTheMarginDampTheReaction) {
   for (const Case& c : cases) {
     g.Period = static_cast<std::int16_t>(c.period);
     g.GameClock = c.clock;
-    g.Score[1] = static_cast<std::int16_t>(c.visitors);
-    g.Score[2] = static_cast<std::int16_t>(c.home);
+    g.Score[Side::Visitor] = static_cast<std::int16_t>(c.visitors);
+    g.Score[Side::Home] = static_cast<std::int16_t>(c.home);
     g.FoulerSide = 1;
     Line(1);
     p.rng.script(Fraction(0.0f));  // the foul's intensity 0.1

@@ -18,7 +18,7 @@ struct Fixture {
     p.teamSlots.SlotTeam[1] = 4;
     p.teamSlots.SlotTeam[2] = kOpposingTeam;
     for (int k = 1; k <= 5; ++k) {
-      p.session.game.OnCourt[2][Ix(k)] = k;
+      p.session.game.OnCourt[Side::Home][Ix(k)] = k;
       Player(k, "Starter", 0);
     }
   }
@@ -26,7 +26,7 @@ struct Fixture {
     PlayerRecord& pl = p.teamSlots.Player(2, place);
     pl.TeamNumber = kOpposingTeam;
     pl.ShortName.set(name);
-    p.session.game.PlayingTime[2][Ix(place)] = tenths;
+    p.session.game.PlayingTime[Side::Home][Ix(place)] = tenths;
     return pl;
   }
 };
@@ -63,9 +63,9 @@ TEST(DefenseCoverageGrid, ShowsRatingsAndTheSixChoices) {
   pl.PassingRating = 12;
   f.p.teamSlots.Player(2, 2).OffenseRating = 45;
   f.p.teamSlots.Player(2, 3).OffenseRating = 95;
-  f.p.session.possession.CoverageInside[2][1] = 3;
-  f.p.session.possession.CoverageOutside[2][1] = 5;
-  f.p.session.possession.DoubleTeamThree[2][1] = 1;
+  f.p.session.possession.CoverageInside[Side::Home][1] = 3;
+  f.p.session.possession.CoverageOutside[Side::Home][1] = 5;
+  f.p.session.possession.DoubleTeamThree[Side::Home][1] = 1;
   const ZQDEFENSE::StrategyGrid g = ZQDEFENSE::CoverageGrid(f.p, 1);
   EXPECT_EQ(g.Cells[1][2], "9");
   EXPECT_EQ(g.Cells[2][2], "5");
@@ -85,23 +85,23 @@ TEST(DefenseCoverageGrid, ClicksStepTheCoveredSidesValues) {
   const std::vector<int> cycle = {1, 2, 3, 4, 5, 6, 1};  // unset -> Off .. Foul -> Off
   for (int expected : cycle) {
     ZQDEFENSE::CoverageCellClick(f.p, 1, g, 2, 8);
-    EXPECT_EQ(ps.CoverageInside[2][2], expected);
+    EXPECT_EQ(ps.CoverageInside[Side::Home][2], expected);
   }
   ZQDEFENSE::CoverageCellClick(f.p, 1, g, 2, 12);
-  EXPECT_EQ(ps.DoubleTeamOutside[2][2], 1);
+  EXPECT_EQ(ps.DoubleTeamOutside[Side::Home][2], 1);
   ZQDEFENSE::CoverageCellClick(f.p, 1, g, 2, 12);
-  EXPECT_EQ(ps.DoubleTeamOutside[2][2], 0);
+  EXPECT_EQ(ps.DoubleTeamOutside[Side::Home][2], 0);
   ZQDEFENSE::CoverageCellClick(f.p, 1, g, 2, 1);   // the name: nothing
   ZQDEFENSE::CoverageCellClick(f.p, 1, g, 20, 9);  // no player: nothing
-  EXPECT_EQ(ps.CoverageOutside[2][2], 0);
-  EXPECT_EQ(ps.CoverageInside[1][2], 0);  // side 1's own players are never touched
+  EXPECT_EQ(ps.CoverageOutside[Side::Home][2], 0);
+  EXPECT_EQ(ps.CoverageInside[Side::Visitor][2], 0);  // side 1's own players are never touched
 
   ZQDEFENSE::GlobalCoverage(f.p, 1, 2, 5);
   ZQDEFENSE::GlobalDoubleTeam(f.p, 1, 0, 1);
-  EXPECT_EQ(ps.CoverageThree[2][30], 6);  // also player indexes no row shows
-  EXPECT_EQ(ps.DoubleTeamInside[2][17], 1);
+  EXPECT_EQ(ps.CoverageThree[Side::Home][30], 6);  // also player indexes no row shows
+  EXPECT_EQ(ps.DoubleTeamInside[Side::Home][17], 1);
   ZQDEFENSE::ClearDefense(f.p, 1);
-  EXPECT_EQ(ps.CoverageThree[2][30], 3);
-  EXPECT_EQ(ps.DoubleTeamInside[2][17], 0);
-  EXPECT_EQ(ps.CoverageInside[2][0], 0);
+  EXPECT_EQ(ps.CoverageThree[Side::Home][30], 3);
+  EXPECT_EQ(ps.DoubleTeamInside[Side::Home][17], 0);
+  EXPECT_EQ(ps.CoverageInside[Side::Home][0], 0);
 }

@@ -110,49 +110,50 @@ TEST(DefenseOk, RefusesMatchupsThatLeaveASlotUnguarded) {
   Program p = League();
   p.teamSlots.SlotTeam[1] = 12;
   MatchBySlot(p, 1);
-  p.session.game.DefenseMatchups[1][Ix(4)] = 2;  // slot 2 guards two men, slot 4 nobody
+  p.session.game.DefenseMatchups[Side::Visitor][Ix(4)] = 2;  // slot 2 guards two men, slot 4 nobody
   ZQDEFENSE::SpecialChoices c;
   c.QuickFoul = 2;
   c.LastShot = 1;
   c.ComputerMatchups = 1;
-  p.session.possession.CoverageInside[2][Ix(3)] = 5;
+  p.session.possession.CoverageInside[Side::Home][Ix(3)] = 5;
   EXPECT_FALSE(ZQDEFENSE::Ok(p, 1, c));
   auto* prompts = static_cast<base::ScriptedPrompts*>(p.prompts.get());
   EXPECT_EQ(prompts->Messages(), std::vector<std::string>{ZQDEFENSE::kUnguardedSlotMessage});
-  EXPECT_EQ(p.session.possession.QuickFoul[1], 0);
-  EXPECT_EQ(p.session.possession.LastShot[1], 0);
+  EXPECT_EQ(p.session.possession.QuickFoul[Side::Visitor], 0);
+  EXPECT_EQ(p.session.possession.LastShot[Side::Visitor], 0);
   EXPECT_EQ(p.teamSlots.GamePlans[12].ComputerMatchups, 0);
-  EXPECT_EQ(p.session.flow.CoverageInsideCopy[2][Ix(3)], 0);
+  EXPECT_EQ(p.session.flow.CoverageInsideCopy[Side::Home][Ix(3)], 0);
 }
 
 TEST(DefenseOk, StoresTheSidesChoicesAndTakesBothSidesCopies) {
   Program p = League();
   p.teamSlots.SlotTeam[2] = 12;
   MatchBySlot(p, 2);
-  std::swap(p.session.game.DefenseMatchups[2][Ix(1)], p.session.game.DefenseMatchups[2][Ix(3)]);
+  std::swap(p.session.game.DefenseMatchups[Side::Home][Ix(1)],
+            p.session.game.DefenseMatchups[Side::Home][Ix(3)]);
   ZQDEFENSE::SpecialChoices c{2, 1, 1, 1, 0, 1, 0, 1, 1, 0, 1};
-  p.session.possession.CoverageInside[1][Ix(30)] = 4;
-  p.session.possession.DoubleTeamThree[2][Ix(7)] = 1;
-  p.session.game.DefenseHelp[1] = 3;
-  p.session.game.DefenseHelp[2] = 1;
+  p.session.possession.CoverageInside[Side::Visitor][Ix(30)] = 4;
+  p.session.possession.DoubleTeamThree[Side::Home][Ix(7)] = 1;
+  p.session.game.DefenseHelp[Side::Visitor] = 3;
+  p.session.game.DefenseHelp[Side::Home] = 1;
   ASSERT_TRUE(ZQDEFENSE::Ok(p, 2, c));
   EXPECT_EQ(ZQDEFENSE::CurrentChoices(p, 2), c);
   EXPECT_EQ(ZQDEFENSE::CurrentChoices(p, 1), ZQDEFENSE::SpecialChoices{});
   EXPECT_EQ(p.teamSlots.GamePlans[12].ComputerMatchups, 1);
   const FlowState& f = p.session.flow;
-  EXPECT_EQ(f.CoverageInsideCopy[1][Ix(30)], 4);
-  EXPECT_EQ(f.DoubleTeamThreeCopy[2][Ix(7)], 1);
-  EXPECT_EQ(f.DefenseHelpCopy[1], 3);
-  EXPECT_EQ(f.DefenseHelpCopy[2], 1);
+  EXPECT_EQ(f.CoverageInsideCopy[Side::Visitor][Ix(30)], 4);
+  EXPECT_EQ(f.DoubleTeamThreeCopy[Side::Home][Ix(7)], 1);
+  EXPECT_EQ(f.DefenseHelpCopy[Side::Visitor], 3);
+  EXPECT_EQ(f.DefenseHelpCopy[Side::Home], 1);
 }
 
 TEST(DefenseOk, InFastModeTakesNoCopies) {
   Program p = League();
   MatchBySlot(p, 1);
   p.session.game.FastMode = 1;
-  p.session.possession.CoverageThree[2][Ix(1)] = 6;
+  p.session.possession.CoverageThree[Side::Home][Ix(1)] = 6;
   ASSERT_TRUE(ZQDEFENSE::Ok(p, 1, {}));
-  EXPECT_EQ(p.session.flow.CoverageThreeCopy[2][Ix(1)], 0);
+  EXPECT_EQ(p.session.flow.CoverageThreeCopy[Side::Home][Ix(1)], 0);
 }
 
 // Each list stores the chosen item's code into the edited side's own setting, and reads it back there.
@@ -168,14 +169,14 @@ TEST(DefenseListChoices, StoreIntoTheEditedSidesSetting) {
   ZQDEFENSE::StoreChoice(p, 2, StrategyList::InsideOffense, 4);
   ZQDEFENSE::StoreChoice(p, 0, StrategyList::Pace, 5);  // no game side: nothing stored
   const GameState& g = p.session.game;
-  EXPECT_EQ(g.DefenseType[2], 3);
-  EXPECT_EQ(g.DefensePressure[2], 4);
-  EXPECT_EQ(g.DefenseHelp[2], 3);
-  EXPECT_EQ(p.session.coach.CrashBoardsDefense[2], 2);
-  EXPECT_EQ(p.session.coach.CrashBoardsOffense[2], 1);
-  EXPECT_EQ(g.Pace[2], 6);
-  EXPECT_EQ(p.session.offenseSet.InsideOffense[2], 4);
-  EXPECT_EQ(g.Pace[1], 0);
+  EXPECT_EQ(g.DefenseType[Side::Home], 3);
+  EXPECT_EQ(g.DefensePressure[Side::Home], 4);
+  EXPECT_EQ(g.DefenseHelp[Side::Home], 3);
+  EXPECT_EQ(p.session.coach.CrashBoardsDefense[Side::Home], 2);
+  EXPECT_EQ(p.session.coach.CrashBoardsOffense[Side::Home], 1);
+  EXPECT_EQ(g.Pace[Side::Home], 6);
+  EXPECT_EQ(p.session.offenseSet.InsideOffense[Side::Home], 4);
+  EXPECT_EQ(g.Pace[Side::Visitor], 0);
   EXPECT_EQ(ZQDEFENSE::StoredCode(p, 2, StrategyList::InsideOffense), 4);
   EXPECT_EQ(Texts(ZQDEFENSE::Items(p, StrategyList::Pressure)),
             (std::vector<std::string>{"None", "Halfcourt Trap", "Halfcourt Pressure", "Fullcourt Trap",

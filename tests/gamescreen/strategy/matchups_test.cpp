@@ -18,9 +18,9 @@ struct Fixture {
     const char* own[] = {"Adams", "Brown", "Clark", "Davis", "Evans"};
     const char* other[] = {"Ford", "Gray", "Hill", "Irwin", "Jones"};
     for (int k = 1; k <= 5; ++k) {
-      p.session.game.OnCourt[1][Ix(k)] = k;
-      p.session.game.OnCourt[2][Ix(k)] = k;
-      p.session.game.DefenseMatchups[1][Ix(k)] = k;
+      p.session.game.OnCourt[Side::Visitor][Ix(k)] = k;
+      p.session.game.OnCourt[Side::Home][Ix(k)] = k;
+      p.session.game.DefenseMatchups[Side::Visitor][Ix(k)] = k;
       PlayerRecord& mine = p.teamSlots.Player(1, k);
       mine.LastName.set(own[k - 1]);
       mine.ManDefense = static_cast<std::uint8_t>(k + 2);
@@ -34,7 +34,7 @@ struct Fixture {
 
 TEST(DefenseMatchups, RowsNameEachPairAndMarkDefendersOffTheirSlot) {
   Fixture f;
-  f.p.session.game.OnCourt[2][Ix(5)] = 0;  // no opposing centre
+  f.p.session.game.OnCourt[Side::Home][Ix(5)] = 0;  // no opposing centre
   ZQDEFENSE::MatchupView v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
   EXPECT_EQ(v.OffenseRows[0], "PG Ford");
   EXPECT_EQ(v.OffenseRows[4], "C");
@@ -52,9 +52,9 @@ TEST(DefenseMatchups, RowsNameEachPairAndMarkDefendersOffTheirSlot) {
   ZQDEFENSE::MatchupMouseDown(f.p, 1);
   EXPECT_FALSE(ZQDEFENSE::MatchupMouseUp(f.p, 1, 1));
   EXPECT_FALSE(ZQDEFENSE::MatchupMouseUp(f.p, 1, 3));
-  EXPECT_EQ(f.p.session.game.DefenseMatchups[1][Ix(1)], 3);
+  EXPECT_EQ(f.p.session.game.DefenseMatchups[Side::Visitor][Ix(1)], 3);
   ZQDEFENSE::MatchByPosition(f.p, 1);
-  EXPECT_EQ(f.p.session.game.DefenseMatchups[1][Ix(1)], 1);
+  EXPECT_EQ(f.p.session.game.DefenseMatchups[Side::Visitor][Ix(1)], 1);
 }
 
 TEST(DefenseMatchups, ControlsFollowTheRuleTheCallAndTheZone) {
@@ -70,15 +70,16 @@ TEST(DefenseMatchups, ControlsFollowTheRuleTheCallAndTheZone) {
   EXPECT_EQ(v.ComputerMatchupChecked, 1);
 
   // A zone puts the matchups in slot order and locks the defender list and the suggestion.
-  std::swap(f.p.session.game.DefenseMatchups[1][Ix(2)], f.p.session.game.DefenseMatchups[1][Ix(4)]);
-  f.p.session.game.DefenseType[1] = 2;
+  std::swap(f.p.session.game.DefenseMatchups[Side::Visitor][Ix(2)],
+            f.p.session.game.DefenseMatchups[Side::Visitor][Ix(4)]);
+  f.p.session.game.DefenseType[Side::Visitor] = 2;
   v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
-  EXPECT_EQ(f.p.session.game.DefenseMatchups[1][Ix(2)], 2);
+  EXPECT_EQ(f.p.session.game.DefenseMatchups[Side::Visitor][Ix(2)], 2);
   EXPECT_FALSE(v.DefenseListEnabled || v.ComputerSuggestEnabled);
   EXPECT_TRUE(v.MatchByPositionEnabled);
 
   // During a defensive call nothing can be used and the box is hidden.
-  f.p.session.game.DefenseType[1] = 0;
+  f.p.session.game.DefenseType[Side::Visitor] = 0;
   f.p.session.game.Situation = Situation::DefenseCall;
   v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
   EXPECT_FALSE(v.DefenseListEnabled || v.MatchByPositionEnabled || v.ComputerSuggestEnabled ||

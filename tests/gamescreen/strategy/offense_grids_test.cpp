@@ -17,7 +17,7 @@ struct Fixture {
     p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
     p.teamSlots.SlotTeam[2] = kTeam;
     for (int k = 1; k <= 5; ++k) {
-      p.session.game.OnCourt[2][Ix(k)] = k;
+      p.session.game.OnCourt[Side::Home][Ix(k)] = k;
       Player(k, "Starter", 0);
     }
   }
@@ -25,7 +25,7 @@ struct Fixture {
     PlayerRecord& pl = p.teamSlots.Player(2, place);
     pl.TeamNumber = kTeam;
     pl.ShortName.set(name);
-    p.session.game.PlayingTime[2][Ix(place)] = tenths;
+    p.session.game.PlayingTime[Side::Home][Ix(place)] = tenths;
     return pl;
   }
 };
@@ -68,7 +68,7 @@ TEST(DefenseOffenseGrids, RowsPastTheLastPlayerPlacedAreCleared) {
 TEST(DefenseOffenseGrids, ClicksCycleThePreferredShotAndToggleTheStyle) {
   Fixture f;
   const ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, 2);
-  int& usage = f.p.session.flow.OffenseUsage[2][3];
+  int& usage = f.p.session.flow.OffenseUsage[Side::Home][3];
   for (int expected : {1, 2, 0}) {  // no three-point line: Real, Inside, Outside, Real
     ZQDEFENSE::OffenseGridClick(f.p, 2, o, 3);
     EXPECT_EQ(usage, expected);
@@ -80,16 +80,16 @@ TEST(DefenseOffenseGrids, ClicksCycleThePreferredShotAndToggleTheStyle) {
   }
   EXPECT_EQ(ZQDEFENSE::GlobalOffenseItems(f.p).back(), "Three");
   ZQDEFENSE::GlobalOffense(f.p, 2, 2);
-  EXPECT_EQ(f.p.session.flow.OffenseUsage[2][30], 2);
-  EXPECT_EQ(f.p.session.flow.OffenseUsage[1][30], 0);
+  EXPECT_EQ(f.p.session.flow.OffenseUsage[Side::Home][30], 2);
+  EXPECT_EQ(f.p.session.flow.OffenseUsage[Side::Visitor][30], 0);
 
   const ZQDEFENSE::StrategyGrid s = ZQDEFENSE::SafeGrid(f.p, 2);
   ZQDEFENSE::SafeGridClick(f.p, 2, s, 4);
-  EXPECT_EQ(f.p.session.possession.ShooterSafe[2][4], 1);
+  EXPECT_EQ(f.p.session.possession.ShooterSafe[Side::Home][4], 1);
   EXPECT_EQ(ZQDEFENSE::SafeGrid(f.p, 2).Cells[4][1], "Safe");
   ZQDEFENSE::SafeGridClick(f.p, 2, s, 4);
-  EXPECT_EQ(f.p.session.possession.ShooterSafe[2][4], 0);
-  f.p.session.possession.ShooterSafe[2][5] = 7;  // another value is left alone
+  EXPECT_EQ(f.p.session.possession.ShooterSafe[Side::Home][4], 0);
+  f.p.session.possession.ShooterSafe[Side::Home][5] = 7;  // another value is left alone
   ZQDEFENSE::SafeGridClick(f.p, 2, s, 5);
-  EXPECT_EQ(f.p.session.possession.ShooterSafe[2][5], 7);
+  EXPECT_EQ(f.p.session.possession.ShooterSafe[Side::Home][5], 7);
 }

@@ -117,19 +117,19 @@ TEST_F(BenchWindowsTest, PanelListsAndChecksStoreForTheDecidingSide) {
   ASSERT_TRUE(panel.ShowBenchScreen());
   ASSERT_EQ(panel.OffPaceCombo->count(), 6);
   Choose(panel.OffPaceCombo, "Last Shot");
-  EXPECT_EQ(g.Pace[1], 6);
+  EXPECT_EQ(g.Pace[Side::Visitor], 6);
   Choose(panel.PressureList, "Halfcourt Pressure");
-  EXPECT_EQ(g.DefensePressure[1], 2);
-  p.session.lineups.AutoSubTired[1] = 0;
+  EXPECT_EQ(g.DefensePressure[Side::Visitor], 2);
+  p.session.lineups.AutoSubTired[Side::Visitor] = 0;
   panel.DeadBallAutoSubWhenTiredCheck->click();
-  EXPECT_EQ(p.session.lineups.AutoSubTired[1], 1);
+  EXPECT_EQ(p.session.lineups.AutoSubTired[Side::Visitor], 1);
   // At a timeout the focus list opens on "None"; "Rebounding" stores the rebound focus.
   g.TimeoutCalled = 1;
   ASSERT_TRUE(panel.ShowBenchScreen());
   ASSERT_TRUE(panel.TimeoutFocusList->isVisibleTo(&panel));
   EXPECT_EQ(panel.TimeoutFocusList->currentText(), "None");
   Choose(panel.TimeoutFocusList, "Rebounding");
-  EXPECT_EQ(p.session.possession.TimeoutFocus[1], TimeoutFocusKind::Rebound);
+  EXPECT_EQ(p.session.possession.TimeoutFocus[Side::Visitor], TimeoutFocusKind::Rebound);
   g.TimeoutCalled = 0;
   // At the last free throw the shooter's substitute is chosen from the list.
   g.OffenseSide = 1;

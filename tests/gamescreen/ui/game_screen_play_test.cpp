@@ -206,13 +206,13 @@ TEST_F(GameScreenWindowTest, TheArrowsAndTheTickerScrollBarAreShownAsThePanelsSa
   w.RefreshGameScreen();
   QApplication::processEvents();
   // The arrow of the side that starts the next period on defence, 20 twips right of the shot clock.
-  EXPECT_FALSE(w.PossesionArrowLabel[1]->isVisible());
-  ASSERT_TRUE(w.PossesionArrowLabel[2]->isVisible());
-  EXPECT_EQ(w.PossesionArrowLabel[2]->text(), ">");
+  EXPECT_FALSE(w.PossesionArrowLabel[Side::Visitor]->isVisible());
+  ASSERT_TRUE(w.PossesionArrowLabel[Side::Home]->isVisible());
+  EXPECT_EQ(w.PossesionArrowLabel[Side::Home]->text(), ">");
   const QLabel* clock = w.ShotclockLabel;
   const double right = base::PixelsToTwips(clock->x()) + base::PixelsToTwips(clock->width()) + 20;
-  EXPECT_EQ(w.PossesionArrowLabel[2]->x(), base::TwipsRectToPixels(right, 0, 165, 330).left);
-  EXPECT_EQ(w.PossesionArrowLabel[2]->y(), clock->y());
+  EXPECT_EQ(w.PossesionArrowLabel[Side::Home]->x(), base::TwipsRectToPixels(right, 0, 165, 330).left);
+  EXPECT_EQ(w.PossesionArrowLabel[Side::Home]->y(), clock->y());
 
   // The ticker on its tab: the scroll bar stands at the picture's right edge and moving it redraws.
   ASSERT_EQ(w.GamescreenTab->currentIndex(), 4);
@@ -226,8 +226,8 @@ TEST_F(GameScreenWindowTest, TheArrowsAndTheTickerScrollBarAreShownAsThePanelsSa
   // Under the jump-ball rule no arrow shows.
   p.league.LeagueRules.JumpBallRule = 0;
   w.RefreshGameScreen();
-  EXPECT_FALSE(w.PossesionArrowLabel[1]->isVisible());
-  EXPECT_FALSE(w.PossesionArrowLabel[2]->isVisible());
+  EXPECT_FALSE(w.PossesionArrowLabel[Side::Visitor]->isVisible());
+  EXPECT_FALSE(w.PossesionArrowLabel[Side::Home]->isVisible());
 }
 
 TEST_F(GameScreenWindowTest, ClicksOnStatisticsLabelsAndLineupRowsOpenWhatTheLogicAsks) {
@@ -244,7 +244,7 @@ TEST_F(GameScreenWindowTest, ClicksOnStatisticsLabelsAndLineupRowsOpenWhatTheLog
   // A player's line opens his card; the team heading opens the roster screen.
   const auto labels = w.StatPanels->SideLabels(2);
   ASSERT_GT(labels.size(), 2u);
-  const int shownPlayer = p.statPanels.StatLabelPlayer[2][1];
+  const int shownPlayer = p.statPanels.StatLabelPlayer[Side::Home][1];
   ASSERT_GT(shownPlayer, 0);
   Press(labels[1], QPoint(2, 2));
   EXPECT_EQ(cards, 1);
@@ -257,11 +257,11 @@ TEST_F(GameScreenWindowTest, ClicksOnStatisticsLabelsAndLineupRowsOpenWhatTheLog
   // A lineup grid's row opens the card of the player on court in that slot; its heading does nothing.
   w.GamescreenTab->setCurrentIndex(1);
   QApplication::processEvents();
-  platform::FlexGrid* grid = w.StatPanels->LineupGrid[1];
+  platform::FlexGrid* grid = w.StatPanels->LineupGrid[Side::Visitor];
   ASSERT_TRUE(grid->isVisible());
   Press(grid->viewport(), grid->visualItemRect(grid->item(3, 0)).center());
   EXPECT_EQ(cards, 2);
-  EXPECT_EQ(p.roster.SelectedPlayer, g.OnCourt[1][3]);
+  EXPECT_EQ(p.roster.SelectedPlayer, g.OnCourt[Side::Visitor][3]);
   Press(grid->viewport(), QPoint(2, 2));
   EXPECT_EQ(cards, 2);
 
@@ -396,7 +396,7 @@ TEST_F(GameScreenWindowTest, TheBoxShowsCutLinesWithTheirIconsAndAFoulFlashesIts
   g.FoulerSide = 2;
   g.Fouler = 3;
   player(2, 3).LastName.set("Smith");
-  p.session.possession.PersonalFouls[2][3] = 3;
+  p.session.possession.PersonalFouls[Side::Home][3] = 3;
   NarrationState& n = p.session.narration;
   const std::string longLine =
       "Smith reaches in " + std::string(80, 'x') + " and the whistle blows on the play";

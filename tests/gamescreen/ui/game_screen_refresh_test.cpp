@@ -217,8 +217,8 @@ TEST_F(GameScreenRefreshTest, IconSizeSetsTheMarkersLabelSizeOfTheCourtShownInTh
 
 TEST_F(GameScreenRefreshTest, AtAJumpBallTheKeyPicturesShowTheJumpersPhotosOrTheGenericDrawing) {
   g.Situation = Situation::JumpBall1;
-  PlayerRecord& visitor = player(1, p.session.flow.JumpBallPlayer[1]);
-  PlayerRecord& home = player(2, p.session.flow.JumpBallPlayer[2]);
+  PlayerRecord& visitor = player(1, p.session.flow.JumpBallPlayer[Side::Visitor]);
+  PlayerRecord& home = player(2, p.session.flow.JumpBallPlayer[Side::Home]);
   visitor.PhotoFile.set("Visitor.bmp");
   WritePicture(base::JoinPath(p.folders.PhotoFolder, "Visitor.bmp"), 30, 45, Qt::blue);
   home.PhotoFile.set("Missing.jpg");  // an accepted name without a file: the generic drawing
@@ -278,7 +278,7 @@ TEST_F(GameScreenRefreshTest, TheBoxScoreUnderThePointerGoesWhenThePointerLeaves
   EXPECT_FALSE(panel->isVisible());
   // Over the scoreboard beside the clock, the play box or the play-by-play box it goes too.
   for (QWidget* region : std::initializer_list<QWidget*>{w.ScoreBoardPicture, w.PlayPicture, w.PBPPicture,
-                                                         w.GameGrid[1]->viewport()}) {
+                                                         w.GameGrid[Side::Visitor]->viewport()}) {
     Move(w.TIMELabel);
     ASSERT_TRUE(panel->isVisible());
     Move(region);

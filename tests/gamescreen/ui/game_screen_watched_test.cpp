@@ -76,8 +76,8 @@ WatchedGame Watch(unsigned seed, bool fullCourt) {
     w.ShowModal();
   }
   result.lines = p.pbp.ReplayList;
-  result.score1 = g.Score[1];
-  result.score2 = g.Score[2];
+  result.score1 = g.Score[Side::Visitor];
+  result.score2 = g.Score[Side::Home];
   result.over = g.GameOver;
   result.booked = g.PostGameDone;
   result.booked1 = games(1) - before1;

@@ -58,10 +58,10 @@ TEST_F(GameScreenWindowTest, TheScreenShowsTheGameOnItsScoreboardAndLaysThePlayB
   EXPECT_EQ(w.findChild<QPushButton*>("PbpCommand")->y(), fastbreak.top);
 
   // The scoreboard: both nicknames, the score, the clock and the period.
-  EXPECT_EQ(w.ScoreLabel[1]->text().toStdString(), teamOf(1).Nickname.trimmed());
-  EXPECT_EQ(w.ScoreLabel[2]->text().toStdString(), teamOf(2).Nickname.trimmed());
-  EXPECT_EQ(w.ScoreLabel[1]->textFormat(), Qt::PlainText);
-  EXPECT_EQ(w.POINTSLabel[1]->text(), QString::number(g.Score[1]));
+  EXPECT_EQ(w.ScoreLabel[Side::Visitor]->text().toStdString(), teamOf(1).Nickname.trimmed());
+  EXPECT_EQ(w.ScoreLabel[Side::Home]->text().toStdString(), teamOf(2).Nickname.trimmed());
+  EXPECT_EQ(w.ScoreLabel[Side::Visitor]->textFormat(), Qt::PlainText);
+  EXPECT_EQ(w.POINTSLabel[Side::Visitor]->text(), QString::number(g.Score[Side::Visitor]));
   EXPECT_EQ(w.QUARTERLabel->text(), "1");
   EXPECT_FALSE(w.TIMELabel->text().isEmpty());
   // The play box offers the visitors' call.
@@ -123,7 +123,7 @@ TEST_F(GameScreenWindowTest, TheDefencePanelSaysWhoHasTheBallAndHisRatings) {
     handler.OutsideRating = 8;
     handler.DriveRating = 6;
     handler.PassingRating = 4;
-    g.ShotOption[1][static_cast<std::size_t>(g.BallHandler)] = 2;
+    g.ShotOption[Side::Visitor][static_cast<std::size_t>(g.BallHandler)] = 2;
     ASSERT_TRUE(w.ShootCommand->isEnabled());
     w.ShootCommand->click();
     QApplication::processEvents();
@@ -237,8 +237,8 @@ TEST_F(GameScreenWindowTest, AUserCoachesAWholeGameThroughThePlayButtons) {
       points += player(side, place).Stats[kGameSet].Points();
     EXPECT_EQ(points, g.Score[static_cast<std::size_t>(side)]) << side;
   }
-  EXPECT_NE(g.Score[1], g.Score[2]);
-  EXPECT_EQ(w.POINTSLabel[1]->text(), QString::number(g.Score[1]));
+  EXPECT_NE(g.Score[Side::Visitor], g.Score[Side::Home]);
+  EXPECT_EQ(w.POINTSLabel[Side::Visitor]->text(), QString::number(g.Score[Side::Visitor]));
   ASSERT_GT(w.PlayByPlayLines().size(), 1u);
   EXPECT_EQ(w.PlayByPlayLines().front(), "An earlier line");
   EXPECT_EQ(p.presentation.get(), &before);
@@ -278,7 +278,7 @@ TEST_F(GameScreenWindowTest, AWatchedComputerGameStartsOnTheScreenAndRunsFromIts
   w.ShowModal();
   EXPECT_EQ(caption, "Start");
   EXPECT_TRUE(g.GameOver);
-  EXPECT_NE(g.Score[1], g.Score[2]);
+  EXPECT_NE(g.Score[Side::Visitor], g.Score[Side::Home]);
 }
 
 }  // namespace
@@ -351,8 +351,8 @@ TEST_F(GameScreenWindowTest, TheStatisticsPanelsShowTheBoxGridsAndTheComparison)
   }
   EXPECT_EQ(w.StatPanels->Glab[22]->text(), "Field Goals");
   EXPECT_EQ(w.StatPanels->Glab[2]->text(), "3-4");
-  EXPECT_FALSE(w.StatPanels->LineupGrid[1]->TextMatrix(1, 0).empty());
-  EXPECT_FALSE(w.StatPanels->AnalysisGrid[2]->TextMatrix(0, 0).empty());
+  EXPECT_FALSE(w.StatPanels->LineupGrid[Side::Visitor]->TextMatrix(1, 0).empty());
+  EXPECT_FALSE(w.StatPanels->AnalysisGrid[Side::Home]->TextMatrix(0, 0).empty());
   EXPECT_EQ(w.OffenseMatchupList->count(), 5);
   EXPECT_EQ(w.DefenseMatchupList->count(), 5);
 }

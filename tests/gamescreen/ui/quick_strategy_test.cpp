@@ -19,7 +19,7 @@ TEST_F(BenchWindowsTest, QuickStrategyStoresListsAtOnceAndOptionsByOk) {
   g.Period = static_cast<std::int16_t>(p.league.LeagueRules.PeriodsPerGame);
   g.GameClock = 200;
   g.ShotClock = 240;
-  p.session.lineups.UseRotationGrid[2] = 0;
+  p.session.lineups.UseRotationGrid[Side::Home] = 0;
   WhenShown<ui::ZQQUICKSTRATEGY>([this](ui::ZQQUICKSTRATEGY& w) {
     EXPECT_EQ(w.windowTitle(), "Quick Strategy");
     EXPECT_EQ(w.Label1->text(), "Boston Strategy");
@@ -31,10 +31,10 @@ TEST_F(BenchWindowsTest, QuickStrategyStoresListsAtOnceAndOptionsByOk) {
     w.Command1->click();
   });
   ui::ShowQuickStrategy(p, 2);
-  EXPECT_EQ(g.Pace[2], 5);
-  EXPECT_EQ(g.DefenseType[2], 3);
-  EXPECT_EQ(p.session.offenseSet.InsideOffense[2], 4);
-  EXPECT_EQ(p.session.lineups.UseRotationGrid[2], 1);
+  EXPECT_EQ(g.Pace[Side::Home], 5);
+  EXPECT_EQ(g.DefenseType[Side::Home], 3);
+  EXPECT_EQ(p.session.offenseSet.InsideOffense[Side::Home], 4);
+  EXPECT_EQ(p.session.lineups.UseRotationGrid[Side::Home], 1);
 }
 
 }  // namespace

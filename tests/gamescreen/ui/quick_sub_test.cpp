@@ -29,7 +29,7 @@ TEST_F(BenchWindowsTest, QuickSubPlacesThePickedPlayerAndOkHandsTheSideToTheLine
   });
   ui::ShowQuickSub(p);
   EXPECT_EQ(court(1, 2), 6);
-  EXPECT_EQ(p.session.lineups.SubRequested[1], 1);
+  EXPECT_EQ(p.session.lineups.SubRequested[Side::Visitor], 1);
   EXPECT_TRUE(prompts->shown.empty());
 }
 

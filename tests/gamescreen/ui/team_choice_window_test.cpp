@@ -153,8 +153,8 @@ TEST_F(TeamChoiceWindowTest, AnExhibitionIsStartedThroughThePreferencesWindow) {
                          });
   EXPECT_EQ(oks, 1);
   EXPECT_EQ(shown, std::vector<std::string>{"game screen"});
-  EXPECT_EQ(atScreen.Controllers[1], Controller::Human);
-  EXPECT_EQ(atScreen.Controllers[2], Controller::Computer);
+  EXPECT_EQ(atScreen.Controllers[Side::Visitor], Controller::Human);
+  EXPECT_EQ(atScreen.Controllers[Side::Home], Controller::Computer);
   EXPECT_EQ(atScreen.Period, 1);
   EXPECT_EQ(atScreen.FastMode, 0);
   EXPECT_FALSE(atScreen.GameOver);
@@ -319,8 +319,8 @@ TEST_F(TeamChoiceWindowTest, ASavedGameIsResumedWithItsScoreClockAndLineups) {
   GameState& g = p.session.game;
   g.Period = 3;
   g.GameClock = 2100;
-  g.Score[1] = 48;
-  g.Score[2] = 52;
+  g.Score[Side::Visitor] = 48;
+  g.Score[Side::Home] = 52;
   g.Situation = Situation::Offense;
   const std::array<std::array<int, 6>, 3> lineups{{{}, {0, 6, 7, 8, 9, 10}, {0, 2, 4, 11, 12, 13}}};
   for (int side = 1; side <= 2; ++side) {
@@ -362,8 +362,8 @@ TEST_F(TeamChoiceWindowTest, ASavedGameIsResumedWithItsScoreClockAndLineups) {
   EXPECT_EQ(teamsAtScreen, (std::array<int, 3>{0, 3, 4}));
   EXPECT_EQ(atScreen.Period, 3);
   EXPECT_EQ(atScreen.GameClock, 2100);
-  EXPECT_EQ(atScreen.Score[1], 48);
-  EXPECT_EQ(atScreen.Score[2], 52);
+  EXPECT_EQ(atScreen.Score[Side::Visitor], 48);
+  EXPECT_EQ(atScreen.Score[Side::Home], 52);
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 5; ++slot)
       EXPECT_EQ(atScreen.OnCourt[Ix(side)][Ix(slot)], lineups[Ix(side)][Ix(slot)]) << side << slot;

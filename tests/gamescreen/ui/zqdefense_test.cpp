@@ -105,7 +105,7 @@ TEST_F(DefenseWindowTest, LastShotIsStoredAsSixWhateverRowItStandsIn) {
     g.Period = static_cast<std::int16_t>(c.period);
     g.GameClock = c.clock;
     g.ShotClock = c.shotClock;
-    g.Pace[1] = 2;
+    g.Pace[Side::Visitor] = 2;
     ui::ZQDEFENSE window(p);
     window.show();
     EXPECT_EQ(window.windowTitle().toStdString(), teamOf(1).City.rtrimmed() + " Strategy");
@@ -113,11 +113,11 @@ TEST_F(DefenseWindowTest, LastShotIsStoredAsSixWhateverRowItStandsIn) {
     EXPECT_EQ(Items(pace), QStringList({"Very Slow", "Slow", "Normal", "Fast", "Very Fast"}) + c.late);
     EXPECT_EQ(pace->currentText(), "Normal");
     Choose(pace, "Last Shot");
-    EXPECT_EQ(g.Pace[1], 6) << c.period;
-    EXPECT_EQ(g.Pace[2], 0);
+    EXPECT_EQ(g.Pace[Side::Visitor], 6) << c.period;
+    EXPECT_EQ(g.Pace[Side::Home], 0);
     if (c.late.size() == 2) {
       Choose(pace, "Quick Shot");
-      EXPECT_EQ(g.Pace[1], 5);
+      EXPECT_EQ(g.Pace[Side::Visitor], 5);
       Choose(pace, "Last Shot");
       EXPECT_GT(ColoursDrawn(window), 2);
     }
@@ -131,14 +131,14 @@ TEST_F(DefenseWindowTest, LastShotIsStoredAsSixWhateverRowItStandsIn) {
   window.show();
   EXPECT_EQ(Find<QComboBox>(window, "PaceList")->count(), 5);
   EXPECT_EQ(Find<QComboBox>(window, "PaceList")->currentIndex(), -1);
-  EXPECT_EQ(g.Pace[1], 6);
+  EXPECT_EQ(g.Pace[Side::Visitor], 6);
 }
 
 // The game screen opens the window modally; a drag in the defender list and a double team clicked in
 // the coverage grid act on the game at once, and Ok confirms the coverage the next play starts from.
 TEST_F(DefenseWindowTest, MatchupAndDoubleTeamSetInTheWindowReachTheGame) {
   GameState& g = p.session.game;
-  const int opponentStar = g.OnCourt[2][1];
+  const int opponentStar = g.OnCourt[Side::Home][1];
   QString firstRow, secondRow, doubleCell;
   int doubleBeforeOk = -1;
   bool shown = false;
@@ -154,7 +154,7 @@ TEST_F(DefenseWindowTest, MatchupAndDoubleTeamSetInTheWindowReachTheGame) {
       auto* grid = Find<platform::FlexGrid>(*window, "Grid");
       PressCell(grid, 1, 11);  // "2xIn" of the opposing point guard
       doubleCell = QString::fromStdString(grid->TextMatrix(1, 11));
-      doubleBeforeOk = p.session.flow.DoubleTeamInsideCopy[2][Ix(opponentStar)];
+      doubleBeforeOk = p.session.flow.DoubleTeamInsideCopy[Side::Home][Ix(opponentStar)];
       Find<QCheckBox>(*window, "LastShotCheck")->setChecked(true);
       Find<QPushButton>(*window, "Command1")->click();
     }
@@ -163,24 +163,24 @@ TEST_F(DefenseWindowTest, MatchupAndDoubleTeamSetInTheWindowReachTheGame) {
 
   ASSERT_TRUE(shown);
   // Side 1's point guard now guards slot 2 and its shooting guard slot 1.
-  EXPECT_EQ(g.DefenseMatchups[1][1], 2);
-  EXPECT_EQ(g.DefenseMatchups[1][2], 1);
-  EXPECT_EQ(g.DefenseMatchups[1][3], 3);
+  EXPECT_EQ(g.DefenseMatchups[Side::Visitor][1], 2);
+  EXPECT_EQ(g.DefenseMatchups[Side::Visitor][2], 1);
+  EXPECT_EQ(g.DefenseMatchups[Side::Visitor][3], 3);
   EXPECT_TRUE(firstRow.endsWith("*")) << firstRow.toStdString();
   EXPECT_TRUE(secondRow.endsWith("*")) << secondRow.toStdString();
   // The double team is kept under the covered player's side, and Ok took its confirmed copy.
   EXPECT_EQ(doubleCell, "Yes");
-  EXPECT_EQ(p.session.possession.DoubleTeamInside[2][Ix(opponentStar)], 1);
+  EXPECT_EQ(p.session.possession.DoubleTeamInside[Side::Home][Ix(opponentStar)], 1);
   EXPECT_EQ(doubleBeforeOk, 0);
-  EXPECT_EQ(p.session.flow.DoubleTeamInsideCopy[2][Ix(opponentStar)], 1);
-  EXPECT_EQ(p.session.possession.DoubleTeamInside[1][Ix(opponentStar)], 0);
-  EXPECT_EQ(p.session.possession.LastShot[1], 1);
+  EXPECT_EQ(p.session.flow.DoubleTeamInsideCopy[Side::Home][Ix(opponentStar)], 1);
+  EXPECT_EQ(p.session.possession.DoubleTeamInside[Side::Visitor][Ix(opponentStar)], 0);
+  EXPECT_EQ(p.session.possession.LastShot[Side::Visitor], 1);
 }
 
 // The global lists, the grid buttons and a click in the side's own grids act on the game at once and
 // show in the grids.
 TEST_F(DefenseWindowTest, CoverageAndOwnPlayerGridsActAtOnce) {
-  const int opponent = p.session.game.OnCourt[2][3], own = p.session.game.OnCourt[1][2];
+  const int opponent = p.session.game.OnCourt[Side::Home][3], own = p.session.game.OnCourt[1][2];
   PossessionState& ps = p.session.possession;
   ui::ZQDEFENSE window(p);
   window.show();
@@ -190,50 +190,50 @@ TEST_F(DefenseWindowTest, CoverageAndOwnPlayerGridsActAtOnce) {
   Choose(Find<QComboBox>(window, "ThreeList"), "Deny");
   Choose(Find<QComboBox>(window, "DoubleOutList"), "Double All");
   for (int i = 1; i <= 30; ++i) {
-    EXPECT_EQ(ps.CoverageThree[2][Ix(i)], 5);  // also players no row shows
-    EXPECT_EQ(ps.DoubleTeamOutside[2][Ix(i)], 1);
+    EXPECT_EQ(ps.CoverageThree[Side::Home][Ix(i)], 5);  // also players no row shows
+    EXPECT_EQ(ps.DoubleTeamOutside[Side::Home][Ix(i)], 1);
   }
-  EXPECT_EQ(ps.CoverageThree[1][Ix(own)], 0);
+  EXPECT_EQ(ps.CoverageThree[Side::Visitor][Ix(own)], 0);
   EXPECT_EQ(grid->TextMatrix(3, 10), "Deny");
   EXPECT_EQ(grid->TextMatrix(3, 12), "Yes");
   Find<QPushButton>(window, "Command4")->click();  // "Clear Defense"
-  EXPECT_EQ(ps.CoverageThree[2][Ix(opponent)], 3);
-  EXPECT_EQ(ps.DoubleTeamOutside[2][Ix(opponent)], 0);
+  EXPECT_EQ(ps.CoverageThree[Side::Home][Ix(opponent)], 3);
+  EXPECT_EQ(ps.DoubleTeamOutside[Side::Home][Ix(opponent)], 0);
   EXPECT_EQ(grid->TextMatrix(3, 10), "--------");
   EXPECT_EQ(grid->TextMatrix(3, 12), "----");
 
   auto* offense = Find<platform::FlexGrid>(window, "OffenseGrid");
   auto* safe = Find<platform::FlexGrid>(window, "SafeGrid");
   PressCell(offense, 2, 2);
-  EXPECT_EQ(p.session.flow.OffenseUsage[1][Ix(own)], 1);
+  EXPECT_EQ(p.session.flow.OffenseUsage[Side::Visitor][Ix(own)], 1);
   EXPECT_EQ(offense->TextMatrix(2, 2), "Inside");
   PressCell(safe, 2, 1);
-  EXPECT_EQ(ps.ShooterSafe[1][Ix(own)], 1);
+  EXPECT_EQ(ps.ShooterSafe[Side::Visitor][Ix(own)], 1);
   EXPECT_EQ(safe->TextMatrix(2, 1), "Safe");
   Choose(Find<QComboBox>(window, "GlobalOffenseList"), "Outside");
-  EXPECT_EQ(p.session.flow.OffenseUsage[1][Ix(own)], 2);
+  EXPECT_EQ(p.session.flow.OffenseUsage[Side::Visitor][Ix(own)], 2);
   EXPECT_EQ(offense->TextMatrix(2, 2), "Outside");
 }
 
 TEST_F(DefenseWindowTest, AZoneMatchesBySlotAndLocksTheDefenderList) {
   p.league.LeagueRules.ZoneLegal = 1;
   GameState& g = p.session.game;
-  std::swap(g.DefenseMatchups[1][1], g.DefenseMatchups[1][4]);
+  std::swap(g.DefenseMatchups[Side::Visitor][1], g.DefenseMatchups[Side::Visitor][4]);
   ui::ZQDEFENSE window(p);
   window.show();
   auto* defenders = Find<QListWidget>(window, "DefenseMatchupList");
   EXPECT_TRUE(defenders->isEnabled());
   EXPECT_TRUE(defenders->item(0)->text().endsWith("*"));
   Choose(Find<QComboBox>(window, "TypeList"), "2-3 Zone");
-  EXPECT_EQ(g.DefenseType[1], 2);
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.DefenseMatchups[1][Ix(k)], k);
+  EXPECT_EQ(g.DefenseType[Side::Visitor], 2);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.DefenseMatchups[Side::Visitor][Ix(k)], k);
   EXPECT_FALSE(defenders->isEnabled());
   EXPECT_FALSE(Find<QPushButton>(window, "ComputerSuggestMatchupsCommand")->isEnabled());
   EXPECT_TRUE(Find<QPushButton>(window, "MatchByPositionCommand")->isEnabled());
   EXPECT_FALSE(defenders->item(0)->text().endsWith("*"));
   Drag(defenders, 0, 2);  // the locked list takes no drag
-  EXPECT_EQ(g.DefenseMatchups[1][1], 1);
-  EXPECT_EQ(g.DefenseMatchups[1][3], 3);
+  EXPECT_EQ(g.DefenseMatchups[Side::Visitor][1], 1);
+  EXPECT_EQ(g.DefenseMatchups[Side::Visitor][3], 3);
 }
 
 }  // namespace

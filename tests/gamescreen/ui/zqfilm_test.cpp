@@ -42,8 +42,8 @@ class FilmWindowsTest : public ::testing::Test {
         n.PbpLines[static_cast<std::size_t>(line)] =
             "play " + std::to_string(play) + " line " + std::to_string(line);
       n.PbpLineCount = static_cast<std::int16_t>(play);
-      p.session.game.Score[1] = static_cast<std::int16_t>(play);
-      p.session.game.Score[2] = static_cast<std::int16_t>(2 * play);
+      p.session.game.Score[Side::Visitor] = static_cast<std::int16_t>(play);
+      p.session.game.Score[Side::Home] = static_cast<std::int16_t>(2 * play);
       p.session.game.Period = 2;
       p.session.game.GameClock = 3074 - play;
       ZQshowPBP::CaptureFilmPlay(p);

@@ -82,7 +82,7 @@ TEST_F(GameSetupWindowTest, OutsideAGameTheWindowShowsTheSettingsTabsAndIsDrawn)
   EXPECT_EQ(window.SSTab1->tabText(3), "Misc");
   EXPECT_EQ(window.SSTab1->currentIndex(), 1);  // "Game Screen" at the first showing
   EXPECT_FALSE(window.TodaysGameFrame->isVisibleTo(&window));
-  EXPECT_FALSE(window.CoachFrame[1]->isVisibleTo(&window));
+  EXPECT_FALSE(window.CoachFrame[Side::Visitor]->isVisibleTo(&window));
   EXPECT_FALSE(window.ZoomOption[2]->isEnabled());
   EXPECT_FALSE(window.ZoomList->isEnabled());
   EXPECT_EQ(window.GameFolderLabel->text(), Q("  Game Folder: " + p.folders.ProgramFolder + "  "));
@@ -119,9 +119,9 @@ TEST_F(GameSetupWindowTest, BeforeTheTipTheUserSetsCoachesAndPreferencesAndOkApp
   window.show();
   EXPECT_EQ(window.SSTab1->currentIndex(), 0);
   EXPECT_TRUE(window.TodaysGameFrame->isVisibleTo(&window));
-  EXPECT_EQ(window.TeamLabel[1]->text(), Q(teamOf(1).City.rtrimmed()));
-  EXPECT_TRUE(window.HumanOption[1]->isChecked());
-  EXPECT_TRUE(window.ComputerOption[2]->isChecked());
+  EXPECT_EQ(window.TeamLabel[Side::Visitor]->text(), Q(teamOf(1).City.rtrimmed()));
+  EXPECT_TRUE(window.HumanOption[Side::Visitor]->isChecked());
+  EXPECT_TRUE(window.ComputerOption[Side::Home]->isChecked());
   EXPECT_EQ(window.PeriodList->currentRow(), 0);
   EXPECT_EQ(window.PlayCallLabel->text(),
             Q(std::to_string(10 * p.settings.QXsetup.PlayCallPercent(1, 1)) + "%"));
@@ -145,8 +145,8 @@ TEST_F(GameSetupWindowTest, BeforeTheTipTheUserSetsCoachesAndPreferencesAndOkApp
   MouseClick(defenses);
 
   // The user coaches the home side, zooms to a point, picks a font and a pace of play-by-play.
-  window.ComputerOption[1]->click();
-  window.HumanOption[2]->click();
+  window.ComputerOption[Side::Visitor]->click();
+  window.HumanOption[Side::Home]->click();
   window.ZoomOption[2]->click();
   EXPECT_TRUE(window.ZoomList->isEnabled());
   window.ZoomList->setCurrentIndex(16);
@@ -158,14 +158,14 @@ TEST_F(GameSetupWindowTest, BeforeTheTipTheUserSetsCoachesAndPreferencesAndOkApp
   window.PeriodList->setCurrentRow(3);
   window.TimeList->setCurrentRow(1);
   EXPECT_EQ(window.PlayCallLabel->text(), "50%");
-  p.session.game.DefensePressure[2] = 2;
+  p.session.game.DefensePressure[Side::Home] = 2;
 
   window.Command1->click();
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(p.session.game.Controllers[1], Controller::Computer);
-  EXPECT_EQ(p.session.game.Controllers[2], Controller::Human);
+  EXPECT_EQ(p.session.game.Controllers[Side::Visitor], Controller::Computer);
+  EXPECT_EQ(p.session.game.Controllers[Side::Home], Controller::Human);
   EXPECT_EQ(p.session.game.FastMode, 0);
-  EXPECT_EQ(p.session.game.DefensePressure[2], 0);  // zoomed: both defenses start afresh
+  EXPECT_EQ(p.session.game.DefensePressure[Side::Home], 0);  // zoomed: both defenses start afresh
   EXPECT_EQ(onDisk(13081), 4);
   EXPECT_EQ(onDisk(71), 40);
   EXPECT_EQ(onDisk(13082), 0);
@@ -213,8 +213,8 @@ TEST_F(GameSetupWindowTest, TodaysGameShowsTheArenaAndTheLogosThatExist) {
   EXPECT_EQ(window.ArenaLabel->text(), "Boston Garden");
   EXPECT_TRUE(window.ArenaImage->isVisibleTo(&window));
   EXPECT_FALSE(window.ArenaImage->pixmap().isNull());
-  EXPECT_FALSE(window.TeamImage[1]->isVisibleTo(&window));
-  EXPECT_TRUE(window.TeamImage[2]->isVisibleTo(&window));
+  EXPECT_FALSE(window.TeamImage[Side::Visitor]->isVisibleTo(&window));
+  EXPECT_TRUE(window.TeamImage[Side::Home]->isVisibleTo(&window));
 }
 
 TEST_F(GameSetupWindowTest, TheMenuCommandShowsThePreferencesOutsideAGame) {
@@ -251,7 +251,7 @@ TEST_F(GameSetupWindowTest, ShowForGameReturnsWhenOkHidesTheWindow) {
       auto* window = owner.findChild<ui::ZQGAMEsetup*>("ZQGAMEsetup");
       ASSERT_NE(window, nullptr);
       ASSERT_TRUE(window->isVisible());
-      window->ComputerOption[2]->click();
+      window->ComputerOption[Side::Home]->click();
       window->Command1->click();
       ++oks;
     });
@@ -259,7 +259,7 @@ TEST_F(GameSetupWindowTest, ShowForGameReturnsWhenOkHidesTheWindow) {
   }
   EXPECT_EQ(oks, 2);
   EXPECT_EQ(owner.findChildren<ui::ZQGAMEsetup*>().size(), 1);
-  EXPECT_EQ(p.session.game.Controllers[2], Controller::Computer);
+  EXPECT_EQ(p.session.game.Controllers[Side::Home], Controller::Computer);
 }
 
 }  // namespace

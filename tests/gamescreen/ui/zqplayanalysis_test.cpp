@@ -38,7 +38,7 @@ class PlayAnalysisWindowTest : public fixture_league::FixtureLeagueTest {
  protected:
   PlayAnalysisWindowTest() : FixtureLeagueTest(3, 4) {
     p.rng.seed(3311);
-    p.session.game.Score[1] = 88;
+    p.session.game.Score[Side::Visitor] = 88;
     p.session.game.Period = 4;
     p.session.possession.WhatIfMode = 0;
     p.session.possession.NeutralCourt = false;
@@ -90,7 +90,7 @@ TEST_F(PlayAnalysisWindowTest, OpeningLoadsTheTeamsAndShowsEveryRowsRates) {
   emit grid->cellDoubleClicked(0, 1);
   EXPECT_EQ(carded, -1) << "the header row names no player";
   emit grid->cellDoubleClicked(2, 1);
-  EXPECT_EQ(carded, p.session.game.OnCourt[1][2]);
+  EXPECT_EQ(carded, p.session.game.OnCourt[Side::Visitor][2]);
   EXPECT_EQ(window.view().ResultGrid, before);
   EXPECT_FALSE(window.view().ReturningFromCard);
   window.reject();
@@ -103,7 +103,7 @@ TEST_F(PlayAnalysisWindowTest, ChoicesInTheListsAreAnalysed) {
   EXPECT_EQ(window.view().DefenseTeamIndex, 2);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], window.view().TeamListOrder[3]);
   // A player off the court goes in at slot 2.
-  const auto& court = p.session.game.OnCourt[1];
+  const auto& court = p.session.game.OnCourt[Side::Visitor];
   int bench = 1;
   while (std::find(court.begin() + 1, court.end(), window.view().OffenseListPlayers[Ix(bench)][2]) !=
          court.end())
@@ -111,7 +111,7 @@ TEST_F(PlayAnalysisWindowTest, ChoicesInTheListsAreAnalysed) {
   Choose(Find<QComboBox>(window, "OffensePlayerList_2"), bench);
   EXPECT_EQ(court[2], window.view().OffenseListPlayers[Ix(bench)][2]);
   Choose(Find<QComboBox>(window, "LocationList_1"), 2);  // "Three"
-  EXPECT_EQ(p.session.game.ShotOption[1][Ix(p.session.game.OnCourt[1][1])], 3);
+  EXPECT_EQ(p.session.game.ShotOption[Side::Visitor][Ix(p.session.game.OnCourt[Side::Visitor][1])], 3);
   Choose(Find<QComboBox>(window, "OpenList_1"), 4);  // "Ball"
   Choose(Find<QComboBox>(window, "TiredList_1"), 30);
   ExpectResultsShown(window);
@@ -144,8 +144,8 @@ TEST_F(PlayAnalysisWindowTest, ChoicesInTheListsAreAnalysed) {
         QEvent::MouseButtonPress);
   Mouse(defenders->viewport(), defenders->visualItemRect(defenders->item(2)).center(),
         QEvent::MouseButtonRelease);
-  EXPECT_EQ(p.session.game.DefenseMatchups[2][1], 3);
-  EXPECT_EQ(p.session.game.DefenseMatchups[2][3], 1);
+  EXPECT_EQ(p.session.game.DefenseMatchups[Side::Home][1], 3);
+  EXPECT_EQ(p.session.game.DefenseMatchups[Side::Home][3], 1);
   EXPECT_TRUE(defenders->item(0)->text().startsWith('*'));
   window.reject();
 }
@@ -169,7 +169,7 @@ TEST_F(PlayAnalysisWindowTest, LeavingPutsTheGameStateBack) {
     EXPECT_EQ(p.session.possession.WhatIfMode, 0) << byExit;
     EXPECT_FALSE(p.session.possession.NeutralCourt) << byExit;
     EXPECT_FALSE(p.session.possession.PlayAnalysisShown);
-    EXPECT_EQ(p.session.game.Score[1], 88);
+    EXPECT_EQ(p.session.game.Score[Side::Visitor], 88);
     EXPECT_EQ(p.session.game.Period, 4);
     EXPECT_EQ(p.session.flags.GameType, GameType::Exhibition);
     EXPECT_EQ(p.teamSlots.SlotTeam, slotTeams);

@@ -129,8 +129,8 @@ TEST_F(AutoPlayTest, AUserCoachedGameGoesThroughTheSetUpAndTheGameScreenAndEndsT
       shown.push_back("game screen");
       GameState& g = q.session.game;
       EXPECT_EQ(g.CurrentGame, 2);
-      EXPECT_EQ(g.Controllers[1], Controller::Human);
-      EXPECT_EQ(g.Controllers[2], Controller::Computer);
+      EXPECT_EQ(g.Controllers[Side::Visitor], Controller::Human);
+      EXPECT_EQ(g.Controllers[Side::Home], Controller::Computer);
       EXPECT_EQ(q.gameStart.GameScreenShown, 1);
       EXPECT_EQ(q.teamSlots.SlotTeam[1], 3);
       EXPECT_FALSE(g.GameOver);

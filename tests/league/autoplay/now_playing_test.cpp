@@ -144,8 +144,8 @@ TEST_F(KeyPlayTest, InABlowoutAnInjuryDoesNotHoldButTheEndOfTheGameDoes) {
   g.Period = 4;
   g.GameClock = 50;
   g.PlayTimeUsed = 50;
-  g.Score[1] = 120;
-  g.Score[2] = 80;
+  g.Score[Side::Visitor] = 120;
+  g.Score[Side::Home] = 80;
   const KeyPlayCheck k = check();
   EXPECT_TRUE(k.Hold);
   EXPECT_FALSE(k.GameEnded);  // the period has not ended on this play yet
@@ -157,8 +157,8 @@ TEST_F(KeyPlayTest, TheEndOfTheGameIsKnownByTheLeaguesPeriodsNotByAFixedFourth) 
   RulesRecord& r = p.league.LeagueRules;
   r.PauseEndOfPeriod = 1;
   GameState& g = p.session.game;
-  g.Score[1] = 50;
-  g.Score[2] = 48;
+  g.Score[Side::Visitor] = 50;
+  g.Score[Side::Home] = 48;
   p.session.narration.PeriodEnded = 1;
   g.Period = 3;
   KeyPlayCheck k = check();
@@ -196,7 +196,7 @@ TEST_F(KeyPlayTest, AfterFinishNothingHoldsButTheFrameIsStillRefreshed) {
   finish = 1;
   next = 1;
   rebound(10);
-  p.session.game.Score[1] = 33;
+  p.session.game.Score[Side::Visitor] = 33;
   KeyPlayCheck k = check();
   EXPECT_FALSE(k.Hold);
   ASSERT_TRUE(k.Frame.has_value());
@@ -207,7 +207,7 @@ TEST_F(KeyPlayTest, AfterFinishNothingHoldsButTheFrameIsStillRefreshed) {
   g.GameOver = true;
   g.Period = 4;
   g.GameClock = 0;
-  g.Score[2] = 30;
+  g.Score[Side::Home] = 30;
   k = check();
   EXPECT_FALSE(k.Hold);
   EXPECT_TRUE(k.Frame.has_value());
@@ -219,7 +219,7 @@ TEST_F(KeyPlayTest, TheCloseGameHoldOfTheLastPeriodIsTakenOnce) {
   r.PauseLastPeriodScore = 0;
   GameState& g = p.session.game;
   g.Period = 4;
-  g.Score[1] = g.Score[2] = 90;
+  g.Score[Side::Visitor] = g.Score[Side::Home] = 90;
   g.GameClock = 1800;  // 3:00
   EXPECT_FALSE(check().Hold);
   g.GameClock = 1790;
@@ -274,7 +274,7 @@ TEST_F(KeyPlayTest, AHoldWithoutPauseTimeWaitsForAButton) {
 
 TEST_F(KeyPlayTest, TheFrameShowsNamesScoresPeriodAndPossession) {
   GameState& g = p.session.game;
-  g.Score[1] = 87;
+  g.Score[Side::Visitor] = 87;
   g.OffenseSide = 2;
   KeyPlayCheck k = check();
   ASSERT_TRUE(k.Frame.has_value());

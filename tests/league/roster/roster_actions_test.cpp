@@ -164,12 +164,12 @@ TEST_F(RosterActionsTest, CopyPlayerNeedsAnEmptyRosterEntry) {
 
 TEST_F(RosterActionsTest, MakingAStarterInactiveBeforeTheTipTakesHimOffTheCourt) {
   p.session.flags.GameInProgress = true;
-  p.session.game.OnCourt[1][2] = 3;
+  p.session.game.OnCourt[Side::Visitor][2] = 3;
   p.roster.SelectedPlayer = 3;
   ASSERT_TRUE(ZQROSTER::ActiveInactiveMenu_Click(p));
   EXPECT_EQ(+p.teamSlots.Player(1, 3).Availability, 99);
   EXPECT_EQ(p.teamSlots.PlayerInactive[1][3], 1);
-  EXPECT_EQ(p.session.game.OnCourt[1][2], 0);
+  EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][2], 0);
   EXPECT_FALSE(ZQROSTER::ActiveInactiveMenu_Click(p));
   EXPECT_EQ(prompts->shown.back().text, "You must highlight a player!");
   p.roster.SelectedPlayer = 3;

@@ -66,11 +66,11 @@ TEST_F(RosterGridTest, StatusRulesEachLaterOneWins) {
   EXPECT_EQ(Status(1), "NA");
   pl.Availability = 99;
   EXPECT_EQ(Status(1), "IA");
-  p.session.possession.InjuredInGame[1][1] = 1;
+  p.session.possession.InjuredInGame[Side::Visitor][1] = 1;
   EXPECT_EQ(Status(1), "Inj");
   pl.SuspensionGames = 3;
   EXPECT_EQ(Status(1), "Susp-3");
-  p.session.possession.EjectedInGame[1][1] = 1;
+  p.session.possession.EjectedInGame[Side::Visitor][1] = 1;
   EXPECT_EQ(Status(1), "Susp");
   pl.InjuryReturnMonth = 5;
   pl.InjuryReturnDay = 15;
@@ -483,7 +483,7 @@ TEST_F(RosterGridTest, TheStatusViewsDatesSortAsNumbersAndShowAsText) {
   EXPECT_EQ(grid.Cells[2][9], "2.5");
   EXPECT_EQ(grid.ColWidths[10], 0);
   p.session.flags.GameInProgress = true;
-  p.session.game.Energy[1][1] = 100;
+  p.session.game.Energy[Side::Visitor][1] = 100;
   grid = Fill(10, "Status");
   EXPECT_EQ(grid.ColWidths[10], 500);
   EXPECT_EQ(grid.Cells[2][10], "100%");

@@ -148,15 +148,15 @@ TEST_F(RosterWindowTest, ARowClickSelectsItsPlayerAndATabClickIsStored) {
 // The activation clears the game's injury marks outside a game only, and opens the stored tab (the
 // first one, stored, when it is past the last).
 TEST_F(RosterWindowTest, TheActivationKeepsInjuriesOfAGameAndOpensTheStoredTab) {
-  p.session.possession.InjuredInGame[1][3] = 1;
+  p.session.possession.InjuredInGame[Side::Visitor][3] = 1;
   p.settings.QXsetup.RosterTab = 12;
   EXPECT_EQ(ZQROSTER::Form_Activate(p), 12);
-  EXPECT_EQ(p.session.possession.InjuredInGame[1][3], 1);
+  EXPECT_EQ(p.session.possession.InjuredInGame[Side::Visitor][3], 1);
   p.session.flags.GameInProgress = false;
   p.settings.QXsetup.RosterTab = 13;
   EXPECT_EQ(ZQROSTER::Form_Activate(p), 0);
   EXPECT_EQ(p.settings.QXsetup.RosterTab, 0);
-  EXPECT_EQ(p.session.possession.InjuredInGame[1][3], 0);
+  EXPECT_EQ(p.session.possession.InjuredInGame[Side::Visitor][3], 0);
 }
 
 // The check boxes and the encyclopedia list store their choice in the settings file.

@@ -111,8 +111,8 @@ TEST_F(GameDoneWindowTest, ALeagueGamePlayedToItsEndShowsTheWindowWhoseViewBoxSh
   screen->whileShown = [&](ui::ZQGAMEDONE& window) {
     EXPECT_EQ(window.windowTitle(), "Game Finished");
     EXPECT_TRUE(p.session.postgame.GameDoneShown);
-    teamCaption = window.TeamLabel[1]->text();
-    points = window.PointsLabel[2]->text();
+    teamCaption = window.TeamLabel[Side::Visitor]->text();
+    points = window.PointsLabel[Side::Home]->text();
     EXPECT_TRUE(window.EmailFrame->isEnabled());
     EXPECT_TRUE(window.MVPLabel->text().startsWith("Game MVP\n\n"));
     window.Command2->click();
@@ -129,7 +129,7 @@ TEST_F(GameDoneWindowTest, ALeagueGamePlayedToItsEndShowsTheWindowWhoseViewBoxSh
   EXPECT_TRUE(p.session.game.PostGameDone);
   EXPECT_FALSE(p.session.postgame.GameDoneShown);  // cleared once the window closed
   EXPECT_EQ(teamCaption.toStdString(), " " + teamOf(1).City.rtrimmed());
-  EXPECT_EQ(points.trimmed().toInt(), p.session.game.Score[2]);
+  EXPECT_EQ(points.trimmed().toInt(), p.session.game.Score[Side::Home]);
   EXPECT_GT(colours, 2);
   // View Box asked the router for the viewer with the game's box score.
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"viewer BOX", "wheel"}));

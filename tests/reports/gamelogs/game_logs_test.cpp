@@ -58,8 +58,8 @@ class GameLogsTest : public fixture_league::FixtureLeagueTest {
       p.session.game.PlayingTime[l.side][Ix(l.place)] = 18000;
       score[l.side] += 2 * l.fgm + l.tpm + l.ftm;
     }
-    p.session.game.Score[1] = static_cast<std::int16_t>(score[1]);
-    p.session.game.Score[2] = static_cast<std::int16_t>(score[2]);
+    p.session.game.Score[Side::Visitor] = static_cast<std::int16_t>(score[1]);
+    p.session.game.Score[Side::Home] = static_cast<std::int16_t>(score[2]);
     p.session.possession.BoxFileName = file;
     ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
     Result(file, month, day, score[1], score[2], 1, 2);

@@ -69,8 +69,8 @@ class BoxPageTest : public FixtureLeagueTest {
     Set(1, {5, 125, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     Set(1, {6, 726, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 6});
     for (int place = 1; place <= 5; ++place) Set(2, {place, 28800, 4, 8, 0, 1, 1, 2, 0, 5, 3, 1, 2, 0, 1});
-    p.session.game.Score[1] = 110;
-    p.session.game.Score[2] = 90;
+    p.session.game.Score[Side::Visitor] = 110;
+    p.session.game.Score[Side::Home] = 90;
     p.session.flow.PeriodPlayingTime[1][1][1] = 726;
     p.session.booking.PointsByCourtSlot[1][1][1] = 9;
   }
@@ -311,8 +311,8 @@ TEST_F(BoxPageTest, PlayingTimeAndByQuarterShowTheRecordOfABoxReadForItsFigures)
   EXPECT_EQ(page.BoxLabel[Ix(row + 1)].caption, "1:13 ") << "726 tenths";
   // Another game's figures in memory: the record shown still draws its own.
   p.reports.BoxFiguresFromRecord = 1;
-  p.session.game.PlayingTime[1][6] = 99999;
-  p.session.game.PeriodScores[1][1] = 0;
+  p.session.game.PlayingTime[Side::Visitor][6] = 99999;
+  p.session.game.PeriodScores[Side::Visitor][1] = 0;
   Draw(7);
   EXPECT_EQ(page.BoxLabel[Ix(IndexOf(" " + page.BoxPlayerNames[1][6]) + 1)].caption, "1:13 ");
   Draw(6);
@@ -389,8 +389,8 @@ class BoxFilmTest : public BoxPageTest {
 TEST_F(BoxFilmTest, TheFilmOfTheGameShownIsFoundByItsDateTeamsAndScoreAndListedPlayByPlay) {
   teamOf(1).City = "Lakeside";
   teamOf(2).City = "Harbor City";
-  p.session.game.Score[1] = 101;
-  p.session.game.Score[2] = 99;
+  p.session.game.Score[Side::Visitor] = 101;
+  p.session.game.Score[Side::Home] = 99;
   WriteAndLoad();
   EXPECT_EQ(ZQSTATREPORT::ShownGameFilmName(p), "0307 Nov 7 Lakeside 101 Harbor City 99.flm");
 

@@ -98,7 +98,7 @@ TEST_F(TeamBoxTest, ADoubleClickedPlayedGameShowsItsBoxAndLeavesTheGameAsItWas) 
     windows.calls.clear();
     p.session.flags.GameInProgress = inProgress;
     p.session.game.CurrentGame = 7;
-    p.session.game.Score[1] = 44;
+    p.session.game.Score[Side::Visitor] = 44;
     p.session.possession.BoxFileName = "Resume.ZAZ";
     p.session.box.BoxScores.TextLineCount = 7;
     p.session.log.ScoringPlayCount = 9;
@@ -113,7 +113,7 @@ TEST_F(TeamBoxTest, ADoubleClickedPlayedGameShowsItsBoxAndLeavesTheGameAsItWas) 
               lines.end());
     EXPECT_EQ(p.session.flags.GameInProgress, inProgress);
     EXPECT_EQ(p.session.game.CurrentGame, 7);
-    EXPECT_EQ(p.session.game.Score[1], 44);
+    EXPECT_EQ(p.session.game.Score[Side::Visitor], 44);
     EXPECT_EQ(p.session.possession.BoxFileName, "Resume.ZAZ");
     EXPECT_EQ(p.session.box.BoxScores.TextLineCount, 7);
     EXPECT_EQ(p.session.log.ScoringPlayCount, 9);

@@ -140,7 +140,7 @@ TEST_F(TeamStatGridTest, TheStatusTabShowsDatesAndTheGameValuesDuringAGame) {
   p.session.flags.GameInProgress = true;
   w.SSTab1_Click(kStatus);
   p.teamSlots.MinutesTarget[1][1] = 150;
-  p.session.game.Energy[1][1] = 87;
+  p.session.game.Energy[Side::Visitor][1] = 87;
   w.SSTab1_Click(kStatus);
   ASSERT_EQ(grid().Cols(), 9);
   EXPECT_EQ(grid().At(0, 6), "Play");

@@ -53,8 +53,8 @@ class BoxPageViewTest : public fixture_league::FixtureLeagueTest {
         p.session.game.PlayingTime[side][Ix(place)] = 28800;
       }
     }
-    p.session.game.Score[1] = 60;
-    p.session.game.Score[2] = 55;
+    p.session.game.Score[Side::Visitor] = 60;
+    p.session.game.Score[Side::Home] = 55;
     p.session.possession.BoxFileName = "TempBox";
     ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
     p.shell.ReportType = "BOXSCORE";

@@ -490,9 +490,10 @@ TEST_F(ZqAutoPlayTest, JoinHandsTheHeldGameToTheGameScreenWithBothSidesCoachedBy
     if (screen == nullptr || !screen->isVisible()) return;
     const GameState& g = p.session.game;
     if (screens++ == 0) {
-      humans = g.Controllers[1] == Controller::Human && g.Controllers[2] == Controller::Human;
+      humans =
+          g.Controllers[Side::Visitor] == Controller::Human && g.Controllers[Side::Home] == Controller::Human;
       fast = g.FastMode == 1;
-      screenPoints = g.Score[1] + g.Score[2];
+      screenPoints = g.Score[Side::Visitor] + g.Score[Side::Home];
       screenPeriod = g.Period;
       const ScheduleGameRecord& e = p.league.Schedule[1];
       flags = e.Coaches[1].str() + e.Coaches[2].str();
@@ -512,7 +513,7 @@ TEST_F(ZqAutoPlayTest, JoinHandsTheHeldGameToTheGameScreenWithBothSidesCoachedBy
       window->ContinueCommand->click();  // a game that was not joined plays on
       return;
     }
-    heldPoints = p.session.game.Score[1] + p.session.game.Score[2];
+    heldPoints = p.session.game.Score[Side::Visitor] + p.session.game.Score[Side::Home];
     ASSERT_TRUE(window->JoinGameCommand->isEnabled());
     EXPECT_EQ(testsupport::ClickAt(*window, window->JoinGameCommand), window->JoinGameCommand);
   });
