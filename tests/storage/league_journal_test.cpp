@@ -135,8 +135,10 @@ class UnfinishedLeague : public LeagueJournal {
     ASSERT_TRUE(hasJournal());
   }
   void TearDown() override {
+    // A test that opens the league twice keeps a second copy, "-2" behind the first one's name.
     std::error_code ec;
     std::filesystem::remove_all(copy(), ec);
+    for (int n = 2; n <= 3; ++n) std::filesystem::remove_all(copy() + "-" + std::to_string(n), ec);
     LeagueJournal::TearDown();
   }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
