@@ -108,11 +108,12 @@ void ChargePersonalFoul(Program& p, Side side, int player) {
 
 void BookRebound(Program& p) {
   GameState& g = p.session.game;
-  if (g.Rebounder < 1 || g.Rebounder > 30 || g.ReboundSide < 1 || g.ReboundSide > 2) return;
-  StatLine& line = GameLine(p, g.ReboundSide, g.Rebounder);
+  if (g.Rebounder < 1 || g.Rebounder > 30 || !g.ReboundSide) return;
+  const Side side = *g.ReboundSide;
+  StatLine& line = GameLine(p, side, g.Rebounder);
   ++line.Rebounds;
-  if (g.ReboundSide == g.OffenseSide) ++line.OffensiveRebounds;
-  ++p.session.booking.PeriodRebounds[g.ReboundSide][g.Rebounder];
+  if (side == g.OffenseSide) ++line.OffensiveRebounds;
+  ++p.session.booking.PeriodRebounds[side][g.Rebounder];
   ZQPLAYBYPLAY::BuildReboundsMilestoneLine(p);
 }
 

@@ -65,8 +65,8 @@ void BuildPointsMilestoneLine(Program& p) {
 }
 
 void BuildReboundsMilestoneLine(Program& p) {
-  // A rebound that no side took (99 or 0) has no milestone.
-  if (const std::optional<Side> side = SideFromNumber(p.session.game.ReboundSide))
+  // A rebound that no side took has no milestone.
+  if (const std::optional<Side> side = p.session.game.ReboundSide)
     CountMilestone(p, p.session.game.Rebounder, *side, true);
 }
 

@@ -190,7 +190,7 @@ double RebounderWeight(Program& p, int S, int j, int player) {
   if (j == 5) w *= 1.2;
   if (g.OffenseCall == OffenseCall::Fastbreak) {
     const auto& marks = offense ? p.session.coach.FastbreakOffense : p.session.coach.FastbreakDefense;
-    if (marks[Ix(S)][Ix(player)] == 0) w = 0;
+    if (marks[S][player] == 0) w = 0;
   }
   if (r.BaseYear >= 1950 && r.BaseYear <= 2050) {
     const float reb2005 = p.era.EraPro(2005).Reb, rebSeason = p.era.EraPro(r.BaseYear).Reb;
@@ -246,13 +246,15 @@ void FindRebounder(Program& p) {
   CoachState& c = p.session.coach;
   if (p.session.booking.BasketInterference == 1) {
     g.Rebounder = 0;
-    g.ReboundSide = 99;
+    g.ReboundSide = std::nullopt;
+    g.NoReboundFollows = true;
     g.PlayResult = PlayResult::OffenseBasketInterference;
     return;
   }
   if (p.session.booking.ShotStuck == 1) {
     g.Rebounder = 0;
-    g.ReboundSide = 99;
+    g.ReboundSide = std::nullopt;
+    g.NoReboundFollows = true;
     g.PlayResult = PlayResult::ShotStuck;
     c.ReboundAnimationCode = 103;
     return;
@@ -264,21 +266,22 @@ void FindRebounder(Program& p) {
     c.OutletPasser = 0;
     double Off = 0, Def = 0;
     SideValues(p, Off, Def);
-    g.ReboundSide = SideNumber(g.DefenseSide);
-    if (Roll(p, numtext::CLng(Off + Def)) <= Off) g.ReboundSide = SideNumber(g.OffenseSide);
-    if (p.session.narration.AirBall == 1 && g.ShotClock < 20) g.ReboundSide = SideNumber(g.DefenseSide);
+    Side S = g.DefenseSide;
+    if (Roll(p, numtext::CLng(Off + Def)) <= Off) S = g.OffenseSide;
+    if (p.session.narration.AirBall == 1 && g.ShotClock < 20) S = g.DefenseSide;
+    g.ReboundSide = S;
+    g.NoReboundFollows = false;
 
     c.TeamRebound = 0;
     const int T = TeamReboundChance(p);
     if (Roll(p, 1000) <= T) {
       c.TeamRebound = 1;
-      g.ReboundSide = SideNumber(p.session.possession.ShotBlocked ? g.OffenseSide : g.DefenseSide);
+      g.ReboundSide = p.session.possession.ShotBlocked ? g.OffenseSide : g.DefenseSide;
       g.Rebounder = 0;
       c.ReboundAnimationCode = p.session.narration.AirBall == 1 ? 101 : 102;
       return;
     }
 
-    const int S = g.ReboundSide;
     g.Rebounder = coach::OnCourt(p, S, HighestOccupied(p, S));
     c.SlotWeightSums.fill(0);
     for (int j = 1; j <= 5; ++j) {
@@ -310,7 +313,7 @@ void FindRebounder(Program& p) {
     if (S == g.OffenseSide) SetOffensiveReboundState(p);
     if (g.Situation == Situation::Fastbreak && attempt < kRetryBound) {
       const auto& marks = S == g.OffenseSide ? c.FastbreakOffense : c.FastbreakDefense;
-      if (marks[Ix(S)][Ix(g.Rebounder)] == 0) continue;
+      if (marks[S][g.Rebounder] == 0) continue;
     }
     coach::CompleteSurname(p, c.RebounderName);
     return;

@@ -405,8 +405,9 @@ void OpenStep(Program& p) {
   g.Stealer = 0;
   g.ShotBlocker = 0;
   g.Fouler = 0;
-  g.FoulerSide = 0;
-  g.ReboundSide = 0;
+  g.FoulerSide = std::nullopt;
+  g.ReboundSide = std::nullopt;
+  g.NoReboundFollows = false;
   g.Rebounder = 0;
   g.Assister = 0;
   s.OpponentPlan = teamValues.OpponentPlan;

@@ -438,7 +438,7 @@ void RunPlay(Program& p) {
   s.PlayEventTitle.clear();
   g.FoulAwayFromBall = 0;
   g.Fouler = 0;
-  g.FoulerSide = 0;
+  g.FoulerSide = std::nullopt;
   g.Assister = 0;
   g.Rebounder = 0;
   s.InjurySide = 0;

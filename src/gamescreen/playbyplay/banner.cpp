@@ -70,11 +70,11 @@ void BuildResultBanner(Program& p, const PbpScreen& screen) {
     pbp.BannerCaption = " ILLEGAL DEFENSE - " + TeamWord(p, g.DefenseSide) + " ";
     sideColours(g.DefenseSide);
   }
-  if (ChargedFoul(r) && IsSide(g.FoulerSide) && IsPlayer(g.Fouler)) {
-    const int fouls =
-        s.PersonalFouls[static_cast<std::size_t>(g.FoulerSide)][static_cast<std::size_t>(g.Fouler)];
-    pbp.BannerCaption = " FOUL - " + NameWord(p, g.FoulerSide, g.Fouler) + "(" + numtext::CStr(fouls) + ") ";
-    sideColours(g.FoulerSide);
+  if (ChargedFoul(r) && g.FoulerSide && IsPlayer(g.Fouler)) {
+    const Side fouler = *g.FoulerSide;
+    const int fouls = s.PersonalFouls[fouler][g.Fouler];
+    pbp.BannerCaption = " FOUL - " + NameWord(p, fouler, g.Fouler) + "(" + numtext::CStr(fouls) + ") ";
+    sideColours(fouler);
   }
   if ((s.InjuryOnPlay || r == PlayResult::ShakenUp) && IsSide(s.InjurySide) && IsPlayer(s.InjuredPlayer)) {
     pbp.BannerCaption = " INJURY - " + NameWord(p, s.InjurySide, s.InjuredPlayer) + " ";

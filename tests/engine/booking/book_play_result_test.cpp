@@ -135,7 +135,7 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
       }
     }
     g.Rebounder = 1 + static_cast<int>(p.rng.next() * 5);
-    g.ReboundSide = 1 + static_cast<int>(p.rng.next() * 2);
+    g.ReboundSide = p.rng.next() < 0.5f ? Side::Visitor : Side::Home;
     p.session.coach.TeamRebound = p.rng.next() < 0.1f ? 1 : 0;
     p.session.possession.ReboundState = 1;
     g.Fouler = g.OnCourt[g.DefenseSide][1 + static_cast<int>(p.rng.next() * 5)];

@@ -414,7 +414,7 @@ TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Foul1And1;
   p.session.game.Fouler = 4;
-  p.session.game.FoulerSide = 2;
+  p.session.game.FoulerSide = Side::Home;
   p.session.narration.FoulerName = "Quinn";
   p.teamSlots.Player(2, 4).Stats[kGameSet].PersonalFouls = 2;
   p.session.possession.PersonalFouls[Side::Home][0] = 4;
@@ -434,7 +434,7 @@ TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   Program& q = *qq;
   q.session.game.PlayResult = PlayResult::MissedFouled;
   q.session.game.Fouler = 4;
-  q.session.game.FoulerSide = 2;
+  q.session.game.FoulerSide = Side::Home;
   q.session.narration.FoulerName = "Quinn";
   q.teamSlots.Player(2, 4).Stats[kGameSet].PersonalFouls = 5;
   q.session.possession.PersonalFouls[Side::Home][0] = 5;
@@ -576,7 +576,7 @@ TEST(TipIn, AMadeTipIsBookedLikeAnyBasket) {
   p.session.booking.LeadingSide = 2;
   p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.Rebounder = 5;
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   p.session.possession.ReboundState = 1;
   pbp::NewLine(p, "Evans with the rebound");
   p.session.narration.ReboundLineIndex = 1;
@@ -606,7 +606,7 @@ TEST(TipIn, AMissedTipGivesTheDefenseItsRebound) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.Rebounder = 5;
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   p.session.possession.ReboundState = 1;
   pbp::NewLine(p, "Evans with the rebound");
   p.session.narration.ReboundLineIndex = 1;
@@ -636,7 +636,7 @@ TEST(EndOfPlay, FumbledReboundBecomesASteal) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.Rebounder = 4;
-  p.session.game.ReboundSide = 2;
+  p.session.game.ReboundSide = Side::Home;
   // Player 1 guards the ball handler's slot and is the only defender the stealer search can pick.
   p.session.coach.ActiveMatchups[Side::Visitor][3] = 1;
   p.rng.script({Roll(1, 50), Roll(40, 100)});
@@ -699,7 +699,7 @@ TEST(Flagrant, TheAwardOfANonEjectingFlagrantLeavesTheFoulerInTheGame) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Foul0;
   p.session.game.Fouler = 5;
-  p.session.game.FoulerSide = 2;
+  p.session.game.FoulerSide = Side::Home;
   p.session.narration.FoulerName = "Reed";
   p.session.booking.FlagrantLevel = 1;
   p.rng.script({testing_draws::Roll(1, 10), testing_draws::Roll(2, 2)});

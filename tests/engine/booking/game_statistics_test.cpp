@@ -165,7 +165,7 @@ TEST(Milestones, ReboundsAndAssists) {
   line.Assists = 10;
   line.FieldGoalsMade = 6;
   p.session.game.Rebounder = 5;
-  p.session.game.ReboundSide = 2;
+  p.session.game.ReboundSide = Side::Home;
   ZQPLAYBYPLAY::BuildReboundsMilestoneLine(p);
   EXPECT_EQ(p.session.booking.MilestoneLine, "12 Points, 10 Rebounds, 10 Assists");
   // Only while no milestone is set.

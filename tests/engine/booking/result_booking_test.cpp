@@ -125,7 +125,7 @@ TEST(MadeFieldGoal, AnAndOneCountsTheAssistOnCourtWithoutTheScorer) {
     p.session.game.ShotAssisted = true;
     p.session.game.Assister = 1;
     p.session.game.Fouler = 4;
-    p.session.game.FoulerSide = 2;
+    p.session.game.FoulerSide = Side::Home;
     booking::BookMadeFieldGoal(p);
     EXPECT_EQ(+Line(p, 1, 1).Assists, 1);
     EXPECT_EQ(p.session.booking.PeriodAssists[Side::Visitor][1], 1);
@@ -146,7 +146,7 @@ TEST(MadeFieldGoal, ABasketThatUsesThePeriodEndsTheBookingExceptAnAndOne) {
     Program& p = *pp;
     p.session.game.PlayResult = Result(result);
     p.session.game.PlayTimeUsed = p.session.game.GameClock;
-    p.session.game.FoulerSide = 2;
+    p.session.game.FoulerSide = Side::Home;
     p.session.game.Fouler = 1;
     p.rng.script({0.5f, 0.5f, 0.5f, 0.5f});
     const bool andOne = result[std::string(result).size() - 1] == 'F';
@@ -295,7 +295,7 @@ TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   ScriptFinder(p, arrange, ZQFINDTOOLS::FindRebounder, 0.5f);
   booking::BookMissedFreeThrow(p);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Rebound);
-  EXPECT_EQ(p.session.game.ReboundSide, 2);
+  EXPECT_EQ(p.session.game.ReboundSide, Side::Home);
   EXPECT_EQ(p.session.game.Rebounder, 4);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(+Line(p, 2, 4).Rebounds, 1);
@@ -322,7 +322,7 @@ TEST(Fouls, NonShootingFoulsAndFouledMisses) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.Fouler = 2;
-  p.session.game.FoulerSide = 2;
+  p.session.game.FoulerSide = Side::Home;
   p.session.game.ShotClock = 50;
   p.session.game.PlayResult = PlayResult::Foul0;
   EXPECT_EQ(booking::BookResult(p), Flow::Continue);
@@ -445,7 +445,7 @@ TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
   EXPECT_EQ(+line.ThreesAttempted, 8);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Rebound);
   EXPECT_EQ(p.session.game.Rebounder, 0);
-  EXPECT_EQ(p.session.game.ReboundSide, 2);
+  EXPECT_EQ(p.session.game.ReboundSide, Side::Home);
   EXPECT_EQ(p.session.booking.TeamRebounds[Side::Home], 1);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
@@ -487,7 +487,7 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   booking::BookMissedShot(p);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Foul2);
   EXPECT_EQ(p.session.game.Rebounder, 5);
-  EXPECT_EQ(p.session.game.ReboundSide, 1);
+  EXPECT_EQ(p.session.game.ReboundSide, Side::Visitor);
   EXPECT_EQ(p.session.game.Fouler, 5);
   EXPECT_EQ(+Line(p, 1, 5).Rebounds, 0);
   EXPECT_EQ(+Line(p, 1, 5).PersonalFouls, 1);

@@ -293,7 +293,7 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
 
     ZQFINDTOOLS::FindRebounder(p);
     f.add(static_cast<long long>(p.rng.draws()));
-    f.add(g.ReboundSide * 1000 + g.Rebounder);
+    f.add((g.NoReboundFollows ? 99 : SideNumberOrZero(g.ReboundSide)) * 1000 + g.Rebounder);
     f.add(p.session.coach.TeamRebound);
     f.add(p.session.coach.RebounderName);
     f.add(p.session.possession.ReboundState);

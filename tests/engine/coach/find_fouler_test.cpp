@@ -68,7 +68,7 @@ TEST_F(FindFoulerTest, WithEveryWeightZeroTheDefenderInSlotFiveIsCharged) {
   spots({305, 101, 102, 103, 104});
   g.CourtSpot[Side::Visitor][1] = 305;
   ZQFINDTOOLS::FindFouler(p);
-  EXPECT_EQ(g.FoulerSide, 2);
+  EXPECT_EQ(g.FoulerSide, Side::Home);
   EXPECT_EQ(o.FoulerSlot, 5);
   EXPECT_EQ(g.Fouler, 5);
   EXPECT_EQ(p.session.narration.FoulerName, "Ellery");

@@ -314,12 +314,14 @@ TEST_F(FindToolsTest, TheAssistWeightFollowsARealAssistRateChangedBetweenCalls) 
 TEST_F(FindToolsTest, InterferenceAndAStuckBallGiveNoRebound) {
   p.session.booking.BasketInterference = 1;
   ZQFINDTOOLS::FindRebounder(p);
-  EXPECT_EQ(g.ReboundSide, 99);
+  EXPECT_EQ(g.ReboundSide, std::nullopt);
+  EXPECT_TRUE(g.NoReboundFollows);
   EXPECT_EQ(g.PlayResult, PlayResult::OffenseBasketInterference);
   p.session.booking.BasketInterference = 0;
   p.session.booking.ShotStuck = 1;
   ZQFINDTOOLS::FindRebounder(p);
-  EXPECT_EQ(g.ReboundSide, 99);
+  EXPECT_EQ(g.ReboundSide, std::nullopt);
+  EXPECT_TRUE(g.NoReboundFollows);
   EXPECT_EQ(g.PlayResult, PlayResult::ShotStuck);
   EXPECT_EQ(p.session.coach.ReboundAnimationCode, 103);
 }
@@ -336,18 +338,16 @@ TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
     p.session.possession.ShotBlocked = true;
     p.session.narration.AirBall = 0;
     ZQFINDTOOLS::FindRebounder(p);
-    ASSERT_TRUE(g.ReboundSide == 1 || g.ReboundSide == 2);
+    ASSERT_TRUE(g.ReboundSide.has_value());
     if (p.session.coach.TeamRebound == 1) {
       ++teamAfterBlock;
-      EXPECT_EQ(g.ReboundSide, 1);
+      EXPECT_EQ(g.ReboundSide, Side::Visitor);
       EXPECT_EQ(g.Rebounder, 0);
       EXPECT_EQ(p.session.coach.ReboundAnimationCode, 102);
     } else {
-      EXPECT_EQ(g.OnCourt[static_cast<std::size_t>(g.ReboundSide)]
-                         [static_cast<std::size_t>(p.session.coach.RebounderSlot)],
-                g.Rebounder);
+      EXPECT_EQ(g.OnCourt[*g.ReboundSide][p.session.coach.RebounderSlot], g.Rebounder);
       EXPECT_EQ(p.session.log.CurrentEvent().Detail.trimmed().substr(0, 2), "R:");
-      if (g.ReboundSide == 2) {
+      if (g.ReboundSide == Side::Home) {
         EXPECT_EQ(p.session.coach.OutletPasser, g.Rebounder);
       }
     }
@@ -355,7 +355,7 @@ TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
     p.session.narration.AirBall = 1;
     g.ShotClock = 19;
     ZQFINDTOOLS::FindRebounder(p);
-    if (g.ReboundSide == 1) ++airBallToOffense;
+    if (g.ReboundSide == Side::Visitor) ++airBallToOffense;
     g.ShotClock = 240;
   }
   EXPECT_GT(teamAfterBlock, 0);
@@ -369,27 +369,27 @@ TEST_F(FindToolsTest, TheReboundingSideIsDrawnFromTheHomeAndCallFactors) {
   p.session.flow.CourtOffReboundTotal = {100, 100};
   p.session.flow.CourtDefReboundTotal = {100, 100};
   struct Case {
-    int offense;
+    Side offense;
     const char* call;
     int total, lastToOffense;
   };
   const Case cases[] = {
-      {2, "PASS", 203, 106},   // 106.09 against 97
-      {2, "DRIVE", 244, 147},  // 147.47 against 97
-      {2, "SHOOT1", 152, 55},  // 55.17 against 97
-      {1, "PASS", 203, 99},    // 99.91 against 103
-      {1, "DRIVE", 242, 138},  // 138.87 against 103
+      {Side::Home, "PASS", 203, 106},      // 106.09 against 97
+      {Side::Home, "DRIVE", 244, 147},     // 147.47 against 97
+      {Side::Home, "SHOOT1", 152, 55},     // 55.17 against 97
+      {Side::Visitor, "PASS", 203, 99},    // 99.91 against 103
+      {Side::Visitor, "DRIVE", 242, 138},  // 138.87 against 103
   };
   for (const Case& c : cases) {
     g.OffenseSide = c.offense;
-    g.DefenseSide = 3 - c.offense;
+    g.DefenseSide = Opposite(c.offense);
     g.OffenseCall = Call(c.call);
     for (int r : {c.lastToOffense, c.lastToOffense + 1}) {
       p.session.log.AppendEvent();
       ScriptReboundOpening(Roll(r, c.total), 1000);
       ZQFINDTOOLS::FindRebounder(p);
       EXPECT_EQ(p.session.coach.TeamRebound, 0);
-      EXPECT_EQ(g.ReboundSide, r == c.lastToOffense ? c.offense : 3 - c.offense) << c.call << " " << r;
+      EXPECT_EQ(g.ReboundSide, r == c.lastToOffense ? c.offense : Opposite(c.offense)) << c.call << " " << r;
     }
   }
   // An air ball with under two seconds on the shot clock goes to the defense whatever the roll.
@@ -413,19 +413,21 @@ TEST_F(FindToolsTest, TheTeamReboundChanceFollowsTheCallAndTheMiss) {
     const char* call;
     Situation situation;
     bool blocked;
-    int airBall, chance, side, code;
+    int airBall, chance;
+    Side side;
+    int code;
   };
   const Case cases[] = {
-      {"PASS", Situation::Offense, false, 0, 57, 2, 102},            // 56.55
-      {"DRIVE", Situation::Offense, false, 0, 1, 2, 102},            // 8.7 -> 9, x 0.1 = 0.9
-      {"INSIDE", Situation::Offense, false, 0, 14, 2, 102},          // 34.8 -> 35, x 0.4
-      {"FASTBREAK", Situation::Offense, false, 0, 35, 2, 102},       // 34.8
-      {"OUTSIDE", Situation::Offense, false, 0, 79, 2, 102},         // 60.9 -> 61, x 1.3 = 79.3
-      {"THREE", Situation::Offense, false, 0, 101, 2, 102},          // 78.3 -> 78, x 1.3 = 101.4
-      {"PASS", Situation::Offense, true, 0, 174, 1, 102},            // after a block the offense keeps it
-      {"PASS", Situation::Offense, false, 1, 696, 2, 101},           // air ball
-      {"SHOOT1", Situation::FreeThrowShoot, false, 0, 17, 2, 102},   // 17.4
-      {"SHOOT1", Situation::FreeThrowShoot, false, 1, 870, 2, 101},  // air ball on a free throw
+      {"PASS", Situation::Offense, false, 0, 57, Side::Home, 102},       // 56.55
+      {"DRIVE", Situation::Offense, false, 0, 1, Side::Home, 102},       // 8.7 -> 9, x 0.1 = 0.9
+      {"INSIDE", Situation::Offense, false, 0, 14, Side::Home, 102},     // 34.8 -> 35, x 0.4
+      {"FASTBREAK", Situation::Offense, false, 0, 35, Side::Home, 102},  // 34.8
+      {"OUTSIDE", Situation::Offense, false, 0, 79, Side::Home, 102},    // 60.9 -> 61, x 1.3 = 79.3
+      {"THREE", Situation::Offense, false, 0, 101, Side::Home, 102},     // 78.3 -> 78, x 1.3 = 101.4
+      {"PASS", Situation::Offense, true, 0, 174, Side::Visitor, 102},    // after a block the offense keeps it
+      {"PASS", Situation::Offense, false, 1, 696, Side::Home, 101},      // air ball
+      {"SHOOT1", Situation::FreeThrowShoot, false, 0, 17, Side::Home, 102},   // 17.4
+      {"SHOOT1", Situation::FreeThrowShoot, false, 1, 870, Side::Home, 101},  // air ball on a free throw
   };
   for (const Case& c : cases) {
     g.OffenseCall = Call(c.call);
@@ -540,7 +542,7 @@ TEST_F(FindToolsTest, FastBreakRedrawsEndEvenWhenNobodyCanBeCredited) {
   p.session.flow.CourtDefReboundTotal = {50, 50};
   p.session.log.AppendEvent();
   ZQFINDTOOLS::FindRebounder(p);
-  EXPECT_TRUE(g.ReboundSide == 1 || g.ReboundSide == 2);
+  EXPECT_TRUE(g.ReboundSide.has_value());
 }
 
 }  // namespace
@@ -561,7 +563,8 @@ TEST_F(FindToolsTest, TheBlockerTheNarrationSwattedGetsNoDefensiveRebound) {
     for (int i = 0; i < 300; ++i) {
       p.session.log.AppendEvent();
       ZQFINDTOOLS::FindRebounder(p);
-      if (g.ReboundSide == 2 && p.session.coach.TeamRebound == 0 && g.Rebounder == 5) ++blockerRebounds;
+      if (g.ReboundSide == Side::Home && p.session.coach.TeamRebound == 0 && g.Rebounder == 5)
+        ++blockerRebounds;
     }
     if (swatted == 1) {
       EXPECT_EQ(blockerRebounds, 0);

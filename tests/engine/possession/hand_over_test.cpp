@@ -225,7 +225,7 @@ TEST_F(StealTest, AFastStealerRunsABreakaway) {
 }
 
 TEST_F(HandOverTest, ReboundsOfEachSide) {
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   p.session.game.Rebounder = 4;
   handOver("REB");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::OffensiveRebound);
@@ -245,7 +245,7 @@ TEST_F(HandOverTest, ReboundsOfEachSide) {
   EXPECT_EQ(p.session.game.ShotClock, 50);
 
   p.session.possession.ShotBlocked = false;
-  p.session.game.ReboundSide = 2;
+  p.session.game.ReboundSide = Side::Home;
   p.session.game.Situation = Situation::FreeThrowShoot;
   script({{2, 3}, {600, 1200}, {5, 10}, {5, 10}, {600, 1200}, {1, 100}});
   handOver("REB", "SHOOT1");
@@ -254,7 +254,7 @@ TEST_F(HandOverTest, ReboundsOfEachSide) {
   EXPECT_EQ(p.session.possession.AfterDefensiveRebound, 1);
 
   p.session.coach.TeamRebound = 1;  // as the rebound finder leaves a team rebound
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   handOver("REB");
   expectNext(1, Situation::DeadBallDefense, "", 240, 4);
 }
@@ -287,7 +287,7 @@ TEST_F(HandOverTest, TheCoachsCrashingOfTheBoardsMovesTheFastBreakOdds) {
     ZQCOACH::SetComputerStrategy(p);
     ASSERT_EQ(p.rng.scriptedLeft(), 0u);
     p.session.game.Pace[Side::Home] = 2;
-    p.session.game.ReboundSide = 2;
+    p.session.game.ReboundSide = Side::Home;
     p.session.game.Rebounder = 3;
     script({{2, 3}, {600, 1200}, {5, 10}, {5, 10}, {600, 1200}, {c.roll, 100}});
     handOver("REB");
@@ -349,7 +349,7 @@ TEST_F(SubstitutionMomentTest, TheCheckRunsAtDeadBallsAndFoulCallsButNotAfterABa
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::DeadGoaltending);
   EXPECT_EQ(draws() - before, 1u);
   // A rebound that goes out of bounds gives the ball to a side without a rebounder: a dead ball.
-  p.session.game.ReboundSide = 2;
+  p.session.game.ReboundSide = Side::Home;
   p.session.coach.TeamRebound = 1;  // as the rebound finder leaves a team rebound
   EXPECT_EQ(drawsOf("REB"), 1u);
   EXPECT_EQ(p.session.game.Situation, Situation::DeadBallDefense);

@@ -152,7 +152,7 @@ TEST(BannerTest, AFoulNamesThePlayerWithHisFoulsInHisSidesColours) {
   Program p;
   Screen screen;
   p.session.game.PlayResult = PlayResult::Foul2;
-  p.session.game.FoulerSide = 2;
+  p.session.game.FoulerSide = Side::Home;
   p.session.game.Fouler = 4;
   p.teamSlots.Player(2, 4).LastName.set("Smith");
   p.session.possession.PersonalFouls[Side::Home][4] = 3;
