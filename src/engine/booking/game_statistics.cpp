@@ -23,13 +23,13 @@ void BookPoints(Program& p, int points) {
   const Side off = g.OffenseSide;
   const Side def = g.DefenseSide;
   // The side that led last before this basket; a tie keeps it.
-  if (g.Score[Side::Visitor] > g.Score[Side::Home]) b.LeadingSide = 1;
-  if (g.Score[Side::Home] > g.Score[Side::Visitor]) b.LeadingSide = 2;
+  if (g.Score[Side::Visitor] > g.Score[Side::Home]) b.LeadingSide = Side::Visitor;
+  if (g.Score[Side::Home] > g.Score[Side::Visitor]) b.LeadingSide = Side::Home;
   g.Score[off] = static_cast<std::int16_t>(g.Score[off] + points);
   if (b.RunSide == off) {
     b.RunPoints = static_cast<std::int16_t>(b.RunPoints + points);
   } else {
-    b.RunSide = static_cast<std::int16_t>(off);
+    b.RunSide = off;
     b.RunPoints = static_cast<std::int16_t>(points);
   }
   if (g.Score[off] > g.Score[def] && b.LeadingSide != off && g.Score[def] != 0) ++b.LeadChanges;

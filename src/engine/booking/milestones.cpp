@@ -31,7 +31,7 @@ void CountMilestone(Program& p, int player, Side side, bool rebounds) {
 
 std::string& SetMilestone(Program& p, int player, Side side) {
   p.session.booking.MilestonePlayer = static_cast<std::int16_t>(player);
-  p.session.booking.MilestoneSide = static_cast<std::int16_t>(side);
+  p.session.booking.MilestoneSide = side;
   p.session.booking.MilestoneLine.clear();
   return p.session.booking.MilestoneLine;
 }

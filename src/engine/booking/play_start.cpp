@@ -194,7 +194,7 @@ void ResetPlayFlags(Program& p) {
   n.WideOpenPass = 0;
   n.ExtraBallMovementTold = 0;
   p.session.booking.MilestonePlayer = 0;
-  p.session.booking.MilestoneSide = 0;
+  p.session.booking.MilestoneSide = std::nullopt;
   p.session.booking.MilestoneLine.clear();
 }
 

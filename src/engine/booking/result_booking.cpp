@@ -318,7 +318,7 @@ namespace {
 // it after a technical, the shooting side after a fight.
 void TechnicalPossession(Program& p) {
   GameState& g = p.session.game;
-  const std::optional<Side> side = SideFromNumber(p.session.possession.TechnicalPossessionSide);
+  const std::optional<Side> side = p.session.possession.TechnicalPossessionSide;
   pbp::NewLine(p, (side ? p.session.narration.SideName[*side] : ""), " will get the ball");
   g.Situation = Situation::Offense;
   g.OffenseCall = OffenseCall::None;

@@ -230,7 +230,8 @@ void SetupGame(Program& p) {
   c.WorstFreeThrowShooter = 0;
   ps.InjuredInGame = {};
   f.PbpDisplayLine = 0;
-  b.RunSide = b.RunPoints = 0;
+  b.RunSide = std::nullopt;
+  b.RunPoints = 0;
   b.TeamRebounds = {};
   c.OutletPasserName.clear();
   c.OutletPasser = 0;
@@ -355,7 +356,8 @@ void SetupGame(Program& p) {
   f.HalfStats = {};
   f.BestQuarterStats = {};
   f.BestHalfStats = {};
-  b.LeadingSide = b.LeadChanges = b.TimesTied = 0;
+  b.LeadingSide = std::nullopt;
+  b.LeadChanges = b.TimesTied = 0;
   ps.LargestLead = {};
   // 18. Side strategy.
   for (Side side : kSides) {

@@ -282,7 +282,7 @@ void OpenStep(Program& p) {
   const PossessionState::TeamValues& teamValues = KeptTeamValues(p);
   s.SeasonPointMargin = teamValues.SeasonPointMargin;
   s.EjectedPlayer = 0;
-  s.EjectedSide = 0;
+  s.EjectedSide = std::nullopt;
   p.session.booking.PlayOffenseSide = static_cast<std::int16_t>(off);
   p.session.booking.LastShotBlocked = false;
   p.session.booking.LastShotBlocker = 0;

@@ -441,7 +441,7 @@ void RunPlay(Program& p) {
   g.FoulerSide = std::nullopt;
   g.Assister = 0;
   g.Rebounder = 0;
-  s.InjurySide = 0;
+  s.InjurySide = std::nullopt;
   s.InjuredPlayer = 0;
   p.session.offenseSet.FoulerSlot = 0;
   s.LastPlayResult = g.PlayResult;

@@ -138,7 +138,7 @@ TEST(ClockUseSteps, ANarratedThrowInMayOpenWithTheGameFlowCommentary) {
     p.session.game.PlayResult = PlayResult::InFiveSeconds;
     p.session.game.GameClock = clock;
     p.session.game.Score = {20, 12};
-    p.session.booking.RunSide = 1;
+    p.session.booking.RunSide = Side::Visitor;
     p.session.booking.RunPoints = 8;
     // Not a quiet throw-in; the commentary's chance (always taken under two minutes); the run line.
     Script(p, {{5, 10}, {clock < 1200 ? 2 : 1, 3}, {1, 2}, {1, 3}, {2, 2}, {5, 10}, {1, 2}});
@@ -573,7 +573,7 @@ TEST(TipIn, AMadeTipIsBookedLikeAnyBasket) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.Score = {10, 11};
-  p.session.booking.LeadingSide = 2;
+  p.session.booking.LeadingSide = Side::Home;
   p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.Rebounder = 5;
   p.session.game.ReboundSide = Side::Visitor;

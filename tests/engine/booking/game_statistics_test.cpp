@@ -28,14 +28,14 @@ TEST(BookPoints, LeadChangesTiesAndRuns) {
   BookingState& b = p.session.booking;
   // The first basket of the game is never a lead change.
   Score(p, Side::Visitor, 2);
-  EXPECT_EQ(b.LeadingSide, 0);
-  EXPECT_EQ(b.RunSide, 1);
+  EXPECT_EQ(b.LeadingSide, std::nullopt);
+  EXPECT_EQ(b.RunSide, Side::Visitor);
   EXPECT_EQ(b.RunPoints, 2);
   EXPECT_EQ(b.LeadChanges, 0);
   EXPECT_EQ(b.TimesTied, 0);
   Score(p, Side::Home, 2);  // 2-2: a tie
   EXPECT_EQ(b.TimesTied, 1);
-  EXPECT_EQ(b.RunSide, 2);
+  EXPECT_EQ(b.RunSide, Side::Home);
   Score(p, Side::Home, 2);  // 2-4: the visitors led last, so the lead changes
   EXPECT_EQ(b.LeadChanges, 1);
   EXPECT_EQ(b.RunPoints, 4);
@@ -51,7 +51,7 @@ TEST(BookPoints, LeadIsNotChangedWhileTheDefenseHasNoPointsOrStillLeads) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.Score = {0, 8};
-  p.session.booking.LeadingSide = 2;
+  p.session.booking.LeadingSide = Side::Home;
   Score(p, Side::Visitor, 2);  // 2-8
   EXPECT_EQ(p.session.booking.LeadChanges, 0);
   p.session.game.Score = {10, 8};

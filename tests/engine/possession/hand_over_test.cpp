@@ -74,7 +74,7 @@ TEST_F(HandOverTest, AFlagrantFoulGivesTwoTechnicalFreeThrowsAndKeepsTheBall) {
   expectNext(1, Situation::FreeThrowWait, "SHOOT2", 50, 0);
   EXPECT_EQ(p.session.game.TechnicalFreeThrow, 1);
   EXPECT_EQ(p.session.possession.TechnicalFreeThrowShooter, 1);
-  EXPECT_EQ(p.session.possession.TechnicalPossessionSide, 1);
+  EXPECT_EQ(p.session.possession.TechnicalPossessionSide, Side::Visitor);
   // After the last one is made the same side goes on.
   p.session.booking.FlagrantLevel = 0;
   handOver("FTG", "SHOOT2");

@@ -208,7 +208,7 @@ TEST_F(StepResetsTest, AFightsEjectionIsNoNewsOfThePlayAfterIt) {
   ZQPLAYBYPLAY::RunPlay(p);
   EXPECT_FALSE(p.session.possession.FightOnPlay);
   EXPECT_EQ(p.session.possession.EjectedPlayer, 0);
-  EXPECT_EQ(p.session.possession.EjectedSide, 0);
+  EXPECT_EQ(p.session.possession.EjectedSide, std::nullopt);
 }
 
 // A computer game in fast mode: after each step, the flags of its play tell of that play alone.
