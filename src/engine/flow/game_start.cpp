@@ -192,7 +192,7 @@ void SetupGame(Program& p) {
     const int a = Roll(p, 4), d = Roll(p, 4);
     f.RunTimeoutOffset = a - d;
   }
-  p.sideFiles.TickerCounter = 12 * coach::TeamOf(p, 2).TimeZone + 1;
+  p.sideFiles.TickerCounter = 12 * coach::TeamOf(p, Side::Home).TimeZone + 1;
   g.TimeoutClockBuckets = {};
   ps.TwoPointCorrection = ps.ThreePointCorrection = 0;
   ps.EraTurnoverFactor = ps.EraFoulFactor = ps.EraStealFactor = ps.BlockCorrection = 1;
@@ -473,7 +473,7 @@ void RunJumpBall(Program& p) {
   g.DefenseSide = lose;
   f.TipWinnerSide = win;
   g.NextPeriodDefenseSide = lose;
-  const TeamRecord& home = coach::TeamOf(p, 2);
+  const TeamRecord& home = coach::TeamOf(p, Side::Home);
   if (!p.session.possession.NeutralCourt && first && g.Period == 1 && home.ArenaName.trimmed().size() > 7) {
     pbp::NewLine(p, "Welcome to " + home.ArenaName.trimmed());
     pbp::SetSide(p, 0);
