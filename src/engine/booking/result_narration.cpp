@@ -62,9 +62,9 @@ void ApplyOutOfBounds(Program& p, const ZQDESCRIPTIONS::OutOfBoundsFacts& f) {
     g.ShotClock = 10 * p.league.LeagueRules.ShotClockSeconds;
     if (g.BallHandler >= 1 && g.BallHandler <= 30) {
       ++p.teamSlots.Player(lost, g.BallHandler).Stats[kGameSet].Turnovers;
-      ++b.PeriodTurnovers[static_cast<std::size_t>(lost)][static_cast<std::size_t>(g.BallHandler)];
+      ++b.PeriodTurnovers[lost][g.BallHandler];
     }
-    ++b.SideTurnovers[static_cast<std::size_t>(lost)];
+    ++b.SideTurnovers[lost];
   }
   p.session.possession.InboundSpot = f.inboundSpot;
 }
@@ -477,7 +477,7 @@ void FoulCountAndAward(Program& p) {
     b.FreeThrowsAwarded = 2;
     b.FreeThrowsTaken = 0;
     pbp::SetLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 58));
-    const std::string& sideName = n.SideName[static_cast<std::size_t>(g.OffenseSide)];
+    const std::string& sideName = n.SideName[g.OffenseSide];
     pbp::NewLine(p, "and ", sideName, " will receive possesion");
     if (Roll(p, 4) == 1) {
       pbp::SetLine(p, "and the ", narrate::Trimmed(SideTeam(p, g.OffenseSide).Nickname),

@@ -29,7 +29,9 @@ double TypeFactor(char type, bool offense) {
   return 1;
 }
 
-bool FirstCenterFrom1966(Program& p) { return coach::Player(p, 1, coach::OnCourt(p, 1, 5)).BaseYear == 1966; }
+bool FirstCenterFrom1966(Program& p) {
+  return coach::Player(p, Side::Visitor, coach::OnCourt(p, Side::Visitor, 5)).BaseYear == 1966;
+}
 
 // The two sides' rebounding values, Off and Def, with every game factor.
 void SideValues(Program& p, double& Off, double& Def) {
@@ -76,7 +78,7 @@ void SideValues(Program& p, double& Off, double& Def) {
   Def *= d == Side::Visitor ? 0.97 : 1.03;
   if (FirstCenterFrom1966(p)) Off *= 1.15;
   const int oMargin = p.session.possession.SeasonPointMargin[o],
-            dMargin = p.session.possession.SeasonPointMargin[Ix(SideNumber(d))];
+            dMargin = p.session.possession.SeasonPointMargin[d];
   const bool oGames = ot.Wins + ot.Losses >= 5, dGames = dt.Wins + dt.Losses >= 5;
   if (oGames) Off *= 1 + 0.002 * oMargin;
   if (dGames) Off *= 1 - 0.002 * dMargin;
@@ -166,7 +168,7 @@ int TeamReboundChance(Program& p) {
   return static_cast<int>(T);
 }
 
-double RebounderWeight(Program& p, int S, int j, int player) {
+double RebounderWeight(Program& p, Side S, int j, int player) {
   GameState& g = p.session.game;
   const bool offense = S == g.OffenseSide;
   const GamePlayerRatings& r = coach::Rated(p, S, player);
@@ -175,12 +177,12 @@ double RebounderWeight(Program& p, int S, int j, int player) {
   static constexpr double kGuarded[4] = {1, 1.3, 0.9, 0.5};
   if (g.Situation == Situation::Offense || g.Situation == Situation::Defense) {
     if (offense) {
-      const int option = g.ShotOption[Ix(S)][Ix(player)];
+      const int option = g.ShotOption[S][Ix(player)];
       if (option >= 1 && option <= 3) w *= kOption[option];
     } else {
       const Side o = g.OffenseSide;
       for (int k = 1; k <= 5; ++k) {
-        if (p.session.coach.ActiveMatchups[Ix(S)][Ix(k)] != j) continue;
+        if (p.session.coach.ActiveMatchups[S][Ix(k)] != j) continue;
         const int option = g.ShotOption[o][Ix(coach::OnCourt(p, o, k))];
         if (option >= 1 && option <= 3) w *= kGuarded[option];
       }

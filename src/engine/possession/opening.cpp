@@ -283,7 +283,7 @@ void OpenStep(Program& p) {
   s.SeasonPointMargin = teamValues.SeasonPointMargin;
   s.EjectedPlayer = 0;
   s.EjectedSide = std::nullopt;
-  p.session.booking.PlayOffenseSide = static_cast<std::int16_t>(off);
+  p.session.booking.PlayOffenseSide = off;
   p.session.booking.LastShotBlocked = false;
   p.session.booking.LastShotBlocker = 0;
   s.FightOnPlay = false;
@@ -411,7 +411,7 @@ void OpenStep(Program& p) {
   g.Rebounder = 0;
   g.Assister = 0;
   s.OpponentPlan = teamValues.OpponentPlan;
-  p.teamSlots.SlotIndex = off;
+  p.teamSlots.SlotIndex = SideNumber(off);
   if (g.OffenseCall == OffenseCall::Drive && g.GameClock < 20 && s.WhatIfMode == 0)
     g.OffenseCall = OffenseCall::Outside;
 }

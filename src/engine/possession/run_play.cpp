@@ -107,8 +107,8 @@ void AfterPlay(Program& p, bool freeThrow) {
   if (g.PlayResult == PlayResult::InOutOfBoundsDefense || g.PlayResult == PlayResult::InFiveSeconds) {
     g.ShotClock = std::min<std::int32_t>(rules.ShotClockSeconds * 10, g.GameClock);
   }
-  const std::optional<Side> playOffense = SideFromNumber(p.session.booking.PlayOffenseSide);
-  if (playOffense && g.OffenseSide != *playOffense) At(s.PossessionEndClock, *playOffense) = g.GameClock;
+  const Side playOffense = p.session.booking.PlayOffenseSide;
+  if (g.OffenseSide != playOffense) At(s.PossessionEndClock, playOffense) = g.GameClock;
   // The score text is written again after the hand-over, which adds no event and no points: before
   // it only a screen can read it (the watched game's, or the peer's through an update sent while the
   // lineups change).
@@ -400,7 +400,7 @@ bool StartPlay(Program& p) {
   At(s.OffPositionPenalty, def) = 0;
   if (namedHandler <= 0 || g.BallHandler != namedHandler)
     possession::AssignLastNameR(p.session.narration.BallHandlerName, p, off, g.BallHandler);
-  p.teamSlots.SlotIndex = off;
+  p.teamSlots.SlotIndex = SideNumber(off);
   return IsFreeThrowCall(g.OffenseCall);
 }
 

@@ -129,7 +129,7 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
     g.OffenseCall = kCalls[static_cast<std::size_t>(p.rng.next() * std::size(kCalls))];
     g.Situation = p.rng.next() < 0.7f ? Situation::Offense : Situation::OffensiveRebound;
     if (g.OffenseSide == g.DefenseSide) g.DefenseSide = Opposite(g.OffenseSide);
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int slot = 1; slot <= 5; ++slot) {
         if (g.OnCourt[side][slot] == 0) g.OnCourt[side][slot] = slot + 5;  // a substitute comes in
       }

@@ -98,7 +98,7 @@ TEST(GameStatistics, PeriodUsedUpWhenLessThanATenthIsLeft) {
 
 TEST(GameStatistics, ScorerSlotIsTheHandlersOffensiveSlotOrKept) {
   GameSession s;
-  s.game.OffenseSide = 2;
+  s.game.OffenseSide = Side::Home;
   for (std::size_t j = 1; j <= 5; ++j) {
     s.game.OnCourt[Side::Visitor][j] = static_cast<int>(j);
     s.game.OnCourt[Side::Home][j] = static_cast<int>(10 + j);
@@ -177,7 +177,7 @@ TEST(Milestones, ReboundsAndAssists) {
   EXPECT_EQ(p.session.booking.MilestoneLine, "15 Rebounds");
 
   p.session.booking.MilestonePlayer = 0;
-  p.session.game.OffenseSide = 2;
+  p.session.game.OffenseSide = Side::Home;
   p.session.game.Assister = 5;
   ZQPLAYBYPLAY::BuildAssistsMilestoneLine(p);
   EXPECT_EQ(p.session.booking.MilestoneLine, "12 Points, 10 Assists, 15 Rebounds");

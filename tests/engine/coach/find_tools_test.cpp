@@ -18,20 +18,19 @@ class FindToolsTest : public FixtureLeagueTest {
  protected:
   GameState& g = p.session.game;
   void SetUp() override {
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.Period = 1;
     g.GameClock = 7200;
     g.ShotClock = 240;
     p.session.flags.GameType = GameType::League;
-    for (int side = 1; side <= 2; ++side) {
-      for (int j = 1; j <= 5; ++j)
-        p.session.coach.ActiveMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(j)] = j;
+    for (Side side : kSides) {
+      for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[side][j] = j;
     }
   }
   // A change to a player's real line, as the program makes one: the record, then the game's view of his
   // side.
-  void SetReal(int side, int place, void (*edit)(StatLine&)) {
+  void SetReal(Side side, int place, void (*edit)(StatLine&)) {
     StatLine line = player(side, place).Stats[kRealSet];
     edit(line);
     player(side, place).Stats[kRealSet] = line;
@@ -49,7 +48,7 @@ class FindToolsTest : public FixtureLeagueTest {
 
 TEST_F(FindToolsTest, WithoutStealsInAnExhibitionTheBallHandlersDefenderIsCredited) {
   p.session.flags.GameType = GameType::Exhibition;
-  for (int k = 1; k <= 5; ++k) SetReal(2, k, [](StatLine& l) { l.Steals = 0; });
+  for (int k = 1; k <= 5; ++k) SetReal(Side::Home, k, [](StatLine& l) { l.Steals = 0; });
   g.BallHandler = 2;
   p.session.possession.BallHandlerSlot = 2;
   p.session.coach.ActiveMatchups[Side::Home][2] = 3;
@@ -66,9 +65,9 @@ TEST_F(FindToolsTest, WithoutStealsInAnExhibitionTheBallHandlersDefenderIsCredit
 
 TEST_F(FindToolsTest, ADrawPastTheUnroundedTotalCreditsCourtSlotFive) {
   p.session.flags.GameType = GameType::Exhibition;
-  for (int k = 1; k <= 5; ++k) SetReal(2, k, [](StatLine& l) { l.Steals = 0; });
+  for (int k = 1; k <= 5; ++k) SetReal(Side::Home, k, [](StatLine& l) { l.Steals = 0; });
   // The ball's defender at slot 3 with 3 steals in 7999 minutes: 2 x 0.375 + 1 = 1.75, rounded 2.
-  SetReal(2, 3, [](StatLine& l) {
+  SetReal(Side::Home, 3, [](StatLine& l) {
     l.Steals = 3;
     l.Minutes = 7999;
   });
@@ -96,7 +95,7 @@ TEST_F(FindToolsTest, TheShotBlockerDrawsOneFractionAndOneSlotRollPerDefender) {
   p.session.possession.BallHandlerSlot = 1;
   g.Situation = Situation::Defense;
   for (int k = 1; k <= 5; ++k) {
-    SetReal(2, k, [](StatLine& l) {
+    SetReal(Side::Home, k, [](StatLine& l) {
       l.BlockedShots = 0;
       l.Minutes = 1000;
     });
@@ -116,12 +115,12 @@ TEST_F(FindToolsTest, TheShotBlockerDrawsOneFractionAndOneSlotRollPerDefender) {
 TEST_F(FindToolsTest, AStealTotalBelowOneCreditsCourtSlotFive) {
   p.session.flags.GameType = GameType::Exhibition;
   for (int k = 1; k <= 5; ++k) {
-    SetReal(2, k, [](StatLine& l) {
+    SetReal(Side::Home, k, [](StatLine& l) {
       l.Steals = 0;
       l.Minutes = 999;
     });
   }
-  SetReal(2, 2, [](StatLine& l) { l.Steals = 1; });
+  SetReal(Side::Home, 2, [](StatLine& l) { l.Steals = 1; });
   p.session.possession.BallHandlerSlot = 1;
   p.session.coach.ActiveMatchups[Side::Home][1] = 0;
   p.rng.script({0.99f, Roll(3, 3)});
@@ -141,7 +140,7 @@ TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason)
   const int spots[] = {0, 305, 0, 101, 102, 103};
   for (int k = 1; k <= 5; ++k) {
     g.CourtSpot[Side::Visitor][static_cast<std::size_t>(k)] = spots[k];
-    SetReal(2, k, [](StatLine& l) {
+    SetReal(Side::Home, k, [](StatLine& l) {
       l.BlockedShots = 0;
       l.Minutes = 1000;
     });
@@ -215,7 +214,7 @@ TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayTo
 TEST_F(FindToolsTest, PoorShooterQuickFoulHandsTheBallToTheLowestFreeThrowShooter) {
   g.Situation = Situation::Offense;
   p.session.possession.QuickFoul[Side::Home] = 2;
-  SetReal(1, 4, [](StatLine& l) {
+  SetReal(Side::Visitor, 4, [](StatLine& l) {
     l.FreeThrowsAttempted = 0;
     l.FreeThrowsMade = 0;
   });
@@ -259,7 +258,7 @@ TEST_F(FindToolsTest, AnOffenseWithoutPositionsStillEndsWithAPlayerOnCourt) {
 // --- Assist ---
 
 TEST_F(FindToolsTest, WithoutRealAssistsSlotFiveIsCreditedAndOnlyMadeShotsGetTheNote) {
-  for (int k = 1; k <= 5; ++k) SetReal(1, k, [](StatLine& l) { l.Assists = 0; });
+  for (int k = 1; k <= 5; ++k) SetReal(Side::Visitor, k, [](StatLine& l) { l.Assists = 0; });
   g.BallHandler = 2;
   g.PlayResult = PlayResult::Made3;
   p.session.log.AppendEvent();
@@ -297,14 +296,14 @@ TEST_F(FindToolsTest, TheAssistWeightFollowsARealAssistRateChangedBetweenCalls) 
   // nobody weighs anything and slot five is credited: a weight kept from the first call would credit
   // him again.
   g.BallHandler = 1;
-  for (int k = 1; k <= 5; ++k) SetReal(1, k, [](StatLine& l) { l.Assists = 0; });
-  SetReal(1, 2, [](StatLine& l) {
+  for (int k = 1; k <= 5; ++k) SetReal(Side::Visitor, k, [](StatLine& l) { l.Assists = 0; });
+  SetReal(Side::Visitor, 2, [](StatLine& l) {
     l.Assists = 400;
     l.Minutes = 1000;
   });
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(g.Assister, 2);
-  SetReal(1, 2, [](StatLine& l) { l.Assists = 0; });
+  SetReal(Side::Visitor, 2, [](StatLine& l) { l.Assists = 0; });
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(g.Assister, 5);
 }
@@ -460,7 +459,7 @@ TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) 
   p.session.flow.CourtDefReboundTotal = {100, 100};
   g.OffenseCall = OffenseCall::Pass;
   g.BallHandler = 3;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int k = 1; k <= 5; ++k) {
       SetReal(side, k, [](StatLine& l) {
         l.Rebounds = 200;
@@ -470,7 +469,7 @@ TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) 
       player(side, k).Stats[kReplaySet] = StatLine{};
       player(side, k).BaseYear = 2005;  // the era's own season: no era factor
       player(side, k).DefReboundRating = 5;
-      g.ShotOption[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)] = side == 1 && k <= 3 ? k : 0;
+      g.ShotOption[side][k] = side == Side::Visitor && k <= 3 ? k : 0;
     }
   }
   struct Case {
