@@ -109,7 +109,7 @@ bool NarrateKickOutPass(Program& p) {
   NarrationState& n = p.session.narration;
   n.ReboundKickedOut = 0;
   if (g.GameClock < Roll(p, 30) + 30) return false;
-  const Side side = SideFromNumber(g.ReboundSide).value_or(g.OffenseSide);
+  const Side side = g.ReboundSide.value_or(g.OffenseSide);
   const PlayerRecord& rebounder = p.teamSlots.Player(side, g.Rebounder);
   const int chance = std::clamp(300 + 5 * rebounder.RealInsidePct + 50 * rebounder.InsideRating, 10, 990);
   if (Roll(p, 1000) <= chance) return false;  // he goes back up himself

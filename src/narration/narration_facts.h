@@ -90,7 +90,7 @@ struct StealFacts {
 // The side the rebound narration gives the ball (an air ball out of bounds goes to the defense) and
 // the rebounder's name as it was told.
 struct ReboundFacts {
-  int reboundSide = 0;
+  std::optional<Side> reboundSide;  // none when nobody takes the rebound
   std::string rebounderName;
 };
 

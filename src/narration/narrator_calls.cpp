@@ -76,8 +76,8 @@ void ComposeFoulCall(Program& p, const std::string& teamFoulOrdinal) {
   const GameState& g = p.session.game;
   std::string& call = p.pbp.FoulCallText;
   call.clear();
-  if (!ValidSide(g.FoulerSide)) return;
-  p.sound.CallPlayerName = CallName(p, g.FoulerSide, g.Fouler);
+  if (!g.FoulerSide) return;
+  p.sound.CallPlayerName = CallName(p, *g.FoulerSide, g.Fouler);
   call = "foul is on " + p.sound.CallPlayerName;
   const std::string& o = p.session.booking.FoulCountOrdinal;
   const int n = Roll(p, 10);

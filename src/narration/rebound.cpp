@@ -38,7 +38,7 @@ bool NicknameDiffers(const Program& p, Side side) {
 }
 
 // The side that gets the ball: only a rebound that goes to a side is told (NarrateRebound).
-Side Taker(const ReboundFacts& r) { return static_cast<Side>(r.reboundSide); }
+Side Taker(const ReboundFacts& r) { return *r.reboundSide; }
 
 // The crowd's reaction to an offensive rebound, with the sound on and the game shown.
 void CrowdCall(Program& p, const ReboundFacts& r) {
@@ -118,7 +118,7 @@ bool OutOfBounds(Program& p, ReboundFacts& r) {
                                : "and it's into the seats!");
     }
   }
-  if (n.AirBall == 1) r.reboundSide = SideNumber(def);
+  if (n.AirBall == 1) r.reboundSide = def;
   // A replay review of who touched it last.
   if (n.AirBall == 0 && !wild) {
     const int k = Roll(p, 2);
@@ -463,7 +463,7 @@ void ShortStyle(Program& p, ReboundFacts& r) {
   }
   pbp::SetSound(p, 2);
   pbp::SetBallEvent(p, 90);
-  if (n.AirBall == 1) r.reboundSide = SideNumber(g.DefenseSide);
+  if (n.AirBall == 1) r.reboundSide = g.DefenseSide;
   PossessionLines(p, r);
   CrowdCall(p, r);
 }
@@ -476,7 +476,7 @@ ReboundFacts NarrateRebound(Program& p) {
   ReboundFacts r{g.ReboundSide, p.session.coach.RebounderName};
   if (p.session.booking.ShotStuck == 1 || p.session.booking.BasketInterference == 1) return r;
   // Only a side that gets the ball has a rebound to tell (99 marks a ball that stayed on the rim).
-  if (!SideFromNumber(r.reboundSide)) return r;
+  if (!r.reboundSide) return r;
   n.ReboundLineIndex = n.PbpLineCount + 1;
   std::string& name = r.rebounderName;
   if (g.Rebounder > 0) {

@@ -147,7 +147,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     box.BiggestLeads[SideNumber(side)] = Byte(ps.LargestLead[s]);
     box.TeamTurnoverCounts[SideNumber(side)] = Byte(b.TeamTurnovers[s]);
   }
-  box.RunSide = Byte(b.RunSide);
+  box.RunSide = Byte(SideNumberOrZero(b.RunSide));
   box.RunPoints = Byte(b.RunPoints);
   box.Period = Byte(g.Period);
   box.GameClock = g.GameClock;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "program/game_tables.h"
@@ -36,15 +37,15 @@ struct BookingState {
   BySide<std::int32_t> DroughtTimeBefore{};
   BySide<std::int16_t> FastbreakPoints{};
 
-  std::int16_t LeadingSide = 0;  // the side last strictly ahead, 0 until one side has led
+  std::optional<Side> LeadingSide;  // the side last strictly ahead, none until one side has led
   std::int16_t LeadChanges = 0;
   std::int16_t TimesTied = 0;
-  std::int16_t RunSide = 0;  // the side that scored last
+  std::optional<Side> RunSide;  // the side that scored last, none before the game's first points
   std::int16_t RunPoints = 0;
 
   // The milestone stat line of the step.
   std::int16_t MilestonePlayer = 0;
-  std::int16_t MilestoneSide = 0;
+  std::optional<Side> MilestoneSide;  // none while the step set no milestone
   std::string MilestoneLine;
   std::int16_t MilestoneCount = 0;
   std::int16_t MilestonePrevious = 0;

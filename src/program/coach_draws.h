@@ -29,13 +29,9 @@ inline double MemoPow(CoachState::PowerMemo& memo, double base, double exponent)
 
 using base::Ix;
 
-// Each helper takes a side as a Side or, while callers still hold it as a number, as its number; the
-// number overloads go when the last caller holds a Side.
-inline PlayerRecord& Player(Program& p, int side, int place) { return p.teamSlots.Player(side, place); }
+// The player at roster place `place` of a side.
 inline PlayerRecord& Player(Program& p, Side side, int place) { return p.teamSlots.Player(side, place); }
-inline int OnCourt(const Program& p, int side, int slot) {
-  return p.session.game.OnCourt[Ix(side)][Ix(slot)];
-}
+// The player in court slot 1..5 of a side, 0 for an empty slot.
 inline int OnCourt(const Program& p, Side side, int slot) { return p.session.game.OnCourt[side][slot]; }
 // The court slot 1..5 of a player of a side, 0 when he is not on court.
 inline int CourtSlotOf(const Program& p, Side side, int player) {
@@ -45,19 +41,9 @@ inline int CourtSlotOf(const Program& p, Side side, int player) {
   }
   return 0;
 }
-inline int CourtSlotOf(const Program& p, int side, int player) {
-  if (player <= 0) return 0;
-  for (int slot = 1; slot <= 5; ++slot) {
-    if (OnCourt(p, side, slot) == player) return slot;
-  }
-  return 0;
-}
 // The team record of a game side.
 inline TeamRecord& TeamOf(Program& p, Side side) {
   return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
-}
-inline TeamRecord& TeamOf(Program& p, int side) {
-  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
 }
 
 // The name the finders give the narration: the right-trimmed last name, a single-name player's first

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/indexed_array.h"
+#include "program/side.h"
 
 // The fields of one statistic line that the coach reads.
 struct GameRatingsLine {
@@ -106,11 +107,12 @@ struct GameRatings {
   static constexpr int kPlaces = 32;
   std::vector<GamePlayerRatings> Players = std::vector<GamePlayerRatings>(2 * kPlaces);
 
-  GamePlayerRatings& At(int side, int place) {
-    if (static_cast<unsigned>(side - 1) >= 2u) [[unlikely]]
-      base::ThrowTableIndex(side, 1, 2);
+  GamePlayerRatings& At(Side side, int place) {
+    const int n = SideNumber(side);
+    if (static_cast<unsigned>(n - 1) >= 2u) [[unlikely]]
+      base::ThrowTableIndex(n, 1, 2);
     if (static_cast<unsigned>(place) >= static_cast<unsigned>(kPlaces)) [[unlikely]]
       base::ThrowTableIndex(place, 0, kPlaces - 1);
-    return Players[static_cast<std::size_t>((side - 1) * kPlaces + place)];
+    return Players[static_cast<std::size_t>((n - 1) * kPlaces + place)];
   }
 };

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "program/controller.h"
@@ -77,10 +78,12 @@ struct GameState {
   bool ShotAssisted = false;
   int Assister = 0;  // the passer credited with the assist, 0 = none
   int Fouler = 0;    // the player charged with the step's foul
-  int FoulerSide = 0;
+  std::optional<Side> FoulerSide;  // the side of the player charged with the step's foul; none without a foul
   int Stealer = 0;             // the defender credited with a steal
   int Rebounder = 0;           // 0 = nobody
-  int ReboundSide = 0;         // 1 or 2; 99 when no rebound follows
+  // The side that gets the rebound; none before the step's rebound is found and when none follows.
+  std::optional<Side> ReboundSide;
+  bool NoReboundFollows = false;  // the shot stuck or met basket interference: nobody rebounds it
   int InboundSpotBefore = 0;   // the inbound spot with which the current step began
   int TechnicalFreeThrow = 0;  // 1 while technical, flagrant or fight free throws are shot
   int FastbreakNoAssist = 0;

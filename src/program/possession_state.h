@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "program/game_state.h"
@@ -133,14 +134,17 @@ struct PossessionState {
       ::PlayResult::None;  // the result of the previous step; the computer coach reads it too
   // Free throws outside the ordinary foul logic (technical, flagrant, fight): 1 while pending, the
   // player who shoots them, the side that has the ball afterwards (the booking's
-  // TechnicalShootingSide, which gives it the ball after the last one).
+  // TechnicalShootingSide, which gives it the ball after the last one; none before any such incident).
   int TechnicalFreeThrowShooter = 0;
-  int TechnicalPossessionSide = 0;
+  std::optional<Side> TechnicalPossessionSide;
   int AfterDefensiveRebound = 0;
   // In-game injuries: the player designated by the pre-check, the one hurt, the length in games
-  // (0 = this game only) and the injury's code into the injury names.
-  int InjuryCandidateSide = 0, InjuryCandidatePlayer = 0;
-  int InjurySide = 0, InjuredPlayer = 0;
+  // (0 = this game only) and the injury's code into the injury names. A side is none while nobody is
+  // designated or hurt.
+  std::optional<Side> InjuryCandidateSide;
+  int InjuryCandidatePlayer = 0;
+  std::optional<Side> InjurySide;
+  int InjuredPlayer = 0;
   int InjuryGames = 0, InjuryCode = 0;
   bool InjuryOnPlay = false;
   // Technical fouls: the technicals called on each side's coach in this game (the reaction to a call
@@ -148,7 +152,8 @@ struct PossessionState {
   // narration's TechnicalSide and TechnicalPlayer.
   BySide<int> CoachTechnicals{};
   std::string TechnicalNotes;
-  int EjectedPlayer = 0, EjectedSide = 0;
+  int EjectedPlayer = 0;
+  std::optional<Side> EjectedSide;  // none while nobody was ejected in the step
   bool FightOnPlay = false;
   // Altercations: the player of each side picked to exchange words or come to blows, with his court
   // slot; the words exchanged since the last brawl; the players ejected for fighting.

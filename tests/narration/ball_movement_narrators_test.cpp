@@ -476,7 +476,7 @@ TEST(Rebound, BallStuckOnTheRimTellsNothing) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.session.booking.ShotStuck = 1;
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   EXPECT_EQ(p.session.narration.PbpLineCount, 0);
   EXPECT_EQ(p.session.narration.ReboundLineIndex, 0);
@@ -487,7 +487,7 @@ TEST(Rebound, ShortStyleIsOneMarkedUncodedLine) {
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
   p.session.game.PlayResult = PlayResult::Rebound;
-  p.session.game.ReboundSide = 2;
+  p.session.game.ReboundSide = Side::Home;
   p.session.game.Rebounder = 5;
   booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   EXPECT_EQ(Lines(p), "rebounded by Reed\n");
@@ -504,7 +504,7 @@ TEST(Rebound, OwnMissBackWithTheGameCountAndTheCrowd) {
   p.settings.QXsetup.SoundEffects = 1;
   p.settings.QXsetup.VolumeCrowd = 50;
   p.session.game.PlayResult = PlayResult::Rebound;
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   p.session.game.Rebounder = 3;
   p.session.possession.ReboundState = 1;
   p.teamSlots.Player(1, 3).Stats[kGameSet].Rebounds = 2;  // this one booked
@@ -524,7 +524,7 @@ TEST(Rebound, AirBallOutOfBoundsGoesToTheDefense) {
     Program& p = *pp;
     p.session.game.FastMode = static_cast<std::int16_t>(fast);
     p.session.game.PlayResult = PlayResult::Rebound;
-    p.session.game.ReboundSide = 1;
+    p.session.game.ReboundSide = Side::Visitor;
     p.session.coach.TeamRebound = 1;
     p.session.narration.AirBall = 1;
     p.league.LeagueRules.ReplayReviews = 1;
@@ -533,7 +533,7 @@ TEST(Rebound, AirBallOutOfBoundsGoesToTheDefense) {
     Script(p, {kPhrase, {2, 3}, {2, 2}});
     booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
     EXPECT_EQ(Lines(p), "out of bounds\nChicago ball\n") << fast;
-    EXPECT_EQ(p.session.game.ReboundSide, 2) << fast;
+    EXPECT_EQ(p.session.game.ReboundSide, Side::Home) << fast;
     EXPECT_EQ(p.session.narration.PossessionCallText, fast ? "" : "Chicago ball, ");
     if (!fast) {
       EXPECT_EQ(pbp::Sound(p, 1), 2);
@@ -549,7 +549,7 @@ TEST(Rebound, WildMissOnAThreeRewritesTheLineBefore) {
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.PlayResult = PlayResult::Rebound;
-  p.session.game.ReboundSide = 2;
+  p.session.game.ReboundSide = Side::Home;
   p.session.coach.TeamRebound = 1;
   pbp::NewLine(p, "Clark fires a three");
   Script(p, {kPhrase,
@@ -573,7 +573,7 @@ TEST(Rebound, TallDefensiveReboundCountAndDoubleDouble) {
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
   p.session.game.PlayResult = PlayResult::Rebound;
-  p.session.game.ReboundSide = 2;
+  p.session.game.ReboundSide = Side::Home;
   p.session.game.Rebounder = 5;
   p.session.possession.PlayerHeights[Side::Home][5] = 84;
   StatLine& game = p.teamSlots.Player(2, 5).Stats[kGameSet];
@@ -605,7 +605,7 @@ TEST(Rebound, OffensiveReboundBeyondTheArcCarriesOneCount) {
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
   p.session.game.PlayResult = PlayResult::Rebound;
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   p.session.game.Rebounder = 4;
   p.session.possession.ReboundState = 3;
   p.teamSlots.Player(1, 4).Stats[kGameSet].Rebounds = 3;
@@ -620,7 +620,7 @@ TEST(Rebound, LateOutOfBoundsIsReviewedWithTheCallOnTheFloor) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Rebound;
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   p.session.coach.TeamRebound = 1;
   p.league.LeagueRules.ReplayReviews = 1;
   p.session.game.Period = 4;
@@ -643,7 +643,7 @@ TEST(Rebound, LateOutOfBoundsIsReviewedWithTheCallOnTheFloor) {
   EXPECT_EQ(pbp::Side(p, 2), 2);
   EXPECT_EQ(pbp::Side(p, 5), 1);
   EXPECT_EQ(p.session.narration.ReplayReviewDue, 1);
-  EXPECT_EQ(p.session.game.ReboundSide, 1);
+  EXPECT_EQ(p.session.game.ReboundSide, Side::Visitor);
   ExpectAllDrawn(p);
 }
 
@@ -651,7 +651,7 @@ TEST(Rebound, LooseBallFoulAddsItsLinesAndAReaction) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::LooseDefense;
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   p.session.game.Rebounder = 5;
   p.session.possession.ReboundState = 1;
   Script(p, {{1, 3},
@@ -679,7 +679,7 @@ TEST(Rebound, AnOffensiveReboundLastToldLetsTheTipInFollow) {
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
   p.session.game.PlayResult = PlayResult::Rebound;
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   p.session.game.Rebounder = 4;
   p.session.possession.ReboundState = 1;
   p.session.booking.PlayOffenseSide = 1;

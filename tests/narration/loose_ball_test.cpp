@@ -120,7 +120,7 @@ TEST(KickOutPass, TheReboundersPassBackOutContinuesThePossession) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.Rebounder = 1;  // the point guard: the ball goes to the shooting guard
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   p.session.possession.ReboundState = 2;
   PlayerRecord& rebounder = p.teamSlots.Player(1, 1);
   rebounder.RealInsidePct = 50;
@@ -142,7 +142,7 @@ TEST(KickOutPass, TheReboundersPassBackOutContinuesThePossession) {
   auto qq = FlowProgram();
   Program& q = *qq;
   q.session.game.Rebounder = 4;
-  q.session.game.ReboundSide = 1;
+  q.session.game.ReboundSide = Side::Visitor;
   q.teamSlots.Player(1, 4).InsideRating = 10;
   q.teamSlots.Player(1, 4).RealInsidePct = 100;  // 1300, held to 990
   Script(q, {{1, 30}, {990, 1000}});

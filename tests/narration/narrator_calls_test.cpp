@@ -49,7 +49,7 @@ class CallsTest : public ::testing::Test {
 
 TEST_F(CallsTest, TheFoulCallCountsThePlayersAndTheTeamsFouls) {
   GameState& g = p.session.game;
-  g.FoulerSide = 1;
+  g.FoulerSide = Side::Visitor;
   g.Fouler = 1;
   p.session.booking.FoulCountOrdinal = "3rd";
   struct Case {

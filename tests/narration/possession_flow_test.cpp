@@ -116,7 +116,7 @@ TEST(GameFlow, RunLinesTakeAnBeforeEightElevenAndEighteenAndEndTheCommentary) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.Score = {20, 12};
-  p.session.booking.RunSide = 1;
+  p.session.booking.RunSide = Side::Visitor;
   p.session.booking.RunPoints = 8;
   Script(p, {{1, 2}, {1, 3}, {2, 2}, {5, 10}, {1, 2}});
   ZQDESCRIPTIONS::NarrateGameFlow(p);
@@ -130,7 +130,7 @@ TEST(GameFlow, RunLinesTakeAnBeforeEightElevenAndEighteenAndEndTheCommentary) {
   q.session.game.OffenseSide = 2;
   q.session.game.DefenseSide = 1;
   q.session.game.Score = {20, 32};
-  q.session.booking.RunSide = 2;
+  q.session.booking.RunSide = Side::Home;
   q.session.booking.RunPoints = 12;
   Script(q, {{2, 2}, {2, 3}, {1, 2}, {1, 10}, {1, 2}});
   ZQDESCRIPTIONS::NarrateGameFlow(q);
@@ -144,7 +144,7 @@ TEST(GameFlow, ANicknameChangedDuringTheGameIsToldAsItNowReads) {
   p.session.game.OffenseSide = 2;
   p.session.game.DefenseSide = 1;
   p.session.game.Score = {20, 32};
-  p.session.booking.RunSide = 2;
+  p.session.booking.RunSide = Side::Home;
   p.session.booking.RunPoints = 12;
   // A nickname that does not end in "s" leaves the side's own line.
   const struct {
@@ -168,7 +168,7 @@ TEST(GameFlow, LeadLineThenTheOtherCommentsDrawTheirChances) {
   Program& p = *pp;
   p.session.game.Period = 3;
   p.session.game.Score = {50, 44};
-  p.session.booking.RunSide = 2;
+  p.session.booking.RunSide = Side::Home;
   p.session.booking.RunPoints = 7;
   p.session.booking.LeadChanges = 14;
   p.session.booking.DroughtTime[Side::Visitor] = 300;
@@ -260,7 +260,7 @@ TEST(GameFlow, SilentLateInADecidedGameAndInTheGatedSituations) {
     auto pp = FlowProgram();
     Program& p = *pp;
     p.session.game.Score = {30, 30};
-    p.session.booking.RunSide = 1;
+    p.session.booking.RunSide = Side::Visitor;
     p.session.booking.RunPoints = 12;
     c.set(p);
     const int count = p.session.narration.PbpLineCount;

@@ -127,7 +127,7 @@ TEST(MadeShotFinish, LayupMakeIsNeverASwishAndNotesFollow) {
   p.session.narration.PlainShotLine = 1;
   p.session.narration.SwishShot = 1;
   GameLine(p, 1, 3).FieldGoalsAttempted = 7;  // 0 for 7 before this one
-  p.session.booking.RunSide = 2;
+  p.session.booking.RunSide = Side::Home;
   p.session.booking.RunPoints = 10;
   p.session.booking.DroughtTimeBefore[Side::Visitor] = 2000;  // 3:20
   p.session.narration.PbpLineCount = 1;

@@ -213,7 +213,7 @@ void DriveKickOut(Program& p) {
   const PlayResult& r2 = g.PlayResult;
   if (r2 == PlayResult::MissedFouled || r2 == PlayResult::MadeFouled || r2 == PlayResult::Missed3Fouled ||
       r2 == PlayResult::Made3Fouled) {
-    p.teamSlots.SlotIndex = g.DefenseSide;
+    p.teamSlots.SlotIndex = SideNumber(g.DefenseSide);
     ZQFINDTOOLS::FindFouler(p);
   }
 }
@@ -304,7 +304,7 @@ void ForcedTimeoutLines(Program& p) {
   NarrationState& n = p.session.narration;
   const int r = Roll(p, 10);
   if (r <= 2) {
-    pbp::NewLine(p, n.SideName[static_cast<std::size_t>(g.DefenseSide)], " ", pbp::Phrase(p, 86));
+    pbp::NewLine(p, n.SideName[g.DefenseSide], " ", pbp::Phrase(p, 86));
   } else if (r == 3) {
     pbp::NewLine(p, "he's trapped");
   } else {

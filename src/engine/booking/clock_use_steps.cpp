@@ -72,8 +72,7 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
   const int draw = Roll(p, 10);
   if (draw <= 8) {
     g.PlayResult = inbound ? PlayResult::InOutOfBoundsOffense : PlayResult::MoveUpOutOfBoundsOffense;
-    pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(g.OffenseSide)],
-                 " maintains possesion");
+    pbp::NewLine(p, p.session.narration.SideName[g.OffenseSide], " maintains possesion");
     g.ShotClock = FullShotClock(p);
     if (PeriodUsedUp(p.session.game)) return Flow::Ended;
     if (!inbound) g.OffenseCall = OffenseCall::None;
@@ -81,7 +80,7 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
   }
   g.PlayResult = PlayResult::OutOfBounds;
   if (inbound) EventCode(p, "OB");
-  pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(g.DefenseSide)], " ball!");
+  pbp::NewLine(p, p.session.narration.SideName[g.DefenseSide], " ball!");
   pbp::SetSide(p, g.DefenseSide);
   BookLostBall(p);
   g.ShotClock = FullShotClock(p);
@@ -109,7 +108,7 @@ bool IsClockUseStep(PlayResult r) {
 Flow BookClockUseStep(Program& p) {
   GameState& g = p.session.game;
   const PlayResult result = g.PlayResult;
-  const std::string& offenseName = p.session.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
+  const std::string& offenseName = p.session.narration.SideName[g.OffenseSide];
   if (result == PlayResult::Burn) {
     const int draw = Roll(p, 10);
     pbp::NewLine(p, offenseName, (draw <= 2 ? " is milking the clock" : " is burning some clock"));

@@ -148,7 +148,7 @@ void DeadBallFollowUps(Program& p) {
       }
       g.NextPeriodDefenseSide = g.DefenseSide;
       const int k = Roll(p, 10);
-      pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(g.OffenseSide)],
+      pbp::NewLine(p, p.session.narration.SideName[g.OffenseSide],
                    (k <= 3 ? " will get possession" : " ball"));
       pbp::SetSide(p, g.OffenseSide);
       g.ShotClock = FullShotClock(p);

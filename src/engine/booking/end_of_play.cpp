@@ -55,7 +55,9 @@ void MissedTip(Program& p, const std::string& name) {
   pbp::SetSide(p, off);
   if (Roll(p, 20) == 1) pbp::NewLine(p, pbp::Phrase(p, 33));
 
-  g.ReboundSide = b.PlayDefenseSide;
+  const Side side = b.PlayDefenseSide;
+  g.ReboundSide = side;
+  g.NoReboundFollows = false;
   const int k = Roll(p, 10);
   int slot = 4;
   if (k <= 4) {
@@ -65,9 +67,9 @@ void MissedTip(Program& p, const std::string& name) {
   } else if (k <= 9) {
     slot = 3 + Roll(p, 2);
   }
-  g.Rebounder = g.OnCourt[g.ReboundSide][slot];
+  g.Rebounder = g.OnCourt[side][slot];
   g.PlayResult = PlayResult::Rebound;
-  const std::string rebounder = TrimmedLastName(p, g.ReboundSide, g.Rebounder);
+  const std::string rebounder = TrimmedLastName(p, side, g.Rebounder);
   const int q = Roll(p, 10);
   if (q == 1) {
     pbp::NewLine(p, rebounder, " ", pbp::Phrase(p, 7));
@@ -79,13 +81,13 @@ void MissedTip(Program& p, const std::string& name) {
     pbp::NewLine(p, "rebounded by ", rebounder);
   }
   pbp::SetEvent(p, 33);
-  pbp::SetSide(p, g.ReboundSide);
-  if (g.Rebounder >= 1 && g.ReboundSide >= 1) BookRebound(p);
+  pbp::SetSide(p, side);
+  if (g.Rebounder >= 1) BookRebound(p);
   if (p.settings.QXsetup.GameStatsInPbp == 1 && g.Rebounder > 0) {
-    const int rebounds = GameLine(p, g.ReboundSide, g.Rebounder).Rebounds;
+    const int rebounds = GameLine(p, side, g.Rebounder).Rebounds;
     pbp::Append(p, " (" + std::to_string(rebounds) + ")");
   }
-  g.OffenseSide = g.ReboundSide;
+  g.OffenseSide = side;
   p.session.coach.TeamRebound = 0;
   p.session.possession.ReboundState = 0;
   g.Situation = Situation::Offense;
@@ -152,7 +154,7 @@ void TipIn(Program& p) {
     return;
   }
   if (Roll(p, 6) != 1) return;
-  const std::string name = TrimmedLastName(p, g.ReboundSide, g.Rebounder);
+  const std::string name = TrimmedLastName(p, b.PlayOffenseSide, g.Rebounder);
   if (Roll(p, 10) <= 5) {
     MissedTip(p, name);
   } else {
@@ -166,14 +168,13 @@ void FumbledRebound(Program& p) {
   BookingState& b = p.session.booking;
   const int draw = Roll(p, 50);
   if (!(draw == 1 && g.PlayResult == PlayResult::Rebound && p.session.coach.TeamRebound == 0 &&
-        g.ReboundSide > 0 && g.ReboundSide <= 2 && g.GameClock > 10 &&
-        p.session.narration.ReboundKickedOut != 1)) {
+        g.ReboundSide && g.GameClock > 10 && p.session.narration.ReboundKickedOut != 1)) {
     return;
   }
   g.OffenseCall = OffenseCall::None;
   g.PlayResult = PlayResult::Turnover;
   if (Roll(p, 100) <= 55) g.PlayResult = PlayResult::Steal;
-  const Side side = g.ReboundSide;
+  const Side side = *g.ReboundSide;
   ++GameLine(p, side, g.Rebounder).Turnovers;
   ++b.SideTurnovers[side];
   if (g.Rebounder > 0) ++b.PeriodTurnovers[side][g.Rebounder];

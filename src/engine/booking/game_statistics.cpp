@@ -23,13 +23,13 @@ void BookPoints(Program& p, int points) {
   const Side off = g.OffenseSide;
   const Side def = g.DefenseSide;
   // The side that led last before this basket; a tie keeps it.
-  if (g.Score[Side::Visitor] > g.Score[Side::Home]) b.LeadingSide = 1;
-  if (g.Score[Side::Home] > g.Score[Side::Visitor]) b.LeadingSide = 2;
+  if (g.Score[Side::Visitor] > g.Score[Side::Home]) b.LeadingSide = Side::Visitor;
+  if (g.Score[Side::Home] > g.Score[Side::Visitor]) b.LeadingSide = Side::Home;
   g.Score[off] = static_cast<std::int16_t>(g.Score[off] + points);
   if (b.RunSide == off) {
     b.RunPoints = static_cast<std::int16_t>(b.RunPoints + points);
   } else {
-    b.RunSide = static_cast<std::int16_t>(off);
+    b.RunSide = off;
     b.RunPoints = static_cast<std::int16_t>(points);
   }
   if (g.Score[off] > g.Score[def] && b.LeadingSide != off && g.Score[def] != 0) ++b.LeadChanges;
@@ -108,11 +108,12 @@ void ChargePersonalFoul(Program& p, Side side, int player) {
 
 void BookRebound(Program& p) {
   GameState& g = p.session.game;
-  if (g.Rebounder < 1 || g.Rebounder > 30 || g.ReboundSide < 1 || g.ReboundSide > 2) return;
-  StatLine& line = GameLine(p, g.ReboundSide, g.Rebounder);
+  if (g.Rebounder < 1 || g.Rebounder > 30 || !g.ReboundSide) return;
+  const Side side = *g.ReboundSide;
+  StatLine& line = GameLine(p, side, g.Rebounder);
   ++line.Rebounds;
-  if (g.ReboundSide == g.OffenseSide) ++line.OffensiveRebounds;
-  ++p.session.booking.PeriodRebounds[g.ReboundSide][g.Rebounder];
+  if (side == g.OffenseSide) ++line.OffensiveRebounds;
+  ++p.session.booking.PeriodRebounds[side][g.Rebounder];
   ZQPLAYBYPLAY::BuildReboundsMilestoneLine(p);
 }
 

@@ -31,7 +31,7 @@ void CountMilestone(Program& p, int player, Side side, bool rebounds) {
 
 std::string& SetMilestone(Program& p, int player, Side side) {
   p.session.booking.MilestonePlayer = static_cast<std::int16_t>(player);
-  p.session.booking.MilestoneSide = static_cast<std::int16_t>(side);
+  p.session.booking.MilestoneSide = side;
   p.session.booking.MilestoneLine.clear();
   return p.session.booking.MilestoneLine;
 }
@@ -65,8 +65,8 @@ void BuildPointsMilestoneLine(Program& p) {
 }
 
 void BuildReboundsMilestoneLine(Program& p) {
-  // A rebound that no side took (99 or 0) has no milestone.
-  if (const std::optional<Side> side = SideFromNumber(p.session.game.ReboundSide))
+  // A rebound that no side took has no milestone.
+  if (const std::optional<Side> side = p.session.game.ReboundSide)
     CountMilestone(p, p.session.game.Rebounder, *side, true);
 }
 

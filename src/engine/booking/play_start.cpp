@@ -194,7 +194,7 @@ void ResetPlayFlags(Program& p) {
   n.WideOpenPass = 0;
   n.ExtraBallMovementTold = 0;
   p.session.booking.MilestonePlayer = 0;
-  p.session.booking.MilestoneSide = 0;
+  p.session.booking.MilestoneSide = std::nullopt;
   p.session.booking.MilestoneLine.clear();
 }
 
@@ -206,8 +206,8 @@ void PerPlayCopies(Program& p) {
   b.PlaySituation = g.Situation;
   b.PlayBallHandlerSlot = static_cast<std::int16_t>(p.session.possession.BallHandlerSlot);
   b.LastOffenseCall = g.OffenseCall;
-  b.NarrationOffenseSide = static_cast<std::int16_t>(g.OffenseSide);
-  b.NarrationDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
+  b.NarrationOffenseSide = g.OffenseSide;
+  b.NarrationDefenseSide = g.DefenseSide;
   b.StatPeriod = static_cast<std::int16_t>(g.Period > p.league.LeagueRules.PeriodsPerGame ? 5 : g.Period);
   b.StatPeriod = static_cast<std::int16_t>(std::clamp<int>(b.StatPeriod, 1, 5));
   b.OutOfBoundsShotClockReset = 1;
@@ -446,8 +446,8 @@ void StartPlay(Program& p) {
   BookingState& b = p.session.booking;
   b.LastShotBlocked = p.session.possession.ShotBlocked;
   b.LastShotBlocker = static_cast<std::int16_t>(g.ShotBlocker);
-  b.PlayDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
-  b.PlayOffenseSide = static_cast<std::int16_t>(g.OffenseSide);
+  b.PlayDefenseSide = g.DefenseSide;
+  b.PlayOffenseSide = g.OffenseSide;
   if (g.FastMode != 1) SaveBeforePlay(p);
   if (g.OffenseCall == OffenseCall::Fastbreak) {
     b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.session.possession.BallHandlerSlot);

@@ -129,10 +129,11 @@ Flow BookOffensiveFoul(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   p.session.possession.InboundSpot = 4;
   g.Fouler = g.BallHandler;
-  g.FoulerSide = g.OffenseSide;
-  StatLine& line = GameLine(p, g.FoulerSide, g.Fouler);
+  const Side foulerSide = g.OffenseSide;
+  g.FoulerSide = foulerSide;
+  StatLine& line = GameLine(p, foulerSide, g.Fouler);
   const std::string ord = Ordinal(p, line.PersonalFouls + 1);
-  if (p.session.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
+  if (p.session.possession.EjectedInGame[foulerSide][g.Fouler] != 1) {
     n.FoulerName = n.BallHandlerName;
     static constexpr int kForms[11] = {0, 1, 8, 3, 4, 8, 5, 6, 7, 8, 8};
     int draw = Roll(p, 10);
@@ -149,7 +150,7 @@ Flow BookOffensiveFoul(Program& p) {
   g.OffenseCall = OffenseCall::None;
   if (rules.OffensiveFoulTeamFoul != 1) return Flow::Continue;
 
-  const int teamFouls = p.session.possession.PersonalFouls[g.FoulerSide][0];
+  const int teamFouls = p.session.possession.PersonalFouls[foulerSide][0];
   if (teamFouls < rules.TeamFoulLimits[1] && rules.OffensiveFoulOneShot == 1) {
     g.PlayResult = PlayResult::Foul1;
   } else if (teamFouls >= rules.TeamFoulLimits[1] && rules.OffensiveFoulOnePlusOne == 1) {
@@ -237,9 +238,9 @@ void CountScoringPlayAsTwo(Program& p) {
 
 void BookAndOneFoul(Program& p) {
   GameState& g = p.session.game;
-  if (g.FoulerSide < 1 || g.FoulerSide > 2) return;
-  ChargePersonalFoul(p, g.FoulerSide, g.Fouler);
-  ++p.session.possession.PersonalFouls[g.FoulerSide][0];
+  if (!g.FoulerSide) return;
+  ChargePersonalFoul(p, *g.FoulerSide, g.Fouler);
+  ++p.session.possession.PersonalFouls[*g.FoulerSide][0];
 }
 
 }  // namespace
@@ -317,7 +318,7 @@ namespace {
 // it after a technical, the shooting side after a fight.
 void TechnicalPossession(Program& p) {
   GameState& g = p.session.game;
-  const std::optional<Side> side = SideFromNumber(p.session.possession.TechnicalPossessionSide);
+  const std::optional<Side> side = p.session.possession.TechnicalPossessionSide;
   pbp::NewLine(p, (side ? p.session.narration.SideName[*side] : ""), " will get the ball");
   g.Situation = Situation::Offense;
   g.OffenseCall = OffenseCall::None;
@@ -370,7 +371,7 @@ Flow BookMissedFreeThrow(Program& p) {
   }
   g.PlayResult = PlayResult::Rebound;
   ZQFINDTOOLS::FindRebounder(p);
-  if (g.Rebounder > 0 && g.ReboundSide > 0 && g.ReboundSide <= 2) BookRebound(p);
+  if (g.Rebounder > 0 && g.ReboundSide) BookRebound(p);
   if (p.session.coach.TeamRebound == 1) {
     const Side defense = g.DefenseSide;
     ++p.session.booking.TeamRebounds[defense];
@@ -392,7 +393,7 @@ Flow BookNonShootingFoul(Program& p) {
 
 Flow BookFouledMiss(Program& p) {
   GameState& g = p.session.game;
-  if (g.FoulerSide >= 1 && g.FoulerSide <= 2) ChargePersonalFoul(p, g.FoulerSide, g.Fouler);
+  if (g.FoulerSide) ChargePersonalFoul(p, *g.FoulerSide, g.Fouler);
   ++p.session.possession.PersonalFouls[g.DefenseSide][0];
   g.OffenseCall = OffenseCall::None;
   return Flow::Continue;
@@ -474,9 +475,9 @@ Flow BookMissedShot(Program& p) {
       g.ShotClock = FullShotClock(p);
     }
   } else if (outcome == PlayResult::Rebound) {
-    if (g.Rebounder >= 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) BookRebound(p);
-    if (p.session.coach.TeamRebound == 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
-      ++b.TeamRebounds[g.ReboundSide];
+    if (g.Rebounder >= 1 && g.ReboundSide) BookRebound(p);
+    if (p.session.coach.TeamRebound == 1 && g.ReboundSide) {
+      ++b.TeamRebounds[*g.ReboundSide];
       p.session.possession.InboundSpot = 4;
     }
     // The shot clock starts again after a rebound where the league resets it.
@@ -484,16 +485,15 @@ Flow BookMissedShot(Program& p) {
   } else if (outcome == PlayResult::LooseOffense) {
     if (g.ReboundSide == g.DefenseSide && g.Rebounder >= 1) BookRebound(p);
     p.session.possession.InboundSpot = 4;
-    p.teamSlots.SlotIndex = g.OffenseSide;
-    g.FoulerSide = g.OffenseSide;
+    const Side lost = g.OffenseSide;
+    p.teamSlots.SlotIndex = SideNumber(lost);
+    g.FoulerSide = lost;
     ZQFINDTOOLS::FindFouler(p);
     const int r = Roll(p, 3);
     if (g.ReboundSide == g.OffenseSide && r < 3 && g.Rebounder > 0) g.Fouler = g.Rebounder;
-    if (g.Fouler > 0)
-      p.session.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(g.FoulerSide, g.Fouler));
+    if (g.Fouler > 0) p.session.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(lost, g.Fouler));
     // The foul gives the ball away: the fouler's turnover, as an offensive foul is; a team turnover
     // only when no player is charged.
-    const Side lost = g.FoulerSide;
     ++b.SideTurnovers[lost];
     if (g.Fouler >= 1 && g.Fouler <= 30) {
       ++GameLine(p, lost, g.Fouler).Turnovers;
@@ -506,13 +506,13 @@ Flow BookMissedShot(Program& p) {
   } else if (outcome == PlayResult::LooseDefense) {
     if (g.ReboundSide == g.OffenseSide && g.Rebounder >= 1) BookRebound(p);
     p.session.possession.InboundSpot = 2;
-    p.teamSlots.SlotIndex = g.DefenseSide;
-    g.FoulerSide = g.DefenseSide;
+    const Side fouling = g.DefenseSide;
+    p.teamSlots.SlotIndex = SideNumber(fouling);
+    g.FoulerSide = fouling;
     ZQFINDTOOLS::FindFouler(p);
     const int r = Roll(p, 3);
     if (g.ReboundSide == g.DefenseSide && r < 3 && g.Rebounder > 0) g.Fouler = g.Rebounder;
-    if (g.Fouler > 0)
-      p.session.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(g.FoulerSide, g.Fouler));
+    if (g.Fouler > 0) p.session.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(fouling, g.Fouler));
   }
 
   // The player who ends up with the ball, weighted by rebounding.
@@ -534,18 +534,19 @@ void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
   const RulesRecord& rules = p.league.LeagueRules;
-  if (g.FoulerSide < 1 || g.FoulerSide > 2) return;
-  StatLine& line = GameLine(p, g.FoulerSide, g.Fouler);
+  if (!g.FoulerSide) return;
+  const Side foulerSide = *g.FoulerSide;
+  StatLine& line = GameLine(p, foulerSide, g.Fouler);
   const int count = line.PersonalFouls + 1;
-  if (p.session.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
+  if (p.session.possession.EjectedInGame[foulerSide][g.Fouler] != 1) {
     b.FoulCountOrdinal = Ordinal(p, count);
     static constexpr int kForms[11] = {0, 1, 2, 3, 4, 8, 5, 6, 7, 8, 8};
     const int draw = Roll(p, 10);
     NewFoulCountLine(p, draw, b.FoulCountOrdinal, count, p.session.narration.FoulerName, kForms);
   }
-  ChargePersonalFoul(p, g.FoulerSide, g.Fouler);
+  ChargePersonalFoul(p, foulerSide, g.Fouler);
 
-  int teamFouls = p.session.possession.PersonalFouls[g.FoulerSide][0];
+  int teamFouls = p.session.possession.PersonalFouls[foulerSide][0];
   if (g.Period > rules.PeriodsPerGame && rules.PeriodsPerGame >= 3) teamFouls += 2;
   int code = -1;
   if (teamFouls >= rules.TeamFoulLimits[3]) {
@@ -580,7 +581,7 @@ void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
     if (Roll(p, 2) == 1) pbp::SetLine(p, fouled, " will shoot one");
     pbp::SetSide(p, g.OffenseSide);
   }
-  ++p.session.possession.PersonalFouls[g.FoulerSide][0];
+  ++p.session.possession.PersonalFouls[foulerSide][0];
 }
 
 Flow BookResult(Program& p) {

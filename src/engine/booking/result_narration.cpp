@@ -62,9 +62,9 @@ void ApplyOutOfBounds(Program& p, const ZQDESCRIPTIONS::OutOfBoundsFacts& f) {
     g.ShotClock = 10 * p.league.LeagueRules.ShotClockSeconds;
     if (g.BallHandler >= 1 && g.BallHandler <= 30) {
       ++p.teamSlots.Player(lost, g.BallHandler).Stats[kGameSet].Turnovers;
-      ++b.PeriodTurnovers[static_cast<std::size_t>(lost)][static_cast<std::size_t>(g.BallHandler)];
+      ++b.PeriodTurnovers[lost][g.BallHandler];
     }
-    ++b.SideTurnovers[static_cast<std::size_t>(lost)];
+    ++b.SideTurnovers[lost];
   }
   p.session.possession.InboundSpot = f.inboundSpot;
 }
@@ -393,15 +393,16 @@ void FoulCountAndAward(Program& p) {
   const bool foul = NonShootingFoul(r) || codes::OneOf(r, PlayResult::MissedFouled, PlayResult::MadeFouled,
                                                        PlayResult::Made3Fouled, PlayResult::Missed3Fouled);
   bool award = false;
-  if (foul && g.FoulerSide >= 1 && g.FoulerSide <= 2) {
+  if (foul && g.FoulerSide) {
+    const Side foulerSide = *g.FoulerSide;
     std::string teamCall;  // the team's foul count when it is announced
-    const int fouls = GameLine(p, g.FoulerSide, g.Fouler).PersonalFouls;
+    const int fouls = GameLine(p, foulerSide, g.Fouler).PersonalFouls;
     b.FoulCountOrdinal = Ordinal(p, fouls + 1);
     if (pbp::Sound(p, n.PbpLineCount) == 2 || p.session.possession.QuickFoul[g.DefenseSide] == 1 ||
         codes::Is(numtext::Left(pbp::CurrentLine(p), 2), "..") || n.FoulOnShotNarrated == 1) {
       n.ShortFoulCountLine = 1;
     }
-    if (p.session.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
+    if (p.session.possession.EjectedInGame[foulerSide][g.Fouler] != 1) {
       if (codes::Is(numtext::TrimView(pbp::CurrentLine(p)), ".."))
         pbp::NewLine(p, n.FoulerName, " fouled ", n.BallHandlerName);
       const std::string& o = b.FoulCountOrdinal;
@@ -413,7 +414,7 @@ void FoulCountAndAward(Program& p) {
         static constexpr int kForms[11] = {0, 1, 2, 3, 8, 5, 6, 7, 4, 4, 4};
         NewFoulCountLine(p, d, o, fouls + 1, f, kForms);
       }
-      const int teamFouls = p.session.possession.PersonalFouls[g.FoulerSide][0];
+      const int teamFouls = p.session.possession.PersonalFouls[foulerSide][0];
       std::string team = Ordinal(p, teamFouls + 1);
       if (n.FoulWhistleMarked != 1) pbp::SetEvent(p, 11);
       if (rules.TeamFoulLimits[1] < teamFouls + 1) team.clear();
@@ -476,7 +477,7 @@ void FoulCountAndAward(Program& p) {
     b.FreeThrowsAwarded = 2;
     b.FreeThrowsTaken = 0;
     pbp::SetLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 58));
-    const std::string& sideName = n.SideName[static_cast<std::size_t>(g.OffenseSide)];
+    const std::string& sideName = n.SideName[g.OffenseSide];
     pbp::NewLine(p, "and ", sideName, " will receive possesion");
     if (Roll(p, 4) == 1) {
       pbp::SetLine(p, "and the ", narrate::Trimmed(SideTeam(p, g.OffenseSide).Nickname),

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -207,11 +208,10 @@ double FoulWeight(Program& p, Side side, int j) {
   return w;
 }
 
-// The draw over the five weights; the fouler and his slot.
-void DrawFouler(Program& p) {
+// The draw over the five weights of `side`; the fouler and his slot.
+void DrawFouler(Program& p, Side side) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
-  const int side = g.FoulerSide;
   std::array<double, 6> weight{};
   double sum = 0;
   for (int j = 1; j <= 5; ++j) {
@@ -274,30 +274,34 @@ void FindFouler(Program& p) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
   const int limit = p.league.LeagueRules.DisqualificationLevel;
+  // The fouler's side is the team slot the caller set, 1 or 2.
+  const std::optional<Side> slotSide = SideFromNumber(p.teamSlots.SlotIndex);
+  if (!slotSide) [[unlikely]]
+    base::ThrowTableIndex(p.teamSlots.SlotIndex, 1, 2);
+  const Side side = *slotSide;
   // Redraws end on a draw of 10 or an active fouler; a side whose five are all inactive keeps the
   // last draw after 1000 tries.
   for (int tries = 0; tries < 1000; ++tries) {
-    g.FoulerSide = p.teamSlots.SlotIndex;
+    g.FoulerSide = side;
     o.FoulerSlot = 0;
     g.Fouler = 0;
-    DrawFouler(p);
-    const int side = g.FoulerSide;
+    DrawFouler(p, side);
     const int r = Roll(p, 10);
     // The players left to him count only for a fouler one foul from the limit.
     bool nearOut = false;
     if (GameFouls(p, side, g.Fouler) + 1 >= limit && r <= 9) {
       int available = 0;
       for (int pl = 1; pl <= 30; ++pl) {
-        if (coach::Player(p, side, pl).TeamNumber != p.teamSlots.SlotTeam[Ix(side)]) continue;
-        if (GameFouls(p, side, pl) >= limit || p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] == 1) continue;
+        if (coach::Player(p, side, pl).TeamNumber != p.teamSlots.SlotTeam[Ix(SideNumber(side))]) continue;
+        if (GameFouls(p, side, pl) >= limit || p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(pl)] == 1)
+          continue;
         ++available;
       }
       nearOut = available <= 7;
     }
-    const bool inactive = p.teamSlots.PlayerInactive[Ix(side)][Ix(g.Fouler)] == 1;
+    const bool inactive = p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(g.Fouler)] == 1;
     if (!nearOut && !inactive) break;
   }
-  const int side = g.FoulerSide;
   if (p.session.possession.QuickFoul[g.DefenseSide] == 3 && g.GameClock < 1800 &&
       g.Period >= p.league.LeagueRules.PeriodsPerGame && g.OffenseCall != OffenseCall::Fastbreak) {
     int best = 0;
@@ -313,10 +317,10 @@ void FindFouler(Program& p) {
     }
   }
   if (g.OffenseCall == OffenseCall::Fastbreak && side == g.DefenseSide &&
-      p.session.coach.FastbreakDefense[Ix(side)][Ix(g.Fouler)] == 0) {
+      p.session.coach.FastbreakDefense[side][g.Fouler] == 0) {
     for (int j = 1; j <= 5; ++j) {
       const int pl = coach::OnCourt(p, side, j);
-      if (pl > 0 && p.session.coach.FastbreakDefense[Ix(side)][Ix(pl)] == 1) {
+      if (pl > 0 && p.session.coach.FastbreakDefense[side][pl] == 1) {
         g.Fouler = pl;
         o.FoulerSlot = j;
         break;

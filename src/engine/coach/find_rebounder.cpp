@@ -29,7 +29,9 @@ double TypeFactor(char type, bool offense) {
   return 1;
 }
 
-bool FirstCenterFrom1966(Program& p) { return coach::Player(p, 1, coach::OnCourt(p, 1, 5)).BaseYear == 1966; }
+bool FirstCenterFrom1966(Program& p) {
+  return coach::Player(p, Side::Visitor, coach::OnCourt(p, Side::Visitor, 5)).BaseYear == 1966;
+}
 
 // The two sides' rebounding values, Off and Def, with every game factor.
 void SideValues(Program& p, double& Off, double& Def) {
@@ -76,7 +78,7 @@ void SideValues(Program& p, double& Off, double& Def) {
   Def *= d == Side::Visitor ? 0.97 : 1.03;
   if (FirstCenterFrom1966(p)) Off *= 1.15;
   const int oMargin = p.session.possession.SeasonPointMargin[o],
-            dMargin = p.session.possession.SeasonPointMargin[Ix(SideNumber(d))];
+            dMargin = p.session.possession.SeasonPointMargin[d];
   const bool oGames = ot.Wins + ot.Losses >= 5, dGames = dt.Wins + dt.Losses >= 5;
   if (oGames) Off *= 1 + 0.002 * oMargin;
   if (dGames) Off *= 1 - 0.002 * dMargin;
@@ -166,7 +168,7 @@ int TeamReboundChance(Program& p) {
   return static_cast<int>(T);
 }
 
-double RebounderWeight(Program& p, int S, int j, int player) {
+double RebounderWeight(Program& p, Side S, int j, int player) {
   GameState& g = p.session.game;
   const bool offense = S == g.OffenseSide;
   const GamePlayerRatings& r = coach::Rated(p, S, player);
@@ -175,12 +177,12 @@ double RebounderWeight(Program& p, int S, int j, int player) {
   static constexpr double kGuarded[4] = {1, 1.3, 0.9, 0.5};
   if (g.Situation == Situation::Offense || g.Situation == Situation::Defense) {
     if (offense) {
-      const int option = g.ShotOption[Ix(S)][Ix(player)];
+      const int option = g.ShotOption[S][Ix(player)];
       if (option >= 1 && option <= 3) w *= kOption[option];
     } else {
       const Side o = g.OffenseSide;
       for (int k = 1; k <= 5; ++k) {
-        if (p.session.coach.ActiveMatchups[Ix(S)][Ix(k)] != j) continue;
+        if (p.session.coach.ActiveMatchups[S][Ix(k)] != j) continue;
         const int option = g.ShotOption[o][Ix(coach::OnCourt(p, o, k))];
         if (option >= 1 && option <= 3) w *= kGuarded[option];
       }
@@ -190,7 +192,7 @@ double RebounderWeight(Program& p, int S, int j, int player) {
   if (j == 5) w *= 1.2;
   if (g.OffenseCall == OffenseCall::Fastbreak) {
     const auto& marks = offense ? p.session.coach.FastbreakOffense : p.session.coach.FastbreakDefense;
-    if (marks[Ix(S)][Ix(player)] == 0) w = 0;
+    if (marks[S][player] == 0) w = 0;
   }
   if (r.BaseYear >= 1950 && r.BaseYear <= 2050) {
     const float reb2005 = p.era.EraPro(2005).Reb, rebSeason = p.era.EraPro(r.BaseYear).Reb;
@@ -246,13 +248,15 @@ void FindRebounder(Program& p) {
   CoachState& c = p.session.coach;
   if (p.session.booking.BasketInterference == 1) {
     g.Rebounder = 0;
-    g.ReboundSide = 99;
+    g.ReboundSide = std::nullopt;
+    g.NoReboundFollows = true;
     g.PlayResult = PlayResult::OffenseBasketInterference;
     return;
   }
   if (p.session.booking.ShotStuck == 1) {
     g.Rebounder = 0;
-    g.ReboundSide = 99;
+    g.ReboundSide = std::nullopt;
+    g.NoReboundFollows = true;
     g.PlayResult = PlayResult::ShotStuck;
     c.ReboundAnimationCode = 103;
     return;
@@ -264,21 +268,22 @@ void FindRebounder(Program& p) {
     c.OutletPasser = 0;
     double Off = 0, Def = 0;
     SideValues(p, Off, Def);
-    g.ReboundSide = SideNumber(g.DefenseSide);
-    if (Roll(p, numtext::CLng(Off + Def)) <= Off) g.ReboundSide = SideNumber(g.OffenseSide);
-    if (p.session.narration.AirBall == 1 && g.ShotClock < 20) g.ReboundSide = SideNumber(g.DefenseSide);
+    Side S = g.DefenseSide;
+    if (Roll(p, numtext::CLng(Off + Def)) <= Off) S = g.OffenseSide;
+    if (p.session.narration.AirBall == 1 && g.ShotClock < 20) S = g.DefenseSide;
+    g.ReboundSide = S;
+    g.NoReboundFollows = false;
 
     c.TeamRebound = 0;
     const int T = TeamReboundChance(p);
     if (Roll(p, 1000) <= T) {
       c.TeamRebound = 1;
-      g.ReboundSide = SideNumber(p.session.possession.ShotBlocked ? g.OffenseSide : g.DefenseSide);
+      g.ReboundSide = p.session.possession.ShotBlocked ? g.OffenseSide : g.DefenseSide;
       g.Rebounder = 0;
       c.ReboundAnimationCode = p.session.narration.AirBall == 1 ? 101 : 102;
       return;
     }
 
-    const int S = g.ReboundSide;
     g.Rebounder = coach::OnCourt(p, S, HighestOccupied(p, S));
     c.SlotWeightSums.fill(0);
     for (int j = 1; j <= 5; ++j) {
@@ -310,7 +315,7 @@ void FindRebounder(Program& p) {
     if (S == g.OffenseSide) SetOffensiveReboundState(p);
     if (g.Situation == Situation::Fastbreak && attempt < kRetryBound) {
       const auto& marks = S == g.OffenseSide ? c.FastbreakOffense : c.FastbreakDefense;
-      if (marks[Ix(S)][Ix(g.Rebounder)] == 0) continue;
+      if (marks[S][g.Rebounder] == 0) continue;
     }
     coach::CompleteSurname(p, c.RebounderName);
     return;

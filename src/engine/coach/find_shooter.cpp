@@ -76,7 +76,7 @@ void FastbreakDraw(Program& p) {
 }
 
 // Written out in the attempt's loop over the five.
-[[gnu::always_inline]] inline int HalfCourtWeight(Program& p, int s, int j, int player, bool draftTeam) {
+[[gnu::always_inline]] inline int HalfCourtWeight(Program& p, Side s, int j, int player, bool draftTeam) {
   const GameState& g = p.session.game;
   const GamePlayerRatings& v = coach::Rated(p, s, player);
   int t = v.OffenseRating;
@@ -89,7 +89,7 @@ void FastbreakDraw(Program& p) {
   if (j == 2) w = Times(w, 0.96);
   const int passRoll = Roll(p, 6) + 4;
   if (j >= 3 && v.PassingRating >= passRoll) w = Times(w, 1.25);
-  const int option = g.ShotOption[Ix(s)][Ix(player)];
+  const int option = g.ShotOption[s][Ix(player)];
   if (option >= 1 && option <= 3) {
     static constexpr double kSelection[6] = {1, 0.001, 0.25, 1, 1.25, 1.5};
     const int sel = v.ShotSelection[Ix(option)];
@@ -108,7 +108,7 @@ void FastbreakDraw(Program& p) {
       w = Times(w, 1.2);
     }
   }
-  if (p.session.possession.QuickShot[Ix(s)] == 1 && g.GameClock < 1200) {
+  if (p.session.possession.QuickShot[s] == 1 && g.GameClock < 1200) {
     if (option == 1) w = numtext::CLng(w / 2.0);
     if (option == 2) w = Times(w, 1.5);
     if (option == 3) w = Times(w, 2.5);
@@ -147,7 +147,7 @@ bool HalfCourtAttempt(Program& p, int& chosenSlot) {
 }
 
 // When no attempt finds a ball handler: the first on-court player with a position, else anyone.
-int FallbackSlot(Program& p, int s) {
+int FallbackSlot(Program& p, Side s) {
   for (int j = 1; j <= 5; ++j) {
     if (ValidHandler(p, s, coach::OnCourt(p, s, j))) return j;
   }

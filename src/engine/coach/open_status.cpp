@@ -96,7 +96,7 @@ struct Moment {
       &coach::Player(p, g.DefenseSide, handlerSlot != 0 ? coach::OnCourt(p, g.DefenseSide, handlerSlot) : 0);
   m.years.handler = m.handler->BaseYear;
   m.years.defender = coach::Player(p, g.DefenseSide, p.session.possession.BallDefender).BaseYear;
-  m.gp = &p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(m.off)]));
+  m.gp = &p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(m.off))]));
   m.plan = PlanNumber(p, m.off);
   m.teamType = engine::Letter(coach::TeamOf(p, m.off).TeamType);
   m.exhibition = p.session.flags.GameType == GameType::Exhibition;
@@ -170,7 +170,7 @@ struct ThreeBase {
   // passes.
   GameState& g = p.session.game;
   StatLine& l3 = coach::Player(p, m.off, pl).Stats[kGameSet];  // packed: read and written in place
-  l3.Minutes = static_cast<std::int16_t>(FloorNonNegative(g.PlayingTime[Ix(m.off)][Ix(pl)] / 600.0 + 0.5));
+  l3.Minutes = static_cast<std::int16_t>(FloorNonNegative(g.PlayingTime[m.off][Ix(pl)] / 600.0 + 0.5));
   base.gameMinutes = l3.Minutes;
   if (line) {
     base.t3 = l3.ThreesAttempted / (l3.FieldGoalsMade + 1.0);
@@ -226,8 +226,7 @@ struct ThreeBase {
         }
         const int d5 = Roll(p, 5);
         if (t1 > 0 && base.gameMinutes > d5 + 5) {
-          const double pace =
-              coach::MemoPow(p.session.coach.GamePacePowers[Ix(off)][Ix(pl)], base.t3 / t1, 1.3);
+          const double pace = coach::MemoPow(p.session.coach.GamePacePowers[off][Ix(pl)], base.t3 / t1, 1.3);
           t = numtext::CLng(t / std::clamp(pace, 0.7, 1.3));
         }
       }
@@ -257,7 +256,7 @@ struct ThreeBase {
     if (v.ShotSelection[1] == 3 && v.ShotSelection[2] == 3 && v.ShotSelection[4] == 3 && twos >= 10) {
       // The replay season's inside attempts grow with the game's: read from the record.
       const double inside = coach::Player(p, off, pl).InsideAttempts[kReplaySet];
-      const double s = (inside / twos) / (p.teamSlots.InsideShare[Ix(off)][Ix(pl)] + 0.001);
+      const double s = (inside / twos) / (p.teamSlots.InsideShare[Ix(SideNumber(off))][Ix(pl)] + 0.001);
       if (s >= 1 + 0.15 * Fraction(p)) {
         c = 0.8 * c - 2;
       } else if (s <= 1 - 0.15 * Fraction(p)) {
@@ -278,7 +277,7 @@ struct ThreeBase {
     if (m.clock < Roll(p, 900) + 300) focus = 75;
   }
   if (Roll(p, 100) <= focus) {
-    switch (p.session.flow.OffenseUsage[Ix(off)][Ix(pl)]) {
+    switch (p.session.flow.OffenseUsage[off][Ix(pl)]) {
       case 1:
         option = 1;
         break;
@@ -325,7 +324,7 @@ bool InsideCountAsked(int setting, int count) {
                                                 const GamePlayerRatings& v) {
   GameState& g = p.session.game;
   const Side off = m.off;
-  const int option = g.ShotOption[Ix(off)][Ix(pl)];
+  const int option = g.ShotOption[off][Ix(pl)];
   const Years years = m.years;
   const bool draftTeam = m.teamType == 'D';
   const int ppg = m.periods;
@@ -338,7 +337,7 @@ bool InsideCountAsked(int setting, int count) {
   if (sameYears && option != 3 && m.gameEra == 0 && !draftTeam && lines) {
     const double u1 = v.RealUsage, u2 = v.ReplayUsage;
     if (u1 > 0 && !m.exhibition) w = numtext::CLng(w / std::clamp(u2 / u1, 0.5, 3.0));
-    if (u1 > 0 && g.PlayingTime[Ix(off)][Ix(pl)] > 1800) {
+    if (u1 > 0 && g.PlayingTime[off][Ix(pl)] > 1800) {
       const StatLine& l3 = coach::Player(p, off, pl).Stats[kGameSet];  // packed: read in place
       const double u3 = (l3.FieldGoalsAttempted + l3.Turnovers + l3.FreeThrowsAttempted) / (l3.Minutes + 1.0);
       w = numtext::CLng(w / std::clamp(u3 / u1, 0.5, 3.0));
@@ -350,9 +349,9 @@ bool InsideCountAsked(int setting, int count) {
     w = Mul(w, kSlot[j]);
   }
   int cover = 0;
-  if (option == 1) cover = p.session.possession.CoverageInside[Ix(off)][Ix(pl)];
-  if (option == 2) cover = p.session.possession.CoverageOutside[Ix(off)][Ix(pl)];
-  if (option == 3) cover = p.session.possession.CoverageThree[Ix(off)][Ix(pl)];
+  if (option == 1) cover = p.session.possession.CoverageInside[off][Ix(pl)];
+  if (option == 2) cover = p.session.possession.CoverageOutside[off][Ix(pl)];
+  if (option == 3) cover = p.session.possession.CoverageThree[off][Ix(pl)];
   static constexpr double kCover[] = {1, 1.5, 1.2, 1, 0.8, 0.5, 1};
   if (cover >= 1 && cover <= 6) w = Mul(w, kCover[cover]);
   const int d100 = Roll(p, 100);
@@ -365,7 +364,7 @@ bool InsideCountAsked(int setting, int count) {
   w = numtext::CLng(w + v.PassingRating / 15.0 * 10);
   const int d4200 = Roll(p, 4200);
   if (margin < 10 && m.period >= ppg && m.clock < d4200) w = numtext::CLng(w * offense / 50.0);
-  const double e = g.Energy[Ix(off)][Ix(pl)];
+  const double e = g.Energy[off][Ix(pl)];
   if (e <= 99) w = numtext::CLng(w * (e + 1) / 101);
   if (!(m.clock < 301 && m.period >= ppg && margin < 11) && option != 3 && m.gameEra == 0 && !draftTeam &&
       lines && sameYears) {
@@ -416,7 +415,7 @@ int SlotStatus(Program& p, const Moment& m, int pl, const GamePlayerRatings& v, 
     const int first = Roll(p, 2), second = Roll(p, 2), d50 = Roll(p, 50);
     if (first == 1 || (second == 1 && offense >= d50 + 75)) ++status;
   }
-  int& option = g.ShotOption[Ix(off)][Ix(pl)];
+  int& option = g.ShotOption[off][Ix(pl)];
   if (!m.line && option == 3) option = 2;
   return std::min(status, 3);
 }
@@ -439,13 +438,13 @@ using SlotBases = std::array<ThreeBase, 6>;
     for (int j = 1; j <= 5; ++j) {
       const int pl = coach::OnCourt(p, off, j);
       if (pl <= 0) continue;
-      int& option = g.ShotOption[Ix(off)][Ix(pl)];
+      int& option = g.ShotOption[off][Ix(pl)];
       option = ChooseOption(p, m, bases[Ix(j)], j, pl);
       if (option == 1) ++o.InsideShooterCount;
       if (option == 2) ++o.OutsideShooterCount;
       if (option == 3) ++o.ThreeShooterCount;
     }
-    if (Roll(p, 100) < 50 && InsideCountAsked(o.InsideOffense[Ix(off)], o.InsideShooterCount)) continue;
+    if (Roll(p, 100) < 50 && InsideCountAsked(o.InsideOffense[off], o.InsideShooterCount)) continue;
     const int r10 = Roll(p, 10);
     if (o.InsideShooterCount > 3 && r10 <= 9) continue;
     const int r2 = Roll(p, 2), r10b = Roll(p, 10);

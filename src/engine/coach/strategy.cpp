@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -44,7 +45,7 @@ struct Area {
 
 // What the coverage of every opposing player reads of the defending side: the same for all thirty.
 struct Defending {
-  int o;                     // the opposing side
+  Side o;                    // the opposing side
   const GamePlanRecord& gp;  // the defending side's game plan
   int plan;                  // its plan in use
   bool opponentPlan;         // a plan against this opponent
@@ -54,8 +55,9 @@ struct Defending {
 // Written out in the strategy's loop over the thirty.
 [[gnu::always_inline]] inline void CoverOpponent(Program& p, const Defending& d, int player) {
   PossessionState& ps = p.session.possession;
-  const int o = d.o, plan = d.plan;
-  const std::size_t O = Ix(o), P = Ix(player);
+  const Side o = d.o, O = d.o;
+  const int plan = d.plan;
+  const std::size_t P = Ix(player);
   ps.CoverageInside[O][P] = ps.CoverageOutside[O][P] = ps.CoverageThree[O][P] = 3;
   ps.DoubleTeamInside[O][P] = ps.DoubleTeamOutside[O][P] = ps.DoubleTeamThree[O][P] = 0;
   const GamePlanRecord& gp = d.gp;
@@ -109,14 +111,14 @@ struct Defending {
   }
 }
 
-int DrawHelp(Program& p, int s, int o, const GamePlanRecord& gp, int plan) {
+int DrawHelp(Program& p, Side s, Side o, const GamePlanRecord& gp, int plan) {
   const GameState& g = p.session.game;
   const int insideHelp = gp.InsideHelp[plan], outsideHelp = gp.OutsideHelp[plan];
   int h = 0;
   const int q = coach::OnCourt(p, o, Roll(p, 5));
   const PlayerRecord& qp = coach::Player(p, o, q);
   if (qp.OffenseRating / 10.0 >= Roll(p, 10)) {
-    const int option = g.ShotOption[Ix(o)][Ix(q)];
+    const int option = g.ShotOption[o][Ix(q)];
     auto ratingOrPlan = [&](int rating, int tendency) {
       const int a = Roll(p, 5), b = Roll(p, 5), c = Roll(p, 2), d = Roll(p, 5), e = Roll(p, 5);
       return rating >= a + b || (c == 1 && tendency >= d + e);
@@ -160,13 +162,13 @@ int DrawHelp(Program& p, int s, int o, const GamePlanRecord& gp, int plan) {
   const int clockBound = 3000 + Roll(p, 6000);
   r = Roll(p, 10);
   if (g.GameClock > clockBound && r <= 8) h = 0;
-  const int leadBound = g.Score[Ix(o)] + 10 + Roll(p, 10);
+  const int leadBound = g.Score[o] + 10 + Roll(p, 10);
   r = Roll(p, 10);
-  if (g.Score[Ix(s)] > leadBound && r <= 8) h = 0;
+  if (g.Score[s] > leadBound && r <= 8) h = 0;
   return h;
 }
 
-int DrawPressure(Program& p, int o, const GamePlanRecord& gp, int plan, int margin) {
+int DrawPressure(Program& p, Side o, const GamePlanRecord& gp, int plan, int margin) {
   const GameState& g = p.session.game;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   const int early = Roll(p, 10);
@@ -197,42 +199,43 @@ int DrawPressure(Program& p, int o, const GamePlanRecord& gp, int plan, int marg
 
 void SetComputerStrategy(Program& p) {
   GameState& g = p.session.game;
-  const int s = g.DecidingSide;
-  p.teamSlots.SlotIndex = s;
-  if (s == 0) return;
+  p.teamSlots.SlotIndex = g.DecidingSide;
+  const std::optional<Side> deciding = SideFromNumber(g.DecidingSide);
+  if (!deciding) return;
+  const Side s = *deciding;
   const Side o = Opposite(s);
-  if (g.Controllers[Ix(s)] == Controller::Human && p.settings.QXsetup.ComputerCoachBothDefenses == 1) {
+  if (g.Controllers[s] == Controller::Human && p.settings.QXsetup.ComputerCoachBothDefenses == 1) {
     SetLateGameFouling(p, s);
   }
-  const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(s)]));
+  const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(s))]));
   CoachState& c = p.session.coach;
   c.GamePlanIndex = 0;
   bool opponentPlan = false;
   for (int j = 10; j >= 1; --j) {
-    if (gp.PlanOpponents[j] == p.teamSlots.SlotTeam[Ix(o)]) {
+    if (gp.PlanOpponents[j] == p.teamSlots.SlotTeam[Ix(SideNumber(o))]) {
       c.GamePlanIndex = j;
       opponentPlan = true;
     }
   }
   const int plan = c.GamePlanIndex;
-  c.CrashBoardsOffense[Ix(s)] = DrawCrashBoards(p, gp.OffenseCrashBoards[plan]);
-  c.CrashBoardsDefense[Ix(s)] = DrawCrashBoards(p, gp.DefenseCrashBoards[plan]);
-  c.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
+  c.CrashBoardsOffense[s] = DrawCrashBoards(p, gp.OffenseCrashBoards[plan]);
+  c.CrashBoardsDefense[s] = DrawCrashBoards(p, gp.DefenseCrashBoards[plan]);
+  c.ScoreMargin = g.Score[s] - g.Score[o];
   const Defending defending{o, gp, plan, opponentPlan,
                             engine::Letter(coach::TeamOf(p, s).TeamType) == 'C' ? 4 : 2};
   for (int player = 1; player <= 30; ++player) CoverOpponent(p, defending, player);
-  g.DefenseHelp[Ix(s)] = DrawHelp(p, s, o, gp, plan);
-  g.DefensePressure[Ix(s)] = DrawPressure(p, o, gp, plan, c.ScoreMargin);
+  g.DefenseHelp[s] = DrawHelp(p, s, o, gp, plan);
+  g.DefensePressure[s] = DrawPressure(p, o, gp, plan, c.ScoreMargin);
 
-  g.DefenseType[Ix(s)] = 0;
+  g.DefenseType[s] = 0;
   const int zones = gp.UseZones[plan];
   const int zoneRoll = Roll(p, 4);
   if (p.league.LeagueRules.ZoneLegal == 1 && zones >= zoneRoll) {
-    g.DefenseType[Ix(s)] = 1;
-    if (Roll(p, 5) == 1) g.DefenseType[Ix(s)] = 1 + Roll(p, 2);
+    g.DefenseType[s] = 1;
+    if (Roll(p, 5) == 1) g.DefenseType[s] = 1 + Roll(p, 2);
     if (engine::Letter(coach::TeamOf(p, s).TeamType) != 'C') {
       static constexpr int kDrop[5] = {100, 95, 90, 85, 75};
-      if (Roll(p, 100) <= kDrop[std::clamp(zones, 0, 4)]) g.DefenseType[Ix(s)] = 0;
+      if (Roll(p, 100) <= kDrop[std::clamp(zones, 0, 4)]) g.DefenseType[s] = 0;
     }
   }
   SetLateGameFouling(p, s);
@@ -244,9 +247,9 @@ void SetLateGameFouling(Program& p, Side s) {
   GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const Side o = Opposite(s);
-  int& qf = p.session.possession.QuickFoul[Ix(s)];
+  int& qf = p.session.possession.QuickFoul[s];
   qf = 0;
-  p.session.coach.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
+  p.session.coach.ScoreMargin = g.Score[s] - g.Score[o];
   const int M = p.session.coach.ScoreMargin;
   const bool lastPeriod = g.Period >= rules.PeriodsPerGame;
 
@@ -397,7 +400,7 @@ inline void SearchAssignments(const std::array<double, 36>& M, double& best, int
 }
 
 // The matchup weights without their random terms, defender k at matchup j at k * 6 + j.
-void WeighMatchups(const Program& p, int s, int o, std::array<double, 36>& M) {
+void WeighMatchups(const Program& p, Side s, Side o, std::array<double, 36>& M) {
   // What each defender brings to every matchup, read once: the terms are the same values the
   // matchup weight adds.
   std::array<double, 6> man{}, inside{}, force{};
@@ -430,9 +433,9 @@ void WeighMatchups(const Program& p, int s, int o, std::array<double, 36>& M) {
 void SetComputerMatchups(Program& p, Side s) {
   GameState& g = p.session.game;
   const Side o = Opposite(s);
-  for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = j;
+  for (int j = 1; j <= 5; ++j) g.DefenseMatchups[s][Ix(j)] = j;
   if (g.DefenseType[g.DefenseSide] != 0) return;
-  if (g.Controllers[Ix(s)] == Controller::Human && p.league.LeagueRules.ComputerMatchups != 1) return;
+  if (g.Controllers[s] == Controller::Human && p.league.LeagueRules.ComputerMatchups != 1) return;
   // What the weights read of the ten on court: each defender's man, inside and turnover ratings, each
   // opponent's season year, inside share and offense rating. The same ten ratings give the same
   // weights, kept from the last time; only the random terms are drawn afresh.
@@ -452,7 +455,7 @@ void SetComputerMatchups(Program& p, Side s) {
     at[2] = op.RealInsidePct;
     at[3] = op.OffenseRating;
   }
-  CoachState::MatchupBase& base = p.session.coach.MatchupBaseWeights[Ix(s)];
+  CoachState::MatchupBase& base = p.session.coach.MatchupBaseWeights[s];
   if (!base.known || base.ratings != ratings) {
     base.known = true;
     base.ratings = ratings;
@@ -478,7 +481,7 @@ void SetComputerMatchups(Program& p, Side s) {
     pick[4] = swapped ? t.e : t.d;
     pick[5] = swapped ? t.d : t.e;
   }
-  for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = pick[j];
+  for (int j = 1; j <= 5; ++j) g.DefenseMatchups[s][Ix(j)] = pick[j];
 }
 
 }  // namespace ZQCOACH

@@ -166,7 +166,7 @@ void ApplyPeerPlay(Program& p, const ZQINTERNET::NetPlayByPlayRecord& r, Situati
   b.PlaySituation = situation;
   b.PlayBallHandlerSlot = r.PlayBallHandlerSlot;
   b.MilestonePlayer = r.MilestonePlayer;
-  b.MilestoneSide = r.MilestoneSide;
+  b.MilestoneSide = SideFromNumber(r.MilestoneSide);  // the message was checked to hold 0..2
   b.MilestoneLine = r.MilestoneLine.trimmed();
   ps.ShotBlocked = blocked;
   b.PlayOffenseSide = r.PlayOffenseSide;

@@ -232,7 +232,8 @@ void CalculateCourtRatings(Program& p) {
 
 void CalculatePointSpread(Program& p) {
   FlowState& f = p.session.flow;
-  const double home = coach::TeamOf(p, 2).PowerValue, visitor = coach::TeamOf(p, 1).PowerValue;
+  const double home = coach::TeamOf(p, Side::Home).PowerValue,
+               visitor = coach::TeamOf(p, Side::Visitor).PowerValue;
   double spread = visitor - home;
   if (!p.session.possession.NeutralCourt) spread -= 3.5;
   if (!std::isfinite(spread)) {

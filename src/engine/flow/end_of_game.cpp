@@ -44,8 +44,8 @@ std::string ScoreKindText(char code) {
 
 std::vector<std::string> ScoringSummary(Program& p) {
   const bool tenths = p.league.LeagueRules.DisplayTenths != 0;
-  const std::string visitor = coach::TeamOf(p, 1).Abbreviation.trimmed();
-  const std::string home = coach::TeamOf(p, 2).Abbreviation.trimmed();
+  const std::string visitor = coach::TeamOf(p, Side::Visitor).Abbreviation.trimmed();
+  const std::string home = coach::TeamOf(p, Side::Home).Abbreviation.trimmed();
   std::vector<std::string> lines;
   numtext::PrintLine header;
   header << " Q   Time ";

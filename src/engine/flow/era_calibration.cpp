@@ -36,8 +36,8 @@ double Limit(double x, double lo, double hi) {
 
 void CalibrateEra(Program& p) {
   PossessionState& ps = p.session.possession;
-  const TeamRecord& t1 = coach::TeamOf(p, 1);
-  const TeamRecord& t2 = coach::TeamOf(p, 2);
+  const TeamRecord& t1 = coach::TeamOf(p, Side::Visitor);
+  const TeamRecord& t2 = coach::TeamOf(p, Side::Home);
   const int games1 = t1.Wins + t1.Losses, games2 = t2.Wins + t2.Losses;
   const int need1 = 5 + coach::Roll(p, 5);
   const int need2 = 5 + coach::Roll(p, 5);

@@ -204,8 +204,8 @@ bool CheckSubstitutions(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   bool flag = false;
   if (g.Period >= rules.PeriodsPerGame && g.GameClock < 3600) flag = true;
-  if (g.Fouler > 0 && g.FoulerSide > 0 && g.FoulerSide <= 2 &&
-      p.session.possession.PersonalFouls[Ix(g.FoulerSide)][Ix(g.Fouler)] > g.Period) {
+  if (g.Fouler > 0 && g.FoulerSide &&
+      p.session.possession.PersonalFouls[*g.FoulerSide][Ix(g.Fouler)] > g.Period) {
     flag = true;
   }
   const LineupState& lineups = p.session.lineups;

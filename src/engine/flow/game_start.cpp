@@ -192,7 +192,7 @@ void SetupGame(Program& p) {
     const int a = Roll(p, 4), d = Roll(p, 4);
     f.RunTimeoutOffset = a - d;
   }
-  p.sideFiles.TickerCounter = 12 * coach::TeamOf(p, 2).TimeZone + 1;
+  p.sideFiles.TickerCounter = 12 * coach::TeamOf(p, Side::Home).TimeZone + 1;
   g.TimeoutClockBuckets = {};
   ps.TwoPointCorrection = ps.ThreePointCorrection = 0;
   ps.EraTurnoverFactor = ps.EraFoulFactor = ps.EraStealFactor = ps.BlockCorrection = 1;
@@ -230,7 +230,8 @@ void SetupGame(Program& p) {
   c.WorstFreeThrowShooter = 0;
   ps.InjuredInGame = {};
   f.PbpDisplayLine = 0;
-  b.RunSide = b.RunPoints = 0;
+  b.RunSide = std::nullopt;
+  b.RunPoints = 0;
   b.TeamRebounds = {};
   c.OutletPasserName.clear();
   c.OutletPasser = 0;
@@ -355,7 +356,8 @@ void SetupGame(Program& p) {
   f.HalfStats = {};
   f.BestQuarterStats = {};
   f.BestHalfStats = {};
-  b.LeadingSide = b.LeadChanges = b.TimesTied = 0;
+  b.LeadingSide = std::nullopt;
+  b.LeadChanges = b.TimesTied = 0;
   ps.LargestLead = {};
   // 18. Side strategy.
   for (Side side : kSides) {
@@ -471,7 +473,7 @@ void RunJumpBall(Program& p) {
   g.DefenseSide = lose;
   f.TipWinnerSide = win;
   g.NextPeriodDefenseSide = lose;
-  const TeamRecord& home = coach::TeamOf(p, 2);
+  const TeamRecord& home = coach::TeamOf(p, Side::Home);
   if (!p.session.possession.NeutralCourt && first && g.Period == 1 && home.ArenaName.trimmed().size() > 7) {
     pbp::NewLine(p, "Welcome to " + home.ArenaName.trimmed());
     pbp::SetSide(p, 0);

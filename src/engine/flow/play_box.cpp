@@ -347,7 +347,7 @@ void LoadCoachImage(Program& p) {
 
 void LoadArenaImage(Program& p) {
   GameScreenModel& m = p.session.screen;
-  const std::string name = coach::TeamOf(p, 2).ArenaPicture.trimmed();
+  const std::string name = coach::TeamOf(p, Side::Home).ArenaPicture.trimmed();
   const std::string upper = numtext::UCase(name);
   const std::string four = numtext::Right(upper, 4);
   bool usable = four == ".JPG" || four == ".JPE" || four == ".GIF" || four == ".BMP" || four == ".WMF" ||

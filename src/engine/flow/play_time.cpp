@@ -317,8 +317,8 @@ void CalculatePlayTime(Program& p) {
   }
   // 26. Calibration against the replay season.
   {
-    const TeamRecord& t1 = coach::TeamOf(p, 1);
-    const TeamRecord& t2 = coach::TeamOf(p, 2);
+    const TeamRecord& t1 = coach::TeamOf(p, Side::Visitor);
+    const TeamRecord& t2 = coach::TeamOf(p, Side::Home);
     const int longStep = 30 + Roll(p, 20);
     const int need1 = 2 + Roll(p, 2);
     const int need2 = 2 + Roll(p, 2);

@@ -37,7 +37,7 @@ void ClearPlayContext(GameSession& s) {
   n.PbpLineAnimCue.fill(0);
   n.PbpLinePassMark.fill(0);
   s.booking.MilestonePlayer = 0;
-  s.booking.MilestoneSide = 0;
+  s.booking.MilestoneSide = std::nullopt;
 }
 
 struct SideNarration {

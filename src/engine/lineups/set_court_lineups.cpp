@@ -189,8 +189,8 @@ Next Corrections(Program& p, Side& refillSide) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   const bool ft = FreeThrowSituation(g);
-  const bool college = engine::Letter(coach::TeamOf(p, 1).TeamType) == 'C' ||
-                       engine::Letter(coach::TeamOf(p, 2).TeamType) == 'C';
+  const bool college = engine::Letter(coach::TeamOf(p, Side::Visitor).TeamType) == 'C' ||
+                       engine::Letter(coach::TeamOf(p, Side::Home).TeamType) == 'C';
   if (l.LineupPass <= l.LineupPassLimit && !college) {
     for (Side side : NarrateSides(l)) {
       if (g.Controllers[side] == Controller::Human || l.RotationPlaced == 1 || l.Blowout == 1 ||

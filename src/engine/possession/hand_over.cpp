@@ -143,9 +143,9 @@ void Rebound(Program& p) {
     p.session.possession.InboundSpot = 4;
     g.OffenseCall = OffenseCall::None;
     if (g.ReboundSide == g.DefenseSide) FullShotClock(p);
-    if (g.ReboundSide == 1 || g.ReboundSide == 2) {
-      g.OffenseSide = g.ReboundSide;
-      g.DefenseSide = Opposite(g.ReboundSide);
+    if (g.ReboundSide) {
+      g.OffenseSide = *g.ReboundSide;
+      g.DefenseSide = Opposite(*g.ReboundSide);
     }
     ZQGAMETOOLS::CheckSubstitutions(p);
   }

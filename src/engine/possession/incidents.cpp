@@ -479,9 +479,12 @@ void CheckPlayInjury(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  s.InjurySide = Roll(p, 2);
+  s.InjurySide = Roll(p, 2) == 1 ? Side::Visitor : Side::Home;
   Side gate = g.OffenseSide;
-  if (s.InjuryCandidateSide != 0) gate = s.InjurySide = s.InjuryCandidateSide;
+  if (s.InjuryCandidateSide) {
+    s.InjurySide = s.InjuryCandidateSide;
+    gate = *s.InjuryCandidateSide;
+  }
   // The general manager counts the active players of each team slot; a side is its team slot.
   if (At(p.session.lineups.ActivePlayerCount, gate) <= Roll(p, 3) + 7) return;
   const int team = possession::TeamNumberOf(p, gate);
@@ -509,14 +512,15 @@ void CheckPlayInjury(Program& p) {
   // The pick: a player on court who has played more of this season than his real one.
   bool accepted = false;
   for (int attempt = 0; attempt < 10 && !accepted; ++attempt) {
-    s.InjuredPlayer = OnCourtPlace(p, s.InjurySide, Roll(p, 5));
+    const Side pick = *s.InjurySide;  // drawn or designated above
+    s.InjuredPlayer = OnCourtPlace(p, pick, Roll(p, 5));
     if (s.InjuryCandidatePlayer != 0) {
       s.InjuredPlayer = s.InjuryCandidatePlayer;
       s.InjurySide = s.InjuryCandidateSide;
       accepted = true;
       break;
     }
-    const PlayerRecord& r = PlayerOf(p, s.InjurySide, s.InjuredPlayer);
+    const PlayerRecord& r = PlayerOf(p, pick, s.InjuredPlayer);
     const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
     int w = static_cast<int>(ZQLOAD::RandomFraction(p) +
                              1.3 * replay.Minutes / (static_cast<int>((real.Minutes + 1) / 4.0) + 1));
@@ -524,7 +528,7 @@ void CheckPlayInjury(Program& p) {
     const bool notHandler = s.InjuredPlayer != g.BallHandler;
     const int coin = Roll(p, 2);
     const double e = possession::EraRow(p, false, std::max<int>(r.BaseYear, 1946)).GamesPerTeam;
-    const TeamRecord& t = possession::TeamOf(p, s.InjurySide);
+    const TeamRecord& t = possession::TeamOf(p, pick);
     const double played = t.Wins + t.Losses;
     const double fraction = ZQLOAD::RandomFraction(p);
     const int rare = Roll(p, 1000);
@@ -536,8 +540,8 @@ void CheckPlayInjury(Program& p) {
   }
   if (!accepted) return;
   const int place = s.InjuredPlayer;
-  if (place == g.BallHandler || s.InjurySide == 0 || place == 0) return;
-  const Side side = s.InjurySide;
+  if (place == g.BallHandler || !s.InjurySide || place == 0) return;
+  const Side side = *s.InjurySide;
   PlayerRecord& r = PlayerOf(p, side, place);
   if (r.TeamNumber != possession::TeamNumberOf(p, side) || At(g.PlayingTime, side, place) == 0) return;
   if (r.InjuryCheckCount > 10) r.InjuryCheckCount = 0;
@@ -714,7 +718,7 @@ bool InTwoMinuteWindow(const Program& p) {
 // The narration of a player hurt on the play, from the length and the kind of his injury.
 void NarrateInjury(Program& p) {
   PossessionState& s = p.session.possession;
-  const Side side = s.InjurySide;
+  const Side side = *s.InjurySide;
   const int games = s.InjuryGames;
   PlayerRecord& r = possession::PlayerOf(p, side, s.InjuredPlayer);
   s.PlayEventTitle = "Injury";
@@ -915,7 +919,7 @@ bool InjuryPreCheck(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int month = g.CurrentMonthOrder;
   if (p.session.flags.PlayoffMode && month >= 4 && month <= 6) return false;
-  s.InjuryCandidateSide = 0;
+  s.InjuryCandidateSide = std::nullopt;
   s.InjuryCandidatePlayer = 0;
   if (rules.ShotClockSeconds > 0 && g.ShotClock < 80) return false;
   const std::size_t notes = p.session.notes.InjuryNotes.size();
@@ -1046,7 +1050,7 @@ bool InjuryPreCheck(Program& p) {
   }
   if (s.InjuryCandidatePlayer == g.BallHandler) {
     s.InjuryCandidatePlayer = 0;
-    s.InjuryCandidateSide = 0;
+    s.InjuryCandidateSide = std::nullopt;
   }
   return true;
 }
@@ -1065,7 +1069,7 @@ bool PlayInjury(Program& p) {
   }
   const int rare = Roll(p, 250);
   if (!(p.league.LeagueRules.InjuryMode == 1 &&
-        (rare == 1 || lateSeason || (s.InjuryCandidateSide > 0 && s.InjuryCandidatePlayer > 0)))) {
+        (rare == 1 || lateSeason || (s.InjuryCandidateSide && s.InjuryCandidatePlayer > 0)))) {
     return false;
   }
   for (Side side : kSides) {

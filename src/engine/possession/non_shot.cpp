@@ -304,7 +304,7 @@ void DrawnFoul(Program& p) {
       if (limit && rules.BackcourtThreeToMakeTwo == 1) result = PlayResult::Foul3For2;
     }
   }
-  p.teamSlots.SlotIndex = def;
+  p.teamSlots.SlotIndex = SideNumber(def);
   g.FoulerSide = def;
   ZQFINDTOOLS::FindFouler(p);
   if (At(s.QuickFoul, def) == 3 && g.FoulAwayFromBall == 1) {

@@ -282,8 +282,8 @@ void OpenStep(Program& p) {
   const PossessionState::TeamValues& teamValues = KeptTeamValues(p);
   s.SeasonPointMargin = teamValues.SeasonPointMargin;
   s.EjectedPlayer = 0;
-  s.EjectedSide = 0;
-  p.session.booking.PlayOffenseSide = static_cast<std::int16_t>(off);
+  s.EjectedSide = std::nullopt;
+  p.session.booking.PlayOffenseSide = off;
   p.session.booking.LastShotBlocked = false;
   p.session.booking.LastShotBlocker = 0;
   s.FightOnPlay = false;
@@ -405,12 +405,13 @@ void OpenStep(Program& p) {
   g.Stealer = 0;
   g.ShotBlocker = 0;
   g.Fouler = 0;
-  g.FoulerSide = 0;
-  g.ReboundSide = 0;
+  g.FoulerSide = std::nullopt;
+  g.ReboundSide = std::nullopt;
+  g.NoReboundFollows = false;
   g.Rebounder = 0;
   g.Assister = 0;
   s.OpponentPlan = teamValues.OpponentPlan;
-  p.teamSlots.SlotIndex = off;
+  p.teamSlots.SlotIndex = SideNumber(off);
   if (g.OffenseCall == OffenseCall::Drive && g.GameClock < 20 && s.WhatIfMode == 0)
     g.OffenseCall = OffenseCall::Outside;
 }

@@ -107,8 +107,8 @@ void AfterPlay(Program& p, bool freeThrow) {
   if (g.PlayResult == PlayResult::InOutOfBoundsDefense || g.PlayResult == PlayResult::InFiveSeconds) {
     g.ShotClock = std::min<std::int32_t>(rules.ShotClockSeconds * 10, g.GameClock);
   }
-  const std::optional<Side> playOffense = SideFromNumber(p.session.booking.PlayOffenseSide);
-  if (playOffense && g.OffenseSide != *playOffense) At(s.PossessionEndClock, *playOffense) = g.GameClock;
+  const Side playOffense = p.session.booking.PlayOffenseSide;
+  if (g.OffenseSide != playOffense) At(s.PossessionEndClock, playOffense) = g.GameClock;
   // The score text is written again after the hand-over, which adds no event and no points: before
   // it only a screen can read it (the watched game's, or the peer's through an update sent while the
   // lineups change).
@@ -400,7 +400,7 @@ bool StartPlay(Program& p) {
   At(s.OffPositionPenalty, def) = 0;
   if (namedHandler <= 0 || g.BallHandler != namedHandler)
     possession::AssignLastNameR(p.session.narration.BallHandlerName, p, off, g.BallHandler);
-  p.teamSlots.SlotIndex = off;
+  p.teamSlots.SlotIndex = SideNumber(off);
   return IsFreeThrowCall(g.OffenseCall);
 }
 
@@ -438,10 +438,10 @@ void RunPlay(Program& p) {
   s.PlayEventTitle.clear();
   g.FoulAwayFromBall = 0;
   g.Fouler = 0;
-  g.FoulerSide = 0;
+  g.FoulerSide = std::nullopt;
   g.Assister = 0;
   g.Rebounder = 0;
-  s.InjurySide = 0;
+  s.InjurySide = std::nullopt;
   s.InjuredPlayer = 0;
   p.session.offenseSet.FoulerSlot = 0;
   s.LastPlayResult = g.PlayResult;

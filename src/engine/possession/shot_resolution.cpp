@@ -137,7 +137,7 @@ void ResolveShot(Program& p) {
       g.PlayResult = PlayResult::Made3;
       if (Roll(p, 100) <= 3) {
         g.PlayResult = PlayResult::Made3Fouled;
-        p.teamSlots.SlotIndex = def;
+        p.teamSlots.SlotIndex = SideNumber(def);
         ZQFINDTOOLS::FindFouler(p);
       }
     }
@@ -149,7 +149,7 @@ void ResolveShot(Program& p) {
       const int second = Roll(p, 100);
       if (At(s.AvailablePlayers, def) >= first + 3 && second <= 7) {
         g.PlayResult = PlayResult::MadeFouled;
-        p.teamSlots.SlotIndex = def;
+        p.teamSlots.SlotIndex = SideNumber(def);
         ZQFINDTOOLS::FindFouler(p);
       }
     }

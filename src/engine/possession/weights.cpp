@@ -210,7 +210,7 @@ void CalculateShotChance(Program& p) {
   const GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const Side off = g.OffenseSide, def = g.DefenseSide;
-  p.teamSlots.SlotIndex = off;
+  p.teamSlots.SlotIndex = SideNumber(off);
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
 
   Weight w;
@@ -262,7 +262,7 @@ void CalculateTurnoverChance(Program& p) {
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const Side off = g.OffenseSide, def = g.DefenseSide;
-  p.teamSlots.SlotIndex = off;
+  p.teamSlots.SlotIndex = SideNumber(off);
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
   const PlayerRecord& defender = PlayerOf(p, def, s.BallDefender);
   const StatLine& real = handler.Stats[kRealSet];
@@ -470,7 +470,7 @@ void CalculateFoulChance(Program& p) {
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const Side off = g.OffenseSide, def = g.DefenseSide;
-  p.teamSlots.SlotIndex = off;
+  p.teamSlots.SlotIndex = SideNumber(off);
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
   const PlayerRecord& defender = PlayerOf(p, def, s.BallDefender);
   const StatLine& real = handler.Stats[kRealSet];

@@ -39,7 +39,7 @@ void RestoreGameFromBox(Program& p, const BoxScoreRecord& box) {
   g.CurrentDay = box.GameDay;
   g.CurrentYear = box.GameYear;
   if (g.CurrentMonthOrder > 4 && g.CurrentYear == p.league.Teams.at(1).SeasonYear) ++g.CurrentYear;
-  b.RunSide = static_cast<std::int16_t>(BoxSide(box.RunSide));
+  b.RunSide = SideFromNumber(box.RunSide);
   b.RunPoints = box.RunPoints;
   for (Side side : kSides) {
     const int n = SideNumber(side);  // the record's index

@@ -73,7 +73,7 @@ std::string BuildPlayByPlay(const Program& p) {
     r.PbpLineCrowdSound[step] = NetWireByte(n.PbpLineCrowdSound[base::Ix(step)]);
   }
   r.MilestonePlayer = NetWireByte(b.MilestonePlayer);
-  r.MilestoneSide = NetWireByte(b.MilestoneSide);
+  r.MilestoneSide = NetWireByte(SideNumberOrZero(b.MilestoneSide));
   r.MilestoneLine = b.MilestoneLine;
   r.ShotBlocked = ps.ShotBlocked ? "Y" : "N";
   r.PlayOffenseSide = NetWireByte(b.PlayOffenseSide);

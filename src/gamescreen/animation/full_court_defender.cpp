@@ -118,8 +118,8 @@ void AnimateDefenderToBall(Program& p, ZQshowPBP::PbpScreen& screen) {
       ZQGAMECALLS::SetHelpDefenderSlot(p, 0);
     if (b.PlaySituation == Situation::Fastbreak && court::At(coach.FastbreakDefense, defense, player) != 1)
       ZQGAMECALLS::SetHelpDefenderSlot(p, 0);
-    const bool rebounds =
-        j == coach.RebounderSlot && g.ReboundSide != 0 && g.ReboundSide != b.PlayOffenseSide;
+    const bool rebounds = j == coach.RebounderSlot &&
+                          (g.ReboundSide ? *g.ReboundSide != b.PlayOffenseSide : g.NoReboundFollows);
     if (b.HelpDefenderSlot > 0 && j == b.HelpDefenderSlot && j != foulerSlot && j != blocker && !rebounds) {
       const double offset = Offset(p, m, shape);
       char side = ChooseSide(p, m, shape, true);

@@ -26,8 +26,9 @@ void OffensePlaces(Program& p, Side side) {
   const CourtMarkersState& c = Court(p);
   const double W = c.OlabShape[1].Width, H = c.OlabShape[1].Height;
   const double CW = c.CourtWidth, CH = c.CourtHeight, CMY = c.MidCourtY;
-  const int reboundSide = p.session.game.ReboundSide, rebounder = p.session.coach.RebounderSlot;
-  const int defenseSide = p.session.booking.PlayDefenseSide;
+  const std::optional<Side> reboundSide = p.session.game.ReboundSide;
+  const int rebounder = p.session.coach.RebounderSlot;
+  const Side defenseSide = p.session.booking.PlayDefenseSide;
   for (int J = 1; J <= 5; ++J) {
     const double X = a.OffenseStartX[J], Y = a.OffenseStartY[J];
     std::int32_t& endX = a.OffenseEndX[J];
@@ -81,8 +82,9 @@ void DefensePlaces(Program& p, Side side) {
   const double DW = c.DlabShape[1].Width, DH = c.DlabShape[1].Height;
   const double MW = c.MarkerWidth, BS = a.BallWidth, CH = c.CourtHeight, CMY = c.MidCourtY;
   const double LBX = c.LeftBasketX, RBX = c.RightBasketX;
-  const int reboundSide = p.session.game.ReboundSide, rebounder = p.session.coach.RebounderSlot;
-  const int defenseSide = p.session.booking.PlayDefenseSide;
+  const std::optional<Side> reboundSide = p.session.game.ReboundSide;
+  const int rebounder = p.session.coach.RebounderSlot;
+  const Side defenseSide = p.session.booking.PlayDefenseSide;
   const int blocker = p.session.coach.ShotBlockerSlot;
   const int handler =
       ValidSlot(p.session.booking.PlayBallHandlerSlot) ? p.session.booking.PlayBallHandlerSlot : 1;
@@ -181,15 +183,15 @@ void ReboundToMarker(Program& p, Side side) {
   CourtMarkersState& c = Court(p);
   const GameState& g = p.session.game;
   const int slot = p.session.coach.RebounderSlot;
-  const int reboundSide = g.ReboundSide;
+  const std::optional<Side> reboundSide = g.ReboundSide;
   const Side offense = p.session.booking.PlayOffenseSide, defense = p.session.booking.PlayDefenseSide;
   if (!ValidSlot(slot)) return;
-  // ReboundSide holds 99 when no rebound follows.
-  if (reboundSide != SideNumber(offense) && reboundSide != SideNumber(defense)) return;
+  // Nobody takes the ball when no rebound follows.
+  if (reboundSide != offense && reboundSide != defense) return;
   // The player charged with the foul of this step has no marker to take the ball: the same slot on
   // the same side (a defender and an offense player may share a slot number).
   if (slot == p.session.offenseSet.FoulerSlot && reboundSide == g.FoulerSide) return;
-  const bool offenseGetsIt = reboundSide == SideNumber(offense);
+  const bool offenseGetsIt = reboundSide == offense;
   const CourtControl& M = offenseGetsIt ? c.OlabShape[slot] : c.DlabShape[slot];
   const CourtControl& M1 = offenseGetsIt ? c.OlabShape[1] : c.DlabShape[1];
   const double S = a.BallWidth;

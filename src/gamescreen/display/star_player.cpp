@@ -28,13 +28,14 @@ bool ShouldOpen(const Program& p) {
   return p.settings.QXsetup.NotablesPause >= 1 &&
          (g.Controllers[Side::Visitor] == Controller::Human ||
           g.Controllers[Side::Home] == Controller::Human) &&
-         b.MilestonePlayer > 0 && b.MilestoneSide > 0;
+         b.MilestonePlayer > 0 && b.MilestoneSide;
 }
 
 StarPlayerView Activate(Program& p, double width, double height, double screenWidth, double screenHeight) {
   StarPlayerView v;
   const BookingState& b = p.session.booking;
-  const Side side = b.MilestoneSide;
+  if (!b.MilestoneSide) return v;  // opened only for a milestone of a side
+  const Side side = *b.MilestoneSide;
   const PlayerRecord& player = p.teamSlots.Player(side, b.MilestonePlayer);
   const TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
   v.Caption = player.FirstName.trimmed() + " " + player.LastName.trimmed();

@@ -70,23 +70,23 @@ void BuildResultBanner(Program& p, const PbpScreen& screen) {
     pbp.BannerCaption = " ILLEGAL DEFENSE - " + TeamWord(p, g.DefenseSide) + " ";
     sideColours(g.DefenseSide);
   }
-  if (ChargedFoul(r) && IsSide(g.FoulerSide) && IsPlayer(g.Fouler)) {
-    const int fouls =
-        s.PersonalFouls[static_cast<std::size_t>(g.FoulerSide)][static_cast<std::size_t>(g.Fouler)];
-    pbp.BannerCaption = " FOUL - " + NameWord(p, g.FoulerSide, g.Fouler) + "(" + numtext::CStr(fouls) + ") ";
-    sideColours(g.FoulerSide);
+  if (ChargedFoul(r) && g.FoulerSide && IsPlayer(g.Fouler)) {
+    const Side fouler = *g.FoulerSide;
+    const int fouls = s.PersonalFouls[fouler][g.Fouler];
+    pbp.BannerCaption = " FOUL - " + NameWord(p, fouler, g.Fouler) + "(" + numtext::CStr(fouls) + ") ";
+    sideColours(fouler);
   }
-  if ((s.InjuryOnPlay || r == PlayResult::ShakenUp) && IsSide(s.InjurySide) && IsPlayer(s.InjuredPlayer)) {
-    pbp.BannerCaption = " INJURY - " + NameWord(p, s.InjurySide, s.InjuredPlayer) + " ";
-    sideColours(s.InjurySide);
+  if ((s.InjuryOnPlay || r == PlayResult::ShakenUp) && s.InjurySide && IsPlayer(s.InjuredPlayer)) {
+    pbp.BannerCaption = " INJURY - " + NameWord(p, *s.InjurySide, s.InjuredPlayer) + " ";
+    sideColours(*s.InjurySide);
   }
   if (g.TechnicalFreeThrow == 1 && IsSide(n.TechnicalSide) && IsPlayer(n.TechnicalPlayer)) {
     pbp.BannerCaption = " TECHNICAL - " + NameWord(p, n.TechnicalSide, n.TechnicalPlayer) + " ";
     sideColours(n.TechnicalSide);
   }
-  if (s.FightOnPlay && IsSide(s.EjectedSide) && IsPlayer(s.EjectedPlayer)) {
-    pbp.BannerCaption = " EJECTED - " + NameWord(p, s.EjectedSide, s.EjectedPlayer) + " ";
-    sideColours(s.EjectedSide);
+  if (s.FightOnPlay && s.EjectedSide && IsPlayer(s.EjectedPlayer)) {
+    pbp.BannerCaption = " EJECTED - " + NameWord(p, *s.EjectedSide, s.EjectedPlayer) + " ";
+    sideColours(*s.EjectedSide);
   }
   if (s.PlayEventTitle == "Lineup Changes" || n.PbpLines[1] == "Lineup Changes..") pbp.BannerCaption.clear();
 }

@@ -116,13 +116,12 @@ KeyPlayCheck CheckKeyPlayPause(Program& p, bool gameScreenVisible) {
   const std::string_view code = PlayResultCode(g.PlayResult);
   const bool madeShot = !code.empty() && code.front() == 'G';
   const int points = PlayPoints(code);
-  const bool reboundSideKnown = g.ReboundSide == Side::Visitor || g.ReboundSide == Side::Home;
   bool hold = false;
 
   // The players the play credits, each with his totals in the game so far (this play included).
   const StatLine* scorer = points > 0 ? GameLine(p, b.PlayOffenseSide, g.BallHandler) : nullptr;
   const StatLine* rebounder =
-      reboundSideKnown && g.Rebounder > 0 ? GameLine(p, g.ReboundSide, g.Rebounder) : nullptr;
+      g.ReboundSide && g.Rebounder > 0 ? GameLine(p, *g.ReboundSide, g.Rebounder) : nullptr;
   const StatLine* assister =
       madeShot && g.ShotAssisted && g.Assister > 0 ? GameLine(p, b.PlayOffenseSide, g.Assister) : nullptr;
   const StatLine* stealer =

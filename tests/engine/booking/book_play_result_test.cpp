@@ -129,13 +129,13 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
     g.OffenseCall = kCalls[static_cast<std::size_t>(p.rng.next() * std::size(kCalls))];
     g.Situation = p.rng.next() < 0.7f ? Situation::Offense : Situation::OffensiveRebound;
     if (g.OffenseSide == g.DefenseSide) g.DefenseSide = Opposite(g.OffenseSide);
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int slot = 1; slot <= 5; ++slot) {
         if (g.OnCourt[side][slot] == 0) g.OnCourt[side][slot] = slot + 5;  // a substitute comes in
       }
     }
     g.Rebounder = 1 + static_cast<int>(p.rng.next() * 5);
-    g.ReboundSide = 1 + static_cast<int>(p.rng.next() * 2);
+    g.ReboundSide = p.rng.next() < 0.5f ? Side::Visitor : Side::Home;
     p.session.coach.TeamRebound = p.rng.next() < 0.1f ? 1 : 0;
     p.session.possession.ReboundState = 1;
     g.Fouler = g.OnCourt[g.DefenseSide][1 + static_cast<int>(p.rng.next() * 5)];

@@ -45,13 +45,14 @@ inline std::unique_ptr<Program> GameProgram() {
                                        "Hill", "Irwin", "Jones", "King", "Lee", "Moore"},
                                       {"", "Nash", "Owens", "Price", "Quinn", "Reed", "Stone", "Tate",
                                        "Usher", "Vance", "Webb", "Young", "Zane", "Allen"}};
-  for (int side = 1; side <= 2; ++side) {
-    p->teamSlots.SlotTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(10 + side);
+  for (Side side : kSides) {
+    p->teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))] =
+        static_cast<std::int16_t>(10 + SideNumber(side));
     for (int n = 1; n <= 13; ++n) {
       PlayerRecord& player = p->teamSlots.Player(side, n);
       player.FirstName = "Pat";
-      player.LastName = kNames[side][n];
-      player.TeamNumber = static_cast<std::int16_t>(10 + side);
+      player.LastName = kNames[SideNumber(side)][n];
+      player.TeamNumber = static_cast<std::int16_t>(10 + SideNumber(side));
     }
     for (int slot = 1; slot <= 5; ++slot) {
       p->session.game.OnCourt[side][slot] = slot;
@@ -67,8 +68,8 @@ inline std::unique_ptr<Program> GameProgram() {
   p->league.Teams[12].Abbreviation = "CHI";
   p->session.narration.SideName = {"Boston", "Chicago"};
   GameState& g = p->session.game;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.Period = 1;
   g.GameClock = 5000;
   g.ShotClock = 240;
@@ -77,13 +78,13 @@ inline std::unique_ptr<Program> GameProgram() {
   p->session.possession.BallHandlerSlot = 3;
   p->session.narration.BallHandlerName = "Clark";
   p->session.booking.StatPeriod = 1;
-  p->session.booking.PlayOffenseSide = 1;
-  p->session.booking.PlayDefenseSide = 2;
+  p->session.booking.PlayOffenseSide = Side::Visitor;
+  p->session.booking.PlayDefenseSide = Side::Home;
   p->session.log.AppendEvent();
   return p;
 }
 
-inline const StatLine& Line(Program& p, int side, int player) {
+inline const StatLine& Line(Program& p, Side side, int player) {
   return p.teamSlots.Player(side, player).Stats[kGameSet];
 }
 

@@ -54,8 +54,8 @@ TEST(PlayStart, HeldBallTurnoverIsASteal_AndTheBufferIsClearedWithSideCodes) {
   pbp::NewLine(p, "old line");
   p.session.game.OffenseCall = OffenseCall::HoldBall;
   p.session.game.PlayResult = PlayResult::Turnover;
-  p.session.game.OffenseSide = 2;
-  p.session.game.DefenseSide = 1;
+  p.session.game.OffenseSide = Side::Home;
+  p.session.game.DefenseSide = Side::Visitor;
   p.session.game.BallHandler = 4;
   p.session.possession.BallHandlerSlot = 4;
   booking::StartPlay(p);
@@ -125,7 +125,7 @@ TEST(ClockUseSteps, TheBallKeptAfterAnAdvanceOutOfBoundsLeavesACodeOfItsOwn) {
   Script(p, {{1, 10}, {9, 10}});
   booking::BookClockUseStep(p);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::OutOfBounds);
-  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
   EXPECT_EQ(p.session.possession.InboundSpot, 2);
   std::int16_t turnovers = p.teamSlots.Player(1, 3).Stats[kGameSet].Turnovers;
   EXPECT_EQ(turnovers, 1);
@@ -138,7 +138,7 @@ TEST(ClockUseSteps, ANarratedThrowInMayOpenWithTheGameFlowCommentary) {
     p.session.game.PlayResult = PlayResult::InFiveSeconds;
     p.session.game.GameClock = clock;
     p.session.game.Score = {20, 12};
-    p.session.booking.RunSide = 1;
+    p.session.booking.RunSide = Side::Visitor;
     p.session.booking.RunPoints = 8;
     // Not a quiet throw-in; the commentary's chance (always taken under two minutes); the run line.
     Script(p, {{5, 10}, {clock < 1200 ? 2 : 1, 3}, {1, 2}, {1, 3}, {2, 2}, {5, 10}, {1, 2}});
@@ -157,7 +157,8 @@ TEST(ClockUseSteps, FiveSecondsAndAStolenThrowIn) {
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Turnover);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(p.session.booking.BackcourtStart, 1);
-  EXPECT_EQ(p.session.game.OffenseSide, 1);  // the possession step gives the ball away after a "TO"
+  EXPECT_EQ(p.session.game.OffenseSide,
+            Side::Visitor);  // the possession step gives the ball away after a "TO"
 
   // The inbound narration finds the stealer; the booking credits him.
   for (auto [spot, backcourt] : {std::pair{3, 0}, std::pair{2, 1}}) {
@@ -187,7 +188,7 @@ TEST(ClockUseSteps, ABallLostOnTheAdvanceOrTheThrowInIsTheBallHandlersTurnoverOn
       Script(p, {{1, 10}, {9, 10}});
     }
     booking::BookClockUseStep(p);
-    EXPECT_EQ(+booking_test::Line(p, 1, 3).Turnovers, 1);
+    EXPECT_EQ(+booking_test::Line(p, Side::Visitor, 3).Turnovers, 1);
     EXPECT_EQ(p.session.booking.PeriodTurnovers[Side::Visitor][3], 1);
     EXPECT_EQ(p.session.booking.SideTurnovers[Side::Visitor], 1);
     EXPECT_EQ(p.session.booking.TeamTurnovers[Side::Visitor] + p.session.booking.TeamTurnovers[Side::Home],
@@ -210,7 +211,7 @@ TEST(LeadIn, TheBallHandlersNameTakesTheNameCorrections) {
   Program& p = *pp;
   p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
   p.session.coach.SingleNames = {"Nene"};
-  p.session.game.OffenseSide = 1;
+  p.session.game.OffenseSide = Side::Visitor;
   p.session.game.BallHandler = 3;
   p.teamSlots.Player(1, 3).LastName = "Abdul-Jabba";
   p.session.narration.AssisterName = "Abdul-Jabba";
@@ -414,7 +415,7 @@ TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Foul1And1;
   p.session.game.Fouler = 4;
-  p.session.game.FoulerSide = 2;
+  p.session.game.FoulerSide = Side::Home;
   p.session.narration.FoulerName = "Quinn";
   p.teamSlots.Player(2, 4).Stats[kGameSet].PersonalFouls = 2;
   p.session.possession.PersonalFouls[Side::Home][0] = 4;
@@ -434,7 +435,7 @@ TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   Program& q = *qq;
   q.session.game.PlayResult = PlayResult::MissedFouled;
   q.session.game.Fouler = 4;
-  q.session.game.FoulerSide = 2;
+  q.session.game.FoulerSide = Side::Home;
   q.session.narration.FoulerName = "Quinn";
   q.teamSlots.Player(2, 4).Stats[kGameSet].PersonalFouls = 5;
   q.session.possession.PersonalFouls[Side::Home][0] = 5;
@@ -549,7 +550,7 @@ TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
   // The tie-up (the defender ties him up), then the alternating arrow.
   Script(p, {{9, 10}, {2, 4}, {5, 10}, {2, 10}});
   booking::DeadBallFollowUps(p);
-  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
   EXPECT_EQ(p.session.game.NextPeriodDefenseSide, 1);
   EXPECT_EQ(p.session.booking.TeamTurnovers[Side::Visitor], 1);
   EXPECT_EQ(Lines(p), "Clark with the ball inside\nhe's tied up by Price\nChicago will get possession\n");
@@ -559,7 +560,7 @@ TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
 
   for (auto [clock, bucket] : {std::pair{450, 7}, std::pair{1800, 20}}) {
     p.session.game.PlayResult = PlayResult::ForcedTimeout;
-    p.session.game.OffenseSide = 1;
+    p.session.game.OffenseSide = Side::Visitor;
     p.session.game.TimeoutsLeft[Side::Visitor] = 3;
     p.session.game.GameClock = clock;
     booking::DeadBallFollowUps(p);
@@ -573,10 +574,10 @@ TEST(TipIn, AMadeTipIsBookedLikeAnyBasket) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.Score = {10, 11};
-  p.session.booking.LeadingSide = 2;
+  p.session.booking.LeadingSide = Side::Home;
   p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.Rebounder = 5;
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   p.session.possession.ReboundState = 1;
   pbp::NewLine(p, "Evans with the rebound");
   p.session.narration.ReboundLineIndex = 1;
@@ -606,7 +607,7 @@ TEST(TipIn, AMissedTipGivesTheDefenseItsRebound) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.Rebounder = 5;
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   p.session.possession.ReboundState = 1;
   pbp::NewLine(p, "Evans with the rebound");
   p.session.narration.ReboundLineIndex = 1;
@@ -617,7 +618,7 @@ TEST(TipIn, AMissedTipGivesTheDefenseItsRebound) {
   std::int16_t offensive = p.teamSlots.Player(2, 4).Stats[kGameSet].OffensiveRebounds;
   EXPECT_EQ(rebounds, 1);
   EXPECT_EQ(offensive, 0);
-  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
   EXPECT_EQ(p.session.booking.TipReboundTaken, 1);
   std::int16_t tries = p.teamSlots.Player(1, 5).Stats[kGameSet].FieldGoalsAttempted;
   EXPECT_EQ(tries, 1);
@@ -626,7 +627,7 @@ TEST(TipIn, AMissedTipGivesTheDefenseItsRebound) {
   const auto draws = p.rng.draws();
   ZQPLAYBYPLAY::HandOverPossession(p);
   EXPECT_EQ(p.rng.draws(), draws);
-  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
   EXPECT_EQ(p.session.game.Situation, Situation::Offense);
   EXPECT_NE(p.session.game.OffenseCall, OffenseCall::OffensiveRebound);
 }
@@ -636,15 +637,15 @@ TEST(EndOfPlay, FumbledReboundBecomesASteal) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.Rebounder = 4;
-  p.session.game.ReboundSide = 2;
+  p.session.game.ReboundSide = Side::Home;
   // Player 1 guards the ball handler's slot and is the only defender the stealer search can pick.
   p.session.coach.ActiveMatchups[Side::Visitor][3] = 1;
   p.rng.script({Roll(1, 50), Roll(40, 100)});
   // The stealer search finds Chicago on offense.
   const auto arrange = [](Program& q) {
     q.session.coach.ActiveMatchups[Side::Visitor][3] = 1;
-    q.session.game.OffenseSide = 2;
-    q.session.game.DefenseSide = 1;
+    q.session.game.OffenseSide = Side::Home;
+    q.session.game.DefenseSide = Side::Visitor;
   };
   booking_test::ScriptFinder(p, arrange, ZQFINDTOOLS::FindStealer, 0.5f);
   p.rng.script({0.0f, Roll(2, 4), Roll(2, 6)});
@@ -654,8 +655,8 @@ TEST(EndOfPlay, FumbledReboundBecomesASteal) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(Lines(p), "stolen by Adams\n");
   EXPECT_EQ(p.session.narration.PbpLineEvent[1], 21);
-  EXPECT_EQ(p.session.game.OffenseSide, 2);
-  EXPECT_EQ(p.session.game.DefenseSide, 1);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
+  EXPECT_EQ(p.session.game.DefenseSide, Side::Visitor);
   EXPECT_EQ(p.session.booking.AfterTurnover, 1);
   const EventLogEntry& entry = p.session.log.CurrentEvent();
   EXPECT_EQ(entry.EventWord.rtrimmed(), "Rebound");
@@ -669,7 +670,7 @@ TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
   p.session.game.Period = 4;
   p.session.game.GameClock = 400;
   p.session.game.Score = {78, 90};
-  p.session.game.DefenseSide = 1;
+  p.session.game.DefenseSide = Side::Visitor;
   Script(p, {{1, 10}, {3, 3}, {1, 10}});
   booking::GameDecidedSaying(p);
   EXPECT_EQ(Lines(p),
@@ -684,7 +685,7 @@ TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
   q.session.game.Period = 4;
   q.session.game.GameClock = 400;
   q.session.game.Score = {78, 90};
-  q.session.game.DefenseSide = 2;
+  q.session.game.DefenseSide = Side::Home;
   Script(q, {{1, 10}});
   booking::GameDecidedSaying(q);
   EXPECT_EQ(q.session.booking.GameDecidedSaid, 0);
@@ -699,7 +700,7 @@ TEST(Flagrant, TheAwardOfANonEjectingFlagrantLeavesTheFoulerInTheGame) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Foul0;
   p.session.game.Fouler = 5;
-  p.session.game.FoulerSide = 2;
+  p.session.game.FoulerSide = Side::Home;
   p.session.narration.FoulerName = "Reed";
   p.session.booking.FlagrantLevel = 1;
   p.rng.script({testing_draws::Roll(1, 10), testing_draws::Roll(2, 2)});

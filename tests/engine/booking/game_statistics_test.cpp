@@ -28,14 +28,14 @@ TEST(BookPoints, LeadChangesTiesAndRuns) {
   BookingState& b = p.session.booking;
   // The first basket of the game is never a lead change.
   Score(p, Side::Visitor, 2);
-  EXPECT_EQ(b.LeadingSide, 0);
-  EXPECT_EQ(b.RunSide, 1);
+  EXPECT_EQ(b.LeadingSide, std::nullopt);
+  EXPECT_EQ(b.RunSide, Side::Visitor);
   EXPECT_EQ(b.RunPoints, 2);
   EXPECT_EQ(b.LeadChanges, 0);
   EXPECT_EQ(b.TimesTied, 0);
   Score(p, Side::Home, 2);  // 2-2: a tie
   EXPECT_EQ(b.TimesTied, 1);
-  EXPECT_EQ(b.RunSide, 2);
+  EXPECT_EQ(b.RunSide, Side::Home);
   Score(p, Side::Home, 2);  // 2-4: the visitors led last, so the lead changes
   EXPECT_EQ(b.LeadChanges, 1);
   EXPECT_EQ(b.RunPoints, 4);
@@ -51,7 +51,7 @@ TEST(BookPoints, LeadIsNotChangedWhileTheDefenseHasNoPointsOrStillLeads) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.Score = {0, 8};
-  p.session.booking.LeadingSide = 2;
+  p.session.booking.LeadingSide = Side::Home;
   Score(p, Side::Visitor, 2);  // 2-8
   EXPECT_EQ(p.session.booking.LeadChanges, 0);
   p.session.game.Score = {10, 8};
@@ -98,7 +98,7 @@ TEST(GameStatistics, PeriodUsedUpWhenLessThanATenthIsLeft) {
 
 TEST(GameStatistics, ScorerSlotIsTheHandlersOffensiveSlotOrKept) {
   GameSession s;
-  s.game.OffenseSide = 2;
+  s.game.OffenseSide = Side::Home;
   for (std::size_t j = 1; j <= 5; ++j) {
     s.game.OnCourt[Side::Visitor][j] = static_cast<int>(j);
     s.game.OnCourt[Side::Home][j] = static_cast<int>(10 + j);
@@ -165,7 +165,7 @@ TEST(Milestones, ReboundsAndAssists) {
   line.Assists = 10;
   line.FieldGoalsMade = 6;
   p.session.game.Rebounder = 5;
-  p.session.game.ReboundSide = 2;
+  p.session.game.ReboundSide = Side::Home;
   ZQPLAYBYPLAY::BuildReboundsMilestoneLine(p);
   EXPECT_EQ(p.session.booking.MilestoneLine, "12 Points, 10 Rebounds, 10 Assists");
   // Only while no milestone is set.
@@ -177,7 +177,7 @@ TEST(Milestones, ReboundsAndAssists) {
   EXPECT_EQ(p.session.booking.MilestoneLine, "15 Rebounds");
 
   p.session.booking.MilestonePlayer = 0;
-  p.session.game.OffenseSide = 2;
+  p.session.game.OffenseSide = Side::Home;
   p.session.game.Assister = 5;
   ZQPLAYBYPLAY::BuildAssistsMilestoneLine(p);
   EXPECT_EQ(p.session.booking.MilestoneLine, "12 Points, 10 Assists, 15 Rebounds");

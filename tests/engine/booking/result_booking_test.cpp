@@ -22,11 +22,10 @@ using testing_draws::Script;
 
 // Only `side` has a rebounding value and only `player` of it a rebounding record, so the rebound
 // search gives him the ball unless it draws a team rebound (low draws do).
-auto ReboundTo(int side, int player) {
+auto ReboundTo(Side side, int player) {
   return [side, player](Program& q) {
     const bool offense = side == q.session.game.OffenseSide;
-    (offense ? q.session.flow.CourtOffReboundTotal
-             : q.session.flow.CourtDefReboundTotal)[static_cast<std::size_t>(side)] = 100;
+    (offense ? q.session.flow.CourtOffReboundTotal : q.session.flow.CourtDefReboundTotal)[side] = 100;
     StatLine& real = q.teamSlots.Player(side, player).Stats[kRealSet];
     real.Rebounds = 100;
     real.OffensiveRebounds = offense ? 100 : 0;
@@ -56,7 +55,7 @@ TEST(MadeFieldGoal, ToeOnTheLineTurnsAThreeIntoATwo) {
   EXPECT_EQ(Lines(p), "but his toe was on the line\ntake a point away\n");
   EXPECT_EQ(p.session.narration.PbpLineEvent[2], 2);
   EXPECT_EQ(p.session.game.Score[Side::Visitor], 98);
-  const StatLine& line = Line(p, 1, 3);
+  const StatLine& line = Line(p, Side::Visitor, 3);
   EXPECT_EQ(+line.FieldGoalsAttempted, 1);
   EXPECT_EQ(+line.FieldGoalsMade, 1);
   EXPECT_EQ(+line.ThreesMade, 0);
@@ -64,7 +63,7 @@ TEST(MadeFieldGoal, ToeOnTheLineTurnsAThreeIntoATwo) {
   EXPECT_EQ(entry.ResultCode.rtrimmed(), "G");
   EXPECT_EQ(entry.ScoreText.rtrimmed(), " 98-101");
   EXPECT_EQ(entry.EventWord.rtrimmed(), "Three/2");
-  EXPECT_EQ(p.session.booking.PointsByCourtSlot[3][1][3], 2);
+  EXPECT_EQ(p.session.booking.PointsByCourtSlot[3][Side::Visitor][3], 2);
   std::int16_t periodPoints = p.teamSlots.Player(1, 3).PeriodPoints(1, kGameSet);
   EXPECT_EQ(periodPoints, 2);
 }
@@ -92,8 +91,8 @@ TEST(MadeFieldGoal, AThreeReducedToTwoIsATwoInTheScoringList) {
     Script(p, {{1, 200}, {2, 10}, {9, 10}});
     booking::BookMadeFieldGoal(p);
     ASSERT_EQ(g.PlayResult, PlayResult::Made);
-    EXPECT_EQ(Line(p, 1, 3).Points(), 10);
-    EXPECT_EQ(+Line(p, 1, 3).ThreesMade, 0);
+    EXPECT_EQ(Line(p, Side::Visitor, 3).Points(), 10);
+    EXPECT_EQ(+Line(p, Side::Visitor, 3).ThreesMade, 0);
     const std::vector<std::string> rows = ZQGAMEDONE::ScoringSummary(p, ZQGAMEDONE::SummaryForm::Scoring);
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_GE(rows[1].size(), 53u);
@@ -112,8 +111,8 @@ TEST(MadeFieldGoal, ADeepThreeStaysAThreeThoughTheDrawIsMade) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made3);
   EXPECT_EQ(p.session.game.Score[Side::Visitor], 3);
-  EXPECT_EQ(+Line(p, 1, 3).ThreesMade, 1);
-  EXPECT_EQ(p.session.booking.PointsByCourtSlot[3][1][3], 3);
+  EXPECT_EQ(+Line(p, Side::Visitor, 3).ThreesMade, 1);
+  EXPECT_EQ(p.session.booking.PointsByCourtSlot[3][Side::Visitor][3], 3);
   EXPECT_EQ(p.session.log.CurrentEvent().ScoreText.rtrimmed(), "  3-0");
 }
 
@@ -125,16 +124,16 @@ TEST(MadeFieldGoal, AnAndOneCountsTheAssistOnCourtWithoutTheScorer) {
     p.session.game.ShotAssisted = true;
     p.session.game.Assister = 1;
     p.session.game.Fouler = 4;
-    p.session.game.FoulerSide = 2;
+    p.session.game.FoulerSide = Side::Home;
     booking::BookMadeFieldGoal(p);
-    EXPECT_EQ(+Line(p, 1, 1).Assists, 1);
+    EXPECT_EQ(+Line(p, Side::Visitor, 1).Assists, 1);
     EXPECT_EQ(p.session.booking.PeriodAssists[Side::Visitor][1], 1);
     const bool andOne = std::string(result) == "GF";
     EXPECT_EQ(p.session.booking.GameOnCourtAssisted[Side::Visitor][3], andOne ? 0 : 1) << result;
     EXPECT_EQ(p.session.booking.GameOnCourtAssisted[Side::Visitor][1], 1);
     std::int16_t share = p.teamSlots.Player(1, 3).AssistShareBase;
     EXPECT_EQ(share, andOne ? 0 : 1);
-    EXPECT_EQ(+Line(p, 2, 4).PersonalFouls, andOne ? 1 : 0);
+    EXPECT_EQ(+Line(p, Side::Home, 4).PersonalFouls, andOne ? 1 : 0);
     EXPECT_EQ(p.session.possession.PersonalFouls[Side::Home][0], andOne ? 1 : 0);
     EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
   }
@@ -146,7 +145,7 @@ TEST(MadeFieldGoal, ABasketThatUsesThePeriodEndsTheBookingExceptAnAndOne) {
     Program& p = *pp;
     p.session.game.PlayResult = Result(result);
     p.session.game.PlayTimeUsed = p.session.game.GameClock;
-    p.session.game.FoulerSide = 2;
+    p.session.game.FoulerSide = Side::Home;
     p.session.game.Fouler = 1;
     p.rng.script({0.5f, 0.5f, 0.5f, 0.5f});
     const bool andOne = result[std::string(result).size() - 1] == 'F';
@@ -228,7 +227,7 @@ TEST(FreeThrow, LaneViolationsVoidTheAttempt) {
   p.session.game.OffenseCall = OffenseCall::Shoot1;
   p.session.narration.LaneViolationOffense = 1;
   booking::BookMadeFreeThrow(p);
-  EXPECT_EQ(+Line(p, 1, 3).FreeThrowsAttempted, 0);
+  EXPECT_EQ(+Line(p, Side::Visitor, 3).FreeThrowsAttempted, 0);
   EXPECT_EQ(p.session.game.Score[Side::Visitor], 0);
   p.session.narration.LaneViolationOffense = 0;
   p.session.narration.LaneViolationDefense = 1;  // the defense's violation does not void a make
@@ -236,7 +235,7 @@ TEST(FreeThrow, LaneViolationsVoidTheAttempt) {
   EXPECT_EQ(p.session.game.Score[Side::Visitor], 1);
   p.session.game.PlayResult = PlayResult::FreeThrowMissed;
   booking::BookMissedFreeThrow(p);
-  EXPECT_EQ(+Line(p, 1, 3).FreeThrowsAttempted, 1);
+  EXPECT_EQ(+Line(p, Side::Visitor, 3).FreeThrowsAttempted, 1);
 }
 
 // A fight ejects Boston's picked player; Chicago shoots the technical and keeps the ball.
@@ -248,14 +247,14 @@ TEST(FreeThrow, LastTechnicalFreeThrowKeepsTheBallForTheShootingSide) {
     p.session.possession.AltercationSlot = {2, 3};
     Script(p, {{2, 6}, {2, 30}, {1, 10}, {1, 2}});  // no suspension; a fight; Boston's player
     ZQINJURY::CheckFight(p);
-    ASSERT_EQ(p.session.game.OffenseSide, 2);
+    ASSERT_EQ(p.session.game.OffenseSide, Side::Home);
     p.session.game.PlayResult = Result(result);
     p.session.game.OffenseCall = OffenseCall::Shoot1;
     p.session.possession.InboundSpot = 3;
     booking::BookResult(p);
     EXPECT_EQ(pbp::Line(p, p.session.narration.PbpLineCount), "Chicago will get the ball");
-    EXPECT_EQ(p.session.game.OffenseSide, 2);
-    EXPECT_EQ(p.session.game.DefenseSide, 1);
+    EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
+    EXPECT_EQ(p.session.game.DefenseSide, Side::Visitor);
     EXPECT_EQ(p.session.game.Situation, Situation::Offense);
     EXPECT_EQ(p.session.possession.InboundSpot, std::string(result) == "FTG" ? 2 : 3);
   }
@@ -270,14 +269,14 @@ TEST(FreeThrow, AfterATechnicalOnTheOffenseTheOffenseHasTheBallBack) {
   p.session.narration.TechnicalSide = 1;
   p.session.narration.TechnicalPlayer = 3;
   ZQINJURY::CheckTechnicalFoul(p);
-  ASSERT_EQ(p.session.game.OffenseSide, 2);
+  ASSERT_EQ(p.session.game.OffenseSide, Side::Home);
   ASSERT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot1);
   p.session.game.PlayResult = PlayResult::FreeThrowMade;
   booking::BookResult(p);
   EXPECT_EQ(p.session.game.Score[Side::Home], 1);
   EXPECT_EQ(pbp::Line(p, p.session.narration.PbpLineCount), "Boston will get the ball");
-  EXPECT_EQ(p.session.game.OffenseSide, 1);
-  EXPECT_EQ(p.session.game.DefenseSide, 2);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Visitor);
+  EXPECT_EQ(p.session.game.DefenseSide, Side::Home);
   EXPECT_EQ(p.session.game.Situation, Situation::Offense);
 }
 
@@ -290,16 +289,16 @@ TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::FreeThrowMissed);
   p.session.game.OffenseCall = OffenseCall::Shoot1And1;
   // The rebound search gives the ball to the defense (it alone has a side value) and to player 4.
-  const auto arrange = ReboundTo(2, 4);
+  const auto arrange = ReboundTo(Side::Home, 4);
   arrange(p);
   ScriptFinder(p, arrange, ZQFINDTOOLS::FindRebounder, 0.5f);
   booking::BookMissedFreeThrow(p);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Rebound);
-  EXPECT_EQ(p.session.game.ReboundSide, 2);
+  EXPECT_EQ(p.session.game.ReboundSide, Side::Home);
   EXPECT_EQ(p.session.game.Rebounder, 4);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(+Line(p, 2, 4).Rebounds, 1);
-  EXPECT_EQ(+Line(p, 2, 4).OffensiveRebounds, 0);
+  EXPECT_EQ(+Line(p, Side::Home, 4).Rebounds, 1);
+  EXPECT_EQ(+Line(p, Side::Home, 4).OffensiveRebounds, 0);
   EXPECT_EQ(p.session.booking.PeriodRebounds[Side::Home][4], 1);
   // Out of bounds: a team rebound for the defense (low draws give the search's team rebound) and an
   // inbound from spot 4.
@@ -308,7 +307,7 @@ TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   ScriptFinder(p, arrange, ZQFINDTOOLS::FindRebounder, 0.001f);
   booking::BookMissedFreeThrow(p);
   EXPECT_EQ(p.session.game.Rebounder, 0);
-  EXPECT_EQ(+Line(p, 2, 4).Rebounds, 1);
+  EXPECT_EQ(+Line(p, Side::Home, 4).Rebounds, 1);
   EXPECT_EQ(p.session.booking.TeamRebounds[Side::Home], 1);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   // With the clock run out the period ends without a rebound.
@@ -322,7 +321,7 @@ TEST(Fouls, NonShootingFoulsAndFouledMisses) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.Fouler = 2;
-  p.session.game.FoulerSide = 2;
+  p.session.game.FoulerSide = Side::Home;
   p.session.game.ShotClock = 50;
   p.session.game.PlayResult = PlayResult::Foul0;
   EXPECT_EQ(booking::BookResult(p), Flow::Continue);
@@ -330,14 +329,14 @@ TEST(Fouls, NonShootingFoulsAndFouledMisses) {
   p.session.game.PlayResult = PlayResult::Foul2;
   booking::BookResult(p);
   EXPECT_EQ(p.session.game.ShotClock, 240);
-  EXPECT_EQ(+Line(p, 2, 2).PersonalFouls, 2);
+  EXPECT_EQ(+Line(p, Side::Home, 2).PersonalFouls, 2);
   EXPECT_EQ(p.session.possession.PersonalFouls[Side::Home][0], 2);
   p.session.game.PlayResult = PlayResult::Missed3Fouled;
   p.session.game.OffenseCall = OffenseCall::Three;
   booking::BookResult(p);
-  EXPECT_EQ(+Line(p, 2, 2).PersonalFouls, 3);
+  EXPECT_EQ(+Line(p, Side::Home, 2).PersonalFouls, 3);
   EXPECT_EQ(p.session.possession.PersonalFouls[Side::Home][0], 3);
-  EXPECT_EQ(+Line(p, 1, 3).FieldGoalsAttempted, 0);
+  EXPECT_EQ(+Line(p, Side::Visitor, 3).FieldGoalsAttempted, 0);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
   // A foul whose play used up the period is booked, then the period ends.
   p.session.game.PlayResult = PlayResult::Foul1;
@@ -366,11 +365,11 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   EXPECT_EQ(p.session.booking.MilestoneLine, "5 Steals");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(p.rng.draws(), finderDraws + 1);
-  EXPECT_EQ(+Line(p, 1, 3).Turnovers, 5);
+  EXPECT_EQ(+Line(p, Side::Visitor, 3).Turnovers, 5);
   EXPECT_EQ(p.session.booking.SideTurnovers[Side::Visitor], 1);
   EXPECT_EQ(p.session.booking.PeriodSteals[Side::Home][2], 1);
   EXPECT_EQ(p.session.game.ShotClock, 240);
-  EXPECT_EQ(p.session.game.OffenseSide, 1);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Visitor);
 
   // The turnover is told first (here in the short style) and moves the inbound spot.
   p.session.game.PlayResult = PlayResult::Turnover;
@@ -385,7 +384,7 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   EXPECT_EQ(pbp::CurrentLine(p), "Clark with a turnover");
   EXPECT_EQ(p.session.possession.InboundSpot, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(+Line(p, 1, 3).Turnovers, 6);
+  EXPECT_EQ(+Line(p, Side::Visitor, 3).Turnovers, 6);
   EXPECT_EQ(p.session.booking.PeriodTurnovers[Side::Visitor][3], 2);
   EXPECT_EQ(p.session.game.ShotClock, 90);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
@@ -399,10 +398,10 @@ TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   Script(p, {{7, 10}});
   booking::BookResult(p);
   EXPECT_EQ(Lines(p), "number 3 for Clark\n");
-  EXPECT_EQ(+Line(p, 1, 3).PersonalFouls, 3);
-  EXPECT_EQ(+Line(p, 1, 3).Turnovers, 1);
+  EXPECT_EQ(+Line(p, Side::Visitor, 3).PersonalFouls, 3);
+  EXPECT_EQ(+Line(p, Side::Visitor, 3).Turnovers, 1);
   EXPECT_EQ(p.session.possession.PersonalFouls[Side::Visitor][0], 0);  // not a team foul under these rules
-  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::OffensiveFoul);
 
@@ -445,7 +444,7 @@ TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
   EXPECT_EQ(+line.ThreesAttempted, 8);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Rebound);
   EXPECT_EQ(p.session.game.Rebounder, 0);
-  EXPECT_EQ(p.session.game.ReboundSide, 2);
+  EXPECT_EQ(p.session.game.ReboundSide, Side::Home);
   EXPECT_EQ(p.session.booking.TeamRebounds[Side::Home], 1);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
@@ -458,8 +457,8 @@ TEST(MissedShot, TheClockRunningOutEndsThePeriodWithoutARebound) {
   p.session.game.PlayResult = PlayResult::Missed3;
   p.session.game.PlayTimeUsed = p.session.game.GameClock;
   EXPECT_EQ(booking::BookMissedShot(p), Flow::Ended);
-  EXPECT_EQ(+Line(p, 1, 3).ThreesAttempted, 1);
-  EXPECT_EQ(+Line(p, 1, 3).FieldGoalsAttempted, 1);
+  EXPECT_EQ(+Line(p, Side::Visitor, 3).ThreesAttempted, 1);
+  EXPECT_EQ(+Line(p, Side::Visitor, 3).FieldGoalsAttempted, 1);
   EXPECT_EQ(p.rng.draws(), 0u);
 }
 
@@ -468,10 +467,10 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Missed;
   // The rebound search gives the offense (it alone has a side value) the ball, to player 5.
-  ReboundTo(1, 5)(p);
+  ReboundTo(Side::Visitor, 5)(p);
   p.session.possession.PersonalFouls[Side::Visitor][0] = 5;  // at the limit: two shots
   p.settings.QXsetup.PbpStyle = 1;               // the short rebound line draws nothing
-  ScriptFinder(p, ReboundTo(1, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
+  ScriptFinder(p, ReboundTo(Side::Visitor, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
   p.rng.script(0.99f);  // U: no cold line
   Script(p, {{2, 3},
              {3, 3},  // R, K
@@ -487,16 +486,16 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   booking::BookMissedShot(p);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Foul2);
   EXPECT_EQ(p.session.game.Rebounder, 5);
-  EXPECT_EQ(p.session.game.ReboundSide, 1);
+  EXPECT_EQ(p.session.game.ReboundSide, Side::Visitor);
   EXPECT_EQ(p.session.game.Fouler, 5);
-  EXPECT_EQ(+Line(p, 1, 5).Rebounds, 0);
-  EXPECT_EQ(+Line(p, 1, 5).PersonalFouls, 1);
+  EXPECT_EQ(+Line(p, Side::Visitor, 5).Rebounds, 0);
+  EXPECT_EQ(+Line(p, Side::Visitor, 5).PersonalFouls, 1);
   // The ball lost on the foul is the fouler's turnover, not a team turnover.
-  EXPECT_EQ(+Line(p, 1, 5).Turnovers, 1);
+  EXPECT_EQ(+Line(p, Side::Visitor, 5).Turnovers, 1);
   EXPECT_EQ(p.session.booking.PeriodTurnovers[Side::Visitor][5], 1);
   EXPECT_EQ(p.session.booking.TeamTurnovers[Side::Visitor], 0);
   EXPECT_EQ(p.session.booking.SideTurnovers[Side::Visitor], 1);
-  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
   EXPECT_EQ(p.session.game.BallHandler, 2);
   EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 2);
   EXPECT_EQ(p.session.possession.PersonalFouls[Side::Visitor][0], 6);
@@ -508,11 +507,11 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   Program& p = *pp;
   p.league.LeagueRules.FoulPenalty[1] = 2;
   p.session.game.PlayResult = PlayResult::Missed;
-  ReboundTo(1, 5)(p);
+  ReboundTo(Side::Visitor, 5)(p);
   p.session.game.Fouler = 1;
   p.session.possession.PersonalFouls[Side::Home][0] = 7;
   p.settings.QXsetup.PbpStyle = 1;  // the short rebound line draws nothing
-  ScriptFinder(p, ReboundTo(1, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
+  ScriptFinder(p, ReboundTo(Side::Visitor, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
   p.rng.script(0.99f);
   Script(p, {{2, 3}, {3, 3}, {1, 100}, {1, 3}});
   ScriptFoulerSearch(p);
@@ -520,8 +519,8 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   booking::BookMissedShot(p);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Foul1And1);
   EXPECT_EQ(p.session.game.Rebounder, 5);
-  EXPECT_EQ(+Line(p, 1, 5).OffensiveRebounds, 1);  // the offense keeps its rebound
-  EXPECT_EQ(p.session.game.OffenseSide, 1);
+  EXPECT_EQ(+Line(p, Side::Visitor, 5).OffensiveRebounds, 1);  // the offense keeps its rebound
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Visitor);
   EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 2);
   EXPECT_EQ(p.session.booking.FreeThrowsTaken, 0);
   EXPECT_EQ(Lines(p), "loose ball foul on Reed\n1st personal\nBaker will shoot one and one\n");

@@ -62,7 +62,9 @@ class CoachFingerprintTest : public FixtureLeagueTest {
  protected:
   GameState& g = p.session.game;
 
-  GamePlanRecord& planOf(int side) { return p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)])); }
+  GamePlanRecord& planOf(Side side) {
+    return p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+  }
 
   void VaryPlayer(Varier& v, PlayerRecord& r) {
     static constexpr int kYears[] = {2016, 2013, 2005, 1995, 1984, 1975, 1960, 0};
@@ -118,9 +120,9 @@ class CoachFingerprintTest : public FixtureLeagueTest {
   // and the per-player settings the coach reads.
   void VaryMoment(Varier& v) {
     RulesRecord& rules = p.league.LeagueRules;
-    const int off = v(1, 2), def = 3 - off;
-    g.OffenseSide = static_cast<std::int16_t>(off);
-    g.DefenseSide = static_cast<std::int16_t>(def);
+    const Side off = v(1, 2) == 1 ? Side::Visitor : Side::Home, def = Opposite(off);
+    g.OffenseSide = off;
+    g.DefenseSide = def;
     g.DecidingSide = static_cast<std::int16_t>(def);
     rules.PeriodsPerGame = 4;
     rules.ThreePointShot = v.oneIn(6) ? 0 : 1;
@@ -145,40 +147,40 @@ class CoachFingerprintTest : public FixtureLeagueTest {
     g.PlayResult = Result(kResults[v(0, 4)]);
     p.session.possession.LastPlayResult = Result(kResults[v(0, 4)]);
     static constexpr const char* kTeamTypes[] = {"P", "P", "P", "C", "A", "O"};
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       teamOf(side).TeamType.set(kTeamTypes[v(0, 5)]);
       teamOf(side).DraftFlag.set(v.oneIn(6) ? "D" : "S");
       // A random five of the roster.
       std::array<int, kPlayersPerTeam + 1> places{};
       for (int i = 1; i <= kPlayersPerTeam; ++i) places[Ix(i)] = i;
       for (int i = kPlayersPerTeam; i >= 2; --i) std::swap(places[Ix(i)], places[Ix(v(1, i))]);
-      for (int j = 1; j <= 5; ++j) g.OnCourt[Ix(side)][Ix(j)] = places[Ix(j)];
+      for (int j = 1; j <= 5; ++j) g.OnCourt[side][Ix(j)] = places[Ix(j)];
       std::array<int, 6> order{0, 1, 2, 3, 4, 5};
       for (int i = 5; i >= 2; --i) std::swap(order[Ix(i)], order[Ix(v(1, i))]);
-      for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[Ix(side)][Ix(j)] = order[Ix(j)];
+      for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[side][Ix(j)] = order[Ix(j)];
       for (int pl = 1; pl <= kPlayersPerTeam; ++pl) {
         VaryPlayer(v, player(side, pl));
-        const std::size_t S = Ix(side), P = Ix(pl);
-        g.ShotOption[S][P] = v(0, 3);
-        p.session.flow.OffenseUsage[S][P] = v.oneIn(3) ? v(1, 3) : 0;
-        g.Energy[S][P] = v(50, 100);
-        g.PlayingTime[S][P] = v(0, 20000);
-        p.session.possession.CoverageInside[S][P] = v(0, 6);
-        p.session.possession.CoverageOutside[S][P] = v(0, 6);
-        p.session.possession.CoverageThree[S][P] = v(0, 6);
-        p.session.coach.FastbreakOffense[S][P] = v.oneIn(3) ? 0 : 1;
-        p.session.coach.FastbreakDefense[S][P] = v.oneIn(3) ? 0 : 1;
+        const std::size_t S = Ix(SideNumber(side)), P = Ix(pl);
+        g.ShotOption[side][pl] = v(0, 3);
+        p.session.flow.OffenseUsage[side][pl] = v.oneIn(3) ? v(1, 3) : 0;
+        g.Energy[side][pl] = v(50, 100);
+        g.PlayingTime[side][pl] = v(0, 20000);
+        p.session.possession.CoverageInside[side][pl] = v(0, 6);
+        p.session.possession.CoverageOutside[side][pl] = v(0, 6);
+        p.session.possession.CoverageThree[side][pl] = v(0, 6);
+        p.session.coach.FastbreakOffense[side][pl] = v.oneIn(3) ? 0 : 1;
+        p.session.coach.FastbreakDefense[side][pl] = v.oneIn(3) ? 0 : 1;
         p.teamSlots.InsideShare[S][P] = v(0, 100) / 100.0;
         p.teamSlots.OutsideShare[S][P] = v(0, 100) / 100.0;
         p.teamSlots.DriveShare[S][P] = v(0, 100) / 100.0;
-        p.session.possession.PlayerHeights[S][P] = v(70, 88);
+        p.session.possession.PlayerHeights[side][pl] = v(70, 88);
       }
-      p.session.offenseSet.InsideOffense[Ix(side)] = v(0, 6);
-      g.DefenseType[Ix(side)] = v.oneIn(2) ? 0 : v(1, 3);
-      p.session.possession.QuickShot[Ix(side)] = v.oneIn(4) ? 1 : 0;
-      p.session.possession.QuickFoul[Ix(side)] = v.oneIn(3) ? v(1, 3) : 0;
+      p.session.offenseSet.InsideOffense[side] = v(0, 6);
+      g.DefenseType[side] = v.oneIn(2) ? 0 : v(1, 3);
+      p.session.possession.QuickShot[side] = v.oneIn(4) ? 1 : 0;
+      p.session.possession.QuickFoul[side] = v.oneIn(3) ? v(1, 3) : 0;
       GamePlanRecord& gp = planOf(side);
-      gp.PlanOpponents[1] = v.oneIn(3) ? p.teamSlots.SlotTeam[Ix(Opposite(side))] : 0;
+      gp.PlanOpponents[1] = v.oneIn(3) ? p.teamSlots.SlotTeam[Ix(SideNumber(Opposite(side)))] : 0;
       for (int plan : {0, 1}) {
         for (auto* f :
              {&gp.CoverageOff, &gp.CoverageLoose, &gp.CoverageTight, &gp.CoverageDeny, &gp.PressTrap,
@@ -195,25 +197,25 @@ class CoachFingerprintTest : public FixtureLeagueTest {
       }
     }
     const int slot = v(1, 5);
-    g.BallHandler = v.oneIn(12) ? 0 : g.OnCourt[Ix(off)][Ix(slot)];
+    g.BallHandler = v.oneIn(12) ? 0 : g.OnCourt[off][Ix(slot)];
     p.session.possession.BallHandlerSlot = slot;
-    p.session.possession.BallDefender = g.OnCourt[Ix(def)][Ix(slot)];
-    p.session.coach.WorstFreeThrowShooter = g.OnCourt[Ix(off)][Ix(v(1, 5))];
+    p.session.possession.BallDefender = g.OnCourt[def][Ix(slot)];
+    p.session.coach.WorstFreeThrowShooter = g.OnCourt[off][Ix(v(1, 5))];
     p.session.narration.AirBall = v.oneIn(8) ? 1 : 0;
     p.session.possession.ShotBlocked = v.oneIn(8);
     p.session.booking.HelpDefenderSlot = 0;
     p.session.log.EventLogCount = 0;
   }
 
-  void FoldFive(Fingerprint& f, int side) {
+  void FoldFive(Fingerprint& f, Side side) {
     for (int j = 1; j <= 5; ++j) {
-      const int pl = g.OnCourt[Ix(side)][Ix(j)];
-      f.add(g.ShotOption[Ix(side)][Ix(pl)]);
-      f.add(p.session.possession.NaturalShotOption[Ix(side)][Ix(pl)]);
-      f.add(g.CourtSpot[Ix(side)][Ix(pl)]);
+      const int pl = g.OnCourt[side][Ix(j)];
+      f.add(g.ShotOption[side][Ix(pl)]);
+      f.add(p.session.possession.NaturalShotOption[side][Ix(pl)]);
+      f.add(g.CourtSpot[side][Ix(pl)]);
       f.add(p.session.possession.SlotOpenStatus[Ix(j)]);
       f.add(player(side, pl).Stats[kGameSet].Minutes);
-      f.add(p.session.narration.ShotLocationPhrase[Ix(side)][Ix(pl)]);
+      f.add(p.session.narration.ShotLocationPhrase[side][Ix(pl)]);
     }
   }
 };
@@ -231,27 +233,27 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
     // Varied players are changed players: the game reads them afresh.
     coach::RenewGameRatings(p);
     p.rng.seed(round);
-    const int off = g.OffenseSide, def = g.DefenseSide;
+    const Side off = g.OffenseSide, def = g.DefenseSide;
 
     ZQCOACH::SetComputerStrategy(p);
     f.add(static_cast<long long>(p.rng.draws()));
-    f.add(g.DefenseHelp[Ix(def)]);
-    f.add(g.DefensePressure[Ix(def)]);
-    f.add(g.DefenseType[Ix(def)]);
-    f.add(p.session.possession.QuickFoul[Ix(def)]);
-    f.add(p.session.coach.CrashBoardsOffense[Ix(def)]);
-    f.add(p.session.coach.CrashBoardsDefense[Ix(def)]);
+    f.add(g.DefenseHelp[def]);
+    f.add(g.DefensePressure[def]);
+    f.add(g.DefenseType[def]);
+    f.add(p.session.possession.QuickFoul[def]);
+    f.add(p.session.coach.CrashBoardsOffense[def]);
+    f.add(p.session.coach.CrashBoardsDefense[def]);
     for (int pl = 1; pl <= 30; ++pl) {
-      const std::size_t O = Ix(off), P = Ix(pl);
-      f.add(p.session.possession.CoverageInside[O][P] * 100 +
-            p.session.possession.CoverageOutside[O][P] * 10 + p.session.possession.CoverageThree[O][P]);
-      f.add(p.session.possession.DoubleTeamInside[O][P] * 100 +
-            p.session.possession.DoubleTeamOutside[O][P] * 10 + p.session.possession.DoubleTeamThree[O][P]);
+      f.add(p.session.possession.CoverageInside[off][pl] * 100 +
+            p.session.possession.CoverageOutside[off][pl] * 10 + p.session.possession.CoverageThree[off][pl]);
+      f.add(p.session.possession.DoubleTeamInside[off][pl] * 100 +
+            p.session.possession.DoubleTeamOutside[off][pl] * 10 +
+            p.session.possession.DoubleTeamThree[off][pl]);
     }
 
     ZQCOACH::SetComputerMatchups(p, def);
     f.add(static_cast<long long>(p.rng.draws()));
-    for (int j = 1; j <= 5; ++j) f.add(g.DefenseMatchups[Ix(def)][Ix(j)]);
+    for (int j = 1; j <= 5; ++j) f.add(g.DefenseMatchups[def][Ix(j)]);
 
     // The offensive set again from other draws: the shot options are where most of the arithmetic is.
     for (std::uint32_t again = 1; again <= 4; ++again) {
@@ -293,12 +295,12 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
 
     ZQFINDTOOLS::FindRebounder(p);
     f.add(static_cast<long long>(p.rng.draws()));
-    f.add(g.ReboundSide * 1000 + g.Rebounder);
+    f.add((g.NoReboundFollows ? 99 : SideNumberOrZero(g.ReboundSide)) * 1000 + g.Rebounder);
     f.add(p.session.coach.TeamRebound);
     f.add(p.session.coach.RebounderName);
     f.add(p.session.possession.ReboundState);
 
-    p.teamSlots.SlotIndex = def;
+    p.teamSlots.SlotIndex = SideNumber(def);
     ZQFINDTOOLS::FindFouler(p);
     ZQFINDTOOLS::FindHelpDefender(p);
     f.add(static_cast<long long>(p.rng.draws()));
@@ -309,7 +311,7 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
     g.OffenseCall = OffenseCall::Outside;
     ZQCOACH::DecideDrive(p);
     f.add(static_cast<long long>(p.rng.draws()));
-    f.add(p.session.possession.QuickFoul[Ix(def)]);
+    f.add(p.session.possession.QuickFoul[def]);
     f.add(OffenseCallCode(g.OffenseCall));
   }
   EXPECT_EQ(f.h, 5816138200223465777ull);
@@ -323,11 +325,11 @@ class GameRatingsTest : public FixtureLeagueTest {
   // Every player the game has unpacked against his record now; the count of players compared.
   int CompareWithRecords() {
     int compared = 0;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int place = 0; place < GameRatings::kPlaces; ++place) {
         if (!view.At(side, place).Known) continue;
         EXPECT_EQ(view.At(side, place), coach::UnpackPlayer(player(side, place)))
-            << "side " << side << " place " << place;
+            << "side " << SideNumber(side) << " place " << place;
         ++compared;
       }
     }
@@ -340,9 +342,8 @@ TEST_F(GameRatingsTest, ThroughASeededGameTheUnpackedPlayersHoldWhatTheirRecords
   p.session.flags.GameType = GameType::Exhibition;
   p.session.game.FastMode = 1;
   ZQGAMETOOLS::SetupGame(p);
-  for (int side = 1; side <= 2; ++side) {
-    for (int slot = 1; slot <= 5; ++slot)
-      p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+  for (Side side : kSides) {
+    for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[side][slot] = slot;
   }
   // Before each step: the last one books the game, which adds it to the replay season.
   int steps = 0, compared = 0;
@@ -358,26 +359,26 @@ TEST_F(GameRatingsTest, ThroughASeededGameTheUnpackedPlayersHoldWhatTheirRecords
   // end.
   EXPECT_GE(compared, 5 * (steps - 1));
   int known = 0;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 0; place < GameRatings::kPlaces; ++place) known += view.At(side, place).Known ? 1 : 0;
   }
   EXPECT_GT(known, 10);
 }
 
 TEST_F(GameRatingsTest, AChangedPlayerIsReadAfreshWhenHisSideIsRenewed) {
-  const int before = coach::Rated(p, 1, 3).OffenseRating;
+  const int before = coach::Rated(p, Side::Visitor, 3).OffenseRating;
   PlayerRecord& r = player(1, 3);
   r.OffenseRating = static_cast<std::uint8_t>(before + 7);
   StatLine real = r.Stats[kRealSet];
   real.Assists = static_cast<std::int16_t>(real.Assists + 40);
   r.Stats[kRealSet] = real;
-  EXPECT_EQ(coach::Rated(p, 1, 3).OffenseRating, before);  // the game's players as it began
-  coach::RenewGameRatings(p, 1);
-  EXPECT_EQ(coach::Rated(p, 1, 3).OffenseRating, before + 7);
-  EXPECT_EQ(coach::Rated(p, 1, 3).Real.Assists, real.Assists);
-  EXPECT_EQ(coach::Rated(p, 1, 3), coach::UnpackPlayer(r));
+  EXPECT_EQ(coach::Rated(p, Side::Visitor, 3).OffenseRating, before);  // the game's players as it began
+  coach::RenewGameRatings(p, Side::Visitor);
+  EXPECT_EQ(coach::Rated(p, Side::Visitor, 3).OffenseRating, before + 7);
+  EXPECT_EQ(coach::Rated(p, Side::Visitor, 3).Real.Assists, real.Assists);
+  EXPECT_EQ(coach::Rated(p, Side::Visitor, 3), coach::UnpackPlayer(r));
   ZQGAMETOOLS::NewGameSession(p);
-  EXPECT_FALSE(p.session.coach.Ratings.At(1, 3).Known);
+  EXPECT_FALSE(p.session.coach.Ratings.At(Side::Visitor, 3).Known);
 }
 
 }  // namespace

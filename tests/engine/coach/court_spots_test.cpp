@@ -17,8 +17,8 @@ class CourtSpotsTest : public FixtureLeagueTest {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
   void SetUp() override {
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.ComputerPlaysUntil = StopPoint::None;
     g.FastMode = 0;
   }
@@ -32,29 +32,27 @@ class CourtSpotsTest : public FixtureLeagueTest {
       if (k == 3) ++o.ThreeShooterCount;
     }
   }
-  int spot(int side, int place) const {
-    return g.CourtSpot[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
-  }
+  int spot(Side side, int place) const { return g.CourtSpot[side][place]; }
   // Five distinct spots for the five, in the zone of each one's option; nothing else holds a spot.
   void expectValidLayout() {
     int taken = 0;
     for (int s : o.CourtSpotTaken) taken += s;
     EXPECT_EQ(taken, 5);
     for (int pl = 0; pl < GameState::kPlaces; ++pl) {
-      EXPECT_EQ(spot(2, pl), 0);
+      EXPECT_EQ(spot(Side::Home, pl), 0);
       if (pl > 5) {
-        EXPECT_EQ(spot(1, pl), 0);
+        EXPECT_EQ(spot(Side::Visitor, pl), 0);
       }
     }
     for (int pl = 1; pl <= 5; ++pl) {
-      const int s = spot(1, pl);
+      const int s = spot(Side::Visitor, pl);
       EXPECT_EQ(o.CourtSpotTaken[static_cast<std::size_t>(s)], 1) << s;
       const int zone = s / 100;
       const int option = g.ShotOption[Side::Visitor][static_cast<std::size_t>(pl)];
       if (p.league.LeagueRules.ThreePointShot == 1) {
         EXPECT_EQ(zone, option) << "place " << pl;
       }
-      for (int other = pl + 1; other <= 5; ++other) EXPECT_NE(s, spot(1, other));
+      for (int other = pl + 1; other <= 5; ++other) EXPECT_NE(s, spot(Side::Visitor, other));
     }
   }
 };

@@ -15,8 +15,8 @@ class FindFoulerTest : public FixtureLeagueTest {
   OffenseSetState& o = p.session.offenseSet;
   void SetUp() override {
     p.rng.seed(777);
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.Period = 2;
     g.GameClock = 5000;
     g.Situation = Situation::Offense;
@@ -30,7 +30,7 @@ class FindFoulerTest : public FixtureLeagueTest {
     int place = 1;
     for (int c : codes) g.CourtSpot[Side::Visitor][static_cast<std::size_t>(place++)] = c;
   }
-  void fouls(int side, int place, int n) {
+  void fouls(Side side, int place, int n) {
     StatLine line = player(side, place).Stats[kGameSet];
     line.PersonalFouls = static_cast<std::int16_t>(n);
     player(side, place).Stats[kGameSet] = line;
@@ -68,7 +68,7 @@ TEST_F(FindFoulerTest, WithEveryWeightZeroTheDefenderInSlotFiveIsCharged) {
   spots({305, 101, 102, 103, 104});
   g.CourtSpot[Side::Visitor][1] = 305;
   ZQFINDTOOLS::FindFouler(p);
-  EXPECT_EQ(g.FoulerSide, 2);
+  EXPECT_EQ(g.FoulerSide, Side::Home);
   EXPECT_EQ(o.FoulerSlot, 5);
   EXPECT_EQ(g.Fouler, 5);
   EXPECT_EQ(p.session.narration.FoulerName, "Ellery");
@@ -91,7 +91,7 @@ TEST_F(FindFoulerTest, AQuickFoulLateGoesToTheDefenderWithTheFewestFouls) {
   g.GameClock = 1000;
   p.session.possession.QuickFoul[Side::Home] = 3;
   const int counts[] = {0, 3, 2, 2, 4, 5};
-  for (int j = 1; j <= 5; ++j) fouls(2, j, counts[j]);
+  for (int j = 1; j <= 5; ++j) fouls(Side::Home, j, counts[j]);
   player(2, 2).OffenseRating = 90;
   player(2, 3).OffenseRating = 40;
   ZQFINDTOOLS::FindFouler(p);

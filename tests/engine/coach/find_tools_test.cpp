@@ -18,20 +18,19 @@ class FindToolsTest : public FixtureLeagueTest {
  protected:
   GameState& g = p.session.game;
   void SetUp() override {
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.Period = 1;
     g.GameClock = 7200;
     g.ShotClock = 240;
     p.session.flags.GameType = GameType::League;
-    for (int side = 1; side <= 2; ++side) {
-      for (int j = 1; j <= 5; ++j)
-        p.session.coach.ActiveMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(j)] = j;
+    for (Side side : kSides) {
+      for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[side][j] = j;
     }
   }
   // A change to a player's real line, as the program makes one: the record, then the game's view of his
   // side.
-  void SetReal(int side, int place, void (*edit)(StatLine&)) {
+  void SetReal(Side side, int place, void (*edit)(StatLine&)) {
     StatLine line = player(side, place).Stats[kRealSet];
     edit(line);
     player(side, place).Stats[kRealSet] = line;
@@ -49,7 +48,7 @@ class FindToolsTest : public FixtureLeagueTest {
 
 TEST_F(FindToolsTest, WithoutStealsInAnExhibitionTheBallHandlersDefenderIsCredited) {
   p.session.flags.GameType = GameType::Exhibition;
-  for (int k = 1; k <= 5; ++k) SetReal(2, k, [](StatLine& l) { l.Steals = 0; });
+  for (int k = 1; k <= 5; ++k) SetReal(Side::Home, k, [](StatLine& l) { l.Steals = 0; });
   g.BallHandler = 2;
   p.session.possession.BallHandlerSlot = 2;
   p.session.coach.ActiveMatchups[Side::Home][2] = 3;
@@ -66,9 +65,9 @@ TEST_F(FindToolsTest, WithoutStealsInAnExhibitionTheBallHandlersDefenderIsCredit
 
 TEST_F(FindToolsTest, ADrawPastTheUnroundedTotalCreditsCourtSlotFive) {
   p.session.flags.GameType = GameType::Exhibition;
-  for (int k = 1; k <= 5; ++k) SetReal(2, k, [](StatLine& l) { l.Steals = 0; });
+  for (int k = 1; k <= 5; ++k) SetReal(Side::Home, k, [](StatLine& l) { l.Steals = 0; });
   // The ball's defender at slot 3 with 3 steals in 7999 minutes: 2 x 0.375 + 1 = 1.75, rounded 2.
-  SetReal(2, 3, [](StatLine& l) {
+  SetReal(Side::Home, 3, [](StatLine& l) {
     l.Steals = 3;
     l.Minutes = 7999;
   });
@@ -96,7 +95,7 @@ TEST_F(FindToolsTest, TheShotBlockerDrawsOneFractionAndOneSlotRollPerDefender) {
   p.session.possession.BallHandlerSlot = 1;
   g.Situation = Situation::Defense;
   for (int k = 1; k <= 5; ++k) {
-    SetReal(2, k, [](StatLine& l) {
+    SetReal(Side::Home, k, [](StatLine& l) {
       l.BlockedShots = 0;
       l.Minutes = 1000;
     });
@@ -116,12 +115,12 @@ TEST_F(FindToolsTest, TheShotBlockerDrawsOneFractionAndOneSlotRollPerDefender) {
 TEST_F(FindToolsTest, AStealTotalBelowOneCreditsCourtSlotFive) {
   p.session.flags.GameType = GameType::Exhibition;
   for (int k = 1; k <= 5; ++k) {
-    SetReal(2, k, [](StatLine& l) {
+    SetReal(Side::Home, k, [](StatLine& l) {
       l.Steals = 0;
       l.Minutes = 999;
     });
   }
-  SetReal(2, 2, [](StatLine& l) { l.Steals = 1; });
+  SetReal(Side::Home, 2, [](StatLine& l) { l.Steals = 1; });
   p.session.possession.BallHandlerSlot = 1;
   p.session.coach.ActiveMatchups[Side::Home][1] = 0;
   p.rng.script({0.99f, Roll(3, 3)});
@@ -141,7 +140,7 @@ TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason)
   const int spots[] = {0, 305, 0, 101, 102, 103};
   for (int k = 1; k <= 5; ++k) {
     g.CourtSpot[Side::Visitor][static_cast<std::size_t>(k)] = spots[k];
-    SetReal(2, k, [](StatLine& l) {
+    SetReal(Side::Home, k, [](StatLine& l) {
       l.BlockedShots = 0;
       l.Minutes = 1000;
     });
@@ -215,7 +214,7 @@ TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayTo
 TEST_F(FindToolsTest, PoorShooterQuickFoulHandsTheBallToTheLowestFreeThrowShooter) {
   g.Situation = Situation::Offense;
   p.session.possession.QuickFoul[Side::Home] = 2;
-  SetReal(1, 4, [](StatLine& l) {
+  SetReal(Side::Visitor, 4, [](StatLine& l) {
     l.FreeThrowsAttempted = 0;
     l.FreeThrowsMade = 0;
   });
@@ -259,7 +258,7 @@ TEST_F(FindToolsTest, AnOffenseWithoutPositionsStillEndsWithAPlayerOnCourt) {
 // --- Assist ---
 
 TEST_F(FindToolsTest, WithoutRealAssistsSlotFiveIsCreditedAndOnlyMadeShotsGetTheNote) {
-  for (int k = 1; k <= 5; ++k) SetReal(1, k, [](StatLine& l) { l.Assists = 0; });
+  for (int k = 1; k <= 5; ++k) SetReal(Side::Visitor, k, [](StatLine& l) { l.Assists = 0; });
   g.BallHandler = 2;
   g.PlayResult = PlayResult::Made3;
   p.session.log.AppendEvent();
@@ -297,14 +296,14 @@ TEST_F(FindToolsTest, TheAssistWeightFollowsARealAssistRateChangedBetweenCalls) 
   // nobody weighs anything and slot five is credited: a weight kept from the first call would credit
   // him again.
   g.BallHandler = 1;
-  for (int k = 1; k <= 5; ++k) SetReal(1, k, [](StatLine& l) { l.Assists = 0; });
-  SetReal(1, 2, [](StatLine& l) {
+  for (int k = 1; k <= 5; ++k) SetReal(Side::Visitor, k, [](StatLine& l) { l.Assists = 0; });
+  SetReal(Side::Visitor, 2, [](StatLine& l) {
     l.Assists = 400;
     l.Minutes = 1000;
   });
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(g.Assister, 2);
-  SetReal(1, 2, [](StatLine& l) { l.Assists = 0; });
+  SetReal(Side::Visitor, 2, [](StatLine& l) { l.Assists = 0; });
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(g.Assister, 5);
 }
@@ -314,12 +313,14 @@ TEST_F(FindToolsTest, TheAssistWeightFollowsARealAssistRateChangedBetweenCalls) 
 TEST_F(FindToolsTest, InterferenceAndAStuckBallGiveNoRebound) {
   p.session.booking.BasketInterference = 1;
   ZQFINDTOOLS::FindRebounder(p);
-  EXPECT_EQ(g.ReboundSide, 99);
+  EXPECT_EQ(g.ReboundSide, std::nullopt);
+  EXPECT_TRUE(g.NoReboundFollows);
   EXPECT_EQ(g.PlayResult, PlayResult::OffenseBasketInterference);
   p.session.booking.BasketInterference = 0;
   p.session.booking.ShotStuck = 1;
   ZQFINDTOOLS::FindRebounder(p);
-  EXPECT_EQ(g.ReboundSide, 99);
+  EXPECT_EQ(g.ReboundSide, std::nullopt);
+  EXPECT_TRUE(g.NoReboundFollows);
   EXPECT_EQ(g.PlayResult, PlayResult::ShotStuck);
   EXPECT_EQ(p.session.coach.ReboundAnimationCode, 103);
 }
@@ -336,18 +337,16 @@ TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
     p.session.possession.ShotBlocked = true;
     p.session.narration.AirBall = 0;
     ZQFINDTOOLS::FindRebounder(p);
-    ASSERT_TRUE(g.ReboundSide == 1 || g.ReboundSide == 2);
+    ASSERT_TRUE(g.ReboundSide.has_value());
     if (p.session.coach.TeamRebound == 1) {
       ++teamAfterBlock;
-      EXPECT_EQ(g.ReboundSide, 1);
+      EXPECT_EQ(g.ReboundSide, Side::Visitor);
       EXPECT_EQ(g.Rebounder, 0);
       EXPECT_EQ(p.session.coach.ReboundAnimationCode, 102);
     } else {
-      EXPECT_EQ(g.OnCourt[static_cast<std::size_t>(g.ReboundSide)]
-                         [static_cast<std::size_t>(p.session.coach.RebounderSlot)],
-                g.Rebounder);
+      EXPECT_EQ(g.OnCourt[*g.ReboundSide][p.session.coach.RebounderSlot], g.Rebounder);
       EXPECT_EQ(p.session.log.CurrentEvent().Detail.trimmed().substr(0, 2), "R:");
-      if (g.ReboundSide == 2) {
+      if (g.ReboundSide == Side::Home) {
         EXPECT_EQ(p.session.coach.OutletPasser, g.Rebounder);
       }
     }
@@ -355,7 +354,7 @@ TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
     p.session.narration.AirBall = 1;
     g.ShotClock = 19;
     ZQFINDTOOLS::FindRebounder(p);
-    if (g.ReboundSide == 1) ++airBallToOffense;
+    if (g.ReboundSide == Side::Visitor) ++airBallToOffense;
     g.ShotClock = 240;
   }
   EXPECT_GT(teamAfterBlock, 0);
@@ -369,27 +368,27 @@ TEST_F(FindToolsTest, TheReboundingSideIsDrawnFromTheHomeAndCallFactors) {
   p.session.flow.CourtOffReboundTotal = {100, 100};
   p.session.flow.CourtDefReboundTotal = {100, 100};
   struct Case {
-    int offense;
+    Side offense;
     const char* call;
     int total, lastToOffense;
   };
   const Case cases[] = {
-      {2, "PASS", 203, 106},   // 106.09 against 97
-      {2, "DRIVE", 244, 147},  // 147.47 against 97
-      {2, "SHOOT1", 152, 55},  // 55.17 against 97
-      {1, "PASS", 203, 99},    // 99.91 against 103
-      {1, "DRIVE", 242, 138},  // 138.87 against 103
+      {Side::Home, "PASS", 203, 106},      // 106.09 against 97
+      {Side::Home, "DRIVE", 244, 147},     // 147.47 against 97
+      {Side::Home, "SHOOT1", 152, 55},     // 55.17 against 97
+      {Side::Visitor, "PASS", 203, 99},    // 99.91 against 103
+      {Side::Visitor, "DRIVE", 242, 138},  // 138.87 against 103
   };
   for (const Case& c : cases) {
     g.OffenseSide = c.offense;
-    g.DefenseSide = 3 - c.offense;
+    g.DefenseSide = Opposite(c.offense);
     g.OffenseCall = Call(c.call);
     for (int r : {c.lastToOffense, c.lastToOffense + 1}) {
       p.session.log.AppendEvent();
       ScriptReboundOpening(Roll(r, c.total), 1000);
       ZQFINDTOOLS::FindRebounder(p);
       EXPECT_EQ(p.session.coach.TeamRebound, 0);
-      EXPECT_EQ(g.ReboundSide, r == c.lastToOffense ? c.offense : 3 - c.offense) << c.call << " " << r;
+      EXPECT_EQ(g.ReboundSide, r == c.lastToOffense ? c.offense : Opposite(c.offense)) << c.call << " " << r;
     }
   }
   // An air ball with under two seconds on the shot clock goes to the defense whatever the roll.
@@ -413,19 +412,21 @@ TEST_F(FindToolsTest, TheTeamReboundChanceFollowsTheCallAndTheMiss) {
     const char* call;
     Situation situation;
     bool blocked;
-    int airBall, chance, side, code;
+    int airBall, chance;
+    Side side;
+    int code;
   };
   const Case cases[] = {
-      {"PASS", Situation::Offense, false, 0, 57, 2, 102},            // 56.55
-      {"DRIVE", Situation::Offense, false, 0, 1, 2, 102},            // 8.7 -> 9, x 0.1 = 0.9
-      {"INSIDE", Situation::Offense, false, 0, 14, 2, 102},          // 34.8 -> 35, x 0.4
-      {"FASTBREAK", Situation::Offense, false, 0, 35, 2, 102},       // 34.8
-      {"OUTSIDE", Situation::Offense, false, 0, 79, 2, 102},         // 60.9 -> 61, x 1.3 = 79.3
-      {"THREE", Situation::Offense, false, 0, 101, 2, 102},          // 78.3 -> 78, x 1.3 = 101.4
-      {"PASS", Situation::Offense, true, 0, 174, 1, 102},            // after a block the offense keeps it
-      {"PASS", Situation::Offense, false, 1, 696, 2, 101},           // air ball
-      {"SHOOT1", Situation::FreeThrowShoot, false, 0, 17, 2, 102},   // 17.4
-      {"SHOOT1", Situation::FreeThrowShoot, false, 1, 870, 2, 101},  // air ball on a free throw
+      {"PASS", Situation::Offense, false, 0, 57, Side::Home, 102},       // 56.55
+      {"DRIVE", Situation::Offense, false, 0, 1, Side::Home, 102},       // 8.7 -> 9, x 0.1 = 0.9
+      {"INSIDE", Situation::Offense, false, 0, 14, Side::Home, 102},     // 34.8 -> 35, x 0.4
+      {"FASTBREAK", Situation::Offense, false, 0, 35, Side::Home, 102},  // 34.8
+      {"OUTSIDE", Situation::Offense, false, 0, 79, Side::Home, 102},    // 60.9 -> 61, x 1.3 = 79.3
+      {"THREE", Situation::Offense, false, 0, 101, Side::Home, 102},     // 78.3 -> 78, x 1.3 = 101.4
+      {"PASS", Situation::Offense, true, 0, 174, Side::Visitor, 102},    // after a block the offense keeps it
+      {"PASS", Situation::Offense, false, 1, 696, Side::Home, 101},      // air ball
+      {"SHOOT1", Situation::FreeThrowShoot, false, 0, 17, Side::Home, 102},   // 17.4
+      {"SHOOT1", Situation::FreeThrowShoot, false, 1, 870, Side::Home, 101},  // air ball on a free throw
   };
   for (const Case& c : cases) {
     g.OffenseCall = Call(c.call);
@@ -458,7 +459,7 @@ TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) 
   p.session.flow.CourtDefReboundTotal = {100, 100};
   g.OffenseCall = OffenseCall::Pass;
   g.BallHandler = 3;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int k = 1; k <= 5; ++k) {
       SetReal(side, k, [](StatLine& l) {
         l.Rebounds = 200;
@@ -468,7 +469,7 @@ TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) 
       player(side, k).Stats[kReplaySet] = StatLine{};
       player(side, k).BaseYear = 2005;  // the era's own season: no era factor
       player(side, k).DefReboundRating = 5;
-      g.ShotOption[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)] = side == 1 && k <= 3 ? k : 0;
+      g.ShotOption[side][k] = side == Side::Visitor && k <= 3 ? k : 0;
     }
   }
   struct Case {
@@ -540,7 +541,7 @@ TEST_F(FindToolsTest, FastBreakRedrawsEndEvenWhenNobodyCanBeCredited) {
   p.session.flow.CourtDefReboundTotal = {50, 50};
   p.session.log.AppendEvent();
   ZQFINDTOOLS::FindRebounder(p);
-  EXPECT_TRUE(g.ReboundSide == 1 || g.ReboundSide == 2);
+  EXPECT_TRUE(g.ReboundSide.has_value());
 }
 
 }  // namespace
@@ -561,7 +562,8 @@ TEST_F(FindToolsTest, TheBlockerTheNarrationSwattedGetsNoDefensiveRebound) {
     for (int i = 0; i < 300; ++i) {
       p.session.log.AppendEvent();
       ZQFINDTOOLS::FindRebounder(p);
-      if (g.ReboundSide == 2 && p.session.coach.TeamRebound == 0 && g.Rebounder == 5) ++blockerRebounds;
+      if (g.ReboundSide == Side::Home && p.session.coach.TeamRebound == 0 && g.Rebounder == 5)
+        ++blockerRebounds;
     }
     if (swatted == 1) {
       EXPECT_EQ(blockerRebounds, 0);

@@ -21,7 +21,7 @@ class HalfCourtLayoutTest : public FixtureLeagueTest {
 };
 
 TEST_F(HalfCourtLayoutTest, EveryoneStandsOnTheGridAndTheSlotThreeInsidePlayerKeepsHisOwnRow) {
-  g.OffenseSide = 1;
+  g.OffenseSide = Side::Visitor;
   const std::initializer_list<int> sets[] = {
       {2, 3, 1, 1, 1}, {3, 3, 3, 3, 3}, {1, 2, 2, 3, 1}, {2, 2, 1, 2, 3}};
   for (std::uint32_t seed = 1; seed <= 50; ++seed) {

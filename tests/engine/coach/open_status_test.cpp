@@ -15,8 +15,8 @@ class OpenStatusTest : public FixtureLeagueTest {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
   void SetUp() override {
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.Controllers = {Controller::Computer, Controller::Computer};
     g.Period = 2;
     g.GameClock = 5000;
@@ -80,7 +80,7 @@ TEST_F(OpenStatusTest, TheThreePreferenceIsTheThirdShotSelection) {
       PlayerRecord& r = p.teamSlots.Player(1, pl);
       for (int k = 1; k <= 5; ++k) r.ShotSelection[k] = static_cast<std::uint8_t>(k == kind ? level : 3);
     }
-    coach::RenewGameRatings(p, 1);
+    coach::RenewGameRatings(p, Side::Visitor);
     int threes = 0;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
       p.rng.seed(seed);

@@ -20,20 +20,20 @@ class CoachTest : public FixtureLeagueTest {
   GameState& g = p.session.game;
   void SetUp() override {
     // The team loader gives each team the computer's plan: start from an empty one.
-    planOf(1) = GamePlanRecord{};
-    planOf(2) = GamePlanRecord{};
+    planOf(Side::Visitor) = GamePlanRecord{};
+    planOf(Side::Home) = GamePlanRecord{};
     drawsBefore = p.rng.draws();
     p.league.LeagueRules.ZoneLegal = 1;
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.Period = 1;
     g.GameClock = 7200;
   }
   std::uint64_t draws() const { return p.rng.draws() - drawsBefore; }
   std::uint64_t drawsBefore = 0;
-  GamePlanRecord& planOf(int side) {
+  GamePlanRecord& planOf(Side side) {
     return p.teamSlots.GamePlans.at(
-        static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+        static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]));
   }
 };
 
@@ -80,7 +80,7 @@ TEST_F(CoachTest, MatchupsKeepTheBestOfAll120AssignmentsInLoopOrder) {
   std::array<float, 25> u{};
   for (int i = 0; i < 25; ++i) u[static_cast<std::size_t>(i)] = static_cast<float>((i * 37 % 25) / 25.0);
   for (float f : u) p.rng.script(f);
-  ZQCOACH::SetComputerMatchups(p, 2);
+  ZQCOACH::SetComputerMatchups(p, Side::Home);
   // Recompute the scores the same way from the records.
   double M[6][6];
   int i = 0;
@@ -120,21 +120,21 @@ TEST_F(CoachTest, IdenticalPlayersWithoutRandomTermsGuardStraightUp) {
   }
   g.DefenseMatchups[Side::Home] = {5, 4, 3, 2, 1};
   for (int i = 0; i < 25; ++i) p.rng.script(0.0f);
-  ZQCOACH::SetComputerMatchups(p, 2);
+  ZQCOACH::SetComputerMatchups(p, Side::Home);
   EXPECT_EQ(g.DefenseMatchups[Side::Home], (ByCourtSlot<int>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(CoachTest, ZonesAndUserCoachesWithoutTheRuleGuardStraightUpWithoutDrawing) {
   g.DefenseType[Side::Home] = 2;
   g.DefenseMatchups[Side::Home] = {5, 4, 3, 2, 1};
-  ZQCOACH::SetComputerMatchups(p, 2);
+  ZQCOACH::SetComputerMatchups(p, Side::Home);
   EXPECT_EQ(g.DefenseMatchups[Side::Home], (ByCourtSlot<int>{1, 2, 3, 4, 5}));
   g.DefenseType[Side::Home] = 0;
   g.Controllers[Side::Home] = Controller::Human;
-  ZQCOACH::SetComputerMatchups(p, 2);
+  ZQCOACH::SetComputerMatchups(p, Side::Home);
   EXPECT_EQ(draws(), 0u);
   p.league.LeagueRules.ComputerMatchups = 1;
-  ZQCOACH::SetComputerMatchups(p, 2);
+  ZQCOACH::SetComputerMatchups(p, Side::Home);
   EXPECT_EQ(draws(), 25u);
 }
 
@@ -176,7 +176,7 @@ TEST_F(CoachTest, MatchupWeightsKeptFromTheLastCallFollowEveryRatingTheyRead) {
   for (int i = 0; i < 25; ++i) u[static_cast<std::size_t>(i)] = static_cast<float>((i * 11 % 25) / 25.0);
   auto matchups = [&] {
     for (float f : u) p.rng.script(f);
-    ZQCOACH::SetComputerMatchups(p, 2);
+    ZQCOACH::SetComputerMatchups(p, Side::Home);
     return g.DefenseMatchups[Side::Home];
   };
   // Each case changes one rating the weights read, of one defender or one opponent on court.
@@ -231,7 +231,7 @@ TEST_F(CoachTest, LateGameFoulingByScoreAndClock) {
     g.Period = static_cast<std::int16_t>(c.period);
     g.GameClock = c.clock;
     for (auto [k, n] : c.rolls) p.rng.script(Roll(k, n));
-    ZQCOACH::SetLateGameFouling(p, 1);
+    ZQCOACH::SetLateGameFouling(p, Side::Visitor);
     EXPECT_EQ(p.session.possession.QuickFoul[Side::Visitor], c.expected)
         << c.own << "-" << c.opponent << " at " << c.clock;
     EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.own << "-" << c.opponent << " at " << c.clock;
@@ -256,7 +256,7 @@ TEST_F(CoachTest, LateGameFoulingSeeksOutAPoorShooterAndWithoutShotClockUsesTheM
   // step 4: T = 35 < 0 + 30 + 20 would set 1 only while the choice is 0: it stays 3; T > 24.
   p.rng.script({Roll(1, 100), Roll(1, 5), 0.0f, Roll(1, 100), Roll(1, 180), Roll(10, 10), Roll(2, 2),
                 Roll(1, 7), Roll(1, 100)});
-  ZQCOACH::SetLateGameFouling(p, 1);
+  ZQCOACH::SetLateGameFouling(p, Side::Visitor);
   EXPECT_EQ(p.session.possession.QuickFoul[Side::Visitor], 3);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 
@@ -267,12 +267,12 @@ TEST_F(CoachTest, LateGameFoulingSeeksOutAPoorShooterAndWithoutShotClockUsesTheM
   g.Score[Side::Home] = 100;
   g.GameClock = 900;  // T = 90 + 10 = 100 against 50 + 30 + 20 = 100: not below
   p.rng.script({Roll(1, 100), Roll(1, 5), Roll(10, 10), Roll(20, 20), Roll(2, 2), Roll(1, 7), Roll(1, 100)});
-  ZQCOACH::SetLateGameFouling(p, 1);
+  ZQCOACH::SetLateGameFouling(p, Side::Visitor);
   EXPECT_EQ(p.session.possession.QuickFoul[Side::Visitor], 0);
   g.GameClock = 890;  // T = 99: below 100
   p.rng.script(
       {Roll(1, 100), Roll(1, 5), Roll(10, 10), Roll(20, 20), Roll(2, 2), Roll(7, 7), Roll(100, 100)});
-  ZQCOACH::SetLateGameFouling(p, 1);
+  ZQCOACH::SetLateGameFouling(p, Side::Visitor);
   EXPECT_EQ(p.session.possession.QuickFoul[Side::Visitor], 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
@@ -308,7 +308,7 @@ TEST_F(CoachTest, AnEmptyPlanLeavesNormalCoverageManDefenseAndNoPressure) {
 }
 
 TEST_F(CoachTest, TheLowestPlanNamingTheOpponentIsUsedAndFullUsageAppliesEveryEntry) {
-  GamePlanRecord& gp = planOf(2);
+  GamePlanRecord& gp = planOf(Side::Home);
   gp.PlanOpponents[3] = 1;
   gp.PlanOpponents[7] = 1;
   gp.DefenseUsage(3, 4) = 3;

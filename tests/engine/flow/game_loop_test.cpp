@@ -360,7 +360,7 @@ TEST_F(GameLoopTest, SubstitutionCheckFlagsTiredFouledLateAndRequestedChanges) {
   g.GameClock = 3600;
   g.Period = 2;
   g.Fouler = 2;
-  g.FoulerSide = 1;
+  g.FoulerSide = Side::Visitor;
   p.session.possession.PersonalFouls[Side::Visitor][2] = 2;
   p.rng.script(0.99f);
   EXPECT_FALSE(ZQGAMETOOLS::CheckSubstitutions(p));

@@ -149,7 +149,7 @@ TEST_F(NarrateLineupChangesTest, AFoulTroubleExitAndTheStatLineOfAPlayerWhoseGam
   bring(1, 2, 6);
   l.SubbedForFoulTrouble[Side::Visitor][2] = 1;
   g.Fouler = 2;
-  g.FoulerSide = 1;
+  g.FoulerSide = Side::Visitor;
   setGame(1, 2, [](StatLine& s) {
     s.PersonalFouls = 5;
     s.FieldGoalsMade = 10;
@@ -219,7 +219,7 @@ TEST_F(NarrateLineupChangesTest, FastModeDrawsAndCountsThePlayersLinesWithoutThe
   g.Score = {95, 70};
   l.SubbedForFoulTrouble[Side::Visitor][2] = 1;
   g.Fouler = 2;
-  g.FoulerSide = 1;
+  g.FoulerSide = Side::Visitor;
   setGame(1, 2, [](StatLine& s) {
     s.PersonalFouls = 5;
     s.FieldGoalsMade = 10;

@@ -333,7 +333,7 @@ TEST_F(SetCourtLineupsTest, TheSubstitutionCheckDrawsItsLookWhateverSetsItsFlag)
         break;
       case CheckReason::FoulerInTrouble:
         g.Fouler = static_cast<std::int16_t>(court(1, 2));
-        g.FoulerSide = 1;
+        g.FoulerSide = Side::Visitor;
         p.session.possession.PersonalFouls[Side::Visitor][base::Ix(court(1, 2))] = 2;
         break;
       case CheckReason::Request:

@@ -14,11 +14,11 @@ using fixture_league::FixtureLeagueTest;
 TEST_F(FixtureLeagueTest, LoadsTwoTeamsOfThirteenPlayersIntoSlotsOneAndTwo) {
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], 2);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
       const int team = player(side, place).TeamNumber;
       const int year = player(side, place).BaseYear;
-      EXPECT_EQ(team, side);
+      EXPECT_EQ(team, SideNumber(side));
       EXPECT_EQ(year, 2016);
     }
     const int empty = player(side, 14).TeamNumber;

@@ -31,9 +31,9 @@ class HandOverTest : public StepTest {
     p.session.game.OffenseCall = Call(call);
     ZQPLAYBYPLAY::HandOverPossession(p);
   }
-  void expectNext(int offense, Situation situation, const char* call, int shotClock, int spot) {
+  void expectNext(Side offense, Situation situation, const char* call, int shotClock, int spot) {
     EXPECT_EQ(p.session.game.OffenseSide, offense);
-    EXPECT_EQ(p.session.game.DefenseSide, 3 - offense);
+    EXPECT_EQ(p.session.game.DefenseSide, Opposite(offense));
     EXPECT_EQ(p.session.game.Situation, situation);
     EXPECT_EQ(p.session.game.OffenseCall, Call(call));
     EXPECT_EQ(p.session.game.ShotClock, shotClock);
@@ -43,27 +43,27 @@ class HandOverTest : public StepTest {
 
 TEST_F(HandOverTest, BasketsTurnoversAndDeadBalls) {
   handOver("G");
-  expectNext(2, Situation::Offense, "OUTSIDE", 240, 0);
+  expectNext(Side::Home, Situation::Offense, "OUTSIDE", 240, 0);
   p.session.game.GameClock = 1000;
   p.session.game.Period = 4;
   handOver("G3");
-  expectNext(1, Situation::Defense, "OUTSIDE", 240, 0);
+  expectNext(Side::Visitor, Situation::Defense, "OUTSIDE", 240, 0);
   handOver("TO");
-  expectNext(2, Situation::DeadBallDefense, "OUTSIDE", 240, 0);
+  expectNext(Side::Home, Situation::DeadBallDefense, "OUTSIDE", 240, 0);
   handOver("OF");
-  expectNext(2, Situation::DeadBallDefense, "", 240, 4);
+  expectNext(Side::Home, Situation::DeadBallDefense, "", 240, 4);
   p.session.game.ShotClock = 100;
   p.session.booking.OutOfBoundsShotClockReset = 0;
   handOver("OB");
-  expectNext(2, Situation::DeadBallDefense, "", 100, 4);
+  expectNext(Side::Home, Situation::DeadBallDefense, "", 100, 4);
   handOver("SHOTCLOCK");
-  expectNext(1, Situation::DeadBallDefense, "", 240, 4);
+  expectNext(Side::Visitor, Situation::DeadBallDefense, "", 240, 4);
   p.session.narration.GoaltendingCalled = 1;
   handOver("M");  // a miss is not converted
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Missed);
   handOver("G");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::DeadGoaltending);
-  expectNext(2, Situation::DeadBallDefense, "OFFENSE", 240, 4);
+  expectNext(Side::Home, Situation::DeadBallDefense, "OFFENSE", 240, 4);
 }
 
 TEST_F(HandOverTest, AFlagrantFoulGivesTwoTechnicalFreeThrowsAndKeepsTheBall) {
@@ -71,21 +71,21 @@ TEST_F(HandOverTest, AFlagrantFoulGivesTwoTechnicalFreeThrowsAndKeepsTheBall) {
   p.session.narration.GoaltendingCalled = 1;
   handOver("G");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Flagrant);
-  expectNext(1, Situation::FreeThrowWait, "SHOOT2", 50, 0);
+  expectNext(Side::Visitor, Situation::FreeThrowWait, "SHOOT2", 50, 0);
   EXPECT_EQ(p.session.game.TechnicalFreeThrow, 1);
   EXPECT_EQ(p.session.possession.TechnicalFreeThrowShooter, 1);
-  EXPECT_EQ(p.session.possession.TechnicalPossessionSide, 1);
+  EXPECT_EQ(p.session.possession.TechnicalPossessionSide, Side::Visitor);
   // After the last one is made the same side goes on.
   p.session.booking.FlagrantLevel = 0;
   handOver("FTG", "SHOOT2");
-  expectNext(1, Situation::FreeThrowShoot, "SHOOT1", 240, 0);
+  expectNext(Side::Visitor, Situation::FreeThrowShoot, "SHOOT1", 240, 0);
   handOver("FTG", "SHOOT1");
-  expectNext(1, Situation::Offense, "", 240, 4);
+  expectNext(Side::Visitor, Situation::Offense, "", 240, 4);
 }
 
 TEST_F(HandOverTest, ANonShootingFoulFloorsTheShotClock) {
   handOver("F0");  // teams of 2016: 14 seconds
-  expectNext(1, Situation::DeadBallDefense, "", 140, 2);
+  expectNext(Side::Visitor, Situation::DeadBallDefense, "", 140, 2);
   p.session.game.ShotClock = 180;
   handOver("F0");
   EXPECT_EQ(p.session.game.ShotClock, 180);
@@ -117,30 +117,30 @@ TEST_F(HandOverTest, FreeThrowCountsByTheLeaguesSwitches) {
   p.session.possession.PersonalFouls[Side::Home][0] = 5;
   handOver("GF");
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2For1);
-  expectNext(1, Situation::FreeThrowWait, "SHOOT2-1", 240, 0);
+  expectNext(Side::Visitor, Situation::FreeThrowWait, "SHOOT2-1", 240, 0);
 }
 
 TEST_F(HandOverTest, FreeThrowSeriesMoveOnByMakeAndMiss) {
   struct Case {
     const char* result;
     const char* call;
-    int offense;
+    Side offense;
     Situation situation;
     const char* next;
   };
-  const Case cases[] = {{"FTG", "SHOOT2", 1, Situation::FreeThrowShoot, "SHOOT1"},
-                        {"FTM", "SHOOT2", 1, Situation::FreeThrowWait, "SHOOT1"},
-                        {"FTG", "SHOOT3", 1, Situation::FreeThrowWait, "SHOOT2"},
-                        {"FTM", "SHOOT3-2", 1, Situation::FreeThrowWait, "SHOOT2"},
-                        {"FTG", "SHOOT3-2", 1, Situation::FreeThrowWait, "SHOOT2-1"},
-                        {"FTG", "SHOOT1-1", 1, Situation::FreeThrowWait, "SHOOT1"},
-                        {"FTM", "SHOOT1-1", 1, Situation::Offense, "SHOOT1-1"},
-                        {"FTG", "SHOOT2-1", 2, Situation::Defense, ""},
-                        {"FTG", "SHOOT1", 2, Situation::Defense, ""}};
+  const Case cases[] = {{"FTG", "SHOOT2", Side::Visitor, Situation::FreeThrowShoot, "SHOOT1"},
+                        {"FTM", "SHOOT2", Side::Visitor, Situation::FreeThrowWait, "SHOOT1"},
+                        {"FTG", "SHOOT3", Side::Visitor, Situation::FreeThrowWait, "SHOOT2"},
+                        {"FTM", "SHOOT3-2", Side::Visitor, Situation::FreeThrowWait, "SHOOT2"},
+                        {"FTG", "SHOOT3-2", Side::Visitor, Situation::FreeThrowWait, "SHOOT2-1"},
+                        {"FTG", "SHOOT1-1", Side::Visitor, Situation::FreeThrowWait, "SHOOT1"},
+                        {"FTM", "SHOOT1-1", Side::Visitor, Situation::Offense, "SHOOT1-1"},
+                        {"FTG", "SHOOT2-1", Side::Home, Situation::Defense, ""},
+                        {"FTG", "SHOOT1", Side::Home, Situation::Defense, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.result) + " " + c.call);
-    p.session.game.OffenseSide = 1;
-    p.session.game.DefenseSide = 2;
+    p.session.game.OffenseSide = Side::Visitor;
+    p.session.game.DefenseSide = Side::Home;
     p.session.game.Situation = Situation::Offense;
     handOver(c.result, c.call);
     EXPECT_EQ(p.session.game.OffenseSide, c.offense);
@@ -150,8 +150,8 @@ TEST_F(HandOverTest, FreeThrowSeriesMoveOnByMakeAndMiss) {
   // A lane violation on a miss has the same free throw taken again.
   p.session.log.AppendEvent();
   p.session.narration.LaneViolationDefense = 1;  // as the free-throw narration calls it
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
+  p.session.game.OffenseSide = Side::Visitor;
+  p.session.game.DefenseSide = Side::Home;
   handOver("FTM", "SHOOT2");
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2);
   EXPECT_EQ(p.session.log.CurrentEvent().ResultCode.trimmed(), "LANE");
@@ -163,7 +163,7 @@ TEST_F(HandOverTest, ASubstituteComesInAfterTheLastFreeThrow) {
   EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][1], 9);
   EXPECT_EQ(p.session.narration.PendingEntryLine, "Ingram has entered the game");
   EXPECT_EQ(p.session.possession.FreeThrowSub, 0);
-  expectNext(2, Situation::Defense, "", 240, 4);
+  expectNext(Side::Home, Situation::Defense, "", 240, 4);
 }
 
 class StealTest : public HandOverTest {
@@ -183,19 +183,19 @@ class StealTest : public HandOverTest {
 
 TEST_F(StealTest, TheOddsOfABreakAfterASteal) {
   steal(50);
-  expectNext(2, Situation::Fastbreak, "OUTSIDE", 240, 0);
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
+  expectNext(Side::Home, Situation::Fastbreak, "OUTSIDE", 240, 0);
+  p.session.game.OffenseSide = Side::Visitor;
+  p.session.game.DefenseSide = Side::Home;
   steal(51);
   EXPECT_EQ(p.session.game.Situation, Situation::Offense);
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
+  p.session.game.OffenseSide = Side::Visitor;
+  p.session.game.DefenseSide = Side::Home;
   p.session.possession.LastPlayResult = PlayResult::InSteal;
   p.session.game.InboundSpotBefore = 3;
   steal(100);
   EXPECT_EQ(p.session.game.Situation, Situation::Fastbreak);
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
+  p.session.game.OffenseSide = Side::Visitor;
+  p.session.game.DefenseSide = Side::Home;
   p.session.possession.BookingPossessionChange = 1;
   steal(1);
   EXPECT_EQ(p.session.game.Situation, Situation::Offense);
@@ -217,20 +217,20 @@ TEST_F(StealTest, AFastStealerRunsABreakaway) {
   ZQFINDTOOLS::FindShooter(p);  // the stealer takes the break himself
   EXPECT_EQ(p.session.game.BallHandler, 1);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Fastbreak);
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
+  p.session.game.OffenseSide = Side::Visitor;
+  p.session.game.DefenseSide = Side::Home;
   player(2, 1).FastbreakRating = 2;
   steal(1, 1);
   EXPECT_EQ(p.session.possession.Breakaway, 0);
 }
 
 TEST_F(HandOverTest, ReboundsOfEachSide) {
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   p.session.game.Rebounder = 4;
   handOver("REB");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::OffensiveRebound);
   EXPECT_EQ(p.session.game.BallHandler, 4);
-  expectNext(1, Situation::OffensiveRebound, "OFFREB", 240, 0);
+  expectNext(Side::Visitor, Situation::OffensiveRebound, "OFFREB", 240, 0);
   // From the pro season 2018 on: 14 seconds, by the season of the side with the ball.
   p.league.Teams[1].SeasonYear = 2018;
   handOver("REB");
@@ -245,18 +245,18 @@ TEST_F(HandOverTest, ReboundsOfEachSide) {
   EXPECT_EQ(p.session.game.ShotClock, 50);
 
   p.session.possession.ShotBlocked = false;
-  p.session.game.ReboundSide = 2;
+  p.session.game.ReboundSide = Side::Home;
   p.session.game.Situation = Situation::FreeThrowShoot;
   script({{2, 3}, {600, 1200}, {5, 10}, {5, 10}, {600, 1200}, {1, 100}});
   handOver("REB", "SHOOT1");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::DefensiveRebound);
-  expectNext(2, Situation::Offense, "", 240, 0);
+  expectNext(Side::Home, Situation::Offense, "", 240, 0);
   EXPECT_EQ(p.session.possession.AfterDefensiveRebound, 1);
 
   p.session.coach.TeamRebound = 1;  // as the rebound finder leaves a team rebound
-  p.session.game.ReboundSide = 1;
+  p.session.game.ReboundSide = Side::Visitor;
   handOver("REB");
-  expectNext(1, Situation::DeadBallDefense, "", 240, 4);
+  expectNext(Side::Visitor, Situation::DeadBallDefense, "", 240, 4);
 }
 
 // How hard the side that missed crashed the offensive boards, as its computer coach chose it, moves the
@@ -279,15 +279,15 @@ TEST_F(HandOverTest, TheCoachsCrashingOfTheBoardsMovesTheFastBreakOdds) {
                         {{{1, 2}, {2, 2}, {5, 10}, {5, 10}, {2, 2}}, 31, Situation::Offense}};  // light
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
-    p.session.game.OffenseSide = 1;
-    p.session.game.DefenseSide = 2;
+    p.session.game.OffenseSide = Side::Visitor;
+    p.session.game.DefenseSide = Side::Home;
     p.session.game.DecidingSide = 1;
     p.session.game.Situation = Situation::Offense;
     for (auto [k, n] : c.crashDraws) p.rng.script(testing_draws::Roll(k, n));
     ZQCOACH::SetComputerStrategy(p);
     ASSERT_EQ(p.rng.scriptedLeft(), 0u);
     p.session.game.Pace[Side::Home] = 2;
-    p.session.game.ReboundSide = 2;
+    p.session.game.ReboundSide = Side::Home;
     p.session.game.Rebounder = 3;
     script({{2, 3}, {600, 1200}, {5, 10}, {5, 10}, {600, 1200}, {c.roll, 100}});
     handOver("REB");
@@ -299,7 +299,7 @@ TEST_F(HandOverTest, ALooseBallInThePenaltyTakesItsCode) {
   p.session.possession.PersonalFouls[Side::Home][0] = 7;
   handOver("LOOSE-DEF");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Foul1And1);
-  expectNext(1, Situation::DeadBallDefense, "", 240, 4);
+  expectNext(Side::Visitor, Situation::DeadBallDefense, "", 240, 4);
   p.session.possession.PersonalFouls[Side::Home][0] = 2;
   handOver("LOOSE-OFF");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::LooseOffense);
@@ -317,19 +317,19 @@ class SubstitutionMomentTest : public HandOverTest {
   SubstitutionMomentTest() {
     p.session.game.Period = 1;
     p.session.game.GameClock = 7200;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
-        const auto S = static_cast<std::size_t>(side), P = static_cast<std::size_t>(place);
-        p.session.game.Energy[S][P] = 100;
-        p.session.game.PlayingTime[S][P] = 0;
+        const auto S = static_cast<std::size_t>(SideNumber(side)), P = static_cast<std::size_t>(place);
+        p.session.game.Energy[side][place] = 100;
+        p.session.game.PlayingTime[side][place] = 0;
         p.teamSlots.MinutesTarget[S][P] = 20000;
       }
     }
   }
   // The draws of one hand-over of `result`, the sides put back first.
   std::uint64_t drawsOf(const char* result) {
-    p.session.game.OffenseSide = 1;
-    p.session.game.DefenseSide = 2;
+    p.session.game.OffenseSide = Side::Visitor;
+    p.session.game.DefenseSide = Side::Home;
     p.session.narration.GoaltendingCalled = 0;
     const std::uint64_t before = draws();
     handOver(result);
@@ -349,7 +349,7 @@ TEST_F(SubstitutionMomentTest, TheCheckRunsAtDeadBallsAndFoulCallsButNotAfterABa
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::DeadGoaltending);
   EXPECT_EQ(draws() - before, 1u);
   // A rebound that goes out of bounds gives the ball to a side without a rebounder: a dead ball.
-  p.session.game.ReboundSide = 2;
+  p.session.game.ReboundSide = Side::Home;
   p.session.coach.TeamRebound = 1;  // as the rebound finder leaves a team rebound
   EXPECT_EQ(drawsOf("REB"), 1u);
   EXPECT_EQ(p.session.game.Situation, Situation::DeadBallDefense);
@@ -359,8 +359,8 @@ TEST_F(SubstitutionMomentTest, AnEmptyCourtSlotIsFilledAtATurnoverButNotAfterABa
   p.session.game.OnCourt[Side::Visitor][5] = 0;
   handOver("G");
   EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][5], 0);
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
+  p.session.game.OffenseSide = Side::Visitor;
+  p.session.game.DefenseSide = Side::Home;
   handOver("TO");
   EXPECT_NE(p.session.game.OnCourt[Side::Visitor][5], 0);
 }

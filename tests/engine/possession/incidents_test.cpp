@@ -13,8 +13,8 @@ using possession_test::StepTest;
 
 // What the game set-up does: the general manager counts each side's roster and its active players.
 void CountRosters(Program& p) {
-  for (int side = 1; side <= 2; ++side) {
-    p.teamSlots.SlotIndex = side;
+  for (Side side : kSides) {
+    p.teamSlots.SlotIndex = SideNumber(side);
     ZqGeneralManager::CountRosterAndPayroll(p);
   }
 }
@@ -56,7 +56,7 @@ TEST_F(IllegalDefenseTest, TheFirstIsAWarningUnderTheWarningRuleAndTheSecondATec
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot1);
   EXPECT_EQ(p.session.game.BallHandler, 4);
   EXPECT_EQ(p.session.game.TechnicalFreeThrow, 1);
-  EXPECT_EQ(p.session.possession.TechnicalPossessionSide, 1);
+  EXPECT_EQ(p.session.possession.TechnicalPossessionSide, Side::Visitor);
   EXPECT_EQ(p.session.game.ShotClock, 240);
   EXPECT_EQ(lines().back(), "Dalton will shoot the technical");
 }
@@ -124,7 +124,7 @@ TEST_F(StepTest, NoIncidentOnAnInboundOrInWhatIfMode) {
 
 TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
   CountRosters(p);
-  p.session.possession.InjuryCandidateSide = 1;
+  p.session.possession.InjuryCandidateSide = Side::Visitor;
   p.session.possession.InjuryCandidatePlayer = 2;
   p.session.game.PlayingTime[Side::Visitor][2] = 3000;
   p.session.game.CurrentMonthOrder = 3;
@@ -145,7 +145,7 @@ TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
 
 TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
   CountRosters(p);
-  p.session.possession.InjuryCandidateSide = 1;
+  p.session.possession.InjuryCandidateSide = Side::Visitor;
   p.session.possession.InjuryCandidatePlayer = 2;
   p.session.game.PlayingTime[Side::Visitor][2] = 3000;
   p.session.game.CurrentMonthOrder = 7;
@@ -222,7 +222,7 @@ TEST_F(StepTest, ThePreCheckNamesAPlayerPlayingFarMoreThanInRealityButNeverTheBa
   p.session.game.PlayingTime[Side::Visitor][2] = 6000;
   p.rng.seed(3);
   ZQPLAYBYPLAY::CheckIncidents(p);
-  EXPECT_EQ(p.session.possession.InjuryCandidateSide, 1);
+  EXPECT_EQ(p.session.possession.InjuryCandidateSide, Side::Visitor);
   EXPECT_EQ(p.session.possession.InjuryCandidatePlayer, 2);
   p.session.game.BallHandler = 2;
   p.session.game.Situation = Situation::Offense;
@@ -258,8 +258,8 @@ TEST_F(FightTest, AFightEjectsOnePlayerAndTheOtherSideShootsATechnical) {
   EXPECT_TRUE(p.session.possession.FightOnPlay);
   EXPECT_EQ(p.calibration.EjectionCount, 1);
   EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
-  EXPECT_EQ(p.session.game.OffenseSide, 2);
-  EXPECT_EQ(p.session.possession.TechnicalPossessionSide, 2);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
+  EXPECT_EQ(p.session.possession.TechnicalPossessionSide, Side::Home);
   EXPECT_GT(p.session.game.BallHandler, 0);
   const std::string& notes = p.session.narration.EjectionNotes;
   EXPECT_EQ(notes.substr(notes.size() - 2), " ,");
@@ -270,7 +270,7 @@ TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {
   ZQINJURY::CheckFight(p);
   EXPECT_EQ(p.session.possession.WordsExchangedCount, 0);
   const int one = p.session.possession.AltercationPlayer[Side::Visitor],
-            two = p.session.possession.AltercationPlayer[2];
+            two = p.session.possession.AltercationPlayer[Side::Home];
   EXPECT_EQ(p.session.possession.EjectedInGame[Side::Visitor][static_cast<std::size_t>(one)], 1);
   EXPECT_EQ(p.session.possession.EjectedInGame[Side::Home][static_cast<std::size_t>(two)], 1);
   EXPECT_GE(p.session.possession.FightCount, 2);
@@ -308,10 +308,10 @@ TEST_F(TechnicalTest, TheOtherSideShootsAndTheSideWithTheBallKeepsIt) {
   EXPECT_EQ(technicals, 1);
   EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot1);
-  EXPECT_EQ(p.session.game.OffenseSide, 1);
-  EXPECT_EQ(p.session.game.DefenseSide, 2);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Visitor);
+  EXPECT_EQ(p.session.game.DefenseSide, Side::Home);
   EXPECT_EQ(p.session.game.BallHandler, 5);
-  EXPECT_EQ(p.session.possession.TechnicalPossessionSide, 1);
+  EXPECT_EQ(p.session.possession.TechnicalPossessionSide, Side::Visitor);
   EXPECT_EQ(lastLine(), "Ellery will shoot the technical");
   EXPECT_EQ(p.session.possession.TechnicalNotes, " Carver, ");
 }

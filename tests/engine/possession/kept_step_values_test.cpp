@@ -44,11 +44,11 @@ class KeptValuesCheck final : public NullPresentation {
     EXPECT_EQ(keptAvailable, s.PlayerAvailable) << "play " << plays;
     EXPECT_EQ(keptCount, s.AvailablePlayers) << "play " << plays;
     EXPECT_EQ(keptInactive, p.teamSlots.PlayerInactive) << "play " << plays;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       if (s.AvailablePlayers[side] < 13) ++shortPlays;
     }
 
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       const PossessionState::CourtEraAverages& opened = saved.CourtEraKnown[side];
       if (!opened.PlacesKept || opened.Places != p.session.game.OnCourt[side]) continue;
       s.CourtEraKnown[side].Known = false;
@@ -58,7 +58,7 @@ class KeptValuesCheck final : public NullPresentation {
     }
     // The drawn foul's weight through the defenders' kept terms and through terms worked out afresh,
     // from the same draws.
-    const int def = p.session.game.DefenseSide;
+    const Side def = p.session.game.DefenseSide;
     if (saved.DefenderFoulsKnown[def].Known &&
         saved.DefenderFoulsKnown[def].Places == p.session.game.OnCourt[def]) {
       s = saved;
@@ -75,7 +75,7 @@ class KeptValuesCheck final : public NullPresentation {
       ++foulChecks;
     }
     // The coverage factor through the offense's kept matchup blend and through one worked out afresh.
-    const int off = p.session.game.OffenseSide;
+    const Side off = p.session.game.OffenseSide;
     {
       const PossessionState::CoverageBlend before = s.KeptCoverageBlend[off];
       const CalibrationState calibration = p.calibration;
@@ -119,18 +119,18 @@ TEST_F(KeptStepValuesTest, TheKeptRosterPlacesCourtErasFoulTermsCoverageAndTeamV
   // Fouls take players out soon, so that the counts change within the game; players of many seasons,
   // so that each five has eras of its own.
   p.league.LeagueRules.DisqualificationLevel = 3;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place)
-      player(side, place).BaseYear = static_cast<std::int16_t>(1985 + 2 * place + side);
+      player(side, place).BaseYear = static_cast<std::int16_t>(1985 + 2 * place + SideNumber(side));
   }
   // Season records and a plan for the opponent, so that the kept margins and plans are not all 0.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     TeamRecord& team = teamOf(side);
-    team.Wins = static_cast<std::int16_t>(12 + side);
+    team.Wins = static_cast<std::int16_t>(12 + SideNumber(side));
     team.Losses = 9;
     for (int line = 1; line <= 2; ++line) {
       TeamStatLine totals = team.SeasonTotals[line];
-      totals.FieldGoalsMade = static_cast<std::int16_t>(800 + 37 * side * line);
+      totals.FieldGoalsMade = static_cast<std::int16_t>(800 + 37 * SideNumber(side) * line);
       totals.ThreesMade = 90;
       totals.FreeThrowsMade = static_cast<std::int16_t>(400 + 11 * line);
       team.SeasonTotals[line] = totals;
@@ -144,7 +144,7 @@ TEST_F(KeptStepValuesTest, TheKeptRosterPlacesCourtErasFoulTermsCoverageAndTeamV
     p.session.flags.GameType = GameType::Exhibition;
     p.session.game.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[side][slot] = slot;
     }
     ZQGAMETOOLS::StartGame(p);

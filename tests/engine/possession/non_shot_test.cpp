@@ -85,7 +85,7 @@ TEST_F(NonShotTest, NonShootingFoulsTakeThePenaltyOfTheTeamFouls) {
     p.session.possession.PersonalFouls[Side::Home][0] = c.teamFouls;
     p.session.game.Period = static_cast<std::int16_t>(c.period);
     EXPECT_EQ(nonShootingFoul(), Result(c.result));
-    EXPECT_EQ(p.session.game.FoulerSide, 2);
+    EXPECT_EQ(p.session.game.FoulerSide, Side::Home);
   }
   p.session.possession.PersonalFouls[Side::Home][0] = 0;
   p.league.LeagueRules.OneShotPrePenalty = 1;

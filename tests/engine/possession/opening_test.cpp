@@ -121,8 +121,7 @@ TEST_F(OpeningTest, KeptCourtEraAveragesEqualThoseWorkedOutAfresh) {
       {"an empty slot", [this] { p.session.game.OnCourt[Side::Visitor][5] = 0; }},
       {"nothing again", [] {}},
   };
-  auto averages = [](const PossessionState& s, int side) {
-    const auto i = static_cast<std::size_t>(side);
+  auto averages = [](const PossessionState& s, Side i) {
     return std::array<double, 7>{s.CourtEraFga[i],      s.CourtEraTwoPct[i], s.CourtEraFtPct[i],
                                  s.CourtEraThreePct[i], s.CourtEraFouls[i],  s.CourtEraFta[i],
                                  s.CourtEraTurnovers[i]};
@@ -130,11 +129,12 @@ TEST_F(OpeningTest, KeptCourtEraAveragesEqualThoseWorkedOutAfresh) {
   for (const Change& change : changes) {
     change.apply();
     open();
-    const auto kept1 = averages(p.session.possession, 1), kept2 = averages(p.session.possession, 2);
+    const auto kept1 = averages(p.session.possession, Side::Visitor),
+               kept2 = averages(p.session.possession, Side::Home);
     for (auto& known : p.session.possession.CourtEraKnown) known.Known = false;
     open();
-    EXPECT_EQ(kept1, averages(p.session.possession, 1)) << change.what;
-    EXPECT_EQ(kept2, averages(p.session.possession, 2)) << change.what;
+    EXPECT_EQ(kept1, averages(p.session.possession, Side::Visitor)) << change.what;
+    EXPECT_EQ(kept2, averages(p.session.possession, Side::Home)) << change.what;
   }
   // The changes reached the averages.
   const double fga2016 = p.era.EraPro(2016).FGA;

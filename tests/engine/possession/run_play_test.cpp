@@ -203,13 +203,10 @@ class RunPlayTest : public StepTest {
     p.session.game.FastMode = 1;
     p.session.game.GameOver = false;
     p.session.possession.NeutralCourt = false;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
-        p.session.game.ShotOption[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] =
-            place <= 3 ? 2 : 1;
-        p.session.possession
-            .NaturalShotOption[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] =
-            place <= 3 ? 2 : 1;
+        p.session.game.ShotOption[side][place] = place <= 3 ? 2 : 1;
+        p.session.possession.NaturalShotOption[side][place] = place <= 3 ? 2 : 1;
       }
     }
   }
@@ -230,12 +227,12 @@ TEST_F(RunPlayTest, StepsBetweenTwoTeamsLeaveAConsistentGame) {
   int lastScore = 0;
   int shots = 0, freeThrows = 0, changes = 0, steps = 0;
   for (; steps < 200 && p.session.game.Period == 1; ++steps) {
-    const int offense = p.session.game.OffenseSide;
+    const Side offense = p.session.game.OffenseSide;
     const bool freeThrow = IsFreeThrowCall(p.session.game.OffenseCall);
     step();
     SCOPED_TRACE(PlayResultCode(p.session.game.PlayResult));
     if (p.session.game.Period != 1) break;  // the clock ran out: the next period starts with a full clock
-    EXPECT_TRUE(p.session.game.OffenseSide == 1 || p.session.game.OffenseSide == 2);
+    EXPECT_TRUE(SideFromNumber(SideNumber(p.session.game.OffenseSide)).has_value());
     EXPECT_EQ(p.session.game.DefenseSide, Opposite(p.session.game.OffenseSide));
     EXPECT_NE(p.session.game.Situation, Situation::None);
     EXPECT_LE(p.session.game.GameClock, lastClock);
@@ -345,8 +342,8 @@ TEST_F(RunPlayTest, AStepThatEndsAPeriodLeavesTheNewPeriodsFirstCallToTheLoop) {
   }
   ASSERT_EQ(p.session.game.Period, 2);
   EXPECT_EQ(p.session.game.Situation, Situation::QuarterDefense);
-  EXPECT_EQ(p.session.game.OffenseSide, 2);
-  EXPECT_EQ(p.session.game.DefenseSide, 1);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
+  EXPECT_EQ(p.session.game.DefenseSide, Side::Visitor);
   EXPECT_EQ(p.session.game.GameClock, 7200);
 }
 
@@ -357,8 +354,8 @@ TEST_F(RunPlayTest, TheReboundFinderSeesThePreviousStepsMissedFreeThrow) {
   p.rng.seed(11);
   p.session.possession.ForceFreeThrowMiss = true;
   auto trip = [&](const char* call) {
-    p.session.game.OffenseSide = 1;
-    p.session.game.DefenseSide = 2;
+    p.session.game.OffenseSide = Side::Visitor;
+    p.session.game.DefenseSide = Side::Home;
     p.session.game.BallHandler = p.session.game.OnCourt[Side::Visitor][1];
     p.session.game.Situation = Situation::FreeThrowWait;
     p.session.game.OffenseCall = Call(call);
@@ -384,8 +381,8 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
   real.FreeThrowsMade = 20;
   int violations = 0;
   for (int i = 0; i < 1500 && violations == 0; ++i) {
-    p.session.game.OffenseSide = 1;
-    p.session.game.DefenseSide = 2;
+    p.session.game.OffenseSide = Side::Visitor;
+    p.session.game.DefenseSide = Side::Home;
     p.session.game.BallHandler = p.session.game.OnCourt[Side::Visitor][1];
     player(1, p.session.game.BallHandler).Stats[kRealSet] = real;
     p.session.game.Situation = Situation::FreeThrowWait;
@@ -398,7 +395,7 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
     ++violations;
     EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
     EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2);
-    EXPECT_EQ(p.session.game.OffenseSide, 1);
+    EXPECT_EQ(p.session.game.OffenseSide, Side::Visitor);
     EXPECT_EQ(+player(1, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted, attempts);
   }
   EXPECT_EQ(violations, 1);

@@ -14,8 +14,8 @@ class StepTest : public fixture_league::FixtureLeagueTest {
  protected:
   StepTest() {
     GameState& g = p.session.game;
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.BallHandler = 1;
     g.OffenseCall = OffenseCall::Outside;
     g.Situation = Situation::Offense;
@@ -29,7 +29,7 @@ class StepTest : public fixture_league::FixtureLeagueTest {
     s.ShooterSeasonYear = 2016;
     s.NeutralCourt = true;
     const EraYearRecord& era = p.era.EraPro(2016);
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       s.CourtEraFga[side] = era.FGA;
       s.CourtEraTurnovers[side] = era.TO;
       s.CourtEraFouls[side] = era.PF;

@@ -144,7 +144,7 @@ class StepResetsTest : public possession_test::StepTest {
     p.session.flags.GameType = GameType::League;
     g.FastMode = 1;
     g.TimeoutsLeft = {3, 3};
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) g.ShotOption[side][place] = 2;
     }
   }
@@ -154,8 +154,8 @@ class StepResetsTest : public possession_test::StepTest {
     g.Period = 2;
     g.GameClock = 1100;
     g.ShotClock = 240;
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.OnCourt = court;
     g.BallHandler = g.OnCourt[Side::Visitor][1];
     g.Situation = Situation::Offense;
@@ -178,8 +178,8 @@ TEST_F(StepResetsTest, ASidesTimeoutShortensNoPlayAfterThePlayThatFollowsIt) {
   // Side 2 scores and its timeout after a basket is taken by the loop.
   g.Controllers = {Controller::Human, Controller::Human};
   p.session.flow.TimeoutAfterScore[Side::Home] = 1;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.PlayResult = PlayResult::Made;
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
   ASSERT_EQ(g.Situation, Situation::TimeoutDefense);
@@ -208,7 +208,7 @@ TEST_F(StepResetsTest, AFightsEjectionIsNoNewsOfThePlayAfterIt) {
   ZQPLAYBYPLAY::RunPlay(p);
   EXPECT_FALSE(p.session.possession.FightOnPlay);
   EXPECT_EQ(p.session.possession.EjectedPlayer, 0);
-  EXPECT_EQ(p.session.possession.EjectedSide, 0);
+  EXPECT_EQ(p.session.possession.EjectedSide, std::nullopt);
 }
 
 // A computer game in fast mode: after each step, the flags of its play tell of that play alone.

@@ -79,8 +79,9 @@ TEST_F(ShotWeightTest, AnEraWithoutAttemptsLeavesTheVolumeAlone) {
 }
 
 // The team record of game side `side`.
-TeamRecord& WeightsTestTeam(Program& q, int side) {
-  return q.league.Teams.at(static_cast<std::size_t>(q.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+TeamRecord& WeightsTestTeam(Program& q, Side side) {
+  return q.league.Teams.at(
+      static_cast<std::size_t>(q.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]));
 }
 
 class TurnoverWeightTest : public StepTest {
@@ -146,24 +147,25 @@ TEST_F(TurnoverWeightTest, CorrectionsOfTheTeamsAndOfATimeout) {
     int expected;
   };
   const Case cases[] = {
-      {"a college offense of one season", [](Program& q) { WeightsTestTeam(q, 1).TeamType = "C"; }, 115},
+      {"a college offense of one season",
+       [](Program& q) { WeightsTestTeam(q, Side::Visitor).TeamType = "C"; }, 115},
       {"a college offense of mixed seasons",
        [](Program& q) {
-         WeightsTestTeam(q, 1).TeamType = "C";
+         WeightsTestTeam(q, Side::Visitor).TeamType = "C";
          PlayerRecord& r = q.teamSlots.Player(1, q.session.game.OnCourt[Side::Visitor][3]);
          r.BaseYear = static_cast<std::int16_t>(r.BaseYear + 3);
        },
        164},
       {"an old-timers' defense of 1971",
        [](Program& q) {
-         WeightsTestTeam(q, 2).TeamType = "A";
-         WeightsTestTeam(q, 2).SeasonYear = 1971;
+         WeightsTestTeam(q, Side::Home).TeamType = "A";
+         WeightsTestTeam(q, Side::Home).SeasonYear = 1971;
        },
        72},
       {"two draft-league teams",
        [](Program& q) {
-         WeightsTestTeam(q, 1).DraftFlag = "D";
-         WeightsTestTeam(q, 2).DraftFlag = "D";
+         WeightsTestTeam(q, Side::Visitor).DraftFlag = "D";
+         WeightsTestTeam(q, Side::Home).DraftFlag = "D";
        },
        93},
       {"a timeout's focus on offense against pressure",
@@ -256,8 +258,8 @@ TEST_F(FoulWeightTest, CorrectionsOfTheTeamsAndOfTheBallHandler) {
     int expected;
   };
   const Case cases[] = {
-      {"an old-timers' offense", [](Program& q) { WeightsTestTeam(q, 1).TeamType = "A"; }, 84},
-      {"a college defense", [](Program& q) { WeightsTestTeam(q, 2).TeamType = "C"; }, 117},
+      {"an old-timers' offense", [](Program& q) { WeightsTestTeam(q, Side::Visitor).TeamType = "A"; }, 84},
+      {"a college defense", [](Program& q) { WeightsTestTeam(q, Side::Home).TeamType = "C"; }, 117},
       {"a college ball handler of 2016",
        [](Program& q) {
          PlayerRecord& r = q.teamSlots.Player(1, 1);

@@ -207,7 +207,7 @@ TEST(FullCourtBallFlight, ABlockedShotShowsTheBlockerOnTopABannerAndAFlashingBal
     p.settings.QXsetup.SoundEffects = static_cast<std::uint8_t>(sound);
     p.settings.QXsetup.ChalkboardSpeed = 1;
     p.session.narration.AirBall = sound;  // without sound, the rebound flies to defender 2 afterwards
-    p.session.game.ReboundSide = 2;
+    p.session.game.ReboundSide = Side::Home;
     p.session.coach.RebounderSlot = 2;
     p.courtMarkers.ZqBall.BackColor = kBrown;
     RecordingScreen screen;

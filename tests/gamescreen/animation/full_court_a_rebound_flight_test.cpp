@@ -19,7 +19,7 @@ void SetUpMiss(Program& p) {
   p.courtMarkers.ZqBall.Top = 2680;
   p.fullCourtAnimation.NextBallSlot = 6;
   p.session.game.PlayResult = PlayResult::Missed;
-  p.session.game.ReboundSide = 2;
+  p.session.game.ReboundSide = Side::Home;
   p.session.coach.RebounderSlot = 2;  // his shape stands at (3450, 1950)
 }
 
@@ -59,17 +59,17 @@ TEST(FullCourtReboundFlight, TheBallFliesToTheRebounderInPacedSteps) {
 }
 
 TEST(FullCourtReboundFlight, TheFoulersMarkerTakesNoReboundButAnotherSidesSameSlotDoes) {
-  for (int foulerSide : {2, 1}) {
+  for (Side foulerSide : {Side::Home, Side::Visitor}) {
     Program p;
     SetUpMiss(p);
     p.session.offenseSet.FoulerSlot = 2;
     p.session.game.FoulerSide = foulerSide;
-    if (foulerSide == 2)  // in front of the basket: 2800 - 120 + 100 - 50, 1000 + 240 + 200 (+ 10)
+    if (foulerSide == Side::Home)  // in front of the basket: 2800 - 120 + 100 - 50, 1000 + 240 + 200 (+ 10)
       p.rng.script({Roll(100, 900), Roll(150, 900), Roll(200, 400), Roll(1, 3), Roll(10, 1000)});
     RecordingScreen screen;
     ZqVideoFullCourt::AnimateRebound(p, screen);
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-    EXPECT_EQ(BallPlace(p), foulerSide == 2 ? std::pair(1450.0, 2630.0) : std::pair(3450.0, 1980.0));
+    EXPECT_EQ(BallPlace(p), foulerSide == Side::Home ? std::pair(1450.0, 2630.0) : std::pair(3450.0, 1980.0));
   }
 }
 
@@ -77,7 +77,7 @@ TEST(FullCourtReboundFlight, NearAnEndLineTheBallComesToTheMarkersEdgeFacingTheM
   for (auto [top, ballTop] : {std::pair{1150.0, 1150 + 300 - 120.0}, {3000.0, 3000 - 120.0}}) {
     Program p;
     SetUpMiss(p);
-    p.session.game.ReboundSide = 1;
+    p.session.game.ReboundSide = Side::Visitor;
     p.session.coach.RebounderSlot = 3;
     p.courtMarkers.OlabShape[3].Left = 1000;
     p.courtMarkers.OlabShape[3].Top = top;

@@ -25,7 +25,7 @@ void SetUpShot(Program& p) {
   p.fullCourtAnimation.BasketY = 2680;
   p.session.game.PlayResult = PlayResult::Missed;
   p.session.game.OffenseCall = OffenseCall::Outside;
-  p.session.game.ReboundSide = 2;
+  p.session.game.ReboundSide = Side::Home;
   p.session.coach.RebounderSlot = 3;
   p.session.possession.BallHandlerSlot = 1;
 }
@@ -89,7 +89,7 @@ TEST(FullCourtReboundPlaces, OffensiveReboundByWhatTheRebounderDoesNext) {
   for (auto [state, x, y] : {std::tuple{1, 2300, 2050}, {2, 2560, 2000}, {3, 3000, 2000}, {0, 3000, 2000}}) {
     Program p;
     SetUpShot(p);
-    p.session.game.ReboundSide = 1;
+    p.session.game.ReboundSide = Side::Visitor;
     p.session.coach.RebounderSlot = 4;
     p.session.possession.ReboundState = state;
     p.courtMarkers.Olab[4].Left = 3000;
@@ -104,7 +104,8 @@ TEST(FullCourtReboundPlaces, OffensiveReboundByWhatTheRebounderDoesNext) {
   // middle of the court.
   Program p;
   SetUpShot(p);
-  p.session.game.ReboundSide = 99;
+  p.session.game.ReboundSide = std::nullopt;
+  p.session.game.NoReboundFollows = true;
   p.session.coach.RebounderSlot = 2;
   p.courtMarkers.Olab[2].Left = 5000;
   SetPlaces(p);
@@ -176,7 +177,7 @@ TEST(FullCourtReboundPlaces, OnTheLastFreeThrowFollowersCloseInFurtherDownThanAc
     SetUpShot(p);
     p.session.game.PlayResult = PlayResult::FreeThrowMissed;
     p.session.game.OffenseCall = OffenseCall::Shoot1;
-    p.session.game.ReboundSide = 1;
+    p.session.game.ReboundSide = Side::Visitor;
     CourtMarkersState& c = p.courtMarkers;
     c.Dlab[1].Left = 2600;  // shuffles
     c.Dlab[1].Top = 2000;

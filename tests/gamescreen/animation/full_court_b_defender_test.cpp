@@ -30,7 +30,7 @@ class DefenderTest : public ::testing::Test {
     for (int j = 1; j <= 5; ++j) p.fullCourtAnimation.DefenseMoves[j] = 1;
     p.fullCourtAnimation.DefenseStartX[3] = -1;
   }
-  void FoulBy(int side, int slot) {
+  void FoulBy(Side side, int slot) {
     p.session.game.Fouler = slot;  // players 1..5 stand in slots 1..5
     p.session.game.FoulerSide = side;
     p.session.offenseSet.FoulerSlot = slot;
@@ -42,7 +42,7 @@ class DefenderTest : public ::testing::Test {
 };
 
 TEST_F(DefenderTest, WithoutABallHandlerOnCourtNothingMoves) {
-  FoulBy(2, 3);
+  FoulBy(Side::Home, 3);
   for (int slot : {0, 6}) {
     p.session.possession.BallHandlerSlot = slot;
     const double x = c.Dlab[3].Left;
@@ -54,7 +54,7 @@ TEST_F(DefenderTest, WithoutABallHandlerOnCourtNothingMoves) {
 }
 
 TEST_F(DefenderTest, TheFoulingDefenderStepsBesideTheBallHandlerInSteps) {
-  FoulBy(2, 3);
+  FoulBy(Side::Home, 3);
   Move(c.Dlab[3], ballHandler.Left + 700, ballHandler.Top);  // level with him, to his right
   Move(c.DlabShape[3], ballHandler.Left + 690, ballHandler.Top - 10);
   // The offset (0.1 of the marker's width, not halved), the side (level: his left, side 1 on
@@ -80,7 +80,7 @@ TEST_F(DefenderTest, TheFoulingDefenderStepsBesideTheBallHandlerInSteps) {
 }
 
 TEST_F(DefenderTest, AFoulByTheOffenseSendsNobodyAndAStepWithNothingToMoveRecordsOnlyWithoutAFouler) {
-  FoulBy(1, 3);
+  FoulBy(Side::Visitor, 3);
   p.fullCourtAnimation.DefenseMoves[3] = 0;  // the fouler's slot is not shifted either
   const double x = c.Dlab[3].Left;
   ZqVideoFullCourt::AnimateDefenderToBall(p, screen);
@@ -136,7 +136,7 @@ TEST_F(DefenderTest, TheHelpDefenderIsGivenASpotBesideTheBallHandlerAndStaysWher
 
 TEST_F(DefenderTest, WithLargeIconsTheFoulerComesOverTheTopAndThePhotosFollow) {
   p.session.offenseSet.CourtIconStyle = 4;
-  FoulBy(2, 3);
+  FoulBy(Side::Home, 3);
   Move(c.Dlab[3], ballHandler.Left + 100, ballHandler.Top - 1500);  // above him, close to his line
   Move(c.DlabShape[3], ballHandler.Left + 100, ballHandler.Top - 1500);
   // Offset 0.1 of the width, halved and turned toward his own side (he stands right of the marker,

@@ -108,7 +108,7 @@ TEST_F(DispatchTest, TheDefenceClosesOutAsAShotGoesUpInASetOffenseOnly) {
   p.session.possession.BallHandlerSlot = 1;
   b.PlayBallHandlerSlot = 1;
   g.Fouler = 3;
-  g.FoulerSide = 2;
+  g.FoulerSide = Side::Home;
   p.session.offenseSet.FoulerSlot = 3;
   for (Situation s :
        {Situation::Fastbreak, Situation::FreeThrowShoot, Situation::Offense, Situation::OffensiveRebound}) {

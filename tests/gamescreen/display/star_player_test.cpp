@@ -33,7 +33,7 @@ class StarPlayerTest : public fixture_league::FixtureLeagueTest {
     p.session.game.Controllers[Side::Visitor] = Controller::Human;
     p.session.game.Controllers[Side::Home] = Controller::Computer;
     p.session.booking.MilestonePlayer = 2;
-    p.session.booking.MilestoneSide = 1;
+    p.session.booking.MilestoneSide = Side::Visitor;
     p.session.booking.MilestoneLine = "  20 Pts, 10 Reb  ";
     photos = root.path() + "/photos";
     std::filesystem::create_directories(photos);
@@ -57,7 +57,7 @@ TEST_F(StarPlayerTest, OpensForAMilestoneOfAGameWithAHumanCoachWhenAPauseIsSet) 
   p.session.game.Controllers[Side::Visitor] = Controller::Computer;
   EXPECT_FALSE(ZqStarPlayer::ShouldOpen(p));
   p.session.game.Controllers[Side::Visitor] = Controller::Human;
-  p.session.booking.MilestoneSide = 0;
+  p.session.booking.MilestoneSide = std::nullopt;
   EXPECT_FALSE(ZqStarPlayer::ShouldOpen(p));
 }
 

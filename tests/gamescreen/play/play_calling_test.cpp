@@ -224,7 +224,7 @@ TEST_F(PlayCallingTest, ThePlayGridKeepsTheBallHandlersSlotAndRatesEachLineByIts
   ZqSetOffensePlayGrid::ShowOffensePlayGrid(p);
   const PossessionState& s = p.session.possession;
   ASSERT_GT(g.BallHandler, 0);
-  EXPECT_EQ(s.BallHandlerSlot, coach::CourtSlotOf(p, 1, g.BallHandler));
+  EXPECT_EQ(s.BallHandlerSlot, coach::CourtSlotOf(p, Side::Visitor, g.BallHandler));
   ASSERT_EQ(p.session.screen.PlayGridRows.size(), 5u);
   EXPECT_NE(p.session.screen.PlayGridRows[3].find("Three"), std::string::npos);
   EXPECT_NE(p.session.screen.PlayGridRows[3].find("  7/5"), std::string::npos);
@@ -316,8 +316,8 @@ TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
     p.session.lineups.ActivePlayerCount[2] = 13;
     prompts.yesNo.assign(3, allow);
     for (int press = 1; press <= 3; ++press) ZQGAMESCREEN::ContinueCommand_Click(p);
-    const std::string question =
-        numtext::Trim(coach::TeamOf(p, 2).City.trimmed()) + " is 1 player over the roster limit! Allow?";
+    const std::string question = numtext::Trim(coach::TeamOf(p, Side::Home).City.trimmed()) +
+                                 " is 1 player over the roster limit! Allow?";
     const auto asked = std::count_if(prompts.shown.begin(), prompts.shown.end(), [&](const auto& s) {
       return s.text == question && s.title == question;
     });

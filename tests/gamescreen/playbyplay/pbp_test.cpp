@@ -152,7 +152,7 @@ TEST(BannerTest, AFoulNamesThePlayerWithHisFoulsInHisSidesColours) {
   Program p;
   Screen screen;
   p.session.game.PlayResult = PlayResult::Foul2;
-  p.session.game.FoulerSide = 2;
+  p.session.game.FoulerSide = Side::Home;
   p.session.game.Fouler = 4;
   p.teamSlots.Player(2, 4).LastName.set("Smith");
   p.session.possession.PersonalFouls[Side::Home][4] = 3;
@@ -162,7 +162,7 @@ TEST(BannerTest, AFoulNamesThePlayerWithHisFoulsInHisSidesColours) {
   EXPECT_EQ(p.pbp.BannerForeColor, 202);
   // An ejection on the same play wins; a lineup change shows nothing.
   p.session.possession.FightOnPlay = true;
-  p.session.possession.EjectedSide = 1;
+  p.session.possession.EjectedSide = Side::Visitor;
   p.session.possession.EjectedPlayer = 2;
   p.teamSlots.Player(1, 2).LastName.set("Jones");
   ZQshowPBP::BuildResultBanner(p, screen);

@@ -220,7 +220,7 @@ TEST_F(CrowdTest, TheClockThePeriodAndTheMarginDampTheReaction) {
     g.GameClock = c.clock;
     g.Score[Side::Visitor] = static_cast<std::int16_t>(c.visitors);
     g.Score[Side::Home] = static_cast<std::int16_t>(c.home);
-    g.FoulerSide = 1;
+    g.FoulerSide = Side::Visitor;
     Line(1);
     p.rng.script(Fraction(0.0f));  // the foul's intensity 0.1
     for (auto [k, n] : c.draws) p.rng.script(Roll(k, n));
@@ -255,8 +255,8 @@ TEST_F(CrowdTest, TurnoversFoulsAndRebounds) {
   };
   for (const Case& c : cases) {
     g.OffenseSide = c.offense;
-    g.FoulerSide = c.fouler;
-    g.ReboundSide = c.rebound;
+    g.FoulerSide = SideFromNumber(c.fouler);
+    g.ReboundSide = SideFromNumber(c.rebound);
     g.PlayResult = c.result;
     Line(5);
     p.session.narration.PbpLineCrowdSound[5] = static_cast<std::int16_t>(c.codeBefore);

@@ -393,7 +393,7 @@ TEST_F(GameScreenWindowTest, TheBoxShowsCutLinesWithTheirIconsAndAFoulFlashesIts
   w.RefreshGameScreen();
   // Player 3 of side 2, Smith, commits his third foul of the game.
   g.PlayResult = PlayResult::Foul2;
-  g.FoulerSide = 2;
+  g.FoulerSide = Side::Home;
   g.Fouler = 3;
   player(2, 3).LastName.set("Smith");
   p.session.possession.PersonalFouls[Side::Home][3] = 3;

@@ -152,7 +152,7 @@ TEST_F(GameScreenWindowTest, TheDefencePanelSaysWhoHasTheBallAndHisRatings) {
 TEST_F(GameScreenWindowTest, TheStarPopupWithThePauseThreeClosesOnTheThirdTimerTick) {
   p.settings.QXsetup.NotablesPause = 3;
   p.session.booking.MilestonePlayer = 2;
-  p.session.booking.MilestoneSide = 1;
+  p.session.booking.MilestoneSide = Side::Visitor;
   p.session.booking.MilestoneLine = "20 Pts";
   ui::ZqStarPlayer pop(p);
   for (int round = 0; round < 2; ++round) {  // and so again on the next milestone

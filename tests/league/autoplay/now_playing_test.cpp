@@ -43,7 +43,7 @@ class KeyPlayTest : public fixture_league::FixtureLeagueTest {
     g.PlayTimeUsed = 100;
     p.session.booking.PlayOffenseSide = 1;
     p.session.booking.PlayDefenseSide = 2;
-    g.ReboundSide = 0;
+    g.ReboundSide = std::nullopt;
   }
 
   StatLine& line(int side, int place) { return player(side, place).Stats[kGameSet]; }
@@ -63,7 +63,7 @@ class KeyPlayTest : public fixture_league::FixtureLeagueTest {
   void rebound(int total) {
     GameState& g = p.session.game;
     g.PlayResult = PlayResult::None;
-    g.ReboundSide = 2;
+    g.ReboundSide = Side::Home;
     g.Rebounder = 2;
     line(2, 2).Rebounds = static_cast<std::int16_t>(total);
   }
@@ -103,7 +103,8 @@ TEST_F(KeyPlayTest, TheTenthReboundHoldsAndTheEleventhDoesNot) {
   rebound(11);
   EXPECT_FALSE(check().Hold);
   rebound(10);
-  p.session.game.ReboundSide = 99;  // the ball stuck on the rim: nobody's rebound
+  p.session.game.ReboundSide = std::nullopt;  // the ball stuck on the rim: nobody's rebound
+  p.session.game.NoReboundFollows = true;
   EXPECT_FALSE(check().Hold);
 }
 
