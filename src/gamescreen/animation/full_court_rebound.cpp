@@ -27,7 +27,7 @@ void OffensePlaces(Program& p, Side side) {
   const double W = c.OlabShape[1].Width, H = c.OlabShape[1].Height;
   const double CW = c.CourtWidth, CH = c.CourtHeight, CMY = c.MidCourtY;
   const int reboundSide = p.session.game.ReboundSide, rebounder = p.session.coach.RebounderSlot;
-  const int defenseSide = p.session.booking.PlayDefenseSide;
+  const Side defenseSide = p.session.booking.PlayDefenseSide;
   for (int J = 1; J <= 5; ++J) {
     const double X = a.OffenseStartX[J], Y = a.OffenseStartY[J];
     std::int32_t& endX = a.OffenseEndX[J];
@@ -82,7 +82,7 @@ void DefensePlaces(Program& p, Side side) {
   const double MW = c.MarkerWidth, BS = a.BallWidth, CH = c.CourtHeight, CMY = c.MidCourtY;
   const double LBX = c.LeftBasketX, RBX = c.RightBasketX;
   const int reboundSide = p.session.game.ReboundSide, rebounder = p.session.coach.RebounderSlot;
-  const int defenseSide = p.session.booking.PlayDefenseSide;
+  const Side defenseSide = p.session.booking.PlayDefenseSide;
   const int blocker = p.session.coach.ShotBlockerSlot;
   const int handler =
       ValidSlot(p.session.booking.PlayBallHandlerSlot) ? p.session.booking.PlayBallHandlerSlot : 1;
