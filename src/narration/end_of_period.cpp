@@ -97,7 +97,7 @@ void LeaderLines(Program& p, Side side) {
 void NarratePeriodHorn(Program& p, bool freeThrowsToCome) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  n.DisplayOffenseSide = 0;
+  n.DisplayOffenseSide = std::nullopt;
   n.PeriodEnded = 1;
   if (freeThrowsToCome) return;
 

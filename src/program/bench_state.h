@@ -9,8 +9,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "program/side.h"
 
 // A strategy list of the panel: its items, the code each item stores and the row shown (-1 = none,
 // when the side's code has no item in the list as built).
@@ -46,7 +49,7 @@ struct BenchState {
   std::array<std::array<int, 10>, 6> BenchCells{};
   std::array<int, 100> FreeThrowSubList{};  // the player of each free-throw list item; item 0 "None" = 0
   int BenchHoverPlayer = 0;                 // whose details the grid's hover display shows last
-  int BenchHoverSide = 0;
+  std::optional<Side> BenchHoverSide;       // his side; none while the pointer is off the grid
   // 1 when a lineup change takes effect at once on the internet host (set by its rotation receiver).
   int LineupChangeNow = 0;
   int SelectedRosterPlayer = 0;  // the quick substitution's roster player last picked, 0 = none

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,7 +203,7 @@ struct NarrationState {
   std::string ReceiverLocationPhrase;  // where the pass receiver stands
   int PeriodEnded = 0;                 // 1 once the step ran the period out
   OffenseCall EndingPlayCall = OffenseCall::None;  // the call of the play that ended the period
-  int DisplayOffenseSide = 0;  // the side whose attack the full-court display shows, 0 = none
+  std::optional<Side> DisplayOffenseSide;  // the side whose attack the full-court display shows, if any
   // 1 = after a kick-out pass the possession goes on in the half court: the next step's lead-in tells
   // no bring-up and clears it. (The booking's words for it are PassCommandUsed, the game screen's pass
   // command flag, which nothing in a computer game clears; the narration keeps its own.)

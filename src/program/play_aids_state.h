@@ -6,10 +6,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
+
+#include "program/side.h"
 
 struct PlayAidsState {
-  // The side and court slot of the court marker under the pointer: the mouse-over card shows him.
-  int MouseOverSide = 0;
+  // The side and court slot of the court marker under the pointer: the mouse-over card shows him. The
+  // side is none until the pointer is first over a marker.
+  std::optional<Side> MouseOverSide;
   int MouseOverSlot = 0;
   // The player shown in each row 0..30 of a side's box grid, 0 = none; filled by the box grid display.
   std::array<std::array<int, 31>, 3> GameGridRowPlayer{};

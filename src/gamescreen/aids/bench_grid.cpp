@@ -1,6 +1,7 @@
 #include "gamescreen/aids/bench_grid.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "base/index.h"
 #include "base/numtext.h"
@@ -156,7 +157,7 @@ BenchGridMove DeadBallBenchGrid_MouseMove(Program& p, const BenchGridGeometry& g
   }
   if (player == 0) {
     b.BenchHoverPlayer = 0;
-    b.BenchHoverSide = side;
+    b.BenchHoverSide = IsSide(side) ? std::optional<Side>(side) : std::nullopt;
     out.Card = BenchCardChange::Hide;
     return out;
   }
@@ -170,7 +171,7 @@ BenchGridMove DeadBallBenchGrid_MouseMove(Program& p, const BenchGridGeometry& g
 
 void DeadBallBenchPicture_MouseMove(Program& p) {
   p.session.bench.BenchHoverPlayer = 0;
-  p.session.bench.BenchHoverSide = 0;
+  p.session.bench.BenchHoverSide = std::nullopt;
 }
 
 void DeadBallAutoSubWhenTiredCheck_Click(Program& p, bool checked) {

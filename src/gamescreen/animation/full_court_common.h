@@ -27,9 +27,11 @@ inline std::int32_t Nearest(double v) { return numtext::CLng(v); }
 
 inline bool ValidSlot(int slot) { return slot >= 1 && slot <= 5; }
 
-// The side on offense and on defense when the play began: 2 or 1 (anything but 2 attacks the left
-// basket, as side 1 does).
-inline int PlayOffense(const Program& p) { return p.session.booking.PlayOffenseSide == 2 ? 2 : 1; }
+// The side on offense when the play began (anything but the home side attacks the left basket, as the
+// visitor does).
+inline Side PlayOffense(const Program& p) {
+  return p.session.booking.PlayOffenseSide == Side::Home ? Side::Home : Side::Visitor;
+}
 
 // The team of game side `side` has team type "A" (its ball is drawn red, white and blue).
 inline bool TeamTypeA(const Program& p, Side side) {

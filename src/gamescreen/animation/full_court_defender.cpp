@@ -99,7 +99,7 @@ void AnimateDefenderToBall(Program& p, ZQshowPBP::PbpScreen& screen) {
                  c.DlabShape[1].Height,
                  c.CourtPicture.Width,
                  style == 3 || style == 4,
-                 g.OffenseSide == 2};
+                 g.OffenseSide == Side::Home};
 
   IndexedArray<bool, 1, 5> moving{};
   for (int j = 1; j <= 5; ++j) {

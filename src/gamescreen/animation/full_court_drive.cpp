@@ -123,7 +123,7 @@ void AnimateDrive(Program& p, ZQshowPBP::PbpScreen& screen) {
   ZqGameDisplayCourtPlayers::HideStatLabels(p);
   ZqGameDisplayCourtPlayers::HidePlayerImages(p);
   MeasureMarkers(p);
-  a.ShapeLabelGap = p.session.game.OffenseSide == 2 ? 0.0 : double(c.MarkerWidth - c.NameLabelWidth);
+  a.ShapeLabelGap = p.session.game.OffenseSide == Side::Home ? 0.0 : double(c.MarkerWidth - c.NameLabelWidth);
   a.DriveFinishFactor = a.DriveFinish == DriveFinishKind::Dunk     ? 0.5
                         : a.DriveFinish == DriveFinishKind::CutOff ? 2.5
                                                                    : 1.0;

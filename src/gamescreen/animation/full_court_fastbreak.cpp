@@ -37,7 +37,7 @@ void BallBesideHolder(Program& p, int slot) {
   const CourtControl& m = OlabShape(p, slot);
   const double size = Court(p).BallHalfWidth;  // the layouts' value in force
   const double y = Nearest(m.Top + m.Height / 2 - size / 2);
-  const double x = PlayOffense(p) == 1 ? Nearest(m.Left - size) : Nearest(m.Left + m.Width);
+  const double x = PlayOffense(p) == Side::Visitor ? Nearest(m.Left - size) : Nearest(m.Left + m.Width);
   Move(Ball(p), x, y);
 }
 
@@ -88,7 +88,7 @@ void AnimateFastbreakAdvance(Program& p, ZQshowPBP::PbpScreen& screen) {
   SaveMarkerPlaces(p);
 
   // The spots of the basket the break attacks.
-  const int offenseNow = g.OffenseSide;
+  const Side offenseNow = g.OffenseSide;
   ZQGAMECALLS::PutOffenseSide(p, b.PlayOffenseSide);
   ZqGameDisplayFullCourt::ComputeCourtSpots(p);
   ZQGAMECALLS::PutOffenseSide(p, offenseNow);
@@ -127,8 +127,8 @@ void AnimateFastbreakAdvance(Program& p, ZQshowPBP::PbpScreen& screen) {
     int j = DrawBackSlot(p);
     while (!waiting(j)) j = DrawBackSlot(p);
     const BackPlace& place = kBackPlaces[k - 1];
-    const double x =
-        PlayOffense(p) == 1 ? c.LeftFoulLineX + place.wSide1 * w : c.RightFoulLineX + place.wSide2 * w;
+    const double x = PlayOffense(p) == Side::Visitor ? c.LeftFoulLineX + place.wSide1 * w
+                                                     : c.RightFoulLineX + place.wSide2 * w;
     const double from = place.from == 0 ? c.MidCourtY : place.from == 1 ? c.LaneTopY : c.LaneBottomY;
     c.DefenseTargetX[j] = Nearest(x);
     c.DefenseTargetY[j] = Nearest(from + place.h * h);

@@ -44,7 +44,7 @@ void AnimateBankShotToRim(Program& p, ZQshowPBP::PbpScreen& screen) {
   const double W = c.CourtPicture.Width, H = c.CourtImage.Height, B = ball.Height, S = a.BallWidth;
   // The rim: dead centre for a made shot, scattered by up to half a ball for a miss.
   std::int32_t y = Nearest(H * 0.5 - B * 0.5);
-  std::int32_t x = Nearest(PlayOffense(p) == 1 ? W * 10.05 / 106 : W * 94.8 / 106);
+  std::int32_t x = Nearest(PlayOffense(p) == Side::Visitor ? W * 10.05 / 106 : W * 94.8 / 106);
   const bool made = MadeResult(p.session.game.PlayResult);
   if (!made) {
     const double r1 = Fraction(p), r2 = Fraction(p);

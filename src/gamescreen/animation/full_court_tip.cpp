@@ -87,7 +87,7 @@ void BallLeg(Program& p, ZQshowPBP::PbpScreen& screen, std::int32_t x, std::int3
 
 void AnimateTipOff(Program& p, ZQshowPBP::PbpScreen& screen) {
   CourtMarkersState& c = Court(p);
-  const int j1 = JumperSlot(p, 1), j2 = JumperSlot(p, 2);
+  const int j1 = JumperSlot(p, Side::Visitor), j2 = JumperSlot(p, Side::Home);
 
   c.MarkerWidth = Nearest(c.Olab[1].Width);
   c.MarkerHeight = Nearest(c.OlabShape[1].Height);

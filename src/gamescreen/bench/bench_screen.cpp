@@ -92,7 +92,8 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
   if (side == g.DefenseSide) ZQGAMECALLS::MarkDefenseBenchVisit(p);
 
   m.BenchMenuEnabled = true;
-  b.BenchHoverPlayer = b.BenchHoverSide = 0;
+  b.BenchHoverPlayer = 0;
+  b.BenchHoverSide = std::nullopt;
 
   DeadBallBenchView& v = b.BenchView;
   v = DeadBallBenchView{};

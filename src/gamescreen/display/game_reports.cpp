@@ -84,7 +84,7 @@ std::vector<std::string> BoxScoringPlayLines(const Program& p) {
   const std::array<std::string, 3> abbrev = {"", box.TeamAbbreviations[1].trimmed(),
                                              box.TeamAbbreviations[2].trimmed()};
   return ScoringPlayList(
-      p, abbrev, [&](Side side, int scorer) { return box.PlayerNames(scorer, side).trimmed(); },
+      p, abbrev, [&](Side side, int scorer) { return box.PlayerNames(scorer, SideNumber(side)).trimmed(); },
       p.league.LeagueRules.DisplayTenths != 0);
 }
 
@@ -110,13 +110,13 @@ void BoxScoreView(Program& p) {
     BoxScoreRecord& box = p.session.box.BoxScores;
     const GameState& g = p.session.game;
     for (Side side : kSides) {
-      box.TeamAbbreviations[side].set(TeamOf(p, side).Abbreviation.str());
-      box.TeamNumbers[side] = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
-      box.FinalScore[side] = numtext::ToByte(g.Score[side]);
+      box.TeamAbbreviations[SideNumber(side)].set(TeamOf(p, side).Abbreviation.str());
+      box.TeamNumbers[SideNumber(side)] = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+      box.FinalScore[SideNumber(side)] = numtext::ToByte(g.Score[side]);
       for (int period = 1; period <= 10; ++period)
-        box.PeriodScoreTable(period, side) = numtext::ToByte(g.PeriodScores[side][Ix(period)]);
+        box.PeriodScoreTable(period, SideNumber(side)) = numtext::ToByte(g.PeriodScores[side][Ix(period)]);
       for (int player = 1; player <= 30; ++player)
-        box.PlayerNames(player, side).set(p.teamSlots.Player(side, player).ShortName.str());
+        box.PlayerNames(player, SideNumber(side)).set(p.teamSlots.Player(side, player).ShortName.str());
     }
     box.Period = numtext::ToByte(g.Period);
   }
@@ -138,7 +138,8 @@ std::vector<std::string> ScoringByQuarterLines(const Program& p) {
   const int periods = p.league.LeagueRules.PeriodsPerGame == 2 ? 2 : 4;
   const bool overtime = p.league.LeagueRules.PeriodsPerGame < g.Period;
   std::vector<std::string> lines;
-  lines.push_back(TeamOf(p, 1).City.trimmed() + " @ " + TeamOf(p, 2).City.trimmed() + " Scoring By Quarter");
+  lines.push_back(TeamOf(p, Side::Visitor).City.trimmed() + " @ " + TeamOf(p, Side::Home).City.trimmed() +
+                  " Scoring By Quarter");
   for (Side side : kSides) {
     lines.emplace_back();
     if (side == Side::Home) lines.emplace_back();
@@ -238,7 +239,8 @@ void TeamShotChartLine(const Program& p, Side side, std::string& line) {
 
 std::vector<std::string> ShotChartLines(const Program& p) {
   std::vector<std::string> lines;
-  lines.push_back(TeamOf(p, 1).City.trimmed() + " @ " + TeamOf(p, 2).City.trimmed() + " Shot Chart");
+  lines.push_back(TeamOf(p, Side::Visitor).City.trimmed() + " @ " + TeamOf(p, Side::Home).City.trimmed() +
+                  " Shot Chart");
   lines.emplace_back();
   auto playerLine = [&](Side side, int player, const std::string& name) {
     numtext::PrintLine start;

@@ -110,7 +110,7 @@ KeyPicture LoadPanelPlayerPicture(const Program& p, const KeyPictureMeasures& m)
     PhotoSize(k, m);
     if (off == Side::Visitor || off == Side::Home) {
       const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(off))]));
-      k.File = PictureFile(p.folders.UniformsFolder, plan.UniformPictures[off].trimmed(), 50);
+      k.File = PictureFile(p.folders.UniformsFolder, plan.UniformPictures[SideNumber(off)].trimmed(), 50);
     }
     k.Visible = !k.File.empty();
     if (!k.Visible && SideNumber(off) > 0 && !m.Logo[Ix(SideNumber(off))].empty()) {

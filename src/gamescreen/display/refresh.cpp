@@ -20,6 +20,9 @@ const TeamRecord& TeamOf(const Program& p, Side side) {
   return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
 }
 
+// A side of the game: the visitor or the home team (the screen is not drawn before the game sets them).
+bool IsPlayingSide(Side side) { return side == Side::Visitor || side == Side::Home; }
+
 bool StartsWith(Situation s, std::string_view prefix) {
   return SituationCode(s).substr(0, prefix.size()) == prefix;
 }
@@ -102,11 +105,12 @@ std::string WindowTitle(const Program& p) {
   std::string title = (month >= 1 && month <= 12 ? p.phrases.MonthNames[Ix(month)] : std::string()) + " " +
                       std::to_string(g.CurrentDay) + ", " + std::to_string(g.CurrentYear) + "    ";
   title += "  " + p.session.narration.SideName[Side::Visitor];
-  if (!playoffs) title += Record(TeamOf(p, 1));
+  if (!playoffs) title += Record(TeamOf(p, Side::Visitor));
   title += " vs " + p.session.narration.SideName[Side::Home];
-  if (!playoffs) title += Record(TeamOf(p, 2));
-  const std::string venue =
-      p.session.possession.NeutralCourt ? "Neutral Court" : numtext::RTrim(TeamOf(p, 2).ArenaName.str());
+  if (!playoffs) title += Record(TeamOf(p, Side::Home));
+  const std::string venue = p.session.possession.NeutralCourt
+                                ? "Neutral Court"
+                                : numtext::RTrim(TeamOf(p, Side::Home).ArenaName.str());
   title += std::string(10, ' ') + venue + std::string(10, ' ');
   const int series = g.PlayoffSeries;
   if (playoffs && series > 0 && series <= 15) {
@@ -143,7 +147,9 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   const GameState& g = p.session.game;
   const SetupRecord& setup = p.settings.QXsetup;
   const RulesRecord& rules = p.league.LeagueRules;
-  if (g.OffenseSide == 0 || g.DefenseSide == 0 || g.ComputerPlaysUntil != StopPoint::None) return v;
+  if (!IsPlayingSide(g.OffenseSide) || !IsPlayingSide(g.DefenseSide) ||
+      g.ComputerPlaysUntil != StopPoint::None)
+    return v;
   v.Drawn = true;
   if (g.DefenseSide == g.OffenseSide) ZQGAMECALLS::SetDefenseSide(p, Opposite(g.OffenseSide));
   p.gameDisplay.GameFontSize = BaseFontSize(m.WindowWidth);
@@ -228,7 +234,7 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   auto placeDefenseLabel = [&] {
     const double top = m.CourtPictureHeight - m.DefenseLabelHeight - 60;
     const double left =
-        court != 0 && g.DefenseSide != 2 ? m.CourtPictureWidth - m.DefenseLabelWidth - 60 : 40;
+        court != 0 && g.DefenseSide != Side::Home ? m.CourtPictureWidth - m.DefenseLabelWidth - 60 : 40;
     v.DefenseLabel = {left, top, m.DefenseLabelWidth, m.DefenseLabelHeight};
   };
   placeDefenseLabel();

@@ -117,9 +117,9 @@ ScoreboardView UpdateScoreboard(Program& p, const ScoreboardMeasures& m) {
   v.ClockColor = g.GameClock < 600 ? 255 : 16777215;
   const Rect& points1 = v.Side[1].PointsLabel;
   const double ballSize = pointsHeight * 0.7;
-  if (g.OffenseSide == 1 || g.OffenseSide == 2) {
+  if (g.OffenseSide == Side::Visitor || g.OffenseSide == Side::Home) {
     v.BallVisible = true;
-    v.Ball = {v.Side[Ix(g.OffenseSide)].PointsLabel.Left - ballSize * 1.05,
+    v.Ball = {v.Side[Ix(SideNumber(g.OffenseSide))].PointsLabel.Left - ballSize * 1.05,
               points1.Top + points1.Height / 2 - ballSize / 2, ballSize, ballSize};
   }
   v.Quarter = std::to_string(g.Period);
@@ -146,7 +146,7 @@ ScoreboardView UpdateScoreboard(Program& p, const ScoreboardMeasures& m) {
       out.PfToLabel = {s == Side::Visitor ? img.Left + img.Width + 60 : img.Left - pfWidth - 60,
                        h - m.PfToLabelHeight - 70, pfWidth, m.PfToLabelHeight};
     }
-    ScoreboardSide& other = v.Side[Ix(Opposite(s))];
+    ScoreboardSide& other = v.Side[Ix(SideNumber(Opposite(s)))];
     other.Bonus = BonusText(fouls, rules.TeamFoulLimits[1], rules.TeamFoulLimits[2], rules.TeamFoulLimits[3]);
     const double bonusWidth = m.PointsLabelWidth[1];
     other.BonusLabel = {other.PointsLabel.Left + other.PointsLabel.Width / 2 - bonusWidth / 2,

@@ -387,15 +387,15 @@ void ZQGAMESCREEN::BuildScoreboard() {
   ShotclockLabel->setStyleSheet("color: orange;");
   BasketballShape = NewLabel(ScoreBoardPicture, "BasketballShape", QRect(0, 0, 12, 12));
   BasketballShape->hide();
-  for (int i = 1; i <= 2; ++i) {
-    QLabel* arrow = NewLabel(ScoreBoardPicture, QString("PossesionArrowLabel_%1").arg(i));
-    arrow->setText(i == 1 ? "<" : ">");
+  for (Side s : kSides) {
+    QLabel* arrow = NewLabel(ScoreBoardPicture, QString("PossesionArrowLabel_%1").arg(SideNumber(s)));
+    arrow->setText(s == Side::Visitor ? "<" : ">");
     arrow->setAlignment(Qt::AlignCenter);
     arrow->setFont(QFont("Arial", 14, QFont::Bold));
     arrow->setStyleSheet(Colors(255, 0));
     Place(arrow, {0, 0, 165, 330});
     arrow->hide();
-    PossesionArrowLabel[Ix(i)] = arrow;
+    PossesionArrowLabel[s] = arrow;
   }
   TIMELabel->setMouseTracking(true);
   TIMELabel->installEventFilter(this);
@@ -673,9 +673,9 @@ void ZQGAMESCREEN::BuildTestFrame() {
   };
   run("SetPlayBoxCommand", "SetPlayBox", 4,
       [this] { gs::TestSetPlayBox(p_, TestPlayboxText->text().toStdString()); });
-  run("Offense1Command", "O=1", 68, [this] { gs::TestForceOffense(p_, 1, false); });
-  run("Offense2Command", "O=2", 132, [this] { gs::TestForceOffense(p_, 2, false); });
-  run("MorphTestCommand", "Morph Test", 196, [this] { gs::TestForceOffense(p_, 1, true); });
+  run("Offense1Command", "O=1", 68, [this] { gs::TestForceOffense(p_, Side::Visitor, false); });
+  run("Offense2Command", "O=2", 132, [this] { gs::TestForceOffense(p_, Side::Home, false); });
+  run("MorphTestCommand", "Morph Test", 196, [this] { gs::TestForceOffense(p_, Side::Visitor, true); });
   TestFrame->hide();
   connect(AltLCommand, &QPushButton::clicked, this, [this] {
     TestFrame->show();
@@ -1049,16 +1049,16 @@ void ZQGAMESCREEN::CourtLayout() {
   gs::LayoutInput in = gs::ScaledLayoutInput(WidthTwips(), HeightTwips());
   in.WindowVisible = isVisible();
   in.Court = TwipsOf(CourtPicture);
-  for (Side s : kSides) in.GameGrid[Ix(SideNumber(s))] = TwipsOf(GameGrid[Ix(SideNumber(s))]);
+  for (Side s : kSides) in.GameGrid[Ix(SideNumber(s))] = TwipsOf(GameGrid[s]);
   layout_ = gs::CourtLayout(p_, in);
   const gs::LayoutResult& r = layout_;
   Place(ScoreBoardPicture, r.ScoreBoardPicture);
   for (Side s : kSides) {
-    Place(ScoreLabel[Ix(SideNumber(s))], r.ScoreLabel[Ix(SideNumber(s))]);
+    Place(ScoreLabel[s], r.ScoreLabel[Ix(SideNumber(s))]);
     Place(POINTSLabel[s], r.PointsLabel[Ix(SideNumber(s))]);
-    Place(ThirdColorShape[Ix(SideNumber(s))], r.ThirdColorShape[Ix(SideNumber(s))]);
+    Place(ThirdColorShape[s], r.ThirdColorShape[Ix(SideNumber(s))]);
     SetPointSize(ScoreLabel[s], r.ScoreFontSize);
-    Place(GameGrid[Ix(SideNumber(s))], r.GameGrid[Ix(SideNumber(s))]);
+    Place(GameGrid[s], r.GameGrid[Ix(SideNumber(s))]);
   }
   SetPointSize(ShotclockLabel, r.ShotclockFontSize);
   Place(CourtPicture, r.CourtPicture);
@@ -1313,7 +1313,7 @@ void ZQGAMESCREEN::DrawStatPanels() {
   box.FirstRowHeight =
       GameGrid[Side::Visitor]->rowCount() > 0 ? Twips(GameGrid[Side::Visitor]->rowHeight(0)) : 240;
   panels.Key = KeyMeasures();
-  for (int i = 1; i <= 2; ++i) panels.ArrowWidth[Ix(i)] = Twips(PossesionArrowLabel[Ix(i)]->width());
+  for (Side s : kSides) panels.ArrowWidth[Ix(SideNumber(s))] = Twips(PossesionArrowLabel[s]->width());
   panels.ShotclockLabel = TwipsOf(ShotclockLabel);
   StatPanels->FillMeasures(panels);
   ZqGameDisplay::FillGameGrid(p_, box);
@@ -1321,10 +1321,11 @@ void ZQGAMESCREEN::DrawStatPanels() {
   const ZqGameDisplay::StatPanelsView v = ZqGameDisplay::UpdateStatPanels(p_, panels);
   StatPanels->ApplyPanels(v);
   if (v.Drawn) {
-    for (int i = 1; i <= 2; ++i) {
-      QLabel* arrow = PossesionArrowLabel[Ix(i)];
-      Place(arrow, {v.Arrow[Ix(i)].Left, v.Arrow[Ix(i)].Top, 0, 0});
-      arrow->setVisible(v.ArrowVisible[Ix(i)]);
+    for (Side s : kSides) {
+      QLabel* arrow = PossesionArrowLabel[s];
+      const std::size_t i = Ix(SideNumber(s));
+      Place(arrow, {v.Arrow[i].Left, v.Arrow[i].Top, 0, 0});
+      arrow->setVisible(v.ArrowVisible[i]);
       arrow->raise();
     }
   }
@@ -1378,8 +1379,8 @@ void ZQGAMESCREEN::DrawKeyPictures() {
 
 void ZQGAMESCREEN::DrawJumpBallPictures() {
   const ZqGameDisplay::KeyPictureMeasures m = KeyMeasures();
-  ShowKeyPicture(KeyPlayerImage, ZqGameDisplay::ShowJumpBallPicture(p_, 1, m));
-  ShowKeyPicture(ExtraKeyPlayerImage, ZqGameDisplay::ShowJumpBallPicture(p_, 2, m));
+  ShowKeyPicture(KeyPlayerImage, ZqGameDisplay::ShowJumpBallPicture(p_, Side::Visitor, m));
+  ShowKeyPicture(ExtraKeyPlayerImage, ZqGameDisplay::ShowJumpBallPicture(p_, Side::Home, m));
 }
 
 void ZQGAMESCREEN::LoadCourtImage() {
@@ -1425,7 +1426,7 @@ void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
   if (MouseOverPicture->isVisible()) return;  // a card showing is not rebuilt
   const CourtMarkersState& s = p_.courtMarkers;
   gs::MouseOverInput in;
-  in.Side = p_.playAids.MouseOverSide;
+  in.Side = p_.playAids.MouseOverSide.value_or(Side::Visitor);  // set by the move just made
   in.Slot = p_.playAids.MouseOverSlot;
   const CourtControl& m = offense ? s.Olab[slot] : s.Dlab[slot];
   in.Marker = {m.Left, m.Top, m.Width, m.Height};
@@ -1528,7 +1529,7 @@ void ZQGAMESCREEN::SetPlayInputEnabled(bool enabled) {
 }
 
 std::int32_t ZQGAMESCREEN::ScoreLabelColor(Side side, bool back) const {
-  const std::size_t s = side == Side::Home ? 2 : 1;
+  const Side s = side == Side::Home ? Side::Home : Side::Visitor;
   return back ? scoreBack_[s] : scoreFore_[s];
 }
 

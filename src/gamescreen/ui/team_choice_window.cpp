@@ -58,8 +58,8 @@ QLineEdit* MakeText(QWidget* parent, const QString& name, int x, int y, int w) {
 ZQGameTeams2008::ZQGameTeams2008(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZQGameTeams2008");
   setFixedSize(1000, 640);
-  MakeSide(1, 10);
-  MakeSide(2, 500);
+  MakeSide(Side::Visitor, 10);
+  MakeSide(Side::Home, 500);
   LeagueGamePicture = MakeLabel(this, "League Game", "LeagueGamePicture", 0, 0, 0, 0);
   LeagueGamePicture->setAlignment(Qt::AlignCenter);
   LeagueGamePicture->setAutoFillBackground(true);

@@ -19,9 +19,11 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cstddef>
 #include <memory>
 #include <string>
 
+#include "base/index.h"
 #include "exchange/ui/internet_host_send.h"
 #include "gamescreen/ui/zqdefense_picture.h"
 #include "platform/game_sound.h"
@@ -34,6 +36,7 @@ namespace ui {
 namespace {
 
 namespace prefs = ::ZQGAMEsetup;
+using base::Ix;
 using prefs::PrefCheck;
 using prefs::PrefList;
 using prefs::PrefScroll;
@@ -228,27 +231,28 @@ void ZQGAMEsetup::buildGameSetupTab(QWidget* page) {
   grid->addWidget(TodaysGameFrame, 0, 0, 2, 1);
 
   for (Side side : kSides) {
-    const auto i = static_cast<std::size_t>(side);
-    CoachFrame[i] = Group(page, "", side == Side::Visitor ? "Visitor" : "Home");
-    CoachFrame[i]->setObjectName(Q(ElementName("CoachFrame", side)));
-    auto* coach = new QVBoxLayout(CoachFrame[i]);
-    TeamLabel[i] = Label(CoachFrame[i], "");
-    TeamLabel[i]->setObjectName(Q(ElementName("TeamLabel", side)));
-    TeamLabel[i]->setAutoFillBackground(true);
-    TeamLabel[i]->setTextFormat(Qt::PlainText);
+    const int n = SideNumber(side);
+    const std::size_t i = Ix(n);
+    CoachFrame[side] = Group(page, "", side == Side::Visitor ? "Visitor" : "Home");
+    CoachFrame[side]->setObjectName(Q(ElementName("CoachFrame", n)));
+    auto* coach = new QVBoxLayout(CoachFrame[side]);
+    TeamLabel[side] = Label(CoachFrame[side], "");
+    TeamLabel[side]->setObjectName(Q(ElementName("TeamLabel", n)));
+    TeamLabel[side]->setAutoFillBackground(true);
+    TeamLabel[side]->setTextFormat(Qt::PlainText);
     auto* group = new QButtonGroup(this);
-    HumanOption[i] = Option(CoachFrame[i], ElementName("HumanOption", side), "Human", group, 0);
-    ComputerOption[i] = Option(CoachFrame[i], ElementName("ComputerOption", side), "Computer", group, 1);
-    coach->addWidget(TeamLabel[i]);
-    coach->addWidget(HumanOption[i]);
-    coach->addWidget(ComputerOption[i]);
-    connect(ComputerOption[i], &QRadioButton::toggled, this,
+    HumanOption[side] = Option(CoachFrame[side], ElementName("HumanOption", n), "Human", group, 0);
+    ComputerOption[side] = Option(CoachFrame[side], ElementName("ComputerOption", n), "Computer", group, 1);
+    coach->addWidget(TeamLabel[side]);
+    coach->addWidget(HumanOption[side]);
+    coach->addWidget(ComputerOption[side]);
+    connect(ComputerOption[side], &QRadioButton::toggled, this,
             [this, i](bool on) { Act([&] { view_.computerOption[i] = on; }); });
-    TeamImage[i] = Label(page, "");
-    TeamImage[i]->setObjectName(Q(ElementName("TeamImage", side)));
-    TeamImage[i]->setFixedSize(80, 80);
-    grid->addWidget(CoachFrame[i], side - 1, 1);
-    grid->addWidget(TeamImage[i], side - 1, 2, Qt::AlignVCenter);
+    TeamImage[side] = Label(page, "");
+    TeamImage[side]->setObjectName(Q(ElementName("TeamImage", n)));
+    TeamImage[side]->setFixedSize(80, 80);
+    grid->addWidget(CoachFrame[side], n - 1, 1);
+    grid->addWidget(TeamImage[side], n - 1, 2, Qt::AlignVCenter);
   }
 
   Frame1 = Group(page, "Frame1", "Play Calling");
@@ -661,21 +665,21 @@ void ZQGAMEsetup::Draw() {
   NeutralCheck->setChecked(v.neutralCheck);
   ArenaLabel->setText(Q(v.arenaLabel));
   for (Side side : kSides) {
-    const auto i = static_cast<std::size_t>(side);
-    CoachFrame[i]->setVisible(v.coachFramesVisible);
-    CoachFrame[i]->setEnabled(v.coachFramesEnabled);
-    HumanOption[i]->setEnabled(v.coachOptionsEnabled);
-    ComputerOption[i]->setEnabled(v.coachOptionsEnabled);
-    SelectOption(HumanOption[i]->group(), v.computerOption[i] ? 1 : 0);
-    TeamLabel[i]->setText(Q(v.teamLabel[i]));
-    QPalette pal = TeamLabel[i]->palette();
+    const std::size_t i = Ix(SideNumber(side));
+    CoachFrame[side]->setVisible(v.coachFramesVisible);
+    CoachFrame[side]->setEnabled(v.coachFramesEnabled);
+    HumanOption[side]->setEnabled(v.coachOptionsEnabled);
+    ComputerOption[side]->setEnabled(v.coachOptionsEnabled);
+    SelectOption(HumanOption[side]->group(), v.computerOption[i] ? 1 : 0);
+    TeamLabel[side]->setText(Q(v.teamLabel[i]));
+    QPalette pal = TeamLabel[side]->palette();
     if (v.teamColorsSet[i]) {
       pal.setColor(QPalette::Window, StoredColor(v.teamBackColor[i]));
       pal.setColor(QPalette::WindowText, StoredColor(v.teamForeColor[i]));
     } else {
       pal = QPalette();
     }
-    TeamLabel[i]->setPalette(pal);
+    TeamLabel[side]->setPalette(pal);
   }
   Frame4->setEnabled(v.frame4Enabled);
   ZoomOption[1]->setEnabled(v.zoomOptionsEnabled);
@@ -705,8 +709,8 @@ void ZQGAMEsetup::DrawPictures() {
     ArenaImage->setVisible(view_.todaysGameVisible);
   }
   for (Side side : kSides) {
-    QLabel* image = TeamImage[static_cast<std::size_t>(side)];
-    const std::string& file = view_.teamImage[static_cast<std::size_t>(side)];
+    QLabel* image = TeamImage[side];
+    const std::string& file = view_.teamImage[Ix(SideNumber(side))];
     image->setVisible(!file.empty() && LoadPicture(image, file));
   }
 }

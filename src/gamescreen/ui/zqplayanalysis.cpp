@@ -125,7 +125,7 @@ void ZqPlayAnalysis::BuildTeamRows() {
   QGroupBox* defense = Frame(this, "DefenseTeamFrame", "Defensive Team", 600, 5, 250, 52);
   DefenseTeamList = Combo(defense, "DefenseTeamList", 10, 22, 230);
   for (Side side : kSides) {
-    const std::string name = SlotName("TeamLabel", side);
+    const std::string name = SlotName("TeamLabel", SideNumber(side));
     TeamLabel[Ix(SideNumber(side))] = NamedLabel(this, name.c_str(), "", side == Side::Visitor ? 270 : 860,
                                                  24, side == Side::Visitor ? 320 : 130, 24);
   }

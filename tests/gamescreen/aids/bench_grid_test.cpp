@@ -25,12 +25,12 @@ class BenchGridTest : public BenchGameTest {
     for (int i = 1; i <= 30; ++i) {
       for (int pos = 1; pos <= 5; ++pos) player(1, i).DepthRank[pos] = 0;
     }
-    for (int j = 1; j <= 5; ++j) court(1, j) = j;
+    for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j;
     // Substitutes at point guard: 6, 7 and 8 in rank order.
     player(1, 6).DepthRank[1] = 6;
     player(1, 7).DepthRank[1] = 5;
     player(1, 8).DepthRank[1] = 4;
-    deadBall(1);
+    deadBall(Side::Visitor);
     showBench();
     // Columns of 100 twips, name columns of 300; rows of 200.
     geometry.RowHeight = 200;
@@ -50,19 +50,19 @@ TEST_F(BenchGridTest, AClickOnASubstitutesNamePutsHimIntoTheRowsSlot) {
   // Sub-2 of row 1 (column 6) replaces the point guard; the panel is redrawn.
   const ZQGAMESCREEN::BenchGridClick sub = ZQGAMESCREEN::DeadBallBenchGrid_Click(p, 1, 6);
   EXPECT_EQ(sub.Act, BenchGridAct::RedrawBench);
-  EXPECT_EQ(court(1, 1), 7);
+  EXPECT_EQ(court(Side::Visitor, 1), 7);
   // A name cell without a candidate changes nothing and still redraws.
   EXPECT_EQ(ZQGAMESCREEN::DeadBallBenchGrid_Click(p, 2, 4).Act, BenchGridAct::RedrawBench);
-  EXPECT_EQ(court(1, 2), 2);
+  EXPECT_EQ(court(Side::Visitor, 2), 2);
   // The energy columns of the candidates do nothing, nor does the header row.
   EXPECT_EQ(ZQGAMESCREEN::DeadBallBenchGrid_Click(p, 1, 5).Act, BenchGridAct::None);
   EXPECT_EQ(ZQGAMESCREEN::DeadBallBenchGrid_Click(p, 0, 4).Act, BenchGridAct::None);
-  EXPECT_EQ(court(1, 1), 7);
+  EXPECT_EQ(court(Side::Visitor, 1), 7);
   // Columns 0 to 3 open the one-player substitution for the row's player.
   for (int col = 0; col <= 3; ++col) {
     const ZQGAMESCREEN::BenchGridClick one = ZQGAMESCREEN::DeadBallBenchGrid_Click(p, 3, col);
     EXPECT_EQ(one.Act, BenchGridAct::OnePlayerSub) << col;
-    EXPECT_EQ(one.Side, 1);
+    EXPECT_EQ(one.Side, Side::Visitor);
     EXPECT_EQ(one.Slot, 3);
     EXPECT_EQ(one.Player, 3);
     EXPECT_EQ(p.roster.SelectedPlayer, 3);
@@ -76,7 +76,7 @@ TEST_F(BenchGridTest, ThePointerShowsTheCardOfThePlayerUnderIt) {
   EXPECT_TRUE(move.HideBoxPanel);
   ASSERT_EQ(move.Card, BenchCardChange::Show);
   EXPECT_EQ(p.session.bench.BenchHoverPlayer, 1);
-  EXPECT_EQ(p.session.bench.BenchHoverSide, 1);
+  EXPECT_EQ(p.session.bench.BenchHoverSide, Side::Visitor);
   EXPECT_EQ(move.View.Left, 2500);
   EXPECT_EQ(move.View.Top, 6000 - 1500 - 80);
   // Moving within his cells does not fill the card again.
@@ -104,7 +104,7 @@ TEST_F(BenchGridTest, ThePointerShowsTheCardOfThePlayerUnderIt) {
   // The panel's background forgets him; while the computer calls the user's plays nothing shows.
   ZQGAMESCREEN::DeadBallBenchPicture_MouseMove(p);
   EXPECT_EQ(p.session.bench.BenchHoverPlayer, 0);
-  EXPECT_EQ(p.session.bench.BenchHoverSide, 0);
+  EXPECT_FALSE(p.session.bench.BenchHoverSide.has_value());
   g.ComputerPlaysUntil = StopPoint::EndPeriod1;
   move = ZQGAMESCREEN::DeadBallBenchGrid_MouseMove(p, geometry, 150, 250);
   EXPECT_EQ(move.Card, BenchCardChange::Unchanged);
@@ -133,7 +133,7 @@ TEST_F(BenchGridTest, TheCardShowsNamePositionsRatingsAndMinutes) {
   replay.Minutes = 0;
   r.Stats[kReplaySet] = replay;
   g.PlayingTime[Side::Visitor][6] = 4500;  // 7.5 minutes: 8 by floor(x + 0.5)
-  ZQGAMESCREEN::BenchCardView v = ZQGAMESCREEN::BenchCard(p, 1, 6, geometry);
+  ZQGAMESCREEN::BenchCardView v = ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry);
   EXPECT_EQ(v.NameCaption, "Frank Fenwick PG SF");
   EXPECT_EQ(v.StatCaptions[1], "Offense 8.5");
   EXPECT_EQ(v.StatCaptions[2], "Inside  7");
@@ -142,11 +142,11 @@ TEST_F(BenchGridTest, TheCardShowsNamePositionsRatingsAndMinutes) {
   EXPECT_EQ(v.StatCaptions[10], "Def-Inside 10+");
   EXPECT_EQ(v.PlayingTimeCaption, "Playing Time:   Real 25.0    Comp 0.0    Today 8");
   r.OffenseRating = 80;
-  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, 1, 6, geometry).StatCaptions[1], "Offense 8");
+  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).StatCaptions[1], "Offense 8");
   r.OffenseRating = 100;
-  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, 1, 6, geometry).StatCaptions[1], "Offense 10");
+  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).StatCaptions[1], "Offense 10");
   r.OffenseRating = 120;
-  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, 1, 6, geometry).StatCaptions[1], "Offense 10+");
+  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).StatCaptions[1], "Offense 10+");
   // The colours follow the panel's title label; the line takes the team's third colour.
   const DeadBallBenchView& bench = p.session.bench.BenchView;
   EXPECT_EQ(v.NameBackColor, bench.TitleForeColor);
@@ -166,22 +166,22 @@ TEST_F(BenchGridTest, ThePhotoIsThePlayersPictureOrTheTeamLogoInThePhotoFolder) 
   teamOf(1).LogoFile = "hawks.gif";
   PlayerRecord& r = player(1, 6);
   r.PhotoFile = "fenwick.jpg";
-  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, 1, 6, geometry).PhotoPath, folder + "fenwick.jpg");
+  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).PhotoPath, folder + "fenwick.jpg");
   // No picture extension: the current team's logo, looked up in the photo folder; the record keeps
   // its name.
   r.PhotoFile = "fenwick";
-  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, 1, 6, geometry).PhotoPath, folder + "hawks.gif");
+  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).PhotoPath, folder + "hawks.gif");
   EXPECT_EQ(r.PhotoFile.trimmed(), "fenwick");
   // A missing file, or a name that leaves the folder, shows no picture.
   r.PhotoFile = "nobody.jpg";
-  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, 1, 6, geometry).PhotoPath, "");
+  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).PhotoPath, "");
   std::ofstream(root.path() + "/secret.jpg") << "x";
   r.PhotoFile = "../secret.jpg";
-  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, 1, 6, geometry).PhotoPath, "");
+  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).PhotoPath, "");
 }
 
 TEST_F(BenchGridTest, TheSwitchesStoreForTheDecidingSide) {
-  deadBall(2);
+  deadBall(Side::Home);
   ZQGAMESCREEN::DeadBallAutoSubWhenTiredCheck_Click(p, true);
   ZQGAMESCREEN::DeadballAutoSubWhenFoulTroubleCheck_Click(p, true);
   ZQGAMESCREEN::DeadballUseRotationGridCheck_Click(p, true);
@@ -194,22 +194,22 @@ TEST_F(BenchGridTest, TheSwitchesStoreForTheDecidingSide) {
 }
 
 TEST_F(BenchGridTest, TheCloseRefusesAnIncompleteLineupAndAMissingShooterOrJumper) {
-  court(1, 4) = 0;
+  court(Side::Visitor, 4) = 0;
   ZQGAMESCREEN::BenchCloseResult close = ZQGAMESCREEN::DeadballBenchXlabel_Click(p, true);
   EXPECT_FALSE(close.Closed);
   EXPECT_FALSE(close.Redraw);
   EXPECT_EQ(lastMessage(), "Invalid Lineup!");
   EXPECT_EQ(prompts().shown.back().title, "Invalid Lineup!");
-  court(1, 4) = 2;  // one player in two slots
+  court(Side::Visitor, 4) = 2;  // one player in two slots
   EXPECT_FALSE(ZQGAMESCREEN::DeadballBenchXlabel_Click(p, true).Closed);
   EXPECT_TRUE(p.session.screen.DeadBallBenchPictureVisible);
-  court(1, 4) = 4;
+  court(Side::Visitor, 4) = 4;
 
   // The side's own free throw: the shooter on the bench is named.
   player(1, 9).FirstName = "Ian";
   player(1, 9).LastName = "Ingram";
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.Situation = Situation::FreeThrowWait;
   g.BallHandler = 9;
   close = ZQGAMESCREEN::DeadballBenchXlabel_Click(p, true);
@@ -218,8 +218,8 @@ TEST_F(BenchGridTest, TheCloseRefusesAnIncompleteLineupAndAMissingShooterOrJumpe
   EXPECT_EQ(lastMessage(), "Ian Ingram must be in the game to shoot!");
   EXPECT_EQ(prompts().shown.back().title, lastMessage());
   // The defending side's bench at that moment is not held to his free throw.
-  g.OffenseSide = 2;
-  g.DefenseSide = 1;
+  g.OffenseSide = Side::Home;
+  g.DefenseSide = Side::Visitor;
   EXPECT_TRUE(ZQGAMESCREEN::DeadballBenchXlabel_Click(p, true).Closed);
 
   p.session.screen.DeadBallBenchPictureVisible = true;
@@ -228,7 +228,7 @@ TEST_F(BenchGridTest, TheCloseRefusesAnIncompleteLineupAndAMissingShooterOrJumpe
   EXPECT_FALSE(close.Closed);
   EXPECT_TRUE(close.Redraw);
   EXPECT_EQ(lastMessage(), "Ian Ingram must be in the game for the jump ball!");
-  court(1, 5) = 9;
+  court(Side::Visitor, 5) = 9;
   close = ZQGAMESCREEN::DeadballBenchXlabel_Click(p, true);
   EXPECT_TRUE(close.Closed);
   EXPECT_EQ(close.Send, LineupSend::None);

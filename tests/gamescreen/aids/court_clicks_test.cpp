@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "gamescreen/bench/bench_game.h"
@@ -17,32 +18,32 @@ using ZQGAMESCREEN::CardRequest;
 class CourtClicksTest : public BenchGameTest {
  protected:
   CourtClicksTest() {
-    for (int side = 1; side <= 2; ++side) {
-      for (int j = 1; j <= 5; ++j) court(side, j) = j + 5 * (side - 1);
+    for (Side side : kSides) {
+      for (int j = 1; j <= 5; ++j) court(side, j) = j + 5 * (SideNumber(side) - 1);
     }
     // The home defender of each offensive slot: slot 6 - i.
     for (int i = 1; i <= 5; ++i) p.session.coach.ActiveMatchups[Side::Home][i] = 6 - i;
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.DecidingSide = 1;
     g.Situation = Situation::Offense;
   }
-  void expectCard(const CardRequest& c, int side, int player) {
+  void expectCard(const CardRequest& c, Side side, int player) {
     EXPECT_TRUE(c.Open);
     EXPECT_EQ(c.Side, side);
     EXPECT_EQ(c.Player, player);
-    EXPECT_EQ(p.teamSlots.SlotIndex, side);
+    EXPECT_EQ(p.teamSlots.SlotIndex, SideNumber(side));
     EXPECT_EQ(p.roster.SelectedPlayer, player);
-    EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[Ix(side)]);
+    EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   }
 };
 
 TEST_F(CourtClicksTest, AMarkerClickOpensTheCardOfItsPlayerAndSkipsTheNextBenchRedraw) {
-  expectCard(ZQGAMESCREEN::Olab_Click(p, 2, false), 1, 2);
+  expectCard(ZQGAMESCREEN::Olab_Click(p, 2, false), Side::Visitor, 2);
   EXPECT_EQ(p.session.bench.SkipBenchScreenOnce, 1);
   p.session.bench.SkipBenchScreenOnce = 0;
   // Defensive marker 2 is the defender of offensive slot 2: home slot 4, place 9.
-  expectCard(ZQGAMESCREEN::Dlab_Click(p, 2), 2, 9);
+  expectCard(ZQGAMESCREEN::Dlab_Click(p, 2), Side::Home, 9);
   EXPECT_EQ(p.session.bench.SkipBenchScreenOnce, 1);
   // With the bench panel open the offensive markers do nothing, the defensive ones still open.
   p.session.bench.SkipBenchScreenOnce = 0;
@@ -54,23 +55,24 @@ TEST_F(CourtClicksTest, AMarkerClickOpensTheCardOfItsPlayerAndSkipsTheNextBenchR
 
 TEST_F(CourtClicksTest, DuringAJumpBallTheMarkersAreSideOneAndSideTwo) {
   g.Situation = Situation::JumpBall1;
-  g.OffenseSide = 2;
-  g.DefenseSide = 1;
+  g.OffenseSide = Side::Home;
+  g.DefenseSide = Side::Visitor;
   p.session.coach.ActiveMatchups[Side::Home][3] = 3;
-  expectCard(ZQGAMESCREEN::Olab_Click(p, 3, false), 1, 3);
-  expectCard(ZQGAMESCREEN::Dlab_Click(p, 3), 2, 8);
+  expectCard(ZQGAMESCREEN::Olab_Click(p, 3, false), Side::Visitor, 3);
+  expectCard(ZQGAMESCREEN::Dlab_Click(p, 3), Side::Home, 8);
   // Pointing at an offensive marker shows no card then.
-  p.playAids.MouseOverSide = p.playAids.MouseOverSlot = 0;
+  p.playAids.MouseOverSide = std::nullopt;
+  p.playAids.MouseOverSlot = 0;
   EXPECT_FALSE(ZQGAMESCREEN::Olab_MouseMove(p, 3, false));
-  EXPECT_EQ(p.playAids.MouseOverSide, 0);
+  EXPECT_FALSE(p.playAids.MouseOverSide.has_value());
 }
 
 TEST_F(CourtClicksTest, PointingAtAMarkerNamesTheSideAndSlotOfTheCard) {
   EXPECT_TRUE(ZQGAMESCREEN::Olab_MouseMove(p, 4, false));
-  EXPECT_EQ(p.playAids.MouseOverSide, 1);
+  EXPECT_EQ(p.playAids.MouseOverSide, Side::Visitor);
   EXPECT_EQ(p.playAids.MouseOverSlot, 4);
   EXPECT_TRUE(ZQGAMESCREEN::Dlab_MouseMove(p, 4));
-  EXPECT_EQ(p.playAids.MouseOverSide, 2);
+  EXPECT_EQ(p.playAids.MouseOverSide, Side::Home);
   EXPECT_EQ(p.playAids.MouseOverSlot, 2);
 }
 
@@ -79,8 +81,8 @@ TEST_F(CourtClicksTest, OnAnInternetGameClicksWaitForThisComputersTurnButCardsSt
   p.playAids.GameGridRowPlayer[1][3] = 4;
   EXPECT_FALSE(ZQGAMESCREEN::Olab_Click(p, 1, false).Open);
   EXPECT_FALSE(ZQGAMESCREEN::Dlab_Click(p, 1).Open);
-  EXPECT_FALSE(ZQGAMESCREEN::GameGrid_Click(p, 1, 3).Open);
-  EXPECT_FALSE(ZQGAMESCREEN::TabLineupGrid_Click(p, 1, 1).Open);
+  EXPECT_FALSE(ZQGAMESCREEN::GameGrid_Click(p, Side::Visitor, 3).Open);
+  EXPECT_FALSE(ZQGAMESCREEN::TabLineupGrid_Click(p, Side::Visitor, 1).Open);
   EXPECT_FALSE(ZQGAMESCREEN::DefenseLabel_Click(p));
   EXPECT_TRUE(ZQGAMESCREEN::Olab_MouseMove(p, 1, false));
   EXPECT_TRUE(ZQGAMESCREEN::Dlab_MouseMove(p, 1));
@@ -90,19 +92,19 @@ TEST_F(CourtClicksTest, OnAnInternetGameClicksWaitForThisComputersTurnButCardsSt
 
 TEST_F(CourtClicksTest, TheGridsOpenTheCardOfTheRowsPlayer) {
   p.playAids.GameGridRowPlayer[2][3] = 11;
-  expectCard(ZQGAMESCREEN::GameGrid_Click(p, 2, 3), 2, 11);
+  expectCard(ZQGAMESCREEN::GameGrid_Click(p, Side::Home, 3), Side::Home, 11);
   EXPECT_EQ(p.session.bench.SkipBenchScreenOnce, 0);
   // An empty box-grid row does nothing.
-  const CardRequest none = ZQGAMESCREEN::GameGrid_Click(p, 2, 4);
+  const CardRequest none = ZQGAMESCREEN::GameGrid_Click(p, Side::Home, 4);
   EXPECT_FALSE(none.Open);
   EXPECT_FALSE(none.Beep);
-  expectCard(ZQGAMESCREEN::TabLineupGrid_Click(p, 2, 5), 2, 10);
+  expectCard(ZQGAMESCREEN::TabLineupGrid_Click(p, Side::Home, 5), Side::Home, 10);
   // The lineup grid's header does nothing; an empty slot beeps.
-  const CardRequest header = ZQGAMESCREEN::TabLineupGrid_Click(p, 2, 0);
+  const CardRequest header = ZQGAMESCREEN::TabLineupGrid_Click(p, Side::Home, 0);
   EXPECT_FALSE(header.Open);
   EXPECT_FALSE(header.Beep);
-  court(2, 5) = 0;
-  const CardRequest empty = ZQGAMESCREEN::TabLineupGrid_Click(p, 2, 5);
+  court(Side::Home, 5) = 0;
+  const CardRequest empty = ZQGAMESCREEN::TabLineupGrid_Click(p, Side::Home, 5);
   EXPECT_FALSE(empty.Open);
   EXPECT_TRUE(empty.Beep);
 }

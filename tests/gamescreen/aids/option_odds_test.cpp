@@ -43,8 +43,8 @@ class OptionOddsTest : public bench_test::BenchGameTest {
       for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
     }
     p.session.flow.RunPlayStep = [this](Program&) { ++steps; };
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.Period = 1;
     g.GameClock = 5000;
     g.ShotClock = 240;

@@ -17,8 +17,8 @@ class QuickLineupTest : public BenchGameTest {
       for (int pos = 1; pos <= 5; ++pos) player(1, i).DepthRank[pos] = 0;
       for (int k = 1; k <= 10; ++k) player(1, i).SpecialLineups[k] = 0;
     }
-    for (int j = 1; j <= 5; ++j) court(1, j) = j;
-    deadBall(1);
+    for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j;
+    deadBall(Side::Visitor);
   }
   BySideSlot<int>::value_type five() const { return g.OnCourt[Side::Visitor]; }
   static ByCourtSlot<int> slots(int a, int b, int c, int d, int e) { return {a, b, c, d, e}; }
@@ -67,10 +67,10 @@ TEST_F(QuickLineupTest, ASpecialLineupPutsEachOfItsPlayersInHisSlot) {
 TEST_F(QuickLineupTest, OnlyThoseWhoMayPlayAreChosen) {
   for (int i = 6; i <= 10; ++i) player(1, i).SpecialLineups[1] = static_cast<std::uint8_t>(i - 5);
   p.league.LeagueRules.DisqualificationLevel = 6;
-  setFouls(1, 6, 6);                             // fouled out
-  player(1, 7).Availability = 99;                // inactive by his record
+  setFouls(Side::Visitor, 6, 6);                             // fouled out
+  player(1, 7).Availability = 99;                            // inactive by his record
   p.session.possession.InjuredInGame[Side::Visitor][8] = 1;  // hurt in this game
-  p.teamSlots.PlayerInactive[1][9] = 1;          // inactive for the game
+  p.teamSlots.PlayerInactive[1][9] = 1;                      // inactive for the game
   player(1, 10).TeamNumber = static_cast<std::int16_t>(p.teamSlots.SlotTeam[1] + 1);  // another team
   player(1, 12).Availability = 99;                                                    // in no lineup
   ASSERT_TRUE(ZQGAMESCREEN::QuickLineup_Click(p, 1));

@@ -15,9 +15,9 @@ using bench_test::BenchGameTest;
 class StrategyOptionsTest : public BenchGameTest {
  protected:
   StrategyOptionsTest() {
-    for (int j = 1; j <= 5; ++j) court(1, j) = j;
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.DecidingSide = 1;
     g.Period = 1;
     g.GameClock = 5000;
@@ -84,7 +84,7 @@ TEST_F(StrategyOptionsTest, TheLatePaceEntriesStoreThePaceTheyName) {
 }
 
 TEST_F(StrategyOptionsTest, TheBenchListsStoreForTheDecidingSideAsThePanelOffersThem) {
-  deadBall(2);
+  deadBall(Side::Home);
   p.league.LeagueRules.ZoneLegal = 1;
   ASSERT_TRUE(ZqDeadBallBenchScreen::ShowBenchScreen(p, true));
   EXPECT_TRUE(ZQGAMESCREEN::TypeList_Click(p, 2));

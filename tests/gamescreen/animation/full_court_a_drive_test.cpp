@@ -112,9 +112,9 @@ TEST(FullCourtDrive, LayupRunsToTheRimWithTheBallAtTheFrontAndTheNearDefendersSa
 TEST(FullCourtDrive, CutOffDriveOfSideTwoStopsShortAndTheCutOffDefenderStepsIn) {
   Program p;
   StartDrive(p);
-  p.session.game.OffenseSide = 2;
-  p.session.game.DefenseSide = 1;
-  p.session.booking.PlayOffenseSide = 2;
+  p.session.game.OffenseSide = Side::Home;
+  p.session.game.DefenseSide = Side::Visitor;
+  p.session.booking.PlayOffenseSide = Side::Home;
   p.teamSlots.SlotTeam[2] = 5;
   p.league.Teams.at(5).TeamType.set("A");
   p.settings.QXsetup.ChalkboardSpeed = 20;

@@ -202,7 +202,7 @@ TEST(FullCourtBallFlight, ABlockedShotShowsTheBlockerOnTopABannerAndAFlashingBal
     p.session.possession.ShotBlocked = true;
     p.session.coach.ShotBlockerSlot = 2;
     p.session.game.ShotBlocker = 7;
-    p.session.booking.PlayDefenseSide = 0;
+    p.session.booking.PlayDefenseSide = static_cast<Side>(0);
     p.teamSlots.Player(2, 7).LastName.set("  smith");
     p.settings.QXsetup.SoundEffects = static_cast<std::uint8_t>(sound);
     p.settings.QXsetup.ChalkboardSpeed = 1;
@@ -215,7 +215,7 @@ TEST(FullCourtBallFlight, ABlockedShotShowsTheBlockerOnTopABannerAndAFlashingBal
     EXPECT_EQ(p.pbp.BannerCaption, " BLOCKED - SMITH ");
     EXPECT_EQ(p.pbp.BannerBackColor, 102);
     EXPECT_EQ(p.pbp.BannerForeColor, 202);
-    EXPECT_EQ(p.session.booking.PlayDefenseSide, 2);
+    EXPECT_EQ(p.session.booking.PlayDefenseSide, Side::Home);
     EXPECT_EQ(screen.Sounds(), sound == 1 ? std::vector<int>{31} : std::vector<int>{});
     EXPECT_EQ(p.session.narration.ShotSoundPlayed, sound);
     // Five steps of 4 ms, ten flashes of 60 ms, twenty holds of 10 ms.
@@ -277,7 +277,7 @@ TEST(FullCourtBankShot, OffTheBoardIntoTheRimWithTheSwishOrRimSound) {
   Program missed;
   full_court_a::SetUpCourt(missed);
   missed.pbp.PbpLineIndex = 4;
-  missed.session.booking.PlayOffenseSide = 2;
+  missed.session.booking.PlayOffenseSide = Side::Home;
   missed.session.game.PlayResult = PlayResult::Missed;
   missed.courtMarkers.ZqBall.Left = 9600;
   missed.courtMarkers.ZqBall.Top = 2440;

@@ -43,11 +43,11 @@ TEST(FullCourtReboundFlight, TheBallFliesToTheRebounderInPacedSteps) {
   Program p;
   SetUpMiss(p);
   p.settings.QXsetup.ChalkboardPauseAfterPlay = 2;
-  p.session.booking.PlayDefenseSide = 0;  // taken from DefenseSide
+  p.session.booking.PlayDefenseSide = static_cast<Side>(0);  // taken from DefenseSide
   RecordingScreen screen;
   ZqVideoFullCourt::AnimateRebound(p, screen);
   EXPECT_EQ(p.rng.draws(), 0u);
-  EXPECT_EQ(p.session.booking.PlayDefenseSide, 2);
+  EXPECT_EQ(p.session.booking.PlayDefenseSide, Side::Home);
   // Level with the marker's middle, at its edge facing the left basket; 2543 twips in 31 steps.
   EXPECT_EQ(BallPlace(p), std::pair(3450.0, 1950 + 150 - 120.0));
   EXPECT_EQ(p.fullCourtAnimation.MoveDistance, 2543);
@@ -90,7 +90,7 @@ TEST(FullCourtReboundFlight, NearAnEndLineTheBallComesToTheMarkersEdgeFacingTheM
 TEST(FullCourtReboundFlight, OutOfBoundsGoesOverTheEndLine) {
   Program p;
   SetUpMiss(p);
-  p.session.booking.PlayOffenseSide = 2;
+  p.session.booking.PlayOffenseSide = Side::Home;
   p.session.coach.RebounderSlot = 0;
   p.session.coach.TeamRebound = 1;
   p.session.coach.ReboundAnimationCode = 102;

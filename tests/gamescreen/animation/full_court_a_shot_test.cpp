@@ -13,7 +13,7 @@ using testing_draws::Roll;
 
 struct Shot {
   PlayResult result = PlayResult::Made;
-  int side = 1;
+  Side side = Side::Visitor;
   bool blocked = false, airBall = false, outOfBounds = false, offGlass = false;
   DrivePathKind path = DrivePathKind::Straight;
   double handlerLeft = 3400;  // the ball handler's label
@@ -23,7 +23,7 @@ std::pair<int, int> Target(Program& p, const Shot& s) {
   full_court_a::SetUpCourt(p);
   p.courtMarkers.Olab[1].Left = s.handlerLeft;
   p.session.game.PlayResult = s.result;
-  p.session.booking.PlayOffenseSide = static_cast<std::int16_t>(s.side);
+  p.session.booking.PlayOffenseSide = s.side;
   p.session.possession.ShotBlocked = s.blocked;
   p.session.narration.AirBall = s.airBall ? 1 : 0;
   p.session.coach.TeamRebound = s.outOfBounds ? 1 : 0;
@@ -38,9 +38,9 @@ std::pair<int, int> Target(Program& p, const Shot& s) {
 }
 
 TEST(FullCourtShotTarget, MadeShotsDropIntoTheCentreWithoutADraw) {
-  for (auto [result, side, x] : {std::tuple{PlayResult::Made, 1, 1005},
-                                 {PlayResult::FreeThrowMade, 2, 9480},
-                                 {PlayResult::Steal, 1, 1005}}) {
+  for (auto [result, side, x] : {std::tuple{PlayResult::Made, Side::Visitor, 1005},
+                                 {PlayResult::FreeThrowMade, Side::Home, 9480},
+                                 {PlayResult::Steal, Side::Visitor, 1005}}) {
     Program p;
     EXPECT_EQ(Target(p, {.result = result, .side = side}), std::pair(x, 2680));
     EXPECT_EQ(p.rng.draws(), 0u);
@@ -54,7 +54,7 @@ TEST(FullCourtShotTarget, MissesScatterAroundTheRim) {
   EXPECT_EQ(Target(p, {.result = PlayResult::FreeThrowMissed}), std::pair(1019, 2806));
   Program q;
   q.rng.script({Fraction(0.25f), Fraction(0.75f), Roll(10, 120), Roll(4, 120), Roll(2, 2)});
-  EXPECT_EQ(Target(q, {.result = PlayResult::Missed3, .side = 2}), std::pair(9480, 2806));
+  EXPECT_EQ(Target(q, {.result = PlayResult::Missed3, .side = Side::Home}), std::pair(9480, 2806));
 }
 
 TEST(FullCourtShotTarget, AirBallsGoWideAndOutOfBoundsLeaveThePicture) {
@@ -77,8 +77,9 @@ TEST(FullCourtShotTarget, AirBallsGoWideAndOutOfBoundsLeaveThePicture) {
   Program right;
   right.rng.script({Fraction(0.25f), Fraction(0.75f), Roll(10, 120), Roll(4, 120), Roll(2, 2), Roll(2, 3),
                     Fraction(0.5f), Fraction(0.25f), Roll(2, 2)});
-  EXPECT_EQ(Target(right, {.result = PlayResult::Missed, .side = 2, .airBall = true, .outOfBounds = true}),
-            std::pair(10600, 2806 - 360 + 240));
+  EXPECT_EQ(
+      Target(right, {.result = PlayResult::Missed, .side = Side::Home, .airBall = true, .outOfBounds = true}),
+      std::pair(10600, 2806 - 360 + 240));
   // Out of bounds without an air ball changes nothing here.
   Program plain;
   misses(plain);
@@ -87,13 +88,13 @@ TEST(FullCourtShotTarget, AirBallsGoWideAndOutOfBoundsLeaveThePicture) {
 
 TEST(FullCourtShotTarget, BlockedShotsStopShortOfTheBasketAndNeverReachTheGlass) {
   struct Case {
-    int side;
+    Side side;
     double labelLeft;
     std::pair<int, int> target;
   };
   // Height 0.7 x 1200 + 0.3 x (2800 + 120).
-  for (const Case& c : {Case{1, 3400, {2608, 1716}}, Case{1, 900, {1240, 1716}}, Case{2, 9700, {9360, 1716}},
-                        Case{2, 5000, {6660, 1716}}}) {
+  for (const Case& c : {Case{Side::Visitor, 3400, {2608, 1716}}, Case{Side::Visitor, 900, {1240, 1716}},
+                        Case{Side::Home, 9700, {9360, 1716}}, Case{Side::Home, 5000, {6660, 1716}}}) {
     Program p;
     p.rng.script({Fraction(0.1f), Fraction(0.9f)});
     EXPECT_EQ(Target(p, {.result = PlayResult::Missed,
@@ -110,7 +111,7 @@ TEST(FullCourtShotTarget, ShotsOffTheGlassHitTheBoardByTheDrivePath) {
   Program straight;
   EXPECT_EQ(Target(straight, {.offGlass = true}), std::pair(885, 2680));
   Program above;
-  EXPECT_EQ(Target(above, {.side = 2, .offGlass = true, .path = DrivePathKind::Above}),
+  EXPECT_EQ(Target(above, {.side = Side::Home, .offGlass = true, .path = DrivePathKind::Above}),
             std::pair(9600, 2440));
   // A miss off the glass loses its scatter.
   Program missed;

@@ -95,10 +95,10 @@ inline void SetUpCourt(Program& p) {
   c.ZqBall.Left = 3000;
   c.ZqBall.Top = 1300;
   p.fullCourtAnimation.BallWidth = 240;
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
-  p.session.booking.PlayOffenseSide = 1;
-  p.session.booking.PlayDefenseSide = 2;
+  p.session.game.OffenseSide = Side::Visitor;
+  p.session.game.DefenseSide = Side::Home;
+  p.session.booking.PlayOffenseSide = Side::Visitor;
+  p.session.booking.PlayDefenseSide = Side::Home;
   p.session.booking.PlayBallHandlerSlot = 1;
   p.settings.QXsetup.ChalkboardSpeed = 0;
   p.settings.QXsetup.ChalkboardPauseAfterPlay = 0;

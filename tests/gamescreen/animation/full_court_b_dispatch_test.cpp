@@ -33,13 +33,13 @@ class DispatchTest : public ::testing::Test {
 
 TEST_F(DispatchTest, WithTheChalkboardOffOnlyTheSidesAndTheNextHolderAreTaken) {
   p.settings.QXsetup.VideoChalkboard = 0;
-  g.OffenseSide = g.DefenseSide = 2;
-  b.PlayOffenseSide = b.PlayDefenseSide = 0;
+  g.OffenseSide = g.DefenseSide = Side::Home;
+  b.PlayOffenseSide = b.PlayDefenseSide = static_cast<Side>(0);
   const double x = c.ZqBall.Left;
   ShowLine(3);
-  EXPECT_EQ(g.DefenseSide, 1);
-  EXPECT_EQ(b.PlayOffenseSide, 2);
-  EXPECT_EQ(b.PlayDefenseSide, 1);
+  EXPECT_EQ(g.DefenseSide, Side::Visitor);
+  EXPECT_EQ(b.PlayOffenseSide, Side::Home);
+  EXPECT_EQ(b.PlayDefenseSide, Side::Visitor);
   EXPECT_EQ(a.NextBallSlot, 3);
   EXPECT_TRUE(screen.log.empty());
   EXPECT_EQ(c.ZqBall.Left, x);
@@ -52,19 +52,20 @@ TEST_F(DispatchTest, WithTheChalkboardOffOnlyTheSidesAndTheNextHolderAreTaken) {
 
 TEST_F(DispatchTest, TheBasketSpotIsJitteredByUpToHalfTheBallAndTheTargetGoesToTheReceiver) {
   struct Case {
-    int offense;
+    Side offense;
     Situation situation;
     int expectX;  // 0: the receiver's ball spot
   };
-  for (const Case& k : {Case{1, Situation::Offense, 0}, Case{2, Situation::FreeThrowShoot, 9480},
-                        Case{1, Situation::FreeThrowWait, 1005}}) {
-    b.PlayOffenseSide = static_cast<std::int16_t>(k.offense);
+  for (const Case& k :
+       {Case{Side::Visitor, Situation::Offense, 0}, Case{Side::Home, Situation::FreeThrowShoot, 9480},
+        Case{Side::Visitor, Situation::FreeThrowWait, 1005}}) {
+    b.PlayOffenseSide = k.offense;
     b.PlaySituation = k.situation;
     p.session.possession.ShotBlocked = true;
     a.BallWidth = 240;
     p.rng.script({Roll(7, 120), Roll(2, 120)});
     ShowLine(2, 91);  // a violation ends the step after the target is set
-    EXPECT_EQ(a.BasketX, k.offense == 1 ? 1005 : 9480);
+    EXPECT_EQ(a.BasketX, k.offense == Side::Visitor ? 1005 : 9480);
     EXPECT_EQ(a.BasketY, 2800 - 120 + 7 - 2);
     EXPECT_EQ(a.BallTargetX, k.expectX == 0 ? c.BallSpotX[2] : k.expectX);
     EXPECT_EQ(p.session.possession.ShotBlocked, !IsFreeThrow(k.situation));

@@ -25,7 +25,7 @@ class FastbreakTest : public ::testing::Test {
   }
   // The spot tables of the side that attacks, as the advance computes them.
   std::pair<double, double> Spot(int code) {
-    const int now = p.session.game.OffenseSide;
+    const Side now = p.session.game.OffenseSide;
     p.session.game.OffenseSide = p.session.booking.PlayOffenseSide;
     ZqGameDisplayFullCourt::ComputeCourtSpots(p);
     p.session.game.OffenseSide = now;
@@ -74,8 +74,8 @@ TEST_F(FastbreakTest, ARunnerWithoutAPlacedSpotHeadsForAnOutsideSpot) {
 }
 
 TEST_F(FastbreakTest, TwoDefendersBackWithSide2AttackingTakeTheFirstTwoPlaces) {
-  p.session.booking.PlayOffenseSide = 2;
-  p.session.booking.PlayDefenseSide = 1;
+  p.session.booking.PlayOffenseSide = Side::Home;
+  p.session.booking.PlayDefenseSide = Side::Visitor;
   Back(1);
   Back(2);
   p.session.possession.FastbreakDefenders = 2;

@@ -89,7 +89,7 @@ TEST(StealStepsTest, OnePointTwoStepsAHundredTwipsAndAtLeastTwo) {
 
 TEST_F(LossTest, AStealFliesTheBallBesideTheStealerAndNamesHimInHisSidesColours) {
   p.teamSlots.Player(2, 3).LastName.set("Smith");
-  p.session.booking.PlayDefenseSide = 0;
+  p.session.booking.PlayDefenseSide = static_cast<Side>(0);
   const std::int32_t colour = c.ZqBall.BackColor;
   Move(c.ZqBall, 2000, 1000);
   ShowLine(103);
@@ -100,7 +100,7 @@ TEST_F(LossTest, AStealFliesTheBallBesideTheStealerAndNamesHimInHisSidesColours)
   EXPECT_EQ(c.ZqBall.Left, tx);
   EXPECT_EQ(c.ZqBall.Top, ty);
   EXPECT_EQ(p.fullCourtAnimation.BallTargetX, tx);
-  EXPECT_EQ(p.session.booking.PlayDefenseSide, 2);
+  EXPECT_EQ(p.session.booking.PlayDefenseSide, Side::Home);
   const int n = ZqVideoFullCourt::StealSteps(std::hypot(tx - 2000, ty - 1000));
   int flightPauses = 0;
   for (const std::string& e : screen.log) {
@@ -119,9 +119,9 @@ TEST_F(LossTest, AStealFliesTheBallBesideTheStealerAndNamesHimInHisSidesColours)
 }
 
 TEST_F(LossTest, AStealBesideTheBallTakesTwoStepsAndPausesOnlyWhenTheBallMoved) {
-  p.session.booking.PlayOffenseSide = 2;
-  p.session.game.OffenseSide = 2;
-  p.session.game.DefenseSide = 1;
+  p.session.booking.PlayOffenseSide = Side::Home;
+  p.session.game.OffenseSide = Side::Home;
+  p.session.game.DefenseSide = Side::Visitor;
   const CourtControl& stealer = c.Dlab[1];
   const double tx = std::nearbyint(stealer.Left - 120),
                ty = std::nearbyint(stealer.Top + stealer.Height * 0.5 - 120);

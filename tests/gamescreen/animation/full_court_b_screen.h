@@ -80,17 +80,17 @@ inline void LayOutCourt(Program& p, Situation situation = Situation::Offense) {
   p.gameDisplay.GameFontSize = 10;
   GameState& g = p.session.game;
   g.Controllers[Side::Visitor] = Controller::Human;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int j = 1; j <= 5; ++j) {
       g.OnCourt[side][j] = j;
       p.session.coach.ActiveMatchups[side][j] = j;
     }
   }
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.Situation = situation;
-  p.session.booking.PlayOffenseSide = 1;
-  p.session.booking.PlayDefenseSide = 2;
+  p.session.booking.PlayOffenseSide = Side::Visitor;
+  p.session.booking.PlayDefenseSide = Side::Home;
   p.session.booking.PlaySituation = situation;
   CourtMarkersState& c = p.courtMarkers;
   c.CourtPicture.Width = c.CourtImage.Width = 10600;

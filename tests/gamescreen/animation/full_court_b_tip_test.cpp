@@ -109,7 +109,7 @@ TEST_F(TipTest, ATouchedTipGoesToTheToucherFirstAndTheGameKeepsItsOwnJumpBallRec
   Move(c.DlabShape[2], 7000, 1500);  // right of the half-court line: the ball at its left edge
   p.session.flow.TipWinnerSide = 0;  // the side on offense takes it
   p.session.flow.JumpBallPlayer = {};
-  p.session.game.OffenseSide = 1;
+  p.session.game.OffenseSide = Side::Visitor;
   Move(c.DlabShape[3], 4000, 2270);  // left of the line: the ball at its right edge
   ZqVideoFullCourt::AnimateTipOff(p, screen);
   bool touched = false;

@@ -115,7 +115,7 @@ void SetUpCourt(Program& p) {
   s.CourtSize = 0;
   p.session.booking.PlaySituation = Situation::Offense;
   p.session.booking.PlayBallHandlerSlot = kHandler;
-  p.session.game.OffenseSide = 1;
+  p.session.game.OffenseSide = Side::Visitor;
   p.session.game.BallHandler = 3;
   p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.PlayResult = PlayResult::Made;

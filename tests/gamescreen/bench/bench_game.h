@@ -29,18 +29,18 @@ class BenchGameTest : public fixture_league::FixtureLeagueTest {
     ZQGAMETOOLS::StartGame(p);
     presentation->calls.clear();
   }
-  int& court(int side, int slot) { return g.OnCourt[Ix(side)][Ix(slot)]; }
-  double& energy(int side, int place) { return g.Energy[Ix(side)][Ix(place)]; }
-  void setFouls(int side, int place, int fouls) {
-    StatLine line = player(side, place).Stats[kGameSet];
+  int& court(Side side, int slot) { return g.OnCourt[side][Ix(slot)]; }
+  double& energy(Side side, int place) { return g.Energy[side][Ix(place)]; }
+  void setFouls(Side side, int place, int fouls) {
+    StatLine line = player(SideNumber(side), place).Stats[kGameSet];
     line.PersonalFouls = static_cast<std::int16_t>(fouls);
-    player(side, place).Stats[kGameSet] = line;
+    player(SideNumber(side), place).Stats[kGameSet] = line;
   }
   // A dead ball in the first period with the side's call pending.
-  void deadBall(int side, int clock = 5000) {
+  void deadBall(Side side, int clock = 5000) {
     g.Situation = side == g.OffenseSide ? Situation::DeadBallOffense : Situation::DeadBallDefense;
     g.OffenseCall = OffenseCall::None;
-    g.DecidingSide = side;
+    g.DecidingSide = SideNumber(side);
     g.Period = 1;
     g.GameClock = clock;
     g.TimeoutCalled = 0;

@@ -20,8 +20,8 @@ class BenchScreenTest : public BenchGameTest {
     for (int i = 1; i <= 30; ++i) {
       for (int pos = 1; pos <= 5; ++pos) player(1, i).DepthRank[pos] = 0;
     }
-    for (int j = 1; j <= 5; ++j) court(1, j) = j;
-    deadBall(1);
+    for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j;
+    deadBall(Side::Visitor);
   }
   const DeadBallBenchView& view() const { return p.session.bench.BenchView; }
   std::string cell(int row, int col) const { return view().GridText[Ix(row)][Ix(col)]; }
@@ -74,10 +74,10 @@ TEST_F(BenchScreenTest, NothingOpensWhileTheBallIsLiveOrBeforeAnEarlierFreeThrow
 }
 
 TEST_F(BenchScreenTest, TheLineupRowsMarkTiredPlayersAndFouls) {
-  energy(1, 1) = 79;
-  energy(1, 2) = 80;
-  setFouls(1, 2, 3);
-  court(1, 5) = 0;
+  energy(Side::Visitor, 1) = 79;
+  energy(Side::Visitor, 2) = 80;
+  setFouls(Side::Visitor, 2, 3);
+  court(Side::Visitor, 5) = 0;
   ASSERT_TRUE(show());
   EXPECT_EQ(cell(0, 2), "Lineup");
   EXPECT_EQ(cell(0, 4), "Sub-1");
@@ -106,8 +106,8 @@ TEST_F(BenchScreenTest, SubstitutesFollowTheDepthChartAndLeaveOutWhoMayNotComeIn
   player(1, 6).DepthRank[3] = 2;
   player(1, 6).DepthRank[5] = 6;
   player(1, 3).DepthRank[1] = 6;  // on court: never a substitute
-  energy(1, 7) = 70;
-  setFouls(1, 7, 2);
+  energy(Side::Visitor, 7) = 70;
+  setFouls(Side::Visitor, 7, 2);
   ASSERT_TRUE(show());
   const auto& cells = p.session.bench.BenchCells;
   EXPECT_EQ(std::vector<int>(cells[1].begin(), cells[1].begin() + 7),
@@ -123,7 +123,7 @@ TEST_F(BenchScreenTest, SubstitutesFollowTheDepthChartAndLeaveOutWhoMayNotComeIn
 
   // Fouled out at a DQ level of 6, inactive by his record, hurt in this game: gone from every row.
   p.league.LeagueRules.DisqualificationLevel = 6;
-  setFouls(1, 6, 6);
+  setFouls(Side::Visitor, 6, 6);
   player(1, 8).Availability = 99;
   p.session.possession.InjuredInGame[Side::Visitor][9] = 1;
   ASSERT_TRUE(show());
@@ -137,8 +137,8 @@ TEST_F(BenchScreenTest, SubstitutesFollowTheDepthChartAndLeaveOutWhoMayNotComeIn
 }
 
 TEST_F(BenchScreenTest, TheFreeThrowSubstituteIsOfferedToTheShooterBeforeHisLastFreeThrow) {
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.Situation = Situation::FreeThrowShoot;
   g.OffenseCall = OffenseCall::Shoot1;
   g.DecidingSide = 1;

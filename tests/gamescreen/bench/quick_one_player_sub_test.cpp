@@ -21,8 +21,8 @@ class OnePlayerSubTest : public BenchGameTest {
     auto owned = std::make_unique<base::ScriptedPrompts>();
     prompts = owned.get();
     p.prompts = std::move(owned);
-    for (int j = 1; j <= 5; ++j) court(1, j) = j;
-    deadBall(1);
+    for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j;
+    deadBall(Side::Visitor);
   }
   std::vector<std::string> names(const ZQquickOnePlayerSub::View& v) {
     std::vector<std::string> out;
@@ -36,12 +36,13 @@ class OnePlayerSubTest : public BenchGameTest {
   }
   // Double-clicks the line of player `place` in the window opened for court slot `slot`.
   bool subIn(int slot, int place) {
-    const ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, 1, slot, court(1, slot));
+    const ZQquickOnePlayerSub::View v =
+        ZQquickOnePlayerSub::Activate(p, Side::Visitor, slot, court(Side::Visitor, slot));
     int line = -1;
     for (std::size_t k = 0; k < v.RosterOrder.size(); ++k) {
       if (v.RosterOrder[k] == place) line = static_cast<int>(k);
     }
-    return ZQquickOnePlayerSub::PlayerListDblClick(p, 1, slot, v, line, true, true);
+    return ZQquickOnePlayerSub::PlayerListDblClick(p, Side::Visitor, slot, v, line, true, true);
   }
   base::ScriptedPrompts* prompts = nullptr;
 };
@@ -49,11 +50,11 @@ class OnePlayerSubTest : public BenchGameTest {
 TEST_F(OnePlayerSubTest, TheWindowNamesTheSlotAndListsWhoMayComeInByName) {
   ASSERT_TRUE(ZqDeadBallBenchScreen::ShowBenchScreen(p, true));
   p.league.LeagueRules.DisqualificationLevel = 6;
-  setFouls(1, 6, 6);
+  setFouls(Side::Visitor, 6, 6);
   p.teamSlots.PlayerInactive[1][7] = 1;
   p.session.possession.InjuredInGame[Side::Visitor][8] = 1;
   player(1, 13).LastName = "Aaronson";
-  ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, 1, 1, 1);
+  ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, Side::Visitor, 1, 1);
   EXPECT_EQ(v.Caption, "Sub for Aaron Abbott at PG");
   EXPECT_EQ(v.Label1, " Double click to sub for Abbott at PG ");
   const std::int32_t roadBack = teamOf(1).RoadBackColor;
@@ -62,8 +63,8 @@ TEST_F(OnePlayerSubTest, TheWindowNamesTheSlotAndListsWhoMayComeInByName) {
   EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[1]);
   // Without a DQ level fouls keep nobody out; an empty slot is named by its position alone.
   p.league.LeagueRules.DisqualificationLevel = 0;
-  court(1, 3) = 0;
-  v = ZQquickOnePlayerSub::Activate(p, 1, 3, 0);
+  court(Side::Visitor, 3) = 0;
+  v = ZQquickOnePlayerSub::Activate(p, Side::Visitor, 3, 0);
   EXPECT_EQ(v.Label1, " Double click to sub at SF");
   EXPECT_EQ(names(v), (std::vector<std::string>{"Aaronson", "Carver", "Fenwick", "Ingram", "Jessup", "Kellan",
                                                 "Lowry"}));
@@ -84,9 +85,10 @@ TEST_F(OnePlayerSubTest, ALineShowsEnergyPositionsNameMinutesAverageAndFouls) {
     real.Minutes = static_cast<std::int16_t>(c.minutes);
     player(1, 6).Stats[kRealSet] = real;
     g.PlayingTime[Side::Visitor][6] = c.playingTime;
-    setFouls(1, 6, c.fouls);
-    energy(1, 6) = 87;
-    EXPECT_EQ(ZQquickOnePlayerSub::PlayerLine(p, 1, 6), " 87 SG SF PFenwick,Frank       " + c.tail);
+    setFouls(Side::Visitor, 6, c.fouls);
+    energy(Side::Visitor, 6) = 87;
+    EXPECT_EQ(ZQquickOnePlayerSub::PlayerLine(p, Side::Visitor, 6),
+              " 87 SG SF PFenwick,Frank       " + c.tail);
   }
 }
 
@@ -97,19 +99,19 @@ TEST_F(OnePlayerSubTest, APlayerOutOfPositionComesInOnlyAfterYes) {
   ASSERT_EQ(prompts->shown.size(), 1u);
   EXPECT_EQ(prompts->shown[0].text, "Use Ingram out of position?");
   EXPECT_EQ(prompts->shown[0].title, "Use Ingram out of position?");
-  EXPECT_EQ(court(1, 1), 1);
+  EXPECT_EQ(court(Side::Visitor, 1), 1);
   prompts->yesNo = {true};
   EXPECT_TRUE(subIn(1, 9));
-  EXPECT_EQ(court(1, 1), 9);
+  EXPECT_EQ(court(Side::Visitor, 1), 9);
   EXPECT_EQ(p.roster.SelectedPlayer, 9);
   // His own position needs no question; nor does a click on no line change anything.
   prompts->shown.clear();
   EXPECT_TRUE(subIn(5, 13));
-  EXPECT_EQ(court(1, 5), 13);
+  EXPECT_EQ(court(Side::Visitor, 5), 13);
   EXPECT_TRUE(prompts->shown.empty());
-  const ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, 1, 2, 2);
-  EXPECT_FALSE(ZQquickOnePlayerSub::PlayerListDblClick(p, 1, 2, v, -1, true, true));
-  EXPECT_EQ(court(1, 2), 2);
+  const ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, Side::Visitor, 2, 2);
+  EXPECT_FALSE(ZQquickOnePlayerSub::PlayerListDblClick(p, Side::Visitor, 2, v, -1, true, true));
+  EXPECT_EQ(court(Side::Visitor, 2), 2);
 }
 
 TEST_F(OnePlayerSubTest, TraditionalLabelsLetGuardsAndForwardsStandInForEachOther) {
@@ -122,23 +124,23 @@ TEST_F(OnePlayerSubTest, TraditionalLabelsLetGuardsAndForwardsStandInForEachOthe
   EXPECT_TRUE(subIn(3, 11));
   EXPECT_FALSE(subIn(5, 12));
   EXPECT_EQ(prompts->shown.size(), 1u);
-  EXPECT_EQ(court(1, 1), 6);
-  EXPECT_EQ(court(1, 3), 11);
-  EXPECT_EQ(court(1, 5), 5);
+  EXPECT_EQ(court(Side::Visitor, 1), 6);
+  EXPECT_EQ(court(Side::Visitor, 3), 11);
+  EXPECT_EQ(court(Side::Visitor, 5), 5);
 }
 
 TEST_F(OnePlayerSubTest, OptionsAreStoredBySubstitutionAndByOk) {
   LineupState& l = p.session.lineups;
   l.AutoSubTired[Side::Visitor] = 1;
   l.AutoSubFoulTrouble[Side::Visitor] = 0;
-  ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, 1, 2, 2);
+  ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, Side::Visitor, 2, 2);
   EXPECT_EQ(v.AutoSubWhenTiredCheck, 1);
   EXPECT_EQ(v.AutoSubWhenFoulTroubleCheck, 0);
-  ZQquickOnePlayerSub::Ok(p, 1, false, true);
+  ZQquickOnePlayerSub::Ok(p, Side::Visitor, false, true);
   EXPECT_EQ(l.AutoSubTired[Side::Visitor], 0);
   EXPECT_EQ(l.AutoSubFoulTrouble[Side::Visitor], 1);
-  EXPECT_EQ(court(1, 2), 2);
-  EXPECT_TRUE(ZQquickOnePlayerSub::PlayerListDblClick(p, 1, 2, v, 0, true, false));
+  EXPECT_EQ(court(Side::Visitor, 2), 2);
+  EXPECT_TRUE(ZQquickOnePlayerSub::PlayerListDblClick(p, Side::Visitor, 2, v, 0, true, false));
   EXPECT_EQ(l.AutoSubTired[Side::Visitor], 1);
   EXPECT_EQ(l.AutoSubFoulTrouble[Side::Visitor], 0);
 }

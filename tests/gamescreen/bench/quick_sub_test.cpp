@@ -21,8 +21,8 @@ class QuickSubTest : public BenchGameTest {
     auto owned = std::make_unique<base::ScriptedPrompts>();
     prompts = owned.get();
     p.prompts = std::move(owned);
-    for (int j = 1; j <= 5; ++j) court(1, j) = j;
-    deadBall(1);
+    for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j;
+    deadBall(Side::Visitor);
     p.league.LeagueRules.MinutesPerPeriod = 12;
     p.league.LeagueRules.OvertimeMinutes = 5;
     p.league.LeagueRules.PeriodsPerGame = 4;
@@ -92,14 +92,14 @@ TEST_F(QuickSubTest, PlacingNeedsAPickedPlayerAndASlot) {
 }
 
 TEST_F(QuickSubTest, TiredPlayersAreRefusedOnlyWhileAutoSubWhenTiredIsTicked) {
-  energy(1, 6) = 99;
+  energy(Side::Visitor, 6) = 99;
   EXPECT_EQ(place(6, 2, 0, true), Placing::Refused);
   ASSERT_EQ(prompts->shown.size(), 1u);
   EXPECT_EQ(prompts->shown[0].text,
             "Uncheck 'Auto Sub When Tired' to allow for tired players to be entered.");
   EXPECT_EQ(prompts->shown[0].title, "Fenwick is tired!. ");
   EXPECT_EQ(place(6, 2, 0, false), Placing::Placed);
-  energy(1, 7) = 100;
+  energy(Side::Visitor, 7) = 100;
   EXPECT_EQ(place(7, 3, 0, true), Placing::Placed);
 }
 
@@ -121,7 +121,7 @@ TEST_F(QuickSubTest, TheFoulTroubleLimitFollowsPeriodAndClock) {
   p.league.LeagueRules.MinutesPerPeriod = 20;
   g.Period = 2;
   g.GameClock = 3601;
-  setFouls(1, 8, 4);
+  setFouls(Side::Visitor, 8, 4);
   EXPECT_EQ(place(8, 5, 0, false, true), Placing::Refused);
   EXPECT_EQ(prompts->shown.back().title, "Hollis is in foul trouble!. ");
   g.GameClock = 3600;
@@ -153,21 +153,21 @@ TEST_F(QuickSubTest, ASubstitutionWritesTheRotationFromTheCurrentMinute) {
 
 TEST_F(QuickSubTest, TheCourtChangesAtOnceOnlyWhereLineupChangesTakeEffectAtOnce) {
   EXPECT_EQ(place(6, 2), Placing::Placed);
-  EXPECT_EQ(court(1, 2), 2);
+  EXPECT_EQ(court(Side::Visitor, 2), 2);
   EXPECT_EQ(view.LineupGrid[2][1], "Fenwick");
 
   p.session.bench.LineupChangeNow = 1;
   EXPECT_EQ(place(3, 1), Placing::Placed);  // moved from slot 3, which he leaves empty
-  EXPECT_EQ(court(1, 1), 3);
-  EXPECT_EQ(court(1, 3), 0);
+  EXPECT_EQ(court(Side::Visitor, 1), 3);
+  EXPECT_EQ(court(Side::Visitor, 3), 0);
   EXPECT_EQ(view.LineupGrid[1][1], "Carver");
   EXPECT_FALSE(ZQQUICKSUB::Ok(p, false, false));
   EXPECT_EQ(prompts->shown.back().text, "You must fill all 5 lineup spots!");
 }
 
 TEST_F(QuickSubTest, OkKeepsTheFreeThrowShooterOnCourtAndHandsTheSideToTheLineupPass) {
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.Situation = Situation::FreeThrowWait;
   g.BallHandler = 7;
   EXPECT_FALSE(ZQQUICKSUB::Ok(p, true, true));
@@ -188,14 +188,14 @@ TEST_F(QuickSubTest, TheLineupPassPutsTheSubstituteOnCourt) {
     g.Period = static_cast<std::int16_t>(period);
     g.GameClock = period == 5 ? 2400 : 3900;
     for (int i = 1; i <= 30; ++i) player(1, i).Rotation = {};
-    for (int j = 1; j <= 5; ++j) court(1, j) = j;
+    for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j;
     p.session.lineups.UseRotationGrid[Side::Visitor] = 1;
     ASSERT_EQ(place(7, 3, 5), Placing::Placed);
     ASSERT_TRUE(ZQQUICKSUB::Ok(p, false, false));
-    EXPECT_EQ(court(1, 3), 3);
+    EXPECT_EQ(court(Side::Visitor, 3), 3);
     p.session.flow.LastLineupClock = 0;
     ZQLOADLINEUPS::SetCourtLineups(p);
-    EXPECT_EQ(court(1, 3), 7) << "period " << period;
+    EXPECT_EQ(court(Side::Visitor, 3), 7) << "period " << period;
   }
 }
 

@@ -22,8 +22,8 @@ class PicturesTest : public fixture_league::FixtureLeagueTest {
     m.OffenseFrameLeft = 60;
     m.BoxCommandTop = 2746;
     m.Logo = {"", "/logo1.gif", "/logo2.gif"};
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     p.league.LeagueRules.ShotClockSeconds = 24;
   }
   void file(const std::string& name, int bytes) {
@@ -137,12 +137,12 @@ TEST_F(PicturesTest, AJumpBallShowsBothJumpersAndLeavesTheOtherPicturesAlone) {
   file("center1.jpg", 5);
   EXPECT_FALSE(ShowKeyPlayerImage(p, m).Changed);
   EXPECT_FALSE(LoadPanelPlayerPicture(p, m).Changed);
-  const KeyPicture visitor = ShowJumpBallPicture(p, 1, m);
+  const KeyPicture visitor = ShowJumpBallPicture(p, Side::Visitor, m);
   EXPECT_TRUE(visitor.Visible);
   EXPECT_EQ(visitor.ToolTip, "Al Big");
   EXPECT_EQ(visitor.Generic, 5);
   EXPECT_NE(visitor.File, "");
-  EXPECT_FALSE(ShowJumpBallPicture(p, 2, m).Changed);
+  EXPECT_FALSE(ShowJumpBallPicture(p, Side::Home, m).Changed);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ using namespace ZQGAMESCREEN;
 class PlayerCardTest : public fixture_league::FixtureLeagueTest {
  protected:
   PlayerCardTest() {
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.OnCourt[Side::Visitor][2] = 3;
     g.OnCourt[Side::Home][4] = 7;
     PlayerRecord& a = player(1, 3);
@@ -40,7 +40,7 @@ class PlayerCardTest : public fixture_league::FixtureLeagueTest {
     d.ManDefense = 12;
     d.InsideDefense = 4;
     d.ForceTurnoverRating = 10;
-    in.Side = 1;
+    in.Side = Side::Visitor;
     in.Slot = 2;
     in.Marker = {1000, 2000, 600, 250};
     in.OffenseForeColor = 1;
@@ -74,7 +74,7 @@ TEST_F(PlayerCardTest, ShowsTheOffensivePlayersRatingsAndHisThreeStatisticLines)
 }
 
 TEST_F(PlayerCardTest, ADefenderShowsTenPlusForRatingsAboveTenAndHiddenStatsBlankTheLine) {
-  in.Side = 2;
+  in.Side = Side::Home;
   in.Slot = 4;
   MouseOverCard c = DisplayMouseOverPicture(p, in);
   EXPECT_EQ(c.Rating, "Defense:   Outside 10+  Inside 4  Turnovers 10");

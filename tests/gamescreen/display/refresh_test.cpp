@@ -11,8 +11,8 @@ using ZqGameDisplay::RefreshGameScreen;
 class RefreshTest : public fixture_league::FixtureLeagueTest {
  protected:
   RefreshTest() {
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.Period = 1;
     g.GameClock = 5000;
     g.ShotClock = 200;
@@ -33,10 +33,10 @@ class RefreshTest : public fixture_league::FixtureLeagueTest {
 };
 
 TEST_F(RefreshTest, ChangesNothingBeforeTheSidesAreSetOrWhileTheComputerPlaysAhead) {
-  g.OffenseSide = 0;
+  g.OffenseSide = static_cast<Side>(0);  // no side
   EXPECT_FALSE(refresh().Drawn);
   EXPECT_EQ(p.gameDisplay.GameFontSize, 0);
-  g.OffenseSide = 1;
+  g.OffenseSide = Side::Visitor;
   g.ComputerPlaysUntil = StopPoint::EndPeriod2;
   EXPECT_FALSE(refresh().Drawn);
   g.ComputerPlaysUntil = StopPoint::None;
@@ -45,12 +45,12 @@ TEST_F(RefreshTest, ChangesNothingBeforeTheSidesAreSetOrWhileTheComputerPlaysAhe
 }
 
 TEST_F(RefreshTest, RepairsADefendingSideEqualToTheOffense) {
-  g.OffenseSide = g.DefenseSide = 2;
+  g.OffenseSide = g.DefenseSide = Side::Home;
   refresh();
-  EXPECT_EQ(g.DefenseSide, 1);
-  g.OffenseSide = g.DefenseSide = 1;
+  EXPECT_EQ(g.DefenseSide, Side::Visitor);
+  g.OffenseSide = g.DefenseSide = Side::Visitor;
   refresh();
-  EXPECT_EQ(g.DefenseSide, 2);
+  EXPECT_EQ(g.DefenseSide, Side::Home);
 }
 
 TEST_F(RefreshTest, TwoPeriodLeaguesLoseTheLaterPeriodsZoomItems) {

@@ -49,8 +49,8 @@ TEST(BonusTextTest, StepsFromTheFirstLimitAndOneFoulPastTheOthers) {
 class ScoreboardTest : public fixture_league::FixtureLeagueTest {
  protected:
   ScoreboardTest() {
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.GameClock = 599;
     g.ShotClock = 100;
     g.Period = 2;
@@ -98,7 +98,7 @@ TEST_F(ScoreboardTest, ShowsTheClocksScoresAndTheBonusThatTheOtherSidesFoulsGive
   EXPECT_EQ(ZqGameDisplay::UpdateScoreboard(p, m).Clock, "5:01");
   g.GameClock = 600;
   EXPECT_EQ(ZqGameDisplay::UpdateScoreboard(p, m).ClockColor, 16777215);
-  g.OffenseSide = 0;
+  g.OffenseSide = static_cast<Side>(0);  // no side
   EXPECT_FALSE(ZqGameDisplay::UpdateScoreboard(p, m).BallVisible);
 }
 

@@ -160,7 +160,7 @@ class CrowdTest : public SoundEffectsTest {
 
 TEST_F(CrowdTest, AHomeThreeWithAFoulLateInACloseGame) {
   GameState& g = p.session.game;
-  g.OffenseSide = 2;
+  g.OffenseSide = Side::Home;
   g.PlayResult = PlayResult::Made3Fouled;
   Line(4);
   p.rng.script(Fraction(0.0f));
@@ -173,19 +173,19 @@ TEST_F(CrowdTest, AHomeThreeWithAFoulLateInACloseGame) {
 
 TEST_F(CrowdTest, TheShotResultsOfBothSides) {
   struct Case {
-    int side;
+    Side side;
     PlayResult result;
     bool blocked;
     int code;
     double intensity;  // with the fraction 0.5 and nothing damped
   } cases[] = {
-      {1, PlayResult::Missed, false, 60, 0.03},
-      {1, PlayResult::Missed3, true, 60, 0.03 + 0.15 + 0.15},
-      {1, PlayResult::Made, false, 70, 0.045},
-      {1, PlayResult::MissedFouled, false, 70, 0.045 + 0.1},
-      {2, PlayResult::FreeThrowMissed, false, 70, 0.045 * 0.3},
-      {2, PlayResult::Made3, false, 60, 0.275 + 0.1 + 0.15},
-      {2, PlayResult::FreeThrowMade, false, 60, 0.275 * 0.3},
+      {Side::Visitor, PlayResult::Missed, false, 60, 0.03},
+      {Side::Visitor, PlayResult::Missed3, true, 60, 0.03 + 0.15 + 0.15},
+      {Side::Visitor, PlayResult::Made, false, 70, 0.045},
+      {Side::Visitor, PlayResult::MissedFouled, false, 70, 0.045 + 0.1},
+      {Side::Home, PlayResult::FreeThrowMissed, false, 70, 0.045 * 0.3},
+      {Side::Home, PlayResult::Made3, false, 60, 0.275 + 0.1 + 0.15},
+      {Side::Home, PlayResult::FreeThrowMade, false, 60, 0.275 * 0.3},
   };
   for (const Case& c : cases) {
     p.session.game.OffenseSide = c.side;
@@ -236,22 +236,25 @@ TEST_F(CrowdTest, TurnoversFoulsAndRebounds) {
   struct Case {
     const char* what;
     void (*setter)(Program&);
-    int offense, fouler, rebound;
+    Side offense;
+    int fouler, rebound;
     PlayResult result;
     int codeBefore, code;
     double intensity;
   } cases[] = {
-      {"visitors lose the ball", ZqSoundEffects::SetCrowdForTurnover, 1, 0, 0, PlayResult::Turnover, 0, 60,
-       0.2},
-      {"home team loses it", ZqSoundEffects::SetCrowdForTurnover, 2, 0, 0, PlayResult::Steal, 0, 70, 0.075},
-      {"home foul", ZqSoundEffects::SetCrowdForFoul, 1, 2, 0, PlayResult::Foul2, 0, 70, 0.075},
-      {"visiting offensive rebound", ZqSoundEffects::SetCrowdForRebound, 1, 0, 1,
+      {"visitors lose the ball", ZqSoundEffects::SetCrowdForTurnover, Side::Visitor, 0, 0,
+       PlayResult::Turnover, 0, 60, 0.2},
+      {"home team loses it", ZqSoundEffects::SetCrowdForTurnover, Side::Home, 0, 0, PlayResult::Steal, 0, 70,
+       0.075},
+      {"home foul", ZqSoundEffects::SetCrowdForFoul, Side::Visitor, 2, 0, PlayResult::Foul2, 0, 70, 0.075},
+      {"visiting offensive rebound", ZqSoundEffects::SetCrowdForRebound, Side::Visitor, 0, 1,
        PlayResult::OffensiveRebound, 0, 70, 0.045},
-      {"home offensive rebound", ZqSoundEffects::SetCrowdForRebound, 2, 0, 2, PlayResult::OffensiveRebound, 0,
-       60, 0.125},
-      {"defensive rebound", ZqSoundEffects::SetCrowdForRebound, 1, 0, 2, PlayResult::DefensiveRebound, 40, 40,
-       1},
-      {"loose ball", ZqSoundEffects::SetCrowdForRebound, 2, 0, 2, PlayResult::LooseDefense, 40, 0, 0},
+      {"home offensive rebound", ZqSoundEffects::SetCrowdForRebound, Side::Home, 0, 2,
+       PlayResult::OffensiveRebound, 0, 60, 0.125},
+      {"defensive rebound", ZqSoundEffects::SetCrowdForRebound, Side::Visitor, 0, 2,
+       PlayResult::DefensiveRebound, 40, 40, 1},
+      {"loose ball", ZqSoundEffects::SetCrowdForRebound, Side::Home, 0, 2, PlayResult::LooseDefense, 40, 0,
+       0},
   };
   for (const Case& c : cases) {
     g.OffenseSide = c.offense;

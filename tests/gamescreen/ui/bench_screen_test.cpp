@@ -26,7 +26,7 @@ TEST_F(BenchWindowsTest, ThePanelShowsTheBenchAndPutsAClickedSubstituteOnCourt) 
   }
   player(1, 6).DepthRank[2] = 6;
   player(1, 7).DepthRank[2] = 4;
-  energy(1, 1) = 75;
+  energy(Side::Visitor, 1) = 75;
   ASSERT_TRUE(panel.ShowBenchScreen());
   EXPECT_TRUE(panel.isVisible());
   EXPECT_EQ(panel.DeadBallTeamLabel->text(), " Hawks Bench");
@@ -46,19 +46,19 @@ TEST_F(BenchWindowsTest, ThePanelShowsTheBenchAndPutsAClickedSubstituteOnCourt) 
 
   // A click on the second substitute of the shooting guard row brings him in and redraws.
   emit panel.DeadBallBenchGrid->CellPressed(2, 6);
-  EXPECT_EQ(court(1, 2), 7);
+  EXPECT_EQ(court(Side::Visitor, 2), 7);
   EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 2), "Garrow");
   EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 4), "Fenwick");
   EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 6), "");  // on court now
 
   // A click on an empty candidate's name changes no slot but still redraws from the game state.
-  energy(1, 1) = 90;
+  energy(Side::Visitor, 1) = 90;
   emit panel.DeadBallBenchGrid->CellPressed(1, 12);
-  EXPECT_EQ(court(1, 1), 1);
+  EXPECT_EQ(court(Side::Visitor, 1), 1);
   EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(1, 1), "90");
   EXPECT_FALSE(panel.FatigueWarningLabel->isVisibleTo(&panel));
   // An energy column does nothing.
-  energy(1, 1) = 70;
+  energy(Side::Visitor, 1) = 70;
   emit panel.DeadBallBenchGrid->CellPressed(1, 5);
   EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(1, 1), "90");
 }
@@ -89,8 +89,8 @@ TEST_F(BenchWindowsTest, QuickLineupsRedrawAndTheCloseHidesThePanelOnlyOnAValidL
   };
 
   panel.QuickLineup[0]->click();  // "Enter Starters": player 6 is best at both guard spots
-  EXPECT_EQ(court(1, 1), 6);
-  EXPECT_EQ(court(1, 2), 6);
+  EXPECT_EQ(court(Side::Visitor, 1), 6);
+  EXPECT_EQ(court(Side::Visitor, 2), 6);
   EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 2), panel.DeadBallBenchGrid->TextMatrix(1, 2));
   clickX();
   EXPECT_EQ(prompts->Messages().back(), "Invalid Lineup!");
@@ -98,7 +98,7 @@ TEST_F(BenchWindowsTest, QuickLineupsRedrawAndTheCloseHidesThePanelOnlyOnAValidL
   EXPECT_TRUE(closed.empty());
 
   emit panel.DeadBallBenchGrid->CellPressed(2, 4);  // the shooting guard's first candidate
-  EXPECT_EQ(court(1, 2), 2);
+  EXPECT_EQ(court(Side::Visitor, 2), 2);
   clickX();
   EXPECT_FALSE(panel.isVisible());
   EXPECT_FALSE(p.session.screen.DeadBallBenchPictureVisible);
@@ -132,8 +132,8 @@ TEST_F(BenchWindowsTest, PanelListsAndChecksStoreForTheDecidingSide) {
   EXPECT_EQ(p.session.possession.TimeoutFocus[Side::Visitor], TimeoutFocusKind::Rebound);
   g.TimeoutCalled = 0;
   // At the last free throw the shooter's substitute is chosen from the list.
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.Situation = Situation::FreeThrowShoot;
   g.OffenseCall = OffenseCall::Shoot1;
   ASSERT_TRUE(panel.ShowBenchScreen());

@@ -53,8 +53,8 @@ class BenchWindowsTest : public BenchGameTest {
     auto owned = std::make_unique<base::ScriptedPrompts>();
     prompts = owned.get();
     p.prompts = std::move(owned);
-    for (int j = 1; j <= 5; ++j) court(1, j) = j;
-    deadBall(1);
+    for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j;
+    deadBall(Side::Visitor);
   }
   base::ScriptedPrompts* prompts = nullptr;
 };

@@ -151,7 +151,7 @@ TEST_F(GameScreenWindowTest, GlidesStepThroughTheEventLoopWhileAWatchedFullCourt
 }
 
 TEST_F(GameScreenWindowTest, PlayInputAndMenusAreRefusedWhileAPauseRunsOrThePresentationHoldsTheScreen) {
-  deadBall(1);
+  deadBall(Side::Visitor);
   ui::ZQGAMESCREEN w(p);
   w.show();
   w.RefreshGameScreen();
@@ -194,7 +194,7 @@ TEST_F(GameScreenWindowTest, PlayInputAndMenusAreRefusedWhileAPauseRunsOrThePres
 }
 
 TEST_F(GameScreenWindowTest, TheArrowsAndTheTickerScrollBarAreShownAsThePanelsSay) {
-  deadBall(1);
+  deadBall(Side::Visitor);
   p.session.flags.GameType = GameType::League;
   p.league.LeagueRules.ScoreTicker = 1;
   p.settings.QXsetup.GameScreenTab = 4;
@@ -231,7 +231,7 @@ TEST_F(GameScreenWindowTest, TheArrowsAndTheTickerScrollBarAreShownAsThePanelsSa
 }
 
 TEST_F(GameScreenWindowTest, ClicksOnStatisticsLabelsAndLineupRowsOpenWhatTheLogicAsks) {
-  deadBall(1);
+  deadBall(Side::Visitor);
   ui::ZQGAMESCREEN w(p);
   int cards = 0, rosters = 0;
   w.ShowPlayerCard = [&](Program&, QWidget*) { ++cards; };
@@ -242,7 +242,7 @@ TEST_F(GameScreenWindowTest, ClicksOnStatisticsLabelsAndLineupRowsOpenWhatTheLog
   QApplication::processEvents();
 
   // A player's line opens his card; the team heading opens the roster screen.
-  const auto labels = w.StatPanels->SideLabels(2);
+  const auto labels = w.StatPanels->SideLabels(Side::Home);
   ASSERT_GT(labels.size(), 2u);
   const int shownPlayer = p.statPanels.StatLabelPlayer[Side::Home][1];
   ASSERT_GT(shownPlayer, 0);
@@ -296,13 +296,12 @@ TEST_F(GameScreenWindowTest, AUsersOffensiveCallReachedWithoutTheScreenHasItsPla
   g.Controllers = {Controller::Human, Controller::Computer};
   g.FastMode = 0;
   ZQGAMETOOLS::SetupGame(p);
-  for (int side = 1; side <= 2; ++side) {
-    for (int slot = 1; slot <= 5; ++slot)
-      g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+  for (Side side : kSides) {
+    for (int slot = 1; slot <= 5; ++slot) g.OnCourt[side][static_cast<std::size_t>(slot)] = slot;
   }
   g.GameClock = 7200;  // the first call of a period is the user's
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.BallHandler = 1;
   g.Situation = Situation::Offense;
   p.session.flow.RunPlayStep = [](Program& q) { q.session.game.GameOver = true; };
@@ -352,7 +351,7 @@ TEST_F(GameScreenWindowTest, AComputerGamePlayedWithoutTheScreenKeepsItsFilm) {
 namespace {
 
 TEST_F(GameScreenWindowTest, APlayTheComputerCallsForTheUserIsFilmedUnshownAndLeavesTheScreenEnabled) {
-  deadBall(1);
+  deadBall(Side::Visitor);
   ui::ZQGAMESCREEN w(p);
   w.show();
   QApplication::processEvents();
@@ -385,7 +384,7 @@ TEST_F(GameScreenWindowTest, TheBoxShowsCutLinesWithTheirIconsAndAFoulFlashesIts
   setup.VideoChalkboard = 1;
   setup.PbpResultIcons = 1;
   setup.ChalkboardSpeed = 0;
-  deadBall(1);
+  deadBall(Side::Visitor);
   ui::ZQGAMESCREEN w(p);
   w.SetPacingScale(0);
   w.show();
@@ -423,10 +422,10 @@ TEST_F(GameScreenWindowTest, TheBoxShowsCutLinesWithTheirIconsAndAFoulFlashesIts
   w.ShowPlayByPlay();
   watch.stop();
   EXPECT_EQ(caption, " FOUL - SMITH(3) ");
-  ASSERT_NE(w.ScoreLabelColor(2, true), w.ScoreLabelColor(2, false));
-  EXPECT_TRUE(shapeStyle.contains(platform::CssColor(w.ScoreLabelColor(2, true))))
+  ASSERT_NE(w.ScoreLabelColor(Side::Home, true), w.ScoreLabelColor(Side::Home, false));
+  EXPECT_TRUE(shapeStyle.contains(platform::CssColor(w.ScoreLabelColor(Side::Home, true))))
       << shapeStyle.toStdString();
-  EXPECT_TRUE(labelStyle.contains(platform::CssColor(w.ScoreLabelColor(2, false))))
+  EXPECT_TRUE(labelStyle.contains(platform::CssColor(w.ScoreLabelColor(Side::Home, false))))
       << labelStyle.toStdString();
   EXPECT_FALSE(w.PopupPlayResultLabel->isVisible());
   EXPECT_FALSE(w.PopupPlayResultLabelShape->isVisible());

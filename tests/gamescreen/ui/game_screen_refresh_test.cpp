@@ -63,7 +63,7 @@ TEST_F(GameScreenRefreshTest, TheRefreshShowsItsMenusPlayAreaLabelsAndTitle) {
   s.PhotoSize[0] = 4;
   s.PlayCallHelp = 1;
   s.ArenaIcon = 0;
-  deadBall(1);
+  deadBall(Side::Visitor);
   ui::ZQGAMESCREEN w(p);
   w.show();
   QApplication::processEvents();
@@ -123,7 +123,7 @@ TEST_F(GameScreenRefreshTest, TheRefreshShowsItsMenusPlayAreaLabelsAndTitle) {
 // The prompt labels show the colours and weight their model gives them; one without colours keeps the
 // frame's.
 TEST_F(GameScreenRefreshTest, ThePromptLabelsShowTheirSidesColoursAndBoldness) {
-  deadBall(1);
+  deadBall(Side::Visitor);
   ui::ZQGAMESCREEN w(p);
   w.show();
   ScreenLabel& call = p.session.screen.DefCallLabel;
@@ -148,7 +148,7 @@ TEST_F(GameScreenRefreshTest, ThePromptLabelsShowTheirSidesColoursAndBoldness) {
 TEST_F(GameScreenRefreshTest, ALeagueWithoutAShotClockShowsNoShotClock) {
   p.league.LeagueRules.ShotClockSeconds = 0;
   g.ShotClock = 0;
-  deadBall(1);
+  deadBall(Side::Visitor);
   ui::ZQGAMESCREEN w(p);
   w.show();
   QApplication::processEvents();
@@ -173,7 +173,7 @@ TEST_F(GameScreenRefreshTest, TheArenaPictureTakesItsPlaceOverTheBannerAsTheSett
     SCOPED_TRACE(setting);
     s.ArenaIcon = static_cast<std::uint8_t>(setting);
     // A dead ball before the period starts: the refresh loads the court and the arena picture.
-    deadBall(1, p.league.LeagueRules.MinutesPerPeriod * 600);
+    deadBall(Side::Visitor, p.league.LeagueRules.MinutesPerPeriod * 600);
     ui::ZQGAMESCREEN w(p);
     w.show();
     QApplication::processEvents();

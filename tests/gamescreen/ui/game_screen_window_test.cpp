@@ -75,7 +75,7 @@ TEST_F(GameScreenWindowTest, TheScreenShowsTheGameOnItsScoreboardAndLaysThePlayB
 }
 
 TEST_F(GameScreenWindowTest, AGrabAtADeadBallShowsTheScoreboardAndThePlayBox) {
-  deadBall(1);
+  deadBall(Side::Visitor);
   ui::ZQGAMESCREEN w(p);
   w.show();
   w.RefreshGameScreen();
@@ -100,8 +100,8 @@ TEST_F(GameScreenWindowTest, TheDefencePanelSaysWhoHasTheBallAndHisRatings) {
   g.Period = 4;
   g.GameClock = 1500;
   g.ShotClock = 200;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.DecidingSide = 1;
   g.Situation = Situation::Offense;
   g.OffenseCall = OffenseCall::None;
@@ -231,11 +231,11 @@ TEST_F(GameScreenWindowTest, AUserCoachesAWholeGameThroughThePlayButtons) {
   EXPECT_FALSE(w.isVisible());
   EXPECT_GT(clicks["ShootCommand"] + clicks["PASSCommand"], 10);
   EXPECT_GT(clicks["DefenseShape"] + clicks["ContinueCommand"], 0);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     int points = 0;
     for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place)
-      points += player(side, place).Stats[kGameSet].Points();
-    EXPECT_EQ(points, g.Score[static_cast<std::size_t>(side)]) << side;
+      points += player(SideNumber(side), place).Stats[kGameSet].Points();
+    EXPECT_EQ(points, g.Score[side]) << SideNumber(side);
   }
   EXPECT_NE(g.Score[Side::Visitor], g.Score[Side::Home]);
   EXPECT_EQ(w.POINTSLabel[Side::Visitor]->text(), QString::number(g.Score[Side::Visitor]));
@@ -332,17 +332,17 @@ TEST_F(GameScreenWindowTest, EveryMarkerAndTheBallStayOnTheCourtThroughAWatchedG
 namespace {
 
 TEST_F(GameScreenWindowTest, TheStatisticsPanelsShowTheBoxGridsAndTheComparison) {
-  deadBall(1);
+  deadBall(Side::Visitor);
   player(1, 1).Stats[kGameSet].FieldGoalsMade = 3;
   player(1, 1).Stats[kGameSet].FieldGoalsAttempted = 4;
   ui::ZQGAMESCREEN w(p);
   w.show();
   w.RefreshGameScreen();
   QApplication::processEvents();
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const auto labels = w.StatPanels->SideLabels(side);
     const BoxGridLines& grid = p.statPanels.GameGrid[side];
-    ASSERT_GT(labels.size(), 7u) << side;
+    ASSERT_GT(labels.size(), 7u) << SideNumber(side);
     ASSERT_FALSE(grid.Rows.empty());
     EXPECT_EQ(labels[0]->text().toStdString(), " " + grid.Rows[0]);
     EXPECT_EQ(labels[1]->text().toStdString(), " " + grid.Rows[1]);
@@ -455,7 +455,7 @@ namespace {
 TEST_F(GameScreenWindowTest, AGlideRunsByItsTimerAndThePlayButtonsWaitMeanwhile) {
   p.settings.QXsetup.CourtSize = 1;
   p.settings.QXsetup.ChalkboardMorphSpeed = 0;
-  deadBall(1);
+  deadBall(Side::Visitor);
   ui::ZQGAMESCREEN w(p);
   w.show();
   QApplication::processEvents();
@@ -517,7 +517,7 @@ TEST_F(GameScreenWindowTest, AMarkerShowsItsPlayersCardUnderThePointerAndAsksFor
   EXPECT_FALSE(w.MouseOverPicture->isVisible());
   SendMouse(w.Court->viewport(), QEvent::MouseButtonPress, centre(w.Court->DefenseMarker(3)));
   EXPECT_EQ(cards, 1);
-  EXPECT_EQ(p.teamSlots.SlotIndex, g.DefenseSide);
+  EXPECT_EQ(p.teamSlots.SlotIndex, SideNumber(g.DefenseSide));
 }
 
 }  // namespace

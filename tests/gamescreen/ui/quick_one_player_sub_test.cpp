@@ -21,8 +21,8 @@ TEST_F(BenchWindowsTest, OnePlayerSubPutsTheDoubleClickedPlayerIntoTheSlot) {
     w.PlayerList->setCurrentRow(1);
     emit w.PlayerList->itemDoubleClicked(w.PlayerList->item(1));
   });
-  EXPECT_TRUE(ui::ShowQuickOnePlayerSub(p, 1, 3));
-  EXPECT_EQ(court(1, 3), 7);
+  EXPECT_TRUE(ui::ShowQuickOnePlayerSub(p, Side::Visitor, 3));
+  EXPECT_EQ(court(Side::Visitor, 3), 7);
   EXPECT_EQ(p.roster.SelectedPlayer, 7);
 }
 

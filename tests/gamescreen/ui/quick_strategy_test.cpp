@@ -30,7 +30,7 @@ TEST_F(BenchWindowsTest, QuickStrategyStoresListsAtOnceAndOptionsByOk) {
     w.UseRotationGridCheck->click();
     w.Command1->click();
   });
-  ui::ShowQuickStrategy(p, 2);
+  ui::ShowQuickStrategy(p, Side::Home);
   EXPECT_EQ(g.Pace[Side::Home], 5);
   EXPECT_EQ(g.DefenseType[Side::Home], 3);
   EXPECT_EQ(p.session.offenseSet.InsideOffense[Side::Home], 4);

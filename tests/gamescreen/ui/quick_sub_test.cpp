@@ -28,7 +28,7 @@ TEST_F(BenchWindowsTest, QuickSubPlacesThePickedPlayerAndOkHandsTheSideToTheLine
     EXPECT_FALSE(w.isVisible());
   });
   ui::ShowQuickSub(p);
-  EXPECT_EQ(court(1, 2), 6);
+  EXPECT_EQ(court(Side::Visitor, 2), 6);
   EXPECT_EQ(p.session.lineups.SubRequested[Side::Visitor], 1);
   EXPECT_TRUE(prompts->shown.empty());
 }

@@ -323,8 +323,8 @@ TEST_F(TeamChoiceWindowTest, ASavedGameIsResumedWithItsScoreClockAndLineups) {
   g.Score[Side::Home] = 52;
   g.Situation = Situation::Offense;
   const std::array<std::array<int, 6>, 3> lineups{{{}, {0, 6, 7, 8, 9, 10}, {0, 2, 4, 11, 12, 13}}};
-  for (int side = 1; side <= 2; ++side) {
-    for (int slot = 1; slot <= 5; ++slot) g.OnCourt[Ix(side)][Ix(slot)] = lineups[Ix(side)][Ix(slot)];
+  for (Side side : kSides) {
+    for (int slot = 1; slot <= 5; ++slot) g.OnCourt[side][Ix(slot)] = lineups[Ix(SideNumber(side))][Ix(slot)];
   }
   ZqSaveGame::SaveUnfinishedGame(p);
   const std::string saved = p.session.possession.BoxFileName;
@@ -364,9 +364,10 @@ TEST_F(TeamChoiceWindowTest, ASavedGameIsResumedWithItsScoreClockAndLineups) {
   EXPECT_EQ(atScreen.GameClock, 2100);
   EXPECT_EQ(atScreen.Score[Side::Visitor], 48);
   EXPECT_EQ(atScreen.Score[Side::Home], 52);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot)
-      EXPECT_EQ(atScreen.OnCourt[Ix(side)][Ix(slot)], lineups[Ix(side)][Ix(slot)]) << side << slot;
+      EXPECT_EQ(atScreen.OnCourt[side][Ix(slot)], lineups[Ix(SideNumber(side))][Ix(slot)])
+          << SideNumber(side) << slot;
   }
   EXPECT_FALSE(p.session.flags.GameInProgress);
 }

@@ -180,7 +180,7 @@ TEST_F(DefenseWindowTest, MatchupAndDoubleTeamSetInTheWindowReachTheGame) {
 // The global lists, the grid buttons and a click in the side's own grids act on the game at once and
 // show in the grids.
 TEST_F(DefenseWindowTest, CoverageAndOwnPlayerGridsActAtOnce) {
-  const int opponent = p.session.game.OnCourt[Side::Home][3], own = p.session.game.OnCourt[1][2];
+  const int opponent = p.session.game.OnCourt[Side::Home][3], own = p.session.game.OnCourt[Side::Visitor][2];
   PossessionState& ps = p.session.possession;
   ui::ZQDEFENSE window(p);
   window.show();
