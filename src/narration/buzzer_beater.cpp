@@ -73,7 +73,7 @@ void NarrateBasketInterferenceCall(Program& p) {
     pbp::NewLine(p, "basket interference on ", violator);
   }
   pbp::NewLine(p, Roll(p, 10) == 1 ? "take the points off the board" : "no basket");
-  pbp::NewLine(p, n.SideName[static_cast<std::size_t>(g.DefenseSide)], " ball");
+  pbp::NewLine(p, n.SideName[g.DefenseSide], " ball");
   pbp::SetSide(p, g.DefenseSide);
 }
 

@@ -55,23 +55,19 @@ void NarrateReactionToCall(Program& p, bool foulAwayFromBall) {
     if (d <= 9 && g.Period < e) return;
   }
   if (g.OffenseCall == OffenseCall::HoldBall) return;
-  if (FoulOnTheDefense(r)) {
-    n.TechnicalSide = g.DefenseSide;
-    n.TechnicalPlayer = g.Fouler;
-  } else {
-    n.TechnicalSide = g.OffenseSide;
-    n.TechnicalPlayer = g.BallHandler;
-  }
+  const bool onDefense = FoulOnTheDefense(r);
+  const Side side = onDefense ? g.DefenseSide : g.OffenseSide;
+  n.TechnicalSide = side;
+  n.TechnicalPlayer = onDefense ? g.Fouler : g.BallHandler;
   if (p.session.possession.BallCoverage == 6) return;
-  if (n.TechnicalSide < 1 || n.TechnicalSide > 2 || n.TechnicalPlayer < 0 || n.TechnicalPlayer > 31) return;
-  const PlayerRecord& player = p.teamSlots.Player(n.TechnicalSide, n.TechnicalPlayer);
+  if (n.TechnicalPlayer < 0 || n.TechnicalPlayer > 31) return;
+  const PlayerRecord& player = p.teamSlots.Player(side, n.TechnicalPlayer);
   const std::string name = narrate::Trimmed(player.LastName);
   const int sports = player.SportsmanshipRating;
   n.TechnicalOnCoach = 0;
   {
     const int d = Roll(p, 3);
-    if (d == 1 && p.session.possession.CoachTechnicals[static_cast<std::size_t>(n.TechnicalSide)] <= 1)
-      n.TechnicalOnCoach = 1;
+    if (d == 1 && p.session.possession.CoachTechnicals[side] <= 1) n.TechnicalOnCoach = 1;
   }
   {
     const int d = Roll(p, 5), e = Roll(p, 10), f = Roll(p, 10);

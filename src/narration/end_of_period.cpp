@@ -70,7 +70,7 @@ void LeaderLines(Program& p, Side side) {
   const std::string_view points = side == Side::Visitor ? " points" : "";
   const std::string_view verb =
       Roll(p, 3) == 1 ? (count == 1 ? "tops " : "top ") : (count == 1 ? "leads " : "lead ");
-  const std::string& sideName = p.session.narration.SideName[S];
+  const std::string& sideName = p.session.narration.SideName[side];
   const std::string bestText = numtext::Str(best);
   const bool shortNames = numtext::CharCount(names) <= 20;
   pbp::NewLine(p, "");

@@ -46,7 +46,7 @@ void Approach(Program& p, const PlayerRecord& shooter) {
   if (Roll(p, 3) == 1 && numtext::CharCount(pbp::CurrentLine(p)) < 35) {
     // The line as it stood heads both wordings: the second reads it back from the first.
     const std::size_t headSize = pbp::CurrentLine(p).size();
-    const std::string& side = n.SideName[static_cast<std::size_t>(g.OffenseSide)];
+    const std::string& side = n.SideName[g.OffenseSide];
     pbp::SetLine(p, pbp::CurrentLine(p), " for ", side);
     const int a = Roll(p, 2), b = Roll(p, 2);
     const std::string nickname =

@@ -196,8 +196,8 @@ void BuildLeadText(Program& p, LeadWording wording, bool byNickname, const std::
       return;
     case LeadWording::SideScore:
       // The separating blanks ride on the scores: "<leader> <points> <other> <points>".
-      set(n.SideName[static_cast<std::size_t>(leader)], LeadText::Blanked(t.first, g.Score[leader], true),
-          n.SideName[other], LeadText::Blanked(t.second, g.Score[other], false));
+      set(n.SideName[leader], LeadText::Blanked(t.first, g.Score[leader], true), n.SideName[other],
+          LeadText::Blanked(t.second, g.Score[other], false));
       return;
     case LeadWording::NicknameScore:
       t.nickname = NicknameTexts(p, leader).rtrimmed;
@@ -297,7 +297,7 @@ void DefenseLine(Program& p) {
   if (!tell) return;
   static const char* const kWords[4] = {"man defense", "2-1-2 zone", "2-3 zone", "3-2 zone"};
   const std::string words = type >= 0 && type <= 3 ? kWords[type] : "";
-  const std::string& side = p.session.narration.SideName[static_cast<std::size_t>(g.DefenseSide)];
+  const std::string& side = p.session.narration.SideName[g.DefenseSide];
   pbp::NewLine(p, side, " in a ", words);
   if (Roll(p, 3) == 1) pbp::SetLine(p, words, " for ", side);
 }
@@ -306,7 +306,7 @@ void DroughtLine(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   n.NarratedBallHolder = 0;
-  const int scoreless = p.session.booking.DroughtTime[static_cast<std::size_t>(g.OffenseSide)];
+  const int scoreless = p.session.booking.DroughtTime[g.OffenseSide];
   const int a1 = Roll(p, 1200);
   const int b1 = Roll(p, 3);
   const int a2 = Roll(p, 1200);

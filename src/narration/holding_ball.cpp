@@ -41,7 +41,7 @@ void NarrateCannotFoul(Program& p) {
     if (n.CannotFoulSaid == 1) return;
     n.CannotFoulSaid = 1;
   }
-  const std::string& side = n.SideName[static_cast<std::size_t>(g.DefenseSide)];
+  const std::string& side = n.SideName[g.DefenseSide];
   const int x = Roll(p, 10);
   if (x <= 3) {
     pbp::SetLine(p, side, " can't foul");

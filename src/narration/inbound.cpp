@@ -13,7 +13,7 @@ namespace {
 using narrate::Roll;
 
 bool PressureDefense(const Program& p) {
-  const int pressure = p.session.game.DefensePressure[static_cast<std::size_t>(p.session.game.DefenseSide)];
+  const int pressure = p.session.game.DefensePressure[p.session.game.DefenseSide];
   return pressure == 2 || pressure == 4;
 }
 
@@ -73,7 +73,7 @@ void NarrateInbound(Program& p) {
   const PlayResult& result = g.PlayResult;
   const std::string inbounder = SlotName(p, s.InbounderSlot);
   const std::string receiver = SlotName(p, s.InboundReceiverSlot);
-  const std::string& side = p.session.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
+  const std::string& side = p.session.narration.SideName[g.OffenseSide];
   const auto setPlain = [&] { pbp::SetLine(p, inbounder, " inbounds it for ", side); };
   const bool trouble = result == PlayResult::InFiveSeconds || result == PlayResult::InSteal ||
                        result == PlayResult::InOutOfBounds;

@@ -227,7 +227,7 @@ void SeasonHigh(Program& p) {
 
 void DroughtEnded(Program& p) {
   const GameState& g = p.session.game;
-  const int x = p.session.booking.DroughtTimeBefore[static_cast<std::size_t>(g.OffenseSide)];
+  const int x = p.session.booking.DroughtTimeBefore[g.OffenseSide];
   bool due = false;
   const int a = Roll(p, 900), b = Roll(p, 2);
   if (b == 1 && x >= a + 1500) due = true;

@@ -53,8 +53,7 @@ void FoulOnPurpose(Program& p) {
     }
     pbp::SetLine(p, bhn, " is fouled by ", f);
   }
-  if (Roll(p, 5) == 1 && away)
-    pbp::NewLine(p, "a little hack-a-", bhn, " by ", n.SideName[static_cast<std::size_t>(g.DefenseSide)]);
+  if (Roll(p, 5) == 1 && away) pbp::NewLine(p, "a little hack-a-", bhn, " by ", n.SideName[g.DefenseSide]);
 }
 
 void LeadIn(Program& p) {
@@ -131,9 +130,7 @@ void CoverageFoul(Program& p) {
       (n.PbpLineCount == 0 || (clock > 0 && (g.ShotClock == 10 * clock || g.ShotClock == g.GameClock)))) {
     // The location phrases are refreshed by the coach's open-status service before this line.
     const int bh = std::clamp(g.BallHandler, 0, 31);
-    pbp::NewLine(
-        p, bhn + " " +
-               n.ShotLocationPhrase[static_cast<std::size_t>(g.OffenseSide)][static_cast<std::size_t>(bh)]);
+    pbp::NewLine(p, bhn + " " + n.ShotLocationPhrase[g.OffenseSide][static_cast<std::size_t>(bh)]);
     if (p.session.possession.BackcourtFoul != 0) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 34));
   }
   pbp::NextLine(p);

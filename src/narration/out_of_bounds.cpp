@@ -70,12 +70,13 @@ OutOfBoundsFacts NarrateOutOfBounds(Program& p) {
   const std::string offense = CourtName(p, g.OffenseSide, Roll(p, 5));
 
   // The side that inbounds: the lines below tell the sides as they are after the ball went out.
-  n.SavedOffenseSide = g.OffenseSide;
+  const Side savedOffense = g.OffenseSide;
+  n.SavedOffenseSide = savedOffense;
   OutOfBoundsFacts facts;
   facts.offenseSide = Roll(p, 2) == 1 ? Side::Visitor : Side::Home;
-  if (Roll(p, 10) <= 8) facts.offenseSide = n.SavedOffenseSide;
+  if (Roll(p, 10) <= 8) facts.offenseSide = savedOffense;
   const Side offenseSide = facts.offenseSide, defenseSide = Opposite(offenseSide);
-  const bool changed = offenseSide != n.SavedOffenseSide;
+  const bool changed = offenseSide != savedOffense;
   facts.changed = changed;
 
   auto reviewDraw = [&] {
@@ -92,7 +93,7 @@ OutOfBoundsFacts NarrateOutOfBounds(Program& p) {
     if (Roll(p, 10) == 1) pbp::SetLine(p, defender, " tipped it");
     if (Roll(p, 10) == 1) pbp::SetLine(p, defender, " deflected it");
     pbp::NextLine(p);
-    if (n.SavedOffenseSide == defenseSide) {
+    if (savedOffense == defenseSide) {
       pbp::SetLine(p, PhraseR(p, 111), " ", n.BallHandlerName);
       if (Roll(p, 3) == 1) pbp::NewLine(p, pbp::Phrase(p, 112));
     } else {

@@ -35,8 +35,7 @@ int CourtSlotOf(const Program& p, Side side, int player) {
 const std::string& Spot(const Program& p, int player) {
   static const std::string kNone;
   if (player < 0 || player > 31) return kNone;
-  return p.session.narration.ShotLocationPhrase[static_cast<std::size_t>(p.session.game.OffenseSide)]
-                                               [static_cast<std::size_t>(player)];
+  return p.session.narration.ShotLocationPhrase[p.session.game.OffenseSide][static_cast<std::size_t>(player)];
 }
 
 void NextBallSlot(Program& p, int slot) { pbp::SetBallSlot(p, p.session.narration.PbpLineCount + 1, slot); }

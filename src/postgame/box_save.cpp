@@ -105,28 +105,27 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
       for (int pos = 1; pos <= 5; ++pos) {
-        const std::int32_t time = f.PeriodPlayingTime[Ix(pos)][Ix(SideNumber(side))][Ix(player)];
+        const std::int32_t time = f.PeriodPlayingTime[Ix(pos)][side][Ix(player)];
         box.PositionTime(player, SideNumber(side), pos) = Int(time);
         box.PositionPointsTable(player, SideNumber(side), pos) =
-            Byte(b.PointsByCourtSlot[Ix(pos)][Ix(SideNumber(side))][Ix(player)]);
+            Byte(b.PointsByCourtSlot[Ix(pos)][side][Ix(player)]);
       }
     }
   }
   // 9 to 11.
   const auto& totals = p.session.box.TeamGameTotals;
   for (Side side : kSides) {
-    const std::size_t s = Ix(SideNumber(side));
     box.TeamReboundCounts[SideNumber(side)] = Byte(b.TeamRebounds[side]);
-    box.HalftimeScores[SideNumber(side)] = Byte(f.HalftimeScore[s]);
-    box.ControllerCodes[s] = g.Controllers[s] == Controller::None
-                                 ? std::string()
-                                 : std::string(1, ControllerCode(g.Controllers[s]));
-    box.AutoSubFoulFlags[SideNumber(side)] = Byte(p.session.lineups.AutoSubFoulTrouble[s]);
-    box.AutoSubTiredFlags[SideNumber(side)] = Byte(p.session.lineups.AutoSubTired[s]);
-    box.RotationFlags[SideNumber(side)] = Byte(p.session.lineups.UseRotationGrid[s]);
-    box.RecordText[SideNumber(side)] = g.SideRecordText[s];
+    box.HalftimeScores[SideNumber(side)] = Byte(f.HalftimeScore[side]);
+    box.ControllerCodes[Ix(SideNumber(side))] = g.Controllers[side] == Controller::None
+                                                    ? std::string()
+                                                    : std::string(1, ControllerCode(g.Controllers[side]));
+    box.AutoSubFoulFlags[SideNumber(side)] = Byte(p.session.lineups.AutoSubFoulTrouble[side]);
+    box.AutoSubTiredFlags[SideNumber(side)] = Byte(p.session.lineups.AutoSubTired[side]);
+    box.RotationFlags[SideNumber(side)] = Byte(p.session.lineups.UseRotationGrid[side]);
+    box.RecordText[SideNumber(side)] = g.SideRecordText[side];
     // The side totals are the sums of the side's players' game lines.
-    const StatLine& t = totals[s];
+    const StatLine& t = totals[side];
     const int sums[12] = {t.FieldGoalsAttempted, t.FieldGoalsMade, t.ThreesAttempted, t.ThreesMade,
                           t.FreeThrowsAttempted, t.FreeThrowsMade, t.Rebounds,        t.Assists,
                           t.Turnovers,           t.Steals,         t.BlockedShots,    t.PersonalFouls};
@@ -139,21 +138,20 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   box.FlagrantText = p.session.narration.FlagrantNotes;
   box.NextDefenseSide = Byte(g.NextPeriodDefenseSide);
   for (Side side : kSides) {
-    const std::size_t s = Ix(SideNumber(side));
-    box.JumpBallPlayers[SideNumber(side)] = Byte(f.JumpBallPlayer[s]);
-    box.TeamFoulCounts[SideNumber(side)] = Byte(ps.PersonalFouls[s][0]);
-    box.FastbreakPointsBySide[SideNumber(side)] = Byte(b.FastbreakPoints[s]);
-    box.BenchPointsBySide[SideNumber(side)] = Byte(p.session.box.BenchPoints[s]);
-    box.BiggestLeads[SideNumber(side)] = Byte(ps.LargestLead[s]);
-    box.TeamTurnoverCounts[SideNumber(side)] = Byte(b.TeamTurnovers[s]);
+    box.JumpBallPlayers[SideNumber(side)] = Byte(f.JumpBallPlayer[side]);
+    box.TeamFoulCounts[SideNumber(side)] = Byte(ps.PersonalFouls[side][0]);
+    box.FastbreakPointsBySide[SideNumber(side)] = Byte(b.FastbreakPoints[side]);
+    box.BenchPointsBySide[SideNumber(side)] = Byte(p.session.box.BenchPoints[side]);
+    box.BiggestLeads[SideNumber(side)] = Byte(ps.LargestLead[side]);
+    box.TeamTurnoverCounts[SideNumber(side)] = Byte(b.TeamTurnovers[side]);
   }
   box.RunSide = Byte(SideNumberOrZero(b.RunSide));
   box.RunPoints = Byte(b.RunPoints);
   box.Period = Byte(g.Period);
   box.GameClock = g.GameClock;
   box.ShotClock = Int(g.ShotClock);
-  box.OffenseSide = Byte(g.OffenseSide);
-  box.DefenseSide = Byte(g.DefenseSide);
+  box.OffenseSide = Byte(SideNumber(g.OffenseSide));
+  box.DefenseSide = Byte(SideNumber(g.DefenseSide));
   box.DecidingSide = Byte(g.DecidingSide);
   box.BallHandler = Byte(g.BallHandler);
   box.PlayResult = PlayResultCode(g.PlayResult);
@@ -177,39 +175,39 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     const TeamRecord& team = p.league.Teams.at(Ix(slots.SlotTeam[s]));
     box.PressCounterA[SideNumber(side)] = team.Possessions[3];
     box.PressCounterB[SideNumber(side)] = team.OpponentPossessions[3];
-    box.TimeoutsLeft[SideNumber(side)] = Byte(g.TimeoutsLeft[s]);
+    box.TimeoutsLeft[SideNumber(side)] = Byte(g.TimeoutsLeft[side]);
     box.TeamNumbers[SideNumber(side)] = slots.SlotTeam[s];
     for (int slot = 1; slot <= 5; ++slot) {
-      const int player = g.OnCourt[s][Ix(slot)];
+      const int player = g.OnCourt[side][Ix(slot)];
       box.OnCourt(slot, SideNumber(side)) = Byte(player);
-      if (side == g.OffenseSide) box.CourtSpots[slot] = player > 0 ? Int(g.CourtSpot[s][Ix(player)]) : 0;
+      if (side == g.OffenseSide) box.CourtSpots[slot] = player > 0 ? Int(g.CourtSpot[side][Ix(player)]) : 0;
     }
-    box.FinalScore[SideNumber(side)] = Byte(g.Score[s]);
+    box.FinalScore[SideNumber(side)] = Byte(g.Score[side]);
     for (int period = 1; period <= 10; ++period)
-      box.PeriodScoreTable(period, SideNumber(side)) = Byte(g.PeriodScores[s][Ix(period)]);
+      box.PeriodScoreTable(period, SideNumber(side)) = Byte(g.PeriodScores[side][Ix(period)]);
     for (int player = 1; player <= 30; ++player) {
       const std::size_t pl = Ix(player);
       const PlayerRecord& r = slots.Player(side, player);
       box.FlagrantValues(player, SideNumber(side)) = r.FlagrantPoints[kGameSet];
-      box.PlayingTime(player, SideNumber(side)) = g.PlayingTime[s][pl];
-      box.StintCourtTime(player, SideNumber(side)) = f.StintCourtTime[s][pl];
-      box.StintBenchTime(player, SideNumber(side)) = f.StintBenchTime[s][pl];
-      box.EjectedFlags(player, SideNumber(side)) = Byte(ps.EjectedInGame[s][pl]);
+      box.PlayingTime(player, SideNumber(side)) = g.PlayingTime[side][pl];
+      box.StintCourtTime(player, SideNumber(side)) = f.StintCourtTime[side][pl];
+      box.StintBenchTime(player, SideNumber(side)) = f.StintBenchTime[side][pl];
+      box.EjectedFlags(player, SideNumber(side)) = Byte(ps.EjectedInGame[side][pl]);
       box.InjuryReturnMonth(player, SideNumber(side)) = r.InjuryReturnMonth;
       box.InjuryReturnDay(player, SideNumber(side)) = r.InjuryReturnDay;
       box.InactiveFlags(player, SideNumber(side)) = Byte(slots.PlayerInactive[s][pl]);
       for (int period = 1; period <= 5; ++period) {
         box.PlayerPeriodPoints(player, SideNumber(side), period) = Byte(r.PeriodPoints(period, kGameSet));
       }
-      box.PlusMinusValues(player, SideNumber(side)) = b.GamePlusMinus[s][pl];
-      box.OnCourtShotCounts(player, SideNumber(side)) = Byte(b.GameOnCourtFGA[s][pl]);
-      box.OnCourtOppShotCounts(player, SideNumber(side)) = Byte(b.GameOnCourtOpponentFGA[s][pl]);
-      box.OnCourtAssistCounts(player, SideNumber(side)) = Byte(b.GameOnCourtAssisted[s][pl]);
-      box.OnCourtMissCounts(player, SideNumber(side)) = Byte(b.GameOnCourtMisses[s][pl]);
-      box.OnCourtOppMissCounts(player, SideNumber(side)) = Byte(b.GameOnCourtOpponentMisses[s][pl]);
+      box.PlusMinusValues(player, SideNumber(side)) = b.GamePlusMinus[side][pl];
+      box.OnCourtShotCounts(player, SideNumber(side)) = Byte(b.GameOnCourtFGA[side][pl]);
+      box.OnCourtOppShotCounts(player, SideNumber(side)) = Byte(b.GameOnCourtOpponentFGA[side][pl]);
+      box.OnCourtAssistCounts(player, SideNumber(side)) = Byte(b.GameOnCourtAssisted[side][pl]);
+      box.OnCourtMissCounts(player, SideNumber(side)) = Byte(b.GameOnCourtMisses[side][pl]);
+      box.OnCourtOppMissCounts(player, SideNumber(side)) = Byte(b.GameOnCourtOpponentMisses[side][pl]);
     }
     for (int slot = 1; slot <= 5; ++slot)
-      box.StartingLineup(slot, SideNumber(side)) = Byte(f.StartingLineup[s][Ix(slot)]);
+      box.StartingLineup(slot, SideNumber(side)) = Byte(f.StartingLineup[side][Ix(slot)]);
   }
   // 15. Player numbers, game lines (minutes rounded half up), shot types and the further counters.
   for (Side side : kSides) {
@@ -237,49 +235,47 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   box.LineExtraMarker = kBoxMarker;
   // 16. Coverage and strategy settings.
   for (Side side : kSides) {
-    const std::size_t s = Ix(SideNumber(side));
     for (int player = 1; player <= 30; ++player) {
       const std::size_t pl = Ix(player);
-      box.CoverInside(player, SideNumber(side)) = Byte(ps.CoverageInside[s][pl]);
-      box.CoverOutside(player, SideNumber(side)) = Byte(ps.CoverageOutside[s][pl]);
-      box.CoverThree(player, SideNumber(side)) = Byte(ps.CoverageThree[s][pl]);
-      box.DoubleInside(player, SideNumber(side)) = Byte(ps.DoubleTeamInside[s][pl]);
-      box.DoubleOutside(player, SideNumber(side)) = Byte(ps.DoubleTeamOutside[s][pl]);
-      box.DoubleThree(player, SideNumber(side)) = Byte(ps.DoubleTeamThree[s][pl]);
-      box.UsageSettings(player, SideNumber(side)) = Byte(f.OffenseUsage[s][pl]);
-      box.SafeSettings(player, SideNumber(side)) = Byte(ps.ShooterSafe[s][pl]);
+      box.CoverInside(player, SideNumber(side)) = Byte(ps.CoverageInside[side][pl]);
+      box.CoverOutside(player, SideNumber(side)) = Byte(ps.CoverageOutside[side][pl]);
+      box.CoverThree(player, SideNumber(side)) = Byte(ps.CoverageThree[side][pl]);
+      box.DoubleInside(player, SideNumber(side)) = Byte(ps.DoubleTeamInside[side][pl]);
+      box.DoubleOutside(player, SideNumber(side)) = Byte(ps.DoubleTeamOutside[side][pl]);
+      box.DoubleThree(player, SideNumber(side)) = Byte(ps.DoubleTeamThree[side][pl]);
+      box.UsageSettings(player, SideNumber(side)) = Byte(f.OffenseUsage[side][pl]);
+      box.SafeSettings(player, SideNumber(side)) = Byte(ps.ShooterSafe[side][pl]);
     }
-    box.PaceSettings[SideNumber(side)] = Byte(g.Pace[s]);
-    box.DefenseKinds[SideNumber(side)] = Byte(g.DefenseType[s]);
-    box.InsideSettings[SideNumber(side)] = Byte(p.session.offenseSet.InsideOffense[s]);
-    box.HelpSettings[SideNumber(side)] = Byte(g.DefenseHelp[s]);
-    box.PressureSettings[SideNumber(side)] = Byte(g.DefensePressure[s]);
-    box.CrashOffSettings[SideNumber(side)] = Byte(p.session.coach.CrashBoardsOffense[s]);
-    box.CrashDefSettings[SideNumber(side)] = Byte(p.session.coach.CrashBoardsDefense[s]);
-    box.LastShotSettings[SideNumber(side)] = Byte(ps.LastShot[s]);
-    box.QuickShotSettings[SideNumber(side)] = Byte(ps.QuickShot[s]);
-    box.StealFoulSettings[SideNumber(side)] = Byte(ps.StealFoul[s]);
-    box.NoFoulsSettings[SideNumber(side)] = Byte(ps.NoFouls[s]);
-    box.TimeoutScoreSettings[SideNumber(side)] = Byte(f.TimeoutAfterScore[s]);
-    box.TimeoutPossSettings[SideNumber(side)] = Byte(f.TimeoutAfterOppPossession[s]);
+    box.PaceSettings[SideNumber(side)] = Byte(g.Pace[side]);
+    box.DefenseKinds[SideNumber(side)] = Byte(g.DefenseType[side]);
+    box.InsideSettings[SideNumber(side)] = Byte(p.session.offenseSet.InsideOffense[side]);
+    box.HelpSettings[SideNumber(side)] = Byte(g.DefenseHelp[side]);
+    box.PressureSettings[SideNumber(side)] = Byte(g.DefensePressure[side]);
+    box.CrashOffSettings[SideNumber(side)] = Byte(p.session.coach.CrashBoardsOffense[side]);
+    box.CrashDefSettings[SideNumber(side)] = Byte(p.session.coach.CrashBoardsDefense[side]);
+    box.LastShotSettings[SideNumber(side)] = Byte(ps.LastShot[side]);
+    box.QuickShotSettings[SideNumber(side)] = Byte(ps.QuickShot[side]);
+    box.StealFoulSettings[SideNumber(side)] = Byte(ps.StealFoul[side]);
+    box.NoFoulsSettings[SideNumber(side)] = Byte(ps.NoFouls[side]);
+    box.TimeoutScoreSettings[SideNumber(side)] = Byte(f.TimeoutAfterScore[side]);
+    box.TimeoutPossSettings[SideNumber(side)] = Byte(f.TimeoutAfterOppPossession[side]);
     for (int slot = 1; slot <= 5; ++slot)
-      box.Matchups(slot, SideNumber(side)) = Byte(g.DefenseMatchups[s][Ix(slot)]);
+      box.Matchups(slot, SideNumber(side)) = Byte(g.DefenseMatchups[side][Ix(slot)]);
   }
   // 17. The game's play calls, defensive settings and coverages of each side.
   for (Side side : kSides) {
-    const std::size_t s = Ix(SideNumber(side));
     for (int kind = 0; kind <= 5; ++kind)
-      box.PlayTypeTable(SideNumber(side), kind) = ps.PlayCallCounts[s][Ix(kind)];
+      box.PlayTypeTable(SideNumber(side), kind) = ps.PlayCallCounts[side][Ix(kind)];
     for (int v = 0; v <= 4; ++v) {
-      box.PlayTableA(SideNumber(side), v) = ps.HelpCounts[s][Ix(v)];
-      box.PlayTableB(SideNumber(side), v) = ps.PressureCounts[s][Ix(v)];
-      box.PlayTableC(SideNumber(side), v) = ps.DefenseTypeCounts[s][Ix(v)];
+      box.PlayTableA(SideNumber(side), v) = ps.HelpCounts[side][Ix(v)];
+      box.PlayTableB(SideNumber(side), v) = ps.PressureCounts[side][Ix(v)];
+      box.PlayTableC(SideNumber(side), v) = ps.DefenseTypeCounts[side][Ix(v)];
     }
     for (int option = 1; option <= 3; ++option) {
       for (int rating = 0; rating <= 10; ++rating) {
         for (int level = 1; level <= 6; ++level)
           box.PlayGridTable[level](SideNumber(side), option, rating) =
-              ps.CoverageCounts[s][Ix(option)][Ix(rating)][Ix(level)];
+              ps.CoverageCounts[side][Ix(option)][Ix(rating)][Ix(level)];
       }
     }
   }

@@ -280,7 +280,7 @@ void PutFigures(const StatLine& l, int* out) {
 // only and its home line the home side's (the other side's holds an earlier game); the quarter and half
 // are the single-game book's.
 void FillPlayerValues(const Program& p, Side side, int place, int book, PlayerValues& values) {
-  const auto s = static_cast<std::size_t>(side), at = static_cast<std::size_t>(place);
+  const auto at = static_cast<std::size_t>(place);
   const PlayerRecord& player = p.teamSlots.Player(side, place);
   const int set = book == kSeasonBook ? kReplaySet : kGameSet;
   values.fill(0);
@@ -292,8 +292,8 @@ void FillPlayerValues(const Program& p, Side side, int place, int book, PlayerVa
     values[static_cast<std::size_t>(kShotValues + i)] = ShotCounter(player, i, set);
   if (book == kGameBook) {
     for (std::size_t i = 0; i < 6; ++i) {
-      values[kQuarterValues + i] = p.session.flow.BestQuarterStats[i][s][at];
-      values[kHalfValues + i] = p.session.flow.BestHalfStats[i][s][at];
+      values[kQuarterValues + i] = p.session.flow.BestQuarterStats[i][side][at];
+      values[kHalfValues + i] = p.session.flow.BestHalfStats[i][side][at];
     }
   }
 }

@@ -48,8 +48,8 @@ MailResult Failed(Program& p) {
 
 std::string GameTitle(const Program& p) {
   const auto& score = p.session.game.Score;
-  return SideName(p, Side::Visitor) + numtext::Str(static_cast<int>(score[1])) + " " +
-         SideName(p, Side::Home) + numtext::Str(static_cast<int>(score[2]));
+  return SideName(p, Side::Visitor) + numtext::Str(static_cast<int>(score[Side::Visitor])) + " " +
+         SideName(p, Side::Home) + numtext::Str(static_cast<int>(score[Side::Home]));
 }
 
 std::string GameFileBaseName(const Program& p) {

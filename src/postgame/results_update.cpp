@@ -384,9 +384,9 @@ void WriteResultsRow(Program& p, const ResultTotals& totals) {
     const TeamRecord& t = TeamOfSide(p, side);
     const std::string record = ResultRecordText(t.Wins, t.Losses);
     r.Records[n] = record;
-    setup::SetSideRecordText(p, n, record);  // the box record copies it
+    setup::SetSideRecordText(p, side, record);  // the box record copies it
     r.Teams[n] = p.teamSlots.SlotTeam[static_cast<std::size_t>(n)];
-    r.Scores[n] = p.session.game.Score[static_cast<std::size_t>(n)];
+    r.Scores[n] = p.session.game.Score[side];
     for (int k = 1; k <= 12; ++k) {
       const int v = totals[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
       r.GameStats(n, k) = static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));

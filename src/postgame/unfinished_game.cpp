@@ -103,10 +103,10 @@ void SaveUnfinishedGame(Program& p) {
       for (int player = 1; player <= 30; ++player) {
         for (int pos = 1; pos <= 5; ++pos) {
           rows.row(numtext::CStr(static_cast<std::int64_t>(
-                       p.session.flow.PeriodPlayingTime[Ix(pos)][Ix(SideNumber(side))][Ix(player)])) +
+                       p.session.flow.PeriodPlayingTime[Ix(pos)][side][Ix(player)])) +
                    "," +
-                   numtext::CStr(static_cast<int>(
-                       p.session.booking.PointsByCourtSlot[Ix(pos)][Ix(SideNumber(side))][Ix(player)])));
+                   numtext::CStr(
+                       static_cast<int>(p.session.booking.PointsByCourtSlot[Ix(pos)][side][Ix(player)])));
         }
       }
     }

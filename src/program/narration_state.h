@@ -141,8 +141,8 @@ struct NarrationState {
   // --- Commentary on calls: who may draw a technical foul after a reaction to the call. The
   // possession step's technical-foul check reads them; its own scan may name a player too, and it
   // clears TechnicalPlayer once a technical is called. (The check calls TechnicalOnCoach CoachTechnical.)
-  int TechnicalSide = 0;     // side 1..2, 0 = none
-  int TechnicalPlayer = 0;   // player 1..30 of TechnicalSide, 0 = none
+  std::optional<Side> TechnicalSide;  // none while nobody may draw a technical
+  int TechnicalPlayer = 0;            // player 1..30 of TechnicalSide, 0 = none
   int TechnicalOnCoach = 0;  // 1 = a technical after this reaction goes to the side's coach
 
   // --- Free throws: full names ("first last") of players told shooting free throws underhanded. The
@@ -151,11 +151,12 @@ struct NarrationState {
 
   // --- Out of bounds: the side and court slot the ball went out off (kept until written again), and the
   // per-step flags of the play's out-of-bounds lines.
-  int LastTouchSide = 0;
+  std::optional<Side> LastTouchSide;  // none until a ball goes out off a player
   int LastTouchSlot = 0;
   int BallOffBodyNarrated = 0;     // the ball was told going off a player's body or kicked
   int ReplayReviewDue = 0;         // a replay review is to be told for this step
-  int SavedOffenseSide = 0;        // the side that had the ball before the side that inbounds was chosen
+  // The side that had the ball before the side that inbounds was chosen; none before the first call.
+  std::optional<Side> SavedOffenseSide;
   std::string PossessionCallText;  // the spoken possession call, read and cleared by the presentation
 
   // --- Offensive fouls.

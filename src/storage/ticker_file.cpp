@@ -87,12 +87,11 @@ void StreakLine(TickerText& text, const TeamRecord& team, int games, const char*
 }
 
 // The line about the game: the top scorer's line, replaced early in a quiet first period by a team's
-// streak. Sets the top scorer's side and place (3 and 31 when nobody has scored).
-void GameLine(const Program& p, int& side, int& place, TickerText& text) {
+// streak. Sets the top scorer's side and place (none and 31 when nobody has scored).
+void GameLine(const Program& p, std::optional<Side>& best, int& place, TickerText& text) {
   int bestPoints = 0;
-  side = 3;
+  best.reset();
   place = 31;
-  std::optional<Side> best;
   for (Side s : kSides) {
     // The side's places 1 to 30 lie one after another.
     const PlayerRecord* const places = &p.teamSlots.Player(s, 1);
@@ -104,7 +103,6 @@ void GameLine(const Program& p, int& side, int& place, TickerText& text) {
       if (points > bestPoints) {
         bestPoints = points;
         best = s;
-        side = SideNumber(s);
         place = i;
       }
     }
@@ -185,7 +183,7 @@ void WritePendingTickerEntries(Program& p) {
 int AppendTickerEntry(Program& p) {
   const TickerTopScorer scorer = WriteTickerEntry(p);
   // Callers find the team slot at the top scorer's side (3 when nobody has scored).
-  p.teamSlots.SlotIndex = scorer.side;
+  p.teamSlots.SlotIndex = scorer.side ? SideNumber(*scorer.side) : 3;
   return scorer.place;
 }
 

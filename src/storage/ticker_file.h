@@ -2,14 +2,18 @@
 // for the game screens' scores from around the league.
 #pragma once
 
+#include <optional>
+
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQLOAD {
 
-// The top scorer of the game in progress: his game side and roster place, 3 and 31 when nobody has
-// scored.
+// The top scorer of the game in progress: his game side (none when nobody has scored) and roster place
+// (31 when nobody has scored).
 struct TickerTopScorer {
-  int side = 3;
+  std::optional<Side> side;
   int place = 31;
 };
 

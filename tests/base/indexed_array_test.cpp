@@ -76,8 +76,8 @@ TEST(IndexedArray, AnEnumerationIndexReachesTheElementOfItsValue) {
   enum class Shade { Light = 2, Dark = 3 };
   IndexedArray<int, 2, 3, Shade> t{};
   t[Shade::Dark] = 8;
-  t[2] = 6;
-  EXPECT_EQ(t[3], 8);
+  t.At(2) = 6;
+  EXPECT_EQ(t.At(3), 8);
   EXPECT_EQ(static_cast<const decltype(t)&>(t)[Shade::Light], 6);
   EXPECT_THROW(t[static_cast<Shade>(4)], std::out_of_range);
   static_assert(sizeof(t) == 2 * sizeof(int));

@@ -52,7 +52,7 @@ TEST(GameLogDates, APlayoffGameIsMarkedAndMonthsLineUp) {
 
 TEST_F(GameLogTest, EachGameOfThePlayerIsListedFromItsBoxAndOneWithoutABoxIsNot) {
   PlayGame();
-  const PlayerRecord& r = player(1, 1);
+  const PlayerRecord& r = player(Side::Visitor, 1);
   GridView log = DisplayLogGrid(p, 1, 1, true, true);
   ASSERT_EQ(log.Rows(), 2);
   EXPECT_EQ(log.At(0, 17), "  Pts");
@@ -109,8 +109,8 @@ TEST_F(GameLogTest, SortingByAColumnAndTheReportLines) {
   EXPECT_EQ(log.At(1, 17), "23");
   EXPECT_TRUE(SortLogGrid(log, 17, false));
   EXPECT_EQ(log.At(1, 17), "9");
-  player(1, 1).FirstName.set("Al");
-  player(1, 1).LastName.set("Bee");
+  player(Side::Visitor, 1).FirstName.set("Al");
+  player(Side::Visitor, 1).LastName.set("Bee");
   const std::vector<std::string> lines = GameLogReportLines(p, log, 1, 1, "City");
   EXPECT_EQ(lines[0], std::string(14, ' ') + "Al Bee - City");
   EXPECT_EQ(lines[1].substr(lines[1].size() - 5), " Pts ");

@@ -78,8 +78,8 @@ TEST(FastbreakStart, AVisitorsThreeOnOneByItsNicknameWithANamedOutlet) {
 TEST(FastbreakStart, TheHomeSidesTwoOnTwoWithTheDefenseBack) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseSide = 2;
-  p.session.game.DefenseSide = 1;
+  p.session.game.OffenseSide = Side::Home;
+  p.session.game.DefenseSide = Side::Visitor;
   p.session.possession.FastbreakAttackers = 2;
   p.session.possession.FastbreakDefenders = 2;
   p.session.narration.DefenseGetsBack = 1;

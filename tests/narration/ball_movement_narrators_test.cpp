@@ -41,10 +41,10 @@ std::unique_ptr<Program> PlayProgram() {
   p.league.LeagueRules.ShotClockSeconds = 24;
   static const char* kNames[3][6] = {
       {}, {"", "Adams", "Baker", "Clark", "Davis", "Evans"}, {"", "Nash", "Owens", "Price", "Quinn", "Reed"}};
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int n = 1; n <= 5; ++n) {
       p.teamSlots.Player(side, n).FirstName = "Pat";
-      p.teamSlots.Player(side, n).LastName = kNames[side][n];
+      p.teamSlots.Player(side, n).LastName = kNames[SideNumber(side)][n];
       p.session.game.OnCourt[side][n] = n;
       p.session.coach.ActiveMatchups[Side::Home][n] = n;
     }
@@ -52,8 +52,8 @@ std::unique_ptr<Program> PlayProgram() {
   p.session.narration.ShotLocationPhrase[Side::Visitor][1] = "up top";
   p.session.narration.ShotLocationPhrase[Side::Visitor][2] = "on the wing";
   p.session.narration.ShotLocationPhrase[Side::Visitor][3] = "in the lane";
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
+  p.session.game.OffenseSide = Side::Visitor;
+  p.session.game.DefenseSide = Side::Home;
   p.session.game.BallHandler = 3;
   p.session.game.Assister = 2;
   p.session.coach.AssisterSlot = 2;
@@ -682,7 +682,7 @@ TEST(Rebound, AnOffensiveReboundLastToldLetsTheTipInFollow) {
   p.session.game.ReboundSide = Side::Visitor;
   p.session.game.Rebounder = 4;
   p.session.possession.ReboundState = 1;
-  p.session.booking.PlayOffenseSide = 1;
+  p.session.booking.PlayOffenseSide = Side::Visitor;
   p.session.game.OffenseCall = OffenseCall::Inside;
   booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   ASSERT_EQ(p.session.narration.ReboundLineIndex, p.session.narration.PbpLineCount);

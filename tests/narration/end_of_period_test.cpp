@@ -121,8 +121,8 @@ TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPerio
 TEST(EndOfPeriod, AHomeThreeAtTheHornWinsTheGame) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseSide = 2;
-  p.session.game.DefenseSide = 1;
+  p.session.game.OffenseSide = Side::Home;
+  p.session.game.DefenseSide = Side::Visitor;
   p.session.game.Period = 4;
   p.session.game.PlayResult = PlayResult::Made3;
   p.session.game.OffenseCall = OffenseCall::Three;

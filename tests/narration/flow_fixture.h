@@ -38,18 +38,19 @@ inline std::unique_ptr<Program> FlowProgram() {
   p.league.LeagueRules.ThreePointShot = 1;
   static const char* kNames[3][6] = {
       {}, {"", "Adams", "Baker", "Clark", "Davis", "Evans"}, {"", "Nash", "Owens", "Price", "Quinn", "Reed"}};
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int n = 1; n <= 5; ++n) {
       PlayerRecord& player = p.teamSlots.Player(side, n);
       player.FirstName = "Pat";
-      player.LastName = kNames[side][n];
-      player.ShortName = kNames[side][n];
-      player.TeamNumber = static_cast<std::int16_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]);
+      player.LastName = kNames[SideNumber(side)][n];
+      player.ShortName = kNames[SideNumber(side)][n];
+      player.TeamNumber =
+          static_cast<std::int16_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]);
       p.session.game.OnCourt[side][n] = n;
     }
   }
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
+  p.session.game.OffenseSide = Side::Visitor;
+  p.session.game.DefenseSide = Side::Home;
   p.session.game.BallHandler = 3;
   p.session.possession.BallHandlerSlot = 3;
   p.session.narration.BallHandlerName = "Clark";

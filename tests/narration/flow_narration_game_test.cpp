@@ -61,9 +61,9 @@ TEST_F(FixtureLeagueTest, ASeededGameTellsThePeriodEndsAndTheBallBroughtUp) {
   ZQLOAD::FillDefaultPhrases(p.phrases);
   testsupport::UseBuiltInPhrasesForEveryVariant(p.phrases);
   ZQGAMETOOLS::SetupGame(p);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
-      p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+      p.session.game.OnCourt[side][static_cast<std::size_t>(slot)] = slot;
     }
   }
   ZQGAMETOOLS::StartGame(p);

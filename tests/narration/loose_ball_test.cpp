@@ -113,7 +113,7 @@ TEST(LooseBall, ABallKnockedOutThatTheOffenseKeepsMayBeDoveFor) {
              kPhrase});  // "can't come up with it", "out of bounds"
   booking::ApplyOutOfBounds(p, ZQDESCRIPTIONS::NarrateOutOfBounds(p));
   EXPECT_EQ(Lines(p).substr(0, 63), "Reed knocked it away\ndives\ncan't come up with it\nout of bounds\n");
-  EXPECT_EQ(p.session.game.OffenseSide, 1);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Visitor);
 }
 
 TEST(KickOutPass, TheReboundersPassBackOutContinuesThePossession) {

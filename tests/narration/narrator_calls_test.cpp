@@ -75,24 +75,24 @@ TEST_F(CallsTest, TheScoringCall) {
   GameState& g = p.session.game;
   struct Case {
     const char* what;
-    int side;
+    Side side;
     PlayResult result;
     int threeLine;
     bool assisted;
     std::initializer_list<std::pair<int, int>> draws;
     const char* call;
   } cases[] = {
-      {"home three", 2, PlayResult::Made3, 1, false, {{2, 5}, {1, 3}}, "Hank Fir for three "},
+      {"home three", Side::Home, PlayResult::Made3, 1, false, {{2, 5}, {1, 3}}, "Hank Fir for three "},
       {"visiting three, assisted",
-       1,
+       Side::Visitor,
        PlayResult::Made3Fouled,
        1,
        true,
        {{3, 3}, {3, 3}},
        "Alder for three  , from Birch"},
-      {"and one with the line", 1, PlayResult::MadeFouled, 1, false, {{1, 3}}, "Alder for two "},
-      {"and one without it", 1, PlayResult::MadeFouled, 0, false, {{1, 3}}, "Alder scores "},
-      {"plain two", 1, PlayResult::Made, 1, false, {{1, 3}}, "Alder"},
+      {"and one with the line", Side::Visitor, PlayResult::MadeFouled, 1, false, {{1, 3}}, "Alder for two "},
+      {"and one without it", Side::Visitor, PlayResult::MadeFouled, 0, false, {{1, 3}}, "Alder scores "},
+      {"plain two", Side::Visitor, PlayResult::Made, 1, false, {{1, 3}}, "Alder"},
   };
   for (const Case& c : cases) {
     g.OffenseSide = c.side;
@@ -110,7 +110,7 @@ TEST_F(CallsTest, TheScoringCall) {
 
 TEST_F(CallsTest, TheNicknameAndTheFirstNameReplaceTheFullName) {
   GameState& g = p.session.game;
-  g.OffenseSide = 2;
+  g.OffenseSide = Side::Home;
   g.BallHandler = 1;
   g.PlayResult = PlayResult::Made;
   p.teamSlots.PlayerNicknames[2][1] = "Big F";

@@ -104,7 +104,7 @@ TEST(PbpLines, ALinePastTheFiftiethIsDroppedNotWritten) {
   for (int i = 1; i <= 55; ++i) {
     pbp::NewLine(p, "line " + std::to_string(i));
     pbp::SetEvent(p, 2);
-    pbp::SetSide(p, 1);
+    pbp::SetSide(p, Side::Visitor);
   }
   EXPECT_EQ(pbp::ShownLineCount(p), 50);
   EXPECT_EQ(pbp::Line(p, 50), "line 50");
@@ -152,14 +152,14 @@ TEST(PbpLines, FullNameAndNicknameForms) {
 
   p.teamSlots.PlayerNicknames[2][7] = "Spud";
   Script(p, {{1, 5}});
-  EXPECT_EQ(pbp::MaybeNickname(p, 2, 7, "Webb"), "Spud");
+  EXPECT_EQ(pbp::MaybeNickname(p, Side::Home, 7, "Webb"), "Spud");
   p.teamSlots.PlayerNicknames[2][7] = "Ace";  // three characters: never used
   Script(p, {{1, 5}});
-  EXPECT_EQ(pbp::MaybeNickname(p, 2, 7, "Webb"), "Webb");
+  EXPECT_EQ(pbp::MaybeNickname(p, Side::Home, 7, "Webb"), "Webb");
   p.teamSlots.PlayerNicknames[1][7] = "Spud";  // visitors are not called by nicknames; still one draw
   Script(p, {{1, 5}});
   std::uint64_t before = p.rng.draws();
-  EXPECT_EQ(pbp::MaybeNickname(p, 1, 7, "Webb"), "Webb");
+  EXPECT_EQ(pbp::MaybeNickname(p, Side::Visitor, 7, "Webb"), "Webb");
   EXPECT_EQ(p.rng.draws(), before + 1);
 }
 

@@ -32,7 +32,7 @@ TEST(PlayerNames, ReadAsTheFieldsOwnTextsAndFollowTheRecord) {
                                "Smith"s,
                                "Smitt"s};
   Program p;
-  for (const int side : {1, 2}) {
+  for (Side side : kSides) {
     for (const std::string& bytes : cases) {
       PlayerRecord& player = p.teamSlots.Player(side, 7);
       player.LastName = NameField(bytes);
@@ -46,19 +46,20 @@ TEST(PlayerNames, ReadAsTheFieldsOwnTextsAndFollowTheRecord) {
   }
   // The other places and side kept their own texts.
   p.teamSlots.Player(1, 8).LastName = NameField("Parish");
-  EXPECT_EQ(narrate::LastName(p, 1, 8), "Parish");
-  EXPECT_EQ(narrate::LastName(p, 2, 7), "Smitt");
-  EXPECT_EQ(narrate::LastNameR(p, 1, 7), "Smitt");
+  EXPECT_EQ(narrate::LastName(p, Side::Visitor, 8), "Parish");
+  EXPECT_EQ(narrate::LastName(p, Side::Home, 7), "Smitt");
+  EXPECT_EQ(narrate::LastNameR(p, Side::Visitor, 7), "Smitt");
 }
 
 // A player outside the game sides' places (a team slot's other players) is read from his record too.
 TEST(PlayerNames, OtherPlayersReadFromTheirRecords) {
   Program p;
+  const auto kThirdSlot = static_cast<Side>(3);  // the team slot past the two sides
   p.teamSlots.Player(3, 4).LastName = NameField(" Bird ");
   p.teamSlots.Player(1, 4).LastName = NameField("McHale");
-  EXPECT_EQ(narrate::LastName(p, 3, 4), "Bird");
-  EXPECT_EQ(narrate::LastNameR(p, 3, 4), " Bird");
-  EXPECT_EQ(narrate::LastName(p, 1, 4), "McHale");
+  EXPECT_EQ(narrate::LastName(p, kThirdSlot, 4), "Bird");
+  EXPECT_EQ(narrate::LastNameR(p, kThirdSlot, 4), " Bird");
+  EXPECT_EQ(narrate::LastName(p, Side::Visitor, 4), "McHale");
 }
 
 }  // namespace

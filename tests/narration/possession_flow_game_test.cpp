@@ -72,9 +72,8 @@ TEST_F(FixtureLeagueTest, EveryTurnoverOfASeededGameIsToldAndTaggedAndTheComment
   p.session.flags.GameType = GameType::Exhibition;
   p.session.game.FastMode = 1;
   ZQGAMETOOLS::SetupGame(p);
-  for (int side = 1; side <= 2; ++side) {
-    for (int slot = 1; slot <= 5; ++slot)
-      p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+  for (Side side : kSides) {
+    for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[side][static_cast<std::size_t>(slot)] = slot;
   }
   int turnoverSteps = 0;
   p.session.flow.RunPlayStep = [&turnoverSteps, &shown](Program& q) {

@@ -43,16 +43,16 @@ std::unique_ptr<Program> FlowProgram() {
   p.league.LeagueRules.ZoneLegal = 1;
   static const char* kNames[3][6] = {
       {}, {"", "Adams", "Baker", "Clark", "Davis", "Evans"}, {"", "Nash", "Owens", "Price", "Quinn", "Reed"}};
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int n = 1; n <= 5; ++n) {
       p.teamSlots.Player(side, n).FirstName = "Pat";
-      p.teamSlots.Player(side, n).LastName = kNames[side][n];
+      p.teamSlots.Player(side, n).LastName = kNames[SideNumber(side)][n];
       p.session.game.OnCourt[side][n] = n;
       p.session.coach.ActiveMatchups[side][n] = n;
     }
   }
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
+  p.session.game.OffenseSide = Side::Visitor;
+  p.session.game.DefenseSide = Side::Home;
   p.session.game.BallHandler = 3;
   p.session.game.Period = 1;
   p.session.game.GameClock = 3000;
@@ -127,8 +127,8 @@ TEST(GameFlow, RunLinesTakeAnBeforeEightElevenAndEighteenAndEndTheCommentary) {
   // The home side with a plural nickname, on a run of 12.
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.session.game.OffenseSide = 2;
-  q.session.game.DefenseSide = 1;
+  q.session.game.OffenseSide = Side::Home;
+  q.session.game.DefenseSide = Side::Visitor;
   q.session.game.Score = {20, 32};
   q.session.booking.RunSide = Side::Home;
   q.session.booking.RunPoints = 12;
@@ -141,8 +141,8 @@ TEST(GameFlow, RunLinesTakeAnBeforeEightElevenAndEighteenAndEndTheCommentary) {
 TEST(GameFlow, ANicknameChangedDuringTheGameIsToldAsItNowReads) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseSide = 2;
-  p.session.game.DefenseSide = 1;
+  p.session.game.OffenseSide = Side::Home;
+  p.session.game.DefenseSide = Side::Visitor;
   p.session.game.Score = {20, 32};
   p.session.booking.RunSide = Side::Home;
   p.session.booking.RunPoints = 12;
@@ -803,7 +803,7 @@ TEST(Turnover, ADoubleDribbleCallDrawsTheHandlersReaction) {
              {1, 10}});  // no sarcasm: the reaction is not "told"
   booking::ApplyTurnover(p, ZQDESCRIPTIONS::NarrateTurnover(p));
   EXPECT_EQ(Lines(p), "he double dribbled\nClark didn't like that call\n");
-  EXPECT_EQ(p.session.narration.TechnicalSide, 1);
+  EXPECT_EQ(p.session.narration.TechnicalSide, Side::Visitor);
   EXPECT_EQ(p.session.narration.TechnicalPlayer, 3);
   ExpectDrawsUsed(p, 26);
 }

@@ -43,17 +43,17 @@ std::unique_ptr<Program> ShotProgram() {
   p.league.LeagueRules.ShotClockSeconds = 24;
   static const char* kNames[3][6] = {
       {}, {"", "Adams", "Baker", "Clark", "Davis", "Evans"}, {"", "Nash", "Owens", "Price", "Quinn", "Reed"}};
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int n = 1; n <= 5; ++n) {
       p.teamSlots.Player(side, n).FirstName = "Pat";
-      p.teamSlots.Player(side, n).LastName = kNames[side][n];
-      p.teamSlots.Player(side, n).TeamNumber = static_cast<std::int16_t>(10 + side);
+      p.teamSlots.Player(side, n).LastName = kNames[SideNumber(side)][n];
+      p.teamSlots.Player(side, n).TeamNumber = static_cast<std::int16_t>(10 + SideNumber(side));
       p.session.game.OnCourt[side][n] = n;
       p.session.game.Energy[side][n] = 100;
     }
   }
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
+  p.session.game.OffenseSide = Side::Visitor;
+  p.session.game.DefenseSide = Side::Home;
   p.session.game.BallHandler = 3;
   p.session.game.Period = 1;
   p.session.game.GameClock = 3000;
@@ -474,8 +474,8 @@ TEST(Dunk, BlockedDunkIsPlainAndMissedDunkLines) {
 TEST(Dunk, HomeNicknameSlamAndAlleyOopFinish) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.OffenseSide = 2;
-  p.session.game.DefenseSide = 1;
+  p.session.game.OffenseSide = Side::Home;
+  p.session.game.DefenseSide = Side::Visitor;
   p.session.narration.BallHandlerName = "Price";
   p.teamSlots.PlayerNicknames[2][3] = "The Rocket";
   p.session.game.PlayResult = PlayResult::Made;
@@ -639,7 +639,7 @@ TEST(CallCommentary, FoulerReactsAndMayDrawTheTechnical) {
   Script(p, {{1, 10}, {2, 10}});
   ZQDESCRIPTIONS::NarrateReactionToCall(p);
   EXPECT_EQ(Lines(p), "Reed throws his arm up in disgust\nbig surprise there!\n");
-  EXPECT_EQ(p.session.narration.TechnicalSide, 2);
+  EXPECT_EQ(p.session.narration.TechnicalSide, Side::Home);
   EXPECT_EQ(p.session.narration.TechnicalPlayer, 5);
   EXPECT_EQ(p.session.narration.TechnicalOnCoach, 0);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -650,7 +650,7 @@ TEST(CallCommentary, FoulerReactsAndMayDrawTheTechnical) {
   q.session.game.PlayResult = PlayResult::Missed;
   Script(q, {{9, 10}, {2, 4}});
   ZQDESCRIPTIONS::NarrateReactionToCall(q);
-  EXPECT_EQ(q.session.narration.TechnicalSide, 0);
+  EXPECT_EQ(q.session.narration.TechnicalSide, std::nullopt);
   EXPECT_EQ(q.rng.scriptedLeft(), 0u);
 }
 
@@ -671,8 +671,8 @@ TEST(CallCommentary, ACoachWithTwoTechnicalsDrawsNoMore) {
     ASSERT_EQ(p.rng.scriptedLeft(), 0u);
     EXPECT_EQ(p.session.narration.TechnicalOnCoach, expected);
     ZQINJURY::CheckTechnicalFoul(p);
-    p.session.game.OffenseSide = 1;
-    p.session.game.DefenseSide = 2;
+    p.session.game.OffenseSide = Side::Visitor;
+    p.session.game.DefenseSide = Side::Home;
   }
   EXPECT_EQ(p.session.possession.CoachTechnicals[Side::Home], 2);
   EXPECT_EQ(+GameLine(p, 2, 5).Technicals, 1);
@@ -932,7 +932,7 @@ TEST(OutOfBounds, TheBallGoesToTheOtherSideWithTheTurnover) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.league.Teams[12].Nickname = "Bulls";
-  p.session.booking.PlayOffenseSide = 1;
+  p.session.booking.PlayOffenseSide = Side::Visitor;
   p.session.possession.InboundSpot = 0;
   p.session.game.ShotClock = 50;
   p.session.narration.PbpLineCount = 1;
@@ -953,12 +953,13 @@ TEST(OutOfBounds, TheBallGoesToTheOtherSideWithTheTurnover) {
              {5, 10},   // "Bulls ball"
              {2, 2}});  // spot 3 or 4
   const ZQDESCRIPTIONS::OutOfBoundsFacts facts = ZQDESCRIPTIONS::NarrateOutOfBounds(p);
-  EXPECT_EQ(p.session.game.OffenseSide, 1);  // the narration decides the side; the booking applies it
+  EXPECT_EQ(p.session.game.OffenseSide,
+            Side::Visitor);  // the narration decides the side; the booking applies it
   EXPECT_EQ(p.session.game.ShotClock, 50);
   booking::ApplyOutOfBounds(p, facts);
   EXPECT_EQ(Lines(p), "\nNash knocked it away\noff the hands of Clark\nout of bounds\nBulls ball\n");
-  EXPECT_EQ(p.session.game.OffenseSide, 2);
-  EXPECT_EQ(p.session.game.DefenseSide, 1);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
+  EXPECT_EQ(p.session.game.DefenseSide, Side::Visitor);
   EXPECT_EQ(p.session.booking.OutOfBoundsShotClockReset, 1);
   EXPECT_EQ(p.session.game.ShotClock, 240);
   const int turnovers = GameLine(p, 1, 3).Turnovers;
@@ -969,7 +970,7 @@ TEST(OutOfBounds, TheBallGoesToTheOtherSideWithTheTurnover) {
   EXPECT_EQ(pbp::Sound(p, 4), 2);
   EXPECT_EQ(pbp::Side(p, 5), 2);
   EXPECT_EQ(p.session.narration.PossessionCallText, "Bulls ball");
-  EXPECT_EQ(p.session.narration.LastTouchSide, 1);  // the side on defense after the change
+  EXPECT_EQ(p.session.narration.LastTouchSide, Side::Visitor);  // the side on defense after the change
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
@@ -981,7 +982,7 @@ TEST(OutOfBounds, KeptByTheOffenseWithoutATurnover) {
   for (const Case& c : {Case{1, 2, 1}, Case{1, 1, 2}, Case{3, 2, 3}, Case{4, 1, 3}}) {
     auto pp = ShotProgram();
     Program& p = *pp;
-    p.session.booking.PlayOffenseSide = 1;
+    p.session.booking.PlayOffenseSide = Side::Visitor;
     p.session.possession.InboundSpot = c.before;
     p.session.game.ShotClock = 50;
     Script(p, {{1, 4},
@@ -994,7 +995,7 @@ TEST(OutOfBounds, KeptByTheOffenseWithoutATurnover) {
     Script(p, {{2, 3}, {2, 3}, {2, 2}, {1, 3}, {2, 2}, {2, 3}, {1, 10}, {c.spot4, 4}});
     booking::ApplyOutOfBounds(p, ZQDESCRIPTIONS::NarrateOutOfBounds(p));
     EXPECT_EQ(Lines(p), "it's knocked out of bounds\n..\nBoston ball\n");
-    EXPECT_EQ(p.session.game.OffenseSide, 1);
+    EXPECT_EQ(p.session.game.OffenseSide, Side::Visitor);
     EXPECT_EQ(p.session.booking.OutOfBoundsShotClockReset, 0);
     EXPECT_EQ(p.session.game.ShotClock, 50);
     const int turnovers = GameLine(p, 1, 3).Turnovers;

@@ -34,15 +34,15 @@ std::unique_ptr<Program> ShotProgram() {
   p.league.LeagueRules.PeriodsPerGame = 4;
   static const char* kNames[3][6] = {
       {}, {"", "Adams", "Baker", "Clark", "Davis", "Evans"}, {"", "Nash", "Owens", "Price", "Quinn", "Reed"}};
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int n = 1; n <= 5; ++n) {
       p.teamSlots.Player(side, n).FirstName = "Pat";
-      p.teamSlots.Player(side, n).LastName = kNames[side][n];
+      p.teamSlots.Player(side, n).LastName = kNames[SideNumber(side)][n];
       p.session.game.OnCourt[side][n] = n;
     }
   }
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
+  p.session.game.OffenseSide = Side::Visitor;
+  p.session.game.DefenseSide = Side::Home;
   p.session.game.BallHandler = 3;
   p.session.possession.BallHandlerSlot = 3;
   p.session.narration.BallHandlerName = "Clark";
@@ -447,7 +447,7 @@ TEST(OutsideShot, ALooseShooterIsOpenAndTheFlightIsOnTheShotLine) {
 }
 
 TEST(OutsideShot, AVisitorsAirBallSetsTheCrowdSound) {
-  for (int side : {1, 2}) {
+  for (Side side : kSides) {
     auto pp = ShotProgram();
     Program& p = *pp;
     p.session.game.OffenseSide = side;
@@ -458,7 +458,7 @@ TEST(OutsideShot, AVisitorsAirBallSetsTheCrowdSound) {
     p.session.narration.PlayStep = 4;
     p.session.possession.ShotBlocked = true;  // no open shot, no setting up
     booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateOutsideShot(p));
-    EXPECT_EQ(p.session.narration.PbpLineCrowdSound[4], side == 1 ? 40 : 0);
+    EXPECT_EQ(p.session.narration.PbpLineCrowdSound[4], side == Side::Visitor ? 40 : 0);
   }
 }
 

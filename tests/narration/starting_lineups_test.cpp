@@ -23,12 +23,12 @@ std::unique_ptr<Program> Lineups() {
   static const char* kLast[3][6] = {{},
                                     {"", "Cousy", "Sharman", "Heinsohn", "Loscutoff", "Russell"},
                                     {"", "Ames", "Bond", "Cole", "Dunn", "Eads"}};
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
       p.session.game.OnCourt[side][slot] = slot + 5;
       PlayerRecord& player = p.teamSlots.Player(side, slot + 5);
       player.FirstName = "Al";
-      player.LastName = kLast[side][slot];
+      player.LastName = kLast[SideNumber(side)][slot];
       player.College = " ";
       player.UniformNumber = "  ";
     }

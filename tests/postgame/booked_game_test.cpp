@@ -48,9 +48,9 @@ class BookedGameTest : public FixtureLeagueTest {
     ZQGAMETOOLS::SetupGame(p);
     ZQGAMEDONEMODULE::CaptureRotationAtStart(p);
     if (duringGame) duringGame();
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int slot = 1; slot <= 5; ++slot)
-        p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+        p.session.game.OnCourt[side][static_cast<std::size_t>(slot)] = slot;
     }
     ZQGAMETOOLS::StartGame(p);
     ASSERT_TRUE(p.session.game.GameOver);
@@ -69,14 +69,15 @@ TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
   int rotationBefore = -1;
   PlayGame(20161, [&] {
     rotationBefore = p.session.game.RotationAtStart[Side::Visitor][1][1][1];
-    player(1, 1).Rotation(1, 1) = static_cast<std::uint8_t>(rotationBefore == 4 ? 3 : 4);  // not saved
+    player(Side::Visitor, 1).Rotation(1, 1) =
+        static_cast<std::uint8_t>(rotationBefore == 4 ? 3 : 4);  // not saved
   });
 
   const int winner = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(p.session.game.WinSide))];
   const int loser = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(p.session.game.LoseSide))];
   EXPECT_EQ(SavedTeam(winner).Wins, 1);
   EXPECT_EQ(SavedTeam(loser).Losses, 1);
-  EXPECT_EQ(player(1, 1).Rotation(1, 1), rotationBefore);
+  EXPECT_EQ(player(Side::Visitor, 1).Rotation(1, 1), rotationBefore);
 
   ZQLOAD::ReadSchedule(p);
   EXPECT_EQ(p.league.Schedule[1].Status.str(), "P");

@@ -39,8 +39,8 @@ class BoxLoadTest : public FixtureLeagueTest {
     p.session.game.CurrentGame = 17;
     ZQGAMETOOLS::SetupGame(p);
     ZQBOXTOOLS::ClearForNewGame(p);
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[Ix(side)][Ix(slot)] = slot;
+    for (Side side : kSides) {
+      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[side][Ix(slot)] = slot;
     }
     ZQGAMETOOLS::StartGame(p);
     ZQBOXTOOLS::WriteBoxScoreText(p);
@@ -61,8 +61,8 @@ TEST_F(BoxLoadTest, ViewingAPlayedGameRestoresItsStateAndChangesNoSeasonLine) {
   const auto periods = p.session.game.PeriodScores;
   const auto time = p.session.game.PlayingTime;
   const int scoringPlays = p.session.log.ScoringPlayCount;
-  const StatLine seasonBefore = player(1, 1).Stats[kReplaySet];
-  const std::int16_t tallyBefore = player(1, 1).SignedTallies(kReplaySet, 3);
+  const StatLine seasonBefore = player(Side::Visitor, 1).Stats[kReplaySet];
+  const std::int16_t tallyBefore = player(Side::Visitor, 1).SignedTallies(kReplaySet, 3);
   // The game is over and another state is in memory.
   p.session.game.Score = {};
   p.session.game.PeriodScores = {};
@@ -82,9 +82,9 @@ TEST_F(BoxLoadTest, ViewingAPlayedGameRestoresItsStateAndChangesNoSeasonLine) {
   EXPECT_EQ(p.session.game.CurrentYear, 2016) << "a December game keeps its year";
   EXPECT_EQ(p.session.log.ScoringPlayCount, scoringPlays);
   EXPECT_EQ(SituationCode(p.session.game.Situation), p.session.box.BoxScores.Situation.rtrimmed());
-  const StatLine seasonAfter = player(1, 1).Stats[kReplaySet];
+  const StatLine seasonAfter = player(Side::Visitor, 1).Stats[kReplaySet];
   EXPECT_EQ(std::memcmp(&seasonBefore, &seasonAfter, sizeof(StatLine)), 0);
-  EXPECT_EQ(player(1, 1).SignedTallies(kReplaySet, 3), tallyBefore);
+  EXPECT_EQ(player(Side::Visitor, 1).SignedTallies(kReplaySet, 3), tallyBefore);
 }
 
 // The play results are stored as their codes, blank-padded in 20 bytes at offsets 59 and 79; a code
@@ -194,7 +194,7 @@ TEST_F(BoxLoadTest, ARecordOfTheFirstLayoutRestoresDefaultsForItsMissingGroups) 
   p.league.Teams[1].SeasonYear = 2016;
   p.session.possession.NeutralCourt = true;
   p.session.booking.TeamTurnovers[Side::Visitor] = 2;
-  p.session.flow.PeriodPlayingTime[1][1][1] = 900;
+  p.session.flow.PeriodPlayingTime[1][Side::Visitor][1] = 900;
   p.session.game.PlayoffSeries = 5;
   p.session.flow.ScheduledGame = 1;
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
@@ -202,7 +202,7 @@ TEST_F(BoxLoadTest, ARecordOfTheFirstLayoutRestoresDefaultsForItsMissingGroups) 
   EXPECT_EQ(p.teamSlots.SlotTeam[2], 40);
   EXPECT_FALSE(p.session.possession.NeutralCourt);
   EXPECT_EQ(p.session.booking.TeamTurnovers[Side::Visitor], 0);
-  EXPECT_EQ(p.session.flow.PeriodPlayingTime[1][1][1], 0);
+  EXPECT_EQ(p.session.flow.PeriodPlayingTime[1][Side::Visitor][1], 0);
   EXPECT_EQ(p.session.log.ScoringPlayCount, 0);
   EXPECT_EQ(p.session.game.CurrentYear, 2017) << "January of a season that began in 2016";
   EXPECT_EQ(p.session.game.CurrentGame, 0);
@@ -228,7 +228,7 @@ TEST_F(BoxLoadTest, PlacesSidesAndCountsFromTheFileAreKeptWithinTheirTables) {
   EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][1], 0);
   EXPECT_EQ(p.session.flow.StartingLineup[Side::Home][2], 0);
   EXPECT_EQ(p.session.game.BallHandler, 0);
-  EXPECT_EQ(p.session.game.OffenseSide, 1);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Visitor);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 4);
   EXPECT_EQ(p.session.log.ScoringPlayCount, 0);
   EXPECT_EQ(p.session.box.BoxScores.ScoringPlayTotal, 250);

@@ -33,8 +33,8 @@ class BoxSaveTest : public FixtureLeagueTest {
     p.session.game.CurrentYear = 2017;
     ZQGAMETOOLS::SetupGame(p);
     ZQBOXTOOLS::ClearForNewGame(p);
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[Ix(side)][Ix(slot)] = slot;
+    for (Side side : kSides) {
+      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[side][Ix(slot)] = slot;
     }
     ZQLOAD::FillMonthNames(p.phrases);
     ZQGAMETOOLS::StartGame(p);
@@ -65,21 +65,22 @@ TEST_F(BoxSaveTest, AFinishedGameIsSavedAsA19996ByteRecordThatHoldsItsTextAndFig
   EXPECT_EQ(box.ScoringMarker, 99);
   EXPECT_EQ(box.LineExtraMarker, 99);
   // Each player's minutes are his time on court rounded half up; a player who played counts a game.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     int minutes = 0;
     for (int player = 1; player <= 30; ++player) {
-      const StatLine line = box.GameLines(player, side);
-      const std::int32_t tenths = p.session.game.PlayingTime[Ix(side)][Ix(player)];
+      const StatLine line = box.GameLines(player, SideNumber(side));
+      const std::int32_t tenths = p.session.game.PlayingTime[side][Ix(player)];
       const int lineMinutes = line.Minutes, games = line.Games;
       EXPECT_EQ(lineMinutes, (tenths + 300) / 600);
       EXPECT_EQ(games, lineMinutes > 0 ? 1 : 0);
       minutes += lineMinutes;
-      const int id = p.teamSlots.Player(side, player).PlayerId, stored = box.PlayerIds(player, side);
+      const int id = p.teamSlots.Player(side, player).PlayerId,
+                stored = box.PlayerIds(player, SideNumber(side));
       EXPECT_EQ(stored, id);
     }
     EXPECT_NEAR(minutes, 240 + 25 * (p.session.game.Period - 4), 3);
-    const int made = p.session.box.TeamGameTotals[Ix(side)].FieldGoalsMade;
-    EXPECT_EQ(box.SideTotals[1][side], made);
+    const int made = p.session.box.TeamGameTotals[side].FieldGoalsMade;
+    EXPECT_EQ(box.SideTotals[1][SideNumber(side)], made);
   }
 }
 
@@ -171,9 +172,9 @@ TEST_F(BoxSaveTest, TheStoredTextKeepsSixtyFiveLinesOfEightyFiveCharactersAndThe
 
 TEST_F(BoxSaveTest, TheSaveLimitsPositionTimesAndShotCountersAndStoresOnlyTheGamesOwnSchedulingData) {
   p.session.possession.BoxFileName = "TempBox";
-  p.session.flow.PeriodPlayingTime[3][1][2] = 45000;
-  player(1, 2).InsideAttempts[kGameSet] = 120;
-  player(1, 2).FastbreakThreeAttempts[kGameSet] = 120;  // not limited
+  p.session.flow.PeriodPlayingTime[3][Side::Visitor][2] = 45000;
+  player(Side::Visitor, 2).InsideAttempts[kGameSet] = 120;
+  player(Side::Visitor, 2).FastbreakThreeAttempts[kGameSet] = 120;  // not limited
   p.session.game.CurrentGame = 33;
   p.session.flow.ScheduledGame = 0;
   p.session.flags.PlayoffMode = false;
@@ -184,10 +185,10 @@ TEST_F(BoxSaveTest, TheSaveLimitsPositionTimesAndShotCountersAndStoresOnlyTheGam
   const BoxScoreRecord& box = p.session.box.BoxScores;
   const int stored = box.PositionTime(2, 1, 3), gameNumber = box.GameNumber;
   EXPECT_EQ(stored, 32000);
-  EXPECT_EQ(p.session.flow.PeriodPlayingTime[3][1][2], 32000);
+  EXPECT_EQ(p.session.flow.PeriodPlayingTime[3][Side::Visitor][2], 32000);
   EXPECT_EQ(box.ShotTypeCounts[0](2, 1), 120);
-  EXPECT_EQ(player(1, 2).InsideAttempts[kGameSet], 100);
-  EXPECT_EQ(player(1, 2).FastbreakThreeAttempts[kGameSet], 120);
+  EXPECT_EQ(player(Side::Visitor, 2).InsideAttempts[kGameSet], 100);
+  EXPECT_EQ(player(Side::Visitor, 2).FastbreakThreeAttempts[kGameSet], 120);
   EXPECT_EQ(gameNumber, 0);
   EXPECT_EQ(box.ScheduledFlag.str(), "N");
   EXPECT_EQ(box.SeriesIndex, 0);
@@ -205,36 +206,39 @@ TEST_F(BoxSaveTest, TheSaveLimitsPositionTimesAndShotCountersAndStoresOnlyTheGam
 }
 
 TEST_F(BoxSaveTest, EachGameAfterTheSetUpIsBookedIntoTheClubsOnce) {
-  const auto made = [&](int side) {
+  const auto made = [&](Side side) {
     return static_cast<int>(teamOf(side).SeasonTotals.get(1).FieldGoalsMade);
   };
-  const int before = made(1);
+  const int before = made(Side::Visitor);
   PlayGame(31);
   ZQBOXTOOLS::WriteBoxScoreText(p);
   const int first = p.session.box.TeamGameTotals[Side::Visitor].FieldGoalsMade;
-  EXPECT_EQ(made(1) - before, first);
+  EXPECT_EQ(made(Side::Visitor) - before, first);
   PlayGame(32);  // the set-up clears the box state of the last game
   ZQBOXTOOLS::WriteBoxScoreText(p);
   ZQBOXTOOLS::WriteBoxScoreText(p);
   const int second = p.session.box.TeamGameTotals[Side::Visitor].FieldGoalsMade;
-  EXPECT_EQ(made(1) - before, first + second);
+  EXPECT_EQ(made(Side::Visitor) - before, first + second);
 }
 
 TEST_F(BoxSaveTest, AFinishedGameOtherThanTheLastIsBookedEvenWithoutTheSetUpClearingTheBoxState) {
-  const auto made = [&] { return static_cast<int>(teamOf(1).SeasonTotals.get(1).FieldGoalsMade); };
+  const auto made = [&] {
+    return static_cast<int>(teamOf(Side::Visitor).SeasonTotals.get(1).FieldGoalsMade);
+  };
   const int before = made();
   int sum = 0;
   for (unsigned seed : {41u, 42u}) {
     p.rng.seed(seed);
     p.session.game.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[Ix(side)][Ix(slot)] = slot;
+    for (Side side : kSides) {
+      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[side][Ix(slot)] = slot;
     }
     ZQGAMETOOLS::StartGame(p);
     ZQBOXTOOLS::WriteBoxScoreText(p);
     ZQBOXTOOLS::WriteBoxScoreText(p);
-    for (int place = 1; place <= 30; ++place) sum += player(1, place).Stats[kGameSet].FieldGoalsMade;
+    for (int place = 1; place <= 30; ++place)
+      sum += player(Side::Visitor, place).Stats[kGameSet].FieldGoalsMade;
   }
   EXPECT_EQ(made() - before, sum);
 }

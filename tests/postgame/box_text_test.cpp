@@ -38,18 +38,18 @@ class BoxTextTest : public FixtureLeagueTest {
     p.session.game.CurrentDay = 14;
     p.session.game.CurrentYear = 2021;
     p.session.game.Period = 4;
-    teamOf(1).Abbreviation = "ATL";
-    teamOf(2).Abbreviation = "BOS";
-    teamOf(2).ArenaName = "Boston Garden";
-    teamOf(1).Wins = 10;
-    teamOf(1).Losses = 5;
-    teamOf(2).Wins = 7;
-    teamOf(2).Losses = 8;
+    teamOf(Side::Visitor).Abbreviation = "ATL";
+    teamOf(Side::Home).Abbreviation = "BOS";
+    teamOf(Side::Home).ArenaName = "Boston Garden";
+    teamOf(Side::Visitor).Wins = 10;
+    teamOf(Side::Visitor).Losses = 5;
+    teamOf(Side::Home).Wins = 7;
+    teamOf(Side::Home).Losses = 8;
     const int periods[3][5] = {{}, {0, 8, 6, 7, 8}, {0, 7, 9, 8, 8}};
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int period = 1; period <= 4; ++period)
-        p.session.game.PeriodScores[Ix(side)][Ix(period)] = periods[side][period];
-      for (int slot = 1; slot <= 5; ++slot) p.session.flow.StartingLineup[Ix(side)][Ix(slot)] = slot;
+        p.session.game.PeriodScores[side][Ix(period)] = periods[SideNumber(side)][period];
+      for (int slot = 1; slot <= 5; ++slot) p.session.flow.StartingLineup[side][Ix(slot)] = slot;
       for (int place = 1; place <= 30; ++place) {
         PlayerRecord& r = player(side, place);
         r.Stats[kGameSet] = StatLine{};
@@ -60,33 +60,33 @@ class BoxTextTest : public FixtureLeagueTest {
               &r.FastbreakMade, &r.PutbackThreeAttempts, &r.PutbackThreeMade}) {
           (*counter)[kGameSet] = 0;
         }
-        if (place >= 8) p.teamSlots.PlayerInactive[Ix(side)][Ix(place)] = 1;
+        if (place >= 8) p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(place)] = 1;
       }
     }
     p.session.game.Score[Side::Visitor] = 29;
     p.session.game.Score[Side::Home] = 32;
-    Set(1, {1, 18000, 5, 10, 1, 3, 2, 2, 1, 4, 6, 2, 1, 0, 3, 5});
-    Set(1, {2, 17405, 4, 8, 0, 0, 0, 1, 2, 6, 1, 1, 0, 2, 2, 0});
-    Set(1, {3, 14455, 0, 3, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, -3});
-    Set(1, {4, 12000, 2, 2, 0, 0, 1, 2, 0, 0, 0, 1, 0, 0, 0, 2});
-    Set(1, {5, 125, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    Set(1, {6, 7200, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 6, -1});
-    Set(2, {1, 28800, 6, 12, 2, 4, 4, 4, 0, 5, 3, 1, 2, 0, 1, 4});
-    Set(2, {2, 28800, 3, 5, 0, 1, 0, 0, 1, 3, 2, 0, 0, 1, 2, 4});
-    Set(2, {3, 28800, 1, 4, 0, 0, 1, 2, 2, 7, 0, 2, 1, 0, 4, 4});
-    Set(2, {4, 28800, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4});
-    Set(2, {5, 28800, 2, 3, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 4});
+    Set(Side::Visitor, {1, 18000, 5, 10, 1, 3, 2, 2, 1, 4, 6, 2, 1, 0, 3, 5});
+    Set(Side::Visitor, {2, 17405, 4, 8, 0, 0, 0, 1, 2, 6, 1, 1, 0, 2, 2, 0});
+    Set(Side::Visitor, {3, 14455, 0, 3, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, -3});
+    Set(Side::Visitor, {4, 12000, 2, 2, 0, 0, 1, 2, 0, 0, 0, 1, 0, 0, 0, 2});
+    Set(Side::Visitor, {5, 125, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Set(Side::Visitor, {6, 7200, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 6, -1});
+    Set(Side::Home, {1, 28800, 6, 12, 2, 4, 4, 4, 0, 5, 3, 1, 2, 0, 1, 4});
+    Set(Side::Home, {2, 28800, 3, 5, 0, 1, 0, 0, 1, 3, 2, 0, 0, 1, 2, 4});
+    Set(Side::Home, {3, 28800, 1, 4, 0, 0, 1, 2, 2, 7, 0, 2, 1, 0, 4, 4});
+    Set(Side::Home, {4, 28800, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4});
+    Set(Side::Home, {5, 28800, 2, 3, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 4});
     p.session.game.PlayingTime[Side::Home][7] =
         20;  // two seconds on court: no row, and not among those who did not play
     // Shot types: Barker's putbacks, Fenwick's fastbreak three, Ellery's drives of Boston.
-    player(1, 2).InsideAttempts[kGameSet] = 6;
-    player(1, 2).InsideMade[kGameSet] = 3;
-    player(1, 2).PutbackAttempts[kGameSet] = 2;
-    player(1, 2).PutbackMade[kGameSet] = 1;
-    player(1, 6).FastbreakThreeAttempts[kGameSet] = 1;
-    player(1, 6).FastbreakThreeMade[kGameSet] = 1;
-    player(2, 5).DriveAttempts[kGameSet] = 3;
-    player(2, 5).DriveMade[kGameSet] = 2;
+    player(Side::Visitor, 2).InsideAttempts[kGameSet] = 6;
+    player(Side::Visitor, 2).InsideMade[kGameSet] = 3;
+    player(Side::Visitor, 2).PutbackAttempts[kGameSet] = 2;
+    player(Side::Visitor, 2).PutbackMade[kGameSet] = 1;
+    player(Side::Visitor, 6).FastbreakThreeAttempts[kGameSet] = 1;
+    player(Side::Visitor, 6).FastbreakThreeMade[kGameSet] = 1;
+    player(Side::Home, 5).DriveAttempts[kGameSet] = 3;
+    player(Side::Home, 5).DriveMade[kGameSet] = 2;
     p.session.booking.FastbreakPoints[Side::Visitor] = 3;
     p.session.possession.LargestLead = {4, 6};
     p.session.booking.TeamRebounds = {2, 1};
@@ -99,7 +99,7 @@ class BoxTextTest : public FixtureLeagueTest {
   }
 
   // A player's game line and time; his two-point shots inside and his threes from called threes.
-  void Set(int side, const Line& l) {
+  void Set(Side side, const Line& l) {
     PlayerRecord& r = player(side, l.place);
     StatLine s{};
     s.FieldGoalsMade = static_cast<std::int16_t>(l.fgm);
@@ -116,13 +116,13 @@ class BoxTextTest : public FixtureLeagueTest {
     s.BlockedShots = static_cast<std::int16_t>(l.blk);
     s.PersonalFouls = static_cast<std::int16_t>(l.pf);
     r.Stats[kGameSet] = s;
-    p.session.game.PlayingTime[Ix(side)][Ix(l.place)] = l.tenths;
-    p.session.booking.GamePlusMinus[Ix(side)][Ix(l.place)] = static_cast<std::int16_t>(l.plusMinus);
+    p.session.game.PlayingTime[side][Ix(l.place)] = l.tenths;
+    p.session.booking.GamePlusMinus[side][Ix(l.place)] = static_cast<std::int16_t>(l.plusMinus);
     ShotTypes(side, l.place, l.fga - l.tpa, l.fgm - l.tpm);
     r.PlayThreeAttempts[kGameSet] = static_cast<std::int16_t>(l.tpa);
     r.PlayThreeMade[kGameSet] = static_cast<std::int16_t>(l.tpm);
   }
-  void ShotTypes(int side, int place, int insideAttempts, int insideMade) {
+  void ShotTypes(Side side, int place, int insideAttempts, int insideMade) {
     player(side, place).InsideAttempts[kGameSet] = static_cast<std::int16_t>(insideAttempts);
     player(side, place).InsideMade[kGameSet] = static_cast<std::int16_t>(insideMade);
   }
@@ -134,10 +134,10 @@ class BoxTextTest : public FixtureLeagueTest {
 
 TEST_F(BoxTextTest, TheBoxTextOfAFinishedGameIsLaidOutColumnByColumn) {
   // Ellery of Boston drives (2 of 3) rather than shooting inside; Fenwick's three is a fastbreak three.
-  player(2, 5).InsideAttempts[kGameSet] = 0;
-  player(2, 5).InsideMade[kGameSet] = 0;
-  player(1, 6).PlayThreeAttempts[kGameSet] = 0;
-  player(1, 6).PlayThreeMade[kGameSet] = 0;
+  player(Side::Home, 5).InsideAttempts[kGameSet] = 0;
+  player(Side::Home, 5).InsideMade[kGameSet] = 0;
+  player(Side::Visitor, 6).PlayThreeAttempts[kGameSet] = 0;
+  player(Side::Visitor, 6).PlayThreeMade[kGameSet] = 0;
   ZQBOXTOOLS::WriteBoxScoreText(p);
   const std::vector<std::string> expected = {
       // The computer's date follows at column 75.
@@ -209,25 +209,25 @@ TEST_F(BoxTextTest, TheBoxTextOfAFinishedGameIsLaidOutColumnByColumn) {
 }
 
 TEST_F(BoxTextTest, WrittenAgainAfterTheBookingTheTextCountsTheGameOnceInEveryTotal) {
-  const TeamStatLine before = teamOf(2).SeasonTotals[1];
-  const int mvpsBefore = player(2, 1).Stats[kReplaySet].GameMvps;
+  const TeamStatLine before = teamOf(Side::Home).SeasonTotals[1];
+  const int mvpsBefore = player(Side::Home, 1).Stats[kReplaySet].GameMvps;
   ZQBOXTOOLS::WriteBoxScoreText(p);
   EXPECT_TRUE(p.session.box.SeasonTotalsAdded);
   // The results booking raises the stored records; the game-finished window writes the text again.
-  teamOf(1).Losses = 6;
-  teamOf(2).Wins = 8;
+  teamOf(Side::Visitor).Losses = 6;
+  teamOf(Side::Home).Wins = 8;
   ZQBOXTOOLS::WriteBoxScoreText(p);
   ZQBOXTOOLS::WriteBoxScoreText(p);
   const std::vector<std::string> rows = ReportRows();
   EXPECT_EQ(rows.at(3).substr(0, 21), " Atlanta        10-6 ");
   EXPECT_EQ(rows.at(4).substr(0, 20), " Boston         8-8 ");
-  const TeamStatLine after = teamOf(2).SeasonTotals[1];
+  const TeamStatLine after = teamOf(Side::Home).SeasonTotals[1];
   EXPECT_EQ(after.FieldGoalsMade - before.FieldGoalsMade, 12);
   EXPECT_EQ(after.Rebounds - before.Rebounds, 15);
   const int gameMinutes = p.session.box.TeamGameTotals[Side::Home].Minutes;
   EXPECT_EQ(gameMinutes, 240) << "five players of 48 minutes";
-  EXPECT_EQ(player(2, 1).Stats[kReplaySet].GameMvps - mvpsBefore, 1);
-  EXPECT_EQ(player(2, 1).Stats[kGameSet].GameMvps, 1);
+  EXPECT_EQ(player(Side::Home, 1).Stats[kReplaySet].GameMvps - mvpsBefore, 1);
+  EXPECT_EQ(player(Side::Home, 1).Stats[kGameSet].GameMvps, 1);
 }
 
 TEST_F(BoxTextTest, ColumnsFollowTheSettingsAndTheThreePointLine) {
@@ -258,18 +258,18 @@ TEST_F(BoxTextTest, DuringTheGameTheTextShowsNoRecordsNoAbsentPlayersAndRaisesNo
   p.session.flags.GameInProgress = true;
   p.session.possession.TechnicalNotes.clear();
   p.session.narration.FlagrantNotes = "Abc";  // three characters: not printed, yet no blank rows instead
-  const TeamStatLine before = teamOf(2).SeasonTotals[1];
+  const TeamStatLine before = teamOf(Side::Home).SeasonTotals[1];
   ZQBOXTOOLS::WriteBoxScoreText(p);
   const std::vector<std::string> rows = ReportRows();
   EXPECT_EQ(rows.at(3), " Atlanta                        8   6   7   8  29");
-  const TeamStatLine after = teamOf(2).SeasonTotals[1];
+  const TeamStatLine after = teamOf(Side::Home).SeasonTotals[1];
   const int madeBefore = before.FieldGoalsMade, madeAfter = after.FieldGoalsMade;
   EXPECT_EQ(madeAfter, madeBefore);
   const int sideMade = p.session.box.TeamGameTotals[Side::Home].FieldGoalsMade;
   const int fouledOut = p.session.box.TeamGameTotals[Side::Visitor].Disqualifications;
   EXPECT_EQ(sideMade, 12);
   EXPECT_EQ(fouledOut, 1) << "Fenwick's six fouls reach the limit";
-  EXPECT_EQ(player(2, 1).Stats[kGameSet].GameMvps, 0);
+  EXPECT_EQ(player(Side::Home, 1).Stats[kGameSet].GameMvps, 0);
   EXPECT_EQ(rows.at(rows.size() - 4), " Lead Changes: 3 Ties: 2");
   EXPECT_EQ(rows.at(rows.size() - 3), "");
   EXPECT_EQ(rows.at(rows.size() - 2), " Game MVP: Aaron Abbott");

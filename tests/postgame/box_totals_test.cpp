@@ -10,11 +10,11 @@ using fixture_league::FixtureLeagueTest;
 class TeamGameTotalsTest : public FixtureLeagueTest {
  protected:
   TeamGameTotalsTest() {
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int place = 1; place <= 30; ++place) player(side, place).Stats[kGameSet] = StatLine{};
     }
   }
-  void Fouls(int side, int place, int fouls, int technicals = 0) {
+  void Fouls(Side side, int place, int fouls, int technicals = 0) {
     StatLine line = player(side, place).Stats[kGameSet];
     line.PersonalFouls = static_cast<std::int16_t>(fouls);
     line.Technicals = static_cast<std::uint8_t>(technicals);
@@ -26,11 +26,11 @@ class TeamGameTotalsTest : public FixtureLeagueTest {
 };
 
 TEST_F(TeamGameTotalsTest, APlayerFoulsOutAtTheLimitExactlyAndAnEmptyPlaceAddsNothing) {
-  Fouls(1, 1, 6);
-  Fouls(1, 2, 5);
-  Fouls(1, 3, 7);
-  Fouls(2, 1, 6);
-  player(2, 1).TeamNumber = 0;
+  Fouls(Side::Visitor, 1, 6);
+  Fouls(Side::Visitor, 2, 5);
+  Fouls(Side::Visitor, 3, 7);
+  Fouls(Side::Home, 1, 6);
+  player(Side::Home, 1).TeamNumber = 0;
   ZQBOXTOOLS::TallyTeamGameTotals(p);
   EXPECT_EQ(Dq(p.session.box.TeamGameTotals[Side::Visitor]), 1);
   const int visitorFouls = p.session.box.TeamGameTotals[Side::Visitor].PersonalFouls;
@@ -43,22 +43,23 @@ TEST_F(TeamGameTotalsTest, APlayerFoulsOutAtTheLimitExactlyAndAnEmptyPlaceAddsNo
 }
 
 TEST_F(TeamGameTotalsTest, AFinishedExhibitionIsTotalledButBookedIntoNoClub) {
-  Fouls(1, 1, 2, 3);
+  Fouls(Side::Visitor, 1, 2, 3);
   p.session.flags.GameType = GameType::Exhibition;
-  const int visitorFgm = Fgm(teamOf(1).SeasonTotals[1]), homeFgm = Fgm(teamOf(2).SeasonTotals[1]);
+  const int visitorFgm = Fgm(teamOf(Side::Visitor).SeasonTotals[1]),
+            homeFgm = Fgm(teamOf(Side::Home).SeasonTotals[1]);
   p.session.game.GameOver = true;
   ZQBOXTOOLS::TallyTeamGameTotals(p);
   EXPECT_EQ(+p.session.box.TeamGameTotals[Side::Visitor].FieldGoalsMade, 2);
-  EXPECT_EQ(Fgm(teamOf(1).SeasonTotals[1]), visitorFgm);
-  EXPECT_EQ(Fgm(teamOf(2).SeasonTotals[1]), homeFgm);
+  EXPECT_EQ(Fgm(teamOf(Side::Visitor).SeasonTotals[1]), visitorFgm);
+  EXPECT_EQ(Fgm(teamOf(Side::Home).SeasonTotals[1]), homeFgm);
 }
 
 TEST_F(TeamGameTotalsTest, AFinishedGameIsBookedIntoBothClubsAndTheHomeClubsHomeLine) {
-  Fouls(1, 1, 2, 3);  // the visitor: 2 field goals, 3 technicals
-  Fouls(2, 1, 1);
-  Fouls(2, 2, 1);  // the home side: 4 field goals
-  TeamRecord& visitor = teamOf(1);
-  TeamRecord& home = teamOf(2);
+  Fouls(Side::Visitor, 1, 2, 3);  // the visitor: 2 field goals, 3 technicals
+  Fouls(Side::Home, 1, 1);
+  Fouls(Side::Home, 2, 1);  // the home side: 4 field goals
+  TeamRecord& visitor = teamOf(Side::Visitor);
+  TeamRecord& home = teamOf(Side::Home);
   TeamStatLine own = visitor.SeasonTotals[1];
   own.Technicals = 250;
   visitor.SeasonTotals[1] = own;

@@ -37,8 +37,8 @@ class UnfinishedGameTest : public FixtureLeagueTest {
  protected:
   UnfinishedGameTest() {
     ZQLOAD::FillMonthNames(p.phrases);
-    teamOf(1).Abbreviation = "ABC";
-    teamOf(2).Abbreviation = "XYZ";
+    teamOf(Side::Visitor).Abbreviation = "ABC";
+    teamOf(Side::Home).Abbreviation = "XYZ";
     p.session.flags.GameType = GameType::League;
     p.session.game.CurrentMonthOrder = 5;  // January
     p.session.game.CurrentDay = 12;
@@ -137,9 +137,9 @@ TEST_F(UnfinishedGameTest, TheEventFileHoldsTheLogAndTheListAndComesBackFieldByF
   EXPECT_EQ(ZqSaveGame::ReadResumeFields(ha2[3]),
             std::vector<std::string>{"He says \"what a move\", and scores"});
   // Time and points by court position: 300 lines, the position running fastest.
-  p.session.flow.PeriodPlayingTime[2][1][1] = 4500;
-  p.session.booking.PointsByCourtSlot[2][1][1] = 7;
-  p.session.flow.PeriodPlayingTime[5][2][30] = 12;
+  p.session.flow.PeriodPlayingTime[2][Side::Visitor][1] = 4500;
+  p.session.booking.PointsByCourtSlot[2][Side::Visitor][1] = 7;
+  p.session.flow.PeriodPlayingTime[5][Side::Home][30] = 12;
   ZqSaveGame::SaveUnfinishedGame(p);
   const std::vector<std::string> ha3 = lines(date() + "ABC at XYZ.Ha3");
   ASSERT_EQ(ha3.size(), 300u);
@@ -158,7 +158,7 @@ TEST_F(UnfinishedGameTest, NothingIsSavedWhileTheComputerPlaysOnOrInFastModeAndN
     EXPECT_NE(entry.path().extension(), ".Ha2") << entry.path();
   }
   p.session.game.FastMode = 0;
-  teamOf(1).Abbreviation = "../";
+  teamOf(Side::Visitor).Abbreviation = "../";
   ZqSaveGame::SaveUnfinishedGame(p);
   EXPECT_EQ(p.session.possession.BoxFileName, date() + ".._ at XYZ.ZAZ");
   EXPECT_TRUE(base::PathExists(file(p.session.possession.BoxFileName)));
@@ -166,8 +166,8 @@ TEST_F(UnfinishedGameTest, NothingIsSavedWhileTheComputerPlaysOnOrInFastModeAndN
 
 TEST_F(UnfinishedGameTest, ASavedGameIsResumedFromItsBoxRecordWithItsScoringPlays) {
   p.session.game.Situation = Situation::DeadBallOffense;
-  p.session.game.OffenseSide = 2;
-  p.session.game.DefenseSide = 1;
+  p.session.game.OffenseSide = Side::Home;
+  p.session.game.DefenseSide = Side::Visitor;
   p.session.game.GameClock = 4000;
   p.session.game.PeriodScores[Side::Home][3] = 11;
   p.session.game.PlayingTime[Side::Visitor][4] = 15000;
@@ -188,7 +188,7 @@ TEST_F(UnfinishedGameTest, ASavedGameIsResumedFromItsBoxRecordWithItsScoringPlay
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], 2);
   EXPECT_EQ(p.session.game.Situation, Situation::DeadBallOffense);
-  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
   EXPECT_EQ(p.session.game.Period, 3);
   EXPECT_EQ(p.session.game.GameClock, 4000);
   EXPECT_EQ(p.session.game.Score[Side::Visitor], 45);

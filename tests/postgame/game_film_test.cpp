@@ -20,8 +20,8 @@ TEST(FilmFileName, CleanedTeamNamesKeepInnerBlanks) {
 }
 
 TEST_F(GameFilmTest, TheNameHoldsTheDateTheClubsAndTheScore) {
-  teamOf(1).City = "North Bay";
-  teamOf(2).City = "South Port";
+  teamOf(Side::Visitor).City = "North Bay";
+  teamOf(Side::Home).City = "South Port";
   Scores(102, 99);
   EXPECT_EQ(BuildFilmFileName(p), "0507 Jan 7 North Bay 102 South Port 99.flm");
 }

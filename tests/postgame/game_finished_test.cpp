@@ -66,8 +66,8 @@ class GameFinishedTest : public FixtureLeagueTest {
     p.session.game.CurrentYear = 2017;
     ZQGAMETOOLS::SetupGame(p);
     ZQGAMEDONEMODULE::CaptureRotationAtStart(p);
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[Ix(side)][Ix(slot)] = slot;
+    for (Side side : kSides) {
+      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[side][Ix(slot)] = slot;
     }
     ZQGAMETOOLS::StartGame(p);
     ASSERT_TRUE(p.session.game.PostGameDone);
@@ -76,9 +76,9 @@ class GameFinishedTest : public FixtureLeagueTest {
 };
 
 TEST_F(GameFinishedTest, TheScoringSummaryTakesItsNamesFromTheBoxOrTheLeague) {
-  teamOf(1).Abbreviation = "ATL";
-  teamOf(2).Abbreviation = "BO";
-  player(1, 3).LastName = "Wilkins";
+  teamOf(Side::Visitor).Abbreviation = "ATL";
+  teamOf(Side::Home).Abbreviation = "BO";
+  player(Side::Visitor, 3).LastName = "Wilkins";
   p.session.box.BoxScores.TeamAbbreviations[1] = "Atl";
   p.session.box.BoxScores.TeamAbbreviations[2] = "Bos";
   p.session.box.BoxScores.PlayerNames(3, 1) = "D. Wilkins";
@@ -102,16 +102,16 @@ TEST_F(GameFinishedTest, TheScoringSummaryTakesItsNamesFromTheBoxOrTheLeague) {
 }
 
 TEST_F(GameFinishedTest, ActivationShowsTheScoreTheMvpAndWhatIsOffered) {
-  teamOf(1).City = "Atlanta";
-  teamOf(1).RoadForeColor = 255;
-  teamOf(2).RoadBackColor = 65280;
+  teamOf(Side::Visitor).City = "Atlanta";
+  teamOf(Side::Visitor).RoadForeColor = 255;
+  teamOf(Side::Home).RoadBackColor = 65280;
   p.session.game.Score[Side::Visitor] = 105;
   p.session.game.Score[Side::Home] = 105;  // a tie takes the MVP from the visitors
   p.session.box.GameMvp = 4;
-  player(1, 4).FirstName = "Dominique";
-  player(1, 4).LastName = "Wilkins";
-  player(1, 4).PhotoFile = "wilkins.jpg";
-  player(1, 4).PrimaryPosition = 3;
+  player(Side::Visitor, 4).FirstName = "Dominique";
+  player(Side::Visitor, 4).LastName = "Wilkins";
+  player(Side::Visitor, 4).PhotoFile = "wilkins.jpg";
+  player(Side::Visitor, 4).PrimaryPosition = 3;
   p.session.postgame.BoxScoreMailed = true;
 
   const ZQGAMEDONE::GameDoneView v = ZQGAMEDONE::Activate(p);

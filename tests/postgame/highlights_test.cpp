@@ -71,38 +71,38 @@ TEST_F(HighlightPassTest, PlayersWhoPlayedGiveLinesAndEveryGamesOutCounterGoesDo
   StatLine scorer{};
   scorer.FieldGoalsMade = 15;
   scorer.FieldGoalsAttempted = 30;
-  Played(1, 2, 20000, scorer);
-  player(1, 3).Stats[kGameSet] = scorer;  // did not play: no line
-  player(1, 3).SuspensionGames = 2;
-  player(2, 4).SuspensionGames = 1;
-  player(2, 5).SuspensionGames = 0;
-  Played(2, 6, 100, scorer);
-  player(2, 6).TeamNumber = 3;  // not of the side's team: no line
-  player(2, 7).InjuryReturnMonth = 5;
-  player(2, 7).InjuryReturnDay = 20;
-  Played(2, 7, 600, StatLine{});
+  Played(Side::Visitor, 2, 20000, scorer);
+  player(Side::Visitor, 3).Stats[kGameSet] = scorer;  // did not play: no line
+  player(Side::Visitor, 3).SuspensionGames = 2;
+  player(Side::Home, 4).SuspensionGames = 1;
+  player(Side::Home, 5).SuspensionGames = 0;
+  Played(Side::Home, 6, 100, scorer);
+  player(Side::Home, 6).TeamNumber = 3;  // not of the side's team: no line
+  player(Side::Home, 7).InjuryReturnMonth = 5;
+  player(Side::Home, 7).InjuryReturnDay = 20;
+  Played(Side::Home, 7, 600, StatLine{});
   const auto lines = RunHighlightPass(p);
   EXPECT_EQ(p.session.postgame.HighlightDate, "Jan  7 ");
   ASSERT_EQ(lines.size(), 2u);
-  const std::string abbrev1 = numtext::Right("   " + teamOf(1).Abbreviation.trimmed(), 3);
-  const std::string abbrev2 = numtext::Right("   " + teamOf(2).Abbreviation.trimmed(), 3);
-  EXPECT_EQ(lines[0].subject, abbrev1 + " " + player(1, 2).LastName.trimmed());
+  const std::string abbrev1 = numtext::Right("   " + teamOf(Side::Visitor).Abbreviation.trimmed(), 3);
+  const std::string abbrev2 = numtext::Right("   " + teamOf(Side::Home).Abbreviation.trimmed(), 3);
+  EXPECT_EQ(lines[0].subject, abbrev1 + " " + player(Side::Visitor, 2).LastName.trimmed());
   EXPECT_EQ(lines[0].fact, " 30 Pts");
-  EXPECT_EQ(lines[1].subject, abbrev2 + " " + player(2, 7).LastName.trimmed());
+  EXPECT_EQ(lines[1].subject, abbrev2 + " " + player(Side::Home, 7).LastName.trimmed());
   EXPECT_EQ(lines[1].fact, " Injured");
-  EXPECT_EQ(player(1, 3).SuspensionGames, 1);
-  EXPECT_EQ(player(2, 4).SuspensionGames, 0);
-  EXPECT_EQ(player(2, 5).SuspensionGames, 0);
+  EXPECT_EQ(player(Side::Visitor, 3).SuspensionGames, 1);
+  EXPECT_EQ(player(Side::Home, 4).SuspensionGames, 0);
+  EXPECT_EQ(player(Side::Home, 5).SuspensionGames, 0);
 }
 
 TEST_F(HighlightPassTest, AnExhibitionGivesNoLineAndKeepsTheCounters) {
   p.session.flags.GameType = GameType::Exhibition;
   StatLine scorer{};
   scorer.FieldGoalsMade = 15;
-  Played(1, 2, 20000, scorer);
-  player(1, 2).SuspensionGames = 3;
+  Played(Side::Visitor, 2, 20000, scorer);
+  player(Side::Visitor, 2).SuspensionGames = 3;
   EXPECT_TRUE(RunHighlightPass(p).empty());
-  EXPECT_EQ(player(1, 2).SuspensionGames, 3);
+  EXPECT_EQ(player(Side::Visitor, 2).SuspensionGames, 3);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 using fixture_league::FixtureLeagueTest;
 
 TEST_F(FixtureLeagueTest, LastGameLinesTakeThePointsReboundsAssistsAndTheOpponentsName) {
-  teamOf(2).City = "Kingdom of Rivertown";  // more than 15 characters
-  StatLine& line = player(1, 1).Stats[kGameSet];
+  teamOf(Side::Home).City = "Kingdom of Rivertown";  // more than 15 characters
+  StatLine& line = player(Side::Visitor, 1).Stats[kGameSet];
   line = StatLine{};
   line.FieldGoalsMade = 12;
   line.ThreesMade = 3;
@@ -22,15 +22,15 @@ TEST_F(FixtureLeagueTest, LastGameLinesTakeThePointsReboundsAssistsAndTheOpponen
   line.Rebounds = 9;
   line.Assists = 4;
   // A player of another team left in the slot keeps his line.
-  player(1, 2).TeamNumber = 3;
-  player(1, 2).LastGamePoints = 77;
+  player(Side::Visitor, 2).TeamNumber = 3;
+  player(Side::Visitor, 2).LastGamePoints = 77;
   ZQGAMEDONEMODULE::StoreLastGameLines(p);
-  EXPECT_EQ(player(1, 1).LastGamePoints, 32);
-  EXPECT_EQ(player(1, 1).LastGameRebounds, 9);
-  EXPECT_EQ(player(1, 1).LastGameAssists, 4);
-  EXPECT_EQ(player(1, 1).LastGameOpponent.str(), "Kingdom of Rive");
-  EXPECT_EQ(player(1, 2).LastGamePoints, 77);
-  EXPECT_EQ(player(2, 1).LastGameOpponent.trimmed(), teamOf(1).City.trimmed());
+  EXPECT_EQ(player(Side::Visitor, 1).LastGamePoints, 32);
+  EXPECT_EQ(player(Side::Visitor, 1).LastGameRebounds, 9);
+  EXPECT_EQ(player(Side::Visitor, 1).LastGameAssists, 4);
+  EXPECT_EQ(player(Side::Visitor, 1).LastGameOpponent.str(), "Kingdom of Rive");
+  EXPECT_EQ(player(Side::Visitor, 2).LastGamePoints, 77);
+  EXPECT_EQ(player(Side::Home, 1).LastGameOpponent.trimmed(), teamOf(Side::Visitor).City.trimmed());
 }
 
 TEST_F(FixtureLeagueTest, HighlightsAreAppendedAsQuotedLinesThatKeepTheirCommasAndQuotes) {

@@ -28,7 +28,7 @@ float F32(const Bytes& b, std::size_t at) {
 
 // Only the statistics a test sets: every game and season line of both sides starts empty.
 void ClearLines(Program& p) {
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= 30; ++place) {
       PlayerRecord& player = p.teamSlots.Player(side, place);
       player.Stats[kGameSet] = StatLine{};
@@ -92,14 +92,14 @@ class LeaderListsTest : public FixtureLeagueTest {
   void SetUp() override {
     ClearLines(p);
     p.session.flags.GameType = GameType::League;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       teamOf(side).Wins = 2;
       teamOf(side).Losses = 1;  // 3 team games
-      teamOf(side).Abbreviation = side == 1 ? "ATL" : "BOS";
+      teamOf(side).Abbreviation = side == Side::Visitor ? "ATL" : "BOS";
     }
   }
   void SetSeason(int place, int games, int fgm, int ftm, int threes = 0) {
-    StatLine& s = player(1, place).Stats[kReplaySet];
+    StatLine& s = player(Side::Visitor, place).Stats[kReplaySet];
     s.Games = static_cast<std::int16_t>(games);
     s.FieldGoalsMade = static_cast<std::int16_t>(fgm);
     s.FreeThrowsMade = static_cast<std::int16_t>(ftm);
@@ -114,17 +114,17 @@ TEST_F(LeaderListsTest, PointsPerGameAreStoredTimesAHundredAndRankedHighestFirst
   const LeadersRecord lists = ZQGAMEDONEMODULE::ReadLeaders(p);
   EXPECT_EQ(lists.LeadersMarker, 22);
   EXPECT_EQ(lists.LeaderValue(1, 1), 1900);
-  EXPECT_EQ(lists.LeaderName(1, 1).trimmed(), player(1, 1).ShortName.trimmed());
+  EXPECT_EQ(lists.LeaderName(1, 1).trimmed(), player(Side::Visitor, 1).ShortName.trimmed());
   EXPECT_EQ(lists.LeaderTeam(1, 1).str(), "ATL");
-  EXPECT_EQ(lists.LeaderPlayerId(1, 1), player(1, 1).PlayerId);
+  EXPECT_EQ(lists.LeaderPlayerId(1, 1), player(Side::Visitor, 1).PlayerId);
   EXPECT_EQ(lists.LeaderValue(1, 2), 833);
   // Players with 0 games of 3 team games do not qualify.
   EXPECT_EQ(lists.LeaderValue(1, 10), -99);
 }
 
 TEST_F(LeaderListsTest, AHundredPointsInSixGamesRoundToTheNearest) {
-  teamOf(1).Wins = 6;
-  teamOf(1).Losses = 0;
+  teamOf(Side::Visitor).Wins = 6;
+  teamOf(Side::Visitor).Losses = 0;
   SetSeason(1, 6, 50, 0);
   ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
   EXPECT_EQ(ZQGAMEDONEMODULE::ReadLeaders(p).LeaderValue(1, 1), 1667);
@@ -149,7 +149,7 @@ TEST_F(LeaderListsTest, APlayerWhoDoesNotBeatTheTenthEntryLeavesIt) {
   SetSeason(1, 3, 100, 17);  // 7233
   ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
   const LeadersRecord later = ZQGAMEDONEMODULE::ReadLeaders(p);
-  EXPECT_EQ(later.LeaderName(1, 1).trimmed(), player(1, 1).ShortName.trimmed());
+  EXPECT_EQ(later.LeaderName(1, 1).trimmed(), player(Side::Visitor, 1).ShortName.trimmed());
   EXPECT_EQ(later.LeaderValue(1, 1), 7233);
   EXPECT_EQ(later.LeaderName(1, 10).trimmed(), "Other 9");
 }
@@ -159,7 +159,7 @@ TEST_F(LeaderListsTest, AListedPlayerIsFoundAfterATeammatesEntryMovedHim) {
   LeadersRecord lists{};
   lists.LeadersMarker = 22;
   lists.LeaderValue(1, 1) = 3000;
-  lists.LeaderName(1, 1) = player(1, 2).ShortName.trimmed();
+  lists.LeaderName(1, 1) = player(Side::Visitor, 2).ShortName.trimmed();
   lists.LeaderTeam(1, 1) = "ATL";
   for (int r = 2; r <= 10; ++r) {
     lists.LeaderValue(1, r) = static_cast<std::int16_t>(2000 - 100 * r);
@@ -171,24 +171,24 @@ TEST_F(LeaderListsTest, AListedPlayerIsFoundAfterATeammatesEntryMovedHim) {
   SetSeason(2, 3, 30, 15);  // 2500, below his listed 3000
   ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
   const LeadersRecord after = ZQGAMEDONEMODULE::ReadLeaders(p);
-  EXPECT_EQ(after.LeaderName(1, 1).trimmed(), player(1, 1).ShortName.trimmed());
-  EXPECT_EQ(after.LeaderName(1, 2).trimmed(), player(1, 2).ShortName.trimmed());
+  EXPECT_EQ(after.LeaderName(1, 1).trimmed(), player(Side::Visitor, 1).ShortName.trimmed());
+  EXPECT_EQ(after.LeaderName(1, 2).trimmed(), player(Side::Visitor, 2).ShortName.trimmed());
   EXPECT_EQ(after.LeaderValue(1, 2), 2500);
   EXPECT_EQ(after.LeaderName(1, 3).trimmed(), "Other 2");
   EXPECT_EQ(after.LeaderName(1, 10).trimmed(), "Other 9");
 }
 
 TEST_F(LeaderListsTest, CollegePlayersQualifyForFieldGoalPercentageAtHalfTheMadeShots) {
-  teamOf(1).Wins = 10;
-  teamOf(1).Losses = 0;
-  StatLine& s = player(1, 1).Stats[kReplaySet];
+  teamOf(Side::Visitor).Wins = 10;
+  teamOf(Side::Visitor).Losses = 0;
+  StatLine& s = player(Side::Visitor, 1).Stats[kReplaySet];
   s.Games = 10;
   s.FieldGoalsMade = 30;
   s.FieldGoalsAttempted = 50;
-  player(1, 1).PlayerType = "P";
+  player(Side::Visitor, 1).PlayerType = "P";
   ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
   EXPECT_EQ(ZQGAMEDONEMODULE::ReadLeaders(p).LeaderValue(6, 1), 0);
-  player(1, 1).PlayerType = "C";
+  player(Side::Visitor, 1).PlayerType = "C";
   ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
   EXPECT_EQ(ZQGAMEDONEMODULE::ReadLeaders(p).LeaderValue(6, 1), 600);
 }
@@ -218,12 +218,12 @@ TEST_F(LeaderListsTest, APlayoffGameLeavesTheLeadersFileAlone) {
 
 TEST_F(FixtureLeagueTest, TopPerformancesEnterTheGameScoreAndTheGameText) {
   ClearLines(p);
-  teamOf(1).Abbreviation = "ATL";
-  teamOf(2).Abbreviation = "BOS";
+  teamOf(Side::Visitor).Abbreviation = "ATL";
+  teamOf(Side::Home).Abbreviation = "BOS";
   p.session.game.CurrentMonthOrder = 7;  // March
   p.session.game.CurrentDay = 5;
   p.session.possession.BoxFileName = "BOX3.BOX";
-  StatLine& l = player(1, 1).Stats[kGameSet];
+  StatLine& l = player(Side::Visitor, 1).Stats[kGameSet];
   l.FieldGoalsMade = 10;
   l.FieldGoalsAttempted = 20;
   l.ThreesMade = 2;
@@ -242,13 +242,13 @@ TEST_F(FixtureLeagueTest, TopPerformancesEnterTheGameScoreAndTheGameText) {
   EXPECT_EQ(lists.Marker, 22);
   EXPECT_FLOAT_EQ(lists.Values(1, 1), 26.0f);
   EXPECT_NEAR(lists.Values(6, 1), 27.2f, 1e-4);
-  EXPECT_EQ(lists.Players(6, 1).trimmed(), player(1, 1).ShortName.trimmed());
+  EXPECT_EQ(lists.Players(6, 1).trimmed(), player(Side::Visitor, 1).ShortName.trimmed());
   EXPECT_EQ(lists.GameTexts(1, 1).trimmed(), "ATL vs BOS  3/5");
   EXPECT_EQ(lists.BoxFiles(1, 1).trimmed(), "BOX3.BOX");
   EXPECT_FLOAT_EQ(lists.ThreeAttemptValues[1], 5.0f);
   // Every player of both sides enters with empty lists, also with 0; the newest first among equals.
   EXPECT_FLOAT_EQ(lists.Values(1, 26), 0.0f);
-  EXPECT_EQ(lists.Players(1, 2).trimmed(), player(2, 13).ShortName.trimmed());
+  EXPECT_EQ(lists.Players(1, 2).trimmed(), player(Side::Home, 13).ShortName.trimmed());
   EXPECT_EQ(lists.GameTexts(1, 2).trimmed(), "BOS vs ATL  3/5");
 }
 
@@ -260,11 +260,11 @@ TEST_F(FixtureLeagueTest, ATop40ValueEqualToARankGoesBeforeItAndTheLastRankFalls
     lists.Players(1, r) = "P" + std::to_string(r);
   }
   p.teamSlots.Player(1, 1).ShortName = "New";
-  ZQGAMEDONEMODULE::InsertTopPerformance(p, lists, 1, 1, 1, 45.0f);  // equal to rank 5
+  ZQGAMEDONEMODULE::InsertTopPerformance(p, lists, Side::Visitor, 1, 1, 45.0f);  // equal to rank 5
   EXPECT_EQ(lists.Players(1, 5).trimmed(), "New");
   EXPECT_EQ(lists.Players(1, 6).trimmed(), "P5");
   EXPECT_EQ(lists.Players(1, 40).trimmed(), "P39");
-  ZQGAMEDONEMODULE::InsertTopPerformance(p, lists, 1, 1, 1, 10.0f);  // equal to rank 40
+  ZQGAMEDONEMODULE::InsertTopPerformance(p, lists, Side::Visitor, 1, 1, 10.0f);  // equal to rank 40
   EXPECT_EQ(lists.Players(1, 40).trimmed(), "New");
   EXPECT_EQ(lists.Players(1, 39).trimmed(), "P38");
 }

@@ -30,7 +30,7 @@ class FinishedGameTest : public fixture_league::FixtureLeagueTest {
     p.session.game.CurrentMonthOrder = 5;  // January
     p.session.game.CurrentDay = 7;
     p.session.game.Controllers = {Controller::Computer, Controller::Computer};
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int place = 1; place <= 30; ++place) {
         StatLine game{};
         player(side, place).Stats[kGameSet] = game;
@@ -39,7 +39,7 @@ class FinishedGameTest : public fixture_league::FixtureLeagueTest {
   }
 
   // Gives the player a game line and playing time (tenths).
-  void Played(int side, int place, std::int32_t tenths, const StatLine& line) {
+  void Played(Side side, int place, std::int32_t tenths, const StatLine& line) {
     player(side, place).Stats[kGameSet] = line;
     p.session.game.PlayingTime[side][place] = tenths;
   }

@@ -31,12 +31,12 @@ TEST(PowerChange, StepsAboveAndBelowTheSpread) {
 using PowerValueTest = postgame_test::FinishedGameTest;
 
 TEST_F(PowerValueTest, AVisitorLosingByTenAgainstThreeLosesHalfAPointAndTheHomeSideGainsIt) {
-  teamOf(1).PowerValue = 5.0;
-  teamOf(2).PowerValue = 7.0;
+  teamOf(Side::Visitor).PowerValue = 5.0;
+  teamOf(Side::Home).PowerValue = 7.0;
   p.session.flow.PointSpread = -3;
   Scores(90, 100);
   ZQGAMEDONEMODULE::UpdatePowerValues(p);
-  const double visitor = teamOf(1).PowerValue, home = teamOf(2).PowerValue;
+  const double visitor = teamOf(Side::Visitor).PowerValue, home = teamOf(Side::Home).PowerValue;
   EXPECT_NEAR(visitor, 4.5, 1e-12);
   EXPECT_NEAR(home, 7.5, 1e-12);
   EXPECT_EQ(p.session.flow.PointSpread, 3) << "left from the home side's view";
@@ -44,14 +44,14 @@ TEST_F(PowerValueTest, AVisitorLosingByTenAgainstThreeLosesHalfAPointAndTheHomeS
 }
 
 TEST_F(PowerValueTest, ABigWinIsDampedAndAClubWithThirtyGamesMovesLess) {
-  teamOf(1).PowerValue = 0;
-  teamOf(2).PowerValue = 0;
-  teamOf(1).Wins = 20;
-  teamOf(1).Losses = 10;
+  teamOf(Side::Visitor).PowerValue = 0;
+  teamOf(Side::Home).PowerValue = 0;
+  teamOf(Side::Visitor).Wins = 20;
+  teamOf(Side::Visitor).Losses = 10;
   p.session.flow.PointSpread = 0;
   Scores(130, 100);  // damped 15, A = 16
   ZQGAMEDONEMODULE::UpdatePowerValues(p);
-  const double visitor = teamOf(1).PowerValue, home = teamOf(2).PowerValue;
+  const double visitor = teamOf(Side::Visitor).PowerValue, home = teamOf(Side::Home).PowerValue;
   EXPECT_NEAR(visitor, 0.63, 1e-12);
   EXPECT_NEAR(home, -0.9, 1e-12);
 }

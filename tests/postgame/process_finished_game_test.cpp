@@ -77,24 +77,24 @@ void FinishGame(Program& p) {
   p.session.game.CurrentYear = 2017;
   CaptureRotationAtStart(p);
   int points[3] = {0, 0, 0};
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int place = 1; place <= 8; ++place) {
-      StatLine line = Line(4 + place % 3 + side, 10 + place, place % 2, 3, 2, 3);
+      StatLine line = Line(4 + place % 3 + SideNumber(side), 10 + place, place % 2, 3, 2, 3);
       line.GamesStarted = place <= 5 ? 1 : 0;
       line.Rebounds = static_cast<std::int16_t>(place + 1);
       line.Assists = static_cast<std::int16_t>(place % 4);
       line.PersonalFouls = 2;
       p.teamSlots.Player(side, place).Stats[kGameSet] = line;
       p.session.game.PlayingTime[side][place] = place <= 5 ? 20000 : 8800;
-      points[side] += line.Points();
+      points[SideNumber(side)] += line.Points();
     }
-    if (side == 1) {
+    if (side == Side::Visitor) {
       StatLine star = Line(12, 20, 2, 5, 4, 4);
       points[1] += star.Points() - StatLine(p.teamSlots.Player(1, 1).Stats[kGameSet]).Points();
       p.teamSlots.Player(1, 1).Stats[kGameSet] = star;
     }
-    p.session.game.Score[side] = static_cast<std::int16_t>(points[side]);
-    p.session.game.PeriodScores[side][1] = static_cast<std::int16_t>(points[side]);
+    p.session.game.Score[side] = static_cast<std::int16_t>(points[SideNumber(side)]);
+    p.session.game.PeriodScores[side][1] = static_cast<std::int16_t>(points[SideNumber(side)]);
   }
   p.session.game.Period = 4;
   p.session.game.GameOver = true;
@@ -128,8 +128,8 @@ TEST_F(ProcessFinishedGameTest, ALeagueGameIsBookedIntoEveryLeagueFileOnce) {
   EXPECT_FALSE(after.count(storage::kLeagueJournalFileName));
   EXPECT_TRUE(std::filesystem::exists(File("VLT.txt")));
   EXPECT_EQ(p.league.Schedule[1].Status.str(), "P");
-  EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 1);
-  const StatLine season = player(1, 1).Stats[kReplaySet];
+  EXPECT_EQ(teamOf(Side::Visitor).Wins + teamOf(Side::Visitor).Losses, 1);
+  const StatLine season = player(Side::Visitor, 1).Stats[kReplaySet];
   EXPECT_EQ(season.Games, 1);
 }
 
@@ -138,12 +138,12 @@ TEST_F(ProcessFinishedGameTest, AnExhibitionWritesOnlyTheReportFile) {
   p.session.flags.GameType = GameType::Exhibition;
   p.session.flow.ScheduledGame = 0;
   const Files before = LeagueFiles(p.folders.LeagueFolder);
-  const TeamRecord visitor = teamOf(1);  // the clubs' won-lost records stay
+  const TeamRecord visitor = teamOf(Side::Visitor);  // the clubs' won-lost records stay
   std::filesystem::remove(File("VLT.txt"));
   ASSERT_TRUE(ProcessFinishedGame(p));
   EXPECT_EQ(LeagueFiles(p.folders.LeagueFolder), before);
   EXPECT_TRUE(std::filesystem::exists(File("VLT.txt")));
-  EXPECT_EQ(visitor.Wins + visitor.Losses, teamOf(1).Wins + teamOf(1).Losses);
+  EXPECT_EQ(visitor.Wins + visitor.Losses, teamOf(Side::Visitor).Wins + teamOf(Side::Visitor).Losses);
   EXPECT_TRUE(p.session.postgame.FilmFileName.empty());
 }
 
@@ -162,8 +162,8 @@ TEST_F(ProcessFinishedGameTest, ABuzzerBeaterReachesTheHighlights) {
   const auto finalScore = p.session.game.Score;
   p.league.LeagueRules.PeriodsPerGame = 4;
   p.session.game.Score = {80, 80};
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
+  p.session.game.OffenseSide = Side::Visitor;
+  p.session.game.DefenseSide = Side::Home;
   p.session.game.PlayResult = PlayResult::Made;
   p.session.game.OffenseCall = OffenseCall::Inside;
   ZQDESCRIPTIONS::NarrateBuzzerBeater(p, 1);
@@ -171,9 +171,9 @@ TEST_F(ProcessFinishedGameTest, ABuzzerBeaterReachesTheHighlights) {
   ASSERT_TRUE(ProcessFinishedGame(p));
   const record_bytes::Bytes bytes = record_bytes::ReadFileBytes(File(kHighlightsFileName));
   const std::string text(bytes.begin(), bytes.end());
-  const std::string abbrev = numtext::Right("   " + teamOf(1).Abbreviation.trimmed(), 3);
-  const std::string line = "\"Jan  7 " + abbrev + " " + player(1, 1).FirstName.trimmed() + " " +
-                           player(1, 1).LastName.trimmed() + " Buzzer Beater!\"\r\n";
+  const std::string abbrev = numtext::Right("   " + teamOf(Side::Visitor).Abbreviation.trimmed(), 3);
+  const std::string line = "\"Jan  7 " + abbrev + " " + player(Side::Visitor, 1).FirstName.trimmed() + " " +
+                           player(Side::Visitor, 1).LastName.trimmed() + " Buzzer Beater!\"\r\n";
   const std::size_t at = text.find(line);
   ASSERT_NE(at, std::string::npos) << text;
   EXPECT_LT(at, text.find(" Pts"));
@@ -195,7 +195,7 @@ TEST_F(ProcessFinishedGameTest, TheClockBooksAGameOnceAndASecondCallBooksNothing
   const Files once = LeagueFiles(p.folders.LeagueFolder);
   ZQclock::EndOfGame(p);
   EXPECT_EQ(LeagueFiles(p.folders.LeagueFolder), once);
-  EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 1);
+  EXPECT_EQ(teamOf(Side::Visitor).Wins + teamOf(Side::Visitor).Losses, 1);
 }
 
 // A booking that fails is told, leaves the league files and the program as they were (the steps that
@@ -208,8 +208,8 @@ void ProcessFinishedGameTest::ExpectFailedBookingUndone(const std::function<void
   FinishGame(p);
   breakFiles();
   const Files before = LeagueFiles(p.folders.LeagueFolder);
-  const TeamRecord visitor = teamOf(1);
-  const PlayerRecord scorer = player(1, 1);
+  const TeamRecord visitor = teamOf(Side::Visitor);
+  const PlayerRecord scorer = player(Side::Visitor, 1);
   const GameSession session = p.session;
   ZQclock::EndOfGame(p);
   EXPECT_FALSE(p.session.game.PostGameDone);
@@ -223,15 +223,15 @@ void ProcessFinishedGameTest::ExpectFailedBookingUndone(const std::function<void
   EXPECT_EQ(p.session.box.BoxTextSaved, session.box.BoxTextSaved);
   EXPECT_TRUE(LeagueFiles(p.folders.LeagueFolder) == before)
       << Differences(LeagueFiles(p.folders.LeagueFolder), before);
-  EXPECT_EQ(std::memcmp(&visitor, &teamOf(1), sizeof(TeamRecord)), 0);
-  EXPECT_EQ(std::memcmp(&scorer, &player(1, 1), sizeof(PlayerRecord)), 0);
+  EXPECT_EQ(std::memcmp(&visitor, &teamOf(Side::Visitor), sizeof(TeamRecord)), 0);
+  EXPECT_EQ(std::memcmp(&scorer, &player(Side::Visitor, 1), sizeof(PlayerRecord)), 0);
   EXPECT_EQ(p.league.Schedule[1].Status.str(), "U");
 
   mendFiles();
   ZQclock::EndOfGame(p);
   EXPECT_TRUE(p.session.game.PostGameDone);
-  EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 1);
-  const StatLine season = player(1, 1).Stats[kReplaySet];
+  EXPECT_EQ(teamOf(Side::Visitor).Wins + teamOf(Side::Visitor).Losses, 1);
+  const StatLine season = player(Side::Visitor, 1).Stats[kReplaySet];
   EXPECT_EQ(season.Games, 1);
   EXPECT_EQ(ScoresRowCount(p), 1);
 }
@@ -357,7 +357,7 @@ TEST_F(ProcessFinishedGameTest, UnderADaysJournalAFailureGoesToItsHolderAndTheDa
   }
   EXPECT_TRUE(LeagueFiles(p.folders.LeagueFolder) == before)
       << Differences(LeagueFiles(p.folders.LeagueFolder), before);
-  EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 0);
+  EXPECT_EQ(teamOf(Side::Visitor).Wins + teamOf(Side::Visitor).Losses, 0);
 }
 
 }  // namespace
@@ -488,10 +488,10 @@ TEST(ProcessFinishedGameJournal, AFailedBookingPutsBackWhatItsStepsChangedInTheG
   EXPECT_EQ(now.postgame.FilmFileName, before.postgame.FilmFileName);
   EXPECT_EQ(now.narration.EjectionNotes, "Abbott, ");
   EXPECT_EQ(now.game.RotationAtStartTaken, before.game.RotationAtStartTaken);
-  for (int side = 1; side <= 2; ++side) {
-    EXPECT_EQ(now.game.SideRecordText[side], before.game.SideRecordText[side]) << side;
-    EXPECT_EQ(now.postgame.SideFGA[side], before.postgame.SideFGA[side]) << side;
-    EXPECT_EQ(now.booking.SideTurnovers[side], before.booking.SideTurnovers[side]) << side;
+  for (Side side : kSides) {
+    EXPECT_EQ(now.game.SideRecordText[side], before.game.SideRecordText[side]) << SideNumber(side);
+    EXPECT_EQ(now.postgame.SideFGA[side], before.postgame.SideFGA[side]) << SideNumber(side);
+    EXPECT_EQ(now.booking.SideTurnovers[side], before.booking.SideTurnovers[side]) << SideNumber(side);
   }
   EXPECT_EQ(now.box.GameMvp, before.box.GameMvp);
   EXPECT_TRUE(ProcessFinishedGame(p));

@@ -18,7 +18,7 @@ class RecordBookTest : public FixtureLeagueTest {
  protected:
   void SetUp() override {
     ZQLOAD::LoadRecordBook(p);  // a fresh book and the category names
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int place = 1; place <= 30; ++place) {
         PlayerRecord& pl = player(side, place);
         for (int set = 1; set <= 3; ++set) {
@@ -26,15 +26,15 @@ class RecordBookTest : public FixtureLeagueTest {
           pl.HomeStats[set] = StatLine{};
           pl.RoadStats[set] = StatLine{};
         }
-        p.session.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = 0;
+        p.session.game.PlayingTime[side][static_cast<std::size_t>(place)] = 0;
       }
     }
-    teamOf(1).Abbreviation = "ATL";
-    teamOf(2).Abbreviation = "BOS";
-    teamOf(1).City = "Atlanta";
-    teamOf(2).City = "Boston";
-    teamOf(1).SeasonYear = 2021;
-    teamOf(2).SeasonYear = 2021;
+    teamOf(Side::Visitor).Abbreviation = "ATL";
+    teamOf(Side::Home).Abbreviation = "BOS";
+    teamOf(Side::Visitor).City = "Atlanta";
+    teamOf(Side::Home).City = "Boston";
+    teamOf(Side::Visitor).SeasonYear = 2021;
+    teamOf(Side::Home).SeasonYear = 2021;
     p.session.game.CurrentMonthOrder = 7;  // March
     p.session.game.CurrentDay = 14;
     p.session.game.CurrentYear = 2021;
@@ -55,8 +55,8 @@ class RecordBookTest : public FixtureLeagueTest {
       ++k;
     }
   }
-  void Plays(int side, int place, int points) {
-    p.session.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = 6000;
+  void Plays(Side side, int place, int points) {
+    p.session.game.PlayingTime[side][static_cast<std::size_t>(place)] = 6000;
     player(side, place).Stats[kGame].FreeThrowsMade = static_cast<std::int16_t>(points);
     player(side, place).Stats[kSeason].FreeThrowsMade = static_cast<std::int16_t>(points);
   }
@@ -66,12 +66,12 @@ TEST_F(RecordBookTest, ASingleGameValueEqualToRankTwoLandsAtRankThreeWithAFourDi
   const int points = Row("POINTS");
   ASSERT_GT(points, 0);
   Fill(points, kGame, {60, 50, 40, 30, 20});
-  Plays(1, 1, 50);
+  Plays(Side::Visitor, 1, 50);
   ZQGAMEDONEMODULE::CheckPlayerRecords(p);
   const RecordBookRow& row = Book(points, kGame);
   EXPECT_EQ(row.Names[2].trimmed(), "Old 2");
   EXPECT_EQ(row.Values[3], 50);
-  EXPECT_EQ(row.Names[3].trimmed(), player(1, 1).ShortName.trimmed());
+  EXPECT_EQ(row.Names[3].trimmed(), player(Side::Visitor, 1).ShortName.trimmed());
   EXPECT_EQ(row.Teams[3].trimmed(), "ATL");
   EXPECT_EQ(row.Opponents[3].trimmed(), "BOS");
   EXPECT_EQ(row.Dates[3].trimmed(), "3/14/2021");
@@ -81,8 +81,8 @@ TEST_F(RecordBookTest, ASingleGameValueEqualToRankTwoLandsAtRankThreeWithAFourDi
 TEST_F(RecordBookTest, AValueEqualToTheFifthAndPlayersWhoDidNotPlayDoNotEnter) {
   const int points = Row("POINTS");
   Fill(points, kGame, {60, 50, 40, 30, 20});
-  Plays(1, 1, 20);
-  player(1, 2).Stats[kGame].FreeThrowsMade = 45;  // did not play
+  Plays(Side::Visitor, 1, 20);
+  player(Side::Visitor, 2).Stats[kGame].FreeThrowsMade = 45;  // did not play
   ZQGAMEDONEMODULE::CheckPlayerRecords(p);
   EXPECT_EQ(Book(points, kGame).Names[5].trimmed(), "Old 5");
   EXPECT_EQ(Book(points, kGame).Values[4], 30);
@@ -91,13 +91,13 @@ TEST_F(RecordBookTest, AValueEqualToTheFifthAndPlayersWhoDidNotPlayDoNotEnter) {
 TEST_F(RecordBookTest, ASeasonEntryFollowsItsPlayerAndKeepsItsDate) {
   const int points = Row("POINTS");
   Fill(points, kSeason, {900, 800, 700, 600, 500});
-  Book(points, kSeason).Names[3] = player(1, 1).ShortName.rtrimmed();
+  Book(points, kSeason).Names[3] = player(Side::Visitor, 1).ShortName.rtrimmed();
   Book(points, kSeason).Teams[3] = "ATL";
   Book(points, kSeason).Dates[3] = "2020";
-  Plays(1, 1, 850);
+  Plays(Side::Visitor, 1, 850);
   ZQGAMEDONEMODULE::CheckPlayerRecords(p);
   const RecordBookRow& row = Book(points, kSeason);
-  EXPECT_EQ(row.Names[2].trimmed(), player(1, 1).ShortName.trimmed());
+  EXPECT_EQ(row.Names[2].trimmed(), player(Side::Visitor, 1).ShortName.trimmed());
   EXPECT_EQ(row.Values[2], 850);
   EXPECT_EQ(row.Dates[2].trimmed(), "2020");
   EXPECT_EQ(row.Names[3].trimmed(), "Old 2");
@@ -107,8 +107,8 @@ TEST_F(RecordBookTest, ASeasonEntryFollowsItsPlayerAndKeepsItsDate) {
 TEST_F(RecordBookTest, ANewSeasonEntryTakesTheYearAndQuarterRecordsStayOutOfTheSeasonBook) {
   const int points = Row("POINTS");
   const int quarter = Row("POINTS IN A QUARTER");
-  Plays(2, 3, 30);
-  p.session.flow.BestQuarterStats[0][2][3] = 14;
+  Plays(Side::Home, 3, 30);
+  p.session.flow.BestQuarterStats[0][Side::Home][3] = 14;
   ZQGAMEDONEMODULE::CheckPlayerRecords(p);
   EXPECT_EQ(Book(points, kSeason).Dates[1].trimmed(), "2021");
   EXPECT_EQ(Book(points, kSeason).Teams[1].trimmed(), "BOS");
@@ -118,7 +118,7 @@ TEST_F(RecordBookTest, ANewSeasonEntryTakesTheYearAndQuarterRecordsStayOutOfTheS
 
 TEST_F(RecordBookTest, APlayoffGameEntersNoRecord) {
   p.session.flags.PlayoffMode = true;
-  Plays(1, 1, 50);
+  Plays(Side::Visitor, 1, 50);
   ZQGAMEDONEMODULE::CheckPlayerRecords(p);
   ZQGAMEDONEMODULE::CheckTeamRecords(p);
   EXPECT_EQ(Book(Row("POINTS"), kGame).Values[1], 0);
@@ -127,8 +127,7 @@ TEST_F(RecordBookTest, APlayoffGameEntersNoRecord) {
 
 TEST_F(RecordBookTest, TeamGameRecordsUseTheGamesLengthAndTheSumOfThePlayersMinutes) {
   // A 53-minute overtime game: 265 player minutes on each side.
-  for (int side = 1; side <= 2; ++side)
-    p.session.box.TeamGameTotals[static_cast<std::size_t>(side)].Minutes = 265;
+  for (Side side : kSides) p.session.box.TeamGameTotals[side].Minutes = 265;
   p.session.game.Score[Side::Visitor] = 110;
   p.session.game.Score[Side::Home] = 90;
   p.session.game.PeriodScores[Side::Visitor][1] = 30;
@@ -155,14 +154,14 @@ TEST_F(RecordBookTest, TeamGameRecordsUseTheGamesLengthAndTheSumOfThePlayersMinu
 }
 
 TEST_F(RecordBookTest, ALongTeamNameIsCutAndItsSeasonEntryIsStillRaised) {
-  teamOf(1).City = "Kingdom of Rivertown";  // 20 characters
+  teamOf(Side::Visitor).City = "Kingdom of Rivertown";  // 20 characters
   const int points = 200 + Row("POINTS");
   p.session.box.TeamGameTotals[Side::Visitor].FreeThrowsMade = 1;  // a team with points
-  teamOf(1).SeasonTotals[1].FreeThrowsMade = 90;
+  teamOf(Side::Visitor).SeasonTotals[1].FreeThrowsMade = 90;
   ZQGAMEDONEMODULE::CheckTeamRecords(p);
   EXPECT_EQ(Book(points, kSeason).Names[1].str(), "2021 Kingdom of Rive");
   EXPECT_EQ(Book(points, kSeason).Teams[1].trimmed(), "ATL");
-  teamOf(1).SeasonTotals[1].FreeThrowsMade = 180;
+  teamOf(Side::Visitor).SeasonTotals[1].FreeThrowsMade = 180;
   ZQGAMEDONEMODULE::CheckTeamRecords(p);
   EXPECT_EQ(Book(points, kSeason).Values[1], 180);
   EXPECT_EQ(Book(points, kSeason).Names[2].trimmed(), "");

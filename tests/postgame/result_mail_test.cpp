@@ -25,8 +25,8 @@ using testsupport::RecordingMail;
 class ResultMailTest : public FixtureLeagueTest {
  protected:
   ResultMailTest() {
-    teamOf(1).City = "Boston";
-    teamOf(2).City = "New York";
+    teamOf(Side::Visitor).City = "Boston";
+    teamOf(Side::Home).City = "New York";
     p.session.game.Score[Side::Visitor] = 98;
     p.session.game.Score[Side::Home] = 95;
   }
@@ -50,7 +50,7 @@ class ResultMailTest : public FixtureLeagueTest {
 
 TEST_F(ResultMailTest, TheGameTitleNamesBothSidesWithTheirScores) {
   EXPECT_EQ(ZQGAMEDONE::GameTitle(p), "Boston 98 New York 95");
-  teamOf(1).City = "A/B:C";
+  teamOf(Side::Visitor).City = "A/B:C";
   EXPECT_EQ(ZQGAMEDONE::GameFileBaseName(p), "A_B_C 98 New York 95");
 }
 
@@ -101,7 +101,7 @@ TEST_F(ResultMailTest, AComposerThatDoesNotOpenIsToldAndTheGameIsNotMarkedSent) 
 
 TEST_F(ResultMailTest, TheStatisticianGetsTheBoxRecordAsANewExchangeFileInAZip) {
   Member(2, "Stan", "stan@x.org", false, true);
-  teamOf(1).City = "Bos/ton";
+  teamOf(Side::Visitor).City = "Bos/ton";
   // The box file, and an older exchange file of that name holding two records.
   std::string record(kBoxRecordLength, '\0');
   record[0] = 7;

@@ -63,7 +63,7 @@ TEST_F(FixtureLeagueTest, TheClubsResultCountersFollowTheGame) {
   p.league.LeagueRules.PeriodsPerGame = 4;
   for (const CounterCase& c : kCounterCases) {
     SCOPED_TRACE(c.what);
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       TeamRecord& t = teamOf(side);
       t.SplitRecords.fill(WonLostPair{});
       t.HomeWins = t.HomeLosses = t.NeutralWins = t.NeutralLosses = 0;
@@ -77,8 +77,8 @@ TEST_F(FixtureLeagueTest, TheClubsResultCountersFollowTheGame) {
     p.session.game.Period = static_cast<std::int16_t>(c.period);
     p.session.possession.NeutralCourt = c.neutral;
     const Side winSide = c.visitor < c.home ? Side::Home : Side::Visitor;
-    TeamRecord& w = teamOf(SideNumber(winSide));
-    TeamRecord& l = teamOf(SideNumber(Opposite(winSide)));
+    TeamRecord& w = teamOf(winSide);
+    TeamRecord& l = teamOf(Opposite(winSide));
     w.Wins = static_cast<std::int16_t>(c.winnerWins);
     w.Losses = static_cast<std::int16_t>(c.winnerLosses);
     l.Wins = static_cast<std::int16_t>(c.loserWins);
@@ -111,8 +111,8 @@ TEST_F(FixtureLeagueTest, TheClubsResultCountersFollowTheGame) {
 
 TEST_F(FixtureLeagueTest, StreaksTurnAndTheLastTenShiftsDown) {
   p.session.flags.GameType = GameType::League;
-  TeamRecord& visitor = teamOf(1);
-  TeamRecord& home = teamOf(2);
+  TeamRecord& visitor = teamOf(Side::Visitor);
+  TeamRecord& home = teamOf(Side::Home);
   visitor.Streak = -4;
   home.Streak = 6;
   for (int k = 1; k <= 10; ++k) {
@@ -140,9 +140,9 @@ TEST_F(FixtureLeagueTest, AnExhibitionChangesNoClubRecord) {
   p.session.flags.GameType = GameType::Exhibition;
   p.session.game.Score[Side::Visitor] = 100;
   p.session.game.Score[Side::Home] = 90;
-  const int wins = teamOf(1).Wins;
+  const int wins = teamOf(Side::Visitor).Wins;
   ZQGAMEDONEMODULE::BookWinnerAndLoser(p);
-  EXPECT_EQ(teamOf(1).Wins, wins);
+  EXPECT_EQ(teamOf(Side::Visitor).Wins, wins);
 }
 
 TEST_F(FixtureLeagueTest, ScoresRowsAreCountedToTheNearestWholeRecord) {
@@ -169,14 +169,15 @@ TEST_F(FixtureLeagueTest, TheResultsRowIsAppendedWithItsBoxFileName) {
   p.session.game.Score[Side::Home] = 99;
   p.session.game.Period = 5;
   p.league.LeagueRules.PeriodsPerGame = 4;
-  teamOf(1).Wins = 45;
-  teamOf(1).Losses = 3;
-  teamOf(2).Wins = 0;
-  teamOf(2).Losses = 12;
+  teamOf(Side::Visitor).Wins = 45;
+  teamOf(Side::Visitor).Losses = 3;
+  teamOf(Side::Home).Wins = 0;
+  teamOf(Side::Home).Losses = 12;
   ResultTotals totals{};
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int k = 1; k <= 12; ++k)
-      totals[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)] = side * 20 + k;
+      totals[static_cast<std::size_t>(SideNumber(side))][static_cast<std::size_t>(k)] =
+          SideNumber(side) * 20 + k;
   }
   ZQGAMEDONEMODULE::WriteResultsRow(p, totals);
   EXPECT_EQ(p.session.possession.BoxFileName, "BOX1.BOX");
@@ -198,7 +199,7 @@ TEST_F(FixtureLeagueTest, TheResultsRowIsAppendedWithItsBoxFileName) {
   EXPECT_EQ(record_bytes::I16(b, at + 83), 99);
   EXPECT_EQ(record_bytes::Text(b, at + 85, 14), "45-3   0-12   ");
   EXPECT_EQ(record_bytes::Text(b, at + 99, 15), "BOX2.BOX       ");
-  EXPECT_EQ(record_bytes::I16(b, at + 114), teamOf(1).InUse ? p.teamSlots.SlotTeam[1] : 0);
+  EXPECT_EQ(record_bytes::I16(b, at + 114), teamOf(Side::Visitor).InUse ? p.teamSlots.SlotTeam[1] : 0);
   EXPECT_EQ(record_bytes::I16(b, at + 116), p.teamSlots.SlotTeam[2]);
   EXPECT_EQ(record_bytes::Text(b, at + 119, 1), "N");
   EXPECT_EQ(b[at + 120], 1);                                            // overtime
@@ -226,9 +227,9 @@ class ScheduleEntryTest : public FixtureLeagueTest {
     p.session.game.CurrentGame = 2;
     p.session.game.Score[Side::Visitor] = 95;
     p.session.game.Score[Side::Home] = 102;
-    teamOf(1).Wins = 5;
-    teamOf(1).Losses = 12;
-    for (int side = 1; side <= 2; ++side) {
+    teamOf(Side::Visitor).Wins = 5;
+    teamOf(Side::Visitor).Losses = 12;
+    for (Side side : kSides) {
       for (int place = 1; place <= 30; ++place) player(side, place).Stats[kGameSet] = StatLine{};
     }
   }
@@ -236,19 +237,19 @@ class ScheduleEntryTest : public FixtureLeagueTest {
 };
 
 TEST_F(ScheduleEntryTest, TheEntryIsMarkedPlayedWithItsLeadersRecordsAndBoxFileName) {
-  player(1, 2).Stats[kGameSet].FreeThrowsMade = 20;
-  player(2, 4).Stats[kGameSet].FreeThrowsMade = 20;  // equal: the first found stays
-  player(2, 1).Stats[kGameSet].Rebounds = 11;
-  player(1, 7).Stats[kGameSet].Steals = 3;
+  player(Side::Visitor, 2).Stats[kGameSet].FreeThrowsMade = 20;
+  player(Side::Home, 4).Stats[kGameSet].FreeThrowsMade = 20;  // equal: the first found stays
+  player(Side::Home, 1).Stats[kGameSet].Rebounds = 11;
+  player(Side::Visitor, 7).Stats[kGameSet].Steals = 3;
   p.session.game.Controllers = {Controller::Computer, Controller::Computer};
   ZQGAMEDONEMODULE::UpdateScheduleEntry(p);
   const ScheduleGameRecord& e = Entry(2);
   EXPECT_EQ(e.Status.str(), "P");
   EXPECT_EQ(e.Coaches[1].str(), "C");
   EXPECT_EQ(e.Scores[2], 102);
-  EXPECT_EQ(e.PointsLeader.trimmed(), player(1, 2).ShortName.rtrimmed() + " 20");
-  EXPECT_EQ(e.ReboundsLeader.trimmed(), player(2, 1).ShortName.rtrimmed() + " 11");
-  EXPECT_EQ(e.StealsLeader.trimmed(), player(1, 7).ShortName.rtrimmed() + " 3");
+  EXPECT_EQ(e.PointsLeader.trimmed(), player(Side::Visitor, 2).ShortName.rtrimmed() + " 20");
+  EXPECT_EQ(e.ReboundsLeader.trimmed(), player(Side::Home, 1).ShortName.rtrimmed() + " 11");
+  EXPECT_EQ(e.StealsLeader.trimmed(), player(Side::Visitor, 7).ShortName.rtrimmed() + " 3");
   EXPECT_TRUE(e.AssistsLeader.isBlank());
   EXPECT_EQ(e.Records[1].str(), "  5-12 ");
   EXPECT_EQ(e.Playoff.str(), "N");
@@ -294,8 +295,8 @@ class PlayoffEntryTest : public FixtureLeagueTest {
     r().AwayTeams(1, 1) = 1;
     r().Seeds(1, 1) = 2;
     r().Seeds(1, 2) = 1;
-    teamOf(1).Abbreviation = "ABC";
-    teamOf(2).Abbreviation = "XYZ";
+    teamOf(Side::Visitor).Abbreviation = "ABC";
+    teamOf(Side::Home).Abbreviation = "XYZ";
     p.session.possession.BoxFileName = "BOX9.BOX";
   }
   PlayoffRecord& r() { return p.sideFiles.Playoffs[1]; }

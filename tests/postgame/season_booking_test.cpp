@@ -128,14 +128,15 @@ TEST_F(FixtureLeagueTest, EveryGameOfARunHasItsTeamsPreparedForTheGameDay) {
     p.session.game.CurrentDay = e.Day;
     fixture_league::PlayScheduledComputerGame(p, g);
     ASSERT_TRUE(p.session.game.PostGameDone) << g;
-    for (int side = 1; side <= 2; ++side) {
-      const int team = e.Teams[static_cast<std::size_t>(side)];
+    for (Side side : kSides) {
+      const int team = e.Teams[static_cast<std::size_t>(SideNumber(side))];
       ++missed[static_cast<std::size_t>(team)];
-      EXPECT_EQ(p.teamSlots.PlayerInactive[static_cast<std::size_t>(side)][kSixthMan], 1) << g << " " << side;
-      EXPECT_EQ(p.session.game.PlayingTime[static_cast<std::size_t>(side)][kSixthMan], 0) << g << " " << side;
+      EXPECT_EQ(p.teamSlots.PlayerInactive[static_cast<std::size_t>(SideNumber(side))][kSixthMan], 1)
+          << g << " " << SideNumber(side);
+      EXPECT_EQ(p.session.game.PlayingTime[side][kSixthMan], 0) << g << " " << SideNumber(side);
       PlayerRecord saved{};
       players.readRecord(fixture_league::PlayerId(team, kSixthMan), saved);
-      EXPECT_EQ(saved.GamesMissed, missed[static_cast<std::size_t>(team)]) << g << " " << side;
+      EXPECT_EQ(saved.GamesMissed, missed[static_cast<std::size_t>(team)]) << g << " " << SideNumber(side);
     }
   }
 }
@@ -165,10 +166,10 @@ TEST_F(FixtureLeagueTest, AfterASeasonEachClubsTeamTurnoversAreThoseItsBoxScores
     ASSERT_GT(box.size(), kTeamTurnoversAt + 1) << r;
     ASSERT_EQ(box[kTurnoverMarkerAt], 99) << r;
     const ScheduleGameRecord& row = p.league.Results[r];
-    for (int side = 1; side <= 2; ++side) {
-      const int count = box[kTeamTurnoversAt + static_cast<std::size_t>(side - 1)];
-      own[static_cast<std::size_t>(row.Teams[side])] += count;
-      opponents[static_cast<std::size_t>(row.Teams[Opposite(side)])] += count;
+    for (Side side : kSides) {
+      const int count = box[kTeamTurnoversAt + static_cast<std::size_t>(SideNumber(side) - 1)];
+      own[static_cast<std::size_t>(row.Teams[SideNumber(side)])] += count;
+      opponents[static_cast<std::size_t>(row.Teams[SideNumber(Opposite(side))])] += count;
       total += count;
     }
   }

@@ -27,11 +27,11 @@ TEST(GameMinutes, AHalfMinuteRoundsUp) {
 // an " Ejected" line in the highlights.
 TEST_F(SeasonStatisticsTest, AnEjectionInTheGameReachesTheSeasonLineAndTheHighlights) {
   p.league.LeagueRules.TechEjections = 1;
-  p.session.narration.TechnicalSide = 2;
+  p.session.narration.TechnicalSide = Side::Home;
   p.session.narration.TechnicalPlayer = 3;
   ZQINJURY::CheckTechnicalFoul(p);
   ASSERT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
-  PlayerRecord& pl = player(2, 3);
+  PlayerRecord& pl = player(Side::Home, 3);
   p.session.game.PlayingTime[Side::Home][3] = 6000;
   const int gameEjections = pl.Stats[kGameSet].Ejections;
   const int seasonEjections = pl.Stats[kReplaySet].Ejections;
@@ -45,7 +45,7 @@ TEST_F(SeasonStatisticsTest, AnEjectionInTheGameReachesTheSeasonLineAndTheHighli
 }
 
 TEST_F(SeasonStatisticsTest, AGameIsAddedToTheSeasonTheRoadLinesAndTheHighs) {
-  PlayerRecord& pl = player(1, 2);
+  PlayerRecord& pl = player(Side::Visitor, 2);
   StatLine season{};
   season.Games = 4;
   season.Minutes = 100;
@@ -64,11 +64,11 @@ TEST_F(SeasonStatisticsTest, AGameIsAddedToTheSeasonTheRoadLinesAndTheHighs) {
   game.Disqualifications = 1;
   game.Ejections = 1;
   game.Technicals = 2;
-  Played(1, 2, 600 * 30 + 299, game);  // 30 minutes
+  Played(Side::Visitor, 2, 600 * 30 + 299, game);  // 30 minutes
   p.session.possession.EjectedInGame[Side::Visitor][2] = 1;
-  p.session.flow.PeriodPlayingTime[1][1][2] = 300;
-  p.session.flow.PeriodPlayingTime[2][1][2] = 300;
-  p.session.booking.PointsByCourtSlot[2][1][2] = 7;
+  p.session.flow.PeriodPlayingTime[1][Side::Visitor][2] = 300;
+  p.session.flow.PeriodPlayingTime[2][Side::Visitor][2] = 300;
+  p.session.booking.PointsByCourtSlot[2][Side::Visitor][2] = 7;
   pl.PeriodPoints(5, kGameSet) = 4;
   pl.InjuryReturnMonth = 5;
   pl.InjuryReturnDay = 7;  // the game's day: over
@@ -113,26 +113,26 @@ TEST_F(SeasonStatisticsTest, AGameIsAddedToTheSeasonTheRoadLinesAndTheHighs) {
 }
 
 TEST_F(SeasonStatisticsTest, HomeGamesStartedCountStartsOnly) {
-  Played(2, 8, 6000, Line(1, 3, 0, 0, 0, 0));  // came off the bench
+  Played(Side::Home, 8, 6000, Line(1, 3, 0, 0, 0, 0));  // came off the bench
   BookSeasonStatistics(p);
-  const StatLine home = player(2, 8).HomeStats[kReplaySet];
+  const StatLine home = player(Side::Home, 8).HomeStats[kReplaySet];
   EXPECT_EQ(home.Games, 1);
   EXPECT_EQ(home.GamesStarted, 0);
-  const StatLine road = player(2, 8).RoadStats[kReplaySet];
+  const StatLine road = player(Side::Home, 8).RoadStats[kReplaySet];
   EXPECT_EQ(road.Games, 0);
 }
 
 TEST_F(SeasonStatisticsTest, PlayersWhoDidNotPlayOrBelongElsewhereAreLeftAlone) {
-  player(1, 3).Stats[kGameSet] = Line(5, 5, 0, 0, 0, 0);
-  player(1, 3).InjuryReturnMonth = 4;
-  Played(1, 4, 299, Line(1, 1, 0, 0, 0, 0));
-  Played(1, 5, 5000, Line(5, 5, 0, 0, 0, 0));
-  player(1, 5).TeamNumber = 3;
-  const PlayerRecord before3 = player(1, 3), before5 = player(1, 5);
+  player(Side::Visitor, 3).Stats[kGameSet] = Line(5, 5, 0, 0, 0, 0);
+  player(Side::Visitor, 3).InjuryReturnMonth = 4;
+  Played(Side::Visitor, 4, 299, Line(1, 1, 0, 0, 0, 0));
+  Played(Side::Visitor, 5, 5000, Line(5, 5, 0, 0, 0, 0));
+  player(Side::Visitor, 5).TeamNumber = 3;
+  const PlayerRecord before3 = player(Side::Visitor, 3), before5 = player(Side::Visitor, 5);
   BookSeasonStatistics(p);
-  EXPECT_EQ(std::memcmp(&before3, &player(1, 3), sizeof(PlayerRecord)), 0);
-  EXPECT_EQ(std::memcmp(&before5, &player(1, 5), sizeof(PlayerRecord)), 0);
-  const StatLine s = player(1, 4).Stats[kReplaySet];
+  EXPECT_EQ(std::memcmp(&before3, &player(Side::Visitor, 3), sizeof(PlayerRecord)), 0);
+  EXPECT_EQ(std::memcmp(&before5, &player(Side::Visitor, 5), sizeof(PlayerRecord)), 0);
+  const StatLine s = player(Side::Visitor, 4).Stats[kReplaySet];
   EXPECT_EQ(s.Games, 1) << "under half a minute is a game of 0 minutes";
   EXPECT_EQ(s.Minutes, 0);
 }
@@ -147,15 +147,17 @@ TEST_F(SeasonStatisticsTest, DoubleDigitsCountTwoThreeOrFourCategoriesButNotFive
     l.BlockedShots = static_cast<std::int16_t>(blk);
     return l;
   };
-  Played(1, 1, 6000, line(30, 12, 0, 0, 0));
-  Played(1, 2, 6000, line(30, 12, 10, 0, 0));
-  Played(1, 3, 6000, line(30, 12, 10, 10, 0));
-  Played(1, 4, 6000, line(30, 12, 10, 10, 10));
+  Played(Side::Visitor, 1, 6000, line(30, 12, 0, 0, 0));
+  Played(Side::Visitor, 2, 6000, line(30, 12, 10, 0, 0));
+  Played(Side::Visitor, 3, 6000, line(30, 12, 10, 10, 0));
+  Played(Side::Visitor, 4, 6000, line(30, 12, 10, 10, 10));
   BookSeasonStatistics(p);
-  EXPECT_EQ(player(1, 1).DoubleDoubles, 1);
-  EXPECT_EQ(player(1, 2).TripleDoubles, 1);
-  EXPECT_EQ(player(1, 3).QuadDoubles, 1);
-  EXPECT_EQ(player(1, 4).DoubleDoubles + player(1, 4).TripleDoubles + player(1, 4).QuadDoubles, 0);
+  EXPECT_EQ(player(Side::Visitor, 1).DoubleDoubles, 1);
+  EXPECT_EQ(player(Side::Visitor, 2).TripleDoubles, 1);
+  EXPECT_EQ(player(Side::Visitor, 3).QuadDoubles, 1);
+  EXPECT_EQ(player(Side::Visitor, 4).DoubleDoubles + player(Side::Visitor, 4).TripleDoubles +
+                player(Side::Visitor, 4).QuadDoubles,
+            0);
 }
 
 TEST_F(SeasonStatisticsTest, ClubsGetTeamReboundsAndPointsByPeriodOfBothSides) {
@@ -165,14 +167,14 @@ TEST_F(SeasonStatisticsTest, ClubsGetTeamReboundsAndPointsByPeriodOfBothSides) {
   p.session.game.PeriodScores[Side::Home][1] = 20;
   p.session.game.PeriodScores[Side::Visitor][10] = 3;
   BookSeasonStatistics(p);
-  EXPECT_EQ(teamOf(1).TeamRebounds[2], 4);
-  const std::int16_t opponentTeamRebounds = teamOf(1).OpponentTeamRebounds;
+  EXPECT_EQ(teamOf(Side::Visitor).TeamRebounds[2], 4);
+  const std::int16_t opponentTeamRebounds = teamOf(Side::Visitor).OpponentTeamRebounds;
   EXPECT_EQ(opponentTeamRebounds, 6);
-  EXPECT_EQ(teamOf(2).TeamRebounds[2], 6);
-  EXPECT_EQ(teamOf(1).PeriodPoints(1, 1), 25);
-  EXPECT_EQ(teamOf(1).PeriodPoints(1, 2), 20);
-  EXPECT_EQ(teamOf(2).PeriodPoints(1, 1), 25);
-  EXPECT_EQ(teamOf(2).PeriodPoints(10, 1), 3);
+  EXPECT_EQ(teamOf(Side::Home).TeamRebounds[2], 6);
+  EXPECT_EQ(teamOf(Side::Visitor).PeriodPoints(1, 1), 25);
+  EXPECT_EQ(teamOf(Side::Visitor).PeriodPoints(1, 2), 20);
+  EXPECT_EQ(teamOf(Side::Home).PeriodPoints(1, 1), 25);
+  EXPECT_EQ(teamOf(Side::Home).PeriodPoints(10, 1), 3);
 }
 
 TEST_F(SeasonStatisticsTest, TheFirstPlayoffGameOfASeriesClearsTheSeriesLinesBeforeAddingTheGame) {
@@ -180,26 +182,26 @@ TEST_F(SeasonStatisticsTest, TheFirstPlayoffGameOfASeriesClearsTheSeriesLinesBef
   p.sideFiles.PlayoffGame = 1;
   p.session.game.PlayoffSeries = 3;
   for (int place = 1; place <= 30; ++place) {
-    player(2, place).PlayoffTotals.Games = 4;
-    player(2, place).PlayoffTotals.Reserved18 = "kept";
+    player(Side::Home, place).PlayoffTotals.Games = 4;
+    player(Side::Home, place).PlayoffTotals.Reserved18 = "kept";
   }
   StatLine game = Line(4, 9, 1, 2, 2, 2);
   game.PersonalFouls = 6;
-  Played(2, 1, 6000, game);
+  Played(Side::Home, 1, 6000, game);
   ResetPlayoffSeriesLines(p);
   BookSeasonStatistics(p);
-  const PlayoffTotals first = player(2, 1).PlayoffTotals;
+  const PlayoffTotals first = player(Side::Home, 1).PlayoffTotals;
   EXPECT_EQ(first.Games, 1);
   EXPECT_EQ(first.Minutes, 10);
   EXPECT_EQ(first.FieldGoalsMade, 4);
   EXPECT_EQ(first.Disqualifications, 1);
-  EXPECT_EQ(player(2, 2).PlayoffTotals.Games, 0);
-  EXPECT_EQ(player(2, 2).PlayoffTotals.Reserved18.trimmed(), "kept");
+  EXPECT_EQ(player(Side::Home, 2).PlayoffTotals.Games, 0);
+  EXPECT_EQ(player(Side::Home, 2).PlayoffTotals.Reserved18.trimmed(), "kept");
 
   p.sideFiles.Playoffs[1].AwayWins(1, 3) = 1;  // the second game adds to the series
   ResetPlayoffSeriesLines(p);
   BookSeasonStatistics(p);
-  EXPECT_EQ(player(2, 1).PlayoffTotals.Games, 2);
+  EXPECT_EQ(player(Side::Home, 1).PlayoffTotals.Games, 2);
 }
 
 }  // namespace

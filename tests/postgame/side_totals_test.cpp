@@ -19,12 +19,12 @@ TEST_F(SideTotalsTest, OnlyPlayersOfTheSidesTeamWhoPlayedAreSummed) {
   line.BlockedShots = 2;
   line.PersonalFouls = 4;
   line.OffensiveRebounds = 3;
-  Played(1, 1, 20000, line);
-  Played(1, 2, 1, line);
-  Played(1, 3, 0, line);  // did not play
-  Played(1, 4, 9000, line);
-  player(1, 4).TeamNumber = 4;  // another club's player
-  Played(2, 1, 12000, Line(1, 2, 0, 1, 0, 0));
+  Played(Side::Visitor, 1, 20000, line);
+  Played(Side::Visitor, 2, 1, line);
+  Played(Side::Visitor, 3, 0, line);  // did not play
+  Played(Side::Visitor, 4, 9000, line);
+  player(Side::Visitor, 4).TeamNumber = 4;  // another club's player
+  Played(Side::Home, 1, 12000, Line(1, 2, 0, 1, 0, 0));
   p.session.postgame.SideFGA[Side::Home] = 99;  // a stale total is replaced
   TallySideTotals(p);
   const PostgameState& s = p.session.postgame;
@@ -45,19 +45,19 @@ TEST_F(SideTotalsTest, OnlyPlayersOfTheSidesTeamWhoPlayedAreSummed) {
 }
 
 TEST_F(SideTotalsTest, TeamTurnoversGoToBothClubsOwnAndOpponents) {
-  teamOf(1).TeamTurnovers[1] = 10;
+  teamOf(Side::Visitor).TeamTurnovers[1] = 10;
   p.session.booking.TeamTurnovers[Side::Visitor] = 2;
   p.session.booking.TeamTurnovers[Side::Home] = 3;
   BookTeamTurnovers(p);
-  EXPECT_EQ(teamOf(1).TeamTurnovers[1], 12);
-  EXPECT_EQ(teamOf(1).TeamTurnovers[2], 3);
-  EXPECT_EQ(teamOf(2).TeamTurnovers[1], 3);
-  EXPECT_EQ(teamOf(2).TeamTurnovers[2], 2);
+  EXPECT_EQ(teamOf(Side::Visitor).TeamTurnovers[1], 12);
+  EXPECT_EQ(teamOf(Side::Visitor).TeamTurnovers[2], 3);
+  EXPECT_EQ(teamOf(Side::Home).TeamTurnovers[1], 3);
+  EXPECT_EQ(teamOf(Side::Home).TeamTurnovers[2], 2);
 }
 
 TEST_F(SideTotalsTest, TheOpponentsShotsByKindGoToTheClubsCounters) {
-  PlayerRecord& shooter = player(2, 1);
-  Played(2, 1, 6000, StatLine{});
+  PlayerRecord& shooter = player(Side::Home, 1);
+  Played(Side::Home, 1, 6000, StatLine{});
   shooter.InsideAttempts[kGameSet] = 3;
   shooter.InsideMade[kGameSet] = 2;
   shooter.InsideAttempts[kReplaySet] = 50;  // the season count is not used
@@ -66,9 +66,9 @@ TEST_F(SideTotalsTest, TheOpponentsShotsByKindGoToTheClubsCounters) {
   shooter.FastbreakThreeAttempts[kGameSet] = 2;
   shooter.PutbackAttempts[kGameSet] = 5;
   shooter.PutbackMade[kGameSet] = 5;
-  player(2, 2).DriveAttempts[kGameSet] = 7;  // did not play
+  player(Side::Home, 2).DriveAttempts[kGameSet] = 7;  // did not play
   BookOpponentShooting(p);
-  const TeamRecord& club = teamOf(1);
+  const TeamRecord& club = teamOf(Side::Visitor);
   EXPECT_EQ(club.ShotAttempts[1], 3);
   EXPECT_EQ(club.ShotsMade[1], 2);
   EXPECT_EQ(club.ShotAttempts[9], 4);  // half-court threes
@@ -78,21 +78,21 @@ TEST_F(SideTotalsTest, TheOpponentsShotsByKindGoToTheClubsCounters) {
   EXPECT_EQ(club.ShotsMade[6], 5);
   EXPECT_EQ(club.ShotAttempts[4], 0);
   EXPECT_EQ(club.ShotAttempts[3], 0);
-  EXPECT_EQ(teamOf(2).ShotAttempts[1], 0) << "a club's own shooting is not booked here";
+  EXPECT_EQ(teamOf(Side::Home).ShotAttempts[1], 0) << "a club's own shooting is not booked here";
 }
 
 TEST_F(SideTotalsTest, TheFirstGameSetsTheLowsAndAPointlessGameDoesNotResetThem) {
   auto game = [&](int visitorPoints, int homePoints, int visitorFga) {
-    Played(1, 1, 20000, Line(0, visitorFga, 0, 0, 0, 0));
-    Played(2, 1, 20000, Line(0, 50, 0, 0, 0, 0));
+    Played(Side::Visitor, 1, 20000, Line(0, visitorFga, 0, 0, 0, 0));
+    Played(Side::Home, 1, 20000, Line(0, 50, 0, 0, 0, 0));
     Scores(visitorPoints, homePoints);
     TallySideTotals(p);
     BookHighsAndLows(p);
-    ++teamOf(1).Wins;  // the game is booked
-    ++teamOf(2).Losses;
+    ++teamOf(Side::Visitor).Wins;  // the game is booked
+    ++teamOf(Side::Home).Losses;
   };
   game(100, 90, 80);
-  TeamRecord& club = teamOf(1);
+  TeamRecord& club = teamOf(Side::Visitor);
   EXPECT_EQ(club.Lows[1].Own, 100);
   EXPECT_EQ(club.Lows[2].Own, 80);
   EXPECT_EQ(club.Lows[1].Opponent, 90);
@@ -113,11 +113,11 @@ TEST_F(SideTotalsTest, BlocksAndTurnoversSitInSwappedPairsOfTheLowsAndBigValuesS
   line.BlockedShots = 4;
   line.Turnovers = 11;
   line.PersonalFouls = 20;
-  Played(1, 1, 20000, line);
+  Played(Side::Visitor, 1, 20000, line);
   Scores(300, 90);
   TallySideTotals(p);
   BookHighsAndLows(p);
-  const TeamRecord& club = teamOf(1);
+  const TeamRecord& club = teamOf(Side::Visitor);
   EXPECT_EQ(club.Highs[11].Own, 4);
   EXPECT_EQ(club.Highs[12].Own, 11);
   EXPECT_EQ(club.Lows[12].Own, 4);

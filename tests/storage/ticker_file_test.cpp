@@ -24,11 +24,12 @@ class TickerFileTest : public SideFileTest {
     p.teamSlots.SlotTeam[2] = 20;
     p.league.Teams[10].Abbreviation.set("ABC");
     p.league.Teams[20].Abbreviation.set("XYZ");
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int place = 1; place <= 30; ++place) {
-        p.teamSlots.Player(side, place).TeamNumber = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+        p.teamSlots.Player(side, place).TeamNumber =
+            p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))];
         p.teamSlots.Player(side, place)
-            .ShortName.set("P" + std::to_string(side) + "-" + std::to_string(place));
+            .ShortName.set("P" + std::to_string(SideNumber(side)) + "-" + std::to_string(place));
       }
     }
     p.session.game.Period = 1;
@@ -36,7 +37,7 @@ class TickerFileTest : public SideFileTest {
   }
 
   // Gives a player his game line: points from field goals made (each worth 2) and free throws made.
-  StatLine& Line(int side, int place, int points, int rebounds = 0, int assists = 0) {
+  StatLine& Line(Side side, int place, int points, int rebounds = 0, int assists = 0) {
     StatLine& line = p.teamSlots.Player(side, place).Stats[kGameSet];
     line.FieldGoalsMade = static_cast<std::int16_t>(points / 2);
     line.FreeThrowsMade = static_cast<std::int16_t>(points % 2);
@@ -66,11 +67,11 @@ TEST_F(TickerFileTest, EntryHoldsTheGameAndItsTopScorer) {
   p.session.game.GameOver = false;
   p.session.game.Score = {50, 48};
   p.teamSlots.Player(1, 4).ShortName.set("  NAME");
-  StatLine& line = Line(1, 4, 0, 10, 3);
+  StatLine& line = Line(Side::Visitor, 4, 0, 10, 3);
   line.FieldGoalsMade = 4;
   line.ThreesMade = 2;
   line.FreeThrowsMade = 2;  // 2 x 4 + 2 + 2 = 12 points
-  Line(2, 9, 11);
+  Line(Side::Home, 9, 11);
 
   EXPECT_EQ(ZQLOAD::AppendTickerEntry(p), 4);
   EXPECT_EQ(p.teamSlots.SlotIndex, 1);
@@ -120,7 +121,7 @@ TEST_F(TickerFileTest, ReboundsAndAssistsWhenNotable) {
   };
   for (const Case& c : cases) {
     p.session.game.Period = static_cast<std::int16_t>(c.period);
-    Line(1, 1, 20, c.rebounds, c.assists);
+    Line(Side::Visitor, 1, 20, c.rebounds, c.assists);
     EXPECT_EQ(AppendAndReadText(), Padded(c.text)) << c.period << " " << c.rebounds << " " << c.assists;
   }
 }
@@ -128,25 +129,25 @@ TEST_F(TickerFileTest, ReboundsAndAssistsWhenNotable) {
 // On a tie the earlier player stays: side 1 before side 2, a lower place first. A player whose team
 // number is not his side's team is never the top scorer.
 TEST_F(TickerFileTest, TopScorerTiesAndPlayersWhoLeft) {
-  Line(2, 1, 10);
-  Line(1, 7, 10);
-  Line(1, 3, 10);
-  Line(1, 2, 30);
+  Line(Side::Home, 1, 10);
+  Line(Side::Visitor, 7, 10);
+  Line(Side::Visitor, 3, 10);
+  Line(Side::Visitor, 2, 30);
   p.teamSlots.Player(1, 2).TeamNumber = 11;
   EXPECT_EQ(AppendAndReadText(), Padded("P1-3(ABC) 10 Pts"));
   EXPECT_EQ(p.teamSlots.SlotIndex, 1);
 
-  Line(2, 5, 11, 1);
+  Line(Side::Home, 5, 11, 1);
   EXPECT_EQ(ZQLOAD::AppendTickerEntry(p), 5);
   EXPECT_EQ(p.teamSlots.SlotIndex, 2);
 }
 
 // The entry alone names the top scorer and leaves the team slot as it was.
 TEST_F(TickerFileTest, TheEntryAloneLeavesTheTeamSlot) {
-  Line(2, 5, 11, 1);
+  Line(Side::Home, 5, 11, 1);
   p.teamSlots.SlotIndex = 4;
   const ZQLOAD::TickerTopScorer scorer = ZQLOAD::WriteTickerEntry(p);
-  EXPECT_EQ(scorer.side, 2);
+  EXPECT_EQ(scorer.side, Side::Home);
   EXPECT_EQ(scorer.place, 5);
   EXPECT_EQ(p.teamSlots.SlotIndex, 4);
   EXPECT_EQ(p.sideFiles.TickerCounter, 1);
@@ -156,7 +157,7 @@ TEST_F(TickerFileTest, TheEntryAloneLeavesTheTeamSlot) {
 TEST_F(TickerFileTest, NobodyHasScored) {
   EXPECT_EQ(AppendAndReadText(), std::string(30, ' '));
   EXPECT_EQ(p.teamSlots.SlotIndex, 3);
-  Line(1, 1, 0, 12, 12);
+  Line(Side::Visitor, 1, 0, 12, 12);
   EXPECT_EQ(ZQLOAD::AppendTickerEntry(p), 31);
 }
 
@@ -179,7 +180,7 @@ TEST_F(TickerFileTest, StreakLinesEarlyInAQuietGame) {
       {7, 2, 4000, 5, 5, "P1-1(ABC) 7 Pts"},
   };
   for (const Case& c : cases) {
-    Line(1, 1, c.points);
+    Line(Side::Visitor, 1, c.points);
     p.session.game.Period = static_cast<std::int16_t>(c.period);
     p.session.game.GameClock = c.clock;
     p.league.Teams[10].Streak = static_cast<std::int16_t>(c.streak1);
@@ -192,7 +193,7 @@ TEST_F(TickerFileTest, StreakLinesEarlyInAQuietGame) {
 TEST_F(TickerFileTest, LongLineIsCutToThirtyCharacters) {
   p.session.game.Period = 2;
   p.teamSlots.Player(2, 30).ShortName.set("ABCDEFGHIJKLMN");
-  Line(2, 30, 42, 15, 11);
+  Line(Side::Home, 30, 42, 15, 11);
   p.league.Teams[20].Abbreviation.set("ABC");
   EXPECT_EQ(AppendAndReadText(), "ABCDEFGHIJKLMN(ABC) 42 Pts, 15");
 }
@@ -219,7 +220,7 @@ TEST_F(TickerFileTest, EntryGoesBehindTheLastOne) {
 // In fast mode the entries stay in memory, the scorer is found at once, and the entries are written
 // later in the slots and bytes that writing them one by one gives.
 TEST_F(TickerFileTest, FastModeEntriesAreWrittenLaterAsTheyWouldHaveBeen) {
-  Line(2, 7, 9);
+  Line(Side::Home, 7, 9);
   prefill(kTickerFileName, 74);
   ZQLOAD::AppendTickerEntry(p);
   ZQLOAD::AppendTickerEntry(p);
@@ -259,7 +260,7 @@ TEST_F(TickerFileTest, ValuesBeyondTheirFieldsAreKeptInRange) {
 TEST_F(TickerFileTest, TeamNumberOutsideTheTable) {
   p.teamSlots.SlotTeam[2] = 5000;
   for (int place = 1; place <= 30; ++place) p.teamSlots.Player(2, place).TeamNumber = 5000;
-  Line(2, 1, 4);
+  Line(Side::Home, 1, 4);
   EXPECT_EQ(AppendAndReadText(), Padded("P2-1() 4 Pts"));
 }
 

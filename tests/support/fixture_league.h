@@ -21,9 +21,10 @@ class FixtureLeagueTest : public ::testing::Test {
     OpenFixtureLeague(p, testsupport::DataDir(), league, visitor, home);
   }
 
-  PlayerRecord& player(int side, int place) { return p.teamSlots.Player(side, place); }
-  TeamRecord& teamOf(int side) {
-    return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  PlayerRecord& player(Side side, int place) { return p.teamSlots.Player(side, place); }
+  TeamRecord& teamOf(Side side) {
+    return p.league.Teams.at(
+        static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]));
   }
 
   testsupport::TempFolder root;

@@ -210,9 +210,8 @@ inline void LoadIntoSlot(Program& p, int team, int slot) {
 inline void PlayLoadedComputerGame(Program& p) {
   p.session.game.FastMode = 1;
   ZQGAMETOOLS::SetupGame(p);
-  for (int side = 1; side <= 2; ++side) {
-    for (int slot = 1; slot <= 5; ++slot)
-      p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+  for (Side side : kSides) {
+    for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[side][slot] = slot;
   }
   ZQGAMETOOLS::StartGame(p);
 }
@@ -252,15 +251,13 @@ inline void OpenFixtureLeague(Program& p, const std::string& programFolder, cons
   }
   LoadIntoSlot(p, visitor, 1);
   LoadIntoSlot(p, home, 2);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
-      p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
-      p.session.game.DefenseMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
-      p.session.coach.ActiveMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+      p.session.game.OnCourt[side][slot] = slot;
+      p.session.game.DefenseMatchups[side][slot] = slot;
+      p.session.coach.ActiveMatchups[side][slot] = slot;
     }
-    for (int place = 1; place <= kPlayersPerTeam; ++place) {
-      p.session.game.Energy[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = 100;
-    }
+    for (int place = 1; place <= kPlayersPerTeam; ++place) p.session.game.Energy[side][place] = 100;
   }
 }
 

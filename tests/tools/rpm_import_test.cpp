@@ -68,7 +68,7 @@ TEST_F(RpmImportTest, NamedPlayersAreRatedTheOthersListedInTheLeagueFolder) {
   PutPlayer(2, b);
   const std::uint64_t length = base::FileLength(file(kPlayerFileName));
   WriteTable(Row("Alex Quill", "2.0") + Row("bo marsh", "-3"));
-  const PlayerRecord slotBefore = player(1, 1);
+  const PlayerRecord slotBefore = player(Side::Visitor, 1);
 
   EXPECT_EQ(ZqMakersToolForm::ImportRPMCommand_Click(p), 2);
   EXPECT_EQ(prompts().shown.back().text, "2");
@@ -77,8 +77,8 @@ TEST_F(RpmImportTest, NamedPlayersAreRatedTheOthersListedInTheLeagueFolder) {
   EXPECT_EQ(+PlayerInFile(2).DefenseMarker, 99);
   EXPECT_EQ(base::FileLength(file(kPlayerFileName)), length);
   // The loaded team is left as it was.
-  EXPECT_EQ(player(1, 1).FirstName, slotBefore.FirstName);
-  EXPECT_EQ(+player(1, 1).BaseManDefense, +slotBefore.BaseManDefense);
+  EXPECT_EQ(player(Side::Visitor, 1).FirstName, slotBefore.FirstName);
+  EXPECT_EQ(+player(Side::Visitor, 1).BaseManDefense, +slotBefore.BaseManDefense);
 
   std::ifstream list(file(ZqMakersToolForm::kRpmMissingFileName));
   std::string line;

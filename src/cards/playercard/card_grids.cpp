@@ -1,6 +1,7 @@
 // The card's statistics grids: each cleared and written anew from the player record on each display.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "base/index.h"
@@ -170,7 +171,8 @@ GridView TotalsGrid(const Program& p, int slot, int place) {
     const int points = s.Points();
     int minutes = s.Minutes;
     if (row == 3) {
-      const int tenths = slot == 1 || slot == 2 ? p.session.game.PlayingTime[slot][place] : 0;
+      const std::optional<Side> side = SideFromNumber(slot);
+      const int tenths = side ? p.session.game.PlayingTime[*side][place] : 0;
       minutes = static_cast<int>(numtext::Int(tenths / 600.0 + 0.5));
     }
     const std::array<std::string, 22> v = {Whole(s.Games),

@@ -1,6 +1,7 @@
 // The card's header: corrections of the record, the header labels, the pictures, the name line's
 // colours and the team, original-team, position and nickname lines.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "base/index.h"
@@ -25,12 +26,13 @@ constexpr std::int32_t kOrange = 0x80FF;
 
 bool LeagueTeam(int team) { return team >= 1 && team <= kLeagueTeams; }
 
-// A game side's entry of the current game's tables: slots 1 and 2 only (slot 3, the draft room's, has
-// none).
-bool GameSide(int slot) { return slot == 1 || slot == 2; }
+// The game side whose entry of the current game's tables a slot has: slots 1 and 2 only (slot 3, the
+// draft room's, has none).
+std::optional<Side> GameSide(int slot) { return SideFromNumber(slot); }
 
 int PlayingTimeOf(const Program& p, int slot, int place) {
-  return GameSide(slot) ? p.session.game.PlayingTime[slot][place] : 0;
+  const std::optional<Side> side = GameSide(slot);
+  return side ? p.session.game.PlayingTime[*side][place] : 0;
 }
 
 // A stored name of a picture file in `folder`, as a full path, when it is one file name there.
@@ -77,7 +79,8 @@ std::string HealthText(const Program& p, const PlayerRecord& r, int slot, int pl
   if (r.SuspensionGames >= 1) {
     const int games = r.SuspensionGames;
     text = "Suspended " + std::to_string(games) + (games == 1 ? " Game" : " Games");
-    if (GameSide(slot) && p.session.possession.EjectedInGame[slot][place] == 1) text = "Suspended";
+    const std::optional<Side> side = GameSide(slot);
+    if (side && p.session.possession.EjectedInGame[*side][place] == 1) text = "Suspended";
   }
   red = true;
   return " " + Trim(text) + " ";

@@ -139,7 +139,7 @@ std::vector<TeamHigh> TeamHighs(const Program& p, int stat, int start, int limit
       const ScheduleGameRecord& r = p.league.Results[Ix(j)];
       const bool visitor = SideTotal(r, Side::Visitor, stat) == v;
       if (!visitor && SideTotal(r, Side::Home, stat) != v) continue;
-      rows.push_back({v, visitor ? 1 : 2, j});
+      rows.push_back({v, visitor ? Side::Visitor : Side::Home, j});
       if (static_cast<int>(rows.size()) == limit) return rows;
     }
   }
@@ -186,7 +186,7 @@ void DisplayOpeningBest(Program& p, const ViewArea& a) {
     BestTitle(cells.Current(), block.Title, 0.34 * w, news.LayoutX, top0);
     for (const TeamHigh& h : TeamHighs(p, block.Stat, block.Start, block.Limit)) {
       const ScheduleGameRecord& r = p.league.Results[Ix(h.Result)];
-      const int team = r.Teams[h.Side];
+      const int team = r.Teams[SideNumber(h.Side)];
       const std::string game = TeamAbbreviation(p, r.Teams[1]) + " vs " + TeamAbbreviation(p, r.Teams[2]) +
                                numtext::Str(static_cast<int>(r.Month)) + "/" + std::to_string(r.Day);
       BestRow(p, cells, 0.36 * a.PictureWidth, numtext::Str(h.Value) + " ", 0.04,

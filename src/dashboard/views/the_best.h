@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dashboard/views/view_cells.h"
+#include "program/side.h"
 
 struct Program;
 
@@ -19,7 +20,7 @@ void DisplayOpeningBest(Program& p, const ViewArea& area);
 // when both equal it), in the order of the results; at most `limit` rows.
 struct TeamHigh {
   int Value = 0;
-  int Side = 0;
+  ::Side Side = ::Side::Visitor;
   int Result = 0;
 };
 std::vector<TeamHigh> TeamHighs(const Program& p, int stat, int start, int limit);

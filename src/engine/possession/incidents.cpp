@@ -352,7 +352,8 @@ void CheckTechnicalFoul(Program& p) {
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   pbp::ClearBuffer(p);
-  const Side side = p.session.narration.TechnicalSide;
+  // Called once TechnicalFoul has found the side named.
+  const Side side = p.session.narration.TechnicalSide.value();
   const int place = p.session.narration.TechnicalPlayer;
   PlayerRecord& r = PlayerOf(p, side, place);
   const TeamRecord& team = possession::TeamOf(p, side);
@@ -1199,7 +1200,7 @@ bool TechnicalFoul(Program& p) {
       }
     }
   }
-  const std::optional<Side> technicalSide = SideFromNumber(p.session.narration.TechnicalSide);
+  const std::optional<Side> technicalSide = p.session.narration.TechnicalSide;
   const int place = p.session.narration.TechnicalPlayer;
   if (!technicalSide || place == 0 || At(s.AvailablePlayers, *technicalSide) <= 9) return false;
   const Side side = *technicalSide;

@@ -76,8 +76,8 @@ std::string BuildPlayByPlay(const Program& p) {
   r.MilestoneSide = NetWireByte(SideNumberOrZero(b.MilestoneSide));
   r.MilestoneLine = b.MilestoneLine;
   r.ShotBlocked = ps.ShotBlocked ? "Y" : "N";
-  r.PlayOffenseSide = NetWireByte(b.PlayOffenseSide);
-  r.PlayDefenseSide = NetWireByte(b.PlayDefenseSide);
+  r.PlayOffenseSide = NetWireByte(SideNumber(b.PlayOffenseSide));
+  r.PlayDefenseSide = NetWireByte(SideNumber(b.PlayDefenseSide));
   r.DunkFlag = b.DunkShot ? 1 : 0;
   r.ScoreCallText = p.pbp.ScoreCallText;
   r.FoulCallText = p.pbp.FoulCallText;
@@ -90,12 +90,12 @@ std::string BuildPlayByPlay(const Program& p) {
     r.ScoringPlay = p.session.log.ScoringPlays[base::Ix(p.session.log.ScoringPlayCount)];
   const FlowState& f = p.session.flow;
   r.TipWinnerSide = NetWireByte(f.TipWinnerSide);
-  for (int s = 1; s <= 2; ++s) r.JumpBallPlayer[s] = NetWireByte(f.JumpBallPlayer[s]);
+  for (Side side : kSides) r.JumpBallPlayer[SideNumber(side)] = NetWireByte(f.JumpBallPlayer[side]);
   r.ReboundKind = NetWireByte(p.session.coach.ReboundAnimationCode);
   r.HelpDefenderSlot = NetWireByte(b.HelpDefenderSlot);
   r.DefenderMoveCode1.bytes[0] = p.fullCourtAnimation.FoulerApproachSide;
   r.DefenderMoveCode2.bytes[0] = p.fullCourtAnimation.HelpApproachSide;
-  if (NetIsGameSide(g.OffenseSide)) {
+  if (NetIsGameSide(SideNumber(g.OffenseSide))) {
     for (int k = 1; k <= 5; ++k)
       r.CourtSpot[k] = NetWireInteger(g.CourtSpot[g.OffenseSide][g.OnCourt[g.OffenseSide][k]]);
   }

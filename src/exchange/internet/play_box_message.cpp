@@ -65,7 +65,7 @@ std::string BuildPlayBox(const Program& p) {
       r.FastbreakOffense[player] = NetWireByte(p.session.coach.FastbreakOffense[o][player]);
     }
   }
-  if (NetIsGameSide(g.DefenseSide)) {
+  if (NetIsGameSide(SideNumber(g.DefenseSide))) {
     for (int player = 1; player <= 30; ++player) {
       r.FastbreakDefense[player] = NetWireByte(p.session.coach.FastbreakDefense[g.DefenseSide][player]);
     }
@@ -81,8 +81,8 @@ std::string BuildPlayBox(const Program& p) {
   r.DefenseHelpListIndex = NetWireInteger(m.DefenseHelpListIndex);
   r.ShotClock = NetWireInteger(g.ShotClock);
   r.GameClock = NetWireInteger(g.GameClock);
-  r.OffenseSide = NetWireByte(g.OffenseSide);
-  r.DefenseSide = NetWireByte(g.DefenseSide);
+  r.OffenseSide = NetWireByte(SideNumber(g.OffenseSide));
+  r.DefenseSide = NetWireByte(SideNumber(g.DefenseSide));
   r.ComputerPlaysUntil = StopPointCode(g.ComputerPlaysUntil);
   r.TimeoutEnabled = NetWireYes(m.TimeoutCommand.Enabled);
   r.NetBenchScreenDue = NetWireByte(p.session.bench.BenchOnClient);
@@ -111,7 +111,8 @@ std::string BuildPlayBox(const Program& p) {
   r.PossessionContinues = NetWireByte(p.session.narration.PossessionContinues);
   r.BenchShown = NetWireYes(m.BenchCommand.Visible);
   r.LayoutMarker = kPlayBoxMarker;
-  for (int s = 1; s <= 2; ++s) r.JumpBallPlayer[s] = NetWireByte(p.session.flow.JumpBallPlayer[s]);
+  for (Side side : kSides)
+    r.JumpBallPlayer[SideNumber(side)] = NetWireByte(p.session.flow.JumpBallPlayer[side]);
   return NetSlotPayload(r, kPlayBoxSlot);
 }
 

@@ -142,8 +142,9 @@ std::string BuildRotation(const Program& p) {
 
 std::string BuildLineup(const Program& p) {
   NetLineupRecord r{};
-  for (int s = 1; s <= 2; ++s) {
-    for (int k = 1; k <= 5; ++k) r.OnCourt(k, s) = NetWireByte(p.session.game.OnCourt[s][k]);
+  for (Side side : kSides) {
+    for (int k = 1; k <= 5; ++k)
+      r.OnCourt(k, SideNumber(side)) = NetWireByte(p.session.game.OnCourt[side][k]);
   }
   return NetSlotPayload(r, kLineupSlot);
 }
@@ -239,14 +240,13 @@ bool ReceiveLineup(Program& p, std::string_view payload) {
   NetLineupRecord r;
   if (!NetReadRecord(payload, kLineupSlot, r)) return false;
   BySide<std::array<int, 6>> five{};
-  for (int s = 1; s <= 2; ++s) {
-    for (int k = 1; k <= 5; ++k) five[s][base::Ix(k)] = r.OnCourt(k, s);
-    if (!IsFiveOnCourt(five[s])) return false;
+  for (Side side : kSides) {
+    for (int k = 1; k <= 5; ++k) five[side][base::Ix(k)] = r.OnCourt(k, SideNumber(side));
+    if (!IsFiveOnCourt(five[side])) return false;
   }
-  for (int s = 1; s <= 2; ++s) {
-    for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, s, k, five[s][base::Ix(k)]);
+  for (Side side : kSides) {
+    for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, side, k, five[side][base::Ix(k)]);
   }
-  if (p.session.game.OffenseSide == 0) ZQGAMECALLS::SetOffenseSide(p, 1);
   return true;
 }
 

@@ -86,32 +86,33 @@ std::string BuildUpdate(const Program& p) {
   const PossessionState& ps = p.session.possession;
   const BookingState& b = p.session.booking;
   const auto tables = LineTables(r);
-  for (int s = 1; s <= 2; ++s) {
+  for (Side side : kSides) {
+    const int s = SideNumber(side);  // the record's index of the side
     for (int player = 1; player <= 30; ++player) {
-      const PlayerRecord& pr = p.teamSlots.Player(s, player);
+      const PlayerRecord& pr = p.teamSlots.Player(side, player);
       const std::array<int, 13> counts = GameLineCounts(pr.Stats[kGameSet]);
       for (std::size_t i = 0; i < counts.size(); ++i) (*tables[i])(player, s) = NetWireByte(counts[i]);
       ForEachShotKind(pr, [&](int kind, const auto& counter) {
         r.ShotKinds(player, s, kind) = NetWireByte(counter[kGameSet]);
       });
-      r.PlayingTime(player, s) = NetWireInteger(g.PlayingTime[s][player]);
-      r.Energy(player, s) = NetWireByte(g.Energy[s][player]);
-      r.EjectedInGame(player, s) = NetWireByte(ps.EjectedInGame[s][player]);
+      r.PlayingTime(player, s) = NetWireInteger(g.PlayingTime[side][player]);
+      r.Energy(player, s) = NetWireByte(g.Energy[side][player]);
+      r.EjectedInGame(player, s) = NetWireByte(ps.EjectedInGame[side][player]);
       r.PlayerInactive(player, s) = NetWireByte(p.teamSlots.PlayerInactive[base::Ix(s)][base::Ix(player)]);
-      r.InjuredInGame(player, s) = NetWireByte(ps.InjuredInGame[s][player]);
+      r.InjuredInGame(player, s) = NetWireByte(ps.InjuredInGame[side][player]);
     }
-    r.BiggestLead[s] = NetWireByte(ps.LargestLead[s]);
-    r.FastbreakPoints[s] = NetWireByte(b.FastbreakPoints[s]);
-    r.TeamFouls[s] = NetWireByte(ps.PersonalFouls[s][0]);
-    r.TimeoutsLeft[s] = NetWireByte(g.TimeoutsLeft[s]);
-    r.Score[s] = NetWireByte(g.Score[s]);
+    r.BiggestLead[s] = NetWireByte(ps.LargestLead[side]);
+    r.FastbreakPoints[s] = NetWireByte(b.FastbreakPoints[side]);
+    r.TeamFouls[s] = NetWireByte(ps.PersonalFouls[side][0]);
+    r.TimeoutsLeft[s] = NetWireByte(g.TimeoutsLeft[side]);
+    r.Score[s] = NetWireByte(g.Score[side]);
     for (int period = 1; period <= 10; ++period) {
-      r.PeriodScores(s, period) = NetWireByte(g.PeriodScores[s][base::Ix(period)]);
+      r.PeriodScores(s, period) = NetWireByte(g.PeriodScores[side][base::Ix(period)]);
     }
-    for (int k = 1; k <= 5; ++k) r.StartingLineup(k, s) = NetWireByte(p.session.flow.StartingLineup[s][k]);
+    for (int k = 1; k <= 5; ++k) r.StartingLineup(k, s) = NetWireByte(p.session.flow.StartingLineup[side][k]);
   }
-  r.OffenseSide = NetWireByte(g.OffenseSide);
-  r.DefenseSide = NetWireByte(g.DefenseSide);
+  r.OffenseSide = NetWireByte(SideNumber(g.OffenseSide));
+  r.DefenseSide = NetWireByte(SideNumber(g.DefenseSide));
   r.GameClock = NetWireInteger(g.GameClock);
   r.ShotClock = NetWireInteger(g.ShotClock);
   r.Period = NetWireByte(g.Period);

@@ -146,7 +146,7 @@ ReadFile ReadExchangeFile(const Program& p, const std::string& path) {
 }
 
 void LoadGameTeams(Program& p, const BoxScoreRecord& box) {
-  for (Side side : kSides) ZQLOADTEAM::LoadTeam(p, side, box.TeamNumbers[SideNumber(side)]);
+  for (Side side : kSides) ZQLOADTEAM::LoadTeam(p, SideNumber(side), box.TeamNumbers[SideNumber(side)]);
 }
 
 Refusal RefuseGame(Program& p, const BoxScoreRecord& box) {

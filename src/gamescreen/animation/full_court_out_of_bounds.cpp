@@ -2,6 +2,7 @@
 // one) and then out over a sideline or the attacked baseline at a random point, then the banner
 // " OUT OF BOUNDS " shows while the ball flashes red. No marker moves, no sound plays.
 #include <cmath>
+#include <optional>
 
 #include "gamescreen/animation/full_court_animation.h"
 #include "gamescreen/animation/full_court_common.h"
@@ -66,9 +67,9 @@ void AnimateOutOfBounds(Program& p, ZQshowPBP::PbpScreen& screen) {
 
   // First leg: to the marker of the player the ball last touched (LastTouchSide/Slot, the narration's
   // OutOfBoundsSide/Slot).
-  const int touchSide = p.session.narration.LastTouchSide;
+  const std::optional<Side> touchSide = p.session.narration.LastTouchSide;
   const int s = p.session.narration.LastTouchSlot;
-  if ((touchSide == 1 || touchSide == 2) && ValidSlot(s)) {
+  if (touchSide && ValidSlot(s)) {
     a.MoveStartX = Nearest(ball.Left);
     a.MoveStartY = Nearest(ball.Top);
     const ByCourtSlot<CourtControl>* shapes = touchSide == offense   ? &c.OlabShape

@@ -80,9 +80,9 @@ void BuildResultBanner(Program& p, const PbpScreen& screen) {
     pbp.BannerCaption = " INJURY - " + NameWord(p, *s.InjurySide, s.InjuredPlayer) + " ";
     sideColours(*s.InjurySide);
   }
-  if (g.TechnicalFreeThrow == 1 && IsSide(n.TechnicalSide) && IsPlayer(n.TechnicalPlayer)) {
-    pbp.BannerCaption = " TECHNICAL - " + NameWord(p, n.TechnicalSide, n.TechnicalPlayer) + " ";
-    sideColours(n.TechnicalSide);
+  if (g.TechnicalFreeThrow == 1 && n.TechnicalSide && IsPlayer(n.TechnicalPlayer)) {
+    pbp.BannerCaption = " TECHNICAL - " + NameWord(p, *n.TechnicalSide, n.TechnicalPlayer) + " ";
+    sideColours(*n.TechnicalSide);
   }
   if (s.FightOnPlay && s.EjectedSide && IsPlayer(s.EjectedPlayer)) {
     pbp.BannerCaption = " EJECTED - " + NameWord(p, *s.EjectedSide, s.EjectedPlayer) + " ";

@@ -94,7 +94,7 @@ NowPlayingView DisplayNowPlaying(Program& p) {
   }
   v.QuarterText = g.Period == 5 ? "F" : " " + std::to_string(g.Period) + " ";
   v.ClockText = ClockText(g.GameClock - g.PlayTimeUsed, p.league.LeagueRules.DisplayTenths != 0);
-  v.MarkerSide = g.OffenseSide == Side::Home ? 2 : 1;
+  v.MarkerSide = g.OffenseSide;
   return v;
 }
 

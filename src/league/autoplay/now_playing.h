@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "program/side.h"
+
 struct Program;
 
 namespace ZqNowPlayingFrame {
@@ -35,7 +37,7 @@ struct NowPlayingView {
   std::array<std::string, 3> ScoreText{};
   std::string QuarterText;
   std::string ClockText;
-  int MarkerSide = 1;  // the possession marker stands beside this side's team label
+  Side MarkerSide = Side::Visitor;  // the possession marker stands beside this side's team label
 };
 
 // The frame refresh after a play (the first of a game sets NowPlayingFrameReady).

@@ -218,7 +218,8 @@ bool ActiveInactiveMenu_Click(Program& p) {
   } else {
     inactive = 1;
     player->Availability = 99;
-    if (p.session.flags.GameInProgress && slot <= 2) setup::TakeOffCourt(p, slot, place);
+    const std::optional<Side> side = SideFromNumber(slot);
+    if (p.session.flags.GameInProgress && side) setup::TakeOffCourt(p, *side, place);
   }
   p.roster.SelectedPlayer = 0;
   p.roster.HighlightedPlayer = 0;

@@ -1,6 +1,7 @@
 #include "league/roster/roster_grid.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "base/grid_sort.h"
 #include "base/index.h"
@@ -16,8 +17,9 @@ namespace {
 
 using base::Ix;
 
-// The game's per-player tables cover the two sides; a team held in another slot has no marks there.
-bool IsGameSide(int slot) { return slot == 1 || slot == 2; }
+// The game's per-player tables cover the two sides; a team held in another slot has no marks there (no
+// side).
+std::optional<Side> SlotGameSide(int slot) { return SideFromNumber(slot); }
 
 bool LeagueGameInProgress(const Program& p) {
   return p.session.flags.GameInProgress && p.session.flags.GameType != GameType::Exhibition;
@@ -63,10 +65,11 @@ std::string StatusText(const Program& p, int slot, int place) {
   std::string text;
   if (inactive) text = "NA";
   if (inactive && pl.Availability == 99) text = "IA";
-  if (IsGameSide(slot) && p.session.possession.InjuredInGame[slot][place] != 0) text = "Inj";
+  const std::optional<Side> side = SlotGameSide(slot);
+  if (side && p.session.possession.InjuredInGame[*side][place] != 0) text = "Inj";
   if (pl.SuspensionGames >= 1) {
     text = "Susp-" + std::to_string(pl.SuspensionGames);
-    if (IsGameSide(slot) && p.session.possession.EjectedInGame[slot][place] == 1) text = "Susp";
+    if (side && p.session.possession.EjectedInGame[*side][place] == 1) text = "Susp";
   }
   if (pl.InjuryReturnMonth != 0 && !LeagueGameInProgress(p)) {
     // A month past the season's twelve has no name, as month 0 has none.
@@ -168,7 +171,8 @@ void FillRosterGrid(Program& p, RosterGridModel& grid, int tabIndex, const Roste
     if (row == 0) grid.Cells[0].assign(Ix(grid.Cols()), std::string());
     grid.Text(row, 0) = std::to_string(place);
     std::string status = StatusText(p, slot, place);
-    const int playingTime = IsGameSide(slot) ? p.session.game.PlayingTime[slot][place] : 0;
+    const std::optional<Side> side = SlotGameSide(slot);
+    const int playingTime = side ? p.session.game.PlayingTime[*side][place] : 0;
     status += std::string(Ix(UsageWarningLevel(p, pl, playingTime)), '!');
     grid.Text(row, 1) = status;
     pl.FirstName.set(pl.FirstName.trimmed());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "base/index.h"
 #include "base/numtext.h"
@@ -358,8 +359,9 @@ void StatusCells(Program& p, RosterGridModel& grid, const RosterRowContext& row)
   if (pl.InjuryReturnMonth >= 1) cell(7) = Digits(pl.InjuryReturnMonth * 100 + pl.InjuryReturnDay);
   cell(8) = numtext::Format(p.teamSlots.MinutesTarget[Ix(row.Slot)][Ix(row.Place)] / 600.0, "#0.0");
   cell(9) = numtext::Format(p.teamSlots.RestTarget[Ix(row.Slot)][Ix(row.Place)] / 600.0, "#0.0");
-  if (p.session.flags.GameInProgress && (row.Slot == 1 || row.Slot == 2)) {
-    cell(10) = Digits(numtext::CInt(p.session.game.Energy[row.Slot][row.Place])) + "%";
+  const std::optional<Side> side = SideFromNumber(row.Slot);
+  if (p.session.flags.GameInProgress && side) {
+    cell(10) = Digits(numtext::CInt(p.session.game.Energy[*side][row.Place])) + "%";
   }
 }
 

@@ -39,8 +39,8 @@ struct GameKept {
     p_.session.log.ScoringPlayCount = playCount_;
     p_.teamSlots.SlotTeam[1] = teams_[0];
     p_.teamSlots.SlotTeam[2] = teams_[1];
-    setup::SetScore(p_, 1, score_[0]);
-    setup::SetScore(p_, 2, score_[1]);
+    setup::SetScore(p_, Side::Visitor, score_[0]);
+    setup::SetScore(p_, Side::Home, score_[1]);
     setup::ChooseGameBox(p_, game_, boxFile_);
   }
   GameKept(const GameKept&) = delete;

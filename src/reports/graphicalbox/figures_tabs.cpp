@@ -46,12 +46,10 @@ ShownFigures FiguresShown(const Program& p) {
       f.playingTime[s][pl] =
           fromRecord ? box.PlayingTime(player, SideNumber(side)) : p.session.game.PlayingTime[side][pl];
       for (int slot = 1; slot <= 5; ++slot) {
-        f.slotTime[s][pl][Ix(slot)] =
-            fromRecord ? box.PositionTime(player, SideNumber(side), slot)
-                       : p.session.flow.PeriodPlayingTime[Ix(slot)][Ix(SideNumber(side))][pl];
-        f.slotPoints[s][pl][Ix(slot)] =
-            fromRecord ? box.PositionPointsTable(player, SideNumber(side), slot)
-                       : p.session.booking.PointsByCourtSlot[Ix(slot)][Ix(SideNumber(side))][pl];
+        f.slotTime[s][pl][Ix(slot)] = fromRecord ? box.PositionTime(player, SideNumber(side), slot)
+                                                 : p.session.flow.PeriodPlayingTime[Ix(slot)][side][pl];
+        f.slotPoints[s][pl][Ix(slot)] = fromRecord ? box.PositionPointsTable(player, SideNumber(side), slot)
+                                                   : p.session.booking.PointsByCourtSlot[Ix(slot)][side][pl];
       }
     }
   }

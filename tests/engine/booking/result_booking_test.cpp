@@ -266,7 +266,7 @@ TEST(FreeThrow, AfterATechnicalOnTheOffenseTheOffenseHasTheBallBack) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.league.LeagueRules.TechnicalFreeThrows = 1;
-  p.session.narration.TechnicalSide = 1;
+  p.session.narration.TechnicalSide = Side::Visitor;
   p.session.narration.TechnicalPlayer = 3;
   ZQINJURY::CheckTechnicalFoul(p);
   ASSERT_EQ(p.session.game.OffenseSide, Side::Home);

@@ -290,7 +290,7 @@ TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {
 class TechnicalTest : public StepTest {
  protected:
   TechnicalTest() {
-    p.session.narration.TechnicalSide = 2;
+    p.session.narration.TechnicalSide = Side::Home;
     p.session.narration.TechnicalPlayer = 3;
     p.league.LeagueRules.TechnicalFreeThrows = 1;
     p.rng.seed(5);

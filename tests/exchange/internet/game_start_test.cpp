@@ -118,8 +118,8 @@ TEST_F(GameStartTest, TheGameDataPayloadHoldsEachFieldAtItsOffset) {
 
 TEST_F(GameStartTest, ButtonOneGivesTheVisitorToTheOpponentAndTheClientPreparesTheSameGame) {
   const std::array<std::string, 3> captions = ZQINTCHOOSETEAM::Form_Activate(p);
-  EXPECT_EQ(captions[1], "Opponent coach " + teamOf(1).City.trimmed());
-  EXPECT_EQ(captions[2], "Opponent coach " + teamOf(2).City.trimmed());
+  EXPECT_EQ(captions[1], "Opponent coach " + teamOf(Side::Visitor).City.trimmed());
+  EXPECT_EQ(captions[2], "Opponent coach " + teamOf(Side::Home).City.trimmed());
   ZQINTCHOOSETEAM::TeamCommand_Click(p, 1);
   EXPECT_EQ(p.session.flow.NetOpponentSide, 1);
   EXPECT_EQ(p.session.flow.NetLocalSide, 2);
@@ -145,7 +145,7 @@ TEST_F(GameStartTest, ButtonOneGivesTheVisitorToTheOpponentAndTheClientPreparesT
   EXPECT_EQ(g.TimeoutsLeft[Side::Home], 7);
   EXPECT_EQ(client.league.LeagueRules.DisqualificationLevel, 6);
   EXPECT_EQ(client.league.LeagueRules.ThreePointShot, 1);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const int team = p.teamSlots.SlotTeam[Ix(side)];
     ASSERT_EQ(client.teamSlots.SlotTeam[Ix(side)], team);
     EXPECT_EQ(std::memcmp(&client.league.Teams[Ix(team)], &p.league.Teams[Ix(team)], sizeof(TeamRecord)), 0);

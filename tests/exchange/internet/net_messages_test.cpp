@@ -46,8 +46,8 @@ TEST_F(NetMessagesTest, EachPayloadFillsItsCodesSlot) {
 TEST_F(NetMessagesTest, ThePlayBoxCarriesTheHostsPromptAndTheClientStoresItsState) {
   GameState& g = host.session.game;
   g.Situation = Situation::Offense;
-  g.OffenseSide = 2;
-  g.DefenseSide = 1;
+  g.OffenseSide = Side::Home;
+  g.DefenseSide = Side::Visitor;
   g.Period = 4;
   g.GameClock = 900;
   g.ShotClock = 240;

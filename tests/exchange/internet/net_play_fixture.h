@@ -42,7 +42,7 @@ class NetPlayFixture : public ::testing::Test {
     q.session.flags.GameType = GameType::Exhibition;
     q.session.game.FastMode = 1;
     ZQGAMETOOLS::SetupGame(q);
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int slot = 1; slot <= 5; ++slot) q.session.game.OnCourt[side][slot] = slot;
     }
   }

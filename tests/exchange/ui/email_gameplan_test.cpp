@@ -30,7 +30,7 @@ class EmailGamePlanTest : public fixture_league::FixtureLeagueTest {
   EmailGamePlanTest() {
     p.teamSlots.SlotIndex = 1;
     p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[1];
-    team = numtext::RTrim(teamOf(1).City.str());
+    team = numtext::RTrim(teamOf(Side::Visitor).City.str());
   }
   // Member 1 can be mailed; member 2's address has only 6 characters; member 3 is not in use.
   void FillBook() {

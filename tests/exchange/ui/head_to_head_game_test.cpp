@@ -131,8 +131,7 @@ TEST_F(HeadToHeadGameTest, TheClientClicksItsCallsThroughAWholeGameAndBothBoxSco
       if (auto* done = qobject_cast<ui::ZQGAMEDONE*>(w); done != nullptr && done->isVisible()) {
         if (!boxesCompared) {
           boxesCompared = true;
-          for (int side = 1; side <= 2; ++side)
-            EXPECT_EQ(q.session.game.Score[Ix(side)], g.Score[Ix(side)]) << side;
+          for (Side side : kSides) EXPECT_EQ(q.session.game.Score[side], g.Score[side]) << SideNumber(side);
           // Each side's box score text, as its own computer wrote it at the end of the game.
           const std::string hostBox = NetGameFileText(base::JoinPath(p.folders.LeagueFolder, "VLT.txt"));
           const std::string clientBox = NetGameFileText(base::JoinPath(q.folders.LeagueFolder, "VLT.txt"));

@@ -172,12 +172,12 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
   choose.show();
   EXPECT_EQ(choose.windowTitle(), "Choose Team For Internet Opponent");
   EXPECT_EQ(Find<QPushButton>(choose, "TeamCommand_1")->text(),
-            QString::fromStdString("Opponent coach " + teamOf(1).City.trimmed()));
+            QString::fromStdString("Opponent coach " + teamOf(Side::Visitor).City.trimmed()));
   Find<QPushButton>(choose, "TeamCommand_1")->click();
   EXPECT_EQ(p.session.flow.NetHostTeam, 2);
   const int visitor = p.teamSlots.SlotTeam[1];
-  const std::int16_t filedWins = teamOf(1).Wins;
-  teamOf(1).Wins = static_cast<std::int16_t>(filedWins + 17);  // in the host's memory only
+  const std::int16_t filedWins = teamOf(Side::Visitor).Wins;
+  teamOf(Side::Visitor).Wins = static_cast<std::int16_t>(filedWins + 17);  // in the host's memory only
   ui::ZQSTATREPORT viewer(q, &clientMain);
   viewer.show();
   ZQINTSENDDATA::SendGameStart(p);
@@ -191,7 +191,7 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
   EXPECT_EQ(q.session.flow.NetLocalSide, 2);
   EXPECT_EQ(q.league.Teams[Ix(visitor)].Wins, filedWins + 17);
   EXPECT_FALSE(viewer.isVisible());  // the report viewer gave way to the game
-  for (int side = 1; side <= 2; ++side)
+  for (Side side : kSides)
     EXPECT_EQ(std::memcmp(&q.teamSlots.Player(side, 1), &p.teamSlots.Player(side, 1), sizeof(PlayerRecord)),
               0);
 

@@ -51,8 +51,8 @@ class MailWindowsTest : public fixture_league::FixtureLeagueTest {
     p.session.game.CurrentYear = 2017;
     ZQGAMETOOLS::SetupGame(p);
     ZQBOXTOOLS::ClearForNewGame(p);
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[base::Ix(side)][base::Ix(slot)] = slot;
+    for (Side side : kSides) {
+      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[side][slot] = slot;
     }
     ZQLOAD::FillMonthNames(p.phrases);
     ZQGAMETOOLS::StartGame(p);

@@ -168,7 +168,7 @@ TEST(OutOfBoundsStepsTest, OneStepAHundredTwipsAndAtLeastSeven) {
 }
 
 TEST_F(OutOfBoundsTest, WithoutANamedPlayerTheBallGoesOverASidelineFromWhereItIs) {
-  p.session.narration.LastTouchSide = 0;
+  p.session.narration.LastTouchSide = std::nullopt;
   c.ZqBall.Visible = false;
   // Far from the attacked baseline and from both sidelines; the bottom sideline (0.1 puts the limit
   // below the ball), x a half of 1.1 x 5300, jittered by 10 - 3.
@@ -191,7 +191,7 @@ TEST_F(OutOfBoundsTest, WithoutANamedPlayerTheBallGoesOverASidelineFromWhereItIs
 }
 
 TEST_F(OutOfBoundsTest, OffANamedPlayerNearTheBaselineTheBallLeavesAwayFromTheBasket) {
-  p.session.narration.LastTouchSide = 1;  // side 1, on offense
+  p.session.narration.LastTouchSide = Side::Visitor;  // side 1, on offense
   p.session.narration.LastTouchSlot = 2;
   c.OlabShape[1].Width = 600;
   c.OlabShape[1].Height = 300;
@@ -214,7 +214,7 @@ TEST_F(OutOfBoundsTest, OffANamedPlayerNearTheBaselineTheBallLeavesAwayFromTheBa
 TEST_F(OutOfBoundsTest, AnATeamsBallFlickersInFlightAndEndsTheFlashingRed) {
   p.league.Teams[7].TeamType.set("A");
   p.teamSlots.SlotTeam[1] = 7;
-  p.session.narration.LastTouchSide = 0;
+  p.session.narration.LastTouchSide = std::nullopt;
   p.rng.script({Fraction(0.5f), Roll(5, 10), Fraction(0.5f), Fraction(0.5f), Fraction(0.1f), Fraction(0.5f),
                 Roll(10, 1591), Roll(3, 1591)});
   // Every flight step paints the ball white.

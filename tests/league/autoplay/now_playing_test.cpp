@@ -41,12 +41,12 @@ class KeyPlayTest : public fixture_league::FixtureLeagueTest {
     g.Period = 2;
     g.GameClock = 3000;
     g.PlayTimeUsed = 100;
-    p.session.booking.PlayOffenseSide = 1;
-    p.session.booking.PlayDefenseSide = 2;
+    p.session.booking.PlayOffenseSide = Side::Visitor;
+    p.session.booking.PlayDefenseSide = Side::Home;
     g.ReboundSide = std::nullopt;
   }
 
-  StatLine& line(int side, int place) { return player(side, place).Stats[kGameSet]; }
+  StatLine& line(Side side, int place) { return player(side, place).Stats[kGameSet]; }
 
   KeyPlayCheck check(bool gameScreen = false) { return CheckKeyPlayPause(p, gameScreen); }
 
@@ -55,9 +55,9 @@ class KeyPlayTest : public fixture_league::FixtureLeagueTest {
     GameState& g = p.session.game;
     g.PlayResult = result;
     g.BallHandler = 1;
-    line(1, 1).FieldGoalsMade = 0;
-    line(1, 1).ThreesMade = 0;
-    line(1, 1).FreeThrowsMade = static_cast<std::int16_t>(before + points);
+    line(Side::Visitor, 1).FieldGoalsMade = 0;
+    line(Side::Visitor, 1).ThreesMade = 0;
+    line(Side::Visitor, 1).FreeThrowsMade = static_cast<std::int16_t>(before + points);
   }
   // Player 2 of the home side gets a defensive rebound; his rebounds become `total`.
   void rebound(int total) {
@@ -65,7 +65,7 @@ class KeyPlayTest : public fixture_league::FixtureLeagueTest {
     g.PlayResult = PlayResult::None;
     g.ReboundSide = Side::Home;
     g.Rebounder = 2;
-    line(2, 2).Rebounds = static_cast<std::int16_t>(total);
+    line(Side::Home, 2).Rebounds = static_cast<std::int16_t>(total);
   }
 
   // The driver's run flags the check reads and sets.
@@ -110,13 +110,13 @@ TEST_F(KeyPlayTest, TheTenthReboundHoldsAndTheEleventhDoesNot) {
 
 TEST_F(KeyPlayTest, ADoubleDoubleHoldsOnThePlayThatCompletesIt) {
   p.league.LeagueRules.PauseDoubleDouble = 1;
-  line(1, 1).Rebounds = 10;
+  line(Side::Visitor, 1).Rebounds = 10;
   score(PlayResult::Made, 2, 9);
   EXPECT_TRUE(check().Hold);
   score(PlayResult::Made, 2, 11);
   EXPECT_FALSE(check().Hold);
 
-  line(2, 2).FreeThrowsMade = 10;
+  line(Side::Home, 2).FreeThrowsMade = 10;
   rebound(9);
   EXPECT_FALSE(check().Hold);
   rebound(10);
@@ -125,10 +125,10 @@ TEST_F(KeyPlayTest, ADoubleDoubleHoldsOnThePlayThatCompletesIt) {
 
 TEST_F(KeyPlayTest, ATripleDoubleNeedsThreeCategories) {
   p.league.LeagueRules.PauseTripleDouble = 1;
-  line(2, 2).FreeThrowsMade = 10;
+  line(Side::Home, 2).FreeThrowsMade = 10;
   rebound(10);
   EXPECT_FALSE(check().Hold);
-  line(2, 2).Assists = 12;
+  line(Side::Home, 2).Assists = 12;
   EXPECT_TRUE(check().Hold);
 }
 
@@ -276,16 +276,16 @@ TEST_F(KeyPlayTest, AHoldWithoutPauseTimeWaitsForAButton) {
 TEST_F(KeyPlayTest, TheFrameShowsNamesScoresPeriodAndPossession) {
   GameState& g = p.session.game;
   g.Score[Side::Visitor] = 87;
-  g.OffenseSide = 2;
+  g.OffenseSide = Side::Home;
   KeyPlayCheck k = check();
   ASSERT_TRUE(k.Frame.has_value());
   EXPECT_TRUE(k.Frame->FirstRefresh);
   EXPECT_EQ(p.dayDisplay.NowPlayingFrameReady, 1);
-  EXPECT_EQ(k.Frame->TeamText[1], " " + teamOf(1).City.trimmed());
+  EXPECT_EQ(k.Frame->TeamText[1], " " + teamOf(Side::Visitor).City.trimmed());
   EXPECT_EQ(k.Frame->ScoreText[1], "87 ");
   EXPECT_EQ(k.Frame->QuarterText, " 2 ");
   EXPECT_EQ(k.Frame->ClockText, "4:50");
-  EXPECT_EQ(k.Frame->MarkerSide, 2);
+  EXPECT_EQ(k.Frame->MarkerSide, Side::Home);
   g.Period = 4;
   k = check();
   EXPECT_FALSE(k.Frame->FirstRefresh);
@@ -309,7 +309,7 @@ TEST_F(KeyPlayTest, ALogoShowsOnlyFromAPictureFileOfFiftyBytesOrMore) {
   for (const Case& c :
        {Case{"logo1.jpg", ""}, Case{"logo2.jpg", root.path() + "/logo2.jpg"}, Case{"x.gif", ""},
         Case{"logo.png", std::nullopt}, Case{"", std::nullopt}, Case{"../logo2.jpg", ""}}) {
-    teamOf(1).LogoFile = c.name;
+    teamOf(Side::Visitor).LogoFile = c.name;
     EXPECT_EQ(ZqNowPlayingFrame::FrameLogo(p, p.teamSlots.SlotTeam[1]), c.logo) << c.name;
   }
 }

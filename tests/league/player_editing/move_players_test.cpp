@@ -36,7 +36,7 @@ class MovePlayersTest : public fixture_league::FixtureLeagueTest {
     p.roster.RosterRowCount = 13;
     for (int r = 1; r <= 13; ++r)
       p.roster.RosterOrder[static_cast<std::size_t>(r)] = static_cast<std::int16_t>(r);
-    for (int place = 1; place <= 13; ++place) player(1, place).Stats[kReplaySet].Games = 0;
+    for (int place = 1; place <= 13; ++place) player(Side::Visitor, place).Stats[kReplaySet].Games = 0;
     window.Form_Activate(1, "Team One");
   }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
@@ -52,13 +52,13 @@ TEST_F(MovePlayersTest, TheListsShowTheTeamsPlayersAndTheTradeTeamsByName) {
   const ZqMoveMultiplePlayers::View& v = window.view();
   EXPECT_EQ(v.TeamLabel, "  Team One  ");
   ASSERT_EQ(v.PlayerRows.size(), 13u);
-  EXPECT_EQ(v.PlayerRows[0],
-            "PG " + player(1, 1).FirstName.trimmed() + " " + player(1, 1).LastName.trimmed());
+  EXPECT_EQ(v.PlayerRows[0], "PG " + player(Side::Visitor, 1).FirstName.trimmed() + " " +
+                                 player(Side::Visitor, 1).LastName.trimmed());
   EXPECT_EQ(v.TeamRows.front(), "Select A Trade Team");
   EXPECT_EQ(v.TeamRows.size(), 5u);
 
   // A former player kept by the team is not listed; a college team shows its division.
-  player(1, 2).TeamNumber = 1001;
+  player(Side::Visitor, 2).TeamNumber = 1001;
   p.league.Teams[3].TeamType.set("C");
   p.league.TeamDivision[3] = 2;
   p.league.LeagueRules.DivisionNames[2].set(" East ");
@@ -94,17 +94,17 @@ TEST_F(MovePlayersTest, DeleteAsksTwiceInThePluralAndFreesTheRecordsAndPlaces) {
   EXPECT_EQ(+InFile(PlayerId(1, 4)).TeamNumber, 1);
   EXPECT_EQ(+p.league.Teams[1].Roster[3], 0);
   EXPECT_EQ(+p.league.Teams[1].Roster[5], 0);
-  EXPECT_EQ(+player(1, 3).TeamNumber, 0);
+  EXPECT_EQ(+player(Side::Visitor, 3).TeamNumber, 0);
 }
 
 TEST_F(MovePlayersTest, ReleaseMakesFreeAgentsAndKeepsTheRecordOfOneWhoPlayed) {
   GrowPlayerFileTo(800);
-  player(1, 2).Stats[kReplaySet].Games = 10;
-  player(1, 2).DepthRank[1] = 6;
-  player(1, 1).OriginalTeamMarker = 0;
-  player(1, 3).OriginalTeamMarker = 22;
-  player(1, 3).OriginalTeam.set("FA");
-  const int playedId = player(1, 2).PlayerId;
+  player(Side::Visitor, 2).Stats[kReplaySet].Games = 10;
+  player(Side::Visitor, 2).DepthRank[1] = 6;
+  player(Side::Visitor, 1).OriginalTeamMarker = 0;
+  player(Side::Visitor, 3).OriginalTeamMarker = 22;
+  player(Side::Visitor, 3).OriginalTeam.set("FA");
+  const int playedId = player(Side::Visitor, 2).PlayerId;
   prompts().yesNo = {true};
   EXPECT_TRUE(window.ReleaseCommand_Click({0, 1, 2}));
   EXPECT_EQ(prompts().shown[0].text, "Release 3 Players To The Free Agent Pool?");
@@ -120,20 +120,20 @@ TEST_F(MovePlayersTest, ReleaseMakesFreeAgentsAndKeepsTheRecordOfOneWhoPlayed) {
   EXPECT_EQ(+freeAgent.PlayerId, 801);
   EXPECT_EQ(+freeAgent.TeamNumber, kFreeAgentTeam);
   EXPECT_EQ(+freeAgent.DepthRank[1], 0);
-  EXPECT_EQ(freeAgent.LastName.str(), player(1, 2).LastName.str());
-  EXPECT_EQ(+player(1, 2).PlayerId, playedId);
-  EXPECT_EQ(+player(1, 2).TeamNumber, 1001);
+  EXPECT_EQ(freeAgent.LastName.str(), player(Side::Visitor, 2).LastName.str());
+  EXPECT_EQ(+player(Side::Visitor, 2).PlayerId, playedId);
+  EXPECT_EQ(+player(Side::Visitor, 2).TeamNumber, 1001);
   EXPECT_EQ(+p.league.Teams[1].Roster[2], playedId);
 }
 
 TEST_F(MovePlayersTest, AFullPlayerFileTakesNoNewRecordAndNothingChanges) {
   GrowPlayerFileTo(kMaxPlayerRecord - 1);
-  player(1, 2).Stats[kReplaySet].Games = 10;
+  player(Side::Visitor, 2).Stats[kReplaySet].Games = 10;
   prompts().yesNo = {true};
   EXPECT_FALSE(window.ReleaseCommand_Click({0, 1}));
   EXPECT_EQ(prompts().Messages().back(), "Data base is full!");
   EXPECT_EQ(+InFile(PlayerId(1, 1)).TeamNumber, 1);
-  EXPECT_EQ(+player(1, 1).TeamNumber, 1);
+  EXPECT_EQ(+player(Side::Visitor, 1).TeamNumber, 1);
   EXPECT_EQ(+p.league.Teams[1].Roster[1], PlayerId(1, 1));
   EXPECT_EQ(fs::file_size(PlayerFile()), (kMaxPlayerRecord - 2) * kPlayerRecordLength + 1499);
 }
@@ -141,7 +141,7 @@ TEST_F(MovePlayersTest, AFullPlayerFileTakesNoNewRecordAndNothingChanges) {
 // A delete or a release cut off after its first record, as a crash would: the league's next opening
 // puts the player file back as it was, and the players in memory were not changed.
 TEST_F(MovePlayersTest, ACommandCutOffMidwayLeavesThePlayerFileAsItWas) {
-  player(1, 2).Stats[kReplaySet].Games = 10;
+  player(Side::Visitor, 2).Stats[kReplaySet].Games = 10;
   const record_bytes::Bytes before = record_bytes::ReadFileBytes(PlayerFile());
   for (const bool release : {false, true}) {
     SCOPED_TRACE(release);
@@ -154,7 +154,7 @@ TEST_F(MovePlayersTest, ACommandCutOffMidwayLeavesThePlayerFileAsItWas) {
     p.journal.StopAfterWrites = 0;
     ASSERT_TRUE(storage::RecoverLeagueJournal(p.folders.LeagueFolder, p.folders.DataRoot));
     EXPECT_TRUE(record_bytes::ReadFileBytes(PlayerFile()) == before);
-    EXPECT_EQ(+player(1, 1).TeamNumber, 1);
+    EXPECT_EQ(+player(Side::Visitor, 1).TeamNumber, 1);
     EXPECT_EQ(+p.league.Teams[1].Roster[1], PlayerId(1, 1));
   }
 }

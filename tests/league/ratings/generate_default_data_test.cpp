@@ -108,23 +108,25 @@ TEST_F(GenerateDefaultDataTest, EveryBoxClearStillLoadsAndSavesEveryTeamInUseAnd
 }
 
 TEST_F(GenerateDefaultDataTest, OnlyPlayersOfTheTeamWithMinutesAreRatedAndNothingIsSaved) {
-  player(1, 2).Stats[kRealSet].Minutes = 0;
-  player(1, 3).TeamNumber = 2;
-  const PlayerRecord before[] = {player(1, 1), player(1, 2), player(1, 3)};
+  player(Side::Visitor, 2).Stats[kRealSet].Minutes = 0;
+  player(Side::Visitor, 3).TeamNumber = 2;
+  const PlayerRecord before[] = {player(Side::Visitor, 1), player(Side::Visitor, 2),
+                                 player(Side::Visitor, 3)};
   const PlayerRecord fileBefore = FilePlayer(1, 1);
 
   GenerateForSlot1(EveryBox());
 
-  EXPECT_FALSE(SameRecord(player(1, 1), before[0]));
-  EXPECT_TRUE(SameRecord(player(1, 2), before[1]));
-  EXPECT_TRUE(SameRecord(player(1, 3), before[2]));
+  EXPECT_FALSE(SameRecord(player(Side::Visitor, 1), before[0]));
+  EXPECT_TRUE(SameRecord(player(Side::Visitor, 2), before[1]));
+  EXPECT_TRUE(SameRecord(player(Side::Visitor, 3), before[2]));
   EXPECT_TRUE(SameRecord(FilePlayer(1, 1), fileBefore));
   EXPECT_EQ(p.teamSlots.CurrentTeam, 1);
 }
 
 TEST_F(GenerateDefaultDataTest, EachPlayerGetsTheFactorsOfHisSexAndType) {
   // Only place 1 plays: the factors left are his.
-  for (int place = 2; place <= kPlayersPerTeam; ++place) player(1, place).Stats[kRealSet].Minutes = 0;
+  for (int place = 2; place <= kPlayersPerTeam; ++place)
+    player(Side::Visitor, place).Stats[kRealSet].Minutes = 0;
   struct Case {
     const char* sex;
     const char* type;
@@ -132,8 +134,8 @@ TEST_F(GenerateDefaultDataTest, EachPlayerGetsTheFactorsOfHisSexAndType) {
   };
   for (const Case c :
        {Case{"W", "P", 0.79, 40.0 / 48.0}, Case{"W", "C", 0.79, 1.0}, Case{"M", "P", 1.0, 1.0}}) {
-    player(1, 1).Sex.set(c.sex);
-    player(1, 1).PlayerType.set(c.type);
+    player(Side::Visitor, 1).Sex.set(c.sex);
+    player(Side::Visitor, 1).PlayerType.set(c.type);
     GenerateForSlot1(GenerateChoices{});
     EXPECT_DOUBLE_EQ(p.ratings.UsageAttemptFactor, c.usage) << c.sex << c.type;
     EXPECT_DOUBLE_EQ(p.ratings.GameLengthFactor, c.gameLength) << c.sex << c.type;
@@ -144,7 +146,7 @@ TEST_F(GenerateDefaultDataTest, EachPlayerGetsTheFactorsOfHisSexAndType) {
 TEST_F(GenerateDefaultDataTest, ShootingAloneUsesTheStoredOffenseAndRealInsidePercentage) {
   GenerateChoices shooting;
   shooting.Shooting = true;
-  PlayerRecord& guard = player(1, 1);
+  PlayerRecord& guard = player(Side::Visitor, 1);
   const int offense = guard.OffenseRating;
   // Mostly inside, his outside shot is held to 5; mostly outside, it is not.
   guard.RealInsidePct = 90;

@@ -74,11 +74,11 @@ class LeagueToolsTest : public fixture_league::LeagueFileTest {
 };
 
 TEST_F(LeagueToolsTest, SetStartStopOpensTheWholeSeasonForEverySlotPlace) {
-  player(1, 30).AvailableEndMonth = 4;  // an empty place is written too
-  player(1, 2).AvailableStartDay = 20;
+  player(Side::Visitor, 30).AvailableEndMonth = 4;  // an empty place is written too
+  player(Side::Visitor, 2).AvailableStartDay = 20;
   ZQLEAGUETOOLS::SetStartStop(p, 1);
   for (int place : {2, 30}) {
-    const PlayerRecord& r = player(1, place);
+    const PlayerRecord& r = player(Side::Visitor, place);
     EXPECT_EQ(r.AvailableStartMonth * 100 + r.AvailableStartDay, 101) << place;
     EXPECT_EQ(r.AvailableEndMonth * 100 + r.AvailableEndDay, 1231) << place;
   }

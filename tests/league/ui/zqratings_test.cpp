@@ -117,7 +117,7 @@ TEST_F(ZqRatingsTest, ShowsItsBoxesInThreeFramesAllClear) {
 
 TEST_F(ZqRatingsTest, ANoToEitherQuestionChangesNothingAndLeavesTheWindowOpen) {
   Box("ScoringCheck")->setChecked(true);
-  const int offense = player(1, 1).OffenseRating;
+  const int offense = player(Side::Visitor, 1).OffenseRating;
   for (const auto& answers : {std::deque<bool>{false}, std::deque<bool>{true, false}}) {
     prompts().shown.clear();
     prompts().yesNo = answers;
@@ -125,7 +125,7 @@ TEST_F(ZqRatingsTest, ANoToEitherQuestionChangesNothingAndLeavesTheWindowOpen) {
     EXPECT_EQ(prompts().shown.size(), answers.size());
     EXPECT_EQ(prompts().shown.back().kind, "yesnostop");
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(player(1, 1).OffenseRating, offense);
+    EXPECT_EQ(player(Side::Visitor, 1).OffenseRating, offense);
   }
 }
 
@@ -135,7 +135,8 @@ TEST_F(ZqRatingsTest, YesTwiceRatesTheRosterTeamAndHidesTheWindowKeepingItsBoxes
   Box("PassingCheck")->setChecked(true);
   Box("MissingDataCheck")->setChecked(true);
   EXPECT_TRUE(p.ratings.MissingDataCheck);
-  const int offense = player(1, 1).OffenseRating, passing = player(1, 1).PassingRating;
+  const int offense = player(Side::Visitor, 1).OffenseRating,
+            passing = player(Side::Visitor, 1).PassingRating;
   ASSERT_NE(passing, 0);
   prompts().yesNo = {true, true};
   form->Command2->click();
@@ -143,8 +144,8 @@ TEST_F(ZqRatingsTest, YesTwiceRatesTheRosterTeamAndHidesTheWindowKeepingItsBoxes
   EXPECT_EQ(prompts().shown[1].text, "Please Confirm..Generate Default Ratings?");
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(form->Discarded());
-  EXPECT_NE(player(1, 1).OffenseRating, offense);
-  EXPECT_EQ(player(1, 1).PassingRating, passing);
+  EXPECT_NE(player(Side::Visitor, 1).OffenseRating, offense);
+  EXPECT_EQ(player(Side::Visitor, 1).PassingRating, passing);
   EXPECT_TRUE(Box("ScoringCheck")->isChecked());
 }
 

@@ -375,10 +375,10 @@ TEST_F(ZqRosterTest, AfterADayOfAutoPlayedGamesTheTeamTabListsTheGameAndTheRanks
 
 TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSavesNothing) {
   openSampleLeague();
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     p.teamSlots.CurrentTeam = side;
     p.teamSlots.SlotIndex = side;
-    p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(side);
+    p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))] = static_cast<std::int16_t>(side);
     ZQLOADTEAM::LoadTeam(p);
   }
   p.settings.QXsetup.CourtSize = 0;
@@ -473,10 +473,10 @@ class RosterGuestWire : public ZQINTERNET::ByteChannel {
 
 TEST_F(ZqRosterTest, TheGuestsExitDuringAHeadToHeadGameSendsItsSidesRotationAndDepthToTheHost) {
   openSampleLeague();
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     p.teamSlots.SlotIndex = side;
     p.teamSlots.CurrentTeam = side;
-    p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(side);
+    p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))] = static_cast<std::int16_t>(side);
     ZQLOADTEAM::LoadTeam(p);
   }
   p.session.flags.GameType = GameType::Exhibition;

@@ -94,8 +94,8 @@ class GameDoneWindowTest : public FixtureLeagueTest {
     p.session.game.CurrentYear = 2017;
     ZQGAMETOOLS::SetupGame(p);
     ZQGAMEDONEMODULE::CaptureRotationAtStart(p);
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[Ix(side)][Ix(slot)] = slot;
+    for (Side side : kSides) {
+      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[side][Ix(slot)] = slot;
     }
     ZQGAMETOOLS::StartGame(p);
   }
@@ -128,7 +128,7 @@ TEST_F(GameDoneWindowTest, ALeagueGamePlayedToItsEndShowsTheWindowWhoseViewBoxSh
   ASSERT_EQ(screen->shown, 1);
   EXPECT_TRUE(p.session.game.PostGameDone);
   EXPECT_FALSE(p.session.postgame.GameDoneShown);  // cleared once the window closed
-  EXPECT_EQ(teamCaption.toStdString(), " " + teamOf(1).City.rtrimmed());
+  EXPECT_EQ(teamCaption.toStdString(), " " + teamOf(Side::Visitor).City.rtrimmed());
   EXPECT_EQ(points.trimmed().toInt(), p.session.game.Score[Side::Home]);
   EXPECT_GT(colours, 2);
   // View Box asked the router for the viewer with the game's box score.
@@ -136,7 +136,7 @@ TEST_F(GameDoneWindowTest, ALeagueGamePlayedToItsEndShowsTheWindowWhoseViewBoxSh
   const BoxScoreRecord& box = p.session.box.BoxScores;
   ASSERT_GE(report.size(), 5u);
   EXPECT_EQ(report[0], box.TextLines[1].rtrimmed());
-  EXPECT_NE(report[3].find(teamOf(1).City.trimmed()), std::string::npos);
+  EXPECT_NE(report[3].find(teamOf(Side::Visitor).City.trimmed()), std::string::npos);
   EXPECT_EQ(p.shell.NewsRefresh, true);  // "Exit" after a league game
 }
 
@@ -183,7 +183,7 @@ TEST_F(GameDoneWindowTest, ViewBoxOpensTheViewerWhoseBoxScorePrintsAndSaves) {
   ASSERT_EQ(screen->shown, 1);
   EXPECT_TRUE(viewerShown);
   const BoxScoreRecord& box = p.session.box.BoxScores;
-  const std::string city = teamOf(1).City.trimmed();
+  const std::string city = teamOf(Side::Visitor).City.trimmed();
   // Printed: the box's lines from its first, the visitor's name among them.
   ASSERT_FALSE(printed.empty());
   ASSERT_FALSE(printed[0].empty());

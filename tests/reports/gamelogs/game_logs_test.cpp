@@ -29,8 +29,8 @@ class GameLogsTest : public fixture_league::FixtureLeagueTest {
     p.folders.ProgramFolder = root.path();
     p.session.game.GameOver = true;
     p.session.game.Period = 4;
-    teamOf(1).Abbreviation = "ATL";
-    teamOf(2).Abbreviation = "BOS";
+    teamOf(Side::Visitor).Abbreviation = "ATL";
+    teamOf(Side::Home).Abbreviation = "BOS";
   }
 
   struct PlayerLine {
@@ -39,7 +39,7 @@ class GameLogsTest : public fixture_league::FixtureLeagueTest {
   // A game whose box holds `lines` (every player listed played 30 minutes), saved as `file` and added
   // to the results on calendar month `month`, day `day`.
   void Game(const std::string& file, int month, int day, const std::vector<PlayerLine>& lines) {
-    for (int side = 1; side <= 2; ++side)
+    for (Side side : kSides)
       for (int place = 1; place <= 30; ++place) {
         player(side, place).Stats[kGameSet] = StatLine{};
         p.session.game.PlayingTime[side][Ix(place)] = 0;
@@ -76,7 +76,7 @@ class GameLogsTest : public fixture_league::FixtureLeagueTest {
     r.BoxFile = file;
     r.Status = "P";
   }
-  std::string Name(int side, int place) { return player(side, place).ShortName.trimmed(); }
+  std::string Name(Side side, int place) { return player(side, place).ShortName.trimmed(); }
 };
 
 TEST_F(GameLogsTest, APointsMinimumOf10KeepsFourFieldGoalsWithAThreeAndAFreeThrowAndDropsNine) {
@@ -93,7 +93,7 @@ TEST_F(GameLogsTest, APointsMinimumOf10KeepsFourFieldGoalsWithAThreeAndAFreeThro
   EXPECT_EQ(s.rows[0].result, 2);
   EXPECT_EQ(s.rows[0].cells[0], "September 12");
   EXPECT_EQ(s.rows[2].cells[0], "January 5");
-  EXPECT_EQ(s.rows[2].cells[1], Name(1, 1) + " (ATL)");
+  EXPECT_EQ(s.rows[2].cells[1], Name(Side::Visitor, 1) + " (ATL)");
   EXPECT_EQ(s.rows[2].cells[2], "BOS");
   EXPECT_EQ(s.rows[2].cells[17], "10");
 
@@ -101,8 +101,8 @@ TEST_F(GameLogsTest, APointsMinimumOf10KeepsFourFieldGoalsWithAThreeAndAFreeThro
   ten.minimums[ZQPLAYERGAMELOGS::Pts] = "10";
   s = ZQPLAYERGAMELOGS::Search(p, ten);
   ASSERT_EQ(s.rows.size(), 2u);
-  EXPECT_EQ(s.rows[0].cells[1], Name(1, 1) + " (ATL)");
-  EXPECT_EQ(s.rows[1].cells[1], Name(2, 1) + " (BOS)");
+  EXPECT_EQ(s.rows[0].cells[1], Name(Side::Visitor, 1) + " (ATL)");
+  EXPECT_EQ(s.rows[1].cells[1], Name(Side::Home, 1) + " (BOS)");
   // Letters, 0 and negatives set no minimum; 2.5 asks for 3.
   for (const char* none : {"abc", "0", "-4", ""}) {
     ZQPLAYERGAMELOGS::Filter f;
@@ -153,7 +153,8 @@ TEST_F(GameLogsTest, ABothTeamsPointsMinimumOf200DropsA105To94GameAndKeeps101To9
   ASSERT_EQ(s.rows.size(), 2u);
   EXPECT_EQ(s.rows[0].cells[18], "101");
   EXPECT_EQ(s.rows[1].cells[18], "99");
-  EXPECT_EQ(s.rows[1].cells[1], teamOf(2).City.str()) << "the home line's Road column holds the home team";
+  EXPECT_EQ(s.rows[1].cells[1], teamOf(Side::Home).City.str())
+      << "the home line's Road column holds the home team";
   EXPECT_EQ(s.rows[0].cells[5], numtext::Format(50.0 / 52, "#.000"));
   EXPECT_EQ(s.rows[0].cells[8], ".000") << "no three-point attempts";
 }

@@ -47,13 +47,13 @@ class BoxPageTest : public FixtureLeagueTest {
     p.session.game.CurrentDay = 7;
     p.session.game.CurrentYear = 2016;
     p.session.game.Period = 4;
-    teamOf(1).Abbreviation = "ATL";
-    teamOf(2).Abbreviation = "BOS";
-    teamOf(1).RoadBackColor = 255;
-    teamOf(1).RoadForeColor = 65535;
-    teamOf(2).RoadBackColor = 65536 * 255;
-    teamOf(2).RoadForeColor = 16777215;
-    for (int side = 1; side <= 2; ++side) {
+    teamOf(Side::Visitor).Abbreviation = "ATL";
+    teamOf(Side::Home).Abbreviation = "BOS";
+    teamOf(Side::Visitor).RoadBackColor = 255;
+    teamOf(Side::Visitor).RoadForeColor = 65535;
+    teamOf(Side::Home).RoadBackColor = 65536 * 255;
+    teamOf(Side::Home).RoadForeColor = 16777215;
+    for (Side side : kSides) {
       for (int period = 1; period <= 4; ++period)
         p.session.game.PeriodScores[side][Ix(period)] = side == 1 ? 25 + period : 20 + period;
       for (int slot = 1; slot <= 5; ++slot) p.session.flow.StartingLineup[Ix(side)][Ix(slot)] = slot;
@@ -62,20 +62,21 @@ class BoxPageTest : public FixtureLeagueTest {
         if (place >= 8) p.teamSlots.PlayerInactive[Ix(side)][Ix(place)] = 1;
       }
     }
-    Set(1, {1, 18000, 10, 22, 2, 5, 2, 2, 1, 11, 6, 2, 1, 0, 3});
-    Set(1, {2, 17405, 12, 30, 0, 0, 0, 1, 2, 6, 1, 1, 0, 2, 2});
-    Set(1, {3, 14455, 0, 3, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1});
-    Set(1, {4, 12000, 2, 2, 0, 0, 1, 2, 0, 0, 0, 1, 0, 0, 0});
-    Set(1, {5, 125, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    Set(1, {6, 726, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 6});
-    for (int place = 1; place <= 5; ++place) Set(2, {place, 28800, 4, 8, 0, 1, 1, 2, 0, 5, 3, 1, 2, 0, 1});
+    Set(Side::Visitor, {1, 18000, 10, 22, 2, 5, 2, 2, 1, 11, 6, 2, 1, 0, 3});
+    Set(Side::Visitor, {2, 17405, 12, 30, 0, 0, 0, 1, 2, 6, 1, 1, 0, 2, 2});
+    Set(Side::Visitor, {3, 14455, 0, 3, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+    Set(Side::Visitor, {4, 12000, 2, 2, 0, 0, 1, 2, 0, 0, 0, 1, 0, 0, 0});
+    Set(Side::Visitor, {5, 125, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Set(Side::Visitor, {6, 726, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 6});
+    for (int place = 1; place <= 5; ++place)
+      Set(Side::Home, {place, 28800, 4, 8, 0, 1, 1, 2, 0, 5, 3, 1, 2, 0, 1});
     p.session.game.Score[Side::Visitor] = 110;
     p.session.game.Score[Side::Home] = 90;
     p.session.flow.PeriodPlayingTime[1][1][1] = 726;
     p.session.booking.PointsByCourtSlot[1][1][1] = 9;
   }
 
-  void Set(int side, const Line& l) {
+  void Set(Side side, const Line& l) {
     StatLine s{};
     s.FieldGoalsMade = static_cast<std::int16_t>(l.fgm);
     s.FieldGoalsAttempted = static_cast<std::int16_t>(l.fga);
@@ -153,7 +154,7 @@ TEST_F(BoxPageTest, TheLineScoreHasAColumnPerPeriodPlayedAndTheFinalScore) {
   Draw(2);
   const graphicalbox::LineScore& grid = page.ScoreGrid;
   ASSERT_EQ(grid.columns.size(), 6u);
-  EXPECT_EQ(grid.columns[0][1], "  " + teamOf(1).City.trimmed());
+  EXPECT_EQ(grid.columns[0][1], "  " + teamOf(Side::Visitor).City.trimmed());
   EXPECT_EQ(grid.columns[1][0], "1");
   EXPECT_EQ(grid.columns[4][1], "29");
   EXPECT_EQ(grid.columns[4][2], "24");
@@ -163,7 +164,7 @@ TEST_F(BoxPageTest, TheLineScoreHasAColumnPerPeriodPlayedAndTheFinalScore) {
   EXPECT_EQ(grid.widths[1], 550) << "a wide screen";
   EXPECT_EQ(p.reports.BoxTabCaption, "Player Statistics");
   EXPECT_TRUE(page.BoxButton[2].chosen);
-  EXPECT_EQ(page.BoxButton[3].caption, teamOf(1).City.trimmed());
+  EXPECT_EQ(page.BoxButton[3].caption, teamOf(Side::Visitor).City.trimmed());
 }
 
 TEST_F(BoxPageTest, AFreshSettingsRecordOpensOnPlayerStatisticsAndAWrongFontSizeIsSmall) {
@@ -195,7 +196,7 @@ TEST_F(BoxPageTest, ThePlayerTablesAreReadFromTheBoxTextWithTotalsAndPercentages
   WriteAndLoad();
   Draw(2);
   // The visitors' heading, in their colours.
-  const int heading = IndexOf(" " + numtext::Left(" " + teamOf(1).City.str(), 15) + " ");
+  const int heading = IndexOf(" " + numtext::Left(" " + teamOf(Side::Visitor).City.str(), 15) + " ");
   ASSERT_GT(heading, 0);
   EXPECT_EQ(page.BoxLabel[Ix(heading)].back, 255);
   EXPECT_EQ(page.BoxLabel[Ix(heading)].fore, 65535);
@@ -204,7 +205,7 @@ TEST_F(BoxPageTest, ThePlayerTablesAreReadFromTheBoxTextWithTotalsAndPercentages
             (std::vector<std::string>{"Min", "FG", "3PT", "FT", "Reb", "Ast", "To", "St", "Bk", "Pf", "Pts",
                                       "+/-", "GS"}));
   // The first starter's row: the numbers in plain colours.
-  const std::string name = " " + player(1, 1).ShortName.trimmed();
+  const std::string name = " " + player(Side::Visitor, 1).ShortName.trimmed();
   const int first = heading + 14;
   EXPECT_EQ(numtext::Trim(page.BoxLabel[Ix(first)].caption), numtext::Trim(name));
   const std::vector<std::string> row = RowOf(first);
@@ -232,7 +233,7 @@ TEST_F(BoxPageTest, ThePlayerTablesAreReadFromTheBoxTextWithTotalsAndPercentages
 }
 
 TEST_F(BoxPageTest, AVisitorNamedScoringDrawsItsTableOnItsOwnTabAndOnTheScoringTab) {
-  teamOf(1).City = "Scoring";
+  teamOf(Side::Visitor).City = "Scoring";
   WriteAndLoad();
   for (int tab : {3, 5}) {
     Draw(tab);
@@ -317,7 +318,7 @@ TEST_F(BoxPageTest, PlayingTimeAndByQuarterShowTheRecordOfABoxReadForItsFigures)
   EXPECT_EQ(page.BoxLabel[Ix(IndexOf(" " + page.BoxPlayerNames[1][6]) + 1)].caption, "1:13 ");
   Draw(6);
   EXPECT_EQ(page.BoxLabel[1].caption, "Scoring By Quarter");
-  EXPECT_NE(Find("1st: " + teamOf(1).City.trimmed() + " 26"), nullptr);
+  EXPECT_NE(Find("1st: " + teamOf(Side::Visitor).City.trimmed() + " 26"), nullptr);
 }
 
 TEST_F(BoxPageTest, ABoxWithoutPositionDataShowsNotAvailableOnThePlayingTimeTab) {
@@ -333,7 +334,8 @@ TEST_F(BoxPageTest, TheLeadersPhotosShowUpToThreePlayersOfEachSide) {
   Draw(2);
   EXPECT_TRUE(page.photos[1].visible);
   EXPECT_TRUE(page.photos[11].visible);
-  EXPECT_EQ(page.photos[1].caption.caption, player(1, 1).LastName.trimmed() + "\r24 Pts  11 Reb\r  6 Ast");
+  EXPECT_EQ(page.photos[1].caption.caption,
+            player(Side::Visitor, 1).LastName.trimmed() + "\r24 Pts  11 Reb\r  6 Ast");
   Draw(4);
   EXPECT_FALSE(page.photos[1].visible) << "the home team's tab";
   EXPECT_TRUE(page.photos[11].visible);
@@ -387,8 +389,8 @@ class BoxFilmTest : public BoxPageTest {
 };
 
 TEST_F(BoxFilmTest, TheFilmOfTheGameShownIsFoundByItsDateTeamsAndScoreAndListedPlayByPlay) {
-  teamOf(1).City = "Lakeside";
-  teamOf(2).City = "Harbor City";
+  teamOf(Side::Visitor).City = "Lakeside";
+  teamOf(Side::Home).City = "Harbor City";
   p.session.game.Score[Side::Visitor] = 101;
   p.session.game.Score[Side::Home] = 99;
   WriteAndLoad();
@@ -406,7 +408,7 @@ TEST_F(BoxFilmTest, TheFilmOfTheGameShownIsFoundByItsDateTeamsAndScoreAndListedP
   EXPECT_EQ(page.BoxLabel[2].caption, "Lakeside 2 Harbor City 1");
   EXPECT_EQ(page.BoxLabel[3].caption, " Abbott shoots from the corner.");
   EXPECT_EQ(page.BoxLabel[3].tip, " Abbott shoots from the corner. ");
-  EXPECT_EQ(page.BoxLabel[3].back, teamOf(1).RoadBackColor);
+  EXPECT_EQ(page.BoxLabel[3].back, teamOf(Side::Visitor).RoadBackColor);
   EXPECT_EQ(page.BoxLabel[4].caption, " Barker grabs the rebound.") << "play 2 at the full clock: no header";
   EXPECT_EQ(page.BoxLabel[5].caption.substr(0, 2), "2 ");
   EXPECT_EQ(page.BoxLabel[6].caption, "Lakeside 4 Harbor City 2") << "the score before the play";

@@ -44,7 +44,7 @@ class BoxPageViewTest : public fixture_league::FixtureLeagueTest {
     p.session.game.GameOver = true;
     p.session.game.Period = 4;
     for (int place = 1; place <= 5; ++place) {
-      for (int side = 1; side <= 2; ++side) {
+      for (Side side : kSides) {
         StatLine s{};
         s.FieldGoalsMade = static_cast<std::int16_t>(3 + place);
         s.FieldGoalsAttempted = static_cast<std::int16_t>(9 + place);

@@ -1025,7 +1025,7 @@ void ZQAUTOPLAY::PaintFrame(const ZqNowPlayingFrame::NowPlayingView& v) {
   }
   QuarterLabel->setText(Q(v.QuarterText));
   ClockLabel->setText(Q(v.ClockText));
-  const QLabel* team = TeamLabel[v.MarkerSide == 2 ? 2 : 1];
+  const QLabel* team = TeamLabel[static_cast<std::size_t>(SideNumber(v.MarkerSide))];
   ScoreboardZQ->move(team->x() - static_cast<int>(0.99 * ScoreboardZQ->width()),
                      team->y() + team->height() / 2 - ScoreboardZQ->height() / 2);
   // The play's narration joins the frame's list.
