@@ -132,12 +132,12 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
                           t.Turnovers,           t.Steals,         t.BlockedShots,    t.PersonalFouls};
     for (int k = 0; k <= 11; ++k) box.SideTotals[k][SideNumber(side)] = Byte(sums[k]);
   }
-  box.TipWinner = Byte(f.TipWinnerSide);
+  box.TipWinner = Byte(SideNumberOrZero(f.TipWinnerSide));
   box.InjuryText = p.session.notes.InjuryNotes;
   box.TechnicalText = ps.TechnicalNotes;
   box.EjectionText = p.session.narration.EjectionNotes;
   box.FlagrantText = p.session.narration.FlagrantNotes;
-  box.NextDefenseSide = Byte(g.NextPeriodDefenseSide);
+  box.NextDefenseSide = Byte(SideNumberOrZero(g.NextPeriodDefenseSide));
   for (Side side : kSides) {
     const std::size_t s = Ix(SideNumber(side));
     box.JumpBallPlayers[SideNumber(side)] = Byte(f.JumpBallPlayer[s]);

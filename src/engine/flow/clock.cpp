@@ -132,8 +132,8 @@ void EndPeriod(Program& p) {
       f.JumpBallPlayer = {};
       ZQLOADLINEUPS::SetCourtLineups(p);
     } else {
-      const int tipWinner = f.TipWinnerSide == 0 ? 1 : f.TipWinnerSide;
-      const int tipLoser = Opposite(tipWinner);
+      const Side tipWinner = f.TipWinnerSide.value_or(Side::Visitor);
+      const Side tipLoser = Opposite(tipWinner);
       if (periods == 2) {
         if (g.Period == 2) g.OffenseSide = tipLoser;
         if (g.Period == 3) g.OffenseSide = tipWinner;

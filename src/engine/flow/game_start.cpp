@@ -224,7 +224,7 @@ void SetupGame(Program& p) {
   p.session.narration.EjectionNotes.clear();
   p.session.narration.FlagrantNotes.clear();
   p.session.postgame.PlayHighlightText.clear();
-  g.NextPeriodDefenseSide = 0;
+  g.NextPeriodDefenseSide = std::nullopt;
   ps.InboundSpot = 0;
   b.BackcourtStart = 0;
   c.WorstFreeThrowShooter = 0;
@@ -407,9 +407,9 @@ void StartGame(Program& p) {
   g.OffenseSide = Roll(p, 2);
   g.DefenseSide = Opposite(g.OffenseSide);
   g.DecidingSide = 1;
-  if (p.session.flow.NetHostTeam > 0) g.DecidingSide = p.session.flow.NetOpponentSide;
+  if (p.session.flow.NetHostTeam) g.DecidingSide = SideNumberOrZero(p.session.flow.NetOpponentSide);
   if (g.FastMode == 0) m.DefenseCommand.Enabled = true;
-  p.session.flow.LineupUpdateSide = 0;
+  p.session.flow.LineupUpdateSide = std::nullopt;
   ZQLOADLINEUPS::SetCourtLineups(p);
   if (g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   g.Situation = Situation::JumpBall1;
@@ -579,11 +579,11 @@ void RunJumpBall(Program& p) {
     }
   }
   {
-    f.TipDeflectSide = 0;
+    f.TipDeflectSide = std::nullopt;
     f.TipDeflectSlot = 0;
     const int receiver = f.TipReceiverSlot;
     if (f.EasyTip != 1 && Roll(p, 3) == 1) {
-      f.TipDeflectSide = Roll(p, 2);
+      f.TipDeflectSide = Roll(p, 2) == 1 ? Side::Visitor : Side::Home;
       if (f.TipDeflectSide == win) {
         if (receiver == 1 || receiver == 4) f.TipDeflectSlot = Roll(p, 2) + 1;
         if (receiver == 2 || receiver == 3) f.TipDeflectSlot = Roll(p, 2) == 1 ? 4 : 1;

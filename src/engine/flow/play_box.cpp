@@ -1,6 +1,7 @@
 #include "engine/flow/play_box.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "base/numtext.h"
 #include "base/paths.h"
@@ -185,8 +186,8 @@ void DefensiveCallPanel(Program& p) {
   ball += ".";
   m.DefenseShapeBackColor = GameScreenModel::kGreen;
   // In an internet game a defence of the other computer's user is confirmed over there.
-  const int local = p.session.flow.NetHostTeam;
-  if (local > 0 && local != g.DecidingSide) m.DefenseShapeBackColor = GameScreenModel::kRed;
+  const std::optional<Side> local = p.session.flow.NetHostTeam;
+  if (local && SideNumber(*local) != g.DecidingSide) m.DefenseShapeBackColor = GameScreenModel::kRed;
   m.ShooterLabel.Caption = " " + ball + " ";
   m.RatingLabel.Caption = p.league.LeagueRules.HideRealStats == 1 ? "" : rating;
   m.DefenseHelpListIndex = g.DefenseHelp[d];
@@ -374,8 +375,8 @@ void ColorPlayButtons(GameSession& s) {
                           &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {
     b->BackColor = b->Enabled ? GameScreenModel::kGreen : m.PlayButtonBackColor;
   }
-  const int local = s.flow.NetHostTeam;
-  if (local > 0 && local != s.game.DecidingSide) {
+  const std::optional<Side> local = s.flow.NetHostTeam;
+  if (local && SideNumber(*local) != s.game.DecidingSide) {
     for (ScreenButton* b : {&m.PASSCommand, &m.ShootCommand, &m.DriveCommand, &m.FastbreakCommand,
                             &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {
       b->BackColor = m.PlayButtonBackColor;

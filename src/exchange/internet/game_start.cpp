@@ -113,8 +113,8 @@ std::string GameDataPayload(const Program& p) {
   std::memset(&r, 0, sizeof r);
   r.VisitorTeam = t.SlotTeam[1];
   r.HomeTeam = t.SlotTeam[2];
-  r.OpponentSide = NetByte(f.NetOpponentSide);
-  r.LocalSide = NetByte(f.NetLocalSide);
+  r.OpponentSide = NetByte(SideNumberOrZero(f.NetOpponentSide));
+  r.LocalSide = NetByte(SideNumberOrZero(f.NetLocalSide));
   r.MonthOrder = NetByte(g.CurrentMonthOrder);
   r.Month = NetByte(g.CurrentMonth);
   r.Day = NetByte(g.CurrentDay);

@@ -120,7 +120,7 @@ bool DefenseLabel_Click(Program& p) {
 
 bool DefenseWindowClosed(Program& p) {
   ZQGAMECALLS::SetAsidePlayResult(p);
-  return p.session.flow.NetHostTeam > 0;
+  return p.session.flow.NetHostTeam.has_value();
 }
 
 }  // namespace ZQGAMESCREEN

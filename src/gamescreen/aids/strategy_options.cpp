@@ -1,6 +1,7 @@
 #include "gamescreen/aids/strategy_options.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "base/index.h"
@@ -47,8 +48,8 @@ const BenchListView& BenchListOf(const DeadBallBenchView& v, bench::SideList lis
 }  // namespace
 
 bool LocalSideDecides(const Program& p) {
-  const int host = p.session.flow.NetHostTeam;
-  return host <= 0 || host == p.session.game.DecidingSide;
+  const std::optional<Side> host = p.session.flow.NetHostTeam;
+  return !host || SideNumber(*host) == p.session.game.DecidingSide;
 }
 
 bool PaceList_Click(Program& p, int entry) {

@@ -199,7 +199,7 @@ void RunRemotePlayCall(Program& p) {
   }
   if (!ran && code == "READY") {
     // The host's side has the next call; before the opening tip its user starts the game.
-    ZQGAMECALLS::GiveDecisionTo(p, p.session.flow.NetHostTeam);
+    if (p.session.flow.NetHostTeam) ZQGAMECALLS::GiveDecisionTo(p, *p.session.flow.NetHostTeam);
     if (!p.session.flow.GameUnderway) {
       p.session.screen.ContinueCommand.Enabled = true;
       p.session.screen.DefenseCommand.Enabled = true;

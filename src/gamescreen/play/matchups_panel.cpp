@@ -44,7 +44,7 @@ std::optional<Side> ButtonSide(Program& p) {
 }
 
 void SendIfInternet(Program& p) {
-  if (p.session.flow.NetHostTeam > 0) p.presentation->SendStrategy(p);
+  if (p.session.flow.NetHostTeam) p.presentation->SendStrategy(p);
 }
 
 }  // namespace

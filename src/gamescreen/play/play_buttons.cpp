@@ -259,7 +259,7 @@ bool DefenseCommand_Click(Program& p) {
 }
 
 void DefenseCommand_Closed(Program& p) {
-  if (p.session.flow.NetHostTeam > 0) p.presentation->SendStrategy(p);
+  if (p.session.flow.NetHostTeam) p.presentation->SendStrategy(p);
   ZQGAMECALLS::SetAsidePlayResult(p);
 }
 
@@ -267,8 +267,9 @@ bool ScoreLabel_Click(Program& p, Side side) {
   const GameState& g = p.session.game;
   if ((side != Side::Visitor && side != Side::Home)) return false;
   p.teamSlots.SlotIndex = SideNumber(side);
-  const int local = p.session.flow.NetHostTeam;
-  if ((local > 0 && (g.DecidingSide != local || side != local)) || g.Situation == Situation::DefenseCall) {
+  const std::optional<Side> local = p.session.flow.NetHostTeam;
+  if ((local && (g.DecidingSide != SideNumber(*local) || side != *local)) ||
+      g.Situation == Situation::DefenseCall) {
     p.prompts->Beep();
     return false;
   }
@@ -281,8 +282,8 @@ StatLabelRequest StatLabel_Click(Program& p, Side side, int label) {
   if (!LocalSideDecides(p) || (side != Side::Visitor && side != Side::Home) || label < 0) return out;
   const std::vector<int>& labels = p.statPanels.StatLabelPlayer[side];
   if (label == 0) {
-    const int local = p.session.flow.NetHostTeam;
-    if ((local > 0 && side != local) || p.session.game.Situation == Situation::DefenseCall) {
+    const std::optional<Side> local = p.session.flow.NetHostTeam;
+    if ((local && side != *local) || p.session.game.Situation == Situation::DefenseCall) {
       p.prompts->Beep();
       return out;
     }
@@ -330,7 +331,7 @@ void ContinueCommand_Click(Program& p) {
   GrayButtons(p);
   if (Guest(p)) {
     // NetHostTeam is the side played here: the decision goes to the host's.
-    if (const std::optional<Side> here = SideFromNumber(p.session.flow.NetHostTeam))
+    if (const std::optional<Side> here = p.session.flow.NetHostTeam)
       ZQGAMECALLS::GiveDecisionTo(p, Opposite(*here));
     ScreenButton& b = p.session.screen.ContinueCommand;
     b.Enabled = false;

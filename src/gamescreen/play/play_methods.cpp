@@ -1,6 +1,7 @@
 #include "gamescreen/play/play_methods.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/booking/end_of_period.h"
 #include "engine/coach/coach.h"
@@ -79,8 +80,8 @@ void PassOutOfPlay(Program& p) {
 }
 
 bool LocalSideDecides(const Program& p) {
-  const int host = p.session.flow.NetHostTeam;
-  return host <= 0 || host == p.session.game.DecidingSide;
+  const std::optional<Side> host = p.session.flow.NetHostTeam;
+  return !host || SideNumber(*host) == p.session.game.DecidingSide;
 }
 
 void SendPlayCallToHost(Program& p, const char* code) {

@@ -102,7 +102,7 @@ TEST_F(ClockTest, AnOffensiveReboundResetsTheShotClockUnlessTheShotMissedTheRim)
 
 TEST_F(ClockTest, ThePeriodEndsIntoTheNextWithTheBallByTheTipAndTeamFoulsCleared) {
   p.league.LeagueRules.PeriodJump = 0;
-  f.TipWinnerSide = 2;
+  f.TipWinnerSide = Side::Home;
   p.session.possession.PersonalFouls[Side::Visitor][0] = 4;
   p.session.booking.PeriodPoints[Side::Visitor][2] = 9;
   g.GameClock = 30;

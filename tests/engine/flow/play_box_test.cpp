@@ -111,13 +111,13 @@ TEST_F(PlayBoxTest, TheBoxEndsWithTheMarkersAndTheFocusAndGoesToAnInternetClient
   // On the host of an internet game whose other user has the defence: the box goes to the client and
   // the Ok button is red here.
   p.shell.NetHostSide = true;
-  p.session.flow.NetHostTeam = 1;
+  p.session.flow.NetHostTeam = Side::Visitor;
   shown.calls.clear();
   g.ShotOption[Side::Visitor][2] = 1;
   Fill(Situation::DefenseCall, 2);
   EXPECT_EQ(shown.calls, (std::vector<std::string>{"refresh", "offense markers", "send play box", "focus"}));
   EXPECT_EQ(m.DefenseShapeBackColor, GameScreenModel::kRed);
-  p.session.flow.NetHostTeam = 2;
+  p.session.flow.NetHostTeam = Side::Home;
   Fill(Situation::DefenseCall, 2);
   EXPECT_EQ(m.DefenseShapeBackColor, GameScreenModel::kGreen);
 }
@@ -201,7 +201,7 @@ TEST(PlayBox, ButtonColoursKeepWhileTheComputerPlaysAndFollowTheDecidingComputer
   s.game.ComputerPlaysUntil = StopPoint::None;
   ZQGAMETOOLS::ColorPlayButtons(s);
   EXPECT_EQ(m.ShootCommand.BackColor, GameScreenModel::kGreen);
-  s.flow.NetHostTeam = 1;
+  s.flow.NetHostTeam = Side::Visitor;
   s.game.DecidingSide = 2;
   ZQGAMETOOLS::ColorPlayButtons(s);
   EXPECT_EQ(m.ShootCommand.BackColor, m.PlayButtonBackColor);

@@ -76,13 +76,13 @@ TEST_F(SetCourtLineupsTest, BeforeTheTipBothStartingFivesComeFromTheFill) {
   p.session.flow.GameUnderway = false;
   court(1, 1) = 12;
   court(2, 5) = 13;
-  p.session.flow.LineupUpdateSide = 1;
+  p.session.flow.LineupUpdateSide = Side::Visitor;
   auto& shown = testsupport::Record(p);
   g.FastMode = 0;
   ZQLOADLINEUPS::SetCourtLineups(p);
   expectFullAndDistinct(1);
   expectFullAndDistinct(2);
-  EXPECT_EQ(p.session.flow.LineupUpdateSide, 0);
+  EXPECT_EQ(p.session.flow.LineupUpdateSide, std::nullopt);
   EXPECT_EQ(p.session.flow.LastLineupClock, 7200);
   EXPECT_FALSE(shown.calls.empty());
   EXPECT_EQ(shown.calls.front(), "refresh");
@@ -103,7 +103,7 @@ TEST_F(SetCourtLineupsTest, AFouledOutPlayerLeavesAndIsMarked) {
 
 TEST_F(SetCourtLineupsTest, AOneSideRequestWhoseOtherSideShowsAPlayerTwiceRecomputesBoth) {
   court(2, 4) = 2;
-  p.session.flow.LineupUpdateSide = 1;
+  p.session.flow.LineupUpdateSide = Side::Visitor;
   ZQLOADLINEUPS::SetCourtLineups(p);
   EXPECT_EQ(l.NarrateSideFrom, Side::Visitor);
   EXPECT_EQ(l.NarrateSideTo, Side::Home);
@@ -360,7 +360,7 @@ TEST_F(SetCourtLineupsTest, TheSubstitutionCheckDrawsItsLookWhateverSetsItsFlag)
     p.rng = rng;
     coach::Roll(p, 3);
     if (flagged) {
-      p.session.flow.LineupUpdateSide = 0;
+      p.session.flow.LineupUpdateSide = std::nullopt;
       ZQLOADLINEUPS::SetCourtLineups(p);
     }
     const int r = static_cast<int>(reason);

@@ -187,7 +187,7 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyFor
     n.PbpLineCode[2] = 2;
     n.PbpLineBallSlot[3] = 4;  // the ball slot of line 2
     host.session.game.PlayResult = c.result;
-    host.session.flow.TimeoutSide = 0;
+    host.session.flow.TimeoutSide = std::nullopt;
     host.session.log.AppendScoringPlay().ScorerPoints = 21;
     const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
     EXPECT_EQ(ByteAt(play, 0), 2);
@@ -207,7 +207,7 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyFor
     EXPECT_EQ(cn.PbpLineBallSlot[3], 4);
     EXPECT_EQ(client.session.game.PlayResult, c.result);
     EXPECT_EQ(client.session.log.ScoringPlayCount, before + c.added);
-    EXPECT_EQ(client.session.flow.TimeoutSide, 1);  // 0 arrives as 1
+    EXPECT_EQ(client.session.flow.TimeoutSide, Side::Visitor);  // none arrives as the visitor
   }
 }
 

@@ -113,9 +113,9 @@ TEST_F(HeadToHeadGameTest, TheClientClicksItsCallsThroughAWholeGameAndBothBoxSco
   ui::ZQINTCHOOSETEAM choose(p, &hostMain);
   choose.show();
   Find<QPushButton>(choose, "TeamCommand_1")->click();
-  ASSERT_EQ(p.session.flow.NetHostTeam, 2);
+  ASSERT_EQ(p.session.flow.NetHostTeam, Side::Home);
   ZQINTSENDDATA::SendGameStart(p);
-  ASSERT_TRUE(NetGameRunUntil([&] { return q.session.flow.NetHostTeam == 1; }, 5000));
+  ASSERT_TRUE(NetGameRunUntil([&] { return q.session.flow.NetHostTeam == Side::Visitor; }, 5000));
 
   ui::ZQGAMESCREEN hostScreen(p, &hostMain);
   hostScreen.SetPacingScale(0.02);  // its waits for the guest still last a moment

@@ -75,7 +75,7 @@ TEST_F(CourtClicksTest, PointingAtAMarkerNamesTheSideAndSlotOfTheCard) {
 }
 
 TEST_F(CourtClicksTest, OnAnInternetGameClicksWaitForThisComputersTurnButCardsStillShow) {
-  p.session.flow.NetHostTeam = 2;
+  p.session.flow.NetHostTeam = Side::Home;
   p.playAids.GameGridRowPlayer[1][3] = 4;
   EXPECT_FALSE(ZQGAMESCREEN::Olab_Click(p, 1, false).Open);
   EXPECT_FALSE(ZQGAMESCREEN::Dlab_Click(p, 1).Open);
@@ -143,7 +143,7 @@ TEST_F(CourtClicksTest, TheDefenceLabelOpensTheDefenceWindowForTheDecidingSide) 
   EXPECT_EQ(p.session.possession.LastPlayResult, PlayResult::Made);
   EXPECT_EQ(g.PlayResult, PlayResult::None);
   // On an internet game the strategy goes to the peer.
-  p.session.flow.NetHostTeam = 2;
+  p.session.flow.NetHostTeam = Side::Home;
   EXPECT_TRUE(ZQGAMESCREEN::DefenseWindowClosed(p));
 }
 

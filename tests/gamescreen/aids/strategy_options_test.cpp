@@ -57,7 +57,7 @@ TEST_F(StrategyOptionsTest, EachPanelWritesItsOwnSide) {
 }
 
 TEST_F(StrategyOptionsTest, OnAnInternetGameOnlyTheLocalDecisionStores) {
-  flow.NetHostTeam = 1;
+  flow.NetHostTeam = Side::Visitor;
   g.DecidingSide = 2;
   EXPECT_FALSE(ZQGAMESCREEN::QuickShotCheck_Click(p, true));
   EXPECT_FALSE(ZQGAMESCREEN::QuickFoulList_Click(p, 1));

@@ -221,7 +221,7 @@ TEST_F(BenchScreenTest, TheTimeoutFocusIsOfferedAtTimeoutsAndBeforeAPeriod) {
 
 TEST_F(BenchScreenTest, OnTheInternetEachMachineShowsItsOwnSide) {
   p.shell.NetHostSide = true;
-  p.session.flow.NetHostTeam = 2;
+  p.session.flow.NetHostTeam = Side::Home;
   p.session.possession.FreeThrowSub = 5;
   EXPECT_FALSE(show());
   EXPECT_EQ(p.session.bench.BenchOnClient, 1);
@@ -231,9 +231,9 @@ TEST_F(BenchScreenTest, OnTheInternetEachMachineShowsItsOwnSide) {
 
   p.shell.NetHostSide = false;
   p.shell.NetClientSide = true;
-  p.session.flow.NetOpponentSide = 2;
+  p.session.flow.NetOpponentSide = Side::Home;
   EXPECT_FALSE(show());
-  p.session.flow.NetOpponentSide = 1;
+  p.session.flow.NetOpponentSide = Side::Visitor;
   EXPECT_TRUE(show());
 }
 

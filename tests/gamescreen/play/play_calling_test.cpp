@@ -160,7 +160,7 @@ TEST_F(PlayCallingTest, BurnFromTheGuestRunsBurnOnTheHost) {
   Prepare();
   RecordSteps();
   p.shell.NetHostSide = true;
-  p.session.flow.NetHostTeam = 2;
+  p.session.flow.NetHostTeam = Side::Home;
   p.session.playCall.NetPlayCode = "BURN";
   ZQGAMESCREEN::RunRemotePlayCall(p);
   EXPECT_EQ(g.OffenseCall, OffenseCall::Burn);
@@ -172,7 +172,7 @@ TEST_F(PlayCallingTest, ReadyFromTheGuestBeforeTheTipHandsTheStartToTheHostsUser
   RecordSteps();
   steps = 0;
   p.shell.NetHostSide = true;
-  p.session.flow.NetHostTeam = 2;
+  p.session.flow.NetHostTeam = Side::Home;
   p.session.flow.GameUnderway = false;
   g.DecidingSide = 1;
   p.session.screen.ContinueCommand.Enabled = false;

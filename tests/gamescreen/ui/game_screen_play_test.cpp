@@ -199,7 +199,7 @@ TEST_F(GameScreenWindowTest, TheArrowsAndTheTickerScrollBarAreShownAsThePanelsSa
   p.league.LeagueRules.ScoreTicker = 1;
   p.settings.QXsetup.GameScreenTab = 4;
   p.league.LeagueRules.JumpBallRule = 1;
-  g.NextPeriodDefenseSide = 2;
+  g.NextPeriodDefenseSide = Side::Home;
   ui::ZQGAMESCREEN w(p);
   w.show();
   QApplication::processEvents();

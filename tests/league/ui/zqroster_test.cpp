@@ -483,8 +483,8 @@ TEST_F(ZqRosterTest, TheGuestsExitDuringAHeadToHeadGameSendsItsSidesRotationAndD
   ZQGAMETOOLS::SetupGame(p);
   p.session.flags.GameInProgress = true;
   p.shell.NetClientSide = true;
-  p.session.flow.NetOpponentSide = 2;
-  p.session.flow.NetHostTeam = 2;
+  p.session.flow.NetOpponentSide = Side::Home;
+  p.session.flow.NetHostTeam = Side::Home;
   RosterGuestWire wire;
   ZQINTERNET::ConnectionEvents events;
   ZQINTERNET::Connection link(p, ZQINTERNET::Role::Client, wire, events);
