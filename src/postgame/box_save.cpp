@@ -154,7 +154,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   box.ShotClock = Int(g.ShotClock);
   box.OffenseSide = Byte(g.OffenseSide);
   box.DefenseSide = Byte(g.DefenseSide);
-  box.DecidingSide = Byte(g.DecidingSide);
+  box.DecidingSide = Byte(SideNumberOrZero(g.DecidingSide));
   box.BallHandler = Byte(g.BallHandler);
   box.PlayResult = PlayResultCode(g.PlayResult);
   box.LastPlayResult = PlayResultCode(ps.LastPlayResult);

@@ -36,7 +36,8 @@ struct GameState {
   ::PlayResult PlayResult = ::PlayResult::None;  // the result of the current play step
   Side OffenseSide = Side::Visitor;              // the side with the ball
   Side DefenseSide = Side::Home;
-  int DecidingSide = 1;  // the side whose call is pending, 0 while nobody has a call to make
+  // The side whose call is pending, none while nobody has a call to make.
+  std::optional<Side> DecidingSide = Side::Visitor;
   BySide<Controller> Controllers{Controller::Computer, Controller::Computer};  // per side
 
   // Tenths of a second left in the period and on the shot clock. Set by the game clock.

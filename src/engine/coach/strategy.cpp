@@ -197,9 +197,9 @@ int DrawPressure(Program& p, int o, const GamePlanRecord& gp, int plan, int marg
 
 void SetComputerStrategy(Program& p) {
   GameState& g = p.session.game;
-  const int s = g.DecidingSide;
-  p.teamSlots.SlotIndex = s;
-  if (s == 0) return;
+  p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
+  if (!g.DecidingSide) return;
+  const int s = SideNumber(*g.DecidingSide);
   const Side o = Opposite(s);
   if (g.Controllers[Ix(s)] == Controller::Human && p.settings.QXsetup.ComputerCoachBothDefenses == 1) {
     SetLateGameFouling(p, s);
@@ -237,7 +237,7 @@ void SetComputerStrategy(Program& p) {
   }
   SetLateGameFouling(p, s);
   if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
-  p.teamSlots.SlotIndex = g.DecidingSide;
+  p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
 }
 
 void SetLateGameFouling(Program& p, Side s) {

@@ -107,8 +107,7 @@ void ShowPlayBoxPrompt(Program& p, const ZQINTERNET::NetPlayBoxRecord& r) {
     m.DefenseHelpListIndex = r.DefenseHelpListIndex;
     m.DefenseListIndex = r.DefenseListIndex;
     m.ShooterLabel.Caption = r.ShooterLabel.rtrimmed();
-    if (SideNumberOrZero(p.session.flow.NetHostTeam) == g.DecidingSide)
-      m.DefenseShapeBackColor = GameScreenModel::kGreen;
+    if (p.session.flow.NetHostTeam == g.DecidingSide) m.DefenseShapeBackColor = GameScreenModel::kGreen;
   }
   ColorForSide(p, m.DefCallLabel, g.DefenseSide);
   m.DefCallLabel.Caption = TeamName(p, g.DefenseSide) + " select defense and click Ok";
@@ -122,7 +121,7 @@ void ShowPlayBoxPrompt(Program& p, const ZQINTERNET::NetPlayBoxRecord& r) {
 
   m.ZOOMLabel.Visible = m.BusyPointer = g.ComputerPlaysUntil != StopPoint::None;
   m.PlayLabel.Caption = r.PlayLabel.rtrimmed();
-  ColorForSide(p, m.PlayLabel, g.DecidingSide);
+  if (g.DecidingSide) ColorForSide(p, m.PlayLabel, *g.DecidingSide);
   m.PlayGridRows.clear();
   for (int i = 0; i <= 4; ++i) m.PlayGridRows.push_back(r.PlayGridLines[i].str());
 

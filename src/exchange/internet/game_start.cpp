@@ -98,7 +98,7 @@ std::array<std::string, 3> Form_Activate(Program& p) {
 void TeamCommand_Click(Program& p, Side side) {
   const Side local = Opposite(side);
   ZQGAMECALLS::SetInternetSides(p, side, local, local);
-  ZQGAMECALLS::GiveDecisionTo(p, 2);
+  ZQGAMECALLS::GiveDecisionTo(p, Side::Home);
 }
 
 }  // namespace ZQINTCHOOSETEAM
@@ -119,7 +119,7 @@ std::string GameDataPayload(const Program& p) {
   r.Month = NetByte(g.CurrentMonth);
   r.Day = NetByte(g.CurrentDay);
   r.Year = g.CurrentYear;
-  r.DecidingSide = NetByte(g.DecidingSide);
+  r.DecidingSide = NetByte(SideNumberOrZero(g.DecidingSide));
   r.Situation = SituationCode(g.Situation);
   r.Period = 1;
   r.GameClock = p.league.LeagueRules.MinutesPerPeriod * 600;

@@ -39,7 +39,7 @@ std::string BuildPlayBox(const Program& p) {
   const GameScreenModel& m = p.session.screen;
   const PossessionState& ps = p.session.possession;
   r.Situation = SituationCode(g.Situation);
-  r.DecidingSide = NetWireByte(g.DecidingSide);
+  r.DecidingSide = NetWireByte(SideNumberOrZero(g.DecidingSide));
   r.ShootEnabled = NetWireYes(m.ShootCommand.Enabled);
   r.FreeThrowEnabled = NetWireYes(m.FreeThrowCommand.Enabled);
   r.FastbreakEnabled = NetWireYes(m.FastbreakCommand.Enabled);

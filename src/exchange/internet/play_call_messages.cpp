@@ -113,8 +113,8 @@ std::string BuildPlayCall(const Program& p) {
 
 std::string BuildClientLineup(const Program& p) {
   NetClientLineupRecord r{};
-  const Side side = p.session.game.DecidingSide;
-  if (NetIsGameSide(SideNumber(side))) {
+  if (p.session.game.DecidingSide) {
+    const Side side = *p.session.game.DecidingSide;
     for (int k = 1; k <= 5; ++k) r.OnCourt[k] = NetWireByte(p.session.game.OnCourt[side][k]);
     const LineupState& l = p.session.lineups;
     r.AutoSubTired = NetWireByte(l.AutoSubTired[side]);

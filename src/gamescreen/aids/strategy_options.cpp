@@ -49,7 +49,7 @@ const BenchListView& BenchListOf(const DeadBallBenchView& v, bench::SideList lis
 
 bool LocalSideDecides(const Program& p) {
   const std::optional<Side> host = p.session.flow.NetHostTeam;
-  return !host || SideNumber(*host) == p.session.game.DecidingSide;
+  return !host || *host == p.session.game.DecidingSide;
 }
 
 bool PaceList_Click(Program& p, int entry) {
@@ -89,9 +89,9 @@ bool TimeoutDefenseCheck_Click(Program& p, bool checked) {
 }
 
 bool BenchList_Click(Program& p, bench::SideList list, int entry) {
-  const Side side = p.session.game.DecidingSide;
   const BenchListView& v = BenchListOf(p.session.bench.BenchView, list);
-  if (!IsSide(side) || entry < 0 || entry >= static_cast<int>(v.Codes.size())) return false;
+  if (!p.session.game.DecidingSide || entry < 0 || entry >= static_cast<int>(v.Codes.size())) return false;
+  const Side side = *p.session.game.DecidingSide;
   ZQDEFENSE::StoreChoice(p, SideNumber(side), list, v.Codes[Ix(entry)]);
   return true;
 }
@@ -119,8 +119,8 @@ TimeoutFocusKind FocusOfEntry(const std::string& text) {
 }
 
 bool TimeoutFocusList_Click(Program& p, const std::string& text) {
-  const Side side = p.session.game.DecidingSide;
-  if (!IsSide(side)) return false;
+  if (!p.session.game.DecidingSide) return false;
+  const Side side = *p.session.game.DecidingSide;
   ZQGAMECALLS::SetTimeoutFocus(p, side, FocusOfEntry(text));
   return true;
 }

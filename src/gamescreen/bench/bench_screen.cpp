@@ -79,16 +79,15 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
 
   // In a head-to-head game each machine shows the panel of its own side only. On the host the side it
   // coaches (NetLocalSide) is NetHostTeam.
-  if (p.shell.NetHostSide && g.DecidingSide != SideNumberOrZero(p.session.flow.NetHostTeam)) {
+  if (p.shell.NetHostSide && g.DecidingSide != p.session.flow.NetHostTeam) {
     b.BenchOnClient = 1;
     return false;
   }
-  if (p.shell.NetClientSide && g.DecidingSide != SideNumberOrZero(p.session.flow.NetOpponentSide))
-    return false;
+  if (p.shell.NetClientSide && g.DecidingSide != p.session.flow.NetOpponentSide) return false;
 
-  const Side side = g.DecidingSide;
-  p.teamSlots.SlotIndex = SideNumber(side);
-  if (side != Side::Visitor && side != Side::Home) return false;
+  p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
+  if (!g.DecidingSide) return false;
+  const Side side = *g.DecidingSide;
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   if (side == g.DefenseSide) ZQGAMECALLS::MarkDefenseBenchVisit(p);
 

@@ -24,7 +24,7 @@ const TeamRecord& TeamOf(const Program& p, Side side) {
 
 bool OtherComputerDecides(const Program& p) {
   const std::optional<Side> local = p.session.flow.NetHostTeam;
-  return local && SideNumber(*local) != p.session.game.DecidingSide;
+  return local && *local != p.session.game.DecidingSide;
 }
 
 void WriteAndShow(Program& p, const std::vector<std::string>& lines, const char* type) {

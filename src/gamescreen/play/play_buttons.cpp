@@ -220,8 +220,8 @@ void TimeoutCommand_Click(Program& p) {
     p.prompts->Beep();
     return;
   }
-  const Side side = g.DecidingSide;
-  if ((side != Side::Visitor && side != Side::Home)) return;
+  if (!g.DecidingSide) return;
+  const Side side = *g.DecidingSide;
   if (g.TimeoutsLeft[side] == 0) {
     Refuse(p, ClubName(p, side) + " is out of timeouts!");
     return;
@@ -235,7 +235,7 @@ void TimeoutCommand_Click(Program& p) {
     p.session.screen.TimeoutCommand.Enabled = false;
     SendPlayCallToHost(p, "TIMEOUT");
   } else {
-    ZQGAMECALLS::GiveDecisionTo(p, p.session.playCall.TimeoutCaller);
+    ZQGAMECALLS::GiveDecisionTo(p, SideFromNumber(p.session.playCall.TimeoutCaller));
     TimeoutChosen(p);
   }
 }
@@ -252,7 +252,7 @@ void DefenseShape_Click(Program& p, int defenseListIndex, int defenseHelpListInd
 bool DefenseCommand_Click(Program& p) {
   if (!LocalSideDecides(p)) return false;
   const GameState& g = p.session.game;
-  const Side side = SideFromNumber(g.DecidingSide).value_or(g.OffenseSide);
+  const Side side = g.DecidingSide.value_or(g.OffenseSide);
   p.teamSlots.SlotIndex = SideNumber(side);
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   return true;
@@ -268,8 +268,7 @@ bool ScoreLabel_Click(Program& p, Side side) {
   if ((side != Side::Visitor && side != Side::Home)) return false;
   p.teamSlots.SlotIndex = SideNumber(side);
   const std::optional<Side> local = p.session.flow.NetHostTeam;
-  if ((local && (g.DecidingSide != SideNumber(*local) || side != *local)) ||
-      g.Situation == Situation::DefenseCall) {
+  if ((local && (g.DecidingSide != *local || side != *local)) || g.Situation == Situation::DefenseCall) {
     p.prompts->Beep();
     return false;
   }
@@ -304,8 +303,8 @@ StatLabelRequest StatLabel_Click(Program& p, Side side, int label) {
 void ContinueCommand_Click(Program& p) {
   const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p) || g.GameOver) return;
-  const Side side = g.DecidingSide;
-  if ((side != Side::Visitor && side != Side::Home)) return;
+  if (!g.DecidingSide) return;
+  const Side side = *g.DecidingSide;
   const int limit = p.league.LeagueRules.RosterLimit;
   const bool opening = g.Period == 1 && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600;
   const int active = p.session.lineups.ActivePlayerCount[side];
@@ -348,7 +347,8 @@ void ComputerCommand_Click(Program& p) {
   const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p)) return;
   ClearResultPopup(p.session.screen);
-  const Side side = g.DecidingSide;
+  if (!g.DecidingSide) return;
+  const Side side = *g.DecidingSide;
   if (PlayAnthemIfDue(p, side)) return;
   AnnounceLineupsIfDue(p, side, false);
   if (FreeThrowRedirect(p)) return;
@@ -365,8 +365,9 @@ void FreeThrowCommand_Click(Program& p, bool intentionalMissChecked) {
   const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p)) return;
   p.session.playCall.PbpLinesShown = 0;
-  const Side side = g.DecidingSide;
-  p.teamSlots.SlotIndex = SideNumber(side);
+  p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
+  if (!g.DecidingSide) return;
+  const Side side = *g.DecidingSide;
   if (!ValidLineup(p, side)) {
     Refuse(p, "Invalid Lineup!");
     return;

@@ -121,7 +121,7 @@ class CoachFingerprintTest : public FixtureLeagueTest {
     const int off = v(1, 2), def = 3 - off;
     g.OffenseSide = static_cast<std::int16_t>(off);
     g.DefenseSide = static_cast<std::int16_t>(def);
-    g.DecidingSide = static_cast<std::int16_t>(def);
+    g.DecidingSide = SideFromNumber(def);
     rules.PeriodsPerGame = 4;
     rules.ThreePointShot = v.oneIn(6) ? 0 : 1;
     rules.GameEra = v.oneIn(5) ? static_cast<std::int16_t>(v(1, 7)) : 0;

@@ -30,9 +30,7 @@ class SetCourtLineupsTest : public FixtureLeagueTest {
     g.FastMode = 1;
     g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   }
-  int& court(int side, int slot) {
-    return g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
-  }
+  int& court(int side, int slot) { return g.OnCourt[side][static_cast<std::size_t>(slot)]; }
   void expectFullAndDistinct(int side) {
     std::set<int> seen;
     for (int j = 1; j <= 5; ++j) {
@@ -226,13 +224,12 @@ TEST_F(SetCourtLineupsTest, KeptExchangesMatchTheExchangesWorkedOutAfresh) {
         player(side, pl).DepthRank[pick(1, 5)] = static_cast<std::uint8_t>(pick(0, 6));
         break;
       case 4:
-        p.teamSlots.PlayerInactive[static_cast<std::size_t>(side)][static_cast<std::size_t>(pl)] =
-            pick(0, 4) == 0;
+        p.teamSlots.PlayerInactive[side][static_cast<std::size_t>(pl)] = pick(0, 4) == 0;
         break;
       default:
         break;  // the same moment again
     }
-    g.Energy[static_cast<std::size_t>(side)][static_cast<std::size_t>(pick(1, n))] = pick(70, 100);
+    g.Energy[side][static_cast<std::size_t>(pick(1, n))] = pick(70, 100);
     const GameState game = g;
     const LineupState kept = l;
     const FlowState flow = p.session.flow;

@@ -124,14 +124,14 @@ TEST_F(GameStartTest, ButtonOneGivesTheVisitorToTheOpponentAndTheClientPreparesT
   EXPECT_EQ(p.session.flow.NetOpponentSide, Side::Visitor);
   EXPECT_EQ(p.session.flow.NetLocalSide, Side::Home);
   EXPECT_EQ(p.session.flow.NetHostTeam, Side::Home);
-  EXPECT_EQ(p.session.game.DecidingSide, 2);
+  EXPECT_EQ(p.session.game.DecidingSide, Side::Home);
 
   Deliver(StartMessages());
   ASSERT_TRUE(connection.open());
   EXPECT_EQ(client.session.flow.NetOpponentSide, Side::Visitor);
   EXPECT_EQ(client.session.flow.NetLocalSide, Side::Home);
   EXPECT_EQ(client.session.flow.NetHostTeam, Side::Visitor);
-  EXPECT_EQ(client.session.game.DecidingSide, 2);
+  EXPECT_EQ(client.session.game.DecidingSide, Side::Home);
   EXPECT_TRUE(client.session.flags.GameInProgress);
   const GameState& g = client.session.game;
   EXPECT_EQ(g.Situation, Situation::JumpBall);

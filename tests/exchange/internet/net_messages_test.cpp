@@ -86,7 +86,7 @@ TEST_F(NetMessagesTest, ThePlayBoxCarriesTheHostsPromptAndTheClientStoresItsStat
   ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBOX", box));
   const GameState& c = client.session.game;
   EXPECT_EQ(c.Situation, Situation::Offense);
-  EXPECT_EQ(c.DecidingSide, 2);
+  EXPECT_EQ(c.DecidingSide, Side::Home);
   EXPECT_EQ(c.OffenseSide, 2);
   EXPECT_EQ(c.GameClock, 900);
   EXPECT_EQ(c.ShotClock, 240);
@@ -329,7 +329,7 @@ TEST_F(NetMessagesTest, ReadyBeforeTheTipHandsTheStartToTheHostsUser) {
   client.session.playCall.NetPlayCode = "READY";
   ASSERT_TRUE(Deliver(host, Role::Host, "PLAYCALL", ZQINTSENDDATA::BuildPlayCall(client)));
   EXPECT_TRUE(host.session.screen.ContinueCommand.Enabled);
-  EXPECT_EQ(host.session.game.DecidingSide, 1);
+  EXPECT_EQ(host.session.game.DecidingSide, Side::Visitor);
 }
 
 TEST_F(NetMessagesTest, LineupsAndRotationsTravelAtTheirOffsets) {
@@ -340,7 +340,7 @@ TEST_F(NetMessagesTest, LineupsAndRotationsTravelAtTheirOffsets) {
   ASSERT_TRUE(Deliver(client, Role::Client, "LINEUP", lineup));
   EXPECT_EQ(client.session.game.OnCourt[Side::Home][3], 8);
 
-  client.session.game.DecidingSide = 2;
+  client.session.game.DecidingSide = Side::Home;
   client.session.game.OnCourt[Side::Home][5] = 11;
   client.session.lineups.UseRotationGrid[Side::Home] = 1;
   const std::string five = ZQINTSENDDATA::BuildClientLineup(client);

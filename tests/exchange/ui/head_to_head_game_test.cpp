@@ -147,9 +147,9 @@ TEST_F(HeadToHeadGameTest, TheClientClicksItsCallsThroughAWholeGameAndBothBoxSco
         screen->SetPacingScale(0);
       }
     }
-    if (!g.GameOver && !p.session.flow.GameUnderway && g.DecidingSide == 2)
+    if (!g.GameOver && !p.session.flow.GameUnderway && g.DecidingSide == Side::Home)
       ClickSoon(hostScreen.ContinueCommand, hostPending);
-    if (clientScreen.isNull() || q.session.game.DecidingSide != 1) return;
+    if (clientScreen.isNull() || q.session.game.DecidingSide != Side::Visitor) return;
     for (QPushButton* b : {clientScreen->ContinueCommand, clientScreen->FreeThrowCommand,
                            clientScreen->ComputerCommand, clientScreen->DefenseShape}) {
       if (b->isEnabled() && b->isVisible()) {

@@ -24,7 +24,7 @@ class CourtClicksTest : public BenchGameTest {
     for (int i = 1; i <= 5; ++i) p.session.coach.ActiveMatchups[Side::Home][i] = 6 - i;
     g.OffenseSide = 1;
     g.DefenseSide = 2;
-    g.DecidingSide = 1;
+    g.DecidingSide = Side::Visitor;
     g.Situation = Situation::Offense;
   }
   void expectCard(const CardRequest& c, int side, int player) {
@@ -84,7 +84,7 @@ TEST_F(CourtClicksTest, OnAnInternetGameClicksWaitForThisComputersTurnButCardsSt
   EXPECT_FALSE(ZQGAMESCREEN::DefenseLabel_Click(p));
   EXPECT_TRUE(ZQGAMESCREEN::Olab_MouseMove(p, 1, false));
   EXPECT_TRUE(ZQGAMESCREEN::Dlab_MouseMove(p, 1));
-  g.DecidingSide = 2;
+  g.DecidingSide = Side::Home;
   EXPECT_TRUE(ZQGAMESCREEN::Olab_Click(p, 1, false).Open);
 }
 
@@ -134,7 +134,7 @@ TEST_F(CourtClicksTest, TheCourtsRightButtonOpensTheOptionsMenu) {
 }
 
 TEST_F(CourtClicksTest, TheDefenceLabelOpensTheDefenceWindowForTheDecidingSide) {
-  g.DecidingSide = 2;
+  g.DecidingSide = Side::Home;
   ASSERT_TRUE(ZQGAMESCREEN::DefenseLabel_Click(p));
   EXPECT_EQ(p.teamSlots.SlotIndex, 2);
   EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[2]);

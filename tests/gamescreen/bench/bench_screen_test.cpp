@@ -141,7 +141,7 @@ TEST_F(BenchScreenTest, TheFreeThrowSubstituteIsOfferedToTheShooterBeforeHisLast
   g.DefenseSide = 2;
   g.Situation = Situation::FreeThrowShoot;
   g.OffenseCall = OffenseCall::Shoot1;
-  g.DecidingSide = 1;
+  g.DecidingSide = Side::Visitor;
   p.teamSlots.PlayerInactive[1][13] = 1;
   player(1, 12).LastName = "Abbott";  // sorts by last name, then first name
   ASSERT_TRUE(show());
@@ -157,7 +157,7 @@ TEST_F(BenchScreenTest, TheFreeThrowSubstituteIsOfferedToTheShooterBeforeHisLast
 
   // The defending side at the same moment: only "None", disabled; its visit is marked.
   g.Situation = Situation::FreeThrowWait;
-  g.DecidingSide = 2;
+  g.DecidingSide = Side::Home;
   ASSERT_TRUE(show());
   EXPECT_EQ(view().FreeThrowShooterSubItems, std::vector<std::string>{"None"});
   EXPECT_FALSE(view().FreeThrowShooterSubEnabled);

@@ -104,7 +104,7 @@ TEST_F(ScreenCommandsTest, ZoomStoresTheCaptionOnlyWhileThisComputerDecides) {
   EXPECT_TRUE(ZQGAMESCREEN::ZoomMenu_Click(p, 5));
   EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::Period1TwoMinutes);
   p.session.flow.NetHostTeam = Side::Home;
-  g.DecidingSide = 1;
+  g.DecidingSide = Side::Visitor;
   EXPECT_FALSE(ZQGAMESCREEN::ZoomMenu_Click(p, 0));
   EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::Period1TwoMinutes);
 }

@@ -307,7 +307,7 @@ TEST_F(GameScreenWindowTest, AUsersOffensiveCallReachedWithoutTheScreenHasItsPla
   g.Situation = Situation::Offense;
   p.session.flow.RunPlayStep = [](Program& q) { q.session.game.GameOver = true; };
   ZQSETPLAYBOX::RunGameLoop(p);
-  ASSERT_EQ(g.DecidingSide, 1);
+  ASSERT_EQ(g.DecidingSide, Side::Visitor);
   // The screen that shows the game later finds the offense's five in the grid.
   EXPECT_EQ(p.session.screen.PlayGridRows.size(), 5u);
 }

@@ -389,7 +389,7 @@ TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSaves
   ZQGAMETOOLS::SetupGame(p);
   ZQGAMETOOLS::StartGame(p);
   g.Situation = g.OffenseSide == 1 ? Situation::DeadBallOffense : Situation::DeadBallDefense;
-  g.DecidingSide = 1;
+  g.DecidingSide = Side::Visitor;
   g.Period = 1;
   g.GameClock = 5000;
   const std::string playerFile = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
