@@ -131,12 +131,12 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
                           t.Turnovers,           t.Steals,         t.BlockedShots,    t.PersonalFouls};
     for (int k = 0; k <= 11; ++k) box.SideTotals[k][SideNumber(side)] = Byte(sums[k]);
   }
-  box.TipWinner = Byte(f.TipWinnerSide);
+  box.TipWinner = Byte(SideNumberOrZero(f.TipWinnerSide));
   box.InjuryText = p.session.notes.InjuryNotes;
   box.TechnicalText = ps.TechnicalNotes;
   box.EjectionText = p.session.narration.EjectionNotes;
   box.FlagrantText = p.session.narration.FlagrantNotes;
-  box.NextDefenseSide = Byte(g.NextPeriodDefenseSide);
+  box.NextDefenseSide = Byte(SideNumberOrZero(g.NextPeriodDefenseSide));
   for (Side side : kSides) {
     box.JumpBallPlayers[SideNumber(side)] = Byte(f.JumpBallPlayer[side]);
     box.TeamFoulCounts[SideNumber(side)] = Byte(ps.PersonalFouls[side][0]);
@@ -152,7 +152,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   box.ShotClock = Int(g.ShotClock);
   box.OffenseSide = Byte(SideNumber(g.OffenseSide));
   box.DefenseSide = Byte(SideNumber(g.DefenseSide));
-  box.DecidingSide = Byte(g.DecidingSide);
+  box.DecidingSide = Byte(SideNumberOrZero(g.DecidingSide));
   box.BallHandler = Byte(g.BallHandler);
   box.PlayResult = PlayResultCode(g.PlayResult);
   box.LastPlayResult = PlayResultCode(ps.LastPlayResult);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "program/game_state.h"
@@ -66,7 +67,8 @@ struct FlowState {
   int DefenseSwitched = 0;
   int LastFreeThrowBreak = 0;  // the defense had its call before the trip's last free throw
   int HumanCallPending = 0;    // the deciding side's next call stays with the user
-  int LineupUpdateSide = 0;    // the side whose lineup the lineup chooser changes next, 0 = both
+  // The side whose lineup the lineup chooser changes next; none for both sides.
+  std::optional<Side> LineupUpdateSide;
   int PbpDisplayLine = 0;      // where the next play's text starts on the display, 0 = cleared
   int AutoPlayExit = 0;        // the auto-play window's Exit was pressed
   ByCourtSlot<int> FastbreakLane{};  // lane of each offensive court slot
@@ -76,7 +78,7 @@ struct FlowState {
   BySidePlace<int> OffenseUsage{};                        // 0 real, 1 inside, 2 outside, 3 three
   std::array<BySide<std::int16_t>, 13> PeriodTimeouts{};  // by period 0..12 and side
   int TimeoutTaken = 0;
-  int TimeoutSide = 0;
+  std::optional<Side> TimeoutSide;  // the side that took the last timeout, none before the first
   std::string TimeoutTeamAbbrev;
   int RunTimeoutOffset = 0;  // -3..3, drawn per game
   int MediaTimeoutThisPass = 0;
@@ -93,10 +95,11 @@ struct FlowState {
 
   // The jump ball.
   BySide<int> JumpBallPlayer{};  // the jumper of each side, 0 = the lineup chooses
-  int TipWinnerSide = 0;         // the side that won the last jump ball
+  std::optional<Side> TipWinnerSide;  // the side that won the last jump ball, none before the first
   int TipReceiverSlot = 0;       // the winner's teammate who receives the tip
   int EasyTip = 0;               // the taller jumper controlled the tip easily
-  int TipDeflectSide = 0;        // side and court slot of a player who touched the tip, 0 = nobody
+  // The side and court slot of a player who touched the tip: no side and slot 0 for nobody.
+  std::optional<Side> TipDeflectSide;
   int TipDeflectSlot = 0;
   int TipAnimationLine = 0;          // the line at which the tip's animation runs
   bool GameUnderway = false;  // once the opening tip has been played
@@ -105,9 +108,11 @@ struct FlowState {
   // The end of the game and who watches it.
   int ScheduledGame = 0;     // 1 for a game from the schedule
   int WatchedGame = 0;       // 1 when the game was started to be followed on screen
-  int NetHostTeam = 0;       // in an internet game the side coached on this computer, 0 = none
-  int NetOpponentSide = 0;   // the side played by the internet opponent
-  int NetLocalSide = 0;      // the side coached at the host of an internet game, 0 = none
+  // In an internet game: the side coached on this computer, the side played by the internet opponent and
+  // the side coached at the host; none outside an internet game (and before the sides are chosen).
+  std::optional<Side> NetHostTeam;
+  std::optional<Side> NetOpponentSide;
+  std::optional<Side> NetLocalSide;
   int BurnCalled = 0;        // 1 while the offense burns the clock
   bool EndShown = false;     // the end of the last game was shown to the user
 

@@ -36,7 +36,8 @@ struct GameState {
   ::PlayResult PlayResult = ::PlayResult::None;  // the result of the current play step
   Side OffenseSide = Side::Visitor;              // the side with the ball
   Side DefenseSide = Side::Home;
-  int DecidingSide = 1;  // the side whose call is pending, 0 while nobody has a call to make
+  // The side whose call is pending, none while nobody has a call to make.
+  std::optional<Side> DecidingSide = Side::Visitor;
   BySide<Controller> Controllers{Controller::Computer, Controller::Computer};  // per side
 
   // Tenths of a second left in the period and on the shot clock. Set by the game clock.
@@ -88,7 +89,9 @@ struct GameState {
   int TechnicalFreeThrow = 0;  // 1 while technical, flagrant or fight free throws are shot
   int FastbreakNoAssist = 0;
   int FoulAwayFromBall = 0;       // the step's non-shooting foul is away from the ball
-  int NextPeriodDefenseSide = 2;  // the side that began the period on defense; the alternating arrow
+  // The side that began the period on defense (the alternating arrow); none from the game's preparation
+  // until the opening tip.
+  std::optional<Side> NextPeriodDefenseSide = Side::Home;
   int FirstPlayOfPeriod = 0;      // 1 when the play starts with the full period time on the clock
   BySidePlace<int> CourtSpot{};   // spot code of each player: 1xx inside, 2xx outside, 3xx three range
   int GuardBringsBallUp = 0;      // the ball went to the guard bringing it up early; no build-up follows

@@ -233,7 +233,7 @@ TEST_F(BoxLoadTest, PlacesSidesAndCountsFromTheFileAreKeptWithinTheirTables) {
   EXPECT_EQ(p.session.log.ScoringPlayCount, 0);
   EXPECT_EQ(p.session.box.BoxScores.ScoringPlayTotal, 250);
   EXPECT_EQ(p.session.game.Period, 10);
-  EXPECT_EQ(p.session.game.NextPeriodDefenseSide, 0);
+  EXPECT_EQ(p.session.game.NextPeriodDefenseSide, std::nullopt);
   EXPECT_EQ(p.session.possession.InboundSpot, 0);
 }
 

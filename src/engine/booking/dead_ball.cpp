@@ -140,7 +140,7 @@ void DeadBallFollowUps(Program& p) {
       const Side had = b.PlayOffenseSide;
       g.Situation = Situation::DeadBallDefense;
       s.InboundSpot = 2;
-      g.OffenseSide = g.NextPeriodDefenseSide;
+      g.OffenseSide = g.NextPeriodDefenseSide.value_or(g.DefenseSide);
       g.DefenseSide = Opposite(g.OffenseSide);
       if (g.OffenseSide != had) {
         ++b.SideTurnovers[had];

@@ -465,7 +465,7 @@ Flow BookMissedShot(Program& p) {
     } else if (rules.JumpBallRule == 1) {
       g.Situation = Situation::DeadBallDefense;
       p.session.possession.InboundSpot = three ? 2 : 3;
-      g.OffenseSide = g.NextPeriodDefenseSide;
+      g.OffenseSide = g.NextPeriodDefenseSide.value_or(g.DefenseSide);
       g.DefenseSide = Opposite(g.OffenseSide);
       g.NextPeriodDefenseSide = g.DefenseSide;
       const int r = Roll(p, 10);

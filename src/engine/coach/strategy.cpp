@@ -199,10 +199,9 @@ int DrawPressure(Program& p, Side o, const GamePlanRecord& gp, int plan, int mar
 
 void SetComputerStrategy(Program& p) {
   GameState& g = p.session.game;
-  p.teamSlots.SlotIndex = g.DecidingSide;
-  const std::optional<Side> deciding = SideFromNumber(g.DecidingSide);
-  if (!deciding) return;
-  const Side s = *deciding;
+  p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
+  if (!g.DecidingSide) return;
+  const Side s = *g.DecidingSide;
   const Side o = Opposite(s);
   if (g.Controllers[s] == Controller::Human && p.settings.QXsetup.ComputerCoachBothDefenses == 1) {
     SetLateGameFouling(p, s);
@@ -240,7 +239,7 @@ void SetComputerStrategy(Program& p) {
   }
   SetLateGameFouling(p, s);
   if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
-  p.teamSlots.SlotIndex = g.DecidingSide;
+  p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
 }
 
 void SetLateGameFouling(Program& p, Side s) {

@@ -9,25 +9,32 @@ namespace ZQGAMECALLS {
 
 using base::Ix;
 
+namespace {
+
+// Whether a play side holds one of the two sides (a side set from nothing holds neither).
+bool IsGameSide(Side side) { return side == Side::Visitor || side == Side::Home; }
+
+}  // namespace
+
 void SetCourtIconStyle(Program& p, int style) { p.session.offenseSet.CourtIconStyle = style; }
 
 void KeepSidesApart(Program& p) {
   GameState& g = p.session.game;
-  if (g.OffenseSide == g.DefenseSide) g.DefenseSide = 1;
-  if (g.OffenseSide == g.DefenseSide) g.DefenseSide = 2;
+  if (g.OffenseSide == g.DefenseSide) g.DefenseSide = Side::Visitor;
+  if (g.OffenseSide == g.DefenseSide) g.DefenseSide = Side::Home;
 }
 
 void RepairPlaySides(Program& p) {
   const GameState& g = p.session.game;
   BookingState& b = p.session.booking;
   KeepSidesApart(p);
-  if (b.PlayOffenseSide == 0) b.PlayOffenseSide = static_cast<std::int16_t>(g.OffenseSide);
-  if (b.PlayDefenseSide == 0) b.PlayDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
+  if (!IsGameSide(b.PlayOffenseSide)) b.PlayOffenseSide = g.OffenseSide;
+  if (!IsGameSide(b.PlayDefenseSide)) b.PlayDefenseSide = g.DefenseSide;
 }
 
 void FillPlayDefenseSide(Program& p) {
   BookingState& b = p.session.booking;
-  if (b.PlayDefenseSide == 0) b.PlayDefenseSide = static_cast<std::int16_t>(p.session.game.DefenseSide);
+  if (!IsGameSide(b.PlayDefenseSide)) b.PlayDefenseSide = p.session.game.DefenseSide;
 }
 
 void PutOffenseSide(Program& p, Side side) { p.session.game.OffenseSide = side; }

@@ -1,5 +1,7 @@
 #include "engine/control/exchange_calls.h"
 
+#include <optional>
+
 #include "base/index.h"
 #include "program/program.h"
 #include "storage/records/net_game_data_record.h"
@@ -9,13 +11,21 @@ namespace ZQGAMECALLS {
 
 using base::Ix;
 
+namespace {
+
+// The side a record's side number names: the messages are checked before they are applied, so the
+// number is 1 or 2.
+Side RecordSide(int number) { return SideFromNumber(number).value_or(Side::Visitor); }
+
+}  // namespace
+
 void SetGameOver(Program& p, bool over) { p.session.game.GameOver = over; }
 
 void ForgetInternetSides(Program& p) {
   FlowState& f = p.session.flow;
-  f.NetOpponentSide = 0;
-  f.NetLocalSide = 0;
-  f.NetHostTeam = 0;
+  f.NetOpponentSide = std::nullopt;
+  f.NetLocalSide = std::nullopt;
+  f.NetHostTeam = std::nullopt;
   f.ScheduledGame = 0;
 }
 
@@ -28,7 +38,7 @@ void MarkImportedGameFinished(Program& p) {
   g.RotationAtStartTaken = false;
 }
 
-void ApplyPeerStrategy(Program& p, Side side, int own, const ZQINTERNET::NetStrategyRecord& r) {
+void ApplyPeerStrategy(Program& p, Side side, Side own, const ZQINTERNET::NetStrategyRecord& r) {
   GameState& g = p.session.game;
   PossessionState& ps = p.session.possession;
   FlowState& f = p.session.flow;
@@ -52,7 +62,7 @@ void ApplyPeerStrategy(Program& p, Side side, int own, const ZQINTERNET::NetStra
   f.TimeoutAfterOppPossession[side] = r.TimeoutAfterOppPossession;
   f.TimeoutAfterScore[side] = r.TimeoutAfterScore;
   for (int k = 1; k <= 5; ++k) g.DefenseMatchups[side][Ix(k)] = r.DefenseMatchups[k];
-  const std::size_t o = Ix(own);
+  const Side o = own;
   for (int player = 1; player <= 30; ++player) {
     const std::size_t i = Ix(player);
     f.OffenseUsage[side][i] = r.OffenseUsage[player];
@@ -71,22 +81,23 @@ void ApplyPeerUpdate(Program& p, const ZQINTERNET::NetUpdateRecord& r) {
   PossessionState& ps = p.session.possession;
   BookingState& b = p.session.booking;
   for (Side s : kSides) {
+    const int n = SideNumber(s);  // the record's index
     for (int player = 1; player <= 30; ++player) {
-      ps.InjuredInGame[s][Ix(player)] = r.InjuredInGame(player, s);
-      g.Energy[s][Ix(player)] = r.Energy(player, s);
-      g.PlayingTime[s][Ix(player)] = r.PlayingTime(player, s);
-      ps.EjectedInGame[s][Ix(player)] = r.EjectedInGame(player, s);
+      ps.InjuredInGame[s][Ix(player)] = r.InjuredInGame(player, n);
+      g.Energy[s][Ix(player)] = r.Energy(player, n);
+      g.PlayingTime[s][Ix(player)] = r.PlayingTime(player, n);
+      ps.EjectedInGame[s][Ix(player)] = r.EjectedInGame(player, n);
     }
-    b.FastbreakPoints[s] = r.FastbreakPoints[s];
-    ps.LargestLead[s] = r.BiggestLead[s];
-    g.TimeoutsLeft[s] = r.TimeoutsLeft[s];
-    ps.PersonalFouls[s][0] = r.TeamFouls[s];
-    g.Score[s] = r.Score[s];
-    for (int period = 1; period <= 10; ++period) g.PeriodScores[s][Ix(period)] = r.PeriodScores(s, period);
-    for (int k = 1; k <= 5; ++k) p.session.flow.StartingLineup[s][Ix(k)] = r.StartingLineup(k, s);
+    b.FastbreakPoints[s] = r.FastbreakPoints[n];
+    ps.LargestLead[s] = r.BiggestLead[n];
+    g.TimeoutsLeft[s] = r.TimeoutsLeft[n];
+    ps.PersonalFouls[s][0] = r.TeamFouls[n];
+    g.Score[s] = r.Score[n];
+    for (int period = 1; period <= 10; ++period) g.PeriodScores[s][Ix(period)] = r.PeriodScores(n, period);
+    for (int k = 1; k <= 5; ++k) p.session.flow.StartingLineup[s][Ix(k)] = r.StartingLineup(k, n);
   }
-  g.OffenseSide = r.OffenseSide;
-  g.DefenseSide = r.DefenseSide;
+  g.OffenseSide = RecordSide(r.OffenseSide);
+  g.DefenseSide = RecordSide(r.DefenseSide);
   b.LeadChanges = r.LeadChanges;
   b.TimesTied = r.TimesTied;
   g.GameClock = r.GameClock;
@@ -94,11 +105,11 @@ void ApplyPeerUpdate(Program& p, const ZQINTERNET::NetUpdateRecord& r) {
   g.Period = r.Period;
 }
 
-void ApplyPeerPlayCall(Program& p, int opponent, std::optional<OffenseCall> call,
+void ApplyPeerPlayCall(Program& p, Side opponent, std::optional<OffenseCall> call,
                        const ZQINTERNET::NetPlayCallRecord& r, TimeoutFocusKind focus, bool lateInGame) {
   GameState& g = p.session.game;
   PossessionState& ps = p.session.possession;
-  const std::size_t o = Ix(opponent);
+  const Side o = opponent;
   if (call) g.OffenseCall = *call;
   g.BallHandler = r.BallHandler;
   ps.UsePlayNow = r.PlayRoutineFlag;
@@ -120,24 +131,24 @@ void ApplyPeerPlayBox(Program& p, const ZQINTERNET::NetPlayBoxRecord& r, Situati
   GameState& g = p.session.game;
   PossessionState& ps = p.session.possession;
   FlowState& f = p.session.flow;
-  g.OffenseSide = r.OffenseSide;
-  g.DefenseSide = r.DefenseSide;
+  g.OffenseSide = RecordSide(r.OffenseSide);
+  g.DefenseSide = RecordSide(r.DefenseSide);
   g.ShotClock = r.ShotClock;
   g.GameClock = r.GameClock;
-  g.DecidingSide = r.DecidingSide;
+  g.DecidingSide = RecordSide(r.DecidingSide);
   g.Situation = situation;
   g.BallHandler = r.BallHandler;
   g.TimeoutCalled = r.TimeoutCalled;
   ps.ReboundState = r.ReboundState;
-  g.NextPeriodDefenseSide = r.NextPeriodDefenseSide;
+  g.NextPeriodDefenseSide = SideFromNumber(r.NextPeriodDefenseSide);
   if (jumpers) {
-    for (Side s : kSides) f.JumpBallPlayer[s] = r.JumpBallPlayer[s];
+    for (Side s : kSides) f.JumpBallPlayer[s] = r.JumpBallPlayer[SideNumber(s)];
   }
   p.session.booking.BackcourtStart = r.BackcourtStart;
   ps.InboundSpot = r.InboundSpot;
   ps.InbounderSlot = r.InbounderSlot;
   ps.InboundReceiverSlot = r.InboundReceiverSlot;
-  const std::size_t o = Ix(g.OffenseSide);
+  const Side o = g.OffenseSide;
   for (int k = 1; k <= 5; ++k) g.CourtSpot[o][Ix(places[Ix(k)])] = r.CourtSpot[k];
   for (int player = 1; player <= 30; ++player) {
     p.session.coach.FastbreakOffense[o][Ix(player)] = r.FastbreakOffense[player];
@@ -169,33 +180,31 @@ void ApplyPeerPlay(Program& p, const ZQINTERNET::NetPlayByPlayRecord& r, Situati
   b.MilestoneSide = SideFromNumber(r.MilestoneSide);  // the message was checked to hold 0..2
   b.MilestoneLine = r.MilestoneLine.trimmed();
   ps.ShotBlocked = blocked;
-  b.PlayOffenseSide = r.PlayOffenseSide;
-  b.PlayDefenseSide = r.PlayDefenseSide;
+  b.PlayOffenseSide = RecordSide(r.PlayOffenseSide);
+  b.PlayDefenseSide = RecordSide(r.PlayDefenseSide);
   b.DunkShot = r.DunkFlag != 0;
   p.session.lineups.SubstitutionCallText = r.SubstitutionCallText.trimmed();
   g.PlayResult = result;
-  f.TipWinnerSide = r.TipWinnerSide;
-  for (Side s : kSides) f.JumpBallPlayer[s] = r.JumpBallPlayer[s];
+  f.TipWinnerSide = SideFromNumber(r.TipWinnerSide);
+  for (Side s : kSides) f.JumpBallPlayer[s] = r.JumpBallPlayer[SideNumber(s)];
   p.session.coach.ReboundAnimationCode = r.ReboundKind;
   b.HelpDefenderSlot = r.HelpDefenderSlot;
-  if (g.OffenseSide == 1 || g.OffenseSide == 2) {
-    for (int k = 1; k <= 5; ++k)
-      g.CourtSpot[g.OffenseSide][Ix(g.OnCourt[g.OffenseSide][Ix(k)])] = r.CourtSpot[k];
-  }
-  f.TimeoutSide = r.TimeoutSide == 0 || r.TimeoutSide > 2 ? 1 : r.TimeoutSide;
+  for (int k = 1; k <= 5; ++k)
+    g.CourtSpot[g.OffenseSide][Ix(g.OnCourt[g.OffenseSide][Ix(k)])] = r.CourtSpot[k];
+  f.TimeoutSide = SideFromNumber(r.TimeoutSide).value_or(Side::Visitor);
 }
 
 void ApplyPeerGameStart(Program& p, const ZQINTSENDDATA::NetGameDataRecord& r, Situation situation) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
-  f.NetOpponentSide = r.OpponentSide;
-  f.NetHostTeam = r.OpponentSide;
-  f.NetLocalSide = r.LocalSide;
+  f.NetOpponentSide = SideFromNumber(r.OpponentSide);
+  f.NetHostTeam = f.NetOpponentSide;
+  f.NetLocalSide = SideFromNumber(r.LocalSide);
   g.CurrentMonthOrder = r.MonthOrder;
   g.CurrentMonth = r.Month;
   g.CurrentDay = r.Day;
   g.CurrentYear = r.Year;
-  g.DecidingSide = r.DecidingSide;
+  g.DecidingSide = RecordSide(r.DecidingSide);
   g.Situation = situation;
   g.Period = r.Period;
   g.GameClock = r.GameClock;
@@ -203,16 +212,16 @@ void ApplyPeerGameStart(Program& p, const ZQINTSENDDATA::NetGameDataRecord& r, S
   for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
       // A byte per court slot and side, slot k of side s at k + 6 s.
-      const int i = slot + 6 * side;
+      const int i = slot + 6 * SideNumber(side);
       g.DefenseMatchups[side][Ix(slot)] = r.DefenseMatchups[i];
       f.StartingLineup[side][Ix(slot)] = r.StartingLineup[i];
       g.OnCourt[side][Ix(slot)] = r.OnCourt[i];
     }
-    g.TimeoutsLeft[side] = r.TimeoutsLeft[side];
+    g.TimeoutsLeft[side] = r.TimeoutsLeft[SideNumber(side)];
   }
 }
 
-void SetInternetSides(Program& p, int opponent, int local, int host) {
+void SetInternetSides(Program& p, Side opponent, Side local, Side host) {
   FlowState& f = p.session.flow;
   f.NetOpponentSide = opponent;
   f.NetLocalSide = local;
@@ -220,8 +229,8 @@ void SetInternetSides(Program& p, int opponent, int local, int host) {
 }
 
 void ClearInternetSidesChosen(Program& p) {
-  p.session.flow.NetLocalSide = 0;
-  p.session.flow.NetOpponentSide = 0;
+  p.session.flow.NetLocalSide = std::nullopt;
+  p.session.flow.NetOpponentSide = std::nullopt;
 }
 
 }  // namespace ZQGAMECALLS

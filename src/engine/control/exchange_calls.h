@@ -41,7 +41,7 @@ void MarkImportedGameFinished(Program& p);
 // offense, crash boards, pressure, pace, substitution and late-game options, matchups and per-player
 // usage and safe shooting, and the coverage and double teams it puts on this computer's side `own`
 // (the confirmed copies too).
-void ApplyPeerStrategy(Program& p, Side side, int own, const ZQINTERNET::NetStrategyRecord& r);
+void ApplyPeerStrategy(Program& p, Side side, Side own, const ZQINTERNET::NetStrategyRecord& r);
 // The game as the internet host sent it in an update (checked by the receiver): each player's injury,
 // energy, playing time and ejection, each side's fast-break points, largest lead, timeouts, team fouls,
 // score by game and period and starters, the sides with the ball, the lead changes and ties, the clocks
@@ -51,7 +51,7 @@ void ApplyPeerUpdate(Program& p, const ZQINTERNET::NetUpdateRecord& r);
 // call of a play-grid call, the ball handler and the play-now flag, the opponent's quick shot, late in
 // the game its fouling and timeout options as the situation allows, the intentional miss of its free
 // throw and its timeout focus.
-void ApplyPeerPlayCall(Program& p, int opponent, std::optional<OffenseCall> call,
+void ApplyPeerPlayCall(Program& p, Side opponent, std::optional<OffenseCall> call,
                        const ZQINTERNET::NetPlayCallRecord& r, TimeoutFocusKind focus, bool lateInGame);
 // The play box the internet host sent the guest (checked by the receiver): the sides, clocks, deciding
 // side, situation, ball handler, timeout and rebound state, the period's defending side, the jumpers
@@ -70,7 +70,7 @@ void ApplyPeerPlay(Program& p, const ZQINTERNET::NetPlayByPlayRecord& r, Situati
 // five on court and timeouts.
 void ApplyPeerGameStart(Program& p, const ZQINTSENDDATA::NetGameDataRecord& r, Situation situation);
 // The internet sides: the side the opponent plays, the side coached here and the host's side.
-void SetInternetSides(Program& p, int opponent, int local, int host);
+void SetInternetSides(Program& p, Side opponent, Side local, Side host);
 // No internet side is chosen yet (this computer's, then the opponent's).
 void ClearInternetSidesChosen(Program& p);
 

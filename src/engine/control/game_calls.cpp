@@ -15,9 +15,9 @@ void ClearSaveGameKind(Program& p) { p.session.possession.SaveGameKind.clear(); 
 
 void LeaveGame(Program& p) {
   FlowState& f = p.session.flow;
-  f.NetOpponentSide = 0;
-  f.NetLocalSide = 0;
-  f.NetHostTeam = 0;
+  f.NetOpponentSide = std::nullopt;
+  f.NetLocalSide = std::nullopt;
+  f.NetHostTeam = std::nullopt;
   f.ScheduledGame = 0;
   p.session.flags.GameInProgress = false;
   p.session.game.Controllers = {Controller::Human, Controller::Human};

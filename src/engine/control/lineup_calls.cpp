@@ -12,7 +12,7 @@ void PutOnCourt(Program& p, Side side, int slot, int player) {
 }
 
 void RequestSubstitution(Program& p, Side side) {
-  p.session.flow.LineupUpdateSide = 0;
+  p.session.flow.LineupUpdateSide = std::nullopt;
   p.session.lineups.SubRequested[side] = 1;
 }
 

@@ -15,7 +15,7 @@ void SetOffenseCall(Program& p, OffenseCall call) { p.session.game.OffenseCall =
 
 void SetSituation(Program& p, Situation situation) { p.session.game.Situation = situation; }
 
-void GiveDecisionTo(Program& p, Side side) { p.session.game.DecidingSide = side; }
+void GiveDecisionTo(Program& p, std::optional<Side> side) { p.session.game.DecidingSide = side; }
 
 void GiveBallTo(Program& p, int player) { p.session.game.BallHandler = player; }
 
@@ -55,7 +55,8 @@ void SetBallCoverage(Program& p, int coverage) { p.session.possession.BallCovera
 void SetCoverageOnBallHandler(Program& p, int shotOption, int doubleTeam, int coverage) {
   const GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const std::size_t O = Ix(g.OffenseSide), B = Ix(g.BallHandler);
+  const Side O = g.OffenseSide;
+  const std::size_t B = Ix(g.BallHandler);
   switch (shotOption) {
     case 1:
       s.DoubleTeamInside[O][B] = doubleTeam;

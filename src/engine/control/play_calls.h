@@ -17,8 +17,8 @@ namespace ZQGAMECALLS {
 void SetOffenseCall(Program& p, OffenseCall call);
 // What the main loop does next.
 void SetSituation(Program& p, Situation situation);
-// The side whose call is pending; 0 while the buttons are greyed.
-void GiveDecisionTo(Program& p, Side side);
+// The side whose call is pending; none while the buttons are greyed.
+void GiveDecisionTo(Program& p, std::optional<Side> side);
 // The ball handler (0 = none chosen yet), and with a court slot the slot he holds.
 void GiveBallTo(Program& p, int player);
 void GiveBallTo(Program& p, int player, int slot);

@@ -68,7 +68,7 @@ void MarkGameOnScreen(Program& p) {
   p.session.flags.GameInProgress = true;
 }
 
-void SetLineupUpdateSide(Program& p, Side side) { p.session.flow.LineupUpdateSide = side; }
+void SetLineupUpdateSide(Program& p, std::optional<Side> side) { p.session.flow.LineupUpdateSide = side; }
 
 void StartScenario(Program& p, int period, std::int32_t clock, int visitorScore, int homeScore) {
   GameState& g = p.session.game;
@@ -91,8 +91,8 @@ void PrepareScheduledGame(Program& p, int game) {
   GameState& g = p.session.game;
   g.CurrentGame = game;
   p.session.flow.ScheduledGame = 1;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
 }
 
 void BeginLeagueGame(Program& p) {
@@ -141,10 +141,10 @@ void ClearDefenses(Program& p, bool pressureToo) {
     ps.QuickFoul[side] = 0;
     if (pressureToo) g.DefensePressure[side] = 0;
     for (int place = 0; place < GameState::kPlaces; ++place) {
-      const std::size_t s = side, i = Ix(place);
-      ps.CoverageInside[s][i] = ps.CoverageOutside[s][i] = ps.CoverageThree[s][i] = 0;
-      ps.DoubleTeamInside[s][i] = ps.DoubleTeamOutside[s][i] = 0;
-      ps.DoubleTeamThree[s][i] = 0;
+      const std::size_t i = Ix(place);
+      ps.CoverageInside[side][i] = ps.CoverageOutside[side][i] = ps.CoverageThree[side][i] = 0;
+      ps.DoubleTeamInside[side][i] = ps.DoubleTeamOutside[side][i] = 0;
+      ps.DoubleTeamThree[side][i] = 0;
     }
   }
 }
@@ -155,7 +155,7 @@ void SetController(Program& p, Side side, Controller controller) {
 
 void SetFastMode(Program& p, int fast) { p.session.game.FastMode = static_cast<std::int16_t>(fast); }
 
-void SetNetOpponentSide(Program& p, Side side) { p.session.flow.NetOpponentSide = side; }
+void SetNetOpponentSide(Program& p, std::optional<Side> side) { p.session.flow.NetOpponentSide = side; }
 
 void SetPlayoffSeries(Program& p, int series, int round, int seriesGame) {
   p.session.game.PlayoffSeries = series;
@@ -168,47 +168,47 @@ void SetInjuredInGame(Program& p, Side side, int player, int injured) {
 }
 
 void RestoreSideStrategy(Program& p, const BoxScoreRecord& box, Side side) {
-  const std::size_t s = side;
+  const int n = SideNumber(side);  // the record's index
   GameState& g = p.session.game;
   PossessionState& ps = p.session.possession;
   FlowState& f = p.session.flow;
   for (int player = 1; player <= 30; ++player) {
     const std::size_t pl = Ix(player);
-    ps.CoverageInside[s][pl] = box.CoverInside(player, side);
-    ps.CoverageOutside[s][pl] = box.CoverOutside(player, side);
-    ps.CoverageThree[s][pl] = box.CoverThree(player, side);
-    ps.DoubleTeamInside[s][pl] = box.DoubleInside(player, side);
-    ps.DoubleTeamOutside[s][pl] = box.DoubleOutside(player, side);
-    ps.DoubleTeamThree[s][pl] = box.DoubleThree(player, side);
-    f.OffenseUsage[s][pl] = box.UsageSettings(player, side);
-    ps.ShooterSafe[s][pl] = box.SafeSettings(player, side);
-    f.CoverageInsideCopy[s][pl] = ps.CoverageInside[s][pl];
-    f.CoverageOutsideCopy[s][pl] = ps.CoverageOutside[s][pl];
-    f.CoverageThreeCopy[s][pl] = ps.CoverageThree[s][pl];
-    f.DoubleTeamInsideCopy[s][pl] = ps.DoubleTeamInside[s][pl];
-    f.DoubleTeamOutsideCopy[s][pl] = ps.DoubleTeamOutside[s][pl];
-    f.DoubleTeamThreeCopy[s][pl] = ps.DoubleTeamThree[s][pl];
+    ps.CoverageInside[side][pl] = box.CoverInside(player, n);
+    ps.CoverageOutside[side][pl] = box.CoverOutside(player, n);
+    ps.CoverageThree[side][pl] = box.CoverThree(player, n);
+    ps.DoubleTeamInside[side][pl] = box.DoubleInside(player, n);
+    ps.DoubleTeamOutside[side][pl] = box.DoubleOutside(player, n);
+    ps.DoubleTeamThree[side][pl] = box.DoubleThree(player, n);
+    f.OffenseUsage[side][pl] = box.UsageSettings(player, n);
+    ps.ShooterSafe[side][pl] = box.SafeSettings(player, n);
+    f.CoverageInsideCopy[side][pl] = ps.CoverageInside[side][pl];
+    f.CoverageOutsideCopy[side][pl] = ps.CoverageOutside[side][pl];
+    f.CoverageThreeCopy[side][pl] = ps.CoverageThree[side][pl];
+    f.DoubleTeamInsideCopy[side][pl] = ps.DoubleTeamInside[side][pl];
+    f.DoubleTeamOutsideCopy[side][pl] = ps.DoubleTeamOutside[side][pl];
+    f.DoubleTeamThreeCopy[side][pl] = ps.DoubleTeamThree[side][pl];
   }
-  g.Pace[s] = box.PaceSettings[side];
-  g.DefenseType[s] = box.DefenseKinds[side];
-  p.session.offenseSet.InsideOffense[s] = box.InsideSettings[side];
-  g.DefenseHelp[s] = box.HelpSettings[side];
-  g.DefensePressure[s] = box.PressureSettings[side];
-  p.session.coach.CrashBoardsOffense[s] = box.CrashOffSettings[side];
-  p.session.coach.CrashBoardsDefense[s] = box.CrashDefSettings[side];
-  ps.LastShot[s] = box.LastShotSettings[side];
-  ps.QuickShot[s] = box.QuickShotSettings[side];
-  ps.StealFoul[s] = box.StealFoulSettings[side];
-  ps.NoFouls[s] = box.NoFoulsSettings[side];
-  f.TimeoutAfterScore[s] = box.TimeoutScoreSettings[side];
-  f.TimeoutAfterOppPossession[s] = box.TimeoutPossSettings[side];
+  g.Pace[side] = box.PaceSettings[n];
+  g.DefenseType[side] = box.DefenseKinds[n];
+  p.session.offenseSet.InsideOffense[side] = box.InsideSettings[n];
+  g.DefenseHelp[side] = box.HelpSettings[n];
+  g.DefensePressure[side] = box.PressureSettings[n];
+  p.session.coach.CrashBoardsOffense[side] = box.CrashOffSettings[n];
+  p.session.coach.CrashBoardsDefense[side] = box.CrashDefSettings[n];
+  ps.LastShot[side] = box.LastShotSettings[n];
+  ps.QuickShot[side] = box.QuickShotSettings[n];
+  ps.StealFoul[side] = box.StealFoulSettings[n];
+  ps.NoFouls[side] = box.NoFoulsSettings[n];
+  f.TimeoutAfterScore[side] = box.TimeoutScoreSettings[n];
+  f.TimeoutAfterOppPossession[side] = box.TimeoutPossSettings[n];
   for (int slot = 1; slot <= 5; ++slot) {
-    const int saved = box.Matchups(slot, side);
-    g.DefenseMatchups[s][Ix(slot)] = saved >= 1 && saved <= 5 ? saved : slot;
+    const int saved = box.Matchups(slot, n);
+    g.DefenseMatchups[side][Ix(slot)] = saved >= 1 && saved <= 5 ? saved : slot;
   }
-  p.session.lineups.AutoSubFoulTrouble[s] = box.AutoSubFoulFlags[side];
-  p.session.lineups.AutoSubTired[s] = box.AutoSubTiredFlags[side];
-  p.session.lineups.UseRotationGrid[s] = box.RotationFlags[side];
+  p.session.lineups.AutoSubFoulTrouble[side] = box.AutoSubFoulFlags[n];
+  p.session.lineups.AutoSubTired[side] = box.AutoSubTiredFlags[n];
+  p.session.lineups.UseRotationGrid[side] = box.RotationFlags[n];
 }
 
 }  // namespace ZQGAMECALLS

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "program/controller.h"
@@ -38,8 +39,8 @@ void StartFreshSessionKeepingSetUp(Program& p);
 void SetUnsavableGame(Program& p, bool unsavable);
 // The game is played on the screen: not in fast mode, and in progress.
 void MarkGameOnScreen(Program& p);
-// The side whose lineup the lineup chooser changes next (0 = both).
-void SetLineupUpdateSide(Program& p, Side side);
+// The side whose lineup the lineup chooser changes next (none for both).
+void SetLineupUpdateSide(Program& p, std::optional<Side> side);
 // A scenario game starts underway in `period` with `clock` tenths left and the scores given.
 void StartScenario(Program& p, int period, std::int32_t clock, int visitorScore, int homeScore);
 // The scenario's possession: `side` has the ball on offense with a full shot clock.
@@ -72,8 +73,8 @@ void ClearDefenses(Program& p, bool pressureToo);
 void SetController(Program& p, Side side, Controller controller);
 // The game runs without display (1) or on the screen (0).
 void SetFastMode(Program& p, int fast);
-// The side played by the internet opponent (0 = none chosen).
-void SetNetOpponentSide(Program& p, Side side);
+// The side played by the internet opponent (none while none is chosen).
+void SetNetOpponentSide(Program& p, std::optional<Side> side);
 // The playoff series being played: its index in the bracket, its round and the game of the series.
 void SetPlayoffSeries(Program& p, int series, int round, int seriesGame);
 // Whether a player of `side` was hurt in the game, as saved.

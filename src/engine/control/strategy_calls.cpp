@@ -24,14 +24,13 @@ void SetSubstitutionOptions(Program& p, Side side, int autoSubTired, int autoSub
 void SetLateGameOptions(Program& p, Side side, const LateGameOptions& options) {
   PossessionState& ps = p.session.possession;
   FlowState& f = p.session.flow;
-  const std::size_t s = side;
-  ps.LastShot[s] = options.LastShot;
-  ps.QuickShot[s] = options.QuickShot;
-  ps.NoFouls[s] = options.NoFouls;
-  ps.QuickFoul[s] = options.QuickFoul;
-  ps.StealFoul[s] = options.StealFoul;
-  f.TimeoutAfterOppPossession[s] = options.TimeoutAfterOppPossession;
-  f.TimeoutAfterScore[s] = options.TimeoutAfterScore;
+  ps.LastShot[side] = options.LastShot;
+  ps.QuickShot[side] = options.QuickShot;
+  ps.NoFouls[side] = options.NoFouls;
+  ps.QuickFoul[side] = options.QuickFoul;
+  ps.StealFoul[side] = options.StealFoul;
+  f.TimeoutAfterOppPossession[side] = options.TimeoutAfterOppPossession;
+  f.TimeoutAfterScore[side] = options.TimeoutAfterScore;
 }
 
 void SetQuickFoul(Program& p, Side side, int entry) { p.session.possession.QuickFoul[side] = entry; }
@@ -40,34 +39,33 @@ void SetSideOption(Program& p, Side side, SideOption option, int value) {
   PossessionState& ps = p.session.possession;
   FlowState& f = p.session.flow;
   LineupState& l = p.session.lineups;
-  const std::size_t s = side;
   switch (option) {
     case SideOption::QuickShot:
-      ps.QuickShot[s] = value;
+      ps.QuickShot[side] = value;
       return;
     case SideOption::LastShot:
-      ps.LastShot[s] = value;
+      ps.LastShot[side] = value;
       return;
     case SideOption::StealFoul:
-      ps.StealFoul[s] = value;
+      ps.StealFoul[side] = value;
       return;
     case SideOption::NoFouls:
-      ps.NoFouls[s] = value;
+      ps.NoFouls[side] = value;
       return;
     case SideOption::TimeoutAfterScore:
-      f.TimeoutAfterScore[s] = value;
+      f.TimeoutAfterScore[side] = value;
       return;
     case SideOption::TimeoutAfterOppPossession:
-      f.TimeoutAfterOppPossession[s] = value;
+      f.TimeoutAfterOppPossession[side] = value;
       return;
     case SideOption::AutoSubTired:
-      l.AutoSubTired[s] = value;
+      l.AutoSubTired[side] = value;
       return;
     case SideOption::AutoSubFoulTrouble:
-      l.AutoSubFoulTrouble[s] = value;
+      l.AutoSubFoulTrouble[side] = value;
       return;
     case SideOption::UseRotationGrid:
-      l.UseRotationGrid[s] = value;
+      l.UseRotationGrid[side] = value;
       return;
   }
 }
@@ -101,17 +99,16 @@ void KeepDefenseSettings(Program& p) {
   const PossessionState& ps = p.session.possession;
   FlowState& f = p.session.flow;
   for (Side side : kSides) {
-    const std::size_t t = side;
     for (int i = 1; i <= 30; ++i) {
       const std::size_t j = Ix(i);
-      f.CoverageInsideCopy[t][j] = ps.CoverageInside[t][j];
-      f.CoverageOutsideCopy[t][j] = ps.CoverageOutside[t][j];
-      f.CoverageThreeCopy[t][j] = ps.CoverageThree[t][j];
-      f.DoubleTeamInsideCopy[t][j] = ps.DoubleTeamInside[t][j];
-      f.DoubleTeamOutsideCopy[t][j] = ps.DoubleTeamOutside[t][j];
-      f.DoubleTeamThreeCopy[t][j] = ps.DoubleTeamThree[t][j];
+      f.CoverageInsideCopy[side][j] = ps.CoverageInside[side][j];
+      f.CoverageOutsideCopy[side][j] = ps.CoverageOutside[side][j];
+      f.CoverageThreeCopy[side][j] = ps.CoverageThree[side][j];
+      f.DoubleTeamInsideCopy[side][j] = ps.DoubleTeamInside[side][j];
+      f.DoubleTeamOutsideCopy[side][j] = ps.DoubleTeamOutside[side][j];
+      f.DoubleTeamThreeCopy[side][j] = ps.DoubleTeamThree[side][j];
     }
-    f.DefenseHelpCopy[t] = p.session.game.DefenseHelp[t];
+    f.DefenseHelpCopy[side] = p.session.game.DefenseHelp[side];
   }
 }
 
@@ -124,28 +121,27 @@ void SetShooterSafe(Program& p, Side side, int player, int safe) {
 }
 
 void SetStrategy(Program& p, Side side, StrategySetting setting, int code) {
-  const std::size_t s = side;
   switch (setting) {
     case StrategySetting::DefenseType:
-      p.session.game.DefenseType[s] = code;
+      p.session.game.DefenseType[side] = code;
       return;
     case StrategySetting::DefensePressure:
-      p.session.game.DefensePressure[s] = code;
+      p.session.game.DefensePressure[side] = code;
       return;
     case StrategySetting::DefenseHelp:
-      p.session.game.DefenseHelp[s] = code;
+      p.session.game.DefenseHelp[side] = code;
       return;
     case StrategySetting::CrashBoardsDefense:
-      p.session.coach.CrashBoardsDefense[s] = code;
+      p.session.coach.CrashBoardsDefense[side] = code;
       return;
     case StrategySetting::CrashBoardsOffense:
-      p.session.coach.CrashBoardsOffense[s] = code;
+      p.session.coach.CrashBoardsOffense[side] = code;
       return;
     case StrategySetting::Pace:
-      p.session.game.Pace[s] = code;
+      p.session.game.Pace[side] = code;
       return;
     case StrategySetting::InsideOffense:
-      p.session.offenseSet.InsideOffense[s] = code;
+      p.session.offenseSet.InsideOffense[side] = code;
       return;
   }
 }

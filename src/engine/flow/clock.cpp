@@ -65,18 +65,18 @@ void FoldPeriodHighs(GameSession& s, int endedPeriod) {
   auto quarter = QuarterStats(s.booking);
   for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
-      const std::size_t S = Ix(SideNumber(side)), P = Ix(player);
+      const std::size_t P = Ix(player);
       for (std::size_t k = 0; k < 6; ++k) {
-        const std::int16_t count = (*quarter[k])[S][P];
-        std::int16_t& best = f.BestQuarterStats[k][S][P];
-        std::int16_t& half = f.HalfStats[k][S][P];
+        const std::int16_t count = (*quarter[k])[side][P];
+        std::int16_t& best = f.BestQuarterStats[k][side][P];
+        std::int16_t& half = f.HalfStats[k][side][P];
         if (endedPeriod == 1 || endedPeriod == 3 || endedPeriod == 5) {
           best = std::max(best, count);
           half = count;
         } else if (endedPeriod == 2 || endedPeriod == 4) {
           best = std::max(best, count);
           half = static_cast<std::int16_t>(half + count);
-          f.BestHalfStats[k][S][P] = std::max(f.BestHalfStats[k][S][P], half);
+          f.BestHalfStats[k][side][P] = std::max(f.BestHalfStats[k][side][P], half);
         }
       }
     }
@@ -132,8 +132,8 @@ void EndPeriod(Program& p) {
       f.JumpBallPlayer = {};
       ZQLOADLINEUPS::SetCourtLineups(p);
     } else {
-      const int tipWinner = f.TipWinnerSide == 0 ? 1 : f.TipWinnerSide;
-      const int tipLoser = Opposite(tipWinner);
+      const Side tipWinner = f.TipWinnerSide.value_or(Side::Visitor);
+      const Side tipLoser = Opposite(tipWinner);
       if (periods == 2) {
         if (g.Period == 2) g.OffenseSide = tipLoser;
         if (g.Period == 3) g.OffenseSide = tipWinner;
@@ -263,8 +263,7 @@ void AdvanceClock(Program& p) {
   // bit sets, so that the energy rule runs for the active players alone, the bench and the court apart.
   const int used = g.PlayTimeUsed;
   for (Side side : kSides) {
-    const std::size_t S = Ix(SideNumber(side));
-    const int pressure = side == g.DefenseSide ? g.DefensePressure[S] : 0;
+    const int pressure = side == g.DefenseSide ? g.DefensePressure[side] : 0;
     // A pressing defense's court stints run on by a quarter (pressures 1 and 3) or a half (2 and 4) of
     // the time used: the same extra for each of its five.
     const bool press = pressure >= 1 && pressure <= 4;
@@ -272,25 +271,25 @@ void AdvanceClock(Program& p) {
     const std::uint32_t active = ActivePlaces(p, side);  // bit n: place n is on the side and active
     std::uint32_t court = 0;
     for (int j = 1; j <= 5; ++j) {
-      const int player = g.OnCourt[S][Ix(j)];
+      const int player = g.OnCourt[side][Ix(j)];
       if (player < 1 || player > 30 || ((active >> player) & 1u) == 0) continue;
       const std::size_t P = Ix(player);
       court |= 1u << player;
-      g.PlayingTime[S][P] += used;
-      std::int32_t& stint = f.StintCourtTime[S][P];
+      g.PlayingTime[side][P] += used;
+      std::int32_t& stint = f.StintCourtTime[side][P];
       stint += used;
-      f.PeriodPlayingTime[Ix(j)][S][P] += used;
+      f.PeriodPlayingTime[Ix(j)][side][P] += used;
       if (press) stint = numtext::CLng(stint + extra);
     }
     for (std::uint32_t bench = active & ~court; bench != 0; bench &= bench - 1) {
       const std::size_t P = Ix(std::countr_zero(bench));
-      f.StintBenchTime[S][P] += used;
-      detail::UpdateEnergy(p, S, P, false);
+      f.StintBenchTime[side][P] += used;
+      detail::UpdateEnergy(p, side, P, false);
     }
     for (std::uint32_t five = court; five != 0; five &= five - 1) {
       const std::size_t P = Ix(std::countr_zero(five));
-      f.StintBenchTime[S][P] = 0;
-      detail::UpdateEnergy(p, S, P, true);
+      f.StintBenchTime[side][P] = 0;
+      detail::UpdateEnergy(p, side, P, true);
     }
   }
   if (g.GameClock <= 0) EndPeriod(p);

@@ -164,7 +164,6 @@ void StoreTotals(GameSession& session, Side s, const FlowState::CourtUnit& u) {
   PossessionState& ps = session.possession;
   FlowState& f = session.flow;
   const GameState& g = session.game;
-  const std::size_t S = Ix(SideNumber(s));
   const Side o = Opposite(s);
   // Whole numbers: their sums in int are the sums the doubles held.
   int offRebound = 0, defRebound = 0;
@@ -173,7 +172,7 @@ void StoreTotals(GameSession& session, Side s, const FlowState::CourtUnit& u) {
     if (player == 0) continue;
     const int q = g.OnCourt[o][Ix(j)];
     const bool shooterFacing = u.facingSlot[Ix(j)] && g.ShotOption[o][Ix(q)] > 1;
-    const double energy = g.Energy[S][Ix(player)];
+    const double energy = g.Energy[s][Ix(player)];
     int v = u.defRebound[Ix(j)];
     if (shooterFacing) --v;
     if (energy <= 70) --v;
@@ -185,16 +184,16 @@ void StoreTotals(GameSession& session, Side s, const FlowState::CourtUnit& u) {
     offRebound += v;
   }
   auto floorAtZero = [](double total) { return total < 0 ? 0 : total; };
-  ps.CourtRatingTotal[S] = u.rating;
-  ps.CourtDefenseTotal[S] = floorAtZero(u.defense);
-  ps.CourtDForceTotal[S] = floorAtZero(u.dforce);
-  ps.CourtPassingTotal[S] = floorAtZero(u.passing);
-  f.CourtInsideTotal[S] = u.inside;
-  f.CourtOutsideTotal[S] = u.outside;
-  f.CourtFastbreakTotal[S] = floorAtZero(u.fastbreak);
-  f.CourtInsideDefenseTotal[S] = floorAtZero(u.insideDefense);
-  f.CourtOffReboundTotal[S] = floorAtZero(static_cast<double>(offRebound));
-  f.CourtDefReboundTotal[S] = floorAtZero(static_cast<double>(defRebound));
+  ps.CourtRatingTotal[s] = u.rating;
+  ps.CourtDefenseTotal[s] = floorAtZero(u.defense);
+  ps.CourtDForceTotal[s] = floorAtZero(u.dforce);
+  ps.CourtPassingTotal[s] = floorAtZero(u.passing);
+  f.CourtInsideTotal[s] = u.inside;
+  f.CourtOutsideTotal[s] = u.outside;
+  f.CourtFastbreakTotal[s] = floorAtZero(u.fastbreak);
+  f.CourtInsideDefenseTotal[s] = floorAtZero(u.insideDefense);
+  f.CourtOffReboundTotal[s] = floorAtZero(static_cast<double>(offRebound));
+  f.CourtDefReboundTotal[s] = floorAtZero(static_cast<double>(defRebound));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace ZQclock {
 using coach::Ix;
 
 void UpdatePlayerEnergy(Program& p, Side side, int player) {
-  detail::UpdateEnergy(p, Ix(SideNumber(side)), Ix(player), coach::CourtSlotOf(p, side, player) != 0);
+  detail::UpdateEnergy(p, side, Ix(player), coach::CourtSlotOf(p, side, player) != 0);
 }
 
 std::string ClockText(int c, bool displayTenths) {

@@ -18,16 +18,17 @@ inline bool ReachesRounded(double c, double y) {
   return c >= numtext::CLng(y);
 }
 
-// Recomputes the energy of the player at side index S, place P from his stint counters; `onCourt`
+// Recomputes the energy of the player of `side` at place P from his stint counters; `onCourt`
 // tells whether he stands in one of the side's five court slots. A bench player whose rest has
 // reached his rest target is fresh whatever his court time says: his counters restart at once.
-inline void UpdateEnergy(Program& p, std::size_t S, std::size_t P, bool onCourt) {
-  std::int32_t& court = p.session.flow.StintCourtTime[S][P];
-  std::int32_t& bench = p.session.flow.StintBenchTime[S][P];
-  const int t = p.teamSlots.MinutesTarget[S][P], r = p.teamSlots.RestTarget[S][P];
+inline void UpdateEnergy(Program& p, Side side, std::size_t P, bool onCourt) {
+  std::int32_t& court = p.session.flow.StintCourtTime[side][P];
+  std::int32_t& bench = p.session.flow.StintBenchTime[side][P];
+  const std::size_t slot = static_cast<std::size_t>(SideNumber(side));  // the side's team slot
+  const int t = p.teamSlots.MinutesTarget[slot][P], r = p.teamSlots.RestTarget[slot][P];
   if (!onCourt) {
     if (bench >= r) {
-      p.session.game.Energy[S][P] = 100;
+      p.session.game.Energy[side][P] = 100;
       court = 0;
       bench = 0;
       return;
@@ -36,7 +37,7 @@ inline void UpdateEnergy(Program& p, std::size_t S, std::size_t P, bool onCourt)
     // energy is 100 and the court counter stays at 0; only the rest is capped. The usual case of every
     // step, answered without the rule's arithmetic.
     if (court == 0 && t >= 10) {
-      p.session.game.Energy[S][P] = 100;
+      p.session.game.Energy[side][P] = 100;
       if (bench > 4800) bench = 4800;
       return;
     }
@@ -50,7 +51,7 @@ inline void UpdateEnergy(Program& p, std::size_t S, std::size_t P, bool onCourt)
     energy = std::clamp(numtext::CLng(100 - 20 * (c - 0.1 * t) / ((t + 30) - 0.1 * t)), 80, 99);
   }
   if (!onCourt && bench >= r - 900) court -= 300;
-  p.session.game.Energy[S][P] = energy;
+  p.session.game.Energy[side][P] = energy;
   if (court < 0) court = 0;
   if (bench > 4800) bench = 4800;
 }

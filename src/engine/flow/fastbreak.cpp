@@ -233,7 +233,7 @@ bool CheckSubstitutions(Program& p) {
   }
   const int look = coach::Roll(p, 3);
   if (nearTarget > look) flag = true;
-  p.session.flow.LineupUpdateSide = 0;
+  p.session.flow.LineupUpdateSide = std::nullopt;
   if (flag) ZQLOADLINEUPS::SetCourtLineups(p);
   return flag;
 }

@@ -40,7 +40,7 @@ bool LastPeriod(const Program& p) { return p.session.game.Period >= p.league.Lea
 enum class PassEnd { NextPass, Return };
 
 void BuildSideNames(Program& p) {
-  std::array<std::string, 3> names;
+  BySide<std::string> names;
   for (Side side : kSides) {
     std::string name = coach::TeamOf(p, side).City.trimmed();
     if (name.size() >= 2 && (numtext::Right(name, 2) == " C"sv || numtext::Right(name, 2) == " L"sv)) {
@@ -48,11 +48,10 @@ void BuildSideNames(Program& p) {
     }
     names[side] = name;
   }
-  if (names[1] == names[2]) {
+  if (names[Side::Visitor] == names[Side::Home]) {
     for (Side side : kSides) names[side] = coach::TeamOf(p, side).City.trimmed();
   }
-  p.session.narration.SideName[Side::Visitor] = names[1];
-  p.session.narration.SideName[Side::Home] = names[2];
+  p.session.narration.SideName = names;
 }
 
 // Runs one possession step (a step of the caller's own when one is installed).
@@ -240,9 +239,9 @@ void FixDecidingSide(Program& p) {
                     Situation::DeadBallDefense, Situation::FreeThrowWait})) {
     g.DecidingSide = g.DefenseSide;
   } else if (s == Situation::JumpBall1) {
-    g.DecidingSide = 1;
+    g.DecidingSide = Side::Visitor;
   } else if (s == Situation::JumpBall2) {
-    g.DecidingSide = 2;
+    g.DecidingSide = Side::Home;
   } else if (s == Situation::FreeThrowShoot) {
     g.DecidingSide = g.OffenseSide;
     const OffenseCall call = g.OffenseCall;
@@ -259,8 +258,8 @@ void FixDecidingSide(Program& p) {
 bool ComputerCalls(Program& p) {
   GameState& g = p.session.game;
   const SetupRecord& setup = p.settings.QXsetup;
-  const int side = g.DecidingSide;
-  const Controller controller = side >= 1 && side <= 2 ? g.Controllers[Ix(side)] : Controller::Computer;
+  const std::optional<Side> side = g.DecidingSide;
+  const Controller controller = side ? g.Controllers[*side] : Controller::Computer;
   const Situation s = g.Situation;
   bool computer = false;
   if (controller == Controller::Human &&
@@ -302,7 +301,7 @@ void DeadBallMatchups(Program& p) {
     const bool jumpCall = (s == Situation::JumpBall1 && side == Side::Visitor) ||
                           (s == Situation::JumpBall2 && side == Side::Home);
     if (!offenseCall && !defenseCall && !jumpCall) continue;
-    p.teamSlots.SlotIndex = side;
+    p.teamSlots.SlotIndex = SideNumber(side);
     if (Roll(p, 3) == 1) {
       for (int j = 1; j <= 5; ++j) g.DefenseMatchups[side][Ix(j)] = j;
     } else {
@@ -315,9 +314,8 @@ void DeadBallMatchups(Program& p) {
 // deciding side is computer-coached (or always, for the defense's answer).
 void Redraw(Program& p, int n, bool anyController) {
   const int r = Roll(p, n);
-  const int side = p.session.game.DecidingSide;
-  const bool computer =
-      side >= 1 && side <= 2 && p.session.game.Controllers[Ix(side)] == Controller::Computer;
+  const std::optional<Side> side = p.session.game.DecidingSide;
+  const bool computer = side && p.session.game.Controllers[*side] == Controller::Computer;
   if (r == 1 && (anyController || computer)) ZQCOACH::SetComputerStrategy(p);
 }
 
@@ -367,9 +365,9 @@ PassEnd ComputerDecision(Program& p) {
   const bool zooming = g.ComputerPlaysUntil != StopPoint::None;
   if (g.BallHandler != 0 && coach::CourtSlotOf(p, g.OffenseSide, g.BallHandler) == 0)
     ZQFINDTOOLS::FindShooter(p);
-  if (!fast && !zooming && g.DecidingSide >= 1 && g.DecidingSide <= 2) {
+  if (!fast && !zooming && g.DecidingSide) {
     ScreenLabel& label = p.session.screen.PlayLabel;
-    const TeamRecord& team = coach::TeamOf(p, g.DecidingSide);
+    const TeamRecord& team = coach::TeamOf(p, *g.DecidingSide);
     label.Visible = true;
     label.Caption = "<Computer Call>";
     label.ForeColor = team.HomeForeColor;
@@ -528,7 +526,7 @@ void RunGameLoop(Program& p) {
 
 void MatchFreeThrowDefenders(Program& p) {
   const Side d = p.session.game.DefenseSide;
-  if (d != 1 && d != 2) return;
+  if (d != Side::Visitor && d != Side::Home) return;
   for (int k = 1; k <= 5; ++k) p.session.coach.ActiveMatchups[d][Ix(k)] = k;
 }
 

@@ -36,7 +36,7 @@ bool GamePlayer(const Program& p, Side side, int player) {
 }
 
 void SideNames(Program& p) {
-  std::array<std::string, 3> names;
+  BySide<std::string> names;
   for (Side side : kSides) {
     std::string name = coach::TeamOf(p, side).City.trimmed();
     if (name.size() >= 2 && (numtext::Right(name, 2) == " C" || numtext::Right(name, 2) == " L")) {
@@ -44,11 +44,10 @@ void SideNames(Program& p) {
     }
     names[side] = name;
   }
-  if (names[1] == names[2]) {
+  if (names[Side::Visitor] == names[Side::Home]) {
     for (Side side : kSides) names[side] = coach::TeamOf(p, side).City.trimmed();
   }
-  p.session.narration.SideName[Side::Visitor] = names[1];
-  p.session.narration.SideName[Side::Home] = names[2];
+  p.session.narration.SideName = names;
 }
 
 // The series being played, from the playoff record: its two teams and their wins, and the length of
@@ -224,7 +223,7 @@ void SetupGame(Program& p) {
   p.session.narration.EjectionNotes.clear();
   p.session.narration.FlagrantNotes.clear();
   p.session.postgame.PlayHighlightText.clear();
-  g.NextPeriodDefenseSide = 0;
+  g.NextPeriodDefenseSide = std::nullopt;
   ps.InboundSpot = 0;
   b.BackcourtStart = 0;
   c.WorstFreeThrowShooter = 0;
@@ -241,12 +240,12 @@ void SetupGame(Program& p) {
   // 9. The general manager counts both rosters and, under a roster limit, picks a computer side's
   // active players.
   for (Side side : kSides) {
-    p.teamSlots.SlotIndex = side;
+    p.teamSlots.SlotIndex = SideNumber(side);
     ZqGeneralManager::CountRosterAndPayroll(p);
   }
   for (Side side : kSides) {
     if (g.Controllers[side] != Controller::Computer || rules.RosterLimit == 0) continue;
-    p.teamSlots.SlotIndex = side;
+    p.teamSlots.SlotIndex = SideNumber(side);
     ZqGeneralManager::ChooseInactivePlayers(p);
   }
   // 10. A user-coached side substitutes by the user's preferences.
@@ -265,8 +264,8 @@ void SetupGame(Program& p) {
     club.Possessions[kGameSet] = 0;
     club.OpponentPossessions[kGameSet] = 0;
     for (int player = 1; player <= 30; ++player) {
-      const std::size_t S = side, P = Ix(player);
-      g.Energy[S][P] = 100;
+      const std::size_t P = Ix(player);
+      g.Energy[side][P] = 100;
       PlayerRecord& r = coach::Player(p, side, player);
       for (auto* counts :
            {&r.InsideAttempts, &r.OutsideAttempts, &r.PlayThreeAttempts, &r.DriveAttempts,
@@ -276,12 +275,12 @@ void SetupGame(Program& p) {
         (*counts)[kGameSet] = 0;
       }
       for (int period = 1; period <= 5; ++period) r.PeriodPoints(period, kGameSet) = 0;
-      f.CoverageInsideCopy[S][P] = ps.CoverageInside[S][P];
-      f.CoverageOutsideCopy[S][P] = ps.CoverageOutside[S][P];
-      f.CoverageThreeCopy[S][P] = ps.CoverageThree[S][P];
-      f.DoubleTeamInsideCopy[S][P] = ps.DoubleTeamInside[S][P];
-      f.DoubleTeamOutsideCopy[S][P] = ps.DoubleTeamOutside[S][P];
-      f.DoubleTeamThreeCopy[S][P] = ps.DoubleTeamThree[S][P];
+      f.CoverageInsideCopy[side][P] = ps.CoverageInside[side][P];
+      f.CoverageOutsideCopy[side][P] = ps.CoverageOutside[side][P];
+      f.CoverageThreeCopy[side][P] = ps.CoverageThree[side][P];
+      f.DoubleTeamInsideCopy[side][P] = ps.DoubleTeamInside[side][P];
+      f.DoubleTeamOutsideCopy[side][P] = ps.DoubleTeamOutside[side][P];
+      f.DoubleTeamThreeCopy[side][P] = ps.DoubleTeamThree[side][P];
     }
     f.DefenseHelpCopy[side] = g.DefenseHelp[side];
   }
@@ -381,11 +380,11 @@ void SetupGame(Program& p) {
   // 21. Per-player strategy defaults.
   for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
-      const std::size_t S = side, P = Ix(player);
-      f.OffenseUsage[S][P] = 0;
-      ps.CoverageInside[S][P] = ps.CoverageOutside[S][P] = ps.CoverageThree[S][P] = 3;
-      ps.DoubleTeamInside[S][P] = ps.DoubleTeamOutside[S][P] = ps.DoubleTeamThree[S][P] = 0;
-      f.StintBenchTime[S][P] = 200;
+      const std::size_t P = Ix(player);
+      f.OffenseUsage[side][P] = 0;
+      ps.CoverageInside[side][P] = ps.CoverageOutside[side][P] = ps.CoverageThree[side][P] = 3;
+      ps.DoubleTeamInside[side][P] = ps.DoubleTeamOutside[side][P] = ps.DoubleTeamThree[side][P] = 0;
+      f.StintBenchTime[side][P] = 200;
     }
   }
   f.PlayTrailText.clear();
@@ -406,12 +405,12 @@ void StartGame(Program& p) {
   g.PostGameDone = false;
   GameScreenModel& m = p.session.screen;
   if (g.FastMode == 0) m.PlayLabel.Caption = "Click 'Continue' To Begin Game.";
-  g.OffenseSide = Roll(p, 2);
+  g.OffenseSide = Roll(p, 2) == 1 ? Side::Visitor : Side::Home;
   g.DefenseSide = Opposite(g.OffenseSide);
-  g.DecidingSide = 1;
-  if (p.session.flow.NetHostTeam > 0) g.DecidingSide = p.session.flow.NetOpponentSide;
+  g.DecidingSide = Side::Visitor;
+  if (p.session.flow.NetHostTeam) g.DecidingSide = p.session.flow.NetOpponentSide;
   if (g.FastMode == 0) m.DefenseCommand.Enabled = true;
-  p.session.flow.LineupUpdateSide = 0;
+  p.session.flow.LineupUpdateSide = std::nullopt;
   ZQLOADLINEUPS::SetCourtLineups(p);
   if (g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   g.Situation = Situation::JumpBall1;
@@ -419,15 +418,15 @@ void StartGame(Program& p) {
   if (g.Controllers[Side::Visitor] == Controller::Computer &&
       g.Controllers[Side::Home] == Controller::Computer && p.settings.QXsetup.WatchComputerGames == 1) {
     // A watched computer game waits for the Start button: the screen's click enters the loop.
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     p.teamSlots.SlotIndex = 1;
     g.GameOver = false;
     g.FastMode = 0;
     g.ComputerPlaysUntil = StopPoint::None;
     p.session.flow.GameUnderway = false;
     p.presentation->RefreshGameScreen(p);
-    g.DecidingSide = 1;
+    g.DecidingSide = Side::Visitor;
     p.presentation->RefreshGameScreen(p);
     m.DefenseFrameVisible = m.OffenseFrameVisible = false;
     m.PauseCommand = {"Start", true, true, GameScreenModel::kGreen};
@@ -445,8 +444,8 @@ void RunJumpBall(Program& p) {
   SideNames(p);
   if (g.GameClock == rules.MinutesPerPeriod * 600) g.FirstPlayOfPeriod = 1;
   const bool first = g.FirstPlayOfPeriod == 1;
-  std::array<std::string, 3> name;
-  std::array<int, 3> h{};
+  BySide<std::string> name;
+  BySide<int> h{};
   for (Side side : kSides) {
     int& jumper = f.JumpBallPlayer[side];
     if (jumper == 0 || first) jumper = coach::OnCourt(p, side, 5);
@@ -454,15 +453,15 @@ void RunJumpBall(Program& p) {
     name[side] = r.LastName.trimmed();
     h[side] = r.HeightFeet * 12 + r.HeightInches;
   }
-  g.OffenseSide = Roll(p, 2);
+  g.OffenseSide = Roll(p, 2) == 1 ? Side::Visitor : Side::Home;
   {
     const int r1 = Roll(p, 2), r2 = Roll(p, 2), r3 = Roll(p, 10);
-    if (r1 == 1 || (r2 == 1 && std::abs(h[1] - h[2]) > r3 + 3)) {
-      const int d = h[1] - h[2];
+    const int d = h[Side::Visitor] - h[Side::Home];
+    if (r1 == 1 || (r2 == 1 && std::abs(d) > r3 + 3)) {
       if (d >= Roll(p, 9)) {
-        g.OffenseSide = 1;
+        g.OffenseSide = Side::Visitor;
       } else if (d <= -Roll(p, 9)) {
-        g.OffenseSide = 2;
+        g.OffenseSide = Side::Home;
       }
     }
   }
@@ -528,11 +527,11 @@ void RunJumpBall(Program& p) {
   if (p.settings.QXsetup.PbpStartingLineups >= 1 && first) NarrateStartingLineups(p);
   if (!first || Roll(p, 2) == 1) {
     const int r = Roll(p, 10);
-    pbp::NewLine(
-        p, r <= 3 ? name[2] + " and " + name[1] + " will jump" : name[1] + " and " + name[2] + " will jump");
+    pbp::NewLine(p, r <= 3 ? name[Side::Home] + " and " + name[Side::Visitor] + " will jump"
+                           : name[Side::Visitor] + " and " + name[Side::Home] + " will jump");
     pbp::SetSide(p, 0);
     const int a = Roll(p, 2), b = Roll(p, 4);
-    if (a == 1 && std::abs(h[1] - h[2]) >= b + 4) {
+    if (a == 1 && std::abs(h[Side::Visitor] - h[Side::Home]) >= b + 4) {
       pbp::NewLine(p, Roll(p, 10) <= 3 ? "quite a mismatch here" : "quite a mismatch");
       pbp::SetSide(p, 0);
     }
@@ -581,11 +580,11 @@ void RunJumpBall(Program& p) {
     }
   }
   {
-    f.TipDeflectSide = 0;
+    f.TipDeflectSide = std::nullopt;
     f.TipDeflectSlot = 0;
     const int receiver = f.TipReceiverSlot;
     if (f.EasyTip != 1 && Roll(p, 3) == 1) {
-      f.TipDeflectSide = Roll(p, 2);
+      f.TipDeflectSide = Roll(p, 2) == 1 ? Side::Visitor : Side::Home;
       if (f.TipDeflectSide == win) {
         if (receiver == 1 || receiver == 4) f.TipDeflectSlot = Roll(p, 2) + 1;
         if (receiver == 2 || receiver == 3) f.TipDeflectSlot = Roll(p, 2) == 1 ? 4 : 1;

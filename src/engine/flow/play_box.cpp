@@ -1,6 +1,7 @@
 #include "engine/flow/play_box.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "base/numtext.h"
 #include "base/paths.h"
@@ -15,7 +16,7 @@ namespace {
 const TeamRecord& Team(Program& p, Side side) { return coach::TeamOf(p, side); }
 
 // The side whose call is pending, or the given side while the pending side is not a side of the game.
-Side DecidingSideOr(const GameState& g, Side other) { return SideFromNumber(g.DecidingSide).value_or(other); }
+Side DecidingSideOr(const GameState& g, Side other) { return g.DecidingSide.value_or(other); }
 
 std::string Rating(int value) { return std::to_string(value); }
 
@@ -26,7 +27,7 @@ void OffenseBox(Program& p, const std::string& team) {
   const RulesRecord& rules = p.league.LeagueRules;
   g.DecidingSide = g.OffenseSide;
   m.PlayLabel.Visible = false;
-  if (g.OffenseSide == 1 || g.OffenseSide == 2) {
+  if (g.OffenseSide == Side::Visitor || g.OffenseSide == Side::Home) {
     m.PlayerLabel.ForeColor = Team(p, g.OffenseSide).HomeForeColor;
     m.PlayerLabel.BackColor = Team(p, g.OffenseSide).HomeBackColor;
   }
@@ -156,7 +157,8 @@ void DefensiveCallPanel(Program& p) {
   std::string rating;
   const int option = g.ShotOption[o][Ix(g.BallHandler)];
   int c = 0, dbl = 0;
-  const std::size_t O = Ix(SideNumber(o)), B = Ix(g.BallHandler);
+  const Side O = o;
+  const std::size_t B = Ix(g.BallHandler);
   if (option == 1) {
     ball += "inside";
     rating = "Inside-" + Rating(h.InsideRating);
@@ -185,8 +187,8 @@ void DefensiveCallPanel(Program& p) {
   ball += ".";
   m.DefenseShapeBackColor = GameScreenModel::kGreen;
   // In an internet game a defence of the other computer's user is confirmed over there.
-  const int local = p.session.flow.NetHostTeam;
-  if (local > 0 && local != g.DecidingSide) m.DefenseShapeBackColor = GameScreenModel::kRed;
+  const std::optional<Side> local = p.session.flow.NetHostTeam;
+  if (local && *local != g.DecidingSide) m.DefenseShapeBackColor = GameScreenModel::kRed;
   m.ShooterLabel.Caption = " " + ball + " ";
   m.RatingLabel.Caption = p.league.LeagueRules.HideRealStats == 1 ? "" : rating;
   m.DefenseHelpListIndex = g.DefenseHelp[d];
@@ -215,7 +217,7 @@ void OfferDeadBallBench(Program& p) {
   GameScreenModel& m = p.session.screen;
   const SetupRecord& setup = p.settings.QXsetup;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int side = g.DecidingSide;
+  const std::optional<Side> deciding = g.DecidingSide;
   m.BenchScreenOpened = false;
   int& prompt = m.DeadballBenchPrompt;
   prompt = 0;
@@ -227,18 +229,19 @@ void OfferDeadBallBench(Program& p) {
       (g.GameClock == 0 || g.GameClock >= rules.MinutesPerPeriod * 600)) {
     prompt = 1;
   }
-  const bool human = side >= 1 && side <= 2 && g.Controllers[Ix(side)] == Controller::Human;
-  if (setup.BenchScreenTiredPlayers == 1 && human) {
+  const bool human = deciding && g.Controllers[*deciding] == Controller::Human;
+  if (!human) return;  // the call is not the user's: no bench is offered
+  const Side side = *deciding;
+  if (setup.BenchScreenTiredPlayers == 1) {
     for (int j = 1; j <= 5; ++j) {
       const int player = coach::OnCourt(p, side, j);
-      if (player != 0 && g.Energy[Ix(side)][Ix(player)] <= 80) prompt = 1;
+      if (player != 0 && g.Energy[side][Ix(player)] <= 80) prompt = 1;
     }
   }
-  if (!human) return;
   auto offer = [&] {
     m.BenchCommand.Visible = false;
-    m.BenchCommand.Caption = p.session.narration.SideName[Ix(side)] + " Bench";
-    p.teamSlots.SlotIndex = side;
+    m.BenchCommand.Caption = p.session.narration.SideName[side] + " Bench";
+    p.teamSlots.SlotIndex = SideNumber(side);
     if (prompt == 0) {
       m.BenchCommand.Visible = true;
     } else {
@@ -254,7 +257,7 @@ void OfferDeadBallBench(Program& p) {
   const Situation s = g.Situation;
   if (IsFreeThrow(s) || s == Situation::Defense) {
     if (MayEndFreeThrows(g.OffenseCall)) {
-      m.BenchCommand.Caption = p.session.narration.SideName[Ix(side)] + " Bench";
+      m.BenchCommand.Caption = p.session.narration.SideName[side] + " Bench";
       m.BenchCommand.Visible = true;
     }
   } else if (IsTimeout(s) || IsDeadBall(s) || IsQuarter(s) || s == Situation::JumpBall1 ||
@@ -374,8 +377,8 @@ void ColorPlayButtons(GameSession& s) {
                           &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {
     b->BackColor = b->Enabled ? GameScreenModel::kGreen : m.PlayButtonBackColor;
   }
-  const int local = s.flow.NetHostTeam;
-  if (local > 0 && local != s.game.DecidingSide) {
+  const std::optional<Side> local = s.flow.NetHostTeam;
+  if (local && *local != s.game.DecidingSide) {
     for (ScreenButton* b : {&m.PASSCommand, &m.ShootCommand, &m.DriveCommand, &m.FastbreakCommand,
                             &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {
       b->BackColor = m.PlayButtonBackColor;

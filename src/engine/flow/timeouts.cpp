@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "base/numtext.h"
@@ -34,18 +35,18 @@ void ComputerSettings(Program& p, Side s) {
   const Side o = Opposite(s);
   const bool live = !(g.Situation == Situation::FreeThrowWait || g.Situation == Situation::FreeThrowShoot ||
                       g.Situation == Situation::Defense);
-  p.session.coach.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
+  p.session.coach.ScoreMargin = g.Score[s] - g.Score[o];
   const int M = p.session.coach.ScoreMargin;
-  ps.QuickShot[Ix(s)] = ps.LastShot[Ix(s)] = ps.QuickFoul[Ix(s)] = ps.StealFoul[Ix(s)] = 0;
-  int& afterScore = f.TimeoutAfterScore[Ix(s)];
-  int& afterPossession = f.TimeoutAfterOppPossession[Ix(s)];
+  ps.QuickShot[s] = ps.LastShot[s] = ps.QuickFoul[s] = ps.StealFoul[s] = 0;
+  int& afterScore = f.TimeoutAfterScore[s];
+  int& afterPossession = f.TimeoutAfterOppPossession[s];
   afterScore = afterPossession = 0;
   const bool last = LastPeriod(p);
   if (g.Situation == Situation::Offense && s == g.OffenseSide && M > 0 && last && g.ShotClock >= 30) {
     if (g.GameClock < 300) g.OffenseCall = OffenseCall::Burn;
     if (g.GameClock <= g.ShotClock) g.OffenseCall = OffenseCall::HoldBall;
   }
-  int& pace = g.Pace[Ix(s)];
+  int& pace = g.Pace[s];
   pace = 2;
   if (M >= 25) pace = 1;
   if (M >= 30) pace = 0;
@@ -82,7 +83,7 @@ void ComputerSettings(Program& p, Side s) {
     pace = std::clamp(pace, 0, 4);
   }
   if ((rules.ShotClockSeconds > 0 && g.GameClock < rules.ShotClockSeconds * 10) || g.GameClock < 200) {
-    if (!last || M >= -2) ps.LastShot[Ix(s)] = 1;
+    if (!last || M >= -2) ps.LastShot[s] = 1;
   }
   if (last && live) {
     const int v = rules.ShotClockSeconds > 0 ? rules.ShotClockSeconds * 10 : 200;
@@ -98,15 +99,15 @@ void ComputerSettings(Program& p, Side s) {
     if (g.GameClock < 100 && M < -8) afterScore = afterPossession = 0;
     if (g.GameClock < 50 && M < -6) afterScore = afterPossession = 0;
   }
-  const int diff = g.Score[Ix(s)] - g.Score[Ix(o)];
+  const int diff = g.Score[s] - g.Score[o];
   if (last && g.GameClock < 200 && (diff == -3 || diff < -6)) {
-    for (int player = 1; player <= 30; ++player) f.OffenseUsage[Ix(s)][Ix(player)] = 3;
+    for (int player = 1; player <= 30; ++player) f.OffenseUsage[s][Ix(player)] = 3;
   }
   {
     const int r = Roll(p, 3);
     if (r == 1 && g.GameClock > 1800 && g.GameClock < 10000 &&
         g.GameClock < 0.7 * rules.MinutesPerPeriod * 600) {
-      const int left = g.TimeoutsLeft[Ix(s)], per = rules.TimeoutsRegulation;
+      const int left = g.TimeoutsLeft[s], per = rules.TimeoutsRegulation;
       if (g.Period == 1 && left >= per && M < -7 - Roll(p, 4)) afterPossession = 1;
       if (g.Period == 2 && left >= per - 1 && M < -9 - Roll(p, 4)) afterPossession = 1;
       if (g.Period == 3 && left >= per - 2 && M < -11 - Roll(p, 4)) afterPossession = 1;
@@ -116,7 +117,7 @@ void ComputerSettings(Program& p, Side s) {
     int tired = 0;
     for (int j = 1; j <= 5; ++j) {
       const int player = coach::OnCourt(p, s, j);
-      if (g.Energy[Ix(s)][Ix(player)] < 70 + Roll(p, 10)) ++tired;
+      if (g.Energy[s][Ix(player)] < 70 + Roll(p, 10)) ++tired;
     }
     if (tired >= 2) afterPossession = 1;
   }
@@ -127,7 +128,7 @@ void ComputerSettings(Program& p, Side s) {
     }
     // Every step of crunch time scans the roster: one checked lookup for all the side's places.
     const PlayerRecord* roster = &coach::Player(p, s, 30) - 30;
-    const int team = p.teamSlots.SlotTeam[Ix(s)];
+    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(s))];
     for (int player = 1; player <= 30 && afterPossession != 1; ++player) {
       const PlayerRecord& r = roster[player];
       if (r.TeamNumber == team && r.PlayAtCrunchTime == 1 && coach::CourtSlotOf(p, s, player) == 0) {
@@ -146,7 +147,7 @@ void ComputerSettings(Program& p, Side s) {
     if (g.Period <= rules.PeriodsPerGame && g.GameClock > rules.MinutesPerPeriod * 600 - 120) {
       afterScore = afterPossession = 0;
     }
-    if (g.GameClock > 90 && g.TimeoutClockBuckets[Ix(s)][Ix(Bucket(g.GameClock))] >= 1) {
+    if (g.GameClock > 90 && g.TimeoutClockBuckets[s][Ix(Bucket(g.GameClock))] >= 1) {
       afterScore = afterPossession = 0;
     }
   }
@@ -154,18 +155,18 @@ void ComputerSettings(Program& p, Side s) {
 }
 
 // The lines and presentation of a timeout called by side `d`.
-void TakeSideTimeout(Program& p, int d) {
+void TakeSideTimeout(Program& p, Side d) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
   f.TimeoutTaken = 1;
   g.TimeoutCalled = 1;  // the bench offers its timeout focus until the next step
   ZQGAMETOOLS::ApplyTimeoutRest(p);
-  --g.TimeoutsLeft[Ix(d)];
-  ++g.TimeoutClockBuckets[Ix(d)][Ix(Bucket(g.GameClock))];
-  ++f.PeriodTimeouts[Ix(std::clamp<int>(g.Period, 0, 12))][Ix(d)];
+  --g.TimeoutsLeft[d];
+  ++g.TimeoutClockBuckets[d][Ix(Bucket(g.GameClock))];
+  ++f.PeriodTimeouts[Ix(std::clamp<int>(g.Period, 0, 12))][d];
   pbp::ClearBuffer(p);
   const TeamRecord& team = coach::TeamOf(p, d);
-  std::string line = "Timeout " + p.session.narration.SideName[Ix(d)];
+  std::string line = "Timeout " + p.session.narration.SideName[d];
   const std::string coachName = team.Coach.trimmed();
   if (Roll(p, 3) == 1 && coachName.size() > 2) line = coachName + " calls time";
   pbp::NewLine(p, line);
@@ -193,22 +194,22 @@ void MediaTimeout(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   f.MediaTimeoutThisPass = 0;
   if (rules.MediaTimeouts != 1) return;  // the usual league: nothing below applies
-  int c = 0;
+  std::optional<Side> c;                 // the side the timeout is charged to, none outside the media windows
   if (rules.PeriodsPerGame == 4 && g.Period >= 1 && g.Period <= 4) {
     const int clock = g.GameClock;
-    if (clock >= 1200 && clock <= 1800) c = 1;
-    if (clock > 1800 && clock <= 3600) c = 2;
+    if (clock >= 1200 && clock <= 1800) c = Side::Visitor;
+    if (clock > 1800 && clock <= 3600) c = Side::Home;
   } else if (rules.PeriodsPerGame == 2) {
     const int t = g.GameClock - g.PlayTimeUsed;
-    if (t >= 1200 && t <= 2400) c = 1;
-    if (t >= 2401 && t <= 4800) c = 2;
-    if (t >= 4801 && t <= 7200) c = 1;
-    if (t >= 7201 && t <= 9600) c = 2;
+    if (t >= 1200 && t <= 2400) c = Side::Visitor;
+    if (t >= 2401 && t <= 4800) c = Side::Home;
+    if (t >= 4801 && t <= 7200) c = Side::Visitor;
+    if (t >= 7201 && t <= 9600) c = Side::Home;
   }
   const PlayResult& r = g.PlayResult;
   bool candidate = true;
   if (g.Period > 4) candidate = false;
-  if (c == 0 || g.TimeoutsLeft[Ix(c)] == 0) candidate = false;
+  if (!c || g.TimeoutsLeft[*c] == 0) candidate = false;
   if (g.ShotClock < 0.7 * rules.ShotClockSeconds * 10) candidate = false;
   if (g.Situation == Situation::FreeThrowWait || g.Situation == Situation::FreeThrowShoot ||
       g.Situation == Situation::Defense)
@@ -217,24 +218,25 @@ void MediaTimeout(Program& p) {
         r == PlayResult::ShotClock || r == PlayResult::FreeThrowMade))
     candidate = false;
   if (!candidate) return;
+  const Side charged = *c;
   const std::size_t period = Ix(std::clamp<int>(g.Period, 0, 12));
-  if (f.PeriodTimeouts[period][Ix(c)] != 0) return;
+  if (f.PeriodTimeouts[period][charged] != 0) return;
   f.TimeoutTaken = 1;
-  if (rules.PeriodsPerGame >= 4) --g.TimeoutsLeft[Ix(c)];
-  ++f.PeriodTimeouts[period][Ix(c)];
+  if (rules.PeriodsPerGame >= 4) --g.TimeoutsLeft[charged];
+  ++f.PeriodTimeouts[period][charged];
   pbp::ClearBuffer(p);
   pbp::NewLine(p, "Media Timeout");
   pbp::SetSound(p, 22);
   f.PlayTrailText += " media timeout, ";
-  pbp::NewLine(p, "Charged to " + p.session.narration.SideName[Ix(c)]);
-  f.TimeoutTeamAbbrev = numtext::RTrim(coach::TeamOf(p, c).Abbreviation.trimmed());
+  pbp::NewLine(p, "Charged to " + p.session.narration.SideName[charged]);
+  f.TimeoutTeamAbbrev = numtext::RTrim(coach::TeamOf(p, charged).Abbreviation.trimmed());
   bool show = true;
   if (g.Controllers[Side::Visitor] == Controller::Computer &&
       g.Controllers[Side::Home] == Controller::Computer && p.settings.QXsetup.WatchComputerGames == 0)
     show = false;
   if (g.ComputerPlaysUntil != StopPoint::None) show = false;
   if (show) {
-    f.TimeoutSide = c;
+    f.TimeoutSide = charged;
     g.PlayResult = PlayResult::Timeout;
     p.presentation->ShowPlayByPlay(p);
   }
@@ -279,7 +281,7 @@ void LateGameSettingsAndTimeouts(Program& p) {
   if (f.TimeoutAfterOppPossession[o] == 1 && g.TimeoutsLeft[o] > 0 && change()) TakeSideTimeout(p, o);
   MediaTimeout(p);
   if (g.Situation == Situation::TimeoutDefense) LogTimeout(p);
-  if (g.DecidingSide < 1 || g.DecidingSide > 2) g.DecidingSide = g.DefenseSide;
+  if (!g.DecidingSide) g.DecidingSide = g.DefenseSide;
 }
 
 }  // namespace ZQSETPLAYBOX

@@ -7,7 +7,7 @@ struct LineupState;
 
 namespace ZQLOADLINEUPS {
 
-// Recomputes the lineups of the side LineupUpdateSide asks for (0 both) by the removal rules and the
+// Recomputes the lineups of the side LineupUpdateSide asks for (none: both) by the removal rules and the
 // fill, pass after pass until all ten slots are filled or 101 passes have run; a free-throw call with
 // ten players on court changes nothing. Refreshes the game screen and narrates the changes.
 void SetCourtLineups(Program& p);

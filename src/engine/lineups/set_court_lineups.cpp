@@ -89,7 +89,7 @@ void WidenToBothSides(Program& p) {
   if (both) {
     l.NarrateSideFrom = Side::Visitor;
     l.NarrateSideTo = Side::Home;
-    p.session.flow.LineupUpdateSide = 0;
+    p.session.flow.LineupUpdateSide = std::nullopt;
   }
 }
 
@@ -269,7 +269,7 @@ bool AfterFill(Program& p) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   for (int exchanges = 0; PassSidesFilled(p.session); ++exchanges) {
-    p.session.flow.LineupUpdateSide = 0;
+    p.session.flow.LineupUpdateSide = std::nullopt;
     if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
     l.LineupPassLimit =
         (g.Controllers[Side::Visitor] == Controller::Human || g.Controllers[Side::Home] == Controller::Human)
@@ -361,9 +361,9 @@ void SetCourtLineups(Program& p) {
       }
     }
     SetBlowoutAndCrunchTime(p);
-    if (!p.session.flow.GameUnderway) p.session.flow.LineupUpdateSide = 0;
+    if (!p.session.flow.GameUnderway) p.session.flow.LineupUpdateSide = std::nullopt;
     l.LineupChanged = false;
-    if (const std::optional<Side> one = SideFromNumber(p.session.flow.LineupUpdateSide)) {
+    if (const std::optional<Side> one = p.session.flow.LineupUpdateSide) {
       l.NarrateSideFrom = l.NarrateSideTo = *one;
     } else {
       l.NarrateSideFrom = Side::Visitor;

@@ -681,7 +681,7 @@ bool NoPendingQuickFoul(const Program& p) {
 
 // Both lineups are chosen again at a stoppage.
 void ChooseLineupsAfterStoppage(Program& p) {
-  p.session.flow.LineupUpdateSide = 0;
+  p.session.flow.LineupUpdateSide = std::nullopt;
   ZQLOADLINEUPS::SetCourtLineups(p);
 }
 

@@ -169,7 +169,7 @@ void AfterPlay(Program& p, bool freeThrow) {
     }
   }
   if (invalid) {
-    p.session.flow.LineupUpdateSide = 0;
+    p.session.flow.LineupUpdateSide = std::nullopt;
     ZQLOADLINEUPS::SetCourtLineups(p);
   }
   s.AfterStoppage = 0;

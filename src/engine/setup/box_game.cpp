@@ -32,7 +32,7 @@ void RestoreGameFromBox(Program& p, const BoxScoreRecord& box) {
   ps.InboundSpot = box.InboundSpot <= 4 ? box.InboundSpot : 0;
   b.BackcourtStart = box.BackcourtStart;
   ps.TechnicalNotes = box.TechnicalText.rtrimmed();
-  g.NextPeriodDefenseSide = BoxSide(box.NextDefenseSide);
+  g.NextPeriodDefenseSide = SideFromNumber(box.NextDefenseSide);
   g.CurrentMonth = box.GameMonth;
   g.CurrentMonthOrder = box.GameMonthOrder;
   b.TimesTied = box.TiesCount;
@@ -49,7 +49,7 @@ void RestoreGameFromBox(Program& p, const BoxScoreRecord& box) {
     p.session.lineups.AutoSubTired[side] = box.AutoSubTiredFlags[n];
     p.session.lineups.UseRotationGrid[side] = box.RotationFlags[n];
   }
-  f.TipWinnerSide = BoxSide(box.TipWinner);
+  f.TipWinnerSide = SideFromNumber(box.TipWinner);
   g.Period = std::min<std::int16_t>(box.Period, GameState::kPeriods - 1);  // periods 1..10
   g.GameClock = box.GameClock;
   g.ShotClock = box.ShotClock;

@@ -1,6 +1,7 @@
 // The client's play prompt, drawn from each received play box.
 #include "exchange/internet/client_prompt.h"
 
+#include <optional>
 #include <string>
 
 #include "base/numtext.h"
@@ -56,7 +57,7 @@ void ShowPlayBoxPrompt(Program& p, const ZQINTERNET::NetPlayBoxRecord& r) {
   const GameState& g = p.session.game;
   GameScreenModel& m = p.session.screen;
   const RulesRecord& rules = p.league.LeagueRules;
-  const Side client = p.session.flow.NetOpponentSide;
+  const std::optional<Side> client = p.session.flow.NetOpponentSide;
   const bool late = LatePeriod(p);
   const bool offense = g.Situation == Situation::Offense;
   const bool defenseCall = g.Situation == Situation::DefenseCall;
@@ -85,7 +86,7 @@ void ShowPlayBoxPrompt(Program& p, const ZQINTERNET::NetPlayBoxRecord& r) {
   m.DefenseFrameVisible = r.DefenseFrameShown != 0 && client == g.DefenseSide;
   const bool bench = r.BenchShown != 0;
   m.BenchCommand.Enabled = m.BenchCommand.Visible = bench;
-  m.BenchCommand.Caption = TeamName(p, client) + " Bench";
+  m.BenchCommand.Caption = (client ? TeamName(p, *client) : std::string()) + " Bench";
   m.PlayerLabel.Caption = r.PlayerLabel.rtrimmed();
   m.RatingLabel.Caption = r.RatingLabel.rtrimmed();
 
@@ -120,7 +121,7 @@ void ShowPlayBoxPrompt(Program& p, const ZQINTERNET::NetPlayBoxRecord& r) {
 
   m.ZOOMLabel.Visible = m.BusyPointer = g.ComputerPlaysUntil != StopPoint::None;
   m.PlayLabel.Caption = r.PlayLabel.rtrimmed();
-  ColorForSide(p, m.PlayLabel, g.DecidingSide);
+  if (g.DecidingSide) ColorForSide(p, m.PlayLabel, *g.DecidingSide);
   m.PlayGridRows.clear();
   for (int i = 0; i <= 4; ++i) m.PlayGridRows.push_back(r.PlayGridLines[i].str());
 

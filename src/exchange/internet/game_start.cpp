@@ -98,7 +98,7 @@ std::array<std::string, 3> Form_Activate(Program& p) {
 void TeamCommand_Click(Program& p, Side side) {
   const Side local = Opposite(side);
   ZQGAMECALLS::SetInternetSides(p, side, local, local);
-  ZQGAMECALLS::GiveDecisionTo(p, 2);
+  ZQGAMECALLS::GiveDecisionTo(p, Side::Home);
 }
 
 }  // namespace ZQINTCHOOSETEAM
@@ -113,13 +113,13 @@ std::string GameDataPayload(const Program& p) {
   std::memset(&r, 0, sizeof r);
   r.VisitorTeam = t.SlotTeam[1];
   r.HomeTeam = t.SlotTeam[2];
-  r.OpponentSide = NetByte(f.NetOpponentSide);
-  r.LocalSide = NetByte(f.NetLocalSide);
+  r.OpponentSide = NetByte(SideNumberOrZero(f.NetOpponentSide));
+  r.LocalSide = NetByte(SideNumberOrZero(f.NetLocalSide));
   r.MonthOrder = NetByte(g.CurrentMonthOrder);
   r.Month = NetByte(g.CurrentMonth);
   r.Day = NetByte(g.CurrentDay);
   r.Year = g.CurrentYear;
-  r.DecidingSide = NetByte(g.DecidingSide);
+  r.DecidingSide = NetByte(SideNumberOrZero(g.DecidingSide));
   r.Situation = SituationCode(g.Situation);
   r.Period = 1;
   r.GameClock = p.league.LeagueRules.MinutesPerPeriod * 600;

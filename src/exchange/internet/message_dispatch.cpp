@@ -44,7 +44,8 @@ namespace {
 // A rotation received at a stoppage: the client's side's lineup is chosen anew, once by its rotation
 // grid and once by its own switch, and the host's lineups go back to the client.
 void ChooseLineupsAfterRotation(Program& p) {
-  const Side side = p.session.flow.NetOpponentSide;
+  if (!p.session.flow.NetOpponentSide) return;
+  const Side side = *p.session.flow.NetOpponentSide;
   ZQGAMECALLS::SetLineupUpdateSide(p, side);
   ZQLOADLINEUPS::SavePreviousLineups(p);
   const int kept = p.session.lineups.UseRotationGrid[side];

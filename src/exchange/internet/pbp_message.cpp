@@ -89,7 +89,7 @@ std::string BuildPlayByPlay(const Program& p) {
   if (IsScoringResult(result))
     r.ScoringPlay = p.session.log.ScoringPlays[base::Ix(p.session.log.ScoringPlayCount)];
   const FlowState& f = p.session.flow;
-  r.TipWinnerSide = NetWireByte(f.TipWinnerSide);
+  r.TipWinnerSide = NetWireByte(SideNumberOrZero(f.TipWinnerSide));
   for (Side side : kSides) r.JumpBallPlayer[SideNumber(side)] = NetWireByte(f.JumpBallPlayer[side]);
   r.ReboundKind = NetWireByte(p.session.coach.ReboundAnimationCode);
   r.HelpDefenderSlot = NetWireByte(b.HelpDefenderSlot);
@@ -99,7 +99,7 @@ std::string BuildPlayByPlay(const Program& p) {
     for (int k = 1; k <= 5; ++k)
       r.CourtSpot[k] = NetWireInteger(g.CourtSpot[g.OffenseSide][g.OnCourt[g.OffenseSide][k]]);
   }
-  r.TimeoutSide = NetWireByte(f.TimeoutSide);
+  r.TimeoutSide = NetWireByte(SideNumberOrZero(f.TimeoutSide));
   // The values of the play's animation that this program works out on each computer itself (the
   // court grid, the step actions and the full-court spots) travel as zeros.
   return NetSlotPayload(r, kPlayByPlaySlot);

@@ -39,7 +39,7 @@ std::string BuildPlayBox(const Program& p) {
   const GameScreenModel& m = p.session.screen;
   const PossessionState& ps = p.session.possession;
   r.Situation = SituationCode(g.Situation);
-  r.DecidingSide = NetWireByte(g.DecidingSide);
+  r.DecidingSide = NetWireByte(SideNumberOrZero(g.DecidingSide));
   r.ShootEnabled = NetWireYes(m.ShootCommand.Enabled);
   r.FreeThrowEnabled = NetWireYes(m.FreeThrowCommand.Enabled);
   r.FastbreakEnabled = NetWireYes(m.FastbreakCommand.Enabled);
@@ -99,7 +99,7 @@ std::string BuildPlayBox(const Program& p) {
   // as zeros.
   r.FastbreakAttackers = NetWireByte(ps.FastbreakAttackers);
   r.ReboundState = NetWireByte(ps.ReboundState);
-  r.NextPeriodDefenseSide = NetWireByte(g.NextPeriodDefenseSide);
+  r.NextPeriodDefenseSide = NetWireByte(SideNumberOrZero(g.NextPeriodDefenseSide));
   r.ComputerMatchupsRule = p.league.LeagueRules.ComputerMatchups;
   r.ShootCaption = numtext::Trim(m.ShootCommand.Caption);
   r.PassCaption = numtext::Trim(m.PASSCommand.Caption);
@@ -119,7 +119,7 @@ std::string BuildPlayBox(const Program& p) {
 bool SendsPlayState(const Program& p) { return p.session.game.ComputerPlaysUntil == StopPoint::None; }
 
 void HideClientFramesOnHost(Program& p) {
-  const Side local = p.session.flow.NetHostTeam;
+  const std::optional<Side> local = p.session.flow.NetHostTeam;
   GameScreenModel& m = p.session.screen;
   if (local != p.session.game.OffenseSide) m.OffenseFrameVisible = false;
   if (local != p.session.game.DefenseSide) m.DefenseFrameVisible = false;

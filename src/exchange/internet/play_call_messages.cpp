@@ -93,8 +93,8 @@ std::string BuildPlayCall(const Program& p) {
   r.CalledPlayActive = NetWireByte(c.CustomPlayActive);
   r.DefenseCallType = NetWireByte(c.DefenseCallCoverage);
   r.DefenseCallHelp = NetWireByte(c.DefenseCallHelp);
-  const Side own = p.session.flow.NetHostTeam;
-  if (NetIsGameSide(SideNumber(own))) {
+  if (p.session.flow.NetHostTeam) {
+    const Side own = *p.session.flow.NetHostTeam;
     r.QuickShot = NetWireByte(ps.QuickShot[own]);
     r.TimeoutFocus = kFocusTexts[static_cast<std::size_t>(ps.TimeoutFocus[own])];
     if (g.OffenseSide == own) r.IntentionalMissFt = ps.ForceFreeThrowMiss ? 1 : 0;
@@ -113,8 +113,8 @@ std::string BuildPlayCall(const Program& p) {
 
 std::string BuildClientLineup(const Program& p) {
   NetClientLineupRecord r{};
-  const Side side = p.session.game.DecidingSide;
-  if (NetIsGameSide(SideNumber(side))) {
+  if (p.session.game.DecidingSide) {
+    const Side side = *p.session.game.DecidingSide;
     for (int k = 1; k <= 5; ++k) r.OnCourt[k] = NetWireByte(p.session.game.OnCourt[side][k]);
     const LineupState& l = p.session.lineups;
     r.AutoSubTired = NetWireByte(l.AutoSubTired[side]);
@@ -127,8 +127,8 @@ std::string BuildClientLineup(const Program& p) {
 
 std::string BuildRotation(const Program& p) {
   NetRotationRecord r{};
-  const Side side = p.session.flow.NetHostTeam;
-  if (NetIsGameSide(SideNumber(side))) {
+  if (p.session.flow.NetHostTeam) {
+    const Side side = *p.session.flow.NetHostTeam;
     for (int player = 1; player <= 30; ++player) {
       const PlayerRecord& pr = p.teamSlots.Player(side, player);
       for (int v = 1; v <= 5; ++v) {
@@ -155,8 +155,8 @@ namespace ZQINTGETDATA {
 
 bool ReceivePlayCall(Program& p, std::string_view payload) {
   NetPlayCallRecord r;
-  const Side opponent = p.session.flow.NetOpponentSide;
-  if (!NetReadRecord(payload, kPlayCallSlot, r) || !NetIsGameSide(SideNumber(opponent))) return false;
+  if (!NetReadRecord(payload, kPlayCallSlot, r) || !p.session.flow.NetOpponentSide) return false;
+  const Side opponent = *p.session.flow.NetOpponentSide;
   const std::string code = r.PlayCode.rtrimmed();
   bool known = false;
   for (std::string_view c : kPlayCallCodes) known = known || c == code;
@@ -190,8 +190,8 @@ bool ReceivePlayCall(Program& p, std::string_view payload) {
 
 bool ReceiveClientLineup(Program& p, std::string_view payload) {
   NetClientLineupRecord r;
-  const Side side = p.session.flow.NetOpponentSide;
-  if (!NetReadRecord(payload, kClientLineupSlot, r) || !NetIsGameSide(SideNumber(side))) return false;
+  if (!NetReadRecord(payload, kClientLineupSlot, r) || !p.session.flow.NetOpponentSide) return false;
+  const Side side = *p.session.flow.NetOpponentSide;
   std::array<int, 6> five{};
   for (int k = 1; k <= 5; ++k) five[base::Ix(k)] = r.OnCourt[k];
   if (!IsFiveOnCourt(five) || r.AutoSubTired > 1 || r.AutoSubFoulTrouble > 1 || r.UseRotationGrid > 1 ||
@@ -206,8 +206,8 @@ bool ReceiveClientLineup(Program& p, std::string_view payload) {
 
 bool ReceiveRotation(Program& p, std::string_view payload) {
   NetRotationRecord r;
-  const Side side = p.session.flow.NetOpponentSide;
-  if (!NetReadRecord(payload, kRotationSlot, r) || !NetIsGameSide(SideNumber(side))) return false;
+  if (!NetReadRecord(payload, kRotationSlot, r) || !p.session.flow.NetOpponentSide) return false;
+  const Side side = *p.session.flow.NetOpponentSide;
   // A rotation cell holds the court position 1..5 taken, 0 on the bench; a depth rank is 0..6.
   for (int player = 1; player <= 30; ++player) {
     for (int v = 1; v <= 5; ++v) {

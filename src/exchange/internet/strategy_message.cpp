@@ -32,8 +32,8 @@ namespace ZQINTSENDDATA {
 
 std::string BuildStrategy(const Program& p) {
   NetStrategyRecord r{};
-  const Side own = p.session.flow.NetHostTeam;
-  if (!NetIsGameSide(SideNumber(own))) return NetSlotPayload(r, kStrategySlot);
+  if (!p.session.flow.NetHostTeam) return NetSlotPayload(r, kStrategySlot);
+  const Side own = *p.session.flow.NetHostTeam;
   const Side other = Opposite(own);
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
@@ -81,8 +81,8 @@ namespace ZQINTGETDATA {
 
 bool ReceiveStrategy(Program& p, std::string_view payload) {
   NetStrategyRecord r;
-  const Side own = p.session.flow.NetHostTeam;
-  if (!NetReadRecord(payload, kStrategySlot, r) || !NetIsGameSide(SideNumber(own))) return false;
+  if (!NetReadRecord(payload, kStrategySlot, r) || !p.session.flow.NetHostTeam) return false;
+  const Side own = *p.session.flow.NetHostTeam;
   const Side side = Opposite(own);  // the sender's side
   const int team = PlanTeamOf(p, side);
   if (team < 0) return false;

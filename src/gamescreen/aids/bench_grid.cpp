@@ -59,18 +59,18 @@ std::string CardPhoto(const Program& p, const PlayerRecord& r) {
 }
 
 void StoreSwitch(Program& p, ZQGAMECALLS::SideOption option, bool checked) {
-  const Side side = p.session.game.DecidingSide;
-  if (IsSide(side)) ZQGAMECALLS::SetSideOption(p, side, option, checked ? 1 : 0);
+  if (const std::optional<Side> side = p.session.game.DecidingSide)
+    ZQGAMECALLS::SetSideOption(p, *side, option, checked ? 1 : 0);
 }
 
 }  // namespace
 
 BenchGridClick DeadBallBenchGrid_Click(Program& p, int row, int col) {
   const GameState& g = p.session.game;
-  const Side side = g.DecidingSide;
-  p.teamSlots.SlotIndex = SideNumber(side);
+  p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
   BenchGridClick out;
-  if (!IsSide(side) || row < 1 || row > 5) return out;
+  if (!g.DecidingSide || row < 1 || row > 5) return out;
+  const Side side = *g.DecidingSide;
   if (col >= 4 && col <= 12 && col % 2 == 0) {
     const int sub = p.session.bench.BenchCells[Ix(row)][Ix((col - 2) / 2)];
     if (sub > 0) ZQGAMECALLS::PutOnCourt(p, side, row, sub);
@@ -133,8 +133,8 @@ BenchGridMove DeadBallBenchGrid_MouseMove(Program& p, const BenchGridGeometry& g
   BenchGridMove out;
   if (p.session.game.ComputerPlaysUntil != StopPoint::None) return out;
   out.HideBoxPanel = true;
-  const Side side = p.session.game.DecidingSide;
-  p.teamSlots.SlotIndex = SideNumber(side);
+  const std::optional<Side> side = p.session.game.DecidingSide;
+  p.teamSlots.SlotIndex = SideNumberOrZero(side);
   if (geometry.RowHeight <= 0 || y < 0) return out;
   int row = y / geometry.RowHeight;
   if (row > 5) row = 5;
@@ -152,20 +152,20 @@ BenchGridMove DeadBallBenchGrid_MouseMove(Program& p, const BenchGridGeometry& g
   if (x > W(10)) k = 5;
   BenchState& b = p.session.bench;
   int player = 0;
-  if (row >= 1 && IsSide(side)) {
-    player = x < W(2) ? p.session.game.OnCourt[side][Ix(row)] : b.BenchCells[Ix(row)][Ix(k)];
+  if (row >= 1 && side) {
+    player = x < W(2) ? p.session.game.OnCourt[*side][Ix(row)] : b.BenchCells[Ix(row)][Ix(k)];
   }
   if (player == 0) {
     b.BenchHoverPlayer = 0;
-    b.BenchHoverSide = IsSide(side) ? std::optional<Side>(side) : std::nullopt;
+    b.BenchHoverSide = side;
     out.Card = BenchCardChange::Hide;
     return out;
   }
-  if (!IsSide(side) || (player == b.BenchHoverPlayer && side == b.BenchHoverSide)) return out;
+  if (!side || (player == b.BenchHoverPlayer && side == b.BenchHoverSide)) return out;
   b.BenchHoverPlayer = player;
   b.BenchHoverSide = side;
   out.Card = BenchCardChange::Show;
-  out.View = BenchCard(p, side, player, geometry);
+  out.View = BenchCard(p, *side, player, geometry);
   return out;
 }
 
@@ -186,10 +186,10 @@ void DeadballUseRotationGridCheck_Click(Program& p, bool checked) {
 
 BenchCloseResult DeadballBenchXlabel_Click(Program& p, bool panelVisible) {
   const GameState& g = p.session.game;
-  const Side side = g.DecidingSide;
-  p.teamSlots.SlotIndex = SideNumber(side);
+  p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
   BenchCloseResult out;
-  if (!IsSide(side)) return out;
+  if (!g.DecidingSide) return out;
+  const Side side = *g.DecidingSide;
 
   const auto& court = g.OnCourt[side];
   bool valid = true;

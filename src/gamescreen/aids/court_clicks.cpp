@@ -111,8 +111,8 @@ bool CourtImage_MouseDown(bool rightButton) { return rightButton; }
 
 bool DefenseLabel_Click(Program& p) {
   if (!LocalSideDecides(p)) return false;
-  const Side side = p.session.game.DecidingSide;
-  if (!IsSide(side)) return false;
+  if (!p.session.game.DecidingSide) return false;
+  const Side side = *p.session.game.DecidingSide;
   p.teamSlots.SlotIndex = SideNumber(side);
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   return true;
@@ -120,7 +120,7 @@ bool DefenseLabel_Click(Program& p) {
 
 bool DefenseWindowClosed(Program& p) {
   ZQGAMECALLS::SetAsidePlayResult(p);
-  return p.session.flow.NetHostTeam > 0;
+  return p.session.flow.NetHostTeam.has_value();
 }
 
 }  // namespace ZQGAMESCREEN

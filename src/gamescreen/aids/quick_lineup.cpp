@@ -18,9 +18,9 @@ using base::Ix;
 }  // namespace
 
 bool QuickLineup_Click(Program& p, int index) {
-  const Side side = p.session.game.DecidingSide;
-  p.teamSlots.SlotIndex = SideNumber(side);
-  if ((side != Side::Visitor && side != Side::Home) || index < 0 || index > 7) return false;
+  p.teamSlots.SlotIndex = SideNumberOrZero(p.session.game.DecidingSide);
+  if (!p.session.game.DecidingSide || index < 0 || index > 7) return false;
+  const Side side = *p.session.game.DecidingSide;
   for (int j = 1; j <= 5; ++j) ZQGAMECALLS::PutOnCourt(p, side, j, 0);
 
   // With the court empty, whether a player may come in is whether he may play at all; asking marks a

@@ -1,6 +1,7 @@
 #include "gamescreen/aids/strategy_options.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "base/index.h"
@@ -47,8 +48,8 @@ const BenchListView& BenchListOf(const DeadBallBenchView& v, bench::SideList lis
 }  // namespace
 
 bool LocalSideDecides(const Program& p) {
-  const int host = p.session.flow.NetHostTeam;
-  return host <= 0 || host == p.session.game.DecidingSide;
+  const std::optional<Side> host = p.session.flow.NetHostTeam;
+  return !host || *host == p.session.game.DecidingSide;
 }
 
 bool PaceList_Click(Program& p, int entry) {
@@ -88,9 +89,9 @@ bool TimeoutDefenseCheck_Click(Program& p, bool checked) {
 }
 
 bool BenchList_Click(Program& p, bench::SideList list, int entry) {
-  const Side side = p.session.game.DecidingSide;
   const BenchListView& v = BenchListOf(p.session.bench.BenchView, list);
-  if (!IsSide(side) || entry < 0 || entry >= static_cast<int>(v.Codes.size())) return false;
+  if (!p.session.game.DecidingSide || entry < 0 || entry >= static_cast<int>(v.Codes.size())) return false;
+  const Side side = *p.session.game.DecidingSide;
   ZQDEFENSE::StoreChoice(p, SideNumber(side), list, v.Codes[Ix(entry)]);
   return true;
 }
@@ -118,8 +119,8 @@ TimeoutFocusKind FocusOfEntry(const std::string& text) {
 }
 
 bool TimeoutFocusList_Click(Program& p, const std::string& text) {
-  const Side side = p.session.game.DecidingSide;
-  if (!IsSide(side)) return false;
+  if (!p.session.game.DecidingSide) return false;
+  const Side side = *p.session.game.DecidingSide;
   ZQGAMECALLS::SetTimeoutFocus(p, side, FocusOfEntry(text));
   return true;
 }

@@ -154,12 +154,12 @@ void AnimateTipOff(Program& p, ZQshowPBP::PbpScreen& screen) {
   // The ball to the player who touched the tip, then to the one who ends up with it.
   const FlowState& f = p.session.flow;
   std::int32_t x = Nearest(c.ZqBall.Left), y = Nearest(c.ZqBall.Top);
-  if (f.TipDeflectSlot >= 1 && f.TipDeflectSide >= 1 && ValidSlot(f.TipDeflectSlot)) {
-    SpotBeside(p, f.TipDeflectSide, f.TipDeflectSlot, x, y);
+  if (f.TipDeflectSlot >= 1 && f.TipDeflectSide && ValidSlot(f.TipDeflectSlot)) {
+    SpotBeside(p, *f.TipDeflectSide, f.TipDeflectSlot, x, y);
     BallLeg(p, screen, x, y);
   }
   // The winner taken for the animation only: the game's own record of the tip is left as it stands.
-  const int winner = f.TipWinnerSide == 0 ? SideNumber(p.session.game.OffenseSide) : f.TipWinnerSide;
+  const Side winner = f.TipWinnerSide.value_or(p.session.game.OffenseSide);
   if (ValidSlot(f.TipReceiverSlot)) {
     SpotBeside(p, winner, f.TipReceiverSlot, x, y);
     BallLeg(p, screen, x, y);

@@ -85,9 +85,9 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
   }
   if (p.shell.NetClientSide && g.DecidingSide != p.session.flow.NetOpponentSide) return false;
 
-  const Side side = g.DecidingSide;
-  p.teamSlots.SlotIndex = SideNumber(side);
-  if (side != Side::Visitor && side != Side::Home) return false;
+  p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
+  if (!g.DecidingSide) return false;
+  const Side side = *g.DecidingSide;
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   if (side == g.DefenseSide) ZQGAMECALLS::MarkDefenseBenchVisit(p);
 

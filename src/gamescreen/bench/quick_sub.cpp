@@ -59,14 +59,14 @@ std::array<std::string, kRosterColumns> RosterRow(const Program& p, Side side, i
 
 View Activate(Program& p) {
   View v;
-  const Side side = p.session.game.DecidingSide;
-  p.teamSlots.SlotIndex = SideNumber(side);
+  p.teamSlots.SlotIndex = SideNumberOrZero(p.session.game.DecidingSide);
   v.MinuteList.push_back("1 Minute");
   for (int n = 2; n <= 12; ++n) v.MinuteList.push_back(std::to_string(n) + " Minutes");
   v.MinuteRow = 5;
   v.RosterGrid.push_back(kHeadings);
   v.RosterOrder.push_back(0);
-  if (!GameSide(side)) return v;
+  if (!p.session.game.DecidingSide) return v;
+  const Side side = *p.session.game.DecidingSide;
 
   for (int j = 1; j <= 5; ++j) {
     v.LineupGrid[Ix(j)][0] = p.settings.PositionNames[Ix(j)];
@@ -141,8 +141,8 @@ Placing LineupGridClick(Program& p, View& view, int row, int column, int minuteR
   const int slot = row;
   if (slot < 1 || slot > 5) return Placing::Beep;
   const GameState& g = p.session.game;
-  const Side side = g.DecidingSide;
-  if (!GameSide(side)) return Placing::Beep;
+  if (!g.DecidingSide) return Placing::Beep;
+  const Side side = *g.DecidingSide;
   ZQGAMECALLS::SetSubstitutionOptions(p, side, autoSubTired ? 1 : 0, autoSubFoulTrouble ? 1 : 0);
   const LineupState& l = p.session.lineups;
 
@@ -199,8 +199,8 @@ Placing LineupGridClick(Program& p, View& view, int row, int column, int minuteR
 
 bool Ok(Program& p, bool autoSubTired, bool autoSubFoulTrouble) {
   const GameState& g = p.session.game;
-  const Side side = g.DecidingSide;
-  if (!GameSide(side)) return true;
+  if (!g.DecidingSide) return true;
+  const Side side = *g.DecidingSide;
   for (int j = 1; j <= 5; ++j) {
     if (Slot(p, side, j) == 0) {
       p.prompts->Message("You must fill all 5 lineup spots!", "You must fill all 5 lineup spots!");

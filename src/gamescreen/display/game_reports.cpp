@@ -1,6 +1,7 @@
 #include "gamescreen/display/game_reports.h"
 
 #include <array>
+#include <optional>
 
 #include "base/index.h"
 #include "base/numtext.h"
@@ -22,8 +23,8 @@ const TeamRecord& TeamOf(const Program& p, Side side) {
 }
 
 bool OtherComputerDecides(const Program& p) {
-  const int local = p.session.flow.NetHostTeam;
-  return local >= 1 && local != p.session.game.DecidingSide;
+  const std::optional<Side> local = p.session.flow.NetHostTeam;
+  return local && *local != p.session.game.DecidingSide;
 }
 
 void WriteAndShow(Program& p, const std::vector<std::string>& lines, const char* type) {
@@ -75,7 +76,7 @@ CommandGate ShotChartGate(const Program& p) {
 
 CommandGate SetupMenuGate(const Program& p) {
   if (OtherComputerDecides(p)) return CommandGate::Nothing;
-  if (p.session.flow.NetHostTeam >= 1 && !p.session.flow.GameUnderway) return CommandGate::Beep;
+  if (p.session.flow.NetHostTeam && !p.session.flow.GameUnderway) return CommandGate::Beep;
   return CommandGate::Run;
 }
 

@@ -224,7 +224,7 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   // A league without a shot clock keeps both labels hidden, as the game's start left them.
   v.ShotClockLabelsChanged = true;
   v.ShotClockLabelsVisible = rules.ShotClockSeconds != 0 && g.GameClock >= g.ShotClock;
-  v.ChatEnabled = p.session.flow.NetHostTeam > 0;
+  v.ChatEnabled = p.session.flow.NetHostTeam.has_value();
   if (g.GameOver) return v;
 
   ZQGAMETOOLS::CalculateCourtRatings(p);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/numtext.h"
 #include "engine/control/display_calls.h"
@@ -25,8 +26,8 @@ const TeamRecord& TeamOf(const Program& p, Side side) {
 }
 
 void Arrows(const Program& p, const StatPanelMeasures& m, StatPanelsView& v) {
-  const Side next = p.session.game.NextPeriodDefenseSide;
-  if (p.league.LeagueRules.JumpBallRule == 1 && IsSide(next)) v.ArrowVisible[Ix(SideNumber(next))] = true;
+  const std::optional<Side> next = p.session.game.NextPeriodDefenseSide;
+  if (p.league.LeagueRules.JumpBallRule == 1 && next) v.ArrowVisible[Ix(SideNumber(*next))] = true;
   const Rect& clock = m.ShotclockLabel;
   v.Arrow[1] = {clock.Left - m.ArrowWidth[1], clock.Top, m.ArrowWidth[1], 0};
   v.Arrow[2] = {clock.Left + clock.Width + 20, clock.Top, m.ArrowWidth[2], 0};
@@ -237,9 +238,9 @@ Side MatchupPanelSide(const Program& p) {
       side = Side::Home;
       break;
     default:
-      // NetHostTeam holds no side (0) until the head-to-head game has chosen one: the visitor then.
+      // NetHostTeam holds no side until the head-to-head game has chosen one: the visitor then.
       if (p.shell.NetHostSide || p.shell.NetClientSide)
-        side = SideFromNumber(p.session.flow.NetHostTeam).value_or(Side::Visitor);
+        side = p.session.flow.NetHostTeam.value_or(Side::Visitor);
       break;
   }
   return IsSide(side) ? side : Side::Visitor;
@@ -294,7 +295,7 @@ void Matchups(Program& p, const StatPanelMeasures& m, MatchupView& v) {
 
   // In an internet game each computer shows the panel only for the side played on it.
   const bool internet = p.shell.NetHostSide || p.shell.NetClientSide;
-  const std::optional<Side> host = SideFromNumber(p.session.flow.NetHostTeam);
+  const std::optional<Side> host = p.session.flow.NetHostTeam;
   v.FrameVisible = g.Controllers[side] != Controller::Computer && !(internet && host && side != *host);
 }
 

@@ -116,7 +116,7 @@ void ContinueChosen(Program& p) {
       const int r = Roll(p, g.FastMode == 1 ? 10 : 1);
       if (g.Controllers[Ix(g.DefenseSide)] == Controller::Computer && r == 1) {
         // The computer coach draws the strategy of the deciding side: the defence's, for the moment.
-        const int deciding = g.DecidingSide;
+        const std::optional<Side> deciding = g.DecidingSide;
         ZQGAMECALLS::GiveDecisionTo(p, g.DefenseSide);
         ZQCOACH::SetComputerStrategy(p);
         ZQGAMECALLS::GiveDecisionTo(p, deciding);
@@ -156,7 +156,7 @@ void ContinueChosen(Program& p) {
 
 void TimeoutChosen(Program& p) {
   const GameState& g = p.session.game;
-  const Side side = static_cast<Side>(std::clamp(SideNumber(g.DecidingSide), 1, 2));
+  const Side side = g.DecidingSide.value_or(Side::Visitor);
   p.teamSlots.SlotIndex = SideNumber(side);
   ZQGAMECALLS::CallTimeout(p, side);
   p.session.playCall.FrontCourtStart = 1;
@@ -199,7 +199,7 @@ void RunRemotePlayCall(Program& p) {
   }
   if (!ran && code == "READY") {
     // The host's side has the next call; before the opening tip its user starts the game.
-    ZQGAMECALLS::GiveDecisionTo(p, p.session.flow.NetHostTeam);
+    if (p.session.flow.NetHostTeam) ZQGAMECALLS::GiveDecisionTo(p, *p.session.flow.NetHostTeam);
     if (!p.session.flow.GameUnderway) {
       p.session.screen.ContinueCommand.Enabled = true;
       p.session.screen.DefenseCommand.Enabled = true;

@@ -44,7 +44,7 @@ std::optional<Side> ButtonSide(Program& p) {
 }
 
 void SendIfInternet(Program& p) {
-  if (p.session.flow.NetHostTeam > 0) p.presentation->SendStrategy(p);
+  if (p.session.flow.NetHostTeam) p.presentation->SendStrategy(p);
 }
 
 }  // namespace
@@ -81,13 +81,12 @@ bool DefenseMatchupList_MouseUp(Program& p, int listIndex) {
   st.MatchupDragTo = listIndex + 1;
   const GameState& g = p.session.game;
   const Situation s = g.Situation;
-  Side side = g.DecidingSide;
+  std::optional<Side> side = g.DecidingSide;
   if (s == Situation::Defense || s == Situation::FreeThrowWait || s == Situation::DeadBallDefense)
     side = g.DefenseSide;
   bool redraw = false;
-  if ((side == Side::Visitor || side == Side::Home) && st.MatchupDragTo >= 1 && st.MatchupDragTo <= 5 &&
-      st.MatchupDragFrom != st.MatchupDragTo) {
-    ZQGAMECALLS::SwapMatchups(p, side, st.MatchupDragFrom, st.MatchupDragTo);
+  if (side && st.MatchupDragTo >= 1 && st.MatchupDragTo <= 5 && st.MatchupDragFrom != st.MatchupDragTo) {
+    ZQGAMECALLS::SwapMatchups(p, *side, st.MatchupDragFrom, st.MatchupDragTo);
     redraw = true;
   }
   st.MatchupDragFrom = 0;

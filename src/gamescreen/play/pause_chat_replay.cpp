@@ -1,5 +1,7 @@
 #include "gamescreen/play/pause_chat_replay.h"
 
+#include <optional>
+
 #include "base/numtext.h"
 #include "gamescreen/play/play_common.h"
 
@@ -22,9 +24,9 @@ void PauseCommand_Click(Program& p) {
 }
 
 std::string SendCommand_Click(Program& p, const std::string& text) {
-  const Side side = p.session.flow.NetHostTeam;
+  const std::optional<Side> side = p.session.flow.NetHostTeam;
   std::string abbreviation = "   ";
-  if (side == Side::Visitor || side == Side::Home) abbreviation = coach::TeamOf(p, side).Abbreviation.str();
+  if (side) abbreviation = coach::TeamOf(p, *side).Abbreviation.str();
   const std::string line = abbreviation + ">" + numtext::RTrim(text);
   p.session.screen.ChatList.push_back(line);
   std::string message = "CHAT" + std::string(16, ' ') + line + std::string(40, ' ');

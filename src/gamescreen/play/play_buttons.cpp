@@ -220,8 +220,8 @@ void TimeoutCommand_Click(Program& p) {
     p.prompts->Beep();
     return;
   }
-  const Side side = g.DecidingSide;
-  if ((side != Side::Visitor && side != Side::Home)) return;
+  if (!g.DecidingSide) return;
+  const Side side = *g.DecidingSide;
   if (g.TimeoutsLeft[side] == 0) {
     Refuse(p, ClubName(p, side) + " is out of timeouts!");
     return;
@@ -235,7 +235,7 @@ void TimeoutCommand_Click(Program& p) {
     p.session.screen.TimeoutCommand.Enabled = false;
     SendPlayCallToHost(p, "TIMEOUT");
   } else {
-    ZQGAMECALLS::GiveDecisionTo(p, p.session.playCall.TimeoutCaller);
+    ZQGAMECALLS::GiveDecisionTo(p, SideFromNumber(p.session.playCall.TimeoutCaller));
     TimeoutChosen(p);
   }
 }
@@ -252,14 +252,14 @@ void DefenseShape_Click(Program& p, int defenseListIndex, int defenseHelpListInd
 bool DefenseCommand_Click(Program& p) {
   if (!LocalSideDecides(p)) return false;
   const GameState& g = p.session.game;
-  const Side side = SideFromNumber(g.DecidingSide).value_or(g.OffenseSide);
+  const Side side = g.DecidingSide.value_or(g.OffenseSide);
   p.teamSlots.SlotIndex = SideNumber(side);
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
   return true;
 }
 
 void DefenseCommand_Closed(Program& p) {
-  if (p.session.flow.NetHostTeam > 0) p.presentation->SendStrategy(p);
+  if (p.session.flow.NetHostTeam) p.presentation->SendStrategy(p);
   ZQGAMECALLS::SetAsidePlayResult(p);
 }
 
@@ -267,8 +267,8 @@ bool ScoreLabel_Click(Program& p, Side side) {
   const GameState& g = p.session.game;
   if ((side != Side::Visitor && side != Side::Home)) return false;
   p.teamSlots.SlotIndex = SideNumber(side);
-  const int local = p.session.flow.NetHostTeam;
-  if ((local > 0 && (g.DecidingSide != local || side != local)) || g.Situation == Situation::DefenseCall) {
+  const std::optional<Side> local = p.session.flow.NetHostTeam;
+  if ((local && (g.DecidingSide != *local || side != *local)) || g.Situation == Situation::DefenseCall) {
     p.prompts->Beep();
     return false;
   }
@@ -281,8 +281,8 @@ StatLabelRequest StatLabel_Click(Program& p, Side side, int label) {
   if (!LocalSideDecides(p) || (side != Side::Visitor && side != Side::Home) || label < 0) return out;
   const std::vector<int>& labels = p.statPanels.StatLabelPlayer[side];
   if (label == 0) {
-    const int local = p.session.flow.NetHostTeam;
-    if ((local > 0 && side != local) || p.session.game.Situation == Situation::DefenseCall) {
+    const std::optional<Side> local = p.session.flow.NetHostTeam;
+    if ((local && side != *local) || p.session.game.Situation == Situation::DefenseCall) {
       p.prompts->Beep();
       return out;
     }
@@ -303,8 +303,8 @@ StatLabelRequest StatLabel_Click(Program& p, Side side, int label) {
 void ContinueCommand_Click(Program& p) {
   const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p) || g.GameOver) return;
-  const Side side = g.DecidingSide;
-  if ((side != Side::Visitor && side != Side::Home)) return;
+  if (!g.DecidingSide) return;
+  const Side side = *g.DecidingSide;
   const int limit = p.league.LeagueRules.RosterLimit;
   const bool opening = g.Period == 1 && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600;
   const int active = p.session.lineups.ActivePlayerCount[side];
@@ -330,7 +330,7 @@ void ContinueCommand_Click(Program& p) {
   GrayButtons(p);
   if (Guest(p)) {
     // NetHostTeam is the side played here: the decision goes to the host's.
-    if (const std::optional<Side> here = SideFromNumber(p.session.flow.NetHostTeam))
+    if (const std::optional<Side> here = p.session.flow.NetHostTeam)
       ZQGAMECALLS::GiveDecisionTo(p, Opposite(*here));
     ScreenButton& b = p.session.screen.ContinueCommand;
     b.Enabled = false;
@@ -347,7 +347,8 @@ void ComputerCommand_Click(Program& p) {
   const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p)) return;
   ClearResultPopup(p.session.screen);
-  const Side side = g.DecidingSide;
+  if (!g.DecidingSide) return;
+  const Side side = *g.DecidingSide;
   if (PlayAnthemIfDue(p, side)) return;
   AnnounceLineupsIfDue(p, side, false);
   if (FreeThrowRedirect(p)) return;
@@ -364,8 +365,9 @@ void FreeThrowCommand_Click(Program& p, bool intentionalMissChecked) {
   const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p)) return;
   p.session.playCall.PbpLinesShown = 0;
-  const Side side = g.DecidingSide;
-  p.teamSlots.SlotIndex = SideNumber(side);
+  p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
+  if (!g.DecidingSide) return;
+  const Side side = *g.DecidingSide;
   if (!ValidLineup(p, side)) {
     Refuse(p, "Invalid Lineup!");
     return;

@@ -1,6 +1,7 @@
 #include "gamescreen/play/play_methods.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/booking/end_of_period.h"
 #include "engine/coach/coach.h"
@@ -79,15 +80,16 @@ void PassOutOfPlay(Program& p) {
 }
 
 bool LocalSideDecides(const Program& p) {
-  const int host = p.session.flow.NetHostTeam;
-  return host <= 0 || host == p.session.game.DecidingSide;
+  const std::optional<Side> host = p.session.flow.NetHostTeam;
+  return !host || *host == p.session.game.DecidingSide;
 }
 
 void SendPlayCallToHost(Program& p, const char* code) {
   const GameState& g = p.session.game;
   GameScreenModel& m = p.session.screen;
   p.session.playCall.NetPlayCode = code;
-  ZQGAMECALLS::GiveDecisionTo(p, Opposite(g.DecidingSide));
+  // Nobody deciding hands the call to the visitor, as the home side's opposite.
+  ZQGAMECALLS::GiveDecisionTo(p, Opposite(g.DecidingSide.value_or(Side::Home)));
   for (ScreenButton* b : {&m.ShootCommand, &m.FreeThrowCommand, &m.FastbreakCommand, &m.PASSCommand,
                           &m.ContinueCommand, &m.DriveCommand, &m.DefenseCommand, &m.ComputerCommand}) {
     b->Enabled = false;
@@ -664,7 +666,7 @@ void GrayButtons(Program& p) {
   const GameState& g = p.session.game;
   GameScreenModel& m = p.session.screen;
   m.CustomPlayerPictureVisible = false;
-  ZQGAMECALLS::GiveDecisionTo(p, 0);
+  ZQGAMECALLS::GiveDecisionTo(p, std::nullopt);
   for (ScreenButton* b : {&m.PASSCommand, &m.ComputerCommand, &m.ShootCommand, &m.DriveCommand,
                           &m.FreeThrowCommand, &m.FastbreakCommand, &m.ContinueCommand}) {
     b->BackColor = m.PlayButtonBackColor;

@@ -1,6 +1,7 @@
 #include "gamescreen/playbyplay/banner.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "base/numtext.h"
@@ -61,10 +62,10 @@ void BuildResultBanner(Program& p, const PbpScreen& screen) {
     pbp.BannerBackColor = 0;
     pbp.BannerForeColor = 16777215;
   }
-  const int timeoutSide = p.session.flow.TimeoutSide;
-  if ((r == PlayResult::Timeout || r == PlayResult::ForcedTimeout) && IsSide(timeoutSide)) {
-    pbp.BannerCaption = " TIMEOUT - " + TeamWord(p, timeoutSide) + " ";
-    sideColours(timeoutSide);
+  const std::optional<Side> timeoutSide = p.session.flow.TimeoutSide;
+  if ((r == PlayResult::Timeout || r == PlayResult::ForcedTimeout) && timeoutSide) {
+    pbp.BannerCaption = " TIMEOUT - " + TeamWord(p, *timeoutSide) + " ";
+    sideColours(*timeoutSide);
   }
   if (r == PlayResult::IllegalDefense && IsSide(g.DefenseSide)) {
     pbp.BannerCaption = " ILLEGAL DEFENSE - " + TeamWord(p, g.DefenseSide) + " ";

@@ -29,7 +29,7 @@ void FreshSession(Program& p) { ZQGAMECALLS::StartFreshSessionKeepingSetUp(p); }
 
 // The starting state of a scenario game, from the window's scenario controls.
 void SetScenarioState(Program& p, const TeamChoice& c) {
-  ZQGAMECALLS::SetLineupUpdateSide(p, 0);
+  ZQGAMECALLS::SetLineupUpdateSide(p, std::nullopt);
   ZQLOADLINEUPS::SetCourtLineups(p);
   // A score is a 16-bit value.
   std::array<int, 3> score{};

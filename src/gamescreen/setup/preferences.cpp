@@ -221,7 +221,7 @@ void Open(Program& p, PrefsView& v, const std::vector<std::string>& voices) {
   PeriodListClick(p, v, period >= 1 && period <= 4 ? period - 1 : period > 4 ? 4 : 0);
   TimeListClick(p, v, 0);
   // 18. In an internet game nobody changes the coaches.
-  if (p.session.flow.NetHostTeam != 0) v.coachOptionsEnabled = false;
+  if (p.session.flow.NetHostTeam) v.coachOptionsEnabled = false;
 }
 
 bool Ok(Program& p, PrefsView& v, const HostSend& host) {
@@ -278,9 +278,9 @@ bool Ok(Program& p, PrefsView& v, const HostSend& host) {
   ZQLOAD::SaveSetup(p);
   // 9. The internet host sends a game not yet tipped off, or resumed, once the opponent's side is chosen.
   if ((!underway || p.session.box.ResumedGame) && p.shell.NetHostSide) {
-    ZQGAMECALLS::SetNetOpponentSide(p, 0);
+    ZQGAMECALLS::SetNetOpponentSide(p, std::nullopt);
     if (host.chooseOpponentSide) host.chooseOpponentSide(p);
-    if (p.session.flow.NetOpponentSide == 0) return false;
+    if (!p.session.flow.NetOpponentSide) return false;
     if (host.sendGame) host.sendGame(p);
     p.session.box.ResumedGame = false;
   }

@@ -114,7 +114,7 @@ void RestoreSavedGameState(Program& p) {
   }
   if (p.settings.QXsetup.WatchComputerGames == 1) ZQGAMECALLS::GiveBothSidesToUser(p);
   // The computer coach sets the strategy of each side it coaches; the saved deciding side stays.
-  const int deciding = g.DecidingSide;
+  const std::optional<Side> deciding = g.DecidingSide;
   for (Side side : kSides) {
     if (g.Controllers[side] != Controller::Computer) continue;
     ZQGAMECALLS::GiveDecisionTo(p, side);

@@ -544,14 +544,14 @@ TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
   Program& p = *pp;
   p.league.LeagueRules.JumpBallRule = 1;
   p.session.game.PlayResult = PlayResult::JumpBall;
-  p.session.game.NextPeriodDefenseSide = 2;
+  p.session.game.NextPeriodDefenseSide = Side::Home;
   p.session.possession.BallDefender = 3;
   p.session.narration.ShotLocationPhrase[Side::Visitor][3] = "inside";
   // The tie-up (the defender ties him up), then the alternating arrow.
   Script(p, {{9, 10}, {2, 4}, {5, 10}, {2, 10}});
   booking::DeadBallFollowUps(p);
   EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
-  EXPECT_EQ(p.session.game.NextPeriodDefenseSide, 1);
+  EXPECT_EQ(p.session.game.NextPeriodDefenseSide, Side::Visitor);
   EXPECT_EQ(p.session.booking.TeamTurnovers[Side::Visitor], 1);
   EXPECT_EQ(Lines(p), "Clark with the ball inside\nhe's tied up by Price\nChicago will get possession\n");
   EXPECT_EQ(p.session.narration.PbpLineCode[3], 2);

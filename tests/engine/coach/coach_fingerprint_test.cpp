@@ -123,7 +123,7 @@ class CoachFingerprintTest : public FixtureLeagueTest {
     const Side off = v(1, 2) == 1 ? Side::Visitor : Side::Home, def = Opposite(off);
     g.OffenseSide = off;
     g.DefenseSide = def;
-    g.DecidingSide = static_cast<std::int16_t>(def);
+    g.DecidingSide = def;
     rules.PeriodsPerGame = 4;
     rules.ThreePointShot = v.oneIn(6) ? 0 : 1;
     rules.GameEra = v.oneIn(5) ? static_cast<std::int16_t>(v(1, 7)) : 0;

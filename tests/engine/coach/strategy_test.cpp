@@ -280,7 +280,7 @@ TEST_F(CoachTest, LateGameFoulingSeeksOutAPoorShooterAndWithoutShotClockUsesTheM
 // --- Strategy ---
 
 TEST_F(CoachTest, StrategyForNoDecidingSideChangesNothing) {
-  g.DecidingSide = 0;
+  g.DecidingSide = std::nullopt;
   p.teamSlots.SlotIndex = 2;
   g.DefenseType[Side::Visitor] = 3;
   ZQCOACH::SetComputerStrategy(p);
@@ -290,7 +290,7 @@ TEST_F(CoachTest, StrategyForNoDecidingSideChangesNothing) {
 }
 
 TEST_F(CoachTest, AnEmptyPlanLeavesNormalCoverageManDefenseAndNoPressure) {
-  g.DecidingSide = 2;
+  g.DecidingSide = Side::Home;
   g.Period = 4;
   p.session.possession.CoverageInside[Side::Visitor][3] = 6;
   p.session.possession.DoubleTeamThree[Side::Visitor][7] = 1;
@@ -317,7 +317,7 @@ TEST_F(CoachTest, TheLowestPlanNamingTheOpponentIsUsedAndFullUsageAppliesEveryEn
   gp.CoverThree(3, 4) = 6;
   gp.DoubleOutside(3, 4) = 1;
   gp.CoverInside(7, 4) = 2;
-  g.DecidingSide = 2;
+  g.DecidingSide = Side::Home;
   ZQCOACH::SetComputerStrategy(p);
   EXPECT_EQ(p.session.coach.GamePlanIndex, 3);
   EXPECT_EQ(p.session.possession.CoverageInside[Side::Visitor][4], 5);
@@ -331,7 +331,7 @@ TEST_F(CoachTest, TheLowestPlanNamingTheOpponentIsUsedAndFullUsageAppliesEveryEn
 
 TEST_F(CoachTest, CrashBoardsAndHelpFollowTheWrittenDrawOrder) {
   // An empty plan; court player 1 of the offense with option 1 and inside rating 10.
-  g.DecidingSide = 2;
+  g.DecidingSide = Side::Home;
   g.Period = 4;
   g.GameClock = 100;
   g.ShotOption[Side::Visitor][1] = 1;

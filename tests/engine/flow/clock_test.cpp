@@ -22,8 +22,8 @@ class ClockTest : public FixtureLeagueTest {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
   void SetUp() override {
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.Period = 1;
     g.GameClock = 7200;
     g.ShotClock = 240;
@@ -46,7 +46,7 @@ TEST_F(ClockTest, TheClocksRunDownAndTheTimeIsBookedOnCourtAndOnTheBench) {
   EXPECT_EQ(g.PlayingTime[Side::Visitor][3], 150);
   EXPECT_EQ(f.StintCourtTime[Side::Visitor][3], 150);
   EXPECT_EQ(f.StintCourtTime[Side::Home][3], 225);  // pressure: half again
-  EXPECT_EQ(f.PeriodPlayingTime[3][1][3], 150);
+  EXPECT_EQ(f.PeriodPlayingTime[3][Side::Visitor][3], 150);
   EXPECT_EQ(f.StintBenchTime[Side::Visitor][8], 150);
   RunOff(150);
   EXPECT_EQ(g.ShotClock, 10);  // never below 10 here
@@ -102,7 +102,7 @@ TEST_F(ClockTest, AnOffensiveReboundResetsTheShotClockUnlessTheShotMissedTheRim)
 
 TEST_F(ClockTest, ThePeriodEndsIntoTheNextWithTheBallByTheTipAndTeamFoulsCleared) {
   p.league.LeagueRules.PeriodJump = 0;
-  f.TipWinnerSide = 2;
+  f.TipWinnerSide = Side::Home;
   p.session.possession.PersonalFouls[Side::Visitor][0] = 4;
   p.session.booking.PeriodPoints[Side::Visitor][2] = 9;
   g.GameClock = 30;
@@ -111,10 +111,10 @@ TEST_F(ClockTest, ThePeriodEndsIntoTheNextWithTheBallByTheTipAndTeamFoulsCleared
   EXPECT_EQ(g.GameClock, 7200);
   EXPECT_EQ(f.LastLineupClock, 7200);
   EXPECT_EQ(g.Situation, Situation::QuarterDefense);
-  EXPECT_EQ(g.OffenseSide, 1);  // periods 2 and 3 to the side that lost the tip
-  EXPECT_EQ(g.DefenseSide, 2);
+  EXPECT_EQ(g.OffenseSide, Side::Visitor);  // periods 2 and 3 to the side that lost the tip
+  EXPECT_EQ(g.DefenseSide, Side::Home);
   EXPECT_EQ(p.session.possession.PersonalFouls[Side::Visitor][0], 0);
-  EXPECT_EQ(f.BestQuarterStats[0][1][2], 9);
+  EXPECT_EQ(f.BestQuarterStats[0][Side::Visitor][2], 9);
   EXPECT_EQ(p.session.booking.PeriodPoints[Side::Visitor][2], 0);
   EXPECT_EQ(g.ShotClock, 240);
 }
@@ -176,9 +176,8 @@ TEST_F(ClockTest, TheFinalBuzzerEndsTheGameAndTheEndRunsOnce) {
 TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedWindow) {
   p.session.flags.GameType = GameType::Exhibition;
   ZQGAMETOOLS::SetupGame(p);
-  for (int side = 1; side <= 2; ++side) {
-    for (int slot = 1; slot <= 5; ++slot)
-      g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+  for (Side side : kSides) {
+    for (int slot = 1; slot <= 5; ++slot) g.OnCourt[side][static_cast<std::size_t>(slot)] = slot;
   }
   auto finish = [&] {
     g.GameOver = false;

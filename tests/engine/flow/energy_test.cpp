@@ -37,7 +37,7 @@ class EnergyTest : public FixtureLeagueTest {
   double EnergyAfter(int player, int court, int bench) {
     f.StintCourtTime[Side::Visitor][static_cast<std::size_t>(player)] = court;
     f.StintBenchTime[Side::Visitor][static_cast<std::size_t>(player)] = bench;
-    ZQclock::UpdatePlayerEnergy(p, 1, player);
+    ZQclock::UpdatePlayerEnergy(p, Side::Visitor, player);
     return p.session.game.Energy[Side::Visitor][static_cast<std::size_t>(player)];
   }
 };
@@ -111,7 +111,7 @@ TEST_F(EnergyTest, TheRuleLeavesWhatTheFullRuleLeavesForEveryCounterAndTarget) {
             f.StintBenchTime[Side::Visitor][8] = bench;
             p.teamSlots.MinutesTarget[1][8] = t;
             p.teamSlots.RestTarget[1][8] = r;
-            ZQclock::detail::UpdateEnergy(p, 1, 8, onCourt);
+            ZQclock::detail::UpdateEnergy(p, Side::Visitor, 8, onCourt);
             const Counters want = FullRule(court, bench, t, r, onCourt);
             const std::string where = std::to_string(court) + " " + std::to_string(bench) + " " +
                                       std::to_string(t) + " " + std::to_string(r) + " " +

@@ -29,7 +29,7 @@ struct PlainStep {
     const bool scores =
         ZQLOAD::RandomNumber(p, 100) <= scoreChanceOf100 && (!scoreOnlyInOvertime || overtime);
     g.PlayResult = scores ? PlayResult::Made : PlayResult::Missed;
-    if (scores) g.Score[static_cast<std::size_t>(g.OffenseSide)] += 2;
+    if (scores) g.Score[g.OffenseSide] += 2;
     ZQclock::CalculatePlayTime(p);
     std::swap(g.OffenseSide, g.DefenseSide);
     g.Situation = Situation::Offense;
@@ -44,9 +44,8 @@ class GameLoopTest : public FixtureLeagueTest {
     p.session.flags.GameType = GameType::Exhibition;
     g.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot)
-        g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+    for (Side side : kSides) {
+      for (int slot = 1; slot <= 5; ++slot) g.OnCourt[side][static_cast<std::size_t>(slot)] = slot;
     }
   }
 };
@@ -139,8 +138,7 @@ TEST_F(GameLoopTest, TheRulesOrTheScheduledGameMakeTheCourtNeutral) {
 // Each game counts its possessions from zero in both clubs' records; the season's counts stay.
 TEST_F(GameLoopTest, ThePreparationClearsThisGamesPossessionCountsOfBothClubs) {
   for (int side = 1; side <= 2; ++side) {
-    TeamRecord& club =
-        p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+    TeamRecord& club = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
     club.Possessions[2] = 300;
     club.Possessions[3] = 90;
     club.OpponentPossessions[2] = 310;
@@ -148,8 +146,7 @@ TEST_F(GameLoopTest, ThePreparationClearsThisGamesPossessionCountsOfBothClubs) {
   }
   Prepare();
   for (int side = 1; side <= 2; ++side) {
-    const TeamRecord& club =
-        p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+    const TeamRecord& club = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
     EXPECT_EQ(club.Possessions[2], 300);
     EXPECT_EQ(club.Possessions[3], 0);
     EXPECT_EQ(club.OpponentPossessions[2], 310);
@@ -162,14 +159,14 @@ TEST_F(GameLoopTest, UnderARosterLimitTheGeneralManagerPicksTheActivePlayersOfAC
   p.league.LeagueRules.RosterLimit = 10;
   g.Controllers = {Controller::Computer, Controller::Human};
   for (int side = 1; side <= 2; ++side) {
-    p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
-        .ActivateAdditionalPlayers = 1;
+    p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side])).ActivateAdditionalPlayers =
+        1;
   }
   ZQGAMETOOLS::SetupGame(p);
   auto active = [&](int side) {
     int n = 0;
     for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
-      n += p.teamSlots.PlayerInactive[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] == 0;
+      n += p.teamSlots.PlayerInactive[side][static_cast<std::size_t>(place)] == 0;
     }
     return n;
   };
@@ -200,7 +197,7 @@ TEST_F(GameLoopTest, TheLoopReturnsWhenTheUserHasTheCall) {
   EXPECT_EQ(p.session.notes.InjuryNotes, "Abbott, ");
   EXPECT_EQ(p.session.possession.TechnicalNotes, "");
   EXPECT_EQ(g.Situation, Situation::JumpBall1);
-  EXPECT_EQ(g.DecidingSide, 1);
+  EXPECT_EQ(g.DecidingSide, Side::Visitor);
   EXPECT_EQ(step.steps, 0);
 }
 
@@ -209,8 +206,8 @@ TEST_F(GameLoopTest, AUsersLateFreeThrowShowsItsShooterTheMissBoxAndTheBurnButto
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
   g.FastMode = 0;
   g.Controllers = {Controller::Human, Controller::Computer};
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.Period = 4;
   g.GameClock = 500;
   g.ShotClock = 240;
@@ -299,22 +296,22 @@ TEST_F(GameLoopTest, InboundPhaseBySpotClockAndPressure) {
   for (const Case& c : cases) {
     ps.InboundSpot = c.spot;
     g.GameClock = c.clock;
-    g.DefensePressure[static_cast<std::size_t>(g.DefenseSide)] = c.pressure;
+    g.DefensePressure[g.DefenseSide] = c.pressure;
     ZQSETPLAYBOX::DecideInboundPhase(p);
     EXPECT_EQ(ps.InboundPhase, c.expected) << c.spot << " " << c.clock << " " << c.pressure;
   }
   p.settings.QXsetup.BackcourtDisplay[0] = 0;  // "Never": only pressure
   ps.InboundSpot = 3;
   g.GameClock = 10;
-  g.DefensePressure[static_cast<std::size_t>(g.DefenseSide)] = 1;
+  g.DefensePressure[g.DefenseSide] = 1;
   ZQSETPLAYBOX::DecideInboundPhase(p);
   EXPECT_EQ(ps.InboundPhase, 0);
 }
 
 TEST_F(GameLoopTest, AFastBreakAfterAStealRunsTheStealerWithDistinctSpotsAndDefendersBack) {
   Prepare();
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   for (int i = 0; i < 200; ++i) {
     g.PlayResult = PlayResult::Steal;
     g.Stealer = 3;
@@ -344,8 +341,7 @@ TEST_F(GameLoopTest, SubstitutionCheckFlagsTiredFouledLateAndRequestedChanges) {
   g.Period = 1;
   g.GameClock = 7000;
   for (int side = 1; side <= 2; ++side) {
-    for (int k = 1; k <= 5; ++k)
-      p.teamSlots.MinutesTarget[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)] = 3000;
+    for (int k = 1; k <= 5; ++k) p.teamSlots.MinutesTarget[side][static_cast<std::size_t>(k)] = 3000;
   }
   p.rng.script(0.99f);
   EXPECT_FALSE(ZQGAMETOOLS::CheckSubstitutions(p));
@@ -386,8 +382,8 @@ TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
   g.FastMode = 0;
   g.Controllers = {Controller::Human, Controller::Computer};
   g.GameClock = 6000;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.BallHandler = 1;
   int steps = 0;
   p.session.flow.RunPlayStep = [&steps](Program& q) {
@@ -400,7 +396,7 @@ TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
   g.Situation = Situation::Offense;
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 0);
-  EXPECT_EQ(g.DecidingSide, 1);
+  EXPECT_EQ(g.DecidingSide, Side::Visitor);
   EXPECT_TRUE(p.session.screen.PASSCommand.Enabled);
   for (int period = 1; period <= 5; ++period) {
     for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 0;
@@ -425,18 +421,18 @@ class PlayGridRequests final : public NullPresentation {
 
 TEST_F(GameLoopTest, TheLoopAsksThePresentationForThePlayGridWhenTheUsersOffenseHasTheCall) {
   const struct {
-    int offense;
+    Side offense;
     int requests;
-  } cases[] = {{1, 1}, {2, 0}};  // the user's offense; the computer's
+  } cases[] = {{Side::Visitor, 1}, {Side::Home, 0}};  // the user's offense; the computer's
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.offense);
+    SCOPED_TRACE(SideNumber(c.offense));
     Prepare();
     g.FastMode = 0;
     g.Controllers = {Controller::Human, Controller::Computer};
     g.GameOver = false;
     g.GameClock = 7200;  // the first call of a period is the user's
     g.OffenseSide = c.offense;
-    g.DefenseSide = 3 - c.offense;
+    g.DefenseSide = Opposite(c.offense);
     g.BallHandler = 1;
     g.Situation = Situation::Offense;
     auto owned = std::make_unique<PlayGridRequests>();
@@ -453,8 +449,8 @@ TEST_F(GameLoopTest, BothOffensesGivesTheCallToTheComputerUnlessTheBenchOpensFor
   g.FastMode = 0;
   g.Controllers = {Controller::Human, Controller::Computer};
   g.GameClock = 6000;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.BallHandler = 1;
   int steps = 0;
   p.session.flow.RunPlayStep = [&steps](Program& q) {
@@ -483,8 +479,8 @@ TEST_F(GameLoopTest, WhileTheComputerPlaysAheadTheScreenSaysSoAndTheCallsAreItsO
   g.FastMode = 0;
   g.Controllers = {Controller::Human, Controller::Human};
   g.GameClock = 6000;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.BallHandler = 1;
   g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   int steps = 0;
@@ -568,8 +564,8 @@ TEST_F(GameLoopTest, ThePoorestFreeThrowShooterOnCourtByTheQuotientsOrder) {
   for (const Five& five : cases) {
     Prepare();
     g.Situation = Situation::Offense;
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     p.session.flow.GameUnderway = true;
     int want = 0;
     double best = 1;

@@ -125,7 +125,7 @@ TEST_F(CourtRatingsTest, EnergyLowersTheReboundTotals) {
   for (int k = 1; k <= 5; ++k) player(1, k).DefReboundRating = player(1, k).OffReboundRating = 4;
   ZQGAMETOOLS::CalculateCourtRatings(p);
   const double def = p.session.flow.CourtDefReboundTotal[Side::Visitor],
-               off = p.session.flow.CourtOffReboundTotal[1];
+               off = p.session.flow.CourtOffReboundTotal[Side::Visitor];
   const std::array<std::tuple<double, int, int>, 4> cases{{{71, 0, 0}, {70, 1, 0}, {50, 1, 1}, {35, 2, 1}}};
   for (auto [energy, defLoss, offLoss] : cases) {
     g.Energy[Side::Visitor][2] = energy;
@@ -141,8 +141,8 @@ TEST_F(CourtRatingsTest, KeptUnitTotalsMatchTheTotalsWorkedOutAfresh) {
   p.league.LeagueRules.UsagePenalties = 0;
   auto totals = [&] {
     std::array<double, 20> t{};
-    for (std::size_t s = 1; s <= 2; ++s) {
-      const std::size_t k = (s - 1) * 10;
+    for (Side s : kSides) {
+      const std::size_t k = static_cast<std::size_t>(SideNumber(s) - 1) * 10;
       t[k] = ps.CourtRatingTotal[s];
       t[k + 1] = ps.CourtDefenseTotal[s];
       t[k + 2] = ps.CourtDForceTotal[s];
@@ -204,7 +204,7 @@ TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
     StatLine s{};
     s.Games = static_cast<std::int16_t>(replay);
     player(1, 1).Stats[kReplaySet] = s;
-    return ZQGAMETOOLS::UsagePenaltyLevel(p, 1, 1);
+    return ZQGAMETOOLS::UsagePenaltyLevel(p, Side::Visitor, 1);
   };
   EXPECT_EQ(withGames(50, 54), 0);  // 55 / 50 = 1.1 is not above 1.1
   EXPECT_EQ(withGames(50, 55), 1);  // 1.12

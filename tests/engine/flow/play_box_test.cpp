@@ -22,14 +22,13 @@ class PlayBoxTest : public FixtureLeagueTest {
   void SetUp() override {
     p.session.flags.GameType = GameType::Exhibition;
     ZQGAMETOOLS::SetupGame(p);
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot)
-        g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+    for (Side side : kSides) {
+      for (int slot = 1; slot <= 5; ++slot) g.OnCourt[side][static_cast<std::size_t>(slot)] = slot;
     }
     g.Controllers = {Controller::Human, Controller::Human};
     g.FastMode = 0;
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.BallHandler = 2;
     p.session.narration.SideName = {"Team1", "Team2"};
     player(1, 2).ShortName = "Player1";
@@ -37,10 +36,9 @@ class PlayBoxTest : public FixtureLeagueTest {
     player(1, 2).FirstName = "First";
   }
   GamePlanRecord& planOf(int side) {
-    return p.teamSlots.GamePlans.at(
-        static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+    return p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
   }
-  void Fill(Situation situation, int deciding) {
+  void Fill(Situation situation, Side deciding) {
     g.Situation = situation;
     g.DecidingSide = deciding;
     ZQSETPLAYBOX::ResetPlayButtons(p.session);
@@ -49,25 +47,25 @@ class PlayBoxTest : public FixtureLeagueTest {
 };
 
 TEST_F(PlayBoxTest, DeadBallAndFreeThrowPrompts) {
-  Fill(Situation::FreeThrowWait, 2);
+  Fill(Situation::FreeThrowWait, Side::Home);
   EXPECT_EQ(m.PlayLabel.Caption, " Team2 Press Continue When Ready (Player1 at the line).");
   EXPECT_TRUE(m.ContinueCommand.Enabled);
   EXPECT_EQ(m.ContinueCommand.BackColor, GameScreenModel::kGreen);
   EXPECT_EQ(m.ShootCommand.BackColor, m.PlayButtonBackColor);
-  Fill(Situation::FreeThrowShoot, 1);
+  Fill(Situation::FreeThrowShoot, Side::Visitor);
   EXPECT_EQ(m.PlayLabel.Caption, "Player1 - Shoot Free Throw");
   EXPECT_TRUE(m.FreeThrowCommand.Enabled);
   EXPECT_FALSE(m.ContinueCommand.Enabled);
-  Fill(Situation::JumpBall1, 1);
+  Fill(Situation::JumpBall1, Side::Visitor);
   EXPECT_EQ(m.PlayLabel.Caption, " Team1 Press 'Continue' When Ready.");
   EXPECT_EQ(m.PlayerLabel.Caption, "  Team1 Press 'Continue' When Ready.");
   p.session.possession.InboundPhase = 1;
-  Fill(Situation::DeadBallOffense, 1);
+  Fill(Situation::DeadBallOffense, Side::Visitor);
   EXPECT_EQ(m.PlayLabel.Caption, "Team1 Press 'Continue' To Inbound.");
   p.session.possession.InboundPhase = 0;
-  Fill(Situation::DeadBallOffense, 1);
+  Fill(Situation::DeadBallOffense, Side::Visitor);
   EXPECT_EQ(m.PlayLabel.Caption, " Team1 Press 'Continue' When Ready.");
-  Fill(Situation::Defense, 2);
+  Fill(Situation::Defense, Side::Home);
   EXPECT_EQ(m.PlayLabel.Caption, "Team2 Continue.");
 }
 
@@ -76,7 +74,7 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   player(1, 2).InsideRating = 7;
   player(1, 2).PassingRating = 5;
   p.session.possession.CoverageInside[Side::Visitor][2] = 6;
-  Fill(Situation::DefenseCall, 2);
+  Fill(Situation::DefenseCall, Side::Home);
   EXPECT_EQ(m.ShooterLabel.Caption, " Player1 has the ball inside. ");
   EXPECT_EQ(m.RatingLabel.Caption, "Inside-7 Pass-5");
   EXPECT_EQ(m.DefenseListIndex, 4);  // "Foul"
@@ -87,7 +85,7 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   player(1, 2).ThreeRating = 4;
   player(1, 2).PassingRating = 12;
   p.session.possession.DoubleTeamThree[Side::Visitor][2] = 1;
-  Fill(Situation::DefenseCall, 2);
+  Fill(Situation::DefenseCall, Side::Home);
   EXPECT_EQ(m.ShooterLabel.Caption, " Player1 beyond the arc. ");
   EXPECT_EQ(m.RatingLabel.Caption, "Three-4 Pass-10+");
   EXPECT_EQ(m.DefenseListIndex, 5);
@@ -98,48 +96,48 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   player(1, 4).Stats[kRealSet] = line;
   player(1, 4).LastName = "Player4";
   p.session.coach.WorstFreeThrowShooter = 4;
-  Fill(Situation::DefenseCall, 2);
+  Fill(Situation::DefenseCall, Side::Home);
   EXPECT_EQ(m.RatingLabel.Caption, "");
   EXPECT_EQ(m.QuickFoulList.back(), "Player4 .615");
 }
 
 TEST_F(PlayBoxTest, TheBoxEndsWithTheMarkersAndTheFocusAndGoesToAnInternetClientFromTheHost) {
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
-  Fill(Situation::Defense, 2);
+  Fill(Situation::Defense, Side::Home);
   EXPECT_EQ(shown.calls, (std::vector<std::string>{"refresh", "offense markers", "focus"}));
   EXPECT_EQ(m.DefenseShapeBackColor, 0);  // only the defensive call sets the Ok button
   // On the host of an internet game whose other user has the defence: the box goes to the client and
   // the Ok button is red here.
   p.shell.NetHostSide = true;
-  p.session.flow.NetHostTeam = 1;
+  p.session.flow.NetHostTeam = Side::Visitor;
   shown.calls.clear();
   g.ShotOption[Side::Visitor][2] = 1;
-  Fill(Situation::DefenseCall, 2);
+  Fill(Situation::DefenseCall, Side::Home);
   EXPECT_EQ(shown.calls, (std::vector<std::string>{"refresh", "offense markers", "send play box", "focus"}));
   EXPECT_EQ(m.DefenseShapeBackColor, GameScreenModel::kRed);
-  p.session.flow.NetHostTeam = 2;
-  Fill(Situation::DefenseCall, 2);
+  p.session.flow.NetHostTeam = Side::Home;
+  Fill(Situation::DefenseCall, Side::Home);
   EXPECT_EQ(m.DefenseShapeBackColor, GameScreenModel::kGreen);
 }
 
 TEST_F(PlayBoxTest, OffenseBoxOffersAShotOnceTheShotClockRuns) {
   g.ShotOption[Side::Visitor][2] = 1;
   g.ShotClock = 225;
-  Fill(Situation::Offense, 1);
+  Fill(Situation::Offense, Side::Visitor);
   EXPECT_FALSE(m.ShootCommand.Enabled);
   EXPECT_EQ(m.PlayLabel.Caption, "Team1 Select A Play.");
   EXPECT_FALSE(m.BallVisible);
   EXPECT_EQ(g.BallHandler, 1);
   g.BallHandler = 2;
   g.ShotClock = 224;
-  Fill(Situation::Offense, 1);
+  Fill(Situation::Offense, Side::Visitor);
   EXPECT_TRUE(m.ShootCommand.Enabled);
   EXPECT_FALSE(m.DriveCommand.Enabled);  // an inside shooter does not drive
   EXPECT_EQ(m.PlayLabel.Caption, " First Player1 With The Ball Inside. ");
   EXPECT_EQ(m.ShootCommand.BackColor, GameScreenModel::kGreen);
   p.session.possession.InboundPhase = 1;
   p.session.flow.BackcourtPhase = 1;
-  Fill(Situation::Offense, 1);
+  Fill(Situation::Offense, Side::Visitor);
   EXPECT_EQ(m.PlayLabel.Caption, "Team1 Press 'Continue' To Frontcourt.");
   EXPECT_FALSE(m.OffenseFrameVisible);
   EXPECT_TRUE(m.ContinueCommand.Enabled);
@@ -151,7 +149,7 @@ TEST_F(PlayBoxTest, OffensiveReboundAndFastBreakBoxes) {
   player(1, 2).DriveRating = 8;
   player(1, 2).PassingRating = 12;
   p.session.possession.ReboundState = 2;
-  Fill(Situation::OffensiveRebound, 1);
+  Fill(Situation::OffensiveRebound, Side::Visitor);
   EXPECT_EQ(m.PlayLabel.Caption, "Player1 Shoot Outside( 6), Drive(8), Or Pass (12)?");
   EXPECT_EQ(m.PASSCommand.Caption, "Pass (10+)");
   EXPECT_EQ(m.DriveCommand.Caption, "Drive (8)");
@@ -162,14 +160,14 @@ TEST_F(PlayBoxTest, OffensiveReboundAndFastBreakBoxes) {
   player(1, 1).ShortName = "Player0";
   player(1, 1).FastbreakRating = 7;
   player(1, 2).FastbreakRating = 6;
-  Fill(Situation::Fastbreak, 1);
+  Fill(Situation::Fastbreak, Side::Visitor);
   EXPECT_EQ(m.PlayLabel.Caption, "3-2  Fastbreak (Player0-7, Player1-6)?");
   EXPECT_EQ(m.PopupPlayResultLabel.Caption, "  FASTBREAK  ");
 }
 
 TEST_F(PlayBoxTest, BenchOfferByPreferencesAndTiredPlayers) {
   g.Situation = Situation::TimeoutDefense;
-  g.DecidingSide = 2;
+  g.DecidingSide = Side::Home;
   g.GameClock = 5000;
   ZQSETPLAYBOX::OfferDeadBallBench(p);
   EXPECT_TRUE(m.BenchCommand.Visible);
@@ -201,8 +199,8 @@ TEST(PlayBox, ButtonColoursKeepWhileTheComputerPlaysAndFollowTheDecidingComputer
   s.game.ComputerPlaysUntil = StopPoint::None;
   ZQGAMETOOLS::ColorPlayButtons(s);
   EXPECT_EQ(m.ShootCommand.BackColor, GameScreenModel::kGreen);
-  s.flow.NetHostTeam = 1;
-  s.game.DecidingSide = 2;
+  s.flow.NetHostTeam = Side::Visitor;
+  s.game.DecidingSide = Side::Home;
   ZQGAMETOOLS::ColorPlayButtons(s);
   EXPECT_EQ(m.ShootCommand.BackColor, m.PlayButtonBackColor);
 }
@@ -219,7 +217,7 @@ TEST_F(PlayBoxTest, PicturesAreShownOnlyFromUsableFiles) {
   };
   write(photos + "coach.jpg", 49);
   planOf(1).CoachPicture = "coach.jpg";
-  g.DecidingSide = 1;
+  g.DecidingSide = Side::Visitor;
   ZQSETPLAYBOX::LoadCoachImage(p);
   EXPECT_FALSE(m.CoachImage.Visible);
   write(photos + "coach.jpg", 50);

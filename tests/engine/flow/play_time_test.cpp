@@ -13,8 +13,8 @@ class PlayTimeTest : public FixtureLeagueTest {
  protected:
   GameState& g = p.session.game;
   void SetUp() override {
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.BallHandler = 1;
     g.Period = 1;
     g.GameClock = 7200;

@@ -20,12 +20,11 @@ class TimeoutsTest : public FixtureLeagueTest {
     p.session.flags.GameType = GameType::Exhibition;
     g.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot)
-        g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+    for (Side side : kSides) {
+      for (int slot = 1; slot <= 5; ++slot) g.OnCourt[side][static_cast<std::size_t>(slot)] = slot;
     }
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.Situation = Situation::Offense;
     g.Controllers = {Controller::Computer, Controller::Human};  // only side 1 gets the computer's settings
   }
@@ -161,10 +160,8 @@ TEST_F(JumpBallTest, EqualHeightsLeaveTheCoinFlipAndTheWinnerGetsTheBall) {
     EXPECT_EQ(g.Situation, Situation::Offense);
     EXPECT_EQ(p.session.flow.TipWinnerSide, g.OffenseSide);
     EXPECT_EQ(g.NextPeriodDefenseSide, g.DefenseSide);
-    EXPECT_NE(g.OnCourt[static_cast<std::size_t>(g.OffenseSide)]
-                       [static_cast<std::size_t>(p.session.flow.TipReceiverSlot)],
-              5);
-    side2 += g.OffenseSide == 2;
+    EXPECT_NE(g.OnCourt[g.OffenseSide][static_cast<std::size_t>(p.session.flow.TipReceiverSlot)], 5);
+    side2 += g.OffenseSide == Side::Home;
   }
   EXPECT_GT(side2, 60);
   EXPECT_LT(side2, 140);
@@ -179,7 +176,7 @@ TEST_F(JumpBallTest, AMuchTallerJumperWinsWheneverHeightCounts) {
   // coin 2; height counts (r1 = 1); d = 12 >= RandomNumber(9).
   p.rng.script({0.9f, 0.1f, 0.1f, 0.1f, 0.99f});
   ZQGAMETOOLS::RunJumpBall(p);
-  EXPECT_EQ(g.OffenseSide, 1);
+  EXPECT_EQ(g.OffenseSide, Side::Visitor);
   EXPECT_EQ(g.ShotClock, 240);  // a tip in the period: a full shot clock
 }
 

@@ -31,16 +31,16 @@ std::array<SideBox, 3> PlayComputerGame(Program& p) {
   p.session.flags.GameType = GameType::Exhibition;
   fixture_league::PlayLoadedComputerGame(p);
   std::array<SideBox, 3> box{};
-  for (int side = 1; side <= 2; ++side) {
-    SideBox& b = box[static_cast<std::size_t>(side)];
-    b.score = p.session.game.Score[static_cast<std::size_t>(side)];
+  for (Side side : kSides) {
+    SideBox& b = box[static_cast<std::size_t>(SideNumber(side))];
+    b.score = p.session.game.Score[side];
     for (int place = 1; place <= kPlayersPerTeam; ++place) {
       const StatLine line = p.teamSlots.Player(side, place).Stats[kGameSet];
       b.playerPoints += line.Points();
       b.fieldGoals += line.FieldGoalsMade;
       b.threes += line.ThreesMade;
       b.freeThrows += line.FreeThrowsMade;
-      b.tenths += p.session.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+      b.tenths += p.session.game.PlayingTime[side][static_cast<std::size_t>(place)];
     }
   }
   return box;
@@ -64,7 +64,7 @@ TEST_F(FixtureLeagueTest, AComputerGameOfRealPossessionStepsRunsToTheFinalBuzzer
   EXPECT_GT(p.rng.draws() - drawsBefore, 1000u);
   EXPECT_GT(p.session.log.EventLogCount, 150);
   for (int side = 1; side <= 2; ++side) {
-    const SideBox& b = box[static_cast<std::size_t>(side)];
+    const SideBox& b = box[side];
     EXPECT_GT(b.score, 50) << side;
     EXPECT_EQ(b.score, b.playerPoints) << side;
     EXPECT_EQ(b.score, 2 * b.fieldGoals + b.threes + b.freeThrows) << side;
@@ -113,9 +113,8 @@ TEST_F(FixtureLeagueTest, TheSameSeedPlaysTheSameGame) {
   again.rng.seed(7);
   const auto second = PlayComputerGame(again);
   for (int side = 1; side <= 2; ++side) {
-    EXPECT_EQ(first[static_cast<std::size_t>(side)].score, second[static_cast<std::size_t>(side)].score);
-    EXPECT_EQ(first[static_cast<std::size_t>(side)].fieldGoals,
-              second[static_cast<std::size_t>(side)].fieldGoals);
+    EXPECT_EQ(first[side].score, second[side].score);
+    EXPECT_EQ(first[side].fieldGoals, second[side].fieldGoals);
   }
   EXPECT_EQ(firstEvents, again.session.log.EventLogCount);
 }
@@ -132,13 +131,10 @@ TEST_F(FixtureLeagueTest, AGameBegunAfterAnotherPlaysAsTheFirstGameOfAProgram) {
     fixture_league::LoadIntoSlot(q, 2, 2);
     const auto box = PlayComputerGame(q);
     int onCourtShots = 0, onCourtMisses = 0;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int place = 1; place <= kPlayersPerTeam; ++place) {
-        onCourtShots +=
-            q.session.booking.GameOnCourtFGA[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
-        onCourtMisses +=
-            q.session.booking
-                .GameOnCourtMisses[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+        onCourtShots += q.session.booking.GameOnCourtFGA[side][static_cast<std::size_t>(place)];
+        onCourtMisses += q.session.booking.GameOnCourtMisses[side][static_cast<std::size_t>(place)];
       }
     }
     return std::array<int, 6>{box[1].score, box[2].score, box[1].tenths, q.session.log.EventLogCount,
@@ -294,15 +290,14 @@ TEST_F(FixtureLeagueTest, ASidesTurnoversAreItsPlayersAndItsTeamTurnoversGameAft
   p.rng.seed(11);
   for (int game = 1; game <= 2; ++game) {
     PlayComputerGame(p);
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       int players = 0;
       for (int place = 1; place <= kPlayersPerTeam; ++place) {
         players += p.teamSlots.Player(side, place).Stats[kGameSet].Turnovers;
       }
-      const std::size_t s = static_cast<std::size_t>(side);
-      EXPECT_GT(players, 5) << game << " " << side;
-      EXPECT_EQ(p.session.booking.SideTurnovers[s], players + p.session.booking.TeamTurnovers[s])
-          << game << " " << side;
+      EXPECT_GT(players, 5) << game << " " << SideNumber(side);
+      EXPECT_EQ(p.session.booking.SideTurnovers[side], players + p.session.booking.TeamTurnovers[side])
+          << game << " " << SideNumber(side);
     }
   }
 }
@@ -354,8 +349,8 @@ TEST_F(FixtureLeagueTest, TheKeptActivePlacesPlayAsAScanOfTheRosterAtEveryStep) 
   p.session.flow.RunPlayStep = [&](Program& q) {
     benchOne(q, keptSteps);
     ZQPLAYBYPLAY::RunPlay(q);
-    for (int side = 1; side <= 2; ++side) {
-      const std::size_t S = static_cast<std::size_t>(side);
+    for (Side side : kSides) {
+      const std::size_t S = static_cast<std::size_t>(SideNumber(side));  // the side's team slot
       const FlowState::SidePlaces& kept = q.session.flow.ActivePlaces[side];
       if (!kept.known) continue;
       std::uint32_t scan = 0;
@@ -384,12 +379,12 @@ TEST_F(FixtureLeagueTest, TheKeptActivePlacesPlayAsAScanOfTheRosterAtEveryStep) 
   };
   again.rng.seed(31);
   const auto scanned = PlayComputerGame(again);
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t S = static_cast<std::size_t>(side);
-    EXPECT_EQ(kept[S].score, scanned[S].score) << side;
-    EXPECT_EQ(kept[S].tenths, scanned[S].tenths) << side;
-    EXPECT_EQ(p.session.game.Energy[S], again.session.game.Energy[S]) << side;
-    EXPECT_EQ(p.session.flow.StintBenchTime[S], again.session.flow.StintBenchTime[S]) << side;
+  for (Side side : kSides) {
+    const std::size_t S = static_cast<std::size_t>(SideNumber(side));
+    EXPECT_EQ(kept[S].score, scanned[S].score) << S;
+    EXPECT_EQ(kept[S].tenths, scanned[S].tenths) << S;
+    EXPECT_EQ(p.session.game.Energy[side], again.session.game.Energy[side]) << S;
+    EXPECT_EQ(p.session.flow.StintBenchTime[side], again.session.flow.StintBenchTime[side]) << S;
   }
   EXPECT_EQ(p.session.log.EventLogCount, again.session.log.EventLogCount);
   EXPECT_EQ(p.rng.draws(), again.rng.draws());

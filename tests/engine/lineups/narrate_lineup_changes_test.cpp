@@ -34,17 +34,13 @@ class NarrateLineupChangesTest : public FixtureLeagueTest {
     ZQLOADLINEUPS::SavePreviousLineups(p);
     for (int side = 1; side <= 2; ++side) {
       for (int pl = 1; pl <= 13; ++pl) {
-        p.session.flow.StintCourtTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(pl)] =
-            pl <= 5 ? 3000 : 0;
-        p.session.flow.StintBenchTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(pl)] =
-            pl <= 5 ? 0 : 2000;
-        g.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(pl)] = 1000;
+        p.session.flow.StintCourtTime[side][static_cast<std::size_t>(pl)] = pl <= 5 ? 3000 : 0;
+        p.session.flow.StintBenchTime[side][static_cast<std::size_t>(pl)] = pl <= 5 ? 0 : 2000;
+        g.PlayingTime[side][static_cast<std::size_t>(pl)] = 1000;
       }
     }
   }
-  void bring(int side, int slot, int pl) {
-    g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = pl;
-  }
+  void bring(int side, int slot, int pl) { g.OnCourt[side][static_cast<std::size_t>(slot)] = pl; }
   std::vector<std::string> lines() const {
     std::vector<std::string> out;
     for (int i = 1; i <= n.PbpLineCount; ++i) out.push_back(n.PbpLines[static_cast<std::size_t>(i)]);

@@ -30,9 +30,7 @@ class SetCourtLineupsTest : public FixtureLeagueTest {
     g.FastMode = 1;
     g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   }
-  int& court(int side, int slot) {
-    return g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
-  }
+  int& court(int side, int slot) { return g.OnCourt[side][static_cast<std::size_t>(slot)]; }
   void expectFullAndDistinct(int side) {
     std::set<int> seen;
     for (int j = 1; j <= 5; ++j) {
@@ -76,13 +74,13 @@ TEST_F(SetCourtLineupsTest, BeforeTheTipBothStartingFivesComeFromTheFill) {
   p.session.flow.GameUnderway = false;
   court(1, 1) = 12;
   court(2, 5) = 13;
-  p.session.flow.LineupUpdateSide = 1;
+  p.session.flow.LineupUpdateSide = Side::Visitor;
   auto& shown = testsupport::Record(p);
   g.FastMode = 0;
   ZQLOADLINEUPS::SetCourtLineups(p);
   expectFullAndDistinct(1);
   expectFullAndDistinct(2);
-  EXPECT_EQ(p.session.flow.LineupUpdateSide, 0);
+  EXPECT_EQ(p.session.flow.LineupUpdateSide, std::nullopt);
   EXPECT_EQ(p.session.flow.LastLineupClock, 7200);
   EXPECT_FALSE(shown.calls.empty());
   EXPECT_EQ(shown.calls.front(), "refresh");
@@ -103,7 +101,7 @@ TEST_F(SetCourtLineupsTest, AFouledOutPlayerLeavesAndIsMarked) {
 
 TEST_F(SetCourtLineupsTest, AOneSideRequestWhoseOtherSideShowsAPlayerTwiceRecomputesBoth) {
   court(2, 4) = 2;
-  p.session.flow.LineupUpdateSide = 1;
+  p.session.flow.LineupUpdateSide = Side::Visitor;
   ZQLOADLINEUPS::SetCourtLineups(p);
   EXPECT_EQ(l.NarrateSideFrom, Side::Visitor);
   EXPECT_EQ(l.NarrateSideTo, Side::Home);
@@ -226,13 +224,12 @@ TEST_F(SetCourtLineupsTest, KeptExchangesMatchTheExchangesWorkedOutAfresh) {
         player(side, pl).DepthRank[pick(1, 5)] = static_cast<std::uint8_t>(pick(0, 6));
         break;
       case 4:
-        p.teamSlots.PlayerInactive[static_cast<std::size_t>(side)][static_cast<std::size_t>(pl)] =
-            pick(0, 4) == 0;
+        p.teamSlots.PlayerInactive[side][static_cast<std::size_t>(pl)] = pick(0, 4) == 0;
         break;
       default:
         break;  // the same moment again
     }
-    g.Energy[static_cast<std::size_t>(side)][static_cast<std::size_t>(pick(1, n))] = pick(70, 100);
+    g.Energy[side][static_cast<std::size_t>(pick(1, n))] = pick(70, 100);
     const GameState game = g;
     const LineupState kept = l;
     const FlowState flow = p.session.flow;
@@ -360,7 +357,7 @@ TEST_F(SetCourtLineupsTest, TheSubstitutionCheckDrawsItsLookWhateverSetsItsFlag)
     p.rng = rng;
     coach::Roll(p, 3);
     if (flagged) {
-      p.session.flow.LineupUpdateSide = 0;
+      p.session.flow.LineupUpdateSide = std::nullopt;
       ZQLOADLINEUPS::SetCourtLineups(p);
     }
     const int r = static_cast<int>(reason);

@@ -281,7 +281,7 @@ TEST_F(HandOverTest, TheCoachsCrashingOfTheBoardsMovesTheFastBreakOdds) {
     SCOPED_TRACE(c.roll);
     p.session.game.OffenseSide = Side::Visitor;
     p.session.game.DefenseSide = Side::Home;
-    p.session.game.DecidingSide = 1;
+    p.session.game.DecidingSide = Side::Visitor;
     p.session.game.Situation = Situation::Offense;
     for (auto [k, n] : c.crashDraws) p.rng.script(testing_draws::Roll(k, n));
     ZQCOACH::SetComputerStrategy(p);

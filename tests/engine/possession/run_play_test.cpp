@@ -335,7 +335,7 @@ TEST_F(RunPlayTest, AStepThatEndsAPeriodLeavesTheNewPeriodsFirstCallToTheLoop) {
   p.rng.seed(99);
   p.league.LeagueRules.PeriodsPerGame = 4;
   p.league.LeagueRules.PeriodJump = 0;
-  p.session.flow.TipWinnerSide = 1;  // side 2 starts the second period
+  p.session.flow.TipWinnerSide = Side::Visitor;  // side 2 starts the second period
   for (int i = 0; i < 50 && p.session.game.Period == 1; ++i) {
     p.session.game.GameClock = std::min(p.session.game.GameClock, 5);
     step();

@@ -66,7 +66,7 @@ class UserGameResetsTest : public fixture_league::FixtureLeagueTest {
   bool FullPeriodClock() const { return g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600; }
   // The user decides at a dead ball of the first period, after its first play.
   bool UsersDeadBall() const {
-    return g.DecidingSide == 1 && g.Period == 1 && !FullPeriodClock() &&
+    return g.DecidingSide == Side::Visitor && g.Period == 1 && !FullPeriodClock() &&
            OneOfSituations(g.Situation, {Situation::DeadBallOffense, Situation::DeadBallDefense});
   }
   bool TimeoutFocusOffered() {
@@ -84,7 +84,7 @@ class UserGameResetsTest : public fixture_league::FixtureLeagueTest {
 // more.
 TEST_F(UserGameResetsTest, TheDefenceHasItsCallBeforeTheLastFreeThrowOfEveryTrip) {
   Start();
-  auto waiting = [&] { return g.Situation == Situation::FreeThrowWait && g.DecidingSide == 1; };
+  auto waiting = [&] { return g.Situation == Situation::FreeThrowWait && g.DecidingSide == Side::Visitor; };
   int breaks = 0;
   bool waited = false;
   for (; Playing(); Click()) {
@@ -107,8 +107,8 @@ TEST_F(UserGameResetsTest, TheComputerKeepsItsShareOfTheUsersCallsAfterTheDefenc
   Start();
   int answers = 0, offered = 0;
   for (; Playing(); Click()) {
-    if (g.Situation == Situation::DefenseCall && g.DecidingSide == 1) ++answers;
-    if (answers > 0 && g.DecidingSide == 1 && !FullPeriodClock() &&
+    if (g.Situation == Situation::DefenseCall && g.DecidingSide == Side::Visitor) ++answers;
+    if (answers > 0 && g.DecidingSide == Side::Visitor && !FullPeriodClock() &&
         OneOfSituations(g.Situation,
                         {Situation::Offense, Situation::Fastbreak, Situation::OffensiveRebound})) {
       ++offered;

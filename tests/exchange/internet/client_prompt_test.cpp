@@ -38,7 +38,7 @@ class ClientPromptTest : public NetPlayFixture {
     g.OffenseSide = offenseSide;
     g.DefenseSide = Opposite(offenseSide);
     ZQSETPLAYBOX::FillPlayBox(host);
-    g.DecidingSide = decidingSide;
+    g.DecidingSide = SideFromNumber(decidingSide);
     ZQGAMETOOLS::ColorPlayButtons(host.session);
     ASSERT_TRUE(Deliver(client, Role::Client, "UPDATE", ZQINTSENDDATA::BuildUpdate(host)));
     ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBOX", ZQINTSENDDATA::BuildPlayBox(host)));
@@ -153,7 +153,7 @@ TEST_F(ClientPromptTest, TheDefenceCallOpensOnlyOnTheDefendersComputer) {
 TEST_F(ClientPromptTest, ABenchDueOnTheHostOpensTheClientsBench) {
   GameState& g = host.session.game;
   g.Situation = Situation::DeadBallOffense;
-  g.DecidingSide = 2;
+  g.DecidingSide = Side::Home;
   host.session.bench.BenchOnClient = 0;
   ZqDeadBallBenchScreen::ShowBenchScreen(host, true);  // the client's decision: handed over
   ASSERT_EQ(host.session.bench.BenchOnClient, 1);

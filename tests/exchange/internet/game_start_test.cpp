@@ -121,17 +121,17 @@ TEST_F(GameStartTest, ButtonOneGivesTheVisitorToTheOpponentAndTheClientPreparesT
   EXPECT_EQ(captions[1], "Opponent coach " + teamOf(Side::Visitor).City.trimmed());
   EXPECT_EQ(captions[2], "Opponent coach " + teamOf(Side::Home).City.trimmed());
   ZQINTCHOOSETEAM::TeamCommand_Click(p, 1);
-  EXPECT_EQ(p.session.flow.NetOpponentSide, 1);
-  EXPECT_EQ(p.session.flow.NetLocalSide, 2);
-  EXPECT_EQ(p.session.flow.NetHostTeam, 2);
-  EXPECT_EQ(p.session.game.DecidingSide, 2);
+  EXPECT_EQ(p.session.flow.NetOpponentSide, Side::Visitor);
+  EXPECT_EQ(p.session.flow.NetLocalSide, Side::Home);
+  EXPECT_EQ(p.session.flow.NetHostTeam, Side::Home);
+  EXPECT_EQ(p.session.game.DecidingSide, Side::Home);
 
   Deliver(StartMessages());
   ASSERT_TRUE(connection.open());
-  EXPECT_EQ(client.session.flow.NetOpponentSide, 1);
-  EXPECT_EQ(client.session.flow.NetLocalSide, 2);
-  EXPECT_EQ(client.session.flow.NetHostTeam, 1);
-  EXPECT_EQ(client.session.game.DecidingSide, 2);
+  EXPECT_EQ(client.session.flow.NetOpponentSide, Side::Visitor);
+  EXPECT_EQ(client.session.flow.NetLocalSide, Side::Home);
+  EXPECT_EQ(client.session.flow.NetHostTeam, Side::Visitor);
+  EXPECT_EQ(client.session.game.DecidingSide, Side::Home);
   EXPECT_TRUE(client.session.flags.GameInProgress);
   const GameState& g = client.session.game;
   EXPECT_EQ(g.Situation, Situation::JumpBall);

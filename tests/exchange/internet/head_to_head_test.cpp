@@ -79,7 +79,7 @@ TEST_F(HeadToHeadTest, AnUnknownCodeOrACodeForTheOtherSideEndsTheConnection) {
   for (const std::string code : {"NOSUCHCODE          ", "CALLACCEPTED        "}) {
     Program q;
     q.shell.NetHostSide = true;
-    q.session.flow.NetOpponentSide = 2;
+    q.session.flow.NetOpponentSide = Side::Home;
     q.session.flow.ScheduledGame = 1;
     ArrivedBytes bytes;
     CountedEvents told;
@@ -92,7 +92,7 @@ TEST_F(HeadToHeadTest, AnUnknownCodeOrACodeForTheOtherSideEndsTheConnection) {
     EXPECT_EQ(q.headToHead, nullptr) << code;
     EXPECT_TRUE(q.session.screen.ChatList.empty()) << code;
     EXPECT_FALSE(q.shell.NetHostSide) << code;
-    EXPECT_EQ(q.session.flow.NetOpponentSide, 0) << code;
+    EXPECT_EQ(q.session.flow.NetOpponentSide, std::nullopt) << code;
     EXPECT_EQ(q.session.flow.ScheduledGame, 0) << code;
     EXPECT_EQ(told.ended, 1) << code;
   }

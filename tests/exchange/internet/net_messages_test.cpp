@@ -86,7 +86,7 @@ TEST_F(NetMessagesTest, ThePlayBoxCarriesTheHostsPromptAndTheClientStoresItsStat
   ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBOX", box));
   const GameState& c = client.session.game;
   EXPECT_EQ(c.Situation, Situation::Offense);
-  EXPECT_EQ(c.DecidingSide, 2);
+  EXPECT_EQ(c.DecidingSide, Side::Home);
   EXPECT_EQ(c.OffenseSide, 2);
   EXPECT_EQ(c.GameClock, 900);
   EXPECT_EQ(c.ShotClock, 240);
@@ -187,7 +187,7 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyFor
     n.PbpLineCode[2] = 2;
     n.PbpLineBallSlot[3] = 4;  // the ball slot of line 2
     host.session.game.PlayResult = c.result;
-    host.session.flow.TimeoutSide = 0;
+    host.session.flow.TimeoutSide = std::nullopt;
     host.session.log.AppendScoringPlay().ScorerPoints = 21;
     const std::string play = ZQINTSENDDATA::BuildPlayByPlay(host);
     EXPECT_EQ(ByteAt(play, 0), 2);
@@ -207,7 +207,7 @@ TEST_F(NetMessagesTest, ThePlayByPlayCarriesTheLinesAndCountsAScoringPlayOnlyFor
     EXPECT_EQ(cn.PbpLineBallSlot[3], 4);
     EXPECT_EQ(client.session.game.PlayResult, c.result);
     EXPECT_EQ(client.session.log.ScoringPlayCount, before + c.added);
-    EXPECT_EQ(client.session.flow.TimeoutSide, 1);  // 0 arrives as 1
+    EXPECT_EQ(client.session.flow.TimeoutSide, Side::Visitor);  // none arrives as the visitor
   }
 }
 
@@ -329,7 +329,7 @@ TEST_F(NetMessagesTest, ReadyBeforeTheTipHandsTheStartToTheHostsUser) {
   client.session.playCall.NetPlayCode = "READY";
   ASSERT_TRUE(Deliver(host, Role::Host, "PLAYCALL", ZQINTSENDDATA::BuildPlayCall(client)));
   EXPECT_TRUE(host.session.screen.ContinueCommand.Enabled);
-  EXPECT_EQ(host.session.game.DecidingSide, 1);
+  EXPECT_EQ(host.session.game.DecidingSide, Side::Visitor);
 }
 
 TEST_F(NetMessagesTest, LineupsAndRotationsTravelAtTheirOffsets) {
@@ -340,7 +340,7 @@ TEST_F(NetMessagesTest, LineupsAndRotationsTravelAtTheirOffsets) {
   ASSERT_TRUE(Deliver(client, Role::Client, "LINEUP", lineup));
   EXPECT_EQ(client.session.game.OnCourt[Side::Home][3], 8);
 
-  client.session.game.DecidingSide = 2;
+  client.session.game.DecidingSide = Side::Home;
   client.session.game.OnCourt[Side::Home][5] = 11;
   client.session.lineups.UseRotationGrid[Side::Home] = 1;
   const std::string five = ZQINTSENDDATA::BuildClientLineup(client);

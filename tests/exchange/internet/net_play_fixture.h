@@ -30,9 +30,9 @@ class NetPlayFixture : public ::testing::Test {
     Open(client, "Client League");
     host.shell.NetHostSide = true;
     client.shell.NetClientSide = true;
-    for (Program* q : {&host, &client}) q->session.flow.NetOpponentSide = 2;
-    host.session.flow.NetHostTeam = 1;
-    client.session.flow.NetHostTeam = 2;
+    for (Program* q : {&host, &client}) q->session.flow.NetOpponentSide = Side::Home;
+    host.session.flow.NetHostTeam = Side::Visitor;
+    client.session.flow.NetHostTeam = Side::Home;
   }
 
   void Open(Program& q, const char* name) {

@@ -113,9 +113,9 @@ TEST_F(HeadToHeadGameTest, TheClientClicksItsCallsThroughAWholeGameAndBothBoxSco
   ui::ZQINTCHOOSETEAM choose(p, &hostMain);
   choose.show();
   Find<QPushButton>(choose, "TeamCommand_1")->click();
-  ASSERT_EQ(p.session.flow.NetHostTeam, 2);
+  ASSERT_EQ(p.session.flow.NetHostTeam, Side::Home);
   ZQINTSENDDATA::SendGameStart(p);
-  ASSERT_TRUE(NetGameRunUntil([&] { return q.session.flow.NetHostTeam == 1; }, 5000));
+  ASSERT_TRUE(NetGameRunUntil([&] { return q.session.flow.NetHostTeam == Side::Visitor; }, 5000));
 
   ui::ZQGAMESCREEN hostScreen(p, &hostMain);
   hostScreen.SetPacingScale(0.02);  // its waits for the guest still last a moment
@@ -146,9 +146,9 @@ TEST_F(HeadToHeadGameTest, TheClientClicksItsCallsThroughAWholeGameAndBothBoxSco
         screen->SetPacingScale(0);
       }
     }
-    if (!g.GameOver && !p.session.flow.GameUnderway && g.DecidingSide == 2)
+    if (!g.GameOver && !p.session.flow.GameUnderway && g.DecidingSide == Side::Home)
       ClickSoon(hostScreen.ContinueCommand, hostPending);
-    if (clientScreen.isNull() || q.session.game.DecidingSide != 1) return;
+    if (clientScreen.isNull() || q.session.game.DecidingSide != Side::Visitor) return;
     for (QPushButton* b : {clientScreen->ContinueCommand, clientScreen->FreeThrowCommand,
                            clientScreen->ComputerCommand, clientScreen->DefenseShape}) {
       if (b->isEnabled() && b->isVisible()) {

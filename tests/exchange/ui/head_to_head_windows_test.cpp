@@ -174,7 +174,7 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
   EXPECT_EQ(Find<QPushButton>(choose, "TeamCommand_1")->text(),
             QString::fromStdString("Opponent coach " + teamOf(Side::Visitor).City.trimmed()));
   Find<QPushButton>(choose, "TeamCommand_1")->click();
-  EXPECT_EQ(p.session.flow.NetHostTeam, 2);
+  EXPECT_EQ(p.session.flow.NetHostTeam, Side::Home);
   const int visitor = p.teamSlots.SlotTeam[1];
   const std::int16_t filedWins = teamOf(Side::Visitor).Wins;
   teamOf(Side::Visitor).Wins = static_cast<std::int16_t>(filedWins + 17);  // in the host's memory only
@@ -186,9 +186,9 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
                        sizeof(GamePlanRecord)) == 0 &&
            q.teamSlots.SlotTeam[1] == visitor;
   }));
-  EXPECT_EQ(q.session.flow.NetHostTeam, 1);
-  EXPECT_EQ(q.session.flow.NetOpponentSide, 1);
-  EXPECT_EQ(q.session.flow.NetLocalSide, 2);
+  EXPECT_EQ(q.session.flow.NetHostTeam, Side::Visitor);
+  EXPECT_EQ(q.session.flow.NetOpponentSide, Side::Visitor);
+  EXPECT_EQ(q.session.flow.NetLocalSide, Side::Home);
   EXPECT_EQ(q.league.Teams[Ix(visitor)].Wins, filedWins + 17);
   EXPECT_FALSE(viewer.isVisible());  // the report viewer gave way to the game
   for (Side side : kSides)
@@ -199,8 +199,8 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
   ASSERT_TRUE(hostBar->runCommand("InternetDisconnect"));
   ASSERT_TRUE(RunUntil([&] { return !q.shell.NetClientSide && client.isNull(); }));
   EXPECT_TRUE(ClientMenusEnabled());
-  EXPECT_EQ(q.session.flow.NetHostTeam, 0);
-  EXPECT_EQ(q.session.flow.NetOpponentSide, 0);
+  EXPECT_EQ(q.session.flow.NetHostTeam, std::nullopt);
+  EXPECT_EQ(q.session.flow.NetOpponentSide, std::nullopt);
   EXPECT_EQ(q.league.Teams[Ix(visitor)].Wins, filedWins);
   EXPECT_EQ(q.headToHead, nullptr);
   EXPECT_EQ(p.headToHead, nullptr);
@@ -222,12 +222,12 @@ TEST_F(HeadToHeadWindowsTest, TheHostsPreferencesAskForTheOpponentsSideAndThenSe
   window.Command1->click();
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(link.sent.empty());
-  EXPECT_EQ(p.session.flow.NetOpponentSide, 0);
+  EXPECT_EQ(p.session.flow.NetOpponentSide, std::nullopt);
 
   ClickInNextModal("TeamCommand_1");
   window.Command1->click();
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(p.session.flow.NetHostTeam, 2);
+  EXPECT_EQ(p.session.flow.NetHostTeam, Side::Home);
   const struct {
     const char* code;
     std::size_t length;

@@ -25,7 +25,7 @@ class CourtClicksTest : public BenchGameTest {
     for (int i = 1; i <= 5; ++i) p.session.coach.ActiveMatchups[Side::Home][i] = 6 - i;
     g.OffenseSide = Side::Visitor;
     g.DefenseSide = Side::Home;
-    g.DecidingSide = 1;
+    g.DecidingSide = Side::Visitor;
     g.Situation = Situation::Offense;
   }
   void expectCard(const CardRequest& c, Side side, int player) {
@@ -77,7 +77,7 @@ TEST_F(CourtClicksTest, PointingAtAMarkerNamesTheSideAndSlotOfTheCard) {
 }
 
 TEST_F(CourtClicksTest, OnAnInternetGameClicksWaitForThisComputersTurnButCardsStillShow) {
-  p.session.flow.NetHostTeam = 2;
+  p.session.flow.NetHostTeam = Side::Home;
   p.playAids.GameGridRowPlayer[1][3] = 4;
   EXPECT_FALSE(ZQGAMESCREEN::Olab_Click(p, 1, false).Open);
   EXPECT_FALSE(ZQGAMESCREEN::Dlab_Click(p, 1).Open);
@@ -86,7 +86,7 @@ TEST_F(CourtClicksTest, OnAnInternetGameClicksWaitForThisComputersTurnButCardsSt
   EXPECT_FALSE(ZQGAMESCREEN::DefenseLabel_Click(p));
   EXPECT_TRUE(ZQGAMESCREEN::Olab_MouseMove(p, 1, false));
   EXPECT_TRUE(ZQGAMESCREEN::Dlab_MouseMove(p, 1));
-  g.DecidingSide = 2;
+  g.DecidingSide = Side::Home;
   EXPECT_TRUE(ZQGAMESCREEN::Olab_Click(p, 1, false).Open);
 }
 
@@ -136,7 +136,7 @@ TEST_F(CourtClicksTest, TheCourtsRightButtonOpensTheOptionsMenu) {
 }
 
 TEST_F(CourtClicksTest, TheDefenceLabelOpensTheDefenceWindowForTheDecidingSide) {
-  g.DecidingSide = 2;
+  g.DecidingSide = Side::Home;
   ASSERT_TRUE(ZQGAMESCREEN::DefenseLabel_Click(p));
   EXPECT_EQ(p.teamSlots.SlotIndex, 2);
   EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[2]);
@@ -145,7 +145,7 @@ TEST_F(CourtClicksTest, TheDefenceLabelOpensTheDefenceWindowForTheDecidingSide) 
   EXPECT_EQ(p.session.possession.LastPlayResult, PlayResult::Made);
   EXPECT_EQ(g.PlayResult, PlayResult::None);
   // On an internet game the strategy goes to the peer.
-  p.session.flow.NetHostTeam = 2;
+  p.session.flow.NetHostTeam = Side::Home;
   EXPECT_TRUE(ZQGAMESCREEN::DefenseWindowClosed(p));
 }
 

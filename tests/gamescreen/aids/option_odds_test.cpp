@@ -56,7 +56,7 @@ class OptionOddsTest : public bench_test::BenchGameTest {
 
 TEST_F(OptionOddsTest, ARunPutsTheCallBackAndLeavesTheEvaluatedPlayersDefender) {
   ASSERT_EQ(steps, 0);
-  ASSERT_EQ(g.DecidingSide, 1);
+  ASSERT_EQ(g.DecidingSide, Side::Visitor);
   ASSERT_GT(g.BallHandler, 0);
   PossessionState& s = p.session.possession;
   const int handler = g.BallHandler;

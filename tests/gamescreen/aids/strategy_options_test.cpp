@@ -18,7 +18,7 @@ class StrategyOptionsTest : public BenchGameTest {
     for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j;
     g.OffenseSide = Side::Visitor;
     g.DefenseSide = Side::Home;
-    g.DecidingSide = 1;
+    g.DecidingSide = Side::Visitor;
     g.Period = 1;
     g.GameClock = 5000;
     g.ShotClock = 240;
@@ -29,7 +29,7 @@ class StrategyOptionsTest : public BenchGameTest {
 };
 
 TEST_F(StrategyOptionsTest, EachPanelWritesItsOwnSide) {
-  g.DecidingSide = 2;  // the defence's answer is pending: the offense panel still writes the offense
+  g.DecidingSide = Side::Home;  // the defence's answer is pending: the offense panel still writes the offense
   EXPECT_TRUE(ZQGAMESCREEN::QuickShotCheck_Click(p, true));
   EXPECT_TRUE(ZQGAMESCREEN::LastShotCheck_Click(p, true));
   EXPECT_TRUE(ZQGAMESCREEN::TimeoutOffenseCheck_Click(p, true));
@@ -57,15 +57,15 @@ TEST_F(StrategyOptionsTest, EachPanelWritesItsOwnSide) {
 }
 
 TEST_F(StrategyOptionsTest, OnAnInternetGameOnlyTheLocalDecisionStores) {
-  flow.NetHostTeam = 1;
-  g.DecidingSide = 2;
+  flow.NetHostTeam = Side::Visitor;
+  g.DecidingSide = Side::Home;
   EXPECT_FALSE(ZQGAMESCREEN::QuickShotCheck_Click(p, true));
   EXPECT_FALSE(ZQGAMESCREEN::QuickFoulList_Click(p, 1));
   EXPECT_FALSE(ZQGAMESCREEN::PaceList_Click(p, 0));
   EXPECT_EQ(s.QuickShot[Side::Visitor], 0);
   EXPECT_EQ(s.QuickFoul[Side::Home], 0);
   EXPECT_EQ(g.Pace[Side::Visitor], 2);
-  g.DecidingSide = 1;
+  g.DecidingSide = Side::Visitor;
   EXPECT_TRUE(ZQGAMESCREEN::QuickShotCheck_Click(p, true));
   EXPECT_EQ(s.QuickShot[Side::Visitor], 1);
 }

@@ -26,9 +26,9 @@ class TipTest : public ::testing::Test {
     Move(c.ZqBall, 5040, 2700);
     Move(c.OlabShape[3], 4000, 2000);
     Move(c.DlabShape[3], 4000, 2270);
-    p.session.flow.TipWinnerSide = 2;
+    p.session.flow.TipWinnerSide = Side::Home;
     p.session.flow.TipReceiverSlot = 3;
-    p.session.flow.TipDeflectSide = 0;
+    p.session.flow.TipDeflectSide = std::nullopt;
     p.session.flow.TipDeflectSlot = 0;
     p.session.game.FirstPlayOfPeriod = 1;
   }
@@ -104,10 +104,10 @@ TEST_F(TipTest, TheJumpersSettleBesideTheBallWhileTheWaitSleeps) {
 
 TEST_F(TipTest, ATouchedTipGoesToTheToucherFirstAndTheGameKeepsItsOwnJumpBallRecord) {
   JumpersBesideTheBall();
-  p.session.flow.TipDeflectSide = 1;
+  p.session.flow.TipDeflectSide = Side::Visitor;
   p.session.flow.TipDeflectSlot = 2;
   Move(c.DlabShape[2], 7000, 1500);  // right of the half-court line: the ball at its left edge
-  p.session.flow.TipWinnerSide = 0;  // the side on offense takes it
+  p.session.flow.TipWinnerSide = std::nullopt;  // the side on offense takes it
   p.session.flow.JumpBallPlayer = {};
   p.session.game.OffenseSide = Side::Visitor;
   Move(c.DlabShape[3], 4000, 2270);  // left of the line: the ball at its right edge
@@ -117,7 +117,7 @@ TEST_F(TipTest, ATouchedTipGoesToTheToucherFirstAndTheGameKeepsItsOwnJumpBallRec
   EXPECT_TRUE(touched);
   EXPECT_EQ(c.ZqBall.Left, 4000 + 800 - 60);
   EXPECT_EQ(c.ZqBall.Top, 2300);
-  EXPECT_EQ(p.session.flow.TipWinnerSide, 0);
+  EXPECT_EQ(p.session.flow.TipWinnerSide, std::nullopt);
   EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Visitor], 0);
   EXPECT_EQ(p.session.flow.JumpBallPlayer[Side::Home], 0);
 }

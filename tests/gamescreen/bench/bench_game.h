@@ -40,7 +40,7 @@ class BenchGameTest : public fixture_league::FixtureLeagueTest {
   void deadBall(Side side, int clock = 5000) {
     g.Situation = side == g.OffenseSide ? Situation::DeadBallOffense : Situation::DeadBallDefense;
     g.OffenseCall = OffenseCall::None;
-    g.DecidingSide = SideNumber(side);
+    g.DecidingSide = side;
     g.Period = 1;
     g.GameClock = clock;
     g.TimeoutCalled = 0;

@@ -141,7 +141,7 @@ TEST_F(BenchScreenTest, TheFreeThrowSubstituteIsOfferedToTheShooterBeforeHisLast
   g.DefenseSide = Side::Home;
   g.Situation = Situation::FreeThrowShoot;
   g.OffenseCall = OffenseCall::Shoot1;
-  g.DecidingSide = 1;
+  g.DecidingSide = Side::Visitor;
   p.teamSlots.PlayerInactive[1][13] = 1;
   player(1, 12).LastName = "Abbott";  // sorts by last name, then first name
   ASSERT_TRUE(show());
@@ -157,7 +157,7 @@ TEST_F(BenchScreenTest, TheFreeThrowSubstituteIsOfferedToTheShooterBeforeHisLast
 
   // The defending side at the same moment: only "None", disabled; its visit is marked.
   g.Situation = Situation::FreeThrowWait;
-  g.DecidingSide = 2;
+  g.DecidingSide = Side::Home;
   ASSERT_TRUE(show());
   EXPECT_EQ(view().FreeThrowShooterSubItems, std::vector<std::string>{"None"});
   EXPECT_FALSE(view().FreeThrowShooterSubEnabled);
@@ -221,7 +221,7 @@ TEST_F(BenchScreenTest, TheTimeoutFocusIsOfferedAtTimeoutsAndBeforeAPeriod) {
 
 TEST_F(BenchScreenTest, OnTheInternetEachMachineShowsItsOwnSide) {
   p.shell.NetHostSide = true;
-  p.session.flow.NetHostTeam = 2;
+  p.session.flow.NetHostTeam = Side::Home;
   p.session.possession.FreeThrowSub = 5;
   EXPECT_FALSE(show());
   EXPECT_EQ(p.session.bench.BenchOnClient, 1);
@@ -231,9 +231,9 @@ TEST_F(BenchScreenTest, OnTheInternetEachMachineShowsItsOwnSide) {
 
   p.shell.NetHostSide = false;
   p.shell.NetClientSide = true;
-  p.session.flow.NetOpponentSide = 2;
+  p.session.flow.NetOpponentSide = Side::Home;
   EXPECT_FALSE(show());
-  p.session.flow.NetOpponentSide = 1;
+  p.session.flow.NetOpponentSide = Side::Visitor;
   EXPECT_TRUE(show());
 }
 

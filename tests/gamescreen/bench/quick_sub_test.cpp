@@ -174,9 +174,9 @@ TEST_F(QuickSubTest, OkKeepsTheFreeThrowShooterOnCourtAndHandsTheSideToTheLineup
   EXPECT_EQ(prompts->shown.back().text, "Garrow is at the line..he must be in the game!");
   EXPECT_EQ(p.session.lineups.SubRequested[Side::Visitor], 0);
   g.BallHandler = 4;
-  p.session.flow.LineupUpdateSide = 2;
+  p.session.flow.LineupUpdateSide = Side::Home;
   EXPECT_TRUE(ZQQUICKSUB::Ok(p, true, false));
-  EXPECT_EQ(p.session.flow.LineupUpdateSide, 0);
+  EXPECT_EQ(p.session.flow.LineupUpdateSide, std::nullopt);
   EXPECT_EQ(p.session.lineups.SubRequested[Side::Visitor], 1);
   EXPECT_EQ(p.session.lineups.AutoSubTired[Side::Visitor], 1);
   EXPECT_EQ(p.session.lineups.AutoSubFoulTrouble[Side::Visitor], 0);

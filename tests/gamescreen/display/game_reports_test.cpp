@@ -149,16 +149,16 @@ TEST_F(GameReportsTest, GatesBeepBeforeTheLineupsAndDoNothingForTheComputerThatI
   EXPECT_EQ(BoxGate(p), CommandGate::Beep);
   flow.StartingLineup[Side::Visitor][1] = 3;
   EXPECT_EQ(BoxGate(p), CommandGate::Run);
-  flow.NetHostTeam = 2;
-  p.session.game.DecidingSide = 1;
+  flow.NetHostTeam = Side::Home;
+  p.session.game.DecidingSide = Side::Visitor;
   EXPECT_EQ(BoxGate(p), CommandGate::Nothing);
   EXPECT_EQ(SetupMenuGate(p), CommandGate::Nothing);
-  p.session.game.DecidingSide = 2;
+  p.session.game.DecidingSide = Side::Home;
   flow.GameUnderway = false;
   EXPECT_EQ(SetupMenuGate(p), CommandGate::Beep);
   flow.GameUnderway = true;
   EXPECT_EQ(SetupMenuGate(p), CommandGate::Run);
-  flow.NetHostTeam = 0;
+  flow.NetHostTeam = std::nullopt;
   flow.GameUnderway = false;
   EXPECT_EQ(SetupMenuGate(p), CommandGate::Run);
 }

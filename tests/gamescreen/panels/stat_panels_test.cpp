@@ -63,7 +63,7 @@ TEST_F(StatPanelsTest, HoldsForThePresentationAndForASlotWithoutALeagueTeam) {
 
 TEST_F(StatPanelsTest, PlacesTheArrowsRestoresTheTabAndComparesTheSidesTotals) {
   p.league.LeagueRules.JumpBallRule = 1;
-  p.session.game.NextPeriodDefenseSide = 2;
+  p.session.game.NextPeriodDefenseSide = Side::Home;
   p.settings.QXsetup.GameScreenTab = 7;
   p.league.LeagueRules.ThreePointShot = 0;
   teamOf(1).Abbreviation = "AT ";
@@ -163,11 +163,11 @@ TEST_F(StatPanelsTest, MatchupPanelShowsTheDecidingSidesDefendersAndLocksByCallA
   g.Situation = Situation::Defense;
   g.Controllers[Side::Visitor] = Controller::Human;
   p.shell.NetHostSide = true;
-  p.session.flow.NetHostTeam = 2;
+  p.session.flow.NetHostTeam = Side::Home;
   EXPECT_FALSE(Panels().Match.FrameVisible);
   p.shell.NetHostSide = false;
   p.shell.NetClientSide = true;
-  p.session.flow.NetHostTeam = 1;
+  p.session.flow.NetHostTeam = Side::Visitor;
   EXPECT_TRUE(Panels().Match.FrameVisible);
   g.Controllers[Side::Visitor] = Controller::Computer;
   EXPECT_FALSE(Panels().Match.FrameVisible);

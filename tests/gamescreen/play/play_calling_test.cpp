@@ -40,7 +40,7 @@ class PlayCallingTest : public FixtureLeagueTest {
     g.Controllers = {Controller::Human, Controller::Human};
     g.OffenseSide = 1;
     g.DefenseSide = 2;
-    g.DecidingSide = 1;
+    g.DecidingSide = Side::Visitor;
     g.Period = 1;
     g.GameClock = 3000;
     g.ShotClock = 200;
@@ -90,7 +90,7 @@ TEST_F(PlayCallingTest, ShootAsksForTheTimeoutBelowFiveSecondsAndNoEndsTheClick)
   ZQGAMESCREEN::ShootCommand_Click(p);  // the scripted answer is No
   EXPECT_TRUE(Asked(kTimeoutQuestion, "Confirm Choice."));
   EXPECT_EQ(steps, 0);
-  EXPECT_EQ(g.DecidingSide, 1);
+  EXPECT_EQ(g.DecidingSide, Side::Visitor);
   prompts.shown.clear();
   g.GameClock = 50;
   ZQGAMESCREEN::ShootCommand_Click(p);
@@ -160,7 +160,7 @@ TEST_F(PlayCallingTest, BurnFromTheGuestRunsBurnOnTheHost) {
   Prepare();
   RecordSteps();
   p.shell.NetHostSide = true;
-  p.session.flow.NetHostTeam = 2;
+  p.session.flow.NetHostTeam = Side::Home;
   p.session.playCall.NetPlayCode = "BURN";
   ZQGAMESCREEN::RunRemotePlayCall(p);
   EXPECT_EQ(g.OffenseCall, OffenseCall::Burn);
@@ -172,14 +172,14 @@ TEST_F(PlayCallingTest, ReadyFromTheGuestBeforeTheTipHandsTheStartToTheHostsUser
   RecordSteps();
   steps = 0;
   p.shell.NetHostSide = true;
-  p.session.flow.NetHostTeam = 2;
+  p.session.flow.NetHostTeam = Side::Home;
   p.session.flow.GameUnderway = false;
-  g.DecidingSide = 1;
+  g.DecidingSide = Side::Visitor;
   p.session.screen.ContinueCommand.Enabled = false;
   p.session.screen.DefenseCommand.Enabled = false;
   p.session.playCall.NetPlayCode = "READY";
   ZQGAMESCREEN::RunRemotePlayCall(p);
-  EXPECT_EQ(g.DecidingSide, 2);
+  EXPECT_EQ(g.DecidingSide, Side::Home);
   EXPECT_TRUE(p.session.screen.ContinueCommand.Enabled);
   EXPECT_TRUE(p.session.screen.DefenseCommand.Enabled);
   EXPECT_EQ(steps, 0);
@@ -203,7 +203,7 @@ TEST_F(PlayCallingTest, ContinueAfterTheTipStopsAtTheDefencesDecision) {
   EXPECT_TRUE(p.session.flow.GameUnderway);
   EXPECT_EQ(steps, 1);
   EXPECT_EQ(g.Situation, Situation::Defense);
-  EXPECT_EQ(g.DecidingSide, 1);
+  EXPECT_EQ(g.DecidingSide, Side::Visitor);
 }
 
 // The grid keeps the ball handler's court slot as the shooter finder set it, and a pro player of a
@@ -306,7 +306,7 @@ TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
     Prepare();
     p.session.playCall = {};  // as a new game's session starts
     prompts.shown.clear();
-    g.DecidingSide = 2;  // the home side's presses run the opening ceremony
+    g.DecidingSide = Side::Home;  // the home side's presses run the opening ceremony
     g.GameClock = p.league.LeagueRules.MinutesPerPeriod * 600;
     g.Situation = Situation::JumpBall1;
     p.session.flow.GameUnderway = false;

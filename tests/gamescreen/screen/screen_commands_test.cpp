@@ -103,8 +103,8 @@ TEST_F(ScreenCommandsTest, MenusChangeTheSettingOfTheCourtShownAndSaveAtOnce) {
 TEST_F(ScreenCommandsTest, ZoomStoresTheCaptionOnlyWhileThisComputerDecides) {
   EXPECT_TRUE(ZQGAMESCREEN::ZoomMenu_Click(p, 5));
   EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::Period1TwoMinutes);
-  p.session.flow.NetHostTeam = 2;
-  g.DecidingSide = 1;
+  p.session.flow.NetHostTeam = Side::Home;
+  g.DecidingSide = Side::Visitor;
   EXPECT_FALSE(ZQGAMESCREEN::ZoomMenu_Click(p, 0));
   EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::Period1TwoMinutes);
 }
@@ -139,12 +139,12 @@ TEST_F(ScreenCommandsTest, ClosingAGameWithAHumanSideAsksAndOnYesGoesIdle) {
   // An internet game's connection ends with it.
   CountedCloseLink link;
   p.headToHead = &link;
-  p.session.flow.NetLocalSide = 2;
+  p.session.flow.NetLocalSide = Side::Home;
   p.session.possession.UnsavableGame = false;
   prompts->yesNo = {true};
   EXPECT_TRUE(ZQGAMESCREEN::Form_QueryUnload(p));
   EXPECT_EQ(link.closes, 1);
-  EXPECT_EQ(p.session.flow.NetLocalSide, 0);
+  EXPECT_EQ(p.session.flow.NetLocalSide, std::nullopt);
   p.headToHead = nullptr;
   EXPECT_FALSE(p.session.flags.GameInProgress);
   EXPECT_EQ(p.gameStart.GameScreenShown, 0);

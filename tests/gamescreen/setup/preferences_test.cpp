@@ -700,7 +700,7 @@ TEST_F(PreferencesTest, TodaysGameShowsTheHomeArenaAndBothLogos) {
 TEST_F(PreferencesTest, TheInternetHostSendsTheGameOnceTheOpponentsSideIsChosen) {
   setUpGame();
   p.shell.NetHostSide = true;
-  p.session.flow.NetHostTeam = 1;
+  p.session.flow.NetHostTeam = Side::Visitor;
   PrefsView v = openWindow();
   EXPECT_FALSE(v.coachFramesEnabled);
   EXPECT_FALSE(v.coachOptionsEnabled);
@@ -715,7 +715,7 @@ TEST_F(PreferencesTest, TheInternetHostSendsTheGameOnceTheOpponentsSideIsChosen)
   p.session.box.ResumedGame = true;
   HostSend chosen{[&](Program& q) {
                     calls.push_back("choose");
-                    q.session.flow.NetOpponentSide = 2;
+                    q.session.flow.NetOpponentSide = Side::Home;
                   },
                   [&](Program&) { calls.push_back("send"); }};
   EXPECT_TRUE(Ok(p, v, chosen));

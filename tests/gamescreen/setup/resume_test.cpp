@@ -40,7 +40,7 @@ class ResumeTest : public setup_league::SetupTest {
     g.Situation = Situation::Offense;
     g.OffenseSide = 2;
     g.DefenseSide = 1;
-    g.DecidingSide = 2;
+    g.DecidingSide = Side::Home;
     for (int slot = 1; slot <= 5; ++slot) {
       g.OnCourt[Side::Visitor][static_cast<std::size_t>(slot)] = 2 * slot;
       g.OnCourt[Side::Home][static_cast<std::size_t>(slot)] = slot + 3;

@@ -70,7 +70,7 @@ TEST_F(BenchWindowsTest, QuickLineupsRedrawAndTheCloseHidesThePanelOnlyOnAValidL
   ui::DeadBallBenchPanel panel(p, &screen);
   screen.show();
   p.shell.NetHostSide = true;
-  p.session.flow.NetHostTeam = 1;
+  p.session.flow.NetHostTeam = Side::Visitor;
   for (int i = 1; i <= 30; ++i) {
     for (int pos = 1; pos <= 5; ++pos) player(1, i).DepthRank[pos] = 0;
   }

@@ -199,7 +199,7 @@ TEST_F(GameScreenWindowTest, TheArrowsAndTheTickerScrollBarAreShownAsThePanelsSa
   p.league.LeagueRules.ScoreTicker = 1;
   p.settings.QXsetup.GameScreenTab = 4;
   p.league.LeagueRules.JumpBallRule = 1;
-  g.NextPeriodDefenseSide = 2;
+  g.NextPeriodDefenseSide = Side::Home;
   ui::ZQGAMESCREEN w(p);
   w.show();
   QApplication::processEvents();
@@ -306,7 +306,7 @@ TEST_F(GameScreenWindowTest, AUsersOffensiveCallReachedWithoutTheScreenHasItsPla
   g.Situation = Situation::Offense;
   p.session.flow.RunPlayStep = [](Program& q) { q.session.game.GameOver = true; };
   ZQSETPLAYBOX::RunGameLoop(p);
-  ASSERT_EQ(g.DecidingSide, 1);
+  ASSERT_EQ(g.DecidingSide, Side::Visitor);
   // The screen that shows the game later finds the offense's five in the grid.
   EXPECT_EQ(p.session.screen.PlayGridRows.size(), 5u);
 }

@@ -102,7 +102,7 @@ TEST_F(GameScreenWindowTest, TheDefencePanelSaysWhoHasTheBallAndHisRatings) {
   g.ShotClock = 200;
   g.OffenseSide = Side::Visitor;
   g.DefenseSide = Side::Home;
-  g.DecidingSide = 1;
+  g.DecidingSide = Side::Visitor;
   g.Situation = Situation::Offense;
   g.OffenseCall = OffenseCall::None;
   p.session.flow.GameUnderway = true;
@@ -138,7 +138,7 @@ TEST_F(GameScreenWindowTest, TheDefencePanelSaysWhoHasTheBallAndHisRatings) {
     // The next offence box shows nothing of the line.
     g.Situation = Situation::Offense;
     g.OffenseCall = OffenseCall::None;
-    g.DecidingSide = 1;
+    g.DecidingSide = Side::Visitor;
     ZQSETPLAYBOX::RunGameLoop(p);
     ASSERT_TRUE(w.OffenseFrame->isVisible());
     EXPECT_FALSE(w.ShooterLabel->isVisible());

@@ -389,7 +389,7 @@ TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSaves
   ZQGAMETOOLS::SetupGame(p);
   ZQGAMETOOLS::StartGame(p);
   g.Situation = g.OffenseSide == 1 ? Situation::DeadBallOffense : Situation::DeadBallDefense;
-  g.DecidingSide = 1;
+  g.DecidingSide = Side::Visitor;
   g.Period = 1;
   g.GameClock = 5000;
   const std::string playerFile = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
@@ -483,8 +483,8 @@ TEST_F(ZqRosterTest, TheGuestsExitDuringAHeadToHeadGameSendsItsSidesRotationAndD
   ZQGAMETOOLS::SetupGame(p);
   p.session.flags.GameInProgress = true;
   p.shell.NetClientSide = true;
-  p.session.flow.NetOpponentSide = 2;
-  p.session.flow.NetHostTeam = 2;
+  p.session.flow.NetOpponentSide = Side::Home;
+  p.session.flow.NetHostTeam = Side::Home;
   RosterGuestWire wire;
   ZQINTERNET::ConnectionEvents events;
   ZQINTERNET::Connection link(p, ZQINTERNET::Role::Client, wire, events);
