@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/indexed_array.h"
@@ -92,7 +93,8 @@ struct CourtMarkersState {
 
   // --- The placement's own values.
   int UseSetSpots = 0;   // 1 = the offense stands in its set spots by court slot
-  int PictureSide = 0;   // the side whose picture or uniform was drawn last
+  // The side whose picture or uniform was drawn last; none before the first picture.
+  std::optional<Side> PictureSide;
   int JumpBallX = 0;     // x of the full-court jump spot
   // The circle of the coming jump ball: 0 centre, 1 left free-throw circle, 2 right.
   int JumpBallCircle = 0;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "program/game_tables.h"
@@ -49,7 +50,8 @@ struct PlayCallState {
   int PassCalled = 0;            // 1 once the Pass button was pressed in this decision
   int GridPassCompleted = 0;     // 1 when the play grid's pass reached the chosen player
   int SkipComputerStrategy = 0;  // 1 after a completed pass that keeps the possession going
-  int TimeoutCaller = 0;         // the side calling a timeout, kept across the greying of the buttons
+  // The side calling a timeout, kept across the greying of the buttons; none until a timeout is called.
+  std::optional<Side> TimeoutCaller;
 
   // The play-call code the guest of an internet game sends to the host ("SHOOT", "PASS", ...).
   std::string NetPlayCode;

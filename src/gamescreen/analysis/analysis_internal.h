@@ -27,9 +27,9 @@ using base::Ix;
 
 inline bool IsSlot(int k) { return k >= 1 && k <= 5; }
 inline int Position(int index) { return index < 0 ? 0 : index; }
-// Player `place` (0..30) of team slot `slot`.
-inline PlayerRecord& Player(Program& p, int slot, int place) {
-  return p.teamSlots.Player(slot, place >= 0 && place <= 30 ? place : 0);
+// Player `place` (0..30) of game side `side`.
+inline PlayerRecord& Player(Program& p, Side side, int place) {
+  return p.teamSlots.Player(side, place >= 0 && place <= 30 ? place : 0);
 }
 void StraightMatchups(Program& p, Side side);
 

@@ -49,27 +49,27 @@ void ResultRow(Program& p, AnalysisWindow& w, int slot) {
   ZQGAMECALLS::SetWhatIfMode(p, 1);
   p.teamSlots.SlotIndex = 1;
   const int pl = g.OnCourt[Side::Visitor][Ix(slot)];
-  ZQGAMECALLS::SetOffenseSide(p, 1);
+  ZQGAMECALLS::SetOffenseSide(p, Side::Visitor);
   ZQGAMECALLS::GiveBallTo(p, pl, slot);
   const int own = Position(w.LocationIndex[Ix(slot)]) + 1;
-  ZQGAMECALLS::SetNaturalShotOption(p, 1, pl, own);  // (ShotLocation)
+  ZQGAMECALLS::SetNaturalShotOption(p, Side::Visitor, pl, own);  // (ShotLocation)
   double locationFactor = 1;
   auto& row = w.ResultGrid[Ix(slot)];
   row[0] = p.settings.PositionAbbrev[Ix(slot)];
-  row[1] = detail::Player(p, 1, pl).LastName.trimmed();
+  row[1] = detail::Player(p, Side::Visitor, pl).LastName.trimmed();
   auto option = [&] { return g.ShotOption[Side::Visitor][Ix(pl)]; };
   switch (w.PlayTab) {
     case PlayTabKind::Inside:
-      ZQGAMECALLS::SetShotOption(p, 1, pl, 1);
+      ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, 1);
       if (own == 2) locationFactor = 0.6;
       if (own == 3) locationFactor = 0.2;
       break;
     case PlayTabKind::Outside:
-      ZQGAMECALLS::SetShotOption(p, 1, pl, 2);
+      ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, 2);
       if (own != 2) locationFactor = 0.6;
       break;
     case PlayTabKind::Three:
-      ZQGAMECALLS::SetShotOption(p, 1, pl, 3);
+      ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, 3);
       if (own == 2) locationFactor = 0.6;
       if (own == 1) locationFactor = 0.2;
       break;
@@ -86,19 +86,19 @@ void ResultRow(Program& p, AnalysisWindow& w, int slot) {
   const auto cells = ResultCells(s.ShotChance, make, s.TurnoverChance, s.FoulChance, f);
   std::copy(cells.begin(), cells.end(), row.begin() + 2);
   if (drive && option() == 1) std::fill(row.begin() + 1, row.end(), std::string(99, '-'));
-  ZQGAMECALLS::SetShotOption(p, 1, pl, own);
+  ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, own);
 }
 
 // The defender score of every pair, one random fraction per pair in order.
 void Suggest(Program& p) {
   const GameState& g = p.session.game;
-  const int def = g.DefenseSide == 1 ? 1 : 2;
-  const int att = Opposite(def);
+  const Side def = g.DefenseSide == Side::Visitor ? Side::Visitor : Side::Home;
+  const Side att = Opposite(def);
   detail::StraightMatchups(p, def);
-  p.teamSlots.SlotIndex = def;
+  p.teamSlots.SlotIndex = SideNumber(def);
   double score[6][6] = {};
   for (int o = 1; o <= 5; ++o) {
-    const PlayerRecord& q = detail::Player(p, att, g.OnCourt[Ix(att)][Ix(o)]);
+    const PlayerRecord& q = detail::Player(p, att, g.OnCourt[att][Ix(o)]);
     int year = q.BaseYear;
     if (year < 1930 || year >= 2050) year = 2013;
     const int r = q.RealInsidePct;
@@ -176,10 +176,10 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
   for (int k = 1; k <= 5; ++k) balls += w.OpenIndex[Ix(k)] == 4 ? 1 : 0;
   if (balls >= 2) return Warn(w, " Only One Player May Hold The Ball! ");
   for (int k = 1; k <= 5; ++k) {
-    const int off = g.OnCourt[Side::Visitor][Ix(k)], def = g.OnCourt[2][Ix(k)];
-    ZQGAMECALLS::SetPlayerCondition(p, 1, off, 100 - Position(w.TiredIndex[Ix(k)]),
+    const int off = g.OnCourt[Side::Visitor][Ix(k)], def = g.OnCourt[Side::Home][Ix(k)];
+    ZQGAMECALLS::SetPlayerCondition(p, Side::Visitor, off, 100 - Position(w.TiredIndex[Ix(k)]),
                                     Position(w.UsageIndex[Ix(k)]));
-    ZQGAMECALLS::SetPlayerCondition(p, 2, def, 100 - Position(w.DefTiredIndex[Ix(k)]),
+    ZQGAMECALLS::SetPlayerCondition(p, Side::Home, def, 100 - Position(w.DefTiredIndex[Ix(k)]),
                                     Position(w.DefUsageIndex[Ix(k)]));
   }
   int held = 0;
@@ -187,7 +187,7 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
   if (held > 1) return Warn(w, " No More Than One Player May Have The Ball! ");
   for (int k = 1; k <= 5; ++k) {
     const int pl = g.OnCourt[Side::Visitor][Ix(k)];
-    ZQGAMECALLS::SetShotOption(p, 1, pl, Position(w.LocationIndex[Ix(k)]) + 1);
+    ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, Position(w.LocationIndex[Ix(k)]) + 1);
     const int open = Position(w.OpenIndex[Ix(k)]);
     ZQGAMECALLS::SetSlotOpenStatus(p, k, open == 4 ? 3 : open);
     auto& row = w.DefGrid[Ix(k + 1)];
@@ -213,7 +213,7 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
     passing[side] = weighted / (minutes + 1) * 5;
   }
   ZQGAMECALLS::SetExpectedPassingTotals(p, passing);
-  ZQGAMECALLS::SetOffenseSide(p, 1);
+  ZQGAMECALLS::SetOffenseSide(p, Side::Visitor);
   p.teamSlots.SlotIndex = 1;
   int doubled = 0;
   for (int k = 1; k <= 5; ++k) {
@@ -233,14 +233,14 @@ void DisplayMatchupGrid(Program& p, AnalysisWindow& w) {
   const GameState& g = p.session.game;
   w.OffenseMatchupList.clear();
   w.DefenseMatchupList.clear();
-  ZQGAMECALLS::SetDefenseSide(p, 2);
+  ZQGAMECALLS::SetDefenseSide(p, Side::Home);
   const bool zone = g.DefenseType[Side::Home] > 0;
-  if (zone) detail::StraightMatchups(p, 2);
+  if (zone) detail::StraightMatchups(p, Side::Home);
   const auto& abbrev = p.settings.PositionAbbrev;
   for (int k = 1; k <= 5; ++k) {
     std::string offense = abbrev[Ix(k)];
     const int pl = g.OnCourt[Side::Visitor][Ix(k)];
-    if (pl != 0) offense += " " + p.teamSlots.Player(1, pl).LastName.trimmed();
+    if (pl != 0) offense += " " + p.teamSlots.Player(Side::Visitor, pl).LastName.trimmed();
     w.OffenseMatchupList.push_back(offense);
     const int m = std::clamp(g.DefenseMatchups[Side::Home][Ix(k)], 1, 5);
     const int d = g.OnCourt[Side::Home][Ix(m)];
@@ -248,7 +248,7 @@ void DisplayMatchupGrid(Program& p, AnalysisWindow& w) {
     if (d != g.OnCourt[Side::Home][Ix(k)]) line = "*";
     line += numtext::Right("   " + abbrev[Ix(m)], 2) + " ";
     if (d != 0) {
-      const PlayerRecord& e = p.teamSlots.Player(2, d);
+      const PlayerRecord& e = p.teamSlots.Player(Side::Home, d);
       line += e.LastName.trimmed() + numtext::Str(static_cast<int>(e.ManDefense)) + "/" +
               numtext::Str(static_cast<int>(e.InsideDefense));
     }
@@ -260,7 +260,7 @@ void DisplayMatchupGrid(Program& p, AnalysisWindow& w) {
 }
 
 void MatchByPositionCommand_Click(Program& p, AnalysisWindow& w) {
-  detail::StraightMatchups(p, p.session.game.DefenseSide == 1 ? 1 : 2);
+  detail::StraightMatchups(p, p.session.game.DefenseSide == Side::Visitor ? Side::Visitor : Side::Home);
   DisplayMatchupGrid(p, w);
   UpdateGrid(p, w);
 }
@@ -279,13 +279,13 @@ void DefenseMatchupList_MouseUp(Program& p, AnalysisWindow& w, int row) {
   StrategyState& st = p.strategy;
   if (st.MatchupDragFrom < 1 || st.MatchupDragFrom > 5) return;
   const GameState& g = p.session.game;
-  const int def = g.DefenseSide == 1 ? 1 : 2;
+  const Side def = g.DefenseSide == Side::Visitor ? Side::Visitor : Side::Home;
   st.MatchupDragTo = row >= 0 && row <= 4 ? row + 1 : 0;
-  p.teamSlots.SlotIndex = def;
+  p.teamSlots.SlotIndex = SideNumber(def);
   if (st.MatchupDragTo >= 1 && st.MatchupDragTo != st.MatchupDragFrom)
     ZQGAMECALLS::SwapMatchups(p, def, st.MatchupDragFrom, st.MatchupDragTo);
   st.MatchupDragFrom = 0;
-  ZQGAMECALLS::PlayMatchups(p, 2);
+  ZQGAMECALLS::PlayMatchups(p, Side::Home);
   DisplayMatchupGrid(p, w);
   UpdateGrid(p, w);
 }

@@ -35,13 +35,13 @@ namespace {
 
 // Both sides' pace "Normal" (the home side's set first).
 void BothPaces(Program& p) {
-  ZQGAMECALLS::SetStrategy(p, 2, ZQGAMECALLS::StrategySetting::Pace, 2);
-  ZQGAMECALLS::SetStrategy(p, 1, ZQGAMECALLS::StrategySetting::Pace, 2);
+  ZQGAMECALLS::SetStrategy(p, Side::Home, ZQGAMECALLS::StrategySetting::Pace, 2);
+  ZQGAMECALLS::SetStrategy(p, Side::Visitor, ZQGAMECALLS::StrategySetting::Pace, 2);
 }
 
 void BothStraight(Program& p) {
-  detail::StraightMatchups(p, 1);
-  detail::StraightMatchups(p, 2);
+  detail::StraightMatchups(p, Side::Visitor);
+  detail::StraightMatchups(p, Side::Home);
 }
 
 std::string PlayerLine(const Program& p, const PlayerRecord& r) {
@@ -64,18 +64,18 @@ std::int32_t SortKey(const PlayerRecord& r, int k) {
   return key;
 }
 
-// Builds the player list of court slot k from team slot `slot` into `items` and `table`; returns the
+// Builds the player list of court slot k from game side `side` into `items` and `table`; returns the
 // number of players listed.
-int BuildPlayerList(Program& p, int slot, int k, std::vector<std::string>& items,
+int BuildPlayerList(Program& p, Side side, int k, std::vector<std::string>& items,
                     std::array<std::array<int, kSlots>, 31>& table) {
   items.assign(1, std::string(99, '-'));
   std::array<std::int32_t, 31> keys{};
   int count = 0;
   const int team = p.teamSlots.CurrentTeam;
   for (int place = 1; place <= 30; ++place) {
-    const PlayerRecord& r = p.teamSlots.Player(slot, place);
+    const PlayerRecord& r = p.teamSlots.Player(side, place);
     if (r.TeamNumber != team || team == 0) continue;
-    p.teamSlots.PlayerInactive[Ix(slot)][Ix(place)] = 0;
+    p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(place)] = 0;
     ++count;
     table[Ix(count)][Ix(k)] = place;
     keys[Ix(count)] = SortKey(r, k);
@@ -89,7 +89,7 @@ int BuildPlayerList(Program& p, int slot, int k, std::vector<std::string>& items
     }
   }
   for (int a = 1; a <= count; ++a)
-    items.push_back(PlayerLine(p, p.teamSlots.Player(slot, table[Ix(a)][Ix(k)])));
+    items.push_back(PlayerLine(p, p.teamSlots.Player(side, table[Ix(a)][Ix(k)])));
   return count;
 }
 
@@ -213,11 +213,11 @@ void Form_Activate(Program& p, AnalysisWindow& w) {
     for (const char* zone : {"2-1-2 Zone", "2-3 Zone", "3-2 Zone"}) w.TypeItems.emplace_back(zone);
   }
   TypeList_Click(p, w, 0);
-  ZQGAMECALLS::SetStrategy(p, 2, ZQGAMECALLS::StrategySetting::DefenseHelp, 0);
+  ZQGAMECALLS::SetStrategy(p, Side::Home, ZQGAMECALLS::StrategySetting::DefenseHelp, 0);
   HelpList_Click(p, w, 0);
-  ZQGAMECALLS::SetStrategy(p, 2, ZQGAMECALLS::StrategySetting::DefensePressure, 0);
+  ZQGAMECALLS::SetStrategy(p, Side::Home, ZQGAMECALLS::StrategySetting::DefensePressure, 0);
   PressureList_Click(p, w, 0);
-  ZQGAMECALLS::SetStrategy(p, 1, ZQGAMECALLS::StrategySetting::Pace, 2);
+  ZQGAMECALLS::SetStrategy(p, Side::Visitor, ZQGAMECALLS::StrategySetting::Pace, 2);
   PaceList_Click(p, w, 2);
 }
 
@@ -254,25 +254,26 @@ void OffenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
   p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
   p.teamSlots.CurrentTeam = team;
   ZQLOADTEAM::LoadTeam(p, 1, team);
-  ZQGAMECALLS::SetStrategy(p, 1, ZQGAMECALLS::StrategySetting::InsideOffense, 3);
-  SetTeamLabel(p, w, 1);
+  ZQGAMECALLS::SetStrategy(p, Side::Visitor, ZQGAMECALLS::StrategySetting::InsideOffense, 3);
+  SetTeamLabel(p, w, Side::Visitor);
   w.OffenseListPlayers = {};
-  for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, 1, k, 0);
+  for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, Side::Visitor, k, 0);
   w.Loading = true;
   BothPaces(p);
   for (int k = 1; k <= 5; ++k) {
-    const int listed = BuildPlayerList(p, 1, k, w.OffensePlayerItems[Ix(k)], w.OffenseListPlayers);
+    const int listed =
+        BuildPlayerList(p, Side::Visitor, k, w.OffensePlayerItems[Ix(k)], w.OffenseListPlayers);
     if (listed == 0) {
-      ZQGAMECALLS::PutOnCourt(p, 1, k, 0);
+      ZQGAMECALLS::PutOnCourt(p, Side::Visitor, k, 0);
       w.OffensePlayerIndex[Ix(k)] = 0;
     } else {
-      OffensePlayerList_Click(p, w, k, DefaultLine(p, 1, k, listed, w.OffenseListPlayers));
+      OffensePlayerList_Click(p, w, k, DefaultLine(p, Side::Visitor, k, listed, w.OffenseListPlayers));
     }
   }
   for (int pl = 1; pl <= 30; ++pl) {
-    for (int place = 2; place >= 0; --place) ZQGAMECALLS::SetCoverage(p, 1, pl, place, 3);
-    for (int place = 2; place >= 0; --place) ZQGAMECALLS::SetDoubleTeam(p, 1, pl, place, 0);
-    ZQGAMECALLS::SetPlayerCondition(p, 1, pl, 100, 0);
+    for (int place = 2; place >= 0; --place) ZQGAMECALLS::SetCoverage(p, Side::Visitor, pl, place, 3);
+    for (int place = 2; place >= 0; --place) ZQGAMECALLS::SetDoubleTeam(p, Side::Visitor, pl, place, 0);
+    ZQGAMECALLS::SetPlayerCondition(p, Side::Visitor, pl, 100, 0);
   }
   ZQGAMECALLS::ClearSlotOpenStatus(p);
   w.Loading = false;
@@ -288,24 +289,24 @@ void DefenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
   SaveChoice(p);
   BothStraight(p);
   p.teamSlots.SlotIndex = 2;
-  ZQGAMECALLS::SetDefenseSide(p, 2);
+  ZQGAMECALLS::SetDefenseSide(p, Side::Home);
   p.teamSlots.SlotTeam[2] = static_cast<std::int16_t>(team);
   p.teamSlots.CurrentTeam = team;
   ZQLOADTEAM::LoadTeam(p, 2, team);
   BothPaces(p);
-  SetTeamLabel(p, w, 2);
-  for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, 2, k, 0);
+  SetTeamLabel(p, w, Side::Home);
+  for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, Side::Home, k, 0);
   w.DefenseListPlayers = {};
   for (int k = 1; k <= 5; ++k) {
-    const int listed = BuildPlayerList(p, 2, k, w.DefensePlayerItems[Ix(k)], w.DefenseListPlayers);
+    const int listed = BuildPlayerList(p, Side::Home, k, w.DefensePlayerItems[Ix(k)], w.DefenseListPlayers);
     if (listed == 0) {
-      ZQGAMECALLS::PutOnCourt(p, 2, k, 0);
+      ZQGAMECALLS::PutOnCourt(p, Side::Home, k, 0);
       w.DefensePlayerIndex[Ix(k)] = 0;
     } else {
-      DefensePlayerList_Click(p, w, k, DefaultLine(p, 2, k, listed, w.DefenseListPlayers));
+      DefensePlayerList_Click(p, w, k, DefaultLine(p, Side::Home, k, listed, w.DefenseListPlayers));
     }
   }
-  for (int pl = 1; pl <= 30; ++pl) ZQGAMECALLS::SetPlayerCondition(p, 2, pl, 100, 0);
+  for (int pl = 1; pl <= 30; ++pl) ZQGAMECALLS::SetPlayerCondition(p, Side::Home, pl, 100, 0);
   w.Loading = false;
   UpdateGrid(p, w);
 }
@@ -314,13 +315,13 @@ void OffensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) 
   if (!detail::IsSlot(slot) || line < 0 || line > 30) return;
   w.OffensePlayerIndex[Ix(slot)] = line;
   const int pl = w.OffenseListPlayers[Ix(line)][Ix(slot)];
-  ZQGAMECALLS::PutOnCourt(p, 1, slot, pl);
-  const PlayerRecord& r = detail::Player(p, 1, pl);
+  ZQGAMECALLS::PutOnCourt(p, Side::Visitor, slot, pl);
+  const PlayerRecord& r = detail::Player(p, Side::Visitor, pl);
   int option = 1;
   if (r.RealInsidePct < 50) option = 2;
   const StatLine stats = r.Stats[1];
   if (0.5 * stats.FieldGoalsAttempted < stats.ThreesAttempted) option = 3;
-  ZQGAMECALLS::SetShotOption(p, 1, pl, option);
+  ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, option);
   LocationList_Click(p, w, slot, option - 1);
   const int off = r.OffenseRating;
   OpenList_Click(p, w, slot, off >= 70 ? 3 : off >= 50 ? 2 : off < 20 ? 0 : 1);
@@ -331,8 +332,8 @@ void OffensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) 
 void DefensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) {
   if (!detail::IsSlot(slot) || line < 0 || line > 30) return;
   w.DefensePlayerIndex[Ix(slot)] = line;
-  ZQGAMECALLS::PutOnCourt(p, 2, slot, w.DefenseListPlayers[Ix(line)][Ix(slot)]);
-  detail::StraightMatchups(p, 2);
+  ZQGAMECALLS::PutOnCourt(p, Side::Home, slot, w.DefenseListPlayers[Ix(line)][Ix(slot)]);
+  detail::StraightMatchups(p, Side::Home);
   DisplayMatchupGrid(p, w);
   UpdateGrid(p, w);
 }
@@ -340,7 +341,7 @@ void DefensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) 
 void LocationList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
   if (!detail::IsSlot(slot) || position < 0 || position > 2) return;
   w.LocationIndex[Ix(slot)] = position;
-  ZQGAMECALLS::SetShotOption(p, 1, p.session.game.OnCourt[Side::Visitor][Ix(slot)], position + 1);
+  ZQGAMECALLS::SetShotOption(p, Side::Visitor, p.session.game.OnCourt[Side::Visitor][Ix(slot)], position + 1);
   UpdateGrid(p, w);
 }
 
@@ -389,30 +390,30 @@ void SetChoice(Program& p, AnalysisWindow& w, int& index, Side side, ZQGAMECALLS
 }  // namespace
 
 void TypeList_Click(Program& p, AnalysisWindow& w, int position) {
-  SetChoice(p, w, w.TypeIndex, 2, ZQGAMECALLS::StrategySetting::DefenseType, position,
+  SetChoice(p, w, w.TypeIndex, Side::Home, ZQGAMECALLS::StrategySetting::DefenseType, position,
             static_cast<int>(w.TypeItems.size()) - 1);
 }
 void PressureList_Click(Program& p, AnalysisWindow& w, int position) {
-  SetChoice(p, w, w.PressureIndex, 2, ZQGAMECALLS::StrategySetting::DefensePressure, position, 4);
+  SetChoice(p, w, w.PressureIndex, Side::Home, ZQGAMECALLS::StrategySetting::DefensePressure, position, 4);
 }
 void HelpList_Click(Program& p, AnalysisWindow& w, int position) {
-  SetChoice(p, w, w.HelpIndex, 2, ZQGAMECALLS::StrategySetting::DefenseHelp, position, 4);
+  SetChoice(p, w, w.HelpIndex, Side::Home, ZQGAMECALLS::StrategySetting::DefenseHelp, position, 4);
 }
 void PaceList_Click(Program& p, AnalysisWindow& w, int position) {
-  SetChoice(p, w, w.PaceIndex, 1, ZQGAMECALLS::StrategySetting::Pace, position, 4);
+  SetChoice(p, w, w.PaceIndex, Side::Visitor, ZQGAMECALLS::StrategySetting::Pace, position, 4);
 }
 
 void CoverageList_Click(Program& p, AnalysisWindow& w, int kind, int position) {
   if (kind < 0 || kind > 2 || position < 0 || position > 5) return;
   (kind == 0 ? w.InsideIndex : kind == 1 ? w.OutsideIndex : w.ThreeIndex) = position;
-  for (int pl = 1; pl <= 30; ++pl) ZQGAMECALLS::SetCoverage(p, 1, pl, kind, position + 1);
+  for (int pl = 1; pl <= 30; ++pl) ZQGAMECALLS::SetCoverage(p, Side::Visitor, pl, kind, position + 1);
   UpdateGrid(p, w);
 }
 
 void DoubleList_Click(Program& p, AnalysisWindow& w, int kind, int position) {
   if (kind < 0 || kind > 2 || position < 0 || position > 1) return;
   (kind == 0 ? w.DoubleInIndex : kind == 1 ? w.DoubleOutIndex : w.DoubleThreeIndex) = position;
-  for (int pl = 1; pl <= 30; ++pl) ZQGAMECALLS::SetDoubleTeam(p, 1, pl, kind, position);
+  for (int pl = 1; pl <= 30; ++pl) ZQGAMECALLS::SetDoubleTeam(p, Side::Visitor, pl, kind, position);
   UpdateGrid(p, w);
 }
 
@@ -423,12 +424,12 @@ void DefGrid_Click(Program& p, AnalysisWindow& w, int row, int col) {
   const PossessionState& s = p.session.possession;
   if (col >= 0 && col <= 2) {
     const auto& table = col == 0 ? s.CoverageInside : col == 1 ? s.CoverageOutside : s.CoverageThree;
-    const int v = table[1][Ix(pl)];
-    ZQGAMECALLS::SetCoverage(p, 1, pl, col, v + 1 > 6 ? 1 : v + 1);
+    const int v = table[Side::Visitor][Ix(pl)];
+    ZQGAMECALLS::SetCoverage(p, Side::Visitor, pl, col, v + 1 > 6 ? 1 : v + 1);
   } else if (col >= 3 && col <= 5) {
     const auto& table = col == 3 ? s.DoubleTeamInside : col == 4 ? s.DoubleTeamOutside : s.DoubleTeamThree;
-    const int v = table[1][Ix(pl)];
-    ZQGAMECALLS::SetDoubleTeam(p, 1, pl, col - 3, v == 1 ? 0 : 1);
+    const int v = table[Side::Visitor][Ix(pl)];
+    ZQGAMECALLS::SetDoubleTeam(p, Side::Visitor, pl, col - 3, v == 1 ? 0 : 1);
   }
   UpdateGrid(p, w);
 }
@@ -443,14 +444,14 @@ void NewCourtSetupCommand_Click(Program& p, AnalysisWindow& w) {
   const GameState& g = p.session.game;
   for (int k = 1; k <= 5; ++k) {
     const int pl = g.OnCourt[Side::Visitor][Ix(k)];
-    const PlayerRecord& r = detail::Player(p, 1, pl);
-    ZQGAMECALLS::SetShotOption(p, 1, pl, 1);
+    const PlayerRecord& r = detail::Player(p, Side::Visitor, pl);
+    ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, 1);
     const int insideDraw = ZQLOAD::RandomWhole(p, 100);
-    if (r.RealInsidePct < insideDraw) ZQGAMECALLS::SetShotOption(p, 1, pl, 2);
+    if (r.RealInsidePct < insideDraw) ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, 2);
     const StatLine stats = r.Stats[1];
     const int threeDraw = ZQLOAD::RandomWhole(
         p, static_cast<std::int16_t>(std::clamp(stats.FieldGoalsAttempted + 1, 1, 32767)));
-    if (threeDraw <= stats.ThreesAttempted) ZQGAMECALLS::SetShotOption(p, 1, pl, 3);
+    if (threeDraw <= stats.ThreesAttempted) ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, 3);
     LocationList_Click(p, w, k, g.ShotOption[Side::Visitor][Ix(pl)] - 1);
     int open = 0;
     for (int i = 0; i < 3; ++i) {

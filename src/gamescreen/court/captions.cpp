@@ -1,5 +1,6 @@
 #include "gamescreen/court/captions.h"
 
+#include "base/index.h"
 #include "gamescreen/court/court_common.h"
 #include "gamescreen/court/full_court_spots.h"
 
@@ -252,7 +253,8 @@ void CaptionMarkers(Program& p) {
     s.Olab[j].Bold = true;
 
     // The defender who guards slot j.
-    p.teamSlots.CurrentTeam = court::ValidSide(g.DefenseSide) ? p.teamSlots.SlotTeam[g.DefenseSide] : 0;
+    p.teamSlots.CurrentTeam =
+        court::ValidSide(g.DefenseSide) ? p.teamSlots.SlotTeam[base::Ix(SideNumber(g.DefenseSide))] : 0;
     const int defender = court::OnCourt(p, g.DefenseSide, court::Matchup(p, j));
     const PlayerRecord& d = court::Player(p, g.DefenseSide, defender);
     const std::string number = UsableNumber(d);

@@ -17,7 +17,8 @@ void PlaceFullCourtInbound(Program& p) {
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
-  const int spot = ps.InboundSpot, off = g.OffenseSide;
+  const int spot = ps.InboundSpot;
+  const Side off = g.OffenseSide;
   int inbounder = ps.InbounderSlot, receiver = ps.InboundReceiverSlot;
   if (!p.shell.NetClientSide) {
     if (spot == 1 || spot == 2) {
@@ -123,7 +124,8 @@ void PlaceFullCourtFreeThrow(Program& p) {
   s.MarkerHeight = Nearest(s.OlabShape[1].Height);
   s.BallHalfWidth = Nearest(s.ZqBall.Width / 2);
   if (!court::ValidSlot(ps.BallHandlerSlot)) ZQGAMECALLS::SetBallHandlerSlot(p, 1);
-  const int shooter = ps.BallHandlerSlot, off = g.OffenseSide;
+  const int shooter = ps.BallHandlerSlot;
+  const Side off = g.OffenseSide;
   const double MW = s.MarkerWidth, MH = s.MarkerHeight, BS = s.BallHalfWidth, CW = s.CourtWidth;
   const double mid = s.MidCourtY;
   const int style = court::IconSetting(p);
@@ -335,9 +337,9 @@ void PlaceFullCourtJumpBall(Program& p) {
   const double H = s.NameLabelHeight;
   for (int j = 1; j <= 5; ++j) {
     s.Olab[j].Height = H;
-    SetJumpBallCaptions(p, 2, j);
+    SetJumpBallCaptions(p, Side::Home, j);
     s.Dlab[j].Height = H;
-    SetJumpBallCaptions(p, 1, j);
+    SetJumpBallCaptions(p, Side::Visitor, j);
   }
   court::TakeIconStyle(p);
   const int style = court::IconStyle(p);

@@ -76,7 +76,7 @@ void ComputeCourtSpots(Program& p) {
   t.Mirror(103, 102);
   t.Mirror(104, 101);
   // Side 2 attacks the right basket: the layout turned through the picture's centre.
-  if (p.session.game.OffenseSide == 2) {
+  if (p.session.game.OffenseSide == Side::Home) {
     s.NameLabelWidth = Nearest(1.05 * ow);
     const double iw = s.CourtImage.Width, ih = s.CourtImage.Height;
     auto turnX = [&](int code) { s.FullCourtSpotX[code] = Nearest(iw - s.FullCourtSpotX[code] - s.NameLabelWidth); };

@@ -66,14 +66,15 @@ void FullCourtPlace(Program& p, CourtControl& P, int n, int k, Side side, int pl
   }
   double top = o.Top + s.NameLabelHeight * 0.5 - H * 0.5;
   if (sit == Situation::Fastbreak || court::FreeThrowFamily(sit)) {
-    const bool inbound = 0.85 * s.CourtImage.Height < o.Top && g.OffenseSide == 2 && ps.InboundSpot >= 3;
+    const bool inbound =
+        0.85 * s.CourtImage.Height < o.Top && g.OffenseSide == Side::Home && ps.InboundSpot >= 3;
     if (!inbound) top = o.Top + o.Height / 2 - H / 2;
   }
   enum { L, R, Top } place_side = side == Side::Visitor ? R : L;
   auto swap = [&] { place_side = place_side == L ? R : L; };
   if (sit != Situation::Fastbreak && (n == 4 || n == 5)) swap();
   if (court::FreeThrowFamily(sit)) place_side = side == Side::Visitor ? R : L;
-  if (ps.InboundSpot == 6 && n == ps.InbounderSlot) place_side = g.OffenseSide == 1 ? L : R;
+  if (ps.InboundSpot == 6 && n == ps.InbounderSlot) place_side = g.OffenseSide == Side::Visitor ? L : R;
   if (sit == Situation::Offense) {
     place_side = side == Side::Visitor ? R : L;
     const int c = court::At(g.CourtSpot, g.OffenseSide, place);
@@ -219,18 +220,18 @@ void ShowUniformPicture(Program& p, int n) {
   if (n < 1 || n > 10) return;
   CourtMarkersState& s = court::State(p);
   CourtControl& P = s.PlayerImage[n];
-  const Side side = s.PictureSide;
-  if (!court::ValidSide(side)) {
+  if (!s.PictureSide || !court::ValidSide(*s.PictureSide)) {
     P.Visible = false;
     return;
   }
+  const Side side = *s.PictureSide;
   const int team = p.teamSlots.SlotTeam[base::Ix(SideNumber(side))];
   if (team < 0 || team >= static_cast<int>(p.teamSlots.GamePlans.size())) {
     P.Visible = false;
     return;
   }
-  const std::string file =
-      PictureFile(p.folders.UniformsFolder, p.teamSlots.GamePlans[team].UniformPictures[side].trimmed(), 1);
+  const std::string file = PictureFile(
+      p.folders.UniformsFolder, p.teamSlots.GamePlans[team].UniformPictures[SideNumber(side)].trimmed(), 1);
   if (file.empty()) {
     P.Visible = false;
     return;

@@ -148,7 +148,7 @@ void Pictures(Program& p) {
     for (int k = 6; k <= 10; ++k) s.PlayerImage[k].Visible = false;
   }
   if (court::JumpPhase(sit) || court::DeadBallFamily(sit)) {
-    for (int n = 1; n <= 10; ++n) DrawPicture(p, n, n <= 5 ? 1 : 2, n <= 5 ? n : n - 5);
+    for (int n = 1; n <= 10; ++n) DrawPicture(p, n, n <= 5 ? Side::Visitor : Side::Home, n <= 5 ? n : n - 5);
     return;
   }
   for (int n = 1; n <= 5; ++n) DrawPicture(p, n, g.OffenseSide, n);
@@ -164,7 +164,7 @@ void InboundRoad(Program& p) {
   PlaceStatLabels(p);
   ZqGameDisplay::PlaceBallMarker(p);
   if (p.settings.QXsetup.PhotoSize[1] > 0 || court::IconStyle(p) == 4) {
-    for (int n = 1; n <= 10; ++n) DrawPicture(p, n, n <= 5 ? 1 : 2, n <= 5 ? n : n - 5);
+    for (int n = 1; n <= 10; ++n) DrawPicture(p, n, n <= 5 ? Side::Visitor : Side::Home, n <= 5 ? n : n - 5);
   } else {
     for (auto& picture : s.PlayerImage) picture.Visible = false;
   }

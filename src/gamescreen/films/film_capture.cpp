@@ -60,11 +60,12 @@ FilmPlayRecord* NextRecord(Program& p) {
   for (Side side : kSides) {
     const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
     const bool known = team >= 1 && Ix(team) < p.league.Teams.size();
+    const int n = SideNumber(side);
     if (known)
-      CopyField(r.TeamNames[side], p.league.Teams[Ix(team)].City);
+      CopyField(r.TeamNames[n], p.league.Teams[Ix(team)].City);
     else
-      r.TeamNames[side].clear();
-    r.PlayScores[side] = numtext::ToByte(std::clamp<int>(g.Score[side], 0, 255));
+      r.TeamNames[n].clear();
+    r.PlayScores[n] = numtext::ToByte(std::clamp<int>(g.Score[side], 0, 255));
   }
   r.PlayClock = numtext::ToInt16(g.GameClock);
   r.PlayPeriod = numtext::ToByte(std::clamp<int>(g.Period, 0, 255));

@@ -144,8 +144,10 @@ ScoreTickerView ShowScoreTicker(Program& p, int tab, const TickerMeasures& m) {
     return month == g.CurrentMonthOrder && day == g.CurrentDay;
   };
   const auto scoreLines = [&](const TickerRecord& e) {
-    for (Side s : kSides)
-      teamLine(" " + team(e.Teams[s]).City.trimmed() + " " + std::to_string(e.Scores[s]), e.Teams[s], groups);
+    for (Side s : kSides) {
+      const int n = SideNumber(s);
+      teamLine(" " + team(e.Teams[n]).City.trimmed() + " " + std::to_string(e.Scores[n]), e.Teams[n], groups);
+    }
   };
   for (const TickerRecord& e : entries) {
     if (e.Number != slot || !sameDate(e.MonthOrder, e.Day) || e.Final != 0 || taken(e.Teams[1], e.Teams[2]))

@@ -57,7 +57,7 @@ BySide<int> SumSideTotals(Program& p) {
     t.SideFTM[s] = store(sum[5]);
     t.SideRebounds[s] = store(sum[6]);
     t.SideAssists[s] = store(sum[7]);
-    ZQGAMECALLS::SetSideTurnovers(p, static_cast<int>(s), store(sum[8]));
+    ZQGAMECALLS::SetSideTurnovers(p, s, store(sum[8]));
     t.SideSteals[s] = store(sum[9]);
     t.SideBlocks[s] = store(sum[10]);
     t.SideFouls[s] = store(sum[11]);

@@ -20,8 +20,7 @@ enum class Rated { Inside, Outside, Three, Drive, GoTo };
 void OpenPlayerChoice(Program& p, const char* prompt, const char* kind, Rated rating, bool askLate) {
   if (!LocalSideDecides(p)) return;
   const GameState& g = p.session.game;
-  if (p.league.LeagueRules.ShotClockSeconds != 0 && g.ShotClock <= 10 &&
-      g.TimeoutsLeft[Ix(g.OffenseSide)] > 0) {
+  if (p.league.LeagueRules.ShotClockSeconds != 0 && g.ShotClock <= 10 && g.TimeoutsLeft[g.OffenseSide] > 0) {
     p.prompts->Message("You don't have enough time to call a play!",
                        "You don't have enough time to call a play!");
     return;
@@ -31,7 +30,7 @@ void OpenPlayerChoice(Program& p, const char* prompt, const char* kind, Rated ra
     return;
   }
   GameScreenModel& m = p.session.screen;
-  p.teamSlots.SlotIndex = g.OffenseSide;
+  p.teamSlots.SlotIndex = SideNumber(g.OffenseSide);
   m.CustomTeamLabel = prompt;
   p.session.playCall.CustomPlayKindText = kind;
   for (int slot = 1; slot <= 5; ++slot) {

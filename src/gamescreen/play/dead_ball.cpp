@@ -112,9 +112,9 @@ void ContinueChosen(Program& p) {
     case Situation::TimeoutOffense: {
       p.session.screen.TimeoutCommand.Enabled = true;
       ZQLOADLINEUPS::SetCourtLineups(p);
-      p.teamSlots.SlotIndex = g.DefenseSide;
+      p.teamSlots.SlotIndex = SideNumber(g.DefenseSide);
       const int r = Roll(p, g.FastMode == 1 ? 10 : 1);
-      if (g.Controllers[Ix(g.DefenseSide)] == Controller::Computer && r == 1) {
+      if (g.Controllers[g.DefenseSide] == Controller::Computer && r == 1) {
         // The computer coach draws the strategy of the deciding side: the defence's, for the moment.
         const std::optional<Side> deciding = g.DecidingSide;
         ZQGAMECALLS::GiveDecisionTo(p, g.DefenseSide);

@@ -129,7 +129,7 @@ void PASSCommand_Click(Program& p) {
   GameScreenModel& m = p.session.screen;
   ClearResultPopup(m);
   m.CustomPlayerPictureVisible = false;
-  if (p.session.possession.QuickShot[Ix(g.OffenseSide)] == 1 && g.GameClock < 1200) {
+  if (p.session.possession.QuickShot[g.OffenseSide] == 1 && g.GameClock < 1200) {
     p.prompts->Message("You may not select pass with the 'quick shot' option turned on!");
     return;
   }
@@ -137,7 +137,7 @@ void PASSCommand_Click(Program& p) {
     Refuse(p, kSelectPlay);
     return;
   }
-  if (g.Score[Ix(g.OffenseSide)] > g.Score[Ix(g.DefenseSide)] && g.GameClock < 100) {
+  if (g.Score[g.OffenseSide] > g.Score[g.DefenseSide] && g.GameClock < 100) {
     const char* q = "Selecting PASS risks a turnover. BURN may be a better choice. Continue?";
     if (!p.prompts->AskYesNo(q, q)) return;
   }
@@ -186,7 +186,7 @@ void HoldBallCommand_Click(Program& p) {
     return;
   }
   GameScreenModel& m = p.session.screen;
-  p.teamSlots.SlotIndex = g.OffenseSide;
+  p.teamSlots.SlotIndex = SideNumber(g.OffenseSide);
   m.CustomTeamLabel = " Select a player to hold the ball. ";
   c.CustomPlayKindText = " - HOLD";
   for (int j = 1; j <= 5; ++j) {
@@ -204,7 +204,7 @@ void Force3Command_Click(Program& p) {
 void Command4_Click(Program& p, int playerChoiceListIndex) {
   if (!LocalSideDecides(p)) return;
   const GameState& g = p.session.game;
-  if (ShotClockLeague(p) && g.ShotClock <= 10 && g.TimeoutsLeft[Ix(g.OffenseSide)] > 0) {
+  if (ShotClockLeague(p) && g.ShotClock <= 10 && g.TimeoutsLeft[g.OffenseSide] > 0) {
     Refuse(p, kNoTimeForPlay);
     return;
   }
@@ -235,7 +235,7 @@ void TimeoutCommand_Click(Program& p) {
     p.session.screen.TimeoutCommand.Enabled = false;
     SendPlayCallToHost(p, "TIMEOUT");
   } else {
-    ZQGAMECALLS::GiveDecisionTo(p, SideFromNumber(p.session.playCall.TimeoutCaller));
+    ZQGAMECALLS::GiveDecisionTo(p, p.session.playCall.TimeoutCaller);
     TimeoutChosen(p);
   }
 }
@@ -307,7 +307,7 @@ void ContinueCommand_Click(Program& p) {
   const Side side = *g.DecidingSide;
   const int limit = p.league.LeagueRules.RosterLimit;
   const bool opening = g.Period == 1 && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600;
-  const int active = p.session.lineups.ActivePlayerCount[side];
+  const int active = p.session.lineups.ActivePlayerCount[Ix(SideNumber(side))];
   // Asked once: a side allowed over the limit stays allowed for the game (the anthems take presses of
   // their own at the opening). A plain question, with the question icon.
   if (opening && limit != 0 && active > limit && p.session.playCall.RosterLimitAllowed[side] != 1) {

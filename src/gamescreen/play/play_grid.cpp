@@ -62,7 +62,7 @@ void ShowOffensePlayGrid(Program& p) {
   GameScreenModel& m = p.session.screen;
   const PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int o = g.OffenseSide, d = g.DefenseSide;
+  const Side o = g.OffenseSide, d = g.DefenseSide;
   const int help = p.settings.QXsetup.PlayCallHelp;
   const int shotClockTenths = rules.ShotClockSeconds * 10;
 
@@ -73,13 +73,13 @@ void ShowOffensePlayGrid(Program& p) {
   int doubled = 0;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, o, j);
-    if (DoubledAtOption(s, o, player, g.ShotOption[Ix(o)][Ix(player)])) ++doubled;
+    if (DoubledAtOption(s, o, player, g.ShotOption[o][Ix(player)])) ++doubled;
   }
   ZQGAMECALLS::SetDoubleTeamCount(p, doubled);
   m.TimeoutOffenseCheckVisible = true;
-  m.TimeoutOffenseCheck = g.TimeoutsLeft[Ix(o)] >= 1 && p.session.flow.TimeoutAfterScore[Ix(o)] == 1;
-  m.LastShotCheck = s.LastShot[Ix(o)] == 1;
-  m.QuickShotCheck = s.QuickShot[Ix(o)] == 1;
+  m.TimeoutOffenseCheck = g.TimeoutsLeft[o] >= 1 && p.session.flow.TimeoutAfterScore[o] == 1;
+  m.LastShotCheck = s.LastShot[o] == 1;
+  m.QuickShotCheck = s.QuickShot[o] == 1;
   const bool holdable = g.GameClock <= shotClockTenths && g.ShotClock >= g.GameClock;
   m.LastShotCheckEnabled = rules.ShotClockSeconds != 0 ? holdable : g.GameClock < 300;
   m.FastbreakCommand.Enabled = m.PASSCommand.Enabled = m.Force3Command.Enabled = false;
@@ -98,7 +98,7 @@ void ShowOffensePlayGrid(Program& p) {
   for (int slot = 1; slot <= 5; ++slot) {
     const int player = coach::OnCourt(p, o, slot);
     const PlayerRecord& r = coach::Player(p, o, player);
-    const int option = g.ShotOption[Ix(o)][Ix(player)];
+    const int option = g.ShotOption[o][Ix(player)];
     std::string line = std::string(kLabels[slot]) + " " + r.ShortName.str();
     if (help == 1 || help == 2) {
       const char* kind = option == 1 ? "In   " : option == 2 ? "Out  " : option == 3 ? "Three" : "     ";
@@ -135,8 +135,8 @@ void ShowOffensePlayGrid(Program& p) {
             break;
         }
         if (ball && DoubledAtOption(s, o, player, option)) status = " 2X!  ";
-        const int active = p.session.coach.ActiveMatchups[Ix(d)][Ix(slot)];
-        if (active != g.DefenseMatchups[Ix(d)][Ix(slot)]) status = " Switch -";
+        const int active = p.session.coach.ActiveMatchups[d][Ix(slot)];
+        if (active != g.DefenseMatchups[d][Ix(slot)]) status = " Switch -";
         const PlayerRecord& defender = coach::Player(p, d, coach::OnCourt(p, d, std::clamp(active, 1, 5)));
         std::string guard = defender.ShortName.trimmed();
         if (rules.HideRealStats != 1) {
@@ -145,7 +145,7 @@ void ShowOffensePlayGrid(Program& p) {
         }
         line += status + " " + guard;
       } else if (rules.AlternateReality != 1) {
-        p.teamSlots.SlotIndex = o;
+        p.teamSlots.SlotIndex = SideNumber(o);
         line += ZqSetHelpList::BuildOptionOddsText(p, player);
       }
       if (ball) m.BoxBallSlot = slot;
@@ -162,7 +162,7 @@ void ShowOffensePlayGrid(Program& p) {
   if (g.BallHandler > 0) {
     const PlayerRecord& h = coach::Player(p, o, g.BallHandler);
     p.session.narration.BallHandlerName = coach::CompletedSurname(p, numtext::RTrim(h.ShortName.trimmed()));
-    const int option = g.ShotOption[Ix(o)][Ix(g.BallHandler)];
+    const int option = g.ShotOption[o][Ix(g.BallHandler)];
     const int shot = option == 1 ? h.InsideRating : option == 2 ? h.OutsideRating : h.ThreeRating;
     m.ShootCommand.Caption = "Shoot (" + N(shot) + ")";
     if (option > 1) m.DriveCommand.Enabled = true;
@@ -178,7 +178,7 @@ void ShowOffensePlayGrid(Program& p) {
   m.ChoosePlayList.emplace_back("Create");
   if (forceThree) m.ChoosePlayList.emplace_back("Force Three");
   if (lastPeriod && holdable) m.ChoosePlayList.emplace_back("Hold Ball");
-  p.teamSlots.SlotIndex = o;
+  p.teamSlots.SlotIndex = SideNumber(o);
   m.ChoosePlayerList = {"Computer"};
   for (int slot = 1; slot <= 5; ++slot) {
     const PlayerRecord& r = coach::Player(p, o, coach::OnCourt(p, o, slot));
@@ -190,7 +190,7 @@ void ShowOffensePlayGrid(Program& p) {
   if (lastPeriod && g.GameClock <= 1200) m.PaceList.emplace_back("Quick Shot");
   if (holdable) m.PaceList.emplace_back("Last Shot");
   // A pace whose entry the list does not hold this time selects nothing.
-  const int pace = g.Pace[Ix(o)];
+  const int pace = g.Pace[o];
   m.PaceListIndex = pace >= 0 && pace < static_cast<int>(m.PaceList.size()) ? pace : -1;
   p.session.playCall.CustomPlayType = 0;
   p.session.playCall.CustomPlayPlayer = 0;

@@ -182,7 +182,8 @@ struct BallTables {
 BallTables TablesOf(const Program& p) {
   const GameState& g = p.session.game;
   const PossessionState& s = p.session.possession;
-  const std::size_t O = Ix(g.OffenseSide), B = Ix(g.BallHandler);
+  const Side O = g.OffenseSide;
+  const std::size_t B = Ix(g.BallHandler);
   switch (const int option = ShotOptionOf(p, g.OffenseSide, g.BallHandler)) {
     case 1:
       return {&s.CoverageInside[O][B], &s.DoubleTeamInside[O][B], option};
@@ -231,7 +232,7 @@ void FreeThrowChosen(Program& p) { DefenseFirstOrRun(p, false); }
 void BurnChosen(Program& p) {
   const GameState& g = p.session.game;
   p.session.playCall.BallMovedUp = 0;
-  if (g.Controllers[Ix(g.DefenseSide)] == Controller::Computer) ZQCOACH::SetLateGameFouling(p, g.DefenseSide);
+  if (g.Controllers[g.DefenseSide] == Controller::Computer) ZQCOACH::SetLateGameFouling(p, g.DefenseSide);
   ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Burn);
   DefenseFirstOrRun(p, true);
 }
@@ -241,7 +242,7 @@ void PassChosen(Program& p) {
   PlayCallState& c = p.session.playCall;
   const PossessionState& s = p.session.possession;
   const int length = p.league.LeagueRules.ShotClockSeconds;
-  const int o = g.OffenseSide, d = g.DefenseSide;
+  const Side o = g.OffenseSide, d = g.DefenseSide;
   ++c.PassCount;
   c.BallMovedUp = 0;
   ZQGAMECALLS::SetPassStep(p, 1);
@@ -258,15 +259,15 @@ void PassChosen(Program& p) {
   }
   {
     const int r = Roll(p, 120);
-    const bool ahead = g.Score[Ix(o)] >= g.Score[Ix(d)];
+    const bool ahead = g.Score[o] >= g.Score[d];
     if (g.Situation == Situation::Fastbreak || g.GameClock <= length * 10 ||
         (LastPeriod(p) && ahead && g.GameClock < 1200) || g.GameClock < r + 150 || g.GameClock <= 600) {
       shot = false;
     }
   }
-  if (g.Controllers[Ix(d)] == Controller::Computer || p.settings.QXsetup.ComputerCoachBothDefenses == 1)
+  if (g.Controllers[d] == Controller::Computer || p.settings.QXsetup.ComputerCoachBothDefenses == 1)
     ZQCOACH::SetLateGameFouling(p, d);
-  if (s.QuickFoul[Ix(d)] >= 1) {
+  if (s.QuickFoul[d] >= 1) {
     const int a = Roll(p, 1000);
     if (a <= 999) shot = true;
     const int b = Roll(p, 2), e = Roll(p, 10);
@@ -315,11 +316,11 @@ void PlayGridChosen(Program& p) {
   const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
   const PossessionState& s = p.session.possession;
-  const int o = g.OffenseSide;
+  const Side o = g.OffenseSide;
   c.CustomPlayType = c.CustomPlayPlayer = c.PbpLinesShown = 0;
   {
     const int r = Roll(p, 600);
-    if (s.QuickShot[Ix(o)] == 1 && g.GameClock < r + 100) {
+    if (s.QuickShot[o] == 1 && g.GameClock < r + 100) {
       ZQFINDTOOLS::FindShooter(p);
       c.MorphMarkers = 1;
       if (Zooming(p) || g.FastMode == 0) p.presentation->PlaceCourtMarkers(p);
@@ -328,7 +329,7 @@ void PlayGridChosen(Program& p) {
     }
   }
   const int slot = std::clamp(c.ChosenPlayerSlot, 1, 5);
-  p.teamSlots.SlotIndex = o;
+  p.teamSlots.SlotIndex = SideNumber(o);
   const int chosen = coach::OnCourt(p, o, slot);
   if (chosen == g.BallHandler) {
     SetCallFromShotOption(p);
@@ -358,7 +359,7 @@ void PlayGridChosen(Program& p) {
 void ComputerChosen(Program& p) {
   const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
-  const int lead = g.Score[Ix(g.OffenseSide)] - g.Score[Ix(g.DefenseSide)];
+  const int lead = g.Score[g.OffenseSide] - g.Score[g.DefenseSide];
   c.PbpLinesShown = 0;
   if (g.Situation == Situation::Fastbreak) {
     ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Fastbreak);
@@ -445,7 +446,7 @@ namespace {
 bool SearchDraw(Program& p, int& S) {
   const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
-  const int o = g.OffenseSide;
+  const Side o = g.OffenseSide;
   // Player 6 ("Computer Choose Player") leaves the choice to the computer, as 0 does.
   const int P = c.CustomPlayPlayer >= 1 && c.CustomPlayPlayer <= 5 ? c.CustomPlayPlayer : 0;
   int& K = c.CustomPlayType;
@@ -460,7 +461,7 @@ bool SearchDraw(Program& p, int& S) {
     if (r == 1 && open && K == ShotOptionOf(p, o, coach::OnCourt(p, o, P))) S = P;
   }
   int E = coach::OnCourt(p, o, S);
-  auto option = [&] { return g.ShotOption[Ix(o)][Ix(E)]; };
+  auto option = [&] { return g.ShotOption[o][Ix(E)]; };
   auto setOption = [&](int value) { ZQGAMECALLS::SetShotOption(p, o, E, value); };
   const PlayerRecord* rec = &coach::Player(p, o, E);
   if (chosenPlayer && S == P) {
@@ -598,7 +599,7 @@ bool SearchDraw(Program& p, int& S) {
 void UsePlayNowRoutine(Program& p) {
   const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
-  const int o = g.OffenseSide;
+  const Side o = g.OffenseSide;
   c.PbpLinesShown = 0;
   c.CustomPlayActive = 1;
   c.GoToCreates = 0;
@@ -614,7 +615,7 @@ void UsePlayNowRoutine(Program& p) {
   p.presentation->PlaceCourtMarkers(p);
   ZQGAMECALLS::GiveBallTo(p, coach::OnCourt(p, o, S));
   ZQGAMECALLS::SetForceThreeCall(p, 0);
-  switch (g.ShotOption[Ix(o)][Ix(g.BallHandler)]) {
+  switch (g.ShotOption[o][Ix(g.BallHandler)]) {
     case 1:
       ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Inside);
       break;

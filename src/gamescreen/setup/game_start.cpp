@@ -49,7 +49,7 @@ void SetScenarioState(Program& p, const TeamChoice& c) {
     m.DefenseFrameVisible = false;
     m.OffenseFrameVisible = false;
   } else if (entry == 1 || entry == 2) {
-    ZQGAMECALLS::StartScenarioPossession(p, entry);
+    ZQGAMECALLS::StartScenarioPossession(p, entry == 1 ? Side::Visitor : Side::Home);
     ZQSETPLAYBOX::RunGameLoop(p);
     m.DefenseFrameVisible = false;
     m.OffenseFrameVisible = true;
@@ -92,7 +92,7 @@ void PlayCommand(Program& p, TeamChoice& c) {
     ZQGAMECALLS::GiveDecisionTo(p, side);
     if (p.session.flags.GameType == GameType::League) {
       p.teamSlots.CurrentTeam = slot[Ix(SideNumber(side))];
-      ZQLOADTEAM::LoadTeam(p, side, slot[Ix(SideNumber(side))]);
+      ZQLOADTEAM::LoadTeam(p, SideNumber(side), slot[Ix(SideNumber(side))]);
     }
     if (g.Controllers[side] == Controller::Computer) ZQCOACH::SetComputerStrategy(p);
   }

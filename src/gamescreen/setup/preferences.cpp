@@ -177,9 +177,9 @@ void Open(Program& p, PrefsView& v, const std::vector<std::string>& voices) {
     ZQGAMETOOLS::CalculatePointSpread(p);
     v.pointSpreadVisible = true;
     DisplayArenaImage(p, v);
-    DisplayTeamImage(p, v, 1);
-    DisplayTeamImage(p, v, 2);
-    const int home = SideTeam(p, 2);
+    DisplayTeamImage(p, v, Side::Visitor);
+    DisplayTeamImage(p, v, Side::Home);
+    const int home = SideTeam(p, Side::Home);
     v.arenaLabel = TableTeam(p, home)
                        ? numtext::Trim(p.league.Teams[static_cast<std::size_t>(home)].ArenaName.str())
                        : "";
@@ -414,7 +414,7 @@ void DisplayPointSpreadLabel(Program& p, PrefsView& v) {
 }
 
 void DisplayArenaImage(const Program& p, PrefsView& v) {
-  const int home = SideTeam(p, 2);
+  const int home = SideTeam(p, Side::Home);
   v.arenaImage = TableTeam(p, home)
                      ? ArenaPictureFile(p.folders.ArenasFolder,
                                         p.league.Teams[static_cast<std::size_t>(home)].ArenaPicture.str())

@@ -39,7 +39,7 @@ PreviewView Activate(Program& p, int gridRow) {
   if (game >= 0 && Ix(game) < schedule.size()) {
     const ScheduleGameRecord& e = schedule[Ix(game)];
     for (Side side : kSides) {
-      const int team = e.Teams[side];
+      const int team = e.Teams[SideNumber(side)];
       if (team < 1 || Ix(team) >= p.league.Teams.size()) continue;
       const TeamRecord& t = p.league.Teams.at(Ix(team));
       v.TeamLabel[Ix(SideNumber(side))] = {TeamCaption(p, team), t.HomeBackColor, t.HomeForeColor};

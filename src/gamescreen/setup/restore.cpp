@@ -46,41 +46,42 @@ void RestorePlayoffs(Program& p, const BoxScoreRecord& box) {
 }
 
 void RestorePlayer(Program& p, const BoxScoreRecord& box, Side side, int player) {
-  const std::size_t s = Ix(SideNumber(side)), pl = Ix(player);
+  const int n = SideNumber(side);  // the box record's side number
+  const std::size_t pl = Ix(player);
   PlayerRecord& r = p.teamSlots.Player(side, player);
   const BookingState& b = p.session.booking;
-  ZQGAMECALLS::SetInjuredInGame(p, side, player, box.InjuredFlags(player, side));
+  ZQGAMECALLS::SetInjuredInGame(p, side, player, box.InjuredFlags(player, n));
   for (int period = 1; period <= 5; ++period) {
-    r.PeriodPoints(period, kGameSet) = box.PlayerPeriodPoints(player, side, period);
+    r.PeriodPoints(period, kGameSet) = box.PlayerPeriodPoints(player, n, period);
   }
   // The game line: the counters and dunks as saved, technicals too, the game-MVP byte cleared; the
   // flagrant byte only from a record that holds it.
   StatLine line = r.Stats[kGameSet];
-  const StatLine saved = box.GameLines(player, side);
+  const StatLine saved = box.GameLines(player, n);
   std::memcpy(&line, &saved, offsetof(StatLine, Technicals));
   line.Technicals = saved.Technicals;
   line.GameMvps = 0;
   line.Dunks = saved.Dunks;
   if (box.LineExtraMarker == kBoxMarker) line.Flagrant2Fouls = saved.Flagrant2Fouls;
   r.Stats[kGameSet] = line;
-  r.SignedTallies(kGameSet, 1) = box.PlayerCounterA(player, side);
-  r.SignedTallies(kGameSet, 2) = box.PlayerCounterB(player, side);
-  r.SignedTallies(kGameSet, 3) = box.PlayerCounterC(player, side);
-  r.SignedTallies(kGameSet, 4) = box.PlayerCounterD(player, side);
+  r.SignedTallies(kGameSet, 1) = box.PlayerCounterA(player, n);
+  r.SignedTallies(kGameSet, 2) = box.PlayerCounterB(player, n);
+  r.SignedTallies(kGameSet, 3) = box.PlayerCounterC(player, n);
+  r.SignedTallies(kGameSet, 4) = box.PlayerCounterD(player, n);
   const auto kinds = ShotKinds(r);
   for (int i = 0; i < 16; ++i) {
-    const int count = box.ShotTypeCounts[i](player, side);
+    const int count = box.ShotTypeCounts[i](player, n);
     (*kinds[Ix(i)])[kReplaySet] = Add16((*kinds[Ix(i)])[kReplaySet], count);
     (*kinds[Ix(i)])[kGameSet] = static_cast<std::int16_t>(count);
   }
   // This game's on-court figures, added to the running totals.
   ZQBOXTOOLS::LoadPlayerOnCourtFigures(p, box, side, player);
-  r.CourtPoints = Add16(r.CourtPoints, b.GamePlusMinus[s][pl]);
-  r.ShotShareBase = Add16(r.ShotShareBase, b.GameOnCourtFGA[s][pl]);
-  r.BlockBase = Add16(r.BlockBase, b.GameOnCourtOpponentFGA[s][pl]);
-  r.AssistShareBase = Add16(r.AssistShareBase, b.GameOnCourtAssisted[s][pl]);
-  r.OffReboundChances = Add16(r.OffReboundChances, b.GameOnCourtMisses[s][pl]);
-  r.DefReboundChances = Add16(r.DefReboundChances, b.GameOnCourtOpponentMisses[s][pl]);
+  r.CourtPoints = Add16(r.CourtPoints, b.GamePlusMinus[side][pl]);
+  r.ShotShareBase = Add16(r.ShotShareBase, b.GameOnCourtFGA[side][pl]);
+  r.BlockBase = Add16(r.BlockBase, b.GameOnCourtOpponentFGA[side][pl]);
+  r.AssistShareBase = Add16(r.AssistShareBase, b.GameOnCourtAssisted[side][pl]);
+  r.OffReboundChances = Add16(r.OffReboundChances, b.GameOnCourtMisses[side][pl]);
+  r.DefReboundChances = Add16(r.DefReboundChances, b.GameOnCourtOpponentMisses[side][pl]);
 }
 
 }  // namespace
@@ -94,8 +95,8 @@ void RestoreSavedGameState(Program& p) {
   }
   for (Side side : kSides) {
     TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
-    club.Possessions[kGameSet] = box.PressCounterA[side];
-    club.OpponentPossessions[kGameSet] = box.PressCounterB[side];
+    club.Possessions[kGameSet] = box.PressCounterA[SideNumber(side)];
+    club.OpponentPossessions[kGameSet] = box.PressCounterB[SideNumber(side)];
     club.Possessions[kReplaySet] = Add16(club.Possessions[kReplaySet], club.Possessions[kGameSet]);
     club.OpponentPossessions[kReplaySet] =
         Add16(club.OpponentPossessions[kReplaySet], club.OpponentPossessions[kGameSet]);

@@ -163,7 +163,7 @@ void ResumeChosenGame(Program& p) {
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return end();
   for (Side side : kSides) {
     p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
-    ZQLOADTEAM::LoadTeam(p, side, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+    ZQLOADTEAM::LoadTeam(p, SideNumber(side), p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   }
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return end();
   // A league game the schedule shows as played is not played again. A saved game number that names no

@@ -1,14 +1,15 @@
 #include "gamescreen/setup/upcoming_start.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/index.h"
 #include "dashboard/game_lists.h"
 #include "engine/control/game_calls.h"
 #include "engine/control/setup_calls.h"
+#include "engine/flow/game_tools.h"
 #include "engine/setup/game_kind.h"
 #include "engine/setup/point_spread.h"
-#include "engine/flow/game_tools.h"
 #include "league/autoplay/autoplay_step.h"
 #include "program/program.h"
 #include "storage/schedule_file.h"
@@ -55,9 +56,10 @@ void PlayUpcomingGame(Program& p) {
   std::fill(p.teamSlots.TeamPlayers.begin(), p.teamSlots.TeamPlayers.end(), PlayerRecord{});
   ZQGAMECALLS::BeginLeagueGame(p);
   for (Side side : kSides) {
-    p.teamSlots.SlotTeam[Ix(SideNumber(side))] = e.Teams[side];
-    p.teamSlots.CurrentTeam = e.Teams[side];
-    ZQLOADTEAM::LoadTeam(p, side, e.Teams[side]);
+    const std::int16_t team = e.Teams[SideNumber(side)];
+    p.teamSlots.SlotTeam[Ix(SideNumber(side))] = team;
+    p.teamSlots.CurrentTeam = team;
+    ZQLOADTEAM::LoadTeam(p, SideNumber(side), team);
   }
   setup::SetNeutralCourt(p, e.Neutral == 1);
   ZQGAMETOOLS::SetupGame(p);

@@ -99,7 +99,7 @@ class PlayAnalysisTest : public FixtureLeagueTest {
     g.GameClock = 2345;
     g.DefenseType[Side::Home] = 2;
     g.Pace[Side::Visitor] = 4;
-    g.OffenseSide = 2;
+    g.OffenseSide = Side::Home;
     g.BallHandler = 3;
     p.session.possession.CoverageInside[Side::Visitor][2] = 5;
     p.session.flags.GameType = GameType::Exhibition;
@@ -162,14 +162,14 @@ TEST_F(PlayAnalysisTest, OpeningWithoutDepthChartsPutsFiveDifferentPlayersOnEach
   Show(p, w);
   EXPECT_FALSE(w.LineupWarningVisible) << w.LineupWarning;
   const GameState& g = p.session.game;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     std::set<int> players;
     for (int k = 1; k <= 5; ++k) {
-      const int player = g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
-      EXPECT_GT(player, 0) << side << "/" << k;
+      const int player = g.OnCourt[side][static_cast<std::size_t>(k)];
+      EXPECT_GT(player, 0) << SideNumber(side) << "/" << k;
       players.insert(player);
     }
-    EXPECT_EQ(players.size(), 5u) << side;
+    EXPECT_EQ(players.size(), 5u) << SideNumber(side);
   }
   // The lists keep their order: the guard heads both guard lists, and the second guard list shows the
   // player on court at shooting guard below him.

@@ -71,7 +71,7 @@ TEST(FullCourtSpots, WorkedCourtForBothSides) {
     EXPECT_EQ(s.FullCourtSpotX[e[0]], e[1]) << e[0];
     EXPECT_EQ(s.FullCourtSpotY[e[0]], e[2]) << e[0];
   }
-  p.session.game.OffenseSide = 2;
+  p.session.game.OffenseSide = Side::Home;
   s.Olab[1].Width = 600;
   ZqGameDisplayFullCourt::ComputeCourtSpots(p);
   EXPECT_EQ(s.FullCourtSpotX[305], 5312);
@@ -96,14 +96,14 @@ TEST(FullCourtSpots, TheDefenderOfTheTopOfTheKeyStandsTowardTheBasket) {
   CourtMarkersState& s = p.courtMarkers;
   s.OlabShape[1].Width = 400;
   GameState& g = p.session.game;
-  for (int side : {1, 2}) {
+  for (Side side : kSides) {
     g.OffenseSide = side;
     g.OnCourt[side][1] = 7;
     g.CourtSpot[side][7] = 305;
     s.OffenseTargetX[1] = 3000;
     s.OffenseTargetY[1] = 2000;
     ZqGameDisplayFullCourt::ComputeDefenderSpots(p);
-    EXPECT_EQ(s.DefenseTargetX[1], side == 1 ? 2520 : 3480);
+    EXPECT_EQ(s.DefenseTargetX[1], side == Side::Visitor ? 2520 : 3480);
     EXPECT_EQ(s.DefenseTargetY[1], 2000);
   }
   // A code outside the table puts the defender on his man.

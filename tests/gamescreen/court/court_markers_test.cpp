@@ -15,7 +15,7 @@ class CourtMarkersTest : public ::testing::Test {
  protected:
   CourtMarkersTest() {
     g.Controllers[Side::Visitor] = Controller::Human;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int j = 1; j <= 5; ++j) {
         g.OnCourt[side][j] = j;
         p.session.coach.ActiveMatchups[side][j] = j;
@@ -30,7 +30,7 @@ class CourtMarkersTest : public ::testing::Test {
   }
   Program p;
   GameState& g = p.session.game;
-  PlayerRecord& player(int side, int place) { return p.teamSlots.Player(side, place); }
+  PlayerRecord& player(Side side, int place) { return p.teamSlots.Player(side, place); }
 };
 
 TEST_F(CourtMarkersTest, OffenseRatingsAreTenthsRoundedToEvenAndCapped) {
@@ -40,7 +40,7 @@ TEST_F(CourtMarkersTest, OffenseRatingsAreTenthsRoundedToEvenAndCapped) {
 }
 
 TEST_F(CourtMarkersTest, StatisticTextsBySituationAndKind) {
-  PlayerRecord& r = player(1, 3);
+  PlayerRecord& r = player(Side::Visitor, 3);
   r.OffenseRating = 72;
   r.InsideRating = 8;
   r.OutsideRating = 6;
@@ -76,12 +76,12 @@ TEST_F(CourtMarkersTest, StatisticTextsBySituationAndKind) {
 
 TEST_F(CourtMarkersTest, HalfCourtCaptionsNameTheDefenderAndTagTheDoubleTeam) {
   p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
-  player(1, 1).ShortName = "Abcd";
-  player(1, 1).UniformNumber = "23";
-  player(2, 1).ShortName = "Guard";
-  player(2, 1).UniformNumber = "00";
-  player(2, 1).ManDefense = 12;
-  player(2, 1).InsideDefense = 4;
+  player(Side::Visitor, 1).ShortName = "Abcd";
+  player(Side::Visitor, 1).UniformNumber = "23";
+  player(Side::Home, 1).ShortName = "Guard";
+  player(Side::Home, 1).UniformNumber = "00";
+  player(Side::Home, 1).ManDefense = 12;
+  player(Side::Home, 1).InsideDefense = 4;
   p.session.coach.ActiveMatchups[Side::Home][1] = 0;  // repaired to the slot's own number
   g.Situation = Situation::Offense;
   g.BallHandler = 1;
@@ -120,8 +120,8 @@ TEST_F(CourtMarkersTest, CaptionsTakeAColourThatContrastsWithTheCourt) {
   home.HomeForeColor = kNavy;
   home.HomeBackColor = kWhite;
   g.Situation = Situation::Offense;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   struct Case {
     std::int32_t court, visitorText, homeText;
   };
@@ -155,8 +155,8 @@ TEST_F(CourtMarkersTest, GuardsDrawNothing) {
   EXPECT_EQ(p.courtMarkers.Olab[1].Caption, "");
   p.settings.QXsetup.WatchComputerGames = 1;
   g.BallHandler = 4;
-  player(1, 4).Stats[1].FreeThrowsAttempted = 9;
-  player(1, 4).Stats[1].FreeThrowsMade = 7;
+  player(Side::Visitor, 4).Stats[1].FreeThrowsAttempted = 9;
+  player(Side::Visitor, 4).Stats[1].FreeThrowsMade = 7;
   ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
   EXPECT_EQ(p.session.screen.FreeThrowCommand.Caption, "FT%   .778");
   EXPECT_EQ(p.session.possession.BallHandlerSlot, 4);
@@ -180,8 +180,8 @@ TEST_F(CourtMarkersTest, AFullCourtGlideRunsByStepsAndEndsOnTheTargets) {
   const double x1 = s.Olab[1].Left;
   EXPECT_EQ(x1, s.OffenseTargetX[1]);
   // The offense changes sides: the next placement with a glide asked for moves in steps.
-  g.OffenseSide = 2;
-  g.DefenseSide = 1;
+  g.OffenseSide = Side::Home;
+  g.DefenseSide = Side::Visitor;
   s.MorphRequested = 1;
   ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
   ASSERT_TRUE(s.MarkersGliding);

@@ -30,7 +30,7 @@ TEST_F(CourtWalkTest, EveryMarkerAndTheBallStayOnTheCourtThroughAGame) {
   p.rng.seed(20240531);
   g.FastMode = 1;
   ZQGAMETOOLS::SetupGame(p);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) g.OnCourt[side][slot] = slot;
   }
   p.gameDisplay.GameFontSize = 10;

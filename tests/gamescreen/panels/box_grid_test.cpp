@@ -12,18 +12,18 @@ using panels_test::PanelsTest;
 class BoxGridTest : public PanelsTest {};
 
 TEST_F(BoxGridTest, BuildsHeaderPlayerTotalsAndPercentageLinesInTheirColumns) {
-  Played(1, 1, 5, 10, 1, 3, 2, 2, 12000);
+  Played(Side::Visitor, 1, 5, 10, 1, 3, 2, 2, 12000);
   p.session.game.Score[Side::Visitor] = 15;
   Fill();
-  EXPECT_EQ(row(1, 0), "        Atlanta   M   FG     3P     FT    R  A ST BK TO  F Pts");
-  EXPECT_EQ(row(1, 1), "PG  100 Abbott   20  5-10   1-3    2-2    0  0  0  0  0  0  13");
-  EXPECT_EQ(row(1, 6), std::string(99, '-'));
+  EXPECT_EQ(row(Side::Visitor, 0), "        Atlanta   M   FG     3P     FT    R  A ST BK TO  F Pts");
+  EXPECT_EQ(row(Side::Visitor, 1), "PG  100 Abbott   20  5-10   1-3    2-2    0  0  0  0  0  0  13");
+  EXPECT_EQ(row(Side::Visitor, 6), std::string(99, '-'));
   // No bench player has played: the totals follow the separator, then the percentages.
-  EXPECT_EQ(row(1, 7), std::string(19, ' ') + "  5-10   1-3    2-2    0  0  0  0  0  0  15");
-  EXPECT_EQ(row(1, 8), std::string(19, ' ') + " .500   .333  1.000");
+  EXPECT_EQ(row(Side::Visitor, 7), std::string(19, ' ') + "  5-10   1-3    2-2    0  0  0  0  0  0  15");
+  EXPECT_EQ(row(Side::Visitor, 8), std::string(19, ' ') + " .500   .333  1.000");
   EXPECT_EQ(p.statPanels.GridTotalsRow[Side::Visitor], 7);
   EXPECT_EQ(p.statPanels.GridFirstBenchRow[Side::Visitor], 0);
-  EXPECT_EQ(rowPlayer(1, 1), 1);
+  EXPECT_EQ(rowPlayer(Side::Visitor, 1), 1);
   EXPECT_EQ(p.statPanels.GameGrid[Side::Visitor].FontSize, 11);
 
   // With every column off a line is the name alone and the totals and percentages are empty.
@@ -36,26 +36,26 @@ TEST_F(BoxGridTest, BuildsHeaderPlayerTotalsAndPercentageLinesInTheirColumns) {
                        &p.settings.QXsetup.RosterGridPoints})
     (*column)[0] = 0;
   Fill();
-  EXPECT_EQ(row(1, 0), "Atlanta ");
-  EXPECT_EQ(row(1, 1), "Abbott  ");
-  EXPECT_EQ(row(1, 7), "");
-  EXPECT_EQ(row(1, 8), "");
+  EXPECT_EQ(row(Side::Visitor, 0), "Atlanta ");
+  EXPECT_EQ(row(Side::Visitor, 1), "Abbott  ");
+  EXPECT_EQ(row(Side::Visitor, 7), "");
+  EXPECT_EQ(row(Side::Visitor, 8), "");
 }
 
 TEST_F(BoxGridTest, ListsBenchPlayersByRoundedMinutesAndFilesEachOneRowBelowHisLine) {
-  Played(1, 6, 0, 0, 0, 0, 0, 0, 3000);    // 5 minutes
-  Played(1, 7, 0, 0, 0, 0, 0, 0, 299);     // rounds to 0 minutes, still listed
-  Played(1, 8, 0, 0, 0, 0, 0, 0, 3000);    // 5 minutes, after place 6
-  Played(1, 10, 0, 0, 0, 0, 0, 0, 49000);  // 82 minutes: never listed
+  Played(Side::Visitor, 6, 0, 0, 0, 0, 0, 0, 3000);    // 5 minutes
+  Played(Side::Visitor, 7, 0, 0, 0, 0, 0, 0, 299);     // rounds to 0 minutes, still listed
+  Played(Side::Visitor, 8, 0, 0, 0, 0, 0, 0, 3000);    // 5 minutes, after place 6
+  Played(Side::Visitor, 10, 0, 0, 0, 0, 0, 0, 49000);  // 82 minutes: never listed
   Fill();
-  EXPECT_EQ(row(1, 7).substr(8, 8), "Fenwick ");
-  EXPECT_EQ(row(1, 8).substr(8, 8), "Hollis  ");
-  EXPECT_EQ(row(1, 9).substr(8, 8), "Garrow  ");
-  EXPECT_EQ(row(1, 10), std::string(99, '-'));
-  EXPECT_EQ(rowPlayer(1, 7), 0);
-  EXPECT_EQ(rowPlayer(1, 8), 6);
-  EXPECT_EQ(rowPlayer(1, 9), 8);
-  EXPECT_EQ(rowPlayer(1, 10), 7);
+  EXPECT_EQ(row(Side::Visitor, 7).substr(8, 8), "Fenwick ");
+  EXPECT_EQ(row(Side::Visitor, 8).substr(8, 8), "Hollis  ");
+  EXPECT_EQ(row(Side::Visitor, 9).substr(8, 8), "Garrow  ");
+  EXPECT_EQ(row(Side::Visitor, 10), std::string(99, '-'));
+  EXPECT_EQ(rowPlayer(Side::Visitor, 7), 0);
+  EXPECT_EQ(rowPlayer(Side::Visitor, 8), 6);
+  EXPECT_EQ(rowPlayer(Side::Visitor, 9), 8);
+  EXPECT_EQ(rowPlayer(Side::Visitor, 10), 7);
   EXPECT_EQ(p.statPanels.GridFirstBenchRow[Side::Visitor], 7);
   EXPECT_EQ(p.statPanels.GridBenchEndRow[Side::Visitor], 10);
   EXPECT_EQ(p.statPanels.GridTotalsRow[Side::Visitor], 11);
@@ -64,8 +64,8 @@ TEST_F(BoxGridTest, ListsBenchPlayersByRoundedMinutesAndFilesEachOneRowBelowHisL
   p.session.game.PlayingTime[Side::Visitor][6] = 0;
   p.gameDisplay.PbpPresenting = 1;
   Fill();
-  EXPECT_EQ(rowPlayer(1, 8), 6);
-  EXPECT_EQ(row(1, 7).substr(8, 8), "Fenwick ");
+  EXPECT_EQ(rowPlayer(Side::Visitor, 8), 6);
+  EXPECT_EQ(row(Side::Visitor, 7).substr(8, 8), "Fenwick ");
 }
 
 TEST_F(BoxGridTest, MarksFatigueInjuryEjectionAndUsage) {
@@ -86,25 +86,26 @@ TEST_F(BoxGridTest, MarksFatigueInjuryEjectionAndUsage) {
   player(1, 5).Stats[kReplaySet].Games = 15;
   Fill();
   const char* marks[] = {"  80", " 79*", " Inj", "  Ej", "79*!"};
-  for (int j = 1; j <= 5; ++j) EXPECT_EQ(row(1, j).substr(3, 4), marks[j - 1]) << j;
+  for (int j = 1; j <= 5; ++j) EXPECT_EQ(row(Side::Visitor, j).substr(3, 4), marks[j - 1]) << j;
 }
 
 TEST_F(BoxGridTest, TwentyFiveBenchPlayersKeepTheRowTableInBounds) {
   for (int i = 6; i <= 30; ++i) {
     player(1, i).TeamNumber = 1;
-    Played(1, i, 0, 0, 0, 0, 0, 0, 600 * (40 - i));  // 34 minutes down to 10, in roster order
+    Played(Side::Visitor, i, 0, 0, 0, 0, 0, 0, 600 * (40 - i));  // 34 minutes down to 10, in roster order
   }
   Fill(40);
   EXPECT_EQ(p.statPanels.GridBenchEndRow[Side::Visitor], 32);
-  EXPECT_EQ(row(1, 31).substr(8, 8), numtext::LeftField(player(1, 30).ShortName.str(), 8));
-  EXPECT_EQ(rowPlayer(1, 30), 28);  // the player of row 29's line; rows past the table are not kept
+  EXPECT_EQ(row(Side::Visitor, 31).substr(8, 8), numtext::LeftField(player(1, 30).ShortName.str(), 8));
+  EXPECT_EQ(rowPlayer(Side::Visitor, 30),
+            28);  // the player of row 29's line; rows past the table are not kept
   EXPECT_EQ(p.statPanels.GridTotalsRow[Side::Visitor], 33);
 }
 
 TEST_F(BoxGridTest, GameStatsBlockCountsBenchPaintAndSecondChancePoints) {
   p.settings.QXsetup.AdditionalStats = 2;
   for (int j = 1; j <= 5; ++j) p.session.flow.StartingLineup[Side::Visitor][j] = j;
-  Played(1, 6, 3, 5, 0, 0, 1, 2, 3000);  // 7 bench points, whatever his minutes
+  Played(Side::Visitor, 6, 3, 5, 0, 0, 1, 2, 3000);  // 7 bench points, whatever his minutes
   PlayerRecord& a = player(1, 1);
   a.InsideMade[kGameSet] = 2;
   a.DriveMade[kGameSet] = 1;
@@ -113,12 +114,12 @@ TEST_F(BoxGridTest, GameStatsBlockCountsBenchPaintAndSecondChancePoints) {
   p.session.booking.FastbreakPoints[Side::Visitor] = 4;
   p.session.possession.LargestLead[Side::Visitor] = 9;
   Fill();
-  EXPECT_EQ(row(1, 20), std::string(99, '-'));
-  EXPECT_EQ(row(1, 21), "    Fastbreak Points:  4");
-  EXPECT_EQ(row(1, 22), "       Bench Scoring:  7");
-  EXPECT_EQ(row(1, 23), "       Second Chance:  5");
-  EXPECT_EQ(row(1, 24), " Points In The Paint:  8");
-  EXPECT_EQ(row(1, 25), "        Biggest Lead:  9");
+  EXPECT_EQ(row(Side::Visitor, 20), std::string(99, '-'));
+  EXPECT_EQ(row(Side::Visitor, 21), "    Fastbreak Points:  4");
+  EXPECT_EQ(row(Side::Visitor, 22), "       Bench Scoring:  7");
+  EXPECT_EQ(row(Side::Visitor, 23), "       Second Chance:  5");
+  EXPECT_EQ(row(Side::Visitor, 24), " Points In The Paint:  8");
+  EXPECT_EQ(row(Side::Visitor, 25), "        Biggest Lead:  9");
   EXPECT_EQ(p.statPanels.GridExtraFirstRow[Side::Visitor], 21);
   EXPECT_EQ(p.statPanels.GridExtraLastRow[Side::Visitor], 25);
 
@@ -133,10 +134,10 @@ TEST_F(BoxGridTest, TeamStatsAndLeadersUseTheSeasonOrTheEraBeforeTheFirstGame) {
   teamOf(1).SeasonYear = 2100;  // outside the era table: the nearest season's games count
   teamOf(1).Abbreviation = "AT ";
   Fill();
-  EXPECT_EQ(row(1, 21), std::string(15, ' ') + " AT    Opp");
-  EXPECT_EQ(row(1, 22), "   Scoring:    0.0    0.0");
-  EXPECT_EQ(row(1, 23), "       FG%:   .000   .000");
-  EXPECT_EQ(row(1, 24), " Turnovers:    0.0    0.0");
+  EXPECT_EQ(row(Side::Visitor, 21), std::string(15, ' ') + " AT    Opp");
+  EXPECT_EQ(row(Side::Visitor, 22), "   Scoring:    0.0    0.0");
+  EXPECT_EQ(row(Side::Visitor, 23), "       FG%:   .000   .000");
+  EXPECT_EQ(row(Side::Visitor, 24), " Turnovers:    0.0    0.0");
   EXPECT_EQ(p.statPanels.GridExtraLastRow[Side::Visitor], 24);
 
   p.settings.QXsetup.AdditionalStats = 4;
@@ -150,8 +151,8 @@ TEST_F(BoxGridTest, TeamStatsAndLeadersUseTheSeasonOrTheEraBeforeTheFirstGame) {
   lowry.Games = 8;
   lowry.FieldGoalsMade = 200;
   Fill();
-  EXPECT_EQ(row(1, 21), "  Scoring: Carl Carver 30.0");
-  EXPECT_EQ(row(1, 22), "");  // nobody has a rebound
+  EXPECT_EQ(row(Side::Visitor, 21), "  Scoring: Carl Carver 30.0");
+  EXPECT_EQ(row(Side::Visitor, 22), "");  // nobody has a rebound
 }
 
 }  // namespace

@@ -24,14 +24,14 @@ class PanelsTest : public fixture_league::FixtureLeagueTest {
     s.RosterGridFontSize[0] = 2;
     s.AdditionalStats = 0;
     p.league.LeagueRules.ThreePointShot = 1;
-    for (int side = 1; side <= 2; ++side)
-      for (int i = 1; i <= 30; ++i) player(side, i).Stats[kGameSet] = StatLine{};
+    for (Side side : kSides)
+      for (int i = 1; i <= 30; ++i) player(SideNumber(side), i).Stats[kGameSet] = StatLine{};
     teamOf(1).Wins = teamOf(1).Losses = teamOf(2).Wins = teamOf(2).Losses = 0;
   }
 
   // Gives a player a game line: field goals, threes and free throws made of attempted, and minutes.
-  void Played(int side, int i, int fgm, int fga, int tpm, int tpa, int ftm, int fta, int tenths) {
-    StatLine& l = player(side, i).Stats[kGameSet];
+  void Played(Side side, int i, int fgm, int fga, int tpm, int tpa, int ftm, int fta, int tenths) {
+    StatLine& l = player(SideNumber(side), i).Stats[kGameSet];
     l.FieldGoalsMade = static_cast<std::int16_t>(fgm);
     l.FieldGoalsAttempted = static_cast<std::int16_t>(fga);
     l.ThreesMade = static_cast<std::int16_t>(tpm);
@@ -44,18 +44,19 @@ class PanelsTest : public fixture_league::FixtureLeagueTest {
   // Grids of `rows` rows of 240 twips, 6240 twips wide (font size 10 + choice - 1).
   void Fill(int rows = 30) {
     ZqGameDisplay::BoxGridMeasures m;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       m.Width[side] = 6240;
       m.Height[side] = rows * 240 / 0.9;
     }
     m.FirstRowHeight = 240;
     ZqGameDisplay::FillGameGrid(p, m);
   }
-  const std::string& row(int side, int r) {
+  const std::string& row(Side side, int r) {
     return p.statPanels.GameGrid[side].Rows.at(static_cast<std::size_t>(r));
   }
-  int rowPlayer(int side, int r) {
-    return p.playAids.GameGridRowPlayer[static_cast<std::size_t>(side)][static_cast<std::size_t>(r)];
+  int rowPlayer(Side side, int r) {
+    return p.playAids
+        .GameGridRowPlayer[static_cast<std::size_t>(SideNumber(side))][static_cast<std::size_t>(r)];
   }
 };
 

@@ -40,11 +40,11 @@ class StatPanelsTest : public panels_test::PanelsTest {
     p.session.game.FastMode = 1;
     m.ShotclockLabel = {5000, 700, 600, 300};
     m.GlabPictureWidth = 4000;
-    for (int s = 1; s <= 2; ++s) {
+    for (Side s : kSides) {
       m.LineupGridWidth[s] = 3000;
       m.AnalysisGridWidth[s] = 2000;
       m.AnalysisGridHeight[s] = 2620;
-      m.ScoreLabel[s] = {s == 1 ? "Hawks" : "Celtics", 255 * s, 100 * s};
+      m.ScoreLabel[s] = {s == Side::Visitor ? "Hawks" : "Celtics", 255 * SideNumber(s), 100 * SideNumber(s)};
     }
   }
   StatPanelsView Panels() { return ZqGameDisplay::UpdateStatPanels(p, m); }
@@ -67,9 +67,9 @@ TEST_F(StatPanelsTest, PlacesTheArrowsRestoresTheTabAndComparesTheSidesTotals) {
   p.settings.QXsetup.GameScreenTab = 7;
   p.league.LeagueRules.ThreePointShot = 0;
   teamOf(1).Abbreviation = "AT ";
-  Played(1, 1, 5, 10, 0, 0, 0, 0, 600);
-  Played(1, 2, 2, 4, 0, 0, 0, 0, 600);
-  Played(2, 1, 3, 9, 0, 0, 4, 4, 600);
+  Played(Side::Visitor, 1, 5, 10, 0, 0, 0, 0, 600);
+  Played(Side::Visitor, 2, 2, 4, 0, 0, 0, 0, 600);
+  Played(Side::Home, 1, 3, 9, 0, 0, 4, 4, 600);
   player(1, 2).Stats[kGameSet].OffensiveRebounds = 3;
   const StatPanelsView v = Panels();
   ASSERT_TRUE(v.Drawn);
@@ -103,8 +103,8 @@ TEST_F(StatPanelsTest, PlacesTheArrowsRestoresTheTabAndComparesTheSidesTotals) {
 }
 
 TEST_F(StatPanelsTest, FillsTheLineupAndAnalysisGridsForEachSidesRole) {
-  p.session.game.OffenseSide = 1;
-  p.session.game.DefenseSide = 2;
+  p.session.game.OffenseSide = Side::Visitor;
+  p.session.game.DefenseSide = Side::Home;
   StatPanelsView v = Panels();
   EXPECT_EQ(v.Lineup[Side::Visitor].ColumnWidth, (std::array<double, 3>{285, 1065, 1635}));
   EXPECT_EQ(v.Lineup[Side::Visitor].Heading, "Hawks");
@@ -129,8 +129,8 @@ TEST_F(StatPanelsTest, FillsTheLineupAndAnalysisGridsForEachSidesRole) {
 
 TEST_F(StatPanelsTest, MatchupPanelShowsTheDecidingSidesDefendersAndLocksByCallAndZone) {
   GameState& g = p.session.game;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
   g.Situation = Situation::Defense;
   g.Controllers[Side::Home] = Controller::Human;
   g.DefenseMatchups[Side::Home][1] = 3;
@@ -158,8 +158,8 @@ TEST_F(StatPanelsTest, MatchupPanelShowsTheDecidingSidesDefendersAndLocksByCallA
 
   // Internet game, host on side 2, client on side 1: the host hides side 1's panel, the client shows it.
   g.DefenseType[Side::Home] = 0;
-  g.OffenseSide = 2;
-  g.DefenseSide = 1;
+  g.OffenseSide = Side::Home;
+  g.DefenseSide = Side::Visitor;
   g.Situation = Situation::Defense;
   g.Controllers[Side::Visitor] = Controller::Human;
   p.shell.NetHostSide = true;

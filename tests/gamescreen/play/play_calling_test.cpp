@@ -32,14 +32,14 @@ class PlayCallingTest : public FixtureLeagueTest {
   void Prepare() {
     p.session.flags.GameType = GameType::Exhibition;
     ZQGAMETOOLS::SetupGame(p);
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int slot = 1; slot <= 5; ++slot) g.OnCourt[side][slot] = slot;
       for (int place = 1; place <= 30; ++place) g.ShotOption[side][place] = 2;
     }
     g.FastMode = 0;
     g.Controllers = {Controller::Human, Controller::Human};
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
     g.DecidingSide = Side::Visitor;
     g.Period = 1;
     g.GameClock = 3000;
@@ -195,8 +195,8 @@ TEST_F(PlayCallingTest, ContinueAfterTheTipStopsAtTheDefencesDecision) {
   g.Situation = Situation::JumpBall2;
   p.session.flow.RunPlayStep = [this](Program& q) {
     ++steps;
-    q.session.game.OffenseSide = 2;
-    q.session.game.DefenseSide = 1;
+    q.session.game.OffenseSide = Side::Home;
+    q.session.game.DefenseSide = Side::Visitor;
     q.session.game.Situation = Situation::Defense;
   };
   ZQGAMESCREEN::ContinueChosen(p);
@@ -287,13 +287,14 @@ TEST_F(PlayCallingTest, AUserCoachesAWholeGameThroughTheScreensControls) {
   }
   ASSERT_TRUE(g.GameOver) << clicks << " clicks, situation " << SituationCode(g.Situation);
   EXPECT_GT(clicks, 50);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     int points = 0;
-    for (int place = 1; place <= 30; ++place) points += Points(player(side, place).Stats[kGameSet]);
-    EXPECT_EQ(points, g.Score[side]) << side;
+    for (int place = 1; place <= 30; ++place)
+      points += Points(player(SideNumber(side), place).Stats[kGameSet]);
+    EXPECT_EQ(points, g.Score[side]) << SideNumber(side);
     int periods = 0;
     for (int period = 1; period <= g.Period; ++period) periods += g.PeriodScores[side][period];
-    EXPECT_EQ(periods, g.Score[side]) << side;
+    EXPECT_EQ(periods, g.Score[side]) << SideNumber(side);
   }
   EXPECT_NE(g.Score[Side::Visitor], g.Score[Side::Home]);
 }

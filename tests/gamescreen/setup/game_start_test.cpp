@@ -29,9 +29,9 @@ class GameStartTest : public setup_league::SetupTest {
   void Choose(void (*command)(Program&), int visitor, int home) {
     command(p);
     Activate(p, c);
-    for (int side = 1; side <= 2; ++side) {
-      const int team = side == 1 ? visitor : home;
-      const std::vector<int>& list = c.ListTeamNumbers[static_cast<std::size_t>(side)];
+    for (Side side : kSides) {
+      const int team = side == Side::Visitor ? visitor : home;
+      const std::vector<int>& list = c.ListTeamNumbers[side];
       for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i] == team) PickTeam(p, c, side, static_cast<int>(i));
     }
@@ -103,8 +103,8 @@ TEST_F(GameStartTest, AnExhibitionMayPitATeamAgainstItselfAndAcrossFolders) {
   std::filesystem::create_directories(other);
   fixture_league::WriteLeague(other);
   Choose(ZQMAINMENU::SetExhibitionGame, 3, 3);
-  SetTeamDir(p, c, 2, other);
-  PickTeam(p, c, 2, 0);
+  SetTeamDir(p, c, Side::Home, other);
+  PickTeam(p, c, Side::Home, 0);
   PlayCommand(p, c);
   EXPECT_TRUE(p.session.possession.UnsavableGame);
 }

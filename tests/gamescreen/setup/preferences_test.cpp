@@ -474,7 +474,7 @@ TEST_F(PreferencesTest, BeforeTheTipOkGivesTheSidesTheirCoachesAndDefaults) {
   p.session.game.DefensePressure[Side::Home] = 3;
   ASSERT_TRUE(Ok(p, v));
   const LineupState& l = p.session.lineups;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     EXPECT_EQ(l.AutoSubTired[side], 1);
     EXPECT_EQ(l.AutoSubFoulTrouble[side], 1);
     EXPECT_EQ(l.UseRotationGrid[side], 0);

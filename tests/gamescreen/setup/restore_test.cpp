@@ -9,7 +9,7 @@ namespace {
 class RestoreTest : public setup_league::SetupTest {
  protected:
   RestoreTest() {
-    p.session.game.DefenseSide = 1;
+    p.session.game.DefenseSide = Side::Visitor;
     box().ControllerCodes[1] = "H";
     box().ControllerCodes[2] = "H";
     box().PlayoffFlag = "N";

@@ -38,8 +38,8 @@ class ResumeTest : public setup_league::SetupTest {
     g.Score[Side::Visitor] = 55;
     g.Score[Side::Home] = 61;
     g.Situation = Situation::Offense;
-    g.OffenseSide = 2;
-    g.DefenseSide = 1;
+    g.OffenseSide = Side::Home;
+    g.DefenseSide = Side::Visitor;
     g.DecidingSide = Side::Home;
     for (int slot = 1; slot <= 5; ++slot) {
       g.OnCourt[Side::Visitor][static_cast<std::size_t>(slot)] = 2 * slot;
@@ -207,17 +207,17 @@ TEST_F(ResumeFilesTest, ThePlayListFollowsTheEventLogEntriesHoweverManyThereAre)
 }
 
 TEST_F(ResumeFilesTest, APositionTableShorterThan500BytesIsIgnoredWhole) {
-  p.session.flow.PeriodPlayingTime[1][1][1] = 77;
+  p.session.flow.PeriodPlayingTime[1][Side::Visitor][1] = 77;
   ZQMAINMENU::ReadPositionTable(p, Write("a.Ha3", "100,5\r\n200,6\r\n"));
-  EXPECT_EQ(p.session.flow.PeriodPlayingTime[1][1][1], 77);
+  EXPECT_EQ(p.session.flow.PeriodPlayingTime[1][Side::Visitor][1], 77);
   std::string text;
   for (int i = 0; i < 300; ++i) text += std::to_string(i) + "," + std::to_string(i % 7) + "\r\n";
   ZQMAINMENU::ReadPositionTable(p, Write("b.Ha3", text));
   // Side 1, player 1, positions 1..5, then player 2.
-  EXPECT_EQ(p.session.flow.PeriodPlayingTime[1][1][1], 0);
-  EXPECT_EQ(p.session.flow.PeriodPlayingTime[2][1][2], 6);
-  EXPECT_EQ(p.session.booking.PointsByCourtSlot[2][1][2], 6);
-  EXPECT_EQ(p.session.flow.PeriodPlayingTime[5][2][30], 299);
+  EXPECT_EQ(p.session.flow.PeriodPlayingTime[1][Side::Visitor][1], 0);
+  EXPECT_EQ(p.session.flow.PeriodPlayingTime[2][Side::Visitor][2], 6);
+  EXPECT_EQ(p.session.booking.PointsByCourtSlot[2][Side::Visitor][2], 6);
+  EXPECT_EQ(p.session.flow.PeriodPlayingTime[5][Side::Home][30], 299);
 }
 
 }  // namespace

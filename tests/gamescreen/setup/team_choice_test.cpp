@@ -23,8 +23,8 @@ class TeamChoiceTest : public setup_league::SetupTest {
     Load(p, c);
   }
   // The list index of team `team` in a side's list.
-  int IndexOf(int side, int team) const {
-    const std::vector<int>& list = c.ListTeamNumbers[static_cast<std::size_t>(side)];
+  int IndexOf(Side side, int team) const {
+    const std::vector<int>& list = c.ListTeamNumbers[side];
     for (std::size_t i = 0; i < list.size(); ++i)
       if (list[i] == team) return static_cast<int>(i);
     return -1;
@@ -103,9 +103,9 @@ TEST_F(TeamChoiceTest, ScenarioTextsAreKeptWithinThePeriod) {
   MinutesChanged(p, c);
   EXPECT_EQ(c.ScenarioSecondsText, "30");
   c.ScenarioPointsText[Side::Visitor] = "-5";
-  PointsChanged(c, 1);
+  PointsChanged(c, Side::Visitor);
   c.ScenarioPointsText[Side::Home] = "140";
-  PointsChanged(c, 2);
+  PointsChanged(c, Side::Home);
   EXPECT_EQ(c.ScenarioPointsText[Side::Visitor], "0");
   EXPECT_EQ(c.ScenarioPointsText[Side::Home], "140");
 }
@@ -161,9 +161,9 @@ TEST_F(TeamChoiceTest, ATeamOfAnotherFolderIsShownAndLoadedUntilCancelReadsTheLe
   p.session.flags.GameType = GameType::League;
   Activate(p, c);
   const std::string league = p.folders.LeagueFolder;
-  SetTeamDir(p, c, 1, OtherFolder());
+  SetTeamDir(p, c, Side::Visitor, OtherFolder());
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 0);
-  PickTeam(p, c, 1, IndexOf(1, 3));
+  PickTeam(p, c, Side::Visitor, IndexOf(Side::Visitor, 3));
   EXPECT_EQ(c.TeamLabel[Side::Visitor].Caption, "2016 Toronto  (10-4)");
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
   EXPECT_EQ(p.league.Teams.at(3).City.trimmed(), "Toronto");
@@ -201,8 +201,8 @@ TEST_F(TeamChoiceTest, CaptionShowsTheRecordInALeagueGameOnlyAndEachSideItsOwnCo
        {Case{GameType::League, "2016 Zenith  (10-4)"}, Case{GameType::Exhibition, "2016 Zenith"}}) {
     p.session.flags.GameType = k.type;
     Activate(p, c);
-    PickTeam(p, c, 1, IndexOf(1, 2));
-    PickTeam(p, c, 2, IndexOf(2, 2));
+    PickTeam(p, c, Side::Visitor, IndexOf(Side::Visitor, 2));
+    PickTeam(p, c, Side::Home, IndexOf(Side::Home, 2));
     EXPECT_EQ(c.TeamLabel[Side::Visitor].Caption, k.caption);
     EXPECT_EQ(c.TeamLabel[Side::Home].Caption, k.caption);
   }
@@ -217,7 +217,7 @@ TEST_F(TeamChoiceTest, CaptionShowsTheRecordInALeagueGameOnlyAndEachSideItsOwnCo
   EXPECT_EQ(c.ScenarioSituationList,
             (std::vector<std::string>{"Jump Ball", "2016 Zenith Possession", "2016 Zenith Possession"}));
   // A click that selects nothing leaves the side without a team.
-  PickTeam(p, c, 1, -1);
+  PickTeam(p, c, Side::Visitor, -1);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 0);
   EXPECT_TRUE(c.RosterLines[Side::Visitor].empty());
 }
@@ -225,7 +225,7 @@ TEST_F(TeamChoiceTest, CaptionShowsTheRecordInALeagueGameOnlyAndEachSideItsOwnCo
 TEST_F(TeamChoiceTest, RosterSummaryListsRegularsByMinutesPerGameInAlignedColumns) {
   p.session.flags.GameType = GameType::Exhibition;
   Activate(p, c);
-  PickTeam(p, c, 1, IndexOf(1, 1));
+  PickTeam(p, c, Side::Visitor, IndexOf(Side::Visitor, 1));
   for (int place = 1; place <= 30; ++place) p.teamSlots.Player(1, place).TeamNumber = 0;
   PlayerRecord& starter = p.teamSlots.Player(1, 4);
   starter.TeamNumber = 1;
@@ -259,7 +259,7 @@ TEST_F(TeamChoiceTest, RosterSummaryListsRegularsByMinutesPerGameInAlignedColumn
   none.Rebounds = 3;
   rookie.Stats[kRealSet] = none;
 
-  const std::vector<std::string> lines = RosterSummary(p, 1);
+  const std::vector<std::string> lines = RosterSummary(p, Side::Visitor);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[2], std::string(28, ' ') + "Reb   Ast    St    Bk   Avg");

@@ -42,7 +42,7 @@ TEST(DefenseCoverageGrid, ListsTheOpposingBenchByRoundedMinutes) {
   f.Player(10, "Other", 600).TeamNumber = 3;  // another team: not listed
   f.Player(11, "Hurt", 0);
   f.p.teamSlots.PlayerInactive[2][11] = 1;
-  const ZQDEFENSE::StrategyGrid g = ZQDEFENSE::CoverageGrid(f.p, 1);
+  const ZQDEFENSE::StrategyGrid g = ZQDEFENSE::CoverageGrid(f.p, Side::Visitor);
   EXPECT_EQ(f.p.teamSlots.CurrentTeam, kOpposingTeam);
   EXPECT_EQ(g.RowPlayer[6], 6);
   EXPECT_EQ(g.RowPlayer[7], 7);
@@ -66,7 +66,7 @@ TEST(DefenseCoverageGrid, ShowsRatingsAndTheSixChoices) {
   f.p.session.possession.CoverageInside[Side::Home][1] = 3;
   f.p.session.possession.CoverageOutside[Side::Home][1] = 5;
   f.p.session.possession.DoubleTeamThree[Side::Home][1] = 1;
-  const ZQDEFENSE::StrategyGrid g = ZQDEFENSE::CoverageGrid(f.p, 1);
+  const ZQDEFENSE::StrategyGrid g = ZQDEFENSE::CoverageGrid(f.p, Side::Visitor);
   EXPECT_EQ(g.Cells[1][2], "9");
   EXPECT_EQ(g.Cells[2][2], "5");
   EXPECT_EQ(g.Cells[3][2], "10");
@@ -80,27 +80,27 @@ TEST(DefenseCoverageGrid, ShowsRatingsAndTheSixChoices) {
 
 TEST(DefenseCoverageGrid, ClicksStepTheCoveredSidesValues) {
   Fixture f;
-  ZQDEFENSE::StrategyGrid g = ZQDEFENSE::CoverageGrid(f.p, 1);
+  ZQDEFENSE::StrategyGrid g = ZQDEFENSE::CoverageGrid(f.p, Side::Visitor);
   PossessionState& ps = f.p.session.possession;
   const std::vector<int> cycle = {1, 2, 3, 4, 5, 6, 1};  // unset -> Off .. Foul -> Off
   for (int expected : cycle) {
-    ZQDEFENSE::CoverageCellClick(f.p, 1, g, 2, 8);
+    ZQDEFENSE::CoverageCellClick(f.p, Side::Visitor, g, 2, 8);
     EXPECT_EQ(ps.CoverageInside[Side::Home][2], expected);
   }
-  ZQDEFENSE::CoverageCellClick(f.p, 1, g, 2, 12);
+  ZQDEFENSE::CoverageCellClick(f.p, Side::Visitor, g, 2, 12);
   EXPECT_EQ(ps.DoubleTeamOutside[Side::Home][2], 1);
-  ZQDEFENSE::CoverageCellClick(f.p, 1, g, 2, 12);
+  ZQDEFENSE::CoverageCellClick(f.p, Side::Visitor, g, 2, 12);
   EXPECT_EQ(ps.DoubleTeamOutside[Side::Home][2], 0);
-  ZQDEFENSE::CoverageCellClick(f.p, 1, g, 2, 1);   // the name: nothing
-  ZQDEFENSE::CoverageCellClick(f.p, 1, g, 20, 9);  // no player: nothing
+  ZQDEFENSE::CoverageCellClick(f.p, Side::Visitor, g, 2, 1);   // the name: nothing
+  ZQDEFENSE::CoverageCellClick(f.p, Side::Visitor, g, 20, 9);  // no player: nothing
   EXPECT_EQ(ps.CoverageOutside[Side::Home][2], 0);
   EXPECT_EQ(ps.CoverageInside[Side::Visitor][2], 0);  // side 1's own players are never touched
 
-  ZQDEFENSE::GlobalCoverage(f.p, 1, 2, 5);
-  ZQDEFENSE::GlobalDoubleTeam(f.p, 1, 0, 1);
+  ZQDEFENSE::GlobalCoverage(f.p, Side::Visitor, 2, 5);
+  ZQDEFENSE::GlobalDoubleTeam(f.p, Side::Visitor, 0, 1);
   EXPECT_EQ(ps.CoverageThree[Side::Home][30], 6);  // also player indexes no row shows
   EXPECT_EQ(ps.DoubleTeamInside[Side::Home][17], 1);
-  ZQDEFENSE::ClearDefense(f.p, 1);
+  ZQDEFENSE::ClearDefense(f.p, Side::Visitor);
   EXPECT_EQ(ps.CoverageThree[Side::Home][30], 3);
   EXPECT_EQ(ps.DoubleTeamInside[Side::Home][17], 0);
   EXPECT_EQ(ps.CoverageInside[Side::Home][0], 0);

@@ -29,8 +29,8 @@ Program League() {
 }
 
 // Puts a player of `side` at court slot `slot` (roster place `place`) with his free throws.
-void OnCourt(Program& p, int side, int slot, int place, const char* name, int attempts, int made) {
-  p.session.game.OnCourt[Ix(side)][Ix(slot)] = place;
+void OnCourt(Program& p, Side side, int slot, int place, const char* name, int attempts, int made) {
+  p.session.game.OnCourt[side][Ix(slot)] = place;
   PlayerRecord& r = p.teamSlots.Player(side, place);
   r.LastName.set(name);
   StatLine line = r.Stats[1];
@@ -39,8 +39,8 @@ void OnCourt(Program& p, int side, int slot, int place, const char* name, int at
   r.Stats[1] = line;
 }
 
-void MatchBySlot(Program& p, int side) {
-  for (int k = 1; k <= 5; ++k) p.session.game.DefenseMatchups[Ix(side)][Ix(k)] = k;
+void MatchBySlot(Program& p, Side side) {
+  for (int k = 1; k <= 5; ++k) p.session.game.DefenseMatchups[side][Ix(k)] = k;
 }
 
 }  // namespace
@@ -88,35 +88,35 @@ TEST(DefensePaceItems, LateItemsFollowClockAndShotClock) {
 TEST(DefenseQuickFoulItems, NamesThePoorestFreeThrowShooterOfTheOpposingSide) {
   Program p = League();
   // Side 1's window names side 2's players: slot 2 and slot 4 share the lowest ratio, slot 2 is named.
-  OnCourt(p, 2, 1, 3, "Baker", 20, 18);
-  OnCourt(p, 2, 2, 5, "Cole  ", 20, 12);
-  OnCourt(p, 2, 3, 7, "Dunn", 9, 1);  // 9 attempts: not counted
-  OnCourt(p, 2, 4, 8, "Ellis", 10, 6);
-  OnCourt(p, 1, 1, 2, "Own", 30, 3);  // his own side is never named
-  EXPECT_EQ(ZQDEFENSE::QuickFoulItems(p, 1),
+  OnCourt(p, Side::Home, 1, 3, "Baker", 20, 18);
+  OnCourt(p, Side::Home, 2, 5, "Cole  ", 20, 12);
+  OnCourt(p, Side::Home, 3, 7, "Dunn", 9, 1);  // 9 attempts: not counted
+  OnCourt(p, Side::Home, 4, 8, "Ellis", 10, 6);
+  OnCourt(p, Side::Visitor, 1, 2, "Own", 30, 3);  // his own side is never named
+  EXPECT_EQ(ZQDEFENSE::QuickFoulItems(p, Side::Visitor),
             (std::vector<std::string>{"None", "Any Shooter", "Poor Shooter", "Cole .600"}));
   // Side 2's window names side 1's player.
-  EXPECT_EQ(ZQDEFENSE::QuickFoulItems(p, 2)[3], "Own .100");
+  EXPECT_EQ(ZQDEFENSE::QuickFoulItems(p, Side::Home)[3], "Own .100");
 }
 
 TEST(DefenseQuickFoulItems, WithoutAQualifyingShooterTheItemIsBlankAndOne) {
   Program p = League();
-  OnCourt(p, 2, 1, 3, "Perfect", 40, 40);  // 100 percent is never below the start of 1
-  OnCourt(p, 2, 2, 4, "Few", 5, 0);
-  EXPECT_EQ(ZQDEFENSE::QuickFoulItems(p, 1)[3], " 1.000");
+  OnCourt(p, Side::Home, 1, 3, "Perfect", 40, 40);  // 100 percent is never below the start of 1
+  OnCourt(p, Side::Home, 2, 4, "Few", 5, 0);
+  EXPECT_EQ(ZQDEFENSE::QuickFoulItems(p, Side::Visitor)[3], " 1.000");
 }
 
 TEST(DefenseOk, RefusesMatchupsThatLeaveASlotUnguarded) {
   Program p = League();
   p.teamSlots.SlotTeam[1] = 12;
-  MatchBySlot(p, 1);
+  MatchBySlot(p, Side::Visitor);
   p.session.game.DefenseMatchups[Side::Visitor][Ix(4)] = 2;  // slot 2 guards two men, slot 4 nobody
   ZQDEFENSE::SpecialChoices c;
   c.QuickFoul = 2;
   c.LastShot = 1;
   c.ComputerMatchups = 1;
   p.session.possession.CoverageInside[Side::Home][Ix(3)] = 5;
-  EXPECT_FALSE(ZQDEFENSE::Ok(p, 1, c));
+  EXPECT_FALSE(ZQDEFENSE::Ok(p, Side::Visitor, c));
   auto* prompts = static_cast<base::ScriptedPrompts*>(p.prompts.get());
   EXPECT_EQ(prompts->Messages(), std::vector<std::string>{ZQDEFENSE::kUnguardedSlotMessage});
   EXPECT_EQ(p.session.possession.QuickFoul[Side::Visitor], 0);
@@ -128,7 +128,7 @@ TEST(DefenseOk, RefusesMatchupsThatLeaveASlotUnguarded) {
 TEST(DefenseOk, StoresTheSidesChoicesAndTakesBothSidesCopies) {
   Program p = League();
   p.teamSlots.SlotTeam[2] = 12;
-  MatchBySlot(p, 2);
+  MatchBySlot(p, Side::Home);
   std::swap(p.session.game.DefenseMatchups[Side::Home][Ix(1)],
             p.session.game.DefenseMatchups[Side::Home][Ix(3)]);
   ZQDEFENSE::SpecialChoices c{2, 1, 1, 1, 0, 1, 0, 1, 1, 0, 1};
@@ -136,9 +136,9 @@ TEST(DefenseOk, StoresTheSidesChoicesAndTakesBothSidesCopies) {
   p.session.possession.DoubleTeamThree[Side::Home][Ix(7)] = 1;
   p.session.game.DefenseHelp[Side::Visitor] = 3;
   p.session.game.DefenseHelp[Side::Home] = 1;
-  ASSERT_TRUE(ZQDEFENSE::Ok(p, 2, c));
-  EXPECT_EQ(ZQDEFENSE::CurrentChoices(p, 2), c);
-  EXPECT_EQ(ZQDEFENSE::CurrentChoices(p, 1), ZQDEFENSE::SpecialChoices{});
+  ASSERT_TRUE(ZQDEFENSE::Ok(p, Side::Home, c));
+  EXPECT_EQ(ZQDEFENSE::CurrentChoices(p, Side::Home), c);
+  EXPECT_EQ(ZQDEFENSE::CurrentChoices(p, Side::Visitor), ZQDEFENSE::SpecialChoices{});
   EXPECT_EQ(p.teamSlots.GamePlans[12].ComputerMatchups, 1);
   const FlowState& f = p.session.flow;
   EXPECT_EQ(f.CoverageInsideCopy[Side::Visitor][Ix(30)], 4);
@@ -149,10 +149,10 @@ TEST(DefenseOk, StoresTheSidesChoicesAndTakesBothSidesCopies) {
 
 TEST(DefenseOk, InFastModeTakesNoCopies) {
   Program p = League();
-  MatchBySlot(p, 1);
+  MatchBySlot(p, Side::Visitor);
   p.session.game.FastMode = 1;
   p.session.possession.CoverageThree[Side::Home][Ix(1)] = 6;
-  ASSERT_TRUE(ZQDEFENSE::Ok(p, 1, {}));
+  ASSERT_TRUE(ZQDEFENSE::Ok(p, Side::Visitor, {}));
   EXPECT_EQ(p.session.flow.CoverageThreeCopy[Side::Home][Ix(1)], 0);
 }
 

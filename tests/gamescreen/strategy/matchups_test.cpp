@@ -35,37 +35,37 @@ struct Fixture {
 TEST(DefenseMatchups, RowsNameEachPairAndMarkDefendersOffTheirSlot) {
   Fixture f;
   f.p.session.game.OnCourt[Side::Home][Ix(5)] = 0;  // no opposing centre
-  ZQDEFENSE::MatchupView v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
+  ZQDEFENSE::MatchupView v = ZQDEFENSE::DisplayMatchupGrid(f.p, Side::Visitor);
   EXPECT_EQ(v.OffenseRows[0], "PG Ford");
   EXPECT_EQ(v.OffenseRows[4], "C");
   EXPECT_EQ(v.DefenseRows[0], "PG Adams 3/ 9");
   EXPECT_EQ(v.DefenseRows[4], " C Evans 7/ 5");
   // A drag from row 1 to row 3 swaps the two defenders; both rows show "*".
   ZQDEFENSE::MatchupMouseDown(f.p, 0);
-  EXPECT_TRUE(ZQDEFENSE::MatchupMouseUp(f.p, 1, 2));
+  EXPECT_TRUE(ZQDEFENSE::MatchupMouseUp(f.p, Side::Visitor, 2));
   EXPECT_EQ(f.p.strategy.MatchupDragFrom, 0);
-  v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
+  v = ZQDEFENSE::DisplayMatchupGrid(f.p, Side::Visitor);
   EXPECT_EQ(v.DefenseRows[0], "SF Clark 5/ 7*");
   EXPECT_EQ(v.DefenseRows[2], "PG Adams 3/ 9*");
   EXPECT_EQ(v.DefenseRows[1], "SG Brown 4/ 8");
   // A drag ending where it began changes nothing; a mouse up without a drag does nothing.
   ZQDEFENSE::MatchupMouseDown(f.p, 1);
-  EXPECT_FALSE(ZQDEFENSE::MatchupMouseUp(f.p, 1, 1));
-  EXPECT_FALSE(ZQDEFENSE::MatchupMouseUp(f.p, 1, 3));
+  EXPECT_FALSE(ZQDEFENSE::MatchupMouseUp(f.p, Side::Visitor, 1));
+  EXPECT_FALSE(ZQDEFENSE::MatchupMouseUp(f.p, Side::Visitor, 3));
   EXPECT_EQ(f.p.session.game.DefenseMatchups[Side::Visitor][Ix(1)], 3);
-  ZQDEFENSE::MatchByPosition(f.p, 1);
+  ZQDEFENSE::MatchByPosition(f.p, Side::Visitor);
   EXPECT_EQ(f.p.session.game.DefenseMatchups[Side::Visitor][Ix(1)], 1);
 }
 
 TEST(DefenseMatchups, ControlsFollowTheRuleTheCallAndTheZone) {
   Fixture f;
   f.p.teamSlots.GamePlans[4].ComputerMatchups = 1;
-  ZQDEFENSE::MatchupView v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
+  ZQDEFENSE::MatchupView v = ZQDEFENSE::DisplayMatchupGrid(f.p, Side::Visitor);
   EXPECT_TRUE(v.DefenseListEnabled && v.MatchByPositionEnabled);
   EXPECT_FALSE(v.ComputerSuggestEnabled || v.ComputerMatchupVisible);  // the rule is off
 
   f.p.league.LeagueRules.ComputerMatchups = 1;
-  v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
+  v = ZQDEFENSE::DisplayMatchupGrid(f.p, Side::Visitor);
   EXPECT_TRUE(v.ComputerSuggestEnabled && v.ComputerMatchupVisible);
   EXPECT_EQ(v.ComputerMatchupChecked, 1);
 
@@ -73,7 +73,7 @@ TEST(DefenseMatchups, ControlsFollowTheRuleTheCallAndTheZone) {
   std::swap(f.p.session.game.DefenseMatchups[Side::Visitor][Ix(2)],
             f.p.session.game.DefenseMatchups[Side::Visitor][Ix(4)]);
   f.p.session.game.DefenseType[Side::Visitor] = 2;
-  v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
+  v = ZQDEFENSE::DisplayMatchupGrid(f.p, Side::Visitor);
   EXPECT_EQ(f.p.session.game.DefenseMatchups[Side::Visitor][Ix(2)], 2);
   EXPECT_FALSE(v.DefenseListEnabled || v.ComputerSuggestEnabled);
   EXPECT_TRUE(v.MatchByPositionEnabled);
@@ -81,7 +81,7 @@ TEST(DefenseMatchups, ControlsFollowTheRuleTheCallAndTheZone) {
   // During a defensive call nothing can be used and the box is hidden.
   f.p.session.game.DefenseType[Side::Visitor] = 0;
   f.p.session.game.Situation = Situation::DefenseCall;
-  v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
+  v = ZQDEFENSE::DisplayMatchupGrid(f.p, Side::Visitor);
   EXPECT_FALSE(v.DefenseListEnabled || v.MatchByPositionEnabled || v.ComputerSuggestEnabled ||
                v.ComputerMatchupVisible);
 }

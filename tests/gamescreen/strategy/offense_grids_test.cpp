@@ -39,10 +39,10 @@ TEST(DefenseOffenseGrids, OrderTheBenchByMinutesAndBySixSecondUnits) {
   f.Player(8, "C", 7250);    // 12:05 -> 12; 120 units
   f.Player(9, "D", 7260);    // 12:06 -> 12; 121 units
   f.Player(10, "E", 36300);  // 60.5 minutes: beyond the offense grid, 605 units in the style grid
-  ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, 2);
+  ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, Side::Home);
   EXPECT_EQ((std::vector<int>(o.RowPlayer.begin() + 6, o.RowPlayer.begin() + 11)),
             (std::vector<int>{7, 6, 8, 9, 0}));
-  ZQDEFENSE::StrategyGrid s = ZQDEFENSE::SafeGrid(f.p, 2);
+  ZQDEFENSE::StrategyGrid s = ZQDEFENSE::SafeGrid(f.p, Side::Home);
   EXPECT_EQ((std::vector<int>(s.RowPlayer.begin() + 6, s.RowPlayer.begin() + 11)),
             (std::vector<int>{10, 7, 6, 9, 8}));
   EXPECT_EQ(o.Cells[1][0], "PG Starter");
@@ -56,9 +56,9 @@ TEST(DefenseOffenseGrids, RowsPastTheLastPlayerPlacedAreCleared) {
   Fixture f;
   f.Player(6, "A", 600);
   f.Player(7, "B", 1200);
-  EXPECT_TRUE(ZQDEFENSE::OffenseGrid(f.p, 2).RowShown[7]);
+  EXPECT_TRUE(ZQDEFENSE::OffenseGrid(f.p, Side::Home).RowShown[7]);
   f.p.teamSlots.Player(2, 7).TeamNumber = 3;  // traded away
-  const ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, 2);
+  const ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, Side::Home);
   EXPECT_EQ(o.RowPlayer[6], 6);
   EXPECT_EQ(o.RowPlayer[7], 0);
   EXPECT_FALSE(o.RowShown[7]);
@@ -67,29 +67,29 @@ TEST(DefenseOffenseGrids, RowsPastTheLastPlayerPlacedAreCleared) {
 
 TEST(DefenseOffenseGrids, ClicksCycleThePreferredShotAndToggleTheStyle) {
   Fixture f;
-  const ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, 2);
+  const ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, Side::Home);
   int& usage = f.p.session.flow.OffenseUsage[Side::Home][3];
   for (int expected : {1, 2, 0}) {  // no three-point line: Real, Inside, Outside, Real
-    ZQDEFENSE::OffenseGridClick(f.p, 2, o, 3);
+    ZQDEFENSE::OffenseGridClick(f.p, Side::Home, o, 3);
     EXPECT_EQ(usage, expected);
   }
   f.p.league.LeagueRules.ThreePointShot = 1;
   for (int expected : {1, 2, 3, 0}) {
-    ZQDEFENSE::OffenseGridClick(f.p, 2, o, 3);
+    ZQDEFENSE::OffenseGridClick(f.p, Side::Home, o, 3);
     EXPECT_EQ(usage, expected);
   }
   EXPECT_EQ(ZQDEFENSE::GlobalOffenseItems(f.p).back(), "Three");
-  ZQDEFENSE::GlobalOffense(f.p, 2, 2);
+  ZQDEFENSE::GlobalOffense(f.p, Side::Home, 2);
   EXPECT_EQ(f.p.session.flow.OffenseUsage[Side::Home][30], 2);
   EXPECT_EQ(f.p.session.flow.OffenseUsage[Side::Visitor][30], 0);
 
-  const ZQDEFENSE::StrategyGrid s = ZQDEFENSE::SafeGrid(f.p, 2);
-  ZQDEFENSE::SafeGridClick(f.p, 2, s, 4);
+  const ZQDEFENSE::StrategyGrid s = ZQDEFENSE::SafeGrid(f.p, Side::Home);
+  ZQDEFENSE::SafeGridClick(f.p, Side::Home, s, 4);
   EXPECT_EQ(f.p.session.possession.ShooterSafe[Side::Home][4], 1);
-  EXPECT_EQ(ZQDEFENSE::SafeGrid(f.p, 2).Cells[4][1], "Safe");
-  ZQDEFENSE::SafeGridClick(f.p, 2, s, 4);
+  EXPECT_EQ(ZQDEFENSE::SafeGrid(f.p, Side::Home).Cells[4][1], "Safe");
+  ZQDEFENSE::SafeGridClick(f.p, Side::Home, s, 4);
   EXPECT_EQ(f.p.session.possession.ShooterSafe[Side::Home][4], 0);
   f.p.session.possession.ShooterSafe[Side::Home][5] = 7;  // another value is left alone
-  ZQDEFENSE::SafeGridClick(f.p, 2, s, 5);
+  ZQDEFENSE::SafeGridClick(f.p, Side::Home, s, 5);
   EXPECT_EQ(f.p.session.possession.ShooterSafe[Side::Home][5], 7);
 }

@@ -39,5 +39,5 @@ TEST(StrategyPictures, DefenseCaptionNamesTheEditedSidesTeam) {
   Program p;
   p.teamSlots.SlotTeam[2] = 7;
   p.league.Teams[7].City.set("Utah");
-  EXPECT_EQ(ZQDEFENSE::Caption(p, 2), "Utah Strategy");
+  EXPECT_EQ(ZQDEFENSE::Caption(p, Side::Home), "Utah Strategy");
 }
