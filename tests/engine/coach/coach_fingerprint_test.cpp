@@ -367,7 +367,7 @@ TEST_F(GameRatingsTest, ThroughASeededGameTheUnpackedPlayersHoldWhatTheirRecords
 
 TEST_F(GameRatingsTest, AChangedPlayerIsReadAfreshWhenHisSideIsRenewed) {
   const int before = coach::Rated(p, Side::Visitor, 3).OffenseRating;
-  PlayerRecord& r = player(1, 3);
+  PlayerRecord& r = player(Side::Visitor, 3);
   r.OffenseRating = static_cast<std::uint8_t>(before + 7);
   StatLine real = r.Stats[kRealSet];
   real.Assists = static_cast<std::int16_t>(real.Assists + 40);

@@ -92,8 +92,8 @@ TEST_F(FindFoulerTest, AQuickFoulLateGoesToTheDefenderWithTheFewestFouls) {
   p.session.possession.QuickFoul[Side::Home] = 3;
   const int counts[] = {0, 3, 2, 2, 4, 5};
   for (int j = 1; j <= 5; ++j) fouls(Side::Home, j, counts[j]);
-  player(2, 2).OffenseRating = 90;
-  player(2, 3).OffenseRating = 40;
+  player(Side::Home, 2).OffenseRating = 90;
+  player(Side::Home, 3).OffenseRating = 40;
   ZQFINDTOOLS::FindFouler(p);
   EXPECT_EQ(g.Fouler, 3);
   EXPECT_EQ(o.FoulerSlot, 3);
@@ -128,12 +128,12 @@ TEST_F(FindFoulerTest, TheHelpDefenderIsNeverTheShotBlockerOrTheFouler) {
 TEST_F(FindFoulerTest, AFirstNamePlayerIsCalledByItTwoTimesInThreeAndNoFoulOutLimitStillEnds) {
   g.OffenseCall = OffenseCall::Inside;
   p.league.LeagueRules.DisqualificationLevel = 0;
-  for (int j = 1; j <= 5; ++j) player(2, j).UseFirstName = 1;
+  for (int j = 1; j <= 5; ++j) player(Side::Home, j).UseFirstName = 1;
   int first = 0;
   for (int n = 0; n < 300; ++n) {
     ZQFINDTOOLS::FindFouler(p);
     ASSERT_GE(g.Fouler, 1);
-    if (p.session.narration.FoulerName == player(2, g.Fouler).FirstName.trimmed()) ++first;
+    if (p.session.narration.FoulerName == player(Side::Home, g.Fouler).FirstName.trimmed()) ++first;
   }
   EXPECT_GT(first, 165);
   EXPECT_LT(first, 235);

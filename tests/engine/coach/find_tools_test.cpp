@@ -147,7 +147,7 @@ TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason)
     StatLine replay{};
     replay.BlockedShots = 100;
     replay.Minutes = 500;
-    player(2, k).Stats[kReplaySet] = replay;
+    player(Side::Home, k).Stats[kReplaySet] = replay;
   }
   struct Case {
     GameType gameType;
@@ -248,7 +248,7 @@ TEST_F(FindToolsTest, TheChosenPlayerGetsAShotOptionACallAndOpenSlotMark) {
 TEST_F(FindToolsTest, AnOffenseWithoutPositionsStillEndsWithAPlayerOnCourt) {
   g.Situation = Situation::Offense;
   for (int k = 1; k <= 5; ++k) {
-    player(1, k).PrimaryPosition = player(1, k).SecondaryPosition = player(1, k).SpotPosition = 0;
+    player(Side::Visitor, k).PrimaryPosition = player(Side::Visitor, k).SecondaryPosition = player(Side::Visitor, k).SpotPosition = 0;
   }
   ZQFINDTOOLS::FindShooter(p);
   EXPECT_GE(p.session.possession.BallHandlerSlot, 1);
@@ -507,7 +507,7 @@ TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) 
 TEST_F(FindToolsTest, AnOffensiveReboundStateIsAlwaysOneToThreeAndNeverThreeWithoutTheLine) {
   g.Rebounder = 3;
   g.ShotOption[Side::Visitor][3] = 3;
-  player(1, 3).ThreeRating = 10;
+  player(Side::Visitor, 3).ThreeRating = 10;
   g.CourtSpot[Side::Visitor][3] = 305;  // beyond the line: a three one time in ten in the half court
   for (int line = 0; line <= 1; ++line) {
     p.league.LeagueRules.ThreePointShot = static_cast<std::uint8_t>(line);

@@ -25,7 +25,7 @@ class GeneralManagerTest : public FixtureLeagueTest {
   }
   void expectMarkersFollowFlags() {
     for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) {
-      const int marker = player(1, pl).Availability;
+      const int marker = player(Side::Visitor, pl).Availability;
       if (ts.PlayerInactive[1][static_cast<std::size_t>(pl)] == 1) {
         EXPECT_EQ(marker, 99) << pl;
       } else {
@@ -38,12 +38,12 @@ class GeneralManagerTest : public FixtureLeagueTest {
 TEST_F(GeneralManagerTest, TheCountHoldsEveryTeamPlayerAndThePayrollByTheSalaryDisplay) {
   ts.SlotIndex = 0;
   ts.PlayerInactive[1][3] = 1;
-  player(1, 4).InjuryReturnMonth = 5;
+  player(Side::Visitor, 4).InjuryReturnMonth = 5;
   for (int pl = 1; pl <= 13; ++pl) {
-    player(1, pl).Salary = 1000;
-    player(1, pl).RealSalary = 2000;
+    player(Side::Visitor, pl).Salary = 1000;
+    player(Side::Visitor, pl).RealSalary = 2000;
   }
-  player(1, 20).TeamNumber = 4;  // another team's player held in the slot
+  player(Side::Visitor, 20).TeamNumber = 4;  // another team's player held in the slot
   p.league.LeagueRules.SalaryValue = 1;
   ZqGeneralManager::CountRosterAndPayroll(p);
   EXPECT_EQ(ts.SlotIndex, 1);
@@ -85,7 +85,7 @@ TEST_F(GeneralManagerTest, AnAllowedTeamIsTrimmedToTheLimit) {
 TEST_F(GeneralManagerTest, TheLeagueToolBringsAnAllInactiveRosterToTheLimit) {
   p.league.LeagueRules.RosterLimit = 10;
   for (int pl = 1; pl <= 30; ++pl) {
-    player(1, pl).Availability = 99;
+    player(Side::Visitor, pl).Availability = 99;
     ts.PlayerInactive[1][static_cast<std::size_t>(pl)] = 1;
   }
   l.ForceRosterToLimit = true;
@@ -100,7 +100,7 @@ TEST_F(GeneralManagerTest, TheLeagueToolBringsAnAllInactiveRosterToTheLimit) {
 TEST_F(GeneralManagerTest, AFillWithNobodyEligibleEndsBelowTheLimit) {
   p.league.LeagueRules.RosterLimit = 12;
   for (int pl = 1; pl <= 13; ++pl) {
-    player(1, pl).Availability = 99;
+    player(Side::Visitor, pl).Availability = 99;
     ts.PlayerInactive[1][static_cast<std::size_t>(pl)] = 1;
     ts.PlayerDateInactive[1][static_cast<std::size_t>(pl)] = 1;
   }
@@ -114,19 +114,19 @@ TEST_F(GeneralManagerTest, ATrimTieGoesToTheLowerPlace) {
   p.league.LeagueRules.RosterLimit = 12;
   ts.GamePlans[1].ActivateAdditionalPlayers = 1;
   for (int pl = 1; pl <= 13; ++pl) {
-    for (int pos = 1; pos <= 5; ++pos) player(1, pl).DepthRank[pos] = 0;
+    for (int pos = 1; pos <= 5; ++pos) player(Side::Visitor, pl).DepthRank[pos] = 0;
   }
   for (int pl : {12, 13}) {
-    StatLine real = player(1, pl).Stats[kRealSet];
+    StatLine real = player(Side::Visitor, pl).Stats[kRealSet];
     real.Games = 0;
     real.Minutes = 0;
-    player(1, pl).Stats[kRealSet] = real;
+    player(Side::Visitor, pl).Stats[kRealSet] = real;
   }
   ZqGeneralManager::CountRosterAndPayroll(p);
   ZqGeneralManager::ChooseInactivePlayers(p);
   EXPECT_EQ(ts.PlayerInactive[1][12], 1);
   EXPECT_EQ(ts.PlayerInactive[1][13], 0);
-  EXPECT_EQ(+player(1, 12).Availability, 99);
+  EXPECT_EQ(+player(Side::Visitor, 12).Availability, 99);
   EXPECT_EQ(l.ActivePlayerCount[1], 12);
 }
 

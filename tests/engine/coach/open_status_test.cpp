@@ -119,10 +119,10 @@ TEST_F(OpenStatusTest, AComputerOffenseTrailingByThreeOrSixLatePushesThrees) {
 TEST_F(OpenStatusTest, AnInsideSettingTheFiveCanNeverMeetDoesNotHoldTheChoice) {
   o.InsideOffense[Side::Visitor] = 0;
   for (int j = 1; j <= 5; ++j) {
-    player(1, j).RealInsidePct = 100;
-    StatLine real = player(1, j).Stats[kRealSet];
+    player(Side::Visitor, j).RealInsidePct = 100;
+    StatLine real = player(Side::Visitor, j).Stats[kRealSet];
     real.ThreesAttempted = 0;
-    player(1, j).Stats[kRealSet] = real;
+    player(Side::Visitor, j).Stats[kRealSet] = real;
   }
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     p.rng.seed(seed);

@@ -40,11 +40,11 @@ class CoachTest : public FixtureLeagueTest {
 // --- Drive decision ---
 
 TEST_F(CoachTest, DriveChanceOfAnEvenPlayerFallsTo35AgainstAStrongInsideDefender) {
-  PlayerRecord& h = player(1, 1);
+  PlayerRecord& h = player(Side::Visitor, 1);
   h.DriveRating = 6;
   h.OutsideRating = 6;
   g.BallHandler = 1;
-  player(2, 5).InsideDefense = 7;
+  player(Side::Home, 5).InsideDefense = 7;
   const std::array<std::pair<int, bool>, 2> cases{{{35, true}, {36, false}}};
   for (auto [roll, drives] : cases) {
     g.OffenseCall = OffenseCall::Outside;
@@ -57,11 +57,11 @@ TEST_F(CoachTest, DriveChanceOfAnEvenPlayerFallsTo35AgainstAStrongInsideDefender
 }
 
 TEST_F(CoachTest, DriveRatingsTermIsLimitedTo25AndAWeakDefenderRaisesTheChanceByHalf) {
-  PlayerRecord& h = player(1, 1);
+  PlayerRecord& h = player(Side::Visitor, 1);
   h.DriveRating = 10;
   h.OutsideRating = 0;  // 10.5 / 0.5 x 10 - 10 = 200, limited to 25: C = 64
   g.BallHandler = 1;
-  player(2, 4).InsideDefense = 0;
+  player(Side::Home, 4).InsideDefense = 0;
   g.OffenseCall = OffenseCall::Outside;
   // slot 4, then x 1.5 (0 < RandomNumber(7)) gives 96; x0.9 fails.
   Script(p, {{1, 3}, {2, 20}, {1, 7}, {5, 5}, {96, 100}});
@@ -85,13 +85,13 @@ TEST_F(CoachTest, MatchupsKeepTheBestOfAll120AssignmentsInLoopOrder) {
   double M[6][6];
   int i = 0;
   for (int j = 1; j <= 5; ++j) {
-    const PlayerRecord& op = player(1, j);
+    const PlayerRecord& op = player(Side::Visitor, j);
     double Y = op.BaseYear;
     const double R = op.RealInsidePct;
     const double w = 1.716306 - (0.001238602 * Y + (0.019325 - 0.000012571 * Y) * R);
     const double f = R <= 20 ? 0.92 : R <= 30 ? 0.97 : R <= 40 ? 1 : R <= 60 ? 1.1 : R <= 80 ? 1.14 : 1.15;
     for (int k = 1; k <= 5; ++k) {
-      const PlayerRecord& dp = player(2, k);
+      const PlayerRecord& dp = player(Side::Home, k);
       M[k][j] = std::sqrt(static_cast<double>(op.OffenseRating)) *
                     (f * (w * dp.ManDefense + (1 - w) * dp.InsideDefense) + dp.ForceTurnoverRating / 6.0 -
                      std::abs(j - k) / 10.0) +
@@ -115,8 +115,8 @@ TEST_F(CoachTest, MatchupsKeepTheBestOfAll120AssignmentsInLoopOrder) {
 
 TEST_F(CoachTest, IdenticalPlayersWithoutRandomTermsGuardStraightUp) {
   for (int k = 1; k <= 5; ++k) {
-    player(1, k) = player(1, 1);
-    player(2, k) = player(2, 1);
+    player(Side::Visitor, k) = player(Side::Visitor, 1);
+    player(Side::Home, k) = player(Side::Home, 1);
   }
   g.DefenseMatchups[Side::Home] = {5, 4, 3, 2, 1};
   for (int i = 0; i < 25; ++i) p.rng.script(0.0f);
@@ -180,12 +180,12 @@ TEST_F(CoachTest, MatchupWeightsKeptFromTheLastCallFollowEveryRatingTheyRead) {
     return g.DefenseMatchups[Side::Home];
   };
   // Each case changes one rating the weights read, of one defender or one opponent on court.
-  const std::array<std::function<void()>, 6> changes{[&] { player(2, 1).ManDefense = 0; },
-                                                     [&] { player(2, 2).InsideDefense = 10; },
-                                                     [&] { player(2, 1).ForceTurnoverRating = 255; },
-                                                     [&] { player(1, 2).BaseYear = 1935; },
-                                                     [&] { player(1, 4).RealInsidePct = 5; },
-                                                     [&] { player(1, 1).OffenseRating = 0; }};
+  const std::array<std::function<void()>, 6> changes{[&] { player(Side::Home, 1).ManDefense = 0; },
+                                                     [&] { player(Side::Home, 2).InsideDefense = 10; },
+                                                     [&] { player(Side::Home, 1).ForceTurnoverRating = 255; },
+                                                     [&] { player(Side::Visitor, 2).BaseYear = 1935; },
+                                                     [&] { player(Side::Visitor, 4).RealInsidePct = 5; },
+                                                     [&] { player(Side::Visitor, 1).OffenseRating = 0; }};
   const auto players = p.teamSlots.TeamPlayers;
   for (std::size_t c = 0; c < changes.size(); ++c) {
     p.teamSlots.TeamPlayers = players;
@@ -243,10 +243,10 @@ TEST_F(CoachTest, LateGameFoulingByScoreAndClock) {
 TEST_F(CoachTest, LateGameFoulingSeeksOutAPoorShooterAndWithoutShotClockUsesTheMarginAllowance) {
   p.league.LeagueRules.ThreePointShot = 1;
   p.league.LeagueRules.ShotClockSeconds = 24;
-  StatLine line = player(1, 5).Stats[kRealSet];
+  StatLine line = player(Side::Visitor, 5).Stats[kRealSet];
   line.FreeThrowsAttempted = 200;
   line.FreeThrowsMade = 100;  // 0.5 is below any bound from 0.551
-  player(1, 5).Stats[kRealSet] = line;
+  player(Side::Visitor, 5).Stats[kRealSet] = line;
   p.session.coach.WorstFreeThrowShooter = 5;
   g.Score[Side::Visitor] = 88;
   g.Score[Side::Home] = 90;
@@ -335,8 +335,8 @@ TEST_F(CoachTest, CrashBoardsAndHelpFollowTheWrittenDrawOrder) {
   g.Period = 4;
   g.GameClock = 100;
   g.ShotOption[Side::Visitor][1] = 1;
-  player(1, 1).InsideRating = 10;
-  player(1, 1).OffenseRating = 100;
+  player(Side::Visitor, 1).InsideRating = 10;
+  player(Side::Visitor, 1).OffenseRating = 100;
   // crash offense: 1 then r = 1, 5 > 0: Strong; the second test's roll; crash defense: not drawn.
   p.rng.script({Roll(1, 2), Roll(1, 2), Roll(5, 10), Roll(5, 10), Roll(2, 2)});
   // 30 players: empty plan tendencies; each draws doubles 3, tight/deny 1 + 0 areas... (tendency 0 fails)

@@ -257,7 +257,7 @@ TEST_F(GameLoopTest, AutoPlayExitEndsTheLoopAtOnce) {
 }
 
 TEST_F(GameLoopTest, PreparationClearsTheGamesPlusMinusButNotTheSeasonTotal) {
-  player(1, 2).CourtPoints = 37;
+  player(Side::Visitor, 2).CourtPoints = 37;
   p.session.booking.GamePlusMinus[Side::Visitor][2] = 5;
   // What the last game left.
   p.session.possession.LargestLead[Side::Visitor] = 20;
@@ -274,7 +274,7 @@ TEST_F(GameLoopTest, PreparationClearsTheGamesPlusMinusButNotTheSeasonTotal) {
   EXPECT_EQ(p.session.narration.EjectionNotes, "");
   EXPECT_EQ(p.session.flow.BurnCalled, 0);
   EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Visitor][2], 0);
-  const int total = player(1, 2).CourtPoints;
+  const int total = player(Side::Visitor, 2).CourtPoints;
   EXPECT_EQ(total, 37);
   EXPECT_EQ(g.Period, 1);
   EXPECT_EQ(g.GameClock, 7200);

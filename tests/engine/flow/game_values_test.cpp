@@ -35,8 +35,8 @@ TEST_F(GameValuesTest, PointSpreadFromPowerValuesAndHomeCourt) {
                         {53, 50, false, 0, 0},   {52.99, 50, false, -1, 2}, {52.5, 50, true, 3, 1},
                         {47.5, 50, true, -2, 2}, {60, 50, false, 7, 1}};
   for (const Case& c : cases) {
-    teamOf(1).PowerValue = c.visitor;
-    teamOf(2).PowerValue = c.home;
+    teamOf(Side::Visitor).PowerValue = c.visitor;
+    teamOf(Side::Home).PowerValue = c.home;
     ps.NeutralCourt = c.neutral;
     ZQGAMETOOLS::CalculatePointSpread(p);
     EXPECT_EQ(p.session.flow.PointSpread, c.spread) << c.visitor << " " << c.neutral;
@@ -63,7 +63,7 @@ class CourtRatingsTest : public GameValuesTest {
     std::array<double, 6> out{};
     for (int j = 1; j <= 5; ++j) {
       for (int k = 1; k <= 5; ++k) g.OnCourt[Side::Visitor][static_cast<std::size_t>(k)] = k == j ? 1 : 0;
-      player(1, 1) = r;
+      player(Side::Visitor, 1) = r;
       ZQGAMETOOLS::CalculateCourtRatings(p);
       out[static_cast<std::size_t>(j)] = ps.CourtPassingTotal[Side::Visitor];
     }
@@ -72,7 +72,7 @@ class CourtRatingsTest : public GameValuesTest {
 };
 
 TEST_F(CourtRatingsTest, APointGuardPassingNineCountsNineFourThreeThreeThreeBySlot) {
-  PlayerRecord r = player(1, 1);
+  PlayerRecord r = player(Side::Visitor, 1);
   r.PrimaryPosition = 1;
   r.SecondaryPosition = 2;
   r.SpotPosition = 0;
@@ -99,7 +99,7 @@ TEST_F(CourtRatingsTest, APointGuardPassingNineCountsNineFourThreeThreeThreeBySl
 TEST_F(CourtRatingsTest, PassingCapsBeforeTheFitAsTheRatingsWindowShowsThem) {
   // Every player in his primary slot: fit 1.02 gives no loss, so the caps show plainly.
   for (int j = 1; j <= 5; ++j) {
-    PlayerRecord& r = player(1, j);
+    PlayerRecord& r = player(Side::Visitor, j);
     r.PrimaryPosition = static_cast<std::uint8_t>(j);
     r.PassingRating = 9;
     r.InsideDefense = 8;
@@ -117,12 +117,12 @@ TEST_F(CourtRatingsTest, AnEmptyCourtSlotIsSkippedAndBothSidesAreRated) {
   ZQGAMETOOLS::CalculateCourtRatings(p);
   EXPECT_GT(ps.CourtRatingTotal[Side::Home], 0);
   EXPECT_GT(ps.CourtRatingTotal[Side::Visitor], 0);
-  EXPECT_EQ(p.session.flow.CourtFastbreakTotal[Side::Visitor], fast - player(1, 3).FastbreakRating);
+  EXPECT_EQ(p.session.flow.CourtFastbreakTotal[Side::Visitor], fast - player(Side::Visitor, 3).FastbreakRating);
   EXPECT_LT(ps.CourtRatingTotal[Side::Visitor], full);
 }
 
 TEST_F(CourtRatingsTest, EnergyLowersTheReboundTotals) {
-  for (int k = 1; k <= 5; ++k) player(1, k).DefReboundRating = player(1, k).OffReboundRating = 4;
+  for (int k = 1; k <= 5; ++k) player(Side::Visitor, k).DefReboundRating = player(Side::Visitor, k).OffReboundRating = 4;
   ZQGAMETOOLS::CalculateCourtRatings(p);
   const double def = p.session.flow.CourtDefReboundTotal[Side::Visitor],
                off = p.session.flow.CourtOffReboundTotal[Side::Visitor];
@@ -157,19 +157,19 @@ TEST_F(CourtRatingsTest, KeptUnitTotalsMatchTheTotalsWorkedOutAfresh) {
     return t;
   };
   const std::vector<std::function<void()>> changes = {
-      [&] { player(1, 2).PrimaryPosition = 5; },
-      [&] { player(1, 2).SecondaryPosition = 1; },
-      [&] { player(1, 3).SpotPosition = 4; },
-      [&] { player(1, 1).PassingRating = 1; },
-      [&] { player(1, 1).OffenseRating = 2; },
-      [&] { player(2, 4).InsideRating = 9; },
-      [&] { player(2, 4).OutsideRating = 0; },
-      [&] { player(2, 5).FastbreakRating = 9; },
-      [&] { player(2, 5).DefReboundRating = 1; },
-      [&] { player(1, 4).OffReboundRating = 9; },
-      [&] { player(1, 5).ForceTurnoverRating = 9; },
-      [&] { player(2, 1).ManDefense = 1; },
-      [&] { player(2, 2).InsideDefense = 9; },
+      [&] { player(Side::Visitor, 2).PrimaryPosition = 5; },
+      [&] { player(Side::Visitor, 2).SecondaryPosition = 1; },
+      [&] { player(Side::Visitor, 3).SpotPosition = 4; },
+      [&] { player(Side::Visitor, 1).PassingRating = 1; },
+      [&] { player(Side::Visitor, 1).OffenseRating = 2; },
+      [&] { player(Side::Home, 4).InsideRating = 9; },
+      [&] { player(Side::Home, 4).OutsideRating = 0; },
+      [&] { player(Side::Home, 5).FastbreakRating = 9; },
+      [&] { player(Side::Home, 5).DefReboundRating = 1; },
+      [&] { player(Side::Visitor, 4).OffReboundRating = 9; },
+      [&] { player(Side::Visitor, 5).ForceTurnoverRating = 9; },
+      [&] { player(Side::Home, 1).ManDefense = 1; },
+      [&] { player(Side::Home, 2).InsideDefense = 9; },
       [&] { std::swap(g.OnCourt[Side::Visitor][1], g.OnCourt[Side::Visitor][4]); },
       [&] { g.OnCourt[Side::Home][3] = 0; },
       [&] { g.OnCourt[Side::Home][3] = 9; },
@@ -197,13 +197,13 @@ TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
   p.league.LeagueRules.MinutesPerGameExemption = 0;
   p.league.LeagueRules.UsagePenalties = 1;
   auto withGames = [&](int real, int replay) {
-    StatLine r = player(1, 1).Stats[kRealSet];
+    StatLine r = player(Side::Visitor, 1).Stats[kRealSet];
     r.Games = static_cast<std::int16_t>(real);
     r.Minutes = 30000;
-    player(1, 1).Stats[kRealSet] = r;
+    player(Side::Visitor, 1).Stats[kRealSet] = r;
     StatLine s{};
     s.Games = static_cast<std::int16_t>(replay);
-    player(1, 1).Stats[kReplaySet] = s;
+    player(Side::Visitor, 1).Stats[kReplaySet] = s;
     return ZQGAMETOOLS::UsagePenaltyLevel(p, Side::Visitor, 1);
   };
   EXPECT_EQ(withGames(50, 54), 0);  // 55 / 50 = 1.1 is not above 1.1
@@ -310,14 +310,14 @@ TEST_F(EraCalibrationTest, AnyFailedConditionKeepsTheValuesNeutral) {
   p.session.flags.GameType = GameType::Exhibition;
   EXPECT_EQ(run(), 0);
   p.session.flags.GameType = GameType::League;
-  teamOf(2).DraftFlag = "D";
+  teamOf(Side::Home).DraftFlag = "D";
   EXPECT_EQ(run(), 0);
-  teamOf(2).DraftFlag = "S";
-  teamOf(2).Wins = 3;
-  teamOf(2).Losses = 2;  // 5 games: fewer than 5 + 1
+  teamOf(Side::Home).DraftFlag = "S";
+  teamOf(Side::Home).Wins = 3;
+  teamOf(Side::Home).Losses = 2;  // 5 games: fewer than 5 + 1
   EXPECT_EQ(run(), 0);
-  teamOf(2).Wins = 10;
-  teamOf(2).SeasonYear = 2015;
+  teamOf(Side::Home).Wins = 10;
+  teamOf(Side::Home).SeasonYear = 2015;
   EXPECT_EQ(run(), 0);
 }
 
@@ -348,12 +348,12 @@ TEST_F(GameValuesTest, MixedSeasonsFromTheTeamsInUseAndTheGamePlayers) {
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= 30; ++place) player(side, place).BaseYear = 2000;
     }
-    const std::int16_t team = player(2, 3).TeamNumber;
-    if (c.playerYear != 0) player(2, 3).BaseYear = static_cast<std::int16_t>(c.playerYear);
-    if (!c.playerOnSide) player(2, 3).TeamNumber = 0;
+    const std::int16_t team = player(Side::Home, 3).TeamNumber;
+    if (c.playerYear != 0) player(Side::Home, 3).BaseYear = static_cast<std::int16_t>(c.playerYear);
+    if (!c.playerOnSide) player(Side::Home, 3).TeamNumber = 0;
     ZQGAMETOOLS::SetupGame(p);
     EXPECT_EQ(ps.MixedSeasonGame, c.mixed) << c.otherTeamYear << " " << c.playerYear << " " << c.playerOnSide;
-    player(2, 3).TeamNumber = team;
+    player(Side::Home, 3).TeamNumber = team;
   }
 }
 

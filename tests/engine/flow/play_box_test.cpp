@@ -31,9 +31,9 @@ class PlayBoxTest : public FixtureLeagueTest {
     g.DefenseSide = Side::Home;
     g.BallHandler = 2;
     p.session.narration.SideName = {"Team1", "Team2"};
-    player(1, 2).ShortName = "Player1";
-    player(1, 2).LastName = "Player1";
-    player(1, 2).FirstName = "First";
+    player(Side::Visitor, 2).ShortName = "Player1";
+    player(Side::Visitor, 2).LastName = "Player1";
+    player(Side::Visitor, 2).FirstName = "First";
   }
   GamePlanRecord& planOf(int side) {
     return p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
@@ -71,8 +71,8 @@ TEST_F(PlayBoxTest, DeadBallAndFreeThrowPrompts) {
 
 TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   g.ShotOption[Side::Visitor][2] = 1;
-  player(1, 2).InsideRating = 7;
-  player(1, 2).PassingRating = 5;
+  player(Side::Visitor, 2).InsideRating = 7;
+  player(Side::Visitor, 2).PassingRating = 5;
   p.session.possession.CoverageInside[Side::Visitor][2] = 6;
   Fill(Situation::DefenseCall, Side::Home);
   EXPECT_EQ(m.ShooterLabel.Caption, " Player1 has the ball inside. ");
@@ -82,19 +82,19 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   EXPECT_EQ(m.QuickFoulList.back(), " 1.000");  // nobody poor at the line
   EXPECT_FALSE(m.DefenseCommand.Enabled);
   g.ShotOption[Side::Visitor][2] = 3;
-  player(1, 2).ThreeRating = 4;
-  player(1, 2).PassingRating = 12;
+  player(Side::Visitor, 2).ThreeRating = 4;
+  player(Side::Visitor, 2).PassingRating = 12;
   p.session.possession.DoubleTeamThree[Side::Visitor][2] = 1;
   Fill(Situation::DefenseCall, Side::Home);
   EXPECT_EQ(m.ShooterLabel.Caption, " Player1 beyond the arc. ");
   EXPECT_EQ(m.RatingLabel.Caption, "Three-4 Pass-10+");
   EXPECT_EQ(m.DefenseListIndex, 5);
   p.league.LeagueRules.HideRealStats = 1;
-  StatLine line = player(1, 4).Stats[kRealSet];
+  StatLine line = player(Side::Visitor, 4).Stats[kRealSet];
   line.FreeThrowsAttempted = 200;
   line.FreeThrowsMade = 123;
-  player(1, 4).Stats[kRealSet] = line;
-  player(1, 4).LastName = "Player4";
+  player(Side::Visitor, 4).Stats[kRealSet] = line;
+  player(Side::Visitor, 4).LastName = "Player4";
   p.session.coach.WorstFreeThrowShooter = 4;
   Fill(Situation::DefenseCall, Side::Home);
   EXPECT_EQ(m.RatingLabel.Caption, "");
@@ -145,9 +145,9 @@ TEST_F(PlayBoxTest, OffenseBoxOffersAShotOnceTheShotClockRuns) {
 }
 
 TEST_F(PlayBoxTest, OffensiveReboundAndFastBreakBoxes) {
-  player(1, 2).OutsideRating = 6;
-  player(1, 2).DriveRating = 8;
-  player(1, 2).PassingRating = 12;
+  player(Side::Visitor, 2).OutsideRating = 6;
+  player(Side::Visitor, 2).DriveRating = 8;
+  player(Side::Visitor, 2).PassingRating = 12;
   p.session.possession.ReboundState = 2;
   Fill(Situation::OffensiveRebound, Side::Visitor);
   EXPECT_EQ(m.PlayLabel.Caption, "Player1 Shoot Outside( 6), Drive(8), Or Pass (12)?");
@@ -157,9 +157,9 @@ TEST_F(PlayBoxTest, OffensiveReboundAndFastBreakBoxes) {
   p.session.possession.FastbreakAttackers = 3;
   p.session.possession.FastbreakDefenders = 2;
   p.session.coach.FastbreakOffense[Side::Visitor][1] = p.session.coach.FastbreakOffense[Side::Visitor][2] = 1;
-  player(1, 1).ShortName = "Player0";
-  player(1, 1).FastbreakRating = 7;
-  player(1, 2).FastbreakRating = 6;
+  player(Side::Visitor, 1).ShortName = "Player0";
+  player(Side::Visitor, 1).FastbreakRating = 7;
+  player(Side::Visitor, 2).FastbreakRating = 6;
   Fill(Situation::Fastbreak, Side::Visitor);
   EXPECT_EQ(m.PlayLabel.Caption, "3-2  Fastbreak (Player0-7, Player1-6)?");
   EXPECT_EQ(m.PopupPlayResultLabel.Caption, "  FASTBREAK  ");
@@ -228,13 +228,13 @@ TEST_F(PlayBoxTest, PicturesAreShownOnlyFromUsableFiles) {
   write(base::JoinPath(arenas, "a.gif"), 100);
   p.settings.QXsetup.ArenaIcon = 1;
   for (auto [file, shown] : {std::pair{"garden.jpeg", true}, {"garden.png", false}, {"a.gif", false}}) {
-    teamOf(2).ArenaPicture = file;
+    teamOf(Side::Home).ArenaPicture = file;
     m.ArenaImage = {};
     ZQSETPLAYBOX::LoadArenaImage(p);
     EXPECT_EQ(m.ArenaImage.Visible, shown) << file;
   }
   p.settings.QXsetup.ArenaIcon = 0;
-  teamOf(2).ArenaPicture = "garden.jpeg";
+  teamOf(Side::Home).ArenaPicture = "garden.jpeg";
   ZQSETPLAYBOX::LoadArenaImage(p);
   EXPECT_FALSE(m.ArenaImage.Visible);
   EXPECT_FALSE(m.ArenaImage.File.empty());

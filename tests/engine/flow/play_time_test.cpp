@@ -165,10 +165,10 @@ TEST_F(PlayTimeTest, TeamThirteenInHawaiiLengthensTheSteps) {
 // A drafted roster of recent seasons plays longer steps in a small league: the count of league teams in
 // use is the one the team load keeps.
 TEST_F(PlayTimeTest, ADraftedRecentRosterPlaysLongerInASmallLeague) {
-  teamOf(1).DraftFlag = "D";
+  teamOf(Side::Visitor).DraftFlag = "D";
   for (int slot = 1; slot <= 5; ++slot) {
     g.OnCourt[Side::Visitor][static_cast<std::size_t>(slot)] = slot;
-    player(1, slot).BaseYear = 2015;
+    player(Side::Visitor, slot).BaseYear = 2015;
   }
   auto total = [&](int teamsInUse) {
     p.league.ActiveTeamCount = teamsInUse;

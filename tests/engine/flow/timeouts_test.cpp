@@ -150,8 +150,8 @@ TEST_F(TimeoutsTest, NoPressIsToldRightAfterALateTimeout) {
 class JumpBallTest : public TimeoutsTest {};
 
 TEST_F(JumpBallTest, EqualHeightsLeaveTheCoinFlipAndTheWinnerGetsTheBall) {
-  player(1, 5).HeightFeet = player(2, 5).HeightFeet = 7;
-  player(1, 5).HeightInches = player(2, 5).HeightInches = 0;
+  player(Side::Visitor, 5).HeightFeet = player(Side::Home, 5).HeightFeet = 7;
+  player(Side::Visitor, 5).HeightInches = player(Side::Home, 5).HeightInches = 0;
   int side2 = 0;
   for (int i = 0; i < 200; ++i) {
     g.GameClock = 7200;
@@ -168,10 +168,10 @@ TEST_F(JumpBallTest, EqualHeightsLeaveTheCoinFlipAndTheWinnerGetsTheBall) {
 }
 
 TEST_F(JumpBallTest, AMuchTallerJumperWinsWheneverHeightCounts) {
-  player(1, 5).HeightFeet = 7;
-  player(1, 5).HeightInches = 6;
-  player(2, 5).HeightFeet = 6;
-  player(2, 5).HeightInches = 6;
+  player(Side::Visitor, 5).HeightFeet = 7;
+  player(Side::Visitor, 5).HeightInches = 6;
+  player(Side::Home, 5).HeightFeet = 6;
+  player(Side::Home, 5).HeightInches = 6;
   g.GameClock = 7000;
   // coin 2; height counts (r1 = 1); d = 12 >= RandomNumber(9).
   p.rng.script({0.9f, 0.1f, 0.1f, 0.1f, 0.99f});
@@ -181,10 +181,10 @@ TEST_F(JumpBallTest, AMuchTallerJumperWinsWheneverHeightCounts) {
 }
 
 TEST_F(JumpBallTest, TheOpeningWelcomesToTheArenaWithRecordsAndStreaks) {
-  teamOf(2).ArenaName = "Boston Garden";
-  teamOf(1).Wins = 12;
-  teamOf(1).Losses = 7;
-  teamOf(1).Streak = 10;
+  teamOf(Side::Home).ArenaName = "Boston Garden";
+  teamOf(Side::Visitor).Wins = 12;
+  teamOf(Side::Visitor).Losses = 7;
+  teamOf(Side::Visitor).Streak = 10;
   p.session.flags.GameType = GameType::League;
   g.GameClock = 7200;
   ZQGAMETOOLS::RunJumpBall(p);
@@ -202,9 +202,9 @@ TEST_F(JumpBallTest, TheOpeningWelcomesToTheArenaWithRecordsAndStreaks) {
 }
 
 TEST_F(JumpBallTest, APlayoffOpeningNamesTheGameOfTheSeriesAndWhoLeadsIt) {
-  teamOf(2).ArenaName = "Boston Garden";
-  teamOf(1).Wins = 12;
-  teamOf(1).Losses = 7;
+  teamOf(Side::Home).ArenaName = "Boston Garden";
+  teamOf(Side::Visitor).Wins = 12;
+  teamOf(Side::Visitor).Losses = 7;
   p.session.flags.GameType = GameType::League;
   p.session.flags.PlayoffMode = true;
   p.session.game.PlayoffSeries = 9;
@@ -246,9 +246,9 @@ TEST_F(JumpBallTest, APlayoffOpeningNamesTheGameOfTheSeriesAndWhoLeadsIt) {
 }
 
 TEST_F(JumpBallTest, TheFullNarratorLeavesTheRecordsOutOfAFastGame) {
-  teamOf(2).ArenaName = "Boston Garden";
-  teamOf(1).Wins = 12;
-  teamOf(1).Losses = 7;
+  teamOf(Side::Home).ArenaName = "Boston Garden";
+  teamOf(Side::Visitor).Wins = 12;
+  teamOf(Side::Visitor).Losses = 7;
   p.session.flags.GameType = GameType::League;
   p.settings.QXsetup.NarratorFullPbp = 1;
   g.FastMode = 1;

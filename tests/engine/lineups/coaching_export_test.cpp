@@ -33,8 +33,8 @@ class CoachingExportTest : public FixtureLeagueTest {
 };
 
 TEST_F(CoachingExportTest, TheCoachingFileHoldsThePlanAndThePlayersCopiesAtTheirOffsets) {
-  for (int pl = 1; pl <= 30; ++pl) player(1, pl).DepthRank[5] = 0;
-  PlayerRecord& a = player(1, 3);
+  for (int pl = 1; pl <= 30; ++pl) player(Side::Visitor, pl).DepthRank[5] = 0;
+  PlayerRecord& a = player(Side::Visitor, 3);
   a.Rotation(2, 7) = 4;  // period 2, row 7, position 4
   a.DepthRank[5] = 6;    // starter at center
   a.ShotSelection[4] = 5;
@@ -42,8 +42,8 @@ TEST_F(CoachingExportTest, TheCoachingFileHoldsThePlanAndThePlayersCopiesAtTheir
   a.PreferredPositions[3] = 1;
   a.UsageMinutes = 33;
   a.DontPlayWhenTired = 1;
-  player(1, 4).DepthRank[5] = 5;
-  player(1, 4).Availability = 99;
+  player(Side::Visitor, 4).DepthRank[5] = 5;
+  player(Side::Visitor, 4).Availability = 99;
   p.teamSlots.DailyLineups[1 * TeamSlots::kPlacesPerSlot + 3].InactiveDates[2] = 1234;
   const std::string path = ZQROSTER::ExportGamePlan(p);
   EXPECT_EQ(path, base::JoinPath(p.folders.LeagueFolder, "Lakeside.coa"));

@@ -18,16 +18,16 @@ class RosterGridsTest : public FixtureLeagueTest {
     p.teamSlots.SlotIndex = 1;
     p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[1];
     for (int place = 1; place <= 30; ++place) {
-      PlayerRecord& rec = player(1, place);
+      PlayerRecord& rec = player(Side::Visitor, place);
       rec.Rotation.fill(0);
       rec.DepthRank.fill(0);
       rec.SpecialLineups.fill(0);
       rec.Availability = 0;
       p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] = 0;
     }
-    player(1, 1).ShortName = "Abel";
-    player(1, 2).ShortName = "Baker";
-    player(1, 3).ShortName = "Cole";
+    player(Side::Visitor, 1).ShortName = "Abel";
+    player(Side::Visitor, 2).ShortName = "Baker";
+    player(Side::Visitor, 3).ShortName = "Cole";
     p.roster.ShownPeriod = 2;
     p.roster.CycleIndex = 5;  // "6"
   }
@@ -36,19 +36,19 @@ class RosterGridsTest : public FixtureLeagueTest {
 };
 
 TEST_F(RosterGridsTest, ARotationClickFillsTheMinuteCycleAndBenchesWhoeverHeldThePosition) {
-  player(1, 2).Rotation(2, 5) = 3;
-  for (int r = 17; r <= 20; ++r) player(1, 2).Rotation(2, r) = 3;
-  player(1, 1).Rotation(2, 19) = 1;  // the selected player moves from position 1 to 3 in row 19
-  player(1, 3).TeamNumber = 999;     // another team's player: never painted, still benched
-  player(1, 3).Rotation(2, 20) = 3;
+  player(Side::Visitor, 2).Rotation(2, 5) = 3;
+  for (int r = 17; r <= 20; ++r) player(Side::Visitor, 2).Rotation(2, r) = 3;
+  player(Side::Visitor, 1).Rotation(2, 19) = 1;  // the selected player moves from position 1 to 3 in row 19
+  player(Side::Visitor, 3).TeamNumber = 999;     // another team's player: never painted, still benched
+  player(Side::Visitor, 3).Rotation(2, 20) = 3;
   p.roster.SelectedPlayer = 1;
   ZQROSTER::ROTgrid_MouseDown(p, 18, 3);
-  for (int r = 18; r <= 20; ++r) EXPECT_EQ(player(1, 1).Rotation(2, r), 3) << r;
-  EXPECT_EQ(player(1, 1).Rotation(2, 17), 0);
-  EXPECT_EQ(player(1, 2).Rotation(2, 17), 3);  // outside the cycle he keeps his place
-  EXPECT_EQ(player(1, 2).Rotation(2, 5), 3);
-  EXPECT_EQ(player(1, 2).Rotation(2, 18), 0);
-  EXPECT_EQ(player(1, 3).Rotation(2, 20), 0);
+  for (int r = 18; r <= 20; ++r) EXPECT_EQ(player(Side::Visitor, 1).Rotation(2, r), 3) << r;
+  EXPECT_EQ(player(Side::Visitor, 1).Rotation(2, 17), 0);
+  EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 17), 3);  // outside the cycle he keeps his place
+  EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 5), 3);
+  EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 18), 0);
+  EXPECT_EQ(player(Side::Visitor, 3).Rotation(2, 20), 0);
   EXPECT_EQ(rot(19, 3), "Abel");
   EXPECT_EQ(rot(19, 1), "");
   EXPECT_TRUE(prompts().shown.empty());  // no game in progress
@@ -57,14 +57,14 @@ TEST_F(RosterGridsTest, ARotationClickFillsTheMinuteCycleAndBenchesWhoeverHeldTh
   p.roster.SelectedPlayer = 2;
   p.session.flags.GameInProgress = true;
   ZQROSTER::ROTgrid_MouseDown(p, 10, 4);
-  EXPECT_EQ(player(1, 2).Rotation(2, 10), 4);
-  EXPECT_EQ(player(1, 2).Rotation(2, 11), 0);
+  EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 10), 4);
+  EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 11), 0);
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_EQ(prompts().shown[0].text, "Rotation changes made during a game are not saved.");
 
   p.roster.CycleIndex = -1;  // nothing chosen: no row changes, the message still comes
   ZQROSTER::ROTgrid_MouseDown(p, 12, 4);
-  EXPECT_EQ(player(1, 2).Rotation(2, 12), 0);
+  EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 12), 0);
   EXPECT_EQ(prompts().shown.size(), 2u);
 
   p.roster.SelectedPlayer = 0;  // nobody picked: nothing at all
@@ -74,9 +74,9 @@ TEST_F(RosterGridsTest, ARotationClickFillsTheMinuteCycleAndBenchesWhoeverHeldTh
 
 TEST_F(RosterGridsTest, TheRotationGridShowsTheShownPeriodWithInactivePlayersMarked) {
   p.roster.ShownPeriod = 0;  // below 1 counts as 1
-  player(1, 1).Rotation(1, 1) = 2;
-  player(1, 2).Rotation(1, 1) = 2;  // the higher roster place is shown
-  player(1, 3).Rotation(1, 4) = 5;
+  player(Side::Visitor, 1).Rotation(1, 1) = 2;
+  player(Side::Visitor, 2).Rotation(1, 1) = 2;  // the higher roster place is shown
+  player(Side::Visitor, 3).Rotation(1, 4) = 5;
   p.teamSlots.PlayerInactive[1][3] = 1;
   ZQROSTER::DisplayRotation(p);
   EXPECT_EQ(p.roster.ShownPeriod, 1);
@@ -88,45 +88,45 @@ TEST_F(RosterGridsTest, TheRotationGridShowsTheShownPeriodWithInactivePlayersMar
 }
 
 TEST_F(RosterGridsTest, GridOptionsCopyAndClearPeriodsAndPositions) {
-  player(1, 1).Rotation(5, 3) = 4;
-  player(1, 2).Rotation(2, 3) = 3;
-  player(1, 2).Rotation(2, 4) = 1;
-  player(1, 2).Rotation(1, 4) = 3;
+  player(Side::Visitor, 1).Rotation(5, 3) = 4;
+  player(Side::Visitor, 2).Rotation(2, 3) = 3;
+  player(Side::Visitor, 2).Rotation(2, 4) = 1;
+  player(Side::Visitor, 2).Rotation(1, 4) = 3;
   ZQROSTER::OptionList_Click(p, 2, 0);  // "Copy 2nd Period" onto the shown 2nd: no change
-  EXPECT_EQ(player(1, 2).Rotation(2, 3), 3);
+  EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 3), 3);
   p.roster.ShownPeriod = 1;
   ZQROSTER::OptionList_Click(p, 5, 0);  // "Copy OT Period" into the 1st, benched rows included
-  EXPECT_EQ(player(1, 1).Rotation(1, 3), 4);
-  EXPECT_EQ(player(1, 2).Rotation(1, 4), 0);
+  EXPECT_EQ(player(Side::Visitor, 1).Rotation(1, 3), 4);
+  EXPECT_EQ(player(Side::Visitor, 2).Rotation(1, 4), 0);
 
   p.roster.ShownPeriod = 2;
   ZQROSTER::OptionList_Click(p, 6, 0);  // "Clear Position" needs a position column
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_EQ(prompts().shown[0].text, "You must highlight a specific position!");
-  EXPECT_EQ(player(1, 2).Rotation(2, 3), 3);
+  EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 3), 3);
   ZQROSTER::OptionList_Click(p, 6, 3);  // only position 3 of the shown period
-  EXPECT_EQ(player(1, 2).Rotation(2, 3), 0);
-  EXPECT_EQ(player(1, 2).Rotation(2, 4), 1);
+  EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 3), 0);
+  EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 4), 1);
   ZQROSTER::OptionList_Click(p, 7, 0);  // "Clear Period"
-  EXPECT_EQ(player(1, 2).Rotation(2, 4), 0);
-  EXPECT_EQ(player(1, 1).Rotation(5, 3), 4);
+  EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 4), 0);
+  EXPECT_EQ(player(Side::Visitor, 1).Rotation(5, 3), 4);
 
   GamePlanRecord& plan = p.teamSlots.GamePlans[static_cast<std::size_t>(p.teamSlots.CurrentTeam)];
   plan.RotationByPosition(1, 1, 1) = 7;
-  player(1, 1).DepthRank[1] = 6;
+  player(Side::Visitor, 1).DepthRank[1] = 6;
   ZQROSTER::OptionList_Click(p, 0, 0);  // "Clear Rotation Grid": all periods, the plan's copy, both grids
-  EXPECT_EQ(player(1, 1).Rotation(5, 3), 0);
+  EXPECT_EQ(player(Side::Visitor, 1).Rotation(5, 3), 0);
   EXPECT_EQ(plan.RotationByPosition(1, 1, 1), 0);
   EXPECT_EQ(p.roster.DepthTexts[1][1].substr(0, 4), "Abel");
 }
 
 TEST_F(RosterGridsTest, TheLineupGridsShowRanksAndSituationsAndTheDepthCellsEdit) {
-  player(1, 1).DepthRank[1] = 6;
-  player(1, 1).DepthRank[2] = 3;
-  player(1, 2).DepthRank[1] = 1;
-  player(1, 2).Availability = 99;
+  player(Side::Visitor, 1).DepthRank[1] = 6;
+  player(Side::Visitor, 1).DepthRank[2] = 3;
+  player(Side::Visitor, 2).DepthRank[1] = 1;
+  player(Side::Visitor, 2).Availability = 99;
   p.teamSlots.PlayerInactive[1][2] = 1;
-  player(1, 3).SpecialLineups[7] = 5;
+  player(Side::Visitor, 3).SpecialLineups[7] = 5;
   p.teamSlots.PlayerInactive[1][3] = 1;
   ZQROSTER::DisplaySubGrid(p);
   const auto& depth = p.roster.DepthTexts;
@@ -140,36 +140,36 @@ TEST_F(RosterGridsTest, TheLineupGridsShowRanksAndSituationsAndTheDepthCellsEdit
   EXPECT_EQ(p.roster.SpecialTexts[5][7], "NA-Cole           ");
 
   ZQROSTER::SubGrid_Click(p, 3, 2);  // an empty cell: nothing changes
-  EXPECT_EQ(player(1, 1).DepthRank[1], 6);
+  EXPECT_EQ(player(Side::Visitor, 1).DepthRank[1], 6);
   p.roster.SelectedPlayer = 3;
   ZQROSTER::SubGrid_DblClick(p, 1, 1);  // Cole replaces Abel as starting point guard
-  EXPECT_EQ(player(1, 3).DepthRank[1], 6);
-  EXPECT_EQ(player(1, 1).DepthRank[1], 0);
-  EXPECT_EQ(player(1, 1).DepthRank[2], 3);  // his other position stays
+  EXPECT_EQ(player(Side::Visitor, 3).DepthRank[1], 6);
+  EXPECT_EQ(player(Side::Visitor, 1).DepthRank[1], 0);
+  EXPECT_EQ(player(Side::Visitor, 1).DepthRank[2], 3);  // his other position stays
   EXPECT_EQ(depth[1][1], "NA-Cole           ");
   ZQROSTER::SubGrid_Click(p, 1, 6);
-  EXPECT_EQ(player(1, 2).DepthRank[1], 0);
+  EXPECT_EQ(player(Side::Visitor, 2).DepthRank[1], 0);
 }
 
 // "Clear Depth" empties the chart and the grid; the lineups grid has no highlighted player afterwards,
 // while the depth grid still enters the player picked in the roster list.
 TEST_F(RosterGridsTest, ClearDepthEmptiesTheChartAndLeavesNoPlayerHighlighted) {
-  player(1, 1).DepthRank.fill(6);
-  player(1, 2).DepthRank[4] = 2;
+  player(Side::Visitor, 1).DepthRank.fill(6);
+  player(Side::Visitor, 2).DepthRank[4] = 2;
   ZQROSTER::DisplaySubGrid(p);
   p.roster.SelectedPlayer = 2;
   p.roster.HighlightedPlayer = 2;
 
   ZQROSTER::Command1_Click(p);
 
-  EXPECT_EQ(player(1, 1).DepthRank[1], 0);
-  EXPECT_EQ(player(1, 2).DepthRank[4], 0);
+  EXPECT_EQ(player(Side::Visitor, 1).DepthRank[1], 0);
+  EXPECT_EQ(player(Side::Visitor, 2).DepthRank[4], 0);
   EXPECT_EQ(p.roster.DepthTexts[1][1], "");
   EXPECT_EQ(p.roster.DepthTexts[4][5], "");
   EXPECT_EQ(p.roster.HighlightedPlayer, 31);
   EXPECT_EQ(p.roster.SelectedPlayer, 2);
   ZQROSTER::SubGrid_DblClick(p, 4, 1);
-  EXPECT_EQ(player(1, 2).DepthRank[4], 6);
+  EXPECT_EQ(player(Side::Visitor, 2).DepthRank[4], 6);
 }
 
 TEST_F(RosterGridsTest, DuringAGameTheRotationOpensOnTheGamesPeriodAndOvertimeOnTheLastTab) {

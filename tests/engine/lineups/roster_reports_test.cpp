@@ -31,16 +31,16 @@ class RosterReportsTest : public FixtureLeagueTest {
     team().City = "  Lakeside";
     p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
     for (int place = 1; place <= 30; ++place) {
-      PlayerRecord& rec = player(1, place);
+      PlayerRecord& rec = player(Side::Visitor, place);
       for (int q = 1; q <= 5; ++q) rec.DepthRank[q] = 0;
       for (int k = 1; k <= 5; ++k)
         for (int r = 1; r <= 20; ++r) rec.Rotation(k, r) = 0;
     }
   }
-  TeamRecord& team() { return teamOf(1); }
+  TeamRecord& team() { return teamOf(Side::Visitor); }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
   PlayerRecord& named(int place, const char* name) {
-    PlayerRecord& rec = player(1, place);
+    PlayerRecord& rec = player(Side::Visitor, place);
     rec.ShortName = name;
     rec.TeamNumber = static_cast<std::int16_t>(p.teamSlots.CurrentTeam);
     return rec;

@@ -157,7 +157,7 @@ TEST_F(SetCourtLineupsTest, TheRotationGridPlacesItsPlayerForTheMinute) {
   l.UseRotationGrid[Side::Visitor] = 1;
   g.Period = 2;
   g.GameClock = 6500;  // minute 2 of the period
-  player(1, 6).Rotation(2, 2) = 2;
+  player(Side::Visitor, 6).Rotation(2, 2) = 2;
   ZQLOADLINEUPS::SetCourtLineups(p);
   EXPECT_EQ(court(1, 2), 6);
   EXPECT_EQ(l.RotationMinute, 2);
@@ -167,9 +167,9 @@ TEST_F(SetCourtLineupsTest, TheRotationGridPlacesItsPlayerForTheMinute) {
 TEST_F(SetCourtLineupsTest, ARotationEntryAboveFiveIsClearedAndThePlayerStaysOff) {
   g.Controllers = {Controller::Human, Controller::Computer};
   l.UseRotationGrid[Side::Visitor] = 1;
-  player(1, 7).Rotation(1, 1) = 7;
+  player(Side::Visitor, 7).Rotation(1, 1) = 7;
   ZQLOADLINEUPS::SetCourtLineups(p);
-  const int entry = player(1, 7).Rotation(1, 1);
+  const int entry = player(Side::Visitor, 7).Rotation(1, 1);
   EXPECT_EQ(entry, 0);
   for (int j = 1; j <= 5; ++j) EXPECT_NE(court(1, j), 7);
 }
@@ -178,13 +178,13 @@ TEST_F(SetCourtLineupsTest, APureCenterAtPointGuardTradesPlacesWithTheOnlyPointG
   g.Controllers = {Controller::Human, Controller::Computer};
   l.AutoSubTired[Side::Visitor] = 1;
   l.AutoSubFoulTrouble[Side::Visitor] = 1;
-  for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) player(1, pl).DontPlayWhenTired = 0;
-  player(1, 5).PreferredPositions[1] = 1;  // the center may be played at the point
-  player(1, 1).PreferredPositions[3] = 1;  // the point guard may be played at small forward
+  for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) player(Side::Visitor, pl).DontPlayWhenTired = 0;
+  player(Side::Visitor, 5).PreferredPositions[1] = 1;  // the center may be played at the point
+  player(Side::Visitor, 1).PreferredPositions[3] = 1;  // the point guard may be played at small forward
   const int five[] = {0, 5, 2, 1, 4, 8};
   for (int j = 1; j <= 5; ++j) {
     court(1, j) = five[j];
-    PlayerRecord& r = player(1, five[j]);
+    PlayerRecord& r = player(Side::Visitor, five[j]);
     r.SecondaryPosition = 0;
     r.SpotPosition = 0;
     for (int pos = 1; pos <= 5; ++pos) r.DepthRank[pos] = pos == r.PrimaryPosition ? 6 : 0;

@@ -155,8 +155,8 @@ TEST_F(WeighTest, TheEventEntryTakesTheTeammateTheBallMovedTo) {
   std::string call(OffenseCallCode(p.session.game.OffenseCall));
   for (char& c : call) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   EXPECT_EQ(entry.EventWord.trimmed(), call);
-  EXPECT_EQ(entry.PlayerName.trimmed(), player(1, shooter).LastName.trimmed());
-  EXPECT_EQ(p.session.narration.BallHandlerName, player(1, shooter).LastName.trimmed());
+  EXPECT_EQ(entry.PlayerName.trimmed(), player(Side::Visitor, shooter).LastName.trimmed());
+  EXPECT_EQ(p.session.narration.BallHandlerName, player(Side::Visitor, shooter).LastName.trimmed());
 }
 
 TEST_F(WeighTest, WhatIfModeStopsAfterTheRescaleAndStillDraws) {
@@ -277,7 +277,7 @@ TEST_F(UsageCountTest, HoldBallCountsNoCallAndFastbreakNoCoverage) {
   EXPECT_EQ(p.session.possession.PressureCounts[Side::Home][0], 1);
   // Player 1's empty inside coverage is counted as "Normal" and stays so.
   EXPECT_EQ(p.session.possession.CoverageInside[Side::Visitor][1], 3);
-  const int rating = player(1, 1).InsideRating;
+  const int rating = player(Side::Visitor, 1).InsideRating;
   EXPECT_EQ(p.session.possession.CoverageCounts[Side::Home][1][static_cast<std::size_t>(rating)][3], 1);
   const int season = p.league.Teams[2].CoverageCounts(1, rating, 3);
   EXPECT_EQ(season, 1);

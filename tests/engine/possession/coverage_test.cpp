@@ -16,10 +16,10 @@ class CoverageTest : public StepTest {
  protected:
   CoverageTest() {
     for (int d = 1; d <= 5; ++d) {
-      player(2, d).ManDefense = static_cast<std::uint8_t>(d);
-      player(2, d).InsideDefense = static_cast<std::uint8_t>(10 - d);
-      player(1, d).RealInsidePct = 0;
-      player(1, d).BaseYear = 1939;  // no year of the man-share formula: 2013 is used
+      player(Side::Home, d).ManDefense = static_cast<std::uint8_t>(d);
+      player(Side::Home, d).InsideDefense = static_cast<std::uint8_t>(10 - d);
+      player(Side::Visitor, d).RealInsidePct = 0;
+      player(Side::Visitor, d).BaseYear = 1939;  // no year of the man-share formula: 2013 is used
     }
     GameState& g = p.session.game;
     g.OffenseCall = OffenseCall::Inside;
@@ -79,7 +79,7 @@ TEST_F(CoverageTest, WithoutABallDefenderEveryDefenderHelps) {
 }
 
 TEST_F(CoverageTest, OffTheInsideGridEveryManCountsAlike) {
-  for (int d = 1; d <= 5; ++d) player(1, d).RealInsidePct = 25;
+  for (int d = 1; d <= 5; ++d) player(Side::Visitor, d).RealInsidePct = 25;
   ZQFINDRESULT::CalculateDefenseFactors(p);
   const double m = 0.001238602 * 2013 + (0.019325 - 0.000012571 * 2013) * 25 - 1.716306;
   EXPECT_NEAR(p.session.possession.CoverageFactor, 15 * m + 35 * (1 - m), 1e-9);

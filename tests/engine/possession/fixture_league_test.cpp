@@ -24,8 +24,8 @@ TEST_F(FixtureLeagueTest, LoadsTwoTeamsOfThirteenPlayersIntoSlotsOneAndTwo) {
     const int empty = player(side, 14).TeamNumber;
     EXPECT_EQ(empty, 0);
   }
-  EXPECT_EQ(player(1, 1).LastName.trimmed(), "Abbott");
-  EXPECT_EQ(teamOf(2).City.trimmed(), "Boston");
+  EXPECT_EQ(player(Side::Visitor, 1).LastName.trimmed(), "Abbott");
+  EXPECT_EQ(teamOf(Side::Home).City.trimmed(), "Boston");
 }
 
 TEST_F(FixtureLeagueTest, ATeamsRealLinesAddUpCloseToThe2016EraRow) {
@@ -34,7 +34,7 @@ TEST_F(FixtureLeagueTest, ATeamsRealLinesAddUpCloseToThe2016EraRow) {
   ASSERT_EQ(games, 82);
   double fga = 0, tpa = 0, fta = 0, to = 0, pf = 0, fgm = 0;
   for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
-    const StatLine line = player(1, place).Stats[kRealSet];
+    const StatLine line = player(Side::Visitor, place).Stats[kRealSet];
     fga += line.FieldGoalsAttempted;
     tpa += line.ThreesAttempted;
     fta += line.FreeThrowsAttempted;

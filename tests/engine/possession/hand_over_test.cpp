@@ -211,7 +211,7 @@ TEST_F(StealTest, AStealForgetsTheLastOutletPasser) {
 }
 
 TEST_F(StealTest, AFastStealerRunsABreakaway) {
-  player(2, 1).FastbreakRating = 3;  // above 1 + 1
+  player(Side::Home, 1).FastbreakRating = 3;  // above 1 + 1
   steal(1, 1);
   EXPECT_EQ(p.session.possession.Breakaway, 1);
   ZQFINDTOOLS::FindShooter(p);  // the stealer takes the break himself
@@ -219,7 +219,7 @@ TEST_F(StealTest, AFastStealerRunsABreakaway) {
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Fastbreak);
   p.session.game.OffenseSide = Side::Visitor;
   p.session.game.DefenseSide = Side::Home;
-  player(2, 1).FastbreakRating = 2;
+  player(Side::Home, 1).FastbreakRating = 2;
   steal(1, 1);
   EXPECT_EQ(p.session.possession.Breakaway, 0);
 }

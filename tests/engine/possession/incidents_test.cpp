@@ -46,10 +46,10 @@ TEST_F(IllegalDefenseTest, TheFirstIsAWarningUnderTheWarningRuleAndTheSecondATec
       << last;
 
   // The offense's best free-throw shooter on court takes the technical.
-  StatLine line = player(1, 4).Stats[kRealSet];
+  StatLine line = player(Side::Visitor, 4).Stats[kRealSet];
   line.FreeThrowsAttempted = 100;
   line.FreeThrowsMade = 99;
-  player(1, 4).Stats[kRealSet] = line;
+  player(Side::Visitor, 4).Stats[kRealSet] = line;
   p.session.game.GameClock = 7200;
   ZQINJURY::CheckIllegalDefense(p);
   EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
@@ -134,7 +134,7 @@ TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
   ASSERT_TRUE(p.session.possession.InjuryOnPlay);
   // 82 games in 2016 against 78 played: 4 owed, x 2.2 = 9 games, from November 10 to 19.
   EXPECT_EQ(p.session.possession.InjuryGames, 9);
-  const int month = player(1, 2).InjuryReturnMonth, day = player(1, 2).InjuryReturnDay;
+  const int month = player(Side::Visitor, 2).InjuryReturnMonth, day = player(1, 2).InjuryReturnDay;
   EXPECT_EQ(month, 3);
   EXPECT_EQ(day, 19);
   EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][2], 0);
@@ -150,18 +150,18 @@ TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
   p.session.game.PlayingTime[Side::Visitor][2] = 3000;
   p.session.game.CurrentMonthOrder = 7;
   p.session.game.CurrentDay = 28;
-  StatLine real = player(1, 2).Stats[kRealSet];
+  StatLine real = player(Side::Visitor, 2).Stats[kRealSet];
   real.Games = 10;  // 72 games owed: half a season
-  player(1, 2).Stats[kRealSet] = real;
+  player(Side::Visitor, 2).Stats[kRealSet] = real;
   for (int seed = 1; seed < 40; ++seed) {
     p.rng.seed(static_cast<std::uint32_t>(seed));
-    player(1, 2).InjuryCheckCount = 0;
+    player(Side::Visitor, 2).InjuryCheckCount = 0;
     p.teamSlots.PlayerInactive[1][2] = 0;
     p.session.game.OnCourt[Side::Visitor][2] = 2;
     p.session.possession.InjuryOnPlay = false;
     ZQINJURY::CheckPlayInjury(p);
     if (!p.session.possession.InjuryOnPlay) continue;
-    const int month = player(1, 2).InjuryReturnMonth, day = player(1, 2).InjuryReturnDay;
+    const int month = player(Side::Visitor, 2).InjuryReturnMonth, day = player(1, 2).InjuryReturnDay;
     EXPECT_LE(month, 12);
     if (p.session.possession.InjuryGames >= 180) {
       EXPECT_EQ(month, 12);
@@ -213,12 +213,12 @@ TEST_F(StepTest, AShakenUpPlayerWhoLeavesIsOutForAtLeastThree) {
 }
 
 TEST_F(StepTest, ThePreCheckNamesAPlayerPlayingFarMoreThanInRealityButNeverTheBallHandler) {
-  StatLine real = player(1, 2).Stats[kRealSet];
+  StatLine real = player(Side::Visitor, 2).Stats[kRealSet];
   real.Games = 5;
-  player(1, 2).Stats[kRealSet] = real;
+  player(Side::Visitor, 2).Stats[kRealSet] = real;
   StatLine replay{};
   replay.Games = 30;
-  player(1, 2).Stats[kReplaySet] = replay;
+  player(Side::Visitor, 2).Stats[kReplaySet] = replay;
   p.session.game.PlayingTime[Side::Visitor][2] = 6000;
   p.rng.seed(3);
   ZQPLAYBYPLAY::CheckIncidents(p);
@@ -253,7 +253,7 @@ TEST_F(FightTest, AFightEjectsOnePlayerAndTheOtherSideShootsATechnical) {
   EXPECT_EQ(p.session.possession.EjectedInGame[Side::Visitor][2], 1);
   EXPECT_EQ(p.teamSlots.PlayerInactive[1][2], 1);
   EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][2], 0);
-  const int technicals = player(1, 2).Stats[kGameSet].Technicals;
+  const int technicals = player(Side::Visitor, 2).Stats[kGameSet].Technicals;
   EXPECT_EQ(technicals, 1);
   EXPECT_TRUE(p.session.possession.FightOnPlay);
   EXPECT_EQ(p.calibration.EjectionCount, 1);
@@ -294,17 +294,17 @@ class TechnicalTest : public StepTest {
     p.session.narration.TechnicalPlayer = 3;
     p.league.LeagueRules.TechnicalFreeThrows = 1;
     p.rng.seed(5);
-    StatLine line = player(1, 5).Stats[kRealSet];
+    StatLine line = player(Side::Visitor, 5).Stats[kRealSet];
     line.FreeThrowsAttempted = 10;
     line.FreeThrowsMade = 10;
-    player(1, 5).Stats[kRealSet] = line;
+    player(Side::Visitor, 5).Stats[kRealSet] = line;
   }
   std::string lastLine() const { return pbp::Line(p, p.session.narration.PbpLineCount); }
 };
 
 TEST_F(TechnicalTest, TheOtherSideShootsAndTheSideWithTheBallKeepsIt) {
   ZQINJURY::CheckTechnicalFoul(p);
-  const int technicals = player(2, 3).Stats[kGameSet].Technicals;
+  const int technicals = player(Side::Home, 3).Stats[kGameSet].Technicals;
   EXPECT_EQ(technicals, 1);
   EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot1);
@@ -324,7 +324,7 @@ TEST_F(TechnicalTest, TheTechnicalLimitEjectsAndACoachGoesAfterTwo) {
   EXPECT_EQ(p.session.possession.EjectedInGame[Side::Home][3], 1);
   EXPECT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
   EXPECT_EQ(p.session.game.OnCourt[Side::Home][3], 0);
-  const int disqualified = player(2, 3).Stats[kReplaySet].Disqualifications;
+  const int disqualified = player(Side::Home, 3).Stats[kReplaySet].Disqualifications;
   EXPECT_EQ(disqualified, 1);
 
   p.session.narration.TechnicalOnCoach = 1;
@@ -338,20 +338,20 @@ TEST_F(TechnicalTest, TheTechnicalLimitEjectsAndACoachGoesAfterTwo) {
     if (l == "and he is done for the day!" || l == "and he's gone!") gone = true;
   }
   EXPECT_TRUE(gone);
-  const int playerTechnicals = player(2, 4).Stats[kGameSet].Technicals;
+  const int playerTechnicals = player(Side::Home, 4).Stats[kGameSet].Technicals;
   EXPECT_EQ(playerTechnicals, 0);
   // A third falls to the player.
   ZQINJURY::CheckTechnicalFoul(p);
-  const int after = player(2, 4).Stats[kGameSet].Technicals;
+  const int after = player(Side::Home, 4).Stats[kGameSet].Technicals;
   EXPECT_EQ(after, 1);
 }
 
 TEST_F(TechnicalTest, TheSixteenthSeasonTechnicalSuspends) {
-  StatLine replay = player(2, 3).Stats[kReplaySet];
+  StatLine replay = player(Side::Home, 3).Stats[kReplaySet];
   replay.Technicals = 16;
-  player(2, 3).Stats[kReplaySet] = replay;
+  player(Side::Home, 3).Stats[kReplaySet] = replay;
   ZQINJURY::CheckTechnicalFoul(p);
-  const int games = player(2, 3).SuspensionGames;
+  const int games = player(Side::Home, 3).SuspensionGames;
   EXPECT_EQ(games, 2);
   EXPECT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
   EXPECT_EQ(p.session.game.OnCourt[Side::Home][3], 3);  // left for the lineups to fill

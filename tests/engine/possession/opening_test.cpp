@@ -87,7 +87,7 @@ TEST_F(OpeningTest, AvailabilityTheBallDefenderAndTheEraOfTheFive) {
   p.league.LeagueRules.DisqualificationLevel = 5;
   p.session.possession.PersonalFouls[Side::Home][7] = 5;
   p.session.possession.InjuredInGame[Side::Home][8] = 3;
-  player(2, 9).Availability = 99;
+  player(Side::Home, 9).Availability = 99;
   open();
   EXPECT_EQ(p.session.possession.AvailablePlayers[Side::Home], 10);
   EXPECT_EQ(p.session.possession.PlayerAvailable[Side::Home][7], 0);
@@ -114,10 +114,10 @@ TEST_F(OpeningTest, KeptCourtEraAveragesEqualThoseWorkedOutAfresh) {
   };
   const Change changes[] = {
       {"nothing", [] {}},
-      {"an older pro", [this] { player(1, p.session.game.OnCourt[Side::Visitor][2]).BaseYear = 1990; }},
-      {"a college player", [this] { player(2, p.session.game.OnCourt[Side::Home][4]).PlayerType = "C"; }},
+      {"an older pro", [this] { player(Side::Visitor, p.session.game.OnCourt[Side::Visitor][2]).BaseYear = 1990; }},
+      {"a college player", [this] { player(Side::Home, p.session.game.OnCourt[Side::Home][4]).PlayerType = "C"; }},
       {"a substitution", [this] { p.session.game.OnCourt[Side::Home][3] = 9; }},
-      {"a year before the tables", [this] { player(2, 9).BaseYear = 1930; }},
+      {"a year before the tables", [this] { player(Side::Home, 9).BaseYear = 1930; }},
       {"an empty slot", [this] { p.session.game.OnCourt[Side::Visitor][5] = 0; }},
       {"nothing again", [] {}},
   };

@@ -126,7 +126,7 @@ TEST_F(StepTest, TheEventNamesTheTeamAndTheBallHandlerAsTheirTexts) {
     for (const std::string& name : names) {
       SCOPED_TRACE(abbreviation + "/" + name);
       FixedText<3>& team = p.league.Teams[static_cast<std::size_t>(p.teamSlots.SlotTeam[1])].Abbreviation;
-      FixedText<15>& last = player(1, 1).LastName;
+      FixedText<15>& last = player(Side::Visitor, 1).LastName;
       std::memset(team.bytes, ' ', sizeof team.bytes);
       std::memcpy(team.bytes, abbreviation.data(), abbreviation.size());
       std::memset(last.bytes, ' ', sizeof last.bytes);
@@ -384,10 +384,10 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
     p.session.game.OffenseSide = Side::Visitor;
     p.session.game.DefenseSide = Side::Home;
     p.session.game.BallHandler = p.session.game.OnCourt[Side::Visitor][1];
-    player(1, p.session.game.BallHandler).Stats[kRealSet] = real;
+    player(Side::Visitor, p.session.game.BallHandler).Stats[kRealSet] = real;
     p.session.game.Situation = Situation::FreeThrowWait;
     p.session.game.OffenseCall = OffenseCall::Shoot2;
-    const int attempts = player(1, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted;
+    const int attempts = player(Side::Visitor, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted;
     step();
     if (p.session.log.CurrentEvent().ResultCode.trimmed() != "LANE" ||
         p.session.game.PlayResult != PlayResult::FreeThrowMissed)
@@ -396,7 +396,7 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
     EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
     EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2);
     EXPECT_EQ(p.session.game.OffenseSide, Side::Visitor);
-    EXPECT_EQ(+player(1, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted, attempts);
+    EXPECT_EQ(+player(Side::Visitor, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted, attempts);
   }
   EXPECT_EQ(violations, 1);
 }

@@ -49,7 +49,7 @@ class StepTest : public fixture_league::FixtureLeagueTest {
       s.CoverageOutside[Side::Visitor][static_cast<std::size_t>(place)] = 3;
       s.CoverageThree[Side::Visitor][static_cast<std::size_t>(place)] = 3;
     }
-    PlayerRecord& d = player(2, 1);
+    PlayerRecord& d = player(Side::Home, 1);
     d.ForceTurnoverRating = 5;
   }
 
@@ -60,7 +60,7 @@ class StepTest : public fixture_league::FixtureLeagueTest {
     for (int i = 0; i < count; ++i) p.rng.script(f);
   }
 
-  PlayerRecord& handler() { return player(1, 1); }
+  PlayerRecord& handler() { return player(Side::Visitor, 1); }
   StatLine real() const { return p.teamSlots.Player(1, 1).Stats[kRealSet]; }
   void setReal(const StatLine& line) { handler().Stats[kRealSet] = line; }
   // A real season line of nothing but the given turnovers, free-throw attempts and field-goal attempts.

@@ -17,8 +17,8 @@ class RosterGridsPanelTest : public fixture_league::FixtureLeagueTest {
   void SetUp() override {
     p.teamSlots.SlotIndex = 1;
     p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[1];
-    for (int place = 1; place <= 30; ++place) player(1, place).Rotation.fill(0);
-    player(1, 4).ShortName = "Dunn";
+    for (int place = 1; place <= 30; ++place) player(Side::Visitor, place).Rotation.fill(0);
+    player(Side::Visitor, 4).ShortName = "Dunn";
   }
 };
 
@@ -38,20 +38,20 @@ TEST_F(RosterGridsPanelTest, TheControlsRunTheGridLogicAndShowItsTexts) {
   panel.CycleList->setCurrentIndex(1);  // "2"
   p.roster.SelectedPlayer = 4;
   emit panel.ROTgrid->CellPressed(5, 2);
-  EXPECT_EQ(player(1, 4).Rotation(3, 5), 2);
-  EXPECT_EQ(player(1, 4).Rotation(3, 6), 2);
-  EXPECT_EQ(player(1, 4).Rotation(3, 7), 0);
+  EXPECT_EQ(player(Side::Visitor, 4).Rotation(3, 5), 2);
+  EXPECT_EQ(player(Side::Visitor, 4).Rotation(3, 6), 2);
+  EXPECT_EQ(player(Side::Visitor, 4).Rotation(3, 7), 0);
   EXPECT_EQ(panel.ROTgrid->TextMatrix(6, 2), "Dunn");
 
   panel.ROTgrid->setCurrentCell(6, 2);
   emit panel.OptionList->activated(6);  // "Clear Position" of the current column
-  EXPECT_EQ(player(1, 4).Rotation(3, 5), 0);
+  EXPECT_EQ(player(Side::Visitor, 4).Rotation(3, 5), 0);
   EXPECT_EQ(panel.ROTgrid->TextMatrix(6, 2), "");
 }
 
 TEST_F(RosterGridsPanelTest, ClearDepthOnTheDepthChartTabEmptiesTheGridAndTheChart) {
   ui::RosterGridsPanel panel(p);
-  player(1, 4).DepthRank[2] = 6;
+  player(Side::Visitor, 4).DepthRank[2] = 6;
   panel.Activate();
   ASSERT_EQ(panel.SubGrid->TextMatrix(2, 1).substr(0, 4), "Dunn");
   ASSERT_EQ(panel.SSTab2->tabText(0), "Depth Chart");
@@ -64,7 +64,7 @@ TEST_F(RosterGridsPanelTest, ClearDepthOnTheDepthChartTabEmptiesTheGridAndTheCha
   EXPECT_EQ(panel.SubGrid->TextMatrix(2, 1), "");
   EXPECT_EQ(panel.SubGrid->TextMatrix(0, 1), "Starters");
   for (int place = 1; place <= 30; ++place) {
-    for (int position = 1; position <= 5; ++position) ASSERT_EQ(player(1, place).DepthRank[position], 0);
+    for (int position = 1; position <= 5; ++position) ASSERT_EQ(player(Side::Visitor, place).DepthRank[position], 0);
   }
   EXPECT_EQ(p.roster.HighlightedPlayer, 31);
 }

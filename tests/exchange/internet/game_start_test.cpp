@@ -83,7 +83,7 @@ class GameStartTest : public fixture_league::FixtureLeagueTest {
 };
 
 TEST_F(GameStartTest, TheGameDataPayloadHoldsEachFieldAtItsOffset) {
-  ZQINTCHOOSETEAM::TeamCommand_Click(p, 1);
+  ZQINTCHOOSETEAM::TeamCommand_Click(p, Side::Visitor);
   const Bytes b = BytesOf(ZQINTSENDDATA::GameDataPayload(p));
   ASSERT_EQ(b.size(), 1000u);
   EXPECT_EQ(I16(b, 0), p.teamSlots.SlotTeam[1]);
@@ -120,7 +120,7 @@ TEST_F(GameStartTest, ButtonOneGivesTheVisitorToTheOpponentAndTheClientPreparesT
   const std::array<std::string, 3> captions = ZQINTCHOOSETEAM::Form_Activate(p);
   EXPECT_EQ(captions[1], "Opponent coach " + teamOf(Side::Visitor).City.trimmed());
   EXPECT_EQ(captions[2], "Opponent coach " + teamOf(Side::Home).City.trimmed());
-  ZQINTCHOOSETEAM::TeamCommand_Click(p, 1);
+  ZQINTCHOOSETEAM::TeamCommand_Click(p, Side::Visitor);
   EXPECT_EQ(p.session.flow.NetOpponentSide, Side::Visitor);
   EXPECT_EQ(p.session.flow.NetLocalSide, Side::Home);
   EXPECT_EQ(p.session.flow.NetHostTeam, Side::Home);
@@ -161,7 +161,7 @@ TEST_F(GameStartTest, ButtonOneGivesTheVisitorToTheOpponentAndTheClientPreparesT
 }
 
 TEST_F(GameStartTest, AGameDataValueOutsideItsTableEndsTheConnectionWithNothingStored) {
-  ZQINTCHOOSETEAM::TeamCommand_Click(p, 2);
+  ZQINTCHOOSETEAM::TeamCommand_Click(p, Side::Home);
   const std::string good = ZQINTSENDDATA::GameDataPayload(p);
   const struct {
     const char* what;
@@ -201,7 +201,7 @@ TEST_F(GameStartTest, AGameDataValueOutsideItsTableEndsTheConnectionWithNothingS
 }
 
 TEST_F(GameStartTest, ATargetBeyondSixteenBitsArrivesSaturated) {
-  ZQINTCHOOSETEAM::TeamCommand_Click(p, 1);
+  ZQINTCHOOSETEAM::TeamCommand_Click(p, Side::Visitor);
   std::string payload = ZQINTSENDDATA::GameDataPayload(p);
   const std::int32_t big = 40000;
   std::memcpy(payload.data() + 39, &big, 4);

@@ -23,13 +23,13 @@ class BenchGridTest : public BenchGameTest {
  protected:
   BenchGridTest() {
     for (int i = 1; i <= 30; ++i) {
-      for (int pos = 1; pos <= 5; ++pos) player(1, i).DepthRank[pos] = 0;
+      for (int pos = 1; pos <= 5; ++pos) player(Side::Visitor, i).DepthRank[pos] = 0;
     }
     for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j;
     // Substitutes at point guard: 6, 7 and 8 in rank order.
-    player(1, 6).DepthRank[1] = 6;
-    player(1, 7).DepthRank[1] = 5;
-    player(1, 8).DepthRank[1] = 4;
+    player(Side::Visitor, 6).DepthRank[1] = 6;
+    player(Side::Visitor, 7).DepthRank[1] = 5;
+    player(Side::Visitor, 8).DepthRank[1] = 4;
     deadBall(Side::Visitor);
     showBench();
     // Columns of 100 twips, name columns of 300; rows of 200.
@@ -96,8 +96,8 @@ TEST_F(BenchGridTest, ThePointerShowsTheCardOfThePlayerUnderIt) {
   EXPECT_EQ(p.session.bench.BenchHoverPlayer, 0);
   EXPECT_EQ(ZQGAMESCREEN::DeadBallBenchGrid_MouseMove(p, geometry, 150, 50).Card, BenchCardChange::Hide);
   // The fifth candidate of a row: beyond W(10) = 2100.
-  player(1, 9).DepthRank[1] = 3;
-  player(1, 10).DepthRank[1] = 2;
+  player(Side::Visitor, 9).DepthRank[1] = 3;
+  player(Side::Visitor, 10).DepthRank[1] = 2;
   showBench();
   ZQGAMESCREEN::DeadBallBenchGrid_MouseMove(p, geometry, 2150, 250);
   EXPECT_EQ(p.session.bench.BenchHoverPlayer, 10);
@@ -113,7 +113,7 @@ TEST_F(BenchGridTest, ThePointerShowsTheCardOfThePlayerUnderIt) {
 }
 
 TEST_F(BenchGridTest, TheCardShowsNamePositionsRatingsAndMinutes) {
-  PlayerRecord& r = player(1, 6);
+  PlayerRecord& r = player(Side::Visitor, 6);
   r.FirstName = "Frank";
   r.LastName = "Fenwick";
   r.PrimaryPosition = 1;
@@ -153,8 +153,8 @@ TEST_F(BenchGridTest, TheCardShowsNamePositionsRatingsAndMinutes) {
   EXPECT_EQ(v.NameForeColor, bench.TitleBackColor);
   EXPECT_EQ(v.CardBackColor, bench.TitleBackColor);
   EXPECT_EQ(v.StatForeColor, bench.TitleForeColor);
-  EXPECT_EQ(v.AccentColor, teamOf(1).ThirdColor);
-  EXPECT_EQ(v.AbbrevCaption, teamOf(1).Abbreviation.trimmed());
+  EXPECT_EQ(v.AccentColor, teamOf(Side::Visitor).ThirdColor);
+  EXPECT_EQ(v.AbbrevCaption, teamOf(Side::Visitor).Abbreviation.trimmed());
 }
 
 TEST_F(BenchGridTest, ThePhotoIsThePlayersPictureOrTheTeamLogoInThePhotoFolder) {
@@ -163,8 +163,8 @@ TEST_F(BenchGridTest, ThePhotoIsThePlayersPictureOrTheTeamLogoInThePhotoFolder) 
   p.folders.PhotoFolder = folder;
   std::ofstream(folder + "fenwick.jpg") << "x";
   std::ofstream(folder + "hawks.gif") << "x";
-  teamOf(1).LogoFile = "hawks.gif";
-  PlayerRecord& r = player(1, 6);
+  teamOf(Side::Visitor).LogoFile = "hawks.gif";
+  PlayerRecord& r = player(Side::Visitor, 6);
   r.PhotoFile = "fenwick.jpg";
   EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).PhotoPath, folder + "fenwick.jpg");
   // No picture extension: the current team's logo, looked up in the photo folder; the record keeps
@@ -206,8 +206,8 @@ TEST_F(BenchGridTest, TheCloseRefusesAnIncompleteLineupAndAMissingShooterOrJumpe
   court(Side::Visitor, 4) = 4;
 
   // The side's own free throw: the shooter on the bench is named.
-  player(1, 9).FirstName = "Ian";
-  player(1, 9).LastName = "Ingram";
+  player(Side::Visitor, 9).FirstName = "Ian";
+  player(Side::Visitor, 9).LastName = "Ingram";
   g.OffenseSide = Side::Visitor;
   g.DefenseSide = Side::Home;
   g.Situation = Situation::FreeThrowWait;

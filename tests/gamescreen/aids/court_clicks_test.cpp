@@ -120,7 +120,7 @@ TEST_F(CourtClicksTest, TheGameClockShowsTheBoxScoreOfTheGameSoFarOnce) {
   ASSERT_FALSE(view.Lines.empty());
   EXPECT_EQ(static_cast<int>(view.Lines.size()), p.reports.ReportLineCount);
   EXPECT_EQ(view.Lines[0], " " + p.reports.ReportLines[1]);
-  const std::string visitor = teamOf(1).City.trimmed();
+  const std::string visitor = teamOf(Side::Visitor).City.trimmed();
   bool named = false;
   for (const std::string& line : view.Lines) named = named || line.find(visitor) != std::string::npos;
   EXPECT_TRUE(named);

@@ -18,7 +18,7 @@ class BenchScreenTest : public BenchGameTest {
   BenchScreenTest() {
     // A plain depth chart of the home side's own: nobody listed anywhere.
     for (int i = 1; i <= 30; ++i) {
-      for (int pos = 1; pos <= 5; ++pos) player(1, i).DepthRank[pos] = 0;
+      for (int pos = 1; pos <= 5; ++pos) player(Side::Visitor, i).DepthRank[pos] = 0;
     }
     for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j;
     deadBall(Side::Visitor);
@@ -93,7 +93,7 @@ TEST_F(BenchScreenTest, TheLineupRowsMarkTiredPlayersAndFouls) {
   EXPECT_EQ(cell(5, 1), "");
   EXPECT_EQ(cell(5, 2), "");
   EXPECT_EQ(view().TeamLabelCaption, " Hawks Bench");
-  const std::int32_t roadBack = teamOf(1).RoadBackColor;
+  const std::int32_t roadBack = teamOf(Side::Visitor).RoadBackColor;
   EXPECT_EQ(view().TitleBackColor, roadBack);
   EXPECT_TRUE(view().FatigueWarningShown);
   EXPECT_EQ(view().FatigueWarningCaption, "  Fatigue Warning: Abbott  ");
@@ -102,10 +102,10 @@ TEST_F(BenchScreenTest, TheLineupRowsMarkTiredPlayersAndFouls) {
 TEST_F(BenchScreenTest, SubstitutesFollowTheDepthChartAndLeaveOutWhoMayNotComeIn) {
   // Six bench players ranked at point guard, one of them also at two other positions.
   const int ranks[][2] = {{6, 5}, {7, 5}, {8, 4}, {9, 3}, {10, 3}, {11, 1}};
-  for (const auto& [place, rank] : ranks) player(1, place).DepthRank[1] = static_cast<std::uint8_t>(rank);
-  player(1, 6).DepthRank[3] = 2;
-  player(1, 6).DepthRank[5] = 6;
-  player(1, 3).DepthRank[1] = 6;  // on court: never a substitute
+  for (const auto& [place, rank] : ranks) player(Side::Visitor, place).DepthRank[1] = static_cast<std::uint8_t>(rank);
+  player(Side::Visitor, 6).DepthRank[3] = 2;
+  player(Side::Visitor, 6).DepthRank[5] = 6;
+  player(Side::Visitor, 3).DepthRank[1] = 6;  // on court: never a substitute
   energy(Side::Visitor, 7) = 70;
   setFouls(Side::Visitor, 7, 2);
   ASSERT_TRUE(show());
@@ -124,7 +124,7 @@ TEST_F(BenchScreenTest, SubstitutesFollowTheDepthChartAndLeaveOutWhoMayNotComeIn
   // Fouled out at a DQ level of 6, inactive by his record, hurt in this game: gone from every row.
   p.league.LeagueRules.DisqualificationLevel = 6;
   setFouls(Side::Visitor, 6, 6);
-  player(1, 8).Availability = 99;
+  player(Side::Visitor, 8).Availability = 99;
   p.session.possession.InjuredInGame[Side::Visitor][9] = 1;
   ASSERT_TRUE(show());
   EXPECT_EQ(std::vector<int>(cells[1].begin(), cells[1].begin() + 4), (std::vector<int>{0, 7, 10, 11}));
@@ -143,7 +143,7 @@ TEST_F(BenchScreenTest, TheFreeThrowSubstituteIsOfferedToTheShooterBeforeHisLast
   g.OffenseCall = OffenseCall::Shoot1;
   g.DecidingSide = Side::Visitor;
   p.teamSlots.PlayerInactive[1][13] = 1;
-  player(1, 12).LastName = "Abbott";  // sorts by last name, then first name
+  player(Side::Visitor, 12).LastName = "Abbott";  // sorts by last name, then first name
   ASSERT_TRUE(show());
   const std::vector<std::string> expected = {"None",         "Abbott, Liam",  "Fenwick, Frank",
                                              "Garrow, Gary", "Hollis, Henry", "Ingram, Ian",

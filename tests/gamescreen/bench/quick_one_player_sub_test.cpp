@@ -26,13 +26,13 @@ class OnePlayerSubTest : public BenchGameTest {
   }
   std::vector<std::string> names(const ZQquickOnePlayerSub::View& v) {
     std::vector<std::string> out;
-    for (int i : v.RosterOrder) out.push_back(player(1, i).LastName.trimmed());
+    for (int i : v.RosterOrder) out.push_back(player(Side::Visitor, i).LastName.trimmed());
     return out;
   }
   void positions(int place, int a, int b, int c) {
-    player(1, place).PrimaryPosition = static_cast<std::uint8_t>(a);
-    player(1, place).SecondaryPosition = static_cast<std::uint8_t>(b);
-    player(1, place).SpotPosition = static_cast<std::uint8_t>(c);
+    player(Side::Visitor, place).PrimaryPosition = static_cast<std::uint8_t>(a);
+    player(Side::Visitor, place).SecondaryPosition = static_cast<std::uint8_t>(b);
+    player(Side::Visitor, place).SpotPosition = static_cast<std::uint8_t>(c);
   }
   // Double-clicks the line of player `place` in the window opened for court slot `slot`.
   bool subIn(int slot, int place) {
@@ -53,11 +53,11 @@ TEST_F(OnePlayerSubTest, TheWindowNamesTheSlotAndListsWhoMayComeInByName) {
   setFouls(Side::Visitor, 6, 6);
   p.teamSlots.PlayerInactive[1][7] = 1;
   p.session.possession.InjuredInGame[Side::Visitor][8] = 1;
-  player(1, 13).LastName = "Aaronson";
+  player(Side::Visitor, 13).LastName = "Aaronson";
   ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, Side::Visitor, 1, 1);
   EXPECT_EQ(v.Caption, "Sub for Aaron Abbott at PG");
   EXPECT_EQ(v.Label1, " Double click to sub for Abbott at PG ");
-  const std::int32_t roadBack = teamOf(1).RoadBackColor;
+  const std::int32_t roadBack = teamOf(Side::Visitor).RoadBackColor;
   EXPECT_EQ(v.Label1BackColor, roadBack);
   EXPECT_EQ(names(v), (std::vector<std::string>{"Aaronson", "Ingram", "Jessup", "Kellan", "Lowry"}));
   EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[1]);
@@ -80,10 +80,10 @@ TEST_F(OnePlayerSubTest, ALineShowsEnergyPositionsNameMinutesAverageAndFouls) {
                         {0, 0, 0, 0, " 0   0  0"},
                         {1, 38, 60000, 1, "00  38  1"}};
   for (const Case& c : cases) {
-    StatLine real = player(1, 6).Stats[kRealSet];
+    StatLine real = player(Side::Visitor, 6).Stats[kRealSet];
     real.Games = static_cast<std::int16_t>(c.games);
     real.Minutes = static_cast<std::int16_t>(c.minutes);
-    player(1, 6).Stats[kRealSet] = real;
+    player(Side::Visitor, 6).Stats[kRealSet] = real;
     g.PlayingTime[Side::Visitor][6] = c.playingTime;
     setFouls(Side::Visitor, 6, c.fouls);
     energy(Side::Visitor, 6) = 87;

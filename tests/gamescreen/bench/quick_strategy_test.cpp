@@ -75,7 +75,7 @@ TEST_F(QuickStrategyTest, ListsStoreAtOnceAndOptionsOnlyByOk) {
   p.league.LeagueRules.ZoneLegal = 1;
   ZQQUICKSTRATEGY::View v = ZQQUICKSTRATEGY::Activate(p, Side::Visitor);
   EXPECT_EQ(v.Label1, "Atlanta Strategy");
-  const std::int32_t homeBack = teamOf(1).HomeBackColor;
+  const std::int32_t homeBack = teamOf(Side::Visitor).HomeBackColor;
   EXPECT_EQ(v.Label1BackColor, homeBack);
   ZQQUICKSTRATEGY::ListClick(p, Side::Visitor, bench::SideList::Type, 2);
   ZQQUICKSTRATEGY::ListClick(p, Side::Visitor, bench::SideList::Help, 4);

@@ -26,7 +26,7 @@ class QuickSubTest : public BenchGameTest {
     p.league.LeagueRules.MinutesPerPeriod = 12;
     p.league.LeagueRules.OvertimeMinutes = 5;
     p.league.LeagueRules.PeriodsPerGame = 4;
-    for (int i = 1; i <= 30; ++i) player(1, i).Rotation = {};
+    for (int i = 1; i <= 30; ++i) player(Side::Visitor, i).Rotation = {};
   }
   // Opens the window, picks player `place` and clicks court slot `slot` with the minute list at `minuteRow`.
   Placing place(int place, int slot, int minuteRow = 0, bool tired = false, bool fouls = false) {
@@ -40,7 +40,7 @@ class QuickSubTest : public BenchGameTest {
   std::vector<int> minutesAt(int place, int period, int slot) {
     std::vector<int> out;
     for (int m = 1; m <= 20; ++m) {
-      if (player(1, place).Rotation(period, m) == slot) out.push_back(m);
+      if (player(Side::Visitor, place).Rotation(period, m) == slot) out.push_back(m);
     }
     return out;
   }
@@ -49,16 +49,16 @@ class QuickSubTest : public BenchGameTest {
 };
 
 TEST_F(QuickSubTest, TheWindowListsTheSidesPlayersWithTheirRatings) {
-  player(1, 6).OffenseRating = 25;
-  player(1, 7).OffenseRating = 35;
-  player(1, 7).InsideRating = 11;
-  player(1, 6).PrimaryPosition = 0;
-  player(1, 6).SecondaryPosition = 0;
-  player(1, 6).SpotPosition = 0;
-  StatLine real = player(1, 6).Stats[kRealSet];
+  player(Side::Visitor, 6).OffenseRating = 25;
+  player(Side::Visitor, 7).OffenseRating = 35;
+  player(Side::Visitor, 7).InsideRating = 11;
+  player(Side::Visitor, 6).PrimaryPosition = 0;
+  player(Side::Visitor, 6).SecondaryPosition = 0;
+  player(Side::Visitor, 6).SpotPosition = 0;
+  StatLine real = player(Side::Visitor, 6).Stats[kRealSet];
   real.Games = 10;
   real.Minutes = 245;
-  player(1, 6).Stats[kRealSet] = real;
+  player(Side::Visitor, 6).Stats[kRealSet] = real;
   p.teamSlots.PlayerInactive[1][13] = 1;
   view = ZQQUICKSUB::Activate(p);
   EXPECT_EQ(p.teamSlots.SlotIndex, 1);
@@ -141,13 +141,13 @@ TEST_F(QuickSubTest, ASubstitutionWritesTheRotationFromTheCurrentMinute) {
                         {5, 2400, 2, {1, 2, 3}},
                         {7, 600, 0, {4}}};
   for (const Case& c : cases) {
-    for (int i = 1; i <= 30; ++i) player(1, i).Rotation = {};
-    player(1, 2).Rotation(std::min(c.period, 5), c.minutes.front()) = 2;
+    for (int i = 1; i <= 30; ++i) player(Side::Visitor, i).Rotation = {};
+    player(Side::Visitor, 2).Rotation(std::min(c.period, 5), c.minutes.front()) = 2;
     g.Period = static_cast<std::int16_t>(c.period);
     g.GameClock = c.clock;
     ASSERT_EQ(place(6, 2, c.minuteRow), Placing::Placed);
     EXPECT_EQ(minutesAt(6, std::min(c.period, 5), 2), c.minutes) << c.period << " " << c.clock;
-    EXPECT_EQ(player(1, 2).Rotation(std::min(c.period, 5), c.minutes.front()), 0);
+    EXPECT_EQ(player(Side::Visitor, 2).Rotation(std::min(c.period, 5), c.minutes.front()), 0);
   }
 }
 
@@ -187,7 +187,7 @@ TEST_F(QuickSubTest, TheLineupPassPutsTheSubstituteOnCourt) {
   for (int period : {2, 5}) {
     g.Period = static_cast<std::int16_t>(period);
     g.GameClock = period == 5 ? 2400 : 3900;
-    for (int i = 1; i <= 30; ++i) player(1, i).Rotation = {};
+    for (int i = 1; i <= 30; ++i) player(Side::Visitor, i).Rotation = {};
     for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j;
     p.session.lineups.UseRotationGrid[Side::Visitor] = 1;
     ASSERT_EQ(place(7, 3, 5), Placing::Placed);

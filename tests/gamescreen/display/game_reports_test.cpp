@@ -13,10 +13,10 @@ using namespace ZQGAMESCREEN;
 class GameReportsTest : public fixture_league::FixtureLeagueTest {
  protected:
   GameReportsTest() : reports(testsupport::RecordReports(p)) {
-    teamOf(1).City.set("Visitors");
-    teamOf(2).City.set("Homers");
-    teamOf(1).Abbreviation.set("VIS");
-    teamOf(2).Abbreviation.set("HOM");
+    teamOf(Side::Visitor).City.set("Visitors");
+    teamOf(Side::Home).City.set("Homers");
+    teamOf(Side::Visitor).Abbreviation.set("VIS");
+    teamOf(Side::Home).Abbreviation.set("HOM");
     p.league.LeagueRules.PeriodsPerGame = 4;
     for (int side = 1; side <= 2; ++side)
       for (int player = 1; player <= 30; ++player) {
@@ -53,7 +53,7 @@ TEST_F(GameReportsTest, ScoringPlaysListTheBoxNamesOrTheLastNamesWithTheirClocks
   p.session.box.BoxScores.TeamAbbreviations[1].set("VBX");
   p.session.box.BoxScores.TeamAbbreviations[2].set("HBX");
   p.session.box.BoxScores.PlayerNames(3, 1).set("B. Jones");
-  player(1, 3).LastName.set("Jones");
+  player(Side::Visitor, 3).LastName.set("Jones");
   play(1, 3, 2, 0, 4, 4, 'K', 2);     // 0.4 seconds left
   play(1, 3, 5, 0, 4, 653, '+', 5);   // 65.3 seconds left
   play(1, 3, 6, 0, 4, 4253, 'Z', 6);  // a code outside the table
@@ -82,9 +82,9 @@ TEST_F(GameReportsTest, TheScoringPlaysReportIsEmptyBeforeTheFirstBasket) {
 
 TEST_F(GameReportsTest, ScoringByQuarterListsScorersHighestFirstAndTheSidesPeriodsWithOvertime) {
   p.league.LeagueRules.PeriodsPerGame = 2;
-  player(1, 1).ShortName.set("Aaa");
-  player(1, 2).ShortName.set("Bbb");
-  player(1, 4).ShortName.set("Ddd");
+  player(Side::Visitor, 1).ShortName.set("Aaa");
+  player(Side::Visitor, 2).ShortName.set("Bbb");
+  player(Side::Visitor, 4).ShortName.set("Ddd");
   score(1, 1, 2, 0, 0, {2, 0, 0, 0, 2});  // 4 points
   score(1, 2, 3, 1, 1, {6, 4, 0, 0, 0});  // 10 points
   score(1, 4, 1, 0, 2, {0, 4, 0, 0, 0});  // 4 points
@@ -114,15 +114,15 @@ TEST_F(GameReportsTest, ShotChartListsStartersThenTheBenchByTimeAndTotalsTheSide
     flow.StartingLineup[Side::Home][slot] = slot;
   }
   for (int place = 1; place <= 30; ++place) {
-    player(1, place).ShortName.set("P" + std::to_string(place));
+    player(Side::Visitor, place).ShortName.set("P" + std::to_string(place));
     p.session.game.PlayingTime[Side::Visitor][place] = 0;
     p.session.game.PlayingTime[Side::Home][place] = 0;
   }
-  player(1, 1).InsideMade[kGameSet] = 7;
-  player(1, 1).InsideAttempts[kGameSet] = 12;
-  player(1, 7).PlayThreeMade[kGameSet] = 1;
-  player(1, 7).PlayThreeAttempts[kGameSet] = 2;
-  player(1, 7).TeamNumber = 999;  // traded away: his own line, not the totals
+  player(Side::Visitor, 1).InsideMade[kGameSet] = 7;
+  player(Side::Visitor, 1).InsideAttempts[kGameSet] = 12;
+  player(Side::Visitor, 7).PlayThreeMade[kGameSet] = 1;
+  player(Side::Visitor, 7).PlayThreeAttempts[kGameSet] = 2;
+  player(Side::Visitor, 7).TeamNumber = 999;  // traded away: his own line, not the totals
   p.session.game.PlayingTime[Side::Visitor][7] = 1200;
   p.session.game.PlayingTime[Side::Visitor][9] = 1229;  // the same six-second step: player order
   p.session.game.PlayingTime[Side::Visitor][8] = 29;    // rounds to 0: not listed
@@ -202,12 +202,12 @@ TEST_F(GameReportsTest, TheBoxOfAFinishedGameBooksTheSeasonTotalsOnce) {
   p.session.game.Score[Side::Visitor] = 12;
   p.session.game.Score[Side::Home] = 4;
   p.session.game.GameOver = true;
-  const int before = teamOf(1).SeasonTotals[1].FieldGoalsMade;
+  const int before = teamOf(Side::Visitor).SeasonTotals[1].FieldGoalsMade;
   ZQGAMESCREEN::BoxScoreView(p);
   ZQGAMESCREEN::BoxScoreView(p);
   ZQBOXTOOLS::WriteBoxScoreText(p);
   EXPECT_TRUE(p.session.box.SeasonTotalsAdded);
-  EXPECT_EQ(teamOf(1).SeasonTotals[1].FieldGoalsMade, before + 4);
+  EXPECT_EQ(teamOf(Side::Visitor).SeasonTotals[1].FieldGoalsMade, before + 4);
 }
 
 }  // namespace

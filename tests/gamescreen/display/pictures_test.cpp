@@ -47,8 +47,8 @@ TEST(PhotoNameTest, AcceptsPictureNamesStartingWithALetterOrADigitOneToNine) {
 TEST_F(PicturesTest, TheCourtFileNeedsAHundredBytesAndANameLongerThanSixCharacters) {
   p.settings.QXsetup.CourtSize = 0;
   p.league.LeagueRules.ThreePointShot = 1;
-  teamOf(2).HalfCourtMarker = 11;  // assigned by hand: kept
-  teamOf(2).HalfCourtPicture.set("court1.bmp");
+  teamOf(Side::Home).HalfCourtMarker = 11;  // assigned by hand: kept
+  teamOf(Side::Home).HalfCourtPicture.set("court1.bmp");
   file("court1.bmp", 99);
   CourtPictureView v = LoadCourtImage(p);
   EXPECT_TRUE(v.Changed);
@@ -57,13 +57,13 @@ TEST_F(PicturesTest, TheCourtFileNeedsAHundredBytesAndANameLongerThanSixCharacte
   file("court1.bmp", 100);
   v = LoadCourtImage(p);
   EXPECT_NE(v.File, "");
-  EXPECT_EQ(teamOf(2).HalfCourtPicture.trimmed(), "court1.bmp");
-  teamOf(2).HalfCourtPicture.set("ab.bmp");
+  EXPECT_EQ(teamOf(Side::Home).HalfCourtPicture.trimmed(), "court1.bmp");
+  teamOf(Side::Home).HalfCourtPicture.set("ab.bmp");
   file("ab.bmp", 200);
   EXPECT_FALSE(LoadCourtImage(p).Changed);  // six characters: the court shown stays
 
   p.settings.QXsetup.CourtSize = 1;
-  teamOf(2).FullCourtPicture.set("missing-full.bmp");
+  teamOf(Side::Home).FullCourtPicture.set("missing-full.bmp");
   EXPECT_EQ(LoadCourtImage(p).Builtin, BuiltinCourt::FullCourtImage3);
   p.league.LeagueRules.ThreePointShot = 0;
   EXPECT_EQ(LoadCourtImage(p).Builtin, BuiltinCourt::FullCourtImage2);
@@ -74,10 +74,10 @@ TEST_F(PicturesTest, TheCourtFileNeedsAHundredBytesAndANameLongerThanSixCharacte
 
 TEST_F(PicturesTest, AnotherHomeTeamGetsItsDefaultHalfCourtNameFirst) {
   p.settings.QXsetup.CourtSize = 0;
-  teamOf(2).HalfCourtMarker = 0;
-  teamOf(2).HalfCourtPicture.set("by-hand.bmp");
+  teamOf(Side::Home).HalfCourtMarker = 0;
+  teamOf(Side::Home).HalfCourtPicture.set("by-hand.bmp");
   LoadCourtImage(p);
-  EXPECT_NE(teamOf(2).HalfCourtPicture.trimmed(), "by-hand.bmp");
+  EXPECT_NE(teamOf(Side::Home).HalfCourtPicture.trimmed(), "by-hand.bmp");
 }
 
 TEST_F(PicturesTest, TheKeyPictureFollowsTheSituation) {
@@ -94,8 +94,8 @@ TEST_F(PicturesTest, TheKeyPictureFollowsTheSituation) {
   g.Situation = Situation::Offense;
   g.OnCourt[Side::Visitor][1] = 4;
   g.BallHandler = 6;
-  player(1, 4).PhotoFile.set("guard.jpg");
-  player(1, 6).PhotoFile.set("handler.jpg");
+  player(Side::Visitor, 4).PhotoFile.set("guard.jpg");
+  player(Side::Visitor, 6).PhotoFile.set("handler.jpg");
   file("guard.jpg", 20);
   file("handler.jpg", 19);
   g.ShotClock = 240;
@@ -130,10 +130,10 @@ TEST_F(PicturesTest, AJumpBallShowsBothJumpersAndLeavesTheOtherPicturesAlone) {
   g.Situation = Situation::JumpBall1;
   p.session.flow.JumpBallPlayer[Side::Visitor] = 5;
   p.session.flow.JumpBallPlayer[Side::Home] = 5;
-  player(1, 5).PhotoFile.set("center1.jpg");
-  player(1, 5).FirstName.set("Al");
-  player(1, 5).LastName.set("Big");
-  player(2, 5).PhotoFile.set("0bad.jpg");
+  player(Side::Visitor, 5).PhotoFile.set("center1.jpg");
+  player(Side::Visitor, 5).FirstName.set("Al");
+  player(Side::Visitor, 5).LastName.set("Big");
+  player(Side::Home, 5).PhotoFile.set("0bad.jpg");
   file("center1.jpg", 5);
   EXPECT_FALSE(ShowKeyPlayerImage(p, m).Changed);
   EXPECT_FALSE(LoadPanelPlayerPicture(p, m).Changed);

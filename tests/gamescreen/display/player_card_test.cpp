@@ -15,7 +15,7 @@ class PlayerCardTest : public fixture_league::FixtureLeagueTest {
     g.DefenseSide = Side::Home;
     g.OnCourt[Side::Visitor][2] = 3;
     g.OnCourt[Side::Home][4] = 7;
-    PlayerRecord& a = player(1, 3);
+    PlayerRecord& a = player(Side::Visitor, 3);
     a.FirstName.set("Ann");
     a.LastName.set("Shooter");
     a.OutsideRating = 12;
@@ -36,7 +36,7 @@ class PlayerCardTest : public fixture_league::FixtureLeagueTest {
     a.Stats[kRealSet] = real;
     a.Stats[kReplaySet] = StatLine{};
     a.Stats[kGameSet] = StatLine{};
-    PlayerRecord& d = player(2, 7);
+    PlayerRecord& d = player(Side::Home, 7);
     d.ManDefense = 12;
     d.InsideDefense = 4;
     d.ForceTurnoverRating = 10;

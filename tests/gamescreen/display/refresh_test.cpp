@@ -24,7 +24,7 @@ class RefreshTest : public fixture_league::FixtureLeagueTest {
     p.session.flow.GameUnderway = true;
     p.session.narration.SideName[Side::Visitor] = "Boston";
     p.session.narration.SideName[Side::Home] = "Denver";
-    teamOf(1).Abbreviation.set("BOS");
+    teamOf(Side::Visitor).Abbreviation.set("BOS");
     m.WindowWidth = 15360;
   }
   ZqGameDisplay::RefreshView refresh() { return RefreshGameScreen(p, m); }
@@ -117,11 +117,11 @@ TEST_F(RefreshTest, TheTitleShowsTheDateTeamsVenueAndThePlayoffSeries) {
   g.CurrentMonthOrder = 3;
   g.CurrentDay = 14;
   g.CurrentYear = 2016;
-  teamOf(1).Wins = 10;
-  teamOf(1).Losses = 2;
-  teamOf(2).Wins = 3;
-  teamOf(2).Losses = 9;
-  teamOf(2).ArenaName.set("Big Arena");
+  teamOf(Side::Visitor).Wins = 10;
+  teamOf(Side::Visitor).Losses = 2;
+  teamOf(Side::Home).Wins = 3;
+  teamOf(Side::Home).Losses = 9;
+  teamOf(Side::Home).ArenaName.set("Big Arena");
   const std::string pad(10, ' ');
   EXPECT_EQ(refresh().Title,
             "November 14, 2016      Boston (10-2) vs Denver (3-9)" + pad + "Big Arena" + pad);

@@ -103,18 +103,18 @@ TEST_F(ScoreboardTest, ShowsTheClocksScoresAndTheBonusThatTheOtherSidesFoulsGive
 }
 
 TEST_F(ScoreboardTest, TrimsTheNicknameDropsItsLeagueMarkAndTakesHomeColoursForEqualRoadColours) {
-  teamOf(1).Nickname.set("  Comets L");
-  teamOf(1).RoadForeColor = 5;
-  teamOf(1).RoadBackColor = 5;
-  teamOf(1).HomeForeColor = 100;
-  teamOf(1).HomeBackColor = 200;
+  teamOf(Side::Visitor).Nickname.set("  Comets L");
+  teamOf(Side::Visitor).RoadForeColor = 5;
+  teamOf(Side::Visitor).RoadBackColor = 5;
+  teamOf(Side::Visitor).HomeForeColor = 100;
+  teamOf(Side::Visitor).HomeBackColor = 200;
   const auto v = ZqGameDisplay::UpdateScoreboard(p, m);
   EXPECT_EQ(v.Side[1].Name, "Comets");
-  EXPECT_EQ(teamOf(1).Nickname.trimmed(), "Comets L");
-  EXPECT_EQ(teamOf(1).Nickname.bytes[0], 'C');
+  EXPECT_EQ(teamOf(Side::Visitor).Nickname.trimmed(), "Comets L");
+  EXPECT_EQ(teamOf(Side::Visitor).Nickname.bytes[0], 'C');
   EXPECT_EQ(v.Side[1].ForeColor, 100);
   EXPECT_EQ(v.Side[1].BackColor, 200);
-  EXPECT_EQ(teamOf(1).RoadForeColor, 100);
+  EXPECT_EQ(teamOf(Side::Visitor).RoadForeColor, 100);
 }
 
 TEST_F(ScoreboardTest, ShowsALogoOnlyWhenItsFileIsLongerThanTenBytes) {
@@ -123,13 +123,13 @@ TEST_F(ScoreboardTest, ShowsALogoOnlyWhenItsFileIsLongerThanTenBytes) {
   p.folders.LogoFolder = folder + "/";
   std::ofstream(folder + "/short.gif") << std::string(10, 'x');
   std::ofstream(folder + "/long.gif") << std::string(11, 'x');
-  teamOf(1).LogoFile.set(" short.gif");
-  teamOf(2).LogoFile.set("LONG.GIF");
+  teamOf(Side::Visitor).LogoFile.set(" short.gif");
+  teamOf(Side::Home).LogoFile.set("LONG.GIF");
   auto v = ZqGameDisplay::UpdateScoreboard(p, m);
   EXPECT_EQ(v.Side[1].LogoFile, "");
   EXPECT_NE(v.Side[2].LogoFile, "");
-  EXPECT_EQ(teamOf(1).LogoFile.bytes[0], 's');
-  teamOf(2).LogoFile.set("../logos/long.gif");  // a record's name never leaves its folder
+  EXPECT_EQ(teamOf(Side::Visitor).LogoFile.bytes[0], 's');
+  teamOf(Side::Home).LogoFile.set("../logos/long.gif");  // a record's name never leaves its folder
   v = ZqGameDisplay::UpdateScoreboard(p, m);
   EXPECT_EQ(v.Side[2].LogoFile, "");
 }

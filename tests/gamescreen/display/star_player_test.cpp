@@ -38,12 +38,12 @@ class StarPlayerTest : public fixture_league::FixtureLeagueTest {
     photos = root.path() + "/photos";
     std::filesystem::create_directories(photos);
     p.folders.PhotoFolder = photos + "/";
-    player(1, 2).FirstName.set("Ann");
-    player(1, 2).LastName.set("Star");
-    player(1, 2).PrimaryPosition = 4;
-    teamOf(1).HomeForeColor = 11;
-    teamOf(1).HomeBackColor = 22;
-    teamOf(1).ThirdColor = 33;
+    player(Side::Visitor, 2).FirstName.set("Ann");
+    player(Side::Visitor, 2).LastName.set("Star");
+    player(Side::Visitor, 2).PrimaryPosition = 4;
+    teamOf(Side::Visitor).HomeForeColor = 11;
+    teamOf(Side::Visitor).HomeBackColor = 22;
+    teamOf(Side::Visitor).ThirdColor = 33;
   }
   std::string photos;
 };
@@ -63,7 +63,7 @@ TEST_F(StarPlayerTest, OpensForAMilestoneOfAGameWithAHumanCoachWhenAPauseIsSet) 
 
 TEST_F(StarPlayerTest, ShowsTheNameLineAndPhotoInTheTeamsHomeColours) {
   std::ofstream(photos + "/ann.jpg") << std::string(51, 'x');
-  player(1, 2).PhotoFile.set("ann.jpg");
+  player(Side::Visitor, 2).PhotoFile.set("ann.jpg");
   const auto v = ZqStarPlayer::Activate(p, 3000, 2000, 20000, 15000);
   EXPECT_EQ(v.Caption, "Ann Star");
   EXPECT_EQ(v.Text, "\r20 Pts, 10 Reb");
@@ -80,12 +80,12 @@ TEST_F(StarPlayerTest, FallsBackToThePositionsPictureForAMarkedShortOrOtherPhoto
   std::ofstream(photos + "/short.jpg") << std::string(50, 'x');
   std::ofstream(photos + "/ann.png") << std::string(100, 'x');
   for (const char* name : {"ann_.jpg", "short.jpg", "ann.png", "missing.gif"}) {
-    player(1, 2).PhotoFile.set(name);
+    player(Side::Visitor, 2).PhotoFile.set(name);
     const auto v = ZqStarPlayer::Activate(p, 3000, 2000, 20000, 15000);
     EXPECT_EQ(v.Photo, "") << name;
     EXPECT_EQ(v.GenericPosition, 4) << name;
   }
-  player(1, 2).PrimaryPosition = 0;
+  player(Side::Visitor, 2).PrimaryPosition = 0;
   EXPECT_EQ(ZqStarPlayer::Activate(p, 3000, 2000, 20000, 15000).GenericPosition, 0);
 }
 

@@ -82,8 +82,8 @@ TEST_F(BoxGridTest, MarksFatigueInjuryEjectionAndUsage) {
   rules.UsageGamesLevels[2] = 20;
   rules.UsageGamesLevels[3] = 30;
   rules.UsageGamesExemption = rules.UsageMinutesExemption = rules.MinutesPerGameExemption = 0;
-  player(1, 5).Stats[kRealSet].Games = 10;
-  player(1, 5).Stats[kReplaySet].Games = 15;
+  player(Side::Visitor, 5).Stats[kRealSet].Games = 10;
+  player(Side::Visitor, 5).Stats[kReplaySet].Games = 15;
   Fill();
   const char* marks[] = {"  80", " 79*", " Inj", "  Ej", "79*!"};
   for (int j = 1; j <= 5; ++j) EXPECT_EQ(row(Side::Visitor, j).substr(3, 4), marks[j - 1]) << j;
@@ -91,12 +91,12 @@ TEST_F(BoxGridTest, MarksFatigueInjuryEjectionAndUsage) {
 
 TEST_F(BoxGridTest, TwentyFiveBenchPlayersKeepTheRowTableInBounds) {
   for (int i = 6; i <= 30; ++i) {
-    player(1, i).TeamNumber = 1;
+    player(Side::Visitor, i).TeamNumber = 1;
     Played(Side::Visitor, i, 0, 0, 0, 0, 0, 0, 600 * (40 - i));  // 34 minutes down to 10, in roster order
   }
   Fill(40);
   EXPECT_EQ(p.statPanels.GridBenchEndRow[Side::Visitor], 32);
-  EXPECT_EQ(row(Side::Visitor, 31).substr(8, 8), numtext::LeftField(player(1, 30).ShortName.str(), 8));
+  EXPECT_EQ(row(Side::Visitor, 31).substr(8, 8), numtext::LeftField(player(Side::Visitor, 30).ShortName.str(), 8));
   EXPECT_EQ(rowPlayer(Side::Visitor, 30),
             28);  // the player of row 29's line; rows past the table are not kept
   EXPECT_EQ(p.statPanels.GridTotalsRow[Side::Visitor], 33);
@@ -106,7 +106,7 @@ TEST_F(BoxGridTest, GameStatsBlockCountsBenchPaintAndSecondChancePoints) {
   p.settings.QXsetup.AdditionalStats = 2;
   for (int j = 1; j <= 5; ++j) p.session.flow.StartingLineup[Side::Visitor][j] = j;
   Played(Side::Visitor, 6, 3, 5, 0, 0, 1, 2, 3000);  // 7 bench points, whatever his minutes
-  PlayerRecord& a = player(1, 1);
+  PlayerRecord& a = player(Side::Visitor, 1);
   a.InsideMade[kGameSet] = 2;
   a.DriveMade[kGameSet] = 1;
   a.PutbackMade[kGameSet] = 1;
@@ -131,8 +131,8 @@ TEST_F(BoxGridTest, GameStatsBlockCountsBenchPaintAndSecondChancePoints) {
 
 TEST_F(BoxGridTest, TeamStatsAndLeadersUseTheSeasonOrTheEraBeforeTheFirstGame) {
   p.settings.QXsetup.AdditionalStats = 3;
-  teamOf(1).SeasonYear = 2100;  // outside the era table: the nearest season's games count
-  teamOf(1).Abbreviation = "AT ";
+  teamOf(Side::Visitor).SeasonYear = 2100;  // outside the era table: the nearest season's games count
+  teamOf(Side::Visitor).Abbreviation = "AT ";
   Fill();
   EXPECT_EQ(row(Side::Visitor, 21), std::string(15, ' ') + " AT    Opp");
   EXPECT_EQ(row(Side::Visitor, 22), "   Scoring:    0.0    0.0");
@@ -141,13 +141,13 @@ TEST_F(BoxGridTest, TeamStatsAndLeadersUseTheSeasonOrTheEraBeforeTheFirstGame) {
   EXPECT_EQ(p.statPanels.GridExtraLastRow[Side::Visitor], 24);
 
   p.settings.QXsetup.AdditionalStats = 4;
-  teamOf(1).Wins = 8;
-  teamOf(1).Losses = 4;  // 12 games: leaders need 9
-  StatLine& carver = player(1, 3).Stats[kReplaySet];
+  teamOf(Side::Visitor).Wins = 8;
+  teamOf(Side::Visitor).Losses = 4;  // 12 games: leaders need 9
+  StatLine& carver = player(Side::Visitor, 3).Stats[kReplaySet];
   carver.Games = 10;
   carver.FieldGoalsMade = 100;
   carver.FreeThrowsMade = 100;
-  StatLine& lowry = player(1, 12).Stats[kReplaySet];
+  StatLine& lowry = player(Side::Visitor, 12).Stats[kReplaySet];
   lowry.Games = 8;
   lowry.FieldGoalsMade = 200;
   Fill();

@@ -26,7 +26,7 @@ class PanelsTest : public fixture_league::FixtureLeagueTest {
     p.league.LeagueRules.ThreePointShot = 1;
     for (Side side : kSides)
       for (int i = 1; i <= 30; ++i) player(SideNumber(side), i).Stats[kGameSet] = StatLine{};
-    teamOf(1).Wins = teamOf(1).Losses = teamOf(2).Wins = teamOf(2).Losses = 0;
+    teamOf(Side::Visitor).Wins = teamOf(Side::Visitor).Losses = teamOf(Side::Home).Wins = teamOf(Side::Home).Losses = 0;
   }
 
   // Gives a player a game line: field goals, threes and free throws made of attempted, and minutes.

@@ -26,8 +26,8 @@ class StatLabelPanelTest : public panels_test::PanelsTest {
 
 TEST_F(StatLabelPanelTest, StacksTheLinesOverTheGridWithSummaryAndRecordAtItsBottom) {
   Played(Side::Visitor, 1, 5, 10, 0, 0, 2, 2, 12000);
-  teamOf(1).Wins = 12;
-  teamOf(1).Losses = 5;
+  teamOf(Side::Visitor).Wins = 12;
+  teamOf(Side::Visitor).Losses = 5;
   Fill();
   const StatLabelPanelView v = Panel();
   ASSERT_TRUE(v.Drawn);
@@ -92,7 +92,7 @@ TEST_F(StatLabelPanelTest, TiesEachBenchLabelToThePlayerOfItsLine) {
 TEST_F(StatLabelPanelTest, ALongBenchAndNotesGetLabelsOfTheirOwnInsideTheGrid) {
   p.settings.QXsetup.AdditionalStats = 2;
   for (int i = 6; i <= 30; ++i) {
-    player(1, i).TeamNumber = 1;
+    player(Side::Visitor, i).TeamNumber = 1;
     Played(Side::Visitor, i, 0, 0, 0, 0, 0, 0, 600 * (40 - i));
   }
   Fill(40);  // 25 bench lines reach row 20: no notes for side 1, but side 2 has them

@@ -66,11 +66,11 @@ TEST_F(StatPanelsTest, PlacesTheArrowsRestoresTheTabAndComparesTheSidesTotals) {
   p.session.game.NextPeriodDefenseSide = Side::Home;
   p.settings.QXsetup.GameScreenTab = 7;
   p.league.LeagueRules.ThreePointShot = 0;
-  teamOf(1).Abbreviation = "AT ";
+  teamOf(Side::Visitor).Abbreviation = "AT ";
   Played(Side::Visitor, 1, 5, 10, 0, 0, 0, 0, 600);
   Played(Side::Visitor, 2, 2, 4, 0, 0, 0, 0, 600);
   Played(Side::Home, 1, 3, 9, 0, 0, 4, 4, 600);
-  player(1, 2).Stats[kGameSet].OffensiveRebounds = 3;
+  player(Side::Visitor, 2).Stats[kGameSet].OffensiveRebounds = 3;
   const StatPanelsView v = Panels();
   ASSERT_TRUE(v.Drawn);
   EXPECT_FALSE(v.ArrowVisible[1]);
@@ -112,7 +112,7 @@ TEST_F(StatPanelsTest, FillsTheLineupAndAnalysisGridsForEachSidesRole) {
   EXPECT_EQ(v.Lineup[Side::Home].RoleHeader, " Out  In  To");
   EXPECT_EQ(v.Lineup[Side::Visitor].Cells[3][0], "SF");
   EXPECT_EQ(v.Lineup[Side::Visitor].Cells[3][1], "Carver");
-  EXPECT_EQ(v.Lineup[Side::Visitor].Cells[3][2], LineupRatingsText(player(1, 3), true));
+  EXPECT_EQ(v.Lineup[Side::Visitor].Cells[3][2], LineupRatingsText(player(Side::Visitor, 3), true));
   EXPECT_EQ(v.Lineup[Side::Home].Cells[3][2].size(), 12u);
   EXPECT_EQ(v.Analysis[Side::Visitor].Cells[1][0], "Off-In");
   EXPECT_EQ(v.Analysis[Side::Visitor].Cells[9], (std::array<std::string, 2>{"Avg", "0.0 "}));
@@ -135,15 +135,15 @@ TEST_F(StatPanelsTest, MatchupPanelShowsTheDecidingSidesDefendersAndLocksByCallA
   g.Controllers[Side::Home] = Controller::Human;
   g.DefenseMatchups[Side::Home][1] = 3;
   g.DefenseMatchups[Side::Home][3] = 1;
-  player(2, 3).ManDefense = 7;
-  player(2, 3).InsideDefense = 4;
+  player(Side::Home, 3).ManDefense = 7;
+  player(Side::Home, 3).InsideDefense = 4;
   p.league.LeagueRules.ComputerMatchups = 1;
   StatPanelsView v = Panels();
   EXPECT_EQ(v.Match.PanelSide, 2);
   EXPECT_TRUE(v.Match.FrameVisible);
   EXPECT_EQ(v.Match.OffenseLines[0], "PG Abbott");
-  EXPECT_EQ(v.Match.DefenseLines[0], "SF " + player(2, 3).ShortName.trimmed() + " 7/4*");
-  EXPECT_EQ(v.Match.DefenseLines[1].back(), static_cast<char>(player(2, 2).InsideDefense + '0'));
+  EXPECT_EQ(v.Match.DefenseLines[0], "SF " + player(Side::Home, 3).ShortName.trimmed() + " 7/4*");
+  EXPECT_EQ(v.Match.DefenseLines[1].back(), static_cast<char>(player(Side::Home, 2).InsideDefense + '0'));
   EXPECT_EQ(v.Match.DefenseLines[2].back(), '*');
   EXPECT_TRUE(v.Match.ComputerSuggestEnabled && v.Match.ComputerMatchupShown && v.Match.DefenseListEnabled);
 

@@ -211,16 +211,16 @@ TEST_F(PlayCallingTest, ContinueAfterTheTipStopsAtTheDefencesDecision) {
 TEST_F(PlayCallingTest, ThePlayGridKeepsTheBallHandlersSlotAndRatesEachLineByItsOwnPlayer) {
   Prepare();
   p.settings.QXsetup.PlayCallHelp = 1;
-  teamOf(1).TeamType.set("P");
-  for (int place = 1; place <= 5; ++place) player(1, place).BaseYear = 2010;
+  teamOf(Side::Visitor).TeamType.set("P");
+  for (int place = 1; place <= 5; ++place) player(Side::Visitor, place).BaseYear = 2010;
   g.ShotOption[Side::Visitor][4] = 3;
-  player(1, 4).BaseYear = 1975;
-  player(1, 4).OutsideRating = 7;
-  player(1, 4).ThreeRating = 2;
-  player(1, 4).DriveRating = 5;
+  player(Side::Visitor, 4).BaseYear = 1975;
+  player(Side::Visitor, 4).OutsideRating = 7;
+  player(Side::Visitor, 4).ThreeRating = 2;
+  player(Side::Visitor, 4).DriveRating = 5;
   g.ShotOption[Side::Visitor][5] = 3;
-  player(1, 5).ThreeRating = 8;
-  player(1, 5).DriveRating = 3;
+  player(Side::Visitor, 5).ThreeRating = 8;
+  player(Side::Visitor, 5).DriveRating = 3;
   ZqSetOffensePlayGrid::ShowOffensePlayGrid(p);
   const PossessionState& s = p.session.possession;
   ASSERT_GT(g.BallHandler, 0);

@@ -71,8 +71,8 @@ class PreferencesTest : public FixtureLeagueTest {
     p.session.flags.GameInProgress = true;
   }
   void setPowers(double visitor, double home) {
-    teamOf(1).PowerValue = visitor;
-    teamOf(2).PowerValue = home;
+    teamOf(Side::Visitor).PowerValue = visitor;
+    teamOf(Side::Home).PowerValue = home;
   }
 };
 
@@ -443,8 +443,8 @@ TEST_F(PreferencesTest, OutsideAGameTheGameChoicesAreHiddenAndOkStillApplies) {
 }
 
 TEST_F(PreferencesTest, BeforeTheTipOkGivesTheSidesTheirCoachesAndDefaults) {
-  teamOf(2).HomeForeColor = 255;
-  teamOf(2).HomeBackColor = 65280;
+  teamOf(Side::Home).HomeForeColor = 255;
+  teamOf(Side::Home).HomeBackColor = 65280;
   setUpGame();
   p.session.game.Controllers = {Controller::Human, Controller::Computer};
   SetupRecord& s = p.settings.QXsetup;
@@ -457,7 +457,7 @@ TEST_F(PreferencesTest, BeforeTheTipOkGivesTheSidesTheirCoachesAndDefaults) {
   EXPECT_TRUE(v.coachFramesVisible);
   EXPECT_TRUE(v.coachOptionsEnabled);
   EXPECT_TRUE(v.defaultSubFrameEnabled);
-  EXPECT_EQ(v.teamLabel[1], teamOf(1).City.rtrimmed());
+  EXPECT_EQ(v.teamLabel[1], teamOf(Side::Visitor).City.rtrimmed());
   EXPECT_EQ(v.teamBackColor[2], 255);  // the first colour, at byte 65 of the team record
   EXPECT_EQ(v.teamForeColor[2], 65280);
   EXPECT_FALSE(v.computerOption[1]);
@@ -568,7 +568,7 @@ TEST_F(PreferencesTest, NeutralCourtBoxStartsFromEachGamesOwnFlag) {
   PrefsView v = openWindow();
   EXPECT_FALSE(v.neutralCheck);
   EXPECT_FALSE(p.session.possession.NeutralCourt);
-  EXPECT_EQ(v.pointSpreadLabel, teamOf(2).City.trimmed() + " by 3");  // 3.5 home points, rounded
+  EXPECT_EQ(v.pointSpreadLabel, teamOf(Side::Home).City.trimmed() + " by 3");  // 3.5 home points, rounded
   NeutralCheckClick(p, v, true);
   EXPECT_TRUE(p.session.possession.NeutralCourt);
   EXPECT_EQ(v.pointSpreadLabel, "No Line");
@@ -579,7 +579,7 @@ TEST_F(PreferencesTest, NeutralCourtBoxStartsFromEachGamesOwnFlag) {
   Open(p, v, kVoices);
   EXPECT_FALSE(v.neutralCheck);
   EXPECT_FALSE(p.session.possession.NeutralCourt);
-  EXPECT_EQ(v.pointSpreadLabel, teamOf(2).City.trimmed() + " by 3");
+  EXPECT_EQ(v.pointSpreadLabel, teamOf(Side::Home).City.trimmed() + " by 3");
   ASSERT_TRUE(Ok(p, v));
   EXPECT_FALSE(p.session.possession.NeutralCourt);
 }
@@ -618,7 +618,7 @@ TEST_F(PreferencesTest, RulesAndScheduleMakeAGameNeutral) {
   EXPECT_EQ(v.pointSpreadLabel, "No Line");
   NeutralCheckClick(p, v, false);
   EXPECT_FALSE(p.session.possession.NeutralCourt);
-  EXPECT_EQ(v.pointSpreadLabel, teamOf(2).City.trimmed() + " by 3");
+  EXPECT_EQ(v.pointSpreadLabel, teamOf(Side::Home).City.trimmed() + " by 3");
 }
 
 TEST_F(PreferencesTest, PointSpreadLabelNamesTheFavourite) {
@@ -626,7 +626,7 @@ TEST_F(PreferencesTest, PointSpreadLabelNamesTheFavourite) {
   PrefsView v = openWindow();
   setPowers(60, 50);  // visitor by 10 - 3.5 = 6.5, rounded to 7
   NeutralCheckClick(p, v, false);
-  EXPECT_EQ(v.pointSpreadLabel, teamOf(1).City.trimmed() + " by 7");
+  EXPECT_EQ(v.pointSpreadLabel, teamOf(Side::Visitor).City.trimmed() + " by 7");
   setPowers(0, 50);
   NeutralCheckClick(p, v, false);
   EXPECT_EQ(v.pointSpreadLabel, "No Line");
@@ -638,8 +638,8 @@ TEST_F(PreferencesTest, PointSpreadLabelNamesTheFavourite) {
   p.session.flow.SpreadFavorite = 7;
   DisplayPointSpreadLabel(p, v);
   EXPECT_EQ(v.pointSpreadLabel, "No Line");
-  EXPECT_EQ(static_cast<double>(teamOf(1).PowerValue), 0);
-  EXPECT_EQ(static_cast<double>(teamOf(2).PowerValue), 0);
+  EXPECT_EQ(static_cast<double>(teamOf(Side::Visitor).PowerValue), 0);
+  EXPECT_EQ(static_cast<double>(teamOf(Side::Home).PowerValue), 0);
 }
 
 void WriteBytes(const std::string& path, std::size_t n) {
@@ -685,10 +685,10 @@ TEST_F(PreferencesTest, TodaysGameShowsTheHomeArenaAndBothLogos) {
   p.folders.LogoFolder = pictures.path() + "/";
   WriteBytes(pictures.file("garden.jpg"), 64);
   WriteBytes(pictures.file("home.gif"), 64);
-  teamOf(2).ArenaPicture.set("garden.jpg");
-  teamOf(2).ArenaName.set("  Rivertown Garden ");
-  teamOf(2).LogoFile.set("home.gif");
-  teamOf(1).LogoFile.set("none.gif");
+  teamOf(Side::Home).ArenaPicture.set("garden.jpg");
+  teamOf(Side::Home).ArenaName.set("  Rivertown Garden ");
+  teamOf(Side::Home).LogoFile.set("home.gif");
+  teamOf(Side::Visitor).LogoFile.set("none.gif");
   setUpGame();
   PrefsView v = openWindow();
   EXPECT_EQ(v.arenaImage, pictures.file("garden.jpg"));

@@ -22,10 +22,10 @@ TEST_F(BenchWindowsTest, ThePanelShowsTheBenchAndPutsAClickedSubstituteOnCourt) 
   ui::DeadBallBenchPanel panel(p, &screen);
   screen.show();
   for (int i = 1; i <= 30; ++i) {
-    for (int pos = 1; pos <= 5; ++pos) player(1, i).DepthRank[pos] = 0;
+    for (int pos = 1; pos <= 5; ++pos) player(Side::Visitor, i).DepthRank[pos] = 0;
   }
-  player(1, 6).DepthRank[2] = 6;
-  player(1, 7).DepthRank[2] = 4;
+  player(Side::Visitor, 6).DepthRank[2] = 6;
+  player(Side::Visitor, 7).DepthRank[2] = 4;
   energy(Side::Visitor, 1) = 75;
   ASSERT_TRUE(panel.ShowBenchScreen());
   EXPECT_TRUE(panel.isVisible());
@@ -72,11 +72,11 @@ TEST_F(BenchWindowsTest, QuickLineupsRedrawAndTheCloseHidesThePanelOnlyOnAValidL
   p.shell.NetHostSide = true;
   p.session.flow.NetHostTeam = Side::Visitor;
   for (int i = 1; i <= 30; ++i) {
-    for (int pos = 1; pos <= 5; ++pos) player(1, i).DepthRank[pos] = 0;
+    for (int pos = 1; pos <= 5; ++pos) player(Side::Visitor, i).DepthRank[pos] = 0;
   }
-  for (int pos = 1; pos <= 5; ++pos) player(1, pos).DepthRank[pos] = 4;
-  player(1, 6).DepthRank[1] = 6;
-  player(1, 6).DepthRank[2] = 6;
+  for (int pos = 1; pos <= 5; ++pos) player(Side::Visitor, pos).DepthRank[pos] = 4;
+  player(Side::Visitor, 6).DepthRank[1] = 6;
+  player(Side::Visitor, 6).DepthRank[2] = 6;
   ASSERT_TRUE(panel.ShowBenchScreen());
   std::vector<ZQGAMESCREEN::LineupSend> closed;
   QObject::connect(&panel, &ui::DeadBallBenchPanel::BenchClosed,

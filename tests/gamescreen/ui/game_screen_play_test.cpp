@@ -394,7 +394,7 @@ TEST_F(GameScreenWindowTest, TheBoxShowsCutLinesWithTheirIconsAndAFoulFlashesIts
   g.PlayResult = PlayResult::Foul2;
   g.FoulerSide = Side::Home;
   g.Fouler = 3;
-  player(2, 3).LastName.set("Smith");
+  player(Side::Home, 3).LastName.set("Smith");
   p.session.possession.PersonalFouls[Side::Home][3] = 3;
   NarrationState& n = p.session.narration;
   const std::string longLine =

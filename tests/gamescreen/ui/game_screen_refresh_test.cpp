@@ -168,7 +168,7 @@ TEST_F(GameScreenRefreshTest, ALeagueWithoutAShotClockShowsNoShotClock) {
 
 TEST_F(GameScreenRefreshTest, TheArenaPictureTakesItsPlaceOverTheBannerAsTheSettingSays) {
   WritePicture(base::JoinPath(p.folders.ArenasFolder, "Garden.bmp"), 40, 20, Qt::red);
-  teamOf(2).ArenaPicture.set("Garden.bmp");
+  teamOf(Side::Home).ArenaPicture.set("Garden.bmp");
   for (const int setting : {1, 2, 0}) {
     SCOPED_TRACE(setting);
     s.ArenaIcon = static_cast<std::uint8_t>(setting);
@@ -217,8 +217,8 @@ TEST_F(GameScreenRefreshTest, IconSizeSetsTheMarkersLabelSizeOfTheCourtShownInTh
 
 TEST_F(GameScreenRefreshTest, AtAJumpBallTheKeyPicturesShowTheJumpersPhotosOrTheGenericDrawing) {
   g.Situation = Situation::JumpBall1;
-  PlayerRecord& visitor = player(1, p.session.flow.JumpBallPlayer[Side::Visitor]);
-  PlayerRecord& home = player(2, p.session.flow.JumpBallPlayer[Side::Home]);
+  PlayerRecord& visitor = player(Side::Visitor, p.session.flow.JumpBallPlayer[Side::Visitor]);
+  PlayerRecord& home = player(Side::Home, p.session.flow.JumpBallPlayer[Side::Home]);
   visitor.PhotoFile.set("Visitor.bmp");
   WritePicture(base::JoinPath(p.folders.PhotoFolder, "Visitor.bmp"), 30, 45, Qt::blue);
   home.PhotoFile.set("Missing.jpg");  // an accepted name without a file: the generic drawing

@@ -58,8 +58,8 @@ TEST_F(GameScreenWindowTest, TheScreenShowsTheGameOnItsScoreboardAndLaysThePlayB
   EXPECT_EQ(w.findChild<QPushButton*>("PbpCommand")->y(), fastbreak.top);
 
   // The scoreboard: both nicknames, the score, the clock and the period.
-  EXPECT_EQ(w.ScoreLabel[Side::Visitor]->text().toStdString(), teamOf(1).Nickname.trimmed());
-  EXPECT_EQ(w.ScoreLabel[Side::Home]->text().toStdString(), teamOf(2).Nickname.trimmed());
+  EXPECT_EQ(w.ScoreLabel[Side::Visitor]->text().toStdString(), teamOf(Side::Visitor).Nickname.trimmed());
+  EXPECT_EQ(w.ScoreLabel[Side::Home]->text().toStdString(), teamOf(Side::Home).Nickname.trimmed());
   EXPECT_EQ(w.ScoreLabel[Side::Visitor]->textFormat(), Qt::PlainText);
   EXPECT_EQ(w.POINTSLabel[Side::Visitor]->text(), QString::number(g.Score[Side::Visitor]));
   EXPECT_EQ(w.QUARTERLabel->text(), "1");
@@ -119,7 +119,7 @@ TEST_F(GameScreenWindowTest, TheDefencePanelSaysWhoHasTheBallAndHisRatings) {
     EXPECT_FALSE(w.ShooterLabel->isVisible());
     EXPECT_FALSE(w.RatingLabel->isVisible());
     // The ball handler the offence box names shoots from outside.
-    PlayerRecord& handler = player(1, g.BallHandler);
+    PlayerRecord& handler = player(Side::Visitor, g.BallHandler);
     handler.OutsideRating = 8;
     handler.DriveRating = 6;
     handler.PassingRating = 4;
@@ -333,8 +333,8 @@ namespace {
 
 TEST_F(GameScreenWindowTest, TheStatisticsPanelsShowTheBoxGridsAndTheComparison) {
   deadBall(Side::Visitor);
-  player(1, 1).Stats[kGameSet].FieldGoalsMade = 3;
-  player(1, 1).Stats[kGameSet].FieldGoalsAttempted = 4;
+  player(Side::Visitor, 1).Stats[kGameSet].FieldGoalsMade = 3;
+  player(Side::Visitor, 1).Stats[kGameSet].FieldGoalsAttempted = 4;
   ui::ZQGAMESCREEN w(p);
   w.show();
   w.RefreshGameScreen();
@@ -386,8 +386,8 @@ TEST_F(GameScreenWindowTest, OnAWhiteCourtWhiteCaptionsAreDrawnDark) {
   white.fill(Qt::white);
   ASSERT_TRUE(
       white.save(QString::fromStdString(base::JoinPath(p.folders.CourtsFolder, "VLT-COURT-White.png"))));
-  teamOf(2).HalfCourtPicture = "VLT-COURT-White.png";
-  teamOf(2).HalfCourtMarker = 11;  // the name is kept
+  teamOf(Side::Home).HalfCourtPicture = "VLT-COURT-White.png";
+  teamOf(Side::Home).HalfCourtMarker = 11;  // the name is kept
   for (int side = 1; side <= 2; ++side) teamOf(side).RoadForeColor = teamOf(side).HomeForeColor = 0xFFFFFF;
   ui::ZQGAMESCREEN w(p);
   w.show();

@@ -108,7 +108,7 @@ TEST_F(DefenseWindowTest, LastShotIsStoredAsSixWhateverRowItStandsIn) {
     g.Pace[Side::Visitor] = 2;
     ui::ZQDEFENSE window(p);
     window.show();
-    EXPECT_EQ(window.windowTitle().toStdString(), teamOf(1).City.rtrimmed() + " Strategy");
+    EXPECT_EQ(window.windowTitle().toStdString(), teamOf(Side::Visitor).City.rtrimmed() + " Strategy");
     auto* pace = Find<QComboBox>(window, "PaceList");
     EXPECT_EQ(Items(pace), QStringList({"Very Slow", "Slow", "Normal", "Fast", "Very Fast"}) + c.late);
     EXPECT_EQ(pace->currentText(), "Normal");

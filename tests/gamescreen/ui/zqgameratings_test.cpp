@@ -81,8 +81,8 @@ TEST_F(RatingsWindowTest, ShowsEachSidesOffenseAsALevelWord) {
   Offense(2, {60, 60, 60, 60, 60});
   std::vector<std::vector<std::string>> texts = Shown();
   ASSERT_EQ(texts.size(), 11u);
-  EXPECT_EQ(texts[0][1], teamOf(1).City.rtrimmed());
-  EXPECT_EQ(texts[0][2], teamOf(2).City.rtrimmed());
+  EXPECT_EQ(texts[0][1], teamOf(Side::Visitor).City.rtrimmed());
+  EXPECT_EQ(texts[0][2], teamOf(Side::Home).City.rtrimmed());
   EXPECT_EQ(texts[1][0], "Offense");
   EXPECT_EQ(texts[10][0], "Rebounding-Def");
   EXPECT_EQ(texts[1][1], "Average");

@@ -119,7 +119,7 @@ TEST_F(GameSetupWindowTest, BeforeTheTipTheUserSetsCoachesAndPreferencesAndOkApp
   window.show();
   EXPECT_EQ(window.SSTab1->currentIndex(), 0);
   EXPECT_TRUE(window.TodaysGameFrame->isVisibleTo(&window));
-  EXPECT_EQ(window.TeamLabel[Side::Visitor]->text(), Q(teamOf(1).City.rtrimmed()));
+  EXPECT_EQ(window.TeamLabel[Side::Visitor]->text(), Q(teamOf(Side::Visitor).City.rtrimmed()));
   EXPECT_TRUE(window.HumanOption[Side::Visitor]->isChecked());
   EXPECT_TRUE(window.ComputerOption[Side::Home]->isChecked());
   EXPECT_EQ(window.PeriodList->currentRow(), 0);
@@ -175,9 +175,9 @@ TEST_F(GameSetupWindowTest, BeforeTheTipTheUserSetsCoachesAndPreferencesAndOkApp
 
 // The neutral-court box starts from each game's own flag, however the last game left it.
 TEST_F(GameSetupWindowTest, NeutralCourtBoxStartsFromTheGameBeingSetUp) {
-  teamOf(1).PowerValue = 50;
-  teamOf(2).PowerValue = 50;
-  const QString homeBy3 = Q(teamOf(2).City.trimmed() + " by 3");
+  teamOf(Side::Visitor).PowerValue = 50;
+  teamOf(Side::Home).PowerValue = 50;
+  const QString homeBy3 = Q(teamOf(Side::Home).City.trimmed() + " by 3");
   setUpGame();
   ui::ZQGAMEsetup window(p);
   window.show();
@@ -203,10 +203,10 @@ TEST_F(GameSetupWindowTest, TodaysGameShowsTheArenaAndTheLogosThatExist) {
   picture.fill(Qt::darkGreen);
   ASSERT_TRUE(picture.save(Q(pictures.file("garden.bmp")), "BMP"));
   ASSERT_TRUE(picture.save(Q(pictures.file("home.bmp")), "BMP"));
-  teamOf(2).ArenaPicture.set("garden.bmp");
-  teamOf(2).ArenaName.set(" Boston Garden ");
-  teamOf(2).LogoFile.set("home.bmp");
-  teamOf(1).LogoFile.set("none.bmp");
+  teamOf(Side::Home).ArenaPicture.set("garden.bmp");
+  teamOf(Side::Home).ArenaName.set(" Boston Garden ");
+  teamOf(Side::Home).LogoFile.set("home.bmp");
+  teamOf(Side::Visitor).LogoFile.set("none.bmp");
   setUpGame();
   ui::ZQGAMEsetup window(p);
   window.show();

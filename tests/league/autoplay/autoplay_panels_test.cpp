@@ -29,14 +29,14 @@ TEST_F(AutoPlayTest, AutoPlaysThePanelsGameAndPlayHandsAComputerGameToTwoHumanCo
 TEST_F(AutoPlayTest, ACoachButtonSwitchesItsSideAndWritesTheSchedule) {
   schedule({{1, 2, 11, 1, "CX"}});
   p.dayDisplay.GameOfPanel = {0, 1};
-  const ZQAUTOPLAY::CoachButton human = ZQAUTOPLAY::GameCoachCommand_Click(p, 1, 1);
+  const ZQAUTOPLAY::CoachButton human = ZQAUTOPLAY::GameCoachCommand_Click(p, 1, Side::Visitor);
   EXPECT_EQ(human.caption, 'H');
   EXPECT_TRUE(human.bold);
   EXPECT_EQ(human.backColor, 255 + 256 * 255 + 65536 * 192);
-  const ZQAUTOPLAY::CoachButton other = ZQAUTOPLAY::GameCoachCommand_Click(p, 1, 2);
+  const ZQAUTOPLAY::CoachButton other = ZQAUTOPLAY::GameCoachCommand_Click(p, 1, Side::Home);
   EXPECT_EQ(other.caption, 'X');  // kept, shown yellow and bold
   EXPECT_TRUE(other.bold);
-  const ZQAUTOPLAY::CoachButton computer = ZQAUTOPLAY::GameCoachCommand_Click(p, 1, 1);
+  const ZQAUTOPLAY::CoachButton computer = ZQAUTOPLAY::GameCoachCommand_Click(p, 1, Side::Visitor);
   EXPECT_EQ(computer.caption, 'C');
   EXPECT_FALSE(computer.bold);
   EXPECT_EQ(computer.backColor, 224 + 256 * 224 + 65536 * 224);

@@ -401,7 +401,7 @@ TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSaves
   QApplication::processEvents();
   screen.RefreshGameScreen();
   QApplication::processEvents();
-  const auto labels = screen.StatPanels->SideLabels(2);
+  const auto labels = screen.StatPanels->SideLabels(Side::Home);
   ASSERT_FALSE(labels.empty());
   bool shown = false;
   QTimer::singleShot(0, OnRoster(
