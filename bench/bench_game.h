@@ -94,9 +94,9 @@ inline void LoadTeams(Program& p) {
 // The game's preparation and its starting fives in court slots 1 to 5.
 inline void PrepareGame(Program& p) {
   ZQGAMETOOLS::SetupGame(p);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot)
-      p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+      p.session.game.OnCourt[side][slot] = slot;
   }
 }
 

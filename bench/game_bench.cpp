@@ -98,8 +98,8 @@ void PrintSeasonAverages() {
     bench::BeginGame(f.p);
     f.p.teamSlots = f.loadedTeams;
     bench::PlayGame(f.p);
-    for (int side = 1; side <= 2; ++side) {
-      const int score = f.p.session.game.Score[static_cast<std::size_t>(side)];
+    for (Side side : kSides) {
+      const int score = f.p.session.game.Score[side];
       for (int shift = 0; shift < 16; shift += 8) {
         signature ^= static_cast<std::uint64_t>((score >> shift) & 0xff);
         signature *= 1099511628211ull;

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   f.p.session.flow.RunPlayStep = [&](Program& q) {
     const std::string situation(SituationCode(q.session.game.Situation)),
         call(OffenseCallCode(q.session.game.OffenseCall));
-    const int offense = q.session.game.OffenseSide;
+    const Side offense = q.session.game.OffenseSide;
     const int shotClock = q.session.game.ShotClock;
     const bool full = shotClock >= q.league.LeagueRules.ShotClockSeconds * 10 - 15;
     ZQPLAYBYPLAY::RunPlay(q);

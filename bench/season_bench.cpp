@@ -138,8 +138,8 @@ SeasonResult PlaySeason() {
       dayJournal->Commit();
       dayJournal.reset();
     }
-    for (int side = 1; side <= 2; ++side) {
-      const int score = p.session.game.Score[static_cast<std::size_t>(side)];
+    for (Side side : kSides) {
+      const int score = p.session.game.Score[side];
       for (int shift = 0; shift < 16; shift += 8) {
         result.signature ^= static_cast<std::uint64_t>((score >> shift) & 0xff);
         result.signature *= 1099511628211ull;

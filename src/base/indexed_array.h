@@ -8,9 +8,8 @@
 // like std::array: IndexedArray<int, 1, 2>{4, 5} holds 4 at index 1 and 5 at index 2.
 //
 // Index is what indexes the table: int, an enumeration whose values are the indices
-// (IndexedArray<int, 1, 2, Color> takes Color::Red where Red = 1), or a class that converts to its index.
-// A table indexed by an enumeration takes an int index too while its callers still hold the index as a
-// number; that overload goes when the last of them passes the enumeration.
+// (IndexedArray<int, 1, 2, Color> takes Color::Red where Red = 1, and no number), or a class that
+// converts to its index. At(i) reaches an element by its index number.
 #pragma once
 
 #include <stdexcept>
@@ -40,12 +39,8 @@ struct IndexedArray {
     return static_cast<unsigned>(i) - static_cast<unsigned>(Lo) < static_cast<unsigned>(kCount);
   }
 
-#ifdef RDD_SIDE_STRICT
   // A table indexed by an enumeration takes only the enumeration.
   static constexpr bool kTakesNumber = !std::is_enum_v<Index>;
-#else
-  static constexpr bool kTakesNumber = true;
-#endif
 
   constexpr T& operator[](int i) requires kTakesNumber { return At(i); }
   constexpr const T& operator[](int i) const requires kTakesNumber { return At(i); }

@@ -1,8 +1,7 @@
 // The tables of the game in progress, by side, roster place and court slot, bounds checked.
 //
-// Sides: Side::Visitor (1) and Side::Home (2), program/side.h. A side table takes a side's number as
-// its index too while callers still hold sides as numbers. Roster places 0..31 of a side
-// (TeamSlots::Player(side, place)); place 0 means "nobody". Court slots 1..5.
+// Sides: Side::Visitor (1) and Side::Home (2), program/side.h; a side table takes only a Side. Roster
+// places 0..31 of a side (TeamSlots::Player(side, place)); place 0 means "nobody". Court slots 1..5.
 #pragma once
 
 #include "base/indexed_array.h"

@@ -1,34 +1,16 @@
 // The two sides of a game: the visitor (team slot 1) and the home team (team slot 2). Files, messages
-// and windows hold a side as its number, 1 or 2.
-//
-// While the areas move from sides held as numbers to Side, a Side converts to and from its number
-// without a cast, so that each area's functions can take a Side while its callers still pass numbers.
-// Built with RDD_SIDE_STRICT, Side is the enumeration it becomes once the last number is gone: a file
-// that compiles so holds no side as a number but at its files, messages and windows.
+// and windows hold a side as its number, 1 or 2: a side becomes its number there (SideNumber) and a
+// number read there becomes a side only through SideFromNumber, which refuses any other number.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <optional>
 
-#ifdef RDD_SIDE_STRICT
 enum class Side : int {
   Visitor = 1,
   Home = 2,
 };
-#else
-class Side {
- public:
-  enum Value : int { Visitor = 1, Home = 2 };
-  Side() = default;
-  constexpr Side(Value side) : number_(side) {}
-  constexpr Side(int number) : number_(number) {}
-  constexpr operator int() const { return number_; }
-
- private:
-  int number_;
-};
-#endif
 
 // The two sides in order, the visitor first: for (Side side : kSides). The loop counts the side's
 // number instead of reading the sides from a table, so that it costs what a loop over the numbers 1..2
@@ -55,12 +37,6 @@ inline constexpr SideRange kSides{};
 
 // The other team's side.
 constexpr Side Opposite(Side side) { return side == Side::Visitor ? Side::Home : Side::Visitor; }
-#ifndef RDD_SIDE_STRICT
-// The same for a side still held as its number: 2 for 1, 1 for any other number. It goes when the last
-// caller holds a Side.
-constexpr int Opposite(int side) { return side == 1 ? 2 : 1; }
-constexpr Side Opposite(Side::Value side) { return Opposite(Side(side)); }
-#endif
 
 // The side's number, 1 or 2, as files, messages and windows hold it.
 constexpr int SideNumber(Side side) { return static_cast<int>(side); }

@@ -72,6 +72,9 @@ TEST(IndexedArray, BracesFillFromTheLowerBoundAndFillAndEqualityCoverEveryElemen
   EXPECT_EQ(a[2][17], 0);
 }
 
+template <class Table>
+concept TakesNumberIndex = requires(Table table) { table[2]; };
+
 TEST(IndexedArray, AnEnumerationIndexReachesTheElementOfItsValue) {
   enum class Shade { Light = 2, Dark = 3 };
   IndexedArray<int, 2, 3, Shade> t{};
@@ -81,6 +84,9 @@ TEST(IndexedArray, AnEnumerationIndexReachesTheElementOfItsValue) {
   EXPECT_EQ(static_cast<const decltype(t)&>(t)[Shade::Light], 6);
   EXPECT_THROW(t[static_cast<Shade>(4)], std::out_of_range);
   static_assert(sizeof(t) == 2 * sizeof(int));
+  // A table of an enumeration takes no number through [], and a table of numbers does.
+  static_assert(!TakesNumberIndex<IndexedArray<int, 2, 3, Shade>>);
+  static_assert(TakesNumberIndex<IndexedArray<int, 2, 3>>);
 }
 
 }  // namespace

@@ -18,9 +18,6 @@ TEST(Side, EachSideHasTheOtherAsItsOppositeAndItsNumberNamesItBack) {
     EXPECT_EQ(SideNumber(c.side), c.number);
     EXPECT_EQ(SideFromNumber(c.number), c.side);
     EXPECT_EQ(Opposite(c.side), c.opposite);
-#ifndef RDD_SIDE_STRICT
-    EXPECT_EQ(Opposite(c.number), SideNumber(c.opposite));  // the opposite of a side still held as a number
-#endif
   }
   EXPECT_EQ(kSides[0], Side::Visitor);
   EXPECT_EQ(kSides[1], Side::Home);

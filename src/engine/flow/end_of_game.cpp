@@ -53,12 +53,12 @@ std::vector<std::string> ScoringSummary(Program& p) {
   lines.push_back(header.str());
   for (int i = 1; i <= p.session.log.ScoringPlayCount; ++i) {
     const ScoringPlayEntry play = p.session.log.ScoringPlays[Ix(i)];
-    const int side = play.ScoringSide, scorer = play.Scorer;
+    const std::optional<Side> side = SideFromNumber(play.ScoringSide);
+    const int scorer = play.Scorer;
     const std::int16_t clock = play.ClockTenths;
     const std::string abbrev = side == Side::Visitor ? visitor : side == Side::Home ? home : "";
     std::string name;
-    if ((side == Side::Visitor || side == Side::Home) && scorer <= 31)
-      name = p.teamSlots.Player(side, scorer).ShortName.trimmed();
+    if (side && scorer <= 31) name = p.teamSlots.Player(*side, scorer).ShortName.trimmed();
     numtext::PrintLine line;
     line << numtext::RightField(std::to_string(play.Quarter), 2)
          << numtext::RightField(ClockText(clock, tenths), 7);

@@ -475,7 +475,7 @@ void RunJumpBall(Program& p) {
   const TeamRecord& home = coach::TeamOf(p, Side::Home);
   if (!p.session.possession.NeutralCourt && first && g.Period == 1 && home.ArenaName.trimmed().size() > 7) {
     pbp::NewLine(p, "Welcome to " + home.ArenaName.trimmed());
-    pbp::SetSide(p, 0);
+    pbp::SetNoSide(p);
     const PlayoffSeriesState series = CurrentSeries(p);
     if (!p.session.flags.PlayoffMode || !series.known) {
       pbp::NewLine(p, "for today's game between..");
@@ -495,7 +495,7 @@ void RunJumpBall(Program& p) {
       teams += side == Side::Visitor ? part + " and " : part;
     }
     pbp::NewLine(p, teams);
-    pbp::SetSide(p, 0);
+    pbp::SetNoSide(p);
     if (p.session.flags.PlayoffMode && series.known && series.length != 1 &&
         series.wins[1] + series.wins[2] > 0) {
       pbp::NewLine(p, SeriesLine(p, series));
@@ -520,7 +520,7 @@ void RunJumpBall(Program& p) {
       }
       if (!line.empty()) {
         pbp::NewLine(p, p.session.narration.SideName[side] + line);
-        pbp::SetSide(p, 0);
+        pbp::SetNoSide(p);
       }
     }
   }
@@ -529,20 +529,20 @@ void RunJumpBall(Program& p) {
     const int r = Roll(p, 10);
     pbp::NewLine(p, r <= 3 ? name[Side::Home] + " and " + name[Side::Visitor] + " will jump"
                            : name[Side::Visitor] + " and " + name[Side::Home] + " will jump");
-    pbp::SetSide(p, 0);
+    pbp::SetNoSide(p);
     const int a = Roll(p, 2), b = Roll(p, 4);
     if (a == 1 && std::abs(h[Side::Visitor] - h[Side::Home]) >= b + 4) {
       pbp::NewLine(p, Roll(p, 10) <= 3 ? "quite a mismatch here" : "quite a mismatch");
-      pbp::SetSide(p, 0);
+      pbp::SetNoSide(p);
     }
   }
   pbp::NewLine(p, pbp::Phrase(p, 95));
-  pbp::SetSide(p, 0);
+  pbp::SetNoSide(p);
   f.TipAnimationLine = p.session.narration.PbpLineCount;
   if (Roll(p, 200) == 1) {
     for (const char* text : {"bad toss", "he'll try that again", ".."}) {
       pbp::NewLine(p, text);
-      pbp::SetSide(p, 0);
+      pbp::SetNoSide(p);
     }
   }
   {

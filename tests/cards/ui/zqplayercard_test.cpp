@@ -325,7 +325,7 @@ TEST_F(CardGameScreenTest, AMarkerClickInACoachedGameShowsTheCardWithTheGameRow)
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->Grid->TextMatrix(3, 0), "Game");
     EXPECT_FALSE(card->Grid->TextMatrix(3, 1).empty());
-    EXPECT_EQ(p.teamSlots.SlotIndex, g.DefenseSide);
+    EXPECT_EQ(p.teamSlots.SlotIndex, SideNumber(g.DefenseSide));
     seen = true;
     card->Command1->click();
   });

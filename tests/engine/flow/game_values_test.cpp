@@ -51,7 +51,7 @@ class CourtRatingsTest : public GameValuesTest {
   void SetUp() override {
     p.session.flags.GameInProgress = true;
     p.session.flags.GameType = GameType::League;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int k = 1; k <= 13; ++k) {
         StatLine replay{};  // a fresh season: no usage level
         player(side, k).Stats[kReplaySet] = replay;
@@ -227,7 +227,7 @@ class EraCalibrationTest : public GameValuesTest {
  protected:
   void SetUp() override {
     p.session.flags.GameType = GameType::League;
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       teamOf(side).Wins = 10;
       teamOf(side).Losses = 10;
     }
@@ -345,7 +345,7 @@ TEST_F(GameValuesTest, MixedSeasonsFromTheTeamsInUseAndTheGamePlayers) {
     TeamRecord& other = p.league.Teams.at(700);
     other.InUse = static_cast<std::int16_t>(c.otherInUse ? 1 : 0);
     if (c.otherTeamYear != 0) other.SeasonYear = static_cast<std::int16_t>(c.otherTeamYear);
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int place = 1; place <= 30; ++place) player(side, place).BaseYear = 2000;
     }
     const std::int16_t team = player(Side::Home, 3).TeamNumber;

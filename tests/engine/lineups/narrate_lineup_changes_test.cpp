@@ -32,7 +32,7 @@ class NarrateLineupChangesTest : public FixtureLeagueTest {
     p.settings.PositionNames = {"",      "Point Guard", "Shooting Guard", "Small Forward", "Power Forward",
                                 "Center"};
     ZQLOADLINEUPS::SavePreviousLineups(p);
-    for (int side = 1; side <= 2; ++side) {
+    for (Side side : kSides) {
       for (int pl = 1; pl <= 13; ++pl) {
         p.session.flow.StintCourtTime[side][static_cast<std::size_t>(pl)] = pl <= 5 ? 3000 : 0;
         p.session.flow.StintBenchTime[side][static_cast<std::size_t>(pl)] = pl <= 5 ? 0 : 2000;
@@ -40,13 +40,13 @@ class NarrateLineupChangesTest : public FixtureLeagueTest {
       }
     }
   }
-  void bring(int side, int slot, int pl) { g.OnCourt[side][static_cast<std::size_t>(slot)] = pl; }
+  void bring(Side side, int slot, int pl) { g.OnCourt[side][static_cast<std::size_t>(slot)] = pl; }
   std::vector<std::string> lines() const {
     std::vector<std::string> out;
     for (int i = 1; i <= n.PbpLineCount; ++i) out.push_back(n.PbpLines[static_cast<std::size_t>(i)]);
     return out;
   }
-  void setGame(int side, int pl, void (*edit)(StatLine&)) {
+  void setGame(Side side, int pl, void (*edit)(StatLine&)) {
     StatLine line = player(side, pl).Stats[kGameSet];
     edit(line);
     player(side, pl).Stats[kGameSet] = line;
@@ -54,7 +54,7 @@ class NarrateLineupChangesTest : public FixtureLeagueTest {
 };
 
 TEST_F(NarrateLineupChangesTest, OneSubstitutionGetsItsLineTheSideNameAndTheSpokenSentence) {
-  bring(1, 2, 6);
+  bring(Side::Visitor, 2, 6);
   Script(p, {{1, 10}});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   EXPECT_EQ(lines(), (std::vector<std::string>{"Lineup Changes..", "..",
@@ -67,12 +67,12 @@ TEST_F(NarrateLineupChangesTest, OneSubstitutionGetsItsLineTheSideNameAndTheSpok
 }
 
 TEST_F(NarrateLineupChangesTest, ASecondCallAtTheSameMomentAndTheFirstMomentOfAPeriodTellNothing) {
-  bring(1, 2, 6);
+  bring(Side::Visitor, 2, 6);
   Script(p, {{1, 10}});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   l.SubstitutionCallText.clear();
   n.PbpLineCount = 0;
-  bring(1, 3, 7);
+  bring(Side::Visitor, 3, 7);
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   EXPECT_EQ(n.PbpLineCount, 0);
   g.GameClock = 7200;
@@ -88,8 +88,8 @@ TEST_F(NarrateLineupChangesTest, ASecondCallAtTheSameMomentAndTheFirstMomentOfAP
 }
 
 TEST_F(NarrateLineupChangesTest, MovesWithinTheFiveAloneTellNothing) {
-  bring(1, 1, 2);
-  bring(1, 2, 1);
+  bring(Side::Visitor, 1, 2);
+  bring(Side::Visitor, 2, 1);
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   EXPECT_EQ(n.PbpLineCount, 0);
   EXPECT_TRUE(l.SubstitutionCallText.empty());
@@ -98,9 +98,9 @@ TEST_F(NarrateLineupChangesTest, MovesWithinTheFiveAloneTellNothing) {
 
 TEST_F(NarrateLineupChangesTest, ThreeNewcomersWithAWideMarginAreToldAsAUnit) {
   g.Score = {80, 50};
-  bring(2, 1, 9);
-  bring(2, 3, 10);
-  bring(2, 5, 8);
+  bring(Side::Home, 1, 9);
+  bring(Side::Home, 3, 10);
+  bring(Side::Home, 5, 8);
   Script(p, {{5, 10}});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   l.NarrateSideFrom = Side::Visitor;
@@ -110,7 +110,7 @@ TEST_F(NarrateLineupChangesTest, ThreeNewcomersWithAWideMarginAreToldAsAUnit) {
 }
 
 TEST_F(NarrateLineupChangesTest, FiveNewcomersGetTheFreshFiveLine) {
-  for (int j = 1; j <= 5; ++j) bring(1, j, 5 + j);
+  for (int j = 1; j <= 5; ++j) bring(Side::Visitor, j, 5 + j);
   Script(p, {{2, 10}});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   EXPECT_EQ(lines(), (std::vector<std::string>{"Lineup Changes..", "..", "fresh five for Atlanta",
@@ -120,9 +120,9 @@ TEST_F(NarrateLineupChangesTest, FiveNewcomersGetTheFreshFiveLine) {
 TEST_F(NarrateLineupChangesTest, FirstActionSlideAndTiredLines) {
   g.Period = 3;
   g.PlayingTime[Side::Visitor][6] = 0;
-  bring(1, 2, 6);   // newcomer at shooting guard
-  bring(1, 3, 4);   // the power forward slides to small forward
-  bring(1, 4, 11);  // newcomer for the small forward
+  bring(Side::Visitor, 2, 6);   // newcomer at shooting guard
+  bring(Side::Visitor, 3, 4);   // the power forward slides to small forward
+  bring(Side::Visitor, 4, 11);  // newcomer for the small forward
   l.SubbedTired[Side::Visitor][2] = 1;
   g.Energy[Side::Visitor][2] = 65;
   Script(p, {{8, 10},
@@ -142,11 +142,11 @@ TEST_F(NarrateLineupChangesTest, AFoulTroubleExitAndTheStatLineOfAPlayerWhoseGam
   g.Period = 4;
   g.GameClock = 1000;
   g.Score = {90, 70};
-  bring(1, 2, 6);
+  bring(Side::Visitor, 2, 6);
   l.SubbedForFoulTrouble[Side::Visitor][2] = 1;
   g.Fouler = 2;
   g.FoulerSide = Side::Visitor;
-  setGame(1, 2, [](StatLine& s) {
+  setGame(Side::Visitor, 2, [](StatLine& s) {
     s.PersonalFouls = 5;
     s.FieldGoalsMade = 10;
     s.ThreesMade = 2;
@@ -203,9 +203,9 @@ TEST_F(NarrateLineupChangesTest, FastModeDrawsAndCountsThePlayersLinesWithoutThe
   // A newcomer's first action, a slide, an entry and a tired player's rest.
   g.Period = 3;
   g.PlayingTime[Side::Visitor][6] = 0;
-  bring(1, 2, 6);
-  bring(1, 3, 4);
-  bring(1, 4, 11);
+  bring(Side::Visitor, 2, 6);
+  bring(Side::Visitor, 3, 4);
+  bring(Side::Visitor, 4, 11);
   l.SubbedTired[Side::Visitor][2] = 1;
   g.Energy[Side::Visitor][2] = 65;
   compare("first action");
@@ -216,7 +216,7 @@ TEST_F(NarrateLineupChangesTest, FastModeDrawsAndCountsThePlayersLinesWithoutThe
   l.SubbedForFoulTrouble[Side::Visitor][2] = 1;
   g.Fouler = 2;
   g.FoulerSide = Side::Visitor;
-  setGame(1, 2, [](StatLine& s) {
+  setGame(Side::Visitor, 2, [](StatLine& s) {
     s.PersonalFouls = 5;
     s.FieldGoalsMade = 10;
     s.Rebounds = 12;
@@ -224,7 +224,7 @@ TEST_F(NarrateLineupChangesTest, FastModeDrawsAndCountsThePlayersLinesWithoutThe
   });
   compare("foul trouble");
   // A whole new five.
-  for (int j = 1; j <= 5; ++j) bring(2, j, 5 + j);
+  for (int j = 1; j <= 5; ++j) bring(Side::Home, j, 5 + j);
   compare("whole unit");
 }
 

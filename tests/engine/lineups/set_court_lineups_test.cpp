@@ -30,18 +30,18 @@ class SetCourtLineupsTest : public FixtureLeagueTest {
     g.FastMode = 1;
     g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   }
-  int& court(int side, int slot) { return g.OnCourt[side][static_cast<std::size_t>(slot)]; }
-  void expectFullAndDistinct(int side) {
+  int& court(Side side, int slot) { return g.OnCourt[side][static_cast<std::size_t>(slot)]; }
+  void expectFullAndDistinct(Side side) {
     std::set<int> seen;
     for (int j = 1; j <= 5; ++j) {
       const int pl = court(side, j);
-      EXPECT_GE(pl, 1) << "side " << side << " slot " << j;
+      EXPECT_GE(pl, 1) << "side " << SideNumber(side) << " slot " << j;
       EXPECT_LE(pl, fixture_league::kPlayersPerTeam);
       seen.insert(pl);
     }
-    EXPECT_EQ(seen.size(), 5u) << "side " << side;
+    EXPECT_EQ(seen.size(), 5u) << "side " << SideNumber(side);
   }
-  void setFouls(int side, int place, int fouls) {
+  void setFouls(Side side, int place, int fouls) {
     StatLine line = player(side, place).Stats[kGameSet];
     line.PersonalFouls = static_cast<std::int16_t>(fouls);
     player(side, place).Stats[kGameSet] = line;
@@ -50,7 +50,7 @@ class SetCourtLineupsTest : public FixtureLeagueTest {
 
 TEST_F(SetCourtLineupsTest, AFreeThrowCallWithTenOnCourtOnlyKeepsThePreviousLineups) {
   g.OffenseCall = OffenseCall::Shoot2;
-  court(1, 2) = 9;
+  court(Side::Visitor, 2) = 9;
   l.Blowout = 1;
   p.session.flow.CrunchTime = 1;
   p.session.flow.LastLineupClock = 4321;
@@ -72,54 +72,54 @@ TEST_F(SetCourtLineupsTest, AFreeThrowCallWithTenOnCourtOnlyKeepsThePreviousLine
 
 TEST_F(SetCourtLineupsTest, BeforeTheTipBothStartingFivesComeFromTheFill) {
   p.session.flow.GameUnderway = false;
-  court(1, 1) = 12;
-  court(2, 5) = 13;
+  court(Side::Visitor, 1) = 12;
+  court(Side::Home, 5) = 13;
   p.session.flow.LineupUpdateSide = Side::Visitor;
   auto& shown = testsupport::Record(p);
   g.FastMode = 0;
   ZQLOADLINEUPS::SetCourtLineups(p);
-  expectFullAndDistinct(1);
-  expectFullAndDistinct(2);
+  expectFullAndDistinct(Side::Visitor);
+  expectFullAndDistinct(Side::Home);
   EXPECT_EQ(p.session.flow.LineupUpdateSide, std::nullopt);
   EXPECT_EQ(p.session.flow.LastLineupClock, 7200);
   EXPECT_FALSE(shown.calls.empty());
   EXPECT_EQ(shown.calls.front(), "refresh");
   // The starters of the depth chart stand at their positions.
-  for (int side = 1; side <= 2; ++side) {
-    for (int j = 1; j <= 5; ++j) EXPECT_EQ(player(side, court(side, j)).DepthRank[j], 6) << side << " " << j;
+  for (Side side : kSides) {
+    for (int j = 1; j <= 5; ++j) EXPECT_EQ(player(side, court(side, j)).DepthRank[j], 6) << SideNumber(side) << " " << j;
   }
 }
 
 TEST_F(SetCourtLineupsTest, AFouledOutPlayerLeavesAndIsMarked) {
-  setFouls(1, 3, 6);
+  setFouls(Side::Visitor, 3, 6);
   ZQLOADLINEUPS::SetCourtLineups(p);
-  for (int j = 1; j <= 5; ++j) EXPECT_NE(court(1, j), 3);
+  for (int j = 1; j <= 5; ++j) EXPECT_NE(court(Side::Visitor, j), 3);
   EXPECT_EQ(l.FouledOutNow[Side::Visitor][3], 1);
-  expectFullAndDistinct(1);
-  expectFullAndDistinct(2);
+  expectFullAndDistinct(Side::Visitor);
+  expectFullAndDistinct(Side::Home);
 }
 
 TEST_F(SetCourtLineupsTest, AOneSideRequestWhoseOtherSideShowsAPlayerTwiceRecomputesBoth) {
-  court(2, 4) = 2;
+  court(Side::Home, 4) = 2;
   p.session.flow.LineupUpdateSide = Side::Visitor;
   ZQLOADLINEUPS::SetCourtLineups(p);
   EXPECT_EQ(l.NarrateSideFrom, Side::Visitor);
   EXPECT_EQ(l.NarrateSideTo, Side::Home);
-  expectFullAndDistinct(2);
+  expectFullAndDistinct(Side::Home);
 }
 
 TEST_F(SetCourtLineupsTest, ASideWithFourEligiblePlayersRunsItsPassesAndLeavesOneSlotEmpty) {
   for (int place = 5; place <= fixture_league::kPlayersPerTeam; ++place)
     p.teamSlots.PlayerInactive[1][place] = 1;
-  court(1, 5) = 0;
+  court(Side::Visitor, 5) = 0;
   p.session.flow.LastLineupClock = 5555;
   ZQLOADLINEUPS::SetCourtLineups(p);
   EXPECT_EQ(l.LineupPass, 101);
   EXPECT_EQ(p.session.flow.LastLineupClock, 5555);
   int empty = 0;
-  for (int j = 1; j <= 5; ++j) empty += court(1, j) == 0 ? 1 : 0;
+  for (int j = 1; j <= 5; ++j) empty += court(Side::Visitor, j) == 0 ? 1 : 0;
   EXPECT_EQ(empty, 1);
-  expectFullAndDistinct(2);
+  expectFullAndDistinct(Side::Home);
 }
 
 TEST_F(SetCourtLineupsTest, TheHalfTimeResetEmptiesBothCourtsAndMovesTheStintClocksOnce) {
@@ -130,7 +130,7 @@ TEST_F(SetCourtLineupsTest, TheHalfTimeResetEmptiesBothCourtsAndMovesTheStintClo
   p.session.flow.StintCourtTime[Side::Visitor][2] = 3000;
   p.session.flow.StintBenchTime[Side::Home][9] = 100;
   // Every player out of position sends the offense into further passes.
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int j = 1; j <= 5; ++j) court(side, j) = 6 - j;
   }
   ZQLOADLINEUPS::SetCourtLineups(p);
@@ -138,8 +138,8 @@ TEST_F(SetCourtLineupsTest, TheHalfTimeResetEmptiesBothCourtsAndMovesTheStintClo
   EXPECT_EQ(p.session.flow.StintCourtTime[Side::Visitor][2], 0);
   EXPECT_EQ(p.session.flow.StintBenchTime[Side::Home][9], 7300);
   EXPECT_EQ(g.BallHandler, 0);
-  expectFullAndDistinct(1);
-  expectFullAndDistinct(2);
+  expectFullAndDistinct(Side::Visitor);
+  expectFullAndDistinct(Side::Home);
 }
 
 TEST_F(SetCourtLineupsTest, NoResetInAFreeThrowSituationAtTheHalf) {
@@ -159,7 +159,7 @@ TEST_F(SetCourtLineupsTest, TheRotationGridPlacesItsPlayerForTheMinute) {
   g.GameClock = 6500;  // minute 2 of the period
   player(Side::Visitor, 6).Rotation(2, 2) = 2;
   ZQLOADLINEUPS::SetCourtLineups(p);
-  EXPECT_EQ(court(1, 2), 6);
+  EXPECT_EQ(court(Side::Visitor, 2), 6);
   EXPECT_EQ(l.RotationMinute, 2);
   EXPECT_EQ(l.RotationPeriod, 2);
 }
@@ -171,7 +171,7 @@ TEST_F(SetCourtLineupsTest, ARotationEntryAboveFiveIsClearedAndThePlayerStaysOff
   ZQLOADLINEUPS::SetCourtLineups(p);
   const int entry = player(Side::Visitor, 7).Rotation(1, 1);
   EXPECT_EQ(entry, 0);
-  for (int j = 1; j <= 5; ++j) EXPECT_NE(court(1, j), 7);
+  for (int j = 1; j <= 5; ++j) EXPECT_NE(court(Side::Visitor, j), 7);
 }
 
 TEST_F(SetCourtLineupsTest, APureCenterAtPointGuardTradesPlacesWithTheOnlyPointGuard) {
@@ -183,17 +183,17 @@ TEST_F(SetCourtLineupsTest, APureCenterAtPointGuardTradesPlacesWithTheOnlyPointG
   player(Side::Visitor, 1).PreferredPositions[3] = 1;  // the point guard may be played at small forward
   const int five[] = {0, 5, 2, 1, 4, 8};
   for (int j = 1; j <= 5; ++j) {
-    court(1, j) = five[j];
+    court(Side::Visitor, j) = five[j];
     PlayerRecord& r = player(Side::Visitor, five[j]);
     r.SecondaryPosition = 0;
     r.SpotPosition = 0;
     for (int pos = 1; pos <= 5; ++pos) r.DepthRank[pos] = pos == r.PrimaryPosition ? 6 : 0;
   }
   ZQLOADLINEUPS::SetCourtLineups(p);
-  EXPECT_EQ(court(1, 1), 1);
-  EXPECT_EQ(court(1, 3), 5);
-  EXPECT_EQ(court(1, 2), 2);
-  EXPECT_EQ(court(1, 5), 8);
+  EXPECT_EQ(court(Side::Visitor, 1), 1);
+  EXPECT_EQ(court(Side::Visitor, 3), 5);
+  EXPECT_EQ(court(Side::Visitor, 2), 2);
+  EXPECT_EQ(court(Side::Visitor, 5), 8);
 }
 
 // The exchanges of the five reuse their last result for the same five with the same bytes: over many
@@ -203,13 +203,14 @@ TEST_F(SetCourtLineupsTest, KeptExchangesMatchTheExchangesWorkedOutAfresh) {
   std::mt19937 gen(2024);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
   const int n = fixture_league::kPlayersPerTeam;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int pl = 1; pl <= n; ++pl) player(side, pl).DontPlayWhenTired = 0;
   }
   ZQLOADLINEUPS::SetCourtLineups(p);
   int exchangedFives = 0;
   for (int moment = 0; moment < 100; ++moment) {
-    const int side = pick(1, 2), pl = pick(1, n);
+    const Side side = pick(1, 2) == 1 ? Side::Visitor : Side::Home;
+    const int pl = pick(1, n);
     switch (pick(0, 5)) {
       case 0:
         court(side, pick(1, 5)) = pick(1, n);
@@ -224,7 +225,7 @@ TEST_F(SetCourtLineupsTest, KeptExchangesMatchTheExchangesWorkedOutAfresh) {
         player(side, pl).DepthRank[pick(1, 5)] = static_cast<std::uint8_t>(pick(0, 6));
         break;
       case 4:
-        p.teamSlots.PlayerInactive[side][static_cast<std::size_t>(pl)] = pick(0, 4) == 0;
+        p.teamSlots.PlayerInactive[base::Ix(SideNumber(side))][static_cast<std::size_t>(pl)] = pick(0, 4) == 0;
         break;
       default:
         break;  // the same moment again
@@ -250,8 +251,8 @@ TEST_F(SetCourtLineupsTest, KeptExchangesMatchTheExchangesWorkedOutAfresh) {
     ZQLOADLINEUPS::SetCourtLineups(p);
     ASSERT_EQ(g.OnCourt, fresh) << "moment " << moment;
     ASSERT_EQ(p.rng.draws(), freshDraws) << "moment " << moment;
-    for (int s = 1; s <= 2; ++s) {
-      const auto& memo = l.ExchangeMemos[static_cast<std::size_t>(s)];
+    for (Side s : kSides) {
+      const auto& memo = l.ExchangeMemos[s];
       if (memo.valid && memo.from != memo.to) ++exchangedFives;
     }
   }
@@ -282,8 +283,8 @@ std::vector<StepTrace> PlaySeededGame(Program& p, bool keep) {
     trace.push_back({q.session.game.OnCourt, q.rng.draws() - before, q.session.game.Score});
   };
   ZQGAMETOOLS::SetupGame(p);
-  for (int side = 1; side <= 2; ++side) {
-    for (int j = 1; j <= 5; ++j) p.session.game.OnCourt[base::Ix(side)][base::Ix(j)] = j;
+  for (Side side : kSides) {
+    for (int j = 1; j <= 5; ++j) p.session.game.OnCourt[side][j] = j;
   }
   ZQGAMETOOLS::StartGame(p);
   p.session.flow.RunPlayStep = nullptr;
@@ -308,10 +309,10 @@ enum class CheckReason { None, LateGame, FoulerInTrouble, Request, CrunchTime, T
 // has the lineups chosen: it draws and chooses what that draw and a lineup call of their own do.
 TEST_F(SetCourtLineupsTest, TheSubstitutionCheckDrawsItsLookWhateverSetsItsFlag) {
   ZQLOADLINEUPS::SetCourtLineups(p);
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) {
-      g.Energy[base::Ix(side)][base::Ix(pl)] = 100;
-      p.teamSlots.MinutesTarget[base::Ix(side)][base::Ix(pl)] = 30000;
+      g.Energy[side][pl] = 100;
+      p.teamSlots.MinutesTarget[base::Ix(SideNumber(side))][base::Ix(pl)] = 30000;
     }
   }
   const GameSession fresh = p.session;
@@ -329,9 +330,9 @@ TEST_F(SetCourtLineupsTest, TheSubstitutionCheckDrawsItsLookWhateverSetsItsFlag)
         g.GameClock = 3000;
         break;
       case CheckReason::FoulerInTrouble:
-        g.Fouler = static_cast<std::int16_t>(court(1, 2));
+        g.Fouler = static_cast<std::int16_t>(court(Side::Visitor, 2));
         g.FoulerSide = Side::Visitor;
-        p.session.possession.PersonalFouls[Side::Visitor][base::Ix(court(1, 2))] = 2;
+        p.session.possession.PersonalFouls[Side::Visitor][base::Ix(court(Side::Visitor, 2))] = 2;
         break;
       case CheckReason::Request:
         l.SubRequested[Side::Home] = 1;
@@ -340,10 +341,10 @@ TEST_F(SetCourtLineupsTest, TheSubstitutionCheckDrawsItsLookWhateverSetsItsFlag)
         p.session.flow.CrunchTime = 1;
         break;
       case CheckReason::TiredFirstPlayer:
-        g.Energy[Side::Visitor][base::Ix(court(1, 1))] = 99;
+        g.Energy[Side::Visitor][base::Ix(court(Side::Visitor, 1))] = 99;
         break;
       case CheckReason::EmptySlot:
-        court(2, 3) = 0;
+        court(Side::Home, 3) = 0;
         break;
     }
     const GameSession before = p.session;

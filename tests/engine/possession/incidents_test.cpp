@@ -134,7 +134,7 @@ TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
   ASSERT_TRUE(p.session.possession.InjuryOnPlay);
   // 82 games in 2016 against 78 played: 4 owed, x 2.2 = 9 games, from November 10 to 19.
   EXPECT_EQ(p.session.possession.InjuryGames, 9);
-  const int month = player(Side::Visitor, 2).InjuryReturnMonth, day = player(1, 2).InjuryReturnDay;
+  const int month = player(Side::Visitor, 2).InjuryReturnMonth, day = player(Side::Visitor, 2).InjuryReturnDay;
   EXPECT_EQ(month, 3);
   EXPECT_EQ(day, 19);
   EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][2], 0);
@@ -161,7 +161,7 @@ TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
     p.session.possession.InjuryOnPlay = false;
     ZQINJURY::CheckPlayInjury(p);
     if (!p.session.possession.InjuryOnPlay) continue;
-    const int month = player(Side::Visitor, 2).InjuryReturnMonth, day = player(1, 2).InjuryReturnDay;
+    const int month = player(Side::Visitor, 2).InjuryReturnMonth, day = player(Side::Visitor, 2).InjuryReturnDay;
     EXPECT_LE(month, 12);
     if (p.session.possession.InjuryGames >= 180) {
       EXPECT_EQ(month, 12);

@@ -32,13 +32,13 @@ class ClientPromptTest : public NetPlayFixture {
   }
   // The host stops for a decision in `situation` of the deciding side: the update of the step before
   // brings the period and clocks, then the host fills its play box and sends it.
-  void Stop(Situation situation, int offenseSide, int decidingSide) {
+  void Stop(Situation situation, Side offenseSide, Side decidingSide) {
     GameState& g = host.session.game;
     g.Situation = situation;
     g.OffenseSide = offenseSide;
     g.DefenseSide = Opposite(offenseSide);
     ZQSETPLAYBOX::FillPlayBox(host);
-    g.DecidingSide = SideFromNumber(decidingSide);
+    g.DecidingSide = decidingSide;
     ZQGAMETOOLS::ColorPlayButtons(host.session);
     ASSERT_TRUE(Deliver(client, Role::Client, "UPDATE", ZQINTSENDDATA::BuildUpdate(host)));
     ASSERT_TRUE(Deliver(client, Role::Client, "PLAYBOX", ZQINTSENDDATA::BuildPlayBox(host)));
@@ -70,7 +70,7 @@ TEST_F(ClientPromptTest, TheClientsOffenceOptionsFollowTheClock) {
     host.session.game.Period = static_cast<std::int16_t>(c.period);
     host.session.game.GameClock = c.clock;
     host.session.game.ShotClock = c.shotClock;
-    Stop(Situation::Offense, 2, 2);
+    Stop(Situation::Offense, Side::Home, Side::Home);
     const GameScreenModel& m = client.session.screen;
     EXPECT_EQ(m.Force3Command.Enabled, c.force3);
     EXPECT_EQ(m.BurnCommand.Enabled, c.burn);
@@ -91,7 +91,7 @@ TEST_F(ClientPromptTest, TheClientsOffenceFrameListsItsFiveOnCourt) {
   host.session.game.GameClock = 6000;
   host.session.game.ShotClock = 240;
   client.session.game.Pace[Side::Home] = 3;
-  Stop(Situation::Offense, 2, 2);
+  Stop(Situation::Offense, Side::Home, Side::Home);
   const GameScreenModel& m = client.session.screen;
   EXPECT_TRUE(m.OffenseFrameVisible);
   ASSERT_EQ(m.ChoosePlayerList.size(), 6u);
@@ -108,7 +108,7 @@ TEST_F(ClientPromptTest, TheHostsOffenceKeepsTheClientsOffenceFrameClosed) {
   host.session.game.GameClock = 6000;
   host.session.game.ShotClock = 240;
   client.session.screen.ChoosePlayerList = {"as before"};
-  Stop(Situation::Offense, 1, 1);
+  Stop(Situation::Offense, Side::Visitor, Side::Visitor);
   const GameScreenModel& m = client.session.screen;
   EXPECT_FALSE(m.OffenseFrameVisible);
   EXPECT_EQ(m.ChoosePlayerList, std::vector<std::string>{"as before"});
@@ -119,7 +119,7 @@ TEST_F(ClientPromptTest, TheHostsOffenceKeepsTheClientsOffenceFrameClosed) {
 TEST_F(ClientPromptTest, TheClientPaintsItsButtonsGreenOnlyForItsOwnDecision) {
   for (int deciding : {1, 2}) {
     SCOPED_TRACE(deciding);
-    Stop(Situation::DeadBallOffense, 2, deciding);
+    Stop(Situation::DeadBallOffense, Side::Home, *SideFromNumber(deciding));
     const GameScreenModel& m = client.session.screen;
     EXPECT_TRUE(m.PlayLabel.Visible);
     EXPECT_EQ(m.PlayLabel.Caption, host.session.screen.PlayLabel.Caption);
@@ -136,7 +136,7 @@ TEST_F(ClientPromptTest, TheDefenceCallOpensOnlyOnTheDefendersComputer) {
     SCOPED_TRACE(defence);
     client.session.screen.DefenseShapeBackColor = 0;
     host.session.game.BallHandler = 2;
-    Stop(Situation::DefenseCall, 3 - defence, defence);
+    Stop(Situation::DefenseCall, Opposite(*SideFromNumber(defence)), *SideFromNumber(defence));
     const GameScreenModel& m = client.session.screen;
     const bool mine = defence == 2;
     EXPECT_EQ(m.DefenseFrameVisible, mine);

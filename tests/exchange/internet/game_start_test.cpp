@@ -146,8 +146,8 @@ TEST_F(GameStartTest, ButtonOneGivesTheVisitorToTheOpponentAndTheClientPreparesT
   EXPECT_EQ(client.league.LeagueRules.DisqualificationLevel, 6);
   EXPECT_EQ(client.league.LeagueRules.ThreePointShot, 1);
   for (Side side : kSides) {
-    const int team = p.teamSlots.SlotTeam[Ix(side)];
-    ASSERT_EQ(client.teamSlots.SlotTeam[Ix(side)], team);
+    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+    ASSERT_EQ(client.teamSlots.SlotTeam[Ix(SideNumber(side))], team);
     EXPECT_EQ(std::memcmp(&client.league.Teams[Ix(team)], &p.league.Teams[Ix(team)], sizeof(TeamRecord)), 0);
     EXPECT_EQ(std::memcmp(&client.teamSlots.GamePlans[Ix(team)], &p.teamSlots.GamePlans[Ix(team)],
                           sizeof(GamePlanRecord)),
@@ -156,7 +156,7 @@ TEST_F(GameStartTest, ButtonOneGivesTheVisitorToTheOpponentAndTheClientPreparesT
       EXPECT_EQ(std::memcmp(&client.teamSlots.Player(side, place), &p.teamSlots.Player(side, place),
                             sizeof(PlayerRecord)),
                 0)
-          << side << "/" << place;
+          << SideNumber(side) << "/" << place;
   }
 }
 

@@ -87,7 +87,7 @@ TEST_F(NetMessagesTest, ThePlayBoxCarriesTheHostsPromptAndTheClientStoresItsStat
   const GameState& c = client.session.game;
   EXPECT_EQ(c.Situation, Situation::Offense);
   EXPECT_EQ(c.DecidingSide, Side::Home);
-  EXPECT_EQ(c.OffenseSide, 2);
+  EXPECT_EQ(c.OffenseSide, Side::Home);
   EXPECT_EQ(c.GameClock, 900);
   EXPECT_EQ(c.ShotClock, 240);
   EXPECT_EQ(c.BallHandler, g.BallHandler);
@@ -218,10 +218,11 @@ TEST_F(NetMessagesTest, AStrategyChangesOnlyTheSendersSideAndPutsItsCoverageInTh
     Program* from;
     Program* to;
     Role role;
-    int own, other;
-  } cases[] = {{&host, &client, Role::Client, 1, 2}, {&client, &host, Role::Host, 2, 1}};
+    Side own, other;
+  } cases[] = {{&host, &client, Role::Client, Side::Visitor, Side::Home},
+               {&client, &host, Role::Host, Side::Home, Side::Visitor}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.own);
+    SCOPED_TRACE(SideNumber(c.own));
     Program& from = *c.from;
     Program& to = *c.to;
     from.session.game.Pace[c.own] = 3;
@@ -229,7 +230,7 @@ TEST_F(NetMessagesTest, AStrategyChangesOnlyTheSendersSideAndPutsItsCoverageInTh
     from.session.game.DefenseMatchups[c.own][2] = 4;
     from.session.possession.CoverageThree[c.other][7] = 5;
     from.session.flow.OffenseUsage[c.own][6] = 2;
-    from.teamSlots.GamePlans[from.teamSlots.SlotTeam[c.own]].ComputerMatchups = 1;
+    from.teamSlots.GamePlans[from.teamSlots.SlotTeam[SideNumber(c.own)]].ComputerMatchups = 1;
     to.session.game.Pace[c.other] = 1;
     to.session.possession.CoverageThree[c.own][7] = 6;
     const std::string s = ZQINTSENDDATA::BuildStrategy(from);
@@ -248,7 +249,7 @@ TEST_F(NetMessagesTest, AStrategyChangesOnlyTheSendersSideAndPutsItsCoverageInTh
     EXPECT_EQ(to.session.flow.CoverageThreeCopy[c.other][7], 5);
     EXPECT_EQ(to.session.possession.CoverageThree[c.own][7], 6);  // the receiver's coverage stays
     EXPECT_EQ(to.session.flow.OffenseUsage[c.own][6], 2);
-    EXPECT_EQ(to.teamSlots.GamePlans[to.teamSlots.SlotTeam[c.own]].ComputerMatchups, 1);
+    EXPECT_EQ(to.teamSlots.GamePlans[to.teamSlots.SlotTeam[SideNumber(c.own)]].ComputerMatchups, 1);
   }
 }
 
@@ -285,16 +286,17 @@ TEST_F(NetMessagesTest, APlayCallRunsOnTheHostWithTheClientsValues) {
 TEST_F(NetMessagesTest, LateInTheGameACallCarriesTheClientsLateOptionsOfItsSituation) {
   const struct {
     Situation situation;
-    int offence;
+    Side offence;
     int quickFoul, stealFoul, timeoutAfterScore, timeoutAfterPossession, missFreeThrow;
-  } cases[] = {{Situation::DefenseCall, 1, 2, 1, 0, 1, 0}, {Situation::Offense, 2, 0, 0, 1, 0, 1}};
+  } cases[] = {{Situation::DefenseCall, Side::Visitor, 2, 1, 0, 1, 0},
+               {Situation::Offense, Side::Home, 0, 0, 1, 0, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(SituationCode(c.situation)));
     for (Program* q : {&host, &client}) {
       GameState& g = q->session.game;
       g.Situation = c.situation;
       g.OffenseSide = c.offence;
-      g.DefenseSide = 3 - c.offence;
+      g.DefenseSide = Opposite(c.offence);
       g.Period = 4;
       g.GameClock = 1000;
     }

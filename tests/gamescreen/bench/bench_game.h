@@ -32,9 +32,9 @@ class BenchGameTest : public fixture_league::FixtureLeagueTest {
   int& court(Side side, int slot) { return g.OnCourt[side][Ix(slot)]; }
   double& energy(Side side, int place) { return g.Energy[side][Ix(place)]; }
   void setFouls(Side side, int place, int fouls) {
-    StatLine line = player(SideNumber(side), place).Stats[kGameSet];
+    StatLine line = player(side, place).Stats[kGameSet];
     line.PersonalFouls = static_cast<std::int16_t>(fouls);
-    player(SideNumber(side), place).Stats[kGameSet] = line;
+    player(side, place).Stats[kGameSet] = line;
   }
   // A dead ball in the first period with the side's call pending.
   void deadBall(Side side, int clock = 5000) {

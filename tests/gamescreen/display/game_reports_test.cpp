@@ -18,15 +18,15 @@ class GameReportsTest : public fixture_league::FixtureLeagueTest {
     teamOf(Side::Visitor).Abbreviation.set("VIS");
     teamOf(Side::Home).Abbreviation.set("HOM");
     p.league.LeagueRules.PeriodsPerGame = 4;
-    for (int side = 1; side <= 2; ++side)
+    for (Side side : kSides)
       for (int player = 1; player <= 30; ++player) {
         PlayerRecord& r = player_(side, player);
         r.Stats[kGameSet] = StatLine{};
         for (int period = 1; period <= 5; ++period) r.PeriodPoints(period, kGameSet) = 0;
       }
   }
-  PlayerRecord& player_(int side, int place) { return player(side, place); }
-  void score(int side, int place, int twos, int threes, int frees, std::array<int, 5> byPeriod) {
+  PlayerRecord& player_(Side side, int place) { return player(side, place); }
+  void score(Side side, int place, int twos, int threes, int frees, std::array<int, 5> byPeriod) {
     StatLine line{};
     line.FieldGoalsMade = static_cast<std::int16_t>(twos + threes);
     line.ThreesMade = static_cast<std::int16_t>(threes);
@@ -35,7 +35,7 @@ class GameReportsTest : public fixture_league::FixtureLeagueTest {
     for (int period = 1; period <= 5; ++period)
       player(side, place).PeriodPoints(period, kGameSet) = static_cast<std::int16_t>(byPeriod[period - 1]);
   }
-  void play(int side, int scorer, int visitor, int home, int period, int clock, char code, int points) {
+  void play(Side side, int scorer, int visitor, int home, int period, int clock, char code, int points) {
     ScoringPlayEntry& e = p.session.log.AppendScoringPlay();
     e.Scorer = static_cast<std::uint8_t>(scorer);
     e.ScoringSide = static_cast<std::uint8_t>(side);
@@ -54,9 +54,9 @@ TEST_F(GameReportsTest, ScoringPlaysListTheBoxNamesOrTheLastNamesWithTheirClocks
   p.session.box.BoxScores.TeamAbbreviations[2].set("HBX");
   p.session.box.BoxScores.PlayerNames(3, 1).set("B. Jones");
   player(Side::Visitor, 3).LastName.set("Jones");
-  play(1, 3, 2, 0, 4, 4, 'K', 2);     // 0.4 seconds left
-  play(1, 3, 5, 0, 4, 653, '+', 5);   // 65.3 seconds left
-  play(1, 3, 6, 0, 4, 4253, 'Z', 6);  // a code outside the table
+  play(Side::Visitor, 3, 2, 0, 4, 4, 'K', 2);     // 0.4 seconds left
+  play(Side::Visitor, 3, 5, 0, 4, 653, '+', 5);   // 65.3 seconds left
+  play(Side::Visitor, 3, 6, 0, 4, 4253, 'Z', 6);  // a code outside the table
   p.league.LeagueRules.DisplayTenths = 0;
   const auto box = BoxScoringPlayLines(p);
   ASSERT_EQ(box.size(), 4u);
@@ -85,9 +85,9 @@ TEST_F(GameReportsTest, ScoringByQuarterListsScorersHighestFirstAndTheSidesPerio
   player(Side::Visitor, 1).ShortName.set("Aaa");
   player(Side::Visitor, 2).ShortName.set("Bbb");
   player(Side::Visitor, 4).ShortName.set("Ddd");
-  score(1, 1, 2, 0, 0, {2, 0, 0, 0, 2});  // 4 points
-  score(1, 2, 3, 1, 1, {6, 4, 0, 0, 0});  // 10 points
-  score(1, 4, 1, 0, 2, {0, 4, 0, 0, 0});  // 4 points
+  score(Side::Visitor, 1, 2, 0, 0, {2, 0, 0, 0, 2});  // 4 points
+  score(Side::Visitor, 2, 3, 1, 1, {6, 4, 0, 0, 0});  // 10 points
+  score(Side::Visitor, 4, 1, 0, 2, {0, 4, 0, 0, 0});  // 4 points
   p.session.game.Period = 4;              // two overtimes
   p.session.game.PeriodScores[Side::Visitor] = {0, 40, 41, 5, 7};
   p.session.game.Score[Side::Visitor] = 93;
@@ -170,7 +170,7 @@ namespace {
 TEST_F(GameReportsTest, TheBoxScoreViewAppendsTheScoringPlaysWhenThePreferencesAskForThem) {
   p.session.box.BoxScores.TeamAbbreviations[1].set("VBX");
   p.session.box.BoxScores.TeamAbbreviations[2].set("HBX");
-  play(2, 1, 0, 2, 1, 7000, 'I', 2);
+  play(Side::Home, 1, 0, 2, 1, 7000, 'I', 2);
   p.settings.QXsetup.BoxScoringPlays = 0;
   ZQGAMESCREEN::BoxScoreView(p);
   const auto plain = testsupport::ReportFileLines(p);
@@ -197,8 +197,8 @@ namespace {
 // into the clubs' season lines once, however often it is shown and whatever writes the box after it.
 TEST_F(GameReportsTest, TheBoxOfAFinishedGameBooksTheSeasonTotalsOnce) {
   p.session.flags.GameType = GameType::League;
-  score(1, 1, 3, 1, 2, {12, 0, 0, 0, 0});
-  score(2, 1, 2, 0, 0, {4, 0, 0, 0, 0});
+  score(Side::Visitor, 1, 3, 1, 2, {12, 0, 0, 0, 0});
+  score(Side::Home, 1, 2, 0, 0, {4, 0, 0, 0, 0});
   p.session.game.Score[Side::Visitor] = 12;
   p.session.game.Score[Side::Home] = 4;
   p.session.game.GameOver = true;

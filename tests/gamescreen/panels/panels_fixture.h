@@ -25,13 +25,13 @@ class PanelsTest : public fixture_league::FixtureLeagueTest {
     s.AdditionalStats = 0;
     p.league.LeagueRules.ThreePointShot = 1;
     for (Side side : kSides)
-      for (int i = 1; i <= 30; ++i) player(SideNumber(side), i).Stats[kGameSet] = StatLine{};
+      for (int i = 1; i <= 30; ++i) player(side, i).Stats[kGameSet] = StatLine{};
     teamOf(Side::Visitor).Wins = teamOf(Side::Visitor).Losses = teamOf(Side::Home).Wins = teamOf(Side::Home).Losses = 0;
   }
 
   // Gives a player a game line: field goals, threes and free throws made of attempted, and minutes.
   void Played(Side side, int i, int fgm, int fga, int tpm, int tpa, int ftm, int fta, int tenths) {
-    StatLine& l = player(SideNumber(side), i).Stats[kGameSet];
+    StatLine& l = player(side, i).Stats[kGameSet];
     l.FieldGoalsMade = static_cast<std::int16_t>(fgm);
     l.FieldGoalsAttempted = static_cast<std::int16_t>(fga);
     l.ThreesMade = static_cast<std::int16_t>(tpm);

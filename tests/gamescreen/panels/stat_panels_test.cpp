@@ -139,7 +139,7 @@ TEST_F(StatPanelsTest, MatchupPanelShowsTheDecidingSidesDefendersAndLocksByCallA
   player(Side::Home, 3).InsideDefense = 4;
   p.league.LeagueRules.ComputerMatchups = 1;
   StatPanelsView v = Panels();
-  EXPECT_EQ(v.Match.PanelSide, 2);
+  EXPECT_EQ(v.Match.PanelSide, Side::Home);
   EXPECT_TRUE(v.Match.FrameVisible);
   EXPECT_EQ(v.Match.OffenseLines[0], "PG Abbott");
   EXPECT_EQ(v.Match.DefenseLines[0], "SF " + player(Side::Home, 3).ShortName.trimmed() + " 7/4*");

@@ -290,7 +290,7 @@ TEST_F(PlayCallingTest, AUserCoachesAWholeGameThroughTheScreensControls) {
   for (Side side : kSides) {
     int points = 0;
     for (int place = 1; place <= 30; ++place)
-      points += Points(player(SideNumber(side), place).Stats[kGameSet]);
+      points += Points(player(side, place).Stats[kGameSet]);
     EXPECT_EQ(points, g.Score[side]) << SideNumber(side);
     int periods = 0;
     for (int period = 1; period <= g.Period; ++period) periods += g.PeriodScores[side][period];

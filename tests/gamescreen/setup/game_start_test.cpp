@@ -127,12 +127,14 @@ TEST_F(GameStartTest, AScenarioStartsFromTheChosenPeriodClockScoreAndPossession)
     const char* seconds;
     int situation;
     int shotClockSeconds;
-    int clock, offense, shotClock;
+    int clock;
+    Side offense;
+    int shotClock;
     bool offenseFrame;
   };
   const std::vector<Case> cases = {
-      {"3", "30", 1, 24, 2100, 1, 240, true},
-      {"3", "", 2, 0, 1800, 2, 0, true},
+      {"3", "30", 1, 24, 2100, Side::Visitor, 240, true},
+      {"3", "", 2, 0, 1800, Side::Home, 0, true},
   };
   for (const Case& k : cases) {
     shown.clear();
@@ -153,7 +155,7 @@ TEST_F(GameStartTest, AScenarioStartsFromTheChosenPeriodClockScoreAndPossession)
     EXPECT_EQ(atPreferences.Score[Side::Home], 12);
     EXPECT_EQ(atPreferences.Situation, Situation::Offense);
     EXPECT_EQ(atPreferences.OffenseSide, k.offense);
-    EXPECT_EQ(atPreferences.DefenseSide, 3 - k.offense);
+    EXPECT_EQ(atPreferences.DefenseSide, Opposite(k.offense));
     EXPECT_EQ(atPreferences.ShotClock, k.shotClock);
     EXPECT_TRUE(p.session.flow.GameUnderway);
     EXPECT_EQ(p.session.screen.OffenseFrameVisible, k.offenseFrame);

@@ -83,7 +83,7 @@ TEST_F(ResumeTest, ASavedGameGoesOnWithItsScoreClockLineupsAndPlayList) {
   EXPECT_EQ(g.GameClock, 4321);
   EXPECT_EQ(g.Score[Side::Visitor], 55);
   EXPECT_EQ(g.Score[Side::Home], 61);
-  EXPECT_EQ(g.OffenseSide, 2);
+  EXPECT_EQ(g.OffenseSide, Side::Home);
   for (int slot = 1; slot <= 5; ++slot) {
     EXPECT_EQ(g.OnCourt[Side::Visitor][static_cast<std::size_t>(slot)], 2 * slot);
     EXPECT_EQ(g.OnCourt[Side::Home][static_cast<std::size_t>(slot)], slot + 3);

@@ -234,7 +234,7 @@ TEST_F(GameScreenWindowTest, AUserCoachesAWholeGameThroughThePlayButtons) {
   for (Side side : kSides) {
     int points = 0;
     for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place)
-      points += player(SideNumber(side), place).Stats[kGameSet].Points();
+      points += player(side, place).Stats[kGameSet].Points();
     EXPECT_EQ(points, g.Score[side]) << SideNumber(side);
   }
   EXPECT_NE(g.Score[Side::Visitor], g.Score[Side::Home]);
@@ -388,7 +388,7 @@ TEST_F(GameScreenWindowTest, OnAWhiteCourtWhiteCaptionsAreDrawnDark) {
       white.save(QString::fromStdString(base::JoinPath(p.folders.CourtsFolder, "VLT-COURT-White.png"))));
   teamOf(Side::Home).HalfCourtPicture = "VLT-COURT-White.png";
   teamOf(Side::Home).HalfCourtMarker = 11;  // the name is kept
-  for (int side = 1; side <= 2; ++side) teamOf(side).RoadForeColor = teamOf(side).HomeForeColor = 0xFFFFFF;
+  for (Side side : kSides) teamOf(side).RoadForeColor = teamOf(side).HomeForeColor = 0xFFFFFF;
   ui::ZQGAMESCREEN w(p);
   w.show();
   QApplication::processEvents();

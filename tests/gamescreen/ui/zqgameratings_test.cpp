@@ -40,7 +40,7 @@ class RatingsWindowTest : public FixtureLeagueTest {
                               "Excellent"};
   }
   // The five on court of `side` with these offense ratings, each at his own position.
-  void Offense(int side, const std::vector<int>& ratings) {
+  void Offense(Side side, const std::vector<int>& ratings) {
     for (int slot = 1; slot <= 5; ++slot) {
       PlayerRecord& r = player(side, slot);
       r.PrimaryPosition = static_cast<std::uint8_t>(slot);
@@ -77,8 +77,8 @@ class RatingsWindowTest : public FixtureLeagueTest {
 // Offense totals 250, 300, 400 and 209 of the five on court read "Average", "Very Good" (7.5 rounds
 // to 8), "Excellent" (12.5 rounds to 12, held at 10) and "Poor" (2.5 rounds to the even 2).
 TEST_F(RatingsWindowTest, ShowsEachSidesOffenseAsALevelWord) {
-  Offense(1, {50, 50, 50, 50, 50});
-  Offense(2, {60, 60, 60, 60, 60});
+  Offense(Side::Visitor, {50, 50, 50, 50, 50});
+  Offense(Side::Home, {60, 60, 60, 60, 60});
   std::vector<std::vector<std::string>> texts = Shown();
   ASSERT_EQ(texts.size(), 11u);
   EXPECT_EQ(texts[0][1], teamOf(Side::Visitor).City.rtrimmed());
@@ -90,8 +90,8 @@ TEST_F(RatingsWindowTest, ShowsEachSidesOffenseAsALevelWord) {
   EXPECT_GT(colours, 2);
 
   // Shown again, the window reflects the five as they are now.
-  Offense(1, {80, 80, 80, 80, 80});
-  Offense(2, {41, 42, 42, 42, 42});
+  Offense(Side::Visitor, {80, 80, 80, 80, 80});
+  Offense(Side::Home, {41, 42, 42, 42, 42});
   texts = Shown();
   ASSERT_EQ(texts.size(), 11u);
   EXPECT_EQ(texts[1][1], "Excellent");

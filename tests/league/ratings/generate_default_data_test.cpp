@@ -44,7 +44,7 @@ class GenerateDefaultDataTest : public fixture_league::FixtureLeagueTest {
   std::vector<PlayerRecord> LoadedPlayers(int team) {
     fixture_league::LoadIntoSlot(p, team, 3);
     std::vector<PlayerRecord> players;
-    for (int place = 1; place <= kPlayersPerTeam; ++place) players.push_back(player(3, place));
+    for (int place = 1; place <= kPlayersPerTeam; ++place) players.push_back(p.teamSlots.Player(3, place));
     return players;
   }
 
@@ -169,7 +169,7 @@ TEST_F(GenerateDefaultDataTest, ModeAllSavesEveryTeamRatedAsTheRosterScreenWould
   p.teamSlots.SlotIndex = 3;
   GenerateDefaultData(p, GenerateMode::One, boxes);
   std::vector<PlayerRecord> expected;
-  for (int place = 1; place <= kPlayersPerTeam; ++place) expected.push_back(player(3, place));
+  for (int place = 1; place <= kPlayersPerTeam; ++place) expected.push_back(p.teamSlots.Player(3, place));
 
   GenerateDefaultData(p, GenerateMode::All, boxes);
 

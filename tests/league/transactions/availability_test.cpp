@@ -91,17 +91,17 @@ TEST_F(UsageWindowTest, PreferredMinutesTextIsStoredOnlyFrom0To50RoundedHalfToEv
   } cases[] = {{"50", 50}, {"51", -1},   {"-3", -1},   {"", 0},
                {"abc", 0}, {"12.5", 12}, {"13.5", 14}, {" 7", 7}};
   for (const auto& c : cases) {
-    player(kSlot, 2).UsageMinutes = 33;
+    p.teamSlots.Player(kSlot, 2).UsageMinutes = 33;
     const bool stored = ZQAVAIL::SetMinutesText(p, kSlot, 2, c.text);
     EXPECT_EQ(stored, c.stored >= 0) << c.text;
-    EXPECT_EQ(+player(kSlot, 2).UsageMinutes, c.stored >= 0 ? c.stored : 33) << c.text;
+    EXPECT_EQ(+p.teamSlots.Player(kSlot, 2).UsageMinutes, c.stored >= 0 ? c.stored : 33) << c.text;
   }
   // No player shown: nothing changes.
   EXPECT_FALSE(ZQAVAIL::SetMinutesText(p, kSlot, 0, "20"));
 }
 
 TEST_F(UsageWindowTest, MinutesAboveTheRealMinutesAGameAreRedWithTheToolTip) {
-  PlayerRecord& r = player(kSlot, 3);
+  PlayerRecord& r = p.teamSlots.Player(kSlot, 3);
   StatLine real = r.Stats[kRealSet];
   real.Games = 10;
   real.Minutes = 305;  // 30.5 a game: 30 whole minutes
@@ -120,7 +120,7 @@ TEST_F(UsageWindowTest, MinutesAboveTheRealMinutesAGameAreRedWithTheToolTip) {
 }
 
 TEST_F(UsageWindowTest, EditsGoIntoTheShownPlayerAtOnce) {
-  PlayerRecord& r = player(kSlot, 4);
+  PlayerRecord& r = p.teamSlots.Player(kSlot, 4);
   using ZQAVAIL::Edit;
   r.DontPlayCrunchTime = 1;
   ZQAVAIL::ApplyEdit(p, kSlot, 4, Edit::PlayAtCrunchTime, 1);
@@ -168,7 +168,7 @@ TEST_F(UsageWindowTest, EditsGoIntoTheShownPlayerAtOnce) {
 }
 
 TEST_F(UsageWindowTest, RealLifeUsageAsksAndSetsTheWholeTeam) {
-  PlayerRecord& r = player(kSlot, 1);
+  PlayerRecord& r = p.teamSlots.Player(kSlot, 1);
   r.DontPlayWhenTired = 0;
   r.UsageMinutes = 3;
   prompts().yesNo.push_back(false);

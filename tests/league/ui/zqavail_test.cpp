@@ -47,7 +47,7 @@ TEST_F(TransactionWindowsTest, TheUsageWindowEditsTheChosenPlayer) {
   EXPECT_EQ(window.windowTitle(), "Player Usage and Availability");
   EXPECT_TRUE(testsupport::Drawn(window.grab().toImage()));
   ASSERT_EQ(window.PLAYERList->count(), fixture_league::kPlayersPerTeam);
-  EXPECT_EQ(window.PLAYERList->item(2)->text().toStdString(), player(kSlot, 3).ShortName.trimmed());
+  EXPECT_EQ(window.PLAYERList->item(2)->text().toStdString(), p.teamSlots.Player(kSlot, 3).ShortName.trimmed());
   EXPECT_EQ(window.OffenseList[3]->count(), 5);
   EXPECT_EQ(window.InactiveStopDay[5]->itemText(0), "None");
   EXPECT_EQ(window.StartDayList->itemText(0), " 1");
@@ -56,7 +56,7 @@ TEST_F(TransactionWindowsTest, TheUsageWindowEditsTheChosenPlayer) {
   window.PLAYERList->setCurrentRow(2);
   emit window.PLAYERList->itemClicked(window.PLAYERList->item(2));
   EXPECT_EQ(p.roster.SelectedPlayer, 3);
-  PlayerRecord& r = player(kSlot, 3);
+  PlayerRecord& r = p.teamSlots.Player(kSlot, 3);
   EXPECT_EQ(window.MinutesText->text().toStdString(), std::to_string(r.UsageMinutes));
   r.DontPlayCrunchTime = 1;
   window.DisplayPlayer();
@@ -83,7 +83,7 @@ TEST_F(TransactionWindowsTest, TheUsageWindowEditsTheChosenPlayer) {
 }
 
 TEST_F(TransactionWindowsTest, TheInjuryEditorStoresTheDateWithinTheMonth) {
-  PlayerRecord& r = player(kSlot, 2);
+  PlayerRecord& r = p.teamSlots.Player(kSlot, 2);
   r.SuspensionGames = 1;
   ui::ZqEditInjuryStatus window(p, kSlot, 2);
   window.show();

@@ -376,8 +376,8 @@ TEST_F(ZqRosterTest, AfterADayOfAutoPlayedGamesTheTeamTabListsTheGameAndTheRanks
 TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSavesNothing) {
   openSampleLeague();
   for (Side side : kSides) {
-    p.teamSlots.CurrentTeam = side;
-    p.teamSlots.SlotIndex = side;
+    p.teamSlots.CurrentTeam = SideNumber(side);
+    p.teamSlots.SlotIndex = SideNumber(side);
     p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))] = static_cast<std::int16_t>(side);
     ZQLOADTEAM::LoadTeam(p);
   }
@@ -388,7 +388,7 @@ TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSaves
   g.Controllers = {Controller::Human, Controller::Human};
   ZQGAMETOOLS::SetupGame(p);
   ZQGAMETOOLS::StartGame(p);
-  g.Situation = g.OffenseSide == 1 ? Situation::DeadBallOffense : Situation::DeadBallDefense;
+  g.Situation = g.OffenseSide == Side::Visitor ? Situation::DeadBallOffense : Situation::DeadBallDefense;
   g.DecidingSide = Side::Visitor;
   g.Period = 1;
   g.GameClock = 5000;
@@ -474,8 +474,8 @@ class RosterGuestWire : public ZQINTERNET::ByteChannel {
 TEST_F(ZqRosterTest, TheGuestsExitDuringAHeadToHeadGameSendsItsSidesRotationAndDepthToTheHost) {
   openSampleLeague();
   for (Side side : kSides) {
-    p.teamSlots.SlotIndex = side;
-    p.teamSlots.CurrentTeam = side;
+    p.teamSlots.SlotIndex = SideNumber(side);
+    p.teamSlots.CurrentTeam = SideNumber(side);
     p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))] = static_cast<std::int16_t>(side);
     ZQLOADTEAM::LoadTeam(p);
   }

@@ -54,8 +54,9 @@ class GameLogsTest : public fixture_league::FixtureLeagueTest {
       s.FreeThrowsMade = static_cast<std::int16_t>(l.ftm);
       s.FreeThrowsAttempted = static_cast<std::int16_t>(l.ftm);
       s.Rebounds = 4;
-      player(l.side, l.place).Stats[kGameSet] = s;
-      p.session.game.PlayingTime[l.side][Ix(l.place)] = 18000;
+      const Side side = *SideFromNumber(l.side);
+      player(side, l.place).Stats[kGameSet] = s;
+      p.session.game.PlayingTime[side][Ix(l.place)] = 18000;
       score[l.side] += 2 * l.fgm + l.tpm + l.ftm;
     }
     p.session.game.Score[Side::Visitor] = static_cast<std::int16_t>(score[1]);

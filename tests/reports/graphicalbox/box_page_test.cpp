@@ -55,11 +55,11 @@ class BoxPageTest : public FixtureLeagueTest {
     teamOf(Side::Home).RoadForeColor = 16777215;
     for (Side side : kSides) {
       for (int period = 1; period <= 4; ++period)
-        p.session.game.PeriodScores[side][Ix(period)] = side == 1 ? 25 + period : 20 + period;
-      for (int slot = 1; slot <= 5; ++slot) p.session.flow.StartingLineup[Ix(side)][Ix(slot)] = slot;
+        p.session.game.PeriodScores[side][Ix(period)] = side == Side::Visitor ? 25 + period : 20 + period;
+      for (int slot = 1; slot <= 5; ++slot) p.session.flow.StartingLineup[side][slot] = slot;
       for (int place = 1; place <= 30; ++place) {
         player(side, place).Stats[kGameSet] = StatLine{};
-        if (place >= 8) p.teamSlots.PlayerInactive[Ix(side)][Ix(place)] = 1;
+        if (place >= 8) p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(place)] = 1;
       }
     }
     Set(Side::Visitor, {1, 18000, 10, 22, 2, 5, 2, 2, 1, 11, 6, 2, 1, 0, 3});
@@ -72,8 +72,8 @@ class BoxPageTest : public FixtureLeagueTest {
       Set(Side::Home, {place, 28800, 4, 8, 0, 1, 1, 2, 0, 5, 3, 1, 2, 0, 1});
     p.session.game.Score[Side::Visitor] = 110;
     p.session.game.Score[Side::Home] = 90;
-    p.session.flow.PeriodPlayingTime[1][1][1] = 726;
-    p.session.booking.PointsByCourtSlot[1][1][1] = 9;
+    p.session.flow.PeriodPlayingTime[1][Side::Visitor][1] = 726;
+    p.session.booking.PointsByCourtSlot[1][Side::Visitor][1] = 9;
   }
 
   void Set(Side side, const Line& l) {
