@@ -9,6 +9,7 @@
 
 #include "base/cp1252.h"
 #include "base/paths.h"
+#include "base/rollback_journal.h"
 
 namespace base {
 namespace {
@@ -19,6 +20,8 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 std::optional<std::string> ReadOrCreateFile(const std::string& path) {
+  // A file whose writes an open journal holds back reads as the journal holds it (and is made there).
+  if (std::string held; RollbackJournal::PendingWhole(path, held)) return held;
   std::string resolved = ResolveCase(path);
   if (!PathExists(resolved)) {
     std::ofstream create(resolved, std::ios::binary | std::ios::app);

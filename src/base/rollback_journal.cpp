@@ -951,7 +951,7 @@ bool RollbackJournal::KnownMissing(const std::string& path) const {
   if (known == paths_.end()) return false;
   const auto state = files_.find(known->second.place);
   return state != files_.end() && !state->second.existed && !state->second.madeOutside &&
-         written_.count(known->second.full) == 0;
+         written_.count(known->second.full) == 0 && held_.count(known->second.full) == 0;
 }
 
 void RollbackJournal::ProtectWholeFile(const std::string& path) {
@@ -1091,21 +1091,35 @@ void RollbackJournal::ForgetContents(const std::string& path) {
     return;
   }
   contents_.erase(full);
+  toCreate_.erase(full);
 }
 
 void RollbackJournal::DropHeldBack(const std::string& full) {
   contents_.erase(full);
+  toCreate_.erase(full);
   if (held_.erase(full) != 0) heldBackFileCount.fetch_sub(1, std::memory_order_relaxed);
 }
 
 bool RollbackJournal::HoldsBack(const std::string& path) {
   if (!holdingBack_) return false;
   const std::string& full = FullPathOf(path);
-  if (held_.count(full) != 0) return true;
-  if (contents_.count(full) == 0) return false;
-  // Only a regular file that is there and may be written: a missing one is created by its first write,
-  // at once, and a write to one that may not be written fails at once, as without holding back. Looked
-  // at once per procedure.
+  if (held_.count(full) != 0 || toCreate_.count(full) != 0) return true;
+  if (contents_.count(full) == 0) {
+    // A file noted missing at the start that nothing has made since is made at the commit: until then
+    // it is known as empty, and its writes are held back like those of a known file. Only where the
+    // folder may be written to: elsewhere the first write fails at once, as without holding back.
+    // (The file was looked at when it was noted, and nothing has made it since.)
+    if (!KnownMissing(path)) return false;
+    const std::size_t folder = paths_.at(path).place.first;
+    const auto [writable, isNew] = writableFolders_.emplace(folder, false);
+    if (isNew) writable->second = ::access(folders_[folder].c_str(), W_OK | X_OK) == 0;
+    if (!writable->second) return false;
+    contents_[full].clear();
+    toCreate_.insert(full);
+    return true;
+  }
+  // Only a regular file that is there and may be written: a write to one that may not be written fails
+  // at once, as without holding back. Looked at once per procedure.
   const auto [looked, isNew] = holdable_.emplace(full, false);
   if (!isNew) return looked->second;
   struct stat info {};
@@ -1156,8 +1170,10 @@ void RollbackJournal::WriteOutHeldBack(const std::string* only) {
     if (only && full != *only) continue;
     Out out;
     out.full = full;
-    // Never through a symbolic link, never waiting on a special file.
-    out.fd = ::open(full.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // Never through a symbolic link, never waiting on a special file; a file missing at the start is
+    // made now.
+    const int create = toCreate_.count(full) != 0 ? O_CREAT : 0;
+    out.fd = ::open(full.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | create, 0666);
     if (out.fd < 0) ThrowWriteError("cannot write", full, errno);
     if (auto kept = openForCommit_.find(full); kept != openForCommit_.end()) {
       ::close(kept->second);
@@ -1224,12 +1240,14 @@ void RollbackJournal::WriteOutHeldBack(const std::string* only) {
         throw JournalStopped("stopped after commit write " + std::to_string(stopCommitAfter_));
       }
     }
-    if (out.diskSize != now.size() && ::ftruncate(out.fd, static_cast<off_t>(now.size())) != 0) {
+    // A file that grew was written to its new end by its last run: only one that shrank is cut.
+    if (out.diskSize > now.size() && ::ftruncate(out.fd, static_cast<off_t>(now.size())) != 0) {
       DropHeldBack(out.full);
       throw FileError("cannot cut " + out.full);
     }
     // The file holds what the journal knows again.
     if (held_.erase(out.full) != 0) heldBackFileCount.fetch_sub(1, std::memory_order_relaxed);
+    toCreate_.erase(out.full);
   }
 }
 
@@ -1298,6 +1316,8 @@ void RollbackJournal::ChangedOutside(const std::string& path) {
     }
     std::erase_if(journal->contents_,
                   [&](const auto& known) { return ::strcasecmp(FileNameOf(known.first), name) == 0; });
+    std::erase_if(journal->toCreate_,
+                  [&](const std::string& full) { return ::strcasecmp(FileNameOf(full), name) == 0; });
   }
 }
 
@@ -1307,6 +1327,7 @@ void RollbackJournal::BeforeReplace(const std::string& path) {
   if (held_.count(full) != 0) DropHeldBack(full);
   BeforeRewrite(path);
   contents_.erase(full);
+  toCreate_.erase(full);
 }
 
 void RollbackJournal::BeforeRewrite(const std::string& path) {

@@ -113,7 +113,7 @@ class RollbackJournal {
   // Whether the state of the file at the start was noted already (by a Protect or a write).
   bool Noted(const std::string& path) const;
   // Whether the file at `path` (as noted) was missing at the start and nothing has made it since: no
-  // write under the journal, nor one outside it to a file of its name. Its first write creates it
+  // write under the journal (held back or not), nor one outside it to a file of its name. Its first write creates it
   // without looking for it again.
   bool KnownMissing(const std::string& path) const;
   // Keeps a whole file as it is now (or its absence), for a rewrite of the whole file.
@@ -164,7 +164,9 @@ class RollbackJournal {
 
   // Holding back writes, for a procedure that writes the same files many times (a day of games): from
   // now on a write to a regular file whose whole contents the journal knows goes to those contents
-  // alone, and the file on disk keeps its bytes until the commit. The commit compares each such file
+  // alone, and the file on disk keeps its bytes until the commit; so does a write to a file noted
+  // missing at the start (Protect) that nothing has made since, which the commit makes. The commit
+  // compares each such file
   // with what it knows, keeps the old bytes of the ranges that differ (one sync for every file), writes
   // those ranges and then makes them durable as the other writes: a crash before the commit leaves the
   // files as they were, one during it is undone by the journal. Protect and ProtectWholeFile keep nothing
@@ -174,6 +176,7 @@ class RollbackJournal {
   // outside the journal (ChangedOutside) has them written out first, and writes that were dropped
   // otherwise (ForgetContents) make the commit fail.
   void HoldBackWritesToKnownFiles() { holdingBack_ = true; }
+  bool HoldingBack() const { return holdingBack_; }
   // Whether a write to the file at `path` is held back (then WriteHeldBack or RewriteHeldBack takes it).
   bool HoldsBack(const std::string& path);
   // A held-back write of `size` bytes at `offset` of the file, and a held-back rewrite of the whole file
@@ -329,6 +332,8 @@ class RollbackJournal {
   bool holdingBack_ = false;
   std::map<std::string, Place> held_;
   std::unordered_map<std::string, bool> holdable_;  // whether a known file may be held back, once looked at
+  std::set<std::string> toCreate_;                  // files held back that the commit makes
+  std::map<std::size_t, bool> writableFolders_;     // whether a folder may be written to, once looked at
   std::unordered_map<std::string, int> openForCommit_;
   std::string droppedHeldBack_;  // a file whose held-back writes were dropped: the commit fails
   int commitWrites_ = 0;

@@ -9,6 +9,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "engine/control/setup_calls.h"
 #include "engine/setup/box_game.h"
 #include "postgame/box_files.h"
@@ -26,11 +27,16 @@ int Team(int v) { return v >= 0 && v < kTeamNumbers ? v : 0; }
 
 // The first record's bytes of a box file (at most one slot). A file that cannot be opened or read (a
 // folder of that name, a read error) is a base::FileError naming it and saying why.
+// A box file whose writes an open journal holds back (a day's games) reads as the journal holds it.
 std::vector<std::uint8_t> ReadBoxBytes(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw base::FileError("cannot open " + path + ": " + std::strerror(errno));
   std::vector<std::uint8_t> bytes(kBoxRecordLength);
   std::size_t got = 0;
+  if (base::RollbackJournal::PendingRead(path, 0, bytes.data(), bytes.size(), got)) {
+    bytes.resize(got);
+    return bytes;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw base::FileError("cannot open " + path + ": " + std::strerror(errno));
   while (got < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
@@ -45,6 +51,15 @@ std::vector<std::uint8_t> ReadBoxBytes(const std::string& path) {
   ::close(fd);
   bytes.resize(got);
   return bytes;
+}
+
+// Whether the box file is there, as a regular file or held back by an open journal, and its length.
+bool BoxFileLength(const std::string& path, std::uint64_t& length) {
+  if (base::RollbackJournal::PendingLength(path, length)) return true;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  length = static_cast<std::uint64_t>(info.st_size);
+  return true;
 }
 
 // A 16-bit count stored at `at`.
@@ -103,9 +118,11 @@ std::string BoxProblem(const Program& p, const std::vector<std::uint8_t>& bytes,
 
 bool BoxFileTakesGame(const Program& p, const std::string& name) {
   const std::string path = postgame::LeagueFile(p, name);
-  // The path is matched already: a missing file is not searched for again.
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0) return true;
+  // The path is matched already: a missing file is not searched for again, nor looked at where the
+  // journal knows that it is missing.
+  if (p.journal.OpenJournal && p.journal.OpenJournal->KnownMissing(path)) return true;
+  std::uint64_t length = 0;
+  if (!BoxFileLength(path, length) || length == 0) return true;
   const std::vector<std::uint8_t> bytes = ReadBoxBytes(path);
   const BoxScoreRecord box = DecodeBoxRecord(bytes);
   if (!BoxProblem(p, bytes, box).empty()) return false;
@@ -124,7 +141,7 @@ bool ReadBoxRecord(const Program& p, const std::string& name, BoxScoreRecord& ou
   if (!base::IsBareFileName(name)) return false;
   try {
     const std::string path = postgame::LeagueFile(p, name);
-    if (!base::PathExists(path)) return false;
+    if (std::uint64_t length = 0; !BoxFileLength(path, length) && !base::PathExists(path)) return false;
     const std::vector<std::uint8_t> bytes = ReadBoxBytes(path);
     BoxScoreRecord read = DecodeBoxRecord(bytes);
     if (!BoxProblem(p, bytes, read).empty()) return false;

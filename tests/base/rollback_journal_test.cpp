@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/delimited_text.h"
 #include "base/record_file.h"
 #include "support/free_space.h"
 #include "support/temp_folder.h"
@@ -485,6 +486,45 @@ TEST_F(JournalTest, AFileNotedMissingIsCreatedAtItsFirstWriteUnlessMadeSince) {
   journal.Commit();
   EXPECT_EQ(ReadAll(dir.file("N")), "new");
   EXPECT_EQ(ReadAll(dir.file("M")), "outsiXe");
+}
+
+// Under a journal that holds back writes, a file noted missing is made only at the commit, with every
+// write it had; readers past the journal read it as written meanwhile. A stop before the commit ends, or
+// a procedure given up, leaves it missing.
+TEST_F(JournalTest, AHeldBackFileNotedMissingIsMadeAtTheCommit) {
+  auto run = [this](int stopAfter, int stopInCommitAfter, bool commit) {
+    base::RollbackJournal journal(dir.path(), kJournal);
+    journal.HoldBackWritesToKnownFiles();
+    journal.StopAfterWrites(stopAfter);
+    journal.StopCommitAfterWrites(stopInCommitAfter);
+    journal.Protect(dir.file("N"), 0, 0);
+    EXPECT_TRUE(journal.KnownMissing(dir.file("N")));
+    base::RecordFile(dir.file("N"), 5, &journal).write(1, "first", 5);
+    base::RecordFile(dir.file("N"), 5, &journal).write(3, "3", 1);
+    EXPECT_EQ(journal.HeldBackFiles(), 1u);
+    EXPECT_FALSE(journal.KnownMissing(dir.file("N")));
+    EXPECT_FALSE(fs::exists(dir.file("N")));
+    const std::string written = std::string("first") + std::string(5, '\0') + "3";
+    EXPECT_EQ(base::ReadWholeFile(dir.file("N")), written);
+    EXPECT_EQ(base::FileLength(dir.file("n")), written.size());
+    EXPECT_EQ(base::ReadOrCreateFile(dir.file("N")), written);
+    EXPECT_FALSE(fs::exists(dir.file("N")));
+    if (commit) journal.Commit();
+  };
+  const Snapshot before = Files();
+  run(0, 0, false);
+  EXPECT_EQ(Files(), before);
+  EXPECT_THROW(run(2, 0, true), base::JournalStopped);
+  base::RollbackJournal::Recover(dir.path(), kJournal);
+  EXPECT_EQ(Files(), before);
+  EXPECT_THROW(run(0, 1, true), base::JournalStopped);
+  EXPECT_TRUE(fs::exists(dir.file("N")));
+  EXPECT_TRUE(base::RollbackJournal::Recover(dir.path(), kJournal));
+  EXPECT_EQ(Files(), before);
+  run(0, 0, true);
+  Snapshot after = before;
+  after["N"] = std::string("first") + std::string(5, '\0') + "3";
+  EXPECT_EQ(Files(), after);
 }
 
 TEST_F(JournalTest, TornOrDamagedTailIsPassedOver) {
