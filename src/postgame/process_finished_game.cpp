@@ -168,6 +168,12 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
                                kTop40FileName,      kTickerFileName,       kHighlightsFileName,
                                kPlayoffFileName,    kScheduleCopyFileName, schedule};
   for (const std::string& name : names) journal.Protect(ZQLOAD::LeagueFilePath(folder, name), 0, 0);
+  // A journal that holds back a day's writes knows the results, the ticker and the highlights whole, so
+  // that each game's entries reach them once, at the day's commit (one missing is made there).
+  if (journal.HoldingBack()) {
+    for (const char* name : {kResultsFileName, kTickerFileName, kHighlightsFileName})
+      journal.KnowWholeFile(ZQLOAD::LeagueFilePath(folder, name));
+  }
   journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, reports::kReportFileName));
   if (p.session.flow.ScheduledGame == 1) {
     journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, schedule));

@@ -87,7 +87,9 @@ TEST_F(FixtureLeagueTest, ADayWithHeldBackWritesLeavesTheFilesItsGamesBookedOneB
 }
 
 // The crash is the journal's test hook: after a data write of a day's game, or after the first or
-// the second write of its commit. Opening the league then puts back the day's start, byte for byte.
+// the second write of its commit. A day writes nothing to the league files before its commit, so a
+// crash before it leaves them as they were and no journal; one during it leaves a journal, and opening
+// the league then puts back the day's start, byte for byte.
 TEST_F(FixtureLeagueTest, ACrashBeforeOrDuringTheDaysCommitLeavesTheFilesAsAtTheDaysStart) {
   int league = 0;
   for (const DayStops stops : {DayStops{40, 0}, DayStops{0, 1}, DayStops{0, 2}}) {
@@ -98,8 +100,9 @@ TEST_F(FixtureLeagueTest, ACrashBeforeOrDuringTheDaysCommitLeavesTheFilesAsAtThe
     ScheduleDay(q, 1);
     const Files start = FolderFiles(folder);
     EXPECT_THROW(PlayDay(q, true, stops), base::JournalStopped) << league;
-    EXPECT_FALSE(FolderFiles(folder) == start) << league;
-    EXPECT_TRUE(storage::RecoverLeagueJournal(q, folder)) << league;
+    const bool inCommit = stops.inCommitAfterWrites > 0;
+    EXPECT_EQ(FolderFiles(folder) == start, !inCommit) << league;
+    EXPECT_EQ(storage::RecoverLeagueJournal(q, folder), inCommit) << league;
     EXPECT_TRUE(FolderFiles(folder) == start) << league;
   }
 }

@@ -67,8 +67,10 @@ TEST_F(AutoPlayTest, AMarkedWeekIsPlayedThroughTheDriverAndBooked) {
   showDay(11, 7);
   ZQAUTOPLAY::PlayDayCommand_Click(p, 2);
   EXPECT_EQ(p.autoplay.RunGamesMarked, 14);
-  // Between two games of a day the day's journal is open; it is committed when the run leaves the day.
-  EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+  // Between two games of a day the day's journal is open (after the day's first game); it is committed
+  // when the run leaves the day.
+  EXPECT_EQ(p.autoplay.RunGamesPlayed, 1);
+  EXPECT_TRUE(p.autoplay.DayJournal);
   EXPECT_EQ(runOn(), 14);
   EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
   EXPECT_EQ(p.autoplay.RunGamesPlayed, 14);
