@@ -182,13 +182,10 @@ void RestoreSideStrategy(Program& p, const BoxScoreRecord& box, Side side) {
     ps.DoubleTeamThree[side][pl] = box.DoubleThree(player, n);
     f.OffenseUsage[side][pl] = box.UsageSettings(player, n);
     ps.ShooterSafe[side][pl] = box.SafeSettings(player, n);
-    f.CoverageInsideCopy[side][pl] = ps.CoverageInside[side][pl];
-    f.CoverageOutsideCopy[side][pl] = ps.CoverageOutside[side][pl];
-    f.CoverageThreeCopy[side][pl] = ps.CoverageThree[side][pl];
-    f.DoubleTeamInsideCopy[side][pl] = ps.DoubleTeamInside[side][pl];
-    f.DoubleTeamOutsideCopy[side][pl] = ps.DoubleTeamOutside[side][pl];
-    f.DoubleTeamThreeCopy[side][pl] = ps.DoubleTeamThree[side][pl];
   }
+  // The restored coverage and double teams are the ones a one-play call returns to; the kept help stays
+  // as it was.
+  ZQGAMETOOLS::KeepCoverageSettings(p, side);
   g.Pace[side] = box.PaceSettings[n];
   g.DefenseType[side] = box.DefenseKinds[n];
   p.session.offenseSet.InsideOffense[side] = box.InsideSettings[n];

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/index.h"
+#include "engine/flow/game_tools.h"
 #include "program/program.h"
 
 namespace ZQGAMECALLS {
@@ -95,22 +96,7 @@ void SetDoubleTeam(Program& p, Side side, int player, int place, int doubleTeam)
   DoubleTeamTable(p, place)[side][Ix(player)] = doubleTeam;
 }
 
-void KeepDefenseSettings(Program& p) {
-  const PossessionState& ps = p.session.possession;
-  FlowState& f = p.session.flow;
-  for (Side side : kSides) {
-    for (int i = 1; i <= 30; ++i) {
-      const std::size_t j = Ix(i);
-      f.CoverageInsideCopy[side][j] = ps.CoverageInside[side][j];
-      f.CoverageOutsideCopy[side][j] = ps.CoverageOutside[side][j];
-      f.CoverageThreeCopy[side][j] = ps.CoverageThree[side][j];
-      f.DoubleTeamInsideCopy[side][j] = ps.DoubleTeamInside[side][j];
-      f.DoubleTeamOutsideCopy[side][j] = ps.DoubleTeamOutside[side][j];
-      f.DoubleTeamThreeCopy[side][j] = ps.DoubleTeamThree[side][j];
-    }
-    f.DefenseHelpCopy[side] = p.session.game.DefenseHelp[side];
-  }
-}
+void KeepDefenseSettings(Program& p) { ZQGAMETOOLS::KeepDefenseSettings(p); }
 
 void SetOffenseUsage(Program& p, Side side, int player, int usage) {
   p.session.flow.OffenseUsage[side][Ix(player)] = usage;

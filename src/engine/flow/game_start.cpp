@@ -137,6 +137,27 @@ void ClearDefenseSettings(Program& p) {
   ps.DoubleTeamThree = {};
 }
 
+void KeepCoverageSettings(Program& p, Side side) {
+  const PossessionState& ps = p.session.possession;
+  FlowState& f = p.session.flow;
+  for (int player = 1; player <= 30; ++player) {
+    const std::size_t P = Ix(player);
+    f.CoverageInsideCopy[side][P] = ps.CoverageInside[side][P];
+    f.CoverageOutsideCopy[side][P] = ps.CoverageOutside[side][P];
+    f.CoverageThreeCopy[side][P] = ps.CoverageThree[side][P];
+    f.DoubleTeamInsideCopy[side][P] = ps.DoubleTeamInside[side][P];
+    f.DoubleTeamOutsideCopy[side][P] = ps.DoubleTeamOutside[side][P];
+    f.DoubleTeamThreeCopy[side][P] = ps.DoubleTeamThree[side][P];
+  }
+}
+
+void KeepDefenseSettings(Program& p) {
+  for (Side side : kSides) {
+    KeepCoverageSettings(p, side);
+    p.session.flow.DefenseHelpCopy[side] = p.session.game.DefenseHelp[side];
+  }
+}
+
 void SetupGame(Program& p) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
@@ -275,15 +296,9 @@ void SetupGame(Program& p) {
         (*counts)[kGameSet] = 0;
       }
       for (int period = 1; period <= 5; ++period) r.PeriodPoints(period, kGameSet) = 0;
-      f.CoverageInsideCopy[side][P] = ps.CoverageInside[side][P];
-      f.CoverageOutsideCopy[side][P] = ps.CoverageOutside[side][P];
-      f.CoverageThreeCopy[side][P] = ps.CoverageThree[side][P];
-      f.DoubleTeamInsideCopy[side][P] = ps.DoubleTeamInside[side][P];
-      f.DoubleTeamOutsideCopy[side][P] = ps.DoubleTeamOutside[side][P];
-      f.DoubleTeamThreeCopy[side][P] = ps.DoubleTeamThree[side][P];
     }
-    f.DefenseHelpCopy[side] = g.DefenseHelp[side];
   }
+  KeepDefenseSettings(p);
   // 12. Game flags; the box of the last game is cleared (its totals, booking and text flags).
   ZQBOXTOOLS::ClearForNewGame(p);
   // Each game films and stores its own plays: the film, the replay store and the box start empty (the

@@ -31,6 +31,11 @@ void SetupGame(Program& p);
 // Both defences start from no settings of their own: no steal or quick fouls, pressure, coverage or
 // double teams (a scheduled game, before its coaches choose).
 void ClearDefenseSettings(Program& p);
+// The coverage and double teams that the defence puts on the players 1..30 of `side`, kept as the
+// confirmed settings that the possession step puts back after a one-play call.
+void KeepCoverageSettings(Program& p, Side side);
+// Both sides' coverage and double teams kept so, and with them each side's help.
+void KeepDefenseSettings(Program& p);
 // Marks the game in progress, takes a provisional offense and enters the main loop at the first
 // jump-ball stage.
 void StartGame(Program& p);

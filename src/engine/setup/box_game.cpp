@@ -14,11 +14,10 @@ using base::Ix;
 
 namespace {
 
-// Values from the file index the game's tables: a side outside 1..2, a roster place outside 0..30 or a
-// court slot outside 0..5 becomes 0 (nobody).
+// Values from the file index the game's tables: a roster place outside 0..30 or a court slot outside
+// 0..5 becomes 0 (nobody).
 int BoxPlace(int v) { return v >= 0 && v <= 30 ? v : 0; }
 int BoxSlot(int v) { return v >= 0 && v <= 5 ? v : 0; }
-int BoxSide(int v) { return v == 1 || v == 2 ? v : 0; }
 
 }  // namespace
 

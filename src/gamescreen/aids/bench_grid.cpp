@@ -16,8 +16,6 @@ namespace {
 
 using base::Ix;
 
-bool IsSide(Side side) { return side == Side::Visitor || side == Side::Home; }
-
 std::string PositionText(const Program& p, int position) {
   const auto& abbrev = p.settings.PositionAbbrev;
   return position >= 0 && position < static_cast<int>(abbrev.size()) ? abbrev[Ix(position)] : "";

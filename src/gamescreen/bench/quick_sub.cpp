@@ -16,8 +16,6 @@ namespace {
 
 using base::Ix;
 
-bool GameSide(Side side) { return side == Side::Visitor || side == Side::Home; }
-
 int Slot(const Program& p, Side side, int slot) { return p.session.game.OnCourt[side][Ix(slot)]; }
 
 std::string Rating(int value) { return value > 10 ? "10+" : std::to_string(value); }

@@ -99,4 +99,22 @@ TEST_F(RestoreTest, ComputerCoachesAreKeptUnlessTheUserWatchesComputerGames) {
   EXPECT_EQ(p.session.game.Controllers[Side::Home], Controller::Human);
 }
 
+TEST_F(RestoreTest, TheRestoredCoverageAndDoubleTeamsAreKeptForAOnePlayCallAndTheKeptHelpStays) {
+  box().CoverInside(30, 1) = 4;
+  box().CoverOutside(7, 2) = 6;
+  box().DoubleThree(1, 2) = 1;
+  box().HelpSettings[2] = 3;
+  FlowState& f = p.session.flow;
+  f.CoverageThreeCopy[Side::Visitor][30] = 5;  // a copy from before the save gives way
+  f.DefenseHelpCopy[Side::Home] = 2;
+  ZQMAINMENU::RestoreSavedGameState(p);
+  EXPECT_EQ(p.session.possession.CoverageInside[Side::Visitor][30], 4);
+  EXPECT_EQ(f.CoverageInsideCopy[Side::Visitor][30], 4);
+  EXPECT_EQ(f.CoverageThreeCopy[Side::Visitor][30], 0);
+  EXPECT_EQ(f.CoverageOutsideCopy[Side::Home][7], 6);
+  EXPECT_EQ(f.DoubleTeamThreeCopy[Side::Home][1], 1);
+  EXPECT_EQ(p.session.game.DefenseHelp[Side::Home], 3);
+  EXPECT_EQ(f.DefenseHelpCopy[Side::Home], 2);
+}
+
 }  // namespace
