@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -895,16 +896,17 @@ void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std
   // Bytes not kept before were not written since the start (each write keeps its range first): the
   // contents the journal knows hold them as they were, and the file is not read for them.
   const auto known = contents_.find(full);
-  KeepRange(state, place, full, offset, length, known != contents_.end() ? &known->second : nullptr);
+  KeepRange(state, place, full, offset, length,
+            known != contents_.end() ? std::string_view(known->second) : std::string_view());
   JoinKept(state);
 }
 
 void RollbackJournal::KeepRange(FileState& state, const Place& place, const std::string& full,
-                                std::uint64_t offset, std::uint64_t length, const std::string* old) {
+                                std::uint64_t offset, std::uint64_t length, std::string_view old) {
   // Only the part within the file's length at the start: what lies beyond is undone by the length.
   constexpr std::uint64_t kLast = std::numeric_limits<std::uint64_t>::max();
   const std::uint64_t end = std::min(state.oldLength, length > kLast - offset ? kLast : offset + length);
-  const std::string* now = old && old->size() >= end ? old : nullptr;
+  const bool fromOld = old.size() >= end && end > 0;
   std::uint64_t at = offset;
   while (at < end) {
     // A kept range that holds `at` is skipped; otherwise the bytes up to the next kept range are kept.
@@ -917,9 +919,9 @@ void RollbackJournal::KeepRange(FileState& state, const Place& place, const std:
       }
     }
     const std::uint64_t stop = next == state.kept.end() ? end : std::min(end, next->first);
-    if (now) {
+    if (fromOld) {
       AddEntryHead('B', place, true, at, stop - at);
-      pending_.append(*now, static_cast<std::size_t>(at), static_cast<std::size_t>(stop - at));
+      pending_.append(old.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(stop - at)));
     } else {
       AddEntryFromFile('B', place, true, at, full, stop - at);
     }
@@ -1094,9 +1096,24 @@ void RollbackJournal::ForgetContents(const std::string& path) {
   toCreate_.erase(full);
 }
 
+void RollbackJournal::MarkDirty(const std::string& full, std::uint64_t from, std::uint64_t to) {
+  if (from >= to) return;
+  std::map<std::uint64_t, std::uint64_t>& ranges = dirty_[full];
+  // Joined with every range it touches, so that the ranges stay apart and in order.
+  auto it = ranges.upper_bound(from);
+  if (it != ranges.begin() && std::prev(it)->second >= from) it = std::prev(it);
+  while (it != ranges.end() && it->first <= to) {
+    from = std::min(from, it->first);
+    to = std::max(to, it->second);
+    it = ranges.erase(it);
+  }
+  ranges.emplace(from, to);
+}
+
 void RollbackJournal::DropHeldBack(const std::string& full) {
   contents_.erase(full);
   toCreate_.erase(full);
+  dirty_.erase(full);
   if (held_.erase(full) != 0) heldBackFileCount.fetch_sub(1, std::memory_order_relaxed);
 }
 
@@ -1140,6 +1157,7 @@ void RollbackJournal::WriteHeldBack(const std::string& path, std::uint64_t offse
   const auto at = static_cast<std::size_t>(offset);
   if (bytes.size() < at + size) bytes.resize(at + size, '\0');
   std::memcpy(bytes.data() + at, data, size);
+  MarkDirty(full, offset, offset + size);
   if (held_.emplace(full, place).second) heldBackFileCount.fetch_add(1, std::memory_order_relaxed);
 }
 
@@ -1148,7 +1166,9 @@ void RollbackJournal::RewriteHeldBack(const std::string& path, std::string image
   Place place;
   Note(path, full, place);
   if (image.size() > kLargestJournaledFile) throw FileError("too large to be kept: " + full);
-  contents_[full] = std::move(image);
+  std::string& bytes = contents_[full];
+  MarkDirty(full, 0, std::max(bytes.size(), image.size()));
+  bytes = std::move(image);
   if (held_.emplace(full, place).second) heldBackFileCount.fetch_add(1, std::memory_order_relaxed);
 }
 
@@ -1165,7 +1185,8 @@ void RollbackJournal::WriteOutHeldBack(const std::string* only) {
     std::vector<std::pair<std::size_t, std::size_t>> runs;
   };
   std::vector<Out> outs;
-  std::string disk;
+  std::unique_ptr<char[]> disk;  // the file's bytes on disk, where they are read
+  std::size_t diskCapacity = 0;
   for (const auto& [full, place] : held_) {
     if (only && full != *only) continue;
     Out out;
@@ -1185,38 +1206,60 @@ void RollbackJournal::WriteOutHeldBack(const std::string* only) {
     if (::fstat(out.fd, &info) != 0 || !S_ISREG(info.st_mode)) throw FileError("not a file: " + full);
     if (static_cast<std::uint64_t>(info.st_size) > kLargestJournaledFile)
       throw FileError("too large to be kept: " + full);
-    disk.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
-    while (got < disk.size()) {
-      const ssize_t n = ::pread(out.fd, disk.data() + got, disk.size() - got, static_cast<off_t>(got));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw FileError("cannot read " + full);
-      got += static_cast<std::size_t>(n);
-    }
-    out.diskSize = disk.size();
+    out.diskSize = static_cast<std::size_t>(info.st_size);
     const std::string& now = contents_.at(full);
     FileState& state = files_.at(place);
+    // Only the blocks that held-back writes touched can differ from the disk (the contents were the
+    // file's bytes when they became known): those are read, each dirty range once, into the buffer at
+    // their own offsets.
+    if (diskCapacity < out.diskSize) {
+      disk.reset(new char[out.diskSize]);
+      diskCapacity = out.diskSize;
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> blocks;  // the block-aligned dirty ranges
+    for (const auto& [from, to] : dirty_[full]) {
+      const std::size_t first = static_cast<std::size_t>(from) / kBlock * kBlock;
+      const std::size_t last = std::min(now.size(), static_cast<std::size_t>(to));
+      if (first >= last) continue;
+      if (!blocks.empty() && first <= blocks.back().second) {
+        blocks.back().second = std::max(blocks.back().second, last);
+      } else {
+        blocks.emplace_back(first, last);
+      }
+    }
+    for (auto& [from, to] : blocks) {
+      to = std::min(now.size(), (to + kBlock - 1) / kBlock * kBlock);
+      const std::size_t readTo = std::min(to, out.diskSize);
+      for (std::size_t got = from; got < readTo;) {
+        const ssize_t n = ::pread(out.fd, disk.get() + got, readTo - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw FileError("cannot read " + full);
+        got += static_cast<std::size_t>(n);
+      }
+    }
+    const std::string_view onDisk(disk.get(), out.diskSize);
     // The old bytes are kept by runs of differing blocks, each run one entry, joined across a stretch
     // shorter than an entry's head would be.
     constexpr std::size_t kKeepJoin = 64;
     std::size_t keepFrom = 0, keepTo = 0;  // the run being gathered, empty when equal
     auto keep = [&] {
-      if (keepTo > keepFrom && !state.whole)
-        KeepRange(state, place, full, keepFrom, keepTo - keepFrom, &disk);
+      if (keepTo > keepFrom && !state.whole) KeepRange(state, place, full, keepFrom, keepTo - keepFrom, onDisk);
       keepFrom = keepTo = 0;
     };
-    for (std::size_t at = 0; at < now.size(); at += kBlock) {
-      const std::size_t stop = std::min(at + kBlock, now.size());
-      if (stop <= disk.size() && std::memcmp(now.data() + at, disk.data() + at, stop - at) == 0) continue;
-      if (at < disk.size()) {
-        if (keepTo > keepFrom && at - keepTo > kKeepJoin) keep();
-        if (keepTo == keepFrom) keepFrom = at;
-        keepTo = std::min(stop, disk.size());
-      }
-      if (!out.runs.empty() && at - out.runs.back().second <= kJoin) {
-        out.runs.back().second = stop;
-      } else {
-        out.runs.emplace_back(at, stop);
+    for (const auto& [from, to] : blocks) {
+      for (std::size_t at = from; at < to; at += kBlock) {
+        const std::size_t stop = std::min(at + kBlock, now.size());
+        if (stop <= out.diskSize && std::memcmp(now.data() + at, disk.get() + at, stop - at) == 0) continue;
+        if (at < out.diskSize) {
+          if (keepTo > keepFrom && at - keepTo > kKeepJoin) keep();
+          if (keepTo == keepFrom) keepFrom = at;
+          keepTo = std::min(stop, out.diskSize);
+        }
+        if (!out.runs.empty() && at - out.runs.back().second <= kJoin) {
+          out.runs.back().second = stop;
+        } else {
+          out.runs.emplace_back(at, stop);
+        }
       }
     }
     keep();
@@ -1248,6 +1291,7 @@ void RollbackJournal::WriteOutHeldBack(const std::string* only) {
     // The file holds what the journal knows again.
     if (held_.erase(out.full) != 0) heldBackFileCount.fetch_sub(1, std::memory_order_relaxed);
     toCreate_.erase(out.full);
+    dirty_.erase(out.full);
   }
 }
 

@@ -42,6 +42,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -286,7 +287,7 @@ class RollbackJournal {
   // length at the start: taken from `old` (the file's bytes now, where they were not written since the
   // start) when it holds them, else read from the file. The kept ranges are joined by JoinKept.
   void KeepRange(FileState& state, const Place& place, const std::string& full, std::uint64_t offset,
-                 std::uint64_t length, const std::string* old);
+                 std::uint64_t length, std::string_view old);
   static void JoinKept(FileState& state);
   // Keeps the whole file as it is on disk now (or its absence), for a rewrite or a replace.
   void KeepWhole(const std::string& path);
@@ -294,6 +295,8 @@ class RollbackJournal {
   // files, after keeping the old bytes of the ranges that change (one sync); the files stay open for
   // the commit's sync.
   void WriteOutHeldBack(const std::string* only);
+  // Notes that held-back writes changed [from, to) of the file's contents (full path).
+  void MarkDirty(const std::string& full, std::uint64_t from, std::uint64_t to);
   // Forgets the writes held back for the file (full path).
   void DropHeldBack(const std::string& full);
   // The open journal that holds back writes to the file at `path`, and the file's full path there;
@@ -334,6 +337,9 @@ class RollbackJournal {
   std::unordered_map<std::string, bool> holdable_;  // whether a known file may be held back, once looked at
   std::set<std::string> toCreate_;                  // files held back that the commit makes
   std::map<std::size_t, bool> writableFolders_;     // whether a folder may be written to, once looked at
+  // The ranges of each held-back file's contents that its writes changed (start -> end), apart and in
+  // order: only they can differ from the file on disk.
+  std::unordered_map<std::string, std::map<std::uint64_t, std::uint64_t>> dirty_;
   std::unordered_map<std::string, int> openForCommit_;
   std::string droppedHeldBack_;  // a file whose held-back writes were dropped: the commit fails
   int commitWrites_ = 0;

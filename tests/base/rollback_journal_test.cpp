@@ -402,6 +402,55 @@ TEST_F(JournalTest, HeldBackWritesReachTheKnownFilesAtTheCommit) {
   EXPECT_EQ(Files(), atOnce);
 }
 
+// The commit compares only the parts of a held-back file that its writes touched: writes inside a block,
+// across blocks, far apart, past the end and a rewrite that shrinks the file leave it as the same writes
+// made at once leave it, and a stop after any write of the commit is undone.
+TEST_F(JournalTest, HeldBackWritesAnywhereInALargerFileReachItAtTheCommit) {
+  std::string large(1000, '.');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>('a' + i % 23);
+  using Writes = std::function<void(base::RollbackJournal*)>;
+  auto write = [this](base::RollbackJournal* journal, std::int64_t slot, const std::string& bytes) {
+    base::RecordFile(dir.file("L"), 1, journal).write(slot, bytes.data(), bytes.size());
+  };
+  const std::vector<std::pair<const char*, Writes>> cases = {
+      {"inside a block", [&](base::RollbackJournal* j) { write(j, 70, "XYZ"); }},
+      {"across blocks, apart", [&](base::RollbackJournal* j) {
+         write(j, 60, "0123456789");
+         write(j, 900, "far");
+         write(j, 62, "##");
+       }},
+      {"the same bytes again", [&](base::RollbackJournal* j) { write(j, 200, large.substr(199, 40)); }},
+      {"past the end", [&](base::RollbackJournal* j) { write(j, 1100, "tail"); }},
+      {"a rewrite that shrinks", [&](base::RollbackJournal* j) {
+         write(j, 5, "head");
+         base::RewriteRecordFile(
+             dir.file("L"), 1, false, [&](base::RecordFile& f) { f.write(1, large.data(), 300); }, j);
+         write(j, 299, "end");
+       }},
+  };
+  for (const auto& [name, writes] : cases) {
+    WriteAll(dir.file("L"), large);
+    writes(nullptr);
+    const std::string atOnce = ReadAll(dir.file("L"));
+    for (int stopInCommit = 0; stopInCommit <= 2; ++stopInCommit) {
+      WriteAll(dir.file("L"), large);
+      try {
+        base::RollbackJournal journal(dir.path(), kJournal);
+        journal.HoldBackWritesToKnownFiles();
+        journal.KnowWholeFile(dir.file("L"));
+        journal.StopCommitAfterWrites(stopInCommit);
+        writes(&journal);
+        EXPECT_EQ(ReadAll(dir.file("L")), large) << name;
+        journal.Commit();
+        EXPECT_EQ(ReadAll(dir.file("L")), atOnce) << name;
+      } catch (const base::JournalStopped&) {
+        base::RollbackJournal::Recover(dir.path(), kJournal);
+        EXPECT_EQ(ReadAll(dir.file("L")), large) << name << " " << stopInCommit;
+      }
+    }
+  }
+}
+
 // A stop after any write of the procedure, or after any write of the commit that brings the held-back
 // bytes to the files, leaves the folder as before the procedure once it is recovered.
 TEST_F(JournalTest, AStopBeforeOrDuringTheCommitOfHeldBackWritesIsUndone) {
