@@ -5,11 +5,15 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
+#include "postgame/box_tools.h"
 #include "storage/league_journal.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
@@ -84,6 +88,37 @@ TEST_F(FixtureLeagueTest, ADayWithHeldBackWritesLeavesTheFilesItsGamesBookedOneB
   const Files oneByOne = FolderFiles(other), underTheDay = FolderFiles(p.folders.LeagueFolder);
   EXPECT_EQ(underTheDay.size(), oneByOne.size());
   EXPECT_TRUE(underTheDay == oneByOne);
+}
+
+// Under the day's journal a game's box file and results row reach the disk only at the commit; until
+// then the box viewer and readers of the results read them as the journal holds them.
+TEST_F(FixtureLeagueTest, ADaysBoxFileAndResultsReadAsHeldUntilTheCommit) {
+  ScheduleDay(p, 1);
+  const std::string folder = p.folders.LeagueFolder;
+  const std::string results = base::JoinPath(folder, kResultsFileName);
+  auto onDisk = [](const std::string& path) {  // the file's own bytes, past any journal
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string resultsBefore = onDisk(results);
+  storage::LeagueJournalScope day(p);
+  day.journal().HoldBackWritesToKnownFiles();
+  ZQLOADTEAM::ProtectTeamFiles(p, day.journal());
+  fixture_league::PlayScheduledComputerGame(p, 1);
+  ASSERT_TRUE(p.session.game.PostGameDone);
+  ASSERT_EQ(p.league.ResultCount, 1);
+  const std::string box = base::JoinPath(folder, p.league.Results[1].BoxFile.trimmed());
+  EXPECT_FALSE(std::filesystem::exists(box));
+  BoxScoreRecord read{};
+  ASSERT_TRUE(ZQBOXTOOLS::ReadBoxRecord(p, p.league.Results[1].BoxFile.trimmed(), read));
+  EXPECT_EQ(read.GameDay, 5);
+  const std::string heldBox = base::ReadWholeFile(box);
+  const std::string heldResults = base::ReadWholeFile(results);
+  EXPECT_NE(heldResults, resultsBefore);
+  EXPECT_EQ(onDisk(results), resultsBefore);
+  day.Commit();
+  EXPECT_EQ(onDisk(box), heldBox);
+  EXPECT_EQ(onDisk(results), heldResults);
 }
 
 // The crash is the journal's test hook: after a data write of a day's game, or after the first or
