@@ -459,8 +459,9 @@ namespace {
 // initialisers: a base is written whole at the first pass, before it is read.
 using SlotBases = std::array<ThreeBase, 6>;
 
-// Written out in the open status, beside the moment it reads.
-[[gnu::always_inline]] inline void AssignShotOptions(Program& p, const Moment& m, SlotBases& bases) {
+// The passes of the shot options, with every draw and helper they call written out in the loop: the
+// open status as a whole is too large for the compiler to write out the generator's draws of its own.
+[[gnu::flatten, gnu::noinline]] void AssignShotOptions(Program& p, const Moment& m, SlotBases& bases) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
   const Side off = m.off;
