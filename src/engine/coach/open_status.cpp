@@ -485,6 +485,21 @@ using SlotBases = std::array<ThreeBase, 6>;
   }
 }
 
+// The open weight and status of each court slot, written out with their draws like the passes.
+[[gnu::flatten, gnu::noinline]] void SetSlotStatuses(Program& p, const Moment& m, const SlotBases& bases) {
+  GameState& g = p.session.game;
+  const Side off = m.off;
+  for (int j = 1; j <= 5; ++j) {
+    const int pl = coach::OnCourt(p, off, j);
+    if (pl <= 0) continue;
+    // Every slot with a player was read at the first pass of the shot options.
+    const GamePlayerRatings& v = *bases[Ix(j)].v;
+    const double w = OpenWeight(p, m, j, pl, v);
+    p.session.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, m, pl, v, w);
+    p.session.possession.NaturalShotOption[off][Ix(pl)] = g.ShotOption[off][Ix(pl)];
+  }
+}
+
 }  // namespace
 
 void AssignShotOptions(Program& p) {
@@ -507,15 +522,7 @@ bool CalculateOpenStatus(Program& p) {
   const Moment m = ReadMoment(p);
   SlotBases bases;
   AssignShotOptions(p, m, bases);
-  for (int j = 1; j <= 5; ++j) {
-    const int pl = coach::OnCourt(p, off, j);
-    if (pl <= 0) continue;
-    // Every slot with a player was read at the first pass of the shot options.
-    const GamePlayerRatings& v = *bases[Ix(j)].v;
-    const double w = OpenWeight(p, m, j, pl, v);
-    p.session.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, m, pl, v, w);
-    p.session.possession.NaturalShotOption[off][Ix(pl)] = g.ShotOption[off][Ix(pl)];
-  }
+  SetSlotStatuses(p, m, bases);
   AssignCourtSpots(p);
   if (g.FastMode == 1) return false;
   SetHalfCourtLayout(p);
