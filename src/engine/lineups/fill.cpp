@@ -425,8 +425,13 @@ int ChoosePlayer(Program& p, const Moment& m, Side side, int j, const Candidates
 }  // namespace
 
 void ReadMembers(Program& p) {
+  const bool keep = p.session.game.FastMode == 1;
   for (Side side : kSides) {
     Members& m = p.session.lineups.Members[side];
+    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+    if (keep && m.kept && m.team == team) continue;
+    m.kept = keep;
+    m.team = team;
     m.count = 0;
     // Unrolled: the roster scan runs for each side of every lineup call.
 #pragma GCC unroll 30

@@ -289,6 +289,7 @@ bool AfterFill(Program& p) {
 
 void ForgetKeptValues(LineupState& l) {
   for (auto& memo : l.ExchangeMemos) memo = {};
+  for (auto& members : l.Members) members.kept = false;
 }
 
 void SavePreviousLineups(Program& p) {
