@@ -47,10 +47,13 @@ struct LineupState {
   int RotationPlaced = 0;                      // the last side's rotation placement put a player on
   int RefillCount = 0;                         // fills of the current side, tired exchanges included
   // The roster places of each side's players in roster order, read once per call that runs its passes:
-  // nothing in a call moves a player to another team.
+  // nothing in a call moves a player to another team. A fast-mode call keeps them for the calls after it
+  // while the side holds the same team, as nothing in a fast-mode game changes a record's team.
   struct SidePlaces {
     std::array<int, 30> places{};
     int count = 0;
+    bool kept = false;  // read in fast mode, for `team`
+    int team = 0;
   };
   BySide<SidePlaces> Members{};
 

@@ -148,10 +148,17 @@ struct ThreeBase {
   bool known = false;
   const GamePlayerRatings* v;  // the player, unpacked
   int u, t;                    // the possession count and the weight before the first draw
+  bool heightDraw;             // the weight of an early-era player draws against his height
   bool paceCheck;              // his three-point rate is held to his season's
+  bool paceDraw;               // the rate check draws against his game minutes
   int gameMinutes;             // the minutes written into his game line
   double t3;                   // his game's three-point pace
   int cap95, cap90;            // the caps by the possession count
+  // The weight follows from the base and three outcomes of the pass's draws (bit 0: the passing guard's
+  // rating meets his draw, bit 1: his height meets the height draw, bit 2: his game minutes pass the
+  // pace draw): each outcome's weight is worked out at its first pass and read at the others.
+  unsigned weightKnown;
+  std::array<int, 8> weightBy;
 };
 
 // Run once a player and call, at his first pass: written out in the pass loop like the rest.
@@ -165,6 +172,7 @@ struct ThreeBase {
       (v.PossessionBase + era.k * v.Real.FreeThrowsAttempted) * v.FastbreakKeep - v.ReboundShare;
   base.u = static_cast<int>(std::max(100.0, possessions));  // at least 100: truncation is the floor
   base.t = v.ThreeWeightBySlot[j == 1 ? 0 : j == 2 ? 1 : 2];
+  base.heightDraw = line && v.BaseYear <= (v.College ? 1985 : 1978) && m.teamType != 'A';
 
   // The game minutes are written into the game line once: the playing time does not change between
   // passes.
@@ -182,25 +190,23 @@ struct ThreeBase {
     base.paceCheck = false;
     base.cap95 = base.cap90 = 0;
   }
+  base.paceDraw = line && !m.late && base.paceCheck;
+  base.weightKnown = 0;
   base.known = true;
 }
 
-[[gnu::always_inline]] inline void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl,
-                                               int& u, int& t) {
+// The three-point weight of one outcome of the pass's draws (the bits of ThreeBase::weightBy): draws
+// nothing.
+[[gnu::noinline]] int ThreeWeightOf(Program& p, const Moment& m, const ThreeBase& base, int pl,
+                                    unsigned outcome) {
   const Side off = m.off;
   const bool line = m.line;
-  if (!base.known) ReadThreeBase(p, m, j, pl, base);
   const GamePlayerRatings& v = *base.v;
   const bool college = v.College;
-  u = base.u;
-  t = base.t;
-  // The passing guard's draw by court slot: R(2) + 5, R(2) + 4, R(3), R(2), R(2).
-  static constexpr std::int16_t kNeedBound[] = {2, 2, 2, 3, 2, 2};
-  static constexpr int kNeedPlus[] = {0, 5, 4, 0, 0, 0};
-  const int need = Roll(p, kNeedBound[j]) + kNeedPlus[j];
-  if (v.PassingRating >= need) t = Mul(t, v.FastbreakFactor);
+  int t = base.t;
+  if ((outcome & 1u) != 0) t = Mul(t, v.FastbreakFactor);
   if (college) t = Mul(t, 1.25);
-  if (line && v.BaseYear <= (college ? 1985 : 1978) && m.teamType != 'A') {
+  if (base.heightDraw) {
     auto fromRating = [&](const EraYearRecord& row) {
       const double a = row.FGA > 0 ? row.ThreePA / row.FGA : 0;
       return numtext::CLng(a * std::pow(v.OutsideRating / 5.5, 1.8) * v.Real.FieldGoalsAttempted);
@@ -210,8 +216,7 @@ struct ThreeBase {
     } else if (v.Real.ThreesAttempted == 0) {
       t = fromRating(p.era.EraPro.at(1995));
     }
-    const int d3 = Roll(p, 3);
-    if (v.HeightInches >= 77 + d3) t = 0;
+    if ((outcome & 2u) != 0) t = 0;
   }
   const EraTerms& era = m.era[college ? 1 : 0];
   if (era.eraScale) t = Mul(t, era.ratio);
@@ -224,8 +229,7 @@ struct ThreeBase {
           const double pace = v.ReplayPacePower;
           t = numtext::CLng(t / std::clamp(pace, 0.7, 1.3));
         }
-        const int d5 = Roll(p, 5);
-        if (t1 > 0 && base.gameMinutes > d5 + 5) {
+        if (t1 > 0 && (outcome & 4u) != 0) {
           const double pace = coach::MemoPow(p.session.coach.GamePacePowers[off][Ix(pl)], base.t3 / t1, 1.3);
           t = numtext::CLng(t / std::clamp(pace, 0.7, 1.3));
         }
@@ -238,6 +242,33 @@ struct ThreeBase {
     }
     t = Mul(t, m.planFactor);
   }
+  return t;
+}
+
+// The pass's draws of the three-point weight, in their order, and the weight of their outcome.
+[[gnu::always_inline]] inline void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl,
+                                               int& u, int& t) {
+  if (!base.known) ReadThreeBase(p, m, j, pl, base);
+  const GamePlayerRatings& v = *base.v;
+  u = base.u;
+  // The passing guard's draw by court slot: R(2) + 5, R(2) + 4, R(3), R(2), R(2).
+  static constexpr std::int16_t kNeedBound[] = {2, 2, 2, 3, 2, 2};
+  static constexpr int kNeedPlus[] = {0, 5, 4, 0, 0, 0};
+  const int need = Roll(p, kNeedBound[j]) + kNeedPlus[j];
+  unsigned outcome = v.PassingRating >= need ? 1u : 0u;
+  if (base.heightDraw) {
+    const int d3 = Roll(p, 3);
+    if (v.HeightInches >= 77 + d3) outcome |= 2u;
+  }
+  if (base.paceDraw) {
+    const int d5 = Roll(p, 5);
+    if (base.gameMinutes > d5 + 5) outcome |= 4u;
+  }
+  if ((base.weightKnown & (1u << outcome)) == 0) {
+    base.weightBy[outcome] = ThreeWeightOf(p, m, base, pl, outcome);
+    base.weightKnown |= 1u << outcome;
+  }
+  t = base.weightBy[outcome];
 }
 
 // One pass's shot option of one player, written out in the pass loop over the five.
@@ -428,8 +459,9 @@ namespace {
 // initialisers: a base is written whole at the first pass, before it is read.
 using SlotBases = std::array<ThreeBase, 6>;
 
-// Written out in the open status, beside the moment it reads.
-[[gnu::always_inline]] inline void AssignShotOptions(Program& p, const Moment& m, SlotBases& bases) {
+// The passes of the shot options, with every draw and helper they call written out in the loop: the
+// open status as a whole is too large for the compiler to write out the generator's draws of its own.
+[[gnu::flatten, gnu::noinline]] void AssignShotOptions(Program& p, const Moment& m, SlotBases& bases) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
   const Side off = m.off;
@@ -450,6 +482,21 @@ using SlotBases = std::array<ThreeBase, 6>;
     const int r2 = Roll(p, 2), r10b = Roll(p, 10);
     if (o.InsideShooterCount >= r2 + 3 && r10b < 9) continue;
     return;
+  }
+}
+
+// The open weight and status of each court slot, written out with their draws like the passes.
+[[gnu::flatten, gnu::noinline]] void SetSlotStatuses(Program& p, const Moment& m, const SlotBases& bases) {
+  GameState& g = p.session.game;
+  const Side off = m.off;
+  for (int j = 1; j <= 5; ++j) {
+    const int pl = coach::OnCourt(p, off, j);
+    if (pl <= 0) continue;
+    // Every slot with a player was read at the first pass of the shot options.
+    const GamePlayerRatings& v = *bases[Ix(j)].v;
+    const double w = OpenWeight(p, m, j, pl, v);
+    p.session.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, m, pl, v, w);
+    p.session.possession.NaturalShotOption[off][Ix(pl)] = g.ShotOption[off][Ix(pl)];
   }
 }
 
@@ -475,15 +522,7 @@ bool CalculateOpenStatus(Program& p) {
   const Moment m = ReadMoment(p);
   SlotBases bases;
   AssignShotOptions(p, m, bases);
-  for (int j = 1; j <= 5; ++j) {
-    const int pl = coach::OnCourt(p, off, j);
-    if (pl <= 0) continue;
-    // Every slot with a player was read at the first pass of the shot options.
-    const GamePlayerRatings& v = *bases[Ix(j)].v;
-    const double w = OpenWeight(p, m, j, pl, v);
-    p.session.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, m, pl, v, w);
-    p.session.possession.NaturalShotOption[off][Ix(pl)] = g.ShotOption[off][Ix(pl)];
-  }
+  SetSlotStatuses(p, m, bases);
   AssignCourtSpots(p);
   if (g.FastMode == 1) return false;
   SetHalfCourtLayout(p);

@@ -401,7 +401,9 @@ int ChoosePlayer(Program& p, const Moment& m, Side side, int j, const Candidates
   return chosen;
 }
 
-void FillSlots(Program& p, Side side, const Members& members) {
+// The fill of a side with every draw and helper it calls written out: the compiler would call the
+// generator's draw function from the scores otherwise.
+[[gnu::flatten]] void FillSlots(Program& p, Side side, const Members& members) {
   LineupState& l = p.session.lineups;
   ++l.RefillCount;
   Candidates candidates;
@@ -423,8 +425,13 @@ void FillSlots(Program& p, Side side, const Members& members) {
 }  // namespace
 
 void ReadMembers(Program& p) {
+  const bool keep = p.session.game.FastMode == 1;
   for (Side side : kSides) {
     Members& m = p.session.lineups.Members[side];
+    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+    if (keep && m.kept && m.team == team) continue;
+    m.kept = keep;
+    m.team = team;
     m.count = 0;
     // Unrolled: the roster scan runs for each side of every lineup call.
 #pragma GCC unroll 30

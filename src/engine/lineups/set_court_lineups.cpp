@@ -139,7 +139,8 @@ bool BothAutoSubs(const LineupState& l, Side side) {
   return l.AutoSubTired[side] == 1 && l.AutoSubFoulTrouble[side] == 1;
 }
 
-void PositionExchanges(Program& p, Side side) {
+// Written out whole, with the player lookups of the five.
+[[gnu::flatten]] void PositionExchanges(Program& p, Side side) {
   // The exchanges follow from the five and their bytes alone: the same five with the same bytes as the
   // last time are rearranged as they were then.
   LineupState::ExchangeMemo& memo = p.session.lineups.ExchangeMemos[side];
@@ -288,6 +289,7 @@ bool AfterFill(Program& p) {
 
 void ForgetKeptValues(LineupState& l) {
   for (auto& memo : l.ExchangeMemos) memo = {};
+  for (auto& members : l.Members) members.kept = false;
 }
 
 void SavePreviousLineups(Program& p) {

@@ -302,6 +302,58 @@ TEST_F(SetCourtLineupsTest, KeptValuesChooseWhatCallsThatKeepNothingChooseOverAS
     ASSERT_EQ(kept[step], afresh[step]) << "step " << step;
 }
 
+// The roster places a fast-mode lineup call keeps for the calls after it are those read afresh, at every
+// step of a seeded game; outside fast mode, or for a side given another team, they are read again.
+TEST_F(SetCourtLineupsTest, KeptRosterMembersAreThoseReadAfreshAtEveryStepOfASeededGame) {
+  auto places = [](const LineupState::SidePlaces& m) {
+    return std::vector<int>(m.places.begin(), m.places.begin() + m.count);
+  };
+  int steps = 0, keptSteps = 0;
+  p.rng.seed(7);
+  ZQGAMETOOLS::NewGameSession(p);
+  p.session.flags.GameType = GameType::Exhibition;
+  g.FastMode = 1;
+  p.session.flow.RunPlayStep = [&](Program& q) {
+    ZQPLAYBYPLAY::RunPlay(q);
+    LineupState& lineups = q.session.lineups;
+    const BySide<LineupState::SidePlaces> kept = lineups.Members;
+    for (auto& m : lineups.Members) m.kept = false;
+    lineups::ReadMembers(q);
+    for (Side side : kSides) {
+      if (kept[side].kept) ++keptSteps;
+      EXPECT_EQ(places(kept[side]), places(lineups.Members[side])) << "step " << steps;
+    }
+    lineups.Members = kept;
+    ++steps;
+  };
+  ZQGAMETOOLS::SetupGame(p);
+  for (Side side : kSides) {
+    for (int j = 1; j <= 5; ++j) g.OnCourt[side][j] = j;
+  }
+  ZQGAMETOOLS::StartGame(p);
+  p.session.flow.RunPlayStep = nullptr;
+  EXPECT_GT(steps, 100);
+  EXPECT_EQ(keptSteps, 2 * steps);
+
+  // A side given another team in fast mode: its places are read again (none hold that team).
+  lineups::ReadMembers(p);
+  ASSERT_GT(l.Members[Side::Visitor].count, 0);
+  const std::int16_t team = p.teamSlots.SlotTeam[1];
+  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team + 100);
+  lineups::ReadMembers(p);
+  EXPECT_EQ(l.Members[Side::Visitor].count, 0);
+  // Outside fast mode nothing is kept: a record moved to another team leaves at the next read.
+  p.teamSlots.SlotTeam[1] = team;
+  g.FastMode = 0;
+  lineups::ReadMembers(p);
+  const int count = l.Members[Side::Visitor].count;
+  EXPECT_FALSE(l.Members[Side::Visitor].kept);
+  p.teamSlots.Player(Side::Visitor, l.Members[Side::Visitor].places[0]).TeamNumber =
+      static_cast<std::int16_t>(team + 100);
+  lineups::ReadMembers(p);
+  EXPECT_EQ(l.Members[Side::Visitor].count, count - 1);
+}
+
 // The moments of a substitution check: nothing that asks for new lineups, then each reason that does.
 enum class CheckReason { None, LateGame, FoulerInTrouble, Request, CrunchTime, TiredFirstPlayer, EmptySlot };
 
