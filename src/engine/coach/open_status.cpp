@@ -459,9 +459,8 @@ namespace {
 // initialisers: a base is written whole at the first pass, before it is read.
 using SlotBases = std::array<ThreeBase, 6>;
 
-// The passes of the shot options, with every draw and helper they call written out in the loop: the
-// open status as a whole is too large for the compiler to write out the generator's draws of its own.
-[[gnu::flatten, gnu::noinline]] void AssignShotOptions(Program& p, const Moment& m, SlotBases& bases) {
+// Written out in the open status, beside the moment it reads.
+[[gnu::always_inline]] inline void AssignShotOptions(Program& p, const Moment& m, SlotBases& bases) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
   const Side off = m.off;
@@ -482,21 +481,6 @@ using SlotBases = std::array<ThreeBase, 6>;
     const int r2 = Roll(p, 2), r10b = Roll(p, 10);
     if (o.InsideShooterCount >= r2 + 3 && r10b < 9) continue;
     return;
-  }
-}
-
-// The open weight and status of each court slot, written out with their draws like the passes.
-[[gnu::flatten, gnu::noinline]] void SetSlotStatuses(Program& p, const Moment& m, const SlotBases& bases) {
-  GameState& g = p.session.game;
-  const Side off = m.off;
-  for (int j = 1; j <= 5; ++j) {
-    const int pl = coach::OnCourt(p, off, j);
-    if (pl <= 0) continue;
-    // Every slot with a player was read at the first pass of the shot options.
-    const GamePlayerRatings& v = *bases[Ix(j)].v;
-    const double w = OpenWeight(p, m, j, pl, v);
-    p.session.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, m, pl, v, w);
-    p.session.possession.NaturalShotOption[off][Ix(pl)] = g.ShotOption[off][Ix(pl)];
   }
 }
 
@@ -522,7 +506,15 @@ bool CalculateOpenStatus(Program& p) {
   const Moment m = ReadMoment(p);
   SlotBases bases;
   AssignShotOptions(p, m, bases);
-  SetSlotStatuses(p, m, bases);
+  for (int j = 1; j <= 5; ++j) {
+    const int pl = coach::OnCourt(p, off, j);
+    if (pl <= 0) continue;
+    // Every slot with a player was read at the first pass of the shot options.
+    const GamePlayerRatings& v = *bases[Ix(j)].v;
+    const double w = OpenWeight(p, m, j, pl, v);
+    p.session.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, m, pl, v, w);
+    p.session.possession.NaturalShotOption[off][Ix(pl)] = g.ShotOption[off][Ix(pl)];
+  }
   AssignCourtSpots(p);
   if (g.FastMode == 1) return false;
   SetHalfCourtLayout(p);

@@ -401,9 +401,7 @@ int ChoosePlayer(Program& p, const Moment& m, Side side, int j, const Candidates
   return chosen;
 }
 
-// The fill of a side with every draw and helper it calls written out: the compiler would call the
-// generator's draw function from the scores otherwise.
-[[gnu::flatten]] void FillSlots(Program& p, Side side, const Members& members) {
+void FillSlots(Program& p, Side side, const Members& members) {
   LineupState& l = p.session.lineups;
   ++l.RefillCount;
   Candidates candidates;

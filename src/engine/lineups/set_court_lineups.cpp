@@ -139,8 +139,7 @@ bool BothAutoSubs(const LineupState& l, Side side) {
   return l.AutoSubTired[side] == 1 && l.AutoSubFoulTrouble[side] == 1;
 }
 
-// Written out whole, with the player lookups of the five.
-[[gnu::flatten]] void PositionExchanges(Program& p, Side side) {
+void PositionExchanges(Program& p, Side side) {
   // The exchanges follow from the five and their bytes alone: the same five with the same bytes as the
   // last time are rearranged as they were then.
   LineupState::ExchangeMemo& memo = p.session.lineups.ExchangeMemos[side];

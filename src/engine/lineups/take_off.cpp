@@ -247,8 +247,7 @@ void FoulTrouble(Program& p, Side side) {
 
 }  // namespace
 
-// Written out whole, with the generator's draws and the player lookups of every rule.
-[[gnu::flatten]] void TakePlayersOff(Program& p) {
+void TakePlayersOff(Program& p) {
   const GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   for (Side side : NarrateSides(l)) FoulOuts(p, side);
