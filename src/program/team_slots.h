@@ -54,8 +54,14 @@ struct TeamSlots {
     assert(TeamPlayers.size() == kPlayerCount);
     const auto i = static_cast<std::size_t>(slot * kPlacesPerSlot + place);
     if (i >= kPlayerCount) [[unlikely]]
-      throw std::out_of_range("no team slot place " + std::to_string(slot) + "/" + std::to_string(place));
+      NoSuchPlace(slot, place);
     return i;
   }
   static constexpr std::size_t kPlayerCount = kSlotCount * kPlacesPerSlot;
+
+ private:
+  // Out of line, so that the index's check stays small enough to be written out wherever it is read.
+  [[noreturn, gnu::cold, gnu::noinline]] static void NoSuchPlace(int slot, int place) {
+    throw std::out_of_range("no team slot place " + std::to_string(slot) + "/" + std::to_string(place));
+  }
 };
