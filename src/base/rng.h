@@ -121,7 +121,9 @@ class Rng {
   // wait, the block's place is held aside and the draw finds the block used up) take the slow path,
   // where alone `bound` is read: the n of a whole number from 1 to n, ScriptedDraw::kFraction for a
   // fraction, or ScriptedDraw::kAny.
-  float next(std::int32_t bound = ScriptedDraw::kAny) {
+  // Both draws are written out wherever they are called (a game makes some 150,000): a call would cost
+  // more than the draw.
+  [[gnu::always_inline]] float next(std::int32_t bound = ScriptedDraw::kAny) {
     if (taken_ < kBlock) [[likely]]
       return FractionOf(numbers_[taken_++]);
     return nextSlow(bound);
@@ -131,7 +133,7 @@ class Rng {
   // n <= 0 the result lies between n + 1 and 1. A generated fraction is k / 2^24 for a whole k below
   // 2^24, so that floor is the whole product k * n shifted down by 24 bits (an arithmetic shift
   // floors a negative product too): the same number as the fraction's, with no conversion.
-  std::int32_t nextWhole(std::int16_t n) {
+  [[gnu::always_inline]] std::int32_t nextWhole(std::int16_t n) {
     if (taken_ < kBlock) [[likely]]
       return static_cast<std::int32_t>((static_cast<std::int64_t>(numbers_[taken_++]) * n) >> 24) + 1;
     return WholeOf(nextSlow(n), n);

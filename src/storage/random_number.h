@@ -12,7 +12,7 @@ namespace ZQLOAD {
 // A whole number from 1 to n, each equally likely: floor(f * n) + 1 for one fraction f of the program's
 // generator. For n <= 0 the result lies between n + 1 and 1. Inline: the engine draws over a hundred
 // thousand times a game.
-inline int RandomWhole(Program& p, std::int16_t n) { return p.rng.nextWhole(n); }
+[[gnu::always_inline]] inline int RandomWhole(Program& p, std::int16_t n) { return p.rng.nextWhole(n); }
 
 // The same number as a float, as callers of the program's random helper expect (every value lies in
 // the 16-bit range, which a float holds exactly).
@@ -48,7 +48,7 @@ namespace draws {
 // range's nearer end, and a fractional bound loses its fraction.
 template <class T>
 requires std::is_arithmetic_v<T>
-inline int Roll(Program& p, T n) {
+[[gnu::always_inline]] inline int Roll(Program& p, T n) {
   if constexpr (std::is_floating_point_v<T>) {
     return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(std::clamp<double>(n, -32768.0, 32767.0)));
   } else if constexpr (std::is_unsigned_v<T>) {
