@@ -148,7 +148,7 @@ void NarrateFastbreakStart(Program& p) {
   // The outlet pass.
   n.FastbreakTrailer = 0;
   const std::string& outlet = p.session.coach.OutletPasserName;
-  const bool outletNamed = numtext::CharCount(outlet) >= 3;
+  const bool outletNamed = narrate::MoreCharsThan(outlet, 2);
   const int quick = Roll(p, 10);
   if ((quick == 1 || outletNamed) && p.session.possession.FastbreakAttackers >= 3) {
     for (int tries = 0; n.FastbreakTrailer == 0 && tries < kRedrawBound; ++tries) {
@@ -210,7 +210,8 @@ void NarrateFastbreakStart(Program& p) {
       pbp::SetLine(p, A, " on ", D, " break out");
     } else {
       pbp::SetLine(p, n.SideName[off], " with a ", A, " on ", D, " break");
-      if (Roll(p, 2) == 1 && nicknameDiffers) pbp::SetLine(p, "the ", nickname, " with a ", A, " on ", D, " break");
+      if (Roll(p, 2) == 1 && nicknameDiffers)
+        pbp::SetLine(p, "the ", nickname, " with a ", A, " on ", D, " break");
     }
     const int gold = Roll(p, 5);
     if (gold == 1 && attackers > defenders + 1 && n.DefenseGetsBack != 1) {
@@ -265,7 +266,7 @@ void NarrateBringBallUp(Program& p) {
   if (off == Side::Home && nick == 1 && p.session.flow.BackcourtPhase == 0) {
     const std::string& nickname =
         p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(OnCourt(p, off, carrier))];
-    if (numtext::CharCount(nickname) >= 3) c = nickname;
+    if (narrate::MoreCharsThan(nickname, 2)) c = nickname;
   }
   const std::string& t = n.SideName[off];
 

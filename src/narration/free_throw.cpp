@@ -43,7 +43,7 @@ void Approach(Program& p, const PlayerRecord& shooter) {
   const int points = game.Points();
   if (game.FreeThrowsAttempted == 0 && points > 19)
     pbp::NewLine(p, std::to_string(points), " points and his first trip to the line");
-  if (Roll(p, 3) == 1 && numtext::CharCount(pbp::CurrentLine(p)) < 35) {
+  if (Roll(p, 3) == 1 && !narrate::MoreCharsThan(pbp::CurrentLine(p), 34)) {
     // The line as it stood heads both wordings: the second reads it back from the first.
     const std::size_t headSize = pbp::CurrentLine(p).size();
     const std::string& side = n.SideName[g.OffenseSide];

@@ -67,7 +67,7 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
   if (ballDefender == 0) return facts;
   const PlayerRecord& defender = p.teamSlots.Player(def, ballDefender);
   const std::string& d = facts.ballDefenderName.emplace(narrate::LastName(p, def, ballDefender));
-  if (numtext::CharCount(d) <= 3) return facts;
+  if (!narrate::MoreCharsThan(d, 3)) return facts;
 
   // The coverage level and the double team on the ball handler for this kind of shot.
   int coverage = 3;

@@ -195,9 +195,11 @@ BallDefenderFacts FixedPasser(Program& p, PassCall& c) {
     } else {
       const int x = Roll(p, 10);
       if (x == 1) {
-        pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", passerName, " ", Spot(p, c.passer));
+        pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", passerName, " ",
+                     Spot(p, c.passer));
       } else if (x <= 4) {
-        pbp::SetLine(p, "he ", p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", passerName, " ", Spot(p, c.passer));
+        pbp::SetLine(p, "he ", p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", passerName,
+                     " ", Spot(p, c.passer));
       } else if (x == 6 || x == 7) {
         const int slot = 183 + Roll(p, 3);
         pbp::SetLine(p, pbp::Phrase(p, slot), " ", passerName, " ", Spot(p, c.passer));
@@ -209,7 +211,7 @@ BallDefenderFacts FixedPasser(Program& p, PassCall& c) {
       const int slot = 200 + Roll(p, 5);
       pbp::SetLine(p, pbp::Phrase(p, slot), " ", passerName, " ", Spot(p, c.passer));
     }
-    if (numtext::CharCount(pbp::CurrentLine(p)) > 40)
+    if (narrate::MoreCharsThan(pbp::CurrentLine(p), 40))
       pbp::SetLine(p, "to ", passerName, " ", Spot(p, c.passer));
     NextBallSlot(p, c.passerSlot);
 

@@ -233,14 +233,15 @@ bool FinalPass(Program& p, PassCall& c) {
       const int s2 = 200 + Roll(p, 4);
       pbp::SetLine(p, PhraseT(p, s2), " ", bh, " ", spot);
     }
-    if (numtext::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "to ", bh, " ", spot);
+    if (narrate::MoreCharsThan(pbp::CurrentLine(p), 40)) pbp::SetLine(p, "to ", bh, " ", spot);
     if (n.GameFlowLine > 0 && n.PbpLineCount - 1 == n.GameFlowLine) {
       pbp::SetLine(p, passerName, " to ", bh, " ", spot);
     }
   }
   // The passer named at the start of the line before: the pass is told with "he".
   const std::size_t len = passerName.size();
-  if (numtext::Left(pbp::Line(p, n.PbpLineCount - 1), len) == numtext::Left(pbp::CurrentLine(p), len)) {
+  if (narrate::LeftView(pbp::Line(p, n.PbpLineCount - 1), len) ==
+      narrate::LeftView(pbp::CurrentLine(p), len)) {
     pbp::SetLine(p, "he ", pbp::Phrase(p, 36), " ", bh);
     if (Roll(p, 3) == 1) {
       const int slot = 183 + Roll(p, 3);
@@ -266,7 +267,7 @@ bool FinalPass(Program& p, PassCall& c) {
         pbp::NewLine(p, "but right to ", bh);
       }
       pbp::SetSide(p, off);
-    } else if (numtext::CharCount(numtext::TrimView(pbp::Line(p, n.PbpLineCount - 1))) > 30) {
+    } else if (narrate::MoreCharsThan(numtext::TrimView(pbp::Line(p, n.PbpLineCount - 1)), 30)) {
       pbp::SetLine(p, "to ", bh);
     } else {
       pbp::BackOneLine(p);

@@ -288,7 +288,7 @@ Next RebounderLines(Program& p, ReboundFacts& r) {
                     : c == 3 ? " battle for it"
                              : " battle for the board"));
     }
-    if (numtext::CharCount(pbp::CurrentLine(p)) > 45) {
+    if (narrate::MoreCharsThan(pbp::CurrentLine(p), 45)) {
       if (Roll(p, 4) == 1) {
         pbp::SetLine(p, opponent, " and ", name, "..");
         pbp::NewLine(p, pbp::Phrase(p, 71));

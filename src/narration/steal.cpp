@@ -48,7 +48,7 @@ StealFacts NarrateSteal(Program& p) {
   const int nick = Roll(p, 5);
   if (def == Side::Home && nick == 1 && g.Stealer >= 0 && g.Stealer < TeamSlots::kPlacesPerSlot) {
     const std::string& nickname = p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(g.Stealer)];
-    if (numtext::CharCount(nickname) > 3) s = nickname;
+    if (narrate::MoreCharsThan(nickname, 3)) s = nickname;
   }
 
   // The defender matched up with the ball handler.

@@ -83,7 +83,7 @@ void ShotLines(Program& p) {
     const int draw = Roll(p, 4);
     // The favourite shot's text is read only when it may be told.
     const std::string favourite = kind == 3 && draw == 1 ? narrate::Trimmed(shooter.FavoriteShot) : "";
-    if (numtext::CharCount(favourite) > 3) {
+    if (narrate::MoreCharsThan(favourite, 3)) {
       const int d = Roll(p, 10);
       pbp::SetLine(p, d <= 3   ? favourite
                       : d == 4 ? name + " with a " + favourite
