@@ -135,15 +135,14 @@ void NarrateFastbreakStart(Program& p) {
   if (p.settings.QXsetup.PbpStyle != 0 || p.session.possession.Breakaway == 1) return;
   const Side off = g.OffenseSide;
   const TeamRecord& team = TeamOf(p, off);
-  const std::string nickname = narrate::Trimmed(team.Nickname);
-  const bool nicknameDiffers = nickname != narrate::Trimmed(team.City);
+  const std::string& nickname = narrate::NameTextsOf(n.SideNicknameTexts[off], team.Nickname).trimmed;
+  const bool nicknameDiffers = !narrate::SameTrimmed(nickname, team.City);
 
   // The side word: now and then the visitors' nickname.
-  std::string side = n.SideName[off];
   const int a = Roll(p, 3);
   const int b = Roll(p, 3);
   const bool byNickname = off == Side::Visitor && a == 1 && b == 1 && nicknameDiffers;
-  if (byNickname) side = nickname;
+  const std::string& side = byNickname ? nickname : n.SideName[off];
 
   // The outlet pass.
   n.FastbreakTrailer = 0;

@@ -19,9 +19,9 @@ struct PassCall {
 
 // A player's last name (blanks removed) and first name.
 const std::string& LastName(Program& p, Side side, int player);
-// The name, replaced by the first name two times in three (one R(3)) for a player with the first-name
-// flag; no draw for other players.
-std::string FirstNameRule(Program& p, Side side, int player, std::string name);
+// The name, or the player's kept first name two times in three (one R(3)) for a player with the
+// first-name flag; no draw for other players.
+const std::string& FirstNameRule(Program& p, Side side, int player, const std::string& name);
 // The court slot 1..5 of a player of a side, 0 when he is not on court.
 int CourtSlotOf(const Program& p, Side side, int player);
 // The spot words of an offensive player.

@@ -19,9 +19,9 @@ using narrate::Roll;
 
 const std::string& LastName(Program& p, Side side, int player) { return narrate::LastName(p, side, player); }
 
-std::string FirstNameRule(Program& p, Side side, int player, std::string name) {
+const std::string& FirstNameRule(Program& p, Side side, int player, const std::string& name) {
   const PlayerRecord& r = p.teamSlots.Player(side, player);
-  if (r.UseFirstName == 1 && Roll(p, 3) <= 2) name = narrate::FirstName(p, side, player);
+  if (r.UseFirstName == 1 && Roll(p, 3) <= 2) return narrate::FirstName(p, side, player);
   return name;
 }
 

@@ -6,6 +6,7 @@
 #include "base/numtext.h"
 #include "narration/field_text.h"
 #include "narration/pass_sections.h"
+#include "narration/player_names.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_locations.h"
@@ -153,11 +154,11 @@ bool FinalPass(Program& p, PassCall& c) {
   const int option = g.ShotOption[off][g.BallHandler];
 
   ZqSetOpenStatus::SetShotLocationPhrases(p);
-  const PlayerRecord& shooter = p.teamSlots.Player(off, g.BallHandler);
   c.shooterFull = bh;
   // The names are read only when the draw asks for the full name.
   if (Roll(p, 15) == 1) {
-    const std::string first = narrate::Trimmed(shooter.FirstName), last = narrate::Trimmed(shooter.LastName);
+    const std::string last = narrate::LastName(p, off, g.BallHandler);
+    const std::string& first = narrate::FirstName(p, off, g.BallHandler);
     if (numtext::CharCount(first) + numtext::CharCount(last) < 16) c.shooterFull = first + " " + last;
   }
   if (shooterSlot == NextBallSlotValue(p)) return false;  // the shooter already has the ball
