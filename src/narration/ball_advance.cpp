@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "base/numtext.h"
 #include "narration/field_text.h"
@@ -260,20 +261,23 @@ void NarrateBringBallUp(Program& p) {
   if (s.InboundSpot >= 3) carrier = 1;
   n.BallBringerSlot = carrier;
 
-  std::string c = SlotLastName(p, off, carrier);
+  const std::string* carrierName = &SlotLastName(p, off, carrier);
   const int nick = Roll(p, 20);
   if (off == Side::Home && nick == 1 && p.session.flow.BackcourtPhase == 0) {
     const std::string& nickname =
         p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(OnCourt(p, off, carrier))];
-    if (narrate::MoreCharsThan(nickname, 2)) c = nickname;
+    if (narrate::MoreCharsThan(nickname, 2)) carrierName = &nickname;
   }
+  const std::string& c = *carrierName;
   const std::string& t = n.SideName[off];
 
   const int pressure = g.DefensePressure[def];
-  std::string press = pressure == 1 || pressure == 3 ? "trap" : pressure == 2 || pressure == 4 ? "press" : "";
+  std::string_view press = pressure == 1 || pressure == 3   ? "trap"
+                           : pressure == 2 || pressure == 4 ? "press"
+                                                            : "";
   if (g.Period >= p.league.LeagueRules.PeriodsPerGame) {
     const int margin = std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
-    if ((margin >= 10 && g.GameClock < 900) || (margin >= 7 && g.GameClock < 300)) press.clear();
+    if ((margin >= 10 && g.GameClock < 900) || (margin >= 7 && g.GameClock < 300)) press = {};
   }
 
   n.BringUpBallSlot = carrier;
@@ -353,7 +357,7 @@ void NarrateBringBallUp(Program& p) {
     }
     PassTo(p, k);
     const std::string& passLine = pbp::CurrentLine(p);
-    if (!named && !narrate::StartsWith(passLine, "he")) pbp::SetLine(p, c, " ", std::string(passLine));
+    if (!named && !narrate::StartsWith(passLine, "he")) pbp::SetLine(p, c, " ", passLine);
     int previous = k;
     for (int round = 1; round <= 10; ++round) {
       if (Roll(p, 7) != 1) continue;

@@ -114,7 +114,7 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
   }
   if (p.session.flow.DefenseSwitched > 0) doubled = false;
   if (n.DoubleTeamTold == 1) doubled = false;
-  n.CoverageWord = kCoverText[static_cast<int>(word)];
+  pbp::AssignText(n.CoverageWord, kCoverText[static_cast<int>(word)]);
 
   if (doubled) {
     n.DoubleTeamTold = 1;
