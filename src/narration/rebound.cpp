@@ -204,7 +204,8 @@ Next RebounderLines(Program& p, ReboundFacts& r) {
   const int state = p.session.possession.ReboundState;
   const PlayerRecord& rebounder = p.teamSlots.Player(rs, g.Rebounder);
   std::string& name = r.rebounderName;
-  name = coach::CompletedSurname(p, narrate::LastNameR(p, rs, g.Rebounder));
+  name = narrate::LastNameR(p, rs, g.Rebounder);
+  coach::CompleteSurname(p, name);
   const int games = GameRebounds(p, r);
 
   // The opponent.
@@ -480,9 +481,10 @@ ReboundFacts NarrateRebound(Program& p) {
   n.ReboundLineIndex = n.PbpLineCount + 1;
   std::string& name = r.rebounderName;
   if (g.Rebounder > 0) {
-    name = coach::CompletedSurname(p, narrate::LastNameR(p, Taker(r), g.Rebounder));
+    name = narrate::LastNameR(p, Taker(r), g.Rebounder);
+    coach::CompleteSurname(p, name);
   }
-  name = coach::CompletedSurname(p, name);
+  coach::CompleteSurname(p, name);
   if (p.settings.QXsetup.PbpStyle != 0) {
     ShortStyle(p, r);
     return r;

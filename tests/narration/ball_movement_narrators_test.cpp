@@ -497,6 +497,20 @@ TEST(Rebound, ShortStyleIsOneMarkedUncodedLine) {
   EXPECT_EQ(p.rng.draws(), 0u);
 }
 
+// The rebounder's cut surname is completed from the coach's table, and the completed name once
+// more: a table entry that completes the first completion is followed too.
+TEST(Rebound, ACutSurnameIsToldCompletedTwice) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.session.game.PlayResult = PlayResult::Rebound;
+  p.session.game.ReboundSide = Side::Home;
+  p.session.game.Rebounder = 5;
+  p.session.coach.CutSurnames = {{"Reed", "Reedy"}, {"Reedy", "Reedington"}};
+  booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
+  EXPECT_EQ(Lines(p), "rebounded by Reedington\n");
+}
+
 TEST(Rebound, OwnMissBackWithTheGameCountAndTheCrowd) {
   auto pp = PlayProgram();
   Program& p = *pp;
@@ -703,6 +717,16 @@ TEST(Steal, ShortStyleIsOneCodedLine) {
   EXPECT_EQ(pbp::Side(p, 1), 2);
   EXPECT_EQ(pbp::Event(p, 1), 0);
   EXPECT_EQ(p.rng.draws(), 0u);
+}
+
+TEST(Steal, ACutSurnameIsToldCompleted) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.session.game.Stealer = 2;
+  p.session.coach.CutSurnames = {{"Owen", "Owenson"}, {"Owens", "Owensby"}};
+  booking::ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
+  EXPECT_EQ(Lines(p), "Owensby steals it from Clark\n");
 }
 
 TEST(Steal, AStealerAwayFromTheBallPicksOffThePass) {
