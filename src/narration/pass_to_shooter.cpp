@@ -269,7 +269,10 @@ BallDefenderFacts NarratePassToShooter(Program& p) {
   // The first name is read only when the draw asks for the full name.
   if (Roll(p, 15) == 1) {
     const std::string& first = narrate::FirstName(p, off, c.passer);
-    if (numtext::CharCount(first) + numtext::CharCount(last) < 16) c.passerFull = first + " " + last;
+    if (numtext::CharCount(first) + numtext::CharCount(last) < 16) {
+      c.passerFullName = first + " " + last;
+      c.passerFull = c.passerFullName;
+    }
   }
 
   if (g.OffenseCall == OffenseCall::Fastbreak) {

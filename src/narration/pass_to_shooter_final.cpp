@@ -159,7 +159,10 @@ bool FinalPass(Program& p, PassCall& c) {
   if (Roll(p, 15) == 1) {
     const std::string last = narrate::LastName(p, off, g.BallHandler);
     const std::string& first = narrate::FirstName(p, off, g.BallHandler);
-    if (numtext::CharCount(first) + numtext::CharCount(last) < 16) c.shooterFull = first + " " + last;
+    if (numtext::CharCount(first) + numtext::CharCount(last) < 16) {
+      c.shooterFullName = first + " " + last;
+      c.shooterFull = c.shooterFullName;
+    }
   }
   if (shooterSlot == NextBallSlotValue(p)) return false;  // the shooter already has the ball
 

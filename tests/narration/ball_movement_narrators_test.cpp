@@ -137,6 +137,28 @@ TEST(PassToShooter, HalfCourtPassWithPickAndRollEndsInOnePassInsideLine) {
   ExpectAllDrawn(p);
 }
 
+// The full names drawn for the passer and the shooter are the ones their pass lines print, while the
+// lines that name them otherwise keep their plain names.
+TEST(PassToShooter, DrawnFullNamesArePrintedInThePassLines) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  Script(p, {{1, 15},  {2, 2},    {2, 2},                     // the passer's full name; court sounds
+             {1, 3},   {60, 100},                             // the point guard's pass
+             {2, 2},   {1, 5},    {1, 2},                     // bounce, then pass sound
+             {1, 2},   {2, 3},    {1, 50}, {1, 9},            // introduction: no in-control line
+             {2, 2},                                          // court sound
+             {1, 2},   {1, 2},    {1, 3},  kPhrase, {2, 3},   // pick and roll, no screen rewrite
+             {1, 60},                                         // no drive
+             {1, 15},  {2, 2},    {5, 10}, kPhrase,           // the shooter's full name; the phrase pass
+             {2, 3},   {2, 6},    {2, 10},                    // no other pass phrase
+             {2, 3},   {1, 5},    {2, 2},  {1, 5},  {2, 15},  // no great pass, no fumble
+             {1, 3000}});                                     // no clutch note before the last period
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
+  EXPECT_EQ(Lines(p),
+            "Adams passes to Pat Baker\npick and roll with Clark\nBaker passes to Pat Clark in the lane\n");
+  ExpectAllDrawn(p);
+}
+
 // The passer is told with the ball as if he had it for his three: his defender's name is told and
 // stands, while the ball defender stays the shooter's (a drive tells no defense of the shooter).
 TEST(PassToShooter, FixedPassersDefenderIsToldWithoutBecomingTheBallDefender) {
