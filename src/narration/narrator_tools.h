@@ -61,6 +61,7 @@ inline std::string_view LeftView(std::string_view utf8, std::size_t n) {
 inline bool StartsWith(std::string_view text, std::string_view head) {
   return text.substr(0, head.size()) == head;
 }
+inline bool EndsWith(std::string_view text, std::string_view tail) { return text.ends_with(tail); }
 
 // Whether two text fields read the same without their trailing blanks, as their rtrimmed() texts
 // compare, decided on the stored bytes: the conversion gives each byte its own characters, and a zero

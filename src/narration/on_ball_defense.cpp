@@ -124,8 +124,7 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
     if (call == OffenseCall::Inside) {
       const std::string_view before = numtext::TrimView(pbp::Line(p, n.PbpLineCount - 1));
       const std::string& name = n.BallHandlerName;
-      const bool named = StartsWith(before, name) ||
-                         (before.size() >= name.size() && before.substr(before.size() - name.size()) == name);
+      const bool named = StartsWith(before, name) || narrate::EndsWith(before, name);
       if (Roll(p, 3) == 1 && named) {
         const int x = Roll(p, 10);
         if (x <= 3) {

@@ -16,14 +16,11 @@
 
 namespace ZQDESCRIPTIONS::pass {
 
+using narrate::EndsWith;
 using narrate::Roll;
 using narrate::StartsWith;
 
 namespace {
-
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
 
 const std::string& PassPhrase(Program& p) {
   return p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))];
