@@ -54,7 +54,7 @@ void Approach(Program& p, const PlayerRecord& shooter) {
             .at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.OffenseSide)]))
             .Nickname.trimmed();
     if ((a == 1 || (b == 1 && g.OffenseSide == Side::Home)) && side != nickname &&
-        codes::Is(numtext::Right(nickname, 1), "s"))
+        narrate::EndsWith(nickname, "s"))
       pbp::SetLine(p, std::string_view(pbp::CurrentLine(p)).substr(0, headSize), " for the ", nickname);
   }
 }

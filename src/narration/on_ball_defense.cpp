@@ -237,8 +237,8 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
       if ((inside && defender.ManDefense >= 5) || (!inside && defender.InsideDefense >= 5)) {
         int variant = 1;
         if (Roll(p, 4) == 1) variant = Roll(p, 5);
-        const std::string weakWords =
-            numtext::Trim(p.phrases.PhraseTable[182][static_cast<std::size_t>(variant)]);
+        const std::string_view weakWords =
+            numtext::TrimView(p.phrases.PhraseTable[182][static_cast<std::size_t>(variant)]);
         pbp::SetLine(p, weakWords, (inside ? " inside" : " outside"));
       }
     }

@@ -210,8 +210,7 @@ bool FinalPass(Program& p, PassCall& c) {
 
   // To the shooter.
   pbp::SetLine(p, "to ", bh, " ", spot);
-  if (Roll(p, 4) == 1 && (option > 1 || codes::Is(numtext::Left(spot, 9), "inside to")))
-    pbp::SetLine(p, spot, " to ", bh);
+  if (Roll(p, 4) == 1 && (option > 1 || StartsWith(spot, "inside to"))) pbp::SetLine(p, spot, " to ", bh);
   const int fumble = Roll(p, 150);
   if (fumble == 1 && n.PickAndRollTold != 1) {
     pbp::SetLine(p, passerName, Roll(p, 10) <= 2 ? " lost it" : " lost the ball");

@@ -52,7 +52,7 @@ void CrowdCall(Program& p, const ReboundFacts& r) {
 // " (n)" after the current line, trimmed, with the game-statistics switch on and a rebounder named.
 void GameCount(Program& p, int count) {
   if (p.settings.QXsetup.GameStatsInPbp == 1 && p.session.game.Rebounder > 0) {
-    pbp::SetLine(p, numtext::Trim(pbp::CurrentLine(p)), " (", std::to_string(count), ")");
+    pbp::SetLine(p, numtext::TrimView(pbp::CurrentLine(p)), " (", std::to_string(count), ")");
   }
 }
 
