@@ -66,7 +66,8 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
   facts.ballDefender = ballDefender;
   if (ballDefender == 0) return facts;
   const PlayerRecord& defender = p.teamSlots.Player(def, ballDefender);
-  const std::string& d = facts.ballDefenderName.emplace(narrate::LastName(p, def, ballDefender));
+  const std::string& d = narrate::LastName(p, def, ballDefender);
+  facts.ballDefenderName = d;
   if (!narrate::MoreCharsThan(d, 3)) return facts;
 
   // The coverage level and the double team on the ball handler for this kind of shot.
