@@ -204,7 +204,7 @@ Next RebounderLines(Program& p, ReboundFacts& r) {
   const int state = p.session.possession.ReboundState;
   const PlayerRecord& rebounder = p.teamSlots.Player(rs, g.Rebounder);
   std::string& name = r.rebounderName;
-  name = narrate::LastNameR(p, rs, g.Rebounder);
+  pbp::AssignText(name, narrate::LastNameR(p, rs, g.Rebounder));
   coach::CompleteSurname(p, name);
   const int games = GameRebounds(p, r);
 
@@ -481,7 +481,7 @@ ReboundFacts NarrateRebound(Program& p) {
   n.ReboundLineIndex = n.PbpLineCount + 1;
   std::string& name = r.rebounderName;
   if (g.Rebounder > 0) {
-    name = narrate::LastNameR(p, Taker(r), g.Rebounder);
+    pbp::AssignText(name, narrate::LastNameR(p, Taker(r), g.Rebounder));
     coach::CompleteSurname(p, name);
   }
   coach::CompleteSurname(p, name);

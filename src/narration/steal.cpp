@@ -25,7 +25,7 @@ StealFacts NarrateSteal(Program& p) {
   NarrationState& n = p.session.narration;
   const Side off = g.OffenseSide, def = g.DefenseSide;
   const PlayerRecord& stealer = p.teamSlots.Player(def, g.Stealer);
-  n.StealerName = narrate::LastNameR(p, def, g.Stealer);
+  pbp::AssignText(n.StealerName, narrate::LastNameR(p, def, g.Stealer));
   coach::CompleteSurname(p, n.StealerName);
 
   if (p.settings.QXsetup.PbpStyle != 0 || g.OffenseCall == OffenseCall::HoldBall) {
