@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "base/numtext.h"
 #include "narration/field_text.h"
@@ -135,20 +136,19 @@ void NarrateFastbreakStart(Program& p) {
   if (p.settings.QXsetup.PbpStyle != 0 || p.session.possession.Breakaway == 1) return;
   const Side off = g.OffenseSide;
   const TeamRecord& team = TeamOf(p, off);
-  const std::string nickname = narrate::Trimmed(team.Nickname);
-  const bool nicknameDiffers = nickname != narrate::Trimmed(team.City);
+  const std::string& nickname = narrate::NameTextsOf(n.SideNicknameTexts[off], team.Nickname).trimmed;
+  const bool nicknameDiffers = !narrate::SameTrimmed(nickname, team.City);
 
   // The side word: now and then the visitors' nickname.
-  std::string side = n.SideName[off];
   const int a = Roll(p, 3);
   const int b = Roll(p, 3);
   const bool byNickname = off == Side::Visitor && a == 1 && b == 1 && nicknameDiffers;
-  if (byNickname) side = nickname;
+  const std::string& side = byNickname ? nickname : n.SideName[off];
 
   // The outlet pass.
   n.FastbreakTrailer = 0;
   const std::string& outlet = p.session.coach.OutletPasserName;
-  const bool outletNamed = numtext::CharCount(outlet) >= 3;
+  const bool outletNamed = narrate::MoreCharsThan(outlet, 2);
   const int quick = Roll(p, 10);
   if ((quick == 1 || outletNamed) && p.session.possession.FastbreakAttackers >= 3) {
     for (int tries = 0; n.FastbreakTrailer == 0 && tries < kRedrawBound; ++tries) {
@@ -210,7 +210,8 @@ void NarrateFastbreakStart(Program& p) {
       pbp::SetLine(p, A, " on ", D, " break out");
     } else {
       pbp::SetLine(p, n.SideName[off], " with a ", A, " on ", D, " break");
-      if (Roll(p, 2) == 1 && nicknameDiffers) pbp::SetLine(p, "the ", nickname, " with a ", A, " on ", D, " break");
+      if (Roll(p, 2) == 1 && nicknameDiffers)
+        pbp::SetLine(p, "the ", nickname, " with a ", A, " on ", D, " break");
     }
     const int gold = Roll(p, 5);
     if (gold == 1 && attackers > defenders + 1 && n.DefenseGetsBack != 1) {
@@ -260,20 +261,23 @@ void NarrateBringBallUp(Program& p) {
   if (s.InboundSpot >= 3) carrier = 1;
   n.BallBringerSlot = carrier;
 
-  std::string c = SlotLastName(p, off, carrier);
+  const std::string* carrierName = &SlotLastName(p, off, carrier);
   const int nick = Roll(p, 20);
   if (off == Side::Home && nick == 1 && p.session.flow.BackcourtPhase == 0) {
     const std::string& nickname =
         p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(OnCourt(p, off, carrier))];
-    if (numtext::CharCount(nickname) >= 3) c = nickname;
+    if (narrate::MoreCharsThan(nickname, 2)) carrierName = &nickname;
   }
+  const std::string& c = *carrierName;
   const std::string& t = n.SideName[off];
 
   const int pressure = g.DefensePressure[def];
-  std::string press = pressure == 1 || pressure == 3 ? "trap" : pressure == 2 || pressure == 4 ? "press" : "";
+  std::string_view press = pressure == 1 || pressure == 3   ? "trap"
+                           : pressure == 2 || pressure == 4 ? "press"
+                                                            : "";
   if (g.Period >= p.league.LeagueRules.PeriodsPerGame) {
     const int margin = std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
-    if ((margin >= 10 && g.GameClock < 900) || (margin >= 7 && g.GameClock < 300)) press.clear();
+    if ((margin >= 10 && g.GameClock < 900) || (margin >= 7 && g.GameClock < 300)) press = {};
   }
 
   n.BringUpBallSlot = carrier;
@@ -353,7 +357,7 @@ void NarrateBringBallUp(Program& p) {
     }
     PassTo(p, k);
     const std::string& passLine = pbp::CurrentLine(p);
-    if (!named && !narrate::StartsWith(passLine, "he")) pbp::SetLine(p, c, " ", std::string(passLine));
+    if (!named && !narrate::StartsWith(passLine, "he")) pbp::SetLine(p, c, " ", passLine);
     int previous = k;
     for (int round = 1; round <= 10; ++round) {
       if (Roll(p, 7) != 1) continue;

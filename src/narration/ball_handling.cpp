@@ -102,7 +102,7 @@ ShooterWithBallFacts NarrateShooterWithBall(Program& p) {
   if (Roll(p, 10) == 1) {
     pbp::SetLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 34));
     pbp::SetJoined(p, {numtext::TrimView(pbp::CurrentLine(p))});
-    if (numtext::CharCount(location) > 38) {
+    if (narrate::MoreCharsThan(location, 38)) {
       pbp::NewLine(p, location);
     } else {
       pbp::SetLine(p, pbp::CurrentLine(p), " ", location);

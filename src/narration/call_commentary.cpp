@@ -2,6 +2,7 @@
 
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
+#include "narration/player_names.h"
 #include "narration/scoring_narrators.h"
 #include "program/codes.h"
 
@@ -62,7 +63,7 @@ void NarrateReactionToCall(Program& p, bool foulAwayFromBall) {
   if (p.session.possession.BallCoverage == 6) return;
   if (n.TechnicalPlayer < 0 || n.TechnicalPlayer > 31) return;
   const PlayerRecord& player = p.teamSlots.Player(side, n.TechnicalPlayer);
-  const std::string name = narrate::Trimmed(player.LastName);
+  const std::string& name = narrate::LastName(p, side, n.TechnicalPlayer);
   const int sports = player.SportsmanshipRating;
   n.TechnicalOnCoach = 0;
   {

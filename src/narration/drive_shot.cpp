@@ -241,7 +241,7 @@ void ShotLine(Program& p) {
     }
     const std::string favorite = narrate::Trimmed(driver.FavoriteShot);
     const int favoriteDraw = Roll(p, 3);
-    if (driver.FavoriteShotType == 4 && numtext::CharCount(favorite) > 3) {
+    if (driver.FavoriteShotType == 4 && narrate::MoreCharsThan(favorite, 3)) {
       if (favoriteDraw == 1 && n.DefenderFell != 1) {
         const int t = Roll(p, 10);
         pbp::SetLine(p, t <= 3   ? favorite
@@ -497,7 +497,7 @@ void DunkSection(Program& p, ShotFacts& facts) {
   if (a == 1 && n.DefenderFell != 1 && r == PlayResult::Made && driver.DunkRating >= 7 + b &&
       s.BallDefender > 0 &&
       (p.teamSlots.Player(g.DefenseSide, s.BallDefender).InsideDefense <= c || d == 1) &&
-      numtext::CharCount(bdn) > 5) {
+      narrate::MoreCharsThan(bdn, 5)) {
     pbp::NewLine(p, Roll(p, 10) <= 3 ? "in the face of " + bdn + "!" : "he posterized " + bdn + "!");
     const int e = Roll(p, 10), f = Roll(p, 3);
     if (g.OffenseSide == Side::Home && g.Score[g.OffenseSide] > g.Score[g.DefenseSide] + 3 + e && f == 1) {

@@ -85,7 +85,7 @@ void NarrateDunk(Program& p) {
     // The favourite shot's text is read only when it may be told.
     const std::string favourite =
         dunker.FavoriteShotType == 5 && d == 1 ? narrate::Trimmed(dunker.FavoriteShot) : "";
-    if (numtext::CharCount(favourite) > 3) {
+    if (narrate::MoreCharsThan(favourite, 3)) {
       pbp::SetLine(p, Roll(p, 10) <= 3 ? favourite : name + " with the " + favourite);
     }
   }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -131,6 +132,16 @@ void AssignTrimmed(std::string& out, const FixedText<N>& field) {
 template <std::size_t N>
 void AssignRtrimmed(std::string& out, const FixedText<N>& field) {
   field_text::Assign(out, field, false);
+}
+
+// Whether `text` reads as field.trimmed(), decided on the stored bytes when they are plain ASCII
+// without zero bytes (no text is made); otherwise through the trimmed text.
+template <std::size_t N>
+bool SameTrimmed(std::string_view text, const FixedText<N>& field) {
+  const field_text::Span s = field_text::Scan(field, true);
+  if (s.ascii && !s.zero) [[likely]]
+    return text == std::string_view(field.bytes + s.begin, s.end - s.begin);
+  return text == Trimmed(field);
 }
 
 }  // namespace narrate

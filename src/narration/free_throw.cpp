@@ -43,7 +43,7 @@ void Approach(Program& p, const PlayerRecord& shooter) {
   const int points = game.Points();
   if (game.FreeThrowsAttempted == 0 && points > 19)
     pbp::NewLine(p, std::to_string(points), " points and his first trip to the line");
-  if (Roll(p, 3) == 1 && numtext::CharCount(pbp::CurrentLine(p)) < 35) {
+  if (Roll(p, 3) == 1 && !narrate::MoreCharsThan(pbp::CurrentLine(p), 34)) {
     // The line as it stood heads both wordings: the second reads it back from the first.
     const std::size_t headSize = pbp::CurrentLine(p).size();
     const std::string& side = n.SideName[g.OffenseSide];
@@ -54,7 +54,7 @@ void Approach(Program& p, const PlayerRecord& shooter) {
             .at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.OffenseSide)]))
             .Nickname.trimmed();
     if ((a == 1 || (b == 1 && g.OffenseSide == Side::Home)) && side != nickname &&
-        codes::Is(numtext::Right(nickname, 1), "s"))
+        narrate::EndsWith(nickname, "s"))
       pbp::SetLine(p, std::string_view(pbp::CurrentLine(p)).substr(0, headSize), " for the ", nickname);
   }
 }

@@ -13,6 +13,7 @@
 
 namespace ZQDESCRIPTIONS {
 
+using narrate::EndsWith;
 using narrate::Roll;
 
 namespace {
@@ -25,10 +26,6 @@ const TeamRecord& SideTeam(const Program& p, Side side) {
 // made again only when the field's bytes differ from the ones they were made from.
 const NarrationState::TeamNameTexts& NicknameTexts(Program& p, Side side) {
   return narrate::NameTextsOf(p.session.narration.SideNicknameTexts[side], SideTeam(p, side).Nickname);
-}
-
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
 // Nothing is said late in a decided game, against a defense fouling or an offense hurrying, after a

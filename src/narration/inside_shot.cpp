@@ -116,7 +116,7 @@ bool DunkSection(Program& p, ShotFacts& facts) {
   const int a = Roll(p, 5), b = Roll(p, 6), c = Roll(p, 5), d = Roll(p, 10);
   const int defenderInside = p.teamSlots.Player(g.DefenseSide, s.BallDefender).InsideDefense;
   if (a == 1 && r == PlayResult::Made && shooter.DunkRating >= 4 + b && (defenderInside <= 5 + c || d == 1) &&
-      numtext::CharCount(bdn) > 5 &&
+      narrate::MoreCharsThan(bdn, 5) &&
       (g.OffenseCall == OffenseCall::Drive || g.OffenseCall == OffenseCall::Inside)) {
     const int face = Roll(p, 3);
     if (s.BallDefender > 0 && face == 1) {
@@ -164,7 +164,7 @@ void PostMoveLine(Program& p, bool dunk) {
       height + 3 >= defenderHeight && n.CoverageNarrated == 0 && n.PumpFake == 0) {
     n.PostUpNarrated = 1;
     pbp::NewLine(p, numtext::RTrimView(pbp::Phrase(p, 30)), " ", bdn);
-    if (numtext::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "he's posting up ", bdn);
+    if (narrate::MoreCharsThan(pbp::CurrentLine(p), 40)) pbp::SetLine(p, "he's posting up ", bdn);
     if (Roll(p, 3) == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 106));
       if (n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn, " pump fakes");
@@ -223,7 +223,7 @@ void PostMoveLine(Program& p, bool dunk) {
     // The favourite shot's text is read only when it may be told.
     const std::string favorite =
         shooter.FavoriteShotType == 1 && draw == 1 ? narrate::Trimmed(shooter.FavoriteShot) : "";
-    if (numtext::CharCount(favorite) > 3) {
+    if (narrate::MoreCharsThan(favorite, 3)) {
       const int t = Roll(p, 10);
       pbp::SetLine(p, t <= 3   ? favorite
                       : t == 4 ? bhn + " with a " + favorite

@@ -173,7 +173,8 @@ TieUpFacts NarrateTieUp(Program& p) {
     int j = Roll(p, 4);
     if (j == s.BallHandlerSlot) j = 5;
     facts.ballHandler = g.OnCourt[off][j];
-    n.BallHandlerName = coach::CompletedSurname(p, LastName(p, off, facts.ballHandler));
+    n.BallHandlerName = LastName(p, off, facts.ballHandler);
+    coach::CompleteSurname(p, n.BallHandlerName);
     pbp::SetLine(p, PassWording(p, n.BallHandlerName));
     facts.ballHandlerSlot = j;
     jumper[off] = facts.ballHandler;

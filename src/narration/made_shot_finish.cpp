@@ -136,8 +136,7 @@ void NarrateMadeShotFinish(Program& p) {
           pbp::SetLine(p, "BANG!");
       }
       MarkShotInAir(p);
-      if (!codes::Is(numtext::Right(pbp::CurrentLine(p), 1), "!") && n.FoulOnShotNarrated == 1)
-        pbp::Append(p, "!");
+      if (!narrate::EndsWith(pbp::CurrentLine(p), "!") && n.FoulOnShotNarrated == 1) pbp::Append(p, "!");
     }
     AppendPoints(p, points);
     pbp::SetEvent(p, three ? 3 : 2);

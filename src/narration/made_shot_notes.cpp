@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "base/numtext.h"
@@ -67,8 +68,9 @@ void SidesThrees(Program& p) {
   const Side off = g.OffenseSide;
   const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(off)];
   int made = 1, tried = 1;
-  for (int player = 1; player <= 30; ++player) {
-    const PlayerRecord& rec = p.teamSlots.Player(off, player);
+  // The side's roster places 1..30 lie together among the team players: found once.
+  const std::span<const PlayerRecord> roster(&p.teamSlots.Player(off, 1), 30);
+  for (const PlayerRecord& rec : roster) {
     if (rec.TeamNumber != team) continue;
     const StatLine& line = rec.Stats[kGameSet];
     made += line.ThreesMade;

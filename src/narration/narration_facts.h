@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "program/game_tables.h"
 
@@ -12,8 +13,9 @@ namespace ZQDESCRIPTIONS {
 
 // The defender a narrator settled on the ball handler, and the name it told him by.
 struct BallDefenderFacts {
-  std::optional<int> ballDefender;              // the ball handler's defender (0 when none was found)
-  std::optional<std::string> ballDefenderName;  // his last name as told
+  std::optional<int> ballDefender;  // the ball handler's defender (0 when none was found)
+  // His last name as told: a view of the kept name text, which stands while the facts are applied.
+  std::optional<std::string_view> ballDefenderName;
 
   // The facts of a narrator told after this one in the same play: each settled fact stands.
   void Add(const BallDefenderFacts& later) {

@@ -36,9 +36,32 @@ inline void MarkShotInAir(Program& p) {
   }
 }
 
+// Whether the UTF-8 text has more than n characters, as numtext::CharCount counts them (every byte
+// that does not continue a character), counted only as far as needed: a text of at most n bytes has
+// no more than n characters.
+inline bool MoreCharsThan(std::string_view utf8, std::size_t n) {
+  if (utf8.size() <= n) return false;
+  std::size_t chars = 0;
+  for (char c : utf8) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++chars > n) return true;
+  }
+  return false;
+}
+
+// The first n characters of the UTF-8 text, as numtext::Left gives them, as a view into it.
+inline std::string_view LeftView(std::string_view utf8, std::size_t n) {
+  if (utf8.size() <= n) return utf8;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && chars++ == n) return utf8.substr(0, i);
+  }
+  return utf8;
+}
+
 inline bool StartsWith(std::string_view text, std::string_view head) {
   return text.substr(0, head.size()) == head;
 }
+inline bool EndsWith(std::string_view text, std::string_view tail) { return text.ends_with(tail); }
 
 // Whether two text fields read the same without their trailing blanks, as their rtrimmed() texts
 // compare, decided on the stored bytes: the conversion gives each byte its own characters, and a zero

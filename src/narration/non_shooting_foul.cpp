@@ -90,7 +90,10 @@ void CommonWording(Program& p) {
   } else if (x <= 4) {
     const int y = Roll(p, 10);
     if (y <= 3) {
-      pbp::NewLine(p, f, y == 1 ? " is called for a reach" : y == 2 ? " is called for a hold" : " is called for a push");
+      pbp::NewLine(p, f,
+                   y == 1   ? " is called for a reach"
+                   : y == 2 ? " is called for a hold"
+                            : " is called for a push");
     } else {
       pbp::NewLine(p, "reaching foul on ", f);
     }
@@ -103,8 +106,8 @@ void CommonWording(Program& p) {
                  Roll(p, 10) <= 2 ? "backcourt foul on " + f : bhn + " is fouled in the backcourt by " + f);
     const std::size_t l = bhn.size();
     const std::string& before = pbp::Line(p, n.PbpLineCount - 1);
-    const std::string head = numtext::Left(pbp::CurrentLine(p), l);
-    if (head == numtext::Left(before, l) || head == numtext::Right(before, l))
+    const std::string_view head = narrate::LeftView(pbp::CurrentLine(p), l);
+    if (head == narrate::LeftView(before, l) || head == numtext::Right(before, l))
       pbp::SetLine(p, "he's fouled in the backcourt by ", f);
   }
   pbp::SetEvent(p, 11);

@@ -66,8 +66,9 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
   facts.ballDefender = ballDefender;
   if (ballDefender == 0) return facts;
   const PlayerRecord& defender = p.teamSlots.Player(def, ballDefender);
-  const std::string& d = facts.ballDefenderName.emplace(narrate::LastName(p, def, ballDefender));
-  if (numtext::CharCount(d) <= 3) return facts;
+  const std::string& d = narrate::LastName(p, def, ballDefender);
+  facts.ballDefenderName = d;
+  if (!narrate::MoreCharsThan(d, 3)) return facts;
 
   // The coverage level and the double team on the ball handler for this kind of shot.
   int coverage = 3;
@@ -114,7 +115,7 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
   }
   if (p.session.flow.DefenseSwitched > 0) doubled = false;
   if (n.DoubleTeamTold == 1) doubled = false;
-  n.CoverageWord = kCoverText[static_cast<int>(word)];
+  pbp::AssignText(n.CoverageWord, kCoverText[static_cast<int>(word)]);
 
   if (doubled) {
     n.DoubleTeamTold = 1;
@@ -124,8 +125,7 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
     if (call == OffenseCall::Inside) {
       const std::string_view before = numtext::TrimView(pbp::Line(p, n.PbpLineCount - 1));
       const std::string& name = n.BallHandlerName;
-      const bool named = StartsWith(before, name) ||
-                         (before.size() >= name.size() && before.substr(before.size() - name.size()) == name);
+      const bool named = StartsWith(before, name) || narrate::EndsWith(before, name);
       if (Roll(p, 3) == 1 && named) {
         const int x = Roll(p, 10);
         if (x <= 3) {
@@ -238,8 +238,8 @@ BallDefenderFacts NarrateOnBallDefense(Program& p, int handler, OffenseCall call
       if ((inside && defender.ManDefense >= 5) || (!inside && defender.InsideDefense >= 5)) {
         int variant = 1;
         if (Roll(p, 4) == 1) variant = Roll(p, 5);
-        const std::string weakWords =
-            numtext::Trim(p.phrases.PhraseTable[182][static_cast<std::size_t>(variant)]);
+        const std::string_view weakWords =
+            numtext::TrimView(p.phrases.PhraseTable[182][static_cast<std::size_t>(variant)]);
         pbp::SetLine(p, weakWords, (inside ? " inside" : " outside"));
       }
     }

@@ -74,7 +74,7 @@ void JumpShotLine(Program& p) {
   // The favourite shot's text is read only when it may be told.
   const std::string favorite =
       shooter.FavoriteShotType == 2 && favoriteDraw == 1 ? narrate::Trimmed(shooter.FavoriteShot) : "";
-  if (numtext::CharCount(favorite) > 3) {
+  if (narrate::MoreCharsThan(favorite, 3)) {
     const int t = Roll(p, 10);
     pbp::SetLine(p, t <= 3 ? favorite : t == 5 ? bhn + " with the " + favorite : bhn + " with a " + favorite);
   }

@@ -57,7 +57,7 @@ void Fastbreak(Program& p, PassCall& c) {
       const int x = Roll(p, 10);
       SetLongPass(p, x, name, name);
       NextBallSlot(p, s);
-      pbp::NewLine(p, Roll(p, 10) <= 2 ? "ahead to " + c.passerFull : "to " + c.passerFull);
+      pbp::NewLine(p, Roll(p, 10) <= 2 ? "ahead to " : "to ", c.passerFull);
       NextBallSlot(p, c.passerSlot);
     } else {
       const int x = Roll(p, 10);

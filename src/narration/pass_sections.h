@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "narration/narration_facts.h"
 #include "narration/narrator_tools.h"
@@ -10,18 +11,21 @@ namespace ZQDESCRIPTIONS::pass {
 
 // The values of one call of the pass narration.
 struct PassCall {
-  int passer = 0;           // the passer, a player of the offense
-  int passerSlot = 0;       // his court slot
-  std::string passerFull;   // his full name when drawn, else PasserName
-  std::string shooterFull;  // the shooter's full name when drawn, else his display name
-  int tipped = 0;           // the pass inside was tipped
+  int passer = 0;      // the passer, a player of the offense
+  int passerSlot = 0;  // his court slot
+  // The names the lines print, as views: his full name when drawn (held below), else AssisterName,
+  // which only the lob writes again, after the last line naming him so; the shooter's full name when
+  // drawn, else BallHandlerName, which the call does not write.
+  std::string_view passerFull, shooterFull;
+  std::string passerFullName, shooterFullName;  // the full names, when drawn
+  int tipped = 0;                               // the pass inside was tipped
 };
 
 // A player's last name (blanks removed) and first name.
 const std::string& LastName(Program& p, Side side, int player);
-// The name, replaced by the first name two times in three (one R(3)) for a player with the first-name
-// flag; no draw for other players.
-std::string FirstNameRule(Program& p, Side side, int player, std::string name);
+// The name, or the player's kept first name two times in three (one R(3)) for a player with the
+// first-name flag; no draw for other players.
+const std::string& FirstNameRule(Program& p, Side side, int player, const std::string& name);
 // The court slot 1..5 of a player of a side, 0 when he is not on court.
 int CourtSlotOf(const Program& p, Side side, int player);
 // The spot words of an offensive player.

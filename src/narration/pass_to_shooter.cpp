@@ -19,9 +19,9 @@ using narrate::Roll;
 
 const std::string& LastName(Program& p, Side side, int player) { return narrate::LastName(p, side, player); }
 
-std::string FirstNameRule(Program& p, Side side, int player, std::string name) {
+const std::string& FirstNameRule(Program& p, Side side, int player, const std::string& name) {
   const PlayerRecord& r = p.teamSlots.Player(side, player);
-  if (r.UseFirstName == 1 && Roll(p, 3) <= 2) name = narrate::FirstName(p, side, player);
+  if (r.UseFirstName == 1 && Roll(p, 3) <= 2) return narrate::FirstName(p, side, player);
   return name;
 }
 
@@ -195,9 +195,11 @@ BallDefenderFacts FixedPasser(Program& p, PassCall& c) {
     } else {
       const int x = Roll(p, 10);
       if (x == 1) {
-        pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", passerName, " ", Spot(p, c.passer));
+        pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", passerName, " ",
+                     Spot(p, c.passer));
       } else if (x <= 4) {
-        pbp::SetLine(p, "he ", p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", passerName, " ", Spot(p, c.passer));
+        pbp::SetLine(p, "he ", p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", passerName,
+                     " ", Spot(p, c.passer));
       } else if (x == 6 || x == 7) {
         const int slot = 183 + Roll(p, 3);
         pbp::SetLine(p, pbp::Phrase(p, slot), " ", passerName, " ", Spot(p, c.passer));
@@ -209,7 +211,7 @@ BallDefenderFacts FixedPasser(Program& p, PassCall& c) {
       const int slot = 200 + Roll(p, 5);
       pbp::SetLine(p, pbp::Phrase(p, slot), " ", passerName, " ", Spot(p, c.passer));
     }
-    if (numtext::CharCount(pbp::CurrentLine(p)) > 40)
+    if (narrate::MoreCharsThan(pbp::CurrentLine(p), 40))
       pbp::SetLine(p, "to ", passerName, " ", Spot(p, c.passer));
     NextBallSlot(p, c.passerSlot);
 
@@ -262,12 +264,15 @@ BallDefenderFacts NarratePassToShooter(Program& p) {
   // The passer's names: his last name (a cut long surname completed), the first-name rule, and now and
   // then his full name.
   const std::string last = coach::CompletedSurname(p, narrate::LastName(p, off, c.passer));
-  n.AssisterName = pass::FirstNameRule(p, off, c.passer, last);
+  pbp::AssignText(n.AssisterName, pass::FirstNameRule(p, off, c.passer, last));
   c.passerFull = n.AssisterName;
   // The first name is read only when the draw asks for the full name.
   if (Roll(p, 15) == 1) {
     const std::string& first = narrate::FirstName(p, off, c.passer);
-    if (numtext::CharCount(first) + numtext::CharCount(last) < 16) c.passerFull = first + " " + last;
+    if (numtext::CharCount(first) + numtext::CharCount(last) < 16) {
+      c.passerFullName = first + " " + last;
+      c.passerFull = c.passerFullName;
+    }
   }
 
   if (g.OffenseCall == OffenseCall::Fastbreak) {

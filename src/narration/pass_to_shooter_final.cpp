@@ -6,6 +6,7 @@
 #include "base/numtext.h"
 #include "narration/field_text.h"
 #include "narration/pass_sections.h"
+#include "narration/player_names.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_locations.h"
@@ -15,14 +16,11 @@
 
 namespace ZQDESCRIPTIONS::pass {
 
+using narrate::EndsWith;
 using narrate::Roll;
 using narrate::StartsWith;
 
 namespace {
-
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
 
 const std::string& PassPhrase(Program& p) {
   return p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))];
@@ -153,12 +151,15 @@ bool FinalPass(Program& p, PassCall& c) {
   const int option = g.ShotOption[off][g.BallHandler];
 
   ZqSetOpenStatus::SetShotLocationPhrases(p);
-  const PlayerRecord& shooter = p.teamSlots.Player(off, g.BallHandler);
   c.shooterFull = bh;
   // The names are read only when the draw asks for the full name.
   if (Roll(p, 15) == 1) {
-    const std::string first = narrate::Trimmed(shooter.FirstName), last = narrate::Trimmed(shooter.LastName);
-    if (numtext::CharCount(first) + numtext::CharCount(last) < 16) c.shooterFull = first + " " + last;
+    const std::string last = narrate::LastName(p, off, g.BallHandler);
+    const std::string& first = narrate::FirstName(p, off, g.BallHandler);
+    if (numtext::CharCount(first) + numtext::CharCount(last) < 16) {
+      c.shooterFullName = first + " " + last;
+      c.shooterFull = c.shooterFullName;
+    }
   }
   if (shooterSlot == NextBallSlotValue(p)) return false;  // the shooter already has the ball
 
@@ -209,8 +210,7 @@ bool FinalPass(Program& p, PassCall& c) {
 
   // To the shooter.
   pbp::SetLine(p, "to ", bh, " ", spot);
-  if (Roll(p, 4) == 1 && (option > 1 || codes::Is(numtext::Left(spot, 9), "inside to")))
-    pbp::SetLine(p, spot, " to ", bh);
+  if (Roll(p, 4) == 1 && (option > 1 || StartsWith(spot, "inside to"))) pbp::SetLine(p, spot, " to ", bh);
   const int fumble = Roll(p, 150);
   if (fumble == 1 && n.PickAndRollTold != 1) {
     pbp::SetLine(p, passerName, Roll(p, 10) <= 2 ? " lost it" : " lost the ball");
@@ -233,14 +233,15 @@ bool FinalPass(Program& p, PassCall& c) {
       const int s2 = 200 + Roll(p, 4);
       pbp::SetLine(p, PhraseT(p, s2), " ", bh, " ", spot);
     }
-    if (numtext::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "to ", bh, " ", spot);
+    if (narrate::MoreCharsThan(pbp::CurrentLine(p), 40)) pbp::SetLine(p, "to ", bh, " ", spot);
     if (n.GameFlowLine > 0 && n.PbpLineCount - 1 == n.GameFlowLine) {
       pbp::SetLine(p, passerName, " to ", bh, " ", spot);
     }
   }
   // The passer named at the start of the line before: the pass is told with "he".
   const std::size_t len = passerName.size();
-  if (numtext::Left(pbp::Line(p, n.PbpLineCount - 1), len) == numtext::Left(pbp::CurrentLine(p), len)) {
+  if (narrate::LeftView(pbp::Line(p, n.PbpLineCount - 1), len) ==
+      narrate::LeftView(pbp::CurrentLine(p), len)) {
     pbp::SetLine(p, "he ", pbp::Phrase(p, 36), " ", bh);
     if (Roll(p, 3) == 1) {
       const int slot = 183 + Roll(p, 3);
@@ -266,7 +267,7 @@ bool FinalPass(Program& p, PassCall& c) {
         pbp::NewLine(p, "but right to ", bh);
       }
       pbp::SetSide(p, off);
-    } else if (numtext::CharCount(numtext::TrimView(pbp::Line(p, n.PbpLineCount - 1))) > 30) {
+    } else if (narrate::MoreCharsThan(numtext::TrimView(pbp::Line(p, n.PbpLineCount - 1)), 30)) {
       pbp::SetLine(p, "to ", bh);
     } else {
       pbp::BackOneLine(p);

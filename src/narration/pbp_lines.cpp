@@ -33,12 +33,13 @@ void KeepTop(NarrationState& n) {
   if (n.PbpLineCount > n.PbpLinesTop) n.PbpLinesTop = n.PbpLineCount;
 }
 
-// Copies n bytes. The short parts a line is joined from (up to 16 bytes) are moved in two overlapping
-// words inline, without a library call; longer ones through memcpy.
-inline void CopyShort(char* to, const char* from, std::size_t n) {
+// Copies n bytes; the two ranges may overlap. The short texts a line is made of (up to 16 bytes) are
+// moved inline, every byte read before any is written, without a library call; longer ones through
+// memmove.
+inline void MoveShort(char* to, const char* from, std::size_t n) {
   if (n >= 8) {
     if (n > 16) {
-      std::memcpy(to, from, n);
+      std::memmove(to, from, n);
       return;
     }
     std::uint64_t head, tail;
@@ -53,9 +54,10 @@ inline void CopyShort(char* to, const char* from, std::size_t n) {
     std::memcpy(to, &head, 4);
     std::memcpy(to + n - 4, &tail, 4);
   } else if (n > 0) {
-    to[0] = from[0];
-    to[n / 2] = from[n / 2];
-    to[n - 1] = from[n - 1];
+    const char first = from[0], middle = from[n / 2], last = from[n - 1];
+    to[0] = first;
+    to[n / 2] = middle;
+    to[n - 1] = last;
   }
 }
 
@@ -82,7 +84,21 @@ void NewLine(Program& p, std::string_view text) {
 }
 
 void SetLine(Program& p, std::string_view text) {
-  if (std::string* line = LineAt(p, p.session.narration.PbpLineCount)) line->assign(text);
+  if (std::string* line = LineAt(p, p.session.narration.PbpLineCount)) AssignText(*line, text);
+}
+
+void AssignText(std::string& out, std::string_view text) {
+  const std::size_t n = text.size();
+  if (n <= out.size()) {
+    // Within the text the string holds (where a view of the string itself lies): moved in place,
+    // then only the length changes.
+    MoveShort(out.data(), text.data(), n);
+    out.erase(n);
+    return;
+  }
+  // Longer than the string's text, so not a view of it.
+  out.clear();
+  out.append(text);
 }
 
 void Append(Program& p, std::string_view text) {
@@ -111,7 +127,7 @@ void SetJoined(Program& p, std::initializer_list<std::string_view> parts) {
       line->assign(text);
       return;
     }
-    CopyShort(buffer + total, part.data(), part.size());
+    MoveShort(buffer + total, part.data(), part.size());
     total += part.size();
   }
   line->clear();

@@ -49,6 +49,8 @@ void ClearBuffer(Program& p);
 void NewLine(Program& p, std::string_view text);
 // The current line's text is replaced by T.
 void SetLine(Program& p, std::string_view text);
+// `out` becomes T, reusing its storage; T may be a view of `out` itself.
+void AssignText(std::string& out, std::string_view text);
 // As SetLine and NewLine with T the parts joined: the text is put together in a fixed buffer and
 // assigned once, without temporary strings. A part may be a line of the buffer itself.
 void SetJoined(Program& p, std::initializer_list<std::string_view> parts);

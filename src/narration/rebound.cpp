@@ -52,7 +52,7 @@ void CrowdCall(Program& p, const ReboundFacts& r) {
 // " (n)" after the current line, trimmed, with the game-statistics switch on and a rebounder named.
 void GameCount(Program& p, int count) {
   if (p.settings.QXsetup.GameStatsInPbp == 1 && p.session.game.Rebounder > 0) {
-    pbp::SetLine(p, numtext::Trim(pbp::CurrentLine(p)), " (", std::to_string(count), ")");
+    pbp::SetLine(p, numtext::TrimView(pbp::CurrentLine(p)), " (", std::to_string(count), ")");
   }
 }
 
@@ -204,7 +204,8 @@ Next RebounderLines(Program& p, ReboundFacts& r) {
   const int state = p.session.possession.ReboundState;
   const PlayerRecord& rebounder = p.teamSlots.Player(rs, g.Rebounder);
   std::string& name = r.rebounderName;
-  name = coach::CompletedSurname(p, narrate::LastNameR(p, rs, g.Rebounder));
+  pbp::AssignText(name, narrate::LastNameR(p, rs, g.Rebounder));
+  coach::CompleteSurname(p, name);
   const int games = GameRebounds(p, r);
 
   // The opponent.
@@ -288,7 +289,7 @@ Next RebounderLines(Program& p, ReboundFacts& r) {
                     : c == 3 ? " battle for it"
                              : " battle for the board"));
     }
-    if (numtext::CharCount(pbp::CurrentLine(p)) > 45) {
+    if (narrate::MoreCharsThan(pbp::CurrentLine(p), 45)) {
       if (Roll(p, 4) == 1) {
         pbp::SetLine(p, opponent, " and ", name, "..");
         pbp::NewLine(p, pbp::Phrase(p, 71));
@@ -480,9 +481,10 @@ ReboundFacts NarrateRebound(Program& p) {
   n.ReboundLineIndex = n.PbpLineCount + 1;
   std::string& name = r.rebounderName;
   if (g.Rebounder > 0) {
-    name = coach::CompletedSurname(p, narrate::LastNameR(p, Taker(r), g.Rebounder));
+    pbp::AssignText(name, narrate::LastNameR(p, Taker(r), g.Rebounder));
+    coach::CompleteSurname(p, name);
   }
-  name = coach::CompletedSurname(p, name);
+  coach::CompleteSurname(p, name);
   if (p.settings.QXsetup.PbpStyle != 0) {
     ShortStyle(p, r);
     return r;

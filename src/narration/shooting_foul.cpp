@@ -5,6 +5,7 @@
 #include "base/numtext.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
+#include "narration/player_names.h"
 #include "narration/scoring_narrators.h"
 #include "program/codes.h"
 #include "program/text_field.h"
@@ -167,7 +168,7 @@ BallDefenderFacts DecideHardFoul(Program& p) {
     }
     facts.ballDefender = defender;
     if (defender >= 1 && g.Fouler >= 1) {
-      facts.ballDefenderName = narrate::Rtrimmed(p.teamSlots.Player(def, defender).LastName);
+      facts.ballDefenderName = narrate::LastNameR(p, def, defender);
       const PlayerRecord& fouler = Fouler(p);
       if (Roll(p, 50) == 1) n.HardFoul = 1;
       const int dq = fouler.Stats[kRealSet].Disqualifications;

@@ -81,7 +81,7 @@ void SetShotLocationPhrases(Program& p) {
     }
     // Most draws leave a player the words he had: those are not copied again.
     const std::string_view words = fromTable ? trimmed(text, trimBoth) : text;
-    if (out != words) out.assign(words);
+    if (out != words) pbp::AssignText(out, words);
   }
 }
 

@@ -25,7 +25,8 @@ StealFacts NarrateSteal(Program& p) {
   NarrationState& n = p.session.narration;
   const Side off = g.OffenseSide, def = g.DefenseSide;
   const PlayerRecord& stealer = p.teamSlots.Player(def, g.Stealer);
-  n.StealerName = coach::CompletedSurname(p, narrate::LastNameR(p, def, g.Stealer));
+  pbp::AssignText(n.StealerName, narrate::LastNameR(p, def, g.Stealer));
+  coach::CompleteSurname(p, n.StealerName);
 
   if (p.settings.QXsetup.PbpStyle != 0 || g.OffenseCall == OffenseCall::HoldBall) {
     pbp::NewLine(p, n.StealerName, " steals it from ", n.BallHandlerName);
@@ -48,7 +49,7 @@ StealFacts NarrateSteal(Program& p) {
   const int nick = Roll(p, 5);
   if (def == Side::Home && nick == 1 && g.Stealer >= 0 && g.Stealer < TeamSlots::kPlacesPerSlot) {
     const std::string& nickname = p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(g.Stealer)];
-    if (numtext::CharCount(nickname) > 3) s = nickname;
+    if (narrate::MoreCharsThan(nickname, 3)) s = nickname;
   }
 
   // The defender matched up with the ball handler.

@@ -73,7 +73,7 @@ void ShotLines(Program& p) {
       if (e == 1 && r == PlayResult::Missed3 && (f == 1 || rate < 0.325)) {
         pbp::SetLine(p, n.InsideDefenseNarrated == 1 ? name + " " + pbp::Phrase(p, 211)
                                                      : std::string(numtext::TrimView(pbp::Phrase(p, 211))));
-        pbp::SetLine(p, numtext::Trim(pbp::CurrentLine(p)), " from three");
+        pbp::SetLine(p, numtext::TrimView(pbp::CurrentLine(p)), " from three");
       }
       MarkShotInAir(p);
     }
@@ -83,7 +83,7 @@ void ShotLines(Program& p) {
     const int draw = Roll(p, 4);
     // The favourite shot's text is read only when it may be told.
     const std::string favourite = kind == 3 && draw == 1 ? narrate::Trimmed(shooter.FavoriteShot) : "";
-    if (numtext::CharCount(favourite) > 3) {
+    if (narrate::MoreCharsThan(favourite, 3)) {
       const int d = Roll(p, 10);
       pbp::SetLine(p, d <= 3   ? favourite
                       : d == 4 ? name + " with a " + favourite
@@ -156,7 +156,7 @@ void MadeThree(Program& p) {
   if (hot) {
     if (Roll(p, 10) <= 7) pbp::BackOneLine(p);
     pbp::SetLine(p, n.BallHandlerName, " ", numtext::TrimView(pbp::Phrase(p, 220)));
-    if (!codes::Is(numtext::Right(pbp::CurrentLine(p), 1), "!")) pbp::AppendRaw(p, "!");
+    if (!narrate::EndsWith(pbp::CurrentLine(p), "!")) pbp::AppendRaw(p, "!");
     pbp::SetEvent(p, 3);
     pbp::AppendGamePoints(p, narrate::GamePoints(shooter) + 3);
   } else {

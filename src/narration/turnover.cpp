@@ -171,7 +171,8 @@ void PostUpLoss(Program& p) {
   const PossessionState& s = p.session.possession;
   n.PostUpNarrated = 1;
   pbp::SetLine(p, PhraseR(p, 30), " ", s.BallDefenderName);
-  if (numtext::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "he's posting up ", s.BallDefenderName);
+  if (narrate::MoreCharsThan(pbp::CurrentLine(p), 40))
+    pbp::SetLine(p, "he's posting up ", s.BallDefenderName);
   if (Roll(p, 3) == 1) {
     pbp::NewLine(p, pbp::Phrase(p, 106));
     n.PumpFake = 1;

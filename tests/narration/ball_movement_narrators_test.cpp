@@ -107,23 +107,33 @@ TEST(PassToShooter, ShortStyleIsOneLineWithNoBallSlot) {
   ExpectAllDrawn(p);
 }
 
+// The draws of the half-court pass up to the pass itself: the passer's full name drawn or not, the
+// point guard's pass to him and a pick and roll with Clark.
+void ScriptPassUpToTheShooter(Program& p, int fullName) {
+  Script(p, {{fullName, 15}, {2, 2}, {2, 2}});           // the passer's name; court sounds
+  Script(p, {{1, 3}, {60, 100}});                        // the point guard's pass
+  Script(p, {{2, 2}, {1, 5}, {1, 2}});                   // bounce, then pass sound
+  Script(p, {{1, 2}, {2, 3}, {1, 50}, {1, 9}});          // introduction: no in-control line
+  Script(p, {{2, 2}});                                   // court sound
+  Script(p, {{1, 2}, {1, 2}, {1, 3}, kPhrase, {2, 3}});  // pick and roll, no screen rewrite
+  Script(p, {{1, 60}});                                  // no drive
+}
+// The closing draws of a pass that tells no great pass, no fumble and no clutch note.
+void ScriptPlainClosing(Program& p) {
+  Script(p, {{2, 3}, {1, 5}, {2, 2}, {1, 5}, {2, 15}});  // no great pass, no fumble
+  Script(p, {{1, 3000}});                                // no clutch note before the last period
+}
+
 TEST(PassToShooter, HalfCourtPassWithPickAndRollEndsInOnePassInsideLine) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  Script(p, {{2, 15},  {2, 2},    {2, 2},                     // no full name; court sounds
-             {1, 3},   {60, 100},                             // the point guard's pass
-             {2, 2},   {1, 5},    {1, 2},                     // bounce, then pass sound
-             {1, 2},   {2, 3},    {1, 50}, {1, 9},            // introduction: no in-control line
-             {2, 2},                                          // court sound
-             {1, 2},   {1, 2},    {1, 3},  kPhrase, {2, 3},   // pick and roll, no screen rewrite
-             {1, 60},                                         // no drive
-             {2, 15},  {2, 2},    {3, 10},                    // the pass: to the shooter
-             {2, 4},   {2, 150},  {2, 5},  {2, 4},            // no spot first, fumble, screen, outside pass
-             {1, 4},   {2, 7},    kPhrase,                    // passed inside, not tipped
-             {2, 10},                                         // no step back
-             {1, 3},   {1, 6},    {1, 9},  {2, 2},            // no lob
-             {2, 3},   {1, 5},    {2, 2},  {1, 5},  {2, 15},  // no great pass, no fumble
-             {1, 3000}});                                     // no clutch note before the last period
+  ScriptPassUpToTheShooter(p, 2);
+  Script(p, {{2, 15}, {2, 2}, {3, 10}});          // the pass: to the shooter
+  Script(p, {{2, 4}, {2, 150}, {2, 5}, {2, 4}});  // no spot first, fumble, screen, outside pass
+  Script(p, {{1, 4}, {2, 7}, kPhrase});           // passed inside, not tipped
+  Script(p, {{2, 10}});                           // no step back
+  Script(p, {{1, 3}, {1, 6}, {1, 9}, {2, 2}});    // no lob
+  ScriptPlainClosing(p);
   booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   EXPECT_EQ(Lines(p), "Adams passes to Baker\npick and roll with Clark\npasses inside to Clark\n");
   EXPECT_EQ(pbp::Sound(p, 1), 5);
@@ -134,6 +144,21 @@ TEST(PassToShooter, HalfCourtPassWithPickAndRollEndsInOnePassInsideLine) {
   EXPECT_EQ(p.session.narration.PasserShownWithBall, 1);
   EXPECT_EQ(p.session.narration.AlleyOop, 0);
   EXPECT_EQ(p.session.narration.AssistPassMade, 1);
+  ExpectAllDrawn(p);
+}
+
+// The full names drawn for the passer and the shooter are the ones their pass lines print, while the
+// lines that name them otherwise keep their plain names.
+TEST(PassToShooter, DrawnFullNamesArePrintedInThePassLines) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  ScriptPassUpToTheShooter(p, 1);
+  Script(p, {{1, 15}, {2, 2}, {5, 10}, kPhrase});  // the shooter's full name; the phrase pass
+  Script(p, {{2, 3}, {2, 6}, {2, 10}});            // no other pass phrase
+  ScriptPlainClosing(p);
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
+  EXPECT_EQ(Lines(p),
+            "Adams passes to Pat Baker\npick and roll with Clark\nBaker passes to Pat Clark in the lane\n");
   ExpectAllDrawn(p);
 }
 
@@ -482,19 +507,35 @@ TEST(Rebound, BallStuckOnTheRimTellsNothing) {
   EXPECT_EQ(p.session.narration.ReboundLineIndex, 0);
 }
 
-TEST(Rebound, ShortStyleIsOneMarkedUncodedLine) {
-  auto pp = PlayProgram();
-  Program& p = *pp;
+// The home side's Reed (5) takes the rebound, told in the short style.
+void ShortStyleRebound(Program& p) {
   p.settings.QXsetup.PbpStyle = 1;
   p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.ReboundSide = Side::Home;
   p.session.game.Rebounder = 5;
+}
+
+TEST(Rebound, ShortStyleIsOneMarkedUncodedLine) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  ShortStyleRebound(p);
   booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   EXPECT_EQ(Lines(p), "rebounded by Reed\n");
   EXPECT_EQ(pbp::Event(p, 1), 33);
   EXPECT_EQ(pbp::Side(p, 1), 0);
   EXPECT_EQ(p.session.narration.ReboundLineIndex, 1);
   EXPECT_EQ(p.rng.draws(), 0u);
+}
+
+// The rebounder's cut surname is completed from the coach's table, and the completed name once
+// more: a table entry that completes the first completion is followed too.
+TEST(Rebound, ACutSurnameIsToldCompletedTwice) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  ShortStyleRebound(p);
+  p.session.coach.CutSurnames = {{"Reed", "Reedy"}, {"Reedy", "Reedington"}};
+  booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
+  EXPECT_EQ(Lines(p), "rebounded by Reedington\n");
 }
 
 TEST(Rebound, OwnMissBackWithTheGameCountAndTheCrowd) {
@@ -703,6 +744,16 @@ TEST(Steal, ShortStyleIsOneCodedLine) {
   EXPECT_EQ(pbp::Side(p, 1), 2);
   EXPECT_EQ(pbp::Event(p, 1), 0);
   EXPECT_EQ(p.rng.draws(), 0u);
+}
+
+TEST(Steal, ACutSurnameIsToldCompleted) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.session.game.Stealer = 2;
+  p.session.coach.CutSurnames = {{"Owen", "Owenson"}, {"Owens", "Owensby"}};
+  booking::ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
+  EXPECT_EQ(Lines(p), "Owensby steals it from Clark\n");
 }
 
 TEST(Steal, AStealerAwayFromTheBallPicksOffThePass) {

@@ -93,4 +93,19 @@ TEST(FieldText, FieldsCompareAsTheirOwnRtrimmedTexts) {
   }
 }
 
+// A text reads as a field's own trimmed() text exactly when the two are equal: blanks at both ends,
+// zero bytes at the ends and inside, Windows-1252 letters, an all-blank field.
+TEST(FieldText, ATextComparesAsTheFieldsOwnTrimmedText) {
+  using namespace std::string_literals;
+  const std::string fields[] = {"Boston"s, "  Boston  "s, "Bos\0ton"s, "\0\0Boston\0"s,
+                                ""s,       "M\xfcnchen"s, "New York"s, "New  York"s};
+  const std::string texts[] = {"Boston",     "Bos ton",  "",       "M\xc3\xbcnchen",
+                               "M\xfcnchen", "New York", " Boston"};
+  for (const std::string& bytes : fields) {
+    const FixedText<20> f = PaddedField<20>(bytes);
+    for (const std::string& text : texts)
+      EXPECT_EQ(narrate::SameTrimmed(text, f), text == f.trimmed()) << bytes << " / " << text;
+  }
+}
+
 }  // namespace

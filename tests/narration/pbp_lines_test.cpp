@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "program/program.h"
 #include "support/draws.h"
@@ -210,6 +211,26 @@ TEST(PbpLines, JoinedPartsOfEveryLengthKeepEveryByte) {
     pbp::SetLine(p, part, "|", other, part);
     EXPECT_EQ(pbp::CurrentLine(p), part + "|" + other + part) << n;
   }
+}
+
+// A line set to a piece of its own text (as a trimmed view of it) reads as that piece, at every
+// length and place up to past the short moves; a longer text then replaces it whole.
+TEST(PbpLines, ALineSetToAPieceOfItselfKeepsThatPiece) {
+  Program p;
+  pbp::ClearBuffer(p);
+  pbp::NextLine(p);
+  std::string alphabet;
+  for (int i = 0; i < 40; ++i) alphabet += static_cast<char>('A' + i % 26 + (i / 26) * 6);
+  for (std::size_t from = 0; from <= 20; ++from) {
+    for (std::size_t n = 0; from + n <= alphabet.size(); ++n) {
+      pbp::SetLine(p, alphabet);
+      pbp::SetLine(p, std::string_view(pbp::CurrentLine(p)).substr(from, n));
+      ASSERT_EQ(pbp::CurrentLine(p), alphabet.substr(from, n)) << from << " " << n;
+    }
+  }
+  pbp::SetLine(p, "ab");
+  pbp::SetLine(p, alphabet);
+  EXPECT_EQ(pbp::CurrentLine(p), alphabet);
 }
 
 }  // namespace

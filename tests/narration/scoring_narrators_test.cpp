@@ -178,6 +178,29 @@ TEST(MadeShotNotes, PointsThisPeriodAndLastGameOncePerGame) {
   EXPECT_EQ(p.session.narration.PeriodPointsNarrated, 1);
 }
 
+// The side's threes count its players at roster places 1..30 alone: not place 31, not a player of
+// another team.
+TEST(MadeShotNotes, TheSidesThreesCountItsRosterPlaces) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.session.game.OffenseCall = OffenseCall::Three;
+  p.session.game.PlayResult = PlayResult::Made3Fouled;  // no notes after the threes
+  GameLine(p, 1, 1).ThreesMade = 2;
+  GameLine(p, 1, 1).ThreesAttempted = 4;
+  for (int place : {6, 30, 31}) {
+    p.teamSlots.Player(1, place).TeamNumber = place == 6 ? 12 : 11;
+    GameLine(p, 1, place).ThreesMade = place == 30 ? 3 : 10;
+    GameLine(p, 1, place).ThreesAttempted = place == 30 ? 5 : 10;
+  }
+  Script(p, {{1, 3}, {1, 5}, {1, 2}});  // crowd
+  Script(p, {{5, 5}});                  // the shooter's threes
+  p.rng.script(testing_draws::Fraction(0.0f));
+  Script(p, {{5, 5}, {1, 3}, {10, 10}});
+  ZQDESCRIPTIONS::NarrateMadeShotNotes(p);
+  EXPECT_EQ(Lines(p), "Boston is 6 for 10 from three\n");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
 TEST(MissedShotFinish, FouledThreeToldWithTheFoul) {
   auto pp = ShotProgram();
   Program& p = *pp;
