@@ -2,7 +2,7 @@
 // timeouts, the energy counters, the per-game values of the game preparation and the court totals of
 // the five on court. Sized once, so that a possession step allocates nothing.
 //
-// Sides are 1 (visitor) and 2 (home); players are roster places 1..30 of a side; court slots 1..5.
+// A side is a Side (visitor or home); players are roster places 1..30 of a side; court slots 1..5.
 #pragma once
 
 #include <array>

@@ -1,7 +1,7 @@
 // The calls through which the game screen's expected-result help and play analysis set the values the
 // engine's chance procedures read, on the game as it stands, and put the game back afterwards.
 //
-// Sides are 1 (visitor) and 2 (home); players are roster places of a side; court slots are 1..5.
+// A side is a Side (visitor or home); players are roster places of a side; court slots are 1..5.
 #pragma once
 
 #include <array>

@@ -1,7 +1,7 @@
 // The calls through which the game screen's displays (the court markers, the animations, the
 // play-by-play and the refresh) put right or set the few game values they show from.
 //
-// Sides are 1 (visitor) and 2 (home); court slots are 1..5.
+// A side is a Side (visitor or home); court slots are 1..5.
 #pragma once
 
 #include <string>

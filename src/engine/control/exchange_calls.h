@@ -1,7 +1,7 @@
 // The calls through which the head-to-head connection, the mail import and the folder tools change the
 // game in progress with what arrives from a peer or a file.
 //
-// Sides are 1 (visitor) and 2 (home).
+// A side is a Side (visitor or home).
 #pragma once
 
 #include <array>

@@ -2,7 +2,7 @@
 // (how far the computer plays on), the end of a game on the screen, the sides with the ball, and the
 // test situations of the maker's tools.
 //
-// Sides are 1 (visitor) and 2 (home); court slots are 1..5.
+// A side is a Side (visitor or home); court slots are 1..5.
 #pragma once
 
 #include "program/side.h"

@@ -1,7 +1,7 @@
 // The calls through which the game screen's bench and substitution windows change who is on court in
 // the game in progress.
 //
-// Sides are 1 (visitor) and 2 (home); players are roster places of a side (0 = nobody); court slots
+// A side is a Side (visitor or home); players are roster places of a side (0 = nobody); court slots
 // are 1..5.
 #pragma once
 

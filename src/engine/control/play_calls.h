@@ -2,7 +2,7 @@
 // the decision, the defence's one-play call, the timeout. Each writes the game state it names and
 // nothing else; the screen decides, the engine keeps the game.
 //
-// Sides are 1 (visitor) and 2 (home); players are roster places of a side; court slots are 1..5.
+// A side is a Side (visitor or home); players are roster places of a side; court slots are 1..5.
 #pragma once
 
 #include "program/offense_call.h"

@@ -1,7 +1,7 @@
 // The calls through which the game screen's set-up windows (the team choice, the upcoming games, the
 // play menu, the game preferences, a saved game's resumption) prepare the game in progress.
 //
-// Sides are 1 (visitor) and 2 (home).
+// A side is a Side (visitor or home).
 #pragma once
 
 #include <cstdint>

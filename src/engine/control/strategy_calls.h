@@ -1,7 +1,7 @@
 // The calls through which the game screen's strategy controls change the sides' strategy in the game
 // in progress: matchups, the double teams counted for the play grid.
 //
-// Sides are 1 (visitor) and 2 (home); court slots are 1..5.
+// A side is a Side (visitor or home); court slots are 1..5.
 #pragma once
 
 #include "program/possession_state.h"
