@@ -1261,6 +1261,9 @@ void RollbackJournal::WriteOutHeldBack(const std::string* only) {
           out.runs.emplace_back(at, stop);
         }
       }
+      // Old bytes are kept only from what was read: a run of kept bytes ends with its dirty range. (A
+      // write run may go on across the equal bytes between two ranges: it writes them as they are.)
+      keep();
     }
     keep();
     JoinKept(state);

@@ -419,6 +419,10 @@ TEST_F(JournalTest, HeldBackWritesAnywhereInALargerFileReachItAtTheCommit) {
          write(j, 900, "far");
          write(j, 62, "##");
        }},
+      {"a block apart", [&](base::RollbackJournal* j) {
+         write(j, 1, "0123456789");
+         write(j, 129, "ABCDEFGHIJ");
+       }},
       {"the same bytes again", [&](base::RollbackJournal* j) { write(j, 200, large.substr(199, 40)); }},
       {"past the end", [&](base::RollbackJournal* j) { write(j, 1100, "tail"); }},
       {"a rewrite that shrinks", [&](base::RollbackJournal* j) {
