@@ -141,7 +141,8 @@ bool ReadBoxRecord(const Program& p, const std::string& name, BoxScoreRecord& ou
   if (!base::IsBareFileName(name)) return false;
   try {
     const std::string path = postgame::LeagueFile(p, name);
-    if (std::uint64_t length = 0; !BoxFileLength(path, length) && !base::PathExists(path)) return false;
+    if (std::uint64_t held = 0; !base::RollbackJournal::PendingLength(path, held) && !base::PathExists(path))
+      return false;
     const std::vector<std::uint8_t> bytes = ReadBoxBytes(path);
     BoxScoreRecord read = DecodeBoxRecord(bytes);
     if (!BoxProblem(p, bytes, read).empty()) return false;
