@@ -658,6 +658,43 @@ std::atomic<int> openJournalCount{0};
 // no further.
 std::atomic<int> heldBackFileCount{0};
 
+// The commit left running in the background (at most one): its journal, which the worker finishes, and
+// how it ended. The claims of the journal's other folders stay in place when a journal begun meanwhile
+// on the same folder takes them over before the worker gives them up.
+struct BackgroundCommit {
+  std::mutex mutex;
+  std::mutex waiting;  // one waiter at a time
+  std::thread worker;
+  std::unique_ptr<RollbackJournal> journal;
+  std::string journalPath;
+  std::set<std::size_t> claims;
+  bool claimsGivenUp = false;
+  bool claimsTakenOver = false;
+  std::string error;  // why the worker failed; empty when it did not
+  // At the end of the run a worker still going is waited for; a journal whose commit failed then puts
+  // its old bytes back as it goes.
+  ~BackgroundCommit();
+};
+BackgroundCommit& Background() {
+  static BackgroundCommit background;
+  return background;
+}
+std::atomic<bool> backgroundCommitRunning{false};
+std::function<void()>& BackgroundCommitHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+BackgroundCommit::~BackgroundCommit() {
+  if (worker.joinable()) worker.join();
+  backgroundCommitRunning.store(false);
+  if (!error.empty() && journal) journal->RollBack();
+}
+
+// Waits for a commit left running in the background, when there is one.
+void AwaitBackgroundCommit() {
+  if (backgroundCommitRunning.load(std::memory_order_acquire)) RollbackJournal::AwaitCommits();
+}
+
 // The last component of a path: the name a case-insensitive lookup finds the file by.
 const char* FileNameOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -673,24 +710,39 @@ RollbackJournal::RollbackJournal(std::vector<std::string> folders, std::string n
   for (const std::string& folder : folders_)
     normalFolders_.push_back(folder.empty() ? "" : NormalFolder(folder));
   journalPath_ = ResolveCase(JoinPath(folders_.front(), name_));
-  const JournalRecovery left = Recover(folders_, name_, key_);
-  if (left.found && !left.restored)
-    throw FileError("the journal " + journalPath_ + " of an unfinished procedure cannot be put back");
+  // The journal of this folder's commit still finishing in the background is no unfinished procedure's:
+  // it is not put back (a failure of that commit puts it back when it is waited for).
+  bool afterBackground = false;
+  if (backgroundCommitRunning.load(std::memory_order_acquire)) {
+    BackgroundCommit& background = Background();
+    const std::lock_guard<std::mutex> lock(background.mutex);
+    afterBackground = background.journal && background.journalPath == journalPath_;
+  }
+  if (!afterBackground) {
+    const JournalRecovery left = Recover(folders_, name_, key_);
+    if (left.found && !left.restored)
+      throw FileError("the journal " + journalPath_ + " of an unfinished procedure cannot be put back");
+  }
   // Last: a journal that failed to open is never listed.
   const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
   OpenJournals().push_back(this);
   openJournalCount.fetch_add(1, std::memory_order_relaxed);
+  listedOpen_ = true;
+}
+
+void RollbackJournal::Unlist() {
+  const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
+  if (!listedOpen_) return;
+  listedOpen_ = false;
+  std::vector<RollbackJournal*>& open = OpenJournals();
+  open.erase(std::remove(open.begin(), open.end(), this), open.end());
+  openJournalCount.fetch_sub(1, std::memory_order_relaxed);
+  heldBackFileCount.fetch_sub(static_cast<int>(held_.size()), std::memory_order_relaxed);
+  held_.clear();
 }
 
 RollbackJournal::~RollbackJournal() {
-  {
-    const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
-    std::vector<RollbackJournal*>& open = OpenJournals();
-    open.erase(std::remove(open.begin(), open.end(), this), open.end());
-    openJournalCount.fetch_sub(1, std::memory_order_relaxed);
-    heldBackFileCount.fetch_sub(static_cast<int>(held_.size()), std::memory_order_relaxed);
-    held_.clear();
-  }
+  Unlist();
   for (const auto& [path, fd] : openForCommit_) ::close(fd);
   openForCommit_.clear();
   if (committed_ || stopped_ || rolledBack_) {
@@ -703,6 +755,12 @@ RollbackJournal::~RollbackJournal() {
 bool RollbackJournal::RollBack() {
   if (rolledBack_) return rollBackError_.empty();
   rolledBack_ = true;
+  // A commit still finishing goes first (this journal may hold its claims); its failure is told too.
+  try {
+    AwaitBackgroundCommit();
+  } catch (const std::exception& e) {
+    rollBackError_ = e.what();
+  }
   // Held-back writes never reached their files: they go with what the journal knows of them.
   while (!held_.empty()) DropHeldBack(held_.begin()->first);
   for (const auto& [path, fd] : openForCommit_) ::close(fd);
@@ -710,24 +768,24 @@ bool RollbackJournal::RollBack() {
   if (fd_ < 0) {
     // Nothing was written; a claim made for the first entries goes.
     if (!claimed_.empty()) ReleaseClaims(folders_, name_);
-    return true;
+    return rollBackError_.empty();
   }
   ::close(fd_);
   fd_ = -1;
   bool filesBack = false;
+  std::string error;
   try {
     const JournalRecovery result = RecoverJournal(folders_, name_, key_, filesBack);
     if (!filesBack) {
-      rollBackError_ =
-          result.damaged || result.foreign ? "the journal " + journalPath_ + " cannot be read back" : "";
-      for (const std::string& file : result.notRestored)
-        rollBackError_ += (rollBackError_.empty() ? "" : "; ") + file;
+      error = result.damaged || result.foreign ? "the journal " + journalPath_ + " cannot be read back" : "";
+      for (const std::string& file : result.notRestored) error += (error.empty() ? "" : "; ") + file;
     }
   } catch (const std::exception& e) {
-    if (!filesBack) rollBackError_ = e.what();
+    if (!filesBack) error = e.what();
   }
-  if (!filesBack && rollBackError_.empty()) rollBackError_ = "the old bytes could not be put back";
-  return filesBack;
+  if (!filesBack && error.empty()) error = "the old bytes could not be put back";
+  if (!error.empty()) rollBackError_ += (rollBackError_.empty() ? "" : "; ") + error;
+  return rollBackError_.empty();
 }
 
 bool RollbackJournal::Covers(const std::string& folder) const {
@@ -771,7 +829,7 @@ RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::
     state.oldLength = static_cast<std::uint64_t>(info.st_size);
     if (state.oldLength > kLargestJournaledFile) throw FileError("too large to be kept: " + full);
   }
-  if (place.first != 0 && claimed_.count(place.first) == 0) Claim(place.first);
+  if (place.first != 0 && claimed_.count(place.first) == 0 && !TakeOverClaim(place.first)) Claim(place.first);
   AddEntry('F', place, state.existed, state.oldLength, "");
   // A file about to be created joins the folder's listing.
   if (!state.existed && listed_ && place.first == 0) listing_.emplace(LowerCase(place.second), place.second);
@@ -791,7 +849,21 @@ RollbackJournal::Place RollbackJournal::PlaceOf(const std::string& full) const {
   throw FileError("not directly inside the journal's folders: " + full);
 }
 
+bool RollbackJournal::TakeOverClaim(std::size_t index) {
+  if (!backgroundCommitRunning.load(std::memory_order_acquire)) return false;
+  BackgroundCommit& background = Background();
+  const std::lock_guard<std::mutex> lock(background.mutex);
+  // The same claim (the same folder naming the same journal) while the worker still holds it.
+  if (!background.journal || background.journalPath != journalPath_ || background.claimsGivenUp ||
+      background.claims.count(index) == 0)
+    return false;
+  background.claimsTakenOver = true;
+  claimed_.insert(index);
+  return true;
+}
+
 void RollbackJournal::Claim(std::size_t index) {
+  AwaitBackgroundCommit();
   const std::string& own = normalFolders_.front();
   const std::string holder = HolderPath(folders_[index], name_);
   const std::string held = ReadHolder(holder);
@@ -998,6 +1070,7 @@ void RollbackJournal::KeepWhole(const std::string& path) {
 
 void RollbackJournal::SealNow() {
   if (pending_.empty()) return;
+  AwaitBackgroundCommit();
   if (committed_) throw FileError("journal already committed: " + journalPath_);
   // The completion mark goes behind the entries in the same buffer (taken off again if the write fails).
   const std::size_t entries = pending_.size();
@@ -1028,6 +1101,7 @@ void RollbackJournal::SealNow() {
 }
 
 void RollbackJournal::BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length) {
+  AwaitBackgroundCommit();
   Protect(path, offset, length);
   SealNow();
   written_.insert(paths_.at(path).full);
@@ -1173,6 +1247,7 @@ void RollbackJournal::RewriteHeldBack(const std::string& path, std::string image
 }
 
 void RollbackJournal::WriteOutHeldBack(const std::string* only) {
+  AwaitBackgroundCommit();
   // Each file's bytes on disk are read and compared with what the journal knows, in blocks: the old
   // bytes of the blocks that differ are kept, and runs of them, joined across short stretches that do
   // not (one write costs more than a few bytes written again, which need no keeping), are written.
@@ -1348,6 +1423,8 @@ bool RollbackJournal::PendingWhole(const std::string& path, std::string& bytes) 
 }
 
 void RollbackJournal::ChangedOutside(const std::string& path) {
+  // A write outside the journals waits for a commit still finishing, whose put-back could undo it.
+  AwaitBackgroundCommit();
   if (openJournalCount.load(std::memory_order_relaxed) == 0) return;
   const char* name = FileNameOf(path);
   const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
@@ -1394,9 +1471,18 @@ void RollbackJournal::AfterWrites(int count) {
 
 void RollbackJournal::Commit() {
   if (committed_) return;
+  AwaitBackgroundCommit();
+  WriteOutForCommit();
+  FinishCommit();
+}
+
+void RollbackJournal::WriteOutForCommit() {
   if (!droppedHeldBack_.empty()) throw FileError("writes to " + droppedHeldBack_ + " were lost");
   // The held-back writes reach their files first (their old bytes kept and synced before).
   WriteOutHeldBack(nullptr);
+}
+
+void RollbackJournal::FinishCommit() {
   std::error_code ec;
   // The files' bytes, then the folders that hold them (a file created or replaced by a rename), are
   // durable before the journal goes.
@@ -1459,14 +1545,102 @@ void RollbackJournal::Commit() {
     } catch (const FileError&) {
     }
   }
-  // A claim left behind by a crash here names a folder without a journal, which holds nothing.
-  if (!claimed_.empty()) ReleaseClaims(folders_, name_);
+  // A claim left behind by a crash here names a folder without a journal, which holds nothing. A
+  // journal begun on the folder while this commit ran in the background may have taken the claims
+  // over: they stay for it.
+  if (!claimed_.empty()) {
+    bool takenOver = false;
+    if (backgroundCommitRunning.load(std::memory_order_acquire)) {
+      BackgroundCommit& background = Background();
+      const std::lock_guard<std::mutex> lock(background.mutex);
+      if (background.journal.get() == this) {
+        takenOver = background.claimsTakenOver;
+        background.claimsGivenUp = true;
+        if (!takenOver) ReleaseClaims(folders_, name_);
+      } else {
+        ReleaseClaims(folders_, name_);
+      }
+    } else {
+      ReleaseClaims(folders_, name_);
+    }
+  }
   committed_ = true;
+}
+
+void RollbackJournal::CommitInBackground(std::unique_ptr<RollbackJournal> journal) {
+  if (!journal || journal->committed_) return;
+  AwaitBackgroundCommit();
+  // On an error the journal, going out of scope, puts the old bytes back.
+  journal->WriteOutForCommit();
+  // Nothing is held back any more: readers and writes outside no longer look at the journal.
+  journal->Unlist();
+  BackgroundCommit& background = Background();
+  RollbackJournal* finishing = journal.get();
+  {
+    const std::lock_guard<std::mutex> lock(background.mutex);
+    background.journalPath = journal->journalPath_;
+    background.claims = journal->claimed_;
+    background.claimsGivenUp = false;
+    background.claimsTakenOver = false;
+    background.error.clear();
+    background.journal = std::move(journal);
+    backgroundCommitRunning.store(true, std::memory_order_release);
+  }
+  auto finish = [finishing, &background, hook = BackgroundCommitHook()] {
+    std::string error;
+    try {
+      if (hook) hook();
+      finishing->FinishCommit();
+    } catch (const std::exception& e) {
+      error = e.what();
+    } catch (...) {
+      error = "the commit stopped";
+    }
+    if (error.empty()) return;
+    const std::lock_guard<std::mutex> lock(background.mutex);
+    background.error = std::move(error);
+  };
+  try {
+    background.worker = std::thread(finish);
+  } catch (const std::system_error&) {
+    // No thread to be had: the commit finishes here.
+    finish();
+  }
+}
+
+void RollbackJournal::AwaitCommits() {
+  BackgroundCommit& background = Background();
+  const std::lock_guard<std::mutex> one(background.waiting);
+  if (!backgroundCommitRunning.load(std::memory_order_acquire)) return;
+  if (background.worker.joinable()) background.worker.join();
+  std::unique_ptr<RollbackJournal> journal;
+  std::string error;
+  {
+    const std::lock_guard<std::mutex> lock(background.mutex);
+    journal = std::move(background.journal);
+    error = std::move(background.error);
+    background.error.clear();
+    background.journalPath.clear();
+    background.claims.clear();
+    backgroundCommitRunning.store(false, std::memory_order_release);
+  }
+  if (!journal || error.empty()) return;
+  // The procedure never became durable: its old bytes go back, from its journal.
+  const bool back = journal->RollBack();
+  throw FileError("the files of the last procedure could not be made durable (" + error + "); " +
+                  (back ? "they are as they were before it"
+                        : "they could not all be put back (" + journal->RollBackError() +
+                              ") and will be restored when the league is next opened"));
+}
+
+void RollbackJournal::SetBackgroundCommitHook(std::function<void()> hook) {
+  BackgroundCommitHook() = std::move(hook);
 }
 
 JournalRecovery RollbackJournal::Recover(const std::vector<std::string>& folders, const std::string& name,
                                          const std::string& key) {
   if (!key.empty() && key.size() != kJournalKeySize) throw FileError("a journal key of the wrong size");
+  AwaitBackgroundCommit();
   bool filesBack = false;
   return RecoverJournal(folders, name, key, filesBack);
 }
@@ -1482,6 +1656,7 @@ bool RollbackJournal::Recover(const std::string& folder, const std::string& name
 
 std::string RollbackJournal::SetAside(const std::vector<std::string>& folders, const std::string& name) {
   if (folders.empty() || folders.front().empty()) throw FileError("no folder for the journal " + name);
+  AwaitBackgroundCommit();
   const std::string path = ResolveCase(JoinPath(folders.front(), name));
   const std::string kept = path + kSetAsideSuffix;
   std::error_code ec;

@@ -38,7 +38,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -211,8 +213,23 @@ class RollbackJournal {
 
   // Syncs every file written and the folders that hold them, removes the journal file and syncs the
   // folder. Errors are FileError (the
-  // destructor then puts the old bytes back).
+  // destructor then puts the old bytes back). A commit left running in the background is waited for
+  // first.
   void Commit();
+  // A commit in two halves, for a run of procedures one after another: the held-back writes reach their
+  // files now (their old bytes kept and synced first), and the syncs of the files and folders and the
+  // journal's removal run on a worker while the caller goes on. Until they are done the procedure is
+  // not durable: a crash leaves its journal, which the next opening puts back. The next disk action of
+  // any journal (its first sync, a claim, a commit, a rollback), a write outside one, a recovery and
+  // AwaitCommits wait for them; a journal begun meanwhile on the same folder does not recover the one
+  // still finishing. Errors of the first half are FileError, with the old bytes put back.
+  static void CommitInBackground(std::unique_ptr<RollbackJournal> journal);
+  // Waits for a commit left running in the background. When it failed, the old bytes of its procedure
+  // are put back and this raises the FileError that says so (once).
+  static void AwaitCommits();
+  // Test hook: runs on the worker of each later commit left running in the background, before its second
+  // half; an exception from it is that half's failure. Empty: none.
+  static void SetBackgroundCommitHook(std::function<void()> hook);
 
   // Puts the old bytes back now, for a procedure that failed: true when every file is as it was before
   // the procedure (the journal removed, or left to be recovered again where it cannot be removed);
@@ -306,6 +323,15 @@ class RollbackJournal {
   // pending entries.
   void AddEntryFromFile(char kind, const Place& place, bool existed, std::uint64_t offset,
                         const std::string& full, std::uint64_t size);
+  // The first half of a commit: the checks and the held-back writes written out.
+  void WriteOutForCommit();
+  // The second half: the files and folders synced, the journal removed, the claims given up.
+  void FinishCommit();
+  // Takes this journal off the list of open journals (once).
+  void Unlist();
+  // Whether the claim of folder `index` is taken over from a commit of this journal's folder still
+  // running in the background, which then leaves it in place.
+  bool TakeOverClaim(std::size_t index);
 
   std::vector<std::string> folders_;
   std::vector<std::string> normalFolders_;  // absolute and normal, to place files
@@ -324,6 +350,7 @@ class RollbackJournal {
   int fd_ = -1;
   std::uint64_t journalLength_ = 0;  // bytes of the journal file written so far
   std::set<std::size_t> claimed_;    // the other folders claimed
+  bool listedOpen_ = false;          // on the list of open journals
   bool committed_ = false;
   bool stopped_ = false;
   bool rolledBack_ = false;

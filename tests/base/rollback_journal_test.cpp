@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -1017,6 +1019,90 @@ TEST(JournalFolders, AnUnfinishedJournalHoldsTheOtherFolderUntilItIsRecovered) {
            fs::absolute(first.path()).lexically_normal().string());
   EXPECT_FALSE(base::RollbackJournal::Recover(firstFolders, kJournal).found);
   EXPECT_FALSE(fs::exists(shared.file(std::string(kJournal) + ".HOLDER")));
+}
+
+// A commit left running in the background: the next procedure on the folder begins and reads while it
+// finishes without putting its journal back, and takes over its claim on the other folder; a crash
+// before it is done leaves a journal that puts the files back; once done, both procedures' writes
+// stay and neither journal nor claim is left.
+TEST(JournalBackgroundCommits, TheNextProcedureGoesOnWhileTheLastOneFinishes) {
+  testsupport::TempFolder league, shared, crash, crashShared;
+  WriteAll(league.file("A"), "aaaaaaaaaa");
+  WriteAll(shared.file("BOOK"), "the book");
+  const std::vector<std::string> folders = {league.path(), shared.path()};
+  const std::string journalFile = league.file(kJournal);
+  const std::string holder = shared.file(std::string(kJournal) + ".HOLDER");
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  base::RollbackJournal::SetBackgroundCommitHook([released] { released.wait(); });
+  auto first = std::make_unique<base::RollbackJournal>(folders, kJournal);
+  first->HoldBackWritesToKnownFiles();
+  first->KnowWholeFile(league.file("A"));
+  base::RecordFile(league.file("A"), 5, first.get()).write(1, "11111", 5);
+  base::RecordFile(shared.file("BOOK"), 1, first.get()).write(1, "1", 1);  // claims the shared folder
+  base::RollbackJournal::CommitInBackground(std::move(first));
+  base::RollbackJournal::SetBackgroundCommitHook(nullptr);
+  // The first half is done: the files hold the writes; the journal and the claim are still there.
+  EXPECT_EQ(ReadAll(league.file("A")), "11111aaaaa");
+  EXPECT_TRUE(fs::exists(journalFile));
+  EXPECT_TRUE(fs::exists(holder));
+  for (const auto& [from, to] : {std::pair{&league, &crash}, std::pair{&shared, &crashShared}}) {
+    for (const auto& entry : fs::directory_iterator(from->path()))
+      fs::copy_file(entry.path(), to->file(entry.path().filename().string()));
+  }
+  {
+    base::RollbackJournal second(folders, kJournal);
+    second.HoldBackWritesToKnownFiles();
+    ASSERT_NE(second.KnowWholeFile(league.file("A")), nullptr);
+    EXPECT_EQ(*second.KnownContents(league.file("A")), "11111aaaaa");  // not put back
+    base::RecordFile(league.file("A"), 5, &second).write(2, "22222", 5);
+    second.ProtectWholeFile(shared.file("BOOK"));  // the shared folder's claim, taken over
+    EXPECT_TRUE(fs::exists(journalFile));
+    release.set_value();
+    base::RecordFile(shared.file("BOOK"), 1, &second).write(2, "2", 1);
+    second.Commit();
+  }
+  EXPECT_EQ(ReadAll(league.file("A")), "1111122222");
+  EXPECT_EQ(ReadAll(shared.file("BOOK")), "12e book");
+  EXPECT_FALSE(fs::exists(journalFile));
+  EXPECT_FALSE(fs::exists(holder));
+  // The folder as a crash before the end of the first commit would have left it.
+  EXPECT_TRUE(base::RollbackJournal::Recover({crash.path(), crashShared.path()}, kJournal).restored);
+  EXPECT_EQ(ReadAll(crash.file("A")), "aaaaaaaaaa");
+  EXPECT_EQ(ReadAll(crashShared.file("BOOK")), "the book");
+  EXPECT_FALSE(fs::exists(crash.file(kJournal)));
+}
+
+// A commit whose second half fails: the next disk action (here the next procedure's commit) puts the
+// first procedure's old bytes back and fails with the reason, once; the files are as they were before
+// the first procedure, and no journal is left.
+TEST(JournalBackgroundCommits, AFailedBackgroundCommitIsPutBackAtTheNextDiskAction) {
+  testsupport::TempFolder league;
+  WriteAll(league.file("A"), "aaaaaaaaaa");
+  base::RollbackJournal::SetBackgroundCommitHook([] { throw base::FileError("cannot sync A"); });
+  auto first = std::make_unique<base::RollbackJournal>(league.path(), kJournal);
+  first->HoldBackWritesToKnownFiles();
+  first->KnowWholeFile(league.file("A"));
+  base::RecordFile(league.file("A"), 5, first.get()).write(1, "11111", 5);
+  base::RollbackJournal::CommitInBackground(std::move(first));
+  base::RollbackJournal::SetBackgroundCommitHook(nullptr);
+  {
+    base::RollbackJournal second(league.path(), kJournal);
+    second.HoldBackWritesToKnownFiles();
+    second.KnowWholeFile(league.file("A"));
+    base::RecordFile(league.file("A"), 5, &second).write(2, "22222", 5);
+    try {
+      second.Commit();
+      ADD_FAILURE() << "committed after a failed commit";
+    } catch (const base::FileError& e) {
+      const std::string text = e.what();
+      EXPECT_NE(text.find("cannot sync A"), std::string::npos) << text;
+      EXPECT_NE(text.find("as they were before it"), std::string::npos) << text;
+    }
+  }
+  EXPECT_EQ(ReadAll(league.file("A")), "aaaaaaaaaa");
+  EXPECT_FALSE(fs::exists(league.file(kJournal)));
+  EXPECT_NO_THROW(base::RollbackJournal::AwaitCommits());
 }
 
 }  // namespace
