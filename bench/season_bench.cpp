@@ -135,7 +135,12 @@ SeasonResult PlaySeason() {
     else result.gameAllocations += bench::allocationCount - before;
     if (p.session.game.PostGameDone) ++result.booked;
     if (g % kGamesPerRound == 0) {
-      dayJournal->Commit();
+      // As auto-play does: a day's syncs go on while the next day plays; the last day's are waited for.
+      if (g < p.league.ScheduleCount) {
+        dayJournal->CommitInBackground();
+      } else {
+        dayJournal->Commit();
+      }
       dayJournal.reset();
     }
     for (Side side : kSides) {

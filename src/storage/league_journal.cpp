@@ -116,6 +116,15 @@ void LeagueJournalScope::Commit() {
   if (own_) own_->Commit();
 }
 
+void LeagueJournalScope::CommitInBackground() {
+  if (!own_) return;
+  // The journal is no longer this procedure's, whether its first half succeeds or puts the old bytes
+  // back.
+  p_.journal.OpenJournal = nullptr;
+  journal_ = nullptr;
+  base::RollbackJournal::CommitInBackground(std::move(own_));
+}
+
 std::string LeagueJournalScope::RollBackAndTell(const std::string& before) {
   if (!own_ || own_->RollBack()) return "The league files are as they were before " + before + ".";
   return "The league files could not all be put back as they were before " + before + " (" +

@@ -42,6 +42,10 @@ class LeagueJournalScope {
   base::RollbackJournal& journal() { return *journal_; }
   // The outermost scope commits; an inner one leaves that to the outermost.
   void Commit();
+  // As Commit, with the syncs and the journal's removal left running in the background
+  // (base::RollbackJournal::CommitInBackground): for a run of procedures, whose next one goes on
+  // meanwhile. The scope is done with its journal after it.
+  void CommitInBackground();
   // Whether the scope joined the journal of an outer one.
   bool Joined() const { return !own_; }
   // After a failure, in the outermost scope: puts the old bytes back now and gives the sentence that

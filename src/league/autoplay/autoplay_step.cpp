@@ -74,14 +74,20 @@ void EndRun(Program& p) {
 }
 
 // The day's journal for a computer game of `game`'s date: the open one when it is that day's, else a
-// new one (the last day's committed first). Every team's files are kept in it at once, so that the
+// new one (the last day's committed first, its syncs going on while the new day's first game plays:
+// the step waits for them before it ends). Every team's files are kept in it at once, so that the
 // day's team saves need no sync of their own.
 void EnterDayJournal(Program& p, int game) {
   AutoPlayState& a = p.autoplay;
   if (a.DayJournal && a.DayJournalGame >= 1 && a.DayJournalGame <= LastGame(p)) {
     const ScheduleGameRecord& day = Game(p, a.DayJournalGame);
     const ScheduleGameRecord& e = Game(p, game);
-    if (day.Month != e.Month || day.Day != e.Day) CommitDayJournal(p);
+    if (day.Month != e.Month || day.Day != e.Day) {
+      std::shared_ptr<storage::LeagueJournalScope> last = std::move(a.DayJournal);
+      a.DayJournal.reset();
+      a.DayJournalGame = 0;
+      last->CommitInBackground();
+    }
   }
   if (a.DayJournal) return;
   auto scope = std::make_shared<storage::LeagueJournalScope>(p);
@@ -296,6 +302,12 @@ bool PlayCommandChosen(Program& p) {
   QuickAutoLoadAndPlay(p, game);
   a.Window->DisplaySked(p);
   a.Window->DisplayStandings(p);
+  // The last day's files are durable before the step ends: between steps no commit is left running.
+  try {
+    base::RollbackJournal::AwaitCommits();
+  } catch (const std::exception& error) {
+    FailDay(p, error.what());
+  }
   return true;
 }
 
