@@ -695,6 +695,55 @@ void AwaitBackgroundCommit() {
   if (backgroundCommitRunning.load(std::memory_order_acquire)) RollbackJournal::AwaitCommits();
 }
 
+// The whole contents a journal committed in the background knew of its files, kept for the next
+// journal of the run (the next day of auto-play), which takes them instead of reading the files again
+// while a file is as that commit left it: the same file, length and change times. A journal's first
+// look at a file takes its kept contents or drops them; a write outside the journals drops them, and a
+// rollback, a recovery or a failed commit drops them all. Only the contents of the last such commit are
+// kept.
+struct KeptFile {
+  std::string bytes;
+  struct stat identity {};
+};
+struct KeptContents {
+  std::mutex mutex;
+  std::unordered_map<std::string, KeptFile> files;  // by full path
+};
+KeptContents& Kept() {
+  // Never destroyed: a commit finishing as the program ends may still drop it.
+  static KeptContents* const kept = new KeptContents();
+  return *kept;
+}
+std::atomic<bool> anyKept{false};
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+void DropKept() {
+  if (!anyKept.load(std::memory_order_acquire)) return;
+  KeptContents& kept = Kept();
+  const std::lock_guard<std::mutex> lock(kept.mutex);
+  kept.files.clear();
+  anyKept.store(false, std::memory_order_release);
+}
+
+// The kept contents of the file at `full` (whose look now gave `info`), moved into `out`: true when
+// they were kept and the file is as they were kept from. Either way they are kept no longer.
+bool TakeKept(const std::string& full, const struct stat& info, std::string& out) {
+  if (!anyKept.load(std::memory_order_acquire)) return false;
+  KeptContents& kept = Kept();
+  const std::lock_guard<std::mutex> lock(kept.mutex);
+  const auto found = kept.files.find(full);
+  if (found == kept.files.end()) return false;
+  const bool same = SameFile(found->second.identity, info);
+  if (same) out = std::move(found->second.bytes);
+  kept.files.erase(found);
+  return same;
+}
+
 // The last component of a path: the name a case-insensitive lookup finds the file by.
 const char* FileNameOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -761,6 +810,7 @@ bool RollbackJournal::RollBack() {
   } catch (const std::exception& e) {
     rollBackError_ = e.what();
   }
+  DropKept();
   // Held-back writes never reached their files: they go with what the journal knows of them.
   while (!held_.empty()) DropHeldBack(held_.begin()->first);
   for (const auto& [path, fd] : openForCommit_) ::close(fd);
@@ -825,6 +875,10 @@ RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::
   struct stat info {};
   if (::lstat(full.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) throw FileError("not a file: " + full);
+    // Kept contents of the last commit are taken now, while the file is as it left them: the procedure
+    // may write the file next.
+    if (std::string bytes; contents_.count(full) == 0 && TakeKept(full, info, bytes))
+      contents_[full] = std::move(bytes);
     state.existed = true;
     state.oldLength = static_cast<std::uint64_t>(info.st_size);
     if (state.oldLength > kLargestJournaledFile) throw FileError("too large to be kept: " + full);
@@ -1052,6 +1106,8 @@ void RollbackJournal::KeepWhole(const std::string& path) {
     // Contents the journal knows are the file's bytes (its files change only through the journal, and
     // none of their writes is held back here): they are kept without reading the file again, and a
     // file read to be kept is known from then on.
+    if (std::string bytes; contents_.count(full) == 0 && TakeKept(full, info, bytes))
+      contents_[full] = std::move(bytes);
     const auto known = contents_.find(full);
     const bool held = held_.count(full) != 0;
     if (!held && known != contents_.end() &&
@@ -1125,6 +1181,7 @@ const std::string* RollbackJournal::KnowWholeFile(const std::string& path) {
   if (::lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
   if (static_cast<std::uint64_t>(info.st_size) > kLargestJournaledFile)
     throw FileError("too large to be kept: " + full);
+  if (std::string bytes; TakeKept(full, info, bytes)) return &(contents_[full] = std::move(bytes));
   return &(contents_[full] = ReadWholeFile(full, kLargestJournaledFile));
 }
 
@@ -1425,8 +1482,13 @@ bool RollbackJournal::PendingWhole(const std::string& path, std::string& bytes) 
 void RollbackJournal::ChangedOutside(const std::string& path) {
   // A write outside the journals waits for a commit still finishing, whose put-back could undo it.
   AwaitBackgroundCommit();
-  if (openJournalCount.load(std::memory_order_relaxed) == 0) return;
   const char* name = FileNameOf(path);
+  if (anyKept.load(std::memory_order_acquire)) {
+    KeptContents& kept = Kept();
+    const std::lock_guard<std::mutex> lock(kept.mutex);
+    std::erase_if(kept.files, [&](const auto& file) { return ::strcasecmp(FileNameOf(file.first), name) == 0; });
+  }
+  if (openJournalCount.load(std::memory_order_relaxed) == 0) return;
   const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
   for (RollbackJournal* journal : OpenJournals()) {
     // Writes held back for such a file reach it first, as they would have before this write.
@@ -1474,6 +1536,8 @@ void RollbackJournal::Commit() {
   AwaitBackgroundCommit();
   WriteOutForCommit();
   FinishCommit();
+  // The run of procedures ends: what the last background commit left kept is not needed.
+  DropKept();
 }
 
 void RollbackJournal::WriteOutForCommit() {
@@ -1574,6 +1638,22 @@ void RollbackJournal::CommitInBackground(std::unique_ptr<RollbackJournal> journa
   journal->WriteOutForCommit();
   // Nothing is held back any more: readers and writes outside no longer look at the journal.
   journal->Unlist();
+  // What it knows is what its files now hold: kept for the next procedure.
+  {
+    KeptContents& kept = Kept();
+    const std::lock_guard<std::mutex> lock(kept.mutex);
+    kept.files.clear();
+    for (auto& [full, bytes] : journal->contents_) {
+      KeptFile file;
+      if (::lstat(full.c_str(), &file.identity) != 0 || !S_ISREG(file.identity.st_mode) ||
+          static_cast<std::uint64_t>(file.identity.st_size) != bytes.size())
+        continue;
+      file.bytes = std::move(bytes);
+      kept.files.emplace(full, std::move(file));
+    }
+    journal->contents_.clear();
+    anyKept.store(!kept.files.empty(), std::memory_order_release);
+  }
   BackgroundCommit& background = Background();
   RollbackJournal* finishing = journal.get();
   {
@@ -1626,6 +1706,7 @@ void RollbackJournal::AwaitCommits() {
   }
   if (!journal || error.empty()) return;
   // The procedure never became durable: its old bytes go back, from its journal.
+  DropKept();
   const bool back = journal->RollBack();
   throw FileError("the files of the last procedure could not be made durable (" + error + "); " +
                   (back ? "they are as they were before it"
@@ -1641,6 +1722,7 @@ JournalRecovery RollbackJournal::Recover(const std::vector<std::string>& folders
                                          const std::string& key) {
   if (!key.empty() && key.size() != kJournalKeySize) throw FileError("a journal key of the wrong size");
   AwaitBackgroundCommit();
+  DropKept();
   bool filesBack = false;
   return RecoverJournal(folders, name, key, filesBack);
 }
@@ -1657,6 +1739,7 @@ bool RollbackJournal::Recover(const std::string& folder, const std::string& name
 std::string RollbackJournal::SetAside(const std::vector<std::string>& folders, const std::string& name) {
   if (folders.empty() || folders.front().empty()) throw FileError("no folder for the journal " + name);
   AwaitBackgroundCommit();
+  DropKept();
   const std::string path = ResolveCase(JoinPath(folders.front(), name));
   const std::string kept = path + kSetAsideSuffix;
   std::error_code ec;

@@ -1073,6 +1073,32 @@ TEST(JournalBackgroundCommits, TheNextProcedureGoesOnWhileTheLastOneFinishes) {
   EXPECT_FALSE(fs::exists(crash.file(kJournal)));
 }
 
+// The next journal takes what a background commit knew of its files only while a file is as that commit
+// left it: a file written since outside the journals, or rewritten by another program to another
+// length, is known as it is now.
+TEST(JournalBackgroundCommits, TheNextJournalKnowsEachFileAsItIsNow) {
+  testsupport::TempFolder league;
+  const std::map<std::string, std::string> start = {
+      {"A", "aaaaaaaaaa"}, {"B", "bbbbbbbbbb"}, {"C", "cccccccccc"}};
+  for (const auto& [name, bytes] : start) WriteAll(league.file(name), bytes);
+  auto first = std::make_unique<base::RollbackJournal>(league.path(), kJournal);
+  first->HoldBackWritesToKnownFiles();
+  for (const auto& [name, bytes] : start) first->KnowWholeFile(league.file(name));
+  base::RecordFile(league.file("A"), 5, first.get()).write(1, "11111", 5);
+  base::RollbackJournal::CommitInBackground(std::move(first));
+  base::RollbackJournal::AwaitCommits();
+  base::RecordFile(league.file("B"), 5).write(2, "22222", 5);  // outside the journals
+  WriteAll(league.file("C"), "another program");
+  base::RollbackJournal second(league.path(), kJournal);
+  for (const auto& [name, now] : std::map<std::string, std::string>{
+           {"A", "11111aaaaa"}, {"B", "bbbbb22222"}, {"C", "another program"}}) {
+    const std::string* known = second.KnowWholeFile(league.file(name));
+    ASSERT_NE(known, nullptr) << name;
+    EXPECT_EQ(*known, now) << name;
+  }
+  second.Commit();
+}
+
 // A commit whose second half fails: the next disk action (here the next procedure's commit) puts the
 // first procedure's old bytes back and fails with the reason, once; the files are as they were before
 // the first procedure, and no journal is left.
