@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "base/indexed_array.h"
@@ -97,6 +98,28 @@ struct GamePlayerRatings {
   double FoulWeight = 0;
   double MinutesPerGame = 0;
   double FoulVolume = 0;
+
+  // The open status's three-point terms of this player for one moment's key (his court slot's kind,
+  // the ball handler's era and the rules and plan the weight reads): written by the open status alone
+  // and read again while the key holds, so that a weight the draws do not change is worked out once.
+  // Unpacking the player again forgets them. They are no part of the player's value: two players
+  // compare equal whatever either keeps.
+  struct OpenThreeTerms {
+    std::uint64_t key = 0;  // 0: nothing kept
+    int u = 0;              // the possession count
+    int t = 0;              // the weight before the first draw
+    int cap95 = 0, cap90 = 0;
+    bool heightDraw = false;  // the weight draws against his height
+    bool paceCheck = false;   // his three-point rate is held to his season's
+    bool paceDraw = false;    // the rate check draws against his game minutes
+    bool eraScale = false;    // scaled by the target era's three-point attempts over his handler's era's
+    double ratio = 0;
+    // The weights of the outcomes without a passed pace draw (bits 0 and 1 of the draws' outcome).
+    unsigned weightKnown = 0;
+    std::array<int, 4> weightBy{};
+    bool operator==(const OpenThreeTerms&) const { return true; }
+  };
+  mutable OpenThreeTerms OpenThree;
 
   bool operator==(const GamePlayerRatings&) const = default;
 };

@@ -68,11 +68,12 @@ struct Moment {
   const PlayerRecord* handler = nullptr;
   const PlayerRecord* slotDefender = nullptr;  // the defense's player in the ball handler's court slot
   Years years;
+  int handlerYear = 0;   // the ball handler's era year, within the era tables
+  bool eraCond = false;  // with the line, both the handler and the ball defender have a season year
   const GamePlanRecord* gp = nullptr;  // the offense's game plan
   int plan = 0;                        // its plan against this opponent (0 = all opponents)
   char teamType = ' ';                 // the offense's team type letter
   bool exhibition = false;
-  std::array<EraTerms, 2> era{};  // for a pro player (0) and a college player (1)
   // With the three-point line: the last period's last 30 seconds; the moment lets a player's
   // three-point rate be held to his season's; the game plan's three-point setting.
   bool late = false;
@@ -83,6 +84,9 @@ struct Moment {
   int period = 0, clock = 0, periods = 0, margin = 0, gameEra = 0;
   int zone = 0;       // the defense's type
   bool line = false;  // the three-point line is in use
+  // Everything of the moment a player's kept three-point terms were worked out from, but his court
+  // slot's kind (bits 38 and 39): terms kept under another key are worked out again.
+  std::uint64_t threeKey = 0;
 };
 
 [[gnu::always_inline]] inline Moment ReadMoment(Program& p) {
@@ -112,67 +116,106 @@ struct Moment {
   m.zone = g.DefenseType[g.DefenseSide];
   m.line = line;
   const PlayerRecord& handler = *m.handler;
-  for (const bool college : {false, true}) {
-    EraTerms& e = m.era[college ? 1 : 0];
-    const EraYearRecord& row = EraRow(p, college, YearOf(handler));
-    e.k = row.FTA > 0 ? row.PF / row.FTA : 0;
-    if (line && m.years.handler > 0 && m.years.defender > 0) {
-      const EraSeasons& table = college ? p.era.EraCollege : p.era.EraPro;
-      double own = row.ThreePA;
-      if (own == 0) own = table.at(1995).ThreePA;
-      static constexpr int kEraYears[] = {0, 1995, 1955, 1965, 1975, 1985, 1995, 2005};
-      const double target =
-          rules.GameEra >= 1 && rules.GameEra <= 7 ? table.at(kEraYears[rules.GameEra]).ThreePA : own;
-      if (own > 0) {
-        e.eraScale = true;
-        e.ratio = target / own;
-      }
-    }
-  }
+  m.handlerYear = YearOf(handler);
+  m.eraCond = line && m.years.handler > 0 && m.years.defender > 0;
+  int threePlay = 0;
   if (line) {
     m.late = g.Period == rules.PeriodsPerGame && g.GameClock < 300;
     m.paceMoment = m.years.defender == m.years.handler && rules.GameEra == 0 &&
                    engine::Letter(m.slotDefender->PlayerType) == engine::Letter(handler.PlayerType);
-    m.planFactor = 1 + 0.05 * (m.gp->ThreePlay[m.plan] - 2);
+    threePlay = m.gp->ThreePlay[m.plan];
+    m.planFactor = 1 + 0.05 * (threePlay - 2);
   }
+  using Key = std::uint64_t;
+  m.threeKey = Key{1} << 63 | static_cast<Key>(m.handlerYear) | static_cast<Key>(rules.GameEra) << 16 |
+               static_cast<Key>(threePlay) << 24 | static_cast<Key>(m.eraCond) << 32 |
+               static_cast<Key>(line) << 33 | static_cast<Key>(m.late) << 34 |
+               static_cast<Key>(m.paceMoment) << 35 | static_cast<Key>(m.exhibition) << 36 |
+               static_cast<Key>(m.teamType != 'A') << 37;
   return m;
+}
+
+// The era terms of the ball handler's era for a pro player or a college player.
+EraTerms EraTermsOf(const Program& p, const Moment& m, bool college) {
+  EraTerms e;
+  const EraYearRecord& row = EraRow(p, college, m.handlerYear);
+  e.k = row.FTA > 0 ? row.PF / row.FTA : 0;
+  if (m.eraCond) {
+    const EraSeasons& table = college ? p.era.EraCollege : p.era.EraPro;
+    double own = row.ThreePA;
+    if (own == 0) own = table.at(1995).ThreePA;
+    static constexpr int kEraYears[] = {0, 1995, 1955, 1965, 1975, 1985, 1995, 2005};
+    const int gameEra = m.gameEra;
+    const double target = gameEra >= 1 && gameEra <= 7 ? table.at(kEraYears[gameEra]).ThreePA : own;
+    if (own > 0) {
+      e.eraScale = true;
+      e.ratio = target / own;
+    }
+  }
+  return e;
 }
 
 // Floor of a value known to be at least 0, where truncation is the floor.
 int FloorNonNegative(double x) { return x >= 0 ? static_cast<int>(x) : static_cast<int>(std::floor(x)); }
 
-// The three-point weight, steps 2 to 13, and the possession count.
-// The part of a player's three-point weight that draws nothing: the same on every pass of one call.
-// Only `known` starts set: the rest is written whole by the first read of a call.
+using ThreeTerms = GamePlayerRatings::OpenThreeTerms;
+
+// The part of a player's three-point weight that draws nothing, for one pass loop. The terms that
+// follow from the player and the moment's key alone are kept with the player; the game minutes and
+// the game's pace are read at each call. Only `known` starts set: the rest is written whole by the
+// first read of a call.
 struct ThreeBase {
   bool known = false;
   const GamePlayerRatings* v;  // the player, unpacked
-  int u, t;                    // the possession count and the weight before the first draw
-  bool heightDraw;             // the weight of an early-era player draws against his height
-  bool paceCheck;              // his three-point rate is held to his season's
-  bool paceDraw;               // the rate check draws against his game minutes
+  ThreeTerms* terms;           // his kept terms for this moment
   int gameMinutes;             // the minutes written into his game line
-  double t3;                   // his game's three-point pace
-  int cap95, cap90;            // the caps by the possession count
-  // The weight follows from the base and three outcomes of the pass's draws (bit 0: the passing guard's
-  // rating meets his draw, bit 1: his height meets the height draw, bit 2: his game minutes pass the
-  // pace draw): each outcome's weight is worked out at its first pass and read at the others.
-  unsigned weightKnown;
-  std::array<int, 8> weightBy;
+  double t3;                   // his game's three-point pace, where the pace draw is made
+  // The weights of the outcomes with a passed pace draw (bit 2): they read the game's pace, so they
+  // are worked out at their first pass of a call and read at the others.
+  unsigned paceKnown;
+  std::array<int, 4> paceWeightBy;
 };
+
+// The kept terms of a player for the moment's key: worked out when the key changed.
+[[gnu::noinline]] void ReadThreeTerms(const Program& p, const Moment& m, const GamePlayerRatings& v, int j,
+                                      std::uint64_t key, ThreeTerms& terms) {
+  const bool line = m.line;
+  const EraTerms era = EraTermsOf(p, m, v.College);
+  const double possessions =
+      (v.PossessionBase + era.k * v.Real.FreeThrowsAttempted) * v.FastbreakKeep - v.ReboundShare;
+  terms.u = static_cast<int>(std::max(100.0, possessions));  // at least 100: truncation is the floor
+  terms.t = v.ThreeWeightBySlot[j == 1 ? 0 : j == 2 ? 1 : 2];
+  terms.heightDraw = line && v.BaseYear <= (v.College ? 1985 : 1978) && m.teamType != 'A';
+  if (line) {
+    terms.paceCheck = m.paceMoment && v.ThreePaceLines;
+    terms.cap95 = numtext::CLng(0.95 * terms.u);
+    terms.cap90 = numtext::CLng(0.9 * terms.u);
+  } else {
+    terms.paceCheck = false;
+    terms.cap95 = terms.cap90 = 0;
+  }
+  terms.paceDraw = line && !m.late && terms.paceCheck;
+  terms.eraScale = era.eraScale;
+  terms.ratio = era.ratio;
+  terms.weightKnown = 0;
+  terms.key = key;
+}
+
+// The kind of court slot a player's three-point weight starts from: slot 1, slot 2, slots 3 to 5.
+constexpr std::uint64_t SlotKindKey(int j) {
+  return static_cast<std::uint64_t>(j == 1 ? 0 : j == 2 ? 1 : 2) << 38;
+}
 
 // Run once a player and call, at his first pass: written out in the pass loop like the rest.
 [[gnu::always_inline]] inline void ReadThreeBase(Program& p, const Moment& m, int j, int pl,
                                                  ThreeBase& base) {
   const GamePlayerRatings& v = coach::Rated(p, m.off, pl);
   base.v = &v;
-  const bool line = m.line;
-  const EraTerms& era = m.era[v.College ? 1 : 0];
-  const double possessions =
-      (v.PossessionBase + era.k * v.Real.FreeThrowsAttempted) * v.FastbreakKeep - v.ReboundShare;
-  base.u = static_cast<int>(std::max(100.0, possessions));  // at least 100: truncation is the floor
-  base.t = v.ThreeWeightBySlot[j == 1 ? 0 : j == 2 ? 1 : 2];
-  base.heightDraw = line && v.BaseYear <= (v.College ? 1985 : 1978) && m.teamType != 'A';
+  const std::uint64_t key = m.threeKey | SlotKindKey(j);
+  ThreeTerms& terms = v.OpenThree;
+  if (terms.key != key) [[unlikely]]
+    ReadThreeTerms(p, m, v, j, key, terms);
+  base.terms = &terms;
 
   // The game minutes are written into the game line once: the playing time does not change between
   // passes.
@@ -180,33 +223,23 @@ struct ThreeBase {
   StatLine& l3 = coach::Player(p, m.off, pl).Stats[kGameSet];  // packed: read and written in place
   l3.Minutes = static_cast<std::int16_t>(FloorNonNegative(g.PlayingTime[m.off][Ix(pl)] / 600.0 + 0.5));
   base.gameMinutes = l3.Minutes;
-  if (line) {
-    base.t3 = l3.ThreesAttempted / (l3.FieldGoalsMade + 1.0);
-    base.paceCheck = m.paceMoment && v.ThreePaceLines;
-    base.cap95 = numtext::CLng(0.95 * base.u);
-    base.cap90 = numtext::CLng(0.9 * base.u);
-  } else {
-    base.t3 = 0;
-    base.paceCheck = false;
-    base.cap95 = base.cap90 = 0;
-  }
-  base.paceDraw = line && !m.late && base.paceCheck;
-  base.weightKnown = 0;
+  if (terms.paceDraw) base.t3 = l3.ThreesAttempted / (l3.FieldGoalsMade + 1.0);
+  base.paceKnown = 0;
   base.known = true;
 }
 
-// The three-point weight of one outcome of the pass's draws (the bits of ThreeBase::weightBy): draws
-// nothing.
-[[gnu::noinline]] int ThreeWeightOf(Program& p, const Moment& m, const ThreeBase& base, int pl,
-                                    unsigned outcome) {
+// The three-point weight of one outcome of the pass's draws (bit 0: the passing guard's rating meets
+// his draw, bit 1: his height meets the height draw, bit 2: his game minutes pass the pace draw):
+// draws nothing. `t3` is read only with bit 2.
+[[gnu::noinline]] int ThreeWeightOf(Program& p, const Moment& m, const GamePlayerRatings& v,
+                                    const ThreeTerms& terms, double t3, int pl, unsigned outcome) {
   const Side off = m.off;
   const bool line = m.line;
-  const GamePlayerRatings& v = *base.v;
   const bool college = v.College;
-  int t = base.t;
+  int t = terms.t;
   if ((outcome & 1u) != 0) t = Mul(t, v.FastbreakFactor);
   if (college) t = Mul(t, 1.25);
-  if (base.heightDraw) {
+  if (terms.heightDraw) {
     auto fromRating = [&](const EraYearRecord& row) {
       const double a = row.FGA > 0 ? row.ThreePA / row.FGA : 0;
       return numtext::CLng(a * std::pow(v.OutsideRating / 5.5, 1.8) * v.Real.FieldGoalsAttempted);
@@ -218,27 +251,26 @@ struct ThreeBase {
     }
     if ((outcome & 2u) != 0) t = 0;
   }
-  const EraTerms& era = m.era[college ? 1 : 0];
-  if (era.eraScale) t = Mul(t, era.ratio);
+  if (terms.eraScale) t = Mul(t, terms.ratio);
   if (!line) t = 0;
   if (line) {
     if (!m.late) {
       const double t1 = v.RealThreePace;
-      if (base.paceCheck) {
+      if (terms.paceCheck) {
         if (!m.exhibition && t1 > 0 && v.Replay.Minutes >= 101) {
           const double pace = v.ReplayPacePower;
           t = numtext::CLng(t / std::clamp(pace, 0.7, 1.3));
         }
         if (t1 > 0 && (outcome & 4u) != 0) {
-          const double pace = coach::MemoPow(p.session.coach.GamePacePowers[off][Ix(pl)], base.t3 / t1, 1.3);
+          const double pace = coach::MemoPow(p.session.coach.GamePacePowers[off][Ix(pl)], t3 / t1, 1.3);
           t = numtext::CLng(t / std::clamp(pace, 0.7, 1.3));
         }
       }
-      t = std::min(t, base.cap95);
+      t = std::min(t, terms.cap95);
       static constexpr double kPref[] = {1, 0.25, 0.75, 1, 1.2, 1.5};
       const int pref = v.ShotSelection[3];
       if (pref >= 1 && pref <= 5) t = Mul(t, kPref[pref]);
-      t = std::min(t, base.cap90);
+      t = std::min(t, terms.cap90);
     }
     t = Mul(t, m.planFactor);
   }
@@ -250,25 +282,35 @@ struct ThreeBase {
                                                int& u, int& t) {
   if (!base.known) ReadThreeBase(p, m, j, pl, base);
   const GamePlayerRatings& v = *base.v;
-  u = base.u;
+  ThreeTerms& terms = *base.terms;
+  u = terms.u;
   // The passing guard's draw by court slot: R(2) + 5, R(2) + 4, R(3), R(2), R(2).
   static constexpr std::int16_t kNeedBound[] = {2, 2, 2, 3, 2, 2};
   static constexpr int kNeedPlus[] = {0, 5, 4, 0, 0, 0};
   const int need = Roll(p, kNeedBound[j]) + kNeedPlus[j];
   unsigned outcome = v.PassingRating >= need ? 1u : 0u;
-  if (base.heightDraw) {
+  if (terms.heightDraw) {
     const int d3 = Roll(p, 3);
     if (v.HeightInches >= 77 + d3) outcome |= 2u;
   }
-  if (base.paceDraw) {
+  bool paced = false;
+  if (terms.paceDraw) {
     const int d5 = Roll(p, 5);
-    if (base.gameMinutes > d5 + 5) outcome |= 4u;
+    paced = base.gameMinutes > d5 + 5;
   }
-  if ((base.weightKnown & (1u << outcome)) == 0) {
-    base.weightBy[outcome] = ThreeWeightOf(p, m, base, pl, outcome);
-    base.weightKnown |= 1u << outcome;
+  if (!paced) {
+    if ((terms.weightKnown & (1u << outcome)) == 0) {
+      terms.weightBy[outcome] = ThreeWeightOf(p, m, v, terms, 0, pl, outcome);
+      terms.weightKnown |= 1u << outcome;
+    }
+    t = terms.weightBy[outcome];
+  } else {
+    if ((base.paceKnown & (1u << outcome)) == 0) {
+      base.paceWeightBy[outcome] = ThreeWeightOf(p, m, v, terms, base.t3, pl, outcome | 4u);
+      base.paceKnown |= 1u << outcome;
+    }
+    t = base.paceWeightBy[outcome];
   }
-  t = base.weightBy[outcome];
 }
 
 // One pass's shot option of one player, written out in the pass loop over the five.

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <tuple>
+#include <vector>
+
 #include "engine/coach/game_ratings.h"
+#include "engine/flow/game_tools.h"
+#include "engine/possession/run_play.h"
 #include "support/fixture_league.h"
 #include "support/recording_presentation.h"
 
@@ -129,6 +135,127 @@ TEST_F(OpenStatusTest, AnInsideSettingTheFiveCanNeverMeetDoesNotHoldTheChoice) {
     ZqSetOpenStatus::AssignShotOptions(p);
     EXPECT_EQ(o.InsideShooterCount + o.OutsideShooterCount, 5);
   }
+}
+
+// What the open status reads and writes, copied so that a step can be run again from where it began
+// and the game then goes on as it would have.
+struct OpenStatusSnapshot {
+  base::Rng rng;
+  GameState game;
+  PossessionState possession;
+  OffenseSetState offenseSet;
+  CoachState coach;
+  decltype(FlowState::OffenseUsage) usage;
+  int slotIndex;
+  std::array<StatLine, 6> gameLines;  // of the offense's five, by court slot
+  explicit OpenStatusSnapshot(Program& q)
+      : rng(q.rng),
+        game(q.session.game),
+        possession(q.session.possession),
+        offenseSet(q.session.offenseSet),
+        coach(q.session.coach),
+        usage(q.session.flow.OffenseUsage),
+        slotIndex(q.teamSlots.SlotIndex) {
+    for (int j = 1; j <= 5; ++j) gameLines[static_cast<std::size_t>(j)] = player(q, j).Stats.get(kGameSet);
+  }
+  void restore(Program& q) const {
+    q.rng = rng;
+    q.session.game = game;
+    q.session.possession = possession;
+    q.session.offenseSet = offenseSet;
+    q.session.coach = coach;
+    q.session.flow.OffenseUsage = usage;
+    q.teamSlots.SlotIndex = slotIndex;
+    for (int j = 1; j <= 5; ++j) player(q, j).Stats.set(kGameSet, gameLines[static_cast<std::size_t>(j)]);
+  }
+  static PlayerRecord& player(Program& q, int j) {
+    const GameState& g = q.session.game;
+    return q.teamSlots.Player(g.OffenseSide, g.OnCourt[g.OffenseSide][j]);
+  }
+};
+
+// The three-point terms a player keeps are those worked out afresh, at every step of a seeded game: the
+// open status run with them and run after every kept term was forgotten draws the same numbers and
+// leaves the same options, statuses and spots, and the terms the fresh run works out are the kept ones.
+TEST_F(OpenStatusTest, KeptThreeTermsAreThoseWorkedOutAfreshAtEveryStepOfASeededGame) {
+  using Terms = GamePlayerRatings::OpenThreeTerms;
+  auto forgetAll = [](Program& q) {
+    for (GamePlayerRatings& v : q.session.coach.Ratings.Players) v.OpenThree = Terms{};
+  };
+  struct Outcome {
+    std::uint64_t draws;
+    std::vector<int> values;
+    bool operator==(const Outcome&) const = default;
+  };
+  auto run = [](Program& q) {
+    ZqSetOpenStatus::CalculateOpenStatus(q);
+    const GameState& game = q.session.game;
+    Outcome out{q.rng.draws(), {}};
+    for (int j = 1; j <= 5; ++j) {
+      const int pl = game.OnCourt[game.OffenseSide][j];
+      out.values.push_back(pl);
+      out.values.push_back(game.ShotOption[game.OffenseSide][static_cast<std::size_t>(pl)]);
+      out.values.push_back(game.CourtSpot[game.OffenseSide][static_cast<std::size_t>(pl)]);
+      out.values.push_back(q.session.possession.SlotOpenStatus[static_cast<std::size_t>(j)]);
+    }
+    return out;
+  };
+  int steps = 0, keptReads = 0;
+  p.rng.seed(11);
+  ZQGAMETOOLS::NewGameSession(p);
+  p.session.flags.GameType = GameType::Exhibition;
+  g.FastMode = 1;
+  p.session.flow.RunPlayStep = [&](Program& q) {
+    GameState& game = q.session.game;
+    if (game.Situation == Situation::Offense) {
+      // The step is run twice from where it began: the game then goes on as it would unchecked.
+      OpenStatusSnapshot before(q);
+      const Outcome kept = run(q);
+      OpenStatusSnapshot withKept(q);
+      before.restore(q);
+      forgetAll(q);
+      const Outcome afresh = run(q);
+      EXPECT_EQ(kept, afresh) << "step " << steps;
+      const Side off = q.session.game.OffenseSide;
+      for (int j = 1; j <= 5; ++j) {
+        const int pl = q.session.game.OnCourt[off][j];
+        const Terms& was = before.coach.Ratings.At(off, pl).OpenThree;
+        const Terms& k = withKept.coach.Ratings.At(off, pl).OpenThree;
+        const Terms& f = q.session.coach.Ratings.At(off, pl).OpenThree;
+        if (was.key == k.key) ++keptReads;
+        EXPECT_EQ(k.key, f.key);
+        EXPECT_EQ(
+            std::tie(k.u, k.t, k.cap95, k.cap90, k.heightDraw, k.paceCheck, k.paceDraw, k.eraScale, k.ratio),
+            std::tie(f.u, f.t, f.cap95, f.cap90, f.heightDraw, f.paceCheck, f.paceDraw, f.eraScale, f.ratio))
+            << "step " << steps << " slot " << j;
+        for (unsigned outcome = 0; outcome < 4; ++outcome) {
+          if ((k.weightKnown & f.weightKnown & (1u << outcome)) != 0) {
+            EXPECT_EQ(k.weightBy[outcome], f.weightBy[outcome]);
+          }
+        }
+      }
+      before.restore(q);
+      ++steps;
+    }
+    ZQPLAYBYPLAY::RunPlay(q);
+  };
+  ZQGAMETOOLS::SetupGame(p);
+  for (Side side : kSides) {
+    for (int j = 1; j <= 5; ++j) g.OnCourt[side][j] = j;
+  }
+  ZQGAMETOOLS::StartGame(p);
+  p.session.flow.RunPlayStep = nullptr;
+  EXPECT_GT(steps, 50);
+  EXPECT_GT(keptReads, 2 * steps);
+
+  // A side read afresh forgets what its players kept.
+  int keptBefore = 0;
+  for (int place = 1; place < GameRatings::kPlaces; ++place)
+    keptBefore += p.session.coach.Ratings.At(Side::Visitor, place).OpenThree.key != 0 ? 1 : 0;
+  EXPECT_GE(keptBefore, 5);
+  coach::RenewGameRatings(p, Side::Visitor);
+  for (int place = 1; place < GameRatings::kPlaces; ++place)
+    EXPECT_EQ(coach::Rated(p, Side::Visitor, place).OpenThree.key, 0u);
 }
 
 }  // namespace
