@@ -116,8 +116,10 @@ void MakeSaveWrites(Program& p, std::vector<SlotWrite>& writes) {
   slots.reserve(writes.size());
   for (const SlotWrite& w : writes) slots.emplace_back(w.file, w.slot);
   std::sort(slots.begin(), slots.end());
+  const std::string* knownFiles[kSaveFiles];
+  for (int f = 0; f < kSaveFiles; ++f) knownFiles[f] = scope.journal().KnownContents(targets[f].path);
   std::erase_if(writes, [&](const SlotWrite& w) {
-    const std::string* known = scope.journal().KnownContents(targets[w.file].path);
+    const std::string* known = knownFiles[w.file];
     if (known == nullptr) return false;
     const std::uint64_t at = static_cast<std::uint64_t>(w.slot - 1) * targets[w.file].slotLength;
     if (at + w.size > known->size() || std::memcmp(known->data() + at, w.data, w.size) != 0) return false;
