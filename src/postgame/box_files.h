@@ -2,7 +2,9 @@
 // the report file written row by row.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,15 +46,23 @@ class ReportRows {
 // without an ending counts when it is not empty.
 template <class Line>
 void ForEachTextLine(std::string_view raw, Line line) {
+  // A line ends at the nearer of the next CR and the next LF, each found with one search that is made
+  // again only once the lines have passed it.
+  const std::size_t size = raw.size();
+  auto next = [raw, size](char c, std::size_t from) {
+    const void* at = from < size ? std::memchr(raw.data() + from, c, size - from) : nullptr;
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - raw.data()) : size;
+  };
+  std::size_t cr = next('\r', 0), lf = next('\n', 0);
   std::size_t start = 0;
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    const char c = raw[i];
-    if (c != '\r' && c != '\n') continue;
+  for (std::size_t i = std::min(cr, lf); i < size; i = std::min(cr, lf)) {
     line(raw.substr(start, i - start));
-    if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
     start = i + 1;
+    if (i == cr && start < size && raw[start] == '\n') ++start;
+    if (cr < start) cr = next('\r', start);
+    if (lf < start) lf = next('\n', start);
   }
-  if (start < raw.size()) line(raw.substr(start));
+  if (start < size) line(raw.substr(start));
 }
 
 // The lines of a text file (Windows-1252, rows ending in CR LF or LF) as UTF-8; none when the file is

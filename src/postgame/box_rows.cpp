@@ -1,6 +1,7 @@
 // The statistics rows of the text box score: the column header, a player's row and a side's totals
 // with its percentages.
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,23 @@ namespace {
 
 bool HasThreePointLine(const Program& p) { return p.league.LeagueRules.ThreePointShot == 1; }
 
+// numtext::Format(made / attempted, "#.000") (0 without attempts), in whole numbers: the thousandths
+// rounded half up, as Format rounds the ratio of two counts (a half exactly, or far from one).
 std::string Percentage(int made, int attempted) {
-  const double ratio = attempted < 1 ? 0.0 : static_cast<double>(made) / attempted;
-  return numtext::Format(ratio, "#.000");
+  if (attempted < 1 || made < 0) {
+    const double ratio = attempted < 1 ? 0.0 : static_cast<double>(made) / attempted;
+    return numtext::Format(ratio, "#.000");
+  }
+  const std::int64_t thousandths = (std::int64_t{2000} * made + attempted) / (std::int64_t{2} * attempted);
+  char text[24];
+  char* at = text;
+  if (thousandths >= 1000) at = std::to_chars(at, text + 16, thousandths / 1000).ptr;
+  const auto rest = static_cast<int>(thousandths % 1000);
+  *at++ = '.';
+  *at++ = static_cast<char>('0' + rest / 100);
+  *at++ = static_cast<char>('0' + rest / 10 % 10);
+  *at++ = static_cast<char>('0' + rest % 10);
+  return std::string(text, at);
 }
 
 std::string SignedText(int value) { return value > 0 ? "+" + numtext::CStr(value) : numtext::CStr(value); }

@@ -151,7 +151,7 @@ std::string WriteBoxScoreText(Program& p) {
     numtext::PrintLine line;
     line.tab(30);
     for (int period = 1; period <= periods; ++period) {
-      line << numtext::RightField(numtext::Str(period), 4);
+      line << postgame::CountField(period, 4);
       line.tab(30 + 4 * period);
     }
     line << numtext::RightField("T", 4);
@@ -164,9 +164,9 @@ std::string WriteBoxScoreText(Program& p) {
     line << RecordText(p, side);
     line.tab(30);
     for (int period = 1; period <= periods; ++period) {
-      line << numtext::RightField(numtext::Str(static_cast<int>(g.PeriodScores[side][Ix(period)])), 4);
+      line << postgame::CountField(static_cast<int>(g.PeriodScores[side][Ix(period)]), 4);
     }
-    line << numtext::RightField(numtext::Str(static_cast<int>(g.Score[side])), 4);
+    line << postgame::CountField(static_cast<int>(g.Score[side]), 4);
     rows.row(line);
   }
 
@@ -243,9 +243,9 @@ std::string WriteBoxScoreText(Program& p) {
     numtext::PrintLine line;
     line << label;
     line.tab(15);
-    line << numtext::RightField(numtext::Str(types[1].*made), 3) << "-" << numtext::CStr(types[1].*attempts);
+    line << postgame::CountField(types[1].*made, 3) << "-" << numtext::CStr(types[1].*attempts);
     line.tab(22);
-    line << numtext::RightField(numtext::Str(types[2].*made), 3) << "-" << numtext::CStr(types[2].*attempts);
+    line << postgame::CountField(types[2].*made, 3) << "-" << numtext::CStr(types[2].*attempts);
     rows.row(line);
   };
   shotRow(" Inside", &ShotTypes::insideM, &ShotTypes::insideA);
@@ -267,9 +267,9 @@ std::string WriteBoxScoreText(Program& p) {
     numtext::PrintLine line;
     line << label;
     line.tab(16);
-    line << numtext::RightField(numtext::Str(visitor), 3);
+    line << postgame::CountField(visitor, 3);
     line.tab(23);
-    line << numtext::RightField(numtext::Str(home), 3);
+    line << postgame::CountField(home, 3);
     rows.row(line);
   };
   const BookingState& b = p.session.booking;

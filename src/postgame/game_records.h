@@ -6,6 +6,7 @@
 // filled; the game date is p.session.game.CurrentMonthOrder, CurrentDay and CurrentYear.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "storage/records/top40_record.h"
 
 struct Program;
+
+namespace base {
+class RecordFile;
+}
 
 namespace ZQGAMEDONEMODULE {
 
@@ -50,6 +55,12 @@ void UpdateLeagueLeaders(Program& p);
 void SortLeaderCategory(LeadersRecord& lists, int category);
 LeadersRecord ReadLeaders(Program& p);
 void WriteLeaders(Program& p, const LeadersRecord& lists);
+
+// Writes the lists `after` over `before`, which the file opened with one-byte slots (slot n is byte
+// n - 1) holds from its start: only the stretches that differ, found in blocks of 64 bytes and joined
+// across short gaps, as one write costs more than a few bytes written again. A file shorter than the
+// lists is written the whole lists.
+void WriteListChanges(base::RecordFile& file, const void* before, const void* after, std::size_t size);
 
 // --- top-40 performances (ZqTop40) ---
 // Enters the game's performances of both sides' players into the thirteen lists and rewrites the file

@@ -1,5 +1,6 @@
 // The league leader lists ZqLeaders: eight categories of ten, brought up to date for the players of
 // the two teams of each league game.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -80,10 +81,34 @@ void SortLeaderCategory(LeadersRecord& lists, int category) {
   }
 }
 
+void WriteListChanges(base::RecordFile& file, const void* before, const void* after, std::size_t size) {
+  const auto* old = static_cast<const char*>(before);
+  const auto* now = static_cast<const char*>(after);
+  if (file.length() < size) {
+    file.write(1, now, size);
+    return;
+  }
+  constexpr std::size_t kBlock = 64, kJoin = 4096;
+  std::size_t runStart = 0, runEnd = 0;  // the stretch being gathered, empty when none
+  for (std::size_t at = 0; at < size; at += kBlock) {
+    const std::size_t stop = std::min(at + kBlock, size);
+    if (std::memcmp(old + at, now + at, stop - at) == 0) continue;
+    if (runEnd != runStart && at - runEnd > kJoin) {
+      file.write(static_cast<std::int64_t>(runStart) + 1, now + runStart, runEnd - runStart);
+      runEnd = runStart;
+    }
+    if (runEnd == runStart) runStart = at;
+    runEnd = stop;
+  }
+  if (runEnd != runStart)
+    file.write(static_cast<std::int64_t>(runStart) + 1, now + runStart, runEnd - runStart);
+}
+
 void UpdateLeagueLeaders(Program& p) {
   if (p.session.flags.PlayoffMode) return;
-  // Read and written through one opening of the file.
-  base::RecordFile file(LeadersPath(p), kLeadersRecordLength, p.journal.OpenJournal);
+  // Read and written through one opening of the file, with one-byte slots so that the stretches that
+  // change are written at their own offsets (record 1 starts the file).
+  base::RecordFile file(LeadersPath(p), 1, p.journal.OpenJournal);
   LeadersRecord lists{};
   file.readRecord(1, lists);
   const LeadersRecord read = lists;
@@ -125,12 +150,13 @@ void UpdateLeagueLeaders(Program& p) {
             rank = j;
         }
         const int value = LeaderValueOf(season, college, c, season.Games, teamGames);
-        // A player not listed takes rank 10 only when he beats the entry there, so that a better
-        // tenth entry is not lost.
-        const bool holdsTenth = lists.LeaderTeam(c, rank).sameTrimmed(team.Abbreviation) &&
-                                lists.LeaderName(c, rank).sameTrimmed(player.ShortName);
-        if (rank == kLeaderRanks && !holdsTenth && !lists.LeaderName(c, rank).isBlank() &&
-            value <= lists.LeaderValue(c, rank))
+        // A player not listed takes rank 10 only when he beats the entry there (or holds it), so that a
+        // better tenth entry is not lost. The entry's value is looked at first: most players do not
+        // beat it.
+        if (rank == kLeaderRanks && value <= lists.LeaderValue(c, rank) &&
+            !lists.LeaderName(c, rank).isBlank() &&
+            !(lists.LeaderTeam(c, rank).sameTrimmed(team.Abbreviation) &&
+              lists.LeaderName(c, rank).sameTrimmed(player.ShortName)))
           continue;
         lists.LeaderValue(c, rank) = static_cast<std::int16_t>(value);
         lists.LeaderTeam(c, rank) = team.Abbreviation.str();
@@ -141,11 +167,7 @@ void UpdateLeagueLeaders(Program& p) {
       }
     }
   }
-  // Lists the game left as they were are not written again when the file holds them whole: writing
-  // them would change no byte.
-  if (std::memcmp(&read, &lists, sizeof lists) == 0 && file.length() >= sizeof lists) return;
-  // Only the stretches of the lists that changed are written.
-  file.writeBatch({{1, &lists, sizeof lists}});
+  WriteListChanges(file, &read, &lists, sizeof lists);
 }
 
 }  // namespace ZQGAMEDONEMODULE

@@ -154,8 +154,9 @@ int GamesLeftOnDate(const Program& p) {
 // some of them by reading them (a read creates a missing file empty), so that a booking that does not
 // finish removes those that were missing; the files a league game rewrites, kept whole; and the box
 // files of the games still to be played on this date, which a journal that covers the day's games then
-// noted at its first game. Each file is noted once per journal.
-void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
+// noted at its first game. Each file is noted once per journal. Gives the count of SCORES's rows for a
+// league game, which no step of the booking changes before it writes the game's row.
+std::optional<int> NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
   const std::string& folder = p.folders.LeagueFolder;
   const bool allTime = p.league.LeagueRules.AllTimeRecords == 1 && !p.folders.DataRoot.empty();
   // A record book longer than a book can be is repaired before the journal keeps it whole.
@@ -179,6 +180,7 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
     journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, schedule));
     journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, kScheduleCopyFileName));
   }
+  std::optional<int> rows;
   if (p.session.flags.GameType == GameType::League) {
     constexpr std::uint64_t kAll = std::numeric_limits<std::uint64_t>::max();
     journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, kRecordBookFileName));
@@ -192,7 +194,8 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
       journal.KnowWholeFile(path);
       journal.Protect(path, 0, kAll);
     }
-    const int row = ScoresRowCount(p);
+    rows = ScoresRowCount(p);
+    const int row = *rows;
     // A journal that noted this game's box file noted it with the other games of the date at an earlier
     // booking of the day: the schedule is not searched again.
     const std::string box = ZQLOAD::LeagueFilePath(folder, BoxFileNameFor(row + 1));
@@ -203,6 +206,7 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
     }
   }
   journal.Seal();
+  return rows;
 }
 
 }  // namespace
@@ -228,7 +232,15 @@ ResultTotals SideResultTotals(const Program& p) {
   return totals;
 }
 
-void BookFinishedGame(Program& p) {
+namespace {
+
+// BookFinishedGame with the count of SCORES's rows when the caller has it: counted (and the file
+// checked) once.
+void BookFinishedGame(Program& p, std::optional<int> resultRows) {
+  auto rows = [&] {
+    if (!resultRows) resultRows = ScoresRowCount(p);
+    return *resultRows;
+  };
   const bool exhibition = p.session.flags.GameType == GameType::Exhibition;
   const bool league = p.session.flags.GameType == GameType::League;
   // A game played elsewhere brings its box record: it had its ticker, highlights, text, film and power
@@ -266,9 +278,9 @@ void BookFinishedGame(Program& p) {
     UpdateRecordBooks(p);
     RestoreRotationsAndSaveTeams(p);
   }
-  if (p.session.flow.ScheduledGame == 1) UpdateScheduleEntry(p);
+  if (p.session.flow.ScheduledGame == 1) UpdateScheduleEntry(p, rows());
   if (league) {
-    WriteResultsRow(p, SideResultTotals(p));
+    WriteResultsRow(p, SideResultTotals(p), rows());
     if (imported) {
       // The record as it came, under the new row's box file name.
       const std::vector<std::uint8_t> bytes = EncodeBoxRecord(p.session.box.BoxScores);
@@ -284,6 +296,10 @@ void BookFinishedGame(Program& p) {
   if (league) UpdateLeaderLists(p);
 }
 
+}  // namespace
+
+void BookFinishedGame(Program& p) { BookFinishedGame(p, std::nullopt); }
+
 bool ProcessFinishedGame(Program& p) {
   const MemorySnapshot before(p);
   // Inside a procedure that already holds the league journal (a day of computer games), that procedure
@@ -292,8 +308,8 @@ bool ProcessFinishedGame(Program& p) {
   std::optional<storage::LeagueJournalScope> scope;
   try {
     scope.emplace(p);
-    NoteMissingLeagueFiles(p, scope->journal());
-    BookFinishedGame(p);
+    const std::optional<int> rows = NoteMissingLeagueFiles(p, scope->journal());
+    BookFinishedGame(p, rows);
     scope->Commit();
     p.session.postgame.PlayHighlightText.clear();
     return true;

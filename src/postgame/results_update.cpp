@@ -330,6 +330,11 @@ bool ScheduleUpdateUnmarksGames(const Program& p) {
 
 void UpdateScheduleEntry(Program& p) {
   if (p.session.flow.ScheduledGame != 1) return;
+  UpdateScheduleEntry(p, ScoresRowCount(p));
+}
+
+void UpdateScheduleEntry(Program& p, int resultRows) {
+  if (p.session.flow.ScheduledGame != 1) return;
   const int game = p.session.game.CurrentGame;
   if (game < 1 || game > p.league.ScheduleCount || game > kMaxGames) return;
   ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(game)];
@@ -350,7 +355,7 @@ void UpdateScheduleEntry(Program& p) {
     e.Records[SideNumber(side)] = ScheduleRecordText(t.Wins, t.Losses);
   }
   e.Playoff = p.session.flags.PlayoffMode ? "Y" : "N";
-  setup::NameBoxFile(p, BoxFileNameFor(ScoresRowCount(p) + 1));
+  setup::NameBoxFile(p, BoxFileNameFor(resultRows + 1));
   e.BoxFile = p.session.possession.BoxFileName;
 
   if (ScheduleUpdateUnmarksGames(p)) {
@@ -365,7 +370,12 @@ void UpdateScheduleEntry(Program& p) {
 
 void WriteResultsRow(Program& p, const ResultTotals& totals) {
   if (!LeagueGame(p)) return;
-  const int row = ScoresRowCount(p) + 1;
+  WriteResultsRow(p, totals, ScoresRowCount(p));
+}
+
+void WriteResultsRow(Program& p, const ResultTotals& totals, int resultRows) {
+  if (!LeagueGame(p)) return;
+  const int row = resultRows + 1;
   ScheduleGameRecord r = EmptyRow();
   r.Month = static_cast<std::uint8_t>(GameCalendarMonth(p));
   r.Day = static_cast<std::uint8_t>(p.session.game.CurrentDay);

@@ -36,6 +36,9 @@ void RestoreRotationsAndSaveTeams(Program& p);
 // records and box file name; after a game a user coached or watched clears the marks of the other games;
 // saves the schedule.
 void UpdateScheduleEntry(Program& p);
+// The same with `resultRows` the count of SCORES's rows (ScoresRowCount), for a caller that counted them
+// since the file last changed.
+void UpdateScheduleEntry(Program& p, int resultRows);
 // The schedule entry's update also turns every game marked "N" back to "U": a game with a human side, or
 // computer games that are watched.
 bool ScheduleUpdateUnmarksGames(const Program& p);
@@ -44,6 +47,9 @@ bool ScheduleUpdateUnmarksGames(const Program& p);
 // BoxFileName after it. A damaged SCORES (ScoresRowCount) or a box file of that name that holds another
 // game refuses the row before anything is written (base::FileError).
 void WriteResultsRow(Program& p, const ResultTotals& totals);
+// The same with `resultRows` the count of SCORES's rows (ScoresRowCount), for a caller that counted them
+// (and so checked the file) since it last changed.
+void WriteResultsRow(Program& p, const ResultTotals& totals, int resultRows);
 // League games: the leader lists, then the top-40 lists.
 void UpdateLeaderLists(Program& p);
 // Playoff games (PlayoffSeries above 0, bracket 1..5): the series score, wins, result text and box

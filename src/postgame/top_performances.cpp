@@ -1,5 +1,4 @@
 // The top-40 single-game performances ZqTop40: thirteen lists of the forty best values of one game.
-#include <cstring>
 #include <string>
 #include <utility>
 
@@ -119,8 +118,9 @@ void InsertTopPerformance(Program& p, Top40Record& r, Side side, int place, int 
 }
 
 void UpdateTopPerformances(Program& p) {
-  // Read and written through one opening of the file.
-  base::RecordFile file(Top40Path(p), kTop40RecordLength, p.journal.OpenJournal);
+  // Read and written through one opening of the file, with one-byte slots so that the stretches that
+  // change are written at their own offsets (record 1 starts the file).
+  base::RecordFile file(Top40Path(p), 1, p.journal.OpenJournal);
   Top40Record lists{};
   file.readRecord(1, lists);
   const Top40Record read = lists;
@@ -148,11 +148,7 @@ void UpdateTopPerformances(Program& p) {
       }
     }
   }
-  // Lists the game left as they were are not written again when the file holds them whole: writing
-  // them would change no byte.
-  if (std::memcmp(&read, &lists, sizeof lists) == 0 && file.length() >= sizeof lists) return;
-  // Only the stretches of the lists that changed are written.
-  file.writeBatch({{1, &lists, sizeof lists}});
+  WriteListChanges(file, &read, &lists, sizeof lists);
 }
 
 }  // namespace ZQGAMEDONEMODULE

@@ -5,6 +5,7 @@
 // the files as they were before it.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -107,6 +108,25 @@ void MakeSaveWrites(Program& p, std::vector<SlotWrite>& writes) {
       {ZQLOAD::LeagueFilePath(folder, kTeamFileName), kTeamRecordLength},
       {ZQLOAD::LeagueFilePath(folder, kDailyLineupFileName), kDailyLineupRecordLength}};
 
+  storage::LeagueJournalScope scope(p);
+  // A record whose bytes the file already holds, as the journal knows them, is left out: its write
+  // would change nothing. A slot that the save writes more than once keeps all its writes, the last of
+  // which decides. (A booking's save finds most of a club's records as its last save left them.)
+  std::vector<std::pair<SaveFile, int>> slots;
+  slots.reserve(writes.size());
+  for (const SlotWrite& w : writes) slots.emplace_back(w.file, w.slot);
+  std::sort(slots.begin(), slots.end());
+  const std::string* knownFiles[kSaveFiles];
+  for (int f = 0; f < kSaveFiles; ++f) knownFiles[f] = scope.journal().KnownContents(targets[f].path);
+  std::erase_if(writes, [&](const SlotWrite& w) {
+    const std::string* known = knownFiles[w.file];
+    if (known == nullptr) return false;
+    const std::uint64_t at = static_cast<std::uint64_t>(w.slot - 1) * targets[w.file].slotLength;
+    if (at + w.size > known->size() || std::memcmp(known->data() + at, w.data, w.size) != 0) return false;
+    const auto [first, last] = std::equal_range(slots.begin(), slots.end(), std::pair{w.file, w.slot});
+    return last - first == 1;
+  });
+
   // The batches in their order: a write joins the batch before it when it is of the same file and lies
   // close to it.
   struct Batch {
@@ -134,7 +154,6 @@ void MakeSaveWrites(Program& p, std::vector<SlotWrite>& writes) {
     batches.push_back({w.file, w.slot, w.slot, end, {{w.slot, w.data, w.size}}});
   }
 
-  storage::LeagueJournalScope scope(p);
   try {
     base::RollbackJournal& journal = scope.journal();
     for (const Batch& b : batches) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/index.h"
 #include "base/paths.h"
@@ -137,6 +138,28 @@ TEST_F(BoxSaveTest, StoredLineBytesAreTheLinesReadAsText) {
     const FixedText<85>& stored = p.session.box.BoxScores.TextLines[static_cast<int>(i) + 1];
     EXPECT_EQ(std::string(stored.bytes, 85), std::string(expected.bytes, 85)) << i;
   }
+}
+
+// A text's lines end in CR LF, LF or a lone CR, each ending once; a last line without an ending counts
+// when it is not empty.
+TEST(TextLines, EachEndingEndsOneLine) {
+  const struct {
+    std::string raw;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"ab\r\ncd\r\n", {"ab", "cd"}},
+      {"ab\ncd", {"ab", "cd"}},
+      {"ab\rcd\r", {"ab", "cd"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"\n\n", {"", ""}},
+      {"\r\n", {""}},
+      {"x\r\n\r\ny\n", {"x", "", "y"}},
+      {"a\nb\r\nc\rd", {"a", "b", "c", "d"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(postgame::TextLinesOf(c.raw), c.lines) << testing::PrintToString(c.raw);
 }
 
 // The report file as the box save finds it.

@@ -294,3 +294,34 @@ TEST(BoxRows, CountFieldIsTheStrFormRightAligned) {
     }
   }
 }
+
+// The totals' percentages are the ratios made / attempted in the pattern "#.000" (.000 without
+// attempts), for every count of made and attempted shots up to 120 and beyond the attempts.
+TEST(BoxRows, TotalsPercentagesAreTheRatiosInTheirPattern) {
+  Program p;
+  p.league.LeagueRules.ThreePointShot = 1;
+  auto ratio = [](int made, int attempted) {
+    return numtext::Format(attempted < 1 ? 0.0 : static_cast<double>(made) / attempted, "#.000");
+  };
+  for (int attempted = 0; attempted <= 120; ++attempted) {
+    for (int made = 0; made <= attempted + 2; ++made) {
+      StatLine& t = p.session.box.TeamGameTotals[Side::Visitor];
+      t.FieldGoalsMade = static_cast<std::int16_t>(made);
+      t.FieldGoalsAttempted = static_cast<std::int16_t>(attempted);
+      t.ThreesMade = static_cast<std::int16_t>(attempted - made);
+      t.ThreesAttempted = static_cast<std::int16_t>(attempted + 1);
+      t.FreeThrowsMade = static_cast<std::int16_t>(made * 7);
+      t.FreeThrowsAttempted = static_cast<std::int16_t>(attempted * 8);
+      numtext::PrintLine line;
+      ZQBOXTOOLS::WriteBoxTotalsLine(p, Side::Visitor, line);
+      std::string expected(22, ' ');
+      expected += ratio(made, attempted);
+      expected.resize(29, ' ');
+      expected += ratio(attempted - made, attempted + 1);
+      expected.resize(36, ' ');
+      expected += ratio(made * 7, attempted * 8);
+      const std::string text = line.str();
+      ASSERT_EQ(text.substr(text.rfind('\n') + 1), expected) << made << " of " << attempted;
+    }
+  }
+}

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "base/record_file.h"
 #include "base/rollback_journal.h"
 #include "postgame/game_records.h"
 #include "storage/league_journal.h"
@@ -208,6 +210,32 @@ TEST_F(LeaderListsTest, UnchangedListsAreNotWrittenAgainUnlessTheFileIsShort) {
   std::filesystem::resize_file(LeagueFile(p, kLeadersFileName), sizeof(LeadersRecord) - 1);
   ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
   EXPECT_EQ(ReadFileBytes(LeagueFile(p, kLeadersFileName)), leaders);
+}
+
+// The lists' changes are written as the stretches that differ, one write for changes close together
+// and one for each stretch far from the others; the rest of the file keeps its bytes.
+TEST_F(FixtureLeagueTest, ListChangesAreWrittenStretchByStretch) {
+  constexpr std::size_t kSize = sizeof(LeadersRecord);
+  const struct {
+    std::vector<std::size_t> changed;  // the bytes that change
+    int writes;
+  } cases[] = {{{}, 0}, {{0, kSize - 1}, 2}, {{100, 3000}, 1}, {{64, 63}, 1}, {{10, 5000, 9000}, 2}};
+  const std::string path = LeagueFile(p, kLeadersFileName);
+  for (const auto& c : cases) {
+    Bytes before(kLeadersRecordLength, record_bytes::kFill);
+    for (std::size_t i = 0; i < kSize; ++i) before[i] = static_cast<std::uint8_t>(i * 7);
+    record_bytes::WriteFileBytes(path, before);
+    Bytes after = before;
+    for (const std::size_t at : c.changed) after[at] ^= 0x5a;
+    storage::LeagueJournalScope scope(p);
+    {
+      base::RecordFile file(path, 1, &scope.journal());
+      ZQGAMEDONEMODULE::WriteListChanges(file, before.data(), after.data(), kSize);
+    }
+    EXPECT_EQ(scope.journal().DataWrites(), c.writes) << testing::PrintToString(c.changed);
+    scope.Commit();
+    EXPECT_EQ(ReadFileBytes(path), after) << testing::PrintToString(c.changed);
+  }
 }
 
 TEST_F(LeaderListsTest, APlayoffGameLeavesTheLeadersFileAlone) {

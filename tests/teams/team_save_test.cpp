@@ -85,6 +85,40 @@ TEST_F(TeamSave, SavingSlotsTogetherWritesWhatSavingThemInTurnWrites) {
   for (const char* name : files) EXPECT_EQ(bytes(name), inTurn[name]) << name;
 }
 
+// Under a journal that knows the files whole (a day of games, holding back its writes or not), a save
+// leaves out the records the files hold already, so that a save that changes nothing writes nothing;
+// a slot written twice still ends with its last write, though that one matches what the file held.
+TEST_F(TeamSave, UnderAJournalThatKnowsTheFilesRecordsTheyHoldAreLeftOut) {
+  const char* files[] = {"ZQgameplan", "ZQPLAYER", "ZQTEAMS", "ZqDaily"};
+  for (const bool holdBack : {false, true}) {
+    prefill("ZQgameplan", 10 * kPlanSlot);
+    prefill("ZQPLAYER", 120 * kPlayerSlot);
+    prefill("ZQTEAMS", 10 * kTeamSlot);
+    prefill("ZqDaily", 120 * kDailySlot);
+    p.teamSlots.GamePlans[kTeam].PlanVersion = 20;
+    for (int place = 1; place <= 2; ++place) {
+      Place(place, 100 + place, 100 + place);
+      p.teamSlots.Player(3, place) = p.teamSlots.Player(kSlot, place);
+      p.teamSlots.Player(3, place).LastName.set("Later" + std::to_string(place));
+      p.teamSlots.DailyLineups[3 * TeamSlots::kPlacesPerSlot + place] =
+          p.teamSlots.DailyLineups[kSlot * TeamSlots::kPlacesPerSlot + place];
+    }
+    ZQLOADTEAM::SaveTeam(p, 3, kTeam);
+    std::map<std::string, Bytes> saved;
+    for (const char* name : files) saved[name] = bytes(name);
+
+    storage::LeagueJournalScope day(p);
+    if (holdBack) day.journal().HoldBackWritesToKnownFiles();
+    for (const char* name : files) ASSERT_NE(day.journal().KnowWholeFile(path(name)), nullptr) << name;
+    ZQLOADTEAM::SaveTeam(p, 3, kTeam);
+    EXPECT_EQ(day.journal().DataWrites(), 0) << holdBack;
+    // Slot 2 writes the players anew, slot 3 then writes them back as the files hold them.
+    ZQLOADTEAM::SaveTeams(p, {{kSlot, kTeam}, {3, kTeam}});
+    day.Commit();
+    for (const char* name : files) EXPECT_EQ(bytes(name), saved[name]) << name << " " << holdBack;
+  }
+}
+
 TEST_F(TeamSave, WritesPlanPlayersTeamAndDailyLineups) {
   prefill("ZQgameplan", 8 * kPlanSlot);
   prefill("ZQPLAYER", 120 * kPlayerSlot);
