@@ -2,6 +2,7 @@
 // best-scoring eligible player for each empty slot in the side's position order.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/lineups/lineup_rules.h"
@@ -32,13 +33,20 @@ void RotationPlacement(Program& p, Side side, const Members& members) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   unsigned court = CourtMask(g, side);
+  // Most of the roster sits out the minute: each member's grid cell for the minute and his availability
+  // are read first, as bytes at the same offsets of every record of the side, found once.
+  const PlayerRecord* team = &Rec(p, side, 0);
+  const std::size_t cell =
+      static_cast<std::size_t>(&Rec(p, side, 0).Rotation(l.RotationPeriod, l.RotationMinute) -
+                               reinterpret_cast<const std::uint8_t*>(team));
   for (int k = 0; k < members.count; ++k) {
     const int pl = members.places[Ix(k)];
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(team + pl);
+    if (bytes[cell] == 0 && bytes[offsetof(PlayerRecord, Availability)] != 99) continue;
     PlayerRecord& r = Rec(p, side, pl);
-    // Most of the roster sits out the minute: the grid is read first. A player who does is still marked
-    // inactive by his record unless he has fouled out; the foul count is read only where it decides.
+    // A player who sits out the minute is still marked inactive by his record unless he has fouled out;
+    // the foul count is read only where it decides.
     const int rot = r.Rotation(l.RotationPeriod, l.RotationMinute);
-    if (rot == 0 && r.Availability != 99) continue;
     if (FouledOut(p, side, pl)) continue;
     int& inactive = p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(pl)];
     if (r.Availability == 99) inactive = 1;
