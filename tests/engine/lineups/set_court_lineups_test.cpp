@@ -174,6 +174,35 @@ TEST_F(SetCourtLineupsTest, ARotationEntryAboveFiveIsClearedAndThePlayerStaysOff
   for (int j = 1; j <= 5; ++j) EXPECT_NE(court(Side::Visitor, j), 7);
 }
 
+// The rotation placement reads each member's grid cell for the call's minute and his availability: an
+// inactive member is marked so, unless he has fouled out, and stays off whatever his cell says; a member
+// whose cell for the minute names a slot is placed there, one whose cell names a slot at another minute
+// is not. The last roster place is among them.
+TEST_F(SetCourtLineupsTest, TheRotationPlacementReadsTheMinutesCellAndTheAvailabilityOfEachMember) {
+  g.Controllers = {Controller::Human, Controller::Computer};
+  l.UseRotationGrid[Side::Visitor] = 1;
+  g.Period = 2;
+  g.GameClock = 5000;  // minute 4 of the period
+  const int last = fixture_league::kPlayersPerTeam;
+  player(Side::Visitor, 6).Rotation(2, 3) = 2;
+  player(Side::Visitor, 6).Rotation(4, 2) = 2;
+  player(Side::Visitor, 7).Rotation(2, 4) = 4;
+  player(Side::Visitor, last).Availability = 99;
+  player(Side::Visitor, last).Rotation(2, 4) = 1;
+  player(Side::Visitor, last - 1).Availability = 99;
+  setFouls(Side::Visitor, last - 1, 6);
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(court(Side::Visitor, 4), 7);
+  for (int j = 1; j <= 5; ++j) {
+    EXPECT_NE(court(Side::Visitor, j), 6) << j;
+    EXPECT_NE(court(Side::Visitor, j), last) << j;
+    EXPECT_NE(court(Side::Visitor, j), last - 1) << j;
+  }
+  EXPECT_EQ(p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(last)], 1);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(last - 1)], 0);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[1][7], 0);
+}
+
 TEST_F(SetCourtLineupsTest, APureCenterAtPointGuardTradesPlacesWithTheOnlyPointGuard) {
   g.Controllers = {Controller::Human, Controller::Computer};
   l.AutoSubTired[Side::Visitor] = 1;
