@@ -54,6 +54,10 @@ struct LineupState {
     int count = 0;
     bool kept = false;  // read in fast mode, for `team`
     int team = 0;
+    // Bit k: places[k] had a rotation grid cell set or was inactive by his record when the places were
+    // read. Between the lineup calls of a fast-mode game nothing sets a cell or makes a record inactive
+    // (the rotation placement only clears cells), so a kept mask holds every member it must look at.
+    std::uint32_t rotationMembers = 0;
   };
   BySide<SidePlaces> Members{};
 

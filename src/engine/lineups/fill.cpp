@@ -2,6 +2,8 @@
 // best-scoring eligible player for each empty slot in the side's position order.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/lineups/lineup_rules.h"
@@ -32,13 +34,21 @@ void RotationPlacement(Program& p, Side side, const Members& members) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   unsigned court = CourtMask(g, side);
-  for (int k = 0; k < members.count; ++k) {
-    const int pl = members.places[Ix(k)];
+  // Most of the roster sits out the minute: only the members with a grid cell set or inactive by their
+  // record are looked at, and of those only the ones whose cell for the minute is set or who are inactive
+  // go on. The cell and the availability are read as bytes at offsets found once for the side.
+  const PlayerRecord* team = &Rec(p, side, 0);
+  const std::size_t cell =
+      static_cast<std::size_t>(&Rec(p, side, 0).Rotation(l.RotationPeriod, l.RotationMinute) -
+                               reinterpret_cast<const std::uint8_t*>(team));
+  for (std::uint32_t visit = members.rotationMembers; visit != 0; visit &= visit - 1) {
+    const int pl = members.places[Ix(std::countr_zero(visit))];
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(team + pl);
+    if (bytes[cell] == 0 && bytes[offsetof(PlayerRecord, Availability)] != 99) continue;
     PlayerRecord& r = Rec(p, side, pl);
-    // Most of the roster sits out the minute: the grid is read first. A player who does is still marked
-    // inactive by his record unless he has fouled out; the foul count is read only where it decides.
+    // A player who sits out the minute is still marked inactive by his record unless he has fouled out;
+    // the foul count is read only where it decides.
     const int rot = r.Rotation(l.RotationPeriod, l.RotationMinute);
-    if (rot == 0 && r.Availability != 99) continue;
     if (FouledOut(p, side, pl)) continue;
     int& inactive = p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(pl)];
     if (r.Availability == 99) inactive = 1;
@@ -420,6 +430,14 @@ void FillSlots(Program& p, Side side, const Members& members) {
   }
 }
 
+// One of the player's rotation grid cells is set.
+bool HasRotationCell(const PlayerRecord& r) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&r) + offsetof(PlayerRecord, Rotation);
+  std::uint8_t any = 0;
+  for (std::size_t k = 0; k < sizeof(r.Rotation); ++k) any |= bytes[k];
+  return any != 0;
+}
+
 }  // namespace
 
 void ReadMembers(Program& p) {
@@ -435,6 +453,11 @@ void ReadMembers(Program& p) {
 #pragma GCC unroll 30
     for (int pl = 1; pl <= 30; ++pl) {
       if (OnSide(p, side, pl)) m.places[Ix(m.count++)] = pl;
+    }
+    m.rotationMembers = 0;
+    for (int k = 0; k < m.count; ++k) {
+      const PlayerRecord& r = Rec(p, side, m.places[Ix(k)]);
+      if (r.Availability == 99 || HasRotationCell(r)) m.rotationMembers |= 1u << k;
     }
   }
 }

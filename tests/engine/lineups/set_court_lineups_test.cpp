@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <set>
 #include <vector>
@@ -174,6 +175,35 @@ TEST_F(SetCourtLineupsTest, ARotationEntryAboveFiveIsClearedAndThePlayerStaysOff
   for (int j = 1; j <= 5; ++j) EXPECT_NE(court(Side::Visitor, j), 7);
 }
 
+// The rotation placement reads each member's grid cell for the call's minute and his availability: an
+// inactive member is marked so, unless he has fouled out, and stays off whatever his cell says; a member
+// whose cell for the minute names a slot is placed there, one whose cell names a slot at another minute
+// is not. The last roster place is among them.
+TEST_F(SetCourtLineupsTest, TheRotationPlacementReadsTheMinutesCellAndTheAvailabilityOfEachMember) {
+  g.Controllers = {Controller::Human, Controller::Computer};
+  l.UseRotationGrid[Side::Visitor] = 1;
+  g.Period = 2;
+  g.GameClock = 5000;  // minute 4 of the period
+  const int last = fixture_league::kPlayersPerTeam;
+  player(Side::Visitor, 6).Rotation(2, 3) = 2;
+  player(Side::Visitor, 6).Rotation(4, 2) = 2;
+  player(Side::Visitor, 7).Rotation(2, 4) = 4;
+  player(Side::Visitor, last).Availability = 99;
+  player(Side::Visitor, last).Rotation(2, 4) = 1;
+  player(Side::Visitor, last - 1).Availability = 99;
+  setFouls(Side::Visitor, last - 1, 6);
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(court(Side::Visitor, 4), 7);
+  for (int j = 1; j <= 5; ++j) {
+    EXPECT_NE(court(Side::Visitor, j), 6) << j;
+    EXPECT_NE(court(Side::Visitor, j), last) << j;
+    EXPECT_NE(court(Side::Visitor, j), last - 1) << j;
+  }
+  EXPECT_EQ(p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(last)], 1);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(last - 1)], 0);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[1][7], 0);
+}
+
 TEST_F(SetCourtLineupsTest, APureCenterAtPointGuardTradesPlacesWithTheOnlyPointGuard) {
   g.Controllers = {Controller::Human, Controller::Computer};
   l.AutoSubTired[Side::Visitor] = 1;
@@ -270,17 +300,20 @@ struct StepTrace {
 
 // A seeded computer game in fast mode, from the tip to the final buzzer; unless `keep`, the lineup calls
 // forget before each possession step whatever they keep from the calls before.
-std::vector<StepTrace> PlaySeededGame(Program& p, bool keep) {
+// `afterStep` looks at the program after each step.
+std::vector<StepTrace> PlaySeededGame(Program& p, bool keep,
+                                      const std::function<void(Program&)>& afterStep = {}) {
   std::vector<StepTrace> trace;
   p.rng.seed(7);
   const std::uint64_t before = p.rng.draws();
   ZQGAMETOOLS::NewGameSession(p);
   p.session.flags.GameType = GameType::Exhibition;
   p.session.game.FastMode = 1;
-  p.session.flow.RunPlayStep = [&trace, keep, before](Program& q) {
+  p.session.flow.RunPlayStep = [&trace, keep, before, &afterStep](Program& q) {
     if (!keep) ZQLOADLINEUPS::ForgetKeptValues(q.session.lineups);
     ZQPLAYBYPLAY::RunPlay(q);
     trace.push_back({q.session.game.OnCourt, q.rng.draws() - before, q.session.game.Score});
+    if (afterStep) afterStep(q);
   };
   ZQGAMETOOLS::SetupGame(p);
   for (Side side : kSides) {
@@ -297,6 +330,41 @@ TEST_F(SetCourtLineupsTest, KeptValuesChooseWhatCallsThatKeepNothingChooseOverAS
   p.teamSlots = slots;
   const std::vector<StepTrace> afresh = PlaySeededGame(p, false);
   ASSERT_GT(kept.size(), 100u);
+  ASSERT_EQ(kept.size(), afresh.size());
+  for (std::size_t step = 0; step < kept.size(); ++step)
+    ASSERT_EQ(kept[step], afresh[step]) << "step " << step;
+}
+
+// With grid cells set (a slot, and a value above five that the placement clears) and an inactive member,
+// the rotation placement of kept values puts on whom that of values read afresh puts on, at every step of
+// a seeded game, and the kept mask holds every member whose cell for the minute is set or who is inactive.
+TEST_F(SetCourtLineupsTest, KeptRotationMembersPlaceWhomMembersReadAfreshPlaceOverASeededGame) {
+  for (Side side : kSides) {
+    for (int period = 1; period <= 4; ++period) {
+      for (int minute = 1; minute <= 12; minute += 3) player(side, 6).Rotation(period, minute) = 2;
+      player(side, 9).Rotation(period, 5) = 7;
+      player(side, 10).Rotation(period, 8) = 4;
+    }
+    player(side, 11).Availability = 99;
+  }
+  const TeamSlots slots = p.teamSlots;
+  int covered = 0;
+  const std::vector<StepTrace> kept = PlaySeededGame(p, true, [&](Program& q) {
+    for (Side side : kSides) {
+      const LineupState::SidePlaces& m = q.session.lineups.Members[side];
+      for (int k = 0; k < m.count; ++k) {
+        const PlayerRecord& r = q.teamSlots.Player(side, m.places[static_cast<std::size_t>(k)]);
+        const LineupState& l = q.session.lineups;
+        if (r.Rotation(l.RotationPeriod, l.RotationMinute) == 0 && r.Availability != 99) continue;
+        ++covered;
+        EXPECT_NE(m.rotationMembers & (1u << k), 0u) << "place " << m.places[static_cast<std::size_t>(k)];
+      }
+    }
+  });
+  p.teamSlots = slots;
+  const std::vector<StepTrace> afresh = PlaySeededGame(p, false);
+  ASSERT_GT(kept.size(), 100u);
+  EXPECT_GT(covered, 0);
   ASSERT_EQ(kept.size(), afresh.size());
   for (std::size_t step = 0; step < kept.size(); ++step)
     ASSERT_EQ(kept[step], afresh[step]) << "step " << step;
