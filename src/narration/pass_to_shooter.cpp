@@ -263,7 +263,7 @@ BallDefenderFacts NarratePassToShooter(Program& p) {
 
   // The passer's names: his last name (a cut long surname completed), the first-name rule, and now and
   // then his full name.
-  const std::string last = coach::CompletedSurname(p, narrate::LastName(p, off, c.passer));
+  const std::string& last = narrate::CompletedSurname(p, narrate::LastName(p, off, c.passer));
   pbp::AssignText(n.AssisterName, pass::FirstNameRule(p, off, c.passer, last));
   c.passerFull = n.AssisterName;
   // The first name is read only when the draw asks for the full name.

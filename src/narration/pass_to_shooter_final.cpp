@@ -2,6 +2,7 @@
 // the lob, and the closing lines.
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "base/numtext.h"
 #include "narration/field_text.h"
@@ -188,22 +189,32 @@ bool FinalPass(Program& p, PassCall& c) {
   if (Roll(p, 2) == 1) pbp::SetSound(p, 5);
   const std::string& spot = Spot(p, g.BallHandler);
   if (Roll(p, 10) >= 5) {
-    // The pass phrase.
-    pbp::SetLine(p, PhraseT(p, 1), " ", c.shooterFull);
+    // The pass phrase: every draw is made in turn, and the line is written once, with the phrase the
+    // last one leaves.
+    std::string_view phrase = PhraseT(p, 1);
     if (Roll(p, 3) == 1) {
       const int slot = 183 + Roll(p, 3);
-      pbp::SetLine(p, pbp::Phrase(p, slot), " ", c.shooterFull);
+      phrase = pbp::Phrase(p, slot);
     }
-    if (Roll(p, 6) == 1) pbp::SetLine(p, PassPhrase(p), " ", c.shooterFull);
+    if (Roll(p, 6) == 1) phrase = PassPhrase(p);
     if (Roll(p, 10) == 1) {
       const int slot = 200 + Roll(p, 4);
-      pbp::SetLine(p, pbp::Phrase(p, slot), " ", c.shooterFull);
+      phrase = pbp::Phrase(p, slot);
     }
     if (n.DriveAndKick == 1 && (call == OffenseCall::Outside || call == OffenseCall::Three)) {
-      if (Roll(p, 2) == 1) pbp::SetLine(p, pbp::Phrase(p, 162), " ", c.shooterFull);
+      if (Roll(p, 2) == 1) phrase = pbp::Phrase(p, 162);
     }
-    pbp::SetLine(p, numtext::RTrimView(pbp::CurrentLine(p)), " ", spot);
-    if (n.PickAndRollTold == 1) pbp::SetLine(p, passerName, " ", pbp::CurrentLine(p));
+    // "<phrase> <shooter>" without its trailing blanks, then the spot; after a pick and roll the
+    // passer's name first.
+    std::string_view shooter = c.shooterFull;
+    if (!shooter.empty() && shooter.back() == ' ') shooter = numtext::RTrimView(shooter);
+    if (shooter.empty()) phrase = numtext::RTrimView(phrase);
+    const std::string_view gap = shooter.empty() ? "" : " ";
+    if (n.PickAndRollTold == 1) {
+      pbp::SetLine(p, passerName, " ", phrase, gap, shooter, " ", spot);
+    } else {
+      pbp::SetLine(p, phrase, gap, shooter, " ", spot);
+    }
     NextBallSlot(p, shooterSlot);
     return false;
   }

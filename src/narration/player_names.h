@@ -56,4 +56,27 @@ inline const std::string& FirstName(Program& p, Side side, int place) {
   return FirstNameTexts(p, side, place).trimmed;
 }
 
+// The name completed from the cut-surname table, as coach::CompletedSurname gives it: the table's full
+// surname for a cut one, else the name itself.
+inline const std::string& CompletedSurname(const Program& p, const std::string& name) {
+  for (const auto& [cut, full] : p.session.coach.CutSurnames) {
+    if (name == cut) return full;
+  }
+  return name;
+}
+
+// The name the finders give the narration, as coach::CorrectedName gives it (a single-name player's
+// first name, else the trimmed last name completed from the cut-surname table), read from the kept
+// texts: the text of the kept name or of the tables.
+inline const std::string& CorrectedName(Program& p, Side side, int place) {
+  const CoachState& c = p.session.coach;
+  if (!c.SingleNames.empty()) {
+    const std::string& first = FirstName(p, side, place);
+    for (const std::string& single : c.SingleNames) {
+      if (first == single) return single;
+    }
+  }
+  return CompletedSurname(p, LastName(p, side, place));
+}
+
 }  // namespace narrate

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_narration.h"
 #include "engine/flow/game_tools.h"
@@ -108,15 +110,19 @@ TEST(PassToShooter, ShortStyleIsOneLineWithNoBallSlot) {
 }
 
 // The draws of the half-court pass up to the pass itself: the passer's full name drawn or not, the
-// point guard's pass to him and a pick and roll with Clark.
-void ScriptPassUpToTheShooter(Program& p, int fullName) {
-  Script(p, {{fullName, 15}, {2, 2}, {2, 2}});           // the passer's name; court sounds
-  Script(p, {{1, 3}, {60, 100}});                        // the point guard's pass
-  Script(p, {{2, 2}, {1, 5}, {1, 2}});                   // bounce, then pass sound
-  Script(p, {{1, 2}, {2, 3}, {1, 50}, {1, 9}});          // introduction: no in-control line
-  Script(p, {{2, 2}});                                   // court sound
-  Script(p, {{1, 2}, {1, 2}, {1, 3}, kPhrase, {2, 3}});  // pick and roll, no screen rewrite
-  Script(p, {{1, 60}});                                  // no drive
+// point guard's pass to him and a pick and roll with Clark (or none).
+void ScriptPassUpToTheShooter(Program& p, int fullName, bool pickAndRoll = true) {
+  Script(p, {{fullName, 15}, {2, 2}, {2, 2}});   // the passer's name; court sounds
+  Script(p, {{1, 3}, {60, 100}});                // the point guard's pass
+  Script(p, {{2, 2}, {1, 5}, {1, 2}});           // bounce, then pass sound
+  Script(p, {{1, 2}, {2, 3}, {1, 50}, {1, 9}});  // introduction: no in-control line
+  Script(p, {{2, 2}});                           // court sound
+  if (pickAndRoll) {
+    Script(p, {{1, 2}, {1, 2}, {1, 3}, kPhrase, {2, 3}});  // pick and roll, no screen rewrite
+  } else {
+    Script(p, {{2, 2}, {2, 2}, {1, 3}});  // no pick and roll
+  }
+  Script(p, {{1, 60}});  // no drive
 }
 // The closing draws of a pass that tells no great pass, no fumble and no clutch note.
 void ScriptPlainClosing(Program& p) {
@@ -160,6 +166,55 @@ TEST(PassToShooter, DrawnFullNamesArePrintedInThePassLines) {
   EXPECT_EQ(Lines(p),
             "Adams passes to Pat Baker\npick and roll with Clark\nBaker passes to Pat Clark in the lane\n");
   ExpectAllDrawn(p);
+}
+
+// The pass phrase line names the phrase the last of its draws leaves, as the table holds it (blanks
+// inside the line kept, trailing ones dropped), then the shooter's spot; after a pick and roll the
+// passer's name comes first.
+TEST(PassToShooter, PassPhraseLineTellsTheLastPhraseDrawn) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> phraseDraws;  // after the first phrase's variant
+    const char* shooter;
+    bool pickAndRoll;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"first phrase", {{2, 3}, {2, 6}, {2, 10}}, "Clark", false, "passes to Clark in the lane"},
+      {"second phrase",
+       {{1, 3}, {2, 3}, kPhrase, {2, 6}, {2, 10}},
+       "Clark",
+       false,
+       "feeds   Clark in the lane"},
+      {"pass phrase", {{2, 3}, {1, 6}, {4, 20}, {2, 10}}, "Clark", true, "Baker hits Clark in the lane"},
+      {"last phrase wins",
+       {{1, 3}, {2, 3}, kPhrase, {1, 6}, {4, 20}, {1, 10}, {1, 4}, kPhrase},
+       "Clark",
+       true,
+       "Baker finds Clark in the lane"},
+      {"no name", {{1, 3}, {2, 3}, kPhrase, {2, 6}, {2, 10}}, "", false, "feeds in the lane"},
+      {"blank name", {{2, 3}, {2, 6}, {2, 10}}, "  ", true, "Baker passes to in the lane"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto pp = PlayProgram();
+    Program& p = *pp;
+    p.phrases.PhraseTable[1][1] = "passes to";
+    p.phrases.PhraseTable[185][1] = "feeds  ";
+    p.phrases.PhraseTable[201][1] = "finds";
+    p.phrases.PassPhrases[4] = "hits";
+    p.session.narration.BallHandlerName = c.shooter;
+    ScriptPassUpToTheShooter(p, 2, c.pickAndRoll);
+    Script(p, {{2, 15}, {2, 2}, {5, 10}, kPhrase});  // the shooter's plain name; the phrase pass
+    for (auto [k, n] : c.phraseDraws) p.rng.script(testing_draws::Roll(k, n));
+    ScriptPlainClosing(p);
+    booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
+    const int passLine = c.pickAndRoll ? 3 : 2;
+    EXPECT_EQ(pbp::Line(p, passLine), c.line);
+    EXPECT_EQ(pbp::CurrentLine(p), c.line);
+    EXPECT_EQ(pbp::BallSlot(p, passLine + 1), 3);
+    ExpectAllDrawn(p);
+  }
 }
 
 // The passer is told with the ball as if he had it for his three: his defender's name is told and

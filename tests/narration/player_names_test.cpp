@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "program/coach_draws.h"
+
 namespace {
 
 FixedText<15> NameField(std::string_view bytes) {
@@ -49,6 +51,42 @@ TEST(PlayerNames, ReadAsTheFieldsOwnTextsAndFollowTheRecord) {
   EXPECT_EQ(narrate::LastName(p, Side::Visitor, 8), "Parish");
   EXPECT_EQ(narrate::LastName(p, Side::Home, 7), "Smitt");
   EXPECT_EQ(narrate::LastNameR(p, Side::Visitor, 7), "Smitt");
+}
+
+// The finders' name read from the kept texts is coach::CorrectedName's for every record, with the tables
+// of single names and cut surnames, and follows the record when its names change.
+TEST(PlayerNames, CorrectedNameFromTheKeptTextsIsTheRecordsOwn) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string first, last;
+  };
+  const Case cases[] = {
+      {"Bill"s, "Russell"s},
+      {"  Bill"s, "  Russell  "s},
+      {"Kareem"s, "Abdul-Jabba"s},
+      {"Nene"s, "Hilario"s},
+      {"Nene "s, ""s},
+      {"Ne\0ne"s, "Van\0Horn"s},
+      {"Z\xE9"s, "Silva"s},
+      {"Sean"s, "\xD3 N\xE9ill"s},
+      {"Kareem"s, "Abdul-Jabbar"s},
+      {""s, ""s},
+  };
+  for (bool singles : {true, false}) {
+    Program p;
+    if (singles) p.session.coach.SingleNames = {"Nene", "Zé"};
+    p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}, {"Ó Néill", "Ó Néilliú"}};
+    for (Side side : kSides) {
+      for (const Case& c : cases) {
+        PlayerRecord& player = p.teamSlots.Player(side, 9);
+        player.FirstName = NameField(c.first);
+        player.LastName = NameField(c.last);
+        for (int read = 0; read < 2; ++read) {
+          EXPECT_EQ(narrate::CorrectedName(p, side, 9), coach::CorrectedName(p, player)) << c.last;
+        }
+      }
+    }
+  }
 }
 
 // A player outside the game sides' places (a team slot's other players) is read from his record too.

@@ -347,15 +347,16 @@ void NameBallHandler(Program& p) {
   const Side off = g.OffenseSide;
   const int handler = g.BallHandler;
   const PlayerRecord& player = p.teamSlots.Player(off, handler);
-  n.BallHandlerName = narrate::LastNameR(p, off, handler);  // pbp::PlainName
+  // The name is chosen among the kept texts and the surname table, then copied once.
+  const std::string* name = &narrate::LastNameR(p, off, handler);  // pbp::PlainName
   if (!p.session.coach.SingleNames.empty()) {
     const std::string& first = narrate::FirstName(p, off, handler);
-    if (coach::IsSingleName(p, first)) n.BallHandlerName = first;
+    if (coach::IsSingleName(p, first)) name = &first;
   }
-  coach::CompleteSurname(p, n.BallHandlerName);
+  name = &narrate::CompletedSurname(p, *name);
   const int draw = Roll(p, 3);
-  if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = narrate::FirstName(p, off, handler);
-  coach::CompleteSurname(p, n.BallHandlerName);
+  if (player.UseFirstName == 1 && draw <= 2) name = &narrate::FirstName(p, off, handler);
+  pbp::AssignText(n.BallHandlerName, narrate::CompletedSurname(p, *name));
   coach::CompleteSurname(p, n.AssisterName);
 }
 

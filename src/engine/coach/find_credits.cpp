@@ -7,6 +7,8 @@
 #include "engine/coach/find_tools.h"
 #include "engine/coach/game_ratings.h"
 #include "engine/coach/tagged_text.h"
+#include "narration/pbp_lines.h"
+#include "narration/player_names.h"
 #include "program/coach_draws.h"
 #include "program/text_field.h"
 
@@ -299,14 +301,14 @@ void FindPasser(Program& p) {
     break;
   }
   const PlayerRecord& a = coach::Player(p, s, g.Assister);
-  std::string name = coach::CorrectedName(p, a);
+  const std::string* name = &narrate::CorrectedName(p, s, g.Assister);
   const int r = Roll(p, 3);
-  if (a.UseFirstName == 1 && r <= 2) name = a.FirstName.trimmed();
-  p.session.narration.AssisterName = name;
+  if (a.UseFirstName == 1 && r <= 2) name = &narrate::FirstName(p, s, g.Assister);
+  pbp::AssignText(p.session.narration.AssisterName, *name);
   const PlayResult& result = g.PlayResult;
   if (result == PlayResult::Made || result == PlayResult::MadeFouled || result == PlayResult::Made3 ||
       result == PlayResult::Made3Fouled) {
-    coach::SetTaggedText(p.session.log.CurrentEvent().Detail, "A:", name);
+    coach::SetTaggedText(p.session.log.CurrentEvent().Detail, "A:", *name);
   }
   const int slot = coach::CourtSlotOf(p, s, g.Assister);
   if (slot > 0) p.session.coach.AssisterSlot = slot;

@@ -7,6 +7,8 @@
 #include "engine/coach/find_tools.h"
 #include "engine/coach/game_ratings.h"
 #include "engine/coach/tagged_text.h"
+#include "narration/pbp_lines.h"
+#include "narration/player_names.h"
 #include "program/coach_draws.h"
 #include "program/text_field.h"
 
@@ -303,14 +305,15 @@ void FindRebounder(Program& p) {
     c.RebounderSlot = coach::CourtSlotOf(p, S, g.Rebounder);
     if (g.Rebounder > 0) {
       const PlayerRecord& reb = coach::Player(p, S, g.Rebounder);
-      c.RebounderName = coach::CorrectedName(p, reb);
+      pbp::AssignText(c.RebounderName, narrate::CorrectedName(p, S, g.Rebounder));
       if (S == g.DefenseSide) {
         c.OutletPasserName = c.RebounderName;
         c.OutletPasser = g.Rebounder;
       }
       coach::SetTaggedText(p.session.log.CurrentEvent().Detail, "R:", c.RebounderName);
       const int roll = Roll(p, 3);
-      if (reb.UseFirstName == 1 && roll <= 2) c.RebounderName = reb.FirstName.trimmed();
+      if (reb.UseFirstName == 1 && roll <= 2)
+        pbp::AssignText(c.RebounderName, narrate::FirstName(p, S, g.Rebounder));
     }
     if (S == g.OffenseSide) SetOffensiveReboundState(p);
     if (g.Situation == Situation::Fastbreak && attempt < kRetryBound) {

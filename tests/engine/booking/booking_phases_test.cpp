@@ -227,6 +227,44 @@ TEST(LeadIn, TheBallHandlersNameTakesTheNameCorrections) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
+// The first-name rule and the corrections together: the name the corrections give is completed once
+// more, as is a first name the rule draws.
+TEST(LeadIn, TheBallHandlersNameChainsTheCorrectionsAndTheFirstNameRule) {
+  struct Case {
+    const char* first;
+    const char* last;
+    int useFirstName;
+    int draw;  // of 3
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Pat", "Reed", 0, 1, "Reedington"},  // a cut surname completed twice over
+      {"Pat", "Reedy", 0, 3, "Reedington"}, {"Pat", "Smith  ", 0, 1, "Smith"},
+      {"Pat", "Reed", 1, 3, "Reedington"},  // the rule's draw keeps the surname
+      {"Reed", "Smith", 1, 2, "Reedy"},     // the first name drawn is completed once
+      {"Nene", "Reed", 1, 3, "Nene"},       // the single name
+      {"Nene", "Reed", 1, 1, "Nene"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.last);
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.session.coach.CutSurnames = {{"Reed", "Reedy"}, {"Reedy", "Reedington"}};
+    p.session.coach.SingleNames = {"Nene"};
+    p.session.game.OffenseSide = Side::Visitor;
+    p.session.game.BallHandler = 3;
+    PlayerRecord& handler = p.teamSlots.Player(1, 3);
+    handler.FirstName = c.first;
+    handler.LastName = c.last;
+    handler.UseFirstName = static_cast<std::uint8_t>(c.useFirstName);
+    p.session.narration.BallHandlerName = "a much longer name than any of the cases";
+    Script(p, {{c.draw, 3}});
+    booking::NameBallHandler(p);
+    EXPECT_EQ(p.session.narration.BallHandlerName, c.expected);
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
+}
+
 TEST(LeadIn, AssistChanceFromTheEraAndThePasser) {
   auto pp = GameProgram();
   Program& p = *pp;
