@@ -7,11 +7,23 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/flow/game_tools.h"
 #include "support/build_folders.h"
 #include "support/fixture_league_files.h"
 #include "support/temp_folder.h"
 
 namespace fixture_league {
+
+// Sets the game up with each side's first five places on court and plays it to its end, the step the
+// test set as the flow's play step running each possession step; the step is taken off after.
+inline void PlayWithTheFirstFives(Program& p) {
+  ZQGAMETOOLS::SetupGame(p);
+  for (Side side : kSides) {
+    for (int j = 1; j <= 5; ++j) p.session.game.OnCourt[side][j] = j;
+  }
+  ZQGAMETOOLS::StartGame(p);
+  p.session.flow.RunPlayStep = nullptr;
+}
 
 class FixtureLeagueTest : public ::testing::Test {
  protected:

@@ -239,12 +239,7 @@ TEST_F(OpenStatusTest, KeptThreeTermsAreThoseWorkedOutAfreshAtEveryStepOfASeeded
     }
     ZQPLAYBYPLAY::RunPlay(q);
   };
-  ZQGAMETOOLS::SetupGame(p);
-  for (Side side : kSides) {
-    for (int j = 1; j <= 5; ++j) g.OnCourt[side][j] = j;
-  }
-  ZQGAMETOOLS::StartGame(p);
-  p.session.flow.RunPlayStep = nullptr;
+  fixture_league::PlayWithTheFirstFives(p);
   EXPECT_GT(steps, 50);
   EXPECT_GT(keptReads, 2 * steps);
 

@@ -315,12 +315,7 @@ std::vector<StepTrace> PlaySeededGame(Program& p, bool keep,
     trace.push_back({q.session.game.OnCourt, q.rng.draws() - before, q.session.game.Score});
     if (afterStep) afterStep(q);
   };
-  ZQGAMETOOLS::SetupGame(p);
-  for (Side side : kSides) {
-    for (int j = 1; j <= 5; ++j) p.session.game.OnCourt[side][j] = j;
-  }
-  ZQGAMETOOLS::StartGame(p);
-  p.session.flow.RunPlayStep = nullptr;
+  fixture_league::PlayWithTheFirstFives(p);
   return trace;
 }
 
@@ -394,12 +389,7 @@ TEST_F(SetCourtLineupsTest, KeptRosterMembersAreThoseReadAfreshAtEveryStepOfASee
     lineups.Members = kept;
     ++steps;
   };
-  ZQGAMETOOLS::SetupGame(p);
-  for (Side side : kSides) {
-    for (int j = 1; j <= 5; ++j) g.OnCourt[side][j] = j;
-  }
-  ZQGAMETOOLS::StartGame(p);
-  p.session.flow.RunPlayStep = nullptr;
+  fixture_league::PlayWithTheFirstFives(p);
   EXPECT_GT(steps, 100);
   EXPECT_EQ(keptSteps, 2 * steps);
 
