@@ -1106,8 +1106,6 @@ void RollbackJournal::KeepWhole(const std::string& path) {
     // Contents the journal knows are the file's bytes (its files change only through the journal, and
     // none of their writes is held back here): they are kept without reading the file again, and a
     // file read to be kept is known from then on.
-    if (std::string bytes; contents_.count(full) == 0 && TakeKept(full, info, bytes))
-      contents_[full] = std::move(bytes);
     const auto known = contents_.find(full);
     const bool held = held_.count(full) != 0;
     if (!held && known != contents_.end() &&
@@ -1304,7 +1302,6 @@ void RollbackJournal::RewriteHeldBack(const std::string& path, std::string image
 }
 
 void RollbackJournal::WriteOutHeldBack(const std::string* only) {
-  AwaitBackgroundCommit();
   // Each file's bytes on disk are read and compared with what the journal knows, in blocks: the old
   // bytes of the blocks that differ are kept, and runs of them, joined across short stretches that do
   // not (one write costs more than a few bytes written again, which need no keeping), are written.
