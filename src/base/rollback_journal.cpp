@@ -703,6 +703,7 @@ void AwaitBackgroundCommit() {
 // kept.
 struct KeptFile {
   std::string bytes;
+  std::uint64_t version = 0;  // of the committed journal's contents
   struct stat identity {};
 };
 struct KeptContents {
@@ -732,14 +733,17 @@ void DropKept() {
 
 // The kept contents of the file at `full` (whose look now gave `info`), moved into `out`: true when
 // they were kept and the file is as they were kept from. Either way they are kept no longer.
-bool TakeKept(const std::string& full, const struct stat& info, std::string& out) {
+bool TakeKept(const std::string& full, const struct stat& info, std::string& out, std::uint64_t& version) {
   if (!anyKept.load(std::memory_order_acquire)) return false;
   KeptContents& kept = Kept();
   const std::lock_guard<std::mutex> lock(kept.mutex);
   const auto found = kept.files.find(full);
   if (found == kept.files.end()) return false;
   const bool same = SameFile(found->second.identity, info);
-  if (same) out = std::move(found->second.bytes);
+  if (same) {
+    out = std::move(found->second.bytes);
+    version = found->second.version;
+  }
   kept.files.erase(found);
   return same;
 }
@@ -877,8 +881,10 @@ RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::
     if (!S_ISREG(info.st_mode)) throw FileError("not a file: " + full);
     // Kept contents of the last commit are taken now, while the file is as it left them: the procedure
     // may write the file next.
-    if (std::string bytes; contents_.count(full) == 0 && TakeKept(full, info, bytes))
-      contents_[full] = std::move(bytes);
+    std::string bytes;
+    std::uint64_t version = 0;
+    if (contents_.count(full) == 0 && TakeKept(full, info, bytes, version))
+      contents_.insert_or_assign(full, KnownBytes(std::move(bytes), version));
     state.existed = true;
     state.oldLength = static_cast<std::uint64_t>(info.st_size);
     if (state.oldLength > kLargestJournaledFile) throw FileError("too large to be kept: " + full);
@@ -1023,7 +1029,7 @@ void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std
   // contents the journal knows hold them as they were, and the file is not read for them.
   const auto known = contents_.find(full);
   KeepRange(state, place, full, offset, length,
-            known != contents_.end() ? std::string_view(known->second) : std::string_view());
+            known != contents_.end() ? std::string_view(known->second.get()) : std::string_view());
   JoinKept(state);
 }
 
@@ -1109,12 +1115,13 @@ void RollbackJournal::KeepWhole(const std::string& path) {
     const auto known = contents_.find(full);
     const bool held = held_.count(full) != 0;
     if (!held && known != contents_.end() &&
-        known->second.size() == static_cast<std::uint64_t>(info.st_size)) {
-      AddEntry('W', place, true, 0, known->second);
+        known->second.get().size() == static_cast<std::uint64_t>(info.st_size)) {
+      AddEntry('W', place, true, 0, known->second.get());
     } else {
       AddEntryFromFile('W', place, true, 0, full, static_cast<std::uint64_t>(info.st_size));
       // What was read is what the file holds: a caller that reads it whole next takes it from here.
-      if (!held) contents_[full] = pending_.substr(pending_.size() - static_cast<std::size_t>(info.st_size));
+      if (!held)
+        contents_[full].edit() = pending_.substr(pending_.size() - static_cast<std::size_t>(info.st_size));
     }
   } else {
     AddEntry('W', place, false, 0, "");
@@ -1165,7 +1172,7 @@ void RollbackJournal::Wrote(const std::string& path, std::uint64_t offset, const
                             std::size_t size) {
   const auto found = contents_.find(FullPathOf(path));
   if (found == contents_.end()) return;
-  std::string& bytes = found->second;
+  std::string& bytes = found->second.edit();
   // A write past the end leaves a gap that the file reads as zeros.
   const auto at = static_cast<std::size_t>(offset);
   if (bytes.size() < at + size) bytes.resize(at + size, '\0');
@@ -1174,13 +1181,16 @@ void RollbackJournal::Wrote(const std::string& path, std::uint64_t offset, const
 
 const std::string* RollbackJournal::KnowWholeFile(const std::string& path) {
   const std::string full = PathOf(path).full;
-  if (const auto known = contents_.find(full); known != contents_.end()) return &known->second;
+  if (const auto known = contents_.find(full); known != contents_.end()) return &known->second.get();
   struct stat info {};
   if (::lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
   if (static_cast<std::uint64_t>(info.st_size) > kLargestJournaledFile)
     throw FileError("too large to be kept: " + full);
-  if (std::string bytes; TakeKept(full, info, bytes)) return &(contents_[full] = std::move(bytes));
-  return &(contents_[full] = ReadWholeFile(full, kLargestJournaledFile));
+  std::string bytes;
+  std::uint64_t version = 0;
+  if (TakeKept(full, info, bytes, version))
+    return &contents_.insert_or_assign(full, KnownBytes(std::move(bytes), version)).first->second.get();
+  return &(contents_[full].edit() = ReadWholeFile(full, kLargestJournaledFile));
 }
 
 const std::string& RollbackJournal::FullPathOf(const std::string& path) const {
@@ -1190,12 +1200,23 @@ const std::string& RollbackJournal::FullPathOf(const std::string& path) const {
 
 const std::string* RollbackJournal::KnownContents(const std::string& path) const {
   const auto found = contents_.find(FullPathOf(path));
-  return found != contents_.end() ? &found->second : nullptr;
+  return found != contents_.end() ? &found->second.get() : nullptr;
+}
+
+std::uint64_t RollbackJournal::ContentsVersion(const std::string& path) const {
+  const auto found = contents_.find(FullPathOf(path));
+  return found != contents_.end() ? found->second.version() : 0;
+}
+
+std::uint64_t RollbackJournal::KnownBytes::NewVersion() {
+  // Shared by every journal, and a commit's worker may hand contents over: one atomic count.
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void RollbackJournal::KnowContents(const std::string& path, std::string bytes) {
   AcceptResolvedPath(path);
-  contents_[paths_.at(path).full] = std::move(bytes);
+  contents_[paths_.at(path).full].edit() = std::move(bytes);
 }
 
 bool RollbackJournal::TakeContents(const std::string& path, std::string& bytes) {
@@ -1205,10 +1226,10 @@ bool RollbackJournal::TakeContents(const std::string& path, std::string& bytes) 
   // rewrite the file gives them back as its rewrite, which is then held back too: they are copied, and
   // stay.
   if (held_.count(found->first) != 0 || HoldsBack(found->first)) {
-    bytes = found->second;
+    bytes = found->second.get();
     return true;
   }
-  bytes = std::move(found->second);
+  bytes = std::move(found->second.edit());
   contents_.erase(found);
   return true;
 }
@@ -1260,7 +1281,7 @@ bool RollbackJournal::HoldsBack(const std::string& path) {
     const auto [writable, isNew] = writableFolders_.emplace(folder, false);
     if (isNew) writable->second = ::access(folders_[folder].c_str(), W_OK | X_OK) == 0;
     if (!writable->second) return false;
-    contents_[full].clear();
+    contents_[full].edit().clear();
     toCreate_.insert(full);
     return true;
   }
@@ -1281,7 +1302,7 @@ void RollbackJournal::WriteHeldBack(const std::string& path, std::uint64_t offse
   Note(path, full, place);
   if (offset > kLargestJournaledFile || size > kLargestJournaledFile - offset)
     throw FileError("too large to be kept: " + full);
-  std::string& bytes = contents_.at(full);
+  std::string& bytes = contents_.at(full).edit();
   // A write past the end leaves a gap that the file reads as zeros.
   const auto at = static_cast<std::size_t>(offset);
   if (bytes.size() < at + size) bytes.resize(at + size, '\0');
@@ -1295,7 +1316,7 @@ void RollbackJournal::RewriteHeldBack(const std::string& path, std::string image
   Place place;
   Note(path, full, place);
   if (image.size() > kLargestJournaledFile) throw FileError("too large to be kept: " + full);
-  std::string& bytes = contents_[full];
+  std::string& bytes = contents_[full].edit();
   MarkDirty(full, 0, std::max(bytes.size(), image.size()));
   bytes = std::move(image);
   if (held_.emplace(full, place).second) heldBackFileCount.fetch_add(1, std::memory_order_relaxed);
@@ -1336,7 +1357,7 @@ void RollbackJournal::WriteOutHeldBack(const std::string* only) {
     if (static_cast<std::uint64_t>(info.st_size) > kLargestJournaledFile)
       throw FileError("too large to be kept: " + full);
     out.diskSize = static_cast<std::size_t>(info.st_size);
-    const std::string& now = contents_.at(full);
+    const std::string& now = contents_.at(full).get();
     FileState& state = files_.at(place);
     // Only the blocks that held-back writes touched can differ from the disk (the contents were the
     // file's bytes when they became known): those are read, each dirty range once, into the buffer at
@@ -1400,7 +1421,7 @@ void RollbackJournal::WriteOutHeldBack(const std::string* only) {
   }
   SealNow();
   for (const Out& out : outs) {
-    const std::string& now = contents_.at(out.full);
+    const std::string& now = contents_.at(out.full).get();
     written_.insert(out.full);
     for (const auto& [from, to] : out.runs) {
       try {
@@ -1449,7 +1470,7 @@ bool RollbackJournal::PendingLength(const std::string& path, std::uint64_t& leng
   const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
   const auto [journal, full] = FindHeldBack(path);
   if (!journal) return false;
-  length = journal->contents_.at(*full).size();
+  length = journal->contents_.at(*full).get().size();
   return true;
 }
 
@@ -1459,7 +1480,7 @@ bool RollbackJournal::PendingRead(const std::string& path, std::uint64_t offset,
   const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
   const auto [journal, full] = FindHeldBack(path);
   if (!journal) return false;
-  const std::string& bytes = journal->contents_.at(*full);
+  const std::string& bytes = journal->contents_.at(*full).get();
   got = offset >= bytes.size() ? 0
                                : std::min<std::size_t>(size, bytes.size() - static_cast<std::size_t>(offset));
   if (got > 0) std::memcpy(dest, bytes.data() + offset, got);
@@ -1472,7 +1493,7 @@ bool RollbackJournal::PendingWhole(const std::string& path, std::string& bytes) 
   const std::lock_guard<std::mutex> lock(OpenJournalsMutex());
   const auto [journal, full] = FindHeldBack(path);
   if (!journal) return false;
-  bytes = journal->contents_.at(*full);
+  bytes = journal->contents_.at(*full).get();
   return true;
 }
 
@@ -1640,12 +1661,14 @@ void RollbackJournal::CommitInBackground(std::unique_ptr<RollbackJournal> journa
     KeptContents& kept = Kept();
     const std::lock_guard<std::mutex> lock(kept.mutex);
     kept.files.clear();
-    for (auto& [full, bytes] : journal->contents_) {
+    for (auto& [full, known] : journal->contents_) {
       KeptFile file;
       if (::lstat(full.c_str(), &file.identity) != 0 || !S_ISREG(file.identity.st_mode) ||
-          static_cast<std::uint64_t>(file.identity.st_size) != bytes.size())
+          static_cast<std::uint64_t>(file.identity.st_size) != known.get().size())
         continue;
-      file.bytes = std::move(bytes);
+      // The contents move over as they are, with their version.
+      file.version = known.version();
+      file.bytes = std::move(known.edit());
       kept.files.emplace(full, std::move(file));
     }
     journal->contents_.clear();

@@ -147,6 +147,11 @@ class RollbackJournal {
   // A write of part of the file through the record-file layer brings them up to date (Wrote), a failed
   // one forgets them, and so does a replace (BeforeReplace). Null when not known.
   const std::string* KnownContents(const std::string& path) const;
+  // The version of the known contents of the file at `path`: a number that any change to them replaces
+  // with a new one, numbered across every journal of the run (the contents a journal takes over from the
+  // last commit keep theirs), so that a caller that kept it knows the contents unchanged while it stands.
+  // 0 when they are not known.
+  std::uint64_t ContentsVersion(const std::string& path) const;
   // Notes that the file at `path` (resolved, inside the folder) holds `bytes` now.
   void KnowContents(const std::string& path, std::string bytes);
   // Reads the file at `path` whole, unless its contents are known already, and knows them from then on,
@@ -345,7 +350,25 @@ class RollbackJournal {
   bool listed_ = false;
   std::unordered_map<std::string, std::string> listing_;   // the folder's file names by their lower-case form
   std::set<std::string> written_;                          // full paths of the files written
-  std::unordered_map<std::string, std::string> contents_;  // the whole contents of files, by full path
+  // The whole contents of a file, with their version: only edit() gives them to be changed, and it
+  // gives them a new version.
+  class KnownBytes {
+   public:
+    KnownBytes() : version_(NewVersion()) {}
+    KnownBytes(std::string bytes, std::uint64_t version) : bytes_(std::move(bytes)), version_(version) {}
+    const std::string& get() const { return bytes_; }
+    std::string& edit() {
+      version_ = NewVersion();
+      return bytes_;
+    }
+    std::uint64_t version() const { return version_; }
+    static std::uint64_t NewVersion();
+
+   private:
+    std::string bytes_;
+    std::uint64_t version_;
+  };
+  std::unordered_map<std::string, KnownBytes> contents_;  // the whole contents of files, by full path
   std::string pending_;                                    // entries not yet in the journal file
   int fd_ = -1;
   std::uint64_t journalLength_ = 0;  // bytes of the journal file written so far

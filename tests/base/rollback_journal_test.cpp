@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1075,26 +1076,34 @@ TEST(JournalBackgroundCommits, TheNextProcedureGoesOnWhileTheLastOneFinishes) {
 
 // The next journal takes what a background commit knew of its files only while a file is as that commit
 // left it: a file written since outside the journals, or rewritten by another program to another
-// length, is known as it is now.
+// length, is known as it is now. As in a run of days, the next journal begins while the commit finishes.
+// The contents it takes over keep their version; those read again have a new one.
 TEST(JournalBackgroundCommits, TheNextJournalKnowsEachFileAsItIsNow) {
   testsupport::TempFolder league;
   const std::map<std::string, std::string> start = {
       {"A", "aaaaaaaaaa"}, {"B", "bbbbbbbbbb"}, {"C", "cccccccccc"}};
   for (const auto& [name, bytes] : start) WriteAll(league.file(name), bytes);
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  base::RollbackJournal::SetBackgroundCommitHook([released] { released.wait(); });
   auto first = std::make_unique<base::RollbackJournal>(league.path(), kJournal);
   first->HoldBackWritesToKnownFiles();
   for (const auto& [name, bytes] : start) first->KnowWholeFile(league.file(name));
   base::RecordFile(league.file("A"), 5, first.get()).write(1, "11111", 5);
+  std::map<std::string, std::uint64_t> versions;
+  for (const auto& [name, bytes] : start) versions[name] = first->ContentsVersion(league.file(name));
   base::RollbackJournal::CommitInBackground(std::move(first));
-  base::RollbackJournal::AwaitCommits();
+  base::RollbackJournal::SetBackgroundCommitHook(nullptr);
+  base::RollbackJournal second(league.path(), kJournal);
+  release.set_value();
   base::RecordFile(league.file("B"), 5).write(2, "22222", 5);  // outside the journals
   WriteAll(league.file("C"), "another program");
-  base::RollbackJournal second(league.path(), kJournal);
   for (const auto& [name, now] : std::map<std::string, std::string>{
            {"A", "11111aaaaa"}, {"B", "bbbbb22222"}, {"C", "another program"}}) {
     const std::string* known = second.KnowWholeFile(league.file(name));
     ASSERT_NE(known, nullptr) << name;
     EXPECT_EQ(*known, now) << name;
+    EXPECT_EQ(second.ContentsVersion(league.file(name)) == versions[name], name == "A") << name;
   }
   second.Commit();
 }
