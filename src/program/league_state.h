@@ -15,17 +15,18 @@
 
 // The schedule as the last save under a league journal left it, so that the next save under one finds
 // the games changed since by comparing the table with it in blocks instead of every game with its slot:
-// the games the save passed over and where each one written lies in the file, and the bytes of the file
-// (and of its copy) after it. Made by a save that compares the games slot by slot (the first one of a
-// journal, or one after a change that moves slots) and brought up to date by the saves that use it; good
-// for a later save only while both files hold those bytes as the journal knows them, the league has the
-// same teams and the schedule as many games in the same season year.
+// the games the save passed over and where each one written lies in the file, and the versions of the
+// contents the journal knows of the file and of its copy after it (the same bytes). Made by a save that
+// compares the games slot by slot (the first one of a journal, or one after a change that moves slots)
+// and brought up to date by the saves that use it; good for a later save only while the journal knows
+// both files' contents at those versions (nothing has changed them since), the league has the same teams
+// and the schedule as many games in the same season year.
 struct SavedSchedule {
   std::string schedulePath, copyPath;       // resolved
   std::vector<ScheduleGameRecord> games;    // games 1..count at index g - 1, as the save left them
   std::vector<std::int64_t> slotOffsets;    // each game's slot in the file; -1: not written
   std::vector<std::pair<int, bool>> teams;  // the games' team numbers, each with whether it was in the league
-  std::string bytes;
+  std::uint64_t scheduleVersion = 0, copyVersion = 0;  // RollbackJournal::ContentsVersion; 0: none
   int seasonYear = 0;
   int written = 0;  // games written
 };

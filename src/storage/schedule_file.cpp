@@ -207,13 +207,10 @@ bool WriteHeldBackSlots(Program& p, base::RollbackJournal& journal, const std::s
 
 // Brings the games `differing` (in the order of their slots) into the bytes the journal knows of the
 // schedule file and its copy, and writes their slots in each file, each slot with the gap before it,
-// slots that touch in one write. With `bytes` the files' bytes after are copied there.
+// slots that touch in one write.
 void WriteSlots(Program& p, base::RollbackJournal& journal, const std::string& schedulePath,
-                const std::string& copyPath, const std::vector<GameSlot>& differing, std::string* bytes) {
-  if (WriteHeldBackSlots(p, journal, schedulePath, copyPath, differing)) {
-    if (bytes) *bytes = *journal.KnownContents(schedulePath);
-    return;
-  }
+                const std::string& copyPath, const std::vector<GameSlot>& differing) {
+  if (WriteHeldBackSlots(p, journal, schedulePath, copyPath, differing)) return;
   std::vector<std::pair<std::size_t, std::size_t>> ranges;
   std::string images[2];
   journal.TakeContents(schedulePath, images[0]);
@@ -231,7 +228,6 @@ void WriteSlots(Program& p, base::RollbackJournal& journal, const std::string& s
       ranges.emplace_back(from, to);
     }
   }
-  if (bytes) *bytes = images[0];
   base::RewriteChangedRangesInPlace(schedulePath, std::move(images[0]), ranges, journal);
   base::RewriteChangedRangesInPlace(copyPath, std::move(images[1]), ranges, journal);
 }
@@ -262,13 +258,14 @@ std::vector<std::pair<int, bool>> GameTeams(const LeagueState& L, int count, Qua
 // or -1 (nothing written) when what is kept does not stand or a change moves slots (a game deleted or put
 // back, or whose teams now qualify otherwise): the games are then compared slot by slot.
 int SaveFromSavedSchedule(Program& p, base::RollbackJournal& journal, const std::string& schedulePath,
-                          const std::string& copyPath, const std::string& known, const std::string& copy) {
+                          const std::string& copyPath, const std::string& known) {
   LeagueState& L = p.league;
   SavedSchedule& saved = L.ScheduleSaved;
   const int count = Bounded(L.ScheduleCount);
   if (saved.games.size() != static_cast<std::size_t>(count) || count == 0 ||
       saved.seasonYear != L.SeasonYear || saved.schedulePath != schedulePath || saved.copyPath != copyPath ||
-      known != saved.bytes || copy != saved.bytes)
+      saved.scheduleVersion == 0 || journal.ContentsVersion(schedulePath) != saved.scheduleVersion ||
+      journal.ContentsVersion(copyPath) != saved.copyVersion)
     return -1;
   QualifyingGames qualifies(p);
   for (const auto& [t, in] : saved.teams) {
@@ -296,12 +293,13 @@ int SaveFromSavedSchedule(Program& p, base::RollbackJournal& journal, const std:
     const bool written = qualified && game.Status.bytes[0] != 'D';
     const std::int64_t slot = saved.slotOffsets[static_cast<std::size_t>(g - 1)];
     if (written != (slot >= 0)) return -1;
-    if (written && std::memcmp(saved.bytes.data() + slot, &game, sizeof game) != 0)
+    if (written && static_cast<std::size_t>(slot) + sizeof game > known.size()) return -1;
+    if (written && std::memcmp(known.data() + slot, &game, sizeof game) != 0)
       differing.emplace_back(g, static_cast<std::size_t>(slot));
   }
-  WriteSlots(p, journal, schedulePath, copyPath, differing, nullptr);
-  for (const auto& [g, slot] : differing)
-    std::memcpy(saved.bytes.data() + slot, &L.Schedule[g], sizeof(ScheduleGameRecord));
+  WriteSlots(p, journal, schedulePath, copyPath, differing);
+  saved.scheduleVersion = journal.ContentsVersion(schedulePath);
+  saved.copyVersion = journal.ContentsVersion(copyPath);
   for (const int g : changed) {
     const ScheduleGameRecord& game = L.Schedule[g];
     saved.games[static_cast<std::size_t>(g - 1)] = game;
@@ -329,8 +327,7 @@ int SaveChangedSlots(Program& p, base::RollbackJournal& journal) {
   const std::string* schedule = journal.KnownContents(schedulePath);
   const std::string* copy = journal.KnownContents(copyPath);
   if (!schedule || !copy || schedule->size() != copy->size()) return -1;
-  if (const int written = SaveFromSavedSchedule(p, journal, schedulePath, copyPath, *schedule, *copy);
-      written >= 0)
+  if (const int written = SaveFromSavedSchedule(p, journal, schedulePath, copyPath, *schedule); written >= 0)
     return written;
   L.ScheduleSaved = SavedSchedule{};
   // One pass, as the whole save's: the season year goes into every game that qualifies, and each game
@@ -365,7 +362,9 @@ int SaveChangedSlots(Program& p, base::RollbackJournal& journal) {
   const std::size_t length = written == 0 ? 0 : at - kScheduleGapBytes;
   if (known.size() != length || *copy != known) return -1;
   SavedSchedule saved;
-  WriteSlots(p, journal, schedulePath, copyPath, differing, &saved.bytes);
+  WriteSlots(p, journal, schedulePath, copyPath, differing);
+  saved.scheduleVersion = journal.ContentsVersion(schedulePath);
+  saved.copyVersion = journal.ContentsVersion(copyPath);
   saved.schedulePath = schedulePath;
   saved.copyPath = copyPath;
   saved.games.assign(L.Schedule.begin() + 1, L.Schedule.begin() + 1 + count);

@@ -517,6 +517,19 @@ TEST_F(ScheduleFileTest, ASecondSaveUnderTheJournalLeavesTheBytesOfAWholeSave) {
                                q.journal.OpenJournal);
          file.writeRecord(3, Game(2, 1, "P"));
        }},
+      {"the copy written by other means",
+       [](LeagueState&) {},
+       [](Program& q) {
+         base::RecordFile file(base::JoinPath(q.folders.LeagueFolder, "SKED"), kScheduleRecordLength,
+                               q.journal.OpenJournal);
+         file.writeRecord(7, Game(2, 1, "P"));
+       }},
+      {"the file written outside the journal",
+       [](LeagueState&) {},
+       [](Program& q) {
+         base::RecordFile file(base::JoinPath(q.folders.LeagueFolder, "Sked.skd"), kScheduleRecordLength);
+         file.writeRecord(9, Game(2, 1, "P"));
+       }},
   };
   for (const Case& c : cases) {
     LeagueState& L = p.league;
