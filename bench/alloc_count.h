@@ -1,7 +1,9 @@
-// A count of the process's heap allocations: the global operator new of the benchmark executable counts
-// each request and hands it to malloc. Include this header in exactly one source file of an executable
-// (it defines the replacement operators). Also a possession step installed as the game's own step,
-// which counts the allocations of each step of a fast game.
+// A count of the heap allocations of each thread: the global operator new of the benchmark executable
+// counts each request in the requesting thread's count and hands it to malloc. The benches read the
+// count of the thread that plays: a day's commit finishing on a worker meanwhile is not the game's.
+// Include this header in exactly one source file of an executable (it defines the replacement
+// operators). Also a possession step installed as the game's own step, which counts the allocations of
+// each step of a fast game.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +16,7 @@
 
 namespace bench {
 
-inline std::uint64_t allocationCount = 0;
+inline thread_local std::uint64_t allocationCount = 0;
 
 inline void* CountedAllocate(std::size_t size) {
   ++allocationCount;
