@@ -1,5 +1,6 @@
 #include "base/numtext.h"
 
+#include <array>
 #include <cctype>
 #include <cfenv>
 #include <cmath>
@@ -7,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <vector>
 
 namespace numtext {
 
@@ -47,9 +47,9 @@ std::string NumberText(double x, int digits) {
 void RoundedDigits(double ax, int decimals, std::string& intDigits, std::string& fracDigits) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.14e", ax);  // d.dddddddddddddde+XX
-  std::string s = buf;
+  const std::string_view s(buf);
   auto e = s.find('e');
-  int exp10 = std::atoi(s.c_str() + e + 1);
+  int exp10 = std::atoi(buf + e + 1);
   std::string digits;
   for (std::size_t i = 0; i < e; ++i)
     if (s[i] != '.') digits.push_back(s[i]);
@@ -214,16 +214,17 @@ double Val(std::string_view text) {
 }
 
 std::string Format(double x, std::string_view pattern) {
-  std::vector<std::string_view> sections;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= pattern.size(); ++i) {
+  // The sections for positive, negative and zero values; any after the third are not read.
+  std::array<std::string_view, 3> sections;
+  std::size_t count = 0, start = 0;
+  for (std::size_t i = 0; i <= pattern.size() && count < sections.size(); ++i) {
     if (i == pattern.size() || pattern[i] == ';') {
-      sections.push_back(pattern.substr(start, i - start));
+      sections[count++] = pattern.substr(start, i - start);
       start = i + 1;
     }
   }
-  if (x < 0 && sections.size() >= 2) return FormatSection(-x, sections[1], false);
-  if (x == 0 && sections.size() >= 3) return FormatSection(0, sections[2], false);
+  if (x < 0 && count >= 2) return FormatSection(-x, sections[1], false);
+  if (x == 0 && count >= 3) return FormatSection(0, sections[2], false);
   return FormatSection(std::fabs(x), sections[0], x < 0);
 }
 
