@@ -92,7 +92,10 @@ bool ShotLine(Program& p, const PlayerRecord& shooter, int& taken) {
   const BookingState& b = p.session.booking;
   const std::string& name = n.BallHandlerName;
   bool ordinal = false;
-  pbp::NewLine(p, name, " ", pbp::Phrase(p, 141));
+  // The shooting phrase is drawn first; the line is written once, with it or with the ordinal wording
+  // drawn after it.
+  const std::string& shoots = pbp::Phrase(p, 141);
+  pbp::NextLine(p);
   static const char* kWords[3] = {"first", "second", "third"};
   if (taken == 0) {
     const int d = Roll(p, 2);
@@ -118,6 +121,7 @@ bool ShotLine(Program& p, const PlayerRecord& shooter, int& taken) {
       }
     }
   }
+  if (!ordinal) pbp::SetLine(p, name, " ", shoots);
   ++taken;
   // The full name is built only when there are underhanded shooters to look it up among.
   const bool underhanded = !n.UnderhandedShooters.empty() &&

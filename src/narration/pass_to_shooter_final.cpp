@@ -37,13 +37,6 @@ int OptionAt(const Program& p, int slot) {
   return p.session.game.ShotOption[off][p.session.game.OnCourt[off][slot]];
 }
 
-void SetCutOffSlot(Program& p, int slot) {
-  const int line = p.session.narration.PbpLineCount;
-  if (line >= 0 && line < static_cast<int>(p.session.narration.PbpLineCutOffSlot.size())) {
-    p.session.narration.PbpLineCutOffSlot[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(slot);
-  }
-}
-
 }  // namespace
 
 void PickAndRollAndDrive(Program& p, PassCall& c) {
@@ -84,7 +77,7 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
   pbp::NewLine(p, passerName, " ", pbp::Phrase(p, 40));
   pbp::SetDrive(p, n.PbpLineCount, 1);
   NextBallSlot(p, c.passerSlot);
-  SetCutOffSlot(p, 0);
+  pbp::SetCutOffSlot(p, 0);
   if (Roll(p, 10) == 1) pbp::SetLine(p, passerName, " ", pbp::Phrase(p, 21));
   if (Roll(p, 30) == 1) NarrateSpinMove(p);
   n.DriveCutOff = 0;
@@ -99,7 +92,7 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
   if (n.DefenderFell == 1) n.DriveCutOff = 0;
   if (n.DriveCutOff != 1) return;
 
-  SetCutOffSlot(p, Roll(p, 2) + 3);
+  pbp::SetCutOffSlot(p, Roll(p, 2) + 3);
   // The cutting defender: the best inside defender drawn among the slots of inside players.
   int k = 5;
   int score = InsideDefenseAt(p, 5) + Roll(p, 5) + (shooterOption != 1 ? 100 : 0);
@@ -112,7 +105,7 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
       score = candidate;
     }
   }
-  SetCutOffSlot(p, k);
+  pbp::SetCutOffSlot(p, k);
   const int cutter = g.OnCourt[def][k];
   const std::string name = FirstNameRule(p, def, cutter, LastName(p, def, cutter));
   const int x = Roll(p, 10);

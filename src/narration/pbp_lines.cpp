@@ -63,17 +63,39 @@ inline void MoveShort(char* to, const char* from, std::size_t n) {
 
 void Raise(Program& p) { NextLine(p); }
 
+// Zeroes the entries 0..top of a per-line table: the few lines a play uses in one or two stores, the
+// whole table when the lines reach far down.
+template <std::size_t N>
+void ZeroLines(std::array<std::int16_t, N>& table, int top) {
+  static_assert(N >= 32);
+  if (top < 8) {
+    base::ZeroBytes<16>(table.data());
+  } else if (top < 16) {
+    base::ZeroBytes<32>(table.data());
+  } else if (top < 32) {
+    base::ZeroBytes<64>(table.data());
+  } else {
+    ZeroTable(table);
+  }
+}
+
 }  // namespace
 
 void ClearBuffer(Program& p) {
   NarrationState& n = p.session.narration;
-  // Lines above the highest written one and the current one are empty already.
+  // Lines above the highest written one and the current one are empty already, and carry no marks.
   KeepTop(n);
-  const int top = std::min<int>(n.PbpLinesTop, kLines);
-  for (int line = 0; line <= top; ++line) n.PbpLines[static_cast<std::size_t>(line)].clear();
+  const int top = n.PbpLinesTop;
+  const int lastText = std::min(top, kLines);
+  for (int line = 0; line <= lastText; ++line) n.PbpLines[static_cast<std::size_t>(line)].clear();
+  ZeroLines(n.PbpLineEvent, top);
+  ZeroLines(n.PbpLineDrive, top);
+  ZeroLines(n.PbpLineAnimCue, top);
+  ZeroLines(n.PbpLineCutOffSlot, top);
+  ZeroLines(n.PbpLinePassMark, top);
   n.PbpLinesTop = 0;
+  // Ball slots are written a line or two ahead and from the network peer's play: cleared whole.
   ZeroTable(n.PbpLineBallSlot);
-  ZeroTable(n.PbpLineEvent);
   n.PbpLineCount = 0;
   n.ShotFlightMarked = 0;
 }
@@ -161,9 +183,17 @@ void PauseLine(Program& p) { NewLine(p, ".."); }
 
 int ShownLineCount(const Program& p) { return std::clamp<int>(p.session.narration.PbpLineCount, 0, kLines); }
 
-void SetDrive(Program& p, int line, int drive) { Put(p.session.narration.PbpLineDrive, line, drive); }
+void SetDrive(Program& p, int line, int drive) {
+  NarrationState& n = p.session.narration;
+  line_detail::Mark(n, n.PbpLineDrive, line, drive);
+}
 void SetBallEvent(Program& p, int event) {
-  Put(p.session.narration.PbpLineAnimCue, p.session.narration.PbpLineCount, event);
+  NarrationState& n = p.session.narration;
+  line_detail::Mark(n, n.PbpLineAnimCue, n.PbpLineCount, event);
+}
+void SetCutOffSlot(Program& p, int slot) {
+  NarrationState& n = p.session.narration;
+  line_detail::Mark(n, n.PbpLineCutOffSlot, n.PbpLineCount, slot);
 }
 int BallEvent(const Program& p, int line) { return Get(p.session.narration.PbpLineAnimCue, line); }
 

@@ -4,6 +4,10 @@
 // The buffer holds lines 1..50. A line past the last is dropped: the count still moves, so that a
 // narrator stepping back lands where it expects, but nothing is written beyond line 50 (or before
 // line 0), and the presentation shows at most 50 lines.
+//
+// The highest line kept (NarrationState::PbpLinesTop) covers every line written since the buffer was
+// last cleared, its text and its marks (event, drive, ball event, cut-off slot), so that clearing the
+// buffer clears only the lines up to it.
 #pragma once
 
 #include <array>
@@ -40,9 +44,19 @@ int Get(const A& array, int index) {
 }
 // The text of a line outside the buffer.
 inline const std::string kNoLine;
+// A mark of a line in one of the per-line tables that clearing the buffer clears up to the highest line
+// kept: that line is raised to cover it.
+template <class A>
+void Mark(NarrationState& n, A& table, int line, int value) {
+  if (line >= 0 && line < static_cast<int>(table.size())) {
+    if (line > n.PbpLinesTop) n.PbpLinesTop = static_cast<std::int16_t>(line);
+    table[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(value);
+  }
+}
 }  // namespace line_detail
 
-// Clears the texts, ball slots and events; the count and the shot-flight mark become 0.
+// Clears the texts, ball slots, events, drives, ball events, cut-off slots and pass marks; the count
+// and the shot-flight mark become 0.
 void ClearBuffer(Program& p);
 
 // The count raised by one, then that line's text is T.
@@ -91,7 +105,8 @@ int ShownLineCount(const Program& p);
 
 // Per-line attributes of the current line (dropped outside their bounds).
 inline void SetEvent(Program& p, int event) {
-  line_detail::Put(p.session.narration.PbpLineEvent, p.session.narration.PbpLineCount, event);
+  NarrationState& n = p.session.narration;
+  line_detail::Mark(n, n.PbpLineEvent, n.PbpLineCount, event);
 }
 inline void SetSound(Program& p, int sound) {
   line_detail::Put(p.session.narration.PlayStepEvent, p.session.narration.PbpLineCount, sound);
@@ -124,6 +139,8 @@ inline int Side(const Program& p, int line) {
 void SetDrive(Program& p, int line, int drive);
 // The court-animation cue of the current line (ball out, violation banners, a steal by a court slot).
 void SetBallEvent(Program& p, int event);
+// The court slot of the defender who cuts off the drive told on the current line.
+void SetCutOffSlot(Program& p, int slot);
 int BallEvent(const Program& p, int line);
 
 // The shot line: the current line gets the shooter's court slot; the first time in the step the

@@ -50,10 +50,24 @@ void ShotLines(Program& p) {
   const double rate = SeasonThreeRate(shooter);
 
   pbp::SetBallSlot(p, n.PbpLineCount, s.BallHandlerSlot);
-  pbp::NewLine(p, name, " ", pbp::Phrase(p, 37));
-  if (g.Assister == 0 && n.PbpLineCount > 2) pbp::SetLine(p, pbp::Phrase(p, 37));
-  if (pbp::BallSlot(p, n.PbpLineCount + 1) == s.BallHandlerSlot && n.BringUpLine == n.PbpLineCount)
-    pbp::SetLine(p, pbp::Phrase(p, 37));
+  // The shooting phrase, drawn again without the name where the line follows others or the bring-up;
+  // the line is written once, with the last one drawn.
+  const std::string* shoots = &pbp::Phrase(p, 37);
+  bool named = true;
+  pbp::NextLine(p);
+  if (g.Assister == 0 && n.PbpLineCount > 2) {
+    shoots = &pbp::Phrase(p, 37);
+    named = false;
+  }
+  if (pbp::BallSlot(p, n.PbpLineCount + 1) == s.BallHandlerSlot && n.BringUpLine == n.PbpLineCount) {
+    shoots = &pbp::Phrase(p, 37);
+    named = false;
+  }
+  if (named) {
+    pbp::SetLine(p, name, " ", *shoots);
+  } else {
+    pbp::SetLine(p, *shoots);
+  }
   if (heave == 1) n.DeepThreeCalled = 1;
 
   if (Roll(p, 20) == 1 && heave == 0 && !s.ShotBlocked) {

@@ -99,6 +99,66 @@ TEST(PbpLines, ClearingEmptiesEveryLineWrittenSinceTheLastClearing) {
   }
 }
 
+// Clearing the buffer also removes every mark a line got since the last clearing (event, drive, ball
+// event, cut-off slot), on the lines a play uses and far down the tables, on a line that never got a
+// text, and after the count was set back from outside as the lineup list does.
+TEST(PbpLines, ClearingRemovesEveryLineMarkWrittenSinceTheLastClearing) {
+  auto markAll = [](Program& p) {
+    pbp::SetEvent(p, 2);
+    pbp::SetDrive(p, p.session.narration.PbpLineCount, 1);
+    pbp::SetBallEvent(p, 90);
+    pbp::SetCutOffSlot(p, 4);
+  };
+  auto atLine = [markAll](int line) {
+    return [markAll, line](Program& p) {
+      for (int i = 0; i < line; ++i) pbp::NextLine(p);
+      markAll(p);
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Program&)> write;
+  };
+  const Case cases[] = {
+      {"a line with its text",
+       [markAll](Program& p) {
+         pbp::NewLine(p, "a");
+         pbp::NewLine(p, "b");
+         markAll(p);
+       }},
+      {"line 7", atLine(7)},
+      {"line 8", atLine(8)},
+      {"line 15", atLine(15)},
+      {"line 16", atLine(16)},
+      {"line 31", atLine(31)},
+      {"line 32", atLine(32)},
+      {"line 99, the last of the tables", atLine(99)},
+      {"past the tables", atLine(120)},
+      {"a drive marked ahead of the current line",
+       [](Program& p) {
+         pbp::NewLine(p, "a");
+         pbp::SetDrive(p, 20, 1);
+       }},
+      {"the count set back from outside",
+       [markAll](Program& p) {
+         for (int i = 0; i < 12; ++i) pbp::NextLine(p);
+         markAll(p);
+         p.session.narration.PbpLineCount = 0;
+       }},
+  };
+  Program p;
+  const NarrationState& n = p.session.narration;
+  for (const Case& c : cases) {
+    c.write(p);
+    pbp::ClearBuffer(p);
+    for (const auto* table :
+         {&n.PbpLineEvent, &n.PbpLineDrive, &n.PbpLineAnimCue, &n.PbpLineCutOffSlot, &n.PbpLinePassMark}) {
+      for (std::size_t line = 0; line < table->size(); ++line)
+        EXPECT_EQ((*table)[line], 0) << c.what << ", line " << line;
+    }
+  }
+}
+
 TEST(PbpLines, ALinePastTheFiftiethIsDroppedNotWritten) {
   Program p;
   pbp::ClearBuffer(p);

@@ -424,6 +424,46 @@ TEST(ThreePointShot, ShortStyle) {
   }
 }
 
+// The shooting line of a three names the shooter, except where an unassisted shot follows two lines
+// or the shot comes on the line the ball was brought up on to the shooter: there the phrase is drawn
+// again and told alone. The draws of the shot's lines are scripted; the rest come from the generator.
+TEST(ThreePointShot, ShootingLineNamesTheShooterUnlessItFollowsOtherLines) {
+  struct Case {
+    const char* what;
+    int assister;
+    int linesBefore;
+    bool broughtUpToHim;
+    int phraseDraws;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"assisted after two lines", 2, 2, false, 1, "Clark fires a three"},
+      {"unassisted after one line", 0, 1, false, 1, "Clark fires a three"},
+      {"unassisted after two lines", 0, 2, false, 2, "fires a three"},
+      {"on the bring-up line", 2, 0, true, 2, "fires a three"},
+      {"unassisted after two lines, on the bring-up line", 0, 2, true, 3, "fires a three"},
+  };
+  for (const Case& c : cases) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.rng.seed(7);
+    p.session.game.OffenseCall = OffenseCall::Three;
+    p.session.game.PlayResult = PlayResult::Missed3;
+    p.session.booking.ShotStuck = 1;
+    p.session.game.Assister = c.assister;
+    for (int i = 0; i < c.linesBefore; ++i) pbp::NewLine(p, "before");
+    if (c.broughtUpToHim) {
+      p.session.narration.BringUpLine = c.linesBefore + 1;
+      pbp::SetBallSlot(p, c.linesBefore + 2, 3);
+    }
+    for (int i = 0; i < c.phraseDraws; ++i) p.rng.script(Roll(1, 100));  // the built-in wording
+    Script(p, {{2, 20}, {1, 4}, {1, 5}, {2, 2}, {1, 3}, {1, 200}, {2, 20}, {2, 7}});
+    ZQDESCRIPTIONS::NarrateThreePointShot(p);
+    EXPECT_EQ(pbp::Line(p, c.linesBefore + 1), c.line) << c.what;
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.what;
+  }
+}
+
 // A buzzer-beating three after a pass: the highlight names the shooter, not the passer.
 TEST(ThreePointShot, BuzzerBeaterAfterAPassNamesTheShooter) {
   auto pp = ShotProgram();

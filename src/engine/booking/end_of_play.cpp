@@ -216,11 +216,7 @@ void FumbledRebound(Program& p) {
   } else {
     const int n = Roll(p, 10);
     pbp::NewLine(p, n <= 2 ? "he threw it away" : n == 3 ? "he lost it out of bounds" : "he traveled");
-    const int line = p.session.narration.PbpLineCount;
-    if (line >= 0 && line < static_cast<int>(p.session.narration.PbpLineAnimCue.size())) {
-      p.session.narration.PbpLineAnimCue[static_cast<std::size_t>(line)] =
-          static_cast<std::int16_t>(n <= 2 ? 90 : 91);
-    }
+    pbp::SetBallEvent(p, n <= 2 ? 90 : 91);
     pbp::SetEvent(p, 23);
     pbp::SetSide(p, g.OffenseSide);
   }

@@ -188,7 +188,6 @@ void ResetPlayFlags(Program& p) {
   n.FastbreakBallSlot = 0;
   n.BallBroughtUp = 0;
   n.BallBringer = 0;
-  pbp::ZeroTable(n.PbpLineCutOffSlot);
   // Kept from the last step for its presentation; cleared before the next step's narration.
   n.AlleyOop = 0;
   n.WideOpenPass = 0;
@@ -212,9 +211,6 @@ void PerPlayCopies(Program& p) {
   b.StatPeriod = static_cast<std::int16_t>(std::clamp<int>(b.StatPeriod, 1, 5));
   b.OutOfBoundsShotClockReset = 1;
   b.DunkShot = false;
-  pbp::ZeroTable(n.PbpLineAnimCue);
-  pbp::ZeroTable(n.PbpLinePassMark);
-  pbp::ZeroTable(n.PbpLineDrive);
   n.InsideDefenseNarrated = 0;
   n.BankShotUsed = 0;
   n.DefenseGetsBack = 0;
@@ -475,6 +471,7 @@ void StartPlay(Program& p) {
   b.OffensiveRebound = 0;
   b.NoShotYet = 0;
   RareMisses(p);
+  // The lines' texts and marks (drives, ball events, cut-off slots among them) of the last step.
   pbp::ClearBuffer(p);
   g.PlayGridCall = 0;
   b.BackcourtStart = 0;
