@@ -210,7 +210,8 @@ struct NarrationState {
   // command flag, which nothing in a computer game clears; the narration keeps its own.)
   int PossessionContinues = 0;
 
-  // No line above the larger of this and PbpLineCount holds text: the highest line written since the
-  // buffer was last cleared, raised to the current line whenever the current line moves down.
+  // No line above the larger of this and PbpLineCount holds text or a mark (event, drive, ball event,
+  // cut-off slot): the highest line written or marked since the buffer was last cleared, raised to the
+  // current line whenever the current line moves down.
   std::int16_t PbpLinesTop = 0;
 };
