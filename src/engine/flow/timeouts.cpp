@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/numtext.h"
-#include "engine/coach/coach.h"
+#include "engine/coach/late_game_fouling.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_loop.h"
 #include "narration/pbp_lines.h"
@@ -150,7 +150,8 @@ void ComputerSettings(Program& p, Side s) {
       afterScore = afterPossession = 0;
     }
   }
-  ZQCOACH::SetLateGameFouling(p, s);
+  // The margin is the coach's, set above.
+  coach::LateGameFouling(p, s, M, last);
 }
 
 // The lines and presentation of a timeout called by side `d`.
