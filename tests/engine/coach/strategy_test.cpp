@@ -173,14 +173,21 @@ ByCourtSlot<int> BruteMatchups(const Program& p, const std::array<float, 25>& u)
   return best;
 }
 
-TEST_F(CoachTest, MatchupWeightsKeptFromTheLastCallFollowEveryRatingTheyRead) {
+// 25 fractions spread over [0, 1) by a step, and the home side's matchups with them scripted.
+std::array<float, 25> SpreadFractions(int step) {
   std::array<float, 25> u{};
-  for (int i = 0; i < 25; ++i) u[static_cast<std::size_t>(i)] = static_cast<float>((i * 11 % 25) / 25.0);
-  auto matchups = [&] {
-    for (float f : u) p.rng.script(f);
-    ZQCOACH::SetComputerMatchups(p, Side::Home);
-    return g.DefenseMatchups[Side::Home];
-  };
+  for (int i = 0; i < 25; ++i) u[static_cast<std::size_t>(i)] = static_cast<float>((i * step % 25) / 25.0);
+  return u;
+}
+ByCourtSlot<int> ScriptedMatchups(Program& p, const std::array<float, 25>& u) {
+  for (float f : u) p.rng.script(f);
+  ZQCOACH::SetComputerMatchups(p, Side::Home);
+  return p.session.game.DefenseMatchups[Side::Home];
+}
+
+TEST_F(CoachTest, MatchupWeightsKeptFromTheLastCallFollowEveryRatingTheyRead) {
+  const std::array<float, 25> u = SpreadFractions(11);
+  auto matchups = [&] { return ScriptedMatchups(p, u); };
   // Each case changes one rating the weights read, of one defender or one opponent on court.
   const std::array<std::function<void()>, 6> changes{[&] { player(Side::Home, 1).ManDefense = 0; },
                                                      [&] { player(Side::Home, 2).InsideDefense = 10; },
@@ -204,13 +211,8 @@ TEST_F(CoachTest, MatchupWeightsKeptFromTheLastCallFollowEveryRatingTheyRead) {
 // The weights kept for the ten on court follow a change of the five of either side: a substitute in
 // one slot, two players trading slots, changes of both sides at once, and the first ten back again.
 TEST_F(CoachTest, MatchupWeightsKeptFromTheLastCallFollowTheTenOnCourt) {
-  std::array<float, 25> u{};
-  for (int i = 0; i < 25; ++i) u[static_cast<std::size_t>(i)] = static_cast<float>((i * 7 % 25) / 25.0);
-  auto matchups = [&] {
-    for (float f : u) p.rng.script(f);
-    ZQCOACH::SetComputerMatchups(p, Side::Home);
-    return g.DefenseMatchups[Side::Home];
-  };
+  const std::array<float, 25> u = SpreadFractions(7);
+  auto matchups = [&] { return ScriptedMatchups(p, u); };
   auto& home = g.OnCourt[Side::Home];
   auto& visitor = g.OnCourt[Side::Visitor];
   // Substitutes unlike the players they replace.
