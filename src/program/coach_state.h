@@ -74,11 +74,15 @@ struct CoachState {
   BySidePlace<PowerMemo> GamePacePowers{};  // his game three-point pace over his real one, to the 1.3
 
   // By defending side, the matchup weights without their random terms (defender k at matchup j at
-  // k * 6 + j) and the ratings of the ten on court they were worked out from, so that the same ten
-  // meeting again are not weighed afresh.
+  // k * 6 + j), with the terms each court slot's player brings to them and the ratings those come from
+  // (a defender's man, inside and turnover ratings, an opponent's season year, inside share and offense
+  // rating, packed in one number): only the weights of the slots whose player or ratings changed since
+  // the last time are worked out afresh.
   struct MatchupBase {
     bool known = false;
-    std::array<std::uint8_t, 40> ratings{};
+    std::array<std::uint32_t, 6> defenderRatings{}, opponentRatings{};  // by court slot 1..5
+    std::array<double, 6> man{}, inside{}, force{};                     // each defender's terms
+    std::array<double, 6> w{}, z{}, f{}, scale{};                       // each opponent's terms
     std::array<double, 36> weights{};
   };
   BySide<MatchupBase> MatchupBaseWeights{};

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "base/numtext.h"
 #include "engine/coach/coach.h"
+#include "engine/coach/late_game_fouling.h"
 #include "program/coach_draws.h"
 #include "program/text_field.h"
 
@@ -243,65 +243,9 @@ void SetComputerStrategy(Program& p) {
 }
 
 void SetLateGameFouling(Program& p, Side s) {
-  GameState& g = p.session.game;
-  const RulesRecord& rules = p.league.LeagueRules;
-  const Side o = Opposite(s);
-  int& qf = p.session.possession.QuickFoul[s];
-  qf = 0;
-  p.session.coach.ScoreMargin = g.Score[s] - g.Score[o];
-  const int M = p.session.coach.ScoreMargin;
-  const bool lastPeriod = g.Period >= rules.PeriodsPerGame;
-
-  const int W = p.session.coach.WorstFreeThrowShooter;
-  const StatLine& real = coach::Player(p, g.OffenseSide, W).Stats[kRealSet];
-  const int fta = real.FreeThrowsAttempted, ftm = real.FreeThrowsMade;
-  const int ftaBound = 5 + Roll(p, 100);
-  const int marginBound = 9 + Roll(p, 5);
-  if (W > 0 && fta >= ftaBound && std::abs(M) < marginBound) {
-    const double u = Fraction(p);
-    if (0.551 + 0.101 * u > static_cast<double>(ftm) / fta) {
-      const int lo = 100 + Roll(p, 100), hi = 300 + Roll(p, 180);
-      if (lastPeriod && M <= -1 && g.GameClock > lo && g.GameClock < hi) qf = 3;
-    }
-  }
-  if (!lastPeriod) {
-    // Before the last period no step sets a choice (the poor shooter is sought only in the last one):
-    // the choice stays 0, and only the draws of the clock and of the switch to the poor shooter are
-    // left to make, in their order.
-    for (const int bound : {10, 2, 7, 100}) Roll(p, bound);
-    return;
-  }
-  const double T = g.GameClock / 10.0 + Roll(p, 10);
-  const int shotClock = rules.ShotClockSeconds;
-  if (lastPeriod && M >= -12 && M <= -1 && g.GameClock <= 1800) {
-    const int N =
-        static_cast<int>(numtext::Int(std::abs(M) / static_cast<double>(rules.ThreePointShot + 2) + 0.5));
-    double E = 0;
-    if (qf == 0) {
-      if (shotClock == 0) E = 30 + 5 * std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
-      if (N <= 5) {
-        const int B = N <= 1 ? 30 : 10 + 20 * N;
-        if (T < E + B + Roll(p, 20)) qf = 1;
-      }
-      if (N >= 2 && N <= 3 && T <= 1.5 * shotClock + 1.5 * E) qf = 1;
-    }
-    if (qf != 1 && shotClock > 0 && T <= shotClock) qf = 1;
-    if (qf != 1 && shotClock == 0 && T <= E + 19.2) qf = 1;
-  }
-  if (M <= -10 && T < 60) qf = 0;
-  if (M <= -9 && T < 40) qf = 0;
-  if (M <= -7 && T < 20) qf = 0;
-  if (M <= -6 && T < 5) qf = 0;
-  {
-    const int a = Roll(p, 2), b = Roll(p, 7), c = Roll(p, 100);
-    if (qf == 1 && (a == 1 || M < -b || g.GameClock < 100 + c)) qf = 2;
-  }
-  const int m = std::abs(M);
-  if (m >= 12) qf = 0;
-  if (m >= 10 && g.GameClock < 200) qf = 0;
-  if (m >= 8 && g.GameClock < 100) qf = 0;
-  if (m >= 7 && g.GameClock < 35) qf = 0;
-  if (m >= 4 && g.GameClock < 15) qf = 0;
+  const GameState& g = p.session.game;
+  p.session.coach.ScoreMargin = g.Score[s] - g.Score[Opposite(s)];
+  coach::LateGameFouling(p, s, p.session.coach.ScoreMargin, g.Period >= p.league.LeagueRules.PeriodsPerGame);
 }
 
 void DecideDrive(Program& p) {
@@ -398,31 +342,66 @@ inline void SearchAssignments(const std::array<double, 36>& M, double& best, int
   (TryAssignment<N>(M, best, bestCode), ...);
 }
 
-// The matchup weights without their random terms, defender k at matchup j at k * 6 + j.
-void WeighMatchups(const Program& p, Side s, Side o, std::array<double, 36>& M) {
-  // What each defender brings to every matchup, read once: the terms are the same values the
-  // matchup weight adds.
-  std::array<double, 6> man{}, inside{}, force{};
-  for (int k = 1; k <= 5; ++k) {
-    const PlayerRecord& dp = p.teamSlots.Player(s, coach::OnCourt(p, s, k));
-    man[Ix(k)] = dp.ManDefense;
-    inside[Ix(k)] = dp.InsideDefense;
-    force[Ix(k)] = dp.ForceTurnoverRating / 6.0;
-  }
+// What a defender brings to every matchup: the terms are the same values the matchup weight adds.
+void ReadDefenderTerms(CoachState::MatchupBase& base, int k, const PlayerRecord& dp) {
+  base.man[Ix(k)] = dp.ManDefense;
+  base.inside[Ix(k)] = dp.InsideDefense;
+  base.force[Ix(k)] = dp.ForceTurnoverRating / 6.0;
+}
+
+// What an opponent brings to every matchup: the shares of man and inside defense his season year and
+// inside share ask for, the factor of his inside share and the scale of his offense rating.
+void ReadOpponentTerms(CoachState::MatchupBase& base, int j, const PlayerRecord& op) {
+  double Y = op.BaseYear;
+  if (Y < 1930 || Y >= 2050) Y = 2013;
+  const double R = op.RealInsidePct;
+  const double w = 1.716306 - (0.001238602 * Y + (0.019325 - 0.000012571 * Y) * R);
+  base.w[Ix(j)] = w;
+  base.z[Ix(j)] = 1 - w;
+  // Inside shares between the listed steps take the step at or above them.
+  base.f[Ix(j)] = R <= 20 ? 0.92 : R <= 30 ? 0.97 : R <= 40 ? 1 : R <= 60 ? 1.1 : R <= 80 ? 1.14 : 1.15;
+  base.scale[Ix(j)] = std::sqrt(static_cast<double>(op.OffenseRating));
+}
+
+// The weight of defender k at matchup j without its random term.
+double MatchupWeight(const CoachState::MatchupBase& base, int k, int j) {
   static constexpr double kDistance[] = {0 / 10.0, 1 / 10.0, 2 / 10.0, 3 / 10.0, 4 / 10.0};
+  const std::size_t K = Ix(k), J = Ix(j);
+  return base.scale[J] * (base.f[J] * (base.w[J] * base.man[K] + base.z[J] * base.inside[K]) + base.force[K] -
+                          kDistance[std::abs(j - k)]);
+}
+
+// The kept weights brought up to the ten on court: a defender or an opponent whose ratings differ from
+// those his slot's terms were read from has them read again, and the weights of his row or column are
+// worked out afresh.
+void UpdateMatchupWeights(Program& p, Side s, Side o, CoachState::MatchupBase& base) {
+  unsigned rows = 0, columns = 0;  // bit k: defender slot k changed; bit j: opponent slot j changed
+  for (int k = 1; k <= 5; ++k) {
+    const PlayerRecord& dp = coach::Player(p, s, coach::OnCourt(p, s, k));
+    const std::uint32_t ratings =
+        dp.ManDefense | std::uint32_t{dp.InsideDefense} << 8 | std::uint32_t{dp.ForceTurnoverRating} << 16;
+    if (!base.known || base.defenderRatings[Ix(k)] != ratings) {
+      base.defenderRatings[Ix(k)] = ratings;
+      ReadDefenderTerms(base, k, dp);
+      rows |= 1u << k;
+    }
+  }
   for (int j = 1; j <= 5; ++j) {
-    const PlayerRecord& op = p.teamSlots.Player(o, coach::OnCourt(p, o, j));
-    double Y = op.BaseYear;
-    if (Y < 1930 || Y >= 2050) Y = 2013;
-    const double R = op.RealInsidePct;
-    const double w = 1.716306 - (0.001238602 * Y + (0.019325 - 0.000012571 * Y) * R);
-    const double z = 1 - w;
-    // Inside shares between the listed steps take the step at or above them.
-    const double f = R <= 20 ? 0.92 : R <= 30 ? 0.97 : R <= 40 ? 1 : R <= 60 ? 1.1 : R <= 80 ? 1.14 : 1.15;
-    const double scale = std::sqrt(static_cast<double>(op.OffenseRating));
+    const PlayerRecord& op = coach::Player(p, o, coach::OnCourt(p, o, j));
+    const std::int16_t year = op.BaseYear;  // packed: copied out
+    const std::uint32_t ratings = static_cast<std::uint16_t>(year) | std::uint32_t{op.RealInsidePct} << 16 |
+                                  std::uint32_t{op.OffenseRating} << 24;
+    if (!base.known || base.opponentRatings[Ix(j)] != ratings) {
+      base.opponentRatings[Ix(j)] = ratings;
+      ReadOpponentTerms(base, j, op);
+      columns |= 1u << j;
+    }
+  }
+  base.known = true;
+  if ((rows | columns) == 0) return;
+  for (int j = 1; j <= 5; ++j) {
     for (int k = 1; k <= 5; ++k) {
-      M[Ix(At(k, j))] =
-          scale * (f * (w * man[Ix(k)] + z * inside[Ix(k)]) + force[Ix(k)] - kDistance[std::abs(j - k)]);
+      if (((rows >> k | columns >> j) & 1u) != 0) base.weights[Ix(At(k, j))] = MatchupWeight(base, k, j);
     }
   }
 }
@@ -435,31 +414,10 @@ void SetComputerMatchups(Program& p, Side s) {
   for (int j = 1; j <= 5; ++j) g.DefenseMatchups[s][Ix(j)] = j;
   if (g.DefenseType[g.DefenseSide] != 0) return;
   if (g.Controllers[s] == Controller::Human && p.league.LeagueRules.ComputerMatchups != 1) return;
-  // What the weights read of the ten on court: each defender's man, inside and turnover ratings, each
-  // opponent's season year, inside share and offense rating. The same ten ratings give the same
-  // weights, kept from the last time; only the random terms are drawn afresh.
-  std::array<std::uint8_t, 40> ratings{};
-  for (int k = 1; k <= 5; ++k) {
-    const PlayerRecord& dp = coach::Player(p, s, coach::OnCourt(p, s, k));
-    std::uint8_t* at = &ratings[Ix(3 * (k - 1))];
-    at[0] = dp.ManDefense;
-    at[1] = dp.InsideDefense;
-    at[2] = dp.ForceTurnoverRating;
-  }
-  for (int j = 1; j <= 5; ++j) {
-    const PlayerRecord& op = coach::Player(p, o, coach::OnCourt(p, o, j));
-    std::uint8_t* at = &ratings[Ix(15 + 4 * (j - 1))];
-    const std::int16_t year = op.BaseYear;  // packed: copied out
-    std::memcpy(at, &year, sizeof year);
-    at[2] = op.RealInsidePct;
-    at[3] = op.OffenseRating;
-  }
+  // The weights without their random terms follow the ten on court and their ratings; only the random
+  // terms are drawn afresh.
   CoachState::MatchupBase& base = p.session.coach.MatchupBaseWeights[s];
-  if (!base.known || base.ratings != ratings) {
-    base.known = true;
-    base.ratings = ratings;
-    WeighMatchups(p, s, o, base.weights);
-  }
+  UpdateMatchupWeights(p, s, o, base);
   // Only the places of the five defenders at the five matchups are written and read.
   std::array<double, 36> M;
   for (int j = 1; j <= 5; ++j) {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/numtext.h"
-#include "engine/coach/coach.h"
+#include "engine/coach/late_game_fouling.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_loop.h"
 #include "narration/pbp_lines.h"
@@ -99,8 +99,7 @@ void ComputerSettings(Program& p, Side s) {
     if (g.GameClock < 100 && M < -8) afterScore = afterPossession = 0;
     if (g.GameClock < 50 && M < -6) afterScore = afterPossession = 0;
   }
-  const int diff = g.Score[s] - g.Score[o];
-  if (last && g.GameClock < 200 && (diff == -3 || diff < -6)) {
+  if (last && g.GameClock < 200 && (M == -3 || M < -6)) {
     for (int player = 1; player <= 30; ++player) f.OffenseUsage[s][Ix(player)] = 3;
   }
   {
@@ -131,13 +130,13 @@ void ComputerSettings(Program& p, Side s) {
     const int team = p.teamSlots.SlotTeam[Ix(SideNumber(s))];
     for (int player = 1; player <= 30 && afterPossession != 1; ++player) {
       const PlayerRecord& r = roster[player];
-      if (r.TeamNumber == team && r.PlayAtCrunchTime == 1 && coach::CourtSlotOf(p, s, player) == 0) {
+      if (r.PlayAtCrunchTime == 1 && r.TeamNumber == team && coach::CourtSlotOf(p, s, player) == 0) {
         afterPossession = 1;
       }
     }
   }
   {
-    const int gap = std::abs(g.Score[Side::Visitor] - g.Score[Side::Home]);
+    const int gap = std::abs(M);  // the two sides' scores apart
     const int r = Roll(p, 15);
     if (gap > 4 * g.Period + 5 || gap > 12 + r) afterScore = afterPossession = 0;
     if (M >= 10 && g.Period >= 3) afterScore = afterPossession = 0;
@@ -151,7 +150,8 @@ void ComputerSettings(Program& p, Side s) {
       afterScore = afterPossession = 0;
     }
   }
-  ZQCOACH::SetLateGameFouling(p, s);
+  // The margin is the coach's, set above.
+  coach::LateGameFouling(p, s, M, last);
 }
 
 // The lines and presentation of a timeout called by side `d`.

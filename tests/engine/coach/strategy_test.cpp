@@ -138,19 +138,21 @@ TEST_F(CoachTest, ZonesAndUserCoachesWithoutTheRuleGuardStraightUpWithoutDrawing
   EXPECT_EQ(draws(), 25u);
 }
 
-// The best of the 120 assignments by brute force, from the records and the 25 fractions to draw.
+// The best of the 120 assignments by brute force, from the records of the ten on court and the 25
+// fractions to draw.
 ByCourtSlot<int> BruteMatchups(const Program& p, const std::array<float, 25>& u) {
+  const auto& onCourt = p.session.game.OnCourt;
   double M[6][6];
   int i = 0;
   for (int j = 1; j <= 5; ++j) {
-    const PlayerRecord& op = p.teamSlots.Player(1, j);
+    const PlayerRecord& op = p.teamSlots.Player(1, onCourt[Side::Visitor][static_cast<std::size_t>(j)]);
     double Y = op.BaseYear;
     if (Y < 1930 || Y >= 2050) Y = 2013;
     const double R = op.RealInsidePct;
     const double w = 1.716306 - (0.001238602 * Y + (0.019325 - 0.000012571 * Y) * R);
     const double f = R <= 20 ? 0.92 : R <= 30 ? 0.97 : R <= 40 ? 1 : R <= 60 ? 1.1 : R <= 80 ? 1.14 : 1.15;
     for (int k = 1; k <= 5; ++k) {
-      const PlayerRecord& dp = p.teamSlots.Player(2, k);
+      const PlayerRecord& dp = p.teamSlots.Player(2, onCourt[Side::Home][static_cast<std::size_t>(k)]);
       M[k][j] = std::sqrt(static_cast<double>(op.OffenseRating)) *
                     (f * (w * dp.ManDefense + (1 - w) * dp.InsideDefense) + dp.ForceTurnoverRating / 6.0 -
                      std::abs(j - k) / 10.0) +
@@ -171,14 +173,21 @@ ByCourtSlot<int> BruteMatchups(const Program& p, const std::array<float, 25>& u)
   return best;
 }
 
-TEST_F(CoachTest, MatchupWeightsKeptFromTheLastCallFollowEveryRatingTheyRead) {
+// 25 fractions spread over [0, 1) by a step, and the home side's matchups with them scripted.
+std::array<float, 25> SpreadFractions(int step) {
   std::array<float, 25> u{};
-  for (int i = 0; i < 25; ++i) u[static_cast<std::size_t>(i)] = static_cast<float>((i * 11 % 25) / 25.0);
-  auto matchups = [&] {
-    for (float f : u) p.rng.script(f);
-    ZQCOACH::SetComputerMatchups(p, Side::Home);
-    return g.DefenseMatchups[Side::Home];
-  };
+  for (int i = 0; i < 25; ++i) u[static_cast<std::size_t>(i)] = static_cast<float>((i * step % 25) / 25.0);
+  return u;
+}
+ByCourtSlot<int> ScriptedMatchups(Program& p, const std::array<float, 25>& u) {
+  for (float f : u) p.rng.script(f);
+  ZQCOACH::SetComputerMatchups(p, Side::Home);
+  return p.session.game.DefenseMatchups[Side::Home];
+}
+
+TEST_F(CoachTest, MatchupWeightsKeptFromTheLastCallFollowEveryRatingTheyRead) {
+  const std::array<float, 25> u = SpreadFractions(11);
+  auto matchups = [&] { return ScriptedMatchups(p, u); };
   // Each case changes one rating the weights read, of one defender or one opponent on court.
   const std::array<std::function<void()>, 6> changes{[&] { player(Side::Home, 1).ManDefense = 0; },
                                                      [&] { player(Side::Home, 2).InsideDefense = 10; },
@@ -192,6 +201,38 @@ TEST_F(CoachTest, MatchupWeightsKeptFromTheLastCallFollowEveryRatingTheyRead) {
     const ByCourtSlot<int> before = BruteMatchups(p, u);
     EXPECT_EQ(matchups(), before) << c;
     EXPECT_EQ(matchups(), before) << c;  // the same ten again
+    changes[c]();
+    const ByCourtSlot<int> after = BruteMatchups(p, u);
+    EXPECT_NE(after, before) << c;  // the change moves the best assignment
+    EXPECT_EQ(matchups(), after) << c;
+  }
+}
+
+// The weights kept for the ten on court follow a change of the five of either side: a substitute in
+// one slot, two players trading slots, changes of both sides at once, and the first ten back again.
+TEST_F(CoachTest, MatchupWeightsKeptFromTheLastCallFollowTheTenOnCourt) {
+  const std::array<float, 25> u = SpreadFractions(7);
+  auto matchups = [&] { return ScriptedMatchups(p, u); };
+  auto& home = g.OnCourt[Side::Home];
+  auto& visitor = g.OnCourt[Side::Visitor];
+  // Substitutes unlike the players they replace.
+  player(Side::Home, 7) = player(Side::Home, 2);
+  player(Side::Home, 7).ManDefense = 10;
+  player(Side::Home, 7).InsideDefense = 0;
+  player(Side::Visitor, 8) = player(Side::Visitor, 3);
+  player(Side::Visitor, 8).OffenseRating = 100;
+  const std::array<std::function<void()>, 4> changes{[&] { home[2] = 7; },
+                                                     [&] { std::swap(visitor[1], visitor[5]); },
+                                                     [&] {
+                                                       std::swap(home[1], home[4]);
+                                                       visitor[3] = 8;
+                                                     },
+                                                     [&] {
+                                                       home = visitor = {1, 2, 3, 4, 5};
+                                                     }};
+  EXPECT_EQ(matchups(), BruteMatchups(p, u));
+  for (std::size_t c = 0; c < changes.size(); ++c) {
+    const ByCourtSlot<int> before = BruteMatchups(p, u);
     changes[c]();
     const ByCourtSlot<int> after = BruteMatchups(p, u);
     EXPECT_NE(after, before) << c;  // the change moves the best assignment

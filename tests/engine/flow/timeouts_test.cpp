@@ -73,6 +73,28 @@ TEST_F(TimeoutsTest, DownThreeLateEverybodyShootsThrees) {
   EXPECT_EQ(f.OffenseUsage[Side::Visitor][4], 0);
 }
 
+// The settings foul late for the side they are made for, by its own margin and only in the last
+// period: down 3 with 1.5 seconds left it fouls whatever the draws (within the shot clock, and the
+// clock below every bound of the switch to the poor shooter).
+TEST_F(TimeoutsTest, TheComputerFoulsLateByItsOwnMarginInTheLastPeriod) {
+  p.league.LeagueRules.ShotClockSeconds = 24;
+  p.league.LeagueRules.PeriodsPerGame = 4;
+  p.session.coach.WorstFreeThrowShooter = 0;
+  struct Case {
+    int period, visitor, home, quickFoul;
+  };
+  const Case cases[] = {{4, 87, 90, 2}, {3, 87, 90, 0}, {4, 90, 87, 0}, {4, 77, 90, 0}};
+  for (const Case& c : cases) {
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = 15;
+    g.Score = {static_cast<std::int16_t>(c.visitor), static_cast<std::int16_t>(c.home)};
+    ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+    EXPECT_EQ(p.session.possession.QuickFoul[Side::Visitor], c.quickFoul)
+        << c.period << ": " << c.visitor << "-" << c.home;
+    EXPECT_EQ(p.session.coach.ScoreMargin, c.visitor - c.home);
+  }
+}
+
 TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
   p.league.LeagueRules.MediaTimeouts = 1;
   g.Controllers = {Controller::Human, Controller::Human};
