@@ -22,8 +22,9 @@ struct LineupState {
   int LineupPass = 0;             // pass counter of the current call
   int LineupPassLimit = 6;        // passes in which the computer lineup reset may run
   BySide<int> PlayersUsed{};      // players of the side who have played in this game
-  // Who the current call took off: on reaching the foul-out limit, for foul trouble, tired.
-  BySidePlace<int> FouledOutNow{}, SubbedForFoulTrouble{}, SubbedTired{};
+  // Who the current call took off (1): on reaching the foul-out limit, for foul trouble, tired. Bytes, side
+  // by side, so that a call clears all three in one small block.
+  BySidePlace<std::uint8_t> FouledOutNow{}, SubbedForFoulTrouble{}, SubbedTired{};
   bool LineupChanged = false;  // the commentary reported a change in the current pass
 
   // The sides' substitution options (1 = on) and a substitution asked for by the user.
