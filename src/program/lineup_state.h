@@ -73,10 +73,15 @@ struct LineupState {
   // what the exchanges read of each player (his three positions, his depth at positions 1..5 and
   // whether he is inactive), so that the same five with the same bytes are rearranged without the
   // scores being worked out again (see PositionExchanges).
+  // Each player's position scores are kept by his place with the bytes they were worked out from, so that
+  // a five that changed scores again only the players whose bytes are new (bit n of `scored`: place n's).
   struct ExchangeMemo {
     bool valid = false;
     ByCourtSlot<int> from{}, to{};
     ByCourtSlot<std::array<std::uint8_t, 9>> bytes{};
+    std::uint32_t scored = 0;
+    ByPlace<std::array<std::uint8_t, 9>> scoredBytes{};
+    ByPlace<std::array<int, 6>> scores{};
   };
   BySide<ExchangeMemo> ExchangeMemos{};
 };
