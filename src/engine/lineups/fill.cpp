@@ -393,11 +393,12 @@ Candidates EligiblePlayers(Program& p, Side side, const Members& members) {
   return c;
 }
 
-// The best-scoring eligible player for empty slot j, 0 when nobody is eligible.
-int ChoosePlayer(Program& p, const Moment& m, Side side, int j, const Candidates& candidates) {
+// The best-scoring eligible player for empty slot j, 0 when nobody is eligible; `court` holds the places
+// standing in the five (no score moves a player).
+int ChoosePlayer(Program& p, const Moment& m, Side side, int j, const Candidates& candidates,
+                 unsigned court) {
   double best = 0;
   int chosen = 0;
-  const unsigned court = CourtMask(p.session.game, side);  // no score moves a player
   for (int k = 0; k < candidates.count; ++k) {
     const int pl = candidates.players[Ix(k)];
     if (InMask(court, pl)) continue;
@@ -416,6 +417,7 @@ void FillSlots(Program& p, Side side, const Members& members) {
   ++l.RefillCount;
   Candidates candidates;
   Moment moment;
+  unsigned court = 0;
   bool read = false;  // the candidates are read at the first empty slot: most fills find none
   for (int k = 1; k <= 5; ++k) {
     const int j = l.PositionOrder[side][Ix(k)];
@@ -423,10 +425,14 @@ void FillSlots(Program& p, Side side, const Members& members) {
     if (!read) {
       candidates = EligiblePlayers(p, side, members);
       moment = MomentOf(p, side);
+      court = CourtMask(p.session.game, side);
       read = true;
     }
-    const int chosen = ChoosePlayer(p, moment, side, j, candidates);
-    if (chosen > 0) Slot(p.session.game, side, j) = chosen;
+    const int chosen = ChoosePlayer(p, moment, side, j, candidates, court);
+    if (chosen > 0) {
+      Slot(p.session.game, side, j) = chosen;
+      court |= 1u << chosen;  // the empty slot held nobody
+    }
   }
 }
 
