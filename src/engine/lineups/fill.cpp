@@ -414,23 +414,22 @@ int ChoosePlayer(Program& p, const Moment& m, Side side, int j, const Candidates
 
 void FillSlots(Program& p, Side side, const Members& members) {
   LineupState& l = p.session.lineups;
+  GameState& g = p.session.game;
   ++l.RefillCount;
-  Candidates candidates;
-  Moment moment;
-  unsigned court = 0;
-  bool read = false;  // the candidates are read at the first empty slot: most fills find none
-  for (int k = 1; k <= 5; ++k) {
-    const int j = l.PositionOrder[side][Ix(k)];
-    if (Slot(p.session.game, side, j) != 0) continue;
-    if (!read) {
-      candidates = EligiblePlayers(p, side, members);
-      moment = MomentOf(p, side);
-      court = CourtMask(p.session.game, side);
-      read = true;
-    }
+  const auto& order = l.PositionOrder[side];
+  // Most fills find no empty slot: the candidates, the moment and the five are read at the first one.
+  int k = 1;
+  while (k <= 5 && Slot(g, side, order[Ix(k)]) != 0) ++k;
+  if (k > 5) return;
+  const Candidates candidates = EligiblePlayers(p, side, members);
+  const Moment moment = MomentOf(p, side);
+  unsigned court = CourtMask(g, side);
+  for (; k <= 5; ++k) {
+    const int j = order[Ix(k)];
+    if (Slot(g, side, j) != 0) continue;
     const int chosen = ChoosePlayer(p, moment, side, j, candidates, court);
     if (chosen > 0) {
-      Slot(p.session.game, side, j) = chosen;
+      Slot(g, side, j) = chosen;
       court |= 1u << chosen;  // the empty slot held nobody
     }
   }
