@@ -31,6 +31,8 @@ unsigned CourtMask(const GameState& g, Side side) {
 bool InMask(unsigned mask, int pl) { return ((mask >> pl) & 1u) != 0; }
 
 void RotationPlacement(Program& p, Side side, const Members& members) {
+  // Most sides have no member with a grid cell set or inactive by his record: nothing to look at.
+  if (members.rotationMembers == 0) return;
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   unsigned court = CourtMask(g, side);
