@@ -22,8 +22,9 @@ struct LineupState {
   int LineupPass = 0;             // pass counter of the current call
   int LineupPassLimit = 6;        // passes in which the computer lineup reset may run
   BySide<int> PlayersUsed{};      // players of the side who have played in this game
-  // Who the current call took off: on reaching the foul-out limit, for foul trouble, tired.
-  BySidePlace<int> FouledOutNow{}, SubbedForFoulTrouble{}, SubbedTired{};
+  // Who the current call took off (1): on reaching the foul-out limit, for foul trouble, tired. Bytes, side
+  // by side, so that a call clears all three in one small block.
+  BySidePlace<std::uint8_t> FouledOutNow{}, SubbedForFoulTrouble{}, SubbedTired{};
   bool LineupChanged = false;  // the commentary reported a change in the current pass
 
   // The sides' substitution options (1 = on) and a substitution asked for by the user.
@@ -72,10 +73,15 @@ struct LineupState {
   // what the exchanges read of each player (his three positions, his depth at positions 1..5 and
   // whether he is inactive), so that the same five with the same bytes are rearranged without the
   // scores being worked out again (see PositionExchanges).
+  // Each player's position scores are kept by his place with the bytes they were worked out from, so that
+  // a five that changed scores again only the players whose bytes are new (bit n of `scored`: place n's).
   struct ExchangeMemo {
     bool valid = false;
     ByCourtSlot<int> from{}, to{};
     ByCourtSlot<std::array<std::uint8_t, 9>> bytes{};
+    std::uint32_t scored = 0;
+    ByPlace<std::array<std::uint8_t, 9>> scoredBytes{};
+    ByPlace<std::array<int, 6>> scores{};
   };
   BySide<ExchangeMemo> ExchangeMemos{};
 };

@@ -31,6 +31,8 @@ unsigned CourtMask(const GameState& g, Side side) {
 bool InMask(unsigned mask, int pl) { return ((mask >> pl) & 1u) != 0; }
 
 void RotationPlacement(Program& p, Side side, const Members& members) {
+  // Most sides have no member with a grid cell set or inactive by his record: nothing to look at.
+  if (members.rotationMembers == 0) return;
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   unsigned court = CourtMask(g, side);
@@ -393,11 +395,12 @@ Candidates EligiblePlayers(Program& p, Side side, const Members& members) {
   return c;
 }
 
-// The best-scoring eligible player for empty slot j, 0 when nobody is eligible.
-int ChoosePlayer(Program& p, const Moment& m, Side side, int j, const Candidates& candidates) {
+// The best-scoring eligible player for empty slot j, 0 when nobody is eligible; `court` holds the places
+// standing in the five (no score moves a player).
+int ChoosePlayer(Program& p, const Moment& m, Side side, int j, const Candidates& candidates,
+                 unsigned court) {
   double best = 0;
   int chosen = 0;
-  const unsigned court = CourtMask(p.session.game, side);  // no score moves a player
   for (int k = 0; k < candidates.count; ++k) {
     const int pl = candidates.players[Ix(k)];
     if (InMask(court, pl)) continue;
@@ -413,20 +416,24 @@ int ChoosePlayer(Program& p, const Moment& m, Side side, int j, const Candidates
 
 void FillSlots(Program& p, Side side, const Members& members) {
   LineupState& l = p.session.lineups;
+  GameState& g = p.session.game;
   ++l.RefillCount;
-  Candidates candidates;
-  Moment moment;
-  bool read = false;  // the candidates are read at the first empty slot: most fills find none
-  for (int k = 1; k <= 5; ++k) {
-    const int j = l.PositionOrder[side][Ix(k)];
-    if (Slot(p.session.game, side, j) != 0) continue;
-    if (!read) {
-      candidates = EligiblePlayers(p, side, members);
-      moment = MomentOf(p, side);
-      read = true;
+  const auto& order = l.PositionOrder[side];
+  // Most fills find no empty slot: the candidates, the moment and the five are read at the first one.
+  int k = 1;
+  while (k <= 5 && Slot(g, side, order[Ix(k)]) != 0) ++k;
+  if (k > 5) return;
+  const Candidates candidates = EligiblePlayers(p, side, members);
+  const Moment moment = MomentOf(p, side);
+  unsigned court = CourtMask(g, side);
+  for (; k <= 5; ++k) {
+    const int j = order[Ix(k)];
+    if (Slot(g, side, j) != 0) continue;
+    const int chosen = ChoosePlayer(p, moment, side, j, candidates, court);
+    if (chosen > 0) {
+      Slot(g, side, j) = chosen;
+      court |= 1u << chosen;  // the empty slot held nobody
     }
-    const int chosen = ChoosePlayer(p, moment, side, j, candidates);
-    if (chosen > 0) Slot(p.session.game, side, j) = chosen;
   }
 }
 

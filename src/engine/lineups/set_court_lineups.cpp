@@ -153,10 +153,23 @@ void PositionExchanges(Program& p, Side side) {
     for (int j = 1; j <= 5; ++j) Slot(p.session.game, side, j) = memo.to[Ix(j)];
     return;
   }
-  // A player's scores stay the same while the five are exchanged: each slot's are worked out once and
-  // move with the player when two slots exchange.
+  // A player's scores stay the same while the five are exchanged: each slot's are taken once and move
+  // with the player when two slots exchange. They are worked out again only for bytes new to his place.
   std::array<std::array<int, 6>, 6> at;
-  for (int j = 1; j <= 5; ++j) at[Ix(j)] = PositionScores(bytes[Ix(j)]);
+  for (int j = 1; j <= 5; ++j) {
+    const int pl = from[Ix(j)];
+    if (pl <= 0) {
+      at[Ix(j)] = {};
+      continue;
+    }
+    const std::uint32_t bit = 1u << pl;
+    if ((memo.scored & bit) == 0 || memo.scoredBytes[Ix(pl)] != bytes[Ix(j)]) {
+      memo.scored |= bit;
+      memo.scoredBytes[Ix(pl)] = bytes[Ix(j)];
+      memo.scores[Ix(pl)] = PositionScores(bytes[Ix(j)]);
+    }
+    at[Ix(j)] = memo.scores[Ix(pl)];
+  }
   auto exchange = [&](int a, int b) {
     Exchange(p.session.game, side, a, b);
     std::swap(at[Ix(a)], at[Ix(b)]);

@@ -226,6 +226,50 @@ TEST_F(SetCourtLineupsTest, APureCenterAtPointGuardTradesPlacesWithTheOnlyPointG
   EXPECT_EQ(court(Side::Visitor, 5), 8);
 }
 
+struct ClosedSlotCase {
+  int slot, primary, secondary;
+  bool open;  // his positions leave the slot open to him
+};
+
+// A fresh player with a depth rank at the empty slot comes in there before a tired one who plays the
+// position, unless his positions close the slot to him: a guard's slots without a guard's position, the
+// small forward's to a pure center or to a point guard without a forward's position, a forward's slots
+// without a forward's or center's position.
+TEST_F(SetCourtLineupsTest, TheFillPassesOverAPlayerWhosePositionsCloseTheEmptySlot) {
+  const ClosedSlotCase cases[] = {{1, 3, 0, false}, {1, 2, 0, true},  {2, 4, 5, false}, {2, 3, 0, true},
+                                  {3, 5, 0, false}, {3, 1, 0, false}, {3, 1, 4, true},  {3, 2, 0, true},
+                                  {4, 2, 0, false}, {4, 5, 0, true},  {5, 3, 0, false}, {5, 1, 4, true}};
+  const int fresh = 8, tired = 9;
+  g.Controllers = {Controller::Human, Controller::Computer};
+  const TeamSlots slots = p.teamSlots;
+  const GameSession session = p.session;
+  for (const ClosedSlotCase& c : cases) {
+    p.teamSlots = slots;
+    p.session = session;
+    for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) {
+      player(Side::Visitor, pl).DontPlayWhenTired = 0;
+      g.Energy[Side::Visitor][static_cast<std::size_t>(pl)] = 100;
+      const bool standing = pl <= 5 && pl != c.slot;
+      if (!standing && pl != fresh && pl != tired)
+        p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(pl)] = 1;
+    }
+    for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j == c.slot ? 0 : j;
+    PlayerRecord& f = player(Side::Visitor, fresh);
+    f.PrimaryPosition = static_cast<std::uint8_t>(c.primary);
+    f.SecondaryPosition = static_cast<std::uint8_t>(c.secondary);
+    f.SpotPosition = 0;
+    for (int pos = 1; pos <= 5; ++pos) f.DepthRank[pos] = pos == c.slot ? 3 : 0;
+    PlayerRecord& t = player(Side::Visitor, tired);
+    t.PrimaryPosition = static_cast<std::uint8_t>(c.slot);
+    t.SecondaryPosition = 0;
+    t.SpotPosition = 0;
+    g.Energy[Side::Visitor][tired] = 75;
+    ZQLOADLINEUPS::SetCourtLineups(p);
+    EXPECT_EQ(court(Side::Visitor, c.slot), c.open ? fresh : tired)
+        << "slot " << c.slot << " positions " << c.primary << " " << c.secondary;
+  }
+}
+
 // The exchanges of the five reuse their last result for the same five with the same bytes: over many
 // seeded moments whose fives, positions, depths, inactive flags and energies change, each call gives
 // the lineups and draws of the same call with nothing kept.
