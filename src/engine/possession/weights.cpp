@@ -34,8 +34,9 @@ struct Adjustment {
   void add(double d) { v = numtext::ToInt16(v + d); }
 };
 
-bool BothDraftLeague(const Program& p) {
-  return Code(TeamOf(p, Side::Visitor).DraftFlag) == 'D' && Code(TeamOf(p, Side::Home).DraftFlag) == 'D';
+// Whether the two teams of the game are both of a draft league.
+bool BothDraftLeague(const TeamRecord& offTeam, const TeamRecord& defTeam) {
+  return Code(offTeam.DraftFlag) == 'D' && Code(defTeam.DraftFlag) == 'D';
 }
 
 // The ball handler's share of shots taken on a fast break by numbers: attackers less defenders.
@@ -212,6 +213,7 @@ void CalculateShotChance(Program& p) {
   const Side off = g.OffenseSide, def = g.DefenseSide;
   p.teamSlots.SlotIndex = SideNumber(off);
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
+  const TeamRecord& offTeam = TeamOf(p, off);
 
   Weight w;
   w.v = handler.Stats[kRealSet].FieldGoalsAttempted;
@@ -221,14 +223,14 @@ void CalculateShotChance(Program& p) {
   const double gameVolume = (At(s.CourtEraFga, Side::Visitor) + At(s.CourtEraFga, Side::Home)) / 2;
   w.set(Ratio(gameVolume, eraVolume) * w.v);
   if (w.v < 10) w.v = 10;
-  if (BothDraftLeague(p)) w.mul(1.05);
+  if (BothDraftLeague(offTeam, TeamOf(p, def))) w.mul(1.05);
 
   // Strength of the five on court, only for a weight above 300.
   const double r = At(s.CourtRatingTotal, off);
   double t = 0;
   if (r < 240 || r > 260) {
     t = r <= 239 ? (r - 240) * 0.4 : (r > 260 ? (r - 260) * 0.4 : 0);
-    if (Code(TeamOf(p, off).DraftFlag) != 'D') t = (t + 3) / 4;
+    if (Code(offTeam.DraftFlag) != 'D') t = (t + 3) / 4;
     t = std::clamp(t, -30.0, 30.0);
   }
   if (w.v > 300) w.set(w.v + t);
@@ -292,7 +294,7 @@ void CalculateTurnoverChance(Program& p) {
     if (rules.GameEra == 0 && s.MixedSeasonGame == 0 && Code(offTeam.DraftFlag) != 'D' &&
         Code(defTeam.DraftFlag) != 'D') {
       for (Side side : {off, def}) {
-        const TeamRecord& team = TeamOf(p, side);
+        const TeamRecord& team = side == off ? offTeam : defTeam;
         const int enough = 5 + Roll(p, 5);
         if (team.Wins + team.Losses >= enough && At(s.SideWinFraction, side) > 0)
           t = SalaryBalance(p, side, off, t);
@@ -331,7 +333,7 @@ void CalculateTurnoverChance(Program& p) {
   if (r > 260) f = 1 - (r - 260) * 0.0035;
   if ((r < 240 || r > 260) && Code(offTeam.DraftFlag) != 'D') f = (f + 3) / 4;
   t.mul(std::clamp(f, 0.7, 1.3));
-  if (BothDraftLeague(p)) t = DraftLeagueTurnovers(p, t);
+  if (BothDraftLeague(offTeam, defTeam)) t = DraftLeagueTurnovers(p, t);
   t.mul(CallAgainstOption(p, At(s.NaturalShotOption, off, g.BallHandler), 1.4, 1.8));
   if (!s.NeutralCourt) {
     if (off == Side::Visitor) t.mul(1.03);
@@ -441,9 +443,9 @@ void CalculateTurnoverChance(Program& p) {
   adj.add(c);
   adj.add(-x);
   // The balance of the league's two groups in games between pro teams of one season.
-  if (Code(TeamOf(p, Side::Visitor).TeamType) == 'P' && Code(TeamOf(p, Side::Home).TeamType) == 'P' &&
-      TeamOf(p, Side::Visitor).SeasonYear == TeamOf(p, Side::Home).SeasonYear) {
-    const int year = std::clamp<int>(TeamOf(p, Side::Visitor).SeasonYear, 0, 2050);
+  const TeamRecord& visitorTeam = off == Side::Visitor ? offTeam : defTeam;
+  if (offType == 'P' && defType == 'P' && offTeam.SeasonYear == defTeam.SeasonYear) {
+    const int year = std::clamp<int>(visitorTeam.SeasonYear, 0, 2050);
     const double share = At(p.settings.ConferenceBalance, year);
     const int offGroup = At(p.league.TeamConference, possession::TeamNumberOf(p, off));
     const int defGroup = At(p.league.TeamConference, possession::TeamNumberOf(p, def));
@@ -549,7 +551,7 @@ void CalculateFoulChance(Program& p) {
   }
   if (college) f.mul(1.01);
   if (periods == 4) f.mul(g.Period == 1 ? 0.91 : 1.03);
-  if (BothDraftLeague(p)) f.mul(0.95);
+  if (BothDraftLeague(offTeam, defTeam)) f.mul(0.95);
 
   // Era.
   const double eraFouls = EraRow(p, college, s.ShooterSeasonYear).PF;
