@@ -245,6 +245,34 @@ struct PossessionState {
     ByCourtSlot<double> FoulRate{};
   };
   BySide<DefenderFoulTerms> DefenderFoulsKnown{};
+  // The terms of the turnover and drawn-foul weights that follow from a ball handler's record, his
+  // era's row and his side's shot shares alone, kept by side and place in fast mode, where the records
+  // and the shares stay as they are for the game; a step outside fast mode forgets them all.
+  struct HandlerWeightTerms {
+    bool Known = false;
+    double ThreeShare = 0;      // threes among his attempts: 3PA / (FGA + 1)
+    double HandlingVolume = 0;  // his ball handling volume, in thousands
+    // The turnover weight's terms by his inside, outside, drive and three ratings, and its blend of
+    // his put-back, inside, drive and outside shares.
+    std::array<double, 4> TurnoverRatingTerms{};
+    double TurnoverShareTerm = 0;
+    // The drawn-foul weight: the made twos' term, the factor of his base year (0 for none), the
+    // 0.9 steps of his drive, fast-break and passing ratings, the rebounds' term, the 1.1 steps of a
+    // three-point shooter above his era (ThreeShooter: ten threes tried or more), the 0.99 steps of
+    // his free-throw marks, the rating terms and the blend of his shares.
+    double FoulMadeTerm = 0;
+    double FoulYearFactor = 0;
+    int FoulRatingSteps = 0;
+    double FoulReboundTerm = 0;
+    bool ThreeShooter = false;
+    int FoulThreeSteps = 0;
+    int FoulFreeThrowMarks = 0;
+    std::array<double, 4> FoulRatingTerms{};
+    double FoulShareTerm = 0;
+  };
+  BySidePlace<HandlerWeightTerms> KeptHandlerTerms{};
+  bool HandlerTermsKept = false;           // some entry of KeptHandlerTerms is known
+  HandlerWeightTerms FreshHandlerTerms{};  // the terms of a step outside fast mode
   // The coverage factor's blend of the five matchups of an offense, before the call's and the defense
   // type's corrections, for the offensive places and their defenders' places (by offensive slot) of
   // its last fast-mode play: it follows from those players' records alone, which stay in fast mode.

@@ -289,7 +289,7 @@ std::string FormatEventClock(const Program& p) {
   return std::string(text, WriteEventClock(p, text));
 }
 
-bool StartPlay(Program& p) {
+bool StartPlay(Program& p, bool namedByWeighing) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const Side off = g.OffenseSide, def = g.DefenseSide;
@@ -304,11 +304,13 @@ bool StartPlay(Program& p) {
     std::memcpy(entry.ClockText.bytes, clock, sizeof entry.ClockText.bytes);
   }
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
-  SetEventWord(entry, g.OffenseCall);
-  CopyRtrimmed(entry.TeamAbbrev, possession::TeamOf(p, off).Abbreviation);
   // The name of the ball handler the step starts with; named again at the end only when he changed.
-  const int namedHandler = g.BallHandler;
-  if (g.BallHandler > 0) {
+  const int namedHandler = namedByWeighing ? -1 : g.BallHandler;
+  if (!namedByWeighing) {
+    SetEventWord(entry, g.OffenseCall);
+    CopyRtrimmed(entry.TeamAbbrev, possession::TeamOf(p, off).Abbreviation);
+  }
+  if (namedHandler > 0) {
     possession::AssignLastNameR(p.session.narration.BallHandlerName, p, off, g.BallHandler);
     CopyRtrimmed(entry.PlayerName, PlayerOf(p, off, g.BallHandler).LastName);
   }
@@ -398,7 +400,7 @@ bool StartPlay(Program& p) {
   };
   if ((slot == 1 && !plays(1, 2, 3)) || (slot == 5 && !plays(3, 4, 5))) At(s.OffPositionPenalty, off) = 1;
   At(s.OffPositionPenalty, def) = 0;
-  if (namedHandler <= 0 || g.BallHandler != namedHandler)
+  if (!namedByWeighing && (namedHandler <= 0 || g.BallHandler != namedHandler))
     possession::AssignLastNameR(p.session.narration.BallHandlerName, p, off, g.BallHandler);
   p.teamSlots.SlotIndex = SideNumber(off);
   return IsFreeThrowCall(g.OffenseCall);
@@ -450,8 +452,13 @@ void RunPlay(Program& p) {
   // Incidents before the play end the step at a stoppage.
   if (CheckIncidents(p)) return;
 
-  // The play start and the call's dispatch.
-  const bool freeThrow = StartPlay(p);
+  // The play start and the call's dispatch. A call that is no free throw stays one through the play
+  // start (a pass before the play makes it a shot call) and goes on to the weighing, which names the
+  // call and the ball handler in the event entry and the narration: the play start leaves them to it
+  // where no court marker can read them first (fast mode, with the computer playing no stretch).
+  const bool namedByWeighing =
+      !IsFreeThrowCall(g.OffenseCall) && g.FastMode != 0 && g.ComputerPlaysUntil == StopPoint::None;
+  const bool freeThrow = StartPlay(p, namedByWeighing);
   if (freeThrow) {
     ShootFreeThrow(p);
   } else {

@@ -17,8 +17,10 @@ void RunPlay(Program& p);
 std::string FormatEventClock(const Program& p);
 
 // The play start: the event-log entry, the ball moved to a teammate before the play, each side's
-// off-position value. Returns true for a free-throw call.
-bool StartPlay(Program& p);
+// off-position value. Returns true for a free-throw call. With `namedByWeighing` the entry's call, team
+// and player fields and BallHandlerName are left to WritePlayEvent, which the weighing of a call that
+// is no free throw runs: the entry keeps only its clock and period until then.
+bool StartPlay(Program& p, bool namedByWeighing = false);
 
 // The play's fields of the current event-log entry from the call and the ball handler as they stand:
 // the call in lower case, the offense's abbreviation, and BallHandlerName (his last name, a cut surname

@@ -34,8 +34,9 @@ struct Adjustment {
   void add(double d) { v = numtext::ToInt16(v + d); }
 };
 
-bool BothDraftLeague(const Program& p) {
-  return Code(TeamOf(p, Side::Visitor).DraftFlag) == 'D' && Code(TeamOf(p, Side::Home).DraftFlag) == 'D';
+// Whether the two teams of the game are both of a draft league.
+bool BothDraftLeague(const TeamRecord& offTeam, const TeamRecord& defTeam) {
+  return Code(offTeam.DraftFlag) == 'D' && Code(defTeam.DraftFlag) == 'D';
 }
 
 // The ball handler's share of shots taken on a fast break by numbers: attackers less defenders.
@@ -93,6 +94,91 @@ const PossessionState::DefenderFoulTerms& DefenderFouls(Program& p, Side side) {
     At(terms.FoulRate, slot) = real.PersonalFouls / (real.Minutes + 1.0);
   }
   return terms;
+}
+
+// The terms of the weights that follow from the ball handler at `place` of `side` alone, worked out
+// from his record, his era's row and the side's shot shares.
+void WorkOutHandlerTerms(const Program& p, Side side, int place, PossessionState::HandlerWeightTerms& out) {
+  const PlayerRecord& handler = PlayerOf(p, side, place);
+  const StatLine& real = handler.Stats[kRealSet];
+  const bool college = possession::IsCollege(handler);
+  const auto& slots = p.teamSlots;
+  const double inShare = At(slots.InsideShare, side, place), outShare = At(slots.OutsideShare, side, place),
+               driveShare = At(slots.DriveShare, side, place), putShare = At(slots.PutbackShare, side, place);
+  const double w3 = real.ThreesAttempted / (real.FieldGoalsAttempted + 1.0);
+  out.ThreeShare = w3;
+  out.HandlingVolume = BallHandlingVolume(real);
+
+  out.TurnoverRatingTerms = {-(1 - w3) * inShare * (handler.InsideRating - 5.7) * 1.5,
+                             -(1 - w3) * outShare * (handler.OutsideRating - 5.5) * 1.5,
+                             -(1 - w3) * driveShare * (handler.DriveRating - 5) * 1.5,
+                             -(handler.ThreeRating - 5.5) * w3 * 1.5};
+  out.TurnoverShareTerm = 45 * putShare + 50 * inShare + 35 * driveShare - 50 * outShare;
+
+  const int year = handler.BaseYear < 1946 ? 1946 : handler.BaseYear;
+  const EraYearRecord& ownRow = EraRow(p, college, year);
+  out.FoulMadeTerm = 0.07 * (real.FieldGoalsMade - real.ThreesMade);
+  out.FoulYearFactor = handler.BaseYear <= 1960   ? 0.8
+                       : handler.BaseYear <= 1969 ? 0.86
+                       : handler.BaseYear <= 1973 ? 0.91
+                       : handler.BaseYear <= 1979 ? 0.96
+                                                  : 0;
+  out.FoulRatingSteps = 0;
+  if (handler.DriveRating == 10 && handler.FastbreakRating == 10)
+    out.FoulRatingSteps = handler.PassingRating == 10 ? 2 : 1;
+  // Rebounders draw fewer fouls, the more so in eras of many misses.
+  double k = 0.07;
+  if (!college) {
+    const EraYearRecord& pro = EraRow(p, false, year);
+    k = 0.07 - ((pro.FGA - pro.FGM) - 45.3) * 0.005;
+    if (k < -0.03) k = 0.01;
+  }
+  out.FoulReboundTerm = k * real.Rebounds;
+  out.ThreeShooter = real.ThreesAttempted >= 10;
+  out.FoulThreeSteps = 0;
+  {
+    const double e = ownRow.ThreePA / (ownRow.FGA + 0.1);
+    const double own = real.ThreesAttempted / (real.FieldGoalsAttempted + 0.1);
+    if (e > 0.1 && own > 0.1) out.FoulThreeSteps = (e + 0.1 < own ? 1 : 0) + (e + 0.15 < own ? 1 : 0);
+  }
+  {
+    double own = real.FreeThrowsMade / (real.FreeThrowsAttempted + 0.1);
+    const double e = ownRow.FTM / (ownRow.FTA + 0.1);
+    if (0.7 * e > own) own = 0.7 * e;
+    // One step down for each of the five marks the rate passes.
+    int marks = 0;
+    for (int i = 1; i <= 5; ++i) marks += own > 0.2 * i + e + 0.071 ? 1 : 0;
+    out.FoulFreeThrowMarks = marks;
+  }
+  out.FoulRatingTerms = {-(1 - w3) * inShare * (handler.InsideRating - 5.7) * 0.5,
+                         -(1 - w3) * outShare * (handler.OutsideRating - 5.5) * 0.5,
+                         -(1 - w3) * driveShare * (handler.DriveRating - 5) * 0.5,
+                         -(handler.ThreeRating - 5.5) * w3 * 0.5};
+  const double x = 25 * putShare + 30 * inShare + 25 * driveShare - 30 * outShare;
+  out.FoulShareTerm = (1 - w3) * x - 40 * w3;
+}
+
+// The ball handler's terms: in fast mode kept for his place while the game runs; outside it worked out
+// afresh, and every kept one forgotten.
+const PossessionState::HandlerWeightTerms& HandlerTerms(Program& p, Side side, int place) {
+  PossessionState& s = p.session.possession;
+  if (p.session.game.FastMode != 1) [[unlikely]] {
+    if (s.HandlerTermsKept) {
+      for (Side each : kSides) {
+        for (auto& terms : At(s.KeptHandlerTerms, each)) terms.Known = false;
+      }
+      s.HandlerTermsKept = false;
+    }
+    WorkOutHandlerTerms(p, side, place, s.FreshHandlerTerms);
+    return s.FreshHandlerTerms;
+  }
+  PossessionState::HandlerWeightTerms& kept = At(s.KeptHandlerTerms, side, place);
+  if (!kept.Known) [[unlikely]] {
+    WorkOutHandlerTerms(p, side, place, kept);
+    kept.Known = true;
+    s.HandlerTermsKept = true;
+  }
+  return kept;
 }
 
 // The rare corrections of the weights, out of the line of the common ones, so that the code each step
@@ -212,6 +298,7 @@ void CalculateShotChance(Program& p) {
   const Side off = g.OffenseSide, def = g.DefenseSide;
   p.teamSlots.SlotIndex = SideNumber(off);
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
+  const TeamRecord& offTeam = TeamOf(p, off);
 
   Weight w;
   w.v = handler.Stats[kRealSet].FieldGoalsAttempted;
@@ -221,14 +308,14 @@ void CalculateShotChance(Program& p) {
   const double gameVolume = (At(s.CourtEraFga, Side::Visitor) + At(s.CourtEraFga, Side::Home)) / 2;
   w.set(Ratio(gameVolume, eraVolume) * w.v);
   if (w.v < 10) w.v = 10;
-  if (BothDraftLeague(p)) w.mul(1.05);
+  if (BothDraftLeague(offTeam, TeamOf(p, def))) w.mul(1.05);
 
   // Strength of the five on court, only for a weight above 300.
   const double r = At(s.CourtRatingTotal, off);
   double t = 0;
   if (r < 240 || r > 260) {
     t = r <= 239 ? (r - 240) * 0.4 : (r > 260 ? (r - 260) * 0.4 : 0);
-    if (Code(TeamOf(p, off).DraftFlag) != 'D') t = (t + 3) / 4;
+    if (Code(offTeam.DraftFlag) != 'D') t = (t + 3) / 4;
     t = std::clamp(t, -30.0, 30.0);
   }
   if (w.v > 300) w.set(w.v + t);
@@ -269,6 +356,7 @@ void CalculateTurnoverChance(Program& p) {
   const TeamRecord& offTeam = TeamOf(p, off);
   const TeamRecord& defTeam = TeamOf(p, def);
   const bool college = possession::IsCollege(handler);
+  const PossessionState::HandlerWeightTerms& handlerTerms = HandlerTerms(p, off, g.BallHandler);
 
   // Base and player.
   Weight t;
@@ -292,7 +380,7 @@ void CalculateTurnoverChance(Program& p) {
     if (rules.GameEra == 0 && s.MixedSeasonGame == 0 && Code(offTeam.DraftFlag) != 'D' &&
         Code(defTeam.DraftFlag) != 'D') {
       for (Side side : {off, def}) {
-        const TeamRecord& team = TeamOf(p, side);
+        const TeamRecord& team = side == off ? offTeam : defTeam;
         const int enough = 5 + Roll(p, 5);
         if (team.Wins + team.Losses >= enough && At(s.SideWinFraction, side) > 0)
           t = SalaryBalance(p, side, off, t);
@@ -331,7 +419,7 @@ void CalculateTurnoverChance(Program& p) {
   if (r > 260) f = 1 - (r - 260) * 0.0035;
   if ((r < 240 || r > 260) && Code(offTeam.DraftFlag) != 'D') f = (f + 3) / 4;
   t.mul(std::clamp(f, 0.7, 1.3));
-  if (BothDraftLeague(p)) t = DraftLeagueTurnovers(p, t);
+  if (BothDraftLeague(offTeam, defTeam)) t = DraftLeagueTurnovers(p, t);
   t.mul(CallAgainstOption(p, At(s.NaturalShotOption, off, g.BallHandler), 1.4, 1.8));
   if (!s.NeutralCourt) {
     if (off == Side::Visitor) t.mul(1.03);
@@ -379,8 +467,7 @@ void CalculateTurnoverChance(Program& p) {
 
   // Tactics adjustment, scaled by the ball handler's ball handling volume.
   Adjustment adj;
-  const double volume = BallHandlingVolume(real);
-  const double w3 = real.ThreesAttempted / (real.FieldGoalsAttempted + 1.0);
+  const double w3 = handlerTerms.ThreeShare;
   const OffenseCall call = g.OffenseCall;
   if (possession::IsHalfCourtShotCall(p)) {
     static constexpr int kCoverage[7] = {0, -60, -30, 0, 30, 60, 0};
@@ -410,16 +497,8 @@ void CalculateTurnoverChance(Program& p) {
     if (pace >= 0 && pace <= 6) adj.add(kPace[pace]);
     if (s.UsePlayNow == 1) adj.add(20);
   }
-  const auto& slots = p.teamSlots;
-  const double inShare = At(slots.InsideShare, off, g.BallHandler),
-               outShare = At(slots.OutsideShare, off, g.BallHandler),
-               driveShare = At(slots.DriveShare, off, g.BallHandler),
-               putShare = At(slots.PutbackShare, off, g.BallHandler),
-               fastShare = At(slots.FastbreakShare, off, g.BallHandler);
-  adj.add(-(1 - w3) * inShare * (handler.InsideRating - 5.7) * 1.5);
-  adj.add(-(1 - w3) * outShare * (handler.OutsideRating - 5.5) * 1.5);
-  adj.add(-(1 - w3) * driveShare * (handler.DriveRating - 5) * 1.5);
-  adj.add(-(handler.ThreeRating - 5.5) * w3 * 1.5);
+  const double fastShare = At(p.teamSlots.FastbreakShare, off, g.BallHandler);
+  for (const double term : handlerTerms.TurnoverRatingTerms) adj.add(term);
   const int n = FastbreakNumbers(p);
   double c = 0;
   if (s.ShotKind == ShotKinds::Three) {
@@ -436,14 +515,14 @@ void CalculateTurnoverChance(Program& p) {
     static constexpr double kNumbers[5] = {0.1, -0.3, -0.7, -0.8, -0.9};
     if (n >= 0 && n <= 4) c = kNumbers[n] * t.v;
   }
-  double x = 45 * putShare + 50 * inShare + 35 * driveShare - 50 * outShare - 5 * n * fastShare;
+  double x = handlerTerms.TurnoverShareTerm - 5 * n * fastShare;
   x = (1 - w3) * x - 40 * w3;
   adj.add(c);
   adj.add(-x);
   // The balance of the league's two groups in games between pro teams of one season.
-  if (Code(TeamOf(p, Side::Visitor).TeamType) == 'P' && Code(TeamOf(p, Side::Home).TeamType) == 'P' &&
-      TeamOf(p, Side::Visitor).SeasonYear == TeamOf(p, Side::Home).SeasonYear) {
-    const int year = std::clamp<int>(TeamOf(p, Side::Visitor).SeasonYear, 0, 2050);
+  const TeamRecord& visitorTeam = off == Side::Visitor ? offTeam : defTeam;
+  if (offType == 'P' && defType == 'P' && offTeam.SeasonYear == defTeam.SeasonYear) {
+    const int year = std::clamp<int>(visitorTeam.SeasonYear, 0, 2050);
     const double share = At(p.settings.ConferenceBalance, year);
     const int offGroup = At(p.league.TeamConference, possession::TeamNumberOf(p, off));
     const int defGroup = At(p.league.TeamConference, possession::TeamNumberOf(p, def));
@@ -458,7 +537,7 @@ void CalculateTurnoverChance(Program& p) {
                          (defTeam.SeasonYear == 2009 && possession::TextIs(defTeam.City, "Los Angeles L")))) {
     t.mul(1.05);
   }
-  adj.v = numtext::ToInt16(adj.v * volume);
+  adj.v = numtext::ToInt16(adj.v * handlerTerms.HandlingVolume);
   t.v = numtext::ToInt16(t.v + adj.v);
   if (t.v < floor) t.v = floor;
   if (0.01 * s.ShotChance > t.v) t.set(0.01 * s.ShotChance);
@@ -478,9 +557,7 @@ void CalculateFoulChance(Program& p) {
   const TeamRecord& offTeam = TeamOf(p, off);
   const TeamRecord& defTeam = TeamOf(p, def);
   const bool college = possession::IsCollege(handler);
-  const double w3 = real.ThreesAttempted / (real.FieldGoalsAttempted + 1.0);
-  const int year = handler.BaseYear < 1946 ? 1946 : handler.BaseYear;
-  const EraYearRecord& ownRow = EraRow(p, college, year);
+  const PossessionState::HandlerWeightTerms& handlerTerms = HandlerTerms(p, off, g.BallHandler);
   const int dq = rules.DisqualificationLevel;
   const int periods = rules.PeriodsPerGame;
 
@@ -489,24 +566,13 @@ void CalculateFoulChance(Program& p) {
   const double q = Ratio(At(s.CourtEraFouls, Side::Visitor) + At(s.CourtEraFouls, Side::Home),
                          At(s.CourtEraFta, Side::Visitor) + At(s.CourtEraFta, Side::Home));
   f.set(real.FreeThrowsAttempted * q);
-  f.set(f.v - 0.07 * (real.FieldGoalsMade - real.ThreesMade));
+  f.set(f.v - handlerTerms.FoulMadeTerm);
   f.mul(0.93);
   f.mul(0.98);
   f.mul(0.96);
   if (dq != 0 && defenderGameFouls + 1 >= dq) f.mul(0.95);
-  if (handler.BaseYear <= 1960) {
-    f.mul(0.8);
-  } else if (handler.BaseYear <= 1969) {
-    f.mul(0.86);
-  } else if (handler.BaseYear <= 1973) {
-    f.mul(0.91);
-  } else if (handler.BaseYear <= 1979) {
-    f.mul(0.96);
-  }
-  if (handler.DriveRating == 10 && handler.FastbreakRating == 10) {
-    f.mul(0.9);
-    if (handler.PassingRating == 10) f.mul(0.9);
-  }
+  if (handlerTerms.FoulYearFactor != 0) f.mul(handlerTerms.FoulYearFactor);
+  for (int step = 0; step < handlerTerms.FoulRatingSteps; ++step) f.mul(0.9);
   if (Code(offTeam.TeamType) == 'A' && handler.BaseYear == 1972) f.mul(0.8);
   if (Code(offTeam.TeamType) != 'P' || Code(defTeam.TeamType) != 'P') f = TeamTypeFouls(offTeam, defTeam, f);
   if (Code(offTeam.Sex) == 'W') f.mul(0.8);
@@ -520,36 +586,17 @@ void CalculateFoulChance(Program& p) {
     }
   }
   // Rebounders draw fewer fouls, the more so in eras of many misses.
-  double k = 0.07;
-  if (!college) {
-    const EraYearRecord& pro = EraRow(p, false, year);
-    k = 0.07 - ((pro.FGA - pro.FGM) - 45.3) * 0.005;
-    if (k < -0.03) k = 0.01;
-  }
-  f.set(f.v - k * real.Rebounds);
+  f.set(f.v - handlerTerms.FoulReboundTerm);
   if (s.BallHandlerUsageLevel > 0) f.mul(UsageFactor(-0.06, s.BallHandlerUsageLevel));
   if (s.BallDefenderUsageLevel > 0) f.mul(UsageFactor(0.08, s.BallDefenderUsageLevel));
-  if (rules.ThreePointShot == 1 && real.ThreesAttempted >= 10) {
+  if (rules.ThreePointShot == 1 && handlerTerms.ThreeShooter) {
     f.mul(0.95);
-    const double e = ownRow.ThreePA / (ownRow.FGA + 0.1);
-    const double own = real.ThreesAttempted / (real.FieldGoalsAttempted + 0.1);
-    if (e > 0.1 && own > 0.1) {
-      if (e + 0.1 < own) f.mul(1.1);
-      if (e + 0.15 < own) f.mul(1.1);
-    }
+    for (int step = 0; step < handlerTerms.FoulThreeSteps; ++step) f.mul(1.1);
   }
-  {
-    double own = real.FreeThrowsMade / (real.FreeThrowsAttempted + 0.1);
-    const double e = ownRow.FTM / (ownRow.FTA + 0.1);
-    if (0.7 * e > own) own = 0.7 * e;
-    // One step down for each of the five marks the rate passes.
-    int marks = 0;
-    for (int i = 1; i <= 5; ++i) marks += own > 0.2 * i + e + 0.071 ? 1 : 0;
-    for (; marks > 0; --marks) f.mul(0.99);
-  }
+  for (int mark = 0; mark < handlerTerms.FoulFreeThrowMarks; ++mark) f.mul(0.99);
   if (college) f.mul(1.01);
   if (periods == 4) f.mul(g.Period == 1 ? 0.91 : 1.03);
-  if (BothDraftLeague(p)) f.mul(0.95);
+  if (BothDraftLeague(offTeam, defTeam)) f.mul(0.95);
 
   // Era.
   const double eraFouls = EraRow(p, college, s.ShooterSeasonYear).PF;
@@ -601,7 +648,6 @@ void CalculateFoulChance(Program& p) {
 
   // Tactics adjustment.
   Adjustment adj;
-  const double volume = BallHandlingVolume(real);
   const OffenseCall call = g.OffenseCall;
   if (possession::IsHalfCourtShotCall(p)) {
     static constexpr int kCoverage[7] = {0, -100, -70, 0, 20, 50, 900};
@@ -619,11 +665,6 @@ void CalculateFoulChance(Program& p) {
     if (At(s.ShooterSafe, def, s.BallDefender) == 1) adj.add(-100);
     if (dq != 0 && defenderGameFouls + 1 >= dq) adj.add(-50);
   }
-  const auto& slots = p.teamSlots;
-  const double inShare = At(slots.InsideShare, off, g.BallHandler),
-               outShare = At(slots.OutsideShare, off, g.BallHandler),
-               driveShare = At(slots.DriveShare, off, g.BallHandler),
-               putShare = At(slots.PutbackShare, off, g.BallHandler);
   double c = 0;
   if (s.ShotKind == ShotKinds::Three) {
     c = -40;
@@ -638,15 +679,10 @@ void CalculateFoulChance(Program& p) {
   } else if (call == OffenseCall::Fastbreak) {
     c = FastbreakNumbers(p);
   }
-  double x = 25 * putShare + 30 * inShare + 25 * driveShare - 30 * outShare;
-  x = (1 - w3) * x - 40 * w3;
   adj.add(c);
-  adj.add(-x);
-  adj.add(-(1 - w3) * inShare * (handler.InsideRating - 5.7) * 0.5);
-  adj.add(-(1 - w3) * outShare * (handler.OutsideRating - 5.5) * 0.5);
-  adj.add(-(1 - w3) * driveShare * (handler.DriveRating - 5) * 0.5);
-  adj.add(-(handler.ThreeRating - 5.5) * w3 * 0.5);
-  adj.v = numtext::ToInt16(adj.v * volume);
+  adj.add(-handlerTerms.FoulShareTerm);
+  for (const double term : handlerTerms.FoulRatingTerms) adj.add(term);
+  adj.v = numtext::ToInt16(adj.v * handlerTerms.HandlingVolume);
   f.v = numtext::ToInt16(f.v + adj.v);
   if (f.v < floor) f.v = floor;
   if (0.01 * s.ShotChance > f.v) f.set(0.01 * s.ShotChance);

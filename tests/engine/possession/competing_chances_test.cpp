@@ -159,6 +159,53 @@ TEST_F(WeighTest, TheEventEntryTakesTheTeammateTheBallMovedTo) {
   EXPECT_EQ(p.session.narration.BallHandlerName, player(Side::Visitor, shooter).LastName.trimmed());
 }
 
+// A play start that leaves the call, the team and the ball handler's name to the weighing ends, after
+// the weighing, with the event entry, the name and the draws of a play start that writes them itself:
+// with the ball kept, moved to a teammate, a last-second three forced, and a surname cut by its field.
+TEST_F(WeighTest, APlayStartThatLeavesTheNamesToTheWeighingEndsWithTheSameEntry) {
+  p.session.coach.CutSurnames = {{"Abbott", "Abbottsford"}};
+  struct Case {
+    OffenseCall call;
+    int forceMove;
+    int clock;
+    std::uint32_t seed;
+  };
+  const Case cases[] = {{OffenseCall::Outside, 0, 7200, 1},
+                        {OffenseCall::Drive, 1, 7200, 3},
+                        {OffenseCall::Inside, 1, 7200, 11},
+                        {OffenseCall::Three, 0, 15, 4},
+                        {OffenseCall::Outside, 0, 12, 8}};
+  const GameSession start = p.session;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    struct Outcome {
+      std::string entry, name;
+      int handler;
+      OffenseCall call;
+      std::uint64_t draws;
+      bool operator==(const Outcome&) const = default;
+    };
+    auto play = [&](bool namedByWeighing) {
+      p.session = start;
+      p.session.game.OffenseCall = c.call;
+      p.session.game.GameClock = c.clock;
+      p.session.possession.ForceBallMove = c.forceMove;
+      p.rng.seed(c.seed);
+      const std::uint64_t before = draws();
+      ZQPLAYBYPLAY::StartPlay(p, namedByWeighing);
+      ZQPLAYBYPLAY::WeighCompetingChances(p);
+      const EventLogEntry& e = p.session.log.CurrentEvent();
+      return Outcome{std::string(reinterpret_cast<const char*>(&e), sizeof e),
+                     p.session.narration.BallHandlerName, p.session.game.BallHandler,
+                     p.session.game.OffenseCall, draws() - before};
+    };
+    const Outcome written = play(false);
+    EXPECT_EQ(written, play(true));
+    EXPECT_FALSE(written.name.empty());
+    if (c.forceMove == 1) EXPECT_NE(written.handler, 1);  // the ball moved to a teammate
+  }
+}
+
 TEST_F(WeighTest, WhatIfModeStopsAfterTheRescaleAndStillDraws) {
   p.session.possession.WhatIfMode = 1;
   p.session.game.GameClock = 50;  // would take the foul weight away in a game

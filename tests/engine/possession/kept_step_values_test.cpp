@@ -23,9 +23,9 @@ std::array<double, 7> CourtEra(const PossessionState::CourtEraAverages& a) {
 
 // At every play shown: the available players counted through the kept roster places and counted
 // afresh from the records, the court era averages the step's opening kept (while the fives are those
-// it saw) against those worked out afresh, and the drawn foul's weight through the defenders' kept
-// terms and through fresh ones. The game's own values are put back, so that the game
-// plays on as it would.
+// it saw) against those worked out afresh, the drawn foul's weight through the defenders' kept terms
+// and through fresh ones, and the turnover and foul weights through the ball handler's kept terms and
+// through fresh ones. The game's own values are put back, so that the game plays on as it would.
 class KeptValuesCheck final : public NullPresentation {
  public:
   void ShowPlayByPlay(Program& p) override {
@@ -89,6 +89,26 @@ class KeptValuesCheck final : public NullPresentation {
       EXPECT_EQ(kept, s.CoverageFactor) << "play " << plays;
       p.calibration = calibration;
     }
+    // The turnover and drawn-foul weights through the ball handler's kept terms and through terms
+    // worked out afresh, from the same draws.
+    const int handler = p.session.game.BallHandler;
+    if (handler >= 0 && handler < 32 && saved.KeptHandlerTerms[off][handler].Known) {
+      s = saved;
+      const base::Rng rng = p.rng;
+      const CalibrationState calibration = p.calibration;
+      auto weigh = [&] {
+        p.rng = rng;
+        ZQFINDRESULT::CalculateTurnoverChance(p);
+        ZQFINDRESULT::CalculateFoulChance(p);
+        return std::array<int, 2>{s.TurnoverChance, s.FoulChance};
+      };
+      const std::array<int, 2> kept = weigh();
+      s.KeptHandlerTerms[off][handler].Known = false;
+      EXPECT_EQ(kept, weigh()) << "play " << plays;
+      p.rng = rng;
+      p.calibration = calibration;
+      ++handlerChecks;
+    }
     // The season margins and opponent plans the step kept, against those read afresh.
     if (saved.KeptTeamValues.Known) {
       PossessionState::TeamValues fresh;
@@ -106,7 +126,7 @@ class KeptValuesCheck final : public NullPresentation {
   }
 
   int plays = 0, keptRosters = 0, shortPlays = 0, eraChecks = 0, foulChecks = 0, coverageChecks = 0,
-      teamChecks = 0, courtChanges = 0;
+      teamChecks = 0, courtChanges = 0, handlerChecks = 0;
   BySideSlot<int> lastOnCourt{};
 };
 
@@ -156,6 +176,7 @@ TEST_F(KeptStepValuesTest, TheKeptRosterPlacesCourtErasFoulTermsCoverageAndTeamV
   EXPECT_GT(seen.foulChecks, seen.plays / 2);
   EXPECT_GT(seen.coverageChecks, seen.plays / 2);
   EXPECT_GT(seen.teamChecks, seen.plays * 9 / 10);
+  EXPECT_GT(seen.handlerChecks, seen.plays / 2);
   EXPECT_GT(seen.shortPlays, 50);  // players fouled out
   EXPECT_GT(seen.courtChanges, 20);
 }

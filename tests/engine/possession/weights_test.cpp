@@ -289,6 +289,39 @@ TEST_F(FoulWeightTest, CorrectionsOfTheTeamsAndOfTheBallHandler) {
   }
 }
 
+// In fast mode the ball handler's terms are kept for his place while the game runs, where his record
+// stays as it is; a step outside fast mode works them out afresh and forgets every kept one, so that a
+// record changed meanwhile counts from then on, in fast mode too.
+TEST_F(FoulWeightTest, TheBallHandlersKeptTermsLastUntilAStepOutsideFastMode) {
+  auto weigh = [this](int fastMode) {
+    p.session.game.FastMode = fastMode;
+    script({{3, 5}, {3, 5}, {2, 3}, {2, 3}, {2, 3}});
+    return foulChance();
+  };
+  const int plain = weigh(1);
+  StatLine line = handler().Stats[kRealSet];
+  line.FreeThrowsMade = 99;  // a sure free-throw shooter
+  handler().Stats[kRealSet] = line;
+  EXPECT_EQ(weigh(1), plain);
+  EXPECT_EQ(weigh(0), 94);
+  EXPECT_EQ(weigh(1), 94);
+  // The turnover weight reads the same kept terms: kept, then forgotten with them.
+  auto turnovers = [this](int fastMode) {
+    p.session.game.FastMode = fastMode;
+    script({{2, 5}, {1, 5}, {2, 5}});  // no occasional team factor
+    ZQFINDRESULT::CalculateTurnoverChance(p);
+    return p.session.possession.TurnoverChance;
+  };
+  const int kept = turnovers(1);
+  line.ThreesAttempted = 400;
+  handler().Stats[kRealSet] = line;
+  EXPECT_EQ(turnovers(1), kept);
+  const int fresh = turnovers(0);
+  EXPECT_NE(fresh, kept);
+  EXPECT_EQ(turnovers(1), fresh);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
 TEST_F(FoulWeightTest, TeamFoulsInThePenaltyCutTheWeightTestByTest) {
   p.session.possession.PersonalFouls[Side::Home][0] = 9;
   script({{3, 5}, {3, 5}, {1, 3}, {1, 3}, {1, 3}});
