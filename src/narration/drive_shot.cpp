@@ -235,8 +235,11 @@ void ShotLine(Program& p) {
     if (runner == 1 && n.CollisionNarrated != 1 && n.DefenderFell != 1 &&
         driver.HeightFeet * 12 + driver.HeightInches < 72 + height) {
       n.RunnerShot = 1;
-      pbp::SetLine(
-          p, n.InsideDefenseNarrated == 1 ? bhn + " shoots the runner" : std::string("shoots the runner"));
+      if (n.InsideDefenseNarrated == 1) {
+        pbp::SetLine(p, bhn, " shoots the runner");
+      } else {
+        pbp::SetLine(p, "shoots the runner");
+      }
       n.PlainShotLine = 0;
     }
     const std::string favorite = narrate::Trimmed(driver.FavoriteShot);

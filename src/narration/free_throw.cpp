@@ -264,8 +264,11 @@ bool LaneViolation(Program& p, int& taken) {
   int slot = 3 + Roll(p, 2);
   if (g.OnCourt[g.OffenseSide][slot] == g.BallHandler && offense) slot = 3;
   const std::string called = narrate::Trimmed(p.teamSlots.Player(side, g.OnCourt[side][slot]).LastName);
-  pbp::NewLine(p, Roll(p, 10) <= 3 ? called + " is called for a lane violation"
-                                   : "a lane violation is called on " + called);
+  if (Roll(p, 10) <= 3) {
+    pbp::NewLine(p, called, " is called for a lane violation");
+  } else {
+    pbp::NewLine(p, "a lane violation is called on ", called);
+  }
   pbp::SetSide(p, side);
   if (g.PlayResult == PlayResult::FreeThrowMissed && n.LaneViolationDefense == 1) {
     pbp::NewLine(p, n.BallHandlerName, " will get another chance");

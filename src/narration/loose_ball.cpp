@@ -191,9 +191,9 @@ TieUpFacts NarrateTieUp(Program& p) {
   if (p.league.LeagueRules.JumpBallRule == 0) {
     const int r = Roll(p, 10);
     if (r == 1) {
-      pbp::NewLine(p, names(Side::Visitor) + " and " + names(Side::Home) + " will jump");
+      pbp::NewLine(p, names(Side::Visitor), " and ", names(Side::Home), " will jump");
     } else if (r == 2) {
-      pbp::NewLine(p, names(Side::Home) + " and " + names(Side::Visitor) + " will jump");
+      pbp::NewLine(p, names(Side::Home), " and ", names(Side::Visitor), " will jump");
     } else if (r == 3) {
       pbp::NewLine(p, "jump ball");
     } else if (r == 4) {

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "narration/narrator_tools.h"
 #include "narration/pbp_lines.h"
@@ -31,9 +32,9 @@ void NarrateNoShotAtHorn(Program& p) {
   if (!lastPeriod || g.Score[def] >= g.Score[off]) {
     if (lastPeriod) n.NoShotToldAtEnd = 1;
     const int r = Roll(p, 10);
-    pbp::SetLine(p, r <= 4   ? std::string("they won't get a shot off")
-                    : r <= 8 ? std::string("they can't get a shot off")
-                             : pbp::Phrase(p, 91));
+    pbp::SetLine(p, r <= 4   ? std::string_view("they won't get a shot off")
+                    : r <= 8 ? std::string_view("they can't get a shot off")
+                             : std::string_view(pbp::Phrase(p, 91)));
     if (lastPeriod && margin >= -3 && margin <= -1) pbp::Append(p, "!");
     if (lastPeriod && margin < -6) {
       const int t = Roll(p, 10);
@@ -62,9 +63,9 @@ void NarrateNoShotAtHorn(Program& p) {
     pbp::SetLine(p, n.BallHandlerName, " shoots");
     pbp::NextLine(p);
     const int r = Roll(p, 10);
-    pbp::SetLine(p, r == 1   ? pbp::Phrase(p, 100)
-                    : r == 2 ? std::string("at the horn")
-                             : std::string("at the buzzer"));
+    pbp::SetLine(p, r == 1   ? std::string_view(pbp::Phrase(p, 100))
+                    : r == 2 ? std::string_view("at the horn")
+                             : std::string_view("at the buzzer"));
     pbp::SetSound(p, 22);
     pbp::MarkShotLine(p, s.BallHandlerSlot);
     pbp::PauseLine(p);

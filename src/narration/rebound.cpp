@@ -183,7 +183,11 @@ void Tip(Program& p, const ReboundFacts& r, const std::string& name) {
     }
   } else {
     const int x = Roll(p, 10);
-    pbp::SetLine(p, x <= 3 ? "but " + name + " gets the rebound" : "but it's rebounded by " + name);
+    if (x <= 3) {
+      pbp::SetLine(p, "but ", name, " gets the rebound");
+    } else {
+      pbp::SetLine(p, "but it's rebounded by ", name);
+    }
   }
   pbp::SetSide(p, rs);
 }

@@ -124,7 +124,11 @@ void MadeTip(Program& p, const std::string& name) {
   const int t = Roll(p, 10);
   if (t <= 2) {
     const int m = Roll(p, 10);
-    pbp::SetLine(p, m <= 3 ? name + " with the tip" : "tipped by " + name);
+    if (m <= 3) {
+      pbp::SetLine(p, name, " with the tip");
+    } else {
+      pbp::SetLine(p, "tipped by ", name);
+    }
     pbp::SetEvent(p, 33);
     pbp::SetSide(p, off);
     pbp::NewLine(p, "good");
