@@ -412,12 +412,19 @@ bool ResultLines(Program& p, ShotFacts& facts) {
       const int second = Roll(p, 4);
       if (first == 1 && defender.ManDefense >= 6 + second) {
         const int t = Roll(p, 7);
-        pbp::NewLine(p, t == 1   ? bdn + " with the good defense"
-                        : t == 2 ? "strong defense by " + bdn
-                        : t == 3 ? "tough defense by " + bdn
-                        : t == 4 ? bdn + " with the strong defense"
-                        : t == 5 ? bdn + " with the tough defense"
-                                 : "nice defense by " + bdn);
+        if (t == 1) {
+          pbp::NewLine(p, bdn, " with the good defense");
+        } else if (t == 2) {
+          pbp::NewLine(p, "strong defense by ", bdn);
+        } else if (t == 3) {
+          pbp::NewLine(p, "tough defense by ", bdn);
+        } else if (t == 4) {
+          pbp::NewLine(p, bdn, " with the strong defense");
+        } else if (t == 5) {
+          pbp::NewLine(p, bdn, " with the tough defense");
+        } else {
+          pbp::NewLine(p, "nice defense by ", bdn);
+        }
       }
     }
     return true;

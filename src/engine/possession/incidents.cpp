@@ -402,7 +402,7 @@ void CheckTechnicalFoul(Program& p) {
   if (Roll(p, 10) == 1) pbp::NewLine(p, "now his teammates are holding him back");
   const int seasonTechnicals = r.Stats[kReplaySet].Technicals;
   if (seasonTechnicals >= Roll(p, 9) + 2) {
-    pbp::NewLine(p, "technical number " + std::to_string(seasonTechnicals) + " on " + subject);
+    pbp::NewLine(p, "technical number ", std::to_string(seasonTechnicals), " on ", subject);
   }
   {
     const int a = Roll(p, 20), b = Roll(p, 4), c = Roll(p, 5);
