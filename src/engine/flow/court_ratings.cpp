@@ -53,33 +53,44 @@ int UsagePenaltyLevel(Program& p, Side side, int player) {
 
 namespace {
 
-// The rating bytes of a player that his share of the court totals reads: his positions, passing to
-// fast break, both rebound ratings, forcing turnovers and the man and inside defence.
-std::array<std::uint8_t, 16> RatingBytes(const PlayerRecord& r) {
+// The rating bytes of a player that his share of the court totals reads, in two words: his positions
+// and passing to fast break (3 + 5 bytes), then both rebound ratings, forcing turnovers and the man and
+// inside defence (2 + 1 + 2 bytes, the rest 0). Each word is put together from a few loads, so that a
+// kept player is compared in two steps.
+std::array<std::uint64_t, 2> RatingWords(const PlayerRecord& r) {
   static_assert(offsetof(PlayerRecord, SpotPosition) == offsetof(PlayerRecord, PrimaryPosition) + 2);
   static_assert(offsetof(PlayerRecord, FastbreakRating) == offsetof(PlayerRecord, PassingRating) + 4);
   static_assert(offsetof(PlayerRecord, OffReboundRating) == offsetof(PlayerRecord, DefReboundRating) + 1);
   static_assert(offsetof(PlayerRecord, InsideDefense) == offsetof(PlayerRecord, ManDefense) + 1);
+  // Eight bytes from the positions and from the passing rating lie inside the record.
+  static_assert(offsetof(PlayerRecord, PassingRating) + 8 <= sizeof(PlayerRecord));
   const auto* raw = reinterpret_cast<const unsigned char*>(&r);
+  auto load = [raw](std::size_t offset, std::size_t n) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, raw + offset, n);
+    return v;
+  };
+  const std::uint64_t positions = load(offsetof(PlayerRecord, PrimaryPosition), 8) & 0xFFFFFF;
+  const std::uint64_t passing = load(offsetof(PlayerRecord, PassingRating), 8) << 24;
+  return {positions | passing, load(offsetof(PlayerRecord, DefReboundRating), 2) |
+                                   load(offsetof(PlayerRecord, ForceTurnoverRating), 1) << 16 |
+                                   load(offsetof(PlayerRecord, ManDefense), 2) << 24};
+}
+
+// The rating bytes of a player, as RatingWords lays them out.
+std::array<std::uint8_t, 16> RatingBytes(const PlayerRecord& r) {
+  const std::array<std::uint64_t, 2> words = RatingWords(r);
   std::array<std::uint8_t, 16> b{};
-  std::memcpy(b.data(), raw + offsetof(PlayerRecord, PrimaryPosition), 3);
-  std::memcpy(b.data() + 3, raw + offsetof(PlayerRecord, PassingRating), 5);
-  std::memcpy(b.data() + 8, raw + offsetof(PlayerRecord, DefReboundRating), 2);
-  std::memcpy(b.data() + 10, raw + offsetof(PlayerRecord, ForceTurnoverRating), 1);
-  std::memcpy(b.data() + 11, raw + offsetof(PlayerRecord, ManDefense), 2);
+  std::memcpy(b.data(), words.data(), b.size());
   return b;
 }
 
-// Whether a player's rating bytes are those kept in `kept` (laid out as RatingBytes lays them out),
-// compared piece by piece in place.
+// Whether a player's rating bytes are those kept in `kept` (laid out as RatingBytes lays them out).
 bool SameRatingBytes(const PlayerRecord& r, const std::array<std::uint8_t, 16>& kept) {
-  const auto* raw = reinterpret_cast<const unsigned char*>(&r);
-  const std::uint8_t* k = kept.data();
-  return std::memcmp(k, raw + offsetof(PlayerRecord, PrimaryPosition), 3) == 0 &&
-         std::memcmp(k + 3, raw + offsetof(PlayerRecord, PassingRating), 5) == 0 &&
-         std::memcmp(k + 8, raw + offsetof(PlayerRecord, DefReboundRating), 2) == 0 &&
-         k[10] == raw[offsetof(PlayerRecord, ForceTurnoverRating)] &&
-         std::memcmp(k + 11, raw + offsetof(PlayerRecord, ManDefense), 2) == 0;
+  const std::array<std::uint64_t, 2> words = RatingWords(r);
+  std::uint64_t k[2];
+  std::memcpy(k, kept.data(), sizeof k);
+  return ((words[0] ^ k[0]) | (words[1] ^ k[1])) == 0;
 }
 
 // Whether the kept unit of side s was worked out from the side's present five and their ratings.

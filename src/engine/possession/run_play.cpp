@@ -153,16 +153,19 @@ void AfterPlay(Program& p, bool freeThrow) {
   const int dq = rules.DisqualificationLevel;
   bool invalid = false;
   for (Side side : kSides) {
+    auto& court = At(g.OnCourt, side);
+    const auto& fouls = At(s.PersonalFouls, side);
+    const bool fillable = At(s.AvailablePlayers, side) >= 5;
     // The places 1..50 seen in the slots before, one bit each: a place seen again stands in two slots.
     std::uint64_t seen = 0;
     for (int slot = 1; slot <= 5; ++slot) {
-      int place = OnCourtPlace(p, side, slot);
-      if (dq != 0 && place != 0 && At(s.PersonalFouls, side, place) >= dq) {
-        At(g.OnCourt, side, slot) = 0;
-        place = 0;
+      int& place = court[slot];
+      if (dq != 0 && place != 0 && fouls[place] >= dq) place = 0;
+      if (place == 0) {
+        invalid |= fillable;
+        continue;
       }
-      if (place == 0 && At(s.AvailablePlayers, side) >= 5) invalid = true;
-      if (place <= 0 || place > 50) continue;
+      if (place < 0 || place > 50) continue;
       const std::uint64_t bit = std::uint64_t{1} << place;
       if (seen & bit) invalid = true;
       seen |= bit;

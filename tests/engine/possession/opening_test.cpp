@@ -4,7 +4,9 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
+#include "narration/pbp_lines.h"
 #include "step_fixture.h"
 #include "support/play_codes.h"
 
@@ -139,6 +141,28 @@ TEST_F(OpeningTest, KeptCourtEraAveragesEqualThoseWorkedOutAfresh) {
   // The changes reached the averages.
   const double fga2016 = p.era.EraPro(2016).FGA;
   EXPECT_NE(p.session.possession.CourtEraFga[Side::Visitor], fga2016);
+}
+
+// The step starts with no line's event mark, wherever the marks were written: before or after the
+// buffer was last cleared, on a low line, far down, or on the last line of the table.
+TEST_F(OpeningTest, TheStepStartsWithoutTheLinesEventMarks) {
+  const std::vector<std::vector<int>> cases = {{0}, {1, 3}, {7}, {8}, {12, 40}, {99}};
+  for (const bool clearedFirst : {false, true}) {
+    for (const std::vector<int>& lines : cases) {
+      NarrationState& n = p.session.narration;
+      for (const int line : lines) {
+        n.PbpLineCount = static_cast<std::int16_t>(line);
+        pbp::SetEvent(p, 2);
+        if (clearedFirst) pbp::ClearBuffer(p);
+      }
+      n.PbpLineCount = static_cast<std::int16_t>(lines.back());
+      pbp::SetEvent(p, 4);
+      open();
+      for (std::size_t line = 0; line < n.PbpLineEvent.size(); ++line)
+        EXPECT_EQ(n.PbpLineEvent[line], 0) << "line " << line << " after marks down to " << lines.back();
+      pbp::RestartCount(p);
+    }
+  }
 }
 
 TEST_F(OpeningTest, UsageLevelsAreStrictlyAboveTheThresholds) {

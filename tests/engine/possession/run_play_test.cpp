@@ -262,6 +262,58 @@ TEST_F(RunPlayTest, StepsBetweenTwoTeamsLeaveAConsistentGame) {
   EXPECT_GT(p.session.log.EventLogCount, 20);
 }
 
+// After the play a court player who fouled out leaves his slot and a player standing in two slots
+// keeps one: the fives are chosen again, five different players a side, none fouled out.
+TEST_F(RunPlayTest, AfterThePlayEachFiveHoldsFiveDifferentPlayersNoneFouledOut) {
+  struct Case {
+    const char* what;
+    Side side;
+    int slot;
+    bool fouledOut;  // else the slot holds the player of slot 1 too
+  };
+  const Case cases[] = {{"a defender fouled out", Side::Home, 3, true},
+                        {"the ball handler fouled out", Side::Visitor, 1, true},
+                        {"an offensive player in two slots", Side::Visitor, 4, false},
+                        {"a defender in two slots", Side::Home, 5, false}};
+  p.league.LeagueRules.DisqualificationLevel = 6;
+  p.rng.seed(7);
+  for (const Case& c : cases) {
+    GameState& g = p.session.game;
+    // The fouls as the booking keeps them: in the step's table and in the player's game line.
+    auto setFouls = [&](Side side, int place, int fouls) {
+      p.session.possession.PersonalFouls[side][place] = fouls;
+      StatLine line = player(side, place).Stats[kGameSet];
+      line.PersonalFouls = static_cast<std::int16_t>(fouls);
+      player(side, place).Stats[kGameSet] = line;
+    };
+    for (Side side : kSides) {
+      for (int slot = 1; slot <= 5; ++slot) g.OnCourt[side][slot] = slot;
+      for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) setFouls(side, place, 0);
+    }
+    if (c.fouledOut) {
+      setFouls(c.side, g.OnCourt[c.side][c.slot], 6);
+    } else {
+      g.OnCourt[c.side][c.slot] = g.OnCourt[c.side][1];
+    }
+    g.OffenseSide = Side::Visitor;
+    g.DefenseSide = Side::Home;
+    g.OffenseCall = OffenseCall::Outside;
+    g.Situation = Situation::Offense;
+    g.BallHandler = 1;
+    step();
+    for (Side side : kSides) {
+      std::set<int> five;
+      for (int slot = 1; slot <= 5; ++slot) {
+        const int place = g.OnCourt[side][slot];
+        EXPECT_NE(place, 0) << c.what;
+        EXPECT_LT(p.session.possession.PersonalFouls[side][place], 6) << c.what;
+        five.insert(place);
+      }
+      EXPECT_EQ(five.size(), 5u) << c.what;
+    }
+  }
+}
+
 TEST_F(RunPlayTest, AFinishedGameOrTheGuestPlaysNothing) {
   p.session.game.GameOver = true;
   const auto log = p.session.log.EventLogCount;
