@@ -5,6 +5,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/coach/find_tools.h"
+#include "engine/flow/clock.h"
 #include "narration/crowd_reactions.h"
 #include "narration/field_text.h"
 #include "narration/pbp_lines.h"
@@ -30,7 +31,7 @@ void CompleteScoringPlay(Program& p) {
       play.HomeScore = static_cast<std::uint8_t>(g.Score[Side::Home]);
     }
   }
-  log.CurrentEvent().ScoreText = ScoreText(g.Score[Side::Visitor], g.Score[Side::Home]);
+  ZQclock::SetScoreText(log.CurrentEvent().ScoreText, g.Score[Side::Visitor], g.Score[Side::Home]);
 }
 
 const std::string& TrimmedLastName(Program& p, Side side, int player) {
@@ -196,7 +197,7 @@ void FumbledRebound(Program& p) {
     p.session.narration.BallHandlerName = pbp::PlainName(p.teamSlots.Player(side, g.Rebounder));
   engine::SetText(entry.PlayerName, p.session.narration.BallHandlerName);
   engine::SetText(entry.ResultCode, PlayResultCode(g.PlayResult));
-  engine::SetText(entry.ScoreText, ScoreText(g.Score[Side::Visitor], g.Score[Side::Home]));
+  ZQclock::SetScoreText(entry.ScoreText, g.Score[Side::Visitor], g.Score[Side::Home]);
 
   g.OffenseSide = side;
   g.DefenseSide = Opposite(side);

@@ -384,9 +384,12 @@ void TallyPlay(Program& p) {
                           handler.FastbreakRating};
   ++cal.PlayTypeCount[static_cast<std::size_t>(type)];
   cal.PlayTypeRatingSum[static_cast<std::size_t>(type)] += ratings[type];
+  // The rows of the tables the slots are read from, found once.
+  const auto& offCourt = g.OnCourt[off];
+  const int handlerPlace = g.BallHandler;
   int j = 0;
   for (int slot = 1; slot <= 5; ++slot) {
-    if (g.OnCourt[off][slot] == g.BallHandler) j = slot;
+    if (offCourt[slot] == handlerPlace) j = slot;
   }
   if (j == 0) return;
   const PlayerRecord& ballDefender =
@@ -395,23 +398,30 @@ void TallyPlay(Program& p) {
   cal.SlotDefManSum[j][type] += ballDefender.ManDefense;
   cal.SlotDefInSum[j][type] += ballDefender.InsideDefense;
   // One pass over the court slots: the inside options and the help defence (by the ball handler's
-  // slot), whose defender's record is read only when his ratings are added. Each slot's defender is the
-  // play's matchup of the defending side.
+  // slot, summed here and added once), whose defender's record is read only when his ratings are added.
+  // Each slot's defender is the play's matchup of the defending side.
+  const auto& defCourt = g.OnCourt[def];
+  const auto& options = g.ShotOption[off];
+  const auto& matchups = p.session.coach.ActiveMatchups[def];
   const int ballDefenderPlace = p.session.possession.BallDefender;
+  int insideOptions = 0, manInside = 0, inInside = 0, manOutside = 0, inOutside = 0;
+  bool insideHelp = false, outsideHelp = false;
   for (int k = 1; k <= 5; ++k) {
-    const int defSlot = p.session.coach.ActiveMatchups[def][k];
-    const int defender = defSlot >= 1 && defSlot <= 5 ? g.OnCourt[def][defSlot] : 0;
-    const int option = g.ShotOption[off][g.OnCourt[off][k]];
-    if (option == 1) ++cal.SlotInsideOptions[j][type];
+    const int defSlot = matchups[k];
+    const int defender = defSlot >= 1 && defSlot <= 5 ? defCourt[defSlot] : 0;
+    const int option = options[offCourt[k]];
+    if (option == 1) ++insideOptions;
     if (defender != ballDefenderPlace) {
       if (option == 1) {
         const PlayerRecord& d = p.teamSlots.Player(def, defender);
-        cal.HelpDefManInside[j][type] += d.ManDefense;
-        cal.HelpDefInInside[j][type] += d.InsideDefense;
+        manInside += d.ManDefense;
+        inInside += d.InsideDefense;
+        insideHelp = true;
       } else if (option == 2 || option == 3) {
         const PlayerRecord& d = p.teamSlots.Player(def, defender);
-        cal.HelpDefManOutside[j][type] += d.ManDefense;
-        cal.HelpDefInOutside[j][type] += d.InsideDefense;
+        manOutside += d.ManDefense;
+        inOutside += d.InsideDefense;
+        outsideHelp = true;
       }
     }
     if (type <= 5) {
@@ -423,6 +433,16 @@ void TallyPlay(Program& p) {
         ++cal.OffBallOutsideMatchups[k][type];
       }
     }
+  }
+  // Only the tallies the play adds to are written.
+  if (insideOptions != 0) cal.SlotInsideOptions[j][type] += insideOptions;
+  if (insideHelp) {
+    cal.HelpDefManInside[j][type] += manInside;
+    cal.HelpDefInInside[j][type] += inInside;
+  }
+  if (outsideHelp) {
+    cal.HelpDefManOutside[j][type] += manOutside;
+    cal.HelpDefInOutside[j][type] += inOutside;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/booking/result_narration.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
+#include "engine/flow/clock.h"
 #include "narration/ball_movement_narrators.h"
 #include "narration/crowd_reactions.h"
 #include "narration/flow_narrators.h"
@@ -303,7 +304,7 @@ Flow BookMadeFieldGoal(Program& p) {
     BookAssist(p, false);
     EventLogEntry& entry = p.session.log.CurrentEvent();
     engine::SetText(entry.ResultCode, PlayResultCode(g.PlayResult));
-    engine::SetText(entry.ScoreText, ScoreText(g.Score[Side::Visitor], g.Score[Side::Home]));
+    ZQclock::SetScoreText(entry.ScoreText, g.Score[Side::Visitor], g.Score[Side::Home]);
     if (reduced) engine::SetAscii(entry.EventWord, "Three/2");
   }
   g.OffenseCall = OffenseCall::None;
