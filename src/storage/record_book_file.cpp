@@ -40,8 +40,8 @@ constexpr std::array<const char*, 16> kSplitCategories = {"Minutes",
                                                           "Personal Fouls",
                                                           "Points"};
 
-void FillRecordCategories(std::array<std::string, 301>& names) {
-  for (std::string& name : names) name.clear();
+std::array<std::string, 301> MakeRecordCategories() {
+  std::array<std::string, 301> names;
 
   static constexpr std::array<const char*, 16> kGameCategories = {"Minutes",
                                                                   "Field Goals Made",
@@ -84,9 +84,15 @@ void FillRecordCategories(std::array<std::string, 301>& names) {
     names[180 + k] = std::string(kSpanCategories[k]) + " In A Quarter";
     names[190 + k] = std::string(kSpanCategories[k]) + " In A Half";
   }
+  return names;
 }
 
 }  // namespace
+
+const std::array<std::string, 301>& RecordCategoryNames() {
+  static const std::array<std::string, 301> names = MakeRecordCategories();
+  return names;
+}
 
 namespace {
 
@@ -130,7 +136,8 @@ std::string LoadRecordBook(Program& p) {
       }
     }
   }
-  FillRecordCategories(side.RecordCategories);
+  // The names stand as long as nothing has changed them: compared, not built again.
+  if (side.RecordCategories != RecordCategoryNames()) side.RecordCategories = RecordCategoryNames();
   return bytes;
 }
 

@@ -2,6 +2,7 @@
 // and by single game. The league's book lies in the league folder, the all-time book in the data root.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -20,6 +21,9 @@ namespace ZQLOAD {
 // which keeps the book before it writes. An unreadable folder raises base::FileError. Gives the file's
 // bytes as read.
 std::string LoadRecordBook(Program& p);
+
+// The category names that LoadRecordBook gives RecordCategories (1 to 300; 0 and those unused empty).
+const std::array<std::string, 301>& RecordCategoryNames();
 
 // The length of a file that holds every row of the book (slots 2 to 801, the last without its last 100
 // bytes).
