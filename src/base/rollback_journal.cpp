@@ -854,7 +854,7 @@ bool RollbackJournal::IsOwnFolder(const std::string& folder) const {
   return !folder.empty() && (folder == folders_.front() || NormalFolder(folder) == normalFolders_.front());
 }
 
-const RollbackJournal::KnownPath& RollbackJournal::PathOf(const std::string& path) {
+RollbackJournal::KnownPath& RollbackJournal::PathOf(const std::string& path) {
   // A path is resolved and placed in the folders once per procedure: a booking writes the same files
   // record by record.
   auto known = paths_.find(path);
@@ -867,12 +867,17 @@ const RollbackJournal::KnownPath& RollbackJournal::PathOf(const std::string& pat
   return known->second;
 }
 
-RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::string& full, Place& place) {
-  const KnownPath& known = PathOf(path);
-  full = known.full;
-  place = known.place;
+RollbackJournal::NotedFile RollbackJournal::Note(const std::string& path) {
+  KnownPath& known = PathOf(path);
+  const std::string& full = known.full;
+  const Place& place = known.place;
+  // Each path keeps the state it was noted with: the files' map is searched once per path.
+  if (known.state) return {*known.state, full, place};
   auto found = files_.find(place);
-  if (found != files_.end()) return found->second;
+  if (found != files_.end()) {
+    known.state = &found->second;
+    return {*known.state, full, place};
+  }
   FileState state;
   // One look at the file gives whether it is there, what it is and its length. A symbolic link is not
   // followed: the journal keeps and puts back only regular files.
@@ -893,7 +898,8 @@ RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::
   AddEntry('F', place, state.existed, state.oldLength, "");
   // A file about to be created joins the folder's listing.
   if (!state.existed && listed_ && place.first == 0) listing_.emplace(LowerCase(place.second), place.second);
-  return files_.emplace(place, state).first->second;
+  known.state = &files_.emplace(place, state).first->second;
+  return {*known.state, full, place};
 }
 
 RollbackJournal::Place RollbackJournal::PlaceOf(const std::string& full) const {
@@ -1019,16 +1025,16 @@ void RollbackJournal::AddEntryFromFile(char kind, const Place& place, bool exist
 }
 
 void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std::uint64_t length) {
-  std::string full;
-  Place place;
-  FileState& state = Note(path, full, place);
+  const NotedFile noted = Note(path);
+  FileState& state = noted.state;
+  const std::string& full = noted.full;
   if (state.whole) return;
   // A file whose writes are held back keeps its bytes until the commit, which keeps what changes.
   if (HoldsBack(path)) return;
   // Bytes not kept before were not written since the start (each write keeps its range first): the
   // contents the journal knows hold them as they were, and the file is not read for them.
   const auto known = contents_.find(full);
-  KeepRange(state, place, full, offset, length,
+  KeepRange(state, noted.place, full, offset, length,
             known != contents_.end() ? std::string_view(known->second.get()) : std::string_view());
   JoinKept(state);
 }
@@ -1091,9 +1097,7 @@ bool RollbackJournal::KnownMissing(const std::string& path) const {
 void RollbackJournal::ProtectWholeFile(const std::string& path) {
   if (holdingBack_) {
     // A regular file's contents are known from now on and its writes held back: nothing is kept now.
-    std::string full;
-    Place place;
-    if (Note(path, full, place).whole) return;
+    if (Note(path).state.whole) return;
     KnowWholeFile(path);
     if (HoldsBack(path)) return;
   }
@@ -1101,9 +1105,10 @@ void RollbackJournal::ProtectWholeFile(const std::string& path) {
 }
 
 void RollbackJournal::KeepWhole(const std::string& path) {
-  std::string full;
-  Place place;
-  FileState& state = Note(path, full, place);
+  const NotedFile noted = Note(path);
+  FileState& state = noted.state;
+  const std::string& full = noted.full;
+  const Place& place = noted.place;
   if (state.whole) return;
   struct stat info {};
   if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
@@ -1297,9 +1302,9 @@ bool RollbackJournal::HoldsBack(const std::string& path) {
 
 void RollbackJournal::WriteHeldBack(const std::string& path, std::uint64_t offset, const char* data,
                                     std::size_t size) {
-  std::string full;
-  Place place;
-  Note(path, full, place);
+  const NotedFile noted = Note(path);
+  const std::string& full = noted.full;
+  const Place& place = noted.place;
   if (offset > kLargestJournaledFile || size > kLargestJournaledFile - offset)
     throw FileError("too large to be kept: " + full);
   std::string& bytes = contents_.at(full).edit();
@@ -1312,9 +1317,9 @@ void RollbackJournal::WriteHeldBack(const std::string& path, std::uint64_t offse
 }
 
 void RollbackJournal::RewriteHeldBack(const std::string& path, std::string image) {
-  std::string full;
-  Place place;
-  Note(path, full, place);
+  const NotedFile noted = Note(path);
+  const std::string& full = noted.full;
+  const Place& place = noted.place;
   if (image.size() > kLargestJournaledFile) throw FileError("too large to be kept: " + full);
   std::string& bytes = contents_[full].edit();
   MarkDirty(full, 0, std::max(bytes.size(), image.size()));

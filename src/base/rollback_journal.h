@@ -286,13 +286,19 @@ class RollbackJournal {
   struct KnownPath {
     std::string full;  // resolved
     Place place;
+    FileState* state = nullptr;  // in files_, once noted
   };
 
   // The resolved path and place of a caller's path, found once per procedure.
-  const KnownPath& PathOf(const std::string& path);
-  // The state of a file at the start, noted (with an 'F' entry) the first time; gives its full path and
-  // its place.
-  FileState& Note(const std::string& path, std::string& full, Place& place);
+  KnownPath& PathOf(const std::string& path);
+  // The state of a file at the start, noted (with an 'F' entry) the first time, with its full path and
+  // its place (held by the journal, as the state, for as long as it is open).
+  struct NotedFile {
+    FileState& state;
+    const std::string& full;
+    const Place& place;
+  };
+  NotedFile Note(const std::string& path);
   // The full path a caller's path was resolved to, or the path itself when it was not met before (the
   // key of contents_).
   const std::string& FullPathOf(const std::string& path) const;
