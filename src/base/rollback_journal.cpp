@@ -1253,7 +1253,11 @@ void RollbackJournal::ForgetContents(const std::string& path) {
 
 void RollbackJournal::MarkDirty(const std::string& full, std::uint64_t from, std::uint64_t to) {
   if (from >= to) return;
-  std::map<std::uint64_t, std::uint64_t>& ranges = dirty_[full];
+  JoinDirty(dirty_[full], from, to);
+}
+
+void RollbackJournal::JoinDirty(std::map<std::uint64_t, std::uint64_t>& ranges, std::uint64_t from,
+                                std::uint64_t to) {
   // Joined with every range it touches, so that the ranges stay apart and in order.
   auto it = ranges.upper_bound(from);
   if (it != ranges.begin() && std::prev(it)->second >= from) it = std::prev(it);
@@ -1302,17 +1306,45 @@ bool RollbackJournal::HoldsBack(const std::string& path) {
 
 void RollbackJournal::WriteHeldBack(const std::string& path, std::uint64_t offset, const char* data,
                                     std::size_t size) {
+  const HeldBackPiece piece{offset, data, size};
+  WriteHeldBack(path, std::span<const HeldBackPiece>(&piece, 1));
+}
+
+void RollbackJournal::WriteHeldBack(const std::string& path, std::span<const HeldBackPiece> pieces) {
+  if (pieces.empty()) return;
   const NotedFile noted = Note(path);
   const std::string& full = noted.full;
   const Place& place = noted.place;
-  if (offset > kLargestJournaledFile || size > kLargestJournaledFile - offset)
-    throw FileError("too large to be kept: " + full);
+  for (const HeldBackPiece& piece : pieces) {
+    if (piece.offset > kLargestJournaledFile || piece.size > kLargestJournaledFile - piece.offset)
+      throw FileError("too large to be kept: " + full);
+  }
   std::string& bytes = contents_.at(full).edit();
-  // A write past the end leaves a gap that the file reads as zeros.
-  const auto at = static_cast<std::size_t>(offset);
-  if (bytes.size() < at + size) bytes.resize(at + size, '\0');
-  std::memcpy(bytes.data() + at, data, size);
-  MarkDirty(full, offset, offset + size);
+  // Pieces that follow one another this closely are marked changed as one range: the commit compares
+  // the few bytes between again at less cost than a range of their own.
+  constexpr std::uint64_t kJoinedGap = 256;
+  std::map<std::uint64_t, std::uint64_t>* dirty = nullptr;
+  std::uint64_t from = 0, to = 0;  // the range being joined
+  auto mark = [&] {
+    if (from >= to) return;
+    if (!dirty) dirty = &dirty_[full];
+    JoinDirty(*dirty, from, to);
+  };
+  for (const HeldBackPiece& piece : pieces) {
+    // A write past the end leaves a gap that the file reads as zeros.
+    const auto at = static_cast<std::size_t>(piece.offset);
+    if (bytes.size() < at + piece.size) bytes.resize(at + piece.size, '\0');
+    std::memcpy(bytes.data() + at, piece.data, piece.size);
+    const std::uint64_t end = piece.offset + piece.size;
+    if (from < to && piece.offset >= to && piece.offset - to <= kJoinedGap) {
+      to = std::max(to, end);
+      continue;
+    }
+    mark();
+    from = piece.offset;
+    to = end;
+  }
+  mark();
   if (held_.emplace(full, place).second) heldBackFileCount.fetch_add(1, std::memory_order_relaxed);
 }
 
