@@ -903,6 +903,16 @@ RollbackJournal::NotedFile RollbackJournal::Note(const std::string& path) {
 }
 
 RollbackJournal::Place RollbackJournal::PlaceOf(const std::string& full) const {
+  // A bare name joined to a folder as the journal holds it (absolute and normal) is a normal path
+  // already: its folder and name are read off it.
+  for (std::size_t k = 0; k < normalFolders_.size(); ++k) {
+    const std::string& folder = normalFolders_[k];
+    if (folder.empty() || folder.back() == '/' || full.size() <= folder.size() + 1 ||
+        full.compare(0, folder.size(), folder) != 0 || full[folder.size()] != '/')
+      continue;
+    std::string name = full.substr(folder.size() + 1);
+    if (IsBareName(name)) return {k, std::move(name)};
+  }
   const fs::path file = fs::absolute(fs::path(full)).lexically_normal();
   std::string parent = file.parent_path().generic_string();
   while (parent.size() > 1 && parent.back() == '/') parent.pop_back();

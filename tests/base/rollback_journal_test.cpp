@@ -663,6 +663,16 @@ TEST_F(JournalTest, FilesOutsideTheFolderAreRefused) {
   EXPECT_THROW(journal.Protect(dir.file("../X"), 0, 1), base::FileError);
   EXPECT_THROW(base::RecordFile(other.file("X"), 1, &journal).write(1, "y", 1), base::FileError);
   EXPECT_EQ(ReadAll(other.file("X")), "x");
+  // A file of a folder inside it, or a path that names no file of it, is outside too; a path to one of
+  // its files spelt another way is inside.
+  std::filesystem::create_directories(dir.file("sub"));
+  WriteAll(dir.file("sub/X"), "x");
+  EXPECT_THROW(journal.Protect(dir.file("sub/X"), 0, 1), base::FileError);
+  EXPECT_THROW(journal.Protect(dir.file("sub/.."), 0, 1), base::FileError);
+  EXPECT_THROW(journal.Protect(dir.file("sub/."), 0, 1), base::FileError);
+  WriteAll(dir.file("A"), "a");
+  EXPECT_NO_THROW(journal.Protect(dir.path() + "/./A", 0, 1));
+  EXPECT_NO_THROW(journal.Protect(dir.file("sub/../A"), 0, 1));
 }
 
 }  // namespace
