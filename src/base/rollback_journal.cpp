@@ -854,7 +854,7 @@ bool RollbackJournal::IsOwnFolder(const std::string& folder) const {
   return !folder.empty() && (folder == folders_.front() || NormalFolder(folder) == normalFolders_.front());
 }
 
-const RollbackJournal::KnownPath& RollbackJournal::PathOf(const std::string& path) {
+RollbackJournal::KnownPath& RollbackJournal::PathOf(const std::string& path) {
   // A path is resolved and placed in the folders once per procedure: a booking writes the same files
   // record by record.
   auto known = paths_.find(path);
@@ -867,12 +867,17 @@ const RollbackJournal::KnownPath& RollbackJournal::PathOf(const std::string& pat
   return known->second;
 }
 
-RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::string& full, Place& place) {
-  const KnownPath& known = PathOf(path);
-  full = known.full;
-  place = known.place;
+RollbackJournal::NotedFile RollbackJournal::Note(const std::string& path) {
+  KnownPath& known = PathOf(path);
+  const std::string& full = known.full;
+  const Place& place = known.place;
+  // Each path keeps the state it was noted with: the files' map is searched once per path.
+  if (known.state) return {*known.state, full, place};
   auto found = files_.find(place);
-  if (found != files_.end()) return found->second;
+  if (found != files_.end()) {
+    known.state = &found->second;
+    return {*known.state, full, place};
+  }
   FileState state;
   // One look at the file gives whether it is there, what it is and its length. A symbolic link is not
   // followed: the journal keeps and puts back only regular files.
@@ -893,10 +898,21 @@ RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::
   AddEntry('F', place, state.existed, state.oldLength, "");
   // A file about to be created joins the folder's listing.
   if (!state.existed && listed_ && place.first == 0) listing_.emplace(LowerCase(place.second), place.second);
-  return files_.emplace(place, state).first->second;
+  known.state = &files_.emplace(place, state).first->second;
+  return {*known.state, full, place};
 }
 
 RollbackJournal::Place RollbackJournal::PlaceOf(const std::string& full) const {
+  // A bare name joined to a folder as the journal holds it (absolute and normal) is a normal path
+  // already: its folder and name are read off it.
+  for (std::size_t k = 0; k < normalFolders_.size(); ++k) {
+    const std::string& folder = normalFolders_[k];
+    if (folder.empty() || folder.back() == '/' || full.size() <= folder.size() + 1 ||
+        full.compare(0, folder.size(), folder) != 0 || full[folder.size()] != '/')
+      continue;
+    std::string name = full.substr(folder.size() + 1);
+    if (IsBareName(name)) return {k, std::move(name)};
+  }
   const fs::path file = fs::absolute(fs::path(full)).lexically_normal();
   std::string parent = file.parent_path().generic_string();
   while (parent.size() > 1 && parent.back() == '/') parent.pop_back();
@@ -1019,16 +1035,16 @@ void RollbackJournal::AddEntryFromFile(char kind, const Place& place, bool exist
 }
 
 void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std::uint64_t length) {
-  std::string full;
-  Place place;
-  FileState& state = Note(path, full, place);
+  const NotedFile noted = Note(path);
+  FileState& state = noted.state;
+  const std::string& full = noted.full;
   if (state.whole) return;
   // A file whose writes are held back keeps its bytes until the commit, which keeps what changes.
   if (HoldsBack(path)) return;
   // Bytes not kept before were not written since the start (each write keeps its range first): the
   // contents the journal knows hold them as they were, and the file is not read for them.
   const auto known = contents_.find(full);
-  KeepRange(state, place, full, offset, length,
+  KeepRange(state, noted.place, full, offset, length,
             known != contents_.end() ? std::string_view(known->second.get()) : std::string_view());
   JoinKept(state);
 }
@@ -1091,9 +1107,7 @@ bool RollbackJournal::KnownMissing(const std::string& path) const {
 void RollbackJournal::ProtectWholeFile(const std::string& path) {
   if (holdingBack_) {
     // A regular file's contents are known from now on and its writes held back: nothing is kept now.
-    std::string full;
-    Place place;
-    if (Note(path, full, place).whole) return;
+    if (Note(path).state.whole) return;
     KnowWholeFile(path);
     if (HoldsBack(path)) return;
   }
@@ -1101,9 +1115,10 @@ void RollbackJournal::ProtectWholeFile(const std::string& path) {
 }
 
 void RollbackJournal::KeepWhole(const std::string& path) {
-  std::string full;
-  Place place;
-  FileState& state = Note(path, full, place);
+  const NotedFile noted = Note(path);
+  FileState& state = noted.state;
+  const std::string& full = noted.full;
+  const Place& place = noted.place;
   if (state.whole) return;
   struct stat info {};
   if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
@@ -1248,7 +1263,11 @@ void RollbackJournal::ForgetContents(const std::string& path) {
 
 void RollbackJournal::MarkDirty(const std::string& full, std::uint64_t from, std::uint64_t to) {
   if (from >= to) return;
-  std::map<std::uint64_t, std::uint64_t>& ranges = dirty_[full];
+  JoinDirty(dirty_[full], from, to);
+}
+
+void RollbackJournal::JoinDirty(std::map<std::uint64_t, std::uint64_t>& ranges, std::uint64_t from,
+                                std::uint64_t to) {
   // Joined with every range it touches, so that the ranges stay apart and in order.
   auto it = ranges.upper_bound(from);
   if (it != ranges.begin() && std::prev(it)->second >= from) it = std::prev(it);
@@ -1297,24 +1316,52 @@ bool RollbackJournal::HoldsBack(const std::string& path) {
 
 void RollbackJournal::WriteHeldBack(const std::string& path, std::uint64_t offset, const char* data,
                                     std::size_t size) {
-  std::string full;
-  Place place;
-  Note(path, full, place);
-  if (offset > kLargestJournaledFile || size > kLargestJournaledFile - offset)
-    throw FileError("too large to be kept: " + full);
+  const HeldBackPiece piece{offset, data, size};
+  WriteHeldBack(path, std::span<const HeldBackPiece>(&piece, 1));
+}
+
+void RollbackJournal::WriteHeldBack(const std::string& path, std::span<const HeldBackPiece> pieces) {
+  if (pieces.empty()) return;
+  const NotedFile noted = Note(path);
+  const std::string& full = noted.full;
+  const Place& place = noted.place;
+  for (const HeldBackPiece& piece : pieces) {
+    if (piece.offset > kLargestJournaledFile || piece.size > kLargestJournaledFile - piece.offset)
+      throw FileError("too large to be kept: " + full);
+  }
   std::string& bytes = contents_.at(full).edit();
-  // A write past the end leaves a gap that the file reads as zeros.
-  const auto at = static_cast<std::size_t>(offset);
-  if (bytes.size() < at + size) bytes.resize(at + size, '\0');
-  std::memcpy(bytes.data() + at, data, size);
-  MarkDirty(full, offset, offset + size);
+  // Pieces that follow one another this closely are marked changed as one range: the commit compares
+  // the few bytes between again at less cost than a range of their own.
+  constexpr std::uint64_t kJoinedGap = 256;
+  std::map<std::uint64_t, std::uint64_t>* dirty = nullptr;
+  std::uint64_t from = 0, to = 0;  // the range being joined
+  auto mark = [&] {
+    if (from >= to) return;
+    if (!dirty) dirty = &dirty_[full];
+    JoinDirty(*dirty, from, to);
+  };
+  for (const HeldBackPiece& piece : pieces) {
+    // A write past the end leaves a gap that the file reads as zeros.
+    const auto at = static_cast<std::size_t>(piece.offset);
+    if (bytes.size() < at + piece.size) bytes.resize(at + piece.size, '\0');
+    std::memcpy(bytes.data() + at, piece.data, piece.size);
+    const std::uint64_t end = piece.offset + piece.size;
+    if (from < to && piece.offset >= to && piece.offset - to <= kJoinedGap) {
+      to = std::max(to, end);
+      continue;
+    }
+    mark();
+    from = piece.offset;
+    to = end;
+  }
+  mark();
   if (held_.emplace(full, place).second) heldBackFileCount.fetch_add(1, std::memory_order_relaxed);
 }
 
 void RollbackJournal::RewriteHeldBack(const std::string& path, std::string image) {
-  std::string full;
-  Place place;
-  Note(path, full, place);
+  const NotedFile noted = Note(path);
+  const std::string& full = noted.full;
+  const Place& place = noted.place;
   if (image.size() > kLargestJournaledFile) throw FileError("too large to be kept: " + full);
   std::string& bytes = contents_[full].edit();
   MarkDirty(full, 0, std::max(bytes.size(), image.size()));

@@ -42,6 +42,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -190,6 +191,13 @@ class RollbackJournal {
   // A held-back write of `size` bytes at `offset` of the file, and a held-back rewrite of the whole file
   // as `image`.
   void WriteHeldBack(const std::string& path, std::uint64_t offset, const char* data, std::size_t size);
+  // Held-back writes of several pieces of one file, the file looked up once: as a WriteHeldBack of each.
+  struct HeldBackPiece {
+    std::uint64_t offset;
+    const char* data;
+    std::size_t size;
+  };
+  void WriteHeldBack(const std::string& path, std::span<const HeldBackPiece> pieces);
   void RewriteHeldBack(const std::string& path, std::string image);
   // The files with writes held back.
   std::size_t HeldBackFiles() const { return held_.size(); }
@@ -286,13 +294,19 @@ class RollbackJournal {
   struct KnownPath {
     std::string full;  // resolved
     Place place;
+    FileState* state = nullptr;  // in files_, once noted
   };
 
   // The resolved path and place of a caller's path, found once per procedure.
-  const KnownPath& PathOf(const std::string& path);
-  // The state of a file at the start, noted (with an 'F' entry) the first time; gives its full path and
-  // its place.
-  FileState& Note(const std::string& path, std::string& full, Place& place);
+  KnownPath& PathOf(const std::string& path);
+  // The state of a file at the start, noted (with an 'F' entry) the first time, with its full path and
+  // its place (held by the journal, as the state, for as long as it is open).
+  struct NotedFile {
+    FileState& state;
+    const std::string& full;
+    const Place& place;
+  };
+  NotedFile Note(const std::string& path);
   // The full path a caller's path was resolved to, or the path itself when it was not met before (the
   // key of contents_).
   const std::string& FullPathOf(const std::string& path) const;
@@ -319,6 +333,7 @@ class RollbackJournal {
   void WriteOutHeldBack(const std::string* only);
   // Notes that held-back writes changed [from, to) of the file's contents (full path).
   void MarkDirty(const std::string& full, std::uint64_t from, std::uint64_t to);
+  static void JoinDirty(std::map<std::uint64_t, std::uint64_t>& ranges, std::uint64_t from, std::uint64_t to);
   // Forgets the writes held back for the file (full path).
   void DropHeldBack(const std::string& full);
   // The open journal that holds back writes to the file at `path`, and the file's full path there;

@@ -11,6 +11,7 @@
 #include "base/numtext.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
+#include "storage/record_book_file.h"
 
 namespace ZQGAMEDONEMODULE {
 namespace {
@@ -183,14 +184,14 @@ const std::unordered_map<std::string, Category>& KnownCategories() {
   return known;
 }
 
-// The categories of names 1 to 300 of the loaded book.
-std::array<Category, 301> ParseCategories(const Program& p) {
+// The categories of names 1 to 300.
+std::array<Category, 301> ParseNames(const std::array<std::string, 301>& names) {
   const std::unordered_map<std::string, Category>& known = KnownCategories();
   std::array<Category, 301> categories{};
   // Each name is put in upper case (ASCII letters, as numtext::UCase does) in one buffer, not a new string.
   std::string upper;
   for (std::size_t c = 1; c < categories.size(); ++c) {
-    const std::string& name = p.sideFiles.RecordCategories[c];
+    const std::string& name = names[c];
     if (name.empty()) continue;
     upper.assign(name);
     for (char& ch : upper) {
@@ -200,6 +201,13 @@ std::array<Category, 301> ParseCategories(const Program& p) {
     if (found != known.end()) categories[c] = found->second;
   }
   return categories;
+}
+
+// The categories of the loaded book's names: those a load gives are parsed once.
+std::array<Category, 301> ParseCategories(const Program& p) {
+  static const std::array<Category, 301> loaded = ParseNames(ZQLOAD::RecordCategoryNames());
+  if (p.sideFiles.RecordCategories == ZQLOAD::RecordCategoryNames()) return loaded;
+  return ParseNames(p.sideFiles.RecordCategories);
 }
 
 int ShotCounter(const PlayerRecord& player, int index, int set) {

@@ -285,12 +285,12 @@ void BookWinnerAndLoser(Program& p) {
 void UpdateRecordBooks(Program& p) {
   if (!LeagueGame(p)) return;
   auto book = [&p] {
-    std::string fileBytes = ZQLOAD::LoadRecordBook(p);
+    ZQLOAD::LoadedRecordBook loaded = ZQLOAD::LoadRecordBookForChanges(p);
     RecordBookCells entered = CheckGameRecordRows(p);
     // A book the game left as it was read is not written again when the file already holds every row:
     // writing it would change no byte. Otherwise only the rows the game changed are written: the rows
     // it entered records into are the only ones that can differ from the bytes just loaded.
-    ZQLOAD::SaveRecordBookChanges(p, std::move(fileBytes), std::move(entered));
+    ZQLOAD::SaveRecordBookChanges(p, std::move(loaded), std::move(entered));
   };
   p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
   book();

@@ -40,8 +40,8 @@ constexpr std::array<const char*, 16> kSplitCategories = {"Minutes",
                                                           "Personal Fouls",
                                                           "Points"};
 
-void FillRecordCategories(std::array<std::string, 301>& names) {
-  for (std::string& name : names) name.clear();
+std::array<std::string, 301> MakeRecordCategories() {
+  std::array<std::string, 301> names;
 
   static constexpr std::array<const char*, 16> kGameCategories = {"Minutes",
                                                                   "Field Goals Made",
@@ -84,9 +84,15 @@ void FillRecordCategories(std::array<std::string, 301>& names) {
     names[180 + k] = std::string(kSpanCategories[k]) + " In A Quarter";
     names[190 + k] = std::string(kSpanCategories[k]) + " In A Half";
   }
+  return names;
 }
 
 }  // namespace
+
+const std::array<std::string, 301>& RecordCategoryNames() {
+  static const std::array<std::string, 301> names = MakeRecordCategories();
+  return names;
+}
 
 namespace {
 
@@ -98,24 +104,37 @@ base::RollbackJournal* JournalOver(const Program& p, const std::string& folder) 
 
 }  // namespace
 
-std::string LoadRecordBook(Program& p) {
+namespace {
+
+// LoadRecordBook; where a journal holds back the book's writes and knows its bytes, and the caller
+// leaves them there (`leaveHeldBack`), the rows are read from them without a copy and no bytes are
+// given.
+LoadedRecordBook LoadBook(Program& p, bool leaveHeldBack) {
   SideFilesState& side = p.sideFiles;
   if (side.RecordsFolder.empty()) side.RecordsFolder = p.folders.LeagueFolder;
-  std::string bytes;
+  LoadedRecordBook loaded;
   {
     const std::string path = LeagueFilePath(side.RecordsFolder, kRecordBookFileName);
     // A book under the league journal of a procedure that runs now (the league's, or the all-time book
     // in the data root): what the journal holds of it is not read again, and what is read is told to it.
     base::RollbackJournal* journal = JournalOver(p, side.RecordsFolder);
+    const std::string* source = &loaded.bytes;
+    if (journal && leaveHeldBack && journal->HoldsBack(path)) {
+      if (const std::string* known = journal->KnownContents(path)) {
+        source = known;
+        loaded.heldBack = true;
+      }
+    }
     // A booking rewrites the book from the bytes it loads, which the journal then knows again: they are
     // taken, not copied.
     if (!journal) RepairOversizedRecordBook(p, side.RecordsFolder);
-    if (!journal || !journal->TakeContents(path, bytes)) {
+    if (!loaded.heldBack && (!journal || !journal->TakeContents(path, loaded.bytes))) {
       base::RecordFile file(path, kRecordBookRecordLength);
       // Read in one pass; a slot past the end reads as zeros.
-      bytes = file.readAll(kRecordBookLargestLength);
-      if (journal) journal->KnowContents(file.path(), bytes);
+      loaded.bytes = file.readAll(kRecordBookLargestLength);
+      if (journal) journal->KnowContents(file.path(), loaded.bytes);
     }
+    const std::string& bytes = *source;
     for (int row = 1; row <= kRecordBookRows; ++row) {
       for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
         RecordBookRow& slot = side.RecordBookAt(row, column);
@@ -130,9 +149,16 @@ std::string LoadRecordBook(Program& p) {
       }
     }
   }
-  FillRecordCategories(side.RecordCategories);
-  return bytes;
+  // The names stand as long as nothing has changed them: compared, not built again.
+  if (side.RecordCategories != RecordCategoryNames()) side.RecordCategories = RecordCategoryNames();
+  return loaded;
 }
+
+}  // namespace
+
+std::string LoadRecordBook(Program& p) { return LoadBook(p, false).bytes; }
+
+LoadedRecordBook LoadRecordBookForChanges(Program& p) { return LoadBook(p, true); }
 
 bool RepairOversizedRecordBook(Program& p, const std::string& folder) {
   namespace fs = std::filesystem;
@@ -209,10 +235,51 @@ std::vector<RecordBookCell> AllRecordBookCells() {
   return cells;
 }
 
+// The rows `cells` that differ from the book's bytes `stored` brought into them: for each, the bytes
+// from its first that differs to its last, as a range of the file, in the order of `cells`.
+template <class Changed>
+void ForEachChangedRow(const Program& p, const char* stored, std::span<const RecordBookCell> cells,
+                       Changed changed) {
+  for (const auto& [row, column] : cells) {
+    const auto at =
+        static_cast<std::size_t>(RecordBookRecordNumber(row, column) - 1) * kRecordBookRecordLength;
+    const auto* held = reinterpret_cast<const char*>(&p.sideFiles.RecordBookAt(row, column));
+    if (std::memcmp(stored + at, held, sizeof(RecordBookRow)) == 0) continue;
+    std::size_t first = 0, last = sizeof(RecordBookRow);
+    while (stored[at + first] == held[first]) ++first;
+    while (stored[at + last - 1] == held[last - 1]) --last;
+    changed(at + first, at + last, held + first);
+  }
+}
+
+// SaveRecordBookChanges for a book whose writes the journal holds back, its bytes left with it by the
+// load: the changed bytes of the rows go into them as held-back writes, in one.
+void SaveHeldBackRows(Program& p, base::RollbackJournal& journal, std::span<const RecordBookCell> cells) {
+  const std::string path = journal.Resolve(LeagueFilePath(BookFolder(p), kRecordBookFileName));
+  const std::string* known = journal.KnownContents(path);
+  if (!known || known->size() < kRecordBookFileLength || !journal.HoldsBack(path)) {
+    SaveRecordBook(p);  // bytes short of every row, or no longer known: the whole book is written
+    return;
+  }
+  std::vector<base::RollbackJournal::HeldBackPiece> pieces;
+  pieces.reserve(cells.size());
+  ForEachChangedRow(p, known->data(), cells, [&pieces](std::size_t from, std::size_t to, const char* data) {
+    pieces.push_back({from, data, to - from});
+  });
+  if (pieces.empty()) return;
+  journal.WriteHeldBack(path, pieces);
+  journal.AfterWrite();
+}
+
 // SaveRecordBookChanges over the rows `cells`, in the order of the file.
-void SaveChangedRows(Program& p, std::string loadedBytes, std::span<const RecordBookCell> cells) {
+void SaveChangedRows(Program& p, LoadedRecordBook loaded, std::span<const RecordBookCell> cells) {
   const std::string& folder = BookFolder(p);
   base::RollbackJournal* journal = JournalOver(p, folder);
+  if (loaded.heldBack && journal) {
+    SaveHeldBackRows(p, *journal, cells);
+    return;
+  }
+  std::string& loadedBytes = loaded.bytes;
   if (loadedBytes.size() < kRecordBookFileLength) {
     SaveRecordBook(p);  // a file without every row is always written
     return;
@@ -222,24 +289,15 @@ void SaveChangedRows(Program& p, std::string loadedBytes, std::span<const Record
   // the file holds them), so that the rows a game changes near one another go out in one write.
   std::vector<std::pair<std::size_t, std::size_t>> changed;
   bool anyChanged = false;
-  for (const auto& [row, column] : cells) {
-    const auto at =
-        static_cast<std::size_t>(RecordBookRecordNumber(row, column) - 1) * kRecordBookRecordLength;
-    const auto* held = reinterpret_cast<const char*>(&p.sideFiles.RecordBookAt(row, column));
-    char* stored = loadedBytes.data() + at;
-    if (std::memcmp(stored, held, sizeof(RecordBookRow)) == 0) continue;
+  ForEachChangedRow(p, loadedBytes.data(), cells, [&](std::size_t from, std::size_t to, const char* data) {
     anyChanged = true;
-    std::size_t first = 0, last = sizeof(RecordBookRow);
-    while (stored[first] == held[first]) ++first;
-    while (stored[last - 1] == held[last - 1]) --last;
-    const std::size_t from = at + first, to = at + last;
     if (!changed.empty() && from <= changed.back().second + kRecordBookJoinGap) {
       changed.back().second = to;
     } else {
       changed.emplace_back(from, to);
     }
-    std::memcpy(stored, held, sizeof(RecordBookRow));
-  }
+    std::memcpy(loadedBytes.data() + from, data, to - from);
+  });
   const std::string path = LeagueFilePath(folder, kRecordBookFileName);
   if (!anyChanged) {
     if (journal) journal->KnowContents(journal->Resolve(path), std::move(loadedBytes));
@@ -256,14 +314,18 @@ void SaveChangedRows(Program& p, std::string loadedBytes, std::span<const Record
 
 void SaveRecordBookChanges(Program& p, std::string loadedBytes) {
   static const std::vector<RecordBookCell> all = AllRecordBookCells();
-  SaveChangedRows(p, std::move(loadedBytes), all);
+  SaveChangedRows(p, {std::move(loadedBytes), false}, all);
 }
 
 void SaveRecordBookChanges(Program& p, std::string loadedBytes, std::vector<RecordBookCell> changedRows) {
+  SaveRecordBookChanges(p, LoadedRecordBook{std::move(loadedBytes), false}, std::move(changedRows));
+}
+
+void SaveRecordBookChanges(Program& p, LoadedRecordBook loaded, std::vector<RecordBookCell> changedRows) {
   // In the order of the file, each once, as the whole book's pass meets them.
   std::sort(changedRows.begin(), changedRows.end());
   changedRows.erase(std::unique(changedRows.begin(), changedRows.end()), changedRows.end());
-  SaveChangedRows(p, std::move(loadedBytes), changedRows);
+  SaveChangedRows(p, std::move(loaded), changedRows);
 }
 
 }  // namespace ZQLOAD

@@ -2,6 +2,7 @@
 // and by single game. The league's book lies in the league folder, the all-time book in the data root.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -20,6 +21,18 @@ namespace ZQLOAD {
 // which keeps the book before it writes. An unreadable folder raises base::FileError. Gives the file's
 // bytes as read.
 std::string LoadRecordBook(Program& p);
+
+// What a load for a booking leaves for the save of the rows it changes: the file's bytes as read, or,
+// where the procedure's journal holds back the book's writes and knows its bytes, none (`heldBack`): the
+// rows were read from the journal's bytes, which the save then changes.
+struct LoadedRecordBook {
+  std::string bytes;
+  bool heldBack = false;
+};
+LoadedRecordBook LoadRecordBookForChanges(Program& p);
+
+// The category names that LoadRecordBook gives RecordCategories (1 to 300; 0 and those unused empty).
+const std::array<std::string, 301>& RecordCategoryNames();
 
 // The length of a file that holds every row of the book (slots 2 to 801, the last without its last 100
 // bytes).
@@ -59,5 +72,8 @@ using RecordBookCell = std::pair<int, int>;
 // `changedRows`, in any order, a row any number of times): only those are compared with the bytes
 // loaded, the others being as they were read.
 void SaveRecordBookChanges(Program& p, std::string loadedBytes, std::vector<RecordBookCell> changedRows);
+// The same after LoadRecordBookForChanges: a book left with the journal gets the changed bytes of those
+// rows as the journal's held-back writes.
+void SaveRecordBookChanges(Program& p, LoadedRecordBook loaded, std::vector<RecordBookCell> changedRows);
 
 }  // namespace ZQLOAD

@@ -428,6 +428,18 @@ TEST_F(JournalTest, HeldBackWritesAnywhereInALargerFileReachItAtTheCommit) {
        }},
       {"the same bytes again", [&](base::RollbackJournal* j) { write(j, 200, large.substr(199, 40)); }},
       {"past the end", [&](base::RollbackJournal* j) { write(j, 1100, "tail"); }},
+      {"pieces in one write: near, overlapping, far apart and past the end",
+       [&](base::RollbackJournal* j) {
+         const std::vector<std::pair<std::uint64_t, std::string>> parts = {
+             {10, "near"}, {100, "one"}, {102, "overlap"}, {700, "far"}, {1010, "past"}};
+         if (!j) {
+           for (const auto& [offset, bytes] : parts) write(j, static_cast<std::int64_t>(offset) + 1, bytes);
+           return;
+         }
+         std::vector<base::RollbackJournal::HeldBackPiece> pieces;
+         for (const auto& [offset, bytes] : parts) pieces.push_back({offset, bytes.data(), bytes.size()});
+         j->WriteHeldBack(dir.file("L"), pieces);
+       }},
       {"a rewrite that shrinks", [&](base::RollbackJournal* j) {
          write(j, 5, "head");
          base::RewriteRecordFile(
@@ -651,6 +663,16 @@ TEST_F(JournalTest, FilesOutsideTheFolderAreRefused) {
   EXPECT_THROW(journal.Protect(dir.file("../X"), 0, 1), base::FileError);
   EXPECT_THROW(base::RecordFile(other.file("X"), 1, &journal).write(1, "y", 1), base::FileError);
   EXPECT_EQ(ReadAll(other.file("X")), "x");
+  // A file of a folder inside it, or a path that names no file of it, is outside too; a path to one of
+  // its files spelt another way is inside.
+  std::filesystem::create_directories(dir.file("sub"));
+  WriteAll(dir.file("sub/X"), "x");
+  EXPECT_THROW(journal.Protect(dir.file("sub/X"), 0, 1), base::FileError);
+  EXPECT_THROW(journal.Protect(dir.file("sub/.."), 0, 1), base::FileError);
+  EXPECT_THROW(journal.Protect(dir.file("sub/."), 0, 1), base::FileError);
+  WriteAll(dir.file("A"), "a");
+  EXPECT_NO_THROW(journal.Protect(dir.path() + "/./A", 0, 1));
+  EXPECT_NO_THROW(journal.Protect(dir.file("sub/../A"), 0, 1));
 }
 
 }  // namespace

@@ -78,6 +78,25 @@ TEST_F(RecordBookTest, ASingleGameValueEqualToRankTwoLandsAtRankThreeWithAFourDi
   EXPECT_EQ(row.Names[5].trimmed(), "Old 4");  // the former fifth is lost
 }
 
+// The check goes by the names the book holds when it runs: a row named after the load is checked under
+// its name and a row whose name was cleared is passed over, until a load gives the names back.
+TEST_F(RecordBookTest, TheCheckReadsTheCategoryNamesAsTheyStand) {
+  const int points = Row("POINTS");
+  constexpr int kUnnamed = 200;
+  ASSERT_TRUE(p.sideFiles.RecordCategories[kUnnamed].empty());
+  p.sideFiles.RecordCategories[kUnnamed] = "Points";
+  p.sideFiles.RecordCategories[static_cast<std::size_t>(points)].clear();
+  Plays(Side::Visitor, 1, 50);
+  ZQGAMEDONEMODULE::CheckPlayerRecords(p);
+  EXPECT_EQ(Book(points, kGame).Values[1], 0);
+  EXPECT_EQ(Book(kUnnamed, kGame).Values[1], 50);
+  ZQLOAD::LoadRecordBook(p);  // the book as saved: empty
+  EXPECT_EQ(Row("POINTS"), points);
+  ZQGAMEDONEMODULE::CheckPlayerRecords(p);
+  EXPECT_EQ(Book(points, kGame).Values[1], 50);
+  EXPECT_EQ(Book(kUnnamed, kGame).Values[1], 0);
+}
+
 TEST_F(RecordBookTest, AValueEqualToTheFifthAndPlayersWhoDidNotPlayDoNotEnter) {
   const int points = Row("POINTS");
   Fill(points, kGame, {60, 50, 40, 30, 20});

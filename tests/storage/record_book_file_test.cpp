@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -177,6 +178,30 @@ TEST_F(RecordBookFileTest, SavingTheChangedRowsMatchesTheWholeRewrite) {
       scope.Commit();
     }
     EXPECT_EQ(bytes(kRecordBookFileName), whole) << name << ", the rows named";
+    // Under a journal that holds back the book's writes, the rows are read from the bytes it knows and
+    // the changed ones go into them: the file keeps its bytes until the commit, which gives the same,
+    // and a second load before it reads the rows as changed.
+    Write(league.file(kRecordBookFileName), before);
+    {
+      storage::LeagueJournalScope scope(p);
+      scope.journal().HoldBackWritesToKnownFiles();
+      ASSERT_NE(scope.journal().KnowWholeFile(league.file(kRecordBookFileName)), nullptr);
+      ZQLOAD::LoadedRecordBook held = ZQLOAD::LoadRecordBookForChanges(p);
+      EXPECT_TRUE(held.heldBack) << name;
+      EXPECT_TRUE(held.bytes.empty()) << name;
+      change(p);
+      const std::vector<RecordBookRow> changed = p.sideFiles.RecordBook;
+      ZQLOAD::SaveRecordBookChanges(p, std::move(held), rows);
+      EXPECT_EQ(bytes(kRecordBookFileName), before) << name << ", held back";
+      for (RecordBookRow& row : p.sideFiles.RecordBook) row = RecordBookRow{};
+      EXPECT_TRUE(ZQLOAD::LoadRecordBookForChanges(p).heldBack) << name;
+      const std::vector<RecordBookRow>& reloaded = p.sideFiles.RecordBook;
+      ASSERT_EQ(reloaded.size(), changed.size());
+      EXPECT_EQ(std::memcmp(reloaded.data(), changed.data(), changed.size() * sizeof(RecordBookRow)), 0)
+          << name << ", the rows loaded again";
+      scope.Commit();
+    }
+    EXPECT_EQ(bytes(kRecordBookFileName), whole) << name << ", held back";
   }
 }
 
