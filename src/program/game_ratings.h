@@ -99,6 +99,10 @@ struct GamePlayerRatings {
   double MinutesPerGame = 0;
   double FoulVolume = 0;
 
+  // The play time's team pace: his real possessions (nearest whole number) a minute (a tenth more),
+  // times the minutes of a game of his kind (40 for a college player, else 48).
+  double PacePerGame = 0;
+
   // The open status's three-point terms of this player for one moment's key (his court slot's kind,
   // the ball handler's era and the rules and plan the weight reads): written by the open status alone
   // and read again while the key holds, so that a weight the draws do not change is worked out once.

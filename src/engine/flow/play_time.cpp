@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/numtext.h"
+#include "engine/coach/game_ratings.h"
 #include "engine/flow/clock.h"
 #include "program/coach_draws.h"
 #include "program/codes.h"
@@ -284,14 +285,9 @@ void CalculatePlayTime(Program& p) {
   }
   // 24. Team pace from real statistics.
   {
+    // Each player's share is unpacked with him for the game: his real line does not change.
     double sum = 0;
-    for (int j = 1; j <= 5; ++j) {
-      const PlayerRecord& r = courtPlayer(j);
-      const StatLine& real = r.Stats[kRealSet];
-      const int estimate = Near(PossessionEstimate(real.FieldGoalsAttempted, real.ThreesAttempted,
-                                                   real.Turnovers, real.PersonalFouls));
-      sum += estimate / (real.Minutes + 0.1) * (engine::Letter(r.PlayerType) == 'C' ? 40 : 48);
-    }
+    for (int j = 1; j <= 5; ++j) sum += coach::Rated(p, off, coach::OnCourt(p, off, j)).PacePerGame;
     // The ratio stays the same while the offense's five and the sampled era do: its power is kept.
     const double ratio = sum / pera;
     FlowState::PaceFactor& kept = f.PaceFactors[off];

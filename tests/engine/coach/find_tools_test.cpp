@@ -504,6 +504,45 @@ TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) 
   }
 }
 
+// A rebounder's weight is scaled by the 2005 pro rebounds over those of his season: not for a season
+// without rebounds nor outside 1950..2050.
+TEST_F(FindToolsTest, RebounderWeightsTakeTheirSeasonsEraScale) {
+  p.session.flow.CourtOffReboundTotal = {100, 100};
+  p.session.flow.CourtDefReboundTotal = {100, 100};
+  g.OffenseCall = OffenseCall::Pass;
+  g.Situation = Situation::DeadBallOffense;
+  p.era.EraPro(2005).Reb = 40;
+  p.era.EraPro(1960).Reb = 80;
+  p.era.EraPro(1990).Reb = 0;
+  const int seasons[] = {1960, 1990, 1949, 2005, 1960};
+  for (int k = 1; k <= 5; ++k) {
+    SetReal(Side::Home, k, [](StatLine& l) {
+      l.Rebounds = 200;
+      l.OffensiveRebounds = 100;
+      l.Minutes = 999;
+    });
+    player(Side::Home, k).Stats[kReplaySet] = StatLine{};
+    player(Side::Home, k).BaseYear = static_cast<std::int16_t>(seasons[k - 1]);
+    player(Side::Home, k).DefReboundRating = 5;
+  }
+  coach::RenewGameRatings(p, Side::Home);
+  // 100 a slot: x 0.5, none, none, x 1.05 for slot 4, x 0.5 x 1.2 for slot 5.
+  const std::array<int, 5> sums{50, 150, 250, 355, 415};
+  p.session.log.AppendEvent();
+  ScriptReboundOpening(0.9999f, 1000);
+  for (int j = 1; j <= 5; ++j) p.rng.script(Roll(1, 2));
+  p.rng.script(Roll(251, sums[4]));
+  ZQFINDTOOLS::FindRebounder(p);
+  ASSERT_EQ(g.ReboundSide, Side::Home);
+  for (int j = 1; j <= 5; ++j) {
+    EXPECT_EQ(p.session.coach.SlotWeightSums[static_cast<std::size_t>(j)],
+              sums[static_cast<std::size_t>(j - 1)])
+        << j;
+  }
+  EXPECT_EQ(p.session.coach.RebounderSlot, 4);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
 TEST_F(FindToolsTest, AnOffensiveReboundStateIsAlwaysOneToThreeAndNeverThreeWithoutTheLine) {
   g.Rebounder = 3;
   g.ShotOption[Side::Visitor][3] = 3;

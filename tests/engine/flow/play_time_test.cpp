@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/coach/game_ratings.h"
 #include "engine/flow/clock.h"
 #include "support/fixture_league.h"
 
@@ -26,11 +27,13 @@ class PlayTimeTest : public FixtureLeagueTest {
 };
 
 // The team-pace power is kept between steps: the times read the same as with nothing kept, also
-// after a court player's real statistics change the ratio.
+// after a court player's real statistics change the ratio (his side renewed, as after any change to
+// its records).
 TEST_F(PlayTimeTest, KeptPaceFactorGivesTheTimesWorkedOutAfresh) {
   auto times = [&](bool forget) {
     p.rng.seed(7);
     p.session.flow.PaceFactors = {};
+    coach::RenewGameRatings(p, Side::Visitor);
     StatLine real = p.teamSlots.Player(1, g.OnCourt[Side::Visitor][2]).Stats[kRealSet];
     const StatLine before = real;
     std::vector<int> out;
@@ -38,6 +41,7 @@ TEST_F(PlayTimeTest, KeptPaceFactorGivesTheTimesWorkedOutAfresh) {
       if (i == 30) {
         real.FieldGoalsAttempted = static_cast<std::int16_t>(real.FieldGoalsAttempted + 400);
         p.teamSlots.Player(1, g.OnCourt[Side::Visitor][2]).Stats[kRealSet] = real;
+        coach::RenewGameRatings(p, Side::Visitor);
       }
       if (forget) p.session.flow.PaceFactors = {};
       g.GameClock = 7200;
