@@ -100,6 +100,8 @@ void ClearBuffer(Program& p) {
   n.ShotFlightMarked = 0;
 }
 
+void ClearEventMarks(NarrationState& n) { ZeroLines(n.PbpLineEvent, n.PbpLinesTop); }
+
 void NewLine(Program& p, std::string_view text) {
   Raise(p);
   SetLine(p, text);

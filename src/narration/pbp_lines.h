@@ -58,6 +58,8 @@ void Mark(NarrationState& n, A& table, int line, int value) {
 // Clears the texts, ball slots, events, drives, ball events, cut-off slots and pass marks; the count
 // and the shot-flight mark become 0.
 void ClearBuffer(Program& p);
+// Clears the lines' event marks alone, up to the highest line kept (above it every mark is 0 already).
+void ClearEventMarks(NarrationState& n);
 
 // The count raised by one, then that line's text is T.
 void NewLine(Program& p, std::string_view text);

@@ -9,6 +9,7 @@
 #include "base/index.h"
 #include "base/zero_fill.h"
 #include "engine/possession/step_values.h"
+#include "narration/pbp_lines.h"
 #include "program/codes.h"
 #include "program/league_limits.h"
 #include "program/text_field.h"
@@ -153,17 +154,6 @@ void ClearPlayStart(Program& p) {
   n.PeriodEnded = 0;
 }
 
-// The lines' event marks. Every mark since the buffer was last cleared lies at or below its highest
-// kept line, and clearing the buffer clears the marks up to that line, so those above it are 0 already.
-// A step usually starts just after the buffer was cleared, with that line at 0.
-void ClearLineEvents(NarrationState& n) {
-  if (n.PbpLinesTop < 8) {
-    base::ZeroBytes<16>(n.PbpLineEvent.data());
-  } else {
-    base::ZeroTable(n.PbpLineEvent);
-  }
-}
-
 }  // namespace
 
 void ReadTeamValues(const Program& p, PossessionState::TeamValues& out) {
@@ -283,7 +273,7 @@ void OpenStep(Program& p) {
   ClearPlayStart(p);
   base::ZeroTable(p.session.narration.PlayStepEvent);
   base::ZeroTable(p.session.narration.PbpLineCrowdSound);
-  ClearLineEvents(p.session.narration);
+  pbp::ClearEventMarks(p.session.narration);
   const int tickerRoll = Roll(p, 4);
   if (rules.ScoreTicker == 1 && s.WhatIfMode == 0 && p.session.flags.GameType != GameType::Exhibition &&
       tickerRoll == 1) {
