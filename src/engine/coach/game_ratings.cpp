@@ -120,8 +120,8 @@ GamePlayerRatings UnpackPlayer(const PlayerRecord& r) {
   v.FoulWeight = 1000.0 * l1.PersonalFouls / (l1.Minutes + 1);
   v.MinutesPerGame = static_cast<double>(l1.Minutes) / (l1.Games + 1);
   v.FoulVolume = perMinute(l2.PersonalFouls, l2.Minutes) / ((l1.PersonalFouls + 1.0) / (l1.Minutes + 1));
-  const double possessions = (static_cast<double>(l1.FieldGoalsAttempted) - l1.ThreesAttempted) * 0.93 +
-                             l1.ThreesAttempted * 0.99 + l1.Turnovers + l1.PersonalFouls;
+  const double possessions =
+      PossessionEstimate(l1.FieldGoalsAttempted, l1.ThreesAttempted, l1.Turnovers, l1.PersonalFouls);
   v.PacePerGame = numtext::CLng(possessions) / (l1.Minutes + 0.1) * (v.College ? 40 : 48);
   return v;
 }

@@ -7,6 +7,11 @@
 
 namespace coach {
 
+// The possessions a line of field-goal attempts, threes, turnovers and fouls stands for.
+inline double PossessionEstimate(double fga, double threes, double turnovers, double fouls) {
+  return (fga - threes) * 0.93 + threes * 0.99 + turnovers + fouls;
+}
+
 // One player record unpacked, with his bases.
 GamePlayerRatings UnpackPlayer(const PlayerRecord& r);
 // After a change to the records of `side`'s players: each is unpacked again at his next read.

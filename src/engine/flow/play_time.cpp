@@ -31,10 +31,6 @@ const EraYearRecord& EraRow(Program& p, const PlayerRecord& r, int year) {
   return engine::Letter(r.PlayerType) == 'C' ? p.era.EraCollege(year) : p.era.EraPro(year);
 }
 
-double PossessionEstimate(double fga, double threes, double turnovers, double fouls) {
-  return (fga - threes) * 0.93 + threes * 0.99 + turnovers + fouls;
-}
-
 // Team 13's city is "Hawaii": a city without an H is answered by one search.
 bool Hawaii(Program& p) {
   const auto& city = p.league.Teams.at(13).City;
@@ -167,7 +163,7 @@ void CalculatePlayTime(Program& p) {
   const double pref = (e2013.FGA - eY.ThreePA) * 0.93 + eY.ThreePA * 0.99 + e2013.PF + e2013.TO + 0.1;
   const PlayerRecord& sample = courtPlayer(Roll(p, 5));
   const EraYearRecord& eY2 = EraRow(p, sample, std::max<int>(sample.BaseYear, 1946));
-  const double pera = PossessionEstimate(eY2.FGA, eY2.ThreePA, eY2.TO, eY2.PF) + 0.1;
+  const double pera = coach::PossessionEstimate(eY2.FGA, eY2.ThreePA, eY2.TO, eY2.PF) + 0.1;
   // 12. College rosters of mixed seasons.
   if (teamType == 'C') [[unlikely]] {
     bool mixed = false;
