@@ -143,8 +143,10 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   clickLabel(6);
   EXPECT_EQ(cardPlayer, 1);
   EXPECT_EQ(cardName, name);
-  EXPECT_EQ(p->teamSlots.Player(1, 1).TeamNumber,
-            p->shell.AllPlayers[static_cast<std::size_t>(leader)].TeamNumber);
+  // Packed record fields are copied out before the comparison binds them to references.
+  const int cardTeam = p->teamSlots.Player(1, 1).TeamNumber;
+  const int leaderTeam = p->shell.AllPlayers[static_cast<std::size_t>(leader)].TeamNumber;
+  EXPECT_EQ(cardTeam, leaderTeam);
 
   // The best offense's row opens its team's roster.
   chooseView("Snapshot");
