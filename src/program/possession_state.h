@@ -70,9 +70,7 @@ struct PossessionState {
   BySidePlace<int> StoredUsageLevels{};
   bool NeutralCourt = false;  // the game is played on a neutral court
 
-  // Each player's value of the default-salary routine, by side and player (filled with the team), and
-  // its sum over the five on court.
-  BySidePlace<double> PlayerSalaryValue{};
+  // The sum over the five on court of the players' values the team loader keeps (TeamSlots::PlayerValue).
   BySide<double> CourtSalaryValue{};
   // What the booking leaves for the hand-over of possession (besides the rebound finder's TeamRebound).
   int BookingPossessionChange = 0;  // 1 = the booking already handed the ball over after a loose ball

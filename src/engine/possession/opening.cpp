@@ -296,7 +296,7 @@ void OpenStep(Program& p) {
   for (Side side : kSides) {
     At(s.CourtSalaryValue, side) = 0;
     for (int slot = 1; slot <= 5; ++slot) {
-      At(s.CourtSalaryValue, side) += At(s.PlayerSalaryValue, side, OnCourtPlace(p, side, slot));
+      At(s.CourtSalaryValue, side) += possession::PlayerValueOf(p, side, OnCourtPlace(p, side, slot));
     }
   }
 

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "engine/possession/opening.h"
 #include "program/presentation.h"
 #include "support/recording_presentation.h"
+#include "teams/default_salary.h"
 
 namespace {
 
@@ -50,6 +52,34 @@ TEST_F(FixtureLeagueTest, ATeamsRealLinesAddUpCloseToThe2016EraRow) {
   EXPECT_NEAR(to / games, eraTo, 0.5);
   EXPECT_NEAR(pf / games, eraPf, 0.5);
   EXPECT_NEAR(fgm / games, eraFgm, 2.0);
+}
+
+// The late-game swing weighs the five on court by the values the team loader keeps for its players.
+TEST_F(FixtureLeagueTest, TheStepSumsTheLoadedValuesOfTheFiveOnCourt) {
+  auto valueOf = [&](Side side, int place) {
+    PlayerRecord copy = player(side, place);
+    return zqratings::DefaultSALARY(p, copy, zqratings::RatingSource::Player, false);
+  };
+  auto fiveOf = [&](Side side) {
+    double sum = 0;
+    for (int slot = 1; slot <= 5; ++slot) sum += valueOf(side, p.session.game.OnCourt[side][slot]);
+    return sum;
+  };
+  p.session.flags.GameInProgress = true;
+  ZQPLAYBYPLAY::OpenStep(p);
+  for (Side side : kSides) {
+    SCOPED_TRACE(SideNumber(side));
+    EXPECT_GT(fiveOf(side), 0);
+    EXPECT_DOUBLE_EQ(p.session.possession.CourtSalaryValue[side], fiveOf(side));
+  }
+  // A substitution changes the sum at the next step; an empty slot counts nothing.
+  p.session.game.OnCourt[Side::Home][2] = 9;
+  p.session.game.OnCourt[Side::Visitor][5] = 0;
+  ZQPLAYBYPLAY::OpenStep(p);
+  EXPECT_DOUBLE_EQ(p.session.possession.CourtSalaryValue[Side::Home], fiveOf(Side::Home));
+  EXPECT_DOUBLE_EQ(p.session.possession.CourtSalaryValue[Side::Visitor],
+                   valueOf(Side::Visitor, 1) + valueOf(Side::Visitor, 2) + valueOf(Side::Visitor, 3) +
+                       valueOf(Side::Visitor, 4));
 }
 
 TEST(Presentation, AProgramPresentsNothingUntilAScreenIsInstalled) {
