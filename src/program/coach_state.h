@@ -21,8 +21,10 @@ struct CoachState {
   int GamePlanIndex = 0;             // plan of the game-plan record in use: 0 general, 1..10 per opponent
   BySide<int> CrashBoardsOffense{};  // 0 "Normal", 1 "Strong", 2 "Light"
   BySide<int> CrashBoardsDefense{};
-  int ScoreMargin = 0;               // own score minus the opponent's, of the side last treated
-  int WorstFreeThrowShooter = 0;     // the offense's poorest free-throw shooter on court, 0 none
+  int ScoreMargin = 0;  // own score minus the opponent's, of the side last treated
+  // The offense's poorest free-throw shooter on court, 0 none; the player a quick foul of 2 or 3 seeks
+  // out (the possession step's FoulTarget).
+  int WorstFreeThrowShooter = 0;
   BySideSlot<int> ActiveMatchups{};  // defending court slot guarding each offensive slot this play
   // Running sums of the last slot draw by court slot; entry 0 is the empty sum each slot adds to.
   IndexedArray<int, 0, 5> SlotWeightSums{};

@@ -56,7 +56,6 @@ struct PossessionState {
   BySidePlace<int> DoubleTeamInside{}, DoubleTeamOutside{}, DoubleTeamThree{};
   BySidePlace<int> ShooterSafe{};  // kept under the defending side and player
   BySide<int> QuickFoul{}, StealFoul{}, NoFouls{}, QuickShot{}, LastShot{};
-  int FoulTarget = 0;
   int HumanPlayCall = 0;
   int UsePlayNow = 0;
   int ShooterLeftOpen = 0;
