@@ -54,11 +54,6 @@ struct CoachState {
   int ReboundAnimationCode = 0;  // 1 player, 101 team after an air ball, 102 team, 103 ball stuck
   std::array<std::int32_t, 4> ReboundStateTally{};  // by state 1..3, over every game played (calibration)
 
-  // The league's two conference groups: the group 1 or 2 of each team number, and by season year the
-  // share of games group-1 teams won against group-2 teams (0.5 = even). Filled with the league.
-  std::array<int, kLeagueTeams + 2> ConferenceGroup{};
-  std::array<double, 2051> ConferenceStrength{};
-
   // Name corrections the narration names go through: surnames cut by the 15-character field with
   // their full forms, and players known by one name (their first name) with that name. Shipped empty.
   std::vector<std::pair<std::string, std::string>> CutSurnames;
