@@ -72,8 +72,7 @@ struct PossessionState {
   // The sum over the five on court of the players' values the team loader keeps (TeamSlots::PlayerValue).
   BySide<double> CourtSalaryValue{};
   // What the booking leaves for the hand-over of possession (besides the rebound finder's TeamRebound).
-  int BookingPossessionChange = 0;  // 1 = the booking already handed the ball over after a loose ball
-  int FreeThrowSub = 0;             // the substitute chosen for the free-throw shooter, 0 = none
+  int FreeThrowSub = 0;  // the substitute chosen for the free-throw shooter, 0 = none
 
   // --- The game screen's controls that the step reads (set by the windows) ---
   bool ForceFreeThrowMiss = false;  // "Intentionally Miss FT"
