@@ -181,6 +181,7 @@ bool CheckBeforeDraw(Program& p) {
     if (At(s.CourtDefenseTotal, def) >= 24 + a) odds *= 0.7;
     const int b = Roll(p, 10);
     if (At(s.CourtRatingTotal, off) <= 24 - b) odds *= 0.7;
+    if (g.FastMode != 1) p.session.narration.DisplayOffenseSide = off;  // a held ball's jump is at its circle
     if (Roll(p, numtext::CLng(odds)) == 1) {
       result = PlayResult::JumpBall;
       return true;
