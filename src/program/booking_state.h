@@ -81,7 +81,7 @@ struct BookingState {
   std::int16_t TipReboundTaken = 0;
   std::int16_t GameDecidedSaid = 0;
   // 1 = a turnover or steal gave the ball to the side that was defending when the play began (the
-  // period-end narration's TurnoverPossession).
+  // period-end narration's TurnoverPossession, the steal hand-over's BookingPossessionChange).
   std::int16_t AfterTurnover = 0;
 
   std::int16_t PlayType = 0;  // the play's type for the calibration tallies (CalibrationState)

@@ -21,8 +21,10 @@ struct CoachState {
   int GamePlanIndex = 0;             // plan of the game-plan record in use: 0 general, 1..10 per opponent
   BySide<int> CrashBoardsOffense{};  // 0 "Normal", 1 "Strong", 2 "Light"
   BySide<int> CrashBoardsDefense{};
-  int ScoreMargin = 0;               // own score minus the opponent's, of the side last treated
-  int WorstFreeThrowShooter = 0;     // the offense's poorest free-throw shooter on court, 0 none
+  int ScoreMargin = 0;  // own score minus the opponent's, of the side last treated
+  // The offense's poorest free-throw shooter on court, 0 none; the player a quick foul of 2 or 3 seeks
+  // out (the possession step's FoulTarget).
+  int WorstFreeThrowShooter = 0;
   BySideSlot<int> ActiveMatchups{};  // defending court slot guarding each offensive slot this play
   // Running sums of the last slot draw by court slot; entry 0 is the empty sum each slot adds to.
   IndexedArray<int, 0, 5> SlotWeightSums{};
@@ -51,11 +53,6 @@ struct CoachState {
   std::string OutletPasserName;
   int ReboundAnimationCode = 0;  // 1 player, 101 team after an air ball, 102 team, 103 ball stuck
   std::array<std::int32_t, 4> ReboundStateTally{};  // by state 1..3, over every game played (calibration)
-
-  // The league's two conference groups: the group 1 or 2 of each team number, and by season year the
-  // share of games group-1 teams won against group-2 teams (0.5 = even). Filled with the league.
-  std::array<int, kLeagueTeams + 2> ConferenceGroup{};
-  std::array<double, 2051> ConferenceStrength{};
 
   // Name corrections the narration names go through: surnames cut by the 15-character field with
   // their full forms, and players known by one name (their first name) with that name. Shipped empty.

@@ -96,8 +96,6 @@ struct CourtMarkersState {
   // The side whose picture or uniform was drawn last; none before the first picture.
   std::optional<Side> PictureSide;
   int JumpBallX = 0;     // x of the full-court jump spot
-  // The circle of the coming jump ball: 0 centre, 1 left free-throw circle, 2 right.
-  int JumpBallCircle = 0;
   BySide<int> JumpBallSlot{};  // each side's jumper court slot at the last full-court jump ball
   std::string MarkerStatText;  // the statistic text of the marker captioned last
 

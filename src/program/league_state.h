@@ -48,7 +48,8 @@ struct LeagueState {
   std::array<int, kDivisions + 2> DivisionTeamCount{};  // teams in use in division d
   std::array<int, kDivisions + 2> DivisionHasGames{};   // 1 when a team in use of division d has played
   int ActiveDivisionCount = 0;                          // divisions with DivisionActive = 1
-  std::array<int, kLeagueTeams + 2> TeamConference{};   // conference of each team number 1..720
+  // Conference of each team number 1..720, group 1 or 2 for a pro team (the rebound's ConferenceGroup).
+  std::array<int, kLeagueTeams + 2> TeamConference{};
 
   // Games 1..ScheduleCount of the schedule file; entry 0 is not used.
   std::vector<ScheduleGameRecord> Schedule = std::vector<ScheduleGameRecord>(kMaxGames + 1);

@@ -204,7 +204,10 @@ struct NarrationState {
   std::string ReceiverLocationPhrase;  // where the pass receiver stands
   int PeriodEnded = 0;                 // 1 once the step ran the period out
   OffenseCall EndingPlayCall = OffenseCall::None;  // the call of the play that ended the period
-  std::optional<Side> DisplayOffenseSide;  // the side whose attack the full-court display shows, if any
+  // The side whose attack the full-court display shows, if any: set by the step just before it draws
+  // whether a held ball ends the play, cleared when a period ends. The full court holds a jump ball at
+  // this side's free-throw circle, at the centre one when none (the court's JumpBallCircle).
+  std::optional<Side> DisplayOffenseSide;
   // 1 = after a kick-out pass the possession goes on in the half court: the next step's lead-in tells
   // no bring-up and clears it. (The booking's words for it are PassCommandUsed, the game screen's pass
   // command flag, which nothing in a computer game clears; the narration keeps its own.)

@@ -56,7 +56,6 @@ struct PossessionState {
   BySidePlace<int> DoubleTeamInside{}, DoubleTeamOutside{}, DoubleTeamThree{};
   BySidePlace<int> ShooterSafe{};  // kept under the defending side and player
   BySide<int> QuickFoul{}, StealFoul{}, NoFouls{}, QuickShot{}, LastShot{};
-  int FoulTarget = 0;
   int HumanPlayCall = 0;
   int UsePlayNow = 0;
   int ShooterLeftOpen = 0;
@@ -73,8 +72,7 @@ struct PossessionState {
   // The sum over the five on court of the players' values the team loader keeps (TeamSlots::PlayerValue).
   BySide<double> CourtSalaryValue{};
   // What the booking leaves for the hand-over of possession (besides the rebound finder's TeamRebound).
-  int BookingPossessionChange = 0;  // 1 = the booking already handed the ball over after a loose ball
-  int FreeThrowSub = 0;             // the substitute chosen for the free-throw shooter, 0 = none
+  int FreeThrowSub = 0;  // the substitute chosen for the free-throw shooter, 0 = none
 
   // --- The game screen's controls that the step reads (set by the windows) ---
   bool ForceFreeThrowMiss = false;  // "Intentionally Miss FT"

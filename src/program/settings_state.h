@@ -17,7 +17,8 @@ struct SettingsState {
   std::array<std::string, 6> PositionAbbrev{};
   // Position names 0..5; 0 is empty.
   std::array<std::string, 6> PositionNames{};
-  // Share of the two pro conferences by season year 0..2050, read by the possession engine.
+  // Share of the two pro conferences by season year 0..2050 (the share of games group-1 teams won against
+  // group-2 teams, 0.5 = even), read by the possession engine and the rebound (its ConferenceStrength).
   std::array<double, 2051> ConferenceBalance{};
   // Season year preselected for new draft leagues.
   std::int16_t DefaultSeasonYear = 0;

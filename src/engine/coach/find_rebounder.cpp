@@ -64,12 +64,10 @@ void SideValues(Program& p, double& Off, double& Def) {
   }
   if (oType == 'P' && dType == 'P' && ot.SeasonYear == dt.SeasonYear && ot.SeasonYear >= 0 &&
       ot.SeasonYear <= 2050) {
-    const double s = p.session.coach.ConferenceStrength[Ix(ot.SeasonYear)];
+    const double s = p.settings.ConferenceBalance[Ix(ot.SeasonYear)];
     const auto groupOf = [&](Side side) {
       const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
-      return team >= 0 && Ix(team) < p.session.coach.ConferenceGroup.size()
-                 ? p.session.coach.ConferenceGroup[Ix(team)]
-                 : 0;
+      return team >= 0 && Ix(team) < p.league.TeamConference.size() ? p.league.TeamConference[Ix(team)] : 0;
     };
     if (groupOf(o) == 1) Def += (s - 0.5) * 1.2;
     if (groupOf(o) == 2) Def += (0.5 - s) * 1.2;

@@ -68,7 +68,8 @@ bool WeighCompetingChances(Program& p) {
   if (CallIs(p, OffenseCall::Three)) s.BallCoverage = At(s.CoverageThree, off, g.BallHandler);
   const int quickFoul = At(s.QuickFoul, def);
   if (quickFoul == 1) s.BallCoverage = 6;
-  if ((quickFoul == 2 || quickFoul == 3) && g.BallHandler == s.FoulTarget) s.BallCoverage = 6;
+  const int target = p.session.coach.WorstFreeThrowShooter;  // the poor shooter the quick foul seeks out
+  if ((quickFoul == 2 || quickFoul == 3) && g.BallHandler == target) s.BallCoverage = 6;
   {
     const int gamble = Roll(p, 2);
     if (At(s.StealFoul, def) == 1 && gamble == 1) s.BallCoverage = 6;
@@ -244,7 +245,7 @@ DrawOutcome DrawCompetingResult(Program& p) {
   if (quickFoul == 2 && Roll(p, 100) <= 95) fouling = true;
   if (quickFoul == 3 && Roll(p, 100) <= 90) {
     if (g.Period < periods || g.GameClock > 1200) fouling = true;
-    if (g.BallHandler == s.FoulTarget) fouling = true;
+    if (g.BallHandler == p.session.coach.WorstFreeThrowShooter) fouling = true;
   }
   if (fouling) {
     s.FoulChance = 999;

@@ -78,7 +78,7 @@ void Steal(Program& p) {
   if (g.GameClock - g.PlayTimeUsed < 10) odds = 0;
   if (LateGameNoBreak(p)) odds = 0;
   if (s.LastPlayResult == PlayResult::InSteal && g.InboundSpotBefore >= 3) odds = 100;
-  if (s.BookingPossessionChange == 1) odds = 0;
+  if (p.session.booking.AfterTurnover == 1) odds = 0;  // the booking already handed the ball over
   if (Roll(p, 100) <= odds) g.Situation = Situation::Fastbreak;
   s.Breakaway = 0;
   const int e = Roll(p, 2);

@@ -181,6 +181,7 @@ bool CheckBeforeDraw(Program& p) {
     if (At(s.CourtDefenseTotal, def) >= 24 + a) odds *= 0.7;
     const int b = Roll(p, 10);
     if (At(s.CourtRatingTotal, off) <= 24 - b) odds *= 0.7;
+    if (g.FastMode != 1) p.session.narration.DisplayOffenseSide = off;  // a held ball's jump is at its circle
     if (Roll(p, numtext::CLng(odds)) == 1) {
       result = PlayResult::JumpBall;
       return true;
@@ -223,6 +224,7 @@ void DrawnFoul(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   const Side off = g.OffenseSide, def = g.DefenseSide;
   PlayResult& result = g.PlayResult;
+  const int target = p.session.coach.WorstFreeThrowShooter;  // the poor shooter a quick foul of 3 seeks out
 
   g.TechnicalFreeThrow = 0;
   {
@@ -273,7 +275,7 @@ void DrawnFoul(Program& p) {
       if (s.BallCoverage == 6 || At(s.QuickFoul, def) > 0 || At(s.StealFoul, def) > 0) away = 0;
       if (away == 1) g.ShotAssisted = false;
     }
-    if (At(s.QuickFoul, def) == 3 && g.BallHandler != s.FoulTarget) away = 1;
+    if (At(s.QuickFoul, def) == 3 && g.BallHandler != target) away = 1;
     g.FoulAwayFromBall = away;
     if (rules.OneShotPrePenalty == 1) result = PlayResult::Foul1;
     int n = At(s.PersonalFouls, def, 0) + 1;
@@ -308,9 +310,9 @@ void DrawnFoul(Program& p) {
   g.FoulerSide = def;
   ZQFINDTOOLS::FindFouler(p);
   if (At(s.QuickFoul, def) == 3 && g.FoulAwayFromBall == 1) {
-    g.BallHandler = s.FoulTarget;
+    g.BallHandler = target;
     for (int j = 1; j <= 5; ++j) {
-      if (OnCourtPlace(p, off, j) == s.FoulTarget) s.BallHandlerSlot = j;
+      if (OnCourtPlace(p, off, j) == target) s.BallHandlerSlot = j;
     }
   }
 }

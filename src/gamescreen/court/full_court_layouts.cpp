@@ -1,5 +1,7 @@
 #include "gamescreen/court/full_court_layouts.h"
 
+#include <optional>
+
 #include "engine/control/display_calls.h"
 #include "engine/control/play_calls.h"
 #include "gamescreen/court/captions.h"
@@ -38,7 +40,8 @@ void PlaceFullCourtInbound(Program& p) {
   ZQGAMECALLS::SetInboundSlots(p, inbounder, receiver);
   ComputeCourtSpots(p);
   static constexpr int kFormation[] = {0, 305, 206, 203, 201, 208};
-  for (int j = 1; j <= 5; ++j) court::Move(s.Olab[j], s.FullCourtSpotX[kFormation[j]], s.FullCourtSpotY[kFormation[j]]);
+  for (int j = 1; j <= 5; ++j)
+    court::Move(s.Olab[j], s.FullCourtSpotX[kFormation[j]], s.FullCourtSpotY[kFormation[j]]);
   CourtControl& in = s.Olab[ps.InbounderSlot];
   CourtControl& rec = s.Olab[ps.InboundReceiverSlot];
   const double W = s.NameLabelWidth, H = s.NameLabelHeight, CW = s.CourtWidth, CH = s.CourtHeight;
@@ -48,7 +51,9 @@ void PlaceFullCourtInbound(Program& p) {
     double x = 0, y = 0;
     if (off == Side::Visitor) {
       switch (spot) {
-        case 1: court::Move(in, 40, Nearest(s.LaneBottomY + 2.75 * H)); break;
+        case 1:
+          court::Move(in, 40, Nearest(s.LaneBottomY + 2.75 * H));
+          break;
         case 2:
           x = Nearest(0.25 * CW - 0.5 * W), y = Nearest(0.6 * BH);
           court::Move(in, x, y);
@@ -66,7 +71,9 @@ void PlaceFullCourtInbound(Program& p) {
       }
     } else {
       switch (spot) {
-        case 1: court::Move(in, CW - W - 40, s.LaneTopY - 4 * H); break;
+        case 1:
+          court::Move(in, CW - W - 40, s.LaneTopY - 4 * H);
+          break;
         case 2:
           x = Nearest(0.75 * CW - W), y = Nearest(CH - 1.5 * H - 0.3 * BH);
           court::Move(in, x, y);
@@ -93,7 +100,8 @@ void PlaceFullCourtInbound(Program& p) {
     court::Move(s.ZqBall, L + Wd / 2 - BW / 2, T + Ht + DH + BH);
   else if ((spot == 2 || spot == 3) && off == Side::Home)
     court::Move(s.ZqBall, L + Wd / 2 - BW / 2, T - BH);
-  else court::Move(s.ZqBall, L + Wd / 2 - BW, T - BH);
+  else
+    court::Move(s.ZqBall, L + Wd / 2 - BW, T - BH);
   s.ZqBall.Visible = false;
   court::Move(s.BallImage, s.ZqBall.Left, s.ZqBall.Top);
   s.BallImage.Visible = false;
@@ -135,7 +143,8 @@ void PlaceFullCourtFreeThrow(Program& p) {
     const double G2 = large ? (off == Side::Visitor ? 0 : 10) : style == 4 ? 0 : 0.3 * MW + 0.5 * MH;
     const bool left = off == Side::Visitor;
     const double upper = s.LaneTopY - MH - G, lower = s.LaneBottomY + G2;
-    court::Move(s.Dlab[1], left ? s.LeftPerimeterX + MW : s.RightPerimeterX - 1.5 * MW - BS, mid - 0.5 * MH + BS);
+    court::Move(s.Dlab[1], left ? s.LeftPerimeterX + MW : s.RightPerimeterX - 1.5 * MW - BS,
+                mid - 0.5 * MH + BS);
     double x2 = 0, x4 = 0;
     if (large) {
       x2 = left ? s.LeftBasketX - BS + 0.9 * MW : s.RightBasketX - BS - 1.7 * MW;
@@ -156,17 +165,25 @@ void PlaceFullCourtFreeThrow(Program& p) {
       const double dx = large ? (left ? 0.3 * MW : -0.4 * MW) : (left ? 1.05 * MW : -1.05 * MW);
       const double up = large ? (left ? -1.15 * MH : -1.1 * MH) : 0;
       switch (n) {
-        case 1: court::Move(s.Olab[j], s.Dlab[5].Left + dx, s.Dlab[5].Top + up); break;
-        case 2: court::Move(s.Olab[j], s.Dlab[4].Left + dx, s.Dlab[4].Top - up); break;
-        case 3: court::Move(s.Olab[j], s.Dlab[3].Left + dx, s.Dlab[5].Top + up); break;
+        case 1:
+          court::Move(s.Olab[j], s.Dlab[5].Left + dx, s.Dlab[5].Top + up);
+          break;
+        case 2:
+          court::Move(s.Olab[j], s.Dlab[4].Left + dx, s.Dlab[4].Top - up);
+          break;
+        case 3:
+          court::Move(s.Olab[j], s.Dlab[3].Left + dx, s.Dlab[5].Top + up);
+          break;
         default:
-          court::Move(s.Olab[j], left ? s.LeftPerimeterX + 1.5 * MW : s.RightPerimeterX - 2.5 * MW, mid + 1.5 * MH);
+          court::Move(s.Olab[j], left ? s.LeftPerimeterX + 1.5 * MW : s.RightPerimeterX - 2.5 * MW,
+                      mid + 1.5 * MH);
           break;
       }
     }
     if (g.TechnicalFreeThrow == 1) {
       for (int j = 1; j <= 5; ++j)
-        court::Move(s.Dlab[j], left ? 0.54 * CW : 0.46 * CW - MW, mid - 2 * s.MarkerHeight * (j - 3) - 0.5 * MH + BS);
+        court::Move(s.Dlab[j], left ? 0.54 * CW : 0.46 * CW - MW,
+                    mid - 2 * s.MarkerHeight * (j - 3) - 0.5 * MH + BS);
       int k = 0;
       for (int j = 1; j <= 5; ++j) {
         if (j == shooter) continue;
@@ -191,7 +208,8 @@ void PlaceFullCourtFastbreak(Program& p) {
   if (court::HalfCourt(p)) return;
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
-  const double PW = s.CourtPicture.Width, PH = s.CourtPicture.Height, H = s.CourtHeight, LH = s.Olab[1].Height;
+  const double PW = s.CourtPicture.Width, PH = s.CourtPicture.Height, H = s.CourtHeight,
+               LH = s.Olab[1].Height;
   const Side off = g.OffenseSide;
   s.ZqBall.Visible = false;
   auto mirror = [&](double& x, double& y) {
@@ -208,11 +226,25 @@ void PlaceFullCourtFastbreak(Program& p) {
       x = 0.43 * PW;
       const int lane = p.session.flow.FastbreakLane[j] * (off == Side::Home ? -1 : 1);
       switch (lane) {
-        case -2: y = 0.89 * H - LH / 2; x -= 0.06 * PW; break;
-        case -1: y = 0.3 * H - LH / 2 - 0.03 * H; x -= 0.03 * PW; break;
-        case 1: y = 0.7 * H - LH / 2 + 0.03 * H; x -= 0.03 * PW; break;
-        case 2: y = 0.11 * H - LH / 2; x -= 0.06 * PW; break;
-        default: y = 0.5 * H - LH / 2; break;
+        case -2:
+          y = 0.89 * H - LH / 2;
+          x -= 0.06 * PW;
+          break;
+        case -1:
+          y = 0.3 * H - LH / 2 - 0.03 * H;
+          x -= 0.03 * PW;
+          break;
+        case 1:
+          y = 0.7 * H - LH / 2 + 0.03 * H;
+          x -= 0.03 * PW;
+          break;
+        case 2:
+          y = 0.11 * H - LH / 2;
+          x -= 0.06 * PW;
+          break;
+        default:
+          y = 0.5 * H - LH / 2;
+          break;
       }
     } else {
       static constexpr double kTrail[] = {0, 0.5, 0.33, 0.67, 0.82, 0.18};
@@ -245,7 +277,8 @@ void PlaceFullCourtFastbreak(Program& p) {
     const int b = ZQLOAD::RandomWhole(p, 4) + 1;
     const Side side = p.session.booking.PlayOffenseSide;
     const auto& runs = p.session.coach.FastbreakOffense;
-    if (court::At(runs, side, court::OnCourt(p, side, a)) == 1 && court::At(runs, side, court::OnCourt(p, side, b)) == 1) {
+    if (court::At(runs, side, court::OnCourt(p, side, a)) == 1 &&
+        court::At(runs, side, court::OnCourt(p, side, b)) == 1) {
       std::swap(s.Olab[a].Left, s.Olab[b].Left);
       std::swap(s.Olab[a].Top, s.Olab[b].Top);
     }
@@ -292,9 +325,12 @@ void SetJumpBallCaptions(Program& p, Side side, int slot) {
     k = ZqGameDisplayCourtPlayers::UsableNumber(r);
     if (k.empty()) {
       const int backup = court::IconBackup(p);
-      if (backup == 0) k = p.settings.PositionAbbrev[slot];
-      else if (backup == 1) k = ZqGameDisplayCourtPlayers::Initials(r);
-      else k = court::PlainText(r.UniformNumber.trimmed());
+      if (backup == 0)
+        k = p.settings.PositionAbbrev[slot];
+      else if (backup == 1)
+        k = ZqGameDisplayCourtPlayers::Initials(r);
+      else
+        k = court::PlainText(r.UniformNumber.trimmed());
     }
   }
   if (style == 3) k = court::PlainText(r.LastName.trimmed());
@@ -328,11 +364,15 @@ void PlaceFullCourtJumpBall(Program& p) {
   s.MarkerHeight = Nearest(s.OlabShape[1].Height);
   s.NameLabelWidth = Nearest(s.Olab[1].Width);
   s.NameLabelHeight = Nearest(s.Olab[1].Height);
-  switch (s.JumpBallCircle) {
-    case 0: s.JumpBallX = s.MidCourtX; break;
-    case 1: s.JumpBallX = s.LeftFoulLineX - s.BallHalfWidth; break;
-    case 2: s.JumpBallX = s.RightFoulLineX + s.BallHalfWidth; break;
-    default: break;
+  // The jump is held at the free-throw circle of the side whose attack the held ball stopped (side 1's
+  // on the left), at the centre circle after a period's end.
+  const std::optional<Side> circle = p.session.narration.DisplayOffenseSide;
+  if (!circle) {
+    s.JumpBallX = s.MidCourtX;
+  } else if (*circle == Side::Visitor) {
+    s.JumpBallX = s.LeftFoulLineX - s.BallHalfWidth;
+  } else {
+    s.JumpBallX = s.RightFoulLineX + s.BallHalfWidth;
   }
   const double H = s.NameLabelHeight;
   for (int j = 1; j <= 5; ++j) {

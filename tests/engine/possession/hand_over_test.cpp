@@ -196,7 +196,7 @@ TEST_F(StealTest, TheOddsOfABreakAfterASteal) {
   EXPECT_EQ(p.session.game.Situation, Situation::Fastbreak);
   p.session.game.OffenseSide = Side::Visitor;
   p.session.game.DefenseSide = Side::Home;
-  p.session.possession.BookingPossessionChange = 1;
+  p.session.booking.AfterTurnover = 1;
   steal(1);
   EXPECT_EQ(p.session.game.Situation, Situation::Offense);
 }
