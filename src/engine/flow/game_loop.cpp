@@ -206,7 +206,7 @@ PassEnd PreparePass(Program& p) {
   }
   if (g.ComputerPlaysUntil == StopPoint::None && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   m.PlayPictureEnabled = !(g.ComputerPlaysUntil != StopPoint::None && g.FastMode == 0);
-  p.session.coach.DefenseCallOnBall = 0;
+  p.session.playCall.ForcedPassOut = 0;  // the forced pass-out of the user's last call
   if (g.PostGameDone || g.GameOver) return PassEnd::Return;
   // The play buttons' captions; a free throw shows its shooter on the court.
   if (g.FastMode == 0) {

@@ -5,6 +5,7 @@
 
 #include "base/numtext.h"
 #include "base/scripted_prompts.h"
+#include "engine/coach/find_tools.h"
 #include "engine/flow/game_tools.h"
 #include "gamescreen/play/play_buttons.h"
 #include "gamescreen/play/play_grid.h"
@@ -154,6 +155,47 @@ TEST_F(PlayCallingTest, TheDefencesAnswerKeepsBurnAndHoldBall) {
   p.session.playCall.DefenseCallCoverage = 5;
   ZQGAMESCREEN::DefensePlayCallChosen(p);
   EXPECT_EQ(p.session.possession.BallCoverage, 6);
+}
+
+// A double team that forces the ball handler to give the ball up makes him the assister of the step the
+// call runs; the loop's next pass forgets it, so a later step credits by the players' weights again.
+TEST_F(PlayCallingTest, TheHandlerADoubleTeamForcesOutGetsTheAssist) {
+  int forced = 0, kept = 0;
+  for (int seed = 1; seed <= 30; ++seed) {
+    Prepare();
+    for (int place = 1; place <= 30; ++place) player(Side::Visitor, place).PassingRating = 10;
+    const int handler = g.BallHandler;
+    int stepHandler = 0, assister = 0;
+    p.session.flow.RunPlayStep = [&](Program& q) {
+      stepHandler = q.session.game.BallHandler;
+      q.session.game.PlayResult = PlayResult::Made;
+      q.session.log.AppendEvent();
+      ZQFINDTOOLS::FindPasser(q);
+      assister = q.session.game.Assister;
+      q.session.game.GameOver = true;
+    };
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    g.Situation = Situation::DefenseCall;
+    p.session.playCall.DefenseCallCoverage = 6;
+    ZQGAMESCREEN::DefensePlayCallChosen(p);
+    ASSERT_NE(stepHandler, 0) << seed;
+    if (stepHandler == handler) {
+      ++kept;
+      continue;
+    }
+    ++forced;
+    EXPECT_EQ(assister, handler) << seed;
+    // After the loop's pass the same shooter's assist goes by the weights: not always to the handler.
+    g.BallHandler = stepHandler;
+    int others = 0;
+    for (int i = 0; i < 20; ++i) {
+      ZQFINDTOOLS::FindPasser(p);
+      if (g.Assister != handler) ++others;
+    }
+    EXPECT_GT(others, 0) << seed;
+  }
+  EXPECT_GT(forced, 5);
+  EXPECT_GT(kept, 0);
 }
 
 TEST_F(PlayCallingTest, BurnFromTheGuestRunsBurnOnTheHost) {
