@@ -50,7 +50,10 @@ struct PlayCallState {
   // also called PassMade; a pass ruled a turnover is the possession step's BadPassTurnover, also
   // called ForcedTurnover.)
   int PassCount = 0;
-  int PassCalled = 0;            // 1 once the Pass button was pressed in this decision
+  // 1 once the Pass button was pressed in this game: the lead-in then tells no press and no bring-up,
+  // and the game-flow commentary stays silent. Only a new game's session clears it. (The booking's
+  // name is PassCommandUsed.)
+  int PassCalled = 0;
   int GridPassCompleted = 0;     // 1 when the play grid's pass reached the chosen player
   int SkipComputerStrategy = 0;  // 1 after a completed pass that keeps the possession going
   // The side calling a timeout, kept across the greying of the buttons; none until a timeout is called.

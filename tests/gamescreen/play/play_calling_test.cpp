@@ -11,6 +11,7 @@
 #include "gamescreen/play/play_grid.h"
 #include "gamescreen/play/play_keys.h"
 #include "gamescreen/play/play_methods.h"
+#include "narration/possession_flow_narrators.h"
 #include "program/coach_draws.h"
 #include "support/fixture_league.h"
 
@@ -196,6 +197,38 @@ TEST_F(PlayCallingTest, TheHandlerADoubleTeamForcesOutGetsTheAssist) {
   }
   EXPECT_GT(forced, 5);
   EXPECT_GT(kept, 0);
+}
+
+// Once the user has pressed Pass in a game, the game-flow commentary stays silent for the rest of it;
+// the next game's session speaks again.
+TEST_F(PlayCallingTest, PassSilencesTheGameFlowCommentaryUntilTheNextGame) {
+  struct Case {
+    bool pass, nextGame, told;
+  } cases[] = {{false, false, true}, {true, false, false}, {true, true, true}};
+  for (const Case& c : cases) {
+    Prepare();
+    RecordSteps();
+    if (c.pass) ZQGAMESCREEN::PASSCommand_Click(p);
+    if (c.nextGame) {
+      ZQGAMETOOLS::NewGameSession(p);
+      Prepare();
+    }
+    // A tied game with a run the commentary would tell.
+    g.GameOver = false;
+    g.Situation = Situation::Offense;
+    g.OffenseCall = OffenseCall::Outside;
+    g.PlayResult = PlayResult::None;
+    g.Score = {30, 30};
+    p.session.booking = {};
+    p.session.booking.RunSide = Side::Visitor;
+    p.session.booking.RunPoints = 12;
+    p.session.possession.QuickFoul = {};
+    p.session.possession.QuickShot = {};
+    p.session.narration.PbpLineCount = 0;
+    const auto before = p.rng.draws();
+    ZQDESCRIPTIONS::NarrateGameFlow(p);
+    EXPECT_EQ(p.rng.draws() > before, c.told) << c.pass << c.nextGame;
+  }
 }
 
 TEST_F(PlayCallingTest, BurnFromTheGuestRunsBurnOnTheHost) {
