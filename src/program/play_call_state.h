@@ -20,7 +20,10 @@ struct PlayCallState {
   int CustomPlayType = 0;
   int CustomPlayPlayer = 0;        // court slot 1..5 of the custom play's player; 0 or 6 = the computer
   std::string CustomPlayKindText;  // the kind word a custom button leaves for the player choice
-  int CustomPlayActive = 0;        // 1 while the current play was set up by the play-now routine
+  // 1 while the current play was set up by the play-now routine: the lead-in tells no press, the pass
+  // to the shooter is told as a set play, a shot-clock violation as a play that could not be set; the
+  // shot and drive calls clear it. (The booking's and the narration's name is PlayNowUsed.)
+  int CustomPlayActive = 0;
 
   // Court slot 1..5 of the player chosen in the play grid or highlighted for Call Play!.
   int ChosenPlayerSlot = 0;

@@ -98,7 +98,7 @@ void LeadIn(Program& p) {
     const int early = Roll(p, 50);
     if (g.ShotClock < full - early - 30) press = false;
     if (rules.ShotClockSeconds > 0 && g.ShotClock < full) press = false;
-    if (g.PlayNowUsed == 1 || g.Situation == Situation::OffensiveRebound ||
+    if (p.session.playCall.CustomPlayActive == 1 || g.Situation == Situation::OffensiveRebound ||
         b.LastSituation == Situation::OffensiveRebound || p.session.playCall.PassCalled == 1) {
       press = false;
     }

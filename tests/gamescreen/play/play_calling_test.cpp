@@ -12,8 +12,10 @@
 #include "gamescreen/play/play_keys.h"
 #include "gamescreen/play/play_methods.h"
 #include "narration/possession_flow_narrators.h"
+#include "narration/scoring_narrators.h"
 #include "program/coach_draws.h"
 #include "support/fixture_league.h"
+#include "support/pbp_text.h"
 
 namespace {
 
@@ -228,6 +230,25 @@ TEST_F(PlayCallingTest, PassSilencesTheGameFlowCommentaryUntilTheNextGame) {
     const auto before = p.rng.draws();
     ZQDESCRIPTIONS::NarrateGameFlow(p);
     EXPECT_EQ(p.rng.draws() > before, c.told) << c.pass << c.nextGame;
+  }
+}
+
+// A shot-clock violation after a custom play is told as a play that could not be set, until a drive or
+// shot call starts a play of another kind.
+TEST_F(PlayCallingTest, AShotClockViolationAfterACustomPlayTellsThePlayWasNotSet) {
+  struct Case {
+    bool playNow, drive, told;
+  } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
+  for (const Case& c : cases) {
+    Prepare();
+    RecordSteps();
+    p.rng.seed(7);
+    if (c.playNow) ZQGAMESCREEN::UsePlayNowRoutine(p);
+    if (c.drive) ZQGAMESCREEN::DriveChosen(p);
+    p.session.narration.PbpLineCount = 0;
+    ZQDESCRIPTIONS::NarrateShotClockViolation(p);
+    const bool told = testsupport::PbpText(p).find("they tried to call a play\n") != std::string::npos;
+    EXPECT_EQ(told, c.told) << c.playNow << c.drive;
   }
 }
 
