@@ -16,7 +16,7 @@
 struct PlayCallState {
   // --- the custom play and the play-now routine
   // Kind of custom play: 0 none, 1 inside, 2 outside, 3 three, 4 drive, 5 go to, 6 force three,
-  // 7 hold ball.
+  // 7 hold ball. (The main loop's names for the type and the player are PlayChoice and PlayerChoice.)
   int CustomPlayType = 0;
   int CustomPlayPlayer = 0;        // court slot 1..5 of the custom play's player; 0 or 6 = the computer
   std::string CustomPlayKindText;  // the kind word a custom button leaves for the player choice

@@ -6,7 +6,9 @@
 #include "base/numtext.h"
 #include "base/scripted_prompts.h"
 #include "engine/coach/find_tools.h"
+#include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
+#include "gamescreen/play/custom_play_box.h"
 #include "gamescreen/play/play_buttons.h"
 #include "gamescreen/play/play_grid.h"
 #include "gamescreen/play/play_keys.h"
@@ -249,6 +251,36 @@ TEST_F(PlayCallingTest, AShotClockViolationAfterACustomPlayTellsThePlayWasNotSet
     ZQDESCRIPTIONS::NarrateShotClockViolation(p);
     const bool told = testsupport::PbpText(p).find("they tried to call a play\n") != std::string::npos;
     EXPECT_EQ(told, c.told) << c.playNow << c.drive;
+  }
+}
+
+// When the computer makes a user-coached offense's call, the user's defence may answer it first only
+// once the offense's user has picked a play type or a player in the custom play box.
+TEST_F(PlayCallingTest, TheComputersCallForAUserOffenseIsAnsweredOnlyAfterAPick) {
+  struct Case {
+    const char* kind;
+    int player;
+    bool answered;
+  } cases[] = {{nullptr, 0, false}, {"INSIDE", 0, true}, {nullptr, 3, true}};
+  for (const Case& c : cases) {
+    int answers = 0;
+    for (int seed = 1; seed <= 30; ++seed) {
+      Prepare();
+      RecordSteps();
+      steps = 0;
+      p.session.flow.HumanCallPending = 0;  // the last seed's answer left the user's defence its call
+      for (int period = 1; period <= 5; ++period) {
+        for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 0;
+      }
+      if (c.kind != nullptr) ZQGAMESCREEN::ChoosePlayList_Click(p, c.kind);
+      if (c.player != 0) ZQGAMESCREEN::ChoosePlayerList_Click(p, c.player);
+      p.rng.seed(static_cast<std::uint32_t>(seed));
+      ZQSETPLAYBOX::RunGameLoop(p);
+      const bool answered = steps == 0 && g.Situation == Situation::DefenseCall;
+      EXPECT_TRUE(answered || steps == 1) << seed;
+      if (answered) ++answers;
+    }
+    EXPECT_EQ(answers > 0, c.answered) << (c.kind ? c.kind : "") << " " << c.player;
   }
 }
 
