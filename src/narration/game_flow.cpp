@@ -42,7 +42,7 @@ bool CommentaryAllowed(const Program& p) {
     return false;
   // The turnover told after a rebound (LastPlayTurnover) and the pass played to the shooter (PassOnPlay).
   if (p.session.booking.AfterTurnover == 1 || n.PbpLineCount >= 2 || p.settings.QXsetup.PbpStyle != 0 ||
-      g.PassCommandUsed == 1) {
+      p.session.playCall.PassCalled == 1) {
     return false;
   }
   if (g.OffenseCall == OffenseCall::Fastbreak || g.OffenseCall == OffenseCall::OffensiveRebound ||

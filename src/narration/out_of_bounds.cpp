@@ -167,7 +167,7 @@ void NarrateShotClockViolation(Program& p) {
   pbp::SetEvent(p, 23);
   pbp::SetSound(p, 22);
   pbp::SetBallEvent(p, 94);
-  if (p.session.game.PlayNowUsed == 1) {
+  if (p.session.playCall.CustomPlayActive == 1) {
     Roll(p, 10);
     pbp::NewLine(p, "they tried to call a play");
     pbp::NewLine(p, "and couldn't get it set");

@@ -61,9 +61,9 @@ void Opening(Program& p, PassCall& c) {
   const int guard = g.OnCourt[off][1];
   const std::string& passerName = n.AssisterName;
   const int shotClockLength = p.league.LeagueRules.ShotClockSeconds;
-  const bool playNow = g.PlayNowUsed == 1;
+  const bool playNow = p.session.playCall.CustomPlayActive == 1;
 
-  // A set play called from the play grid.
+  // A set play called through the play-now routine.
   if (playNow) {
     pbp::NextLine(p);
     n.SetUpLine = 0;

@@ -34,10 +34,9 @@ struct CoachState {
   BySidePlace<int> FastbreakOffense{};
   BySidePlace<int> FastbreakDefense{};
 
-  // Passes already decided before the assist is credited: the user's defensive call on the ball (the
-  // step's move of the ball before the play is PassBeforeShot and PassingPlayer of the possession).
-  int DefenseCallOnBall = 0;
-  int DefenseCallHandler = 0;
+  // (A pass decided before the assist is credited is the play call's ForcedPassOut and PassOutPlayer,
+  // the ball handler the user's call forced to give the ball up, or the possession's PassBeforeShot
+  // and PassingPlayer, the step's move of the ball before the play.)
 
   // Credits of the finders.
   int StealerSlot = 0;

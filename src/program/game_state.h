@@ -98,7 +98,9 @@ struct GameState {
   int SetPlayPass = 0;            // the set play's shot comes off a pass
   // Flags the game screen's play calling leaves for the next step (1 = on). The step after a timeout
   // is FlowState::AdvanceAfterTimeout.
-  int PlayNowUsed = 0, PassCommandUsed = 0, PlayGridCall = 0, PlayNowPass = 0, PassFirstCall = 0;
+  // (That the user pressed Pass in this game, PassCommandUsed, is the play call's PassCalled; that the
+  // play was set up by the play-now routine, PlayNowUsed, is the play call's CustomPlayActive.)
+  int PlayGridCall = 0, PlayNowPass = 0, PassFirstCall = 0;
   // Timeouts each side took, by six-second bucket Int(GameClock / 60) of the clock, 0..20.
   BySide<std::array<std::int16_t, 21>> TimeoutClockBuckets{};
   int TimeoutCalled = 0;   // a timeout has been called and not yet played out

@@ -209,8 +209,8 @@ struct NarrationState {
   // this side's free-throw circle, at the centre one when none (the court's JumpBallCircle).
   std::optional<Side> DisplayOffenseSide;
   // 1 = after a kick-out pass the possession goes on in the half court: the next step's lead-in tells
-  // no bring-up and clears it. (The booking's words for it are PassCommandUsed, the game screen's pass
-  // command flag, which nothing in a computer game clears; the narration keeps its own.)
+  // no bring-up and clears it. (The booking's words for it are PassCommandUsed, which is also the game
+  // screen's PassCalled, kept for the whole game; the narration keeps its own.)
   int PossessionContinues = 0;
 
   // No line above the larger of this and PbpLineCount holds text or a mark (event, drive, ball event,

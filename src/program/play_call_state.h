@@ -16,11 +16,14 @@
 struct PlayCallState {
   // --- the custom play and the play-now routine
   // Kind of custom play: 0 none, 1 inside, 2 outside, 3 three, 4 drive, 5 go to, 6 force three,
-  // 7 hold ball.
+  // 7 hold ball. (The main loop's names for the type and the player are PlayChoice and PlayerChoice.)
   int CustomPlayType = 0;
   int CustomPlayPlayer = 0;        // court slot 1..5 of the custom play's player; 0 or 6 = the computer
   std::string CustomPlayKindText;  // the kind word a custom button leaves for the player choice
-  int CustomPlayActive = 0;        // 1 while the current play was set up by the play-now routine
+  // 1 while the current play was set up by the play-now routine: the lead-in tells no press, the pass
+  // to the shooter is told as a set play, a shot-clock violation as a play that could not be set; the
+  // shot and drive calls clear it. (The booking's and the narration's name is PlayNowUsed.)
+  int CustomPlayActive = 0;
 
   // Court slot 1..5 of the player chosen in the play grid or highlighted for Call Play!.
   int ChosenPlayerSlot = 0;
@@ -32,6 +35,9 @@ struct PlayCallState {
 
   // --- per-play values the play methods set and the possession step, the play grid and the marker
   // placement read
+  // 1 = the call forced the ball handler PassOutPlayer to give the ball up: he is credited with the
+  // assist of the step that follows. The main loop clears the flag at every pass. (The loop's and the
+  // assist credit's names are DefenseCallOnBall and DefenseCallHandler.)
   int ForcedPassOut = 0;
   int PassOutPlayer = 0;
   int GoToCreates = 0;
@@ -47,7 +53,10 @@ struct PlayCallState {
   // also called PassMade; a pass ruled a turnover is the possession step's BadPassTurnover, also
   // called ForcedTurnover.)
   int PassCount = 0;
-  int PassCalled = 0;            // 1 once the Pass button was pressed in this decision
+  // 1 once the Pass button was pressed in this game: the lead-in then tells no press and no bring-up,
+  // and the game-flow commentary stays silent. Only a new game's session clears it. (The booking's
+  // name is PassCommandUsed.)
+  int PassCalled = 0;
   int GridPassCompleted = 0;     // 1 when the play grid's pass reached the chosen player
   int SkipComputerStrategy = 0;  // 1 after a completed pass that keeps the possession going
   // The side calling a timeout, kept across the greying of the buttons; none until a timeout is called.

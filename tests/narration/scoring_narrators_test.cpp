@@ -1072,7 +1072,7 @@ TEST(OutOfBounds, KeptByTheOffenseWithoutATurnover) {
 TEST(ShotClockViolation, TheLeaguesLengthAndThePlayCall) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.PlayNowUsed = 1;
+  p.session.playCall.CustomPlayActive = 1;
   Script(p, {{4, 10}, {1, 10}});
   ZQDESCRIPTIONS::NarrateShotClockViolation(p);
   EXPECT_EQ(Lines(p), "24 second violation\nthey tried to call a play\nand couldn't get it set\n");

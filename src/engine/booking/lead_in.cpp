@@ -98,8 +98,8 @@ void LeadIn(Program& p) {
     const int early = Roll(p, 50);
     if (g.ShotClock < full - early - 30) press = false;
     if (rules.ShotClockSeconds > 0 && g.ShotClock < full) press = false;
-    if (g.PlayNowUsed == 1 || g.Situation == Situation::OffensiveRebound ||
-        b.LastSituation == Situation::OffensiveRebound || g.PassCommandUsed == 1) {
+    if (p.session.playCall.CustomPlayActive == 1 || g.Situation == Situation::OffensiveRebound ||
+        b.LastSituation == Situation::OffensiveRebound || p.session.playCall.PassCalled == 1) {
       press = false;
     }
     if (press) ZQDESCRIPTIONS::NarratePressDefense(p);
@@ -120,7 +120,8 @@ void LeadIn(Program& p) {
     if (longStyle && g.ShotClock == FullShotClock(p) && IsHalfCourtCall(g.OffenseCall)) {
       bool bringUp = g.DefenseHelp[def] != 0 || g.GuardBringsBallUp == 1;
       if (Roll(p, 3) == 1) bringUp = true;
-      if (n.ReboundKickedOut == 1 || g.PassCommandUsed == 1 || n.PossessionContinues == 1) bringUp = false;
+      if (n.ReboundKickedOut == 1 || p.session.playCall.PassCalled == 1 || n.PossessionContinues == 1)
+        bringUp = false;
       if (bringUp) ZQDESCRIPTIONS::NarrateBringBallUp(p);
     }
     if (longStyle) {

@@ -287,7 +287,7 @@ void FindPasser(Program& p) {
       }
     }
     g.Assister = coach::OnCourt(p, s, chosen);
-    if (p.session.coach.DefenseCallOnBall == 1) g.Assister = p.session.coach.DefenseCallHandler;
+    if (p.session.playCall.ForcedPassOut == 1) g.Assister = p.session.playCall.PassOutPlayer;
     if (p.session.possession.PassBeforeShot == 1) g.Assister = p.session.possession.PassingPlayer;
     if (g.Assister == g.BallHandler) {
       if (Roll(p, 10) <= 9 && attempt < kRetryBound) continue;

@@ -206,7 +206,7 @@ PassEnd PreparePass(Program& p) {
   }
   if (g.ComputerPlaysUntil == StopPoint::None && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   m.PlayPictureEnabled = !(g.ComputerPlaysUntil != StopPoint::None && g.FastMode == 0);
-  p.session.coach.DefenseCallOnBall = 0;
+  p.session.playCall.ForcedPassOut = 0;  // the forced pass-out of the user's last call
   if (g.PostGameDone || g.GameOver) return PassEnd::Return;
   // The play buttons' captions; a free throw shows its shooter on the court.
   if (g.FastMode == 0) {
@@ -345,8 +345,10 @@ PassEnd ComputerOffense(Program& p) {
         g.GameClock < 600 + b)
       answer = true;
   }
-  const PossessionState& ps = p.session.possession;
-  if (g.Controllers[g.OffenseSide] == Controller::Human && ps.HumanPlayCall == 0 && ps.UsePlayNow == 0)
+  // A user-coached offense whose call the computer makes is answered only once the user has picked a
+  // play type or a player in the custom play box.
+  const PlayCallState& c = p.session.playCall;
+  if (g.Controllers[g.OffenseSide] == Controller::Human && c.CustomPlayType == 0 && c.CustomPlayPlayer == 0)
     answer = false;
   if (LastPeriod(p) && g.GameClock <= 1200) answer = true;
   if (!(g.Controllers[g.DefenseSide] != Controller::Computer && g.FastMode != 1 &&

@@ -275,14 +275,14 @@ TEST_F(FindToolsTest, WithoutRealAssistsSlotFiveIsCreditedAndOnlyMadeShotsGetThe
 
 TEST_F(FindToolsTest, APassAlreadyMadeIsCreditedAndTheHandlerNeverAssistsHimself) {
   g.BallHandler = 3;
-  p.session.coach.DefenseCallOnBall = 1;
-  p.session.coach.DefenseCallHandler = 1;
+  p.session.playCall.ForcedPassOut = 1;
+  p.session.playCall.PassOutPlayer = 1;
   p.session.possession.PassBeforeShot = 1;
   p.session.possession.PassingPlayer = 2;
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(g.Assister, 2);
   // Forced onto the ball handler: nine in ten redraw, else slot 1 (slot 2 when slot 1 holds the ball).
-  p.session.coach.DefenseCallOnBall = 0;
+  p.session.playCall.ForcedPassOut = 0;
   p.session.possession.PassingPlayer = 1;
   g.BallHandler = 1;
   for (int i = 0; i < 20; ++i) {

@@ -5,13 +5,19 @@
 
 #include "base/numtext.h"
 #include "base/scripted_prompts.h"
+#include "engine/coach/find_tools.h"
+#include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
+#include "gamescreen/play/custom_play_box.h"
 #include "gamescreen/play/play_buttons.h"
 #include "gamescreen/play/play_grid.h"
 #include "gamescreen/play/play_keys.h"
 #include "gamescreen/play/play_methods.h"
+#include "narration/possession_flow_narrators.h"
+#include "narration/scoring_narrators.h"
 #include "program/coach_draws.h"
 #include "support/fixture_league.h"
+#include "support/pbp_text.h"
 
 namespace {
 
@@ -154,6 +160,128 @@ TEST_F(PlayCallingTest, TheDefencesAnswerKeepsBurnAndHoldBall) {
   p.session.playCall.DefenseCallCoverage = 5;
   ZQGAMESCREEN::DefensePlayCallChosen(p);
   EXPECT_EQ(p.session.possession.BallCoverage, 6);
+}
+
+// A double team that forces the ball handler to give the ball up makes him the assister of the step the
+// call runs; the loop's next pass forgets it, so a later step credits by the players' weights again.
+TEST_F(PlayCallingTest, TheHandlerADoubleTeamForcesOutGetsTheAssist) {
+  int forced = 0, kept = 0;
+  for (int seed = 1; seed <= 30; ++seed) {
+    Prepare();
+    for (int place = 1; place <= 30; ++place) player(Side::Visitor, place).PassingRating = 10;
+    const int handler = g.BallHandler;
+    int stepHandler = 0, assister = 0;
+    p.session.flow.RunPlayStep = [&](Program& q) {
+      stepHandler = q.session.game.BallHandler;
+      q.session.game.PlayResult = PlayResult::Made;
+      q.session.log.AppendEvent();
+      ZQFINDTOOLS::FindPasser(q);
+      assister = q.session.game.Assister;
+      q.session.game.GameOver = true;
+    };
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    g.Situation = Situation::DefenseCall;
+    p.session.playCall.DefenseCallCoverage = 6;
+    ZQGAMESCREEN::DefensePlayCallChosen(p);
+    ASSERT_NE(stepHandler, 0) << seed;
+    if (stepHandler == handler) {
+      ++kept;
+      continue;
+    }
+    ++forced;
+    EXPECT_EQ(assister, handler) << seed;
+    // After the loop's pass the same shooter's assist goes by the weights: not always to the handler.
+    g.BallHandler = stepHandler;
+    int others = 0;
+    for (int i = 0; i < 20; ++i) {
+      ZQFINDTOOLS::FindPasser(p);
+      if (g.Assister != handler) ++others;
+    }
+    EXPECT_GT(others, 0) << seed;
+  }
+  EXPECT_GT(forced, 5);
+  EXPECT_GT(kept, 0);
+}
+
+// Once the user has pressed Pass in a game, the game-flow commentary stays silent for the rest of it;
+// the next game's session speaks again.
+TEST_F(PlayCallingTest, PassSilencesTheGameFlowCommentaryUntilTheNextGame) {
+  struct Case {
+    bool pass, nextGame, told;
+  } cases[] = {{false, false, true}, {true, false, false}, {true, true, true}};
+  for (const Case& c : cases) {
+    Prepare();
+    RecordSteps();
+    if (c.pass) ZQGAMESCREEN::PASSCommand_Click(p);
+    if (c.nextGame) {
+      ZQGAMETOOLS::NewGameSession(p);
+      Prepare();
+    }
+    // A tied game with a run the commentary would tell.
+    g.GameOver = false;
+    g.Situation = Situation::Offense;
+    g.OffenseCall = OffenseCall::Outside;
+    g.PlayResult = PlayResult::None;
+    g.Score = {30, 30};
+    p.session.booking = {};
+    p.session.booking.RunSide = Side::Visitor;
+    p.session.booking.RunPoints = 12;
+    p.session.possession.QuickFoul = {};
+    p.session.possession.QuickShot = {};
+    p.session.narration.PbpLineCount = 0;
+    const auto before = p.rng.draws();
+    ZQDESCRIPTIONS::NarrateGameFlow(p);
+    EXPECT_EQ(p.rng.draws() > before, c.told) << c.pass << c.nextGame;
+  }
+}
+
+// A shot-clock violation after a custom play is told as a play that could not be set, until a drive or
+// shot call starts a play of another kind.
+TEST_F(PlayCallingTest, AShotClockViolationAfterACustomPlayTellsThePlayWasNotSet) {
+  struct Case {
+    bool playNow, drive, told;
+  } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
+  for (const Case& c : cases) {
+    Prepare();
+    RecordSteps();
+    p.rng.seed(7);
+    if (c.playNow) ZQGAMESCREEN::UsePlayNowRoutine(p);
+    if (c.drive) ZQGAMESCREEN::DriveChosen(p);
+    p.session.narration.PbpLineCount = 0;
+    ZQDESCRIPTIONS::NarrateShotClockViolation(p);
+    const bool told = testsupport::PbpText(p).find("they tried to call a play\n") != std::string::npos;
+    EXPECT_EQ(told, c.told) << c.playNow << c.drive;
+  }
+}
+
+// When the computer makes a user-coached offense's call, the user's defence may answer it first only
+// once the offense's user has picked a play type or a player in the custom play box.
+TEST_F(PlayCallingTest, TheComputersCallForAUserOffenseIsAnsweredOnlyAfterAPick) {
+  struct Case {
+    const char* kind;
+    int player;
+    bool answered;
+  } cases[] = {{nullptr, 0, false}, {"INSIDE", 0, true}, {nullptr, 3, true}};
+  for (const Case& c : cases) {
+    int answers = 0;
+    for (int seed = 1; seed <= 30; ++seed) {
+      Prepare();
+      RecordSteps();
+      steps = 0;
+      p.session.flow.HumanCallPending = 0;  // the last seed's answer left the user's defence its call
+      for (int period = 1; period <= 5; ++period) {
+        for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 0;
+      }
+      if (c.kind != nullptr) ZQGAMESCREEN::ChoosePlayList_Click(p, c.kind);
+      if (c.player != 0) ZQGAMESCREEN::ChoosePlayerList_Click(p, c.player);
+      p.rng.seed(static_cast<std::uint32_t>(seed));
+      ZQSETPLAYBOX::RunGameLoop(p);
+      const bool answered = steps == 0 && g.Situation == Situation::DefenseCall;
+      EXPECT_TRUE(answered || steps == 1) << seed;
+      if (answered) ++answers;
+    }
+    EXPECT_EQ(answers > 0, c.answered) << (c.kind ? c.kind : "") << " " << c.player;
+  }
 }
 
 TEST_F(PlayCallingTest, BurnFromTheGuestRunsBurnOnTheHost) {
