@@ -50,7 +50,8 @@ struct BenchState {
   std::array<int, 100> FreeThrowSubList{};  // the player of each free-throw list item; item 0 "None" = 0
   int BenchHoverPlayer = 0;                 // whose details the grid's hover display shows last
   std::optional<Side> BenchHoverSide;       // his side; none while the pointer is off the grid
-  // 1 when a lineup change takes effect at once on the internet host (set by its rotation receiver).
+  // 1 when a lineup change takes effect at once on the internet host: set by its rotation receiver, as
+  // the rotation asks for new lineups (LineupRerun), which the receive loop then chooses.
   int LineupChangeNow = 0;
   int SelectedRosterPlayer = 0;  // the quick substitution's roster player last picked, 0 = none
   DeadBallBenchView BenchView;   // the panel as last built

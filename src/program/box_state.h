@@ -17,7 +17,8 @@ struct BoxState {
   BoxScoreRecord BoxScores{};
 
   // Modes of the box load: the player card shows a box during a game; box records read for their
-  // figures only; a saved game being resumed (from the resume command until the next game set-up).
+  // figures only; a saved game being resumed (from the resume command until the next game set-up; the
+  // general manager's ResumingSavedGame: the rosters stay as saved).
   bool KeepGameState = false;
   bool BoxStatsOnly = false;
   bool ResumedGame = false;

@@ -99,8 +99,8 @@ struct CourtMarkersState {
   BySide<int> JumpBallSlot{};  // each side's jumper court slot at the last full-court jump ball
   std::string MarkerStatText;  // the statistic text of the marker captioned last
 
-  // --- The glide (offensive setup change on the full court).
-  int MorphRequested = 0;  // 1 = the next placements glide the markers to their targets
+  // --- The glide (offensive setup change on the full court). Asked for by the play calls' MorphMarkers
+  // (the glide's MorphRequested).
   // True from the start of a glide until its last step: play input waits meanwhile.
   bool MarkersGliding = false;
   int GlideSteps = 0;  // N of the glide in progress

@@ -98,7 +98,8 @@ struct DashboardState {
   std::vector<std::string> LeaderPictureList;
   // Entries 1..ListCount (p.shell.ListCount): the teams in use in name order; the others 0.
   std::array<int, kLeagueTeams + 2> TeamsByName{};
-  // The statistics line the dashboard uses: 1 real, 2 replay.
+  // The statistics line the dashboard uses: 1 real, 2 replay (the main window's DefaultStatLine: the
+  // player database opens on it).
   int DashboardStatSet = 1;
   // Multiplier of the minimum-games rule of the leaders: 0.4 in a league with women, else 1. Also named
   // QualifyingGamesFactor and GamesQualifyFactor.

@@ -105,9 +105,8 @@ struct FlowState {
   bool GameUnderway = false;  // once the opening tip has been played
   BySideSlot<int> StartingLineup{};  // the starters of the game
 
-  // The end of the game and who watches it.
+  // The end of the game.
   int ScheduledGame = 0;     // 1 for a game from the schedule
-  int WatchedGame = 0;       // 1 when the game was started to be followed on screen
   // In an internet game: the side coached on this computer, the side played by the internet opponent and
   // the side coached at the host; none outside an internet game (and before the sides are chosen).
   std::optional<Side> NetHostTeam;

@@ -66,7 +66,6 @@ struct LineupState {
   // (the in-game injury check reads a side's active players at its team slot).
   std::array<int, 5> RosterPlayerCount{}, ActivePlayerCount{};
   std::int32_t TeamPayroll = 0;
-  bool ResumingSavedGame = false;   // a saved game is being resumed: the rosters stay as saved
   bool ForceRosterToLimit = false;  // the league tool brings every roster to the limit
 
   // The five each side's position exchanges last started from and the five they made of it, kept with

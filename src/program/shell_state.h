@@ -19,7 +19,6 @@ struct ShellState {
   std::int16_t DashboardPaintBlocked = 0;  // 1: the dashboard paint does nothing (SkipDashboardRepaint)
   bool GameResumed = false;                // the game in play was resumed from a saved game
   std::int32_t MainCommandColor = 0;       // normal background colour of the main command row
-  std::int16_t DefaultStatLine = 1;        // statistics line a player list opens on: 1 real, 2 replay
   std::int16_t TeamReportsSkipActivate = 0;
   std::int16_t GameRecapsSkipActivate = 0;
   std::vector<int> ListedTeams;  // team numbers of the rows of a window's team list

@@ -104,7 +104,8 @@ void EndOfGame(Program& p) {
       g.Controllers[Side::Home] == Controller::Computer)
     show = false;
   if (p.session.flags.GameType == GameType::Exhibition && g.FastMode == 1) show = true;
-  if (f.WatchedGame == 1) show = true;
+  // A game its starter showed on the game screen shows its end, however it was finished.
+  if (p.gameStart.GameScreenShown == 1) show = true;
   f.EndShown = show;
   if (!show) return;
   if (p.shell.NetHostSide) p.presentation->SendGameDone(p);
@@ -116,7 +117,7 @@ void EndOfGame(Program& p) {
     p.presentation->ShowGameDoneWindow(p);
   }
   p.presentation->HideGameScreen(p);
-  f.WatchedGame = 0;
+  p.gameStart.GameScreenShown = 0;
 }
 
 }  // namespace ZQclock

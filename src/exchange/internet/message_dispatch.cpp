@@ -69,7 +69,7 @@ bool HandleMessage(Program& p, Role role, const Message& message) {
   }
   if (code == "ROTATION") {
     if (!ZQINTGETDATA::ReceiveRotation(p, payload)) return false;
-    if (ZQINTGETDATA::RotationAsksForLineups(p)) ChooseLineupsAfterRotation(p);
+    if (p.session.bench.LineupChangeNow == 1) ChooseLineupsAfterRotation(p);
     return true;
   }
   if (code == "PLAYBOX") return ZQINTGETDATA::ReceivePlayBox(p, payload);

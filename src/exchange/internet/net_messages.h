@@ -60,7 +60,7 @@ bool ReceiveUpdate(Program& p, std::string_view payload);
 bool ReceivePlayBox(Program& p, std::string_view payload);
 
 // Whether the received rotation asks for new lineups: at a stoppage, while play is stopped, or before
-// the opening tip.
+// the opening tip. The rotation receiver keeps the answer as LineupChangeNow.
 bool RotationAsksForLineups(const Program& p);
 
 }  // namespace ZQINTGETDATA

@@ -226,6 +226,7 @@ bool ReceiveRotation(Program& p, std::string_view payload) {
     }
     for (int k = 1; k <= 5; ++k) pr.DepthRank[k] = r.DepthRank(player, k);
   }
+  p.session.bench.LineupChangeNow = RotationAsksForLineups(p) ? 1 : 0;
   return true;
 }
 

@@ -99,7 +99,7 @@ void ClosingStage(Program& p) {
   if (move) {
     for (int j = 1; j <= 5; ++j) s.SavedTagVisible[j] = s.DefendedTag[j].Visible;
     s.TagsRecorded = true;
-    if (s.MorphRequested == 1) {
+    if (p.session.playCall.MorphMarkers == 1) {  // the offense's set-up changed by a call: glide
       HideStatLabels(p);
       HidePlayerImages(p);
       for (int j = 1; j <= 5; ++j) s.DefendedTag[j].Visible = false;

@@ -21,6 +21,7 @@
 #include "reports/ui/zqleaguereports.h"
 #include "reports/ui/zqteamreports.h"
 #include "shell/ui/command_registry.h"
+#include "storage/records/player_record.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
 
@@ -43,7 +44,7 @@ CommandRegistry::Handler LeagueReport(const char* title, std::function<void(Prog
   };
 }
 
-// The database viewer over the league's whole player table, on the statistics a player list opens on.
+// The database viewer over the league's whole player table, on the statistics the dashboard uses.
 void ShowDatabase(CommandHost& host, ZQVIEWDATAPLAYER& form) {
   Program& p = host.program();
   p.shell.NewsRefresh = true;
@@ -51,7 +52,7 @@ void ShowDatabase(CommandHost& host, ZQVIEWDATAPLAYER& form) {
   host.setHourglass(true);
   ::ZQMAINMENU::LoadPlayerTable(p);
   host.setHourglass(false);
-  form.Zlist->setCurrentIndex(p.shell.DefaultStatLine == 2 ? 1 : 0);
+  form.Zlist->setCurrentIndex(p.dashboard.DashboardStatSet == kReplaySet ? 1 : 0);
   form.SetPlayerCard([](Program& q, QWidget* owner) { ShowSinglePlayerCard(q, owner); });
   // "CSV" copies the shown grid into the save-as-CSV window.
   form.SetCsvWindow([&form, runModal = host.modalRunner()](Program& q, QWidget* owner) {

@@ -56,12 +56,12 @@ TEST_F(GeneralManagerTest, EntryTestsLeaveTheRosterAlone) {
   p.league.LeagueRules.RosterLimit = 10;
   ts.GamePlans[1].ActivateAdditionalPlayers = 1;
   ZqGeneralManager::CountRosterAndPayroll(p);
-  l.ResumingSavedGame = true;
+  p.session.box.ResumedGame = true;
   ts.CurrentTeam = 0;
   ZqGeneralManager::ChooseInactivePlayers(p);
   EXPECT_EQ(ts.CurrentTeam, 0);
   EXPECT_EQ(activeFlags(), 13);
-  l.ResumingSavedGame = false;
+  p.session.box.ResumedGame = false;
   ts.GamePlans[1].ActivateAdditionalPlayers = 0;
   ZqGeneralManager::ChooseInactivePlayers(p);
   EXPECT_EQ(ts.CurrentTeam, 1);

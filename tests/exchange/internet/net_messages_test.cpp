@@ -10,6 +10,7 @@
 
 #include "engine/flow/play_box.h"
 #include "exchange/internet/net_play_fixture.h"
+#include "gamescreen/bench/quick_sub.h"
 
 namespace {
 
@@ -400,6 +401,36 @@ TEST_F(NetMessagesTest, ARotationAtAStoppageChoosesTheLineupsAndSendsThemBack) {
       EXPECT_EQ(sent.sent, 0);
     }
     EXPECT_EQ(host.session.lineups.UseRotationGrid[Side::Home], 0);  // the side's own switch is put back
+  }
+}
+
+// After a rotation received at a stoppage (or before the tip), a player the host's user puts in with the
+// quick substitution goes on court at once; during live play only the lineup grid shows him.
+TEST_F(NetMessagesTest, ARotationAtAStoppageLetsTheHostsQuickSubstitutionChangeTheCourtAtOnce) {
+  const struct {
+    Situation situation;
+    bool underway;
+    bool atOnce;
+  } cases[] = {{Situation::DeadBallDefense, true, true},
+               {Situation::FreeThrowWait, true, true},
+               {Situation::Offense, false, true},
+               {Situation::Offense, true, false}};
+  host.session.game.Controllers[Side::Home] = Controller::Human;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(SituationCode(c.situation)) + (c.underway ? " underway" : " before the tip"));
+    host.session.game.Situation = c.situation;
+    host.session.flow.GameUnderway = c.underway;
+    ASSERT_TRUE(Deliver(host, Role::Host, "ROTATION", ZQINTSENDDATA::BuildRotation(client)));
+    GameState& g = host.session.game;
+    for (int slot = 1; slot <= 5; ++slot) g.OnCourt[Side::Visitor][static_cast<std::size_t>(slot)] = slot;
+    g.DecidingSide = Side::Visitor;
+    g.Energy[Side::Visitor][6] = 100;
+    ZQQUICKSUB::View view = ZQQUICKSUB::Activate(host);
+    for (std::size_t r = 1; r < view.RosterOrder.size(); ++r) {
+      if (view.RosterOrder[r] == 6) ZQQUICKSUB::RosterGridClick(host, view, static_cast<int>(r));
+    }
+    ASSERT_EQ(ZQQUICKSUB::LineupGridClick(host, view, 2, 1, 0, false, false), ZQQUICKSUB::Placing::Placed);
+    EXPECT_EQ(g.OnCourt[Side::Visitor][2], c.atOnce ? 6 : 2);
   }
 }
 

@@ -182,7 +182,7 @@ TEST_F(CourtMarkersTest, AFullCourtGlideRunsByStepsAndEndsOnTheTargets) {
   // The offense changes sides: the next placement with a glide asked for moves in steps.
   g.OffenseSide = Side::Home;
   g.DefenseSide = Side::Visitor;
-  s.MorphRequested = 1;
+  p.session.playCall.MorphMarkers = 1;
   ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
   ASSERT_TRUE(s.MarkersGliding);
   EXPECT_FALSE(s.ZqBall.Visible);

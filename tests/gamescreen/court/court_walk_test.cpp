@@ -54,7 +54,7 @@ TEST_F(CourtWalkTest, EveryMarkerAndTheBallStayOnTheCourtThroughAGame) {
       q.settings.QXsetup.PhotoSize[display] = static_cast<std::uint8_t>(steps % 3);
       s.CourtPicture.Width = s.CourtImage.Width = display == 0 ? 8115 : 9066;
       s.CourtPicture.Height = s.CourtImage.Height = display == 0 ? 6435 : 4790;
-      s.MorphRequested = steps % 2;
+      q.session.playCall.MorphMarkers = steps % 2;
       ZqGameDisplayCourtPlayers::PlaceCourtMarkers(q);
       ZqGameDisplayCourtPlayers::FinishGlide(q);
       if (!failure.empty()) continue;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/flow/game_loop.h"
 #include "gamescreen/setup/setup_league.h"
 
 namespace {
@@ -94,6 +96,24 @@ TEST_F(UpcomingStartTest, TwoComputerCoachesPlayTheWholeGameAndTheDashboardIsSti
   EXPECT_FALSE(p.session.flags.GameInProgress);
   // The game was booked: the schedule read back shows it played.
   EXPECT_EQ(p.league.Schedule[1].Status.trimmed(), "P");
+}
+
+// The user watching a scheduled game on the game screen hands both sides to the computer in fast mode:
+// the game is finished there, and its end is still shown and the game screen closed.
+TEST_F(UpcomingStartTest, AGameFinishedInFastModeOnTheGameScreenShowsItsEnd) {
+  onGameScreen = [](Program& q) {
+    q.session.game.Controllers = {Controller::Computer, Controller::Computer};
+    q.session.game.FastMode = 1;
+    ZQSETPLAYBOX::RunGameLoop(q);
+  };
+  Click(1, true);
+  ASSERT_TRUE(p.session.game.GameOver);
+  EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
+  EXPECT_TRUE(p.session.flow.EndShown);
+  const auto done = std::find(screen.calls.begin(), screen.calls.end(), "game done window");
+  ASSERT_NE(done, screen.calls.end());
+  EXPECT_EQ(*std::next(done), "hide game screen");
+  EXPECT_EQ(p.gameStart.GameScreenShown, 0);
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(GameScreenWindowTest, AWatchedGameShowsThePresentedLinesAndItsSavedFilmRe
 TEST_F(GameScreenWindowTest, GlidesStepThroughTheEventLoopWhileAWatchedFullCourtGameRuns) {
   p.settings.QXsetup.CourtSize = 1;
   WatchComputerGame(p, 1);
-  p.courtMarkers.MorphRequested = 1;
+  p.session.playCall.MorphMarkers = 1;
   ui::ZQGAMESCREEN w(p);
   w.SetPacingScale(0);
   w.ShowGameDone = [](Program&, QWidget*) {};

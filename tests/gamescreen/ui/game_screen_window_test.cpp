@@ -464,7 +464,7 @@ TEST_F(GameScreenWindowTest, AGlideRunsByItsTimerAndThePlayButtonsWaitMeanwhile)
   std::swap(g.OffenseSide, g.DefenseSide);
   w.PlaceCourtMarkers();
   std::swap(g.OffenseSide, g.DefenseSide);
-  s.MorphRequested = 1;
+  p.session.playCall.MorphMarkers = 1;
   w.PlaceCourtMarkers();
   ASSERT_TRUE(s.MarkersGliding);
   const double start = w.Court->OffenseMarker(1).x();

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "base/scripted_prompts.h"
+#include "dashboard/game_lists.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
+#include "reports/ui/database_windows.h"
 #include "reports/ui/reports_commands.h"
 #include "reports/ui/zqleaguereports.h"
 #include "shell/startup.h"
@@ -115,6 +117,45 @@ TEST_F(LeagueReportsSampleTest, TheStandingsTheWindowAndEveryLeagueReport) {
                               "   All-Star Teams", "    MVP Award Standings"})
     EXPECT_EQ(count(quick, section), 1) << section;
   EXPECT_NE(quick[0].find(" Standings"), std::string::npos);
+}
+
+// The player database opens on the statistics the dashboard's last refresh chose: real ones before any
+// game, replay ones once a game is booked or while the rules hide the real ones.
+TEST_F(LeagueReportsSampleTest, TheDatabaseOpensOnTheStatisticsTheDashboardUses) {
+  ASSERT_TRUE(installed);
+  QWidget mainWindow;
+  ui::MainMenuBar bar(p, &mainWindow, ui::RegisterReportsCommands);
+  std::string opened;
+  bar.setModalRunner([&](QDialog& dialog, const std::function<void()>&) {
+    auto* form = qobject_cast<ui::ZQVIEWDATAPLAYER*>(&dialog);
+    ASSERT_NE(form, nullptr);
+    opened = form->Zlist->currentText().toStdString();
+  });
+  struct Case {
+    const char* step;
+    std::function<void()> act;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"before any game", [] {}, "Real Stats"},
+      {"real statistics hidden", [&] { p.league.LeagueRules.HideRealStats = 1; }, "Replay Stats"},
+      {"shown again", [&] { p.league.LeagueRules.HideRealStats = 0; }, "Real Stats"},
+      {"a game booked",
+       [&] {
+         ZQLOAD::LoadSchedule(p);
+         fixture_league::PlayScheduledComputerGame(p, 1);
+         p.session.flags.GameInProgress = false;
+       },
+       "Replay Stats"},
+  };
+  for (const Case& c : cases) {
+    c.act();
+    p.shell.NewsRefresh = true;
+    ZQMAINMENU::SetNews(p);
+    opened.clear();
+    ASSERT_TRUE(bar.runCommand(QString("DATABASEMENU"))) << c.step;
+    EXPECT_EQ(opened, c.expected) << c.step;
+  }
 }
 
 }  // namespace
