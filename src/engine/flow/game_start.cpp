@@ -237,6 +237,7 @@ void SetupGame(Program& p) {
   b.FreeThrowsAwarded = 0;
   b.FreeThrowsTaken = 0;
   f.BurnCalled = 0;
+  p.session.playCall.PassCalled = 0;  // a Pass pressed in an earlier game silences nothing in this one
   ps.IllegalDefenseCount = {};
   ps.WordsExchangedCount = 0;
   ps.CoachTechnicals = {};

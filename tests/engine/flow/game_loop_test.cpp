@@ -266,6 +266,7 @@ TEST_F(GameLoopTest, PreparationClearsTheGamesPlusMinusButNotTheSeasonTotal) {
   p.session.possession.TechnicalNotes = "Abbott, ";
   p.session.narration.EjectionNotes = "Abbott, ";
   p.session.flow.BurnCalled = 1;
+  p.session.playCall.PassCalled = 1;  // the user pressed Pass in the last game
   Prepare();
   EXPECT_EQ(p.session.possession.LargestLead[Side::Visitor], 0);
   EXPECT_EQ(p.session.possession.IllegalDefenseCount[Side::Home], 0);
@@ -273,6 +274,7 @@ TEST_F(GameLoopTest, PreparationClearsTheGamesPlusMinusButNotTheSeasonTotal) {
   EXPECT_EQ(p.session.possession.TechnicalNotes, "");
   EXPECT_EQ(p.session.narration.EjectionNotes, "");
   EXPECT_EQ(p.session.flow.BurnCalled, 0);
+  EXPECT_EQ(p.session.playCall.PassCalled, 0);
   EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Visitor][2], 0);
   const int total = player(Side::Visitor, 2).CourtPoints;
   EXPECT_EQ(total, 37);
