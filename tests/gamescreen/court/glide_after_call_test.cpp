@@ -7,11 +7,11 @@
 
 #include "base/scripted_prompts.h"
 #include "engine/coach/court_spots.h"
-#include "engine/flow/game_tools.h"
 #include "gamescreen/court/placement.h"
 #include "gamescreen/play/play_methods.h"
 #include "program/presentation.h"
 #include "support/fixture_league.h"
+#include "support/user_offense.h"
 
 namespace {
 
@@ -32,21 +32,7 @@ class GlideAfterCallTest : public fixture_league::FixtureLeagueTest {
     auto owned = std::make_unique<GlideRecorder>();
     recorder = owned.get();
     p.presentation = std::move(owned);
-    p.session.flags.GameType = GameType::Exhibition;
-    ZQGAMETOOLS::SetupGame(p);
-    for (Side side : kSides) {
-      for (int slot = 1; slot <= 5; ++slot) g.OnCourt[side][static_cast<std::size_t>(slot)] = slot;
-    }
-    g.FastMode = 0;
-    g.Controllers = {Controller::Human, Controller::Human};
-    g.OffenseSide = Side::Visitor;
-    g.DefenseSide = Side::Home;
-    g.DecidingSide = Side::Visitor;
-    g.Period = 1;
-    g.ShotClock = 200;
-    g.BallHandler = 2;
-    g.Situation = Situation::Offense;
-    p.session.flow.GameUnderway = true;
+    testsupport::PrepareUserOffense(p);
     p.settings.QXsetup.CourtSize = 1;
     CourtMarkersState& s = p.courtMarkers;
     s.CourtPicture.Width = s.CourtImage.Width = 9066;

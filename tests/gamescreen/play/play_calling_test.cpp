@@ -18,6 +18,7 @@
 #include "program/coach_draws.h"
 #include "support/fixture_league.h"
 #include "support/pbp_text.h"
+#include "support/user_offense.h"
 
 namespace {
 
@@ -36,23 +37,11 @@ class PlayCallingTest : public FixtureLeagueTest {
 
   // A game on screen between two user sides, side 1 on offense with the ball handler in slot 2.
   void Prepare() {
-    p.session.flags.GameType = GameType::Exhibition;
-    ZQGAMETOOLS::SetupGame(p);
+    testsupport::PrepareUserOffense(p);
     for (Side side : kSides) {
-      for (int slot = 1; slot <= 5; ++slot) g.OnCourt[side][slot] = slot;
       for (int place = 1; place <= 30; ++place) g.ShotOption[side][place] = 2;
     }
-    g.FastMode = 0;
-    g.Controllers = {Controller::Human, Controller::Human};
-    g.OffenseSide = Side::Visitor;
-    g.DefenseSide = Side::Home;
-    g.DecidingSide = Side::Visitor;
-    g.Period = 1;
     g.GameClock = 3000;
-    g.ShotClock = 200;
-    g.BallHandler = 2;
-    g.Situation = Situation::Offense;
-    p.session.flow.GameUnderway = true;
   }
   // A possession step that only records itself and ends the game, so that the loop returns at once.
   void RecordSteps() {
