@@ -195,6 +195,8 @@ void ResetPlayFlags(Program& p) {
   p.session.booking.MilestonePlayer = 0;
   p.session.booking.MilestoneSide = std::nullopt;
   p.session.booking.MilestoneLine.clear();
+  // A glide the user's call asked for has run at the placements of the step it set up.
+  p.session.playCall.MorphMarkers = 0;
 }
 
 void PerPlayCopies(Program& p) {

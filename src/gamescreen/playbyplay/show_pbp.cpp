@@ -171,6 +171,7 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   const bool watched = Watched(p);
   const bool fast = g.FastMode == 1;
 
+  p.session.playCall.MorphMarkers = 0;  // the glide a call asked for ran before the play it set up
   RewritePronouns(p);
   // (PbpPresenting is ShowingPlay; PbpLinesShown is PbpBoxLineCount.)
   p.gameDisplay.PbpPresenting = g.ComputerPlaysUntil == StopPoint::None ? 1 : 0;

@@ -222,6 +222,7 @@ bool TestSetPlayBox(Program& p, const std::string& code) {
   const int slot = ZQLOAD::RandomWhole(p, 5);
   ZQGAMECALLS::StartTestSituation(p, *situation, slot);
   ZQSETPLAYBOX::RunGameLoop(p);
+  p.session.playCall.MorphMarkers = 0;
   return true;
 }
 
@@ -230,6 +231,7 @@ void TestForceOffense(Program& p, Side side, bool morph) {
   ZQGAMECALLS::SetOffenseSide(p, side);
   if (morph) p.session.playCall.MorphMarkers = 1;
   ZQSETPLAYBOX::RunGameLoop(p);
+  if (morph) p.session.playCall.MorphMarkers = 0;
 }
 
 }  // namespace ZQGAMESCREEN

@@ -159,3 +159,23 @@ TEST_F(ScreenCommandsTest, ClosingAComputerGameAsksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The maker's Morph Test glides the markers of the one game loop it runs, and no placement after it.
+TEST_F(ScreenCommandsTest, TheMorphTestAsksForAGlideForItsOwnLoopOnly) {
+  bool asked = false;
+  p.session.flow.RunPlayStep = [&asked](Program& q) {
+    asked = q.session.playCall.MorphMarkers == 1;
+    q.session.game.GameOver = true;
+  };
+  g.Controllers = {Controller::Computer, Controller::Computer};
+  g.Situation = Situation::Offense;
+  p.session.flow.GameUnderway = true;
+  ZQGAMESCREEN::TestForceOffense(p, Side::Home, true);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(g.OffenseSide, Side::Home);
+  EXPECT_EQ(p.session.playCall.MorphMarkers, 0);
+}
+
+}  // namespace

@@ -128,26 +128,57 @@ TEST_F(GameScreenWindowTest, AWatchedGameShowsThePresentedLinesAndItsSavedFilmRe
   }
 }
 
-TEST_F(GameScreenWindowTest, GlidesStepThroughTheEventLoopWhileAWatchedFullCourtGameRuns) {
+// On the full court the user's Pass changes the offense's set-up: the markers glide to their new spots,
+// step by step through the event loop while the screen waits for the next call. The play that call
+// starts is booked and presented without a glide of its own: its placements jump.
+TEST_F(GameScreenWindowTest, TheGlideAPassAsksForStepsThroughTheEventLoopAndTheNextPlayPlacesAtOnce) {
   p.settings.QXsetup.CourtSize = 1;
-  WatchComputerGame(p, 1);
-  p.session.playCall.MorphMarkers = 1;
+  p.settings.QXsetup.ChalkboardMorphSpeed = 1;
+  prompts->defaultYes = true;
+  for (int period = 1; period <= 5; ++period) {
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 100;
+  }
+  g.Controllers = {Controller::Human, Controller::Computer};
+  g.Period = 1;
+  g.GameClock = 6000;
+  g.ShotClock = 240;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  g.DecidingSide = Side::Visitor;
+  g.Situation = Situation::Offense;
+  g.OffenseCall = OffenseCall::None;
+  p.session.flow.GameUnderway = true;
   ui::ZQGAMESCREEN w(p);
   w.SetPacingScale(0);
-  w.ShowGameDone = [](Program&, QWidget*) {};
   const CourtMarkersState& s = p.courtMarkers;
-  int plays = 0, glided = 0;
-  p.session.flow.RunPlayStep = [&](Program& q) {
-    // The glide the last play started has taken steps since, inside the presentation's pauses.
-    if (s.GlideSteps > 0 && s.GlideStep > 0) ++glided;
-    ++plays;
-    ZQPLAYBYPLAY::RunPlay(q);
-  };
-  QTimer::singleShot(0, &w, [&] { w.PauseCommand->click(); });
+  QTimer::singleShot(0, &w, [&] {
+    struct Leave {
+      ui::ZQGAMESCREEN& w;
+      ~Leave() { w.HideGameScreen(); }
+    } leave{w};
+    ZQSETPLAYBOX::RunGameLoop(p);  // the visitors' call is pending
+    QApplication::processEvents();
+    ASSERT_FALSE(s.MarkersGliding);
+    ASSERT_TRUE(w.PASSCommand->isEnabled());
+    w.PASSCommand->click();
+    ASSERT_TRUE(s.MarkersGliding);
+    ASSERT_EQ(s.GlideStep, 0);
+    int rounds = 0;
+    while (s.MarkersGliding && rounds < 1000) {
+      QApplication::processEvents();
+      ++rounds;
+    }
+    EXPECT_FALSE(s.MarkersGliding);
+    EXPECT_GT(s.GlideSteps, 0);
+    EXPECT_EQ(s.GlideStep, s.GlideSteps);
+    // The shot called next is a play; once it is booked and presented, the screen's placements jump.
+    ASSERT_EQ(g.Situation, Situation::Offense);
+    ASSERT_TRUE(w.ShootCommand->isEnabled());
+    w.ShootCommand->click();
+    EXPECT_EQ(p.session.playCall.MorphMarkers, 0);
+    EXPECT_FALSE(s.MarkersGliding);
+  });
   w.ShowModal();
-  EXPECT_TRUE(g.GameOver);
-  EXPECT_GT(plays, 10);
-  EXPECT_GT(glided, 0);
 }
 
 TEST_F(GameScreenWindowTest, PlayInputAndMenusAreRefusedWhileAPauseRunsOrThePresentationHoldsTheScreen) {
