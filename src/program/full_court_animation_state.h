@@ -4,7 +4,7 @@
 // the last procedure wrote (NextBallSlot keeps the last ball holder until a line names a new one).
 //
 // Values the animation shares with others live where they are written:
-// - PlayStep, PlayStepEvent, ShotSoundPlayed and BuzzerShotCounts in NarrationState;
+// - PlayStep, PlayStepEvent, ShotSoundPlayed and WavedOffShotGood in NarrationState;
 // - ShotOffGlass is NarrationState::BankShotUsed (the narration sets it when the shot is told off the
 //   glass; the dispatcher sets it for a layup on a curved path and clears it for a dunk);
 // - ShotIsDunk is BookingState::DunkShot, ShotIsLayup NarrationState::PlainShotLine, DriveCutOff

@@ -82,6 +82,8 @@ struct NarrationState {
   // The shot was told as a layup or close finish (LayupNarrated; the rebound finder, which reads it
   // after the shot's narration, calls it LayupFinish).
   int PlainShotLine = 0;
+  // 1 while a staged or horn shot that is waved off is told as going in: the full court shows it going
+  // in (the animation's BuzzerShotCounts).
   int WavedOffShotGood = 0;
   int ReboundLineIndex = 0;
   int EntryPassNarrated = 0;
@@ -108,7 +110,6 @@ struct NarrationState {
   int OpenJumperLine = 0;  // an open-jumper line was told; kept until the next outside shot (OpenOutsideShot)
   int PlayStep = 0;        // the current step of the play's sound events
   int ShotSoundPlayed = 0;  // 1 once the end-of-shot sound of the play was played; each play clears it
-  int BuzzerShotCounts = 0;  // 1 when the narration of a shot at the horn lets it count
   std::array<std::int16_t, 101> PbpLineCrowdSound{};  // the crowd sound of each step
   std::string ContactName;                            // the defender the driver ran into
   int DriveCutOff = 0;

@@ -194,8 +194,9 @@ void AnimateBallFlight(Program& p, ZQshowPBP::PbpScreen& screen) {
   if (!blocked && shot && n.BankShotUsed == 1) AnimateBankShotToRim(p, screen);
   if (shot && !MadeResult(result)) AnimateRebound(p, screen);
 
+  // A shot at the horn counts here when its narration told it going in, before it was waved off.
   const bool counts = PlayResultCode(result).starts_with("G") || result == PlayResult::FreeThrowMade ||
-                      n.BuzzerShotCounts == 1;
+                      n.WavedOffShotGood == 1;
   if (ball.BackColor != kGreen && (nextSlot == 6 || shot) && counts) {
     if (setup.FullCourtGreenBall == 1) {
       ball.BackColor = kGreen;

@@ -5,6 +5,7 @@
 #include "gamescreen/animation/full_court_a_support.h"
 #include "gamescreen/animation/full_court_animation.h"
 #include "narration/pbp_lines.h"
+#include "narration/shot_narrators.h"
 #include "support/draws.h"
 
 namespace {
@@ -174,15 +175,23 @@ TEST(FullCourtBallFlight, AMadeShotTurnsTheBallGreenAndHolds) {
     std::int32_t colour;
     int holds;
   };
+  // A missed shot at the horn goes in when its narration tells it going in (before it is waved off):
+  // the horn narration's shot draws 1 of 10, then the second of two endings.
   for (const Case& k :
        {Case{PlayResult::Made, 1, 0, kGreen, 6}, Case{PlayResult::Made, 0, 0, kBrown, 6},
         Case{PlayResult::Missed, 1, 1, kGreen, 6}, Case{PlayResult::Missed, 1, 0, kBrown, 0}}) {
     Program p;
+    p.league.LeagueRules.PeriodsPerGame = 4;
+    p.session.game.Period = 1;
+    p.session.game.PlayResult = k.result;
+    testing_draws::Script(p, {{5, 10}, {k.buzzer == 1 ? 1 : 5, 10}, {5, 10}});
+    if (k.buzzer == 1) testing_draws::Script(p, {{3, 10}, {2, 2}});
+    ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
+    ASSERT_EQ(p.rng.scriptedLeft(), 0u);
     SetUpStep(p, 6, 1005, 2680);
     p.session.game.PlayResult = k.result;
     p.settings.QXsetup.FullCourtGreenBall = static_cast<std::uint8_t>(k.greenSetting);
     p.settings.QXsetup.ChalkboardPauseAfterPlay = 2;
-    p.session.narration.BuzzerShotCounts = k.buzzer;
     p.courtMarkers.ZqBall.BackColor = kBrown;
     p.session.narration.AirBall = 1;  // a miss rests where the shot left it
     RecordingScreen screen;
