@@ -24,6 +24,27 @@ class GameScreenWindowTest : public bench_test::BenchGameTest {
     p.settings.QXsetup.CourtSize = 0;
     p.settings.QXsetup.NotablesPause = 0;
   }
+  // The visitors' call is pending in `period` at `clock` (tenths of a second) with the shot clock at
+  // `shotClock`; the home side is coached by `home`; the user calls the share `callPercent` of plays in
+  // every period and time band, and answers every question with yes.
+  void awaitVisitorsCall(Controller home, int callPercent, int period, int clock, int shotClock) {
+    prompts->defaultYes = true;
+    for (int when = 1; when <= 5; ++when) {
+      for (int band = 1; band <= 3; ++band)
+        p.settings.QXsetup.PlayCallPercent(when, band) = static_cast<std::uint8_t>(callPercent);
+    }
+    GameState& game = p.session.game;
+    game.Controllers = {Controller::Human, home};
+    game.Period = static_cast<std::int16_t>(period);
+    game.GameClock = clock;
+    game.ShotClock = shotClock;
+    game.OffenseSide = Side::Visitor;
+    game.DefenseSide = Side::Home;
+    game.DecidingSide = Side::Visitor;
+    game.Situation = Situation::Offense;
+    game.OffenseCall = OffenseCall::None;
+    p.session.flow.GameUnderway = true;
+  }
   base::ScriptedPrompts* prompts = nullptr;
 };
 

@@ -134,20 +134,7 @@ TEST_F(GameScreenWindowTest, AWatchedGameShowsThePresentedLinesAndItsSavedFilmRe
 TEST_F(GameScreenWindowTest, TheGlideAPassAsksForStepsThroughTheEventLoopAndTheNextPlayPlacesAtOnce) {
   p.settings.QXsetup.CourtSize = 1;
   p.settings.QXsetup.ChalkboardMorphSpeed = 1;
-  prompts->defaultYes = true;
-  for (int period = 1; period <= 5; ++period) {
-    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 100;
-  }
-  g.Controllers = {Controller::Human, Controller::Computer};
-  g.Period = 1;
-  g.GameClock = 6000;
-  g.ShotClock = 240;
-  g.OffenseSide = Side::Visitor;
-  g.DefenseSide = Side::Home;
-  g.DecidingSide = Side::Visitor;
-  g.Situation = Situation::Offense;
-  g.OffenseCall = OffenseCall::None;
-  p.session.flow.GameUnderway = true;
+  awaitVisitorsCall(Controller::Computer, 100, 1, 6000, 240);
   ui::ZQGAMESCREEN w(p);
   w.SetPacingScale(0);
   const CourtMarkersState& s = p.courtMarkers;

@@ -92,20 +92,7 @@ TEST_F(GameScreenWindowTest, AGrabAtADeadBallShowsTheScoreboardAndThePlayBox) {
 // Late in the game the user's shot lets his defence answer first: the defence panel says who has the
 // ball and what his ratings are; the offence panels before and after it carry no such line.
 TEST_F(GameScreenWindowTest, TheDefencePanelSaysWhoHasTheBallAndHisRatings) {
-  prompts->defaultYes = true;
-  for (int period = 1; period <= 5; ++period) {
-    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
-  }
-  g.Controllers = {Controller::Human, Controller::Human};
-  g.Period = 4;
-  g.GameClock = 1500;
-  g.ShotClock = 200;
-  g.OffenseSide = Side::Visitor;
-  g.DefenseSide = Side::Home;
-  g.DecidingSide = Side::Visitor;
-  g.Situation = Situation::Offense;
-  g.OffenseCall = OffenseCall::None;
-  p.session.flow.GameUnderway = true;
+  awaitVisitorsCall(Controller::Human, 10, 4, 1500, 200);
   ui::ZQGAMESCREEN w(p);
   bool worked = false;
   QTimer::singleShot(0, &w, [&] {
