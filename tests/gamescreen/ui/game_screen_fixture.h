@@ -2,13 +2,20 @@
 // visitors' first call, with scripted prompts and a program folder for the settings file.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
+#include "engine/flow/game_loop.h"
 #include "gamescreen/bench/bench_game.h"
+#include "gamescreen/ui/game_screen_window.h"
 
 namespace game_screen_test {
 
@@ -44,6 +51,23 @@ class GameScreenWindowTest : public bench_test::BenchGameTest {
     game.Situation = Situation::Offense;
     game.OffenseCall = OffenseCall::None;
     p.session.flow.GameUnderway = true;
+  }
+  // Shows `w` modally, runs the game loop to the pending call inside its event loop and then `body`;
+  // the screen hides when `body` returns or stops at a failed assertion. Whether `body` ran to its end.
+  bool atVisitorsCall(ui::ZQGAMESCREEN& w, const std::function<void()>& body) {
+    bool finished = false;
+    QTimer::singleShot(0, &w, [&] {
+      struct Leave {
+        ui::ZQGAMESCREEN& w;
+        ~Leave() { w.HideGameScreen(); }
+      } leave{w};
+      ZQSETPLAYBOX::RunGameLoop(p);
+      QApplication::processEvents();
+      body();
+      finished = !::testing::Test::HasFatalFailure();
+    });
+    w.ShowModal();
+    return finished;
   }
   base::ScriptedPrompts* prompts = nullptr;
 };

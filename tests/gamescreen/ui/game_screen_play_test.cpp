@@ -138,13 +138,7 @@ TEST_F(GameScreenWindowTest, TheGlideAPassAsksForStepsThroughTheEventLoopAndTheN
   ui::ZQGAMESCREEN w(p);
   w.SetPacingScale(0);
   const CourtMarkersState& s = p.courtMarkers;
-  QTimer::singleShot(0, &w, [&] {
-    struct Leave {
-      ui::ZQGAMESCREEN& w;
-      ~Leave() { w.HideGameScreen(); }
-    } leave{w};
-    ZQSETPLAYBOX::RunGameLoop(p);  // the visitors' call is pending
-    QApplication::processEvents();
+  EXPECT_TRUE(atVisitorsCall(w, [&] {
     ASSERT_FALSE(s.MarkersGliding);
     ASSERT_TRUE(w.PASSCommand->isEnabled());
     w.PASSCommand->click();
@@ -164,8 +158,7 @@ TEST_F(GameScreenWindowTest, TheGlideAPassAsksForStepsThroughTheEventLoopAndTheN
     w.ShootCommand->click();
     EXPECT_EQ(p.session.playCall.MorphMarkers, 0);
     EXPECT_FALSE(s.MarkersGliding);
-  });
-  w.ShowModal();
+  }));
 }
 
 TEST_F(GameScreenWindowTest, PlayInputAndMenusAreRefusedWhileAPauseRunsOrThePresentationHoldsTheScreen) {

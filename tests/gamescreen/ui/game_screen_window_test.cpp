@@ -94,14 +94,7 @@ TEST_F(GameScreenWindowTest, AGrabAtADeadBallShowsTheScoreboardAndThePlayBox) {
 TEST_F(GameScreenWindowTest, TheDefencePanelSaysWhoHasTheBallAndHisRatings) {
   awaitVisitorsCall(Controller::Human, 10, 4, 1500, 200);
   ui::ZQGAMESCREEN w(p);
-  bool worked = false;
-  QTimer::singleShot(0, &w, [&] {
-    struct Leave {
-      ui::ZQGAMESCREEN& w;
-      ~Leave() { w.HideGameScreen(); }
-    } leave{w};
-    ZQSETPLAYBOX::RunGameLoop(p);  // the visitors' call is pending
-    QApplication::processEvents();
+  EXPECT_TRUE(atVisitorsCall(w, [&] {
     ASSERT_TRUE(w.OffenseFrame->isVisible());
     EXPECT_FALSE(w.ShooterLabel->isVisible());
     EXPECT_FALSE(w.RatingLabel->isVisible());
@@ -130,10 +123,7 @@ TEST_F(GameScreenWindowTest, TheDefencePanelSaysWhoHasTheBallAndHisRatings) {
     ASSERT_TRUE(w.OffenseFrame->isVisible());
     EXPECT_FALSE(w.ShooterLabel->isVisible());
     EXPECT_FALSE(w.RatingLabel->isVisible());
-    worked = true;
-  });
-  w.ShowModal();
-  EXPECT_TRUE(worked);
+  }));
 }
 
 TEST_F(GameScreenWindowTest, TheStarPopupWithThePauseThreeClosesOnTheThirdTimerTick) {
