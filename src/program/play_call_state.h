@@ -45,7 +45,8 @@ struct PlayCallState {
   // (The three-point attempt from Force 3 is the possession step's ForceThreeCall.)
   int AssistFlag = 0;
   // 1 = the offense's set-up changed by a call: the next full-court marker placements glide the markers
-  // to their new spots (the court display's MorphRequested).
+  // to their new spots (the court display's MorphRequested). The play's booking and its presentation
+  // clear it.
   int MorphMarkers = 0;
   int BallMovedUp = 0;
   int FrontCourtStart = 0;
