@@ -7,6 +7,16 @@
 
 namespace testsupport {
 
+// The visitors are on offense and decide the play; the game is under way.
+inline void PutVisitorsOnOffense(Program& p) {
+  GameState& g = p.session.game;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  g.DecidingSide = Side::Visitor;
+  g.Situation = Situation::Offense;
+  p.session.flow.GameUnderway = true;
+}
+
 inline void PrepareUserOffense(Program& p) {
   GameState& g = p.session.game;
   p.session.flags.GameType = GameType::Exhibition;
@@ -16,14 +26,10 @@ inline void PrepareUserOffense(Program& p) {
   }
   g.FastMode = 0;
   g.Controllers = {Controller::Human, Controller::Human};
-  g.OffenseSide = Side::Visitor;
-  g.DefenseSide = Side::Home;
-  g.DecidingSide = Side::Visitor;
   g.Period = 1;
   g.ShotClock = 200;
   g.BallHandler = 2;
-  g.Situation = Situation::Offense;
-  p.session.flow.GameUnderway = true;
+  PutVisitorsOnOffense(p);
 }
 
 }  // namespace testsupport

@@ -16,6 +16,7 @@
 #include "engine/flow/game_loop.h"
 #include "gamescreen/bench/bench_game.h"
 #include "gamescreen/ui/game_screen_window.h"
+#include "support/user_offense.h"
 
 namespace game_screen_test {
 
@@ -45,12 +46,8 @@ class GameScreenWindowTest : public bench_test::BenchGameTest {
     game.Period = static_cast<std::int16_t>(period);
     game.GameClock = clock;
     game.ShotClock = shotClock;
-    game.OffenseSide = Side::Visitor;
-    game.DefenseSide = Side::Home;
-    game.DecidingSide = Side::Visitor;
-    game.Situation = Situation::Offense;
     game.OffenseCall = OffenseCall::None;
-    p.session.flow.GameUnderway = true;
+    testsupport::PutVisitorsOnOffense(p);
   }
   // Shows `w` modally, runs the game loop to the pending call inside its event loop and then `body`;
   // the screen hides when `body` returns or stops at a failed assertion. Whether `body` ran to its end.
