@@ -57,8 +57,8 @@ struct PlayCallState {
   // called ForcedTurnover.)
   int PassCount = 0;
   // 1 once the Pass button was pressed in this game: the lead-in then tells no press and no bring-up,
-  // and the game-flow commentary stays silent. Only a new game's session clears it. (The booking's
-  // name is PassCommandUsed.)
+  // and the game-flow commentary stays silent. A new game's session and the game's set-up clear it.
+  // (The booking's name is PassCommandUsed.)
   int PassCalled = 0;
   int GridPassCompleted = 0;     // 1 when the play grid's pass reached the chosen player
   int SkipComputerStrategy = 0;  // 1 after a completed pass that keeps the possession going
