@@ -52,7 +52,7 @@ TEST_F(ConferenceReboundTest, TheSeasonsBalanceMovesTheReboundingSide) {
   };
   for (const Case& c : cases) {
     for (Side side : kSides) teamOf(side).SeasonYear = static_cast<std::int16_t>(c.season);
-    p.session.flow.CourtOffReboundTotal = {c.offenseTotal, c.offenseTotal};
+    p.session.flow.CourtOffReboundTotal = {double(c.offenseTotal), double(c.offenseTotal)};
     for (int r : {c.lastToOffense, c.lastToOffense + 1}) {
       p.session.log.AppendEvent();
       p.rng.script({0.0f, 0.0f, Roll(2, 5), Roll(1, 8), Roll(1, 8), Roll(r, c.total), Roll(1000, 1000)});

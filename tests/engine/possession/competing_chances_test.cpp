@@ -202,7 +202,9 @@ TEST_F(WeighTest, APlayStartThatLeavesTheNamesToTheWeighingEndsWithTheSameEntry)
     const Outcome written = play(false);
     EXPECT_EQ(written, play(true));
     EXPECT_FALSE(written.name.empty());
-    if (c.forceMove == 1) EXPECT_NE(written.handler, 1);  // the ball moved to a teammate
+    if (c.forceMove == 1) {
+      EXPECT_NE(written.handler, 1);  // the ball moved to a teammate
+    }
   }
 }
 
