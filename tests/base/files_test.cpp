@@ -5,6 +5,8 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
+#include <string>
 
 #include "base/fixed_text.h"
 #include "base/paths.h"
@@ -397,6 +399,21 @@ TEST(RecordFile, WholeFileRewriteReplacesTheFileAndCanKeepOldBytes) {
     EXPECT_EQ(f.length(), 17u);
   });
   EXPECT_EQ(ReadAll(path), "ab23456789" + std::string(5, '\0') + "XY");
+}
+
+// What a rewrite killed before its rename leaves goes; other files, folders and links stay.
+TEST(RecordFile, RemovingRewriteLeftoversTakesOnlyTheTemporaryFiles) {
+  testsupport::TempFolder dir;
+  for (const char* name : {"DraftLog.new~", "SKED.new~", ".new~", "DraftLog", "notes.new", "new~"})
+    std::ofstream(dir.file(name)) << "x";
+  std::filesystem::create_directory(dir.file("Folder.new~"));
+  std::filesystem::create_symlink(dir.file("DraftLog"), dir.file("Link.new~"));
+  base::RemoveRewriteLeftovers(dir.path());
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    left.insert(entry.path().filename().string());
+  EXPECT_EQ(left,
+            (std::set<std::string>{".new~", "DraftLog", "notes.new", "new~", "Folder.new~", "Link.new~"}));
 }
 
 TEST(RecordFile, FailingRewriteLeavesTheOldFileAndNoTemporaryFile) {
