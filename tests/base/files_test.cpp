@@ -501,6 +501,33 @@ TEST(Paths, BareNamesAndStoredWindowsPaths) {
   }
 }
 
+// A name from data names a file in its folder or in a subfolder of it, never one outside.
+TEST(Paths, ANameFromDataStaysInItsFolder) {
+  const struct {
+    const char* name;
+    const char* path;  // "" when the name would leave the folder
+  } cases[] = {
+      {"smith.jpg", "/p/Photos/smith.jpg"},
+      {"Pros\\smith.jpg", "/p/Photos/Pros/smith.jpg"},
+      {"Pros\\1990\\smith.jpg", "/p/Photos/Pros/1990/smith.jpg"},
+      {"..\\smith.jpg", ""},
+      {"Pros\\..\\..\\smith.jpg", ""},
+      {"Pros\\.\\smith.jpg", ""},
+      {"Pros\\\\smith.jpg", ""},
+      {"Pros\\", ""},
+      {"\\smith.jpg", ""},
+      {"C:\\smith.jpg", ""},
+      {"C:smith.jpg", ""},
+      {"Pros/smith.jpg", ""},
+      {"Pros\\a/b.jpg", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(base::PathInFolder("/p/Photos", c.name), c.path) << c.name;
+    EXPECT_EQ(base::IsNameInFolder(c.name), *c.path != '\0') << c.name;
+  }
+}
+
 TEST(Rng, FractionsInUnitIntervalAndScriptedDrawsFirst) {
   base::Rng rng(42);
   for (int i = 0; i < 10000; ++i) {
