@@ -154,6 +154,19 @@ std::string ConvertStoredPath(const std::string& stored, const std::string& data
   return out;
 }
 
+bool IsNameInFolder(const std::string& name) {
+  if (name.find('\\') == std::string::npos) return IsBareFileName(name);
+  if (name.find('/') != std::string::npos) return false;
+  const std::vector<std::string> parts = Split(name, '\\');
+  return std::all_of(parts.begin(), parts.end(),
+                     [](const std::string& part) { return IsBareFileName(part); });
+}
+
+std::string PathInFolder(const std::string& folder, const std::string& name) {
+  if (!IsNameInFolder(name)) return "";
+  return name.find('\\') == std::string::npos ? JoinPath(folder, name) : ConvertStoredPath(name, folder);
+}
+
 bool EnsureFolder(const std::string& path) {
   std::error_code ec;
   std::string resolved = ResolveCase(path);

@@ -27,6 +27,16 @@ bool IsBareFileName(const std::string& name);
 // dataRoot through "..". A path with no backslash and no drive is returned as it is.
 std::string ConvertStoredPath(const std::string& stored, const std::string& dataRoot);
 
+// True when `name`, a file name read from data, names a file inside the folder it belongs to: a bare file
+// name, or one whose "\" names a subfolder of that folder ("Sub\name.jpg"). False for a name holding a
+// "/", and for one that would leave the folder: a "..", "." or empty part (an absolute "\..." among
+// them) or a drive.
+bool IsNameInFolder(const std::string& name);
+
+// The path in `folder` of the file that `name` (IsNameInFolder) names there, a name with "\" converted
+// as stored paths are (ConvertStoredPath); empty when the name would leave the folder.
+std::string PathInFolder(const std::string& folder, const std::string& name);
+
 // Creates a folder and its parents; an existing folder is fine. Returns false on failure.
 bool EnsureFolder(const std::string& path);
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -635,7 +636,7 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
     RewriteFileInPlace(target, oldBytes, std::move(image), *journal);
     return;
   }
-  const std::string temp = target + ".new~";
+  const std::string temp = target + kRewriteTempSuffix;
   std::error_code ec;
   const fs::file_status old = fs::status(target, ec);
   const bool hadOld = fs::is_regular_file(old);
@@ -666,6 +667,21 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
     throw;
   }
   SyncFolder(fs::path(target).parent_path().string());
+}
+
+void RemoveRewriteLeftovers(const std::string& folder) {
+  if (folder.empty()) return;
+  const std::string_view suffix = kRewriteTempSuffix;
+  std::vector<fs::path> leftovers;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code typeError;
+    if (name.size() > suffix.size() && name.ends_with(suffix) &&
+        fs::is_regular_file(it->symlink_status(typeError)))
+      leftovers.push_back(it->path());
+  }
+  for (const fs::path& path : leftovers) fs::remove(path, ec);
 }
 
 void RewriteWholeFile(const std::string& path, std::string image, RollbackJournal* journal) {

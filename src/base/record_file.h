@@ -146,6 +146,9 @@ class SlotRun {
 // Reads `size` bytes of slot n into dest from the run when it holds them, else from the file.
 void ReadSlot(RecordFile& file, const SlotRun& run, std::int64_t n, void* dest, std::size_t size);
 
+// The ending of the temporary file that a whole-file rewrite writes beside the old one.
+inline constexpr const char kRewriteTempSuffix[] = ".new~";
+
 // Under a journal that holds back the writes to the file, each of the rewrites below gives the new
 // bytes to what the journal knows of it, and writes nothing yet.
 //
@@ -195,6 +198,12 @@ void RewriteMarkedPagesInPlace(const std::string& path, std::string image, const
 void RewriteChangedRangesInPlace(const std::string& path, std::string image,
                                  const std::vector<std::pair<std::size_t, std::size_t>>& changed,
                                  RollbackJournal& journal);
+
+// Removes the temporary files ("<name>.new~", plain files only) that rewrites ended before their rename
+// (a kill, a crash) left in `folder`: the old file each one was to replace is still whole, or the new one
+// is already in its place. A file that cannot be removed stays (the next rewrite of its file replaces
+// it).
+void RemoveRewriteLeftovers(const std::string& folder);
 
 // Copies the file `from` over `to` through RewriteRecordFile: `to` is either the old file or a whole copy.
 void CopyFileSafely(const std::string& from, const std::string& to);

@@ -5,6 +5,8 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -17,6 +19,7 @@
 #include "storage/player_file.h"
 #include "storage/record_book_file.h"
 #include "storage/records/rules_record.h"
+#include "storage/records/setup_record.h"
 #include "storage/records/team_record.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
@@ -85,6 +88,31 @@ std::string FileProblem(const std::string& path, const std::string& what, std::u
   return "";
 }
 
+// The settings file's bytes as they stand; nothing when it cannot be read.
+std::optional<std::string> StoredSettings(const Program& p) {
+  try {
+    return base::ReadWholeFile(base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, kSetupFileName)));
+  } catch (const base::FileError&) {
+    return std::nullopt;
+  }
+}
+
+// After a failed opening: the settings file holds `stored` again (it is written only where the opening
+// changed it), or, when its bytes were not known, the settings of the league open before.
+void PutBackSettings(Program& p, const std::optional<std::string>& stored) {
+  if (stored) {
+    try {
+      if (StoredSettings(p) != stored)
+        base::RewriteWholeFile(base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, kSetupFileName)),
+                               *stored);
+      return;
+    } catch (const base::FileError&) {
+      // Written from memory instead, which tells the user when that fails too.
+    }
+  }
+  ZQLOAD::SaveSetup(p);
+}
+
 }  // namespace
 
 namespace ZQSETUPFORM {
@@ -116,6 +144,8 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
   }
   const std::string target = base::ResolveCase(folder);
   OpenLeagueState before(p);
+  // A league that does not open leaves the settings file as it found it.
+  const std::optional<std::string> storedSettings = StoredSettings(p);
   bool settingsSaved = false;
   try {
     // The rules open first: the settings keep the folder only when its league opened. The rules
@@ -135,7 +165,7 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
     ZQLOAD::LoadRecordBook(p);
   } catch (const std::exception& e) {
     before.RestoreInto(p);
-    if (settingsSaved) ZQLOAD::SaveSetup(p);
+    if (settingsSaved) PutBackSettings(p, storedSettings);
     ReportNotOpened(p, folder, e.what());
     return false;
   }

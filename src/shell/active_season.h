@@ -47,7 +47,7 @@ std::string LeagueFolderProblem(const std::string& folder);
 // opened. NewsRefresh is set, DashboardPaintBlocked 0 and GameInProgress cleared; leading blanks leave
 // the league name.
 // A folder that cannot be opened is reported to the user and changes nothing: the league open before
-// stays open (also in memory), no folder is created and the settings keep the previous league.
+// stays open (also in memory), no folder is created and the settings file is left as it was found.
 // Returns true when the league was opened.
 bool OpenLeagueFolder(Program& p, const std::string& folder);
 

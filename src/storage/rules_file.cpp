@@ -386,6 +386,9 @@ void LoadRules(Program& p) {
   // opens whole. A journal that cannot be put back whole is told to the user, who may open the league as
   // it is; otherwise, or when the undo fails, the error reaches the caller and the league is not opened.
   storage::RecoverLeagueJournal(p, p.folders.LeagueFolder);
+  // So do the temporary copies that rewrites killed before their rename left behind (the draft files',
+  // the schedule's, ...): the files they were to replace are whole.
+  base::RemoveRewriteLeftovers(base::ResolveCase(p.folders.LeagueFolder));
 
   TeamRecord team1{};
   if (!ReadFirstTeam(p.folders.LeagueFolder, team1)) {

@@ -19,8 +19,9 @@ class RulesRefused : public base::FileError {
 };
 
 // Opens the league in p.folders.LeagueFolder: first puts back what the league journal holds of a procedure
-// that did not finish (a failure there reaches the caller as base::FileError and changes nothing in memory),
-// then reads team 1 and the rules record, gives every newer group of rule fields its defaults, saves the
+// that did not finish (a failure there reaches the caller as base::FileError and changes nothing in memory)
+// and removes the temporary files that killed rewrites left there (base::RemoveRewriteLeftovers), then
+// reads team 1 and the rules record, gives every newer group of rule fields its defaults, saves the
 // rules when that changed them (rules already up to date are not written) and sets ScheduleFileName, the
 // position labels and PhotoFolder. A rules file holding values no version stores is kept as
 // "ZQRULES.damaged" before the save, and the user is told. One holding values outside the ranges of the

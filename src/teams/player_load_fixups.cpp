@@ -114,9 +114,10 @@ std::string DefaultPhotoName(const PlayerRecord& r) {
 void PhotoName(PlayerRecord& r) {
   const std::string photo = r.PhotoFile.trimmed();
   if (photo == "zqdefault.WMF") r.PhotoFile = DefaultPhotoName(r);
-  // A photo name from data must be a bare name ("/", "\", a drive or "..").
+  // A photo name from data stays in the photo folder: a bare name, or one whose "\" names a subfolder of
+  // it. A name with "/", or one that would leave the folder ("..", absolute, a drive), gets the default.
   const std::string now = r.PhotoFile.trimmed();
-  if (!now.empty() && !base::IsBareFileName(now)) r.PhotoFile = DefaultPhotoName(r);
+  if (!now.empty() && !base::IsNameInFolder(now)) r.PhotoFile = DefaultPhotoName(r);
   if (r.VersionMarker6 != 99 && r.BaseYear >= 2013) {
     r.VersionMarker6 = 99;
     r.PhotoFile = DefaultPhotoName(r);

@@ -72,8 +72,8 @@ void CheckShotSelection(PlayerRecord& r) {
 
 void CheckPhotoFile(PlayerRecord& r, const TeamRecord& team) {
   const std::string photo = r.PhotoFile.trimmed();
-  // A name from data must also stay inside the photo folder.
-  if (IsPictureName(photo) && base::IsBareFileName(photo)) return;
+  // A name from data must also stay inside the photo folder (a subfolder of it is inside).
+  if (IsPictureName(photo) && base::IsNameInFolder(photo)) return;
   r.PhotoFile = team.LogoFile.trimmed();
   const std::string logo = r.PhotoFile.trimmed();
   if (!logo.empty() && !base::IsBareFileName(logo)) r.PhotoFile.clear();

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
+#include <string>
 
 #include "base/fixed_text.h"
 #include "base/paths.h"
@@ -399,6 +401,21 @@ TEST(RecordFile, WholeFileRewriteReplacesTheFileAndCanKeepOldBytes) {
   EXPECT_EQ(ReadAll(path), "ab23456789" + std::string(5, '\0') + "XY");
 }
 
+// What a rewrite killed before its rename leaves goes; other files, folders and links stay.
+TEST(RecordFile, RemovingRewriteLeftoversTakesOnlyTheTemporaryFiles) {
+  testsupport::TempFolder dir;
+  for (const char* name : {"DraftLog.new~", "SKED.new~", ".new~", "DraftLog", "notes.new", "new~"})
+    std::ofstream(dir.file(name)) << "x";
+  std::filesystem::create_directory(dir.file("Folder.new~"));
+  std::filesystem::create_symlink(dir.file("DraftLog"), dir.file("Link.new~"));
+  base::RemoveRewriteLeftovers(dir.path());
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    left.insert(entry.path().filename().string());
+  EXPECT_EQ(left,
+            (std::set<std::string>{".new~", "DraftLog", "notes.new", "new~", "Folder.new~", "Link.new~"}));
+}
+
 TEST(RecordFile, FailingRewriteLeavesTheOldFileAndNoTemporaryFile) {
   testsupport::TempFolder dir;
   std::string path = dir.file("SKED");
@@ -481,6 +498,33 @@ TEST(Paths, BareNamesAndStoredWindowsPaths) {
                                       {"/", "/"},
                                       {"", ""}}) {
     EXPECT_EQ(base::WithoutTrailingSeparators(path), trimmed) << path;
+  }
+}
+
+// A name from data names a file in its folder or in a subfolder of it, never one outside.
+TEST(Paths, ANameFromDataStaysInItsFolder) {
+  const struct {
+    const char* name;
+    const char* path;  // "" when the name would leave the folder
+  } cases[] = {
+      {"smith.jpg", "/p/Photos/smith.jpg"},
+      {"Pros\\smith.jpg", "/p/Photos/Pros/smith.jpg"},
+      {"Pros\\1990\\smith.jpg", "/p/Photos/Pros/1990/smith.jpg"},
+      {"..\\smith.jpg", ""},
+      {"Pros\\..\\..\\smith.jpg", ""},
+      {"Pros\\.\\smith.jpg", ""},
+      {"Pros\\\\smith.jpg", ""},
+      {"Pros\\", ""},
+      {"\\smith.jpg", ""},
+      {"C:\\smith.jpg", ""},
+      {"C:smith.jpg", ""},
+      {"Pros/smith.jpg", ""},
+      {"Pros\\a/b.jpg", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(base::PathInFolder("/p/Photos", c.name), c.path) << c.name;
+    EXPECT_EQ(base::IsNameInFolder(c.name), *c.path != '\0') << c.name;
   }
 }
 

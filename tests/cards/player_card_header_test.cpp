@@ -188,6 +188,17 @@ TEST_F(CardHeaderTest, PhotoAndLogoNamesStayInTheirFoldersAndAShortLogoIsHidden)
   player().PhotoFile.set("SMITH.JPG");
   ASSERT_EQ(Header().PictureFiles.size(), 1u);
   EXPECT_EQ(Header().PictureFiles[0], folder.file("photos/smith.jpg"));
+  // A name whose "\" names a subfolder of the photo folder finds the photo there; one that leaves the
+  // folder finds nothing.
+  std::filesystem::create_directories(folder.file("photos/Rookies"));
+  std::ofstream(folder.file("photos/Rookies/jones.jpg")) << std::string(200, 'x');
+  player().PhotoFile.set("rookies\\Jones.jpg");
+  ASSERT_EQ(Header().PictureFiles.size(), 1u);
+  EXPECT_EQ(Header().PictureFiles[0], folder.file("photos/Rookies/jones.jpg"));
+  for (const char* away : {"..\\secret.jpg", "Rookies\\..\\..\\secret.jpg", "\\secret.jpg"}) {
+    player().PhotoFile.set(away);
+    EXPECT_TRUE(Header().PictureFiles.empty()) << away;
+  }
 
   p.league.Teams[kCardTeam].LogoFile.set("team.jpg");  // 40 bytes
   EXPECT_EQ(Header().LogoFile, "");

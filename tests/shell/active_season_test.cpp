@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,10 @@
 #include <tuple>
 
 #include "base/paths.h"
+#include "base/record_file.h"
 #include "shell/season_league_fixture.h"
+#include "storage/draft_files.h"
+#include "storage/records/draft_records.h"
 #include "storage/rules_file.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
@@ -220,6 +224,43 @@ TEST_F(ActiveSeasonTest, AFailingLoadPutsTheOpenLeagueBackInMemoryAndInTheSettin
   EXPECT_EQ(p->folders.LeagueFolder, alpha);
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Alpha");
   EXPECT_EQ(StoredLastLeague(), alpha);
+}
+
+// A kill during the draft files' save leaves the temporary copy of the file being rewritten; the next
+// opening of the league removes it, and the draft files read as the save left them.
+TEST_F(ActiveSeasonTest, TheNextOpeningRemovesWhatAKilledDraftSaveLeft) {
+  const std::string league = MakeLeague("Draft", "Draft");
+  const std::string log = base::JoinPath(league, kDraftLogFileName);
+  const std::string reg = base::JoinPath(league, kDraftRegisterFileName);
+  const struct {
+    testsupport::KillPoint at;
+    std::string left;     // the temporary copy the kill leaves
+    std::int16_t rounds;  // DraftLog's rounds afterwards
+  } cases[] = {
+      {{1, false}, log + base::kRewriteTempSuffix, 3},  // DraftLog's copy made, not yet written
+      {{1, true}, log + base::kRewriteTempSuffix, 3},   // ... written, not yet renamed
+      {{2, false}, reg + base::kRewriteTempSuffix, 5},  // DraftLog saved, the register's copy made
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at.write);
+    if (c.at.afterWrite && !testsupport::CanKillAtFileChanges()) continue;
+    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, league));
+    p->sideFiles.DraftSettings.at(1).Rounds = 3;
+    ZQLOAD::SaveDraftFiles(*p);
+    p->sideFiles.DraftSettings.at(1).Rounds = 5;
+    const testsupport::ChildResult r = testsupport::RunInChild([&] {
+      testsupport::KillAt(c.at);
+      ZQLOAD::SaveDraftFiles(*p);
+    });
+    ASSERT_TRUE(r.Killed());
+    ASSERT_TRUE(fs::exists(c.left));
+
+    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, league));
+    for (const auto& entry : fs::directory_iterator(league))
+      EXPECT_FALSE(entry.path().string().ends_with(base::kRewriteTempSuffix)) << entry.path();
+    ZQLOAD::LoadDraftFiles(*p);
+    EXPECT_EQ(p->sideFiles.DraftSettings.at(1).Rounds, c.rounds);
+  }
 }
 
 // The first opening brings the league's records up to date, once; after that an opening, from another

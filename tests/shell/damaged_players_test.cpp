@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,6 +23,8 @@
 #include "support/build_folders.h"
 #include "support/fixture_league_files.h"
 #include "support/record_bytes.h"
+#include "support/sample_league.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -137,6 +142,65 @@ TEST_F(DamagedPlayersTest, TheStartUpDoesNotOpenALeagueWhosePlayerFileWasCut) {
   EXPECT_EQ(next->shell.AllPlayersCount, 0);
   EXPECT_EQ(base::FileLength(File(kPlayerFileName)), 26 * kPlayerRecordLength);
   EXPECT_TRUE(fs::exists(File(std::string(kPlayerFileName) + ".damaged")));
+}
+
+// Every file below a folder with its bytes.
+std::map<std::string, std::string> FilesBelow(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    out[entry.path().string()].assign(std::istreambuf_iterator<char>(in), {});
+  }
+  return out;
+}
+
+// The shipped sample league, installed and opened once, with its player file cut to 12,345 bytes (eight
+// whole records and part of the ninth, while its rosters name records far beyond): neither the next
+// start-up nor a pick from the season list opens it, the user is told which file is damaged and why, and
+// no file changes, the settings file among them; the damaged file is kept aside beside it.
+TEST(DamagedSamplePlayersTest, TheSampleLeagueWithItsPlayerFileCutIsNotOpenedAndNoFileChanges) {
+  testsupport::TempFolder home;
+  auto start = [&home](Program& p) {
+    auto prompts = std::make_unique<base::ScriptedPrompts>();
+    base::ScriptedPrompts& told = *prompts;
+    p.prompts = std::move(prompts);
+    ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 5, ""});
+    return &told;
+  };
+  std::string sample;
+  {
+    Program first;
+    start(first);
+    ASSERT_TRUE(testsupport::InstallSampleLeague(first));
+    sample = first.folders.LeagueFolder;
+  }
+  const std::string players = base::JoinPath(sample, kPlayerFileName);
+  std::filesystem::resize_file(players, 12345);
+  const auto before = FilesBelow(home.path());
+
+  Program p;
+  base::ScriptedPrompts* told = start(p);
+  ASSERT_EQ(told->Messages().size(), 1u);
+  const std::string refused = "The league in the folder \"" + sample +
+                              "\" could not be opened: its player file \"" + players +
+                              "\" is damaged: the roster of team 1 (";
+  EXPECT_NE(told->Messages()[0].find(refused), std::string::npos) << told->Messages()[0];
+  EXPECT_NE(p.folders.LeagueFolder, sample);
+  told->shown.clear();
+  EXPECT_FALSE(ZQMAINMENU::SwitchToSeason(p, std::filesystem::path(sample).filename().string()));
+  ASSERT_EQ(told->Messages().size(), 1u);
+  EXPECT_NE(told->Messages()[0].find(refused), std::string::npos) << told->Messages()[0];
+
+  auto after = FilesBelow(home.path());
+  ASSERT_EQ(after.count(players + ".damaged"), 1u);
+  EXPECT_EQ(after[players + ".damaged"], before.at(players));
+  after.erase(players + ".damaged");
+  for (const auto& [path, bytes] : before) {
+    const auto now = after.find(path);
+    EXPECT_TRUE(now != after.end() && now->second == bytes) << path << " changed";
+  }
+  for (const auto& [path, bytes] : after) EXPECT_EQ(before.count(path), 1u) << path << " was made";
 }
 
 }  // namespace

@@ -199,9 +199,11 @@ TEST_F(PlayerUpkeepTest, PhotoFileName) {
            {"", "", ""},
            {"pg", " Boston.jpg ", "Boston.jpg"},
            {"", "A-Very-Long-Team-Logo-Name-Of-Forty.jpg", "A-Very-Long-Team-Logo-Nam"},
-           // A name from data stays inside the photo folder.
+           // A name from data stays inside the photo folder; a subfolder of it is inside.
            {"../Ab_Cd.jpg", "Boston.jpg", "Boston.jpg"},
-           {"sub\\Ab_Cd.jpg", "Boston.jpg", "Boston.jpg"},
+           {"sub\\Ab_Cd.jpg", "Boston.jpg", "sub\\Ab_Cd.jpg"},
+           {"..\\Ab_Cd.jpg", "Boston.jpg", "Boston.jpg"},
+           {"C:\\Ab_Cd.jpg", "Boston.jpg", "Boston.jpg"},
            {"x.png", "../logo.jpg", ""},
        }) {
     player().PhotoFile = c.photo;

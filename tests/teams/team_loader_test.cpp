@@ -244,6 +244,38 @@ TEST_F(TeamLoaderTest, ASaveGivenSlotAndTeamIgnoresSlotIndexAndCurrentTeam) {
   EXPECT_EQ(saved.Nickname.trimmed(), "The Horse");
 }
 
+// A photo name whose "\" names a subfolder of the photo folder survives a load and a save; one that
+// would leave the folder, or holds a "/", is saved as the default name.
+TEST_F(TeamLoaderTest, APhotoNameInASubfolderOfThePhotoFolderIsKeptThroughALoadAndASave) {
+  const struct {
+    const char* stored;
+    const char* saved;
+  } cases[] = {
+      {"Rookies\\Bird.jpg", "Rookies\\Bird.jpg"}, {"Pros\\1986\\Bird.jpg", "Pros\\1986\\Bird.jpg"},
+      {"..\\Bird.jpg", "Larry_Bird.jpg"},         {"Pros\\..\\..\\Bird.jpg", "Larry_Bird.jpg"},
+      {"\\Bird.jpg", "Larry_Bird.jpg"},           {"C:\\Bird.jpg", "Larry_Bird.jpg"},
+      {"C:Bird.jpg", "Larry_Bird.jpg"},           {"pics/Bird.jpg", "Larry_Bird.jpg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    {
+      PlayerRecord r{};
+      base::RecordFile players(league.file("ZQPLAYER"), kPlayerRecordLength);
+      players.readRecord(3, r);
+      r.PhotoFile = c.stored;
+      players.writeRecord(3, r);
+    }
+    load(5);
+    ZQLOADTEAM::SaveTeam(p);
+    const std::vector<char> bytes = fileBytes("ZQPLAYER");
+    ASSERT_GE(bytes.size(), 2 * kPlayerRecordLength + 1467 + 25);
+    // PhotoFile, 25 blank-padded characters at 1467 of player 3's record.
+    std::string saved = c.saved;
+    saved.resize(25, ' ');
+    EXPECT_EQ(std::string(&bytes[2 * kPlayerRecordLength + 1467], 25), saved);
+  }
+}
+
 TEST_F(TeamLoaderTest, AFileErrorGoesToTheCaller) {
   p.folders.LeagueFolder.clear();
   EXPECT_THROW(load(5), base::FileError);

@@ -43,6 +43,15 @@ std::string PictureIn(const std::string& folder, const std::string& stored) {
   return path;
 }
 
+// The existing photo that a stored photo name names in the photo folder, or in a subfolder of it
+// ("Rookies\smith.jpg"); "" when there is none or the name would leave the folder.
+std::string PhotoIn(const std::string& folder, const std::string& stored) {
+  const std::string name = Trim(stored);
+  if (name.empty() || folder.empty()) return "";
+  const std::string path = base::PathInFolder(folder, name);
+  return path.empty() ? "" : base::ExistingPath(path);
+}
+
 std::string Last(const std::string& s, std::size_t n) { return s.size() > n ? s.substr(s.size() - n) : s; }
 
 }  // namespace
@@ -164,7 +173,7 @@ HeaderView DisplayHeader(Program& p, Card& card, int slot, int place, int window
 
   // 16. The photo, then the uniform of the side (road for the visitors during a game), then the
   // generic picture of his primary position.
-  if (std::string photo = PictureIn(p.folders.PhotoFolder, r.PhotoFile.str()); !photo.empty())
+  if (std::string photo = PhotoIn(p.folders.PhotoFolder, r.PhotoFile.str()); !photo.empty())
     h.PictureFiles.push_back(photo);
   if (team >= 0 && team < static_cast<int>(p.teamSlots.GamePlans.size())) {
     const int uniform = p.session.flags.GameInProgress && slot == 1 ? 1 : 2;
