@@ -87,6 +87,26 @@ TEST_F(ImportWindowsTest, ImportCoachesListsTheCoachingFilesAndImportsTheClicked
   EXPECT_EQ(+stored.RosterShotSelection(1, 2), 4);
 }
 
+// "Import All" imports the files of the list: on an empty list it writes nothing, even when a coaching
+// file has come into the folder since the list was made.
+TEST_F(ImportWindowsTest, ImportAllOnAnEmptyListWritesNothing) {
+  const std::string plans = ReadFile(league(kGamePlanFileName)), players = ReadFile(league(kPlayerFileName));
+  work = [&](QDialog& w) {
+    ASSERT_EQ(Child<QListWidget>(w, "File1")->count(), 0);
+    GamePlanRecord coach{};
+    coach.PlanTeam = 1;
+    coach.RosterShotSelection(1, 2) = 4;
+    base::RecordFile(league("Late.coa"), kGamePlanRecordLength).writeRecord(1, coach);
+    Child<QPushButton>(w, "ImportAllCommand")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("ImportCoachesMenu"));
+  EXPECT_EQ(prompts->Messages(), (std::vector<std::string>{"The folder " + p.folders.LeagueFolder +
+                                                               " doesn't contain any .coa files!",
+                                                           "0 gameplans is updated."}));
+  EXPECT_TRUE(ReadFile(league(kGamePlanFileName)) == plans);
+  EXPECT_TRUE(ReadFile(league(kPlayerFileName)) == players);
+}
+
 TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheDetailsOfTheFolderDoubleClickedInto) {
   const std::string other = season("Other");
   fs::create_directories(other);
