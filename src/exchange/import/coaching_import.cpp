@@ -125,8 +125,7 @@ std::string ImportOne(Program& p, const std::string& fileName) {
   return text;
 }
 
-std::string ImportAll(Program& p) {
-  const std::vector<std::string> files = CoachingFiles(p);
+std::string ImportAll(Program& p, const std::vector<std::string>& files) {
   for (const std::string& name : files) ImportCoach(p, name);
   const std::string text =
       files.size() == 1 ? "1 gameplan is updated." : std::to_string(files.size()) + " gameplans is updated.";

@@ -25,7 +25,9 @@ int ImportCoach(Program& p, const std::string& fileName);
 // A click on a file: ImportCoach, then "<team name> Gameplan Is Updated." (shown, and returned).
 std::string ImportOne(Program& p, const std::string& fileName);
 
-// "Import All": every listed file once, then "1 gameplan is updated." or "<n> gameplans is updated."
-std::string ImportAll(Program& p);
+// "Import All": each of `files`, the window's list, once, then "1 gameplan is updated." or "<n> gameplans
+// is updated.". An empty list imports nothing: a file that came into the folder after the list was
+// made is not taken.
+std::string ImportAll(Program& p, const std::vector<std::string>& files);
 
 }  // namespace ZQIMPORTCOACHES

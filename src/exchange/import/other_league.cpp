@@ -18,15 +18,20 @@ std::filesystem::path Canonical(const std::string& folder) {
 
 }  // namespace
 
-bool IsOtherLeagueFolder(const Program& p, const std::string& folder) {
+bool IsSeasonsLeagueFolder(const Program& p, const std::string& folder) {
   if (folder.empty() || p.folders.SeasonsFolder.empty()) return false;
   const std::filesystem::path f = Canonical(base::ExistingPath(folder));
   const std::filesystem::path seasons = Canonical(p.folders.SeasonsFolder);
   if (f.empty() || seasons.empty() || f == seasons) return false;
   const std::filesystem::path rel = f.lexically_relative(seasons);
   if (rel.empty() || *rel.begin() == "..") return false;
-  if (!p.folders.LeagueFolder.empty() && f == Canonical(p.folders.LeagueFolder)) return false;
   return !base::ExistingPath(base::JoinPath(f.string(), kTeamFileName)).empty();
+}
+
+bool IsOtherLeagueFolder(const Program& p, const std::string& folder) {
+  if (!IsSeasonsLeagueFolder(p, folder)) return false;
+  const std::filesystem::path f = Canonical(base::ExistingPath(folder));
+  return p.folders.LeagueFolder.empty() || f != Canonical(p.folders.LeagueFolder);
 }
 
 std::vector<TeamRecord> ReadLeagueTeams(const std::string& folder) {

@@ -11,8 +11,10 @@ struct Program;
 
 namespace exchange_import {
 
-// Whether `folder` is a league folder inside the seasons folder (at any depth) that holds a team file,
-// and is not the open league's folder.
+// Whether `folder` is a league folder inside the seasons folder (at any depth) that holds a team file.
+bool IsSeasonsLeagueFolder(const Program& p, const std::string& folder);
+
+// IsSeasonsLeagueFolder, and not the open league's folder.
 bool IsOtherLeagueFolder(const Program& p, const std::string& folder);
 
 // Team records 1..720 of the team file in `folder`, by team number (entry 0 unused); records past the

@@ -33,6 +33,49 @@ void AppendToName(std::string& name, char c) {
 // The numeric value of a text, rounded to a whole number (halves to even), kept within 16 bits.
 std::int16_t WholeValue(std::string_view text) { return numtext::ToInt16(numtext::Val(text)); }
 
+// Whether a statistic's text is a number: empty, or a sign, digits and a decimal part, with blanks
+// around it only; a box-text column may end in the dash that separates it from the next.
+bool IsNumberText(std::string_view text, bool dashEnds) {
+  const std::string s = numtext::Trim(text);
+  std::size_t i = 0;
+  if (s.empty()) return true;
+  if (s[i] == '+' || s[i] == '-') ++i;
+  bool digits = false;
+  const auto skipDigits = [&] {
+    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) digits = true;
+  };
+  skipDigits();
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    skipDigits();
+  }
+  if (dashEnds && i < s.size() && s[i] == '-') ++i;
+  return digits && i == s.size();
+}
+
+// Reads the statistics of one line or row; the first text that is not a number is kept.
+class Statistics {
+ public:
+  explicit Statistics(bool dashEnds) : dashEnds_(dashEnds) {}
+  void Check(std::string_view text) {
+    if (!notNumber_ && !IsNumberText(text, dashEnds_)) notNumber_ = numtext::Trim(text);
+  }
+  std::int16_t operator()(std::string_view text) {
+    Check(text);
+    return WholeValue(text);
+  }
+  // Why the line makes no player ("" when it makes one): no name, or a text where a number belongs.
+  std::string Problem(const PlayerRecord& r) const {
+    if (r.FirstName.trimmed().empty() && r.LastName.trimmed().empty()) return "has no player name";
+    if (notNumber_) return "holds \"" + *notNumber_ + "\" where a number belongs";
+    return "";
+  }
+
+ private:
+  bool dashEnds_;
+  std::optional<std::string> notNumber_;
+};
+
 // Columns first..last (1-based) of a line, blanks where the line is short.
 std::string Columns(const std::string& line, std::size_t first, std::size_t last) {
   std::string s;
@@ -91,9 +134,11 @@ void NewPlayerAtPlace(Program& p, int baseNumber, int place) {
   r.ShortName.set("");
 }
 
-void ReadTextLine(Program& p, int layout, const std::string& line, int place) {
-  TeamSlots& t = p.teamSlots;
-  PlayerRecord& r = t.Player(t.SlotIndex, place);
+namespace {
+
+// Reads one line of a text layout into `r`: names, base season year and statistics. Returns why the
+// line makes no player ("" when it makes one).
+std::string ReadTextInto(PlayerRecord& r, std::int16_t seasonYear, int layout, const std::string& line) {
   // The name field: "Last,First", 20 characters (box text) or 19 (PDF text) after the number column.
   const std::size_t nameLength = layout == kBoxText ? 20 : 19;
   const std::string field = Columns(line, 4, 3 + nameLength);
@@ -116,11 +161,12 @@ void ReadTextLine(Program& p, int layout, const std::string& line, int place) {
     }
   }
   SetNames(r, first, last);
-  r.BaseYear = p.league.Teams.at(base::Ix(t.CurrentTeam)).SeasonYear;
+  r.BaseYear = seasonYear;
 
   StatLine s = r.Stats[kRealSet];
+  Statistics value(layout == kBoxText);
   if (layout == kBoxText) {
-    auto col = [&](std::size_t a, std::size_t b) { return WholeValue(Columns(line, a, b)); };
+    auto col = [&](std::size_t a, std::size_t b) { return value(Columns(line, a, b)); };
     s.Games = col(24, 26);
     s.GamesStarted = col(27, 29);
     s.Minutes = col(30, 33);
@@ -140,31 +186,33 @@ void ReadTextLine(Program& p, int layout, const std::string& line, int place) {
     s.Steals = col(119, 122);
   } else {
     // Values after the name field, each ended by its separator (which is consumed); a line that ends
-    // early leaves the later values empty (0).
+    // early leaves the later values empty (0). A value that is not stored is passed over unchecked.
     std::size_t pos = 3 + nameLength;
-    auto next = [&](char separator) {
+    auto collect = [&](char separator) {
       std::string collected;
       while (pos < line.size() && line[pos] != separator) collected.push_back(line[pos++]);
       if (pos < line.size()) ++pos;
-      return WholeValue(collected);
+      return collected;
     };
+    auto next = [&](char separator) { return value(collect(separator)); };
+    auto skip = [&](char separator) { collect(separator); };
     s.Games = next('-');
     s.GamesStarted = next(' ');
     s.Minutes = next(' ');
-    next(' ');
+    skip(' ');
     s.FieldGoalsMade = next('-');
     s.FieldGoalsAttempted = next(' ');
-    next(' ');
+    skip(' ');
     s.ThreesMade = next('-');
     s.ThreesAttempted = next(' ');
-    next(' ');
+    skip(' ');
     s.FreeThrowsMade = next('-');
     s.FreeThrowsAttempted = next(' ');
-    next(' ');
+    skip(' ');
     s.OffensiveRebounds = next(' ');
-    next(' ');
+    skip(' ');
     s.Rebounds = next(' ');
-    next(' ');
+    skip(' ');
     s.PersonalFouls = next(' ');
     s.Disqualifications = next(' ');
     s.Assists = next(' ');
@@ -173,14 +221,15 @@ void ReadTextLine(Program& p, int layout, const std::string& line, int place) {
     s.Steals = next(' ');
   }
   r.Stats[kRealSet] = s;
+  return value.Problem(r);
 }
 
-void ReadCsvRow(Program& p, int layout, const std::vector<std::string>& row, int place) {
-  TeamSlots& t = p.teamSlots;
-  PlayerRecord& r = t.Player(t.SlotIndex, place);
+// Reads one row of a comma-separated layout into `r`, as ReadTextInto reads a line.
+std::string ReadCsvInto(PlayerRecord& r, int layout, const std::vector<std::string>& row) {
   // Field n (1-based) of the row.
   auto item = [&](std::size_t n) -> const std::string& { return row.at(n - 1); };
-  auto value = [&](std::size_t n) { return WholeValue(item(n)); };
+  Statistics number(false);
+  auto value = [&](std::size_t n) { return number(item(n)); };
 
   // "First Last\id": a blank starts the last name, a backslash in it ends the name.
   const std::string name = base::Utf8ToCp1252(item(2));
@@ -204,7 +253,10 @@ void ReadCsvRow(Program& p, int layout, const std::vector<std::string>& row, int
   // The PRO layout adds the age at 3, and lists threes before twos.
   const bool pro = layout == kBkRefPro;
   const std::size_t o = pro ? 1 : 0;
-  if (pro) r.Age = numtext::ToByte(numtext::Val(item(3)));
+  if (pro) {
+    number.Check(item(3));
+    r.Age = numtext::ToByte(numtext::Val(item(3)));
+  }
   s.Games = value(3 + o);
   s.GamesStarted = value(4 + o);
   s.Minutes = value(5 + o);
@@ -228,6 +280,20 @@ void ReadCsvRow(Program& p, int layout, const std::vector<std::string>& row, int
   r.AvailableEndMonth = 12;
   r.AvailableEndDay = 31;
   r.UsageMinutes = numtext::ToByte(numtext::Int(s.Minutes / (s.Games + 0.1) + 0.5));
+  return number.Problem(r);
+}
+
+}  // namespace
+
+void ReadTextLine(Program& p, int layout, const std::string& line, int place) {
+  TeamSlots& t = p.teamSlots;
+  ReadTextInto(t.Player(t.SlotIndex, place), p.league.Teams.at(base::Ix(t.CurrentTeam)).SeasonYear, layout,
+               line);
+}
+
+void ReadCsvRow(Program& p, int layout, const std::vector<std::string>& row, int place) {
+  TeamSlots& t = p.teamSlots;
+  ReadCsvInto(t.Player(t.SlotIndex, place), layout, row);
 }
 
 bool ImportStatistics(Program& p, int layout, const std::string& fileName) {
@@ -243,6 +309,8 @@ bool ImportStatistics(Program& p, int layout, const std::string& fileName) {
   std::vector<std::vector<std::string>> rows;
   if (layout == kBoxText || layout == kPdfText) {
     lines = TextLines(*bytes);
+    // Blank lines at the end make no player.
+    while (!lines.empty() && numtext::Trim(lines.back()).empty()) lines.pop_back();
   } else {
     const std::size_t fields = layout == kBkRef ? 26 : 28;
     base::DelimitedReader reader(*bytes);
@@ -264,6 +332,19 @@ bool ImportStatistics(Program& p, int layout, const std::string& fileName) {
   if (count > static_cast<std::size_t>(kMaxImportRows)) {
     Tell(p, "The file holds more than 30 players: nothing was imported!");
     return false;
+  }
+  // Each line or row is first read into a copy of its place's player: one that makes no player refuses
+  // the file, and nothing changes.
+  const std::int16_t seasonYear = p.league.Teams.at(base::Ix(t.CurrentTeam)).SeasonYear;
+  for (std::size_t i = 0; i < count; ++i) {
+    PlayerRecord trial = t.Player(t.SlotIndex, static_cast<int>(i) + 1);
+    const std::string problem = lines.empty() ? ReadCsvInto(trial, layout, rows[i])
+                                              : ReadTextInto(trial, seasonYear, layout, lines[i]);
+    if (!problem.empty()) {
+      Tell(p, (lines.empty() ? "Row " : "Line ") + std::to_string(i + 1) + " " + problem +
+                  ": nothing was imported!");
+      return false;
+    }
   }
   const int baseNumber = PlayerRecordCount(p);
   if (baseNumber + static_cast<int>(count) > kMaxPlayerRecord) {

@@ -37,9 +37,11 @@ void ReadTextLine(Program& p, int layout, const std::string& line, int place);
 // minutes per game.
 void ReadCsvRow(Program& p, int layout, const std::vector<std::string>& row, int place);
 
-// The statistics import of file `fileName` of the league folder in `layout`. A file of more than 30
-// player lines or rows, or one that cannot be read, is refused with a message and nothing changes.
-// Returns whether the window hides (true after an import, also of an empty file).
+// The statistics import of file `fileName` of the league folder in `layout`; blank lines at the end of
+// a text layout make no player. A file of more than 30 player lines or rows, one with a line or row
+// that gives no name or holds a text where a stored statistic belongs, or one that cannot be read, is
+// refused with a message and nothing changes. Returns whether the window hides (true after an import,
+// also of an empty file).
 bool ImportStatistics(Program& p, int layout, const std::string& fileName);
 
 // The roster data import of file `fileName` of the league folder: each player of the loaded team whose

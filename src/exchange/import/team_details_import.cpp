@@ -15,8 +15,15 @@ std::string CurrentLeagueCaption(const Program& p) { return " " + p.folders.Leag
 
 std::string ImportQuestion(const std::string& folder) { return "Import from " + folder; }
 
+std::string ImportedMessage(int matched) {
+  if (matched <= 0)
+    return "No team of that league has the name of a team of this league: nothing was imported.";
+  return "Nicknames, abbreviations, colors and logos imported for " + std::to_string(matched) +
+         (matched == 1 ? " team." : " teams.");
+}
+
 int ImportTeamDetails(Program& p, const std::string& folder) {
-  if (!exchange_import::IsOtherLeagueFolder(p, folder)) return -1;
+  if (!exchange_import::IsSeasonsLeagueFolder(p, folder)) return -1;
   const std::vector<TeamRecord> other = exchange_import::ReadLeagueTeams(folder);
   TeamSlots& t = p.teamSlots;
   t.SlotIndex = 1;

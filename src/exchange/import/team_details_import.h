@@ -16,8 +16,12 @@ std::string CurrentLeagueCaption(const Program& p);
 std::string ImportQuestion(const std::string& folder);
 
 // Imports from `folder` into the open league, each named team loaded and saved again; returns the number
-// of teams that matched. A folder that is not another league's in the seasons folder is refused (no
-// team is touched, -1). A logo name that is not a bare file name is not copied.
+// of teams that matched. A folder that is not a league's in the seasons folder is refused (no team is
+// touched, -1); the open league's own folder is taken like any other. A logo name that is not a bare
+// file name is not copied.
 int ImportTeamDetails(Program& p, const std::string& folder);
+
+// The message that ends an import in which `matched` teams matched.
+std::string ImportedMessage(int matched);
 
 }  // namespace ZqImportTeamColorsNicknamesLogos

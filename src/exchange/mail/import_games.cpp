@@ -128,6 +128,11 @@ ReadFile ReadExchangeFile(const Program& p, const std::string& path) {
     return out;
   }
   const int count = ZQEXPORTGAMES::ExchangeRecordCount(bytes.size());
+  // A file too short for one record holds no game: it is refused, not taken for an exchange of none.
+  if (count == 0) {
+    out.Problem = bytes.empty() ? "it is empty" : "it is too short to hold a game";
+    return out;
+  }
   for (int n = 1; n <= count; ++n) {
     const std::size_t at = Ix(n - 1) * ZQEXPORTGAMES::kExchangeSlotLength;
     const std::size_t size = std::min(ZQEXPORTGAMES::kExchangeSlotLength, bytes.size() - at);
@@ -290,6 +295,29 @@ bool BookImportedGame(Program& p, const BoxScoreRecord& received) {
   return booked;
 }
 
+namespace {
+
+// The closing message of an import that kept a file or did not find one, each list in the order marked.
+std::string ImportSummary(int imported, const std::vector<std::string>& kept,
+                          const std::vector<std::string>& missing) {
+  const auto joined = [](const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+  };
+  std::string text = imported == 0   ? "No game was imported."
+                     : imported == 1 ? "1 game was imported."
+                                     : std::to_string(imported) + " games were imported.";
+  if (kept.size() == 1)
+    text += " The file " + kept[0] + " was kept, as not all of its games are in the league.";
+  if (kept.size() > 1)
+    text += " These files were kept, as not all of their games are in the league: " + joined(kept) + ".";
+  if (!missing.empty()) text += " Not found: " + joined(missing) + ".";
+  return text;
+}
+
+}  // namespace
+
 void BeginImport(Program& p, const std::string& folder, const std::vector<std::string>& marked,
                  const std::function<void(const std::string&)>& caption) {
   const std::string none = "There are no games marked for import!";
@@ -299,10 +327,15 @@ void BeginImport(Program& p, const std::string& folder, const std::vector<std::s
   }
   p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
   ZQLOAD::LoadSchedule(p);
+  int imported = 0;
+  std::vector<std::string> kept, missing;
   for (const std::string& name : marked) {
-    if (!base::IsBareFileName(name)) continue;
-    const std::string path = base::ExistingPath(base::JoinPath(folder, name));
-    if (path.empty()) continue;
+    const std::string path =
+        base::IsBareFileName(name) ? base::ExistingPath(base::JoinPath(folder, name)) : std::string();
+    if (path.empty()) {
+      missing.push_back(name);
+      continue;
+    }
     ReadFile file = ReadExchangeFile(p, path);
     // Every game is checked against its teams' rosters before the first is booked.
     for (std::size_t n = 0; file.Problem.empty() && n < file.Games.size(); ++n) {
@@ -314,6 +347,7 @@ void BeginImport(Program& p, const std::string& folder, const std::vector<std::s
       p.prompts->Message("The file " + name + " cannot be imported: " + file.Problem +
                              ". It is kept, and none of its games is imported.",
                          "Import Games");
+      kept.push_back(name);
       continue;
     }
     bool allIn = true;
@@ -327,15 +361,25 @@ void BeginImport(Program& p, const std::string& folder, const std::vector<std::s
       }
       if (caption) caption("Importing game:" + std::to_string(n + 1));
       LoadGameTeams(p, box);
-      if (!BookImportedGame(p, box)) allIn = false;
+      if (BookImportedGame(p, box)) {
+        ++imported;
+      } else {
+        allIn = false;
+      }
     }
     if (allIn) {
       std::error_code ignored;
       std::filesystem::remove(path, ignored);
+    } else {
+      kept.push_back(name);
     }
   }
   ZQLOAD::LoadScores(p);
-  p.prompts->Message("Import Complete!", "Import Complete!");
+  if (kept.empty() && missing.empty()) {
+    p.prompts->Message("Import Complete!", "Import Complete!");
+  } else {
+    p.prompts->Message(ImportSummary(imported, kept, missing), "Import Games");
+  }
   p.shell.NewsRefresh = true;
 }
 

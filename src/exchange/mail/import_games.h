@@ -33,8 +33,8 @@ std::string RecordProblem(const Program& p, const std::vector<std::uint8_t>& byt
 // With the two teams loaded in slots 1 and 2: why a line's player is not the one at its roster place.
 std::string RosterProblem(const Program& p, const BoxScoreRecord& box);
 
-// The games of an exchange file, each checked; `Problem` names the first record that fails and why
-// (then no game is given).
+// The games of an exchange file, each checked; `Problem` names the first record that fails and why, or
+// says that the file holds no record at all (then no game is given).
 struct ReadFile {
   std::vector<BoxScoreRecord> Games;
   std::string Problem;
@@ -63,8 +63,10 @@ void BookPlayFigures(Program& p, BoxScoreRecord& box);
 bool BookImportedGame(Program& p, const BoxScoreRecord& box);
 
 // Begin Import over the marked files of `folder`: tells the user and returns when none is marked;
-// refuses a file that fails the checks whole (it is kept), books each game that is not refused, deletes
-// a file once all its games are in the league, reloads the results and flags the dashboard. `caption`
+// refuses a file that fails the checks whole or holds no game (it is kept), books each game that is not
+// refused, deletes a file once all its games are in the league and keeps every other, reloads the
+// results and flags the dashboard. It ends with "Import Complete!" when every marked file was deleted,
+// and otherwise with how many games were imported, the files kept and the files not found. `caption`
 // receives "Importing game:" and the game's place in its file before each booking.
 void BeginImport(Program& p, const std::string& folder, const std::vector<std::string>& marked,
                  const std::function<void(const std::string&)>& caption = {});

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <string>
+#include <vector>
 
 #include "exchange/import/coaching_import.h"
 #include "platform/qt_conversions.h"
@@ -39,7 +40,11 @@ ZQIMPORTCOACHES::ZQIMPORTCOACHES(Program& p, QWidget* parent) : QDialog(parent),
   // One click imports, as the list's hint puts it more strictly.
   connect(File1, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ::ZQIMPORTCOACHES::ImportOne(p_, item->text().toStdString()); });
-  connect(ImportAllCommand, &QPushButton::clicked, this, [this] { ::ZQIMPORTCOACHES::ImportAll(p_); });
+  connect(ImportAllCommand, &QPushButton::clicked, this, [this] {
+    std::vector<std::string> files;
+    for (int i = 0; i < File1->count(); ++i) files.push_back(File1->item(i)->text().toStdString());
+    ::ZQIMPORTCOACHES::ImportAll(p_, files);
+  });
   connect(Command1, &QPushButton::clicked, this, [this] { reject(); });
   TakeOwnerIcon(*this);
 }

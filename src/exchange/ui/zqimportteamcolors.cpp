@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QList>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
@@ -62,8 +63,13 @@ void ZqImportTeamColorsNicknamesLogos::SetFolderPath(const QString& path) {
   if (!folder.isEmpty()) folderPath_ = folder;
 }
 
+QString ZqImportTeamColorsNicknamesLogos::ChosenFolder() const {
+  const QList<QListWidgetItem*> highlighted = Dir1->selectedItems();
+  return highlighted.isEmpty() ? folderPath_ : highlighted.front()->data(Qt::UserRole).toString();
+}
+
 void ZqImportTeamColorsNicknamesLogos::ImportClick() {
-  const std::string folder = folderPath_.toStdString();
+  const std::string folder = ChosenFolder().toStdString();
   const std::string question = ::ZqImportTeamColorsNicknamesLogos::ImportQuestion(folder);
   if (!p_.prompts->AskYesNo(question, question)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -73,6 +79,8 @@ void ZqImportTeamColorsNicknamesLogos::ImportClick() {
     p_.prompts->Message("Double-Click A Valid Season Folder!", "Double-Click A Valid Season Folder!");
     return;
   }
+  p_.prompts->Message(::ZqImportTeamColorsNicknamesLogos::ImportedMessage(matched),
+                      "Import Team Colors, Nicknames and Logos");
   accept();
 }
 

@@ -1,5 +1,6 @@
 // The window "Import Team Colors, Nicknames and Logos": a folder list opened at the seasons folder;
-// "Import" takes the nicknames, abbreviations, colours and logo names of the league folder it has open.
+// "Import" takes the nicknames, abbreviations, colours and logo names of the league folder highlighted
+// in it, or of the folder it has open when none is highlighted, and tells how many teams took them.
 #pragma once
 
 #include <QDialog>
@@ -35,6 +36,8 @@ class ZqImportTeamColorsNicknamesLogos : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The folder highlighted in the list, or the list's own folder.
+  QString ChosenFolder() const;
   void ImportClick();
 
   Program& p_;

@@ -73,11 +73,11 @@ TEST_F(CoachingImportTest, ImportAllReportsTheCountOnce) {
   EXPECT_EQ(ZQIMPORTCOACHES::EmptyFolderMessage(p),
             "The folder " + p.folders.LeagueFolder + " doesn't contain any .coa files!");
   WriteCoach("a.coa", PlanOf(1));
-  EXPECT_EQ(ZQIMPORTCOACHES::ImportAll(p), "1 gameplan is updated.");
+  EXPECT_EQ(ZQIMPORTCOACHES::ImportAll(p, ZQIMPORTCOACHES::CoachingFiles(p)), "1 gameplan is updated.");
   WriteCoach("b.Coa", PlanOf(2));
   WriteCoach("c.COA", PlanOf(4));
   prompts().shown.clear();
-  EXPECT_EQ(ZQIMPORTCOACHES::ImportAll(p), "3 gameplans is updated.");
+  EXPECT_EQ(ZQIMPORTCOACHES::ImportAll(p, ZQIMPORTCOACHES::CoachingFiles(p)), "3 gameplans is updated.");
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_EQ(prompts().shown[0].text, "3 gameplans is updated.");
   EXPECT_EQ(ZQIMPORTCOACHES::EmptyFolderMessage(p), "");

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/league_file_fixture.h"
 
@@ -177,6 +179,61 @@ TEST_F(StatisticsImportTest, MoreThanThirtyPlayersAreRefusedAndNothingChanges) {
   EXPECT_EQ(LastMessage(), "The file holds more than 30 players: nothing was imported!");
   EXPECT_EQ(+at(1).PlayerId, +before.PlayerId);
   EXPECT_EQ(at(1).LastName.trimmed(), before.LastName.trimmed());
+}
+
+// A line or row that gives no name, or holds a text where a stored statistic belongs, refuses the file:
+// nothing of it reaches the team, not even the good lines before it.
+TEST_F(StatisticsImportTest, ALineWithoutANameOrWithTextForANumberIsRefusedAndNothingChanges) {
+  std::string good(130, ' ');
+  Put(good, 4, "Doe,John");
+  Put(good, 24, "28-");
+  Put(good, 30, " 915");
+  std::string nameless = good, textual = good;
+  Put(nameless, 4, std::string(20, ' '));
+  Put(textual, 30, " abc");
+  const std::string pdf = " 5 XYZ,ABC            28-27 lots 32.7 150-320 .469";
+  const std::string heading =
+      "Rk,Player,Age,G,GS,MP,FG,FGA,FG%,3P,3PA,3P%,2P,2PA,2P%,eFG%,FT,FTA,FT%,ORB,DRB,TRB,AST,STL,BLK,TOV,PF,"
+      "PTS/G\n";
+  const std::string row =
+      "1,Ann Lee,24,10,10,325,50,100,.5,7,20,.35,43,80,.5,.5,30,40,.75,5,25,30,40,9,3,12,20,15\n";
+  struct Case {
+    int layout;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {ZqImportSpreadsheet::kBoxText, good + "\n" + nameless + "\n",
+       "Line 2 has no player name: nothing was imported!"},
+      {ZqImportSpreadsheet::kBoxText, textual + "\n",
+       "Line 1 holds \"abc\" where a number belongs: nothing was imported!"},
+      {ZqImportSpreadsheet::kPdfText, pdf + "\n",
+       "Line 1 holds \"lots\" where a number belongs: nothing was imported!"},
+      {ZqImportSpreadsheet::kBkRef,
+       Heading(26) + "1,,70,0,2450,300,600,.5,1,1,1,40,100,.4,90,120,.75,50,150,200,210,60,20,80,140,730\n",
+       "Row 1 has no player name: nothing was imported!"},
+      // A heading repeated inside the table.
+      {ZqImportSpreadsheet::kBkRefPro, heading + row + heading,
+       "Row 2 holds \"Age\" where a number belongs: nothing was imported!"},
+  };
+  std::vector<PlayerRecord> before;
+  for (int place = 1; place <= 30; ++place) before.push_back(at(place));
+  const TeamRecord team0 = team();
+  for (const Case& c : cases) {
+    Write("bad.txt", c.text);
+    EXPECT_FALSE(ZqImportSpreadsheet::ImportStatistics(p, c.layout, "bad.txt")) << c.message;
+    EXPECT_EQ(LastMessage(), c.message);
+    for (int place = 1; place <= 30; ++place)
+      EXPECT_EQ(std::memcmp(&at(place), &before[static_cast<std::size_t>(place - 1)], sizeof(PlayerRecord)),
+                0)
+          << c.message << " place " << place;
+    EXPECT_EQ(std::memcmp(&team(), &team0, sizeof(TeamRecord)), 0) << c.message;
+  }
+  // Blank lines at the end of a text file are no players.
+  Write("good.txt", good + "\r\n\r\n  \r\n");
+  EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, ZqImportSpreadsheet::kBoxText, "good.txt"));
+  EXPECT_EQ(at(1).LastName.trimmed(), "Doe");
+  EXPECT_EQ(+at(2).PlayerId, +before[1].PlayerId);
 }
 
 TEST_F(StatisticsImportTest, RosterDataMatchesByNameAndCountsTheMatches) {

@@ -159,6 +159,9 @@ TEST_F(ImportGamesTest, AFileWithABadGameIsRefusedWholeAndKept) {
     ASSERT_GE(promptsOf(q).shown.size(), 2u);
     EXPECT_EQ(promptsOf(q).shown[0].text, std::string("The file games.ZQX cannot be imported: game 2: ") +
                                               c.why + ". It is kept, and none of its games is imported.");
+    EXPECT_EQ(
+        promptsOf(q).shown.back().text,
+        "No game was imported. The file games.ZQX was kept, as not all of its games are in the league.");
     EXPECT_TRUE(std::filesystem::exists(exchange()));
     EXPECT_EQ(q.league.ResultCount, row - 1);
     EXPECT_EQ(File(q, kTeamFileName), teams);
@@ -177,6 +180,43 @@ TEST_F(ImportGamesTest, AFileWithABadGameIsRefusedWholeAndKept) {
       "The file games.ZQX cannot be imported: game 1: the visitors' line 1 is not the player at that place "
       "of the team's roster. It is kept, and none of its games is imported.");
   EXPECT_EQ(File(q, kTeamFileName), teams);
+}
+
+// A file too short to hold a game is refused and kept, as is every file not wholly imported; the
+// closing message then says what was imported and what was kept.
+TEST_F(ImportGamesTest, AFileTooShortForAGameIsKeptAndTheEndSaysWhatWasKept) {
+  PlayAndBook(20163);
+  ZQLOAD::LoadScores(p);
+  const int row = p.league.ResultCount;
+  ASSERT_EQ(ZQEXPORTGAMES::WriteExchangeFile(p, {row}, exchange()).ExportedCount, 1);
+  const std::string shortFile = root.file("short.ZQX"), tiny = root.file("tiny.ZQX");
+  record_bytes::WriteFileBytes(shortFile, Bytes(4999, 7));
+  record_bytes::WriteFileBytes(tiny, Bytes(1, 7));
+
+  BeginImport(q, root.path(), {"short.ZQX", "games.ZQX", "tiny.ZQX"});
+  std::vector<std::string> texts;
+  for (const auto& shown : promptsOf(q).shown) texts.push_back(shown.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "The file short.ZQX cannot be imported: it is too short to hold a game. It is kept, "
+                       "and none of its games is imported.",
+                       "The file tiny.ZQX cannot be imported: it is too short to hold a game. It is kept, "
+                       "and none of its games is imported.",
+                       "1 game was imported. These files were kept, as not all of their games are in the "
+                       "league: short.ZQX, tiny.ZQX."}));
+  EXPECT_EQ(promptsOf(q).shown.back().title, "Import Games");
+  EXPECT_TRUE(std::filesystem::exists(shortFile));
+  EXPECT_TRUE(std::filesystem::exists(tiny));
+  EXPECT_FALSE(std::filesystem::exists(exchange()));
+  EXPECT_EQ(q.league.ResultCount, row);
+
+  // One file kept, and a marked file that is no longer there.
+  promptsOf(q).shown.clear();
+  BeginImport(q, root.path(), {"tiny.ZQX", "gone.ZQX"});
+  ASSERT_FALSE(promptsOf(q).shown.empty());
+  EXPECT_EQ(promptsOf(q).shown.back().text,
+            "No game was imported. The file tiny.ZQX was kept, as not all of its games are in the league. "
+            "Not found: gone.ZQX.");
+  EXPECT_TRUE(std::filesystem::exists(tiny));
 }
 
 TEST_F(ImportGamesTest, NothingMarkedIsTold) {

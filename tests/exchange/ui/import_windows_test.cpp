@@ -87,6 +87,26 @@ TEST_F(ImportWindowsTest, ImportCoachesListsTheCoachingFilesAndImportsTheClicked
   EXPECT_EQ(+stored.RosterShotSelection(1, 2), 4);
 }
 
+// "Import All" imports the files of the list: on an empty list it writes nothing, even when a coaching
+// file has come into the folder since the list was made.
+TEST_F(ImportWindowsTest, ImportAllOnAnEmptyListWritesNothing) {
+  const std::string plans = ReadFile(league(kGamePlanFileName)), players = ReadFile(league(kPlayerFileName));
+  work = [&](QDialog& w) {
+    ASSERT_EQ(Child<QListWidget>(w, "File1")->count(), 0);
+    GamePlanRecord coach{};
+    coach.PlanTeam = 1;
+    coach.RosterShotSelection(1, 2) = 4;
+    base::RecordFile(league("Late.coa"), kGamePlanRecordLength).writeRecord(1, coach);
+    Child<QPushButton>(w, "ImportAllCommand")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("ImportCoachesMenu"));
+  EXPECT_EQ(prompts->Messages(), (std::vector<std::string>{"The folder " + p.folders.LeagueFolder +
+                                                               " doesn't contain any .coa files!",
+                                                           "0 gameplans is updated."}));
+  EXPECT_TRUE(ReadFile(league(kGamePlanFileName)) == plans);
+  EXPECT_TRUE(ReadFile(league(kPlayerFileName)) == players);
+}
+
 TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheDetailsOfTheFolderDoubleClickedInto) {
   const std::string other = season("Other");
   fs::create_directories(other);
@@ -118,6 +138,52 @@ TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheDetailsOfTheFolderDoubleClicke
   const TeamRecord r = TeamOf(p.folders.LeagueFolder, 1);
   EXPECT_EQ(r.Nickname.trimmed(), "Imported");
   EXPECT_EQ(+r.HomeBackColor, 4242);
+}
+
+// "Import" takes the league highlighted in the list, rewrites the open league's team file and says how
+// many teams took the details; the open league's own folder is taken too.
+TEST_F(ImportWindowsTest, ImportTeamColorsTakesTheLeagueHighlightedInTheList) {
+  const std::string other = season("Other");
+  fs::create_directories(other);
+  fs::copy_file(league(kTeamFileName), base::JoinPath(other, kTeamFileName));
+  {
+    base::RecordFile teams(base::JoinPath(other, kTeamFileName), kTeamRecordLength);
+    TeamRecord r{};
+    teams.readRecord(2, r);
+    r.Nickname.set("Highlighted");
+    r.ThirdColor = 777;
+    teams.writeRecord(2, r);
+  }
+  int named = 0;
+  for (int t = 1; t <= 720; ++t)
+    named += p.league.Teams[static_cast<std::size_t>(t)].City.trimmed().empty() ? 0 : 1;
+  ASSERT_GT(named, 1);
+  const std::string sample = fs::path(p.folders.LeagueFolder).filename().string();
+  for (const std::string& highlight : {std::string("Other"), sample}) {
+    prompts->shown.clear();
+    prompts->yesNo = {true};
+    work = [&](QDialog& w) {
+      auto* list = Child<QListWidget>(w, "Dir1");
+      QListWidgetItem* item = nullptr;
+      for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == Q(highlight)) item = list->item(i);
+      ASSERT_NE(item, nullptr);
+      list->setCurrentItem(item);
+      emit list->itemClicked(item);
+      Child<QPushButton>(w, "Command2")->click();
+      EXPECT_FALSE(w.isVisible());
+    };
+    ASSERT_TRUE(bar->runCommand("ImportTeamColorsEtc"));
+    const std::string from = fs::path(season(highlight)).lexically_normal().string();
+    ASSERT_FALSE(prompts->shown.empty());
+    EXPECT_EQ(prompts->shown[0].text, "Import from " + from);
+    EXPECT_EQ(prompts->Messages(),
+              std::vector<std::string>{"Nicknames, abbreviations, colors and logos imported for " +
+                                       std::to_string(named) + " teams."});
+    const TeamRecord r = TeamOf(p.folders.LeagueFolder, 2);
+    EXPECT_EQ(r.Nickname.trimmed(), "Highlighted") << highlight;
+    EXPECT_EQ(+r.ThirdColor, 777) << highlight;
+  }
 }
 
 TEST_F(ImportWindowsTest, TransactionsImportPlayerCopiesAPlayerOfAnotherLeague) {
