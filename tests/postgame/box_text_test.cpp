@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/index.h"
@@ -281,6 +283,58 @@ TEST_F(BoxTextTest, AMonthOrderPastAugustIsShownAndKeptAsMay) {
   ZQBOXTOOLS::WriteBoxScoreText(p);
   EXPECT_EQ(ReportRows().at(0).substr(0, 14), " May 14, 2021 ");
   EXPECT_EQ(p.session.game.CurrentMonthOrder, 9);
+}
+
+// Made and tried of a "12-34" field of a row, read from `from` on; the position after it is left in
+// `from`.
+std::pair<int, int> MadeTried(const std::string& row, std::size_t& from) {
+  const std::size_t start = row.find_first_of("0123456789", from);
+  const std::size_t dash = row.find('-', start);
+  std::size_t end = dash + 1;
+  const int made = std::stoi(row.substr(start, dash - start));
+  const int tried = std::stoi(row.substr(end), &end);
+  from = dash + 1 + end;
+  return {made, tried};
+}
+
+// In played games the three-point rows of the shooting table (Three, Off-Reb(3), Fastbreak(3)) add up
+// to each side's 3PT total, also in the games where a toe on the line made a three a two.
+TEST_F(FixtureLeagueTest, TheShootingTablesThreesAddUpToTheSidesThreesInPlayedGames) {
+  p.session.flags.GameType = GameType::Exhibition;
+  int reduced = 0;
+  for (unsigned seed = 1; seed <= 40 && reduced < 2; ++seed) {
+    p.rng.seed(seed);
+    p.session.game.FastMode = 1;
+    fixture_league::PlayWithTheFirstFives(p);
+    ASSERT_TRUE(p.session.game.GameOver);
+    for (int i = 1; i <= p.session.log.EventLogCount; ++i) {
+      if (p.session.log.EventLog[Ix(i)].EventWord.rtrimmed() == "Three/2") ++reduced;
+    }
+    std::array<std::pair<int, int>, 3> totals{}, rows{};  // [side number]: made, tried
+    int side = 1;
+    for (const std::string& row :
+         postgame::ReadTextLines(base::JoinPath(p.folders.LeagueFolder, "VLT.txt"))) {
+      std::size_t at = 0;
+      if (row.rfind("  TOTAL", 0) == 0) {
+        MadeTried(row, at);  // field goals
+        totals[Ix(side++)] = MadeTried(row, at);
+      } else if (row.rfind(" Three ", 0) == 0 || row.rfind(" Off-Reb(3) ", 0) == 0 ||
+                 row.rfind(" Fastbreak(3) ", 0) == 0) {
+        at = row.find(')') == std::string::npos ? 1 : row.find(')') + 1;
+        for (int s = 1; s <= 2; ++s) {
+          const auto [made, tried] = MadeTried(row, at);
+          rows[Ix(s)].first += made;
+          rows[Ix(s)].second += tried;
+        }
+      }
+    }
+    ASSERT_EQ(side, 3) << "seed " << seed;
+    for (int s = 1; s <= 2; ++s) {
+      EXPECT_EQ(rows[Ix(s)], totals[Ix(s)]) << "seed " << seed << " side " << s;
+      EXPECT_GT(totals[Ix(s)].second, 0) << "seed " << seed << " side " << s;
+    }
+  }
+  EXPECT_EQ(reduced, 2) << "games with threes counted as twos";
 }
 
 }  // namespace

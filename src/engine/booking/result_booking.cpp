@@ -237,6 +237,30 @@ void CountScoringPlayAsTwo(Program& p) {
   if (play.ScorerPoints > 0) --play.ScorerPoints;
 }
 
+// The shot-type counters took the shot as a three of the step's situation before the booking; a toe on
+// the line makes it a two of the same kind (a fastbreak or a put-back keeps its kind, any other three
+// is a two from outside), so that the shot types still add up to the scorer's field goals and threes.
+void CountShotTypeAsTwo(Program& p) {
+  const GameState& g = p.session.game;
+  PlayerRecord& r = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
+  auto move = [](auto& threes, auto& twos) {
+    for (const int set : {kReplaySet, kGameSet}) {
+      threes[set] -= 1;
+      twos[set] += 1;
+    }
+  };
+  if (g.Situation == Situation::Fastbreak) {
+    move(r.FastbreakThreeAttempts, r.FastbreakAttempts);
+    move(r.FastbreakThreeMade, r.FastbreakMade);
+  } else if (g.Situation == Situation::OffensiveRebound) {
+    move(r.PutbackThreeAttempts, r.PutbackAttempts);
+    move(r.PutbackThreeMade, r.PutbackMade);
+  } else {
+    move(r.PlayThreeAttempts, r.OutsideAttempts);
+    move(r.PlayThreeMade, r.OutsideMade);
+  }
+}
+
 void BookAndOneFoul(Program& p) {
   GameState& g = p.session.game;
   if (!g.FoulerSide) return;
@@ -261,6 +285,7 @@ Flow BookMadeFieldGoal(Program& p) {
       points = 2;
       reduced = true;
       CountScoringPlayAsTwo(p);
+      CountShotTypeAsTwo(p);
       const int r = Roll(p, 10);
       pbp::NewLine(p, r <= 3   ? "but his toe was on the line"
                       : r <= 5 ? "but he had a toe on the line"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/booking/booking_fixture.h"
+#include "engine/booking/play_phases.h"
 #include "engine/coach/find_tools.h"
 #include "engine/possession/incidents.h"
 #include "engine/possession/shot_resolution.h"
@@ -98,6 +99,46 @@ TEST(MadeFieldGoal, AThreeReducedToTwoIsATwoInTheScoringList) {
     ASSERT_GE(rows[1].size(), 53u);
     EXPECT_EQ(rows[1].substr(22, 18), "Clark 10" + std::string(10, ' '));
     EXPECT_EQ(rows[1].substr(41, 12), c.kind);
+  }
+}
+
+// The shot types count the three before the booking; once a toe on the line makes it two, it is a two
+// of the same kind in the season's and the game's counters, so that the shooting table adds up to the
+// scorer's line.
+TEST(MadeFieldGoal, AThreeReducedToTwoIsATwoAmongTheShotTypes) {
+  using Counter = FieldArray<std::int16_t, 2, 3> PlayerRecord::*;
+  struct Case {
+    Situation situation;
+    OffenseCall call;
+    Counter threesTried, threesMade, twosTried, twosMade;
+  };
+  for (const Case& c : {
+           Case{Situation::Offense, OffenseCall::Three, &PlayerRecord::PlayThreeAttempts,
+                &PlayerRecord::PlayThreeMade, &PlayerRecord::OutsideAttempts, &PlayerRecord::OutsideMade},
+           Case{Situation::Fastbreak, OffenseCall::Fastbreak, &PlayerRecord::FastbreakThreeAttempts,
+                &PlayerRecord::FastbreakThreeMade, &PlayerRecord::FastbreakAttempts,
+                &PlayerRecord::FastbreakMade},
+           Case{Situation::OffensiveRebound, OffenseCall::OffensiveRebound,
+                &PlayerRecord::PutbackThreeAttempts, &PlayerRecord::PutbackThreeMade,
+                &PlayerRecord::PutbackAttempts, &PlayerRecord::PutbackMade},
+       }) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    GameState& g = p.session.game;
+    g.Situation = c.situation;
+    g.OffenseCall = c.call;
+    g.PlayResult = PlayResult::Made3;
+    booking::CountShotType(p);
+    Script(p, {{1, 200}, {2, 10}, {9, 10}});
+    booking::BookMadeFieldGoal(p);
+    ASSERT_EQ(g.PlayResult, PlayResult::Made) << SituationCode(c.situation);
+    PlayerRecord& scorer = p.teamSlots.Player(Side::Visitor, 3);
+    for (const int set : {kReplaySet, kGameSet}) {
+      EXPECT_EQ((scorer.*c.threesTried)[set], 0) << SituationCode(c.situation) << " " << set;
+      EXPECT_EQ((scorer.*c.threesMade)[set], 0) << SituationCode(c.situation) << " " << set;
+      EXPECT_EQ((scorer.*c.twosTried)[set], 1) << SituationCode(c.situation) << " " << set;
+      EXPECT_EQ((scorer.*c.twosMade)[set], 1) << SituationCode(c.situation) << " " << set;
+    }
   }
 }
 
