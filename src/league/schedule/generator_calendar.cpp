@@ -80,7 +80,7 @@ void ExchangeRounds(Program& p, std::vector<PlacedGame>& games, int gamesPerTeam
 }  // namespace
 
 std::vector<RoundDate> RoundCalendar(GeneratorStart start, int gamesPerTeam) {
-  std::vector<RoundDate> rounds(static_cast<std::size_t>(gamesPerTeam + 11));
+  std::vector<RoundDate> rounds(static_cast<std::size_t>(gamesPerTeam + kRoundsPastSeason + 1));
   RoundDate date;
   date.Month = start.MonthPosition + 9;
   if (date.Month > 12) date.Month -= 12;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -179,6 +180,35 @@ TEST_F(GeneratorTest, ThirtyTeamsInSixDivisionsPlayEightyTwoGamesEach) {
     auto& day = playing[{game(g).Month, game(g).Day}];
     EXPECT_TRUE(day.insert(game(g).Teams[1]).second);
     EXPECT_TRUE(day.insert(game(g).Teams[2]).second);
+  }
+}
+
+// Two divisions of four with many division games leave rounds in which only one division plays: the
+// last games fit only into the season's final rounds, which the fill games reach.
+TEST_F(GeneratorTest, TwoDivisionsOfFourPlayFortyGamesWithSixAgainstEachRival) {
+  std::vector<int> teams = division(1, 4);
+  for (int t : division(2, 4)) teams.push_back(t);
+  useTeams(teams);
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    p.rng.seed(seed);
+    prompts().shown.clear();
+
+    generate(40, 6);
+
+    ASSERT_EQ(prompts().Messages().size(), 1u);
+    EXPECT_EQ(prompts().Messages()[0].rfind("Schedule complete!", 0), 0u) << prompts().Messages()[0];
+    EXPECT_EQ(p.league.ScheduleCount, 160) << "seed " << seed;
+    std::map<std::pair<int, int>, int> atHome;  // (home, visitor)
+    for (int g = 1; g <= p.league.ScheduleCount; ++g) atHome[{game(g).Teams[2], game(g).Teams[1]}] += 1;
+    const auto counts = tally();
+    for (int t : teams) {
+      EXPECT_EQ(counts.at(t).home, 20) << "seed " << seed << " team " << t;
+      EXPECT_EQ(counts.at(t).away, 20) << "seed " << seed << " team " << t;
+      for (int u : teams) {
+        const int hosted = atHome[std::make_pair(t, u)];
+        if (u != t && (t - 1) / 12 == (u - 1) / 12) EXPECT_GE(hosted, 3) << t << " at home to " << u;
+      }
+    }
   }
 }
 
