@@ -206,8 +206,8 @@ TEST_F(GeneratorTest, TwoDivisionsOfFourPlayFortyGamesWithSixAgainstEachRival) {
       EXPECT_EQ(counts.at(t).home, 20) << "seed " << seed << " team " << t;
       EXPECT_EQ(counts.at(t).away, 20) << "seed " << seed << " team " << t;
       for (int u : teams) {
-        const int hosted = atHome[std::make_pair(t, u)];
-        if (u != t && (t - 1) / 12 == (u - 1) / 12) EXPECT_GE(hosted, 3) << t << " at home to " << u;
+        if (u == t || (t - 1) / 12 != (u - 1) / 12) continue;  // division rivals only
+        EXPECT_GE(atHome[std::make_pair(t, u)], 3) << t << " at home to " << u;
       }
     }
   }
