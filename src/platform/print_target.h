@@ -20,6 +20,9 @@ class PrintTarget {
   virtual bool Choose(QWidget* owner) = 0;
   // Before job `job` (1, 2, ...) begins on Printer().
   virtual void BeforeJob(int job) { (void)job; }
+  // True when every job would go to the one file the printer writes (the print dialog's print to file),
+  // each replacing the one before: the caller then puts them into one job, a page after another.
+  virtual bool JobsShareFile() const { return !printer_.outputFileName().isEmpty(); }
   QPrinter& Printer() { return printer_; }
 
  private:
@@ -38,6 +41,7 @@ class PdfPrintTarget final : public PrintTarget {
   explicit PdfPrintTarget(std::string stem);
   bool Choose(QWidget* owner) override;
   void BeforeJob(int job) override;
+  bool JobsShareFile() const override { return false; }  // each job names its own file
   std::string JobFile(int job) const;
 
  private:

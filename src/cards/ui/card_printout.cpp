@@ -94,30 +94,48 @@ CardPrintout PrintCardSteps(const std::vector<DrawStep>& steps, platform::PrintT
   QPrinter& printer = target.Printer();
   const double scale = printer.resolution() / kTwipsPerInch;
   const QImage emblem = CardEmblem();
+  // Printed to one file that each job would replace, the documents go into it one after another.
+  const bool oneFile = target.JobsShareFile();
   QPainter painter;
-  bool open = false;
+  bool open = false;       // a job has begun on the printer
+  bool pageEnded = false;  // the open job's last document has ended; the next one goes on a new page
+  int ended = 0;           // documents of the open job that have ended
   const auto endJob = [&] {
-    open = false;
-    const bool ended = painter.end();
-    if (!ended || printer.printerState() == QPrinter::Error) return false;
-    ++out.jobs;
+    const int documents = ended + (pageEnded ? 0 : 1);
+    open = pageEnded = false;
+    ended = 0;
+    const bool finished = painter.end();
+    if (!finished || printer.printerState() == QPrinter::Error) return false;
+    out.jobs += documents;
     return true;
   };
   for (const DrawStep& step : steps) {
     if (step.kind == DrawStep::Kind::Orientation) {
-      if (!open)
+      if (!open || pageEnded)
         printer.setPageOrientation(step.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                   : QPageLayout::Portrait);
       continue;
     }
     if (step.kind == DrawStep::Kind::EndDocument) {
-      if (open && !endJob()) return out;
+      if (!open || pageEnded) continue;
+      if (oneFile) {
+        ++ended;
+        pageEnded = true;
+      } else if (!endJob()) {
+        return out;
+      }
       continue;
     }
     if (!open) {
       target.BeforeJob(out.jobs + 1);
       if (!painter.begin(&printer)) return out;
       open = true;
+    } else if (pageEnded) {
+      if (!printer.newPage()) {
+        painter.end();
+        return out;
+      }
+      pageEnded = false;
     }
     const QRectF box(step.x * scale, step.y * scale, step.width * scale, step.height * scale);
     if (step.kind == DrawStep::Kind::Text) {

@@ -1,5 +1,6 @@
 // The printed player cards on a printer: the printer's measures for the card layouts, and the layouts'
-// draw steps painted on it, each document a print job of its own.
+// draw steps painted on it, each document a print job of its own, or the pages after the one before when
+// the printer writes one file.
 #pragma once
 
 #include <QFont>

@@ -55,10 +55,11 @@ bool CreateLeague(Program& p, const NewLeagueRequest& request);
 void GenerateNewLeagueSchedule(Program& p);
 
 // Draws an unused city name for a new team: seven draws a pass, the first cities of the list by far
-// the most likely, repeated until a usable city (an unused name of three characters or more) comes up.
-// After many passes without one the lowest-numbered usable city is taken, so the draw always ends.
-// `used` holds one flag per city number 0..FictionCityCount; the city taken is marked. Returns "" when
-// no usable city is left.
+// the most likely (the shipped list begins with the largest cities, not in alphabetical order, so that
+// new leagues are not all named from its first letter), repeated until a usable city (an unused name of three
+// characters or more) comes up. After many passes without one the lowest-numbered usable city is taken, so
+// the draw always ends. `used` holds one flag per city number 0..FictionCityCount; the city taken is marked.
+// Returns "" when no usable city is left.
 std::string DrawCity(Program& p, std::vector<bool>& used);
 
 // The home text colour of a new team: red, green and blue drawn 0..255, drawn again while two of them

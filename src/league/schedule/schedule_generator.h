@@ -15,8 +15,10 @@ struct Program;
 
 namespace ZQCOMPUTERSCHEDULE {
 
-// Rounds are numbered from 1; no game is placed past round GamesPerTeam + 10 (at most 108).
+// Rounds are numbered from 1; no game is placed past round GamesPerTeam + kRoundsPastSeason (at most
+// 108), the last round of the season's calendar.
 inline constexpr int kRounds = 200;
+inline constexpr int kRoundsPastSeason = 10;
 
 // One game placed by the pairing: all games of one round share a date, and no team plays twice in one.
 struct PlacedGame {

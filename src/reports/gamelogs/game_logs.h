@@ -128,6 +128,10 @@ struct Listing {
 const std::vector<std::string>& GridCaptions();
 const std::vector<std::string>& SumCaptions();
 
+// The team that each activation and "Clear" select, and that activation chooses in MustIncludeList:
+// while the roster window is shown, the team it shows (SlotTeam at SlotIndex); else 0, none.
+int RosterTeam(const Program& p, bool rosterShown);
+
 // The games among the teams `selected` (team numbers), only those with `mustInclude` when it is above 0,
 // and each pair's series. `listOrder` is the team list's order, which the pair rows follow.
 Listing Search(Program& p, const std::vector<int>& selected, int mustInclude,

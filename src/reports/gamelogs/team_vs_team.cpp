@@ -52,6 +52,13 @@ using GameKey = std::tuple<int, int, int, int, int, int>;
 
 }  // namespace
 
+int RosterTeam(const Program& p, bool rosterShown) {
+  if (!rosterShown) return 0;
+  const int slot = p.teamSlots.SlotIndex;
+  if (slot < 0 || Ix(slot) >= p.teamSlots.SlotTeam.size()) return 0;
+  return p.teamSlots.SlotTeam[Ix(slot)];
+}
+
 Listing Search(Program& p, const std::vector<int>& selected, int mustInclude,
                const std::vector<int>& listOrder) {
   Listing listing;

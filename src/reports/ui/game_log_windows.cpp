@@ -1,5 +1,6 @@
 #include "reports/ui/game_log_windows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
@@ -33,6 +34,13 @@ using base::Ix;
 using platform::Q;
 
 constexpr int kLogTwips = 15;
+
+// Whether the roster window is shown.
+bool RosterShown() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "ZQROSTER" && w->isVisible()) return true;
+  return false;
+}
 
 platform::FlexGrid* MakeLogGrid(QWidget* parent, const char* name, int x, int y, int w, int h) {
   auto* grid = new platform::FlexGrid(parent);
@@ -385,7 +393,7 @@ ZqTeamVsTeam::ZqTeamVsTeam(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   }
 
   connect(SelectAllCommand, &QPushButton::clicked, TeamList, &QListWidget::selectAll);
-  connect(ClearCommand, &QPushButton::clicked, TeamList, &QListWidget::clearSelection);
+  connect(ClearCommand, &QPushButton::clicked, this, &ZqTeamVsTeam::Clear);
   connect(CloseCommand, &QPushButton::clicked, this, [this] {
     ClearGrids();
     hide();
@@ -418,13 +426,27 @@ void ZqTeamVsTeam::Activate() {
     MustIncludeList->addItem(name);
   }
   MustIncludeList->setCurrentIndex(0);
+  const int rosterTeam = ::ZqTeamVsTeam::RosterTeam(p_, RosterShown());
+  if (const int row = SelectTeam(rosterTeam); row >= 0) MustIncludeList->setCurrentIndex(row + 1);
   if (p_.session.flags.GameInProgress) {
-    for (Side side : kSides)
-      for (std::size_t i = 0; i < listTeam_.size(); ++i)
-        if (listTeam_[i] == p_.teamSlots.SlotTeam[Ix(SideNumber(side))])
-          TeamList->item(static_cast<int>(i))->setSelected(true);
+    for (Side side : kSides) SelectTeam(p_.teamSlots.SlotTeam[Ix(SideNumber(side))]);
     Refresh();
   }
+}
+
+void ZqTeamVsTeam::Clear() {
+  TeamList->clearSelection();
+  SelectTeam(::ZqTeamVsTeam::RosterTeam(p_, RosterShown()));
+}
+
+int ZqTeamVsTeam::SelectTeam(int team) {
+  if (team <= 0) return -1;
+  for (std::size_t i = 0; i < listTeam_.size(); ++i) {
+    if (listTeam_[i] != team) continue;
+    TeamList->item(static_cast<int>(i))->setSelected(true);
+    return static_cast<int>(i);
+  }
+  return -1;
 }
 
 void ZqTeamVsTeam::Refresh() {

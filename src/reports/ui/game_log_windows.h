@@ -121,6 +121,9 @@ class ZqTeamVsTeam : public QDialog {
 
  private:
   void Activate();
+  void Clear();
+  // Selects the TeamList item of `team` and gives its row; -1 when the list does not hold it.
+  int SelectTeam(int team);
   void Refresh();
   void Grid_DblClick(int row);
   void ViewPrint();

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -133,6 +134,41 @@ TEST_F(ZqPrintPlayerCardsTest, TheRostersPrintPlayerCardsPrintsTheTeamsSmallCard
     EXPECT_FALSE(std::filesystem::exists(out.file("cards-" + std::to_string(sheets + 1) + ".pdf")));
     EXPECT_EQ(prompts->Messages().back(), "Printing Complete!");
     EXPECT_EQ(selectedRows(window), rows);  // the selection stays
+  }));
+  ASSERT_GT(rows, 10);
+}
+
+// The print dialog's "Print to File": every sheet reaches the one file the user named, a page each.
+TEST_F(ZqPrintPlayerCardsTest, PrintedToAFileFromThePrintDialogEverySheetIsAPageOfIt) {
+  struct Case {
+    int option;
+    int perSheet;
+    const char* file;
+  };
+  const Case cases[] = {{1, 4, "large.pdf"}, {0, 10, "small.pdf"}};
+  int rows = 0;
+  ASSERT_TRUE(openCards([&](ui::ZQPrintPlayerCards& window) {
+    rows = window.PlayerList->count();
+    window.SelectAllCommand->click();
+    for (const Case& c : cases) {
+      const std::string file = out.file(c.file);
+      window.MakePrintTarget = [file] {
+        auto target = std::make_unique<platform::DialogPrintTarget>();
+        target->Printer().setPageSize(QPageSize(QPageSize::Letter));
+        target->Printer().setOutputFileName(QString::fromStdString(file));
+        return target;
+      };
+      QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr) dialog->accept();
+      });
+      window.CardOption[static_cast<std::size_t>(c.option)]->click();
+      prompts->yesNo.push_back(true);
+      window.PrintCommand->click();
+      EXPECT_EQ(prompts->Messages().back(), "Printing Complete!") << c.file;
+      EXPECT_EQ(window.LastPrintout.jobs, (rows + c.perSheet - 1) / c.perSheet) << c.file;
+      EXPECT_EQ(PdfPages(file), (rows + c.perSheet - 1) / c.perSheet) << c.file;
+    }
   }));
   ASSERT_GT(rows, 10);
 }

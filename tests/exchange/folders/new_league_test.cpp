@@ -294,6 +294,41 @@ TEST_F(NewLeagueTest, RandomCitiesAreDistinctAndLongEnough) {
   EXPECT_EQ(names.size(), 20u);
 }
 
+// The draw favours the first names of the shipped city list, which are the largest cities, and reaches
+// its last name. Each pass of the draw scripted: the first draw, then the six chances (a hit is a 1) each
+// followed on a hit by the city drawn in its range.
+TEST_F(NewLeagueTest, RandomCitiesAreDrawnOverTheWholeShippedListFromItsLargestCities) {
+  ASSERT_EQ(p.fiction.FictionCityCount, 252);
+  const int odds[] = {20, 200, 1000, 3000, 5000, 20000};
+  const int ranges[] = {20, 50, 100, 200, 300, 252};
+  // A pass whose first draw gives `first` and whose chance `hit` (1..6, 0 for none) gives `city`.
+  const auto pass = [&](int first, int hit, int city) {
+    testing_draws::Script(p, {{first, 5}});
+    for (int step = 1; step <= 6; ++step) {
+      testing_draws::Script(p, {{step == hit ? 1 : 2, odds[step - 1]}});
+      if (step == hit) testing_draws::Script(p, {{city, ranges[step - 1]}});
+    }
+  };
+  pass(1, 0, 0);    // slot 1
+  pass(5, 0, 0);    // slot 13
+  pass(3, 1, 20);   // slot 2
+  pass(3, 2, 50);   // slot 14
+  pass(3, 3, 100);  // slot 3
+  pass(3, 4, 200);  // slot 15
+  pass(3, 5, 300);  // slot 4: past the list, drawn again
+  pass(3, 6, 252);
+  pass(1, 0, 0);  // slot 16: taken, drawn again
+  pass(2, 0, 0);
+  NewLeagueRequest r = numbered("Cities", 2, 4);
+  r.randomCities = true;
+  ASSERT_TRUE(CreateLeague(p, r));
+
+  const std::map<int, std::string> expected = {{1, "New York"},   {13, "Houston"},    {2, "St. Louis"},
+                                               {14, "Rochester"}, {3, "Annapolis"},   {15, "Geneva"},
+                                               {4, "Zurich"},     {16, "Los Angeles"}};
+  for (const auto& [slot, city] : expected) EXPECT_EQ(filedTeam(season("Cities"), slot).City.trimmed(), city);
+}
+
 TEST_F(NewLeagueTest, TooFewCitiesAreRefusedBeforeAnythingIsMade) {
   p.fiction.FictionCities = {"",       "Aa",   "Boston",  "Cleveland", "Denver", "El Paso",
                              "Fresno", "Gary", "Houston", "Irvine",    "Joliet"};

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/numtext.h"
 #include "base/record_file.h"
 #include "league/schedule/generator_calendar.h"
 #include "league/schedule/schedule_league.h"
@@ -180,6 +182,66 @@ TEST_F(GeneratorTest, ThirtyTeamsInSixDivisionsPlayEightyTwoGamesEach) {
     EXPECT_TRUE(day.insert(game(g).Teams[1]).second);
     EXPECT_TRUE(day.insert(game(g).Teams[2]).second);
   }
+}
+
+// Two divisions of four with many division games leave rounds in which only one division plays: the
+// last games fit only into the season's final rounds, which the fill games reach.
+TEST_F(GeneratorTest, TwoDivisionsOfFourPlayFortyGamesWithSixAgainstEachRival) {
+  std::vector<int> teams = division(1, 4);
+  for (int t : division(2, 4)) teams.push_back(t);
+  useTeams(teams);
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    p.rng.seed(seed);
+    prompts().shown.clear();
+
+    generate(40, 6);
+
+    ASSERT_EQ(prompts().Messages().size(), 1u);
+    EXPECT_EQ(prompts().Messages()[0].rfind("Schedule complete!", 0), 0u) << prompts().Messages()[0];
+    EXPECT_EQ(p.league.ScheduleCount, 160) << "seed " << seed;
+    std::map<std::pair<int, int>, int> atHome;  // (home, visitor)
+    for (int g = 1; g <= p.league.ScheduleCount; ++g) atHome[{game(g).Teams[2], game(g).Teams[1]}] += 1;
+    const auto counts = tally();
+    for (int t : teams) {
+      EXPECT_EQ(counts.at(t).home, 20) << "seed " << seed << " team " << t;
+      EXPECT_EQ(counts.at(t).away, 20) << "seed " << seed << " team " << t;
+      for (int u : teams) {
+        if (u == t || (t - 1) / 12 != (u - 1) / 12) continue;  // division rivals only
+        EXPECT_GE(atHome[std::make_pair(t, u)], 3) << t << " at home to " << u;
+      }
+    }
+  }
+}
+
+// Eighty-two games with six against each rival do not fit two divisions of four into the season's
+// rounds: the message names each team's games that were not placed, as the saved schedule lacks them.
+TEST_F(GeneratorTest, GamesThatCouldNotBePlacedAreNamedByTeam) {
+  std::vector<int> teams = division(1, 4);
+  for (int t : division(2, 4)) teams.push_back(t);
+  useTeams(teams);
+  p.rng.seed(5);
+
+  generate(82, 6);
+
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  const std::string title = prompts().shown[0].title;
+  const int missing = 8 * 41 - p.league.ScheduleCount;
+  ASSERT_GT(missing, 0);
+  EXPECT_EQ(title.rfind("Schedule Missing" + numtext::Str(missing) + " Games!", 0), 0u) << title;
+  const auto plural = [](int n, const std::string& what) {
+    return std::to_string(n) + " " + what + (n == 1 ? " Game" : " Games");
+  };
+  std::string expected = title + "\rGames Not Placed:";
+  const auto counts = tally();
+  for (int t : teams) {
+    const int home = 41 - counts.at(t).home, road = 41 - counts.at(t).away;
+    if (home == 0 && road == 0) continue;
+    expected += "\rTeam " + std::to_string(t) + ":";
+    if (home > 0) expected += " " + plural(home, "Home");
+    if (home > 0 && road > 0) expected += ",";
+    if (road > 0) expected += " " + plural(road, "Road");
+  }
+  EXPECT_EQ(prompts().shown[0].text, expected);
 }
 
 TEST(GeneratorWindowBoxes, ReadTheLeadingNumberRoundedHalfToEven) {

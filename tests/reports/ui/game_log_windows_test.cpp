@@ -8,17 +8,21 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/scripted_prompts.h"
+#include "dashboard/click_actions.h"
 #include "dashboard/season_aggregates.h"
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
 #include "league/autoplay/autoplay_run.h"
+#include "league/ui/zqroster.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
+#include "reports/gamelogs/game_logs.h"
 #include "reports/graphicalbox/box_page.h"
 #include "reports/ui/box_page_view.h"
 #include "reports/ui/database_windows.h"
@@ -235,6 +239,51 @@ TEST_F(GameLogWindowsTest, TeamVsTeamListsTheGamesAmongTheChosenTeamsPrintsAndOp
   DoubleClickRow(*w.Grid, 1);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(shown[1].graphical);
+}
+
+// Opened while the roster window shows a team, the window selects that team and makes it the one the
+// games must include; "Clear" selects it again and keeps the must-include choice. Without the roster
+// nothing is selected.
+TEST_F(GameLogWindowsTest, TeamVsTeamPreselectsTheTeamOfTheRosterWindow) {
+  const auto selectedNames = [](const ui::ZqTeamVsTeam& w) {
+    std::vector<std::string> names;
+    for (const QListWidgetItem* item : w.TeamList->selectedItems())
+      names.push_back(item->text().toStdString());
+    return names;
+  };
+  const int team = gamelogs::TeamsByName(*p).at(2);
+  const std::string name = p->league.Teams.at(static_cast<std::size_t>(team)).City.trimmed();
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    auto* roster = qobject_cast<ui::ZQROSTER*>(QApplication::activeModalWidget());
+    if (roster == nullptr) return;
+    ui::ZqTeamVsTeam w(*p);
+    w.show();
+    QApplication::processEvents();
+    shown = true;
+    EXPECT_EQ(selectedNames(w), std::vector<std::string>{name});
+    EXPECT_EQ(w.MustIncludeList->currentText().toStdString(), name);
+    w.MustIncludeList->setCurrentIndex(0);
+    w.SelectAllCommand->click();
+    w.ClearCommand->click();
+    EXPECT_EQ(selectedNames(w), std::vector<std::string>{name});
+    EXPECT_EQ(w.MustIncludeList->currentIndex(), 0);
+    w.close();
+    roster->close();
+  });
+  ZQMAINMENU::DashboardWindows windows;
+  windows.ShowRoster = [](Program& q) { ui::ZQROSTER::ShowFor(q, nullptr); };
+  ZQMAINMENU::OpenTeamRoster(*p, team, windows);
+  ASSERT_TRUE(shown);
+
+  ui::ZqTeamVsTeam w(*p);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(selectedNames(w).empty());
+  EXPECT_EQ(w.MustIncludeList->currentIndex(), 0);
+  w.SelectAllCommand->click();
+  w.ClearCommand->click();
+  EXPECT_TRUE(selectedNames(w).empty());
 }
 
 }  // namespace
