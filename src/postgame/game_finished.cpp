@@ -117,9 +117,8 @@ GameDoneView Activate(Program& p) {
   const int mvpSlot = std::clamp(p.session.box.GameMvp, 0, 30);
   const PlayerRecord& mvp = p.teamSlots.Player(mvpSide, mvpSlot);
   v.mvpText = "Game MVP\n\n" + mvp.FirstName.trimmed() + "\n" + mvp.LastName.trimmed();
-  // A photo name from the player record is one file of the photo folder, or none.
-  const std::string photo = mvp.PhotoFile.trimmed();
-  if (!photo.empty() && base::IsBareFileName(photo)) v.mvpPhotoPath = p.folders.PhotoFolder + photo;
+  // A photo name from the player record names a file of the photo folder (or a subfolder), or none.
+  v.mvpPhotoPath = base::PathInFolder(p.folders.PhotoFolder, mvp.PhotoFile.trimmed());
   v.mvpPosition = mvp.PrimaryPosition <= 5 ? mvp.PrimaryPosition : 0;
 
   for (Side side : kSides) {

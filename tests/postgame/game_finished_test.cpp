@@ -118,6 +118,11 @@ TEST_F(GameFinishedTest, ActivationShowsTheScoreTheMvpAndWhatIsOffered) {
   EXPECT_TRUE(p.session.postgame.GameDoneShown);
   EXPECT_EQ(v.mvpText, "Game MVP\n\nDominique\nWilkins");
   EXPECT_EQ(v.mvpPhotoPath, p.folders.PhotoFolder + "wilkins.jpg");
+  // A name may name a file in a subfolder of the photo folder, never one outside it.
+  player(Side::Visitor, 4).PhotoFile = "1986\\wilkins.jpg";
+  EXPECT_EQ(ZQGAMEDONE::Activate(p).mvpPhotoPath, base::JoinPath(p.folders.PhotoFolder, "1986/wilkins.jpg"));
+  player(Side::Visitor, 4).PhotoFile = "..\\wilkins.jpg";
+  EXPECT_EQ(ZQGAMEDONE::Activate(p).mvpPhotoPath, "");
   EXPECT_EQ(v.mvpPosition, 3);
   EXPECT_EQ(v.teamText[Side::Visitor], " Atlanta");
   EXPECT_EQ(v.pointsText[Side::Visitor], " 105 ");

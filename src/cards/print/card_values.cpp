@@ -48,8 +48,9 @@ std::string PositionText(const Program& p, int code) {
 
 std::string UsablePhoto(const Program& p, const PlayerRecord& r) {
   const std::string name = r.PhotoFile.trimmed();
-  if (p.folders.PhotoFolder.empty() || !base::IsBareFileName(name)) return "";
-  const std::string path = base::ExistingPath(base::JoinPath(p.folders.PhotoFolder, name));
+  const std::string inFolder = base::PathInFolder(p.folders.PhotoFolder, name);
+  if (p.folders.PhotoFolder.empty() || inFolder.empty()) return "";
+  const std::string path = base::ExistingPath(inFolder);
   std::error_code error;
   if (path.empty() || !std::filesystem::is_regular_file(path, error)) return "";
   return base::FileLength(path) > 50 ? path : "";

@@ -48,11 +48,10 @@ bool ShowPhotosPicture(QLabel* label, const std::string& path) {
   return true;
 }
 
-// The path of `name` in the photo folder when it is one file name there.
+// The path of `name` in the photo folder (or a subfolder of it) when it names a file there.
 std::string PhotosPathOf(const Program& p, const std::string& name) {
-  const std::string n = numtext::Trim(name);
-  if (n.empty() || !base::IsBareFileName(n)) return "";
-  return base::ExistingPath(base::JoinPath(p.folders.PhotoFolder, n));
+  const std::string path = base::PathInFolder(p.folders.PhotoFolder, numtext::Trim(name));
+  return path.empty() ? "" : base::ExistingPath(path);
 }
 
 }  // namespace

@@ -339,7 +339,8 @@ void LoadCoachImage(Program& p) {
   const Side side = DecidingSideOr(p.session.game, Side::Visitor);
   const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
   const std::string name = plan.CoachPicture.trimmed();
-  const std::string path = name.empty() ? "" : p.folders.PhotoFolder + name;
+  // A picture name from the game plan names a file of the photo folder, never one outside it.
+  const std::string path = base::PathInFolder(p.folders.PhotoFolder, name);
   if (UsablePicture(path)) {
     m.CoachImage.File = path;
     m.CoachImage.Visible = true;

@@ -9,16 +9,30 @@
 
 namespace ZqGameDisplay {
 
-std::string PictureFile(const std::string& folder, const std::string& name, long minBytes) {
-  const std::string trimmed = numtext::Trim(name);
-  if (!base::IsBareFileName(trimmed)) return "";
-  const std::string path = base::ExistingPath(base::JoinPath(folder, trimmed));
+namespace {
+
+// `inFolder` when it is an existing file of at least `minBytes` bytes (found without regard to case).
+std::string FileOfLength(const std::string& inFolder, long minBytes) {
+  if (inFolder.empty()) return "";
+  const std::string path = base::ExistingPath(inFolder);
   if (path.empty()) return "";
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return "";
   const auto size = std::filesystem::file_size(path, ec);
   if (ec || size < static_cast<std::uintmax_t>(minBytes)) return "";
   return path;
+}
+
+}  // namespace
+
+std::string PictureFile(const std::string& folder, const std::string& name, long minBytes) {
+  const std::string trimmed = numtext::Trim(name);
+  if (!base::IsBareFileName(trimmed)) return "";
+  return FileOfLength(base::JoinPath(folder, trimmed), minBytes);
+}
+
+std::string PhotoFile(const std::string& photoFolder, const std::string& name, long minBytes) {
+  return FileOfLength(base::PathInFolder(photoFolder, numtext::Trim(name)), minBytes);
 }
 
 int BaseFontSize(double windowWidth) {

@@ -91,7 +91,7 @@ KeyPicture ShowKeyPlayerImage(Program& p, const KeyPictureMeasures& m) {
     k.ToolTip = " " + r.FirstName.trimmed() + " " + r.LastName.trimmed() + " ";
     PhotoSize(k, m);
     const std::string photo = r.PhotoFile.trimmed();
-    if (AcceptedPhotoName(photo)) k.File = PictureFile(p.folders.PhotoFolder, photo, 20);
+    if (AcceptedPhotoName(photo)) k.File = PhotoFile(p.folders.PhotoFolder, photo, 20);
     k.Visible = !k.File.empty();
   }
   PlaceKey(k, m);
@@ -123,7 +123,7 @@ KeyPicture LoadPanelPlayerPicture(const Program& p, const KeyPictureMeasures& m)
     k.Generic = 1;
     if (off == Side::Visitor || off == Side::Home) {
       const PlayerRecord& r = p.teamSlots.Player(off, g.OnCourt[off][1]);
-      k.File = PictureFile(p.folders.PhotoFolder, r.PhotoFile.trimmed(), 50);
+      k.File = PhotoFile(p.folders.PhotoFolder, r.PhotoFile.trimmed(), 50);
     }
     k.Visible = !k.File.empty();
   }
@@ -145,7 +145,7 @@ KeyPicture ShowJumpBallPicture(const Program& p, Side side, const KeyPictureMeas
   k.Visible = true;
   k.ToolTip = r.FirstName.trimmed() + " " + r.LastName.trimmed();
   k.Generic = 5;
-  k.File = PictureFile(p.folders.PhotoFolder, photo, 0);
+  k.File = PhotoFile(p.folders.PhotoFolder, photo, 0);
   return k;
 }
 

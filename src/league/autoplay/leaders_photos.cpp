@@ -31,9 +31,8 @@ bool AcceptablePhotoName(const FixedText<25>& stored) {
 }
 
 std::string PhotoPath(const std::string& photoFolder, const std::string& name) {
-  // A name with a "\" is a path under the folder, read as stored paths are; a bare name is in it.
-  return name.find('\\') != std::string::npos ? base::ConvertStoredPath(name, photoFolder)
-                                              : base::JoinPath(photoFolder, name);
+  // A name with a "\" names a file in a subfolder of the folder; none outside it.
+  return base::PathInFolder(photoFolder, name);
 }
 
 std::string DefaultPhotoName(const std::string& firstName, const std::string& lastName) {

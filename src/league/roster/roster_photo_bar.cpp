@@ -18,8 +18,9 @@ std::string PhotoPath(const Program& p, const PlayerRecord& pl) {
   const std::string n = pl.PhotoFile.trimmed();
   const std::string last4 = numtext::UCase(numtext::Right(n, 4));
   if (last4 != ".BMP" && last4 != ".GIF" && last4 != ".JPG" && last4 != "JPEG") return "";
-  if (!base::IsBareFileName(n)) return "";
-  const std::string path = base::ExistingPath(base::JoinPath(p.folders.PhotoFolder, n));
+  const std::string inFolder = base::PathInFolder(p.folders.PhotoFolder, n);
+  if (inFolder.empty()) return "";
+  const std::string path = base::ExistingPath(inFolder);
   std::error_code ec;
   return !path.empty() && std::filesystem::is_regular_file(path, ec) ? path : "";
 }

@@ -351,8 +351,8 @@ void FillPhoto(const Program& p, PhotoSlot& slot, const PlayerRecord& player) {
   slot.genericPosition = 0;
   const std::string name = player.PhotoFile.trimmed();
   std::uintmax_t length = 0;
-  if (PhotoEnding(name) && base::IsBareFileName(name)) {
-    const std::string path = base::JoinPath(p.folders.PhotoFolder, name);
+  if (const std::string path = base::PathInFolder(p.folders.PhotoFolder, name);
+      PhotoEnding(name) && !path.empty()) {
     std::error_code error;
     const std::string found = base::ExistingPath(path);
     if (!found.empty()) {

@@ -37,9 +37,10 @@ TEST(LeaderPhotoName, ASubfolderNameStaysInsideThePhotoFolder) {
   } cases[] = {
       {"smith.jpg", "/p/Photos/smith.jpg"},
       {"Pros\\smith.jpg", "/p/Photos/Pros/smith.jpg"},
-      {"Pros\\.\\1990\\smith.jpg", "/p/Photos/Pros/1990/smith.jpg"},
-      {"a\\..\\..\\..\\etc\\x.jpg", "/p/Photos/etc/x.jpg"},  // a ".." goes no higher than the folder
-      {"C:\\x.jpg", "/p/Photos/x.jpg"},                      // nor does a drive
+      {"Pros\\1990\\smith.jpg", "/p/Photos/Pros/1990/smith.jpg"},
+      // A name that would leave the folder names no photo (the player load gives it the default).
+      {"a\\..\\..\\..\\etc\\x.jpg", ""},
+      {"C:\\x.jpg", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ZQAUTOPLAY::PhotoPath("/p/Photos", c.name), c.path) << c.name;
 }

@@ -79,6 +79,20 @@ TEST_F(RosterPhotoBarTest, CaptionsPhotosAndGenericPictures) {
   EXPECT_TRUE(std::filesystem::is_empty(path("")) || !std::filesystem::exists(path(kRulesFileName)));
 }
 
+// A photo name may name a file in a subfolder of the photo folder, never one outside it.
+TEST_F(RosterPhotoBarTest, APhotoInASubfolderIsShownAndNoneOutsideTheFolder) {
+  std::filesystem::create_directories(path("photos/1998"));
+  prefill("photos/1998/able.jpg", 10);
+  prefill("outside.jpg", 10);
+  Add(1, "Able").PhotoFile = "1998\\able.jpg";
+  Add(2, "Baker").PhotoFile = "..\\outside.jpg";
+  const auto slots = Bar();
+  ASSERT_EQ(slots.size(), 2u);
+  EXPECT_EQ(slots[0].PhotoFile, path("photos/1998/able.jpg"));
+  EXPECT_EQ(slots[1].PhotoFile, "");
+  EXPECT_EQ(slots[1].GenericPosition, 2);
+}
+
 TEST_F(RosterPhotoBarTest, AtMostThePlacesAndNoneWithoutAPlayerRow) {
   for (int place = 1; place <= 5; ++place) Add(place, "P" + std::to_string(place));
   p.roster.PhotoBarSlots = 3;
