@@ -65,7 +65,7 @@ int ScheduleTeam(const Program& p, const std::string& name) {
 }
 
 int ImportScheduleCommand_Click(Program& p) {
-  const std::optional<std::string> bytes = ReadMakerInput(p, kProScheduleFileName);
+  const std::optional<std::string> bytes = ReadProgramInput(p, kProScheduleFileName);
   if (!bytes) return -1;
   struct Game {
     std::string Date, Visitor, Home;

@@ -22,7 +22,7 @@ TEST(ScheduleMonthTest, TheSevenSeasonMonths) {
 class ScheduleImportTest : public fixture_league::LeagueFileTest {
  protected:
   ScheduleImportTest() {
-    p.folders.MakerFolder = root.path();
+    p.folders.ProgramFolder = root.path();  // the schedule file lies in the program folder
     p.folders.SeasonsFolder = base::JoinPath(root.path(), "Seasons");
   }
   std::string City(int team) { return TeamInFile(team).City.trimmed(); }
