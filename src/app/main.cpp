@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
 
   // The main window is the start-up object: creating it runs the start-up.
   const ZQMAINMENU::StartupOptions startup{ZQMAINMENU::HomeFolder(), RDD_DATA_DIR, base::StartupSeed(),
-                                           ZQMAINMENU::MakerFolderSetting()};
+                                           ZQMAINMENU::MakerFolderSetting(),
+                                           ZQMAINMENU::MakerToolsFolderSetting()};
   std::unique_ptr<ui::ZQMAINMENU> window;
   try {
     window = std::make_unique<ui::ZQMAINMENU>(*program, startup);

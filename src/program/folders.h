@@ -16,7 +16,10 @@ struct Folders {
   std::string UniformsFolder;     // uniform pictures; ends with '/'
   std::string ArenasFolder;       // arena pictures; ends with '/'
   std::string ShippedDataFolder;  // where the program's own data files lie (copied into ProgramFolder)
-  // The maker's own folder (RUDUVADODU_MAKER_FOLDER); empty on users' machines. The maker-only
-  // commands of the main window work only while it names an existing folder.
+  // The maker's own folders; empty on users' machines. The first (RUDUVADODU_MAKER_FOLDER) gates the
+  // calibration report and the maker's other commands and holds the college era data; the second
+  // (RUDUVADODU_MAKER_TOOLS_FOLDER) gates the maker's tools window. Each works only while it names an
+  // existing folder.
   std::string MakerFolder;
+  std::string MakerToolsFolder;
 };

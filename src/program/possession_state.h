@@ -77,6 +77,7 @@ struct PossessionState {
   // --- The game screen's controls that the step reads (set by the windows) ---
   bool ForceFreeThrowMiss = false;  // "Intentionally Miss FT"
   std::string FakeResultsText;      // a result code forced by the test frame; empty = none
+  bool FakeDriveNowCheck = false;   // the test frame's switch that has the passer drive
   bool PlayAnalysisShown = false;   // the play analysis window is shown
   // The maker's engine test panel, as it is created: its frame shown and its defense-ratings box ticked
   // (0 clear, 1 ticked). A new game keeps what the panel holds.
@@ -167,7 +168,7 @@ struct PossessionState {
   int PassBeforeShot = 0;
   int PassingPlayer = 0;
   int ForceBallMove = 0;  // 1 = the play called demands a move of the ball
-  int DriveNowFlag = 0;
+  int DriveNowFlag = 0;   // a one-play switch of the play-now routine, cleared with the play
   // The resume save of the game in progress: its file name and kind (empty: the ordinary save after a
   // play), and whether it cannot be saved at all (an exhibition between leagues; also named CrossFolderGame
   // and CrossFolderExhibition).

@@ -22,15 +22,25 @@ std::string HomeFolder() {
   return base::JoinPath(base::JoinPath(user && *user ? user : ".", ".local/share"), "ruduvadodu");
 }
 
-std::string MakerFolderSetting() {
-  const char* folder = std::getenv("RUDUVADODU_MAKER_FOLDER");
-  return folder ? folder : "";
+namespace {
+
+std::string Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
 }
 
-bool MakerFolderExists(const Program& p) {
+bool IsFolder(const std::string& folder) {
   std::error_code ec;
-  return !p.folders.MakerFolder.empty() && fs::is_directory(p.folders.MakerFolder, ec);
+  return !folder.empty() && fs::is_directory(folder, ec);
 }
+
+}  // namespace
+
+std::string MakerFolderSetting() { return Setting("RUDUVADODU_MAKER_FOLDER"); }
+std::string MakerToolsFolderSetting() { return Setting("RUDUVADODU_MAKER_TOOLS_FOLDER"); }
+
+bool MakerFolderExists(const Program& p) { return IsFolder(p.folders.MakerFolder); }
+bool MakerToolsFolderExists(const Program& p) { return IsFolder(p.folders.MakerToolsFolder); }
 
 void SetUpFolders(Program& p, const std::string& home, const std::string& shippedDataFolder) {
   Folders& f = p.folders;

@@ -12,11 +12,16 @@ namespace ZQMAINMENU {
 // The home folder: RUDUVADODU_HOME, else $XDG_DATA_HOME/ruduvadodu, else ~/.local/share/ruduvadodu.
 std::string HomeFolder();
 
-// The maker's folder: RUDUVADODU_MAKER_FOLDER when set, else empty (no maker tools).
+// The maker's first folder: RUDUVADODU_MAKER_FOLDER when set, else empty (no calibration report and
+// no other maker command).
 std::string MakerFolderSetting();
+// The maker's second folder: RUDUVADODU_MAKER_TOOLS_FOLDER when set, else empty (no tools window).
+std::string MakerToolsFolderSetting();
 
 // True when p.folders.MakerFolder names an existing folder: only then do the maker's commands work.
 bool MakerFolderExists(const Program& p);
+// True when p.folders.MakerToolsFolder names an existing folder: only then does the tools window open.
+bool MakerToolsFolderExists(const Program& p);
 
 // Sets every folder of p.folders under `home` and creates the program folder, the data root and its
 // subfolders (Seasons, PlayerPhotos, TeamLogos, Courts, Sounds, Uniforms, Arenas); folders that exist

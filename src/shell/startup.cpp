@@ -102,6 +102,7 @@ void InitializeProgram(Program& p, const StartupOptions& options) {
     throw StartUpStopped(text);
   }
   p.folders.MakerFolder = options.makerFolder;
+  p.folders.MakerToolsFolder = options.makerToolsFolder;
   InstallShippedData(p);
   RestoreDefaultPhraseFile(p);
   // What an installation that was killed left in the seasons folder.

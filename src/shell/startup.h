@@ -16,7 +16,8 @@ struct StartupOptions {
   std::string home;               // the home folder (HomeFolder())
   std::string shippedDataFolder;  // the program's own data files, copied into the program folder
   std::uint32_t seed = 1;         // seed of the random generator (base::StartupSeed())
-  std::string makerFolder;        // the maker's folder (MakerFolderSetting()); empty on users' machines
+  std::string makerFolder;        // the maker's first folder (MakerFolderSetting()); empty on users' machines
+  std::string makerToolsFolder{};  // the maker's second folder (MakerToolsFolderSetting()); empty likewise
 };
 
 // The start-up cannot go on; the user has been told why.

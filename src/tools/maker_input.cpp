@@ -7,10 +7,10 @@
 
 namespace ZqMakersToolForm {
 
-std::optional<std::string> ReadMakerInput(Program& p, const std::string& name) {
-  const std::string path = p.folders.MakerFolder.empty()
-                               ? std::string()
-                               : base::ExistingPath(base::JoinPath(p.folders.MakerFolder, name));
+namespace {
+
+std::optional<std::string> ReadInput(Program& p, const std::string& folder, const std::string& name) {
+  const std::string path = folder.empty() ? std::string() : base::ExistingPath(base::JoinPath(folder, name));
   if (!path.empty()) {
     try {
       return base::ReadWholeFile(path);
@@ -19,6 +19,16 @@ std::optional<std::string> ReadMakerInput(Program& p, const std::string& name) {
   }
   p.prompts->Message(name + " cannot be read!");
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadProgramInput(Program& p, const std::string& name) {
+  return ReadInput(p, p.folders.ProgramFolder, name);
+}
+
+std::optional<std::string> ReadMakerInput(Program& p, const std::string& name) {
+  return ReadInput(p, p.folders.MakerFolder, name);
 }
 
 std::vector<std::vector<std::string>> MakerRows(const std::string& bytes, std::size_t headerFields,

@@ -1,5 +1,5 @@
-// The maker's input files: comma-separated files kept in the maker's folder, read whole before a tool
-// changes anything.
+// The maker's input files: comma-separated files read whole before a tool changes anything. The
+// season tools read theirs from the program folder, the college era import from the maker's folder.
 #pragma once
 
 #include <optional>
@@ -10,8 +10,11 @@ struct Program;
 
 namespace ZqMakersToolForm {
 
-// The bytes of `name` in the maker's folder; when it is missing or cannot be read the user is told
+// The bytes of `name` in the program folder; when it is missing or cannot be read the user is told
 // ("<name> cannot be read!") and nothing is returned.
+std::optional<std::string> ReadProgramInput(Program& p, const std::string& name);
+
+// The same for `name` in the maker's folder (Folders::MakerFolder).
 std::optional<std::string> ReadMakerInput(Program& p, const std::string& name);
 
 // The fields of a comma-separated text after `headerFields` header fields, in rows of `rowFields`

@@ -13,6 +13,7 @@
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
+#include "tools/maker_input.h"
 
 namespace ZqMakersToolForm {
 namespace {
@@ -94,14 +95,8 @@ std::string CleanCollege(const std::string& text) {
 
 int ImportNumbersCommand_Click(Program& p) {
   const std::string name = "ZQ" + std::to_string(kNumbersSeason) + "Info.csv";
-  const std::string path = p.folders.MakerFolder.empty()
-                               ? std::string()
-                               : base::ExistingPath(base::JoinPath(p.folders.MakerFolder, name));
-  const std::optional<std::string> bytes = path.empty() ? std::nullopt : base::ReadOrCreateFile(path);
-  if (!bytes) {
-    p.prompts->Message(name + " cannot be read!");
-    return -1;
-  }
+  const std::optional<std::string> bytes = ReadProgramInput(p, name);
+  if (!bytes) return -1;
   struct InfoRow {
     std::string Number, Name, College;
   };

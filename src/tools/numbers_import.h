@@ -1,5 +1,5 @@
 // The maker's uniform numbers and colleges import for a new season: from the season's information file
-// of the maker's folder, else from the player of the same name in the previous season's league, else in
+// of the program folder, else from the player of the same name in the previous season's league, else in
 // the season's projection league (both in the seasons folder, only read).
 #pragma once
 

@@ -6,7 +6,6 @@
 #include "base/delimited_text.h"
 #include "base/index.h"
 #include "base/numtext.h"
-#include "base/paths.h"
 #include "base/record_file.h"
 #include "engine/depth_chart.h"
 #include "exchange/import/statistics_import.h"
@@ -15,6 +14,7 @@
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
 #include "teams/team_loader.h"
+#include "tools/maker_input.h"
 
 namespace ZqMakersToolForm {
 namespace {
@@ -74,14 +74,8 @@ std::string PositionFileName(const Program& p) {
 int ImportPositionsFromBasketballReferenceCommand_Click(Program& p) {
   if (!p.prompts->AskYesNo("Import Player Positions?", "Import Player Positions?")) return -1;
   const std::string name = PositionFileName(p);
-  const std::string path = p.folders.MakerFolder.empty()
-                               ? std::string()
-                               : base::ExistingPath(base::JoinPath(p.folders.MakerFolder, name));
-  const std::optional<std::string> bytes = path.empty() ? std::nullopt : base::ReadOrCreateFile(path);
-  if (!bytes) {
-    p.prompts->Message(name + " cannot be read!");
-    return -1;
-  }
+  const std::optional<std::string> bytes = ReadProgramInput(p, name);
+  if (!bytes) return -1;
   auto teamAbbrev = [&](int team) {
     return numtext::UCase(p.league.Teams.at(base::Ix(team)).Abbreviation.trimmed());
   };

@@ -1,6 +1,6 @@
 // The maker's "Import Positions From Ruduvadodu-Reference": each player's primary, secondary and spot
 // positions from the shares of his playing time at the five positions in a position-share file of the
-// maker's folder, then every team's depth chart built again.
+// program folder, then every team's depth chart built again.
 #pragma once
 
 #include <array>
@@ -28,7 +28,7 @@ void KeepPreviousPositions(Positions& now, const Positions& previous, std::array
 // "ZQ<season year of team 1>PositionStats.csv".
 std::string PositionFileName(const Program& p);
 
-// The whole run: asks "Import Player Positions?"; reads the file from the maker's folder; a row of an
+// The whole run: asks "Import Player Positions?"; reads the file from the program folder; a row of an
 // unknown team ("Missing <abbrev>") or a file of more than 700 rows stops it with nothing written. Writes
 // the matched players under the league journal, tells each unmatched one ("NOT FOUND: ..."), rebuilds
 // the depth charts and tells " <rows> Players Updated!". Returns the rows read, -1 when stopped.

@@ -90,7 +90,7 @@ int RpmInsideRating(const PlayerRecord& r, double eraBlocks) {
 int ImportRPMCommand_Click(Program& p) {
   if (!p.prompts->AskYesNoStop("Import RPM?", "Import RPM?")) return -1;
   const std::string name = RpmFileName(p);
-  const std::optional<std::string> bytes = ReadMakerInput(p, name);
+  const std::optional<std::string> bytes = ReadProgramInput(p, name);
   if (!bytes) return -1;
   std::vector<RpmTableRow> rows;
   for (const auto& f : MakerRows(*bytes, 12, 12)) rows.push_back({f[1], numtext::Val(f[11])});

@@ -65,16 +65,23 @@ int ScheduleTeam(const Program& p, const std::string& name) {
 }
 
 int ImportScheduleCommand_Click(Program& p) {
-  const std::optional<std::string> bytes = ReadMakerInput(p, kProScheduleFileName);
+  const std::optional<std::string> bytes = ReadProgramInput(p, kProScheduleFileName);
   if (!bytes) return -1;
   struct Game {
     std::string Date, Visitor, Home;
     int Month = 0, Day = 0, VisitorTeam = 0, HomeTeam = 0;
   };
   std::vector<Game> games(1);  // game 0 stays empty
+  bool written = false;        // some field holds more than blanks
   for (const auto& f : MakerRows(*bytes, 0, 10)) {
     if (games.size() > kMaxImportedGames) break;
+    for (const std::string& field : f) written = written || !numtext::Trim(field).empty();
     games.push_back({f[0], f[2], f[4]});
+  }
+  // An empty or blank file would empty the league's schedule.
+  if (!written) {
+    p.prompts->Message(std::string(kProScheduleFileName) + " holds no games: nothing was imported!");
+    return -1;
   }
   // Every game checked before the schedule changes.
   for (std::size_t g = 1; g < games.size(); ++g) {
@@ -86,6 +93,10 @@ int ImportScheduleCommand_Click(Program& p) {
       return -1;
     }
     game.Day = static_cast<int>(numtext::Val(game.Date.size() > 8 ? game.Date.substr(8, 2) : ""));
+    if (game.Day < 1 || game.Day > 31) {
+      p.prompts->Message(game.Date + ": the day is not 1 to 31, nothing was imported!");
+      return -1;
+    }
     for (auto [name, team] : {std::pair{&game.Visitor, &game.VisitorTeam}, {&game.Home, &game.HomeTeam}}) {
       *team = ScheduleTeam(p, *name);
       if (*team == 0) {
@@ -111,7 +122,7 @@ int ImportScheduleCommand_Click(Program& p) {
     s.Coaches[1].set("C");
     s.Coaches[2].set("C");
     s.Month = static_cast<std::uint8_t>(game.Month);
-    s.Day = static_cast<std::uint8_t>(std::clamp(game.Day, 0, 255));
+    s.Day = static_cast<std::uint8_t>(game.Day);
     s.Teams[1] = static_cast<std::int16_t>(game.VisitorTeam);
     s.Teams[2] = static_cast<std::int16_t>(game.HomeTeam);
   }

@@ -20,8 +20,9 @@ int ScheduleMonth(const std::string& date);
 // that matches; 0 when none does.
 int ScheduleTeam(const Program& p, const std::string& name);
 
-// "Import Schedule": reads at most 1230 games; a month outside October..April or a team name that
-// matches no team refuses the import, the user told, nothing written. Otherwise the league's schedule
+// "Import Schedule": reads at most 1230 games; a file without games (empty or blank), a month outside
+// October..April, a day outside 1..31 or a team name that matches no team refuses the import, the user
+// told, nothing written. Otherwise the league's schedule
 // is loaded, games 1..N take the file's dates and teams (unplayed, computer coached) and the schedule
 // is saved. Returns the games imported, -1 when refused.
 int ImportScheduleCommand_Click(Program& p);

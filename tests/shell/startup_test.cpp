@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -67,6 +68,7 @@ TEST_F(StartupTest, FirstStartMakesFoldersSettingsAndPhraseFiles) {
   EXPECT_TRUE(p->shell.NewsRefresh);
   EXPECT_EQ(p->shell.AllPlayersCount, 0);
   EXPECT_TRUE(p->folders.MakerFolder.empty());
+  EXPECT_TRUE(p->folders.MakerToolsFolder.empty());
   EXPECT_TRUE(prompts->Messages().empty());
 
   // The next start keeps it.
@@ -74,6 +76,33 @@ TEST_F(StartupTest, FirstStartMakesFoldersSettingsAndPhraseFiles) {
   ZQMAINMENU::StartUp(*again, Options());
   EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), 240000u);
   EXPECT_EQ(again->phrases.PhraseTable, p->phrases.PhraseTable);
+}
+
+// Each of the maker's two folders is named by a setting of its own; a named folder counts only where it
+// exists.
+TEST_F(StartupTest, TheMakersTwoFoldersComeFromTheirOwnSettings) {
+  const std::string maker = base::JoinPath(home.path(), "maker"),
+                    tools = base::JoinPath(home.path(), "tools");
+  ::setenv("RUDUVADODU_MAKER_FOLDER", maker.c_str(), 1);
+  ::setenv("RUDUVADODU_MAKER_TOOLS_FOLDER", tools.c_str(), 1);
+  ZQMAINMENU::StartupOptions options = Options();
+  options.makerFolder = ZQMAINMENU::MakerFolderSetting();
+  options.makerToolsFolder = ZQMAINMENU::MakerToolsFolderSetting();
+  ::unsetenv("RUDUVADODU_MAKER_FOLDER");
+  ::unsetenv("RUDUVADODU_MAKER_TOOLS_FOLDER");
+  EXPECT_EQ(ZQMAINMENU::MakerFolderSetting(), "");
+  EXPECT_EQ(ZQMAINMENU::MakerToolsFolderSetting(), "");
+
+  ZQMAINMENU::StartUp(*p, options);
+  EXPECT_EQ(p->folders.MakerFolder, maker);
+  EXPECT_EQ(p->folders.MakerToolsFolder, tools);
+  EXPECT_FALSE(ZQMAINMENU::MakerFolderExists(*p));
+  EXPECT_FALSE(ZQMAINMENU::MakerToolsFolderExists(*p));
+  fs::create_directories(tools);
+  EXPECT_FALSE(ZQMAINMENU::MakerFolderExists(*p));
+  EXPECT_TRUE(ZQMAINMENU::MakerToolsFolderExists(*p));
+  fs::create_directories(maker);
+  EXPECT_TRUE(ZQMAINMENU::MakerFolderExists(*p));
 }
 
 // The shipped name lists are installed at the first start; a user's own list in the program folder is

@@ -27,7 +27,7 @@ TEST(CleanCollegeTest, ShortFormsOfCollegeNames) {
 class NumbersImportTest : public fixture_league::LeagueFileTest {
  protected:
   NumbersImportTest() {
-    p.folders.MakerFolder = root.path();
+    p.folders.ProgramFolder = root.path();  // the information file lies in the program folder
     p.folders.SeasonsFolder = root.path();
   }
 };

@@ -37,7 +37,7 @@ TEST(ChoosePositionsTest, TheGreatestSharesOfAtLeastThreeInOrder) {
 class PositionImportTest : public fixture_league::LeagueFileTest {
  protected:
   PositionImportTest() {
-    p.folders.MakerFolder = root.path();
+    p.folders.ProgramFolder = root.path();  // the share file lies in the program folder
     prompts().defaultYes = true;
   }
   void WriteShares(const std::string& rows) {

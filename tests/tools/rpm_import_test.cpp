@@ -44,7 +44,7 @@ TEST(RpmRatingsTest, ManRatingFromTheValue) {
 class RpmImportTest : public fixture_league::LeagueFileTest {
  protected:
   RpmImportTest() {
-    p.folders.MakerFolder = root.path();
+    p.folders.ProgramFolder = root.path();  // the table lies in the program folder
     prompts().defaultYes = true;
   }
   void WriteTable(const std::string& rows) {

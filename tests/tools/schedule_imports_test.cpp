@@ -22,7 +22,7 @@ TEST(ScheduleMonthTest, TheSevenSeasonMonths) {
 class ScheduleImportTest : public fixture_league::LeagueFileTest {
  protected:
   ScheduleImportTest() {
-    p.folders.MakerFolder = root.path();
+    p.folders.ProgramFolder = root.path();  // the schedule file lies in the program folder
     p.folders.SeasonsFolder = base::JoinPath(root.path(), "Seasons");
   }
   std::string City(int team) { return TeamInFile(team).City.trimmed(); }
@@ -71,6 +71,38 @@ TEST_F(ScheduleImportTest, ABadMonthOrAnUnknownTeamWritesNothing) {
   EXPECT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), -1);
   EXPECT_EQ(prompts().shown.back().text, "Nowhere City");
   EXPECT_EQ(ScheduleBytes(), before);
+}
+
+// A file without games, or a day that no month has, is refused before the schedule or its copy changes.
+TEST_F(ScheduleImportTest, AnEmptyFileOrADayOutsideTheMonthWritesNothing) {
+  WriteGames(Game("Wed Oct 18 2017", 1, 2) + Game("Thu Oct 19 2017", 3, 4));
+  ASSERT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), 2);
+  const std::string schedule = ScheduleBytes();
+  const std::string copy = base::ReadWholeFile(file(kScheduleCopyFileName));
+  ASSERT_FALSE(schedule.empty());
+  const std::string noGames =
+      std::string(ZqMakersToolForm::kProScheduleFileName) + " holds no games: nothing was imported!";
+  const struct {
+    std::string text, message;
+  } cases[] = {
+      {"", noGames},
+      {"\r\n  \r\n", noGames},
+      {",,\n", noGames},
+      {Game("Wed Oct 18 2017", 1, 2) + Game("Fri Oct 99 2017", 3, 4),
+       "Fri Oct 99 2017: the day is not 1 to 31, nothing was imported!"},
+      {Game("Sat Oct 00 2017", 1, 2), "Sat Oct 00 2017: the day is not 1 to 31, nothing was imported!"},
+      {Game("Sun Nov xx 2017", 1, 2), "Sun Nov xx 2017: the day is not 1 to 31, nothing was imported!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    WriteGames(c.text);
+    prompts().shown.clear();
+    EXPECT_EQ(ZqMakersToolForm::ImportScheduleCommand_Click(p), -1);
+    EXPECT_EQ(prompts().shown.size(), 1u);
+    EXPECT_EQ(prompts().shown.empty() ? "" : prompts().shown.back().text, c.message);
+    EXPECT_EQ(ScheduleBytes(), schedule);
+    EXPECT_EQ(base::ReadWholeFile(file(kScheduleCopyFileName)), copy);
+  }
 }
 
 TEST_F(ScheduleImportTest, TheConferenceImportTakesTheGamesBetweenTheLeaguesTeams) {

@@ -199,8 +199,8 @@ void ApplyResultOverrides(Program& p) {
     }
   }
 
-  // The result test field of the game screen.
-  if (g.FastMode != 1) {
+  // The result test field of the game screen, while its test frame shows it.
+  if (g.FastMode != 1 && p.session.screen.TestFrameVisible) {
     // A text that is no result code forces nothing.
     const std::optional<PlayResult> forced =
         PlayResultFromCode(numtext::UCase(numtext::Trim(s.FakeResultsText)));

@@ -11,6 +11,7 @@
 #include "postgame/box_tools.h"
 #include "postgame/unfinished_game.h"
 #include "program/program.h"
+#include "shell/program_folders.h"
 #include "storage/random_number.h"
 #include "storage/report_output/report_router.h"
 #include "storage/setup_file.h"
@@ -214,6 +215,10 @@ void PauseCommand(Program& p) {
   const std::string before = p.session.screen.PauseCommand.Caption;
   PauseCommand_Click(p);
   if ((before == "Start" || before == "Continue") && !p.session.game.GameOver) ZQSETPLAYBOX::RunGameLoop(p);
+}
+
+void AltLCommand_Click(Program& p) {
+  if (::ZQMAINMENU::MakerFolderExists(p)) p.session.screen.TestFrameVisible = true;
 }
 
 bool TestSetPlayBox(Program& p, const std::string& code) {

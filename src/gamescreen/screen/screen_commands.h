@@ -94,6 +94,8 @@ CommandGate PlayByPlayMenu_Click(Program& p, const char* reportType);
 // game start and a held loop return to the event loop rather than wait in it.
 void PauseCommand(Program& p);
 
+// "Alt&L": shows the maker's test frame where the maker's folder exists; does nothing elsewhere.
+void AltLCommand_Click(Program& p);
 // The maker's test frame: the play box of situation `code` with the shot clock at 22 seconds and a
 // random ball handler, then the game loop; false (nothing done) for a code that names no situation.
 bool TestSetPlayBox(Program& p, const std::string& code);

@@ -661,8 +661,11 @@ void ZQGAMESCREEN::BuildTestFrame() {
   AltLCommand->setGeometry(base::TwipsToPixels(-999), base::TwipsToPixels(-999), base::TwipsToPixels(20),
                            base::TwipsToPixels(20));
   TestFrame = NewFrame(Form, "TestFrame");
-  TestFrame->setGeometry(10, 10, 260, 90);
-  NewLabel(TestFrame, "TestFrameLabel", QRect(4, 2, 250, 16))->setText("Test Frame AltL");
+  TestFrame->setGeometry(10, 10, 260, 104);
+  NewLabel(TestFrame, "TestFrameLabel", QRect(4, 2, 200, 16))->setText("Test Frame AltL");
+  Command1 = NewButton(TestFrame, "Command1", "X");
+  Command1->setGeometry(234, 2, 22, 18);
+  connect(Command1, &QPushButton::clicked, this, [this] { Act([this] { gs::Command1_Click(p_); }); });
   TestPlayboxText = new QLineEdit(TestFrame);
   TestPlayboxText->setObjectName("TestPlayboxText");
   TestPlayboxText->setGeometry(4, 20, 150, 22);
@@ -676,11 +679,22 @@ void ZQGAMESCREEN::BuildTestFrame() {
   run("Offense1Command", "O=1", 68, [this] { gs::TestForceOffense(p_, Side::Visitor, false); });
   run("Offense2Command", "O=2", 132, [this] { gs::TestForceOffense(p_, Side::Home, false); });
   run("MorphTestCommand", "Morph Test", 196, [this] { gs::TestForceOffense(p_, Side::Visitor, true); });
+  // The result the next plays take, and the switch that has the passer drive; the engine reads them
+  // while the frame is shown. A screen made anew shows what is still set.
+  FakeResultsText = new QLineEdit(QString::fromStdString(p_.session.possession.FakeResultsText), TestFrame);
+  FakeResultsText->setObjectName("FakeResultsText");
+  FakeResultsText->setGeometry(4, 76, 60, 22);
+  connect(FakeResultsText, &QLineEdit::textChanged, this,
+          [this](const QString& text) { p_.session.possession.FakeResultsText = text.toStdString(); });
+  FakeDriveNowCheck = new QCheckBox("Drive Now", TestFrame);
+  FakeDriveNowCheck->setObjectName("FakeDriveNowCheck");
+  FakeDriveNowCheck->setGeometry(72, 76, 120, 22);
+  FakeDriveNowCheck->setFocusPolicy(Qt::NoFocus);
+  FakeDriveNowCheck->setChecked(p_.session.possession.FakeDriveNowCheck);
+  connect(FakeDriveNowCheck, &QCheckBox::toggled, this,
+          [this](bool ticked) { p_.session.possession.FakeDriveNowCheck = ticked; });
   TestFrame->hide();
-  connect(AltLCommand, &QPushButton::clicked, this, [this] {
-    TestFrame->show();
-    TestFrame->raise();
-  });
+  connect(AltLCommand, &QPushButton::clicked, this, [this] { Act([this] { gs::AltLCommand_Click(p_); }); });
 #endif
 }
 
@@ -951,7 +965,10 @@ void ZQGAMESCREEN::ApplyPlayBoxModel() {
     for (const std::string& line : m.ChatList) ChatList->addItem(QString::fromStdString(line));
   }
   ReplayFrame->setVisible(m.ReplayFrameVisible);
-  if (TestFrame != nullptr && m.TestFrameVisible) TestFrame->show();
+  if (TestFrame != nullptr) {
+    TestFrame->setVisible(m.TestFrameVisible);
+    if (m.TestFrameVisible) TestFrame->raise();
+  }
 }
 
 void ZQGAMESCREEN::ShowReplay() {

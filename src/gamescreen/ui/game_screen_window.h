@@ -286,6 +286,9 @@ class ZQGAMESCREEN : public QDialog {
   QPushButton* AltLCommand = nullptr;
   QFrame* TestFrame = nullptr;
   QLineEdit* TestPlayboxText = nullptr;
+  QLineEdit* FakeResultsText = nullptr;
+  QCheckBox* FakeDriveNowCheck = nullptr;
+  QPushButton* Command1 = nullptr;  // "X": hides the frame
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,13 +1,15 @@
 #include "tools/ui/tools_commands.h"
 
+#include "shell/program_folders.h"
 #include "shell/ui/command_registry.h"
 #include "tools/calibration_report.h"
 #include "tools/ui/zqmakerstoolform.h"
 
 namespace ui {
 
-// The maker's tools take the maker's rule (MakerFolderRule): they run only where the maker folder
-// exists, and do nothing elsewhere. The tools window is made once and kept.
+// The maker's tools run only where their maker folder exists, and do nothing elsewhere: the tools window
+// where the second maker folder exists, the calibration report where the first does (MakerFolderRule).
+// The tools window is made once and kept.
 void RegisterToolsCommands(CommandRegistry& registry) {
   registry.Register(
       ::ZQMAINMENU::command::MakersToolsCommand,
@@ -15,7 +17,7 @@ void RegisterToolsCommands(CommandRegistry& registry) {
         ZqMakersToolForm& form = tools.Get(host);
         host.runModal(form, [&form] { form.ShowModal(); });
       },
-      MakerFolderRule);
+      [](const Program& p) { return ::ZQMAINMENU::MakerToolsFolderExists(p); });
   // "&L Test": the calibration report, shown in the report viewer.
   registry.Register(
       ::ZQMAINMENU::command::Command1,

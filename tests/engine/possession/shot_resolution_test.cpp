@@ -113,9 +113,14 @@ TEST_F(OverrideTest, LateInACloseGameTheRicherFiveSwingsTheResult) {
   EXPECT_EQ(overrides("G3", {}, 1), PlayResult::Turnover);
 }
 
+// The field counts only while the game screen's test frame shows it.
 TEST_F(OverrideTest, TheTestFieldForcesAResultOutsideFastMode) {
   p.session.possession.FakeResultsText = " gf ";
+  p.session.screen.TestFrameVisible = true;
   EXPECT_EQ(overrides("M", {}), PlayResult::MadeFouled);
+  p.session.screen.TestFrameVisible = false;
+  EXPECT_EQ(overrides("M", {}), PlayResult::Missed);
+  p.session.screen.TestFrameVisible = true;
   p.session.game.FastMode = 1;
   EXPECT_EQ(overrides("M", {}), PlayResult::Missed);
 }

@@ -3,19 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
@@ -495,6 +500,101 @@ TEST_F(GameScreenWindowTest, AMarkerShowsItsPlayersCardUnderThePointerAndAsksFor
   SendMouse(w.Court->viewport(), QEvent::MouseButtonPress, centre(w.Court->DefenseMarker(3)));
   EXPECT_EQ(cards, 1);
   EXPECT_EQ(p.teamSlots.SlotIndex, SideNumber(g.DefenseSide));
+}
+
+}  // namespace
+
+namespace {
+
+// Types `text` into `box` key by key, as the user does.
+void TypeInto(QWidget* box, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(box, &press);
+  }
+}
+
+// The maker's test frame, shown by Alt+L where the maker's folder exists: the result typed in its box
+// is the result of every play, and its drive switch has the passer drive, while the frame is shown.
+// Its "X" hides it, and then neither counts.
+TEST_F(GameScreenWindowTest, TheMakersTestFrameForcesTheTypedResultAndTheDriveWhileItIsShown) {
+  awaitVisitorsCall(Controller::Computer, 100, 1, 6000, 240);
+  ui::ZQGAMESCREEN w(p);
+  struct Step {
+    PlayResult result;
+    bool drive;
+  };
+  std::vector<Step> steps;
+  p.session.flow.RunPlayStep = [&](Program& q) {
+    ZQPLAYBYPLAY::RunPlay(q);
+    const auto& drives = q.session.narration.PbpLineDrive;
+    steps.push_back({q.session.game.PlayResult, std::count(drives.begin(), drives.end(), 1) > 0});
+  };
+  // The user shoots six times, going on through the plays between; the steps played meanwhile.
+  auto shootSixTimes = [&] {
+    steps.clear();
+    int shots = 0;
+    for (int i = 0; i < 400 && shots < 6; ++i) {
+      QPushButton* next = nullptr;
+      for (const char* name : kClickOrder) {
+        auto* b = w.findChild<QPushButton*>(name);
+        if (b->isVisibleTo(&w) && b->isEnabled()) {
+          next = b;
+          break;
+        }
+      }
+      if (next == nullptr && w.DefenseFrame->isVisibleTo(&w)) next = w.DefenseShape;
+      if (next == nullptr) break;
+      if (next == w.ShootCommand) ++shots;
+      next->click();
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(shots, 6);
+    return steps;
+  };
+  auto drives = [](const std::vector<Step>& played) {
+    return std::count_if(played.begin(), played.end(), [](const Step& s) { return s.drive; });
+  };
+  auto resultsOtherThan = [](const std::vector<Step>& played, PlayResult result) {
+    return std::count_if(played.begin(), played.end(),
+                         [&](const Step& s) { return s.result != result && s.result != PlayResult::None; });
+  };
+
+  EXPECT_TRUE(atVisitorsCall(w, [&] {
+    ASSERT_NE(w.TestFrame, nullptr);
+    w.AltLCommand->click();  // no maker folder here
+    EXPECT_FALSE(w.TestFrame->isVisible());
+    const auto plain = shootSixTimes();
+
+    p.folders.MakerFolder = root.path();
+    w.AltLCommand->click();
+    ASSERT_TRUE(w.TestFrame->isVisible());
+    EXPECT_TRUE(p.session.screen.TestFrameVisible);
+    w.FakeDriveNowCheck->click();
+    const auto driving = shootSixTimes();
+    EXPECT_GE(drives(driving), 3);
+    EXPECT_GT(drives(driving), drives(plain));
+
+    TypeInto(w.FakeResultsText, "g3");
+    const int visitors = g.Score[Side::Visitor], home = g.Score[Side::Home];
+    const auto threes = shootSixTimes();
+    EXPECT_EQ(resultsOtherThan(threes, PlayResult::Made3), 0);
+    EXPECT_GE(g.Score[Side::Visitor], visitors + 18);
+    EXPECT_EQ((g.Score[Side::Visitor] - visitors) % 3, 0);
+    EXPECT_EQ((g.Score[Side::Home] - home) % 3, 0);
+
+    w.Command1->click();
+    EXPECT_FALSE(w.TestFrame->isVisible());
+    EXPECT_FALSE(p.session.screen.TestFrameVisible);
+    const auto hidden = shootSixTimes();
+    EXPECT_GT(resultsOtherThan(hidden, PlayResult::Made3), 0);
+    EXPECT_LT(drives(hidden), drives(driving));
+  }));
+
+  // A screen made anew shows what is still set.
+  ui::ZQGAMESCREEN again(p);
+  EXPECT_EQ(again.FakeResultsText->text(), "g3");
+  EXPECT_TRUE(again.FakeDriveNowCheck->isChecked());
 }
 
 }  // namespace

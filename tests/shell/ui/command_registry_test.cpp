@@ -571,8 +571,9 @@ TEST_F(RegisteredWindowsTest, EachRegisteredCommandOpensItsWindow) {
   for (const Case& c : cases) listed.insert(std::string(c.command.value));
   EXPECT_EQ(listed, registered);
 
-  // The maker's commands run where the maker's folder exists.
+  // The maker's commands run where the maker's folders exist.
   p.folders.MakerFolder = root.path();
+  p.folders.MakerToolsFolder = root.path();
   for (const Case& c : cases) {
     if (*c.window == '\0') continue;
     shown.clear();

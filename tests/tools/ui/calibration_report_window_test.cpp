@@ -93,7 +93,9 @@ TEST_F(CalibrationReportWindowTest, AfterAutoPlayedGamesTheLTestShowsTheWholeCal
     viewerLines = p->reports.ReportLineCount;
     viewer.ExitForm();
   });
-  // Without the maker folder the button does nothing.
+  // Without the maker's first folder the button does nothing, even where the tools window's folder exists.
+  EXPECT_FALSE(window->Menu->runCommand("Command1"));
+  p->folders.MakerToolsFolder = home.path();
   EXPECT_FALSE(window->Menu->runCommand("Command1"));
   EXPECT_TRUE(shown.empty());
 

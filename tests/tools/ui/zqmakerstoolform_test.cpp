@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
 #include "exchange/folders/folders_fixture.h"
 #include "shell/ui/main_menu_bar.h"
 #include "support/drawn_image.h"
@@ -34,11 +35,17 @@ class MakersToolFormTest : public folders_test::FoldersTest {
   std::function<void(QDialog&)> work;
 };
 
-TEST_F(MakersToolFormTest, TheToolsWindowOpensOnlyWhereTheMakersFolderExists) {
+// The tools window has a maker folder of its own: the folder of the calibration report does not open it.
+TEST_F(MakersToolFormTest, TheToolsWindowOpensOnlyWhereItsMakersFolderExists) {
   EXPECT_FALSE(bar->runCommand("MakersToolsCommand"));
+  p.folders.MakerFolder = home.path();
+  EXPECT_FALSE(bar->runCommand("MakersToolsCommand"));
+  p.folders.MakerToolsFolder = base::JoinPath(home.path(), "tools");
+  EXPECT_FALSE(bar->runCommand("MakersToolsCommand"));  // named, but not there
   EXPECT_TRUE(shown.empty());
 
-  p.folders.MakerFolder = home.path();
+  p.folders.MakerFolder.clear();
+  p.folders.MakerToolsFolder = home.path();
   work = [&](QDialog& w) {
     EXPECT_TRUE(testsupport::Drawn(w.grab().toImage()));
     EXPECT_EQ(w.windowTitle(), "ZqMakersToolForm");
@@ -57,7 +64,7 @@ TEST_F(MakersToolFormTest, TheToolsWindowOpensOnlyWhereTheMakersFolderExists) {
 // "Fiction - One Player TEST" opens the create-fictional-player window on team 1 in slot 1, place 1; the
 // slot's own values are back once it closes. "Fiction - Shortcut" is enabled and does nothing.
 TEST_F(MakersToolFormTest, TheOnePlayerFictionButtonOpensTheCreateWindowOnTeamOne) {
-  p.folders.MakerFolder = home.path();
+  p.folders.MakerToolsFolder = home.path();
   p.teamSlots.CurrentTeam = 7;
   p.teamSlots.SlotIndex = 2;
   p.teamSlots.SlotTeam[1] = 9;
@@ -84,7 +91,7 @@ TEST_F(MakersToolFormTest, TheOnePlayerFictionButtonOpensTheCreateWindowOnTeamOn
 }
 
 TEST_F(MakersToolFormTest, TheSeasonToolsRunFromTheirButtons) {
-  p.folders.MakerFolder = home.path();
+  p.folders.MakerToolsFolder = home.path();
   work = [&](QDialog& w) {
     for (const char* name : {"Base82StatsCommand", "ComboPlayerRatingsCommand", "ImportRPMCommand",
                              "FictionLeagueAveragesCommand", "CollegeEraDataImportCommand",
@@ -104,7 +111,7 @@ TEST_F(MakersToolFormTest, TheSeasonToolsRunFromTheirButtons) {
 // the maker picks last while the window is hidden and reopened, until "Default Above Adjustments"
 // restores them, leaving the switches as they are.
 TEST_F(MakersToolFormTest, TheTestPanelKeepsTheMakersWeightsUntilTheDefaultsAreRestored) {
-  p.folders.MakerFolder = home.path();
+  p.folders.MakerToolsFolder = home.path();
   auto list = [](QDialog& w, const char* array, int row) {
     return w.findChild<QComboBox*>(QString("%1_%2").arg(array).arg(row));
   };
