@@ -206,7 +206,23 @@ void ApplyResultOverrides(Program& p) {
         PlayResultFromCode(numtext::UCase(numtext::Trim(s.FakeResultsText)));
     if (forced && *forced != PlayResult::None) {
       result = *forced;
-      if (result == PlayResult::Steal) ZQFINDTOOLS::FindStealer(p);
+      // A forced foul charges a defender as a drawn one would; a forced steal credits one.
+      switch (result) {
+        case PlayResult::MissedFouled:
+        case PlayResult::MadeFouled:
+        case PlayResult::Missed3Fouled:
+        case PlayResult::Made3Fouled:
+        case PlayResult::Foul1:
+        case PlayResult::Foul0:
+        case PlayResult::Foul2:
+          ZQFINDTOOLS::FindFouler(p);
+          break;
+        case PlayResult::Steal:
+          ZQFINDTOOLS::FindStealer(p);
+          break;
+        default:
+          break;
+      }
     }
   }
 
