@@ -7,6 +7,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "exchange/import/statistics_import.h"
 #include "program/league_limits.h"
@@ -131,9 +132,9 @@ int ImportRPMCommand_Click(Program& p) {
     r.InsideDefense = RpmOneToTen(r.InsideDefense);
   }
   try {
+    // The list of players to look at lies beside the table it was made from, in the program folder.
+    reports::WriteTextFile(base::JoinPath(p.folders.ProgramFolder, kRpmMissingFileName), missing);
     storage::LeagueJournalScope scope(p);
-    reports::WriteTextFile(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kRpmMissingFileName), missing,
-                           &scope.journal());
     base::RecordFile out(playerPath, kPlayerRecordLength, &scope.journal());
     for (int n = 1; n <= count; ++n) out.writeRecord(n, players[base::Ix(n)]);
     out.flush();

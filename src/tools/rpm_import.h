@@ -1,7 +1,7 @@
 // The maker's "Import RPM From ESPN": every player's two base defence ratings, the man rating from a
 // real plus-minus table of the program folder, the inside rating from his blocked shots against the
 // era's and his height, and the man and inside defence derived from them. Players of a team whom the
-// table does not name are listed in "RPM-Missing-Or-Look-At.txt" in the league folder.
+// table does not name are listed in "RPM-Missing-Or-Look-At.txt" in the program folder.
 #pragma once
 
 #include <string>

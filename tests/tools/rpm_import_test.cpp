@@ -57,7 +57,7 @@ class RpmImportTest : public fixture_league::LeagueFileTest {
   }
 };
 
-TEST_F(RpmImportTest, NamedPlayersAreRatedTheOthersListedInTheLeagueFolder) {
+TEST_F(RpmImportTest, NamedPlayersAreRatedTheOthersListedInTheProgramFolder) {
   PlayerRecord a = PlayerInFile(1);
   a.FirstName.set("Alexander");
   a.LastName.set("Quill");
@@ -80,14 +80,13 @@ TEST_F(RpmImportTest, NamedPlayersAreRatedTheOthersListedInTheLeagueFolder) {
   EXPECT_EQ(player(Side::Visitor, 1).FirstName, slotBefore.FirstName);
   EXPECT_EQ(+player(Side::Visitor, 1).BaseManDefense, +slotBefore.BaseManDefense);
 
-  std::ifstream list(file(ZqMakersToolForm::kRpmMissingFileName));
+  std::ifstream list(base::JoinPath(p.folders.ProgramFolder, ZqMakersToolForm::kRpmMissingFileName));
   std::string line;
   ASSERT_TRUE(std::getline(list, line));
   const PlayerRecord third = PlayerInFile(3);
   EXPECT_EQ(line, third.FirstName.trimmed() + " " + third.LastName.trimmed() + "  " +
                       TeamInFile(1).City.str() + "\r");
-  EXPECT_FALSE(std::filesystem::exists(
-      base::JoinPath(p.folders.ProgramFolder, ZqMakersToolForm::kRpmMissingFileName)));
+  EXPECT_FALSE(std::filesystem::exists(file(ZqMakersToolForm::kRpmMissingFileName)));
 }
 
 TEST_F(RpmImportTest, NoOrATableTooLongChangesNothing) {
@@ -101,7 +100,8 @@ TEST_F(RpmImportTest, NoOrATableTooLongChangesNothing) {
   prompts().yesNo = {false};
   EXPECT_EQ(ZqMakersToolForm::ImportRPMCommand_Click(p), -1);
   EXPECT_EQ(base::ReadWholeFile(file(kPlayerFileName)), before);
-  EXPECT_FALSE(std::filesystem::exists(file(ZqMakersToolForm::kRpmMissingFileName)));
+  EXPECT_FALSE(std::filesystem::exists(
+      base::JoinPath(p.folders.ProgramFolder, ZqMakersToolForm::kRpmMissingFileName)));
 }
 
 }  // namespace
