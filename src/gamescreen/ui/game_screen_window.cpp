@@ -655,7 +655,6 @@ void ZQGAMESCREEN::BuildMenus() {
 }
 
 void ZQGAMESCREEN::BuildTestFrame() {
-#ifndef NDEBUG
   // Reached only through its access key: the button lies outside the visible area.
   AltLCommand = NewButton(Form, "AltLCommand", "Alt&L");
   AltLCommand->setGeometry(base::TwipsToPixels(-999), base::TwipsToPixels(-999), base::TwipsToPixels(20),
@@ -695,7 +694,6 @@ void ZQGAMESCREEN::BuildTestFrame() {
           [this](bool ticked) { p_.session.possession.FakeDriveNowCheck = ticked; });
   TestFrame->hide();
   connect(AltLCommand, &QPushButton::clicked, this, [this] { Act([this] { gs::AltLCommand_Click(p_); }); });
-#endif
 }
 
 // --- the offense panel, the defence box, the replay and the chat -----------------------------------------
