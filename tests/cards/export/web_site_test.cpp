@@ -12,6 +12,7 @@
 #include "base/scripted_prompts.h"
 #include "cards/export/web_standings.h"
 #include "postgame/box_tools.h"
+#include "reports/league/standings.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
 
@@ -114,6 +115,32 @@ TEST_F(WebSiteTest, TheExchangeSortPutsTiedTeamsOutOfNumberOrder) {
   EXPECT_EQ(lines[1].substr(0, 6), "Boston");
   EXPECT_EQ(lines[2].substr(0, 7), "Atlanta");
   EXPECT_EQ(lines[3].substr(0, 6), "Denver");
+}
+
+// Tied fractions go by the program's own standings rule: more wins first, and among winless teams
+// fewer losses; so no team stands a negative number of games behind its leader.
+TEST_F(WebSiteTest, TiedFractionsAreOrderedAsTheProgramsStandingsOrderThem) {
+  Record(1, 1, 0);
+  Record(2, 2, 0);
+  Record(3, 0, 1);
+  Record(4, 0, 0);
+  SaveTeams();
+  const std::vector<std::string> lines = TeamLines(ZQCREATEWEBSITE::BuildWebStandings(p));
+  ASSERT_EQ(lines.size(), 4u);
+  std::vector<int> order;
+  for (const std::string& line : lines) {
+    for (int t = 1; t <= fixture_league::kTeams; ++t) {
+      if (line.rfind(p.league.Teams[Ix(t)].City.trimmed(), 0) == 0) order.push_back(t);
+    }
+  }
+  EXPECT_EQ(order, (std::vector<int>{2, 1, 4, 3}));
+  std::vector<TeamRecord> teams = p.league.Teams;
+  const ZQLEAGUEREPORTS::StandingsTables program = ZQLEAGUEREPORTS::ComputeStandings(p, teams, false);
+  EXPECT_EQ(order, std::vector<int>(program.StandingsOrder.begin() + 1,
+                                    program.StandingsOrder.begin() + 1 + program.StandingsCount));
+  EXPECT_EQ(lines[1].substr(29, 4), " 0.5");
+  EXPECT_EQ(lines[2].substr(29, 4), " 1.0");
+  EXPECT_EQ(lines[3].substr(29, 4), " 1.5");
 }
 
 TEST_F(WebSiteTest, AHomePageOfOnlyTheStandingsEndsWithFourteenBlanksAndIsFinished) {
