@@ -35,8 +35,6 @@ bool TeamPasses(const TeamRecord& t, const SearchFilter& f) {
   return !(type == 'C' && !f.college);
 }
 
-std::string Stored(const FixedText<20>& text) { return std::string(text.bytes, text.bytes + 20); }
-
 std::string TeamRatio(double made, double tried, const char* pattern) {
   return numtext::Format(tried > 0 ? made / tried : 0.0, pattern);
 }
@@ -67,12 +65,14 @@ SideCounts Side(const TeamRecord& t, int side) {
           l.Disqualifications};
 }
 
+// The name and coach cells hold all 20 characters of their fields, as text: a field never written
+// (zero bytes) shows as blanks.
 std::vector<std::string> GeneralRow(const TeamRecord& t) {
   const int g = t.Wins + t.Losses;
   const double own = Side(t, 1).points(), opp = Side(t, 2).points();
   return {std::to_string(t.SeasonYear),
-          Stored(t.City),
-          Stored(t.Coach),
+          t.City.str(),
+          t.Coach.str(),
           std::to_string(g),
           std::to_string(t.Wins),
           std::to_string(t.Losses),
@@ -89,7 +89,7 @@ std::vector<std::string> StatsRow(const TeamRecord& t, int side, bool totals) {
     return totals ? std::to_string(v) : numtext::Format(static_cast<double>(v) / g, "##0.0");
   };
   return {std::to_string(t.SeasonYear),
-          Stored(t.City),
+          t.City.str(),
           std::to_string(g),
           std::to_string(t.Wins),
           std::to_string(t.Losses),

@@ -112,13 +112,13 @@ void WriteFrameHead(PageText& out, const std::string& title, const std::string& 
   out.end("<HEAD>");
   out.end("<TITLE>" + HtmlEscaped(title) + "</TITLE>");
   out.end("</HEAD>");
+  out.end("<BODY>");
   if (index) out.end("<HR>");
   out.end(kHeadingFont);
   out.end("<H1>" + HtmlEscaped(title + words) + "</H1>");
   out.end("</FONT>");
   if (ruleAfter) out.end("<HR>");
   out.end(kCourierFont);
-  out.end("<BODY>");
   out.end("<PRE>");
   out.end("<BASEFONT FACE=\"COURIER NEW\">");
 }
@@ -134,7 +134,6 @@ void WriteFrameTail(PageText& out, const std::string& stamp) {
   }
   out.end("</ADDRESS>");
   out.end("</BODY>");
-  out.end("</HEAD>");
   out.end("</htmL>");
 }
 
@@ -356,13 +355,13 @@ std::vector<std::string> TeamPageLines(Program& p, int team, const std::string& 
   out.end("<htmL>");
   out.end("<HEAD>");
   out.end("<TITLE>" + title + "</TITLE></HEAD>");
+  out.end("<BODY>");
   if (!logo.empty()) out.end("<IMG SRC=\"" + HtmlEscaped(logo) + "\" Align = \"RIGHT\" HEIGHT = \"100\">");
   out.end(kHeadingFont);
   out.end("<H1>" + title + "    </H1></FONT>");
   out.end("<H1>" + HtmlEscaped(t.Coach.str()) + "</H1>");
   out.end("<HR>");
   out.end(kCourierFont);
-  out.end("<BODY>");
   out.end("<PRE>");
   out.end("<BASEFONT FACE=\"COURIER NEW\" COLOR=\"NAVY\">");
   CopyWithRuleRule(out, report);
@@ -375,10 +374,11 @@ std::vector<std::string> BoxPageLines(const Program& p, const ScheduleGameRecord
   PageText out;
   out.end("<htmL>");
   out.end("<HEAD>");
+  out.end("</HEAD>");
+  out.end("<BODY>");
   out.end("<H1>" + HtmlEscaped(GameText(p, game, " ")) + "</H1>");
   out.end("<HR>");
   out.end(kCourierFont);
-  out.end("<BODY>");
   out.end("<PRE>");
   out.end("<BASEFONT FACE=\"COURIER NEW\" COLOR=\"NAVY\">");
   const int count = std::min<int>(box.TextLineCount, kBoxTextLines);

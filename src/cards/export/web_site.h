@@ -1,6 +1,7 @@
 // The league web site: a folder "WEBSITE" in the league folder holding the home page INDEX.htm with the
 // standings, and as chosen the record book, the leader boards, the team compare charts, one page per
-// team and one per recent game. Every page shares one frame; every text from the league is written
+// team and one per recent game. Every page shares one frame, a HEAD and then a BODY that holds all
+// that is shown, each element closed in the order it was opened; every text from the league is written
 // with its HTML characters escaped, and every attribute value is quoted.
 #pragma once
 
@@ -67,8 +68,8 @@ std::string WebFolder(const Program& p);
 std::string SiteTitle(const Program& p);
 
 // The shared head of INDEX.htm (index), RECORDS.htm, LEADERS.htm and TeamCharts.htm, through
-// "<BASEFONT ...>": {title} in the TITLE element and the H1 heading before `words`; a rule before the
-// heading on the home page, and one after it where `ruleAfter`.
+// "<BASEFONT ...>": {title} in the TITLE element of the HEAD, then in the BODY the H1 heading of {title}
+// and `words`, a rule before the heading on the home page, and one after it where `ruleAfter`.
 void WriteFrameHead(PageText& out, const std::string& title, const std::string& words, bool index,
                     bool ruleAfter);
 // The shared tail, from "</PRE>" on; `stamp` ("mm-dd-yyyy hh:mm:ss") in the ADDRESS element when given.

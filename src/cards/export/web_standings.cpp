@@ -6,6 +6,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "program/program.h"
+#include "reports/league/standings.h"
 #include "storage/report_output/report_file.h"
 #include "storage/team_file.h"
 
@@ -62,22 +63,21 @@ std::string TeamLine(const TeamRecord& t, double fraction, double gamesBehind) {
 
 std::vector<std::string> WebStandingsLines(const Program& p) {
   const LeagueState& league = p.league;
-  std::vector<int> order;
   std::array<double, kLeagueTeams + 1> fraction{};
   std::array<bool, kDivisions + 1> hasTeam{};
   for (int team = 1; team <= kLeagueTeams; ++team) {
     const TeamRecord& t = league.Teams[Ix(team)];
     if (t.InUse != 1) continue;
-    order.push_back(team);
     if (t.Wins + t.Losses > 0) fraction[Ix(team)] = static_cast<double>(t.Wins) / (t.Wins + t.Losses);
     const int division = league.TeamDivision[Ix(team)];
     if (division >= 1 && division <= kDivisions) hasTeam[Ix(division)] = true;
   }
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    for (std::size_t j = i; j < order.size(); ++j) {
-      if (fraction[Ix(order[i])] < fraction[Ix(order[j])]) std::swap(order[i], order[j]);
-    }
-  }
+  // The order of the league's own standings: a tied fraction goes to the team with more wins, so that
+  // the leader of a division is the team the program's standings put first.
+  const ZQLEAGUEREPORTS::StandingsTables sorted =
+      ZQLEAGUEREPORTS::SortStandings(league.Teams, league.LeagueRules, false);
+  const std::vector<int> order(sorted.StandingsOrder.begin() + 1,
+                               sorted.StandingsOrder.begin() + 1 + sorted.StandingsCount);
 
   std::vector<std::string> lines;
   lines.push_back(league.LeagueRules.LeagueName.trimmed() + " Standings");

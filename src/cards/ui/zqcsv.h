@@ -35,8 +35,9 @@ class ZqCsv : public QDialog, public platform::SaveFileControls {
   // The caller's copy of its grid: cells by row (row 0 the headings) and column widths in twips.
   ::ZqCsv::CsvGrid Grid;
 
-  // The folder list's folder: lists its folders and its ".csv" files. A path that is not a folder
-  // leaves everything as it was.
+  // The folder list's folder: shown by its path as the list's first and current entry above its
+  // folders, its ".csv" files listed and its volume chosen in the drive list. A path that is not a
+  // folder leaves everything as it was.
   void SetFolderPath(const QString& path);
   QString FolderPath() const { return folderPath_; }
 

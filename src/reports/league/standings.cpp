@@ -57,7 +57,6 @@ double StandingsSortKey(const TeamRecord& team, int standingsMode, int periodsPe
 }
 
 StandingsTables ComputeStandings(Program& p, std::vector<TeamRecord>& teams, bool computeOnly) {
-  StandingsTables t;
   LeagueState& L = p.league;
   const RulesRecord& rules = L.LeagueRules;
   L.DivisionActive.fill(0);
@@ -90,14 +89,22 @@ StandingsTables ComputeStandings(Program& p, std::vector<TeamRecord>& teams, boo
   }
 
   for (int team = 1; team <= kLeagueTeams; ++team) {
+    if (teams[Ix(team)].InUse != 1) continue;
+    if (ConferenceMode(rules)) L.TeamDivision[Ix(team)] = L.TeamDivision[Ix(team)] < secondConference ? 1 : 2;
+    L.DivisionActive[Ix(L.TeamDivision[Ix(team)])] = 1;
+  }
+  return SortStandings(teams, rules, computeOnly);
+}
+
+StandingsTables SortStandings(const std::vector<TeamRecord>& teams, const RulesRecord& rules,
+                              bool computeOnly) {
+  StandingsTables t;
+  for (int team = 1; team <= kLeagueTeams; ++team) {
     const TeamRecord& r = teams[Ix(team)];
     if (r.InUse != 1) continue;
     t.StandingsOrder[Ix(++t.StandingsCount)] = team;
     t.StandingsKey[Ix(team)] = StandingsSortKey(r, rules.StandingsMode, rules.PeriodsPerGame, computeOnly);
-    if (ConferenceMode(rules)) L.TeamDivision[Ix(team)] = L.TeamDivision[Ix(team)] < secondConference ? 1 : 2;
-    L.DivisionActive[Ix(L.TeamDivision[Ix(team)])] = 1;
   }
-
   for (int i = 1; i <= t.StandingsCount; ++i) {
     for (int j = i; j <= t.StandingsCount; ++j) {
       if (t.StandingsKey[Ix(t.StandingsOrder[Ix(i)])] < t.StandingsKey[Ix(t.StandingsOrder[Ix(j)])])

@@ -10,6 +10,7 @@
 #include "program/league_limits.h"
 
 struct Program;
+struct RulesRecord;
 struct TeamRecord;
 
 namespace ZqStandingsByDate {
@@ -49,6 +50,11 @@ int StandingsGroupOf(int team);
 // or in compute-only mode the division fraction, then plus the wins (or division wins) when the key is
 // 1 or more, minus the losses (or division losses) when it is 0 or less.
 double StandingsSortKey(const TeamRecord& team, int standingsMode, int periodsPerGame, bool computeOnly);
+
+// The active teams of `teams` (by team number) keyed by StandingsSortKey under `rules` and put in
+// standings order by the exchange procedure, which does not keep tied keys in team-number order.
+StandingsTables SortStandings(const std::vector<TeamRecord>& teams, const RulesRecord& rules,
+                              bool computeOnly);
 
 // The core, on the team table `teams` (by team number): clears the record counters of an active team
 // without games, groups every slot (TeamDivision; the conference 1 or 2 in conference mode), marks the

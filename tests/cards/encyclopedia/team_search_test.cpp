@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,20 @@ TEST_F(TeamSearchTest, TheGeneralLayoutHasNoStripAndTheCountShowsInTheLabel) {
   EXPECT_EQ(ZQENCYCLOPEDIA::DisplayTeamData(p, f).label, "  No records found.  ");
   f.abbrevs = {};
   EXPECT_EQ(ZQENCYCLOPEDIA::DisplayTeamData(p, f).label, "  5 Records Found  ");
+}
+
+// A coach field never written holds zero bytes: the cell shows it as blanks, and a name in the file's
+// own characters as the text it is.
+TEST_F(TeamSearchTest, TheGeneralLayoutShowsABlankCoachAsBlanks) {
+  TeamRecord t = SearchedTeam("Montréal", "MTL", 2001, "P", 1, 1);
+  std::memset(t.Coach.bytes, 0, sizeof t.Coach.bytes);
+  ZQENCYCLOPEDIA::AppendTeams(ZQENCYCLOPEDIA::TeamFilePath(p), {t});
+  ZQENCYCLOPEDIA::SearchFilter f;
+  f.abbrevs = {"MTL", "MTL", "MTL", "MTL"};
+  const ZQENCYCLOPEDIA::SearchResult r = ZQENCYCLOPEDIA::DisplayTeamData(p, f);
+  ASSERT_EQ(r.rows.size(), 2u);
+  EXPECT_EQ(r.rows[1][1], "Montréal            ");
+  EXPECT_EQ(r.rows[1][2], std::string(20, ' '));
 }
 
 TEST_F(TeamSearchTest, OpponentStatsNameTheTeamAndAddTheOpponentsTeamReboundsAndTurnovers) {

@@ -6,14 +6,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/index.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "cards/export/web_standings.h"
 #include "postgame/box_tools.h"
+#include "reports/league/standings.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
+#include "support/html_nesting.h"
 
 namespace {
 
@@ -116,12 +121,40 @@ TEST_F(WebSiteTest, TheExchangeSortPutsTiedTeamsOutOfNumberOrder) {
   EXPECT_EQ(lines[3].substr(0, 6), "Denver");
 }
 
+// Tied fractions go by the program's own standings rule: more wins first, and among winless teams
+// fewer losses; so no team stands a negative number of games behind its leader.
+TEST_F(WebSiteTest, TiedFractionsAreOrderedAsTheProgramsStandingsOrderThem) {
+  Record(1, 1, 0);
+  Record(2, 2, 0);
+  Record(3, 0, 1);
+  Record(4, 0, 0);
+  SaveTeams();
+  const std::vector<std::string> lines = TeamLines(ZQCREATEWEBSITE::BuildWebStandings(p));
+  ASSERT_EQ(lines.size(), 4u);
+  std::vector<int> order;
+  for (const std::string& line : lines) {
+    for (int t = 1; t <= fixture_league::kTeams; ++t) {
+      if (line.rfind(p.league.Teams[Ix(t)].City.trimmed(), 0) == 0) order.push_back(t);
+    }
+  }
+  EXPECT_EQ(order, (std::vector<int>{2, 1, 4, 3}));
+  std::vector<TeamRecord> teams = p.league.Teams;
+  const ZQLEAGUEREPORTS::StandingsTables program = ZQLEAGUEREPORTS::ComputeStandings(p, teams, false);
+  EXPECT_EQ(order, std::vector<int>(program.StandingsOrder.begin() + 1,
+                                    program.StandingsOrder.begin() + 1 + program.StandingsCount));
+  EXPECT_EQ(lines[1].substr(29, 4), " 0.5");
+  EXPECT_EQ(lines[2].substr(29, 4), " 1.0");
+  EXPECT_EQ(lines[3].substr(29, 4), " 1.5");
+}
+
 TEST_F(WebSiteTest, AHomePageOfOnlyTheStandingsEndsWithFourteenBlanksAndIsFinished) {
   p.league.Teams[1].City = "<b>";
   SaveTeams();
   ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, {}));
   const std::string page = Page("INDEX.htm");
-  EXPECT_EQ(page.rfind("<htmL>\r\n<HEAD>\r\n<TITLE>Fixture League</TITLE>\r\n</HEAD>\r\n<HR>\r\n", 0), 0u);
+  EXPECT_EQ(
+      page.rfind("<htmL>\r\n<HEAD>\r\n<TITLE>Fixture League</TITLE>\r\n</HEAD>\r\n<BODY>\r\n<HR>\r\n", 0),
+      0u);
   EXPECT_NE(page.find("\r\n<BASEFONT FACE=\"COURIER NEW\">\r\nFixture League Standings\r\n"),
             std::string::npos);
   EXPECT_NE(
@@ -167,8 +200,9 @@ TEST_F(WebSiteTest, TheChosenPagesAreLinkedAndWritten) {
   EXPECT_NE(charts.find("\r\nTeam           G"), std::string::npos);
   EXPECT_NE(charts.find("\r\nOpponent       G"), std::string::npos);
   // The logo named by one file name is copied beside the page; a name that climbs out is not shown.
-  EXPECT_NE(Page("TeamPage1.htm").find("<TITLE>Atlanta Hawks</TITLE></HEAD>\r\n<IMG SRC=\"hawks.gif\""),
-            std::string::npos);
+  EXPECT_NE(
+      Page("TeamPage1.htm").find("<TITLE>Atlanta Hawks</TITLE></HEAD>\r\n<BODY>\r\n<IMG SRC=\"hawks.gif\""),
+      std::string::npos);
   EXPECT_EQ(Page("hawks.gif"), "GIF89a");
   const std::string escaped = Page("TeamPage2.htm");
   EXPECT_EQ(escaped.find("<IMG"), std::string::npos);
@@ -204,9 +238,46 @@ TEST_F(WebSiteTest, RecentGamesLinkOnlyTheBoxPagesWritten) {
                       "\"BOX1.htm\">Atlanta 101 @ Boston 99</A>\r\n<HR>\r\n"),
             std::string::npos);
   const std::string box = Page("BOX1.htm");
-  EXPECT_EQ(box.rfind("<htmL>\r\n<HEAD>\r\n<H1>Atlanta 101 Boston 99</H1>\r\n<HR>\r\n", 0), 0u);
+  EXPECT_EQ(
+      box.rfind("<htmL>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n<H1>Atlanta 101 Boston 99</H1>\r\n<HR>\r\n", 0),
+      0u);
   EXPECT_NE(box.find("Atlanta"), box.rfind("Atlanta"));  // the box score's own lines follow
   EXPECT_FALSE(PageExists("BOX2.htm"));
+}
+
+TEST_F(WebSiteTest, EveryPageOfAFullSiteIsWellFormed) {
+  p.session.game.GameOver = true;
+  p.session.game.Period = 4;
+  p.session.possession.BoxFileName = "BOX1.BOX";
+  ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
+  ScheduleGameRecord& r = p.league.Results[Ix(++p.league.ResultCount)];
+  r.Teams.set(1, 1);
+  r.Teams.set(2, 2);
+  r.BoxFile = "BOX1.BOX";
+  r.Status = "P";
+  ZQLOAD::SaveScores(p);
+  p.league.Teams[1].LogoFile = "hawks.gif";
+  std::ofstream(base::JoinPath(p.folders.LogoFolder, "hawks.gif")) << "GIF89a";
+  SaveTeams();
+  ZQCREATEWEBSITE::SiteChoices all;
+  all.Records = all.Leaders = all.TeamCompare = all.TeamPages = true;
+  all.GameList = ZQCREATEWEBSITE::kAllGames;
+  ASSERT_TRUE(ZQCREATEWEBSITE::BuildWebsite(p, all));
+  int pages = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(ZQCREATEWEBSITE::WebFolder(p))) {
+    if (entry.path().extension() != ".htm") continue;
+    ++pages;
+    EXPECT_EQ(testsupport::HtmlNestingFault(base::ReadWholeFile(entry.path().string())), "") << entry.path();
+  }
+  EXPECT_EQ(pages, 4 + fixture_league::kTeams + 1);
+  // The home page's frame: the heading and the rule inside the BODY, no second head-closing tag.
+  const std::string index = Page("INDEX.htm");
+  EXPECT_EQ(index.rfind("<htmL>\r\n<HEAD>\r\n<TITLE>Fixture League</TITLE>\r\n</HEAD>\r\n<BODY>\r\n<HR>\r\n"
+                        "<FONT  COLOR=\"BLUE\">\r\n<H1>Fixture League</H1>\r\n</FONT>\r\n<HR>\r\n"
+                        "<FONT   FACE=\"COURIER NEW\">\r\n<PRE>\r\n",
+                        0),
+            0u);
+  EXPECT_NE(index.find("</ADDRESS>\r\n</BODY>\r\n</htmL>\r\n"), std::string::npos);
 }
 
 TEST_F(WebSiteTest, AFolderOrPageThatCannotBeWrittenIsToldAndNothingFinishes) {
@@ -226,6 +297,23 @@ TEST_F(WebSiteTest, AFolderOrPageThatCannotBeWrittenIsToldAndNothingFinishes) {
   EXPECT_EQ(told[1].rfind("The file " + base::JoinPath(folder, "INDEX.htm") + " could not be written: ", 0),
             0u)
       << told[1];
+}
+
+TEST(HtmlNestingTest, FindsTheFaultsOfAPagesStructure) {
+  const std::string head = "<html><head><title>A &amp; B</title></head>";
+  const std::pair<std::string, bool> cases[] = {
+      {head + "<body><HR><font face=\"a b\"><PRE>x <a href=\"b.htm\">b</A></pre></font></body></html>", true},
+      {"<html><head><title></title></head><hr><body></body></html>", false},  // a rule before the BODY
+      {head + "<body></body></head></html>", false},                          // a second head-closing tag
+      {head + "<body><font><pre></font></pre></body></html>", false},         // crossed elements
+      {"<html><head><h1>x</h1></head><body></body></html>", false},           // a heading in the HEAD
+      {head + "<body><hr></hr></body></html>", false},
+      {head + "<body>a < b</body></html>", false},
+      {head + "<body>a & b</body></html>", false},
+      {head + "<body><pre></body></html>", false},
+  };
+  for (const auto& [page, wellFormed] : cases)
+    EXPECT_EQ(testsupport::HtmlNestingFault(page).empty(), wellFormed) << page;
 }
 
 TEST(WebPageRulesTest, CopiedLinesTakeTheirPagesRules) {

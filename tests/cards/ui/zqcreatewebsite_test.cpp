@@ -11,19 +11,28 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QWidget>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/index.h"
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "program/program.h"
+#include "reports/league/standings.h"
 #include "shell/startup.h"
 #include "shell/ui/main_menu_bar.h"
+#include "storage/schedule_file.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
+#include "support/fixture_league_files.h"
+#include "support/html_nesting.h"
 #include "support/sample_league.h"
 #include "support/temp_folder.h"
 
@@ -104,6 +113,72 @@ TEST(ZqCreateWebsiteTest, TheMenuEntryBuildsTheShippedLeaguesHomePageWithItsTeam
 
   entry->trigger();
   EXPECT_EQ(shown, 2);
+}
+
+// Every box ticked and every game: each page of the shipped league's site is well-formed HTML, and the
+// home page lists each division's teams in the order of the league's own standings.
+TEST(ZqCreateWebsiteTest, EveryPageOfTheShippedLeaguesWholeSiteIsWellFormedAndItsStandingsFollowTheLeagues) {
+  testsupport::TempFolder home;
+  Program p;
+  auto scripted = std::make_unique<base::ScriptedPrompts>();
+  base::ScriptedPrompts* prompts = scripted.get();
+  p.prompts = std::move(scripted);
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  // Two scheduled games played and booked: two winners, two losers and teams without a game.
+  ZQLOAD::LoadSchedule(p);
+  for (int g = 1; g <= 2; ++g) fixture_league::PlayScheduledComputerGame(p, g);
+  p.session.flags.GameInProgress = false;
+  prompts->shown.clear();
+
+  QWidget mainWindow;
+  auto* bar = new ui::MainMenuBar(p, &mainWindow);
+  bar->setModalRunner([&](QDialog& window, const std::function<void()>&) {
+    auto* site = qobject_cast<ui::ZQCREATEWEBSITE*>(&window);
+    ASSERT_NE(site, nullptr);
+    window.show();
+    QApplication::processEvents();
+    for (QCheckBox* box :
+         {site->TeamCompareCheck, site->LeadersCheck, site->RecordsCheck, site->TeamPagesCheck})
+      box->click();
+    site->GameList->setCurrentIndex(6);
+    site->Command1->click();
+  });
+  bar->findChild<QAction*>("CREATEWEBSITE")->trigger();
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"Website finished!"});
+
+  const std::string folder = base::JoinPath(p.folders.LeagueFolder, "WEBSITE");
+  int pages = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".htm") continue;
+    ++pages;
+    EXPECT_EQ(testsupport::HtmlNestingFault(base::ReadWholeFile(entry.path().string())), "") << entry.path();
+  }
+  EXPECT_EQ(pages, 4 + 30 + 2);  // the four league pages, the team pages and the box scores
+
+  // Each team's place in the league's standings, and the team lines of the home page by division.
+  const ZQLEAGUEREPORTS::StandingsTables standings = ZQLEAGUEREPORTS::LeagueStandings(p, false, nullptr);
+  std::map<std::string, int> place;  // by the first 13 characters of the team's name
+  for (int k = 1; k <= standings.StandingsCount; ++k) {
+    const int t = standings.StandingsOrder[base::Ix(k)];
+    place[numtext::Left(p.league.Teams[base::Ix(t)].City.str(), 13)] = k;
+  }
+  std::istringstream index(base::ReadWholeFile(base::JoinPath(folder, "INDEX.htm")));
+  int divisions = 0, teams = 0, last = 0;
+  for (std::string line; std::getline(index, line);) {
+    if (line.find("  W   L   Pct    GB") != std::string::npos) {
+      ++divisions;
+      last = 0;
+      continue;
+    }
+    if (divisions == 0 || place.count(line.substr(0, 13)) == 0) continue;
+    ++teams;
+    const int at = place[line.substr(0, 13)];
+    EXPECT_GT(at, last) << line;
+    last = at;
+  }
+  EXPECT_GT(divisions, 1);
+  EXPECT_EQ(teams, 30);
 }
 
 }  // namespace

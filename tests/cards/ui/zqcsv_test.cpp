@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include "league/draft/draft_league.h"
 #include "league/draft/ui/zqdraftform.h"
 #include "platform/flex_grid.h"
+#include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
 #include "reports/ui/database_windows.h"
 #include "shell/menu_commands.h"
@@ -77,6 +79,32 @@ TEST_F(ZqCsvTest, SavesTheCallersGridUnderTheTypedNameInTheLeagueFolder) {
             base::JoinPath(p.folders.LeagueFolder, "Team Stats.csv") + " Already Exists. Overwrite?");
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(Read("Team Stats.csv"), "Team\r\n'=1+1\r\n");
+}
+
+// The folder list shows the folder the file will go to, first and current, and follows the folder
+// the user opens; the drive list shows the volume that holds it.
+TEST_F(ZqCsvTest, TheFolderListShowsTheFolderTheFileGoesTo) {
+  const std::string exports = base::JoinPath(p.folders.LeagueFolder, "Exports");
+  std::filesystem::create_directories(exports);
+  const ui::ModalRunner runner = [&](QDialog& window, const std::function<void()>&) {
+    auto& csv = dynamic_cast<ui::ZqCsv&>(window);
+    csv.show();
+    QApplication::processEvents();
+    ASSERT_NE(csv.Dir1->currentItem(), nullptr);
+    EXPECT_EQ(csv.Dir1->currentItem()->text().toStdString(), p.folders.LeagueFolder);
+    EXPECT_EQ(csv.Dir1->row(csv.Dir1->currentItem()), 0);
+    EXPECT_EQ(csv.Drive1->currentIndex(),
+              platform::DriveHolding(*csv.Drive1, platform::Q(p.folders.LeagueFolder)));
+    const QList<QListWidgetItem*> sub = csv.Dir1->findItems("Exports", Qt::MatchExactly);
+    ASSERT_EQ(sub.size(), 1);
+    emit csv.Dir1->itemActivated(sub[0]);
+    ASSERT_NE(csv.Dir1->currentItem(), nullptr);
+    EXPECT_EQ(csv.Dir1->currentItem()->text().toStdString(), exports);
+    csv.FileNameText->setText("teams");
+    csv.SaveCommand->click();
+  };
+  ui::ShowCsvWindow(p, &owner, runner, {{"Team"}, {"Avon"}}, {1200});
+  EXPECT_EQ(base::ReadWholeFile(base::JoinPath(exports, "teams.csv")), "Team\r\nAvon\r\n");
 }
 
 TEST_F(ZqCsvTest, TheDraftRoomsCsvButtonSavesItsGrid) {
