@@ -67,7 +67,7 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
   }
 
   // Drive and kick: the test frame's switch, or a good passer with time on the shot clock.
-  if (g.FastMode == 0 && p.session.screen.TestFrameVisible && p.session.possession.FakeDriveNowCheck)
+  if (g.FastMode == 0 && p.session.screen.TestFrameVisible && p.session.screen.FakeDriveNowCheck)
     n.DriveAndKick = 1;
   const int passing = p.teamSlots.Player(off, c.passer).PassingRating;
   const int bar = Roll(p, 60);

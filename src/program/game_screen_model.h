@@ -75,7 +75,9 @@ struct GameScreenModel {
   bool CustomPlayerPictureVisible = false;
   std::string CustomTeamLabel;
   std::array<std::string, 7> CustomPlayerCommand{"", "", "", "", "", "", "Computer Choose Player"};
-  bool TestFrameVisible = false;  // the game screen's test frame ("Test Frame AltL")
+  bool TestFrameVisible = false;   // the game screen's test frame ("Test Frame AltL")
+  std::string FakeResultsText;     // the test frame's result box: a result code the plays take; empty = none
+  bool FakeDriveNowCheck = false;  // the test frame's switch that has the passer drive
 
   // The chat of an internet game and the replay frame.
   bool ChatFrameVisible = false;

@@ -76,8 +76,6 @@ struct PossessionState {
 
   // --- The game screen's controls that the step reads (set by the windows) ---
   bool ForceFreeThrowMiss = false;  // "Intentionally Miss FT"
-  std::string FakeResultsText;      // a result code forced by the test frame; empty = none
-  bool FakeDriveNowCheck = false;   // the test frame's switch that has the passer drive
   bool PlayAnalysisShown = false;   // the play analysis window is shown
   // The maker's engine test panel, as it is created: its frame shown and its defense-ratings box ticked
   // (0 clear, 1 ticked). A new game keeps what the panel holds.

@@ -459,7 +459,7 @@ TEST(PassToShooter, DriveAndKickCutOffByTheBestInsideDefender) {
     p.session.game.OffenseCall = OffenseCall::Outside;
     if (byTestFrame) {
       p.session.screen.TestFrameVisible = true;
-      p.session.possession.FakeDriveNowCheck = true;
+      p.session.screen.FakeDriveNowCheck = true;
       p.session.possession.TestToolsFrameVisible = false;  // the maker's engine panel has no say
     } else {
       p.session.narration.DriveAndKick = 1;  // the play call has the passer drive

@@ -203,7 +203,7 @@ void ApplyResultOverrides(Program& p) {
   if (g.FastMode != 1 && p.session.screen.TestFrameVisible) {
     // A text that is no result code forces nothing.
     const std::optional<PlayResult> forced =
-        PlayResultFromCode(numtext::UCase(numtext::Trim(s.FakeResultsText)));
+        PlayResultFromCode(numtext::UCase(numtext::Trim(p.session.screen.FakeResultsText)));
     if (forced && *forced != PlayResult::None) {
       result = *forced;
       // A forced foul charges a defender as a drawn one would; a forced steal credits one.

@@ -680,18 +680,18 @@ void ZQGAMESCREEN::BuildTestFrame() {
   run("MorphTestCommand", "Morph Test", 196, [this] { gs::TestForceOffense(p_, Side::Visitor, true); });
   // The result the next plays take, and the switch that has the passer drive; the engine reads them
   // while the frame is shown. A screen made anew shows what is still set.
-  FakeResultsText = new QLineEdit(QString::fromStdString(p_.session.possession.FakeResultsText), TestFrame);
+  FakeResultsText = new QLineEdit(QString::fromStdString(p_.session.screen.FakeResultsText), TestFrame);
   FakeResultsText->setObjectName("FakeResultsText");
   FakeResultsText->setGeometry(4, 76, 60, 22);
   connect(FakeResultsText, &QLineEdit::textChanged, this,
-          [this](const QString& text) { p_.session.possession.FakeResultsText = text.toStdString(); });
+          [this](const QString& text) { p_.session.screen.FakeResultsText = text.toStdString(); });
   FakeDriveNowCheck = new QCheckBox("Drive Now", TestFrame);
   FakeDriveNowCheck->setObjectName("FakeDriveNowCheck");
   FakeDriveNowCheck->setGeometry(72, 76, 120, 22);
   FakeDriveNowCheck->setFocusPolicy(Qt::NoFocus);
-  FakeDriveNowCheck->setChecked(p_.session.possession.FakeDriveNowCheck);
+  FakeDriveNowCheck->setChecked(p_.session.screen.FakeDriveNowCheck);
   connect(FakeDriveNowCheck, &QCheckBox::toggled, this,
-          [this](bool ticked) { p_.session.possession.FakeDriveNowCheck = ticked; });
+          [this](bool ticked) { p_.session.screen.FakeDriveNowCheck = ticked; });
   TestFrame->hide();
   connect(AltLCommand, &QPushButton::clicked, this, [this] { Act([this] { gs::AltLCommand_Click(p_); }); });
 }

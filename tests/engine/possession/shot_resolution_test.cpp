@@ -115,19 +115,19 @@ TEST_F(OverrideTest, LateInACloseGameTheRicherFiveSwingsTheResult) {
 
 // The field counts only while the game screen's test frame shows it.
 TEST_F(OverrideTest, TheTestFieldForcesAResultOutsideFastMode) {
-  p.session.possession.FakeResultsText = " gf ";
+  p.session.screen.FakeResultsText = " gf ";
   p.session.screen.TestFrameVisible = true;
   EXPECT_EQ(overrides("M", {}), PlayResult::MadeFouled);
   // A forced foul charges a defender on court with it, as a drawn foul does.
   for (const char* code : {"MF", "M3F", "G3F", "F0", "F1", "F2"}) {
     p.session.game.Fouler = 0;
     p.session.game.FoulerSide.reset();
-    p.session.possession.FakeResultsText = code;
+    p.session.screen.FakeResultsText = code;
     EXPECT_EQ(overrides("M", {}), Result(code));
     EXPECT_EQ(p.session.game.FoulerSide, Side::Home) << code;
     EXPECT_NE(p.session.game.Fouler, 0) << code;
   }
-  p.session.possession.FakeResultsText = "gf";
+  p.session.screen.FakeResultsText = "gf";
   p.session.screen.TestFrameVisible = false;
   EXPECT_EQ(overrides("M", {}), PlayResult::Missed);
   p.session.screen.TestFrameVisible = true;
