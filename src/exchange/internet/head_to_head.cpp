@@ -47,11 +47,6 @@ void SendGameDone(Program& p) {
   SendCode(p, "GAMEDONE");
 }
 
-void DropConnection(Program& p) {
-  if (p.headToHead != nullptr) p.headToHead->Close();
-  ResetConnectionValues(p);
-}
-
 std::string ChatLineOf(std::string_view payload) {
   if (payload.size() > 40) payload.remove_prefix(payload.size() - 40);
   while (!payload.empty() && payload.front() == ' ') payload.remove_prefix(1);

@@ -60,8 +60,6 @@ void SendPlayMessage(Program& p, std::string_view code);
 // The end of the game, on the host: the final state ("UPDATE"), then "GAMEDONE"; the guest then writes
 // the finished game's box score.
 void SendGameDone(Program& p);
-// The peer did not answer in time: the connection is ended here as a peer's close ends it.
-void DropConnection(Program& p);
 
 // The chat line of a "CHAT" payload: its last 40 characters without leading and trailing blanks.
 std::string ChatLineOf(std::string_view payload);
