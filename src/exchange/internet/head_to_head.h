@@ -10,6 +10,7 @@
 
 #include "exchange/internet/message_framing.h"
 #include "program/head_to_head_link.h"
+#include "program/presentation.h"
 
 struct Program;
 
@@ -60,6 +61,22 @@ void SendPlayMessage(Program& p, std::string_view code);
 // The end of the game, on the host: the final state ("UPDATE"), then "GAMEDONE"; the guest then writes
 // the finished game's box score.
 void SendGameDone(Program& p);
+
+// The sends of a game's presentation, to the peer of the open connection: the same whether the game
+// screen is shown or not, for the host's game start sends its first lineups and prompt before its
+// screen opens, and the guest's screen opens on that prompt.
+template <class Base>
+class SendsToPeer : public Base {
+ public:
+  void SendUpdate(Program& p) override { SendPlayMessage(p, "UPDATE"); }
+  void SendPlayBox(Program& p) override { SendPlayMessage(p, "PLAYBOX"); }
+  void SendGameDone(Program& p) override { ZQINTERNET::SendGameDone(p); }
+  void SendPlayCall(Program& p) override { SendPlayMessage(p, "PLAYCALL"); }
+  void SendStrategy(Program& p) override { SendPlayMessage(p, "STRATEGY"); }
+  void SendLineup(Program& p) override { SendPlayMessage(p, "LINEUP"); }
+  void SendClientLineup(Program& p) override { SendPlayMessage(p, "CLIENT-LINEUP"); }
+  void SendChat(Program& p, const std::string& message) override { SendFramed(p, message); }
+};
 
 // The chat line of a "CHAT" payload: its last 40 characters without leading and trailing blanks.
 std::string ChatLineOf(std::string_view payload);

@@ -215,7 +215,7 @@ QPixmap PaintedBanner() {
 }
 
 // The game's presentation while the screen is shown.
-class ScreenPresentation final : public GamePresentation {
+class ScreenPresentation final : public ZQINTERNET::SendsToPeer<GamePresentation> {
  public:
   explicit ScreenPresentation(ZQGAMESCREEN& w) : w_(w) {}
   void RefreshGameScreen(Program&) override { w_.RefreshGameScreen(); }
@@ -227,14 +227,6 @@ class ScreenPresentation final : public GamePresentation {
   void PlayEffectSound(Program& p, int event) override { w_.Sound().PlayEffectSound(p, event); }
   void StopMediaPlayers(Program& p) override { w_.Sound().StopMediaPlayers(p); }
   std::string ComposeLineupIntro(Program& p) override { return w_.Sound().ComposeLineupIntro(p); }
-  void SendUpdate(Program& p) override { ZQINTERNET::SendPlayMessage(p, "UPDATE"); }
-  void SendPlayBox(Program& p) override { ZQINTERNET::SendPlayMessage(p, "PLAYBOX"); }
-  void SendGameDone(Program& p) override { ZQINTERNET::SendGameDone(p); }
-  void SendPlayCall(Program& p) override { ZQINTERNET::SendPlayMessage(p, "PLAYCALL"); }
-  void SendStrategy(Program& p) override { ZQINTERNET::SendPlayMessage(p, "STRATEGY"); }
-  void SendLineup(Program& p) override { ZQINTERNET::SendPlayMessage(p, "LINEUP"); }
-  void SendClientLineup(Program& p) override { ZQINTERNET::SendPlayMessage(p, "CLIENT-LINEUP"); }
-  void SendChat(Program& p, const std::string& message) override { ZQINTERNET::SendFramed(p, message); }
   void EnableGameScreen(Program&) override { w_.SetPlayInputEnabled(true); }
   void HideReplayFrame(Program&) override {}
   std::vector<std::string> PlayByPlayListLines(const Program&) const override { return w_.PlayByPlayLines(); }
