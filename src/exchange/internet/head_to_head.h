@@ -35,7 +35,7 @@ class ConnectionEvents {
   virtual void CallAccepted(Program&) {}
   // Client: a new game arrives; the report viewer and the game-finished window give way.
   virtual void HideGameWindows(Program&) {}
-  // Client: a chat line was added to the game screen's chat list.
+  // Chat lines of one arrival were added to the game screen's chat list.
   virtual void ChatShown(Program&) {}
   // Client: the first play box of a game arrived; the game screen is to be shown.
   virtual void ShowGameScreen(Program&) {}
@@ -104,7 +104,8 @@ class Connection final : public HeadToHeadLink {
   void Attach();
 
   void Send(std::string_view message) override;
-  // Ends the connection from this side: the channel is closed and nothing is sent or read after.
+  // Ends the connection from this side: the channel is closed and nothing is sent or read after; the
+  // chat list is emptied.
   void Close() override;
 
   // The receive loop of one arrival: whole messages, in order, each to its handler. A message that is

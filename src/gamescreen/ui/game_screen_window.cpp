@@ -938,7 +938,12 @@ void ZQGAMESCREEN::ApplyPlayBoxModel() {
     CustomPlayerCommand[Ix(i)]->setText(QString::fromStdString(m.CustomPlayerCommand[Ix(i)]));
   ChatFrame->setVisible(m.ChatFrameVisible);
   if (m.ChatFrameVisible) ChatFrame->raise();
-  if (ChatList->count() != static_cast<int>(m.ChatList.size())) {
+  // The list is drawn again when its lines changed: a full chat keeps its count as new lines push the
+  // oldest out.
+  bool chatChanged = ChatList->count() != static_cast<int>(m.ChatList.size());
+  for (int i = 0; !chatChanged && i < ChatList->count(); ++i)
+    chatChanged = ChatList->item(i)->text() != QString::fromStdString(m.ChatList[Ix(i)]);
+  if (chatChanged) {
     ChatList->clear();
     for (const std::string& line : m.ChatList) ChatList->addItem(QString::fromStdString(line));
   }
