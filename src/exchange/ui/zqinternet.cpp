@@ -179,7 +179,12 @@ ZQINTERNEThost::ZQINTERNEThost(Program& p, CommandHost* host, QWidget* parent, s
   Listen();
 }
 
-ZQINTERNEThost::~ZQINTERNEThost() = default;
+// A call still waiting for an answer is hung up on, without a word to the window that is going.
+ZQINTERNEThost::~ZQINTERNEThost() {
+  if (caller_ == nullptr) return;
+  caller_->disconnect(this);
+  caller_->abort();
+}
 
 std::uint16_t ZQINTERNEThost::ListeningPort() const {
   return SERVERsock->isListening() ? SERVERsock->serverPort() : 0;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,16 @@ TEST_F(HeadToHeadWindowsTest, ACallerIsShownBeforeAnythingIsReadAndADeclinedCall
     EXPECT_TRUE(p.session.screen.ChatList.empty());
     EXPECT_EQ(host.ListeningPort(), port);
   }
+}
+
+TEST_F(HeadToHeadWindowsTest, AHostWindowThatGoesWhileACallWaitsHangsTheCallUp) {
+  auto host = std::make_unique<ui::ZQINTERNEThost>(p, hostBar, &hostMain, 0);
+  QTcpSocket caller;
+  caller.connectToHost(QHostAddress::LocalHost, host->ListeningPort());
+  ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(*host, "ACCEPTCommand")->isEnabled(); }));
+  host.reset();
+  ASSERT_TRUE(RunUntil([&] { return caller.state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_FALSE(p.shell.NetHostSide);
 }
 
 TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAndTheClientGetsItsLeagueBack) {
