@@ -76,6 +76,10 @@ TEST(HeadToHeadProcessesTest, TwoProgramsPlayAnExhibitionOverLoopbackToEqualBoxS
   EXPECT_NE(hostBox.find("Denver"), std::string::npos) << hostBox;
   EXPECT_EQ(PeerFileText(base::JoinPath(guestHome, "box.txt")), hostBox);
   EXPECT_EQ(guestOut.find("Invalid Lineup!"), std::string::npos) << guestOut;
+  // Each user is asked about the roster of his own side, of 13 players under a limit of 12.
+  EXPECT_NE(hostOut.find("MESSAGE Denver is 1 player over the roster limit! Allow?"), std::string::npos);
+  EXPECT_NE(guestOut.find("MESSAGE Chicago is 1 player over the roster limit! Allow?"), std::string::npos)
+      << guestOut;
 }
 
 }  // namespace
