@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ struct GameScreenModel {
 
   // The chat of an internet game and the replay frame.
   bool ChatFrameVisible = false;
+  // The chat lines, oldest first: the newest kChatLines, as a chat window scrolls back.
+  static constexpr std::size_t kChatLines = 500;
   std::vector<std::string> ChatList;
   bool ReplayFrameVisible = false;
   bool PbpIconsVisible = true;  // the icon labels of the play-by-play panel

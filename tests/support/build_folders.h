@@ -9,5 +9,7 @@ namespace testsupport {
 const char* DataDir();
 // The source tree of this build.
 const char* SourceDir();
+// The folder of the test programs of this build, among them the programs that tests start.
+const char* TestProgramsDir();
 
 }  // namespace testsupport

@@ -8,6 +8,7 @@
 #include "base/index.h"
 #include "engine/control/exchange_calls.h"
 #include "engine/control/play_calls.h"
+#include "engine/coach/general_manager.h"
 #include "engine/control/setup_calls.h"
 #include "engine/flow/game_tools.h"
 #include "exchange/internet/message_framing.h"
@@ -220,6 +221,12 @@ bool ReceivePlayerGameData(Program& p, std::string_view payload) {
     for (int place = 1; place <= kNetSidePlayers; ++place)
       ReadNetSlot(payload, ZQINTSENDDATA::kPlayerSlot, NetPlayerIndex(side, place),
                   p.teamSlots.Player(side, place));
+  }
+  // The game's set-up counted the rosters this computer held before; the game's players are counted
+  // now, as the host counted them, for the roster-limit question of the guest's Continue.
+  for (Side side : kSides) {
+    p.teamSlots.SlotIndex = SideNumber(side);
+    ZqGeneralManager::CountRosterAndPayroll(p);
   }
   return true;
 }

@@ -50,7 +50,8 @@ namespace ZQINTGETDATA {
 
 // The receivers: each takes the whole payload, checks it and stores it; false (nothing stored) when a
 // value lies outside the tables it indexes, which ends the connection. "GAMEDATA" prepares the game
-// (SetupGame with the values held before it) and marks the game in progress and the client's side.
+// (SetupGame with the values held before it) and marks the game in progress and the client's side;
+// "PLAYERGAMEDATA" counts the rosters of the players it brings.
 bool ReceiveGameData(Program& p, std::string_view payload);
 bool ReceiveTeamGameData(Program& p, std::string_view payload);
 bool ReceivePlayerGameData(Program& p, std::string_view payload);

@@ -8,6 +8,7 @@
 #include "engine/control/setup_calls.h"
 #include "exchange/internet/game_start.h"
 #include "exchange/internet/net_messages.h"
+#include "gamescreen/play/pause_chat_replay.h"
 #include "postgame/box_tools.h"
 #include "program/presentation.h"
 #include "program/program.h"
@@ -45,11 +46,6 @@ void SendGameDone(Program& p) {
   // The state at the final buzzer goes first, so that the guest's box score is the host's.
   SendPlayMessage(p, "UPDATE");
   SendCode(p, "GAMEDONE");
-}
-
-void DropConnection(Program& p) {
-  if (p.headToHead != nullptr) p.headToHead->Close();
-  ResetConnectionValues(p);
 }
 
 std::string ChatLineOf(std::string_view payload) {
@@ -101,6 +97,8 @@ void Connection::Close() {
   if (!open_) return;
   open_ = false;
   if (p_.headToHead == this) p_.headToHead = nullptr;
+  // The chat was this connection's.
+  p_.session.screen.ChatList.clear();
   channel_.Close();
 }
 
@@ -119,6 +117,7 @@ void Connection::PeerClosed() { End(); }
 void Connection::DataArrived() {
   const std::shared_ptr<bool> alive = alive_;
   std::string lastCode;
+  bool chatArrived = false;
   while (open_) {
     const std::size_t available = channel_.Available();
     if (available == 0) break;
@@ -137,7 +136,10 @@ void Connection::DataArrived() {
       End();
       return;
     }
+    if (lastCode == "CHAT") chatArrived = true;
   }
+  // The chat lines of the arrival are shown together.
+  if (open_ && chatArrived) events_.ChatShown(p_);
   if (open_ && role_ == Role::Client) EndOfArrival(lastCode);
 }
 
@@ -145,8 +147,7 @@ bool Connection::Handle(const Message& message) {
   const std::string_view code = message.Kind->Code;
   if (code == "CHAT") {
     p_.session.screen.ChatFrameVisible = true;
-    p_.session.screen.ChatList.push_back(ChatLineOf(message.Payload));
-    events_.ChatShown(p_);
+    ZQGAMESCREEN::AddChatLine(p_, ChatLineOf(message.Payload));
     return true;
   }
   if (role_ == Role::Host) {

@@ -10,6 +10,7 @@
 
 #include "exchange/internet/message_framing.h"
 #include "program/head_to_head_link.h"
+#include "program/presentation.h"
 
 struct Program;
 
@@ -34,7 +35,7 @@ class ConnectionEvents {
   virtual void CallAccepted(Program&) {}
   // Client: a new game arrives; the report viewer and the game-finished window give way.
   virtual void HideGameWindows(Program&) {}
-  // Client: a chat line was added to the game screen's chat list.
+  // Chat lines of one arrival were added to the game screen's chat list.
   virtual void ChatShown(Program&) {}
   // Client: the first play box of a game arrived; the game screen is to be shown.
   virtual void ShowGameScreen(Program&) {}
@@ -60,8 +61,22 @@ void SendPlayMessage(Program& p, std::string_view code);
 // The end of the game, on the host: the final state ("UPDATE"), then "GAMEDONE"; the guest then writes
 // the finished game's box score.
 void SendGameDone(Program& p);
-// The peer did not answer in time: the connection is ended here as a peer's close ends it.
-void DropConnection(Program& p);
+
+// The sends of a game's presentation, to the peer of the open connection: the same whether the game
+// screen is shown or not, for the host's game start sends its first lineups and prompt before its
+// screen opens, and the guest's screen opens on that prompt.
+template <class Base>
+class SendsToPeer : public Base {
+ public:
+  void SendUpdate(Program& p) override { SendPlayMessage(p, "UPDATE"); }
+  void SendPlayBox(Program& p) override { SendPlayMessage(p, "PLAYBOX"); }
+  void SendGameDone(Program& p) override { ZQINTERNET::SendGameDone(p); }
+  void SendPlayCall(Program& p) override { SendPlayMessage(p, "PLAYCALL"); }
+  void SendStrategy(Program& p) override { SendPlayMessage(p, "STRATEGY"); }
+  void SendLineup(Program& p) override { SendPlayMessage(p, "LINEUP"); }
+  void SendClientLineup(Program& p) override { SendPlayMessage(p, "CLIENT-LINEUP"); }
+  void SendChat(Program& p, const std::string& message) override { SendFramed(p, message); }
+};
 
 // The chat line of a "CHAT" payload: its last 40 characters without leading and trailing blanks.
 std::string ChatLineOf(std::string_view payload);
@@ -89,7 +104,8 @@ class Connection final : public HeadToHeadLink {
   void Attach();
 
   void Send(std::string_view message) override;
-  // Ends the connection from this side: the channel is closed and nothing is sent or read after.
+  // Ends the connection from this side: the channel is closed and nothing is sent or read after; the
+  // chat list is emptied.
   void Close() override;
 
   // The receive loop of one arrival: whole messages, in order, each to its handler. A message that is

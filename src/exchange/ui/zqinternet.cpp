@@ -2,11 +2,9 @@
 
 #include <QAbstractSocket>
 #include <QApplication>
-#include <QComboBox>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkInterface>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTcpServer>
@@ -151,22 +149,12 @@ ZQINTERNEThost::ZQINTERNEThost(Program& p, CommandHost* host, QWidget* parent, s
   setObjectName("ZQINTERNEThost");
   setWindowTitle("Incoming Call!");
   setFixedSize(420, 230);
-  AddressCombo = new QComboBox(this);
-  AddressCombo->setObjectName("AddressCombo");
-  AddressCombo->setGeometry(10, 10, 400, 26);
-  // This computer alone first; the network addresses of its interfaces after.
-  AddressCombo->addItem(QHostAddress(QHostAddress::LocalHost).toString());
-  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-    if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
-      AddressCombo->addItem(address.toString());
-  }
   MESSAGELABEL = NewInternetLabel(this, "MESSAGELABEL", QRect(10, 46, 400, 40));
   CallerLabel = NewInternetLabel(this, "CallerLabel", QRect(10, 90, 400, 40));
   ACCEPTCommand = NewInternetButton(this, "ACCEPTCommand", "&Accept Call", QRect(10, 180, 190, 36));
   DECLINECommand = NewInternetButton(this, "DECLINECommand", "&Decline Call", QRect(220, 180, 190, 36));
   SERVERsock = new QTcpServer(this);
   connect(SERVERsock, &QTcpServer::newConnection, this, [this] { ConnectionRequest(); });
-  connect(AddressCombo, &QComboBox::currentIndexChanged, this, [this] { Listen(); });
   connect(ACCEPTCommand, &QPushButton::clicked, this, [this] { AcceptCall(); });
   connect(DECLINECommand, &QPushButton::clicked, this, [this] { DeclineCall(); });
   SetWindowTexture(*this, p_);
@@ -179,7 +167,12 @@ ZQINTERNEThost::ZQINTERNEThost(Program& p, CommandHost* host, QWidget* parent, s
   Listen();
 }
 
-ZQINTERNEThost::~ZQINTERNEThost() = default;
+// A call still waiting for an answer is hung up on, without a word to the window that is going.
+ZQINTERNEThost::~ZQINTERNEThost() {
+  if (caller_ == nullptr) return;
+  caller_->disconnect(this);
+  caller_->abort();
+}
 
 std::uint16_t ZQINTERNEThost::ListeningPort() const {
   return SERVERsock->isListening() ? SERVERsock->serverPort() : 0;
@@ -188,10 +181,9 @@ std::uint16_t ZQINTERNEThost::ListeningPort() const {
 void ZQINTERNEThost::Listen() {
   SERVERsock->close();
   if (connection_ != nullptr) return;  // a connection is open: no further call is taken
-  const QHostAddress address(AddressCombo->currentText());
-  if (!SERVERsock->listen(address, port_)) {
-    MESSAGELABEL->setText("Port " + QString::number(port_) + " can not be opened on " + address.toString() +
-                          ": " + SERVERsock->errorString());
+  if (!SERVERsock->listen(QHostAddress::AnyIPv4, port_)) {
+    MESSAGELABEL->setText("Port " + QString::number(port_) +
+                          " can not be opened: " + SERVERsock->errorString());
   } else {
     MESSAGELABEL->setText("Waiting For Incoming Call...");
   }

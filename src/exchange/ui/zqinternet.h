@@ -1,5 +1,5 @@
-// The windows of head-to-head play: the host's "Incoming Call!" window, which listens on the address
-// its user picks and shows who calls before anything is read or sent; the client's "Join Internet Game
+// The windows of head-to-head play: the host's "Incoming Call!" window, which listens on every address
+// of this computer and shows who calls before anything is read or sent; the client's "Join Internet Game
 // Session" window, which calls the host; and the host's choice of the side its internet opponent
 // coaches. The first two hold the socket and the connection on it for as long as it stays open.
 #pragma once
@@ -12,7 +12,6 @@
 
 #include "exchange/internet/head_to_head.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,8 +29,8 @@ class SocketConnection;
 class ZQINTERNEThost : public QDialog {
   Q_OBJECT
  public:
-  // Listens on `port` (0: any free port) of the first address offered, this computer alone, from the
-  // start.
+  // Listens on `port` (0: any free port) of every IPv4 address of this computer, from the start, so
+  // that a caller on another computer reaches it.
   ZQINTERNEThost(Program& p, CommandHost* host, QWidget* parent = nullptr,
                  std::uint16_t port = ZQINTERNET::kHeadToHeadPort);
   ~ZQINTERNEThost() override;
@@ -39,7 +38,6 @@ class ZQINTERNEThost : public QDialog {
   // The port listened on now; 0 when not listening.
   std::uint16_t ListeningPort() const;
 
-  QComboBox* AddressCombo = nullptr;  // the address listened on
   QLabel* MESSAGELABEL = nullptr;
   QLabel* CallerLabel = nullptr;  // the caller's address, before the call is answered
   QPushButton* ACCEPTCommand = nullptr;

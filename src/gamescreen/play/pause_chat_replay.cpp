@@ -1,6 +1,9 @@
 #include "gamescreen/play/pause_chat_replay.h"
 
+#include <cstddef>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "base/numtext.h"
 #include "gamescreen/play/play_common.h"
@@ -23,12 +26,19 @@ void PauseCommand_Click(Program& p) {
   }
 }
 
+void AddChatLine(Program& p, std::string line) {
+  std::vector<std::string>& list = p.session.screen.ChatList;
+  if (list.size() >= GameScreenModel::kChatLines)
+    list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(GameScreenModel::kChatLines - 1));
+  list.push_back(std::move(line));
+}
+
 std::string SendCommand_Click(Program& p, const std::string& text) {
   const std::optional<Side> side = p.session.flow.NetHostTeam;
   std::string abbreviation = "   ";
   if (side) abbreviation = coach::TeamOf(p, *side).Abbreviation.str();
   const std::string line = abbreviation + ">" + numtext::RTrim(text);
-  p.session.screen.ChatList.push_back(line);
+  AddChatLine(p, line);
   std::string message = "CHAT" + std::string(16, ' ') + line + std::string(40, ' ');
   message.resize(60);
   if (p.shell.NetHostSide || p.shell.NetClientSide) p.presentation->SendChat(p, message);

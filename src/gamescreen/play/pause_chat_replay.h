@@ -11,6 +11,9 @@ namespace ZQGAMESCREEN {
 // it (hidden, "Pause"), "Start" releases a watched computer game (hidden, no caption).
 void PauseCommand_Click(Program& p);
 
+// Adds a line to the chat list, which keeps its newest lines (GameScreenModel::kChatLines).
+void AddChatLine(Program& p, std::string line);
+
 // "Send": lists the chat line (the team abbreviation of this computer's side, ">" and the text without
 // trailing blanks) and, in an internet game, sends it. Returns the 60-character message ("CHAT"
 // padded to 20, the line padded or cut to 40).

@@ -77,10 +77,9 @@ class PbpScreen {
   virtual void AddAutoPlayLine(Program&, const std::string& /*line*/) {}
   virtual void CheckKeyPlayPause(Program&) {}
 
-  // The internet peer: the host's play message, the client's viewed answer, the dropped connection.
+  // The internet peer: the host's play message and the client's viewed answer.
   virtual void SendPlayByPlay(Program&) {}
   virtual void SendViewed(Program&) {}
-  virtual void DropConnection(Program&) {}
 };
 
 }  // namespace ZQshowPBP

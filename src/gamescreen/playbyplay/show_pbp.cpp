@@ -29,15 +29,13 @@ bool Human(const GameState& g) {
   return g.Controllers[Side::Visitor] == Controller::Human || g.Controllers[Side::Home] == Controller::Human;
 }
 
-// Yields until `flag` is set or the wait runs out; a peer that never answers is dropped.
+// Yields until the client's answer sets `flag`, or until the connection ends, since then the answer can
+// no longer come. The wait has no time limit.
 void WaitForPeer(Program& p, PbpScreen& screen, const int& flag, bool untilNonZero) {
-  for (int waited = 0;; waited += kWaitStepMs) {
-    if (untilNonZero ? flag != 0 : flag == 1) return;
-    if (waited >= kPeerWaitMs || !p.shell.NetHostSide) break;
+  while (!(untilNonZero ? flag != 0 : flag == 1) && p.shell.NetHostSide) {
     screen.Yield(p);
     screen.Sleep(p, kWaitStepMs);
   }
-  if (p.shell.NetHostSide) screen.DropConnection(p);
 }
 
 void FullCourtPreparation(Program& p, PbpScreen& screen) {

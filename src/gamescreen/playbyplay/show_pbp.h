@@ -15,9 +15,6 @@ namespace ZQshowPBP {
 
 class PbpScreen;
 
-// How long the host waits for each answer of the internet client before it drops the connection.
-constexpr int kPeerWaitMs = 30000;
-
 // A play is watched when the computer does not call the user's plays and the game is not in fast mode.
 bool Watched(const Program& p);
 

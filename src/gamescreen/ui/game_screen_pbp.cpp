@@ -92,7 +92,6 @@ void GameScreenPbp::Yield(Program&) {
 
 void GameScreenPbp::SendPlayByPlay(Program& p) { ZQINTERNET::SendPlayMessage(p, "PLAYBYPLAY"); }
 void GameScreenPbp::SendViewed(Program& p) { ZQINTERNET::SendCode(p, "CLIENT-VIEWED-PBP"); }
-void GameScreenPbp::DropConnection(Program& p) { ZQINTERNET::DropConnection(p); }
 
 // --- drawing ---------------------------------------------------------------------------------------
 

@@ -75,7 +75,6 @@ class GameScreenPbp final : public ZQshowPBP::PbpScreen {
 
   void SendPlayByPlay(Program& p) override;
   void SendViewed(Program& p) override;
-  void DropConnection(Program& p) override;
 
  private:
   // Runs the event loop for `ms` milliseconds (0: once through what is waiting).

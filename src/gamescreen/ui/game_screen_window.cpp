@@ -215,7 +215,7 @@ QPixmap PaintedBanner() {
 }
 
 // The game's presentation while the screen is shown.
-class ScreenPresentation final : public GamePresentation {
+class ScreenPresentation final : public ZQINTERNET::SendsToPeer<GamePresentation> {
  public:
   explicit ScreenPresentation(ZQGAMESCREEN& w) : w_(w) {}
   void RefreshGameScreen(Program&) override { w_.RefreshGameScreen(); }
@@ -227,14 +227,6 @@ class ScreenPresentation final : public GamePresentation {
   void PlayEffectSound(Program& p, int event) override { w_.Sound().PlayEffectSound(p, event); }
   void StopMediaPlayers(Program& p) override { w_.Sound().StopMediaPlayers(p); }
   std::string ComposeLineupIntro(Program& p) override { return w_.Sound().ComposeLineupIntro(p); }
-  void SendUpdate(Program& p) override { ZQINTERNET::SendPlayMessage(p, "UPDATE"); }
-  void SendPlayBox(Program& p) override { ZQINTERNET::SendPlayMessage(p, "PLAYBOX"); }
-  void SendGameDone(Program& p) override { ZQINTERNET::SendGameDone(p); }
-  void SendPlayCall(Program& p) override { ZQINTERNET::SendPlayMessage(p, "PLAYCALL"); }
-  void SendStrategy(Program& p) override { ZQINTERNET::SendPlayMessage(p, "STRATEGY"); }
-  void SendLineup(Program& p) override { ZQINTERNET::SendPlayMessage(p, "LINEUP"); }
-  void SendClientLineup(Program& p) override { ZQINTERNET::SendPlayMessage(p, "CLIENT-LINEUP"); }
-  void SendChat(Program& p, const std::string& message) override { ZQINTERNET::SendFramed(p, message); }
   void EnableGameScreen(Program&) override { w_.SetPlayInputEnabled(true); }
   void HideReplayFrame(Program&) override {}
   std::vector<std::string> PlayByPlayListLines(const Program&) const override { return w_.PlayByPlayLines(); }
@@ -958,7 +950,12 @@ void ZQGAMESCREEN::ApplyPlayBoxModel() {
     CustomPlayerCommand[Ix(i)]->setText(QString::fromStdString(m.CustomPlayerCommand[Ix(i)]));
   ChatFrame->setVisible(m.ChatFrameVisible);
   if (m.ChatFrameVisible) ChatFrame->raise();
-  if (ChatList->count() != static_cast<int>(m.ChatList.size())) {
+  // The list is drawn again when its lines changed: a full chat keeps its count as new lines push the
+  // oldest out.
+  bool chatChanged = ChatList->count() != static_cast<int>(m.ChatList.size());
+  for (int i = 0; !chatChanged && i < ChatList->count(); ++i)
+    chatChanged = ChatList->item(i)->text() != QString::fromStdString(m.ChatList[Ix(i)]);
+  if (chatChanged) {
     ChatList->clear();
     for (const std::string& line : m.ChatList) ChatList->addItem(QString::fromStdString(line));
   }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/internet/head_to_head.h"
 #include "gamescreen/display/key_pictures.h"
 #include "gamescreen/display/layout.h"
 #include "gamescreen/panels/stat_panels.h"
@@ -62,8 +63,8 @@ class ZqStarPlayer;
 // The presentation while no game screen is shown: nothing is drawn, but each play is recorded into the
 // game's film (a game of the computer's played without a screen keeps its film); the play-by-play list
 // that a resumed game puts in, and the play grid of a user's call it stops at, are kept for the game
-// screen that shows the game.
-class IdlePresentation final : public NullPresentation {
+// screen that shows the game; what a head-to-head game sends goes to the peer.
+class IdlePresentation final : public ZQINTERNET::SendsToPeer<NullPresentation> {
  public:
   void ShowPlayByPlay(Program& p) override { capture_.ShowPlayByPlay(p); }
   void ShowOffensePlayGrid(Program& p) override { ZqSetOffensePlayGrid::ShowOffensePlayGrid(p); }

@@ -9,6 +9,7 @@
 
 #include "base/index.h"
 #include "base/paths.h"
+#include "engine/flow/game_tools.h"
 #include "exchange/internet/head_to_head.h"
 #include "program/program.h"
 #include "support/fixture_league.h"
@@ -197,6 +198,29 @@ TEST_F(GameStartTest, AGameDataValueOutsideItsTableEndsTheConnectionWithNothingS
     EXPECT_EQ(fresh.teamSlots.SlotTeam[1], 3) << c.what;
     EXPECT_FALSE(fresh.session.flags.GameInProgress) << c.what;
     EXPECT_FALSE(fresh.shell.NetClientSide) << c.what;
+  }
+}
+
+// A guest whose own slots held no team counts the game's rosters as the host did: its Continue asks
+// about the roster limit with the number of players its side has.
+TEST_F(GameStartTest, AFreshGuestCountsTheRostersOfTheGamesPlayers) {
+  ZQGAMETOOLS::SetupGame(p);
+  ZQINTCHOOSETEAM::TeamCommand_Click(p, Side::Visitor);
+  Program bare;
+  BufferChannel wire;
+  ZQINTERNET::ConnectionEvents told;
+  ZQINTERNET::Connection guest(bare, ZQINTERNET::Role::Client, wire, told);
+  bare.shell.NetClientSide = true;
+  wire.in = StartMessages();
+  guest.DataArrived();
+  ASSERT_TRUE(guest.open());
+  for (Side side : kSides) {
+    const int slot = SideNumber(side);
+    EXPECT_EQ(p.session.lineups.ActivePlayerCount[Ix(slot)], fixture_league::kPlayersPerTeam) << slot;
+    EXPECT_EQ(bare.session.lineups.ActivePlayerCount[Ix(slot)], p.session.lineups.ActivePlayerCount[Ix(slot)])
+        << slot;
+    EXPECT_EQ(bare.session.lineups.RosterPlayerCount[Ix(slot)], p.session.lineups.RosterPlayerCount[Ix(slot)])
+        << slot;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "program/program.h"
 
@@ -28,8 +29,9 @@ class ArrivedBytes : public ByteChannel {
 class CountedEvents : public ConnectionEvents {
  public:
   void CallAccepted(Program&) override { ++accepted; }
+  void ChatShown(Program&) override { ++chatsShown; }
   void Ended(Program&) override { ++ended; }
-  int accepted = 0, ended = 0;
+  int accepted = 0, chatsShown = 0, ended = 0;
 };
 
 std::string Chat(const std::string& line) {
@@ -56,6 +58,38 @@ TEST_F(HeadToHeadTest, TwoWholeMessagesInOneArrivalAreBothHandledInOrder) {
   EXPECT_EQ(p.session.screen.ChatList[0], "BOS>first");
   EXPECT_EQ(p.session.screen.ChatList[1], "BOS>second");
   EXPECT_TRUE(p.session.screen.ChatFrameVisible);
+}
+
+// A peer that floods the chat: the list keeps the newest lines, is shown once for the arrival, and goes
+// with the connection.
+TEST_F(HeadToHeadTest, TheChatKeepsItsNewestLinesShowsThemOncePerArrivalAndGoesWithTheConnection) {
+  std::string flood;
+  for (int i = 1; i <= 2000; ++i) flood += Chat("BOS>line " + std::to_string(i));
+  Arrive(flood);
+  const std::vector<std::string>& list = p.session.screen.ChatList;
+  ASSERT_EQ(list.size(), GameScreenModel::kChatLines);
+  EXPECT_EQ(list.front(), "BOS>line 1501");
+  EXPECT_EQ(list.back(), "BOS>line 2000");
+  EXPECT_EQ(events.chatsShown, 1);
+  Arrive(Chat("BOS>one more"));
+  EXPECT_EQ(list.size(), GameScreenModel::kChatLines);
+  EXPECT_EQ(list.back(), "BOS>one more");
+  EXPECT_EQ(events.chatsShown, 2);
+  Arrive(FrameMessage("CLIENT-VIEWED-PBP"));
+  EXPECT_EQ(events.chatsShown, 2) << "an arrival without chat shows none";
+  link.PeerClosed();
+  EXPECT_TRUE(list.empty());
+
+  // This side's own end of the connection empties it too.
+  Program q;
+  ArrivedBytes bytes;
+  CountedEvents told;
+  Connection client(q, Role::Client, bytes, told);
+  bytes.in = Chat("NYK>hi");
+  client.DataArrived();
+  ASSERT_EQ(q.session.screen.ChatList.size(), 1u);
+  client.Close();
+  EXPECT_TRUE(q.session.screen.ChatList.empty());
 }
 
 TEST_F(HeadToHeadTest, AMessageInThreePiecesIsHandledAtTheThird) {

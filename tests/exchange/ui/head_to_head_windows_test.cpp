@@ -7,6 +7,7 @@
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkInterface>
 #include <QPointer>
 #include <QPushButton>
 #include <QTcpSocket>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,33 @@ TEST_F(HeadToHeadWindowsTest, ACallerIsShownBeforeAnythingIsReadAndADeclinedCall
     EXPECT_TRUE(p.session.screen.ChatList.empty());
     EXPECT_EQ(host.ListeningPort(), port);
   }
+}
+
+TEST_F(HeadToHeadWindowsTest, AHostWindowThatGoesWhileACallWaitsHangsTheCallUp) {
+  auto host = std::make_unique<ui::ZQINTERNEThost>(p, hostBar, &hostMain, 0);
+  QTcpSocket caller;
+  caller.connectToHost(QHostAddress::LocalHost, host->ListeningPort());
+  ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(*host, "ACCEPTCommand")->isEnabled(); }));
+  host.reset();
+  ASSERT_TRUE(RunUntil([&] { return caller.state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_FALSE(p.shell.NetHostSide);
+}
+
+// The host listens on the network addresses of its computer too: a caller elsewhere reaches it as it
+// opens, and is shown before the call is answered.
+TEST_F(HeadToHeadWindowsTest, ACallerFromTheNetworkReachesTheHostAsItOpens) {
+  QHostAddress network;
+  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+    if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) network = address;
+  }
+  if (network.isNull()) GTEST_SKIP() << "this computer has no network address";
+  ui::ZQINTERNEThost host(p, hostBar, &hostMain, 0);
+  ASSERT_GT(host.ListeningPort(), 0);
+  QTcpSocket caller;
+  caller.connectToHost(network, host.ListeningPort());
+  ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(host, "ACCEPTCommand")->isEnabled(); }));
+  EXPECT_EQ(Text(host, "MESSAGELABEL"), "Call has arrived, accept or decline?");
+  EXPECT_EQ(Text(host, "CallerLabel"), "Caller: " + network.toString());
 }
 
 TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAndTheClientGetsItsLeagueBack) {

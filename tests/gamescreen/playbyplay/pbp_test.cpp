@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -231,17 +232,18 @@ namespace {
 // A screen for the host's handshake and the effects of single lines.
 class PeerScreen final : public ZQshowPBP::PbpScreen {
  public:
-  int waitedMs = 0, dropped = 0, sent = 0, stops = 0, defenderSteps = 0, fullCourtSteps = 0;
+  int waitedMs = 0, yields = 0, sent = 0, stops = 0, defenderSteps = 0, fullCourtSteps = 0;
   bool clientAnswers = true;
+  std::function<void(Program&, int)> onYield;  // with the number of yields so far
   std::string lastSound = "VLT Defense.mp3";
   void Sleep(Program&, int ms) override { waitedMs += ms; }
+  void Yield(Program& p) override {
+    ++yields;
+    if (onYield) onYield(p, yields);
+  }
   void SendPlayByPlay(Program& p) override {
     ++sent;
     if (clientAnswers) p.pbp.NetPbpReceived = 1;
-  }
-  void DropConnection(Program& p) override {
-    ++dropped;
-    p.shell.NetHostSide = false;
   }
   std::string LastSoundFileName(const Program&) const override { return lastSound; }
   void StopMedia(Program&, int) override { ++stops; }
@@ -249,20 +251,32 @@ class PeerScreen final : public ZQshowPBP::PbpScreen {
   void AnimateFullCourtStep(Program&) override { ++fullCourtSteps; }
 };
 
-TEST(ShowPlayByPlayTest, TheHostDropsAClientThatNeverAnswers) {
+// The host waits for the client's receipt however long it takes; only the end of the connection ends
+// the wait otherwise.
+TEST(ShowPlayByPlayTest, TheHostWaitsForTheClientsAnswerUntilItComesOrTheConnectionEnds) {
   Program p;
   PeerScreen screen;
   p.shell.NetHostSide = true;
   p.session.game.FastMode = 1;
   p.session.narration.PbpLineCount = 1;
-  ZQshowPBP::ShowPlayByPlay(p, screen);
-  EXPECT_EQ(screen.dropped, 0);
   screen.clientAnswers = false;
+  // The answer comes after a wait of 100 s.
+  screen.onYield = [](Program& q, int yields) {
+    if (yields == 2000) q.pbp.NetPbpReceived = 1;
+  };
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(screen.yields, 2000);
+  EXPECT_GE(screen.waitedMs, 100000);
+  EXPECT_TRUE(p.shell.NetHostSide) << "the connection stays";
+  // The next answer never comes: the peer's close ends the connection and the wait.
+  screen.yields = 0;
+  screen.onYield = [](Program& q, int yields) {
+    if (yields == 5) q.shell.NetHostSide = false;
+  };
   ZQshowPBP::ShowPlayByPlay(p, screen);
   EXPECT_EQ(screen.sent, 2);
-  EXPECT_EQ(screen.dropped, 1);
-  EXPECT_GE(screen.waitedMs, ZQshowPBP::kPeerWaitMs);
-  EXPECT_FALSE(p.shell.NetHostSide);
+  EXPECT_EQ(screen.yields, 5);
+  EXPECT_EQ(p.pbp.NetPbpReceived, 0);
 }
 
 TEST(ShowPlayByPlayTest, CountsFromAHostAreKeptWithinTheBox) {

@@ -29,6 +29,7 @@
 #include "engine/possession/run_play.h"
 #include "gamescreen/bench/bench_game.h"
 #include "gamescreen/court/glide.h"
+#include "gamescreen/play/pause_chat_replay.h"
 #include "gamescreen/ui/court_scene.h"
 #include "gamescreen/ui/game_screen_fixture.h"
 #include "gamescreen/ui/game_stat_panels.h"
@@ -96,6 +97,22 @@ TEST_F(GameScreenWindowTest, AGrabAtADeadBallShowsTheScoreboardAndThePlayBox) {
 
 // Late in the game the user's shot lets his defence answer first: the defence panel says who has the
 // ball and what his ratings are; the offence panels before and after it carry no such line.
+// A full chat keeps its number of lines as each new one pushes the oldest out: the list shows each.
+TEST_F(GameScreenWindowTest, AFullChatListShowsEachNewLine) {
+  ui::ZQGAMESCREEN w(p);
+  for (std::size_t i = 1; i <= GameScreenModel::kChatLines; ++i)
+    ZQGAMESCREEN::AddChatLine(p, "BOS>line " + std::to_string(i));
+  w.RefreshGameScreen();
+  const auto* list = w.findChild<QListWidget*>("ChatList");
+  ASSERT_EQ(list->count(), static_cast<int>(GameScreenModel::kChatLines));
+  EXPECT_EQ(list->item(list->count() - 1)->text(), "BOS>line 500");
+  ZQGAMESCREEN::AddChatLine(p, "BOS>newest");
+  w.RefreshGameScreen();
+  ASSERT_EQ(list->count(), static_cast<int>(GameScreenModel::kChatLines));
+  EXPECT_EQ(list->item(0)->text(), "BOS>line 2");
+  EXPECT_EQ(list->item(list->count() - 1)->text(), "BOS>newest");
+}
+
 TEST_F(GameScreenWindowTest, TheDefencePanelSaysWhoHasTheBallAndHisRatings) {
   awaitVisitorsCall(Controller::Human, 10, 4, 1500, 200);
   ui::ZQGAMESCREEN w(p);

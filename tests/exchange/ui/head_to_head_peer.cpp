@@ -1,0 +1,273 @@
+// One side of a head-to-head game in a process of its own, for the test that plays a game between two
+// processes: the real main window on a home folder of its own with the four-team fixture league, the
+// real connection windows, team choice, preferences, game screen and game-finished window, driven by a
+// user's scripted steps. Usage:
+//   head_to_head_peer host <home>          prints "PORT <n>" once it listens
+//   head_to_head_peer guest <home> <port>  calls 127.0.0.1 on that port
+// Each prints "MESSAGE <text>" for every message box it answers and, at the end of the game, "SCORE
+// <visitor> <home>", keeping the box score it wrote as box.txt in its home; it ends with 0 once its game
+// is finished, or with 2 and what it shows when it is stuck for a minute.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "base/paths.h"
+#include "exchange/ui/zqinstallform.h"
+#include "exchange/ui/zqinternet.h"
+#include "gamescreen/ui/game_screen_window.h"
+#include "gamescreen/ui/team_choice_window.h"
+#include "gamescreen/ui/zqgamesetup.h"
+#include "platform/qt_prompts.h"
+#include "postgame/ui/zqgamedone.h"
+#include "program/program.h"
+#include "reports/ui/zqstatreport.h"
+#include "shell/active_season.h"
+#include "shell/command_names.h"
+#include "shell/ui/main_menu_bar.h"
+#include "shell/ui/zqmainmenu.h"
+#include "storage/rules_file.h"
+#include "storage/setup_file.h"
+#include "support/build_folders.h"
+#include "support/fixture_league_files.h"
+
+namespace {
+
+constexpr int kStuckMs = 60000;
+
+void Say(const std::string& line) {
+  std::fprintf(stdout, "%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+template <class W>
+W* Shown() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<W*>(w); window != nullptr && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+// Clicks `button` from the event loop (a click may run the game on for a while), when it is on offer
+// and no other window holds the user modally.
+void ClickSoon(QAbstractButton* button, bool& pending) {
+  if (pending || button == nullptr || !button->isEnabled() || !button->isVisible()) return;
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal != nullptr && modal != button->window()) return;
+  pending = true;
+  QTimer::singleShot(0, button, [button, &pending] {
+    pending = false;
+    if (button->isEnabled()) button->click();
+  });
+}
+
+// The user of one side: each step looks at the windows shown and does what a user would there.
+class User {
+ public:
+  User(Program& p, ui::ZQMAINMENU& main, std::string home, bool host, int port)
+      : p_(p), main_(main), home_(std::move(home)), host_(host), port_(port) {}
+
+  void Start() {
+    if (host_) {
+      auto* window = new ui::ZQINTERNEThost(p_, main_.Menu, &main_, 0);
+      window->show();
+      Say("PORT " + std::to_string(window->ListeningPort()));
+    } else {
+      client_ = new ui::ZQINTERNETclient(p_, main_.Menu, &main_, static_cast<std::uint16_t>(port_));
+      client_->show();
+      client_->IPText->setText("127.0.0.1");
+      client_->CONNECTCommand->click();
+    }
+  }
+
+  void Step() {
+    if (auto* box = Shown<QMessageBox>()) {
+      if (!boxPending_) Say("MESSAGE " + box->text().toStdString());
+      QAbstractButton* answer = box->defaultButton();
+      if (answer == nullptr && !box->buttons().isEmpty()) answer = box->buttons().first();
+      ClickSoon(answer, boxPending_);
+      return;
+    }
+    // The first start offers the season packages: this user has a league and cancels.
+    if (auto* install = Shown<ui::ZQINSTALLFORM>()) {
+      ClickSoon(install->Command2, boxPending_);
+      return;
+    }
+    // The end of the game: the box score as this computer wrote it is kept for the test when the
+    // host's box score report or the game-finished window shows; each is then closed.
+    QDialog* end = Shown<ui::ZQSTATREPORT>();
+    if (end == nullptr) end = Shown<ui::ZQGAMEDONE>();
+    if (end != nullptr) {
+      if (!finished_) {
+        finished_ = true;
+        const auto& score = p_.session.game.Score;
+        Say("SCORE " + std::to_string(score[Side::Visitor]) + " " + std::to_string(score[Side::Home]));
+        std::filesystem::copy_file(base::JoinPath(p_.folders.LeagueFolder, "VLT.txt"),
+                                   base::JoinPath(home_, "box.txt"),
+                                   std::filesystem::copy_options::overwrite_existing);
+      }
+      if (!boxPending_) {
+        boxPending_ = true;
+        QTimer::singleShot(0, end, [end, this] {
+          boxPending_ = false;
+          end->close();
+        });
+      }
+      return;
+    }
+    if (finished_) {
+      // The game is over and its windows closed: the program ends once the screen is gone.
+      if (Shown<ui::ZQGAMESCREEN>() == nullptr) QTimer::singleShot(200, [] { QCoreApplication::exit(0); });
+      return;
+    }
+    if (host_) HostStep();
+    if (auto* screen = Shown<ui::ZQGAMESCREEN>()) PlayStep(*screen);
+  }
+
+ private:
+  void HostStep() {
+    if (auto* window = main_.findChild<ui::ZQINTERNEThost*>(); window != nullptr && window->isVisible()) {
+      ClickSoon(window->ACCEPTCommand, pending_);
+      return;
+    }
+    if (auto* choose = Shown<ui::ZQINTCHOOSETEAM>()) {
+      ClickSoon(choose->TeamCommand[1], pending_);  // the opponent coaches the visitors
+      return;
+    }
+    if (auto* prefs = Shown<ui::ZQGAMEsetup>()) {
+      ClickSoon(prefs->Command1, pending_);
+      return;
+    }
+    if (auto* teams = Shown<ui::ZQGameTeams2008>()) {
+      Pick(*teams->TeamList[Side::Visitor], "Chicago");
+      Pick(*teams->TeamList[Side::Home], "Denver");
+      ClickSoon(teams->findChild<QPushButton*>("PlayCommand"), pending_);
+      return;
+    }
+    if (p_.shell.NetHostSide && !gameChosen_) {
+      gameChosen_ = true;
+      QTimer::singleShot(0, &main_,
+                         [this] { main_.Menu->runCommand(::ZQMAINMENU::command::EXHIBITIONGAME); });
+    }
+  }
+
+  static void Pick(QListWidget& list, const QString& city) {
+    for (int i = 0; i < list.count(); ++i) {
+      if (list.item(i)->text().trimmed() != city || list.currentRow() == i) continue;
+      list.setCurrentRow(i);
+      emit list.itemClicked(list.item(i));
+    }
+  }
+
+  // Each decision of this computer's side is answered with the first command on offer; the host's user
+  // starts the game once the opponent is ready.
+  void PlayStep(ui::ZQGAMESCREEN& screen) {
+    if (paced_ != &screen) {
+      paced_ = &screen;
+      screen.SetPacingScale(0);
+    }
+    const GameState& g = p_.session.game;
+    const std::optional<Side> mine = p_.session.flow.NetHostTeam;
+    if (!mine || g.DecidingSide != *mine) return;
+    for (QPushButton* b :
+         {screen.ContinueCommand, screen.FreeThrowCommand, screen.ComputerCommand, screen.DefenseShape}) {
+      if (b->isEnabled() && b->isVisible()) {
+        ClickSoon(b, pending_);
+        return;
+      }
+    }
+  }
+
+  Program& p_;
+  ui::ZQMAINMENU& main_;
+  std::string home_;
+  bool host_;
+  int port_;
+  QPointer<ui::ZQINTERNETclient> client_;
+  QPointer<ui::ZQGAMESCREEN> paced_;
+  bool pending_ = false, boxPending_ = false, gameChosen_ = false, finished_ = false;
+};
+
+// The fixture league in a folder of the home's data root, opened as the user opens a league: short games
+// of two periods of a minute, no sound or speech.
+void OpenLeague(Program& p, const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  fixture_league::WriteLeague(folder);
+  p.folders.LeagueFolder = folder;
+  fixture_league::SetProRules(p);
+  p.league.LeagueRules.MinutesPerPeriod = 1;
+  p.league.LeagueRules.PeriodsPerGame = 2;
+  ZQLOAD::SaveRules(p);
+  SetupRecord& s = p.settings.QXsetup;
+  s.CourtSize = 0;
+  s.NotablesPause = 0;
+  s.NarratorOn = 0;
+  s.SoundEffects = 0;
+  // The box score holds what both computers know: the plus-minus and the scoring summary are the host's.
+  s.BoxPlusMinus = 0;
+  s.BoxScoringPlays = 0;
+  ZQLOAD::SaveSetup(p);
+  if (!ZQSETUPFORM::OpenLeagueFolder(p, folder)) {
+    Say("MESSAGE the league did not open");
+    std::exit(3);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 64;
+  const bool host = std::string(argv[1]) == "host";
+  const std::string home = argv[2];
+  const int port = argc > 3 ? std::atoi(argv[3]) : 0;
+  QApplication app(argc, argv);
+  auto program = std::make_unique<Program>();
+  program->prompts = std::make_unique<platform::QtPrompts>();
+  Program& p = *program;
+  std::unique_ptr<ui::ZQMAINMENU> window = std::make_unique<ui::ZQMAINMENU>(
+      p, ZQMAINMENU::StartupOptions{home, testsupport::DataDir(), host ? 5u : 6u, ""});
+  OpenLeague(p, base::JoinPath(home, host ? "Host League" : "Guest League"));
+  window->show();
+
+  User user(p, *window, home, host, port);
+  QTimer steps;
+  QObject::connect(&steps, &QTimer::timeout, [&user] { user.Step(); });
+  QTimer stuck;
+  QObject::connect(&stuck, &QTimer::timeout, [&p] {
+    // What the stuck side shows, for the test's failure.
+    std::string windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible()) windows += " " + w->objectName().toStdString();
+    }
+    const GameState& g = p.session.game;
+    Say("STUCK windows:" + windows + "; connected " +
+        std::to_string(p.shell.NetHostSide || p.shell.NetClientSide) + ", underway " +
+        std::to_string(p.session.flow.GameUnderway) + ", deciding side " +
+        std::to_string(SideNumberOrZero(g.DecidingSide)) + ", prompt \"" +
+        p.session.screen.PlayLabel.Caption + "\"");
+    std::_Exit(2);
+  });
+  stuck.setSingleShot(true);
+  stuck.start(kStuckMs);
+  QTimer::singleShot(0, [&] {
+    user.Start();
+    steps.start(5);
+  });
+  const int code = app.exec();
+  steps.stop();
+  window.reset();
+  return code;
+}
