@@ -8,6 +8,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
+#include "engine/possession/run_play.h"
 #include "gamescreen/play/custom_play_box.h"
 #include "gamescreen/play/play_buttons.h"
 #include "gamescreen/play/play_grid.h"
@@ -190,6 +191,47 @@ TEST_F(PlayCallingTest, TheHandlerADoubleTeamForcesOutGetsTheAssist) {
   }
   EXPECT_GT(forced, 5);
   EXPECT_GT(kept, 0);
+}
+
+// The step a forced pass-out runs is booked as assisted whatever the assist draw: every basket made off
+// it credits an assist, to the handler who gave the ball up unless the ball moved on again before the
+// shot.
+TEST_F(PlayCallingTest, ABasketOffAForcedPassOutIsAlwaysAssisted) {
+  auto sideAssists = [&] {
+    int total = 0;
+    for (int place = 1; place <= 30; ++place)
+      total += StatLine(player(Side::Visitor, place).Stats[kGameSet]).Assists;
+    return total;
+  };
+  int baskets = 0;
+  for (int seed = 1; seed <= 80; ++seed) {
+    Prepare();
+    for (int place = 1; place <= 30; ++place) player(Side::Visitor, place).PassingRating = 10;
+    const int handler = g.BallHandler;
+    const int handlerBefore = StatLine(player(Side::Visitor, handler).Stats[kGameSet]).Assists;
+    const int sideBefore = sideAssists();
+    const int scoreBefore = g.Score[Side::Visitor];
+    int stepHandler = 0, movedOn = 0;
+    p.session.flow.RunPlayStep = [&](Program& q) {
+      stepHandler = q.session.game.BallHandler;
+      ZQPLAYBYPLAY::RunPlay(q);
+      movedOn = q.session.possession.PassBeforeShot;
+      q.session.game.GameOver = true;
+    };
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    g.Situation = Situation::DefenseCall;
+    p.session.possession.InboundPhase = 0;  // the last seed's loop left the next pass's phase
+    p.session.playCall.DefenseCallCoverage = 6;
+    ZQGAMESCREEN::DefensePlayCallChosen(p);
+    ASSERT_NE(stepHandler, 0) << seed;
+    if (stepHandler == handler || g.Score[Side::Visitor] == scoreBefore) continue;
+    ++baskets;
+    EXPECT_EQ(sideAssists(), sideBefore + 1) << seed;
+    if (movedOn == 0) {
+      EXPECT_EQ(StatLine(player(Side::Visitor, handler).Stats[kGameSet]).Assists, handlerBefore + 1) << seed;
+    }
+  }
+  EXPECT_GT(baskets, 5);
 }
 
 // Once the user has pressed Pass in a game, the game-flow commentary stays silent for the rest of it;
