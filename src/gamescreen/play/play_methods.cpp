@@ -233,6 +233,7 @@ void BurnChosen(Program& p) {
   const GameState& g = p.session.game;
   p.session.playCall.BallMovedUp = 0;
   if (g.Controllers[g.DefenseSide] == Controller::Computer) ZQCOACH::SetLateGameFouling(p, g.DefenseSide);
+  ZQGAMECALLS::EndClockBurn(p);
   ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Burn);
   DefenseFirstOrRun(p, true);
 }
@@ -246,6 +247,7 @@ void PassChosen(Program& p) {
   ++c.PassCount;
   c.BallMovedUp = 0;
   ZQGAMECALLS::SetPassStep(p, 1);
+  ZQGAMECALLS::EndClockBurn(p);
   const int n = c.PassCount;
   bool shot = false;
   if (length == 0) {

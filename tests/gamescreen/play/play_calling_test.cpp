@@ -17,6 +17,8 @@
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
 #include "program/coach_draws.h"
+#include "program/codes.h"
+#include "program/play_result.h"
 #include "support/fixture_league.h"
 #include "support/pbp_text.h"
 #include "support/user_offense.h"
@@ -129,6 +131,73 @@ TEST_F(PlayCallingTest, BurnNeedsTwoSecondsAndAlwaysLetsTheDefenceAnswer) {
     }
     EXPECT_EQ(steps, 0);
   }
+}
+
+// A burned clock: the offense's next play box offers neither Shoot nor Drive and gives the ball to the
+// player in slot 1, until Pass, Burn or the booking of a shot or turnover ends the burn.
+TEST_F(PlayCallingTest, ABurnedClockOffersNoShotUntilTheOffenseMovesOn) {
+  Prepare();
+  for (int period = 1; period <= 5; ++period) {
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
+  }
+  PlayResult booked = PlayResult::None;
+  p.session.flow.RunPlayStep = [&](Program& q) {
+    ZQPLAYBYPLAY::RunPlay(q);
+    booked = q.session.game.PlayResult;
+  };
+  const GameScreenModel& m = p.session.screen;
+  // The user burns the clock and his defence answers: true when the step was booked as a burn and the
+  // offense has the next call. `burning` is whether the burn was still on while the defence answered.
+  bool burning = true;
+  auto burn = [&] {
+    ZQGAMESCREEN::BurnCommand_Click(p);
+    EXPECT_EQ(g.Situation, Situation::DefenseCall);
+    burning = p.session.flow.BurnCalled == 1;
+    ZQGAMESCREEN::DefensePlayCallChosen(p);
+    return booked == PlayResult::Burn && g.Situation == Situation::Offense && g.DecidingSide == Side::Visitor;
+  };
+  // A fresh possession of the visitors, drawn from `seed`.
+  auto fresh = [&](int seed) {
+    Prepare();
+    p.session.possession.InboundPhase = 0;  // the last seed's loop left the next pass's phase
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+  };
+  bool burned = false;
+  for (int seed = 1; seed <= 20 && !burned; ++seed) {
+    fresh(seed);
+    burned = burn();
+  }
+  ASSERT_TRUE(burned);
+  EXPECT_FALSE(m.ShootCommand.Enabled);
+  EXPECT_FALSE(m.DriveCommand.Enabled);
+  EXPECT_TRUE(m.PASSCommand.Enabled);
+  EXPECT_EQ(m.PlayLabel.Caption, p.session.narration.SideName[Side::Visitor] + " Select A Play.");
+  EXPECT_EQ(g.BallHandler, g.OnCourt[Side::Visitor][1]);
+
+  // Burn again: the burn is over while the defence answers, and the new one is booked.
+  if (burn()) {
+    EXPECT_FALSE(burning);
+    EXPECT_FALSE(m.ShootCommand.Enabled);
+    // Pass ends the burn.
+    g.GameClock = 3000;  // no late-game question
+    ZQGAMESCREEN::PASSCommand_Click(p);
+    EXPECT_EQ(p.session.flow.BurnCalled, 0);
+  }
+
+  // The computer's call after a burn: a booked shot or turnover ends it.
+  int ended = 0;
+  for (int seed = 1; seed <= 20; ++seed) {
+    fresh(seed);
+    if (!burn()) continue;
+    ZQGAMESCREEN::ComputerCommand_Click(p);
+    // (The booking of a missed shot leaves "REB".)
+    if (codes::OneOf(booked, PlayResult::Made, PlayResult::Made3, PlayResult::Rebound, PlayResult::Turnover,
+                     PlayResult::Steal)) {
+      ++ended;
+      EXPECT_EQ(p.session.flow.BurnCalled, 0) << seed << " " << PlayResultCode(booked);
+    }
+  }
+  EXPECT_GT(ended, 0);
 }
 
 // The defence's answer keeps a burnt or held clock; another call becomes the ball handler's shot.
