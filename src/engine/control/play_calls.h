@@ -30,6 +30,9 @@ void SetShotOption(Program& p, Side side, int player, int option);
 void SetPassStep(Program& p, int on);
 // The offense no longer burns the clock: its play box offers a shot again.
 void EndClockBurn(Program& p);
+// The coming step's call was made in the play grid or by the play-now routine: the step moves the ball
+// to another player less often.
+void MarkPlayGridCall(Program& p);
 // The pass being made is ruled a turnover.
 void MarkBadPassTurnover(Program& p);
 // The result of the last step is dropped before the next call.

@@ -320,6 +320,7 @@ void PlayGridChosen(Program& p) {
   const PossessionState& s = p.session.possession;
   const Side o = g.OffenseSide;
   c.CustomPlayType = c.CustomPlayPlayer = c.PbpLinesShown = 0;
+  ZQGAMECALLS::MarkPlayGridCall(p);
   {
     const int r = Roll(p, 600);
     if (s.QuickShot[o] == 1 && g.GameClock < r + 100) {
@@ -604,6 +605,7 @@ void UsePlayNowRoutine(Program& p) {
   const Side o = g.OffenseSide;
   c.PbpLinesShown = 0;
   c.CustomPlayActive = 1;
+  ZQGAMECALLS::MarkPlayGridCall(p);
   c.GoToCreates = 0;
   c.CustomDrive = 0;
   int S = 1;

@@ -460,6 +460,45 @@ TEST_F(PlayCallingTest, ThePlayGridKeepsTheBallHandlersSlotAndRatesEachLineByIts
   EXPECT_EQ(p.session.screen.PlayGridRows[0].substr(0, 5), "1 PG ");
 }
 
+// A call from the play grid or the play-now routine reaches the possession step as a grid call, which
+// keeps the ball with the chosen player more often than a shot called with the Shoot button.
+TEST_F(PlayCallingTest, AGridOrPlayNowCallKeepsTheBallWithThePlayerMoreOften) {
+  struct Case {
+    const char* call;
+    int gridCall;
+  } cases[] = {{"shoot", 0}, {"grid", 1}, {"play now", 1}};
+  int moves[3] = {};
+  for (int k = 0; k < 3; ++k) {
+    for (int seed = 1; seed <= 60; ++seed) {
+      Prepare();
+      p.session.possession.InboundPhase = 0;  // the last seed's loop left the next pass's phase
+      for (int place = 1; place <= 30; ++place) player(Side::Visitor, place).PassingRating = 10;
+      int gridCall = -1;
+      p.session.flow.RunPlayStep = [&](Program& q) {
+        gridCall = q.session.game.PlayGridCall;
+        ZQPLAYBYPLAY::RunPlay(q);
+        moves[k] += q.session.possession.PassBeforeShot;
+        q.session.game.GameOver = true;
+      };
+      p.rng.seed(static_cast<std::uint32_t>(seed));
+      const std::string call = cases[k].call;
+      if (call == "shoot") ZQGAMESCREEN::ShootChosen(p);
+      if (call == "grid") {
+        p.session.playCall.ChosenPlayerSlot = coach::CourtSlotOf(p, Side::Visitor, g.BallHandler);
+        ZQGAMESCREEN::PlayGridChosen(p);
+      }
+      if (call == "play now") {
+        ZQGAMESCREEN::UsePlayNowRoutine(p);  // the defence answers first
+        ASSERT_EQ(g.Situation, Situation::DefenseCall);
+        ZQGAMESCREEN::DefensePlayCallChosen(p);
+      }
+      ASSERT_NE(gridCall, -1) << call << " " << seed;
+      EXPECT_EQ(gridCall, cases[k].gridCall) << call << " " << seed;
+    }
+  }
+  EXPECT_GT(moves[0], 2 * moves[1]);
+}
+
 // Whatever kind a custom play with a chosen player asks for, only shot kinds become shot options.
 TEST_F(PlayCallingTest, ThePlayNowRoutineLeavesOnlyShotKindsAsShotOptions) {
   for (int kind : {4, 5, 7}) {
