@@ -19,6 +19,12 @@ struct GameStartState {
   std::int16_t GameScreenShown = 0;
   // 1 when the user pressed "Play Now!" in the upcoming-game preview.
   std::int16_t PlayNowChosen = 0;
+  // The game being started was resumed from a saved game: set by the main menu's resume; cleared by a
+  // fresh game's session, the main window's activation, the internet host's Ok in the preferences (once
+  // it has sent the game) and auto-play's Cancel. The general manager leaves the saved rosters alone and
+  // the box load restores the saved game while it is set. (The main window's name is GameResumed, the
+  // general manager's ResumingSavedGame.)
+  bool ResumedGame = false;
 
   // Shows the game preferences window modally and returns when it closes. Empty = nothing is shown.
   std::function<void(Program&)> ShowGamePreferences;

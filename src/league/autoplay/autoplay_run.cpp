@@ -121,7 +121,7 @@ void Command1_Click(Program& p) {
   a.AutoPlayFinish = 0;
   setup::CloseAutoPlayGame(p);
   p.shell.NewsRefresh = true;
-  p.session.box.ResumedGame = false;
+  p.gameStart.ResumedGame = false;
   a.CountdownActive = 0;
   a.AutoPlayRunning = false;
   UnmarkAndSave(p);
