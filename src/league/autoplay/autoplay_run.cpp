@@ -120,6 +120,7 @@ void Command1_Click(Program& p) {
   a.NowPlayingWait = 0;
   a.AutoPlayFinish = 0;
   setup::CloseAutoPlayGame(p);
+  p.gameStart.GameScreenShown = 0;
   p.shell.NewsRefresh = true;
   p.gameStart.ResumedGame = false;
   a.CountdownActive = 0;
