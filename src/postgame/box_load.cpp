@@ -198,7 +198,7 @@ void RestoreBoxGame(Program& p) {
   const BoxScoreRecord& box = p.session.box.BoxScores;
 
   // 2. The scoring plays: for a game viewed after it was played, and for a resumed game.
-  if (box.ScoringMarker == kBoxMarker && (!p.session.flags.GameInProgress || p.session.box.ResumedGame)) {
+  if (box.ScoringMarker == kBoxMarker && (!p.session.flags.GameInProgress || p.gameStart.ResumedGame)) {
     p.session.log.ScoringPlayCount = box.ScoringPlayTotal;
     for (int j = 1; j <= box.ScoringPlayTotal; ++j)
       p.session.log.ScoringPlays[Ix(j)] = box.ScoringPlayList[j];
@@ -235,7 +235,7 @@ void RestoreBoxGame(Program& p) {
     }
   }
   // 17.
-  if (p.session.box.ResumedGame) return;
+  if (p.gameStart.ResumedGame) return;
 
   // 18. The players' game figures. Viewing a box changes no season line in memory: the replay lines
   // and the season counters are left as they are.

@@ -42,7 +42,7 @@ void SaveBoxScore(Program& p, const std::string& reportBytes);
 // Reads the box file p.session.possession.BoxFileName into p.session.box.BoxScores and restores the game it
 // describes: figures only with p.session.box.BoxStatsOnly or p.session.box.KeepGameState (the record and, for
 // a game no longer in progress, its scoring plays); the game state with its scoring plays for a resumed game
-// (p.session.box.ResumedGame); else the game state and the players' game figures of a played game being
+// (p.gameStart.ResumedGame); else the game state and the players' game figures of a played game being
 // viewed, which leaves every season line in memory as it was. A missing file, or one that fails the checks a
 // box record allows (whole, its two team numbers within the league's team table, the counts of text lines
 // and scoring plays within their tables, each side's points by period no more than its final score), or

@@ -17,11 +17,9 @@ struct BoxState {
   BoxScoreRecord BoxScores{};
 
   // Modes of the box load: the player card shows a box during a game; box records read for their
-  // figures only; a saved game being resumed (from the resume command until the next game set-up; the
-  // general manager's ResumingSavedGame: the rosters stay as saved).
+  // figures only. (That a saved game is being resumed is GameStartState::ResumedGame.)
   bool KeepGameState = false;
   bool BoxStatsOnly = false;
-  bool ResumedGame = false;
 
   // Each side's statistic line of the game, summed from its players' game lines.
   BySide<StatLine> TeamGameTotals{};

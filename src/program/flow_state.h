@@ -112,7 +112,10 @@ struct FlowState {
   std::optional<Side> NetHostTeam;
   std::optional<Side> NetOpponentSide;
   std::optional<Side> NetLocalSide;
-  int BurnCalled = 0;        // 1 while the offense burns the clock
+  // 1 while the offense burns the clock: set by the booking of a burn or a move-up, cleared by the
+  // screen's Pass and Burn and by the booking of a shot, turnover or steal. The offense's play box then
+  // offers no shot.
+  int BurnCalled = 0;
   bool EndShown = false;     // the end of the last game was shown to the user
 
   // The line of the coming game.

@@ -13,12 +13,19 @@ struct GameStartState {
   // and possession chosen by the user; 0 = a game from the opening tip. Set by the game commands;
   // the possession step clears it in a game that is not an exhibition.
   std::int16_t ScenarioGame = 0;
-  // 1 while the game screen is shown for the current game (the end of the game's WatchedGame): every
-  // game starter sets it just before showing the screen; the end of the game shows itself when it is
-  // 1, and clears it as it hides the screen.
+  // 1 once the game screen is shown for the current game: every game starter sets it just before
+  // showing the screen (auto-play's Join once more as the screen closes); the end of the game clears it
+  // as it hides the screen, and so do the screen's unload and auto-play's Cancel. (Whether the end of
+  // a game is shown goes by the screen on show, GamePresentation::GameScreenVisible.)
   std::int16_t GameScreenShown = 0;
   // 1 when the user pressed "Play Now!" in the upcoming-game preview.
   std::int16_t PlayNowChosen = 0;
+  // The game being started was resumed from a saved game: set by the main menu's resume; cleared by a
+  // fresh game's session, the main window's activation, the internet host's Ok in the preferences (once
+  // it has sent the game) and auto-play's Cancel. The general manager leaves the saved rosters alone and
+  // the box load restores the saved game while it is set. (The main window's name is GameResumed, the
+  // general manager's ResumingSavedGame.)
+  bool ResumedGame = false;
 
   // Shows the game preferences window modally and returns when it closes. Empty = nothing is shown.
   std::function<void(Program&)> ShowGamePreferences;

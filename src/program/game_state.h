@@ -99,8 +99,11 @@ struct GameState {
   // Flags the game screen's play calling leaves for the next step (1 = on). The step after a timeout
   // is FlowState::AdvanceAfterTimeout.
   // (That the user pressed Pass in this game, PassCommandUsed, is the play call's PassCalled; that the
-  // play was set up by the play-now routine, PlayNowUsed, is the play call's CustomPlayActive.)
-  int PlayGridCall = 0, PlayNowPass = 0, PassFirstCall = 0;
+  // play was set up by the play-now routine, PlayNowUsed, is the play call's CustomPlayActive; that the
+  // call makes the shot come off a pass, PassFirstCall, is the play call's ForcedPassOut.)
+  // PlayGridCall: the call came from the play grid or the play-now routine, so that the step moves the
+  // ball to another player less often; the play's start clears it.
+  int PlayGridCall = 0, PlayNowPass = 0;
   // Timeouts each side took, by six-second bucket Int(GameClock / 60) of the clock, 0..20.
   BySide<std::array<std::int16_t, 21>> TimeoutClockBuckets{};
   int TimeoutCalled = 0;   // a timeout has been called and not yet played out

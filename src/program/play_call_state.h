@@ -35,9 +35,10 @@ struct PlayCallState {
 
   // --- per-play values the play methods set and the possession step, the play grid and the marker
   // placement read
-  // 1 = the call forced the ball handler PassOutPlayer to give the ball up: he is credited with the
-  // assist of the step that follows. The main loop clears the flag at every pass. (The loop's and the
-  // assist credit's names are DefenseCallOnBall and DefenseCallHandler.)
+  // 1 = the call forced the ball handler PassOutPlayer to give the ball up: the step that follows is
+  // booked as assisted (outside free-throw situations) and he is credited with the assist. The main
+  // loop clears the flag at every pass. (The loop's and the assist credit's names are DefenseCallOnBall
+  // and DefenseCallHandler; the booking's name for the flag is PassFirstCall.)
   int ForcedPassOut = 0;
   int PassOutPlayer = 0;
   int GoToCreates = 0;

@@ -62,6 +62,8 @@ class GamePresentation {
   virtual void ShowGameDoneWindow(Program&) {}
   // Hides the game screen once the end of its game has been shown.
   virtual void HideGameScreen(Program&) {}
+  // Whether the game screen is on show. No screen, none on show.
+  virtual bool GameScreenVisible(const Program&) const { return false; }
 
   // Game screen: play calling.
   // Repaints the play buttons and play boxes at once, before a long-running play starts.

@@ -17,7 +17,6 @@ struct ShellState {
   int AllPlayersCount = 0;
   bool NewsRefresh = false;                // recompute the dashboard's aggregates before the next paint
   std::int16_t DashboardPaintBlocked = 0;  // 1: the dashboard paint does nothing (SkipDashboardRepaint)
-  bool GameResumed = false;                // the game in play was resumed from a saved game
   std::int32_t MainCommandColor = 0;       // normal background colour of the main command row
   std::int16_t TeamReportsSkipActivate = 0;
   std::int16_t GameRecapsSkipActivate = 0;

@@ -162,7 +162,7 @@ int LoadAllPlayers(Program& p) {
 
 void BeginActivation(Program& p) {
   p.shell.TextureFile = kDefaultTextureFile;
-  p.shell.GameResumed = false;
+  p.gameStart.ResumedGame = false;
 }
 
 std::string InternetLabelText(const ShellState& shell) {

@@ -63,8 +63,8 @@ bool RestoreDefaultPhraseFile(const Program& p);
 inline constexpr int kAllPlayersLimit = 50000;
 int LoadAllPlayers(Program& p);
 
-// The first activation steps that need no window: TextureFile = "BasketballTexture.jpg" and
-// GameResumed cleared.
+// The first activation steps that need no window: TextureFile = "BasketballTexture.jpg", and no game is
+// being resumed any more (GameStartState::ResumedGame cleared).
 void BeginActivation(Program& p);
 
 // Caption of the internet label: "Hosting Internet Game Session" while hosting, else "Connected To

@@ -161,14 +161,14 @@ TEST_F(BoxLoadTest, AResumedGameKeepsItsScoringPlays) {
   WriteBox("Ex ABC at XYZ.ZAZ", box);
   p.session.possession.BoxFileName = "Ex ABC at XYZ.ZAZ";
   p.session.flags.GameInProgress = true;
-  p.session.box.ResumedGame = true;
+  p.gameStart.ResumedGame = true;
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
   EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], 4);
   EXPECT_EQ(p.session.game.GameClock, 4321);
   // A game in progress that is not being resumed shows no scoring plays of a box.
-  p.session.box.ResumedGame = false;
+  p.gameStart.ResumedGame = false;
   p.session.box.KeepGameState = true;
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
   EXPECT_EQ(p.session.log.ScoringPlayCount, 0);

@@ -66,7 +66,7 @@ class UnfinishedGameTest : public FixtureLeagueTest {
     record_bytes::WriteFileBytes(file(saved), bytes);
     p.session.game = GameState{};
     p.session.flags = GameFlags{};
-    p.session.box.ResumedGame = true;
+    p.gameStart.ResumedGame = true;
     p.session.possession.BoxFileName = saved;
     EXPECT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
     return bytes;
@@ -182,7 +182,7 @@ TEST_F(UnfinishedGameTest, ASavedGameIsResumedFromItsBoxRecordWithItsScoringPlay
   p.session.game = GameState{};
   p.session.log.ScoringPlayCount = 0;
   p.teamSlots.SlotTeam = {};
-  p.session.box.ResumedGame = true;
+  p.gameStart.ResumedGame = true;
   p.session.possession.BoxFileName = saved;
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);

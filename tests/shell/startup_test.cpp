@@ -233,10 +233,10 @@ TEST_F(StartupTest, PlayerFileLengthRoundsToWholeRecordsAndAMissingFileStaysMiss
 }
 
 TEST_F(StartupTest, ActivationTextsAndFlags) {
-  p->shell.GameResumed = true;
+  p->gameStart.ResumedGame = true;
   p->shell.TextureFile = "";
   ZQMAINMENU::BeginActivation(*p);
-  EXPECT_FALSE(p->shell.GameResumed);
+  EXPECT_FALSE(p->gameStart.ResumedGame);
   EXPECT_EQ(p->shell.TextureFile, "BasketballTexture.jpg");
 
   p->folders.LeagueFolder = "/data/Seasons/1986";

@@ -32,7 +32,13 @@ class RecordingPresentation final : public GamePresentation {
   void SendGameDone(Program&) override { calls.emplace_back("send game done"); }
   void UpdateScoreboard(Program&) override { calls.emplace_back("scoreboard"); }
   void ShowGameDoneWindow(Program&) override { calls.emplace_back("game done window"); }
-  void HideGameScreen(Program&) override { calls.emplace_back("hide game screen"); }
+  void HideGameScreen(Program&) override {
+    calls.emplace_back("hide game screen");
+    screenVisible = false;
+  }
+  // Whether the game screen is on show: set by a test while its stand-in screen is shown.
+  bool screenVisible = false;
+  bool GameScreenVisible(const Program&) const override { return screenVisible; }
   // The play-by-play list: what was put into it.
   std::vector<std::string> playList;
   std::vector<std::string> PlayByPlayListLines(const Program&) const override { return playList; }

@@ -48,7 +48,8 @@ void BuildUp(Program& p) {
   if (g.PlayNowPass == 1) g.ShotAssisted = true;
   ClearAssistAwayFoul(p);
   if (g.Situation == Situation::FreeThrowShoot || g.Situation == Situation::FreeThrowWait) return;
-  if (g.PassFirstCall == 1) g.ShotAssisted = true;
+  // A ball handler the defence's call forced to give the ball up passed it to the shooter.
+  if (p.session.playCall.ForcedPassOut == 1) g.ShotAssisted = true;
   ClearAssistAwayFoul(p);
   if (g.GuardBringsBallUp == 0 && g.ShotAssisted) {
     ZQFINDTOOLS::FindPasser(p);

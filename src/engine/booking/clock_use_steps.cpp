@@ -20,6 +20,7 @@ void BookLostBall(Program& p) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
   const Side off = g.OffenseSide;
+  p.session.flow.BurnCalled = 0;
   CountPossession(p);
   ++GameLine(p, off, g.BallHandler).Turnovers;
   ++b.SideTurnovers[off];
@@ -109,6 +110,8 @@ Flow BookClockUseStep(Program& p) {
   GameState& g = p.session.game;
   const PlayResult result = g.PlayResult;
   const std::string& offenseName = p.session.narration.SideName[g.OffenseSide];
+  // A burn or an advance of the ball keeps the offense from shooting before its next call.
+  if (result == PlayResult::Burn || IsMoveUp(result)) p.session.flow.BurnCalled = 1;
   if (result == PlayResult::Burn) {
     const int draw = Roll(p, 10);
     pbp::NewLine(p, offenseName, (draw <= 2 ? " is milking the clock" : " is burning some clock"));

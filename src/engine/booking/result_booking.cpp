@@ -613,6 +613,13 @@ void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
 Flow BookResult(Program& p) {
   GameState& g = p.session.game;
   const PlayResult& r = g.PlayResult;
+  // A shot, a turnover or a steal ends a burn of the clock.
+  if (IsMadeFieldGoal(r) || IsMissedFieldGoal(r) ||
+      codes::OneOf(r, PlayResult::Steal, PlayResult::Turnover, PlayResult::OffensiveFoul,
+                   PlayResult::ShotClock) ||
+      (r == PlayResult::OutOfBounds && p.session.booking.OutOfBoundsShotClockReset == 1)) {
+    p.session.flow.BurnCalled = 0;
+  }
   if (r == PlayResult::HoldBall) {
     g.Situation = Situation::Offense;
     return Flow::Continue;

@@ -41,7 +41,7 @@ void CountRosterAndPayroll(Program& p) {
 void ChooseInactivePlayers(Program& p) {
   TeamSlots& ts = p.teamSlots;
   LineupState& l = p.session.lineups;
-  if (p.session.box.ResumedGame) return;  // a resumed game keeps the rosters it was saved with
+  if (p.gameStart.ResumedGame) return;  // a resumed game keeps the rosters it was saved with
   const int slot = ts.SlotIndex;
   ts.CurrentTeam = ts.SlotTeam[Ix(slot)];
   const TeamRecord& team = p.league.Teams.at(Ix(ts.CurrentTeam));

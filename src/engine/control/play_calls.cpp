@@ -32,6 +32,10 @@ void SetShotOption(Program& p, Side side, int player, int option) {
 
 void SetPassStep(Program& p, int on) { p.session.flow.PassStep = on; }
 
+void EndClockBurn(Program& p) { p.session.flow.BurnCalled = 0; }
+
+void MarkPlayGridCall(Program& p) { p.session.game.PlayGridCall = 1; }
+
 void MarkBadPassTurnover(Program& p) { p.session.possession.BadPassTurnover = 1; }
 
 void ClearPlayResult(Program& p) { p.session.game.PlayResult = PlayResult::None; }

@@ -28,6 +28,11 @@ void SetBallHandlerSlot(Program& p, int slot);
 void SetShotOption(Program& p, Side side, int player, int option);
 // The step runs off a pass chosen on the screen (1) or not (0).
 void SetPassStep(Program& p, int on);
+// The offense no longer burns the clock: its play box offers a shot again.
+void EndClockBurn(Program& p);
+// The coming step's call was made in the play grid or by the play-now routine: the step moves the ball
+// to another player less often.
+void MarkPlayGridCall(Program& p);
 // The pass being made is ruled a turnover.
 void MarkBadPassTurnover(Program& p);
 // The result of the last step is dropped before the next call.

@@ -104,8 +104,8 @@ void EndOfGame(Program& p) {
       g.Controllers[Side::Home] == Controller::Computer)
     show = false;
   if (p.session.flags.GameType == GameType::Exhibition && g.FastMode == 1) show = true;
-  // A game its starter showed on the game screen shows its end, however it was finished.
-  if (p.gameStart.GameScreenShown == 1) show = true;
+  // A game whose screen is on show shows its end there, however it was finished.
+  if (p.presentation->GameScreenVisible(p)) show = true;
   f.EndShown = show;
   if (!show) return;
   if (p.shell.NetHostSide) p.presentation->SendGameDone(p);

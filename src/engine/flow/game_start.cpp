@@ -122,6 +122,8 @@ void NewGameSession(Program& p) {
   now.TestToolsFrameVisible = testTools;
   now.DefenseRatingsCheck = ratingsCheck;
   s.coach.ReboundStateTally = reboundTally;
+  // A new game is no resumed game until the resume marks it so.
+  p.gameStart.ResumedGame = false;
 }
 
 void ClearDefenseSettings(Program& p) {

@@ -24,7 +24,8 @@ namespace ZQGAMETOOLS {
 // A game's preparation starts here, before its teams load and its kind, date and coaches are chosen:
 // the session of the last game gives way to a fresh one. Only what outlasts one game is kept: the
 // playoff mode of a playoff run, whether the end of the last game was shown, and a caller's own
-// possession step.
+// possession step. The new game is no resumed game (GameStartState::ResumedGame) until the resume marks
+// it.
 void NewGameSession(Program& p);
 // Brings every per-game value to its start for the two loaded sides.
 void SetupGame(Program& p);

@@ -246,7 +246,8 @@ bool BookImportedGame(Program& p, const BoxScoreRecord& received) {
   ZQBOXTOOLS::ClearForNewGame(p);
   BoxState& boxState = p.session.box;
   boxState.BoxScores = received;
-  boxState.KeepGameState = boxState.BoxStatsOnly = boxState.ResumedGame = false;
+  boxState.KeepGameState = boxState.BoxStatsOnly = false;
+  p.gameStart.ResumedGame = false;
   ZQGAMECALLS::SetGameInProgress(p, false);
   ZQGAMECALLS::SetScheduledGame(p, 0);
   // The game's own ticker number is no concern of this league's ticker.

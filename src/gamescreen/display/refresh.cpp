@@ -211,8 +211,8 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
                          std::max(0.0, m.PlayerChoiceListWidth - 20), helpHeight};
 
   // The court picture before a period starts.
-  v.LoadCourtImage = !p.session.flow.GameUnderway || g.GameClock >= rules.MinutesPerPeriod * 600 ||
-                     p.session.box.ResumedGame;
+  v.LoadCourtImage =
+      !p.session.flow.GameUnderway || g.GameClock >= rules.MinutesPerPeriod * 600 || p.gameStart.ResumedGame;
   if (g.FastMode == 1) return v;
   v.LabelsDrawn = true;
   if (g.ComputerPlaysUntil != StopPoint::None) {

@@ -233,6 +233,7 @@ void BurnChosen(Program& p) {
   const GameState& g = p.session.game;
   p.session.playCall.BallMovedUp = 0;
   if (g.Controllers[g.DefenseSide] == Controller::Computer) ZQCOACH::SetLateGameFouling(p, g.DefenseSide);
+  ZQGAMECALLS::EndClockBurn(p);
   ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Burn);
   DefenseFirstOrRun(p, true);
 }
@@ -246,6 +247,7 @@ void PassChosen(Program& p) {
   ++c.PassCount;
   c.BallMovedUp = 0;
   ZQGAMECALLS::SetPassStep(p, 1);
+  ZQGAMECALLS::EndClockBurn(p);
   const int n = c.PassCount;
   bool shot = false;
   if (length == 0) {
@@ -318,6 +320,7 @@ void PlayGridChosen(Program& p) {
   const PossessionState& s = p.session.possession;
   const Side o = g.OffenseSide;
   c.CustomPlayType = c.CustomPlayPlayer = c.PbpLinesShown = 0;
+  ZQGAMECALLS::MarkPlayGridCall(p);
   {
     const int r = Roll(p, 600);
     if (s.QuickShot[o] == 1 && g.GameClock < r + 100) {
@@ -602,6 +605,7 @@ void UsePlayNowRoutine(Program& p) {
   const Side o = g.OffenseSide;
   c.PbpLinesShown = 0;
   c.CustomPlayActive = 1;
+  ZQGAMECALLS::MarkPlayGridCall(p);
   c.GoToCreates = 0;
   c.CustomDrive = 0;
   int S = 1;

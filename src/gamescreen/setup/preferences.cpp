@@ -277,12 +277,12 @@ bool Ok(Program& p, PrefsView& v, const HostSend& host) {
   // 8. The settings are saved in every situation.
   ZQLOAD::SaveSetup(p);
   // 9. The internet host sends a game not yet tipped off, or resumed, once the opponent's side is chosen.
-  if ((!underway || p.session.box.ResumedGame) && p.shell.NetHostSide) {
+  if ((!underway || p.gameStart.ResumedGame) && p.shell.NetHostSide) {
     ZQGAMECALLS::SetNetOpponentSide(p, std::nullopt);
     if (host.chooseOpponentSide) host.chooseOpponentSide(p);
     if (!p.session.flow.NetOpponentSide) return false;
     if (host.sendGame) host.sendGame(p);
-    p.session.box.ResumedGame = false;
+    p.gameStart.ResumedGame = false;
   }
   // 10. A checked box makes the game neutral; an unchecked one keeps what the rules or schedule made it.
   if (v.neutralCheck) setup::SetNeutralCourt(p, true);

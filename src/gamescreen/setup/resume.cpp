@@ -152,7 +152,7 @@ void ResumeChosenGame(Program& p) {
   ZQGAMETOOLS::NewGameSession(p);
   const GameState& g = p.session.game;
   GameStartState& start = p.gameStart;
-  p.session.box.ResumedGame = true;
+  p.gameStart.ResumedGame = true;
   ZQGAMECALLS::BeginResumedGame(p, chosen);
   ZQGAMETOOLS::SetupGame(p);
   auto end = [&p] {

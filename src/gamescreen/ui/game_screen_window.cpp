@@ -238,6 +238,7 @@ class ScreenPresentation final : public ZQINTERNET::SendsToPeer<GamePresentation
     if (w_.ShowGameDone) w_.ShowGameDone(p, &w_);
   }
   void HideGameScreen(Program&) override { w_.HideGameScreen(); }
+  bool GameScreenVisible(const Program&) const override { return w_.isVisible(); }
   void UpdateScoreboard(Program&) override { w_.UpdateScoreboard(); }
   void RepaintPlayButtons(Program&) override { w_.RepaintPlayButtons(); }
   void RedrawOffenseMarkers(Program&) override { w_.PlaceCourtMarkers(); }

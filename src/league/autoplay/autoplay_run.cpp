@@ -120,8 +120,9 @@ void Command1_Click(Program& p) {
   a.NowPlayingWait = 0;
   a.AutoPlayFinish = 0;
   setup::CloseAutoPlayGame(p);
+  p.gameStart.GameScreenShown = 0;
   p.shell.NewsRefresh = true;
-  p.session.box.ResumedGame = false;
+  p.gameStart.ResumedGame = false;
   a.CountdownActive = 0;
   a.AutoPlayRunning = false;
   UnmarkAndSave(p);

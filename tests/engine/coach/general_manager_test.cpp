@@ -56,12 +56,12 @@ TEST_F(GeneralManagerTest, EntryTestsLeaveTheRosterAlone) {
   p.league.LeagueRules.RosterLimit = 10;
   ts.GamePlans[1].ActivateAdditionalPlayers = 1;
   ZqGeneralManager::CountRosterAndPayroll(p);
-  p.session.box.ResumedGame = true;
+  p.gameStart.ResumedGame = true;
   ts.CurrentTeam = 0;
   ZqGeneralManager::ChooseInactivePlayers(p);
   EXPECT_EQ(ts.CurrentTeam, 0);
   EXPECT_EQ(activeFlags(), 13);
-  p.session.box.ResumedGame = false;
+  p.gameStart.ResumedGame = false;
   ts.GamePlans[1].ActivateAdditionalPlayers = 0;
   ZqGeneralManager::ChooseInactivePlayers(p);
   EXPECT_EQ(ts.CurrentTeam, 1);

@@ -230,17 +230,25 @@ TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedW
   EXPECT_EQ(shown.calls, (std::vector<std::string>{"scoreboard", "game done window", "hide game screen"}));
 }
 
+// A scheduled computer game in fast mode shows nothing, unless the game screen is on show.
 TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {
-  g.Period = 4;
-  g.Score = {100, 98};
-  g.GameClock = 20;
-  g.FastMode = 1;
-  f.ScheduledGame = 1;
-  p.session.flags.GameType = GameType::League;
-  RunOff(20);
-  EXPECT_TRUE(g.PostGameDone);
-  EXPECT_FALSE(f.EndShown);
-  EXPECT_EQ(g.FastMode, 1);
+  for (const bool onShow : {false, true}) {
+    testsupport::RecordingPresentation& shown = testsupport::Record(p);
+    shown.screenVisible = onShow;
+    g.GameOver = false;
+    g.PostGameDone = false;
+    g.Period = 4;
+    g.Score = {100, 98};
+    g.GameClock = 20;
+    g.FastMode = 1;
+    f.ScheduledGame = 1;
+    p.session.flags.GameType = GameType::League;
+    RunOff(20);
+    EXPECT_TRUE(g.PostGameDone) << onShow;
+    EXPECT_EQ(f.EndShown, onShow);
+    EXPECT_EQ(g.FastMode, onShow ? 0 : 1);
+    EXPECT_EQ(std::count(shown.calls.begin(), shown.calls.end(), "game done window"), onShow ? 1 : 0);
+  }
 }
 
 TEST_F(ClockTest, ComputerPlayHandsBackAtItsPoint) {

@@ -8,6 +8,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
+#include "engine/possession/run_play.h"
 #include "gamescreen/play/custom_play_box.h"
 #include "gamescreen/play/play_buttons.h"
 #include "gamescreen/play/play_grid.h"
@@ -16,6 +17,8 @@
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
 #include "program/coach_draws.h"
+#include "program/codes.h"
+#include "program/play_result.h"
 #include "support/fixture_league.h"
 #include "support/pbp_text.h"
 #include "support/user_offense.h"
@@ -130,6 +133,73 @@ TEST_F(PlayCallingTest, BurnNeedsTwoSecondsAndAlwaysLetsTheDefenceAnswer) {
   }
 }
 
+// A burned clock: the offense's next play box offers neither Shoot nor Drive and gives the ball to the
+// player in slot 1, until Pass, Burn or the booking of a shot or turnover ends the burn.
+TEST_F(PlayCallingTest, ABurnedClockOffersNoShotUntilTheOffenseMovesOn) {
+  Prepare();
+  for (int period = 1; period <= 5; ++period) {
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
+  }
+  PlayResult booked = PlayResult::None;
+  p.session.flow.RunPlayStep = [&](Program& q) {
+    ZQPLAYBYPLAY::RunPlay(q);
+    booked = q.session.game.PlayResult;
+  };
+  const GameScreenModel& m = p.session.screen;
+  // The user burns the clock and his defence answers: true when the step was booked as a burn and the
+  // offense has the next call. `burning` is whether the burn was still on while the defence answered.
+  bool burning = true;
+  auto burn = [&] {
+    ZQGAMESCREEN::BurnCommand_Click(p);
+    EXPECT_EQ(g.Situation, Situation::DefenseCall);
+    burning = p.session.flow.BurnCalled == 1;
+    ZQGAMESCREEN::DefensePlayCallChosen(p);
+    return booked == PlayResult::Burn && g.Situation == Situation::Offense && g.DecidingSide == Side::Visitor;
+  };
+  // A fresh possession of the visitors, drawn from `seed`.
+  auto fresh = [&](int seed) {
+    Prepare();
+    p.session.possession.InboundPhase = 0;  // the last seed's loop left the next pass's phase
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+  };
+  bool burned = false;
+  for (int seed = 1; seed <= 20 && !burned; ++seed) {
+    fresh(seed);
+    burned = burn();
+  }
+  ASSERT_TRUE(burned);
+  EXPECT_FALSE(m.ShootCommand.Enabled);
+  EXPECT_FALSE(m.DriveCommand.Enabled);
+  EXPECT_TRUE(m.PASSCommand.Enabled);
+  EXPECT_EQ(m.PlayLabel.Caption, p.session.narration.SideName[Side::Visitor] + " Select A Play.");
+  EXPECT_EQ(g.BallHandler, g.OnCourt[Side::Visitor][1]);
+
+  // Burn again: the burn is over while the defence answers, and the new one is booked.
+  if (burn()) {
+    EXPECT_FALSE(burning);
+    EXPECT_FALSE(m.ShootCommand.Enabled);
+    // Pass ends the burn.
+    g.GameClock = 3000;  // no late-game question
+    ZQGAMESCREEN::PASSCommand_Click(p);
+    EXPECT_EQ(p.session.flow.BurnCalled, 0);
+  }
+
+  // The computer's call after a burn: a booked shot or turnover ends it.
+  int ended = 0;
+  for (int seed = 1; seed <= 20; ++seed) {
+    fresh(seed);
+    if (!burn()) continue;
+    ZQGAMESCREEN::ComputerCommand_Click(p);
+    // (The booking of a missed shot leaves "REB".)
+    if (codes::OneOf(booked, PlayResult::Made, PlayResult::Made3, PlayResult::Rebound, PlayResult::Turnover,
+                     PlayResult::Steal)) {
+      ++ended;
+      EXPECT_EQ(p.session.flow.BurnCalled, 0) << seed << " " << PlayResultCode(booked);
+    }
+  }
+  EXPECT_GT(ended, 0);
+}
+
 // The defence's answer keeps a burnt or held clock; another call becomes the ball handler's shot.
 TEST_F(PlayCallingTest, TheDefencesAnswerKeepsBurnAndHoldBall) {
   for (OffenseCall call : {OffenseCall::Burn, OffenseCall::HoldBall, OffenseCall::Drive}) {
@@ -190,6 +260,47 @@ TEST_F(PlayCallingTest, TheHandlerADoubleTeamForcesOutGetsTheAssist) {
   }
   EXPECT_GT(forced, 5);
   EXPECT_GT(kept, 0);
+}
+
+// The step a forced pass-out runs is booked as assisted whatever the assist draw: every basket made off
+// it credits an assist, to the handler who gave the ball up unless the ball moved on again before the
+// shot.
+TEST_F(PlayCallingTest, ABasketOffAForcedPassOutIsAlwaysAssisted) {
+  auto sideAssists = [&] {
+    int total = 0;
+    for (int place = 1; place <= 30; ++place)
+      total += StatLine(player(Side::Visitor, place).Stats[kGameSet]).Assists;
+    return total;
+  };
+  int baskets = 0;
+  for (int seed = 1; seed <= 80; ++seed) {
+    Prepare();
+    for (int place = 1; place <= 30; ++place) player(Side::Visitor, place).PassingRating = 10;
+    const int handler = g.BallHandler;
+    const int handlerBefore = StatLine(player(Side::Visitor, handler).Stats[kGameSet]).Assists;
+    const int sideBefore = sideAssists();
+    const int scoreBefore = g.Score[Side::Visitor];
+    int stepHandler = 0, movedOn = 0;
+    p.session.flow.RunPlayStep = [&](Program& q) {
+      stepHandler = q.session.game.BallHandler;
+      ZQPLAYBYPLAY::RunPlay(q);
+      movedOn = q.session.possession.PassBeforeShot;
+      q.session.game.GameOver = true;
+    };
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    g.Situation = Situation::DefenseCall;
+    p.session.possession.InboundPhase = 0;  // the last seed's loop left the next pass's phase
+    p.session.playCall.DefenseCallCoverage = 6;
+    ZQGAMESCREEN::DefensePlayCallChosen(p);
+    ASSERT_NE(stepHandler, 0) << seed;
+    if (stepHandler == handler || g.Score[Side::Visitor] == scoreBefore) continue;
+    ++baskets;
+    EXPECT_EQ(sideAssists(), sideBefore + 1) << seed;
+    if (movedOn == 0) {
+      EXPECT_EQ(StatLine(player(Side::Visitor, handler).Stats[kGameSet]).Assists, handlerBefore + 1) << seed;
+    }
+  }
+  EXPECT_GT(baskets, 5);
 }
 
 // Once the user has pressed Pass in a game, the game-flow commentary stays silent for the rest of it;
@@ -347,6 +458,45 @@ TEST_F(PlayCallingTest, ThePlayGridKeepsTheBallHandlersSlotAndRatesEachLineByIts
   EXPECT_NE(p.session.screen.PlayGridRows[3].find("  7/5"), std::string::npos);
   EXPECT_NE(p.session.screen.PlayGridRows[4].find("  8/3"), std::string::npos);
   EXPECT_EQ(p.session.screen.PlayGridRows[0].substr(0, 5), "1 PG ");
+}
+
+// A call from the play grid or the play-now routine reaches the possession step as a grid call, which
+// keeps the ball with the chosen player more often than a shot called with the Shoot button.
+TEST_F(PlayCallingTest, AGridOrPlayNowCallKeepsTheBallWithThePlayerMoreOften) {
+  struct Case {
+    const char* call;
+    int gridCall;
+  } cases[] = {{"shoot", 0}, {"grid", 1}, {"play now", 1}};
+  int moves[3] = {};
+  for (int k = 0; k < 3; ++k) {
+    for (int seed = 1; seed <= 60; ++seed) {
+      Prepare();
+      p.session.possession.InboundPhase = 0;  // the last seed's loop left the next pass's phase
+      for (int place = 1; place <= 30; ++place) player(Side::Visitor, place).PassingRating = 10;
+      int gridCall = -1;
+      p.session.flow.RunPlayStep = [&](Program& q) {
+        gridCall = q.session.game.PlayGridCall;
+        ZQPLAYBYPLAY::RunPlay(q);
+        moves[k] += q.session.possession.PassBeforeShot;
+        q.session.game.GameOver = true;
+      };
+      p.rng.seed(static_cast<std::uint32_t>(seed));
+      const std::string call = cases[k].call;
+      if (call == "shoot") ZQGAMESCREEN::ShootChosen(p);
+      if (call == "grid") {
+        p.session.playCall.ChosenPlayerSlot = coach::CourtSlotOf(p, Side::Visitor, g.BallHandler);
+        ZQGAMESCREEN::PlayGridChosen(p);
+      }
+      if (call == "play now") {
+        ZQGAMESCREEN::UsePlayNowRoutine(p);  // the defence answers first
+        ASSERT_EQ(g.Situation, Situation::DefenseCall);
+        ZQGAMESCREEN::DefensePlayCallChosen(p);
+      }
+      ASSERT_NE(gridCall, -1) << call << " " << seed;
+      EXPECT_EQ(gridCall, cases[k].gridCall) << call << " " << seed;
+    }
+  }
+  EXPECT_GT(moves[0], 2 * moves[1]);
 }
 
 // Whatever kind a custom play with a chosen player asks for, only shot kinds become shot options.

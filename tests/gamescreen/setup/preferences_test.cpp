@@ -712,7 +712,7 @@ TEST_F(PreferencesTest, TheInternetHostSendsTheGameOnceTheOpponentsSideIsChosen)
   EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p.folders.ProgramFolder, kSetupFileName)));
 
   calls.clear();
-  p.session.box.ResumedGame = true;
+  p.gameStart.ResumedGame = true;
   HostSend chosen{[&](Program& q) {
                     calls.push_back("choose");
                     q.session.flow.NetOpponentSide = Side::Home;
@@ -720,7 +720,7 @@ TEST_F(PreferencesTest, TheInternetHostSendsTheGameOnceTheOpponentsSideIsChosen)
                   [&](Program&) { calls.push_back("send"); }};
   EXPECT_TRUE(Ok(p, v, chosen));
   EXPECT_EQ(calls, (std::vector<std::string>{"choose", "send"}));
-  EXPECT_FALSE(p.session.box.ResumedGame);
+  EXPECT_FALSE(p.gameStart.ResumedGame);
 
   // The client zooms nothing, changes no coach and sends nothing.
   p.shell.NetHostSide = false;

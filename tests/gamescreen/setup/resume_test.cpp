@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "engine/flow/game_tools.h"
+#include "gamescreen/setup/game_start.h"
 #include "gamescreen/setup/setup_league.h"
+#include "gamescreen/setup/team_choice.h"
+#include "league/transactions/league_tools.h"
 #include "postgame/unfinished_game.h"
+#include "shell/startup.h"
+#include "storage/rules_file.h"
 
 namespace {
 
@@ -74,7 +79,11 @@ TEST_F(ResumeTest, ASavedGameGoesOnWithItsScoreClockLineupsAndPlayList) {
   const std::string saved = SaveAndLeave();
   ASSERT_EQ(saved.substr(saved.size() - 4), ".ZAZ");
   GameSession atScreen;
-  onGameScreen = [&](Program& q) { atScreen = q.session; };
+  bool resumedAtScreen = false;
+  onGameScreen = [&](Program& q) {
+    atScreen = q.session;
+    resumedAtScreen = q.gameStart.ResumedGame;
+  };
   Resume(saved);
   EXPECT_TRUE(prompts().Messages().empty());
   EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
@@ -90,7 +99,7 @@ TEST_F(ResumeTest, ASavedGameGoesOnWithItsScoreClockLineupsAndPlayList) {
   }
   EXPECT_EQ(g.Controllers[Side::Visitor], Controller::Human);
   EXPECT_TRUE(atScreen.flow.GameUnderway);
-  EXPECT_TRUE(atScreen.box.ResumedGame);
+  EXPECT_TRUE(resumedAtScreen);
   EXPECT_EQ(p.teamSlots.Player(1, 4).Stats[kGameSet].Points(), 16);
   EXPECT_EQ(StatLine(p.teamSlots.Player(1, 4).Stats[kGameSet]).Rebounds + 0, 9);
   EXPECT_EQ(screen.playList, (std::vector<std::string>{"Abbott hits from the corner", "Timeout, Boston"}));
@@ -179,6 +188,49 @@ TEST_F(ResumeTest, AWatcherOfComputerGamesCoachesBothSidesOfTheResumedGame) {
   EXPECT_EQ(atPreferences[Side::Home], Controller::Human);
   EXPECT_EQ(p.settings.QXsetup.WatchComputerGames, 0);
   EXPECT_FALSE(std::filesystem::is_empty(p.folders.ProgramFolder));  // the settings file was written
+}
+
+// Back at the main window after a resumed game, no game is being resumed: the league's coaching tools
+// have the general manager bring every roster to the league's limit.
+TEST_F(ResumeTest, TheMainWindowEndsTheResumeOfASavedGame) {
+  const std::string saved = SaveAndLeave();
+  Resume(saved);
+  ASSERT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
+  ZQMAINMENU::BeginActivation(p);
+  p.league.LeagueRules.RosterLimit = 10;
+  ZQLOAD::SaveRules(p);
+  ZQLEAGUETOOLS::CoachingToolChoices tools;
+  tools.SetAllRostersToLeagueLimit = true;
+  ZQLEAGUETOOLS::CoachingTools(p, tools);
+  // The last team the tools went through is still in slot 1.
+  int heldOut = 0;
+  for (int place = 1; place <= 30; ++place) {
+    const PlayerRecord& r = p.teamSlots.Player(1, place);
+    if (r.TeamNumber == p.teamSlots.SlotTeam[1] && r.Availability == 99) ++heldOut;
+  }
+  EXPECT_EQ(heldOut, fixture_league::kPlayersPerTeam - 10);
+}
+
+// A game started afresh after a resumed one is no resumed game: the computer general manager picks the
+// active players of its computer-coached side under the roster limit.
+TEST_F(ResumeTest, AGameStartedAfterAResumedOneRunsTheComputerGeneralManager) {
+  const std::string saved = SaveAndLeave();
+  Resume(saved);
+  p.league.LeagueRules.RosterLimit = 10;
+  ZQLOAD::SaveRules(p);
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.game.Controllers = {Controller::Computer, Controller::Human};
+  int active = 0;
+  onPreferences = [&](Program& q) {
+    for (int place = 1; place <= 30; ++place) {
+      if (q.teamSlots.Player(1, place).TeamNumber != q.teamSlots.SlotTeam[1]) continue;
+      if (q.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] == 0) ++active;
+    }
+  };
+  ZQGameTeams2008::TeamChoice choice;
+  choice.MonthViewYear = 2016;
+  ZQGameTeams2008::PlayCommand(p, choice);
+  EXPECT_EQ(active, 10);
 }
 
 class ResumeFilesTest : public setup_league::SetupTest {

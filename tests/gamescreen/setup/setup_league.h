@@ -45,7 +45,9 @@ class SetupTest : public fixture_league::FixtureLeagueTest {
     };
     p.gameStart.ShowGameScreen = [this](Program& q) {
       shown.push_back("game screen");
+      screen.screenVisible = true;
       if (onGameScreen) onGameScreen(q);
+      screen.screenVisible = false;
     };
   }
 

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "base/record_file.h"
+#include "engine/flow/game_loop.h"
 #include "league/autoplay/autoplay_league.h"
 #include "storage/records/team_record.h"
 #include "storage/schedule_file.h"
@@ -162,6 +166,77 @@ TEST_F(AutoPlayTest, ExitDuringAHoldLeavesEveryMarkedGameUnplayedOnDiskAndStarts
   ZQLOAD::LoadScores(p);
   EXPECT_EQ(p.league.ResultCount, 0);
   EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+}
+
+// Join during a hold hands the game to the game screen, where the user lets the computer finish it: its
+// end is shown there. The next computer game, played in fast mode with no screen on show, ends without
+// the game-finished window, whether or not Cancel was pressed in between; Cancel leaves no game screen
+// marked as shown.
+TEST_F(AutoPlayTest, TheNextComputerGameAfterAJoinedOneEndsWithoutTheGameFinishedWindow) {
+  schedule({{1, 2, 11, 1}, {3, 4, 11, 1}, {1, 3, 11, 2}, {2, 4, 11, 2}});
+  // The game screen of the joined game, on show while its hook runs.
+  bool screenOnShow = false;
+  int joins = 0, finishedWindows = 0;
+  class Screen : public autoplay_league::PlayHook {
+   public:
+    Screen(std::function<void(Program&)> onPlay, bool& onShow, int& windows)
+        : PlayHook(std::move(onPlay)), onShow_(onShow), windows_(windows) {}
+    bool GameScreenVisible(const Program&) const override { return onShow_; }
+    void ShowGameDoneWindow(Program&) override { ++windows_; }
+    void HideGameScreen(Program&) override { onShow_ = false; }
+
+   private:
+    bool& onShow_;
+    int& windows_;
+  };
+  bool joinNext = false;
+  p.presentation = std::make_unique<Screen>(
+      [&](Program& q) {
+        if (!joinNext) return;
+        joinNext = false;
+        q.autoplay.NowPlayingWait = 1;
+        if (ZQAUTOPLAY::JoinGameCommand_Click(q)) ++joins;
+      },
+      screenOnShow, finishedWindows);
+  class JoinedScreenWindow : public autoplay_league::RecordingWindow {
+   public:
+    JoinedScreenWindow(std::vector<std::string>& calls, bool& onShow)
+        : RecordingWindow(calls), onShow_(onShow) {}
+    // The user hands both sides to the computer, which plays the game to its end on the screen.
+    bool ShowGameScreen(Program& q) override {
+      onShow_ = true;
+      q.session.game.Controllers = {Controller::Computer, Controller::Computer};
+      q.session.game.FastMode = 1;
+      q.session.screen.PauseCommand.Caption = "Start";
+      ZQSETPLAYBOX::RunGameLoop(q);
+      onShow_ = false;
+      return true;
+    }
+
+   private:
+    bool& onShow_;
+  };
+  p.autoplay.Window = std::make_unique<JoinedScreenWindow>(windowCalls, screenOnShow);
+  for (const bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "Cancel after the joined game" : "the next game at once");
+    const int day = cancel ? 2 : 1;
+    showDay(11, day);
+    finishedWindows = 0;
+    joinNext = true;
+    ZQAUTOPLAY::PlayDayCommand_Click(p, 1);  // the day's first game is joined and finished on the screen
+    ASSERT_EQ(joins, cancel ? 2 : 1);
+    ASSERT_TRUE(p.session.game.PostGameDone);
+    EXPECT_EQ(finishedWindows, 1);
+    if (cancel) {
+      ZQAUTOPLAY::Command1_Click(p);
+      EXPECT_EQ(p.gameStart.GameScreenShown, 0);
+    }
+    finishedWindows = 0;
+    ZQAUTOPLAY::PlayDayCommand_Click(p, 1);  // the day's other game, in fast mode
+    ASSERT_TRUE(p.session.game.PostGameDone);
+    EXPECT_EQ(statuses().substr(cancel ? 2 : 0, 2), "PP");
+    EXPECT_EQ(finishedWindows, 0);
+  }
 }
 
 // A game of the day that cannot be booked (its box file's name is taken by another file): the whole

@@ -276,7 +276,7 @@ TEST_F(ZqMainMenuTest, HoverInvertsOneButtonAndTheBackgroundRestoresAllButPlay) 
 }
 
 TEST_F(ZqMainMenuTest, ActivationShowsTheStatusTextsAndPaintsTheDashboard) {
-  p->shell.GameResumed = true;
+  p->gameStart.ResumedGame = true;
   p->shell.NetHostSide = true;
   window->Form_Activate();
   QLabel* current = Find<QLabel>("CurrentLabel");
@@ -285,7 +285,7 @@ TEST_F(ZqMainMenuTest, ActivationShowsTheStatusTextsAndPaintsTheDashboard) {
   EXPECT_EQ(current->font().pointSizeF(), 10);  // designed in 12 points
   EXPECT_EQ(Find<QLabel>("WinsockLabel")->text(), "Hosting Internet Game Session");
   EXPECT_FALSE(Find<QLabel>("WinsockLabel")->isHidden());
-  EXPECT_FALSE(p->shell.GameResumed);
+  EXPECT_FALSE(p->gameStart.ResumedGame);
   EXPECT_FALSE(p->shell.NewsRefresh);
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
   // The splash panel closes shortly after, by a timer: nothing sleeps.
@@ -348,7 +348,7 @@ TEST_F(ZqMainMenuTest, ThePlatformsFirstActivationRepeatsNothingOfTheStartUps) {
   // Set after the activation has cleared it: a second run of the steps would clear it again.
   window->FirstRunServices.ShowInstallForm = [&] {
     ++installs;
-    p->shell.GameResumed = true;
+    p->gameStart.ResumedGame = true;
   };
   window->show();
   window->activateWindow();
@@ -356,29 +356,29 @@ TEST_F(ZqMainMenuTest, ThePlatformsFirstActivationRepeatsNothingOfTheStartUps) {
   ASSERT_TRUE(window->isActiveWindow());
   EXPECT_EQ(installs, 1);
   EXPECT_TRUE(SplashCloses());
-  EXPECT_TRUE(p->shell.GameResumed);
+  EXPECT_TRUE(p->gameStart.ResumedGame);
 
   // Every later return to the window runs the activation steps.
   ReturnFromAnotherWindow();
   ASSERT_TRUE(window->isActiveWindow());
-  EXPECT_FALSE(p->shell.GameResumed);
+  EXPECT_FALSE(p->gameStart.ResumedGame);
   EXPECT_EQ(installs, 1);
 }
 
 // Another window that takes the focus after the start-up's activation and before the platform first
 // activates the main window: returning from it is an activation like any other.
 TEST_F(ZqMainMenuTest, AWindowFocusedBeforeThePlatformsFirstActivationMakesItRun) {
-  window->FirstRunServices.ShowInstallForm = [&] { p->shell.GameResumed = true; };
+  window->FirstRunServices.ShowInstallForm = [&] { p->gameStart.ResumedGame = true; };
   NoActivation noActivation;
   window->installEventFilter(&noActivation);
   window->show();
   QApplication::processEvents();
-  ASSERT_TRUE(p->shell.GameResumed);
+  ASSERT_TRUE(p->gameStart.ResumedGame);
   window->removeEventFilter(&noActivation);
 
   ReturnFromAnotherWindow();
   ASSERT_TRUE(window->isActiveWindow());
-  EXPECT_FALSE(p->shell.GameResumed);
+  EXPECT_FALSE(p->gameStart.ResumedGame);
 }
 
 TEST_F(ZqMainMenuTest, SplashShowsSixteenPhotosOnlyWithMoreThanTwentyFiles) {

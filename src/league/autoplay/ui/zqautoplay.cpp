@@ -293,6 +293,7 @@ class NowPlayingPresentation final : public GamePresentation {
   void SendGameDone(Program& p) override { inner_->SendGameDone(p); }
   void ShowGameDoneWindow(Program& p) override { inner_->ShowGameDoneWindow(p); }
   void HideGameScreen(Program& p) override { inner_->HideGameScreen(p); }
+  bool GameScreenVisible(const Program& p) const override { return inner_->GameScreenVisible(p); }
   void RepaintPlayButtons(Program& p) override { inner_->RepaintPlayButtons(p); }
   void PlayEffectSound(Program& p, int event) override { inner_->PlayEffectSound(p, event); }
   void StopMediaPlayers(Program& p) override { inner_->StopMediaPlayers(p); }
