@@ -101,7 +101,6 @@ struct FlowState {
   // The side and court slot of a player who touched the tip: no side and slot 0 for nobody.
   std::optional<Side> TipDeflectSide;
   int TipDeflectSlot = 0;
-  int TipAnimationLine = 0;          // the line at which the tip's animation runs
   bool GameUnderway = false;  // once the opening tip has been played
   BySideSlot<int> StartingLineup{};  // the starters of the game
 

@@ -74,7 +74,9 @@ struct PbpState {
 
   // The line being presented, 1..PbpLineCount (ShowLineIndex); the animation routines read it.
   int PbpLineIndex = 0;
-  // 1 = line 1..50 morphs the markers to new set-up spots (the tip animation's hook); 0 = not.
+  // 1 = line 1..50 morphs the markers to new set-up spots (the tip animation's hook); 0 = not. The
+  // jump ball marks its toss line; game preparation and each pass of the main loop empty it. (The game
+  // flow calls it PbpLineTipAnimation.)
   std::array<std::int16_t, kBoxLabels + 1> PbpLineMorph{};
   // 1 = the play is shown without the scoreboard picture, or without the court picture (set by the
   // possession step for such plays).

@@ -71,7 +71,7 @@ PassEnd PreparePass(Program& p) {
   PossessionState& ps = p.session.possession;
   if (f.AutoPlayExit == 1) return PassEnd::Return;
   if (g.OffenseSide == g.DefenseSide) g.DefenseSide = Opposite(g.OffenseSide);
-  f.TipAnimationLine = 0;
+  p.pbp.PbpLineMorph.fill(0);
   ps.InboundPhase = 0;
   f.BackcourtPhase = 0;
   if (g.Situation == Situation::OffensiveRebound || g.Situation == Situation::Fastbreak) ps.InboundSpot = 0;
