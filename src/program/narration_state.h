@@ -111,7 +111,6 @@ struct NarrationState {
   int PlayStep = 0;        // the current step of the play's sound events
   int ShotSoundPlayed = 0;  // 1 once the end-of-shot sound of the play was played; each play clears it
   std::array<std::int16_t, 101> PbpLineCrowdSound{};  // the crowd sound of each step
-  std::string ContactName;                            // the defender the driver ran into
   int DriveCutOff = 0;
   int ReboundKickedOut = 0;  // (KickOutPass in the kick-out narration)
   int AssistPassMade = 0;    // 1 when the pass to the scorer was narrated

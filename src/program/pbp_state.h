@@ -82,8 +82,6 @@ struct PbpState {
   // possession step for such plays).
   int HideScoreboardDuringPlay = 0;
   int HideCourtDuringPlay = 0;
-  // Passes shown in the possession so far (PassCount); the pass handler counts them, each play resets.
-  int PossessionPassCount = 0;
   // The box: labels 0..50 and the highest label index that fits inside it (recomputed every play).
   std::array<PbpBoxLabel, kBoxLabels + 1> Box{};
   int FitLimit = 13;
