@@ -6,8 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "program/side.h"
 
 struct ScreenButton {
   std::string Caption;
@@ -101,7 +104,8 @@ struct GameScreenModel {
   ScreenPicture CoachImage, ArenaImage;
 
   // Set by the main loop at each pass.
-  bool DeadballTeamImageVisible = false;       // the deciding team's picture at dead balls
+  // The team whose picture stands beside the coach's at dead balls (the deciding side's); none = hidden.
+  std::optional<Side> DeadballTeamImageSide;
   bool DeadBallBenchPictureVisible = false;    // the bench panel
   bool BenchMenuEnabled = true;                // the game screen's bench menu
   bool IntentionalMissFtCheckVisible = false;  // "Intentionally Miss FT", late free throws of a user side
