@@ -51,6 +51,7 @@ struct GameScreenModel {
   // "Start" (green) before the opening tip of a watched computer game.
   ScreenButton PauseCommand{"Pause", false, false};
   std::int32_t DefenseShapeBackColor = 0;  // the defensive call's Ok button
+  // Nothing reads it: the presentation paints the play box light grey, the one colour the rules give it.
   std::int32_t PlayPictureBackColor = 0;
   bool PlayerChoiceListEnabled = false;
 
@@ -59,6 +60,8 @@ struct GameScreenModel {
   bool DefenseFrameVisible = false;
   bool BallVisible = true;  // the ball shape on the court
 
+  // The result pop-up's frame shape: the rules never set it (the pop-up only hides its frame), and
+  // nothing reads it (the pop-up label draws its own frame).
   bool PopupPlayResultLabelShapeVisible = false;
 
   // The offense play grid: the lines of PlayerChoiceList (court slot 1..5 first to last, also called
@@ -84,7 +87,9 @@ struct GameScreenModel {
   bool ChatFrameVisible = false;
   std::vector<std::string> ChatList;
   bool ReplayFrameVisible = false;
-  bool PbpIconsVisible = true;  // the icon labels of the play-by-play panel
+  // The icon labels of the play-by-play panel: nothing reads it (the replay frame that hides them covers
+  // them).
+  bool PbpIconsVisible = true;
 
   // The defensive-call panel.
   std::vector<std::string> QuickFoulList;
