@@ -2,7 +2,7 @@
 // presentation runs the animation when it reaches that line.
 #include <gtest/gtest.h>
 
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "engine/flow/game_tools.h"
