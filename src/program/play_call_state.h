@@ -82,6 +82,7 @@ struct PlayCallState {
   BySide<int> RosterLimitAllowed{};
 
   // The expected-result text per court slot 1..5, written by the help list of expected results for the
-  // play grid and the play analysis: nothing reads it (the builder returns the line to them).
+  // play grid and the play analysis: nothing reads it (the play grid takes the line the builder
+  // returns, the analysis the chances it works out).
   std::array<std::string, 6> OptionOddsLines{};
 };
