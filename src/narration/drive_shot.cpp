@@ -207,7 +207,6 @@ void ContactAndHelpLines(Program& p) {
                                : team + " is weak inside");
     }
   }
-  p.session.narration.ContactName = contact;
 }
 
 void ShotLine(Program& p) {

@@ -55,17 +55,23 @@ struct BookingState {
   std::int16_t StatPeriod = 1;  // Period, or 5 in every overtime
   std::int16_t TyingShot = 0, GoAheadShot = 0;
   std::int16_t ShotStuck = 0, BasketInterference = 0;
+  // A step only brought the ball into play: nothing reads it (no Part of the game loop does).
   std::int16_t NoShotYet = 0;
   std::int16_t BackcourtStart = 0;
   std::int16_t OffensiveRebound = 0;
   std::int16_t OutOfBoundsShotClockReset = 1;
+  // For the full-court animation: the fast break's leader; nothing reads it (no animation Part does).
   std::int16_t FastbreakLeaderSlot = 0;
+  // The free-throw shooter's slot where the ball was placed, for the full-court animation: the rules
+  // never set it (the ball placement's Part does not), and nothing reads it (no animation Part does).
   std::int16_t FreeThrowMarkerSlot = 0;
   std::int16_t HelpDefenderSlot = 0;
   bool DunkShot = false;  // the shot of the step is told as a dunk
   bool LastShotBlocked = false;
   std::int16_t LastShotBlocker = 0;
   Side PlayOffenseSide = Side::Visitor, PlayDefenseSide = Side::Home;
+  // The sides as the play began, for the offensive-foul and rebound narrators: nothing reads it (no
+  // narrator's Part does).
   Side NarrationOffenseSide = Side::Visitor, NarrationDefenseSide = Side::Home;
   std::int16_t PlayBallHandler = 0, PlayBallHandlerSlot = 0;
   Situation PlaySituation = Situation::None;

@@ -54,10 +54,12 @@ struct CoachState {
   std::array<std::int32_t, 4> ReboundStateTally{};  // by state 1..3, over every game played (calibration)
 
   // Name corrections the narration names go through: surnames cut by the 15-character field with
-  // their full forms, and players known by one name (their first name) with that name. Shipped empty.
+  // their full forms, and players known by one name (their first name) with that name. Shipped empty:
+  // the rules never set it (corrections of real players' names, data we do not have).
   std::vector<std::pair<std::string, std::string>> CutSurnames;
-  std::vector<std::string> SingleNames;
-  // The surname of the player whose weight doubles on one historical date (1961 season, 2 March).
+  std::vector<std::string> SingleNames;  // shipped empty too: the rules never set it
+  // The surname of the player whose weight doubles on one historical date (1961 season, 2 March): a
+  // setting of the implementation that the rules never set it to a name; empty, the rule never applies.
   std::string HistoricalDateSurname;
 
   // Powers the coach's weights take again and again, by side and roster place: the last base each was

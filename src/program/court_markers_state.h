@@ -70,12 +70,13 @@ struct CourtMarkersState {
   std::int32_t CourtWidth = 0, CourtHeight = 0;
   int CourtHalfWidth = 0;
   std::int32_t LeftBaselineX = 0, RightBaselineX = 0, LeftBasketX = 0, RightBasketX = 0;
-  std::int32_t TopSidelineY = 0, BottomSidelineY = 0;
+  std::int32_t TopSidelineY = 0, BottomSidelineY = 0;  // nothing reads it: no Part uses the sidelines
   std::int32_t LeftFoulLineX = 0, RightFoulLineX = 0;  // also LeftFreeThrowLineX, RightFreeThrowLineX
   std::int32_t MidCourtX = 0, MidCourtY = 0;           // MidCourtY is also named CourtMidY
   std::int32_t LaneTopY = 0, LaneBottomY = 0;
   std::int32_t LeftPerimeterX = 0, RightPerimeterX = 0;  // also LeftThreePointX, RightThreePointX
-  std::int32_t TopCornerY = 0, BottomCornerY = 0;
+  std::int32_t TopCornerY = 0;                           // nothing reads it: no Part uses it
+  std::int32_t BottomCornerY = 0;
   int NameLabelWidth = 0, NameLabelHeight = 0;
   int MarkerWidth = 0, MarkerHeight = 0;
   int BallHalfWidth = 0;  // also BallSize
@@ -85,7 +86,8 @@ struct CourtMarkersState {
   IndexedArray<IndexedArray<std::int32_t, 0, 3>, 0, 5> HalfCourtSpotX{}, HalfCourtSpotY{};
   std::array<std::int32_t, 310> FullCourtSpotX{}, FullCourtSpotY{};
   IndexedArray<std::int32_t, 0, 5> BallSpotX{}, BallSpotY{};
-  int BallMarkerSlot = 0;  // the court slot at whose marker the ball was last placed
+  // The court slot at whose marker the ball was last placed: nothing reads it (no animation Part does).
+  int BallMarkerSlot = 0;
 
   // --- Full-court targets of the name labels by court slot 1..5 (0 = not set); also named
   // OffenseMarkerX/Y and DefenseMarkerX/Y.
@@ -105,6 +107,8 @@ struct CourtMarkersState {
   bool MarkersGliding = false;
   int GlideSteps = 0;  // N of the glide in progress
   int GlideStep = 0;   // steps done
+  // The travel per glide step: the rules never set it to other than 100, and nothing reads it (the
+  // glide counts its steps by 100 twips itself).
   int MorphStepLength = 100;
   std::int32_t MorphDistance = 0;
   double MorphDeltaX = 0, MorphDeltaY = 0;

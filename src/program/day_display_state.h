@@ -18,7 +18,7 @@ struct DayDisplayState {
   // The panel of each schedule game (index = game number, -1 = none on the date), sized to the
   // schedule. (The driver calls it GamePanelIndex.)
   std::vector<int> PanelOfGame;
-  int HoverGame = 0;  // the schedule game whose hover box is shown
+  int HoverGame = 0;  // the game whose hover box is shown; nothing reads it (the box is given the game)
 
   // The now-playing frame had its first refresh in the current game (the driver clears it when it
   // loads a game). (The driver calls it NowPlayingFilled.)

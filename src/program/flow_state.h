@@ -25,7 +25,8 @@ struct FlowState {
   BySide<double> CourtInsideDefenseTotal{};
   BySide<double> CourtOffReboundTotal{};
   BySide<double> CourtDefReboundTotal{};
-  int UsagePenaltyLevel = 0;  // the season-usage level 0..3 of the player last rated
+  // The season-usage level 0..3 of the player last rated: nothing reads it (the rating uses it at once).
+  int UsagePenaltyLevel = 0;
 
   // Stint counters of each player, tenths: on court in the current stint, rested since leaving it.
   BySidePlace<std::int32_t> StintCourtTime{};
@@ -69,7 +70,9 @@ struct FlowState {
   int HumanCallPending = 0;    // the deciding side's next call stays with the user
   // The side whose lineup the lineup chooser changes next; none for both sides.
   std::optional<Side> LineupUpdateSide;
-  int PbpDisplayLine = 0;      // where the next play's text starts on the display, 0 = cleared
+  // Where the next play's text starts on the display, 0 = cleared: the rules never set it beyond 0 (no
+  // presentation Part does), and nothing reads it (the box keeps its own count of lines).
+  int PbpDisplayLine = 0;
   int AutoPlayExit = 0;        // the auto-play window's Exit was pressed
   ByCourtSlot<int> FastbreakLane{};  // lane of each offensive court slot
 
@@ -77,12 +80,14 @@ struct FlowState {
   BySide<int> TimeoutAfterScore{}, TimeoutAfterOppPossession{};
   BySidePlace<int> OffenseUsage{};                        // 0 real, 1 inside, 2 outside, 3 three
   std::array<BySide<std::int16_t>, 13> PeriodTimeouts{};  // by period 0..12 and side
-  int TimeoutTaken = 0;
+  int TimeoutTaken = 0;             // nothing reads it: the bench screen's Part reads TimeoutCalled
   std::optional<Side> TimeoutSide;  // the side that took the last timeout, none before the first
   std::string TimeoutTeamAbbrev;
-  int RunTimeoutOffset = 0;  // -3..3, drawn per game
+  // -3..3, drawn per game for the computer's run rule: nothing reads it (that rule, whose trigger leads
+  // to no timeout, is left out; the draw is kept for the order of the draws).
+  int RunTimeoutOffset = 0;
   int MediaTimeoutThisPass = 0;
-  std::string PlayTrailText;  // running text of the current possession
+  std::string PlayTrailText;  // running text of the possession; nothing reads it (no Part does)
 
   // Period-end bookkeeping: the counts of the current half and each player's best period and half of
   // points, rebounds, assists, steals, blocks and turnovers (statistic 0..5).
@@ -101,7 +106,6 @@ struct FlowState {
   // The side and court slot of a player who touched the tip: no side and slot 0 for nobody.
   std::optional<Side> TipDeflectSide;
   int TipDeflectSlot = 0;
-  int TipAnimationLine = 0;          // the line at which the tip's animation runs
   bool GameUnderway = false;  // once the opening tip has been played
   BySideSlot<int> StartingLineup{};  // the starters of the game
 
@@ -127,7 +131,7 @@ struct FlowState {
   // puts the coverage and double teams back from them after a play on screen.
   BySidePlace<int> CoverageInsideCopy{}, CoverageOutsideCopy{}, CoverageThreeCopy{};
   BySidePlace<int> DoubleTeamInsideCopy{}, DoubleTeamOutsideCopy{}, DoubleTeamThreeCopy{};
-  BySide<int> DefenseHelpCopy{};
+  BySide<int> DefenseHelpCopy{};  // nothing reads it: the Parts put back only the six tables above
 
   // The parts of each side's court totals that follow from its five and their ratings alone, kept
   // between steps with the rating bytes they were worked out from (see CalculateCourtRatings).

@@ -57,8 +57,10 @@ struct FullCourtAnimationState {
   DriveFinishKind DriveFinish = DriveFinishKind::Layup;
   double ShapeLabelGap = 0;        // first offense shape's width minus its label's; 0 with side 2 on offense
   double DriveFinishFactor = 1;    // 1 layup, 0.5 dunk, 2.5 cut-off
-  double DefenderSagFraction = 0;  // the share of the way to the basket a sagging defender covers
-  int CutOffDefenderSlot = 0;      // court slot of the defender who cuts the drive off, 0 = none
+  // The share of the way to the basket a sagging defender covers, and the slot of the defender who
+  // cuts the drive off (0 = none): nothing reads it (the drive animation uses each at once).
+  double DefenderSagFraction = 0;
+  int CutOffDefenderSlot = 0;        // (see above: nothing reads it)
   std::int32_t CutOffDefenderX = 0;  // x the cut-off defender's label moves to
   // Per court slot 1..5 working flags: a defender sags (follows) with the drive or the shot; an
   // offense player (or, while the defenders' rebound places are worked out, a defender) drifts back.

@@ -7,8 +7,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "program/side.h"
 
 struct ScreenButton {
   std::string Caption;
@@ -49,6 +52,7 @@ struct GameScreenModel {
   // "Start" (green) before the opening tip of a watched computer game.
   ScreenButton PauseCommand{"Pause", false, false};
   std::int32_t DefenseShapeBackColor = 0;  // the defensive call's Ok button
+  // Nothing reads it: the presentation paints the play box light grey, the one colour the rules give it.
   std::int32_t PlayPictureBackColor = 0;
   bool PlayerChoiceListEnabled = false;
 
@@ -57,6 +61,8 @@ struct GameScreenModel {
   bool DefenseFrameVisible = false;
   bool BallVisible = true;  // the ball shape on the court
 
+  // The result pop-up's frame shape: the rules never set it (the pop-up only hides its frame), and
+  // nothing reads it (the pop-up label draws its own frame).
   bool PopupPlayResultLabelShapeVisible = false;
 
   // The offense play grid: the lines of PlayerChoiceList (court slot 1..5 first to last, also called
@@ -86,7 +92,9 @@ struct GameScreenModel {
   static constexpr std::size_t kChatLines = 500;
   std::vector<std::string> ChatList;
   bool ReplayFrameVisible = false;
-  bool PbpIconsVisible = true;  // the icon labels of the play-by-play panel
+  // The icon labels of the play-by-play panel: nothing reads it (the replay frame that hides them covers
+  // them).
+  bool PbpIconsVisible = true;
 
   // The defensive-call panel.
   std::vector<std::string> QuickFoulList;
@@ -106,7 +114,8 @@ struct GameScreenModel {
   ScreenPicture CoachImage, ArenaImage;
 
   // Set by the main loop at each pass.
-  bool DeadballTeamImageVisible = false;       // the deciding team's picture at dead balls
+  // The team whose picture stands beside the coach's at dead balls (the deciding side's); none = hidden.
+  std::optional<Side> DeadballTeamImageSide;
   bool DeadBallBenchPictureVisible = false;    // the bench panel
   bool BenchMenuEnabled = true;                // the game screen's bench menu
   bool IntentionalMissFtCheckVisible = false;  // "Intentionally Miss FT", late free throws of a user side

@@ -87,15 +87,16 @@ struct GameState {
   bool NoReboundFollows = false;  // the shot stuck or met basket interference: nobody rebounds it
   int InboundSpotBefore = 0;   // the inbound spot with which the current step began
   int TechnicalFreeThrow = 0;  // 1 while technical, flagrant or fight free throws are shot
-  int FastbreakNoAssist = 0;
+  int FastbreakNoAssist = 0;   // the rules never set it; the assist rules read it as 0
   int FoulAwayFromBall = 0;       // the step's non-shooting foul is away from the ball
   // The side that began the period on defense (the alternating arrow); none from the game's preparation
   // until the opening tip.
   std::optional<Side> NextPeriodDefenseSide = Side::Home;
   int FirstPlayOfPeriod = 0;      // 1 when the play starts with the full period time on the clock
   BySidePlace<int> CourtSpot{};   // spot code of each player: 1xx inside, 2xx outside, 3xx three range
-  int GuardBringsBallUp = 0;      // the ball went to the guard bringing it up early; no build-up follows
-  int SetPlayPass = 0;            // the set play's shot comes off a pass
+  // The ball went to the guard bringing it up early, so no build-up follows: the rules never set it.
+  int GuardBringsBallUp = 0;
+  int SetPlayPass = 0;  // the set play's shot comes off a pass; the rules never set it
   // Flags the game screen's play calling leaves for the next step (1 = on). The step after a timeout
   // is FlowState::AdvanceAfterTimeout.
   // (That the user pressed Pass in this game, PassCommandUsed, is the play call's PassCalled; that the
@@ -103,12 +104,15 @@ struct GameState {
   // call makes the shot come off a pass, PassFirstCall, is the play call's ForcedPassOut.)
   // PlayGridCall: the call came from the play grid or the play-now routine, so that the step moves the
   // ball to another player less often; the play's start clears it.
+  // PlayNowPass (the play-now routine's shot comes off a pass): the rules never set it.
   int PlayGridCall = 0, PlayNowPass = 0;
   // Timeouts each side took, by six-second bucket Int(GameClock / 60) of the clock, 0..20.
   BySide<std::array<std::int16_t, 21>> TimeoutClockBuckets{};
   int TimeoutCalled = 0;   // a timeout has been called and not yet played out
-  int AfterTimeout = 0;    // from a timeout until the clock has timed the next play
-  int PeriodClockOut = 0;  // the step used up the period's clock
+  // From a timeout until play resumes: nothing reads it (the open status's marker refresh, which would
+  // skip a play-now step's markers unless after a timeout, is not built).
+  int AfterTimeout = 0;
+  int PeriodClockOut = 0;  // the step used up the period's clock; nothing reads it (no Part does)
   int FinalHorn = 0;       // a held ball ran out the last regulation period or an overtime
 
   // --- box score and post-game results: the schedule game and playoff series being played, the

@@ -21,7 +21,7 @@ struct LeaderBoardsState {
   // The hand-over tables by entry i (0..LeaderPlayerCount) and, where a pair, statistics line k (1 real,
   // 2 replay; element 0 unused).
   // The player's record number in the player file, as loaded (the lists sort an order of their own).
-  // Also named LeaderRowPlayers.
+  // Also named LeaderRowPlayers. Nothing reads it: the lists work from the entries themselves.
   std::vector<std::int32_t> LeaderRecordNumber;
   // The first 12 characters of the last name (blanks kept), a blank and the team's abbreviation, or "FA "
   // for a free agent. Also named LeaderPlayerLabels.

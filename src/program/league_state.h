@@ -63,6 +63,6 @@ struct LeagueState {
   int ScheduleHasSeptember = 0;  // 1 when a game of the schedule is dated in month 9
 
   // 1 while the team import loads a team of another league folder; the league opening then does
-  // nothing.
+  // nothing. The rules never set it (the import's Part does not).
   int TeamImportInProgress = 0;
 };

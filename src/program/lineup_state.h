@@ -25,7 +25,9 @@ struct LineupState {
   // Who the current call took off (1): on reaching the foul-out limit, for foul trouble, tired. Bytes, side
   // by side, so that a call clears all three in one small block.
   BySidePlace<std::uint8_t> FouledOutNow{}, SubbedForFoulTrouble{}, SubbedTired{};
-  bool LineupChanged = false;  // the commentary reported a change in the current pass
+  // The commentary reported a change in the current pass: nothing reads it (no Part of the game screen
+  // reads it).
+  bool LineupChanged = false;
 
   // The sides' substitution options (1 = on) and a substitution asked for by the user.
   BySide<int> UseRotationGrid{}, AutoSubTired{}, AutoSubFoulTrouble{}, SubRequested{};

@@ -78,7 +78,7 @@ struct NarrationState {
   int BringUpLine = 0;  // the line the ball was told brought up on (BallUpLine)
   int CollisionNarrated = 0;
   int DunkCounted = 0;
-  int GoaltendingNarrated = 0;
+  int GoaltendingNarrated = 0;  // nothing reads it: a Part sets it and no Part reads it
   // The shot was told as a layup or close finish (LayupNarrated; the rebound finder, which reads it
   // after the shot's narration, calls it LayupFinish).
   int PlainShotLine = 0;
@@ -86,7 +86,7 @@ struct NarrationState {
   // in (the animation's BuzzerShotCounts).
   int WavedOffShotGood = 0;
   int ReboundLineIndex = 0;
-  int EntryPassNarrated = 0;
+  int EntryPassNarrated = 0;  // the rules never set it (no narrator's Part does); the post-up reads it
   int FoulWhistleMarked = 0;  // a line of the play carries the foul marker (FoulMarkerSet)
   int LobNarrated = 0;        // the pass was told as a lob or alley-oop (LobPass)
   int PostUpNarrated = 0;
@@ -111,7 +111,6 @@ struct NarrationState {
   int PlayStep = 0;        // the current step of the play's sound events
   int ShotSoundPlayed = 0;  // 1 once the end-of-shot sound of the play was played; each play clears it
   std::array<std::int16_t, 101> PbpLineCrowdSound{};  // the crowd sound of each step
-  std::string ContactName;                            // the defender the driver ran into
   int DriveCutOff = 0;
   int ReboundKickedOut = 0;  // (KickOutPass in the kick-out narration)
   int AssistPassMade = 0;    // 1 when the pass to the scorer was narrated
@@ -129,12 +128,16 @@ struct NarrationState {
   BySidePlace<std::string> ShotLocationPhrase{};
 
   // --- Scoring narration: flags of the shot finishes, phrases and buzzer lines.
-  int ShotFoulerNamed = 0;    // a shot finish named the fouler; the booking's foul line does not again
+  // A shot finish named the fouler: nothing reads it (the booking's own foul line that would leave him
+  // out is in no Part).
+  int ShotFoulerNamed = 0;
   int ToughShotNarrated = 0;  // the tough-shot comment was told for this shot
   int BuzzerNarrated = 0;     // the play was told at the period-ending horn; later horn lines are silent
   // (The end-of-period narration calls BuzzerNarrated BuzzerShot.)
-  int FastbreakNarrated = 0;  // a fast-break pull-up three was told
-  int DunkLine = 0;           // the line of this play's full dunk wording, 0 = none
+  int FastbreakNarrated = 0;  // a fast-break pull-up three was told; nothing reads it (no Part does)
+  // The line of this play's full dunk wording, 0 = none: nothing reads it (no Part does; the internet
+  // peer is sent the step's dunk flag instead).
+  int DunkLine = 0;
   int GreatPassTold = 0;      // a great-pass line was told
   // A player's last-game note was told in this game, by side and player.
   BySidePlace<std::int16_t> LastGameNoteTold{};
@@ -157,6 +160,7 @@ struct NarrationState {
   int BallOffBodyNarrated = 0;     // the ball was told going off a player's body or kicked
   int ReplayReviewDue = 0;         // a replay review is to be told for this step
   // The side that had the ball before the side that inbounds was chosen; none before the first call.
+  // Nothing reads it: the out-of-bounds narration uses it at once.
   std::optional<Side> SavedOffenseSide;
   std::string PossessionCallText;  // the spoken possession call, read and cleared by the presentation
 
@@ -167,7 +171,7 @@ struct NarrationState {
   // --- Possession flow narrators: turnovers, drives, travelling, holding the ball late, the game-flow
   // commentary and the on-ball defense. Flags of one play step unless told otherwise.
   int PickAndRollTold = 0;     // a pick and roll was told on this play
-  int PickAndRollSlot = 0;     // the court slot of the screener who rolls
+  int PickAndRollSlot = 0;     // the screener who rolls; nothing reads it (readers read PickAndRollTold)
   int DoubleTeamTold = 0;      // a double team was told on this play (one per play)
   int NarratedBallHolder = 0;  // the offensive player the narration last showed with the ball, 0 = none
   // The line count at the end of this step's game-flow commentary, 0 = none (CommentaryEndLine in the
@@ -188,8 +192,11 @@ struct NarrationState {
   int BallBroughtUp = 0;    // the ball was told brought up court
   int BallBringer = 0;      // who brought it up (player 1..30), 0 = none (the ball advance's BallAdvancer)
   int BallBringerSlot = 0;  // his court slot (the ball advance's BallCarrierSlot)
-  int FastbreakSlowed = 0;  // the fast break is slowed down and the offense sets up
-  int ShooterHasBall = 0;   // the user's play call found the shooter holding the ball (game screen)
+  // The fast break is slowed down and the offense sets up: the rules never set it (no booking Part does).
+  int FastbreakSlowed = 0;
+  // The user's play call found the shooter holding the ball: the rules never set it (no play call's
+  // Part does), so the assist line, told only when it is 1, is not told.
+  int ShooterHasBall = 0;
 
   // --- Possession flow: ball advance, inbounds, ball handling, loose balls, tie-ups and period ends.
   // (The possession step's LastSecondShot is this narration's HeaveShot, the game flow's BackcourtPhase
@@ -198,10 +205,14 @@ struct NarrationState {
   int FastbreakTrailer = 0;                   // the player trailing the outlet pass, 0 = none
   ByCourtSlot<std::string> CourtSlotNames{};  // the offense's five on court by court slot
   int PassReceiverSlot = 0;                   // court slot of the next narrated pass's receiver
-  std::string LastReceiverName;               // the last narrated pass receiver
-  int BringUpBallSlot = 0;                    // court slot with the ball when the bring-up is over
-  int BringUpEndLine = 0;                     // the line count when the bring-up narration ended
-  int OutletPasserSlot = 0;            // court slot of the outlet passer before an unassisted fast-break shot
+  // The last narrated pass receiver, the court slot with the ball when the bring-up is over, the line
+  // count when the bring-up narration ended, and the outlet passer's court slot before an unassisted
+  // fast-break shot: nothing reads it (no Part reads them; the shot narrators compare the line the ball
+  // was told brought up on, BringUpLine).
+  std::string LastReceiverName;
+  int BringUpBallSlot = 0;             // (nothing reads it: see above)
+  int BringUpEndLine = 0;              // (nothing reads it: see above)
+  int OutletPasserSlot = 0;            // (nothing reads it: see above)
   std::string ReceiverLocationPhrase;  // where the pass receiver stands
   int PeriodEnded = 0;                 // 1 once the step ran the period out
   OffenseCall EndingPlayCall = OffenseCall::None;  // the call of the play that ended the period

@@ -74,14 +74,14 @@ struct PbpState {
 
   // The line being presented, 1..PbpLineCount (ShowLineIndex); the animation routines read it.
   int PbpLineIndex = 0;
-  // 1 = line 1..50 morphs the markers to new set-up spots (the tip animation's hook); 0 = not.
+  // 1 = line 1..50 morphs the markers to new set-up spots (the tip animation's hook); 0 = not. The
+  // jump ball marks its toss line; game preparation and each pass of the main loop empty it. (The game
+  // flow calls it PbpLineTipAnimation.)
   std::array<std::int16_t, kBoxLabels + 1> PbpLineMorph{};
-  // 1 = the play is shown without the scoreboard picture, or without the court picture (set by the
-  // possession step for such plays).
+  // 1 = the play is shown without the scoreboard picture, or without the court picture: the rules never
+  // set it (no possession step's Part does), and the presentation reads it as 0.
   int HideScoreboardDuringPlay = 0;
-  int HideCourtDuringPlay = 0;
-  // Passes shown in the possession so far (PassCount); the pass handler counts them, each play resets.
-  int PossessionPassCount = 0;
+  int HideCourtDuringPlay = 0;  // the rules never set it either
   // The box: labels 0..50 and the highest label index that fits inside it (recomputed every play).
   std::array<PbpBoxLabel, kBoxLabels + 1> Box{};
   int FitLimit = 13;
@@ -114,7 +114,7 @@ struct PbpState {
 
   // Set once the film is full: later plays are not recorded; FilmNote says so.
   bool FilmFull = false;
-  std::string FilmNote;
+  std::string FilmNote;  // nothing reads it but the tests
 
   // The film loaded for viewing: 2017 = it is in the game film table (FilmPlays), any other value = in
   // FilmPlaysOld, entries 1..FilmPlayCount (elements 0..1500).

@@ -44,13 +44,13 @@ struct PlayCallState {
   int GoToCreates = 0;
   int CustomDrive = 0;  // 1 = the custom play ends in a drive
   // (The three-point attempt from Force 3 is the possession step's ForceThreeCall.)
-  int AssistFlag = 0;
+  int AssistFlag = 0;  // nothing reads it: the play calls set it and no Part reads it
   // 1 = the offense's set-up changed by a call: the next full-court marker placements glide the markers
   // to their new spots (the court display's MorphRequested). The play's booking and its presentation
   // clear it.
   int MorphMarkers = 0;
-  int BallMovedUp = 0;
-  int FrontCourtStart = 0;
+  int BallMovedUp = 0;      // the rules never set it; the play grid and the Pass caption read it as 0
+  int FrontCourtStart = 0;  // nothing reads it: the play time reads TimeoutInProgress
 
   // Passes made since the last presented play (also called PossessionPassCount); each pass call adds
   // one, the play's presentation clears it. (Whether the step runs off a pass is the flow's PassStep,
@@ -61,8 +61,10 @@ struct PlayCallState {
   // and the game-flow commentary stays silent. A new game's session and the game's set-up clear it.
   // (The booking's name is PassCommandUsed.)
   int PassCalled = 0;
-  int GridPassCompleted = 0;     // 1 when the play grid's pass reached the chosen player
-  int SkipComputerStrategy = 0;  // 1 after a completed pass that keeps the possession going
+  // 1 when the play grid's pass reached the chosen player, and 1 after a completed pass that keeps the
+  // possession going: nothing reads it (no Part reads either).
+  int GridPassCompleted = 0;
+  int SkipComputerStrategy = 0;  // (nothing reads it: see above)
   // The side calling a timeout, kept across the greying of the buttons; none until a timeout is called.
   std::optional<Side> TimeoutCaller;
 
@@ -80,7 +82,8 @@ struct PlayCallState {
   // RosterLimitWaived).
   BySide<int> RosterLimitAllowed{};
 
-  // The expected-result text per court slot 1..5, written by the help list of expected results and
-  // shown by the play grid and the play analysis.
+  // The expected-result text per court slot 1..5, written by the help list of expected results for the
+  // play grid and the play analysis: nothing reads it (the play grid takes the line the builder
+  // returns, the analysis the chances it works out).
   std::array<std::string, 6> OptionOddsLines{};
 };

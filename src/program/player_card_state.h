@@ -11,7 +11,7 @@ struct PlayerCardState {
   // his own (a dashboard label); the usage tab then offers no settings.
   std::int16_t CardFromDashboard = 0;
   // UsagePenaltyLevel of the card: the usage-penalty level 0..3 of the player the card showed last
-  // (replay games and minutes against real ones).
+  // (replay games and minutes against real ones). Nothing reads it but the tests.
   std::int16_t CardUsageLevel = 0;
   // HistoryNameIndex: entry r the name key of record r of the encyclopedia player file it was built
   // from (entry 0 empty), with that file's path and length, so that a switched or grown encyclopedia

@@ -56,9 +56,9 @@ struct PossessionState {
   BySidePlace<int> DoubleTeamInside{}, DoubleTeamOutside{}, DoubleTeamThree{};
   BySidePlace<int> ShooterSafe{};  // kept under the defending side and player
   BySide<int> QuickFoul{}, StealFoul{}, NoFouls{}, QuickShot{}, LastShot{};
-  int HumanPlayCall = 0;
-  int UsePlayNow = 0;
-  int ShooterLeftOpen = 0;
+  int HumanPlayCall = 0;    // the rules never set it (only to 0); the late-game shot rules read it
+  int UsePlayNow = 0;       // the rules leave it at 0 (an internet guest takes the host's, 0 too)
+  int ShooterLeftOpen = 0;  // the rules never set it (no defense call's Part does)
   int ForceThreeCall = 0;
   // Personal fouls in this game by side and player; player 0 holds the side's team fouls. Kept by the
   // booking.
@@ -130,9 +130,9 @@ struct PossessionState {
   // Free throws outside the ordinary foul logic (technical, flagrant, fight): 1 while pending, the
   // player who shoots them, the side that has the ball afterwards (the booking's
   // TechnicalShootingSide, which gives it the ball after the last one; none before any such incident).
-  int TechnicalFreeThrowShooter = 0;
+  int TechnicalFreeThrowShooter = 0;  // nothing reads it but the tests
   std::optional<Side> TechnicalPossessionSide;
-  int AfterDefensiveRebound = 0;
+  int AfterDefensiveRebound = 0;  // nothing reads it: a Part sets it and no Part reads it
   // In-game injuries: the player designated by the pre-check, the one hurt, the length in games
   // (0 = this game only) and the injury's code into the injury names. A side is none while nobody is
   // designated or hurt.
@@ -154,7 +154,7 @@ struct PossessionState {
   // slot; the words exchanged since the last brawl; the players ejected for fighting.
   BySide<int> AltercationSlot{}, AltercationPlayer{};
   int WordsExchangedCount = 0;
-  int FightCount = 0;
+  int FightCount = 0;                 // nothing reads it: a Part counts it and no Part reads it
   BySide<int> IllegalDefenseCount{};  // illegal defenses called on each side in this game
   std::string PlayEventTitle;         // the title shown with an incident's lines
   int ScoreboardOut = 0;              // 1 = the scoreboard is out (a delay)
@@ -165,8 +165,9 @@ struct PossessionState {
   // Cleared as each step starts. (The assist finder calls them HandlerPassedFlag and PassingHandler.)
   int PassBeforeShot = 0;
   int PassingPlayer = 0;
-  int ForceBallMove = 0;  // 1 = the play called demands a move of the ball
-  int DriveNowFlag = 0;   // a one-play switch of the play-now routine, cleared with the play
+  int ForceBallMove = 0;  // 1 = the play called demands a move of the ball; the rules never set it
+  int DriveNowFlag =
+      0;  // a one-play switch of the play-now routine, cleared with the play; the rules never set it
   // The resume save of the game in progress: its file name and kind (empty: the ordinary save after a
   // play), and whether it cannot be saved at all (an exhibition between leagues; also named CrossFolderGame
   // and CrossFolderExhibition).
@@ -198,9 +199,11 @@ struct PossessionState {
   // The make chances per 1000 and the two-point tactical adjustment.
   std::int32_t TwoPointChance = 0;
   std::int32_t ThreePointChance = 0;
+  // The adjustments and the free-throw chance: nothing reads it but the tests (each chance takes its
+  // adjustment at once).
   std::int16_t TwoPointAdjustment = 0;
-  std::int16_t ThreePointAdjustment = 0;
-  std::int32_t FreeThrowChance = 0;
+  std::int16_t ThreePointAdjustment = 0;  // (nothing reads it: see above)
+  std::int32_t FreeThrowChance = 0;       // (nothing reads it: see above)
 
   // The defensive coverage of the play.
   std::array<std::int32_t, 7> CoverageTermSum{};  // terms 1..6

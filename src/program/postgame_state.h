@@ -38,7 +38,8 @@ struct PostgameState {
   std::string FilmFileName;
 
   // The game finished window: activated for this game (cleared once its show returns), and each of its
-  // two mails sent (the mail composer was opened), which offers each mail once per game.
+  // two mails sent (the mail composer was opened), which offers each mail once per game. GameDoneShown:
+  // nothing reads it (the internet guest's game start hides the window by its visibility).
   bool GameDoneShown = false;
   bool BoxScoreMailed = false;
   bool GameDataMailed = false;

@@ -18,7 +18,8 @@ struct RosterScreenState {
   std::array<std::int16_t, 101> RosterOrder{};
   std::int16_t RosterRowCount = 0;
   // Roster place of the highlighted player (LoopI), whom the situational lineups grid enters, 0 = none.
-  // "Clear Depth" leaves it at 31, past the last place, so that no player stays highlighted.
+  // "Clear Depth" leaves it at 31, past the last place, so that no player stays highlighted. Nothing
+  // reads it but the tests.
   std::int16_t HighlightedPlayer = 0;
   // List index of the "Minute Cycle" list: entry "N" is index N - 1, -1 = nothing chosen.
   std::int16_t CycleIndex = 5;

@@ -3,176 +3,22 @@
 // top-level members of each struct are parsed from their text.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/build_folders.h"
+#include "support/state_structs.h"
 
+namespace state_fields {
 namespace {
 
-// The text without comments, with the contents of string and character literals emptied (their
-// quotes stay), so that nothing in them reads as code.
-std::string CodeOnly(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-      while (i < text.size() && text[i] != '\n') ++i;
-      out += '\n';
-    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-      i += 2;
-      while (i + 1 < text.size() && !(text[i] == '*' && text[i + 1] == '/')) ++i;
-      ++i;
-      out += ' ';
-    } else if (c == '"' || c == '\'') {
-      out += c;
-      for (++i; i < text.size() && text[i] != c; ++i) {
-        if (text[i] == '\\') ++i;
-      }
-      out += c;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-bool IdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
-
-// The text between the braces of `struct name { ... }` in `code`, if the struct is defined there.
-std::optional<std::string> StructBody(const std::string& code, const std::string& name) {
-  const std::regex head("\\bstruct\\s+" + name + "\\s*(final\\s*)?\\{");
-  std::smatch m;
-  if (!std::regex_search(code, m, head)) return std::nullopt;
-  const std::size_t open = static_cast<std::size_t>(m.position(0) + m.length(0)) - 1;
-  int depth = 0;
-  for (std::size_t i = open; i < code.size(); ++i) {
-    if (code[i] == '{') ++depth;
-    if (code[i] == '}' && --depth == 0) return code.substr(open + 1, i - open - 1);
-  }
-  return std::nullopt;
-}
-
-// The statements of a struct body at its own level: split at its semicolons, a braced group kept
-// whole; a function body ends its statement without a semicolon.
-std::vector<std::string> Statements(const std::string& body) {
-  std::vector<std::string> out;
-  std::string current;
-  int depth = 0;
-  int skipped = 0;  // depth inside a function body being skipped
-  for (char c : body) {
-    if (skipped > 0) {
-      if (c == '{') ++skipped;
-      if (c == '}') --skipped;
-      continue;
-    }
-    if (c == '{' && depth == 0) {
-      std::string head = current;
-      auto trim = [&head] {
-        while (!head.empty() && std::isspace(static_cast<unsigned char>(head.back()))) head.pop_back();
-      };
-      trim();
-      for (const std::string word : {"const", "noexcept", "override", "final"}) {
-        if (head.size() >= word.size() && head.compare(head.size() - word.size(), word.size(), word) == 0) {
-          head.resize(head.size() - word.size());
-          trim();
-        }
-      }
-      if (!head.empty() && head.back() == ')' && head.find('=') == std::string::npos) {
-        // A function body follows: the declaration is a function, not a field.
-        out.push_back(current);
-        current.clear();
-        skipped = 1;
-        continue;
-      }
-    }
-    if (c == '{') ++depth;
-    if (c == '}') --depth;
-    if (c == ';' && depth == 0) {
-      out.push_back(current);
-      current.clear();
-    } else {
-      current += c;
-    }
-  }
-  return out;
-}
-
-// The names one member declaration declares: none for a type, alias, static member or function;
-// every declarator of `int a = 0, b{};`.
-std::vector<std::string> DeclaredNames(std::string statement) {
-  static const std::regex access("^\\s*(public|private|protected)\\s*:");
-  statement = std::regex_replace(statement, access, "");
-  static const std::regex skipped(
-      "^\\s*(using|typedef|template|static|static_assert|friend|struct|class|enum|union|"
-      "constexpr)\\b");
-  if (std::regex_search(statement, skipped)) return {};
-  // Declarators at the outer level: split at commas outside (), {}, [] and <>.
-  std::vector<std::string> declarators(1);
-  int depth = 0;
-  for (char c : statement) {
-    if (c == '(' || c == '{' || c == '[' || c == '<') ++depth;
-    if (c == ')' || c == '}' || c == ']' || c == '>') --depth;
-    if (c == ',' && depth == 0) {
-      declarators.emplace_back();
-    } else {
-      declarators.back() += c;
-    }
-  }
-  std::vector<std::string> names;
-  for (std::size_t k = 0; k < declarators.size(); ++k) {
-    const std::string& d = declarators[k];
-    // The name is the last identifier at the outer level before the initializer, array bounds or a
-    // bit width; a parenthesis there first makes the declaration a function.
-    std::string name, word;
-    depth = 0;
-    for (std::size_t i = 0; i <= d.size(); ++i) {
-      const char c = i < d.size() ? d[i] : ';';
-      if (depth == 0 && IdentifierChar(c)) {
-        word += c;
-        continue;
-      }
-      if (!word.empty() && !std::isdigit(static_cast<unsigned char>(word[0]))) name = word;
-      word.clear();
-      if (depth == 0 && c == '(') return names;
-      const bool colon = c == ':' && !(i + 1 < d.size() && d[i + 1] == ':') && !(i > 0 && d[i - 1] == ':');
-      if (depth == 0 && (c == '=' || c == '{' || c == '[' || colon)) break;
-      if (c == '<' || c == '(' || c == '{' || c == '[') ++depth;
-      if (c == '>' || c == ')' || c == '}' || c == ']') --depth;
-      if (k > 0 && !name.empty()) break;  // a later declarator: its first identifier
-    }
-    if (!name.empty()) names.push_back(name);
-  }
-  return names;
-}
-
-std::vector<std::string> MemberNames(const std::string& body) {
-  std::vector<std::string> names;
-  for (const std::string& statement : Statements(body)) {
-    for (std::string& name : DeclaredNames(statement)) names.push_back(std::move(name));
-  }
-  return names;
-}
-
-// The types of Program's members that are plain names (not templates, not of another namespace).
-std::vector<std::string> StateStructTypes(const std::string& programBody) {
-  std::vector<std::string> types;
-  static const std::regex member("^\\s*([A-Za-z_][A-Za-z_0-9]*)\\s+[A-Za-z_][A-Za-z_0-9]*\\s*$");
-  for (const std::string& statement : Statements(programBody)) {
-    std::smatch m;
-    if (std::regex_match(statement, m, member)) types.push_back(m[1]);
-  }
-  return types;
-}
+using namespace statestructs;
 
 // Field names declared in more than one of the given structs, each with the structs declaring it.
 std::map<std::string, std::vector<std::string>> Clashes(
@@ -197,13 +43,6 @@ std::string Describe(const std::map<std::string, std::vector<std::string>>& clas
     for (const std::string& type : types) out << " " << type;
   }
   return out.str();
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 TEST(StateFields, TheParserReadsEachTopLevelMemberOnce) {
@@ -298,3 +137,4 @@ TEST(StateFields, NoFieldNameIsDeclaredInTwoStateStructs) {
 }
 
 }  // namespace
+}  // namespace state_fields

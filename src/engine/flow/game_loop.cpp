@@ -71,7 +71,7 @@ PassEnd PreparePass(Program& p) {
   PossessionState& ps = p.session.possession;
   if (f.AutoPlayExit == 1) return PassEnd::Return;
   if (g.OffenseSide == g.DefenseSide) g.DefenseSide = Opposite(g.OffenseSide);
-  f.TipAnimationLine = 0;
+  p.pbp.PbpLineMorph.fill(0);
   ps.InboundPhase = 0;
   f.BackcourtPhase = 0;
   if (g.Situation == Situation::OffensiveRebound || g.Situation == Situation::Fastbreak) ps.InboundSpot = 0;
@@ -127,7 +127,7 @@ PassEnd PreparePass(Program& p) {
   GameScreenModel& m = p.session.screen;
   if (g.FastMode == 0) {
     m.CoachImage.Visible = false;
-    m.DeadballTeamImageVisible = false;
+    m.DeadballTeamImageSide.reset();
     m.BenchCommand.Visible = false;
   }
   m.BurnCommand.Enabled = ((LastPeriod(p) && g.GameClock <= 1800) || g.GameClock < 1200) &&
@@ -506,6 +506,7 @@ void RunGameLoop(Program& p) {
                    IsFreeThrow(g.Situation))) {
       LoadCoachImage(p);
       LoadArenaImage(p);
+      if (g.DecidingSide) p.session.screen.DeadballTeamImageSide = g.DecidingSide;
     }
     DeadBallMatchups(p);
     if (!computer) {

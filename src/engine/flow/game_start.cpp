@@ -169,7 +169,7 @@ void SetupGame(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   // 1. Opening, incident and flow state.
   f.JumpBallPlayer = {};
-  f.TipAnimationLine = 0;
+  p.pbp.PbpLineMorph.fill(0);
   b.SideTurnovers = {};  // each game counts its own turnovers, which the turnover commentary reads
   b.TeamTurnovers = {};
   f.LastLineupClock = 0;
@@ -556,7 +556,9 @@ void RunJumpBall(Program& p) {
   }
   pbp::NewLine(p, pbp::Phrase(p, 95));
   pbp::SetNoSide(p);
-  f.TipAnimationLine = p.session.narration.PbpLineCount;
+  // The toss line: the presentation runs the tip's animation there.
+  if (const int toss = p.session.narration.PbpLineCount; toss >= 0 && toss <= PbpState::kBoxLabels)
+    p.pbp.PbpLineMorph[Ix(toss)] = 1;
   if (Roll(p, 200) == 1) {
     for (const char* text : {"bad toss", "he'll try that again", ".."}) {
       pbp::NewLine(p, text);

@@ -201,7 +201,6 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   for (int line = 1; line <= NarrationState::kLines; ++line) {
     if (pbp::BallSlot(p, line) == 6) pbp::SetBallSlot(p, line - 1, p.session.booking.PlayBallHandlerSlot);
   }
-  p.pbp.PossessionPassCount = 0;
   ZQGAMECALLS::SetIntentionalMiss(p, false);  // (IntentionalMissRequest)
   screen.ClearIntentionalMissCheck(p);
   if (!fast) screen.SetEnabled(p, false);

@@ -248,7 +248,7 @@ void GameScreenPbp::ShowBanner(Program& p, bool shown) {
 void GameScreenPbp::HideCourtExtras(Program& p) {
   GameScreenModel& m = p.session.screen;
   m.CoachImage.Visible = false;
-  m.DeadballTeamImageVisible = false;
+  m.DeadballTeamImageSide.reset();
   CourtMarkersState& s = p.courtMarkers;
   const bool photos = p.settings.QXsetup.FullCourtIcon[1] == 4;
   for (int n = 1; n <= 5; ++n) {

@@ -473,6 +473,12 @@ void ZQGAMESCREEN::BuildPlayBox() {
   ArenaImage = NewLabel(PlayPicture, "ArenaImage");
   ArenaImage->setScaledContents(true);
   ArenaImage->hide();
+  CoachImage = NewLabel(PlayPicture, "CoachImage");
+  CoachImage->setScaledContents(true);
+  CoachImage->hide();
+  DeadballTeamImage = NewLabel(PlayPicture, "DeadballTeamImage");
+  DeadballTeamImage->setScaledContents(true);
+  DeadballTeamImage->hide();
   DeadballLabel = NewLabel(PlayPicture, "DeadballLabel", QRect(0, 4, 265, 18));
   DeadballLabel->setAlignment(Qt::AlignCenter);
   DeadballLabel->setStyleSheet("color: white; background-color: rgb(128, 0, 0);");
@@ -1154,6 +1160,7 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   Place(OvgImage, v.OvgImage);
   if (v.ArenaPlaced) Place(ArenaImage, v.ArenaImage);
   OvgImage->setVisible(v.OvgVisible || ArenaImage->isHidden());
+  PlaceDeadBallPictures();
   if (v.LoadCourtImage) LoadCourtImage();
   if (!v.LabelsDrawn) return;
   ZOOMLabel->setVisible(v.ZoomLabelShown);
@@ -1218,11 +1225,34 @@ void ZQGAMESCREEN::ApplyModel() {
     ArenaImage->setPixmap(LoadStrategyPicture(base::ResolveCase(arenaFile_)));
   }
   ArenaImage->setVisible(m.ArenaImage.Visible && !ArenaImage->pixmap().isNull());
+  PlaceDeadBallPictures();
   ApplyPlayBoxModel();
   if (m.BusyPointer || pbpScreen_->Busy())
     setCursor(Qt::WaitCursor);
   else
     unsetCursor();
+}
+
+void ZQGAMESCREEN::PlaceDeadBallPictures() {
+  const GameScreenModel& m = p_.session.screen;
+  // Both stand level with the arena picture where it shows, else with the logo banner, as tall as the
+  // banner.
+  const QLabel* beside = ArenaImage->isHidden() ? OvgImage : ArenaImage;
+  const double left = Twips(beside->x()), top = Twips(beside->y()), height = Twips(OvgImage->height());
+  if (m.CoachImage.File != coachFile_) {
+    coachFile_ = m.CoachImage.File;
+    CoachImage->setPixmap(coachFile_.empty() ? QPixmap()
+                                             : LoadStrategyPicture(base::ResolveCase(coachFile_)));
+  }
+  // The coach, two thirds as wide as tall, 200 twips to the right.
+  Place(CoachImage, {left + Twips(beside->width()) + 200, top, height * 0.666, height});
+  CoachImage->setVisible(m.CoachImage.Visible && !CoachImage->pixmap().isNull());
+  // The deciding team's logo as its scoreboard picture shows it, square, its right edge 200 twips to
+  // the left.
+  const QLabel* logo = m.DeadballTeamImageSide ? TeamImage[*m.DeadballTeamImageSide] : nullptr;
+  if (logo != nullptr) DeadballTeamImage->setPixmap(logo->pixmap());
+  Place(DeadballTeamImage, {left - 200 - height, top, height, height});
+  DeadballTeamImage->setVisible(logo != nullptr && !logo->isHidden() && !logo->pixmap().isNull());
 }
 
 void ZQGAMESCREEN::DrawScoreboard() {

@@ -186,6 +186,10 @@ class ZQGAMESCREEN : public QDialog {
   QLabel* DeadballLabel = nullptr;
   QLabel* OvgImage = nullptr;    // the logo banner of the play box
   QLabel* ArenaImage = nullptr;  // the home arena's picture in its place, where the settings ask for it
+  // At dead balls, beside the arena picture (else the banner): the deciding side's coach on its right,
+  // that side's logo on its left.
+  QLabel* CoachImage = nullptr;
+  QLabel* DeadballTeamImage = nullptr;
   QLabel* KeyPlayerImage = nullptr;
   QLabel* ExtraKeyPlayerImage = nullptr;
   QFrame* OffenseFrame = nullptr;
@@ -317,6 +321,7 @@ class ZQGAMESCREEN : public QDialog {
   void ShowReplay();
   void Form_Activate();
   void ApplyModel();
+  void PlaceDeadBallPictures();
   void DrawScoreboard();
   void DrawKeyPictures();
   void DrawJumpBallPictures();
@@ -355,6 +360,7 @@ class ZQGAMESCREEN : public QDialog {
   ::ZQGAMESCREEN::LayoutResult layout_{};
   BySide<std::string> logos_{};         // each side's logo as the scoreboard last found it
   std::string arenaFile_;               // the arena picture ArenaImage holds
+  std::string coachFile_;               // the coach photo CoachImage holds
   bool started_ = false;                // the activation started the watched computer game
   bool closing_ = false;                // the game's end hides the screen without asking
 };

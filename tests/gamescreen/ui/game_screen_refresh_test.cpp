@@ -198,6 +198,57 @@ TEST_F(GameScreenRefreshTest, TheArenaPictureTakesItsPlaceOverTheBannerAsTheSett
   }
 }
 
+// At a dead ball the main loop shows the deciding side's coach photo to the right of the arena picture
+// and that side's logo to its left, both as tall as the banner; without an arena picture they stand
+// beside the banner. The next play's presentation hides them.
+TEST_F(GameScreenRefreshTest, AtADeadBallTheCoachAndTheDecidingTeamsLogoStandBesideTheArenaPicture) {
+  p.folders.LogoFolder = base::JoinPath(root.path(), "Logos") + "/";
+  std::filesystem::create_directories(p.folders.LogoFolder);
+  WritePicture(p.folders.LogoFolder + "logo.bmp", 30, 30, Qt::green);
+  teamOf(Side::Visitor).LogoFile.set("logo.bmp");
+  WritePicture(base::JoinPath(p.folders.PhotoFolder, "coach.bmp"), 20, 30, Qt::blue);
+  p.folders.PhotoFolder += "/";
+  p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[1])).CoachPicture.set("coach.bmp");
+  WritePicture(base::JoinPath(p.folders.ArenasFolder, "Garden.bmp"), 40, 20, Qt::red);
+  teamOf(Side::Home).ArenaPicture.set("Garden.bmp");
+  for (const int setting : {2, 0}) {
+    SCOPED_TRACE(setting);
+    s.ArenaIcon = static_cast<std::uint8_t>(setting);
+    awaitVisitorsCall(Controller::Computer, 100, 1, 5000, 240);
+    deadBall(Side::Visitor);
+    ui::ZQGAMESCREEN w(p);
+    w.SetPacingScale(0);
+    EXPECT_TRUE(atVisitorsCall(w, [&] {
+      ASSERT_EQ(g.Situation, Situation::DeadBallOffense);
+      w.RefreshGameScreen();
+      const QLabel* beside = setting == 0 ? w.OvgImage : w.ArenaImage;
+      ASSERT_EQ(w.ArenaImage->isHidden(), setting == 0);
+      const double left = Twips(beside->x()), height = Twips(w.OvgImage->height());
+      const QLabel* coach = w.findChild<QLabel*>("CoachImage");
+      const QLabel* logo = w.findChild<QLabel*>("DeadballTeamImage");
+      ASSERT_NE(coach, nullptr);
+      ASSERT_NE(logo, nullptr);
+      ASSERT_TRUE(coach->isVisible());
+      EXPECT_EQ(coach->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
+      EXPECT_NEAR(coach->x(), Px(left + Twips(beside->width()) + 200), 1);
+      EXPECT_EQ(coach->y(), beside->y());
+      EXPECT_NEAR(coach->height(), Px(height), 1);
+      EXPECT_NEAR(coach->width(), Px(height * 0.666), 1);
+      ASSERT_TRUE(logo->isVisible());
+      EXPECT_EQ(logo->pixmap().toImage().pixelColor(5, 5), QColor(Qt::green));
+      EXPECT_NEAR(logo->x() + logo->width(), Px(left - 200), 1);
+      EXPECT_EQ(logo->y(), beside->y());
+      EXPECT_NEAR(logo->height(), Px(height), 1);
+      EXPECT_EQ(logo->width(), logo->height());
+      // The inbound play that the Continue starts is presented without them.
+      ASSERT_TRUE(w.ContinueCommand->isEnabled());
+      w.ContinueCommand->click();
+      EXPECT_FALSE(coach->isVisible());
+      EXPECT_FALSE(logo->isVisible());
+    }));
+  }
+}
+
 TEST_F(GameScreenRefreshTest, IconSizeSetsTheMarkersLabelSizeOfTheCourtShownInTheSettingsFile) {
   s.PhotoSize[0] = s.PhotoSize[1] = 1;
   s.PlayerFontSize[0] = s.PlayerFontSize[1] = 2;
