@@ -146,6 +146,8 @@ void DefensiveCallPanel(Program& p) {
   m.TimeoutDefenseCheck = p.session.flow.TimeoutAfterOppPossession[d] == 1;
   m.QuickFoulIndex = ps.QuickFoul[d];
   m.StealFoulCheck = ps.StealFoul[d] == 1;
+  m.TimeoutDefenseCheckVisible = m.QuickFoulListVisible = m.StealFoulCheckVisible = m.QuickFoulLabelVisible =
+      true;
   m.DefenseFrameVisible = true;
   const PlayerRecord& h = coach::Player(p, o, g.BallHandler);
   const std::string shortName = numtext::RTrim(h.ShortName.trimmed());

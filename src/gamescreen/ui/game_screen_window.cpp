@@ -815,7 +815,8 @@ void ZQGAMESCREEN::BuildDefenseBox() {
   connect(DefenseShape, &QPushButton::clicked, this, [this] {
     Act([this] { gs::DefenseShape_Click(p_, DefenseList->currentIndex(), DefenseHelpList->currentIndex()); });
   });
-  NewLabel(DefenseFrame, "QuickFoulLabel", QRect(8, 56, 70, 18))->setText("Quick Foul");
+  QuickFoulLabel = NewLabel(DefenseFrame, "QuickFoulLabel", QRect(8, 56, 70, 18));
+  QuickFoulLabel->setText("Quick Foul");
   QuickFoulList = NewList(DefenseFrame, "QuickFoulList", QRect(80, 54, 120, 22));
   connect(QuickFoulList, &QComboBox::activated, this, [this](int i) { gs::QuickFoulList_Click(p_, i); });
   StealFoulCheck = NewCheck(DefenseFrame, "StealFoulCheck", "Steal/Foul", QRect(8, 82, 100, 20));
@@ -950,6 +951,11 @@ void ZQGAMESCREEN::ApplyPlayBoxModel() {
   TimeoutOffenseCheck->setVisible(m.TimeoutOffenseCheckVisible);
   SetChecked(StealFoulCheck, m.StealFoulCheck);
   SetChecked(TimeoutDefenseCheck, m.TimeoutDefenseCheck);
+  // The defence box's late-game options: always in the local box, in the last minutes on the guest's.
+  QuickFoulLabel->setVisible(m.QuickFoulLabelVisible);
+  QuickFoulList->setVisible(m.QuickFoulListVisible);
+  StealFoulCheck->setVisible(m.StealFoulCheckVisible);
+  TimeoutDefenseCheck->setVisible(m.TimeoutDefenseCheckVisible);
   CustomPlayerPicture->setVisible(m.CustomPlayerPictureVisible);
   if (m.CustomPlayerPictureVisible) CustomPlayerPicture->raise();
   CustomTeamLabel->setText(QString::fromStdString(m.CustomTeamLabel));

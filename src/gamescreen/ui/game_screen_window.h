@@ -206,6 +206,7 @@ class ZQGAMESCREEN : public QDialog {
   QCheckBox* IntentionalMissFtCheck = nullptr;
   QPushButton* DefenseShape = nullptr;  // the defence box's "Ok"
   QComboBox* QuickFoulList = nullptr;
+  QLabel* QuickFoulLabel = nullptr;
   QCheckBox* StealFoulCheck = nullptr;
   QCheckBox* TimeoutDefenseCheck = nullptr;
   QCheckBox* NoFoulCheck = nullptr;

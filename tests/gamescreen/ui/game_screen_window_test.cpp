@@ -137,6 +137,10 @@ TEST_F(GameScreenWindowTest, TheDefencePanelSaysWhoHasTheBallAndHisRatings) {
               " " + handler.ShortName.trimmed() + " has the ball outside. ");
     EXPECT_TRUE(w.RatingLabel->isVisible());
     EXPECT_EQ(w.RatingLabel->text().toStdString(), "Outside-8 Drive-6 Pass-4");
+    // The local box offers the quick foul, the steal gamble and the timeout after the possession.
+    for (QWidget* option : std::initializer_list<QWidget*>{w.QuickFoulLabel, w.QuickFoulList,
+                                                           w.StealFoulCheck, w.TimeoutDefenseCheck})
+      EXPECT_TRUE(option->isVisible()) << option->objectName().toStdString();
     // The next offence box shows nothing of the line.
     g.Situation = Situation::Offense;
     g.OffenseCall = OffenseCall::None;
@@ -313,7 +317,8 @@ TEST_F(GameScreenWindowTest, EveryMarkerAndTheBallStayOnTheCourtThroughAWatchedG
   p.session.flow.RunPlayStep = [&](Program& q) {
     int visible = 0;
     const std::string off = OffCourt(*w.Court, visible);
-    if (!off.empty() && failures.size() < 400) failures += std::string(SituationCode(g.Situation)) + ": " + off + "\n";
+    if (!off.empty() && failures.size() < 400)
+      failures += std::string(SituationCode(g.Situation)) + ": " + off + "\n";
     if (visible == 11) ++drawn;
     ++plays;
     ZQPLAYBYPLAY::RunPlay(q);
@@ -414,8 +419,9 @@ TEST_F(GameScreenWindowTest, GrabsShowTheMarkersWhereThePlacementPutsThem) {
     Situation situation;
     int courtSize;
   };
-  for (const Case& c : {Case{"offense", Situation::Offense, 0}, Case{"free_throw", Situation::FreeThrowShoot, 0},
-                        Case{"fastbreak", Situation::Fastbreak, 1}, Case{"jump_ball", Situation::JumpBall1, 1}}) {
+  for (const Case& c :
+       {Case{"offense", Situation::Offense, 0}, Case{"free_throw", Situation::FreeThrowShoot, 0},
+        Case{"fastbreak", Situation::Fastbreak, 1}, Case{"jump_ball", Situation::JumpBall1, 1}}) {
     SCOPED_TRACE(c.name);
     p.settings.QXsetup.CourtSize = static_cast<std::uint8_t>(c.courtSize);
     g.Situation = c.situation;
