@@ -16,7 +16,8 @@ struct GameStartState {
   // 1 once the game screen is shown for the current game: every game starter sets it just before
   // showing the screen (auto-play's Join once more as the screen closes); the end of the game clears it
   // as it hides the screen, and so do the screen's unload and auto-play's Cancel. (Whether the end of
-  // a game is shown goes by the screen on show, GamePresentation::GameScreenVisible.)
+  // a game is shown goes by the screen on show, GamePresentation::GameScreenVisible, so nothing reads it
+  // now.)
   std::int16_t GameScreenShown = 0;
   // 1 when the user pressed "Play Now!" in the upcoming-game preview.
   std::int16_t PlayNowChosen = 0;

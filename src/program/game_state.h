@@ -104,8 +104,9 @@ struct GameState {
   // call makes the shot come off a pass, PassFirstCall, is the play call's ForcedPassOut.)
   // PlayGridCall: the call came from the play grid or the play-now routine, so that the step moves the
   // ball to another player less often; the play's start clears it.
-  // PlayNowPass (the play-now routine's shot comes off a pass): the rules never set it.
-  int PlayGridCall = 0, PlayNowPass = 0;
+  int PlayGridCall = 0;
+  // The play-now routine's shot comes off a pass: the rules never set it.
+  int PlayNowPass = 0;
   // Timeouts each side took, by six-second bucket Int(GameClock / 60) of the clock, 0..20.
   BySide<std::array<std::int16_t, 21>> TimeoutClockBuckets{};
   int TimeoutCalled = 0;   // a timeout has been called and not yet played out

@@ -166,8 +166,9 @@ struct PossessionState {
   int PassBeforeShot = 0;
   int PassingPlayer = 0;
   int ForceBallMove = 0;  // 1 = the play called demands a move of the ball; the rules never set it
-  int DriveNowFlag =
-      0;  // a one-play switch of the play-now routine, cleared with the play; the rules never set it
+  // A one-play switch of the play-now routine, cleared with the play: the rules never set it, and
+  // nothing reads it (the pass narration's drive test reads the test frame's FakeDriveNowCheck).
+  int DriveNowFlag = 0;
   // The resume save of the game in progress: its file name and kind (empty: the ordinary save after a
   // play), and whether it cannot be saved at all (an exhibition between leagues; also named CrossFolderGame
   // and CrossFolderExhibition).

@@ -36,27 +36,6 @@ namespace {
 
 using namespace statestructs;
 
-// Fields that other work in progress mends, kept off the check until it is merged: the flags of the
-// play calls and the game screen named below, and the late-game options that only the internet guest's
-// play box sets.
-const std::set<std::string, std::less<>>& TemporarilyExempt() {
-  static const std::set<std::string, std::less<>> names{
-      "BurnCalled",
-      "PlayGridCall",
-      "GameResumed",
-      "ResumedGame",
-      "GameScreenShown",
-      "PassFirstCall",
-      "ForcedPassOut",
-      "DriveNowFlag",
-      "TestFrameVisible",
-      "FakeResultsText",
-      "QuickFoulLabelVisible",
-      "StealFoulCheckVisible",
-      "TimeoutDefenseCheckVisible",
-  };
-  return names;
-}
 
 constexpr std::string_view kNeverSetMarker = "the rules never set it";
 constexpr std::string_view kNeverReadMarker = "nothing reads it";
@@ -690,7 +669,7 @@ TEST(FieldUse, EveryFieldUnsetOrUnreadSaysSo) {
   }
   ASSERT_GT(sources, 100u);
 
-  std::ostringstream neverSet, neverRead, unmarked, stale, exempt;
+  std::ostringstream neverSet, neverRead, unmarked, stale;
   int setCount = 0, readCount = 0;
   for (const auto& [name, declared] : fields) {
     const std::set<Use>& u = uses[name];
@@ -698,7 +677,6 @@ TEST(FieldUse, EveryFieldUnsetOrUnreadSaysSo) {
     const bool isRead = u.count(Use::kRead) != 0 || u.count(Use::kBoth) != 0;
     const Field& f = declared.front();
     const std::string where = "  " + f.type + "::" + name + " (" + Place(f) + ")";
-    const bool exempted = TemporarilyExempt().count(name) != 0;
     if (!isSet) {
       neverSet << "\n" << where;
       ++setCount;
@@ -706,10 +684,6 @@ TEST(FieldUse, EveryFieldUnsetOrUnreadSaysSo) {
     if (!isRead) {
       neverRead << "\n" << where;
       ++readCount;
-    }
-    if (exempted) {
-      if (isSet && isRead) exempt << "\n  " << name;
-      continue;
     }
     const bool saysUnset = f.comment.find(kNeverSetMarker) != std::string::npos;
     const bool saysUnread = f.comment.find(kNeverReadMarker) != std::string::npos;
@@ -720,8 +694,6 @@ TEST(FieldUse, EveryFieldUnsetOrUnreadSaysSo) {
   }
   std::cout << "Fields of the state structs that nothing sets beyond their reset: " << setCount
             << neverSet.str() << "\nFields that nothing reads: " << readCount << neverRead.str() << "\n";
-  if (!exempt.str().empty())
-    std::cout << "Set and read now, off the temporary exemptions:" << exempt.str() << "\n";
   EXPECT_TRUE(unmarked.str().empty()) << "fields unset or unread without a comment at their declaration that "
                                          "says so (or mend the missing writer or reader):"
                                       << unmarked.str();
