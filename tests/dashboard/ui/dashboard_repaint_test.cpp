@@ -1,14 +1,20 @@
 // The dashboard on the shipped sample league after the acts that change what it shows: the first start's
-// installation and a choice in the view list. Each time the main window's screen shows the dashboard as
-// it now stands: what the screen holds of the view area is what the area draws afresh.
+// installation, a choice in the view list and a coached league game. Each time the main window's screen
+// shows the dashboard as it now stands: what the screen holds of the view area is what the area draws
+// afresh, and the panels hold the league's current standings and games.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDate>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
 #include <functional>
@@ -18,10 +24,17 @@
 
 #include "base/numtext.h"
 #include "base/scripted_prompts.h"
+#include "engine/flow/game_loop.h"
 #include "exchange/ui/zqinstallform.h"
+#include "gamescreen/ui/team_choice_window.h"
+#include "platform/flex_grid.h"
+#include "postgame/game_finished.h"
 #include "program/program.h"
+#include "reports/ui/viewer_report_windows.h"
+#include "reports/ui/zqstatreport.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
+#include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "support/build_folders.h"
 #include "support/sample_league.h"
@@ -44,6 +57,9 @@ class DashboardRepaintTest : public ::testing::Test {
       if (at != work.end()) at->second(dialog);
       dialog.hide();
     });
+    // A box score shown after a game is closed at once.
+    if (auto* viewer = dynamic_cast<ui::ViewerReportWindows*>(p->reportWindows.get()))
+      viewer->SetModalRunner([](ui::ZQSTATREPORT& report) { report.ExitForm(); });
   }
 
   // The shipped league installed and painted, the window on screen.
@@ -86,6 +102,32 @@ class DashboardRepaintTest : public ::testing::Test {
     list->setCurrentIndex(index);
     emit list->activated(index);
     Settle();
+  }
+
+  // The standings row of team `t`: its wins and losses as shown, or -1 each when it has no row.
+  std::pair<int, int> StandingsRecord(int t) const {
+    const NewsLabels& news = p->dashboard.News;
+    for (int i = 1; i + 2 <= news.SlabCount; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      if (news.SlabKind[at] != 1 || news.SlabTeam[at] != t || !news.Slab[at].Visible) continue;
+      return {std::stoi(news.Slab[at + 1].Caption), std::stoi(news.Slab[at + 2].Caption)};
+    }
+    return {-1, -1};
+  }
+  // The teams the standings show a row for.
+  int StandingsTeams() const {
+    const NewsLabels& news = p->dashboard.News;
+    int rows = 0;
+    for (int i = 1; i <= news.SlabCount; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      const bool nameCell =
+          i == 1 || news.SlabTeam[at - 1] != news.SlabTeam[at] || news.SlabKind[at - 1] != 1;
+      if (news.SlabKind[at] == 1 && news.Slab[at].Visible && nameCell) ++rows;
+    }
+    return rows;
+  }
+  platform::FlexGrid* RecentGames() const {
+    return window->findChild<platform::FlexGrid*>("RecentGamesGrid");
   }
 
   testsupport::TempFolder home;
@@ -140,6 +182,68 @@ TEST_F(DashboardRepaintTest, EachChosenViewIsShownInPlaceOfTheOneBefore) {
     EXPECT_FALSE(shown == before);
     before = shown;
   }
+}
+
+// An unscheduled league game coached on the game screen: when the screen closes, the game is booked and
+// over, and the dashboard shows it in the standings and the recent games; later acts repaint it too.
+TEST_F(DashboardRepaintTest, ACoachedLeagueGameIsOnTheDashboardWhenItsScreenCloses) {
+  OpenSampleLeague();
+  ASSERT_EQ(RecentGames()->Rows(), 1);                 // nothing played yet
+  p->gameStart.ShowGamePreferences = [](Program&) {};  // Ok: both benches stay with the user
+  bool coached = false;
+  // On the screen the user hands both benches to the computer, which plays the game to its final
+  // buzzer; the game-done window's Exit follows the booking.
+  p->gameStart.ShowGameScreen = [&coached](Program& q) {
+    coached = q.session.game.Controllers[Side::Visitor] == Controller::Human &&
+              q.session.game.Controllers[Side::Home] == Controller::Human;
+    q.session.game.Controllers = {Controller::Computer, Controller::Computer};
+    for (int calls = 0; !q.session.game.GameOver && calls < 1000; ++calls) ZQSETPLAYBOX::RunGameLoop(q);
+    ZQGAMEDONE::Exit(q);
+  };
+  int visitor = 0, home = 0;
+  work["ZQGameTeams2008"] = [&](QDialog& dialog) {
+    emit dialog.findChild<QCalendarWidget*>("MonthView")->clicked(QDate(2016, 12, 15));
+    for (int side = 1; side <= 2; ++side) {
+      auto* list = dialog.findChild<QListWidget*>(QString("TeamList_%1").arg(side));
+      ASSERT_NE(list, nullptr);
+      list->setCurrentRow(side - 1);
+      emit list->itemClicked(list->item(side - 1));
+    }
+    visitor = p->teamSlots.SlotTeam[1];
+    home = p->teamSlots.SlotTeam[2];
+    dialog.findChild<QPushButton*>("PlayCommand")->click();
+  };
+  ASSERT_TRUE(window->Menu->runCommand("LEAGUEGAME"));
+  ASSERT_TRUE(coached);
+  ZQLOAD::LoadScores(*p);
+  ASSERT_EQ(p->league.ResultCount, 1);
+  const ScheduleGameRecord& game = p->league.Results[1];
+  ASSERT_EQ(game.Teams[1], visitor);
+  ASSERT_EQ(game.Teams[2], home);
+  const bool visitorWon = game.Scores[1] > game.Scores[2];
+
+  EXPECT_FALSE(p->session.flags.GameInProgress);
+  EXPECT_EQ(StandingsRecord(visitor), (std::pair{visitorWon ? 1 : 0, visitorWon ? 0 : 1}));
+  EXPECT_EQ(StandingsRecord(home), (std::pair{visitorWon ? 0 : 1, visitorWon ? 1 : 0}));
+  ASSERT_EQ(RecentGames()->Rows(), 2);
+  const std::string line = RecentGames()->TextMatrix(1, 2);
+  for (int t : {visitor, home})
+    EXPECT_NE(line.find(p->league.Teams[static_cast<std::size_t>(t)].City.trimmed()), std::string::npos)
+        << line;
+
+  // A new draft league of four teams made next is what the dashboard then shows.
+  const std::string sample = p->folders.LeagueFolder;
+  work["ZqCreateNewDraftLeague"] = [&](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>("LeagueFolderLabel")->setText("Draft Four");
+    dialog.findChild<QRadioButton*>("TeamOption2")->click();
+    dialog.findChild<QComboBox*>("DivisionsList")->setCurrentIndex(0);
+    dialog.findChild<QComboBox*>("TeamsList")->setCurrentIndex(3);
+    dialog.findChild<QPushButton*>("CreateCommand")->click();
+  };
+  ASSERT_TRUE(window->Menu->runCommand("CreateNewDraftLeagueMenu"));
+  ASSERT_NE(p->folders.LeagueFolder, sample);
+  EXPECT_EQ(StandingsTeams(), 4);
+  EXPECT_EQ(RecentGames()->Rows(), 1);
 }
 
 }  // namespace
