@@ -1,7 +1,7 @@
 // The dashboard on the shipped sample league after the acts that change what it shows: the first start's
-// installation, a choice in the view list and a coached league game. Each time the main window's screen
-// shows the dashboard as it now stands: what the screen holds of the view area is what the area draws
-// afresh, and the panels hold the league's current standings and games.
+// installation, a choice in the view list, a coached league game and a new league. Each time the main
+// window's screen shows the dashboard as it now stands: what the screen holds of the view area is what
+// the area draws afresh, and the panels hold the league's current standings and games.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/numtext.h"
 #include "base/scripted_prompts.h"
@@ -244,6 +245,24 @@ TEST_F(DashboardRepaintTest, ACoachedLeagueGameIsOnTheDashboardWhenItsScreenClos
   ASSERT_NE(p->folders.LeagueFolder, sample);
   EXPECT_EQ(StandingsTeams(), 4);
   EXPECT_EQ(RecentGames()->Rows(), 1);
+}
+
+// Create New League opens the league it makes: the dashboard shows its name, its teams and no games.
+TEST_F(DashboardRepaintTest, ANewLeagueIsOnTheDashboardWhenItsWindowCloses) {
+  OpenSampleLeague();
+  ASSERT_EQ(StandingsTeams(), 30);
+  work["ZQCREATEBLANKLEAGUE"] = [](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>("BlankFolderText")->setText("Four Teams");
+    dialog.findChild<QComboBox*>("CreateDivisionsList")->setCurrentIndex(1);
+    dialog.findChild<QComboBox*>("CreateTeamsPerDivisionList")->setCurrentIndex(4);
+    dialog.findChild<QPushButton*>("Command2")->click();
+  };
+  ASSERT_TRUE(window->Menu->runCommand("CREATEBLANKLEAGUEMENU"));
+  ASSERT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Four Teams");
+  EXPECT_TRUE(window->SeasonModeLabel->text().startsWith("Four Teams"));
+  EXPECT_EQ(StandingsTeams(), 4);
+  EXPECT_EQ(RecentGames()->Rows(), 1);
+  EXPECT_EQ(p->dashboard.TeamGrid.Rows(), 5);
 }
 
 }  // namespace
