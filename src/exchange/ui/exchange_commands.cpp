@@ -46,12 +46,14 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
   });
 
   // The new-league window is made once and keeps its choices; the player generator's counts start at 0.
+  // A league it made is the open league: the dashboard shows it.
   registry.Register(command::CREATEBLANKLEAGUEMENU,
                     [createBlank = KeptWindow<ZQCREATEBLANKLEAGUE>()](CommandHost& host) {
                       host.program().fiction.AssignedPlayerCount = 0;
                       host.program().fiction.FreeAgentCount = 0;
                       ZQCREATEBLANKLEAGUE& form = createBlank.Get(host);
                       host.runModal(form, [&form] { form.ShowModal(); });
+                      host.refreshNews();
                     });
 
   // After the copy the open league's teams are read again and the dashboard recomputed.

@@ -39,7 +39,16 @@ void RegisterGamescreenCommands(CommandRegistry& registry) {
       {command::UnscheduledPlayoffGamesMenu, ::ZQMAINMENU::SetUnscheduledPlayoffGame}};
   for (const auto& [name, kind] : games) {
     registry.Register(name, [kind](CommandHost& host) {
-      ShowTeamChoiceGame(host.program(), host.owner(), kind, host.modalRunner());
+      Program& p = host.program();
+      ShowTeamChoiceGame(p, host.owner(), kind, host.modalRunner());
+      // A game played to its end is over once its screen has closed: the dashboard shows it booked.
+      if (!p.session.game.GameOver) return;
+      ZQGAMECALLS::MarkGameNotInProgress(p);
+      if (p.shell.NewsRefresh) {
+        host.refreshNews();
+      } else {
+        host.paintNews();
+      }
     });
   }
   registry.Register(command::RESUMEGAMEMENU, [](CommandHost& host) {

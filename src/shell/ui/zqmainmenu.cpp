@@ -618,7 +618,9 @@ void ZQMAINMENU::PaintNews() {
     p_.prompts->Message(e.what(), "Ruduvadodu");
     return;
   }
+  // Both label layers are drawn afresh: the view area shows the view just built, not the last one.
   NewsLabelsView->Refresh();
+  ViewLabelsView->Refresh();
   unsetCursor();
   // The splash closes once the dashboard has had its moment to draw.
   if (!SplashPicture->isHidden()) QTimer::singleShot(kSplashCloseMs, SplashPicture, &QWidget::hide);

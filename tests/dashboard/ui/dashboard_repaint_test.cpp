@@ -1,0 +1,268 @@
+// The dashboard on the shipped sample league after the acts that change what it shows: the first start's
+// installation, a choice in the view list, a coached league game and a new league. Each time the main
+// window's screen shows the dashboard as it now stands: what the screen holds of the view area is what
+// the area draws afresh, and the panels hold the league's current standings and games.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDate>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "base/numtext.h"
+#include "base/scripted_prompts.h"
+#include "engine/flow/game_loop.h"
+#include "exchange/ui/zqinstallform.h"
+#include "gamescreen/ui/team_choice_window.h"
+#include "platform/flex_grid.h"
+#include "postgame/game_finished.h"
+#include "program/program.h"
+#include "reports/ui/viewer_report_windows.h"
+#include "reports/ui/zqstatreport.h"
+#include "shell/ui/main_menu_bar.h"
+#include "shell/ui/zqmainmenu.h"
+#include "storage/schedule_file.h"
+#include "storage/setup_file.h"
+#include "support/build_folders.h"
+#include "support/sample_league.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class DashboardRepaintTest : public ::testing::Test {
+ protected:
+  DashboardRepaintTest() {
+    p->prompts = std::make_unique<base::ScriptedPrompts>();
+    window = std::make_unique<ui::ZQMAINMENU>(
+        *p, ZQMAINMENU::StartupOptions{home.path(), testsupport::DataDir(), 7, ""});
+    // Each window a command opens is shown, lets the main window draw behind it as its own event loop
+    // would, and is worked by the test's work for it.
+    window->Menu->setModalRunner([this](QDialog& dialog, const std::function<void()>&) {
+      dialog.show();
+      Settle();
+      const auto at = work.find(dialog.objectName().toStdString());
+      if (at != work.end()) at->second(dialog);
+      dialog.hide();
+    });
+    // A box score shown after a game is closed at once.
+    if (auto* viewer = dynamic_cast<ui::ViewerReportWindows*>(p->reportWindows.get()))
+      viewer->SetModalRunner([](ui::ZQSTATREPORT& report) { report.ExitForm(); });
+  }
+
+  // The shipped league installed and painted, the window on screen.
+  void OpenSampleLeague() {
+    ASSERT_TRUE(testsupport::InstallSampleLeague(*p));
+    p->settings.QXsetup.SeasonInstallMarker = 53;  // the first start's installation is behind
+    ZQLOAD::SaveSetup(*p);
+    p->shell.NewsRefresh = true;
+    window->SetNews();
+    window->PaintNews();
+    window->show();
+    Settle();
+  }
+
+  static void Settle() {
+    for (int i = 0; i < 4; ++i) QApplication::processEvents();
+  }
+
+  // What the screen shows of the view area, and what the area draws afresh from what it holds.
+  QImage OnScreen() const {
+    QWidget* area = window->LeaderPicture;
+    const QPoint at = area->mapTo(window.get(), QPoint(0, 0));
+    return window->windowHandle()
+        ->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), area->width(), area->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  QImage DrawnAfresh() const {
+    return window->LeaderPicture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  bool ShownAsItStands() const { return OnScreen() == DrawnAfresh(); }
+
+  // The user picks `entry` in the view list.
+  void ChooseView(const std::string& entry) {
+    auto* list = window->findChild<QComboBox*>("LeaderPictureList");
+    ASSERT_NE(list, nullptr);
+    const int index = list->findText(QString::fromStdString(entry));
+    ASSERT_GE(index, 0) << entry;
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    Settle();
+  }
+
+  // The standings row of team `t`: its wins and losses as shown, or -1 each when it has no row.
+  std::pair<int, int> StandingsRecord(int t) const {
+    const NewsLabels& news = p->dashboard.News;
+    for (int i = 1; i + 2 <= news.SlabCount; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      if (news.SlabKind[at] != 1 || news.SlabTeam[at] != t || !news.Slab[at].Visible) continue;
+      return {std::stoi(news.Slab[at + 1].Caption), std::stoi(news.Slab[at + 2].Caption)};
+    }
+    return {-1, -1};
+  }
+  // The teams the standings show a row for.
+  int StandingsTeams() const {
+    const NewsLabels& news = p->dashboard.News;
+    int rows = 0;
+    for (int i = 1; i <= news.SlabCount; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      const bool nameCell =
+          i == 1 || news.SlabTeam[at - 1] != news.SlabTeam[at] || news.SlabKind[at - 1] != 1;
+      if (news.SlabKind[at] == 1 && news.Slab[at].Visible && nameCell) ++rows;
+    }
+    return rows;
+  }
+  platform::FlexGrid* RecentGames() const {
+    return window->findChild<platform::FlexGrid*>("RecentGamesGrid");
+  }
+
+  testsupport::TempFolder home;
+  std::unique_ptr<Program> p = std::make_unique<Program>();
+  std::unique_ptr<ui::ZQMAINMENU> window;
+  std::map<std::string, std::function<void(QDialog&)>> work;
+};
+
+// The first start offers the shipped package; once it is installed the view area shows its leaders,
+// not the empty page it drew behind the installation window.
+TEST_F(DashboardRepaintTest, TheFirstStartsInstallationShowsItsLeadersInTheViewArea) {
+  work["ZQINSTALLFORM"] = [](QDialog& dialog) {
+    auto& form = static_cast<ui::ZQINSTALLFORM&>(dialog);
+    ASSERT_EQ(form.ZipFileList->count(), 1);
+    form.ZipFileList->setCurrentItem(form.ZipFileList->item(0));
+    emit form.ZipFileList->itemClicked(form.ZipFileList->item(0));
+    form.BeginInstallCommand->click();
+  };
+  window->show();
+  Settle();
+
+  const NewsLabels& news = p->dashboard.News;
+  ASSERT_EQ(news.Llab[1].Caption, "          Scoring Leaders");
+  ASSERT_EQ(news.Llab[5].Caption, " 1 ");
+  EXPECT_TRUE(news.Llab[6].Visible);
+  EXPECT_TRUE(ShownAsItStands());
+}
+
+// Each view chosen in the list takes the place of the one before on the screen.
+TEST_F(DashboardRepaintTest, EachChosenViewIsShownInPlaceOfTheOneBefore) {
+  OpenSampleLeague();
+  ASSERT_TRUE(ShownAsItStands());
+  const std::string team = p->dashboard.LeaderPictureList.at(7);
+  // Before any game the team tables, the best performances and the analysis give way to a notice.
+  const std::pair<std::string, std::string> views[] = {{team, "Recent Games"},
+                                                       {"Team Statistics", "No Games Played"},
+                                                       {"Scoring", "Scoring Leaders"},
+                                                       {"The Best", "No Games Played"},
+                                                       {"League Analysis", "No Games Played"},
+                                                       {"Snapshot", "Scoring Leaders"}};
+  QImage before = OnScreen();
+  for (const auto& [view, caption] : views) {
+    SCOPED_TRACE(view);
+    ChooseView(view);
+    bool captioned = false;
+    const NewsLabels& news = p->dashboard.News;
+    for (int i = 1; i <= news.LabelIndex; ++i)
+      captioned = captioned || numtext::Trim(news.Llab[static_cast<std::size_t>(i)].Caption) == caption;
+    EXPECT_TRUE(captioned) << caption;
+    const QImage shown = OnScreen();
+    EXPECT_TRUE(shown == DrawnAfresh());
+    EXPECT_FALSE(shown == before);
+    before = shown;
+  }
+}
+
+// An unscheduled league game coached on the game screen: when the screen closes, the game is booked and
+// over, and the dashboard shows it in the standings and the recent games; later acts repaint it too.
+TEST_F(DashboardRepaintTest, ACoachedLeagueGameIsOnTheDashboardWhenItsScreenCloses) {
+  OpenSampleLeague();
+  ASSERT_EQ(RecentGames()->Rows(), 1);                 // nothing played yet
+  p->gameStart.ShowGamePreferences = [](Program&) {};  // Ok: both benches stay with the user
+  bool coached = false;
+  // On the screen the user hands both benches to the computer, which plays the game to its final
+  // buzzer; the game-done window's Exit follows the booking.
+  p->gameStart.ShowGameScreen = [&coached](Program& q) {
+    coached = q.session.game.Controllers[Side::Visitor] == Controller::Human &&
+              q.session.game.Controllers[Side::Home] == Controller::Human;
+    q.session.game.Controllers = {Controller::Computer, Controller::Computer};
+    for (int calls = 0; !q.session.game.GameOver && calls < 1000; ++calls) ZQSETPLAYBOX::RunGameLoop(q);
+    ZQGAMEDONE::Exit(q);
+  };
+  int visitor = 0, home = 0;
+  work["ZQGameTeams2008"] = [&](QDialog& dialog) {
+    emit dialog.findChild<QCalendarWidget*>("MonthView")->clicked(QDate(2016, 12, 15));
+    for (int side = 1; side <= 2; ++side) {
+      auto* list = dialog.findChild<QListWidget*>(QString("TeamList_%1").arg(side));
+      ASSERT_NE(list, nullptr);
+      list->setCurrentRow(side - 1);
+      emit list->itemClicked(list->item(side - 1));
+    }
+    visitor = p->teamSlots.SlotTeam[1];
+    home = p->teamSlots.SlotTeam[2];
+    dialog.findChild<QPushButton*>("PlayCommand")->click();
+  };
+  ASSERT_TRUE(window->Menu->runCommand("LEAGUEGAME"));
+  ASSERT_TRUE(coached);
+  ZQLOAD::LoadScores(*p);
+  ASSERT_EQ(p->league.ResultCount, 1);
+  const ScheduleGameRecord& game = p->league.Results[1];
+  ASSERT_EQ(game.Teams[1], visitor);
+  ASSERT_EQ(game.Teams[2], home);
+  const bool visitorWon = game.Scores[1] > game.Scores[2];
+
+  EXPECT_FALSE(p->session.flags.GameInProgress);
+  EXPECT_EQ(StandingsRecord(visitor), (std::pair{visitorWon ? 1 : 0, visitorWon ? 0 : 1}));
+  EXPECT_EQ(StandingsRecord(home), (std::pair{visitorWon ? 0 : 1, visitorWon ? 1 : 0}));
+  ASSERT_EQ(RecentGames()->Rows(), 2);
+  const std::string line = RecentGames()->TextMatrix(1, 2);
+  for (int t : {visitor, home})
+    EXPECT_NE(line.find(p->league.Teams[static_cast<std::size_t>(t)].City.trimmed()), std::string::npos)
+        << line;
+
+  // A new draft league of four teams made next is what the dashboard then shows.
+  const std::string sample = p->folders.LeagueFolder;
+  work["ZqCreateNewDraftLeague"] = [&](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>("LeagueFolderLabel")->setText("Draft Four");
+    dialog.findChild<QRadioButton*>("TeamOption2")->click();
+    dialog.findChild<QComboBox*>("DivisionsList")->setCurrentIndex(0);
+    dialog.findChild<QComboBox*>("TeamsList")->setCurrentIndex(3);
+    dialog.findChild<QPushButton*>("CreateCommand")->click();
+  };
+  ASSERT_TRUE(window->Menu->runCommand("CreateNewDraftLeagueMenu"));
+  ASSERT_NE(p->folders.LeagueFolder, sample);
+  EXPECT_EQ(StandingsTeams(), 4);
+  EXPECT_EQ(RecentGames()->Rows(), 1);
+}
+
+// Create New League opens the league it makes: the dashboard shows its name, its teams and no games.
+TEST_F(DashboardRepaintTest, ANewLeagueIsOnTheDashboardWhenItsWindowCloses) {
+  OpenSampleLeague();
+  ASSERT_EQ(StandingsTeams(), 30);
+  work["ZQCREATEBLANKLEAGUE"] = [](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>("BlankFolderText")->setText("Four Teams");
+    dialog.findChild<QComboBox*>("CreateDivisionsList")->setCurrentIndex(1);
+    dialog.findChild<QComboBox*>("CreateTeamsPerDivisionList")->setCurrentIndex(4);
+    dialog.findChild<QPushButton*>("Command2")->click();
+  };
+  ASSERT_TRUE(window->Menu->runCommand("CREATEBLANKLEAGUEMENU"));
+  ASSERT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Four Teams");
+  EXPECT_TRUE(window->SeasonModeLabel->text().startsWith("Four Teams"));
+  EXPECT_EQ(StandingsTeams(), 4);
+  EXPECT_EQ(RecentGames()->Rows(), 1);
+  EXPECT_EQ(p->dashboard.TeamGrid.Rows(), 5);
+}
+
+}  // namespace
