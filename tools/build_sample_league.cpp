@@ -1,9 +1,9 @@
 // Builds the sample league the program ships, as the season package "ZQSampleLeague.zip": a new league
 // of 30 teams in six divisions with random cities, 15 fictional players a team of mixed quality rated
 // by the default ratings, and an 82-game computer schedule, made by the program's own new-league
-// creation from a fixed seed; every team with an abbreviation of its own; then each team's depth chart,
-// situational lineups and active roster within the league's limit, made by the program's own coaching
-// tools. Every file and its time in the package are the same on every machine.
+// creation from a fixed seed; every team with an abbreviation of its own and every division with a name;
+// then each team's depth chart, situational lineups and active roster within the league's limit, made by
+// the program's own coaching tools. Every file and its time in the package are the same on every machine.
 //
 // Usage: build_sample_league <shipped data folder> <package path>
 // The shipped data folder holds the era file and the fictional name lists.
@@ -18,6 +18,7 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -46,6 +47,9 @@ namespace {
 
 constexpr std::uint32_t kSeed = 20191022;
 constexpr const char* kLeagueName = "Sample League";
+// The names of the six divisions: the first three form one conference, the last three the other. The
+// cities are drawn at random, so the names say nothing of where the teams play.
+constexpr const char* kDivisionNames[] = {"Harbor", "Frontier", "Heartland", "Canyon", "Lakeshore", "Timber"};
 // The time every member of the package carries: 1 October 2019, 12:00 UTC.
 constexpr std::time_t kPackageTime = 1569931200;
 
@@ -134,8 +138,8 @@ int Build(const std::string& dataFolder, const std::string& packagePath) {
   ZQCREATEBLANKLEAGUE::NewLeagueRequest request;
   request.folderText = kLeagueName;
   request.yearPosition = 2019 - 1920;
-  request.divisions = 6;         // "6 Divisions"
-  request.teamsPerDivision = 5;  // "5 Teams"
+  request.divisions = static_cast<int>(std::size(kDivisionNames));  // "6 Divisions"
+  request.teamsPerDivision = 5;                                     // "5 Teams"
   request.randomCities = true;
   request.quantityText = "450";
   request.position = 0;     // "Mixed Positions"
@@ -149,8 +153,10 @@ int Build(const std::string& dataFolder, const std::string& packagePath) {
   }
   if (!GiveEveryTeamItsOwnAbbreviation(p)) return Fail("a team has no abbreviation of its own");
 
-  // The rules of a modern pro season.
+  // The rules of a modern pro season, and the divisions' names.
   ZQLOAD::SetModernProRules(p.league.LeagueRules);
+  for (int d = 1; d <= request.divisions; ++d)
+    p.league.LeagueRules.DivisionNames[d].set(kDivisionNames[d - 1]);
   ZQLOAD::SaveRules(p);
 
   // Every team's depth chart and situational lineups as the computer makes them, and its active players

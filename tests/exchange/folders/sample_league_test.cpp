@@ -140,4 +140,22 @@ TEST_F(SampleLeagueTest, EveryTeamHasItsOwnAbbreviation) {
     EXPECT_EQ(names.size(), 1u) << abbreviation << " names " << names.front() << " and " << names.back();
 }
 
+// The dashboard, Organize Teams and the leader boards' "Division:" list show the divisions by their names.
+TEST_F(SampleLeagueTest, EveryDivisionHasItsOwnName) {
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ZQLOAD::LoadAllTeams(p);
+  std::set<int> divisions;
+  for (int t = 1; t <= kLeagueTeams; ++t)
+    if (p.league.Teams.at(static_cast<std::size_t>(t)).InUse == 1)
+      divisions.insert(p.league.TeamDivision[static_cast<std::size_t>(t)]);
+  ASSERT_EQ(divisions.size(), 6u);
+  std::set<std::string> names;
+  for (const int d : divisions) {
+    const std::string name = p.league.LeagueRules.DivisionNames[d].trimmed();
+    EXPECT_FALSE(name.empty()) << "division " << d;
+    names.insert(name);
+  }
+  EXPECT_EQ(names.size(), divisions.size());
+}
+
 }  // namespace
