@@ -1,9 +1,9 @@
 // Builds the sample league the program ships, as the season package "ZQSampleLeague.zip": a new league
 // of 30 teams in six divisions with random cities, 15 fictional players a team of mixed quality rated
 // by the default ratings, and an 82-game computer schedule, made by the program's own new-league
-// creation from a fixed seed; then each team's depth chart, situational lineups and active roster within
-// the league's limit, made by the program's own coaching tools. Every file and its time in the package are
-// the same on every machine.
+// creation from a fixed seed; every team with an abbreviation of its own and every division with a name;
+// then each team's depth chart, situational lineups and active roster within the league's limit, made by
+// the program's own coaching tools. Every file and its time in the package are the same on every machine.
 //
 // Usage: build_sample_league <shipped data folder> <package path>
 // The shipped data folder holds the era file and the fictional name lists.
@@ -12,26 +12,34 @@
 #include <utime.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "base/numtext.h"
 #include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "exchange/folders/new_league.h"
 #include "league/transactions/league_tools.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/program_folders.h"
 #include "storage/era_file.h"
+#include "storage/records/team_record.h"
 #include "storage/rules_file.h"
 #include "storage/setup_file.h"
+#include "storage/team_file.h"
 
 namespace fs = std::filesystem;
 
@@ -39,8 +47,61 @@ namespace {
 
 constexpr std::uint32_t kSeed = 20191022;
 constexpr const char* kLeagueName = "Sample League";
+// The names of the six divisions: the first three form one conference, the last three the other. The
+// cities are drawn at random, so the names say nothing of where the teams play.
+constexpr const char* kDivisionNames[] = {"Harbor", "Frontier", "Heartland", "Canyon", "Lakeshore", "Timber"};
 // The time every member of the package carries: 1 October 2019, 12:00 UTC.
 constexpr std::time_t kPackageTime = 1569931200;
+
+// The abbreviations a team may take besides the first three characters of its name: the initials of its
+// words ("New York" NY), then its first letter followed by two later letters of its name, in order.
+std::vector<std::string> OtherAbbreviations(const std::string& name) {
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  std::vector<std::string> choices;
+  std::string initials;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (letter(name[i]) && (i == 0 || name[i - 1] == ' ')) initials += name[i];
+  }
+  if (initials.size() >= 2) choices.push_back(numtext::UCase(initials.substr(0, 3)));
+  if (name.empty() || !letter(name[0])) return choices;
+  std::string later;
+  for (std::size_t i = 1; i < name.size(); ++i) {
+    if (letter(name[i])) later += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  }
+  for (std::size_t i = 0; i < later.size(); ++i) {
+    for (std::size_t j = i + 1; j < later.size(); ++j)
+      choices.push_back(std::string{name[0], later[i], later[j]});
+  }
+  return choices;
+}
+
+// The new-league creation abbreviates a team by the first three characters of its name, which two cities
+// of the league may share (New York and New Orleans). A team keeps its abbreviation when no other team
+// holds it; the teams that share one take, in slot order, the first of their other abbreviations that no
+// team holds. Letter case does not tell abbreviations apart.
+bool GiveEveryTeamItsOwnAbbreviation(Program& p) {
+  ZQLOAD::LoadAllTeams(p);
+  const auto team = [&p](int t) -> TeamRecord& { return p.league.Teams[static_cast<std::size_t>(t)]; };
+  std::map<std::string, int> holders;
+  for (int t = 1; t <= kLeagueTeams; ++t)
+    if (team(t).InUse == 1) ++holders[numtext::UCase(team(t).Abbreviation.trimmed())];
+  std::set<std::string> taken;
+  for (const auto& [abbreviation, count] : holders)
+    if (count == 1) taken.insert(abbreviation);
+  for (int t = 1; t <= kLeagueTeams; ++t) {
+    if (team(t).InUse != 1 || holders[numtext::UCase(team(t).Abbreviation.trimmed())] == 1) continue;
+    bool given = false;
+    for (const std::string& choice : OtherAbbreviations(team(t).City.trimmed())) {
+      if (!taken.insert(numtext::UCase(choice)).second) continue;
+      team(t).Abbreviation.set(choice);
+      given = true;
+      break;
+    }
+    if (!given) return false;
+  }
+  ZQLOAD::SaveAllTeams(p);
+  return true;
+}
 
 int Fail(const std::string& why) {
   std::fprintf(stderr, "build_sample_league: %s\n", why.c_str());
@@ -77,8 +138,8 @@ int Build(const std::string& dataFolder, const std::string& packagePath) {
   ZQCREATEBLANKLEAGUE::NewLeagueRequest request;
   request.folderText = kLeagueName;
   request.yearPosition = 2019 - 1920;
-  request.divisions = 6;         // "6 Divisions"
-  request.teamsPerDivision = 5;  // "5 Teams"
+  request.divisions = static_cast<int>(std::size(kDivisionNames));  // "6 Divisions"
+  request.teamsPerDivision = 5;                                     // "5 Teams"
   request.randomCities = true;
   request.quantityText = "450";
   request.position = 0;     // "Mixed Positions"
@@ -90,9 +151,12 @@ int Build(const std::string& dataFolder, const std::string& packagePath) {
     for (const base::ScriptedPrompts::Shown& s : shown.shown) Fail(s.kind + ": " + s.text);
     return Fail("the league could not be created");
   }
+  if (!GiveEveryTeamItsOwnAbbreviation(p)) return Fail("a team has no abbreviation of its own");
 
-  // The rules of a modern pro season.
+  // The rules of a modern pro season, and the divisions' names.
   ZQLOAD::SetModernProRules(p.league.LeagueRules);
+  for (int d = 1; d <= request.divisions; ++d)
+    p.league.LeagueRules.DivisionNames[d].set(kDivisionNames[d - 1]);
   ZQLOAD::SaveRules(p);
 
   // Every team's depth chart and situational lineups as the computer makes them, and its active players

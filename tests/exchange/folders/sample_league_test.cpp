@@ -1,13 +1,18 @@
 // The sample league the program ships: installed from its season package as a first start installs it,
 // every team loads with its values in range, a depth chart and its active players within the roster
-// limit, the schedule holds a whole season, and a scheduled game plays and is booked.
+// limit, the schedule holds a whole season, and a scheduled game plays and is booked; every team is told
+// apart by its abbreviation and every division has a name.
+#include "support/sample_league.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "engine/coach/general_manager.h"
 #include "engine/flow/game_tools.h"
@@ -109,6 +114,48 @@ TEST_F(SampleLeagueTest, InstallsAndPlaysASeasonGame) {
   const ScheduleGameRecord& first = p.league.Schedule[1];
   const TeamRecord& visitor = p.league.Teams.at(static_cast<std::size_t>(first.Teams[1]));
   EXPECT_EQ(visitor.Wins + visitor.Losses, 1);
+}
+
+// Team vs Team, the injury and salary reports and the leader boards name teams by their abbreviations.
+TEST_F(SampleLeagueTest, EveryTeamHasItsOwnAbbreviation) {
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ZQLOAD::LoadAllTeams(p);
+  std::map<std::string, std::vector<std::string>> teamsBy;  // upper-case abbreviation -> team names
+  for (int t = 1; t <= kLeagueTeams; ++t) {
+    const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(t));
+    if (team.InUse != 1) continue;
+    const std::string abbreviation = team.Abbreviation.trimmed();
+    EXPECT_FALSE(abbreviation.empty()) << team.City.trimmed();
+    teamsBy[numtext::UCase(abbreviation)].push_back(team.City.trimmed());
+    // The team's players carry it as their original team.
+    fixture_league::LoadIntoSlot(p, t, 1);
+    for (int place = 1; place <= 30; ++place) {
+      const PlayerRecord& r = p.teamSlots.Player(1, place);
+      if (r.PlayerId == 0) continue;
+      EXPECT_EQ(r.OriginalTeam.trimmed(), abbreviation) << team.City.trimmed();
+    }
+  }
+  EXPECT_EQ(teamsBy.size(), 30u);
+  for (const auto& [abbreviation, names] : teamsBy)
+    EXPECT_EQ(names.size(), 1u) << abbreviation << " names " << names.front() << " and " << names.back();
+}
+
+// The dashboard, Organize Teams and the leader boards' "Division:" list show the divisions by their names.
+TEST_F(SampleLeagueTest, EveryDivisionHasItsOwnName) {
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  ZQLOAD::LoadAllTeams(p);
+  std::set<int> divisions;
+  for (int t = 1; t <= kLeagueTeams; ++t)
+    if (p.league.Teams.at(static_cast<std::size_t>(t)).InUse == 1)
+      divisions.insert(p.league.TeamDivision[static_cast<std::size_t>(t)]);
+  ASSERT_EQ(divisions.size(), 6u);
+  std::set<std::string> names;
+  for (const int d : divisions) {
+    const std::string name = p.league.LeagueRules.DivisionNames[d].trimmed();
+    EXPECT_FALSE(name.empty()) << "division " << d;
+    names.insert(name);
+  }
+  EXPECT_EQ(names.size(), divisions.size());
 }
 
 }  // namespace
