@@ -1,12 +1,15 @@
 // A presentation that records what the engine asked of it, for tests.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gamescreen/play/play_grid.h"
 #include "program/presentation.h"
+#include "program/program.h"
 
 namespace testsupport {
 
