@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -329,6 +330,31 @@ TEST_F(ZqRosterTest, AReleaseFromThePlayerMenuOfAClickedRowWritesAFreeAgent) {
   EXPECT_EQ(+PlayerInFile(p, id).TeamNumber, kFreeAgentTeam);
   const TeamRecord team = TeamInFile(p, 3);
   for (int k = 1; k <= 30; ++k) EXPECT_NE(team.Roster[k], id);
+}
+
+// The menu bar stands above the roster, tall enough to be seen and clicked: a click on a title opens
+// its menu, and a click on an entry runs it.
+TEST_F(ZqRosterTest, TheMenuBarIsShownAndAMouseClickOnItsTitleAndEntryRunsTheEntry) {
+  openSampleLeague();
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    QMenuBar* bar = roster.MenuBar;
+    EXPECT_GE(bar->height(), bar->sizeHint().height());
+    EXPECT_GT(bar->height(), 10);
+    EXPECT_LE(bar->geometry().bottom(), roster.Form->geometry().top());
+    EXPECT_LE(roster.Form->geometry().bottom(), roster.height() - 1);
+    const QRect title = bar->actionGeometry(roster.PLAYERMENU->menuAction());
+    ASSERT_FALSE(title.isEmpty());
+    const QPoint at = bar->mapTo(&roster, title.center());
+    EXPECT_EQ(roster.childAt(at), bar);
+    Click(bar, title.center());
+    ASSERT_TRUE(roster.PLAYERMENU->isVisible());
+    QAction* modify = roster.MenuEntry("ModifyPlayerMenu");
+    Click(roster.PLAYERMENU, roster.PLAYERMENU->actionGeometry(modify).center());
+    EXPECT_FALSE(roster.PLAYERMENU->isVisible());
+    ASSERT_FALSE(prompts->shown.empty());
+    EXPECT_EQ(prompts->shown.back().text, "You must highlight a player!");
+  });
+  ASSERT_TRUE(shown);
 }
 
 TEST_F(ZqRosterTest, AfterADayOfAutoPlayedGamesTheTeamTabListsTheGameAndTheRanks) {
