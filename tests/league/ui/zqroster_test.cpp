@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -39,6 +40,7 @@
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
 #include "league/autoplay/autoplay_run.h"
+#include "league/ui/zqmodifyteam.h"
 #include "platform/flex_grid.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -355,6 +357,33 @@ TEST_F(ZqRosterTest, TheMenuBarIsShownAndAMouseClickOnItsTitleAndEntryRunsTheEnt
     EXPECT_EQ(prompts->shown.back().text, "You must highlight a player!");
   });
   ASSERT_TRUE(shown);
+}
+
+// A click on the team's title opens the team editor on that team: its list, which cannot switch teams
+// here, marks that team.
+TEST_F(ZqRosterTest, TheTitleOpensTheTeamEditorWhoseListMarksTheRostersTeam) {
+  openSampleLeague();
+  bool edited = false;
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    QTimer::singleShot(0, [&] {
+      auto* editor = qobject_cast<ui::ZQMODIFYTEAM*>(QApplication::activeModalWidget());
+      edited = editor != nullptr;
+      if (editor == nullptr) return;
+      EXPECT_EQ(editor->windowTitle().toStdString(), "Modify " + city(3));
+      QListWidget* list = editor->TeamList;
+      EXPECT_FALSE(list->isEnabled());
+      ASSERT_GT(list->count(), 1);
+      EXPECT_NE(list->item(0)->text().toStdString(), city(3));
+      ASSERT_NE(list->currentItem(), nullptr);
+      EXPECT_EQ(list->currentItem()->text().toStdString(), city(3));
+      ASSERT_EQ(list->selectedItems().size(), 1);
+      EXPECT_EQ(list->selectedItems()[0], list->currentItem());
+      editor->Command2->click();
+    });
+    Click(roster.TeamLabel, roster.TeamLabel->rect().center());
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(edited);
 }
 
 TEST_F(ZqRosterTest, AfterADayOfAutoPlayedGamesTheTeamTabListsTheGameAndTheRanks) {
