@@ -105,7 +105,12 @@ ZQEXPORTGAMES::ZQEXPORTGAMES(Program& p, QWidget* parent)
           [this] { SetFolderPath(Q(p_.folders.ProgramFolder)); });
   connect(LookInLeagueFolderFolderCommand, &QPushButton::clicked, this,
           [this] { SetFolderPath(Q(p_.folders.LeagueFolder)); });
-  connect(LookInDownloadsFolderCommand, &QPushButton::clicked, this, [this] { SetFolderPath(Downloads()); });
+  // The user's own download folder, by way of the seasons folder, where the list stays when there is none.
+  connect(LookInDownloadsFolderCommand, &QPushButton::clicked, this, [this] {
+    SetFolderPath(Q(p_.folders.ProgramFolder));
+    SetFolderPath(Q(p_.folders.SeasonsFolder));
+    SetFolderPath(Downloads());
+  });
   connect(Command3, &QPushButton::clicked, this, [this] {
     std::vector<int> rows;
     for (int r = 1; r < GameGrid->rowCount(); ++r) {

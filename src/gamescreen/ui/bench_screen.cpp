@@ -34,14 +34,18 @@ QRect Px(const ZqDeadBallBenchScreen::Rect& r) {
   return QRect(r.Left / kTwips, r.Top / kTwips, r.Width / kTwips, r.Height / kTwips);
 }
 
-// Design places and sizes, in twips.
-constexpr ZqDeadBallBenchScreen::Rect kFrame{0, 3850, 3300, 1500};
-constexpr ZqDeadBallBenchScreen::Rect kLabel4{0, 5450, 2400, 250};
-constexpr ZqDeadBallBenchScreen::Rect kFreeThrowList{0, 5720, 2700, 315};
+// Design places and sizes, in twips. The panel is as high as the court: the full court of the screen's
+// design size leaves it 6120 high, and every control fits above the bottom row of the fatigue warning
+// and the " X " there. The timeout focus, 200 right of Label4, ends inside the narrower half-court panel.
+constexpr ZqDeadBallBenchScreen::Rect kFrame{0, 3480, 3300, 1400};
+constexpr ZqDeadBallBenchScreen::Rect kLabel4{0, 4960, 2200, 250};
+constexpr ZqDeadBallBenchScreen::Rect kFreeThrowList{0, 5220, 2300, 330};
 constexpr ZqDeadBallBenchScreen::Rect kXLabel{0, 0, 450, 300};
 constexpr ZqDeadBallBenchScreen::Rect kButton{0, 0, 1545, 420};
-constexpr int kTitleTop = 60, kTitleHeight = 330, kGridTop = 420, kGridHeight = 2300;
-constexpr int kUpperButtonTop = 2820, kLowerButtonTop = 3300;
+constexpr int kTitleTop = 60, kTitleHeight = 330, kGridTop = 420, kGridHeight = 2000;
+constexpr int kUpperButtonTop = 2500, kLowerButtonTop = 2980;
+constexpr int kCheckHeight = 285;  // the three option check boxes, one under another from Label4's top
+constexpr int kTimeoutLabelWidth = 1500, kTimeoutListWidth = 1600;
 
 void Fill(QComboBox* list, const BenchListView& v) {
   list->clear();
@@ -52,10 +56,10 @@ void Fill(QComboBox* list, const BenchListView& v) {
 QComboBox* ListIn(QWidget* frame, const char* name, const char* caption, int row) {
   auto* label = new QLabel(caption, frame);
   // Three rows inside the frame's design height.
-  label->setGeometry(10, 18 + row * 26, 90, 22);
+  label->setGeometry(10, 17 + row * 24, 90, 22);
   auto* list = new QComboBox(frame);
   list->setObjectName(name);
-  list->setGeometry(100, 18 + row * 26, 110, 22);
+  list->setGeometry(100, 17 + row * 24, 110, 22);
   return list;
 }
 
@@ -203,14 +207,22 @@ void DeadBallBenchPanel::Place() {
   Frame3->setGeometry(Px(out.Frame3));
   Frame4->setGeometry(Px(out.Frame4));
   const int checksTop = out.Label4.Top;
-  DeadballUseRotationGridCheck->setGeometry(Px({out.ChecksLeft, checksTop, 3200, 270}));
-  DeadballAutoSubWhenFoulTroubleCheck->setGeometry(Px({out.ChecksLeft, checksTop + 290, 3200, 270}));
-  DeadBallAutoSubWhenTiredCheck->setGeometry(Px({out.ChecksLeft, checksTop + 580, 3200, 270}));
+  QCheckBox* const checks[] = {DeadballUseRotationGridCheck, DeadballAutoSubWhenFoulTroubleCheck,
+                               DeadBallAutoSubWhenTiredCheck};
+  for (int k = 0; k < 3; ++k)
+    checks[k]->setGeometry(Px({out.ChecksLeft, checksTop + k * kCheckHeight, 3200, kCheckHeight}));
   Label4->setGeometry(Px(out.Label4));
   FreeThrowShooterSubList->setGeometry(Px(out.FreeThrowList));
-  TimeoutFocusLabel->setGeometry(Px({out.TimeoutFocusLabel.Left, out.TimeoutFocusLabel.Top, 1500, 250}));
-  TimeoutFocusList->setGeometry(Px({out.TimeoutFocusList.Left, out.TimeoutFocusList.Top, 1800, 315}));
-  FatigueWarningLabel->setGeometry(Px({out.TeamLabel.Left, out.XLabel.Top, out.XLabel.Left - 300, 300}));
+  TimeoutFocusLabel->setGeometry(
+      Px({out.TimeoutFocusLabel.Left, out.TimeoutFocusLabel.Top, kTimeoutLabelWidth, 250}));
+  TimeoutFocusList->setGeometry(
+      Px({out.TimeoutFocusList.Left, out.TimeoutFocusList.Top, kTimeoutListWidth, kFreeThrowList.Height}));
+  // The fatigue warning runs along the bottom row, left of the " X "; where the check boxes reach down
+  // into that row (a short panel) it starts under the free-throw list instead.
+  const int checksBottom = checksTop + 3 * kCheckHeight;
+  const int fatigueLeft = checksBottom <= out.XLabel.Top ? out.TeamLabel.Left : out.Label4.Left;
+  FatigueWarningLabel->setGeometry(
+      Px({fatigueLeft, out.XLabel.Top, out.XLabel.Left - 300 - fatigueLeft, 300}));
   DeadballBenchXlabel->setGeometry(Px(out.XLabel));
   layout_ = out;
 }

@@ -439,6 +439,12 @@ void Form_Activate(Program& p, TeamEditorForm& f, bool leagueScope) {
   if (count > 0) {
     f.TeamListIndex = 0;
     TeamList_Click(p, f, 0);
+    // Outside league scope the list cannot switch teams: it marks the team edited (none when it is a
+    // blank location) rather than the first city.
+    if (!leagueScope && ts.CurrentTeam > 0) {
+      const auto at = std::find(listed.begin() + 1, listed.end(), ts.CurrentTeam);
+      f.TeamListIndex = at == listed.end() ? -1 : static_cast<int>(at - listed.begin()) - 1;
+    }
     if (ts.CurrentTeam == 0) {
       ts.CurrentTeam = listed[1];
       if (ts.CurrentTeam > 0) {

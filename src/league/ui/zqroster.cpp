@@ -164,12 +164,13 @@ ZQROSTER::ZQROSTER(Program& p, QWidget* parent, RosterChildWindows children)
   Form = new QWidget(this);
   Form->setObjectName("RosterForm");
   SetWindowTexture(*this, p_);
+
+  BuildMenus();
+  // The bar takes its height from its titles, so it is measured once they are in.
   const int menuHeight = MenuBar->sizeHint().height();
   MenuBar->setGeometry(0, 0, Px(kFormWidth), menuHeight);
   Form->setGeometry(0, menuHeight, Px(kFormWidth), Px(kFormHeight));
   setFixedSize(Px(kFormWidth), menuHeight + Px(kFormHeight));
-
-  BuildMenus();
   BuildHeader();
   BuildTabs();
   BuildPhotoStrip();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -107,6 +108,52 @@ TEST_F(MailWindowsTest, ExportGamesWritesTheMarkedGameAndImportGamesListsIt) {
 }  // namespace
 
 namespace {
+
+// The user's home (and so his Downloads folder) is `folder` while it lives.
+class UserHome {
+ public:
+  explicit UserHome(const std::string& folder) : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("HOME", QByteArray::fromStdString(folder));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(base::JoinPath(folder, ".config")));
+  }
+  ~UserHome() {
+    qputenv("HOME", home_);
+    if (config_.isNull())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", config_);
+  }
+
+ private:
+  QByteArray home_, config_;
+};
+
+// "Export To Downloads Folder" exports into the user's Downloads folder; without one the list stays on
+// the seasons folder it passed through, and the file goes there, never into the folder shown before.
+TEST_F(MailWindowsTest, ExportToDownloadsFolderWritesThereOrInTheSeasonsFolderWhenThereIsNone) {
+  PlayGame();
+  const std::string user = base::JoinPath(root.path(), "user");
+  p.folders.SeasonsFolder = base::JoinPath(root.path(), "Seasons");
+  std::filesystem::create_directories(user);
+  std::filesystem::create_directories(p.folders.SeasonsFolder);
+  const UserHome inUserFolder(user);
+  const std::string downloads = base::JoinPath(user, "Downloads");
+  for (const std::string& expected : {p.folders.SeasonsFolder, downloads}) {
+    if (expected == downloads) std::filesystem::create_directories(downloads);
+    work = [&](QDialog& w) {
+      emit Find<QTableWidget>(w, "GameGrid")->cellClicked(1, 1);
+      Find<QLineEdit>(w, "ExportText")->setText("games");
+      Find<QPushButton>(w, "LookInDownloadsFolderCommand")->click();
+      Find<QPushButton>(w, "Command3")->click();
+    };
+    ASSERT_TRUE(bar->runCommand("ExportGamesMenu2"));
+    const std::string file = base::JoinPath(expected, "games.ZQX");
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    ASSERT_FALSE(prompts().shown.empty());
+    EXPECT_EQ(prompts().shown.back().text, "Games Exported To:" + file);
+    EXPECT_FALSE(std::filesystem::exists(league("games.ZQX")));
+  }
+}
 
 TEST_F(MailWindowsTest, ZipLeagueFilesPacksTheMarkedGameAndTheAddressBookKeepsItsMembers) {
   PlayGame();

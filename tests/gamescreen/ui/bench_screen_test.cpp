@@ -1,13 +1,19 @@
 #include "gamescreen/ui/bench_screen.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "gamescreen/ui/bench_windows.h"
+#include "gamescreen/ui/game_screen_window.h"
 #include "platform/flex_grid.h"
+#include "support/shown_whole.h"
 
 namespace {
 
@@ -140,6 +146,57 @@ TEST_F(BenchWindowsTest, PanelListsAndChecksStoreForTheDecidingSide) {
   EXPECT_TRUE(panel.FreeThrowShooterSubList->isEnabled());
   Choose(panel.FreeThrowShooterSubList, "Garrow, Gary");
   EXPECT_EQ(p.session.possession.FreeThrowSub, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// On the game screen at its design size, with the half court and with the full court (a new user's
+// setting), the panel opened by "Team Bench" shows each of its controls whole and none over another:
+// the three check boxes, the free-throw list, the timeout focus and the fatigue warning included.
+TEST_F(BenchWindowsTest, OnTheGameScreenThePanelShowsEveryControlWholeAndApart) {
+  energy(Side::Visitor, 1) = 75;  // a fatigue warning
+  g.TimeoutCalled = 1;            // the timeout focus
+  for (int courtSize : {0, 1}) {
+    p.settings.QXsetup.CourtSize = static_cast<std::uint8_t>(courtSize);
+    ui::ZQGAMESCREEN w(p);
+    w.show();
+    w.RefreshGameScreen();
+    QApplication::processEvents();
+    w.BenchCommand->click();
+    QApplication::processEvents();
+    ui::DeadBallBenchPanel* panel = w.DeadBallBenchPicture;
+    ASSERT_TRUE(panel->isVisible()) << courtSize;
+    for (const char* name : {"DeadballUseRotationGridCheck", "DeadballAutoSubWhenFoulTroubleCheck",
+                             "DeadBallAutoSubWhenTiredCheck", "FreeThrowShooterSubList", "TimeoutFocusList",
+                             "FatigueWarningLabel", "DeadballBenchXlabel"}) {
+      auto* control = panel->findChild<QWidget*>(name);
+      ASSERT_NE(control, nullptr) << name;
+      EXPECT_TRUE(control->isVisible()) << name << " court " << courtSize;
+    }
+    // The panel's controls, and those inside its two frames, each against its neighbours.
+    for (QWidget* parent : {static_cast<QWidget*>(panel), static_cast<QWidget*>(panel->Frame3),
+                            static_cast<QWidget*>(panel->Frame4)}) {
+      std::vector<QWidget*> shown;
+      for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible()) shown.push_back(c);
+      for (QWidget* c : shown) {
+        const std::string name =
+            c->objectName().toStdString() + " " + c->property("text").toString().toStdString();
+        const QWidget* by = testsupport::CutBy(c, &w);
+        EXPECT_EQ(by, nullptr) << name << " cut by " << (by ? by->objectName().toStdString() : "")
+                               << ", court " << courtSize;
+        if (qobject_cast<QCheckBox*>(c) != nullptr || qobject_cast<QComboBox*>(c) != nullptr)
+          EXPECT_GE(c->height(), c->sizeHint().height()) << name;
+        for (QWidget* other : shown) {
+          if (other != c && c->geometry().intersects(other->geometry()))
+            ADD_FAILURE() << name << " over " << other->objectName().toStdString() << ", court " << courtSize;
+        }
+      }
+    }
+    w.hide();
+  }
 }
 
 }  // namespace

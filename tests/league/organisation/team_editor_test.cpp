@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/numtext.h"
 #include "base/paths.h"
@@ -146,6 +147,22 @@ TEST_F(TeamEditorTest, OkOnABlankLocationWithoutACityLeavesItBlank) {
   f.City = "Omaha";
   ASSERT_TRUE(ZQMODIFYTEAM::Command1_Click(p, f));
   EXPECT_EQ(int(teamInFile(9).InUse), 1);
+}
+
+// Outside league scope the list cannot switch teams; it marks the team edited, and nothing for a blank
+// location, which it does not list.
+TEST_F(TeamEditorTest, OutsideLeagueScopeTheListMarksTheTeamEdited) {
+  struct Case {
+    int team;
+    int listIndex;
+  };
+  for (const Case& c : {Case{3, 2}, Case{4, 3}, Case{1, 0}, Case{9, -1}}) {
+    p.teamSlots.CurrentTeam = c.team;
+    ZQMODIFYTEAM::Form_Activate(p, f, false);
+    ASSERT_EQ(f.TeamListItems, (std::vector<std::string>{"Atlanta", "Boston", "Chicago", "Denver"}));
+    EXPECT_EQ(f.TeamListIndex, c.listIndex) << c.team;
+    EXPECT_EQ(p.teamSlots.CurrentTeam, c.team);
+  }
 }
 
 TEST_F(TeamEditorTest, LeagueScopeListsTeamsByCityAndSavesTheShownTeamOnASwitch) {

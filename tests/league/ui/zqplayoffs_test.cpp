@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -76,6 +77,17 @@ TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndRep
     ASSERT_NE(create, nullptr);
     EXPECT_EQ(create->TeamList->count(), p.league.ActiveTeamCount);
     EXPECT_TRUE(create->AutomaticBerthLabel->text().startsWith("Automatic Berths("));
+    // The sizes the thirty teams cannot fill, the first shown of them, are refused and change nothing.
+    EXPECT_EQ(create->SizeList->currentItem()->text(), "64 Teams");
+    const PlayoffRecord before = p.sideFiles.Playoffs.at(1);
+    for (int size : {64, 32}) {
+      create->SizeList->setCurrentRow(size == 64 ? 2 : 1);
+      create->CreateTournamentCommand->click();
+      EXPECT_EQ(prompts.Messages().back(),
+                "You need " + std::to_string(size) + " teams for this tournament!");
+      EXPECT_TRUE(create->isVisible());
+    }
+    EXPECT_EQ(std::memcmp(&before, &p.sideFiles.Playoffs.at(1), sizeof before), 0);
     create->SizeList->setCurrentRow(0);
     create->SeriesCtList->setCurrentRow(0);
     create->SetPairingsCheck->setChecked(true);

@@ -11,7 +11,9 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -38,6 +40,7 @@
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
 #include "league/autoplay/autoplay_run.h"
+#include "league/ui/zqmodifyteam.h"
 #include "platform/flex_grid.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -329,6 +332,58 @@ TEST_F(ZqRosterTest, AReleaseFromThePlayerMenuOfAClickedRowWritesAFreeAgent) {
   EXPECT_EQ(+PlayerInFile(p, id).TeamNumber, kFreeAgentTeam);
   const TeamRecord team = TeamInFile(p, 3);
   for (int k = 1; k <= 30; ++k) EXPECT_NE(team.Roster[k], id);
+}
+
+// The menu bar stands above the roster, tall enough to be seen and clicked: a click on a title opens
+// its menu, and a click on an entry runs it.
+TEST_F(ZqRosterTest, TheMenuBarIsShownAndAMouseClickOnItsTitleAndEntryRunsTheEntry) {
+  openSampleLeague();
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    QMenuBar* bar = roster.MenuBar;
+    EXPECT_GE(bar->height(), bar->sizeHint().height());
+    EXPECT_GT(bar->height(), 10);
+    EXPECT_LE(bar->geometry().bottom(), roster.Form->geometry().top());
+    EXPECT_LE(roster.Form->geometry().bottom(), roster.height() - 1);
+    const QRect title = bar->actionGeometry(roster.PLAYERMENU->menuAction());
+    ASSERT_FALSE(title.isEmpty());
+    const QPoint at = bar->mapTo(&roster, title.center());
+    EXPECT_EQ(roster.childAt(at), bar);
+    Click(bar, title.center());
+    ASSERT_TRUE(roster.PLAYERMENU->isVisible());
+    QAction* modify = roster.MenuEntry("ModifyPlayerMenu");
+    Click(roster.PLAYERMENU, roster.PLAYERMENU->actionGeometry(modify).center());
+    EXPECT_FALSE(roster.PLAYERMENU->isVisible());
+    ASSERT_FALSE(prompts->shown.empty());
+    EXPECT_EQ(prompts->shown.back().text, "You must highlight a player!");
+  });
+  ASSERT_TRUE(shown);
+}
+
+// A click on the team's title opens the team editor on that team: its list, which cannot switch teams
+// here, marks that team.
+TEST_F(ZqRosterTest, TheTitleOpensTheTeamEditorWhoseListMarksTheRostersTeam) {
+  openSampleLeague();
+  bool edited = false;
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    QTimer::singleShot(0, [&] {
+      auto* editor = qobject_cast<ui::ZQMODIFYTEAM*>(QApplication::activeModalWidget());
+      edited = editor != nullptr;
+      if (editor == nullptr) return;
+      EXPECT_EQ(editor->windowTitle().toStdString(), "Modify " + city(3));
+      QListWidget* list = editor->TeamList;
+      EXPECT_FALSE(list->isEnabled());
+      ASSERT_GT(list->count(), 1);
+      EXPECT_NE(list->item(0)->text().toStdString(), city(3));
+      ASSERT_NE(list->currentItem(), nullptr);
+      EXPECT_EQ(list->currentItem()->text().toStdString(), city(3));
+      ASSERT_EQ(list->selectedItems().size(), 1);
+      EXPECT_EQ(list->selectedItems()[0], list->currentItem());
+      editor->Command2->click();
+    });
+    Click(roster.TeamLabel, roster.TeamLabel->rect().center());
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(edited);
 }
 
 TEST_F(ZqRosterTest, AfterADayOfAutoPlayedGamesTheTeamTabListsTheGameAndTheRanks) {
