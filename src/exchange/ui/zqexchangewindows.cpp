@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <functional>
 #include <string>
 
 #include "base/numtext.h"
@@ -42,6 +43,14 @@ QTableWidget* Grid(QWidget* parent, const char* name, QRect at) {
 }
 
 QString Downloads() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
+
+// The user's own download folder, by way of the program folder and the seasons folder, where the list
+// stays when there is none.
+void LookInDownloads(const Program& p, const std::function<void(const QString&)>& setFolderPath) {
+  setFolderPath(QString::fromStdString(p.folders.ProgramFolder));
+  setFolderPath(QString::fromStdString(p.folders.SeasonsFolder));
+  setFolderPath(Downloads());
+}
 
 }  // namespace
 
@@ -105,12 +114,8 @@ ZQEXPORTGAMES::ZQEXPORTGAMES(Program& p, QWidget* parent)
           [this] { SetFolderPath(Q(p_.folders.ProgramFolder)); });
   connect(LookInLeagueFolderFolderCommand, &QPushButton::clicked, this,
           [this] { SetFolderPath(Q(p_.folders.LeagueFolder)); });
-  // The user's own download folder, by way of the seasons folder, where the list stays when there is none.
-  connect(LookInDownloadsFolderCommand, &QPushButton::clicked, this, [this] {
-    SetFolderPath(Q(p_.folders.ProgramFolder));
-    SetFolderPath(Q(p_.folders.SeasonsFolder));
-    SetFolderPath(Downloads());
-  });
+  connect(LookInDownloadsFolderCommand, &QPushButton::clicked, this,
+          [this] { LookInDownloads(p_, [this](const QString& path) { SetFolderPath(path); }); });
   connect(Command3, &QPushButton::clicked, this, [this] {
     std::vector<int> rows;
     for (int r = 1; r < GameGrid->rowCount(); ++r) {
@@ -188,7 +193,8 @@ ZQIMPORTGAMES::ZQIMPORTGAMES(Program& p, QWidget* parent) : QDialog(parent), p_(
           [this] { SetFolderPath(Q(p_.folders.ProgramFolder)); });
   connect(LookInLeagueFolderFolderCommand, &QPushButton::clicked, this,
           [this] { SetFolderPath(Q(p_.folders.LeagueFolder)); });
-  connect(LookInDownloadsFolderCommand, &QPushButton::clicked, this, [this] { SetFolderPath(Downloads()); });
+  connect(LookInDownloadsFolderCommand, &QPushButton::clicked, this,
+          [this] { LookInDownloads(p_, [this](const QString& path) { SetFolderPath(path); }); });
   connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
   connect(Command2, &QPushButton::clicked, this, [this] {
     std::vector<std::string> marked;

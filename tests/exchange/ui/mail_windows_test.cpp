@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -152,6 +153,30 @@ TEST_F(MailWindowsTest, ExportToDownloadsFolderWritesThereOrInTheSeasonsFolderWh
     ASSERT_FALSE(prompts().shown.empty());
     EXPECT_EQ(prompts().shown.back().text, "Games Exported To:" + file);
     EXPECT_FALSE(std::filesystem::exists(league("games.ZQX")));
+  }
+}
+
+// "Look In Downloads Folder" lists the user's Downloads folder; without one the list stays on the
+// seasons folder it passed through.
+TEST_F(MailWindowsTest, LookInDownloadsFolderListsThereOrTheSeasonsFolderWhenThereIsNone) {
+  const std::string user = base::JoinPath(root.path(), "user");
+  p.folders.SeasonsFolder = base::JoinPath(root.path(), "Seasons");
+  std::filesystem::create_directories(user);
+  std::filesystem::create_directories(p.folders.SeasonsFolder);
+  const UserHome inUserFolder(user);
+  const std::string downloads = base::JoinPath(user, "Downloads");
+  for (const std::string& expected : {p.folders.SeasonsFolder, downloads}) {
+    std::filesystem::create_directories(expected);
+    std::ofstream(base::JoinPath(expected, "here.ZQX")) << std::string(20000, ' ');
+    work = [&](QDialog& w) {
+      Find<QPushButton>(w, "LookInDownloadsFolderCommand")->click();
+      auto* grid = Find<QTableWidget>(w, "ImportGrid");
+      ASSERT_EQ(grid->rowCount(), 2) << expected;
+      EXPECT_EQ(grid->item(1, 1)->text(), "here.ZQX");
+      Find<QPushButton>(w, "Command1")->click();
+    };
+    ASSERT_TRUE(bar->runCommand("ImportGamesMenu"));
+    std::filesystem::remove(base::JoinPath(expected, "here.ZQX"));
   }
 }
 

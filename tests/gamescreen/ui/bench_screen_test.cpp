@@ -187,8 +187,9 @@ TEST_F(BenchWindowsTest, OnTheGameScreenThePanelShowsEveryControlWholeAndApart) 
         const QWidget* by = testsupport::CutBy(c, &w);
         EXPECT_EQ(by, nullptr) << name << " cut by " << (by ? by->objectName().toStdString() : "")
                                << ", court " << courtSize;
-        if (qobject_cast<QCheckBox*>(c) != nullptr || qobject_cast<QComboBox*>(c) != nullptr)
+        if (qobject_cast<QCheckBox*>(c) != nullptr || qobject_cast<QComboBox*>(c) != nullptr) {
           EXPECT_GE(c->height(), c->sizeHint().height()) << name;
+        }
         for (QWidget* other : shown) {
           if (other != c && c->geometry().intersects(other->geometry()))
             ADD_FAILURE() << name << " over " << other->objectName().toStdString() << ", court " << courtSize;
