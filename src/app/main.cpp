@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/rng.h"
+#include "platform/combo_popup_keys.h"
 #include "platform/qt_prompts.h"
 #include "program/program.h"
 #include "shell/program_folders.h"
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ruduvadodu");
+  // In every window, Enter on an open drop-down list only chooses the item.
+  platform::ComboPopupEnter comboPopupEnter;
+  app.installEventFilter(&comboPopupEnter);
 
   auto program = std::make_unique<Program>();
   auto prompts = std::make_unique<platform::QtPrompts>();

@@ -47,6 +47,10 @@ QString FillFolderList(QListWidget& list, const QString& path, int pathRole) {
   const QDir dir(path);
   const QString folder = QDir::cleanPath(dir.absolutePath());
   list.clear();
+  list.setTextElideMode(Qt::ElideLeft);
+  auto* here = new QListWidgetItem(folder, &list);
+  here->setData(pathRole, folder);
+  here->setToolTip(folder);
   if (!dir.isRoot()) {
     auto* up = new QListWidgetItem("..", &list);
     up->setData(pathRole, QDir::cleanPath(folder + "/.."));
@@ -56,6 +60,7 @@ QString FillFolderList(QListWidget& list, const QString& path, int pathRole) {
     auto* item = new QListWidgetItem(name, &list);
     item->setData(pathRole, QDir::cleanPath(folder + "/" + name));
   }
+  list.setCurrentItem(here);
   return folder;
 }
 

@@ -24,9 +24,11 @@ void FillDriveList(QComboBox& drives);
 // The entry of the drive list whose volume holds `path` (the longest root that contains it), or -1.
 int DriveHolding(const QComboBox& drives, const QString& path);
 
-// Lists the subfolders of `path` in `list`, sorted by name without regard to case, with ".." first
-// below the root; each item holds its folder's clean path under `pathRole`. Returns the folder's clean
-// absolute path, or an empty string, leaving the list as it was, when `path` is not a folder.
+// Lists the folder `path` in `list`: the folder itself by its full path as the first and current entry
+// (a long path keeps its last folders in view), ".." below the root, then its subfolders sorted by name
+// without regard to case; each item holds its folder's clean path under `pathRole`. Returns the
+// folder's clean absolute path, or an empty string, leaving the list as it was, when `path` is not a
+// folder.
 QString FillFolderList(QListWidget& list, const QString& path, int pathRole);
 
 // The controls of a window that saves a file: drive list, folder list, file list, name box with its

@@ -28,21 +28,32 @@
 namespace platform {
 namespace {
 using platform::Q;
-QString TitleOr(const std::string& title) { return title.empty() ? QStringLiteral("Ruduvadodu") : Q(title); }
+const QString kProgramName = QStringLiteral("Ruduvadodu");
+
+QString TitleOr(const std::string& title) { return title.empty() ? kProgramName : Q(title); }
 
 // A message box of the prompt's kind: the information icon for a message, the question icon for a
 // question, the warning icon for a question before an act that cannot be undone. The box is at least
 // as wide as its title needs, so that the window manager shows the whole title: the title's text in a
-// bold face and room for the title bar's icon and buttons, within the screen's width.
+// bold face and room for the title bar's icon and buttons, within the screen's width. A title that
+// only repeats the message, or that no title bar on the screen could show whole, gives way to the
+// program's name: the message itself stands in the box.
 QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const std::string& title,
                                     const std::string& text, QMessageBox::StandardButtons buttons) {
   QMessageBox box(icon, TitleOr(title), Q(text), buttons, parent);
+  if (box.windowTitle().trimmed() == box.text().trimmed()) box.setWindowTitle(kProgramName);
   QFont titleFont = box.font();
   titleFont.setBold(true);
   const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
-  int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 5 * std::max(bar, 16);
-  if (const QScreen* screen = box.screen())
-    width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+  const int room = 5 * std::max(bar, 16);
+  int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + room;
+  if (const QScreen* screen = box.screen()) {
+    const int widest = screen->availableGeometry().width() * 9 / 10;
+    if (width > widest) {
+      box.setWindowTitle(kProgramName);
+      width = QFontMetrics(titleFont).horizontalAdvance(kProgramName) + room;
+    }
+  }
   // A message box sizes itself to its texts; a spacer across its grid holds it to the width.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,

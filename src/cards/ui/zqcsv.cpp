@@ -33,7 +33,6 @@ ZqCsv::ZqCsv(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   static_cast<platform::SaveFileControls&>(*this) = platform::MakeSaveFileControls(
       *this, kCsvPathRole, [this](const QString& folder) { SetFolderPath(folder); });
   FileNameExtLabel->setText(".csv");
-  Dir1->setTextElideMode(Qt::ElideLeft);  // a long path keeps its last folders in view
 
   connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     if (item != nullptr)
@@ -67,13 +66,7 @@ void ZqCsv::SetFolderPath(const QString& path) {
   const QString folder = platform::FillFolderList(*Dir1, path, kCsvPathRole);
   if (folder.isEmpty()) return;
   folderPath_ = folder;
-  // The folder the file goes to heads the folder list as its current entry, its path in full, and the
-  // drive list shows the volume that holds it.
-  auto* here = new QListWidgetItem(folder);
-  here->setData(kCsvPathRole, folder);
-  here->setToolTip(folder);
-  Dir1->insertItem(0, here);
-  Dir1->setCurrentItem(here);
+  // The folder list heads itself with the folder the file goes to; the drive list shows its volume.
   const int drive = platform::DriveHolding(*Drive1, folder);
   if (drive >= 0) Drive1->setCurrentIndex(drive);
   File1->clear();

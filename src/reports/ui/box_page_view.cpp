@@ -135,9 +135,10 @@ void BoxPageView::paintEvent(QPaintEvent*) {
         const QRect cell = Pixels({x, y, grid.widths[c], grid.rowHeights[r]});
         painter.fillRect(cell.adjusted(0, 0, -1, -1), r == 0 ? QColor(64, 64, 64) : QColor(250, 250, 240));
         painter.setPen(r == 0 ? Qt::white : Qt::black);
-        const int align = static_cast<int>(c == 0 || static_cast<int>(c) == grid.leftAlignedColumn
-                                               ? Qt::AlignLeft | Qt::AlignVCenter
-                                               : Qt::AlignHCenter | Qt::AlignVCenter);
+        // The left-aligned column aligns its scores; its heading stands centred like the others.
+        const bool left = c == 0 || (r > 0 && static_cast<int>(c) == grid.leftAlignedColumn);
+        const int align =
+            static_cast<int>(left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignHCenter | Qt::AlignVCenter);
         painter.drawText(cell, align, QString::fromStdString(grid.columns[c][r]));
         y += grid.rowHeights[r];
       }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "platform/fixed_font.h"
 
@@ -63,6 +64,22 @@ void ReportPage::SetRowLayout(int left, int width, int firstTop) {
   update();
 }
 
+void ReportPage::SetColumnOffset(int pixels) {
+  if (pixels == columnOffset_) return;
+  columnOffset_ = pixels;
+  update();
+}
+
+int ReportPage::CharacterWidth() const {
+  return std::max(1, QFontMetrics(RowFont(fontPoints_)).horizontalAdvance(QLatin1Char('M')));
+}
+
+int ReportPage::ColumnOverflow(int characters) const {
+  if (characters <= 0) return 0;
+  const int text = (characters + 1) * CharacterWidth();
+  return std::max(0, text - ToPixels(RowRect(1)).width());
+}
+
 void ReportPage::SetHeader(const reports::PageHeader& header) {
   for (std::size_t i = 0; i < logos_.size(); ++i) {
     const reports::LogoView& view = header.logos[i];
@@ -118,8 +135,13 @@ void ReportPage::paintEvent(QPaintEvent*) {
     rowFont.setUnderline(row.style.underlined);
     painter.setFont(rowFont);
     painter.setPen(emphasised ? Qt::white : Qt::black);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    // The text scrolled by the column offset, within its row.
+    painter.save();
+    painter.setClipRect(box);
+    painter.drawText(box.adjusted(-columnOffset_, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      QString::fromStdString(row.caption));
+    painter.restore();
   }
 
   if (headline_.visible) {

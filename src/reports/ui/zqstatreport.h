@@ -1,6 +1,7 @@
 // The report viewer "Veltro! Ruduvadodu Stat Report": shows the report file a page of 100 rows at a time
 // from the scroll position, scrolled by its scroll bar, the mouse wheel and the keys (through the
-// wheel list that holds the focus: 51 steps over the whole report), prints it, saves it as text or as
+// wheel list that holds the focus: 51 steps over the whole report) and, when its lines are wider than
+// the page, sideways by a horizontal scroll bar; prints it, saves it as text or as
 // an HTML page, and changes the report's font size. A click on the page or a right click closes it by
 // hiding it (it is kept for the next report); its close box unloads it.
 #pragma once
@@ -60,6 +61,9 @@ class ZQSTATREPORT : public QDialog {
   ReportPage* StatPage = nullptr;  // the rows StatLabel(1..100), the headline, logos and band
   BoxPageView* BoxView = nullptr;  // a box-score report as the graphical box score
   QScrollBar* VScroll1 = nullptr;
+  // Along the page's bottom, shown while the widest row passes the rows' right edge: moves the rows'
+  // text sideways, in pixels.
+  QScrollBar* HScroll1 = nullptr;
   QComboBox* WheelList = nullptr;
   QPushButton* ExitCommand = nullptr;
   int TopLine = 1;
@@ -80,6 +84,8 @@ class ZQSTATREPORT : public QDialog {
   void BoxFontChosen(int size);
   void Activate();
   void PlaceScrollBar();
+  // The horizontal scroll bar's range for the rows as laid out: hidden while every row fits.
+  void PlaceColumnScroll();
   void ScrollChanged(int position);
   void WheelChosen(int index);
   void PRINTREPORT_Click();
@@ -91,6 +97,7 @@ class ZQSTATREPORT : public QDialog {
 
   Program& p_;
   bool unloaded_ = false;
+  int widestRow_ = 0;  // the characters of the loaded report's widest row
   graphicalbox::BoxPage boxPage_;
 };
 

@@ -119,15 +119,18 @@ TEST_F(LeagueFolderWindowsTest, DeleteLeagueFolderDeletesTheFolderDoubleClickedI
       for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
       return out;
     };
-    EXPECT_EQ(names(), (QStringList{"..", "Keep", "Old"}));
+    const QString seasons = Q(p.folders.SeasonsFolder);
+    EXPECT_EQ(names(), (QStringList{seasons, "..", "Keep", "Old"}));
+    EXPECT_EQ(list->currentRow(), 0) << "the folder the list is in";
     // Only highlighted: the list still has the seasons folder open, which is refused.
-    list->setCurrentRow(2);
+    list->setCurrentRow(3);
     Child<QPushButton>(w, "DeleteCommand")->click();
     EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"Double-Click A Valid Season Folder!"});
-    emit list->itemActivated(list->item(2));
+    emit list->itemActivated(list->item(3));
+    EXPECT_EQ(list->item(0)->text(), Q(season("Old")));
     prompts->yesNo = {true, true};
     Child<QPushButton>(w, "DeleteCommand")->click();
-    EXPECT_EQ(names(), (QStringList{"..", "Keep"}));
+    EXPECT_EQ(names(), (QStringList{seasons, "..", "Keep"}));
   };
   ASSERT_TRUE(bar->runCommand("DeleteLeagueFolderMenu"));
   EXPECT_FALSE(fs::exists(season("Old")));

@@ -17,6 +17,7 @@ namespace {
 struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QString title;
+  QString text;
   int width = 0;
   int titleWidth = 0;  // the title's text in a bold face
 };
@@ -31,6 +32,7 @@ class QtPromptsTest : public ::testing::Test {
       if (box == nullptr) return;
       seen.icon = box->icon();
       seen.title = box->windowTitle();
+      seen.text = box->text();
       seen.width = box->width();
       QFont bold = box->font();
       bold.setBold(true);
@@ -86,6 +88,32 @@ TEST_F(QtPromptsTest, TheBoxIsWideEnoughForItsWholeTitle) {
   }
   // Without a title the program's name is the title.
   EXPECT_EQ(Seen(QMessageBox::Ok, [this] { prompts.Message("Done."); }).title, QString("Ruduvadodu"));
+}
+
+// A title that only repeats the message, or one that no title bar could show whole, gives way to the
+// program's name; the message stays in the box.
+TEST_F(QtPromptsTest, ATitleThatRepeatsTheMessageOrCannotBeShownWholeIsTheProgramsName) {
+  const std::string folder = "The folder /home/user/Seasons/DraftTest doesn't contain any .coa files!";
+  const auto message = [&](const std::string& body, const std::string& title) {
+    return Seen(QMessageBox::Ok, [&] { prompts.Message(body, title); });
+  };
+  const SeenBox repeated = message(folder, folder);
+  EXPECT_EQ(repeated.title, QString("Ruduvadodu"));
+  EXPECT_EQ(repeated.text.toStdString(), folder);
+  EXPECT_EQ(message("0 gameplans is updated.", "0 gameplans is updated.").title, QString("Ruduvadodu"));
+  EXPECT_EQ(message("Done.", std::string(40, 'W') + " " + folder + " " + folder).title,
+            QString("Ruduvadodu"));
+  bool yes = false;
+  EXPECT_EQ(Seen(QMessageBox::Yes,
+                 [&] {
+                   yes = prompts.AskYesNo("Delete All Games From The Schedule?",
+                                          "Delete All Games From The Schedule?");
+                 })
+                .title,
+            QString("Ruduvadodu"));
+  EXPECT_TRUE(yes);
+  // A short title of its own stays.
+  EXPECT_EQ(message("0 gameplans is updated.", "Import Coaching").title, QString("Import Coaching"));
 }
 
 }  // namespace

@@ -113,4 +113,60 @@ TEST_F(BoxPageViewTest, ABoxScoreOpensAsTheGraphicalPageAndItsTabsSwitchByAClick
   EXPECT_FALSE(w.isVisible());
 }
 
+// The viewer as a 1600 x 1000 desktop shows it: 0.93 of the screen's width, 0.92 of its height.
+ui::ZQSTATREPORT& OpenOnAWideDesktop(Program& p, std::unique_ptr<ui::ZQSTATREPORT>& viewer) {
+  viewer = std::make_unique<ui::ZQSTATREPORT>(p);
+  viewer->resize(1488, 920);
+  viewer->show();
+  QApplication::processEvents();
+  return *viewer;
+}
+
+// The line score's period headings stand centred over their columns, the last period's too.
+TEST_F(BoxPageViewTest, TheLineScoresPeriodHeadingsStandCentredOverTheirColumns) {
+  const ui::BoxPageView& view = *OpenOnAWideDesktop(p, viewer).BoxView;
+  const graphicalbox::LineScore& grid = view.Page().ScoreGrid;
+  ASSERT_EQ(grid.columns.size(), 6u);
+  ASSERT_EQ(grid.columns[4][0], "4");
+
+  // The middle of the heading's white text in each period's heading cell, against the cell's middle.
+  const QImage image = viewer->BoxView->grab().toImage();
+  const auto pixels = [](double twips) { return static_cast<int>(twips / 15 + 0.5); };
+  double left = grid.box.left;
+  for (std::size_t c = 0; c + 1 < grid.columns.size(); ++c) {
+    const double right = left + grid.widths[c];
+    if (c >= 1) {
+      const int x0 = pixels(left), x1 = pixels(right) - 1;
+      const int y0 = pixels(grid.box.top), y1 = pixels(grid.box.top + grid.rowHeights[0]) - 1;
+      long sum = 0, count = 0;
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+          if (QColor(image.pixel(x, y)).lightness() > 200) {
+            sum += x;
+            ++count;
+          }
+      ASSERT_GT(count, 0) << "heading " << grid.columns[c][0];
+      EXPECT_NEAR(static_cast<double>(sum) / count, (x0 + x1) / 2.0, 2.0) << "heading " << grid.columns[c][0];
+    }
+    left = right;
+  }
+}
+
+// The leaders' photos and their captions stay inside the drawing area at both sides, the visitors'
+// column on the left and the home column on the right.
+TEST_F(BoxPageViewTest, TheLeadersPhotosAndCaptionsStayInsideTheDrawingAreaOnAWideDesktop) {
+  const graphicalbox::BoxPage& page = OpenOnAWideDesktop(p, viewer).BoxView->Page();
+  const double width = page.BoxPicture.width;
+  for (int j : {1, 11}) {
+    const graphicalbox::PhotoSlot& slot = page.photos[Ix(j)];
+    ASSERT_TRUE(slot.visible) << "slot " << j;
+    EXPECT_GE(slot.image.left, 0) << "slot " << j;
+    EXPECT_LE(slot.image.right(), width) << "slot " << j;
+    EXPECT_GE(slot.caption.box.left, 0) << "slot " << j;
+    EXPECT_LE(slot.caption.box.right(), width) << "slot " << j;
+  }
+  EXPECT_LT(page.photos[1].image.left, width / 4);
+  EXPECT_GT(page.photos[11].image.left, 3 * width / 4);
+}
+
 }  // namespace

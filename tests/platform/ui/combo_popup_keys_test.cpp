@@ -1,0 +1,74 @@
+#include "platform/combo_popup_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWindow>
+
+// The shortcut check the platform makes before it delivers a key press (QtGui).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+namespace {
+
+// A key pressed on the desktop: the platform hands it to the window that has the focus (an open
+// drop-down list does not take it), first as the shortcut check, then as the key press and release.
+void PressKey(QWidget& window, int key) {
+  QWindow* handle = window.windowHandle();
+  if (qt_sendShortcutOverrideEvent(handle, 0, key, Qt::NoModifier, QString(), false, 1)) return;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(handle, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(handle, &release);
+  QApplication::processEvents();
+}
+
+class ComboPopupEnterTest : public ::testing::Test {
+ protected:
+  ComboPopupEnterTest() {
+    qApp->installEventFilter(&filter);
+    combo = new QComboBox(&dialog);
+    combo->addItems({"Standard", "Draft", "Expansion"});
+    combo->setGeometry(10, 10, 120, 22);
+    auto* create = new QPushButton("Create", &dialog);
+    create->setGeometry(10, 50, 80, 26);
+    create->setDefault(true);
+    QObject::connect(create, &QPushButton::clicked, [this] { ++created; });
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::processEvents();
+    combo->setFocus();
+  }
+
+  platform::ComboPopupEnter filter;
+  QDialog dialog;
+  QComboBox* combo = nullptr;
+  int created = 0;
+};
+
+// Enter on the open list chooses the item and closes the list; the window's default button is not
+// pressed. With the list closed, Enter presses it as before.
+TEST_F(ComboPopupEnterTest, EnterOnAnOpenListOnlyChoosesTheItem) {
+  for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    combo->setCurrentIndex(0);
+    combo->showPopup();
+    QApplication::processEvents();
+    ASSERT_TRUE(combo->view()->isVisible());
+    PressKey(dialog, Qt::Key_Down);
+    EXPECT_TRUE(combo->view()->isVisible());
+    PressKey(dialog, key);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(created, 0);
+    EXPECT_TRUE(dialog.isVisible());
+  }
+  PressKey(dialog, Qt::Key_Return);
+  EXPECT_EQ(created, 1);
+}
+
+}  // namespace
