@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/coach/find_tools.h"
+#include "engine/control/lineup_calls.h"
 #include "engine/flow/clock.h"
 #include "narration/field_text.h"
 #include "postgame/box_files.h"
@@ -451,6 +452,46 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
     EXPECT_EQ(+player(Side::Visitor, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted, attempts);
   }
   EXPECT_EQ(violations, 1);
+}
+
+// The substitute the user chose for the shooter belongs to that trip: when its last free throw is
+// missed he stays on the bench, and the made last free throw of a later trip, the other side's or the
+// same side's, puts nobody in.
+TEST_F(RunPlayTest, AShootersSubstituteGoesNoFurtherThanATripWhoseLastFreeThrowIsMissed) {
+  p.rng.seed(5);
+  StatLine sure{};
+  sure.FreeThrowsAttempted = 100;
+  sure.FreeThrowsMade = 100;
+  GameState& g = p.session.game;
+  auto atTheLine = [&](Side side) {
+    g.OffenseSide = side;
+    g.DefenseSide = Opposite(side);
+    g.BallHandler = g.OnCourt[side][2];
+    player(side, g.BallHandler).Stats[kRealSet] = sure;
+    g.Situation = Situation::FreeThrowShoot;
+    g.OffenseCall = OffenseCall::Shoot1;
+  };
+  for (const Side later : kSides) {
+    SCOPED_TRACE(SideNumber(later));
+    atTheLine(Side::Visitor);
+    ZQGAMECALLS::SetFreeThrowSub(p, 9);
+    p.session.possession.ForceFreeThrowMiss = true;
+    step();
+    ASSERT_TRUE(g.PlayResult == PlayResult::DefensiveRebound || g.PlayResult == PlayResult::OffensiveRebound);
+    EXPECT_EQ(p.session.possession.FreeThrowSub, 0);
+    EXPECT_NE(g.OnCourt[Side::Visitor][2], 9);
+
+    p.session.possession.ForceFreeThrowMiss = false;
+    const auto court = g.OnCourt;
+    for (int tries = 0; tries < 10 && g.PlayResult != PlayResult::FreeThrowMade; ++tries) {
+      atTheLine(later);
+      p.session.narration.PendingEntryLine.clear();
+      step();
+    }
+    ASSERT_EQ(g.PlayResult, PlayResult::FreeThrowMade);
+    EXPECT_EQ(g.OnCourt, court);
+    EXPECT_EQ(p.session.narration.PendingEntryLine, "");
+  }
 }
 
 // A rebound the finder gives to a side without a player is inbounded from a dead ball by that side;
