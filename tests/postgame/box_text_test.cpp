@@ -210,6 +210,35 @@ TEST_F(BoxTextTest, TheBoxTextOfAFinishedGameIsLaidOutColumnByColumn) {
   EXPECT_EQ(raw.str().substr(raw.str().size() - 4), "\r\n\r\n");
 }
 
+// A player on court for under 3 seconds gets no row, unless something happened while he was there: a
+// substitute at a free-throw pause who is on court for a made free throw and leaves before the clock
+// runs is listed last, so that the side's plus/minus adds up to five times its margin.
+TEST_F(BoxTextTest, APlayerOnCourtForUnderThreeSecondsIsListedWhenPointsWereScoredMeanwhile) {
+  const auto benchRowOf = [&](const std::string& shortName) {
+    for (const std::string& row : ReportRows()) {
+      if (row.rfind("  " + shortName, 0) == 0) return row;
+    }
+    return std::string();
+  };
+  const std::string name = player(Side::Home, 7).ShortName.trimmed();
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  EXPECT_EQ(benchRowOf(name), "");  // two seconds and nothing done: no row
+  for (const int tenths : {20, 0}) {
+    p.session.game.PlayingTime[Side::Home][7] = tenths;
+    p.session.booking.GamePlusMinus[Side::Home][7] = 1;
+    ZQBOXTOOLS::WriteBoxScoreText(p);
+    const std::string row = benchRowOf(name);
+    ASSERT_FALSE(row.empty()) << tenths;
+    EXPECT_EQ(row.substr(14, 6), tenths == 0 ? "  0:00" : "  0:02") << row;
+    EXPECT_NE(row.find("+1"), std::string::npos) << row;
+    for (const std::string& r : ReportRows()) {
+      if (r.rfind(" DNP   BOS:", 0) == 0) {
+        EXPECT_EQ(r.find(name), std::string::npos) << r;
+      }
+    }
+  }
+}
+
 TEST_F(BoxTextTest, WrittenAgainAfterTheBookingTheTextCountsTheGameOnceInEveryTotal) {
   const TeamStatLine before = teamOf(Side::Home).SeasonTotals[1];
   const int mvpsBefore = player(Side::Home, 1).Stats[kReplaySet].GameMvps;
