@@ -6,10 +6,13 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/paths.h"
 #include "support/build_folders.h"
@@ -119,6 +122,28 @@ TEST(HeadToHeadProcessesTest, TwoProgramsPlayAnExhibitionOverLoopbackToEqualBoxS
   EXPECT_NE(hostOut.find("MESSAGE Denver is 1 player over the roster limit! Allow?"), std::string::npos);
   EXPECT_NE(guestOut.find("MESSAGE Chicago is 1 player over the roster limit! Allow?"), std::string::npos)
       << guestOut;
+
+  // The host's saves for resuming: the game after its latest play and before it, and the snapshot at the
+  // start of the second half, named with the score at that moment (the first-half points of the box
+  // score) and the clock.
+  auto firstHalf = [&](const std::string& city) {
+    const std::size_t at = hostBox.find("\n " + city + " ");
+    if (at == std::string::npos) return std::string("?");
+    std::istringstream row(hostBox.substr(at + city.size() + 2));
+    int points = -1;
+    row >> points;
+    return " " + std::to_string(points);
+  };
+  std::vector<std::string> saves;
+  for (const auto& e : std::filesystem::directory_iterator(base::JoinPath(hostHome, "Host League"))) {
+    if (e.path().extension() == ".ZAZ") saves.push_back(e.path().filename().string());
+  }
+  std::sort(saves.begin(), saves.end());
+  std::vector<std::string> expected{
+      "Ex  Chi at Den.ZAZ", "Ex  Chi at Den Previous Play.ZAZ",
+      "Ex  Chi" + firstHalf("Chicago") + " Den" + firstHalf("Denver") + " H2 100.ZAZ"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(saves, expected) << hostBox;
 }
 
 // One user ends the game in progress (closes his game screen and confirms) while the other waits for
