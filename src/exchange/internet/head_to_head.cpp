@@ -9,6 +9,7 @@
 #include "exchange/internet/game_start.h"
 #include "exchange/internet/net_messages.h"
 #include "gamescreen/play/pause_chat_replay.h"
+#include "gamescreen/screen/screen_commands.h"
 #include "postgame/box_tools.h"
 #include "program/presentation.h"
 #include "program/program.h"
@@ -107,7 +108,10 @@ void Connection::End() {
   ended_ = true;
   Close();
   const bool client = role_ == Role::Client && p_.shell.NetClientSide;
+  const bool accepted = role_ == Role::Host ? p_.shell.NetHostSide : p_.shell.NetClientSide;
   ResetConnectionValues(p_);
+  // The game screen reacts while the host's game is still in memory on the client.
+  if (accepted) ZQGAMESCREEN::ConnectionEnded(p_, client);
   if (client) ReloadOwnLeague(p_);
   events_.Ended(p_);
 }

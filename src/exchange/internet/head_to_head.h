@@ -112,8 +112,8 @@ class Connection final : public HeadToHeadLink {
   // not complete waits for the next arrival; an unknown code or a payload its handler refuses ends
   // the connection. A handler may yield, so that further arrivals run nested loops.
   void DataArrived();
-  // The peer closed the connection: the values of the connection are reset (the client's league is
-  // opened again) and the windows told, once.
+  // The peer closed the connection: the values of the connection are reset, the game screen reacts and
+  // its user is told (once accepted), the client's league is opened again and the windows told, once.
   void PeerClosed();
 
  private:

@@ -307,7 +307,10 @@ void ZQINTERNETclient::Connect() {
   // The game screen and the game-finished window are modal: each is shown once this arrival's
   // messages are handled.
   connection_->showGameScreen = [this](Program& p) {
-    QTimer::singleShot(0, this, [&p, owner = parentWidget()] { ZQGAMESCREEN::ShowFor(p, owner); });
+    QTimer::singleShot(0, this, [&p, owner = parentWidget()] {
+      // A connection that ended meanwhile took the game with it.
+      if (p.shell.NetClientSide) ZQGAMESCREEN::ShowFor(p, owner);
+    });
   };
   connection_->gameDone = [this](Program& p) {
     p.presentation->HideGameScreen(p);

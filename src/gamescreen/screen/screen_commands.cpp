@@ -5,7 +5,9 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "engine/control/game_calls.h"
+#include "engine/control/setup_calls.h"
 #include "engine/flow/game_loop.h"
+#include "engine/flow/play_box.h"
 #include "gamescreen/aids/strategy_options.h"
 #include "gamescreen/play/pause_chat_replay.h"
 #include "postgame/box_tools.h"
@@ -144,6 +146,36 @@ bool Form_QueryUnload(Program& p) {
   p.session.screen.PauseCommand.Visible = false;
   p.session.screen.PauseCommand.Caption.clear();
   return true;
+}
+
+void ConnectionEnded(Program& p, bool guest) {
+  static constexpr const char* kTitle = "Connection Ended";
+  const GameState& g = p.session.game;
+  const bool inProgress = p.session.flags.GameInProgress && !g.GameOver;
+  GameScreenModel& m = p.session.screen;
+  m.ChatFrameVisible = false;  // the chat was the connection's
+  if (!inProgress) {
+    p.prompts->Message("The connection to your internet opponent has ended.", kTitle);
+    return;
+  }
+  if (guest) {
+    p.prompts->Message("The connection to the host computer has ended. The game can not go on here.", kTitle);
+    p.gameStart.GameScreenShown = 0;
+    ZQGAMECALLS::LeaveGame(p);
+    ZQGAMECALLS::SetGameUnderway(p, false);
+    p.presentation->HideGameScreen(p);
+    return;
+  }
+  if (p.gameDisplay.PbpPresenting == 0) {
+    ZQGAMETOOLS::ColorPlayButtons(p.session);
+    // Red marked a defence that the other computer's user confirms.
+    if (m.DefenseShapeBackColor == GameScreenModel::kRed) m.DefenseShapeBackColor = GameScreenModel::kGreen;
+    p.presentation->RefreshGameScreen(p);
+  }
+  p.prompts->Message(
+      "The connection to your internet opponent has ended. You coach both teams from here on; closing the "
+      "game screen ends the game.",
+      kTitle);
 }
 
 MenuAct FullHalfCourtMenu_Click(Program& p) {

@@ -68,6 +68,13 @@ ActivateView Form_Activate(Program& p, double widthTwips);
 // goes back to idle.
 bool Form_QueryUnload(Program& p);
 
+// An internet connection ended that this computer's user did not end (the values of the connection are
+// reset already); the user is told. On the host a game in progress goes on here, its user coaching both
+// sides: the play buttons and the defence's Ok are painted for him and the screen drawn again (a play on
+// show draws it at its end). The guest's game runs on the host and cannot go on: its game screen closes
+// and the game is left.
+void ConnectionEnded(Program& p, bool guest);
+
 // What the window does after a menu click.
 enum class MenuAct {
   None,

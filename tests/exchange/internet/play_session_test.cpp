@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "base/scripted_prompts.h"
 #include "engine/flow/play_box.h"
 #include "exchange/internet/head_to_head.h"
 #include "exchange/internet/net_play_fixture.h"
@@ -100,6 +102,64 @@ TEST_F(PlaySessionTest, EachSendOfTheGameCarriesItsBuiltPayload) {
     code.resize(20, ' ');
     EXPECT_EQ(wire.out.substr(0, 20), code);
   }
+}
+
+// The guest leaves while the host waits for its decision: the host's user is told and coaches both
+// sides from here on, so that the buttons on offer and the defence's Ok are painted for him and the
+// screen drawn again; the host's leaving ends the guest's game, which runs on the host.
+TEST_F(PlaySessionTest, WhenThePeerLeavesAGameInProgressTheHostPlaysOnAndTheGuestLeavesIt) {
+  for (Situation situation : {Situation::DeadBallOffense, Situation::DefenseCall}) {
+    SCOPED_TRACE(static_cast<int>(situation));
+    Program& p = host;
+    GameState& g = p.session.game;
+    GameScreenModel& m = p.session.screen;
+    p.shell.NetHostSide = true;
+    p.session.flow.NetHostTeam = Side::Visitor;
+    p.session.flow.NetOpponentSide = Side::Home;
+    p.session.flags.GameInProgress = true;
+    g.OffenseSide = Side::Home;
+    g.DefenseSide = Side::Visitor;
+    g.BallHandler = 1;
+    g.Situation = situation;
+    g.DecidingSide = Side::Home;
+    ZQSETPLAYBOX::ResetPlayButtons(p.session);
+    ZQSETPLAYBOX::FillPlayBox(p);
+    const bool deadBall = situation == Situation::DeadBallOffense;
+    ASSERT_EQ(m.ContinueCommand.Enabled, deadBall);
+    EXPECT_EQ(m.ContinueCommand.BackColor, m.PlayButtonBackColor);
+    EXPECT_EQ(m.DefenseShapeBackColor, deadBall ? 0 : GameScreenModel::kRed);
+    testsupport::RecordingPresentation& shown = testsupport::Record(p);
+
+    MemoryPipe wire;
+    ZQINTERNET::ConnectionEvents events;
+    Connection link{p, Role::Host, wire, events};
+    link.PeerClosed();
+    EXPECT_FALSE(p.shell.NetHostSide);
+    EXPECT_TRUE(p.session.flags.GameInProgress);
+    EXPECT_EQ(m.ContinueCommand.BackColor, deadBall ? GameScreenModel::kGreen : m.PlayButtonBackColor);
+    EXPECT_EQ(m.DefenseShapeBackColor, deadBall ? 0 : GameScreenModel::kGreen);
+    EXPECT_EQ(shown.calls, std::vector<std::string>{"refresh"});
+    const auto& told = static_cast<base::ScriptedPrompts&>(*p.prompts).Messages();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(
+        told.back(),
+        "The connection to your internet opponent has ended. You coach both teams from here on; closing "
+        "the game screen ends the game.");
+  }
+
+  client.session.flags.GameInProgress = true;
+  client.session.flow.GameUnderway = true;
+  client.gameStart.GameScreenShown = 1;
+  testsupport::RecordingPresentation& shown = testsupport::Record(client);
+  clientLink.PeerClosed();
+  EXPECT_FALSE(client.shell.NetClientSide);
+  EXPECT_FALSE(client.session.flags.GameInProgress);
+  EXPECT_FALSE(client.session.flow.GameUnderway);
+  EXPECT_EQ(client.gameStart.GameScreenShown, 0);
+  EXPECT_EQ(shown.calls, std::vector<std::string>{"hide game screen"});
+  EXPECT_EQ(static_cast<base::ScriptedPrompts&>(*client.prompts).Messages(),
+            std::vector<std::string>{
+                "The connection to the host computer has ended. The game can not go on here."});
 }
 
 }  // namespace

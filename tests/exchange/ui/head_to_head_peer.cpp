@@ -2,11 +2,15 @@
 // processes: the real main window on a home folder of its own with the four-team fixture league, the
 // real connection windows, team choice, preferences, game screen and game-finished window, driven by a
 // user's scripted steps. Usage:
-//   head_to_head_peer host <home>          prints "PORT <n>" once it listens
-//   head_to_head_peer guest <home> <port>  calls 127.0.0.1 on that port
+//   head_to_head_peer host <home> [leave]          prints "PORT <n>" once it listens
+//   head_to_head_peer guest <home> <port> [leave]  calls 127.0.0.1 on that port
 // Each prints "MESSAGE <text>" for every message box it answers and, at the end of the game, "SCORE
 // <visitor> <home>", keeping the box score it wrote as box.txt in its home; it ends with 0 once its game
 // is finished, or with 2 and what it shows when it is stuck for a minute.
+// With leave "tip" or "mid" its user ends the game in progress (closes the game screen and confirms) at
+// his side's first decision, or at his first decision from the middle of the first period on; that side
+// prints "LEFT" and ends once its screen is gone. The other side, once the connection has ended, plays
+// on for both sides (host) or ends when it shows no game screen any more (guest: "ALONE").
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -77,8 +81,8 @@ void ClickSoon(QAbstractButton* button, bool& pending) {
 // The user of one side: each step looks at the windows shown and does what a user would there.
 class User {
  public:
-  User(Program& p, ui::ZQMAINMENU& main, std::string home, bool host, int port)
-      : p_(p), main_(main), home_(std::move(home)), host_(host), port_(port) {}
+  User(Program& p, ui::ZQMAINMENU& main, std::string home, bool host, int port, std::string leave)
+      : p_(p), main_(main), home_(std::move(home)), host_(host), port_(port), leave_(std::move(leave)) {}
 
   void Start() {
     if (host_) {
@@ -96,7 +100,9 @@ class User {
   void Step() {
     if (auto* box = Shown<QMessageBox>()) {
       if (!boxPending_) Say("MESSAGE " + box->text().toStdString());
-      QAbstractButton* answer = box->defaultButton();
+      // Yes to every question: the roster limits are allowed, the game is ended when the user closes it.
+      QAbstractButton* answer = box->button(QMessageBox::Yes);
+      if (answer == nullptr) answer = box->defaultButton();
       if (answer == nullptr && !box->buttons().isEmpty()) answer = box->buttons().first();
       ClickSoon(answer, boxPending_);
       return;
@@ -128,9 +134,19 @@ class User {
       }
       return;
     }
-    if (finished_) {
-      // The game is over and its windows closed: the program ends once the screen is gone.
+    const bool connected = p_.shell.NetHostSide || p_.shell.NetClientSide;
+    if (connected && Shown<ui::ZQGAMESCREEN>() != nullptr) played_ = true;
+    if (finished_ || left_) {
+      // The game is over (or this user ended it) and its windows closed: the program ends once the
+      // screen is gone.
       if (Shown<ui::ZQGAMESCREEN>() == nullptr) QTimer::singleShot(200, [] { QCoreApplication::exit(0); });
+      return;
+    }
+    // The guest whose host ended the connection during the game: no game is left to show.
+    if (!host_ && played_ && !connected && Shown<ui::ZQGAMESCREEN>() == nullptr &&
+        QApplication::activeModalWidget() == nullptr) {
+      Say("ALONE");
+      left_ = true;
       return;
     }
     if (host_) HostStep();
@@ -164,6 +180,14 @@ class User {
     }
   }
 
+  // This user ends the game at this decision.
+  bool LeavesNow() const {
+    const GameState& g = p_.session.game;
+    if (leave_ == "tip") return true;
+    return leave_ == "mid" && p_.session.flow.GameUnderway &&
+           (g.Period > 1 || g.GameClock <= p_.league.LeagueRules.MinutesPerPeriod * 300);
+  }
+
   static void Pick(QListWidget& list, const QString& city) {
     for (int i = 0; i < list.count(); ++i) {
       if (list.item(i)->text().trimmed() != city || list.currentRow() == i) continue;
@@ -180,11 +204,30 @@ class User {
       screen.SetPacingScale(0);
     }
     const GameState& g = p_.session.game;
+    // Once the connection has ended, this computer's user coaches both sides.
     const std::optional<Side> mine = p_.session.flow.NetHostTeam;
-    if (!mine || g.DecidingSide != *mine) return;
+    const bool connected = p_.shell.NetHostSide || p_.shell.NetClientSide;
+    if (connected && (!mine || g.DecidingSide != *mine)) return;
+    if (connected && LeavesNow()) {
+      if (!pending_) {
+        pending_ = true;
+        Say("LEFT");
+        QTimer::singleShot(0, &screen, [this, &screen] {
+          pending_ = false;
+          left_ = true;
+          screen.close();
+        });
+      }
+      return;
+    }
     for (QPushButton* b :
          {screen.ContinueCommand, screen.FreeThrowCommand, screen.ComputerCommand, screen.DefenseShape}) {
       if (b->isEnabled() && b->isVisible()) {
+        // The first command on offer once the connection has ended, as the screen paints it.
+        if (!connected && played_ && !offerTold_) {
+          offerTold_ = true;
+          Say("OFFERED " + b->objectName().toStdString() + " " + b->styleSheet().toStdString());
+        }
         ClickSoon(b, pending_);
         return;
       }
@@ -197,8 +240,10 @@ class User {
   bool host_;
   int port_;
   QPointer<ui::ZQINTERNETclient> client_;
+  std::string leave_;
   QPointer<ui::ZQGAMESCREEN> paced_;
   bool pending_ = false, boxPending_ = false, gameChosen_ = false, finished_ = false;
+  bool played_ = false, left_ = false, offerTold_ = false;
 };
 
 // The fixture league in a folder of the home's data root, opened as the user opens a league: short games
@@ -232,7 +277,8 @@ int main(int argc, char** argv) {
   if (argc < 3) return 64;
   const bool host = std::string(argv[1]) == "host";
   const std::string home = argv[2];
-  const int port = argc > 3 ? std::atoi(argv[3]) : 0;
+  const int port = !host && argc > 3 ? std::atoi(argv[3]) : 0;
+  const std::string leave = argc > (host ? 3 : 4) ? argv[host ? 3 : 4] : "";
   QApplication app(argc, argv);
   auto program = std::make_unique<Program>();
   program->prompts = std::make_unique<platform::QtPrompts>();
@@ -242,7 +288,7 @@ int main(int argc, char** argv) {
   OpenLeague(p, base::JoinPath(home, host ? "Host League" : "Guest League"));
   window->show();
 
-  User user(p, *window, home, host, port);
+  User user(p, *window, home, host, port, leave);
   QTimer steps;
   QObject::connect(&steps, &QTimer::timeout, [&user] { user.Step(); });
   QTimer stuck;

@@ -6,10 +6,13 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/paths.h"
 #include "support/build_folders.h"
@@ -33,38 +36,77 @@ std::string PeerLine(const std::string& out, const std::string& key) {
                     end == std::string::npos ? std::string::npos : end - at - key.size() - 1);
 }
 
-TEST(HeadToHeadProcessesTest, TwoProgramsPlayAnExhibitionOverLoopbackToEqualBoxScores) {
-  testsupport::TempFolder root;
+// Whether `out` holds `line` as a whole line.
+bool HasPeerLine(const std::string& out, const std::string& line) {
+  return ("\n" + out).find("\n" + line + "\n") != std::string::npos;
+}
+
+// The two programs of one game, each with its own home under `root`; `hostLeave` and `guestLeave` are
+// the peers' leave words ("" plays the game through).
+struct PeerRun {
+  std::string hostHome, guestHome, hostOut, guestOut;
+  bool ended = false;
+  bool normal = false;
+  int hostCode = -1, guestCode = -1;
+};
+
+PeerRun RunPeers(const std::string& root, const QString& hostLeave = "", const QString& guestLeave = "") {
+  PeerRun run;
   const QString peer =
       QString::fromStdString(base::JoinPath(testsupport::TestProgramsDir(), "head_to_head_peer"));
-  const std::string hostHome = base::JoinPath(root.path(), "Host Home");
-  const std::string guestHome = base::JoinPath(root.path(), "Guest Home");
-  for (const std::string& home : {hostHome, guestHome}) std::filesystem::create_directories(home);
+  run.hostHome = base::JoinPath(root, "Host Home");
+  run.guestHome = base::JoinPath(root, "Guest Home");
+  for (const std::string& home : {run.hostHome, run.guestHome}) std::filesystem::create_directories(home);
 
   QProcess host, guest;
   for (QProcess* side : {&host, &guest}) side->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  host.start(peer, {"host", QString::fromStdString(hostHome)});
-  ASSERT_TRUE(host.waitForStarted()) << peer.toStdString();
-  std::string hostOut;
-  while (PeerLine(hostOut, "PORT").empty() && host.waitForReadyRead(kPeerWaitMs))
-    hostOut += host.readAll().toStdString();
-  const std::string port = PeerLine(hostOut, "PORT");
-  ASSERT_FALSE(port.empty()) << hostOut;
-  ASSERT_NE(port, "0") << "the host listens";
+  QStringList hostArgs{"host", QString::fromStdString(run.hostHome)};
+  if (!hostLeave.isEmpty()) hostArgs << hostLeave;
+  host.start(peer, hostArgs);
+  if (!host.waitForStarted()) {
+    run.hostOut = "not started: " + peer.toStdString();
+    return run;
+  }
+  while (PeerLine(run.hostOut, "PORT").empty() && host.waitForReadyRead(kPeerWaitMs))
+    run.hostOut += host.readAll().toStdString();
+  const std::string port = PeerLine(run.hostOut, "PORT");
+  if (port.empty() || port == "0") {
+    host.kill();
+    host.waitForFinished();
+    return run;
+  }
 
-  guest.start(peer, {"guest", QString::fromStdString(guestHome), QString::fromStdString(port)});
-  ASSERT_TRUE(guest.waitForStarted());
-  const bool guestEnded = guest.waitForFinished(kPeerWaitMs);
+  QStringList guestArgs{"guest", QString::fromStdString(run.guestHome), QString::fromStdString(port)};
+  if (!guestLeave.isEmpty()) guestArgs << guestLeave;
+  guest.start(peer, guestArgs);
+  const bool guestEnded = guest.waitForStarted() && guest.waitForFinished(kPeerWaitMs);
   const bool hostEnded = host.waitForFinished(kPeerWaitMs);
-  hostOut += host.readAll().toStdString();
-  const std::string guestOut = guest.readAll().toStdString();
+  run.hostOut += host.readAll().toStdString();
+  run.guestOut = guest.readAll().toStdString();
   if (!guestEnded) guest.kill();
   if (!hostEnded) host.kill();
-  ASSERT_TRUE(guestEnded && hostEnded) << "host:\n" << hostOut << "guest:\n" << guestOut;
-  EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(guest.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(host.exitCode(), 0) << hostOut;
-  EXPECT_EQ(guest.exitCode(), 0) << guestOut;
+  guest.waitForFinished();
+  host.waitForFinished();
+  run.ended = guestEnded && hostEnded;
+  run.normal = host.exitStatus() == QProcess::NormalExit && guest.exitStatus() == QProcess::NormalExit;
+  run.hostCode = host.exitCode();
+  run.guestCode = guest.exitCode();
+  return run;
+}
+
+TEST(HeadToHeadProcessesTest, TwoProgramsPlayAnExhibitionOverLoopbackToEqualBoxScores) {
+  testsupport::TempFolder root;
+  const PeerRun run = RunPeers(root.path());
+  const std::string& hostOut = run.hostOut;
+  const std::string& guestOut = run.guestOut;
+  const std::string& hostHome = run.hostHome;
+  const std::string& guestHome = run.guestHome;
+  ASSERT_NE(PeerLine(hostOut, "PORT"), "") << hostOut;
+  ASSERT_NE(PeerLine(hostOut, "PORT"), "0") << "the host listens";
+  ASSERT_TRUE(run.ended) << "host:\n" << hostOut << "guest:\n" << guestOut;
+  EXPECT_TRUE(run.normal);
+  EXPECT_EQ(run.hostCode, 0) << hostOut;
+  EXPECT_EQ(run.guestCode, 0) << guestOut;
 
   // The same final score on both computers, and the box score each wrote at the end is the same.
   const std::string score = PeerLine(hostOut, "SCORE");
@@ -80,6 +122,68 @@ TEST(HeadToHeadProcessesTest, TwoProgramsPlayAnExhibitionOverLoopbackToEqualBoxS
   EXPECT_NE(hostOut.find("MESSAGE Denver is 1 player over the roster limit! Allow?"), std::string::npos);
   EXPECT_NE(guestOut.find("MESSAGE Chicago is 1 player over the roster limit! Allow?"), std::string::npos)
       << guestOut;
+
+  // The host's saves for resuming: the game after its latest play and before it, and the snapshot at the
+  // start of the second half, named with the score at that moment (the first-half points of the box
+  // score) and the clock.
+  auto firstHalf = [&](const std::string& city) {
+    const std::size_t at = hostBox.find("\n " + city + " ");
+    if (at == std::string::npos) return std::string("?");
+    std::istringstream row(hostBox.substr(at + city.size() + 2));
+    int points = -1;
+    row >> points;
+    return " " + std::to_string(points);
+  };
+  std::vector<std::string> saves;
+  for (const auto& e : std::filesystem::directory_iterator(base::JoinPath(hostHome, "Host League"))) {
+    if (e.path().extension() == ".ZAZ") saves.push_back(e.path().filename().string());
+  }
+  std::sort(saves.begin(), saves.end());
+  std::vector<std::string> expected{
+      "Ex  Chi at Den.ZAZ", "Ex  Chi at Den Previous Play.ZAZ",
+      "Ex  Chi" + firstHalf("Chicago") + " Den" + firstHalf("Denver") + " H2 100.ZAZ"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(saves, expected) << hostBox;
+}
+
+// One user ends the game in progress (closes his game screen and confirms) while the other waits for
+// him: before the tip-off, where the host waits for the guest's "Continue", or in the middle of the
+// first period. The one left is told; the host goes on coaching both sides with the commands on offer
+// painted for him, and plays the game to its end; the guest's screen, whose game ran on the host,
+// closes.
+TEST(HeadToHeadProcessesTest, WhenOneSideEndsTheGameTheOtherIsToldAndNotLeftWaiting) {
+  struct Case {
+    const char* hostLeave;
+    const char* guestLeave;
+  };
+  for (const Case& c : {Case{"", "tip"}, Case{"", "mid"}, Case{"mid", ""}}) {
+    SCOPED_TRACE(std::string("host ") + c.hostLeave + ", guest " + c.guestLeave);
+    testsupport::TempFolder root;
+    const PeerRun run = RunPeers(root.path(), c.hostLeave, c.guestLeave);
+    ASSERT_TRUE(run.ended) << "host:\n" << run.hostOut << "guest:\n" << run.guestOut;
+    EXPECT_TRUE(run.normal);
+    EXPECT_EQ(run.hostCode, 0) << run.hostOut;
+    EXPECT_EQ(run.guestCode, 0) << run.guestOut;
+    const bool hostLeft = std::string(c.hostLeave) != "";
+    const std::string& leaver = hostLeft ? run.hostOut : run.guestOut;
+    const std::string& left = hostLeft ? run.guestOut : run.hostOut;
+    EXPECT_TRUE(HasPeerLine(leaver, "LEFT")) << leaver;
+    if (hostLeft) {
+      EXPECT_TRUE(HasPeerLine(
+          left, "MESSAGE The connection to the host computer has ended. The game can not go on here."))
+          << left;
+      EXPECT_TRUE(HasPeerLine(left, "ALONE")) << left;
+      EXPECT_EQ(PeerLine(left, "SCORE"), "") << left;
+    } else {
+      EXPECT_TRUE(
+          HasPeerLine(left,
+                      "MESSAGE The connection to your internet opponent has ended. You coach both teams "
+                      "from here on; closing the game screen ends the game."))
+          << left;
+      EXPECT_NE(PeerLine(left, "OFFERED").find("background-color: #00ff00;"), std::string::npos) << left;
+      EXPECT_NE(PeerLine(left, "SCORE"), "") << left;
+    }
+  }
 }
 
 }  // namespace
