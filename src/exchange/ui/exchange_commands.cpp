@@ -39,10 +39,12 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
         host.program(), [](Program& p) { return ::ZQLEAGUEREPORTS::AllStarTeams(p).AllStarPlayer; });
   });
 
-  // The model league window is made once; each showing sets its folders afresh.
+  // The model league window is made once; each showing sets its folders afresh. A model it made is the
+  // open league: the dashboard shows it.
   registry.Register(command::MODELLEAGUEMENU, [model = KeptWindow<ZQMODEL>()](CommandHost& host) {
     ZQMODEL& form = model.Get(host);
     host.runModal(form, [&form] { form.ShowModal(); });
+    host.refreshNews();
   });
 
   // The new-league window is made once and keeps its choices; the player generator's counts start at 0.

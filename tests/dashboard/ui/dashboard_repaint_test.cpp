@@ -1,7 +1,7 @@
 // The dashboard on the shipped sample league after the acts that change what it shows: the first start's
-// installation, a choice in the view list, a coached league game and a new league. Each time the main
-// window's screen shows the dashboard as it now stands: what the screen holds of the view area is what
-// the area draws afresh, and the panels hold the league's current standings and games.
+// installation, a choice in the view list, a coached league game, a new league and a model league. Each
+// time the main window's screen shows the dashboard as it now stands: what the screen holds of the view
+// area is what the area draws afresh, and the panels hold the league's current standings and games.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,11 +25,13 @@
 #include <utility>
 
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "engine/flow/game_loop.h"
 #include "exchange/ui/zqinstallform.h"
 #include "gamescreen/ui/team_choice_window.h"
 #include "platform/flex_grid.h"
+#include "platform/qt_conversions.h"
 #include "postgame/game_finished.h"
 #include "program/program.h"
 #include "reports/ui/viewer_report_windows.h"
@@ -129,6 +132,16 @@ class DashboardRepaintTest : public ::testing::Test {
   }
   platform::FlexGrid* RecentGames() const {
     return window->findChild<platform::FlexGrid*>("RecentGamesGrid");
+  }
+  // Create New League makes and opens a league of four teams, "Four Teams".
+  void MakeFourTeamLeague() {
+    work["ZQCREATEBLANKLEAGUE"] = [](QDialog& dialog) {
+      dialog.findChild<QLineEdit*>("BlankFolderText")->setText("Four Teams");
+      dialog.findChild<QComboBox*>("CreateDivisionsList")->setCurrentIndex(1);
+      dialog.findChild<QComboBox*>("CreateTeamsPerDivisionList")->setCurrentIndex(4);
+      dialog.findChild<QPushButton*>("Command2")->click();
+    };
+    ASSERT_TRUE(window->Menu->runCommand("CREATEBLANKLEAGUEMENU"));
   }
 
   testsupport::TempFolder home;
@@ -251,18 +264,35 @@ TEST_F(DashboardRepaintTest, ACoachedLeagueGameIsOnTheDashboardWhenItsScreenClos
 TEST_F(DashboardRepaintTest, ANewLeagueIsOnTheDashboardWhenItsWindowCloses) {
   OpenSampleLeague();
   ASSERT_EQ(StandingsTeams(), 30);
-  work["ZQCREATEBLANKLEAGUE"] = [](QDialog& dialog) {
-    dialog.findChild<QLineEdit*>("BlankFolderText")->setText("Four Teams");
-    dialog.findChild<QComboBox*>("CreateDivisionsList")->setCurrentIndex(1);
-    dialog.findChild<QComboBox*>("CreateTeamsPerDivisionList")->setCurrentIndex(4);
-    dialog.findChild<QPushButton*>("Command2")->click();
-  };
-  ASSERT_TRUE(window->Menu->runCommand("CREATEBLANKLEAGUEMENU"));
+  MakeFourTeamLeague();
   ASSERT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Four Teams");
   EXPECT_TRUE(window->SeasonModeLabel->text().startsWith("Four Teams"));
   EXPECT_EQ(StandingsTeams(), 4);
   EXPECT_EQ(RecentGames()->Rows(), 1);
   EXPECT_EQ(p->dashboard.TeamGrid.Rows(), 5);
+}
+
+// Model League opens the league it makes: modelled on the sample league while a league of four teams is
+// open, the dashboard shows the model's thirty teams under the sample league's name.
+TEST_F(DashboardRepaintTest, AModelLeagueIsOnTheDashboardWhenItsWindowCloses) {
+  OpenSampleLeague();
+  const std::string sample = p->folders.LeagueFolder;
+  const std::string sampleName = p->league.LeagueRules.LeagueName.trimmed();
+  MakeFourTeamLeague();
+  ASSERT_EQ(StandingsTeams(), 4);
+  const std::string model = base::JoinPath(p->folders.SeasonsFolder, "Model");
+  work["ZQMODEL"] = [&](QDialog& dialog) {
+    for (const char* box : {"OldText", "SourceText"})
+      dialog.findChild<QLineEdit*>(box)->setText(platform::Q(sample));
+    dialog.findChild<QLineEdit*>("NewText")->setText(platform::Q(model));
+    dialog.findChild<QPushButton*>("Command1")->click();
+  };
+  ASSERT_TRUE(window->Menu->runCommand("MODELLEAGUEMENU"));
+  Settle();
+  ASSERT_TRUE(std::filesystem::equivalent(p->folders.LeagueFolder, model));
+  EXPECT_TRUE(window->SeasonModeLabel->text().startsWith(platform::Q(sampleName)));
+  EXPECT_EQ(StandingsTeams(), 30);
+  EXPECT_TRUE(ShownAsItStands());
 }
 
 }  // namespace
