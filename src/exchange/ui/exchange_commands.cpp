@@ -58,7 +58,7 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
                       host.refreshNews();
                     });
 
-  // After the copy the open league's teams are read again and the dashboard recomputed.
+  // After the copy the open league's teams are read again and the dashboard recomputed and repainted.
   registry.Register(command::COPYCURRENTDATABASE, [copy = KeptWindow<ZQCOPYDATABASE>()](CommandHost& host) {
     Program& p = host.program();
     ZQCOPYDATABASE& form = copy.Get(host);
@@ -69,6 +69,7 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
     } catch (const base::FileError& e) {
       p.prompts->Message(e.what(), "Copy Database");
     }
+    host.refreshNews();
   });
 
   // League by mail: the export and import windows are made once and shown afresh each time.

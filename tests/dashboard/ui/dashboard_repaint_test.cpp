@@ -1,7 +1,8 @@
 // The dashboard on the shipped sample league after the acts that change what it shows: the first start's
-// installation, a choice in the view list, a coached league game, a new league and a model league. Each
-// time the main window's screen shows the dashboard as it now stands: what the screen holds of the view
-// area is what the area draws afresh, and the panels hold the league's current standings and games.
+// installation, a choice in the view list, a coached league game, a new league, a model league and a copy
+// of the league. Each time the main window's screen shows the dashboard as it now stands: what the screen
+// holds of the view area is what the area draws afresh, and the panels hold the league's current
+// standings and games.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -291,6 +292,21 @@ TEST_F(DashboardRepaintTest, AModelLeagueIsOnTheDashboardWhenItsWindowCloses) {
   Settle();
   ASSERT_TRUE(std::filesystem::equivalent(p->folders.LeagueFolder, model));
   EXPECT_TRUE(window->SeasonModeLabel->text().startsWith(platform::Q(sampleName)));
+  EXPECT_EQ(StandingsTeams(), 30);
+  EXPECT_TRUE(ShownAsItStands());
+}
+
+// Copy Database leaves the open league open and has it read again: the dashboard is recomputed and
+// painted at once, no recompute left waiting for the main window to be activated.
+TEST_F(DashboardRepaintTest, CopyDatabaseLeavesTheDashboardRecomputedAndPainted) {
+  OpenSampleLeague();
+  const std::string open = p->folders.LeagueFolder;
+  work["ZQCOPYDATABASE"] = [](QDialog& dialog) { dialog.findChild<QPushButton*>("Command2")->click(); };
+  ASSERT_TRUE(window->Menu->runCommand("COPYCURRENTDATABASE"));
+  Settle();
+  ASSERT_TRUE(std::filesystem::exists(base::JoinPath(open + "b", "ZQTEAMS")));
+  EXPECT_EQ(p->folders.LeagueFolder, open);
+  EXPECT_FALSE(p->shell.NewsRefresh);
   EXPECT_EQ(StandingsTeams(), 30);
   EXPECT_TRUE(ShownAsItStands());
 }
