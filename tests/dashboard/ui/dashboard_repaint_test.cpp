@@ -1,8 +1,8 @@
 // The dashboard on the shipped sample league after the acts that change what it shows: the first start's
-// installation, a choice in the view list, a coached league game, a new league, a model league and a copy
-// of the league. Each time the main window's screen shows the dashboard as it now stands: what the screen
-// holds of the view area is what the area draws afresh, and the panels hold the league's current
-// standings and games.
+// installation, a choice in the view list, a coached league game, a new league, a model league, a copy
+// of the league and the auto-play window's games. Each time the main window's screen shows the dashboard
+// as it now stands: what the screen holds of the view area is what the area draws afresh, and the panels
+// hold the league's current standings and games.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,14 +32,17 @@
 #include "engine/flow/game_loop.h"
 #include "exchange/ui/zqinstallform.h"
 #include "gamescreen/ui/team_choice_window.h"
+#include "league/autoplay/ui/zqautoplay.h"
 #include "platform/flex_grid.h"
 #include "platform/qt_conversions.h"
 #include "postgame/game_finished.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "reports/ui/viewer_report_windows.h"
 #include "reports/ui/zqstatreport.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
+#include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "support/build_folders.h"
@@ -133,6 +137,19 @@ class DashboardRepaintTest : public ::testing::Test {
   }
   platform::FlexGrid* RecentGames() const {
     return window->findChild<platform::FlexGrid*>("RecentGamesGrid");
+  }
+  // The wins the standings show, all teams together.
+  int StandingsWins() const {
+    int wins = 0;
+    for (int t = 1; t <= kLeagueTeams; ++t) wins += std::max(StandingsRecord(t).first, 0);
+    return wins;
+  }
+  // The games of the results file.
+  int ResultsOnDisk() const {
+    Program fresh;
+    fresh.folders = p->folders;
+    ZQLOAD::LoadScores(fresh);
+    return fresh.league.ResultCount;
   }
   // Create New League makes and opens a league of four teams, "Four Teams".
   void MakeFourTeamLeague() {
@@ -309,6 +326,54 @@ TEST_F(DashboardRepaintTest, CopyDatabaseLeavesTheDashboardRecomputedAndPainted)
   EXPECT_FALSE(p->shell.NewsRefresh);
   EXPECT_EQ(StandingsTeams(), 30);
   EXPECT_TRUE(ShownAsItStands());
+}
+
+// The games the auto-play window plays are on the dashboard when the window goes, whether it is closed
+// after a day's games or left with Exit during a run.
+TEST_F(DashboardRepaintTest, TheAutoPlayWindowsGamesAreOnTheDashboardWhenItGoes) {
+  OpenSampleLeague();
+  // Computer games in the window's frame, without holds at key plays.
+  p->settings.QXsetup.WatchComputerGames = 0;
+  ZQLOAD::SaveSetup(*p);
+  for (int t = 0; t <= kLeagueTeams; ++t) p->league.LeagueRules.PauseTeams[t] = 0;
+  ZQLOAD::SaveRules(*p);
+  const auto runOn = [this] {
+    for (int round = 0; round < 20000 && p->autoplay.AutoPlayRunning; ++round)
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+  };
+  const std::pair<const char*, std::function<void(ui::ZQAUTOPLAY&)>> ways[] = {
+      {"the close box after the first day's games",
+       [&](ui::ZQAUTOPLAY& autoplay) {
+         autoplay.PlayDayCommand[1]->click();
+         runOn();
+         autoplay.close();
+       }},
+      {"Exit during a run of every game",
+       [](ui::ZQAUTOPLAY& autoplay) {
+         autoplay.PlayDayCommand[4]->click();  // the first game is played at once
+         ASSERT_TRUE(autoplay.ExitCommand->isEnabled());
+         autoplay.ExitCommand->click();
+       }},
+  };
+  int before = 0;
+  for (const auto& [way, leave] : ways) {
+    SCOPED_TRACE(way);
+    work["ZQAUTOPLAY"] = [&leave](QDialog& dialog) {
+      auto& autoplay = static_cast<ui::ZQAUTOPLAY&>(dialog);
+      autoplay.Activate();
+      autoplay.Timer1->start();
+      leave(autoplay);
+    };
+    ASSERT_TRUE(window->Menu->runCommand("SCHEDULEDGAME"));
+    Settle();
+    const int played = ResultsOnDisk();
+    ASSERT_GT(played, before);
+    before = played;
+    EXPECT_FALSE(p->session.flags.GameInProgress);
+    EXPECT_EQ(StandingsWins(), played);
+    EXPECT_GT(RecentGames()->Rows(), 1);
+    EXPECT_TRUE(ShownAsItStands());
+  }
 }
 
 }  // namespace
