@@ -1,8 +1,8 @@
 // The dashboard on the shipped sample league after the acts that change what it shows: the first start's
 // installation, a choice in the view list, a coached league game, a new league, a model league, a copy
-// of the league and the auto-play window's games. Each time the main window's screen shows the dashboard
-// as it now stands: what the screen holds of the view area is what the area draws afresh, and the panels
-// hold the league's current standings and games.
+// of the league, the auto-play window's games and a resumed game. Each time the main window's screen
+// shows the dashboard as it now stands: what the screen holds of the view area is what the area draws
+// afresh, and the panels hold the league's current standings and games.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -31,6 +31,7 @@
 #include "base/scripted_prompts.h"
 #include "engine/flow/game_loop.h"
 #include "exchange/ui/zqinstallform.h"
+#include "gamescreen/screen/screen_commands.h"
 #include "gamescreen/ui/team_choice_window.h"
 #include "league/autoplay/ui/zqautoplay.h"
 #include "platform/flex_grid.h"
@@ -151,6 +152,23 @@ class DashboardRepaintTest : public ::testing::Test {
     ZQLOAD::LoadScores(fresh);
     return fresh.league.ResultCount;
   }
+
+  // In the team choice window the user takes the first two teams of the lists for 15 December 2016 and
+  // plays; the teams chosen are kept in `visitor` and `home`.
+  void ChooseTeamsAndPlay(int& visitor, int& home) {
+    work["ZQGameTeams2008"] = [this, &visitor, &home](QDialog& dialog) {
+      emit dialog.findChild<QCalendarWidget*>("MonthView")->clicked(QDate(2016, 12, 15));
+      for (int side = 1; side <= 2; ++side) {
+        auto* list = dialog.findChild<QListWidget*>(QString("TeamList_%1").arg(side));
+        ASSERT_NE(list, nullptr);
+        list->setCurrentRow(side - 1);
+        emit list->itemClicked(list->item(side - 1));
+      }
+      visitor = p->teamSlots.SlotTeam[1];
+      home = p->teamSlots.SlotTeam[2];
+      dialog.findChild<QPushButton*>("PlayCommand")->click();
+    };
+  }
   // Create New League makes and opens a league of four teams, "Four Teams".
   void MakeFourTeamLeague() {
     work["ZQCREATEBLANKLEAGUE"] = [](QDialog& dialog) {
@@ -233,18 +251,7 @@ TEST_F(DashboardRepaintTest, ACoachedLeagueGameIsOnTheDashboardWhenItsScreenClos
     ZQGAMEDONE::Exit(q);
   };
   int visitor = 0, home = 0;
-  work["ZQGameTeams2008"] = [&](QDialog& dialog) {
-    emit dialog.findChild<QCalendarWidget*>("MonthView")->clicked(QDate(2016, 12, 15));
-    for (int side = 1; side <= 2; ++side) {
-      auto* list = dialog.findChild<QListWidget*>(QString("TeamList_%1").arg(side));
-      ASSERT_NE(list, nullptr);
-      list->setCurrentRow(side - 1);
-      emit list->itemClicked(list->item(side - 1));
-    }
-    visitor = p->teamSlots.SlotTeam[1];
-    home = p->teamSlots.SlotTeam[2];
-    dialog.findChild<QPushButton*>("PlayCommand")->click();
-  };
+  ChooseTeamsAndPlay(visitor, home);
   ASSERT_TRUE(window->Menu->runCommand("LEAGUEGAME"));
   ASSERT_TRUE(coached);
   ZQLOAD::LoadScores(*p);
@@ -374,6 +381,48 @@ TEST_F(DashboardRepaintTest, TheAutoPlayWindowsGamesAreOnTheDashboardWhenItGoes)
     EXPECT_GT(RecentGames()->Rows(), 1);
     EXPECT_TRUE(ShownAsItStands());
   }
+}
+
+// A league game left on the game screen before its tip is saved; resumed from the Play menu and played
+// to its end, it is on the dashboard when its screen closes.
+TEST_F(DashboardRepaintTest, AResumedLeagueGamePlayedToItsEndIsOnTheDashboard) {
+  OpenSampleLeague();
+  p->gameStart.ShowGamePreferences = [](Program&) {};  // Ok: both benches stay with the user
+  bool left = false;
+  p->gameStart.ShowGameScreen = [&left](Program& q) {
+    static_cast<base::ScriptedPrompts&>(*q.prompts).yesNo.push_back(true);  // "Are you sure?"
+    left = ZQGAMESCREEN::Form_QueryUnload(q);
+  };
+  int visitor = 0, home = 0;
+  ChooseTeamsAndPlay(visitor, home);
+  ASSERT_TRUE(window->Menu->runCommand("LEAGUEGAME"));
+  ASSERT_TRUE(left);
+  ASSERT_EQ(ResultsOnDisk(), 0);
+
+  // Resumed, the game is handed to the computer on both benches and played to its final buzzer.
+  p->gameStart.ShowGameScreen = [](Program& q) {
+    q.session.game.Controllers = {Controller::Computer, Controller::Computer};
+    for (int calls = 0; !q.session.game.GameOver && calls < 1000; ++calls) ZQSETPLAYBOX::RunGameLoop(q);
+    ZQGAMEDONE::Exit(q);
+  };
+  work["ZQRESUMECHOICES"] = [](QDialog& dialog) {
+    auto* list = dialog.findChild<QListWidget*>("File1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->count(), 1);
+    emit list->itemDoubleClicked(list->item(0));
+  };
+  ASSERT_TRUE(window->Menu->runCommand("RESUMEGAMEMENU"));
+  Settle();
+  ASSERT_TRUE(p->session.game.GameOver);
+  ASSERT_EQ(ResultsOnDisk(), 1);
+  EXPECT_FALSE(p->session.flags.GameInProgress);
+  const auto [visitorWins, visitorLosses] = StandingsRecord(visitor);
+  const auto [homeWins, homeLosses] = StandingsRecord(home);
+  EXPECT_EQ(visitorWins + visitorLosses, 1);
+  EXPECT_EQ(homeWins + homeLosses, 1);
+  EXPECT_EQ(visitorWins + homeWins, 1);
+  EXPECT_EQ(RecentGames()->Rows(), 2);
+  EXPECT_TRUE(ShownAsItStands());
 }
 
 }  // namespace
