@@ -1,8 +1,9 @@
 // The dashboard on the shipped sample league after the acts that change what it shows: the first start's
 // installation, a choice in the view list, a coached league game, a new league, a model league, a copy
-// of the league, the auto-play window's games and a resumed game. Each time the main window's screen
-// shows the dashboard as it now stands: what the screen holds of the view area is what the area draws
-// afresh, and the panels hold the league's current standings and games.
+// of the league, the auto-play window's games, a resumed game and a league opened in the active season
+// window. Each time the main window's screen shows the dashboard as it now stands: what the screen holds
+// of the view area is what the area draws afresh, and the panels hold the league's current standings and
+// games.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -43,6 +44,7 @@
 #include "reports/ui/zqstatreport.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
+#include "shell/ui/zqsetupform.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
@@ -422,6 +424,25 @@ TEST_F(DashboardRepaintTest, AResumedLeagueGamePlayedToItsEndIsOnTheDashboard) {
   EXPECT_EQ(homeWins + homeLosses, 1);
   EXPECT_EQ(visitorWins + homeWins, 1);
   EXPECT_EQ(RecentGames()->Rows(), 2);
+  EXPECT_TRUE(ShownAsItStands());
+}
+
+// Active Season opens the league chosen in its window: with a league of four teams open, the sample
+// league chosen and saved is what the dashboard shows.
+TEST_F(DashboardRepaintTest, ALeagueOpenedAsTheActiveSeasonIsOnTheDashboardWhenItsWindowCloses) {
+  OpenSampleLeague();
+  const std::string sample = p->folders.LeagueFolder;
+  MakeFourTeamLeague();
+  ASSERT_EQ(StandingsTeams(), 4);
+  work["ZQSETUPFORM"] = [&sample](QDialog& dialog) {
+    auto& form = static_cast<ui::ZQSETUPFORM&>(dialog);
+    form.SetFolderPath(platform::Q(sample));
+    form.SaveCommand->click();
+  };
+  ASSERT_TRUE(window->Menu->runCommand("SETUP"));
+  Settle();
+  ASSERT_TRUE(std::filesystem::equivalent(p->folders.LeagueFolder, sample));
+  EXPECT_EQ(StandingsTeams(), 30);
   EXPECT_TRUE(ShownAsItStands());
 }
 
