@@ -128,13 +128,14 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
                     });
 
   // "Install Season" and "Season" show the one installation window, kept after an installation and
-  // made afresh after a cancel.
+  // made afresh after a cancel. A season it installed is the open league: the dashboard shows it.
   const KeptWindow<ZQINSTALLFORM> install;
   for (Name name : {command::INSTALLSEASONFORM, command::InstallSeasonMenu}) {
     registry.Register(name, [install](CommandHost& host) {
       ZQINSTALLFORM& form = install.Get(host);
       host.runModal(form, [&form] { form.ShowModal(); });
       if (install.Find() != nullptr && install.Find()->Discarded()) install.Discard();
+      host.refreshNews();
     });
   }
 

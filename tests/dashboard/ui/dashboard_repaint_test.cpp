@@ -1,9 +1,9 @@
 // The dashboard on the shipped sample league after the acts that change what it shows: the first start's
 // installation, a choice in the view list, a coached league game, a new league, a model league, a copy
-// of the league, the auto-play window's games, a resumed game and a league opened in the active season
-// window. Each time the main window's screen shows the dashboard as it now stands: what the screen holds
-// of the view area is what the area draws afresh, and the panels hold the league's current standings and
-// games.
+// of the league, the auto-play window's games, a resumed game, a league opened in the active season
+// window and a season installed from the menu. Each time the main window's screen shows the dashboard as
+// it now stands: what the screen holds of the view area is what the area draws afresh, and the panels
+// hold the league's current standings and games.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -442,6 +442,27 @@ TEST_F(DashboardRepaintTest, ALeagueOpenedAsTheActiveSeasonIsOnTheDashboardWhenI
   ASSERT_TRUE(window->Menu->runCommand("SETUP"));
   Settle();
   ASSERT_TRUE(std::filesystem::equivalent(p->folders.LeagueFolder, sample));
+  EXPECT_EQ(StandingsTeams(), 30);
+  EXPECT_TRUE(ShownAsItStands());
+}
+
+// Install Season from the menu opens the season it installs: with a league of four teams open, the
+// shipped package installed again into a folder of its own is what the dashboard shows.
+TEST_F(DashboardRepaintTest, ASeasonInstalledFromTheMenuIsOnTheDashboardWhenItsWindowCloses) {
+  OpenSampleLeague();
+  MakeFourTeamLeague();
+  ASSERT_EQ(StandingsTeams(), 4);
+  work["ZQINSTALLFORM"] = [](QDialog& dialog) {
+    auto& form = static_cast<ui::ZQINSTALLFORM&>(dialog);
+    ASSERT_EQ(form.ZipFileList->count(), 1);
+    form.ZipFileList->setCurrentItem(form.ZipFileList->item(0));
+    emit form.ZipFileList->itemClicked(form.ZipFileList->item(0));
+    form.NewFolderText->setText("Sample Again");
+    form.BeginInstallCommand->click();
+  };
+  ASSERT_TRUE(window->Menu->runCommand("INSTALLSEASONFORM"));
+  Settle();
+  ASSERT_EQ(base::LastComponent(base::WithoutTrailingSeparators(p->folders.LeagueFolder)), "Sample Again");
   EXPECT_EQ(StandingsTeams(), 30);
   EXPECT_TRUE(ShownAsItStands());
 }
