@@ -54,8 +54,9 @@ void EmptyFile(const std::string& path) {
   base::RewriteRecordFile(path, kEncRecordLength, false, [](base::RecordFile&) {});
 }
 
+// All 15 characters of a name field, blanks included, in upper case.
 std::string Upper15(const FixedText<15>& text) {
-  std::string out(text.bytes, text.bytes + 15);
+  std::string out = text.str();
   for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return out;
 }

@@ -78,7 +78,7 @@ std::vector<std::string> PlayerRow(const PlayerRecord& r, const LineSums& s, boo
   std::vector<std::string> row;
   row.push_back(r.LastName.trimmed() + "," + r.FirstName.trimmed());
   row.push_back(career ? "" : std::to_string(r.BaseYear));
-  row.push_back(career ? "" : std::string(r.SeasonTeamAbbrev.bytes, r.SeasonTeamAbbrev.bytes + 3));
+  row.push_back(career ? "" : r.SeasonTeamAbbrev.str());
   for (long long v : {s.g, s.min, s.fgm, s.fga}) row.push_back(std::to_string(v));
   row.push_back(Ratio(s.fgm, s.fga, "#.000"));
   row.push_back(std::to_string(s.ftm));

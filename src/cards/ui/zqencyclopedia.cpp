@@ -238,10 +238,7 @@ void ZQENCYCLOPEDIA::Guarded(const std::function<void()>& act) {
 void ZQENCYCLOPEDIA::Activate() {
   filling_ = true;
   EncyclopediaList->clear();
-  for (int i = 1; i <= 10; ++i) {
-    const FixedText<20>& name = p_.settings.QXsetup.EncName[i];
-    EncyclopediaList->addItem(Q(std::string(name.bytes, name.bytes + 20)));
-  }
+  for (int i = 1; i <= 10; ++i) EncyclopediaList->addItem(Q(p_.settings.QXsetup.EncName[i].str()));
   const int current = std::clamp(int{p_.settings.QXsetup.CurrentEncyclopedia}, 1, 10) - 1;
   EncyclopediaList->setCurrentIndex(current);
   filling_ = false;

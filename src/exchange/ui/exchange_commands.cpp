@@ -39,10 +39,12 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
         host.program(), [](Program& p) { return ::ZQLEAGUEREPORTS::AllStarTeams(p).AllStarPlayer; });
   });
 
-  // The model league window is made once; each showing sets its folders afresh.
+  // The model league window is made once; each showing sets its folders afresh. A model it made is the
+  // open league: the dashboard shows it.
   registry.Register(command::MODELLEAGUEMENU, [model = KeptWindow<ZQMODEL>()](CommandHost& host) {
     ZQMODEL& form = model.Get(host);
     host.runModal(form, [&form] { form.ShowModal(); });
+    host.refreshNews();
   });
 
   // The new-league window is made once and keeps its choices; the player generator's counts start at 0.
@@ -56,7 +58,7 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
                       host.refreshNews();
                     });
 
-  // After the copy the open league's teams are read again and the dashboard recomputed.
+  // After the copy the open league's teams are read again and the dashboard recomputed and repainted.
   registry.Register(command::COPYCURRENTDATABASE, [copy = KeptWindow<ZQCOPYDATABASE>()](CommandHost& host) {
     Program& p = host.program();
     ZQCOPYDATABASE& form = copy.Get(host);
@@ -67,6 +69,7 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
     } catch (const base::FileError& e) {
       p.prompts->Message(e.what(), "Copy Database");
     }
+    host.refreshNews();
   });
 
   // League by mail: the export and import windows are made once and shown afresh each time.
@@ -125,13 +128,14 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
                     });
 
   // "Install Season" and "Season" show the one installation window, kept after an installation and
-  // made afresh after a cancel.
+  // made afresh after a cancel. A season it installed is the open league: the dashboard shows it.
   const KeptWindow<ZQINSTALLFORM> install;
   for (Name name : {command::INSTALLSEASONFORM, command::InstallSeasonMenu}) {
     registry.Register(name, [install](CommandHost& host) {
       ZQINSTALLFORM& form = install.Get(host);
       host.runModal(form, [&form] { form.ShowModal(); });
       if (install.Find() != nullptr && install.Find()->Discarded()) install.Discard();
+      host.refreshNews();
     });
   }
 

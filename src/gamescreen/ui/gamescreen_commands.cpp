@@ -26,6 +26,16 @@ void ShowGameScreenTool(CommandHost& host) {
   host.runModal(window, [&window] { window.ShowModal(); });
 }
 
+// The dashboard painted as the main window's activation paints it: recomputed first when a command
+// changed the league.
+void PaintDashboard(CommandHost& host) {
+  if (host.program().shell.NewsRefresh) {
+    host.refreshNews();
+  } else {
+    host.paintNews();
+  }
+}
+
 }  // namespace
 
 void RegisterGamescreenCommands(CommandRegistry& registry) {
@@ -44,15 +54,13 @@ void RegisterGamescreenCommands(CommandRegistry& registry) {
       // A game played to its end is over once its screen has closed: the dashboard shows it booked.
       if (!p.session.game.GameOver) return;
       ZQGAMECALLS::MarkGameNotInProgress(p);
-      if (p.shell.NewsRefresh) {
-        host.refreshNews();
-      } else {
-        host.paintNews();
-      }
+      PaintDashboard(host);
     });
   }
+  // Once the resumed game's screen has closed (or none was chosen), the dashboard shows the league.
   registry.Register(command::RESUMEGAMEMENU, [](CommandHost& host) {
     ResumeSavedGame(host.program(), host.owner(), host.modalRunner());
+    PaintDashboard(host);
   });
 
   // The game preferences outside a game: the one window is made once and kept, and the dashboard is

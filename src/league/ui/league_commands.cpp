@@ -130,13 +130,17 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
     host.refreshNews();
   });
 
-  // The scheduled games, of the season or of the playoffs, are played in the auto-play window.
+  // The scheduled games, of the season or of the playoffs, are played in the auto-play window. Once the
+  // window is gone (its unload ends any game in progress), the dashboard shows the games it played.
   for (const auto& [name, playoffs] :
        {std::pair{command::SCHEDULEDGAME, false}, std::pair{command::ScheduledPlayoffGamesMenu, true}}) {
     registry.Register(name, [playoffs = playoffs](CommandHost& host) {
       ::ZQMAINMENU::SetScheduledGames(host.program(), playoffs);
-      ZQAUTOPLAY form(host.program(), host.owner());
-      host.runModal(form, [&form] { form.ShowModal(); });
+      {
+        ZQAUTOPLAY form(host.program(), host.owner());
+        host.runModal(form, [&form] { form.ShowModal(); });
+      }
+      host.refreshNews();
     });
   }
 

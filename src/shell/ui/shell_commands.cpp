@@ -34,11 +34,17 @@ bool OpenMenuWebPage(CommandHost& host, const ::ZQMAINMENU::WebPage& page) {
 void RegisterActiveSeason(CommandRegistry& registry) {
   namespace command = ::ZQMAINMENU::command;
   // The active season window is kept after Save and made afresh after a cancel. Its button to install
-  // a season is there when the installation command is.
+  // a season is there when the installation command is. The dashboard then shows the open league,
+  // recomputed when Save opened one.
   registry.Register(command::SETUP, [setup = KeptWindow<ZQSETUPFORM>()](CommandHost& host) {
     ZQSETUPFORM& form = setup.Get(host, host.commandAvailable(command::INSTALLSEASONFORM));
     host.runModal(form, [&form] { form.ShowModal(); });
     if (setup.Find() != nullptr && setup.Find()->Discarded()) setup.Discard();
+    if (host.program().shell.NewsRefresh) {
+      host.refreshNews();
+    } else {
+      host.paintNews();
+    }
   });
 
   // The command row's "Season": the active season window, then the league's teams and the dashboard

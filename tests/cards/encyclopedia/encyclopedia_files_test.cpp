@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -142,6 +143,18 @@ TEST_F(EncyclopediaTest, CleanUpKeepsTheFirstOfEachDuplicateGroupInOrder) {
   prompts().yesNo.push_back(false);
   EXPECT_FALSE(ZQENCYCLOPEDIA::CLEANENCYCLOPEDIA_Click(p));
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(players()), 4);
+}
+
+// The key reads the names as text: zero bytes in a name field (never written past the name) are blanks,
+// so the season duplicates the same name padded with blanks.
+TEST_F(EncyclopediaTest, CleanUpReadsZeroBytesOfANameAsBlanks) {
+  const PlayerRecord padded = Season("Al", "Bird", 1990, 1);
+  PlayerRecord zeros = padded;
+  std::memset(zeros.FirstName.bytes + 2, 0, 13);
+  std::memset(zeros.LastName.bytes + 4, 0, 11);
+  ZQENCYCLOPEDIA::AppendPlayers(players(), {padded, zeros, Season("Bo", "Cole", 1990, 1)});
+  EXPECT_TRUE(ZQENCYCLOPEDIA::CLEANENCYCLOPEDIA_Click(p));
+  EXPECT_EQ(lastNames(), (std::vector<std::string>{"Bird", "Cole"}));
 }
 
 TEST_F(EncyclopediaTest, EraseAsksTwiceAndEmptiesBothFiles) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -109,6 +110,25 @@ TEST_F(PlayerSearchTest, TheDraftBoxAdmitsDraftTeamSeasonsAndTotalsFollowTheColu
   EXPECT_EQ(Names(ZQENCYCLOPEDIA::DisplayPlayerData(p, f)), std::vector<std::string>{});
   f.average = "7.5";
   EXPECT_EQ(Names(ZQENCYCLOPEDIA::DisplayPlayerData(p, f)), std::vector<std::string>{"Stock,Sam"});
+}
+
+// The team cell holds the season's abbreviation as text: a field never written (zero bytes) shows as
+// blanks, and a letter of the file's own characters as that letter.
+TEST_F(PlayerSearchTest, TheTeamCellShowsTheStoredAbbreviationAsText) {
+  const struct {
+    const char* stored;  // the three bytes of the field
+    const char* shown;
+  } cases[] = {{"BOS", "BOS"}, {"\0\0\0", "   "}, {"NY\0", "NY "}, {"M\xC9X", "M\u00C9X"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    std::filesystem::remove(ZQENCYCLOPEDIA::PlayerFilePath(p));
+    PlayerRecord r = Found("Al", "Bird", 1990, 10, 10, 20, 5);
+    std::memcpy(r.SeasonTeamAbbrev.bytes, c.stored, 3);
+    Add({r});
+    const ZQENCYCLOPEDIA::SearchResult found = ZQENCYCLOPEDIA::DisplayPlayerData(p, {});
+    ASSERT_EQ(found.rows.size(), 2u);
+    EXPECT_EQ(found.rows[1][2], c.shown);
+  }
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
@@ -248,6 +251,29 @@ TEST_F(ZqEncyclopediaTest, TheEditorsRenameAnEncyclopediaAndChangeAnAbbreviation
   EXPECT_EQ(records[1].SeasonTeamAbbrev.str(), "bos");
   EXPECT_EQ(records[2].SeasonTeamAbbrev.str(), "BSN");
   EXPECT_EQ(static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().back(), "Modification Complete!");
+}
+
+// The encyclopedia list shows each stored name as text, all 20 characters: a name never written (zero
+// bytes) as blanks, a name in the file's own characters as those characters.
+TEST_F(ZqEncyclopediaTest, TheEncyclopediaListShowsTheStoredNamesAsText) {
+  ZQLOAD::LoadSetup(p);
+  std::memset(p.settings.QXsetup.EncName[3].bytes, 0, 20);
+  p.settings.QXsetup.EncName[4].set("Encyclop\u00E9die");
+  ZQLOAD::SaveSetup(p);  // the window reads the settings file
+  std::vector<std::string> shown;
+  ui::ShowEncyclopedia(p, &owner, [&](QDialog& window, const std::function<void()>&) {
+    window.show();
+    QApplication::processEvents();
+    if (auto* enc = dynamic_cast<ui::ZQENCYCLOPEDIA*>(&window)) {
+      for (int i = 0; i < enc->EncyclopediaList->count(); ++i)
+        shown.push_back(enc->EncyclopediaList->itemText(i).toStdString());
+      enc->Command1->click();
+    }
+  });
+  ASSERT_EQ(shown.size(), 10u);
+  EXPECT_EQ(shown[0], "ZQencyclopedia      ");
+  EXPECT_EQ(shown[2], std::string(20, ' '));
+  EXPECT_EQ(shown[3], "Encyclop\u00E9die        ");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The dashboard on the shipped sample league after the acts that change what it shows: the first start's
-// installation, a choice in the view list, a coached league game and a new league. Each time the main
-// window's screen shows the dashboard as it now stands: what the screen holds of the view area is what
-// the area draws afresh, and the panels hold the league's current standings and games.
+// installation, a choice in the view list, a coached league game, a new league, a model league, a copy
+// of the league, the auto-play window's games, a resumed game, a league opened in the active season
+// window and a season installed from the menu. Each time the main window's screen shows the dashboard as
+// it now stands: what the screen holds of the view area is what the area draws afresh, and the panels
+// hold the league's current standings and games.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +18,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,17 +29,24 @@
 #include <utility>
 
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "engine/flow/game_loop.h"
 #include "exchange/ui/zqinstallform.h"
+#include "gamescreen/screen/screen_commands.h"
 #include "gamescreen/ui/team_choice_window.h"
+#include "league/autoplay/ui/zqautoplay.h"
 #include "platform/flex_grid.h"
+#include "platform/qt_conversions.h"
 #include "postgame/game_finished.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "reports/ui/viewer_report_windows.h"
 #include "reports/ui/zqstatreport.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
+#include "shell/ui/zqsetupform.h"
+#include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "support/build_folders.h"
@@ -130,6 +142,46 @@ class DashboardRepaintTest : public ::testing::Test {
   platform::FlexGrid* RecentGames() const {
     return window->findChild<platform::FlexGrid*>("RecentGamesGrid");
   }
+  // The wins the standings show, all teams together.
+  int StandingsWins() const {
+    int wins = 0;
+    for (int t = 1; t <= kLeagueTeams; ++t) wins += std::max(StandingsRecord(t).first, 0);
+    return wins;
+  }
+  // The games of the results file.
+  int ResultsOnDisk() const {
+    Program fresh;
+    fresh.folders = p->folders;
+    ZQLOAD::LoadScores(fresh);
+    return fresh.league.ResultCount;
+  }
+
+  // In the team choice window the user takes the first two teams of the lists for 15 December 2016 and
+  // plays; the teams chosen are kept in `visitor` and `home`.
+  void ChooseTeamsAndPlay(int& visitor, int& home) {
+    work["ZQGameTeams2008"] = [this, &visitor, &home](QDialog& dialog) {
+      emit dialog.findChild<QCalendarWidget*>("MonthView")->clicked(QDate(2016, 12, 15));
+      for (int side = 1; side <= 2; ++side) {
+        auto* list = dialog.findChild<QListWidget*>(QString("TeamList_%1").arg(side));
+        ASSERT_NE(list, nullptr);
+        list->setCurrentRow(side - 1);
+        emit list->itemClicked(list->item(side - 1));
+      }
+      visitor = p->teamSlots.SlotTeam[1];
+      home = p->teamSlots.SlotTeam[2];
+      dialog.findChild<QPushButton*>("PlayCommand")->click();
+    };
+  }
+  // Create New League makes and opens a league of four teams, "Four Teams".
+  void MakeFourTeamLeague() {
+    work["ZQCREATEBLANKLEAGUE"] = [](QDialog& dialog) {
+      dialog.findChild<QLineEdit*>("BlankFolderText")->setText("Four Teams");
+      dialog.findChild<QComboBox*>("CreateDivisionsList")->setCurrentIndex(1);
+      dialog.findChild<QComboBox*>("CreateTeamsPerDivisionList")->setCurrentIndex(4);
+      dialog.findChild<QPushButton*>("Command2")->click();
+    };
+    ASSERT_TRUE(window->Menu->runCommand("CREATEBLANKLEAGUEMENU"));
+  }
 
   testsupport::TempFolder home;
   std::unique_ptr<Program> p = std::make_unique<Program>();
@@ -202,18 +254,7 @@ TEST_F(DashboardRepaintTest, ACoachedLeagueGameIsOnTheDashboardWhenItsScreenClos
     ZQGAMEDONE::Exit(q);
   };
   int visitor = 0, home = 0;
-  work["ZQGameTeams2008"] = [&](QDialog& dialog) {
-    emit dialog.findChild<QCalendarWidget*>("MonthView")->clicked(QDate(2016, 12, 15));
-    for (int side = 1; side <= 2; ++side) {
-      auto* list = dialog.findChild<QListWidget*>(QString("TeamList_%1").arg(side));
-      ASSERT_NE(list, nullptr);
-      list->setCurrentRow(side - 1);
-      emit list->itemClicked(list->item(side - 1));
-    }
-    visitor = p->teamSlots.SlotTeam[1];
-    home = p->teamSlots.SlotTeam[2];
-    dialog.findChild<QPushButton*>("PlayCommand")->click();
-  };
+  ChooseTeamsAndPlay(visitor, home);
   ASSERT_TRUE(window->Menu->runCommand("LEAGUEGAME"));
   ASSERT_TRUE(coached);
   ZQLOAD::LoadScores(*p);
@@ -251,18 +292,180 @@ TEST_F(DashboardRepaintTest, ACoachedLeagueGameIsOnTheDashboardWhenItsScreenClos
 TEST_F(DashboardRepaintTest, ANewLeagueIsOnTheDashboardWhenItsWindowCloses) {
   OpenSampleLeague();
   ASSERT_EQ(StandingsTeams(), 30);
-  work["ZQCREATEBLANKLEAGUE"] = [](QDialog& dialog) {
-    dialog.findChild<QLineEdit*>("BlankFolderText")->setText("Four Teams");
-    dialog.findChild<QComboBox*>("CreateDivisionsList")->setCurrentIndex(1);
-    dialog.findChild<QComboBox*>("CreateTeamsPerDivisionList")->setCurrentIndex(4);
-    dialog.findChild<QPushButton*>("Command2")->click();
-  };
-  ASSERT_TRUE(window->Menu->runCommand("CREATEBLANKLEAGUEMENU"));
+  MakeFourTeamLeague();
   ASSERT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Four Teams");
   EXPECT_TRUE(window->SeasonModeLabel->text().startsWith("Four Teams"));
   EXPECT_EQ(StandingsTeams(), 4);
   EXPECT_EQ(RecentGames()->Rows(), 1);
   EXPECT_EQ(p->dashboard.TeamGrid.Rows(), 5);
+}
+
+// Model League opens the league it makes: modelled on the sample league while a league of four teams is
+// open, the dashboard shows the model's thirty teams under the sample league's name.
+TEST_F(DashboardRepaintTest, AModelLeagueIsOnTheDashboardWhenItsWindowCloses) {
+  OpenSampleLeague();
+  const std::string sample = p->folders.LeagueFolder;
+  const std::string sampleName = p->league.LeagueRules.LeagueName.trimmed();
+  MakeFourTeamLeague();
+  ASSERT_EQ(StandingsTeams(), 4);
+  const std::string model = base::JoinPath(p->folders.SeasonsFolder, "Model");
+  work["ZQMODEL"] = [&](QDialog& dialog) {
+    for (const char* box : {"OldText", "SourceText"})
+      dialog.findChild<QLineEdit*>(box)->setText(platform::Q(sample));
+    dialog.findChild<QLineEdit*>("NewText")->setText(platform::Q(model));
+    dialog.findChild<QPushButton*>("Command1")->click();
+  };
+  ASSERT_TRUE(window->Menu->runCommand("MODELLEAGUEMENU"));
+  Settle();
+  ASSERT_TRUE(std::filesystem::equivalent(p->folders.LeagueFolder, model));
+  EXPECT_TRUE(window->SeasonModeLabel->text().startsWith(platform::Q(sampleName)));
+  EXPECT_EQ(StandingsTeams(), 30);
+  EXPECT_TRUE(ShownAsItStands());
+}
+
+// Copy Database leaves the open league open and has it read again: the dashboard is recomputed and
+// painted at once, no recompute left waiting for the main window to be activated.
+TEST_F(DashboardRepaintTest, CopyDatabaseLeavesTheDashboardRecomputedAndPainted) {
+  OpenSampleLeague();
+  const std::string open = p->folders.LeagueFolder;
+  work["ZQCOPYDATABASE"] = [](QDialog& dialog) { dialog.findChild<QPushButton*>("Command2")->click(); };
+  ASSERT_TRUE(window->Menu->runCommand("COPYCURRENTDATABASE"));
+  Settle();
+  ASSERT_TRUE(std::filesystem::exists(base::JoinPath(open + "b", "ZQTEAMS")));
+  EXPECT_EQ(p->folders.LeagueFolder, open);
+  EXPECT_FALSE(p->shell.NewsRefresh);
+  EXPECT_EQ(StandingsTeams(), 30);
+  EXPECT_TRUE(ShownAsItStands());
+}
+
+// The games the auto-play window plays are on the dashboard when the window goes, whether it is closed
+// after a day's games or left with Exit during a run.
+TEST_F(DashboardRepaintTest, TheAutoPlayWindowsGamesAreOnTheDashboardWhenItGoes) {
+  OpenSampleLeague();
+  // Computer games in the window's frame, without holds at key plays.
+  p->settings.QXsetup.WatchComputerGames = 0;
+  ZQLOAD::SaveSetup(*p);
+  for (int t = 0; t <= kLeagueTeams; ++t) p->league.LeagueRules.PauseTeams[t] = 0;
+  ZQLOAD::SaveRules(*p);
+  const auto runOn = [this] {
+    for (int round = 0; round < 20000 && p->autoplay.AutoPlayRunning; ++round)
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+  };
+  const std::pair<const char*, std::function<void(ui::ZQAUTOPLAY&)>> ways[] = {
+      {"the close box after the first day's games",
+       [&](ui::ZQAUTOPLAY& autoplay) {
+         autoplay.PlayDayCommand[1]->click();
+         runOn();
+         autoplay.close();
+       }},
+      {"Exit during a run of every game",
+       [](ui::ZQAUTOPLAY& autoplay) {
+         autoplay.PlayDayCommand[4]->click();  // the first game is played at once
+         ASSERT_TRUE(autoplay.ExitCommand->isEnabled());
+         autoplay.ExitCommand->click();
+       }},
+  };
+  int before = 0;
+  for (const auto& [way, leave] : ways) {
+    SCOPED_TRACE(way);
+    work["ZQAUTOPLAY"] = [&leave](QDialog& dialog) {
+      auto& autoplay = static_cast<ui::ZQAUTOPLAY&>(dialog);
+      autoplay.Activate();
+      autoplay.Timer1->start();
+      leave(autoplay);
+    };
+    ASSERT_TRUE(window->Menu->runCommand("SCHEDULEDGAME"));
+    Settle();
+    const int played = ResultsOnDisk();
+    ASSERT_GT(played, before);
+    before = played;
+    EXPECT_FALSE(p->session.flags.GameInProgress);
+    EXPECT_EQ(StandingsWins(), played);
+    EXPECT_GT(RecentGames()->Rows(), 1);
+    EXPECT_TRUE(ShownAsItStands());
+  }
+}
+
+// A league game left on the game screen before its tip is saved; resumed from the Play menu and played
+// to its end, it is on the dashboard when its screen closes.
+TEST_F(DashboardRepaintTest, AResumedLeagueGamePlayedToItsEndIsOnTheDashboard) {
+  OpenSampleLeague();
+  p->gameStart.ShowGamePreferences = [](Program&) {};  // Ok: both benches stay with the user
+  bool left = false;
+  p->gameStart.ShowGameScreen = [&left](Program& q) {
+    static_cast<base::ScriptedPrompts&>(*q.prompts).yesNo.push_back(true);  // "Are you sure?"
+    left = ZQGAMESCREEN::Form_QueryUnload(q);
+  };
+  int visitor = 0, home = 0;
+  ChooseTeamsAndPlay(visitor, home);
+  ASSERT_TRUE(window->Menu->runCommand("LEAGUEGAME"));
+  ASSERT_TRUE(left);
+  ASSERT_EQ(ResultsOnDisk(), 0);
+
+  // Resumed, the game is handed to the computer on both benches and played to its final buzzer.
+  p->gameStart.ShowGameScreen = [](Program& q) {
+    q.session.game.Controllers = {Controller::Computer, Controller::Computer};
+    for (int calls = 0; !q.session.game.GameOver && calls < 1000; ++calls) ZQSETPLAYBOX::RunGameLoop(q);
+    ZQGAMEDONE::Exit(q);
+  };
+  work["ZQRESUMECHOICES"] = [](QDialog& dialog) {
+    auto* list = dialog.findChild<QListWidget*>("File1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->count(), 1);
+    emit list->itemDoubleClicked(list->item(0));
+  };
+  ASSERT_TRUE(window->Menu->runCommand("RESUMEGAMEMENU"));
+  Settle();
+  ASSERT_TRUE(p->session.game.GameOver);
+  ASSERT_EQ(ResultsOnDisk(), 1);
+  EXPECT_FALSE(p->session.flags.GameInProgress);
+  const auto [visitorWins, visitorLosses] = StandingsRecord(visitor);
+  const auto [homeWins, homeLosses] = StandingsRecord(home);
+  EXPECT_EQ(visitorWins + visitorLosses, 1);
+  EXPECT_EQ(homeWins + homeLosses, 1);
+  EXPECT_EQ(visitorWins + homeWins, 1);
+  EXPECT_EQ(RecentGames()->Rows(), 2);
+  EXPECT_TRUE(ShownAsItStands());
+}
+
+// Active Season opens the league chosen in its window: with a league of four teams open, the sample
+// league chosen and saved is what the dashboard shows.
+TEST_F(DashboardRepaintTest, ALeagueOpenedAsTheActiveSeasonIsOnTheDashboardWhenItsWindowCloses) {
+  OpenSampleLeague();
+  const std::string sample = p->folders.LeagueFolder;
+  MakeFourTeamLeague();
+  ASSERT_EQ(StandingsTeams(), 4);
+  work["ZQSETUPFORM"] = [&sample](QDialog& dialog) {
+    auto& form = static_cast<ui::ZQSETUPFORM&>(dialog);
+    form.SetFolderPath(platform::Q(sample));
+    form.SaveCommand->click();
+  };
+  ASSERT_TRUE(window->Menu->runCommand("SETUP"));
+  Settle();
+  ASSERT_TRUE(std::filesystem::equivalent(p->folders.LeagueFolder, sample));
+  EXPECT_EQ(StandingsTeams(), 30);
+  EXPECT_TRUE(ShownAsItStands());
+}
+
+// Install Season from the menu opens the season it installs: with a league of four teams open, the
+// shipped package installed again into a folder of its own is what the dashboard shows.
+TEST_F(DashboardRepaintTest, ASeasonInstalledFromTheMenuIsOnTheDashboardWhenItsWindowCloses) {
+  OpenSampleLeague();
+  MakeFourTeamLeague();
+  ASSERT_EQ(StandingsTeams(), 4);
+  work["ZQINSTALLFORM"] = [](QDialog& dialog) {
+    auto& form = static_cast<ui::ZQINSTALLFORM&>(dialog);
+    ASSERT_EQ(form.ZipFileList->count(), 1);
+    form.ZipFileList->setCurrentItem(form.ZipFileList->item(0));
+    emit form.ZipFileList->itemClicked(form.ZipFileList->item(0));
+    form.NewFolderText->setText("Sample Again");
+    form.BeginInstallCommand->click();
+  };
+  ASSERT_TRUE(window->Menu->runCommand("INSTALLSEASONFORM"));
+  Settle();
+  ASSERT_EQ(base::LastComponent(base::WithoutTrailingSeparators(p->folders.LeagueFolder)), "Sample Again");
+  EXPECT_EQ(StandingsTeams(), 30);
+  EXPECT_TRUE(ShownAsItStands());
 }
 
 }  // namespace
