@@ -1142,6 +1142,16 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   m.CourtPictureHeight = Twips(CourtPicture->height());
   m.DefenseLabelWidth = Twips(DefenseLabel->width());
   m.DefenseLabelHeight = Twips(DefenseLabel->height());
+  // The court markers first, for the game as it stands: a new game's screen shows its own players, not
+  // the last game's. Nothing is placed while the sides are not set or the computer plays ahead; the team
+  // that the markers' captions look up is no result of the refresh.
+  const GameState& g = p_.session.game;
+  const auto playing = [](Side side) { return side == Side::Visitor || side == Side::Home; };
+  if (playing(g.OffenseSide) && playing(g.DefenseSide) && g.ComputerPlaysUntil == StopPoint::None) {
+    const int team = p_.teamSlots.CurrentTeam;
+    PlaceCourtMarkers();
+    p_.teamSlots.CurrentTeam = team;
+  }
   const ZqGameDisplay::RefreshView v = ZqGameDisplay::RefreshGameScreen(p_, m);
   ApplyModel();
   if (!v.Drawn) return;

@@ -652,8 +652,9 @@ CourtAndBox Shown(const ui::ZQGAMESCREEN& screen, const Program& p) {
 }
 
 // Two computer games watched one after the other on the game screen: the second screen opens at its
-// opening tip with nothing of the first game in its play-by-play box.
-TEST_F(ZqAutoPlayTest, ASecondWatchedGameOpensWithNothingOfTheFirstInItsBox) {
+// opening tip with its own players on the court, placed as the first screen placed its players, and
+// nothing of the first game in its play-by-play box.
+TEST_F(ZqAutoPlayTest, ASecondWatchedGameOpensWithNothingOfTheFirstOnItsCourtOrInItsBox) {
   week();
   p.settings.QXsetup.WatchComputerGames = 1;
   p.settings.QXsetup.NotablesPause = 0;
@@ -696,6 +697,7 @@ TEST_F(ZqAutoPlayTest, ASecondWatchedGameOpensWithNothingOfTheFirstInItsBox) {
   EXPECT_EQ(statuses().substr(0, 2), "PP");
   EXPECT_EQ(p.league.Schedule[2].Teams[1], 3);
   EXPECT_EQ(atTip[1].box, std::vector<std::string>{});
+  EXPECT_EQ(atTip[1].markers, atTip[0].markers);
   EXPECT_EQ(listed, std::vector<std::string>{});
 }
 
