@@ -42,6 +42,14 @@ void LayOutBox(Program& p, std::int32_t boxBackColor) {
   }
 }
 
+void ClearBox(Program& p) {
+  for (PbpBoxLabel& label : p.pbp.Box) {
+    label.Caption.clear();
+    label.Visible = false;
+    label.IconVisible = false;
+  }
+}
+
 int FindFitLimit(Program& p, int boxHeight) {
   int limit = 13;
   for (int n = 1; n <= PbpState::kBoxLabels; ++n) {

@@ -16,6 +16,9 @@ constexpr int kFirstLabelTop = 30;
 // Lays the 51 labels out afresh from the settings' font: hidden, empty, black on the box's colour.
 void LayOutBox(Program& p, std::int32_t boxBackColor);
 
+// Empties the box: every label and its icon hidden, without a caption.
+void ClearBox(Program& p);
+
 // The highest label index 1..50 whose bottom lies inside a box `boxHeight` twips high; 13 when none
 // does. Stored in FitLimit.
 int FindFitLimit(Program& p, int boxHeight);

@@ -54,6 +54,7 @@
 #include "gamescreen/play/play_buttons.h"
 #include "gamescreen/play/play_grid.h"
 #include "gamescreen/play/play_keys.h"
+#include "gamescreen/playbyplay/pbp_box.h"
 #include "gamescreen/playbyplay/show_pbp.h"
 #include "gamescreen/screen/screen_commands.h"
 #include "gamescreen/ui/bench_screen.h"
@@ -321,6 +322,9 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
   connect(GamescreenTab, &QTabWidget::tabBarClicked, this,
           [this](int index) { gs::GamescreenTab_Click(p_, index); });
   p_.session.screen.PlayButtonBackColor = GameScreenModel::kLightGrey;
+  // A new screen shows no line in its play-by-play box until its game presents one: the box holds
+  // nothing of the game shown last.
+  ZQshowPBP::ClearBox(p_);
   // The pointer moved over the regions hides the mouse-over panels.
   for (QWidget* region : MouseOverRegions()) {
     region->setMouseTracking(true);
@@ -1138,6 +1142,16 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   m.CourtPictureHeight = Twips(CourtPicture->height());
   m.DefenseLabelWidth = Twips(DefenseLabel->width());
   m.DefenseLabelHeight = Twips(DefenseLabel->height());
+  // The court markers first, for the game as it stands: a new game's screen shows its own players, not
+  // the last game's. Nothing is placed while the sides are not set or the computer plays ahead; the team
+  // that the markers' captions look up is no result of the refresh.
+  const GameState& g = p_.session.game;
+  const auto playing = [](Side side) { return side == Side::Visitor || side == Side::Home; };
+  if (playing(g.OffenseSide) && playing(g.DefenseSide) && g.ComputerPlaysUntil == StopPoint::None) {
+    const int team = p_.teamSlots.CurrentTeam;
+    PlaceCourtMarkers();
+    p_.teamSlots.CurrentTeam = team;
+  }
   const ZqGameDisplay::RefreshView v = ZqGameDisplay::RefreshGameScreen(p_, m);
   ApplyModel();
   if (!v.Drawn) return;
@@ -1550,11 +1564,7 @@ void ZQGAMESCREEN::SetPlayByPlayLines(const std::vector<std::string>& lines) {
 
 void ZQGAMESCREEN::ClearPlayByPlay() {
   p_.pbp.ReplayList.clear();
-  for (PbpBoxLabel& label : p_.pbp.Box) {
-    label.Caption.clear();
-    label.Visible = false;
-    label.IconVisible = false;
-  }
+  ZQshowPBP::ClearBox(p_);
   pbpScreen_->DrawBox(p_);
 }
 

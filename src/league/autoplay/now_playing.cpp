@@ -38,6 +38,15 @@ int PlayPoints(std::string_view code) {
   return 0;
 }
 
+// The tenths left on the clock after the presented lines. A lineup change between two steps uses no
+// time: the clock has already run off the last step's time, which the step's time still holds until the
+// next step begins, so it is not taken off again.
+std::int32_t ClockAfterPlay(const Program& p) {
+  const GameState& g = p.session.game;
+  if (p.session.narration.PbpLines.at(1) == "Lineup Changes..") return g.GameClock;
+  return g.GameClock - g.PlayTimeUsed;
+}
+
 }  // namespace
 
 std::string ClockText(std::int32_t tenths, bool showTenths) {
@@ -93,7 +102,7 @@ NowPlayingView DisplayNowPlaying(Program& p) {
     v.ScoreText[Ix(SideNumber(side))] = std::to_string(g.Score[side]) + " ";
   }
   v.QuarterText = g.Period == 5 ? "F" : " " + std::to_string(g.Period) + " ";
-  v.ClockText = ClockText(g.GameClock - g.PlayTimeUsed, p.league.LeagueRules.DisplayTenths != 0);
+  v.ClockText = ClockText(ClockAfterPlay(p), p.league.LeagueRules.DisplayTenths != 0);
   v.MarkerSide = g.OffenseSide;
   return v;
 }
@@ -202,7 +211,7 @@ KeyPlayCheck CheckKeyPlayPause(Program& p, bool gameScreenVisible) {
       // An empty variant is no end-of-game line.
       if (!phrase.empty() && phrase == trimmed) endLine = true;
     }
-    if (g.GameOver || periodEnded || g.GameClock - g.PlayTimeUsed <= 0 || endLine) hold = true;
+    if (g.GameOver || periodEnded || ClockAfterPlay(p) <= 0 || endLine) hold = true;
   }
   if (rules.PauseEndOfPeriod == 1 && g.Period <= periods && periodEnded) hold = true;
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -161,6 +162,42 @@ TEST(ZqAutoPlaySeasonTest, TheSampleLeaguesSeasonRunsToItsEndWithOneClickOnConti
   EXPECT_EQ(playedOnDisk, kSeasonGames);
   ZQLOAD::LoadScores(fresh);
   EXPECT_EQ(fresh.league.ResultCount, kSeasonGames);
+}
+
+// A day of the sample league with its rules as shipped holds each game once, at its end: a lineup change
+// in the last seconds, between two steps, neither holds nor shows the clock run out.
+TEST(ZqAutoPlaySeasonTest, ADayOfTheSampleLeagueHoldsEachGameOnceAtItsEnd) {
+  testsupport::TempFolder home;
+  Program p;
+  p.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+
+  auto window = std::make_unique<ui::ZQAUTOPLAY>(p);
+  window->Activate();
+  window->show();
+  window->Timer1->start();
+  std::map<int, int> holds;  // by schedule game
+  int gamesEnded = 0;
+  QTimer watcher;
+  watcher.setInterval(0);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    if (!window->Holding() || p.autoplay.NowPlayingWait != 1) return;
+    ++holds[p.session.game.CurrentGame];
+    gamesEnded += window->ClockLabel->text() == "00.0";
+    window->ContinueCommand->click();
+  });
+  watcher.start();
+  window->PlayDayCommand[1]->click();  // the first day of the season
+  for (int round = 0; round < 5000 && p.autoplay.AutoPlayRunning; ++round)
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  watcher.stop();
+  EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+  const int played = p.autoplay.RunGamesPlayed;
+  ASSERT_GE(played, 10);
+  EXPECT_EQ(static_cast<int>(holds.size()), played);
+  for (const auto& [game, count] : holds) EXPECT_EQ(count, 1) << "game " << game;
+  EXPECT_EQ(gamesEnded, played);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "gamescreen/setup/play_menu.h"
+#include "gamescreen/ui/court_scene.h"
 #include "gamescreen/ui/game_screen_window.h"
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
@@ -620,6 +622,83 @@ TEST_F(ZqAutoPlayTest, AltLOpensTheBulkFrameOnlyInADeveloperBuild) {
   button("AltLCommand")->click();
   EXPECT_EQ(frame->isVisible(), ZQAUTOPLAY::BulkTestAvailable());
   EXPECT_EQ(testsupport::ButtonsCut(*window, {"AltLCommand"}).toStdString(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// What a game screen shows on its court and in its play-by-play box.
+struct CourtAndBox {
+  std::vector<std::string> markers;  // each marker's slot, visibility, place and caption
+  std::vector<std::string> box;      // the box's shown lines
+  bool operator==(const CourtAndBox&) const = default;
+};
+
+CourtAndBox Shown(const ui::ZQGAMESCREEN& screen, const Program& p) {
+  CourtAndBox shown;
+  for (int j = 1; j <= 5; ++j) {
+    for (const ui::CourtControlItem* item :
+         {&screen.Court->OffenseMarker(j), &screen.Court->DefenseMarker(j)}) {
+      const CourtControl& c = item->Control();
+      shown.markers.push_back(std::to_string(j) + (item->isVisible() ? " shown " : " hidden ") +
+                              std::to_string(static_cast<int>(c.Left)) + "," +
+                              std::to_string(static_cast<int>(c.Top)) + " " + c.Caption);
+    }
+  }
+  for (const PbpBoxLabel& label : p.pbp.Box)
+    if (label.Visible || !label.Caption.empty()) shown.box.push_back(label.Caption);
+  return shown;
+}
+
+// Two computer games watched one after the other on the game screen: the second screen opens at its
+// opening tip with its own players on the court, placed as the first screen placed its players, and
+// nothing of the first game in its play-by-play box.
+TEST_F(ZqAutoPlayTest, ASecondWatchedGameOpensWithNothingOfTheFirstOnItsCourtOrInItsBox) {
+  week();
+  p.settings.QXsetup.WatchComputerGames = 1;
+  p.settings.QXsetup.NotablesPause = 0;
+  p.league.LeagueRules.MinutesPerPeriod = 1;
+  open();
+  std::vector<CourtAndBox> atTip;
+  std::vector<std::string> listed;
+  const ui::ZQGAMESCREEN* seen = nullptr;
+  QTimer screenWatch;
+  screenWatch.setInterval(0);
+  QObject::connect(&screenWatch, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* screen = qobject_cast<ui::ZQGAMESCREEN*>(modal);
+    if (screen == nullptr) {
+      if (modal != nullptr && modal != window.get()) modal->close();  // the game-finished window
+      return;
+    }
+    // A new screen waits at its opening tip for its Start button.
+    if (screen == seen || !screen->isVisible() || screen->PauseCommand->text() != "Start") return;
+    seen = screen;
+    atTip.push_back(Shown(*screen, p));
+    for (const std::string& line : screen->PlayByPlayLines()) listed.push_back(line);
+    screen->SetPacingScale(0);
+    if (atTip.size() == 1) {  // the first game is watched to its end
+      QTimer::singleShot(0, screen->PauseCommand, [screen] { screen->PauseCommand->click(); });
+    } else {  // the second is left: auto-play finishes it
+      QTimer::singleShot(0, screen, [screen] { screen->close(); });
+    }
+  });
+  screenWatch.start();
+  button("PlayDayCommand_1")->click();  // a watched game stops the run
+  ASSERT_EQ(atTip.size(), 1u);
+  EXPECT_EQ(statuses().substr(0, 2), "PU");
+  // The first game's last lines stay in the screen's box after it.
+  ASSERT_TRUE(
+      std::any_of(p.pbp.Box.begin(), p.pbp.Box.end(), [](const PbpBoxLabel& l) { return l.Visible; }));
+  button("PlayDayCommand_1")->click();
+  screenWatch.stop();
+  ASSERT_EQ(atTip.size(), 2u);
+  EXPECT_EQ(statuses().substr(0, 2), "PP");
+  EXPECT_EQ(p.league.Schedule[2].Teams[1], 3);
+  EXPECT_EQ(atTip[1].box, std::vector<std::string>{});
+  EXPECT_EQ(atTip[1].markers, atTip[0].markers);
+  EXPECT_EQ(listed, std::vector<std::string>{});
 }
 
 }  // namespace
