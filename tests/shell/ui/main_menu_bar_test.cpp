@@ -115,7 +115,7 @@ TEST_F(MainMenuBarTest, EraDataAsksFirstAndOnlyYesOpensTheEditor) {
   scripted->yesNo = {false, true};
   EXPECT_TRUE(bar->runCommand("ERAMENU"));
   ASSERT_EQ(scripted->shown.size(), 1u);
-  EXPECT_EQ(scripted->shown[0].kind, "yesno");
+  EXPECT_EQ(scripted->shown[0].kind, "yesnostop");
   EXPECT_EQ(scripted->shown[0].text,
             "Warning: Changing era data affects all aspects of the game...continue?");
   EXPECT_EQ(scripted->shown[0].title, "Warning!");
