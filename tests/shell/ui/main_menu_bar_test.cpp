@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/paths.h"
@@ -23,6 +24,7 @@
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "platform/qt_conversions.h"
+#include "program/head_to_head_link.h"
 #include "shell/active_season.h"
 #include "shell/internet_commands.h"
 #include "shell/menu_commands.h"
@@ -471,6 +473,31 @@ TEST_F(MainMenuBarTest, FirewallDisconnectExitAndAbout) {
   EXPECT_TRUE(bar->runCommand("AboutMenu"));
   ASSERT_EQ(windows.size(), 2u);
   EXPECT_EQ(windows[0], windows[1]);  // "Ok" only hides it
+}
+
+// The Exit menu ends an internet game's connection before the program ends; without a game it only ends
+// the program.
+TEST_F(MainMenuBarTest, ExitClosesTheInternetGamesConnectionFirst) {
+  struct Link : HeadToHeadLink {
+    void Send(std::string_view) override {}
+    void Close() override { ++closes; }
+    int closes = 0;
+  } link;
+  p->headToHead = &link;
+  EXPECT_TRUE(bar->runCommand("EXITMENU"));
+  EXPECT_EQ(link.closes, 0);
+  EXPECT_EQ(exits, 1);
+
+  int closesAtExit = -1;
+  QObject::connect(bar, &ui::MainMenuBar::exitRequested, [&] { closesAtExit = link.closes; });
+  for (const bool host : {true, false}) {
+    p->shell.NetHostSide = host;
+    p->shell.NetClientSide = !host;
+    EXPECT_TRUE(bar->runCommand("EXITMENU"));
+    EXPECT_EQ(closesAtExit, host ? 1 : 2) << (host ? "host" : "client");
+  }
+  EXPECT_EQ(exits, 3);
+  p->headToHead = nullptr;
 }
 
 }  // namespace
