@@ -453,6 +453,24 @@ TEST_F(ZqMainMenuTest, SetupShowsTheGamePreferencesOutsideAGame) {
   EXPECT_TRUE(p->shell.NewsRefresh);
 }
 
+// "Rosters" on the row lets the dashboard paint again, asks for fresh news and ends a game in
+// preparation before it shows the league organisation window.
+TEST_F(ZqMainMenuTest, RostersOnTheRowUnblocksTheDashboardBeforeTheWindow) {
+  bool checked = false;
+  window->Menu->setModalRunner([&](QDialog& dialog, const std::function<void()>&) {
+    EXPECT_EQ(dialog.objectName(), "ZQTEAMORG");
+    EXPECT_EQ(p->shell.DashboardPaintBlocked, 0);
+    EXPECT_TRUE(p->shell.NewsRefresh);
+    EXPECT_FALSE(p->session.flags.GameInProgress);
+    checked = true;
+  });
+  p->shell.DashboardPaintBlocked = 1;
+  p->shell.NewsRefresh = false;
+  p->session.flags.GameInProgress = true;
+  Command(2)->click();
+  EXPECT_TRUE(checked);
+}
+
 TEST_F(ZqMainMenuTest, CreatingFictionalPlayersRefreshesTheNews) {
   std::vector<QString> shown;
   window->Menu->setModalRunner(
