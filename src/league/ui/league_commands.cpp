@@ -72,7 +72,9 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
     host.setHourglass(false);
   });
   registry.Register(command::PlayoffBracketsCommand, [](CommandHost& host) {
+    host.setHourglass(true);
     ShowPlayoffBracket(host.program(), host.owner(), host.modalRunner());
+    host.setHourglass(false);
   });
 
   registry.Register(command::LEAGUETOOLSMENU, [](CommandHost& host) {

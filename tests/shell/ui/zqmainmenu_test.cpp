@@ -430,10 +430,16 @@ TEST_F(ZqMainMenuTest, SeasonShowsTheActiveSeasonWindowThenRepaints) {
 
 // The dashboard's "Playoff Brackets" runs the bracket command that the league registers, through the
 // menu's modal runner.
+// The hourglass shows from the bracket's loading to its saving.
 TEST_F(ZqMainMenuTest, ThePlayoffBracketsButtonOpensTheBracket) {
   ASSERT_TRUE(window->PlayoffBracketsCommand->isEnabled());
+  window->Menu->setModalRunner([this](QDialog& w, const std::function<void()>&) {
+    modalWindows.push_back(w.objectName());
+    EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
+  });
   window->PlayoffBracketsCommand->click();
   EXPECT_EQ(modalWindows, std::vector<QString>{"ZqPlayoffs2011"});
+  EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }
 
 // "Setup" shows the game preferences and has the dashboard recomputed, but not while a game is in
