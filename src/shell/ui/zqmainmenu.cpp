@@ -922,7 +922,7 @@ void ZQMAINMENU::LoadSplashScreen() {
   SetGeometry(MainMenuShape[0], layout.frame);
   SetGeometry(SplashLoadingLabel, layout.loadingLabel);
 
-  SplashPhotoList = ::ZQMAINMENU::SplashPhotoFiles(p_.folders.PhotoFolder);
+  SplashPhotoList = ::ZQMAINMENU::SplashPhotoFiles(::ZQMAINMENU::SplashPhotoFolder(p_.folders));
   for (int j = 0; j <= 15; ++j) {
     SplashPlayerImage[j]->setFrameShape(QFrame::NoFrame);
     SplashPlayerImage[j]->hide();
@@ -938,7 +938,8 @@ void ZQMAINMENU::LoadSplashScreen() {
 }
 
 void ZQMAINMENU::LoadOneSplashPicture(int slot, const std::string& fileName) {
-  const std::string path = base::ResolveCase(base::JoinPath(p_.folders.PhotoFolder, fileName));
+  const std::string path =
+      base::ResolveCase(base::JoinPath(::ZQMAINMENU::SplashPhotoFolder(p_.folders), fileName));
   if (!base::PathExists(path)) return;  // gone since it was listed: the slot stays hidden
   QLabel* image = SplashPlayerImage[static_cast<std::size_t>(slot)];
   // A picture that cannot be decoded leaves the slot empty.

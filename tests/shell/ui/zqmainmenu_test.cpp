@@ -416,6 +416,21 @@ TEST_F(ZqMainMenuTest, SplashShowsSixteenPhotosOnlyWithMoreThanTwentyFiles) {
   EXPECT_TRUE(window->SplashPicture->isHidden());
 }
 
+// The splash draws on the data root's photos, also while the open league keeps its own photos in a
+// sub-folder (its rules' private photo folder).
+TEST_F(ZqMainMenuTest, SplashTakesTheDataRootsPhotosWhateverTheLeaguesPhotoFolder) {
+  const std::string root = p->folders.PhotoFolder;
+  AddPhotos(21);
+  p->folders.PhotoFolder = base::JoinPath(root, "Alpha") + "/";
+  ASSERT_TRUE(base::EnsureFolder(p->folders.PhotoFolder));
+  window->LoadSplashScreen();
+  EXPECT_EQ(window->SplashPhotoList.size(), 21u);
+  for (QLabel* slot : window->SplashPlayerImage) {
+    EXPECT_FALSE(slot->isHidden());
+    EXPECT_FALSE(slot->pixmap().isNull());
+  }
+}
+
 TEST_F(ZqMainMenuTest, SeasonShowsTheActiveSeasonWindowThenRepaints) {
   if (!Command(12)->isEnabled()) GTEST_SKIP() << "the active season window is not built";
   std::vector<QString> shown;
