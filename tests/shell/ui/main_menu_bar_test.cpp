@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <filesystem>
@@ -355,6 +357,31 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
   EXPECT_TRUE(form.isNull());
   EXPECT_EQ(p->folders.LeagueFolder, beta);
   EXPECT_FALSE(p->shell.NewsRefresh);
+}
+
+// "Install New Season" shows the installation window; when it closes the active season window is
+// hidden and kept, with the news asked for.
+TEST_F(MainMenuBarTest, ActiveSeasonInstallHidesTheWindowAfterTheInstallation) {
+  QPointer<ui::ZQSETUPFORM> form;
+  bool installShown = false;
+  work = [&](QDialog& w) {
+    form = qobject_cast<ui::ZQSETUPFORM*>(&w);
+    ASSERT_NE(form, nullptr);
+    form->show();
+    ASSERT_TRUE(form->InstallSeasonCommand->isEnabled());
+    // The installation window is closed as soon as it shows.
+    QTimer::singleShot(0, [&] {
+      QWidget* install = QApplication::activeModalWidget();
+      installShown = install != nullptr && install->objectName() == "ZQINSTALLFORM";
+      if (install != nullptr) install->close();
+    });
+    form->InstallSeasonCommand->click();
+  };
+  EXPECT_TRUE(bar->runCommand("SETUP"));
+  EXPECT_TRUE(installShown);
+  ASSERT_FALSE(form.isNull());
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(p->shell.NewsRefresh);
 }
 
 TEST_F(MainMenuBarTest, HelpDocumentsOpenFromTheProgramFolderWhenLongEnough) {
