@@ -24,5 +24,7 @@ inline constexpr const char* kDefaultPhraseFileName = "ZQpbp.ZQp";
 inline constexpr const char* kReferencePhraseFileName = "TRNQpbp";
 // The background picture of the program's windows, in the program folder.
 inline constexpr const char* kDefaultTextureFile = "BasketballTexture.jpg";
+// The player photo folder of the data root (a league may keep its photos in a sub-folder of it).
+inline constexpr const char* kPlayerPhotosFolderName = "PlayerPhotos";
 // The league logo a league's rules name until the user picks another.
 inline constexpr const char* kDefaultLeagueLogo = "LeagueLogo.jpg";

@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "base/numtext.h"
+#include "base/paths.h"
+#include "program/folders.h"
+#include "program/league_limits.h"
 #include "storage/random_number.h"
 
 namespace fs = std::filesystem;
@@ -101,6 +104,10 @@ SplashLayout LayOutSplash(double screenWidth, double windowWidth, double windowH
     s.photoSlots[j] = {SettleTwips(x), SettleTwips(y), SettleTwips(w), SettleTwips(h)};
   }
   return s;
+}
+
+std::string SplashPhotoFolder(const Folders& folders) {
+  return base::JoinPath(folders.DataRoot, kPlayerPhotosFolderName);
 }
 
 bool IsSplashPhotoName(std::string_view name) {

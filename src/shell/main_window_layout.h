@@ -10,6 +10,7 @@
 
 #include "base/twips.h"
 
+struct Folders;
 struct Program;
 
 namespace ZQMAINMENU {
@@ -82,6 +83,9 @@ SplashLayout LayOutSplash(double screenWidth, double windowWidth, double windowH
 // The panel's place for its size (also used by the dashboard paint).
 Box PlaceSplashPanel(double windowWidth, double windowHeight, double panelWidth, double panelHeight);
 
+// The folder of the splash photos: the data root's player photo folder, also while the open league
+// keeps its photos in a sub-folder of its own.
+std::string SplashPhotoFolder(const Folders& folders);
 // True for a file name that the splash photo list takes: one that holds ".jpg", ".wmf" or ".bmp" (or
 // ".jpeg" or ".gif") in any letter case, also with characters behind it ("x.jpg.bak").
 bool IsSplashPhotoName(std::string_view name);

@@ -9,6 +9,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 
 namespace fs = std::filesystem;
@@ -49,7 +50,7 @@ void SetUpFolders(Program& p, const std::string& home, const std::string& shippe
   f.DataRoot = base::JoinPath(home, "veltro-data/basketball");
   f.SeasonsFolder = base::JoinPath(f.DataRoot, "Seasons");
   f.LeagueFolder = f.SeasonsFolder;
-  f.PhotoFolder = base::JoinPath(f.DataRoot, "PlayerPhotos/");
+  f.PhotoFolder = base::JoinPath(f.DataRoot, kPlayerPhotosFolderName) + "/";
   f.LogoFolder = base::JoinPath(f.DataRoot, "TeamLogos/");
   f.CourtsFolder = base::JoinPath(f.DataRoot, "Courts/");
   f.SoundsFolder = base::JoinPath(f.DataRoot, "Sounds/");

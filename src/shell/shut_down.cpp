@@ -1,11 +1,16 @@
 #include "shell/shut_down.h"
 
+#include "program/head_to_head_link.h"
 #include "program/program.h"
 
 namespace ZQMAINMENU {
 
 bool GameBeingPlayed(const Program& p) {
   return p.session.flags.GameInProgress && p.session.flow.GameUnderway && !p.session.game.GameOver;
+}
+
+void CloseConnectionBeforeExit(Program& p) {
+  if ((p.shell.NetHostSide || p.shell.NetClientSide) && p.headToHead != nullptr) p.headToHead->Close();
 }
 
 bool EndCommand_Click(Program& p) {

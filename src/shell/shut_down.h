@@ -12,6 +12,10 @@ namespace ZQMAINMENU {
 // sounded.
 bool GameBeingPlayed(const Program& p);
 
+// The Exit menu and the main window's "Seasons" label end an internet game's connection before the
+// program ends (the other ways of leaving drop it with the process).
+void CloseConnectionBeforeExit(Program& p);
+
 // Escape (the End button): true when the program is to end, at once or after the user said Yes to
 // "A game is in progress. End the program anyway?"; false when the user chose No.
 bool EndCommand_Click(Program& p);

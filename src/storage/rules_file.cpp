@@ -217,7 +217,7 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
 // The player photo folder of a league opened in `leagueFolder`; the league's own sub-folder is made
 // when the rules ask for one (errors there are ignored).
 std::string PhotoFolderFor(const Program& p, const std::string& leagueFolder, const RulesRecord& rules) {
-  std::string photos = base::JoinPath(p.folders.DataRoot, "PlayerPhotos") + "/";
+  std::string photos = base::JoinPath(p.folders.DataRoot, kPlayerPhotosFolderName) + "/";
   if (rules.PrivatePhotoFolder == 1) {
     std::string name = base::LastComponent(leagueFolder);
     if (base::IsBareFileName(name)) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/setup/game_kind.h"
 #include "exchange/ui/import_openers.h"
 #include "exchange/ui/zqimportplayer.h"
 #include "gamescreen/setup/play_menu.h"
@@ -71,7 +72,9 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
     host.setHourglass(false);
   });
   registry.Register(command::PlayoffBracketsCommand, [](CommandHost& host) {
+    host.setHourglass(true);
     ShowPlayoffBracket(host.program(), host.owner(), host.modalRunner());
+    host.setHourglass(false);
   });
 
   registry.Register(command::LEAGUETOOLSMENU, [](CommandHost& host) {
@@ -113,7 +116,14 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
     host.refreshNews();
   };
   registry.Register(command::Teams, organise);
-  registry.Register(command::MainCommandRosters, organise);
+  // The command row's "Rosters" also lets the dashboard paint again and ends any game in preparation.
+  registry.Register(command::MainCommandRosters, [organise](CommandHost& host) {
+    Program& p = host.program();
+    p.shell.DashboardPaintBlocked = 0;
+    p.shell.NewsRefresh = true;
+    setup::ClearGameInProgress(p);
+    organise(host);
+  });
 
   // "Team Information": the team editor on any team of the league, each picked team saved on a switch.
   registry.Register(command::TeamInformationMenu, [editor = KeptWindow<ZQMODIFYTEAM>()](CommandHost& host) {

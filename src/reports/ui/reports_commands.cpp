@@ -20,6 +20,7 @@
 #include "reports/ui/zqleaders2010.h"
 #include "reports/ui/zqleaguereports.h"
 #include "reports/ui/zqteamreports.h"
+#include "shell/database_corrections.h"
 #include "shell/ui/command_registry.h"
 #include "storage/records/player_record.h"
 #include "storage/setup_file.h"
@@ -44,13 +45,15 @@ CommandRegistry::Handler LeagueReport(const char* title, std::function<void(Prog
   };
 }
 
-// The database viewer over the league's whole player table, on the statistics the dashboard uses.
-void ShowDatabase(CommandHost& host, ZQVIEWDATAPLAYER& form) {
+// The database viewer over the league's whole player table, on the statistics the dashboard uses. The
+// Database menu entry corrects the table first (`corrected`).
+void ShowDatabase(CommandHost& host, ZQVIEWDATAPLAYER& form, bool corrected = false) {
   Program& p = host.program();
   p.shell.NewsRefresh = true;
   ZQLOAD::LoadAllTeams(p);
   host.setHourglass(true);
   ::ZQMAINMENU::LoadPlayerTable(p);
+  if (corrected) ::ZQMAINMENU::CorrectDatabaseRebounding(p, ::ZQMAINMENU::DatabaseReboundingNames());
   host.setHourglass(false);
   form.Zlist->setCurrentIndex(p.dashboard.DashboardStatSet == kReplaySet ? 1 : 0);
   form.SetPlayerCard([](Program& q, QWidget* owner) { ShowSinglePlayerCard(q, owner); });
@@ -163,7 +166,7 @@ void RegisterReportsCommands(CommandRegistry& registry) {
   // finds its lists and boxes as they were left.
   const KeptWindow<ZQVIEWDATAPLAYER> database;
   registry.Register(command::DATABASEMENU,
-                    [database](CommandHost& host) { ShowDatabase(host, database.Get(host)); });
+                    [database](CommandHost& host) { ShowDatabase(host, database.Get(host), true); });
   registry.Register(command::MainCommandDatabase,
                     [database](CommandHost& host) { ShowDatabase(host, database.Get(host)); });
   // The player reports: the database in the layout of each one's report type.

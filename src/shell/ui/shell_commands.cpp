@@ -8,6 +8,7 @@
 #include "program/program.h"
 #include "shell/help_documents.h"
 #include "shell/internet_commands.h"
+#include "shell/shut_down.h"
 #include "shell/ui/command_registry.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqabout.h"
@@ -116,8 +117,10 @@ void RegisterShellCommands(CommandRegistry& registry) {
   RegisterActiveSeason(registry);
   RegisterInternetCommands(registry);
   RegisterHelpCommands(registry);
-  // The head-to-head windows would close their sockets here; none is open while they are not built.
-  registry.Register(command::EXITMENU, [](CommandHost& host) { host.exitProgram(); });
+  registry.Register(command::EXITMENU, [](CommandHost& host) {
+    ::ZQMAINMENU::CloseConnectionBeforeExit(host.program());
+    host.exitProgram();
+  });
 }
 
 }  // namespace ui

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QSplashScreen>
 #include <QTimer>
 #include <QWindow>
@@ -52,6 +53,7 @@
 #include "platform/generic_player_picture.h"
 #include "program/program.h"
 #include "reports/ui/viewer_report_windows.h"
+#include "shell/active_season.h"
 #include "shell/main_commands.h"
 #include "shell/main_window_layout.h"
 #include "shell/menu_commands.h"
@@ -308,7 +310,9 @@ void ZQMAINMENU::BuildControls() {
   CurrentLabel->setFont(currentFont);
   WinsockLabel = NewLabel(form_, "WinsockLabel");
   WinsockLabel->setStyleSheet("color: rgb(255, 255, 0);");
-  WinsockLabel->setGeometry(920, 730, 350, 20);
+  // Above the season chooser, which the paint places level with the league label.
+  WinsockLabel->setGeometry(920, 704, 350, 20);
+  BuildSeasonChooser();
 
   VeltroImageShape = new QFrame(form_);
   VeltroImageShape->setObjectName("VeltroImageShape");
@@ -366,6 +370,65 @@ void ZQMAINMENU::BuildControls() {
     PlayerPhotoShape.push_back(shape);
   }
 }
+
+void ZQMAINMENU::BuildSeasonChooser() {
+  OpeningPicture = new QFrame(form_);
+  OpeningPicture->setObjectName("OpeningPicture");
+  OpeningPicture->resize(262, 24);
+  OpeningPicture->hide();  // until the dashboard's paint places it
+  Label1 = NewLabel(OpeningPicture, "Label1", "Seasons");
+  Label1->setStyleSheet("color: rgb(255, 128, 0);");
+  Label1->setGeometry(0, 2, 58, 20);
+  Label1->installEventFilter(this);
+  OpeningSeasonList = new QComboBox(OpeningPicture);
+  OpeningSeasonList->setObjectName("OpeningSeasonList");
+  // Its text can be typed into; typing adds no entry.
+  OpeningSeasonList->setEditable(true);
+  OpeningSeasonList->setInsertPolicy(QComboBox::NoInsert);
+  OpeningSeasonList->setGeometry(62, 0, 200, 24);
+  connect(OpeningSeasonList, &QComboBox::activated, this, &ZQMAINMENU::OpeningSeasonList_Click);
+
+  CurrentLabel->installEventFilter(this);
+  YearLabel = NewLabel(form_, "YearLabel", "2020 Edition");
+  YearLabel->setStyleSheet("color: rgb(255, 128, 0);");
+  YearLabel->setAlignment(Qt::AlignCenter);
+  YearLabel->setGeometry(kDesignWidth / 2 - 80, 706, 160, 16);
+  YearLabel->installEventFilter(this);
+}
+
+void ZQMAINMENU::SetOpeningSeasonList() {
+  const QSignalBlocker blocker(OpeningSeasonList);
+  OpeningSeasonList->clear();
+  const ::ZQMAINMENU::SeasonFolderList list = ::ZQMAINMENU::ListSeasonFolders(p_);
+  for (const std::string& name : list.names) OpeningSeasonList->addItem(QString::fromStdString(name));
+  // No entry is chosen: the text names the open league's folder, which is no pick.
+  OpeningSeasonList->setCurrentIndex(-1);
+  OpeningSeasonList->setEditText(QString::fromStdString(list.text));
+}
+
+void ZQMAINMENU::OpeningSeasonList_Click(int index) {
+  if (index < 0) return;
+  const std::string name = OpeningSeasonList->itemText(index).toStdString();
+  // No second switch can start before this one ends.
+  OpeningSeasonList->setEnabled(false);
+  setCursor(Qt::WaitCursor);
+  ::ZQMAINMENU::SwitchToSeason(p_, name);  // a league that cannot be opened is told, the open one stays
+  p_.shell.NewsRefresh = true;
+  SetNews();
+  PaintNews();
+  CurrentLabel->setText(QString::fromStdString(::ZQMAINMENU::LeagueLabelText(p_)));
+  unsetCursor();
+  OpeningSeasonList->setEnabled(true);
+}
+
+void ZQMAINMENU::Label1_Click() {
+  ::ZQMAINMENU::CloseConnectionBeforeExit(p_);
+  ExitRoutine();
+}
+
+void ZQMAINMENU::CurrentLabel_Click() { Menu->runCommand(::ZQMAINMENU::command::SETUP); }
+
+void ZQMAINMENU::YearLabel_Click() { Menu->runCommand(::ZQMAINMENU::command::AboutMenu); }
 
 void ZQMAINMENU::BuildMainCommandRow() {
   p_.shell.MainCommandColor = kMainCommandOrange;
@@ -536,6 +599,8 @@ void ZQMAINMENU::ShowInternetLabel() {
 }
 
 void ZQMAINMENU::SetNews() {
+  // A recompute (no game in progress and fresh news asked for) starts with the season chooser.
+  if (!p_.session.flags.GameInProgress && p_.shell.NewsRefresh) SetOpeningSeasonList();
   try {
     ::ZQMAINMENU::SetNews(p_);
   } catch (const base::FileError& e) {
@@ -559,6 +624,10 @@ void ZQMAINMENU::PaintNews() {
     CurrentLabel->move(
         ActionImageShape->x() + static_cast<int>(std::lround(1.01 * ActionImageShape->width())),
         ActionImageShape->y());
+    // The season chooser right-aligned with the view area, level with the league label.
+    OpeningPicture->move(LeaderPicture->x() + LeaderPicture->width() - OpeningPicture->width(),
+                         CurrentLabel->y());
+    OpeningPicture->show();
     const ::ZQMAINMENU::NewsFrame frame = ::ZQMAINMENU::PrepareNews(p_);
     DisplayLeagueLogo();
     ShowNewsFrame(frame);
@@ -922,7 +991,7 @@ void ZQMAINMENU::LoadSplashScreen() {
   SetGeometry(MainMenuShape[0], layout.frame);
   SetGeometry(SplashLoadingLabel, layout.loadingLabel);
 
-  SplashPhotoList = ::ZQMAINMENU::SplashPhotoFiles(p_.folders.PhotoFolder);
+  SplashPhotoList = ::ZQMAINMENU::SplashPhotoFiles(::ZQMAINMENU::SplashPhotoFolder(p_.folders));
   for (int j = 0; j <= 15; ++j) {
     SplashPlayerImage[j]->setFrameShape(QFrame::NoFrame);
     SplashPlayerImage[j]->hide();
@@ -938,7 +1007,8 @@ void ZQMAINMENU::LoadSplashScreen() {
 }
 
 void ZQMAINMENU::LoadOneSplashPicture(int slot, const std::string& fileName) {
-  const std::string path = base::ResolveCase(base::JoinPath(p_.folders.PhotoFolder, fileName));
+  const std::string path =
+      base::ResolveCase(base::JoinPath(::ZQMAINMENU::SplashPhotoFolder(p_.folders), fileName));
   if (!base::PathExists(path)) return;  // gone since it was listed: the slot stays hidden
   QLabel* image = SplashPlayerImage[static_cast<std::size_t>(slot)];
   // A picture that cannot be decoded leaves the slot empty.
@@ -988,6 +1058,13 @@ bool ZQMAINMENU::eventFilter(QObject* watched, QEvent* event) {
     LeaderPicture_Click();
   } else if (watched == SeasonModeLabel && event->type() == QEvent::MouseButtonRelease) {
     SeasonModeLabel_Click();
+  } else if (watched == CurrentLabel && event->type() == QEvent::MouseButtonRelease) {
+    CurrentLabel_Click();
+  } else if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
+    Label1_Click();
+    return true;
+  } else if (watched == YearLabel && event->type() == QEvent::MouseButtonRelease) {
+    YearLabel_Click();
   } else if (watched == SplashPicture && event->type() == QEvent::MouseButtonPress) {
     SplashPicture->hide();
     return true;

@@ -77,6 +77,17 @@ class ZQMAINMENU : public QMainWindow {
   void LoadSplashScreen();
   void LoadOneSplashPicture(int slot, const std::string& fileName);
 
+  // The season chooser: the league folders of the seasons folder, rebuilt at the start of every
+  // recompute of the dashboard; a pick opens that league. The label "Seasons" above it ends the
+  // program, closing an internet game's connection first.
+  void SetOpeningSeasonList();
+  void OpeningSeasonList_Click(int index);
+  void Label1_Click();
+  // A click on the league label opens the active season window; one on the edition label the about
+  // window.
+  void CurrentLabel_Click();
+  void YearLabel_Click();
+
   // Ends the program at once, writing nothing.
   void ExitRoutine();
   // Replaces what ending the program does (the default leaves the event loop), for tests.
@@ -138,6 +149,11 @@ class ZQMAINMENU : public QMainWindow {
 
   QLabel* CurrentLabel = nullptr;  // the active league folder
   QLabel* WinsockLabel = nullptr;  // the internet game session
+  // The season chooser with its label "Seasons", placed by the dashboard's paint.
+  QFrame* OpeningPicture = nullptr;
+  QLabel* Label1 = nullptr;
+  QComboBox* OpeningSeasonList = nullptr;
+  QLabel* YearLabel = nullptr;     // "2020 Edition"
   QLabel* VeltroImage = nullptr;   // the product logo, with its frame
   QFrame* VeltroImageShape = nullptr;
 
@@ -166,6 +182,7 @@ class ZQMAINMENU : public QMainWindow {
   void ShowGameLists();
   void ShowLeaderImages();
   void ShowTeamPageLabels();
+  void BuildSeasonChooser();
   void BuildMainCommandRow();
   void LayOutMainCommandRow();
   void LayOutLogo();

@@ -133,8 +133,12 @@ void ZQSETUPFORM::SaveCommandClick() {
 }
 
 void ZQSETUPFORM::InstallSeasonCommandClick() {
-  ZQINSTALLFORM form(p_, this);
-  form.ShowModal();
+  {
+    ZQINSTALLFORM form(p_, this);
+    form.ShowModal();
+  }
+  // Then this window is hidden and kept, as Save leaves it; the news stays asked for.
+  accept();
 }
 
 void ZQSETUPFORM::Command1Click() {

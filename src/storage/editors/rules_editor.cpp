@@ -811,7 +811,7 @@ bool LeagueOpen(const Folders& folders) {
 }
 
 std::string PhotoFolderOnSave(const Folders& folders, const RulesRecord& rules) {
-  std::string photos = base::JoinPath(folders.DataRoot, "PlayerPhotos") + "/";
+  std::string photos = base::JoinPath(folders.DataRoot, kPlayerPhotosFolderName) + "/";
   if (rules.PrivatePhotoFolder == 1) {
     const std::string name = base::LastComponent(folders.LeagueFolder);
     // Only a plain folder name makes a sub-folder; the photo folder never leaves PlayerPhotos.

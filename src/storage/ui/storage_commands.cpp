@@ -21,8 +21,8 @@ void RegisterStorageCommands(CommandRegistry& registry) {
   registry.Register(command::ERAMENU, [era = KeptWindow<ZQERAFORM>()](CommandHost& host) {
     Program& p = host.program();
     QApplication::beep();
-    if (!p.prompts->AskYesNo("Warning: Changing era data affects all aspects of the game...continue?",
-                             "Warning!")) {
+    if (!p.prompts->AskYesNoStop("Warning: Changing era data affects all aspects of the game...continue?",
+                                 "Warning!")) {
       return;
     }
     ZQERAFORM& form = era.Get(host);

@@ -212,7 +212,8 @@ void ZQERAFORM::BoxLostFocus(QLineEdit* box) {
 }
 
 void ZQERAFORM::OkCommandClick() {
-  const bool save = p_.prompts->AskYesNo("Save Era Changes?", "Save Era Changes?");
+  // The question carries the stop icon: a save changes the era of every game.
+  const bool save = p_.prompts->AskYesNoStop("Save Era Changes?", "Save Era Changes?");
   try {
     if (save) ZQLOAD::SaveEraTable(p_);
     ZQLOAD::LoadEraTable(p_);

@@ -3,18 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/paths.h"
@@ -23,6 +26,7 @@
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "platform/qt_conversions.h"
+#include "program/head_to_head_link.h"
 #include "shell/active_season.h"
 #include "shell/internet_commands.h"
 #include "shell/menu_commands.h"
@@ -115,7 +119,7 @@ TEST_F(MainMenuBarTest, EraDataAsksFirstAndOnlyYesOpensTheEditor) {
   scripted->yesNo = {false, true};
   EXPECT_TRUE(bar->runCommand("ERAMENU"));
   ASSERT_EQ(scripted->shown.size(), 1u);
-  EXPECT_EQ(scripted->shown[0].kind, "yesno");
+  EXPECT_EQ(scripted->shown[0].kind, "yesnostop");
   EXPECT_EQ(scripted->shown[0].text,
             "Warning: Changing era data affects all aspects of the game...continue?");
   EXPECT_EQ(scripted->shown[0].title, "Warning!");
@@ -355,6 +359,31 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
   EXPECT_FALSE(p->shell.NewsRefresh);
 }
 
+// "Install New Season" shows the installation window; when it closes the active season window is
+// hidden and kept, with the news asked for.
+TEST_F(MainMenuBarTest, ActiveSeasonInstallHidesTheWindowAfterTheInstallation) {
+  QPointer<ui::ZQSETUPFORM> form;
+  bool installShown = false;
+  work = [&](QDialog& w) {
+    form = qobject_cast<ui::ZQSETUPFORM*>(&w);
+    ASSERT_NE(form, nullptr);
+    form->show();
+    ASSERT_TRUE(form->InstallSeasonCommand->isEnabled());
+    // The installation window is closed as soon as it shows.
+    QTimer::singleShot(0, [&] {
+      QWidget* install = QApplication::activeModalWidget();
+      installShown = install != nullptr && install->objectName() == "ZQINSTALLFORM";
+      if (install != nullptr) install->close();
+    });
+    form->InstallSeasonCommand->click();
+  };
+  EXPECT_TRUE(bar->runCommand("SETUP"));
+  EXPECT_TRUE(installShown);
+  ASSERT_FALSE(form.isNull());
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(p->shell.NewsRefresh);
+}
+
 TEST_F(MainMenuBarTest, HelpDocumentsOpenFromTheProgramFolderWhenLongEnough) {
   const std::string folder = p->folders.ProgramFolder;
   EXPECT_TRUE(bar->runCommand("ManualMenu"));
@@ -471,6 +500,31 @@ TEST_F(MainMenuBarTest, FirewallDisconnectExitAndAbout) {
   EXPECT_TRUE(bar->runCommand("AboutMenu"));
   ASSERT_EQ(windows.size(), 2u);
   EXPECT_EQ(windows[0], windows[1]);  // "Ok" only hides it
+}
+
+// The Exit menu ends an internet game's connection before the program ends; without a game it only ends
+// the program.
+TEST_F(MainMenuBarTest, ExitClosesTheInternetGamesConnectionFirst) {
+  struct Link : HeadToHeadLink {
+    void Send(std::string_view) override {}
+    void Close() override { ++closes; }
+    int closes = 0;
+  } link;
+  p->headToHead = &link;
+  EXPECT_TRUE(bar->runCommand("EXITMENU"));
+  EXPECT_EQ(link.closes, 0);
+  EXPECT_EQ(exits, 1);
+
+  int closesAtExit = -1;
+  QObject::connect(bar, &ui::MainMenuBar::exitRequested, [&] { closesAtExit = link.closes; });
+  for (const bool host : {true, false}) {
+    p->shell.NetHostSide = host;
+    p->shell.NetClientSide = !host;
+    EXPECT_TRUE(bar->runCommand("EXITMENU"));
+    EXPECT_EQ(closesAtExit, host ? 1 : 2) << (host ? "host" : "client");
+  }
+  EXPECT_EQ(exits, 3);
+  p->headToHead = nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QEvent>
@@ -21,16 +22,22 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/paths.h"
+#include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "dashboard/ui/news_view.h"
 #include "engine/flow/game_tools.h"
 #include "gamescreen/play/play_methods.h"
+#include "program/head_to_head_link.h"
 #include "program/program.h"
 #include "shell/main_window_layout.h"
 #include "shell/ui/main_menu_bar.h"
+#include "storage/records/rules_record.h"
+#include "storage/records/setup_record.h"
+#include "storage/records/team_record.h"
 #include "support/build_folders.h"
 #include "support/fixture_league_files.h"
 #include "support/temp_folder.h"
@@ -416,6 +423,21 @@ TEST_F(ZqMainMenuTest, SplashShowsSixteenPhotosOnlyWithMoreThanTwentyFiles) {
   EXPECT_TRUE(window->SplashPicture->isHidden());
 }
 
+// The splash draws on the data root's photos, also while the open league keeps its own photos in a
+// sub-folder (its rules' private photo folder).
+TEST_F(ZqMainMenuTest, SplashTakesTheDataRootsPhotosWhateverTheLeaguesPhotoFolder) {
+  const std::string root = p->folders.PhotoFolder;
+  AddPhotos(21);
+  p->folders.PhotoFolder = base::JoinPath(root, "Alpha") + "/";
+  ASSERT_TRUE(base::EnsureFolder(p->folders.PhotoFolder));
+  window->LoadSplashScreen();
+  EXPECT_EQ(window->SplashPhotoList.size(), 21u);
+  for (QLabel* slot : window->SplashPlayerImage) {
+    EXPECT_FALSE(slot->isHidden());
+    EXPECT_FALSE(slot->pixmap().isNull());
+  }
+}
+
 TEST_F(ZqMainMenuTest, SeasonShowsTheActiveSeasonWindowThenRepaints) {
   if (!Command(12)->isEnabled()) GTEST_SKIP() << "the active season window is not built";
   std::vector<QString> shown;
@@ -430,10 +452,16 @@ TEST_F(ZqMainMenuTest, SeasonShowsTheActiveSeasonWindowThenRepaints) {
 
 // The dashboard's "Playoff Brackets" runs the bracket command that the league registers, through the
 // menu's modal runner.
+// The hourglass shows from the bracket's loading to its saving.
 TEST_F(ZqMainMenuTest, ThePlayoffBracketsButtonOpensTheBracket) {
   ASSERT_TRUE(window->PlayoffBracketsCommand->isEnabled());
+  window->Menu->setModalRunner([this](QDialog& w, const std::function<void()>&) {
+    modalWindows.push_back(w.objectName());
+    EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
+  });
   window->PlayoffBracketsCommand->click();
   EXPECT_EQ(modalWindows, std::vector<QString>{"ZqPlayoffs2011"});
+  EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }
 
 // "Setup" shows the game preferences and has the dashboard recomputed, but not while a game is in
@@ -453,6 +481,24 @@ TEST_F(ZqMainMenuTest, SetupShowsTheGamePreferencesOutsideAGame) {
   EXPECT_TRUE(p->shell.NewsRefresh);
 }
 
+// "Rosters" on the row lets the dashboard paint again, asks for fresh news and ends a game in
+// preparation before it shows the league organisation window.
+TEST_F(ZqMainMenuTest, RostersOnTheRowUnblocksTheDashboardBeforeTheWindow) {
+  bool checked = false;
+  window->Menu->setModalRunner([&](QDialog& dialog, const std::function<void()>&) {
+    EXPECT_EQ(dialog.objectName(), "ZQTEAMORG");
+    EXPECT_EQ(p->shell.DashboardPaintBlocked, 0);
+    EXPECT_TRUE(p->shell.NewsRefresh);
+    EXPECT_FALSE(p->session.flags.GameInProgress);
+    checked = true;
+  });
+  p->shell.DashboardPaintBlocked = 1;
+  p->shell.NewsRefresh = false;
+  p->session.flags.GameInProgress = true;
+  Command(2)->click();
+  EXPECT_TRUE(checked);
+}
+
 TEST_F(ZqMainMenuTest, CreatingFictionalPlayersRefreshesTheNews) {
   std::vector<QString> shown;
   window->Menu->setModalRunner(
@@ -463,6 +509,83 @@ TEST_F(ZqMainMenuTest, CreatingFictionalPlayersRefreshesTheNews) {
   EXPECT_EQ(shown, std::vector<QString>{"ZqCreateFictionalPlayer"});
   EXPECT_FALSE(p->shell.NewsRefresh);  // set, then cleared by the paint
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
+}
+
+// A league folder of the seasons folder: a team file with one team and rules naming the league.
+std::string MakeSeasonLeague(const Program& p, const std::string& name, const std::string& leagueName) {
+  const std::string folder = base::JoinPath(p.folders.SeasonsFolder, name);
+  std::filesystem::create_directories(folder);
+  TeamRecord team{};
+  team.SeasonYear = 2019;
+  team.TeamType.set("P");
+  base::RecordFile(base::JoinPath(folder, kTeamFileName), kTeamRecordLength).writeRecord(1, team);
+  RulesRecord rules{};
+  rules.LeagueName.set(leagueName);
+  base::RecordFile(base::JoinPath(folder, kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
+  return folder;
+}
+
+void Click(QWidget* widget) {
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
+// The season chooser lists the league folders of the seasons folder, shows the open league's folder
+// name without choosing it, lies right-aligned with the view area level with the league label, and a
+// pick opens that league at once.
+TEST_F(ZqMainMenuTest, TheSeasonChooserListsTheLeaguesAndAPickOpensOne) {
+  MakeSeasonLeague(*p, "Beta", "Beta League");
+  const std::string alpha = MakeSeasonLeague(*p, "Alpha", "Alpha League");
+  std::ofstream(base::JoinPath(p->folders.SeasonsFolder, "notes.txt")) << "not a league";
+  p->shell.NewsRefresh = true;
+  window->SetNews();
+  window->PaintNews();
+  QComboBox* list = window->OpeningSeasonList;
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->itemText(0), "Alpha");
+  EXPECT_EQ(list->itemText(1), "Beta");
+  EXPECT_EQ(list->currentText(), "");  // the seasons folder itself is open
+  EXPECT_EQ(window->Label1->text(), "Seasons");
+  EXPECT_FALSE(window->OpeningPicture->isHidden());
+  EXPECT_EQ(window->OpeningPicture->geometry().right(), window->LeaderPicture->geometry().right());
+  EXPECT_EQ(window->OpeningPicture->y(), window->CurrentLabel->y());
+
+  list->setCurrentIndex(0);
+  emit list->activated(0);
+  EXPECT_EQ(p->folders.LeagueFolder, alpha);
+  EXPECT_EQ(window->CurrentLabel->text().toStdString(), " " + alpha + " ");
+  EXPECT_TRUE(list->isEnabled());
+  EXPECT_EQ(list->currentIndex(), -1);  // rebuilt: the open league's name, no entry chosen
+  EXPECT_EQ(list->currentText(), "Alpha");
+  EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+  SetupRecord stored{};
+  base::RecordFile(base::JoinPath(p->folders.ProgramFolder, kSetupFileName), kSetupRecordLength)
+      .readRecord(1, stored);
+  EXPECT_EQ(stored.LastLeagueFolder.rtrimmed(), alpha);
+}
+
+// The league label opens the active season window and the edition label the about window; the label
+// "Seasons" ends the program, closing an internet game's connection first.
+TEST_F(ZqMainMenuTest, TheLabelsOpenTheirWindowsAndSeasonsEndsTheProgram) {
+  EXPECT_EQ(window->YearLabel->text(), "2020 Edition");
+  Click(window->CurrentLabel);
+  Click(window->YearLabel);
+  EXPECT_EQ(modalWindows, (std::vector<QString>{"ZQSETUPFORM", "ZqAbout"}));
+
+  struct Link : HeadToHeadLink {
+    void Send(std::string_view) override {}
+    void Close() override { ++closes; }
+    int closes = 0;
+  } link;
+  p->headToHead = &link;
+  p->shell.NetClientSide = true;
+  int closesAtEnd = -1;
+  window->SetEndProgram([&] { closesAtEnd = link.closes; });
+  Click(window->Label1);
+  EXPECT_EQ(closesAtEnd, 1);
+  p->headToHead = nullptr;
 }
 
 // What the user sees of the command row, with the splash panel up as before the first paint: each

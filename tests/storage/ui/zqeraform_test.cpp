@@ -138,7 +138,7 @@ TEST_F(ZqEraFormTest, OkWithYesSavesAndReloads) {
   Find<QPushButton>("OkCommand")->click();
 
   ASSERT_EQ(scripted->shown.size(), 1u);
-  EXPECT_EQ(scripted->shown[0].kind, "yesno");
+  EXPECT_EQ(scripted->shown[0].kind, "yesnostop");
   EXPECT_EQ(scripted->shown[0].text, "Save Era Changes?");
   EXPECT_EQ(scripted->shown[0].title, "Save Era Changes?");
   EXPECT_TRUE(form->isHidden());
