@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ namespace {
 
 // The arena picture a team shows until it names one of its own.
 constexpr const char* kDefaultArenaPicture = "Arena.jpg";
+
+// The value of the game plan's marker once its computer-matchups switch was cleared.
+constexpr std::uint8_t kComputerMatchupsCleared = 11;
 
 // A picture name taken from data must be a bare file name inside its folder; a blank name means no
 // picture and is left alone.
@@ -156,7 +160,8 @@ void Settings(GamePlanRecord& g) {
     g.PlanMarker3 = 99;
     g.OverallPace = 2;
   }
-  if (storage::UpgradeMarker(g.PlanMarker2, 99)) g.ComputerMatchups = 0;
+  // The computer-matchups switch is cleared once, behind a marker of its own value.
+  if (storage::UpgradeMarker(g.PlanMarker2, kComputerMatchupsCleared)) g.ComputerMatchups = 0;
   if (storage::UpgradeMarker(g.PlanMarker1, 99)) {
     for (int plan = 0; plan < kPlanCount; ++plan) {
       g.FastbreakPlay[plan] = 2;

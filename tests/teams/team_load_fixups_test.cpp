@@ -57,8 +57,9 @@ class TeamFixupsTest : public ::testing::Test {
     t.GamePlanMarker = 9;
     t.LogoMarker = 99;
     GamePlanRecord& g = plan();
-    g.PlanMarker1 = g.PlanMarker2 = g.PlanMarker3 = g.PlanMarker4 = 99;
+    g.PlanMarker1 = g.PlanMarker3 = g.PlanMarker4 = 99;
     g.PlanMarker5 = g.PlanMarker6 = g.PlanMarker7 = g.Reserved3774 = 99;
+    g.PlanMarker2 = 11;
     g.OverallPace = 2;
     g.CoachPicture = "Red Auerbach.jpg";
     g.UniformPictures[1] = "Uni-Road-Boston.jpg";
@@ -342,7 +343,7 @@ TEST_F(TeamFixupsTest, GamePlanOneTimeResets) {
   g.PlanMarker1 = g.PlanMarker2 = g.PlanMarker6 = g.PlanMarker7 = g.Reserved3774 = 0;
   FixUpGamePlan(p, kAt);
   EXPECT_EQ(g.ComputerMatchups, 0);
-  EXPECT_EQ(g.PlanMarker2, 99);
+  EXPECT_EQ(g.PlanMarker2, 11);
   EXPECT_EQ(g.UseDailyLineups, 0);
   EXPECT_EQ(g.ActivateAdditionalPlayers, 1);
   EXPECT_EQ(g.AlsoKnownAs[3].str(), "   ");
@@ -351,6 +352,20 @@ TEST_F(TeamFixupsTest, GamePlanOneTimeResets) {
     EXPECT_EQ(g.DefenseCrashBoards[plan], 2);
   }
   EXPECT_EQ(g.Reserved3774, 99);
+}
+
+TEST_F(TeamFixupsTest, TheComputerMatchupsSwitchIsClearedOnceBehindMarkerEleven) {
+  GamePlanRecord& g = plan();
+  for (const int marker : {0, 99}) {
+    g.PlanMarker2 = static_cast<std::uint8_t>(marker);
+    g.ComputerMatchups = 1;
+    FixUpGamePlan(p, kAt);
+    EXPECT_EQ(g.ComputerMatchups, 0) << marker;
+    EXPECT_EQ(g.PlanMarker2, 11) << marker;
+  }
+  g.ComputerMatchups = 1;
+  FixUpGamePlan(p, kAt);
+  EXPECT_EQ(g.ComputerMatchups, 1);
 }
 
 TEST_F(TeamFixupsTest, UniformAndCoachPictureNames) {

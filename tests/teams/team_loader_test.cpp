@@ -72,6 +72,14 @@ class TeamLoaderTest : public ::testing::Test {
     LoadTeam(p);
   }
   PlayerRecord& at(int place, int slot = 1) { return p.teamSlots.Player(slot, place); }
+  // Sets bytes of record `n` of a league file, at offsets within the record.
+  void pokeBytes(const char* name, std::size_t length, int n, const std::vector<std::pair<int, int>>& bytes) {
+    std::fstream f(league.file(name), std::ios::binary | std::ios::in | std::ios::out);
+    for (auto [offset, value] : bytes) {
+      f.seekp(static_cast<std::streamoff>((n - 1) * length + offset));
+      f.put(static_cast<char>(value));
+    }
+  }
   std::vector<char> fileBytes(const char* name) const {
     std::ifstream in(league.file(name), std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -99,6 +107,17 @@ TEST_F(TeamLoaderTest, LoadsTheTeamItsPlanAndItsRosterIntoTheSlot) {
   EXPECT_EQ(at(4).VersionMarker2, 99);
   EXPECT_EQ(p.teamSlots.SlotIndex, 1);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 5);
+}
+
+TEST_F(TeamLoaderTest, AGamePlanWhoseMatchupsMarkerIsElevenKeepsItsComputerMatchups) {
+  pokeBytes("ZQgameplan", kGamePlanRecordLength, 5, {{3865, 11}, {3866, 1}});
+  load(5);
+  EXPECT_EQ(p.teamSlots.GamePlans[5].ComputerMatchups, 1);
+
+  pokeBytes("ZQgameplan", kGamePlanRecordLength, 5, {{3865, 99}});
+  load(5);
+  EXPECT_EQ(p.teamSlots.GamePlans[5].ComputerMatchups, 0);
+  EXPECT_EQ(p.teamSlots.GamePlans[5].PlanMarker2, 11);
 }
 
 TEST_F(TeamLoaderTest, ReadsAndNeverWrites) {

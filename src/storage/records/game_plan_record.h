@@ -81,7 +81,7 @@ struct GamePlanRecord {
   FieldArray<uint8_t, 1, 30> RosterNeverBlowouts2;  // the copy of NeverPlayInBlowouts read back on import
   FieldArray<uint8_t, 1, 30> RosterDontPlayCrunchTime;
   FieldArray<uint8_t, 1, 30> RosterDontPlayWhenTired;
-  uint8_t PlanMarker2;       // 99
+  uint8_t PlanMarker2;       // 11 once ComputerMatchups was cleared
   uint8_t ComputerMatchups;  // 1 = the computer sets the man-to-man matchups
   uint8_t PlanMarker3;       // 99
   uint8_t OverallPace;       // 0..4 = "Very Slow", "Slow", "Average", "Fast", "Very Fast"
