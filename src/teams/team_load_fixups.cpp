@@ -123,7 +123,7 @@ void CourtPictures(Program& p, int team, TeamRecord& t) {
 
 // --- game plan steps ---
 
-// The 17 "least..most" settings, one element per plan 0..10.
+// The 17 "least..most" settings (levels 0..4), one element per plan 0..10.
 std::array<FieldArray<std::uint8_t, 0, 10>*, 17> StrategySettings(GamePlanRecord& g) {
   return {&g.CoverageOff,        &g.CoverageLoose,     &g.CoverageTight, &g.CoverageDeny, &g.CoverageFoul,
           &g.PressTrap,          &g.InsideHelp,        &g.OutsideHelp,   &g.UseZones,     &g.DoubleTeams,
@@ -175,10 +175,10 @@ void Settings(GamePlanRecord& g) {
   if (storage::UpgradeMarker(g.Reserved3774, 99)) {
     for (int plan = 0; plan < kPlanCount; ++plan) g.DefenseCrashBoards[plan] = 2;
   }
-  // The settings run 0..10: a value above that is repaired.
+  // The settings are levels 0 (least) to 4 (most): a value above that is repaired to the middle.
   for (FieldArray<std::uint8_t, 0, 10>* setting : StrategySettings(g)) {
     for (int plan = 0; plan < kPlanCount; ++plan) {
-      if ((*setting)[plan] > 10) (*setting)[plan] = 2;
+      if ((*setting)[plan] > 4) (*setting)[plan] = 2;
     }
   }
 }

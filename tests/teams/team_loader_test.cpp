@@ -120,6 +120,19 @@ TEST_F(TeamLoaderTest, AGamePlanWhoseMatchupsMarkerIsElevenKeepsItsComputerMatch
   EXPECT_EQ(p.teamSlots.GamePlans[5].PlanMarker2, 11);
 }
 
+TEST_F(TeamLoaderTest, StrategySettingsAboveFourLoadAsTheMiddleLevel) {
+  // A team whose computer game plan was made once (team marker 9, plan version 20) keeps its own plan.
+  pokeBytes("ZQTEAMS", kTeamRecordLength, 5, {{1183, 9}});
+  // Plan 3 of the first setting (offset 736), plan 3 of the second (747), plan 10 of the last (3763).
+  pokeBytes("ZQgameplan", kGamePlanRecordLength, 5, {{0, 20}, {739, 5}, {750, 4}, {3773, 10}, {3764, 255}});
+  load(5);
+  const GamePlanRecord& g = p.teamSlots.GamePlans[5];
+  EXPECT_EQ(g.CoverageOff[3], 2);
+  EXPECT_EQ(g.CoverageLoose[3], 4);
+  EXPECT_EQ(g.DefenseCrashBoards[10], 2);
+  EXPECT_EQ(g.DefenseCrashBoards[1], 2);
+}
+
 TEST_F(TeamLoaderTest, ReadsAndNeverWrites) {
   const auto teams = fileBytes("ZQTEAMS");
   const auto players = fileBytes("ZQPLAYER");
