@@ -133,6 +133,27 @@ TEST_F(TeamLoaderTest, StrategySettingsAboveFourLoadAsTheMiddleLevel) {
   EXPECT_EQ(g.DefenseCrashBoards[1], 2);
 }
 
+// The availability window is stored as first month (1310), last month (1311), first day (1312) and last
+// day (1313). With transaction dates in force, a window from month 3 day 10 to month 9 day 5 keeps the
+// player out on 3/9 and 9/6 and lets him play on 3/10 and 9/5.
+TEST_F(TeamLoaderTest, TheAvailabilityWindowIsReadAsItsTwoMonthsThenItsTwoDays) {
+  pokeBytes("ZQPLAYER", kPlayerRecordLength, 3, {{1310, 3}, {1311, 9}, {1312, 10}, {1313, 5}});
+  p.league.LeagueRules.UseTransactionDates = 1;
+  p.session.flags.GameInProgress = true;
+  p.session.flags.GameType = GameType::League;
+  p.teamSlots.SlotTeam[1] = 5;
+  struct Case {
+    int month, day, dateInactive;
+  };
+  for (const Case& c : std::vector<Case>{{3, 9, 1}, {3, 10, 0}, {9, 5, 0}, {9, 6, 1}}) {
+    p.session.game.CurrentMonthOrder = c.month;
+    p.session.game.CurrentDay = c.day;
+    load(5);
+    EXPECT_EQ(p.teamSlots.PlayerDateInactive[1][1], c.dateInactive) << c.month << "/" << c.day;
+    EXPECT_EQ(p.teamSlots.PlayerInactive[1][1], c.dateInactive) << c.month << "/" << c.day;
+  }
+}
+
 TEST_F(TeamLoaderTest, ReadsAndNeverWrites) {
   const auto teams = fileBytes("ZQTEAMS");
   const auto players = fileBytes("ZQPLAYER");
