@@ -28,7 +28,9 @@ constexpr std::uint8_t PlayerRecord::*kScaledRatings[] = {
 
 std::int16_t ThirdOfRebounds(int rebounds) { return numtext::ToInt16(rebounds * 0.333); }
 
-// A missing real total of a pro team estimated from the era season: per game times games per team.
+// A missing real total of a pro team estimated from the era season. The era figures are per team and
+// game while the team's real totals are for its whole season, so the figure counts once for each game
+// of the season (the figure alone would give the season one game's turnovers, blocks and steals).
 void FillRealTeamLine(RealTeamLine& line, const ZQLOAD::EraFigures& era) {
   const double games = era.GamesPerTeam;
   if (line.OffensiveRebounds == 0) line.OffensiveRebounds = ThirdOfRebounds(line.Rebounds);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ namespace {
 
 // The arena picture a team shows until it names one of its own.
 constexpr const char* kDefaultArenaPicture = "Arena.jpg";
+
+// The value of the game plan's marker once its computer-matchups switch was cleared.
+constexpr std::uint8_t kComputerMatchupsCleared = 11;
 
 // A picture name taken from data must be a bare file name inside its folder; a blank name means no
 // picture and is left alone.
@@ -119,7 +123,7 @@ void CourtPictures(Program& p, int team, TeamRecord& t) {
 
 // --- game plan steps ---
 
-// The 17 "least..most" settings, one element per plan 0..10.
+// The 17 "least..most" settings (levels 0..4), one element per plan 0..10.
 std::array<FieldArray<std::uint8_t, 0, 10>*, 17> StrategySettings(GamePlanRecord& g) {
   return {&g.CoverageOff,        &g.CoverageLoose,     &g.CoverageTight, &g.CoverageDeny, &g.CoverageFoul,
           &g.PressTrap,          &g.InsideHelp,        &g.OutsideHelp,   &g.UseZones,     &g.DoubleTeams,
@@ -156,7 +160,8 @@ void Settings(GamePlanRecord& g) {
     g.PlanMarker3 = 99;
     g.OverallPace = 2;
   }
-  if (storage::UpgradeMarker(g.PlanMarker2, 99)) g.ComputerMatchups = 0;
+  // The computer-matchups switch is cleared once, behind a marker of its own value.
+  if (storage::UpgradeMarker(g.PlanMarker2, kComputerMatchupsCleared)) g.ComputerMatchups = 0;
   if (storage::UpgradeMarker(g.PlanMarker1, 99)) {
     for (int plan = 0; plan < kPlanCount; ++plan) {
       g.FastbreakPlay[plan] = 2;
@@ -170,10 +175,10 @@ void Settings(GamePlanRecord& g) {
   if (storage::UpgradeMarker(g.Reserved3774, 99)) {
     for (int plan = 0; plan < kPlanCount; ++plan) g.DefenseCrashBoards[plan] = 2;
   }
-  // The settings run 0..10: a value above that is repaired.
+  // The settings are levels 0 (least) to 4 (most): a value above that is repaired to the middle.
   for (FieldArray<std::uint8_t, 0, 10>* setting : StrategySettings(g)) {
     for (int plan = 0; plan < kPlanCount; ++plan) {
-      if ((*setting)[plan] > 10) (*setting)[plan] = 2;
+      if ((*setting)[plan] > 4) (*setting)[plan] = 2;
     }
   }
 }

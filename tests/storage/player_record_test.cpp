@@ -87,10 +87,10 @@ TEST_F(PlayerRecordTest, FieldsLieAtTheirFileOffsets) {
       {"SignedTallies(4,3)", 1288, Le16(-4), [](PlayerRecord& r) { r.SignedTallies(3, 4) = -4; }},
       {"DebutYear", 1301, Le16(1980), [](PlayerRecord& r) { r.DebutYear = 1980; }},
       {"SeasonTeamAbbrev", 1307, TextBytes("FA "), [](PlayerRecord& r) { r.SeasonTeamAbbrev.set("FA"); }},
-      // Availability is first month, first day, last month, last day.
+      // Availability is first month, last month, first day, last day.
       {"AvailableStartMonth", 1310, {2}, [](PlayerRecord& r) { r.AvailableStartMonth = 2; }},
-      {"AvailableStartDay", 1311, {15}, [](PlayerRecord& r) { r.AvailableStartDay = 15; }},
-      {"AvailableEndMonth", 1312, {8}, [](PlayerRecord& r) { r.AvailableEndMonth = 8; }},
+      {"AvailableEndMonth", 1311, {8}, [](PlayerRecord& r) { r.AvailableEndMonth = 8; }},
+      {"AvailableStartDay", 1312, {15}, [](PlayerRecord& r) { r.AvailableStartDay = 15; }},
       {"AvailableEndDay", 1313, {30}, [](PlayerRecord& r) { r.AvailableEndDay = 30; }},
       {"GamesMissed", 1318, {3}, [](PlayerRecord& r) { r.GamesMissed = 3; }},
       {"LongFieldGoalStreak", 1325, Le16(17), [](PlayerRecord& r) { r.LongFieldGoalStreak = 17; }},

@@ -57,8 +57,9 @@ class TeamFixupsTest : public ::testing::Test {
     t.GamePlanMarker = 9;
     t.LogoMarker = 99;
     GamePlanRecord& g = plan();
-    g.PlanMarker1 = g.PlanMarker2 = g.PlanMarker3 = g.PlanMarker4 = 99;
+    g.PlanMarker1 = g.PlanMarker3 = g.PlanMarker4 = 99;
     g.PlanMarker5 = g.PlanMarker6 = g.PlanMarker7 = g.Reserved3774 = 99;
+    g.PlanMarker2 = 11;
     g.OverallPace = 2;
     g.CoachPicture = "Red Auerbach.jpg";
     g.UniformPictures[1] = "Uni-Road-Boston.jpg";
@@ -310,7 +311,7 @@ TEST_F(TeamFixupsTest, OverallPaceRepair) {
   }
 }
 
-TEST_F(TeamFixupsTest, StrategySettingsRunZeroToTen) {
+TEST_F(TeamFixupsTest, StrategySettingsRunZeroToFour) {
   GamePlanRecord& g = plan();
   FieldArray<std::uint8_t, 0, 10>* settings[] = {
       &g.CoverageOff,        &g.CoverageLoose,     &g.CoverageTight, &g.CoverageDeny, &g.CoverageFoul,
@@ -318,7 +319,7 @@ TEST_F(TeamFixupsTest, StrategySettingsRunZeroToTen) {
       &g.FastbreakPlay,      &g.DrivePlay,         &g.InsidePlay,    &g.OutsidePlay,  &g.ThreePlay,
       &g.OffenseCrashBoards, &g.DefenseCrashBoards};
   const std::uint8_t values[kPlanCount] = {0, 4, 5, 10, 11, 255, 7, 3, 12, 1, 9};
-  const std::uint8_t want[kPlanCount] = {0, 4, 5, 10, 2, 2, 7, 3, 2, 1, 9};
+  const std::uint8_t want[kPlanCount] = {0, 4, 2, 2, 2, 2, 2, 3, 2, 1, 2};
   for (auto* s : settings) std::copy(values, values + kPlanCount, s->begin());
   FixUpGamePlan(p, kAt);
   for (auto* s : settings) {
@@ -332,17 +333,17 @@ TEST_F(TeamFixupsTest, GamePlanOneTimeResets) {
   g.UseDailyLineups = 1;
   g.ActivateAdditionalPlayers = 0;
   g.AlsoKnownAs[3] = "BOS";
-  for (int plan = 0; plan < kPlanCount; ++plan) g.FastbreakPlay[plan] = g.DefenseCrashBoards[plan] = 7;
+  for (int plan = 0; plan < kPlanCount; ++plan) g.FastbreakPlay[plan] = g.DefenseCrashBoards[plan] = 3;
   FixUpGamePlan(p, kAt);  // markers set: nothing of this changes
   EXPECT_EQ(g.ComputerMatchups, 1);
   EXPECT_EQ(g.UseDailyLineups, 1);
   EXPECT_EQ(g.AlsoKnownAs[3].str(), "BOS");
-  EXPECT_EQ(g.FastbreakPlay[10], 7);
+  EXPECT_EQ(g.FastbreakPlay[10], 3);
 
   g.PlanMarker1 = g.PlanMarker2 = g.PlanMarker6 = g.PlanMarker7 = g.Reserved3774 = 0;
   FixUpGamePlan(p, kAt);
   EXPECT_EQ(g.ComputerMatchups, 0);
-  EXPECT_EQ(g.PlanMarker2, 99);
+  EXPECT_EQ(g.PlanMarker2, 11);
   EXPECT_EQ(g.UseDailyLineups, 0);
   EXPECT_EQ(g.ActivateAdditionalPlayers, 1);
   EXPECT_EQ(g.AlsoKnownAs[3].str(), "   ");
@@ -351,6 +352,20 @@ TEST_F(TeamFixupsTest, GamePlanOneTimeResets) {
     EXPECT_EQ(g.DefenseCrashBoards[plan], 2);
   }
   EXPECT_EQ(g.Reserved3774, 99);
+}
+
+TEST_F(TeamFixupsTest, TheComputerMatchupsSwitchIsClearedOnceBehindMarkerEleven) {
+  GamePlanRecord& g = plan();
+  for (const int marker : {0, 99}) {
+    g.PlanMarker2 = static_cast<std::uint8_t>(marker);
+    g.ComputerMatchups = 1;
+    FixUpGamePlan(p, kAt);
+    EXPECT_EQ(g.ComputerMatchups, 0) << marker;
+    EXPECT_EQ(g.PlanMarker2, 11) << marker;
+  }
+  g.ComputerMatchups = 1;
+  FixUpGamePlan(p, kAt);
+  EXPECT_EQ(g.ComputerMatchups, 1);
 }
 
 TEST_F(TeamFixupsTest, UniformAndCoachPictureNames) {
@@ -422,9 +437,9 @@ TEST_F(TeamFixupsTest, LogoOfRecentSeasonsOnce) {
 }
 
 TEST_F(TeamFixupsTest, ComputerGamePlanOncePerTeam) {
-  plan().CoverageOff[3] = 7;
+  plan().CoverageOff[3] = 3;
   FixUpGamePlan(p, kAt);  // marker 9: the user's plan stays
-  EXPECT_EQ(plan().CoverageOff[3], 7);
+  EXPECT_EQ(plan().CoverageOff[3], 3);
 
   team().GamePlanMarker = 0;
   FixUpGamePlan(p, kAt);

@@ -72,6 +72,14 @@ class TeamLoaderTest : public ::testing::Test {
     LoadTeam(p);
   }
   PlayerRecord& at(int place, int slot = 1) { return p.teamSlots.Player(slot, place); }
+  // Sets bytes of record `n` of a league file, at offsets within the record.
+  void pokeBytes(const char* name, std::size_t length, int n, const std::vector<std::pair<int, int>>& bytes) {
+    std::fstream f(league.file(name), std::ios::binary | std::ios::in | std::ios::out);
+    for (auto [offset, value] : bytes) {
+      f.seekp(static_cast<std::streamoff>((n - 1) * length + offset));
+      f.put(static_cast<char>(value));
+    }
+  }
   std::vector<char> fileBytes(const char* name) const {
     std::ifstream in(league.file(name), std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -99,6 +107,51 @@ TEST_F(TeamLoaderTest, LoadsTheTeamItsPlanAndItsRosterIntoTheSlot) {
   EXPECT_EQ(at(4).VersionMarker2, 99);
   EXPECT_EQ(p.teamSlots.SlotIndex, 1);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 5);
+}
+
+TEST_F(TeamLoaderTest, AGamePlanWhoseMatchupsMarkerIsElevenKeepsItsComputerMatchups) {
+  pokeBytes("ZQgameplan", kGamePlanRecordLength, 5, {{3865, 11}, {3866, 1}});
+  load(5);
+  EXPECT_EQ(p.teamSlots.GamePlans[5].ComputerMatchups, 1);
+
+  pokeBytes("ZQgameplan", kGamePlanRecordLength, 5, {{3865, 99}});
+  load(5);
+  EXPECT_EQ(p.teamSlots.GamePlans[5].ComputerMatchups, 0);
+  EXPECT_EQ(p.teamSlots.GamePlans[5].PlanMarker2, 11);
+}
+
+TEST_F(TeamLoaderTest, StrategySettingsAboveFourLoadAsTheMiddleLevel) {
+  // A team whose computer game plan was made once (team marker 9, plan version 20) keeps its own plan.
+  pokeBytes("ZQTEAMS", kTeamRecordLength, 5, {{1183, 9}});
+  // Plan 3 of the first setting (offset 736), plan 3 of the second (747), plan 10 of the last (3763).
+  pokeBytes("ZQgameplan", kGamePlanRecordLength, 5, {{0, 20}, {739, 5}, {750, 4}, {3773, 10}, {3764, 255}});
+  load(5);
+  const GamePlanRecord& g = p.teamSlots.GamePlans[5];
+  EXPECT_EQ(g.CoverageOff[3], 2);
+  EXPECT_EQ(g.CoverageLoose[3], 4);
+  EXPECT_EQ(g.DefenseCrashBoards[10], 2);
+  EXPECT_EQ(g.DefenseCrashBoards[1], 2);
+}
+
+// The availability window is stored as first month (1310), last month (1311), first day (1312) and last
+// day (1313). With transaction dates in force, a window from month 3 day 10 to month 9 day 5 keeps the
+// player out on 3/9 and 9/6 and lets him play on 3/10 and 9/5.
+TEST_F(TeamLoaderTest, TheAvailabilityWindowIsReadAsItsTwoMonthsThenItsTwoDays) {
+  pokeBytes("ZQPLAYER", kPlayerRecordLength, 3, {{1310, 3}, {1311, 9}, {1312, 10}, {1313, 5}});
+  p.league.LeagueRules.UseTransactionDates = 1;
+  p.session.flags.GameInProgress = true;
+  p.session.flags.GameType = GameType::League;
+  p.teamSlots.SlotTeam[1] = 5;
+  struct Case {
+    int month, day, dateInactive;
+  };
+  for (const Case& c : std::vector<Case>{{3, 9, 1}, {3, 10, 0}, {9, 5, 0}, {9, 6, 1}}) {
+    p.session.game.CurrentMonthOrder = c.month;
+    p.session.game.CurrentDay = c.day;
+    load(5);
+    EXPECT_EQ(p.teamSlots.PlayerDateInactive[1][1], c.dateInactive) << c.month << "/" << c.day;
+    EXPECT_EQ(p.teamSlots.PlayerInactive[1][1], c.dateInactive) << c.month << "/" << c.day;
+  }
 }
 
 TEST_F(TeamLoaderTest, ReadsAndNeverWrites) {

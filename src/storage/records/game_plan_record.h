@@ -27,8 +27,8 @@ constexpr int kRosterPlaces = 30;
 
 // Arrays are indexed from their own lower bounds: plan p 0..10 (one element per plan), roster player
 // 1..30; in the two- and three-dimensional ones the first index varies fastest on disk. Settings marked
-// 0..10 are the sliders of the game-plan window ("least..most"). A "version marker" holds a fixed value
-// once the fields behind it have their defaults.
+// 0..4 are the sliders of the game-plan window, levels 0 (least) to 4 (most), 2 the middle. A "version
+// marker" holds a fixed value once the fields behind it have their defaults.
 struct GamePlanRecord {
   int16_t PlanVersion;  // kGamePlanVersion once the team loader built the computer game plan
   int16_t PlanTeam;     // team number, set when a coaching file is built
@@ -40,7 +40,7 @@ struct GamePlanRecord {
   FieldArray2<uint8_t, 1, 5, 1, 6> Reserved556;  // cleared when a coaching file is built
   // By (roster player 1..30, kind 1..5): copy of the player's ShotSelection.
   FieldArray2<uint8_t, 1, 30, 1, 5> RosterShotSelection;
-  // Team settings per plan 0..10, each 0..10.
+  // Team settings per plan 0..10, each 0..4.
   FieldArray<uint8_t, 0, 10> CoverageOff;    // use of the "Off" coverage against poor shooters
   FieldArray<uint8_t, 0, 10> CoverageLoose;  // "Loose" coverage against poor shooters
   FieldArray<uint8_t, 0, 10> CoverageTight;  // "Tight" coverage against good shooters
@@ -66,7 +66,7 @@ struct GamePlanRecord {
   FieldArray2<uint8_t, 0, 10, 1, 30> DoubleThree;
   // How often his settings apply: 0..3 = "25%", "50%", "75%", "100%".
   FieldArray2<uint8_t, 0, 10, 1, 30> DefenseUsage;
-  FieldArray<uint8_t, 0, 10> OffenseCrashBoards;  // per plan, 0..10
+  FieldArray<uint8_t, 0, 10> OffenseCrashBoards;  // per plan, 0..4
   // By (roster player 1..30, lineup 1..10): copy of the player's SpecialLineups.
   FieldArray2<uint8_t, 1, 30, 1, 10> RosterSpecialLineups;
   uint8_t PlanMarker1;  // 99
@@ -76,12 +76,12 @@ struct GamePlanRecord {
   FieldArray<uint8_t, 1, 30> RosterOnlyBlowouts;
   FieldArray<uint8_t, 1, 30> RosterNeverBlowouts;
   FieldArray<uint8_t, 1, 30> RosterUsageMinutes;
-  FieldArray<uint8_t, 0, 10> DefenseCrashBoards;    // per plan, 0..10
+  FieldArray<uint8_t, 0, 10> DefenseCrashBoards;    // per plan, 0..4
   uint8_t Reserved3774;                             // written by the team loader
   FieldArray<uint8_t, 1, 30> RosterNeverBlowouts2;  // the copy of NeverPlayInBlowouts read back on import
   FieldArray<uint8_t, 1, 30> RosterDontPlayCrunchTime;
   FieldArray<uint8_t, 1, 30> RosterDontPlayWhenTired;
-  uint8_t PlanMarker2;       // 99
+  uint8_t PlanMarker2;       // 11 once ComputerMatchups was cleared
   uint8_t ComputerMatchups;  // 1 = the computer sets the man-to-man matchups
   uint8_t PlanMarker3;       // 99
   uint8_t OverallPace;       // 0..4 = "Very Slow", "Slow", "Average", "Fast", "Very Fast"

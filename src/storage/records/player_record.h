@@ -241,11 +241,11 @@ struct PlayerRecord {
   uint8_t InsideDefense;          // derived ("DIn")
   uint8_t DefenseMarker;          // 99 once ManDefense and InsideDefense were derived
   FixedText<3> SeasonTeamAbbrev;  // his team when the season was closed ("FA" for free agents)
-  // Roster availability, season month order and day.
+  // Roster availability, season month order and day: the two months, then the two days.
   uint8_t AvailableStartMonth;
-  uint8_t AvailableStartDay;
   uint8_t AvailableEndMonth;
-  uint8_t AvailableEndDay;
+  uint8_t AvailableStartDay;  // in AvailableStartMonth
+  uint8_t AvailableEndDay;    // in AvailableEndMonth
   uint8_t InjuryReturnMonth;  // 1..12; 0 = not injured
   uint8_t InjuryReturnDay;
   uint8_t DurabilityRating;  // "Dur"
@@ -489,8 +489,8 @@ static_assert(offsetof(PlayerRecord, InsideDefense) == 1305);
 static_assert(offsetof(PlayerRecord, DefenseMarker) == 1306);
 static_assert(offsetof(PlayerRecord, SeasonTeamAbbrev) == 1307);
 static_assert(offsetof(PlayerRecord, AvailableStartMonth) == 1310);
-static_assert(offsetof(PlayerRecord, AvailableStartDay) == 1311);
-static_assert(offsetof(PlayerRecord, AvailableEndMonth) == 1312);
+static_assert(offsetof(PlayerRecord, AvailableEndMonth) == 1311);
+static_assert(offsetof(PlayerRecord, AvailableStartDay) == 1312);
 static_assert(offsetof(PlayerRecord, AvailableEndDay) == 1313);
 static_assert(offsetof(PlayerRecord, InjuryReturnMonth) == 1314);
 static_assert(offsetof(PlayerRecord, InjuryReturnDay) == 1315);
