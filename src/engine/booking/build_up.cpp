@@ -8,6 +8,7 @@
 #include "engine/booking/result_narration.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
+#include "engine/possession/find_result.h"
 #include "narration/ball_movement_narrators.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
@@ -182,12 +183,15 @@ void DriveKickOut(Program& p) {
     return;
   }
 
-  // The receiver's shot, drawn on the make chances the shot-chance routines left.
+  // The receiver's shot, drawn on his own make chance against the defence of this play.
+  ZQFINDRESULT::CalculateDefenseFactors(p);
   if (option == 3) {
     g.PlayResult = PlayResult::Missed3;
+    ZQFINDRESULT::CalculateThreePointChance(p);
     if (Roll(p, 1000) <= s.ThreePointChance) g.PlayResult = PlayResult::Made3;
   } else {
     g.PlayResult = PlayResult::Missed;
+    ZQFINDRESULT::CalculateTwoPointChance(p);
     if (Roll(p, 1000) <= s.TwoPointChance) g.PlayResult = PlayResult::Made;
   }
   const float fouled = static_cast<float>(0.9 * real.FreeThrowsAttempted / (real.FieldGoalsAttempted + 1));

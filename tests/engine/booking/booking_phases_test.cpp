@@ -816,3 +816,34 @@ TEST(PlayTallies, TheHelpDefenceCountsByTheBallHandlersSlotAndTheDefendingSidesM
 }
 
 }  // namespace
+
+namespace {
+
+// The kick-out after a drive: the receiver's shot is drawn on his own make chance, worked out for him
+// against this play's defence, and not on a chance the drive left behind.
+TEST(DriveKickOut, TheReceiverShootsOnHisOwnMakeChance) {
+  for (const int option : {2, 3}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    GameState& g = p.session.game;
+    PossessionState& s = p.session.possession;
+    g.OffenseCall = OffenseCall::Drive;
+    g.PlayResult = PlayResult::Pass;
+    PlayerRecord& receiver = p.teamSlots.Player(1, 4);
+    receiver.OffenseRating = 100;                        // taken on the first try
+    receiver.Stats[kRealSet].FieldGoalsAttempted = 400;  // a shooter who never scores
+    receiver.Stats[kRealSet].ThreesAttempted = 200;
+    g.ShotOption[Side::Visitor][4] = option;
+    // Chances left from before that would make any shot.
+    s.TwoPointChance = 1000;
+    s.ThreePointChance = 1000;
+    // Every draw at the top of its range: the receiver in court slot 4, no turnover, a shot roll of 1000.
+    for (int i = 0; i < 20000; ++i) p.rng.script(0.9999f);
+    booking::DriveKickOut(p);
+    EXPECT_EQ(g.BallHandler, 4) << option;
+    EXPECT_EQ(g.PlayResult, option == 3 ? PlayResult::Missed3 : PlayResult::Missed) << option;
+    EXPECT_LT(option == 3 ? s.ThreePointChance : s.TwoPointChance, 1000) << option;
+  }
+}
+
+}  // namespace
