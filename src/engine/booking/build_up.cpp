@@ -16,6 +16,7 @@
 #include "narration/player_names.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/shot_locations.h"
+#include "program/coach_draws.h"
 #include "program/codes.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -149,7 +150,9 @@ void DriveKickOut(Program& p) {
   s.BallHandlerSlot = slot;
   g.BallHandler = receiver;
   const PlayerRecord& player = p.teamSlots.Player(off, receiver);
-  n.BallHandlerName = narrate::LastName(p, off, receiver);
+  // A player known by one name is called by it.
+  const std::string& first = narrate::FirstName(p, off, receiver);
+  n.BallHandlerName = coach::IsSingleName(p, first) ? first : narrate::LastName(p, off, receiver);
   const int firstName = Roll(p, 3);
   if (player.UseFirstName == 1 && firstName <= 2) n.BallHandlerName = narrate::FirstName(p, off, receiver);
 

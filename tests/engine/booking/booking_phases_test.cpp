@@ -846,4 +846,22 @@ TEST(DriveKickOut, TheReceiverShootsOnHisOwnMakeChance) {
   }
 }
 
+// The receiver of the kick-out is called by his one name when he is a single-name player.
+TEST(DriveKickOut, ASingleNameReceiverIsCalledByIt) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.session.coach.SingleNames = {"Nene"};
+  p.session.game.OffenseCall = OffenseCall::Drive;
+  p.session.game.PlayResult = PlayResult::Pass;
+  PlayerRecord& receiver = p.teamSlots.Player(1, 4);
+  receiver.FirstName = "Nene";
+  receiver.LastName = "Hilario";
+  receiver.OffenseRating = 100;
+  for (int i = 0; i < 20000; ++i) p.rng.script(0.9999f);  // slot 4 first, no first-name call
+  booking::DriveKickOut(p);
+  EXPECT_EQ(p.session.game.BallHandler, 4);
+  EXPECT_EQ(p.session.narration.BallHandlerName, "Nene");
+  EXPECT_EQ(pbp::Line(p, 1).substr(0, 14), "passes to Nene");
+}
+
 }  // namespace
