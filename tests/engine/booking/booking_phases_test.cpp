@@ -532,6 +532,22 @@ TEST(AssistLine, TheTenthAssistIsAlwaysTold) {
   EXPECT_EQ(p.session.narration.PbpLineCount, before);
 }
 
+// The passer named in the assist count line has his cut surname completed.
+TEST(AssistLine, ThePassersCutSurnameIsCompleted) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
+  p.session.game.PlayResult = PlayResult::Made;
+  p.session.game.ShotAssisted = true;
+  p.session.game.Assister = 1;
+  p.teamSlots.Player(1, 1).LastName = "Abdul-Jabba";
+  p.teamSlots.Player(1, 1).Stats[kGameSet].Assists = 9;
+  Script(p, {{3, 3}, {5, 5}, {3, 3}, {5, 5}, {3, 3}, {4, 4}, {1, 10}});
+  booking::AssistCountLine(p);
+  EXPECT_EQ(p.session.narration.AssisterName, "Abdul-Jabbar");
+  EXPECT_EQ(Lines(p), "Abdul-Jabbar with assist number 10\n");
+}
+
 TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
   auto pp = GameProgram();
   Program& p = *pp;
