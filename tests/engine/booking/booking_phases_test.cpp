@@ -716,6 +716,7 @@ TEST(EndOfPlay, FumbledReboundBecomesASteal) {
   EXPECT_EQ(entry.EventWord.rtrimmed(), "Rebound");
   EXPECT_EQ(entry.ResultCode.rtrimmed(), "ST");
   EXPECT_EQ(entry.TeamAbbrev.rtrimmed(), "CHI");
+  EXPECT_EQ(entry.ClockText.rtrimmed(), "8:10");  // the clock after the play: 4900 tenths
 }
 
 TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
