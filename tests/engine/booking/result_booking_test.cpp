@@ -531,10 +531,10 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   EXPECT_EQ(p.session.game.Fouler, 5);
   EXPECT_EQ(+Line(p, Side::Visitor, 5).Rebounds, 0);
   EXPECT_EQ(+Line(p, Side::Visitor, 5).PersonalFouls, 1);
-  // The ball lost on the foul is the fouler's turnover, not a team turnover.
-  EXPECT_EQ(+Line(p, Side::Visitor, 5).Turnovers, 1);
-  EXPECT_EQ(p.session.booking.PeriodTurnovers[Side::Visitor][5], 1);
-  EXPECT_EQ(p.session.booking.TeamTurnovers[Side::Visitor], 0);
+  // The ball lost on the foul is a team turnover of the side that shot, charged to no player.
+  EXPECT_EQ(+Line(p, Side::Visitor, 5).Turnovers, 0);
+  EXPECT_EQ(p.session.booking.PeriodTurnovers[Side::Visitor][5], 0);
+  EXPECT_EQ(p.session.booking.TeamTurnovers[Side::Visitor], 1);
   EXPECT_EQ(p.session.booking.SideTurnovers[Side::Visitor], 1);
   EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
   EXPECT_EQ(p.session.game.BallHandler, 2);
