@@ -165,7 +165,7 @@ Flow BookOffensiveFoul(Program& p) {
     int s = Roll(p, 5);
     int d = Roll(p, 10);
     if (d <= 9 && g.FoulAwayFromBall != 1 && offenderSlot >= 1 && offenderSlot <= 5) {
-      s = g.DefenseMatchups[g.DefenseSide][offenderSlot];
+      s = p.session.coach.ActiveMatchups[g.DefenseSide][offenderSlot];
     }
     return s;
   });
