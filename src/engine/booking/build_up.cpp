@@ -58,8 +58,9 @@ void BuildUp(Program& p) {
     if (p.session.possession.BackcourtFoul == 0)
       ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   }
-  // An unassisted shooter is told with the ball unless the play ends in the backcourt.
-  if (g.GuardBringsBallUp == 0 && !g.ShotAssisted && p.session.flow.BackcourtPhase == 0) {
+  // An unassisted shooter is told with the ball, unless the play's foul is a backcourt foul (the foul
+  // narration tells the ball handler in the backcourt).
+  if (g.GuardBringsBallUp == 0 && !g.ShotAssisted && p.session.possession.BackcourtFoul == 0) {
     const ZQDESCRIPTIONS::ShooterWithBallFacts told = ZQDESCRIPTIONS::NarrateShooterWithBall(p);
     ApplyBallDefender(p, told.defender);
     if (told.putback) g.OffenseCall = OffenseCall::OffensiveRebound;

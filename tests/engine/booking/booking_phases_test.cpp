@@ -323,6 +323,23 @@ TEST(BuildUp, ShotTypeCountersByCallAndSituation) {
   EXPECT_EQ(p.session.booking.FastbreakPoints[Side::Visitor], 2);
 }
 
+// Before a backcourt foul an unassisted ball handler is not told with the ball at his spot, as no passes
+// to a shooter are told then: the foul narration tells him in the backcourt.
+TEST(BuildUp, ABackcourtFoulGetsNoShooterWithTheBall) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.session.game.OffenseCall = OffenseCall::Inside;
+  p.session.game.Situation = Situation::Offense;
+  p.session.game.PlayResult = PlayResult::Foul0;
+  p.session.game.ShotAssisted = false;
+  p.session.possession.BackcourtFoul = 1;
+  // The shot-clock, tense-finish and fumble draws, none of which tells a line here.
+  Script(p, {{25, 50}, {2, 2}, {3, 3}, {50, 100}});
+  booking::BuildUp(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(Lines(p), "");
+}
+
 TEST(BuildUp, HeldBallEndOfPeriodTexts) {
   struct Case {
     int periods, period, home;
