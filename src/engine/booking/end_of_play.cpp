@@ -103,6 +103,8 @@ void MadeTip(Program& p, const std::string& name) {
   g.BallHandler = g.Rebounder;
   ZQPLAYBYPLAY::UpdateShootingStreak(p);
   // A tip-in is a basket like any other: score, run, lead change, tie, plus-minus and period score.
+  // Booking only its score and run would leave the players' plus-minus, the lead changes and the ties
+  // out of step with the score.
   BookPoints(p, 2);
   PlayerRecord& tipper = p.teamSlots.Player(off, g.Rebounder);
   tipper.PutbackAttempts[kReplaySet] += 1;
