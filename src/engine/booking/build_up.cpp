@@ -8,6 +8,7 @@
 #include "engine/booking/result_narration.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
+#include "engine/possession/find_result.h"
 #include "narration/ball_movement_narrators.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
@@ -15,6 +16,7 @@
 #include "narration/player_names.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/shot_locations.h"
+#include "program/coach_draws.h"
 #include "program/codes.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -56,8 +58,9 @@ void BuildUp(Program& p) {
     if (p.session.possession.BackcourtFoul == 0)
       ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   }
-  // An unassisted shooter is told with the ball unless the play ends in the backcourt.
-  if (g.GuardBringsBallUp == 0 && !g.ShotAssisted && p.session.flow.BackcourtPhase == 0) {
+  // An unassisted shooter is told with the ball, unless the play's foul is a backcourt foul (the foul
+  // narration tells the ball handler in the backcourt).
+  if (g.GuardBringsBallUp == 0 && !g.ShotAssisted && p.session.possession.BackcourtFoul == 0) {
     const ZQDESCRIPTIONS::ShooterWithBallFacts told = ZQDESCRIPTIONS::NarrateShooterWithBall(p);
     ApplyBallDefender(p, told.defender);
     if (told.putback) g.OffenseCall = OffenseCall::OffensiveRebound;
@@ -148,7 +151,9 @@ void DriveKickOut(Program& p) {
   s.BallHandlerSlot = slot;
   g.BallHandler = receiver;
   const PlayerRecord& player = p.teamSlots.Player(off, receiver);
-  n.BallHandlerName = narrate::LastName(p, off, receiver);
+  // A player known by one name is called by it.
+  const std::string& first = narrate::FirstName(p, off, receiver);
+  n.BallHandlerName = coach::IsSingleName(p, first) ? first : narrate::LastName(p, off, receiver);
   const int firstName = Roll(p, 3);
   if (player.UseFirstName == 1 && firstName <= 2) n.BallHandlerName = narrate::FirstName(p, off, receiver);
 
@@ -182,12 +187,15 @@ void DriveKickOut(Program& p) {
     return;
   }
 
-  // The receiver's shot, drawn on the make chances the shot-chance routines left.
+  // The receiver's shot, drawn on his own make chance against the defence of this play.
+  ZQFINDRESULT::CalculateDefenseFactors(p);
   if (option == 3) {
     g.PlayResult = PlayResult::Missed3;
+    ZQFINDRESULT::CalculateThreePointChance(p);
     if (Roll(p, 1000) <= s.ThreePointChance) g.PlayResult = PlayResult::Made3;
   } else {
     g.PlayResult = PlayResult::Missed;
+    ZQFINDRESULT::CalculateTwoPointChance(p);
     if (Roll(p, 1000) <= s.TwoPointChance) g.PlayResult = PlayResult::Made;
   }
   const float fouled = static_cast<float>(0.9 * real.FreeThrowsAttempted / (real.FieldGoalsAttempted + 1));

@@ -10,6 +10,7 @@
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/player_names.h"
+#include "program/coach_draws.h"
 #include "program/codes.h"
 #include "program/program.h"
 
@@ -28,6 +29,7 @@ void AssistCountLine(Program& p) {
   const int first = Roll(p, 3);
   if (passer.UseFirstName == 1 && first <= 2)
     n.AssisterName = narrate::FirstName(p, g.OffenseSide, g.Assister);
+  coach::CompleteSurname(p, n.AssisterName);
   const int a = Roll(p, 5), b = Roll(p, 3), c = Roll(p, 5), d = Roll(p, 3), e = Roll(p, 4);
   const bool told = v == 10 || (b == 1 && v >= 10 + a) || (d == 1 && v >= 15 + c) ||
                     (e == 1 && v >= 5 && g.Period != 0 && static_cast<double>(v) / g.Period >= 3);

@@ -6,6 +6,7 @@
 #include "engine/booking/result_booking.h"
 #include "engine/coach/find_tools.h"
 #include "engine/flow/clock.h"
+#include "engine/possession/run_play.h"
 #include "narration/crowd_reactions.h"
 #include "narration/field_text.h"
 #include "narration/pbp_lines.h"
@@ -102,6 +103,8 @@ void MadeTip(Program& p, const std::string& name) {
   g.BallHandler = g.Rebounder;
   ZQPLAYBYPLAY::UpdateShootingStreak(p);
   // A tip-in is a basket like any other: score, run, lead change, tie, plus-minus and period score.
+  // Booking only its score and run would leave the players' plus-minus, the lead changes and the ties
+  // out of step with the score.
   BookPoints(p, 2);
   PlayerRecord& tipper = p.teamSlots.Player(off, g.Rebounder);
   tipper.PutbackAttempts[kReplaySet] += 1;
@@ -184,8 +187,8 @@ void FumbledRebound(Program& p) {
   ++b.SideTurnovers[side];
   if (g.Rebounder > 0) ++b.PeriodTurnovers[side][g.Rebounder];
 
-  // The entry's clock text is written by the clock formatter of the possession step.
   EventLogEntry& entry = p.session.log.AppendEvent();
+  engine::SetText(entry.ClockText, ZQPLAYBYPLAY::FormatEventClock(p));
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
   engine::SetAscii(entry.EventWord, "Rebound");
   engine::SetText(entry.TeamAbbrev,

@@ -165,7 +165,7 @@ Flow BookOffensiveFoul(Program& p) {
     int s = Roll(p, 5);
     int d = Roll(p, 10);
     if (d <= 9 && g.FoulAwayFromBall != 1 && offenderSlot >= 1 && offenderSlot <= 5) {
-      s = g.DefenseMatchups[g.DefenseSide][offenderSlot];
+      s = p.session.coach.ActiveMatchups[g.DefenseSide][offenderSlot];
     }
     return s;
   });
@@ -509,6 +509,9 @@ Flow BookMissedShot(Program& p) {
     // The shot clock starts again after a rebound where the league resets it.
     if (rules.ReboundReset != 0) g.ShotClock = rules.ReboundReset * 10;
   } else if (outcome == PlayResult::LooseOffense) {
+    // The ball goes to the defense: a team turnover of the side that shot, charged to no player.
+    ++b.SideTurnovers[b.PlayOffenseSide];
+    ++b.TeamTurnovers[b.PlayOffenseSide];
     if (g.ReboundSide == g.DefenseSide && g.Rebounder >= 1) BookRebound(p);
     p.session.possession.InboundSpot = 4;
     const Side lost = g.OffenseSide;
@@ -518,15 +521,6 @@ Flow BookMissedShot(Program& p) {
     const int r = Roll(p, 3);
     if (g.ReboundSide == g.OffenseSide && r < 3 && g.Rebounder > 0) g.Fouler = g.Rebounder;
     if (g.Fouler > 0) p.session.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(lost, g.Fouler));
-    // The foul gives the ball away: the fouler's turnover, as an offensive foul is; a team turnover
-    // only when no player is charged.
-    ++b.SideTurnovers[lost];
-    if (g.Fouler >= 1 && g.Fouler <= 30) {
-      ++GameLine(p, lost, g.Fouler).Turnovers;
-      ++b.PeriodTurnovers[lost][g.Fouler];
-    } else {
-      ++b.TeamTurnovers[lost];
-    }
     g.OffenseSide = g.DefenseSide;
     g.DefenseSide = Opposite(g.OffenseSide);
   } else if (outcome == PlayResult::LooseDefense) {

@@ -483,7 +483,8 @@ void FoulCountAndAward(Program& p) {
       pbp::SetLine(p, "and the ", narrate::Trimmed(SideTeam(p, g.OffenseSide).Nickname),
                    " will receive possesion");
     }
-    // Only an ejecting flagrant marks the fouler as ejected (done when it is graded).
+    // Only an ejecting flagrant marks the fouler as ejected (done when it is graded): the mark keeps a
+    // player out of the lineups for the rest of the game and counts an ejection in his season line.
   }
   StreakLines(p, award);
 }

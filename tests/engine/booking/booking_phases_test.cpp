@@ -323,6 +323,23 @@ TEST(BuildUp, ShotTypeCountersByCallAndSituation) {
   EXPECT_EQ(p.session.booking.FastbreakPoints[Side::Visitor], 2);
 }
 
+// Before a backcourt foul an unassisted ball handler is not told with the ball at his spot, as no passes
+// to a shooter are told then: the foul narration tells him in the backcourt.
+TEST(BuildUp, ABackcourtFoulGetsNoShooterWithTheBall) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.session.game.OffenseCall = OffenseCall::Inside;
+  p.session.game.Situation = Situation::Offense;
+  p.session.game.PlayResult = PlayResult::Foul0;
+  p.session.game.ShotAssisted = false;
+  p.session.possession.BackcourtFoul = 1;
+  // The shot-clock, tense-finish and fumble draws, none of which tells a line here.
+  Script(p, {{25, 50}, {2, 2}, {3, 3}, {50, 100}});
+  booking::BuildUp(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(Lines(p), "");
+}
+
 TEST(BuildUp, HeldBallEndOfPeriodTexts) {
   struct Case {
     int periods, period, home;
@@ -532,6 +549,22 @@ TEST(AssistLine, TheTenthAssistIsAlwaysTold) {
   EXPECT_EQ(p.session.narration.PbpLineCount, before);
 }
 
+// The passer named in the assist count line has his cut surname completed.
+TEST(AssistLine, ThePassersCutSurnameIsCompleted) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
+  p.session.game.PlayResult = PlayResult::Made;
+  p.session.game.ShotAssisted = true;
+  p.session.game.Assister = 1;
+  p.teamSlots.Player(1, 1).LastName = "Abdul-Jabba";
+  p.teamSlots.Player(1, 1).Stats[kGameSet].Assists = 9;
+  Script(p, {{3, 3}, {5, 5}, {3, 3}, {5, 5}, {3, 3}, {4, 4}, {1, 10}});
+  booking::AssistCountLine(p);
+  EXPECT_EQ(p.session.narration.AssisterName, "Abdul-Jabbar");
+  EXPECT_EQ(Lines(p), "Abdul-Jabbar with assist number 10\n");
+}
+
 TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
   auto pp = GameProgram();
   Program& p = *pp;
@@ -700,6 +733,7 @@ TEST(EndOfPlay, FumbledReboundBecomesASteal) {
   EXPECT_EQ(entry.EventWord.rtrimmed(), "Rebound");
   EXPECT_EQ(entry.ResultCode.rtrimmed(), "ST");
   EXPECT_EQ(entry.TeamAbbrev.rtrimmed(), "CHI");
+  EXPECT_EQ(entry.ClockText.rtrimmed(), "8:10");  // the clock after the play: 4900 tenths
 }
 
 TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
@@ -813,6 +847,55 @@ TEST(PlayTallies, TheHelpDefenceCountsByTheBallHandlersSlotAndTheDefendingSidesM
     EXPECT_EQ(c.OffBallInsideMatchups[k][3], inside[k]) << k;
     EXPECT_EQ(c.OffBallOutsideMatchups[k][3], outside[k]) << k;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The kick-out after a drive: the receiver's shot is drawn on his own make chance, worked out for him
+// against this play's defence, and not on a chance the drive left behind.
+TEST(DriveKickOut, TheReceiverShootsOnHisOwnMakeChance) {
+  for (const int option : {2, 3}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    GameState& g = p.session.game;
+    PossessionState& s = p.session.possession;
+    g.OffenseCall = OffenseCall::Drive;
+    g.PlayResult = PlayResult::Pass;
+    PlayerRecord& receiver = p.teamSlots.Player(1, 4);
+    receiver.OffenseRating = 100;                        // taken on the first try
+    receiver.Stats[kRealSet].FieldGoalsAttempted = 400;  // a shooter who never scores
+    receiver.Stats[kRealSet].ThreesAttempted = 200;
+    g.ShotOption[Side::Visitor][4] = option;
+    // Chances left from before that would make any shot.
+    s.TwoPointChance = 1000;
+    s.ThreePointChance = 1000;
+    // Every draw at the top of its range: the receiver in court slot 4, no turnover, a shot roll of 1000.
+    for (int i = 0; i < 20000; ++i) p.rng.script(0.9999f);
+    booking::DriveKickOut(p);
+    EXPECT_EQ(g.BallHandler, 4) << option;
+    EXPECT_EQ(g.PlayResult, option == 3 ? PlayResult::Missed3 : PlayResult::Missed) << option;
+    EXPECT_LT(option == 3 ? s.ThreePointChance : s.TwoPointChance, 1000) << option;
+  }
+}
+
+// The receiver of the kick-out is called by his one name when he is a single-name player.
+TEST(DriveKickOut, ASingleNameReceiverIsCalledByIt) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.session.coach.SingleNames = {"Nene"};
+  p.session.game.OffenseCall = OffenseCall::Drive;
+  p.session.game.PlayResult = PlayResult::Pass;
+  PlayerRecord& receiver = p.teamSlots.Player(1, 4);
+  receiver.FirstName = "Nene";
+  receiver.LastName = "Hilario";
+  receiver.OffenseRating = 100;
+  for (int i = 0; i < 20000; ++i) p.rng.script(0.9999f);  // slot 4 first, no first-name call
+  booking::DriveKickOut(p);
+  EXPECT_EQ(p.session.game.BallHandler, 4);
+  EXPECT_EQ(p.session.narration.BallHandlerName, "Nene");
+  EXPECT_EQ(pbp::Line(p, 1).substr(0, 14), "passes to Nene");
 }
 
 }  // namespace

@@ -466,6 +466,25 @@ TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   EXPECT_EQ(q.session.narration.PbpLineCode[1], 2);
 }
 
+// The fouled player who shoots is most often the one the offender's court slot is matched with in the
+// offending side's matchups as last in play (switches included), not in its set matchups.
+TEST(OffensiveFoul, TheShooterComesFromThePlaysMatchups) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.league.LeagueRules.OffensiveFoulTeamFoul = 1;
+  p.league.LeagueRules.OffensiveFoulOneShot = 1;
+  p.session.game.PlayResult = PlayResult::OffensiveFoul;
+  p.session.possession.EjectedInGame[Side::Visitor][3] = 1;  // no foul-count line
+  p.session.game.DefenseMatchups[Side::Visitor][3] = 4;      // the set matchup of the offender's slot
+  p.session.coach.ActiveMatchups[Side::Visitor][3] = 2;      // switched when last in play
+  // The slot, the matchup draw, the weight draw, the phrase's variant, "will shoot one".
+  Script(p, {{1, 5}, {1, 10}, {1, 1200}, {1, 100}, {1, 2}});
+  booking::BookResult(p);
+  EXPECT_EQ(p.session.game.BallHandler, 2);
+  EXPECT_EQ(p.session.possession.BallHandlerSlot, 2);
+  EXPECT_EQ(Lines(p), "Owens will shoot one\n");
+}
+
 TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
   auto pp = GameProgram();
   Program& p = *pp;
@@ -531,10 +550,10 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   EXPECT_EQ(p.session.game.Fouler, 5);
   EXPECT_EQ(+Line(p, Side::Visitor, 5).Rebounds, 0);
   EXPECT_EQ(+Line(p, Side::Visitor, 5).PersonalFouls, 1);
-  // The ball lost on the foul is the fouler's turnover, not a team turnover.
-  EXPECT_EQ(+Line(p, Side::Visitor, 5).Turnovers, 1);
-  EXPECT_EQ(p.session.booking.PeriodTurnovers[Side::Visitor][5], 1);
-  EXPECT_EQ(p.session.booking.TeamTurnovers[Side::Visitor], 0);
+  // The ball lost on the foul is a team turnover of the side that shot, charged to no player.
+  EXPECT_EQ(+Line(p, Side::Visitor, 5).Turnovers, 0);
+  EXPECT_EQ(p.session.booking.PeriodTurnovers[Side::Visitor][5], 0);
+  EXPECT_EQ(p.session.booking.TeamTurnovers[Side::Visitor], 1);
   EXPECT_EQ(p.session.booking.SideTurnovers[Side::Visitor], 1);
   EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
   EXPECT_EQ(p.session.game.BallHandler, 2);

@@ -238,7 +238,8 @@ TEST_F(FastGameResetsTest, EachStepsFlagsTellOfItsOwnPlay) {
       EXPECT_EQ(s.PlayEventTitle, "") << steps;
     }
   };
-  for (int game = 0; game < 4; ++game) {
+  // Enough games for the rare incidents (about one in four games) to come up.
+  for (int game = 0; game < 8; ++game) {
     p.rng.seed(static_cast<std::uint32_t>(300 + game));
     p.session.flags.GameType = GameType::Exhibition;
     fixture_league::PlayLoadedComputerGame(p);
