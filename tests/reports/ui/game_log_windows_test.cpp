@@ -168,7 +168,8 @@ TEST_F(GameLogWindowsTest, BoxSearchPlayersListsLinesLimitsThemAndOpensTheGraphi
   EXPECT_EQ(shown[0].tab, "Complete");
   EXPECT_TRUE(shown[0].has("     TOTAL "));
   EXPECT_TRUE(shown[0].has(" Shooting"));
-  EXPECT_TRUE(shown[0].has(" Game MVP"));
+  // The game notes (a box of thirteen players a side holds no MVP row in its 65 stored lines).
+  EXPECT_TRUE(shown[0].has(" Lead Changes"));
   EXPECT_TRUE(shown[0].has("Qtr")) << "the scoring plays";
 
   // The film of the game shown, as the game's booking names it, in the league folder.
