@@ -229,7 +229,11 @@ class ScreenPresentation final : public ZQINTERNET::SendsToPeer<GamePresentation
   void StopMediaPlayers(Program& p) override { w_.Sound().StopMediaPlayers(p); }
   std::string ComposeLineupIntro(Program& p) override { return w_.Sound().ComposeLineupIntro(p); }
   void EnableGameScreen(Program&) override { w_.SetPlayInputEnabled(true); }
-  void HideReplayFrame(Program&) override {}
+  // Each displayed play hides a replay left open.
+  void HideReplayFrame(Program& p) override {
+    gs::HideReplayCommand_Click(p);
+    w_.ReplayFrame->hide();
+  }
   std::vector<std::string> PlayByPlayListLines(const Program&) const override { return w_.PlayByPlayLines(); }
   void SetPlayByPlayListLines(Program&, const std::vector<std::string>& lines) override {
     w_.SetPlayByPlayLines(lines);

@@ -114,6 +114,27 @@ TEST_F(GameScreenWindowTest, AFullChatListShowsEachNewLine) {
   EXPECT_EQ(list->item(list->count() - 1)->text(), "BOS>newest");
 }
 
+// A replay left open is hidden by the next play shown.
+TEST_F(GameScreenWindowTest, TheNextPlayHidesAReplayLeftOpen) {
+  awaitVisitorsCall(Controller::Human, 10, 4, 1500, 200);
+  ui::ZQGAMESCREEN w(p);
+  EXPECT_TRUE(atVisitorsCall(w, [&] {
+    w.ReplayCommand->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.ReplayFrame->isVisible());
+    ASSERT_TRUE(w.ShootCommand->isEnabled());
+    w.ShootCommand->click();
+    QApplication::processEvents();
+    // The home side's defence answers the call; then the play runs and is shown.
+    ASSERT_EQ(g.Situation, Situation::DefenseCall);
+    ASSERT_TRUE(w.DefenseShape->isVisible());
+    w.DefenseShape->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.ReplayFrame->isVisible());
+    EXPECT_FALSE(p.session.screen.ReplayFrameVisible);
+  }));
+}
+
 TEST_F(GameScreenWindowTest, TheDefencePanelSaysWhoHasTheBallAndHisRatings) {
   awaitVisitorsCall(Controller::Human, 10, 4, 1500, 200);
   ui::ZQGAMESCREEN w(p);
