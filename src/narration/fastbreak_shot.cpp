@@ -140,7 +140,8 @@ void ResultLine(Program& p, ShotFacts& facts) {
       pbp::NextLine(p);
       pbp::SetLine(p, pbp::Phrase(p, 45));
     } else {
-      pbp::SetLine(p, n.PlainShotLine == 1 ? std::string("good") : pbp::Phrase(p, 46));
+      pbp::SetLine(p, pbp::Phrase(p, 46));
+      if (n.PlainShotLine == 1) pbp::SetLine(p, "good");
       const int pulled = Roll(p, 2);
       if (n.PullUpShot == 1 && pulled == 1 && result == PlayResult::Made) {
         pbp::BackOneLine(p);
