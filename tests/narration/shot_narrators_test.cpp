@@ -207,6 +207,30 @@ TEST(FastbreakShot, APlainDriveMakeDrawsTheGoodPhraseBeforeSayingGood) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
+// The lob told before an alley-oop dunk names the passer by his surname, a cut one completed.
+TEST(FastbreakShot, TheLobNamesThePasserByHisCompletedSurname) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.session.game.PlayResult = PlayResult::Made;
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
+  p.session.game.Assister = 2;
+  p.session.narration.AlleyOop = 1;
+  p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
+  p.teamSlots.Player(1, 2).LastName = "Abdul-Jabba";
+  p.teamSlots.Player(1, 3).FastbreakRating = 1;
+  p.teamSlots.Player(1, 3).DunkRating = 8;
+  pbp::NewLine(p, "Baker leads the break");
+  pbp::NewLine(p, "he throws it up");
+  p.rng.script({Roll(5, 10), Roll(20, 20), Roll(5, 1000), Roll(1, 4)});  // no breakaway
+  p.rng.script({Roll(9, 10), Roll(9, 10), Roll(9, 10), Roll(3, 3), Roll(3, 3), Roll(9, 10), Roll(9, 10),
+                Roll(8, 8), Roll(3, 3)});                          // the alley-oop is dunked
+  p.rng.script({Roll(1, 2), Roll(1, 5), Roll(2, 2), Roll(4, 4)});  // the lob is told
+  p.rng.script({Roll(3, 3), Roll(1, 10)});                         // by the surname, "with the lob"
+  booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateFastbreakShot(p));
+  EXPECT_EQ(pbp::Line(p, 1), "Abdul-Jabbar with the lob to Clark");
+  EXPECT_EQ(p.session.narration.AssisterName, "Abdul-Jabbar");
+}
+
 TEST(NoShotAtHorn, LinesByPeriodAndMargin) {
   struct Case {
     int period, offense, defense, r, t;
