@@ -597,6 +597,24 @@ TEST(Assist, LineWithTheGameCountAndWhenNoneIsTold) {
   EXPECT_EQ(pbp::Event(q, 1), 0);
 }
 
+// A passer whose stored surname is cut by its field is named by the full surname.
+TEST(Assist, ACutSurnameIsToldInFull) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.session.game.OffenseCall = OffenseCall::Outside;
+  p.session.game.Assister = 2;
+  p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
+  p.teamSlots.Player(1, 2).LastName = "Abdul-Jabba";
+  p.teamSlots.Player(1, 2).PassingRating = 5;
+  Script(p, {{3, 3}, {3, 3}, {5, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{1, 3}, {1, 7}});
+  ZQDESCRIPTIONS::NarrateAssist(p);
+  EXPECT_EQ(Lines(p), "Abdul-Jabbar gets the assist\n");
+  EXPECT_EQ(p.session.narration.AssisterName, "Abdul-Jabbar");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
 }  // namespace
 
 namespace {
