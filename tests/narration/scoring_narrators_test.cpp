@@ -178,6 +178,30 @@ TEST(MadeShotNotes, PointsThisPeriodAndLastGameOncePerGame) {
   EXPECT_EQ(p.session.narration.PeriodPointsNarrated, 1);
 }
 
+// The passer's last-game note names a passer whose stored surname is cut by its field in full.
+TEST(MadeShotNotes, ThePassersLastGameByHisFullSurname) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.session.game.OffenseCall = OffenseCall::Outside;
+  p.session.game.PlayResult = PlayResult::Made;
+  p.session.game.ShotAssisted = true;
+  p.session.game.Assister = 2;
+  p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
+  PlayerRecord& passer = p.teamSlots.Player(1, 2);
+  passer.LastName = "Abdul-Jabba";
+  passer.LastGameAssists = 8;
+  passer.LastGameOpponent = "Detroit";
+  GameLine(p, 1, 2).Assists = 3;
+  GameLine(p, 1, 3).FieldGoalsMade = 5;
+  Script(p, {{2, 3}, {2, 5}, {2, 2}});                                      // crowd
+  Script(p, {{3, 3}, {1, 5}, {1, 3}, {6, 10}});                             // the passer's last game
+  Script(p, {{2, 2}, {4, 4}, {10, 10}, {900, 900}, {2, 2}, {1800, 1800}});  // run, high, drought
+  ZQDESCRIPTIONS::NarrateMadeShotNotes(p);
+  EXPECT_EQ(Lines(p), "Abdul-Jabbar had 8 assists last game against Detroit\n");
+  EXPECT_EQ(p.session.narration.AssisterName, "Abdul-Jabbar");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
 // The side's threes count its players at roster places 1..30 alone: not place 31, not a player of
 // another team.
 TEST(MadeShotNotes, TheSidesThreesCountItsRosterPlaces) {
