@@ -4,6 +4,7 @@
 #include "base/numtext.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
+#include "narration/shot_locations.h"
 #include "program/codes.h"
 
 namespace ZQDESCRIPTIONS {
@@ -131,7 +132,7 @@ void CoverageFoul(Program& p) {
   const int clock = p.league.LeagueRules.ShotClockSeconds;
   if (n.PlayerKnockedDown != 1 &&
       (n.PbpLineCount == 0 || (clock > 0 && (g.ShotClock == 10 * clock || g.ShotClock == g.GameClock)))) {
-    // The location phrases are refreshed by the coach's open-status service before this line.
+    ZqSetOpenStatus::SetShotLocationPhrases(p);
     const int bh = std::clamp(g.BallHandler, 0, 31);
     pbp::NewLine(p, bhn + " " + n.ShotLocationPhrase[g.OffenseSide][static_cast<std::size_t>(bh)]);
     if (p.session.possession.BackcourtFoul != 0) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 34));

@@ -1182,6 +1182,26 @@ TEST(NonShootingFoul, BackcourtFoulRightAfterTheNameIsReworded) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
+// A ball handler the defense was told to foul in the last two minutes is first shown at his spot,
+// whose words are drawn afresh for the offense's five.
+TEST(NonShootingFoul, TheLateCoverageFoulDrawsTheHandlersSpotFirst) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.session.game.GameClock = 1000;
+  p.session.possession.BallCoverage = 6;
+  p.session.game.ShotOption[Side::Visitor][3] = 2;
+  p.session.narration.ShotLocationPhrase[Side::Visitor][3] = "at the old spot";
+  Script(p, {{2, 20}, {2, 3}});         // no knock-down, no whistle
+  Script(p, {{1, 5}, {2, 3}, {2, 3}});  // "on the perimeter"
+  Script(p, {{4, 10}});                 // "Reed grabs him for the foul"
+  Script(p, {{31, 100}, {10, 10}});     // no hard foul
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateNonShootingFoul(p));
+  EXPECT_EQ(Lines(p), "Clark on the perimeter\nReed grabs him for the foul\n");
+  EXPECT_EQ(pbp::Event(p, 2), 11);
+  EXPECT_EQ(pbp::Sound(p, 2), 2);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
 }  // namespace
 
 namespace {
