@@ -105,7 +105,7 @@ void CommonWording(Program& p) {
   if (p.league.LeagueRules.BackcourtTwoShots == 1 && p.session.possession.BackcourtFoul == 1) {
     pbp::SetLine(p,
                  Roll(p, 10) <= 2 ? "backcourt foul on " + f : bhn + " is fouled in the backcourt by " + f);
-    const std::size_t l = bhn.size();
+    const std::size_t l = numtext::CharCount(bhn);  // the name's length in characters
     const std::string& before = pbp::Line(p, n.PbpLineCount - 1);
     const std::string_view head = narrate::LeftView(pbp::CurrentLine(p), l);
     if (head == narrate::LeftView(before, l) || head == numtext::Right(before, l))

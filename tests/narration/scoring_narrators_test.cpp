@@ -1182,6 +1182,22 @@ TEST(NonShootingFoul, BackcourtFoulRightAfterTheNameIsReworded) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
+// The name is compared by its characters: one written with a letter of two bytes is recognised too.
+TEST(NonShootingFoul, BackcourtFoulRightAfterANameWithAnAccent) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.league.LeagueRules.BackcourtTwoShots = 1;
+  p.session.possession.BackcourtFoul = 1;
+  p.session.game.Fouler = 5;
+  p.session.narration.BallHandlerName = "Peña";
+  p.session.narration.PbpLineCount = 1;
+  p.session.narration.PbpLines[1] = "Adams passes to Peña";
+  Script(p, {{2, 20}, {2, 3}, {5, 10}, {3, 10}, {31, 100}, {10, 10}});
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateNonShootingFoul(p));
+  EXPECT_EQ(Lines(p), "Adams passes to Peña\nhe's fouled in the backcourt by Reed\n");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
 // A ball handler the defense was told to foul in the last two minutes is first shown at his spot,
 // whose words are drawn afresh for the offense's five.
 TEST(NonShootingFoul, TheLateCoverageFoulDrawsTheHandlersSpotFirst) {
