@@ -959,6 +959,7 @@ TEST(FreeThrow, FirstOfTwoWithTheSeasonMarkAndTheGamePoints) {
   p.rng.script(kPhrase);
   Script(p, {{1, 2},
              {4, 10},   // "shoots the first"
+             {5, 10},   // the draw of an intentional miss, made on every attempt
              {19, 50},  // "good"
              {2, 200},
              {1, 10}});  // no lane violation, no streak
@@ -985,8 +986,9 @@ TEST(FreeThrow, MissFoldedIntoTheShotLineThenALaneViolationByTheDefense) {
   p.rng.script(0.99f);
   Script(p, {{1, 500}, {2, 3}, {1, 20}});
   p.rng.script(kPhrase);
-  Script(p, {{8, 10},  // no ordinal
-             {2, 3},   // the first shot's fold: the trip's count is 2 now
+  Script(p, {{8, 10},   // no ordinal
+             {10, 10},  // the draw of an intentional miss, made on every attempt
+             {2, 3},    // the first shot's fold: the trip's count is 2 now
              {1, 3},
              {4, 10},  // the second shot's fold
              {1, 200},
