@@ -1312,6 +1312,27 @@ TEST(OffensiveFoul, AnIllegalScreenAwayFromTheBallChargesTheScreener) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
+// The screener charged with an illegal screen is named by his full surname when his stored one is cut.
+TEST(OffensiveFoul, TheScreenerIsNamedByHisFullSurname) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.session.game.PlayResult = PlayResult::OffensiveFoul;
+  p.session.game.FoulAwayFromBall = 1;
+  p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
+  p.teamSlots.Player(1, 5).LastName = "Abdul-Jabba";
+  p.rng.script(kPhrase);
+  p.rng.script(kPhrase);
+  Script(p, {{2, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{3, 3}});  // slot 5
+  p.rng.script(kPhrase);
+  Script(p, {{2, 50}, {2, 2}});
+  booking::ApplyOffensiveFoul(p, ZQDESCRIPTIONS::NarrateOffensiveFoul(p));
+  EXPECT_EQ(Lines(p), "there's a whistle\naway from the ball\nillegal screen called on Abdul-Jabbar\n");
+  EXPECT_EQ(p.session.narration.BallHandlerName, "Abdul-Jabbar");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
 TEST(OffensiveFoul, TheOnlyLineNamesTheBallHandler) {
   auto pp = ShotProgram();
   Program& p = *pp;
