@@ -24,6 +24,8 @@ void NamePasser(Program& p, Side side, int place) {
 
 }  // namespace
 
+// The booking calls it only after the pass to the scorer was told: the play call's ShooterHasBall,
+// which nothing sets, would silence every assist line, so it is not read here.
 void NarrateAssist(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
