@@ -15,7 +15,8 @@ namespace {
 
 void NamePasser(Program& p, Side side, int place) {
   NarrationState& n = p.session.narration;
-  n.AssisterName = narrate::LastNameR(p, side, place);
+  // A surname cut by its field is told in full.
+  n.AssisterName = narrate::CompletedSurname(p, narrate::LastNameR(p, side, place));
   const int d = Roll(p, 3);
   if (p.teamSlots.Player(side, place).UseFirstName == 1 && d <= 2)
     n.AssisterName = narrate::FirstName(p, side, place);
@@ -23,6 +24,8 @@ void NamePasser(Program& p, Side side, int place) {
 
 }  // namespace
 
+// The booking calls it only after the pass to the scorer was told: the play call's ShooterHasBall,
+// which nothing sets, would silence every assist line, so it is not read here.
 void NarrateAssist(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;

@@ -6,6 +6,7 @@
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
+#include "program/coach_draws.h"
 #include "program/codes.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -140,7 +141,8 @@ void ResultLine(Program& p, ShotFacts& facts) {
       pbp::NextLine(p);
       pbp::SetLine(p, pbp::Phrase(p, 45));
     } else {
-      pbp::SetLine(p, n.PlainShotLine == 1 ? std::string("good") : pbp::Phrase(p, 46));
+      pbp::SetLine(p, pbp::Phrase(p, 46));
+      if (n.PlainShotLine == 1) pbp::SetLine(p, "good");
       const int pulled = Roll(p, 2);
       if (n.PullUpShot == 1 && pulled == 1 && result == PlayResult::Made) {
         pbp::BackOneLine(p);
@@ -274,6 +276,7 @@ ShotFacts NarrateFastbreakShot(Program& p) {
         n.AssisterName = narrate::Rtrimmed(passer.LastName);
         const int first = Roll(p, 3);
         if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
+        coach::CompleteSurname(p, n.AssisterName);  // a surname cut by its field is told in full
         const int t = Roll(p, 10);
         pbp::SetLine(p, n.AssisterName,
                      (t == 2               ? " lobs it to "

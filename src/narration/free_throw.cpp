@@ -340,12 +340,10 @@ int NarrateFreeThrow(Program& p) {
   const double energy = g.Energy[g.OffenseSide][g.BallHandler];
   if (energy <= 79) effective -= 80 - energy;
   bool result = true;
-  if (intentional) {
-    const int a = Roll(p, 10);
-    if (a <= 9) {
-      pbp::NewLine(p, Roll(p, 10) <= 2 ? "hard off the rim" : "hard off the front of the rim");
-      result = false;
-    }
+  const int hard = Roll(p, 10);  // drawn on every attempt, missed on purpose or not
+  if (intentional && hard <= 9) {
+    pbp::NewLine(p, Roll(p, 10) <= 2 ? "hard off the rim" : "hard off the front of the rim");
+    result = false;
   }
   if (result) {
     effective = std::max(effective, 0.0);

@@ -153,7 +153,8 @@ void PassersLastGame(Program& p) {
   if (!g.ShotAssisted || g.Assister < 1 || g.Assister > 30) return;
   if (NoteTold(p, g.OffenseSide, g.Assister) != 0) return;
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
-  n.AssisterName = narrate::LastNameR(p, g.OffenseSide, g.Assister);
+  // A surname cut by its field is told in full.
+  n.AssisterName = narrate::CompletedSurname(p, narrate::LastNameR(p, g.OffenseSide, g.Assister));
   const int a = Roll(p, 3);
   if (passer.UseFirstName == 1 && a <= 2) n.AssisterName = narrate::FirstName(p, g.OffenseSide, g.Assister);
   const StatLine& real = passer.Stats[kRealSet];

@@ -4,6 +4,7 @@
 #include "base/numtext.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
+#include "narration/shot_locations.h"
 #include "program/codes.h"
 
 namespace ZQDESCRIPTIONS {
@@ -104,7 +105,7 @@ void CommonWording(Program& p) {
   if (p.league.LeagueRules.BackcourtTwoShots == 1 && p.session.possession.BackcourtFoul == 1) {
     pbp::SetLine(p,
                  Roll(p, 10) <= 2 ? "backcourt foul on " + f : bhn + " is fouled in the backcourt by " + f);
-    const std::size_t l = bhn.size();
+    const std::size_t l = numtext::CharCount(bhn);  // the name's length in characters
     const std::string& before = pbp::Line(p, n.PbpLineCount - 1);
     const std::string_view head = narrate::LeftView(pbp::CurrentLine(p), l);
     if (head == narrate::LeftView(before, l) || head == numtext::Right(before, l))
@@ -131,7 +132,7 @@ void CoverageFoul(Program& p) {
   const int clock = p.league.LeagueRules.ShotClockSeconds;
   if (n.PlayerKnockedDown != 1 &&
       (n.PbpLineCount == 0 || (clock > 0 && (g.ShotClock == 10 * clock || g.ShotClock == g.GameClock)))) {
-    // The location phrases are refreshed by the coach's open-status service before this line.
+    ZqSetOpenStatus::SetShotLocationPhrases(p);
     const int bh = std::clamp(g.BallHandler, 0, 31);
     pbp::NewLine(p, bhn + " " + n.ShotLocationPhrase[g.OffenseSide][static_cast<std::size_t>(bh)]);
     if (p.session.possession.BackcourtFoul != 0) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 34));

@@ -4,6 +4,7 @@
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
+#include "program/coach_draws.h"
 #include "program/codes.h"
 
 namespace ZQDESCRIPTIONS {
@@ -62,6 +63,7 @@ OffensiveFoulFacts NarrateOffensiveFoul(Program& p) {
     }
     facts.screener = screener;
     n.BallHandlerName = narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, screener).LastName);
+    coach::CompleteSurname(p, n.BallHandlerName);  // a surname cut by its field is told in full
     pbp::SetLine(p, PhraseR(p, 174), " ", n.BallHandlerName);
     if (Roll(p, 50) == 1) pbp::SetLine(p, n.BallHandlerName, " threw a nice block");
     if (Roll(p, 2) == 1) pbp::SetLine(p, n.BallHandlerName, " ", PhraseR(p, 175));

@@ -902,6 +902,12 @@ TEST_F(FixtureLeagueTest, ASeededComputerGameTellsPassesReboundsStealsAndTipIns)
   auto owned = std::make_unique<LineCollector>();
   LineCollector& shown = *owned;
   p.presentation = std::move(owned);
+  // The phrase tables the program loads at start, so that the wordings taken from them are told too.
+  ZQLOAD::FillOrdinalWords(p.phrases);
+  ZQLOAD::FillPassPhrases(p.phrases);
+  ZQLOAD::FillMissPhrases(p.phrases);
+  ZQLOAD::FillDefaultPhrases(p.phrases);
+  testsupport::UseBuiltInPhrasesForEveryVariant(p.phrases);
   p.rng.seed(20161);
   p.session.flags.GameType = GameType::Exhibition;
   fixture_league::PlayLoadedComputerGame(p);

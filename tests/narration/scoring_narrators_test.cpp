@@ -178,6 +178,30 @@ TEST(MadeShotNotes, PointsThisPeriodAndLastGameOncePerGame) {
   EXPECT_EQ(p.session.narration.PeriodPointsNarrated, 1);
 }
 
+// The passer's last-game note names a passer whose stored surname is cut by its field in full.
+TEST(MadeShotNotes, ThePassersLastGameByHisFullSurname) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.session.game.OffenseCall = OffenseCall::Outside;
+  p.session.game.PlayResult = PlayResult::Made;
+  p.session.game.ShotAssisted = true;
+  p.session.game.Assister = 2;
+  p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
+  PlayerRecord& passer = p.teamSlots.Player(1, 2);
+  passer.LastName = "Abdul-Jabba";
+  passer.LastGameAssists = 8;
+  passer.LastGameOpponent = "Detroit";
+  GameLine(p, 1, 2).Assists = 3;
+  GameLine(p, 1, 3).FieldGoalsMade = 5;
+  Script(p, {{2, 3}, {2, 5}, {2, 2}});                                      // crowd
+  Script(p, {{3, 3}, {1, 5}, {1, 3}, {6, 10}});                             // the passer's last game
+  Script(p, {{2, 2}, {4, 4}, {10, 10}, {900, 900}, {2, 2}, {1800, 1800}});  // run, high, drought
+  ZQDESCRIPTIONS::NarrateMadeShotNotes(p);
+  EXPECT_EQ(Lines(p), "Abdul-Jabbar had 8 assists last game against Detroit\n");
+  EXPECT_EQ(p.session.narration.AssisterName, "Abdul-Jabbar");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
 // The side's threes count its players at roster places 1..30 alone: not place 31, not a player of
 // another team.
 TEST(MadeShotNotes, TheSidesThreesCountItsRosterPlaces) {
@@ -597,6 +621,24 @@ TEST(Assist, LineWithTheGameCountAndWhenNoneIsTold) {
   EXPECT_EQ(pbp::Event(q, 1), 0);
 }
 
+// A passer whose stored surname is cut by its field is named by the full surname.
+TEST(Assist, ACutSurnameIsToldInFull) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.session.game.OffenseCall = OffenseCall::Outside;
+  p.session.game.Assister = 2;
+  p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
+  p.teamSlots.Player(1, 2).LastName = "Abdul-Jabba";
+  p.teamSlots.Player(1, 2).PassingRating = 5;
+  Script(p, {{3, 3}, {3, 3}, {5, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{1, 3}, {1, 7}});
+  ZQDESCRIPTIONS::NarrateAssist(p);
+  EXPECT_EQ(Lines(p), "Abdul-Jabbar gets the assist\n");
+  EXPECT_EQ(p.session.narration.AssisterName, "Abdul-Jabbar");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
 }  // namespace
 
 namespace {
@@ -917,6 +959,7 @@ TEST(FreeThrow, FirstOfTwoWithTheSeasonMarkAndTheGamePoints) {
   p.rng.script(kPhrase);
   Script(p, {{1, 2},
              {4, 10},   // "shoots the first"
+             {5, 10},   // the draw of an intentional miss, made on every attempt
              {19, 50},  // "good"
              {2, 200},
              {1, 10}});  // no lane violation, no streak
@@ -943,8 +986,9 @@ TEST(FreeThrow, MissFoldedIntoTheShotLineThenALaneViolationByTheDefense) {
   p.rng.script(0.99f);
   Script(p, {{1, 500}, {2, 3}, {1, 20}});
   p.rng.script(kPhrase);
-  Script(p, {{8, 10},  // no ordinal
-             {2, 3},   // the first shot's fold: the trip's count is 2 now
+  Script(p, {{8, 10},   // no ordinal
+             {10, 10},  // the draw of an intentional miss, made on every attempt
+             {2, 3},    // the first shot's fold: the trip's count is 2 now
              {1, 3},
              {4, 10},  // the second shot's fold
              {1, 200},
@@ -1140,6 +1184,42 @@ TEST(NonShootingFoul, BackcourtFoulRightAfterTheNameIsReworded) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
+// The name is compared by its characters: one written with a letter of two bytes is recognised too.
+TEST(NonShootingFoul, BackcourtFoulRightAfterANameWithAnAccent) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.league.LeagueRules.BackcourtTwoShots = 1;
+  p.session.possession.BackcourtFoul = 1;
+  p.session.game.Fouler = 5;
+  p.session.narration.BallHandlerName = "Peña";
+  p.session.narration.PbpLineCount = 1;
+  p.session.narration.PbpLines[1] = "Adams passes to Peña";
+  Script(p, {{2, 20}, {2, 3}, {5, 10}, {3, 10}, {31, 100}, {10, 10}});
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateNonShootingFoul(p));
+  EXPECT_EQ(Lines(p), "Adams passes to Peña\nhe's fouled in the backcourt by Reed\n");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+// A ball handler the defense was told to foul in the last two minutes is first shown at his spot,
+// whose words are drawn afresh for the offense's five.
+TEST(NonShootingFoul, TheLateCoverageFoulDrawsTheHandlersSpotFirst) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.session.game.GameClock = 1000;
+  p.session.possession.BallCoverage = 6;
+  p.session.game.ShotOption[Side::Visitor][3] = 2;
+  p.session.narration.ShotLocationPhrase[Side::Visitor][3] = "at the old spot";
+  Script(p, {{2, 20}, {2, 3}});         // no knock-down, no whistle
+  Script(p, {{1, 5}, {2, 3}, {2, 3}});  // "on the perimeter"
+  Script(p, {{4, 10}});                 // "Reed grabs him for the foul"
+  Script(p, {{31, 100}, {10, 10}});     // no hard foul
+  booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarrateNonShootingFoul(p));
+  EXPECT_EQ(Lines(p), "Clark on the perimeter\nReed grabs him for the foul\n");
+  EXPECT_EQ(pbp::Event(p, 2), 11);
+  EXPECT_EQ(pbp::Sound(p, 2), 2);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
 }  // namespace
 
 namespace {
@@ -1229,6 +1309,27 @@ TEST(OffensiveFoul, AnIllegalScreenAwayFromTheBallChargesTheScreener) {
   EXPECT_EQ(p.session.narration.BallHandlerName, "Evans");
   EXPECT_EQ(pbp::Event(p, 3), 11);
   EXPECT_EQ(pbp::BallEvent(p, 3), 93);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+// The screener charged with an illegal screen is named by his full surname when his stored one is cut.
+TEST(OffensiveFoul, TheScreenerIsNamedByHisFullSurname) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.session.game.PlayResult = PlayResult::OffensiveFoul;
+  p.session.game.FoulAwayFromBall = 1;
+  p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
+  p.teamSlots.Player(1, 5).LastName = "Abdul-Jabba";
+  p.rng.script(kPhrase);
+  p.rng.script(kPhrase);
+  Script(p, {{2, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{3, 3}});  // slot 5
+  p.rng.script(kPhrase);
+  Script(p, {{2, 50}, {2, 2}});
+  booking::ApplyOffensiveFoul(p, ZQDESCRIPTIONS::NarrateOffensiveFoul(p));
+  EXPECT_EQ(Lines(p), "there's a whistle\naway from the ball\nillegal screen called on Abdul-Jabbar\n");
+  EXPECT_EQ(p.session.narration.BallHandlerName, "Abdul-Jabbar");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 

@@ -185,6 +185,52 @@ TEST(FastbreakShot, AMissedBreakawayEndsWithTheBlownLayup) {
   EXPECT_EQ(pbp::BallSlot(p, 2), 6);
 }
 
+// The make after a plain drive line fetches its "good" phrase (a variant draw) and then reads "good".
+TEST(FastbreakShot, APlainDriveMakeDrawsTheGoodPhraseBeforeSayingGood) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.session.game.PlayResult = PlayResult::Made;
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
+  p.teamSlots.Player(1, 3).FastbreakRating = 1;
+  p.teamSlots.Player(1, 3).DunkRating = 1;
+  const base::ScriptedDraw phrase = Roll(1, 100);
+  p.rng.script({Roll(5, 10), Roll(20, 20), Roll(5, 1000), Roll(1, 4)});  // no breakaway
+  p.rng.script({Roll(9, 10), Roll(9, 10), Roll(9, 10), Roll(3, 3), Roll(3, 3), Roll(9, 10), Roll(9, 10),
+                Roll(8, 8), Roll(3, 3)});                                // no dunk
+  p.rng.script({Roll(2, 15), Roll(2, 10), phrase, phrase, Roll(2, 3)});  // drive, lay-up, no rewrite
+  p.rng.script({Roll(4, 4), Roll(2, 3), Roll(2, 2)});                    // the shot line stays, no sounds
+  p.rng.script({Roll(60, 100), phrase, Roll(2, 2)});                     // "good"
+  p.rng.script(Roll(2, 50));                                             // no reaction
+  booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateFastbreakShot(p));
+  EXPECT_EQ(Lines(p), "drives\nlays it up\ngood\n");
+  EXPECT_EQ(p.session.narration.PbpLineEvent[3], 2);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+// The lob told before an alley-oop dunk names the passer by his surname, a cut one completed.
+TEST(FastbreakShot, TheLobNamesThePasserByHisCompletedSurname) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.session.game.PlayResult = PlayResult::Made;
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
+  p.session.game.Assister = 2;
+  p.session.narration.AlleyOop = 1;
+  p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
+  p.teamSlots.Player(1, 2).LastName = "Abdul-Jabba";
+  p.teamSlots.Player(1, 3).FastbreakRating = 1;
+  p.teamSlots.Player(1, 3).DunkRating = 8;
+  pbp::NewLine(p, "Baker leads the break");
+  pbp::NewLine(p, "he throws it up");
+  p.rng.script({Roll(5, 10), Roll(20, 20), Roll(5, 1000), Roll(1, 4)});  // no breakaway
+  p.rng.script({Roll(9, 10), Roll(9, 10), Roll(9, 10), Roll(3, 3), Roll(3, 3), Roll(9, 10), Roll(9, 10),
+                Roll(8, 8), Roll(3, 3)});                          // the alley-oop is dunked
+  p.rng.script({Roll(1, 2), Roll(1, 5), Roll(2, 2), Roll(4, 4)});  // the lob is told
+  p.rng.script({Roll(3, 3), Roll(1, 10)});                         // by the surname, "with the lob"
+  booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateFastbreakShot(p));
+  EXPECT_EQ(pbp::Line(p, 1), "Abdul-Jabbar with the lob to Clark");
+  EXPECT_EQ(p.session.narration.AssisterName, "Abdul-Jabbar");
+}
+
 TEST(NoShotAtHorn, LinesByPeriodAndMargin) {
   struct Case {
     int period, offense, defense, r, t;
