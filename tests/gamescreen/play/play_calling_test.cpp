@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "engine/coach/find_tools.h"
 #include "engine/flow/game_loop.h"
@@ -16,6 +18,8 @@
 #include "gamescreen/play/play_methods.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
+#include "postgame/box_files.h"
+#include "postgame/box_tools.h"
 #include "program/coach_draws.h"
 #include "program/codes.h"
 #include "program/play_result.h"
@@ -602,6 +606,30 @@ TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
   ASSERT_EQ(prompts.shown.size(), 1u);
   EXPECT_EQ(prompts.shown[0].kind, "yesno");
   EXPECT_EQ(prompts.shown[0].text, "Call Time?");
+}
+
+// A side allowed over the roster limit at the opening is noted in the text box score, with its count of
+// active players; a side refused is not.
+TEST_F(PlayCallingTest, ASideAllowedOverTheRosterLimitIsNotedInTheBoxScore) {
+  for (const bool allow : {true, false}) {
+    Prepare();
+    p.session.playCall = {};
+    g.DecidingSide = Side::Home;
+    g.GameClock = p.league.LeagueRules.MinutesPerPeriod * 600;
+    g.Situation = Situation::JumpBall1;
+    p.session.flow.GameUnderway = false;
+    RecordSteps();
+    p.league.LeagueRules.RosterLimit = 12;
+    p.session.lineups.ActivePlayerCount[2] = 13;
+    prompts.yesNo.assign(1, allow);
+    ZQGAMESCREEN::ContinueCommand_Click(p);
+    ZQBOXTOOLS::WriteBoxScoreText(p);
+    const std::vector<std::string> rows =
+        postgame::ReadTextLines(base::JoinPath(p.folders.LeagueFolder, "VLT.txt"));
+    const std::string note =
+        " *" + coach::TeamOf(p, Side::Home).City.trimmed() + " allowed to play with 13 active players.";
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), note), allow ? 1 : 0) << allow;
+  }
 }
 
 }  // namespace
