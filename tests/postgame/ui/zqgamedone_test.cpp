@@ -230,6 +230,26 @@ TEST_F(GameDoneWindowTest, AMailButtonIsOfferedOncePerGame) {
   EXPECT_FALSE(enabledOnReturn);
 }
 
+// An MVP without a photo is shown by the generic picture of his position; one without a position has
+// no picture.
+TEST_F(GameDoneWindowTest, AnMvpWithoutAPhotoShowsThePictureOfHisPosition) {
+  p.session.game.Score[Side::Visitor] = 90;
+  p.session.game.Score[Side::Home] = 95;
+  p.session.box.GameMvp = 2;
+  PlayerRecord& mvp = player(Side::Home, 2);
+  mvp.PhotoFile.clear();
+  mvp.PrimaryPosition = 3;
+  ui::ZQGAMEDONE window(p);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.MvpImage->isVisible());
+  EXPECT_FALSE(window.MvpImage->pixmap().isNull());
+
+  mvp.PrimaryPosition = 0;
+  window.Refresh();
+  EXPECT_FALSE(window.MvpImage->isVisible());
+}
+
 TEST(DesktopMail, OpensXdgEmailWithItsArgumentsAsAList) {
   std::vector<std::pair<QString, QStringList>> started;
   platform::Mail mail([&](const QString& program, const QStringList& args) {
