@@ -68,6 +68,7 @@ bool IsStatistician(const AddressBookRecord& book, int m) {
 }
 
 MailResult SendBoxScore(Program& p, base::MailComposer& mail) {
+  p.session.postgame.BoxScoreMailed = true;
   base::MailMessage message;
   message.subject = GameTitle(p);
   const BoxScoreRecord& box = p.session.box.BoxScores;
@@ -82,11 +83,11 @@ MailResult SendBoxScore(Program& p, base::MailComposer& mail) {
   message.recipients = Recipients(p.sideFiles.AddressBook[1], ReceivesBoxMail);
   if (message.recipients.empty()) return MailResult::NoRecipients;
   if (!mail.Compose(message)) return Failed(p);
-  p.session.postgame.BoxScoreMailed = true;
   return MailResult::Opened;
 }
 
 MailResult SendGameData(Program& p, base::MailComposer& mail) {
+  p.session.postgame.GameDataMailed = true;
   try {
     ZQLOAD::LoadAddressBook(p);
   } catch (const base::FileError&) {
@@ -118,7 +119,6 @@ MailResult SendGameData(Program& p, base::MailComposer& mail) {
   message.body = "Attached please find the following .zqx file in zipped format:\r\n" + title + "    ";
   message.attachments = {zipPath};
   if (!mail.Compose(message)) return Failed(p);
-  p.session.postgame.GameDataMailed = true;
   return MailResult::Opened;
 }
 

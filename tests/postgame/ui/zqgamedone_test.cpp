@@ -216,18 +216,25 @@ TEST_F(GameDoneWindowTest, AMailButtonIsOfferedOncePerGame) {
   ZQLOAD::SaveAddressBook(p);
   std::vector<base::MailMessage> messages;
   bool enabledAfter = true, enabledOnReturn = true;
+  // The league has no statistician: the button stays offered until the window is activated again.
+  bool statisticianAfter = false, statisticianOnReturn = true;
   screen->whileShown = [&](ui::ZQGAMEDONE& window) {
     window.setMailComposer(std::make_unique<RecordingMail>(&messages));
     window.SendBoxScoreCommand->click();
     enabledAfter = window.SendBoxScoreCommand->isEnabled();
+    window.StatisticianCommand->click();
+    statisticianAfter = window.StatisticianCommand->isEnabled();
     window.Refresh();
     enabledOnReturn = window.SendBoxScoreCommand->isEnabled();
+    statisticianOnReturn = window.StatisticianCommand->isEnabled();
   };
   PlayGame();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].recipients, std::vector<std::string>{"ann@x.org"});
   EXPECT_FALSE(enabledAfter);
   EXPECT_FALSE(enabledOnReturn);
+  EXPECT_TRUE(statisticianAfter);
+  EXPECT_FALSE(statisticianOnReturn);
 }
 
 // An MVP without a photo is shown by the generic picture of his position; one without a position has
