@@ -71,6 +71,8 @@ MailResult SendBoxScore(Program& p, base::MailComposer& mail) {
   p.session.postgame.BoxScoreMailed = true;
   base::MailMessage message;
   message.subject = GameTitle(p);
+  // The body is the game's box text as its box record holds it, not whatever the report file holds
+  // last: after the window's scoring summary or play log those would be mailed as the box.
   const BoxScoreRecord& box = p.session.box.BoxScores;
   const int count = std::min<int>(box.TextLineCount, kBoxTextLines);
   for (int i = 1; i <= count; ++i) message.body += "\r\n" + box.TextLines[i].rtrimmed();
