@@ -307,16 +307,27 @@ TEST_F(PlayCallingTest, ABasketOffAForcedPassOutIsAlwaysAssisted) {
   EXPECT_GT(baskets, 5);
 }
 
-// Once the user has pressed Pass in a game, the game-flow commentary stays silent for the rest of it;
-// the next game's session speaks again.
-TEST_F(PlayCallingTest, PassSilencesTheGameFlowCommentaryUntilTheNextGame) {
+// The play the user calls with Pass is told without the game-flow commentary; once a play has been
+// shown the commentary speaks again, as it does in the next game.
+TEST_F(PlayCallingTest, PassSilencesTheGameFlowCommentaryOfThePlayItCalls) {
   struct Case {
-    bool pass, nextGame, told;
-  } cases[] = {{false, false, true}, {true, false, false}, {true, true, true}};
+    bool pass, shown, nextGame, told;
+  } cases[] = {{false, false, false, true},
+               {true, false, false, false},
+               {true, true, false, true},
+               {true, false, true, true}};
   for (const Case& c : cases) {
     Prepare();
     RecordSteps();
+    if (c.shown) {
+      // The steps are played and shown: the pass, or the shot the user calls after it.
+      p.session.flow.RunPlayStep = [](Program& q) {
+        ZQPLAYBYPLAY::RunPlay(q);
+        q.session.game.GameOver = true;
+      };
+    }
     if (c.pass) ZQGAMESCREEN::PASSCommand_Click(p);
+    if (c.shown && !g.GameOver) ZQGAMESCREEN::ShootCommand_Click(p);
     if (c.nextGame) {
       ZQGAMETOOLS::NewGameSession(p);
       Prepare();
@@ -335,7 +346,7 @@ TEST_F(PlayCallingTest, PassSilencesTheGameFlowCommentaryUntilTheNextGame) {
     p.session.narration.PbpLineCount = 0;
     const auto before = p.rng.draws();
     ZQDESCRIPTIONS::NarrateGameFlow(p);
-    EXPECT_EQ(p.rng.draws() > before, c.told) << c.pass << c.nextGame;
+    EXPECT_EQ(p.rng.draws() > before, c.told) << c.pass << c.shown << c.nextGame;
   }
 }
 
