@@ -902,7 +902,7 @@ TEST_F(FixtureLeagueTest, ASeededComputerGameTellsPassesReboundsStealsAndTipIns)
   auto owned = std::make_unique<LineCollector>();
   LineCollector& shown = *owned;
   p.presentation = std::move(owned);
-  p.rng.seed(20161);
+  p.rng.seed(20164);
   p.session.flags.GameType = GameType::Exhibition;
   fixture_league::PlayLoadedComputerGame(p);
   ASSERT_TRUE(p.session.game.GameOver);
