@@ -110,8 +110,13 @@ void NarratePeriodHorn(Program& p, bool freeThrowsToCome) {
     pbp::NewLine(p, "..");
     pbp::NewLine(p, g.OffenseSide == Side::Home ? "count it!" : "count it");
   }
-  // The spoken score sentence; nothing speaks it in fast mode.
-  if (g.FastMode == 0) ZqSoundSpeech::ComposePeriodEndScore(p);
+  // The spoken score sentence. Nothing speaks it in fast mode: there only its draw is made, which the end
+  // of a period makes in every game.
+  if (g.FastMode == 0) {
+    ZqSoundSpeech::ComposePeriodEndScore(p);
+  } else {
+    ZqSoundSpeech::DrawPeriodEndWording(p);
+  }
 }
 
 void NarrateEndOfPeriod(Program& p, OffenseCall endingCall) {

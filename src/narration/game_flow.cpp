@@ -40,9 +40,9 @@ bool CommentaryAllowed(const Program& p) {
   if (late && g.GameClock < 1800 && margin >= 10) return false;
   if (p.session.possession.QuickFoul[g.DefenseSide] > 0 || p.session.possession.QuickShot[g.OffenseSide] > 0)
     return false;
-  // The turnover told after a rebound (LastPlayTurnover) and the pass played to the shooter (PassOnPlay).
+  // The turnover told after a rebound (LastPlayTurnover) and the pass played to the shooter.
   if (p.session.booking.AfterTurnover == 1 || n.PbpLineCount >= 2 || p.settings.QXsetup.PbpStyle != 0 ||
-      p.session.playCall.PassCalled == 1) {
+      n.PassOnPlay == 1) {
     return false;
   }
   if (g.OffenseCall == OffenseCall::Fastbreak || g.OffenseCall == OffenseCall::OffensiveRebound ||

@@ -116,6 +116,7 @@ bool NarrateKickOutPass(Program& p) {
 
   n.ReboundKickedOut = 1;
   n.PossessionContinues = 1;
+  n.PassOnPlay = 1;
   const Side off = g.OffenseSide;
   const int target = g.OnCourt[off][1] == g.Rebounder ? g.OnCourt[off][2] : g.OnCourt[off][1];
   const std::string name = LastName(p, off, target);

@@ -121,6 +121,12 @@ void ComposeScoreCall(Program& p) {
   if (g.ShotAssisted) call += " , from " + CallName(p, g.OffenseSide, g.Assister);
 }
 
+int DrawPeriodEndWording(Program& p) {
+  const GameState& g = p.session.game;
+  const int periods = p.league.LeagueRules.PeriodsPerGame;
+  return (periods == 2 && g.Period == 1) || (periods == 4 && g.Period == 2) ? Roll(p, 10) : 0;
+}
+
 void ComposePeriodEndScore(Program& p) {
   const GameState& g = p.session.game;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
@@ -128,8 +134,7 @@ void ComposePeriodEndScore(Program& p) {
   if (g.Period == 1) t = "at the end of the first quarter, ";
   if (g.Period == 2) t = "at the end of the second quarter, ";
   if (g.Period == 3) t = "at the end of the third quarter, ";
-  if ((periods == 2 && g.Period == 1) || (periods == 4 && g.Period == 2)) {
-    const int n = Roll(p, 10);
+  if (const int n = DrawPeriodEndWording(p); n != 0) {
     if (n <= 3) t = "at the end of the first half, ";
     if (n >= 5) t = "at the half, ";
     // A league of halves has no quarter to name at its half time.

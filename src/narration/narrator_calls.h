@@ -23,6 +23,9 @@ void ComposeScoreCall(Program& p);
 
 // PeriodEndCallText: the score at the end of the period, the leader first.
 void ComposePeriodEndScore(Program& p);
+// The one draw of that sentence: at half time the wording of the half, 1..10; 0 (no draw) at the end of
+// any other period.
+int DrawPeriodEndWording(Program& p);
 
 // The lineups: the starting lineups in the first period, the five on court later.
 std::string ComposeLineupIntro(Program& p);

@@ -197,7 +197,8 @@ void RestoreBoxGame(Program& p) {
   TeamSlots& slots = p.teamSlots;
   const BoxScoreRecord& box = p.session.box.BoxScores;
 
-  // 2. The scoring plays: for a game viewed after it was played, and for a resumed game.
+  // 2. The scoring plays: for a game viewed after it was played, and for a resumed game, whose final box
+  // would otherwise lose the plays scored before it was saved.
   if (box.ScoringMarker == kBoxMarker && (!p.session.flags.GameInProgress || p.gameStart.ResumedGame)) {
     p.session.log.ScoringPlayCount = box.ScoringPlayTotal;
     for (int j = 1; j <= box.ScoringPlayTotal; ++j)

@@ -339,6 +339,14 @@ std::string WriteBoxScoreText(Program& p) {
     }
   }
 
+  // 13. A side that the user let play over the roster limit.
+  for (Side side : kSides) {
+    if (p.session.playCall.RosterLimitAllowed[side] != 1) continue;
+    const int active = p.session.lineups.ActivePlayerCount[Ix(SideNumber(side))];
+    rows.row(" *" + TeamOf(p, side).City.trimmed() + " allowed to play with " + std::to_string(active) +
+             " active players.");
+  }
+
   // 14. The game MVP: the best score on the winning side (side 1 when tied), the lower place on a tie.
   const Side winner = g.Score[Side::Home] > g.Score[Side::Visitor] ? Side::Home : Side::Visitor;
   double best = 0;

@@ -1,6 +1,7 @@
 #include "postgame/game_film.h"
 
-#include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "base/numtext.h"
 #include "program/program.h"
@@ -49,10 +50,9 @@ bool FilmToBeSaved(const Program& p) {
 void SaveGameFilm(Program& p) {
   PostgameState& pg = p.session.postgame;
   pg.FilmFileName = BuildFilmFileName(p);
-  const int held = pg.FilmPlays.empty() ? 0 : static_cast<int>(pg.FilmPlays.size()) - 1;
-  const int count = std::clamp(pg.FilmPlayCount, 0, std::min(held, PostgameState::kFilmTable));
-  if (!FilmToBeSaved(p) || count == 0) return;
-  // The name is built from the clubs' names: WriteFilm keeps it one file of the league folder.
+  if (!FilmToBeSaved(p)) return;
+  // The name is built from the clubs' names: WriteFilm keeps it one file of the league folder. A game
+  // without a captured play leaves an empty film.
   ZQshowPBP::WriteFilm(p, pg.FilmFileName);
 }
 

@@ -78,12 +78,15 @@ void WriteTop40(Program& p, const Top40Record& lists);
 // record (saved with the team later).
 void StoreLastGameLines(Program& p);
 // Appends the highlight datePrefix + subject + eventText as one quoted line to ZqHighlights.txt in the
-// league folder (created when missing).
+// league folder (created when missing), and puts it on top of the auto-play window's highlights while
+// that window is shown.
 void AddHighlightLine(Program& p, const std::string& datePrefix, const std::string& subject,
                       const std::string& eventText);
 // The auto-play window's highlights grid (column 0, row 0 the newest): puts `text` on top, moving the
 // rows below down one (a new row is added only when row 0 already holds a highlight); with hideScores
 // the row shows 99 asterisks instead.
 void PutHighlightInGrid(std::vector<std::string>& rows, const std::string& text, bool hideScores);
+// A highlight as the auto-play window's list shows it: its text, or 99 asterisks with hideScores.
+std::string HighlightShownText(const std::string& text, bool hideScores);
 
 }  // namespace ZQGAMEDONEMODULE

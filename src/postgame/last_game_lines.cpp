@@ -59,17 +59,32 @@ void AppendToHighlights(Program& p, const std::string& raw) {
   file.write(length + 1, raw.data(), raw.size());
 }
 
+// The highlight on top of the auto-play window's list, while the window is shown: its text, or 99
+// asterisks while the scores are hidden.
+void ShowInAutoPlay(Program& p, const std::string& text) {
+  if (p.autoplay.Window)
+    p.autoplay.Window->AddHighlight(p, HighlightShownText(text, p.dayDisplay.HideScores == 1));
+}
+
 }  // namespace
+
+std::string HighlightShownText(const std::string& text, bool hideScores) {
+  return hideScores ? std::string(99, '*') : text;
+}
 
 void AddHighlightLine(Program& p, const std::string& datePrefix, const std::string& subject,
                       const std::string& eventText) {
+  ShowInAutoPlay(p, datePrefix + subject + eventText);
   AppendToHighlights(p, HighlightLineBytes(datePrefix, subject, eventText));
 }
 
 void AddHighlightLines(Program& p, const std::string& datePrefix, const std::vector<HighlightLine>& lines) {
   if (lines.empty()) return;
   std::string raw;
-  for (const HighlightLine& line : lines) raw += HighlightLineBytes(datePrefix, line.subject, line.fact);
+  for (const HighlightLine& line : lines) {
+    ShowInAutoPlay(p, datePrefix + line.subject + line.fact);
+    raw += HighlightLineBytes(datePrefix, line.subject, line.fact);
+  }
   AppendToHighlights(p, raw);
 }
 
@@ -79,7 +94,7 @@ void PutHighlightInGrid(std::vector<std::string>& rows, const std::string& text,
     rows.emplace_back();
     for (std::size_t r = rows.size() - 1; r >= 1; --r) rows[r] = rows[r - 1];
   }
-  rows[0] = hideScores ? std::string(99, '*') : text;
+  rows[0] = HighlightShownText(text, hideScores);
 }
 
 }  // namespace ZQGAMEDONEMODULE

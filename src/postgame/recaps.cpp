@@ -181,6 +181,8 @@ std::vector<std::string> RecapLines(Program& p, const RecapRequest& request) {
   return rows;
 }
 
+// The page holds the recap's rows as text: each row is escaped, since a box title's " <Playoff Game> "
+// or a team name holding "<" or "&" would otherwise be read as markup and lost from the page.
 std::vector<std::string> HtmlRecapLines(const std::vector<std::string>& rows) {
   std::vector<std::string> page = {"<HTML>",
                                    "<HEAD>",

@@ -68,8 +68,11 @@ bool IsStatistician(const AddressBookRecord& book, int m) {
 }
 
 MailResult SendBoxScore(Program& p, base::MailComposer& mail) {
+  p.session.postgame.BoxScoreMailed = true;
   base::MailMessage message;
   message.subject = GameTitle(p);
+  // The body is the game's box text as its box record holds it, not whatever the report file holds
+  // last: after the window's scoring summary or play log those would be mailed as the box.
   const BoxScoreRecord& box = p.session.box.BoxScores;
   const int count = std::min<int>(box.TextLineCount, kBoxTextLines);
   for (int i = 1; i <= count; ++i) message.body += "\r\n" + box.TextLines[i].rtrimmed();
@@ -82,11 +85,11 @@ MailResult SendBoxScore(Program& p, base::MailComposer& mail) {
   message.recipients = Recipients(p.sideFiles.AddressBook[1], ReceivesBoxMail);
   if (message.recipients.empty()) return MailResult::NoRecipients;
   if (!mail.Compose(message)) return Failed(p);
-  p.session.postgame.BoxScoreMailed = true;
   return MailResult::Opened;
 }
 
 MailResult SendGameData(Program& p, base::MailComposer& mail) {
+  p.session.postgame.GameDataMailed = true;
   try {
     ZQLOAD::LoadAddressBook(p);
   } catch (const base::FileError&) {
@@ -118,7 +121,6 @@ MailResult SendGameData(Program& p, base::MailComposer& mail) {
   message.body = "Attached please find the following .zqx file in zipped format:\r\n" + title + "    ";
   message.attachments = {zipPath};
   if (!mail.Compose(message)) return Failed(p);
-  p.session.postgame.GameDataMailed = true;
   return MailResult::Opened;
 }
 

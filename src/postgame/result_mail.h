@@ -25,20 +25,21 @@ bool ReceivesBoxMail(const AddressBookRecord& book, int m);
 bool IsStatistician(const AddressBookRecord& book, int m);
 
 enum class MailResult {
-  NoRecipients,  // nobody to mail: nothing happened, the button stays offered
-  Opened,        // the composer was opened; the game's flag is set
-  Failed,        // told to the user ("Unable to send boxscore!"); the flag stays as it was
+  NoRecipients,  // nobody to mail: nothing was sent, the button stays offered until the window's next
+                 // activation
+  Opened,        // the composer was opened
+  Failed,        // told to the user ("Unable to send boxscore!")
 };
 
 // "Send Box To League Members": one message to every member who receives the box mail, subject the game
-// title, body the game's box text (each line after CR LF) and 12 blanks. Sets BoxScoreMailed once the
-// composer was opened.
+// title, body the game's box text (each line after CR LF) and 12 blanks. Sets BoxScoreMailed first, so
+// that the action is offered once per game whatever its outcome.
 MailResult SendBoxScore(Program& p, base::MailComposer& mail);
 
 // "Send Game Data To Statistician": the box record of the box file BoxFileName is written as the new
 // exchange file "<game>.zqx" (one 20000-byte record), packed into "<game>.zip", and the zip is attached
-// to a message to every statistician. No statistician is told to the user. Sets GameDataMailed once the
-// composer was opened. Files written stay when a later step fails.
+// to a message to every statistician. No statistician is told to the user. Sets GameDataMailed first, as
+// the box mail sets its flag. Files written stay when a later step fails.
 MailResult SendGameData(Program& p, base::MailComposer& mail);
 
 }  // namespace ZQGAMEDONE

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace storage {
@@ -32,6 +33,9 @@ class AutoPlayWindow {
   virtual void ShowNowPlayingFrame(Program&, bool /*visible*/) {}
   // Hides the window (it stays loaded with its state).
   virtual void HideWindow(Program&) {}
+  // Puts a new highlight line on top of the highlights list when the window is shown; the text is the
+  // one to show (asterisks while the scores are hidden).
+  virtual void AddHighlight(Program&, const std::string& /*text*/) {}
   // Shows the game screen modally for the watched computer game being prepared; returns when it closes.
   // False when there is no game screen to show.
   virtual bool ShowGameScreen(Program&) { return false; }

@@ -224,6 +224,10 @@ struct NarrationState {
   // no bring-up and clears it. (The booking's words for it are PassCommandUsed, which is also the game
   // screen's PassCalled, kept for the whole game; the narration keeps its own.)
   int PossessionContinues = 0;
+  // 1 while the play under way is told with a pass to its shooter: set by the game screen's Pass and by
+  // the kick-out pass, cleared once the play has been shown. The game-flow commentary says nothing
+  // meanwhile.
+  int PassOnPlay = 0;
 
   // No line above the larger of this and PbpLineCount holds text or a mark (event, drive, ball event,
   // cut-off slot): the highest line written or marked since the buffer was last cleared, raised to the

@@ -57,9 +57,9 @@ struct PlayCallState {
   // also called PassMade; a pass ruled a turnover is the possession step's BadPassTurnover, also
   // called ForcedTurnover.)
   int PassCount = 0;
-  // 1 once the Pass button was pressed in this game: the lead-in then tells no press and no bring-up,
-  // and the game-flow commentary stays silent. A new game's session and the game's set-up clear it.
-  // (The booking's name is PassCommandUsed.)
+  // 1 once the Pass button was pressed in this game: the lead-in then tells no press and no bring-up. A
+  // new game's session and the game's set-up clear it. (The booking's name is PassCommandUsed.) The
+  // pass of the play under way is the narration's PassOnPlay.
   int PassCalled = 0;
   // 1 when the play grid's pass reached the chosen player, and 1 after a completed pass that keeps the
   // possession going: nothing reads it (no Part reads either).

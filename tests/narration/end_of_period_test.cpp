@@ -103,6 +103,20 @@ TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPerio
   EXPECT_EQ(p.session.possession.InjuredInGame[Side::Visitor][4], 0);
   EXPECT_EQ(p.pbp.PeriodEndCallText.substr(0, 14), "at the half,  ");
 
+  // A game played in fast mode speaks no score, yet the half's call draws its phrase all the same.
+  auto ff = FlowProgram();
+  Program& f = *ff;
+  f.session.game.FastMode = 1;
+  f.session.game.Period = 2;
+  f.session.game.PlayResult = PlayResult::Missed;
+  f.session.game.Score = {40, 40};
+  const auto drawn = f.rng.draws();
+  Script(f, {{2, 8}, {5, 10}, {2, 3}, {2, 4}, {2, 3}, {2, 4}});
+  booking::EndPeriod(f);
+  ExpectAllDrawsUsed(f, drawn, 6);
+  EXPECT_EQ(pbp::Line(f, 3), "we're tied at 40");
+  EXPECT_EQ(f.pbp.PeriodEndCallText, "");
+
   auto qq = FlowProgram();
   Program& q = *qq;
   q.session.game.Period = 3;

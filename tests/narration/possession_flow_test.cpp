@@ -245,7 +245,7 @@ TEST(GameFlow, SilentLateInADecidedGameAndInTheGatedSituations) {
       {"after a turnover", [](Program& p) { p.session.booking.AfterTurnover = 1; }},
       {"two lines told", [](Program& p) { p.session.narration.PbpLineCount = 2; }},
       {"short style", [](Program& p) { p.settings.QXsetup.PbpStyle = 1; }},
-      {"pass played", [](Program& p) { p.session.playCall.PassCalled = 1; }},
+      {"pass played", [](Program& p) { p.session.narration.PassOnPlay = 1; }},
       {"fast break", [](Program& p) { p.session.game.OffenseCall = OffenseCall::Fastbreak; }},
       {"after an offensive rebound",
        [](Program& p) { p.session.booking.LastSituation = Situation::OffensiveRebound; }},

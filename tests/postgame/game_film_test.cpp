@@ -77,7 +77,7 @@ TEST_F(GameFilmTest, TheFilmIsRewrittenWholeWithVersion2017InEveryRecord) {
   EXPECT_EQ(bytes.size(), sizeof(FilmPlayRecord));
 }
 
-TEST_F(GameFilmTest, NoFileWhenTheFilmIsNotSavedOrHoldsNoPlay) {
+TEST_F(GameFilmTest, NoFileWhenTheFilmIsNotSavedAndAnEmptyOneWhenItHoldsNoPlay) {
   Scores(88, 80);
   p.session.postgame.FilmPlayCount = 2;
   p.league.LeagueRules.FilmsComputerGames = 0;
@@ -88,13 +88,15 @@ TEST_F(GameFilmTest, NoFileWhenTheFilmIsNotSavedOrHoldsNoPlay) {
   p.league.LeagueRules.FilmsComputerGames = 1;
   p.session.postgame.FilmPlayCount = 0;
   SaveGameFilm(p);
-  EXPECT_FALSE(
-      std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, p.session.postgame.FilmFileName)));
+  const std::string path = base::JoinPath(p.folders.LeagueFolder, p.session.postgame.FilmFileName);
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
   // A count beyond the plays captured counts only those: none here.
+  std::filesystem::remove(path);
   p.session.postgame.FilmPlayCount = 2;
   SaveGameFilm(p);
-  EXPECT_FALSE(
-      std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, p.session.postgame.FilmFileName)));
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
 }
 
 }  // namespace

@@ -87,16 +87,18 @@ TEST_F(ResultMailTest, WithNobodyToMailTheBoxSaysNothingAndTheDataAsksForAStatis
   EXPECT_EQ(ZQGAMEDONE::SendBoxScore(p, mail), MailResult::NoRecipients);
   EXPECT_TRUE(prompts().shown.empty());
   EXPECT_TRUE(mail.messages.empty());
-  EXPECT_FALSE(p.session.postgame.BoxScoreMailed);
+  // Each action is offered once per game, whatever came of it.
+  EXPECT_TRUE(p.session.postgame.BoxScoreMailed);
+  EXPECT_TRUE(p.session.postgame.GameDataMailed);
 }
 
-TEST_F(ResultMailTest, AComposerThatDoesNotOpenIsToldAndTheGameIsNotMarkedSent) {
+TEST_F(ResultMailTest, AComposerThatDoesNotOpenIsToldAndTheActionIsNotOfferedAgain) {
   Member(1, "Ann", "ann@x.org", true, false);
   mail.opens = false;
   EXPECT_EQ(ZQGAMEDONE::SendBoxScore(p, mail), MailResult::Failed);
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_EQ(prompts().shown[0].text, "Unable to send boxscore!");
-  EXPECT_FALSE(p.session.postgame.BoxScoreMailed);
+  EXPECT_TRUE(p.session.postgame.BoxScoreMailed);
 }
 
 TEST_F(ResultMailTest, TheStatisticianGetsTheBoxRecordAsANewExchangeFileInAZip) {
@@ -132,7 +134,7 @@ TEST_F(ResultMailTest, AMissingBoxFileSendsNothing) {
   EXPECT_EQ(ZQGAMEDONE::SendGameData(p, mail), MailResult::Failed);
   EXPECT_TRUE(mail.messages.empty());
   EXPECT_FALSE(std::filesystem::exists(File("TempBox")));
-  EXPECT_FALSE(p.session.postgame.GameDataMailed);
+  EXPECT_TRUE(p.session.postgame.GameDataMailed);
 }
 
 }  // namespace

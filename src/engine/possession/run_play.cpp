@@ -92,6 +92,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   if (p.session.narration.PbpLineCount >= 1) {
     p.presentation->ShowPlayByPlay(p);
     p.session.playCall.PassCount = 0;  // the passes before the presented play
+    p.session.narration.PassOnPlay = 0;
     if (s.CrowdSound != 0) p.presentation->PlayCrowdSound(p, s.CrowdSound);
   }
   pbp::RestartCount(p);

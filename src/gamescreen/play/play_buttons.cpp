@@ -144,6 +144,7 @@ void PASSCommand_Click(Program& p) {
   if (g.GameClock < 30 && !ConfirmTimeNeeded(p)) return;
   GrayButtons(p);
   ZQGAMECALLS::GiveDecisionTo(p, g.OffenseSide);
+  p.session.narration.PassOnPlay = 1;  // the play now called is told with the pass
   HandOff(p, &m.PASSCommand, "PASS", PassChosen);
 }
 

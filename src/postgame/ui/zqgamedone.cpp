@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "gamescreen/ui/zqfilm.h"
+#include "platform/generic_player_picture.h"
 #include "platform/mail.h"
 #include "platform/wait_cursor.h"
 #include "postgame/game_finished.h"
@@ -142,6 +143,9 @@ void ZQGAMEDONE::Refresh() {
   MVPLabel->setText(QString::fromStdString(v.mvpText));
   QPixmap photo;
   if (!v.mvpPhotoPath.empty()) photo.load(QString::fromStdString(v.mvpPhotoPath));
+  // Without a photo to show, the generic picture of the player's position stands in for it.
+  if (photo.isNull() && v.mvpPosition >= 1)
+    photo = platform::GenericPlayerPicture(v.mvpPosition, MvpImage->size());
   MvpImage->setPixmap(photo);
   MvpImage->setVisible(!photo.isNull());
   for (Side side : kSides) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "engine/coach/find_tools.h"
 #include "engine/flow/game_loop.h"
@@ -16,6 +18,8 @@
 #include "gamescreen/play/play_methods.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
+#include "postgame/box_files.h"
+#include "postgame/box_tools.h"
 #include "program/coach_draws.h"
 #include "program/codes.h"
 #include "program/play_result.h"
@@ -303,16 +307,27 @@ TEST_F(PlayCallingTest, ABasketOffAForcedPassOutIsAlwaysAssisted) {
   EXPECT_GT(baskets, 5);
 }
 
-// Once the user has pressed Pass in a game, the game-flow commentary stays silent for the rest of it;
-// the next game's session speaks again.
-TEST_F(PlayCallingTest, PassSilencesTheGameFlowCommentaryUntilTheNextGame) {
+// The play the user calls with Pass is told without the game-flow commentary; once a play has been
+// shown the commentary speaks again, as it does in the next game.
+TEST_F(PlayCallingTest, PassSilencesTheGameFlowCommentaryOfThePlayItCalls) {
   struct Case {
-    bool pass, nextGame, told;
-  } cases[] = {{false, false, true}, {true, false, false}, {true, true, true}};
+    bool pass, shown, nextGame, told;
+  } cases[] = {{false, false, false, true},
+               {true, false, false, false},
+               {true, true, false, true},
+               {true, false, true, true}};
   for (const Case& c : cases) {
     Prepare();
     RecordSteps();
+    if (c.shown) {
+      // The steps are played and shown: the pass, or the shot the user calls after it.
+      p.session.flow.RunPlayStep = [](Program& q) {
+        ZQPLAYBYPLAY::RunPlay(q);
+        q.session.game.GameOver = true;
+      };
+    }
     if (c.pass) ZQGAMESCREEN::PASSCommand_Click(p);
+    if (c.shown && !g.GameOver) ZQGAMESCREEN::ShootCommand_Click(p);
     if (c.nextGame) {
       ZQGAMETOOLS::NewGameSession(p);
       Prepare();
@@ -331,7 +346,7 @@ TEST_F(PlayCallingTest, PassSilencesTheGameFlowCommentaryUntilTheNextGame) {
     p.session.narration.PbpLineCount = 0;
     const auto before = p.rng.draws();
     ZQDESCRIPTIONS::NarrateGameFlow(p);
-    EXPECT_EQ(p.rng.draws() > before, c.told) << c.pass << c.nextGame;
+    EXPECT_EQ(p.rng.draws() > before, c.told) << c.pass << c.shown << c.nextGame;
   }
 }
 
@@ -602,6 +617,30 @@ TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
   ASSERT_EQ(prompts.shown.size(), 1u);
   EXPECT_EQ(prompts.shown[0].kind, "yesno");
   EXPECT_EQ(prompts.shown[0].text, "Call Time?");
+}
+
+// A side allowed over the roster limit at the opening is noted in the text box score, with its count of
+// active players; a side refused is not.
+TEST_F(PlayCallingTest, ASideAllowedOverTheRosterLimitIsNotedInTheBoxScore) {
+  for (const bool allow : {true, false}) {
+    Prepare();
+    p.session.playCall = {};
+    g.DecidingSide = Side::Home;
+    g.GameClock = p.league.LeagueRules.MinutesPerPeriod * 600;
+    g.Situation = Situation::JumpBall1;
+    p.session.flow.GameUnderway = false;
+    RecordSteps();
+    p.league.LeagueRules.RosterLimit = 12;
+    p.session.lineups.ActivePlayerCount[2] = 13;
+    prompts.yesNo.assign(1, allow);
+    ZQGAMESCREEN::ContinueCommand_Click(p);
+    ZQBOXTOOLS::WriteBoxScoreText(p);
+    const std::vector<std::string> rows =
+        postgame::ReadTextLines(base::JoinPath(p.folders.LeagueFolder, "VLT.txt"));
+    const std::string note =
+        " *" + coach::TeamOf(p, Side::Home).City.trimmed() + " allowed to play with 13 active players.";
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), note), allow ? 1 : 0) << allow;
+  }
 }
 
 }  // namespace

@@ -216,18 +216,45 @@ TEST_F(GameDoneWindowTest, AMailButtonIsOfferedOncePerGame) {
   ZQLOAD::SaveAddressBook(p);
   std::vector<base::MailMessage> messages;
   bool enabledAfter = true, enabledOnReturn = true;
+  // The league has no statistician: the button stays offered until the window is activated again.
+  bool statisticianAfter = false, statisticianOnReturn = true;
   screen->whileShown = [&](ui::ZQGAMEDONE& window) {
     window.setMailComposer(std::make_unique<RecordingMail>(&messages));
     window.SendBoxScoreCommand->click();
     enabledAfter = window.SendBoxScoreCommand->isEnabled();
+    window.StatisticianCommand->click();
+    statisticianAfter = window.StatisticianCommand->isEnabled();
     window.Refresh();
     enabledOnReturn = window.SendBoxScoreCommand->isEnabled();
+    statisticianOnReturn = window.StatisticianCommand->isEnabled();
   };
   PlayGame();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].recipients, std::vector<std::string>{"ann@x.org"});
   EXPECT_FALSE(enabledAfter);
   EXPECT_FALSE(enabledOnReturn);
+  EXPECT_TRUE(statisticianAfter);
+  EXPECT_FALSE(statisticianOnReturn);
+}
+
+// An MVP without a photo is shown by the generic picture of his position; one without a position has
+// no picture.
+TEST_F(GameDoneWindowTest, AnMvpWithoutAPhotoShowsThePictureOfHisPosition) {
+  p.session.game.Score[Side::Visitor] = 90;
+  p.session.game.Score[Side::Home] = 95;
+  p.session.box.GameMvp = 2;
+  PlayerRecord& mvp = player(Side::Home, 2);
+  mvp.PhotoFile.clear();
+  mvp.PrimaryPosition = 3;
+  ui::ZQGAMEDONE window(p);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.MvpImage->isVisible());
+  EXPECT_FALSE(window.MvpImage->pixmap().isNull());
+
+  mvp.PrimaryPosition = 0;
+  window.Refresh();
+  EXPECT_FALSE(window.MvpImage->isVisible());
 }
 
 TEST(DesktopMail, OpensXdgEmailWithItsArgumentsAsAList) {

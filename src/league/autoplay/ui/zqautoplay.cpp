@@ -251,6 +251,7 @@ class WindowLink : public AutoPlayWindow {
   void EnablePanelButtons(Program&) override { w_.EnablePanelButtons(); }
   void ShowNowPlayingFrame(Program&, bool visible) override { w_.ShowNowPlayingFrame(visible); }
   void HideWindow(Program&) override { w_.HideWindow(); }
+  void AddHighlight(Program&, const std::string& text) override { w_.AddHighlight(text); }
   bool ShowGameScreen(Program& p) override {
     ZQGAMESCREEN::ShowFor(p, &w_);
     return true;
@@ -995,6 +996,16 @@ void ZQAUTOPLAY::EnablePanelButtons() {
 void ZQAUTOPLAY::ShowNowPlayingFrame(bool visible) {
   NowPlayingFrame->setVisible(visible);
   if (visible) SSTab2->setCurrentIndex(1);
+}
+
+void ZQAUTOPLAY::AddHighlight(const std::string& text) {
+  if (!isVisible()) return;
+  // The newest on top; an empty top row is taken rather than a row added.
+  if (HighlightGrid->count() > 0 && HighlightGrid->item(0)->text().isEmpty()) {
+    HighlightGrid->item(0)->setText(Q(text));
+  } else {
+    HighlightGrid->insertItem(0, Q(text));
+  }
 }
 
 void ZQAUTOPLAY::HideWindow() {

@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "league/autoplay/bulk_test.h"
@@ -102,6 +103,8 @@ class ZQAUTOPLAY : public QDialog {
   void EnablePanelButtons();
   void ShowNowPlayingFrame(bool visible);
   void HideWindow();
+  // A new highlight line on top of the highlights list, while the window is shown.
+  void AddHighlight(const std::string& text);
 
   // The frame's check after each play of a computer game without the game screen: refresh, and at a key
   // play the hold (a nested event loop) until the run is released.

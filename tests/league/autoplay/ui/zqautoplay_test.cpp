@@ -37,6 +37,7 @@
 #include "league/autoplay/standings.h"
 #include "league/autoplay/ui/zqstandingsbydate.h"
 #include "platform/flex_grid.h"
+#include "postgame/game_records.h"
 #include "storage/builtin_phrases.h"
 #include "storage/league_file_path.h"
 #include "storage/records/player_record.h"
@@ -167,6 +168,30 @@ TEST_F(ZqAutoPlayTest, OpensOnTheEarliestOpenDayWithAPanelAndARowForEachGame) {
   for (int y = 0; y < shot.height(); y += 4)
     for (int x = 0; x < shot.width(); x += 4) colours.insert(shot.pixel(x, y));
   EXPECT_GT(colours.size(), 3u);
+}
+
+// A highlight of the league goes on top of the highlights list while the window is shown, as asterisks
+// while the scores are hidden; the file gets its text either way, also while the window is hidden.
+TEST_F(ZqAutoPlayTest, AHighlightGoesOnTopOfTheListWhileTheWindowIsShown) {
+  week();
+  open();
+  QListWidget* list = find<QListWidget>("HighlightGrid");
+  ZQGAMEDONEMODULE::AddHighlightLine(p, "Nov   1 ", "ATL Abbott", " Injured");
+  ZQGAMEDONEMODULE::AddHighlightLine(p, "Nov   1 ", "BOS Barker", " 31 Pts");
+  ASSERT_GE(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text().toStdString(), "Nov   1 BOS Barker 31 Pts");
+  EXPECT_EQ(list->item(1)->text().toStdString(), "Nov   1 ATL Abbott Injured");
+  p.dayDisplay.HideScores = 1;
+  ZQGAMEDONEMODULE::AddHighlightLine(p, "Nov   2 ", "ATL Abbott", " Ejected");
+  EXPECT_EQ(list->item(0)->text().toStdString(), std::string(99, '*'));
+  const int shown = list->count();
+  window->hide();
+  ZQGAMEDONEMODULE::AddHighlightLine(p, "Nov   3 ", "ATL Abbott", " Ejected");
+  EXPECT_EQ(list->count(), shown);
+  const std::string file = base::ReadWholeFile(
+      ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, ZQGAMEDONEMODULE::kHighlightsFileName));
+  EXPECT_NE(file.find("\"Nov   2 ATL Abbott Ejected\""), std::string::npos);
+  EXPECT_NE(file.find("\"Nov   3 ATL Abbott Ejected\""), std::string::npos);
 }
 
 // At the size it opens at, the window shows every button whole on each of its side tabs, the Live tab
