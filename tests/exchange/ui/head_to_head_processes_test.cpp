@@ -116,7 +116,14 @@ TEST(HeadToHeadProcessesTest, TwoProgramsPlayAnExhibitionOverLoopbackToEqualBoxS
   const std::string hostBox = PeerFileText(base::JoinPath(hostHome, "box.txt"));
   EXPECT_NE(hostBox.find("Chicago"), std::string::npos) << hostBox;
   EXPECT_NE(hostBox.find("Denver"), std::string::npos) << hostBox;
-  EXPECT_EQ(PeerFileText(base::JoinPath(guestHome, "box.txt")), hostBox);
+  // Each box notes the side its own user let play over the roster limit; the rest is the same.
+  const std::string hostNote = " *Denver allowed to play with 13 active players.";
+  const std::string guestNote = " *Chicago allowed to play with 13 active players.";
+  std::string guestBox = PeerFileText(base::JoinPath(guestHome, "box.txt"));
+  const std::size_t note = guestBox.find(guestNote);
+  ASSERT_NE(note, std::string::npos) << guestBox;
+  ASSERT_NE(hostBox.find(hostNote), std::string::npos) << hostBox;
+  EXPECT_EQ(guestBox.replace(note, guestNote.size(), hostNote), hostBox);
   EXPECT_EQ(guestOut.find("Invalid Lineup!"), std::string::npos) << guestOut;
   // Each user is asked about the roster of his own side, of 13 players under a limit of 12.
   EXPECT_NE(hostOut.find("MESSAGE Denver is 1 player over the roster limit! Allow?"), std::string::npos);

@@ -623,10 +623,20 @@ TEST_F(GameScreenWindowTest, TheMakersTestFrameForcesTheTypedResultAndTheDriveWh
     TypeInto(w.FakeResultsText, "g3");
     const int visitors = g.Score[Side::Visitor], home = g.Score[Side::Home];
     const auto threes = shootSixTimes();
-    EXPECT_EQ(resultsOtherThan(threes, PlayResult::Made3), 0);
+    // A trip to the line already awarded is shot first; every play after it is a made three.
+    std::size_t trip = 0;
+    while (trip < threes.size() && (threes[trip].result == PlayResult::FreeThrowMade ||
+                                    threes[trip].result == PlayResult::FreeThrowMissed))
+      ++trip;
+    EXPECT_LE(trip, 3u);
+    EXPECT_EQ(resultsOtherThan({threes.begin() + static_cast<std::ptrdiff_t>(trip), threes.end()},
+                               PlayResult::Made3),
+              0);
+    int points = 0;
+    for (const Step& s : threes)
+      points += s.result == PlayResult::Made3 ? 3 : s.result == PlayResult::FreeThrowMade ? 1 : 0;
     EXPECT_GE(g.Score[Side::Visitor], visitors + 18);
-    EXPECT_EQ((g.Score[Side::Visitor] - visitors) % 3, 0);
-    EXPECT_EQ((g.Score[Side::Home] - home) % 3, 0);
+    EXPECT_EQ(g.Score[Side::Visitor] - visitors + g.Score[Side::Home] - home, points);
 
     w.Command1->click();
     EXPECT_FALSE(w.TestFrame->isVisible());
