@@ -234,6 +234,29 @@ TEST_F(CourtMarkersTest, AfterAStealTheHalfCourtOffenseStandsInItsSetSpots) {
   EXPECT_EQ(s.UseSetSpots, 0);
 }
 
+TEST_F(CourtMarkersTest, TheUniformNumberIconShowsEveryNumberButZeroAndElseTheBackup) {
+  p.settings.QXsetup.CourtSize = 1;
+  p.settings.QXsetup.FullCourtIcon[0] = 2;        // Uniform #
+  p.settings.QXsetup.FullCourtIconBackup[0] = 1;  // the initials
+  const CourtMarkersState& s = p.courtMarkers;
+  const std::pair<const char*, const char*> cases[] = {{"23", "23"}, {"0", "0"},   {"00", "00"}, {"-5", "-5"},
+                                                       {"5A", "5A"}, {"0A", "AB"}, {"A", "AB"},  {"", "AB"}};
+  for (const auto& [number, icon] : cases) {
+    for (Side side : kSides) {
+      player(side, 1).FirstName = "Al";
+      player(side, 1).LastName = "Birch";
+      player(side, 1).UniformNumber = number;
+    }
+    // The offense player of slot 1 and his defender; at a jump ball the home and the visiting player.
+    for (Situation situation : {Situation::Offense, Situation::JumpBall1}) {
+      g.Situation = situation;
+      ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+      EXPECT_EQ(s.Olab[1].Caption, icon) << number << " " << SituationCode(situation);
+      EXPECT_EQ(s.Dlab[1].Caption, icon) << number << " " << SituationCode(situation);
+    }
+  }
+}
+
 TEST_F(CourtMarkersTest, HalfCourtFreeThrowLayoutAndTheFullCourtFastbreakBanner) {
   g.Situation = Situation::FreeThrowShoot;
   g.BallHandler = 3;
