@@ -118,7 +118,8 @@ void AnimateFullCourtStep(Program& p, ZQshowPBP::PbpScreen& screen) {
   ball.BorderColor = kBlack;
   a.BallStartX = Nearest(ball.Left);
   a.BallStartY = Nearest(ball.Top);
-  // The ball's whole width as the previous step took it; before the first step, the ball's own.
+  // The ball's whole width as the previous step took it; before the first step, the ball's own (the
+  // half width a court layout leaves would aim the basket spot a quarter ball low).
   AimAtBasket(p, a.BallWidth > 0 ? a.BallWidth : Nearest(ball.Width));
   a.BallWidth = Nearest(ball.Width);
   c.NameLabelHeight = Nearest(OlabShape(p, 1).Height);

@@ -20,7 +20,8 @@ namespace {
 constexpr int kTipStepLength = 100;  // twips per step of the settling and of the ball's legs
 
 // The court slot of the side's jumper: the jump ball's jumper, or the slot-5 player when none is set
-// or the period begins; 0 when he is not on court. The game's own jumper is left as it stands.
+// or the period begins; 0 when he is not on court. The game's own jumper is left as it stands, so that
+// showing the tip does not change the game.
 int JumperSlot(const Program& p, Side side) {
   int jumper = p.session.flow.JumpBallPlayer[side];
   if (jumper == 0 || p.session.game.FirstPlayOfPeriod == 1) jumper = court::OnCourt(p, side, 5);
@@ -158,7 +159,8 @@ void AnimateTipOff(Program& p, ZQshowPBP::PbpScreen& screen) {
     SpotBeside(p, *f.TipDeflectSide, f.TipDeflectSlot, x, y);
     BallLeg(p, screen, x, y);
   }
-  // The winner taken for the animation only: the game's own record of the tip is left as it stands.
+  // The winner taken for the animation only: the game's own record of the tip is left as it stands, so
+  // that showing the tip does not change the game.
   const Side winner = f.TipWinnerSide.value_or(p.session.game.OffenseSide);
   if (ValidSlot(f.TipReceiverSlot)) {
     SpotBeside(p, winner, f.TipReceiverSlot, x, y);

@@ -114,7 +114,8 @@ void AfterFlight(Step& st) {
   PauseAndYield(st, 50);
 
   if (st.S != 6) return;
-  if (MadeOrFreeThrowMade(r)) {
+  // A shot at the horn that its narration tells going in (before it is waved off) is held as made.
+  if (MadeOrFreeThrowMade(r) || p.session.narration.WavedOffShotGood == 1) {
     const std::int32_t colour = ball.BackColor;
     if (greenBall) ball.BackColor = kGreen;
     RepaintAndYield(st);

@@ -41,7 +41,7 @@ std::string IconText(const Program& p, const PlayerRecord& r, int style, int slo
   if (style == 0) return p.settings.PositionAbbrev[slot];
   if (style == 1) return Initials(r);
   if (style != 2) return {};
-  const std::string u = UsableNumber(r);
+  const std::string u = IconNumber(r);
   if (!u.empty()) return u;
   switch (court::IconBackup(p)) {
     case 0: return p.settings.PositionAbbrev[slot];
@@ -156,6 +156,12 @@ std::string UsableNumber(const PlayerRecord& r) {
   const std::string u = Trim(court::PlainText(r.UniformNumber.str()));
   if (u.empty()) return {};
   if (u == "0" || u == "00" || numtext::Val(u) > 0) return u;
+  return {};
+}
+
+std::string IconNumber(const PlayerRecord& r) {
+  const std::string u = Trim(court::PlainText(r.UniformNumber.str()));
+  if (u == "0" || u == "00" || numtext::Val(u) != 0) return u;
   return {};
 }
 

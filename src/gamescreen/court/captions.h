@@ -17,6 +17,9 @@ std::string Capped(int v);
 std::string OffenseRatingText(int stored);
 // The uniform number when it is usable ("0", "00" or a positive number); empty otherwise.
 std::string UsableNumber(const PlayerRecord& r);
+// The uniform number an icon of the Uniform # style shows: "0", "00" or any number that is not 0 (a
+// negative one too); empty otherwise, and the icon then shows its backup.
+std::string IconNumber(const PlayerRecord& r);
 // The first letters of the first and last names.
 std::string Initials(const PlayerRecord& r);
 

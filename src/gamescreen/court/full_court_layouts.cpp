@@ -322,7 +322,7 @@ void SetJumpBallCaptions(Program& p, Side side, int slot) {
   if (style == 0) k = p.settings.PositionAbbrev[slot];
   if (style == 1) k = ZqGameDisplayCourtPlayers::Initials(r);
   if (style == 2) {
-    k = ZqGameDisplayCourtPlayers::UsableNumber(r);
+    k = ZqGameDisplayCourtPlayers::IconNumber(r);
     if (k.empty()) {
       const int backup = court::IconBackup(p);
       if (backup == 0)

@@ -32,7 +32,10 @@ int SetSpots(const Program& p) {
     use = 1;
   if (court::HalfCourt(p)) {
     const int pressure = court::ValidSide(g.DefenseSide) ? g.DefensePressure[g.DefenseSide] : 0;
-    if (locked || p.session.flow.BackcourtPhase == 1 || (ps.InboundSpot >= 1 && ps.InboundSpot <= 3) ||
+    // After a play that ended on a live ball (a miss or a steal: the booking's BackcourtStart, also
+    // named LiveBallChange) and while the ball is brought up, the offense stands in its set spots.
+    const bool liveBall = p.session.booking.BackcourtStart == 1 || p.session.flow.BackcourtPhase == 1;
+    if (locked || liveBall || (ps.InboundSpot >= 1 && ps.InboundSpot <= 3) ||
         (ps.InboundSpot >= 4 && (pressure == 2 || pressure == 4)) || court::JumpFamily(sit))
       use = 1;
   }

@@ -349,6 +349,30 @@ TEST(HalfCourtShotTest, TheShotSoundFollowsTheResultOnceAPlay) {
   }
 }
 
+TEST(HalfCourtShotTest, AShotAtTheHornThatCountsIsHeldGreenWhateverItsResult) {
+  // The missed jumper of the test above, told going in at the horn: after its bounce and the end pause
+  // it is held 1500 ms in green, then it gets its colour back.
+  Program p;
+  SetUpCourt(p);
+  p.session.game.PlayResult = PlayResult::Missed;
+  p.session.narration.WavedOffShotGood = 1;
+  PlaceHandler(p, 3700, 3050);
+  ShowLine(p, 6);
+  p.rng.script({Roll(10, 20), Fraction(0.5f), Roll(1, 250), Roll(1, 250), Roll(1, 200), Fraction(0.0f),
+                Roll(2, 2), Roll(20, 20), Roll(1, 20), Roll(15, 15), Roll(1, 5)});
+  RecordingScreen screen;
+  ZqVideo::AnimateHalfCourtStep(p, screen);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(screen.Sleeps(), Repeat(Repeat({1000}, 95, 10, {10, 10}), 12, 50, {1500, 50, 1500}));
+  const std::vector<Call> hold = screen.From(50);
+  ASSERT_GE(hold.size(), 4u);
+  EXPECT_EQ(hold[3].kind, "repaint");
+  EXPECT_EQ(hold[3].ballColor, 65280);
+  EXPECT_EQ(screen.Of("sound")[0].value, 7);  // its sound still follows the result
+  EXPECT_EQ(p.courtMarkers.ZqBall.BackColor, kBrown);
+  EXPECT_TRUE(p.courtMarkers.ZqBall.Visible);
+}
+
 TEST(HalfCourtShotTest, AFreeThrowFliesFromWhereTheBallLies) {
   Program p;
   SetUpCourt(p);

@@ -1,6 +1,7 @@
 // The markers' texts, the glide and the placement's guards and layouts.
 #include <gtest/gtest.h>
 
+#include "engine/booking/play_phases.h"
 #include "gamescreen/court/captions.h"
 #include "gamescreen/court/glide.h"
 #include "gamescreen/court/marker_style.h"
@@ -204,6 +205,56 @@ TEST_F(CourtMarkersTest, AFullCourtGlideRunsByStepsAndEndsOnTheTargets) {
     EXPECT_EQ(s.Dlab[j].Top, s.DefenseTargetY[j]);
   }
   EXPECT_TRUE(s.ZqBall.Visible);
+}
+
+TEST_F(CourtMarkersTest, AfterAStealTheHalfCourtOffenseStandsInItsSetSpots) {
+  // Every player shoots threes, so that his own spot is the deepest one; the set spots stand at the
+  // ranges 3, 2, 2, 1, 1 of slots 1 to 5.
+  g.Situation = Situation::Offense;
+  for (int j = 1; j <= 5; ++j) g.ShotOption[Side::Visitor][j] = 3;
+  const CourtMarkersState& s = p.courtMarkers;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_EQ(s.UseSetSpots, 0);
+  EXPECT_EQ(s.Olab[5].Left, s.HalfCourtSpotX[5][3]);
+
+  // The booking of a steal marks the change on a live ball.
+  g.PlayResult = PlayResult::Steal;
+  booking::DeadBallFollowUps(p);
+  ASSERT_EQ(p.session.flow.BackcourtPhase, 0);  // not brought up: the live ball alone decides
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_EQ(s.UseSetSpots, 1);
+  const int ranges[] = {0, 3, 2, 2, 1, 1};
+  for (int j = 1; j <= 5; ++j) {
+    EXPECT_EQ(s.Olab[j].Left, s.HalfCourtSpotX[j][ranges[j]]) << j;
+    EXPECT_EQ(s.Olab[j].Top, s.HalfCourtSpotY[j][ranges[j]]) << j;
+  }
+  // The rule is the half court's: the full court draws the players at their own spots.
+  p.settings.QXsetup.CourtSize = 1;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_EQ(s.UseSetSpots, 0);
+}
+
+TEST_F(CourtMarkersTest, TheUniformNumberIconShowsEveryNumberButZeroAndElseTheBackup) {
+  p.settings.QXsetup.CourtSize = 1;
+  p.settings.QXsetup.FullCourtIcon[0] = 2;        // Uniform #
+  p.settings.QXsetup.FullCourtIconBackup[0] = 1;  // the initials
+  const CourtMarkersState& s = p.courtMarkers;
+  const std::pair<const char*, const char*> cases[] = {{"23", "23"}, {"0", "0"},   {"00", "00"}, {"-5", "-5"},
+                                                       {"5A", "5A"}, {"0A", "AB"}, {"A", "AB"},  {"", "AB"}};
+  for (const auto& [number, icon] : cases) {
+    for (Side side : kSides) {
+      player(side, 1).FirstName = "Al";
+      player(side, 1).LastName = "Birch";
+      player(side, 1).UniformNumber = number;
+    }
+    // The offense player of slot 1 and his defender; at a jump ball the home and the visiting player.
+    for (Situation situation : {Situation::Offense, Situation::JumpBall1}) {
+      g.Situation = situation;
+      ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+      EXPECT_EQ(s.Olab[1].Caption, icon) << number << " " << SituationCode(situation);
+      EXPECT_EQ(s.Dlab[1].Caption, icon) << number << " " << SituationCode(situation);
+    }
+  }
 }
 
 TEST_F(CourtMarkersTest, HalfCourtFreeThrowLayoutAndTheFullCourtFastbreakBanner) {
