@@ -112,10 +112,6 @@ struct PbpState {
   int NetPbpReceived = 0;
   int NetPbpViewed = 0;
 
-  // Set once the film is full: later plays are not recorded; FilmNote says so.
-  bool FilmFull = false;
-  std::string FilmNote;  // nothing reads it but the tests
-
   // The film loaded for viewing: 2017 = it is in the game film table (FilmPlays), any other value = in
   // FilmPlaysOld, entries 1..FilmPlayCount (elements 0..1500).
   int FilmVersion = 0;

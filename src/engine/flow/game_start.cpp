@@ -309,8 +309,6 @@ void SetupGame(Program& p) {
   p.session.postgame.FilmPlayCount = 0;
   p.pbp.ReplayPlayCount = 0;
   p.pbp.ReplayLines.clear();
-  p.pbp.FilmFull = false;
-  p.pbp.FilmNote.clear();
   p.session.playCall.PbpLinesShown = 0;
   g.GameOver = false;
   f.TimeoutTaken = 0;

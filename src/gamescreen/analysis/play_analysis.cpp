@@ -93,20 +93,6 @@ int BuildPlayerList(Program& p, Side side, int k, std::vector<std::string>& item
   return count;
 }
 
-// The line of court slot k's list that comes on court when a team loads: the best-placed player of the
-// position, unless he already stands in an earlier slot of the side (a player listed first at two
-// positions); then the next best-placed one, so that the five on court are five players.
-int DefaultLine(const Program& p, Side side, int k, int listed,
-                const std::array<std::array<int, kSlots>, 31>& table) {
-  for (int line = 1; line <= listed; ++line) {
-    const int place = table[Ix(line)][Ix(k)];
-    bool onCourt = false;
-    for (int j = 1; j < k; ++j) onCourt = onCourt || p.session.game.OnCourt[side][Ix(j)] == place;
-    if (!onCourt) return line;
-  }
-  return 1;
-}
-
 void SetTeamLabel(Program& p, AnalysisWindow& w, Side side) {
   const TeamRecord& t = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
   w.TeamLabel[Ix(SideNumber(side))] = t.City.trimmed();
@@ -267,7 +253,7 @@ void OffenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
       ZQGAMECALLS::PutOnCourt(p, Side::Visitor, k, 0);
       w.OffensePlayerIndex[Ix(k)] = 0;
     } else {
-      OffensePlayerList_Click(p, w, k, DefaultLine(p, Side::Visitor, k, listed, w.OffenseListPlayers));
+      OffensePlayerList_Click(p, w, k, 1);  // the best-placed player of the position
     }
   }
   for (int pl = 1; pl <= 30; ++pl) {
@@ -303,7 +289,7 @@ void DefenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
       ZQGAMECALLS::PutOnCourt(p, Side::Home, k, 0);
       w.DefensePlayerIndex[Ix(k)] = 0;
     } else {
-      DefensePlayerList_Click(p, w, k, DefaultLine(p, Side::Home, k, listed, w.DefenseListPlayers));
+      DefensePlayerList_Click(p, w, k, 1);
     }
   }
   for (int pl = 1; pl <= 30; ++pl) ZQGAMECALLS::SetPlayerCondition(p, Side::Home, pl, 100, 0);

@@ -40,18 +40,11 @@ void SetLine(FixedText<N>& field, std::string_view line) {
   std::memset(field.bytes + n, ' ', N - n);
 }
 
-// The next record of the film, or nullptr once the film is full.
-FilmPlayRecord* NextRecord(Program& p) {
+// The next record of the film: the count stops at 500, so that once the film holds 500 records each
+// further record overwrites record 500.
+FilmPlayRecord& NextRecord(Program& p) {
   PostgameState& pg = p.session.postgame;
-  if (pg.FilmPlayCount >= PostgameState::kFilmPlays) {
-    if (!p.pbp.FilmFull) {
-      p.pbp.FilmFull = true;
-      p.pbp.FilmNote = "The film holds the game's first " + numtext::CStr(PostgameState::kFilmPlays) +
-                       " records; later plays were not recorded.";
-    }
-    return nullptr;
-  }
-  pg.FilmPlayCount = std::max(pg.FilmPlayCount, 0) + 1;
+  pg.FilmPlayCount = std::min(std::max(pg.FilmPlayCount, 0) + 1, PostgameState::kFilmPlays);
   // The whole table at the first capture, so that later plays allocate nothing.
   if (pg.FilmPlays.size() < Ix(pg.FilmPlayCount + 1)) pg.FilmPlays.resize(Ix(PostgameState::kFilmPlays + 1));
   FilmPlayRecord& r = pg.FilmPlays[Ix(pg.FilmPlayCount)];
@@ -70,7 +63,7 @@ FilmPlayRecord* NextRecord(Program& p) {
   r.PlayClock = numtext::ToInt16(g.GameClock);
   r.PlayPeriod = numtext::ToByte(std::clamp<int>(g.Period, 0, 255));
   r.Marker = kFilmMarker;
-  return &r;
+  return r;
 }
 
 void FillLines(const NarrationState& n, FilmPlayRecord& r, int first, int last) {
@@ -85,15 +78,13 @@ void FillLines(const NarrationState& n, FilmPlayRecord& r, int first, int last) 
 void CaptureFilmPlay(Program& p) {
   const NarrationState& n = p.session.narration;
   const int count = std::clamp<int>(n.PbpLineCount, 0, NarrationState::kLines);
-  FilmPlayRecord* first = NextRecord(p);
-  if (first == nullptr) return;
-  first->LineCount = numtext::ToByte(count);
-  FillLines(n, *first, 1, kFilmLinesPerRecord);
+  FilmPlayRecord& first = NextRecord(p);
+  first.LineCount = numtext::ToByte(count);
+  FillLines(n, first, 1, kFilmLinesPerRecord);
   if (count > kFilmLinesPerRecord) {
-    FilmPlayRecord* second = NextRecord(p);
-    if (second == nullptr) return;
-    second->LineCount = numtext::ToByte(count - kFilmLinesPerRecord);
-    FillLines(n, *second, kFilmLinesPerRecord + 1, NarrationState::kLines);
+    FilmPlayRecord& second = NextRecord(p);
+    second.LineCount = numtext::ToByte(count - kFilmLinesPerRecord);
+    FillLines(n, second, kFilmLinesPerRecord + 1, NarrationState::kLines);
   }
 }
 

@@ -201,6 +201,7 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   for (int line = 1; line <= NarrationState::kLines; ++line) {
     if (pbp::BallSlot(p, line) == 6) pbp::SetBallSlot(p, line - 1, p.session.booking.PlayBallHandlerSlot);
   }
+  p.session.playCall.PassCount = 0;           // (PossessionPassCount) the passes before this play
   ZQGAMECALLS::SetIntentionalMiss(p, false);  // (IntentionalMissRequest)
   screen.ClearIntentionalMissCheck(p);
   if (!fast) screen.SetEnabled(p, false);

@@ -162,8 +162,8 @@ void Open(Program& p, PrefsView& v, const std::vector<std::string>& voices) {
   // 4. The settings of the other tabs and the auto-substitution defaults; a game reads its rules again.
   ShowSettingsTabs(p, v, voices);
   if (inGame) ZQLOAD::LoadRules(p);
-  // 5. Today's game. The neutral-court box starts from this game's own flag, never from the last game.
-  v.neutralCheck = inGame && p.session.possession.NeutralCourt;
+  // 5. Today's game. The neutral-court box keeps its state from the last showing: a box checked for one
+  // game makes the next game neutral too, until the user clears it.
   if (!inGame) {
     v.todaysGameVisible = v.pointSpreadVisible = v.neutralVisible = v.coachFramesVisible = false;
     v.teamImage = {};

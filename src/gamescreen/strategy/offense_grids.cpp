@@ -22,6 +22,8 @@ StrategyGrid PlaceRows(Program& p, Side side, int columns, int top,
   const std::size_t slot = Ix(SideNumber(side));
   const GameState& g = p.session.game;
   TeamSlots& ts = p.teamSlots;
+  // Each display starts from empty rows: a row kept from an earlier display (of the other side, or of
+  // a longer bench) would show a player of this side a second time.
   StrategyGrid grid;
   grid.Cells.assign(31, std::vector<std::string>(Ix(columns)));
   grid.RowShown.assign(31, false);

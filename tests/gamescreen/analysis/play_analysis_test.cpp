@@ -153,31 +153,44 @@ TEST_F(PlayAnalysisTest, OpeningLoadsTheRememberedTeamsAndComputesEveryRow) {
 }
 
 // Teams without depth charts (cleared by the coaching tools): a player listed first at two positions,
-// guard at both point and shooting guard, stands in the first of them only; the next best-placed player
-// takes the other, so that the analysis opens with ten players on court and computes every row.
-TEST_F(PlayAnalysisTest, OpeningWithoutDepthChartsPutsFiveDifferentPlayersOnEachSide) {
+// guard at both point and shooting guard, stands in both slots, and the lineup check asks the user to
+// change one before anything is computed; choosing the next player of the second list computes every row.
+TEST_F(PlayAnalysisTest, APlayerFirstInTwoPositionListsStandsInBothUntilTheUserChangesOne) {
   ZQLEAGUETOOLS::CoachingToolChoices clear;
   clear.ClearDepth = true;
   ZQLEAGUETOOLS::CoachingTools(p, clear);
   Show(p, w);
-  EXPECT_FALSE(w.LineupWarningVisible) << w.LineupWarning;
   const GameState& g = p.session.game;
-  for (Side side : kSides) {
-    std::set<int> players;
-    for (int k = 1; k <= 5; ++k) {
-      const int player = g.OnCourt[side][static_cast<std::size_t>(k)];
-      EXPECT_GT(player, 0) << SideNumber(side) << "/" << k;
-      players.insert(player);
-    }
-    EXPECT_EQ(players.size(), 5u) << SideNumber(side);
-  }
-  // The lists keep their order: the guard heads both guard lists, and the second guard list shows the
-  // player on court at shooting guard below him.
   const auto& lists = w.OffenseListPlayers;
   ASSERT_EQ(lists[1][1], lists[1][2]);
   EXPECT_EQ(g.OnCourt[Side::Visitor][1], lists[1][1]);
-  EXPECT_EQ(g.OnCourt[Side::Visitor][2], lists[2][2]);
-  EXPECT_EQ(w.OffensePlayerIndex[2], 2);
+  EXPECT_EQ(g.OnCourt[Side::Visitor][2], lists[1][1]);
+  EXPECT_EQ(w.OffensePlayerIndex[2], 1);
+  EXPECT_TRUE(w.LineupWarningVisible);
+  EXPECT_EQ(w.LineupWarning, " Invalid Lineups! ");
+  EXPECT_TRUE(w.ResultGrid[1][2].starts_with("---"));
+
+  // The same for the defense; the user then puts the next player of each second list on court.
+  for (Side side : kSides) {
+    const auto& table = side == Side::Visitor ? w.OffenseListPlayers : w.DefenseListPlayers;
+    for (int k = 2; k <= 5; ++k) {
+      bool taken = false;
+      for (int j = 1; j < k; ++j)
+        taken =
+            taken || g.OnCourt[side][static_cast<std::size_t>(j)] == table[1][static_cast<std::size_t>(k)];
+      if (!taken) continue;
+      if (side == Side::Visitor)
+        OffensePlayerList_Click(p, w, k, 2);
+      else
+        DefensePlayerList_Click(p, w, k, 2);
+    }
+  }
+  for (Side side : kSides) {
+    std::set<int> players;
+    for (int k = 1; k <= 5; ++k) players.insert(g.OnCourt[side][static_cast<std::size_t>(k)]);
+    ASSERT_EQ(players.size(), 5u) << SideNumber(side);
+  }
+  EXPECT_FALSE(w.LineupWarningVisible) << w.LineupWarning;
   for (int row = 1; row <= 5; ++row)
     EXPECT_FALSE(w.ResultGrid[static_cast<std::size_t>(row)][2].starts_with("---"));
   ExitCommand_Click(p, w);

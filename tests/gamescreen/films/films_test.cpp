@@ -55,19 +55,19 @@ TEST(FilmCaptureTest, APlayOfMoreThan30LinesTakesTwoRecords) {
   EXPECT_EQ(p.session.postgame.FilmPlayCount, 3);
 }
 
-TEST(FilmCaptureTest, AFullFilmStopsRecordingWithANote) {
+TEST(FilmCaptureTest, OnceTheFilmHolds500RecordsEachFurtherRecordOverwritesRecord500) {
   Program p;
   p.session.postgame.FilmPlayCount = 499;
-  SetLines(p, 35);  // only the first of its two records fits
+  SetLines(p, 35);  // its first record is the 500th, its second the 501st
   ZQshowPBP::CaptureFilmPlay(p);
   EXPECT_EQ(p.session.postgame.FilmPlayCount, 500);
-  EXPECT_EQ(p.session.postgame.FilmPlays[500].LineCount, 35);
-  EXPECT_TRUE(p.pbp.FilmFull);
-  EXPECT_FALSE(p.pbp.FilmNote.empty());
-  SetLines(p, 1);
+  EXPECT_EQ(p.session.postgame.FilmPlays[500].LineCount, 5);
+  EXPECT_EQ(p.session.postgame.FilmPlays[500].Lines[1].trimmed(), "line 31");
+  SetLines(p, 2);
   ZQshowPBP::CaptureFilmPlay(p);
   EXPECT_EQ(p.session.postgame.FilmPlayCount, 500);
-  EXPECT_EQ(p.session.postgame.FilmPlays[500].LineCount, 35) << "record 500 is not overwritten";
+  EXPECT_EQ(p.session.postgame.FilmPlays[500].LineCount, 2);
+  EXPECT_EQ(p.session.postgame.FilmPlays[500].Lines[1].trimmed(), "line 1");
 }
 
 TEST(FilmCaptureTest, TheInternetClientRecordsNoFilm) {

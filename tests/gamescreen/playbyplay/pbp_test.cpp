@@ -323,6 +323,23 @@ class AutoPlayScreen final : public ZQshowPBP::PbpScreen {
   void CheckKeyPlayPause(Program&) override { ++keyChecks; }
 };
 
+// Whatever presents a play (a timeout, a lineup change, the tip as well as a possession step), the passes
+// counted before it and the request to miss the coming free throw end with it, in every mode.
+TEST(ShowPlayByPlayTest, EveryPresentedPlayEndsThePassCountAndTheMissRequest) {
+  for (int fast : {0, 1}) {
+    Program p;
+    ZQshowPBP::PbpScreen screen;
+    p.session.game.FastMode = fast;
+    p.session.narration.PbpLines[1] = "Timeout";
+    p.session.narration.PbpLineCount = 1;
+    p.session.playCall.PassCount = 2;
+    p.session.possession.ForceFreeThrowMiss = true;
+    ZQshowPBP::ShowPlayByPlay(p, screen);
+    EXPECT_EQ(p.session.playCall.PassCount, 0) << fast;
+    EXPECT_FALSE(p.session.possession.ForceFreeThrowMiss) << fast;
+  }
+}
+
 TEST(ShowPlayByPlayTest, AComputerGameInFastModeStillFeedsTheAutoPlayWindow) {
   Program p;
   AutoPlayScreen screen;

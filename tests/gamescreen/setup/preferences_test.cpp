@@ -560,9 +560,9 @@ TEST_F(PreferencesTest, TheComputerCoachBoxesClearEachOtherOnMouseUp) {
   EXPECT_FALSE(v.checks[offense]);
 }
 
-// The neutral-court box starts from the game's own flag: a box checked for one game does not make the
-// next game neutral.
-TEST_F(PreferencesTest, NeutralCourtBoxStartsFromEachGamesOwnFlag) {
+// The neutral-court box keeps its state between showings: a box checked for one game makes the next
+// game neutral as well, until the user clears it.
+TEST_F(PreferencesTest, ACheckedNeutralCourtBoxStaysCheckedForTheNextGame) {
   setPowers(50, 50);
   setUpGame();
   PrefsView v = openWindow();
@@ -577,8 +577,10 @@ TEST_F(PreferencesTest, NeutralCourtBoxStartsFromEachGamesOwnFlag) {
 
   setUpGame();  // the next game, with the same window
   Open(p, v, kVoices);
-  EXPECT_FALSE(v.neutralCheck);
-  EXPECT_FALSE(p.session.possession.NeutralCourt);
+  EXPECT_TRUE(v.neutralCheck);
+  EXPECT_TRUE(p.session.possession.NeutralCourt);
+  EXPECT_EQ(v.pointSpreadLabel, "No Line");
+  NeutralCheckClick(p, v, false);
   EXPECT_EQ(v.pointSpreadLabel, teamOf(Side::Home).City.trimmed() + " by 3");
   ASSERT_TRUE(Ok(p, v));
   EXPECT_FALSE(p.session.possession.NeutralCourt);

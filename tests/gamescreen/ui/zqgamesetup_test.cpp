@@ -173,8 +173,8 @@ TEST_F(GameSetupWindowTest, BeforeTheTipTheUserSetsCoachesAndPreferencesAndOkApp
   EXPECT_EQ(onDisk(12993 + 3 + 5), 5);  // 4th period, less than 6 minutes
 }
 
-// The neutral-court box starts from each game's own flag, however the last game left it.
-TEST_F(GameSetupWindowTest, NeutralCourtBoxStartsFromTheGameBeingSetUp) {
+// The neutral-court box keeps its state for the next game, until the user clears it.
+TEST_F(GameSetupWindowTest, NeutralCourtBoxStaysCheckedForTheNextGame) {
   teamOf(Side::Visitor).PowerValue = 50;
   teamOf(Side::Home).PowerValue = 50;
   const QString homeBy3 = Q(teamOf(Side::Home).City.trimmed() + " by 3");
@@ -189,7 +189,9 @@ TEST_F(GameSetupWindowTest, NeutralCourtBoxStartsFromTheGameBeingSetUp) {
 
   setUpGame();
   window.show();
-  EXPECT_FALSE(window.NeutralCheck->isChecked());
+  EXPECT_TRUE(window.NeutralCheck->isChecked());
+  EXPECT_EQ(window.PointSpreadLabel->text(), "No Line");
+  window.NeutralCheck->click();
   EXPECT_EQ(window.PointSpreadLabel->text(), homeBy3);
   window.Command1->click();
   EXPECT_FALSE(p.session.possession.NeutralCourt);
