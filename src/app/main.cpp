@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/rng.h"
+#include "platform/caption_font.h"
 #include "platform/qt_prompts.h"
 #include "program/program.h"
 #include "shell/program_folders.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ruduvadodu");
+  platform::UseCaptionFonts();
 
   auto program = std::make_unique<Program>();
   auto prompts = std::make_unique<platform::QtPrompts>();

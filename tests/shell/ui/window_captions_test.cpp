@@ -1,0 +1,621 @@
+// Every window of the program opened on the shipped sample league at its opening size, in the
+// program's own fonts, shows each caption, heading and figure whole: the windows of the main window's
+// commands, those its dashboard opens and those that other windows and a game open. A window class of
+// the program that the test does not open fails it, so that a window added later is measured too.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFont>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QString>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/scripted_prompts.h"
+#include "cards/ui/zqplayerphotoassignment.h"
+#include "dashboard/click_actions.h"
+#include "engine/flow/game_tools.h"
+#include "exchange/ui/file_choice_dialogs.h"
+#include "exchange/ui/import_openers.h"
+#include "exchange/ui/zqemailgameplan.h"
+#include "exchange/ui/zqinternet.h"
+#include "gamescreen/ui/game_screen_window.h"
+#include "gamescreen/ui/play_menu_commands.h"
+#include "gamescreen/ui/quick_one_player_sub.h"
+#include "gamescreen/ui/quick_strategy.h"
+#include "gamescreen/ui/quick_sub.h"
+#include "gamescreen/ui/star_player_window.h"
+#include "gamescreen/ui/zqdefense.h"
+#include "gamescreen/ui/zqfilm.h"
+#include "gamescreen/ui/zqgameplan.h"
+#include "gamescreen/ui/zqgameratings.h"
+#include "platform/caption_font.h"
+#include "postgame/ui/zqgamedone.h"
+#include "program/program.h"
+#include "shell/main_commands.h"
+#include "shell/menu_commands.h"
+#include "shell/startup.h"
+#include "shell/ui/main_menu_bar.h"
+#include "shell/ui/zqmainmenu.h"
+#include "storage/schedule_file.h"
+#include "support/build_folders.h"
+#include "support/fixture_league_files.h"
+#include "support/sample_league.h"
+#include "support/temp_folder.h"
+#include "support/window_checks.h"
+
+namespace {
+
+namespace texts_cut = window_checks::texts_cut;
+using texts_cut::Cut;
+
+// Measures each of the program's windows as it shows (on every tab page), then hides it. A window
+// shown by exec is measured once its own event loop runs, so that hiding it ends that loop.
+class ShownWindows : public QObject {
+ public:
+  ShownWindows(QWidget* mainWindow, texts_cut::Skip skip) : mainWindow_(mainWindow), skip_(std::move(skip)) {
+    QApplication::instance()->installEventFilter(this);
+  }
+  ~ShownWindows() override { QApplication::instance()->removeEventFilter(this); }
+
+  // What to do in a window of that class before it is hidden, the first time it shows.
+  void Within(const QString& window, std::function<void(QWidget&)> act) { within_[window] = std::move(act); }
+
+  void MeasureNow(QWidget& window) { Take(window); }
+
+  std::set<QString> windows;  // the classes of the windows measured
+  std::vector<Cut> cuts;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (e->type() == QEvent::Show && w != nullptr && w->isWindow() && w != mainWindow_ &&
+        QString(w->metaObject()->className()).startsWith("ui::")) {
+      const int level = QThread::currentThread()->loopLevel();
+      QTimer::singleShot(0, this, [this, shown = QPointer<QWidget>(w), level] { Measure(shown, level, 0); });
+    }
+    return false;
+  }
+
+ private:
+  void Measure(const QPointer<QWidget>& shown, int level, int tries) {
+    if (shown == nullptr || !shown->isVisible()) return;
+    const bool ownLoop = QThread::currentThread()->loopLevel() > level;
+    if (!ownLoop && shown->windowModality() != Qt::NonModal && tries < 100) {
+      QTimer::singleShot(10, this, [this, shown, level, tries] { Measure(shown, level, tries + 1); });
+      return;
+    }
+    Take(*shown);
+    const auto act = within_.find(shown->metaObject()->className());
+    if (act != within_.end()) {
+      const auto work = std::move(act->second);
+      within_.erase(act);
+      work(*shown);
+    }
+    if (shown != nullptr) shown->hide();
+  }
+
+  void Take(QWidget& window) {
+    QApplication::processEvents();
+    // A window counts for its class and the classes it is made from.
+    for (const QMetaObject* m = window.metaObject(); m != nullptr; m = m->superClass())
+      windows.insert(m->className());
+    for (const Cut& c : window_checks::TextsCutOnEveryPage(window, skip_)) cuts.push_back(c);
+    if (const char* folder = std::getenv("RDD_WINDOW_PICTURES"))
+      window.grab().save(QString(folder) + "/" + QString(window.metaObject()->className()).mid(4) + ".png");
+  }
+
+  QWidget* mainWindow_;
+  texts_cut::Skip skip_;
+  std::map<QString, std::function<void(QWidget&)>> within_;
+};
+
+// Runs the window's menu entry of that object name, or clicks its button or label, when it is enabled.
+void Use(QWidget& window, const char* name) {
+  if (auto* action = window.findChild<QAction*>(name)) {
+    if (action->isEnabled()) action->trigger();
+    return;
+  }
+  QWidget* control = window.findChild<QWidget*>(name);
+  ASSERT_NE(control, nullptr) << window.metaObject()->className() << " " << name;
+  if (!control->isEnabled()) return;
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    button->click();
+    return;
+  }
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const QPointF at = QRectF(control->rect()).center();
+    QMouseEvent event(type, at, control->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &event);
+  }
+}
+
+// The program's window classes: those its window headers declare.
+std::set<QString> ProgramWindows() {
+  std::set<QString> out;
+  const QRegularExpression declared(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:QDialog|QMainWindow)\b)");
+  const std::filesystem::path src = std::filesystem::path(testsupport::SourceDir()) / "src";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+    const std::filesystem::path& path = entry.path();
+    if (path.extension() != ".h" || path.parent_path().filename() != "ui") continue;
+    std::ifstream in(path);
+    const QString text = QString::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+    for (auto m = declared.globalMatch(text); m.hasNext();) out.insert("ui::" + m.next().captured(1));
+  }
+  return out;
+}
+
+class WindowCaptionsTest : public ::testing::Test {
+ protected:
+  WindowCaptionsTest() {
+    platform::UseCaptionFonts();
+    // The sample league installed, with two of its games played and booked.
+    Program first;
+    first.prompts = std::make_unique<base::ScriptedPrompts>();
+    ZQMAINMENU::StartUp(first, {home.path(), testsupport::DataDir(), 11, ""});
+    installed = testsupport::InstallSampleLeague(first);
+    if (!installed) return;
+    ZQLOAD::LoadSchedule(first);
+    for (int g = 1; g <= 2; ++g) fixture_league::PlayScheduledComputerGame(first, g);
+  }
+  ~WindowCaptionsTest() override {
+    QApplication::setFont(QFont());
+    for (const char* named : {"Arial", "Arial Narrow", "MS Sans Serif"}) QFont::removeSubstitutions(named);
+  }
+
+  // Texts the machine makes (its folders, its voices) and the rules of dashes that drop-down lists
+  // hold between their groups are as long as they come.
+  bool MachineText(const QString& text) const {
+    return text.startsWith('/') || text.contains(QString::fromStdString(home.path())) ||
+           QRegularExpression("^-+$").match(text.trimmed()).hasMatch();
+  }
+
+  testsupport::TempFolder home;
+  bool installed = false;
+};
+
+TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
+  ASSERT_TRUE(installed);
+  Program p;
+  auto prompts = std::make_unique<base::ScriptedPrompts>();
+  base::ScriptedPrompts& scripted = *prompts;
+  p.prompts = std::move(prompts);
+  p.folders.MakerFolder = home.path();
+  p.folders.MakerToolsFolder = home.path();
+  std::unique_ptr<ui::ZQMAINMENU> owned;
+  ui::ZQMAINMENU* window = nullptr;
+  {
+    owned = std::make_unique<ui::ZQMAINMENU>(
+        p, ZQMAINMENU::StartupOptions{home.path(), testsupport::DataDir(), 11, home.path(), home.path()});
+    window = owned.get();
+  }
+  window->SetEndProgram([] {});
+  window->Menu->setUrlOpener([](const QUrl&) { return false; });
+  ShownWindows shown(window, [this](const QString& text) { return MachineText(text); });
+
+  // The windows that open from other windows, opened by their menu entries and buttons (on team 1 of
+  // the league with its first player chosen).
+  const auto uses = [&shown](const char* window, std::vector<const char*> names) {
+    shown.Within(window, [names](QWidget& w) {
+      for (const char* name : names) Use(w, name);
+    });
+  };
+  uses("ui::ZQTEAMORG", {"RosterCommand", "MoveCommand", "Command1"});
+  shown.Within("ui::ZQROSTER", [&p](QWidget& w) {
+    p.roster.SelectedPlayer = 1;
+    for (const char* name :
+         {"ModifyPlayerMenu", "TRADEPLAYER", "DailyLineupsMenu", "PlayerUsageandAvailabilityMenu2",
+          "POSITIONS", "MoveMultiplePlayersMenu", "EDITGENERAL", "EDITSTATS", "PLAYERRATINGSMENU",
+          "PLAYERPHOTOSMENU", "PrintPlayerCards", "ImportPlayerMenu", "EMAILGAMEPLAN", "GamePlanMenu2",
+          "ImportSpreadsheetCommand"}) {
+      p.roster.SelectedPlayer = 1;
+      Use(w, name);
+    }
+  });
+  uses("ui::ZQPLAYERCARD", {"InjuryLabel", "OriginalTeamLabel", "PlayerImage"});
+  uses("ui::ZQENCYCLOPEDIA",
+       {"ADDDATA", "EditEncyclopediaNamesMenu", "EditEncyclopediaTeamAbbreviationsMenu", "CsvCommand"});
+  uses("ui::ZQVIEWDATAPLAYER", {"PreferencesCommand"});
+  uses("ui::ZQLeaders2010", {"CustomCommand"});
+  uses("ui::ZqPlayoffs2011", {"CreateTournamentCommand"});
+  uses("ui::ZQSCHEDULE", {"EditScheduleNameMenu", "COMPUTERGENERATESCHEDULE", "ImportCsvSchedule"});
+  uses("ui::ZQSTATREPORT", {"DISKPRINT"});
+  shown.Within("ui::ZQGAMEPLAN", [](QWidget& w) {
+    auto* plans = w.findChild<QListWidget*>("GamePlanList");
+    ASSERT_NE(plans, nullptr);
+    if (plans->count() > 1) emit plans->itemDoubleClicked(plans->item(1));
+  });
+  window->show();
+  QApplication::processEvents();
+  shown.MeasureNow(*window);
+
+  // Every command of the menus, the command row and the window's buttons that opens windows.
+  const std::set<std::string> elsewhere = {
+      // The program ends; the head-to-head session and the internet commands open connections and
+      // web pages; the playoff and all-star folders and the maintenance commands change the league.
+      "EXITMENU",
+      "HOSTGAMESESSION",
+      "JOINGAMESESSION",
+      "InternetDisconnect",
+      "FINDIPADDRESS",
+      "OpenWindowsFirewallPort1452",
+      "ForwardPort1452Router",
+      "ServiceUpdates",
+      "ShopForBasketballSeasons",
+      "VisitVELTRO",
+      "ManualMenu",
+      "StrategyGuideMenu",
+      "SwtchToPlayoffsMenu",
+      "CreatePlayoffFolderMenu",
+      "CreateAllStarFolderMenu",
+      "CleanLeagueFolder",
+      "ClearOriginalTeamDesignationsMenu",
+      "AssignVLTCourtsMenu",
+      "AssignVLTLogosMenu",
+      "ReinstallSoundEffectsMenu",
+      "ReinstallCourtsMenu",
+      "ReinstallGenericLogosMenu"};
+  std::vector<ZQMAINMENU::CommandName> commands;
+  for (const auto* table : {&ZQMAINMENU::MenuTree(), &ZQMAINMENU::WindowButtonCommands()})
+    for (const ZQMAINMENU::MenuEntry& e : *table)
+      if (e.kind == ZQMAINMENU::MenuKind::Command) commands.push_back(e.name);
+  for (ZQMAINMENU::CommandName name : ZQMAINMENU::MainCommandOwnNames()) commands.push_back(name);
+  for (ZQMAINMENU::CommandName name : commands) {
+    if (elsewhere.count(std::string(name.value)) != 0 || !window->Menu->commandAvailable(name)) continue;
+    scripted.yesNo = {true};  // the era editor asks first
+    window->Menu->runCommand(name);
+    QApplication::processEvents();
+  }
+  scripted.yesNo.clear();
+
+  // The dashboard's team and player labels open a team's roster and a player's card.
+  ZQMAINMENU::OpenTeamRoster(p, 1, window->DashboardWindows);
+  ASSERT_TRUE(ZQMAINMENU::OpenPlayerCard(p, p.teamSlots.Player(1, 1).PlayerId, window->DashboardWindows));
+  // A game of the dashboard's upcoming games, previewed.
+  ui::UpcomingGameClicked(p, window, 1);
+  ui::ZQFILM::ShowFor(p, window);
+
+  // Windows that open in a state the sample league is not in: importing a team into a free place,
+  // choosing a player's photo, mailing a game plan, choosing where a report file goes.
+  p.teamSlots.CurrentTeam = kLeagueTeams;
+  ui::OpenImportTeam(p, window);
+  ui::ShowPlayerPhotoAssignment(
+      p, 1, 1, QPixmap(), [](const QUrl&) { return false; }, window);
+  ui::ShowEmailGamePlan(p, window);
+  ui::ZQDISKCHOICE(p, window).ShowModal();
+  // The head-to-head windows, the host listening on a free port of its own.
+  ui::ZQINTCHOOSETEAM(p, window).exec();
+  for (QDialog* session :
+       std::initializer_list<QDialog*>{new ui::ZQINTERNEThost(p, window->Menu, window, 0),
+                                       new ui::ZQINTERNETclient(p, window->Menu, window, 0)}) {
+    session->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    delete session;
+  }
+
+  // A user-coached exhibition of the league's first two teams, at its start, and the windows of its
+  // game screen.
+  fixture_league::LoadIntoSlot(p, 1, 1);
+  fixture_league::LoadIntoSlot(p, 2, 2);
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.flags.GameInProgress = true;
+  p.session.game.Controllers = {Controller::Human, Controller::Computer};
+  ZQGAMETOOLS::SetupGame(p);
+  ZQGAMETOOLS::StartGame(p);
+  shown.Within("ui::ZQGAMESCREEN", [&p](QWidget& w) {
+    ui::ZQDEFENSE::ShowForGame(p, &w);
+    ui::ZQGAMERATINGS::ShowForGame(p, &w);
+    ui::ShowQuickSub(p, &w);
+    ui::ShowQuickStrategy(p, Side::Visitor, &w);
+    ui::ZQquickOnePlayerSub(p, Side::Visitor, 1, &w).exec();
+    ui::ZqStarPlayer(p, &w).ShowModal();
+  });
+  ui::ZQGAMESCREEN::ShowFor(p, window);
+  ui::ZQGAMEDONE::ShowFor(p, window);
+
+  // Every text is whole but at the places still listed, each to be mended in its window; a listed
+  // place whose texts are whole fails the test too, so that the list only shrinks.
+  const std::set<QString> stillCut = {
+      "ui::ZQAVAIL InactiveStartDay_1",
+      "ui::ZQAVAIL InactiveStartDay_2",
+      "ui::ZQAVAIL InactiveStartDay_3",
+      "ui::ZQAVAIL InactiveStartDay_4",
+      "ui::ZQAVAIL InactiveStartDay_5",
+      "ui::ZQAVAIL InactiveStopDay_1",
+      "ui::ZQAVAIL InactiveStopDay_2",
+      "ui::ZQAVAIL InactiveStopDay_3",
+      "ui::ZQAVAIL InactiveStopDay_4",
+      "ui::ZQAVAIL InactiveStopDay_5",
+      "ui::ZQDEFENSE DoubleInList",
+      "ui::ZQDEFENSE DoubleOutList",
+      "ui::ZQDEFENSE DoubleThreeList",
+      "ui::ZQDRAFTFORM HeaderGrid column 10",
+      "ui::ZQDRAFTFORM HeaderGrid column 11",
+      "ui::ZQDRAFTFORM HeaderGrid column 12",
+      "ui::ZQDRAFTFORM HeaderGrid column 13",
+      "ui::ZQDRAFTFORM HeaderGrid column 14",
+      "ui::ZQDRAFTFORM HeaderGrid column 16",
+      "ui::ZQDRAFTFORM HeaderGrid column 17",
+      "ui::ZQDRAFTFORM HeaderGrid column 18",
+      "ui::ZQDRAFTFORM HeaderGrid column 4",
+      "ui::ZQDRAFTFORM HeaderGrid column 5",
+      "ui::ZQDRAFTFORM HeaderGrid column 6",
+      "ui::ZQDRAFTFORM HeaderGrid column 7",
+      "ui::ZQDRAFTFORM HeaderGrid column 8",
+      "ui::ZQDRAFTFORM HeaderGrid column 9",
+      "ui::ZQENCADD DeleteCurrentEncyCheck",
+      "ui::ZQENCYCLOPEDIA Grid column 11",
+      "ui::ZQENCYCLOPEDIA Grid column 21",
+      "ui::ZQENCYCLOPEDIA Grid column 5",
+      "ui::ZQENCYCLOPEDIA QLabel in ZQENCYCLOPEDIA",
+      "ui::ZQENCYCLOPEDIA RecordGrid0 column 0",
+      "ui::ZQENCYCLOPEDIA RecordGrid1 column 0",
+      "ui::ZQENCYCLOPEDIA RecordGrid2 column 0",
+      "ui::ZQEXPORTGAMES GameGrid column 3",
+      "ui::ZQLEADERBOARD LeaderGrid column 1",
+      "ui::ZQLEADERBOARD LeaderGrid column 2",
+      "ui::ZQLEADERBOARD LeaderGrid column 3",
+      "ui::ZQLEAGUEREPORTS Grid column 1",
+      "ui::ZQLEAGUEREPORTS Grid column 11",
+      "ui::ZQLEAGUEREPORTS Grid column 13",
+      "ui::ZQLEAGUEREPORTS Grid column 16",
+      "ui::ZQLEAGUEREPORTS Grid column 17",
+      "ui::ZQLEAGUEREPORTS Grid column 20",
+      "ui::ZQLEAGUEREPORTS Grid column 21",
+      "ui::ZQLEAGUEREPORTS Grid column 22",
+      "ui::ZQLEAGUEREPORTS Grid column 3",
+      "ui::ZQLEAGUEREPORTS Grid column 4",
+      "ui::ZQLEAGUEREPORTS Grid column 5",
+      "ui::ZQLEAGUEREPORTS Grid column 6",
+      "ui::ZQLEAGUEREPORTS Grid column 7",
+      "ui::ZQMAINMENU UpcomingGamesGrid column 0",
+      "ui::ZQPLAYERCARD GameGrid column 10",
+      "ui::ZQPLAYERCARD GameGrid column 14",
+      "ui::ZQPLAYERCARD GameGrid column 17",
+      "ui::ZQPLAYERCARD GameGrid column 18",
+      "ui::ZQPLAYERCARD GameGrid column 3",
+      "ui::ZQPLAYERCARD GameGrid column 4",
+      "ui::ZQPLAYERCARD GameGrid column 5",
+      "ui::ZQPLAYERCARD GameGrid column 7",
+      "ui::ZQPLAYERCARD GameGrid column 8",
+      "ui::ZQPLAYERCARD Grid column 10",
+      "ui::ZQPLAYERCARD Grid column 11",
+      "ui::ZQPLAYERCARD Grid column 12",
+      "ui::ZQPLAYERCARD Grid column 13",
+      "ui::ZQPLAYERCARD Grid column 16",
+      "ui::ZQPLAYERCARD Grid column 17",
+      "ui::ZQPLAYERCARD Grid column 20",
+      "ui::ZQPLAYERCARD Grid column 22",
+      "ui::ZQPLAYERCARD Grid column 3",
+      "ui::ZQPLAYERCARD Grid column 4",
+      "ui::ZQPLAYERCARD Grid column 6",
+      "ui::ZQPLAYERCARD Grid column 8",
+      "ui::ZQPLAYERCARD Grid column 9",
+      "ui::ZQPLAYERCARD HeaderGrid column 10",
+      "ui::ZQPLAYERCARD HeaderGrid column 11",
+      "ui::ZQPLAYERCARD HeaderGrid column 14",
+      "ui::ZQPLAYERCARD HeaderGrid column 15",
+      "ui::ZQPLAYERCARD HeaderGrid column 16",
+      "ui::ZQPLAYERCARD HeaderGrid column 17",
+      "ui::ZQPLAYERCARD HeaderGrid column 4",
+      "ui::ZQPLAYERCARD HeaderGrid column 5",
+      "ui::ZQPLAYERCARD HeaderGrid column 6",
+      "ui::ZQPLAYERCARD HeaderGrid column 7",
+      "ui::ZQPLAYERCARD HeaderGrid column 8",
+      "ui::ZQPLAYERCARD HeaderGrid column 9",
+      "ui::ZQPLAYERCARD HiGrid column 0",
+      "ui::ZQPLAYERCARD HiGrid column 1",
+      "ui::ZQPLAYERCARD HiGrid column 11",
+      "ui::ZQPLAYERCARD HiGrid column 13",
+      "ui::ZQPLAYERCARD HiGrid column 2",
+      "ui::ZQPLAYERCARD HiGrid column 3",
+      "ui::ZQPLAYERCARD HiGrid column 4",
+      "ui::ZQPLAYERCARD HiGrid column 5",
+      "ui::ZQPLAYERCARD HiGrid column 6",
+      "ui::ZQPLAYERCARD HiGrid column 7",
+      "ui::ZQPLAYERCARD HiGrid column 8",
+      "ui::ZQPLAYERCARD HiGrid column 9",
+      "ui::ZQPLAYERCARD HistoryGrid column 0",
+      "ui::ZQPLAYERCARD HistoryGrid column 10",
+      "ui::ZQPLAYERCARD HistoryGrid column 11",
+      "ui::ZQPLAYERCARD HistoryGrid column 13",
+      "ui::ZQPLAYERCARD HistoryGrid column 15",
+      "ui::ZQPLAYERCARD HistoryGrid column 17",
+      "ui::ZQPLAYERCARD HistoryGrid column 18",
+      "ui::ZQPLAYERCARD HistoryGrid column 19",
+      "ui::ZQPLAYERCARD HistoryGrid column 2",
+      "ui::ZQPLAYERCARD HistoryGrid column 20",
+      "ui::ZQPLAYERCARD HistoryGrid column 21",
+      "ui::ZQPLAYERCARD HistoryGrid column 23",
+      "ui::ZQPLAYERCARD HistoryGrid column 24",
+      "ui::ZQPLAYERCARD HistoryGrid column 25",
+      "ui::ZQPLAYERCARD HistoryGrid column 4",
+      "ui::ZQPLAYERCARD HistoryGrid column 5",
+      "ui::ZQPLAYERCARD HistoryGrid column 7",
+      "ui::ZQPLAYERCARD HistoryGrid column 8",
+      "ui::ZQPLAYERCARD HomeRoadGrid column 10",
+      "ui::ZQPLAYERCARD HomeRoadGrid column 14",
+      "ui::ZQPLAYERCARD HomeRoadGrid column 17",
+      "ui::ZQPLAYERCARD HomeRoadGrid column 18",
+      "ui::ZQPLAYERCARD HomeRoadGrid column 3",
+      "ui::ZQPLAYERCARD HomeRoadGrid column 4",
+      "ui::ZQPLAYERCARD HomeRoadGrid column 5",
+      "ui::ZQPLAYERCARD HomeRoadGrid column 7",
+      "ui::ZQPLAYERCARD HomeRoadGrid column 8",
+      "ui::ZQPLAYERCARD MiscInfoLabel",
+      "ui::ZQPLAYERCARD PlayoffSeriesGrid column 0",
+      "ui::ZQPLAYERCARD PlayoffSeriesGrid column 1",
+      "ui::ZQPLAYERCARD PlayoffSeriesGrid column 10",
+      "ui::ZQPLAYERCARD PlayoffSeriesGrid column 2",
+      "ui::ZQPLAYERCARD PlayoffSeriesGrid column 3",
+      "ui::ZQPLAYERCARD PlayoffSeriesGrid column 4",
+      "ui::ZQPLAYERCARD PlayoffSeriesGrid column 5",
+      "ui::ZQPLAYERCARD PlayoffSeriesGrid column 6",
+      "ui::ZQPLAYERCARD PlayoffSeriesGrid column 7",
+      "ui::ZQPLAYERCARD PlayoffSeriesGrid column 8",
+      "ui::ZQPLAYERCARD PlayoffSeriesGrid column 9",
+      "ui::ZQPLAYERCARD PositionGrid column 2",
+      "ui::ZQPLAYERCARD QuarterPointsGrid column 0",
+      "ui::ZQPLAYERCARD QuarterPointsGrid column 1",
+      "ui::ZQPLAYERCARD QuarterPointsGrid column 2",
+      "ui::ZQPLAYERCARD ShotGrid column 0",
+      "ui::ZQPLAYERCARD ShotGrid column 1",
+      "ui::ZQPLAYERCARD ShotGrid column 2",
+      "ui::ZQPLAYERCARD ShotGrid column 3",
+      "ui::ZQPLAYERCARD ShotGrid column 4",
+      "ui::ZQPLAYERCARD SpecialGrid column 1",
+      "ui::ZQPLAYERCARD SpecialGrid column 2",
+      "ui::ZQPLAYERCARD SpecialGrid column 3",
+      "ui::ZQPLAYERCARD SpecialGrid column 4",
+      "ui::ZQPLAYERCARD SpecialGrid column 5",
+      "ui::ZQPLAYERCARD SpecialGrid column 6",
+      "ui::ZQPLAYERCARD SpecialGrid column 7",
+      "ui::ZQPLAYERCARD TripleDoubleGrid column 1",
+      "ui::ZQPLAYERGAMELOGS Grid column 11",
+      "ui::ZQPLAYERGAMELOGS Grid column 15",
+      "ui::ZQPLAYERGAMELOGS Grid column 17",
+      "ui::ZQPLAYERGAMELOGS Grid column 4",
+      "ui::ZQPOSITIONS PlayerList column 0",
+      "ui::ZQQUICKSUB RosterGrid column 14",
+      "ui::ZQQUICKSUB RosterGrid column 17",
+      "ui::ZQROSTER Grid column 4",
+      "ui::ZQROSTER OptionList",
+      "ui::ZQROSTER RosterGridHeader column 5",
+      "ui::ZQROSTER RosterGridHeader column 8",
+      "ui::ZQROSTER SpecialGrid column 0",
+      "ui::ZQROSTER SpecialGrid column 1",
+      "ui::ZQROSTER SpecialGrid column 2",
+      "ui::ZQROSTER SpecialGrid column 3",
+      "ui::ZQROSTER SpecialGrid column 4",
+      "ui::ZQROSTER SpecialGrid column 5",
+      "ui::ZQROSTER SpecialGrid column 6",
+      "ui::ZQROSTER SpecialGrid column 7",
+      "ui::ZQROSTER SubGrid column 0",
+      "ui::ZQROSTER SubGrid column 1",
+      "ui::ZQROSTER SubGrid column 2",
+      "ui::ZQROSTER SubGrid column 3",
+      "ui::ZQROSTER SubGrid column 4",
+      "ui::ZQROSTER SubGrid column 5",
+      "ui::ZQROSTER SubGrid column 6",
+      "ui::ZQSCHEDULE Grid column 5",
+      "ui::ZQSCHEDULE Grid column 6",
+      "ui::ZQSCHEDULE Grid column 7",
+      "ui::ZQTEAMREPORTS Grid column 1",
+      "ui::ZQTEAMREPORTS Grid column 15",
+      "ui::ZQTEAMREPORTS Grid column 21",
+      "ui::ZQTEAMREPORTS Grid column 22",
+      "ui::ZQTEAMREPORTS Grid column 24",
+      "ui::ZQTEAMREPORTS Grid column 3",
+      "ui::ZQTEAMREPORTS Grid column 5",
+      "ui::ZQTEAMREPORTS Grid column 6",
+      "ui::ZQTEAMREPORTS HeaderLabel",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 10",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 11",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 12",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 13",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 14",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 15",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 16",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 17",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 18",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 19",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 21",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 22",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 23",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 3",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 4",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 5",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 6",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 7",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 8",
+      "ui::ZQVIEWDATAPLAYER DATAgrid column 9",
+      "ui::ZqImportPlayer Label3",
+      "ui::ZqImportPlayerBioData StatOption2",
+      "ui::ZqMakersToolForm CreateListOfPlayersThatNeedDebutYearAndCollegeCommand",
+      "ui::ZqModifyPlayer InactiveStartMonth1",
+      "ui::ZqModifyPlayer InactiveStartMonth2",
+      "ui::ZqModifyPlayer InactiveStartMonth3",
+      "ui::ZqModifyPlayer InactiveStartMonth4",
+      "ui::ZqModifyPlayer InactiveStartMonth5",
+      "ui::ZqModifyPlayer InactiveStopMonth1",
+      "ui::ZqModifyPlayer InactiveStopMonth2",
+      "ui::ZqModifyPlayer InactiveStopMonth3",
+      "ui::ZqModifyPlayer InactiveStopMonth4",
+      "ui::ZqModifyPlayer InactiveStopMonth5",
+      "ui::ZqPlayAnalysis DoubleInList",
+      "ui::ZqPlayAnalysis DoubleOutList",
+      "ui::ZqPlayAnalysis DoubleThreeList",
+      "ui::ZqTeamGameLogs Grid column 10",
+      "ui::ZqTeamGameLogs Grid column 11",
+      "ui::ZqTeamGameLogs Grid column 12",
+      "ui::ZqTeamGameLogs Grid column 3",
+      "ui::ZqTeamGameLogs Grid column 4",
+      "ui::ZqTeamGameLogs Grid column 5",
+      "ui::ZqTeamGameLogs Grid column 8",
+      "ui::ZqTransactions InactiveStartDay1",
+      "ui::ZqTransactions InactiveStartDay2",
+      "ui::ZqTransactions InactiveStartDay3",
+      "ui::ZqTransactions InactiveStartDay4",
+      "ui::ZqTransactions InactiveStartDay5",
+      "ui::ZqTransactions InactiveStartMonth1",
+      "ui::ZqTransactions InactiveStartMonth2",
+      "ui::ZqTransactions InactiveStartMonth3",
+      "ui::ZqTransactions InactiveStartMonth4",
+      "ui::ZqTransactions InactiveStartMonth5",
+      "ui::ZqTransactions InactiveStopDay1",
+      "ui::ZqTransactions InactiveStopDay2",
+      "ui::ZqTransactions InactiveStopDay3",
+      "ui::ZqTransactions InactiveStopDay4",
+      "ui::ZqTransactions InactiveStopDay5",
+      "ui::ZqTransactions InactiveStopMonth1",
+      "ui::ZqTransactions InactiveStopMonth2",
+      "ui::ZqTransactions InactiveStopMonth3",
+      "ui::ZqTransactions InactiveStopMonth4",
+      "ui::ZqTransactions InactiveStopMonth5",
+  };
+  QStringList cut;
+  std::set<QString> places;
+  for (const Cut& c : shown.cuts) {
+    places.insert(c.Place());
+    if (stillCut.count(c.Place()) == 0) cut << c.Entry();
+  }
+  cut.removeDuplicates();
+  EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut:\n" << cut.join('\n').toStdString();
+  QStringList whole;
+  for (const QString& place : stillCut)
+    if (places.count(place) == 0) whole << place;
+  EXPECT_TRUE(whole.isEmpty()) << "whole now: " << whole.join(", ").toStdString();
+
+  // Every window of the program was measured.
+  const std::set<QString> notOpenedHere = {};
+  QStringList missed;
+  for (const QString& w : ProgramWindows())
+    if (shown.windows.count(w) == 0 && notOpenedHere.count(w) == 0) missed << w;
+  EXPECT_TRUE(missed.isEmpty()) << "not measured: " << missed.join(' ').toStdString();
+}
+
+}  // namespace
