@@ -372,7 +372,6 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       "ui::ZQLEAGUEREPORTS Grid column 22",
       "ui::ZQMAINMENU UpcomingGamesGrid column 0",
       "ui::ZQPOSITIONS PlayerList column 0",
-      "ui::ZQROSTER OptionList",
       "ui::ZQROSTER SpecialGrid column 0",
       "ui::ZQROSTER SpecialGrid column 1",
       "ui::ZQROSTER SpecialGrid column 2",
