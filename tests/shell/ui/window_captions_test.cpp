@@ -340,9 +340,6 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   // Every text is whole but at the places still listed, each to be mended in its window; a listed
   // place whose texts are whole fails the test too, so that the list only shrinks.
   const std::set<QString> stillCut = {
-      "ui::ZQDEFENSE DoubleInList",
-      "ui::ZQDEFENSE DoubleOutList",
-      "ui::ZQDEFENSE DoubleThreeList",
       "ui::ZQDRAFTFORM HeaderGrid column 11",
       "ui::ZQDRAFTFORM HeaderGrid column 13",
       "ui::ZQDRAFTFORM HeaderGrid column 17",
@@ -382,9 +379,6 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       "ui::ZqImportPlayer Label3",
       "ui::ZqImportPlayerBioData StatOption2",
       "ui::ZqMakersToolForm CreateListOfPlayersThatNeedDebutYearAndCollegeCommand",
-      "ui::ZqPlayAnalysis DoubleInList",
-      "ui::ZqPlayAnalysis DoubleOutList",
-      "ui::ZqPlayAnalysis DoubleThreeList",
   };
   QStringList cut;
   std::set<QString> places;
