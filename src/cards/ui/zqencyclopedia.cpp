@@ -156,15 +156,16 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
 
   RecordsFoundLabel = platform::Label(this, "", 780, 424, 300);
   RecordsFoundLabel->setObjectName("RecordsFoundLabel");
-  platform::Label(this, "Encyclopedia", 780, 456, 100);
-  EncyclopediaList = platform::DropDown(this, "EncyclopediaList", {}, 880, 456, 200);
-  platform::Label(this, "Seasons In Encyclopedia", 780, 486, 100);
-  SeasonsIncludedList = platform::DropDown(this, "SeasonsIncludedList", {}, 880, 486, 200);
+  // The labels as wide as "Seasons In Encyclopedia", the lists beside them.
+  platform::Label(this, "Encyclopedia", 780, 456, 126);
+  EncyclopediaList = platform::DropDown(this, "EncyclopediaList", {}, 908, 456, 182);
+  platform::Label(this, "Seasons In Encyclopedia", 780, 486, 126);
+  SeasonsIncludedList = platform::DropDown(this, "SeasonsIncludedList", {}, 908, 486, 182);
   SeasonsIncludedList->setToolTip(" Click Season To View. ");
-  platform::Label(this, "Records Max", 780, 516, 100);
+  platform::Label(this, "Records Max", 780, 516, 126);
   std::vector<std::string> maxima;
   for (int k = 1; k <= 20; ++k) maxima.push_back(std::to_string(k));
-  MaxRecordList = platform::DropDown(this, "MaxRecordList", maxima, 880, 516, 60);
+  MaxRecordList = platform::DropDown(this, "MaxRecordList", maxima, 908, 516, 60);
   MaxRecordList->setCurrentIndex(std::clamp(int{p_.settings.QXsetup.EncyclopediaMaxRecords}, 1, 20) - 1);
 
   CsvCommand = platform::Button(this, "CsvCommand", "CSV", 780, 680, 70);

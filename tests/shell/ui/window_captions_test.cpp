@@ -349,7 +349,6 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       "ui::ZQDRAFTFORM HeaderGrid column 8",
       "ui::ZQDRAFTFORM HeaderGrid column 9",
       "ui::ZQENCADD DeleteCurrentEncyCheck",
-      "ui::ZQENCYCLOPEDIA QLabel in ZQENCYCLOPEDIA",
       "ui::ZQENCYCLOPEDIA RecordGrid0 column 0",
       "ui::ZQENCYCLOPEDIA RecordGrid1 column 0",
       "ui::ZQENCYCLOPEDIA RecordGrid2 column 0",
