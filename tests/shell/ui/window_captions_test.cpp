@@ -356,7 +356,6 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       "ui::ZQLEADERBOARD LeaderGrid column 2",
       "ui::ZQLEADERBOARD LeaderGrid column 3",
       "ui::ZQLEAGUEREPORTS Grid column 22",
-      "ui::ZQMAINMENU UpcomingGamesGrid column 0",
       "ui::ZQPOSITIONS PlayerList column 0",
       "ui::ZQROSTER SpecialGrid column 0",
       "ui::ZQROSTER SpecialGrid column 1",
