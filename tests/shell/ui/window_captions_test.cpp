@@ -352,7 +352,6 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       "ui::ZQENCYCLOPEDIA RecordGrid0 column 0",
       "ui::ZQENCYCLOPEDIA RecordGrid1 column 0",
       "ui::ZQENCYCLOPEDIA RecordGrid2 column 0",
-      "ui::ZQEXPORTGAMES GameGrid column 3",
       "ui::ZQLEAGUEREPORTS Grid column 22",
       "ui::ZQPOSITIONS PlayerList column 0",
       "ui::ZQROSTER SpecialGrid column 0",
