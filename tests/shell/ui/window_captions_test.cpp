@@ -352,7 +352,6 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       "ui::ZQENCYCLOPEDIA RecordGrid0 column 0",
       "ui::ZQENCYCLOPEDIA RecordGrid1 column 0",
       "ui::ZQENCYCLOPEDIA RecordGrid2 column 0",
-      "ui::ZQLEAGUEREPORTS Grid column 22",
       "ui::ZQROSTER SpecialGrid column 0",
       "ui::ZQROSTER SpecialGrid column 1",
       "ui::ZQROSTER SpecialGrid column 2",
