@@ -368,7 +368,6 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       "ui::ZQROSTER SubGrid column 5",
       "ui::ZQROSTER SubGrid column 6",
       "ui::ZQTEAMREPORTS HeaderLabel",
-      "ui::ZQVIEWDATAPLAYER DATAgrid column 7",
       "ui::ZqImportPlayer Label3",
       "ui::ZqImportPlayerBioData StatOption2",
       "ui::ZqMakersToolForm CreateListOfPlayersThatNeedDebutYearAndCollegeCommand",
