@@ -360,7 +360,6 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       "ui::ZQROSTER SubGrid column 5",
       "ui::ZQROSTER SubGrid column 6",
       "ui::ZQTEAMREPORTS HeaderLabel",
-      "ui::ZqImportPlayerBioData StatOption2",
       "ui::ZqMakersToolForm CreateListOfPlayersThatNeedDebutYearAndCollegeCommand",
   };
   QStringList cut;
