@@ -305,12 +305,19 @@ class Measure {
       const QString where = Name(v) + QString(" column %1").arg(c);
       for (int r = 0; r < model->rowCount(); ++r) {
         if (v->isRowHidden(r) || v->rowHeight(r) <= 0) continue;
+        // A cell that a cell to its left spans over shows nothing of its own.
+        bool covered = false;
+        for (int left = 0; left < c && !covered; ++left) covered = left + v->columnSpan(r, left) > c;
+        if (covered) continue;
         const QModelIndex at = model->index(r, c);
         const QString text = at.data(Qt::DisplayRole).toString();
-        if (text.trimmed().isEmpty() || v->columnSpan(r, c) > 1) continue;
+        if (text.trimmed().isEmpty()) continue;
+        int width = 0;
+        for (int k = c; k < c + v->columnSpan(r, c) && k < model->columnCount(); ++k)
+          if (!v->isColumnHidden(k)) width += v->columnWidth(k);
         const QVariant font = at.data(Qt::FontRole);
         const QFont f = font.isValid() ? qvariant_cast<QFont>(font).resolve(v->font()) : v->font();
-        const QRect room(0, 0, v->columnWidth(c) - line - 2 * margin, v->rowHeight(r) - line);
+        const QRect room(0, 0, width - line - 2 * margin, v->rowHeight(r) - line);
         const QVariant aligned = at.data(Qt::TextAlignmentRole);
         const Qt::Alignment align =
             aligned.isValid() ? Qt::Alignment(aligned.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;

@@ -348,6 +348,10 @@ void ZQENCYCLOPEDIA::ShowRecords(const ::ZQENCYCLOPEDIA::RecordGrids& grids, boo
     grid->SetCols(5);
     grid->SetRows(static_cast<int>(grids[g].size()));
     grid->SetTexts(grids[g]);
+    // A book's heading with no heading beside it reads on across the next column.
+    const bool alone = !grids[g].empty() && grids[g][0].size() > 1 && grids[g][0][1].empty();
+    grid->clearSpans();
+    if (alone) grid->setSpan(0, 0, 1, 2);
     // The team book heads its grids in the main command row's colour, in white.
     grid->SetFixedColors(team ? platform::StoredColor(p_.shell.MainCommandColor) : QColor(),
                          QColor(Qt::white));

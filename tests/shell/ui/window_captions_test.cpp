@@ -340,9 +340,6 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   // Every text is whole but at the places still listed, each to be mended in its window; a listed
   // place whose texts are whole fails the test too, so that the list only shrinks.
   const std::set<QString> stillCut = {
-      "ui::ZQENCYCLOPEDIA RecordGrid0 column 0",
-      "ui::ZQENCYCLOPEDIA RecordGrid1 column 0",
-      "ui::ZQENCYCLOPEDIA RecordGrid2 column 0",
       "ui::ZQROSTER SpecialGrid column 0",
       "ui::ZQROSTER SpecialGrid column 1",
       "ui::ZQROSTER SpecialGrid column 2",
