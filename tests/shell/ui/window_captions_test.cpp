@@ -356,7 +356,6 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       "ui::ZQROSTER SubGrid column 5",
       "ui::ZQROSTER SubGrid column 6",
       "ui::ZQTEAMREPORTS HeaderLabel",
-      "ui::ZqMakersToolForm CreateListOfPlayersThatNeedDebutYearAndCollegeCommand",
   };
   QStringList cut;
   std::set<QString> places;
