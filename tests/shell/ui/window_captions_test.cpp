@@ -123,8 +123,13 @@ class ShownWindows : public QObject {
     for (const QMetaObject* m = window.metaObject(); m != nullptr; m = m->superClass())
       windows.insert(m->className());
     for (const Cut& c : window_checks::TextsCutOnEveryPage(window, skip_)) cuts.push_back(c);
-    if (const char* folder = std::getenv("RDD_WINDOW_PICTURES"))
-      window.grab().save(QString(folder) + "/" + QString(window.metaObject()->className()).mid(4) + ".png");
+    // With RDD_WINDOW_PICTURES naming a folder, each window's picture is kept there, named by its class
+    // and its title.
+    if (const char* folder = std::getenv("RDD_WINDOW_PICTURES")) {
+      const QString title = window.windowTitle().replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+      window.grab().save(
+          QString("%1/%2_%3.png").arg(folder, QString(window.metaObject()->className()).mid(4), title));
+    }
   }
 
   QWidget* mainWindow_;
@@ -340,22 +345,14 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   // Every text is whole but at the places still listed, each to be mended in its window; a listed
   // place whose texts are whole fails the test too, so that the list only shrinks.
   const std::set<QString> stillCut = {
-      "ui::ZQROSTER SpecialGrid column 0",
-      "ui::ZQROSTER SpecialGrid column 1",
-      "ui::ZQROSTER SpecialGrid column 2",
-      "ui::ZQROSTER SpecialGrid column 3",
-      "ui::ZQROSTER SpecialGrid column 4",
-      "ui::ZQROSTER SpecialGrid column 5",
-      "ui::ZQROSTER SpecialGrid column 6",
-      "ui::ZQROSTER SpecialGrid column 7",
-      "ui::ZQROSTER SubGrid column 0",
-      "ui::ZQROSTER SubGrid column 1",
-      "ui::ZQROSTER SubGrid column 2",
-      "ui::ZQROSTER SubGrid column 3",
-      "ui::ZQROSTER SubGrid column 4",
-      "ui::ZQROSTER SubGrid column 5",
-      "ui::ZQROSTER SubGrid column 6",
-      "ui::ZQTEAMREPORTS HeaderLabel",
+      "ui::ZQROSTER SpecialGrid column 0", "ui::ZQROSTER SpecialGrid column 1",
+      "ui::ZQROSTER SpecialGrid column 2", "ui::ZQROSTER SpecialGrid column 3",
+      "ui::ZQROSTER SpecialGrid column 4", "ui::ZQROSTER SpecialGrid column 5",
+      "ui::ZQROSTER SpecialGrid column 6", "ui::ZQROSTER SpecialGrid column 7",
+      "ui::ZQROSTER SubGrid column 0",     "ui::ZQROSTER SubGrid column 1",
+      "ui::ZQROSTER SubGrid column 2",     "ui::ZQROSTER SubGrid column 3",
+      "ui::ZQROSTER SubGrid column 4",     "ui::ZQROSTER SubGrid column 5",
+      "ui::ZQROSTER SubGrid column 6",     "ui::ZQTEAMREPORTS HeaderLabel",
   };
   QStringList cut;
   std::set<QString> places;
