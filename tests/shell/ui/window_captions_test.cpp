@@ -352,7 +352,7 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
       "ui::ZQROSTER SubGrid column 0",     "ui::ZQROSTER SubGrid column 1",
       "ui::ZQROSTER SubGrid column 2",     "ui::ZQROSTER SubGrid column 3",
       "ui::ZQROSTER SubGrid column 4",     "ui::ZQROSTER SubGrid column 5",
-      "ui::ZQROSTER SubGrid column 6",     "ui::ZQTEAMREPORTS HeaderLabel",
+      "ui::ZQROSTER SubGrid column 6",
   };
   QStringList cut;
   std::set<QString> places;
