@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -27,6 +28,9 @@ platform::FlexGrid* MakeGrid(QWidget* parent, int rows, int cols, const char* na
   grid->SetCols(cols);
   grid->SetFixedRows(1);
   grid->SetFixedCols(1);
+  // Rows as high as the roster's own grids: the depth chart and lineups show whole without scrolling.
+  grid->verticalHeader()->setMinimumSectionSize(1);
+  grid->verticalHeader()->setDefaultSectionSize(18);
   return grid;
 }
 

@@ -342,36 +342,16 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   ui::ZQGAMESCREEN::ShowFor(p, window);
   ui::ZQGAMEDONE::ShowFor(p, window);
 
-  // Every text is whole but at the places still listed, each to be mended in its window; a listed
-  // place whose texts are whole fails the test too, so that the list only shrinks.
-  const std::set<QString> stillCut = {
-      "ui::ZQROSTER SpecialGrid column 0", "ui::ZQROSTER SpecialGrid column 1",
-      "ui::ZQROSTER SpecialGrid column 2", "ui::ZQROSTER SpecialGrid column 3",
-      "ui::ZQROSTER SpecialGrid column 4", "ui::ZQROSTER SpecialGrid column 5",
-      "ui::ZQROSTER SpecialGrid column 6", "ui::ZQROSTER SpecialGrid column 7",
-      "ui::ZQROSTER SubGrid column 0",     "ui::ZQROSTER SubGrid column 1",
-      "ui::ZQROSTER SubGrid column 2",     "ui::ZQROSTER SubGrid column 3",
-      "ui::ZQROSTER SubGrid column 4",     "ui::ZQROSTER SubGrid column 5",
-      "ui::ZQROSTER SubGrid column 6",
-  };
+  // Every text is whole.
   QStringList cut;
-  std::set<QString> places;
-  for (const Cut& c : shown.cuts) {
-    places.insert(c.Place());
-    if (stillCut.count(c.Place()) == 0) cut << c.Entry();
-  }
+  for (const Cut& c : shown.cuts) cut << c.Entry();
   cut.removeDuplicates();
   EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut:\n" << cut.join('\n').toStdString();
-  QStringList whole;
-  for (const QString& place : stillCut)
-    if (places.count(place) == 0) whole << place;
-  EXPECT_TRUE(whole.isEmpty()) << "whole now: " << whole.join(", ").toStdString();
 
   // Every window of the program was measured.
-  const std::set<QString> notOpenedHere = {};
   QStringList missed;
   for (const QString& w : ProgramWindows())
-    if (shown.windows.count(w) == 0 && notOpenedHere.count(w) == 0) missed << w;
+    if (shown.windows.count(w) == 0) missed << w;
   EXPECT_TRUE(missed.isEmpty()) << "not measured: " << missed.join(' ').toStdString();
 }
 
