@@ -282,6 +282,9 @@ void ZQPLAYERCARD::BuildStatisticsTab(QWidget* tab) {
   QuarterPointsGrid = grid("QuarterPointsGrid", 4005, 5940, 2040, 1545);
   caption("Playing Time", 6300, 5715);
   PositionGrid = grid("PositionGrid", 6255, 5940, 2175, 1545);
+  // Its columns share out its whole width, frame included: a scroll bar for those pixels would take the
+  // room of its last heading and rows.
+  PositionGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   TripleDoubleGrid = grid("TripleDoubleGrid", 8775, 2655, 2220, 5865);
   ViewPrintPlayerReportCommand = new QPushButton("View/Print Player Report", tab);
   ViewPrintPlayerReportCommand->setObjectName("ViewPrintPlayerReportCommand");
