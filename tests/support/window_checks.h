@@ -77,11 +77,18 @@ inline QString Shown(const QString& text) {
 }
 
 // What of the text takes room: a text clipped at its control's edge (not shortened with an ellipsis)
-// and laid from the left shows nothing of its trailing blanks.
+// and laid from the left shows nothing of its trailing blanks, nor of a rule of dashes after a blank that
+// leads it to the edge (as the record books' headings have).
 inline QString TakingRoom(const QString& text, Qt::Alignment align, bool clipped = true) {
   if (!clipped || (align & (Qt::AlignRight | Qt::AlignHCenter))) return text;
   qsizetype end = text.size();
   while (end > 0 && text[end - 1].isSpace()) --end;
+  qsizetype rule = end;
+  while (rule > 0 && text[rule - 1] == '-') --rule;
+  if (end - rule >= 3 && rule > 1 && text[rule - 1] == ' ') {
+    end = rule - 1;
+    while (end > 0 && text[end - 1].isSpace()) --end;
+  }
   return text.left(end);
 }
 

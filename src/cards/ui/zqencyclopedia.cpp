@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "cards/ui/zqcsv.h"
 #include "cards/ui/zqencadd.h"
 #include "cards/ui/zqenceditnames.h"
+#include "platform/caption_font.h"
 #include "platform/choice_controls.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
@@ -84,6 +86,12 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
   HeaderGrid->setObjectName("HeaderGrid");
   HeaderGrid->setGeometry(12, 58 + kGridRoom, 1076, 26);
   HeaderGrid->hide();
+  // The search grid and its totals strip draw in the caption face a half point smaller, whose figures are
+  // as wide as those their columns were laid out for: "1.000" and six-figure totals show whole.
+  QFont figures = platform::CaptionFont();
+  figures.setPointSizeF(platform::kCaptionPoints - 0.5);
+  Grid->setFont(figures);
+  HeaderGrid->setFont(figures);
   for (int g = 0; g < 3; ++g) {
     platform::FlexGrid* grid = new platform::FlexGrid(this);
     grid->setObjectName(Q("RecordGrid" + std::to_string(g)));

@@ -241,8 +241,14 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
     }
   });
   uses("ui::ZQPLAYERCARD", {"InjuryLabel", "OriginalTeamLabel", "PlayerImage"});
-  uses("ui::ZQENCYCLOPEDIA",
-       {"ADDDATA", "EditEncyclopediaNamesMenu", "EditEncyclopediaTeamAbbreviationsMenu", "CsvCommand"});
+  // The encyclopedia takes the league's seasons in and is measured again with their records.
+  uses("ui::ZQENCADD", {"SelectAllSeasonsCommand", "AddDataCommand"});
+  shown.Within("ui::ZQENCYCLOPEDIA", [&shown](QWidget& w) {
+    for (const char* name : {"ADDDATA", "Command2", "EditEncyclopediaNamesMenu",
+                             "EditEncyclopediaTeamAbbreviationsMenu", "CsvCommand"})
+      Use(w, name);
+    shown.MeasureNow(w);
+  });
   uses("ui::ZQVIEWDATAPLAYER", {"PreferencesCommand"});
   uses("ui::ZQLeaders2010", {"CustomCommand"});
   uses("ui::ZqPlayoffs2011", {"CreateTournamentCommand"});
