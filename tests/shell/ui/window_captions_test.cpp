@@ -51,6 +51,7 @@
 #include "gamescreen/ui/zqfilm.h"
 #include "gamescreen/ui/zqgameplan.h"
 #include "gamescreen/ui/zqgameratings.h"
+#include "league/roster/roster_actions.h"
 #include "platform/caption_font.h"
 #include "postgame/ui/zqgamedone.h"
 #include "program/program.h"
@@ -179,12 +180,22 @@ class WindowCaptionsTest : public ::testing::Test {
     platform::UseCaptionFonts();
     // The sample league installed, with two of its games played and booked.
     Program first;
-    first.prompts = std::make_unique<base::ScriptedPrompts>();
+    auto prompts = std::make_unique<base::ScriptedPrompts>();
+    base::ScriptedPrompts& scripted = *prompts;
+    first.prompts = std::move(prompts);
     ZQMAINMENU::StartUp(first, {home.path(), testsupport::DataDir(), 11, ""});
     installed = testsupport::InstallSampleLeague(first);
     if (!installed) return;
     ZQLOAD::LoadSchedule(first);
     for (int g = 1; g <= 2; ++g) fixture_league::PlayScheduledComputerGame(first, g);
+    // Two players of the league's thirtieth team released, so that the draft room lists free agents and
+    // their figures.
+    fixture_league::LoadIntoSlot(first, 30, 1);
+    scripted.yesNo = {true, true};
+    for (int place = 1; place <= 2; ++place) {
+      first.roster.SelectedPlayer = static_cast<std::int16_t>(place);
+      released += ZQROSTER::RELEASEPLAYER_Click(first) ? 1 : 0;
+    }
   }
   ~WindowCaptionsTest() override {
     QApplication::setFont(QFont());
@@ -200,10 +211,12 @@ class WindowCaptionsTest : public ::testing::Test {
 
   testsupport::TempFolder home;
   bool installed = false;
+  int released = 0;
 };
 
 TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   ASSERT_TRUE(installed);
+  ASSERT_EQ(released, 2);
   Program p;
   auto prompts = std::make_unique<base::ScriptedPrompts>();
   base::ScriptedPrompts& scripted = *prompts;
