@@ -12,7 +12,7 @@ TEST_DIR ?= build-test
 CMAKE_FLAGS ?=
 DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
 	libbenchmark-dev ccache xvfb libzip-dev qt6-multimedia-dev libespeak-ng-dev espeak-ng-data sox \
-	libsox-fmt-mp3 gstreamer1.0-plugins-good mold fonts-dejavu-core
+	libsox-fmt-mp3 gstreamer1.0-plugins-good mold fonts-dejavu-core fonts-dejavu-extra
 
 # Any sanitizer report ends the test program with a failure; the caches that fontconfig keeps until
 # exit are not reported as leaks (tests/support/lsan.supp). Also in force while the build lists the

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/rng.h"
+#include "platform/caption_font.h"
 #include "platform/combo_popup_keys.h"
 #include "platform/qt_prompts.h"
 #include "program/program.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ruduvadodu");
+  platform::UseCaptionFonts();
   // In every window, Enter on an open drop-down list only chooses the item.
   platform::ComboPopupEnter comboPopupEnter;
   app.installEventFilter(&comboPopupEnter);

@@ -1,16 +1,46 @@
 #include "platform/flex_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 namespace platform {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
+// The application's style with a cell's text one pixel in from each side of its cell, as the program's
+// grids are laid out for: the style's own wider margin cuts headings and figures that fit their columns.
+class CellMarginStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    // An item view's text lies one pixel inside this margin.
+    if (metric == PM_FocusFrameHMargin) return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// One style for every grid, made on first use and owned by the application.
+QStyle* GridStyle() {
+  static QPointer<QStyle> style;
+  if (style == nullptr) {
+    style = new CellMarginStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(QApplication::instance());
+  }
+  return style;
+}
+
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+  setStyle(GridStyle());
+  // A text longer than its cell is cut at the cell's edge, on one line.
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -172,7 +172,8 @@ TEST_F(CardGridsTest, PlayoffSeriesAveragesAndHighs) {
   const GridView g = PlayoffSeriesGrid(r(), 6675);
   EXPECT_EQ(g.At(1, 10), "18.3");
   EXPECT_EQ(g.At(1, 2), ".000");
-  EXPECT_EQ(g.Widths[0], 597);
+  EXPECT_EQ(g.Widths[0], 547);
+  EXPECT_EQ(g.Widths[2], 634);
   r().PointsHigh[2] = 24;
   EXPECT_EQ(HiGrid(r(), 17100).At(1, 13), "24");
   EXPECT_EQ(HiGrid(r(), 17100).At(1, 0), "0");

@@ -35,9 +35,9 @@ constexpr int kAddPathRole = Qt::UserRole;
 ZQENCADD::ZQENCADD(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZQENCADD");
   setWindowTitle("Add Data To Encyclopedia");
-  setFixedSize(720, 470);
+  setFixedSize(760, 470);
 
-  Label2 = platform::Label(this, "", 10, 8, 700);
+  Label2 = platform::Label(this, "", 10, 8, 740);
   Label2->setObjectName("Label2");
   Label2->setWordWrap(true);
   Label2->setFixedHeight(36);
@@ -51,21 +51,22 @@ ZQENCADD::ZQENCADD(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   SelectAllSeasonsCommand =
       platform::Button(this, "SelectAllSeasonsCommand", "Select All Seasons", 240, 356, 108);
   DeSelectCommand = platform::Button(this, "DeSelectCommand", "Deselect All Seasons", 352, 356, 108);
-  QGroupBox* options = platform::Frame(this, "Frame1", "Data Options", 470, 50, 240, 110);
-  PlayerDataCheck = platform::CheckBox(options, "PlayerDataCheck", "Add Player Data", 10, 20, 220);
-  TeamDataCheck = platform::CheckBox(options, "TeamDataCheck", "Add Team Data", 10, 46, 220);
+  // As wide as the longest option.
+  QGroupBox* options = platform::Frame(this, "Frame1", "Data Options", 470, 50, 280, 110);
+  PlayerDataCheck = platform::CheckBox(options, "PlayerDataCheck", "Add Player Data", 10, 20, 260);
+  TeamDataCheck = platform::CheckBox(options, "TeamDataCheck", "Add Team Data", 10, 46, 260);
   DeleteCurrentEncyCheck = platform::CheckBox(options, "DeleteCurrentEncyCheck",
-                                              "Delete Current Encyclopedia Before Adding Data", 10, 72, 228);
+                                              "Delete Current Encyclopedia Before Adding Data", 10, 72, 266);
   PlayerDataCheck->setChecked(true);
   TeamDataCheck->setChecked(true);
-  platform::Label(this, "Years Already Present In Encyclopedia", 470, 168, 240)->setObjectName("Label24");
+  platform::Label(this, "Years Already Present In Encyclopedia", 470, 168, 280)->setObjectName("Label24");
   IncludedList = new QListWidget(this);
   IncludedList->setObjectName("IncludedList");
-  IncludedList->setGeometry(470, 190, 240, 160);
+  IncludedList->setGeometry(470, 190, 280, 160);
   CurrentEncyclopediaLabel = platform::Label(this, "", 10, 400, 460);
   CurrentEncyclopediaLabel->setObjectName("CurrentEncyclopediaLabel");
-  AddDataCommand = platform::Button(this, "AddDataCommand", "&Add Data", 480, 430, 110);
-  CancelCommand = platform::Button(this, "CancelCommand", "&Cancel", 600, 430, 110);
+  AddDataCommand = platform::Button(this, "AddDataCommand", "&Add Data", 520, 430, 110);
+  CancelCommand = platform::Button(this, "CancelCommand", "&Cancel", 640, 430, 110);
 
   connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     if (item != nullptr) SetFolder(item->data(kAddPathRole).toString());

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "cards/ui/zqcsv.h"
 #include "cards/ui/zqencadd.h"
 #include "cards/ui/zqenceditnames.h"
+#include "platform/caption_font.h"
 #include "platform/choice_controls.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
@@ -84,6 +86,12 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
   HeaderGrid->setObjectName("HeaderGrid");
   HeaderGrid->setGeometry(12, 58 + kGridRoom, 1076, 26);
   HeaderGrid->hide();
+  // The search grid and its totals strip draw in the caption face a half point smaller, whose figures are
+  // as wide as those their columns were laid out for: "1.000" and six-figure totals show whole.
+  QFont figures = platform::CaptionFont();
+  figures.setPointSizeF(platform::kCaptionPoints - 0.5);
+  Grid->setFont(figures);
+  HeaderGrid->setFont(figures);
   for (int g = 0; g < 3; ++g) {
     platform::FlexGrid* grid = new platform::FlexGrid(this);
     grid->setObjectName(Q("RecordGrid" + std::to_string(g)));
@@ -156,15 +164,16 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
 
   RecordsFoundLabel = platform::Label(this, "", 780, 424, 300);
   RecordsFoundLabel->setObjectName("RecordsFoundLabel");
-  platform::Label(this, "Encyclopedia", 780, 456, 100);
-  EncyclopediaList = platform::DropDown(this, "EncyclopediaList", {}, 880, 456, 200);
-  platform::Label(this, "Seasons In Encyclopedia", 780, 486, 100);
-  SeasonsIncludedList = platform::DropDown(this, "SeasonsIncludedList", {}, 880, 486, 200);
+  // The labels as wide as "Seasons In Encyclopedia", the lists beside them.
+  platform::Label(this, "Encyclopedia", 780, 456, 126);
+  EncyclopediaList = platform::DropDown(this, "EncyclopediaList", {}, 908, 456, 182);
+  platform::Label(this, "Seasons In Encyclopedia", 780, 486, 126);
+  SeasonsIncludedList = platform::DropDown(this, "SeasonsIncludedList", {}, 908, 486, 182);
   SeasonsIncludedList->setToolTip(" Click Season To View. ");
-  platform::Label(this, "Records Max", 780, 516, 100);
+  platform::Label(this, "Records Max", 780, 516, 126);
   std::vector<std::string> maxima;
   for (int k = 1; k <= 20; ++k) maxima.push_back(std::to_string(k));
-  MaxRecordList = platform::DropDown(this, "MaxRecordList", maxima, 880, 516, 60);
+  MaxRecordList = platform::DropDown(this, "MaxRecordList", maxima, 908, 516, 60);
   MaxRecordList->setCurrentIndex(std::clamp(int{p_.settings.QXsetup.EncyclopediaMaxRecords}, 1, 20) - 1);
 
   CsvCommand = platform::Button(this, "CsvCommand", "CSV", 780, 680, 70);
@@ -344,6 +353,10 @@ void ZQENCYCLOPEDIA::ShowRecords(const ::ZQENCYCLOPEDIA::RecordGrids& grids, boo
     grid->SetCols(5);
     grid->SetRows(static_cast<int>(grids[g].size()));
     grid->SetTexts(grids[g]);
+    // A book's heading with no heading beside it reads on across the next column.
+    const bool alone = !grids[g].empty() && grids[g][0].size() > 1 && grids[g][0][1].empty();
+    grid->clearSpans();
+    if (alone) grid->setSpan(0, 0, 1, 2);
     // The team book heads its grids in the main command row's colour, in white.
     grid->SetFixedColors(team ? platform::StoredColor(p_.shell.MainCommandColor) : QColor(),
                          QColor(Qt::white));

@@ -205,7 +205,8 @@ void ZQPLAYERCARD::BuildHeader() {
   AgeLabel = CardLabel(this, "AgeLabel", "", 945, 1755, 1095, 240);
   HeightWeightLabel = CardLabel(this, "HeightWeightLabel", "", 585, 2070, 1860, 240);
   CareerYearLabel = CardLabel(this, "CareerYearLabel", "", 630, 2385, 1635, 240);
-  MiscInfoLabel = CardLabel(this, "MiscInfoLabel", "", 810, 2700, 1320, 240);
+  // As wide as the column of labels, so that a long school name shows whole.
+  MiscInfoLabel = CardLabel(this, "MiscInfoLabel", "", 540, 2700, 1860, 240);
   CollegeLabel = CardLabel(this, "CollegeLabel", "", 810, 3015, 1290, 330);
   MiscInfoLabel2 = CardLabel(this, "MiscInfoLabel2", "", 765, 3330, 1455, 240);
   PlayerTypeLabel = CardLabel(this, "PlayerTypeLabel", "", 675, 3645, 1635, 240);
@@ -281,6 +282,9 @@ void ZQPLAYERCARD::BuildStatisticsTab(QWidget* tab) {
   QuarterPointsGrid = grid("QuarterPointsGrid", 4005, 5940, 2040, 1545);
   caption("Playing Time", 6300, 5715);
   PositionGrid = grid("PositionGrid", 6255, 5940, 2175, 1545);
+  // Its columns share out its whole width, frame included: a scroll bar for those pixels would take the
+  // room of its last heading and rows.
+  PositionGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   TripleDoubleGrid = grid("TripleDoubleGrid", 8775, 2655, 2220, 5865);
   ViewPrintPlayerReportCommand = new QPushButton("View/Print Player Report", tab);
   ViewPrintPlayerReportCommand->setObjectName("ViewPrintPlayerReportCommand");

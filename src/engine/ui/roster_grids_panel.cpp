@@ -1,8 +1,10 @@
 #include "engine/ui/roster_grids_panel.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -26,6 +28,9 @@ platform::FlexGrid* MakeGrid(QWidget* parent, int rows, int cols, const char* na
   grid->SetCols(cols);
   grid->SetFixedRows(1);
   grid->SetFixedCols(1);
+  // Rows as high as the roster's own grids: the depth chart and lineups show whole without scrolling.
+  grid->verticalHeader()->setMinimumSectionSize(1);
+  grid->verticalHeader()->setDefaultSectionSize(18);
   return grid;
 }
 
@@ -49,20 +54,22 @@ RosterGridsPanel::RosterGridsPanel(Program& p, QWidget* parent) : QWidget(parent
   frameLayout->addWidget(QUARTERtab);
   ROTgrid = MakeGrid(frame, 21, 6, "ROTgrid");
   frameLayout->addWidget(ROTgrid);
-  auto* lists = new QHBoxLayout;
-  lists->addWidget(new QLabel("Minute Cycle", frame));
+  // Each list on a row of its own with its label, so that the options show whole.
+  auto* lists = new QGridLayout;
+  lists->addWidget(new QLabel("Minute Cycle", frame), 0, 0);
   CycleList = new QComboBox(frame);
   CycleList->setObjectName("CycleList");
   for (int n = 1; n <= 12; ++n) CycleList->addItem(QString::number(n));
-  lists->addWidget(CycleList);
-  lists->addWidget(new QLabel("Grid Options", frame));
+  lists->addWidget(CycleList, 0, 1, Qt::AlignLeft);
+  lists->addWidget(new QLabel("Grid Options", frame), 1, 0);
   OptionList = new QComboBox(frame);
   OptionList->setObjectName("OptionList");
   OptionList->addItems({"Clear Rotation Grid", "Copy 1st Period", "Copy 2nd Period", "Copy 3rd Period",
                         "Copy 4th Period", "Copy OT Period", "Clear Position", "Clear Period"});
   OptionList->setPlaceholderText("Rotation Options");
   OptionList->setCurrentIndex(-1);
-  lists->addWidget(OptionList);
+  lists->addWidget(OptionList, 1, 1);
+  lists->setColumnStretch(1, 1);
   frameLayout->addLayout(lists);
   layout->addWidget(frame);
 
@@ -83,6 +90,8 @@ RosterGridsPanel::RosterGridsPanel(Program& p, QWidget* parent) : QWidget(parent
   SSTab2->addTab(SpecialGrid, "&Situational Lineups");
   layout->addWidget(SSTab2);
 
+  // A page brought to the front has its grid's own width only now: its columns are shared out anew.
+  connect(SSTab2, &QTabWidget::currentChanged, this, [this] { Refresh(); });
   connect(QUARTERtab, &QTabBar::currentChanged, this, [this](int index) {
     ZQROSTER::QUARTERtab_Click(p_, index);
     Refresh();

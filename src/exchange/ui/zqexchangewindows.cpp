@@ -159,7 +159,7 @@ void ZQEXPORTGAMES::showEvent(QShowEvent* event) {
 }
 
 void ZQEXPORTGAMES::DisplayGames() {
-  marks_ = ListGamesToMark(*GameGrid, ::ZQEXPORTGAMES::ListGames(p_), {0, 33, 180, 60, 73},
+  marks_ = ListGamesToMark(*GameGrid, ::ZQEXPORTGAMES::ListGames(p_), {0, 33, 174, 66, 73},
                            {"", "", "Game Score", "Game Date", "          Played"});
 }
 

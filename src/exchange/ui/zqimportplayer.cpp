@@ -1,7 +1,6 @@
 #include "exchange/ui/zqimportplayer.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "exchange/import/team_player_import.h"
+#include "platform/fixed_font.h"
 #include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
@@ -30,7 +30,8 @@ ZqImportPlayer::ZqImportPlayer(Program& p, QWidget* parent) : QDialog(parent), p
   Label2 = label("Label2", "Available Teams", 240, 8, 200);
   Label3 = label("Label3", "Available Players         G   Ast  Reb  Ave", 450, 8, 300);
   Label4 = label("Label4", "Double-click player to import a copy to your team.", 450, 380, 300);
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  // The players' lines and their heading in fixed columns, at a size whose heading fits the list's width.
+  const QFont fixed = platform::FixedColumnFont(8);
   Label3->setFont(fixed);
   Dir1 = new QListWidget(this);
   Dir1->setObjectName("Dir1");

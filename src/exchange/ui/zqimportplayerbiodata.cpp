@@ -21,23 +21,24 @@ ZqImportPlayerBioData::ZqImportPlayerBioData(Program& p, QWidget* parent) : QDia
   setFixedSize(760, 420);
   TextFile = new QListWidget(this);
   TextFile->setObjectName("TextFile");
-  TextFile->setGeometry(10, 10, 300, 360);
+  TextFile->setGeometry(10, 10, 228, 360);
   Frame1 = new QGroupBox("Text Format", this);
   Frame1->setObjectName("Frame1");
-  Frame1->setGeometry(320, 10, 430, 100);
+  // As wide as the longer format.
+  Frame1->setGeometry(248, 10, 502, 100);
   const char* const captions[] = {
       "PRO  No.,Player,Pos,Ht,Wt,Birth Date,,Exp,College",
       "COLLEGE   Player,#,Class,Pos,Height,Weight,Hometown,High School,RSCI Top 100,Summary"};
   for (int i = 0; i < 2; ++i) {
     auto* option = new QRadioButton(captions[i], Frame1);
     option->setObjectName(QString("StatOption%1").arg(i + 1));
-    option->setGeometry(10, 24 + 34 * i, 410, 28);
+    option->setGeometry(8, 24 + 34 * i, 490, 28);
     StatOption.push_back(option);
   }
   StatOption[0]->setChecked(true);
   Label1 = new QLabel(" < Double-click team file to import stats. ", this);
   Label1->setObjectName("Label1");
-  Label1->setGeometry(320, 120, 430, 24);
+  Label1->setGeometry(248, 120, 502, 24);
   Command2 = new QPushButton("Exit", this);
   Command2->setObjectName("Command2");
   Command2->setGeometry(600, 376, 150, 32);

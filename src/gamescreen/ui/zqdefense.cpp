@@ -116,7 +116,7 @@ ZQDEFENSE::ZQDEFENSE(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
 
   // "Defensive Strategy"
   QGroupBox* defensive = Frame(this, "DefensiveFrame", "Defensive Strategy", 10, 45, 640, 645);
-  QGroupBox* defense = Frame(defensive, "DefenseFrame", "Defense", 10, 20, 250, 140);
+  QGroupBox* defense = Frame(defensive, "DefenseFrame", "Defense", 10, 20, 292, 140);
   Label(defense, "Type", 10, 22, 90);
   TypeList = Combo(defense, "TypeList", 100, 20, 140);
   Label(defense, "Pressure", 10, 50, 90);
@@ -126,33 +126,34 @@ ZQDEFENSE::ZQDEFENSE(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   Label(defense, "Crash Boards", 10, 106, 90);
   CrashBoardsDefenseList = Combo(defense, "CrashBoardsDefenseList", 100, 104, 140);
 
-  QGroupBox* coverageLists = Frame(defensive, "GlobalCoverageFrame", "Global Coverage", 10, 165, 250, 60);
-  Label(coverageLists, "Inside", 10, 18, 75);
-  Label(coverageLists, "Outside", 90, 18, 75);
-  Label(coverageLists, "Three", 170, 18, 75);
-  InsideList = Combo(coverageLists, "InsideList", 10, 33, 75);
-  OutsideList = Combo(coverageLists, "OutsideList", 90, 33, 75);
-  ThreeList = Combo(coverageLists, "ThreeList", 170, 33, 75);
+  // Three lists abreast, each wide enough for "Double None".
+  QGroupBox* coverageLists = Frame(defensive, "GlobalCoverageFrame", "Global Coverage", 10, 165, 292, 60);
+  Label(coverageLists, "Inside", 8, 18, 92);
+  Label(coverageLists, "Outside", 102, 18, 92);
+  Label(coverageLists, "Three", 196, 18, 92);
+  InsideList = Combo(coverageLists, "InsideList", 8, 33, 92);
+  OutsideList = Combo(coverageLists, "OutsideList", 102, 33, 92);
+  ThreeList = Combo(coverageLists, "ThreeList", 196, 33, 92);
   QGroupBox* doubleLists =
-      Frame(defensive, "GlobalDoubleTeamsFrame", "Global Double Teams", 10, 230, 250, 60);
-  Label(doubleLists, "Inside", 10, 18, 75);
-  Label(doubleLists, "Outside", 90, 18, 75);
-  Label(doubleLists, "Three", 170, 18, 75);
-  DoubleInList = Combo(doubleLists, "DoubleInList", 10, 33, 75);
-  DoubleOutList = Combo(doubleLists, "DoubleOutList", 90, 33, 75);
-  DoubleThreeList = Combo(doubleLists, "DoubleThreeList", 170, 33, 75);
+      Frame(defensive, "GlobalDoubleTeamsFrame", "Global Double Teams", 10, 230, 292, 60);
+  Label(doubleLists, "Inside", 8, 18, 92);
+  Label(doubleLists, "Outside", 102, 18, 92);
+  Label(doubleLists, "Three", 196, 18, 92);
+  DoubleInList = Combo(doubleLists, "DoubleInList", 8, 33, 92);
+  DoubleOutList = Combo(doubleLists, "DoubleOutList", 102, 33, 92);
+  DoubleThreeList = Combo(doubleLists, "DoubleThreeList", 196, 33, 92);
 
-  QGroupBox* matchups = Frame(defensive, "MatchupsFrame", "Defensive Matchups", 270, 20, 360, 270);
-  ComputerMatchupCheck = Check(matchups, "ComputerMatchupCheck", "Computer Matchups", 10, 20, 160);
+  QGroupBox* matchups = Frame(defensive, "MatchupsFrame", "Defensive Matchups", 310, 20, 320, 270);
+  ComputerMatchupCheck = Check(matchups, "ComputerMatchupCheck", "Computer Matchups", 10, 20, 150);
   ComputerMatchupCheck->setToolTip(" Computer Set Man Defensive Matchups ");
   ComputerSuggestMatchupsCommand =
-      Button(matchups, "ComputerSuggestMatchupsCommand", "Computer Suggest", 190, 18, 160);
-  OffenseMatchupList = List(matchups, "OffenseMatchupList", 10, 50, 150, 120);
-  DefenseMatchupList = List(matchups, "DefenseMatchupList", 165, 50, 185, 120);
+      Button(matchups, "ComputerSuggestMatchupsCommand", "Computer Suggest", 165, 18, 145);
+  OffenseMatchupList = List(matchups, "OffenseMatchupList", 10, 50, 135, 120);
+  DefenseMatchupList = List(matchups, "DefenseMatchupList", 150, 50, 160, 120);
   DefenseMatchupList->setDragEnabled(false);
   DefenseMatchupList->viewport()->installEventFilter(this);
-  MatchByPositionCommand = Button(matchups, "MatchByPositionCommand", "Match By Position", 10, 180, 160);
-  Label(matchups, "Drag to switch defenders.", 190, 183, 160);
+  MatchByPositionCommand = Button(matchups, "MatchByPositionCommand", "Match By Position", 10, 180, 145);
+  Label(matchups, "Drag to switch defenders.", 165, 183, 145);
 
   QGroupBox* coverage = Frame(defensive, "CoverageFrame", "Player Coverage", 10, 295, 620, 230);
   Command4 = Button(coverage, "Command4", "Clear Defense", 10, 20, 130);

@@ -181,13 +181,13 @@ void ZqPlayAnalysis::BuildTeamRows() {
 }
 
 void ZqPlayAnalysis::BuildStrategyFrames() {
-  QGroupBox* defense = Frame(this, "DefenseFrame", "Defense", 10, 258, 230, 112);
-  Label(defense, "Type", 10, 24, 70);
-  TypeList = Combo(defense, "TypeList", 80, 22, 140);
-  Label(defense, "Pressure", 10, 52, 70);
-  PressureList = Combo(defense, "PressureList", 80, 50, 140);
-  Label(defense, "Help", 10, 80, 70);
-  HelpList = Combo(defense, "HelpList", 80, 78, 140);
+  QGroupBox* defense = Frame(this, "DefenseFrame", "Defense", 10, 258, 198, 112);
+  Label(defense, "Type", 10, 24, 58);
+  TypeList = Combo(defense, "TypeList", 70, 22, 120);
+  Label(defense, "Pressure", 10, 52, 58);
+  PressureList = Combo(defense, "PressureList", 70, 50, 120);
+  Label(defense, "Help", 10, 80, 58);
+  HelpList = Combo(defense, "HelpList", 70, 78, 120);
   auto choice = [this](QComboBox* list, void (*act)(Program&, pa::AnalysisWindow&, int)) {
     connect(list, &QComboBox::activated, this,
             [this, act](int row) { Act([=, this] { act(p_, w_, row); }); });
@@ -200,14 +200,15 @@ void ZqPlayAnalysis::BuildStrategyFrames() {
   static constexpr std::array<const char*, 3> kDoubleNames{"DoubleInList", "DoubleOutList",
                                                            "DoubleThreeList"};
   static constexpr std::array<const char*, 3> kWords{"Inside", "Outside", "Three"};
-  QGroupBox* coverage = Frame(this, "GlobalCoverageFrame", "Global Coverage", 250, 258, 250, 56);
-  QGroupBox* doubles = Frame(this, "GlobalDoubleTeamsFrame", "Global Double Teams", 250, 316, 250, 56);
+  // Three lists abreast, each wide enough for "Double None".
+  QGroupBox* coverage = Frame(this, "GlobalCoverageFrame", "Global Coverage", 212, 258, 292, 56);
+  QGroupBox* doubles = Frame(this, "GlobalDoubleTeamsFrame", "Global Double Teams", 212, 316, 292, 56);
   for (int kind = 0; kind < 3; ++kind) {
-    const int x = 8 + 80 * kind;
-    Label(coverage, kWords[Ix(kind)], x, 16, 76);
-    Label(doubles, kWords[Ix(kind)], x, 16, 76);
-    CoverageLists[Ix(kind)] = Combo(coverage, kCoverageNames[Ix(kind)], x, 32, 76);
-    DoubleLists[Ix(kind)] = Combo(doubles, kDoubleNames[Ix(kind)], x, 32, 76);
+    const int x = 6 + 94 * kind;
+    Label(coverage, kWords[Ix(kind)], x, 16, 92);
+    Label(doubles, kWords[Ix(kind)], x, 16, 92);
+    CoverageLists[Ix(kind)] = Combo(coverage, kCoverageNames[Ix(kind)], x, 32, 92);
+    DoubleLists[Ix(kind)] = Combo(doubles, kDoubleNames[Ix(kind)], x, 32, 92);
     connect(CoverageLists[Ix(kind)], &QComboBox::activated, this,
             [this, kind](int row) { Act([=, this] { pa::CoverageList_Click(p_, w_, kind, row); }); });
     connect(DoubleLists[Ix(kind)], &QComboBox::activated, this,

@@ -86,11 +86,12 @@ ZQAVAIL::ZQAVAIL(Program& p, int slot, QWidget* parent) : QDialog(parent), p_(p)
   for (int k = 1; k <= 5; ++k) {
     const auto i = static_cast<std::size_t>(k);
     const int y = 20 + (k - 1) * 28;
-    InactiveStartMonth[i] = DropDown(Frame5, Name("InactiveStartMonth", k).c_str(), periodMonths, 5, y, 95);
-    InactiveStartDay[i] = DropDown(Frame5, Name("InactiveStartDay", k).c_str(), periodDays, 102, y, 52);
-    platform::Label(Frame5, "to", 158, y, 16)->setObjectName(toLabels[k]);
-    InactiveStopMonth[i] = DropDown(Frame5, Name("InactiveStopMonth", k).c_str(), periodMonths, 176, y, 95);
-    InactiveStopDay[i] = DropDown(Frame5, Name("InactiveStopDay", k).c_str(), periodDays, 273, y, 42);
+    // Day lists wide enough for "None".
+    InactiveStartMonth[i] = DropDown(Frame5, Name("InactiveStartMonth", k).c_str(), periodMonths, 5, y, 88);
+    InactiveStartDay[i] = DropDown(Frame5, Name("InactiveStartDay", k).c_str(), periodDays, 95, y, 55);
+    platform::Label(Frame5, "to", 152, y, 14)->setObjectName(toLabels[k]);
+    InactiveStopMonth[i] = DropDown(Frame5, Name("InactiveStopMonth", k).c_str(), periodMonths, 167, y, 88);
+    InactiveStopDay[i] = DropDown(Frame5, Name("InactiveStopDay", k).c_str(), periodDays, 257, y, 55);
     const struct {
       QComboBox* list;
       AvailEdit edit;

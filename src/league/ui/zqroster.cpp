@@ -69,11 +69,14 @@ QRect Twips(int left, int top, int width, int height) {
   return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
-// The design: the roster's part of the window is 14500 twips wide, the commands and the rotation and
-// depth grids stand right of it. The views' widths scale with the whole window's width.
+// The design: the roster's part of the window is 14500 twips wide, the commands and the rotation grid
+// stand right of it. The views' widths scale with the whole window's width.
 constexpr int kRosterWidth = 14500;
 constexpr int kRightLeft = 14600, kRightWidth = 4500;
-constexpr int kFormWidth = 19250, kFormHeight = 9600;
+// The depth chart and the situational lineups stand in a band below the photo strip, as wide as their
+// seven and eight columns of positions and names need.
+constexpr int kLineupsTop = 8650, kLineupsWidth = 10500, kLineupsHeight = 3150;
+constexpr int kFormWidth = 19250, kFormHeight = kLineupsTop + kLineupsHeight + 90;
 const QRect kLogoBox = Twips(181, 60, 900, 900);
 constexpr int kTeamLabelWidth = 3600;
 constexpr int kInfoLabelsLeft = 11300, kInfoLabelsWidth = 3100;
@@ -542,6 +545,10 @@ void ZQROSTER::BuildCommands() {
   Grids = new RosterGridsPanel(p_, Form);
   Grids->setObjectName("RosterGridsPanel");
   Grids->setGeometry(Twips(kRightLeft, 1950, kRightWidth, 6900));
+  // The depth chart's and the situational lineups' tabs leave the panel for their band.
+  Grids->SSTab2->setParent(Form);
+  Grids->SSTab2->setGeometry(Twips(kGridLeft, kLineupsTop, kLineupsWidth, kLineupsHeight));
+  Grids->SSTab2->show();
   OkCommand = platform::Button(Form, "OkCommand", "E&xit", Px(kRightLeft + 2300), Px(8950), Px(2200));
   connect(OkCommand, &QPushButton::clicked, this, &ZQROSTER::OkCommand_Click);
   // The maker's test report, out of sight: only its key reaches it, and only where the maker folder is.

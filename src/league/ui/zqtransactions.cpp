@@ -86,7 +86,7 @@ ZqTransactions::ZqTransactions(Program& p, QWidget* parent, TransactionChildWind
   PlayerLabel = platform::Label(this, " Available Dates ", 220, 334, 570);
   PlayerLabel->setObjectName("PlayerLabel");
 
-  Frame2 = platform::Frame(this, "Frame2", "Roster Availability", 220, 360, 275, 110);
+  Frame2 = platform::Frame(this, "Frame2", "Roster Availability", 220, 360, 257, 110);
   ActiveCheck = new QCheckBox("Active", Frame2);
   ActiveCheck->setObjectName("ActiveCheck");
   ActiveCheck->setGeometry(10, 20, 120, 22);
@@ -94,10 +94,10 @@ ZqTransactions::ZqTransactions(Program& p, QWidget* parent, TransactionChildWind
           [this](bool on) { Act([&] { logic_.ActiveCheck_Click(on); }); });
   platform::Label(Frame2, "Start", 10, 48, 40)->setObjectName("Label7");
   platform::Label(Frame2, "End", 10, 78, 40)->setObjectName("Label8");
-  StartMonthList = Combo(Frame2, "StartMonthList", 50, 46, 130);
-  StartDayList = Combo(Frame2, "StartDayList", 185, 46, 80);
-  EndMonthList = Combo(Frame2, "EndMonthList", 50, 76, 130);
-  EndDayList = Combo(Frame2, "EndDayList", 185, 76, 80);
+  StartMonthList = Combo(Frame2, "StartMonthList", 50, 46, 115);
+  StartDayList = Combo(Frame2, "StartDayList", 170, 46, 80);
+  EndMonthList = Combo(Frame2, "EndMonthList", 50, 76, 115);
+  EndDayList = Combo(Frame2, "EndDayList", 170, 76, 80);
   QStringList months;
   for (int m = 1; m <= 12; ++m) months << Q(p_.phrases.MonthNames[static_cast<std::size_t>(m)]);
   for (QComboBox* list : {StartMonthList, EndMonthList}) list->addItems(months);
@@ -108,7 +108,7 @@ ZqTransactions::ZqTransactions(Program& p, QWidget* parent, TransactionChildWind
   connect(EndMonthList, &QComboBox::activated, this, [this](int i) { Act([&] { logic_.SetEndMonth(i); }); });
   connect(EndDayList, &QComboBox::activated, this, [this](int i) { Act([&] { logic_.SetEndDay(i); }); });
 
-  Frame5 = platform::Frame(this, "Frame5", "Additional Inactive Periods", 505, 360, 285, 200);
+  Frame5 = platform::Frame(this, "Frame5", "Additional Inactive Periods", 482, 360, 308, 200);
   InactiveStartMonth.assign(6, nullptr);
   InactiveStartDay.assign(6, nullptr);
   InactiveStopMonth.assign(6, nullptr);
@@ -118,11 +118,12 @@ ZqTransactions::ZqTransactions(Program& p, QWidget* parent, TransactionChildWind
   for (int k = 1; k <= 5; ++k) {
     const auto i = static_cast<std::size_t>(k);
     const int y = 20 + (k - 1) * 28;
-    InactiveStartMonth[i] = Combo(Frame5, QString("InactiveStartMonth%1").arg(k), 5, y, 80);
-    InactiveStartDay[i] = Combo(Frame5, QString("InactiveStartDay%1").arg(k), 87, y, 50);
-    platform::Label(Frame5, "to", 140, y, 18)->setObjectName(toLabels[k]);
-    InactiveStopMonth[i] = Combo(Frame5, QString("InactiveStopMonth%1").arg(k), 158, y, 70);
-    InactiveStopDay[i] = Combo(Frame5, QString("InactiveStopDay%1").arg(k), 230, y, 50);
+    // Month lists wide enough for "September", day lists for "None".
+    InactiveStartMonth[i] = Combo(Frame5, QString("InactiveStartMonth%1").arg(k), 5, y, 84);
+    InactiveStartDay[i] = Combo(Frame5, QString("InactiveStartDay%1").arg(k), 91, y, 55);
+    platform::Label(Frame5, "to", 148, y, 14)->setObjectName(toLabels[k]);
+    InactiveStopMonth[i] = Combo(Frame5, QString("InactiveStopMonth%1").arg(k), 163, y, 84);
+    InactiveStopDay[i] = Combo(Frame5, QString("InactiveStopDay%1").arg(k), 249, y, 55);
     InactiveStartMonth[i]->addItems(noneMonths);
     InactiveStopMonth[i]->addItems(noneMonths);
     InactiveStartDay[i]->addItems(noneDays);
@@ -136,15 +137,15 @@ ZqTransactions::ZqTransactions(Program& p, QWidget* parent, TransactionChildWind
     connect(InactiveStopDay[i], &QComboBox::activated, this,
             [this, k](int v) { Act([&] { logic_.SetInactiveStopDay(k, v); }); });
   }
-  Command1 = platform::Button(Frame5, "Command1", "Clear Inactive Dates", 5, 165, 275);
+  Command1 = platform::Button(Frame5, "Command1", "Clear Inactive Dates", 5, 165, 298);
   connect(Command1, &QPushButton::clicked, this, [this] { Act([&] { logic_.ClearInactiveDates(); }); });
 
-  CreateCommand = platform::Button(this, "CreateCommand", "Create New Player", 220, 478, 135);
-  ImportPlayerCommand = platform::Button(this, "ImportPlayerCommand", "Import Player", 360, 478, 135);
-  DeleteCommand = platform::Button(this, "DeleteCommand", "Delete", 220, 508, 135);
-  ReleaseCommand = platform::Button(this, "ReleaseCommand", "Release", 360, 508, 135);
-  TradeCommand = platform::Button(this, "TradeCommand", "Trade", 220, 538, 135);
-  ModifyRatingsCommand = platform::Button(this, "ModifyRatingsCommand", "Modify", 360, 538, 135);
+  CreateCommand = platform::Button(this, "CreateCommand", "Create New Player", 220, 478, 126);
+  ImportPlayerCommand = platform::Button(this, "ImportPlayerCommand", "Import Player", 351, 478, 126);
+  DeleteCommand = platform::Button(this, "DeleteCommand", "Delete", 220, 508, 126);
+  ReleaseCommand = platform::Button(this, "ReleaseCommand", "Release", 351, 508, 126);
+  TradeCommand = platform::Button(this, "TradeCommand", "Trade", 220, 538, 126);
+  ModifyRatingsCommand = platform::Button(this, "ModifyRatingsCommand", "Modify", 351, 538, 126);
   OKCommand = platform::Button(this, "OKCommand", "Exit", 690, 572, 100);
   connect(CreateCommand, &QPushButton::clicked, this, [this] { CreateCommand_Click(); });
   connect(ImportPlayerCommand, &QPushButton::clicked, this, [this] { ImportPlayerCommand_Click(); });

@@ -30,6 +30,9 @@ using platform::Q;
 
 constexpr int kTeamReportsTwips = 15;
 constexpr int kTeamSideGridWidth = 300;  // pixels, the roster list's and the other small grids'
+// The right edge of the statistics grid and of the game list, whose header and lines of 113 fixed-column
+// characters it gives room to beside the small grids, with the list's scroll bar.
+constexpr int kRightEdge = 1180;
 
 QString TeamColours(std::int32_t fore, std::int32_t back) {
   return "color: " + platform::CssColor(fore) + "; background-color: " + platform::CssColor(back) + ";";
@@ -102,7 +105,7 @@ ZQTEAMREPORTS::ZQTEAMREPORTS(Program& p, QWidget* parent)
   setWindowTitle("Veltro! Ruduvadodu Team Reports");
   TakeOwnerIcon(*this);
   SetWindowTexture(*this, p_);
-  resize(1000, 664);
+  resize(kRightEdge + 8, 664);
   BuildControls();
   logic_.Form_Load();
   Draw();
@@ -174,7 +177,7 @@ void ZQTEAMREPORTS::BuildControls() {
   // The panel behind the team's labels, in the team's colours.
   Picture1 = new QWidget(this);
   Picture1->setObjectName("Picture1");
-  Picture1->setGeometry(206, 8, 786, 76);
+  Picture1->setGeometry(206, 8, kRightEdge - 206, 76);
   Picture1->setAutoFillBackground(true);
   LogoImage = TeamReportsLabel(Picture1, "LogoImage", 4, 4, 68, 68);
   TeamLabel = TeamReportsLabel(Picture1, "TeamLabel", 80, 6, 620, 26);
@@ -191,12 +194,12 @@ void ZQTEAMREPORTS::BuildControls() {
 
   SSTab1 = new QTabBar(this);
   SSTab1->setObjectName("SSTab1");
-  SSTab1->setGeometry(206, 90, 786, 26);
+  SSTab1->setGeometry(206, 90, kRightEdge - 206, 26);
   for (const char* caption : ::ZQTEAMREPORTS::kStatTabCaptions) SSTab1->addTab(caption);
   connect(SSTab1, &QTabBar::currentChanged, this,
           [this](int tab) { Act([&] { logic_.SSTab1_Click(tab); }); });
   Grid = TeamReportsGrid(this, "Grid");
-  Grid->setGeometry(206, 116, 786, 280);
+  Grid->setGeometry(206, 116, kRightEdge - 206, 280);
   connect(Grid, &platform::FlexGrid::CellPressed, this,
           [this](int row, int col) { Act([&] { logic_.Grid_Click(row, col); }); });
 
@@ -226,13 +229,13 @@ void ZQTEAMREPORTS::BuildControls() {
   });
 
   const int listLeft = 206 + kTeamSideGridWidth + 16;
-  HeaderLabel = TeamReportsLabel(this, "HeaderLabel", listLeft, 402, 992 - listLeft, 18);
+  HeaderLabel = TeamReportsLabel(this, "HeaderLabel", listLeft, 402, kRightEdge - listLeft, 18);
   const QFont small = platform::FixedColumnFont(7);
   HeaderLabel->setFont(small);
   HeaderLabel->setText("Date");
   BoxList = new QListWidget(this);
   BoxList->setObjectName("BoxList");
-  BoxList->setGeometry(listLeft, 420, 992 - listLeft, 236);
+  BoxList->setGeometry(listLeft, 420, kRightEdge - listLeft, 236);
   BoxList->setFont(small);
   BoxList->setToolTip("Double Click game to view box.");
   connect(BoxList, &QListWidget::currentRowChanged, this, [this](int row) { logic_.BoxList_Click(row); });

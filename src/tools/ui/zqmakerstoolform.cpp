@@ -42,9 +42,10 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
     f->setGeometry(x, y, w, h);
     return f;
   };
-  ToolsFrame = frame("ToolsFrame", "Tools", 10, 10, 300, 250);
-  Frame2 = frame("Frame2", "New Season Tools", 320, 10, 300, 250);
-  TestToolsFrame = frame("TestToolsFrame", "Test Tools", 640, 10, 600, 460);
+  // The tools frame as wide as its longest caption.
+  ToolsFrame = frame("ToolsFrame", "Tools", 10, 10, 340, 250);
+  Frame2 = frame("Frame2", "New Season Tools", 360, 10, 300, 250);
+  TestToolsFrame = frame("TestToolsFrame", "Test Tools", 670, 10, 575, 460);
   Frame1 = frame("Frame1", "Fiction Tools", 10, 270, 300, 160);
 
   // A tool's button, connected to its run when built; a tool not built yet stays disabled.
@@ -65,17 +66,17 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
     Buttons[name] = b;
     return b;
   };
-  button(ToolsFrame, "Command3", "Build Missing College And Debut List", 10, 24, 280,
+  button(ToolsFrame, "Command3", "Build Missing College And Debut List", 10, 24, 320,
          [this] { ::ZqMakersToolForm::Command3_Click(p_); });
   button(ToolsFrame, "CreateListOfPlayersThatNeedDebutYearAndCollegeCommand",
-         "Create List Of Debut Players That Need College And Debut Year", 10, 66, 280,
+         "Create List Of Debut Players That Need College And Debut Year", 10, 66, 320,
          [this] { ::ZqMakersToolForm::CreateListOfPlayersThatNeedDebutYearAndCollegeCommand_Click(p_); });
-  button(ToolsFrame, "CollegeEraDataImportCommand", "College Era Data Import", 10, 108, 280,
+  button(ToolsFrame, "CollegeEraDataImportCommand", "College Era Data Import", 10, 108, 320,
          [this] { ::ZqMakersToolForm::CollegeEraDataImportCommand_Click(p_); });
-  button(ToolsFrame, "ImportScheduleCommand", "Import Schedule", 10, 150, 280,
+  button(ToolsFrame, "ImportScheduleCommand", "Import Schedule", 10, 150, 320,
          [this] { ::ZqMakersToolForm::ImportScheduleCommand_Click(p_); });
   button(ToolsFrame, "CollegeConferenceScheduleImportCommand", "College Conference Schedule Import", 10, 192,
-         280, [this] { ::ZqMakersToolForm::CollegeConferenceScheduleImportCommand_Click(p_); });
+         320, [this] { ::ZqMakersToolForm::CollegeConferenceScheduleImportCommand_Click(p_); });
   button(Frame2, "ComboPlayerRatingsCommand", "COMBO PLAYER RATINGS", 10, 24, 280,
          [this] { ::ZqMakersToolForm::ComboPlayerRatingsCommand_Click(p_); });
   button(Frame2, "ImportRPMCommand", "Import RPM From ESPN", 10, 66, 280,
@@ -122,7 +123,7 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
 
 void ZqMakersToolForm::BuildTestPanel() {
   QGroupBox* f = TestToolsFrame;
-  QLabel* x = platform::Label(f, "X", 560, 18, 30);
+  QLabel* x = platform::Label(f, "X", 535, 18, 30);
   x->setObjectName("Label8");
   x->setFrameShape(QFrame::Box);
   x->setAlignment(Qt::AlignCenter);

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
@@ -105,6 +106,9 @@ TEST_F(CardSampleLeagueTest, ADashboardPlayerLabelOpensHisCardAlone) {
     EXPECT_EQ(card->SSTab1->tabText(2), "Game Logs");
     EXPECT_EQ(card->SSTab1->tabText(3), "History");
     EXPECT_EQ(card->Grid->TextMatrix(1, 0), "Real");
+    // The playing-time grid shows its headings and its five positions whole, with no scroll bar.
+    EXPECT_FALSE(card->PositionGrid->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(card->PositionGrid->verticalScrollBar()->isVisible());
     EXPECT_EQ(card->PlayerList->count(), 0);
     EXPECT_EQ(p.card.CardFromDashboard, 1);
     card->SSTab1->setCurrentIndex(1);

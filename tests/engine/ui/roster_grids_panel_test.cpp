@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <vector>
 
+#include "engine/lineups/roster_grids.h"
 #include "platform/flex_grid.h"
 #include "support/fixture_league.h"
 
@@ -64,9 +67,25 @@ TEST_F(RosterGridsPanelTest, ClearDepthOnTheDepthChartTabEmptiesTheGridAndTheCha
   EXPECT_EQ(panel.SubGrid->TextMatrix(2, 1), "");
   EXPECT_EQ(panel.SubGrid->TextMatrix(0, 1), "Starters");
   for (int place = 1; place <= 30; ++place) {
-    for (int position = 1; position <= 5; ++position) ASSERT_EQ(player(Side::Visitor, place).DepthRank[position], 0);
+    for (int position = 1; position <= 5; ++position)
+      ASSERT_EQ(player(Side::Visitor, place).DepthRank[position], 0);
   }
   EXPECT_EQ(p.roster.HighlightedPlayer, 31);
+}
+
+// The situational lineups grid, on the page behind the depth chart, shares out its own width when
+// its page comes to the front: the first column 15 %, the others alike.
+TEST_F(RosterGridsPanelTest, TheLineupsGridTakesItsColumnsFromItsWidthWhenItsPageIsShown) {
+  ui::RosterGridsPanel panel(p);
+  panel.resize(300, 460);
+  panel.show();
+  QApplication::processEvents();
+  panel.Activate();
+  panel.SSTab2->setCurrentIndex(1);
+  QApplication::processEvents();
+  const std::vector<int> widths = ZQROSTER::LineupGridColumnWidths(panel.SpecialGrid->WidthTwips(), 8);
+  ASSERT_GT(panel.SpecialGrid->width(), 200);
+  for (int c = 0; c < 8; ++c) EXPECT_EQ(panel.SpecialGrid->columnWidth(c), widths[c] / 15) << c;
 }
 
 }  // namespace

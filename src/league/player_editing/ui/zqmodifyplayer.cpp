@@ -138,15 +138,16 @@ ZqModifyPlayer::ZqModifyPlayer(Program& p, QWidget* parent) : QDialog(parent), p
   for (int k = 1; k <= 5; ++k) {
     const auto i = base::Ix(k);
     const int row = 20 + (k - 1) * 28;
+    // Month lists wide enough for "September", day lists for "None".
     InactiveStartMonth[i] =
-        EditorList(InactiveFrame, QString("InactiveStartMonth%1").arg(k), lists.InactiveMonths, 5, row, 80);
+        EditorList(InactiveFrame, QString("InactiveStartMonth%1").arg(k), lists.InactiveMonths, 5, row, 84);
     InactiveStartDay[i] =
-        EditorList(InactiveFrame, QString("InactiveStartDay%1").arg(k), lists.InactiveDays, 87, row, 62);
-    EditorCaption(InactiveFrame, QString("ToLabel%1").arg(k), "to", 152, row, 16);
+        EditorList(InactiveFrame, QString("InactiveStartDay%1").arg(k), lists.InactiveDays, 91, row, 56);
+    EditorCaption(InactiveFrame, QString("ToLabel%1").arg(k), "to", 150, row, 14);
     InactiveStopMonth[i] =
-        EditorList(InactiveFrame, QString("InactiveStopMonth%1").arg(k), lists.InactiveMonths, 168, row, 80);
+        EditorList(InactiveFrame, QString("InactiveStopMonth%1").arg(k), lists.InactiveMonths, 165, row, 84);
     InactiveStopDay[i] =
-        EditorList(InactiveFrame, QString("InactiveStopDay%1").arg(k), lists.InactiveDays, 251, row, 62);
+        EditorList(InactiveFrame, QString("InactiveStopDay%1").arg(k), lists.InactiveDays, 251, row, 56);
   }
 
   // Ratings and positions.

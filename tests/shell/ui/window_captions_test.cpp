@@ -1,0 +1,377 @@
+// Every window of the program opened on the shipped sample league at its opening size, in the
+// program's own fonts, shows each caption, heading and figure whole: the windows of the main window's
+// commands, those its dashboard opens and those that other windows and a game open. A window class of
+// the program that the test does not open fails it, so that a window added later is measured too.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFont>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QString>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/scripted_prompts.h"
+#include "cards/ui/zqplayerphotoassignment.h"
+#include "dashboard/click_actions.h"
+#include "engine/flow/game_tools.h"
+#include "exchange/ui/file_choice_dialogs.h"
+#include "exchange/ui/import_openers.h"
+#include "exchange/ui/zqemailgameplan.h"
+#include "exchange/ui/zqinternet.h"
+#include "gamescreen/ui/game_screen_window.h"
+#include "gamescreen/ui/play_menu_commands.h"
+#include "gamescreen/ui/quick_one_player_sub.h"
+#include "gamescreen/ui/quick_strategy.h"
+#include "gamescreen/ui/quick_sub.h"
+#include "gamescreen/ui/star_player_window.h"
+#include "gamescreen/ui/zqdefense.h"
+#include "gamescreen/ui/zqfilm.h"
+#include "gamescreen/ui/zqgameplan.h"
+#include "gamescreen/ui/zqgameratings.h"
+#include "league/roster/roster_actions.h"
+#include "platform/caption_font.h"
+#include "postgame/ui/zqgamedone.h"
+#include "program/program.h"
+#include "shell/main_commands.h"
+#include "shell/menu_commands.h"
+#include "shell/startup.h"
+#include "shell/ui/main_menu_bar.h"
+#include "shell/ui/zqmainmenu.h"
+#include "storage/schedule_file.h"
+#include "support/build_folders.h"
+#include "support/fixture_league_files.h"
+#include "support/sample_league.h"
+#include "support/temp_folder.h"
+#include "support/window_checks.h"
+
+namespace {
+
+namespace texts_cut = window_checks::texts_cut;
+using texts_cut::Cut;
+
+// Measures each of the program's windows as it shows (on every tab page), then hides it. A window
+// shown by exec is measured once its own event loop runs, so that hiding it ends that loop.
+class ShownWindows : public QObject {
+ public:
+  ShownWindows(QWidget* mainWindow, texts_cut::Skip skip) : mainWindow_(mainWindow), skip_(std::move(skip)) {
+    QApplication::instance()->installEventFilter(this);
+  }
+  ~ShownWindows() override { QApplication::instance()->removeEventFilter(this); }
+
+  // What to do in a window of that class before it is hidden, the first time it shows.
+  void Within(const QString& window, std::function<void(QWidget&)> act) { within_[window] = std::move(act); }
+
+  void MeasureNow(QWidget& window) { Take(window); }
+
+  std::set<QString> windows;  // the classes of the windows measured
+  std::vector<Cut> cuts;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (e->type() == QEvent::Show && w != nullptr && w->isWindow() && w != mainWindow_ &&
+        QString(w->metaObject()->className()).startsWith("ui::")) {
+      const int level = QThread::currentThread()->loopLevel();
+      QTimer::singleShot(0, this, [this, shown = QPointer<QWidget>(w), level] { Measure(shown, level, 0); });
+    }
+    return false;
+  }
+
+ private:
+  void Measure(const QPointer<QWidget>& shown, int level, int tries) {
+    if (shown == nullptr || !shown->isVisible()) return;
+    const bool ownLoop = QThread::currentThread()->loopLevel() > level;
+    if (!ownLoop && shown->windowModality() != Qt::NonModal && tries < 100) {
+      QTimer::singleShot(10, this, [this, shown, level, tries] { Measure(shown, level, tries + 1); });
+      return;
+    }
+    Take(*shown);
+    const auto act = within_.find(shown->metaObject()->className());
+    if (act != within_.end()) {
+      const auto work = std::move(act->second);
+      within_.erase(act);
+      work(*shown);
+    }
+    if (shown != nullptr) shown->hide();
+  }
+
+  void Take(QWidget& window) {
+    QApplication::processEvents();
+    // A window counts for its class and the classes it is made from.
+    for (const QMetaObject* m = window.metaObject(); m != nullptr; m = m->superClass())
+      windows.insert(m->className());
+    for (const Cut& c : window_checks::TextsCutOnEveryPage(window, skip_)) cuts.push_back(c);
+    // With RDD_WINDOW_PICTURES naming a folder, each window's picture is kept there, named by its class
+    // and its title.
+    if (const char* folder = std::getenv("RDD_WINDOW_PICTURES")) {
+      const QString title = window.windowTitle().replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+      window.grab().save(
+          QString("%1/%2_%3.png").arg(folder, QString(window.metaObject()->className()).mid(4), title));
+    }
+  }
+
+  QWidget* mainWindow_;
+  texts_cut::Skip skip_;
+  std::map<QString, std::function<void(QWidget&)>> within_;
+};
+
+// Runs the window's menu entry of that object name, or clicks its button or label, when it is enabled.
+void Use(QWidget& window, const char* name) {
+  if (auto* action = window.findChild<QAction*>(name)) {
+    if (action->isEnabled()) action->trigger();
+    return;
+  }
+  QWidget* control = window.findChild<QWidget*>(name);
+  ASSERT_NE(control, nullptr) << window.metaObject()->className() << " " << name;
+  if (!control->isEnabled()) return;
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    button->click();
+    return;
+  }
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const QPointF at = QRectF(control->rect()).center();
+    QMouseEvent event(type, at, control->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &event);
+  }
+}
+
+// The program's window classes: those its window headers declare.
+std::set<QString> ProgramWindows() {
+  std::set<QString> out;
+  const QRegularExpression declared(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:QDialog|QMainWindow)\b)");
+  const std::filesystem::path src = std::filesystem::path(testsupport::SourceDir()) / "src";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+    const std::filesystem::path& path = entry.path();
+    if (path.extension() != ".h" || path.parent_path().filename() != "ui") continue;
+    std::ifstream in(path);
+    const QString text = QString::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+    for (auto m = declared.globalMatch(text); m.hasNext();) out.insert("ui::" + m.next().captured(1));
+  }
+  return out;
+}
+
+class WindowCaptionsTest : public ::testing::Test {
+ protected:
+  WindowCaptionsTest() {
+    platform::UseCaptionFonts();
+    // The sample league installed, with two of its games played and booked.
+    Program first;
+    auto prompts = std::make_unique<base::ScriptedPrompts>();
+    base::ScriptedPrompts& scripted = *prompts;
+    first.prompts = std::move(prompts);
+    ZQMAINMENU::StartUp(first, {home.path(), testsupport::DataDir(), 11, ""});
+    installed = testsupport::InstallSampleLeague(first);
+    if (!installed) return;
+    ZQLOAD::LoadSchedule(first);
+    for (int g = 1; g <= 2; ++g) fixture_league::PlayScheduledComputerGame(first, g);
+    // Two players of the league's thirtieth team released, so that the draft room lists free agents and
+    // their figures.
+    fixture_league::LoadIntoSlot(first, 30, 1);
+    scripted.yesNo = {true, true};
+    for (int place = 1; place <= 2; ++place) {
+      first.roster.SelectedPlayer = static_cast<std::int16_t>(place);
+      released += ZQROSTER::RELEASEPLAYER_Click(first) ? 1 : 0;
+    }
+  }
+  ~WindowCaptionsTest() override {
+    QApplication::setFont(QFont());
+    for (const char* named : {"Arial", "Arial Narrow", "MS Sans Serif"}) QFont::removeSubstitutions(named);
+  }
+
+  // Texts the machine makes (its folders, its voices) and the rules of dashes that drop-down lists
+  // hold between their groups are as long as they come.
+  bool MachineText(const QString& text) const {
+    return text.startsWith('/') || text.contains(QString::fromStdString(home.path())) ||
+           QRegularExpression("^-+$").match(text.trimmed()).hasMatch();
+  }
+
+  testsupport::TempFolder home;
+  bool installed = false;
+  int released = 0;
+};
+
+TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
+  ASSERT_TRUE(installed);
+  ASSERT_EQ(released, 2);
+  Program p;
+  auto prompts = std::make_unique<base::ScriptedPrompts>();
+  base::ScriptedPrompts& scripted = *prompts;
+  p.prompts = std::move(prompts);
+  p.folders.MakerFolder = home.path();
+  p.folders.MakerToolsFolder = home.path();
+  std::unique_ptr<ui::ZQMAINMENU> owned;
+  ui::ZQMAINMENU* window = nullptr;
+  {
+    owned = std::make_unique<ui::ZQMAINMENU>(
+        p, ZQMAINMENU::StartupOptions{home.path(), testsupport::DataDir(), 11, home.path(), home.path()});
+    window = owned.get();
+  }
+  window->SetEndProgram([] {});
+  window->Menu->setUrlOpener([](const QUrl&) { return false; });
+  ShownWindows shown(window, [this](const QString& text) { return MachineText(text); });
+
+  // The windows that open from other windows, opened by their menu entries and buttons (on team 1 of
+  // the league with its first player chosen).
+  const auto uses = [&shown](const char* window, std::vector<const char*> names) {
+    shown.Within(window, [names](QWidget& w) {
+      for (const char* name : names) Use(w, name);
+    });
+  };
+  uses("ui::ZQTEAMORG", {"RosterCommand", "MoveCommand", "Command1"});
+  shown.Within("ui::ZQROSTER", [&p](QWidget& w) {
+    p.roster.SelectedPlayer = 1;
+    for (const char* name :
+         {"ModifyPlayerMenu", "TRADEPLAYER", "DailyLineupsMenu", "PlayerUsageandAvailabilityMenu2",
+          "POSITIONS", "MoveMultiplePlayersMenu", "EDITGENERAL", "EDITSTATS", "PLAYERRATINGSMENU",
+          "PLAYERPHOTOSMENU", "PrintPlayerCards", "ImportPlayerMenu", "EMAILGAMEPLAN", "GamePlanMenu2",
+          "ImportSpreadsheetCommand"}) {
+      p.roster.SelectedPlayer = 1;
+      Use(w, name);
+    }
+  });
+  uses("ui::ZQPLAYERCARD", {"InjuryLabel", "OriginalTeamLabel", "PlayerImage"});
+  // The encyclopedia takes the league's seasons in and is measured again with their records.
+  uses("ui::ZQENCADD", {"SelectAllSeasonsCommand", "AddDataCommand"});
+  shown.Within("ui::ZQENCYCLOPEDIA", [&shown](QWidget& w) {
+    for (const char* name : {"ADDDATA", "Command2", "EditEncyclopediaNamesMenu",
+                             "EditEncyclopediaTeamAbbreviationsMenu", "CsvCommand"})
+      Use(w, name);
+    shown.MeasureNow(w);
+  });
+  uses("ui::ZQVIEWDATAPLAYER", {"PreferencesCommand"});
+  uses("ui::ZQLeaders2010", {"CustomCommand"});
+  uses("ui::ZqPlayoffs2011", {"CreateTournamentCommand"});
+  uses("ui::ZQSCHEDULE", {"EditScheduleNameMenu", "COMPUTERGENERATESCHEDULE", "ImportCsvSchedule"});
+  uses("ui::ZQSTATREPORT", {"DISKPRINT"});
+  shown.Within("ui::ZQGAMEPLAN", [](QWidget& w) {
+    auto* plans = w.findChild<QListWidget*>("GamePlanList");
+    ASSERT_NE(plans, nullptr);
+    if (plans->count() > 1) emit plans->itemDoubleClicked(plans->item(1));
+  });
+  window->show();
+  QApplication::processEvents();
+  shown.MeasureNow(*window);
+
+  // Every command of the menus, the command row and the window's buttons that opens windows.
+  const std::set<std::string> elsewhere = {
+      // The program ends; the head-to-head session and the internet commands open connections and
+      // web pages; the playoff and all-star folders and the maintenance commands change the league.
+      "EXITMENU",
+      "HOSTGAMESESSION",
+      "JOINGAMESESSION",
+      "InternetDisconnect",
+      "FINDIPADDRESS",
+      "OpenWindowsFirewallPort1452",
+      "ForwardPort1452Router",
+      "ServiceUpdates",
+      "ShopForBasketballSeasons",
+      "VisitVELTRO",
+      "ManualMenu",
+      "StrategyGuideMenu",
+      "SwtchToPlayoffsMenu",
+      "CreatePlayoffFolderMenu",
+      "CreateAllStarFolderMenu",
+      "CleanLeagueFolder",
+      "ClearOriginalTeamDesignationsMenu",
+      "AssignVLTCourtsMenu",
+      "AssignVLTLogosMenu",
+      "ReinstallSoundEffectsMenu",
+      "ReinstallCourtsMenu",
+      "ReinstallGenericLogosMenu"};
+  std::vector<ZQMAINMENU::CommandName> commands;
+  for (const auto* table : {&ZQMAINMENU::MenuTree(), &ZQMAINMENU::WindowButtonCommands()})
+    for (const ZQMAINMENU::MenuEntry& e : *table)
+      if (e.kind == ZQMAINMENU::MenuKind::Command) commands.push_back(e.name);
+  for (ZQMAINMENU::CommandName name : ZQMAINMENU::MainCommandOwnNames()) commands.push_back(name);
+  for (ZQMAINMENU::CommandName name : commands) {
+    if (elsewhere.count(std::string(name.value)) != 0 || !window->Menu->commandAvailable(name)) continue;
+    scripted.yesNo = {true};  // the era editor asks first
+    window->Menu->runCommand(name);
+    QApplication::processEvents();
+  }
+  scripted.yesNo.clear();
+
+  // The dashboard's team and player labels open a team's roster and a player's card.
+  ZQMAINMENU::OpenTeamRoster(p, 1, window->DashboardWindows);
+  ASSERT_TRUE(ZQMAINMENU::OpenPlayerCard(p, p.teamSlots.Player(1, 1).PlayerId, window->DashboardWindows));
+  // A game of the dashboard's upcoming games, previewed.
+  ui::UpcomingGameClicked(p, window, 1);
+  ui::ZQFILM::ShowFor(p, window);
+
+  // Windows that open in a state the sample league is not in: importing a team into a free place,
+  // choosing a player's photo, mailing a game plan, choosing where a report file goes.
+  p.teamSlots.CurrentTeam = kLeagueTeams;
+  ui::OpenImportTeam(p, window);
+  ui::ShowPlayerPhotoAssignment(
+      p, 1, 1, QPixmap(), [](const QUrl&) { return false; }, window);
+  ui::ShowEmailGamePlan(p, window);
+  ui::ZQDISKCHOICE(p, window).ShowModal();
+  // The head-to-head windows, the host listening on a free port of its own.
+  ui::ZQINTCHOOSETEAM(p, window).exec();
+  for (QDialog* session :
+       std::initializer_list<QDialog*>{new ui::ZQINTERNEThost(p, window->Menu, window, 0),
+                                       new ui::ZQINTERNETclient(p, window->Menu, window, 0)}) {
+    session->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    delete session;
+  }
+
+  // A user-coached exhibition of the league's first two teams, at its start, and the windows of its
+  // game screen.
+  fixture_league::LoadIntoSlot(p, 1, 1);
+  fixture_league::LoadIntoSlot(p, 2, 2);
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.flags.GameInProgress = true;
+  p.session.game.Controllers = {Controller::Human, Controller::Computer};
+  ZQGAMETOOLS::SetupGame(p);
+  ZQGAMETOOLS::StartGame(p);
+  shown.Within("ui::ZQGAMESCREEN", [&p](QWidget& w) {
+    ui::ZQDEFENSE::ShowForGame(p, &w);
+    ui::ZQGAMERATINGS::ShowForGame(p, &w);
+    ui::ShowQuickSub(p, &w);
+    ui::ShowQuickStrategy(p, Side::Visitor, &w);
+    ui::ZQquickOnePlayerSub(p, Side::Visitor, 1, &w).exec();
+    ui::ZqStarPlayer(p, &w).ShowModal();
+  });
+  ui::ZQGAMESCREEN::ShowFor(p, window);
+  ui::ZQGAMEDONE::ShowFor(p, window);
+
+  // Every text is whole.
+  QStringList cut;
+  for (const Cut& c : shown.cuts) cut << c.Entry();
+  cut.removeDuplicates();
+  EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut:\n" << cut.join('\n').toStdString();
+
+  // Every window of the program was measured.
+  QStringList missed;
+  for (const QString& w : ProgramWindows())
+    if (shown.windows.count(w) == 0) missed << w;
+  EXPECT_TRUE(missed.isEmpty()) << "not measured: " << missed.join(' ').toStdString();
+}
+
+}  // namespace
