@@ -242,6 +242,9 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   if (order >= 5 && order <= 12) ZQGAMECALLS::SetCurrentMonth(p, order - 4);
   if (order >= 1 && order <= 4) ZQGAMECALLS::SetCurrentMonth(p, order + 8);
   v.Title = WindowTitle(p);
+  // While an internet game's free-throw call is on its way, the ball handler's slot, the zone rule
+  // and the defense label wait for the next refresh.
+  if (p.session.playCall.NetPlayCode == "FREETHROW") return v;
 
   const int handlerSlot = p.session.possession.BallHandlerSlot;
   if (handlerSlot == 0 || g.ShotClock == rules.ShotClockSeconds * 10) ZQGAMECALLS::SetBallHandlerSlot(p, 1);

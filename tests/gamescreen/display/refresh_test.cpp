@@ -169,4 +169,23 @@ TEST_F(RefreshTest, TheBallHandlerStartsAFreshPossessionInSlotOne) {
   EXPECT_EQ(p.session.possession.BallHandlerSlot, 3);
 }
 
+TEST_F(RefreshTest, AnInternetFreeThrowCallLeavesTheBallHandlerAndTheDefenseAsTheyAre) {
+  p.session.playCall.NetPlayCode = "FREETHROW";
+  p.session.possession.BallHandlerSlot = 3;
+  g.ShotClock = 240;
+  p.league.LeagueRules.ZoneLegal = 0;
+  g.DefenseType[Side::Home] = 2;
+  auto v = refresh();
+  EXPECT_FALSE(v.Title.empty());
+  EXPECT_FALSE(v.DefenseLabelDrawn);
+  EXPECT_EQ(p.session.possession.BallHandlerSlot, 3);
+  EXPECT_EQ(g.DefenseType[Side::Home], 2);
+  // Any other call goes on to them.
+  p.session.playCall.NetPlayCode = "SHOOT";
+  v = refresh();
+  EXPECT_TRUE(v.DefenseLabelDrawn);
+  EXPECT_EQ(p.session.possession.BallHandlerSlot, 1);
+  EXPECT_EQ(g.DefenseType[Side::Home], 0);
+}
+
 }  // namespace
