@@ -616,7 +616,7 @@ TEST_F(PlayCallingTest, AUserCoachesAWholeGameThroughTheScreensControls) {
 
 // A side over the roster limit is asked about once at the opening: the anthems take presses of their
 // own, and a side allowed once stays allowed. A No asks again at the next press. The questions of
-// Continue and Timeout are plain questions.
+// Continue and Timeout carry the stop icon.
 TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
   for (const bool allow : {true, false}) {
     Prepare();
@@ -638,7 +638,7 @@ TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
       return s.text == question && s.title == question;
     });
     EXPECT_EQ(asked, allow ? 1 : 3) << allow;
-    EXPECT_EQ(prompts.shown.at(0).kind, "yesno");
+    EXPECT_EQ(prompts.shown.at(0).kind, "yesnostop");
     EXPECT_EQ(p.session.playCall.RosterLimitAllowed[Side::Home], allow ? 1 : 0);
   }
 
@@ -648,7 +648,7 @@ TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
   prompts.yesNo.assign(1, false);
   ZQGAMESCREEN::TimeoutCommand_Click(p);
   ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].kind, "yesno");
+  EXPECT_EQ(prompts.shown[0].kind, "yesnostop");
   EXPECT_EQ(prompts.shown[0].text, "Call Time?");
 }
 
