@@ -1,5 +1,7 @@
 #include "gamescreen/display/refresh.h"
 
+#include <algorithm>
+
 #include "base/index.h"
 #include "base/numtext.h"
 #include "engine/control/analysis_calls.h"
@@ -152,7 +154,8 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
     return v;
   v.Drawn = true;
   if (g.DefenseSide == g.OffenseSide) ZQGAMECALLS::SetDefenseSide(p, Opposite(g.OffenseSide));
-  p.gameDisplay.GameFontSize = BaseFontSize(m.WindowWidth);
+  // The base font size of the labels here is at least 4 (the layout's own rule takes 10 for 4 or less).
+  p.gameDisplay.GameFontSize = std::max(4, numtext::CInt(m.WindowWidth * 0.00058));
 
   // Menus.
   for (int i = 0; i < kZoomItems; ++i)

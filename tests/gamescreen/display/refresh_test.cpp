@@ -44,6 +44,18 @@ TEST_F(RefreshTest, ChangesNothingBeforeTheSidesAreSetOrWhileTheComputerPlaysAhe
   EXPECT_EQ(p.gameDisplay.GameFontSize, 9);
 }
 
+TEST_F(RefreshTest, TheBaseFontSizeIsTheWindowWidthsShareAndAtLeastFour) {
+  const struct {
+    double width;
+    int size;
+  } cases[] = {{15360, 9}, {12069, 7}, {7750, 4}, {6000, 4}};
+  for (const auto& c : cases) {
+    m.WindowWidth = c.width;
+    refresh();
+    EXPECT_EQ(p.gameDisplay.GameFontSize, c.size) << c.width;
+  }
+}
+
 TEST_F(RefreshTest, RepairsADefendingSideEqualToTheOffense) {
   g.OffenseSide = g.DefenseSide = Side::Home;
   refresh();
