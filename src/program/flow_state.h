@@ -45,7 +45,9 @@ struct FlowState {
   BySide<SidePlaces> ActivePlaces{};
 
   // Flags of the play step that the time computation reads.
-  int TimeoutInProgress = 0;    // 1 once a timeout was taken, until the next step's time is worked out
+  // 1 once a timeout was taken, until play goes on after it or the next step's time is worked out (the
+  // play calls' FrontCourtStart).
+  int TimeoutInProgress = 0;
   // 1 when a side's timeout preceded this step: its time is cut late in a half, and the booking
   // (which calls it TimeoutAdvance) tells no press then.
   int AdvanceAfterTimeout = 0;

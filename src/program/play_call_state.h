@@ -49,8 +49,8 @@ struct PlayCallState {
   // to their new spots (the court display's MorphRequested). The play's booking and its presentation
   // clear it.
   int MorphMarkers = 0;
-  int BallMovedUp = 0;      // the rules never set it; the play grid and the Pass caption read it as 0
-  int FrontCourtStart = 0;  // nothing reads it: the play time reads TimeoutInProgress
+  int BallMovedUp = 0;  // the rules never set it; the play grid and the Pass caption read it as 0
+  // (FrontCourtStart, the possession going on after a timeout, is the flow's TimeoutInProgress.)
 
   // Passes made since the last presented play (also called PossessionPassCount); each pass call adds
   // one, the play's presentation clears it. (Whether the step runs off a pass is the flow's PassStep,

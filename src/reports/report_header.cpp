@@ -89,6 +89,8 @@ PageHeader ReportPageHeader(Program& p, const HeaderWindow& w) {
       logo2.show = LogoShow::Hide;
       p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(p.teamSlots.CurrentTeam);
       h.headline.teamLabelLook = true;
+      h.headline.foreColor = w.teamLabelForeColor;
+      h.headline.backColor = w.teamLabelBackColor;
       h.headline.top = 120;
       if (const auto path = LogoPath(p, p.teamSlots.SlotTeam[1])) {
         logo1.show = LogoShow::Show;

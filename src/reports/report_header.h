@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ struct HeaderWindow {
   int logoWidth = 1500;                                  // the first logo box's current width
   bool oneTeamOption = false;                            // the team reports window reports on one team
   std::string teamLabelCaption;                          // that window's team label
+  std::int32_t teamLabelForeColor = 0;                   // and its text and background colours
+  std::int32_t teamLabelBackColor = 0xFFFFFF;
   std::function<int(const std::string&)> headlineWidth;  // width of the headline with a caption
 };
 
@@ -39,9 +42,11 @@ struct LogoView {
 struct HeadlineView {
   bool visible = false;
   std::string caption;
-  // Opaque, framed, in the colours of the team reports window's team label; otherwise black text
-  // on a transparent background without a frame.
+  // Opaque, framed, in the colours of the team reports window's team label (foreColor on
+  // backColor); otherwise black text on a transparent background without a frame.
   bool teamLabelLook = false;
+  std::int32_t foreColor = 0;
+  std::int32_t backColor = 0xFFFFFF;
   int left = 0, top = 0;
 };
 

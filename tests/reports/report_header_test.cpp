@@ -96,10 +96,14 @@ TEST_F(ReportHeaderTest, AOneTeamReportFramesTheTeamsNameBesideItsLogo) {
   p.teamSlots.CurrentTeam = 4;
   window.oneTeamOption = true;
   window.teamLabelCaption = "Boston";
+  window.teamLabelForeColor = 255;
+  window.teamLabelBackColor = 65280;
   reports::PageHeader h = Header("TEAMREPORT");
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 4);
   EXPECT_EQ(h.headline.caption, " Boston ");
   EXPECT_TRUE(h.headline.teamLabelLook);
+  EXPECT_EQ(h.headline.foreColor, 255);
+  EXPECT_EQ(h.headline.backColor, 65280);
   EXPECT_EQ(h.headline.top, 120);
   EXPECT_EQ(h.headline.left, 1900);
   EXPECT_EQ(h.logos[0].show, LogoShow::Show);

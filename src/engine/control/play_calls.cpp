@@ -109,6 +109,10 @@ void CallTimeout(Program& p, Side side) {
 
 void MarkTimeoutInProgress(Program& p) { p.session.flow.TimeoutInProgress = 1; }
 
+void EndTimeoutInProgress(Program& p) { p.session.flow.TimeoutInProgress = 0; }
+
+void KeepNextCallWithUser(Program& p) { p.session.flow.HumanCallPending = 1; }
+
 void NameTimeoutTeam(Program& p, Side side) {
   p.session.flow.TimeoutTeamAbbrev = coach::TeamOf(p, side).Abbreviation.trimmed();
 }

@@ -62,6 +62,12 @@ void SetIntentionalMiss(Program& p, bool miss);
 void CallTimeout(Program& p, Side side);
 // A timeout is in progress until the next step's time is worked out.
 void MarkTimeoutInProgress(Program& p);
+// Play goes on after the timeout (Continue out of "TIMEOUT-OFFENSE", a completed pass): the offense's
+// play box offers a shot again and the next step's time is an ordinary one.
+void EndTimeoutInProgress(Program& p);
+// After the user's pass the deciding side's next call stays with the user, whatever the play-calling
+// share; the next possession step gives it back.
+void KeepNextCallWithUser(Program& p);
 // The abbreviation of the team of `side` as the team that took the timeout.
 void NameTimeoutTeam(Program& p, Side side);
 // The timeout has been played out by the game loop.

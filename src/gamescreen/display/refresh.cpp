@@ -1,5 +1,7 @@
 #include "gamescreen/display/refresh.h"
 
+#include <algorithm>
+
 #include "base/index.h"
 #include "base/numtext.h"
 #include "engine/control/analysis_calls.h"
@@ -152,7 +154,8 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
     return v;
   v.Drawn = true;
   if (g.DefenseSide == g.OffenseSide) ZQGAMECALLS::SetDefenseSide(p, Opposite(g.OffenseSide));
-  p.gameDisplay.GameFontSize = BaseFontSize(m.WindowWidth);
+  // The base font size of the labels here is at least 4 (the layout's own rule takes 10 for 4 or less).
+  p.gameDisplay.GameFontSize = std::max(4, numtext::CInt(m.WindowWidth * 0.00058));
 
   // Menus.
   for (int i = 0; i < kZoomItems; ++i)
@@ -242,6 +245,9 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   if (order >= 5 && order <= 12) ZQGAMECALLS::SetCurrentMonth(p, order - 4);
   if (order >= 1 && order <= 4) ZQGAMECALLS::SetCurrentMonth(p, order + 8);
   v.Title = WindowTitle(p);
+  // While an internet game's free-throw call is on its way, the ball handler's slot, the zone rule
+  // and the defense label wait for the next refresh.
+  if (p.session.playCall.NetPlayCode == "FREETHROW") return v;
 
   const int handlerSlot = p.session.possession.BallHandlerSlot;
   if (handlerSlot == 0 || g.ShotClock == rules.ShotClockSeconds * 10) ZQGAMECALLS::SetBallHandlerSlot(p, 1);

@@ -121,7 +121,7 @@ void ContinueChosen(Program& p) {
         ZQCOACH::SetComputerStrategy(p);
         ZQGAMECALLS::GiveDecisionTo(p, deciding);
       }
-      c.FrontCourtStart = 0;
+      ZQGAMECALLS::EndTimeoutInProgress(p);
       return next(Situation::Offense);
     }
     case Situation::JumpBall2:
@@ -158,8 +158,7 @@ void TimeoutChosen(Program& p) {
   const GameState& g = p.session.game;
   const Side side = g.DecidingSide.value_or(Side::Visitor);
   p.teamSlots.SlotIndex = SideNumber(side);
-  ZQGAMECALLS::CallTimeout(p, side);
-  p.session.playCall.FrontCourtStart = 1;
+  ZQGAMECALLS::CallTimeout(p, side);  // the timeout is in progress until play goes on after it
   p.session.screen.TimeoutCommand.Enabled = false;
   ZQGAMETOOLS::ApplyTimeoutRest(p);
   p.presentation->RefreshGameScreen(p);

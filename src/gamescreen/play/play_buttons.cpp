@@ -227,8 +227,8 @@ void TimeoutCommand_Click(Program& p) {
     Refuse(p, ClubName(p, side) + " is out of timeouts!");
     return;
   }
-  // A plain question, with the question icon.
-  if (g.GameClock >= 1200 && !p.prompts->AskYesNo("Call Time?", "Confirm Timeout Selection!")) return;
+  // Asked with the stop icon.
+  if (g.GameClock >= 1200 && !p.prompts->AskYesNoStop("Call Time?", "Confirm Timeout Selection!")) return;
   p.session.playCall.TimeoutCaller = side;
   GrayButtons(p);
   if (Guest(p)) {
@@ -310,13 +310,13 @@ void ContinueCommand_Click(Program& p) {
   const bool opening = g.Period == 1 && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600;
   const int active = p.session.lineups.ActivePlayerCount[Ix(SideNumber(side))];
   // Asked once: a side allowed over the limit stays allowed for the game (the anthems take presses of
-  // their own at the opening). A plain question, with the question icon.
+  // their own at the opening). Asked with the stop icon.
   if (opening && limit != 0 && active > limit && p.session.playCall.RosterLimitAllowed[side] != 1) {
     const int excess = active - limit;
     const std::string text = numtext::Trim(coach::TeamOf(p, side).City.trimmed()) + " is " +
                              (excess == 1 ? std::string("1 player") : std::to_string(excess) + " players") +
                              " over the roster limit! Allow?";
-    if (!p.prompts->AskYesNo(text, text)) return;
+    if (!p.prompts->AskYesNoStop(text, text)) return;
     p.session.playCall.RosterLimitAllowed[side] = 1;
   }
   p.teamSlots.SlotIndex = SideNumber(side);

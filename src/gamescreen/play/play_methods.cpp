@@ -248,6 +248,7 @@ void PassChosen(Program& p) {
   c.BallMovedUp = 0;
   ZQGAMECALLS::SetPassStep(p, 1);
   ZQGAMECALLS::EndClockBurn(p);
+  ZQGAMECALLS::KeepNextCallWithUser(p);
   const int n = c.PassCount;
   bool shot = false;
   if (length == 0) {
@@ -288,7 +289,7 @@ void PassChosen(Program& p) {
   }
   // The pass is completed and the possession goes on.
   c.AssistFlag = 1;
-  c.FrontCourtStart = 0;
+  ZQGAMECALLS::EndTimeoutInProgress(p);
   ZQGAMECALLS::ClearPlayResult(p);
   ZQclock::CalculatePlayTime(p);
   c.SkipComputerStrategy = 1;

@@ -174,6 +174,13 @@ void Window::ShowTeamCaption(std::string caption) {
   p_.teamReports.TeamLabelCaption = v_.TeamLabel;
 }
 
+void Window::ShowTeamColours(const TeamRecord& t) {
+  v_.LabelFore = t.RoadForeColor;
+  v_.LabelBack = t.RoadBackColor;
+  p_.teamReports.TeamLabelForeColor = v_.LabelFore;
+  p_.teamReports.TeamLabelBackColor = v_.LabelBack;
+}
+
 void Window::DisplayCoachImage() {
   v_.CoachPicture = ZQDEFENSE::CoachPictureFile(p_, p_.teamSlots.CurrentTeam);
 }
@@ -257,8 +264,7 @@ void Window::DisplayTeam() {
     t.ShotsMade.fill(0);
   }
   ShowTeamCaption(TeamCaption(p_, team, 3));
-  v_.LabelFore = t.RoadForeColor;
-  v_.LabelBack = t.RoadBackColor;
+  ShowTeamColours(t);
   for (GridModel* g : {&v_.Grid, &v_.RosterGrid}) {
     g->FixedFore = v_.LabelFore;
     g->FixedBack = v_.LabelBack;
@@ -422,9 +428,7 @@ void Window::DisplayScores() {
   gameResultIndex_ = std::move(list.resultIndex);
   playedGameLines_ = list.playedLines;
   ShowTeamCaption(std::move(list.teamCaption));
-  const TeamRecord& t = WindowTeam(p_, team);
-  v_.LabelFore = t.RoadForeColor;
-  v_.LabelBack = t.RoadBackColor;
+  ShowTeamColours(WindowTeam(p_, team));
   v_.RecordLabel = std::move(list.recordCaption);
   v_.CoachLabel = std::move(list.coachCaption);
   if (list.headerSet) v_.HeaderLabel = std::move(list.headerCaption);

@@ -11,6 +11,7 @@
 #include "reports/team/team_grid_model.h"
 
 struct Program;
+struct TeamRecord;
 
 namespace ZQTEAMREPORTS {
 
@@ -105,6 +106,9 @@ class Window {
   void OptionChosen();
   void SortClick();
   void ShowTeamCaption(std::string caption);
+  // The team label's colours, which the window's other labels and grid headings take too: the road
+  // colours of team `t`.
+  void ShowTeamColours(const TeamRecord& t);
   bool LoadShownTeam(int team, bool withScores);
   void FillSideGrids(int team);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/fixed_font.h"
+#include "platform/qt_conversions.h"
 
 namespace ui {
 
@@ -98,6 +99,9 @@ void ReportPage::SetHeader(const reports::PageHeader& header) {
   headline_.visible = header.headline.visible;
   headline_.caption = QString::fromStdString(header.headline.caption);
   headline_.teamLabelLook = header.headline.teamLabelLook;
+  headline_.fore =
+      header.headline.teamLabelLook ? platform::StoredColor(header.headline.foreColor) : Qt::black;
+  headline_.back = platform::StoredColor(header.headline.backColor);
   headline_.left = header.headline.left;
   headline_.top = header.headline.top;
   bandVisible_ = header.band.visible;
@@ -151,10 +155,10 @@ void ReportPage::paintEvent(QPaintEvent*) {
                     metrics.horizontalAdvance(headline_.caption), metrics.height());
     if (headline_.teamLabelLook) {
       painter.setPen(Qt::black);
-      painter.setBrush(Qt::white);
+      painter.setBrush(headline_.back);
       painter.drawRect(box.adjusted(0, 0, -1, -1));
     }
-    painter.setPen(Qt::black);
+    painter.setPen(headline_.fore);
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, headline_.caption);
   }
 }

@@ -2,6 +2,7 @@
 // the team logos and the header band, painted in one view. Positions and sizes are kept in twips.
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -28,7 +29,9 @@ class ReportPage : public QWidget {
     bool visible = false;
     QString caption;
     bool teamLabelLook = false;  // opaque and framed; otherwise black on a transparent background
-    int left = 0, top = 200;     // twips
+    QColor fore = Qt::black;     // with the team label's look: its text and background colours
+    QColor back = Qt::white;
+    int left = 0, top = 200;  // twips
   };
 
   // The rows' text, style and font; the layout stays as the last fresh draw left it.

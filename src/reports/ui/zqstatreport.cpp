@@ -214,6 +214,8 @@ void ZQSTATREPORT::ShowReport() {
     window.logoWidth = logo.box.width();
     window.oneTeamOption = p_.teamReports.OneTeamOption;
     window.teamLabelCaption = p_.teamReports.TeamLabelCaption;
+    window.teamLabelForeColor = p_.teamReports.TeamLabelForeColor;
+    window.teamLabelBackColor = p_.teamReports.TeamLabelBackColor;
     window.headlineWidth = [](const std::string& caption) {
       return ReportPage::HeadlineWidth(QString::fromStdString(caption));
     };

@@ -44,6 +44,18 @@ TEST_F(RefreshTest, ChangesNothingBeforeTheSidesAreSetOrWhileTheComputerPlaysAhe
   EXPECT_EQ(p.gameDisplay.GameFontSize, 9);
 }
 
+TEST_F(RefreshTest, TheBaseFontSizeIsTheWindowWidthsShareAndAtLeastFour) {
+  const struct {
+    double width;
+    int size;
+  } cases[] = {{15360, 9}, {12069, 7}, {7750, 4}, {6000, 4}};
+  for (const auto& c : cases) {
+    m.WindowWidth = c.width;
+    refresh();
+    EXPECT_EQ(p.gameDisplay.GameFontSize, c.size) << c.width;
+  }
+}
+
 TEST_F(RefreshTest, RepairsADefendingSideEqualToTheOffense) {
   g.OffenseSide = g.DefenseSide = Side::Home;
   refresh();
@@ -167,6 +179,25 @@ TEST_F(RefreshTest, TheBallHandlerStartsAFreshPossessionInSlotOne) {
   g.ShotClock = 200;
   refresh();
   EXPECT_EQ(p.session.possession.BallHandlerSlot, 3);
+}
+
+TEST_F(RefreshTest, AnInternetFreeThrowCallLeavesTheBallHandlerAndTheDefenseAsTheyAre) {
+  p.session.playCall.NetPlayCode = "FREETHROW";
+  p.session.possession.BallHandlerSlot = 3;
+  g.ShotClock = 240;
+  p.league.LeagueRules.ZoneLegal = 0;
+  g.DefenseType[Side::Home] = 2;
+  auto v = refresh();
+  EXPECT_FALSE(v.Title.empty());
+  EXPECT_FALSE(v.DefenseLabelDrawn);
+  EXPECT_EQ(p.session.possession.BallHandlerSlot, 3);
+  EXPECT_EQ(g.DefenseType[Side::Home], 2);
+  // Any other call goes on to them.
+  p.session.playCall.NetPlayCode = "SHOOT";
+  v = refresh();
+  EXPECT_TRUE(v.DefenseLabelDrawn);
+  EXPECT_EQ(p.session.possession.BallHandlerSlot, 1);
+  EXPECT_EQ(g.DefenseType[Side::Home], 0);
 }
 
 }  // namespace

@@ -399,6 +399,54 @@ TEST_F(PlayCallingTest, TheComputersCallForAUserOffenseIsAnsweredOnlyAfterAPick)
   }
 }
 
+// A user's timeout is in progress until play goes on: Continue out of "TIMEOUT-OFFENSE" ends it, so that
+// the offense's play box offers the Timeout button again.
+TEST_F(PlayCallingTest, ContinueAfterAUsersTimeoutOffersTheTimeoutAgain) {
+  Prepare();
+  RecordSteps();
+  steps = 0;
+  for (int period = 1; period <= 5; ++period) {
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
+  }
+  g.TimeoutsLeft[Side::Visitor] = 3;
+  ZQGAMESCREEN::TimeoutChosen(p);
+  ASSERT_EQ(g.Situation, Situation::TimeoutDefense);
+  EXPECT_EQ(p.session.flow.TimeoutInProgress, 1);
+  ZQGAMESCREEN::ContinueChosen(p);
+  ASSERT_EQ(g.Situation, Situation::TimeoutOffense);
+  // No inbound to play first: Continue moves on to the offense's call.
+  p.session.possession.InboundPhase = 0;
+  p.session.flow.BackcourtPhase = 0;
+  ZQGAMESCREEN::ContinueChosen(p);
+  ASSERT_EQ(g.Situation, Situation::Offense);
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(p.session.flow.TimeoutInProgress, 0);
+  EXPECT_TRUE(p.session.screen.TimeoutCommand.Enabled);
+}
+
+// A completed pass keeps the next call with the user whatever the play-calling share.
+TEST_F(PlayCallingTest, ACompletedPassKeepsTheNextCallWithTheUser) {
+  for (int seed = 1; seed <= 5; ++seed) {
+    Prepare();
+    RecordSteps();
+    steps = 0;
+    p.session.possession.InboundPhase = 0;  // the last seed's loop left the next pass's phase
+    // The share gives the computer every call of the user's side.
+    for (int period = 1; period <= 5; ++period) {
+      for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 0;
+    }
+    // Less game time left than a shot clock: the pass never becomes a shot.
+    p.league.LeagueRules.ShotClockSeconds = 24;
+    g.GameClock = 240;
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    ZQGAMESCREEN::PassChosen(p);
+    EXPECT_LT(g.GameClock, 240) << seed;  // the pass's time has run
+    EXPECT_EQ(steps, 0) << seed;
+    EXPECT_EQ(g.Situation, Situation::Offense) << seed;
+    EXPECT_EQ(g.DecidingSide, Side::Visitor) << seed;
+  }
+}
+
 TEST_F(PlayCallingTest, BurnFromTheGuestRunsBurnOnTheHost) {
   Prepare();
   RecordSteps();
@@ -583,7 +631,7 @@ TEST_F(PlayCallingTest, AUserCoachesAWholeGameThroughTheScreensControls) {
 
 // A side over the roster limit is asked about once at the opening: the anthems take presses of their
 // own, and a side allowed once stays allowed. A No asks again at the next press. The questions of
-// Continue and Timeout are plain questions.
+// Continue and Timeout carry the stop icon.
 TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
   for (const bool allow : {true, false}) {
     Prepare();
@@ -605,7 +653,7 @@ TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
       return s.text == question && s.title == question;
     });
     EXPECT_EQ(asked, allow ? 1 : 3) << allow;
-    EXPECT_EQ(prompts.shown.at(0).kind, "yesno");
+    EXPECT_EQ(prompts.shown.at(0).kind, "yesnostop");
     EXPECT_EQ(p.session.playCall.RosterLimitAllowed[Side::Home], allow ? 1 : 0);
   }
 
@@ -615,7 +663,7 @@ TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
   prompts.yesNo.assign(1, false);
   ZQGAMESCREEN::TimeoutCommand_Click(p);
   ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].kind, "yesno");
+  EXPECT_EQ(prompts.shown[0].kind, "yesnostop");
   EXPECT_EQ(prompts.shown[0].text, "Call Time?");
 }
 

@@ -114,6 +114,9 @@ TEST_F(TeamReportsWindowTest, TheTeamCaptionCarriesTheSeasonAndTheNickname) {
     EXPECT_EQ(p.teamReports.TeamLabelCaption, c.caption);
     EXPECT_EQ(w.view().LabelFore, 255);
     EXPECT_EQ(w.view().LabelBack, 65280);
+    // The report viewer's headline of a team report takes the label's colours.
+    EXPECT_EQ(p.teamReports.TeamLabelForeColor, 255);
+    EXPECT_EQ(p.teamReports.TeamLabelBackColor, 65280);
     EXPECT_EQ(grid().FixedBack, 65280);
   }
 }

@@ -395,11 +395,22 @@ TEST_F(ZqStatReportTest, AOneTeamTeamReportIsHeadedByTheTeamReportsWindowsTeamLa
   // What the team reports window shows as it builds a report of one team.
   p.teamReports.OneTeamOption = true;
   p.teamReports.TeamLabelCaption = "2019-20 Riverton Comets";
+  p.teamReports.TeamLabelForeColor = 255;    // red on
+  p.teamReports.TeamLabelBackColor = 65280;  // green
   Report("TEAMREPORT", {"Riverton      G", "Smith        3"});
-  Open();
+  ui::ZQSTATREPORT& w = Open();
   EXPECT_TRUE(Page().HeadlineLabel().visible);
   EXPECT_EQ(Page().HeadlineLabel().caption, " 2019-20 Riverton Comets ");
   EXPECT_TRUE(Page().HeadlineLabel().teamLabelLook);
+  EXPECT_EQ(Page().HeadlineLabel().fore, QColor(255, 0, 0));
+  EXPECT_EQ(Page().HeadlineLabel().back, QColor(0, 255, 0));
+  {
+    // The leading blank of the caption shows the label's background inside the frame.
+    const QImage image = w.grab().toImage();
+    const QPoint at = Page().mapTo(
+        &w, QPoint((Page().HeadlineLabel().left + 7) / 15 + 3, (Page().HeadlineLabel().top + 7) / 15 + 4));
+    EXPECT_EQ(image.pixelColor(at), QColor(0, 255, 0));
+  }
   viewer.reset();
   // A report of every team keeps the frame off.
   p.teamReports.OneTeamOption = false;
