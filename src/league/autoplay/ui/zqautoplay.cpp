@@ -84,6 +84,8 @@ constexpr double kFrameLeft = 45, kFrameTop = 45, kFrameWidth = 3930, kFrameHeig
 constexpr double kOuterWidth = 12705, kOuterHeight = 7710, kScrollWidth = 240;
 // The left column of date, range buttons, lists and calendar, in pixels.
 constexpr int kLeftColumnWidth = 220;
+// The panel of the game being played: light yellow.
+const QColor kNowPlayingFill(255, 255, 192);
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect px) {
   auto* l = new QLabel(text, parent);
@@ -166,6 +168,7 @@ AutoPlayGamePanel::AutoPlayGamePanel(int index, QWidget* parent) : QWidget(paren
       this, "GameLabel" + k, "",
       QRect(Px(kFrameWidth / 2 - statusWidth / 2), Px(homeTop + 1.05 * boxHeight), Px(statusWidth), Px(240)));
   GameLabel->setAlignment(Qt::AlignCenter);
+  summaryPlace_ = GameLabel->geometry();
   GameShapeVisitorImage =
       MakeLabel(this, "GameShapeVisitorImage" + k, "",
                 QRect(Px(boxLeft + boxWidth + 10), Px(visitorTop), Px(boxHeight), Px(boxHeight)));
@@ -215,6 +218,10 @@ void AutoPlayGamePanel::Show(const ::ZQAUTOPLAY::GamePanelView& v) {
   GamePlayCommand->setEnabled(true);
   GameAutoCommand->setEnabled(true);
   GameBoxCommand->setEnabled(true);
+  GameLabel->setGeometry(summaryPlace_);
+  GameLabel->setFont(font());
+  GameLabel->setAutoFillBackground(false);
+  GameLabel->setPalette(palette());
   GameLabel->setText(Q(v.Summary));
   GameLabel->setVisible(v.SummaryShown);
   NowPlaying = false;
@@ -222,11 +229,33 @@ void AutoPlayGamePanel::Show(const ::ZQAUTOPLAY::GamePanelView& v) {
   update();
 }
 
+void AutoPlayGamePanel::ShowNowPlaying() {
+  NowPlaying = true;
+  QFont f = GameLabel->font();
+  f.setBold(true);
+  GameLabel->setFont(f);
+  QPalette pal = GameLabel->palette();
+  pal.setColor(QPalette::Window, kNowPlayingFill);
+  pal.setColor(QPalette::WindowText, Qt::black);
+  GameLabel->setPalette(pal);
+  GameLabel->setAutoFillBackground(true);
+  GameLabel->setText("***** Now Playing *****");
+  // Centred on the panel, its bottom edge 30 twips above the panel's.
+  GameLabel->move(width() / 2 - GameLabel->width() / 2, height() - GameLabel->height() - Px(30));
+  GameLabel->show();
+  GameLabel->raise();
+  GamePlayCommand->hide();
+  GameAutoCommand->hide();
+  GameBoxCommand->setEnabled(false);
+  GameBoxCommand->show();
+  update();
+}
+
 void AutoPlayGamePanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect frame = rect().adjusted(1, 1, -1, -1);
-  painter.setPen(QPen(NowPlaying ? QColor(255, 0, 0) : Rgb(border_), NowPlaying ? 3 : borderWidth_));
-  painter.setBrush(Rgb(fill_));
+  painter.setPen(QPen(NowPlaying ? QColor(Qt::black) : Rgb(border_), NowPlaying ? 1 : borderWidth_));
+  painter.setBrush(NowPlaying ? kNowPlayingFill : Rgb(fill_));
   painter.drawRect(frame);
   const auto box = [&painter](int top, int fill, int border) {
     painter.setPen(QPen(Rgb(border), 1));
@@ -949,10 +978,7 @@ void ZQAUTOPLAY::ShowGameNowPlaying(int panel) {
   }
   AutoPlayGamePanel* shown = Panel(panel);
   if (shown == nullptr || panel >= panelsShown_) return;
-  shown->NowPlaying = true;
-  shown->GameAutoCommand->hide();
-  shown->GamePlayCommand->setEnabled(false);
-  shown->update();
+  shown->ShowNowPlaying();
   AutoplayOutsidePicture->ensureWidgetVisible(shown, 0, 0);
 }
 

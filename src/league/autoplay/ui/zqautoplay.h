@@ -59,6 +59,9 @@ class AutoPlayGamePanel : public QWidget {
  public:
   AutoPlayGamePanel(int index, QWidget* parent);
   void Show(const ::ZQAUTOPLAY::GamePanelView& view);
+  // Highlights the panel as the game being played: light yellow with a thin black border, the
+  // "***** Now Playing *****" caption near its bottom, Play and Auto hidden and Box shown disabled.
+  void ShowNowPlaying();
 
   int Index = 0;
   QPushButton* VisitorGameCoachCommand = nullptr;
@@ -80,6 +83,7 @@ class AutoPlayGamePanel : public QWidget {
 
  private:
   int fill_ = 0, border_ = 0, borderWidth_ = 2;
+  QRect summaryPlace_;  // the summary label's place when the panel is not highlighted
   int visitorFill_ = 0, visitorBorder_ = 0, homeFill_ = 0, homeBorder_ = 0;
 };
 
