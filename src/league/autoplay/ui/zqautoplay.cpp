@@ -169,6 +169,8 @@ AutoPlayGamePanel::AutoPlayGamePanel(int index, QWidget* parent) : QWidget(paren
       QRect(Px(kFrameWidth / 2 - statusWidth / 2), Px(homeTop + 1.05 * boxHeight), Px(statusWidth), Px(240)));
   GameLabel->setAlignment(Qt::AlignCenter);
   summaryPlace_ = GameLabel->geometry();
+  summaryFont_ = GameLabel->font();
+  summaryPalette_ = GameLabel->palette();
   GameShapeVisitorImage =
       MakeLabel(this, "GameShapeVisitorImage" + k, "",
                 QRect(Px(boxLeft + boxWidth + 10), Px(visitorTop), Px(boxHeight), Px(boxHeight)));
@@ -219,9 +221,9 @@ void AutoPlayGamePanel::Show(const ::ZQAUTOPLAY::GamePanelView& v) {
   GameAutoCommand->setEnabled(true);
   GameBoxCommand->setEnabled(true);
   GameLabel->setGeometry(summaryPlace_);
-  GameLabel->setFont(font());
+  GameLabel->setFont(summaryFont_);
   GameLabel->setAutoFillBackground(false);
-  GameLabel->setPalette(palette());
+  GameLabel->setPalette(summaryPalette_);
   GameLabel->setText(Q(v.Summary));
   GameLabel->setVisible(v.SummaryShown);
   NowPlaying = false;

@@ -12,6 +12,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
 #include <memory>
 #include <vector>
 
@@ -83,7 +86,10 @@ class AutoPlayGamePanel : public QWidget {
 
  private:
   int fill_ = 0, border_ = 0, borderWidth_ = 2;
-  QRect summaryPlace_;  // the summary label's place when the panel is not highlighted
+  // The summary label's place, font and colours when the panel is not highlighted.
+  QRect summaryPlace_;
+  QFont summaryFont_;
+  QPalette summaryPalette_;
   int visitorFill_ = 0, visitorBorder_ = 0, homeFill_ = 0, homeBorder_ = 0;
 };
 
