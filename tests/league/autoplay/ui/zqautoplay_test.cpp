@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QColor>
 #include <QComboBox>
 #include <QDate>
+#include <QFont>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
