@@ -1140,6 +1140,8 @@ void ZQAUTOPLAY::PlayDayCommand_Click(int index) {
   MouseBox->hide();
   DriverCall call(*this);
   ::ZQAUTOPLAY::PlayDayCommand_Click(p_, index);
+  // The day's panels scroll back to the top once the range's first step is done.
+  AutoplayOutsidePicture->verticalScrollBar()->setValue(0);
   ShowProgress();
 }
 

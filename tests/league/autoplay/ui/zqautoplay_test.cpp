@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -444,6 +445,22 @@ TEST_F(ZqAutoPlayTest, TheGameInPlayIsShownOnItsPanelAsNowPlaying) {
   EXPECT_NE(playing->GameLabel->text().toStdString(), "***** Now Playing *****");
   EXPECT_FALSE(playing->GameBoxCommand->isHidden());
   EXPECT_TRUE(playing->GameBoxCommand->isEnabled());
+}
+
+// A range button scrolls the day's panels back to the top once its step has played. Here the day's
+// one game between computer coaches, which the step plays first, stands on the last of 21 panels, out
+// of view until it is played.
+TEST_F(ZqAutoPlayTest, ARangeButtonScrollsThePanelsBackToTheTop) {
+  std::vector<GameSpec> games;
+  for (int g = 1; g <= 20; ++g) games.push_back({1 + g % 2, 3 + g % 2, 11, 1, "HH"});
+  games.push_back({1, 2, 11, 1});
+  schedule(games);
+  open();
+  const QScrollBar* scroll = window->AutoplayOutsidePicture->verticalScrollBar();
+  ASSERT_GT(scroll->maximum(), 0);
+  button("PlayDayCommand_1")->click();
+  EXPECT_EQ(statuses(), std::string(20, 'N') + "P");
+  EXPECT_EQ(scroll->value(), 0);
 }
 
 // Exit during a hold abandons the game: every marked game, the running one too, is unplayed on disk,
