@@ -42,8 +42,9 @@ void FillLabel(const Program& p, SeriesLabel& label, int team, const std::string
   const TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
   label.Caption = seed + t.City.trimmed();
   if (played) label.Caption = label.Caption.substr(0, 99) + " " + numtext::Str(figure);
-  label.BackColor = t.HomeBackColor;
-  label.ForeColor = t.HomeForeColor;
+  // The record's first colour (+65) is the label's background, its second (+69) the text.
+  label.BackColor = t.HomeForeColor;
+  label.ForeColor = t.HomeBackColor;
 }
 
 }  // namespace

@@ -200,21 +200,9 @@ TeamGamesView TeamGames(const Program& p, EditorState& s) {
   s.BoxGames.assign(1, 0);
   const int team = s.ListedTeam;
   if (team == 0) return view;
-  // The team's games in the order the sorted save writes them: by date from October to September,
-  // games of one date in table order.
-  std::vector<int> games;
   for (int g = 1; g <= Games(p); ++g) {
     const ScheduleGameRecord& game = p.league.Schedule[g];
-    if (game.Teams[1] == team || game.Teams[2] == team) games.push_back(g);
-  }
-  auto dateKey = [&](int g) {
-    const ScheduleGameRecord& game = p.league.Schedule[g];
-    const int month = game.Month >= 1 && game.Month <= 12 ? (game.Month + 2) % 12 + 1 : 13;  // October = 1
-    return month * 100 + game.Day;
-  };
-  std::stable_sort(games.begin(), games.end(), [&](int a, int b) { return dateKey(a) < dateKey(b); });
-  for (const int g : games) {
-    const ScheduleGameRecord& game = p.league.Schedule[g];
+    if (game.Teams[1] != team && game.Teams[2] != team) continue;
     if (static_cast<int>(view.lines.size()) >= kMaxBoxLines) break;
     const Side side = game.Teams[2] == team ? Side::Home : Side::Visitor;
     const Side other = Opposite(side);

@@ -71,8 +71,8 @@ std::optional<int> CalendarYear(Program& p, int calendarMonth);
 void UpdateCalendarDates(Program& p, EditorState& s, int calendarMonth, int day);
 
 // A team's games (the team at list index `index` of SkedTeamList): one line per game, whatever its
-// status, by date in the order of the sorted save (October to September, one date's games in table
-// order), and the caption over the list. BoxGames follows the lines; the team becomes ListedTeam.
+// status, in table order, and the caption over the list. BoxGames follows the lines; the team becomes
+// ListedTeam.
 struct TeamGamesView {
   std::vector<std::string> lines;
   std::string label;

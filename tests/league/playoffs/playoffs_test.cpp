@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,6 +235,25 @@ TEST_F(PlayoffsTest, TheGridShowsSeedsWinsAndLocksTheSeedingOncePlayHasBegun) {
   v = DisplayGames(p, teams);
   EXPECT_FALSE(v.Series[1].GameEnabled || v.Series[1].AutoEnabled);
   EXPECT_TRUE(v.Series[1].BoxEnabled);
+}
+
+// A series label takes its team's colour at record offset 65 as background and the colour at 69 as text.
+TEST_F(PlayoffsTest, TheGridLabelsTakeTheTeamColoursOfTheRecord) {
+  const auto colour = [&](int team, std::size_t offset, std::int32_t value) {
+    std::memcpy(reinterpret_cast<char*>(&p.league.Teams[static_cast<std::size_t>(team)]) + offset, &value,
+                sizeof value);
+  };
+  colour(1, 65, 0x0000C0);
+  colour(1, 69, 0xFFFFFF);
+  colour(8, 65, 0x804000);
+  colour(8, 69, 0x00FFFF);
+  Seed(8);
+  ASSERT_TRUE(PairingsCommand(p));
+  const BracketView v = DisplayGames(p, BuildSortedTeams(p));
+  EXPECT_EQ(v.Series[1].Home.BackColor, 0x0000C0);
+  EXPECT_EQ(v.Series[1].Home.ForeColor, 0xFFFFFF);
+  EXPECT_EQ(v.Series[1].Visitor.BackColor, 0x804000);
+  EXPECT_EQ(v.Series[1].Visitor.ForeColor, 0x00FFFF);
 }
 
 TEST_F(PlayoffsTest, TheBracketReportSetsUnknownTeamsAtTheirRoundsColumns) {

@@ -162,6 +162,18 @@ TEST_F(ScheduleEditorTest, ATeamsGamesAreListedWhateverTheirStatus) {
   EXPECT_EQ(p.teamSlots.CurrentTeam, 1);
 }
 
+// The list follows the schedule table: a game added for an earlier date stays below the games before it
+// until the sorted save orders the file.
+TEST_F(ScheduleEditorTest, ATeamsGamesAreListedInTableOrder) {
+  Add(1, 2, 1, 15);
+  Add(2, 1, 11, 3);
+  Add(1, 13, 9, 30);
+  const auto view = ZQSCHEDULE::SkedTeamList_Click(p, s, 3);  // Denver
+  EXPECT_EQ(view.lines, (std::vector<std::string>{"Jan 15   0 @Boston   0", "Nov 3    0  Boston   0",
+                                                  "Sep 30   0 @Atlanta   0"}));
+  EXPECT_EQ(s.BoxGames, (std::vector<int>{0, 1, 2, 3}));
+}
+
 TEST_F(ScheduleEditorTest, AFavoriteTeamGetsHumanCoachesAndOthersKeepTheirs) {
   Add(2, 1, 11, 3).Coaches[2].set("H");
   Add(1, 433, 11, 4);

@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,6 +86,8 @@ constexpr double kFrameLeft = 45, kFrameTop = 45, kFrameWidth = 3930, kFrameHeig
 constexpr double kOuterWidth = 12705, kOuterHeight = 7710, kScrollWidth = 240;
 // The left column of date, range buttons, lists and calendar, in pixels.
 constexpr int kLeftColumnWidth = 220;
+// The panel of the game being played: light yellow.
+const QColor kNowPlayingFill(255, 255, 192);
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect px) {
   auto* l = new QLabel(text, parent);
@@ -166,6 +170,9 @@ AutoPlayGamePanel::AutoPlayGamePanel(int index, QWidget* parent) : QWidget(paren
       this, "GameLabel" + k, "",
       QRect(Px(kFrameWidth / 2 - statusWidth / 2), Px(homeTop + 1.05 * boxHeight), Px(statusWidth), Px(240)));
   GameLabel->setAlignment(Qt::AlignCenter);
+  summaryPlace_ = GameLabel->geometry();
+  summaryFont_ = GameLabel->font();
+  summaryPalette_ = GameLabel->palette();
   GameShapeVisitorImage =
       MakeLabel(this, "GameShapeVisitorImage" + k, "",
                 QRect(Px(boxLeft + boxWidth + 10), Px(visitorTop), Px(boxHeight), Px(boxHeight)));
@@ -215,6 +222,10 @@ void AutoPlayGamePanel::Show(const ::ZQAUTOPLAY::GamePanelView& v) {
   GamePlayCommand->setEnabled(true);
   GameAutoCommand->setEnabled(true);
   GameBoxCommand->setEnabled(true);
+  GameLabel->setGeometry(summaryPlace_);
+  GameLabel->setFont(summaryFont_);
+  GameLabel->setAutoFillBackground(false);
+  GameLabel->setPalette(summaryPalette_);
   GameLabel->setText(Q(v.Summary));
   GameLabel->setVisible(v.SummaryShown);
   NowPlaying = false;
@@ -222,11 +233,33 @@ void AutoPlayGamePanel::Show(const ::ZQAUTOPLAY::GamePanelView& v) {
   update();
 }
 
+void AutoPlayGamePanel::ShowNowPlaying() {
+  NowPlaying = true;
+  QFont f = GameLabel->font();
+  f.setBold(true);
+  GameLabel->setFont(f);
+  QPalette pal = GameLabel->palette();
+  pal.setColor(QPalette::Window, kNowPlayingFill);
+  pal.setColor(QPalette::WindowText, Qt::black);
+  GameLabel->setPalette(pal);
+  GameLabel->setAutoFillBackground(true);
+  GameLabel->setText("***** Now Playing *****");
+  // Centred on the panel, its bottom edge 30 twips above the panel's.
+  GameLabel->move(width() / 2 - GameLabel->width() / 2, height() - GameLabel->height() - Px(30));
+  GameLabel->show();
+  GameLabel->raise();
+  GamePlayCommand->hide();
+  GameAutoCommand->hide();
+  GameBoxCommand->setEnabled(false);
+  GameBoxCommand->show();
+  update();
+}
+
 void AutoPlayGamePanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect frame = rect().adjusted(1, 1, -1, -1);
-  painter.setPen(QPen(NowPlaying ? QColor(255, 0, 0) : Rgb(border_), NowPlaying ? 3 : borderWidth_));
-  painter.setBrush(Rgb(fill_));
+  painter.setPen(QPen(NowPlaying ? QColor(Qt::black) : Rgb(border_), NowPlaying ? 1 : borderWidth_));
+  painter.setBrush(NowPlaying ? kNowPlayingFill : Rgb(fill_));
   painter.drawRect(frame);
   const auto box = [&painter](int top, int fill, int border) {
     painter.setPen(QPen(Rgb(border), 1));
@@ -950,10 +983,7 @@ void ZQAUTOPLAY::ShowGameNowPlaying(int panel) {
   }
   AutoPlayGamePanel* shown = Panel(panel);
   if (shown == nullptr || panel >= panelsShown_) return;
-  shown->NowPlaying = true;
-  shown->GameAutoCommand->hide();
-  shown->GamePlayCommand->setEnabled(false);
-  shown->update();
+  shown->ShowNowPlaying();
   AutoplayOutsidePicture->ensureWidgetVisible(shown, 0, 0);
 }
 
@@ -1121,6 +1151,8 @@ void ZQAUTOPLAY::PlayDayCommand_Click(int index) {
   MouseBox->hide();
   DriverCall call(*this);
   ::ZQAUTOPLAY::PlayDayCommand_Click(p_, index);
+  // The day's panels scroll back to the top once the range's first step is done.
+  AutoplayOutsidePicture->verticalScrollBar()->setValue(0);
   ShowProgress();
 }
 

@@ -12,6 +12,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +63,9 @@ class AutoPlayGamePanel : public QWidget {
  public:
   AutoPlayGamePanel(int index, QWidget* parent);
   void Show(const ::ZQAUTOPLAY::GamePanelView& view);
+  // Highlights the panel as the game being played: light yellow with a thin black border, the
+  // "***** Now Playing *****" caption near its bottom, Play and Auto hidden and Box shown disabled.
+  void ShowNowPlaying();
 
   int Index = 0;
   QPushButton* VisitorGameCoachCommand = nullptr;
@@ -81,6 +87,10 @@ class AutoPlayGamePanel : public QWidget {
 
  private:
   int fill_ = 0, border_ = 0, borderWidth_ = 2;
+  // The summary label's place, font and colours when the panel is not highlighted.
+  QRect summaryPlace_;
+  QFont summaryFont_;
+  QPalette summaryPalette_;
   int visitorFill_ = 0, visitorBorder_ = 0, homeFill_ = 0, homeBorder_ = 0;
 };
 

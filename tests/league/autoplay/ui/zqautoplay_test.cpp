@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QColor>
 #include <QComboBox>
 #include <QDate>
+#include <QFont>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -436,6 +439,55 @@ TEST_F(ZqAutoPlayTest, AHoldCountsDownAndReleasesAndFinishEndsTheRunAfterTheGame
   EXPECT_EQ(results(), 1);
 }
 
+// While a game plays, its panel is the light yellow "Now Playing" panel with only Box shown (disabled);
+// once it is booked the panel shows the result again.
+TEST_F(ZqAutoPlayTest, TheGameInPlayIsShownOnItsPanelAsNowPlaying) {
+  week();
+  holdAtPeriodEnds(1);
+  open();
+  ui::AutoPlayGamePanel* playing = nullptr;
+  onHold([&](int hold) {
+    if (hold == 1) {
+      playing = window->Panel(p.dayDisplay.PanelOfGame[1]);
+      ASSERT_NE(playing, nullptr);
+      EXPECT_EQ(playing->GameLabel->text().toStdString(), "***** Now Playing *****");
+      EXPECT_TRUE(playing->GameLabel->isVisible());
+      EXPECT_TRUE(playing->GameLabel->font().bold());
+      EXPECT_FALSE(playing->GamePlayCommand->isVisible());
+      EXPECT_FALSE(playing->GameAutoCommand->isVisible());
+      EXPECT_TRUE(playing->GameBoxCommand->isVisible());
+      EXPECT_FALSE(playing->GameBoxCommand->isEnabled());
+      const QRect label = playing->GameLabel->geometry();
+      EXPECT_NEAR(label.center().x(), playing->width() / 2, 1);
+      EXPECT_EQ(label.bottom() + 1, playing->height() - 2);
+      const QImage image = playing->grab().toImage();
+      EXPECT_EQ(QColor(image.pixel(4, 4)), QColor(255, 255, 192));
+    }
+    window->FinishGameCommand->click();
+  });
+  button("PlayDayCommand_1")->click();
+  ASSERT_NE(playing, nullptr);
+  EXPECT_NE(playing->GameLabel->text().toStdString(), "***** Now Playing *****");
+  EXPECT_FALSE(playing->GameBoxCommand->isHidden());
+  EXPECT_TRUE(playing->GameBoxCommand->isEnabled());
+}
+
+// A range button scrolls the day's panels back to the top once its step has played. Here the day's
+// one game between computer coaches, which the step plays first, stands on the last of 21 panels, out
+// of view until it is played.
+TEST_F(ZqAutoPlayTest, ARangeButtonScrollsThePanelsBackToTheTop) {
+  std::vector<GameSpec> games;
+  for (int g = 1; g <= 20; ++g) games.push_back({1 + g % 2, 3 + g % 2, 11, 1, "HH"});
+  games.push_back({1, 2, 11, 1});
+  schedule(games);
+  open();
+  const QScrollBar* scroll = window->AutoplayOutsidePicture->verticalScrollBar();
+  ASSERT_GT(scroll->maximum(), 0);
+  button("PlayDayCommand_1")->click();
+  EXPECT_EQ(statuses(), std::string(20, 'N') + "P");
+  EXPECT_EQ(scroll->value(), 0);
+}
+
 // Exit during a hold abandons the game: every marked game, the running one too, is unplayed on disk,
 // nothing is booked and the window is hidden.
 TEST_F(ZqAutoPlayTest, ExitDuringAHoldLeavesEveryMarkedGameUnplayedOnDisk) {
@@ -616,7 +668,7 @@ TEST_F(ZqAutoPlayTest, TheStandingsByDateWindowCountsTheResultsUpToTheDate) {
     const std::string w = byDate.StandingsGrid->TextMatrix(r, 1), l = byDate.StandingsGrid->TextMatrix(r, 2);
     if (!w.empty()) games += std::stoi(w) + std::stoi(l);
   }
-  EXPECT_EQ(games, 4);           // two games, two sides each
+  EXPECT_EQ(games, 4);  // two games, two sides each
   // The league standings report of the recounted records, without the split columns.
   const std::vector<std::string> report = testsupport::ReportFileLines(p);
   ASSERT_GE(report.size(), 4u);

@@ -155,8 +155,8 @@ TEST_F(ZqScheduleTest, ATeamsGamesAreListed) {
   EXPECT_EQ(Find<QLabel>("Label4")->text(), " 3 Games Scheduled For Denver");
 }
 
-// After the generator the team list shows the listed team's games of the new schedule, by date.
-TEST_F(ZqScheduleTest, AfterTheGeneratorTheTeamsGamesAreThoseOfTheNewScheduleByDate) {
+// After the generator the team list shows the listed team's games of the new schedule, in its table order.
+TEST_F(ZqScheduleTest, AfterTheGeneratorTheTeamsGamesAreThoseOfTheNewSchedule) {
   auto* teams = Find<QComboBox>("SkedTeamList");
   teams->setCurrentIndex(2);
   emit teams->activated(2);  // Denver
@@ -169,13 +169,12 @@ TEST_F(ZqScheduleTest, AfterTheGeneratorTheTeamsGamesAreThoseOfTheNewScheduleByD
   scripted->yesNo = {true};
   Find<QAction>("COMPUTERGENERATESCHEDULE")->trigger();
 
-  std::vector<std::pair<int, int>> dates;  // Denver's games: month from October on, and day
+  std::vector<std::pair<int, int>> dates;  // Denver's games in table order: month and day
   for (int g = 1; g <= p->league.ScheduleCount; ++g) {
     const ScheduleGameRecord& game = p->league.Schedule[static_cast<std::size_t>(g)];
-    if (game.Teams[1] == 1 || game.Teams[2] == 1) dates.push_back({(game.Month + 2) % 12, game.Day});
+    if (game.Teams[1] == 1 || game.Teams[2] == 1) dates.push_back({game.Month, game.Day});
   }
   ASSERT_GT(dates.size(), 3u);
-  std::sort(dates.begin(), dates.end());
   auto* list = Find<QListWidget>("BoxList");
   ASSERT_EQ(list->count(), static_cast<int>(dates.size()));
   for (int i = 0; i < list->count(); ++i) {
