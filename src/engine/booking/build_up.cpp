@@ -295,6 +295,8 @@ void HeldBallLines(Program& p) {
   }
   if (g.PlayTimeUsed >= g.GameClock) {
     g.PeriodClockOut = 1;
+    // The held ball used up the period: auto-play's hold and Join see its end, as after the horn.
+    n.PeriodEnded = 1;
     std::string text;
     if (g.Period < periods) {
       if (g.Period == 1) text = periods == 2 ? "end of the first half" : "end of the 1st quarter";

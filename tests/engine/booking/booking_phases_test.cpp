@@ -364,6 +364,7 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
     booking::HeldBallLines(p);
     EXPECT_EQ(Lines(p), std::string("Clark is dribbling out the clock\n..\n") + c.text + "\n")
         << c.periods << c.period;
+    EXPECT_EQ(p.session.narration.PeriodEnded, 1) << "the period is marked ended";
   }
   // A foul to stop the clock.
   auto pp = GameProgram();
@@ -376,6 +377,7 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
   booking::HeldBallLines(p);
   EXPECT_EQ(Lines(p), "Clark is dribbling out the clock\n..\nClark is fouled by Reed\n");
   EXPECT_EQ(p.session.narration.LateHoldBall, 0);
+  EXPECT_EQ(p.session.narration.PeriodEnded, 0);
   // A defense gambling for steals (1) is not fouling; one set to foul (2) cannot.
   for (int stealFoul : {1, 2}) {
     auto qq = GameProgram();
