@@ -3,16 +3,35 @@
 
 #include <QApplication>
 #include <QThreadPool>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// The threads of this process still running (the main one included).
+long RunningThreads() {
+  std::error_code error;
+  const std::filesystem::directory_iterator tasks("/proc/self/task", error);
+  return error ? 0 : static_cast<long>(std::distance(tasks, std::filesystem::directory_iterator()));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
+  auto app = std::make_unique<QApplication>(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();
-  // The threads Qt pooled for its own work (image scaling and the like) end after half a minute idle,
-  // whenever that falls; one that ended while the leak check at exit stopped every thread crashed the
-  // checker now and then. They are ended and joined here, before it runs.
+  // The leak check at exit stops every thread, and a thread ending meanwhile crashed the checker now
+  // and then. The threads Qt pooled for its own work are ended and joined, the application goes with
+  // the threads it ends (sound, network lookups), and the check waits a little for them to be gone.
   QThreadPool::globalInstance()->waitForDone();
+  app.reset();
+  for (int i = 0; i < 100 && RunningThreads() > 1; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return result;
 }
