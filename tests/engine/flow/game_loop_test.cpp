@@ -476,6 +476,42 @@ TEST_F(GameLoopTest, BothOffensesGivesTheCallToTheComputerUnlessTheBenchOpensFor
   EXPECT_EQ(steps, 1);
 }
 
+// In an internet game each user makes his own calls: the host's loop turns both "Both" settings off
+// before the call is routed, and the guest's loop decides nothing (the host does).
+TEST_F(GameLoopTest, AnInternetGameLeavesEveryCallToTheUsersAndTheGuestDecidesNothing) {
+  Prepare();
+  g.FastMode = 0;
+  g.Controllers = {Controller::Human, Controller::Computer};
+  g.GameClock = 6000;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  g.BallHandler = 1;
+  int steps = 0;
+  p.session.flow.RunPlayStep = [&steps](Program& q) {
+    ++steps;
+    q.session.game.GameOver = true;
+  };
+  for (int period = 1; period <= 5; ++period) {
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
+  }
+  p.settings.QXsetup.ComputerCoachBothOffenses = 1;
+  p.settings.QXsetup.ComputerCoachBothDefenses = 1;
+  p.shell.NetHostSide = true;
+  g.Situation = Situation::Offense;
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(p.settings.QXsetup.ComputerCoachBothOffenses, 0);
+  EXPECT_EQ(p.settings.QXsetup.ComputerCoachBothDefenses, 0);
+  EXPECT_EQ(steps, 0);  // the user's offense keeps its call
+  // The guest: a pass that would run a computer's call returns at once.
+  p.shell.NetHostSide = false;
+  p.shell.NetClientSide = true;
+  g.Controllers = {Controller::Computer, Controller::Computer};
+  g.FastMode = 1;
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(g.Situation, Situation::Offense);
+}
+
 TEST_F(GameLoopTest, WhileTheComputerPlaysAheadTheScreenSaysSoAndTheCallsAreItsOwn) {
   Prepare();
   g.FastMode = 0;
