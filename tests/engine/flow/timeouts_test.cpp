@@ -136,6 +136,36 @@ TEST_F(TimeoutsTest, AnAfterScoreTimeoutIsTakenOnceAndRestsThePlayers) {
   EXPECT_EQ(p.session.log.CurrentEvent().ClockText.trimmed(), "5:00");
 }
 
+// A side's timeout after its own basket makes it the timeout side at once; one after the opponent's
+// possession does so only when the timeout is shown (not while the computer plays ahead).
+TEST_F(TimeoutsTest, OnlyAShownTimeoutAfterAPossessionNamesTheTimeoutSide) {
+  g.Controllers = {Controller::Human, Controller::Human};
+  g.ComputerPlaysUntil = StopPoint::EndPeriod4;
+  g.TimeoutsLeft = {3, 3};
+  g.GameClock = 3000;
+  f.TimeoutSide = Side::Home;
+  f.TimeoutAfterOppPossession[Side::Visitor] = 1;
+  g.PlayResult = PlayResult::Turnover;
+  ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+  EXPECT_EQ(g.Situation, Situation::TimeoutDefense);
+  EXPECT_EQ(g.TimeoutsLeft[Side::Visitor], 2);
+  EXPECT_EQ(f.TimeoutSide, Side::Home);
+  // Shown, it names the side.
+  g.ComputerPlaysUntil = StopPoint::None;
+  g.Situation = Situation::Offense;
+  g.PlayResult = PlayResult::Turnover;
+  ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+  EXPECT_EQ(f.TimeoutSide, Side::Visitor);
+  // After its own basket the side is named even when the timeout is not shown.
+  f.TimeoutAfterOppPossession[Side::Visitor] = 0;
+  g.ComputerPlaysUntil = StopPoint::EndPeriod4;
+  f.TimeoutAfterScore[Side::Home] = 1;
+  g.Situation = Situation::Offense;
+  g.PlayResult = PlayResult::Made;
+  ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+  EXPECT_EQ(f.TimeoutSide, Side::Home);
+}
+
 // A pressing defence presses a possession that begins with a full shot clock, but not the one after a
 // side's timeout late in a half: the loop's timeout marks the step, and the booking reads the mark.
 TEST_F(TimeoutsTest, NoPressIsToldRightAfterALateTimeout) {
