@@ -373,8 +373,8 @@ PassEnd ComputerDecision(Program& p) {
     const TeamRecord& team = coach::TeamOf(p, *g.DecidingSide);
     label.Visible = true;
     label.Caption = "<Computer Call>";
-    label.ForeColor = team.HomeForeColor;
-    label.BackColor = team.HomeBackColor;
+    label.ForeColor = team.RoadForeColor;
+    label.BackColor = team.RoadBackColor;
     if (g.Controllers[g.DefenseSide] == Controller::Human || p.settings.QXsetup.WatchComputerGames == 1) {
       p.presentation->RefreshGameScreen(p);
     }

@@ -512,6 +512,25 @@ TEST_F(GameLoopTest, AnInternetGameLeavesEveryCallToTheUsersAndTheGuestDecidesNo
   EXPECT_EQ(g.Situation, Situation::Offense);
 }
 
+// The computer's call is labelled in the deciding team's road colours.
+TEST_F(GameLoopTest, TheComputerCallLabelTakesTheDecidingTeamsRoadColours) {
+  Prepare();
+  g.FastMode = 0;
+  teamOf(Side::Home).HomeForeColor = 1;
+  teamOf(Side::Home).HomeBackColor = 2;
+  teamOf(Side::Home).RoadForeColor = 3;
+  teamOf(Side::Home).RoadBackColor = 4;
+  g.OffenseSide = Side::Home;
+  g.DefenseSide = Side::Visitor;
+  g.BallHandler = 1;
+  g.Situation = Situation::Offense;
+  p.session.flow.RunPlayStep = [](Program& q) { q.session.game.GameOver = true; };
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(p.session.screen.PlayLabel.Caption, "<Computer Call>");
+  EXPECT_EQ(p.session.screen.PlayLabel.ForeColor, 3);
+  EXPECT_EQ(p.session.screen.PlayLabel.BackColor, 4);
+}
+
 TEST_F(GameLoopTest, WhileTheComputerPlaysAheadTheScreenSaysSoAndTheCallsAreItsOwn) {
   Prepare();
   g.FastMode = 0;

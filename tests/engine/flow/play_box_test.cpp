@@ -101,6 +101,29 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   EXPECT_EQ(m.QuickFoulList.back(), "Player4 .615");
 }
 
+// The prompt, the defence panel's title and the offense's second prompt line take the team's road
+// colours (text and background), not its home colours.
+TEST_F(PlayBoxTest, ThePromptsTakeTheDecidingTeamsRoadColours) {
+  for (Side side : kSides) {
+    const int k = side == Side::Visitor ? 10 : 20;
+    teamOf(side).HomeForeColor = k + 1;
+    teamOf(side).HomeBackColor = k + 2;
+    teamOf(side).RoadForeColor = k + 3;
+    teamOf(side).RoadBackColor = k + 4;
+  }
+  g.ShotOption[Side::Visitor][2] = 1;
+  Fill(Situation::DefenseCall, Side::Home);
+  EXPECT_EQ(m.DefCallLabel.ForeColor, 23);
+  EXPECT_EQ(m.DefCallLabel.BackColor, 24);
+  EXPECT_EQ(m.PlayLabel.ForeColor, 23);
+  EXPECT_EQ(m.PlayLabel.BackColor, 24);
+  g.ShotClock = 100;
+  Fill(Situation::Offense, Side::Visitor);
+  EXPECT_EQ(m.PlayerLabel.ForeColor, 13);
+  EXPECT_EQ(m.PlayerLabel.BackColor, 14);
+  EXPECT_EQ(m.PlayLabel.ForeColor, 13);
+}
+
 TEST_F(PlayBoxTest, TheBoxEndsWithTheMarkersAndTheFocusAndGoesToAnInternetClientFromTheHost) {
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
   Fill(Situation::Defense, Side::Home);
