@@ -9,6 +9,7 @@
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
 #include "storage/random_number.h"
+#include "support/draws.h"
 #include "support/fixture_league.h"
 #include "support/recording_presentation.h"
 
@@ -336,6 +337,27 @@ TEST_F(GameLoopTest, AFastBreakAfterAStealRunsTheStealerWithDistinctSpotsAndDefe
     EXPECT_FALSE(used[204] && used[205]);
     EXPECT_FALSE(used[205] && used[305]);
   }
+}
+
+// Each defender looked at for the way back draws his three chances, whatever his court slot: a guard
+// (slots 1 and 2) is always back, a forward or the centre only by his own chance.
+TEST_F(GameLoopTest, EveryDefenderLookedAtDrawsTheThreeChancesOfGettingBack) {
+  Prepare();
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  g.PlayResult = PlayResult::Missed;
+  PossessionState& ps = p.session.possession;
+  ps.FastbreakAttackers = 0;  // nobody runs: only the defenders draw
+  ps.FastbreakDefenders = 2;
+  testing_draws::Script(p, {{1, 5}, {1, 2}, {1, 10}, {1, 20}});  // slot 1: back
+  testing_draws::Script(p, {{3, 5}, {2, 2}, {1, 10}, {1, 20}});  // slot 3: its chance fails
+  testing_draws::Script(p, {{2, 5}, {2, 2}, {2, 10}, {2, 20}});  // slot 2: back
+  ZQSETPLAYBOX::ChooseFastbreakPlayers(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  const auto& back = p.session.coach.FastbreakDefense[Side::Home];
+  EXPECT_EQ(back[1], 1);
+  EXPECT_EQ(back[2], 1);
+  EXPECT_EQ(back[3], 0);
 }
 
 TEST_F(GameLoopTest, SubstitutionCheckFlagsTiredFouledLateAndRequestedChanges) {
