@@ -642,8 +642,10 @@ void RunJumpBall(Program& p) {
   }
   f.GameUnderway = true;
   {
+    // A tip with less time on the clock than it takes uses what is left: it ends the period at 0:00,
+    // and no player is on court longer than the period.
     const int a = Roll(p, 20), b = Roll(p, 20);
-    g.PlayTimeUsed = a + b;
+    g.PlayTimeUsed = std::min(a + b, std::max(g.GameClock, 0));
   }
   ZQclock::AdvanceClock(p);
   if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);

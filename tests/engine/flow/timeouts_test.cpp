@@ -219,6 +219,20 @@ TEST_F(JumpBallTest, EqualHeightsLeaveTheCoinFlipAndTheWinnerGetsTheBall) {
   EXPECT_LT(side2, 140);
 }
 
+// A held ball with a tenth left: the tip uses that tenth only, the period ends at 0:00 and each of the
+// ten on court has played the tenth.
+TEST_F(JumpBallTest, ATipWithTheClockAlmostOutUsesOnlyWhatIsLeft) {
+  g.Period = 1;
+  g.GameClock = 1;
+  g.Situation = Situation::JumpBall;
+  ZQGAMETOOLS::RunJumpBall(p);
+  EXPECT_EQ(g.PlayTimeUsed, 1);
+  EXPECT_EQ(g.Period, 2);
+  for (Side side : kSides) {
+    for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(g.PlayingTime[side][static_cast<std::size_t>(slot)], 1);
+  }
+}
+
 TEST_F(JumpBallTest, AMuchTallerJumperWinsWheneverHeightCounts) {
   player(Side::Visitor, 5).HeightFeet = 7;
   player(Side::Visitor, 5).HeightInches = 6;
