@@ -376,9 +376,10 @@ void SetupGame(Program& p) {
   b.LeadingSide = std::nullopt;
   b.LeadChanges = b.TimesTied = 0;
   ps.LargestLead = {};
-  // 18. Side strategy.
+  // 18. Side strategy: normal pace and one or two inside players ("1-2 Players").
   for (Side side : kSides) {
     g.Pace[side] = 2;
+    p.session.offenseSet.InsideOffense[side] = 3;
     g.TimeoutsLeft[side] = rules.TimeoutsRegulation;
   }
   g.DefensePressure = {};

@@ -112,6 +112,18 @@ TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThi
   EXPECT_EQ(p.session.flow.DefenseHelpCopy[Side::Home], 0);
 }
 
+// Every game starts each side on normal pace with "1-2 Players" inside, whatever the last game left.
+TEST_F(GameLoopTest, ThePreparationSetsEachSideToOneOrTwoInsidePlayers) {
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.offenseSet.InsideOffense = {0, 4};
+  g.Pace = {4, 0};
+  ZQGAMETOOLS::SetupGame(p);
+  for (Side side : kSides) {
+    EXPECT_EQ(p.session.offenseSet.InsideOffense[side], 3);
+    EXPECT_EQ(g.Pace[side], 2);
+  }
+}
+
 // The preparation decides the neutral court afresh: the rules make every game neutral, the schedule one
 // game; the caller's own setting does not outlast it, and without a scheduled game the schedule is not
 // read.
