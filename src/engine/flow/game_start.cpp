@@ -544,7 +544,9 @@ void RunJumpBall(Program& p) {
     }
   }
   if (p.settings.QXsetup.PbpStartingLineups >= 1 && first) NarrateStartingLineups(p);
-  if (!first || Roll(p, 2) == 1) {
+  // Every draw of a condition is made, whatever its other terms say.
+  const int jumpersDraw = Roll(p, 2);
+  if (!first || jumpersDraw == 1) {
     const int r = Roll(p, 10);
     pbp::NewLine(p, r <= 3 ? name[Side::Home] + " and " + name[Side::Visitor] + " will jump"
                            : name[Side::Visitor] + " and " + name[Side::Home] + " will jump");
@@ -571,7 +573,8 @@ void RunJumpBall(Program& p) {
     const int r = Roll(p, 2);
     if (!first || r == 1) {
       std::string line = name[win] + " " + phrase;
-      if (first || Roll(p, 2) == 1) line = numtext::Trim(line) + " for " + p.session.narration.SideName[win];
+      const int forDraw = Roll(p, 2);
+      if (first || forDraw == 1) line = numtext::Trim(line) + " for " + p.session.narration.SideName[win];
       pbp::NewLine(p, line);
     } else {
       pbp::NewLine(p, p.session.narration.SideName[win] + " " + phrase);
@@ -621,7 +624,8 @@ void RunJumpBall(Program& p) {
     const int r = Roll(p, 10);
     if (g.OffenseSide != f.TipDeflectSide && r <= 7 && f.TipDeflectSlot != receiver) f.TipDeflectSlot = 0;
   }
-  if (first && g.Period == 1 && Roll(p, 5) == 1) {
+  const int startedDraw = Roll(p, 5);
+  if (first && g.Period == 1 && startedDraw == 1) {
     pbp::NewLine(p, "and will get things started");
     pbp::SetSide(p, win);
   }

@@ -3,7 +3,9 @@
 #include "engine/booking/book_play_result.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
+#include "narration/field_text.h"
 #include "narration/pbp_lines.h"
+#include "support/draws.h"
 #include "support/fixture_league.h"
 #include "support/pbp_text.h"
 #include "support/recording_presentation.h"
@@ -231,6 +233,29 @@ TEST_F(JumpBallTest, ATipWithTheClockAlmostOutUsesOnlyWhatIsLeft) {
   for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(g.PlayingTime[side][static_cast<std::size_t>(slot)], 1);
   }
+}
+
+// A held ball in mid-period: every draw that a condition of the tip names is made, also where the
+// condition is already decided without it (the jumpers line, the winner's " for" and the game's start).
+TEST_F(JumpBallTest, AHeldBallTipMakesEveryDrawItsConditionsName) {
+  p.settings.QXsetup.DescriptionUsage = 4;  // a phrase variant is one draw of 20
+  player(Side::Visitor, 5).HeightFeet = player(Side::Home, 5).HeightFeet = 7;
+  player(Side::Visitor, 5).HeightInches = player(Side::Home, 5).HeightInches = 0;
+  g.Period = 2;
+  g.GameClock = 3000;
+  g.Situation = Situation::JumpBall;
+  testing_draws::Script(p, {{1, 2}, {2, 2}, {2, 2}, {10, 10}});  // the coin flip; height does not count
+  testing_draws::Script(p, {{1, 2}, {1, 10}, {2, 2}, {1, 4}});   // the jumpers line, no mismatch line
+  testing_draws::Script(p, {{1, 20}, {2, 200}, {1, 20}, {2, 2}, {2, 2}});  // toss, tip line, no " for"
+  testing_draws::Script(p, {{2, 3}, {2, 3}, {1, 5}, {2, 3}, {1, 10}});     // receiver, no easy tip
+  testing_draws::Script(p, {{1, 5}, {1, 20}, {1, 20}});  // the game's start (not now), the tip's time
+  ZQGAMETOOLS::RunJumpBall(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(g.OffenseSide, Side::Visitor);
+  const std::string jumpers = narrate::Rtrimmed(player(Side::Home, 5).LastName) + " and " +
+                              narrate::Rtrimmed(player(Side::Visitor, 5).LastName) + " will jump";
+  EXPECT_NE(testsupport::PbpText(p).find(jumpers), std::string::npos);
+  EXPECT_EQ(g.PlayTimeUsed, 2);
 }
 
 TEST_F(JumpBallTest, AMuchTallerJumperWinsWheneverHeightCounts) {
