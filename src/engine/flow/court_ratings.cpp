@@ -113,7 +113,9 @@ void WorkOutUnit(Program& p, Side s, bool traditional, bool noUsage, FlowState::
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, s, j);
     u.players[Ix(j)] = player;
-    if (player == 0) continue;  // an empty court slot adds nothing; the other slots still count
+    // An empty court slot adds nothing; the side's other slots and the other side still count (a side
+    // left short of players must not leave itself or its opponent rated at 0).
+    if (player == 0) continue;
     const PlayerRecord& r = coach::Player(p, s, player);
     u.ratingBytes[Ix(j)] = RatingBytes(r);
     const int primary = r.PrimaryPosition, secondary = r.SecondaryPosition, spot = r.SpotPosition;
