@@ -248,6 +248,7 @@ void OfferDeadBallBench(Program& p) {
       m.BenchCommand.Visible = true;
     } else {
       m.BenchScreenOpened = true;
+      p.presentation->ShowBenchScreen(p);
     }
   };
   for (int j = 1; j <= 5; ++j) {

@@ -229,6 +229,7 @@ class ScreenPresentation final : public ZQINTERNET::SendsToPeer<GamePresentation
   void StopMediaPlayers(Program& p) override { w_.Sound().StopMediaPlayers(p); }
   std::string ComposeLineupIntro(Program& p) override { return w_.Sound().ComposeLineupIntro(p); }
   void EnableGameScreen(Program&) override { w_.SetPlayInputEnabled(true); }
+  void ShowBenchScreen(Program&) override { w_.DeadBallBenchPicture->ShowBenchScreen(); }
   void HideReplayFrame(Program&) override {}
   std::vector<std::string> PlayByPlayListLines(const Program&) const override { return w_.PlayByPlayLines(); }
   void SetPlayByPlayListLines(Program&, const std::vector<std::string>& lines) override {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -189,6 +190,8 @@ TEST_F(PlayBoxTest, OffensiveReboundAndFastBreakBoxes) {
 }
 
 TEST_F(PlayBoxTest, BenchOfferByPreferencesAndTiredPlayers) {
+  testsupport::RecordingPresentation& shown = testsupport::Record(p);
+  auto opened = [&shown] { return std::count(shown.calls.begin(), shown.calls.end(), "bench screen"); };
   g.Situation = Situation::TimeoutDefense;
   g.DecidingSide = Side::Home;
   g.GameClock = 5000;
@@ -200,14 +203,17 @@ TEST_F(PlayBoxTest, BenchOfferByPreferencesAndTiredPlayers) {
   g.Energy[Side::Home][3] = 81;
   ZQSETPLAYBOX::OfferDeadBallBench(p);
   EXPECT_FALSE(m.BenchScreenOpened);
+  EXPECT_EQ(opened(), 0);
   g.Energy[Side::Home][3] = 80;
   ZQSETPLAYBOX::OfferDeadBallBench(p);
   EXPECT_TRUE(m.BenchScreenOpened);
   EXPECT_FALSE(m.BenchCommand.Visible);
+  EXPECT_EQ(opened(), 1);  // the panel itself is shown, not only the flag set
   g.Controllers[Side::Home] = Controller::Computer;
   m.BenchScreenOpened = false;
   ZQSETPLAYBOX::OfferDeadBallBench(p);
   EXPECT_FALSE(m.BenchScreenOpened);
+  EXPECT_EQ(opened(), 1);
 }
 
 // The colours follow the game session alone.
