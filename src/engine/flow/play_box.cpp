@@ -359,7 +359,8 @@ void LoadArenaImage(Program& p) {
   const std::string four = numtext::Right(upper, 4);
   bool usable = four == ".JPG" || four == ".JPE" || four == ".GIF" || four == ".BMP" || four == ".WMF" ||
                 numtext::Right(upper, 5) == ".JPEG";
-  const std::string path = base::JoinPath(p.folders.ArenasFolder, name);
+  // A picture name from the team record names a file of the arena folder, never one outside it.
+  const std::string path = base::PathInFolder(p.folders.ArenasFolder, name);
   if (usable) usable = UsablePicture(path);
   if (name.size() < 6) usable = false;
   if (!usable) {

@@ -256,7 +256,11 @@ TEST_F(PlayBoxTest, PicturesAreShownOnlyFromUsableFiles) {
   write(base::JoinPath(arenas, "garden.png"), 100);
   write(base::JoinPath(arenas, "a.gif"), 100);
   p.settings.QXsetup.ArenaIcon = 1;
-  for (auto [file, shown] : {std::pair{"garden.jpeg", true}, {"garden.png", false}, {"a.gif", false}}) {
+  // A name from the team record names a file of the arena folder only.
+  for (auto [file, shown] : {std::pair{"garden.jpeg", true},
+                             {"garden.png", false},
+                             {"a.gif", false},
+                             {"../photos/coach.jpg", false}}) {
     teamOf(Side::Home).ArenaPicture = file;
     m.ArenaImage = {};
     ZQSETPLAYBOX::LoadArenaImage(p);
