@@ -10,7 +10,9 @@
 #include "engine/coach/find_tools.h"
 #include "engine/control/lineup_calls.h"
 #include "engine/flow/clock.h"
+#include "engine/flow/game_tools.h"
 #include "narration/field_text.h"
+#include "narration/pbp_lines.h"
 #include "postgame/box_files.h"
 #include "program/text_field.h"
 #include "step_fixture.h"
@@ -211,9 +213,10 @@ class RunPlayTest : public StepTest {
       }
     }
   }
-  // What the game loop does before a step: the computer picks who takes the play, unless free throws
-  // or a put-back are pending.
+  // What the game loop does before a step: a held ball is jumped for, and the computer picks who takes
+  // the play, unless free throws or a put-back are pending.
   void step() {
+    if (IsJumpBall(p.session.game.Situation)) ZQGAMETOOLS::RunJumpBall(p);
     if (!IsFreeThrowCall(p.session.game.OffenseCall) &&
         p.session.game.Situation != Situation::OffensiveRebound) {
       ZQFINDTOOLS::FindShooter(p);
@@ -251,7 +254,8 @@ TEST_F(RunPlayTest, StepsBetweenTwoTeamsLeaveAConsistentGame) {
     if (p.session.game.OffenseSide != offense) ++changes;
     lastClock = p.session.game.GameClock;
     lastScore = score;
-    EXPECT_EQ(p.session.narration.PbpLineCount, 0);
+    // The play's lines were shown and let go; only a lineup change told after them stays in the buffer.
+    if (p.session.narration.PbpLineCount != 0) EXPECT_EQ(pbp::Line(p, 1), "Lineup Changes..");
   }
   // A quarter of about the possessions and points of a real one.
   EXPECT_EQ(p.session.game.Period, 2);
