@@ -874,7 +874,13 @@ bool ShakenUp(Program& p) {
   const int place = OnCourtPlace(p, side, Roll(p, 5));
   if (At(s.AvailablePlayers, side) <= 8 + Roll(p, 2) || place == 0) return false;
   const float mpg = MinutesPerGame(PlayerOf(p, side, place));
-  if (Spared(p, mpg, true)) return false;
+  // Hurt on the play while the knock is decided, and so when the play is shown (its banner, the
+  // auto-play's injury pause); a test that spares him takes it back.
+  s.InjuryOnPlay = true;
+  if (Spared(p, mpg, true)) {
+    s.InjuryOnPlay = false;
+    return false;
+  }
   s.InjurySide = side;
   s.InjuredPlayer = place;
   for (int slot = 1; slot <= 5; ++slot) {

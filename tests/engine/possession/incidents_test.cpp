@@ -203,6 +203,8 @@ TEST_F(StepTest, AShakenUpPlayerWhoLeavesIsOutForAtLeastThree) {
   }
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   EXPECT_EQ(p.session.possession.InjuredInGame[Side::Home][3], 3);
+  // He is hurt on the play: the play is shown with his injury, and the auto-play may pause for it.
+  EXPECT_TRUE(p.session.possession.InjuryOnPlay);
   // He left the court and the lineup chooser filled his slot.
   for (int slot = 1; slot <= 5; ++slot)
     EXPECT_NE(p.session.game.OnCourt[Side::Home][static_cast<std::size_t>(slot)], 3);
