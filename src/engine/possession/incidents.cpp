@@ -679,6 +679,19 @@ bool NoPendingQuickFoul(const Program& p) {
          At(s.StealFoul, Side::Visitor) != 1 && At(s.StealFoul, Side::Home) != 1;
 }
 
+// What every incident check but the injury's asks first: a real play, neither an inbound nor the move
+// up the court.
+bool CommonConditions(const Program& p) {
+  const PossessionState& s = p.session.possession;
+  return s.WhatIfMode != 1 && s.InboundSpot <= 0 && p.session.flow.BackcourtPhase != 1;
+}
+
+// The situation of an ordinary possession, in which play may be stopped.
+bool OpenPlay(const Program& p) {
+  const Situation s = p.session.game.Situation;
+  return s == Situation::Defense || s == Situation::Offense;
+}
+
 // Both lineups are chosen again at a stoppage.
 void ChooseLineupsAfterStoppage(Program& p) {
   p.session.flow.LineupUpdateSide = std::nullopt;
@@ -1097,10 +1110,10 @@ bool PlayInjury(Program& p) {
 
 bool IllegalDefense(Program& p) {
   const GameState& g = p.session.game;
-  if (p.league.LeagueRules.IllegalDefense == 0) return false;
+  if (p.league.LeagueRules.IllegalDefense == 0 || !CommonConditions(p)) return false;
   const int shotRoll = Roll(p, 50), clockRoll = Roll(p, 100);
   if (!(g.ShotClock >= shotRoll + 70 && g.GameClock >= clockRoll + 100)) return false;
-  if (g.TechnicalFreeThrow == 1 || !NoPendingQuickFoul(p)) return false;
+  if (g.TechnicalFreeThrow == 1 || !NoPendingQuickFoul(p) || !OpenPlay(p)) return false;
   if (Roll(p, 150) != 1) return false;
   p.session.booking.PlaySituation = g.Situation;
   ZQINJURY::CheckIllegalDefense(p);
@@ -1128,7 +1141,7 @@ bool Fight(Program& p) {
     const int roll = Roll(p, 10);
     if (p.session.flags.PlayoffMode && roll <= 9) return false;
   }
-  if (g.TechnicalFreeThrow == 1) return false;
+  if (!CommonConditions(p) || !OpenPlay(p) || g.TechnicalFreeThrow == 1) return false;
   {
     const int roll = Roll(p, 10);
     if (g.Period == 1 && roll <= 8) return false;
@@ -1177,7 +1190,7 @@ bool TechnicalFoul(Program& p) {
   PossessionState& s = p.session.possession;
   const bool playoffs = p.session.flags.PlayoffMode;
   const int playoffRoll = Roll(p, 6);
-  if (playoffs && playoffRoll != 1) return false;
+  if (!CommonConditions(p) || (playoffs && playoffRoll != 1) || !OpenPlay(p)) return false;
   bool call = InTwoMinuteWindow(p);
   g.TechnicalFreeThrow = 0;
   if (Roll(p, 4) == 1) {
@@ -1258,6 +1271,7 @@ bool TechnicalFoul(Program& p) {
 bool Delay(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
+  if (!CommonConditions(p) || !OpenPlay(p)) return false;
   s.ScoreboardOut = 0;
   s.LightsOut = 0;
   if (Roll(p, 3500) != 1) return false;
@@ -1304,12 +1318,11 @@ bool Delay(Program& p) {
 
 }  // namespace
 
+// Each check asks its own conditions in its own order, so that the rolls made before a condition that
+// ends it are made whatever the situation: an inbound or a free throw draws the fight's first roll and
+// the technical's playoff roll as well.
 bool CheckIncidents(Program& p) {
-  const GameState& g = p.session.game;
-  const PossessionState& s = p.session.possession;
   if (PlayInjury(p)) return true;
-  if (s.WhatIfMode == 1 || s.InboundSpot > 0 || p.session.flow.BackcourtPhase == 1) return false;
-  if (g.Situation != Situation::Defense && g.Situation != Situation::Offense) return false;
   if (IllegalDefense(p)) return true;
   if (Fight(p)) return true;
   if (TechnicalFoul(p)) return true;

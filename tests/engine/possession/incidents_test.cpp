@@ -112,14 +112,26 @@ TEST_F(StepTest, APowerOutageDelaysTheGameAndRestsEveryone) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
-TEST_F(StepTest, NoIncidentOnAnInboundOrInWhatIfMode) {
+// No incident stops an inbound, a free throw or a what-if run; the rolls each check makes before the
+// condition that ends it are made all the same: the fight's first roll and the technical's playoff
+// roll, and the illegal defense's clock rolls where only the situation stops it.
+TEST_F(StepTest, NoIncidentOnAnInboundAFreeThrowOrInWhatIfModeThoughTheFirstRollsAreMade) {
+  p.league.LeagueRules.IllegalDefense = 1;
   p.session.possession.InboundSpot = 2;
-  const auto before = draws();
+  script({{1, 100}, {2, 5}, {1, 6}});  // a fight's first two rolls pass
   EXPECT_FALSE(ZQPLAYBYPLAY::CheckIncidents(p));
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   p.session.possession.InboundSpot = 0;
   p.session.possession.WhatIfMode = 1;
+  script({{2, 100}, {1, 6}});
   EXPECT_FALSE(ZQPLAYBYPLAY::CheckIncidents(p));
-  EXPECT_EQ(draws(), before);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  p.session.possession.WhatIfMode = 0;
+  p.session.game.Situation = Situation::FreeThrowShoot;
+  script({{1, 50}, {1, 100}, {2, 100}, {1, 6}});
+  EXPECT_FALSE(ZQPLAYBYPLAY::CheckIncidents(p));
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowShoot);
 }
 
 TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
