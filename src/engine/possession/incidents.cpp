@@ -237,18 +237,19 @@ void CheckFight(Program& p) {
   if (suspension >= 1) ++suspension;
   if (rules.Suspensions != 1) suspension = 0;
   auto shortName = [&](Side side, int place) { return narrate::Trimmed(PlayerOf(p, side, place).ShortName); };
+  // The punch's phrase is drawn where a line tells it, after the roll that chooses the line.
+  auto punch = [&p] { return numtext::Trim(pbp::Phrase(p, 235)); };
 
   if (Roll(p, 10) <= 4) {
     // One player comes to blows.
     const Side side = RollSide(p);
     const int place = At(s.AltercationPlayer, side);
     const std::string name = shortName(side, place);
-    const std::string punch = numtext::Trim(pbp::Phrase(p, 235));
     if (Roll(p, 10) <= 6) {
       pbp::NewLine(p, name + " looks hot!");
-      if (Roll(p, 4) == 1) pbp::NewLine(p, name + " " + punch);
+      if (Roll(p, 4) == 1) pbp::NewLine(p, name + " " + punch());
     } else {
-      pbp::NewLine(p, name + " " + punch);
+      pbp::NewLine(p, name + " " + punch());
     }
     if (Roll(p, 3) == 1) pbp::NewLine(p, "he's throwing multiple punches!");
     if (Roll(p, 3) == 1) pbp::NewLine(p, "he's out of control");
@@ -300,18 +301,17 @@ void CheckFight(Program& p) {
   for (Side side : kSides) {
     const int place = At(s.AltercationPlayer, side);
     const PlayerRecord& r = PlayerOf(p, side, place);
-    const std::string punch = numtext::Trim(pbp::Phrase(p, 235));
     const int roll = Roll(p, 10);
     if (roll <= 3) {
       pbp::NewLine(p, shortName(side, place) + " looks hot!");
       if (Roll(p, 4) == 1) {
-        pbp::NewLine(p, narrate::Trimmed(r.LastName) + " " + punch);
+        pbp::NewLine(p, narrate::Trimmed(r.LastName) + " " + punch());
         pbp::SetSound(p, 51);
       }
     } else if (roll <= 5) {
       pbp::NewLine(p, shortName(side, place) + " looks hot!");
     } else {
-      pbp::NewLine(p, narrate::Trimmed(r.LastName) + " " + punch);
+      pbp::NewLine(p, narrate::Trimmed(r.LastName) + " " + punch());
       pbp::SetSound(p, 51);
     }
   }

@@ -279,6 +279,20 @@ TEST_F(FightTest, AFightEjectsOnePlayerAndTheOtherSideShootsATechnical) {
   EXPECT_EQ(notes.substr(notes.size() - 2), " ,");
 }
 
+// The line that tells the fighter is chosen first; the punch's phrase is drawn for the line that tells
+// it, and only then.
+TEST_F(FightTest, TheFightersLineIsChosenBeforeThePunchsPhraseIsDrawn) {
+  const std::string name = player(Side::Visitor, 2).ShortName.trimmed();
+  // The punch at once: its phrase (variant 1), neither of the two further lines, then the ejection.
+  p.phrases.PhraseTable[235][1] = "threw a punch!";
+  p.phrases.PhraseTable[172][1] = "is ejected";
+  script({{2, 6}, {2, 30}, {1, 10}, {1, 2}, {7, 10}, {1, 100}, {2, 3}, {2, 3}, {1, 100}});
+  ZQINJURY::CheckFight(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(pbp::Line(p, 1), name + " threw a punch!");
+  EXPECT_EQ(pbp::Line(p, 2), name + " is ejected");
+}
+
 TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {
   script({{2, 6}, {2, 30}, {5, 10}});
   ZQINJURY::CheckFight(p);
