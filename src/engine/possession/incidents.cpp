@@ -49,15 +49,18 @@ void CheckIllegalDefense(Program& p) {
       possession::IsHalfCourtShotCall(p)) {
     const int roll = Roll(p, 2);
     if (At(g.DefenseHelp, def) != 0 || roll == 1) bringUp = true;
+    // Nor after an offensive rebound passed back out.
     if (p.session.booking.LastSituation == Situation::OffensiveRebound ||
-        p.session.booking.LastOffenseCall == OffenseCall::OffensiveRebound)
+        p.session.booking.LastOffenseCall == OffenseCall::OffensiveRebound ||
+        p.session.narration.ReboundKickedOut == 1)
       bringUp = false;
   }
   if (bringUp) ZQDESCRIPTIONS::NarrateBringBallUp(p);
   if (!bringUp) {
     const PlayerRecord& passer = PlayerOf(p, off, OnCourtPlace(p, off, 1));
     std::string passerName = narrate::Trimmed(passer.LastName);
-    if (passer.UseFirstName == 1 && Roll(p, 3) <= 2) passerName = narrate::Trimmed(passer.FirstName);
+    const int firstName = Roll(p, 3);  // drawn whatever his first-name flag
+    if (passer.UseFirstName == 1 && firstName <= 2) passerName = narrate::Trimmed(passer.FirstName);
     const PlayerRecord& receiver = PlayerOf(p, off, OnCourtPlace(p, off, Roll(p, 4) + 1));
     p.session.narration.BallHandlerName = narrate::Trimmed(receiver.LastName);
     const std::string& to = p.session.narration.BallHandlerName;

@@ -61,6 +61,21 @@ TEST_F(IllegalDefenseTest, TheFirstIsAWarningUnderTheWarningRuleAndTheSecondATec
   EXPECT_EQ(lines().back(), "Dalton will shoot the technical");
 }
 
+// The possession up to the whistle is a pass, with its rolls in their order (the passer's first-name
+// roll whatever his flag), after an offensive rebound passed back out as after any rebound.
+TEST_F(IllegalDefenseTest, AfterAKickOutThePassIsToldWithItsRollsInOrder) {
+  p.settings.QXsetup.PbpStyle = 0;  // the ball may be brought up: the shot clock is full
+  p.session.narration.ReboundKickedOut = 1;
+  player(Side::Visitor, 1).UseFirstName = 0;
+  p.phrases.PhraseTable[34][1] = "with the ball";
+  // The bring-up's roll, the passer's first name, the receiver in slot 2, the phrase, no further pass
+  // line, the whistle's phrase and the warning's roll.
+  script({{1, 2}, {1, 3}, {1, 4}, {1, 100}, {2, 2}, {1, 100}, {2, 3}});
+  ZQINJURY::CheckIllegalDefense(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(lines().front(), player(Side::Visitor, 1).LastName.trimmed() + " with the ball");
+}
+
 TEST_F(IllegalDefenseTest, WithoutTheWarningRuleTheFirstBringsTwoShots) {
   p.league.LeagueRules.IllegalDefense = 2;
   p.league.LeagueRules.TechnicalFreeThrows = 2;
