@@ -488,8 +488,9 @@ void RunPlay(Program& p) {
       CheckBlockedShot(p);
       if (s.ShotBlocked) ZQFINDTOOLS::FindShotBlocker(p);
     }
-    ApplyBurnOverride(p);
   }
+  // A free throw too passes the burn override (its roll is drawn; no free-throw call burns).
+  ApplyBurnOverride(p);
   OpenScoringPlay(p);
   if (!freeThrow) g.TechnicalFreeThrow = 0;
   AfterPlay(p, freeThrow);

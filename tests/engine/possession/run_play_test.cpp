@@ -420,13 +420,28 @@ TEST_F(RunPlayTest, TheReboundFinderSeesThePreviousStepsMissedFreeThrow) {
     return p.session.coach.RebounderSlot == 1 && p.session.game.Rebounder > 0;
   };
   int afterMiss = 0, alone = 0;
-  for (int i = 0; i < 80; ++i) {
+  for (int i = 0; i < 160; ++i) {
     if (trip("SHOOT2")) ++afterMiss;
     EXPECT_EQ(p.session.possession.LastPlayResult, PlayResult::FreeThrowMissed);
     if (trip("SHOOT1")) ++alone;
   }
   EXPECT_EQ(afterMiss, 0);
   EXPECT_GT(alone, 3);
+}
+
+// A free-throw step shoots its one free throw and then passes the burn override, whose roll comes right
+// after the free throw's: the ticker's roll, the fight's and the technical's first rolls, the free
+// throw, the burn.
+TEST_F(RunPlayTest, AFreeThrowStepDrawsTheBurnRollAfterTheFreeThrow) {
+  p.rng.seed(4);
+  p.league.LeagueRules.IllegalDefense = 0;
+  p.session.game.BallHandler = p.session.game.OnCourt[Side::Visitor][1];
+  p.session.game.Situation = Situation::FreeThrowShoot;
+  p.session.game.OffenseCall = OffenseCall::Shoot1;
+  testing_draws::Script(p, {{2, 4}, {2, 100}, {2, 6}, {1, 1000}, {50, 100}});
+  ZQPLAYBYPLAY::RunPlay(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(+player(Side::Visitor, p.session.game.OnCourt[Side::Visitor][1]).Stats[kGameSet].FreeThrowsMade, 1);
 }
 
 // The free-throw narration's lane violation reaches the hand-over through the booking: a miss with the
