@@ -135,8 +135,9 @@ TEST_F(SetCourtLineupsTest, TheHalfTimeResetEmptiesBothCourtsAndMovesTheStintClo
     for (int j = 1; j <= 5; ++j) court(side, j) = 6 - j;
   }
   ZQLOADLINEUPS::SetCourtLineups(p);
-  EXPECT_EQ(p.session.flow.StintCourtTime[Side::Visitor][1], 1800);
-  EXPECT_EQ(p.session.flow.StintCourtTime[Side::Visitor][2], 0);
+  // Nobody carries time on court past the break; a short stint leaves a rest in hand.
+  EXPECT_EQ(p.session.flow.StintCourtTime[Side::Visitor][1], 0);
+  EXPECT_EQ(p.session.flow.StintCourtTime[Side::Visitor][2], -4200);
   EXPECT_EQ(p.session.flow.StintBenchTime[Side::Home][9], 7300);
   EXPECT_EQ(g.BallHandler, 0);
   expectFullAndDistinct(Side::Visitor);
