@@ -392,7 +392,8 @@ void SetCourtLineups(Program& p) {
     if (l.LineupPass > 100) return;
     if (SideFilled(g, Side::Visitor) && SideFilled(g, Side::Home)) {
       p.session.flow.LastLineupClock = g.GameClock;
-      // The guest of a head-to-head game is shown the new lineups.
+      // The guest of a head-to-head game is shown the new lineups, once they are final: a five sent
+      // before the corrections after the fill would show him slots they then change.
       if (p.shell.NetHostSide) p.presentation->SendLineup(p);
       return;
     }
