@@ -304,6 +304,7 @@ void NarrateLineupChanges(Program& p) {
   n.PbpLineAnimCue.fill(0);
   n.PbpLinePassMark.fill(0);
   n.PbpLineCount = 0;
+  p.session.possession.PlayEventTitle = "Lineup Changes";
   AppendLine(n, "Lineup Changes..", 0);
   AppendLine(n, "..", 0);
 

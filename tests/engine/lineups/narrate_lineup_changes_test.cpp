@@ -55,10 +55,12 @@ class NarrateLineupChangesTest : public FixtureLeagueTest {
 
 TEST_F(NarrateLineupChangesTest, OneSubstitutionGetsItsLineTheSideNameAndTheSpokenSentence) {
   bring(Side::Visitor, 2, 6);
+  p.session.possession.PlayEventTitle = "Injury";  // the play before the change was an injury's
   Script(p, {{1, 10}});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   EXPECT_EQ(lines(), (std::vector<std::string>{"Lineup Changes..", "..",
                                                "Fenwick subs for Barker at Shooting Guard for Atlanta"}));
+  EXPECT_EQ(p.session.possession.PlayEventTitle, "Lineup Changes");
   EXPECT_EQ(n.PbpLineCode[3], 1);
   EXPECT_EQ(n.PbpLineCode[1], 0);
   EXPECT_TRUE(l.LineupChanged);
