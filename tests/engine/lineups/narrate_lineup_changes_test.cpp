@@ -60,12 +60,14 @@ TEST_F(NarrateLineupChangesTest, OneSubstitutionGetsItsLineTheSideNameAndTheSpok
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   EXPECT_EQ(lines(), (std::vector<std::string>{"Lineup Changes..", "..",
                                                "Fenwick subs for Barker at Shooting Guard for Atlanta"}));
-  EXPECT_EQ(p.session.possession.PlayEventTitle, "Lineup Changes");
   EXPECT_EQ(n.PbpLineCode[3], 1);
   EXPECT_EQ(n.PbpLineCode[1], 0);
   EXPECT_TRUE(l.LineupChanged);
   EXPECT_EQ(l.SubstitutionCallText, "Fenwick  checks in for Atlanta, ");
   EXPECT_EQ(shown->calls, (std::vector<std::string>{"show"}));
+  // Shown under their own title; the play's comes back for whatever is shown next.
+  EXPECT_EQ(shown->shownTitles, (std::vector<std::string>{"Lineup Changes"}));
+  EXPECT_EQ(p.session.possession.PlayEventTitle, "Injury");
 }
 
 TEST_F(NarrateLineupChangesTest, ASecondCallAtTheSameMomentAndTheFirstMomentOfAPeriodTellNothing) {
