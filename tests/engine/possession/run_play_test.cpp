@@ -255,7 +255,9 @@ TEST_F(RunPlayTest, StepsBetweenTwoTeamsLeaveAConsistentGame) {
     lastClock = p.session.game.GameClock;
     lastScore = score;
     // The play's lines were shown and let go; only a lineup change told after them stays in the buffer.
-    if (p.session.narration.PbpLineCount != 0) EXPECT_EQ(pbp::Line(p, 1), "Lineup Changes..");
+    if (p.session.narration.PbpLineCount != 0) {
+      EXPECT_EQ(pbp::Line(p, 1), "Lineup Changes..");
+    }
   }
   // A quarter of about the possessions and points of a real one.
   EXPECT_EQ(p.session.game.Period, 2);
