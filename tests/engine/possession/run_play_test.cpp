@@ -446,6 +446,19 @@ TEST_F(RunPlayTest, AFreeThrowStepDrawsTheBurnRollAfterTheFreeThrow) {
   EXPECT_EQ(+player(Side::Visitor, p.session.game.OnCourt[Side::Visitor][1]).Stats[kGameSet].FreeThrowsMade, 1);
 }
 
+// After the play the step stores the score margin before its booking, for the game loop's crunch time.
+TEST_F(RunPlayTest, AfterThePlayTheScoreMarginIsStored) {
+  p.rng.seed(4);
+  p.league.LeagueRules.IllegalDefense = 0;
+  p.session.game.Score = {60, 40};
+  p.session.coach.ScoreMargin = 99;  // left by an earlier store
+  p.session.game.BallHandler = p.session.game.OnCourt[Side::Visitor][1];
+  p.session.game.Situation = Situation::FreeThrowShoot;
+  p.session.game.OffenseCall = OffenseCall::Shoot1;
+  ZQPLAYBYPLAY::RunPlay(p);
+  EXPECT_EQ(p.session.coach.ScoreMargin, 20);
+}
+
 // The free-throw narration's lane violation reaches the hand-over through the booking: a miss with the
 // defence in the lane is not booked, the event says "LANE" and the same free throw is taken again.
 TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
