@@ -374,6 +374,8 @@ void SetCourtLineups(Program& p) {
         for (int j = 1; j <= 5; ++j) Slot(g, side, j) = 0;
       }
     }
+    // The score difference, side 1's less side 2's, stays for the game loop's crunch time.
+    p.session.coach.ScoreMargin = g.Score[Side::Visitor] - g.Score[Side::Home];
     SetBlowoutAndCrunchTime(p);
     if (!p.session.flow.GameUnderway) p.session.flow.LineupUpdateSide = std::nullopt;
     l.LineupChanged = false;

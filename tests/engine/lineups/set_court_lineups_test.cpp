@@ -573,6 +573,19 @@ struct MomentCase {
   int periods, period, clock, margin, blowout, crunch;
 };
 
+// Each pass stores the score difference, side 1's less side 2's; a free-throw call on a full court
+// returns before any pass and leaves it.
+TEST_F(SetCourtLineupsTest, APassStoresTheScoreDifference) {
+  g.Score = {50, 58};
+  p.session.coach.ScoreMargin = 99;
+  g.OffenseCall = OffenseCall::Shoot2;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(p.session.coach.ScoreMargin, 99);
+  g.OffenseCall = OffenseCall::Outside;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(p.session.coach.ScoreMargin, -8);
+}
+
 TEST_F(SetCourtLineupsTest, BlowoutAndCrunchTimeByMarginAndClock) {
   const MomentCase cases[] = {{4, 3, 5000, 27, 1, 0}, {4, 3, 7000, 30, 0, 0}, {4, 3, 7000, 33, 1, 0},
                               {4, 4, 90, 7, 1, 0},    {4, 4, 90, 6, 0, 1},    {4, 4, 1000, 10, 0, 1},
