@@ -443,7 +443,8 @@ TEST_F(RunPlayTest, AFreeThrowStepDrawsTheBurnRollAfterTheFreeThrow) {
   testing_draws::Script(p, {{2, 4}, {2, 100}, {2, 6}, {1, 1000}, {50, 100}});
   ZQPLAYBYPLAY::RunPlay(p);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(+player(Side::Visitor, p.session.game.OnCourt[Side::Visitor][1]).Stats[kGameSet].FreeThrowsMade, 1);
+  EXPECT_EQ(+player(Side::Visitor, p.session.game.OnCourt[Side::Visitor][1]).Stats[kGameSet].FreeThrowsMade,
+            1);
 }
 
 // After the play the step stores the score margin before its booking, for the game loop's crunch time.
