@@ -155,8 +155,8 @@ void ZqCreateFictionalPlayer::CreateCommandClick() {
   choices.quantity = QuantityPlayerList->currentText().toStdString();
   const std::string refusal = logic::StoreRequest(p_, choices);
   if (!refusal.empty()) {
+    // The window stays as the user left it: a message box does not activate it again.
     p_.prompts->Message(refusal, logic::kRefusalTitle);
-    Activate();  // the window is active again after the message
     return;
   }
 
