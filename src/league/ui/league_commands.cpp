@@ -178,15 +178,15 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
     zqratings::DropIfDiscarded(form);
   });
 
-  // The players are spread over the league; the window is made once and hidden after each use.
-  registry.Register(command::CreateFictionalPlayersMenu,
-                    [fiction = KeptWindow<ZqCreateFictionalPlayer>()](CommandHost& host) {
-                      ::ZqCreateFictionalPlayer::OpenFromMainWindow(host.program());
-                      ZqCreateFictionalPlayer& form = fiction.Get(host);
-                      form.SetOpening(ZqCreateFictionalPlayer::Opening::MainWindow);
-                      host.runModal(form, [&form] { form.ShowModal(); });
-                      host.refreshNews();
-                    });
+  // The players are spread over the league; the window is made once and hidden after each use (the
+  // team window and the maker's data tools show the same one).
+  registry.Register(command::CreateFictionalPlayersMenu, [](CommandHost& host) {
+    ::ZqCreateFictionalPlayer::OpenFromMainWindow(host.program());
+    ZqCreateFictionalPlayer& form = ZqCreateFictionalPlayer::KeptBy(host.program(), host.owner());
+    form.SetOpening(ZqCreateFictionalPlayer::Opening::MainWindow);
+    host.runModal(form, [&form] { form.ShowModal(); });
+    host.refreshNews();
+  });
 }
 
 }  // namespace ui

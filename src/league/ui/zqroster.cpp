@@ -333,7 +333,9 @@ void ZQROSTER::BuildMenus() {
   Entry(PLAYERMENU, "CreateFictionalPlayerMenu", "Create Fictional Player(s)", [this] {
     ::ZQROSTER::CreateFictionalPlayerMenu_Click(p_);
     Child([this] {
-      ZqCreateFictionalPlayer window(p_, this);
+      // The window that the main window keeps (this window where there is none).
+      ZqCreateFictionalPlayer& window =
+          ZqCreateFictionalPlayer::KeptBy(p_, parentWidget() != nullptr ? parentWidget()->window() : this);
       window.SetOpening(ZqCreateFictionalPlayer::Opening::TeamWindow);
       window.ShowModal();
       ::ZQROSTER::FictionalPlayersDone(p_);

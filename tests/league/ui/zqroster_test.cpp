@@ -40,6 +40,7 @@
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
 #include "league/autoplay/autoplay_run.h"
+#include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqmodifyteam.h"
 #include "league/ui/zqratings.h"
 #include "platform/flex_grid.h"
@@ -373,6 +374,47 @@ TEST_F(ZqRosterTest, DefaultRatingsFindsTheGeneratorsBoxesAsTheyWereLeft) {
   });
   ASSERT_TRUE(bar.runCommand("GENERATEDEFAULT"));
   EXPECT_EQ(ticked, (std::vector<bool>{true, true}));
+}
+
+// "Create Fictional Player(s)" shows the window the main window keeps: a position chosen before a
+// Cancel is still chosen at the next opening from the roster, and in the main window's command.
+TEST_F(ZqRosterTest, CreateFictionalPlayersFindsTheChoicesAsTheyWereLeft) {
+  openSampleLeague();
+  QWidget mainWindow;
+  const auto onFiction = [](const std::function<void(ui::ZqCreateFictionalPlayer&)>& work) {
+    QTimer::singleShot(0, [work] {
+      auto* fiction = qobject_cast<ui::ZqCreateFictionalPlayer*>(QApplication::activeModalWidget());
+      ASSERT_NE(fiction, nullptr);
+      work(*fiction);
+      fiction->CancelCommand->click();
+    });
+  };
+  std::vector<std::string> shown;  // the position and the create button's caption at each later opening
+  const auto note = [&](ui::ZqCreateFictionalPlayer& f) {
+    shown.push_back((f.PositionPlayerList->currentText() + " / " + f.CreateCommand->text()).toStdString());
+  };
+  QTimer::singleShot(0, [&] {
+    auto* roster = qobject_cast<ui::ZQROSTER*>(QApplication::activeModalWidget());
+    ASSERT_NE(roster, nullptr);
+    onFiction([](ui::ZqCreateFictionalPlayer& f) { f.PositionPlayerList->setCurrentText("SF"); });
+    roster->MenuEntry("CreateFictionalPlayerMenu")->trigger();
+    onFiction(note);
+    roster->MenuEntry("CreateFictionalPlayerMenu")->trigger();
+    roster->close();
+  });
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.CurrentTeam = 3;
+  ZQLOADTEAM::LoadTeam(p, 1, 3);
+  ui::ZQROSTER::ShowFor(p, &mainWindow);
+
+  ui::MainMenuBar bar(p, &mainWindow);
+  bar.setModalRunner([&](QDialog& window, const std::function<void()>&) {
+    auto* fiction = qobject_cast<ui::ZqCreateFictionalPlayer*>(&window);
+    ASSERT_NE(fiction, nullptr);
+    note(*fiction);
+  });
+  ASSERT_TRUE(bar.runCommand("CreateFictionalPlayersMenu"));
+  EXPECT_EQ(shown, (std::vector<std::string>{"SF / Create SF", "SF / Create SF"}));
 }
 
 // The menu bar stands above the roster, tall enough to be seen and clicked: a click on a title opens
