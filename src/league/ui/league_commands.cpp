@@ -162,7 +162,7 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
   });
 
   // The generator rates every team of the league as the team file holds it now.
-  registry.Register(command::GENERATEDEFAULT, [ratings = KeptWindow<zqratings>()](CommandHost& host) {
+  registry.Register(command::GENERATEDEFAULT, [](CommandHost& host) {
     Program& p = host.program();
     try {
       ZQLOAD::LoadAllTeams(p);
@@ -170,22 +170,23 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
       p.prompts->Message(e.what(), "Generate Default Player Data");
       return;
     }
-    zqratings& form = ratings.Get(host);
+    // The window the roster screen's "Default Ratings" shows too: both buttons hide it and it keeps
+    // its boxes; closed otherwise, it starts anew next time.
+    zqratings& form = zqratings::KeptBy(p, host.owner());
     form.SetMode(::zqratings::GenerateMode::All);
     host.runModal(form, [&form] { form.ShowModal(::zqratings::GenerateMode::All); });
-    // Both buttons hide the window and it keeps its boxes; closed otherwise, it starts anew next time.
-    if (ratings.Find() != nullptr && ratings.Find()->Discarded()) ratings.Discard();
+    zqratings::DropIfDiscarded(form);
   });
 
-  // The players are spread over the league; the window is made once and hidden after each use.
-  registry.Register(command::CreateFictionalPlayersMenu,
-                    [fiction = KeptWindow<ZqCreateFictionalPlayer>()](CommandHost& host) {
-                      ::ZqCreateFictionalPlayer::OpenFromMainWindow(host.program());
-                      ZqCreateFictionalPlayer& form = fiction.Get(host);
-                      form.SetOpening(ZqCreateFictionalPlayer::Opening::MainWindow);
-                      host.runModal(form, [&form] { form.ShowModal(); });
-                      host.refreshNews();
-                    });
+  // The players are spread over the league; the window is made once and hidden after each use (the
+  // team window and the maker's data tools show the same one).
+  registry.Register(command::CreateFictionalPlayersMenu, [](CommandHost& host) {
+    ::ZqCreateFictionalPlayer::OpenFromMainWindow(host.program());
+    ZqCreateFictionalPlayer& form = ZqCreateFictionalPlayer::KeptBy(host.program(), host.owner());
+    form.SetOpening(ZqCreateFictionalPlayer::Opening::MainWindow);
+    host.runModal(form, [&form] { form.ShowModal(); });
+    host.refreshNews();
+  });
 }
 
 }  // namespace ui

@@ -95,6 +95,11 @@ ZqCreateFictionalPlayer::ZqCreateFictionalPlayer(Program& p, QWidget* parent) : 
   QualityPlayerList->setCurrentText("Veteran/Rookie Mix");
 }
 
+ZqCreateFictionalPlayer& ZqCreateFictionalPlayer::KeptBy(Program& p, QWidget* owner) {
+  auto* kept = owner->findChild<ZqCreateFictionalPlayer*>(QString(), Qt::FindDirectChildrenOnly);
+  return kept != nullptr ? *kept : *new ZqCreateFictionalPlayer(p, owner);
+}
+
 void ZqCreateFictionalPlayer::ShowModal() { exec(); }
 
 void ZqCreateFictionalPlayer::reject() { done(QDialog::Rejected); }
@@ -155,8 +160,8 @@ void ZqCreateFictionalPlayer::CreateCommandClick() {
   choices.quantity = QuantityPlayerList->currentText().toStdString();
   const std::string refusal = logic::StoreRequest(p_, choices);
   if (!refusal.empty()) {
+    // The window stays as the user left it: a message box does not activate it again.
     p_.prompts->Message(refusal, logic::kRefusalTitle);
-    Activate();  // the window is active again after the message
     return;
   }
 

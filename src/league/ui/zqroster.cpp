@@ -258,8 +258,12 @@ void ZQROSTER::BuildMenus() {
   Entry(EDITROSTER, "DEFAULTRATINGS", "Default Ratings", [this] {
     Child([this] {
       ::ZQROSTER::DEFAULTRATINGS_Click(p_, [this] {
-        zqratings generator(p_, this);
+        // The generator that the main window keeps (this window where there is none): its boxes are
+        // found as they were left.
+        zqratings& generator =
+            zqratings::KeptBy(p_, parentWidget() != nullptr ? parentWidget()->window() : this);
         generator.ShowModal(::zqratings::GenerateMode::One);
+        zqratings::DropIfDiscarded(generator);
       });
     });
   });
@@ -329,7 +333,9 @@ void ZQROSTER::BuildMenus() {
   Entry(PLAYERMENU, "CreateFictionalPlayerMenu", "Create Fictional Player(s)", [this] {
     ::ZQROSTER::CreateFictionalPlayerMenu_Click(p_);
     Child([this] {
-      ZqCreateFictionalPlayer window(p_, this);
+      // The window that the main window keeps (this window where there is none).
+      ZqCreateFictionalPlayer& window =
+          ZqCreateFictionalPlayer::KeptBy(p_, parentWidget() != nullptr ? parentWidget()->window() : this);
       window.SetOpening(ZqCreateFictionalPlayer::Opening::TeamWindow);
       window.ShowModal();
       ::ZQROSTER::FictionalPlayersDone(p_);

@@ -93,7 +93,9 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
         ::ZqMakersToolForm::FbFictionOnePlayerCommand_Click(p_);
     {
       QApplication::restoreOverrideCursor();  // the window is for the maker to use, not a wait
-      ZqCreateFictionalPlayer fiction(p_, this);
+      // The window that the main window keeps (this window where there is none).
+      ZqCreateFictionalPlayer& fiction =
+          ZqCreateFictionalPlayer::KeptBy(p_, parentWidget() != nullptr ? parentWidget()->window() : this);
       fiction.SetOpening(ZqCreateFictionalPlayer::Opening::MakersTools);
       fiction.ShowModal();
       QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -211,6 +211,7 @@ TEST_F(ZqCreateFictionalPlayerTest, FromTheTeamWindowPlayersJoinItsTeam) {
   EXPECT_EQ(scripted->shown[0].text, "A Maximum Of 4 Players May Be Created For " + name + "!");
   EXPECT_EQ(scripted->shown[0].title, "Invalid Choice!");
   EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->QuantityPlayerList->currentText(), "5");  // the refused choice stays as typed
   EXPECT_EQ(Created(), 0);
 
   Type("4");

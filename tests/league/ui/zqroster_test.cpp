@@ -40,11 +40,14 @@
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
 #include "league/autoplay/autoplay_run.h"
+#include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqmodifyteam.h"
+#include "league/ui/zqratings.h"
 #include "platform/flex_grid.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/startup.h"
+#include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
 #include "storage/records/player_record.h"
 #include "storage/records/schedule_record.h"
@@ -332,6 +335,86 @@ TEST_F(ZqRosterTest, AReleaseFromThePlayerMenuOfAClickedRowWritesAFreeAgent) {
   EXPECT_EQ(+PlayerInFile(p, id).TeamNumber, kFreeAgentTeam);
   const TeamRecord team = TeamInFile(p, 3);
   for (int k = 1; k <= 30; ++k) EXPECT_NE(team.Roster[k], id);
+}
+
+// "Default Ratings" shows the generator the main window keeps: a box ticked before a Cancel is still
+// ticked at the next opening from the roster, and in the main window's "Generate Default Player Data".
+TEST_F(ZqRosterTest, DefaultRatingsFindsTheGeneratorsBoxesAsTheyWereLeft) {
+  openSampleLeague();
+  QWidget mainWindow;
+  // Runs `work` on the generator once it is shown over the roster, then cancels it.
+  const auto onGenerator = [](const std::function<void(ui::zqratings&)>& work) {
+    QTimer::singleShot(0, [work] {
+      auto* generator = qobject_cast<ui::zqratings*>(QApplication::activeModalWidget());
+      ASSERT_NE(generator, nullptr);
+      work(*generator);
+      generator->Command1->click();
+    });
+  };
+  std::vector<bool> ticked;
+  QTimer::singleShot(0, [&] {
+    auto* roster = qobject_cast<ui::ZQROSTER*>(QApplication::activeModalWidget());
+    ASSERT_NE(roster, nullptr);
+    onGenerator([](ui::zqratings& g) { g.DunkCheck->setChecked(true); });
+    roster->MenuEntry("DEFAULTRATINGS")->trigger();
+    onGenerator([&](ui::zqratings& g) { ticked.push_back(g.DunkCheck->isChecked()); });
+    roster->MenuEntry("DEFAULTRATINGS")->trigger();
+    roster->close();
+  });
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.CurrentTeam = 3;
+  ZQLOADTEAM::LoadTeam(p, 1, 3);
+  ui::ZQROSTER::ShowFor(p, &mainWindow);
+
+  ui::MainMenuBar bar(p, &mainWindow);
+  bar.setModalRunner([&](QDialog& window, const std::function<void()>&) {
+    auto* generator = qobject_cast<ui::zqratings*>(&window);
+    ASSERT_NE(generator, nullptr);
+    ticked.push_back(generator->DunkCheck->isChecked());
+  });
+  ASSERT_TRUE(bar.runCommand("GENERATEDEFAULT"));
+  EXPECT_EQ(ticked, (std::vector<bool>{true, true}));
+}
+
+// "Create Fictional Player(s)" shows the window the main window keeps: a position chosen before a
+// Cancel is still chosen at the next opening from the roster, and in the main window's command.
+TEST_F(ZqRosterTest, CreateFictionalPlayersFindsTheChoicesAsTheyWereLeft) {
+  openSampleLeague();
+  QWidget mainWindow;
+  const auto onFiction = [](const std::function<void(ui::ZqCreateFictionalPlayer&)>& work) {
+    QTimer::singleShot(0, [work] {
+      auto* fiction = qobject_cast<ui::ZqCreateFictionalPlayer*>(QApplication::activeModalWidget());
+      ASSERT_NE(fiction, nullptr);
+      work(*fiction);
+      fiction->CancelCommand->click();
+    });
+  };
+  std::vector<std::string> shown;  // the position and the create button's caption at each later opening
+  const auto note = [&](ui::ZqCreateFictionalPlayer& f) {
+    shown.push_back((f.PositionPlayerList->currentText() + " / " + f.CreateCommand->text()).toStdString());
+  };
+  QTimer::singleShot(0, [&] {
+    auto* roster = qobject_cast<ui::ZQROSTER*>(QApplication::activeModalWidget());
+    ASSERT_NE(roster, nullptr);
+    onFiction([](ui::ZqCreateFictionalPlayer& f) { f.PositionPlayerList->setCurrentText("SF"); });
+    roster->MenuEntry("CreateFictionalPlayerMenu")->trigger();
+    onFiction(note);
+    roster->MenuEntry("CreateFictionalPlayerMenu")->trigger();
+    roster->close();
+  });
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.CurrentTeam = 3;
+  ZQLOADTEAM::LoadTeam(p, 1, 3);
+  ui::ZQROSTER::ShowFor(p, &mainWindow);
+
+  ui::MainMenuBar bar(p, &mainWindow);
+  bar.setModalRunner([&](QDialog& window, const std::function<void()>&) {
+    auto* fiction = qobject_cast<ui::ZqCreateFictionalPlayer*>(&window);
+    ASSERT_NE(fiction, nullptr);
+    note(*fiction);
+  });
+  ASSERT_TRUE(bar.runCommand("CreateFictionalPlayersMenu"));
+  EXPECT_EQ(shown, (std::vector<std::string>{"SF / Create SF", "SF / Create SF"}));
 }
 
 // The menu bar stands above the roster, tall enough to be seen and clicked: a click on a title opens
