@@ -32,8 +32,7 @@ Proposal InsideLow(Program& p, int firstRow, int otherRow) {
   q.row = firstRow;
   if (Roll(p, 4) == 1) q.row = otherRow;
   q.col = Roll(p, 3) + 1;
-  const int side = Roll(p, 2);  // drawn whatever the column
-  if (q.col == 3 && side == 1) {
+  if (q.col == 3 && Roll(p, 2) == 1) {
     q.col = 2;
     if (Roll(p, 2) == 1) q.col = 4;
   }
@@ -105,28 +104,26 @@ Proposal Propose(Program& p, const Grid& grid, int slot, int option, int slot1Co
 
 bool SideCellsTaken(const Grid& grid, int row) { return grid.Taken(row, 2) || grid.Taken(row, 4); }
 
-// True when the proposal must be drawn again. The checks are made in order up to the first that
-// holds; each check makes its draw whether or not its other terms hold.
+// True when the proposal must be drawn again.
 bool Rejected(Program& p, const Grid& grid, int slot, int option, const Proposal& q, int slot1Column) {
-  auto mostly = [&](int n) { return Roll(p, n) <= n - 1; };  // 99 in 100, or 9 in 10
   if (slot == 2) {
-    if (mostly(100) && q.row == 2 && SideCellsTaken(grid, 2)) return true;
-    if (mostly(100) && grid.Taken(q.row, q.col)) return true;
-    if (mostly(100) && q.col == slot1Column) return true;
-    if (mostly(10) && (q.col == slot1Column - 1 || q.col == slot1Column + 1)) return true;
+    if (q.row == 2 && SideCellsTaken(grid, 2) && Roll(p, 100) <= 99) return true;
+    if (grid.Taken(q.row, q.col) && Roll(p, 100) <= 99) return true;
+    if (q.col == slot1Column && Roll(p, 100) <= 99) return true;
+    if ((q.col == slot1Column - 1 || q.col == slot1Column + 1) && Roll(p, 10) <= 9) return true;
     return false;
   }
   if (option == 1) {
     if (slot == 3 && ((q.row == 1 && q.col == 3) || grid.inRow[Ix(q.row)] > 0)) return true;
-    if (slot >= 4 && mostly(10) && grid.inRow[Ix(q.row)] > 0) return true;
+    if (slot >= 4 && grid.inRow[Ix(q.row)] > 0 && Roll(p, 10) <= 9) return true;
   }
   if (q.row == 1 && q.col == 3) return true;
-  if (mostly(100) && q.row == 2 && SideCellsTaken(grid, 2)) return true;
-  if (mostly(100) && grid.Taken(q.row, q.col)) return true;
-  if (mostly(10) && grid.inColumn[Ix(q.col)] >= 2) return true;
-  if (mostly(10) && grid.inRow[Ix(q.row)] >= 2) return true;
-  if (mostly(10) && grid.Taken(q.row - 1, q.col)) return true;
-  if (mostly(10) && grid.Taken(q.row + 1, q.col)) return true;
+  if (q.row == 2 && SideCellsTaken(grid, 2) && Roll(p, 100) <= 99) return true;
+  if (grid.Taken(q.row, q.col) && Roll(p, 100) <= 99) return true;
+  if (grid.inColumn[Ix(q.col)] >= 2 && Roll(p, 10) <= 9) return true;
+  if (grid.inRow[Ix(q.row)] >= 2 && Roll(p, 10) <= 9) return true;
+  if (grid.Taken(q.row - 1, q.col) && Roll(p, 10) <= 9) return true;
+  if (grid.Taken(q.row + 1, q.col) && Roll(p, 10) <= 9) return true;
   return false;
 }
 

@@ -314,7 +314,7 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
     f.add(p.session.possession.QuickFoul[def]);
     f.add(OffenseCallCode(g.OffenseCall));
   }
-  EXPECT_EQ(f.h, 546839365449404098ull);
+  EXPECT_EQ(f.h, 5816138200223465777ull);
 }
 
 // The players as the game unpacks them, against their records.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/draws.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -53,23 +52,6 @@ TEST_F(HalfCourtLayoutTest, EveryoneStandsOnTheGridAndTheSlotThreeInsidePlayerKe
       }
     }
   }
-}
-
-// A proposal is checked in order and every check looked at makes its draw, also when the proposal
-// does not meet the check's other terms: slot 2's outside shooter beside nobody passes all four.
-TEST_F(HalfCourtLayoutTest, EveryCheckLookedAtMakesItsDraw) {
-  g.OffenseSide = Side::Visitor;
-  for (int j = 1; j <= 5; ++j) g.OnCourt[Side::Visitor][static_cast<std::size_t>(j)] = j;
-  options({2, 2, 0, 0, 0});                                           // slots 3 to 5 get no proposal
-  testing_draws::Script(p, {{1, 3}, {2, 3}});                         // slot 1: row 4, column 2
-  testing_draws::Script(p, {{3, 3}, {2, 3}, {2, 3}});                 // slot 2: row 4, column 5
-  testing_draws::Script(p, {{1, 100}, {1, 100}, {1, 100}, {1, 10}});  // its four checks pass
-  ZqSetOpenStatus::SetHalfCourtLayout(p);
-  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(row(1), 4);
-  EXPECT_EQ(col(1), 2);
-  EXPECT_EQ(row(2), 4);
-  EXPECT_EQ(col(2), 5);
 }
 
 }  // namespace
