@@ -26,6 +26,7 @@
 #include "league/ui/zqratings.h"
 #include "league/ui/zqteamorg.h"
 #include "league/ui/zqtransactions.h"
+#include "platform/kept_child.h"
 #include "program/program.h"
 #include "shell/ui/command_registry.h"
 #include "storage/team_file.h"
@@ -172,7 +173,7 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
     }
     // The window the roster screen's "Default Ratings" shows too: both buttons hide it and it keeps
     // its boxes; closed otherwise, it starts anew next time.
-    zqratings& form = zqratings::KeptBy(p, host.owner());
+    zqratings& form = platform::KeptChild<zqratings>(host.owner(), p);
     form.SetMode(::zqratings::GenerateMode::All);
     host.runModal(form, [&form] { form.ShowModal(::zqratings::GenerateMode::All); });
     zqratings::DropIfDiscarded(form);
@@ -182,7 +183,7 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
   // team window and the maker's data tools show the same one).
   registry.Register(command::CreateFictionalPlayersMenu, [](CommandHost& host) {
     ::ZqCreateFictionalPlayer::OpenFromMainWindow(host.program());
-    ZqCreateFictionalPlayer& form = ZqCreateFictionalPlayer::KeptBy(host.program(), host.owner());
+    auto& form = platform::KeptChild<ZqCreateFictionalPlayer>(host.owner(), host.program());
     form.SetOpening(ZqCreateFictionalPlayer::Opening::MainWindow);
     host.runModal(form, [&form] { form.ShowModal(); });
     host.refreshNews();

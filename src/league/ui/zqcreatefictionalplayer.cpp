@@ -95,11 +95,6 @@ ZqCreateFictionalPlayer::ZqCreateFictionalPlayer(Program& p, QWidget* parent) : 
   QualityPlayerList->setCurrentText("Veteran/Rookie Mix");
 }
 
-ZqCreateFictionalPlayer& ZqCreateFictionalPlayer::KeptBy(Program& p, QWidget* owner) {
-  auto* kept = owner->findChild<ZqCreateFictionalPlayer*>(QString(), Qt::FindDirectChildrenOnly);
-  return kept != nullptr ? *kept : *new ZqCreateFictionalPlayer(p, owner);
-}
-
 void ZqCreateFictionalPlayer::ShowModal() { exec(); }
 
 void ZqCreateFictionalPlayer::reject() { done(QDialog::Rejected); }

@@ -24,9 +24,6 @@ class ZqCreateFictionalPlayer : public QDialog {
 
   explicit ZqCreateFictionalPlayer(Program& p, QWidget* parent = nullptr);
 
-  // The one window `owner` keeps (its child, made on first use): the main window, the team window and
-  // the maker's data tools show the same window, so each showing starts from the choices left in it.
-  static ZqCreateFictionalPlayer& KeptBy(Program& p, QWidget* owner);
 
   // Who opens the window next (the caller has prepared p for it); the showing reads it.
   void SetOpening(Opening opening) { opening_ = opening; }

@@ -111,11 +111,6 @@ zqratings::zqratings(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
 // The box goes with the window: a window made anew starts with it clear.
 zqratings::~zqratings() { p_.ratings.MissingDataCheck = false; }
 
-zqratings& zqratings::KeptBy(Program& p, QWidget* owner) {
-  auto* kept = owner->findChild<zqratings*>(QString(), Qt::FindDirectChildrenOnly);
-  return kept != nullptr ? *kept : *new zqratings(p, owner);
-}
-
 void zqratings::DropIfDiscarded(zqratings& window) {
   if (window.Discarded()) delete &window;
 }

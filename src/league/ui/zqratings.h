@@ -24,9 +24,6 @@ class zqratings : public QDialog {
   explicit zqratings(Program& p, QWidget* parent = nullptr);
   ~zqratings() override;
 
-  // The one window `owner` keeps (its child, made on first use): the main window's command and the
-  // roster screen show the same window, so its boxes stay as the user left them between openings.
-  static zqratings& KeptBy(Program& p, QWidget* owner);
   // After a showing: a window that its close box discarded is destroyed, so that the next opening
   // starts with every box clear.
   static void DropIfDiscarded(zqratings& window);

@@ -52,6 +52,7 @@
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/generic_player_picture.h"
+#include "platform/kept_child.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/program_folders.h"
@@ -260,8 +261,7 @@ void ZQROSTER::BuildMenus() {
       ::ZQROSTER::DEFAULTRATINGS_Click(p_, [this] {
         // The generator that the main window keeps (this window where there is none): its boxes are
         // found as they were left.
-        zqratings& generator =
-            zqratings::KeptBy(p_, parentWidget() != nullptr ? parentWidget()->window() : this);
+        zqratings& generator = platform::KeptChild<zqratings>(platform::SharedKeeper(this), p_);
         generator.ShowModal(::zqratings::GenerateMode::One);
         zqratings::DropIfDiscarded(generator);
       });
@@ -334,8 +334,7 @@ void ZQROSTER::BuildMenus() {
     ::ZQROSTER::CreateFictionalPlayerMenu_Click(p_);
     Child([this] {
       // The window that the main window keeps (this window where there is none).
-      ZqCreateFictionalPlayer& window =
-          ZqCreateFictionalPlayer::KeptBy(p_, parentWidget() != nullptr ? parentWidget()->window() : this);
+      auto& window = platform::KeptChild<ZqCreateFictionalPlayer>(platform::SharedKeeper(this), p_);
       window.SetOpening(ZqCreateFictionalPlayer::Opening::TeamWindow);
       window.ShowModal();
       ::ZQROSTER::FictionalPlayersDone(p_);

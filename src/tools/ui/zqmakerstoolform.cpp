@@ -16,6 +16,7 @@
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "platform/choice_controls.h"
 #include "platform/form_kit.h"
+#include "platform/kept_child.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "tools/college_era_import.h"
@@ -94,8 +95,7 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
     {
       QApplication::restoreOverrideCursor();  // the window is for the maker to use, not a wait
       // The window that the main window keeps (this window where there is none).
-      ZqCreateFictionalPlayer& fiction =
-          ZqCreateFictionalPlayer::KeptBy(p_, parentWidget() != nullptr ? parentWidget()->window() : this);
+      auto& fiction = platform::KeptChild<ZqCreateFictionalPlayer>(platform::SharedKeeper(this), p_);
       fiction.SetOpening(ZqCreateFictionalPlayer::Opening::MakersTools);
       fiction.ShowModal();
       QApplication::setOverrideCursor(Qt::WaitCursor);
