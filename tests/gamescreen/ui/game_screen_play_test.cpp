@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/numtext.h"
@@ -168,7 +169,7 @@ TEST_F(GameScreenWindowTest, PlayInputAndMenusAreRefusedWhileAPauseRunsOrThePres
   w.RefreshGameScreen();
   QApplication::processEvents();
   ASSERT_TRUE(w.ContinueCommand->isEnabled());
-  const Situation waiting = g.Situation;
+  const auto waiting = std::pair(g.Situation, g.GameClock);  // a play moves either on
   ui::GameScreenPbp& screen = w.PbpScreen();
 
   // A click delivered by a pause's event loop is refused; so is a pause asked for inside it, which
@@ -185,7 +186,7 @@ TEST_F(GameScreenWindowTest, PlayInputAndMenusAreRefusedWhileAPauseRunsOrThePres
   EXPECT_TRUE(clicked);
   EXPECT_TRUE(innerReturned);
   EXPECT_FALSE(screen.Sleeping());
-  EXPECT_EQ(g.Situation, waiting);
+  EXPECT_EQ(std::pair(g.Situation, g.GameClock), waiting);
 
   // At a scale of 0 a long pause still returns through the event loop.
   w.SetPacingScale(0);
@@ -197,11 +198,11 @@ TEST_F(GameScreenWindowTest, PlayInputAndMenusAreRefusedWhileAPauseRunsOrThePres
   screen.SetEnabled(p, false);
   EXPECT_FALSE(w.MenuBar->isEnabled());
   w.ContinueCommand->click();
-  EXPECT_EQ(g.Situation, waiting);
+  EXPECT_EQ(std::pair(g.Situation, g.GameClock), waiting);
   screen.SetEnabled(p, true);
   EXPECT_TRUE(w.MenuBar->isEnabled());
   w.ContinueCommand->click();
-  EXPECT_NE(g.Situation, waiting);
+  EXPECT_NE(std::pair(g.Situation, g.GameClock), waiting);
 }
 
 TEST_F(GameScreenWindowTest, TheArrowsAndTheTickerScrollBarAreShownAsThePanelsSay) {
@@ -378,11 +379,11 @@ TEST_F(GameScreenWindowTest, APlayTheComputerCallsForTheUserIsFilmedUnshownAndLe
   // The presentation disabled the screen and had nothing to enable it again: the screen does.
   EXPECT_TRUE(w.MenuBar->isEnabled());
   g.ComputerPlaysUntil = StopPoint::None;
-  const Situation waiting = g.Situation;
+  const auto waiting = std::pair(g.Situation, g.GameClock);  // a play moves either on
   w.RefreshGameScreen();
   ASSERT_TRUE(w.ContinueCommand->isEnabled());
   w.ContinueCommand->click();
-  EXPECT_NE(g.Situation, waiting);
+  EXPECT_NE(std::pair(g.Situation, g.GameClock), waiting);
 }
 
 }  // namespace

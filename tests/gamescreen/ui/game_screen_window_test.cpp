@@ -21,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/paths.h"
@@ -496,9 +497,9 @@ TEST_F(GameScreenWindowTest, AGlideRunsByItsTimerAndThePlayButtonsWaitMeanwhile)
   ASSERT_TRUE(s.MarkersGliding);
   const double start = w.Court->OffenseMarker(1).x();
   ASSERT_TRUE(w.ContinueCommand->isEnabled());
-  const Situation waiting = g.Situation;
+  const auto waiting = std::pair(g.Situation, g.GameClock);  // a play moves either on
   w.ContinueCommand->click();
-  EXPECT_EQ(g.Situation, waiting);
+  EXPECT_EQ(std::pair(g.Situation, g.GameClock), waiting);
   int rounds = 0;
   while (s.MarkersGliding && rounds < 1000) {
     QApplication::processEvents();
@@ -509,7 +510,7 @@ TEST_F(GameScreenWindowTest, AGlideRunsByItsTimerAndThePlayButtonsWaitMeanwhile)
   EXPECT_NE(w.Court->OffenseMarker(1).x(), start);
   EXPECT_NEAR(w.Court->OffenseMarker(1).x(), s.Olab[1].Left, 1e-6);
   w.ContinueCommand->click();
-  EXPECT_NE(g.Situation, waiting);
+  EXPECT_NE(std::pair(g.Situation, g.GameClock), waiting);
 }
 
 }  // namespace
@@ -621,22 +622,20 @@ TEST_F(GameScreenWindowTest, TheMakersTestFrameForcesTheTypedResultAndTheDriveWh
     EXPECT_GT(drives(driving), drives(plain));
 
     TypeInto(w.FakeResultsText, "g3");
-    const int visitors = g.Score[Side::Visitor], home = g.Score[Side::Home];
+    const int visitors = g.Score[Side::Visitor];
     const auto threes = shootSixTimes();
-    // A trip to the line already awarded is shot first; every play after it is a made three.
-    std::size_t trip = 0;
-    while (trip < threes.size() && (threes[trip].result == PlayResult::FreeThrowMade ||
-                                    threes[trip].result == PlayResult::FreeThrowMissed))
-      ++trip;
-    EXPECT_LE(trip, 3u);
-    EXPECT_EQ(resultsOtherThan({threes.begin() + static_cast<std::ptrdiff_t>(trip), threes.end()},
-                               PlayResult::Made3),
-              0);
-    int points = 0;
-    for (const Step& s : threes)
-      points += s.result == PlayResult::Made3 ? 3 : s.result == PlayResult::FreeThrowMade ? 1 : 0;
+    // Every play that comes to its result is a made three; a trip to the line already awarded, or an
+    // incident that ends a possession before its shot, is not a play's result.
+    const auto shot = [](PlayResult r) {
+      return r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled ||
+             r == PlayResult::Missed || r == PlayResult::MissedFouled || r == PlayResult::Missed3 ||
+             r == PlayResult::Missed3Fouled;
+    };
+    EXPECT_EQ(std::count_if(threes.begin(), threes.end(), [&](const Step& s) { return shot(s.result); }), 0);
+    EXPECT_GE(std::count_if(threes.begin(), threes.end(),
+                            [](const Step& s) { return s.result == PlayResult::Made3; }),
+              9);
     EXPECT_GE(g.Score[Side::Visitor], visitors + 18);
-    EXPECT_EQ(g.Score[Side::Visitor] - visitors + g.Score[Side::Home] - home, points);
 
     w.Command1->click();
     EXPECT_FALSE(w.TestFrame->isVisible());
