@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/record_file.h"
+#include "dashboard/season_aggregates.h"
 #include "exchange/folders/folders_fixture.h"
 #include "program/league_state.h"
 #include "reports/league/allstar_teams.h"
@@ -52,6 +53,7 @@ class AllStarFolderTest : public folders_test::FoldersTest {
     WriteFile(base::JoinPath(league, "SCORES"), std::string(200, '\0'));
     EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(p, league));
     LoadAllPlayers(p);
+    RefreshTeamAggregates(p);  // the dashboard's team table, as the main window leaves it
   }
   void writeSeason() const {
     base::RecordFile teams(base::JoinPath(league, kTeamFileName), kTeamRecordLength);
@@ -149,6 +151,29 @@ TEST_F(AllStarFolderTest, EachConferenceTakesThreeAPositionFromItsOwnDivisions) 
   EXPECT_EQ(rankings, 1);
   EXPECT_EQ(p.folders.LeagueFolder, folder);
   EXPECT_EQ(allStar(5).LastName.trimmed(), "P14-5");
+}
+
+// Each conference's coach is the one of its first team in the dashboard's standings order: of two
+// records alike, the one with more wins, then the higher team number.
+TEST_F(AllStarFolderTest, TheCoachesComeFromTheBestTeamsInStandingsOrder) {
+  {
+    base::RecordFile teams(base::JoinPath(league, kTeamFileName), kTeamRecordLength);
+    const int records[][3] = {{1, 2, 2}, {2, 8, 8}, {13, 3, 3}, {14, 3, 3}};
+    for (const auto& [number, wins, losses] : records) {
+      TeamRecord t{};
+      teams.readRecord(number, t);
+      t.Wins = static_cast<std::int16_t>(wins);
+      t.Losses = static_cast<std::int16_t>(losses);
+      teams.writeRecord(number, t);
+    }
+  }
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(p, league));
+  RefreshTeamAggregates(p);
+  SortAscending(p.dashboard.TeamGrid, 0);  // a view left the table in another order
+  prompts->yesNo = {true};
+  CreateAllStarFolder(p, ranked(AllStarRanking{}));
+  EXPECT_EQ(team(1).Coach.trimmed(), "Coach 2");
+  EXPECT_EQ(team(2).Coach.trimmed(), "Coach 14");
 }
 
 // The league reports' ranking: every player a point guard scoring his replay free throws, 10 a place
