@@ -64,6 +64,13 @@ std::string BestCoach(Program& p, bool east, int split) {
   return "";
 }
 
+// The all-star folder becomes the open league, and the dashboard shows it.
+void OpenAllStarFolder(Program& p, const std::string& folder) {
+  ZQSETUPFORM::OpenLeagueFolder(p, folder);
+  p.shell.NewsRefresh = true;
+  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
+}
+
 void WriteAllStars(Program& p, const std::string& folder, const AllStarRanking& ranking) {
   const int split = ConferenceSplit(p.league);
   const std::int16_t year = p.league.Teams[1].SeasonYear;
@@ -145,7 +152,7 @@ void CreateAllStarFolder(Program& p, const std::function<AllStarRanking(Program&
   if (!fs::create_directory(folder, ec) || ec) {
     const std::string overwrite = "An All-Star folder already exists for this league. Overwrite?";
     if (!p.prompts->AskYesNo(overwrite, overwrite)) {
-      ZQSETUPFORM::OpenLeagueFolder(p, folder);
+      OpenAllStarFolder(p, folder);
       return;
     }
   }
@@ -155,9 +162,7 @@ void CreateAllStarFolder(Program& p, const std::function<AllStarRanking(Program&
     p.prompts->Message(std::string("The All-Star folder could not be written: ") + e.what(), "All-Star");
     return;
   }
-  ZQSETUPFORM::OpenLeagueFolder(p, folder);
-  p.shell.NewsRefresh = true;
-  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
+  OpenAllStarFolder(p, folder);
 }
 
 }  // namespace ZQMAINMENU
