@@ -7,6 +7,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/game_lists.h"
 #include "dashboard/season_aggregates.h"
 #include "program/dashboard_state.h"
 #include "program/league_limits.h"
@@ -67,8 +68,7 @@ std::string BestCoach(Program& p, bool east, int split) {
 // The all-star folder becomes the open league, and the dashboard shows it.
 void OpenAllStarFolder(Program& p, const std::string& folder) {
   ZQSETUPFORM::OpenLeagueFolder(p, folder);
-  p.shell.NewsRefresh = true;
-  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
+  RefreshDashboard(p);
 }
 
 void WriteAllStars(Program& p, const std::string& folder, const AllStarRanking& ranking) {

@@ -146,13 +146,16 @@ TEST_F(AllStarFolderTest, EachConferenceTakesThreeAPositionFromItsOwnDivisions) 
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(p, league));
   prompts->shown.clear();
   prompts->yesNo = {true, false};
-  int paints = 0;
-  p.shell.RepaintDashboard = [&paints] { ++paints; };
+  std::vector<int> paintedTeamRows;
+  p.shell.RepaintDashboard = [this, &paintedTeamRows] {
+    paintedTeamRows.push_back(p.dashboard.TeamGrid.Rows());
+  };
   CreateAllStarFolder(p, ranked(AllStarRanking{}));
   EXPECT_EQ(prompts->shown.back().text, "An All-Star folder already exists for this league. Overwrite?");
   EXPECT_EQ(rankings, 1);
   EXPECT_EQ(p.folders.LeagueFolder, folder);
-  EXPECT_EQ(paints, 1);  // the dashboard shows the all-star league
+  // The dashboard shows the all-star league, its two teams recomputed.
+  EXPECT_EQ(paintedTeamRows, std::vector<int>{3});
   EXPECT_EQ(allStar(5).LastName.trimmed(), "P14-5");
 }
 
