@@ -43,6 +43,7 @@ bool OpenPlayerCard(Program& p, int player, const DashboardWindows& windows) {
   slots.SlotIndex = 1;
   slots.SlotTeam[1] = static_cast<std::int16_t>(team);
   slots.CurrentTeam = team;
+  p.roster.RosterRowCount = 0;  // the card lists no other player
   p.roster.SelectedPlayer = 1;
   slots.PlayerNicknames[1][1].clear();
   if (windows.ShowPlayerCard) windows.ShowPlayerCard(p);

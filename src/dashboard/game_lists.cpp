@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/index.h"
+#include "base/record_file.h"
 #include "dashboard/season_aggregates.h"
 #include "engine/setup/point_spread.h"
 #include "program/program.h"
@@ -115,6 +116,16 @@ void SetNews(Program& p) {
   FillRecentGames(p);
   ZQLOAD::LoadSchedule(p);
   FillUpcomingGames(p);
+}
+
+void RefreshDashboard(Program& p) {
+  p.shell.NewsRefresh = true;
+  try {
+    SetNews(p);
+  } catch (const base::FileError& e) {
+    p.prompts->Message(e.what(), "Ruduvadodu");
+  }
+  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
 }
 
 }  // namespace ZQMAINMENU

@@ -29,4 +29,8 @@ std::string GameDateText(const Program& p, int month, int day, bool fullMonth);
 // and the upcoming games.
 void SetNews(Program& p);
 
+// After a command that changed the open league: the refresh made due and run (a league file that cannot
+// be read is told), then the dashboard repainted.
+void RefreshDashboard(Program& p);
+
 }  // namespace ZQMAINMENU

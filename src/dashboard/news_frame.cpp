@@ -87,7 +87,7 @@ NewsFrame PrepareNews(Program& p) {
   f.AlternateRealityVisible = rules.AlternateReality != 0;
 
   std::string caption = rules.LeagueName.trimmed();
-  if (caption.size() < 3) caption = std::to_string(p.league.Teams[1].SeasonYear);
+  if (numtext::CharCount(caption) < 3) caption = std::to_string(p.league.Teams[1].SeasonYear);
   caption += '\r';
   if (mode == 1) {
     caption += "Playoffs";

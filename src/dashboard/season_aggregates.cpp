@@ -61,8 +61,6 @@ void ForEachRepairedRating(PlayerRecord& r, F f) {
   f(r.BaseInsideDefense, false);
 }
 
-std::string LeagueNameOf(const Program& p) { return p.league.LeagueRules.LeagueName.trimmed(); }
-
 }  // namespace
 
 void SortTeamsByName(Program& p) {
@@ -138,19 +136,14 @@ int RepairRosters(Program& p) {
   return static_cast<int>(changed.size());
 }
 
-void SetSeasonGamesFactor(Program& p, std::span<const ShortenedSeason> seasons) {
+void SetSeasonGamesFactor(Program& p) {
   double factor = 1.0;
-  const std::string league = LeagueNameOf(p);
-  for (const ShortenedSeason& s : seasons) {
-    if (s.LeagueName != league) continue;
-    for (int i = 1; i <= p.shell.AllPlayersCount; ++i) {
-      const PlayerRecord& r = p.shell.AllPlayers[Ix(i)];
-      if (r.BaseYear == s.SeasonYear && r.TeamNumber >= 1 && r.TeamNumber <= kLeagueTeams &&
-          r.Stats[kRealSet].Games >= s.RealGames) {
-        factor = s.Factor;
-      }
+  for (int i = 1; i <= p.shell.AllPlayersCount; ++i) {
+    const PlayerRecord& r = p.shell.AllPlayers[Ix(i)];
+    if (r.BaseYear == kShortenedSeasonYear && r.TeamNumber >= 1 && r.TeamNumber <= kLeagueTeams &&
+        r.Stats[kRealSet].Games >= kShortenedSeasonRealGames) {
+      factor = kShortenedSeasonFactor;
     }
-    if (factor != 1.0) break;
   }
   p.dashboard.SeasonGamesFactor = factor;
 }
@@ -209,7 +202,7 @@ void BuildPlayerGrid(Program& p, int statSet) {
   }
 }
 
-void RefreshPlayerAggregates(Program& p, std::span<const ShortenedSeason> seasons) {
+void RefreshPlayerAggregates(Program& p) {
   ZQLOAD::LoadAllTeams(p);
   ZQLOAD::LoadScores(p);
   SortTeamsByName(p);
@@ -217,18 +210,16 @@ void RefreshPlayerAggregates(Program& p, std::span<const ShortenedSeason> season
   p.dashboard.DashboardStatSet = ChooseStatSet(p);
   LoadPlayerTable(p);
   RepairRosters(p);
-  SetSeasonGamesFactor(p, seasons);
+  SetSeasonGamesFactor(p);
   BuildPlayerGrid(p, p.dashboard.DashboardStatSet);
 }
 
-bool RepairFreeAgentRatings(Program& p, std::span<const FreeAgentRatingRepair> repairs) {
+bool RepairFreeAgentRatings(Program& p) {
   RulesRecord& rules = p.league.LeagueRules;
   const TeamRecord& first = p.league.Teams[1];
-  const std::string league = LeagueNameOf(p);
-  const bool listed = std::any_of(repairs.begin(), repairs.end(), [&](const FreeAgentRatingRepair& r) {
-    return r.LeagueName == league && r.SeasonYear == first.SeasonYear;
-  });
-  if (!listed || first.TeamType.str() == "C" || rules.PlayerFixMarker == 99) return false;
+  if (first.TeamType.str() == "C" || first.SeasonYear != kFreeAgentRepairSeason ||
+      rules.PlayerFixMarker == 99)
+    return false;
   rules.PlayerFixMarker = 99;
 
   auto& all = p.shell.AllPlayers;
@@ -361,9 +352,9 @@ void BuildTeamGrid(Program& p, const PowerRanking& ranking) {
   SortDescending(grid, 2);
 }
 
-void RefreshTeamAggregates(Program& p, std::span<const FreeAgentRatingRepair> repairs) {
+void RefreshTeamAggregates(Program& p) {
   ZQLOAD::LoadRules(p);
-  RepairFreeAgentRatings(p, repairs);
+  RepairFreeAgentRatings(p);
   ZQLOAD::SaveRules(p);
   const PowerRanking ranking = RankTeamsByPower(p);
   BuildTeamGrid(p, ranking);

@@ -3,8 +3,6 @@
 // player and team tables the dashboard views read (p.dashboard).
 #pragma once
 
-#include <span>
-#include <string>
 #include <vector>
 
 struct Program;
@@ -17,24 +15,13 @@ inline constexpr const char* kDashboardViews[] = {"Snapshot",       "Team Statis
                                                   "Team - Defense", "Scoring",         "The Best",
                                                   "League Analysis"};
 
-// A shortened season whose players' games per season are scaled: for the league named `LeagueName`
-// (the rules' league name, trimmed) only, when a player of a league team with base season year
-// `SeasonYear` has at least `RealGames` games in his real statistics line.
-struct ShortenedSeason {
-  std::string LeagueName;
-  int SeasonYear = 0;
-  int RealGames = 0;
-  double Factor = 1.0;
-};
-// A one-time repair of the free agents' ratings from their namesakes on the league's teams: for the
-// league named `LeagueName` whose team 1 is not a college team and plays season `SeasonYear`.
-struct FreeAgentRatingRepair {
-  std::string LeagueName;
-  int SeasonYear = 0;
-};
-// The leagues shipped with the program that need them: none of ours.
-inline constexpr std::span<const ShortenedSeason> kShortenedSeasons{};
-inline constexpr std::span<const FreeAgentRatingRepair> kFreeAgentRatingRepairs{};
+// The shortened season: a league whose team players of base season year 2019 include one with at
+// least 75 games in his real statistics line plays its seasons' games scaled by 82/71.
+inline constexpr int kShortenedSeasonYear = 2019;
+inline constexpr int kShortenedSeasonRealGames = 75;
+inline constexpr double kShortenedSeasonFactor = 82.0 / 71.0;
+// The season whose leagues get the one-time repair of the free agents' ratings.
+inline constexpr int kFreeAgentRepairSeason = 2017;
 
 // Teams 1..720 in use into TeamsByName 1..ListCount, then ordered by their 20-character name fields
 // (byte codes, trailing blanks included) with the exchange sort whose order of equal names shows;
@@ -53,9 +40,10 @@ void LoadPlayerTable(Program& p);
 // once, all under the league journal. Returns the number of teams written.
 int RepairRosters(Program& p);
 
-// SeasonGamesFactor: the factor of the first listed shortened season of this league that a player
-// shows, else 1.
-void SetSeasonGamesFactor(Program& p, std::span<const ShortenedSeason> seasons = kShortenedSeasons);
+// SeasonGamesFactor: kShortenedSeasonFactor when a player of AllPlayers 1..AllPlayersCount on a team
+// 1..720 with base season year kShortenedSeasonYear has kShortenedSeasonRealGames real games or more,
+// else 1.
+void SetSeasonGamesFactor(Program& p);
 
 // LeaderGamesFactor (0.4 when a player of the table is a woman) and PlayerGrid from AllPlayers
 // 1..AllPlayersCount with statistics line `statSet`.
@@ -63,13 +51,13 @@ void BuildPlayerGrid(Program& p, int statSet);
 
 // The first half of the refresh: teams, results and players reloaded, the teams by name, the
 // statistics line, the roster repair, the factors and PlayerGrid.
-void RefreshPlayerAggregates(Program& p, std::span<const ShortenedSeason> seasons = kShortenedSeasons);
+void RefreshPlayerAggregates(Program& p);
 
-// When a listed repair is for this league and its marker is not set: sets the marker and gives each
-// free agent with namesakes (same first and last name fields and age) the minutes-weighted mean of
-// their ratings, writing the players changed under the league journal. Returns whether it ran.
-bool RepairFreeAgentRatings(Program& p,
-                            std::span<const FreeAgentRatingRepair> repairs = kFreeAgentRatingRepairs);
+// When team 1 is not a college team and plays season kFreeAgentRepairSeason and the rules' marker is
+// not set: sets the marker and gives each free agent with namesakes (same first and last name fields
+// and age) the minutes-weighted mean of their ratings, writing the players changed under the league
+// journal. Returns whether it ran.
+bool RepairFreeAgentRatings(Program& p);
 
 // The teams in use by power value, greatest first (exchange sort), after all teams are reloaded and
 // each team's power value recomputed by the power rankings (ZQLEAGUEREPORTS::RankTeams): entries 1..n
@@ -87,8 +75,7 @@ void BuildTeamGrid(Program& p, const PowerRanking& ranking);
 
 // The middle of the refresh: the rules reloaded, the free agents' repair, the rules saved, the power
 // ranking and TeamGrid.
-void RefreshTeamAggregates(Program& p,
-                           std::span<const FreeAgentRatingRepair> repairs = kFreeAgentRatingRepairs);
+void RefreshTeamAggregates(Program& p);
 
 // Rows 1.. of `table` ordered by column `col`, greatest first, by the grids' sort (base::SortGridRows):
 // two cells that read as numbers compare as numbers, others as text. Rows that compare equal keep their

@@ -75,6 +75,7 @@ TEST_F(ClickActionsTest, APlayerLabelShowsThePlayerAsTheFileHoldsHimNow) {
   EditPlayer(id, [](PlayerRecord& r) { r.LastName.set("Renamed"); });
   p.teamSlots.PlayerNicknames[1][1] = "Nick";
   p.teamSlots.Player(1, 2).LastName.set("Unchanged");
+  p.roster.RosterRowCount = 12;  // a roster shown before
   Llab(9, 2, id);
   EXPECT_TRUE(Llab_Click(p, 9, windows));
   EXPECT_EQ(opened, std::vector<std::string>{"card 3 Renamed"});
@@ -82,6 +83,7 @@ TEST_F(ClickActionsTest, APlayerLabelShowsThePlayerAsTheFileHoldsHimNow) {
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
   EXPECT_EQ(p.teamSlots.SlotIndex, 1);
   EXPECT_EQ(p.roster.SelectedPlayer, 1);
+  EXPECT_EQ(p.roster.RosterRowCount, 0);
   EXPECT_EQ(p.teamSlots.PlayerNicknames[1][1], "");
   EXPECT_EQ(p.teamSlots.Player(1, 2).LastName.trimmed(), "Unchanged") << "the rest of slot 1 stays";
 

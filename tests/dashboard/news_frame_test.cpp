@@ -182,6 +182,8 @@ TEST_F(NewsFrameTest, SeasonModeDecidesTheLabelAndTheGameMenus) {
        true, true, false},
       {0, 1, "  Ab ", "2016\rRegular Season", 255 + 256 * 128, "Switch To Playoffs", false, true, false,
        false},
+      {0, 0, "Z\xC3\xA9", "2016\rRegular Season", 255 + 256 * 128, "Switch To Playoffs", false, true, true,
+       false},  // two characters, three bytes in UTF-8
       {1, 1, "  Fixture  ", "Fixture\rPlayoffs", 255, "Switch To Regular Season", true, false, false, true},
       {2, 0, "", "2016\rRegular Season", 255 + 256 * 128, "Switch To Playoffs", std::nullopt, std::nullopt,
        std::nullopt, true},

@@ -239,29 +239,30 @@ TEST_F(SeasonAggregatesTest, TheRosterRepairClearsForeignPlacesAndWritesEachTeam
   EXPECT_EQ(RepairRosters(p), 0);
 }
 
-TEST_F(SeasonAggregatesTest, TheShortenedSeasonFactorIsOnlyForItsLeague) {
-  const ShortenedSeason seasons[] = {{"Pro League 2019", 2019, 75, 82.0 / 71.0}};
+// One rule for every league, whatever it is called: a team player of 2019 with 75 real games or more.
+TEST_F(SeasonAggregatesTest, TheShortenedSeasonFactorFollowsTheLeaguesPlayers) {
   Team(1, "A");
   PlayerRecord& r = Player(1, "A", "Long", 1, 75);
-  r.BaseYear = 2019;
   p.league.LeagueRules.LeagueName.set("My 2019 Fiction");
-  p.dashboard.SeasonGamesFactor = 3;
-  SetSeasonGamesFactor(p, seasons);
-  EXPECT_EQ(p.dashboard.SeasonGamesFactor, 1.0);
-  p.league.LeagueRules.LeagueName.set("Pro League 2019");
-  SetSeasonGamesFactor(p, seasons);
-  EXPECT_DOUBLE_EQ(p.dashboard.SeasonGamesFactor, 82.0 / 71.0);
-  StatLine s = r.Stats[kRealSet];
-  s.Games = 74;
-  r.Stats[kRealSet] = s;
-  SetSeasonGamesFactor(p, seasons);
-  EXPECT_EQ(p.dashboard.SeasonGamesFactor, 1.0);
-  SetSeasonGamesFactor(p);  // the program's own table
-  EXPECT_EQ(p.dashboard.SeasonGamesFactor, 1.0);
+  const struct {
+    int year, games, team;
+    double factor;
+  } cases[] = {
+      {2019, 75, 1, 82.0 / 71.0}, {2019, 74, 1, 1.0}, {2018, 82, 1, 1.0}, {2019, 80, kFreeAgentTeam, 1.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.games);
+    r.BaseYear = static_cast<std::int16_t>(c.year);
+    r.TeamNumber = static_cast<std::int16_t>(c.team);
+    StatLine s = r.Stats[kRealSet];
+    s.Games = static_cast<std::int16_t>(c.games);
+    r.Stats[kRealSet] = s;
+    p.dashboard.SeasonGamesFactor = 3;
+    SetSeasonGamesFactor(p);
+    EXPECT_DOUBLE_EQ(p.dashboard.SeasonGamesFactor, c.factor);
+  }
 }
 
 TEST_F(SeasonAggregatesTest, TheFreeAgentRepairAveragesNamesakesByMinutesOnce) {
-  const FreeAgentRatingRepair repairs[] = {{"Pro League 2017", 2017}};
   Team(1, "A").SeasonYear = 2017;
   Team(2, "B").SeasonYear = 2017;
   const auto namesake = [&](int id, int team, int age, int minutes, int pass, int offense) {
@@ -279,12 +280,18 @@ TEST_F(SeasonAggregatesTest, TheFreeAgentRepairAveragesNamesakesByMinutesOnce) {
   WritePlayers();
   const std::string before = FileBytes(kPlayerFileName);
 
-  p.league.LeagueRules.LeagueName.set("Another League");
-  EXPECT_FALSE(RepairFreeAgentRatings(p, repairs));
+  // Team 1 of another season, or a college team, leaves the players and the marker alone.
+  TeamRecord& one = p.league.Teams[1];
+  one.SeasonYear = 2016;
+  EXPECT_FALSE(RepairFreeAgentRatings(p));
+  one.SeasonYear = 2017;
+  one.TeamType.set("C");
+  EXPECT_FALSE(RepairFreeAgentRatings(p));
   EXPECT_NE(p.league.LeagueRules.PlayerFixMarker, 99);
 
-  p.league.LeagueRules.LeagueName.set("Pro League 2017");
-  EXPECT_TRUE(RepairFreeAgentRatings(p, repairs));
+  one.TeamType.set("P");
+  p.league.LeagueRules.LeagueName.set("Any League");
+  EXPECT_TRUE(RepairFreeAgentRatings(p));
   EXPECT_EQ(p.league.LeagueRules.PlayerFixMarker, 99);
   EXPECT_EQ(p.shell.AllPlayers[1].PassingRating, 45);
   EXPECT_EQ(p.shell.AllPlayers[1].OffenseRating, 70);
@@ -292,7 +299,7 @@ TEST_F(SeasonAggregatesTest, TheFreeAgentRepairAveragesNamesakesByMinutesOnce) {
   const std::string after = FileBytes(kPlayerFileName);
   EXPECT_EQ(static_cast<std::uint8_t>(after[offsetof(PlayerRecord, PassingRating)]), 45);
   EXPECT_EQ(before.substr(kPlayerRecordLength), after.substr(kPlayerRecordLength));
-  EXPECT_FALSE(RepairFreeAgentRatings(p, repairs));
+  EXPECT_FALSE(RepairFreeAgentRatings(p));
 }
 
 // A team row of TeamGrid by team number.

@@ -7,6 +7,9 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/game_lists.h"
+#include "dashboard/season_aggregates.h"
+#include "program/dashboard_state.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/active_season.h"
@@ -48,19 +51,24 @@ TeamRecord Conference(const char* name, const char* abbreviation, std::int32_t b
   return t;
 }
 
-// The coach of the conference's team in use with the best winning percentage.
-std::string BestCoach(const Program& p, bool east, int split) {
-  int best = 0;
-  double bestPct = -1;
-  for (int team = 1; team <= kLeagueTeams; ++team) {
-    const TeamRecord& t = p.league.Teams[static_cast<std::size_t>(team)];
-    const int division = p.league.TeamDivision[static_cast<std::size_t>(team)];
-    if (t.InUse != 1 || (division < split) != east) continue;
-    const int games = t.Wins + t.Losses;
-    const double pct = games > 0 ? static_cast<double>(t.Wins) / games : 0.0;
-    if (pct > bestPct) best = team, bestPct = pct;
+// The coach of the conference's first team in the dashboard's team table sorted by its standings key,
+// greatest first: the best record, then more wins, then the higher team number.
+std::string BestCoach(Program& p, bool east, int split) {
+  DashboardTable& grid = p.dashboard.TeamGrid;
+  if (grid.Cols() > 2) SortDescending(grid, 2);
+  for (int row = 1; row < grid.Rows(); ++row) {
+    const int team = static_cast<int>(numtext::Val(grid.At(row, 0)));
+    if (team < 1 || team > kLeagueTeams) continue;
+    if ((p.league.TeamDivision[static_cast<std::size_t>(team)] < split) != east) continue;
+    return p.league.Teams[static_cast<std::size_t>(team)].Coach.str();
   }
-  return best == 0 ? "" : p.league.Teams[static_cast<std::size_t>(best)].Coach.str();
+  return "";
+}
+
+// The all-star folder becomes the open league, and the dashboard shows it.
+void OpenAllStarFolder(Program& p, const std::string& folder) {
+  ZQSETUPFORM::OpenLeagueFolder(p, folder);
+  RefreshDashboard(p);
 }
 
 void WriteAllStars(Program& p, const std::string& folder, const AllStarRanking& ranking) {
@@ -144,7 +152,7 @@ void CreateAllStarFolder(Program& p, const std::function<AllStarRanking(Program&
   if (!fs::create_directory(folder, ec) || ec) {
     const std::string overwrite = "An All-Star folder already exists for this league. Overwrite?";
     if (!p.prompts->AskYesNo(overwrite, overwrite)) {
-      ZQSETUPFORM::OpenLeagueFolder(p, folder);
+      OpenAllStarFolder(p, folder);
       return;
     }
   }
@@ -154,9 +162,7 @@ void CreateAllStarFolder(Program& p, const std::function<AllStarRanking(Program&
     p.prompts->Message(std::string("The All-Star folder could not be written: ") + e.what(), "All-Star");
     return;
   }
-  ZQSETUPFORM::OpenLeagueFolder(p, folder);
-  p.shell.NewsRefresh = true;
-  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
+  OpenAllStarFolder(p, folder);
 }
 
 }  // namespace ZQMAINMENU

@@ -9,6 +9,7 @@
 #include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/game_lists.h"
 #include "engine/control/setup_calls.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -98,21 +99,22 @@ void CleanLeagueFolder_Click(Program& p) {
   ShellState& sh = p.shell;
   sh.AllPlayers.assign(static_cast<std::size_t>(count) + 1, PlayerRecord{});
   sh.AllPlayersCount = static_cast<int>(count);
-  base::RecordFile file(path, kPlayerRecordLength);
-  for (std::int64_t n = 1; n <= count; ++n) {
-    PlayerRecord& r = sh.AllPlayers[static_cast<std::size_t>(n)];
-    file.readRecord(n, r);
-    if (r.TeamNumber == kFreeAgentTeam || onRoster[static_cast<std::size_t>(n)]) continue;
-    r.TeamNumber = 0;
-    r.FirstName.set("");
-    r.LastName.set("");
-    file.writeRecord(n, r);
+  {
+    base::RecordFile file(path, kPlayerRecordLength);  // closed before the refresh reads the players
+    for (std::int64_t n = 1; n <= count; ++n) {
+      PlayerRecord& r = sh.AllPlayers[static_cast<std::size_t>(n)];
+      file.readRecord(n, r);
+      if (r.TeamNumber == kFreeAgentTeam || onRoster[static_cast<std::size_t>(n)]) continue;
+      r.TeamNumber = 0;
+      r.FirstName.set("");
+      r.LastName.set("");
+      file.writeRecord(n, r);
+    }
   }
 
   ZQGAMECALLS::SetGameInProgress(p, false);
   sh.DashboardPaintBlocked = 0;
-  sh.NewsRefresh = true;
-  if (sh.RepaintDashboard) sh.RepaintDashboard();
+  RefreshDashboard(p);
 }
 
 void ClearOriginalTeamDesignationsMenu_Click(Program& p) {

@@ -38,6 +38,15 @@ bool SameFolder(const std::string& a, const std::string& b) {
   return fs::equivalent(a, b, ec) && !ec;
 }
 
+// True when `folder` lies inside `seasons` at any depth (not `seasons` itself); both are canonical.
+bool Inside(const fs::path& folder, const fs::path& seasons) {
+  for (fs::path up = folder.parent_path(); !up.empty(); up = up.parent_path()) {
+    if (up == seasons) return true;
+    if (up == up.parent_path()) break;
+  }
+  return false;
+}
+
 }  // namespace
 
 namespace ZQCOPYDATABASE {
@@ -101,7 +110,7 @@ bool DeleteLeagueFolder(Program& p, const std::string& chosen) {
   std::error_code ec;
   const fs::path folder = fs::canonical(chosen, ec);
   const fs::path seasons = fs::canonical(p.folders.SeasonsFolder, ec);
-  if (ec || !fs::is_directory(folder) || folder.parent_path() != seasons) {
+  if (ec || !fs::is_directory(folder) || !Inside(folder, seasons)) {
     p.prompts->Message("Double-Click A Valid Season Folder!", kInvalid);
     return false;
   }

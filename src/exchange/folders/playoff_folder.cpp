@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/game_lists.h"
 #include "engine/control/setup_calls.h"
 #include "league/tools/statistics_zeroing.h"
 #include "program/league_limits.h"
@@ -36,10 +37,7 @@ void EmptyLeagueFile(const std::string& folder, const std::string& name) {
 
 std::uint8_t ByteOf(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 
-void Repaint(Program& p) {
-  p.shell.NewsRefresh = true;
-  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
-}
+void Repaint(Program& p) { RefreshDashboard(p); }
 
 }  // namespace
 

@@ -35,18 +35,12 @@ std::vector<std::string> SavedGameFiles(const std::string& mainFile) {
 
 bool DeleteSavedGame(Program& p, const std::string& mainFile) {
   if (!base::IsBareFileName(mainFile)) return false;
-  bool whole = true;
-  for (const std::string& name : SavedGameFiles(mainFile)) {
-    const std::string path = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, name));
-    if (path.empty()) continue;
-    std::error_code ec;
-    fs::remove(path, ec);
-    if (ec) {
-      p.prompts->Message(name + " could not be deleted: " + ec.message(), "Resume Game");
-      whole = false;
-    }
-  }
-  return whole;
+  const std::string path = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, mainFile));
+  if (path.empty()) return true;
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (ec) p.prompts->Message(mainFile + " could not be deleted: " + ec.message(), "Resume Game");
+  return !ec;
 }
 
 void AskDeleteSavedGame(Program& p, const std::string& mainFile) {

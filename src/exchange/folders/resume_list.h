@@ -1,5 +1,5 @@
-// The list of games in progress saved in the open league folder: listing, deleting one saved game
-// with its two companion files, and clearing them all.
+// The list of games in progress saved in the open league folder: listing, deleting one saved game's
+// main file, and clearing them all.
 #pragma once
 
 #include <string>
@@ -17,9 +17,9 @@ std::vector<std::string> ListSavedGames(const Program& p);
 // characters replaced by ".Ha2" and by ".Ha3".
 std::vector<std::string> SavedGameFiles(const std::string& mainFile);
 
-// Deletes a saved game whole: its main file and its two companions in the league folder (a missing
-// companion is fine). `mainFile` must be a bare file name. A file that cannot be deleted is reported.
-// Returns true when no file of the game is left.
+// Deletes the main file `mainFile` of a saved game in the league folder; its two companions stay (the
+// next save under that name writes them afresh). `mainFile` must be a bare file name. A file that
+// cannot be deleted is reported. Returns true when the main file is gone.
 bool DeleteSavedGame(Program& p, const std::string& mainFile);
 
 // The right button on a highlighted saved game: asks "Delete <name>" and deletes it on Yes.

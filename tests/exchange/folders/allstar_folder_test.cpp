@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/record_file.h"
+#include "dashboard/season_aggregates.h"
 #include "exchange/folders/folders_fixture.h"
 #include "program/league_state.h"
 #include "reports/league/allstar_teams.h"
@@ -52,6 +53,7 @@ class AllStarFolderTest : public folders_test::FoldersTest {
     WriteFile(base::JoinPath(league, "SCORES"), std::string(200, '\0'));
     EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(p, league));
     LoadAllPlayers(p);
+    RefreshTeamAggregates(p);  // the dashboard's team table, as the main window leaves it
   }
   void writeSeason() const {
     base::RecordFile teams(base::JoinPath(league, kTeamFileName), kTeamRecordLength);
@@ -144,11 +146,40 @@ TEST_F(AllStarFolderTest, EachConferenceTakesThreeAPositionFromItsOwnDivisions) 
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(p, league));
   prompts->shown.clear();
   prompts->yesNo = {true, false};
+  std::vector<int> paintedTeamRows;
+  p.shell.RepaintDashboard = [this, &paintedTeamRows] {
+    paintedTeamRows.push_back(p.dashboard.TeamGrid.Rows());
+  };
   CreateAllStarFolder(p, ranked(AllStarRanking{}));
   EXPECT_EQ(prompts->shown.back().text, "An All-Star folder already exists for this league. Overwrite?");
   EXPECT_EQ(rankings, 1);
   EXPECT_EQ(p.folders.LeagueFolder, folder);
+  // The dashboard shows the all-star league, its two teams recomputed.
+  EXPECT_EQ(paintedTeamRows, std::vector<int>{3});
   EXPECT_EQ(allStar(5).LastName.trimmed(), "P14-5");
+}
+
+// Each conference's coach is the one of its first team in the dashboard's standings order: of two
+// records alike, the one with more wins, then the higher team number.
+TEST_F(AllStarFolderTest, TheCoachesComeFromTheBestTeamsInStandingsOrder) {
+  {
+    base::RecordFile teams(base::JoinPath(league, kTeamFileName), kTeamRecordLength);
+    const int records[][3] = {{1, 2, 2}, {2, 8, 8}, {13, 3, 3}, {14, 3, 3}};
+    for (const auto& [number, wins, losses] : records) {
+      TeamRecord t{};
+      teams.readRecord(number, t);
+      t.Wins = static_cast<std::int16_t>(wins);
+      t.Losses = static_cast<std::int16_t>(losses);
+      teams.writeRecord(number, t);
+    }
+  }
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(p, league));
+  RefreshTeamAggregates(p);
+  SortAscending(p.dashboard.TeamGrid, 0);  // a view left the table in another order
+  prompts->yesNo = {true};
+  CreateAllStarFolder(p, ranked(AllStarRanking{}));
+  EXPECT_EQ(team(1).Coach.trimmed(), "Coach 2");
+  EXPECT_EQ(team(2).Coach.trimmed(), "Coach 14");
 }
 
 // The league reports' ranking: every player a point guard scoring his replay free throws, 10 a place

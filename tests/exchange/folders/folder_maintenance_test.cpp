@@ -77,7 +77,14 @@ TEST_F(FolderMaintenanceTest, CleaningBlanksThePlayersNoRosterOfATeamInUseNames)
   EXPECT_EQ(int{Player(54).TeamNumber}, 2);  // No: nothing changes
 
   scripted->yesNo = {true};
+  std::vector<int> paintedTeamRows;
+  p->dashboard.TeamGrid.Reset(0, 0);
+  p->shell.RepaintDashboard = [this, &paintedTeamRows] {
+    paintedTeamRows.push_back(p->dashboard.TeamGrid.Rows());
+  };
   ZQMAINMENU::CleanLeagueFolder_Click(*p);
+  p->shell.RepaintDashboard = nullptr;
+  EXPECT_EQ(paintedTeamRows, std::vector<int>{4});  // the dashboard's data recomputed: three teams in use
   EXPECT_EQ(scripted->shown.back().text, "Clean folder by removing duplicate or damaged player data?");
   const struct {
     int player;

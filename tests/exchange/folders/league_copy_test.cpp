@@ -117,7 +117,6 @@ TEST_F(DeleteLeagueFolderTest, OnlyAFolderOfTheSeasonsFolderThatIsNotOpenIsDelet
   const Case cases[] = {
       {p.folders.SeasonsFolder, "Double-Click A Valid Season Folder!"},
       {home.path() + "/Outside", "Double-Click A Valid Season Folder!"},
-      {season("Other/Inner"), "Double-Click A Valid Season Folder!"},
       {season("Other/Inner/../../../Outside"), "Double-Click A Valid Season Folder!"},
       {season("Missing"), "Double-Click A Valid Season Folder!"},
       {league, "You Can't Delete The Active League Folder!"},
@@ -131,7 +130,6 @@ TEST_F(DeleteLeagueFolderTest, OnlyAFolderOfTheSeasonsFolderThatIsNotOpenIsDelet
     EXPECT_EQ(prompts->shown[0].title, "Invalid Selection!");
   }
   EXPECT_TRUE(fs::exists(home.path() + "/Outside"));
-  EXPECT_TRUE(fs::exists(season("Other/Inner")));
   EXPECT_TRUE(fs::exists(league + "/ZQTEAMS"));
 }
 
@@ -155,6 +153,15 @@ TEST_F(DeleteLeagueFolderTest, AsksTwiceThenRemovesTheFolder) {
   prompts->yesNo = {true, true};
   EXPECT_TRUE(remove(season("Hollow")));
   EXPECT_FALSE(fs::exists(season("Hollow")));
+
+  // A folder deeper in the seasons folder, here one inside the open league's, goes the same way.
+  const std::string web = league + "/Web";
+  fs::create_directories(web);
+  WriteFile(web + "/index.htm", "x");
+  prompts->yesNo = {true, true};
+  EXPECT_TRUE(remove(web));
+  EXPECT_FALSE(fs::exists(web));
+  EXPECT_TRUE(fs::exists(league + "/ZQTEAMS"));
 }
 
 TEST_F(DeleteLeagueFolderTest, ASubfolderKeepsTheFolderAndIsReported) {

@@ -55,6 +55,13 @@ class PlayoffFolderTest : public folders_test::FoldersTest {
 
 TEST_F(PlayoffFolderTest, CreatesTheModuleThenSwitchesBetweenTheTwo) {
   ASSERT_EQ(p.folders.LeagueFolder, league);
+  // Each repaint shows the team table recomputed for the league then open.
+  std::vector<int> paintedTeamRows;
+  p.dashboard.TeamGrid.Reset(0, 0);
+  p.shell.RepaintDashboard = [this, &paintedTeamRows] {
+    paintedTeamRows.push_back(p.dashboard.TeamGrid.Rows());
+    p.dashboard.TeamGrid.Reset(0, 0);
+  };
   prompts->yesNo = {true};
   CreatePlayoffFolder(p);
   ASSERT_EQ(prompts->shown.size(), 1u);
@@ -93,6 +100,9 @@ TEST_F(PlayoffFolderTest, CreatesTheModuleThenSwitchesBetweenTheTwo) {
   SwitchSeasonMode(p);  // the module exists: no question
   EXPECT_TRUE(prompts->shown.empty());
   EXPECT_EQ(p.folders.LeagueFolder, module);
+  const int teamRows = 1 + p.league.ActiveTeamCount;
+  EXPECT_EQ(paintedTeamRows, std::vector<int>(3, teamRows));
+  p.shell.RepaintDashboard = nullptr;
 }
 
 TEST_F(PlayoffFolderTest, NoToTheQuestionChangesNothing) {

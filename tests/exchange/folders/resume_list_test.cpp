@@ -37,7 +37,7 @@ TEST_F(ResumeListTest, ListsTheMainFilesOnly) {
   EXPECT_TRUE(ListSavedGames(p).empty());
 }
 
-TEST_F(ResumeListTest, DeletingAGameDeletesItsCompanionsAndNothingElse) {
+TEST_F(ResumeListTest, DeletingAGameDeletesTheListedFileAlone) {
   prompts->yesNo = {false};
   AskDeleteSavedGame(p, "Bulls-Knicks.ZAZ");
   EXPECT_EQ(prompts->shown.at(0).text, "Delete Bulls-Knicks.ZAZ");
@@ -46,8 +46,8 @@ TEST_F(ResumeListTest, DeletingAGameDeletesItsCompanionsAndNothingElse) {
 
   prompts->yesNo = {true};
   AskDeleteSavedGame(p, "Bulls-Knicks.ZAZ");
-  for (const char* gone : {"Bulls-Knicks.ZAZ", "Bulls-Knicks.Ha2", "Bulls-Knicks.Ha3"})
-    EXPECT_FALSE(there(gone));
+  EXPECT_FALSE(there("Bulls-Knicks.ZAZ"));
+  for (const char* kept : {"Bulls-Knicks.Ha2", "Bulls-Knicks.Ha3"}) EXPECT_TRUE(there(kept));
   EXPECT_EQ(ListSavedGames(p), (Names{"alpha.zaz", "Celtics.ZAZ"}));
   EXPECT_TRUE(there("alpha.Ha2"));
   EXPECT_TRUE(prompts->Messages().empty());
@@ -68,8 +68,8 @@ TEST_F(ResumeListTest, ClearingAsksThenDeletesEverySavedGame) {
   prompts->yesNo = {true};
   EXPECT_TRUE(ClearSavedGames(p));
   EXPECT_TRUE(ListSavedGames(p).empty());
-  for (const char* gone : {"alpha.Ha2", "Bulls-Knicks.Ha3", "Celtics.Ha3"}) EXPECT_FALSE(there(gone));
-  EXPECT_TRUE(there("ZQTEAMS"));
+  for (const char* kept : {"alpha.Ha2", "Bulls-Knicks.Ha3", "Celtics.Ha3", "ZQTEAMS"})
+    EXPECT_TRUE(there(kept));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class ResumeChoicesTest : public folders_test::FoldersTest {
   ui::ZQRESUMECHOICES window{p};
 };
 
-TEST_F(ResumeChoicesTest, RightButtonDeletesTheHighlightedGameWhole) {
+TEST_F(ResumeChoicesTest, RightButtonDeletesTheHighlightedGamesFile) {
   EXPECT_EQ(window.windowTitle(), "Resume Game");
   EXPECT_EQ(listed(), (QStringList{"A.ZAZ", "B.ZAZ"}));
   press(Qt::RightButton);  // nothing highlighted: nothing asked
@@ -50,7 +50,8 @@ TEST_F(ResumeChoicesTest, RightButtonDeletesTheHighlightedGameWhole) {
   ASSERT_EQ(prompts->shown.size(), 1u);
   EXPECT_EQ(prompts->shown[0].text, "Delete A.ZAZ");
   EXPECT_EQ(listed(), QStringList{"B.ZAZ"});
-  EXPECT_FALSE(fs::exists(p.folders.LeagueFolder + "/A.Ha3"));
+  EXPECT_FALSE(fs::exists(p.folders.LeagueFolder + "/A.ZAZ"));
+  EXPECT_TRUE(fs::exists(p.folders.LeagueFolder + "/A.Ha3"));  // only the listed file goes
   EXPECT_TRUE(window.isVisible());
 }
 
@@ -66,7 +67,8 @@ TEST_F(ResumeChoicesTest, ClearingDeletesEveryGameAndCloses) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(listed().isEmpty());
   EXPECT_TRUE(p.session.possession.BoxFileName.empty());
-  EXPECT_FALSE(fs::exists(p.folders.LeagueFolder + "/B.Ha2"));
+  EXPECT_FALSE(fs::exists(p.folders.LeagueFolder + "/B.ZAZ"));
+  EXPECT_TRUE(fs::exists(p.folders.LeagueFolder + "/B.Ha2"));
 }
 
 }  // namespace
