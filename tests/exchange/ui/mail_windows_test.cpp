@@ -129,16 +129,28 @@ class UserHome {
   QByteArray home_, config_;
 };
 
+// A user's home under `root` (its Downloads folder not made yet) and the seasons folder beside it, the
+// user's while it lives.
+struct UserFolders {
+  UserFolders(const std::string& root, Program& p)
+      : user(Made(base::JoinPath(root, "user"))), home(user), downloads(base::JoinPath(user, "Downloads")) {
+    p.folders.SeasonsFolder = Made(base::JoinPath(root, "Seasons"));
+  }
+  static std::string Made(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    return folder;
+  }
+  std::string user;
+  UserHome home;
+  std::string downloads;
+};
+
 // "Export To Downloads Folder" exports into the user's Downloads folder; without one the list stays on
 // the seasons folder it passed through, and the file goes there, never into the folder shown before.
 TEST_F(MailWindowsTest, ExportToDownloadsFolderWritesThereOrInTheSeasonsFolderWhenThereIsNone) {
   PlayGame();
-  const std::string user = base::JoinPath(root.path(), "user");
-  p.folders.SeasonsFolder = base::JoinPath(root.path(), "Seasons");
-  std::filesystem::create_directories(user);
-  std::filesystem::create_directories(p.folders.SeasonsFolder);
-  const UserHome inUserFolder(user);
-  const std::string downloads = base::JoinPath(user, "Downloads");
+  const UserFolders folders(root.path(), p);
+  const std::string& downloads = folders.downloads;
   for (const std::string& expected : {p.folders.SeasonsFolder, downloads}) {
     if (expected == downloads) std::filesystem::create_directories(downloads);
     work = [&](QDialog& w) {
@@ -159,12 +171,8 @@ TEST_F(MailWindowsTest, ExportToDownloadsFolderWritesThereOrInTheSeasonsFolderWh
 // "Look In Downloads Folder" lists the user's Downloads folder; without one the list stays on the
 // seasons folder it passed through.
 TEST_F(MailWindowsTest, LookInDownloadsFolderListsThereOrTheSeasonsFolderWhenThereIsNone) {
-  const std::string user = base::JoinPath(root.path(), "user");
-  p.folders.SeasonsFolder = base::JoinPath(root.path(), "Seasons");
-  std::filesystem::create_directories(user);
-  std::filesystem::create_directories(p.folders.SeasonsFolder);
-  const UserHome inUserFolder(user);
-  const std::string downloads = base::JoinPath(user, "Downloads");
+  const UserFolders folders(root.path(), p);
+  const std::string& downloads = folders.downloads;
   for (const std::string& expected : {p.folders.SeasonsFolder, downloads}) {
     std::filesystem::create_directories(expected);
     std::ofstream(base::JoinPath(expected, "here.ZQX")) << std::string(20000, ' ');

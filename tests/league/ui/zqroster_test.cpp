@@ -118,6 +118,13 @@ class ZqRosterTest : public ::testing::Test {
     ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
     ASSERT_TRUE(testsupport::InstallSampleLeague(p));
   }
+  // The roster of `team` (loaded into slot 1) shown modally over `owner`, a stand-in main window.
+  void showRosterOver(QWidget& owner, int team) {
+    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.CurrentTeam = team;
+    ZQLOADTEAM::LoadTeam(p, 1, team);
+    ui::ZQROSTER::ShowFor(p, &owner);
+  }
   // The roster of `team` opened as the league's windows open it (the team loaded into slot 1), with
   // `work` done on it while it is shown.
   bool openRoster(int team, const std::function<void(ui::ZQROSTER&)>& work) {
@@ -361,10 +368,7 @@ TEST_F(ZqRosterTest, DefaultRatingsFindsTheGeneratorsBoxesAsTheyWereLeft) {
     roster->MenuEntry("DEFAULTRATINGS")->trigger();
     roster->close();
   });
-  p.teamSlots.SlotIndex = 1;
-  p.teamSlots.CurrentTeam = 3;
-  ZQLOADTEAM::LoadTeam(p, 1, 3);
-  ui::ZQROSTER::ShowFor(p, &mainWindow);
+  showRosterOver(mainWindow, 3);
 
   ui::MainMenuBar bar(p, &mainWindow);
   bar.setModalRunner([&](QDialog& window, const std::function<void()>&) {
@@ -402,10 +406,7 @@ TEST_F(ZqRosterTest, CreateFictionalPlayersFindsTheChoicesAsTheyWereLeft) {
     roster->MenuEntry("CreateFictionalPlayerMenu")->trigger();
     roster->close();
   });
-  p.teamSlots.SlotIndex = 1;
-  p.teamSlots.CurrentTeam = 3;
-  ZQLOADTEAM::LoadTeam(p, 1, 3);
-  ui::ZQROSTER::ShowFor(p, &mainWindow);
+  showRosterOver(mainWindow, 3);
 
   ui::MainMenuBar bar(p, &mainWindow);
   bar.setModalRunner([&](QDialog& window, const std::function<void()>&) {
