@@ -65,6 +65,8 @@ bool HandleMessage(Program& p, Role role, const Message& message) {
   if (code == "PLAYCALL") {
     if (!ZQINTGETDATA::ReceivePlayCall(p, payload)) return false;
     ZQGAMESCREEN::RunRemotePlayCall(p);
+    // The call ends by painting the commands on offer; the screen shows them as a click's end does.
+    p.presentation->RefreshGameScreen(p);
     return true;
   }
   if (code == "ROTATION") {

@@ -104,6 +104,21 @@ TEST_F(PlaySessionTest, EachSendOfTheGameCarriesItsBuiltPayload) {
   }
 }
 
+// The guest's "READY" before the tip-off offers the host's user Continue; the host's screen is drawn
+// after the call, so that the command shows painted as on offer and not as it was before the call.
+TEST_F(PlaySessionTest, AReceivedCallEndsWithTheHostsScreenDrawnWithTheCommandsOnOffer) {
+  testsupport::RecordingPresentation& shown = testsupport::Record(host);
+  host.session.game.FastMode = 0;
+  client.session.playCall.NetPlayCode = "READY";
+  ZQINTERNET::SendPlayMessage(client, "PLAYCALL");
+  Carry(clientWire, hostWire, hostLink);
+  const GameScreenModel& m = host.session.screen;
+  EXPECT_TRUE(m.ContinueCommand.Enabled);
+  EXPECT_EQ(m.ContinueCommand.BackColor, GameScreenModel::kGreen);
+  ASSERT_FALSE(shown.calls.empty());
+  EXPECT_EQ(shown.calls.back(), "refresh");
+}
+
 // The guest leaves while the host waits for its decision: the host's user is told and coaches both
 // sides from here on, so that the buttons on offer and the defence's Ok are painted for him and the
 // screen drawn again; the host's leaving ends the guest's game, which runs on the host.

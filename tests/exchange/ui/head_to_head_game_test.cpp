@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "base/index.h"
@@ -120,7 +121,7 @@ TEST_F(HeadToHeadGameTest, TheClientClicksItsCallsThroughAWholeGameAndBothBoxSco
   ui::ZQGAMESCREEN hostScreen(p, &hostMain);
   hostScreen.SetPacingScale(0.02);  // its waits for the guest still last a moment
   hostScreen.ShowGameDone = [](Program&, QWidget*) {};
-  int clientCalls = 0;
+  std::set<int> clientCallPeriods;  // the periods in which the client's user made a call
   bool hostPending = false, clientPending = false, boxesCompared = false;
   QPointer<ui::ZQGAMESCREEN> clientScreen;
   // The users: the host's starts the game once the opponent is ready; the client's answers each of
@@ -152,7 +153,7 @@ TEST_F(HeadToHeadGameTest, TheClientClicksItsCallsThroughAWholeGameAndBothBoxSco
     for (QPushButton* b : {clientScreen->ContinueCommand, clientScreen->FreeThrowCommand,
                            clientScreen->ComputerCommand, clientScreen->DefenseShape}) {
       if (b->isEnabled() && b->isVisible()) {
-        if (!clientPending) ++clientCalls;
+        if (!clientPending) clientCallPeriods.insert(q.session.game.Period);
         ClickSoon(b, clientPending);
         break;
       }
@@ -168,7 +169,7 @@ TEST_F(HeadToHeadGameTest, TheClientClicksItsCallsThroughAWholeGameAndBothBoxSco
   ASSERT_TRUE(NetGameRunUntil([&] { return boxesCompared && !q.session.game.GameOver; }, 5000));
   users.stop();
   EXPECT_TRUE(g.GameOver);
-  EXPECT_GT(clientCalls, 5);
+  EXPECT_EQ(clientCallPeriods, (std::set<int>{1, 2}));
   EXPECT_GT(g.Score[Side::Visitor] + g.Score[Side::Home], 0);
 }
 
