@@ -78,7 +78,12 @@ double SituationFactor(const PlayerRecord& player, int situation) {
 // A candidate's value for a special situation's lineup at `position`.
 double SpecialValue(const PlayerRecord& player, int situation, int position) {
   const StatLine& real = player.Stats[kRealSet];
-  double b = PositionWeight(player, position, 100, 500, 1000);
+  // The base of a position entered twice is that of its last test, the spot's before the secondary's
+  // before the primary's.
+  double b = 0;
+  if (player.PrimaryPosition == position) b = 1000;
+  if (player.SecondaryPosition == position) b = 500;
+  if (player.SpotPosition == position) b = 100;
   const double m = static_cast<double>(real.Minutes) / real.Games;
   // Each scaling rounds to the nearest whole number (halves to even) before the next.
   auto scale = [&b](double f) { b = numtext::CLng(b * f); };

@@ -17,9 +17,9 @@ struct RosterScreenState {
   // The windows the roster screen opens (usage and availability) list the players in this order.
   std::array<std::int16_t, 101> RosterOrder{};
   std::int16_t RosterRowCount = 0;
-  // Roster place of the highlighted player (LoopI), whom the situational lineups grid enters, 0 = none.
-  // "Clear Depth" leaves it at 31, past the last place, so that no player stays highlighted. Nothing
-  // reads it but the tests.
+  // Roster place of the highlighted player (LoopI), whom the situational lineups grid enters, 0 = none:
+  // the roster list's click sets it with SelectedPlayer. "Computer Depth", "Clear Depth" and "Computer
+  // Lineups" leave it at 31, past the last place, so that no player stays highlighted.
   std::int16_t HighlightedPlayer = 0;
   // List index of the "Minute Cycle" list: entry "N" is index N - 1, -1 = nothing chosen.
   std::int16_t CycleIndex = 5;

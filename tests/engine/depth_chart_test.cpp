@@ -151,6 +151,18 @@ TEST(GenerateSpecials, CandidatesAndRounding) {
   }
 }
 
+TEST(GenerateSpecials, APositionEnteredTwiceTakesTheBaseOfItsLastTest) {
+  Program p;
+  // Offense at point guard, 30 minutes in 80 games, equal ratings: primary and spot 1 gives the spot's
+  // 100, below the secondary point guard's 500.
+  PlayerRecord& twice = Put(p, 1, {1, 0, 1, 80, 2400});
+  PlayerRecord& secondary = Put(p, 2, {2, 1, 0, 80, 2400});
+  for (PlayerRecord* player : {&twice, &secondary}) player->OffenseRating = 100, player->PassingRating = 5;
+  ZQROSTER::GenerateSpecials(p, kSlot, kTeam);
+  EXPECT_EQ(secondary.SpecialLineups[2], 1);
+  EXPECT_EQ(twice.SpecialLineups[2], 0);
+}
+
 TEST(GenerateSpecials, EqualValuesKeepTheEarlierPlace) {
   Program p;
   // Free Throw at small forward: 80 / 100 = 0.8 for both.

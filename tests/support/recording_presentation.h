@@ -21,7 +21,12 @@ class RecordingPresentation final : public GamePresentation {
   std::vector<std::string> calls;
 
   void RefreshGameScreen(Program&) override { calls.emplace_back("refresh"); }
-  void ShowPlayByPlay(Program&) override { calls.emplace_back("show"); }
+  // The title each show was given.
+  std::vector<std::string> shownTitles;
+  void ShowPlayByPlay(Program& p) override {
+    calls.emplace_back("show");
+    shownTitles.push_back(p.session.possession.PlayEventTitle);
+  }
   void PlaceCourtMarkers(Program&) override { calls.emplace_back("markers"); }
   // The game screen's play grid, worked out as the game screen does (its own calls are recorded).
   void ShowOffensePlayGrid(Program& p) override { ZqSetOffensePlayGrid::ShowOffensePlayGrid(p); }

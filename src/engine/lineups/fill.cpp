@@ -302,12 +302,13 @@ double Score(Program& p, const Moment& m, Side side, int pl, int j) {
     }
   }
   if (m.fatigueRule && !crunchKeep) {
+    // A stint below 0 (a rest in hand since the half-time reset or a timeout) meets neither rule.
     if (s > 0) {
       const int a = Roll(p, 600), b = Roll(p, 600);
       if (s > x - a + b) v *= 0.1;
       const int c = Roll(p, 600);
       if (period < ppg && s + c > x) v *= 0.1;
-    } else {
+    } else if (s == 0) {
       const int d7 = Roll(p, 7);
       if (e <= 82 + d7 && bench < MinRest(p, side, pl)) v *= 0.1;
       const int d10 = Roll(p, 10);

@@ -1,7 +1,9 @@
 // The commentary of a lineup call: who comes in for whom and where, who moves, first actions and
 // season debuts, foul counts, rests and the stat line of a player done for the night, as play-by-play
 // lines and one spoken sentence.
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/numtext.h"
 #include "engine/lineups/lineup_rules.h"
@@ -323,7 +325,12 @@ void NarrateLineupChanges(Program& p) {
   if (g.FastMode != 1) {
     for (Side side : kSides) SpokenSentence(p, side);
   }
+  // The lines are shown under their own title; the play's title comes back after the show, so that a
+  // show that follows (a timeout's) is not taken for lineup changes and keeps its banner.
+  std::string title = "Lineup Changes";
+  std::swap(title, p.session.possession.PlayEventTitle);
   p.presentation->ShowPlayByPlay(p);
+  std::swap(title, p.session.possession.PlayEventTitle);
   if (g.FastMode == 1) l.SubstitutionCallText.clear();
 }
 

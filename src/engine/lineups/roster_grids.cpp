@@ -197,6 +197,56 @@ void Command1_Click(Program& p) {
   p.roster.HighlightedPlayer = static_cast<std::int16_t>(ClearDepthChart(p));
 }
 
+void ComputerCommand_Click(Program& p) {
+  GenerateDepth(p);
+  DisplaySubGrid(p);
+  p.roster.HighlightedPlayer = static_cast<std::int16_t>(kPlaces + 1);
+}
+
+void Command3_Click(Program& p) {
+  GenerateSpecials(p);
+  DisplaySubGrid(p);
+  p.roster.HighlightedPlayer = static_cast<std::int16_t>(kPlaces + 1);
+}
+
+void Command2_Click(Program& p) {
+  for (int place = 1; place <= kPlaces; ++place) PlayerAt(p, place).SpecialLineups.fill(0);
+  DisplaySubGrid(p);
+}
+
+namespace {
+
+// A lineup cell of the situational lineups grid: position `row` 1..5 of situation `column` 1..7.
+bool SpecialCell(int row, int column) { return row >= 1 && row <= 5 && column >= 1 && column <= 7; }
+
+void EmptySpecialCell(Program& p, int row, int column) {
+  for (int place = 1; place <= kPlaces; ++place) {
+    std::uint8_t& entry = PlayerAt(p, place).SpecialLineups[column];
+    if (entry == row) entry = 0;
+  }
+}
+
+}  // namespace
+
+void SpecialGrid_Click(Program& p, int row, int column) {
+  if (SpecialCell(row, column)) EmptySpecialCell(p, row, column);
+  DisplaySubGrid(p);
+}
+
+void SpecialGrid_DblClick(Program& p, int row, int column) {
+  if (!SpecialCell(row, column)) return;
+  // The double click's first press has emptied the cell already.
+  EmptySpecialCell(p, row, column);
+  const int place = p.roster.HighlightedPlayer;
+  if (place < 1 || place > kPlaces) {
+    DisplaySubGrid(p);
+    p.prompts->Message("Please highlight a player to enter!", "Please highlight a player to enter!");
+    return;
+  }
+  PlayerAt(p, place).SpecialLineups[column] = static_cast<std::uint8_t>(row);
+  DisplaySubGrid(p);
+}
+
 void ActivateRosterGrids(Program& p) {
   p.roster.CycleIndex = 5;
   Clear(p.roster.RotationTexts);

@@ -29,6 +29,17 @@ void SubGrid_DblClick(Program& p, int row, int column);
 // "Clear Depth": clears the depth chart of the shown slot and repaints the lineup grids; afterwards no
 // player is highlighted (SelectedPlayer stays).
 void Command1_Click(Program& p);
+// "Computer Depth" and "Computer Lineups": the computer's depth chart or situational lineups for the
+// shown slot, then both lineup grids repainted; afterwards no player is highlighted.
+void ComputerCommand_Click(Program& p);
+void Command3_Click(Program& p);
+// "Clear Lineups": all ten situational entries of every place of the slot, whatever it holds, then
+// the repaint; the highlighted player stays.
+void Command2_Click(Program& p);
+// A click on a situational lineup cell empties it; a double click then enters the highlighted player,
+// or with none highlighted says so.
+void SpecialGrid_Click(Program& p, int row, int column);
+void SpecialGrid_DblClick(Program& p, int row, int column);
 
 // The grids' part of the roster screen's activation: the minute cycle at "6", during a game the tab
 // of the game's period ("OT" after the fifth), then both paints.

@@ -374,6 +374,8 @@ void SetCourtLineups(Program& p) {
         for (int j = 1; j <= 5; ++j) Slot(g, side, j) = 0;
       }
     }
+    // The score difference, side 1's less side 2's, stays for the game loop's crunch time.
+    p.session.coach.ScoreMargin = g.Score[Side::Visitor] - g.Score[Side::Home];
     SetBlowoutAndCrunchTime(p);
     if (!p.session.flow.GameUnderway) p.session.flow.LineupUpdateSide = std::nullopt;
     l.LineupChanged = false;
@@ -392,7 +394,8 @@ void SetCourtLineups(Program& p) {
     if (l.LineupPass > 100) return;
     if (SideFilled(g, Side::Visitor) && SideFilled(g, Side::Home)) {
       p.session.flow.LastLineupClock = g.GameClock;
-      // The guest of a head-to-head game is shown the new lineups.
+      // The guest of a head-to-head game is shown the new lineups, once they are final: a five sent
+      // before the corrections after the fill would show him slots they then change.
       if (p.shell.NetHostSide) p.presentation->SendLineup(p);
       return;
     }

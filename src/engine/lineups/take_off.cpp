@@ -50,7 +50,8 @@ void OutOfPosition(Program& p, Side side) {
 }
 
 // At the first clock of the second half both courts of the pass are emptied and the stint clocks
-// move by 7200 tenths, once per call; a stint left below 0 becomes 0.
+// move by 7200 tenths, once per call: nobody carries time on court past the break (a stint left above
+// 0 becomes 0), and a short stint before it leaves a rest in hand (below 0).
 void HalfTimeReset(Program& p) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
@@ -68,7 +69,7 @@ void HalfTimeReset(Program& p) {
       const int pl = members.places[Ix(k)];
       std::int32_t& court = p.session.flow.StintCourtTime[side][Ix(pl)];
       court -= 7200;
-      if (court < 0) court = 0;
+      if (court > 0) court = 0;
       p.session.flow.StintBenchTime[side][Ix(pl)] += 7200;
     }
   }

@@ -134,7 +134,7 @@ void Rebound(Program& p) {
       g.OffenseCall = OffenseCall::OffensiveRebound;
       if (!s.ShotBlocked && p.session.narration.AirBall == 0) FullShotClock(p);
       // Newer pro rules reset the shot clock to 14 seconds after an offensive rebound; the season is
-      // that of the side with the ball.
+      // that of the side with the ball, not of a league team that need not play in the game.
       const TeamRecord& team = possession::TeamOf(p, g.OffenseSide);
       if (!s.ShotBlocked && possession::Code(team.TeamType) == 'P' && team.SeasonYear >= 2018)
         g.ShotClock = 140;
@@ -328,6 +328,9 @@ void HandOverPossession(Program& p) {
   } else if (result == PlayResult::Missed3Fouled) {
     freeThrows(OffenseCall::Shoot3);
   } else if (result == PlayResult::MadeFouled) {
+    // The fouler of an and-one is the defender the shot charged and the booking booked: he is not
+    // drawn again here, so that the substitution check and its commentary after the play see the
+    // player who fouled (likewise after a three with a foul).
     const bool twoToMakeOne = rules.TwoToMakeOne == 1 && TeamFoulCount(p, false) >= rules.TeamFoulLimits[1];
     freeThrows(twoToMakeOne ? OffenseCall::Shoot2For1 : OffenseCall::Shoot1);
   } else if (result == PlayResult::Made3Fouled) {

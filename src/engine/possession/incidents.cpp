@@ -49,15 +49,18 @@ void CheckIllegalDefense(Program& p) {
       possession::IsHalfCourtShotCall(p)) {
     const int roll = Roll(p, 2);
     if (At(g.DefenseHelp, def) != 0 || roll == 1) bringUp = true;
+    // Nor after an offensive rebound passed back out.
     if (p.session.booking.LastSituation == Situation::OffensiveRebound ||
-        p.session.booking.LastOffenseCall == OffenseCall::OffensiveRebound)
+        p.session.booking.LastOffenseCall == OffenseCall::OffensiveRebound ||
+        p.session.narration.ReboundKickedOut == 1)
       bringUp = false;
   }
   if (bringUp) ZQDESCRIPTIONS::NarrateBringBallUp(p);
   if (!bringUp) {
     const PlayerRecord& passer = PlayerOf(p, off, OnCourtPlace(p, off, 1));
     std::string passerName = narrate::Trimmed(passer.LastName);
-    if (passer.UseFirstName == 1 && Roll(p, 3) <= 2) passerName = narrate::Trimmed(passer.FirstName);
+    const int firstName = Roll(p, 3);  // drawn whatever his first-name flag
+    if (passer.UseFirstName == 1 && firstName <= 2) passerName = narrate::Trimmed(passer.FirstName);
     const PlayerRecord& receiver = PlayerOf(p, off, OnCourtPlace(p, off, Roll(p, 4) + 1));
     p.session.narration.BallHandlerName = narrate::Trimmed(receiver.LastName);
     const std::string& to = p.session.narration.BallHandlerName;
@@ -237,18 +240,19 @@ void CheckFight(Program& p) {
   if (suspension >= 1) ++suspension;
   if (rules.Suspensions != 1) suspension = 0;
   auto shortName = [&](Side side, int place) { return narrate::Trimmed(PlayerOf(p, side, place).ShortName); };
+  // The punch's phrase is drawn where a line tells it, after the roll that chooses the line.
+  auto punch = [&p] { return numtext::Trim(pbp::Phrase(p, 235)); };
 
   if (Roll(p, 10) <= 4) {
     // One player comes to blows.
     const Side side = RollSide(p);
     const int place = At(s.AltercationPlayer, side);
     const std::string name = shortName(side, place);
-    const std::string punch = numtext::Trim(pbp::Phrase(p, 235));
     if (Roll(p, 10) <= 6) {
       pbp::NewLine(p, name + " looks hot!");
-      if (Roll(p, 4) == 1) pbp::NewLine(p, name + " " + punch);
+      if (Roll(p, 4) == 1) pbp::NewLine(p, name + " " + punch());
     } else {
-      pbp::NewLine(p, name + " " + punch);
+      pbp::NewLine(p, name + " " + punch());
     }
     if (Roll(p, 3) == 1) pbp::NewLine(p, "he's throwing multiple punches!");
     if (Roll(p, 3) == 1) pbp::NewLine(p, "he's out of control");
@@ -300,18 +304,17 @@ void CheckFight(Program& p) {
   for (Side side : kSides) {
     const int place = At(s.AltercationPlayer, side);
     const PlayerRecord& r = PlayerOf(p, side, place);
-    const std::string punch = numtext::Trim(pbp::Phrase(p, 235));
     const int roll = Roll(p, 10);
     if (roll <= 3) {
       pbp::NewLine(p, shortName(side, place) + " looks hot!");
       if (Roll(p, 4) == 1) {
-        pbp::NewLine(p, narrate::Trimmed(r.LastName) + " " + punch);
+        pbp::NewLine(p, narrate::Trimmed(r.LastName) + " " + punch());
         pbp::SetSound(p, 51);
       }
     } else if (roll <= 5) {
       pbp::NewLine(p, shortName(side, place) + " looks hot!");
     } else {
-      pbp::NewLine(p, narrate::Trimmed(r.LastName) + " " + punch);
+      pbp::NewLine(p, narrate::Trimmed(r.LastName) + " " + punch());
       pbp::SetSound(p, 51);
     }
   }
@@ -679,6 +682,19 @@ bool NoPendingQuickFoul(const Program& p) {
          At(s.StealFoul, Side::Visitor) != 1 && At(s.StealFoul, Side::Home) != 1;
 }
 
+// What every incident check but the injury's asks first: a real play, neither an inbound nor the move
+// up the court.
+bool CommonConditions(const Program& p) {
+  const PossessionState& s = p.session.possession;
+  return s.WhatIfMode != 1 && s.InboundSpot <= 0 && p.session.flow.BackcourtPhase != 1;
+}
+
+// The situation of an ordinary possession, in which play may be stopped.
+bool OpenPlay(const Program& p) {
+  const Situation s = p.session.game.Situation;
+  return s == Situation::Defense || s == Situation::Offense;
+}
+
 // Both lineups are chosen again at a stoppage.
 void ChooseLineupsAfterStoppage(Program& p) {
   p.session.flow.LineupUpdateSide = std::nullopt;
@@ -874,7 +890,13 @@ bool ShakenUp(Program& p) {
   const int place = OnCourtPlace(p, side, Roll(p, 5));
   if (At(s.AvailablePlayers, side) <= 8 + Roll(p, 2) || place == 0) return false;
   const float mpg = MinutesPerGame(PlayerOf(p, side, place));
-  if (Spared(p, mpg, true)) return false;
+  // Hurt on the play while the knock is decided, and so when the play is shown (its banner, the
+  // auto-play's injury pause); a test that spares him takes it back.
+  s.InjuryOnPlay = true;
+  if (Spared(p, mpg, true)) {
+    s.InjuryOnPlay = false;
+    return false;
+  }
   s.InjurySide = side;
   s.InjuredPlayer = place;
   for (int slot = 1; slot <= 5; ++slot) {
@@ -1091,10 +1113,10 @@ bool PlayInjury(Program& p) {
 
 bool IllegalDefense(Program& p) {
   const GameState& g = p.session.game;
-  if (p.league.LeagueRules.IllegalDefense == 0) return false;
+  if (p.league.LeagueRules.IllegalDefense == 0 || !CommonConditions(p)) return false;
   const int shotRoll = Roll(p, 50), clockRoll = Roll(p, 100);
   if (!(g.ShotClock >= shotRoll + 70 && g.GameClock >= clockRoll + 100)) return false;
-  if (g.TechnicalFreeThrow == 1 || !NoPendingQuickFoul(p)) return false;
+  if (g.TechnicalFreeThrow == 1 || !NoPendingQuickFoul(p) || !OpenPlay(p)) return false;
   if (Roll(p, 150) != 1) return false;
   p.session.booking.PlaySituation = g.Situation;
   ZQINJURY::CheckIllegalDefense(p);
@@ -1122,7 +1144,7 @@ bool Fight(Program& p) {
     const int roll = Roll(p, 10);
     if (p.session.flags.PlayoffMode && roll <= 9) return false;
   }
-  if (g.TechnicalFreeThrow == 1) return false;
+  if (!CommonConditions(p) || !OpenPlay(p) || g.TechnicalFreeThrow == 1) return false;
   {
     const int roll = Roll(p, 10);
     if (g.Period == 1 && roll <= 8) return false;
@@ -1171,7 +1193,7 @@ bool TechnicalFoul(Program& p) {
   PossessionState& s = p.session.possession;
   const bool playoffs = p.session.flags.PlayoffMode;
   const int playoffRoll = Roll(p, 6);
-  if (playoffs && playoffRoll != 1) return false;
+  if (!CommonConditions(p) || (playoffs && playoffRoll != 1) || !OpenPlay(p)) return false;
   bool call = InTwoMinuteWindow(p);
   g.TechnicalFreeThrow = 0;
   if (Roll(p, 4) == 1) {
@@ -1252,6 +1274,7 @@ bool TechnicalFoul(Program& p) {
 bool Delay(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
+  if (!CommonConditions(p) || !OpenPlay(p)) return false;
   s.ScoreboardOut = 0;
   s.LightsOut = 0;
   if (Roll(p, 3500) != 1) return false;
@@ -1298,12 +1321,11 @@ bool Delay(Program& p) {
 
 }  // namespace
 
+// Each check asks its own conditions in its own order, so that the rolls made before a condition that
+// ends it are made whatever the situation: an inbound or a free throw draws the fight's first roll and
+// the technical's playoff roll as well.
 bool CheckIncidents(Program& p) {
-  const GameState& g = p.session.game;
-  const PossessionState& s = p.session.possession;
   if (PlayInjury(p)) return true;
-  if (s.WhatIfMode == 1 || s.InboundSpot > 0 || p.session.flow.BackcourtPhase == 1) return false;
-  if (g.Situation != Situation::Defense && g.Situation != Situation::Offense) return false;
   if (IllegalDefense(p)) return true;
   if (Fight(p)) return true;
   if (TechnicalFoul(p)) return true;

@@ -342,15 +342,18 @@ void OpenStep(Program& p) {
     At(s.PlayerLevelFactor, off) = numtext::CLng((1.5 * handler.StrengthOfSchedule + 7) / 3);
     At(s.PlayerLevelFactor, def) = numtext::CLng((1.5 * defender.StrengthOfSchedule + 7) / 3);
   }
-  if (s.InboundSpot == 1 || s.InboundSpot == 2) {
-    s.InbounderSlot = PlayerOf(p, off, OnCourtPlace(p, off, 4)).OffenseRating <
-                              PlayerOf(p, off, OnCourtPlace(p, off, 3)).OffenseRating
-                          ? 4
-                          : 3;
-    s.InboundReceiverSlot = 1;
-  } else if (s.InboundSpot == 3 || s.InboundSpot == 4) {
-    s.InbounderSlot = 2;
-    s.InboundReceiverSlot = 1;
+  // The guest of an internet game keeps the inbound slots the host sent with the play.
+  if (!p.shell.NetClientSide) {
+    if (s.InboundSpot == 1 || s.InboundSpot == 2) {
+      s.InbounderSlot = PlayerOf(p, off, OnCourtPlace(p, off, 4)).OffenseRating <
+                                PlayerOf(p, off, OnCourtPlace(p, off, 3)).OffenseRating
+                            ? 4
+                            : 3;
+      s.InboundReceiverSlot = 1;
+    } else if (s.InboundSpot == 3 || s.InboundSpot == 4) {
+      s.InbounderSlot = 2;
+      s.InboundReceiverSlot = 1;
+    }
   }
 
   s.BallHandlerUsageLevel = 0;
@@ -412,6 +415,7 @@ void OpenStep(Program& p) {
   g.Rebounder = 0;
   g.Assister = 0;
   s.OpponentPlan = teamValues.OpponentPlan;
+  p.session.flow.GameUnderway = true;
   p.teamSlots.SlotIndex = SideNumber(off);
   if (g.OffenseCall == OffenseCall::Drive && g.GameClock < 20 && s.WhatIfMode == 0)
     g.OffenseCall = OffenseCall::Outside;

@@ -50,8 +50,10 @@ void AfterPlay(Program& p, bool freeThrow) {
   WriteResultCode(p);
   if (g.GameClock - g.PlayTimeUsed < 1 && g.FastMode == 0) ZqSoundSpeech::ComposePeriodEndScore(p);
 
-  // The crowd reacts to a close game and to the last minutes.
+  // The crowd reacts to a close game and to the last minutes. The margin stays for the game loop's
+  // crunch time.
   const int margin = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
+  p.session.coach.ScoreMargin = margin;
   if (margin <= 10) {
     const int a = Roll(p, 3), b = Roll(p, 1200), c = Roll(p, 2), d = Roll(p, 2);
     const bool react =
@@ -489,8 +491,9 @@ void RunPlay(Program& p) {
       CheckBlockedShot(p);
       if (s.ShotBlocked) ZQFINDTOOLS::FindShotBlocker(p);
     }
-    ApplyBurnOverride(p);
   }
+  // A free throw too passes the burn override (its roll is drawn; no free-throw call burns).
+  ApplyBurnOverride(p);
   OpenScoringPlay(p);
   if (!freeThrow) g.TechnicalFreeThrow = 0;
   AfterPlay(p, freeThrow);

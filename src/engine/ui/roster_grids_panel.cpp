@@ -81,13 +81,31 @@ RosterGridsPanel::RosterGridsPanel(Program& p, QWidget* parent) : QWidget(parent
   SubGrid = MakeGrid(depthPage, 6, 7, "SubGrid");
   SubGrid->setToolTip(tip);
   depthLayout->addWidget(SubGrid);
+  auto* depthButtons = new QHBoxLayout;
+  depthButtons->addStretch();
+  ComputerCommand = new QPushButton("Computer Depth", depthPage);
+  ComputerCommand->setObjectName("ComputerCommand");
+  depthButtons->addWidget(ComputerCommand);
   Command1 = new QPushButton("Clear Depth", depthPage);
   Command1->setObjectName("Command1");
-  depthLayout->addWidget(Command1, 0, Qt::AlignRight);
-  SpecialGrid = MakeGrid(SSTab2, 6, 8, "SpecialGrid");
+  depthButtons->addWidget(Command1);
+  depthLayout->addLayout(depthButtons);
+  auto* specialPage = new QWidget(SSTab2);
+  auto* specialLayout = new QVBoxLayout(specialPage);
+  SpecialGrid = MakeGrid(specialPage, 6, 8, "SpecialGrid");
   SpecialGrid->setToolTip(tip);
+  specialLayout->addWidget(SpecialGrid);
+  auto* specialButtons = new QHBoxLayout;
+  specialButtons->addStretch();
+  Command3 = new QPushButton("Computer Lineups", specialPage);
+  Command3->setObjectName("Command3");
+  specialButtons->addWidget(Command3);
+  Command2 = new QPushButton("Clear Lineups", specialPage);
+  Command2->setObjectName("Command2");
+  specialButtons->addWidget(Command2);
+  specialLayout->addLayout(specialButtons);
   SSTab2->addTab(depthPage, "Depth Chart");
-  SSTab2->addTab(SpecialGrid, "&Situational Lineups");
+  SSTab2->addTab(specialPage, "&Situational Lineups");
   layout->addWidget(SSTab2);
 
   // A page brought to the front has its grid's own width only now: its columns are shared out anew.
@@ -116,6 +134,29 @@ RosterGridsPanel::RosterGridsPanel(Program& p, QWidget* parent) : QWidget(parent
   });
   connect(Command1, &QPushButton::clicked, this, [this] {
     ZQROSTER::Command1_Click(p_);
+    Refresh();
+  });
+  connect(ComputerCommand, &QPushButton::clicked, this, [this] {
+    // The hourglass while the chart is worked out.
+    window()->setCursor(Qt::WaitCursor);
+    ZQROSTER::ComputerCommand_Click(p_);
+    Refresh();
+    window()->unsetCursor();
+  });
+  connect(Command3, &QPushButton::clicked, this, [this] {
+    ZQROSTER::Command3_Click(p_);
+    Refresh();
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    ZQROSTER::Command2_Click(p_);
+    Refresh();
+  });
+  connect(SpecialGrid, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    ZQROSTER::SpecialGrid_Click(p_, row, col);
+    Refresh();
+  });
+  connect(SpecialGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+    ZQROSTER::SpecialGrid_DblClick(p_, row, col);
     Refresh();
   });
 }

@@ -1,6 +1,7 @@
 // The roster screen's grid controls: the rotation grid with its period tabs, minute cycle and grid
-// options, and the depth chart grid with its "Clear Depth" button and the situational lineups grid. Each
-// control's event runs the grid logic and the grids then show its texts.
+// options, the depth chart grid with its "Computer Depth" and "Clear Depth" buttons and the situational
+// lineups grid with its "Computer Lineups" and "Clear Lineups" buttons. Each control's event runs the
+// grid logic and the grids then show its texts.
 #pragma once
 
 #include <QWidget>
@@ -33,8 +34,11 @@ class RosterGridsPanel : public QWidget {
   QComboBox* OptionList = nullptr;
   QTabWidget* SSTab2 = nullptr;
   platform::FlexGrid* SubGrid = nullptr;
-  QPushButton* Command1 = nullptr;  // "Clear Depth", beside the depth chart grid
+  QPushButton* ComputerCommand = nullptr;  // "Computer Depth", beside the depth chart grid
+  QPushButton* Command1 = nullptr;         // "Clear Depth", beside the depth chart grid
   platform::FlexGrid* SpecialGrid = nullptr;
+  QPushButton* Command3 = nullptr;  // "Computer Lineups", beside the situational lineups grid
+  QPushButton* Command2 = nullptr;  // "Clear Lineups", beside the situational lineups grid
 
  private:
   Program& p_;

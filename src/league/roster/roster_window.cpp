@@ -120,6 +120,8 @@ void RosterGrid_Click(Program& p, int row) {
       k >= 1 && k <= p.roster.RosterRowCount && k < static_cast<int>(p.roster.RosterOrder.size())
           ? p.roster.RosterOrder[Ix(k)]
           : std::int16_t{0};
+  // The situational lineups grid enters the highlighted player.
+  p.roster.HighlightedPlayer = p.roster.SelectedPlayer;
 }
 
 void SSTab1_MouseUp(Program& p, int tabIndex) {

@@ -55,6 +55,7 @@ class NarrateLineupChangesTest : public FixtureLeagueTest {
 
 TEST_F(NarrateLineupChangesTest, OneSubstitutionGetsItsLineTheSideNameAndTheSpokenSentence) {
   bring(Side::Visitor, 2, 6);
+  p.session.possession.PlayEventTitle = "Injury";  // the play before the change was an injury's
   Script(p, {{1, 10}});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   EXPECT_EQ(lines(), (std::vector<std::string>{"Lineup Changes..", "..",
@@ -64,6 +65,9 @@ TEST_F(NarrateLineupChangesTest, OneSubstitutionGetsItsLineTheSideNameAndTheSpok
   EXPECT_TRUE(l.LineupChanged);
   EXPECT_EQ(l.SubstitutionCallText, "Fenwick  checks in for Atlanta, ");
   EXPECT_EQ(shown->calls, (std::vector<std::string>{"show"}));
+  // Shown under their own title; the play's comes back for whatever is shown next.
+  EXPECT_EQ(shown->shownTitles, (std::vector<std::string>{"Lineup Changes"}));
+  EXPECT_EQ(p.session.possession.PlayEventTitle, "Injury");
 }
 
 TEST_F(NarrateLineupChangesTest, ASecondCallAtTheSameMomentAndTheFirstMomentOfAPeriodTellNothing) {

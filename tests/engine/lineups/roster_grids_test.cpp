@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/scripted_prompts.h"
+#include "league/roster/roster_window.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -170,6 +171,50 @@ TEST_F(RosterGridsTest, ClearDepthEmptiesTheChartAndLeavesNoPlayerHighlighted) {
   EXPECT_EQ(p.roster.SelectedPlayer, 2);
   ZQROSTER::SubGrid_DblClick(p, 4, 1);
   EXPECT_EQ(player(Side::Visitor, 2).DepthRank[4], 6);
+}
+
+TEST_F(RosterGridsTest, TheSituationalLineupCellsAndCommandsEditTheLineups) {
+  player(Side::Visitor, 1).SpecialLineups[2] = 3;
+  player(Side::Visitor, 2).SpecialLineups[2] = 1;
+  player(Side::Visitor, 3).TeamNumber = 999;  // another team's player loses his entries as well
+  player(Side::Visitor, 3).SpecialLineups[9] = 4;
+  p.roster.RosterOrder[1] = 2;
+  p.roster.RosterRowCount = 1;
+  ZQROSTER::RosterGrid_Click(p, 0);  // the roster list's first row highlights Baker
+  EXPECT_EQ(p.roster.HighlightedPlayer, 2);
+
+  // A double click: its first press empties the cell, then the highlighted player moves into it.
+  ZQROSTER::SpecialGrid_Click(p, 3, 2);
+  EXPECT_EQ(player(Side::Visitor, 1).SpecialLineups[2], 0);
+  ZQROSTER::SpecialGrid_DblClick(p, 3, 2);
+  EXPECT_EQ(player(Side::Visitor, 2).SpecialLineups[2], 3);
+  EXPECT_EQ(p.roster.SpecialTexts[3][2].substr(0, 5), "Baker");
+  EXPECT_EQ(p.roster.SpecialTexts[1][2], "");
+  EXPECT_TRUE(prompts().shown.empty());
+
+  ZQROSTER::Command2_Click(p);  // "Clear Lineups"
+  for (int place = 1; place <= 30; ++place) {
+    for (int s = 1; s <= 10; ++s) ASSERT_EQ(player(Side::Visitor, place).SpecialLineups[s], 0) << place;
+  }
+  EXPECT_EQ(p.roster.SpecialTexts[3][2], "");
+  EXPECT_EQ(p.roster.HighlightedPlayer, 2);
+
+  ZQROSTER::Command3_Click(p);  // "Computer Lineups": the fixture's players have real games
+  int entered = 0;
+  for (int place = 1; place <= 30; ++place) entered += player(Side::Visitor, place).SpecialLineups[6] != 0;
+  EXPECT_EQ(entered, 5);
+  EXPECT_NE(p.roster.SpecialTexts[1][6], "");
+  EXPECT_EQ(p.roster.HighlightedPlayer, 31);
+  ZQROSTER::SpecialGrid_DblClick(p, 1, 6);
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  EXPECT_EQ(prompts().shown[0].text, "Please highlight a player to enter!");
+  EXPECT_EQ(prompts().shown[0].title, "Please highlight a player to enter!");
+  EXPECT_EQ(p.roster.SpecialTexts[1][6], "");  // the cell its first press emptied stays empty
+
+  ZQROSTER::RosterGrid_Click(p, 0);
+  ZQROSTER::ComputerCommand_Click(p);  // "Computer Depth"
+  EXPECT_NE(p.roster.DepthTexts[1][1], "");
+  EXPECT_EQ(p.roster.HighlightedPlayer, 31);
 }
 
 TEST_F(RosterGridsTest, DuringAGameTheRotationOpensOnTheGamesPeriodAndOvertimeOnTheLastTab) {

@@ -135,8 +135,9 @@ TEST_F(SetCourtLineupsTest, TheHalfTimeResetEmptiesBothCourtsAndMovesTheStintClo
     for (int j = 1; j <= 5; ++j) court(side, j) = 6 - j;
   }
   ZQLOADLINEUPS::SetCourtLineups(p);
-  EXPECT_EQ(p.session.flow.StintCourtTime[Side::Visitor][1], 1800);
-  EXPECT_EQ(p.session.flow.StintCourtTime[Side::Visitor][2], 0);
+  // Nobody carries time on court past the break; a short stint leaves a rest in hand.
+  EXPECT_EQ(p.session.flow.StintCourtTime[Side::Visitor][1], 0);
+  EXPECT_EQ(p.session.flow.StintCourtTime[Side::Visitor][2], -4200);
   EXPECT_EQ(p.session.flow.StintBenchTime[Side::Home][9], 7300);
   EXPECT_EQ(g.BallHandler, 0);
   expectFullAndDistinct(Side::Visitor);
@@ -268,6 +269,36 @@ TEST_F(SetCourtLineupsTest, TheFillPassesOverAPlayerWhosePositionsCloseTheEmptyS
     EXPECT_EQ(court(Side::Visitor, c.slot), c.open ? fresh : tired)
         << "slot " << c.slot << " positions " << c.primary << " " << c.secondary;
   }
+}
+
+// The fill's rules for a tired player's rest weigh a player whose stint on court is 0; one with a rest
+// in hand (a stint below 0) meets neither those nor the rules of a running stint.
+TEST_F(SetCourtLineupsTest, TheFillsRestRulesWeighAStintOfZeroNotARestInHand) {
+  const int slot = 3, fresh = 8, inHand = 9;
+  g.Controllers = {Controller::Human, Controller::Computer};
+  for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) {
+    player(Side::Visitor, pl).DontPlayWhenTired = 0;
+    g.Energy[Side::Visitor][static_cast<std::size_t>(pl)] = 100;
+    const bool standing = pl <= 5 && pl != slot;
+    if (!standing && pl != fresh && pl != inHand)
+      p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(pl)] = 1;
+  }
+  for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j == slot ? 0 : j;
+  for (const int pl : {fresh, inHand}) {
+    PlayerRecord& r = player(Side::Visitor, pl);
+    r.PrimaryPosition = slot;
+    r.SecondaryPosition = 0;
+    r.SpotPosition = 0;
+    for (int pos = 1; pos <= 5; ++pos) r.DepthRank[pos] = pos == slot ? 3 : 0;
+    r.DontPlayWhenTired = 1;  // a tired player sits: his energy of 85 weighs against him at a stint of 0
+    g.Energy[Side::Visitor][static_cast<std::size_t>(pl)] = 85;
+    p.session.flow.StintBenchTime[Side::Visitor][static_cast<std::size_t>(pl)] = 9000;
+  }
+  player(Side::Visitor, fresh).UsageMinutes = 40;  // the better player but for the rest rules
+  player(Side::Visitor, inHand).UsageMinutes = 30;
+  p.session.flow.StintCourtTime[Side::Visitor][inHand] = -600;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(court(Side::Visitor, slot), inHand);
 }
 
 // The exchanges of the five reuse their last result for the same five with the same bytes: over many
@@ -541,6 +572,19 @@ TEST_F(SetCourtLineupsTest, FoulTroubleLimitByPeriodAndClock) {
 struct MomentCase {
   int periods, period, clock, margin, blowout, crunch;
 };
+
+// Each pass stores the score difference, side 1's less side 2's; a free-throw call on a full court
+// returns before any pass and leaves it.
+TEST_F(SetCourtLineupsTest, APassStoresTheScoreDifference) {
+  g.Score = {50, 58};
+  p.session.coach.ScoreMargin = 99;
+  g.OffenseCall = OffenseCall::Shoot2;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(p.session.coach.ScoreMargin, 99);
+  g.OffenseCall = OffenseCall::Outside;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(p.session.coach.ScoreMargin, -8);
+}
 
 TEST_F(SetCourtLineupsTest, BlowoutAndCrunchTimeByMarginAndClock) {
   const MomentCase cases[] = {{4, 3, 5000, 27, 1, 0}, {4, 3, 7000, 30, 0, 0}, {4, 3, 7000, 33, 1, 0},

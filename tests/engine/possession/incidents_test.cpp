@@ -61,6 +61,21 @@ TEST_F(IllegalDefenseTest, TheFirstIsAWarningUnderTheWarningRuleAndTheSecondATec
   EXPECT_EQ(lines().back(), "Dalton will shoot the technical");
 }
 
+// The possession up to the whistle is a pass, with its rolls in their order (the passer's first-name
+// roll whatever his flag), after an offensive rebound passed back out as after any rebound.
+TEST_F(IllegalDefenseTest, AfterAKickOutThePassIsToldWithItsRollsInOrder) {
+  p.settings.QXsetup.PbpStyle = 0;  // the ball may be brought up: the shot clock is full
+  p.session.narration.ReboundKickedOut = 1;
+  player(Side::Visitor, 1).UseFirstName = 0;
+  p.phrases.PhraseTable[34][1] = "with the ball";
+  // The bring-up's roll, the passer's first name, the receiver in slot 2, the phrase, no further pass
+  // line, the whistle's phrase and the warning's roll.
+  script({{1, 2}, {1, 3}, {1, 4}, {1, 100}, {2, 2}, {1, 100}, {2, 3}});
+  ZQINJURY::CheckIllegalDefense(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(lines().front(), player(Side::Visitor, 1).LastName.trimmed() + " with the ball");
+}
+
 TEST_F(IllegalDefenseTest, WithoutTheWarningRuleTheFirstBringsTwoShots) {
   p.league.LeagueRules.IllegalDefense = 2;
   p.league.LeagueRules.TechnicalFreeThrows = 2;
@@ -112,14 +127,26 @@ TEST_F(StepTest, APowerOutageDelaysTheGameAndRestsEveryone) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
-TEST_F(StepTest, NoIncidentOnAnInboundOrInWhatIfMode) {
+// No incident stops an inbound, a free throw or a what-if run; the rolls each check makes before the
+// condition that ends it are made all the same: the fight's first roll and the technical's playoff
+// roll, and the illegal defense's clock rolls where only the situation stops it.
+TEST_F(StepTest, NoIncidentOnAnInboundAFreeThrowOrInWhatIfModeThoughTheFirstRollsAreMade) {
+  p.league.LeagueRules.IllegalDefense = 1;
   p.session.possession.InboundSpot = 2;
-  const auto before = draws();
+  script({{1, 100}, {2, 5}, {1, 6}});  // a fight's first two rolls pass
   EXPECT_FALSE(ZQPLAYBYPLAY::CheckIncidents(p));
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   p.session.possession.InboundSpot = 0;
   p.session.possession.WhatIfMode = 1;
+  script({{2, 100}, {1, 6}});
   EXPECT_FALSE(ZQPLAYBYPLAY::CheckIncidents(p));
-  EXPECT_EQ(draws(), before);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  p.session.possession.WhatIfMode = 0;
+  p.session.game.Situation = Situation::FreeThrowShoot;
+  script({{1, 50}, {1, 100}, {2, 100}, {1, 6}});
+  EXPECT_FALSE(ZQPLAYBYPLAY::CheckIncidents(p));
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowShoot);
 }
 
 TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
@@ -203,6 +230,8 @@ TEST_F(StepTest, AShakenUpPlayerWhoLeavesIsOutForAtLeastThree) {
   }
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   EXPECT_EQ(p.session.possession.InjuredInGame[Side::Home][3], 3);
+  // He is hurt on the play: the play is shown with his injury, and the auto-play may pause for it.
+  EXPECT_TRUE(p.session.possession.InjuryOnPlay);
   // He left the court and the lineup chooser filled his slot.
   for (int slot = 1; slot <= 5; ++slot)
     EXPECT_NE(p.session.game.OnCourt[Side::Home][static_cast<std::size_t>(slot)], 3);
@@ -263,6 +292,20 @@ TEST_F(FightTest, AFightEjectsOnePlayerAndTheOtherSideShootsATechnical) {
   EXPECT_GT(p.session.game.BallHandler, 0);
   const std::string& notes = p.session.narration.EjectionNotes;
   EXPECT_EQ(notes.substr(notes.size() - 2), " ,");
+}
+
+// The line that tells the fighter is chosen first; the punch's phrase is drawn for the line that tells
+// it, and only then.
+TEST_F(FightTest, TheFightersLineIsChosenBeforeThePunchsPhraseIsDrawn) {
+  const std::string name = player(Side::Visitor, 2).ShortName.trimmed();
+  // The punch at once: its phrase (variant 1), neither of the two further lines, then the ejection.
+  p.phrases.PhraseTable[235][1] = "threw a punch!";
+  p.phrases.PhraseTable[172][1] = "is ejected";
+  script({{2, 6}, {2, 30}, {1, 10}, {1, 2}, {7, 10}, {1, 100}, {2, 3}, {2, 3}, {1, 100}});
+  ZQINJURY::CheckFight(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(pbp::Line(p, 1), name + " threw a punch!");
+  EXPECT_EQ(pbp::Line(p, 2), name + " is ejected");
 }
 
 TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {

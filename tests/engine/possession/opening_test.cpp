@@ -143,6 +143,25 @@ TEST_F(OpeningTest, KeptCourtEraAveragesEqualThoseWorkedOutAfresh) {
   EXPECT_NE(p.session.possession.CourtEraFga[Side::Visitor], fga2016);
 }
 
+// Every step marks the game underway (a resumed game's first step too, so that its lineup changes
+// are told); the guest of an internet game keeps the inbound slots the host sent with the play.
+TEST_F(OpeningTest, TheStepMarksTheGameUnderwayAndTheGuestKeepsTheHostsInboundSlots) {
+  PossessionState& s = p.session.possession;
+  p.session.flow.GameUnderway = false;
+  s.InboundSpot = 3;
+  s.InbounderSlot = 5;
+  s.InboundReceiverSlot = 4;
+  p.shell.NetClientSide = true;
+  open();
+  EXPECT_TRUE(p.session.flow.GameUnderway);
+  EXPECT_EQ(s.InbounderSlot, 5);
+  EXPECT_EQ(s.InboundReceiverSlot, 4);
+  p.shell.NetClientSide = false;
+  open();
+  EXPECT_EQ(s.InbounderSlot, 2);
+  EXPECT_EQ(s.InboundReceiverSlot, 1);
+}
+
 // The step starts with no line's event mark, wherever the marks were written: before or after the
 // buffer was last cleared, on a low line, far down, or on the last line of the table.
 TEST_F(OpeningTest, TheStepStartsWithoutTheLinesEventMarks) {

@@ -10,7 +10,9 @@
 #include "engine/coach/find_tools.h"
 #include "engine/control/lineup_calls.h"
 #include "engine/flow/clock.h"
+#include "engine/flow/game_tools.h"
 #include "narration/field_text.h"
+#include "narration/pbp_lines.h"
 #include "postgame/box_files.h"
 #include "program/text_field.h"
 #include "step_fixture.h"
@@ -211,9 +213,10 @@ class RunPlayTest : public StepTest {
       }
     }
   }
-  // What the game loop does before a step: the computer picks who takes the play, unless free throws
-  // or a put-back are pending.
+  // What the game loop does before a step: a held ball is jumped for, and the computer picks who takes
+  // the play, unless free throws or a put-back are pending.
   void step() {
+    if (IsJumpBall(p.session.game.Situation)) ZQGAMETOOLS::RunJumpBall(p);
     if (!IsFreeThrowCall(p.session.game.OffenseCall) &&
         p.session.game.Situation != Situation::OffensiveRebound) {
       ZQFINDTOOLS::FindShooter(p);
@@ -251,7 +254,10 @@ TEST_F(RunPlayTest, StepsBetweenTwoTeamsLeaveAConsistentGame) {
     if (p.session.game.OffenseSide != offense) ++changes;
     lastClock = p.session.game.GameClock;
     lastScore = score;
-    EXPECT_EQ(p.session.narration.PbpLineCount, 0);
+    // The play's lines were shown and let go; only a lineup change told after them stays in the buffer.
+    if (p.session.narration.PbpLineCount != 0) {
+      EXPECT_EQ(pbp::Line(p, 1), "Lineup Changes..");
+    }
   }
   // A quarter of about the possessions and points of a real one.
   EXPECT_EQ(p.session.game.Period, 2);
@@ -416,13 +422,42 @@ TEST_F(RunPlayTest, TheReboundFinderSeesThePreviousStepsMissedFreeThrow) {
     return p.session.coach.RebounderSlot == 1 && p.session.game.Rebounder > 0;
   };
   int afterMiss = 0, alone = 0;
-  for (int i = 0; i < 80; ++i) {
+  for (int i = 0; i < 160; ++i) {
     if (trip("SHOOT2")) ++afterMiss;
     EXPECT_EQ(p.session.possession.LastPlayResult, PlayResult::FreeThrowMissed);
     if (trip("SHOOT1")) ++alone;
   }
   EXPECT_EQ(afterMiss, 0);
   EXPECT_GT(alone, 3);
+}
+
+// A free-throw step shoots its one free throw and then passes the burn override, whose roll comes right
+// after the free throw's: the ticker's roll, the fight's and the technical's first rolls, the free
+// throw, the burn.
+TEST_F(RunPlayTest, AFreeThrowStepDrawsTheBurnRollAfterTheFreeThrow) {
+  p.rng.seed(4);
+  p.league.LeagueRules.IllegalDefense = 0;
+  p.session.game.BallHandler = p.session.game.OnCourt[Side::Visitor][1];
+  p.session.game.Situation = Situation::FreeThrowShoot;
+  p.session.game.OffenseCall = OffenseCall::Shoot1;
+  testing_draws::Script(p, {{2, 4}, {2, 100}, {2, 6}, {1, 1000}, {50, 100}});
+  ZQPLAYBYPLAY::RunPlay(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(+player(Side::Visitor, p.session.game.OnCourt[Side::Visitor][1]).Stats[kGameSet].FreeThrowsMade,
+            1);
+}
+
+// After the play the step stores the score margin before its booking, for the game loop's crunch time.
+TEST_F(RunPlayTest, AfterThePlayTheScoreMarginIsStored) {
+  p.rng.seed(4);
+  p.league.LeagueRules.IllegalDefense = 0;
+  p.session.game.Score = {60, 40};
+  p.session.coach.ScoreMargin = 99;  // left by an earlier store
+  p.session.game.BallHandler = p.session.game.OnCourt[Side::Visitor][1];
+  p.session.game.Situation = Situation::FreeThrowShoot;
+  p.session.game.OffenseCall = OffenseCall::Shoot1;
+  ZQPLAYBYPLAY::RunPlay(p);
+  EXPECT_EQ(p.session.coach.ScoreMargin, 20);
 }
 
 // The free-throw narration's lane violation reaches the hand-over through the booking: a miss with the

@@ -64,9 +64,11 @@ class UserGameResetsTest : public fixture_league::FixtureLeagueTest {
   // The first half is enough for what these tests count.
   bool Playing() const { return !g.GameOver && g.Period <= 2 && clicks < 10000; }
   bool FullPeriodClock() const { return g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600; }
-  // The user decides at a dead ball of the first period, after its first play.
-  bool UsersDeadBall() const {
-    return g.DecidingSide == Side::Visitor && g.Period == 1 && !FullPeriodClock() &&
+  // The user decides at a dead ball of the first period (with `laterToo`, of the first half), after
+  // its first play.
+  bool UsersDeadBall(bool laterToo = false) const {
+    return g.DecidingSide == Side::Visitor && (g.Period == 1 || (laterToo && g.Period == 2)) &&
+           !FullPeriodClock() &&
            OneOfSituations(g.Situation, {Situation::DeadBallOffense, Situation::DeadBallDefense});
   }
   bool TimeoutFocusOffered() {
@@ -130,8 +132,8 @@ TEST_F(UserGameResetsTest, TheTimeoutFocusIsOfferedAtTheUsersTimeoutOnly) {
   EXPECT_TRUE(TimeoutFocusOffered());
   const int events = p.session.log.EventLogCount;
   Click();
-  while (Playing() && !UsersDeadBall()) Click();
-  ASSERT_TRUE(UsersDeadBall());
+  while (Playing() && !UsersDeadBall(true)) Click();
+  ASSERT_TRUE(UsersDeadBall(true));
   ASSERT_GT(p.session.log.EventLogCount, events);  // a play came between
   EXPECT_FALSE(TimeoutFocusOffered());
 }

@@ -88,4 +88,29 @@ TEST_F(RosterGridsPanelTest, TheLineupsGridTakesItsColumnsFromItsWidthWhenItsPag
   for (int c = 0; c < 8; ++c) EXPECT_EQ(panel.SpecialGrid->columnWidth(c), widths[c] / 15) << c;
 }
 
+// The computer's and the clear buttons of both lineup tabs, each beside its grid.
+TEST_F(RosterGridsPanelTest, EachLineupTabHasItsComputerAndClearButtons) {
+  ui::RosterGridsPanel panel(p);
+  panel.Activate();
+  auto button = [&](int tab, const char* name) {
+    return panel.SSTab2->widget(tab)->findChild<QPushButton*>(name);
+  };
+  ASSERT_EQ(panel.SSTab2->tabText(1), "&Situational Lineups");
+  ASSERT_NE(button(0, "ComputerCommand"), nullptr);
+  ASSERT_NE(button(1, "Command3"), nullptr);
+  ASSERT_NE(button(1, "Command2"), nullptr);
+  EXPECT_EQ(button(0, "ComputerCommand")->text(), "Computer Depth");
+  EXPECT_EQ(button(1, "Command3")->text(), "Computer Lineups");
+  EXPECT_EQ(button(1, "Command2")->text(), "Clear Lineups");
+  EXPECT_EQ(panel.SpecialGrid->parentWidget(), panel.SSTab2->widget(1));
+
+  button(0, "ComputerCommand")->click();
+  EXPECT_NE(panel.SubGrid->TextMatrix(1, 1), "");
+  button(1, "Command3")->click();
+  EXPECT_NE(panel.SpecialGrid->TextMatrix(1, 2), "");
+  button(1, "Command2")->click();
+  EXPECT_EQ(panel.SpecialGrid->TextMatrix(1, 2), "");
+  EXPECT_EQ(panel.SpecialGrid->TextMatrix(0, 2), "Offense");
+}
+
 }  // namespace
