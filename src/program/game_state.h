@@ -110,8 +110,7 @@ struct GameState {
   // Timeouts each side took, by six-second bucket Int(GameClock / 60) of the clock, 0..20.
   BySide<std::array<std::int16_t, 21>> TimeoutClockBuckets{};
   int TimeoutCalled = 0;   // a timeout has been called and not yet played out
-  // From a timeout until play resumes: nothing reads it (the open status's marker refresh, which would
-  // skip a play-now step's markers unless after a timeout, is not built).
+  // From a timeout until play resumes: the open status redraws the markers of a play-now step only then.
   int AfterTimeout = 0;
   int PeriodClockOut = 0;  // the step used up the period's clock; nothing reads it (no Part does)
   int FinalHorn = 0;       // a held ball ran out the last regulation period or an overtime

@@ -79,6 +79,8 @@ class GamePresentation {
   // The internet guest's screen, disabled since its last play was shown, takes input again when the
   // host's next prompt arrives.
   virtual void EnableGameScreen(Program&) {}
+  // The dead-ball bench panel opens for the deciding side at a stoppage, unasked.
+  virtual void ShowBenchScreen(Program&) {}
   // The opening ceremony: a sound event (an anthem), silencing the media players, and the narrator's
   // introduction of the starting lineups (empty when there is none).
   virtual void PlayEffectSound(Program&, int /*event*/) {}

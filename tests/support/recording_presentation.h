@@ -17,7 +17,7 @@ class RecordingPresentation final : public GamePresentation {
  public:
   // One entry per call: "refresh", "show", "markers", "crowd <code>", "speak <text>", "update",
   // "hide replay", "offense markers", "send play box", "focus", "send game done", "scoreboard",
-  // "game done window", "hide game screen", "clear play by play".
+  // "game done window", "hide game screen", "clear play by play", "bench screen".
   std::vector<std::string> calls;
 
   void RefreshGameScreen(Program&) override { calls.emplace_back("refresh"); }
@@ -39,6 +39,7 @@ class RecordingPresentation final : public GamePresentation {
   void FocusPlayList(Program&) override { calls.emplace_back("focus"); }
   void SendGameDone(Program&) override { calls.emplace_back("send game done"); }
   void UpdateScoreboard(Program&) override { calls.emplace_back("scoreboard"); }
+  void ShowBenchScreen(Program&) override { calls.emplace_back("bench screen"); }
   void ShowGameDoneWindow(Program&) override { calls.emplace_back("game done window"); }
   void HideGameScreen(Program&) override {
     calls.emplace_back("hide game screen");

@@ -125,6 +125,21 @@ void SideValues(Program& p, double& Off, double& Def) {
     if (q2 >= q1 + Roll(p, 7)) Def *= 1.3;
     if (q1 >= q2 + Roll(p, 7)) Off *= 1.3;
   }
+  if (rules.AlternateReality == 1) {
+    // A court player of each side, most often a big man, moves its value by his rebounding modifier:
+    // the fourth of the five form values (the others are the shooting, the offense, the ball handling
+    // and the team play that the possession step reads), 10 = neutral.
+    const auto drawnModifier = [&](Side side) {
+      int j = Roll(p, 2) + 3;
+      if (Roll(p, 4) == 1) j = Roll(p, 3) + 2;
+      if (Roll(p, 4) == 1) j = Roll(p, 5);
+      return coach::Player(p, side, coach::OnCourt(p, side, j)).FormModifier4 - 10;
+    };
+    Off += drawnModifier(o) / 5.0;
+    if (Off < 1) Off = 1;
+    Def += drawnModifier(d) / 2.5;
+    if (Def < 1) Def = 1;
+  }
 }
 
 // The chance per thousand that no player is credited.

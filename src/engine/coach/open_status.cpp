@@ -560,7 +560,10 @@ bool CalculateOpenStatus(Program& p) {
   AssignCourtSpots(p);
   if (g.FastMode == 1) return false;
   SetHalfCourtLayout(p);
-  redraw = g.ComputerPlaysUntil == StopPoint::None;
+  // Neither while the computer plays ahead nor for a play the play-now routine runs, unless that play
+  // follows a timeout.
+  redraw = g.ComputerPlaysUntil == StopPoint::None &&
+           !(p.session.playCall.CustomPlayActive == 1 && g.AfterTimeout != 1);
   if (redraw) p.presentation->PlaceCourtMarkers(p);
   return redraw;
 }

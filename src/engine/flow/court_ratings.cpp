@@ -16,13 +16,14 @@ using coach::Ix;
 
 int UsagePenaltyLevel(Program& p, Side side, int player) {
   const RulesRecord& rules = p.league.LeagueRules;
-  // In a game without the season-usage penalties the level is 0 whatever the player's lines say: the
-  // usual case, answered before the lines are read.
-  if (p.session.flags.GameInProgress && rules.UsagePenalties != 1) return 0;
+  // The level counts in every game but an exhibition, whether or not the league's season-usage
+  // penalties are on (those act on the possession step's chances). An exhibition in progress has
+  // level 0 whatever the player's lines say: answered before the lines are read.
+  const bool exhibition = p.session.flags.GameType == GameType::Exhibition;
+  if (p.session.flags.GameInProgress && exhibition) return 0;
   const PlayerRecord& r = coach::Player(p, side, player);
   const StatLine& real = r.Stats[kRealSet];
   const StatLine& replay = r.Stats[kReplaySet];
-  const bool exhibition = p.session.flags.GameType == GameType::Exhibition;
   int L = 0;
   if (!(rules.UsageGamesExemption != 0 && real.Games >= rules.UsageGamesExemption) && !exhibition &&
       real.Games > 0) {
@@ -43,11 +44,7 @@ int UsagePenaltyLevel(Program& p, Side side, int player) {
     const double m = replay.Games != 0 ? static_cast<double>(replay.Minutes) / replay.Games : 0;
     if (m < rules.MinutesPerGameExemption) L = 0;
   }
-  if (!p.session.flags.GameInProgress) {
-    L = p.session.possession.StoredUsageLevels[side][Ix(player)];
-  } else if (rules.UsagePenalties != 1) {
-    L = 0;  // in a game the level counts only under the league's season-usage penalties
-  }
+  if (!p.session.flags.GameInProgress) L = p.session.possession.StoredUsageLevels[side][Ix(player)];
   return L;
 }
 
@@ -116,7 +113,9 @@ void WorkOutUnit(Program& p, Side s, bool traditional, bool noUsage, FlowState::
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, s, j);
     u.players[Ix(j)] = player;
-    if (player == 0) continue;  // an empty court slot adds nothing; the other slots still count
+    // An empty court slot adds nothing; the side's other slots and the other side still count (a side
+    // left short of players must not leave itself or its opponent rated at 0).
+    if (player == 0) continue;
     const PlayerRecord& r = coach::Player(p, s, player);
     u.ratingBytes[Ix(j)] = RatingBytes(r);
     const int primary = r.PrimaryPosition, secondary = r.SecondaryPosition, spot = r.SpotPosition;
@@ -213,10 +212,10 @@ void CalculateCourtRatings(Program& p) {
   FlowState& f = p.session.flow;
   const RulesRecord& rules = p.league.LeagueRules;
   const bool traditional = rules.TraditionalPositions == 1;
-  // In a game without the season-usage penalties every level is 0: the lines are not read, and a
-  // side's unit part stays the same until its five or their ratings change, so it is kept between
-  // steps. Under the penalties the levels follow the minutes played: the unit is worked out afresh.
-  const bool noUsage = p.session.flags.GameInProgress && rules.UsagePenalties != 1;
+  // In an exhibition in progress every level is 0: the lines are not read, and a side's unit part
+  // stays the same until its five or their ratings change, so it is kept between steps. In other
+  // games the levels follow the minutes played: the unit is worked out afresh.
+  const bool noUsage = p.session.flags.GameInProgress && p.session.flags.GameType == GameType::Exhibition;
   for (Side s : kSides) {
     if (!noUsage) {
       FlowState::CourtUnit fresh;

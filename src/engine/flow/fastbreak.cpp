@@ -180,11 +180,10 @@ void ChooseFastbreakPlayers(Program& p) {
       const int slot = Roll(p, 5);
       const int player = coach::OnCourt(p, d, slot);
       if (player == 0 || c.FastbreakDefense[d][Ix(player)] != 0) continue;
-      bool accept = slot <= 2;
-      if (!accept) {
-        const int a = Roll(p, 2), b = Roll(p, 10), e = Roll(p, 20);
-        accept = (slot == 3 && a == 1) || (slot == 4 && b == 1) || (slot == 5 && e == 1);
-      }
+      // The three draws are made for every defender looked at, a guard's too.
+      const int a = Roll(p, 2), b = Roll(p, 10), e = Roll(p, 20);
+      const bool accept =
+          slot <= 2 || (slot == 3 && a == 1) || (slot == 4 && b == 1) || (slot == 5 && e == 1);
       if (accept) {
         c.FastbreakDefense[d][Ix(player)] = 1;
         break;

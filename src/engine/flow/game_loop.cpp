@@ -207,7 +207,8 @@ PassEnd PreparePass(Program& p) {
   if (g.ComputerPlaysUntil == StopPoint::None && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   m.PlayPictureEnabled = !(g.ComputerPlaysUntil != StopPoint::None && g.FastMode == 0);
   p.session.playCall.ForcedPassOut = 0;  // the forced pass-out of the user's last call
-  if (g.PostGameDone || g.GameOver) return PassEnd::Return;
+  // The internet guest only shows the game: the host decides every call.
+  if (g.PostGameDone || g.GameOver || p.shell.NetClientSide) return PassEnd::Return;
   // The play buttons' captions; a free throw shows its shooter on the court.
   if (g.FastMode == 0) {
     m.DriveCommand.Caption = "Drive";
@@ -372,8 +373,8 @@ PassEnd ComputerDecision(Program& p) {
     const TeamRecord& team = coach::TeamOf(p, *g.DecidingSide);
     label.Visible = true;
     label.Caption = "<Computer Call>";
-    label.ForeColor = team.HomeForeColor;
-    label.BackColor = team.HomeBackColor;
+    label.ForeColor = team.RoadForeColor;
+    label.BackColor = team.RoadBackColor;
     if (g.Controllers[g.DefenseSide] == Controller::Human || p.settings.QXsetup.WatchComputerGames == 1) {
       p.presentation->RefreshGameScreen(p);
     }
@@ -483,6 +484,11 @@ void RunGameLoop(Program& p) {
   std::string& photos = p.folders.PhotoFolder;
   if (!photos.empty() && photos.back() != '/') photos += '/';
   if (!IsJumpBall(g.Situation)) f.JumpBallPlayer = {};
+  // In an internet game each side's user makes all his own calls.
+  if (p.shell.NetHostSide || p.shell.NetClientSide) {
+    p.settings.QXsetup.ComputerCoachBothOffenses = 0;
+    p.settings.QXsetup.ComputerCoachBothDefenses = 0;
+  }
   for (;;) {
     if (PreparePass(p) == PassEnd::Return) return;
     LateGameSettingsAndTimeouts(p);

@@ -374,9 +374,10 @@ void SetupGame(Program& p) {
   b.LeadingSide = std::nullopt;
   b.LeadChanges = b.TimesTied = 0;
   ps.LargestLead = {};
-  // 18. Side strategy.
+  // 18. Side strategy: normal pace and one or two inside players ("1-2 Players").
   for (Side side : kSides) {
     g.Pace[side] = 2;
+    p.session.offenseSet.InsideOffense[side] = 3;
     g.TimeoutsLeft[side] = rules.TimeoutsRegulation;
   }
   g.DefensePressure = {};
@@ -541,7 +542,9 @@ void RunJumpBall(Program& p) {
     }
   }
   if (p.settings.QXsetup.PbpStartingLineups >= 1 && first) NarrateStartingLineups(p);
-  if (!first || Roll(p, 2) == 1) {
+  // Every draw of a condition is made, whatever its other terms say.
+  const int jumpersDraw = Roll(p, 2);
+  if (!first || jumpersDraw == 1) {
     const int r = Roll(p, 10);
     pbp::NewLine(p, r <= 3 ? name[Side::Home] + " and " + name[Side::Visitor] + " will jump"
                            : name[Side::Visitor] + " and " + name[Side::Home] + " will jump");
@@ -568,7 +571,8 @@ void RunJumpBall(Program& p) {
     const int r = Roll(p, 2);
     if (!first || r == 1) {
       std::string line = name[win] + " " + phrase;
-      if (first || Roll(p, 2) == 1) line = numtext::Trim(line) + " for " + p.session.narration.SideName[win];
+      const int forDraw = Roll(p, 2);
+      if (first || forDraw == 1) line = numtext::Trim(line) + " for " + p.session.narration.SideName[win];
       pbp::NewLine(p, line);
     } else {
       pbp::NewLine(p, p.session.narration.SideName[win] + " " + phrase);
@@ -618,7 +622,8 @@ void RunJumpBall(Program& p) {
     const int r = Roll(p, 10);
     if (g.OffenseSide != f.TipDeflectSide && r <= 7 && f.TipDeflectSlot != receiver) f.TipDeflectSlot = 0;
   }
-  if (first && g.Period == 1 && Roll(p, 5) == 1) {
+  const int startedDraw = Roll(p, 5);
+  if (first && g.Period == 1 && startedDraw == 1) {
     pbp::NewLine(p, "and will get things started");
     pbp::SetSide(p, win);
   }
@@ -640,8 +645,10 @@ void RunJumpBall(Program& p) {
   }
   f.GameUnderway = true;
   {
+    // A tip with less time on the clock than it takes uses what is left: it ends the period at 0:00,
+    // and no player is on court longer than the period.
     const int a = Roll(p, 20), b = Roll(p, 20);
-    g.PlayTimeUsed = a + b;
+    g.PlayTimeUsed = std::min(a + b, std::max(g.GameClock, 0));
   }
   ZQclock::AdvanceClock(p);
   if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);

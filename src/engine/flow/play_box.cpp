@@ -28,8 +28,8 @@ void OffenseBox(Program& p, const std::string& team) {
   g.DecidingSide = g.OffenseSide;
   m.PlayLabel.Visible = false;
   if (g.OffenseSide == Side::Visitor || g.OffenseSide == Side::Home) {
-    m.PlayerLabel.ForeColor = Team(p, g.OffenseSide).HomeForeColor;
-    m.PlayerLabel.BackColor = Team(p, g.OffenseSide).HomeBackColor;
+    m.PlayerLabel.ForeColor = Team(p, g.OffenseSide).RoadForeColor;
+    m.PlayerLabel.BackColor = Team(p, g.OffenseSide).RoadBackColor;
   }
   m.OffenseFrameVisible = true;
   m.PASSCommand.Enabled = m.PlayerChoiceListEnabled = m.ComputerCommand.Enabled = true;
@@ -153,8 +153,8 @@ void DefensiveCallPanel(Program& p) {
   const std::string shortName = numtext::RTrim(h.ShortName.trimmed());
   std::string ball = shortName + " has the ball ";
   const TeamRecord& deciding = Team(p, DecidingSideOr(g, d));
-  m.DefCallLabel.ForeColor = deciding.HomeForeColor;
-  m.DefCallLabel.BackColor = deciding.HomeBackColor;
+  m.DefCallLabel.ForeColor = deciding.RoadForeColor;
+  m.DefCallLabel.BackColor = deciding.RoadBackColor;
   m.DefCallLabel.Caption = p.session.narration.SideName[d] + " select defense and click Ok";
   std::string rating;
   const int option = g.ShotOption[o][Ix(g.BallHandler)];
@@ -248,6 +248,7 @@ void OfferDeadBallBench(Program& p) {
       m.BenchCommand.Visible = true;
     } else {
       m.BenchScreenOpened = true;
+      p.presentation->ShowBenchScreen(p);
     }
   };
   for (int j = 1; j <= 5; ++j) {
@@ -314,8 +315,8 @@ void FillPlayBox(Program& p) {
     m.PlayLabel.Caption = p.session.narration.BallHandlerName + " - Shoot Free Throw";
   }
   const Side deciding = DecidingSideOr(g, Side::Visitor);
-  m.PlayLabel.ForeColor = Team(p, deciding).HomeForeColor;
-  m.PlayLabel.BackColor = Team(p, deciding).HomeBackColor;
+  m.PlayLabel.ForeColor = Team(p, deciding).RoadForeColor;
+  m.PlayLabel.BackColor = Team(p, deciding).RoadBackColor;
   p.presentation->RefreshGameScreen(p);
   m.PlayerLabel.Caption = " " + m.PlayLabel.Caption;
   p.presentation->RedrawOffenseMarkers(p);
@@ -358,7 +359,8 @@ void LoadArenaImage(Program& p) {
   const std::string four = numtext::Right(upper, 4);
   bool usable = four == ".JPG" || four == ".JPE" || four == ".GIF" || four == ".BMP" || four == ".WMF" ||
                 numtext::Right(upper, 5) == ".JPEG";
-  const std::string path = base::JoinPath(p.folders.ArenasFolder, name);
+  // A picture name from the team record names a file of the arena folder, never one outside it.
+  const std::string path = base::PathInFolder(p.folders.ArenasFolder, name);
   if (usable) usable = UsablePicture(path);
   if (name.size() < 6) usable = false;
   if (!usable) {

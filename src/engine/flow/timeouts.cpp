@@ -154,8 +154,9 @@ void ComputerSettings(Program& p, Side s) {
   coach::LateGameFouling(p, s, M, last);
 }
 
-// The lines and presentation of a timeout called by side `d`.
-void TakeSideTimeout(Program& p, Side d) {
+// The lines and presentation of a timeout called by side `d`. The side's timeout after its own basket
+// names it the timeout side at once; one after the opponent's possession names it only when shown.
+void TakeSideTimeout(Program& p, Side d, bool afterOwnBasket) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
   f.TimeoutTaken = 1;
@@ -172,7 +173,7 @@ void TakeSideTimeout(Program& p, Side d) {
   pbp::NewLine(p, line);
   pbp::SetSide(p, d);
   pbp::SetSound(p, 2);
-  f.TimeoutSide = d;
+  if (afterOwnBasket) f.TimeoutSide = d;
   f.TimeoutTeamAbbrev = numtext::RTrim(team.Abbreviation.trimmed());
   bool show = true;
   if (g.Controllers[Side::Visitor] == Controller::Computer &&
@@ -180,6 +181,7 @@ void TakeSideTimeout(Program& p, Side d) {
     show = false;
   if (g.ComputerPlaysUntil != StopPoint::None) show = false;
   if (show) {
+    f.TimeoutSide = d;
     g.PlayResult = PlayResult::Timeout;
     p.presentation->ShowPlayByPlay(p);
   }
@@ -268,7 +270,7 @@ void LateGameSettingsAndTimeouts(Program& p) {
   const Side d = g.DefenseSide, o = g.OffenseSide;
   if (f.TimeoutAfterScore[d] == 1 && g.TimeoutsLeft[d] > 0 &&
       (g.PlayResult == PlayResult::Made || g.PlayResult == PlayResult::Made3)) {
-    TakeSideTimeout(p, d);
+    TakeSideTimeout(p, d, true);
     f.TimeoutAfterScore[d] = 0;
   }
   // A change of possession (a blocked shot is told by its miss). Looked at only when the offense waits
@@ -278,7 +280,7 @@ void LateGameSettingsAndTimeouts(Program& p) {
                         PlayResult::Made, PlayResult::Missed3, PlayResult::Made3,
                         PlayResult::DefensiveRebound);
   };
-  if (f.TimeoutAfterOppPossession[o] == 1 && g.TimeoutsLeft[o] > 0 && change()) TakeSideTimeout(p, o);
+  if (f.TimeoutAfterOppPossession[o] == 1 && g.TimeoutsLeft[o] > 0 && change()) TakeSideTimeout(p, o, false);
   MediaTimeout(p);
   if (g.Situation == Situation::TimeoutDefense) LogTimeout(p);
   if (!g.DecidingSide) g.DecidingSide = g.DefenseSide;

@@ -229,6 +229,7 @@ class ScreenPresentation final : public ZQINTERNET::SendsToPeer<GamePresentation
   void StopMediaPlayers(Program& p) override { w_.Sound().StopMediaPlayers(p); }
   std::string ComposeLineupIntro(Program& p) override { return w_.Sound().ComposeLineupIntro(p); }
   void EnableGameScreen(Program&) override { w_.SetPlayInputEnabled(true); }
+  void ShowBenchScreen(Program&) override { w_.DeadBallBenchPicture->ShowBenchScreen(); }
   // Each displayed play hides a replay left open.
   void HideReplayFrame(Program& p) override {
     gs::HideReplayCommand_Click(p);

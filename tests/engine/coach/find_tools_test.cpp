@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/coach/game_ratings.h"
+#include "program/coach_draws.h"
 #include "support/draws.h"
 #include "support/fixture_league.h"
 #include "support/play_codes.h"
@@ -398,6 +399,34 @@ TEST_F(FindToolsTest, TheReboundingSideIsDrawnFromTheHomeAndCallFactors) {
   ScriptReboundOpening(0.0f, 1000);
   ZQFINDTOOLS::FindRebounder(p);
   EXPECT_EQ(g.ReboundSide, g.DefenseSide);
+}
+
+// In an alternate-reality league a drawn court player of each side moves its value by his rebounding
+// modifier (the fourth form value, 10 = neutral): the offense's by a fifth of the steps, the defense's by
+// the steps / 2.5. Home offense on a pass: Off 106.09 + (20 - 10) / 5 = 108.09 with the player at slot 4
+// (2 + 1, then no redraw twice); Def 97 + (0 - 10) / 2.5 = 93 with the player at slot 3 (the slot 2 + 3
+// redrawn as 1 + 2); the side roll goes to the offense up to 108 of 201.
+TEST_F(FindToolsTest, AlternateRealityMovesTheReboundingValuesByTheDrawnPlayers) {
+  p.league.LeagueRules.AlternateReality = 1;
+  p.session.flow.CourtOffReboundTotal = {100, 100};
+  p.session.flow.CourtDefReboundTotal = {100, 100};
+  g.OffenseSide = Side::Home;
+  g.DefenseSide = Side::Visitor;
+  g.OffenseCall = Call("PASS");
+  for (Side side : kSides) {
+    for (int j = 1; j <= 5; ++j) player(side, coach::OnCourt(p, side, j)).FormModifier4 = 10;
+  }
+  player(Side::Home, coach::OnCourt(p, Side::Home, 4)).FormModifier4 = 20;
+  player(Side::Visitor, coach::OnCourt(p, Side::Visitor, 3)).FormModifier4 = 0;
+  for (int r : {108, 109}) {
+    p.session.log.AppendEvent();
+    p.rng.script({0.0f, 0.0f, Roll(2, 5), Roll(1, 8), Roll(1, 8),  // values and scores
+                  Roll(1, 2), Roll(2, 4), Roll(2, 4),              // offense: slot 4
+                  Roll(2, 2), Roll(1, 4), Roll(1, 3), Roll(2, 4),  // defense: slot 3
+                  Roll(r, 201), Roll(1000, 1000)});
+    ZQFINDTOOLS::FindRebounder(p);
+    EXPECT_EQ(g.ReboundSide, r == 108 ? Side::Home : Side::Visitor) << r;
+  }
 }
 
 // The chance per thousand that no player is credited: 65, by the call 10 on a drive, 40 inside or on a

@@ -65,6 +65,23 @@ TEST_F(OpenStatusTest, EveryRunLeavesOptionsStatusesAndSpotsForTheFive) {
   EXPECT_EQ(shown.calls.size(), 30u);
 }
 
+// The markers are redrawn unless the computer plays ahead or the play-now routine runs the play, which
+// redraws them only right after a timeout.
+TEST_F(OpenStatusTest, APlayNowStepRedrawsTheMarkersOnlyAfterATimeout) {
+  auto& shown = testsupport::Record(p);
+  struct Case {
+    int playNow, afterTimeout;
+    bool redrawn;
+  };
+  for (const Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{1, 1, true}, Case{0, 1, true}}) {
+    shown.calls.clear();
+    p.session.playCall.CustomPlayActive = c.playNow;
+    g.AfterTimeout = c.afterTimeout;
+    EXPECT_EQ(ZqSetOpenStatus::CalculateOpenStatus(p), c.redrawn) << c.playNow << c.afterTimeout;
+    EXPECT_EQ(shown.calls.size(), c.redrawn ? 1u : 0u) << c.playNow << c.afterTimeout;
+  }
+}
+
 TEST_F(OpenStatusTest, WithoutTheLineNobodyShootsThreesWhateverTheFocus) {
   p.league.LeagueRules.ThreePointShot = 0;
   for (int j = 1; j <= 5; ++j) p.session.flow.OffenseUsage[Side::Visitor][static_cast<std::size_t>(j)] = 3;

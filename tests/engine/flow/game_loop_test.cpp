@@ -9,6 +9,7 @@
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
 #include "storage/random_number.h"
+#include "support/draws.h"
 #include "support/fixture_league.h"
 #include "support/recording_presentation.h"
 
@@ -109,6 +110,18 @@ TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThi
   EXPECT_EQ(p.session.flow.CoverageInsideCopy[Side::Visitor][3], 3);
   EXPECT_EQ(p.session.flow.DoubleTeamThreeCopy[Side::Home][4], 0);
   EXPECT_EQ(p.session.flow.DefenseHelpCopy[Side::Home], 0);
+}
+
+// Every game starts each side on normal pace with "1-2 Players" inside, whatever the last game left.
+TEST_F(GameLoopTest, ThePreparationSetsEachSideToOneOrTwoInsidePlayers) {
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.offenseSet.InsideOffense = {0, 4};
+  g.Pace = {4, 0};
+  ZQGAMETOOLS::SetupGame(p);
+  for (Side side : kSides) {
+    EXPECT_EQ(p.session.offenseSet.InsideOffense[side], 3);
+    EXPECT_EQ(g.Pace[side], 2);
+  }
 }
 
 // The preparation decides the neutral court afresh: the rules make every game neutral, the schedule one
@@ -338,6 +351,27 @@ TEST_F(GameLoopTest, AFastBreakAfterAStealRunsTheStealerWithDistinctSpotsAndDefe
   }
 }
 
+// Each defender looked at for the way back draws his three chances, whatever his court slot: a guard
+// (slots 1 and 2) is always back, a forward or the centre only by his own chance.
+TEST_F(GameLoopTest, EveryDefenderLookedAtDrawsTheThreeChancesOfGettingBack) {
+  Prepare();
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  g.PlayResult = PlayResult::Missed;
+  PossessionState& ps = p.session.possession;
+  ps.FastbreakAttackers = 0;  // nobody runs: only the defenders draw
+  ps.FastbreakDefenders = 2;
+  testing_draws::Script(p, {{1, 5}, {1, 2}, {1, 10}, {1, 20}});  // slot 1: back
+  testing_draws::Script(p, {{3, 5}, {2, 2}, {1, 10}, {1, 20}});  // slot 3: its chance fails
+  testing_draws::Script(p, {{2, 5}, {2, 2}, {2, 10}, {2, 20}});  // slot 2: back
+  ZQSETPLAYBOX::ChooseFastbreakPlayers(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  const auto& back = p.session.coach.FastbreakDefense[Side::Home];
+  EXPECT_EQ(back[1], 1);
+  EXPECT_EQ(back[2], 1);
+  EXPECT_EQ(back[3], 0);
+}
+
 TEST_F(GameLoopTest, SubstitutionCheckFlagsTiredFouledLateAndRequestedChanges) {
   Prepare();
   g.Period = 1;
@@ -474,6 +508,61 @@ TEST_F(GameLoopTest, BothOffensesGivesTheCallToTheComputerUnlessTheBenchOpensFor
   g.Situation = Situation::Offense;
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 1);
+}
+
+// In an internet game each user makes his own calls: the host's loop turns both "Both" settings off
+// before the call is routed, and the guest's loop decides nothing (the host does).
+TEST_F(GameLoopTest, AnInternetGameLeavesEveryCallToTheUsersAndTheGuestDecidesNothing) {
+  Prepare();
+  g.FastMode = 0;
+  g.Controllers = {Controller::Human, Controller::Computer};
+  g.GameClock = 6000;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  g.BallHandler = 1;
+  int steps = 0;
+  p.session.flow.RunPlayStep = [&steps](Program& q) {
+    ++steps;
+    q.session.game.GameOver = true;
+  };
+  for (int period = 1; period <= 5; ++period) {
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
+  }
+  p.settings.QXsetup.ComputerCoachBothOffenses = 1;
+  p.settings.QXsetup.ComputerCoachBothDefenses = 1;
+  p.shell.NetHostSide = true;
+  g.Situation = Situation::Offense;
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(p.settings.QXsetup.ComputerCoachBothOffenses, 0);
+  EXPECT_EQ(p.settings.QXsetup.ComputerCoachBothDefenses, 0);
+  EXPECT_EQ(steps, 0);  // the user's offense keeps its call
+  // The guest: a pass that would run a computer's call returns at once.
+  p.shell.NetHostSide = false;
+  p.shell.NetClientSide = true;
+  g.Controllers = {Controller::Computer, Controller::Computer};
+  g.FastMode = 1;
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(g.Situation, Situation::Offense);
+}
+
+// The computer's call is labelled in the deciding team's road colours.
+TEST_F(GameLoopTest, TheComputerCallLabelTakesTheDecidingTeamsRoadColours) {
+  Prepare();
+  g.FastMode = 0;
+  teamOf(Side::Home).HomeForeColor = 1;
+  teamOf(Side::Home).HomeBackColor = 2;
+  teamOf(Side::Home).RoadForeColor = 3;
+  teamOf(Side::Home).RoadBackColor = 4;
+  g.OffenseSide = Side::Home;
+  g.DefenseSide = Side::Visitor;
+  g.BallHandler = 1;
+  g.Situation = Situation::Offense;
+  p.session.flow.RunPlayStep = [](Program& q) { q.session.game.GameOver = true; };
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(p.session.screen.PlayLabel.Caption, "<Computer Call>");
+  EXPECT_EQ(p.session.screen.PlayLabel.ForeColor, 3);
+  EXPECT_EQ(p.session.screen.PlayLabel.BackColor, 4);
 }
 
 TEST_F(GameLoopTest, WhileTheComputerPlaysAheadTheScreenSaysSoAndTheCallsAreItsOwn) {

@@ -117,12 +117,14 @@ TEST_F(CourtRatingsTest, AnEmptyCourtSlotIsSkippedAndBothSidesAreRated) {
   ZQGAMETOOLS::CalculateCourtRatings(p);
   EXPECT_GT(ps.CourtRatingTotal[Side::Home], 0);
   EXPECT_GT(ps.CourtRatingTotal[Side::Visitor], 0);
-  EXPECT_EQ(p.session.flow.CourtFastbreakTotal[Side::Visitor], fast - player(Side::Visitor, 3).FastbreakRating);
+  EXPECT_EQ(p.session.flow.CourtFastbreakTotal[Side::Visitor],
+            fast - player(Side::Visitor, 3).FastbreakRating);
   EXPECT_LT(ps.CourtRatingTotal[Side::Visitor], full);
 }
 
 TEST_F(CourtRatingsTest, EnergyLowersTheReboundTotals) {
-  for (int k = 1; k <= 5; ++k) player(Side::Visitor, k).DefReboundRating = player(Side::Visitor, k).OffReboundRating = 4;
+  for (int k = 1; k <= 5; ++k)
+    player(Side::Visitor, k).DefReboundRating = player(Side::Visitor, k).OffReboundRating = 4;
   ZQGAMETOOLS::CalculateCourtRatings(p);
   const double def = p.session.flow.CourtDefReboundTotal[Side::Visitor],
                off = p.session.flow.CourtOffReboundTotal[Side::Visitor];
@@ -138,7 +140,7 @@ TEST_F(CourtRatingsTest, EnergyLowersTheReboundTotals) {
 // The unit part of the totals is kept between calls: after each change of a rating the totals read
 // the same as those worked out with nothing kept.
 TEST_F(CourtRatingsTest, KeptUnitTotalsMatchTheTotalsWorkedOutAfresh) {
-  p.league.LeagueRules.UsagePenalties = 0;
+  p.session.flags.GameType = GameType::Exhibition;  // no usage levels: the unit is kept
   auto totals = [&] {
     std::array<double, 20> t{};
     for (Side s : kSides) {
@@ -188,7 +190,7 @@ TEST_F(CourtRatingsTest, KeptUnitTotalsMatchTheTotalsWorkedOutAfresh) {
   }
 }
 
-TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
+TEST_F(CourtRatingsTest, UsageLevelFromGamesWhateverTheLeaguesSwitch) {
   p.league.LeagueRules.UsageGamesLevels[1] = 10;
   p.league.LeagueRules.UsageGamesLevels[2] = 20;
   p.league.LeagueRules.UsageGamesLevels[3] = 30;
@@ -211,7 +213,7 @@ TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
   EXPECT_EQ(withGames(50, 65), 3);  // 1.32
   EXPECT_EQ(withGames(0, 64), 0);   // no real games: no games level
   p.league.LeagueRules.UsagePenalties = 0;
-  EXPECT_EQ(withGames(50, 64), 0);  // in a game only under the league's switch
+  EXPECT_EQ(withGames(50, 64), 2);  // the league's switch does not matter
   p.session.flags.GameInProgress = false;
   ps.StoredUsageLevels[Side::Visitor][1] = 2;
   EXPECT_EQ(withGames(50, 54), 2);  // outside a game the analysis level holds
@@ -219,6 +221,18 @@ TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
   p.session.flags.GameInProgress = true;
   p.league.LeagueRules.UsagePenalties = 1;
   EXPECT_EQ(withGames(50, 64), 0);
+  // The court totals of a league game, with the switch off, take the overused player's level.
+  p.session.flags.GameType = GameType::League;
+  p.league.LeagueRules.UsagePenalties = 0;
+  for (Side side : kSides) {
+    for (int j = 1; j <= 5; ++j) g.OnCourt[side][static_cast<std::size_t>(j)] = j;
+  }
+  withGames(50, 0);
+  ZQGAMETOOLS::CalculateCourtRatings(p);
+  const double fresh = ps.CourtDefenseTotal[Side::Visitor];
+  withGames(50, 65);  // level 3: his fit is lowered
+  ZQGAMETOOLS::CalculateCourtRatings(p);
+  EXPECT_LT(ps.CourtDefenseTotal[Side::Visitor], fresh);
 }
 
 // --- Era calibration ---

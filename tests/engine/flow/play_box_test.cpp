@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -101,6 +102,29 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   EXPECT_EQ(m.QuickFoulList.back(), "Player4 .615");
 }
 
+// The prompt, the defence panel's title and the offense's second prompt line take the team's road
+// colours (text and background), not its home colours.
+TEST_F(PlayBoxTest, ThePromptsTakeTheDecidingTeamsRoadColours) {
+  for (Side side : kSides) {
+    const int k = side == Side::Visitor ? 10 : 20;
+    teamOf(side).HomeForeColor = k + 1;
+    teamOf(side).HomeBackColor = k + 2;
+    teamOf(side).RoadForeColor = k + 3;
+    teamOf(side).RoadBackColor = k + 4;
+  }
+  g.ShotOption[Side::Visitor][2] = 1;
+  Fill(Situation::DefenseCall, Side::Home);
+  EXPECT_EQ(m.DefCallLabel.ForeColor, 23);
+  EXPECT_EQ(m.DefCallLabel.BackColor, 24);
+  EXPECT_EQ(m.PlayLabel.ForeColor, 23);
+  EXPECT_EQ(m.PlayLabel.BackColor, 24);
+  g.ShotClock = 100;
+  Fill(Situation::Offense, Side::Visitor);
+  EXPECT_EQ(m.PlayerLabel.ForeColor, 13);
+  EXPECT_EQ(m.PlayerLabel.BackColor, 14);
+  EXPECT_EQ(m.PlayLabel.ForeColor, 13);
+}
+
 TEST_F(PlayBoxTest, TheBoxEndsWithTheMarkersAndTheFocusAndGoesToAnInternetClientFromTheHost) {
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
   Fill(Situation::Defense, Side::Home);
@@ -166,6 +190,8 @@ TEST_F(PlayBoxTest, OffensiveReboundAndFastBreakBoxes) {
 }
 
 TEST_F(PlayBoxTest, BenchOfferByPreferencesAndTiredPlayers) {
+  testsupport::RecordingPresentation& shown = testsupport::Record(p);
+  auto opened = [&shown] { return std::count(shown.calls.begin(), shown.calls.end(), "bench screen"); };
   g.Situation = Situation::TimeoutDefense;
   g.DecidingSide = Side::Home;
   g.GameClock = 5000;
@@ -177,14 +203,17 @@ TEST_F(PlayBoxTest, BenchOfferByPreferencesAndTiredPlayers) {
   g.Energy[Side::Home][3] = 81;
   ZQSETPLAYBOX::OfferDeadBallBench(p);
   EXPECT_FALSE(m.BenchScreenOpened);
+  EXPECT_EQ(opened(), 0);
   g.Energy[Side::Home][3] = 80;
   ZQSETPLAYBOX::OfferDeadBallBench(p);
   EXPECT_TRUE(m.BenchScreenOpened);
   EXPECT_FALSE(m.BenchCommand.Visible);
+  EXPECT_EQ(opened(), 1);  // the panel itself is shown, not only the flag set
   g.Controllers[Side::Home] = Controller::Computer;
   m.BenchScreenOpened = false;
   ZQSETPLAYBOX::OfferDeadBallBench(p);
   EXPECT_FALSE(m.BenchScreenOpened);
+  EXPECT_EQ(opened(), 1);
 }
 
 // The colours follow the game session alone.
@@ -227,7 +256,11 @@ TEST_F(PlayBoxTest, PicturesAreShownOnlyFromUsableFiles) {
   write(base::JoinPath(arenas, "garden.png"), 100);
   write(base::JoinPath(arenas, "a.gif"), 100);
   p.settings.QXsetup.ArenaIcon = 1;
-  for (auto [file, shown] : {std::pair{"garden.jpeg", true}, {"garden.png", false}, {"a.gif", false}}) {
+  // A name from the team record names a file of the arena folder only.
+  for (auto [file, shown] : {std::pair{"garden.jpeg", true},
+                             {"garden.png", false},
+                             {"a.gif", false},
+                             {"../photos/coach.jpg", false}}) {
     teamOf(Side::Home).ArenaPicture = file;
     m.ArenaImage = {};
     ZQSETPLAYBOX::LoadArenaImage(p);

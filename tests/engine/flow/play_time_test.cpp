@@ -56,6 +56,23 @@ TEST_F(PlayTimeTest, KeptPaceFactorGivesTheTimesWorkedOutAfresh) {
   EXPECT_EQ(times(false), times(true));
 }
 
+// The step's event-log entry, opened with the clock at the start of the play, reads the clock at its
+// end; a pass chosen on the screen leaves the last step's entry as it was.
+TEST_F(PlayTimeTest, TheStepsEventLogEntryReadsTheClockAtTheEndOfThePlay) {
+  p.league.LeagueRules.DisplayTenths = 1;
+  EventLogEntry& entry = p.session.log.AppendEvent();
+  entry.ClockText.set("1:05.3");
+  g.GameClock = 653;
+  g.PlayResult = PlayResult::Missed;
+  ZQclock::CalculatePlayTime(p);
+  ASSERT_GT(g.PlayTimeUsed, 0);
+  EXPECT_EQ(entry.ClockText.trimmed(), ZQclock::ClockText(653 - g.PlayTimeUsed, true));
+  entry.ClockText.set("1:05.3");
+  p.session.flow.PassStep = 1;
+  ZQclock::CalculatePlayTime(p);
+  EXPECT_EQ(entry.ClockText.trimmed(), "1:05.3");
+}
+
 TEST_F(PlayTimeTest, AnOrdinaryStepUsesSomeSecondsWithinTheShotClock) {
   for (int i = 0; i < 200; ++i) {
     g.ShotClock = 240;

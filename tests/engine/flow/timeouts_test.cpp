@@ -3,7 +3,9 @@
 #include "engine/booking/book_play_result.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
+#include "narration/field_text.h"
 #include "narration/pbp_lines.h"
+#include "support/draws.h"
 #include "support/fixture_league.h"
 #include "support/pbp_text.h"
 #include "support/recording_presentation.h"
@@ -136,6 +138,36 @@ TEST_F(TimeoutsTest, AnAfterScoreTimeoutIsTakenOnceAndRestsThePlayers) {
   EXPECT_EQ(p.session.log.CurrentEvent().ClockText.trimmed(), "5:00");
 }
 
+// A side's timeout after its own basket makes it the timeout side at once; one after the opponent's
+// possession does so only when the timeout is shown (not while the computer plays ahead).
+TEST_F(TimeoutsTest, OnlyAShownTimeoutAfterAPossessionNamesTheTimeoutSide) {
+  g.Controllers = {Controller::Human, Controller::Human};
+  g.ComputerPlaysUntil = StopPoint::EndPeriod4;
+  g.TimeoutsLeft = {3, 3};
+  g.GameClock = 3000;
+  f.TimeoutSide = Side::Home;
+  f.TimeoutAfterOppPossession[Side::Visitor] = 1;
+  g.PlayResult = PlayResult::Turnover;
+  ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+  EXPECT_EQ(g.Situation, Situation::TimeoutDefense);
+  EXPECT_EQ(g.TimeoutsLeft[Side::Visitor], 2);
+  EXPECT_EQ(f.TimeoutSide, Side::Home);
+  // Shown, it names the side.
+  g.ComputerPlaysUntil = StopPoint::None;
+  g.Situation = Situation::Offense;
+  g.PlayResult = PlayResult::Turnover;
+  ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+  EXPECT_EQ(f.TimeoutSide, Side::Visitor);
+  // After its own basket the side is named even when the timeout is not shown.
+  f.TimeoutAfterOppPossession[Side::Visitor] = 0;
+  g.ComputerPlaysUntil = StopPoint::EndPeriod4;
+  f.TimeoutAfterScore[Side::Home] = 1;
+  g.Situation = Situation::Offense;
+  g.PlayResult = PlayResult::Made;
+  ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+  EXPECT_EQ(f.TimeoutSide, Side::Home);
+}
+
 // A pressing defence presses a possession that begins with a full shot clock, but not the one after a
 // side's timeout late in a half: the loop's timeout marks the step, and the booking reads the mark.
 TEST_F(TimeoutsTest, NoPressIsToldRightAfterALateTimeout) {
@@ -187,6 +219,43 @@ TEST_F(JumpBallTest, EqualHeightsLeaveTheCoinFlipAndTheWinnerGetsTheBall) {
   }
   EXPECT_GT(side2, 60);
   EXPECT_LT(side2, 140);
+}
+
+// A held ball with a tenth left: the tip uses that tenth only, the period ends at 0:00 and each of the
+// ten on court has played the tenth.
+TEST_F(JumpBallTest, ATipWithTheClockAlmostOutUsesOnlyWhatIsLeft) {
+  g.Period = 1;
+  g.GameClock = 1;
+  g.Situation = Situation::JumpBall;
+  ZQGAMETOOLS::RunJumpBall(p);
+  EXPECT_EQ(g.PlayTimeUsed, 1);
+  EXPECT_EQ(g.Period, 2);
+  for (Side side : kSides) {
+    for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(g.PlayingTime[side][static_cast<std::size_t>(slot)], 1);
+  }
+}
+
+// A held ball in mid-period: every draw that a condition of the tip names is made, also where the
+// condition is already decided without it (the jumpers line, the winner's " for" and the game's start).
+TEST_F(JumpBallTest, AHeldBallTipMakesEveryDrawItsConditionsName) {
+  p.settings.QXsetup.DescriptionUsage = 4;  // a phrase variant is one draw of 20
+  player(Side::Visitor, 5).HeightFeet = player(Side::Home, 5).HeightFeet = 7;
+  player(Side::Visitor, 5).HeightInches = player(Side::Home, 5).HeightInches = 0;
+  g.Period = 2;
+  g.GameClock = 3000;
+  g.Situation = Situation::JumpBall;
+  testing_draws::Script(p, {{1, 2}, {2, 2}, {2, 2}, {10, 10}});  // the coin flip; height does not count
+  testing_draws::Script(p, {{1, 2}, {1, 10}, {2, 2}, {1, 4}});   // the jumpers line, no mismatch line
+  testing_draws::Script(p, {{1, 20}, {2, 200}, {1, 20}, {2, 2}, {2, 2}});  // toss, tip line, no " for"
+  testing_draws::Script(p, {{2, 3}, {2, 3}, {1, 5}, {2, 3}, {1, 10}});     // receiver, no easy tip
+  testing_draws::Script(p, {{1, 5}, {1, 20}, {1, 20}});  // the game's start (not now), the tip's time
+  ZQGAMETOOLS::RunJumpBall(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(g.OffenseSide, Side::Visitor);
+  const std::string jumpers = narrate::Rtrimmed(player(Side::Home, 5).LastName) + " and " +
+                              narrate::Rtrimmed(player(Side::Visitor, 5).LastName) + " will jump";
+  EXPECT_NE(testsupport::PbpText(p).find(jumpers), std::string::npos);
+  EXPECT_EQ(g.PlayTimeUsed, 2);
 }
 
 TEST_F(JumpBallTest, AMuchTallerJumperWinsWheneverHeightCounts) {

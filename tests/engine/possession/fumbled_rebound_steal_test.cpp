@@ -14,7 +14,7 @@ using FumbledReboundStealTest = fixture_league::FixtureLeagueTest;
 // Seeded computer games of the fixture league, every possession step watched as it ends.
 TEST_F(FumbledReboundStealTest, NoFastBreakAfterTheBookingHandedTheBallOver) {
   int handedOver = 0, otherSteals = 0, otherBreaks = 0;
-  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+  for (std::uint32_t seed = 1; seed <= 16; ++seed) {
     p.rng.seed(seed);
     p.session.flags.GameType = GameType::Exhibition;
     p.session.game.FastMode = 1;
