@@ -69,6 +69,17 @@ namespace ZqGameDisplay {
 
 using court::Nearest;
 
+namespace {
+
+// A marker at the picture's edge (a label there, a thrower-in at the end of the baseline) would put
+// the ball beside it partly off the court: it stays inside.
+void MoveBallOnPicture(CourtMarkersState& s, double left, double top) {
+  court::Move(s.ZqBall, std::clamp(left, 0.0, std::max(0.0, s.CourtPicture.Width - s.ZqBall.Width)),
+              std::max(0.0, top));
+}
+
+}  // namespace
+
 void PlaceBallMarker(Program& p) {
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
@@ -126,7 +137,7 @@ void PlaceBallMarker(Program& p) {
     return;
   }
   if (full) {
-    court::Move(s.ZqBall, s.BallSpotX[S], s.BallSpotY[S]);
+    MoveBallOnPicture(s, s.BallSpotX[S], s.BallSpotY[S]);
     return;
   }
   if (!court::HalfCourt(p)) return;
@@ -139,10 +150,8 @@ void PlaceBallMarker(Program& p) {
   const int player = court::OnCourt(p, off, slot);
   const bool right = (slot == 2 || slot == 5) && court::At(g.ShotOption, off, player) == 3;
   const CourtControl& o = s.Olab[slot];
-  // A label at the picture's edge would push the ball partly off the court: it stays inside.
   const double left = right ? o.Left + o.Width - 0.4 * B : o.Left - 0.4 * B;
-  court::Move(s.ZqBall, std::clamp(left, 0.0, std::max(0.0, s.CourtPicture.Width - s.ZqBall.Width)),
-              std::max(0.0, o.Top - 0.4 * B));
+  MoveBallOnPicture(s, left, o.Top - 0.4 * B);
 }
 
 }  // namespace ZqGameDisplay
