@@ -83,21 +83,21 @@ class UserGameResetsTest : public fixture_league::FixtureLeagueTest {
 
 // The defence of the user's side gets its call before the last free throw of each of the computer's
 // trips, not only before the first: the trip's free throws wait for its call, and the last one once
-// more.
+// more. A whole game, so that the computer shoots trips of more than one throw whatever the draws.
 TEST_F(UserGameResetsTest, TheDefenceHasItsCallBeforeTheLastFreeThrowOfEveryTrip) {
   Start();
   auto waiting = [&] { return g.Situation == Situation::FreeThrowWait && g.DecidingSide == Side::Visitor; };
-  int breaks = 0;
-  bool waited = false;
-  for (; Playing(); Click()) {
-    const OffenseCall c = g.OffenseCall;
-    const bool last =
-        c == OffenseCall::Shoot1 || c == OffenseCall::Shoot2For1 || c == OffenseCall::Shoot1And1;
-    if (waited && waiting() && last) ++breaks;
-    waited = waiting();
+  int trips = 0, breaks = 0;   // trips of more than one throw, and calls before their last throw
+  bool waitedBeforeOne = false;  // the last stop was the defence's call before a throw that is not the last
+  for (; !g.GameOver && clicks < 20000; Click()) {
+    const bool last = MayEndFreeThrows(g.OffenseCall);
+    if (waiting() && !last && !waitedBeforeOne) ++trips;
+    if (waiting() && last && waitedBeforeOne) ++breaks;
+    waitedBeforeOne = waiting() && !last;
   }
-  ASSERT_EQ(g.Period, 3);
-  EXPECT_GE(breaks, 3);
+  ASSERT_TRUE(g.GameOver);
+  EXPECT_GE(trips, 3);
+  EXPECT_EQ(breaks, trips);
 }
 
 // Once the user's defence has answered a shot, the computer still takes its share of the user's
