@@ -1,7 +1,8 @@
-// The first week of the shipped sample league, auto-played from the calendar: every game of the week is
-// played, and the games score, shoot and shoot threes as the players' own seasons say for the minutes
-// they played. The week's points, field-goal and three-point rates are printed beside those of the
-// players' seasons and of the league's era.
+// The first four weeks of the shipped sample league, auto-played from the calendar: every game of them
+// is played, and the games score, shoot and shoot threes as the players' own seasons say for the minutes
+// they played. Their points, field-goal and three-point rates are printed beside those of the players'
+// seasons and of the league's era. (A single week strays by more than the rates' bounds under some
+// orders of draws: its 59 games are too few.)
 #include <gtest/gtest.h>
 
 #include <array>
@@ -54,7 +55,7 @@ struct Rates {
   }
 };
 
-TEST(SampleLeagueScoringTest, AWeekScoresAsThePlayersSeasonsSayBesideItsEra) {
+TEST(SampleLeagueScoringTest, FourWeeksScoreAsThePlayersSeasonsSayBesideTheirEra) {
   testsupport::TempFolder home;
   Program p;
   p.prompts = std::make_unique<base::ScriptedPrompts>();
@@ -64,19 +65,19 @@ TEST(SampleLeagueScoringTest, AWeekScoresAsThePlayersSeasonsSayBesideItsEra) {
   p.autoplay.Window = std::make_unique<autoplay_league::RecordingWindow>(windowCalls);
   p.settings.QXsetup.WatchComputerGames = 0;
 
-  // The season's first week, 30 October to 5 November, from the calendar.
+  // The season's first four weeks, 30 October to 26 November, from the calendar.
   ZQAUTOPLAY::Form_Activate(p);
-  ZQAUTOPLAY::UpdateAutoplayCalendarDates(p, 11, 5);
+  ZQAUTOPLAY::UpdateAutoplayCalendarDates(p, 11, 26);
   ZQAUTOPLAY::PlayDayCommand_Click(p, static_cast<int>(ZQAUTOPLAY::PlayRange::Through));
   const int marked = p.autoplay.RunGamesMarked;
-  ASSERT_GE(marked, 40);
+  ASSERT_GE(marked, 200);
   while (ZQAUTOPLAY::Timer1_Timer(p)) {
   }
   ZQLOAD::LoadScores(p);
   ASSERT_EQ(p.league.ResultCount, marked);
 
-  // The week as the teams' game totals count it, and as each player's own season gives it for the
-  // minutes he played in the week.
+  // The weeks as the teams' game totals count them, and as each player's own season gives them for the
+  // minutes he played in them.
   ZQLOAD::LoadAllTeams(p);
   Rates week, seasons;
   int teamGames = 0;
@@ -104,7 +105,7 @@ TEST(SampleLeagueScoringTest, AWeekScoresAsThePlayersSeasonsSayBesideItsEra) {
   const Rates era{2.0 * e.FGM + e.ThreePM + e.FTM, e.FGA, e.FGM, e.ThreePA, e.ThreePM, e.FTA};
 
   std::printf("  per team game, %d games      points    FGA    FG%%    3PA    3P%%    FTA\n", marked);
-  week.Print("the week");
+  week.Print("the four weeks");
   seasons.Print("the players' seasons");
   era.Print(("the era of " + std::to_string(p.league.SeasonYear)).c_str());
 
