@@ -135,8 +135,8 @@ bool NarrateBlockedShot(Program& p) {
       static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.OffenseSide)]));
   if (Roll(p, 1000) == 1 && engine::Letter(offense.TeamType) == 'P') {
     pbp::NextLine(p);
-    pbp::SetLine(p,
-                 n.BallHandlerName + TattooAside(p.teamSlots.Player(g.OffenseSide, g.BallHandler).BaseYear));
+    pbp::SetLine(p, n.BallHandlerName,
+                 TattooAside(p.teamSlots.Player(g.OffenseSide, g.BallHandler).BaseYear));
   }
   return false;
 }

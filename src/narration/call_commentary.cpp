@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
@@ -37,10 +38,10 @@ void NarrateQuestionableCall(Program& p) {
   NarrationState& n = p.session.narration;
   if (n.PumpFake == 1 || p.session.possession.BallCoverage == 6 || p.settings.QXsetup.PbpStyle != 0) return;
   const int d = Roll(p, 10);
-  pbp::NewLine(p, d == 1   ? std::string("questionable call")
-                  : d == 2 ? std::string("very weak call")
-                  : d == 3 ? std::string("weak call")
-                           : pbp::Phrase(p, 101));
+  pbp::NewLine(p, d == 1   ? std::string_view("questionable call")
+                  : d == 2 ? std::string_view("very weak call")
+                  : d == 3 ? std::string_view("weak call")
+                           : std::string_view(pbp::Phrase(p, 101)));
   if (Roll(p, 20) == 1) pbp::NewLine(p, "let them play ref!");
   n.ReactionToCall = 1;
 }

@@ -183,12 +183,17 @@ void ContactAndHelpLines(Program& p) {
     const int bar = Roll(p, 2);
     if (tough == 1 && p.teamSlots.Player(def, helper).InsideDefense >= 8 + bar) {
       const int u = Roll(p, 10);
-      pbp::NewLine(p, u == 1   ? h + " is tough to drive on"
-                      : u == 2 ? "it's tough to drive on " + h
-                      : u == 3 ? "it's not easy to drive on " + h
-                      : u == 4 ? std::string("he's a presence in the middle")
-                      : u == 5 ? h + " is strong inside"
-                               : h + " is tough inside");
+      if (u == 1) {
+        pbp::NewLine(p, h, " is tough to drive on");
+      } else if (u == 2) {
+        pbp::NewLine(p, "it's tough to drive on ", h);
+      } else if (u == 3) {
+        pbp::NewLine(p, "it's not easy to drive on ", h);
+      } else if (u == 4) {
+        pbp::NewLine(p, "he's a presence in the middle");
+      } else {
+        pbp::NewLine(p, h, u == 5 ? " is strong inside" : " is tough inside");
+      }
     }
   }
   const int helper = PickHelpDefender(p);
@@ -201,10 +206,14 @@ void ContactAndHelpLines(Program& p) {
       n.InsideDefenseNarrated = 1;
       const std::string& team = n.SideName[def];
       const int t = Roll(p, 10);
-      pbp::NewLine(p, t <= 2   ? team + " is easy to drive on"
-                      : t <= 4 ? team + " has weak inside defense"
-                      : t <= 6 ? "it's easy to drive on " + team
-                               : team + " is weak inside");
+      if (t <= 6 && t > 4) {
+        pbp::NewLine(p, "it's easy to drive on ", team);
+      } else {
+        pbp::NewLine(p, team,
+                     t <= 2   ? " is easy to drive on"
+                     : t <= 4 ? " has weak inside defense"
+                              : " is weak inside");
+      }
     }
   }
 }

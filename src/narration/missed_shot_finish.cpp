@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
@@ -184,11 +185,11 @@ void ShooterAndDefenseLines(Program& p) {
         tried > 3 * g.Period + b && g.GameClock > 49) {
       if (static_cast<double>(made) / (tried + 1) < 0.3) {
         const int c = Roll(p, 10);
-        pbp::NewLine(p, c == 1   ? std::string("he's ice cold")
-                        : c == 2 ? std::string("he's off again")
-                        : c == 3 ? std::string("he can't buy a basket")
-                        : c == 4 ? std::string("he's cold")
-                                 : pbp::Phrase(p, 230));
+        pbp::NewLine(p, c == 1   ? std::string_view("he's ice cold")
+                        : c == 2 ? std::string_view("he's off again")
+                        : c == 3 ? std::string_view("he can't buy a basket")
+                        : c == 4 ? std::string_view("he's cold")
+                                 : std::string_view(pbp::Phrase(p, 230)));
       }
     }
   }

@@ -134,12 +134,16 @@ void CoverageFoul(Program& p) {
       (n.PbpLineCount == 0 || (clock > 0 && (g.ShotClock == 10 * clock || g.ShotClock == g.GameClock)))) {
     ZqSetOpenStatus::SetShotLocationPhrases(p);
     const int bh = std::clamp(g.BallHandler, 0, 31);
-    pbp::NewLine(p, bhn + " " + n.ShotLocationPhrase[g.OffenseSide][static_cast<std::size_t>(bh)]);
+    pbp::NewLine(p, bhn, " ", n.ShotLocationPhrase[g.OffenseSide][static_cast<std::size_t>(bh)]);
     if (p.session.possession.BackcourtFoul != 0) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 34));
   }
   pbp::NextLine(p);
   if (n.PlayerKnockedDown == 1) {
-    pbp::SetLine(p, Roll(p, 10) <= 2 ? "the foul is called on " + f : f + " is called for the foul");
+    if (Roll(p, 10) <= 2) {
+      pbp::SetLine(p, "the foul is called on ", f);
+    } else {
+      pbp::SetLine(p, f, " is called for the foul");
+    }
   } else {
     const int x = Roll(p, 10);
     if (x <= 3) {

@@ -77,7 +77,7 @@ void Fastbreak(Program& p, PassCall& c) {
       pbp::NewLine(p, c.passerFull, " with the ball");
     }
     NextBallSlot(p, c.passerSlot);
-    pbp::NewLine(p, Roll(p, 10) <= 2 ? "ahead to " + bh : "to " + bh);
+    pbp::NewLine(p, Roll(p, 10) <= 2 ? "ahead to " : "to ", bh);
     NextBallSlot(p, shooterSlot);
   } else {
     n.FastbreakBallSlot = c.passerSlot;

@@ -283,8 +283,11 @@ void HeldBallLines(Program& p) {
     }
     if (g.FoulAwayFromBall == 1) {
       const int s = Roll(p, 10);
-      pbp::SetLine(p, s <= 3 ? n.FoulerName + " fouled " + n.BallHandlerName
-                             : n.BallHandlerName + " is fouled by " + n.FoulerName);
+      if (s <= 3) {
+        pbp::SetLine(p, n.FoulerName, " fouled ", n.BallHandlerName);
+      } else {
+        pbp::SetLine(p, n.BallHandlerName, " is fouled by ", n.FoulerName);
+      }
     }
   }
   if (g.PlayResult != PlayResult::NoShot && g.PlayResult != PlayResult::HoldBall) return;

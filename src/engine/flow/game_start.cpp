@@ -19,6 +19,7 @@
 #include "postgame/results_update.h"
 #include "program/coach_draws.h"
 #include "storage/random_number.h"
+#include "storage/records/phrase_record.h"
 #include "storage/records/schedule_record.h"
 
 namespace ZQGAMETOOLS {
@@ -243,9 +244,12 @@ void SetupGame(Program& p) {
   ps.IllegalDefenseCount = {};
   ps.WordsExchangedCount = 0;
   ps.CoachTechnicals = {};
-  ps.TechnicalNotes.clear();
-  p.session.narration.EjectionNotes.clear();
-  p.session.narration.FlagrantNotes.clear();
+  // The game's notes, which play steps add to, get their room here.
+  for (std::string* notes :
+       {&ps.TechnicalNotes, &p.session.narration.EjectionNotes, &p.session.narration.FlagrantNotes}) {
+    notes->clear();
+    notes->reserve(kPbpLineRoom);
+  }
   p.session.postgame.PlayHighlightText.clear();
   g.NextPeriodDefenseSide = std::nullopt;
   ps.InboundSpot = 0;
@@ -261,6 +265,13 @@ void SetupGame(Program& p) {
   ps.PossessionEndClock = {999, 999};
   // The narration lines get their room once a game, so that writing a line in a play step reuses it.
   for (std::string& line : p.session.narration.PbpLines) line.reserve(kPbpLineRoom);
+  // So do the players' shot locations and the pass receiver's, each a phrase of the phrase file or a
+  // built-in place, and the milestone line.
+  for (auto& side : p.session.narration.ShotLocationPhrase) {
+    for (std::string& place : side) place.reserve(sizeof(PhraseRecord::Phrase));
+  }
+  p.session.narration.ReceiverLocationPhrase.reserve(sizeof(PhraseRecord::Phrase));
+  p.session.booking.MilestoneLine.reserve(kPbpLineRoom);
   // 9. The general manager counts both rosters and, under a roster limit, picks a computer side's
   // active players.
   for (Side side : kSides) {

@@ -379,9 +379,10 @@ void CheckTechnicalFoul(Program& p) {
   bool complained = false;
   if (Roll(p, 4) == 1) {
     const int c = Roll(p, 10);
-    pbp::NewLine(p, subject + (c <= 2   ? " is screaming at the ref"
-                               : c <= 4 ? " must have said something the ref didn't like"
-                                        : " must have said something to the ref"));
+    pbp::NewLine(p, subject,
+                 c <= 2   ? " is screaming at the ref"
+                 : c <= 4 ? " must have said something the ref didn't like"
+                          : " must have said something to the ref");
     complained = true;
   }
   const int r1 = Roll(p, 10);
@@ -476,7 +477,7 @@ void CheckTechnicalFoul(Program& p) {
   if (two) pbp::NewLine(p, shooter, " will shoot two");
   p.session.booking.FreeThrowsAwarded = 0;
   p.session.booking.FreeThrowsTaken = 0;
-  s.TechnicalNotes += " " + subject + ", ";
+  s.TechnicalNotes.append(" ").append(subject).append(", ");
 }
 
 void CheckPlayInjury(Program& p) {
