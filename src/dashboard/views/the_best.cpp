@@ -85,10 +85,10 @@ void LinkBestRow(Program& p, ViewCells& cells, const std::string& boxFile, int t
   }
 }
 
-// The team whose abbreviation the game text begins with: the highest-numbered team in use of that
-// abbreviation, 0 for none.
+// The team whose abbreviation the game text begins with (its first three characters, blanks
+// removed): the highest-numbered team in use of that abbreviation, 0 for none.
 int TeamOfGameText(const Program& p, const std::string& game) {
-  const std::string abbreviation = numtext::Left(numtext::Trim(game), 3);
+  const std::string abbreviation = numtext::Trim(numtext::Left(game, 3));
   int team = 0;
   for (int n = 1; n <= kLeagueTeams; ++n) {
     const TeamRecord& t = p.league.Teams[Ix(n)];
@@ -165,9 +165,9 @@ void DisplayOpeningBest(Program& p, const ViewArea& a) {
       const float value = top.Values(block.Category, rank);
       if (!(value > 0)) continue;
       ++shown;
-      const std::string game = top.GameTexts(block.Category, rank).trimmed();
+      const std::string game = top.GameTexts(block.Category, rank).str();
       BestRow(p, cells, cells.At(1).Left, numtext::Str(value) + " ", 0.03,
-              " " + top.Players(block.Category, rank).trimmed() + " ", game + " ", w);
+              " " + top.Players(block.Category, rank).trimmed() + " ", numtext::Trim(game) + " ", w);
       LinkBestRow(p, cells, top.BoxFiles(block.Category, rank).str(), TeamOfGameText(p, game));
     }
     if (b + 1 < kPlayerHighBlocks.size()) {

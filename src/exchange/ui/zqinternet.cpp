@@ -244,20 +244,10 @@ void ZQINTERNEThost::AcceptCall() {
   if (connection_->Available() > 0) connection_->connection().DataArrived();
 }
 
-// Decline: the caller is hung up on, and the window listens for the next call.
-void ZQINTERNEThost::DeclineCall() {
-  if (caller_ != nullptr) {
-    QTcpSocket* socket = caller_;
-    caller_ = nullptr;
-    socket->abort();
-    socket->deleteLater();
-  }
-  ACCEPTCommand->setEnabled(false);
-  DECLINECommand->setEnabled(false);
-  CallerLabel->clear();
-  MESSAGELABEL->setText("Waiting For Incoming Call...");
-  hide();
-}
+// Decline: the window goes out of sight and nothing is sent; the call stays open and waiting, so that
+// the caller keeps waiting until its user cancels, and the call may still be accepted when the window
+// is shown again.
+void ZQINTERNEThost::DeclineCall() { hide(); }
 
 // --- The client.
 

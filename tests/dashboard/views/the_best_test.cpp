@@ -112,6 +112,32 @@ TEST_F(TheBestTest, AGameGivesARowForEachSideBestFirst) {
   EXPECT_EQ(p.dashboard.News.LabelIndex, mvp);  // no player in the league
 }
 
+// A game text begins with the player's team abbreviation as stored, three characters with their
+// blanks: a shorter abbreviation still names its team, whose colours the row takes.
+TEST_F(TheBestTest, APlayerRowFindsATeamOfAShortAbbreviation) {
+  AddResult(1, 2, 98, 104, "G1.BOX");
+  ZQLOAD::SaveScores(p);
+  p.league.Teams[2].Abbreviation.set("PI");
+  p.league.LeagueRules.FavoriteTeams[2] = 1;
+  p.league.Teams[2].HomeForeColor = 0x0000FF;
+  p.league.Teams[2].HomeBackColor = 0x00FF00;
+  Top40Record lists{};
+  lists.Values(2, 1) = 21;
+  lists.Players(2, 1).set("Jones");
+  lists.GameTexts(2, 1).set("PI  vs HAR  3/12");
+  lists.BoxFiles(2, 1).set("G1.BOX");
+  ZQGAMEDONEMODULE::WriteTop40(p, lists);
+
+  DisplayOpeningBest(p, ViewArea{8880, 900, 800});
+  const int rebounds = Find("High Rebound Games");
+  ASSERT_GT(rebounds, 0);
+  EXPECT_EQ(L(rebounds + 1).Caption, " 21 ");
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(L(rebounds + k).BackColor, 0x0000FF) << k;
+    EXPECT_EQ(L(rebounds + k).ForeColor, 0x00FF00) << k;
+  }
+}
+
 TEST_F(TheBestTest, TheSearchKeepsTheResultsOrderAndStopsAtTheLimit) {
   for (int g = 1; g <= 11; ++g) AddResult(1, 2, 130, 100, "G" + std::to_string(g) + ".BOX");
   const std::vector<TeamHigh> rows = TeamHighs(p, 0, 299, 10);

@@ -120,32 +120,44 @@ TEST_F(HeadToHeadWindowsTest, EachWindowOpensFromTheInternetMenu) {
   EXPECT_FALSE(client->isVisible());
 }
 
-TEST_F(HeadToHeadWindowsTest, ACallerIsShownBeforeAnythingIsReadAndADeclinedCallLeavesTheHostListening) {
+TEST_F(HeadToHeadWindowsTest, ACallerIsShownBeforeAnythingIsReadAndADeclinedCallStaysOpenAndWaiting) {
   ui::ZQINTERNEThost host(p, hostBar, &hostMain, 0);
   const quint16 port = host.ListeningPort();
   ASSERT_GT(port, 0);
-  for (int call = 1; call <= 2; ++call) {
-    QTcpSocket caller;
-    caller.connectToHost(QHostAddress::LocalHost, port);
-    std::string chat = "BOS>early";
-    chat.resize(40, ' ');
-    ASSERT_TRUE(RunUntil([&] { return caller.state() == QAbstractSocket::ConnectedState; }));
-    caller.write(QByteArray::fromStdString(ZQINTERNET::FrameMessage("CHAT", chat)));
-    ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(host, "ACCEPTCommand")->isEnabled(); })) << call;
-    EXPECT_TRUE(host.isVisible());
-    EXPECT_EQ(Text(host, "MESSAGELABEL"), "Call has arrived, accept or decline?");
-    EXPECT_EQ(Text(host, "CallerLabel"), "Caller: 127.0.0.1");
-    Settle();
-    EXPECT_TRUE(p.session.screen.ChatList.empty());
-    EXPECT_EQ(caller.bytesAvailable(), 0);
+  QTcpSocket caller;
+  caller.connectToHost(QHostAddress::LocalHost, port);
+  std::string chat = "BOS>early";
+  chat.resize(40, ' ');
+  ASSERT_TRUE(RunUntil([&] { return caller.state() == QAbstractSocket::ConnectedState; }));
+  caller.write(QByteArray::fromStdString(ZQINTERNET::FrameMessage("CHAT", chat)));
+  ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(host, "ACCEPTCommand")->isEnabled(); }));
+  EXPECT_TRUE(host.isVisible());
+  EXPECT_EQ(Text(host, "MESSAGELABEL"), "Call has arrived, accept or decline?");
+  EXPECT_EQ(Text(host, "CallerLabel"), "Caller: 127.0.0.1");
+  Settle();
+  EXPECT_TRUE(p.session.screen.ChatList.empty());
+  EXPECT_EQ(caller.bytesAvailable(), 0);
 
-    Find<QPushButton>(host, "DECLINECommand")->click();
-    EXPECT_FALSE(host.isVisible());
-    EXPECT_FALSE(p.shell.NetHostSide);
-    ASSERT_TRUE(RunUntil([&] { return caller.state() == QAbstractSocket::UnconnectedState; })) << call;
-    EXPECT_TRUE(p.session.screen.ChatList.empty());
-    EXPECT_EQ(host.ListeningPort(), port);
-  }
+  // Declined: nothing is sent and the call stays open; a second caller is not taken meanwhile.
+  Find<QPushButton>(host, "DECLINECommand")->click();
+  EXPECT_FALSE(host.isVisible());
+  EXPECT_FALSE(p.shell.NetHostSide);
+  QTcpSocket second;
+  second.connectToHost(QHostAddress::LocalHost, port);
+  Settle();
+  EXPECT_EQ(caller.state(), QAbstractSocket::ConnectedState);
+  EXPECT_EQ(caller.bytesAvailable(), 0);
+  EXPECT_NE(second.state(), QAbstractSocket::ConnectedState);
+  EXPECT_TRUE(p.session.screen.ChatList.empty());
+
+  // Shown again, the window still offers the waiting call; accepted, it reads what the caller sent.
+  host.show();
+  EXPECT_EQ(Text(host, "MESSAGELABEL"), "Call has arrived, accept or decline?");
+  Find<QPushButton>(host, "ACCEPTCommand")->click();
+  EXPECT_TRUE(p.shell.NetHostSide);
+  ASSERT_TRUE(RunUntil([&] { return caller.bytesAvailable() >= 20; }));
+  EXPECT_EQ(caller.read(20).toStdString(), ZQINTERNET::FrameMessage("CALLACCEPTED"));
+  EXPECT_EQ(p.session.screen.ChatList.size(), 1u);
 }
 
 TEST_F(HeadToHeadWindowsTest, AHostWindowThatGoesWhileACallWaitsHangsTheCallUp) {
