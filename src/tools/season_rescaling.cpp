@@ -118,8 +118,10 @@ void AddRealLine(StatLine& to, const StatLine& from) {
 }
 
 std::pair<int, int> RealRecordOf82(int wins, int losses) {
+  // Losses x 82 / games, in that order: 82 / games first would put an exact half such as 61.5 just
+  // below it.
   const int scaledLosses =
-      static_cast<int>(Base82Scaled(losses, static_cast<double>(kSeasonGames) / (wins + losses)));
+      static_cast<int>(std::floor(static_cast<double>(losses) * kSeasonGames / (wins + losses) + 0.5));
   return {kSeasonGames - scaledLosses, scaledLosses};
 }
 

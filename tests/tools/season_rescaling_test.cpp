@@ -11,7 +11,11 @@ using fixture_league::PlayerId;
 TEST(RealRecordOf82Test, LossesScaledAndRoundedWinsTheRest) {
   const struct {
     int wins, losses, newWins, newLosses;
-  } cases[] = {{30, 20, 49, 33}, {41, 41, 41, 41}, {60, 22, 60, 22}, {1, 1, 41, 41}};
+  } cases[] = {{30, 20, 49, 33},
+               {41, 41, 41, 41},
+               {60, 22, 60, 22},
+               {1, 1, 41, 41},
+               {5, 15, 20, 62}};  // 15 x 82 / 20 is 61.5 exactly
   for (const auto& c : cases) {
     EXPECT_EQ(ZqMakersToolForm::RealRecordOf82(c.wins, c.losses), std::make_pair(c.newWins, c.newLosses))
         << c.wins << "-" << c.losses;
