@@ -97,7 +97,7 @@ int ImportPositionsFromBasketballReferenceCommand_Click(Program& p) {
     for (int t = 1; t <= kShareTeams && !known; ++t) known = teamAbbrev(t) == numtext::Trim(row.Abbrev);
     if (!known) {
       p.prompts->Message("Missing " + row.Abbrev);
-      return -1;
+      return kPositionsUnknownTeam;
     }
     row.Name = f[1];
     row.Games = static_cast<int>(numtext::Val(f[3]));

@@ -62,7 +62,8 @@ TEST_F(PositionImportTest, MatchedPlayersTakeTheirPositionsAndAnUnknownTeamStops
 
   WriteShares(Row("XXX", "Zed Unique", 1, 1, "0,0,0,0,100"));
   const auto before = PlayerInFile(1);
-  EXPECT_EQ(ZqMakersToolForm::ImportPositionsFromBasketballReferenceCommand_Click(p), -1);
+  EXPECT_EQ(ZqMakersToolForm::ImportPositionsFromBasketballReferenceCommand_Click(p),
+            ZqMakersToolForm::kPositionsUnknownTeam);
   EXPECT_EQ(prompts().shown.back().text, "Missing XXX");
   EXPECT_EQ(+PlayerInFile(1).PrimaryPosition, +before.PrimaryPosition);
 
