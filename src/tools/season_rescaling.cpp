@@ -7,6 +7,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "dashboard/season_aggregates.h"
 #include "exchange/import/statistics_import.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -213,6 +214,8 @@ bool Base82StatsCommand_Click(Program& p) {
       ZQLOADTEAM::SaveTeam(p, 1, team);
     }
     scope.Commit();
+    // The player table takes the whole file as the tool left it, by record number.
+    ZQMAINMENU::LoadPlayerTable(p);
   } catch (const base::FileError& e) {
     p.prompts->Message(e.what());
     return false;
@@ -292,6 +295,7 @@ int ComboPlayerRatingsCommand_Click(Program& p, const std::vector<NameCorrection
     storage::LeagueJournalScope scope(p);
     WriteChangedPlayers(p, players, changed, scope.journal());
     scope.Commit();
+    ZQMAINMENU::LoadPlayerTable(p);
   } catch (const base::FileError& e) {
     p.prompts->Message(e.what());
     return -1;
