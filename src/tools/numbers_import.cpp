@@ -9,6 +9,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/season_aggregates.h"
 #include "exchange/import/statistics_import.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -148,7 +149,8 @@ int ImportNumbersCommand_Click(Program& p) {
     file.flush();
     scope.Commit();
   }
-  p.shell.AllPlayersCount = count;
+  // The player table takes the whole file as the tool left it, by record number.
+  ZQMAINMENU::LoadPlayerTable(p);
   p.prompts->Message("DONE!" + numtext::Str(static_cast<int>(rows.size())));
   return static_cast<int>(rows.size());
 }

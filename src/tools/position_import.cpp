@@ -7,6 +7,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "dashboard/season_aggregates.h"
 #include "engine/depth_chart.h"
 #include "exchange/import/statistics_import.h"
 #include "program/league_limits.h"
@@ -97,7 +98,7 @@ int ImportPositionsFromBasketballReferenceCommand_Click(Program& p) {
     for (int t = 1; t <= kShareTeams && !known; ++t) known = teamAbbrev(t) == numtext::Trim(row.Abbrev);
     if (!known) {
       p.prompts->Message("Missing " + row.Abbrev);
-      return -1;
+      return kPositionsUnknownTeam;
     }
     row.Name = f[1];
     row.Games = static_cast<int>(numtext::Val(f[3]));
@@ -162,6 +163,8 @@ int ImportPositionsFromBasketballReferenceCommand_Click(Program& p) {
     file.flush();
     scope.Commit();
   }
+  // The player table takes the whole file as the tool left it, by record number.
+  ZQMAINMENU::LoadPlayerTable(p);
   TeamSlots& t = p.teamSlots;
   for (int team = 1; team <= kLeagueTeams; ++team) {
     if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;

@@ -28,10 +28,14 @@ void KeepPreviousPositions(Positions& now, const Positions& previous, std::array
 // "ZQ<season year of team 1>PositionStats.csv".
 std::string PositionFileName(const Program& p);
 
+// What the run returns when a row names a team the league does not hold: the tools window then closes.
+inline constexpr int kPositionsUnknownTeam = -2;
+
 // The whole run: asks "Import Player Positions?"; reads the file from the program folder; a row of an
-// unknown team ("Missing <abbrev>") or a file of more than 700 rows stops it with nothing written. Writes
-// the matched players under the league journal, tells each unmatched one ("NOT FOUND: ..."), rebuilds
-// the depth charts and tells " <rows> Players Updated!". Returns the rows read, -1 when stopped.
+// unknown team ("Missing <abbrev>", kPositionsUnknownTeam) or a file of more than 700 rows stops it with
+// nothing written. Writes the matched players under the league journal, tells each unmatched one
+// ("NOT FOUND: ..."), rebuilds the depth charts and tells " <rows> Players Updated!". Returns the rows
+// read, -1 when stopped otherwise.
 int ImportPositionsFromBasketballReferenceCommand_Click(Program& p);
 
 }  // namespace ZqMakersToolForm

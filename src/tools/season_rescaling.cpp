@@ -7,6 +7,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "dashboard/season_aggregates.h"
 #include "exchange/import/statistics_import.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -118,8 +119,10 @@ void AddRealLine(StatLine& to, const StatLine& from) {
 }
 
 std::pair<int, int> RealRecordOf82(int wins, int losses) {
+  // Losses x 82 / games, in that order: 82 / games first would put an exact half such as 61.5 just
+  // below it.
   const int scaledLosses =
-      static_cast<int>(Base82Scaled(losses, static_cast<double>(kSeasonGames) / (wins + losses)));
+      static_cast<int>(std::floor(static_cast<double>(losses) * kSeasonGames / (wins + losses) + 0.5));
   return {kSeasonGames - scaledLosses, scaledLosses};
 }
 
@@ -211,6 +214,8 @@ bool Base82StatsCommand_Click(Program& p) {
       ZQLOADTEAM::SaveTeam(p, 1, team);
     }
     scope.Commit();
+    // The player table takes the whole file as the tool left it, by record number.
+    ZQMAINMENU::LoadPlayerTable(p);
   } catch (const base::FileError& e) {
     p.prompts->Message(e.what());
     return false;
@@ -290,6 +295,7 @@ int ComboPlayerRatingsCommand_Click(Program& p, const std::vector<NameCorrection
     storage::LeagueJournalScope scope(p);
     WriteChangedPlayers(p, players, changed, scope.journal());
     scope.Commit();
+    ZQMAINMENU::LoadPlayerTable(p);
   } catch (const base::FileError& e) {
     p.prompts->Message(e.what());
     return -1;

@@ -62,7 +62,8 @@ TEST_F(PositionImportTest, MatchedPlayersTakeTheirPositionsAndAnUnknownTeamStops
 
   WriteShares(Row("XXX", "Zed Unique", 1, 1, "0,0,0,0,100"));
   const auto before = PlayerInFile(1);
-  EXPECT_EQ(ZqMakersToolForm::ImportPositionsFromBasketballReferenceCommand_Click(p), -1);
+  EXPECT_EQ(ZqMakersToolForm::ImportPositionsFromBasketballReferenceCommand_Click(p),
+            ZqMakersToolForm::kPositionsUnknownTeam);
   EXPECT_EQ(prompts().shown.back().text, "Missing XXX");
   EXPECT_EQ(+PlayerInFile(1).PrimaryPosition, +before.PrimaryPosition);
 
@@ -72,6 +73,8 @@ TEST_F(PositionImportTest, MatchedPlayersTakeTheirPositionsAndAnUnknownTeamStops
   const PlayerRecord r = PlayerInFile(1);
   EXPECT_EQ(+r.PrimaryPosition, 4);
   EXPECT_EQ(+r.SecondaryPosition, 5);
+  ASSERT_GT(p.shell.AllPlayers.size(), 1u);
+  EXPECT_EQ(+p.shell.AllPlayers[1].PrimaryPosition, 4);
   EXPECT_EQ(prompts().shown.back().text, " 1 Players Updated!");
   // Every other player of the league was reported.
   ASSERT_GT(prompts().shown.size(), 2u);

@@ -11,7 +11,11 @@ using fixture_league::PlayerId;
 TEST(RealRecordOf82Test, LossesScaledAndRoundedWinsTheRest) {
   const struct {
     int wins, losses, newWins, newLosses;
-  } cases[] = {{30, 20, 49, 33}, {41, 41, 41, 41}, {60, 22, 60, 22}, {1, 1, 41, 41}};
+  } cases[] = {{30, 20, 49, 33},
+               {41, 41, 41, 41},
+               {60, 22, 60, 22},
+               {1, 1, 41, 41},
+               {5, 15, 20, 62}};  // 15 x 82 / 20 is 61.5 exactly
   for (const auto& c : cases) {
     EXPECT_EQ(ZqMakersToolForm::RealRecordOf82(c.wins, c.losses), std::make_pair(c.newWins, c.newLosses))
         << c.wins << "-" << c.losses;
@@ -94,6 +98,11 @@ TEST_F(SeasonRescalingTest, Base82ScalesLinesBuildsCombinedLinesAndRecords) {
   EXPECT_EQ(+TeamInFile(1).RealWins, 49);
   EXPECT_EQ(+TeamInFile(1).RealLosses, 33);
   EXPECT_EQ(+TeamInFile(2).RealWins, 41);
+  // The player table holds the whole file by record number, combined lines included.
+  ASSERT_EQ(p.shell.AllPlayersCount, kExtra + 1);
+  ASSERT_GT(p.shell.AllPlayers.size(), static_cast<std::size_t>(kExtra + 1));
+  EXPECT_EQ(p.shell.AllPlayers[kExtra + 1].Stats[kRealSet].Games, 74 + 49);
+  EXPECT_EQ(p.shell.AllPlayers[traded].Stats[kRealSet].Games, 74);
 }
 
 TEST_F(SeasonRescalingTest, RefusedOnceTeamOneHasPlayedOrATeamHasNoRealGames) {
@@ -141,6 +150,8 @@ TEST_F(SeasonRescalingTest, CombinedRatingsAreMinuteWeighted) {
   EXPECT_EQ(+combined.InsideRating, 75);
   EXPECT_EQ(+combined.RealInsidePct, 60);  // 62.5 to the nearest ten, halves up
   EXPECT_EQ(+combined.DefenseMarker, 99);
+  ASSERT_GT(p.shell.AllPlayers.size(), static_cast<std::size_t>(kExtra + 1));
+  EXPECT_EQ(+p.shell.AllPlayers[kExtra + 1].InsideRating, 75);
 
   typo.Age = PlayerInFile(PlayerId(1, 4)).Age;
   PutPlayer(kExtra + 2, typo);

@@ -130,6 +130,7 @@ int DisplaySnapShotFavoriteTeam(Program& p, const ViewArea& a, int listIndex) {
     for (std::size_t c = 0; c < headings.size(); ++c) headings[c] = kTeamPageHeadings[c];
     TeamPageRow(cells, a, headings, news.LayoutX, news.LayoutY, true);
     cells.At(1).FontBold = true;
+    cells.At(2).Alignment = 0;  // "Pos " stands on the left, over the players' positions
   }
   news.LayoutY = LayoutTwips(cells.At(cells.Index() - 1).Top + cells.At(cells.Index() - 1).Height - 6.0);
 
@@ -201,7 +202,8 @@ int DisplaySnapShotFavoriteTeam(Program& p, const ViewArea& a, int listIndex) {
   const double h = cells.At(1).Height;
   news.LayoutY = LayoutTwips(news.LayoutY + h / 2);
   if (!(a.PictureHeight - 3 * h < news.LayoutY)) {
-    // Games played, newest first: the season's months from August back to September, days down.
+    // Games played, newest first: the season's months from August back to September, days down. A
+    // scan that began at April would put the games of May to August (the playoffs) below September's.
     NewsLabel& recent = cells.Take();
     recent.Caption = "Recent Games";
     SetWidth(recent, 0.42 * a.NewsWidth);

@@ -85,8 +85,12 @@ ZqMakersToolForm::ZqMakersToolForm(Program& p, QWidget* parent) : QDialog(parent
   button(Frame2, "ImportNumbersCommand", "Import Numbers And Colleges From ZQ2018Info.csv", 10, 108, 280,
          [this] { ::ZqMakersToolForm::ImportNumbersCommand_Click(p_); });
   button(Frame2, "ImportPositionsFromBasketballReferenceCommand",
-         "Import Positions From Ruduvadodu-Reference", 10, 150, 280,
-         [this] { ::ZqMakersToolForm::ImportPositionsFromBasketballReferenceCommand_Click(p_); });
+         "Import Positions From Ruduvadodu-Reference", 10, 150, 280, [this] {
+           // A share file naming a team the league does not hold closes the window.
+           if (::ZqMakersToolForm::ImportPositionsFromBasketballReferenceCommand_Click(p_) ==
+               ::ZqMakersToolForm::kPositionsUnknownTeam)
+             reject();
+         });
   button(Frame1, "FictionLeagueAveragesCommand", "Fiction - Calculate League Averages", 10, 24, 280,
          [this] { ::ZqMakersToolForm::FictionLeagueAveragesCommand_Click(p_); });
   button(Frame1, "FbFictionOnePlayerCommand", "Fiction - One Player TEST", 10, 66, 280, [this] {

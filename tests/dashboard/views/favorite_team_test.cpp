@@ -97,6 +97,12 @@ TEST_F(TeamPageLeagueTest, ThePageListsTheBestScorerFirstAndTheNewestGameFirst) 
   EXPECT_EQ(p.teamSlots.CurrentTeam, 3);
   const NewsLabels& news = p.dashboard.News;
   EXPECT_NE(news.TeamLabel.Caption.find("40-30"), std::string::npos);
+  // The headings: "Pos " on the left, the others on the right; the summary rows' Pos cell on the right.
+  EXPECT_EQ(L(2).Caption, "Pos ");
+  EXPECT_EQ(L(2).Alignment, 0);
+  EXPECT_EQ(L(3).Alignment, 1);
+  EXPECT_EQ(L(17).Alignment, 0);
+  EXPECT_EQ(L(62).Alignment, 1);
   // 20 points in 2 games (95 in tenths), 95 in 10 (94), 10 in 1 (91).
   const std::string third = fixture_league::MakePlayer(3, 3).FirstName.trimmed();
   EXPECT_EQ(L(16).Caption.substr(0, 3 + third.size()), "   " + third);

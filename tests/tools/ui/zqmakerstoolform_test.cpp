@@ -15,6 +15,7 @@
 #include "exchange/folders/folders_fixture.h"
 #include "shell/ui/main_menu_bar.h"
 #include "support/drawn_image.h"
+#include "tools/position_import.h"
 
 namespace {
 
@@ -105,6 +106,26 @@ TEST_F(MakersToolFormTest, TheSeasonToolsRunFromTheirButtons) {
   ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
   ASSERT_FALSE(prompts->shown.empty());
   EXPECT_EQ(prompts->shown.back().text, "ZQ2018-schedule.txt cannot be read!");
+}
+
+// A position-share file that names a team the league does not hold stops the import and closes the
+// tools window.
+TEST_F(MakersToolFormTest, APositionFileNamingAnUnknownTeamClosesTheToolsWindow) {
+  p.folders.MakerToolsFolder = home.path();
+  prompts->defaultYes = true;
+  std::string file;
+  for (int i = 1; i <= 21; ++i) file += i > 1 ? ",H" : "H";
+  file += "\nXXX,Zed Unique,x,1,1,0,0,0,0,100,0,0,0,0,0,0,0,0,0,0,0\n";
+  WriteFile(base::JoinPath(p.folders.ProgramFolder, ZqMakersToolForm::PositionFileName(p)), file);
+  bool hidden = false;
+  work = [&](QDialog& w) {
+    w.findChild<QPushButton*>("ImportPositionsFromBasketballReferenceCommand")->click();
+    hidden = w.isHidden();
+  };
+  ASSERT_TRUE(bar->runCommand("MakersToolsCommand"));
+  ASSERT_FALSE(prompts->shown.empty());
+  EXPECT_EQ(prompts->shown.back().text, "Missing XXX");
+  EXPECT_TRUE(hidden);
 }
 
 // The engine test panel starts with its default weights and all three switches ticked; the weights
