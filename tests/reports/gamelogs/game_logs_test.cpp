@@ -133,7 +133,8 @@ TEST_F(GameLogsTest, ACaptionSortMovesEachRowWithItsGameAndReportLinesAre99And15
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[1], std::string(99, ' '));
   EXPECT_EQ(lines[2].size(), 99u);
-  EXPECT_EQ(lines[0].substr(0, 19), std::string(15, ' ') + "Date");
+  EXPECT_EQ(lines[0].substr(0, 21), std::string(15, ' ') + "Player");
+  EXPECT_EQ(lines[0].substr(33, 4), " Opp") << "the captions of the columns 2..17 start at column 34";
   EXPECT_EQ(lines[2].substr(0, 15), "February 5     ");
 
   const gamelogs::LogSearch t = ZqTeamGameLogs::Search(p, {});
