@@ -161,8 +161,9 @@ std::vector<std::string> ReportLines(const std::vector<LogRow>& rows, const std:
     return Ix(c) < widths.size() ? static_cast<std::size_t>(std::max(0, numtext::CLng(widths[Ix(c)] / 100.0)))
                                  : 0;
   };
+  // The player column's caption stands over the player column, which starts at column 16.
   std::string caption(15, ' ');
-  caption += numtext::Left(captions[0], 12);
+  caption += numtext::Left(captions[1], 12);
   if (caption.size() < 33) caption.resize(33, ' ');
   for (int c = 2; c <= 17; ++c) caption += numtext::Right(std::string(13, ' ') + captions[Ix(c)], width(c));
   std::vector<std::string> lines = {caption};

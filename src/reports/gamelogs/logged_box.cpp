@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <string>
@@ -6,11 +7,13 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "engine/flow/clock.h"
 #include "engine/setup/game_choice.h"
 #include "league/schedule/played_game_box.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
 #include "reports/gamelogs/game_logs.h"
+#include "storage/records/box_record.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_router.h"
 
@@ -91,8 +94,16 @@ bool ShowLoggedBoxScore(Program& p, LogWindow window, int result, const std::str
   }
   p.reports.ReportLines.clear();
   p.reports.ReportLineCount = 0;
+  std::vector<std::string> lines = ZQSCHEDULE::PlayedGameBoxLines(p, clock);
+  if (window == LogWindow::Players) {
+    // The player logs write the offensive-rebound three of a scoring play with one blank more.
+    const std::string offRebThree = ZQclock::ScoreKindText('-');
+    const std::size_t stored = std::min<std::size_t>(box.BoxScores.TextLineCount, kBoxTextLines);
+    for (std::size_t i = stored; i < lines.size(); ++i)
+      if (lines[i].ends_with(offRebThree)) lines[i] += ' ';
+  }
   try {
-    reports::WriteReportFile(p, ZQSCHEDULE::PlayedGameBoxLines(p, clock));
+    reports::WriteReportFile(p, lines);
   } catch (const base::FileError& e) {
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Box Score");
     return false;

@@ -85,8 +85,9 @@ void SetUpLineScore(Program& p, BoxPage& page) {
   // One column per period played, within the box record's ten.
   const int periods = std::clamp<int>(box.Period, 1, 10);
   const double periodWidth = page.window.screenRatio + 1 > 2.0 ? Round(500 * 1.1) : 500;
-  grid.columns.push_back({"", "  " + LineScoreName(SideTeam(p, Side::Visitor)),
-                          "  " + LineScoreName(SideTeam(p, Side::Home)), ""});
+  // The line score names the box record's own teams.
+  grid.columns.push_back({"", "  " + LineScoreName(NumberedTeam(p, box.TeamNumbers[1])),
+                          "  " + LineScoreName(NumberedTeam(p, box.TeamNumbers[2])), ""});
   grid.widths.push_back(2000);
   for (int period = 1; period <= periods; ++period) {
     grid.columns.push_back({std::to_string(period), std::to_string(box.PeriodScoreTable(period, 1)),

@@ -183,6 +183,8 @@ void BoxScoreByQuarter(Program& p, BoxPage& page) {
         points = 0;
         for (int q = periodsPerGame + 1; q <= 10; ++q) points += f.periodScores[s][Ix(q)];
       }
+      // The overtime column is tested on all overtime points together: a side that scored only in a
+      // later overtime still has its overtime column.
       if (points <= 0) continue;
       page.LayoutX = Round(W * (halves ? two[period] : four[period]));
       const char* words[5] = {"1st", "2nd", "3rd", "4th", "OT"};

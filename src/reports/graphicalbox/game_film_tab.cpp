@@ -14,6 +14,9 @@ namespace ZQSTATREPORT {
 using namespace graphicalbox;
 using base::Ix;
 
+// The date and the final score come from the box record shown: a box read for its figures only (the
+// logs' and the schedule's box views) leaves the current date and score of the game in memory as they
+// were, and the film would not be found under them.
 std::string ShownGameFilmName(const Program& p) {
   const BoxScoreRecord& box = p.session.box.BoxScores;
   const int month = box.GameMonthOrder;

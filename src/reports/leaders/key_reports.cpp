@@ -104,6 +104,8 @@ std::string SectionValueText(const std::string& name, double v) {
 
 }  // namespace
 
+// A division is the teams the league file puts in it: the numbers 433..720 of a large league belong
+// to divisions too, and leaving them out would drop their players from the division's lists.
 std::vector<std::int16_t> TeamsOfChoice(const Program& p, int entry) {
   std::vector<std::int16_t> teams(kTeamNumbers, 0);
   for (int team = 1; team <= kLeagueTeams; ++team) {

@@ -129,6 +129,8 @@ void ShootingTab(TabRun& run) {
            },
            "###.###");
   // A scan of the sorted rows until the list is full, skipping shooters below the made-shots minimum.
+  // The scan fills the whole list and reads every sorted row: stopping one line short, or before the
+  // last row, would drop a qualified shooter from a list asked for in full.
   for (int r = 1; r <= 1000; ++r) {
     if (static_cast<int>(w.List1.size()) >= w.PrimaryRows) break;
     if (r > static_cast<int>(run.rows.size())) break;

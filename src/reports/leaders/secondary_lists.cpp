@@ -127,6 +127,8 @@ struct SecondaryRun {
       const double v = *x * 20 / split.Games;
       return !home && stem == "Minutes" ? numtext::RoundHalfEven(v) : v;
     }
+    // The Defense tab names the plus/minus per game length for the league's own length, so that name
+    // gets its values whatever the length (not only for 48- and 40-minute games).
     if (name == "Plus/Minus/" + w.GameMinutesText) return pl.CourtPoints / full * 20;
     if (EndsWith(name, suffix)) {
       const std::string stem = Stem(name, suffix);
@@ -301,7 +303,9 @@ void SortOptionSecondary2012(Program& p, const LeaderBoardsState& t, LeadersWind
   const int count = p.leaderBoards.LeaderPlayerCount;
   w.List2.clear();
 
-  // The per-game-length family applies on the per-minutes tab and to names that end in the length.
+  // The per-game-length family applies on the per-minutes tab and to names that end in the length,
+  // whatever its number of digits: the Defense tab's rates per game length would otherwise stay empty
+  // in a league of games shorter than 10 or of 100 minutes and more.
   run.suffix = "/" + std::to_string(leaders::GameMinutes(p));
   if (w.SelectedTab != 1 && !EndsWith(run.name, run.suffix)) run.suffix = "XXXX";
 
@@ -329,7 +333,8 @@ void SortOptionSecondary2012(Program& p, const LeaderBoardsState& t, LeadersWind
     }
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.value > b.value; });
     const ValueKind kind = run.Kind();
-    // Every sorted row can be listed, up to the list's length.
+    // Every sorted row can be listed, up to the list's length: stopping two rows before the end would
+    // leave the last players of a small league out of every list.
     for (int n = 1; n <= w.SecondaryRows && n <= static_cast<int>(rows.size()); ++n) {
       const Row& row = rows[static_cast<std::size_t>(n - 1)];
       if (row.place == 0 || !(row.value > 0)) continue;

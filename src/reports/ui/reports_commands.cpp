@@ -128,8 +128,10 @@ void RegisterReportsCommands(CommandRegistry& registry) {
                     LeagueReport("Quick League Report", ::ZQMAINMENU::QuickLeagueReport, true));
 
   // "Leader Boards" (and the command row's "Leaders"): every player of the league loaded with his
-  // label and qualification, the leaders window shown over them, the player table emptied after.
-  registry.Register(command::LEAGUELEADERS, [](CommandHost& host) {
+  // label and qualification, the leaders window shown over them, the player table emptied after. Its
+  // "Exit " hides the window, which keeps its ticked boxes, tab and lists for the next showing; its close
+  // box unloads it.
+  registry.Register(command::LEAGUELEADERS, [leaders = KeptWindow<ZQLeaders2010>()](CommandHost& host) {
     Program& p = host.program();
     host.setHourglass(true);
     try {
@@ -141,8 +143,9 @@ void RegisterReportsCommands(CommandRegistry& registry) {
     }
     host.setHourglass(false);
     {
-      ZQLeaders2010 window(p, p.leaderBoards, host.owner());
+      ZQLeaders2010& window = leaders.Get(host, p.leaderBoards);
       host.runModal(window, [&window] { window.ShowModal(); });
+      if (window.Closed()) leaders.Discard();
     }
     ::ZQMAINMENU::EndLeaderBoards(p);
     host.refreshNews();

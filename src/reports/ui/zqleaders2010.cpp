@@ -1,6 +1,7 @@
 #include "reports/ui/zqleaders2010.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
@@ -213,6 +214,11 @@ void ZQLeaders2010::showEvent(QShowEvent* event) {
   for (int k = 1; k <= 10; ++k) LeaderCheck[static_cast<std::size_t>(k)]->setText(SSTab1->tabText(k - 1));
   settingUp_ = false;
   Redraw();
+}
+
+void ZQLeaders2010::closeEvent(QCloseEvent* event) {
+  closed_ = true;
+  QDialog::closeEvent(event);
 }
 
 void ZQLeaders2010::Redraw() {

@@ -49,6 +49,8 @@ class ZQLeaders2010 : public QDialog {
 
   void ShowModal() { exec(); }
   const ::ZQLeaders2010::LeadersWindow& Model() const { return model_; }
+  // True once the window's close box closed it ("Exit " only hides it).
+  bool Closed() const { return closed_; }
 
   // How the window shows the custom leader boards modally (a test puts its own).
   std::function<void(QDialog& window)> RunModal = [](QDialog& window) { window.exec(); };
@@ -72,6 +74,7 @@ class ZQLeaders2010 : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
@@ -84,6 +87,7 @@ class ZQLeaders2010 : public QDialog {
   const LeaderBoardsState& tables_;
   ::ZQLeaders2010::LeadersWindow model_;
   bool settingUp_ = false;
+  bool closed_ = false;
 };
 
 }  // namespace ui

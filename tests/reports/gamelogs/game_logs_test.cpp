@@ -133,7 +133,8 @@ TEST_F(GameLogsTest, ACaptionSortMovesEachRowWithItsGameAndReportLinesAre99And15
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[1], std::string(99, ' '));
   EXPECT_EQ(lines[2].size(), 99u);
-  EXPECT_EQ(lines[0].substr(0, 19), std::string(15, ' ') + "Date");
+  EXPECT_EQ(lines[0].substr(0, 21), std::string(15, ' ') + "Player");
+  EXPECT_EQ(lines[0].substr(33, 4), " Opp") << "the captions of the columns 2..17 start at column 34";
   EXPECT_EQ(lines[2].substr(0, 15), "February 5     ");
 
   const gamelogs::LogSearch t = ZqTeamGameLogs::Search(p, {});
@@ -212,6 +213,7 @@ TEST_F(GameLogsTest, TheBoxViewWritesTheStoredTextAndTheScoringPlaysWithTheWindo
   p.session.log.ScoringPlays[1] = play;
   play.ClockTenths = 5;
   play.VisitorScore = 4;
+  play.ShotCode = "-";
   p.session.log.ScoringPlays[2] = play;
   Game("BOX1.BOX", 1, 5, {{1, 1, 2, 0, 0}});
   testsupport::RecordingReportWindows& windows = testsupport::RecordReports(p);
@@ -223,6 +225,8 @@ TEST_F(GameLogsTest, TheBoxViewWritesTheStoredTextAndTheScoringPlaysWithTheWindo
   EXPECT_EQ(lines[lines.size() - 3].substr(0, 10), " Q   Time ");
   EXPECT_EQ(lines[lines.size() - 2].substr(0, 9), " 4 1:15.4");
   EXPECT_EQ(lines[lines.size() - 1].substr(0, 9), " 4   00.5");
+  EXPECT_TRUE(lines[lines.size() - 2].ends_with("Inside      "));
+  EXPECT_TRUE(lines[lines.size() - 1].ends_with(" Off-Reb(3)   ")) << "one blank more in the player logs";
   EXPECT_EQ(p.session.game.CurrentGame, 1);
   EXPECT_EQ(p.reports.BoxFiguresFromRecord, 0);
 
@@ -232,6 +236,8 @@ TEST_F(GameLogsTest, TheBoxViewWritesTheStoredTextAndTheScoringPlaysWithTheWindo
   lines = testsupport::ReportFileLines(p);
   EXPECT_EQ(lines[lines.size() - 2].substr(0, 9), " 4   1:15");
   EXPECT_EQ(lines[lines.size() - 1].substr(0, 9), " 4    :01");
+  EXPECT_TRUE(lines[lines.size() - 1].ends_with(" Off-Reb(3)  "));
+  EXPECT_FALSE(lines[lines.size() - 1].ends_with("   "));
   // A name that is no box file, and a game in progress, show nothing.
   EXPECT_FALSE(gamelogs::ShowLoggedBoxScore(p, gamelogs::LogWindow::TeamVsTeam, 0, "B1.txt"));
   p.session.flags.GameInProgress = true;

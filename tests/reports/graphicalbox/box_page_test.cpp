@@ -167,6 +167,17 @@ TEST_F(BoxPageTest, TheLineScoreHasAColumnPerPeriodPlayedAndTheFinalScore) {
   EXPECT_EQ(page.BoxButton[3].caption, teamOf(Side::Visitor).City.trimmed());
 }
 
+TEST_F(BoxPageTest, TheLineScoreNamesTheBoxRecordsTeamsWhateverTheTeamSlotsHold) {
+  WriteAndLoad();
+  const int visitor = p.teamSlots.SlotTeam[1];
+  p.teamSlots.SlotTeam[1] = p.teamSlots.SlotTeam[2];  // slots left from another game
+  Draw(2);
+  EXPECT_EQ(page.ScoreGrid.columns[0][1], "  " + p.league.Teams[Ix(visitor)].City.trimmed());
+  EXPECT_EQ(page.ScoreGrid.columns[0][2], "  " + teamOf(Side::Home).City.trimmed());
+  EXPECT_EQ(page.BoxButton[3].caption, teamOf(Side::Home).City.trimmed())
+      << "the buttons name the slots' teams";
+}
+
 TEST_F(BoxPageTest, AFreshSettingsRecordOpensOnPlayerStatisticsAndAWrongFontSizeIsSmall) {
   WriteAndLoad();
   p.settings.QXsetup.BoxViewMarker = 0;

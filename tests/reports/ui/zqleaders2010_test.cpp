@@ -194,4 +194,33 @@ TEST_F(Leaders2010Test, TheLeaderBoardsRankTheDaysPlayersAndBuildTheirReports) {
   EXPECT_TRUE(customShown);
 }
 
+TEST_F(Leaders2010Test, ExitKeepsTheWindowWithItsTicksAndTabWhileTheCloseBoxUnloadsIt) {
+  ASSERT_TRUE(testsupport::InstallSampleLeague(*p));
+  int showing = 0;
+  window->Menu->setModalRunner([&](QDialog& dialog, const std::function<void()>&) {
+    auto* leaders = qobject_cast<ui::ZQLeaders2010*>(&dialog);
+    if (leaders == nullptr) return;
+    ++showing;
+    leaders->show();
+    QApplication::processEvents();
+    if (showing == 1) {
+      leaders->LeaderCheck[3]->setChecked(true);
+      leaders->SSTab1->setCurrentIndex(4);
+      Find<QPushButton>(*leaders, "Command2")->click();  // "Exit "
+    } else if (showing == 2) {
+      EXPECT_TRUE(leaders->LeaderCheck[3]->isChecked());
+      EXPECT_EQ(leaders->SSTab1->currentIndex(), 4);
+      EXPECT_EQ(leaders->Model().SelectedTab, 4);
+      EXPECT_EQ(leaders->Model().Label3, "Defense");
+      leaders->close();
+    } else {
+      EXPECT_FALSE(leaders->LeaderCheck[3]->isChecked());
+      EXPECT_EQ(leaders->SSTab1->currentIndex(), 0);
+      leaders->hide();
+    }
+  });
+  for (int k = 0; k < 3; ++k) ASSERT_TRUE(window->Menu->runCommand("LEAGUELEADERS"));
+  EXPECT_EQ(showing, 3);
+}
+
 }  // namespace
