@@ -61,6 +61,7 @@ class ZQVIEWDATAPLAYER : public QDialog {
   QCheckBox* SalaryCheck = nullptr;
   QCheckBox* FreeAgentCheck = nullptr;
   QLabel* SeasonModeLabel = nullptr;
+  QLabel* LeagueLogoImage = nullptr;
   platform::FlexGrid* DATAgrid = nullptr;
   QPushButton* RefreshCommand = nullptr;
   QPushButton* ExitCommand = nullptr;
@@ -71,6 +72,8 @@ class ZQVIEWDATAPLAYER : public QDialog {
   const ::ZQVIEWDATAPLAYER::Grid& Shown() const { return grid_; }
   // The refresh (RefreshReport).
   void RefreshReport();
+  // The league's logo beside the command row, hidden when the league has none.
+  void DisplayLeagueLogo();
 
  protected:
   void showEvent(QShowEvent* event) override;
