@@ -218,8 +218,9 @@ Grid RefreshReport(Program& p, const Filter& f, const TeamChoices& choices) {
     if (f.display.age) row.push_back(std::to_string(r.Age));
     if (!(r.DefenseMarker == 99 && (r.ManDefense != 0 || r.InsideDefense != 0 ||
                                     (r.BaseManDefense == 0 && r.BaseInsideDefense == 0)))) {
+      // The base ratings stand in for the derived ones; the marker stays, so that a team load still
+      // weighs them by the player's positions.
       ZQLOADTEAM::CopyBaseDefense(r);
-      r.DefenseMarker = 99;
     }
     for (std::string& cell : CategoryCells(p, r, f.report, set)) row.push_back(std::move(cell));
     row.resize(grid.columns.size());
