@@ -185,10 +185,6 @@ void ZQVIEWDATAPLAYER::showEvent(QShowEvent* event) {
 }
 
 void ZQVIEWDATAPLAYER::Activate() {
-  if (skipNextActivate_) {
-    skipNextActivate_ = false;
-    return;
-  }
   TakeOwnerIcon(*this);
   DisplayLeagueLogo();
   ZQLOAD::LoadSetup(p_);
@@ -289,7 +285,7 @@ void ZQVIEWDATAPLAYER::Print() {
     p_.prompts->Message(std::string("The report could not be written: ") + e.what(), "Database");
     return;
   }
-  skipNextActivate_ = true;
+  // The return from the report does not show this window anew, so it keeps its lists and grid.
   p_.shell.ReportType = "DATABASE";
   ::ZQMAINMENU::StatReportXXX(p_);
 }

@@ -89,7 +89,6 @@ class ZQVIEWDATAPLAYER : public QDialog {
   ::ZQVIEWDATAPLAYER::TeamChoices choices_;
   ::ZQVIEWDATAPLAYER::Grid grid_;
   int sortToggle_ = 0;
-  bool skipNextActivate_ = false;
   bool loading_ = false;
   DatabaseHook card_, csv_, layout_;
   QPointer<ZQVIEWDATAPREFERENCES> editor_;

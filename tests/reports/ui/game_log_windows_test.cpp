@@ -333,6 +333,27 @@ TEST_F(GameLogWindowsTest, TheDatabaseShowsTheExpandedReportFiltersSortsAndPrint
   EXPECT_EQ(lines[0].substr(5, 8), "Expanded");
 }
 
+TEST_F(GameLogWindowsTest, TheDatabaseShownAgainAfterAPrintedReportReloadsItsReport) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  p->settings.QXsetup.PlayerViewLayout = 1;
+  ZQLOAD::SaveSetup(*p);
+  ui::ZQVIEWDATAPLAYER w(*p);
+  w.show();
+  QApplication::processEvents();
+  w.PrintCommand->click();
+  ASSERT_EQ(shown.size(), 1u);
+  w.ExitCommand->click();
+  // The report last chosen changes while the viewer is hidden; its next showing takes it up.
+  p->settings.QXsetup.PlayerViewLayout = 2;
+  ZQLOAD::SaveSetup(*p);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.ReportList->currentIndex(), 1);
+  EXPECT_EQ(w.DATAgrid->TextMatrix(0, 1), "Basic");
+  p->settings.QXsetup.PlayerViewLayout = 1;
+  ZQLOAD::SaveSetup(*p);
+}
+
 TEST_F(GameLogWindowsTest, TheDatabaseShowsTheLeagueLogoWhenItsFileDecodes) {
   ZQMAINMENU::LoadPlayerTable(*p);
   QImage picture(8, 8, QImage::Format_RGB32);
