@@ -240,6 +240,7 @@ void ZQPHOTOS::PlayerList_Click(int row) {
         Q(numtext::Trim(slot_ <= 3 ? p_.teamSlots.PlayerNicknames[base::Ix(slot_)][base::Ix(place_)] : "")));
     UniformText->setText(Q(r.UniformNumber.trimmed()));
   }
+  LOGOImage->clear();
   ShowCurrentPhoto();
   for (int i = 1; i <= 3; ++i) PhotoList[static_cast<std::size_t>(i)]->clearSelection();
   // The player's own photo in the lists counts as a click on it.
@@ -255,7 +256,8 @@ void ZQPHOTOS::PlayerList_Click(int row) {
   }
   SuggestedList->clear();
   for (const std::string& file : ::ZQPHOTOS::SuggestedPhotos(files_, r)) SuggestedList->addItem(Q(file));
-  if (!LOGOImage->isHidden()) AVAILImage->setPixmap(LOGOImage->pixmap());
+  // The preview shows his current photo, or nothing when he has none.
+  AVAILImage->setPixmap(LOGOImage->pixmap());
 }
 
 void ZQPHOTOS::ShowCurrentPhoto() {

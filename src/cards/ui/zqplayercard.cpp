@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
@@ -103,7 +104,11 @@ void DrawCardGrid(platform::FlexGrid* g, const card::GridView& v, int fixedRows,
       }
     }
   }
-  g->setStyleSheet("QTableWidget { background-color: " + platform::CssColor(back) + "; }");
+  // The empty area around the cells: the viewport's own palette, so that the cells, which take the
+  // grid's palette, keep their colours.
+  QPalette area = g->viewport()->palette();
+  area.setColor(QPalette::Base, platform::StoredColor(back));
+  g->viewport()->setPalette(area);
 }
 
 QComboBox* CardList(QWidget* parent, const QString& name, const std::vector<std::string>& entries, int l,

@@ -158,7 +158,8 @@ std::vector<bool> TeamIncluded(const Program& p, int choice, const TeamChoices& 
   } else if (choice == last) {
     included[999] = true;
   } else if (choice <= 36) {
-    // The division's teams, as the league's team table places them in divisions.
+    // The division's teams, as the league's team table places them in divisions: twelve numbered
+    // slots and eight more from 433 on, so that a league of more than 432 teams lists them all.
     for (int t = 1; t <= kLeagueTeams; ++t)
       if (p.league.TeamDivision[Ix(t)] == choice) included[Ix(t)] = true;
   } else if (Ix(choice - 37) < choices.teams.size()) {
@@ -218,8 +219,9 @@ Grid RefreshReport(Program& p, const Filter& f, const TeamChoices& choices) {
     if (f.display.age) row.push_back(std::to_string(r.Age));
     if (!(r.DefenseMarker == 99 && (r.ManDefense != 0 || r.InsideDefense != 0 ||
                                     (r.BaseManDefense == 0 && r.BaseInsideDefense == 0)))) {
+      // The base ratings stand in for the derived ones; the marker stays, so that a team load still
+      // weighs them by the player's positions.
       ZQLOADTEAM::CopyBaseDefense(r);
-      r.DefenseMarker = 99;
     }
     for (std::string& cell : CategoryCells(p, r, f.report, set)) row.push_back(std::move(cell));
     row.resize(grid.columns.size());
@@ -235,7 +237,7 @@ Grid RefreshReport(Program& p, const Filter& f, const TeamChoices& choices) {
     grid.rows.push_back(std::move(row));
   }
   // The report's saved sort: on the column last clicked (a salary heading on its hidden amount), in
-  // the saved direction.
+  // the saved direction, so that a refresh keeps the order the user chose and the heading marks.
   const SetupRecord& setup = p.settings.QXsetup;
   const int position = std::clamp(f.report - 1, 0, 100);
   std::size_t column = setup.PlayerViewSortColumn[position];
@@ -251,6 +253,8 @@ Grid RefreshReport(Program& p, const Filter& f, const TeamChoices& choices) {
 void HeaderClick(Program& p, Grid& grid, int report, int column, int& sortToggle) {
   if (column < 0 || Ix(column) >= grid.columns.size()) return;
   std::size_t sortColumn = Ix(column);
+  // A salary heading always sorts on the hidden amount beside it: its own grouped text would sort as
+  // text, "9,000" above "10,000,000".
   if (numtext::Trim(grid.columns[sortColumn].header) == "Salary" && sortColumn + 1 < grid.columns.size())
     ++sortColumn;
   const int direction = sortToggle == 2 ? 1 : 2;

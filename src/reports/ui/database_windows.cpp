@@ -17,6 +17,8 @@
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "dashboard/click_actions.h"
+#include "dashboard/images.h"
+#include "dashboard/ui/news_view.h"
 #include "platform/choice_controls.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
@@ -115,6 +117,11 @@ ZQVIEWDATAPLAYER::ZQVIEWDATAPLAYER(Program& p, QWidget* parent) : QDialog(parent
   CsvCommand->setToolTip(" Export Current List To A CSV File ");
   PreferencesCommand = platform::Button(this, "PreferencesCommand", "&Layout", 660, 62, 80);
   ExitCommand = platform::Button(this, "ExitCommand", "Cancel", 745, 62, 80);
+  LeagueLogoImage = platform::Label(this, "", 840, 58, 34);
+  LeagueLogoImage->setObjectName("LeagueLogoImage");
+  LeagueLogoImage->setFixedHeight(34);
+  LeagueLogoImage->setScaledContents(true);
+  LeagueLogoImage->hide();
   DATAgrid = new platform::FlexGrid(this);
   DATAgrid->setObjectName("DATAgrid");
   DATAgrid->setGeometry(8, 96, 1084, 596);
@@ -178,11 +185,8 @@ void ZQVIEWDATAPLAYER::showEvent(QShowEvent* event) {
 }
 
 void ZQVIEWDATAPLAYER::Activate() {
-  if (skipNextActivate_) {
-    skipNextActivate_ = false;
-    return;
-  }
   TakeOwnerIcon(*this);
+  DisplayLeagueLogo();
   ZQLOAD::LoadSetup(p_);
   const bool playoffs = p_.league.LeagueRules.PlayoffModule == 1;
   SeasonModeLabel->setText(playoffs ? "Playoffs" : "Regular Season");
@@ -203,6 +207,16 @@ void ZQVIEWDATAPLAYER::Activate() {
   }
   loading_ = false;
   RefreshReport();
+}
+
+void ZQVIEWDATAPLAYER::DisplayLeagueLogo() {
+  LeagueLogoImage->hide();
+  LeagueLogoImage->resize(LeagueLogoImage->height(), LeagueLogoImage->height());
+  LeagueLogoImage->clear();
+  const QPixmap logo = LoadDashboardPicture(::ZQMAINMENU::LeagueLogoPath(p_));
+  if (logo.isNull()) return;
+  LeagueLogoImage->setPixmap(logo);
+  LeagueLogoImage->show();
 }
 
 void ZQVIEWDATAPLAYER::RefreshReport() {
@@ -271,7 +285,7 @@ void ZQVIEWDATAPLAYER::Print() {
     p_.prompts->Message(std::string("The report could not be written: ") + e.what(), "Database");
     return;
   }
-  skipNextActivate_ = true;
+  // The return from the report does not show this window anew, so it keeps its lists and grid.
   p_.shell.ReportType = "DATABASE";
   ::ZQMAINMENU::StatReportXXX(p_);
 }

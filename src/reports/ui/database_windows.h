@@ -61,6 +61,7 @@ class ZQVIEWDATAPLAYER : public QDialog {
   QCheckBox* SalaryCheck = nullptr;
   QCheckBox* FreeAgentCheck = nullptr;
   QLabel* SeasonModeLabel = nullptr;
+  QLabel* LeagueLogoImage = nullptr;
   platform::FlexGrid* DATAgrid = nullptr;
   QPushButton* RefreshCommand = nullptr;
   QPushButton* ExitCommand = nullptr;
@@ -71,6 +72,8 @@ class ZQVIEWDATAPLAYER : public QDialog {
   const ::ZQVIEWDATAPLAYER::Grid& Shown() const { return grid_; }
   // The refresh (RefreshReport).
   void RefreshReport();
+  // The league's logo beside the command row, hidden when the league has none.
+  void DisplayLeagueLogo();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -86,7 +89,6 @@ class ZQVIEWDATAPLAYER : public QDialog {
   ::ZQVIEWDATAPLAYER::TeamChoices choices_;
   ::ZQVIEWDATAPLAYER::Grid grid_;
   int sortToggle_ = 0;
-  bool skipNextActivate_ = false;
   bool loading_ = false;
   DatabaseHook card_, csv_, layout_;
   QPointer<ZQVIEWDATAPREFERENCES> editor_;

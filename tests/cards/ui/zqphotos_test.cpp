@@ -104,6 +104,20 @@ TEST_F(PhotoWindowsTest, ThePhotosWindowListsTheTeamAndStoresOnlyWhatIsTyped) {
   EXPECT_EQ(prompts->Messages().back(), "Player Photos Have Been Reset!");
 }
 
+TEST_F(PhotoWindowsTest, ChoosingAPlayerPreviewsHisOwnPhotoOrNone) {
+  Picture("Smith_John.jpg");
+  p.teamSlots.Player(1, 3).PhotoFile.set("Smith_John.jpg");
+  ui::ZQPHOTOS window(p);
+  window.show();
+  QApplication::processEvents();
+  emit window.PLAYERlist->itemClicked(window.PLAYERlist->item(1));  // John Smith, with his photo
+  EXPECT_FALSE(window.AVAILImage->pixmap().isNull());
+  emit window.PLAYERlist->itemClicked(window.PLAYERlist->item(0));  // Al Adams, without one
+  EXPECT_TRUE(window.LOGOImage->isHidden());
+  EXPECT_TRUE(window.LOGOImage->pixmap().isNull());
+  EXPECT_TRUE(window.AVAILImage->pixmap().isNull()) << "not the photo of the player chosen before";
+}
+
 TEST_F(PhotoWindowsTest, TheAssignmentTakesAPictureOfMoreThanAHundredBytes) {
   Picture("smith.jpg");
   std::ofstream(folder.file("photos/tiny.jpg")) << std::string(100, 'x');

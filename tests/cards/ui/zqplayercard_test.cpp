@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -238,6 +239,31 @@ TEST_F(CardFixtureLeagueTest, ThePlayedGamesLogAndItsBoxScoreAndTheGameRowDuring
   EXPECT_EQ(card.Grid->TextMatrix(3, 0), "Game");
   EXPECT_EQ(card.Grid->TextMatrix(3, 3), "5");
   p.session.flags.GameInProgress = false;
+}
+
+TEST_F(CardFixtureLeagueTest, TheGridsHeadingsTakeTheTeamsColoursAndTheirCellsKeepTheirOwn) {
+  p.session.flags.GameInProgress = false;
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.CurrentTeam = 1;
+  p.roster.SelectedPlayer = 2;
+  p.league.Teams[1].RoadForeColor = 0xFFFFFF;
+  p.league.Teams[1].RoadBackColor = 0x0000C0;  // dark red
+  ui::ZQPLAYERCARD card(p);
+  card.show();
+  QApplication::processEvents();
+  const QColor team(0xC0, 0, 0);
+  for (int display = 0; display < 2; ++display) {
+    for (platform::FlexGrid* g : {card.Grid, card.GameGrid, card.HomeRoadGrid}) {
+      ASSERT_GE(g->Rows(), 2) << g->objectName().toStdString();
+      EXPECT_EQ(g->item(0, 1)->background().color(), team) << g->objectName().toStdString();
+      EXPECT_EQ(g->item(0, 1)->foreground().color(), QColor(Qt::white)) << g->objectName().toStdString();
+      EXPECT_NE(g->item(1, 1)->background().color(), team) << g->objectName().toStdString() << display;
+    }
+    // The empty area right of the ratings' last column is the team's colour.
+    const QImage ratings = card.RatingsGrid->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(ratings.pixel(ratings.width() - 2, ratings.height() - 2)), team) << display;
+    card.Activate();
+  }
 }
 
 TEST_F(CardFixtureLeagueTest, TheInjuryLabelAndThePhotoOpenTheirEditorsAndTheCardShowsTheEdit) {

@@ -124,6 +124,23 @@ TEST_F(PlayerDatabaseTest, TheViewerListsFiltersSortsAndPrintsThePlayers) {
             "This report is not available for real statistics");
 }
 
+TEST_F(PlayerDatabaseTest, TheViewerCopiesMissingDefenceValuesAndLeavesTheMarker) {
+  PlayerRecord& r = First();
+  r.DefenseMarker = 0;
+  r.BaseManDefense = 7;
+  r.BaseInsideDefense = 4;
+  r.ManDefense = 0;
+  r.InsideDefense = 0;
+  ZQVIEWDATAPLAYER::Filter f;
+  f.report = 2;
+  f.statSet = 2;
+  ASSERT_FALSE(ZQVIEWDATAPLAYER::RefreshReport(p, f, ZQVIEWDATAPLAYER::TeamListItems(p)).rows.empty());
+  EXPECT_EQ(r.ManDefense, 7);
+  EXPECT_EQ(r.InsideDefense, 4);
+  // The marker still says the positions have not been weighed, so that a team load derives them.
+  EXPECT_EQ(r.DefenseMarker, 0);
+}
+
 TEST_F(PlayerDatabaseTest, ThePlayerSearchFindsANamesFirstLetters) {
   const std::string last = First().LastName.trimmed();
   ZQPLAYERSEARCH::Criteria c;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -329,6 +331,52 @@ TEST_F(GameLogWindowsTest, TheDatabaseShowsTheExpandedReportFiltersSortsAndPrint
   const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
   EXPECT_EQ(lines.size(), all + 1);
   EXPECT_EQ(lines[0].substr(5, 8), "Expanded");
+}
+
+TEST_F(GameLogWindowsTest, TheDatabaseShownAgainAfterAPrintedReportReloadsItsReport) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  p->settings.QXsetup.PlayerViewLayout = 1;
+  ZQLOAD::SaveSetup(*p);
+  ui::ZQVIEWDATAPLAYER w(*p);
+  w.show();
+  QApplication::processEvents();
+  w.PrintCommand->click();
+  ASSERT_EQ(shown.size(), 1u);
+  w.ExitCommand->click();
+  // The report last chosen changes while the viewer is hidden; its next showing takes it up.
+  p->settings.QXsetup.PlayerViewLayout = 2;
+  ZQLOAD::SaveSetup(*p);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.ReportList->currentIndex(), 1);
+  EXPECT_EQ(w.DATAgrid->TextMatrix(0, 1), "Basic");
+  p->settings.QXsetup.PlayerViewLayout = 1;
+  ZQLOAD::SaveSetup(*p);
+}
+
+TEST_F(GameLogWindowsTest, TheDatabaseShowsTheLeagueLogoWhenItsFileDecodes) {
+  ZQMAINMENU::LoadPlayerTable(*p);
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(QString::fromStdString(p->folders.LogoFolder + "DbLogo.bmp"), "BMP"));
+  const std::string kept = p->league.LeagueRules.LeagueLogo.str();
+  p->league.LeagueRules.LeagueLogo.set("DbLogo.bmp");
+  {
+    ui::ZQVIEWDATAPLAYER w(*p);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.LeagueLogoImage->isHidden());
+    EXPECT_FALSE(w.LeagueLogoImage->pixmap().isNull());
+    EXPECT_EQ(w.LeagueLogoImage->width(), w.LeagueLogoImage->height());
+  }
+  p->league.LeagueRules.LeagueLogo.set("Missing.bmp");
+  {
+    ui::ZQVIEWDATAPLAYER w(*p);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.LeagueLogoImage->isHidden());
+  }
+  p->league.LeagueRules.LeagueLogo.set(kept);
 }
 
 TEST_F(GameLogWindowsTest, ThePlayerSearchFindsTheFirstLettersOfAName) {
