@@ -62,6 +62,8 @@ class GamePresentation {
   virtual void ShowGameDoneWindow(Program&) {}
   // Hides the game screen once the end of its game has been shown.
   virtual void HideGameScreen(Program&) {}
+  // Loads the court picture of the home team's record again (the team editor may have changed it).
+  virtual void LoadCourtImage(Program&) {}
   // Whether the game screen is on show. No screen, none on show.
   virtual bool GameScreenVisible(const Program&) const { return false; }
 

@@ -17,7 +17,7 @@ class RecordingPresentation final : public GamePresentation {
  public:
   // One entry per call: "refresh", "show", "markers", "crowd <code>", "speak <text>", "update",
   // "hide replay", "offense markers", "send play box", "focus", "send game done", "scoreboard",
-  // "game done window", "hide game screen", "clear play by play", "bench screen".
+  // "game done window", "hide game screen", "clear play by play", "bench screen", "court image".
   std::vector<std::string> calls;
 
   void RefreshGameScreen(Program&) override { calls.emplace_back("refresh"); }
@@ -28,6 +28,7 @@ class RecordingPresentation final : public GamePresentation {
     shownTitles.push_back(p.session.possession.PlayEventTitle);
   }
   void PlaceCourtMarkers(Program&) override { calls.emplace_back("markers"); }
+  void LoadCourtImage(Program&) override { calls.emplace_back("court image"); }
   // The game screen's play grid, worked out as the game screen does (its own calls are recorded).
   void ShowOffensePlayGrid(Program& p) override { ZqSetOffensePlayGrid::ShowOffensePlayGrid(p); }
   void PlayCrowdSound(Program&, int code) override { calls.push_back("crowd " + std::to_string(code)); }

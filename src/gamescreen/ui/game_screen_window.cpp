@@ -222,6 +222,7 @@ class ScreenPresentation final : public ZQINTERNET::SendsToPeer<GamePresentation
   void RefreshGameScreen(Program&) override { w_.RefreshGameScreen(); }
   void ShowPlayByPlay(Program&) override { w_.ShowPlayByPlay(); }
   void PlaceCourtMarkers(Program&) override { w_.PlaceCourtMarkers(); }
+  void LoadCourtImage(Program&) override { w_.LoadCourtImage(); }
   void ShowOffensePlayGrid(Program& p) override { ZqSetOffensePlayGrid::ShowOffensePlayGrid(p); }
   void PlayCrowdSound(Program& p, int code) override { w_.Sound().PlayCrowdSound(p, code); }
   void SpeakText(Program& p, std::string_view text) override { w_.Sound().SpeakText(p, std::string(text)); }

@@ -99,6 +99,8 @@ class ZQGAMESCREEN : public QDialog {
   void BoxScoreView();
   // Places the court markers from the game state and draws them; a glide goes on by the glide timer.
   void PlaceCourtMarkers();
+  // Loads the court picture of the home team's record (a file of the courts folder or the built-in one).
+  void LoadCourtImage();
   // Repaints the play buttons and boxes at once, before a long play.
   void RepaintPlayButtons();
   // Puts the keyboard focus on the play grid when it shows lines, else on the play-call list.
@@ -329,7 +331,6 @@ class ZQGAMESCREEN : public QDialog {
   ZqGameDisplay::KeyPictureMeasures KeyMeasures() const;
   void DrawStatPanels();
   void DrawMatchups(const ZqGameDisplay::MatchupView& m);
-  void LoadCourtImage();
   void GlideStep();
   // The pointer on the court: the card of the marker under it, or none.
   void CourtMouseMove(const QPoint& at);

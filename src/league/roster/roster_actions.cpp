@@ -15,6 +15,7 @@
 #include "league/transactions/trade.h"
 #include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
+#include "program/presentation.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/records/player_record.h"
@@ -273,6 +274,11 @@ HeldTeam MODIFYTEAMMENU_Click(Program& p, int tab) {
 }
 
 void TeamEditorDone(Program& p, const HeldTeam& held) {
+  // During a game the game screen shows the court picture the editor may have changed.
+  if (p.session.flags.GameInProgress) {
+    p.presentation->LoadCourtImage(p);
+    p.presentation->RefreshGameScreen(p);
+  }
   p.teamSlots.SlotIndex = held.SlotIndex;
   p.teamSlots.CurrentTeam = held.CurrentTeam;
 }

@@ -57,7 +57,8 @@ bool EditorHasPlayers(Program& p, bool positions);
 bool RosterGrid_DblClick(Program& p, int tab);
 
 // "Modify Team": the tab `tab` stored in the settings before the team editor opens; TeamEditorDone
-// gives the roster its slot and team back afterwards.
+// has the game screen of a game in progress load its court picture again and redraw, then gives the
+// roster its slot and team back.
 struct HeldTeam {
   int SlotIndex = 0, CurrentTeam = 0;
 };

@@ -57,7 +57,8 @@ bool RosterGridHeader_Click(Program& p, RosterGridModel& grid, int tab, int col)
     setup.RosterSortColumnA[tab] = static_cast<std::uint8_t>(col);
     setup.RosterSortColumnB[tab] = 1;
   }
-  // Each row sorted by its key, kept in a column past the shown ones; the shown texts stay.
+  // Each row sorted by its key, kept in a column past the shown ones; the shown texts stay, so that a
+  // suspension or an injury's name the view wrote is not replaced by a bare return date.
   const int slot = p.teamSlots.SlotIndex;
   const std::size_t keyColumn = Ix(grid.Cols());
   for (auto& row : grid.Cells) {

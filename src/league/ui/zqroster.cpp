@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -631,6 +632,7 @@ void ZQROSTER::ApplyMenuState() {
   set("DailyLineupsMenu", menus_.DailyLineups);
   PLAYERMENU->menuAction()->setEnabled(menus_.PlayerMenu);
   EDITROSTER->menuAction()->setEnabled(menus_.PlayerMenu);
+  // Releasing or deleting the whole team writes the player file at once: not under a game being played.
   for (const char* name : {"MoveMultiplePlayersMenu", "ReleaseAllPlayersMenu", "DeleteAllPlayersMenu",
                            "CREATEPLAYER", "ModifyPlayerMenu", "DELETEPLAYER", "DRAFTMENU", "RELEASEPLAYER",
                            "COPYPLAYER", "ImportPlayerMenu", "TRADEPLAYER", "CreateFictionalPlayerMenu"})
@@ -696,7 +698,13 @@ void ZQROSTER::DrawView(const ::ZQROSTER::RosterScreenView& v) {
 }
 
 void ZQROSTER::DrawPictures(const ::ZQROSTER::RosterScreenView&) {
-  const ::ZQROSTER::TeamPictures pictures = ::ZQROSTER::FindTeamPictures(p_, p_.teamSlots.CurrentTeam);
+  ::ZQROSTER::TeamPictures pictures = ::ZQROSTER::FindTeamPictures(p_, p_.teamSlots.CurrentTeam);
+  // A picture whose file cannot be read is not shown and leaves its place in the row to the next; the
+  // logo keeps its place, empty.
+  for (std::string* file : {&pictures.RoadUniform, &pictures.HomeUniform, &pictures.Coach, &pictures.Arena,
+                            &pictures.LeagueLogo}) {
+    if (!file->empty() && QImageReader(Q(*file)).read().isNull()) file->clear();
+  }
   const ::ZQROSTER::PictureBox logo{kLogoBox.left() * kTwips, kLogoBox.top() * kTwips,
                                     kLogoBox.width() * kTwips, kLogoBox.height() * kTwips, false};
   const ::ZQROSTER::TeamPictureLayout at = ::ZQROSTER::PlaceTeamPictures(

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/scripted_prompts.h"
 #include "program/program.h"
@@ -12,6 +14,7 @@
 #include "storage/records/setup_record.h"
 #include "storage/records/team_record.h"
 #include "support/record_bytes.h"
+#include "support/recording_presentation.h"
 
 namespace {
 
@@ -231,6 +234,17 @@ TEST_F(RosterActionsTest, TheTeamEditorGivesTheRosterItsSlotAndTeamBack) {
   ZQROSTER::TeamEditorDone(p, held);
   EXPECT_EQ(p.teamSlots.SlotIndex, 1);
   EXPECT_EQ(p.teamSlots.CurrentTeam, kTeam);
+}
+
+TEST_F(RosterActionsTest, TheTeamEditorClosedDuringAGameHasTheGameScreenReloadItsCourt) {
+  auto owned = std::make_unique<testsupport::RecordingPresentation>();
+  testsupport::RecordingPresentation& screen = *owned;
+  p.presentation = std::move(owned);
+  ZQROSTER::TeamEditorDone(p, ZQROSTER::MODIFYTEAMMENU_Click(p, 0));
+  EXPECT_TRUE(screen.calls.empty());
+  p.session.flags.GameInProgress = true;
+  ZQROSTER::TeamEditorDone(p, ZQROSTER::MODIFYTEAMMENU_Click(p, 0));
+  EXPECT_EQ(screen.calls, (std::vector<std::string>{"court image", "refresh"}));
 }
 
 }  // namespace

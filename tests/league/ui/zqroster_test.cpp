@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -49,6 +50,7 @@
 #include "shell/startup.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
+#include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
@@ -468,6 +470,28 @@ TEST_F(ZqRosterTest, TheTitleOpensTheTeamEditorWhoseListMarksTheRostersTeam) {
   });
   ASSERT_TRUE(shown);
   EXPECT_TRUE(edited);
+}
+
+TEST_F(ZqRosterTest, AUniformPictureThatCannotBeReadIsHiddenAndTheNextTakesItsPlace) {
+  openSampleLeague();
+  const std::string folder = p.folders.UniformsFolder;
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "roadkit.jpg") << "not a picture";
+  QImage kit(20, 30, QImage::Format_RGB32);
+  kit.fill(Qt::red);
+  ASSERT_TRUE(kit.save(QString::fromStdString(folder + "homekit.jpg"), "JPG"));
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    GamePlanRecord& plan = p.teamSlots.GamePlans[3];
+    plan.UniformPictures[1] = "roadkit.jpg";
+    plan.UniformPictures[2] = "homekit.jpg";
+    ChooseTab(roster, roster.SSTab1->currentIndex() == 0 ? 1 : 0);
+    QLabel* road = roster.UniformImage[1];
+    QLabel* homeKit = roster.UniformImage[2];
+    EXPECT_TRUE(road->isHidden());
+    EXPECT_FALSE(homeKit->isHidden());
+    EXPECT_EQ(homeKit->x(), road->x());
+  });
+  ASSERT_TRUE(shown);
 }
 
 TEST_F(ZqRosterTest, AfterADayOfAutoPlayedGamesTheTeamTabListsTheGameAndTheRanks) {
