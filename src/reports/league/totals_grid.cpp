@@ -66,7 +66,7 @@ void DisplayGrid(Program& p, TotalsGrid& grid, const std::string& reportText, co
     TeamRecord& r = p.league.Teams[Ix(t)];
     if (included[Ix(t)] != 1 || r.InUse != 1) continue;
     ++n;
-    if (grid.Rows() < n + 1) grid.Cells.resize(Ix(n + 1), std::vector<std::string>(Ix(grid.Cols())));
+    grid.Cells.resize(Ix(n + 1), std::vector<std::string>(Ix(grid.Cols())));  // the grid gets n + 1 rows
     std::vector<std::string>& row = grid.Cells[Ix(n)];
     row[0] = r.City.rtrimmed();
     if (!team && !opponent) continue;

@@ -191,6 +191,33 @@ TEST(TotalsGridTest, OpponentTotalsWidthsAndTheLeagueRow) {
   EXPECT_EQ(report[1].substr(report[1].size() - 8), "   109.8");
 }
 
+// A shorter list after a longer one has as many rows as it lists teams, and the League row averages
+// over them; an empty list keeps the rows of the call before, emptied.
+TEST(TotalsGridTest, TheRowsFollowTheListedTeams) {
+  Program p;
+  for (int t = 1; t <= 3; ++t) {
+    TeamRecord& r = p.league.Teams[static_cast<std::size_t>(t)];
+    r.InUse = 1;
+    r.City = "City " + std::to_string(t);
+    r.Wins = 6, r.Losses = 4;
+  }
+  ZQLEAGUEREPORTS::TotalsGrid grid;
+  ZQLEAGUEREPORTS::IncludedTeams flags = ZQLEAGUEREPORTS::TeamsOfListEntry(p, 0);
+  ZQLEAGUEREPORTS::DisplayGrid(p, grid, "Team", flags);
+  ASSERT_EQ(grid.Rows(), 4);
+  flags = {};
+  flags[2] = 1;
+  ZQLEAGUEREPORTS::DisplayGrid(p, grid, "Team", flags);
+  ASSERT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.Cells[1][0], "City 2");
+  EXPECT_EQ(grid.League[1], "10.0");
+  flags = {};
+  ZQLEAGUEREPORTS::DisplayGrid(p, grid, "Team", flags);
+  ASSERT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.Cells[1][0], "");
+  EXPECT_EQ(grid.League[1], ".0");
+}
+
 }  // namespace
 
 namespace {
