@@ -444,11 +444,11 @@ void ZQDRAFTFORM::DraftCommandClick() {
     if (!run.ran) return;
     ShowRun(run);
     DisplayPlayer();
-    if (room_.SortColumn > 0) {
-      const int heading = room_.SortColumn;
-      SortByHeading(heading);
-      SortByHeading(heading);
-    }
+    // Two clicks on the heading last clicked (the first one before any) sort the list again by it, in
+    // the direction it had.
+    const int heading = room_.SortColumn;
+    SortByHeading(heading);
+    SortByHeading(heading);
   });
 }
 

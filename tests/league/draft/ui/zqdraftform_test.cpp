@@ -94,6 +94,20 @@ TEST_F(ZqDraftFormTest, ListsTheFreeAgentsSortsByAHeadingAndShowsTheChosenPlayer
   EXPECT_FALSE(p.draft.DraftPoolLoaded);
 }
 
+TEST_F(ZqDraftFormTest, AfterAPickTheListIsSortedAgainByTheLastHeadingEvenBeforeAnyHeadingClick) {
+  form->TeamList->setCurrentIndex(2);
+  // A click on a row's positions cell makes that column the grid's current one.
+  Press(form->Grid, 1, 3);
+  const int drafted = form->room().SelectedPlayer;
+  ASSERT_GT(drafted, 0);
+  form->DraftCommand->click();
+  EXPECT_EQ(+filedPlayer(drafted).TeamNumber, 3);
+  ASSERT_EQ(form->Grid->Rows(), 6);
+  // No heading was clicked: the list is sorted again by the first one, the pool index, descending.
+  for (int r = 2; r < form->Grid->Rows(); ++r)
+    EXPECT_GT(std::stoi(form->Grid->TextMatrix(r - 1, 0)), std::stoi(form->Grid->TextMatrix(r, 0)));
+}
+
 TEST_F(ZqDraftFormTest, ViewShowsTheChosenPoolPlayersCardAloneAndKeepsTheChoice) {
   QWidget owner;
   const ui::ModalRunner shown = [](QDialog& window, const std::function<void()>&) { window.show(); };
