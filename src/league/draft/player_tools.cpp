@@ -104,10 +104,6 @@ bool DeletePlayer(Program& p, DraftRoom& room) {
 }
 
 bool DeletePartialPlayers(Program& p, DraftRoom& room) {
-  const char* text =
-      "Delete partial players? Of every group of players with the same name and height, on any team, those "
-      "with fewer games than the most are taken out of the league.";
-  if (!p.prompts->AskYesNoStop(text, "Delete Partial Players")) return false;
   ShellState& shell = p.shell;
   const int count = std::min(shell.AllPlayersCount, static_cast<int>(shell.AllPlayers.size()) - 1);
   using Key = std::tuple<std::string, std::string, int, int>;

@@ -32,8 +32,7 @@ bool DeletePlayer(Program& p, DraftRoom& room);
 
 // The players of the pool (every record up to kMaxPlayerRecord, of every team) that share a first name,
 // last name and height with one who has more real games: each gets team 0, written in one journalled
-// step, and the pool is loaded again. Asks first, since it takes players of every team out. True when it
-// ran.
+// step, and the pool is loaded again, without a question. True when it ran.
 bool DeletePartialPlayers(Program& p, DraftRoom& room);
 
 }  // namespace ZQDRAFTFORM

@@ -10,7 +10,7 @@ const PoolCorrectionKeys& BuiltInPoolCorrections() {
 }
 
 void ApplyPoolCorrections(PlayerRecord& player, const PoolCorrectionKeys& keys) {
-  const std::string first = player.FirstName.trimmed();
+  std::string first = player.FirstName.trimmed();
   const std::string last = player.LastName.trimmed();
   const std::string full = first + " " + last;
   auto named = [&](int row) {
@@ -35,6 +35,8 @@ void ApplyPoolCorrections(PlayerRecord& player, const PoolCorrectionKeys& keys) 
   if (!keys.firstName.empty() && first == keys.firstName) {
     player.FirstName = keys.newFirstName;
     player.College = keys.newCollege;
+    // The rows below read the first name as it now stands.
+    first = player.FirstName.trimmed();
   }
   if (both(8) && player.OffenseRating == 0 && year == 2001) player.OffenseRating = 30;
   if (both(9) && year == 2011 && player.DefReboundRating == 0) player.DefReboundRating = 10;

@@ -48,9 +48,10 @@ void Window::Form_Activate(int slot, const std::string& rosterTeamLabel) {
   const int team = p_.teamSlots.CurrentTeam;
   view_.TeamLabel = "  " + rosterTeamLabel + "  ";
   if (team >= 0 && team < static_cast<int>(p_.league.Teams.size())) {
+    // The roster screen's team label colours: the home text colour on the home background.
     const TeamRecord& t = p_.league.Teams.at(base::Ix(team));
-    view_.LabelBackColor = t.HomeForeColor;
-    view_.LabelForeColor = t.HomeBackColor;
+    view_.LabelBackColor = t.HomeBackColor;
+    view_.LabelForeColor = t.HomeForeColor;
   }
   DisplayPlayers();
 

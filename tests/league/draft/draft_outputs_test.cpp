@@ -97,7 +97,7 @@ TEST_F(DraftOutputsTest, SnapshotListsByPositionAndGamesWithSeparators) {
   EXPECT_EQ(p.teamSlots.SlotIndex, 3);
 }
 
-TEST_F(DraftOutputsTest, PartialRecordsWithFewerGamesLeaveAfterTheUserAgrees) {
+TEST_F(DraftOutputsTest, PartialRecordsWithFewerGamesLeaveWithoutAQuestion) {
   const int few = addFreeAgent(1, 1);
   const int many = addFreeAgent(1, 1);
   const int tiedA = addFreeAgent(2, 2);
@@ -113,12 +113,12 @@ TEST_F(DraftOutputsTest, PartialRecordsWithFewerGamesLeaveAfterTheUserAgrees) {
   edit(tiedA, "Tied", 40);
   edit(tiedB, "Tied", 40);
   loadPool();
+  // The menu entry acts at once: no question is asked.
   auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
   prompts.yesNo = {false};
-  EXPECT_FALSE(DeletePartialPlayers(p, room));
-  EXPECT_EQ(+filedPlayer(few).TeamNumber, kFreeAgentTeam);
-  prompts.yesNo = {true};
+  const std::size_t asked = prompts.shown.size();
   EXPECT_TRUE(DeletePartialPlayers(p, room));
+  EXPECT_EQ(prompts.shown.size(), asked);
   EXPECT_EQ(+filedPlayer(few).TeamNumber, 0);
   EXPECT_EQ(+filedPlayer(many).TeamNumber, kFreeAgentTeam);
   EXPECT_EQ(+filedPlayer(tiedA).TeamNumber, kFreeAgentTeam);

@@ -103,6 +103,13 @@ TEST(DraftPoolCorrections, KeysMatchTrimmedNamesAndRowsKeepTheirConditions) {
   ZQDRAFTFORM::ApplyPoolCorrections(jon, keys);
   EXPECT_EQ(jon.FirstName.trimmed(), "John");
   EXPECT_EQ(jon.College.trimmed(), "State");
+  // The rows after the first-name row read the first name it gave.
+  keys.firstAndLast[11] = {"John", "Smith"};
+  PlayerRecord smith{};
+  smith.FirstName = "Jon";
+  smith.LastName = "Smith";
+  ZQDRAFTFORM::ApplyPoolCorrections(smith, keys);
+  EXPECT_EQ(smith.OffenseRating, 52);
   PlayerRecord ada{};
   ada.FirstName = "Ada";
   ada.LastName = "Zero";

@@ -51,6 +51,11 @@ class MovePlayersTest : public fixture_league::FixtureLeagueTest {
 TEST_F(MovePlayersTest, TheListsShowTheTeamsPlayersAndTheTradeTeamsByName) {
   const ZqMoveMultiplePlayers::View& v = window.view();
   EXPECT_EQ(v.TeamLabel, "  Team One  ");
+  // In the roster screen's team label colours: the home text colour on the home background.
+  const std::int32_t text = p.league.Teams[1].HomeForeColor, back = p.league.Teams[1].HomeBackColor;
+  ASSERT_NE(text, back);
+  EXPECT_EQ(v.LabelForeColor, text);
+  EXPECT_EQ(v.LabelBackColor, back);
   ASSERT_EQ(v.PlayerRows.size(), 13u);
   EXPECT_EQ(v.PlayerRows[0], "PG " + player(Side::Visitor, 1).FirstName.trimmed() + " " +
                                  player(Side::Visitor, 1).LastName.trimmed());

@@ -12,6 +12,7 @@
 #include "league/draft/new_draft_league.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
+#include "platform/scale_with_window.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -43,7 +44,7 @@ int Chosen(const QRadioButton* const* options, int count) {
 ZqCreateNewDraftLeague::ZqCreateNewDraftLeague(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZqCreateNewDraftLeague");
   setWindowTitle("Create New Draft League");
-  setFixedSize(520, 420);
+  resize(520, 420);
   Frame1 = platform::Frame(this, "Frame1", "League Folder", 10, 8, 500, 90);
   platform::Label(Frame1, "Year", 12, 24, 120)->setObjectName("Label4");
   YearList = List(Frame1, "YearList", league_logic::YearEntries(), 140, 24, 120, true);
@@ -88,6 +89,7 @@ ZqCreateNewDraftLeague::ZqCreateNewDraftLeague(Program& p, QWidget* parent) : QD
   TeamOption[0]->setChecked(true);
   PlayerOptions[0]->setChecked(true);
   SetWindowTexture(*this, p_);
+  new platform::ScaleWithWindow(this);  // ReSize1
 }
 
 void ZqCreateNewDraftLeague::showEvent(QShowEvent* event) {

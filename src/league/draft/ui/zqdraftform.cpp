@@ -1,6 +1,8 @@
 #include "league/draft/ui/zqdraftform.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
@@ -64,6 +66,17 @@ QLineEdit* Box(QWidget* parent, const char* name, int maxLength, int x, int y, i
 void SetChecked(QRadioButton* option) {
   option->setChecked(true);
   emit option->clicked(true);
+}
+
+// The background of the main window's label of the active league, which the free agents' headings
+// borrow; `fallback` when no main window is open.
+QColor MainCurrentLabelBack(const QColor& fallback) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() != "ZQMAINMENU") continue;
+    if (const auto* label = top->findChild<QLabel*>("CurrentLabel"))
+      return label->palette().color(label->backgroundRole());
+  }
+  return fallback;
 }
 
 }  // namespace
@@ -387,6 +400,7 @@ void ZQDRAFTFORM::DisplayAgents() {
     }
     HeaderGrid->SetTextMatrix(0, c, grid_.headings[static_cast<std::size_t>(c)]);
   }
+  HeaderGrid->SetFixedColors(MainCurrentLabelBack(HeaderGrid->palette().button().color()), Qt::black);
   FillGrid();
 }
 
@@ -444,11 +458,11 @@ void ZQDRAFTFORM::DraftCommandClick() {
     if (!run.ran) return;
     ShowRun(run);
     DisplayPlayer();
-    if (room_.SortColumn > 0) {
-      const int heading = room_.SortColumn;
-      SortByHeading(heading);
-      SortByHeading(heading);
-    }
+    // Two clicks on the heading last clicked (the first one before any) sort the list again by it, in
+    // the direction it had.
+    const int heading = room_.SortColumn;
+    SortByHeading(heading);
+    SortByHeading(heading);
   });
 }
 

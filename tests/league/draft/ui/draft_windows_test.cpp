@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QScrollBar>
 #include <filesystem>
 #include <functional>
@@ -125,6 +126,17 @@ class DraftWindowsTest : public ::testing::Test {
   std::map<std::string, std::function<void(QDialog&)>> work;
   int chosen = 0;
 };
+
+TEST_F(DraftWindowsTest, TheNewDraftLeagueWindowScalesItsControlsWithItsSize) {
+  ui::ZqCreateNewDraftLeague form(p, &mainWindow);
+  form.show();
+  QApplication::processEvents();
+  const QRect design = form.CreateCommand->geometry();
+  form.resize(form.width() * 2, form.height() * 2);
+  QApplication::processEvents();
+  EXPECT_NEAR(form.CreateCommand->geometry().left(), 2 * design.left(), 2);
+  EXPECT_NEAR(form.CreateCommand->geometry().width(), 2 * design.width(), 2);
+}
 
 TEST_F(DraftWindowsTest, NewDraftLeagueOfTheShippedLeagueAndItsRulesOrderAndManagers) {
   ASSERT_TRUE(installed);

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -92,6 +93,35 @@ TEST_F(ZqDraftFormTest, ListsTheFreeAgentsSortsByAHeadingAndShowsTheChosenPlayer
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(p.settings.QXsetup.DraftDisplay, 2);
   EXPECT_FALSE(p.draft.DraftPoolLoaded);
+}
+
+TEST_F(ZqDraftFormTest, AfterAPickTheListIsSortedAgainByTheLastHeadingEvenBeforeAnyHeadingClick) {
+  form->TeamList->setCurrentIndex(2);
+  // A click on a row's positions cell makes that column the grid's current one.
+  Press(form->Grid, 1, 3);
+  const int drafted = form->room().SelectedPlayer;
+  ASSERT_GT(drafted, 0);
+  form->DraftCommand->click();
+  EXPECT_EQ(+filedPlayer(drafted).TeamNumber, 3);
+  ASSERT_EQ(form->Grid->Rows(), 6);
+  // No heading was clicked: the list is sorted again by the first one, the pool index, descending.
+  for (int r = 2; r < form->Grid->Rows(); ++r)
+    EXPECT_GT(std::stoi(form->Grid->TextMatrix(r - 1, 0)), std::stoi(form->Grid->TextMatrix(r, 0)));
+}
+
+TEST_F(ZqDraftFormTest, TheHeadingsTakeTheMainWindowsLeagueLabelBackgroundAndBlackText) {
+  QWidget main;
+  main.setObjectName("ZQMAINMENU");
+  auto* label = new QLabel(&main);
+  label->setObjectName("CurrentLabel");
+  QPalette colours = label->palette();
+  colours.setColor(label->backgroundRole(), QColor(10, 200, 30));
+  label->setPalette(colours);
+  form->Command6->click();  // "&Refresh"
+  for (int c : {1, 4}) {
+    EXPECT_EQ(form->HeaderGrid->item(0, c)->background().color(), QColor(10, 200, 30));
+    EXPECT_EQ(form->HeaderGrid->item(0, c)->foreground().color(), QColor(Qt::black));
+  }
 }
 
 TEST_F(ZqDraftFormTest, ViewShowsTheChosenPoolPlayersCardAloneAndKeepsTheChoice) {
