@@ -268,6 +268,8 @@ bool Command1_Click(Program& p, const std::vector<std::string>& boxes,
     const std::string oldPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, oldName);
     const std::string oldTeams = ZQENCYCLOPEDIA::TeamFilePathOf(p, oldName);
     const bool carryPlayers = base::FileLength(oldPlayers) > 100;
+    // The team file goes with the player file: left behind, the renamed encyclopedia would lose its
+    // team seasons.
     const bool carryTeams = ZQENCYCLOPEDIA::RecordCount(oldTeams) > 0;
     if (!carryPlayers && !carryTeams) continue;
     const std::string newPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, newName);
