@@ -118,6 +118,9 @@ std::vector<std::string> StatisticianAddresses(const AddressBookRecord& book) {
   return out;
 }
 
+// The archive takes the exchange file's name, which is one bare file name already: named after the
+// last game held in the team slots, it would name a game it may not hold, and team names need not
+// make a file name.
 std::string ArchivePath(const Program& p, const std::string& exchangePath) {
   std::string name = base::LastComponent(exchangePath);
   if (EndsInExtension(name)) name.resize(name.size() - 4);
