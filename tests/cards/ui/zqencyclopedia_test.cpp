@@ -281,6 +281,28 @@ TEST_F(ZqEncyclopediaTest, AnAddThatEmptiesTheEncyclopediaFirstClearsTheResults)
   EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(ZQENCYCLOPEDIA::PlayerFilePath(p)), 0);
 }
 
+// Clean Encyclopedia leaves the result label empty when it is done.
+TEST_F(ZqEncyclopediaTest, CleanEncyclopediaLeavesTheResultLabelEmpty) {
+  bool cleaned = false;
+  const ui::ModalRunner runner = [&](QDialog& window, const std::function<void()>&) {
+    window.show();
+    QApplication::processEvents();
+    if (auto* add = dynamic_cast<ui::ZQENCADD*>(&window)) {
+      AddTheLeague(*add);
+    } else if (auto* enc = dynamic_cast<ui::ZQENCYCLOPEDIA*>(&window)) {
+      enc->ADDDATA->trigger();
+      enc->Command2->click();
+      ASSERT_FALSE(enc->RecordsFoundLabel->text().isEmpty());
+      enc->CLEANENCYCLOPEDIA->trigger();
+      cleaned = static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().back() == "Cleanup Complete!";
+      EXPECT_EQ(enc->RecordsFoundLabel->text(), "");
+      enc->Command1->click();
+    }
+  };
+  ui::ShowEncyclopedia(p, &owner, runner);
+  EXPECT_TRUE(cleaned);
+}
+
 // The encyclopedia list shows each stored name as text, all 20 characters: a name never written (zero
 // bytes) as blanks, a name in the file's own characters as those characters.
 TEST_F(ZqEncyclopediaTest, TheEncyclopediaListShowsTheStoredNamesAsText) {
