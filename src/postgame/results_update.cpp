@@ -455,6 +455,14 @@ void UpdatePlayoffRecord(Program& p) {
   if (game > 0 && game <= 7) {
     r.GameResults(b, s, game) = text;
     r.BoxFiles(b, s, game) = p.session.possession.BoxFileName;
+    // A game played in another copy of the league keeps the date it was played on, as the date of its
+    // game in the series and of the series' latest game.
+    if (p.session.postgame.ImportedGame) {
+      const auto month = numtext::ToByte(p.session.game.CurrentMonthOrder);
+      const auto day = numtext::ToByte(p.session.game.CurrentDay);
+      r.GameMonths(b, s, game) = r.LastGameMonth(b, s) = month;
+      r.GameDays(b, s, game) = r.LastGameDay(b, s) = day;
+    }
   }
   if (champion > 0) {
     const NextSeries next = NextSeriesOf(s);

@@ -71,6 +71,9 @@ bool MoneyHeading(const std::string& heading) {
 
 }  // namespace
 
+// A field with a comma, quote or line break is quoted, so that a name such as "Smith, John" stays one
+// field in every row (bare commas would shift the columns of that row); a text that a spreadsheet would
+// read as a formula is written as text.
 std::string CsvField(const std::string& text) {
   std::string field = numtext::Trim(text);
   if (!field.empty()) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -170,12 +171,13 @@ std::optional<std::string> SeasonsIncludedList_Click(const std::vector<std::stri
   return chosen;
 }
 
-bool CLEANENCYCLOPEDIA_Click(Program& p) {
+bool CLEANENCYCLOPEDIA_Click(Program& p, const std::function<void(bool working)>& working) {
   const char* question = "Clean encyclopedia and remove duplicate entries?";
   if (!p.prompts->AskYesNo(question, question)) return false;
   const std::string path = PlayerFilePath(p);
   if (path.empty() || base::FileLength(path) <= 999) return false;
   const std::vector<PlayerRecord> records = ReadPlayerFile(path);
+  if (working) working(true);
   std::vector<DuplicateKey> keys;
   keys.reserve(records.size());
   for (const PlayerRecord& r : records) keys.push_back(KeyOf(r));
@@ -191,6 +193,7 @@ bool CLEANENCYCLOPEDIA_Click(Program& p) {
   base::RewriteRecordFile(path, kEncRecordLength, false, [&kept](base::RecordFile& file) {
     for (std::size_t k = 0; k < kept.size(); ++k) file.writeRecord(static_cast<std::int64_t>(k) + 1, kept[k]);
   });
+  if (working) working(false);
   Tell(p, "Cleanup Complete!");
   return true;
 }
@@ -268,6 +271,8 @@ bool Command1_Click(Program& p, const std::vector<std::string>& boxes,
     const std::string oldPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, oldName);
     const std::string oldTeams = ZQENCYCLOPEDIA::TeamFilePathOf(p, oldName);
     const bool carryPlayers = base::FileLength(oldPlayers) > 100;
+    // The team file goes with the player file: left behind, the renamed encyclopedia would lose its
+    // team seasons.
     const bool carryTeams = ZQENCYCLOPEDIA::RecordCount(oldTeams) > 0;
     if (!carryPlayers && !carryTeams) continue;
     const std::string newPlayers = ZQENCYCLOPEDIA::PlayerFilePathOf(p, newName);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,8 +65,9 @@ std::optional<std::string> SeasonsIncludedList_Click(const std::vector<std::stri
 // file keeping the first of each group of records with equal names (15 stored characters each, without
 // regard to case), season year and minutes, field-goal and free-throw attempts of lines 1 and 2, in
 // order; then "Cleanup Complete!". A file of 999 bytes or less is left without a message. True when
-// the file was rewritten.
-bool CLEANENCYCLOPEDIA_Click(Program& p);
+// the file was rewritten. `working` is told true when the rewrite starts and false when it is done,
+// before the closing message.
+bool CLEANENCYCLOPEDIA_Click(Program& p, const std::function<void(bool working)>& working = {});
 
 // Erase Encyclopedia: after two questions, empties both files. True when they were emptied.
 bool ERASEENCYCLOPEDIA_Click(Program& p);

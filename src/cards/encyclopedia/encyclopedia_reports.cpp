@@ -54,7 +54,8 @@ std::string RecordBlock(const std::vector<std::string>& row) {
          numtext::LeftField(cell(2), 4) + " " + numtext::LeftField(cell(3), 4);
 }
 
-// A grid's heading row, wherever its heading cell is, shows the heading in full where the names go.
+// A grid's heading row, wherever its heading cell is, shows the heading in full where the names go
+// (in the six-character value field a player book's heading would keep only its last letters).
 std::string HeadingBlock(const std::vector<std::string>& row) {
   std::string heading;
   for (const std::string& cell : row)
@@ -83,6 +84,9 @@ std::vector<std::string> PlayerStatsLines(const std::vector<std::vector<std::str
   const std::vector<std::string>& head = rows.front();
   const bool team = !head.empty() && numtext::Trim(head[0]) == "Year";
   for (const std::vector<std::string>& row : rows) lines.push_back(RowLine(row, head, team));
+  // A team grid keeps its names whole (cut from the left to a number's field they would lose their
+  // first letters) and ends with its own totals row: the player grid's totals lines would sum and
+  // divide the team grid's columns by the player columns' places (wins, winning percentages).
   if (team) {
     if (rows.size() > 1) lines.push_back(RowLine(TeamTotals(rows), head, true));
     return lines;

@@ -14,7 +14,9 @@
 #include "base/paths.h"
 #include "cards/encyclopedia/encyclopedia_add.h"
 #include "cards/encyclopedia/encyclopedia_files.h"
+#include "cards/ui/zqencyclopedia.h"
 #include "platform/choice_controls.h"
+#include "platform/flex_grid.h"
 #include "platform/folder_lists.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
@@ -112,8 +114,14 @@ void ZQENCADD::AddDataCommandClick() {
       chosen.push_back(base::JoinPath(folder_.toStdString(), FolderList->item(i)->text().toStdString()));
   try {
     const platform::WaitCursor wait;
-    ::ZQENCADD::AddDataCommand_Click(p_, chosen, PlayerDataCheck->isChecked(), TeamDataCheck->isChecked(),
-                                     DeleteCurrentEncyCheck->isChecked());
+    const ::ZQENCADD::AddResult result =
+        ::ZQENCADD::AddDataCommand_Click(p_, chosen, PlayerDataCheck->isChecked(), TeamDataCheck->isChecked(),
+                                         DeleteCurrentEncyCheck->isChecked());
+    // The encyclopedia window's results came from the files just emptied.
+    if (result == ::ZQENCADD::AddResult::ErasedAndAdded) {
+      if (auto* encyclopedia = qobject_cast<ui::ZQENCYCLOPEDIA*>(parentWidget()))
+        encyclopedia->Grid->SetRows(1);
+    }
   } catch (const std::exception& e) {
     p_.prompts->Message(e.what(), "Add Data To Encyclopedia");
   }

@@ -212,8 +212,18 @@ ZQENCYCLOPEDIA::ZQENCYCLOPEDIA(Program& p, QWidget* parent)
       if (::ZQENCYCLOPEDIA::ERASEENCYCLOPEDIA_Click(p_)) Grid->SetRows(1);
     });
   });
-  connect(CLEANENCYCLOPEDIA, &QAction::triggered, this,
-          [this] { Guarded([this] { ::ZQENCYCLOPEDIA::CLEANENCYCLOPEDIA_Click(p_); }); });
+  connect(CLEANENCYCLOPEDIA, &QAction::triggered, this, [this] {
+    // The label tells that the clean-up is at work and is empty once it is done.
+    const QString cleaning = "  Cleaning encyclopedia..  ";
+    Guarded([this, &cleaning] {
+      ::ZQENCYCLOPEDIA::CLEANENCYCLOPEDIA_Click(p_, [this, &cleaning](bool working) {
+        RecordsFoundLabel->setText(working ? cleaning : QString());
+        RecordsFoundLabel->setStyleSheet("color: " + platform::CssColor(working ? 255 : 0));
+        RecordsFoundLabel->repaint();
+      });
+    });
+    if (RecordsFoundLabel->text() == cleaning) RecordsFoundLabel->clear();
+  });
   connect(EditEncyclopediaNamesMenu, &QAction::triggered, this, [this] {
     ShowEncEditNames(p_, this, runModal_);
     Activate();

@@ -63,20 +63,24 @@ std::string ExchangeFileName(const std::string& typed) {
   return name;
 }
 
+GameRow ListedGame(const Program& p, int i) {
+  const ScheduleGameRecord& r = p.league.Results.at(Ix(i));
+  GameRow row;
+  row.ResultsRow = i;
+  row.Score = ExportTeamName(p, r.Teams[1]) + numtext::Str(static_cast<int>(r.Scores[1])) + "  " +
+              ExportTeamName(p, r.Teams[2]) + numtext::Str(static_cast<int>(r.Scores[2])) + " ";
+  row.Date = std::to_string(r.Month) + "/" + std::to_string(r.Day);
+  row.Played = r.PlayedOn.rtrimmed();
+  return row;
+}
+
 std::vector<GameRow> ListGames(const Program& p) {
   std::vector<GameRow> rows;
   const int count = std::min(p.league.ResultCount, static_cast<int>(p.league.Results.size()) - 1);
   for (int i = count; i >= 1; --i) {
-    const ScheduleGameRecord& r = p.league.Results[Ix(i)];
-    const int visitor = r.Teams[1];
+    const int visitor = p.league.Results[Ix(i)].Teams[1];
     if (visitor < 1 || visitor > kLeagueTeams) continue;
-    GameRow row;
-    row.ResultsRow = i;
-    row.Score = ExportTeamName(p, visitor) + numtext::Str(static_cast<int>(r.Scores[1])) + "  " +
-                ExportTeamName(p, r.Teams[2]) + numtext::Str(static_cast<int>(r.Scores[2])) + " ";
-    row.Date = std::to_string(r.Month) + "/" + std::to_string(r.Day);
-    row.Played = r.PlayedOn.rtrimmed();
-    rows.push_back(std::move(row));
+    rows.push_back(ListedGame(p, i));
   }
   return rows;
 }
@@ -118,6 +122,9 @@ std::vector<std::string> StatisticianAddresses(const AddressBookRecord& book) {
   return out;
 }
 
+// The archive takes the exchange file's name, which is one bare file name already: named after the
+// last game held in the team slots, it would name a game it may not hold, and team names need not
+// make a file name.
 std::string ArchivePath(const Program& p, const std::string& exchangePath) {
   std::string name = base::LastComponent(exchangePath);
   if (EndsInExtension(name)) name.resize(name.size() - 4);

@@ -39,6 +39,8 @@ struct GameRow {
   std::string Date;
   std::string Played;
 };
+// The listed game of results row `row`.
+GameRow ListedGame(const Program& p, int row);
 // The results rows of the league, newest first, whose visitor is a team 1 to 720.
 std::vector<GameRow> ListGames(const Program& p);
 

@@ -1,5 +1,6 @@
 #include "exchange/mail/league_zip.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/index.h"
@@ -50,6 +51,13 @@ std::vector<std::string> RecentGameChoices(int resultCount) {
 }
 
 int RecentGameCount(const std::string& choice) { return static_cast<int>(numtext::Val(choice)); }
+
+std::vector<ZQEXPORTGAMES::GameRow> ListGames(const Program& p) {
+  std::vector<ZQEXPORTGAMES::GameRow> rows;
+  const int count = std::min(p.league.ResultCount, static_cast<int>(p.league.Results.size()) - 1);
+  for (int i = count; i >= 1; --i) rows.push_back(ZQEXPORTGAMES::ListedGame(p, i));
+  return rows;
+}
 
 std::string ResultFilmFileName(const Program& p, int row) {
   if (row < 1 || row >= static_cast<int>(p.league.Results.size())) return {};

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/mail/exchange_file.h"
+
 struct Program;
 
 namespace ZQZIPLEAGUEFILES {
@@ -19,6 +21,9 @@ std::string ZipFileNameOf(const std::string& typed);
 std::vector<std::string> RecentGameChoices(int resultCount);
 // The games a choice of that list marks (the number it begins with; 0 for the hyphens).
 int RecentGameCount(const std::string& choice);
+
+// The game list: every results row, newest first.
+std::vector<ZQEXPORTGAMES::GameRow> ListGames(const Program& p);
 
 // The film file of results row `row`, as the booking of a played game names it.
 std::string ResultFilmFileName(const Program& p, int row);

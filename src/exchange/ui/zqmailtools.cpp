@@ -126,7 +126,7 @@ void ZQZIPLEAGUEFILES::DisplayGames() {
   SelectMostRecentGames->clear();
   for (const std::string& choice : ::ZQZIPLEAGUEFILES::RecentGameChoices(p_.league.ResultCount))
     SelectMostRecentGames->addItem(Q(choice));
-  marks_ = ListGamesToMark(*GameGrid, ::ZQEXPORTGAMES::ListGames(p_), {0, 26, 268, 48, 75},
+  marks_ = ListGamesToMark(*GameGrid, ::ZQZIPLEAGUEFILES::ListGames(p_), {0, 26, 268, 48, 75},
                            {"", "Y/N", "Game Score", "     Date", "         Played"});
 }
 

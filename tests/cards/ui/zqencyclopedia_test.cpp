@@ -253,6 +253,56 @@ TEST_F(ZqEncyclopediaTest, TheEditorsRenameAnEncyclopediaAndChangeAnAbbreviation
   EXPECT_EQ(static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().back(), "Modification Complete!");
 }
 
+// An add that first empties the encyclopedia leaves no result of the emptied files in the window: with
+// only team data added the player search finds nothing, and nothing is left to delete.
+TEST_F(ZqEncyclopediaTest, AnAddThatEmptiesTheEncyclopediaFirstClearsTheResults) {
+  int adds = 0;
+  const ui::ModalRunner runner = [&](QDialog& window, const std::function<void()>&) {
+    window.show();
+    QApplication::processEvents();
+    if (auto* add = dynamic_cast<ui::ZQENCADD*>(&window)) {
+      if (++adds == 2) {
+        add->PlayerDataCheck->setChecked(false);
+        add->DeleteCurrentEncyCheck->setChecked(true);
+      }
+      AddTheLeague(*add);
+    } else if (auto* enc = dynamic_cast<ui::ZQENCYCLOPEDIA*>(&window)) {
+      enc->ADDDATA->trigger();
+      enc->Command2->click();
+      ASSERT_GT(enc->Grid->Rows(), 2);
+      enc->ADDDATA->trigger();
+      EXPECT_EQ(enc->Grid->Rows(), 1);
+      EXPECT_TRUE(p.encyclopedia.FoundRecords.empty());
+      enc->Command1->click();
+    }
+  };
+  ui::ShowEncyclopedia(p, &owner, runner);
+  EXPECT_EQ(adds, 2);
+  EXPECT_EQ(ZQENCYCLOPEDIA::RecordCount(ZQENCYCLOPEDIA::PlayerFilePath(p)), 0);
+}
+
+// Clean Encyclopedia leaves the result label empty when it is done.
+TEST_F(ZqEncyclopediaTest, CleanEncyclopediaLeavesTheResultLabelEmpty) {
+  bool cleaned = false;
+  const ui::ModalRunner runner = [&](QDialog& window, const std::function<void()>&) {
+    window.show();
+    QApplication::processEvents();
+    if (auto* add = dynamic_cast<ui::ZQENCADD*>(&window)) {
+      AddTheLeague(*add);
+    } else if (auto* enc = dynamic_cast<ui::ZQENCYCLOPEDIA*>(&window)) {
+      enc->ADDDATA->trigger();
+      enc->Command2->click();
+      ASSERT_FALSE(enc->RecordsFoundLabel->text().isEmpty());
+      enc->CLEANENCYCLOPEDIA->trigger();
+      cleaned = static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().back() == "Cleanup Complete!";
+      EXPECT_EQ(enc->RecordsFoundLabel->text(), "");
+      enc->Command1->click();
+    }
+  };
+  ui::ShowEncyclopedia(p, &owner, runner);
+  EXPECT_TRUE(cleaned);
+}
+
 // The encyclopedia list shows each stored name as text, all 20 characters: a name never written (zero
 // bytes) as blanks, a name in the file's own characters as those characters.
 TEST_F(ZqEncyclopediaTest, TheEncyclopediaListShowsTheStoredNamesAsText) {

@@ -15,7 +15,9 @@
 #include "postgame/process_finished_game.h"
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
+#include "storage/playoff_file.h"
 #include "storage/records/player_record.h"
+#include "storage/records/playoff_record.h"
 #include "storage/records/team_record.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
@@ -217,6 +219,38 @@ TEST_F(ImportGamesTest, AFileTooShortForAGameIsKeptAndTheEndSaysWhatWasKept) {
             "No game was imported. The file tiny.ZQX was kept, as not all of its games are in the league. "
             "Not found: gone.ZQX.");
   EXPECT_TRUE(std::filesystem::exists(tiny));
+}
+
+// An imported playoff game books its series in the importing copy, with the date it was played on
+// as the date of its game in the series and of the series' latest game.
+TEST_F(ImportGamesTest, APlayoffGameBooksItsSeriesWithTheDateItWasPlayedOn) {
+  for (Program* x : {&p, &q}) {
+    PlayoffRecord& r = x->sideFiles.Playoffs.at(1);
+    r.SeriesLength[1] = 4;
+    r.HomeTeams(1, 1) = 2;
+    r.AwayTeams(1, 1) = 1;
+    ZQLOAD::SavePlayoffs(*x);
+  }
+  p.session.flags.PlayoffMode = true;
+  p.sideFiles.PlayoffGame = 1;
+  p.session.game.PlayoffSeries = 1;
+  p.session.game.PlayoffRound = 1;
+  p.session.game.SeriesGameNumber = 1;
+  PlayAndBook(20164);
+  ZQLOAD::LoadScores(p);
+  ASSERT_EQ(ZQEXPORTGAMES::WriteExchangeFile(p, {p.league.ResultCount}, exchange()).ExportedCount, 1);
+
+  BeginImport(q, root.path(), {"games.ZQX"});
+  ASSERT_FALSE(promptsOf(q).shown.empty());
+  EXPECT_EQ(promptsOf(q).shown.back().text, "Import Complete!");
+  ZQLOAD::LoadPlayoffs(q);
+  const PlayoffRecord& r = q.sideFiles.Playoffs.at(1);
+  EXPECT_EQ(r.HomeWins(1, 1) + r.AwayWins(1, 1), 1);
+  EXPECT_FALSE(r.GameResults(1, 1, 1).trimmed().empty());
+  EXPECT_EQ(r.GameMonths(1, 1, 1), 5);  // January
+  EXPECT_EQ(r.GameDays(1, 1, 1), 12);
+  EXPECT_EQ(r.LastGameMonth(1, 1), 5);
+  EXPECT_EQ(r.LastGameDay(1, 1), 12);
 }
 
 TEST_F(ImportGamesTest, NothingMarkedIsTold) {

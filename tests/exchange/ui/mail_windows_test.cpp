@@ -228,4 +228,24 @@ TEST_F(MailWindowsTest, ZipLeagueFilesPacksTheMarkedGameAndTheAddressBookKeepsIt
   EXPECT_EQ(book.LeagueName.rtrimmed(), "Mail League");
 }
 
+// The zip window lists every result, newest first, whatever team number its visitor holds.
+TEST_F(MailWindowsTest, ZipLeagueFilesListsEveryResult) {
+  PlayGame();
+  ZQLOAD::LoadScores(p);
+  ASSERT_EQ(p.league.ResultCount, 1);
+  p.league.Results[2] = p.league.Results[1];
+  p.league.Results[2].Teams[1] = 0;
+  p.league.ResultCount = 2;
+  ZQLOAD::SaveScores(p);
+  work = [&](QDialog& w) {
+    auto* grid = Find<QTableWidget>(w, "GameGrid");
+    ASSERT_EQ(grid->rowCount(), 3);
+    ASSERT_NE(grid->item(1, 0), nullptr);
+    ASSERT_NE(grid->item(2, 0), nullptr);
+    EXPECT_EQ(grid->item(1, 0)->text(), "2");
+    EXPECT_EQ(grid->item(2, 0)->text(), "1");
+  };
+  ASSERT_TRUE(bar->runCommand("ZIPLEAGUEFILES"));
+}
+
 }  // namespace
