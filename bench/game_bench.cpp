@@ -5,18 +5,22 @@
 // also counts the heap allocations of each game after its set-up (from the tip to the final buzzer) and
 // the most made in one possession step (the step that ends the game and books it apart), leaving out
 // the process's first game, which warms up. The engine benchmark times the same games without their
-// team loads and their booking.
+// team loads and their booking; with RDD_BENCH_ENGINE_GAMES=N in the environment it is also run as
+// BM_EngineGame/counted, exactly N games, whose instructions (from the tip to the final buzzer) are
+// dumped for bench/instructions.sh when the run is under callgrind.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "alloc_count.h"
 #include "bench_game.h"
+#include "instruction_count.h"
 #include "narration_signature.h"
 
 namespace {
@@ -77,9 +81,16 @@ void BM_EngineGame(benchmark::State& state) {
     bench::LoadTeams(f.p);
     bench::PrepareGame(f.p);
     state.ResumeTiming();
+    if (game == 1)
+      bench::StartCountingInstructions();
+    else
+      bench::ResumeCountingInstructions();
     ZQGAMETOOLS::StartGame(f.p);
+    bench::PauseCountingInstructions();
     benchmark::DoNotOptimize(f.p.session.game.Score);
   }
+  const std::string label = "engine games " + std::to_string(game);
+  bench::DumpCountedInstructions(label.c_str());
   flow.FinishGame = nullptr;
   flow.RunPlayStep = countedStep;
 }
@@ -147,6 +158,11 @@ void PrintSeasonAverages() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const char* games = std::getenv("RDD_BENCH_ENGINE_GAMES"); games != nullptr && std::atoi(games) > 0) {
+    benchmark::RegisterBenchmark("BM_EngineGame/counted", BM_EngineGame)
+        ->Iterations(std::atoi(games))
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
