@@ -6,9 +6,12 @@
 // Then, from the box files and the team file: the games whose box books five starters a side, the teams
 // whose season team turnovers differ from those their box scores charge to nobody, and a team's
 // averages a game; the CPU time (user and system) of the season's games with their loads and bookings,
-// without the bench's own checks after them. Last, the peak resident size of the process, and the heap allocations of the games
-// after the first: in their possession steps (a game's and the most in one step) and in all (the loads,
-// set-ups and bookings too).
+// without the bench's own checks after them. Last, the peak resident size of the process, and the heap
+// allocations of the games after the first: in their possession steps (a game's and the most in one step) and
+// in all (the loads, set-ups and bookings too). With RDD_BENCH_SEASONS=N in the environment (1 when unset), N
+// seasons are played one after another in the same league folder, each on the schedule written anew, and the
+// figures above are of them all; the games of each season (with their loads and bookings) are dumped as
+// "season K" for bench/instructions.sh when the run is under callgrind.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -16,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +30,7 @@
 #include "base/rollback_journal.h"
 #include "bench_game.h"
 #include "engine/flow/game_tools.h"
+#include "instruction_count.h"
 #include "narration_signature.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
@@ -93,7 +98,13 @@ std::uint64_t FolderSignature(const std::string& folder) {
   return hash;
 }
 
-SeasonResult PlaySeason() {
+// The seasons a run plays: RDD_BENCH_SEASONS, 1 when unset.
+int SeasonsToPlay() {
+  const char* seasons = std::getenv("RDD_BENCH_SEASONS");
+  return seasons != nullptr && std::atoi(seasons) > 1 ? std::atoi(seasons) : 1;
+}
+
+SeasonResult PlaySeason(int seasons) {
   const std::string folder = bench::TempFolderPath("rdd-bench-season-league");
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
@@ -112,44 +123,53 @@ SeasonResult PlaySeason() {
   rusage before{};
   ::getrusage(RUSAGE_SELF, &before);
   const auto start = std::chrono::steady_clock::now();
-  // One journal covers a day of games (a round): its files are made durable once a day.
-  std::unique_ptr<storage::LeagueJournalScope> dayJournal;
-  for (int g = 1; g <= p.league.ScheduleCount; ++g) {
-    if (g % kGamesPerRound == 1) {
-      dayJournal = std::make_unique<storage::LeagueJournalScope>(p);
-      // The day's writes to the files the journal knows whole reach them at its commit, once.
-      dayJournal->journal().HoldBackWritesToKnownFiles();
-      // Every team plays once a day: their files are kept whole at once, so that no save syncs.
-      ZQLOADTEAM::ProtectTeamFiles(p, dayJournal->journal());
-    }
-    ZQGAMETOOLS::NewGameSession(p);
-    const ScheduleGameRecord e = p.league.Schedule[g];
-    const int day = e.Day, month = e.Month;
-    p.session.game.CurrentMonthOrder = static_cast<std::int16_t>(month >= 9 ? month - 8 : month + 4);
-    p.session.game.CurrentDay = static_cast<std::int16_t>(day);
-    p.session.game.CurrentYear = static_cast<std::int16_t>(month >= 9 ? 2016 : 2017);
-    p.session.game.Controllers = {Controller::Computer, Controller::Computer};
-    const std::uint64_t before = bench::allocationCount;
-    fixture_league::PlayScheduledComputerGame(p, g);
-    if (g == 1) bench::stepAllocations.Reset();
-    else result.gameAllocations += bench::allocationCount - before;
-    if (p.session.game.PostGameDone) ++result.booked;
-    if (g % kGamesPerRound == 0) {
-      // As auto-play does: a day's syncs go on while the next day plays; the last day's are waited for.
-      if (g < p.league.ScheduleCount) {
-        dayJournal->CommitInBackground();
-      } else {
-        dayJournal->Commit();
+  for (int season = 1; season <= seasons; ++season) {
+    // A later season replays the schedule, every game unplayed again, after the results of those before.
+    if (season > 1) bench::WriteSeasonSchedule(p);
+    bench::StartCountingInstructions();
+    // One journal covers a day of games (a round): its files are made durable once a day.
+    std::unique_ptr<storage::LeagueJournalScope> dayJournal;
+    for (int g = 1; g <= p.league.ScheduleCount; ++g) {
+      if (g % kGamesPerRound == 1) {
+        dayJournal = std::make_unique<storage::LeagueJournalScope>(p);
+        // The day's writes to the files the journal knows whole reach them at its commit, once.
+        dayJournal->journal().HoldBackWritesToKnownFiles();
+        // Every team plays once a day: their files are kept whole at once, so that no save syncs.
+        ZQLOADTEAM::ProtectTeamFiles(p, dayJournal->journal());
       }
-      dayJournal.reset();
-    }
-    for (Side side : kSides) {
-      const int score = p.session.game.Score[side];
-      for (int shift = 0; shift < 16; shift += 8) {
-        result.signature ^= static_cast<std::uint64_t>((score >> shift) & 0xff);
-        result.signature *= 1099511628211ull;
+      ZQGAMETOOLS::NewGameSession(p);
+      const ScheduleGameRecord e = p.league.Schedule[g];
+      const int day = e.Day, month = e.Month;
+      p.session.game.CurrentMonthOrder = static_cast<std::int16_t>(month >= 9 ? month - 8 : month + 4);
+      p.session.game.CurrentDay = static_cast<std::int16_t>(day);
+      p.session.game.CurrentYear = static_cast<std::int16_t>(month >= 9 ? 2016 : 2017);
+      p.session.game.Controllers = {Controller::Computer, Controller::Computer};
+      const std::uint64_t before = bench::allocationCount;
+      fixture_league::PlayScheduledComputerGame(p, g);
+      if (g == 1 && season == 1)
+        bench::stepAllocations.Reset();
+      else
+        result.gameAllocations += bench::allocationCount - before;
+      if (p.session.game.PostGameDone) ++result.booked;
+      if (g % kGamesPerRound == 0) {
+        // As auto-play does: a day's syncs go on while the next day plays; the last day's are waited for.
+        if (g < p.league.ScheduleCount) {
+          dayJournal->CommitInBackground();
+        } else {
+          dayJournal->Commit();
+        }
+        dayJournal.reset();
+      }
+      for (Side side : kSides) {
+        const int score = p.session.game.Score[side];
+        for (int shift = 0; shift < 16; shift += 8) {
+          result.signature ^= static_cast<std::uint64_t>((score >> shift) & 0xff);
+          result.signature *= 1099511628211ull;
+        }
       }
     }
+    const std::string label = "season " + std::to_string(season);
+    bench::DumpCountedInstructions(label.c_str());
   }
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   rusage after{};
@@ -230,17 +250,19 @@ SeasonResult PlaySeason() {
 }
 
 void BM_SeasonWithBooking(benchmark::State& state) {
+  const int seasons = SeasonsToPlay();
+  const int games = kGames * seasons;
   SeasonResult result;
-  for (auto _ : state) result = PlaySeason();
+  for (auto _ : state) result = PlaySeason(seasons);
   state.counters["games/s"] = result.seconds > 0 ? result.booked / result.seconds : 0;
-  const double laterGames = kGames > 1 ? kGames - 1 : 1;
+  const double laterGames = games > 1 ? games - 1 : 1;
   const double stepAllocsPerGame = static_cast<double>(result.steps.allocations) / laterGames;
   state.counters["step allocs/game"] = stepAllocsPerGame;
   state.counters["most/step"] = static_cast<double>(result.steps.worstStep);
   std::printf(
       "season: %d of %d games booked in %.2f s (%.1f games/s); teams whose record differs from SCORES: %d; "
       "signature %016llx; league folder %016llx; narration %016llx\n",
-      result.booked, kGames, result.seconds, result.seconds > 0 ? result.booked / result.seconds : 0.0,
+      result.booked, games, result.seconds, result.seconds > 0 ? result.booked / result.seconds : 0.0,
       result.recordMismatches, static_cast<unsigned long long>(result.signature),
       static_cast<unsigned long long>(result.folderSignature),
       static_cast<unsigned long long>(result.narration));
