@@ -3,16 +3,21 @@
 # make test  - the same set-up, then every test, built in build-test/ with AddressSanitizer,
 #              UndefinedBehaviorSanitizer and assertions on
 # make bench - build and run the benchmarks
+# make bench-instructions - build the game and season benches in build-instructions/ (Release, no
+#              profile) and count under valgrind's callgrind the instructions of an engine game and of a
+#              season's games (the first and the third season in one league folder), each beside its
+#              starting figure (bench/instructions.sh; some minutes)
 # make release - build the program alone in build-release/, optimised with a profile of the season
 #              benchmark's games (it builds twice)
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 RELEASE_DIR ?= build-release
+INSTRUCTIONS_DIR ?= build-instructions
 TEST_DIR ?= build-test
 CMAKE_FLAGS ?=
 DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
 	libbenchmark-dev ccache xvfb libzip-dev qt6-multimedia-dev libespeak-ng-dev espeak-ng-data sox \
-	libsox-fmt-mp3 gstreamer1.0-plugins-good mold fonts-dejavu-core fonts-dejavu-extra
+	libsox-fmt-mp3 gstreamer1.0-plugins-good mold fonts-dejavu-core fonts-dejavu-extra valgrind
 
 # Any sanitizer report ends the test program with a failure; the caches that fontconfig keeps until
 # exit are not reported as leaks (tests/support/lsan.supp). Also in force while the build lists the
@@ -21,7 +26,7 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:de
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test test-configure test-build bench release clean
+.PHONY: all deps configure build run test test-configure test-build bench bench-instructions release clean
 
 all: build
 
@@ -88,10 +93,18 @@ bench: deps
 	cmake --build $(BENCH_DIR)
 	@for b in $(BENCH_DIR)/bench/*_bench; do [ -x "$$b" ] && "$$b" || true; done
 
+# Instructions are counted in a build of their own: without a profile, so that the figures depend on the
+# sources alone.
+bench-instructions: deps
+	@if [ ! -f $(INSTRUCTIONS_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(INSTRUCTIONS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DRDD_BUILD_BENCH=ON -DRDD_BUILD_TESTS=OFF; fi
+	cmake --build $(INSTRUCTIONS_DIR) --target game_bench season_bench
+	bench/instructions.sh $(INSTRUCTIONS_DIR)
+
 # The program alone, optimised as the benches are, in its own folder.
 release: deps
 	$(call PROFILED_CONFIGURE,$(RELEASE_DIR))
 	cmake --build $(RELEASE_DIR) --target ruduvadodu
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(RELEASE_DIR) $(TEST_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(RELEASE_DIR) $(TEST_DIR) $(INSTRUCTIONS_DIR)
