@@ -206,13 +206,14 @@ void ContactAndHelpLines(Program& p) {
       n.InsideDefenseNarrated = 1;
       const std::string& team = n.SideName[def];
       const int t = Roll(p, 10);
-      if (t <= 6 && t > 4) {
+      if (t <= 2) {
+        pbp::NewLine(p, team, " is easy to drive on");
+      } else if (t <= 4) {
+        pbp::NewLine(p, team, " has weak inside defense");
+      } else if (t <= 6) {
         pbp::NewLine(p, "it's easy to drive on ", team);
       } else {
-        pbp::NewLine(p, team,
-                     t <= 2   ? " is easy to drive on"
-                     : t <= 4 ? " has weak inside defense"
-                              : " is weak inside");
+        pbp::NewLine(p, team, " is weak inside");
       }
     }
   }
