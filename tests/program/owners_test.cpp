@@ -1,13 +1,20 @@
+// Each part of Program (a state struct of program.h: teamSlots, league, settings, shell, ...) and of the
+// game session (game_session.h) has one owning area, a folder of src/, that writes it; the other areas
+// call the owner's procedures. The parts, their struct types and the fields of each are read from the
+// headers of src/program/, and every source under src/ is scanned for writes to them: an assignment or
+// compound assignment, ++ or --, a mutating member call (`.fill(`, `.clear(`, ...), a std::fill/copy/swap
+// (or the like) into one, a non-const reference or pointer taken to a part or a field (a declaration, a
+// parameter of a part's struct type, a unary `&`, a function returning one, a field passed to a non-const
+// reference parameter of a function of the same file), and any of these made through such a reference or
+// a member pointer. A part of Program is reached as a member of a name that the sources declare as a
+// Program (`p.league`, `p_.teamSlots`, `host.program().shell`). (A reference parameter of a function in
+// another file is not seen.)
+//
 // Outside the engine nothing writes engine state: the game's state structs of the session are changed
-// only by src/engine/ (windows and other areas go through its named calls). The field names are read
-// from the headers of src/program/, and every source under src/ outside src/engine/ is scanned for
-// writes to them: an assignment or compound assignment, ++ or --, a mutating member call (`.fill(`,
-// `.clear(`, ...), a std::fill/copy/swap (or the like) into one, a non-const reference or pointer taken
-// to an engine struct or field (a declaration, a parameter of an engine struct's type, a unary `&`, a
-// function returning one, an engine field passed to a non-const reference parameter of a function of
-// the same file), and any of these made through such a reference or a member pointer. Files that still
-// write are on an allow-list that shrinks as they are converted; the writers found are printed, so that
-// what is left shows. (A reference parameter of a function in another file is not seen.)
+// only by src/engine/ (windows and other areas go through its named calls), with no file allowed. For
+// the other parts, the files that still write one from outside its owner are on an allow-list of (file,
+// part) that only shrinks as they are converted, with the reason why each area writes it; the writers
+// found are printed by part, in the list's syntax, so that what is left shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,11 +29,12 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/build_folders.h"
 
-namespace engine_writers {
+namespace owners {
 namespace {
 
 // The state structs of the game session that the engine writes. The game screen's own model and
@@ -43,6 +51,751 @@ const std::set<std::string, std::less<>>& EngineTypes() {
 const std::set<std::string>& AllowedWriters() {
   static const std::set<std::string> files{};
   return files;
+}
+
+// The area (a folder of src/) that owns each part of Program and of the game session: the one that
+// loads or computes it, whose procedures the other areas call to change it. A window's state belongs
+// to the window's area.
+const std::map<std::string, std::string>& Owners() {
+  static const std::map<std::string, std::string> owners{
+      {"autoplay", "league"},
+      {"calibration", "engine"},
+      {"card", "cards"},
+      {"colleges", "storage"},
+      {"courtMarkers", "gamescreen"},
+      {"dashboard", "dashboard"},
+      {"dayDisplay", "league"},
+      {"defense", "storage"},
+      {"draft", "league"},
+      {"encyclopedia", "cards"},
+      {"era", "storage"},
+      {"exportFile", "storage"},
+      {"fiction", "league"},
+      {"folders", "shell"},
+      {"fullCourtAnimation", "gamescreen"},
+      {"gameDisplay", "gamescreen"},
+      {"gameStart", "gamescreen"},
+      {"halfCourtAnimation", "gamescreen"},
+      {"journal", "storage"},
+      {"leaderBoards", "reports"},
+      {"league", "league"},
+      {"pbp", "gamescreen"},
+      {"phrases", "storage"},
+      {"playAids", "gamescreen"},
+      {"powerRankings", "teams"},
+      {"ratings", "league"},
+      {"reports", "reports"},
+      {"roster", "league"},
+      {"scheduleGenerator", "league"},
+      {"session", "engine"},
+      {"session.bench", "gamescreen"},
+      {"session.booking", "engine"},
+      {"session.box", "postgame"},
+      {"session.coach", "engine"},
+      {"session.flags", "engine"},
+      {"session.flow", "engine"},
+      {"session.game", "engine"},
+      {"session.lineups", "engine"},
+      {"session.log", "engine"},
+      {"session.narration", "narration"},
+      {"session.notes", "postgame"},
+      {"session.offenseSet", "engine"},
+      {"session.playCall", "gamescreen"},
+      {"session.possession", "engine"},
+      {"session.postgame", "postgame"},
+      {"session.screen", "gamescreen"},
+      {"settings", "storage"},
+      {"shell", "shell"},
+      {"sideFiles", "league"},
+      {"sound", "gamescreen"},
+      {"statPanels", "gamescreen"},
+      {"strategy", "gamescreen"},
+      {"teamReports", "reports"},
+      {"teamSlots", "teams"},
+  };
+  return owners;
+}
+
+// The files that write a part from outside its owner today, to be converted to the owner's calls (the
+// list only shrinks; the engine's structs have none).
+struct AllowedWriter {
+  const char* file;
+  const char* part;
+};
+const std::vector<AllowedWriter>& AllowedPartWriters() {
+  static const std::vector<AllowedWriter> writers{
+      // dashboard, owned by dashboard
+      {"src/exchange/folders/allstar_folder.cpp", "dashboard"},
+      {"src/league/roster/roster_team_tab.cpp", "dashboard"},
+      {"src/shell/ui/zqmainmenu.cpp", "dashboard"},
+      // era, owned by storage
+      {"src/league/ratings/rating_basis.cpp", "era"},
+      {"src/tools/college_era_import.cpp", "era"},
+      // exportFile, owned by storage
+      {"src/cards/encyclopedia/csv_file.cpp", "exportFile"},
+      {"src/exchange/ui/file_choice_dialogs.cpp", "exportFile"},
+      {"src/reports/ui/zqstatreport.cpp", "exportFile"},
+      // fiction, owned by league
+      {"src/exchange/folders/new_league.cpp", "fiction"},
+      {"src/exchange/ui/exchange_commands.cpp", "fiction"},
+      {"src/storage/fiction_name_lists.cpp", "fiction"},
+      // folders, owned by shell
+      {"src/cards/ui/zqphotos.cpp", "folders"},
+      {"src/engine/flow/game_loop.cpp", "folders"},
+      {"src/exchange/folders/model_league.cpp", "folders"},
+      {"src/exchange/folders/new_league.cpp", "folders"},
+      {"src/exchange/import/other_league.cpp", "folders"},
+      {"src/gamescreen/setup/team_choice.cpp", "folders"},
+      {"src/league/autoplay/autoplay_activation.cpp", "folders"},
+      {"src/league/draft/new_draft_league.cpp", "folders"},
+      {"src/league/organisation/team_editor.cpp", "folders"},
+      {"src/league/transactions/transactions_window.cpp", "folders"},
+      {"src/storage/rules_file.cpp", "folders"},
+      {"src/storage/setup_file.cpp", "folders"},
+      {"src/storage/ui/zqrulesform.cpp", "folders"},
+      // fullCourtAnimation, owned by gamescreen
+      {"src/exchange/internet/pbp_message.cpp", "fullCourtAnimation"},
+      // gameStart, owned by gamescreen
+      {"src/engine/flow/end_of_game.cpp", "gameStart"},
+      {"src/engine/flow/game_start.cpp", "gameStart"},
+      {"src/engine/possession/run_play.cpp", "gameStart"},
+      {"src/exchange/internet/head_to_head.cpp", "gameStart"},
+      {"src/exchange/mail/import_games.cpp", "gameStart"},
+      {"src/league/autoplay/autoplay_run.cpp", "gameStart"},
+      {"src/league/autoplay/autoplay_step.cpp", "gameStart"},
+      {"src/league/playoffs/playoff_game.cpp", "gameStart"},
+      {"src/shell/startup.cpp", "gameStart"},
+      {"src/shell/ui/zqmainmenu.cpp", "gameStart"},
+      // journal, owned by storage
+      {"src/exchange/folders/season_install.cpp", "journal"},
+      // league, owned by league
+      {"src/dashboard/game_lists.cpp", "league"},
+      {"src/dashboard/news_frame.cpp", "league"},
+      {"src/dashboard/news_leaders.cpp", "league"},
+      {"src/dashboard/news_standings.cpp", "league"},
+      {"src/dashboard/season_aggregates.cpp", "league"},
+      {"src/engine/booking/result_narration.cpp", "league"},
+      {"src/engine/flow/game_start.cpp", "league"},
+      {"src/engine/possession/competing_chances.cpp", "league"},
+      {"src/exchange/folders/folder_maintenance.cpp", "league"},
+      {"src/exchange/folders/model_league.cpp", "league"},
+      {"src/exchange/folders/new_league.cpp", "league"},
+      {"src/exchange/folders/playoff_folder.cpp", "league"},
+      {"src/exchange/import/statistics_import.cpp", "league"},
+      {"src/exchange/import/team_details_import.cpp", "league"},
+      {"src/exchange/import/team_player_import.cpp", "league"},
+      {"src/exchange/internet/client_prompt.cpp", "league"},
+      {"src/exchange/internet/game_start.cpp", "league"},
+      {"src/exchange/internet/play_box_message.cpp", "league"},
+      {"src/exchange/mail/import_games.cpp", "league"},
+      {"src/exchange/ui/zqexchangewindows.cpp", "league"},
+      {"src/gamescreen/analysis/play_analysis.cpp", "league"},
+      {"src/gamescreen/display/scoreboard.cpp", "league"},
+      {"src/gamescreen/setup/preferences.cpp", "league"},
+      {"src/gamescreen/setup/restore.cpp", "league"},
+      {"src/narration/made_shot_notes.cpp", "league"},
+      {"src/narration/shooting_foul.cpp", "league"},
+      {"src/postgame/box_load.cpp", "league"},
+      {"src/postgame/box_totals.cpp", "league"},
+      {"src/postgame/power_values.cpp", "league"},
+      {"src/postgame/process_finished_game.cpp", "league"},
+      {"src/postgame/recaps.cpp", "league"},
+      {"src/postgame/results_update.cpp", "league"},
+      {"src/postgame/season_statistics.cpp", "league"},
+      {"src/postgame/side_totals.cpp", "league"},
+      {"src/program/coach_draws.h", "league"},
+      {"src/reports/gamelogs/box_searches.cpp", "league"},
+      {"src/reports/gamelogs/team_vs_team.cpp", "league"},
+      {"src/reports/graphicalbox/box_frame.cpp", "league"},
+      {"src/reports/league/standings.cpp", "league"},
+      {"src/reports/league/totals_grid.cpp", "league"},
+      {"src/reports/report_header.cpp", "league"},
+      {"src/reports/team/team_reports_window.cpp", "league"},
+      {"src/shell/active_season.cpp", "league"},
+      {"src/shell/startup.cpp", "league"},
+      {"src/storage/rules_file.cpp", "league"},
+      {"src/storage/schedule_file.cpp", "league"},
+      {"src/storage/team_file.cpp", "league"},
+      {"src/storage/ticker_file.cpp", "league"},
+      {"src/storage/ui/zqrulesform.cpp", "league"},
+      {"src/teams/court_pictures.cpp", "league"},
+      {"src/teams/depth_chart_refresh.cpp", "league"},
+      {"src/teams/game_variation.cpp", "league"},
+      {"src/teams/late_record_upkeep.cpp", "league"},
+      {"src/teams/player_upkeep.cpp", "league"},
+      {"src/teams/power_rankings.cpp", "league"},
+      {"src/teams/team_city_tables.cpp", "league"},
+      {"src/teams/team_load_fixups.cpp", "league"},
+      {"src/teams/team_loader.cpp", "league"},
+      {"src/teams/team_save.cpp", "league"},
+      {"src/teams/time_zone.cpp", "league"},
+      {"src/tools/schedule_imports.cpp", "league"},
+      {"src/tools/season_rescaling.cpp", "league"},
+      // pbp, owned by gamescreen
+      {"src/engine/flow/game_loop.cpp", "pbp"},
+      {"src/engine/flow/game_start.cpp", "pbp"},
+      {"src/engine/possession/opening.cpp", "pbp"},
+      {"src/exchange/internet/head_to_head.cpp", "pbp"},
+      {"src/exchange/internet/pbp_message.cpp", "pbp"},
+      {"src/narration/narrator_calls.cpp", "pbp"},
+      {"src/postgame/game_finished.cpp", "pbp"},
+      {"src/storage/film_file.cpp", "pbp"},
+      // phrases, owned by storage
+      {"src/gamescreen/playbyplay/phrase_editor.cpp", "phrases"},
+      // ratings, owned by league
+      {"src/teams/default_salary.cpp", "ratings"},
+      // reports, owned by reports
+      {"src/dashboard/clicked_box.cpp", "reports"},
+      {"src/gamescreen/display/game_reports.cpp", "reports"},
+      {"src/league/autoplay/autoplay_run.cpp", "reports"},
+      {"src/postgame/game_finished.cpp", "reports"},
+      {"src/storage/report_output/report_file.cpp", "reports"},
+      {"src/storage/report_output/report_router.cpp", "reports"},
+      // roster, owned by league
+      {"src/cards/ui/zqplayercard.cpp", "roster"},
+      {"src/dashboard/click_actions.cpp", "roster"},
+      {"src/engine/lineups/roster_grids.cpp", "roster"},
+      {"src/engine/ui/roster_grids_panel.cpp", "roster"},
+      {"src/gamescreen/aids/bench_grid.cpp", "roster"},
+      {"src/gamescreen/aids/court_clicks.cpp", "roster"},
+      {"src/gamescreen/bench/quick_one_player_sub.cpp", "roster"},
+      {"src/gamescreen/play/play_buttons.cpp", "roster"},
+      {"src/gamescreen/ui/zqplayanalysis.cpp", "roster"},
+      {"src/reports/team/team_reports_window.cpp", "roster"},
+      {"src/tools/fiction_opening.cpp", "roster"},
+      // scheduleGenerator, owned by league
+      {"src/exchange/folders/new_league.cpp", "scheduleGenerator"},
+      // session.bench, owned by gamescreen
+      {"src/exchange/internet/play_box_message.cpp", "session.bench"},
+      {"src/exchange/internet/play_call_messages.cpp", "session.bench"},
+      // session.box, owned by postgame
+      {"src/dashboard/clicked_box.cpp", "session.box"},
+      {"src/engine/flow/end_of_game.cpp", "session.box"},
+      {"src/exchange/mail/import_games.cpp", "session.box"},
+      {"src/gamescreen/display/game_reports.cpp", "session.box"},
+      {"src/gamescreen/panels/box_grid_extra.cpp", "session.box"},
+      {"src/league/autoplay/autoplay_run.cpp", "session.box"},
+      {"src/league/playoffs/bracket_view.cpp", "session.box"},
+      {"src/league/schedule/played_game_box.cpp", "session.box"},
+      {"src/reports/gamelogs/game_logs_common.cpp", "session.box"},
+      {"src/reports/gamelogs/logged_box.cpp", "session.box"},
+      {"src/reports/report_box.cpp", "session.box"},
+      {"src/reports/team/team_box.cpp", "session.box"},
+      // session.log, owned by engine
+      {"src/dashboard/clicked_box.cpp", "session.log"},
+      {"src/exchange/internet/pbp_message.cpp", "session.log"},
+      {"src/exchange/internet/update_message.cpp", "session.log"},
+      {"src/gamescreen/analysis/play_analysis.cpp", "session.log"},
+      {"src/gamescreen/setup/resume.cpp", "session.log"},
+      {"src/postgame/box_load.cpp", "session.log"},
+      {"src/postgame/box_play_log.cpp", "session.log"},
+      {"src/postgame/viewed_box_keeper.h", "session.log"},
+      {"src/reports/gamelogs/game_logs_common.cpp", "session.log"},
+      {"src/reports/gamelogs/logged_box.cpp", "session.log"},
+      {"src/reports/team/team_box.cpp", "session.log"},
+      // session.narration, owned by narration
+      {"src/engine/booking/build_up.cpp", "session.narration"},
+      {"src/engine/booking/dead_ball.cpp", "session.narration"},
+      {"src/engine/booking/end_of_play.cpp", "session.narration"},
+      {"src/engine/booking/game_statistics.cpp", "session.narration"},
+      {"src/engine/booking/lead_in.cpp", "session.narration"},
+      {"src/engine/booking/play_start.cpp", "session.narration"},
+      {"src/engine/booking/result_booking.cpp", "session.narration"},
+      {"src/engine/booking/result_narration.cpp", "session.narration"},
+      {"src/engine/coach/find_credits.cpp", "session.narration"},
+      {"src/engine/coach/find_fouler.cpp", "session.narration"},
+      {"src/engine/flow/game_loop.cpp", "session.narration"},
+      {"src/engine/flow/game_start.cpp", "session.narration"},
+      {"src/engine/flow/play_box.cpp", "session.narration"},
+      {"src/engine/lineups/narrate_lineup_changes.cpp", "session.narration"},
+      {"src/engine/possession/hand_over.cpp", "session.narration"},
+      {"src/engine/possession/incidents.cpp", "session.narration"},
+      {"src/engine/possession/non_shot.cpp", "session.narration"},
+      {"src/engine/possession/opening.cpp", "session.narration"},
+      {"src/engine/possession/run_play.cpp", "session.narration"},
+      {"src/exchange/internet/pbp_message.cpp", "session.narration"},
+      {"src/exchange/internet/play_box_message.cpp", "session.narration"},
+      {"src/gamescreen/analysis/play_analysis.cpp", "session.narration"},
+      {"src/gamescreen/animation/full_court_dispatch.cpp", "session.narration"},
+      {"src/gamescreen/animation/full_court_flight.cpp", "session.narration"},
+      {"src/gamescreen/animation/half_court_flight.cpp", "session.narration"},
+      {"src/gamescreen/play/play_buttons.cpp", "session.narration"},
+      {"src/gamescreen/play/play_grid.cpp", "session.narration"},
+      {"src/gamescreen/playbyplay/line_effects.cpp", "session.narration"},
+      {"src/gamescreen/playbyplay/pronouns.cpp", "session.narration"},
+      {"src/gamescreen/playbyplay/show_pbp.cpp", "session.narration"},
+      {"src/gamescreen/playbyplay/spoken_calls.cpp", "session.narration"},
+      {"src/gamescreen/setup/game_start.cpp", "session.narration"},
+      {"src/gamescreen/setup/resume.cpp", "session.narration"},
+      {"src/gamescreen/sound/sound_effects.cpp", "session.narration"},
+      {"src/platform/game_sound.cpp", "session.narration"},
+      {"src/postgame/box_load.cpp", "session.narration"},
+      {"src/postgame/box_text.cpp", "session.narration"},
+      {"src/postgame/game_finished.cpp", "session.narration"},
+      {"src/postgame/process_finished_game.cpp", "session.narration"},
+      // session.notes, owned by postgame
+      {"src/engine/possession/incidents.cpp", "session.notes"},
+      {"src/gamescreen/setup/game_start.cpp", "session.notes"},
+      {"src/gamescreen/setup/resume.cpp", "session.notes"},
+      {"src/teams/game_day_absences.cpp", "session.notes"},
+      // session.playCall, owned by gamescreen
+      {"src/engine/booking/play_start.cpp", "session.playCall"},
+      {"src/engine/flow/game_loop.cpp", "session.playCall"},
+      {"src/engine/flow/game_start.cpp", "session.playCall"},
+      {"src/engine/possession/opening.cpp", "session.playCall"},
+      {"src/engine/possession/run_play.cpp", "session.playCall"},
+      {"src/exchange/internet/play_box_message.cpp", "session.playCall"},
+      {"src/exchange/internet/play_call_messages.cpp", "session.playCall"},
+      {"src/exchange/internet/strategy_message.cpp", "session.playCall"},
+      // session.postgame, owned by postgame
+      {"src/engine/flow/game_start.cpp", "session.postgame"},
+      {"src/exchange/internet/head_to_head.cpp", "session.postgame"},
+      {"src/exchange/mail/import_games.cpp", "session.postgame"},
+      {"src/gamescreen/films/film_capture.cpp", "session.postgame"},
+      {"src/gamescreen/films/film_viewer.cpp", "session.postgame"},
+      {"src/gamescreen/panels/stat_panels.cpp", "session.postgame"},
+      {"src/narration/buzzer_beater.cpp", "session.postgame"},
+      {"src/reports/graphicalbox/game_film_tab.cpp", "session.postgame"},
+      {"src/storage/film_file.cpp", "session.postgame"},
+      // session.screen, owned by gamescreen
+      {"src/engine/booking/end_of_period.cpp", "session.screen"},
+      {"src/engine/flow/game_loop.cpp", "session.screen"},
+      {"src/engine/flow/game_start.cpp", "session.screen"},
+      {"src/engine/flow/play_box.cpp", "session.screen"},
+      {"src/exchange/internet/client_prompt.cpp", "session.screen"},
+      {"src/exchange/internet/head_to_head.cpp", "session.screen"},
+      {"src/exchange/internet/play_box_message.cpp", "session.screen"},
+      {"src/exchange/internet/update_message.cpp", "session.screen"},
+      {"src/league/autoplay/autoplay_step.cpp", "session.screen"},
+      {"src/league/playoffs/playoff_game.cpp", "session.screen"},
+      // settings, owned by storage
+      {"src/cards/encyclopedia/encyclopedia_files.cpp", "settings"},
+      {"src/cards/print/print_cards_window.cpp", "settings"},
+      {"src/cards/ui/zqencyclopedia.cpp", "settings"},
+      {"src/cards/ui/zqplayercard.cpp", "settings"},
+      {"src/dashboard/news_frame.cpp", "settings"},
+      {"src/engine/flow/game_loop.cpp", "settings"},
+      {"src/engine/possession/incidents.cpp", "settings"},
+      {"src/gamescreen/display/game_reports.cpp", "settings"},
+      {"src/gamescreen/display/star_player.cpp", "settings"},
+      {"src/gamescreen/panels/stat_panels.cpp", "settings"},
+      {"src/gamescreen/playbyplay/phrase_editor.cpp", "settings"},
+      {"src/gamescreen/screen/screen_commands.cpp", "settings"},
+      {"src/gamescreen/setup/preferences.cpp", "settings"},
+      {"src/gamescreen/setup/resume.cpp", "settings"},
+      {"src/league/autoplay/autoplay_options.cpp", "settings"},
+      {"src/league/autoplay/autoplay_panels.cpp", "settings"},
+      {"src/league/draft/ui/zqdraftform.cpp", "settings"},
+      {"src/league/roster/roster_actions.cpp", "settings"},
+      {"src/league/roster/roster_display.cpp", "settings"},
+      {"src/league/roster/roster_grid.cpp", "settings"},
+      {"src/league/roster/roster_sort.cpp", "settings"},
+      {"src/league/roster/roster_window.cpp", "settings"},
+      {"src/postgame/recaps.cpp", "settings"},
+      {"src/reports/database/database_view.cpp", "settings"},
+      {"src/reports/database/layout_editor.cpp", "settings"},
+      {"src/reports/graphicalbox/box_frame.cpp", "settings"},
+      {"src/reports/leaders/key_reports.cpp", "settings"},
+      {"src/reports/leaders/league_leaders.cpp", "settings"},
+      {"src/reports/report_viewer.cpp", "settings"},
+      {"src/reports/team/team_reports_window.cpp", "settings"},
+      {"src/reports/ui/database_windows.cpp", "settings"},
+      {"src/reports/ui/reports_commands.cpp", "settings"},
+      {"src/reports/ui/zqleaguereports.cpp", "settings"},
+      {"src/shell/active_season.cpp", "settings"},
+      {"src/shell/startup.cpp", "settings"},
+      // shell, owned by shell
+      {"src/cards/encyclopedia/encyclopedia_reports.cpp", "shell"},
+      {"src/cards/export/web_standings.cpp", "shell"},
+      {"src/cards/playercard/game_log.cpp", "shell"},
+      {"src/cards/playercard/player_report.cpp", "shell"},
+      {"src/dashboard/click_actions.cpp", "shell"},
+      {"src/dashboard/clicked_box.cpp", "shell"},
+      {"src/dashboard/game_lists.cpp", "shell"},
+      {"src/dashboard/news_frame.cpp", "shell"},
+      {"src/dashboard/news_standings.cpp", "shell"},
+      {"src/dashboard/season_aggregates.cpp", "shell"},
+      {"src/dashboard/views/leader_photo.cpp", "shell"},
+      {"src/dashboard/views/snapshot.cpp", "shell"},
+      {"src/dashboard/views/the_best.cpp", "shell"},
+      {"src/engine/flow/end_of_game.cpp", "shell"},
+      {"src/engine/lineups/roster_reports.cpp", "shell"},
+      {"src/exchange/folders/folder_maintenance.cpp", "shell"},
+      {"src/exchange/folders/model_league.cpp", "shell"},
+      {"src/exchange/folders/new_league.cpp", "shell"},
+      {"src/exchange/folders/season_install.cpp", "shell"},
+      {"src/exchange/import/team_player_import.cpp", "shell"},
+      {"src/exchange/internet/game_start.cpp", "shell"},
+      {"src/exchange/internet/head_to_head.cpp", "shell"},
+      {"src/exchange/mail/import_games.cpp", "shell"},
+      {"src/exchange/ui/exchange_commands.cpp", "shell"},
+      {"src/exchange/ui/zqinstallform.cpp", "shell"},
+      {"src/exchange/ui/zqinternet.cpp", "shell"},
+      {"src/gamescreen/analysis/play_analysis.cpp", "shell"},
+      {"src/gamescreen/display/game_reports.cpp", "shell"},
+      {"src/gamescreen/screen/screen_commands.cpp", "shell"},
+      {"src/gamescreen/setup/game_start.cpp", "shell"},
+      {"src/gamescreen/setup/play_menu.cpp", "shell"},
+      {"src/gamescreen/setup/resume.cpp", "shell"},
+      {"src/gamescreen/setup/team_choice.cpp", "shell"},
+      {"src/gamescreen/setup/upcoming_start.cpp", "shell"},
+      {"src/gamescreen/ui/gamescreen_commands.cpp", "shell"},
+      {"src/league/autoplay/autoplay_run.cpp", "shell"},
+      {"src/league/autoplay/leaders.cpp", "shell"},
+      {"src/league/autoplay/leaders_photos.cpp", "shell"},
+      {"src/league/draft/agent_grid.cpp", "shell"},
+      {"src/league/draft/draft_order.cpp", "shell"},
+      {"src/league/draft/draft_pool.cpp", "shell"},
+      {"src/league/draft/new_draft_league.cpp", "shell"},
+      {"src/league/draft/placement.cpp", "shell"},
+      {"src/league/draft/player_tools.cpp", "shell"},
+      {"src/league/draft/ui/zqdraftform.cpp", "shell"},
+      {"src/league/fiction/fictional_player.cpp", "shell"},
+      {"src/league/playoffs/bracket_view.cpp", "shell"},
+      {"src/league/roster/roster_report.cpp", "shell"},
+      {"src/league/schedule/played_game_box.cpp", "shell"},
+      {"src/league/tools/league_reset.cpp", "shell"},
+      {"src/league/transactions/league_tools.cpp", "shell"},
+      {"src/league/transactions/transactions_window.cpp", "shell"},
+      {"src/league/ui/league_commands.cpp", "shell"},
+      {"src/league/ui/zqplayoffs.cpp", "shell"},
+      {"src/postgame/box_text.cpp", "shell"},
+      {"src/postgame/game_finished.cpp", "shell"},
+      {"src/postgame/recaps.cpp", "shell"},
+      {"src/reports/database/database_view.cpp", "shell"},
+      {"src/reports/database/player_search.cpp", "shell"},
+      {"src/reports/gamelogs/logged_box.cpp", "shell"},
+      {"src/reports/leaders/key_reports.cpp", "shell"},
+      {"src/reports/leaders/league_leaders.cpp", "shell"},
+      {"src/reports/league/leader_boards_load.cpp", "shell"},
+      {"src/reports/league/menu_reports.cpp", "shell"},
+      {"src/reports/league/report_output.cpp", "shell"},
+      {"src/reports/report_viewer.cpp", "shell"},
+      {"src/reports/team/team_box.cpp", "shell"},
+      {"src/reports/team/team_reports_window.cpp", "shell"},
+      {"src/reports/ui/database_windows.cpp", "shell"},
+      {"src/reports/ui/game_log_windows.cpp", "shell"},
+      {"src/reports/ui/reports_commands.cpp", "shell"},
+      {"src/storage/report_output/report_router.cpp", "shell"},
+      {"src/storage/ui/zqrulesform.cpp", "shell"},
+      {"src/tools/calibration_report.cpp", "shell"},
+      {"src/tools/data_check_lists.cpp", "shell"},
+      {"src/tools/fiction_averages.cpp", "shell"},
+      // sideFiles, owned by league
+      {"src/cards/export/web_site.cpp", "sideFiles"},
+      {"src/engine/flow/game_start.cpp", "sideFiles"},
+      {"src/exchange/mail/import_games.cpp", "sideFiles"},
+      {"src/gamescreen/setup/restore.cpp", "sideFiles"},
+      {"src/postgame/box_load.cpp", "sideFiles"},
+      {"src/postgame/process_finished_game.cpp", "sideFiles"},
+      {"src/postgame/record_books.cpp", "sideFiles"},
+      {"src/postgame/results_update.cpp", "sideFiles"},
+      {"src/reports/league/menu_reports.cpp", "sideFiles"},
+      {"src/shell/active_season.cpp", "sideFiles"},
+      {"src/storage/draft_files.cpp", "sideFiles"},
+      {"src/storage/playoff_file.cpp", "sideFiles"},
+      {"src/storage/record_book_file.cpp", "sideFiles"},
+      {"src/storage/ticker_file.cpp", "sideFiles"},
+      // sound, owned by gamescreen
+      {"src/narration/crowd_reactions.cpp", "sound"},
+      {"src/narration/narrator_calls.cpp", "sound"},
+      // strategy, owned by gamescreen
+      {"src/engine/lineups/roster_reports.cpp", "strategy"},
+      // teamSlots, owned by teams
+      {"src/cards/export/web_site.cpp", "teamSlots"},
+      {"src/cards/photos/player_photos.cpp", "teamSlots"},
+      {"src/cards/playercard/card_display.cpp", "teamSlots"},
+      {"src/cards/playercard/card_grids.cpp", "teamSlots"},
+      {"src/cards/playercard/card_header.cpp", "teamSlots"},
+      {"src/dashboard/click_actions.cpp", "teamSlots"},
+      {"src/dashboard/game_lists.cpp", "teamSlots"},
+      {"src/dashboard/views/favorite_team.cpp", "teamSlots"},
+      {"src/engine/booking/build_up.cpp", "teamSlots"},
+      {"src/engine/booking/dead_ball.cpp", "teamSlots"},
+      {"src/engine/booking/end_of_play.cpp", "teamSlots"},
+      {"src/engine/booking/game_statistics.cpp", "teamSlots"},
+      {"src/engine/booking/milestones.cpp", "teamSlots"},
+      {"src/engine/booking/play_start.cpp", "teamSlots"},
+      {"src/engine/booking/result_booking.cpp", "teamSlots"},
+      {"src/engine/booking/result_narration.cpp", "teamSlots"},
+      {"src/engine/coach/court_spots.cpp", "teamSlots"},
+      {"src/engine/coach/find_credits.cpp", "teamSlots"},
+      {"src/engine/coach/general_manager.cpp", "teamSlots"},
+      {"src/engine/coach/open_status.cpp", "teamSlots"},
+      {"src/engine/coach/strategy.cpp", "teamSlots"},
+      {"src/engine/computer_game_plan.cpp", "teamSlots"},
+      {"src/engine/depth_chart.cpp", "teamSlots"},
+      {"src/engine/flow/energy.cpp", "teamSlots"},
+      {"src/engine/flow/game_loop.cpp", "teamSlots"},
+      {"src/engine/flow/game_start.cpp", "teamSlots"},
+      {"src/engine/flow/play_box.cpp", "teamSlots"},
+      {"src/engine/lineups/coaching_export.cpp", "teamSlots"},
+      {"src/engine/lineups/fill.cpp", "teamSlots"},
+      {"src/engine/lineups/lineup_rules.h", "teamSlots"},
+      {"src/engine/lineups/roster_grids.cpp", "teamSlots"},
+      {"src/engine/lineups/roster_reports.cpp", "teamSlots"},
+      {"src/engine/lineups/set_court_lineups.cpp", "teamSlots"},
+      {"src/engine/possession/competing_chances.cpp", "teamSlots"},
+      {"src/engine/possession/make_chances.cpp", "teamSlots"},
+      {"src/engine/possession/non_shot.cpp", "teamSlots"},
+      {"src/engine/possession/opening.cpp", "teamSlots"},
+      {"src/engine/possession/run_play.cpp", "teamSlots"},
+      {"src/engine/possession/shot_resolution.cpp", "teamSlots"},
+      {"src/engine/possession/step_values.h", "teamSlots"},
+      {"src/engine/possession/weights.cpp", "teamSlots"},
+      {"src/exchange/folders/folder_maintenance.cpp", "teamSlots"},
+      {"src/exchange/folders/new_league.cpp", "teamSlots"},
+      {"src/exchange/import/coaching_import.cpp", "teamSlots"},
+      {"src/exchange/import/statistics_import.cpp", "teamSlots"},
+      {"src/exchange/import/team_details_import.cpp", "teamSlots"},
+      {"src/exchange/import/team_player_import.cpp", "teamSlots"},
+      {"src/exchange/internet/game_start.cpp", "teamSlots"},
+      {"src/exchange/internet/play_call_messages.cpp", "teamSlots"},
+      {"src/exchange/internet/strategy_message.cpp", "teamSlots"},
+      {"src/exchange/internet/update_message.cpp", "teamSlots"},
+      {"src/exchange/mail/import_games.cpp", "teamSlots"},
+      {"src/exchange/ui/import_openers.cpp", "teamSlots"},
+      {"src/exchange/ui/zqimportplayer.cpp", "teamSlots"},
+      {"src/gamescreen/aids/bench_grid.cpp", "teamSlots"},
+      {"src/gamescreen/aids/court_clicks.cpp", "teamSlots"},
+      {"src/gamescreen/aids/option_odds.cpp", "teamSlots"},
+      {"src/gamescreen/aids/quick_lineup.cpp", "teamSlots"},
+      {"src/gamescreen/analysis/analysis_internal.h", "teamSlots"},
+      {"src/gamescreen/analysis/analysis_update.cpp", "teamSlots"},
+      {"src/gamescreen/analysis/play_analysis.cpp", "teamSlots"},
+      {"src/gamescreen/bench/bench_screen.cpp", "teamSlots"},
+      {"src/gamescreen/bench/quick_one_player_sub.cpp", "teamSlots"},
+      {"src/gamescreen/bench/quick_sub.cpp", "teamSlots"},
+      {"src/gamescreen/court/captions.cpp", "teamSlots"},
+      {"src/gamescreen/play/custom_play_box.cpp", "teamSlots"},
+      {"src/gamescreen/play/dead_ball.cpp", "teamSlots"},
+      {"src/gamescreen/play/matchups_panel.cpp", "teamSlots"},
+      {"src/gamescreen/play/play_buttons.cpp", "teamSlots"},
+      {"src/gamescreen/play/play_grid.cpp", "teamSlots"},
+      {"src/gamescreen/play/play_methods.cpp", "teamSlots"},
+      {"src/gamescreen/setup/game_start.cpp", "teamSlots"},
+      {"src/gamescreen/setup/play_menu.cpp", "teamSlots"},
+      {"src/gamescreen/setup/restore.cpp", "teamSlots"},
+      {"src/gamescreen/setup/resume.cpp", "teamSlots"},
+      {"src/gamescreen/setup/team_choice.cpp", "teamSlots"},
+      {"src/gamescreen/setup/upcoming_start.cpp", "teamSlots"},
+      {"src/gamescreen/strategy/computer_game_plan.cpp", "teamSlots"},
+      {"src/gamescreen/strategy/coverage_grid.cpp", "teamSlots"},
+      {"src/gamescreen/strategy/defense_settings.cpp", "teamSlots"},
+      {"src/gamescreen/strategy/game_plan.cpp", "teamSlots"},
+      {"src/gamescreen/strategy/offense_grids.cpp", "teamSlots"},
+      {"src/gamescreen/strategy/opponent_choice.cpp", "teamSlots"},
+      {"src/gamescreen/ui/game_screen_window.cpp", "teamSlots"},
+      {"src/league/autoplay/autoplay_step.cpp", "teamSlots"},
+      {"src/league/autoplay/now_playing.cpp", "teamSlots"},
+      {"src/league/autoplay/schedule_grid.cpp", "teamSlots"},
+      {"src/league/draft/computer_choice.cpp", "teamSlots"},
+      {"src/league/draft/draft_order.cpp", "teamSlots"},
+      {"src/league/draft/draft_reports.cpp", "teamSlots"},
+      {"src/league/draft/player_tools.cpp", "teamSlots"},
+      {"src/league/draft/ui/zqdraftform.cpp", "teamSlots"},
+      {"src/league/fiction/create_players.cpp", "teamSlots"},
+      {"src/league/fiction/create_request.cpp", "teamSlots"},
+      {"src/league/fiction/fiction_ratings.cpp", "teamSlots"},
+      {"src/league/fiction/fictional_player.cpp", "teamSlots"},
+      {"src/league/organisation/move_team.cpp", "teamSlots"},
+      {"src/league/organisation/team_editor.cpp", "teamSlots"},
+      {"src/league/organisation/team_organisation.cpp", "teamSlots"},
+      {"src/league/player_editing/grid_cells.cpp", "teamSlots"},
+      {"src/league/player_editing/move_players.cpp", "teamSlots"},
+      {"src/league/player_editing/player_editor.cpp", "teamSlots"},
+      {"src/league/player_editing/roster_grids.cpp", "teamSlots"},
+      {"src/league/playoffs/playoff_dates.cpp", "teamSlots"},
+      {"src/league/playoffs/playoff_game.cpp", "teamSlots"},
+      {"src/league/ratings/generate_default_data.cpp", "teamSlots"},
+      {"src/league/roster/roster_actions.cpp", "teamSlots"},
+      {"src/league/roster/roster_grid.cpp", "teamSlots"},
+      {"src/league/roster/roster_report.cpp", "teamSlots"},
+      {"src/league/roster/roster_team_tab.cpp", "teamSlots"},
+      {"src/league/roster/roster_views.cpp", "teamSlots"},
+      {"src/league/roster/roster_window.cpp", "teamSlots"},
+      {"src/league/schedule/schedule_editor.cpp", "teamSlots"},
+      {"src/league/tools/league_reset.cpp", "teamSlots"},
+      {"src/league/tools/statistics_zeroing.cpp", "teamSlots"},
+      {"src/league/transactions/availability.cpp", "teamSlots"},
+      {"src/league/transactions/daily_lineups.cpp", "teamSlots"},
+      {"src/league/transactions/league_tools.cpp", "teamSlots"},
+      {"src/league/transactions/player_records.cpp", "teamSlots"},
+      {"src/league/transactions/trade.cpp", "teamSlots"},
+      {"src/league/transactions/transactions_window.cpp", "teamSlots"},
+      {"src/league/ui/league_commands.cpp", "teamSlots"},
+      {"src/league/ui/zqcreatefictionalplayer.cpp", "teamSlots"},
+      {"src/league/ui/zqdailylineups.cpp", "teamSlots"},
+      {"src/league/ui/zqroster.cpp", "teamSlots"},
+      {"src/league/ui/zqteamorg.cpp", "teamSlots"},
+      {"src/narration/inside_shot.cpp", "teamSlots"},
+      {"src/narration/made_shot_notes.cpp", "teamSlots"},
+      {"src/narration/narrator_tools.h", "teamSlots"},
+      {"src/narration/outside_shot.cpp", "teamSlots"},
+      {"src/narration/rebound.cpp", "teamSlots"},
+      {"src/postgame/box_load.cpp", "teamSlots"},
+      {"src/postgame/box_save.cpp", "teamSlots"},
+      {"src/postgame/box_text.cpp", "teamSlots"},
+      {"src/postgame/game_finished.cpp", "teamSlots"},
+      {"src/postgame/highlights.cpp", "teamSlots"},
+      {"src/postgame/last_game_lines.cpp", "teamSlots"},
+      {"src/postgame/power_values.cpp", "teamSlots"},
+      {"src/postgame/process_finished_game.cpp", "teamSlots"},
+      {"src/postgame/results_update.cpp", "teamSlots"},
+      {"src/postgame/season_statistics.cpp", "teamSlots"},
+      {"src/program/coach_draws.h", "teamSlots"},
+      {"src/reports/gamelogs/logged_box.cpp", "teamSlots"},
+      {"src/reports/graphicalbox/box_frame.cpp", "teamSlots"},
+      {"src/reports/report_box.cpp", "teamSlots"},
+      {"src/reports/report_header.cpp", "teamSlots"},
+      {"src/reports/team/team_reports_window.cpp", "teamSlots"},
+      {"src/reports/team/team_stat_grid.cpp", "teamSlots"},
+      {"src/reports/ui/game_log_windows.cpp", "teamSlots"},
+      {"src/shell/active_season.cpp", "teamSlots"},
+      {"src/shell/ui/zqmainmenu.cpp", "teamSlots"},
+      {"src/storage/college_list.cpp", "teamSlots"},
+      {"src/storage/report_output/report_router.cpp", "teamSlots"},
+      {"src/storage/schedule_file.cpp", "teamSlots"},
+      {"src/storage/ticker_file.cpp", "teamSlots"},
+      {"src/tools/calibration_report.cpp", "teamSlots"},
+      {"src/tools/data_check_lists.cpp", "teamSlots"},
+      {"src/tools/fiction_opening.cpp", "teamSlots"},
+      {"src/tools/position_import.cpp", "teamSlots"},
+      {"src/tools/season_rescaling.cpp", "teamSlots"},
+  };
+  return writers;
+}
+
+// Why the files of an area on the allow-list write the part, by (part, area).
+const std::map<std::pair<std::string, std::string>, std::string>& WriterReasons() {
+  static const std::map<std::pair<std::string, std::string>, std::string> reasons{
+      {{"dashboard", "exchange"}, "the all-star folder fills the dashboard's team grid"},
+      {{"dashboard", "league"}, "the roster's team tab fills the dashboard's team grid"},
+      {{"dashboard", "shell"}, "the main menu marks the view list's restore and takes the news labels"},
+      {{"era", "league"}, "the rating basis hands out a season's era row by pointer"},
+      {{"era", "tools"}, "the college era import puts its table in, and back on a failure"},
+      {{"exportFile", "cards"}, "the encyclopedia's CSV file sets the export folder, name and extension"},
+      {{"exportFile", "exchange"}, "the file-choice dialog keeps the folder chosen"},
+      {{"exportFile", "reports"}, "the statistics report window sets the extension and the cancel"},
+      {{"fiction", "exchange"}, "the new league and its command reset the fictional players' counts"},
+      {{"fiction", "storage"}, "the name lists' load fills the fiction lists"},
+      {{"folders", "cards"}, "the photos window sets the photo folder"},
+      {{"folders", "engine"}, "the game loop ends the photo folder with its slash"},
+      {{"folders", "exchange"}, "a new, model or other league sets the league folder it opens"},
+      {{"folders", "gamescreen"}, "the team choice sets the league folder it opens"},
+      {{"folders", "league"}, "league windows set the photo or league folder"},
+      {{"folders", "storage"}, "the rules and setup loads set the photo and league folders"},
+      {{"fullCourtAnimation", "exchange"}, "a play-by-play message sets the defenders' approach sides"},
+      {{"gameStart", "engine"}, "the game's start and end reset the shown screen and resumed game"},
+      {{"gameStart", "exchange"}, "a head-to-head or mailed game sets the screen shown and resume flag"},
+      {{"gameStart", "league"}, "auto-play and playoff games set the game screen shown"},
+      {{"gameStart", "shell"}, "the main menu installs the start hooks; start-up clears the resume"},
+      {{"journal", "exchange"}, "the season install holds its journal open for the calls it makes"},
+      {{"league", "dashboard"}, "the dashboard binds teams and division tables to build its views"},
+      {{"league", "engine"}, "the game start and chances bind the sides' team records"},
+      {{"league", "exchange"}, "new, model and playoff folders, imports and peers set teams and rules"},
+      {{"league", "gamescreen"}, "the scoreboard, restore and analysis bind the sides' team records"},
+      {{"league", "narration"}, "narrators bind a side's team record"},
+      {{"league", "postgame"}, "the booking puts results, team totals and records into the league"},
+      {{"league", "program"}, "the coach draws' helper hands out a side's team record"},
+      {{"league", "reports"}, "reports bind teams, results and divisions to build their rows"},
+      {{"league", "shell"}, "opening a season puts its league in and trims the league name"},
+      {{"league", "storage"}, "the rules, schedule and team file loads fill the league"},
+      {{"league", "teams"}, "the team load's fix-ups and upkeep write the team records"},
+      {{"league", "tools"}, "the schedule imports and season rescaling write schedule and teams"},
+      {{"pbp", "engine"}, "the game start and loop reset the play-by-play morphs and replay"},
+      {{"pbp", "exchange"}, "the peer's play-by-play messages set the lines and spoken calls"},
+      {{"pbp", "narration"}, "the narrator's calls set the spoken score, foul and period texts"},
+      {{"pbp", "postgame"}, "the finished game sets the film version"},
+      {{"pbp", "storage"}, "the film file's load sets the film version and old plays"},
+      {{"phrases", "gamescreen"}, "the phrase editor puts an edited phrase into the table"},
+      {{"ratings", "teams"}, "the default salary keeps the rating year of its valuation"},
+      {{"reports", "dashboard"}, "a clicked box score loads its report lines"},
+      {{"reports", "gamescreen"}, "the game's reports load their report lines"},
+      {{"reports", "league"}, "auto-play clears the report's scroll"},
+      {{"reports", "postgame"}, "the finished game loads the box score's report lines"},
+      {{"reports", "storage"}, "the report file and router load the report and the viewer's flags"},
+      {{"roster", "cards"}, "the player card sets the roster's picked player"},
+      {{"roster", "dashboard"}, "a dashboard click sets the roster's picked player and row count"},
+      {{"roster", "engine"}, "the roster grids fill the roster screen's grid texts and period"},
+      {{"roster", "gamescreen"}, "game screen clicks set the roster's picked player"},
+      {{"roster", "reports"}, "the team reports window sets the roster's rows, order and pick"},
+      {{"roster", "tools"}, "the fiction opening sets the roster's picked player, and back"},
+      {{"scheduleGenerator", "exchange"}, "the new league sets the generator's games per team"},
+      {{"session.bench", "exchange"}, "the peer's messages set the bench flags of the client"},
+      {{"session.box", "dashboard"}, "a clicked box score sets the box's stats-only mode"},
+      {{"session.box", "engine"}, "the end of the game marks the box text saved"},
+      {{"session.box", "exchange"}, "a mailed game loads its box score"},
+      {{"session.box", "gamescreen"}, "the game's reports and box grids load and total the box"},
+      {{"session.box", "league"}, "auto-play, the bracket and played games load a box score"},
+      {{"session.box", "reports"}, "the box reports and game logs load a box score"},
+      {{"session.log", "dashboard"}, "a clicked box score loads its scoring plays"},
+      {{"session.log", "exchange"}, "the peer's messages put the event log and scoring plays in"},
+      {{"session.log", "gamescreen"}, "the resume and play analysis put the event log back"},
+      {{"session.log", "postgame"}, "the box load and its play log fill the event log and scoring plays"},
+      {{"session.log", "reports"}, "the game logs and team box load the scoring plays"},
+      {{"session.narration", "engine"}, "the game's steps write the play-by-play lines and narration flags"},
+      {{"session.narration", "exchange"}, "the peer's messages put the play-by-play lines in"},
+      {{"session.narration", "gamescreen"}, "the animations and play-by-play box write the lines' effects"},
+      {{"session.narration", "platform"}, "the game sound sets the step and its event"},
+      {{"session.narration", "postgame"}, "the box load and text write the ejection and flagrant notes"},
+      {{"session.notes", "engine"}, "an injury in the game adds to the injury notes"},
+      {{"session.notes", "gamescreen"}, "the game start and resume clear or put back the injury notes"},
+      {{"session.notes", "teams"}, "the game-day absences write the injury notes"},
+      {{"session.playCall", "engine"}, "the game's steps reset the play call's markers and passes"},
+      {{"session.playCall", "exchange"}, "the peer's messages set the custom play and the call"},
+      {{"session.postgame", "engine"}, "the game start resets the highlight text and film count"},
+      {{"session.postgame", "exchange"}, "head-to-head and mailed games set the imported game's facts"},
+      {{"session.postgame", "gamescreen"}, "the film capture and viewer and the stat panels write the film"},
+      {{"session.postgame", "narration"}, "the buzzer-beater narration sets the highlight"},
+      {{"session.postgame", "reports"}, "the game film tab sets the film file's name"},
+      {{"session.postgame", "storage"}, "the film file's load fills the film plays"},
+      {{"session.screen", "engine"}, "the game loop and start set the game screen's buttons and labels"},
+      {{"session.screen", "exchange"}, "the peer's messages set the game screen's buttons and labels"},
+      {{"session.screen", "league"}, "auto-play and playoff games set the pause button"},
+      {{"settings", "cards"}, "card and encyclopedia windows keep their choices in the setup"},
+      {{"settings", "dashboard"}, "the news frame keeps the favourite team in the setup"},
+      {{"settings", "engine"}, "the game loop resets the coach-both-sides choices"},
+      {{"settings", "gamescreen"}, "game screen commands keep their choices in the setup"},
+      {{"settings", "league"}, "roster, draft and auto-play windows keep their choices in the setup"},
+      {{"settings", "postgame"}, "the recaps keep the recap file type in the setup"},
+      {{"settings", "reports"}, "report windows keep their choices in the setup"},
+      {{"settings", "shell"}, "opening a season puts its settings in; start-up marks the packages"},
+      {{"shell", "cards"}, "card reports set the report type and block the dashboard's paint"},
+      {{"shell", "dashboard"}, "the dashboard fills the league's player table and asks for news"},
+      {{"shell", "engine"}, "the end of the game and roster reports set the report type"},
+      {{"shell", "exchange"}, "folders, imports and peers fill the player table and set net sides"},
+      {{"shell", "gamescreen"}, "the game's set-up sets the net sides, the report type and news"},
+      {{"shell", "league"}, "league windows set the report type, the player table and news"},
+      {{"shell", "postgame"}, "the box text and recaps set the report type and ask for news"},
+      {{"shell", "reports"}, "reports set the report type and fill the player table"},
+      {{"shell", "storage"}, "the report router clears the report type; the rules form lists teams"},
+      {{"shell", "tools"}, "the tools' reports set the report type"},
+      {{"sideFiles", "cards"}, "the web site sets the records folder"},
+      {{"sideFiles", "engine"}, "the game start sets the ticker counter"},
+      {{"sideFiles", "exchange"}, "a mailed game sets the ticker, the playoff game and records folder"},
+      {{"sideFiles", "gamescreen"}, "the restore sets the playoff game and its rounds"},
+      {{"sideFiles", "postgame"}, "the booking writes the record books, playoffs and ticker"},
+      {{"sideFiles", "reports"}, "the menu reports set the records folder"},
+      {{"sideFiles", "shell"}, "opening a season puts its side files in and sets the records folder"},
+      {{"sideFiles", "storage"}, "the draft, playoff, record book and ticker file loads fill them"},
+      {{"sound", "narration"}, "the narrator's calls set the name called and the crowd per line"},
+      {{"strategy", "engine"}, "the roster reports reset the current game plan"},
+      {{"teamSlots", "cards"}, "the player card edits a slot's player; hand-off of the slot"},
+      {{"teamSlots", "dashboard"}, "dashboard clicks set the slot's team and the current team"},
+      {{"teamSlots", "engine"}, "the game books statistics into the sides' players and plans"},
+      {{"teamSlots", "exchange"}, "imports and peers write players, plans and the slot hand-off"},
+      {{"teamSlots", "gamescreen"}, "the game screen edits players and plans; hand-off of the slot"},
+      {{"teamSlots", "league"}, "transactions and league windows edit players; hand-off of the slot"},
+      {{"teamSlots", "narration"}, "narrators bind a side's player"},
+      {{"teamSlots", "postgame"}, "the booking puts season statistics and box values into players"},
+      {{"teamSlots", "program"}, "the coach draws' helper hands out a side's player"},
+      {{"teamSlots", "reports"}, "reports set the slot's teams and the current team to load them"},
+      {{"teamSlots", "shell"}, "opening a season and the main menu hand the slot or team over"},
+      {{"teamSlots", "storage"}, "the schedule, ticker and report loads leave the slot or team set"},
+      {{"teamSlots", "tools"}, "the tools bind the slots and hand the current team over"},
+  };
+  return reasons;
 }
 
 struct Token {
@@ -170,6 +923,8 @@ std::map<std::string, std::string> DataMembers(const std::vector<Token>& tokens)
                                                     "static_assert", "friend",  "struct",   "class",
                                                     "enum",          "union",   "constexpr"};
     if (s.empty() || skipped.count(s[0].text) != 0) return;
+    // An operator's declaration (`Program& operator=(Program&&)`) is no field.
+    if (std::any_of(s.begin(), s.end(), [](const Token& t) { return t.text == "operator"; })) return;
     // Declarators at the outer level; the name is the last identifier before the initializer, the
     // bounds or a bit width; a parenthesis there makes it a function.
     std::string_view name;
@@ -219,16 +974,40 @@ std::map<std::string, std::string> DataMembers(const std::vector<Token>& tokens)
   return out;
 }
 
-// What a scan knows of the engine state: the session's members that are engine structs, and the
-// fields of each engine struct.
-struct EngineModel {
-  std::map<std::string, std::string, std::less<>> sessionMembers;    // member name -> engine struct type
-  std::map<std::string, std::set<std::string, std::less<>>> fields;  // engine struct type -> its fields
+// What a scan knows of the program's state: the parts it looks at (members of Program that are state
+// structs, members of the game session), the struct type of each, and the fields of each struct.
+struct PartsModel {
+  std::map<std::string, std::string, std::less<>> programMembers;    // a part of Program -> its struct type
+  std::map<std::string, std::string, std::less<>> sessionMembers;    // a part of the session -> its type
+  std::map<std::string, std::set<std::string, std::less<>>> fields;  // struct type -> its fields
+  // Struct type -> its part as the owners' table names it ("league", "session.game"; "session" for the
+  // whole session).
+  std::map<std::string, std::string, std::less<>> partOfType{{"GameSession", "session"}};
+  // The names that the sources declare as a Program (`Program& p`, `Program* program_`,
+  // `std::unique_ptr<Program> scratch`, `Program& program()`): a part is reached as a member of one.
+  std::set<std::string, std::less<>> programNames;
 };
+
+// The names that the tokens declare as a Program, a reference or pointer to one, or a function
+// returning one.
+void AddProgramNames(const std::vector<Token>& tokens, std::set<std::string, std::less<>>& names) {
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    if (tokens[i].text != "Program" || (i > 0 && tokens[i - 1].text == "::")) continue;
+    std::size_t k = i + 1;
+    while (k < tokens.size() && (tokens[k].text == "&" || tokens[k].text == "*" || tokens[k].text == "&&" ||
+                                 tokens[k].text == ">" || tokens[k].text == "const")) {
+      ++k;
+    }
+    if (k < tokens.size() && tokens[k].ident && tokens[k].text != "Program") {
+      names.insert(std::string(tokens[k].text));
+    }
+  }
+}
 
 struct Write {
   int line = 0;
   std::string field;  // "Type::Field", or "Type" for a whole struct
+  std::string part;   // the part written, as PartsModel::partOfType names it
   bool operator<(const Write& o) const { return line != o.line ? line < o.line : field < o.field; }
 };
 
@@ -241,7 +1020,10 @@ struct Alias {
 
 class Scanner {
  public:
-  Scanner(const EngineModel& model, std::vector<Token> tokens) : model_(model), t_(std::move(tokens)) {}
+  Scanner(const PartsModel& model, std::vector<Token> tokens)
+      : model_(model), t_(std::move(tokens)), programNames_(model.programNames) {
+    AddProgramNames(t_, programNames_);
+  }
 
   std::set<Write> Run() {
     FindAliases();
@@ -262,7 +1044,7 @@ class Scanner {
         AlgorithmDestinations(i);
         ReferenceArguments(i);
       } else if (s == "return") {
-        // The engine value itself returned by a non-const reference or pointer.
+        // The part's value itself returned by a non-const reference or pointer.
         const auto chain = ChainAfter(i + 1);
         if (chain.second < t_.size() && t_[chain.second].text == ";") {
           const auto target = ResolveChain(chain, i);
@@ -361,7 +1143,7 @@ class Scanner {
     return {begin, k};
   }
 
-  // The engine struct and field that a chain's value belongs to, if any.
+  // The state struct and field that a chain's value belongs to, if any.
   std::optional<Target> ResolveChain(std::pair<std::size_t, std::size_t> range, std::size_t at) const {
     if (range.first < range.second && t_[range.first].text == "(") {
       // A parenthesized start: the value inside, or a field of the struct inside.
@@ -374,14 +1156,18 @@ class Scanner {
       }
       return inner;
     }
-    // The names of the chain at its own level, in order.
+    // The names of the chain at its own level, in order, and which of them follow a `.` or `->`.
     std::vector<std::string_view> names;
+    std::vector<bool> members;
     for (std::size_t k = range.first; k < range.second; ++k) {
       if (t_[k].text == "[" || t_[k].text == "(") {
         k = CloseOf(k);
         continue;
       }
-      if (t_[k].ident) names.push_back(t_[k].text);
+      if (t_[k].ident) {
+        names.push_back(t_[k].text);
+        members.push_back(k > range.first && (t_[k - 1].text == "." || t_[k - 1].text == "->"));
+      }
     }
     if (names.empty()) return std::nullopt;
     auto fromType = [&](const std::string& type, std::size_t next) -> Target {
@@ -404,13 +1190,20 @@ class Scanner {
     }
     for (std::size_t k = 0; k < names.size(); ++k) {
       if (names[k] == "session") return fromSession(k + 1);
+      // A part of Program, reached as a member of a Program (`p.league`, `program()->teamSlots`).
+      const auto part = model_.programMembers.find(names[k]);
+      if (part != model_.programMembers.end() && k > 0 && members[k] &&
+          programNames_.count(names[k - 1]) != 0) {
+        return fromType(part->second, k + 1);
+      }
     }
     return std::nullopt;
   }
 
   void Report(std::size_t at, const std::optional<Target>& target) {
     if (!target) return;
-    writes_.insert({t_[at].line, target->field.empty() ? target->type : target->type + "::" + target->field});
+    writes_.insert({t_[at].line, target->field.empty() ? target->type : target->type + "::" + target->field,
+                    model_.partOfType.at(target->type)});
   }
 
   // True when the function or lambda whose body holds token i returns a non-const reference or pointer.
@@ -506,7 +1299,7 @@ class Scanner {
       for (std::size_t other : starts) {
         if (other > s) end = std::min(end, other - 1);
       }
-      // The first engine chain inside the argument (`&x[0]`, `std::begin(x)`, `x.begin() + 1`).
+      // The first chain of a part inside the argument (`&x[0]`, `std::begin(x)`, `x.begin() + 1`).
       for (std::size_t k = s; k < end; ++k) {
         if (!t_[k].ident) continue;
         std::pair<std::size_t, std::size_t> chain = ChainAfter(k);
@@ -575,7 +1368,7 @@ class Scanner {
     }
   }
 
-  // An engine value passed whole to a non-const reference parameter of a function of the file.
+  // A part's value passed whole to a non-const reference parameter of a function of the file.
   void ReferenceArguments(std::size_t i) {
     const auto found = referenceParams_.find(std::string(t_[i].text));
     if (found == referenceParams_.end() || definitions_.count(i) != 0) return;
@@ -587,18 +1380,17 @@ class Scanner {
     }
   }
 
-  // References and pointers bound to engine state: declarations whose initializer is an engine chain
-  // and parameters of an engine struct's type. Each binding that is not const is itself a write.
+  // References and pointers bound to a part: declarations whose initializer is a chain of a part and
+  // parameters of a part's struct type. Each binding that is not const is itself a write.
   void FindAliases() {
     for (std::size_t i = 0; i + 2 < t_.size(); ++i) {
       const std::string_view s = t_[i].text;
       if (s != "&" && s != "*" && s != "&&") continue;
       if (!t_[i + 1].ident) continue;
       const std::string_view sep = t_[i + 2].text;
-      // A parameter of an engine struct's type.
-      const bool engineType =
-          i > 0 && (EngineTypes().count(t_[i - 1].text) != 0 || t_[i - 1].text == "GameSession");
-      if (engineType && (sep == "," || sep == ")" || sep == "=" || sep == ";" || sep == "{")) {
+      // A parameter of a part's struct type.
+      const bool partType = i > 0 && model_.partOfType.count(t_[i - 1].text) != 0;
+      if (partType && (sep == "," || sep == ")" || sep == "=" || sep == ";" || sep == "{")) {
         if (ConstContext(i)) continue;
         std::size_t from = i + 2, to = i + 2;
         if (sep == "," || sep == ")") {
@@ -616,8 +1408,16 @@ class Scanner {
             to = CloseOf(k);
           }
         }
+        if (sep == "=") {
+          // A reference bound to a member of something else (`CalibrationState& c = tally.cal;`) is
+          // none to the part; one bound to a call's result may be.
+          const auto chain = ChainAfter(i + 3);
+          bool call = false;
+          for (std::size_t k = chain.first; k < chain.second; ++k) call = call || t_[k].text == "(";
+          if (chain.first < chain.second && !call && !ResolveChain(chain, i)) continue;
+        }
         aliases_.push_back({std::string(t_[i + 1].text), std::string(t_[i - 1].text), "", from, to});
-        writes_.insert({t_[i].line, std::string(t_[i - 1].text)});
+        Report(i, Target{std::string(t_[i - 1].text), ""});
         if (sep != "=") continue;
       }
       if (sep != "=" && sep != ":") continue;
@@ -629,6 +1429,8 @@ class Scanner {
       const auto chain = ChainAfter(init);
       const auto target = ResolveChain(chain, i);
       if (!target) continue;
+      // A pointer initialized with a field's value (`Journal* j = p.journal.OpenJournal`) is a copy of it.
+      if (s == "*" && init == i + 3 && !target->field.empty()) continue;
       // The scope: to the end of the enclosing block (a range-for's body for its loop variable).
       std::size_t to = t_.size();
       int depth = 0;
@@ -644,8 +1446,9 @@ class Scanner {
     }
   }
 
-  const EngineModel& model_;
+  const PartsModel& model_;
   std::vector<Token> t_;
+  std::set<std::string, std::less<>> programNames_;  // the model's and the file's own
   std::vector<Alias> aliases_;
   std::map<std::string, std::vector<bool>> referenceParams_;  // function name -> non-const reference
   std::set<std::size_t> definitions_;                         // where those functions are defined
@@ -659,37 +1462,96 @@ std::string ReadText(const std::filesystem::path& path) {
   return text.str();
 }
 
-EngineModel ModelFromHeaders(const std::vector<Token>& headers) {
-  EngineModel model;
-  const std::optional<std::vector<Token>> session = StructBodyOf(headers, "GameSession");
-  if (!session) return model;
-  for (const auto& [name, type] : DataMembers(*session)) {
-    if (EngineTypes().count(type) == 0) continue;
-    model.sessionMembers[name] = type;
-    const std::optional<std::vector<Token>> body = StructBodyOf(headers, type);
-    if (!body) continue;
-    for (const auto& field : DataMembers(*body)) model.fields[type].insert(field.first);
+// Which parts a model holds: the engine's structs of the session, or every part of Program and of the
+// session.
+enum class Parts { engine, all };
+
+// The parts of a struct of the headers (Program, GameSession) whose types are structs of the headers,
+// with the fields of each type, into `members`.
+void AddParts(PartsModel& model, const std::vector<Token>& headers, const std::string& container,
+              const std::string& prefix, Parts parts,
+              std::map<std::string, std::string, std::less<>>& members) {
+  const std::optional<std::vector<Token>> body = StructBodyOf(headers, container);
+  if (!body) return;
+  for (const auto& [name, type] : DataMembers(*body)) {
+    if (type == "GameSession") continue;  // the session's parts are parts of their own
+    if (parts == Parts::engine && EngineTypes().count(type) == 0) continue;
+    const std::optional<std::vector<Token>> fields = StructBodyOf(headers, type);
+    if (!fields) continue;  // a pointer, the generator, the prompts
+    members[name] = type;
+    model.partOfType[type] = prefix + name;
+    for (const auto& field : DataMembers(*fields)) model.fields[type].insert(field.first);
   }
+}
+
+PartsModel ModelFromHeaders(const std::vector<Token>& headers, Parts parts) {
+  PartsModel model;
+  AddParts(model, headers, "GameSession", "session.", parts, model.sessionMembers);
+  if (parts == Parts::all) AddParts(model, headers, "Program", "", parts, model.programMembers);
   return model;
 }
 
-std::set<Write> Writes(const EngineModel& model, std::string_view code) {
+std::set<Write> Writes(const PartsModel& model, std::string_view code) {
   return Scanner(model, Tokenize(code)).Run();
 }
 
+// The headers of src/program/ as one run of tokens (read once).
+const std::vector<Token>& ProgramHeaders() {
+  static std::list<std::string> texts;  // the headers' texts, which their tokens point into
+  static const std::vector<Token> headers = [] {
+    std::vector<Token> out;
+    const std::filesystem::path folder = std::filesystem::path(testsupport::SourceDir()) / "src" / "program";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().extension() != ".h") continue;
+      texts.push_back(ReadText(entry.path()));
+      const std::vector<Token> tokens = Tokenize(texts.back());
+      out.insert(out.end(), tokens.begin(), tokens.end());
+    }
+    return out;
+  }();
+  return headers;
+}
+
+struct Source {
+  std::string file;  // from the root of the tree, "src/league/..."
+  std::string area;  // the folder of src/ that holds it
+  std::string text;
+};
+
+// Every source under src/, in the order of their paths (read once).
+const std::vector<Source>& Sources() {
+  static const std::vector<Source> sources = [] {
+    const std::filesystem::path root = std::filesystem::path(testsupport::SourceDir());
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
+      if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h") {
+        paths.push_back(std::filesystem::relative(entry.path(), root));
+      }
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<Source> out;
+    for (const std::filesystem::path& rel : paths) {
+      out.push_back({rel.generic_string(), std::next(rel.begin())->generic_string(), ReadText(root / rel)});
+    }
+    return out;
+  }();
+  return sources;
+}
+
 // A small model of the session for the scanner's own test.
-EngineModel SampleModel() {
+PartsModel SampleModel() {
   return ModelFromHeaders(Tokenize(R"(
     struct GameState { int Score[3]; std::array<int, 6> OnCourt{}; int Period = 0, Clock{}; };
     struct FlowState { int TimeoutTaken = 0; void f() const { int x = 0; } std::string Text; };
     struct GameScreenModel { int Score = 0; };
     struct LineupState { int SubRequested[3]; };
     struct GameSession { GameState game; FlowState flow; GameScreenModel screen; LineupState lineups; };
-  )"));
+  )"),
+                          Parts::engine);
 }
 
 TEST(EngineWriters, TheHeadersGiveEachEngineStructItsFields) {
-  const EngineModel model = SampleModel();
+  const PartsModel model = SampleModel();
   EXPECT_EQ(model.sessionMembers,
             (std::map<std::string, std::string, std::less<>>{
                 {"flow", "FlowState"}, {"game", "GameState"}, {"lineups", "LineupState"}}));
@@ -701,7 +1563,7 @@ TEST(EngineWriters, TheHeadersGiveEachEngineStructItsFields) {
 // Each form of write is found, with its field; reads, const bindings and the game screen's own model
 // are not writes.
 TEST(EngineWriters, EachFormOfWriteIsFoundAndReadsAreNot) {
-  const EngineModel model = SampleModel();
+  const PartsModel model = SampleModel();
   const struct {
     const char* code;
     std::vector<std::string> fields;  // the writes found, in order
@@ -769,39 +1631,24 @@ TEST(EngineWriters, EachFormOfWriteIsFoundAndReadsAreNot) {
 // The check itself: outside src/engine/, only the files of the allow-list write engine state, and
 // each of them still does.
 TEST(EngineWriters, NoSourceOutsideTheEngineWritesEngineState) {
-  const std::filesystem::path root = std::filesystem::path(testsupport::SourceDir());
-  std::vector<Token> headers;
-  std::list<std::string> texts;  // the headers' texts, which their tokens point into
-  for (const auto& entry : std::filesystem::directory_iterator(root / "src" / "program")) {
-    if (entry.path().extension() != ".h") continue;
-    texts.push_back(ReadText(entry.path()));
-    const std::vector<Token> tokens = Tokenize(texts.back());
-    headers.insert(headers.end(), tokens.begin(), tokens.end());
-  }
-  const EngineModel model = ModelFromHeaders(headers);
+  const PartsModel model = ModelFromHeaders(ProgramHeaders(), Parts::engine);
   ASSERT_EQ(model.sessionMembers.size(), EngineTypes().size()) << "engine structs of GameSession";
   ASSERT_EQ(model.fields.size(), EngineTypes().size());
-  std::vector<std::filesystem::path> sources;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
-    const std::filesystem::path rel = std::filesystem::relative(entry.path(), root);
-    if (*std::next(rel.begin()) == "engine") continue;
-    if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h") sources.push_back(rel);
-  }
-  std::sort(sources.begin(), sources.end());
-  ASSERT_GT(sources.size(), 100u);
+  ASSERT_GT(Sources().size(), 100u);
   std::ostringstream listing, unexpected;
   std::set<std::string> writers;
   std::set<std::string> fields;
   int count = 0;
-  for (const std::filesystem::path& rel : sources) {
-    const std::string text = ReadText(root / rel);
+  for (const Source& source : Sources()) {
+    if (source.area == "engine") continue;
+    const std::string& text = source.text;
     // Only a file that names the session or an engine struct can reach engine state.
     bool named = text.find("session") != std::string::npos;
     for (const std::string& type : EngineTypes()) named = named || text.find(type) != std::string::npos;
     if (!named) continue;
     const std::set<Write> writes = Writes(model, text);
     if (writes.empty()) continue;
-    const std::string file = rel.generic_string();
+    const std::string& file = source.file;
     writers.insert(file);
     for (const Write& w : writes) {
       listing << "  " << file << ":" << w.line << " " << w.field << "\n";
@@ -821,5 +1668,187 @@ TEST(EngineWriters, NoSourceOutsideTheEngineWritesEngineState) {
   EXPECT_EQ(stale, "") << "files on the allow-list that no longer write engine state (take them off):";
 }
 
+// A small model of Program for the scanner's test of parts.
+PartsModel SampleProgram() {
+  PartsModel model = ModelFromHeaders(Tokenize(R"(
+    struct LeagueState { int Teams[3]; int Count = 0; };
+    struct TeamSlots { int SlotTeam[3]; int CurrentTeam = 0; };
+    struct JournalState { Journal* OpenJournal = nullptr; };
+    struct GameState { int Period = 0; };
+    struct GameScreenModel { int Score = 0; };
+    struct GameSession { GameState game; GameScreenModel screen; };
+    struct Program {
+      Program();
+      Program& operator=(Program&&) noexcept;
+      LeagueState league;
+      TeamSlots teamSlots;
+      JournalState journal;
+      GameSession session;
+      base::Rng rng;
+      std::unique_ptr<base::UserPrompts> prompts = std::make_unique<base::ScriptedPrompts>();
+    };
+  )"),
+                                      Parts::all);
+  model.programNames.insert("p_");  // a window's member, declared in its header
+  return model;
+}
+
+TEST(Owners, TheHeadersGiveEachPartItsStructType) {
+  const PartsModel model = SampleProgram();
+  EXPECT_EQ(model.programMembers,
+            (std::map<std::string, std::string, std::less<>>{
+                {"journal", "JournalState"}, {"league", "LeagueState"}, {"teamSlots", "TeamSlots"}}));
+  EXPECT_EQ(model.sessionMembers, (std::map<std::string, std::string, std::less<>>{
+                                      {"game", "GameState"}, {"screen", "GameScreenModel"}}));
+  EXPECT_EQ(model.partOfType,
+            (std::map<std::string, std::string, std::less<>>{{"GameScreenModel", "session.screen"},
+                                                             {"GameSession", "session"},
+                                                             {"GameState", "session.game"},
+                                                             {"JournalState", "journal"},
+                                                             {"LeagueState", "league"},
+                                                             {"TeamSlots", "teamSlots"}}));
+  EXPECT_EQ(model.fields.at("TeamSlots"), (std::set<std::string, std::less<>>{"CurrentTeam", "SlotTeam"}));
+}
+
+// A part is written through a Program (a reference, a window's member, a function returning one), through
+// a reference to the part, or as the whole session; a member of something else of a part's name, a
+// copy of a pointer field and a reference to another struct of a part's type are not writes of it.
+TEST(Owners, EachWriteOfAPartIsFoundWithItsPart) {
+  const PartsModel model = SampleProgram();
+  const struct {
+    const char* code;
+    std::set<std::string> parts;  // the parts written
+  } cases[] = {
+      {"void F(Program& p) { p.league.Count = 2; }", {"league"}},
+      {"void F(Program& p) { p.teamSlots.SlotTeam[1] = 4; ++p.league.Count; }", {"league", "teamSlots"}},
+      {"void W::F() { p_.league.Teams[0] = 1; }", {"league"}},
+      {"Program& program();\nvoid F() { host.program().teamSlots.CurrentTeam = 1; }", {"teamSlots"}},
+      {"void F(Program* q) { q->journal.OpenJournal = nullptr; }", {"journal"}},
+      {"void F(LeagueState& league) { league.Count = 1; }", {"league"}},
+      {"void F(Program& p) { auto& slots = p.teamSlots; slots.CurrentTeam = 2; }", {"teamSlots"}},
+      {"void F(Program& p) { LeagueState& l = Open(p); }", {"league"}},
+      {"void F(Program& p) { p.session.screen.Score = 1; p.session.game.Period = 2; }",
+       {"session.game", "session.screen"}},
+      {"void F(Program& p) { p.session = {}; }", {"session"}},
+      // Not writes.
+      {"void F(Row& u, Program& p) { u.league = 1; row.teamSlots.clear(); int league = 0; league = 2; }", {}},
+      {"void F(Program& p) { Journal* j = p.journal.OpenJournal; j->Write(); }", {}},
+      {"void F(Program& p) { p.rng.Next(); int c = p.league.Count + p.teamSlots.SlotTeam[1]; }", {}},
+      {"void F(const Program& p) { const LeagueState& l = p.league; int c = l.Count; }", {}},
+      {"void F(Tally& t) { LeagueState& l = t.copy; l.Count = 1; }", {}},
+  };
+  for (const auto& c : cases) {
+    std::set<std::string> found;
+    for (const Write& w : Writes(model, c.code)) found.insert(w.part);
+    EXPECT_EQ(found, c.parts) << c.code;
+  }
+}
+
+// The owners' check: each write of a part from a file outside its owning area is on the allow-list, and
+// each entry of the list still writes its part; each area on the list has its reason. The writers are
+// printed by part, in the syntax of the two lists, so that they can be pasted back as they shrink.
+TEST(Owners, EachPartIsWrittenOnlyByItsOwnerAndTheAllowedWriters) {
+  PartsModel model = ModelFromHeaders(ProgramHeaders(), Parts::all);
+  for (const Source& source : Sources()) AddProgramNames(Tokenize(source.text), model.programNames);
+  ASSERT_GT(model.programMembers.size(), 30u) << "parts of Program";
+  ASSERT_GT(model.sessionMembers.size(), 10u) << "parts of GameSession";
+  std::set<std::string> parts, owned;
+  for (const auto& entry : model.partOfType) parts.insert(entry.second);
+  for (const auto& entry : Owners()) owned.insert(entry.first);
+  EXPECT_EQ(parts, owned) << "each part of Program and of GameSession, and nothing else, has its owner";
+  std::set<std::string> engineParts;
+  for (const auto& [member, type] : model.sessionMembers) {
+    if (EngineTypes().count(type) != 0) engineParts.insert("session." + member);
+  }
+  for (const std::string& part : engineParts) {
+    EXPECT_EQ(Owners().count(part) != 0 ? Owners().at(part) : "", "engine") << part;
+  }
+  auto areaOf = [](const std::string& file) {
+    const std::size_t slash = file.find('/');
+    return file.substr(slash + 1, file.find('/', slash + 1) - slash - 1);
+  };
+  std::set<std::pair<std::string, std::string>> allowed;   // (file, part)
+  std::set<std::pair<std::string, std::string>> reasoned;  // (part, area) of the allowed writers
+  for (const AllowedWriter& entry : AllowedPartWriters()) {
+    EXPECT_TRUE(allowed.insert({entry.file, entry.part}).second)
+        << "twice: " << entry.file << " " << entry.part;
+    EXPECT_EQ(engineParts.count(entry.part), 0u)
+        << "engine state is written only by the engine: " << entry.file << " " << entry.part;
+    const auto owner = Owners().find(entry.part);
+    EXPECT_TRUE(owner != Owners().end() && owner->second != areaOf(entry.file))
+        << "not a part, or its owner's own file: " << entry.file << " " << entry.part;
+    reasoned.insert({entry.part, areaOf(entry.file)});
+    EXPECT_EQ(WriterReasons().count({entry.part, areaOf(entry.file)}), 1u)
+        << "no reason why " << areaOf(entry.file) << " writes " << entry.part;
+  }
+  for (const auto& [key, reason] : WriterReasons()) {
+    EXPECT_EQ(reasoned.count(key), 1u)
+        << "a reason for no allowed writer (take it off): " << key.first << " " << key.second;
+  }
+
+  // part -> file -> the lines written from outside the owner; part -> area -> sites of every writer.
+  std::map<std::string, std::map<std::string, std::set<int>>> outside;
+  std::map<std::string, std::map<std::string, int>> areas;
+  for (const Source& source : Sources()) {
+    std::set<std::pair<std::string, int>> sites;
+    for (const Write& w : Writes(model, source.text)) sites.insert({w.part, w.line});
+    for (const auto& [part, line] : sites) {
+      ++areas[part][source.area];
+      const auto owner = Owners().find(part);
+      if (owner == Owners().end() || source.area != owner->second) outside[part][source.file].insert(line);
+    }
+  }
+
+  std::ostringstream summary, list, reasons, unexpected, stale;
+  int writers = 0, sites = 0, shared = 0;
+  std::map<std::string, std::string> owners;  // every part written or owned, with its owner or ""
+  for (const auto& entry : areas) owners[entry.first] = "";
+  for (const auto& entry : Owners()) owners[entry.first] = entry.second;
+  for (const auto& [part, owner] : owners) {
+    const auto& byArea = areas[part];
+    if (byArea.empty()) continue;
+    shared += byArea.size() > 1 ? 1 : 0;
+    int partSites = 0, outsideSites = 0;
+    std::set<std::string> outsideAreas;
+    for (const auto& [file, lines] : outside[part]) {
+      outsideSites += static_cast<int>(lines.size());
+      outsideAreas.insert(areaOf(file));
+    }
+    summary << "  " << part << " (" << owner << "):";
+    for (const auto& [area, count] : byArea) {
+      summary << " " << area << " " << count;
+      partSites += count;
+    }
+    summary << "; " << byArea.size() << " areas, " << partSites << " sites; from outside "
+            << outside[part].size() << " files, " << outsideSites << " sites\n";
+    if (outside[part].empty()) continue;
+    list << "      // " << part << ", owned by " << owner << "\n";
+    for (const auto& [file, lines] : outside[part]) {
+      list << "      {\"" << file << "\", \"" << part << "\"},\n";
+      if (allowed.count({file, part}) == 0) {
+        unexpected << "\n  " << file << " writes " << part << " at lines";
+        for (const int line : lines) unexpected << " " << line;
+      }
+      ++writers;
+    }
+    for (const std::string& area : outsideAreas) {
+      const auto reason = WriterReasons().find({part, area});
+      reasons << "      {{\"" << part << "\", \"" << area << "\"}, \""
+              << (reason == WriterReasons().end() ? "?" : reason->second) << "\"},\n";
+    }
+    sites += outsideSites;
+  }
+  for (const auto& [file, part] : allowed) {
+    if (outside[part].count(file) == 0) stale << "\n  " << file << " " << part;
+  }
+  std::cout << "Parts written, by area (sites): " << shared << " of " << areas.size()
+            << " written parts are written by more than one area\n"
+            << summary.str() << "Writers from outside the owner: " << writers << " (file, part) pairs, "
+            << sites << " sites. The allow-list:\n"
+            << list.str() << "The reasons:\n"
+            << reasons.str();
+  EXPECT_EQ(unexpected.str(), "") << "parts written from outside their owner (call the owner's procedures):";
+  EXPECT_EQ(stale.str(), "") << "allow-list entries that no longer write their part (take them off):";
+}
 }  // namespace
-}  // namespace engine_writers
+}  // namespace owners
