@@ -375,7 +375,6 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/cards/ui/zqplayercard.cpp", "settings"},
       {"src/dashboard/news_frame.cpp", "settings"},
       {"src/engine/flow/game_loop.cpp", "settings"},
-      {"src/engine/possession/incidents.cpp", "settings"},
       {"src/gamescreen/display/game_reports.cpp", "settings"},
       {"src/gamescreen/display/star_player.cpp", "settings"},
       {"src/gamescreen/panels/stat_panels.cpp", "settings"},
@@ -1257,6 +1256,7 @@ class Scanner {
   bool ConstContext(std::size_t i) const {
     for (std::size_t k = i; k-- > 0;) {
       const std::string_view s = t_[k].text;
+      if (s == ">" || s == ">>") k = TemplateOpen(k);  // the type's arguments, `const std::array<T, 2>&`
       if (s == ";" || s == "{" || s == "}" || s == "(" || s == "," || s == "=" || s == ")" || s == "?" ||
           s == ":" || s == "return") {
         return false;
@@ -1264,6 +1264,20 @@ class Scanner {
       if (s == "const") return true;
     }
     return false;
+  }
+
+  // The `<` that opens the template argument list closed at k (a `>` or `>>`), or k when there is none
+  // in the statement.
+  std::size_t TemplateOpen(std::size_t k) const {
+    int depth = 0;
+    for (std::size_t m = k + 1; m-- > 0;) {
+      const std::string_view s = t_[m].text;
+      if (s == ">") ++depth;
+      if (s == ">>") depth += 2;
+      if (s == "<" && --depth == 0) return m;
+      if (s == ";" || s == "{" || s == "}" || depth < 0) break;
+    }
+    return k;
   }
 
   // The destination arguments of a standard algorithm or memory call that writes through them.
@@ -1736,6 +1750,7 @@ TEST(Owners, EachWriteOfAPartIsFoundWithItsPart) {
       {"void F(Program& p) { p.rng.Next(); int c = p.league.Count + p.teamSlots.SlotTeam[1]; }", {}},
       {"void F(const Program& p) { const LeagueState& l = p.league; int c = l.Count; }", {}},
       {"void F(Tally& t) { LeagueState& l = t.copy; l.Count = 1; }", {}},
+      {"void F(Program& p) { const std::array<int, 3>& teams = p.league.Teams; }", {}},
   };
   for (const auto& c : cases) {
     std::set<std::string> found;
