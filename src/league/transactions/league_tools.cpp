@@ -213,10 +213,9 @@ void CoachingTools(Program& p, const CoachingToolChoices& c) {
           ts.Player(kSlot, place).Availability = 99;
           ts.PlayerInactive[kSlot][static_cast<std::size_t>(place)] = 1;
         }
-        ts.SlotIndex = kSlot;
         setup::ForceRosterToLimit(p, true);
-        ZqGeneralManager::CountRosterAndPayroll(p);
-        ZqGeneralManager::ChooseInactivePlayers(p);
+        ZqGeneralManager::CountRosterAndPayroll(p, kSlot);
+        ZqGeneralManager::ChooseInactivePlayers(p, kSlot);
         setup::ForceRosterToLimit(p, false);
       }
       ZQLOADTEAM::SaveTeam(p, kSlot, t);
