@@ -44,10 +44,7 @@ TeamRecord& Team(Program& p, int t) { return p.league.Teams[static_cast<std::siz
 
 // Loads team `t` into slot 1 as the team windows do.
 void LoadIntoSlot1(Program& p, int t) {
-  TeamSlots& ts = p.teamSlots;
-  ts.SlotIndex = kSlot;
-  ts.SlotTeam[kSlot] = static_cast<std::int16_t>(t);
-  ts.CurrentTeam = t;
+  p.teamSlots.SlotTeam[kSlot] = static_cast<std::int16_t>(t);
   ZQLOADTEAM::LoadTeam(p, kSlot, t);
 }
 
