@@ -24,7 +24,7 @@ void OpenTeamRoster(Program& p, int team, const DashboardWindows& windows) {
   slots.CurrentTeam = team;
   slots.SlotIndex = 1;
   slots.SlotTeam[1] = static_cast<std::int16_t>(team);
-  ZQLOADTEAM::LoadTeam(p);
+  ZQLOADTEAM::LoadTeam(p, 1, team);
   if (windows.ShowRoster) windows.ShowRoster(p);
 }
 

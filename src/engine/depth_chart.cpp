@@ -180,10 +180,4 @@ void ClearRotationGrid(Program& p, int slot, int team) {
   }
 }
 
-void GenerateDepth(Program& p) { GenerateDepth(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
-
-void GenerateSpecials(Program& p) { GenerateSpecials(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
-
-void ClearRotationGrid(Program& p) { ClearRotationGrid(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
-
 }  // namespace ZQROSTER

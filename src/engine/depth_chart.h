@@ -1,8 +1,7 @@
 // Depth chart, special-situation lineups and the rotation of a loaded team: the logic that the roster
 // window's commands and the team loader share. Each works on roster places 1..30 of slot `slot` and the
-// team `team`; the forms without them work on slot SlotIndex and team CurrentTeam. None redraws
-// anything (the roster window repaints its grids after a call), except the roster screen's form of
-// ClearDepthChart.
+// team `team`. None redraws anything (the roster window repaints its grids after a call), except the
+// roster screen's form of ClearDepthChart.
 #pragma once
 
 struct Program;
@@ -16,11 +15,10 @@ namespace ZQROSTER {
 // 10000, the salary being Salary or RealSalary as the rules' SalaryValue says; at most 10000. Scores
 // rank by their whole part, ties by lower place; a score below 1 is not ranked.
 void GenerateDepth(Program& p, int slot, int team);
-void GenerateDepth(Program& p);
 
 // Sets the five depth ranks of every place 1..30 of slot `slot` to 0, whatever the place holds.
 void ClearDepthChart(Program& p, int slot);
-// The roster screen's "Clear Depth" on slot SlotIndex: clears the chart, then repaints the depth grid
+// The roster screen's "Clear Depth" on its slot (SlotIndex): clears the chart, then repaints the depth grid
 // texts. Returns 31, the roster place the screen's highlighted player is left at: past the last place,
 // so that no player stays highlighted.
 int ClearDepthChart(Program& p);
@@ -29,11 +27,9 @@ int ClearDepthChart(Program& p);
 // "Offense", "Three Point", "Free Throw", "Fastbreak", "Defense", "Press"), position 1 to 5 in turn,
 // each with the best-valued player of the team who has real games and is not yet in that lineup.
 void GenerateSpecials(Program& p, int slot, int team);
-void GenerateSpecials(Program& p);
 
 // Clears the rotation (20 rows by 5 periods) of every place of the slot, whatever his team, and the
 // rotation by position of the team's game plan.
 void ClearRotationGrid(Program& p, int slot, int team);
-void ClearRotationGrid(Program& p);
 
 }  // namespace ZQROSTER

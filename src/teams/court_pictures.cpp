@@ -264,8 +264,4 @@ void AssignHalfCourtImage(Program& p, int team) {
   AssignHalfCourtImage(p, team, p.session.game.FastMode == 1);
 }
 
-void AssignHalfCourtImage(Program& p) { AssignHalfCourtImage(p, p.teamSlots.CurrentTeam); }
-
-void AssignFullCourtImage(Program& p) { AssignFullCourtImage(p, p.teamSlots.CurrentTeam); }
-
 }  // namespace ZQLOADTEAM

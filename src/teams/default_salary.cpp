@@ -152,8 +152,8 @@ double DefaultSALARY(Program& p, PlayerRecord& player, RatingSource source, bool
   return valuation.SalaryResult;
 }
 
-double DefaultSALARY(Program& p, int place, bool storeSalary) {
-  PlayerRecord& player = p.teamSlots.Player(p.teamSlots.SlotIndex, place);
+double DefaultSALARY(Program& p, int slot, int place, bool storeSalary) {
+  PlayerRecord& player = p.teamSlots.Player(slot, place);
   return DefaultSALARY(p, player, RatingSource::Player, storeSalary);
 }
 

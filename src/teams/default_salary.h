@@ -48,9 +48,9 @@ SalaryValuation ValuePlayer(PlayerRecord& player, RatingSource source, bool stor
 // ValuePlayer with the program's era tables. Returns the overall value 0..10.
 double DefaultSALARY(Program& p, PlayerRecord& player, RatingSource source, bool storeSalary);
 
-// The same for the player at roster place `place` (1..30) of slot SlotIndex. With storeSalary the salary
+// The same for the player at roster place `place` (1..30) of slot `slot`. With storeSalary the salary
 // is stored in the player's Salary; without, only the value is computed (the player's value 0..10 that
 // the playing-time targets use). Returns the overall value 0..10 in both modes.
-double DefaultSALARY(Program& p, int place, bool storeSalary);
+double DefaultSALARY(Program& p, int slot, int place, bool storeSalary);
 
 }  // namespace zqratings

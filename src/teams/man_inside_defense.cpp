@@ -98,8 +98,8 @@ void CopyBaseDefense(PlayerRecord& player) {
   player.InsideDefense = player.BaseInsideDefense;
 }
 
-void CalculateManInsideDefense(Program& p, int place) {
-  DeriveManInsideDefense(p.teamSlots.Player(p.teamSlots.SlotIndex, place));
+void CalculateManInsideDefense(Program& p, int slot, int place) {
+  DeriveManInsideDefense(p.teamSlots.Player(slot, place));
 }
 
 }  // namespace ZQLOADTEAM

@@ -113,13 +113,6 @@ void CalculatePowerRankings(Program& p, int team, PowerRankingsState& totals) {
   if (current.PowerValue < 0) current.PowerValue = 0;
 }
 
-void CalculatePowerRankings(Program& p) {
-  // Callers find CurrentTeam at 1 when it was outside the league.
-  int& team = p.teamSlots.CurrentTeam;
-  if (team < 1 || team > kLeagueTeams) team = 1;
-  CalculatePowerRankings(p, team, p.powerRankings);
-}
-
 double OpponentWinningPct(const PowerRankingsState& totals, int team) {
   if (team < 0 || team > kLeagueTeams) return 0;
   const double games = static_cast<double>(totals.OpponentWinsTotal[team]) + totals.OpponentLossesTotal[team];

@@ -1,6 +1,4 @@
 // The power value of a team and the totals of its opponents that the power rankings report shows.
-// ZQLOADTEAM::CalculatePowerRankings(Program&) (team_loader.h) computes them for team CurrentTeam into
-// p.powerRankings.
 #pragma once
 
 #include "program/power_rankings_state.h"

@@ -58,11 +58,4 @@ void CalculateShotShares(Program& p, int slot) {
   }
 }
 
-void CalculateShotShares(Program& p) {
-  // Callers find the slot number left at 1 when it was above 2.
-  int& slot = p.teamSlots.SlotIndex;
-  if (slot > 2) slot = 1;
-  CalculateShotShares(p, slot);
-}
-
 }  // namespace ZQLOADTEAM

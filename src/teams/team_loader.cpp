@@ -85,10 +85,4 @@ void LoadTeam(Program& p, int slot, int team) {
   RunPostLoadPasses(p, *at);
 }
 
-void LoadTeam(Program& p) {
-  // The stages take the slot and team as parameters: the caller finds SlotIndex and CurrentTeam as it
-  // set them.
-  LoadTeam(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
-}
-
 }  // namespace ZQLOADTEAM

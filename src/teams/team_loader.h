@@ -1,8 +1,7 @@
 // Module ZQLOADTEAM: loading one team with its game plan, players and daily lineups into a team slot,
 // saving it, and the per-team and per-player values the loader and the game need.
 //
-// The procedures take the slot and the team they work on. Those that other areas call with
-// p.teamSlots.SlotIndex and p.teamSlots.CurrentTeam set keep a form without them that reads both.
+// The procedures take the slot and the team they work on.
 #pragma once
 
 #include <utility>
@@ -23,8 +22,6 @@ namespace ZQLOADTEAM {
 // fails CheckedLoadedSlot (team 0 means no team). Reads, never writes: changes reach the files only
 // through SaveTeam or ZQLOAD::SaveAllTeams.
 void LoadTeam(Program& p, int slot, int team);
-// Loads team CurrentTeam into slot SlotIndex; both are left as the caller set them.
-void LoadTeam(Program& p);
 
 // --- per-player stages of the roster loop, in their order (player_upkeep.cpp) ---
 // Letters and value checks, marker-guarded upgrades, the second correction table and the ratings
@@ -42,8 +39,6 @@ void RunPostLoadPasses(Program& p, LoadedSlot at);
 // daily lineups, all or nothing, under the league journal (joining one that a calling procedure holds
 // open); nothing is written for a team or slot outside those ranges.
 void SaveTeam(Program& p, int slot, int team);
-// Saves team CurrentTeam of slot SlotIndex.
-void SaveTeam(Program& p);
 // Saves the team of each (slot, team) pair as SaveTeam does, the pairs in their order, in one procedure
 // that opens each of the four files once.
 void SaveTeams(Program& p, const std::vector<std::pair<int, int>>& slotsAndTeams);
@@ -54,24 +49,16 @@ void ProtectTeamFiles(Program& p, base::RollbackJournal& journal);
 
 // --- values the loader calls ---
 // The two-point shot shares of the players of `slot`; the shares are kept for slots 0..2 only, and a
-// higher slot is worked on as slot 1. The form without a slot works on SlotIndex and leaves it at 1
-// when it was above 2 (shot_shares.cpp).
+// higher slot is worked on as slot 1 (shot_shares.cpp).
 void CalculateShotShares(Program& p, int slot);
-void CalculateShotShares(Program& p);
 // The playing-time targets, each player valued by the default salary routine (playing_time.cpp).
 void CalculatePlayingTimeTargets(Program& p, LoadedSlot at);
-// The power value of team CurrentTeam into p.powerRankings; a CurrentTeam outside 1..720 is first set
-// to 1 (power_rankings.cpp).
-void CalculatePowerRankings(Program& p);
-// The derived man and inside defence of the player at `place` of slot SlotIndex, as the windows that
+// The derived man and inside defence of the player at `place` of slot `slot`, as the windows that
 // rate a player call it (man_inside_defense.cpp); the loader derives them from the record itself.
-void CalculateManInsideDefense(Program& p, int place);
-// The court pictures of team `team` (nothing when it is outside Teams), or of team CurrentTeam
-// (court_pictures.cpp).
+void CalculateManInsideDefense(Program& p, int slot, int place);
+// The court pictures of team `team`; nothing when it is outside Teams (court_pictures.cpp).
 void AssignFullCourtImage(Program& p, int team);
-void AssignFullCourtImage(Program& p);
 void AssignHalfCourtImage(Program& p, int team);
-void AssignHalfCourtImage(Program& p);
 void AssignAbbreviationAndColors(Program& p, int team);  // team_city_tables.cpp
 void AssignTimeZone(Program& p, int team);               // time_zone.cpp
 

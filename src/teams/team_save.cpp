@@ -198,8 +198,6 @@ void SaveTeams(Program& p, const std::vector<std::pair<int, int>>& slotsAndTeams
   MakeSaveWrites(p, writes);
 }
 
-void SaveTeam(Program& p) { SaveTeam(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
-
 void ProtectTeamFiles(Program& p, base::RollbackJournal& journal) {
   // The slots a save of a team in use can write: its game plan and team record, and the player and daily
   // lineup records of its roster's players; each run of neighbouring slots is kept as one range.

@@ -148,11 +148,9 @@ void AddCalibrationPlayerLine(CalibrationSums& s, const PlayerRecord& r, int L) 
 CalibrationSums GatherCalibrationSums(Program& p) {
   CalibrationSums s;
   TeamSlots& slots = p.teamSlots;
-  slots.SlotIndex = 1;
   for (int team = 1; team <= kLeagueTeams; ++team) {
     if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;
     ++s.ListCount;
-    slots.CurrentTeam = team;
     slots.SlotTeam[1] = static_cast<std::int16_t>(team);
     ZQLOADTEAM::LoadTeam(p, 1, team);
     const TeamRecord& t = p.league.Teams.at(base::Ix(team));

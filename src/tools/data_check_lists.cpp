@@ -18,10 +18,8 @@ namespace {
 void ForEachTeamPlayer(Program& p, const std::function<void(int team, const PlayerRecord&)>& each,
                        const std::function<void(int team)>& afterTeam = {}) {
   TeamSlots& t = p.teamSlots;
-  t.SlotIndex = 1;
   for (int team = 1; team <= kLeagueTeams; ++team) {
     if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;
-    t.CurrentTeam = team;
     t.SlotTeam[1] = static_cast<std::int16_t>(team);
     ZQLOADTEAM::LoadTeam(p, 1, team);
     for (int place = 1; place <= 30; ++place) {

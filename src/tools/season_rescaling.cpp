@@ -201,9 +201,7 @@ bool Base82StatsCommand_Click(Program& p) {
     TeamSlots& t = p.teamSlots;
     for (int team = 1; team <= kLeagueTeams; ++team) {
       if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;
-      t.SlotIndex = 1;
       t.SlotTeam[1] = static_cast<std::int16_t>(team);
-      t.CurrentTeam = team;
       ZQLOADTEAM::LoadTeam(p, 1, team);
       TeamRecord& record = p.league.Teams.at(base::Ix(team));
       if (record.RealWins + record.RealLosses > 0) {

@@ -244,16 +244,16 @@ TEST(ClearDepthChart, TheRosterScreensFormRepaintsAndLeavesNoPlaceHighlighted) {
   }
 }
 
-// The forms without a slot and a team work on SlotIndex and CurrentTeam, as the roster window sets them.
-TEST(DepthChartCommands, FormsWithoutSlotAndTeamUseSlotIndexAndCurrentTeam) {
+// The roster screen's commands work on its slot and team, SlotIndex and CurrentTeam.
+TEST(DepthChartCommands, TheRosterScreensCommandsUseSlotIndexAndCurrentTeam) {
   Program p;
   p.teamSlots.SlotIndex = kSlot;
   p.teamSlots.CurrentTeam = kTeam;
   Put(p, 1, {1, 2, 3, 60, 1800});
   At(p, 1).Rotation(1, 1) = 4;
-  ZQROSTER::GenerateDepth(p);
-  ZQROSTER::GenerateSpecials(p);
-  ZQROSTER::ClearRotationGrid(p);
+  ZQROSTER::ComputerCommand_Click(p);
+  ZQROSTER::Command3_Click(p);
+  ZQROSTER::ClearRotationGridAndRepaint(p);
   EXPECT_EQ(At(p, 1).DepthRank[1], 6);
   EXPECT_NE(At(p, 1).SpecialLineups[1], 0);
   EXPECT_EQ(At(p, 1).Rotation(1, 1), 0);

@@ -202,7 +202,7 @@ inline void LoadIntoSlot(Program& p, int team, int slot) {
   p.teamSlots.CurrentTeam = team;
   p.teamSlots.SlotIndex = slot;
   p.teamSlots.SlotTeam[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(team);
-  ZQLOADTEAM::LoadTeam(p);
+  ZQLOADTEAM::LoadTeam(p, slot, team);
 }
 
 // Plays the game of the teams in slots 1 and 2 as a computer game in fast mode: the set-up, the starting

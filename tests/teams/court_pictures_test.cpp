@@ -195,12 +195,11 @@ TEST_F(CourtPicturesTest, TeamNumberOutsideTheTableChangesNothing) {
   EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), "old half");
 }
 
-// The forms without a team work on CurrentTeam, as the game display and the court menu set it.
-TEST_F(CourtPicturesTest, FormsWithoutATeamUseCurrentTeam) {
+// In fast mode the built names are stored as they are, for the team given.
+TEST_F(CourtPicturesTest, FastModeStoresTheBuiltNamesOfTheTeamGiven) {
   p.session.game.FastMode = 1;
-  p.teamSlots.CurrentTeam = kTeam;
-  AssignHalfCourtImage(p);
-  AssignFullCourtImage(p);
+  AssignHalfCourtImage(p, kTeam);
+  AssignFullCourtImage(p, kTeam);
   EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), "VLT-COURT-Boston3.jpg");
   EXPECT_EQ(team().FullCourtPicture.rtrimmed(), "VLT-COURT-H-Boston.jpg");
 }

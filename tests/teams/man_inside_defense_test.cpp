@@ -61,12 +61,11 @@ TEST(ManInsideDefense, LeagueWideEntryCopiesTheBaseRatings) {
   EXPECT_EQ(pl.DefenseMarker, 0);
 }
 
-TEST(ManInsideDefense, WorksOnThePlaceOfTheCurrentSlot) {
+TEST(ManInsideDefense, WorksOnThePlaceOfTheSlotGiven) {
   Program p;
-  p.teamSlots.SlotIndex = 2;
   p.teamSlots.Player(2, 7) = Defender(5, 0, 0, 7, 4);
   p.teamSlots.Player(1, 7) = Defender(5, 0, 0, 7, 4);
-  ZQLOADTEAM::CalculateManInsideDefense(p, 7);
+  ZQLOADTEAM::CalculateManInsideDefense(p, 2, 7);
   EXPECT_EQ(p.teamSlots.Player(2, 7).ManDefense, 5);
   EXPECT_EQ(p.teamSlots.Player(2, 7).InsideDefense, 6);
   EXPECT_EQ(p.teamSlots.Player(2, 7).DefenseMarker, 99);

@@ -145,14 +145,14 @@ TEST_F(PowerRankings, CollegeScheduleStrengthAgainstCollegeOpponents) {
   }
 }
 
-// The form that reads CurrentTeam leaves it at 1 for its caller; the form given the team moves nothing.
+// A team outside the league is valued as team 1; CurrentTeam is neither read nor moved.
 TEST_F(PowerRankings, TeamOutsideTheLeagueIsTakenAsTeamOne) {
   Team(1, 6, 4, 5, 1050, 1000);
   for (int team : {0, -4, 721}) {
     p.league.Teams[1].PowerValue = 0;
     p.teamSlots.CurrentTeam = team;
-    ZQLOADTEAM::CalculatePowerRankings(p);
-    EXPECT_EQ(p.teamSlots.CurrentTeam, 1);
+    ZQLOADTEAM::CalculatePowerRankings(p, team, p.powerRankings);
+    EXPECT_EQ(p.teamSlots.CurrentTeam, team);
     EXPECT_DOUBLE_EQ(p.league.Teams[1].PowerValue, 85.0);
 
     p.league.Teams[1].PowerValue = 0;

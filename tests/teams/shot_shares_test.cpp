@@ -79,31 +79,22 @@ TEST(ShotShares, SharesOfEachPlayer) {
   EXPECT_EQ(p.teamSlots.SlotIndex, 0);
 }
 
-// A slot above 2 is worked on as slot 1. The form that reads SlotIndex leaves SlotIndex at 1 for its
-// caller; the form given the slot moves nothing.
+// A slot above 2 is worked on as slot 1; SlotIndex is neither read nor moved.
 TEST(ShotShares, SlotsAboveTwoAreWorkedOnAsSlotOne) {
   for (int slot : {3, 4}) {
-    for (const bool fromSlotIndex : {false, true}) {
-      Program p;
-      SetPlayer(p, 1, 1, {1000, 200, 150}, {7, 6, 5, 4, 8, 6});
-      SetPlayer(p, slot, 1, {0, 0, 0}, {0, 0, 0, 0, 0, 0});
-      if (fromSlotIndex) {
-        p.teamSlots.SlotIndex = slot;
-        ZQLOADTEAM::CalculateShotShares(p);
-        EXPECT_EQ(p.teamSlots.SlotIndex, 1);
-      } else {
-        p.teamSlots.SlotIndex = slot;
-        ZQLOADTEAM::CalculateShotShares(p, slot);
-        EXPECT_EQ(p.teamSlots.SlotIndex, slot);
-      }
-      EXPECT_NEAR(SharesOf(p, 1, 1).putback, 0.08055472064625843, 1e-12);
-      EXPECT_EQ(SharesOf(p, slot, 1).putback, 0.0);
-    }
+    Program p;
+    SetPlayer(p, 1, 1, {1000, 200, 150}, {7, 6, 5, 4, 8, 6});
+    SetPlayer(p, slot, 1, {0, 0, 0}, {0, 0, 0, 0, 0, 0});
+    p.teamSlots.SlotIndex = slot;
+    ZQLOADTEAM::CalculateShotShares(p, slot);
+    EXPECT_EQ(p.teamSlots.SlotIndex, slot);
+    EXPECT_NEAR(SharesOf(p, 1, 1).putback, 0.08055472064625843, 1e-12);
+    EXPECT_EQ(SharesOf(p, slot, 1).putback, 0.0);
   }
   Program p;
-  p.teamSlots.SlotIndex = 0;
-  ZQLOADTEAM::CalculateShotShares(p);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 0);
+  p.teamSlots.SlotIndex = 3;
+  ZQLOADTEAM::CalculateShotShares(p, 0);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
   ExpectShares(SharesOf(p, 0, 1), kBare, "slot 0");
 }
 

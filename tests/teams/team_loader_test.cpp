@@ -69,7 +69,7 @@ class TeamLoaderTest : public ::testing::Test {
   void load(int team, int slot = 1) {
     p.teamSlots.CurrentTeam = team;
     p.teamSlots.SlotIndex = slot;
-    LoadTeam(p);
+    LoadTeam(p, slot, team);
   }
   PlayerRecord& at(int place, int slot = 1) { return p.teamSlots.Player(slot, place); }
   // Sets bytes of record `n` of a league file, at offsets within the record.
@@ -319,7 +319,7 @@ TEST_F(TeamLoaderTest, APhotoNameInASubfolderOfThePhotoFolderIsKeptThroughALoadA
       players.writeRecord(3, r);
     }
     load(5);
-    ZQLOADTEAM::SaveTeam(p);
+    ZQLOADTEAM::SaveTeam(p, 1, 5);
     const std::vector<char> bytes = fileBytes("ZQPLAYER");
     ASSERT_GE(bytes.size(), 2 * kPlayerRecordLength + 1467 + 25);
     // PhotoFile, 25 blank-padded characters at 1467 of player 3's record.
@@ -342,7 +342,7 @@ TEST_F(TeamLoaderTest, ATeamSavedAndLoadedAgainRoundTrips) {
   const TeamRecord team = p.league.Teams[5];
   const GamePlanRecord plan = p.teamSlots.GamePlans[5];
   const PlayerRecord first = at(1), fourth = at(4);
-  ZQLOADTEAM::SaveTeam(p);
+  ZQLOADTEAM::SaveTeam(p, 1, 5);
   const auto savedPlayers = fileBytes("ZQPLAYER");
 
   Program again;
@@ -350,12 +350,12 @@ TEST_F(TeamLoaderTest, ATeamSavedAndLoadedAgainRoundTrips) {
   again.rng.seed(7);
   again.teamSlots.SlotIndex = 1;
   again.teamSlots.CurrentTeam = 5;
-  LoadTeam(again);
+  LoadTeam(again, 1, 5);
   EXPECT_TRUE(SameBytes(again.league.Teams[5], team));
   EXPECT_TRUE(SameBytes(again.teamSlots.GamePlans[5], plan));
   EXPECT_TRUE(SameBytes(again.teamSlots.Player(1, 1), first));
   EXPECT_TRUE(SameBytes(again.teamSlots.Player(1, 4), fourth));
   // Saving what was loaded from saved records changes nothing on disk.
-  ZQLOADTEAM::SaveTeam(again);
+  ZQLOADTEAM::SaveTeam(again, 1, 5);
   EXPECT_EQ(fileBytes("ZQPLAYER"), savedPlayers);
 }

@@ -28,8 +28,6 @@ class TeamSave : public RecordFileTest {
   void SetUp() override {
     RecordFileTest::SetUp();
     p.folders.LeagueFolder = path("");
-    p.teamSlots.CurrentTeam = kTeam;
-    p.teamSlots.SlotIndex = kSlot;
   }
 
   // Place `place` of the slot: the team's roster names `rosterId`, the loaded player carries `playerId`.
@@ -136,7 +134,7 @@ TEST_F(TeamSave, WritesPlanPlayersTeamAndDailyLineups) {
   Place(4, -5, 104);      // a negative roster entry is passed over
   Place(5, 105, -7);      // a damaged player id is never written
   Place(6, 0, 106);       // an empty roster entry writes nothing
-  ZQLOADTEAM::SaveTeam(p);
+  ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
 
   const Bytes plans = bytes("ZQgameplan");
   const std::size_t planAt = (kTeam - 1) * kPlanSlot;
@@ -194,7 +192,7 @@ TEST_F(TeamSave, SavedTeamReadsBackAsHeld) {
   PlayerRecord& pl = Place(1, 40, 40);
   pl.Stats[2].Minutes = 1234;
   pl.UsageMinutes = 31;
-  ZQLOADTEAM::SaveTeam(p);
+  ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
 
   GamePlanRecord planBack{};
   base::RecordFile(path("ZQgameplan"), kPlanSlot).readRecord(kTeam, planBack);
@@ -233,7 +231,7 @@ TEST_F(TeamSave, StoppedAfterAnyWriteTheLeagueReopensAsBeforeTheSave) {
 
   for (int n = 1; n <= kWrites; ++n) {
     p.journal.StopAfterWrites = n;
-    EXPECT_THROW(ZQLOADTEAM::SaveTeam(p), base::JournalStopped) << n;
+    EXPECT_THROW(ZQLOADTEAM::SaveTeam(p, kSlot, kTeam), base::JournalStopped) << n;
     EXPECT_EQ(p.journal.OpenJournal, nullptr);
     EXPECT_TRUE(std::filesystem::exists(journal)) << n;
     EXPECT_NE(files(), before) << n;
@@ -246,7 +244,7 @@ TEST_F(TeamSave, StoppedAfterAnyWriteTheLeagueReopensAsBeforeTheSave) {
   }
 
   p.journal.StopAfterWrites = kWrites + 1;
-  ZQLOADTEAM::SaveTeam(p);
+  ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
   EXPECT_FALSE(std::filesystem::exists(journal));
   Program reopened;
   reopened.folders.LeagueFolder = path("");
@@ -280,7 +278,7 @@ TEST_F(TeamSave, ASaveThatFailsOnAFullDiskSaysTheFilesAreAsBefore) {
   for (std::int64_t space = 0; space <= 30000; space += space < 18000 ? 6000 : 150) {
     testsupport::LimitedFreeSpace full(space);
     try {
-      ZQLOADTEAM::SaveTeam(p);
+      ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
       break;  // room enough from here on
     } catch (const base::FileError& e) {
       const std::string message = e.what();
@@ -297,19 +295,14 @@ TEST_F(TeamSave, ASaveThatFailsOnAFullDiskSaysTheFilesAreAsBefore) {
 
 TEST_F(TeamSave, NoTeamOrNoSuchSlotWritesNothing) {
   Place(1, 101, 101);
-  for (int team : {0, -1, 721}) {
-    p.teamSlots.CurrentTeam = team;
-    ZQLOADTEAM::SaveTeam(p);
-  }
-  p.teamSlots.CurrentTeam = kTeam;
-  p.teamSlots.SlotIndex = TeamSlots::kSlotCount;
-  ZQLOADTEAM::SaveTeam(p);
+  for (int team : {0, -1, 721}) ZQLOADTEAM::SaveTeam(p, kSlot, team);
+  ZQLOADTEAM::SaveTeam(p, TeamSlots::kSlotCount, kTeam);
   EXPECT_TRUE(std::filesystem::is_empty(path("")));
 }
 
 TEST_F(TeamSave, MissingLeagueFolderIsAFileError) {
   p.folders.LeagueFolder = path("no-such-folder");
-  EXPECT_THROW(ZQLOADTEAM::SaveTeam(p), base::FileError);
+  EXPECT_THROW(ZQLOADTEAM::SaveTeam(p, kSlot, kTeam), base::FileError);
 }
 
 }  // namespace

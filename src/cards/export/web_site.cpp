@@ -329,8 +329,6 @@ std::vector<std::string> TeamGridText(const ZQTEAMREPORTS::GridModel& grid) {
 }
 
 std::vector<std::string> TeamPageLines(Program& p, int team, const std::string& logo) {
-  p.teamSlots.SlotIndex = 1;
-  p.teamSlots.CurrentTeam = team;
   ZQLOADTEAM::LoadTeam(p, 1, team);
   // The team reports' statistics: real ones unless the league hides them.
   const int line = p.league.LeagueRules.HideRealStats == 1 ? 2 : 1;

@@ -104,7 +104,7 @@ int DisplaySnapShotFavoriteTeam(Program& p, const ViewArea& a, int listIndex) {
   if (team <= 0 || team > kLeagueTeams) return 0;
   slots.SlotIndex = 1;
   slots.SlotTeam[1] = static_cast<std::int16_t>(team);
-  ZQLOADTEAM::LoadTeam(p);
+  ZQLOADTEAM::LoadTeam(p, 1, team);
   const TeamRecord& t = p.league.Teams[Ix(team)];
 
   NewsLabel& title = news.TeamLabel;

@@ -21,11 +21,10 @@ bool Injured(Program& p, int slot, int pl) { return p.teamSlots.Player(slot, pl)
 
 }  // namespace
 
-void CountRosterAndPayroll(Program& p) {
+void CountRosterAndPayroll(Program& p, int slot) {
   TeamSlots& ts = p.teamSlots;
   LineupState& l = p.session.lineups;
-  if (ts.SlotIndex == 0) ts.SlotIndex = 1;
-  const int slot = ts.SlotIndex;
+  if (slot == 0) slot = 1;
   l.RosterPlayerCount[Ix(slot)] = 0;
   l.ActivePlayerCount[Ix(slot)] = 0;
   l.TeamPayroll = 0;
@@ -38,19 +37,32 @@ void CountRosterAndPayroll(Program& p) {
   }
 }
 
+void CountRosterAndPayroll(Program& p) {
+  // The windows that count their slot go on with slot 1 when it was 0.
+  int& slot = p.teamSlots.SlotIndex;
+  if (slot == 0) slot = 1;
+  CountRosterAndPayroll(p, slot);
+}
+
 void ChooseInactivePlayers(Program& p) {
+  if (p.gameStart.ResumedGame) return;
+  // The game's set-up goes on with CurrentTeam at the team of the slot last chosen for.
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(p.teamSlots.SlotIndex)];
+  ChooseInactivePlayers(p, p.teamSlots.SlotIndex);
+}
+
+void ChooseInactivePlayers(Program& p, int slot) {
   TeamSlots& ts = p.teamSlots;
   LineupState& l = p.session.lineups;
   if (p.gameStart.ResumedGame) return;  // a resumed game keeps the rosters it was saved with
-  const int slot = ts.SlotIndex;
-  ts.CurrentTeam = ts.SlotTeam[Ix(slot)];
-  const TeamRecord& team = p.league.Teams.at(Ix(ts.CurrentTeam));
+  const int teamNumber = ts.SlotTeam[Ix(slot)];
+  const TeamRecord& team = p.league.Teams.at(Ix(teamNumber));
   const double gTeam = team.Wins + team.Losses;
   const int limit = p.league.LeagueRules.RosterLimit;
   if (limit == 0) return;
   int& active = l.ActivePlayerCount[Ix(slot)];
   if (!l.ForceRosterToLimit) {
-    if (active == limit || ts.GamePlans.at(Ix(ts.CurrentTeam)).ActivateAdditionalPlayers != 1) return;
+    if (active == limit || ts.GamePlans.at(Ix(teamNumber)).ActivateAdditionalPlayers != 1) return;
   }
 
   std::array<int, 31> best{}, regular{};

@@ -161,7 +161,7 @@ void OptionList_Click(Program& p, int listIndex, int currentColumn) {
 }
 
 void ClearRotationGridAndRepaint(Program& p) {
-  ClearRotationGrid(p);
+  ClearRotationGrid(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
   Clear(p.roster.RotationTexts);
   DisplayRotation(p);
   DisplaySubGrid(p);
@@ -198,13 +198,13 @@ void Command1_Click(Program& p) {
 }
 
 void ComputerCommand_Click(Program& p) {
-  GenerateDepth(p);
+  GenerateDepth(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
   DisplaySubGrid(p);
   p.roster.HighlightedPlayer = static_cast<std::int16_t>(kPlaces + 1);
 }
 
 void Command3_Click(Program& p) {
-  GenerateSpecials(p);
+  GenerateSpecials(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
   DisplaySubGrid(p);
   p.roster.HighlightedPlayer = static_cast<std::int16_t>(kPlaces + 1);
 }

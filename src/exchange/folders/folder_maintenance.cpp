@@ -56,8 +56,6 @@ template <class Work>
 void ReworkEveryTeam(Program& p, Work work) {
   for (int team = 1; team <= kLeagueTeams; ++team) {
     if (p.league.Teams[static_cast<std::size_t>(team)].InUse != 1) continue;
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.CurrentTeam = team;
     p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
     ZQLOADTEAM::LoadTeam(p, 1, team);
     work(team);
@@ -87,8 +85,6 @@ void CleanLeagueFolder_Click(Program& p) {
   for (int team = 1; team <= kLeagueTeams; ++team) {
     const TeamRecord& t = p.league.Teams[static_cast<std::size_t>(team)];
     if (t.InUse != 1) continue;
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.CurrentTeam = team;
     ZQLOADTEAM::LoadTeam(p, 1, team);
     for (int place = 1; place <= 30; ++place) {
       const int player = t.Roster[place];

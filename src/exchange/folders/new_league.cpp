@@ -137,8 +137,6 @@ void BuildTeams(Program& p, const NewLeagueRequest& r, std::vector<bool>& usedCi
 void ColourTeams(Program& p) {
   for (int slot = 1; slot <= kLeagueTeams; ++slot) {
     if (p.league.Teams[static_cast<std::size_t>(slot)].InUse != 1) continue;
-    p.teamSlots.CurrentTeam = slot;
-    p.teamSlots.SlotIndex = 1;
     p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(slot);
     ZQLOADTEAM::LoadTeam(p, 1, slot);
     TeamRecord& team = p.league.Teams[static_cast<std::size_t>(slot)];

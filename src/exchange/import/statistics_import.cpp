@@ -123,12 +123,11 @@ int PlayerRecordCount(const Program& p) {
   return static_cast<int>(std::floor(static_cast<double>(players.length()) / kPlayerRecordLength + 0.5));
 }
 
-void NewPlayerAtPlace(Program& p, int baseNumber, int place) {
-  TeamSlots& t = p.teamSlots;
-  PlayerRecord& r = t.Player(t.SlotIndex, place);
-  r.TeamNumber = static_cast<std::int16_t>(t.CurrentTeam);
+void NewPlayerAtPlace(Program& p, int slot, int team, int baseNumber, int place) {
+  PlayerRecord& r = p.teamSlots.Player(slot, place);
+  r.TeamNumber = static_cast<std::int16_t>(team);
   r.PlayerId = static_cast<std::int16_t>(baseNumber + place);
-  p.league.Teams.at(base::Ix(t.CurrentTeam)).Roster[place] = static_cast<std::int16_t>(baseNumber + place);
+  p.league.Teams.at(base::Ix(team)).Roster[place] = static_cast<std::int16_t>(baseNumber + place);
   r.FirstName.set("");
   r.LastName.set("");
   r.ShortName.set("");
@@ -285,20 +284,17 @@ std::string ReadCsvInto(PlayerRecord& r, int layout, const std::vector<std::stri
 
 }  // namespace
 
-void ReadTextLine(Program& p, int layout, const std::string& line, int place) {
-  TeamSlots& t = p.teamSlots;
-  ReadTextInto(t.Player(t.SlotIndex, place), p.league.Teams.at(base::Ix(t.CurrentTeam)).SeasonYear, layout,
-               line);
+void ReadTextLine(Program& p, int slot, int team, int layout, const std::string& line, int place) {
+  ReadTextInto(p.teamSlots.Player(slot, place), p.league.Teams.at(base::Ix(team)).SeasonYear, layout, line);
 }
 
-void ReadCsvRow(Program& p, int layout, const std::vector<std::string>& row, int place) {
-  TeamSlots& t = p.teamSlots;
-  ReadCsvInto(t.Player(t.SlotIndex, place), layout, row);
+void ReadCsvRow(Program& p, int slot, int layout, const std::vector<std::string>& row, int place) {
+  ReadCsvInto(p.teamSlots.Player(slot, place), layout, row);
 }
 
-bool ImportStatistics(Program& p, int layout, const std::string& fileName) {
+bool ImportStatistics(Program& p, int slot, int team, int layout, const std::string& fileName) {
   const TeamSlots& t = p.teamSlots;
-  if (t.CurrentTeam < 1 || t.CurrentTeam > kLeagueTeams) return true;
+  if (team < 1 || team > kLeagueTeams) return true;
   const std::optional<std::string> bytes = LeagueFileBytes(p, fileName);
   if (!bytes) {
     Tell(p, fileName + " cannot be read!");
@@ -335,9 +331,9 @@ bool ImportStatistics(Program& p, int layout, const std::string& fileName) {
   }
   // Each line or row is first read into a copy of its place's player: one that makes no player refuses
   // the file, and nothing changes.
-  const std::int16_t seasonYear = p.league.Teams.at(base::Ix(t.CurrentTeam)).SeasonYear;
+  const std::int16_t seasonYear = p.league.Teams.at(base::Ix(team)).SeasonYear;
   for (std::size_t i = 0; i < count; ++i) {
-    PlayerRecord trial = t.Player(t.SlotIndex, static_cast<int>(i) + 1);
+    PlayerRecord trial = t.Player(slot, static_cast<int>(i) + 1);
     const std::string problem = lines.empty() ? ReadCsvInto(trial, layout, rows[i])
                                               : ReadTextInto(trial, seasonYear, layout, lines[i]);
     if (!problem.empty()) {
@@ -353,17 +349,17 @@ bool ImportStatistics(Program& p, int layout, const std::string& fileName) {
   }
   for (std::size_t i = 0; i < count; ++i) {
     const int place = static_cast<int>(i) + 1;
-    NewPlayerAtPlace(p, baseNumber, place);
+    NewPlayerAtPlace(p, slot, team, baseNumber, place);
     if (lines.empty()) {
-      ReadCsvRow(p, layout, rows[i], place);
+      ReadCsvRow(p, slot, layout, rows[i], place);
     } else {
-      ReadTextLine(p, layout, lines[i], place);
+      ReadTextLine(p, slot, team, layout, lines[i], place);
     }
   }
   return true;
 }
 
-void ImportRosterData(Program& p, const std::string& fileName) {
+void ImportRosterData(Program& p, int slot, int team, const std::string& fileName) {
   if (fileName.size() < 4) {
     p.prompts->Message("Highlight A Text File!", "Highlight A Text File!");
     return;
@@ -399,8 +395,8 @@ void ImportRosterData(Program& p, const std::string& fileName) {
   TeamSlots& t = p.teamSlots;
   int matches = 0;
   for (int place = 1; place <= 30; ++place) {
-    PlayerRecord& r = t.Player(t.SlotIndex, place);
-    if (r.TeamNumber != t.CurrentTeam) continue;
+    PlayerRecord& r = t.Player(slot, place);
+    if (r.TeamNumber != team) continue;
     const std::string key =
         numtext::UCase(r.FirstName.trimmed()) + " " + numtext::UCase(r.LastName.trimmed());
     for (const auto& f : lines) {

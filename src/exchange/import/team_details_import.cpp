@@ -26,11 +26,9 @@ int ImportTeamDetails(Program& p, const std::string& folder) {
   if (!exchange_import::IsSeasonsLeagueFolder(p, folder)) return -1;
   const std::vector<TeamRecord> other = exchange_import::ReadLeagueTeams(folder);
   TeamSlots& t = p.teamSlots;
-  t.SlotIndex = 1;
   int matched = 0;
   for (int team = 1; team <= kLeagueTeams; ++team) {
     if (p.league.Teams.at(base::Ix(team)).City.trimmed().empty()) continue;
-    t.CurrentTeam = team;
     t.SlotTeam[1] = static_cast<std::int16_t>(team);
     ZQLOADTEAM::LoadTeam(p, 1, team);
     TeamRecord& r = p.league.Teams.at(base::Ix(team));

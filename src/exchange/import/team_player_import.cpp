@@ -143,7 +143,6 @@ std::vector<PlayerRow> LoadOtherTeam(Program& p, const std::string& folder, int 
   std::vector<PlayerRow> rows;
   if (team < 1 || team > kLeagueTeams || !exchange_import::IsOtherLeagueFolder(p, folder)) return rows;
   TeamSlots& t = p.teamSlots;
-  const int held = t.CurrentTeam;
   {
     exchange_import::LeagueFolderSwitch other(p, folder);
     t.SlotTeam[2] = static_cast<std::int16_t>(team);
@@ -153,7 +152,6 @@ std::vector<PlayerRow> LoadOtherTeam(Program& p, const std::string& folder, int 
   }
   // The loader put the other league's team record into the table: the open league's comes back.
   ZQLOAD::LoadAllTeams(p);
-  t.CurrentTeam = held;
   return rows;
 }
 

@@ -85,11 +85,15 @@ ZqImportSpreadsheet::ZqImportSpreadsheet(Program& p, QWidget* parent) : QDialog(
   Command1->setGeometry(740, 476, 150, 32);
 
   connect(TextFile, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    if (::ZqImportSpreadsheet::ImportStatistics(p_, Layout(), item->text().toStdString())) hide();
+    const TeamSlots& t = p_.teamSlots;
+    if (::ZqImportSpreadsheet::ImportStatistics(p_, t.SlotIndex, t.CurrentTeam, Layout(),
+                                                item->text().toStdString()))
+      hide();
   });
   connect(ImportRosterDataCommand, &QPushButton::clicked, this, [this] {
     QListWidgetItem* item = TextFile->currentItem();
-    ::ZqImportSpreadsheet::ImportRosterData(p_, item != nullptr ? item->text().toStdString() : "");
+    ::ZqImportSpreadsheet::ImportRosterData(p_, p_.teamSlots.SlotIndex, p_.teamSlots.CurrentTeam,
+                                            item != nullptr ? item->text().toStdString() : "");
   });
   connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
   TakeOwnerIcon(*this);

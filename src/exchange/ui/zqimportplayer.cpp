@@ -100,7 +100,6 @@ void ZqImportPlayer::PlayerDoubleClick(int row) {
   ::ZqImportPlayer::ImportPlayer(p_, held_, playerPlaces_[static_cast<std::size_t>(row)]);
   // The other team is read again for the next import; the list keeps its rows.
   ::ZqImportPlayer::LoadOtherTeam(p_, folderPath_.toStdString(), chosen_);
-  p_.teamSlots.CurrentTeam = held_;
 }
 
 }  // namespace ui

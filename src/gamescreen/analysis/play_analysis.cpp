@@ -64,14 +64,13 @@ std::int32_t SortKey(const PlayerRecord& r, int k) {
   return key;
 }
 
-// Builds the player list of court slot k from game side `side` into `items` and `table`; returns the
-// number of players listed.
-int BuildPlayerList(Program& p, Side side, int k, std::vector<std::string>& items,
+// Builds the player list of court slot k from the players of team `team` in game side `side` into
+// `items` and `table`; returns the number of players listed.
+int BuildPlayerList(Program& p, Side side, int team, int k, std::vector<std::string>& items,
                     std::array<std::array<int, kSlots>, 31>& table) {
   items.assign(1, std::string(99, '-'));
   std::array<std::int32_t, 31> keys{};
   int count = 0;
-  const int team = p.teamSlots.CurrentTeam;
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& r = p.teamSlots.Player(side, place);
     if (r.TeamNumber != team || team == 0) continue;
@@ -248,7 +247,7 @@ void OffenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
   BothPaces(p);
   for (int k = 1; k <= 5; ++k) {
     const int listed =
-        BuildPlayerList(p, Side::Visitor, k, w.OffensePlayerItems[Ix(k)], w.OffenseListPlayers);
+        BuildPlayerList(p, Side::Visitor, team, k, w.OffensePlayerItems[Ix(k)], w.OffenseListPlayers);
     if (listed == 0) {
       ZQGAMECALLS::PutOnCourt(p, Side::Visitor, k, 0);
       w.OffensePlayerIndex[Ix(k)] = 0;
@@ -284,7 +283,8 @@ void DefenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
   for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, Side::Home, k, 0);
   w.DefenseListPlayers = {};
   for (int k = 1; k <= 5; ++k) {
-    const int listed = BuildPlayerList(p, Side::Home, k, w.DefensePlayerItems[Ix(k)], w.DefenseListPlayers);
+    const int listed =
+        BuildPlayerList(p, Side::Home, team, k, w.DefensePlayerItems[Ix(k)], w.DefenseListPlayers);
     if (listed == 0) {
       ZQGAMECALLS::PutOnCourt(p, Side::Home, k, 0);
       w.DefensePlayerIndex[Ix(k)] = 0;

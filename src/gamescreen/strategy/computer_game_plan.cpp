@@ -27,10 +27,10 @@ PlaceTest DrawTest(Program& p, int spread) {
 void ComputerGamePlan(Program& p) {
   TeamSlots& ts = p.teamSlots;
   const StrategyState& st = p.strategy;
-  const int savedTeam = ts.CurrentTeam;
-  ZQcomputerCoach::GenerateGamePlan(p, /*keepPlanPlayerGrids=*/true);
+  const int team = ts.CurrentTeam;
+  ZQcomputerCoach::GenerateGamePlan(p, ts.SlotIndex, team, /*keepPlanPlayerGrids=*/true);
 
-  const int team = ts.CurrentTeam, plan = st.CurrentPlan, slot = st.OpponentSlot;
+  const int plan = st.CurrentPlan, slot = st.OpponentSlot;
   const bool known = team >= 0 && team < static_cast<int>(ts.GamePlans.size()) && plan >= 0 &&
                      plan < kPlanCount && slot >= 0 && slot < TeamSlots::kSlotCount;
   if (st.ShownOpponent > 0 && known) {
@@ -90,7 +90,6 @@ void ComputerGamePlan(Program& p) {
       g.DefenseUsage(plan, r) = static_cast<std::uint8_t>(usage);
     }
   }
-  ts.CurrentTeam = savedTeam;
 }
 
 }  // namespace ZQGAMEPLAN

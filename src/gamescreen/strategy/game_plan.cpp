@@ -46,6 +46,8 @@ int PlanOpponentOf(const Program& p, int team, int plan) {
 
 std::vector<std::string> Activate(Program& p) {
   StrategyState& st = p.strategy;
+  // The window works on the team it is shown for.
+  st.PlanTeam = p.teamSlots.CurrentTeam;
   st.OpponentSlot = 2;
   if (p.session.flags.GameInProgress) {
     // The side other than the one in SlotIndex; the visitor when SlotIndex holds no side.
@@ -56,14 +58,13 @@ std::vector<std::string> Activate(Program& p) {
   for (int n = 1; n <= 10; ++n) {
     const std::string number = " #" + std::to_string(n);
     items.push_back(number.substr(number.size() - 3) + " vs " +
-                    TeamName(p, PlanOpponentOf(p, p.teamSlots.CurrentTeam, n)));
+                    TeamName(p, PlanOpponentOf(p, st.PlanTeam, n)));
   }
   return items;
 }
 
 std::string DisplayGamePlan(Program& p) {
   StrategyState& st = p.strategy;
-  st.PlanTeam = p.teamSlots.CurrentTeam;
   st.ShownOpponent = PlanOpponentOf(p, st.PlanTeam, st.CurrentPlan);
   return st.ShownOpponent == 0 ? "Game Plan vs All Opponents"
                                : "Game Plan vs " + TeamName(p, st.ShownOpponent);
@@ -72,7 +73,7 @@ std::string DisplayGamePlan(Program& p) {
 std::string ChoosePlan(Program& p, int position) {
   StrategyState& st = p.strategy;
   if (KnownPlan(position)) st.CurrentPlan = position;
-  const int opponent = PlanOpponentOf(p, p.teamSlots.CurrentTeam, st.CurrentPlan);
+  const int opponent = PlanOpponentOf(p, st.PlanTeam, st.CurrentPlan);
   st.ShownOpponent = opponent;
   if (opponent > 0) ZQLOADTEAM::LoadTeam(p, st.OpponentSlot, opponent);
   return DisplayGamePlan(p);
@@ -91,7 +92,7 @@ ZQDEFENSE::StrategyGrid DisplayGrid(Program& p) {
   grid.Cells.assign(1, {"", "", "Offense", "Inside", "Outside", "Drive", "Three", "In", "Out", "Three",
                         "Dbl In", "Dbl Out", "Dbl 3", "Usage"});
   grid.RowShown.assign(1, true);
-  GamePlanRecord* g = PlanRecord(p, p.teamSlots.CurrentTeam);
+  GamePlanRecord* g = PlanRecord(p, p.strategy.PlanTeam);
   const int plan = st.CurrentPlan, slot = st.OpponentSlot;
   if (st.ShownOpponent == 0 || !g || !KnownPlan(plan) || slot < 0 || slot >= TeamSlots::kSlotCount)
     return grid;
@@ -121,7 +122,7 @@ ZQDEFENSE::StrategyGrid DisplayGrid(Program& p) {
 }
 
 void GridClick(Program& p, const ZQDEFENSE::StrategyGrid& grid, int row, int column) {
-  GamePlanRecord* g = PlanRecord(p, p.teamSlots.CurrentTeam);
+  GamePlanRecord* g = PlanRecord(p, p.strategy.PlanTeam);
   const int plan = p.strategy.CurrentPlan;
   if (!g || !KnownPlan(plan) || row < 1 || row > 30 || column < 7 || column > 13) return;
   const int r = grid.RowPlayer[Ix(row)];
@@ -158,14 +159,14 @@ void GridClick(Program& p, const ZQDEFENSE::StrategyGrid& grid, int row, int col
 void SetDefaultUsage(Program& p, int item) {
   if (item < 0 || item > 3) return;
   p.strategy.DefaultUsage = item;
-  GamePlanRecord* g = PlanRecord(p, p.teamSlots.CurrentTeam);
+  GamePlanRecord* g = PlanRecord(p, p.strategy.PlanTeam);
   const int plan = p.strategy.CurrentPlan;
   if (!g || !KnownPlan(plan)) return;
   for (int r = 1; r <= kRosterPlaces; ++r) g->DefenseUsage(plan, r) = static_cast<std::uint8_t>(item);
 }
 
 void ClearPlayerDefense(Program& p) {
-  GamePlanRecord* g = PlanRecord(p, p.teamSlots.CurrentTeam);
+  GamePlanRecord* g = PlanRecord(p, p.strategy.PlanTeam);
   const int plan = p.strategy.CurrentPlan;
   if (!g || !KnownPlan(plan)) return;
   for (int r = 1; r <= kRosterPlaces; ++r) {
@@ -227,7 +228,7 @@ auto BarField(Record& g, int bar) -> decltype(&g.FastbreakPlay) {
 }  // namespace
 
 int AdjustmentBar(const Program& p, int bar) {
-  const GamePlanRecord* g = PlanRecord(p, p.teamSlots.CurrentTeam);
+  const GamePlanRecord* g = PlanRecord(p, p.strategy.PlanTeam);
   const int plan = p.strategy.CurrentPlan;
   if (!g || !KnownPlan(plan)) return 0;
   auto* field = BarField(*g, bar);
@@ -242,17 +243,17 @@ void SetAdjustmentBar(Program& p, int bar, int value) {
 }
 
 int OverallPaceRow(const Program& p) {
-  const GamePlanRecord* g = PlanRecord(p, p.teamSlots.CurrentTeam);
+  const GamePlanRecord* g = PlanRecord(p, p.strategy.PlanTeam);
   return g && g->OverallPace <= 4 ? g->OverallPace : -1;
 }
 
 int ComputerMatchupsChecked(const Program& p) {
-  const GamePlanRecord* g = PlanRecord(p, p.teamSlots.CurrentTeam);
+  const GamePlanRecord* g = PlanRecord(p, p.strategy.PlanTeam);
   return g && g->ComputerMatchups == 1 ? 1 : 0;
 }
 
 void ComputerMatchupsClick(Program& p, int checked) {
-  if (GamePlanRecord* g = PlanRecord(p, p.teamSlots.CurrentTeam)) g->ComputerMatchups = checked == 1 ? 1 : 0;
+  if (GamePlanRecord* g = PlanRecord(p, p.strategy.PlanTeam)) g->ComputerMatchups = checked == 1 ? 1 : 0;
 }
 
 void Ok(Program& p, int overallPace, int computerMatchups) {

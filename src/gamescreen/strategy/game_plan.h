@@ -18,12 +18,13 @@ inline constexpr const char* kGeneralPlanMessage = "You can't change the team fo
 // team.
 int PlanOpponentOf(const Program& p, int team, int plan);
 
-// At every showing: the opponent slot (2, or in a game the side other than SlotIndex) and the plan
-// list: " General Game Plan", then " #1 vs Boston" .. "#10 vs " for plans 1..10.
+// At every showing: the plan team PlanTeam (the window is shown for team CurrentTeam), the opponent
+// slot (2, or in a game the side other than SlotIndex) and the plan list: " General Game Plan", then
+// " #1 vs Boston" .. "#10 vs " for plans 1..10. The window's other calls work on PlanTeam.
 std::vector<std::string> Activate(Program& p);
 
-// "Game Plan vs Boston", or "Game Plan vs All Opponents" for a plan without opponent. Sets PlanTeam to
-// CurrentTeam and ShownOpponent to the plan's opponent.
+// "Game Plan vs Boston", or "Game Plan vs All Opponents" for a plan without opponent. Sets
+// ShownOpponent to the plan's opponent.
 std::string DisplayGamePlan(Program& p);
 
 // A click on plan `position` of the list: shows it, loading its opponent into the opponent slot.

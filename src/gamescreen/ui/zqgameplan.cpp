@@ -216,7 +216,7 @@ void ZQGAMEPLAN::FillPlanList() {
 
 void ZQGAMEPLAN::DisplayGamePlan() {
   Frame2->setTitle(Q(::ZQGAMEPLAN::DisplayGamePlan(p_)));
-  const int team = p_.teamSlots.CurrentTeam;
+  const int team = p_.strategy.PlanTeam;
   if (team >= 1 && team <= kLeagueTeams) {
     const TeamRecord& t = p_.league.Teams[static_cast<std::size_t>(team)];
     TeamLabel->setText(Q(t.City.trimmed()));
@@ -262,7 +262,7 @@ void ZQGAMEPLAN::DisplayGrid() {
 }
 
 void ZQGAMEPLAN::DisplayPictures() {
-  const int team = p_.teamSlots.CurrentTeam;
+  const int team = p_.strategy.PlanTeam;
   CoachImage->resize(static_cast<int>(CoachImage->height() * 0.666), CoachImage->height());
   const QPixmap coach = LoadStrategyPicture(::ZQDEFENSE::CoachPictureFile(p_, team));
   CoachImage->setPixmap(coach);

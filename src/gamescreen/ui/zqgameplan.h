@@ -38,7 +38,7 @@ class ZQGAMEPLAN : public QDialog {
 
   // The window's activation at every showing: the plan list, then the shown plan.
   void Refresh();
-  // Shows the plan CurrentPlan of CurrentTeam, and its opponent's grid.
+  // Shows the plan CurrentPlan of PlanTeam, and its opponent's grid.
   void DisplayGamePlan();
   void DisplayGrid();
 

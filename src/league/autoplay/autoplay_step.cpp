@@ -149,7 +149,7 @@ void PrepareComputerGame(Program& p, int game) {
     p.teamSlots.SlotIndex = SideNumber(side);
     p.teamSlots.CurrentTeam = e.Teams[SideNumber(side)];
     p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = e.Teams[SideNumber(side)];
-    ZQLOADTEAM::LoadTeam(p);
+    ZQLOADTEAM::LoadTeam(p, SideNumber(side), e.Teams[SideNumber(side)]);
   }
   setup::SetNeutralCourt(p, e.Neutral == 1);
   ZQGAMETOOLS::SetupGame(p);
@@ -180,7 +180,7 @@ void PlayUserCoachedGame(Program& p, int game) {
     p.teamSlots.SlotIndex = SideNumber(side);
     p.teamSlots.CurrentTeam = e.Teams[SideNumber(side)];
     p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = e.Teams[SideNumber(side)];
-    ZQLOADTEAM::LoadTeam(p);
+    ZQLOADTEAM::LoadTeam(p, SideNumber(side), e.Teams[SideNumber(side)]);
   }
   setup::SetNeutralCourt(p, e.Neutral == 1);
   ZQGAMETOOLS::SetupGame(p);

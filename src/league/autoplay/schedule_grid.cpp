@@ -56,7 +56,7 @@ GridClick Grid_Click(Program& p, int row, int column) {
       p.teamSlots.CurrentTeam = e.Teams[SideNumber(side)];
       p.teamSlots.SlotIndex = 1;
       p.teamSlots.SlotTeam[1] = e.Teams[SideNumber(side)];
-      ZQLOADTEAM::LoadTeam(p);
+      ZQLOADTEAM::LoadTeam(p, 1, e.Teams[SideNumber(side)]);
       click.openRoster = true;
       return click;
     }

@@ -69,8 +69,6 @@ bool List1_DblClick(Program& p, int movingTeam, int line) {
           Renumber(p.league.Schedule[Ix(g)], movingTeam, target);
         ZQLOAD::LoadScores(p);
         for (int r = 1; r <= p.league.ResultCount; ++r) Renumber(p.league.Results[Ix(r)], movingTeam, target);
-        ts.SlotIndex = 1;
-        ts.CurrentTeam = movingTeam;
         ts.SlotTeam[1] = static_cast<std::int16_t>(movingTeam);
         ZQLOADTEAM::LoadTeam(p, 1, movingTeam);
         for (int place = 1; place <= 30; ++place) {

@@ -74,7 +74,7 @@ SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay) {
   for (Side side : kSides) {
     p.teamSlots.SlotIndex = SideNumber(side);
     p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
-    ZQLOADTEAM::LoadTeam(p);
+    ZQLOADTEAM::LoadTeam(p, SideNumber(side), p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]);
   }
   if (autoPlay) setup::PlayAsComputerGame(p);
   ZQGAMETOOLS::SetupGame(p);

@@ -250,7 +250,7 @@ void RatingsCells(Program& p, RosterGridModel& grid, const RosterRowContext& row
   cell(19) = Digits(pl.ForceTurnoverRating);
   cell(20) = Capped(pl.OffReboundRating);
   cell(21) = Capped(pl.DefReboundRating);
-  cell(22) = numtext::Format(zqratings::DefaultSALARY(p, row.Place, false), "##.0");
+  cell(22) = numtext::Format(zqratings::DefaultSALARY(p, row.Slot, row.Place, false), "##.0");
 }
 
 void OffenseCells(Program& p, RosterGridModel& grid, const RosterRowContext& row) {

@@ -25,7 +25,7 @@ bool KeepAndSaveTeam(Program& p) {
   ts.SlotTeam[Ix(ts.SlotIndex)] = static_cast<std::int16_t>(ts.CurrentTeam);
   if (p.session.flags.GameInProgress) return true;
   try {
-    ZQLOADTEAM::SaveTeam(p);
+    ZQLOADTEAM::SaveTeam(p, ts.SlotIndex, ts.CurrentTeam);
   } catch (const std::exception& e) {
     p.prompts->Message(e.what(), "Roster");
     return false;
@@ -64,17 +64,18 @@ bool TeamList_Click(Program& p, int listIndex) {
   if (p.session.flags.GameInProgress) return false;
   const std::vector<int>& teams = p.roster.TeamListTeams;
   if (listIndex < 0 || listIndex >= static_cast<int>(teams.size())) return false;
+  TeamSlots& ts = p.teamSlots;
   try {
-    ZQLOADTEAM::SaveTeam(p);
+    ZQLOADTEAM::SaveTeam(p, ts.SlotIndex, ts.CurrentTeam);
   } catch (const std::exception& e) {
     p.prompts->Message(e.what(), "Roster");
     return false;
   }
-  TeamSlots& ts = p.teamSlots;
+  // The window goes on with the chosen team in slot 1.
   ts.CurrentTeam = teams[Ix(listIndex)];
   ts.SlotIndex = 1;
   ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
-  ZQLOADTEAM::LoadTeam(p);
+  ZQLOADTEAM::LoadTeam(p, 1, ts.CurrentTeam);
   p.roster.SelectedPlayer = 0;
   return true;
 }

@@ -100,9 +100,7 @@ void CleanRosters(Program& p) {
   constexpr int kSlot = 1;
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (p.league.Teams[static_cast<std::size_t>(t)].InUse != 1) continue;
-    ts.SlotIndex = kSlot;
     ts.SlotTeam[kSlot] = static_cast<std::int16_t>(t);
-    ts.CurrentTeam = t;
     ZQLOADTEAM::LoadTeam(p, kSlot, t);
     TeamRecord& team = p.league.Teams[static_cast<std::size_t>(t)];
     for (int place = 1; place <= 30; ++place) {

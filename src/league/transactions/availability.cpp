@@ -209,9 +209,6 @@ bool RealLifeUsageCommand(Program& p, int slot, int team) {
   return true;
 }
 
-void Ok(Program& p, int slot) {
-  p.teamSlots.SlotIndex = slot;
-  ZqGeneralManager::CountRosterAndPayroll(p);
-}
+void Ok(Program& p, int slot) { ZqGeneralManager::CountRosterAndPayroll(p, slot); }
 
 }  // namespace ZQAVAIL

@@ -44,10 +44,7 @@ TeamRecord& Team(Program& p, int t) { return p.league.Teams[static_cast<std::siz
 
 // Loads team `t` into slot 1 as the team windows do.
 void LoadIntoSlot1(Program& p, int t) {
-  TeamSlots& ts = p.teamSlots;
-  ts.SlotIndex = kSlot;
-  ts.SlotTeam[kSlot] = static_cast<std::int16_t>(t);
-  ts.CurrentTeam = t;
+  p.teamSlots.SlotTeam[kSlot] = static_cast<std::int16_t>(t);
   ZQLOADTEAM::LoadTeam(p, kSlot, t);
 }
 
@@ -213,10 +210,9 @@ void CoachingTools(Program& p, const CoachingToolChoices& c) {
           ts.Player(kSlot, place).Availability = 99;
           ts.PlayerInactive[kSlot][static_cast<std::size_t>(place)] = 1;
         }
-        ts.SlotIndex = kSlot;
         setup::ForceRosterToLimit(p, true);
-        ZqGeneralManager::CountRosterAndPayroll(p);
-        ZqGeneralManager::ChooseInactivePlayers(p);
+        ZqGeneralManager::CountRosterAndPayroll(p, kSlot);
+        ZqGeneralManager::ChooseInactivePlayers(p, kSlot);
         setup::ForceRosterToLimit(p, false);
       }
       ZQLOADTEAM::SaveTeam(p, kSlot, t);

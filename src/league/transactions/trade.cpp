@@ -87,8 +87,6 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, 
     ts.SlotIndex = 1;
     ts.SlotTeam[1] = static_cast<std::int16_t>(sourceTeam);
   };
-  ts.SlotIndex = 2;
-  ts.CurrentTeam = newTeam;
   ts.SlotTeam[2] = static_cast<std::int16_t>(newTeam);
   ZQLOADTEAM::LoadTeam(p, 2, newTeam);
   makeSourceCurrent();

@@ -318,8 +318,7 @@ void FillPlayerRow(Program& p, TabKind kind, int r, int place, int line, int tea
       set(17, capped(pl.DefReboundRating));
       set(18, Int(pl.DurabilityRating));
       set(19, Int(pl.SportsmanshipRating));
-      p.teamSlots.SlotIndex = 1;
-      set(20, numtext::Format(zqratings::DefaultSALARY(p, place, false), "##.0"));
+      set(20, numtext::Format(zqratings::DefaultSALARY(p, 1, place, false), "##.0"));
       break;
     }
     case TabKind::Status:

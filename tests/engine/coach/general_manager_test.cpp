@@ -52,6 +52,24 @@ TEST_F(GeneralManagerTest, TheCountHoldsEveryTeamPlayerAndThePayrollByTheSalaryD
   EXPECT_EQ(l.TeamPayroll, 26000);
 }
 
+// The forms given a slot work on it alone: SlotIndex and CurrentTeam are neither read nor moved.
+TEST_F(GeneralManagerTest, TheFormsGivenASlotLeaveSlotIndexAndCurrentTeamAlone) {
+  p.league.LeagueRules.RosterLimit = 9;
+  ts.GamePlans[1].ActivateAdditionalPlayers = 1;
+  ts.SlotIndex = 2;
+  ts.CurrentTeam = 7;
+  for (int slot : {0, 1}) {
+    l.RosterPlayerCount[1] = 0;
+    ZqGeneralManager::CountRosterAndPayroll(p, slot);
+    EXPECT_EQ(l.RosterPlayerCount[1], 13) << slot;
+  }
+  ZqGeneralManager::ChooseInactivePlayers(p, 1);
+  EXPECT_EQ(l.ActivePlayerCount[1], 9);
+  EXPECT_EQ(activeFlags(), 9);
+  EXPECT_EQ(ts.SlotIndex, 2);
+  EXPECT_EQ(ts.CurrentTeam, 7);
+}
+
 TEST_F(GeneralManagerTest, EntryTestsLeaveTheRosterAlone) {
   p.league.LeagueRules.RosterLimit = 10;
   ts.GamePlans[1].ActivateAdditionalPlayers = 1;

@@ -542,7 +542,7 @@ TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSaves
     p.teamSlots.CurrentTeam = SideNumber(side);
     p.teamSlots.SlotIndex = SideNumber(side);
     p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))] = static_cast<std::int16_t>(side);
-    ZQLOADTEAM::LoadTeam(p);
+    ZQLOADTEAM::LoadTeam(p, SideNumber(side), SideNumber(side));
   }
   p.settings.QXsetup.CourtSize = 0;
   p.settings.QXsetup.NotablesPause = 0;
@@ -640,7 +640,7 @@ TEST_F(ZqRosterTest, TheGuestsExitDuringAHeadToHeadGameSendsItsSidesRotationAndD
     p.teamSlots.SlotIndex = SideNumber(side);
     p.teamSlots.CurrentTeam = SideNumber(side);
     p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))] = static_cast<std::int16_t>(side);
-    ZQLOADTEAM::LoadTeam(p);
+    ZQLOADTEAM::LoadTeam(p, SideNumber(side), SideNumber(side));
   }
   p.session.flags.GameType = GameType::Exhibition;
   ZQGAMETOOLS::SetupGame(p);
