@@ -501,7 +501,6 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       // strategy, owned by gamescreen
       {"src/engine/lineups/roster_reports.cpp", "strategy"},
       // teamSlots, owned by teams
-      {"src/cards/export/web_site.cpp", "teamSlots"},
       {"src/cards/photos/player_photos.cpp", "teamSlots"},
       {"src/cards/playercard/card_display.cpp", "teamSlots"},
       {"src/cards/playercard/card_grids.cpp", "teamSlots"},
@@ -554,7 +553,6 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/exchange/internet/update_message.cpp", "teamSlots"},
       {"src/exchange/mail/import_games.cpp", "teamSlots"},
       {"src/exchange/ui/import_openers.cpp", "teamSlots"},
-      {"src/exchange/ui/zqimportplayer.cpp", "teamSlots"},
       {"src/gamescreen/aids/bench_grid.cpp", "teamSlots"},
       {"src/gamescreen/aids/court_clicks.cpp", "teamSlots"},
       {"src/gamescreen/aids/option_odds.cpp", "teamSlots"},
