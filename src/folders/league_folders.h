@@ -1,8 +1,19 @@
-// The names of the folders that lie beside the leagues in the seasons folder: the staging folders of
-// season installations, which no list offers as a league.
+// The names of the folders that lie beside the leagues in the seasons folder: a league's playoff module,
+// and the staging folders of season installations, which no list offers as a league.
 #pragma once
 
 #include <string>
+
+namespace ZQMAINMENU {
+
+// The playoff folder of a regular-season folder: the folder without a trailing separator, then
+// "-Playoffs".
+std::string PlayoffFolderOf(const std::string& folder);
+// The regular-season folder of a playoff folder: the folder without a trailing separator and without its
+// last nine characters.
+std::string RegularSeasonFolderOf(const std::string& playoffFolder);
+
+}  // namespace ZQMAINMENU
 
 namespace ZQINSTALLFORM {
 
