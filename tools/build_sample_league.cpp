@@ -34,7 +34,7 @@
 #include "league/transactions/league_tools.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "shell/program_folders.h"
+#include "folders/program_folders.h"
 #include "storage/era_file.h"
 #include "storage/records/team_record.h"
 #include "storage/rules_file.h"

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "base/rng.h"
+#include "folders/program_folders.h"
 #include "platform/caption_font.h"
 #include "platform/combo_popup_keys.h"
 #include "platform/qt_prompts.h"
 #include "program/program.h"
-#include "shell/program_folders.h"
 #include "shell/startup.h"
 #include "shell/ui/zqmainmenu.h"
 

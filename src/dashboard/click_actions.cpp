@@ -5,8 +5,8 @@
 #include "base/index.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "program/league_limits.h"
 #include "program/program.h"
-#include "shell/startup.h"
 #include "teams/team_loader.h"
 
 namespace ZQMAINMENU {

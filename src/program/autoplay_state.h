@@ -14,8 +14,8 @@ class LeagueJournalScope;
 struct Program;
 
 // What the auto-play driver asks of the auto-play window: redraws, the now-playing panel, the calendar,
-// the game screen of a watched game. The driver never calls a window itself; without a window (tests,
-// the benchmark) nothing is shown and a watched game is played without a screen.
+// the game screen of a watched game and its box score. The driver never calls a window itself; without a
+// window (tests, the benchmark) nothing is shown and a watched game is played without a screen.
 class AutoPlayWindow {
  public:
   virtual ~AutoPlayWindow() = default;
@@ -39,6 +39,8 @@ class AutoPlayWindow {
   // Shows the game screen modally for the watched computer game being prepared; returns when it closes.
   // False when there is no game screen to show.
   virtual bool ShowGameScreen(Program&) { return false; }
+  // Shows the box score of the game so far (the game screen's box report) after the Box button wrote it.
+  virtual void ShowBoxScore(Program&) {}
 };
 
 struct AutoPlayState {

@@ -17,6 +17,8 @@ inline constexpr int kMaxGames = 20000;
 // The highest player-file record number that a roster entry or a player's own number may hold; a
 // larger one is damaged.
 inline constexpr int kMaxPlayerRecord = 32000;
+// The players of the league-wide player table (ShellState::AllPlayers), from entry 1 on.
+inline constexpr int kAllPlayersLimit = 50000;
 
 // The default phrase file of the program folder.
 inline constexpr const char* kDefaultPhraseFileName = "ZQpbp.ZQp";

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "folders/help_documents.h"
 #include "program/program.h"
 #include "reports/report_box.h"
-#include "shell/help_documents.h"
 #include "storage/report_output/report_file.h"
 #include "storage/setup_file.h"
 

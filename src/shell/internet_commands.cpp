@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "exchange/internet/head_to_head.h"
+#include "folders/help_documents.h"
 #include "program/program.h"
 #include "shell/menu_commands.h"
 

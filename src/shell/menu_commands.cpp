@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "exchange/folders/folder_maintenance.h"
+#include "folders/help_documents.h"
 #include "shell/main_commands.h"
 
 namespace ZQMAINMENU {

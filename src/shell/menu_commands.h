@@ -26,9 +26,6 @@ struct MenuEntry {
   std::string disabledTip;
 };
 
-// The maker's home page as the caption of "Visit ..." names it.
-inline constexpr std::string_view kMakerWebAddress = "www.veltro.example";
-
 // Every entry of the menu bar in menu order; a menu comes before its entries.
 const std::vector<MenuEntry>& MenuTree();
 

@@ -60,7 +60,6 @@ bool RestoreDefaultPhraseFile(const Program& p);
 // and p.shell.AllPlayersCount is their number. The file holds floor(length / 1500 + 0.5) records; a
 // missing file counts as empty and is not created. The table takes at most kAllPlayersLimit players;
 // the rest of the file is passed over. File errors raise base::FileError with the table empty.
-inline constexpr int kAllPlayersLimit = 50000;
 int LoadAllPlayers(Program& p);
 
 // The first activation steps that need no window: TextureFile = "BasketballTexture.jpg", and no game is

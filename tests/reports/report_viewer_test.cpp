@@ -8,8 +8,8 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
+#include "folders/help_documents.h"
 #include "program/program.h"
-#include "shell/help_documents.h"
 #include "storage/report_output/report_file.h"
 #include "support/temp_folder.h"
 

@@ -16,7 +16,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
-#include "shell/active_season.h"
+#include "folders/active_season.h"
 #include "shell/season_league_fixture.h"
 #include "shell/startup.h"
 #include "storage/records/player_record.h"

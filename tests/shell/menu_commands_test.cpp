@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "folders/help_documents.h"
+
 namespace {
 
 TEST(MenuCommandsTest, TheTreeHoldsTwelveMenusInOrderAndEveryParentComesFirst) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "cards/encyclopedia/csv_file.h"
 #include "platform/folder_lists.h"
 #include "shell/ui/command_registry.h"
+#include "storage/report_output/csv_file.h"
 
 class QComboBox;
 class QKeyEvent;

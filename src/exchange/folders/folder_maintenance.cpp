@@ -13,7 +13,6 @@
 #include "engine/control/setup_calls.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "shell/startup.h"
 #include "storage/records/player_record.h"
 #include "teams/team_loader.h"
 

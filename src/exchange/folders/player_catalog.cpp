@@ -11,9 +11,9 @@
 #include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "folders/program_folders.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "shell/program_folders.h"
 #include "storage/records/player_record.h"
 
 namespace fs = std::filesystem;

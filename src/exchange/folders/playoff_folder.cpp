@@ -10,10 +10,11 @@
 #include "base/record_file.h"
 #include "dashboard/game_lists.h"
 #include "engine/control/setup_calls.h"
+#include "folders/active_season.h"
+#include "folders/league_folders.h"
 #include "league/tools/statistics_zeroing.h"
 #include "program/league_limits.h"
 #include "program/program.h"
-#include "shell/active_season.h"
 #include "storage/records/playoff_record.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
@@ -40,15 +41,6 @@ std::uint8_t ByteOf(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 2
 void Repaint(Program& p) { RefreshDashboard(p); }
 
 }  // namespace
-
-std::string PlayoffFolderOf(const std::string& folder) {
-  return base::WithoutTrailingSeparators(folder) + "-Playoffs";
-}
-
-std::string RegularSeasonFolderOf(const std::string& playoffFolder) {
-  const std::string f = base::WithoutTrailingSeparators(playoffFolder);
-  return f.substr(0, f.size() > 9 ? f.size() - 9 : 0);
-}
 
 bool UnplayedGamesCheck(Program& p) {
   try {

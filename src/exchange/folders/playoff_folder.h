@@ -1,6 +1,6 @@
 // The playoff module of a league: a copy of the regular-season folder beside it, named after it with
 // "-Playoffs" added, in which the playoffs are played; the creation of the module and the switch
-// between the two folders.
+// between the two folders (their names: folders/league_folders.h).
 #pragma once
 
 #include <string>
@@ -8,13 +8,6 @@
 struct Program;
 
 namespace ZQMAINMENU {
-
-// The playoff folder of a regular-season folder: the folder without a trailing separator, then
-// "-Playoffs".
-std::string PlayoffFolderOf(const std::string& folder);
-// The regular-season folder of a playoff folder: the folder without a trailing separator and without its
-// last nine characters.
-std::string RegularSeasonFolderOf(const std::string& playoffFolder);
 
 // Loads the schedule; when a game is unplayed, asks "There are unplayed games on the schedule.
 // Continue?". False when the user said No (or the schedule cannot be read, which is reported).

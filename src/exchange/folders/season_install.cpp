@@ -20,9 +20,10 @@
 #include "base/rollback_journal.h"
 #include "base/scripted_prompts.h"
 #include "engine/control/setup_calls.h"
+#include "folders/active_season.h"
+#include "folders/league_folders.h"
+#include "program/league_limits.h"
 #include "program/program.h"
-#include "shell/active_season.h"
-#include "shell/startup.h"
 #include "storage/league_journal.h"
 #include "storage/record_book_file.h"
 #include "storage/records/player_record.h"
@@ -221,7 +222,7 @@ bool SwapIn(Program& p, const std::string& league, const std::string& target) {
 void FillAllPlayers(Program& p) {
   ShellState& sh = p.shell;
   const std::string path = base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
-  const std::int64_t count = std::min<std::int64_t>(PlayerRecordCount(path), ZQMAINMENU::kAllPlayersLimit);
+  const std::int64_t count = std::min<std::int64_t>(PlayerRecordCount(path), kAllPlayersLimit);
   sh.AllPlayers.assign(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)) + 1, PlayerRecord{});
   base::RecordFile file(path, kPlayerRecordLength);
   for (std::int64_t n = 1; n <= count; ++n) file.readRecord(n, sh.AllPlayers[static_cast<std::size_t>(n)]);
@@ -368,8 +369,6 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
   ZQGAMECALLS::SetGameInProgress(p, false);
   return {true, target};
 }
-
-bool IsStagingFolderName(const std::string& name) { return name.rfind(kStagingFolderPrefix, 0) == 0; }
 
 void RemoveStaleStagingFolders(const Program& p) {
   const std::string seasons = base::ResolveCase(p.folders.SeasonsFolder);

@@ -21,13 +21,9 @@ inline constexpr std::uintmax_t kCopiedPackageLimit = 1000000;
 // The files a league folder must hold once a package is unpacked into it.
 inline constexpr const char* kLeagueFileSet[] = {"ZQRULES", "ZQTEAMS", "ZQPLAYER"};
 
-// The staging folders of installations in the seasons folder: named with this prefix (hidden, and
-// never listed as a league), locked through their file kStagingLockName while an installation uses them.
-inline constexpr const char* kStagingFolderPrefix = ".install-";
+// The staging folders of installations in the seasons folder (kStagingFolderPrefix, IsStagingFolderName)
+// are locked through their file kStagingLockName while an installation uses them.
 inline constexpr const char* kStagingLockName = ".lock";
-
-// Whether `name` is the name of a staging folder.
-bool IsStagingFolderName(const std::string& name);
 
 // At start-up: removes the staging folders of the seasons folder that a killed installation left
 // (those whose lock no running installation holds).

@@ -13,9 +13,9 @@
 #include <cmath>
 #include <string>
 
+#include "folders/strategy_pictures.h"
 #include "gamescreen/strategy/matchups.h"
 #include "gamescreen/strategy/offense_grids.h"
-#include "gamescreen/strategy/strategy_pictures.h"
 #include "gamescreen/ui/compact_grid.h"
 #include "gamescreen/ui/zqdefense_picture.h"
 #include "platform/flex_grid.h"

@@ -13,8 +13,8 @@
 #include <cmath>
 #include <string>
 
+#include "folders/strategy_pictures.h"
 #include "gamescreen/strategy/computer_game_plan.h"
-#include "gamescreen/strategy/strategy_pictures.h"
 #include "gamescreen/ui/compact_grid.h"
 #include "gamescreen/ui/zqdefense_picture.h"
 #include "gamescreen/ui/zqgameplanteamchoose.h"

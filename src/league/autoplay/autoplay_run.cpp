@@ -6,7 +6,6 @@
 #include "engine/setup/auto_play.h"
 #include "engine/setup/game_choice.h"
 #include "engine/setup/game_kind.h"
-#include "gamescreen/display/game_reports.h"
 #include "league/autoplay/autoplay_step.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
@@ -159,7 +158,7 @@ void BoxCommand_Click(Program& p) {
   ZQBOXTOOLS::SaveBoxScore(p);
   ZQBOXTOOLS::LoadBoxScore(p);
   box.KeepGameState = keep;
-  ZQGAMESCREEN::BoxScoreView(p);
+  p.autoplay.Window->ShowBoxScore(p);
 }
 
 void ExitCommand_Click(Program& p) {

@@ -7,8 +7,6 @@
 #include "league/autoplay/standings.h"
 #include "league/playoffs/bracket.h"
 #include "program/program.h"
-#include "reports/league/power_rankings.h"
-#include "reports/league/standings.h"
 #include "storage/league_journal.h"
 #include "storage/playoff_file.h"
 #include "storage/records/playoff_record.h"
@@ -43,12 +41,7 @@ std::vector<int> ActiveTeamsBy(Program& p, Value value) {
 
 }  // namespace
 
-std::vector<int> PowerRankOrder(Program& p) {
-  const ZQLEAGUEREPORTS::PowerRankTables tables = ZQLEAGUEREPORTS::RankTeams(p);
-  return {tables.PowerRankTeam.begin() + 1, tables.PowerRankTeam.begin() + 1 + tables.PowerRankCount};
-}
-
-TournamentList PrepareTournamentList(Program& p) {
+TournamentList PrepareTournamentList(Program& p, const TournamentRankings& rankings) {
   ZQLOAD::LoadAllTeams(p);
   TournamentList list;
   for (int t = 1; t <= kLeagueTeams; ++t) {
@@ -97,7 +90,7 @@ TournamentList PrepareTournamentList(Program& p) {
   const std::vector<int> standings =
       module ? ActiveTeamsBy(
                    p, [](const TeamRecord& team) { return ZQAUTOPLAY::StandingsKey(team.Wins, team.Losses); })
-             : ZQLEAGUEREPORTS::SilentStandingsOrder(p);
+             : rankings.StandingsOrder(p);
   for (int d = 1; d <= kDivisions; ++d) {
     if (p.league.DivisionActive[static_cast<std::size_t>(d)] != 1) continue;
     if (numtext::UCase(numtext::Trim(p.league.LeagueRules.DivisionNames[d].str())) == "INDEPENDENTS") continue;
@@ -155,7 +148,8 @@ std::array<std::array<int, 17>, 5> DealField(int teams, int brackets) {
   return seeds;
 }
 
-bool CreateTournament(Program& p, const TournamentList& list, int sizeIndex, int seriesIndex, bool setPairings) {
+bool CreateTournament(Program& p, const TournamentRankings& rankings, const TournamentList& list,
+                      int sizeIndex, int seriesIndex, bool setPairings) {
   const int n = sizeIndex == 0 ? 16 : (sizeIndex == 1 ? 32 : 64);
   const int brackets = n / 16;
   const auto box = [&p](const std::string& text) { p.prompts->Message(text, text); };
@@ -170,7 +164,7 @@ bool CreateTournament(Program& p, const TournamentList& list, int sizeIndex, int
   const std::string sure = "Are you sure? Previous tournament settings will be overwritten.";
   if (!p.prompts->AskYesNo(sure, sure)) return false;
 
-  const std::vector<int> power = list.PlayoffModule ? list.PowerOrder : PowerRankOrder(p);
+  const std::vector<int> power = list.PlayoffModule ? list.PowerOrder : rankings.PowerRankOrder(p);
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
   for (int b = 1; b <= 4; ++b) {
     for (int k = 1; k <= 16; ++k) r.Seeds(b, k) = 0;

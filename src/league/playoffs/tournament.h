@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,16 @@ struct TournamentList {
   int BerthCount = 0;
 };
 
-// The active teams by falling power value (an exchange sort that swaps only on a strictly higher value),
-// the values computed from the teams in memory.
-std::vector<int> PowerRankOrder(Program& p);
+// The rankings of the league reports that a tournament is made from, given by its caller
+// (ZQLEAGUEREPORTS::TournamentRankings() gives the reports' own).
+struct TournamentRankings {
+  // The active teams by falling power value (an exchange sort that swaps only on a strictly higher
+  // value), the values computed from the teams in memory.
+  std::function<std::vector<int>(Program&)> PowerRankOrder;
+  // The active teams in standings order by the division records, computed on the teams in memory
+  // without a report.
+  std::function<std::vector<int>(Program&)> StandingsOrder;
+};
 
 // Reads the teams and, with the regular-season wins, losses and power values put in their places in
 // memory only (the team file is not written), ranks them by those records: the power rank each row
@@ -33,7 +41,7 @@ std::vector<int> PowerRankOrder(Program& p);
 // statistics, which a playoff module may have erased), and each division's leader by the division
 // records (in a playoff module by the regular-season records) gets a berth (a division named
 // "INDEPENDENTS" gives none). The teams in memory are as read afterwards.
-TournamentList PrepareTournamentList(Program& p);
+TournamentList PrepareTournamentList(Program& p, const TournamentRankings& rankings);
 
 // The caption of the berth count: "Automatic Berths(n)".
 std::string BerthCaption(const TournamentList& list);
@@ -52,6 +60,7 @@ std::array<std::array<int, 17>, 5> DealField(int teams, int brackets);
 // series lengths are written to the playoff file under the league journal. The field is taken in power
 // order: in a playoff module the regular-season order the list shows, elsewhere a fresh ranking of the
 // teams as they stand. Gives whether it was created (false after a refusal's message or a No).
-bool CreateTournament(Program& p, const TournamentList& list, int sizeIndex, int seriesIndex, bool setPairings);
+bool CreateTournament(Program& p, const TournamentRankings& rankings, const TournamentList& list,
+                      int sizeIndex, int seriesIndex, bool setPairings);
 
 }  // namespace ZqCreateTournament

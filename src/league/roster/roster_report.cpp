@@ -9,8 +9,8 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "folders/program_folders.h"
 #include "program/program.h"
-#include "shell/program_folders.h"
 #include "storage/draft_files.h"
 #include "storage/records/draft_records.h"
 #include "storage/report_output/report_file.h"

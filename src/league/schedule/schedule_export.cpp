@@ -7,9 +7,9 @@
 
 #include "base/numtext.h"
 #include "base/record_file.h"
-#include "cards/encyclopedia/csv_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "storage/report_output/csv_file.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_router.h"
 

@@ -14,7 +14,7 @@
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
 #include "engine/setup/game_kind.h"
-#include "exchange/folders/playoff_folder.h"
+#include "folders/league_folders.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/encyclopedia_file.h"

@@ -19,6 +19,7 @@
 #include "platform/fixed_font.h"
 #include "platform/form_kit.h"
 #include "program/program.h"
+#include "reports/league/tournament_rankings.h"
 #include "storage/playoff_file.h"
 #include "storage/records/playoff_record.h"
 
@@ -394,8 +395,9 @@ ZqCreateTournament::ZqCreateTournament(Program& p, QWidget* parent) : QDialog(pa
   });
   connect(CreateTournamentCommand, &QPushButton::clicked, this, [this] {
     setCursor(Qt::WaitCursor);
-    const bool created = ::ZqCreateTournament::CreateTournament(p_, list_, SizeList->currentRow(),
-                                                                SeriesCtList->currentRow(), SetPairingsCheck->isChecked());
+    const bool created = ::ZqCreateTournament::CreateTournament(
+        p_, ZQLEAGUEREPORTS::TournamentRankings(), list_, SizeList->currentRow(), SeriesCtList->currentRow(),
+        SetPairingsCheck->isChecked());
     unsetCursor();
     if (created) accept();
   });
@@ -409,7 +411,7 @@ void ZqCreateTournament::showEvent(QShowEvent* event) {
 
 void ZqCreateTournament::Activate() {
   setCursor(Qt::WaitCursor);
-  list_ = ::ZqCreateTournament::PrepareTournamentList(p_);
+  list_ = ::ZqCreateTournament::PrepareTournamentList(p_, ZQLEAGUEREPORTS::TournamentRankings());
   TeamList->clear();
   for (const std::string& row : list_.Rows) TeamList->addItem(QString::fromStdString(row));
   ShowBerths();

@@ -33,6 +33,7 @@
 #include "exchange/internet/head_to_head.h"
 #include "exchange/ui/import_openers.h"
 #include "exchange/ui/zqemailgameplan.h"
+#include "folders/program_folders.h"
 #include "gamescreen/ui/zqgameplan.h"
 #include "league/draft/ui/zqdraftform.h"
 #include "league/player_editing/ui/player_editing_windows.h"
@@ -56,7 +57,6 @@
 #include "platform/kept_child.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
-#include "shell/program_folders.h"
 #include "shell/ui/window_texture.h"
 
 namespace ui {

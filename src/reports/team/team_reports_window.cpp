@@ -7,7 +7,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "gamescreen/strategy/strategy_pictures.h"
+#include "folders/strategy_pictures.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "reports/team/team_box.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/program_folders.h"
+#include "folders/program_folders.h"
 
 namespace ui {
 

@@ -4,10 +4,10 @@
 #include <QMenu>
 #include <string>
 
+#include "folders/help_documents.h"
 #include "platform/game_sound.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
-#include "shell/help_documents.h"
 #include "shell/menu_commands.h"
 #include "shell/ui/all_commands.h"
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "base/record_file.h"
+#include "folders/help_documents.h"
 #include "platform/shell_open.h"
 #include "program/program.h"
-#include "shell/help_documents.h"
 #include "shell/internet_commands.h"
 #include "shell/shut_down.h"
 #include "shell/ui/command_registry.h"

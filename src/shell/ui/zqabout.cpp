@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/help_documents.h"
+#include "folders/help_documents.h"
 #include "shell/ui/window_texture.h"
 
 namespace ui {

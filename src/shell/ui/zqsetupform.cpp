@@ -12,10 +12,10 @@
 #include "base/numtext.h"
 #include "engine/setup/game_kind.h"
 #include "exchange/ui/zqinstallform.h"
+#include "folders/active_season.h"
 #include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
-#include "shell/active_season.h"
 #include "shell/ui/window_texture.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "tools/ui/tools_commands.h"
 
-#include "shell/program_folders.h"
+#include "folders/program_folders.h"
 #include "shell/ui/command_registry.h"
 #include "tools/calibration_report.h"
 #include "tools/ui/zqmakerstoolform.h"

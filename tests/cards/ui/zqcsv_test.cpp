@@ -16,6 +16,7 @@
 #include <fstream>
 
 #include "base/record_file.h"
+#include "folders/program_folders.h"
 #include "league/draft/draft_league.h"
 #include "league/draft/ui/zqdraftform.h"
 #include "platform/flex_grid.h"
@@ -23,7 +24,6 @@
 #include "platform/qt_conversions.h"
 #include "reports/ui/database_windows.h"
 #include "shell/menu_commands.h"
-#include "shell/program_folders.h"
 #include "shell/ui/main_menu_bar.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"

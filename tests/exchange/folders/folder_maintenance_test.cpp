@@ -9,7 +9,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "shell/active_season.h"
+#include "folders/active_season.h"
 #include "shell/season_league_fixture.h"
 #include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"

@@ -8,7 +8,7 @@
 #include "base/record_file.h"
 #include "exchange/folders/folders_fixture.h"
 #include "exchange/folders/playoff_folder.h"
-#include "shell/active_season.h"
+#include "folders/active_season.h"
 #include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/schedule_record.h"

@@ -8,7 +8,8 @@
 
 #include "base/record_file.h"
 #include "exchange/folders/folders_fixture.h"
-#include "shell/active_season.h"
+#include "folders/active_season.h"
+#include "folders/league_folders.h"
 #include "storage/records/playoff_record.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/team_record.h"

@@ -1,4 +1,4 @@
-#include "gamescreen/strategy/strategy_pictures.h"
+#include "folders/strategy_pictures.h"
 
 #include <gtest/gtest.h>
 

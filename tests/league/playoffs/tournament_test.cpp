@@ -12,6 +12,7 @@
 #include "base/scripted_prompts.h"
 #include "exchange/folders/playoff_folder.h"
 #include "program/program.h"
+#include "reports/league/tournament_rankings.h"
 #include "storage/records/playoff_record.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
@@ -67,7 +68,8 @@ class TournamentTest : public fixture_league::FixtureLeagueTest {
 TEST_F(TournamentTest, TheRegularSeasonRecordsKeptInTheModuleGiveTheBerthsRanksAndField) {
   ASSERT_EQ(p.league.LeagueRules.PlayoffModule, 1);
   ASSERT_EQ(p.league.Teams[1].Wins + p.league.Teams[1].Losses, 0);  // the module's records were erased
-  const ZqCreateTournament::TournamentList list = ZqCreateTournament::PrepareTournamentList(p);
+  const ZqCreateTournament::TournamentList list =
+      ZqCreateTournament::PrepareTournamentList(p, ZQLEAGUEREPORTS::TournamentRankings());
   ASSERT_EQ(list.RowTeam.size(), 30u);
   for (int leader : kLeaders) EXPECT_EQ(list.HasBerth[static_cast<std::size_t>(leader)], 1) << leader;
   for (int first : {1, 13, 25}) EXPECT_EQ(list.HasBerth[static_cast<std::size_t>(first)], 0) << first;
@@ -81,7 +83,8 @@ TEST_F(TournamentTest, TheRegularSeasonRecordsKeptInTheModuleGiveTheBerthsRanksA
 
   // Sixteen teams: the three berths and the thirteen best-ranked others, seeded in power order, so that
   // team 30 is the first seed and the leader of the first division, ranked lowest of the field, the last.
-  ASSERT_TRUE(ZqCreateTournament::CreateTournament(p, list, 0, 0, false));
+  ASSERT_TRUE(
+      ZqCreateTournament::CreateTournament(p, ZQLEAGUEREPORTS::TournamentRankings(), list, 0, 0, false));
   const PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
   EXPECT_EQ(r.Seeds(1, 1), 30);           // overall seed 1
   EXPECT_EQ(r.Seeds(1, 9), 29);           // overall seed 2

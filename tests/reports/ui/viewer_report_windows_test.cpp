@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "base/scripted_prompts.h"
+#include "folders/help_documents.h"
 #include "program/program.h"
 #include "reports/ui/box_page_view.h"
 #include "reports/ui/report_page.h"
-#include "shell/help_documents.h"
 #include "shell/ui/zqmainmenu.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_router.h"

@@ -27,10 +27,10 @@
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "exchange/ui/file_choice_dialogs.h"
+#include "folders/help_documents.h"
 #include "program/program.h"
 #include "reports/ui/box_page_view.h"
 #include "reports/ui/report_page.h"
-#include "shell/help_documents.h"
 #include "storage/report_output/report_file.h"
 #include "support/temp_folder.h"
 

@@ -21,10 +21,10 @@
 
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
+#include "folders/program_folders.h"
 #include "program/program.h"
 #include "shell/main_commands.h"
 #include "shell/menu_commands.h"
-#include "shell/program_folders.h"
 #include "shell/ui/all_commands.h"
 #include "shell/ui/main_menu_bar.h"
 #include "support/build_folders.h"

@@ -39,6 +39,7 @@
 
 #include "base/paths.h"
 #include "engine/setup/game_kind.h"
+#include "gamescreen/display/game_reports.h"
 #include "gamescreen/ui/game_screen_window.h"
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_options.h"
@@ -289,6 +290,7 @@ class WindowLink : public AutoPlayWindow {
     ZQGAMESCREEN::ShowFor(p, &w_);
     return true;
   }
+  void ShowBoxScore(Program& p) override { ::ZQGAMESCREEN::BoxScoreView(p); }
 
  private:
   ZQAUTOPLAY& w_;

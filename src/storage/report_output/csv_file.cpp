@@ -1,4 +1,4 @@
-#include "cards/encyclopedia/csv_file.h"
+#include "storage/report_output/csv_file.h"
 
 #include <cctype>
 #include <cstdint>

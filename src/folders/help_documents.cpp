@@ -1,9 +1,8 @@
-#include "shell/help_documents.h"
+#include "folders/help_documents.h"
 
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
-#include "shell/menu_commands.h"
 
 namespace ZQMAINMENU {
 

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct Program;
 
 namespace ZQMAINMENU {
+
+// The maker's home page as the caption of "Visit ..." names it.
+inline constexpr std::string_view kMakerWebAddress = "www.veltro.example";
 
 // A document of the program folder and the message shown when it is missing.
 struct ProgramDocument {

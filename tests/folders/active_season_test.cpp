@@ -1,4 +1,4 @@
-#include "shell/active_season.h"
+#include "folders/active_season.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

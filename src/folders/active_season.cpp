@@ -1,4 +1,4 @@
-#include "shell/active_season.h"
+#include "folders/active_season.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,7 +14,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "engine/setup/game_kind.h"
-#include "exchange/folders/season_install.h"
+#include "folders/league_folders.h"
 #include "program/program.h"
 #include "storage/player_file.h"
 #include "storage/record_book_file.h"
