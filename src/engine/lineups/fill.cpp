@@ -172,32 +172,8 @@ constexpr std::array<std::uint32_t, 64> kSlotMarks = [] {
   return marks;
 }();
 
-// A side's rows of the tables a fill reads by place. Every place a fill reads is a member of the side
-// (1..30, as ReadMembers reads them), inside every row, so a fill reads them by place unchecked.
-struct Rows {
-  const PlayerRecord* records;  // place 0 first
-  const double* energy;
-  const std::int32_t *played, *courtStint, *benchStint;
-  const std::int16_t *playTarget, *restTarget;
-  const int *inactive, *injured;
-};
-
-Rows RowsOf(Program& p, Side side) {
-  const std::size_t slot = Ix(SideNumber(side));
-  const GameSession& s = p.session;
-  return {&Rec(p, side, 0),
-          s.game.Energy[side].begin(),
-          s.game.PlayingTime[side].begin(),
-          s.flow.StintCourtTime[side].begin(),
-          s.flow.StintBenchTime[side].begin(),
-          p.teamSlots.LineupPlayTarget[slot].data(),
-          p.teamSlots.LineupRestTarget[slot].data(),
-          p.teamSlots.PlayerInactive[slot].data(),
-          s.possession.InjuredInGame[side].begin()};
-}
-
 // The candidate's score for slot j (before the closing draw of 7).
-double Score(Program& p, const Moment& m, const Rows& rows, int pl, int j) {
+double Score(Program& p, const Moment& m, const SideRows& rows, int pl, int j) {
   const PlayerRecord& r = rows.records[pl];
   const int ppg = m.ppg;
   const int mpp = m.mpp;
@@ -427,7 +403,7 @@ struct Candidates {
   int count = 0;
 };
 
-Candidates EligiblePlayers(const Program& p, Side side, const Members& members, const Rows& rows) {
+Candidates EligiblePlayers(const Program& p, Side side, const Members& members, const SideRows& rows) {
   const int limit = p.league.LeagueRules.RosterLimit;
   const bool full = limit >= 10 && p.session.lineups.PlayersUsed[side] >= limit;
   const int foulOut = FoulOutLimit(p);
@@ -445,7 +421,7 @@ Candidates EligiblePlayers(const Program& p, Side side, const Members& members, 
 
 // The best-scoring eligible player for empty slot j, 0 when nobody is eligible; `court` holds the places
 // standing in the five (no score moves a player).
-int ChoosePlayer(Program& p, const Moment& m, const Rows& rows, int j, const Candidates& candidates,
+int ChoosePlayer(Program& p, const Moment& m, const SideRows& rows, int j, const Candidates& candidates,
                  unsigned court) {
   double best = 0;
   int chosen = 0;
@@ -471,7 +447,7 @@ void FillSlots(Program& p, Side side, const Members& members) {
   int k = 1;
   while (k <= 5 && Slot(g, side, order[Ix(k)]) != 0) ++k;
   if (k > 5) return;
-  const Rows rows = RowsOf(p, side);
+  const SideRows rows = RowsOf(p, side);
   const Candidates candidates = EligiblePlayers(p, side, members, rows);
   const Moment moment = MomentOf(p, side);
   unsigned court = CourtMask(g, side);
