@@ -149,37 +149,59 @@ constexpr std::array<std::uint8_t, 256> kPositionBit = [] {
   return bits;
 }();
 
+// What a player's positions say of each slot j of 1..5, by the set of them (bit n: one of his positions is
+// n of 1..5) with bit 0 set when his primary position is 1: bit j, one of them is j; bit 8 + j, one of
+// them is next to j; bit 16 + j, they close slot j to him.
+constexpr std::array<std::uint32_t, 64> kSlotMarks = [] {
+  std::array<std::uint32_t, 64> marks{};
+  for (unsigned key = 0; key < 64; ++key) {
+    const unsigned held = key & ~1u;
+    const bool primaryOne = (key & 1u) != 0;
+    auto mark = [held](int pos) { return ((held >> pos) & 1u) != 0; };
+    for (int j = 1; j <= 5; ++j) {
+      const bool near = (held & ((1u << (j - 1)) | (1u << (j + 1)))) != 0;
+      const bool closed = (j == 1 && !mark(1) && !mark(2)) || (j == 2 && !mark(1) && !mark(2) && !mark(3)) ||
+                          (j == 3 && mark(5) && !mark(1) && !mark(2) && !mark(3) && !mark(4)) ||
+                          (j == 3 && primaryOne && !mark(3) && !mark(4)) ||
+                          (j == 4 && !mark(3) && !mark(4) && !mark(5)) || (j == 5 && !mark(4) && !mark(5));
+      if (mark(j)) marks[key] |= 1u << j;
+      if (near) marks[key] |= 1u << (8 + j);
+      if (closed) marks[key] |= 1u << (16 + j);
+    }
+  }
+  return marks;
+}();
+
 // The candidate's score for slot j (before the closing draw of 7).
-double Score(Program& p, const Moment& m, Side side, int pl, int j) {
-  const PlayerRecord& r = Rec(p, side, pl);
+double Score(Program& p, const Moment& m, const SideRows& rows, int pl, int j) {
+  const PlayerRecord& r = rows.records[pl];
   const int ppg = m.ppg;
   const int mpp = m.mpp;
   const int gc = m.gc;
   const int period = m.period;
-  const double e = EnergyOf(p.session.game, side, pl);
+  const double e = rows.energy[pl];
   const int depth = r.DepthRank[j];
   const int pm = r.UsageMinutes;
   const int prim = r.PrimaryPosition, sec = r.SecondaryPosition, spot = r.SpotPosition;
   // Bit n: one of his positions is n (1..5); slot j is one of 1..5.
   const unsigned held = kPositionBit[prim] | kPositionBit[sec] | kPositionBit[spot];
-  const bool fits = ((held >> j) & 1u) != 0;
+  const std::uint32_t marks = kSlotMarks[held | (prim == 1 ? 1u : 0u)] >> j;
+  const bool fits = (marks & 1u) != 0;
   const bool crunch = r.PlayAtCrunchTime == 1;
   const bool crunchKeep = crunch && m.crunchTime == 1;
   const bool tiredByte = r.DontPlayWhenTired == 1;
-  const double x = MaxStint(p, side, pl);
-  const double s = CourtStint(p.session.flow, side, pl);
-  const double bench = BenchStint(p.session.flow, side, pl);
-  const double played = p.session.game.PlayingTime[side][Ix(pl)];
-  const int fouls = Fouls(p, side, pl);
+  // Whole numbers: each test of them, in whole numbers or against a product with a fraction, is the test
+  // of their values as doubles.
+  const int x = rows.playTarget[pl];
+  const std::int32_t s = rows.courtStint[pl];
+  const std::int32_t bench = rows.benchStint[pl];
+  const std::int32_t played = rows.played[pl];
+  const int fouls = r.Stats[kGameSet].PersonalFouls;
   const int pref = r.PreferredPositions[j];
   const bool suits = fits || depth != 0 || pref == 1;
   // A neighbour: not at home at j, but one of his positions is next to it.
-  const bool neighbour = !fits && depth == 0 && (held & ((1u << (j - 1)) | (1u << (j + 1)))) != 0;
-  auto mark = [held](int pos) { return ((held >> pos) & 1u) != 0; };
-  const bool excluded = (j == 1 && !mark(1) && !mark(2)) || (j == 2 && !mark(1) && !mark(2) && !mark(3)) ||
-                        (j == 3 && mark(5) && !mark(1) && !mark(2) && !mark(3) && !mark(4)) ||
-                        (j == 3 && prim == 1 && !mark(3) && !mark(4)) ||
-                        (j == 4 && !mark(3) && !mark(4) && !mark(5)) || (j == 5 && !mark(4) && !mark(5));
+  const bool neighbour = !fits && depth == 0 && (marks & (1u << 8)) != 0;
+  const bool excluded = (marks & (1u << 16)) != 0;
   // The value of the steps before the energy bands is kept only for a candidate who suits j with energy
   // 60 or more, 80 or more outside crunch time, is no neighbour and is not excluded: every other score is
   // set afresh by the bands, the neighbour rule or the exclusions. For the others that value is not worked
@@ -310,7 +332,7 @@ double Score(Program& p, const Moment& m, Side side, int pl, int j) {
       if (period < ppg && s + c > x) v *= 0.1;
     } else if (s == 0) {
       const int d7 = Roll(p, 7);
-      if (e <= 82 + d7 && bench < MinRest(p, side, pl)) v *= 0.1;
+      if (e <= 82 + d7 && bench < rows.restTarget[pl]) v *= 0.1;
       const int d10 = Roll(p, 10);
       if (e <= 89 + d10 && tiredByte) v *= 0.1;
     }
@@ -381,16 +403,17 @@ struct Candidates {
   int count = 0;
 };
 
-Candidates EligiblePlayers(Program& p, Side side, const Members& members) {
+Candidates EligiblePlayers(const Program& p, Side side, const Members& members, const SideRows& rows) {
   const int limit = p.league.LeagueRules.RosterLimit;
   const bool full = limit >= 10 && p.session.lineups.PlayersUsed[side] >= limit;
+  const int foulOut = FoulOutLimit(p);
   Candidates c;
   for (int k = 0; k < members.count; ++k) {
     const int pl = members.places[Ix(k)];
-    if (FouledOut(p, side, pl)) continue;
-    if (p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(pl)] == 1) continue;
-    if (p.session.possession.InjuredInGame[side][Ix(pl)] != 0) continue;
-    if (full && p.session.game.PlayingTime[side][Ix(pl)] == 0) continue;
+    if (FoulsReachLimit(rows.records[pl].Stats[kGameSet].PersonalFouls, foulOut)) continue;
+    if (rows.inactive[pl] == 1) continue;
+    if (rows.injured[pl] != 0) continue;
+    if (full && rows.played[pl] == 0) continue;
     c.players[Ix(c.count++)] = pl;
   }
   return c;
@@ -398,14 +421,14 @@ Candidates EligiblePlayers(Program& p, Side side, const Members& members) {
 
 // The best-scoring eligible player for empty slot j, 0 when nobody is eligible; `court` holds the places
 // standing in the five (no score moves a player).
-int ChoosePlayer(Program& p, const Moment& m, Side side, int j, const Candidates& candidates,
+int ChoosePlayer(Program& p, const Moment& m, const SideRows& rows, int j, const Candidates& candidates,
                  unsigned court) {
   double best = 0;
   int chosen = 0;
   for (int k = 0; k < candidates.count; ++k) {
     const int pl = candidates.players[Ix(k)];
     if (InMask(court, pl)) continue;
-    double v = Score(p, m, side, pl, j);
+    double v = Score(p, m, rows, pl, j);
     v += Roll(p, 7);
     if (v > best) {
       best = v;
@@ -424,13 +447,14 @@ void FillSlots(Program& p, Side side, const Members& members) {
   int k = 1;
   while (k <= 5 && Slot(g, side, order[Ix(k)]) != 0) ++k;
   if (k > 5) return;
-  const Candidates candidates = EligiblePlayers(p, side, members);
+  const SideRows rows = RowsOf(p, side);
+  const Candidates candidates = EligiblePlayers(p, side, members, rows);
   const Moment moment = MomentOf(p, side);
   unsigned court = CourtMask(g, side);
   for (; k <= 5; ++k) {
     const int j = order[Ix(k)];
     if (Slot(g, side, j) != 0) continue;
-    const int chosen = ChoosePlayer(p, moment, side, j, candidates, court);
+    const int chosen = ChoosePlayer(p, moment, rows, j, candidates, court);
     if (chosen > 0) {
       Slot(g, side, j) = chosen;
       court |= 1u << chosen;  // the empty slot held nobody
@@ -479,9 +503,11 @@ void FillSides(Program& p, Side side, bool resume) {
       FillSlots(p, s, members);
       continue;
     }
+    // Members are places 1..30: their playing times are read by place unchecked.
+    const std::int32_t* playingTime = p.session.game.PlayingTime[s].begin();
     int used = 0;
     for (int k = 0; k < members.count; ++k) {
-      if (p.session.game.PlayingTime[s][Ix(members.places[Ix(k)])] > 0) ++used;
+      if (playingTime[members.places[Ix(k)]] > 0) ++used;
     }
     l.PlayersUsed[s] = used;
     l.RotationPlaced = 0;

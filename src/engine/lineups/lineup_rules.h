@@ -2,10 +2,14 @@
 // corrections of the five, with the small player helpers they share.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "base/indexed_array.h"
 #include "program/coach_draws.h"
+#include "program/game_tables.h"
 #include "program/program.h"
 
 namespace lineups {
@@ -69,6 +73,36 @@ inline bool HandlerOnCourt(const GameState& g, Side side) {
 inline int Margin(const GameState& g) {
   const int m = g.Score[Side::Visitor] - g.Score[Side::Home];
   return m < 0 ? -m : m;
+}
+
+// A side's rows of the tables the lineup rules read by place, read by place without their checks: for
+// a place already known to be one of 0..31 (a member of the side, or a court player checked with
+// CheckedPlace).
+struct SideRows {
+  const PlayerRecord* records;  // place 0 first
+  const double* energy;
+  const std::int32_t *played, *courtStint, *benchStint;
+  const std::int16_t *playTarget, *restTarget;
+  const int *inactive, *injured;
+};
+inline SideRows RowsOf(Program& p, Side side) {
+  const std::size_t slot = Ix(SideNumber(side));
+  const GameSession& s = p.session;
+  return {&Rec(p, side, 0),
+          s.game.Energy[side].begin(),
+          s.game.PlayingTime[side].begin(),
+          s.flow.StintCourtTime[side].begin(),
+          s.flow.StintBenchTime[side].begin(),
+          p.teamSlots.LineupPlayTarget[slot].data(),
+          p.teamSlots.LineupRestTarget[slot].data(),
+          p.teamSlots.PlayerInactive[slot].data(),
+          s.possession.InjuredInGame[side].begin()};
+}
+// The place, which must be one of 0..31 as the place tables' checks require.
+inline int CheckedPlace(int place) {
+  if (!ByPlace<double>::Contains(place)) [[unlikely]]
+    base::ThrowTableIndex(place, ByPlace<double>::kLower, ByPlace<double>::kUpper);
+  return place;
 }
 
 // Personal fouls in this game at which a player counts as in foul trouble at this moment (99 = none).

@@ -1,6 +1,7 @@
 // The removal rules of a pass: foul-outs, the rotation grid, out of position, the half-time reset,
 // fatigue and playing time, blowouts and foul trouble.
 #include <array>
+#include <cstdint>
 
 #include "engine/lineups/lineup_rules.h"
 
@@ -77,16 +78,17 @@ void HalfTimeReset(Program& p) {
 }
 
 // One row of the defense or offense table; true when it takes the player off.
-bool SideTable(Program& p, Side side, int pl, int j, bool defense) {
+bool SideTable(Program& p, const SideRows& rows, int pl, int j, bool defense) {
   const GameState& g = p.session.game;
   const LineupState& l = p.session.lineups;
-  const PlayerRecord& r = Rec(p, side, pl);
+  const PlayerRecord& r = rows.records[pl];
   const int ppg = PeriodsPerGame(p);
   const bool lastPeriod = g.Period >= ppg;
-  const double w = g.PlayingTime[side][Ix(pl)];
-  const double s = CourtStint(p.session.flow, side, pl);
-  const double x = MaxStint(p, side, pl);
-  const double e = EnergyOf(g, side, pl);
+  // Whole numbers: each test of them is the test of their values as doubles.
+  const std::int32_t w = rows.played[pl];
+  const std::int32_t s = rows.courtStint[pl];
+  const int x = rows.playTarget[pl];
+  const double e = rows.energy[pl];
   const int depth = r.DepthRank[j];
   const int pm = r.UsageMinutes;
   bool off = false;
@@ -119,6 +121,7 @@ void Fatigue(Program& p, Side side) {
   const bool ft = FreeThrowSituation(g);
 
   if (!fatigueOn) return;
+  const SideRows rows = RowsOf(p, side);
 
   // A fresh player of depth 6 at a position waits to come in there; each position takes the word of the
   // last such player in roster order, among the five as they stood when the rule began. Most of the
@@ -136,12 +139,12 @@ void Fatigue(Program& p, Side side) {
     const LineupState::SidePlaces& members = l.Members[side];
     for (int k = 0; k < members.count; ++k) {
       const int pl = members.places[Ix(k)];
-      if (EnergyOf(g, side, pl) <= 99) continue;
-      const PlayerRecord& r = Rec(p, side, pl);
+      if (rows.energy[pl] <= 99) continue;
+      const PlayerRecord& r = rows.records[pl];
       for (int j = 1; j <= 5; ++j) {
         if (r.DepthRank[j] != 6 || five[Ix(j)] == pl) continue;
         ready[Ix(j)] = 1;
-        if (lastPeriod && g.GameClock <= 7200 && MaxStint(p, side, pl) + 600 < g.GameClock) ready[Ix(j)] = 0;
+        if (lastPeriod && g.GameClock <= 7200 && rows.playTarget[pl] + 600 < g.GameClock) ready[Ix(j)] = 0;
       }
     }
   };
@@ -150,13 +153,14 @@ void Fatigue(Program& p, Side side) {
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(g, side, j);
     if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[side]) continue;
-    const PlayerRecord& r = Rec(p, side, pl);
-    const double e = EnergyOf(g, side, pl);
+    CheckedPlace(pl);
+    const PlayerRecord& r = rows.records[pl];
+    const double e = rows.energy[pl];
     const int depth = r.DepthRank[j];
     const int pm = r.UsageMinutes;
     const bool crunch = r.PlayAtCrunchTime == 1;
     const bool tiredByte = r.DontPlayWhenTired == 1;
-    const double x = MaxStint(p, side, pl);
+    const int x = rows.playTarget[pl];  // a whole number: each test of it is the test of its double
     const int gc = g.GameClock;
 
     if (g.Period == ppg && l.Blowout == 1 && gc < 100) continue;
@@ -198,9 +202,9 @@ void Fatigue(Program& p, Side side) {
     const bool keepOn = m <= 15 + d5b && e >= 80 + d3 && pm >= 39 + 4 * r4;
     if (!keepOn) {
       if (side == g.DefenseSide) {
-        if (SideTable(p, side, pl, j, true)) Off(g, side, j);
+        if (SideTable(p, rows, pl, j, true)) Off(g, side, j);
       } else if (!ft) {
-        if (SideTable(p, side, pl, j, false)) Off(g, side, j);
+        if (SideTable(p, rows, pl, j, false)) Off(g, side, j);
       } else if (e < 83 && pl != p.session.flow.JumpBallPlayer[side] && pl != g.BallHandler) {
         Off(g, side, j);
       }

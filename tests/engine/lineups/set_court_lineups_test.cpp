@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/flow/game_tools.h"
@@ -98,6 +99,16 @@ TEST_F(SetCourtLineupsTest, AFouledOutPlayerLeavesAndIsMarked) {
   EXPECT_EQ(l.FouledOutNow[Side::Visitor][3], 1);
   expectFullAndDistinct(Side::Visitor);
   expectFullAndDistinct(Side::Home);
+}
+
+// A court place beyond the place tables stops the call with the tables' own error before the removal
+// rules read his rows: place 40 of the visitors is read as the home side's record of place 8, who stays
+// on court through the rules before the fatigue rule.
+TEST_F(SetCourtLineupsTest, ACourtPlaceBeyondThePlaceTablesStopsTheCall) {
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  player(Side::Home, 8).PrimaryPosition = 2;
+  court(Side::Visitor, 2) = 40;
+  EXPECT_THROW(ZQLOADLINEUPS::SetCourtLineups(p), std::out_of_range);
 }
 
 TEST_F(SetCourtLineupsTest, AOneSideRequestWhoseOtherSideShowsAPlayerTwiceRecomputesBoth) {
