@@ -33,26 +33,33 @@ void KeepTop(NarrationState& n) {
   if (n.PbpLineCount > n.PbpLinesTop) n.PbpLinesTop = n.PbpLineCount;
 }
 
-// Copies n bytes; the two ranges may overlap. The short texts a line is made of (up to 16 bytes) are
-// moved inline, every byte read before any is written, without a library call; longer ones through
-// memmove.
+// Copies the first K and the last K of n bytes (K <= n <= 2K), which together are all n, every byte
+// read before any is written.
+template <std::size_t K>
+inline void MoveEnds(char* to, const char* from, std::size_t n) {
+  char head[K], tail[K];
+  std::memcpy(head, from, K);
+  std::memcpy(tail, from + n - K, K);
+  std::memcpy(to, head, K);
+  std::memcpy(to + n - K, tail, K);
+}
+
+// Copies n bytes; the two ranges may overlap. The texts a line is made of, and most whole lines (up to
+// 64 bytes), are moved inline, every byte read before any is written, without a library call; longer
+// ones through memmove.
 inline void MoveShort(char* to, const char* from, std::size_t n) {
   if (n >= 8) {
-    if (n > 16) {
+    if (n <= 16) {
+      MoveEnds<8>(to, from, n);
+    } else if (n <= 32) {
+      MoveEnds<16>(to, from, n);
+    } else if (n <= 64) {
+      MoveEnds<32>(to, from, n);
+    } else {
       std::memmove(to, from, n);
-      return;
     }
-    std::uint64_t head, tail;
-    std::memcpy(&head, from, 8);
-    std::memcpy(&tail, from + n - 8, 8);
-    std::memcpy(to, &head, 8);
-    std::memcpy(to + n - 8, &tail, 8);
   } else if (n >= 4) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, from, 4);
-    std::memcpy(&tail, from + n - 4, 4);
-    std::memcpy(to, &head, 4);
-    std::memcpy(to + n - 4, &tail, 4);
+    MoveEnds<4>(to, from, n);
   } else if (n > 0) {
     const char first = from[0], middle = from[n / 2], last = from[n - 1];
     to[0] = first;
@@ -66,7 +73,7 @@ void Raise(Program& p) { NextLine(p); }
 // Zeroes the entries 0..top of a per-line table: the few lines a play uses in one or two stores, the
 // whole table when the lines reach far down.
 template <std::size_t N>
-void ZeroLines(std::array<std::int16_t, N>& table, int top) {
+[[gnu::always_inline]] inline void ZeroLines(std::array<std::int16_t, N>& table, int top) {
   static_assert(N >= 32);
   if (top < 8) {
     base::ZeroBytes<16>(table.data());
@@ -205,13 +212,6 @@ void MarkShotLine(Program& p, int shooterSlot) {
     p.session.narration.ShotFlightMarked = 1;
     SetBallSlot(p, p.session.narration.PbpLineCount + 1, 6);
   }
-}
-
-const std::string& Phrase(Program& p, int slot) {
-  int variant = ZQLOAD::PickPhraseVariant(p);
-  slot = std::clamp(slot, 0, PhraseState::kSlots);
-  variant = std::clamp(variant, 0, PhraseState::kVariants);
-  return p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(variant)];
 }
 
 std::string PlainName(const PlayerRecord& player) { return narrate::Rtrimmed(player.LastName); }

@@ -10,6 +10,7 @@
 // buffer clears only the lines up to it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "base/zero_fill.h"
 #include "program/play_result.h"
 #include "program/program.h"
+#include "storage/random_number.h"
 
 struct PlayerRecord;
 
@@ -149,8 +151,13 @@ int BallEvent(const Program& p, int line);
 // following line is marked as the ball in the air (slot 6).
 void MarkShotLine(Program& p, int shooterSlot);
 
-// A phrase of the table at a freshly drawn variant.
-const std::string& Phrase(Program& p, int slot);
+// A phrase of the table at a freshly drawn variant. Inline: narrators pick one for nearly every line,
+// and a constant slot is checked where it is written.
+inline const std::string& Phrase(Program& p, int slot) {
+  const int variant = std::clamp(ZQLOAD::PickPhraseVariant(p), 0, PhraseState::kVariants);
+  slot = std::clamp(slot, 0, PhraseState::kSlots);
+  return p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(variant)];
+}
 
 // The plain narration name: the right-trimmed last name.
 std::string PlainName(const PlayerRecord& player);
