@@ -17,6 +17,7 @@ constexpr int kLines = NarrationState::kLines;
 
 using line_detail::Get;
 using line_detail::InBuffer;
+using line_detail::MoveShort;
 using line_detail::Put;
 
 // The line to write; the highest line written is kept so that clearing the buffer clears only up to it.
@@ -31,41 +32,6 @@ std::string* LineAt(Program& p, int line) {
 // there by someone else).
 void KeepTop(NarrationState& n) {
   if (n.PbpLineCount > n.PbpLinesTop) n.PbpLinesTop = n.PbpLineCount;
-}
-
-// Copies the first K and the last K of n bytes (K <= n <= 2K), which together are all n, every byte
-// read before any is written.
-template <std::size_t K>
-inline void MoveEnds(char* to, const char* from, std::size_t n) {
-  char head[K], tail[K];
-  std::memcpy(head, from, K);
-  std::memcpy(tail, from + n - K, K);
-  std::memcpy(to, head, K);
-  std::memcpy(to + n - K, tail, K);
-}
-
-// Copies n bytes; the two ranges may overlap. The texts a line is made of, and most whole lines (up to
-// 64 bytes), are moved inline, every byte read before any is written, without a library call; longer
-// ones through memmove.
-inline void MoveShort(char* to, const char* from, std::size_t n) {
-  if (n >= 8) {
-    if (n <= 16) {
-      MoveEnds<8>(to, from, n);
-    } else if (n <= 32) {
-      MoveEnds<16>(to, from, n);
-    } else if (n <= 64) {
-      MoveEnds<32>(to, from, n);
-    } else {
-      std::memmove(to, from, n);
-    }
-  } else if (n >= 4) {
-    MoveEnds<4>(to, from, n);
-  } else if (n > 0) {
-    const char first = from[0], middle = from[n / 2], last = from[n - 1];
-    to[0] = first;
-    to[n / 2] = middle;
-    to[n - 1] = last;
-  }
 }
 
 void Raise(Program& p) { NextLine(p); }
@@ -116,20 +82,6 @@ void NewLine(Program& p, std::string_view text) {
 
 void SetLine(Program& p, std::string_view text) {
   if (std::string* line = LineAt(p, p.session.narration.PbpLineCount)) AssignText(*line, text);
-}
-
-void AssignText(std::string& out, std::string_view text) {
-  const std::size_t n = text.size();
-  if (n <= out.size()) {
-    // Within the text the string holds (where a view of the string itself lies): moved in place,
-    // then only the length changes.
-    MoveShort(out.data(), text.data(), n);
-    out.erase(n);
-    return;
-  }
-  // Longer than the string's text, so not a view of it.
-  out.clear();
-  out.append(text);
 }
 
 void Append(Program& p, std::string_view text) {
