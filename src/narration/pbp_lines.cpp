@@ -17,6 +17,7 @@ constexpr int kLines = NarrationState::kLines;
 
 using line_detail::Get;
 using line_detail::InBuffer;
+using line_detail::MoveShort;
 using line_detail::Put;
 
 // The line to write; the highest line written is kept so that clearing the buffer clears only up to it.
@@ -33,40 +34,12 @@ void KeepTop(NarrationState& n) {
   if (n.PbpLineCount > n.PbpLinesTop) n.PbpLinesTop = n.PbpLineCount;
 }
 
-// Copies n bytes; the two ranges may overlap. The short texts a line is made of (up to 16 bytes) are
-// moved inline, every byte read before any is written, without a library call; longer ones through
-// memmove.
-inline void MoveShort(char* to, const char* from, std::size_t n) {
-  if (n >= 8) {
-    if (n > 16) {
-      std::memmove(to, from, n);
-      return;
-    }
-    std::uint64_t head, tail;
-    std::memcpy(&head, from, 8);
-    std::memcpy(&tail, from + n - 8, 8);
-    std::memcpy(to, &head, 8);
-    std::memcpy(to + n - 8, &tail, 8);
-  } else if (n >= 4) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, from, 4);
-    std::memcpy(&tail, from + n - 4, 4);
-    std::memcpy(to, &head, 4);
-    std::memcpy(to + n - 4, &tail, 4);
-  } else if (n > 0) {
-    const char first = from[0], middle = from[n / 2], last = from[n - 1];
-    to[0] = first;
-    to[n / 2] = middle;
-    to[n - 1] = last;
-  }
-}
-
 void Raise(Program& p) { NextLine(p); }
 
 // Zeroes the entries 0..top of a per-line table: the few lines a play uses in one or two stores, the
 // whole table when the lines reach far down.
 template <std::size_t N>
-void ZeroLines(std::array<std::int16_t, N>& table, int top) {
+[[gnu::always_inline]] inline void ZeroLines(std::array<std::int16_t, N>& table, int top) {
   static_assert(N >= 32);
   if (top < 8) {
     base::ZeroBytes<16>(table.data());
@@ -109,20 +82,6 @@ void NewLine(Program& p, std::string_view text) {
 
 void SetLine(Program& p, std::string_view text) {
   if (std::string* line = LineAt(p, p.session.narration.PbpLineCount)) AssignText(*line, text);
-}
-
-void AssignText(std::string& out, std::string_view text) {
-  const std::size_t n = text.size();
-  if (n <= out.size()) {
-    // Within the text the string holds (where a view of the string itself lies): moved in place,
-    // then only the length changes.
-    MoveShort(out.data(), text.data(), n);
-    out.erase(n);
-    return;
-  }
-  // Longer than the string's text, so not a view of it.
-  out.clear();
-  out.append(text);
 }
 
 void Append(Program& p, std::string_view text) {
@@ -205,13 +164,6 @@ void MarkShotLine(Program& p, int shooterSlot) {
     p.session.narration.ShotFlightMarked = 1;
     SetBallSlot(p, p.session.narration.PbpLineCount + 1, 6);
   }
-}
-
-const std::string& Phrase(Program& p, int slot) {
-  int variant = ZQLOAD::PickPhraseVariant(p);
-  slot = std::clamp(slot, 0, PhraseState::kSlots);
-  variant = std::clamp(variant, 0, PhraseState::kVariants);
-  return p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(variant)];
 }
 
 std::string PlainName(const PlayerRecord& player) { return narrate::Rtrimmed(player.LastName); }

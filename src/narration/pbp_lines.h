@@ -10,9 +10,11 @@
 // buffer clears only the lines up to it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@
 #include "base/zero_fill.h"
 #include "program/play_result.h"
 #include "program/program.h"
+#include "storage/random_number.h"
 
 struct PlayerRecord;
 
@@ -44,6 +47,41 @@ int Get(const A& array, int index) {
 }
 // The text of a line outside the buffer.
 inline const std::string kNoLine;
+// Copies the first K and the last K of n bytes (K <= n <= 2K), which together are all n, every byte
+// read before any is written.
+template <std::size_t K>
+inline void MoveEnds(char* to, const char* from, std::size_t n) {
+  char head[K], tail[K];
+  std::memcpy(head, from, K);
+  std::memcpy(tail, from + n - K, K);
+  std::memcpy(to, head, K);
+  std::memcpy(to + n - K, tail, K);
+}
+
+// Copies n bytes; the two ranges may overlap. The texts a line is made of, and most whole lines (up to
+// 64 bytes), are moved inline, every byte read before any is written, without a library call; longer
+// ones through memmove.
+inline void MoveShort(char* to, const char* from, std::size_t n) {
+  if (n >= 8) {
+    if (n <= 16) {
+      MoveEnds<8>(to, from, n);
+    } else if (n <= 32) {
+      MoveEnds<16>(to, from, n);
+    } else if (n <= 64) {
+      MoveEnds<32>(to, from, n);
+    } else {
+      std::memmove(to, from, n);
+    }
+  } else if (n >= 4) {
+    MoveEnds<4>(to, from, n);
+  } else if (n > 0) {
+    const char first = from[0], middle = from[n / 2], last = from[n - 1];
+    to[0] = first;
+    to[n / 2] = middle;
+    to[n - 1] = last;
+  }
+}
+
 // A mark of a line in one of the per-line tables that clearing the buffer clears up to the highest line
 // kept: that line is raised to cover it.
 template <class A>
@@ -65,8 +103,21 @@ void ClearEventMarks(NarrationState& n);
 void NewLine(Program& p, std::string_view text);
 // The current line's text is replaced by T.
 void SetLine(Program& p, std::string_view text);
-// `out` becomes T, reusing its storage; T may be a view of `out` itself.
-void AssignText(std::string& out, std::string_view text);
+// `out` becomes T, reusing its storage; T may be a view of `out` itself. Inline: most names and
+// words the narration keeps are assigned this way, mostly a few bytes.
+inline void AssignText(std::string& out, std::string_view text) {
+  const std::size_t n = text.size();
+  if (n <= out.size()) {
+    // Within the text the string holds (where a view of the string itself lies): moved in place,
+    // then only the length changes.
+    line_detail::MoveShort(out.data(), text.data(), n);
+    out.erase(n);
+    return;
+  }
+  // Longer than the string's text, so not a view of it.
+  out.clear();
+  out.append(text);
+}
 // As SetLine and NewLine with T the parts joined: the text is put together in a fixed buffer and
 // assigned once, without temporary strings. A part may be a line of the buffer itself.
 void SetJoined(Program& p, std::initializer_list<std::string_view> parts);
@@ -149,8 +200,13 @@ int BallEvent(const Program& p, int line);
 // following line is marked as the ball in the air (slot 6).
 void MarkShotLine(Program& p, int shooterSlot);
 
-// A phrase of the table at a freshly drawn variant.
-const std::string& Phrase(Program& p, int slot);
+// A phrase of the table at a freshly drawn variant. Inline: narrators pick one for nearly every line,
+// and a constant slot is checked where it is written.
+inline const std::string& Phrase(Program& p, int slot) {
+  const int variant = std::clamp(ZQLOAD::PickPhraseVariant(p), 0, PhraseState::kVariants);
+  slot = std::clamp(slot, 0, PhraseState::kSlots);
+  return p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(variant)];
+}
 
 // The plain narration name: the right-trimmed last name.
 std::string PlainName(const PlayerRecord& player);

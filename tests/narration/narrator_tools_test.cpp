@@ -29,4 +29,22 @@ TEST(NarratorTools, CharacterLimitsAndLeftPartsCountCharactersNotBytes) {
   }
 }
 
+// Counted 8 and 4 bytes at a time: with a two- or three-byte character at every place of texts of
+// every length to past five words, stray continuing bytes and bytes with the top bit alone set, the
+// limits around the text's length read as numtext::CharCount counts.
+TEST(NarratorTools, CharacterCountsReadWordsAsTheNumberHelperCountsBytes) {
+  const std::string_view marks[] = {"\xc3\xa9", "\xe2\x82\xac", "\x80", "\xbf\x80", "\xff", "\x7f"};
+  for (std::size_t length = 0; length <= 44; ++length) {
+    for (std::string_view mark : marks) {
+      for (std::size_t at = 0; at <= length; ++at) {
+        std::string text(length, 'a');
+        text.insert(at, mark);
+        for (std::size_t n : {length - (length > 0 ? 1 : 0), length, length + 1}) {
+          ASSERT_EQ(narrate::MoreCharsThan(text, n), numtext::CharCount(text) > n) << length << " " << at;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

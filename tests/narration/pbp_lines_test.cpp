@@ -258,29 +258,29 @@ TEST(PbpLines, JoinedLinesReadAsThePartsAddedTogether) {
   EXPECT_EQ(pbp::Line(p, 51), "");
 }
 
-// Parts of every length up to past the short copies, between parts of other lengths, join byte for
-// byte as the texts added together.
+// Parts of every length up to past the short copies (whole lines up to 64 bytes are moved inline),
+// between parts of other lengths, join byte for byte as the texts added together.
 TEST(PbpLines, JoinedPartsOfEveryLengthKeepEveryByte) {
   Program p;
   pbp::ClearBuffer(p);
   std::string alphabet;
-  for (int i = 0; i < 40; ++i) alphabet += static_cast<char>('A' + i % 26 + (i / 26) * 6);
-  for (std::size_t n = 0; n <= 40; ++n) {
+  for (int i = 0; i < 80; ++i) alphabet += static_cast<char>('A' + i % 26 + (i / 26) * 6);
+  for (std::size_t n = 0; n <= 70; ++n) {
     const std::string part = alphabet.substr(0, n);
-    const std::string other = alphabet.substr(40 - n % 9);
+    const std::string other = alphabet.substr(80 - n % 9);
     pbp::SetLine(p, part, "|", other, part);
     EXPECT_EQ(pbp::CurrentLine(p), part + "|" + other + part) << n;
   }
 }
 
 // A line set to a piece of its own text (as a trimmed view of it) reads as that piece, at every
-// length and place up to past the short moves; a longer text then replaces it whole.
+// length and place up to past the short moves (64 bytes); a longer text then replaces it whole.
 TEST(PbpLines, ALineSetToAPieceOfItselfKeepsThatPiece) {
   Program p;
   pbp::ClearBuffer(p);
   pbp::NextLine(p);
   std::string alphabet;
-  for (int i = 0; i < 40; ++i) alphabet += static_cast<char>('A' + i % 26 + (i / 26) * 6);
+  for (int i = 0; i < 80; ++i) alphabet += static_cast<char>('A' + i % 26 + (i / 26) * 6);
   for (std::size_t from = 0; from <= 20; ++from) {
     for (std::size_t n = 0; from + n <= alphabet.size(); ++n) {
       pbp::SetLine(p, alphabet);
