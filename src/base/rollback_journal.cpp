@@ -1,6 +1,5 @@
 #include "base/rollback_journal.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -131,14 +130,6 @@ std::uint64_t BatchTag(const std::string& key, std::uint64_t offset, std::uint64
     sizeAndHash[8 + i] = static_cast<char>((hash >> (8 * i)) & 0xFF);
   }
   return SipHash24(key, offset, sizeAndHash, sizeof sizeAndHash);
-}
-
-// ASCII letters in lower case, as names are matched without regard to case.
-std::string LowerCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
 }
 
 void PutNumber(std::string& out, std::uint64_t value, int bytes) {
@@ -896,8 +887,11 @@ RollbackJournal::NotedFile RollbackJournal::Note(const std::string& path) {
   }
   if (place.first != 0 && claimed_.count(place.first) == 0 && !TakeOverClaim(place.first)) Claim(place.first);
   AddEntry('F', place, state.existed, state.oldLength, "");
-  // A file about to be created joins the folder's listing.
-  if (!state.existed && listed_ && place.first == 0) listing_.emplace(LowerCase(place.second), place.second);
+  // A file about to be created is found by its name from now on, where the listing has none of its form.
+  if (!state.existed && listing_ && place.first == 0) {
+    std::string lower = LowerCaseName(place.second), listed;
+    if (!listing_->Find(lower, listed)) noted_.try_emplace(std::move(lower), place.second);
+  }
   known.state = &files_.emplace(place, state).first->second;
   return {*known.state, full, place};
 }
@@ -978,20 +972,23 @@ std::string RollbackJournal::Resolve(const std::string& path) {
     return ResolveCase(path);
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) return path;
-  if (!listed_) {
-    listing_.clear();
-    if (DIR* dir = ::opendir(folder.c_str())) {
-      while (const dirent* entry = ::readdir(dir)) listing_.emplace(LowerCase(entry->d_name), entry->d_name);
-      ::closedir(dir);
-    }
-    listed_ = true;
+  if (!listing_) listing_ = std::make_unique<FolderListing>(folder);
+  const std::string lower = LowerCaseName(name);
+  std::string found;
+  auto noted = noted_.end();
+  if (!listing_->Find(lower, found)) {
+    noted = noted_.find(lower);
+    if (noted == noted_.end()) return path;
+    found = noted->second;
   }
-  auto found = listing_.find(LowerCase(name));
-  if (found == listing_.end()) return path;
-  const std::string resolved = path.substr(0, start) + found->second;
+  const std::string resolved = path.substr(0, start) + found;
   // A listed file removed since is forgotten.
   if (::stat(resolved.c_str(), &info) != 0) {
-    listing_.erase(found);
+    if (noted != noted_.end()) {
+      noted_.erase(noted);
+    } else {
+      listing_->Forget(lower);
+    }
     return path;
   }
   return resolved;
