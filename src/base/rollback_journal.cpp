@@ -739,6 +739,19 @@ bool TakeKept(const std::string& full, const struct stat& info, std::string& out
   return same;
 }
 
+// Writes `size` bytes at `at` of a file's contents. A write past the end leaves a gap that the file reads
+// as zeros; what lies past the end is appended, without zeros written first.
+void PutBytes(std::string& bytes, std::size_t at, const char* data, std::size_t size) {
+  if (at >= bytes.size()) {
+    bytes.append(at - bytes.size(), '\0');
+    bytes.append(data, size);
+    return;
+  }
+  const std::size_t inside = std::min(size, bytes.size() - at);
+  std::memcpy(bytes.data() + at, data, inside);
+  bytes.append(data + inside, size - inside);
+}
+
 // The last component of a path: the name a case-insensitive lookup finds the file by.
 const char* FileNameOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -1184,11 +1197,7 @@ void RollbackJournal::Wrote(const std::string& path, std::uint64_t offset, const
                             std::size_t size) {
   const auto found = contents_.find(FullPathOf(path));
   if (found == contents_.end()) return;
-  std::string& bytes = found->second.edit();
-  // A write past the end leaves a gap that the file reads as zeros.
-  const auto at = static_cast<std::size_t>(offset);
-  if (bytes.size() < at + size) bytes.resize(at + size, '\0');
-  std::memcpy(bytes.data() + at, data, size);
+  PutBytes(found->second.edit(), static_cast<std::size_t>(offset), data, size);
 }
 
 const std::string* RollbackJournal::KnowWholeFile(const std::string& path) {
@@ -1338,10 +1347,7 @@ void RollbackJournal::WriteHeldBack(const std::string& path, std::span<const Hel
     JoinDirty(*dirty, from, to);
   };
   for (const HeldBackPiece& piece : pieces) {
-    // A write past the end leaves a gap that the file reads as zeros.
-    const auto at = static_cast<std::size_t>(piece.offset);
-    if (bytes.size() < at + piece.size) bytes.resize(at + piece.size, '\0');
-    std::memcpy(bytes.data() + at, piece.data, piece.size);
+    PutBytes(bytes, static_cast<std::size_t>(piece.offset), piece.data, piece.size);
     const std::uint64_t end = piece.offset + piece.size;
     if (from < to && piece.offset >= to && piece.offset - to <= kJoinedGap) {
       to = std::max(to, end);

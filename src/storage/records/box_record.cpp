@@ -21,8 +21,11 @@ int ReadCount(const std::vector<std::uint8_t>& bytes, std::size_t at) {
 }  // namespace
 
 std::vector<std::uint8_t> EncodeBoxRecord(const BoxScoreRecord& box) {
-  std::vector<std::uint8_t> out(sizeof(BoxScoreFront));
-  std::memcpy(out.data(), static_cast<const BoxScoreFront*>(&box), sizeof(BoxScoreFront));
+  // Room for the whole record at once, so that its parts are copied in once each.
+  std::vector<std::uint8_t> out;
+  out.reserve(sizeof(BoxScoreFront) + 4 + kBoxControllerChars + sizeof(BoxScoreBack));
+  const auto* front = reinterpret_cast<const std::uint8_t*>(static_cast<const BoxScoreFront*>(&box));
+  out.assign(front, front + sizeof(BoxScoreFront));
   std::size_t budget = kBoxControllerChars;
   for (int side = 1; side <= 2; ++side) {
     std::string code = box.ControllerCodes[static_cast<std::size_t>(side)];
