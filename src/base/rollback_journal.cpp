@@ -136,6 +136,10 @@ void PutNumber(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
+void PutNumber(char* out, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
 // Reads the journal's bytes in order; every read fails softly at the end of the bytes.
 class Reader {
  public:
@@ -1023,13 +1027,17 @@ void RollbackJournal::AddEntry(char kind, const Place& place, bool existed, std:
 
 void RollbackJournal::AddEntryHead(char kind, const Place& place, bool existed, std::uint64_t offset,
                                    std::uint64_t dataSize) {
-  pending_.push_back(kind);
-  pending_.push_back(static_cast<char>(place.first));
-  PutNumber(pending_, place.second.size(), 4);
-  pending_ += place.second;
-  pending_.push_back(existed ? '\1' : '\0');
-  PutNumber(pending_, offset, 8);
-  PutNumber(pending_, dataSize, 8);
+  // The head is laid out in place and appended in two pieces around the name, as a day's commit adds
+  // an entry for every range of old bytes it keeps.
+  char front[6];
+  front[0] = kind;
+  front[1] = static_cast<char>(place.first);
+  PutNumber(front + 2, place.second.size(), 4);
+  char back[17];
+  back[0] = existed ? '\1' : '\0';
+  PutNumber(back + 1, offset, 8);
+  PutNumber(back + 9, dataSize, 8);
+  pending_.append(front, sizeof front).append(place.second).append(back, sizeof back);
 }
 
 void RollbackJournal::AddEntryFromFile(char kind, const Place& place, bool existed, std::uint64_t offset,
