@@ -102,19 +102,30 @@ void WriteListChanges(base::RecordFile& file, const void* before, const void* af
   }
   // The stretches are all found before the first is written: `before` may be the bytes the journal
   // knows of the file, which the writes change.
-  constexpr std::size_t kBlock = 64, kJoin = 4096;
+  // The blocks are looked at in chunks of 16 first: a game changes a few places of the lists, and a
+  // chunk found alike passes over its blocks at once.
+  constexpr std::size_t kBlock = 64, kChunk = 16 * kBlock, kJoin = 4096;
   constexpr std::size_t kMostRuns = 16;
   std::array<std::pair<std::size_t, std::size_t>, kMostRuns> runs{};  // [start, end)
   std::size_t count = 0;
-  for (std::size_t at = 0; at < size; at += kBlock) {
-    const std::size_t stop = std::min(at + kBlock, size);
-    if (std::memcmp(old + at, now + at, stop - at) == 0) continue;
-    // A stretch close enough to the last one joins it; with no room for another, the rest is one.
-    if (count > 0 && (at - runs[count - 1].second <= kJoin || count == kMostRuns)) {
-      runs[count - 1].second = stop;
-    } else {
-      runs[count++] = {at, stop};
+  for (std::size_t at = 0; at < size;) {
+    if (at % kChunk == 0) {
+      const std::size_t chunkEnd = std::min(at + kChunk, size);
+      if (std::memcmp(old + at, now + at, chunkEnd - at) == 0) {
+        at = chunkEnd;
+        continue;
+      }
     }
+    const std::size_t stop = std::min(at + kBlock, size);
+    if (std::memcmp(old + at, now + at, stop - at) != 0) {
+      // A stretch close enough to the last one joins it; with no room for another, the rest is one.
+      if (count > 0 && (at - runs[count - 1].second <= kJoin || count == kMostRuns)) {
+        runs[count - 1].second = stop;
+      } else {
+        runs[count++] = {at, stop};
+      }
+    }
+    at = stop;
   }
   for (std::size_t k = 0; k < count; ++k) {
     const auto [from, to] = runs[k];
