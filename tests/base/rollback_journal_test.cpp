@@ -330,6 +330,44 @@ TEST_F(JournalTest, ResolvesNamesOfItsFolderWithoutRegardToCase) {
   journal.Commit();
 }
 
+// Bytes written whole at a file's start leave it as a write of slot 1 does, under a journal that holds
+// back the file's writes (which takes them as they are where they cover all it knows of the file) and
+// without one.
+TEST_F(JournalTest, BytesWrittenAtTheStartLeaveTheFileAsAWriteOfTheFirstSlot) {
+  const struct {
+    const char* what;
+    const char* before;  // nullptr: no file
+    const char* after;
+  } cases[] = {{"a new file", nullptr, "new bytes"},
+               {"a shorter file", "ab", "new bytes"},
+               {"a file as long", "123456789", "new bytes"},
+               {"a longer file", "0123456789ABCDEF", "new bytes9ABCDEF"}};
+  for (const bool journaled : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (journaled ? " under a journal" : ""));
+      const std::string path = dir.file("Start.DAT");
+      fs::remove(path);
+      if (c.before) WriteAll(path, c.before);
+      if (journaled) {
+        base::RollbackJournal journal(dir.path(), kJournal);
+        journal.HoldBackWritesToKnownFiles();
+        if (c.before) {
+          ASSERT_NE(journal.KnowWholeFile(path), nullptr);
+        } else {
+          journal.Protect(path, 0, 0);
+        }
+        base::RecordFile(path, 5, &journal).writeStart("new bytes");
+        EXPECT_EQ(journal.DataWrites(), 1);
+        EXPECT_EQ(base::ReadWholeFile(path), c.after);  // as readers past the journal read it
+        journal.Commit();
+      } else {
+        base::RecordFile(path, 5).writeStart("new bytes");
+      }
+      EXPECT_EQ(ReadAll(path), c.after);
+    }
+  }
+}
+
 // The listing that names are matched against lasts from one procedure to the next: what changed in the
 // folder between them, by another process or by the program outside a journal, in whatever case, is found
 // by the next procedure as a new listing would find it.

@@ -221,6 +221,8 @@ struct BoxScoreRecord : BoxScoreFront, BoxScoreBack {
 // The stored bytes of a record: front, the two codes (16-bit count and characters), back. Codes longer
 // than kBoxControllerChars together are cut so that the record fits its slot.
 std::vector<std::uint8_t> EncodeBoxRecord(const BoxScoreRecord& box);
+// The same bytes in a string, for a writer that hands them over whole (RecordFile::writeStart).
+std::string EncodeBoxRecordBytes(const BoxScoreRecord& box);
 // A record from stored bytes (a short run reads as zeros past its end). Controller-code counts that do
 // not fit the slot are taken as empty codes and the back of the record as zeros.
 BoxScoreRecord DecodeBoxRecord(const std::vector<std::uint8_t>& bytes);
