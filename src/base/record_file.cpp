@@ -243,6 +243,19 @@ void RecordFile::readSlots(std::span<const std::int64_t> slots, void* dest, std:
   }
 }
 
+void RecordFile::writeStart(std::string bytes) {
+  if (!inMemory_ && journal_ && journal_->HoldsBack(path_)) {
+    // The bytes cover all that the journal knows of the file: they replace it as the write would.
+    const std::string* known = journal_->KnownContents(path_);
+    if (known && known->size() <= bytes.size()) {
+      journal_->RewriteHeldBack(path_, std::move(bytes));
+      journal_->AfterWrite();
+      return;
+    }
+  }
+  write(1, bytes.data(), bytes.size());
+}
+
 void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
   if (n < 1) throw FileError("bad record number in " + path_);
   auto offset = static_cast<long long>((n - 1) * static_cast<std::int64_t>(recordLength_));

@@ -59,6 +59,10 @@ class RecordFile {
   void read(std::int64_t n, void* dest, std::size_t size);
   // Writes `size` bytes to the start of slot n.
   void write(std::int64_t n, const void* src, std::size_t size);
+  // write(1, bytes.data(), bytes.size()) for bytes made for the file: where the journal holds back the
+  // file's writes and knows it no longer than `bytes` (a file it makes), they become what it knows of
+  // the file as they are, without a copy.
+  void writeStart(std::string bytes);
 
   // Reads `size` bytes from the start of each slot slots[i] into dest + i * size, as read() of each in
   // turn gives them, in few calls: the distinct slots are taken in file order, and slots no more than

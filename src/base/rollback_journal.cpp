@@ -1,6 +1,5 @@
 #include "base/rollback_journal.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -133,16 +132,12 @@ std::uint64_t BatchTag(const std::string& key, std::uint64_t offset, std::uint64
   return SipHash24(key, offset, sizeAndHash, sizeof sizeAndHash);
 }
 
-// ASCII letters in lower case, as names are matched without regard to case.
-std::string LowerCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 void PutNumber(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+void PutNumber(char* out, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
 // Reads the journal's bytes in order; every read fails softly at the end of the bytes.
@@ -748,6 +743,19 @@ bool TakeKept(const std::string& full, const struct stat& info, std::string& out
   return same;
 }
 
+// Writes `size` bytes at `at` of a file's contents. A write past the end leaves a gap that the file reads
+// as zeros; what lies past the end is appended, without zeros written first.
+void PutBytes(std::string& bytes, std::size_t at, const char* data, std::size_t size) {
+  if (at >= bytes.size()) {
+    bytes.append(at - bytes.size(), '\0');
+    bytes.append(data, size);
+    return;
+  }
+  const std::size_t inside = std::min(size, bytes.size() - at);
+  std::memcpy(bytes.data() + at, data, inside);
+  bytes.append(data + inside, size - inside);
+}
+
 // The last component of a path: the name a case-insensitive lookup finds the file by.
 const char* FileNameOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -896,8 +904,11 @@ RollbackJournal::NotedFile RollbackJournal::Note(const std::string& path) {
   }
   if (place.first != 0 && claimed_.count(place.first) == 0 && !TakeOverClaim(place.first)) Claim(place.first);
   AddEntry('F', place, state.existed, state.oldLength, "");
-  // A file about to be created joins the folder's listing.
-  if (!state.existed && listed_ && place.first == 0) listing_.emplace(LowerCase(place.second), place.second);
+  // A file about to be created is found by its name from now on, where the listing has none of its form.
+  if (!state.existed && listing_ && place.first == 0) {
+    std::string lower = LowerCaseName(place.second), listed;
+    if (!listing_->Find(lower, listed)) noted_.try_emplace(std::move(lower), place.second);
+  }
   known.state = &files_.emplace(place, state).first->second;
   return {*known.state, full, place};
 }
@@ -978,20 +989,23 @@ std::string RollbackJournal::Resolve(const std::string& path) {
     return ResolveCase(path);
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) return path;
-  if (!listed_) {
-    listing_.clear();
-    if (DIR* dir = ::opendir(folder.c_str())) {
-      while (const dirent* entry = ::readdir(dir)) listing_.emplace(LowerCase(entry->d_name), entry->d_name);
-      ::closedir(dir);
-    }
-    listed_ = true;
+  if (!listing_) listing_ = std::make_unique<FolderListing>(folder);
+  const std::string lower = LowerCaseName(name);
+  std::string found;
+  auto noted = noted_.end();
+  if (!listing_->Find(lower, found)) {
+    noted = noted_.find(lower);
+    if (noted == noted_.end()) return path;
+    found = noted->second;
   }
-  auto found = listing_.find(LowerCase(name));
-  if (found == listing_.end()) return path;
-  const std::string resolved = path.substr(0, start) + found->second;
+  const std::string resolved = path.substr(0, start) + found;
   // A listed file removed since is forgotten.
   if (::stat(resolved.c_str(), &info) != 0) {
-    listing_.erase(found);
+    if (noted != noted_.end()) {
+      noted_.erase(noted);
+    } else {
+      listing_->Forget(lower);
+    }
     return path;
   }
   return resolved;
@@ -1013,13 +1027,17 @@ void RollbackJournal::AddEntry(char kind, const Place& place, bool existed, std:
 
 void RollbackJournal::AddEntryHead(char kind, const Place& place, bool existed, std::uint64_t offset,
                                    std::uint64_t dataSize) {
-  pending_.push_back(kind);
-  pending_.push_back(static_cast<char>(place.first));
-  PutNumber(pending_, place.second.size(), 4);
-  pending_ += place.second;
-  pending_.push_back(existed ? '\1' : '\0');
-  PutNumber(pending_, offset, 8);
-  PutNumber(pending_, dataSize, 8);
+  // The head is laid out in place and appended in two pieces around the name, as a day's commit adds
+  // an entry for every range of old bytes it keeps.
+  char front[6];
+  front[0] = kind;
+  front[1] = static_cast<char>(place.first);
+  PutNumber(front + 2, place.second.size(), 4);
+  char back[17];
+  back[0] = existed ? '\1' : '\0';
+  PutNumber(back + 1, offset, 8);
+  PutNumber(back + 9, dataSize, 8);
+  pending_.append(front, sizeof front).append(place.second).append(back, sizeof back);
 }
 
 void RollbackJournal::AddEntryFromFile(char kind, const Place& place, bool existed, std::uint64_t offset,
@@ -1187,11 +1205,7 @@ void RollbackJournal::Wrote(const std::string& path, std::uint64_t offset, const
                             std::size_t size) {
   const auto found = contents_.find(FullPathOf(path));
   if (found == contents_.end()) return;
-  std::string& bytes = found->second.edit();
-  // A write past the end leaves a gap that the file reads as zeros.
-  const auto at = static_cast<std::size_t>(offset);
-  if (bytes.size() < at + size) bytes.resize(at + size, '\0');
-  std::memcpy(bytes.data() + at, data, size);
+  PutBytes(found->second.edit(), static_cast<std::size_t>(offset), data, size);
 }
 
 const std::string* RollbackJournal::KnowWholeFile(const std::string& path) {
@@ -1341,10 +1355,7 @@ void RollbackJournal::WriteHeldBack(const std::string& path, std::span<const Hel
     JoinDirty(*dirty, from, to);
   };
   for (const HeldBackPiece& piece : pieces) {
-    // A write past the end leaves a gap that the file reads as zeros.
-    const auto at = static_cast<std::size_t>(piece.offset);
-    if (bytes.size() < at + piece.size) bytes.resize(at + piece.size, '\0');
-    std::memcpy(bytes.data() + at, piece.data, piece.size);
+    PutBytes(bytes, static_cast<std::size_t>(piece.offset), piece.data, piece.size);
     const std::uint64_t end = piece.offset + piece.size;
     if (from < to && piece.offset >= to && piece.offset - to <= kJoinedGap) {
       to = std::max(to, end);

@@ -50,6 +50,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/folder_listing.h"
+
 namespace base {
 
 // No file that the journal keeps or puts back is valid beyond this size (the largest league file is
@@ -126,9 +128,10 @@ class RollbackJournal {
   // again, which for a file about to be created would read the whole folder once more.
   void AcceptResolvedPath(const std::string& full);
   // ResolveCase for the procedure's files: a file directly in the journal's folder is matched against a
-  // listing of the folder read once per procedure (the folder belongs to the procedure while it runs)
-  // and kept up to date with the files the procedure creates, so that creating a file does not read the
-  // whole folder each time. Other paths go to ResolveCase.
+  // listing of the folder taken once per procedure (the folder belongs to the procedure while it runs;
+  // FolderListing keeps it from one procedure to the next) and kept up to date with the files the
+  // procedure creates, so that creating a file does not read the whole folder each time. Other paths go
+  // to ResolveCase.
   std::string Resolve(const std::string& path);
   // Appends the entries kept so far to the journal file with a completion mark and syncs it (and the
   // folder, when the journal file is new), as every data write does first with what it needs kept.
@@ -362,8 +365,11 @@ class RollbackJournal {
   // Looked up at every read and write of a record file under the journal: hashed, as the paths share
   // the folder's long prefix.
   std::unordered_map<std::string, KnownPath> paths_;  // by the path as callers give it
-  bool listed_ = false;
-  std::unordered_map<std::string, std::string> listing_;   // the folder's file names by their lower-case form
+  // The folder's entries by their lower-case form, taken at the first name not found as given, and the
+  // files the procedure noted missing since (to be created), by theirs, where the listing has no entry of
+  // the form.
+  std::unique_ptr<FolderListing> listing_;
+  std::unordered_map<std::string, std::string> noted_;
   std::set<std::string> written_;                          // full paths of the files written
   // The whole contents of a file, with their version: only edit() gives them to be changed, and it
   // gives them a new version.

@@ -301,9 +301,8 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   }
 
   // 20. Record 1 of the box file; only the record's own bytes are written.
-  const std::vector<std::uint8_t> bytes = EncodeBoxRecord(box);
   base::RecordFile file(boxPath, kBoxRecordLength, p.journal.OpenJournal);
-  file.write(1, bytes.data(), bytes.size());
+  file.writeStart(EncodeBoxRecordBytes(box));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ struct Program;
 
 namespace base {
 class RecordFile;
-}
+class RollbackJournal;
+}  // namespace base
 
 namespace ZQGAMEDONEMODULE {
 
@@ -61,6 +62,20 @@ void WriteLeaders(Program& p, const LeadersRecord& lists);
 // across short gaps, as one write costs more than a few bytes written again. A file shorter than the
 // lists is written the whole lists.
 void WriteListChanges(base::RecordFile& file, const void* before, const void* after, std::size_t size);
+// The bytes of lists of `size` bytes just read whole from `file` (opened with one-byte slots, under
+// `journal` or none) into `lists`, kept for WriteListChanges to compare the changed lists with: the bytes
+// the journal knows the file holds, which the lists were read from, where it knows them, else a copy.
+// Valid until the file is next written.
+class ListsAsRead {
+ public:
+  ListsAsRead(const base::RecordFile& file, const base::RollbackJournal* journal, const void* lists,
+              std::size_t size);
+  const void* bytes() const { return bytes_; }
+
+ private:
+  std::string copy_;
+  const char* bytes_ = nullptr;
+};
 
 // --- top-40 performances (ZqTop40) ---
 // Enters the game's performances of both sides' players into the thirteen lists and rewrites the file

@@ -8,6 +8,7 @@
 
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -81,6 +82,17 @@ void SortLeaderCategory(LeadersRecord& lists, int category) {
   }
 }
 
+ListsAsRead::ListsAsRead(const base::RecordFile& file, const base::RollbackJournal* journal,
+                         const void* lists, std::size_t size) {
+  const std::string* known = journal ? journal->KnownContents(file.path()) : nullptr;
+  if (known && known->size() >= size) {
+    bytes_ = known->data();
+    return;
+  }
+  copy_.assign(static_cast<const char*>(lists), size);
+  bytes_ = copy_.data();
+}
+
 void WriteListChanges(base::RecordFile& file, const void* before, const void* after, std::size_t size) {
   const auto* old = static_cast<const char*>(before);
   const auto* now = static_cast<const char*>(after);
@@ -88,20 +100,37 @@ void WriteListChanges(base::RecordFile& file, const void* before, const void* af
     file.write(1, now, size);
     return;
   }
-  constexpr std::size_t kBlock = 64, kJoin = 4096;
-  std::size_t runStart = 0, runEnd = 0;  // the stretch being gathered, empty when none
-  for (std::size_t at = 0; at < size; at += kBlock) {
-    const std::size_t stop = std::min(at + kBlock, size);
-    if (std::memcmp(old + at, now + at, stop - at) == 0) continue;
-    if (runEnd != runStart && at - runEnd > kJoin) {
-      file.write(static_cast<std::int64_t>(runStart) + 1, now + runStart, runEnd - runStart);
-      runEnd = runStart;
+  // The stretches are all found before the first is written: `before` may be the bytes the journal
+  // knows of the file, which the writes change.
+  // The blocks are looked at in chunks of 16 first: a game changes a few places of the lists, and a
+  // chunk found alike passes over its blocks at once.
+  constexpr std::size_t kBlock = 64, kChunk = 16 * kBlock, kJoin = 4096;
+  constexpr std::size_t kMostRuns = 16;
+  std::array<std::pair<std::size_t, std::size_t>, kMostRuns> runs{};  // [start, end)
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < size;) {
+    if (at % kChunk == 0) {
+      const std::size_t chunkEnd = std::min(at + kChunk, size);
+      if (std::memcmp(old + at, now + at, chunkEnd - at) == 0) {
+        at = chunkEnd;
+        continue;
+      }
     }
-    if (runEnd == runStart) runStart = at;
-    runEnd = stop;
+    const std::size_t stop = std::min(at + kBlock, size);
+    if (std::memcmp(old + at, now + at, stop - at) != 0) {
+      // A stretch close enough to the last one joins it; with no room for another, the rest is one.
+      if (count > 0 && (at - runs[count - 1].second <= kJoin || count == kMostRuns)) {
+        runs[count - 1].second = stop;
+      } else {
+        runs[count++] = {at, stop};
+      }
+    }
+    at = stop;
   }
-  if (runEnd != runStart)
-    file.write(static_cast<std::int64_t>(runStart) + 1, now + runStart, runEnd - runStart);
+  for (std::size_t k = 0; k < count; ++k) {
+    const auto [from, to] = runs[k];
+    file.write(static_cast<std::int64_t>(from) + 1, now + from, to - from);
+  }
 }
 
 void UpdateLeagueLeaders(Program& p) {
@@ -109,9 +138,9 @@ void UpdateLeagueLeaders(Program& p) {
   // Read and written through one opening of the file, with one-byte slots so that the stretches that
   // change are written at their own offsets (record 1 starts the file).
   base::RecordFile file(LeadersPath(p), 1, p.journal.OpenJournal);
-  LeadersRecord lists{};
+  LeadersRecord lists;  // every byte read (zeros past the file's end)
   file.readRecord(1, lists);
-  const LeadersRecord read = lists;
+  const ListsAsRead read(file, p.journal.OpenJournal, &lists, sizeof lists);
   if (lists.LeadersMarker != kLeadersMarker) {
     lists.LeadersMarker = kLeadersMarker;
     for (int c = 1; c <= 30; ++c) {
@@ -167,7 +196,7 @@ void UpdateLeagueLeaders(Program& p) {
       }
     }
   }
-  WriteListChanges(file, &read, &lists, sizeof lists);
+  WriteListChanges(file, read.bytes(), &lists, sizeof lists);
 }
 
 }  // namespace ZQGAMEDONEMODULE

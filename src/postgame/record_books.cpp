@@ -1,6 +1,8 @@
 // The record books' player and team game records: each game's figures that beat the fifth entry of a
 // category enter the book in memory (season book 2, single-game book 3).
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -477,6 +479,19 @@ void CheckPlayerRecordsIn(Program& p, const std::array<Category, 301>& categorie
           p.sideFiles.RecordBookAt(c, book).Values[5];
     ++named.count;
   }
+  // By book, the least value of the rows of the categories at each value place: a player whose values
+  // beat none of them enters no record in the book. An entry goes in only above its row's fifth value,
+  // so no row's least value falls while the check runs: the least values of the start stay a bound.
+  std::array<PlayerValues, 2> least;
+  for (int book = kSeasonBook; book <= kGameBook; ++book) {
+    PlayerValues& bound = least[static_cast<std::size_t>(book - kSeasonBook)];
+    bound.fill(std::numeric_limits<int>::max());
+    for (std::size_t i = 0; i < named.count; ++i) {
+      const RecordBookRow& row = p.sideFiles.RecordBookAt(named.rows[i], book);
+      int& at = bound[static_cast<std::size_t>(named.places[i])];
+      for (int k = 1; k <= 5; ++k) at = std::min(at, static_cast<int>(row.Values[k]));
+    }
+  }
   PlayerValues values{};
   for (Side side : kSides) {
     std::optional<EntryTexts> texts;  // made at the side's first entry
@@ -486,6 +501,10 @@ void CheckPlayerRecordsIn(Program& p, const std::array<Category, 301>& categorie
       for (int book = kSeasonBook; book <= kGameBook; ++book) {
         // Entering a record changes the book only: the player's values stay as read.
         FillPlayerValues(p, side, place, book, values);
+        const PlayerValues& bound = least[static_cast<std::size_t>(book - kSeasonBook)];
+        bool beats = false;
+        for (std::size_t v = 0; v < values.size(); ++v) beats |= values[v] > bound[v];
+        if (!beats) continue;
         std::array<int, 300>& fifth = named.fifth[static_cast<std::size_t>(book - kSeasonBook)];
         for (std::size_t i = 0; i < named.count; ++i) {
           const int v = values[static_cast<std::size_t>(named.places[i])];

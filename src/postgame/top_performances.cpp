@@ -121,9 +121,9 @@ void UpdateTopPerformances(Program& p) {
   // Read and written through one opening of the file, with one-byte slots so that the stretches that
   // change are written at their own offsets (record 1 starts the file).
   base::RecordFile file(Top40Path(p), 1, p.journal.OpenJournal);
-  Top40Record lists{};
+  Top40Record lists;  // every byte read (zeros past the file's end)
   file.readRecord(1, lists);
-  const Top40Record read = lists;
+  const ListsAsRead read(file, p.journal.OpenJournal, &lists, sizeof lists);
   if (lists.Marker != kTop40Marker) {
     // Lists 1 to 12 start empty; the three-point attempt list is kept.
     lists.Marker = kTop40Marker;
@@ -148,7 +148,7 @@ void UpdateTopPerformances(Program& p) {
       }
     }
   }
-  WriteListChanges(file, &read, &lists, sizeof lists);
+  WriteListChanges(file, read.bytes(), &lists, sizeof lists);
 }
 
 }  // namespace ZQGAMEDONEMODULE

@@ -20,6 +20,7 @@
 
 #include "base/delimited_text.h"
 #include "base/record_file.h"
+#include "support/child_process.h"
 #include "support/free_space.h"
 #include "support/temp_folder.h"
 
@@ -327,6 +328,113 @@ TEST_F(JournalTest, ResolvesNamesOfItsFolderWithoutRegardToCase) {
   fs::remove(dir.file("B"));
   EXPECT_EQ(journal.Resolve(dir.file("b")), dir.file("b"));
   journal.Commit();
+}
+
+// Bytes written whole at a file's start leave it as a write of slot 1 does, under a journal that holds
+// back the file's writes (which takes them as they are where they cover all it knows of the file) and
+// without one.
+TEST_F(JournalTest, BytesWrittenAtTheStartLeaveTheFileAsAWriteOfTheFirstSlot) {
+  const struct {
+    const char* what;
+    const char* before;  // nullptr: no file
+    const char* after;
+  } cases[] = {{"a new file", nullptr, "new bytes"},
+               {"a shorter file", "ab", "new bytes"},
+               {"a file as long", "123456789", "new bytes"},
+               {"a longer file", "0123456789ABCDEF", "new bytes9ABCDEF"}};
+  for (const bool journaled : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (journaled ? " under a journal" : ""));
+      const std::string path = dir.file("Start.DAT");
+      fs::remove(path);
+      if (c.before) WriteAll(path, c.before);
+      if (journaled) {
+        base::RollbackJournal journal(dir.path(), kJournal);
+        journal.HoldBackWritesToKnownFiles();
+        if (c.before) {
+          ASSERT_NE(journal.KnowWholeFile(path), nullptr);
+        } else {
+          journal.Protect(path, 0, 0);
+        }
+        base::RecordFile(path, 5, &journal).writeStart("new bytes");
+        EXPECT_EQ(journal.DataWrites(), 1);
+        EXPECT_EQ(base::ReadWholeFile(path), c.after);  // as readers past the journal read it
+        journal.Commit();
+      } else {
+        base::RecordFile(path, 5).writeStart("new bytes");
+      }
+      EXPECT_EQ(ReadAll(path), c.after);
+    }
+  }
+}
+
+// The listing that names are matched against lasts from one procedure to the next: what changed in the
+// folder between them, by another process or by the program outside a journal, in whatever case, is found
+// by the next procedure as a new listing would find it.
+TEST(JournalListingTest, FindsWhatChangedBetweenProceduresWhateverItsCase) {
+  struct Case {
+    const char* what;
+    bool inChild;  // the change is made by another process
+    std::function<void(const testsupport::TempFolder&)> change;
+    const char* asked;  // the name the next procedure resolves
+    const char* found;  // what it resolves to
+  };
+  const Case cases[] = {
+      {"a file made", true, [](const auto& d) { WriteAll(d.file("Made.DAT"), "m"); }, "MADE.dat", "Made.DAT"},
+      {"a file removed", true, [](const auto& d) { fs::remove(d.file("A")); }, "a", "a"},
+      {"a file renamed", true, [](const auto& d) { fs::rename(d.file("B"), d.file("bB")); }, "BB", "bB"},
+      {"a file made again in another case", true,
+       [](const auto& d) {
+         fs::remove(d.file("W"));
+         WriteAll(d.file("w"), "w");
+       },
+       "W", "w"},
+      // The other process's own procedure reads the folder's notices: they stay the program's too.
+      {"a file made before another process's procedure", true,
+       [](const auto& d) {
+         WriteAll(d.file("Child.DAT"), "c");
+         base::RollbackJournal journal(d.path(), kJournal);
+         EXPECT_EQ(journal.Resolve(d.file("child.dat")), d.file("Child.DAT"));
+         journal.Commit();
+       },
+       "CHILD.dat", "Child.DAT"},
+      {"a file made outside a journal", false,
+       [](const auto& d) { base::RecordFile(d.file("Plain.DAT"), 5, nullptr).write(1, "p", 1); }, "plain.dat",
+       "Plain.DAT"},
+      {"the folder replaced", false,
+       [](const auto& d) {
+         fs::rename(d.path(), d.path() + ".old");
+         fs::create_directory(d.path());
+         WriteAll(d.file("Other"), "o");
+       },
+       "OTHER", "Other"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempFolder dir;
+    for (const char* name : {"A", "B", "W"}) WriteAll(dir.file(name), name);
+    {
+      base::RollbackJournal journal(dir.path(), kJournal);
+      EXPECT_EQ(journal.Resolve(dir.file("a")), dir.file("A"));
+      EXPECT_EQ(journal.Resolve(dir.file("w")), dir.file("W"));
+      // A file the procedure makes is found in another case in the next one.
+      base::RecordFile(dir.file("Own.DAT"), 5, &journal).write(1, "o", 1);
+      journal.Commit();
+    }
+    if (c.inChild) {
+      testsupport::ReportChildFailures(testsupport::RunInChild([&] { c.change(dir); }), c.what);
+    } else {
+      c.change(dir);
+    }
+    base::RollbackJournal journal(dir.path(), kJournal);
+    EXPECT_EQ(journal.Resolve(dir.file(c.asked)), dir.file(c.found));
+    if (fs::exists(dir.file("Own.DAT"))) {
+      EXPECT_EQ(journal.Resolve(dir.file("own.dat")), dir.file("Own.DAT"));
+    }
+    journal.Commit();
+    std::error_code ec;
+    fs::remove_all(dir.path() + ".old", ec);
+  }
 }
 
 TEST_F(JournalTest, FailureWithinTheProcedurePutsTheOldBytesBackAtOnce) {

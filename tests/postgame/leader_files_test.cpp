@@ -238,6 +238,47 @@ TEST_F(FixtureLeagueTest, ListChangesAreWrittenStretchByStretch) {
   }
 }
 
+// Under a day's journal, which knows the lists' files whole and holds their writes back, each game's
+// lists are compared with what the file holds after the games before it: two games leave the files as
+// they leave them without a journal.
+TEST_F(LeaderListsTest, ListsUnderADaysJournalAreComparedWithWhatTheGamesBeforeLeft) {
+  struct Case {
+    const char* name;
+    void (*update)(Program&);
+  } cases[] = {{kLeadersFileName, ZQGAMEDONEMODULE::UpdateLeagueLeaders},
+               {kTop40FileName, ZQGAMEDONEMODULE::UpdateTopPerformances}};
+  auto game = [this](int k) {
+    SetSeason(1, 3, 20 + 5 * k, 17);
+    SetSeason(2, 3, 30 - 10 * k, 5);
+    StatLine& line = player(Side::Visitor, 3).Stats[kGameSet];
+    line.FieldGoalsMade = static_cast<std::int16_t>(8 + 3 * k);
+    line.Rebounds = static_cast<std::int16_t>(12 - 4 * k);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = LeagueFile(p, c.name);
+    const Bytes start(kLeadersRecordLength, 0);
+    record_bytes::WriteFileBytes(path, start);
+    for (int k = 0; k < 2; ++k) {
+      game(k);
+      c.update(p);
+    }
+    const Bytes alone = ReadFileBytes(path);
+    record_bytes::WriteFileBytes(path, start);
+    {
+      storage::LeagueJournalScope scope(p);
+      scope.journal().HoldBackWritesToKnownFiles();
+      ASSERT_NE(scope.journal().KnowWholeFile(path), nullptr);
+      for (int k = 0; k < 2; ++k) {
+        game(k);
+        c.update(p);
+      }
+      scope.Commit();
+    }
+    EXPECT_EQ(ReadFileBytes(path), alone);
+  }
+}
+
 TEST_F(LeaderListsTest, APlayoffGameLeavesTheLeadersFileAlone) {
   p.session.flags.PlayoffMode = true;
   ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);

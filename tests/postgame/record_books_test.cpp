@@ -107,6 +107,25 @@ TEST_F(RecordBookTest, AValueEqualToTheFifthAndPlayersWhoDidNotPlayDoNotEnter) {
   EXPECT_EQ(Book(points, kGame).Values[4], 30);
 }
 
+// A row whose entries are out of order (a book edited by hand) keeps a lower fifth entry once a
+// record moves up through it: a later player who beats that one enters too, in either book.
+TEST_F(RecordBookTest, APlayerEntersAboveTheFifthThatAnEarlierEntryLeftInARowOutOfOrder) {
+  const int points = Row("POINTS");
+  for (const int book : {kSeason, kGame}) {
+    SCOPED_TRACE(book);
+    SetUp();
+    for (int row = 1; row <= 300; ++row) Fill(row, book, {10, 20, 30, 40, 50});
+    Plays(Side::Visitor, 1, 55);
+    Plays(Side::Visitor, 2, 45);
+    ZQGAMEDONEMODULE::CheckPlayerRecords(p);
+    const RecordBookRow& row = Book(points, book);
+    bool entered = false;
+    for (int k = 1; k <= 5; ++k) entered = entered || row.Values[k] == 45;
+    EXPECT_TRUE(entered);
+    EXPECT_EQ(row.Values[1], 55);
+  }
+}
+
 TEST_F(RecordBookTest, ASeasonEntryFollowsItsPlayerAndKeepsItsDate) {
   const int points = Row("POINTS");
   Fill(points, kSeason, {900, 800, 700, 600, 500});

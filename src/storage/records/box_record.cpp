@@ -20,23 +20,39 @@ int ReadCount(const std::vector<std::uint8_t>& bytes, std::size_t at) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeBoxRecord(const BoxScoreRecord& box) {
-  std::vector<std::uint8_t> out(sizeof(BoxScoreFront));
-  std::memcpy(out.data(), static_cast<const BoxScoreFront*>(&box), sizeof(BoxScoreFront));
+namespace {
+
+// The stored bytes of a record, in a container of bytes `Bytes`.
+template <class Bytes>
+Bytes Encode(const BoxScoreRecord& box) {
+  using Byte = typename Bytes::value_type;
+  // Room for the whole record at once, so that its parts are copied in once each.
+  Bytes out;
+  out.reserve(sizeof(BoxScoreFront) + 4 + kBoxControllerChars + sizeof(BoxScoreBack));
+  const auto* front = reinterpret_cast<const Byte*>(static_cast<const BoxScoreFront*>(&box));
+  out.assign(front, front + sizeof(BoxScoreFront));
   std::size_t budget = kBoxControllerChars;
   for (int side = 1; side <= 2; ++side) {
     std::string code = box.ControllerCodes[static_cast<std::size_t>(side)];
     if (code.size() > budget) code.resize(budget);
     budget -= code.size();
     const auto n = static_cast<std::int16_t>(code.size());
-    out.push_back(static_cast<std::uint8_t>(n & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((n >> 8) & 0xFF));
+    out.push_back(static_cast<Byte>(n & 0xFF));
+    out.push_back(static_cast<Byte>((n >> 8) & 0xFF));
     out.insert(out.end(), code.begin(), code.end());
   }
-  const auto* back = reinterpret_cast<const std::uint8_t*>(static_cast<const BoxScoreBack*>(&box));
+  const auto* back = reinterpret_cast<const Byte*>(static_cast<const BoxScoreBack*>(&box));
   out.insert(out.end(), back, back + sizeof(BoxScoreBack));
   return out;
 }
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeBoxRecord(const BoxScoreRecord& box) {
+  return Encode<std::vector<std::uint8_t>>(box);
+}
+
+std::string EncodeBoxRecordBytes(const BoxScoreRecord& box) { return Encode<std::string>(box); }
 
 BoxScoreRecord DecodeBoxRecord(const std::vector<std::uint8_t>& bytes) {
   BoxScoreRecord box{};

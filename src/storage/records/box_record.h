@@ -16,6 +16,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -207,17 +208,27 @@ struct BoxScoreBack {
 struct BoxScoreRecord : BoxScoreFront, BoxScoreBack {
   std::array<std::string, 3> ControllerCodes;  // entries 1 and 2
 
-  // Back to an empty record: every byte zero, the codes empty.
-  void clear() { *this = BoxScoreRecord{}; }
+  // Back to an empty record: every byte zero, the codes empty. Both parts are trivial (asserted below),
+  // so zero bytes are their value-initialized state: they are zeroed in place, not copied from an
+  // empty record made first.
+  void clear() {
+    std::memset(static_cast<void*>(static_cast<BoxScoreFront*>(this)), 0, sizeof(BoxScoreFront));
+    std::memset(static_cast<void*>(static_cast<BoxScoreBack*>(this)), 0, sizeof(BoxScoreBack));
+    for (std::string& code : ControllerCodes) code.clear();
+  }
 };
 
 // The stored bytes of a record: front, the two codes (16-bit count and characters), back. Codes longer
 // than kBoxControllerChars together are cut so that the record fits its slot.
 std::vector<std::uint8_t> EncodeBoxRecord(const BoxScoreRecord& box);
+// The same bytes in a string, for a writer that hands them over whole (RecordFile::writeStart).
+std::string EncodeBoxRecordBytes(const BoxScoreRecord& box);
 // A record from stored bytes (a short run reads as zeros past its end). Controller-code counts that do
 // not fit the slot are taken as empty codes and the back of the record as zeros.
 BoxScoreRecord DecodeBoxRecord(const std::vector<std::uint8_t>& bytes);
 
+static_assert(std::is_trivially_default_constructible_v<BoxScoreFront> &&
+              std::is_trivially_default_constructible_v<BoxScoreBack>);
 static_assert(std::is_trivially_copyable_v<BoxScoreFront> && std::is_standard_layout_v<BoxScoreFront>);
 static_assert(std::is_trivially_copyable_v<BoxScoreBack> && std::is_standard_layout_v<BoxScoreBack>);
 static_assert(sizeof(BoxScoreFront) == 15539);
