@@ -50,6 +50,17 @@ int UsagePenaltyLevel(Program& p, Side side, int player) {
 
 namespace {
 
+// What is left of a player's fit at usage penalty level L, 1 - 0.05 * L^1.5. The levels a game gives,
+// 1 to 3, are read from a table worked out once by the same expression (a court unit is worked out
+// again on most steps, and a season's players come to carry more penalties as it goes); any other
+// level, as a stored one can be, is worked out each time.
+double UsageFitShare(int L) {
+  static const std::array<double, 4> shares{1 - 0.05 * std::pow(0, 1.5), 1 - 0.05 * std::pow(1, 1.5),
+                                            1 - 0.05 * std::pow(2, 1.5), 1 - 0.05 * std::pow(3, 1.5)};
+  if (L >= 0 && L <= 3) return shares[static_cast<std::size_t>(L)];
+  return 1 - 0.05 * std::pow(L, 1.5);
+}
+
 // The rating bytes of a player that his share of the court totals reads, in two words: his positions
 // and passing to fast break (3 + 5 bytes), then both rebound ratings, forcing turnovers and the man and
 // inside defence (2 + 1 + 2 bytes, the rest 0). Each word is put together from a few loads, so that a
@@ -132,7 +143,7 @@ void WorkOutUnit(Program& p, Side s, bool traditional, bool noUsage, FlowState::
     }
     const int L = noUsage ? 0 : UsagePenaltyLevel(p, s, player);
     f.UsagePenaltyLevel = L;
-    if (L > 0) fit *= 1 - 0.05 * std::pow(L, 1.5);
+    if (L > 0) fit *= UsageFitShare(L);
     const double loss = 1 - fit;
     rating = numtext::CLng(rating + r.OffenseRating - 2 * loss);
     defense += std::clamp(ZQLOAD::OverallDefenseValue(r, j), 0.0, 10.0) - 2 * loss;
