@@ -180,7 +180,7 @@ void RefreshFirstPlayers(Program& p) {
   const double length = static_cast<double>(base::FileLength(path));
   const int held = static_cast<int>(std::floor(length / kPlayerRecordLength + 0.5));
   const int last = std::min(held, kFirstPlayersRefreshed);
-  auto& all = p.shell.AllPlayers;
+  auto& all = p.league.AllPlayers;
   if (all.size() < Ix(last) + 1) all.resize(Ix(last) + 1);
   for (int r = 1; r <= last; ++r) file.readRecord(r, all[Ix(r)]);
 }

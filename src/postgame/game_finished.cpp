@@ -102,12 +102,12 @@ GameDoneView Activate(Program& p) {
   GameDoneView v;
   const bool exhibition = p.session.flags.GameType == GameType::Exhibition;
   const PostgameState& pg = p.session.postgame;
-  v.emailEnabled = !p.shell.NetClientSide && !exhibition;
+  v.emailEnabled = !p.exchange.NetClientSide && !exhibition;
   v.sendBoxEnabled = v.emailEnabled && !pg.BoxScoreMailed;
   v.statisticianEnabled = v.emailEnabled && !pg.GameDataMailed;
   v.filmEnabled = !exhibition && FilmFileLength(p) > kFilmShownFrom;
   p.session.postgame.GameDoneShown = true;
-  if (p.shell.NetClientSide) {
+  if (p.exchange.NetClientSide) {
     ZQGAMECALLS::SetGameUnderway(p, false);
     ZQGAMECALLS::ClearGameOver(p);
   }

@@ -110,7 +110,7 @@ void PrepareBoxScore(Program& p) {
   p.reports.BoxPictureShown = 1;
   for (Side side : kSides)
     if (p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] == 0) reports::FindSideTeam(p, side);
-  if (p.shell.NetClientSide) {
+  if (p.exchange.NetClientSide) {
     reports::FillFromGame(p);
   } else {
     reports::TakeShownTeams(p);

@@ -166,8 +166,8 @@ FictionAverages GatherFictionAverages(const Program& p) {
   }
   out.LeagueYear = p.league.Teams.at(1).SeasonYear;
   const EraYearRecord era = FictionEra(p, out.LeagueYear);
-  const auto& players = p.shell.AllPlayers;
-  const int count = std::min<int>(p.shell.AllPlayersCount, static_cast<int>(players.size()) - 1);
+  const auto& players = p.league.AllPlayers;
+  const int count = std::min<int>(p.league.AllPlayersCount, static_cast<int>(players.size()) - 1);
   for (int n = 1; n <= count; ++n) {
     const PlayerRecord& r = players[base::Ix(n)];
     const StatLine s = r.Stats[kRealSet];

@@ -290,10 +290,10 @@ TEST_F(NewsFrameTest, TheViewStartsFromClearedLabelsAndFreshPlayers) {
   news.LlabNumber[7] = 12;
   news.LlabBoxFile[3] = "Box3";
   news.LabelIndex = 40;
-  ASSERT_GT(p.shell.AllPlayers.size(), 31u);
-  const std::string name = p.shell.AllPlayers[30].LastName.trimmed();
-  p.shell.AllPlayers[30].LastName.set("Stale");
-  p.shell.AllPlayers[31].LastName.set("Kept");
+  ASSERT_GT(p.league.AllPlayers.size(), 31u);
+  const std::string name = p.league.AllPlayers[30].LastName.trimmed();
+  p.league.AllPlayers[30].LastName.set("Stale");
+  p.league.AllPlayers[31].LastName.set("Kept");
 
   // The fixture league has played no game: the view shows its notice alone.
   EXPECT_EQ(RunNewsView(p, "The Best"), DashboardView::Best);
@@ -305,17 +305,17 @@ TEST_F(NewsFrameTest, TheViewStartsFromClearedLabelsAndFreshPlayers) {
   EXPECT_EQ(news.LlabKind[1000], 0);
   EXPECT_EQ(news.LlabNumber[7], 0);
   EXPECT_EQ(news.LlabBoxFile[3], "");
-  EXPECT_EQ(p.shell.AllPlayers[30].LastName.trimmed(), name);
-  EXPECT_EQ(p.shell.AllPlayers[31].LastName.trimmed(), "Kept");
+  EXPECT_EQ(p.league.AllPlayers[30].LastName.trimmed(), name);
+  EXPECT_EQ(p.league.AllPlayers[31].LastName.trimmed(), "Kept");
   for (int i = 2; i <= NewsLabels::kLabels; ++i) EXPECT_FALSE(news.Llab[static_cast<std::size_t>(i)].Visible);
 }
 
 TEST_F(NewsFrameTest, AMissingPlayerFileLeavesThePlayersAndMakesNoFile) {
   const std::string file = base::JoinPath(p.folders.LeagueFolder, kPlayerFileName);
   std::filesystem::remove(file);
-  p.shell.AllPlayers[1].LastName.set("Kept");
+  p.league.AllPlayers[1].LastName.set("Kept");
   RefreshFirstPlayers(p);
-  EXPECT_EQ(p.shell.AllPlayers[1].LastName.trimmed(), "Kept");
+  EXPECT_EQ(p.league.AllPlayers[1].LastName.trimmed(), "Kept");
   EXPECT_FALSE(base::PathExists(file));
 }
 

@@ -78,7 +78,7 @@ TEST_F(ReportBoxTest, ABlankTeamLineFindsNoTeam) {
 }
 
 TEST_F(ReportBoxTest, TheClientRebuildsTheBoxFromTheGameAtEveryDraw) {
-  p.shell.NetClientSide = true;
+  p.exchange.NetClientSide = true;
   p.shell.ReportType = "BOX";
   GameState& g = p.session.game;
   p.teamSlots.Player(2, 30).ShortName = "Zed";

@@ -52,7 +52,7 @@ int LeaderTotal(const StatLine& line, LeaderCategory c) {
 }
 
 const PlayerRecord* SnapshotPlayer(const Program& p, int id) {
-  return id >= 1 && Ix(id) < p.shell.AllPlayers.size() ? &p.shell.AllPlayers[Ix(id)] : nullptr;
+  return id >= 1 && Ix(id) < p.league.AllPlayers.size() ? &p.league.AllPlayers[Ix(id)] : nullptr;
 }
 
 // A caption cell: one line label chained after the label before it.

@@ -108,7 +108,7 @@ void EndOfGame(Program& p) {
   if (p.presentation->GameScreenVisible(p)) show = true;
   f.EndShown = show;
   if (!show) return;
-  if (p.shell.NetHostSide) p.presentation->SendGameDone(p);
+  if (p.exchange.NetHostSide) p.presentation->SendGameDone(p);
   g.FastMode = 0;
   p.presentation->UpdateScoreboard(p);
   if (p.settings.QXsetup.AutoBoxAfterGame == 1) {

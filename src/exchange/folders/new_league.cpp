@@ -198,8 +198,8 @@ void ClearLeagueInMemory(Program& p) {
   std::fill(L.Teams.begin(), L.Teams.end(), TeamRecord{});
   L.ScheduleCount = 0;
   L.ResultCount = 0;
-  std::fill(p.shell.AllPlayers.begin(), p.shell.AllPlayers.end(), PlayerRecord{});
-  p.shell.AllPlayersCount = 0;
+  std::fill(p.league.AllPlayers.begin(), p.league.AllPlayers.end(), PlayerRecord{});
+  p.league.AllPlayersCount = 0;
   std::fill(p.teamSlots.TeamPlayers.begin(), p.teamSlots.TeamPlayers.end(), PlayerRecord{});
 }
 

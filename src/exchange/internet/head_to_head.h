@@ -84,6 +84,8 @@ std::string ChatLineOf(std::string_view payload);
 // The end of a connection on this computer: the values of the connection are reset and a scheduled
 // game is no longer one.
 void ResetConnectionValues(Program& p);
+// This computer neither hosts a head-to-head game nor has joined one.
+void ClearNetSides(Program& p);
 // After a head-to-head game or connection the client opens its own league's rules and teams again,
 // which the host's game had replaced in memory (errors are told to the user).
 void ReloadOwnLeague(Program& p);

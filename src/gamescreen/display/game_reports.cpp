@@ -106,7 +106,7 @@ void BoxScoreView(Program& p) {
   // The box so far leaves the totals to be summed afresh by the next write. Once the game is over the
   // write has booked it into the clubs' season lines, and that stays known so that it is booked once.
   if (!p.session.game.GameOver) p.session.box.SeasonTotalsAdded = false;
-  if (p.shell.NetClientSide) {
+  if (p.exchange.NetClientSide) {
     // The client's bookkeeping does not keep the box record: it takes the figures the box lists.
     BoxScoreRecord& box = p.session.box.BoxScores;
     const GameState& g = p.session.game;

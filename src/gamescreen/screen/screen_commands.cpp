@@ -8,6 +8,7 @@
 #include "engine/control/setup_calls.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/play_box.h"
+#include "exchange/internet/head_to_head.h"
 #include "gamescreen/aids/strategy_options.h"
 #include "gamescreen/play/pause_chat_replay.h"
 #include "postgame/box_tools.h"
@@ -140,8 +141,7 @@ bool Form_QueryUnload(Program& p) {
   // An internet game ends with its connection.
   if (p.headToHead != nullptr) p.headToHead->Close();
   ZQGAMECALLS::LeaveGame(p);
-  p.shell.NetClientSide = false;
-  p.shell.NetHostSide = false;
+  ZQINTERNET::ClearNetSides(p);
   p.shell.NewsRefresh = false;
   p.session.screen.PauseCommand.Visible = false;
   p.session.screen.PauseCommand.Caption.clear();

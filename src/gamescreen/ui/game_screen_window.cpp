@@ -602,7 +602,7 @@ void ZQGAMESCREEN::BuildMenus() {
   // The translation table is the user's own; a network game's peer may not change it from here.
   EditNarratorTranslationsMenu =
       item(options, "EditNarratorTranslationsMenu", "Edit Narrator Translations", [this] {
-        if (p_.shell.NetHostSide || p_.shell.NetClientSide) {
+        if (p_.exchange.NetHostSide || p_.exchange.NetClientSide) {
           QApplication::beep();
           return;
         }
@@ -1557,7 +1557,7 @@ void ZQGAMESCREEN::ShowPlayByPlay() {
   SyncReplayList();  // the row that ends the play
   // A play the computer called for the user shows nothing, and nothing would enable the screen
   // again: only the internet client waits disabled for its host's next play.
-  if (!ZQshowPBP::Watched(p_) && !p_.shell.NetClientSide) SetPlayInputEnabled(true);
+  if (!ZQshowPBP::Watched(p_) && !p_.exchange.NetClientSide) SetPlayInputEnabled(true);
   if (::ZqStarPlayer::ShouldOpen(p_)) StarPlayer().ShowModal();
 }
 

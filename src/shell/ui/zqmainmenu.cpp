@@ -593,7 +593,7 @@ void ZQMAINMENU::FocusWindowChanged(QWindow* focus) {
 }
 
 void ZQMAINMENU::ShowInternetLabel() {
-  const std::string internet = ::ZQMAINMENU::InternetLabelText(p_.shell);
+  const std::string internet = ::ZQMAINMENU::InternetLabelText(p_.exchange);
   WinsockLabel->setText(QString::fromStdString(internet));
   WinsockLabel->setVisible(internet.size() > 3);
 }

@@ -145,7 +145,7 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   EXPECT_EQ(cardName, name);
   // Packed record fields are copied out before the comparison binds them to references.
   const int cardTeam = p->teamSlots.Player(1, 1).TeamNumber;
-  const int leaderTeam = p->shell.AllPlayers[static_cast<std::size_t>(leader)].TeamNumber;
+  const int leaderTeam = p->league.AllPlayers[static_cast<std::size_t>(leader)].TeamNumber;
   EXPECT_EQ(cardTeam, leaderTeam);
 
   // The best offense's row opens its team's roster.
@@ -185,8 +185,8 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   cardName.clear();
   clickLabel(scoringRow + 1);
   EXPECT_EQ(cardName, numtext::Trim(news.Llab[static_cast<std::size_t>(scoringRow + 1)].Caption));
-  EXPECT_EQ(cardName, p->shell.AllPlayers[static_cast<std::size_t>(scorer)].FirstName.trimmed() + " " +
-                          p->shell.AllPlayers[static_cast<std::size_t>(scorer)].LastName.trimmed());
+  EXPECT_EQ(cardName, p->league.AllPlayers[static_cast<std::size_t>(scorer)].FirstName.trimmed() + " " +
+                          p->league.AllPlayers[static_cast<std::size_t>(scorer)].LastName.trimmed());
 
   // The Best: the day's highest-scoring team game opens its box score in the viewer.
   chooseView("The Best");

@@ -97,9 +97,9 @@ TEST_F(FolderMaintenanceTest, CleaningBlanksThePlayersNoRosterOfATeamInUseNames)
     EXPECT_EQ(r.TeamNumber != 0, c.kept);
     EXPECT_EQ(r.FirstName.trimmed().empty(), !c.kept);
     EXPECT_EQ(r.LastName.trimmed().empty(), !c.kept);
-    EXPECT_EQ(int{p->shell.AllPlayers[static_cast<std::size_t>(c.player)].TeamNumber}, int{r.TeamNumber});
+    EXPECT_EQ(int{p->league.AllPlayers[static_cast<std::size_t>(c.player)].TeamNumber}, int{r.TeamNumber});
   }
-  EXPECT_EQ(p->shell.AllPlayersCount, 54);
+  EXPECT_EQ(p->league.AllPlayersCount, 54);
   EXPECT_TRUE(p->shell.NewsRefresh);
 }
 
@@ -114,8 +114,8 @@ TEST_F(FolderMaintenanceTest, ClearingBlanksEveryOriginalTeamAbbreviation) {
   ZQMAINMENU::ClearOriginalTeamDesignationsMenu_Click(*p);
   EXPECT_EQ(scripted->Messages(), std::vector<std::string>{});
   for (int n : {1, 52}) EXPECT_EQ(Player(n).OriginalTeam.str(), "   ");
-  EXPECT_EQ(p->shell.AllPlayersCount, 52);
-  EXPECT_EQ(p->shell.AllPlayers[52].OriginalTeam.str(), "   ");
+  EXPECT_EQ(p->league.AllPlayersCount, 52);
+  EXPECT_EQ(p->league.AllPlayers[52].OriginalTeam.str(), "   ");
 }
 
 TEST_F(FolderMaintenanceTest, LogosFollowTheTeamNamesAndItsExceptions) {

@@ -645,7 +645,7 @@ TEST_F(ZqRosterTest, TheGuestsExitDuringAHeadToHeadGameSendsItsSidesRotationAndD
   p.session.flags.GameType = GameType::Exhibition;
   ZQGAMETOOLS::SetupGame(p);
   p.session.flags.GameInProgress = true;
-  p.shell.NetClientSide = true;
+  p.exchange.NetClientSide = true;
   p.session.flow.NetOpponentSide = Side::Home;
   p.session.flow.NetHostTeam = Side::Home;
   RosterGuestWire wire;

@@ -468,14 +468,14 @@ TEST_F(MainMenuBarTest, FirewallDisconnectExitAndAbout) {
   EXPECT_NE(scripted->Messages()[0].find("1452"), std::string::npos);
 
   // The head-to-head client disables four menus; Disconnect enables them and ends the connection.
-  p->shell.NetClientSide = true;
+  p->exchange.NetClientSide = true;
   for (const char* menu : {"PLAYGAME", "ReportsMenu", "ORGANIZEMENU", "UTILITIESMENU"}) {
     bar->setEntryEnabled(menu, false);
   }
   EXPECT_FALSE(bar->entry("PLAYGAME")->isEnabled());
   EXPECT_TRUE(bar->runCommand("InternetDisconnect"));
-  EXPECT_FALSE(p->shell.NetClientSide);
-  EXPECT_FALSE(p->shell.NetHostSide);
+  EXPECT_FALSE(p->exchange.NetClientSide);
+  EXPECT_FALSE(p->exchange.NetHostSide);
   for (const char* menu : {"PLAYGAME", "ReportsMenu", "ORGANIZEMENU", "UTILITIESMENU"}) {
     EXPECT_TRUE(bar->entry(menu)->isEnabled()) << menu;
   }
@@ -518,8 +518,8 @@ TEST_F(MainMenuBarTest, ExitClosesTheInternetGamesConnectionFirst) {
   int closesAtExit = -1;
   QObject::connect(bar, &ui::MainMenuBar::exitRequested, [&] { closesAtExit = link.closes; });
   for (const bool host : {true, false}) {
-    p->shell.NetHostSide = host;
-    p->shell.NetClientSide = !host;
+    p->exchange.NetHostSide = host;
+    p->exchange.NetClientSide = !host;
     EXPECT_TRUE(bar->runCommand("EXITMENU"));
     EXPECT_EQ(closesAtExit, host ? 1 : 2) << (host ? "host" : "client");
   }

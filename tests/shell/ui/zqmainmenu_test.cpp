@@ -284,7 +284,7 @@ TEST_F(ZqMainMenuTest, HoverInvertsOneButtonAndTheBackgroundRestoresAllButPlay) 
 
 TEST_F(ZqMainMenuTest, ActivationShowsTheStatusTextsAndPaintsTheDashboard) {
   p->gameStart.ResumedGame = true;
-  p->shell.NetHostSide = true;
+  p->exchange.NetHostSide = true;
   window->Form_Activate();
   QLabel* current = Find<QLabel>("CurrentLabel");
   EXPECT_EQ(current->text().toStdString(), " " + p->folders.LeagueFolder + " ");
@@ -299,7 +299,7 @@ TEST_F(ZqMainMenuTest, ActivationShowsTheStatusTextsAndPaintsTheDashboard) {
   EXPECT_TRUE(SplashCloses());
   EXPECT_EQ(prompts->sleptMs, 0);
   // Without a session the label is hidden.
-  p->shell.NetHostSide = false;
+  p->exchange.NetHostSide = false;
   window->Form_Activate();
   EXPECT_TRUE(Find<QLabel>("WinsockLabel")->isHidden());
 }
@@ -580,7 +580,7 @@ TEST_F(ZqMainMenuTest, TheLabelsOpenTheirWindowsAndSeasonsEndsTheProgram) {
     int closes = 0;
   } link;
   p->headToHead = &link;
-  p->shell.NetClientSide = true;
+  p->exchange.NetClientSide = true;
   int closesAtEnd = -1;
   window->SetEndProgram([&] { closesAtEnd = link.closes; });
   Click(window->Label1);
