@@ -169,7 +169,7 @@ GameListPlacement PlaceGameLists(Program& p, const NewsMeasures& m) {
                                         : m.NewsHeight - g.Top - 0.008 * m.NewsWidth;
   // A panel reaching so low leaves the lists one line high rather than none.
   g.Height = std::max(numtext::CLng(height), kSlabDesignHeight);
-  g.Show = p.shell.ListCount > 0;
+  g.Show = p.dashboard.ListCount > 0;
   return g;
 }
 

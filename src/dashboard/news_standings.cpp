@@ -121,11 +121,11 @@ int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& rec
   // half their number.
   lg.DivisionActive.fill(0);
   lg.TeamDivision.fill(0);
-  p.shell.ListCount = 0;
+  p.dashboard.ListCount = 0;
   for (int t = 1; t <= kLeagueTeams; ++t) {
     lg.TeamDivision[Ix(t)] = SlotDivision(t);
     if (!inUse(t)) continue;
-    ++p.shell.ListCount;
+    ++p.dashboard.ListCount;
     lg.DivisionActive[Ix(lg.TeamDivision[Ix(t)])] = 1;
   }
   int split = 0;

@@ -70,7 +70,7 @@ void SortTeamsByName(Program& p) {
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (InUse(p, t)) byName[Ix(++n)] = t;
   }
-  p.shell.ListCount = n;
+  p.dashboard.ListCount = n;
   const auto nameOf = [&](int i) -> const char* { return p.league.Teams[Ix(byName[Ix(i)])].City.bytes; };
   for (int i = 1; i <= n; ++i) {
     for (int k = i; k <= n; ++k) {
@@ -154,7 +154,7 @@ void BuildPlayerGrid(Program& p, int statSet) {
   for (int c = 0; c < kPlayerCols; ++c) grid.At(0, c) = kPlayerHeaders[c];
 
   p.dashboard.LeaderGamesFactor = 1.0;
-  const bool largeLeague = p.shell.ListCount > 100;
+  const bool largeLeague = p.dashboard.ListCount > 100;
   int row = 0;
   for (int i = 1; i <= p.league.AllPlayersCount; ++i) {
     PlayerRecord& r = p.league.AllPlayers[Ix(i)];

@@ -96,8 +96,10 @@ struct DashboardState {
   DashboardTable TeamGrid;
   // The view chooser's entries: the seven view names, then the teams' names in name order.
   std::vector<std::string> LeaderPictureList;
-  // Entries 1..ListCount (p.shell.ListCount): the teams in use in name order; the others 0.
+  // Entries 1..ListCount: the teams in use in name order; the others 0.
   std::array<int, kLeagueTeams + 2> TeamsByName{};
+  // The teams in use, as the refresh and the standings' paint last counted them.
+  int ListCount = 0;
   // The statistics line the dashboard uses: 1 real, 2 replay (the main window's DefaultStatLine: the
   // player database opens on it).
   int DashboardStatSet = 1;

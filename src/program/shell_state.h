@@ -14,12 +14,6 @@ struct ShellState {
   bool NewsRefresh = false;                // recompute the dashboard's aggregates before the next paint
   std::int16_t DashboardPaintBlocked = 0;  // 1: the dashboard paint does nothing (SkipDashboardRepaint)
   std::int32_t MainCommandColor = 0;       // normal background colour of the main command row
-  std::int16_t TeamReportsSkipActivate = 0;
-  // The rules never set it (callers set 0), and nothing reads it (the recaps window builds its display
-  // on every activation, as it would with 0).
-  std::int16_t GameRecapsSkipActivate = 0;
-  std::vector<int> ListedTeams;  // team numbers of the rows of a window's team list
-  int ListCount = 0;
   std::string TextureFile = kDefaultTextureFile;  // the rules never set it to another name
   // The main window's dashboard paint, set while the main window exists (nothing otherwise).
   std::function<void()> RepaintDashboard;

@@ -253,7 +253,7 @@ TEST_F(NewsFrameTest, GameListsGoBelowThePanel) {
   m.NewsWidth = 13500;
   m.NewsHeight = 9000;
   m.ScrollHeight = 240;
-  p.shell.ListCount = 4;
+  p.dashboard.ListCount = 4;
   NewsLabels& news = p.dashboard.News;
 
   // A short panel: the lists start at 0.55 of the panel's height and reach near its bottom.
@@ -276,7 +276,7 @@ TEST_F(NewsFrameTest, GameListsGoBelowThePanel) {
 
   // A panel reaching past the scroll bar leaves the lists one line high; no teams, no lists.
   news.LowestSlabTop = 8600;
-  p.shell.ListCount = 0;
+  p.dashboard.ListCount = 0;
   g = PlaceGameLists(p, m);
   EXPECT_EQ(g.Height, kSlabDesignHeight);
   EXPECT_FALSE(g.Show);

@@ -99,7 +99,7 @@ TEST_F(SeasonAggregatesTest, TeamsByNameKeepTheExchangeOrderOfEqualNamesAndPutLo
   Team(4, "aardvarks");
   Team(5, "Zebras");
   SortTeamsByName(p);
-  EXPECT_EQ(p.shell.ListCount, 5);
+  EXPECT_EQ(p.dashboard.ListCount, 5);
   const auto& byName = p.dashboard.TeamsByName;
   EXPECT_EQ((std::vector<int>(byName.begin() + 1, byName.begin() + 7)), (std::vector<int>{3, 2, 1, 5, 4, 0}));
   const auto& list = p.dashboard.LeaderPictureList;
@@ -111,7 +111,7 @@ TEST_F(SeasonAggregatesTest, TeamsByNameKeepTheExchangeOrderOfEqualNamesAndPutLo
 
 TEST_F(SeasonAggregatesTest, AnEmptyLeagueListsOnlyTheViews) {
   SortTeamsByName(p);
-  EXPECT_EQ(p.shell.ListCount, 0);
+  EXPECT_EQ(p.dashboard.ListCount, 0);
   EXPECT_EQ(p.dashboard.LeaderPictureList.size(), 7u);
   EXPECT_EQ(ChooseStatSet(p), kRealSet);
   p.league.LeagueRules.HideRealStats = 1;
@@ -414,7 +414,7 @@ class SeasonAggregatesFixtureTest : public fixture_league::FixtureLeagueTest {};
 TEST_F(SeasonAggregatesFixtureTest, TheRefreshFillsBothTables) {
   RefreshPlayerAggregates(p);
   RefreshTeamAggregates(p);
-  EXPECT_EQ(p.shell.ListCount, fixture_league::kTeams);
+  EXPECT_EQ(p.dashboard.ListCount, fixture_league::kTeams);
   EXPECT_EQ(p.dashboard.TeamGrid.Rows(), fixture_league::kTeams + 1);
   EXPECT_EQ(p.dashboard.PlayerGrid.Rows(), p.league.AllPlayersCount + 1);
   EXPECT_EQ(p.dashboard.DashboardStatSet, kRealSet);

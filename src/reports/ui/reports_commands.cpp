@@ -156,7 +156,7 @@ void RegisterReportsCommands(CommandRegistry& registry) {
   // Reports" button open it, activated afresh. Its roster list opens the player card.
   const KeptWindow<ZQTEAMREPORTS> teamReports;
   const auto showTeamReports = [teamReports](CommandHost& host) {
-    host.program().shell.TeamReportsSkipActivate = 0;
+    host.program().teamReports.TeamReportsSkipActivate = 0;
     ZQTEAMREPORTS& form = teamReports.Get(host);
     form.ShowPlayerCard = [](Program& q, QWidget* owner) { ShowPlayerCard(q, owner); };
     host.runModal(form, [&form] { form.ShowModal(); });

@@ -34,7 +34,7 @@ class SnapshotTest : public ::testing::Test {
       team.Wins = 5;
       team.Losses = 5;
     }
-    p.shell.ListCount = 2;
+    p.dashboard.ListCount = 2;
     p.league.AllPlayers.resize(10);
     p.dashboard.PlayerGrid.Cells = {kPlayerHeader};
     p.dashboard.TeamGrid.Cells = {{"TEAM-ID", "TEAM-NAME", "PCT", "PTS/G", "OPP/G", "POWER"}};
