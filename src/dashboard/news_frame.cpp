@@ -55,7 +55,7 @@ void ClearNewsLabel(NewsLabel& label) {
 }
 
 bool NewsPaintBlocked(const Program& p) {
-  return p.shell.DashboardPaintBlocked == 1 || p.session.flags.GameInProgress;
+  return p.dashboard.DashboardPaintBlocked == 1 || p.session.flags.GameInProgress;
 }
 
 DashboardView ViewOf(const std::string& selectedText) {
@@ -111,7 +111,7 @@ NewsFrame PrepareNews(Program& p) {
   }
   f.PlayoffPanel = mode == 1;
 
-  p.shell.NewsRefresh = false;
+  p.dashboard.NewsRefresh = false;
   ZQLOAD::LoadScores(p);
 
   // Each team's record for the standings: its season record, or its real-life one before any result.

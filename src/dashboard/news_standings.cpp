@@ -7,6 +7,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "dashboard/news_leaders.h"
+#include "dashboard/repaint_requests.h"
 #include "league/autoplay/standings_by_date.h"
 #include "program/program.h"
 
@@ -102,8 +103,8 @@ void ShowDatedStandings(Program& p, const ZqStandingsByDate::StandingsByDateTabl
   d.DatedWins = records.Wins;
   d.DatedLosses = records.Losses;
   d.DatedStandingsPending = true;
-  p.shell.NewsRefresh = false;
-  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
+  p.dashboard.NewsRefresh = false;
+  dashboard::Repaint(p);
 }
 
 int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& records) {

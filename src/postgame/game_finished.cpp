@@ -135,7 +135,7 @@ GameDoneView Activate(Program& p) {
 }
 
 void Exit(Program& p) {
-  p.shell.NewsRefresh = p.session.flags.GameType != GameType::Exhibition;
+  p.dashboard.NewsRefresh = p.session.flags.GameType != GameType::Exhibition;
   p.session.notes.InjuryNotes.clear();
   ZQGAMECALLS::ClearTechnicalNotes(p);
   p.session.narration.EjectionNotes.clear();

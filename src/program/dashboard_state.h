@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,11 @@ struct NewsLabels {
 };
 
 struct DashboardState {
+  // What other areas ask of the dashboard (dashboard/repaint_requests.h).
+  bool NewsRefresh = false;                // recompute the aggregates before the next paint
+  std::int16_t DashboardPaintBlocked = 0;  // 1: the paint does nothing (SkipDashboardRepaint)
+  // The main window's paint, set while the main window exists (nothing otherwise).
+  std::function<void()> RepaintDashboard;
   // One row of per-game averages for each player the refresh keeps (columns "PLAYER-ID" .. "BK/G").
   DashboardTable PlayerGrid;
   // One row per team in use with its standings key and season figures, ordered by the key.

@@ -11,12 +11,8 @@
 #include "storage/records/player_record.h"
 
 struct ShellState {
-  bool NewsRefresh = false;                // recompute the dashboard's aggregates before the next paint
-  std::int16_t DashboardPaintBlocked = 0;  // 1: the dashboard paint does nothing (SkipDashboardRepaint)
   std::int32_t MainCommandColor = 0;       // normal background colour of the main command row
   std::string TextureFile = kDefaultTextureFile;  // the rules never set it to another name
-  // The main window's dashboard paint, set while the main window exists (nothing otherwise).
-  std::function<void()> RepaintDashboard;
   // Reports: the key of the report in the report file ("GAMEPLAN", "SCOUT", ...), cleared once shown.
   std::string ReportType;
 };

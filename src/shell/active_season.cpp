@@ -14,6 +14,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/repaint_requests.h"
 #include "engine/setup/game_kind.h"
 #include "exchange/folders/season_install.h"
 #include "program/program.h"
@@ -177,8 +178,8 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
   }
   FixedText<30>& name = p.league.LeagueRules.LeagueName;
   name.set(numtext::LTrim(name.str()));
-  p.shell.NewsRefresh = true;
-  p.shell.DashboardPaintBlocked = 0;
+  dashboard::RequestRefresh(p);
+  dashboard::ReleasePaint(p);
   setup::ClearGameInProgress(p);
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/repaint_requests.h"
 #include "exchange/folders/season_install.h"
 #include "gamescreen/sound/pronunciation.h"
 #include "program/league_limits.h"
@@ -126,7 +127,7 @@ void LoadLeague(Program& p) {
   // The narrator's word translations: the table is filled once for the program's life.
   if (p.sound.Translations.empty()) ZqSoundSpeech::LoadTranslations(p);
   ZQLOAD::LoadCollegeList(p);  // reports an unreadable list itself
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   RunStep(p, "The players", [](Program& q) { LoadAllPlayers(q); });
 }
 

@@ -41,7 +41,7 @@ class NewsFrameTest : public ::testing::Test {
     p.league.LeagueRules.LeagueName.set("Fixture League");
     ZQLOAD::SaveRules(p);
     ZQLOAD::SaveSetup(p);
-    p.shell.NewsRefresh = true;
+    p.dashboard.NewsRefresh = true;
     SetNews(p);
     LoadNewsLabels(p.dashboard.News);
   }
@@ -81,7 +81,7 @@ TEST_F(NewsFrameTest, PaintReturnsAtOnceWhileSuppressedOrDuringAGame) {
   };
   for (const Case c :
        {Case{0, false, false}, Case{1, false, true}, Case{0, true, true}, Case{2, false, false}}) {
-    p.shell.DashboardPaintBlocked = c.blocked;
+    p.dashboard.DashboardPaintBlocked = c.blocked;
     p.session.flags.GameInProgress = c.gameInProgress;
     EXPECT_EQ(NewsPaintBlocked(p), c.returns) << c.blocked << " " << c.gameInProgress;
   }
@@ -104,12 +104,12 @@ TEST_F(NewsFrameTest, PreparationClearsTheNewsPanelAndItsClickTables) {
   news.SlabKind[500] = 1;
   news.SlabTeam[1000] = 3;
   news.DivisionLeaderImage[36].Visible = true;
-  p.shell.NewsRefresh = true;
+  p.dashboard.NewsRefresh = true;
 
   PrepareNews(p);
 
   EXPECT_EQ(news.SlabCount, 0);
-  EXPECT_FALSE(p.shell.NewsRefresh);
+  EXPECT_FALSE(p.dashboard.NewsRefresh);
   for (int i : {1, 250, 500}) {
     const NewsLabel& label = news.Slab[static_cast<std::size_t>(i)];
     EXPECT_EQ(label.Caption, "");

@@ -65,7 +65,7 @@ TEST_F(StartupTest, FirstStartMakesFoldersSettingsAndPhraseFiles) {
   // The phrase file is whole from the first start: restored from the reference file just written.
   EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), 240000u);
   EXPECT_TRUE(fs::exists(ProgramFile("VLT-Ruduvadodu-Colleges.txt")));  // shipped
-  EXPECT_TRUE(p->shell.NewsRefresh);
+  EXPECT_TRUE(p->dashboard.NewsRefresh);
   EXPECT_EQ(p->league.AllPlayersCount, 0);
   EXPECT_TRUE(p->folders.MakerFolder.empty());
   EXPECT_TRUE(p->folders.MakerToolsFolder.empty());

@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "dashboard/clicked_box.h"
+#include "dashboard/repaint_requests.h"
 #include "postgame/box_tools.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -137,9 +138,9 @@ bool ViewPrintGameLogs(Program& p, const GridView& log, int slot, int place, con
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Game Logs");
     return false;
   }
-  p.shell.DashboardPaintBlocked = 1;
+  dashboard::HoldPaint(p);
   ZQMAINMENU::StatReportXXX(p);
-  p.shell.DashboardPaintBlocked = 0;
+  dashboard::ReleasePaint(p);
   return true;
 }
 
@@ -150,9 +151,9 @@ bool ShowLogBox(Program& p, Card& card, const GridView& log, int row) {
   if (game < 1 || game > std::min(p.league.ResultCount, kMaxGames)) return false;
   const std::string name = p.league.Results[Ix(game)].BoxFile.rtrimmed();
   card.SkipNextDisplay = true;
-  p.shell.DashboardPaintBlocked = 1;
+  dashboard::HoldPaint(p);
   const bool shown = ZQMAINMENU::ShowClickedBox(p, name, !p.session.flags.GameInProgress);
-  p.shell.DashboardPaintBlocked = 0;
+  dashboard::ReleasePaint(p);
   if (!shown) card.SkipNextDisplay = false;
   return shown;
 }

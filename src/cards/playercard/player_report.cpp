@@ -6,6 +6,7 @@
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "cards/playercard/player_card.h"
+#include "dashboard/repaint_requests.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_router.h"
@@ -79,9 +80,9 @@ bool ViewPrintPlayerReport(Program& p, const CardView& view, int slot, int place
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Player Report");
     return false;
   }
-  p.shell.DashboardPaintBlocked = 1;
+  dashboard::HoldPaint(p);
   ZQMAINMENU::StatReportXXX(p);
-  p.shell.DashboardPaintBlocked = 0;
+  dashboard::ReleasePaint(p);
   return true;
 }
 

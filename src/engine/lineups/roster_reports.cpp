@@ -30,9 +30,9 @@ bool BelongsToTeam(const Program& p, int place) {
 void ShowReport(Program& p, const char* type, const std::vector<std::string>& lines) {
   p.shell.ReportType = type;
   reports::WriteReportFile(p, lines);
-  p.shell.DashboardPaintBlocked = 1;
+  p.dashboard.DashboardPaintBlocked = 1;
   ZQMAINMENU::StatReportXXX(p);
-  p.shell.DashboardPaintBlocked = 0;
+  p.dashboard.DashboardPaintBlocked = 0;
 }
 
 // A share of the total (taken as 1 below 1) with one decimal, right-aligned in `width`. A share too

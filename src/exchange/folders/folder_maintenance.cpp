@@ -10,6 +10,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "dashboard/game_lists.h"
+#include "dashboard/repaint_requests.h"
 #include "engine/control/setup_calls.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -113,7 +114,7 @@ void CleanLeagueFolder_Click(Program& p) {
   }
 
   ZQGAMECALLS::SetGameInProgress(p, false);
-  p.shell.DashboardPaintBlocked = 0;
+  dashboard::ReleasePaint(p);
   RefreshDashboard(p);
 }
 

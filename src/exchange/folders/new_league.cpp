@@ -9,6 +9,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/repaint_requests.h"
 #include "league/fiction/create_players.h"
 #include "league/fiction/create_request.h"
 #include "league/schedule/schedule_generator.h"
@@ -227,7 +228,7 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   SetWindowRules(p.league.LeagueRules, r);
   ZQLOAD::SaveRules(p);
   ZQLOAD::LoadAllTeams(p);
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
 
   std::vector<bool> usedCities(static_cast<std::size_t>(std::max<int>(p.fiction.FictionCityCount, 0)) + 1,
                                false);
@@ -236,7 +237,7 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   ZQLOAD::ComputeTeamTables(p);
   ColourTeams(p);
   if (p.league.Teams[1].InUse == 1) OpenRulesOfSeason(p, r, folder);
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   p.teamSlots.CurrentTeam = kFreeAgentTeam;
 
   FictionState& f = p.fiction;

@@ -19,6 +19,7 @@
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
 #include "base/scripted_prompts.h"
+#include "dashboard/repaint_requests.h"
 #include "engine/control/setup_calls.h"
 #include "program/program.h"
 #include "shell/active_season.h"
@@ -364,8 +365,8 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
   }
   FillAllPlayers(p);
   p.prompts->Message("Installation Complete!", "Season Installed!");
-  p.shell.NewsRefresh = true;
-  p.shell.DashboardPaintBlocked = 0;
+  dashboard::RequestRefresh(p);
+  dashboard::ReleasePaint(p);
   ZQGAMECALLS::SetGameInProgress(p, false);
   return {true, target};
 }

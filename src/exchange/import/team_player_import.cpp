@@ -5,6 +5,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "dashboard/repaint_requests.h"
 #include "exchange/import/other_league.h"
 #include "exchange/import/statistics_import.h"
 #include "league/transactions/transactions_window.h"
@@ -89,7 +90,7 @@ bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
   }
   t.CurrentTeam = target;
   ZQLOAD::LoadAllTeams(p);
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   return true;
 }
 

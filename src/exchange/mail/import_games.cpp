@@ -9,6 +9,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/repaint_requests.h"
 #include "engine/control/exchange_calls.h"
 #include "engine/control/setup_calls.h"
 #include "exchange/mail/exchange_file.h"
@@ -381,7 +382,7 @@ void BeginImport(Program& p, const std::string& folder, const std::vector<std::s
   } else {
     p.prompts->Message(ImportSummary(imported, kept, missing), "Import Games");
   }
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
 }
 
 }  // namespace ZQIMPORTGAMES

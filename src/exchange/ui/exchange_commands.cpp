@@ -4,6 +4,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/repaint_requests.h"
 #include "exchange/folders/allstar_folder.h"
 #include "exchange/folders/folder_maintenance.h"
 #include "exchange/folders/playoff_folder.h"
@@ -63,7 +64,7 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
     Program& p = host.program();
     ZQCOPYDATABASE& form = copy.Get(host);
     host.runModal(form, [&form] { form.ShowModal(); });
-    p.shell.NewsRefresh = true;
+    dashboard::RequestRefresh(p);
     try {
       ZQLOAD::LoadAllTeams(p);
     } catch (const base::FileError& e) {
@@ -109,7 +110,7 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
                     [details = KeptWindow<ZqImportTeamColorsNicknamesLogos>()](CommandHost& host) {
                       ZqImportTeamColorsNicknamesLogos& form = details.Get(host);
                       host.runModal(form, [&form] { form.ShowModal(); });
-                      host.program().shell.NewsRefresh = true;
+                      dashboard::RequestRefresh(host.program());
                     });
 
   // The biography import is a maker's data tool: it runs only where the maker's folder exists.

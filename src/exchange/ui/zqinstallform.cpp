@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/paths.h"
+#include "dashboard/repaint_requests.h"
 #include "engine/control/setup_calls.h"
 #include "exchange/folders/player_catalog.h"
 #include "platform/folder_lists.h"
@@ -146,8 +147,8 @@ void ZQINSTALLFORM::Activate() {
   TakeOwnerIcon(*this);
   SetFolderPath(Q(p_.folders.SeasonsFolder));
   GameDirLabel->setText(Q(p_.folders.SeasonsFolder));
-  p_.shell.NewsRefresh = true;
-  p_.shell.DashboardPaintBlocked = 0;
+  dashboard::RequestRefresh(p_);
+  dashboard::ReleasePaint(p_);
   ZQGAMECALLS::SetGameInProgress(p_, false);
   NewFolderText->clear();
 }

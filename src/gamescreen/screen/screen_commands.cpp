@@ -4,6 +4,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "dashboard/repaint_requests.h"
 #include "engine/control/game_calls.h"
 #include "engine/control/setup_calls.h"
 #include "engine/flow/game_loop.h"
@@ -142,7 +143,7 @@ bool Form_QueryUnload(Program& p) {
   if (p.headToHead != nullptr) p.headToHead->Close();
   ZQGAMECALLS::LeaveGame(p);
   ZQINTERNET::ClearNetSides(p);
-  p.shell.NewsRefresh = false;
+  dashboard::WithdrawRefresh(p);
   p.session.screen.PauseCommand.Visible = false;
   p.session.screen.PauseCommand.Caption.clear();
   return true;

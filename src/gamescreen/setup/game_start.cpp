@@ -5,6 +5,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "dashboard/repaint_requests.h"
 #include "engine/coach/coach.h"
 #include "engine/control/play_calls.h"
 #include "engine/control/setup_calls.h"
@@ -103,7 +104,7 @@ void PlayCommand(Program& p, TeamChoice& c) {
   c.Hidden = true;
   if (c.Hide) c.Hide();
   ZQGAMECALLS::MarkGameOnScreen(p);
-  p.shell.NewsRefresh = false;
+  dashboard::WithdrawRefresh(p);
   // 10.
   if (start.ShowGamePreferences) start.ShowGamePreferences(p);
   // 11. A watched game between two computer coaches is started by the game screen itself.

@@ -6,6 +6,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "dashboard/repaint_requests.h"
 #include "engine/control/setup_calls.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
@@ -157,7 +158,7 @@ void ResumeChosenGame(Program& p) {
   ZQGAMETOOLS::SetupGame(p);
   auto end = [&p] {
     ZQGAMECALLS::SetGameInProgress(p, false);
-    p.shell.NewsRefresh = true;
+    dashboard::RequestRefresh(p);
   };
   // A missing or damaged record is reported by the box load.
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return end();

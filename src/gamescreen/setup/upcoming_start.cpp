@@ -5,6 +5,7 @@
 
 #include "base/index.h"
 #include "dashboard/game_lists.h"
+#include "dashboard/repaint_requests.h"
 #include "engine/control/game_calls.h"
 #include "engine/control/setup_calls.h"
 #include "engine/flow/game_tools.h"
@@ -43,7 +44,7 @@ void PlayUpcomingGame(Program& p) {
 
   ZQGAMETOOLS::NewGameSession(p);
   const GameState& g = p.session.game;
-  p.shell.NewsRefresh = false;
+  dashboard::WithdrawRefresh(p);
   ZQGAMECALLS::PrepareScheduledGame(p, game);
   p.presentation->ClearPlayByPlay(p);
   ZQGAMECALLS::SetComputerPlaysUntil(p, StopPoint::None);
@@ -73,10 +74,10 @@ void PlayUpcomingGame(Program& p) {
     setup::ClearGamesMarked(p);
   }
   ZQLOAD::LoadSchedule(p);
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   ZQGAMECALLS::SetGameInProgress(p, false);
   SetNews(p);
-  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
+  dashboard::Repaint(p);
 }
 
 }  // namespace ZQMAINMENU

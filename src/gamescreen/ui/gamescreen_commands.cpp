@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "dashboard/repaint_requests.h"
 #include "engine/control/game_calls.h"
 #include "gamescreen/setup/play_menu.h"
 #include "gamescreen/ui/play_menu_commands.h"
@@ -29,7 +30,7 @@ void ShowGameScreenTool(CommandHost& host) {
 // The dashboard painted as the main window's activation paints it: recomputed first when a command
 // changed the league.
 void PaintDashboard(CommandHost& host) {
-  if (host.program().shell.NewsRefresh) {
+  if (dashboard::RefreshRequested(host.program())) {
     host.refreshNews();
   } else {
     host.paintNews();
@@ -72,7 +73,7 @@ void RegisterGamescreenCommands(CommandRegistry& registry) {
     ZQGAMEsetup& form = preferences.Get(host);
     host.runModal(form, [&form] { form.ShowModal(); });
     ZQGAMECALLS::MarkGameNotInProgress(p);
-    p.shell.NewsRefresh = true;
+    dashboard::RequestRefresh(p);
   };
   registry.Register(command::GAMEPREFERENCES, [showPreferences](CommandHost& host) {
     ZQGAMECALLS::MarkGameNotInProgress(host.program());

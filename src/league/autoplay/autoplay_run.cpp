@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "dashboard/repaint_requests.h"
 #include "engine/control/setup_calls.h"
 #include "engine/setup/auto_play.h"
 #include "engine/setup/game_choice.h"
@@ -121,7 +122,7 @@ void Command1_Click(Program& p) {
   a.AutoPlayFinish = 0;
   setup::CloseAutoPlayGame(p);
   p.gameStart.GameScreenShown = 0;
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   p.gameStart.ResumedGame = false;
   a.CountdownActive = 0;
   a.AutoPlayRunning = false;
@@ -131,7 +132,7 @@ void Command1_Click(Program& p) {
 }
 
 void Form_Unload(Program& p) {
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   setup::ClearGameInProgress(p);
   CommitDayJournal(p);
 }
@@ -168,7 +169,7 @@ void ExitCommand_Click(Program& p) {
   a.NowPlayingWait = 0;
   a.AutoPlayFinish = 0;
   a.Window->ShowNowPlayingFrame(p, false);
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   setup::ClearGameInProgress(p);
   a.AutoPlayRunning = false;
   ZQGAMECALLS::SetScheduledGame(p, 0);

@@ -9,6 +9,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/repaint_requests.h"
 #include "league/tools/statistics_zeroing.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -177,7 +178,7 @@ bool CreateLeague(Program& p, const NewLeagueRequest& r) {
       throw std::runtime_error("the folder could not be made");
     p.folders.LeagueFolder = folder;
     ZQLOAD::LoadAllTeams(p);
-    p.shell.DashboardPaintBlocked = 0;
+    dashboard::ReleasePaint(p);
     if (r.teamOption == 1) ImportTeams(p, r.teamFolder, folder, year);
     if (r.teamOption == 2)
       CreateTeams(p, std::clamp(r.divisions, 1, 4), std::clamp(r.teamsPerDivision, 1, 10), year);
@@ -204,8 +205,8 @@ bool CreateLeague(Program& p, const NewLeagueRequest& r) {
                   "Create New Draft League");
   }
   p.draft.DraftPoolLoaded = false;
-  p.shell.DashboardPaintBlocked = 0;
-  p.shell.NewsRefresh = true;
+  dashboard::ReleasePaint(p);
+  dashboard::RequestRefresh(p);
   ZQLOAD::SaveSetup(p);
   p.prompts->Message("New Folder Created!", "New Folder Created!");
   return true;

@@ -9,6 +9,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "dashboard/repaint_requests.h"
 #include "program/program.h"
 #include "shell/program_folders.h"
 #include "storage/draft_files.h"
@@ -51,9 +52,9 @@ void AddLines(std::vector<std::string>& lines, const std::string& text) {
 void ShowReport(Program& p, const char* type, const std::vector<std::string>& lines) {
   p.shell.ReportType = type;
   reports::WriteReportFile(p, lines);
-  p.shell.DashboardPaintBlocked = 1;
+  dashboard::HoldPaint(p);
   ZQMAINMENU::StatReportXXX(p);
-  p.shell.DashboardPaintBlocked = 0;
+  dashboard::ReleasePaint(p);
 }
 
 // Thousands in `pattern`, at least six characters wide, then ",000".

@@ -13,6 +13,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
+#include "dashboard/repaint_requests.h"
 #include "engine/setup/game_kind.h"
 #include "exchange/folders/playoff_folder.h"
 #include "program/league_limits.h"
@@ -169,20 +170,20 @@ bool ResetCommandChosen(Program& p, const ResetChoices& choices, bool windowVisi
   } catch (const base::JournalStopped&) {
     throw;  // a stop as by a crash: the journal stays for the next opening
   } catch (const std::exception& e) {
-    p.shell.NewsRefresh = true;
+    dashboard::RequestRefresh(p);
     p.prompts->Message(
         std::string("The league reset stopped: ") + e.what() + " " + scope.RollBackAndTell("the reset"),
         "Reset League?");
     return false;
   }
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   if (windowVisible) p.prompts->Message("League Reset Complete!", "League Reset Complete!");
   return true;
 }
 
 bool BeginReset(Program& p, const ResetChoices& choices, const std::vector<std::string>& savedGameFiles,
                 const ProgressReport& progress) {
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   setup::ClearGameInProgress(p);
   const std::string question = "Reset League?";
   if (!p.prompts->AskYesNoStop(question, question)) return false;

@@ -11,6 +11,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
+#include "dashboard/repaint_requests.h"
 #include "engine/coach/general_manager.h"
 #include "engine/computer_game_plan.h"
 #include "engine/depth_chart.h"
@@ -184,7 +185,7 @@ bool RosterLimitOffered(const Program& p) { return p.league.LeagueRules.RosterLi
 bool DraftTools(Program& p, const DraftToolChoices& choices) {
   const std::string question = "Execute Draft Tools?";
   if (!p.prompts->AskYesNoStop(question, question)) return false;
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   const bool done = UnderJournal(p, question, [&] {
     if (choices.ReleaseAllPlayers) ReleaseAllPlayers(p);
     if (choices.DeleteAllTeams) DeleteAllTeams(p);

@@ -10,6 +10,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
+#include "dashboard/repaint_requests.h"
 #include "league/tools/statistics_zeroing.h"
 #include "league/transactions/all_or_nothing.h"
 #include "league/transactions/player_records.h"
@@ -464,7 +465,7 @@ void Window::ImportDone() {
 }
 
 void Window::OKCommand_Click() {
-  p_.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p_);
   // The availability changes made since the team was last written are kept, not lost with the window.
   if (unsaved_) SaveShownTeam();
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "dashboard/repaint_requests.h"
 #include "engine/setup/game_kind.h"
 #include "exchange/ui/import_openers.h"
 #include "exchange/ui/zqimportplayer.h"
@@ -40,7 +41,7 @@ namespace {
 // saved or generated schedule changes the games it lists.
 void ShowScheduleEditor(CommandHost& host) {
   if (!::ZQMAINMENU::ScheduleMenuMayOpen(host.program())) return;
-  host.program().shell.NewsRefresh = true;
+  dashboard::RequestRefresh(host.program());
   ZQSCHEDULE form(host.program(), host.owner());
   // The generator and import windows of this showing of the editor, each made once and hidden, not
   // destroyed, when it closes.
@@ -120,8 +121,8 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
   // The command row's "Rosters" also lets the dashboard paint again and ends any game in preparation.
   registry.Register(command::MainCommandRosters, [organise](CommandHost& host) {
     Program& p = host.program();
-    p.shell.DashboardPaintBlocked = 0;
-    p.shell.NewsRefresh = true;
+    dashboard::ReleasePaint(p);
+    dashboard::RequestRefresh(p);
     setup::ClearGameInProgress(p);
     organise(host);
   });

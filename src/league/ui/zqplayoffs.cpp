@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "dashboard/repaint_requests.h"
 #include "engine/setup/game_choice.h"
 #include "engine/setup/game_date.h"
 #include "engine/setup/game_kind.h"
@@ -338,7 +339,7 @@ void ZqPlayoffs2011::Command1_Click() {
   PlayoffFrame->hide();
   ZQLOAD::SavePlayoffs(p_);
   setup::ClearGameInProgress(p_);
-  p_.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p_);
   hide();
   done(QDialog::Accepted);
 }

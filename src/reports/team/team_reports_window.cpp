@@ -7,6 +7,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/repaint_requests.h"
 #include "gamescreen/strategy/strategy_pictures.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -57,7 +58,7 @@ void Window::Form_Load() {
 }
 
 void Window::Form_Activate() {
-  p_.shell.DashboardPaintBlocked = 1;
+  dashboard::HoldPaint(p_);
   if (p_.teamReports.TeamReportsSkipActivate == 1) return;
   const RulesRecord& rules = p_.league.LeagueRules;
   if (rules.HideRealStats == 1) {
@@ -336,7 +337,7 @@ bool Window::RosterGrid_Click(int row) {
 }
 
 void Window::Command1_Click() {
-  p_.shell.DashboardPaintBlocked = 0;
+  dashboard::ReleasePaint(p_);
   p_.teamReports.TeamReportsSkipActivate = 0;
   ZQLOAD::SaveSetup(p_);
 }

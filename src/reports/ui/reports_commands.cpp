@@ -8,6 +8,7 @@
 #include "base/record_file.h"
 #include "cards/ui/zqcsv.h"
 #include "cards/ui/zqplayercard.h"
+#include "dashboard/repaint_requests.h"
 #include "dashboard/season_aggregates.h"
 #include "engine/setup/game_kind.h"
 #include "program/program.h"
@@ -49,7 +50,7 @@ CommandRegistry::Handler LeagueReport(const char* title, std::function<void(Prog
 // Database menu entry corrects the table first (`corrected`).
 void ShowDatabase(CommandHost& host, ZQVIEWDATAPLAYER& form, bool corrected = false) {
   Program& p = host.program();
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   ZQLOAD::LoadAllTeams(p);
   host.setHourglass(true);
   ::ZQMAINMENU::LoadPlayerTable(p);

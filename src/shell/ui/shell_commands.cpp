@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/record_file.h"
+#include "dashboard/repaint_requests.h"
 #include "platform/shell_open.h"
 #include "program/program.h"
 #include "shell/help_documents.h"
@@ -41,7 +42,7 @@ void RegisterActiveSeason(CommandRegistry& registry) {
     ZQSETUPFORM& form = setup.Get(host, host.commandAvailable(command::INSTALLSEASONFORM));
     host.runModal(form, [&form] { form.ShowModal(); });
     if (setup.Find() != nullptr && setup.Find()->Discarded()) setup.Discard();
-    if (host.program().shell.NewsRefresh) {
+    if (dashboard::RefreshRequested(host.program())) {
       host.refreshNews();
     } else {
       host.paintNews();

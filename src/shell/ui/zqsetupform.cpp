@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/numtext.h"
+#include "dashboard/repaint_requests.h"
 #include "engine/setup/game_kind.h"
 #include "exchange/ui/zqinstallform.h"
 #include "platform/folder_lists.h"
@@ -88,8 +89,8 @@ void ZQSETUPFORM::showEvent(QShowEvent* event) {
 }
 
 void ZQSETUPFORM::Activate() {
-  p_.shell.NewsRefresh = true;
-  p_.shell.DashboardPaintBlocked = 0;
+  dashboard::RequestRefresh(p_);
+  dashboard::ReleasePaint(p_);
   setup::ClearGameInProgress(p_);
   TakeOwnerIcon(*this);
   PLAYERDIRLABEL->setText(Q(" " + p_.folders.LeagueFolder));
@@ -142,7 +143,7 @@ void ZQSETUPFORM::InstallSeasonCommandClick() {
 }
 
 void ZQSETUPFORM::Command1Click() {
-  p_.shell.NewsRefresh = false;
+  dashboard::WithdrawRefresh(p_);
   EXITSETUP();
 }
 

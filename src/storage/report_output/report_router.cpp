@@ -53,7 +53,7 @@ void ShowAsHtmlPage(Program& p) {
 // The router's clean-up after any output.
 void AfterOutput(Program& p) {
   const int team = p.teamSlots.CurrentTeam;
-  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
+  if (p.dashboard.RepaintDashboard) p.dashboard.RepaintDashboard();
   p.teamSlots.CurrentTeam = team;
   p.reports.ReportScrolled = 0;
   p.reports.BoxPictureShown = 0;

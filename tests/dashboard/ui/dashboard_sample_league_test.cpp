@@ -51,7 +51,7 @@ class DashboardSampleLeagueTest : public ::testing::Test {
   // Installs the shipped package as a first start does and paints the dashboard.
   void installSampleLeague() {
     ASSERT_TRUE(testsupport::InstallSampleLeague(*p));
-    p->shell.NewsRefresh = true;
+    p->dashboard.NewsRefresh = true;
     window->SetNews();
     window->PaintNews();
   }

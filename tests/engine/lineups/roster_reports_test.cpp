@@ -119,8 +119,8 @@ TEST_F(RosterReportsTest, TheScoutingReportGivesSharesRightAlignedInTheirFields)
 
 TEST_F(RosterReportsTest, AReportIsWrittenToTheReportFileAndShownWithTheDashboardHeldBack) {
   int repaintsWhileBlocked = 0;
-  p.shell.RepaintDashboard = [this, &repaintsWhileBlocked] {
-    if (p.shell.DashboardPaintBlocked == 1) ++repaintsWhileBlocked;
+  p.dashboard.RepaintDashboard = [this, &repaintsWhileBlocked] {
+    if (p.dashboard.DashboardPaintBlocked == 1) ++repaintsWhileBlocked;
   };
   const int team = p.teamSlots.CurrentTeam;
   ZQROSTER::ScoutingReportMenu_Click(p);
@@ -130,7 +130,7 @@ TEST_F(RosterReportsTest, AReportIsWrittenToTheReportFileAndShownWithTheDashboar
   EXPECT_EQ(prompts().shown.back().kind, "textfile");
   EXPECT_EQ(prompts().shown.back().text, reports::ReportFilePath(p));
   EXPECT_EQ(repaintsWhileBlocked, 1);
-  EXPECT_EQ(p.shell.DashboardPaintBlocked, 0);
+  EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 0);
   EXPECT_EQ(p.shell.ReportType, "");
   EXPECT_EQ(p.teamSlots.CurrentTeam, team);
 }

@@ -147,7 +147,7 @@ TEST_F(AllStarFolderTest, EachConferenceTakesThreeAPositionFromItsOwnDivisions) 
   prompts->shown.clear();
   prompts->yesNo = {true, false};
   std::vector<int> paintedTeamRows;
-  p.shell.RepaintDashboard = [this, &paintedTeamRows] {
+  p.dashboard.RepaintDashboard = [this, &paintedTeamRows] {
     paintedTeamRows.push_back(p.dashboard.TeamGrid.Rows());
   };
   CreateAllStarFolder(p, ranked(AllStarRanking{}));

@@ -79,11 +79,11 @@ TEST_F(FolderMaintenanceTest, CleaningBlanksThePlayersNoRosterOfATeamInUseNames)
   scripted->yesNo = {true};
   std::vector<int> paintedTeamRows;
   p->dashboard.TeamGrid.Reset(0, 0);
-  p->shell.RepaintDashboard = [this, &paintedTeamRows] {
+  p->dashboard.RepaintDashboard = [this, &paintedTeamRows] {
     paintedTeamRows.push_back(p->dashboard.TeamGrid.Rows());
   };
   ZQMAINMENU::CleanLeagueFolder_Click(*p);
-  p->shell.RepaintDashboard = nullptr;
+  p->dashboard.RepaintDashboard = nullptr;
   EXPECT_EQ(paintedTeamRows, std::vector<int>{4});  // the dashboard's data recomputed: three teams in use
   EXPECT_EQ(scripted->shown.back().text, "Clean folder by removing duplicate or damaged player data?");
   const struct {
@@ -100,7 +100,7 @@ TEST_F(FolderMaintenanceTest, CleaningBlanksThePlayersNoRosterOfATeamInUseNames)
     EXPECT_EQ(int{p->league.AllPlayers[static_cast<std::size_t>(c.player)].TeamNumber}, int{r.TeamNumber});
   }
   EXPECT_EQ(p->league.AllPlayersCount, 54);
-  EXPECT_TRUE(p->shell.NewsRefresh);
+  EXPECT_TRUE(p->dashboard.NewsRefresh);
 }
 
 TEST_F(FolderMaintenanceTest, ClearingBlanksEveryOriginalTeamAbbreviation) {

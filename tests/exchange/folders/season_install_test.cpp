@@ -106,7 +106,7 @@ TEST_F(SeasonInstallTest, AGoodPackageBecomesTheOpenLeagueWithPhotoNamesAndThePl
   ASSERT_FALSE(scripted->shown.empty());
   EXPECT_EQ(scripted->shown.back().text, "Installation Complete!");
   EXPECT_EQ(scripted->shown.back().title, "Season Installed!");
-  EXPECT_TRUE(p->shell.NewsRefresh);
+  EXPECT_TRUE(p->dashboard.NewsRefresh);
   EXPECT_FALSE(p->session.flags.GameInProgress);
 
   // Every player of the file is in the table, with his photo name, which the file keeps too.

@@ -150,7 +150,7 @@ TEST_F(ZqRosterTest, ADashboardTeamLabelOpensTheRosterWhoseTabsAllFillAndItsLast
   auto window = std::make_unique<ui::ZQMAINMENU>(
       p, ZQMAINMENU::StartupOptions{home.path(), testsupport::DataDir(), 7, ""});
   ASSERT_TRUE(testsupport::InstallSampleLeague(p));
-  p.shell.NewsRefresh = true;
+  p.dashboard.NewsRefresh = true;
   window->SetNews();
   window->PaintNews();
   // The standings row of a team: its name label stands for the team.

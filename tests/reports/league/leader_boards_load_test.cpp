@@ -66,7 +66,7 @@ TEST_F(LeaderBoardsLoadTest, AcceptsLeagueTeamsAndFreeAgentsWithoutGaps) {
   EXPECT_EQ(b.LeaderNameText[1], "Longlastname AAA");
   EXPECT_EQ(b.LeaderNameText[2], "Longlastname FA ");
   EXPECT_EQ(p.league.AllPlayersCount, 2);  // the league-wide table as it was
-  EXPECT_TRUE(p.shell.NewsRefresh);
+  EXPECT_TRUE(p.dashboard.NewsRefresh);
   // No replay games: every replay flag 0 and no full games.
   EXPECT_EQ(b.QualifiesGames[1][2], 0);
   EXPECT_EQ(b.QualifiesMinutes[1][2], 0);

@@ -69,7 +69,7 @@ TEST_F(TeamReportsWindowTest, TheTeamsAreListedByNameAndTheFirstIsShown) {
   EXPECT_EQ(w.view().TeamListIndex, 0);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 3);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
-  EXPECT_EQ(p.shell.DashboardPaintBlocked, 1);
+  EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 1);
   EXPECT_GT(grid().Rows(), 1);
 
   // A one-character division name is not added.
@@ -403,7 +403,7 @@ TEST_F(TeamReportsWindowTest, TheOkButtonSavesTheSortsAndReleasesTheDashboard) {
   Show(1, kPer48Tab);
   w.Grid_Click(0, 18);
   w.Command1_Click();
-  EXPECT_EQ(p.shell.DashboardPaintBlocked, 0);
+  EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 0);
   EXPECT_EQ(p.teamReports.TeamReportsSkipActivate, 0);
   // The sort column survives a restart of the program.
   Program q;

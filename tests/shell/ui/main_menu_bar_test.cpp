@@ -343,7 +343,7 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
   EXPECT_TRUE(bar->runCommand("SETUP"));
   EXPECT_EQ(p->folders.LeagueFolder, beta);
   EXPECT_EQ(StoredLastLeague(), beta);
-  EXPECT_TRUE(p->shell.NewsRefresh);
+  EXPECT_TRUE(p->dashboard.NewsRefresh);
   ASSERT_FALSE(form.isNull());  // Save keeps the window
 
   // Cancel discards it and changes nothing.
@@ -356,7 +356,7 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
   EXPECT_TRUE(bar->runCommand("SETUP"));
   EXPECT_TRUE(form.isNull());
   EXPECT_EQ(p->folders.LeagueFolder, beta);
-  EXPECT_FALSE(p->shell.NewsRefresh);
+  EXPECT_FALSE(p->dashboard.NewsRefresh);
 }
 
 // "Install New Season" shows the installation window; when it closes the active season window is
@@ -381,7 +381,7 @@ TEST_F(MainMenuBarTest, ActiveSeasonInstallHidesTheWindowAfterTheInstallation) {
   EXPECT_TRUE(installShown);
   ASSERT_FALSE(form.isNull());
   EXPECT_FALSE(form->isVisible());
-  EXPECT_TRUE(p->shell.NewsRefresh);
+  EXPECT_TRUE(p->dashboard.NewsRefresh);
 }
 
 TEST_F(MainMenuBarTest, HelpDocumentsOpenFromTheProgramFolderWhenLongEnough) {

@@ -126,7 +126,7 @@ TEST_F(ReportRouterTest, TheHtmlOutputStopsAtTheLineCapAndAnEmptyReportGivesTheF
 TEST_F(ReportRouterTest, EveryOutputEndsWithTheRepaintAndTheCleanUp) {
   int repaints = 0;
   p.teamSlots.CurrentTeam = 7;
-  p.shell.RepaintDashboard = [&] {
+  p.dashboard.RepaintDashboard = [&] {
     ++repaints;
     p.teamSlots.CurrentTeam = 99;  // the repaint works on other teams
   };

@@ -20,6 +20,7 @@
 #include "base/numtext.h"
 #include "cards/ui/zqcsv.h"
 #include "cards/ui/zqplayercard.h"
+#include "dashboard/repaint_requests.h"
 #include "league/draft/computer_choice.h"
 #include "league/draft/draft_pool.h"
 #include "league/draft/draft_reports.h"
@@ -527,10 +528,10 @@ void ZQDRAFTFORM::ViewPicksListClick(int index) {
   const int team = room_.TeamOrder[static_cast<std::size_t>(index)];
   Guarded([this, team] {
     reports::WriteReportFile(p_, room_logic::DraftReportLines(p_, team));
-    p_.shell.DashboardPaintBlocked = 1;
+    dashboard::HoldPaint(p_);
     p_.shell.ReportType = "DRAFTLOG";
     ZQMAINMENU::StatReportXXX(p_);
-    p_.shell.DashboardPaintBlocked = 0;
+    dashboard::ReleasePaint(p_);
   });
 }
 
