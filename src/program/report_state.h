@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "storage/report_output/report_kind.h"
+
 struct ReportState {
+  // The report in the report file that the router is to show (GAMEPLAN, SCOUT, ...), None once shown.
+  ReportKind ReportType = ReportKind::None;
   // The loaded report: line n at index n (index 0 unused), at most the report line cap.
   std::vector<std::string> ReportLines;
   int ReportLineCount = 0;

@@ -13,6 +13,4 @@
 struct ShellState {
   std::int32_t MainCommandColor = 0;       // normal background colour of the main command row
   std::string TextureFile = kDefaultTextureFile;  // the rules never set it to another name
-  // Reports: the key of the report in the report file ("GAMEPLAN", "SCOUT", ...), cleared once shown.
-  std::string ReportType;
 };

@@ -106,7 +106,7 @@ namespace ZQSTATREPORT {
 
 void PrepareBoxScore(Program& p) {
   p.reports.BoxPictureShown = 0;
-  if (!reports::IsBoxScoreKey(p.shell.ReportType)) return;
+  if (!reports::IsBoxScoreKey(reports::ReportKey(p.reports.ReportType))) return;
   p.reports.BoxPictureShown = 1;
   for (Side side : kSides)
     if (p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] == 0) reports::FindSideTeam(p, side);

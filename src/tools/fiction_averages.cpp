@@ -11,6 +11,7 @@
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZqMakersToolForm {
@@ -325,7 +326,7 @@ void FictionLeagueAveragesCommand_Click(Program& p) {
     return;
   }
   p.prompts->Message("Important: Formulas Based on " + std::to_string(p.league.Teams.at(1).SeasonYear));
-  p.shell.ReportType = "DATA";
+  p.reports.ReportType = ReportKind::Data;
   ZQMAINMENU::StatReportXXX(p);
 }
 

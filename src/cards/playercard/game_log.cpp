@@ -14,6 +14,7 @@
 #include "program/program.h"
 #include "storage/records/box_record.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/schedule_file.h"
 
@@ -130,11 +131,11 @@ bool ViewPrintGameLogs(Program& p, const GridView& log, int slot, int place, con
     p.prompts->Message(text, text);
     return false;
   }
-  p.shell.ReportType = "GAMELOGS";
+  p.reports.ReportType = ReportKind::GameLogs;
   try {
     reports::WriteReportFile(p, GameLogReportLines(p, log, slot, place, cityLabel));
   } catch (const base::FileError& e) {
-    p.shell.ReportType.clear();
+    p.reports.ReportType = ReportKind::None;
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Game Logs");
     return false;
   }

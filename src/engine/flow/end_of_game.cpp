@@ -7,6 +7,7 @@
 #include "postgame/process_finished_game.h"
 #include "program/coach_draws.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZQclock {
@@ -87,7 +88,7 @@ void ShowBoxScoreReport(Program& p) {
     for (std::string& line : ScoringSummary(p)) lines.push_back(std::move(line));
   }
   reports::WriteReportFile(p, lines);
-  p.shell.ReportType = "BOX";
+  p.reports.ReportType = ReportKind::Box;
   ZQMAINMENU::StatReportXXX(p);
 }
 

@@ -17,6 +17,7 @@
 #include "program/program.h"
 #include "shell/program_folders.h"
 #include "storage/random_number.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/setup_file.h"
 
@@ -235,11 +236,11 @@ void GamescreenTab_Click(Program& p, int index) {
   ZQLOAD::SaveSetup(p);
 }
 
-CommandGate PlayByPlayMenu_Click(Program& p, const char* reportType) {
+CommandGate PlayByPlayMenu_Click(Program& p, ReportKind reportType) {
   const CommandGate gate = ShotChartGate(p);
   if (gate != CommandGate::Run) return gate;
   ZQBOXTOOLS::WritePlayLogText(p);
-  p.shell.ReportType = reportType;
+  p.reports.ReportType = reportType;
   ZQMAINMENU::StatReportXXX(p);
   return gate;
 }

@@ -77,6 +77,7 @@
 #include "program/program.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/window_texture.h"
+#include "storage/report_output/report_kind.h"
 
 namespace ui {
 
@@ -527,7 +528,7 @@ void ZQGAMESCREEN::BuildPlayBox() {
           [this] { Gated(int(gs::BoxGate(p_)), [this] { BoxScoreView(); }); });
   connect(PbpCommand, &QPushButton::clicked, this, [this] {
     Act([this] {
-      if (gs::PlayByPlayMenu_Click(p_, "PBP") == gs::CommandGate::Beep) QApplication::beep();
+      if (gs::PlayByPlayMenu_Click(p_, ReportKind::Pbp) == gs::CommandGate::Beep) QApplication::beep();
     });
   });
   connect(BenchCommand, &QPushButton::clicked, this, [this] {
@@ -631,7 +632,7 @@ void ZQGAMESCREEN::BuildMenus() {
       item(reports, "BoxMenu", "Box", [this] { Gated(int(gs::BoxGate(p_)), [this] { BoxScoreView(); }); });
   PlayByPlayMenu = item(reports, "PlayByPlayMenu", "Play-By-Play", [this] {
     Act([this] {
-      if (gs::PlayByPlayMenu_Click(p_, "PLAY-BY-PLAY") == gs::CommandGate::Beep) QApplication::beep();
+      if (gs::PlayByPlayMenu_Click(p_, ReportKind::PlayByPlay) == gs::CommandGate::Beep) QApplication::beep();
     });
   });
   ScoringPlaysMenu = item(reports, "ScoringPlaysMenu", "Scoring Plays",

@@ -17,6 +17,7 @@
 #include "reports/team/team_side_grids.h"
 #include "reports/team/team_stat_grid.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
@@ -375,7 +376,7 @@ void Window::Command2_Click() {
     p_.teamReports.TeamReportsSkipActivate = 1;
     return;
   }
-  p_.shell.ReportType = v_.OneTeamOption ? "TEAMREPORT" : "TEAMREPORT-ALL";
+  p_.reports.ReportType = v_.OneTeamOption ? ReportKind::TeamReport : ReportKind::TeamReportAll;
   ZQMAINMENU::StatReportXXX(p_);
   p_.reports.ReportScrolled = 0;
   p_.teamReports.TeamReportsSkipActivate = 1;

@@ -5,6 +5,7 @@
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_html.h"
+#include "storage/report_output/report_kind.h"
 
 namespace reports {
 
@@ -12,9 +13,9 @@ std::string HtmlPagePath(const Program& p) {
   return base::JoinPath(p.folders.LeagueFolder, kHtmlPageFileName);
 }
 
-int ReportOutputCode(const Program& p, const std::string& key) {
+int ReportOutputCode(const Program& p, ReportKind kind) {
   const SetupRecord& s = p.settings.QXsetup;
-  return key.starts_with("BOX") ? s.BoxReportOutput : s.ReportOutput;
+  return ReportKey(kind).starts_with("BOX") ? s.BoxReportOutput : s.ReportOutput;
 }
 
 namespace {
@@ -58,7 +59,7 @@ void AfterOutput(Program& p) {
   p.reports.ReportScrolled = 0;
   p.reports.BoxPictureShown = 0;
   p.reports.ReportViewerActive = 0;
-  p.shell.ReportType.clear();
+  p.reports.ReportType = ReportKind::None;
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ void ShowReportFileInViewer(Program& p) {
 namespace ZQMAINMENU {
 
 void StatReportXXX(Program& p) {
-  switch (reports::ReportOutputCode(p, p.shell.ReportType)) {
+  switch (reports::ReportOutputCode(p, p.reports.ReportType)) {
     case 0:
       reports::ShowInViewer(p);
       break;

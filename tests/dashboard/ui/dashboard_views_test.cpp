@@ -23,6 +23,7 @@
 #include "reports/ui/zqstatreport.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
@@ -200,7 +201,7 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   ASSERT_NE(reports, nullptr);
   std::string shownReport;
   reports->SetModalRunner([&](ui::ZQSTATREPORT& viewer) {
-    shownReport = p->shell.ReportType;
+    shownReport = std::string(reports::ReportKey(p->reports.ReportType));
     viewer.ExitForm();
   });
   clickLabel(teamHigh + 2);

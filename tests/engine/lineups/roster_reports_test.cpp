@@ -12,6 +12,7 @@
 #include "storage/address_book_file.h"
 #include "storage/league_file_path.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST_F(RosterReportsTest, AReportIsWrittenToTheReportFileAndShownWithTheDashboar
   EXPECT_EQ(prompts().shown.back().text, reports::ReportFilePath(p));
   EXPECT_EQ(repaintsWhileBlocked, 1);
   EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 0);
-  EXPECT_EQ(p.shell.ReportType, "");
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
   EXPECT_EQ(p.teamSlots.CurrentTeam, team);
 }
 

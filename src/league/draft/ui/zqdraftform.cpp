@@ -37,6 +37,7 @@
 #include "shell/ui/window_texture.h"
 #include "storage/draft_files.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/setup_file.h"
 #include "teams/team_loader.h"
@@ -518,7 +519,7 @@ void ZQDRAFTFORM::Command7Click() {
   Guarded([this, &widths] {
     ZQLOAD::SaveSetup(p_);
     reports::WriteReportFile(p_, room_logic::FreeAgentListLines(grid_, widths));
-    p_.shell.ReportType = "DATABASE";
+    p_.reports.ReportType = ReportKind::Database;
     ZQMAINMENU::StatReportXXX(p_);
   });
 }
@@ -529,7 +530,7 @@ void ZQDRAFTFORM::ViewPicksListClick(int index) {
   Guarded([this, team] {
     reports::WriteReportFile(p_, room_logic::DraftReportLines(p_, team));
     dashboard::HoldPaint(p_);
-    p_.shell.ReportType = "DRAFTLOG";
+    p_.reports.ReportType = ReportKind::DraftLog;
     ZQMAINMENU::StatReportXXX(p_);
     dashboard::ReleasePaint(p_);
   });
