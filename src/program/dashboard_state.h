@@ -1,5 +1,6 @@
 // The dashboard's refresh: the season aggregates of players and teams, the teams in name order, the view
-// list and the program-wide factors that the refresh sets for other areas.
+// list and the program-wide factors that the refresh sets for other areas, and the repaint requests
+// that other areas make of it.
 #pragma once
 
 #include <array>

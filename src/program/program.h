@@ -69,7 +69,7 @@ struct Program {
   DefenseState defense;              // the overall defence value's record source
   TeamSlots teamSlots;               // the loaded teams: players, game plans, daily lineups
   GameSession session;               // the game in progress and everything it holds until booked
-  ShellState shell;                  // the main window shell and the league-wide player table
+  ShellState shell;                  // the main window shell: its command colour and texture
   EraState era;                      // the era tables: league averages by season year
   PowerRankingsState powerRankings;  // opponent totals behind the power rankings report
   RatingsState ratings;              // the default ratings generator's settings

@@ -1,5 +1,5 @@
-// The report in the report file as the viewer, the printout and the HTML page hold it, and the
-// viewer's flags.
+// The report in the report file as the viewer, the printout and the HTML page hold it, its kind, and
+// the viewer's flags.
 #pragma once
 
 #include <array>
