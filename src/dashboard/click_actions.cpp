@@ -31,7 +31,7 @@ void OpenTeamRoster(Program& p, int team, const DashboardWindows& windows) {
 bool OpenPlayerCard(Program& p, int player, const DashboardWindows& windows) {
   if (player == 0) return false;
   if (player < 0 || player > kAllPlayersLimit) return true;  // no player record: nothing to show
-  auto& all = p.shell.AllPlayers;
+  auto& all = p.league.AllPlayers;
   if (all.size() < Ix(player) + 1) all.resize(Ix(player) + 1);
   // The card shows the player as the file holds him now; a missing file is not created.
   const std::string path = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));

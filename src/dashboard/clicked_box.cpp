@@ -12,6 +12,7 @@
 #include "postgame/viewed_box_keeper.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZQMAINMENU {
@@ -48,7 +49,7 @@ bool ShowClickedBox(Program& p, const std::string& name, bool scoringPlays) {
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Box Score");
     return false;
   }
-  p.shell.ReportType = "BOX";
+  p.reports.ReportType = ReportKind::Box;
   StatReportXXX(p);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "base/record_file.h"
 #include "dashboard/season_aggregates.h"
 #include "engine/setup/point_spread.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/schedule_file.h"
 
@@ -110,7 +111,7 @@ void FillUpcomingGames(Program& p) {
 }
 
 void SetNews(Program& p) {
-  if (p.session.flags.GameInProgress || !p.shell.NewsRefresh) return;
+  if (p.session.flags.GameInProgress || !p.dashboard.NewsRefresh) return;
   RefreshPlayerAggregates(p);
   RefreshTeamAggregates(p);
   FillRecentGames(p);
@@ -119,13 +120,13 @@ void SetNews(Program& p) {
 }
 
 void RefreshDashboard(Program& p) {
-  p.shell.NewsRefresh = true;
+  p.dashboard.NewsRefresh = true;
   try {
     SetNews(p);
   } catch (const base::FileError& e) {
     p.prompts->Message(e.what(), "Ruduvadodu");
   }
-  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
+  dashboard::Repaint(p);
 }
 
 }  // namespace ZQMAINMENU

@@ -55,7 +55,7 @@ void ClearNewsLabel(NewsLabel& label) {
 }
 
 bool NewsPaintBlocked(const Program& p) {
-  return p.shell.DashboardPaintBlocked == 1 || p.session.flags.GameInProgress;
+  return p.dashboard.DashboardPaintBlocked == 1 || p.session.flags.GameInProgress;
 }
 
 DashboardView ViewOf(const std::string& selectedText) {
@@ -111,7 +111,7 @@ NewsFrame PrepareNews(Program& p) {
   }
   f.PlayoffPanel = mode == 1;
 
-  p.shell.NewsRefresh = false;
+  p.dashboard.NewsRefresh = false;
   ZQLOAD::LoadScores(p);
 
   // Each team's record for the standings: its season record, or its real-life one before any result.
@@ -169,7 +169,7 @@ GameListPlacement PlaceGameLists(Program& p, const NewsMeasures& m) {
                                         : m.NewsHeight - g.Top - 0.008 * m.NewsWidth;
   // A panel reaching so low leaves the lists one line high rather than none.
   g.Height = std::max(numtext::CLng(height), kSlabDesignHeight);
-  g.Show = p.shell.ListCount > 0;
+  g.Show = p.dashboard.ListCount > 0;
   return g;
 }
 
@@ -180,7 +180,7 @@ void RefreshFirstPlayers(Program& p) {
   const double length = static_cast<double>(base::FileLength(path));
   const int held = static_cast<int>(std::floor(length / kPlayerRecordLength + 0.5));
   const int last = std::min(held, kFirstPlayersRefreshed);
-  auto& all = p.shell.AllPlayers;
+  auto& all = p.league.AllPlayers;
   if (all.size() < Ix(last) + 1) all.resize(Ix(last) + 1);
   for (int r = 1; r <= last; ++r) file.readRecord(r, all[Ix(r)]);
 }

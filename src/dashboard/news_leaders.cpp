@@ -71,7 +71,7 @@ void PlaceLeaderLogo(Program& p, const NewsArea& area, int group, int team, int&
 
 StandingsScroll CloseStandings(Program& p, const NewsArea& area, int groupsShown) {
   NewsLabels& n = p.dashboard.News;
-  const int teams = p.shell.ListCount;
+  const int teams = p.dashboard.ListCount;
   if (teams == 0) {
     n.SlabCount = 1;
     NewsLabel& label = n.Slab[1];

@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "dashboard/news_leaders.h"
 #include "league/autoplay/standings_by_date.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 
 namespace ZQMAINMENU {
@@ -102,8 +103,8 @@ void ShowDatedStandings(Program& p, const ZqStandingsByDate::StandingsByDateTabl
   d.DatedWins = records.Wins;
   d.DatedLosses = records.Losses;
   d.DatedStandingsPending = true;
-  p.shell.NewsRefresh = false;
-  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
+  p.dashboard.NewsRefresh = false;
+  dashboard::Repaint(p);
 }
 
 int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& records) {
@@ -121,11 +122,11 @@ int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& rec
   // half their number.
   lg.DivisionActive.fill(0);
   lg.TeamDivision.fill(0);
-  p.shell.ListCount = 0;
+  p.dashboard.ListCount = 0;
   for (int t = 1; t <= kLeagueTeams; ++t) {
     lg.TeamDivision[Ix(t)] = SlotDivision(t);
     if (!inUse(t)) continue;
-    ++p.shell.ListCount;
+    ++p.dashboard.ListCount;
     lg.DivisionActive[Ix(lg.TeamDivision[Ix(t)])] = 1;
   }
   int split = 0;

@@ -70,7 +70,7 @@ void SortTeamsByName(Program& p) {
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (InUse(p, t)) byName[Ix(++n)] = t;
   }
-  p.shell.ListCount = n;
+  p.dashboard.ListCount = n;
   const auto nameOf = [&](int i) -> const char* { return p.league.Teams[Ix(byName[Ix(i)])].City.bytes; };
   for (int i = 1; i <= n; ++i) {
     for (int k = i; k <= n; ++k) {
@@ -98,8 +98,8 @@ void LoadPlayerTable(Program& p) {
   // A last record one byte short (1499 bytes of its 1500-byte slot) still counts.
   const int n = std::min(static_cast<int>(std::floor(length / kPlayerRecordLength + 0.5)), kAllPlayersLimit);
   p.dashboard.PlayerFileCount = n;
-  p.shell.AllPlayersCount = n;
-  auto& all = p.shell.AllPlayers;
+  p.league.AllPlayersCount = n;
+  auto& all = p.league.AllPlayers;
   if (all.size() < Ix(n) + 1) all.resize(Ix(n) + 1);
   if (n <= 0) return;
   base::RecordFile file(path, kPlayerRecordLength);
@@ -108,7 +108,7 @@ void LoadPlayerTable(Program& p) {
 
 int RepairRosters(Program& p) {
   std::vector<int> changed;
-  const int count = p.shell.AllPlayersCount;
+  const int count = p.league.AllPlayersCount;
   for (int t = 1; t <= kLeagueTeams; ++t) {
     TeamRecord& team = p.league.Teams[Ix(t)];
     if (team.InUse != 1) continue;
@@ -117,7 +117,7 @@ int RepairRosters(Program& p) {
       const int player = team.Roster[slot];
       if (player <= 0) continue;
       // A number past the player table names no player of this team.
-      const int owner = player <= count ? p.shell.AllPlayers[Ix(player)].TeamNumber : 0;
+      const int owner = player <= count ? p.league.AllPlayers[Ix(player)].TeamNumber : 0;
       if (owner == t || owner == t + 1000) continue;
       team.Roster[slot] = 0;
       cleared = true;
@@ -138,8 +138,8 @@ int RepairRosters(Program& p) {
 
 void SetSeasonGamesFactor(Program& p) {
   double factor = 1.0;
-  for (int i = 1; i <= p.shell.AllPlayersCount; ++i) {
-    const PlayerRecord& r = p.shell.AllPlayers[Ix(i)];
+  for (int i = 1; i <= p.league.AllPlayersCount; ++i) {
+    const PlayerRecord& r = p.league.AllPlayers[Ix(i)];
     if (r.BaseYear == kShortenedSeasonYear && r.TeamNumber >= 1 && r.TeamNumber <= kLeagueTeams &&
         r.Stats[kRealSet].Games >= kShortenedSeasonRealGames) {
       factor = kShortenedSeasonFactor;
@@ -154,10 +154,10 @@ void BuildPlayerGrid(Program& p, int statSet) {
   for (int c = 0; c < kPlayerCols; ++c) grid.At(0, c) = kPlayerHeaders[c];
 
   p.dashboard.LeaderGamesFactor = 1.0;
-  const bool largeLeague = p.shell.ListCount > 100;
+  const bool largeLeague = p.dashboard.ListCount > 100;
   int row = 0;
-  for (int i = 1; i <= p.shell.AllPlayersCount; ++i) {
-    PlayerRecord& r = p.shell.AllPlayers[Ix(i)];
+  for (int i = 1; i <= p.league.AllPlayersCount; ++i) {
+    PlayerRecord& r = p.league.AllPlayers[Ix(i)];
     if (r.Sex.str() == "W") p.dashboard.LeaderGamesFactor = 0.4;
 
     const StatLine s = r.Stats[statSet];
@@ -222,8 +222,8 @@ bool RepairFreeAgentRatings(Program& p) {
     return false;
   rules.PlayerFixMarker = 99;
 
-  auto& all = p.shell.AllPlayers;
-  const int n = p.shell.AllPlayersCount;
+  auto& all = p.league.AllPlayers;
+  const int n = p.league.AllPlayersCount;
   std::vector<int> changed;
   for (int i = 1; i <= n; ++i) {
     PlayerRecord& agent = all[Ix(i)];

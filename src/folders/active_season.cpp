@@ -9,15 +9,18 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "engine/setup/game_kind.h"
 #include "folders/league_folders.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/player_file.h"
 #include "storage/record_book_file.h"
+#include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/setup_record.h"
 #include "storage/records/team_record.h"
@@ -50,6 +53,8 @@ std::string BelowFolder(const std::string& folder, const std::string& root) {
 }
 
 // What a league switch may change in memory, so that a failed switch leaves the open league as it was.
+// The league-wide player table is not part of it (a switch leaves it as it stands), so it is neither
+// copied nor put back.
 struct OpenLeagueState {
   Folders folders;
   SettingsState settings;
@@ -57,16 +62,18 @@ struct OpenLeagueState {
   SideFilesState sideFiles;
   int slotIndex = 0;
 
-  explicit OpenLeagueState(const Program& p)
-      : folders(p.folders),
-        settings(p.settings),
-        league(p.league),
-        sideFiles(p.sideFiles),
-        slotIndex(p.teamSlots.SlotIndex) {}
+  explicit OpenLeagueState(Program& p)
+      : folders(p.folders), settings(p.settings), sideFiles(p.sideFiles), slotIndex(p.teamSlots.SlotIndex) {
+    std::vector<PlayerRecord> players = std::move(p.league.AllPlayers);
+    league = p.league;
+    p.league.AllPlayers = std::move(players);
+  }
 
   void RestoreInto(Program& p) {
     p.folders = std::move(folders);
     p.settings = std::move(settings);
+    league.AllPlayers = std::move(p.league.AllPlayers);
+    league.AllPlayersCount = p.league.AllPlayersCount;
     p.league = std::move(league);
     p.sideFiles = std::move(sideFiles);
     p.teamSlots.SlotIndex = slotIndex;
@@ -171,8 +178,8 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
   }
   FixedText<30>& name = p.league.LeagueRules.LeagueName;
   name.set(numtext::LTrim(name.str()));
-  p.shell.NewsRefresh = true;
-  p.shell.DashboardPaintBlocked = 0;
+  dashboard::RequestRefresh(p);
+  dashboard::ReleasePaint(p);
   setup::ClearGameInProgress(p);
   return true;
 }

@@ -10,6 +10,7 @@
 #include "postgame/box_tools.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 
 namespace ZQBOXTOOLS {
 
@@ -132,7 +133,7 @@ std::string WriteBoxScoreText(Program& p) {
     p.session.box.BookedGame = key;
   }
   if (!p.session.box.SeasonTotalsAdded) TallyTeamGameTotals(p);
-  p.shell.ReportType = "BOXSCORE";
+  p.reports.ReportType = ReportKind::BoxScore;
   const bool three = p.league.LeagueRules.ThreePointShot == 1;
   postgame::ReportRows rows;
 

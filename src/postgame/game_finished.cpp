@@ -12,8 +12,10 @@
 #include "engine/setup/game_choice.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZQGAMEDONE {
@@ -36,14 +38,14 @@ std::uint64_t FilmFileLength(const Program& p) {
 
 // Writes `lines` as the report file and routes them as `key`; a report file that cannot be written is
 // told to the user and nothing is routed.
-void Route(Program& p, const std::vector<std::string>& lines, const char* key) {
+void Route(Program& p, const std::vector<std::string>& lines, ReportKind key) {
   try {
     reports::WriteReportFile(p, lines);
   } catch (const base::FileError& e) {
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Game Finished");
     return;
   }
-  p.shell.ReportType = key;
+  p.reports.ReportType = key;
   ZQMAINMENU::StatReportXXX(p);
 }
 
@@ -102,12 +104,12 @@ GameDoneView Activate(Program& p) {
   GameDoneView v;
   const bool exhibition = p.session.flags.GameType == GameType::Exhibition;
   const PostgameState& pg = p.session.postgame;
-  v.emailEnabled = !p.shell.NetClientSide && !exhibition;
+  v.emailEnabled = !p.exchange.NetClientSide && !exhibition;
   v.sendBoxEnabled = v.emailEnabled && !pg.BoxScoreMailed;
   v.statisticianEnabled = v.emailEnabled && !pg.GameDataMailed;
   v.filmEnabled = !exhibition && FilmFileLength(p) > kFilmShownFrom;
   p.session.postgame.GameDoneShown = true;
-  if (p.shell.NetClientSide) {
+  if (p.exchange.NetClientSide) {
     ZQGAMECALLS::SetGameUnderway(p, false);
     ZQGAMECALLS::ClearGameOver(p);
   }
@@ -135,7 +137,10 @@ GameDoneView Activate(Program& p) {
 }
 
 void Exit(Program& p) {
-  p.shell.NewsRefresh = p.session.flags.GameType != GameType::Exhibition;
+  if (p.session.flags.GameType != GameType::Exhibition)
+    dashboard::RequestRefresh(p);
+  else
+    dashboard::WithdrawRefresh(p);
   p.session.notes.InjuryNotes.clear();
   ZQGAMECALLS::ClearTechnicalNotes(p);
   p.session.narration.EjectionNotes.clear();
@@ -160,13 +165,13 @@ void ViewBox(Program& p) {
   if (p.settings.QXsetup.BoxScoringPlays == 1 && p.session.log.ScoringPlayCount > 0) {
     for (std::string& line : ScoringSummary(p, SummaryForm::ViewBox)) lines.push_back(std::move(line));
   }
-  Route(p, lines, "BOX");
+  Route(p, lines, ReportKind::Box);
 }
 
 void Scoring(Program& p) {
   std::vector<std::string> lines;
   if (p.session.log.ScoringPlayCount > 0) lines = ScoringSummary(p, SummaryForm::Scoring);
-  Route(p, lines, "BOX-OLD");
+  Route(p, lines, ReportKind::BoxOld);
 }
 
 void PlayByPlay(Program& p) {
@@ -176,7 +181,7 @@ void PlayByPlay(Program& p) {
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Game Finished");
     return;
   }
-  p.shell.ReportType = "PLAY-BY-PLAY";
+  p.reports.ReportType = ReportKind::PlayByPlay;
   ZQMAINMENU::StatReportXXX(p);
 }
 

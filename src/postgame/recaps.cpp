@@ -13,6 +13,7 @@
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_html.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
@@ -53,7 +54,7 @@ void OpenRecap(Program& p, const std::string& path, const std::vector<std::strin
   }
   if (reports::OpenWithDesktop(p, path)) return;
   reports::WriteReportFile(p, rows);
-  p.shell.ReportType.clear();
+  p.reports.ReportType = ReportKind::None;
   reports::ShowReportFileInViewer(p);
 }
 

@@ -1,9 +1,11 @@
 // The dashboard's refresh: the season aggregates of players and teams, the teams in name order, the view
-// list and the program-wide factors that the refresh sets for other areas.
+// list and the program-wide factors that the refresh sets for other areas, and the repaint requests
+// that other areas make of it.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,14 +92,21 @@ struct NewsLabels {
 };
 
 struct DashboardState {
+  // What other areas ask of the dashboard (program/dashboard_requests.h).
+  bool NewsRefresh = false;                // recompute the aggregates before the next paint
+  std::int16_t DashboardPaintBlocked = 0;  // 1: the paint does nothing (SkipDashboardRepaint)
+  // The main window's paint, set while the main window exists (nothing otherwise).
+  std::function<void()> RepaintDashboard;
   // One row of per-game averages for each player the refresh keeps (columns "PLAYER-ID" .. "BK/G").
   DashboardTable PlayerGrid;
   // One row per team in use with its standings key and season figures, ordered by the key.
   DashboardTable TeamGrid;
   // The view chooser's entries: the seven view names, then the teams' names in name order.
   std::vector<std::string> LeaderPictureList;
-  // Entries 1..ListCount (p.shell.ListCount): the teams in use in name order; the others 0.
+  // Entries 1..ListCount: the teams in use in name order; the others 0.
   std::array<int, kLeagueTeams + 2> TeamsByName{};
+  // The teams in use, as the refresh and the standings' paint last counted them.
+  int ListCount = 0;
   // The statistics line the dashboard uses: 1 real, 2 replay (the main window's DefaultStatLine: the
   // player database opens on it).
   int DashboardStatSet = 1;

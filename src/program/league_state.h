@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "program/league_limits.h"
+#include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
@@ -58,6 +59,10 @@ struct LeagueState {
   // Rows 1..ResultCount of SCORES; entry 0 is not used.
   std::vector<ScheduleGameRecord> Results = std::vector<ScheduleGameRecord>(kMaxGames + 1);
   int ResultCount = 0;
+  // The league-wide player table: entries 1..AllPlayersCount are filled at start-up (entry 0 unused).
+  // Sized when filled, so a Program that never loads a league does not hold 50,000 records.
+  std::vector<PlayerRecord> AllPlayers;
+  int AllPlayersCount = 0;
   int SeasonYear = 0;            // season year of the schedule
   int ScheduleHasAugust = 0;     // 1 when a game of the schedule is dated in month 8
   int ScheduleHasSeptember = 0;  // 1 when a game of the schedule is dated in month 9

@@ -15,12 +15,13 @@
 #include "program/day_display_state.h"
 #include "program/defense_state.h"
 #include "program/draft_state.h"
-#include "program/era_state.h"
 #include "program/encyclopedia_state.h"
+#include "program/era_state.h"
+#include "program/exchange_state.h"
 #include "program/export_state.h"
 #include "program/fiction_state.h"
-#include "program/full_court_animation_state.h"
 #include "program/folders.h"
+#include "program/full_court_animation_state.h"
 #include "program/game_display_state.h"
 #include "program/game_session.h"
 #include "program/game_start_state.h"
@@ -31,8 +32,8 @@
 #include "program/league_state.h"
 #include "program/pbp_state.h"
 #include "program/phrase_state.h"
-#include "program/player_card_state.h"
 #include "program/play_aids_state.h"
+#include "program/player_card_state.h"
 #include "program/power_rankings_state.h"
 #include "program/presentation.h"
 #include "program/ratings_state.h"
@@ -68,7 +69,7 @@ struct Program {
   DefenseState defense;              // the overall defence value's record source
   TeamSlots teamSlots;               // the loaded teams: players, game plans, daily lineups
   GameSession session;               // the game in progress and everything it holds until booked
-  ShellState shell;                  // the main window shell and the league-wide player table
+  ShellState shell;                  // the main window shell: its command colour and texture
   EraState era;                      // the era tables: league averages by season year
   PowerRankingsState powerRankings;  // opponent totals behind the power rankings report
   RatingsState ratings;              // the default ratings generator's settings
@@ -103,6 +104,7 @@ struct Program {
   // The game screen, sound, speech and internet peer as the engine sees them; presents nothing until
   // a game screen installs its own.
   std::unique_ptr<GamePresentation> presentation = std::make_unique<NullPresentation>();
+  ExchangeState exchange;  // the head-to-head game's side this machine plays
   // The open head-to-head connection (not owned), null while there is none.
   HeadToHeadLink* headToHead = nullptr;
   // The report viewer and the desktop's "open" action; none until the windows install theirs.

@@ -1,5 +1,5 @@
-// The report in the report file as the viewer, the printout and the HTML page hold it, and the
-// viewer's flags.
+// The report in the report file as the viewer, the printout and the HTML page hold it, its kind, and
+// the viewer's flags.
 #pragma once
 
 #include <array>
@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "storage/report_output/report_kind.h"
+
 struct ReportState {
+  // The report in the report file that the router is to show (GAMEPLAN, SCOUT, ...), None once shown.
+  ReportKind ReportType = ReportKind::None;
   // The loaded report: line n at index n (index 0 unused), at most the report line cap.
   std::vector<std::string> ReportLines;
   int ReportLineCount = 0;

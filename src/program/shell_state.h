@@ -1,34 +1,13 @@
-// State of the main window shell shared with other windows: the league-wide player table, the
-// dashboard's refresh flags and the team lists of windows.
+// State of the main window shell that other windows read: the main command row's colour and the
+// windows' background texture, both set by the shell alone.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "program/league_limits.h"
-#include "storage/records/player_record.h"
 
 struct ShellState {
-  // The league-wide player table: entries 1..AllPlayersCount are filled at start-up (entry 0 unused).
-  // Sized when filled, so a Program that never loads a league does not hold 50,000 records.
-  std::vector<PlayerRecord> AllPlayers;
-  int AllPlayersCount = 0;
-  bool NewsRefresh = false;                // recompute the dashboard's aggregates before the next paint
-  std::int16_t DashboardPaintBlocked = 0;  // 1: the dashboard paint does nothing (SkipDashboardRepaint)
-  std::int32_t MainCommandColor = 0;       // normal background colour of the main command row
-  std::int16_t TeamReportsSkipActivate = 0;
-  // The rules never set it (callers set 0), and nothing reads it (the recaps window builds its display
-  // on every activation, as it would with 0).
-  std::int16_t GameRecapsSkipActivate = 0;
-  std::vector<int> ListedTeams;  // team numbers of the rows of a window's team list
-  int ListCount = 0;
-  bool NetHostSide = false;    // this machine hosts a head-to-head game
-  bool NetClientSide = false;  // this machine has joined one
+  std::int32_t MainCommandColor = 0;              // normal background colour of the main command row
   std::string TextureFile = kDefaultTextureFile;  // the rules never set it to another name
-  // The main window's dashboard paint, set while the main window exists (nothing otherwise).
-  std::function<void()> RepaintDashboard;
-  // Reports: the key of the report in the report file ("GAMEPLAN", "SCOUT", ...), cleared once shown.
-  std::string ReportType;
 };

@@ -11,4 +11,7 @@ struct TeamReportsState {
   // The team label's text and background colours (red + 256 x green + 65536 x blue).
   std::int32_t TeamLabelForeColor = 0;
   std::int32_t TeamLabelBackColor = 0xFFFFFF;
+  // 1: the window's next activation keeps what it shows (set once it has shown a choice, a report or a
+  // box; opening the window from its command clears it).
+  std::int16_t TeamReportsSkipActivate = 0;
 };

@@ -106,11 +106,11 @@ namespace ZQSTATREPORT {
 
 void PrepareBoxScore(Program& p) {
   p.reports.BoxPictureShown = 0;
-  if (!reports::IsBoxScoreKey(p.shell.ReportType)) return;
+  if (!reports::IsBoxScoreKey(reports::ReportKey(p.reports.ReportType))) return;
   p.reports.BoxPictureShown = 1;
   for (Side side : kSides)
     if (p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] == 0) reports::FindSideTeam(p, side);
-  if (p.shell.NetClientSide) {
+  if (p.exchange.NetClientSide) {
     reports::FillFromGame(p);
   } else {
     reports::TakeShownTeams(p);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "base/numtext.h"
 #include "base/paths.h"
@@ -47,7 +48,7 @@ int Width(const HeaderWindow& w, const std::string& caption) {
 
 }  // namespace
 
-bool IsBandKey(const std::string& key) {
+bool IsBandKey(std::string_view key) {
   return key == "BOX" || key == "BOXSCORE" || key == ".BOXSCORE" || key == "BOXSCORE--xxx" ||
          key == "FINEPRINT";
 }
@@ -68,7 +69,7 @@ std::optional<std::string> LogoPath(const Program& p, int team) {
 }
 
 PageHeader ReportPageHeader(Program& p, const HeaderWindow& w) {
-  const std::string& key = p.shell.ReportType;
+  const std::string_view key = ReportKey(p.reports.ReportType);
   PageHeader h;
   LogoView& logo1 = h.logos[0];
   LogoView& logo2 = h.logos[1];

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct Program;
 
@@ -63,7 +64,7 @@ struct PageHeader {
 };
 
 // The keys whose page has the header band.
-bool IsBandKey(const std::string& key);
+bool IsBandKey(std::string_view key);
 
 // The path of team `team`'s logo when it can be shown: a bare file name of at least 6 characters
 // ending in .JPG, .JPE, .GIF, .BMP, .WMF or .JPEG (any case) that exists in the logo folder.

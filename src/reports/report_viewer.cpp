@@ -6,6 +6,7 @@
 #include "program/program.h"
 #include "reports/report_box.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/setup_file.h"
 
 namespace ZQSTATREPORT {
@@ -45,7 +46,7 @@ PageRow PageRowAt(const Program& p, int topLine, int k) {
   const std::string line = loaded ? lines[static_cast<std::size_t>(i)] : std::string();
   if (line.starts_with(".")) return {};
   return {" " + LeftChars(line + std::string(kCaptionPadding, ' '), kCaptionChars),
-          reports::ViewerLineStyle(p.shell.ReportType, i, line)};
+          reports::ViewerLineStyle(reports::ReportKey(p.reports.ReportType), i, line)};
 }
 
 int WidestRowChars(const Program& p) {
@@ -71,7 +72,7 @@ void ChooseReportFontSize(Program& p, int item) {
 }
 
 bool ChooseBoxFontSize(Program& p, int size) {
-  if (!reports::IsBoxScoreKey(p.shell.ReportType)) return false;
+  if (!reports::IsBoxScoreKey(reports::ReportKey(p.reports.ReportType))) return false;
   p.settings.QXsetup.BoxFontSize = static_cast<std::uint8_t>(size);
   ZQLOAD::SaveSetup(p);
   return true;
@@ -83,7 +84,8 @@ std::vector<PrintLine> PrintLines(const Program& p) {
   const int n = std::min<int>(p.reports.ReportLineCount, static_cast<int>(lines.size()) - 1);
   for (int i = 1; i <= n; ++i) {
     const std::string& line = lines[static_cast<std::size_t>(i)];
-    out.push_back({" " + RTrim(line), reports::PrintLineStyle(p.shell.ReportType, i, line)});
+    out.push_back(
+        {" " + RTrim(line), reports::PrintLineStyle(reports::ReportKey(p.reports.ReportType), i, line)});
   }
   return out;
 }
@@ -121,7 +123,7 @@ int BoxPictureTop(int position, int pictureHeight, int backgroundHeight) {
 
 void ExitForm(Program& p) {
   p.reports.ReportScrolled = 0;
-  p.shell.ReportType.clear();
+  p.reports.ReportType = ReportKind::None;
   p.reports.BoxPictureShown = 0;
   p.reports.ReportViewerActive = 0;
   p.reports.ReportLineCount = 0;
@@ -132,7 +134,7 @@ bool FormUnload(Program& p) {
   p.reports.ReportScrolled = 0;
   p.reports.BoxPictureShown = 0;
   p.reports.ReportViewerActive = 0;
-  p.shell.ReportType.clear();
+  p.reports.ReportType = ReportKind::None;
   if (p.settings.QXsetup.ReportTipVersion == ZqAbout::kVersionMajor) return false;
   p.prompts->Message(
       "For faster report loading, always right-click any white or gray space to close this report.",

@@ -17,8 +17,8 @@ std::span<const std::string_view> DatabaseReboundingNames() {
 
 void CorrectDatabaseRebounding(Program& p, std::span<const std::string_view> names) {
   if (names.empty()) return;
-  auto& all = p.shell.AllPlayers;
-  const int count = std::min<int>(p.shell.AllPlayersCount, static_cast<int>(all.size()) - 1);
+  auto& all = p.league.AllPlayers;
+  const int count = std::min<int>(p.league.AllPlayersCount, static_cast<int>(all.size()) - 1);
   for (int i = 1; i <= count; ++i) {
     PlayerRecord& player = all[static_cast<std::size_t>(i)];
     if (player.BaseYear != 2018) continue;

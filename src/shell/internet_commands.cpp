@@ -51,10 +51,9 @@ std::string FirewallPortMessage() {
 }
 
 void CloseHeadToHeadConnection(Program& p) {
-  const bool client = p.shell.NetClientSide;
+  const bool client = p.exchange.NetClientSide;
   if (p.headToHead != nullptr) p.headToHead->Close();
-  p.shell.NetHostSide = false;
-  p.shell.NetClientSide = false;
+  p.exchange.ClearNetSides();
   // The host's game had replaced the client's league in memory.
   if (client) ZQINTERNET::ReloadOwnLeague(p);
 }

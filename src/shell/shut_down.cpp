@@ -10,7 +10,7 @@ bool GameBeingPlayed(const Program& p) {
 }
 
 void CloseConnectionBeforeExit(Program& p) {
-  if ((p.shell.NetHostSide || p.shell.NetClientSide) && p.headToHead != nullptr) p.headToHead->Close();
+  if ((p.exchange.NetHostSide || p.exchange.NetClientSide) && p.headToHead != nullptr) p.headToHead->Close();
 }
 
 bool EndCommand_Click(Program& p) {

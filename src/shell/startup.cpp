@@ -8,6 +8,7 @@
 #include "exchange/folders/season_install.h"
 #include "folders/program_folders.h"
 #include "gamescreen/sound/pronunciation.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/college_list.h"
@@ -126,7 +127,7 @@ void LoadLeague(Program& p) {
   // The narrator's word translations: the table is filled once for the program's life.
   if (p.sound.Translations.empty()) ZqSoundSpeech::LoadTranslations(p);
   ZQLOAD::LoadCollegeList(p);  // reports an unreadable list itself
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   RunStep(p, "The players", [](Program& q) { LoadAllPlayers(q); });
 }
 
@@ -137,9 +138,9 @@ void StartUp(Program& p, const StartupOptions& options) {
 }
 
 int LoadAllPlayers(Program& p) {
-  ShellState& sh = p.shell;
-  sh.AllPlayers.assign(1, PlayerRecord{});
-  sh.AllPlayersCount = 0;
+  LeagueState& league = p.league;
+  league.AllPlayers.assign(1, PlayerRecord{});
+  league.AllPlayersCount = 0;
   if (p.folders.LeagueFolder.empty()) return 0;
 
   const std::string path = base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
@@ -151,13 +152,13 @@ int LoadAllPlayers(Program& p) {
 
   base::RecordFile file(path, kPlayerRecordLength);
   PlayerRecord record{};
-  for (std::int64_t n = 1; n <= records && sh.AllPlayersCount < kAllPlayersLimit; ++n) {
+  for (std::int64_t n = 1; n <= records && league.AllPlayersCount < kAllPlayersLimit; ++n) {
     file.readRecord(n, record);
     if (!InLeagueTable(record.TeamNumber)) continue;
-    sh.AllPlayers.push_back(record);
-    sh.AllPlayersCount = static_cast<int>(sh.AllPlayers.size()) - 1;
+    league.AllPlayers.push_back(record);
+    league.AllPlayersCount = static_cast<int>(league.AllPlayers.size()) - 1;
   }
-  return sh.AllPlayersCount;
+  return league.AllPlayersCount;
 }
 
 void BeginActivation(Program& p) {
@@ -165,10 +166,10 @@ void BeginActivation(Program& p) {
   p.gameStart.ResumedGame = false;
 }
 
-std::string InternetLabelText(const ShellState& shell) {
+std::string InternetLabelText(const ExchangeState& exchange) {
   std::string text;
-  if (shell.NetClientSide) text = "Connected To Internet Game Session";
-  if (shell.NetHostSide) text = "Hosting Internet Game Session";
+  if (exchange.NetClientSide) text = "Connected To Internet Game Session";
+  if (exchange.NetHostSide) text = "Hosting Internet Game Session";
   return text;
 }
 

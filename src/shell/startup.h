@@ -7,7 +7,7 @@
 #include <string>
 
 struct Program;
-struct ShellState;
+struct ExchangeState;
 
 namespace ZQMAINMENU {
 
@@ -56,8 +56,8 @@ void StartUp(Program& p, const StartupOptions& options);
 bool RestoreDefaultPhraseFile(const Program& p);
 
 // The league-wide player table: every record of the league's player file "ZQPLAYER" whose team number
-// is 1..720 or 999 is copied, in file order, into p.shell.AllPlayers from entry 1 on (entry 0 unused),
-// and p.shell.AllPlayersCount is their number. The file holds floor(length / 1500 + 0.5) records; a
+// is 1..720 or 999 is copied, in file order, into p.league.AllPlayers from entry 1 on (entry 0 unused),
+// and p.league.AllPlayersCount is their number. The file holds floor(length / 1500 + 0.5) records; a
 // missing file counts as empty and is not created. The table takes at most kAllPlayersLimit players;
 // the rest of the file is passed over. File errors raise base::FileError with the table empty.
 int LoadAllPlayers(Program& p);
@@ -69,7 +69,7 @@ void BeginActivation(Program& p);
 // Caption of the internet label: "Hosting Internet Game Session" while hosting, else "Connected To
 // Internet Game Session" while joined, else empty (the label is shown only when it is longer than three
 // characters).
-std::string InternetLabelText(const ShellState& shell);
+std::string InternetLabelText(const ExchangeState& exchange);
 
 // Caption of the league label: the league folder with one blank on each side.
 std::string LeagueLabelText(const Program& p);

@@ -9,6 +9,7 @@
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "teams/team_loader.h"
 #include "tools/calibration_layout.h"
@@ -218,7 +219,7 @@ bool Command1_Click(Program& p) {
     p.prompts->Message(e.what());
     return false;
   }
-  p.shell.ReportType = "ALT-L";
+  p.reports.ReportType = ReportKind::AltL;
   StatReportXXX(p);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "teams/team_loader.h"
 
@@ -39,7 +40,7 @@ void WriteAndShow(Program& p, const std::vector<std::string>& lines, bool dataTy
     p.prompts->Message(e.what());
     return;
   }
-  if (dataType) p.shell.ReportType = "DATA";
+  if (dataType) p.reports.ReportType = ReportKind::Data;
   ZQMAINMENU::StatReportXXX(p);
 }
 

@@ -11,6 +11,7 @@
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZqMakersToolForm {
@@ -166,8 +167,8 @@ FictionAverages GatherFictionAverages(const Program& p) {
   }
   out.LeagueYear = p.league.Teams.at(1).SeasonYear;
   const EraYearRecord era = FictionEra(p, out.LeagueYear);
-  const auto& players = p.shell.AllPlayers;
-  const int count = std::min<int>(p.shell.AllPlayersCount, static_cast<int>(players.size()) - 1);
+  const auto& players = p.league.AllPlayers;
+  const int count = std::min<int>(p.league.AllPlayersCount, static_cast<int>(players.size()) - 1);
   for (int n = 1; n <= count; ++n) {
     const PlayerRecord& r = players[base::Ix(n)];
     const StatLine s = r.Stats[kRealSet];
@@ -325,7 +326,7 @@ void FictionLeagueAveragesCommand_Click(Program& p) {
     return;
   }
   p.prompts->Message("Important: Formulas Based on " + std::to_string(p.league.Teams.at(1).SeasonYear));
-  p.shell.ReportType = "DATA";
+  p.reports.ReportType = ReportKind::Data;
   ZQMAINMENU::StatReportXXX(p);
 }
 

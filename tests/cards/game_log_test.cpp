@@ -93,7 +93,7 @@ TEST_F(GameLogTest, TheBoxViewGivesTheCardBackItsOwnSlotAndTeam) {
   EXPECT_TRUE(card.SkipNextDisplay);
   EXPECT_EQ(p.teamSlots.SlotIndex, 2);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
-  EXPECT_EQ(p.shell.DashboardPaintBlocked, 0);
+  EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 0);
 }
 
 TEST_F(GameLogTest, SortingByAColumnAndTheReportLines) {

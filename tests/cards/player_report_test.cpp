@@ -7,6 +7,7 @@
 #include "base/scripted_prompts.h"
 #include "cards/playercard/player_card.h"
 #include "program/program.h"
+#include "storage/report_output/report_kind.h"
 #include "support/recording_report_windows.h"
 #include "support/temp_folder.h"
 
@@ -69,7 +70,7 @@ TEST_F(PlayerReportTest, AReportFileThatCannotBeWrittenIsToldAndNotRouted) {
   EXPECT_EQ(windows.calls.size(), calls);
   ASSERT_FALSE(prompts().Messages().empty());
   EXPECT_NE(prompts().Messages().back().find("could not be written"), std::string::npos);
-  EXPECT_EQ(p.shell.ReportType, "");
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
 }
 
 }  // namespace

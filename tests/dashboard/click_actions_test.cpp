@@ -79,7 +79,7 @@ TEST_F(ClickActionsTest, APlayerLabelShowsThePlayerAsTheFileHoldsHimNow) {
   Llab(9, 2, id);
   EXPECT_TRUE(Llab_Click(p, 9, windows));
   EXPECT_EQ(opened, std::vector<std::string>{"card 3 Renamed"});
-  EXPECT_EQ(p.shell.AllPlayers[static_cast<std::size_t>(id)].LastName.trimmed(), "Renamed");
+  EXPECT_EQ(p.league.AllPlayers[static_cast<std::size_t>(id)].LastName.trimmed(), "Renamed");
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
   EXPECT_EQ(p.teamSlots.SlotIndex, 1);
   EXPECT_EQ(p.roster.SelectedPlayer, 1);

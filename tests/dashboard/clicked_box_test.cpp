@@ -14,6 +14,7 @@
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_windows.h"
@@ -83,7 +84,7 @@ TEST_F(ClickedBoxTest, ARecentResultShowsItsBoxThroughTheRouterAndLeavesTheGameA
 
     ASSERT_TRUE(RecentGamesClick(p, 1));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"viewer BOX", "wheel"}));
-    EXPECT_EQ(p.shell.ReportType, "");
+    EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
 
     EXPECT_EQ(p.session.flags.GameInProgress, inProgress);
     EXPECT_EQ(p.session.game.CurrentDay, 17);

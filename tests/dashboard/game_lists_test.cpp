@@ -138,10 +138,10 @@ TEST_F(GameListsTest, SpreadsFromThePowerValues) {
 class SetNewsTest : public fixture_league::FixtureLeagueTest {};
 
 TEST_F(SetNewsTest, TheRefreshRunsOnlyWhenDueAndNoGameIsInProgress) {
-  p.shell.NewsRefresh = false;
+  p.dashboard.NewsRefresh = false;
   SetNews(p);
   EXPECT_EQ(p.dashboard.TeamGrid.Rows(), 0);
-  p.shell.NewsRefresh = true;
+  p.dashboard.NewsRefresh = true;
   p.session.flags.GameInProgress = true;
   SetNews(p);
   EXPECT_EQ(p.dashboard.TeamGrid.Rows(), 0);

@@ -41,7 +41,7 @@ class NewsFrameTest : public ::testing::Test {
     p.league.LeagueRules.LeagueName.set("Fixture League");
     ZQLOAD::SaveRules(p);
     ZQLOAD::SaveSetup(p);
-    p.shell.NewsRefresh = true;
+    p.dashboard.NewsRefresh = true;
     SetNews(p);
     LoadNewsLabels(p.dashboard.News);
   }
@@ -81,7 +81,7 @@ TEST_F(NewsFrameTest, PaintReturnsAtOnceWhileSuppressedOrDuringAGame) {
   };
   for (const Case c :
        {Case{0, false, false}, Case{1, false, true}, Case{0, true, true}, Case{2, false, false}}) {
-    p.shell.DashboardPaintBlocked = c.blocked;
+    p.dashboard.DashboardPaintBlocked = c.blocked;
     p.session.flags.GameInProgress = c.gameInProgress;
     EXPECT_EQ(NewsPaintBlocked(p), c.returns) << c.blocked << " " << c.gameInProgress;
   }
@@ -104,12 +104,12 @@ TEST_F(NewsFrameTest, PreparationClearsTheNewsPanelAndItsClickTables) {
   news.SlabKind[500] = 1;
   news.SlabTeam[1000] = 3;
   news.DivisionLeaderImage[36].Visible = true;
-  p.shell.NewsRefresh = true;
+  p.dashboard.NewsRefresh = true;
 
   PrepareNews(p);
 
   EXPECT_EQ(news.SlabCount, 0);
-  EXPECT_FALSE(p.shell.NewsRefresh);
+  EXPECT_FALSE(p.dashboard.NewsRefresh);
   for (int i : {1, 250, 500}) {
     const NewsLabel& label = news.Slab[static_cast<std::size_t>(i)];
     EXPECT_EQ(label.Caption, "");
@@ -253,7 +253,7 @@ TEST_F(NewsFrameTest, GameListsGoBelowThePanel) {
   m.NewsWidth = 13500;
   m.NewsHeight = 9000;
   m.ScrollHeight = 240;
-  p.shell.ListCount = 4;
+  p.dashboard.ListCount = 4;
   NewsLabels& news = p.dashboard.News;
 
   // A short panel: the lists start at 0.55 of the panel's height and reach near its bottom.
@@ -276,7 +276,7 @@ TEST_F(NewsFrameTest, GameListsGoBelowThePanel) {
 
   // A panel reaching past the scroll bar leaves the lists one line high; no teams, no lists.
   news.LowestSlabTop = 8600;
-  p.shell.ListCount = 0;
+  p.dashboard.ListCount = 0;
   g = PlaceGameLists(p, m);
   EXPECT_EQ(g.Height, kSlabDesignHeight);
   EXPECT_FALSE(g.Show);
@@ -290,10 +290,10 @@ TEST_F(NewsFrameTest, TheViewStartsFromClearedLabelsAndFreshPlayers) {
   news.LlabNumber[7] = 12;
   news.LlabBoxFile[3] = "Box3";
   news.LabelIndex = 40;
-  ASSERT_GT(p.shell.AllPlayers.size(), 31u);
-  const std::string name = p.shell.AllPlayers[30].LastName.trimmed();
-  p.shell.AllPlayers[30].LastName.set("Stale");
-  p.shell.AllPlayers[31].LastName.set("Kept");
+  ASSERT_GT(p.league.AllPlayers.size(), 31u);
+  const std::string name = p.league.AllPlayers[30].LastName.trimmed();
+  p.league.AllPlayers[30].LastName.set("Stale");
+  p.league.AllPlayers[31].LastName.set("Kept");
 
   // The fixture league has played no game: the view shows its notice alone.
   EXPECT_EQ(RunNewsView(p, "The Best"), DashboardView::Best);
@@ -305,17 +305,17 @@ TEST_F(NewsFrameTest, TheViewStartsFromClearedLabelsAndFreshPlayers) {
   EXPECT_EQ(news.LlabKind[1000], 0);
   EXPECT_EQ(news.LlabNumber[7], 0);
   EXPECT_EQ(news.LlabBoxFile[3], "");
-  EXPECT_EQ(p.shell.AllPlayers[30].LastName.trimmed(), name);
-  EXPECT_EQ(p.shell.AllPlayers[31].LastName.trimmed(), "Kept");
+  EXPECT_EQ(p.league.AllPlayers[30].LastName.trimmed(), name);
+  EXPECT_EQ(p.league.AllPlayers[31].LastName.trimmed(), "Kept");
   for (int i = 2; i <= NewsLabels::kLabels; ++i) EXPECT_FALSE(news.Llab[static_cast<std::size_t>(i)].Visible);
 }
 
 TEST_F(NewsFrameTest, AMissingPlayerFileLeavesThePlayersAndMakesNoFile) {
   const std::string file = base::JoinPath(p.folders.LeagueFolder, kPlayerFileName);
   std::filesystem::remove(file);
-  p.shell.AllPlayers[1].LastName.set("Kept");
+  p.league.AllPlayers[1].LastName.set("Kept");
   RefreshFirstPlayers(p);
-  EXPECT_EQ(p.shell.AllPlayers[1].LastName.trimmed(), "Kept");
+  EXPECT_EQ(p.league.AllPlayers[1].LastName.trimmed(), "Kept");
   EXPECT_FALSE(base::PathExists(file));
 }
 

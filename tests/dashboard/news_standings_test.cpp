@@ -84,7 +84,7 @@ TEST_F(FixtureStandingsTest, TheFixtureLeaguesDivisionReadsLabelByLabel) {
   const StandingsScroll scroll = PaintStandingsPanel(p, area, SeasonRecords(p));
 
   const NewsLabels& n = p.dashboard.News;
-  EXPECT_EQ(p.shell.ListCount, 4);
+  EXPECT_EQ(p.dashboard.ListCount, 4);
   ASSERT_EQ(n.SlabCount, 25);
   // Denver and Boston tie at .500: the team grid's key puts the higher team number first.
   const std::vector<std::vector<std::string>> rows = {
@@ -320,7 +320,7 @@ TEST_F(StandingsPanelTest, TwoPeriodDivisionStandingsCountDivisionGames) {
 TEST_F(StandingsPanelTest, ALeagueWithoutTeamsSaysSo) {
   EXPECT_EQ(Paint(), 0);
   const NewsLabels& n = p.dashboard.News;
-  EXPECT_EQ(p.shell.ListCount, 0);
+  EXPECT_EQ(p.dashboard.ListCount, 0);
   ASSERT_EQ(n.SlabCount, 1);
   EXPECT_EQ(n.Slab[1].Caption, " This League Contains No Teams. ");
   EXPECT_EQ(n.Slab[1].Left, 130);

@@ -26,7 +26,7 @@ class SeasonAggregatesTest : public ::testing::Test {
  protected:
   SeasonAggregatesTest() {
     p.folders.LeagueFolder = folder.path();
-    p.shell.AllPlayers.assign(1, PlayerRecord{});
+    p.league.AllPlayers.assign(1, PlayerRecord{});
   }
 
   TeamRecord& Team(int t, const std::string& name, int wins = 0, int losses = 0) {
@@ -42,9 +42,9 @@ class SeasonAggregatesTest : public ::testing::Test {
 
   // Player record `id` in the table (AllPlayersCount raised to it).
   PlayerRecord& Player(int id, const std::string& first, const std::string& last, int team, int games = 0) {
-    if (p.shell.AllPlayers.size() <= static_cast<std::size_t>(id)) p.shell.AllPlayers.resize(id + 1);
-    p.shell.AllPlayersCount = std::max(p.shell.AllPlayersCount, id);
-    PlayerRecord& r = p.shell.AllPlayers.at(static_cast<std::size_t>(id));
+    if (p.league.AllPlayers.size() <= static_cast<std::size_t>(id)) p.league.AllPlayers.resize(id + 1);
+    p.league.AllPlayersCount = std::max(p.league.AllPlayersCount, id);
+    PlayerRecord& r = p.league.AllPlayers.at(static_cast<std::size_t>(id));
     r.FirstName.set(first);
     r.LastName.set(last);
     r.Sex.set("M");
@@ -73,7 +73,7 @@ class SeasonAggregatesTest : public ::testing::Test {
   void WriteTeams() { ZQLOAD::SaveAllTeams(p); }
   void WritePlayers() {
     base::RecordFile file(base::JoinPath(folder.path(), kPlayerFileName), kPlayerRecordLength);
-    for (int i = 1; i <= p.shell.AllPlayersCount; ++i) file.writeRecord(i, p.shell.AllPlayers.at(i));
+    for (int i = 1; i <= p.league.AllPlayersCount; ++i) file.writeRecord(i, p.league.AllPlayers.at(i));
   }
   std::string FileBytes(const char* name) {
     std::ifstream in(base::ResolveCase(base::JoinPath(folder.path(), name)), std::ios::binary);
@@ -99,7 +99,7 @@ TEST_F(SeasonAggregatesTest, TeamsByNameKeepTheExchangeOrderOfEqualNamesAndPutLo
   Team(4, "aardvarks");
   Team(5, "Zebras");
   SortTeamsByName(p);
-  EXPECT_EQ(p.shell.ListCount, 5);
+  EXPECT_EQ(p.dashboard.ListCount, 5);
   const auto& byName = p.dashboard.TeamsByName;
   EXPECT_EQ((std::vector<int>(byName.begin() + 1, byName.begin() + 7)), (std::vector<int>{3, 2, 1, 5, 4, 0}));
   const auto& list = p.dashboard.LeaderPictureList;
@@ -111,7 +111,7 @@ TEST_F(SeasonAggregatesTest, TeamsByNameKeepTheExchangeOrderOfEqualNamesAndPutLo
 
 TEST_F(SeasonAggregatesTest, AnEmptyLeagueListsOnlyTheViews) {
   SortTeamsByName(p);
-  EXPECT_EQ(p.shell.ListCount, 0);
+  EXPECT_EQ(p.dashboard.ListCount, 0);
   EXPECT_EQ(p.dashboard.LeaderPictureList.size(), 7u);
   EXPECT_EQ(ChooseStatSet(p), kRealSet);
   p.league.LeagueRules.HideRealStats = 1;
@@ -174,7 +174,7 @@ TEST_F(SeasonAggregatesTest, CollegePlayersOfALargeLeagueNeedAMark) {
   SetLine(Player(1, "A", "Fifteen", 1), kRealSet, 10, 60, 0, 30);  // 15.0 points a game
   SetLine(Player(2, "A", "Short", 1), kRealSet, 10, 60, 0, 29);    // 14.9
   Player(3, "A", "NoGames", 1, 0);
-  for (int i = 1; i <= 3; ++i) p.shell.AllPlayers[i].PlayerType.set("C");
+  for (int i = 1; i <= 3; ++i) p.league.AllPlayers[i].PlayerType.set("C");
   SortTeamsByName(p);
   BuildPlayerGrid(p, kRealSet);
   EXPECT_NE(PlayerRow(1), 0);
@@ -198,7 +198,7 @@ TEST_F(SeasonAggregatesTest, TeamGamesComeFromTheEraOrTheTeamsRecord) {
   SortTeamsByName(p);
   BuildPlayerGrid(p, kRealSet);
   EXPECT_EQ(p.dashboard.PlayerGrid.At(PlayerRow(1), 3), "82");
-  EXPECT_EQ(p.shell.AllPlayers[1].BaseYear, 2014);
+  EXPECT_EQ(p.league.AllPlayers[1].BaseYear, 2014);
   EXPECT_EQ(p.dashboard.PlayerGrid.At(PlayerRow(2), 3), "31");
   BuildPlayerGrid(p, kReplaySet);
   EXPECT_EQ(p.dashboard.PlayerGrid.At(PlayerRow(1), 3), "7");
@@ -218,11 +218,11 @@ TEST_F(SeasonAggregatesTest, TheRosterRepairClearsForeignPlacesAndWritesEachTeam
   WritePlayers();
   const std::string before = FileBytes(kTeamFileName);
   // An entry past the file's records, left from an earlier, larger league, is no player of team 1.
-  p.shell.AllPlayers.resize(100);
-  p.shell.AllPlayers[99].TeamNumber = 1;
+  p.league.AllPlayers.resize(100);
+  p.league.AllPlayers[99].TeamNumber = 1;
 
   LoadPlayerTable(p);
-  EXPECT_EQ(p.shell.AllPlayersCount, 4);
+  EXPECT_EQ(p.league.AllPlayersCount, 4);
   EXPECT_EQ(p.dashboard.PlayerFileCount, 4);
   EXPECT_EQ(RepairRosters(p), 1);
   const std::string after = FileBytes(kTeamFileName);
@@ -293,9 +293,9 @@ TEST_F(SeasonAggregatesTest, TheFreeAgentRepairAveragesNamesakesByMinutesOnce) {
   p.league.LeagueRules.LeagueName.set("Any League");
   EXPECT_TRUE(RepairFreeAgentRatings(p));
   EXPECT_EQ(p.league.LeagueRules.PlayerFixMarker, 99);
-  EXPECT_EQ(p.shell.AllPlayers[1].PassingRating, 45);
-  EXPECT_EQ(p.shell.AllPlayers[1].OffenseRating, 70);
-  EXPECT_EQ(p.shell.AllPlayers[5].PassingRating, 33);
+  EXPECT_EQ(p.league.AllPlayers[1].PassingRating, 45);
+  EXPECT_EQ(p.league.AllPlayers[1].OffenseRating, 70);
+  EXPECT_EQ(p.league.AllPlayers[5].PassingRating, 33);
   const std::string after = FileBytes(kPlayerFileName);
   EXPECT_EQ(static_cast<std::uint8_t>(after[offsetof(PlayerRecord, PassingRating)]), 45);
   EXPECT_EQ(before.substr(kPlayerRecordLength), after.substr(kPlayerRecordLength));
@@ -414,9 +414,9 @@ class SeasonAggregatesFixtureTest : public fixture_league::FixtureLeagueTest {};
 TEST_F(SeasonAggregatesFixtureTest, TheRefreshFillsBothTables) {
   RefreshPlayerAggregates(p);
   RefreshTeamAggregates(p);
-  EXPECT_EQ(p.shell.ListCount, fixture_league::kTeams);
+  EXPECT_EQ(p.dashboard.ListCount, fixture_league::kTeams);
   EXPECT_EQ(p.dashboard.TeamGrid.Rows(), fixture_league::kTeams + 1);
-  EXPECT_EQ(p.dashboard.PlayerGrid.Rows(), p.shell.AllPlayersCount + 1);
+  EXPECT_EQ(p.dashboard.PlayerGrid.Rows(), p.league.AllPlayersCount + 1);
   EXPECT_EQ(p.dashboard.DashboardStatSet, kRealSet);
   for (int r = 1; r <= fixture_league::kTeams; ++r) EXPECT_FALSE(p.dashboard.TeamGrid.At(r, 5).empty());
 }

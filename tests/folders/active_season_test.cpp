@@ -144,8 +144,8 @@ TEST_F(ActiveSeasonTest, SwitchingOpensTheLeagueAndKeepsItInTheSettings) {
   const std::string alpha = MakeLeague("Alpha", "Alpha");
   const std::string beta = MakeLeague("Beta", "   Beta League");
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
-  p->shell.NewsRefresh = false;
-  p->shell.DashboardPaintBlocked = 1;
+  p->dashboard.NewsRefresh = false;
+  p->dashboard.DashboardPaintBlocked = 1;
   p->sideFiles.RecordsFolder = alpha;
 
   ASSERT_TRUE(ZQMAINMENU::SwitchToSeason(*p, "  beta "));  // blanks go; the case of the folder is found
@@ -154,8 +154,8 @@ TEST_F(ActiveSeasonTest, SwitchingOpensTheLeagueAndKeepsItInTheSettings) {
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Beta League");
   EXPECT_EQ(p->league.LeagueRules.LeagueName.str().substr(0, 4), "Beta");
   EXPECT_EQ(p->sideFiles.RecordsFolder, beta);  // the new league's record book
-  EXPECT_TRUE(p->shell.NewsRefresh);
-  EXPECT_EQ(p->shell.DashboardPaintBlocked, 0);
+  EXPECT_TRUE(p->dashboard.NewsRefresh);
+  EXPECT_EQ(p->dashboard.DashboardPaintBlocked, 0);
   EXPECT_TRUE(scripted->Messages().empty());
 
   // The next start opens it.
@@ -178,7 +178,7 @@ TEST_F(ActiveSeasonTest, ALeagueThatCannotBeOpenedLeavesTheOpenOne) {
   rules.ScheduleFile.set("..\\Other\\Sked.skd");
   base::RecordFile(base::JoinPath(badSchedule, kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
-  p->shell.NewsRefresh = false;
+  p->dashboard.NewsRefresh = false;
 
   struct Case {
     const char* name;
@@ -202,7 +202,7 @@ TEST_F(ActiveSeasonTest, ALeagueThatCannotBeOpenedLeavesTheOpenOne) {
     EXPECT_EQ(p->folders.LeagueFolder, alpha);
     EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Alpha");
     EXPECT_EQ(StoredLastLeague(), alpha);
-    EXPECT_FALSE(p->shell.NewsRefresh);
+    EXPECT_FALSE(p->dashboard.NewsRefresh);
   }
   // Nothing was made where no league was.
   EXPECT_FALSE(fs::exists(LeaguePath("Missing")));

@@ -12,6 +12,7 @@
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "storage/builtin_phrases.h"
+#include "storage/report_output/report_kind.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -201,7 +202,7 @@ TEST_F(BoxTextTest, TheBoxTextOfAFinishedGameIsLaidOutColumnByColumn) {
   EXPECT_EQ(rows[0].substr(0, 74), expected[0]);
   EXPECT_EQ(rows[0].substr(74), postgame::ComputerDateText());
   for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << "row " << i + 1;
-  EXPECT_EQ(p.shell.ReportType, "BOXSCORE");
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "BOXSCORE");
   EXPECT_EQ(p.session.box.GameMvp, 1);
   // The report file's rows end in CR LF.
   std::ifstream in(base::JoinPath(p.folders.LeagueFolder, "VLT.txt"), std::ios::binary);

@@ -139,7 +139,7 @@ TEST_F(GameFinishedTest, ActivationShowsTheScoreTheMvpAndWhatIsOffered) {
   const ZQGAMEDONE::GameDoneView exhibition = ZQGAMEDONE::Activate(p);
   EXPECT_FALSE(exhibition.emailEnabled || exhibition.sendBoxEnabled || exhibition.statisticianEnabled);
   ZQGAMEDONE::Exit(p);
-  EXPECT_FALSE(p.shell.NewsRefresh);
+  EXPECT_FALSE(p.dashboard.NewsRefresh);
 }
 
 TEST_F(GameFinishedTest, FilmIsOfferedFromAFileOfMoreThan1000BytesAndLookingCreatesNone) {

@@ -6,6 +6,7 @@
 
 #include "postgame/box_tools.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(ReportBoxTest, OnlyTheFourBoxScoreKeysShowTheBoxPicture) {
   } cases[] = {{"BOX", 1},     {"BOXSCORE", 1},  {".BOXSCORE", 1}, {"BOXSCORE--xxx", 1},
                {"BOX-OLD", 0}, {"FINEPRINT", 0}, {"STANDINGS", 0}};
   for (const auto& c : cases) {
-    p.shell.ReportType = c.key;
+    p.reports.ReportType = reports::ReportKindOfKey(c.key);
     p.reports.BoxPictureShown = 1 - c.shown;
     ZQSTATREPORT::PrepareBoxScore(p);
     EXPECT_EQ(p.reports.BoxPictureShown, c.shown) << c.key;
@@ -46,7 +47,7 @@ TEST_F(ReportBoxTest, OnlyTheFourBoxScoreKeysShowTheBoxPicture) {
 TEST_F(ReportBoxTest, MissingTeamsAreFoundOnTheBoxWritersTeamLines) {
   BoxWithoutTeams();
   ASSERT_NE(visitor, home);
-  p.shell.ReportType = "BOX";
+  p.reports.ReportType = ReportKind::Box;
   ZQSTATREPORT::PrepareBoxScore(p);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], visitor);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], home);
@@ -60,7 +61,7 @@ TEST_F(ReportBoxTest, TheLastTeamWhoseNameAgreesIn15CharactersWinsAndAKnownTeamI
   p.league.Teams[3].City = "Atlantic City Hawks";             // agrees with nobody
   p.league.Teams[700].City = p.league.Teams[static_cast<std::size_t>(visitor)].City.str();
   p.league.Teams[static_cast<std::size_t>(home)].City = "Somewhere else";
-  p.shell.ReportType = ".BOXSCORE";
+  p.reports.ReportType = ReportKind::BoxScoreDotted;
   ZQSTATREPORT::PrepareBoxScore(p);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 700);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], home);
@@ -71,15 +72,15 @@ TEST_F(ReportBoxTest, ABlankTeamLineFindsNoTeam) {
   BoxWithoutTeams();
   box().TextLines[4] = "";
   p.league.Teams[5].City = "";  // a blank team name is not matched by a blank line
-  p.shell.ReportType = "BOX";
+  p.reports.ReportType = ReportKind::Box;
   ZQSTATREPORT::PrepareBoxScore(p);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 0);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], home);
 }
 
 TEST_F(ReportBoxTest, TheClientRebuildsTheBoxFromTheGameAtEveryDraw) {
-  p.shell.NetClientSide = true;
-  p.shell.ReportType = "BOX";
+  p.exchange.NetClientSide = true;
+  p.reports.ReportType = ReportKind::Box;
   GameState& g = p.session.game;
   p.teamSlots.Player(2, 30).ShortName = "Zed";
   for (int score : {40, 300}) {
@@ -113,7 +114,7 @@ TEST_F(ReportBoxTest, ABoxShownFromItsFileWhileTheSidesHoldOtherTeamsShowsTheTea
   p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(h == 3 ? 4 : 3);
   p.teamSlots.SlotTeam[2] = static_cast<std::int16_t>(v == 4 ? 3 : 4);
   p.session.game.Score[Side::Visitor] = p.session.game.Score[Side::Home] = 0;
-  p.shell.ReportType = "BOX";
+  p.reports.ReportType = ReportKind::Box;
   ZQSTATREPORT::PrepareBoxScore(p);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], v);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], h);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "program/program.h"
+#include "storage/report_output/report_kind.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -29,7 +30,7 @@ class ReportHeaderTest : public ::testing::Test {
     p.league.Teams[static_cast<std::size_t>(t)].LogoFile = logo;
   }
   reports::PageHeader Header(const std::string& key) {
-    p.shell.ReportType = key;
+    p.reports.ReportType = reports::ReportKindOfKey(key);
     return reports::ReportPageHeader(p, window);
   }
 

@@ -11,6 +11,7 @@
 #include "folders/help_documents.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -24,7 +25,7 @@ class ReportViewerTest : public ::testing::Test {
   void Load(const std::string& key, const std::vector<std::string>& lines) {
     reports::WriteReportFile(p, lines);
     ZQSTATREPORT::LoadReport(p);
-    p.shell.ReportType = key;
+    p.reports.ReportType = reports::ReportKindOfKey(key);
   }
   // The byte of the settings file at `offset`, as the settings save wrote it.
   int SavedByte(std::size_t offset) const {
@@ -81,11 +82,11 @@ TEST_F(ReportViewerTest, TheReportFontSizeSetsTheRowsAndIsSavedAtOnce) {
 
 TEST_F(ReportViewerTest, TheBoxFontSizeTakesEffectForBoxScoresOnly) {
   p.settings.QXsetup.BoxFontSize = 0;
-  p.shell.ReportType = "STANDINGS";
+  p.reports.ReportType = ReportKind::Standings;
   EXPECT_FALSE(ZQSTATREPORT::ChooseBoxFontSize(p, 2));
   EXPECT_EQ(p.settings.QXsetup.BoxFontSize, 0);
   for (const char* key : {"BOX", "BOXSCORE", ".BOXSCORE", "BOXSCORE--xxx"}) {
-    p.shell.ReportType = key;
+    p.reports.ReportType = reports::ReportKindOfKey(key);
     p.settings.QXsetup.BoxFontSize = 0;
     EXPECT_TRUE(ZQSTATREPORT::ChooseBoxFontSize(p, 2)) << key;
     EXPECT_EQ(p.settings.QXsetup.BoxFontSize, 2);
@@ -103,7 +104,7 @@ TEST_F(ReportViewerTest, TheCloseBoxGivesItsAdviceOncePerMajorVersion) {
   EXPECT_EQ(prompts().shown[0].title, "Fast Loading Advice");
   EXPECT_EQ(int{p.settings.QXsetup.ReportTipVersion}, ZqAbout::kVersionMajor);
   EXPECT_EQ(SavedByte(14027) + 256 * SavedByte(14028), ZqAbout::kVersionMajor);
-  EXPECT_EQ(p.shell.ReportType, "");
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
   EXPECT_EQ(p.reports.ReportViewerActive, 0);
   EXPECT_EQ(p.reports.ReportLineCount, 2);  // the close box keeps the loaded report
 
@@ -158,11 +159,11 @@ TEST_F(ReportViewerTest, AReportOf6000LinesShowsTheFirst5000) {
   EXPECT_EQ(p.settings.QXsetup.BoxViewTab, 2);
   EXPECT_EQ(p.reports.ReportViewerActive, 1);
 
-  p.shell.ReportType = "STANDINGS";
+  p.reports.ReportType = ReportKind::Standings;
   ZQSTATREPORT::ExitForm(p);
   EXPECT_EQ(p.reports.ReportLineCount, 0);
   EXPECT_TRUE(p.reports.ReportLines.empty());
-  EXPECT_EQ(p.shell.ReportType, "");
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
   EXPECT_EQ(p.reports.ReportViewerActive, 0);
 }
 

@@ -139,7 +139,7 @@ TEST_F(DamagedPlayersTest, TheStartUpDoesNotOpenALeagueWhosePlayerFileWasCut) {
       << told.Messages()[0];
   EXPECT_EQ(next->folders.LeagueFolder, next->folders.DataRoot);
   for (int t = 1; t <= fixture_league::kTeams; ++t) EXPECT_EQ(next->league.Teams[t].InUse, 0) << t;
-  EXPECT_EQ(next->shell.AllPlayersCount, 0);
+  EXPECT_EQ(next->league.AllPlayersCount, 0);
   EXPECT_EQ(base::FileLength(File(kPlayerFileName)), 26 * kPlayerRecordLength);
   EXPECT_TRUE(fs::exists(File(std::string(kPlayerFileName) + ".damaged")));
 }

@@ -24,17 +24,17 @@ PlayerRecord Player(const char* first, const char* last, int baseYear, int realG
 // Other years, other names and entries past the count keep their rating; the program's table is empty.
 TEST(DatabaseCorrectionsTest, CorrectsTheNamedPlayersOfTwentyEighteen) {
   Program p;
-  p.shell.AllPlayers = {PlayerRecord{},
-                        Player("Sam", "Example", 2018, 49),
-                        Player("  Sam ", "Example  ", 2018, 50),
-                        Player("Sam", "Example", 2017, 60),
-                        Player("Sam", "Other", 2018, 60),
-                        Player("Sam", "Example", 2018, 60)};
-  p.shell.AllPlayersCount = 4;
+  p.league.AllPlayers = {PlayerRecord{},
+                         Player("Sam", "Example", 2018, 49),
+                         Player("  Sam ", "Example  ", 2018, 50),
+                         Player("Sam", "Example", 2017, 60),
+                         Player("Sam", "Other", 2018, 60),
+                         Player("Sam", "Example", 2018, 60)};
+  p.league.AllPlayersCount = 4;
   static constexpr std::array<std::string_view, 1> kNames = {"Sam Example"};
   ZQMAINMENU::CorrectDatabaseRebounding(p, kNames);
   const int expected[] = {0, 11, 12, 5, 5, 5};
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(p.shell.AllPlayers[i].DefReboundRating, expected[i]) << i;
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(p.league.AllPlayers[i].DefReboundRating, expected[i]) << i;
 
   EXPECT_TRUE(ZQMAINMENU::DatabaseReboundingNames().empty());
 }

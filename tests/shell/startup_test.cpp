@@ -65,8 +65,8 @@ TEST_F(StartupTest, FirstStartMakesFoldersSettingsAndPhraseFiles) {
   // The phrase file is whole from the first start: restored from the reference file just written.
   EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), 240000u);
   EXPECT_TRUE(fs::exists(ProgramFile("VLT-Ruduvadodu-Colleges.txt")));  // shipped
-  EXPECT_TRUE(p->shell.NewsRefresh);
-  EXPECT_EQ(p->shell.AllPlayersCount, 0);
+  EXPECT_TRUE(p->dashboard.NewsRefresh);
+  EXPECT_EQ(p->league.AllPlayersCount, 0);
   EXPECT_TRUE(p->folders.MakerFolder.empty());
   EXPECT_TRUE(p->folders.MakerToolsFolder.empty());
   EXPECT_TRUE(prompts->Messages().empty());
@@ -206,10 +206,10 @@ TEST_F(StartupTest, AllPlayersTakesTeams1To720And999InFileOrder) {
     }
   }
   EXPECT_EQ(ZQMAINMENU::LoadAllPlayers(*p), 4);
-  ASSERT_EQ(p->shell.AllPlayers.size(), 5u);
+  ASSERT_EQ(p->league.AllPlayers.size(), 5u);
   const std::int16_t ids[] = {1, 3, 6, 8};
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(+p->shell.AllPlayers[k].PlayerId, ids[k - 1]) << k;
-  EXPECT_EQ(p->shell.AllPlayersCount, 4);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(+p->league.AllPlayers[k].PlayerId, ids[k - 1]) << k;
+  EXPECT_EQ(p->league.AllPlayersCount, 4);
 }
 
 TEST_F(StartupTest, PlayerFileLengthRoundsToWholeRecordsAndAMissingFileStaysMissing) {
@@ -242,7 +242,7 @@ TEST_F(StartupTest, ActivationTextsAndFlags) {
   p->folders.LeagueFolder = "/data/Seasons/1986";
   EXPECT_EQ(ZQMAINMENU::LeagueLabelText(*p), " /data/Seasons/1986 ");
 
-  ShellState s;
+  ExchangeState s;
   EXPECT_EQ(ZQMAINMENU::InternetLabelText(s), "");
   s.NetClientSide = true;
   EXPECT_EQ(ZQMAINMENU::InternetLabelText(s), "Connected To Internet Game Session");

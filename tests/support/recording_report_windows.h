@@ -9,6 +9,7 @@
 #include "program/program.h"
 #include "program/report_windows.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 
 namespace testsupport {
 
@@ -20,7 +21,9 @@ class RecordingReportWindows final : public ReportWindows {
   bool desktopOpens = true;  // whether the desktop has a program that opens the documents
 
   bool ViewerVisible(const Program&) const override { return viewerVisible; }
-  void ShowViewer(Program& p) override { calls.push_back("viewer " + p.shell.ReportType); }
+  void ShowViewer(Program& p) override {
+    calls.push_back("viewer " + std::string(reports::ReportKey(p.reports.ReportType)));
+  }
   void ResetViewerWheel(Program&) override { calls.emplace_back("wheel"); }
   bool OpenDocument(Program&, const std::string& path) override {
     calls.push_back("open " + path);

@@ -58,8 +58,8 @@ TEST_F(NumbersImportTest, TheInformationFileAndThenThePreviousSeasonGiveNumbersA
   EXPECT_EQ(PlayerInFile(2).UniformNumber.str(), "9 ");
   EXPECT_EQ(PlayerInFile(2).College.trimmed(), "Old School");
   // The player table holds the whole file by record number.
-  ASSERT_GT(p.shell.AllPlayers.size(), static_cast<std::size_t>(p.shell.AllPlayersCount));
-  EXPECT_EQ(p.shell.AllPlayers[1].College.trimmed(), "Kansas");
+  ASSERT_GT(p.league.AllPlayers.size(), static_cast<std::size_t>(p.league.AllPlayersCount));
+  EXPECT_EQ(p.league.AllPlayers[1].College.trimmed(), "Kansas");
 }
 
 }  // namespace

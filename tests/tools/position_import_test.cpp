@@ -73,8 +73,8 @@ TEST_F(PositionImportTest, MatchedPlayersTakeTheirPositionsAndAnUnknownTeamStops
   const PlayerRecord r = PlayerInFile(1);
   EXPECT_EQ(+r.PrimaryPosition, 4);
   EXPECT_EQ(+r.SecondaryPosition, 5);
-  ASSERT_GT(p.shell.AllPlayers.size(), 1u);
-  EXPECT_EQ(+p.shell.AllPlayers[1].PrimaryPosition, 4);
+  ASSERT_GT(p.league.AllPlayers.size(), 1u);
+  EXPECT_EQ(+p.league.AllPlayers[1].PrimaryPosition, 4);
   EXPECT_EQ(prompts().shown.back().text, " 1 Players Updated!");
   // Every other player of the league was reported.
   ASSERT_GT(prompts().shown.size(), 2u);

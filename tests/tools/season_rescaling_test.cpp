@@ -99,10 +99,10 @@ TEST_F(SeasonRescalingTest, Base82ScalesLinesBuildsCombinedLinesAndRecords) {
   EXPECT_EQ(+TeamInFile(1).RealLosses, 33);
   EXPECT_EQ(+TeamInFile(2).RealWins, 41);
   // The player table holds the whole file by record number, combined lines included.
-  ASSERT_EQ(p.shell.AllPlayersCount, kExtra + 1);
-  ASSERT_GT(p.shell.AllPlayers.size(), static_cast<std::size_t>(kExtra + 1));
-  EXPECT_EQ(p.shell.AllPlayers[kExtra + 1].Stats[kRealSet].Games, 74 + 49);
-  EXPECT_EQ(p.shell.AllPlayers[traded].Stats[kRealSet].Games, 74);
+  ASSERT_EQ(p.league.AllPlayersCount, kExtra + 1);
+  ASSERT_GT(p.league.AllPlayers.size(), static_cast<std::size_t>(kExtra + 1));
+  EXPECT_EQ(p.league.AllPlayers[kExtra + 1].Stats[kRealSet].Games, 74 + 49);
+  EXPECT_EQ(p.league.AllPlayers[traded].Stats[kRealSet].Games, 74);
 }
 
 TEST_F(SeasonRescalingTest, RefusedOnceTeamOneHasPlayedOrATeamHasNoRealGames) {
@@ -150,8 +150,8 @@ TEST_F(SeasonRescalingTest, CombinedRatingsAreMinuteWeighted) {
   EXPECT_EQ(+combined.InsideRating, 75);
   EXPECT_EQ(+combined.RealInsidePct, 60);  // 62.5 to the nearest ten, halves up
   EXPECT_EQ(+combined.DefenseMarker, 99);
-  ASSERT_GT(p.shell.AllPlayers.size(), static_cast<std::size_t>(kExtra + 1));
-  EXPECT_EQ(+p.shell.AllPlayers[kExtra + 1].InsideRating, 75);
+  ASSERT_GT(p.league.AllPlayers.size(), static_cast<std::size_t>(kExtra + 1));
+  EXPECT_EQ(+p.league.AllPlayers[kExtra + 1].InsideRating, 75);
 
   typo.Age = PlayerInFile(PlayerId(1, 4)).Age;
   PutPlayer(kExtra + 2, typo);

@@ -10,6 +10,7 @@
 #include "cards/encyclopedia/team_search.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZQENCYCLOPEDIA {
@@ -64,11 +65,11 @@ std::string HeadingBlock(const std::vector<std::string>& row) {
 }
 
 bool WriteAndShow(Program& p, const std::vector<std::string>& lines) {
-  p.shell.ReportType = "DATA";
+  p.reports.ReportType = ReportKind::Data;
   try {
     reports::WriteReportFile(p, lines);
   } catch (const base::FileError& e) {
-    p.shell.ReportType.clear();
+    p.reports.ReportType = ReportKind::None;
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Veltro! Encyclopedia");
     return false;
   }

@@ -8,6 +8,7 @@
 #include "program/program.h"
 #include "reports/league/standings.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/team_file.h"
 
 namespace ZQCREATEWEBSITE {
@@ -111,7 +112,7 @@ std::vector<std::string> BuildWebStandings(Program& p) {
   ZQLOAD::LoadAllTeams(p);
   std::vector<std::string> lines = WebStandingsLines(p);
   reports::WriteReportFile(p, lines);
-  p.shell.ReportType = "STANDINGS";
+  p.reports.ReportType = ReportKind::Standings;
   return lines;
 }
 

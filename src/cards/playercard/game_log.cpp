@@ -9,10 +9,12 @@
 #include "base/record_file.h"
 #include "dashboard/clicked_box.h"
 #include "postgame/box_tools.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/records/box_record.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/schedule_file.h"
 
@@ -129,17 +131,17 @@ bool ViewPrintGameLogs(Program& p, const GridView& log, int slot, int place, con
     p.prompts->Message(text, text);
     return false;
   }
-  p.shell.ReportType = "GAMELOGS";
+  p.reports.ReportType = ReportKind::GameLogs;
   try {
     reports::WriteReportFile(p, GameLogReportLines(p, log, slot, place, cityLabel));
   } catch (const base::FileError& e) {
-    p.shell.ReportType.clear();
+    p.reports.ReportType = ReportKind::None;
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Game Logs");
     return false;
   }
-  p.shell.DashboardPaintBlocked = 1;
+  dashboard::HoldPaint(p);
   ZQMAINMENU::StatReportXXX(p);
-  p.shell.DashboardPaintBlocked = 0;
+  dashboard::ReleasePaint(p);
   return true;
 }
 
@@ -150,9 +152,9 @@ bool ShowLogBox(Program& p, Card& card, const GridView& log, int row) {
   if (game < 1 || game > std::min(p.league.ResultCount, kMaxGames)) return false;
   const std::string name = p.league.Results[Ix(game)].BoxFile.rtrimmed();
   card.SkipNextDisplay = true;
-  p.shell.DashboardPaintBlocked = 1;
+  dashboard::HoldPaint(p);
   const bool shown = ZQMAINMENU::ShowClickedBox(p, name, !p.session.flags.GameInProgress);
-  p.shell.DashboardPaintBlocked = 0;
+  dashboard::ReleasePaint(p);
   if (!shown) card.SkipNextDisplay = false;
   return shown;
 }

@@ -6,8 +6,10 @@
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "cards/playercard/player_card.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZQPLAYERCARD {
@@ -71,17 +73,17 @@ std::vector<std::string> PlayerReportLines(const Program& p, const CardView& vie
 }
 
 bool ViewPrintPlayerReport(Program& p, const CardView& view, int slot, int place) {
-  p.shell.ReportType = "PLAYERREPORT";
+  p.reports.ReportType = ReportKind::PlayerReport;
   try {
     reports::WriteReportFile(p, PlayerReportLines(p, view, slot, place));
   } catch (const base::FileError& e) {
-    p.shell.ReportType.clear();
+    p.reports.ReportType = ReportKind::None;
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Player Report");
     return false;
   }
-  p.shell.DashboardPaintBlocked = 1;
+  dashboard::HoldPaint(p);
   ZQMAINMENU::StatReportXXX(p);
-  p.shell.DashboardPaintBlocked = 0;
+  dashboard::ReleasePaint(p);
   return true;
 }
 

@@ -39,8 +39,8 @@ int LeaderCategoryOf(const std::string& word) {
 void LoadLeaderPhoto(Program& p, NewsImage& image, int player) {
   image.File.clear();
   image.GenericPosition = 0;
-  if (player < 1 || Ix(player) >= p.shell.AllPlayers.size()) return;
-  PlayerRecord& record = p.shell.AllPlayers[Ix(player)];
+  if (player < 1 || Ix(player) >= p.league.AllPlayers.size()) return;
+  PlayerRecord& record = p.league.AllPlayers[Ix(player)];
   if (!ZQAUTOPLAY::AcceptablePhotoName(record.PhotoFile)) {
     record.PhotoFile = ZQAUTOPLAY::DefaultPhotoName(record.FirstName.str(), record.LastName.str());
     image.Visible = false;
@@ -71,8 +71,8 @@ void LoadMainMenuLeaderPictures(Program& p, int category, int player, double pic
   NewsImage& image = news.LeaderImage[Ix(category)];
   const NewsImage& scoring = news.LeaderImage[Ix(static_cast<int>(LeaderCategory::Scoring))];
   const NewsImage& rebounds = news.LeaderImage[Ix(static_cast<int>(LeaderCategory::Rebounds))];
-  if (player >= 1 && Ix(player) < p.shell.AllPlayers.size()) {
-    const PlayerRecord& r = p.shell.AllPlayers[Ix(player)];
+  if (player >= 1 && Ix(player) < p.league.AllPlayers.size()) {
+    const PlayerRecord& r = p.league.AllPlayers[Ix(player)];
     image.ToolTip = " " + r.FirstName.trimmed() + " " + r.LastName.trimmed() + " ";
   }
   const NewsLabel& row = label(news.LabelIndex - 5);

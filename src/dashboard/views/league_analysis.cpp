@@ -308,8 +308,8 @@ LeagueTotals GatherLeagueTotals(const Program& p) {
 
 PositionTotals GatherPositionTotals(const Program& p) {
   PositionTotals t;
-  const auto& all = p.shell.AllPlayers;
-  const int count = std::min<int>(p.shell.AllPlayersCount, static_cast<int>(all.size()) - 1);
+  const auto& all = p.league.AllPlayers;
+  const int count = std::min<int>(p.league.AllPlayersCount, static_cast<int>(all.size()) - 1);
   for (int i = 1; i <= count; ++i) {
     const PlayerRecord& r = all[Ix(i)];
     if (r.TeamNumber < 1 || r.TeamNumber > kLeagueTeams) continue;

@@ -44,9 +44,9 @@ void ScoringRow(Program& p, ViewCells& cells, const ViewArea& a, int rank, int g
                 bool threes) {
   NewsLabels& news = p.dashboard.News;
   const DashboardTable& grid = p.dashboard.PlayerGrid;
-  const bool known = id >= 1 && Ix(id) < p.shell.AllPlayers.size();
+  const bool known = id >= 1 && Ix(id) < p.league.AllPlayers.size();
   const PlayerRecord empty{};
-  const PlayerRecord& player = known ? p.shell.AllPlayers[Ix(id)] : empty;
+  const PlayerRecord& player = known ? p.league.AllPlayers[Ix(id)] : empty;
   const StatLine s = player.Stats[statSet];
   const double divisor = s.Games == 0 ? 1.0 : s.Games;
   const int team = player.TeamNumber;
@@ -132,8 +132,8 @@ void DisplayOpeningScoring(Program& p, const ViewArea& a) {
       // The leader's photo, beside his row and reaching up by the title.
       NewsImage& image = news.LeaderImage[Ix(static_cast<int>(LeaderCategory::Scoring))];
       image.Visible = false;
-      if (id > 0 && Ix(id) < p.shell.AllPlayers.size()) {
-        const PlayerRecord& leader = p.shell.AllPlayers[Ix(id)];
+      if (id > 0 && Ix(id) < p.league.AllPlayers.size()) {
+        const PlayerRecord& leader = p.league.AllPlayers[Ix(id)];
         image.ToolTip = " " + leader.FirstName.trimmed() + " " + leader.LastName.trimmed() + " ";
         image.Width = numtext::CLng(0.041 * a.PictureWidth);
         image.Height = numtext::CLng(1.5 * image.Width);

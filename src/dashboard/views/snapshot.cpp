@@ -52,7 +52,7 @@ int LeaderTotal(const StatLine& line, LeaderCategory c) {
 }
 
 const PlayerRecord* SnapshotPlayer(const Program& p, int id) {
-  return id >= 1 && Ix(id) < p.shell.AllPlayers.size() ? &p.shell.AllPlayers[Ix(id)] : nullptr;
+  return id >= 1 && Ix(id) < p.league.AllPlayers.size() ? &p.league.AllPlayers[Ix(id)] : nullptr;
 }
 
 // A caption cell: one line label chained after the label before it.
@@ -214,7 +214,7 @@ void DisplayOpeningSnapshot(Program& p, const ViewArea& a) {
   TeamRankingBox(p, cells, a, "Offense", 3, false, cells.At(1).Left, n, 7);
   TeamRankingBox(p, cells, a, "Defense", 4, true, a.PictureWidth * 0.262, teams, 7);
   TeamRankingBox(p, cells, a, "Power Rankings", 5, false, a.PictureWidth * 0.51, n, 7);
-  if (p.shell.ListCount > 100) return;
+  if (p.dashboard.ListCount > 100) return;
 
   const ZQLEAGUEREPORTS::AllStarTables stars = ZQLEAGUEREPORTS::AllStarTeams(p);
   NewsLabel& head = cells.Take();

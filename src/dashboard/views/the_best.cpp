@@ -107,7 +107,7 @@ std::string TeamAbbreviation(const Program& p, int team) {
 }
 
 const PlayerRecord* BestPlayer(const Program& p, int id) {
-  return id >= 1 && Ix(id) < p.shell.AllPlayers.size() ? &p.shell.AllPlayers[Ix(id)] : nullptr;
+  return id >= 1 && Ix(id) < p.league.AllPlayers.size() ? &p.league.AllPlayers[Ix(id)] : nullptr;
 }
 
 // The two-cell rows of the all-star and MVP panels: a right-aligned first cell and the name.

@@ -169,7 +169,7 @@ void EndPeriod(Program& p) {
       g.GameOver = true;
     }
   }
-  if (!g.GameOver && p.shell.NetHostSide) p.presentation->SendUpdate(p);
+  if (!g.GameOver && p.exchange.NetHostSide) p.presentation->SendUpdate(p);
 }
 
 }  // namespace
@@ -254,7 +254,7 @@ void AdvanceClock(Program& p) {
   }
   const bool wasComputerPlaying = g.ComputerPlaysUntil != StopPoint::None;
   if (StopPointReached(g.ComputerPlaysUntil, g.Period, g.GameClock)) g.ComputerPlaysUntil = StopPoint::None;
-  if (wasComputerPlaying && g.ComputerPlaysUntil == StopPoint::None && p.shell.NetHostSide)
+  if (wasComputerPlaying && g.ComputerPlaysUntil == StopPoint::None && p.exchange.NetHostSide)
     p.presentation->SendUpdate(p);
 
   // The time on court of the active players in the five, slot by slot, then the bench time and the

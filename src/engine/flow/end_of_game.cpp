@@ -7,6 +7,7 @@
 #include "postgame/process_finished_game.h"
 #include "program/coach_draws.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZQclock {
@@ -87,7 +88,7 @@ void ShowBoxScoreReport(Program& p) {
     for (std::string& line : ScoringSummary(p)) lines.push_back(std::move(line));
   }
   reports::WriteReportFile(p, lines);
-  p.shell.ReportType = "BOX";
+  p.reports.ReportType = ReportKind::Box;
   ZQMAINMENU::StatReportXXX(p);
 }
 
@@ -108,7 +109,7 @@ void EndOfGame(Program& p) {
   if (p.presentation->GameScreenVisible(p)) show = true;
   f.EndShown = show;
   if (!show) return;
-  if (p.shell.NetHostSide) p.presentation->SendGameDone(p);
+  if (p.exchange.NetHostSide) p.presentation->SendGameDone(p);
   g.FastMode = 0;
   p.presentation->UpdateScoreboard(p);
   if (p.settings.QXsetup.AutoBoxAfterGame == 1) {

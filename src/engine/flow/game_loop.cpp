@@ -208,7 +208,7 @@ PassEnd PreparePass(Program& p) {
   m.PlayPictureEnabled = !(g.ComputerPlaysUntil != StopPoint::None && g.FastMode == 0);
   p.session.playCall.ForcedPassOut = 0;  // the forced pass-out of the user's last call
   // The internet guest only shows the game: the host decides every call.
-  if (g.PostGameDone || g.GameOver || p.shell.NetClientSide) return PassEnd::Return;
+  if (g.PostGameDone || g.GameOver || p.exchange.NetClientSide) return PassEnd::Return;
   // The play buttons' captions; a free throw shows its shooter on the court.
   if (g.FastMode == 0) {
     m.DriveCommand.Caption = "Drive";
@@ -485,7 +485,7 @@ void RunGameLoop(Program& p) {
   if (!photos.empty() && photos.back() != '/') photos += '/';
   if (!IsJumpBall(g.Situation)) f.JumpBallPlayer = {};
   // In an internet game each side's user makes all his own calls.
-  if (p.shell.NetHostSide || p.shell.NetClientSide) {
+  if (p.exchange.NetHostSide || p.exchange.NetClientSide) {
     p.settings.QXsetup.ComputerCoachBothOffenses = 0;
     p.settings.QXsetup.ComputerCoachBothDefenses = 0;
   }

@@ -321,7 +321,7 @@ void FillPlayBox(Program& p) {
   m.PlayerLabel.Caption = " " + m.PlayLabel.Caption;
   p.presentation->RedrawOffenseMarkers(p);
   ZQGAMETOOLS::ColorPlayButtons(p.session);
-  if (p.shell.NetHostSide) p.presentation->SendPlayBox(p);
+  if (p.exchange.NetHostSide) p.presentation->SendPlayBox(p);
   p.presentation->FocusPlayList(p);
   if (numtext::UCase(numtext::Right(numtext::Trim(m.PlayLabel.Caption), 14)) == "SELECT A PLAY.")
     m.BallVisible = false;

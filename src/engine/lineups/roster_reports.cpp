@@ -6,10 +6,12 @@
 
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/address_book_file.h"
 #include "storage/league_file_path.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZQROSTER {
@@ -27,12 +29,12 @@ bool BelongsToTeam(const Program& p, int place) {
 }
 
 // Shows the report just written, holding the dashboard's repaint back while the router works.
-void ShowReport(Program& p, const char* type, const std::vector<std::string>& lines) {
-  p.shell.ReportType = type;
+void ShowReport(Program& p, ReportKind type, const std::vector<std::string>& lines) {
+  p.reports.ReportType = type;
   reports::WriteReportFile(p, lines);
-  p.shell.DashboardPaintBlocked = 1;
+  dashboard::HoldPaint(p);
   ZQMAINMENU::StatReportXXX(p);
-  p.shell.DashboardPaintBlocked = 0;
+  dashboard::ReleasePaint(p);
 }
 
 // A share of the total (taken as 1 below 1) with one decimal, right-aligned in `width`. A share too
@@ -97,7 +99,7 @@ std::vector<std::string> GamePlanReportLines(const Program& p) {
   return lines;
 }
 
-void GamePlanReport_Click(Program& p) { ShowReport(p, "GAMEPLAN", GamePlanReportLines(p)); }
+void GamePlanReport_Click(Program& p) { ShowReport(p, ReportKind::GamePlan, GamePlanReportLines(p)); }
 
 void ScoutingReport(const Program& p, std::vector<std::string>& lines) {
   const TeamRecord& team = TeamOf(p);
@@ -154,7 +156,7 @@ void ScoutingReportMenu_Click(Program& p) {
   lines.push_back(numtext::RTrim(TeamOf(p).City.str()) + " Scouting Report");
   lines.emplace_back();
   ScoutingReport(p, lines);
-  ShowReport(p, "SCOUT", lines);
+  ShowReport(p, ReportKind::Scout, lines);
 }
 
 void GamePlanMenu2_Click(Program& p, const std::function<void()>& showWindow) {

@@ -396,7 +396,7 @@ void SetCourtLineups(Program& p) {
       p.session.flow.LastLineupClock = g.GameClock;
       // The guest of a head-to-head game is shown the new lineups, once they are final: a five sent
       // before the corrections after the fill would show him slots they then change.
-      if (p.shell.NetHostSide) p.presentation->SendLineup(p);
+      if (p.exchange.NetHostSide) p.presentation->SendLineup(p);
       return;
     }
   }

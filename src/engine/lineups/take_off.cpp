@@ -74,7 +74,7 @@ void HalfTimeReset(Program& p) {
       p.session.flow.StintBenchTime[side][Ix(pl)] += 7200;
     }
   }
-  if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
+  if (p.exchange.NetHostSide) p.presentation->SendUpdate(p);
 }
 
 // One row of the defense or offense table; true when it takes the player off.

@@ -343,7 +343,7 @@ void OpenStep(Program& p) {
     At(s.PlayerLevelFactor, def) = numtext::CLng((1.5 * defender.StrengthOfSchedule + 7) / 3);
   }
   // The guest of an internet game keeps the inbound slots the host sent with the play.
-  if (!p.shell.NetClientSide) {
+  if (!p.exchange.NetClientSide) {
     if (s.InboundSpot == 1 || s.InboundSpot == 2) {
       s.InbounderSlot = PlayerOf(p, off, OnCourtPlace(p, off, 4)).OffenseRating <
                                 PlayerOf(p, off, OnCourtPlace(p, off, 3)).OffenseRating

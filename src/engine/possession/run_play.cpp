@@ -115,7 +115,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   // The score text is written again after the hand-over, which adds no event and no points: before
   // it only a screen can read it (the watched game's, or the peer's through an update sent while the
   // lineups change).
-  if (g.FastMode == 0 || p.shell.NetHostSide) {
+  if (g.FastMode == 0 || p.exchange.NetHostSide) {
     if (g.ComputerPlaysUntil == StopPoint::None && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
     WriteScoreText(p);
   }
@@ -137,7 +137,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   // The substitutions before the last free throw of a trip.
   if (MayEndFreeThrows(g.OffenseCall)) ZQGAMETOOLS::CheckSubstitutions(p);
   WriteScoreText(p);
-  if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
+  if (p.exchange.NetHostSide) p.presentation->SendUpdate(p);
   // The resume save after the play, unless the game cannot be saved. A finished game is no game to
   // resume: the final buzzer ends fast mode (the game is shown as finished), but saves nothing.
   if (!s.UnsavableGame && g.FastMode == 0 && !g.GameOver) {
@@ -454,7 +454,7 @@ void RunPlay(Program& p) {
   p.session.offenseSet.FoulerSlot = 0;
   s.LastPlayResult = g.PlayResult;
   g.PlayResult = PlayResult::None;
-  if (p.shell.NetClientSide || g.GameOver || g.PostGameDone) return;
+  if (p.exchange.NetClientSide || g.GameOver || g.PostGameDone) return;
   // Incidents before the play end the step at a stoppage.
   if (CheckIncidents(p)) return;
 

@@ -87,8 +87,8 @@ void WriteAllStars(Program& p, const std::string& folder, const AllStarRanking& 
       int taken = 0;
       for (int e = 1; e <= 200 && taken < 3; ++e) {
         const int index = ranking[static_cast<std::size_t>(pos)][static_cast<std::size_t>(e)];
-        if (index <= 0 || static_cast<std::size_t>(index) >= p.shell.AllPlayers.size()) continue;
-        PlayerRecord r = p.shell.AllPlayers[static_cast<std::size_t>(index)];
+        if (index <= 0 || static_cast<std::size_t>(index) >= p.league.AllPlayers.size()) continue;
+        PlayerRecord r = p.league.AllPlayers[static_cast<std::size_t>(index)];
         if (r.TeamNumber < 1 || r.TeamNumber > kLeagueTeams) continue;
         const int division = p.league.TeamDivision[static_cast<std::size_t>(r.TeamNumber)];
         if ((division < split) != (c == 0)) continue;

@@ -11,6 +11,7 @@
 #include "base/record_file.h"
 #include "dashboard/game_lists.h"
 #include "engine/control/setup_calls.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/records/player_record.h"
@@ -91,13 +92,13 @@ void CleanLeagueFolder_Click(Program& p) {
     }
   }
 
-  ShellState& sh = p.shell;
-  sh.AllPlayers.assign(static_cast<std::size_t>(count) + 1, PlayerRecord{});
-  sh.AllPlayersCount = static_cast<int>(count);
+  LeagueState& league = p.league;
+  league.AllPlayers.assign(static_cast<std::size_t>(count) + 1, PlayerRecord{});
+  league.AllPlayersCount = static_cast<int>(count);
   {
     base::RecordFile file(path, kPlayerRecordLength);  // closed before the refresh reads the players
     for (std::int64_t n = 1; n <= count; ++n) {
-      PlayerRecord& r = sh.AllPlayers[static_cast<std::size_t>(n)];
+      PlayerRecord& r = league.AllPlayers[static_cast<std::size_t>(n)];
       file.readRecord(n, r);
       if (r.TeamNumber == kFreeAgentTeam || onRoster[static_cast<std::size_t>(n)]) continue;
       r.TeamNumber = 0;
@@ -108,7 +109,7 @@ void CleanLeagueFolder_Click(Program& p) {
   }
 
   ZQGAMECALLS::SetGameInProgress(p, false);
-  sh.DashboardPaintBlocked = 0;
+  dashboard::ReleasePaint(p);
   RefreshDashboard(p);
 }
 
@@ -118,12 +119,12 @@ void ClearOriginalTeamDesignationsMenu_Click(Program& p) {
   const std::string path = PlayerFile(p);
   const std::int64_t count =
       std::clamp<std::int64_t>(PlayerRecordCount(path), 0, std::int64_t{kClearedPlayersLimit});
-  ShellState& sh = p.shell;
-  sh.AllPlayers.assign(static_cast<std::size_t>(count) + 1, PlayerRecord{});
-  sh.AllPlayersCount = static_cast<int>(count);
+  LeagueState& league = p.league;
+  league.AllPlayers.assign(static_cast<std::size_t>(count) + 1, PlayerRecord{});
+  league.AllPlayersCount = static_cast<int>(count);
   base::RecordFile file(path, kPlayerRecordLength);
   for (std::int64_t n = 1; n <= count; ++n) {
-    PlayerRecord& r = sh.AllPlayers[static_cast<std::size_t>(n)];
+    PlayerRecord& r = league.AllPlayers[static_cast<std::size_t>(n)];
     file.readRecord(n, r);
     r.OriginalTeam.set("");
     file.writeRecord(n, r);

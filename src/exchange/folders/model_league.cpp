@@ -10,6 +10,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "folders/active_season.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/records/player_record.h"
@@ -155,7 +156,7 @@ std::string NameKey(const std::string& firstName, const std::string& lastName) {
 }
 
 bool BeginModel(Program& p, const ModelFolders& f) {
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   const std::string teamLeague = base::WithoutTrailingSeparators(numtext::RTrim(f.teamLeague));
   const std::string source = base::WithoutTrailingSeparators(numtext::RTrim(f.source));
   const std::string target = base::WithoutTrailingSeparators(numtext::RTrim(f.target));

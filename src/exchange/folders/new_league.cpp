@@ -13,6 +13,7 @@
 #include "league/fiction/create_request.h"
 #include "league/schedule/schedule_generator.h"
 #include "league/schedule/schedule_save.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/era_lookup.h"
@@ -196,8 +197,8 @@ void ClearLeagueInMemory(Program& p) {
   std::fill(L.Teams.begin(), L.Teams.end(), TeamRecord{});
   L.ScheduleCount = 0;
   L.ResultCount = 0;
-  std::fill(p.shell.AllPlayers.begin(), p.shell.AllPlayers.end(), PlayerRecord{});
-  p.shell.AllPlayersCount = 0;
+  std::fill(p.league.AllPlayers.begin(), p.league.AllPlayers.end(), PlayerRecord{});
+  p.league.AllPlayersCount = 0;
   std::fill(p.teamSlots.TeamPlayers.begin(), p.teamSlots.TeamPlayers.end(), PlayerRecord{});
 }
 
@@ -225,7 +226,7 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   SetWindowRules(p.league.LeagueRules, r);
   ZQLOAD::SaveRules(p);
   ZQLOAD::LoadAllTeams(p);
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
 
   std::vector<bool> usedCities(static_cast<std::size_t>(std::max<int>(p.fiction.FictionCityCount, 0)) + 1,
                                false);
@@ -234,7 +235,7 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   ZQLOAD::ComputeTeamTables(p);
   ColourTeams(p);
   if (p.league.Teams[1].InUse == 1) OpenRulesOfSeason(p, r, folder);
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   p.teamSlots.CurrentTeam = kFreeAgentTeam;
 
   FictionState& f = p.fiction;

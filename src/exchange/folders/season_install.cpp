@@ -22,6 +22,7 @@
 #include "engine/control/setup_calls.h"
 #include "folders/active_season.h"
 #include "folders/league_folders.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_journal.h"
@@ -220,13 +221,14 @@ bool SwapIn(Program& p, const std::string& league, const std::string& target) {
 
 // Fills the league-wide player table with every record of the open league's player file.
 void FillAllPlayers(Program& p) {
-  ShellState& sh = p.shell;
+  LeagueState& league = p.league;
   const std::string path = base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
   const std::int64_t count = std::min<std::int64_t>(PlayerRecordCount(path), kAllPlayersLimit);
-  sh.AllPlayers.assign(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)) + 1, PlayerRecord{});
+  league.AllPlayers.assign(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)) + 1, PlayerRecord{});
   base::RecordFile file(path, kPlayerRecordLength);
-  for (std::int64_t n = 1; n <= count; ++n) file.readRecord(n, sh.AllPlayers[static_cast<std::size_t>(n)]);
-  sh.AllPlayersCount = static_cast<int>(std::max<std::int64_t>(count, 0));
+  for (std::int64_t n = 1; n <= count; ++n)
+    file.readRecord(n, league.AllPlayers[static_cast<std::size_t>(n)]);
+  league.AllPlayersCount = static_cast<int>(std::max<std::int64_t>(count, 0));
 }
 
 }  // namespace
@@ -364,8 +366,8 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
   }
   FillAllPlayers(p);
   p.prompts->Message("Installation Complete!", "Season Installed!");
-  p.shell.NewsRefresh = true;
-  p.shell.DashboardPaintBlocked = 0;
+  dashboard::RequestRefresh(p);
+  dashboard::ReleasePaint(p);
   ZQGAMECALLS::SetGameInProgress(p, false);
   return {true, target};
 }

@@ -8,6 +8,7 @@
 #include "exchange/import/other_league.h"
 #include "exchange/import/statistics_import.h"
 #include "league/transactions/transactions_window.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -89,7 +90,7 @@ bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
   }
   t.CurrentTeam = target;
   ZQLOAD::LoadAllTeams(p);
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   return true;
 }
 

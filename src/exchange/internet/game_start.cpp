@@ -203,7 +203,7 @@ bool ReceiveGameData(Program& p, std::string_view payload) {
   ZQGAMECALLS::ApplyPeerGameStart(p, r, *SituationFromCode(r.Situation.rtrimmed()));
   p.league.LeagueRules.DisqualificationLevel = r.DisqualificationLevel;
   p.league.LeagueRules.ThreePointShot = r.ThreePointShot;
-  p.shell.NetClientSide = true;
+  p.exchange.NetClientSide = true;
   return true;
 }
 

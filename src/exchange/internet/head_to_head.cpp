@@ -58,8 +58,7 @@ std::string ChatLineOf(std::string_view payload) {
 
 void ResetConnectionValues(Program& p) {
   ZQGAMECALLS::ForgetInternetSides(p);
-  p.shell.NetClientSide = false;
-  p.shell.NetHostSide = false;
+  p.exchange.ClearNetSides();
 }
 
 void ReloadOwnLeague(Program& p) {
@@ -107,8 +106,8 @@ void Connection::End() {
   if (ended_) return;
   ended_ = true;
   Close();
-  const bool client = role_ == Role::Client && p_.shell.NetClientSide;
-  const bool accepted = role_ == Role::Host ? p_.shell.NetHostSide : p_.shell.NetClientSide;
+  const bool client = role_ == Role::Client && p_.exchange.NetClientSide;
+  const bool accepted = role_ == Role::Host ? p_.exchange.NetHostSide : p_.exchange.NetClientSide;
   ResetConnectionValues(p_);
   // The game screen reacts while the host's game is still in memory on the client.
   if (accepted) ZQGAMESCREEN::ConnectionEnded(p_, client);
@@ -166,13 +165,13 @@ bool Connection::Handle(const Message& message) {
     return HandPlayMessage(p_, role_, message);
   }
   if (code == "CALLACCEPTED") {
-    p_.shell.NetClientSide = true;
+    p_.exchange.NetClientSide = true;
     events_.CallAccepted(p_);
     return true;
   }
   // The game start needs the client's acceptance first.
   if (code == "GAMEDATA") {
-    if (!p_.shell.NetClientSide) return false;
+    if (!p_.exchange.NetClientSide) return false;
     events_.HideGameWindows(p_);
     return ZQINTGETDATA::ReceiveGameData(p_, message.Payload);
   }

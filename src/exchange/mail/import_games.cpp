@@ -14,6 +14,7 @@
 #include "exchange/mail/exchange_file.h"
 #include "postgame/box_tools.h"
 #include "postgame/process_finished_game.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/playoff_file.h"
@@ -381,7 +382,7 @@ void BeginImport(Program& p, const std::string& folder, const std::vector<std::s
   } else {
     p.prompts->Message(ImportSummary(imported, kept, missing), "Import Games");
   }
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
 }
 
 }  // namespace ZQIMPORTGAMES

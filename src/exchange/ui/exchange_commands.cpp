@@ -18,6 +18,7 @@
 #include "exchange/ui/zqinternet.h"
 #include "exchange/ui/zqmailtools.h"
 #include "exchange/ui/zqmodel.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "reports/league/allstar_teams.h"
 #include "shell/ui/command_registry.h"
@@ -63,7 +64,7 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
     Program& p = host.program();
     ZQCOPYDATABASE& form = copy.Get(host);
     host.runModal(form, [&form] { form.ShowModal(); });
-    p.shell.NewsRefresh = true;
+    dashboard::RequestRefresh(p);
     try {
       ZQLOAD::LoadAllTeams(p);
     } catch (const base::FileError& e) {
@@ -109,7 +110,7 @@ void RegisterExchangeCommands(CommandRegistry& registry) {
                     [details = KeptWindow<ZqImportTeamColorsNicknamesLogos>()](CommandHost& host) {
                       ZqImportTeamColorsNicknamesLogos& form = details.Get(host);
                       host.runModal(form, [&form] { form.ShowModal(); });
-                      host.program().shell.NewsRefresh = true;
+                      dashboard::RequestRefresh(host.program());
                     });
 
   // The biography import is a maker's data tool: it runs only where the maker's folder exists.

@@ -19,6 +19,7 @@
 #include "exchange/folders/player_catalog.h"
 #include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -146,8 +147,8 @@ void ZQINSTALLFORM::Activate() {
   TakeOwnerIcon(*this);
   SetFolderPath(Q(p_.folders.SeasonsFolder));
   GameDirLabel->setText(Q(p_.folders.SeasonsFolder));
-  p_.shell.NewsRefresh = true;
-  p_.shell.DashboardPaintBlocked = 0;
+  dashboard::RequestRefresh(p_);
+  dashboard::ReleasePaint(p_);
   ZQGAMECALLS::SetGameInProgress(p_, false);
   NewFolderText->clear();
 }

@@ -193,7 +193,7 @@ void ZQINTERNEThost::Listen() {
 // otherwise its address shows and nothing is read from it or sent to it until the user answers.
 void ZQINTERNEThost::ConnectionRequest() {
   while (QTcpSocket* socket = SERVERsock->nextPendingConnection()) {
-    if (caller_ != nullptr || connection_ != nullptr || p_.shell.NetHostSide) {
+    if (caller_ != nullptr || connection_ != nullptr || p_.exchange.NetHostSide) {
       socket->abort();
       socket->deleteLater();
       continue;
@@ -233,8 +233,8 @@ void ZQINTERNEThost::AcceptCall() {
   };
   connection_->closedHere = [this] { deleteLater(); };
   connection_->connection().Attach();
-  p_.shell.NetHostSide = true;
-  p_.shell.NetClientSide = false;
+  p_.exchange.NetHostSide = true;
+  p_.exchange.NetClientSide = false;
   connection_->connection().Send(ZQINTERNET::FrameMessage("CALLACCEPTED"));
   if (host_ != nullptr) host_->connectionEnded();
   ACCEPTCommand->setEnabled(false);
@@ -299,7 +299,7 @@ void ZQINTERNETclient::Connect() {
   connection_->showGameScreen = [this](Program& p) {
     QTimer::singleShot(0, this, [&p, owner = parentWidget()] {
       // A connection that ended meanwhile took the game with it.
-      if (p.shell.NetClientSide) ZQGAMESCREEN::ShowFor(p, owner);
+      if (p.exchange.NetClientSide) ZQGAMESCREEN::ShowFor(p, owner);
     });
   };
   connection_->gameDone = [this](Program& p) {

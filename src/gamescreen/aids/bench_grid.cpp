@@ -217,8 +217,8 @@ BenchCloseResult DeadballBenchXlabel_Click(Program& p, bool panelVisible) {
   const int jumper = p.session.flow.JumpBallPlayer[side];
   if (jumper >= 1 && !mustPlay(jumper, " must be in the game for the jump ball!")) return out;
 
-  if (panelVisible && p.shell.NetClientSide) out.Send = LineupSend::ClientLineup;
-  if (panelVisible && p.shell.NetHostSide) out.Send = LineupSend::HostLineup;
+  if (panelVisible && p.exchange.NetClientSide) out.Send = LineupSend::ClientLineup;
+  if (panelVisible && p.exchange.NetHostSide) out.Send = LineupSend::HostLineup;
   p.session.screen.DeadBallBenchPictureVisible = false;
   out.Closed = true;
   return out;

@@ -9,6 +9,7 @@
 #include "engine/control/play_calls.h"
 #include "engine/control/strategy_calls.h"
 #include "gamescreen/analysis/analysis_internal.h"
+#include "program/dashboard_requests.h"
 #include "storage/random_number.h"
 #include "storage/rules_file.h"
 #include "teams/team_loader.h"
@@ -115,7 +116,7 @@ int TeamAt(const AnalysisWindow& w, int position) {
 void ClearPerGameState(Program& p) {
   p.teamSlots.SlotIndex = 1;
   ZQGAMECALLS::ClearAnalysisGame(p);
-  p.shell.NewsRefresh = false;
+  dashboard::WithdrawRefresh(p);
   p.session.narration.PbpLineCode = {};
   p.session.log.EventLogCount = 0;
   for (Side side : kSides) {
@@ -129,8 +130,8 @@ std::string EnergyItem(int position) { return numtext::Right("   " + numtext::St
 
 void Show(Program& p, AnalysisWindow& w) {
   if (!w.Saved && !p.session.flags.GameInProgress) {
-    w.Saved = std::make_unique<SavedGameState>(
-        SavedGameState{p.session, p.teamSlots, p.league.Teams, p.playAids, p.strategy, p.shell.NewsRefresh});
+    w.Saved = std::make_unique<SavedGameState>(SavedGameState{
+        p.session, p.teamSlots, p.league.Teams, p.playAids, p.strategy, dashboard::RefreshRequested(p)});
   }
   w.Shown = true;
   ZQGAMECALLS::SetPlayAnalysisShown(p, true);
@@ -215,7 +216,11 @@ void ExitCommand_Click(Program& p, AnalysisWindow& w) {
     p.league.Teams = std::move(s.teams);
     p.playAids = s.playAids;
     p.strategy = s.strategy;
-    p.shell.NewsRefresh = s.newsRefresh;
+    if (s.newsRefresh) {
+      dashboard::RequestRefresh(p);
+    } else {
+      dashboard::WithdrawRefresh(p);
+    }
     w.Saved.reset();
   }
   ZQGAMECALLS::SetPlayAnalysisShown(p, false);

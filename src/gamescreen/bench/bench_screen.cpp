@@ -79,11 +79,11 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
 
   // In a head-to-head game each machine shows the panel of its own side only. On the host the side it
   // coaches (NetLocalSide) is NetHostTeam.
-  if (p.shell.NetHostSide && g.DecidingSide != p.session.flow.NetHostTeam) {
+  if (p.exchange.NetHostSide && g.DecidingSide != p.session.flow.NetHostTeam) {
     b.BenchOnClient = 1;
     return false;
   }
-  if (p.shell.NetClientSide && g.DecidingSide != p.session.flow.NetOpponentSide) return false;
+  if (p.exchange.NetClientSide && g.DecidingSide != p.session.flow.NetOpponentSide) return false;
 
   p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
   if (!g.DecidingSide) return false;

@@ -22,7 +22,7 @@ void PlaceFullCourtInbound(Program& p) {
   const int spot = ps.InboundSpot;
   const Side off = g.OffenseSide;
   int inbounder = ps.InbounderSlot, receiver = ps.InboundReceiverSlot;
-  if (!p.shell.NetClientSide) {
+  if (!p.exchange.NetClientSide) {
     if (spot == 1 || spot == 2) {
       inbounder = 3;
       const int r3 = court::Player(p, off, court::OnCourt(p, off, 3)).OffenseRating;
@@ -309,7 +309,7 @@ void SetJumpBallCaptions(Program& p, Side side, int slot) {
   const std::string u = ZqGameDisplayCourtPlayers::UsableNumber(r);
   if (static_cast<int>(c.size()) <= room && !u.empty()) c += "-" + u;
   std::string line = "Off " + ZqGameDisplayCourtPlayers::OffenseRatingText(r.OffenseRating);
-  if (!p.shell.NetClientSide) {
+  if (!p.exchange.NetClientSide) {
     ZQLOAD::SetOverallDefenseSource(p, ZQLOAD::kDefenseSourcePlayer);
     const double d = ZQLOAD::CalculateOverallDefense(p, slot, player, SideNumber(side));
     line += "    Def " + numtext::Format(d, "#0.0");

@@ -10,6 +10,7 @@
 #include "postgame/box_tools.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZQGAMESCREEN {
@@ -27,9 +28,9 @@ bool OtherComputerDecides(const Program& p) {
   return local && *local != p.session.game.DecidingSide;
 }
 
-void WriteAndShow(Program& p, const std::vector<std::string>& lines, const char* type) {
+void WriteAndShow(Program& p, const std::vector<std::string>& lines, ReportKind type) {
   reports::WriteReportFile(p, lines);
-  p.shell.ReportType = type;
+  p.reports.ReportType = type;
   ZQMAINMENU::StatReportXXX(p);
 }
 
@@ -106,7 +107,7 @@ void BoxScoreView(Program& p) {
   // The box so far leaves the totals to be summed afresh by the next write. Once the game is over the
   // write has booked it into the clubs' season lines, and that stays known so that it is booked once.
   if (!p.session.game.GameOver) p.session.box.SeasonTotalsAdded = false;
-  if (p.shell.NetClientSide) {
+  if (p.exchange.NetClientSide) {
     // The client's bookkeeping does not keep the box record: it takes the figures the box lists.
     BoxScoreRecord& box = p.session.box.BoxScores;
     const GameState& g = p.session.game;
@@ -124,14 +125,14 @@ void BoxScoreView(Program& p) {
   if (p.settings.QXsetup.BoxScoringPlays == 1 && p.session.log.ScoringPlayCount > 0)
     bytes += reports::TextFileBytes(BoxScoringPlayLines(p));
   reports::WriteFileBytes(reports::ReportFilePath(p), bytes);
-  p.shell.ReportType = "BOX";
+  p.reports.ReportType = ReportKind::Box;
   ZQMAINMENU::StatReportXXX(p);
 }
 
 void ScoringPlaysMenu_Click(Program& p) {
   std::vector<std::string> lines;
   if (p.session.log.ScoringPlayCount > 0) lines = ScoringPlaysReportLines(p);
-  WriteAndShow(p, lines, "BOX-OLD");
+  WriteAndShow(p, lines, ReportKind::BoxOld);
 }
 
 std::vector<std::string> ScoringByQuarterLines(const Program& p) {
@@ -179,7 +180,9 @@ std::vector<std::string> ScoringByQuarterLines(const Program& p) {
   return lines;
 }
 
-void ScoringByQuarterMenu_Click(Program& p) { WriteAndShow(p, ScoringByQuarterLines(p), "SCORINGBYQUARTER"); }
+void ScoringByQuarterMenu_Click(Program& p) {
+  WriteAndShow(p, ScoringByQuarterLines(p), ReportKind::ScoringByQuarter);
+}
 
 namespace {
 
@@ -277,7 +280,7 @@ std::vector<std::string> ShotChartLines(const Program& p) {
 
 CommandGate ShotChartMenu_Click(Program& p) {
   const CommandGate gate = ShotChartGate(p);
-  if (gate == CommandGate::Run) WriteAndShow(p, ShotChartLines(p), "SHOTCHART");
+  if (gate == CommandGate::Run) WriteAndShow(p, ShotChartLines(p), ReportKind::ShotChart);
   return gate;
 }
 

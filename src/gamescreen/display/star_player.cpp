@@ -60,7 +60,7 @@ StarPlayerView Activate(Program& p, double width, double height, double screenWi
   v.Top = setup.StarPopupTop;
   if (width + v.Left > screenWidth) setup.StarPopupLeft = 0, v.Left = 0;
   if (height + v.Top > screenHeight) setup.StarPopupTop = 0, v.Top = 0;
-  if (p.shell.NetClientSide) {
+  if (p.exchange.NetClientSide) {
     v.OkEnabled = true;
     v.PleaseWaitVisible = false;
   }
@@ -73,6 +73,6 @@ void ClickOkButton(Program& p, double left, double top) {
   ZQLOAD::SaveSetup(p);
 }
 
-bool MayCloseByCloseBox(const Program& p) { return !p.shell.NetHostSide && !p.shell.NetClientSide; }
+bool MayCloseByCloseBox(const Program& p) { return !p.exchange.NetHostSide && !p.exchange.NetClientSide; }
 
 }  // namespace ZqStarPlayer

@@ -239,7 +239,7 @@ Side MatchupPanelSide(const Program& p) {
       break;
     default:
       // NetHostTeam holds no side until the head-to-head game has chosen one: the visitor then.
-      if (p.shell.NetHostSide || p.shell.NetClientSide)
+      if (p.exchange.NetHostSide || p.exchange.NetClientSide)
         side = p.session.flow.NetHostTeam.value_or(Side::Visitor);
       break;
   }
@@ -294,7 +294,7 @@ void Matchups(Program& p, const StatPanelMeasures& m, MatchupView& v) {
   if (zone) v.DefenseListEnabled = v.ComputerSuggestEnabled = false;
 
   // In an internet game each computer shows the panel only for the side played on it.
-  const bool internet = p.shell.NetHostSide || p.shell.NetClientSide;
+  const bool internet = p.exchange.NetHostSide || p.exchange.NetClientSide;
   const std::optional<Side> host = p.session.flow.NetHostTeam;
   v.FrameVisible = g.Controllers[side] != Controller::Computer && !(internet && host && side != *host);
 }

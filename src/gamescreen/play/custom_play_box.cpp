@@ -106,7 +106,7 @@ void CustomPlayerCommand_Click(Program& p, int index) {
   if (kind == "DRIVE") c.CustomPlayType = 4;
   if (kind == "GOTO") c.CustomPlayType = 5;
   p.session.screen.CustomPlayerPictureVisible = false;
-  if (p.shell.NetClientSide) {
+  if (p.exchange.NetClientSide) {
     SendPlayCallToHost(p, "USEPLAY");
   } else {
     UsePlayNowRoutine(p);

@@ -168,7 +168,7 @@ void TimeoutChosen(Program& p) {
     ZQGAMECALLS::SetSituation(p, Situation::TimeoutDefense);
     ZQGAMECALLS::GiveDecisionTo(p, g.DefenseSide);
   }
-  if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
+  if (p.exchange.NetHostSide) p.presentation->SendUpdate(p);
   ReenterGameLoop(p);
   ZQGAMECALLS::MarkTimeoutTaken(p);
 }

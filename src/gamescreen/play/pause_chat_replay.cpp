@@ -41,7 +41,7 @@ std::string SendCommand_Click(Program& p, const std::string& text) {
   AddChatLine(p, line);
   std::string message = "CHAT" + std::string(16, ' ') + line + std::string(40, ' ');
   message.resize(60);
-  if (p.shell.NetHostSide || p.shell.NetClientSide) p.presentation->SendChat(p, message);
+  if (p.exchange.NetHostSide || p.exchange.NetClientSide) p.presentation->SendChat(p, message);
   return message;
 }
 

@@ -20,7 +20,7 @@ constexpr const char* kSelectPlay = "You must select a play!";
 constexpr const char* kNoTimeForPlay = "You don't have enough time to call a play!";
 
 bool Paused(const Program& p) { return p.session.screen.PauseCommand.Visible; }
-bool Guest(const Program& p) { return p.shell.NetClientSide; }
+bool Guest(const Program& p) { return p.exchange.NetClientSide; }
 bool ShotClockLeague(const Program& p) { return p.league.LeagueRules.ShotClockSeconds != 0; }
 
 // A refusal: its message, with the message as the title.
@@ -104,7 +104,7 @@ void CloseBenchPanel(Program& p) {
   GameScreenModel& m = p.session.screen;
   if (!m.DeadBallBenchPictureVisible) return;
   if (Guest(p)) p.presentation->SendClientLineup(p);
-  if (p.shell.NetHostSide) p.presentation->SendLineup(p);
+  if (p.exchange.NetHostSide) p.presentation->SendLineup(p);
   m.DeadBallBenchPictureVisible = false;
 }
 

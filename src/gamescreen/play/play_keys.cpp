@@ -75,7 +75,7 @@ void PlayerChoiceList_Click(Program& p, int row) {
   GrayButtons(p);
   c.CustomPlayType = 0;
   c.CustomPlayPlayer = 0;
-  if (p.shell.NetClientSide) {
+  if (p.exchange.NetClientSide) {
     SendPlayCallToHost(p, "PLAYGRID");
   } else {
     PlayGridChosen(p);

@@ -32,7 +32,7 @@ bool Human(const GameState& g) {
 // Yields until the client's answer sets `flag`, or until the connection ends, since then the answer can
 // no longer come. The wait has no time limit.
 void WaitForPeer(Program& p, PbpScreen& screen, const int& flag, bool untilNonZero) {
-  while (!(untilNonZero ? flag != 0 : flag == 1) && p.shell.NetHostSide) {
+  while (!(untilNonZero ? flag != 0 : flag == 1) && p.exchange.NetHostSide) {
     screen.Yield(p);
     screen.Sleep(p, kWaitStepMs);
   }
@@ -140,12 +140,12 @@ void DisplayPlay(Program& p, PbpScreen& screen) {
       }
     }
   }
-  if (!p.shell.NetClientSide) p.session.playCall.PbpLinesShown = lastLabel + 1;
+  if (!p.exchange.NetClientSide) p.session.playCall.PbpLinesShown = lastLabel + 1;
   screen.ShowPlayPicture(p);
   screen.SetBusyPointer(p, false);
   pbp.ReplayList.push_back(std::string(100, '-'));
-  if (p.shell.NetHostSide) WaitForPeer(p, screen, pbp.NetPbpViewed, true);
-  if (p.shell.NetClientSide) {
+  if (p.exchange.NetHostSide) WaitForPeer(p, screen, pbp.NetPbpViewed, true);
+  if (p.exchange.NetClientSide) {
     screen.SendViewed(p);
   } else {
     screen.SetEnabled(p, true);
@@ -205,7 +205,7 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   ZQGAMECALLS::SetIntentionalMiss(p, false);  // (IntentionalMissRequest)
   screen.ClearIntentionalMissCheck(p);
   if (!fast) screen.SetEnabled(p, false);
-  if (p.shell.NetHostSide) {
+  if (p.exchange.NetHostSide) {
     p.pbp.NetPbpReceived = 0;
     p.pbp.NetPbpViewed = 0;
     screen.SendPlayByPlay(p);
@@ -220,7 +220,7 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
       }
     }
   }
-  if (!p.shell.NetClientSide) CaptureFilmPlay(p);
+  if (!p.exchange.NetClientSide) CaptureFilmPlay(p);
   if (fast && screen.AutoPlayOnPlayTab(p)) screen.CheckKeyPlayPause(p);
   if (watched) DisplayPlay(p, screen);
   p.gameDisplay.PbpPresenting = 0;

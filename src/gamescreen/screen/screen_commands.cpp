@@ -13,8 +13,10 @@
 #include "gamescreen/play/pause_chat_replay.h"
 #include "postgame/box_tools.h"
 #include "postgame/unfinished_game.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/random_number.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/setup_file.h"
 
@@ -29,7 +31,6 @@ constexpr std::int32_t kBrown = 128 + 256 * 64;
 constexpr std::int32_t kZoomBrown = 192 + 256 * 64;
 
 using base::Ix;
-
 
 void Toggle(std::uint8_t& value) { value = value == 0 ? 1 : 0; }
 
@@ -140,9 +141,8 @@ bool Form_QueryUnload(Program& p) {
   // An internet game ends with its connection.
   if (p.headToHead != nullptr) p.headToHead->Close();
   ZQGAMECALLS::LeaveGame(p);
-  p.shell.NetClientSide = false;
-  p.shell.NetHostSide = false;
-  p.shell.NewsRefresh = false;
+  p.exchange.ClearNetSides();
+  dashboard::WithdrawRefresh(p);
   p.session.screen.PauseCommand.Visible = false;
   p.session.screen.PauseCommand.Caption.clear();
   return true;
@@ -234,11 +234,11 @@ void GamescreenTab_Click(Program& p, int index) {
   ZQLOAD::SaveSetup(p);
 }
 
-CommandGate PlayByPlayMenu_Click(Program& p, const char* reportType) {
+CommandGate PlayByPlayMenu_Click(Program& p, ReportKind reportType) {
   const CommandGate gate = ShotChartGate(p);
   if (gate != CommandGate::Run) return gate;
   ZQBOXTOOLS::WritePlayLogText(p);
-  p.shell.ReportType = reportType;
+  p.reports.ReportType = reportType;
   ZQMAINMENU::StatReportXXX(p);
   return gate;
 }

@@ -12,6 +12,7 @@
 #include "gamescreen/display/game_reports.h"
 #include "gamescreen/display/layout.h"
 #include "program/side.h"
+#include "storage/report_output/report_kind.h"
 
 struct Program;
 
@@ -94,7 +95,7 @@ void GamescreenTab_Click(Program& p, int index);
 
 // The play log ("PLAY-BY-PLAY" from the menu, "PBP" from the button): gated as the shot chart; writes
 // and shows it when the gate lets it run.
-CommandGate PlayByPlayMenu_Click(Program& p, const char* reportType);
+CommandGate PlayByPlayMenu_Click(Program& p, ReportKind reportType);
 
 // The Start/Pause/Continue button: its click, and when that released a watched computer game (from
 // "Start" before the opening tip or "Continue" while held) the game loop is entered again, since the

@@ -12,6 +12,7 @@
 #include "engine/flow/game_tools.h"
 #include "engine/lineups/lineups.h"
 #include "gamescreen/setup/team_choice.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "teams/team_loader.h"
 
@@ -103,7 +104,7 @@ void PlayCommand(Program& p, TeamChoice& c) {
   c.Hidden = true;
   if (c.Hide) c.Hide();
   ZQGAMECALLS::MarkGameOnScreen(p);
-  p.shell.NewsRefresh = false;
+  dashboard::WithdrawRefresh(p);
   // 10.
   if (start.ShowGamePreferences) start.ShowGamePreferences(p);
   // 11. A watched game between two computer coaches is started by the game screen itself.

@@ -4,6 +4,7 @@
 
 #include "engine/control/setup_calls.h"
 #include "league/autoplay/autoplay_run.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/playoff_file.h"
 #include "storage/schedule_file.h"
@@ -21,13 +22,13 @@ void SetTeamChoiceGame(Program& p, GameType type, bool playoffs) {
 void SetExhibitionGame(Program& p) {
   SetTeamChoiceGame(p, GameType::Exhibition, false);
   p.gameStart.ScenarioGame = 0;
-  p.shell.NewsRefresh = false;
+  dashboard::WithdrawRefresh(p);
 }
 
 void SetScenarioGame(Program& p) {
   SetTeamChoiceGame(p, GameType::Exhibition, false);
   p.gameStart.ScenarioGame = 1;
-  p.shell.NewsRefresh = false;
+  dashboard::WithdrawRefresh(p);
 }
 
 // A league or playoff game is never a scenario: a scenario game chosen before does not carry over.
@@ -54,7 +55,7 @@ void BeginPlayoffBracket(Program& p) {
   ZQGAMECALLS::SetScheduledGame(p, 0);
   ZQGAMECALLS::SetGameType(p, GameType::Exhibition);
   ZQGAMECALLS::SetPlayoffMode(p, true);
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   ZQLOAD::LoadPlayoffs(p);
 }
 

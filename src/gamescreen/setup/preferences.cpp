@@ -190,7 +190,7 @@ void Open(Program& p, PrefsView& v, const std::vector<std::string>& voices) {
   DisplayPointSpreadLabel(p, v);
   ZoomOptionClick(p, v, 1);
   // 8. The internet client cannot zoom.
-  v.frame4Enabled = !p.shell.NetClientSide;
+  v.frame4Enabled = !p.exchange.NetClientSide;
   // 9. The coaches.
   for (Side side : kSides) {
     ShowTeamLabel(p, v, side);
@@ -198,7 +198,7 @@ void Open(Program& p, PrefsView& v, const std::vector<std::string>& voices) {
   }
   // 10. A stored value other than 0 and 1 shows unchecked (the table shows only 1 as checked).
   // 11. An internet game keeps its coaches.
-  v.coachFramesEnabled = !(p.shell.NetHostSide || p.shell.NetClientSide);
+  v.coachFramesEnabled = !(p.exchange.NetHostSide || p.exchange.NetClientSide);
   // 13. The zoom points.
   v.zoomEntries.clear();
   for (int i = 1; i < static_cast<int>(stop_point_detail::kPoints.size()); ++i) {
@@ -277,7 +277,7 @@ bool Ok(Program& p, PrefsView& v, const HostSend& host) {
   // 8. The settings are saved in every situation.
   ZQLOAD::SaveSetup(p);
   // 9. The internet host sends a game not yet tipped off, or resumed, once the opponent's side is chosen.
-  if ((!underway || p.gameStart.ResumedGame) && p.shell.NetHostSide) {
+  if ((!underway || p.gameStart.ResumedGame) && p.exchange.NetHostSide) {
     ZQGAMECALLS::SetNetOpponentSide(p, std::nullopt);
     if (host.chooseOpponentSide) host.chooseOpponentSide(p);
     if (!p.session.flow.NetOpponentSide) return false;

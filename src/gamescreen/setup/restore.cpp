@@ -102,7 +102,7 @@ void RestoreSavedGameState(Program& p) {
         Add16(club.OpponentPossessions[kReplaySet], club.OpponentPossessions[kGameSet]);
   }
   // On the internet host the game is not under way until the opponent has it.
-  if (!p.shell.NetHostSide) ZQGAMECALLS::SetGameUnderway(p, true);
+  if (!p.exchange.NetHostSide) ZQGAMECALLS::SetGameUnderway(p, true);
   for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) ZQclock::UpdatePlayerEnergy(p, side, player);
   }

@@ -14,6 +14,7 @@
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "postgame/unfinished_game.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
@@ -157,7 +158,7 @@ void ResumeChosenGame(Program& p) {
   ZQGAMETOOLS::SetupGame(p);
   auto end = [&p] {
     ZQGAMECALLS::SetGameInProgress(p, false);
-    p.shell.NewsRefresh = true;
+    dashboard::RequestRefresh(p);
   };
   // A missing or damaged record is reported by the box load.
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return end();

@@ -9,6 +9,7 @@
 #include "base/record_file.h"
 #include "engine/control/game_calls.h"
 #include "engine/control/setup_calls.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/setup_file.h"
@@ -210,7 +211,7 @@ void PointsChanged(TeamChoice& c, Side side) {
 
 void Cancel(Program& p, TeamChoice& c) {
   ZQGAMECALLS::SetGameInProgress(p, false);
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   // Teams loaded from other folders replaced the league's records of their numbers: the league's own
   // are read again.
   ZQLOAD::LoadSetup(p);

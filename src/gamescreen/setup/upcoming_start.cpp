@@ -11,6 +11,7 @@
 #include "engine/setup/game_kind.h"
 #include "engine/setup/point_spread.h"
 #include "league/autoplay/autoplay_step.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/schedule_file.h"
 #include "teams/team_loader.h"
@@ -43,7 +44,7 @@ void PlayUpcomingGame(Program& p) {
 
   ZQGAMETOOLS::NewGameSession(p);
   const GameState& g = p.session.game;
-  p.shell.NewsRefresh = false;
+  dashboard::WithdrawRefresh(p);
   ZQGAMECALLS::PrepareScheduledGame(p, game);
   p.presentation->ClearPlayByPlay(p);
   ZQGAMECALLS::SetComputerPlaysUntil(p, StopPoint::None);
@@ -73,10 +74,10 @@ void PlayUpcomingGame(Program& p) {
     setup::ClearGamesMarked(p);
   }
   ZQLOAD::LoadSchedule(p);
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   ZQGAMECALLS::SetGameInProgress(p, false);
   SetNews(p);
-  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
+  dashboard::Repaint(p);
 }
 
 }  // namespace ZQMAINMENU

@@ -77,6 +77,7 @@
 #include "program/program.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/window_texture.h"
+#include "storage/report_output/report_kind.h"
 
 namespace ui {
 
@@ -527,7 +528,7 @@ void ZQGAMESCREEN::BuildPlayBox() {
           [this] { Gated(int(gs::BoxGate(p_)), [this] { BoxScoreView(); }); });
   connect(PbpCommand, &QPushButton::clicked, this, [this] {
     Act([this] {
-      if (gs::PlayByPlayMenu_Click(p_, "PBP") == gs::CommandGate::Beep) QApplication::beep();
+      if (gs::PlayByPlayMenu_Click(p_, ReportKind::Pbp) == gs::CommandGate::Beep) QApplication::beep();
     });
   });
   connect(BenchCommand, &QPushButton::clicked, this, [this] {
@@ -602,7 +603,7 @@ void ZQGAMESCREEN::BuildMenus() {
   // The translation table is the user's own; a network game's peer may not change it from here.
   EditNarratorTranslationsMenu =
       item(options, "EditNarratorTranslationsMenu", "Edit Narrator Translations", [this] {
-        if (p_.shell.NetHostSide || p_.shell.NetClientSide) {
+        if (p_.exchange.NetHostSide || p_.exchange.NetClientSide) {
           QApplication::beep();
           return;
         }
@@ -631,7 +632,7 @@ void ZQGAMESCREEN::BuildMenus() {
       item(reports, "BoxMenu", "Box", [this] { Gated(int(gs::BoxGate(p_)), [this] { BoxScoreView(); }); });
   PlayByPlayMenu = item(reports, "PlayByPlayMenu", "Play-By-Play", [this] {
     Act([this] {
-      if (gs::PlayByPlayMenu_Click(p_, "PLAY-BY-PLAY") == gs::CommandGate::Beep) QApplication::beep();
+      if (gs::PlayByPlayMenu_Click(p_, ReportKind::PlayByPlay) == gs::CommandGate::Beep) QApplication::beep();
     });
   });
   ScoringPlaysMenu = item(reports, "ScoringPlaysMenu", "Scoring Plays",
@@ -1557,7 +1558,7 @@ void ZQGAMESCREEN::ShowPlayByPlay() {
   SyncReplayList();  // the row that ends the play
   // A play the computer called for the user shows nothing, and nothing would enable the screen
   // again: only the internet client waits disabled for its host's next play.
-  if (!ZQshowPBP::Watched(p_) && !p_.shell.NetClientSide) SetPlayInputEnabled(true);
+  if (!ZQshowPBP::Watched(p_) && !p_.exchange.NetClientSide) SetPlayInputEnabled(true);
   if (::ZqStarPlayer::ShouldOpen(p_)) StarPlayer().ShowModal();
 }
 

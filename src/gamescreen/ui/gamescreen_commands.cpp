@@ -11,6 +11,7 @@
 #include "gamescreen/ui/zqplayanalysis.h"
 #include "gamescreen/ui/zqtranslationeditor.h"
 #include "platform/game_sound.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "shell/ui/command_registry.h"
 
@@ -29,7 +30,7 @@ void ShowGameScreenTool(CommandHost& host) {
 // The dashboard painted as the main window's activation paints it: recomputed first when a command
 // changed the league.
 void PaintDashboard(CommandHost& host) {
-  if (host.program().shell.NewsRefresh) {
+  if (dashboard::RefreshRequested(host.program())) {
     host.refreshNews();
   } else {
     host.paintNews();
@@ -72,7 +73,7 @@ void RegisterGamescreenCommands(CommandRegistry& registry) {
     ZQGAMEsetup& form = preferences.Get(host);
     host.runModal(form, [&form] { form.ShowModal(); });
     ZQGAMECALLS::MarkGameNotInProgress(p);
-    p.shell.NewsRefresh = true;
+    dashboard::RequestRefresh(p);
   };
   registry.Register(command::GAMEPREFERENCES, [showPreferences](CommandHost& host) {
     ZQGAMECALLS::MarkGameNotInProgress(host.program());

@@ -8,6 +8,7 @@
 #include "engine/setup/game_kind.h"
 #include "league/autoplay/autoplay_step.h"
 #include "postgame/box_tools.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/records/schedule_record.h"
 #include "storage/schedule_file.h"
@@ -120,7 +121,7 @@ void Command1_Click(Program& p) {
   a.AutoPlayFinish = 0;
   setup::CloseAutoPlayGame(p);
   p.gameStart.GameScreenShown = 0;
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   p.gameStart.ResumedGame = false;
   a.CountdownActive = 0;
   a.AutoPlayRunning = false;
@@ -130,7 +131,7 @@ void Command1_Click(Program& p) {
 }
 
 void Form_Unload(Program& p) {
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   setup::ClearGameInProgress(p);
   CommitDayJournal(p);
 }
@@ -167,7 +168,7 @@ void ExitCommand_Click(Program& p) {
   a.NowPlayingWait = 0;
   a.AutoPlayFinish = 0;
   a.Window->ShowNowPlayingFrame(p, false);
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   setup::ClearGameInProgress(p);
   a.AutoPlayRunning = false;
   ZQGAMECALLS::SetScheduledGame(p, 0);

@@ -76,7 +76,7 @@ LeadersView DisplayLeaders(Program& p) {
       // The figure follows the player file at the moment of display.
       PlayerRecord fresh{};
       players->readRecord(id, fresh);
-      if (Ix(id) < p.shell.AllPlayers.size()) p.shell.AllPlayers[Ix(id)] = fresh;
+      if (Ix(id) < p.league.AllPlayers.size()) p.league.AllPlayers[Ix(id)] = fresh;
       const StatLine& season = fresh.Stats[kReplaySet];
       const int games = season.Games < 1 ? 1 : season.Games;
       row[2] = numtext::Format(static_cast<double>(CategoryTotal(k, season)) / games, "#0.0");

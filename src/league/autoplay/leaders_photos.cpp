@@ -52,8 +52,8 @@ std::array<LeaderPhotoView, 6> DisplayLeaderPhotos(Program& p, const LeadersView
     // A player number beyond the league-wide table is read from the player file for this panel alone.
     PlayerRecord outside{};
     PlayerRecord* player = nullptr;
-    if (Ix(id) < p.shell.AllPlayers.size()) {
-      player = &p.shell.AllPlayers[Ix(id)];
+    if (Ix(id) < p.league.AllPlayers.size()) {
+      player = &p.league.AllPlayers[Ix(id)];
     } else {
       base::RecordFile(base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName)),
                        kPlayerRecordLength)

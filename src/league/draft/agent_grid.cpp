@@ -151,10 +151,10 @@ AgentGrid DisplayAgents(Program& p, const AgentChoices& c) {
     if (h == "DUR") g.widths[k] -= 150;
   }
 
-  ShellState& shell = p.shell;
-  const int count = std::min(shell.AllPlayersCount, static_cast<int>(shell.AllPlayers.size()) - 1);
+  LeagueState& league = p.league;
+  const int count = std::min(league.AllPlayersCount, static_cast<int>(league.AllPlayers.size()) - 1);
   for (int i = 1; i <= count; ++i) {
-    PlayerRecord& player = shell.AllPlayers[static_cast<std::size_t>(i)];
+    PlayerRecord& player = league.AllPlayers[static_cast<std::size_t>(i)];
     if (!Listed(p, player, c)) continue;
     if (player.DefenseMarker != 99 || (player.ManDefense == 0 && player.InsideDefense == 0 &&
                                        (player.BaseManDefense != 0 || player.BaseInsideDefense != 0)))

@@ -62,7 +62,7 @@ RosterNeeds ReadRoster(Program& p, DraftRoom& room, int team) {
 }
 
 double ChoiceValue(Program& p, DraftRoom& room, const RosterNeeds& roster, int i) {
-  const PlayerRecord& player = p.shell.AllPlayers.at(static_cast<std::size_t>(i));
+  const PlayerRecord& player = p.league.AllPlayers.at(static_cast<std::size_t>(i));
   if (player.PrimaryPosition >= 1 && player.PrimaryPosition <= 5)
     room.CurrentPosition = player.PrimaryPosition;
   const auto position = static_cast<std::size_t>(room.CurrentPosition);
@@ -120,9 +120,9 @@ int ComputerSuggestPlayer(Program& p, DraftRoom& room) {
   const RosterNeeds roster = ReadRoster(p, room, draft.DraftPickTeam);
   draft.SuggestedPlayer = 0;
   double best = 0;
-  const int count = std::min(p.shell.AllPlayersCount, static_cast<int>(p.shell.AllPlayers.size()) - 1);
+  const int count = std::min(p.league.AllPlayersCount, static_cast<int>(p.league.AllPlayers.size()) - 1);
   for (int i = 1; i <= count; ++i) {
-    if (!InPool(p.shell.AllPlayers[static_cast<std::size_t>(i)])) continue;
+    if (!InPool(p.league.AllPlayers[static_cast<std::size_t>(i)])) continue;
     const double v = ChoiceValue(p, room, roster, i);
     if (v > best) best = v, draft.SuggestedPlayer = i;
   }

@@ -44,9 +44,9 @@ void TakeBack(Program& p, int round, int pick, int id) {
     }
     p.league.Teams.at(static_cast<std::size_t>(team)) = record;
     p.teamSlots.CurrentTeam = team;
-    ShellState& shell = p.shell;
-    if (p.draft.DraftPoolLoaded && id < static_cast<int>(shell.AllPlayers.size()))
-      shell.AllPlayers[static_cast<std::size_t>(id)] = player;
+    LeagueState& league = p.league;
+    if (p.draft.DraftPoolLoaded && id < static_cast<int>(league.AllPlayers.size()))
+      league.AllPlayers[static_cast<std::size_t>(id)] = player;
   }
   Row(p, round).PickPlayers[pick] = 0;
 }

@@ -14,22 +14,22 @@
 namespace ZQDRAFTFORM {
 
 void LoadAgents(Program& p, DraftRoom& room) {
-  ShellState& shell = p.shell;
+  LeagueState& league = p.league;
   base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength);
   const double whole = static_cast<double>(file.length()) / static_cast<double>(kPlayerRecordLength) + 0.5;
   const int count = static_cast<int>(std::min<double>(whole, kMaxPlayerRecord));
-  shell.AllPlayers.assign(static_cast<std::size_t>(count) + 1, PlayerRecord{});
+  league.AllPlayers.assign(static_cast<std::size_t>(count) + 1, PlayerRecord{});
   for (int i = 1; i <= count; ++i) {
-    PlayerRecord& player = shell.AllPlayers[static_cast<std::size_t>(i)];
+    PlayerRecord& player = league.AllPlayers[static_cast<std::size_t>(i)];
     file.readRecord(i, player);
     ApplyPoolCorrections(player, BuiltInPoolCorrections());
   }
-  shell.AllPlayersCount = count;
+  league.AllPlayersCount = count;
   p.draft.DraftPoolLoaded = true;
 
   std::fill(room.DraftValues.begin(), room.DraftValues.end(), 0.0);
   for (int i = 1; i <= count; ++i) {
-    const PlayerRecord& player = shell.AllPlayers[static_cast<std::size_t>(i)];
+    const PlayerRecord& player = league.AllPlayers[static_cast<std::size_t>(i)];
     if (!InPool(player)) continue;
     if (player.PrimaryPosition >= 1 && player.PrimaryPosition <= 5)
       room.CurrentPosition = player.PrimaryPosition;

@@ -16,7 +16,7 @@ struct DraftRoom;
 inline constexpr int kFirstPoolYear = 1850;
 inline constexpr int kLastPoolYear = 2050;
 
-// Reloads the player file into p.shell.AllPlayers (entry i = record i for i = 1..AllPlayersCount, the
+// Reloads the player file into p.league.AllPlayers (entry i = record i for i = 1..AllPlayersCount, the
 // count Int(length / 1500 + 0.5) but at most kMaxPlayerRecord; entry 0 empty) with the pool's built-in
 // corrections applied (in the table only; the file is not written), marks the pool loaded
 // and fills room.DraftValues for every free agent of base year 1850..2050 (0 for all others), leaving

@@ -11,6 +11,7 @@
 #include "base/record_file.h"
 #include "folders/active_season.h"
 #include "league/tools/statistics_zeroing.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -36,16 +37,16 @@ void ReadPlayers(Program& p) {
   base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength);
   const double whole = static_cast<double>(file.length()) / static_cast<double>(kPlayerRecordLength) + 0.5;
   const int count = static_cast<int>(std::min<double>(whole, kMaxPlayerRecord));
-  p.shell.AllPlayers.assign(static_cast<std::size_t>(count) + 1, PlayerRecord{});
-  for (int i = 1; i <= count; ++i) file.readRecord(i, p.shell.AllPlayers[static_cast<std::size_t>(i)]);
-  p.shell.AllPlayersCount = count;
+  p.league.AllPlayers.assign(static_cast<std::size_t>(count) + 1, PlayerRecord{});
+  for (int i = 1; i <= count; ++i) file.readRecord(i, p.league.AllPlayers[static_cast<std::size_t>(i)]);
+  p.league.AllPlayersCount = count;
 }
 
 void WritePlayers(Program& p) {
   base::RewriteRecordFile(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName),
                           kPlayerRecordLength, true, [&p](base::RecordFile& file) {
-                            for (int i = 1; i <= p.shell.AllPlayersCount; ++i)
-                              file.writeRecord(i, p.shell.AllPlayers[static_cast<std::size_t>(i)]);
+                            for (int i = 1; i <= p.league.AllPlayersCount; ++i)
+                              file.writeRecord(i, p.league.AllPlayers[static_cast<std::size_t>(i)]);
                           });
 }
 
@@ -99,8 +100,8 @@ void CreateTeams(Program& p, int divisions, int perDivision, int year) {
 void ImportPlayers(Program& p, const std::string& folder, const std::string& to) {
   CopyLeagueFile(p, folder, kPlayerFileName, to);
   ReadPlayers(p);
-  for (int i = 1; i <= p.shell.AllPlayersCount; ++i)
-    p.shell.AllPlayers[static_cast<std::size_t>(i)].TeamNumber = kFreeAgentTeam;
+  for (int i = 1; i <= p.league.AllPlayersCount; ++i)
+    p.league.AllPlayers[static_cast<std::size_t>(i)].TeamNumber = kFreeAgentTeam;
   WritePlayers(p);
   DeletePartialPlayers(p);
 }
@@ -108,9 +109,7 @@ void ImportPlayers(Program& p, const std::string& folder, const std::string& to)
 // What the building changes of the open league, put back when it fails.
 struct OpenLeague {
   std::string folder;
-  LeagueState league;
-  std::vector<PlayerRecord> players;
-  int playerCount = 0;
+  LeagueState league;  // with the league-wide player table
 };
 
 }  // namespace
@@ -173,21 +172,21 @@ bool CreateLeague(Program& p, const NewLeagueRequest& r) {
   const std::string folder = base::JoinPath(p.folders.SeasonsFolder, name);
   if (base::PathExists(folder)) return refuse(folder + " already exists!", "Folder already exists!");
 
-  OpenLeague kept{p.folders.LeagueFolder, p.league, p.shell.AllPlayers, p.shell.AllPlayersCount};
+  OpenLeague kept{p.folders.LeagueFolder, p.league};
   try {
     if (!std::filesystem::create_directories(folder))
       throw std::runtime_error("the folder could not be made");
     p.folders.LeagueFolder = folder;
     ZQLOAD::LoadAllTeams(p);
-    p.shell.DashboardPaintBlocked = 0;
+    dashboard::ReleasePaint(p);
     if (r.teamOption == 1) ImportTeams(p, r.teamFolder, folder, year);
     if (r.teamOption == 2)
       CreateTeams(p, std::clamp(r.divisions, 1, 4), std::clamp(r.teamsPerDivision, 1, 10), year);
     if (r.playerOption == 1) {
       ImportPlayers(p, r.playerFolder, folder);
     } else {
-      p.shell.AllPlayers.assign(1, PlayerRecord{});
-      p.shell.AllPlayersCount = 0;
+      p.league.AllPlayers.assign(1, PlayerRecord{});
+      p.league.AllPlayersCount = 0;
     }
     // The resets work on the new league's own rules, schedule and (no) results.
     ZQLOAD::LoadRules(p);
@@ -202,14 +201,12 @@ bool CreateLeague(Program& p, const NewLeagueRequest& r) {
     std::filesystem::remove_all(folder, ec);
     p.folders.LeagueFolder = kept.folder;
     p.league = std::move(kept.league);
-    p.shell.AllPlayers = std::move(kept.players);
-    p.shell.AllPlayersCount = kept.playerCount;
     return refuse("The draft league could not be created: " + std::string(e.what()),
                   "Create New Draft League");
   }
   p.draft.DraftPoolLoaded = false;
-  p.shell.DashboardPaintBlocked = 0;
-  p.shell.NewsRefresh = true;
+  dashboard::ReleasePaint(p);
+  dashboard::RequestRefresh(p);
   ZQLOAD::SaveSetup(p);
   p.prompts->Message("New Folder Created!", "New Folder Created!");
   return true;
@@ -217,22 +214,22 @@ bool CreateLeague(Program& p, const NewLeagueRequest& r) {
 
 void DeletePartialPlayers(Program& p) {
   ReadPlayers(p);
-  ShellState& shell = p.shell;
+  LeagueState& league = p.league;
   auto key = [&](int i) {
-    const PlayerRecord& r = shell.AllPlayers[static_cast<std::size_t>(i)];
+    const PlayerRecord& r = league.AllPlayers[static_cast<std::size_t>(i)];
     return std::string(r.FirstName.bytes, 15) + std::string(r.LastName.bytes, 15);
   };
   auto measure = [&](int i) {
-    const StatLine& s = shell.AllPlayers[static_cast<std::size_t>(i)].Stats[kRealSet];
+    const StatLine& s = league.AllPlayers[static_cast<std::size_t>(i)].Stats[kRealSet];
     return s.Minutes + s.FieldGoalsAttempted;
   };
   std::map<std::string, int> most;
-  for (int i = 1; i <= shell.AllPlayersCount; ++i) {
+  for (int i = 1; i <= league.AllPlayersCount; ++i) {
     auto [at, fresh] = most.try_emplace(key(i), measure(i));
     if (!fresh) at->second = std::max(at->second, measure(i));
   }
-  for (int i = 1; i <= shell.AllPlayersCount; ++i)
-    if (measure(i) < most[key(i)]) shell.AllPlayers[static_cast<std::size_t>(i)].TeamNumber = 0;
+  for (int i = 1; i <= league.AllPlayersCount; ++i)
+    if (measure(i) < most[key(i)]) league.AllPlayers[static_cast<std::size_t>(i)].TeamNumber = 0;
   WritePlayers(p);
 }
 

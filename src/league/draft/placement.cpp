@@ -12,9 +12,9 @@ namespace ZQDRAFTFORM {
 bool RosterSpotFree(const Program& p, int team, int spot) {
   const int id = p.league.Teams.at(static_cast<std::size_t>(team)).Roster[spot];
   if (id == 0) return true;
-  if (id < 1 || id > p.shell.AllPlayersCount || id >= static_cast<int>(p.shell.AllPlayers.size()))
+  if (id < 1 || id > p.league.AllPlayersCount || id >= static_cast<int>(p.league.AllPlayers.size()))
     return false;
-  const PlayerRecord& held = p.shell.AllPlayers[static_cast<std::size_t>(id)];
+  const PlayerRecord& held = p.league.AllPlayers[static_cast<std::size_t>(id)];
   if (held.TeamNumber == 0) return true;
   const bool unplayed = held.Stats[kReplaySet].Games == 0;
   return unplayed && (held.TeamNumber == team + 1000 || held.TeamNumber == kFreeAgentTeam);
@@ -23,14 +23,14 @@ bool RosterSpotFree(const Program& p, int team, int spot) {
 bool PutPlayerOnTeam(Program& p, DraftRoom& room, bool roundByRound) {
   const int id = room.SelectedPlayer;
   const int team = p.draft.DraftPickTeam;
-  ShellState& shell = p.shell;
-  if (id < 1 || id > shell.AllPlayersCount || id >= static_cast<int>(shell.AllPlayers.size()) ||
-      shell.AllPlayers[static_cast<std::size_t>(id)].TeamNumber != kFreeAgentTeam) {
+  LeagueState& league = p.league;
+  if (id < 1 || id > league.AllPlayersCount || id >= static_cast<int>(league.AllPlayers.size()) ||
+      league.AllPlayers[static_cast<std::size_t>(id)].TeamNumber != kFreeAgentTeam) {
     p.prompts->Message("No Player Selected!");
     return false;
   }
   if (team < 1 || team > kLeagueTeams) return false;
-  PlayerRecord& player = shell.AllPlayers[static_cast<std::size_t>(id)];
+  PlayerRecord& player = league.AllPlayers[static_cast<std::size_t>(id)];
   for (int k = 1; k <= 5; ++k) player.DepthRank[k] = 0;
   for (int period = 1; period <= 5; ++period)
     for (int segment = 1; segment <= 20; ++segment) player.Rotation(period, segment) = 0;

@@ -48,8 +48,9 @@ std::vector<std::pair<std::string, int>> RatingRows(const PlayerRecord& r) {
 
 PlayerRecord PanelPlayer(const Program& p, const DraftRoom& room) {
   const int id = room.SelectedPlayer;
-  if (id < 1 || id > p.shell.AllPlayersCount || id >= static_cast<int>(p.shell.AllPlayers.size())) return {};
-  return p.shell.AllPlayers[static_cast<std::size_t>(id)];
+  if (id < 1 || id > p.league.AllPlayersCount || id >= static_cast<int>(p.league.AllPlayers.size()))
+    return {};
+  return p.league.AllPlayers[static_cast<std::size_t>(id)];
 }
 
 void PutViewedPlayer(Program& p, const PlayerRecord& player) {
@@ -74,7 +75,7 @@ void WritePlayers(Program& p, const std::vector<int>& ids) {
   storage::LeagueJournalScope scope(p);
   base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength,
                         &scope.journal());
-  for (int id : ids) file.writeRecord(id, p.shell.AllPlayers[static_cast<std::size_t>(id)]);
+  for (int id : ids) file.writeRecord(id, p.league.AllPlayers[static_cast<std::size_t>(id)]);
   scope.Commit();
 }
 
@@ -82,11 +83,11 @@ void WritePlayers(Program& p, const std::vector<int>& ids) {
 
 bool DeletePlayer(Program& p, DraftRoom& room) {
   const int id = room.SelectedPlayer;
-  if (id < 1 || id > p.shell.AllPlayersCount || id >= static_cast<int>(p.shell.AllPlayers.size())) {
+  if (id < 1 || id > p.league.AllPlayersCount || id >= static_cast<int>(p.league.AllPlayers.size())) {
     p.prompts->Message("You must specify a player!", "You must specify a player!");
     return false;
   }
-  PlayerRecord& player = p.shell.AllPlayers[static_cast<std::size_t>(id)];
+  PlayerRecord& player = p.league.AllPlayers[static_cast<std::size_t>(id)];
   const std::string name = player.ShortName.trimmed();
   const std::string first = "Delete " + name + "?";
   if (!p.prompts->AskYesNoStop(first, first)) return false;
@@ -104,23 +105,23 @@ bool DeletePlayer(Program& p, DraftRoom& room) {
 }
 
 bool DeletePartialPlayers(Program& p, DraftRoom& room) {
-  ShellState& shell = p.shell;
-  const int count = std::min(shell.AllPlayersCount, static_cast<int>(shell.AllPlayers.size()) - 1);
+  LeagueState& league = p.league;
+  const int count = std::min(league.AllPlayersCount, static_cast<int>(league.AllPlayers.size()) - 1);
   using Key = std::tuple<std::string, std::string, int, int>;
   auto key = [&](int i) {
-    const PlayerRecord& r = shell.AllPlayers[static_cast<std::size_t>(i)];
+    const PlayerRecord& r = league.AllPlayers[static_cast<std::size_t>(i)];
     return Key{std::string(r.FirstName.bytes, 15), std::string(r.LastName.bytes, 15), r.HeightInches,
                r.HeightFeet};
   };
   std::map<Key, int> most;
   for (int i = 1; i <= count; ++i) {
-    const int games = shell.AllPlayers[static_cast<std::size_t>(i)].Stats[kRealSet].Games;
+    const int games = league.AllPlayers[static_cast<std::size_t>(i)].Stats[kRealSet].Games;
     auto [at, fresh] = most.try_emplace(key(i), games);
     if (!fresh) at->second = std::max(at->second, games);
   }
   std::vector<int> taken;
   for (int i = 1; i <= count; ++i) {
-    PlayerRecord& r = shell.AllPlayers[static_cast<std::size_t>(i)];
+    PlayerRecord& r = league.AllPlayers[static_cast<std::size_t>(i)];
     if (r.Stats[kRealSet].Games < most[key(i)]) {
       r.TeamNumber = 0;
       taken.push_back(i);

@@ -265,11 +265,11 @@ GeneratedPlayer GenerateFictionalPlayer(Program& p, const GenerateTarget& target
     }
     scope.Commit();
   }
-  ShellState& shell = p.shell;
-  if (shell.AllPlayers.size() <= static_cast<std::size_t>(id))
-    shell.AllPlayers.resize(static_cast<std::size_t>(id) + 1);
-  shell.AllPlayers[static_cast<std::size_t>(id)] = player;
-  shell.AllPlayersCount = id;
+  LeagueState& league = p.league;
+  if (league.AllPlayers.size() <= static_cast<std::size_t>(id))
+    league.AllPlayers.resize(static_cast<std::size_t>(id) + 1);
+  league.AllPlayers[static_cast<std::size_t>(id)] = player;
+  league.AllPlayersCount = id;
 
   // Booking.
   TeamSlots& ts = p.teamSlots;

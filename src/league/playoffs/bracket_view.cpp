@@ -8,6 +8,7 @@
 #include "program/program.h"
 #include "storage/records/playoff_record.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZqPlayoffs2011 {
@@ -139,7 +140,7 @@ void ShowGameBox(Program& p, int game) {
   const int count = box.BoxScores.TextLineCount;
   for (int i = 1; i <= count && i <= kBoxTextLines; ++i) lines.push_back(numtext::RTrim(box.BoxScores.TextLines[i].str()));
   reports::WriteReportFile(p, lines);
-  p.shell.ReportType = "BOX";
+  p.reports.ReportType = ReportKind::Box;
   ZQMAINMENU::StatReportXXX(p);
 }
 
@@ -224,7 +225,7 @@ bool ViewBrackets(Program& p) {
     return false;
   }
   reports::WriteReportFile(p, lines);
-  p.shell.ReportType = "TOURNAMENT";
+  p.reports.ReportType = ReportKind::Tournament;
   ZQMAINMENU::StatReportXXX(p);
   return true;
 }

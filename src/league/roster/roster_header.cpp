@@ -37,7 +37,7 @@ std::string RecordLine(const Program& p, int team, std::span<const int> powerRan
   std::string line = std::to_string(t->Wins) + "-" + std::to_string(t->Losses);
   if (t->Streak >= 3) line += "  " + std::to_string(t->Streak) + " game winning streak    ";
   if (t->Streak <= -3) line += "  " + std::to_string(-t->Streak) + " game losing streak    ";
-  if (!p.shell.NetClientSide) {
+  if (!p.exchange.NetClientSide) {
     int place = 0;
     for (int k = 1; k <= kLeagueTeams && k < static_cast<int>(powerRankOrder.size()); ++k) {
       if (powerRankOrder[Ix(k)] == team) place = k;

@@ -10,10 +10,12 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "folders/program_folders.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/draft_files.h"
 #include "storage/records/draft_records.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZQROSTER {
@@ -48,12 +50,12 @@ void AddLines(std::vector<std::string>& lines, const std::string& text) {
   if (text.empty()) lines.emplace_back();
 }
 
-void ShowReport(Program& p, const char* type, const std::vector<std::string>& lines) {
-  p.shell.ReportType = type;
+void ShowReport(Program& p, ReportKind type, const std::vector<std::string>& lines) {
+  p.reports.ReportType = type;
   reports::WriteReportFile(p, lines);
-  p.shell.DashboardPaintBlocked = 1;
+  dashboard::HoldPaint(p);
   ZQMAINMENU::StatReportXXX(p);
-  p.shell.DashboardPaintBlocked = 0;
+  dashboard::ReleasePaint(p);
 }
 
 // Thousands in `pattern`, at least six characters wide, then ",000".
@@ -104,7 +106,7 @@ std::vector<std::string> RosterReportLines(const Program& p, const RosterGridMod
 }
 
 void RosterReport_Click(Program& p, const RosterGridModel& grid) {
-  ShowReport(p, "ROSTER", RosterReportLines(p, grid));
+  ShowReport(p, ReportKind::Roster, RosterReportLines(p, grid));
 }
 
 std::vector<std::string> SalaryReportLines(Program& p) {
@@ -151,7 +153,7 @@ std::vector<std::string> SalaryReportLines(Program& p) {
   return lines;
 }
 
-void SalaryReport2_Click(Program& p) { ShowReport(p, "SALARY", SalaryReportLines(p)); }
+void SalaryReport2_Click(Program& p) { ShowReport(p, ReportKind::Salary, SalaryReportLines(p)); }
 
 namespace {
 
@@ -220,7 +222,7 @@ void DraftReport_Click(Program& p) {
     p.prompts->Message(e.what(), "Roster");
     return;
   }
-  ShowReport(p, "DRAFTLOG", DraftReportLines(p));
+  ShowReport(p, ReportKind::DraftLog, DraftReportLines(p));
 }
 
 namespace {
@@ -284,7 +286,7 @@ std::vector<std::string> RealVsReplayLines(const Program& p, int rows) {
 }
 
 void RealVsReplayMenu_Click(Program& p, int rows) {
-  ShowReport(p, "REALVSREPLAY", RealVsReplayLines(p, rows));
+  ShowReport(p, ReportKind::RealVsReplay, RealVsReplayLines(p, rows));
 }
 
 std::vector<std::string> AltLTestLines(const Program& p, int rows) {
@@ -326,7 +328,7 @@ std::vector<std::string> AltLTestLines(const Program& p, int rows) {
 
 bool AltLCommand_Click(Program& p, int rows) {
   if (!ZQMAINMENU::MakerFolderExists(p)) return false;
-  p.shell.ReportType = "ALT-L";
+  p.reports.ReportType = ReportKind::AltL;
   reports::WriteReportFile(p, AltLTestLines(p, rows));
   ZQMAINMENU::StatReportXXX(p);
   return true;

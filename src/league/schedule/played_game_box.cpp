@@ -13,6 +13,7 @@
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZQSCHEDULE {
@@ -68,7 +69,7 @@ bool ShowPlayedGameBox(Program& p, int game, BoxClock clock, bool mustBePlayed) 
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Box Score");
     return false;
   }
-  p.shell.ReportType = "BOX";
+  p.reports.ReportType = ReportKind::Box;
   ZQMAINMENU::StatReportXXX(p);
   return true;
 }

@@ -15,6 +15,7 @@
 #include "base/rollback_journal.h"
 #include "engine/setup/game_kind.h"
 #include "folders/league_folders.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/encyclopedia_file.h"
@@ -167,20 +168,20 @@ bool ResetCommandChosen(Program& p, const ResetChoices& choices, bool windowVisi
   } catch (const base::JournalStopped&) {
     throw;  // a stop as by a crash: the journal stays for the next opening
   } catch (const std::exception& e) {
-    p.shell.NewsRefresh = true;
+    dashboard::RequestRefresh(p);
     p.prompts->Message(
         std::string("The league reset stopped: ") + e.what() + " " + scope.RollBackAndTell("the reset"),
         "Reset League?");
     return false;
   }
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   if (windowVisible) p.prompts->Message("League Reset Complete!", "League Reset Complete!");
   return true;
 }
 
 bool BeginReset(Program& p, const ResetChoices& choices, const std::vector<std::string>& savedGameFiles,
                 const ProgressReport& progress) {
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   setup::ClearGameInProgress(p);
   const std::string question = "Reset League?";
   if (!p.prompts->AskYesNoStop(question, question)) return false;

@@ -17,6 +17,7 @@
 #include "engine/setup/game_date.h"
 #include "engine/setup/roster_changes.h"
 #include "league/tools/statistics_zeroing.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -181,7 +182,7 @@ bool RosterLimitOffered(const Program& p) { return p.league.LeagueRules.RosterLi
 bool DraftTools(Program& p, const DraftToolChoices& choices) {
   const std::string question = "Execute Draft Tools?";
   if (!p.prompts->AskYesNoStop(question, question)) return false;
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   const bool done = UnderJournal(p, question, [&] {
     if (choices.ReleaseAllPlayers) ReleaseAllPlayers(p);
     if (choices.DeleteAllTeams) DeleteAllTeams(p);

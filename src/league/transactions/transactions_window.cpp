@@ -15,6 +15,7 @@
 #include "league/transactions/player_records.h"
 #include "league/transactions/teams_by_name.h"
 #include "league/transactions/trade.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -464,7 +465,7 @@ void Window::ImportDone() {
 }
 
 void Window::OKCommand_Click() {
-  p_.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p_);
   // The availability changes made since the team was last written are kept, not lost with the window.
   if (unsaved_) SaveShownTeam();
 }

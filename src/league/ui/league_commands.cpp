@@ -27,6 +27,7 @@
 #include "league/ui/zqteamorg.h"
 #include "league/ui/zqtransactions.h"
 #include "platform/kept_child.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "shell/ui/command_registry.h"
 #include "storage/team_file.h"
@@ -40,7 +41,7 @@ namespace {
 // saved or generated schedule changes the games it lists.
 void ShowScheduleEditor(CommandHost& host) {
   if (!::ZQMAINMENU::ScheduleMenuMayOpen(host.program())) return;
-  host.program().shell.NewsRefresh = true;
+  dashboard::RequestRefresh(host.program());
   ZQSCHEDULE form(host.program(), host.owner());
   // The generator and import windows of this showing of the editor, each made once and hidden, not
   // destroyed, when it closes.
@@ -120,8 +121,8 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
   // The command row's "Rosters" also lets the dashboard paint again and ends any game in preparation.
   registry.Register(command::MainCommandRosters, [organise](CommandHost& host) {
     Program& p = host.program();
-    p.shell.DashboardPaintBlocked = 0;
-    p.shell.NewsRefresh = true;
+    dashboard::ReleasePaint(p);
+    dashboard::RequestRefresh(p);
     setup::ClearGameInProgress(p);
     organise(host);
   });

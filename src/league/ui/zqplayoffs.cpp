@@ -18,6 +18,7 @@
 #include "league/playoffs/playoff_game.h"
 #include "platform/fixed_font.h"
 #include "platform/form_kit.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "reports/league/tournament_rankings.h"
 #include "storage/playoff_file.h"
@@ -339,7 +340,7 @@ void ZqPlayoffs2011::Command1_Click() {
   PlayoffFrame->hide();
   ZQLOAD::SavePlayoffs(p_);
   setup::ClearGameInProgress(p_);
-  p_.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p_);
   hide();
   done(QDialog::Accepted);
 }

@@ -857,7 +857,8 @@ void ZQROSTER::TeamList_Click(int index) {
 void ZQROSTER::OkCommand_Click() {
   if (!::ZQROSTER::OkCommand_Click(p_, SSTab1->currentIndex())) return;
   // The guest of a head-to-head game hands its side's rotation and depth chart to the host.
-  if (p_.session.flags.GameInProgress && p_.shell.NetClientSide) ZQINTERNET::SendPlayMessage(p_, "ROTATION");
+  if (p_.session.flags.GameInProgress && p_.exchange.NetClientSide)
+    ZQINTERNET::SendPlayMessage(p_, "ROTATION");
   QDialog::accept();
 }
 

@@ -37,7 +37,8 @@ class ZqGameRecaps : public QDialog {
   QPushButton* ExitCommand = nullptr;
 
  protected:
-  // Each showing reads the rules again and lists the teams and the games afresh.
+  // Each showing reads the rules again and lists the teams and the games afresh (no showing is skipped:
+  // nothing sets GameRecapsSkipActivate).
   void showEvent(QShowEvent* event) override;
 
  private:

@@ -183,10 +183,10 @@ Grid RefreshReport(Program& p, const Filter& f, const TeamChoices& choices) {
   const int minimumValue = static_cast<int>(numtext::Val(minimum));
   const double firstYear = numtext::Val(f.firstYear), lastYear = numtext::Val(f.lastYear);
   const int count =
-      std::min({p.shell.AllPlayersCount, kMaxScanned, static_cast<int>(p.shell.AllPlayers.size()) - 1});
+      std::min({p.league.AllPlayersCount, kMaxScanned, static_cast<int>(p.league.AllPlayers.size()) - 1});
   const int salaryDisplay = p.league.LeagueRules.SalaryValue;
   for (int i = 1; i <= count; ++i) {
-    PlayerRecord& r = p.shell.AllPlayers[Ix(i)];
+    PlayerRecord& r = p.league.AllPlayers[Ix(i)];
     const int t = r.TeamNumber;
     if (t < 1 || t > 999 || !included[Ix(t)] || r.PlayerId < 1) continue;
     if (r.BaseYear < 1800 || r.BaseYear > 2050) continue;
@@ -317,9 +317,9 @@ int RowEntry(const Grid& grid, int row) {
 int RowPlayer(const Program& p, const std::string& name) {
   std::string wanted = numtext::Trim(name);
   if (!wanted.empty() && (wanted.back() == '*' || wanted.back() == '#')) wanted.pop_back();
-  const int count = std::min(p.shell.AllPlayersCount, static_cast<int>(p.shell.AllPlayers.size()) - 1);
+  const int count = std::min(p.league.AllPlayersCount, static_cast<int>(p.league.AllPlayers.size()) - 1);
   for (int i = 1; i <= count; ++i) {
-    const PlayerRecord& r = p.shell.AllPlayers[Ix(i)];
+    const PlayerRecord& r = p.league.AllPlayers[Ix(i)];
     if (r.LastName.trimmed() + "," + r.FirstName.trimmed() == wanted) return i;
   }
   return 0;

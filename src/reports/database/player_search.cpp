@@ -46,9 +46,9 @@ std::vector<std::vector<std::string>> Search(Program& p, const Criteria& c) {
   const double games = numtext::Val(c.games), minutes = numtext::Val(c.minutes),
                rebounds = numtext::Val(c.rebounds), assists = numtext::Val(c.assists),
                points = numtext::Val(c.points);
-  std::vector<PlayerRecord>& all = p.shell.AllPlayers;
+  std::vector<PlayerRecord>& all = p.league.AllPlayers;
   std::fill(all.begin(), all.end(), PlayerRecord{});
-  p.shell.AllPlayersCount = 0;
+  p.league.AllPlayersCount = 0;
   std::vector<std::vector<std::string>> rows;
   int n = 0;
   try {
@@ -89,7 +89,7 @@ std::vector<std::vector<std::string>> Search(Program& p, const Criteria& c) {
   } catch (const base::FileError&) {
     rows.clear();
   }
-  p.shell.AllPlayersCount = n;
+  p.league.AllPlayersCount = n;
   SortRows(rows, 1, true);
   return rows;
 }

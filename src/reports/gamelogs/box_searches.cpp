@@ -124,8 +124,8 @@ LogSearch Search(Program& p, const Filter& filter) {
         LogRow row;
         row.result = k;
         std::string name;
-        if (id > 0 && Ix(id) < p.shell.AllPlayers.size()) {
-          const PlayerRecord& r = p.shell.AllPlayers[Ix(id)];
+        if (id > 0 && Ix(id) < p.league.AllPlayers.size()) {
+          const PlayerRecord& r = p.league.AllPlayers[Ix(id)];
           name = r.ShortName.trimmed();
           if (r.TeamNumber >= 0 && r.TeamNumber < 721)
             name += " (" + gamelogs::LogTeam(p, r.TeamNumber).Abbreviation.trimmed() + ")";

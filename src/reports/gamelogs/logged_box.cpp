@@ -15,6 +15,7 @@
 #include "reports/gamelogs/game_logs.h"
 #include "storage/records/box_record.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace gamelogs {
@@ -108,7 +109,7 @@ bool ShowLoggedBoxScore(Program& p, LogWindow window, int result, const std::str
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Box Score");
     return false;
   }
-  p.shell.ReportType = "BOX";
+  p.reports.ReportType = ReportKind::Box;
   // The figures of a box read for them only are those of its record.
   p.reports.BoxFiguresFromRecord = window == LogWindow::TeamVsTeam ? 0 : 1;
   ZQMAINMENU::StatReportXXX(p);

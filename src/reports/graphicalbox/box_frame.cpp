@@ -166,8 +166,8 @@ void FillPlayerNames(const Program& p, BoxPage& page) {
     for (int i = 1; i <= 30; ++i) {
       const int player = team.Roster[i];
       std::string name(15, ' ');
-      if (player >= 1 && Ix(player) < p.shell.AllPlayers.size())
-        name = p.shell.AllPlayers[Ix(player)].ShortName.str();
+      if (player >= 1 && Ix(player) < p.league.AllPlayers.size())
+        name = p.league.AllPlayers[Ix(player)].ShortName.str();
       page.BoxPlayerNames[Ix(SideNumber(side))][Ix(i)] = name;
     }
   }
@@ -422,7 +422,7 @@ void LayOutPhotos(Program& p, BoxPage& page) {
         ++slotNumber;
         PhotoSlot& slot = page.photos[Ix(slotNumber)];
         const PlayerRecord none{};
-        const PlayerRecord& player = Ix(id) < p.shell.AllPlayers.size() ? p.shell.AllPlayers[Ix(id)] : none;
+        const PlayerRecord& player = Ix(id) < p.league.AllPlayers.size() ? p.league.AllPlayers[Ix(id)] : none;
         const int points = 2 * line.FieldGoalsMade + line.ThreesMade + line.FreeThrowsMade;
         slot.caption.caption =
             player.LastName.trimmed() + "\r" +

@@ -11,6 +11,7 @@
 #include "reports/leaders/leader_values.h"
 #include "storage/records/setup_record.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/setup_file.h"
 
 namespace ZQLEADERBOARD {
@@ -438,7 +439,7 @@ bool BuildViewReport(Program& p, const LeaderBoardsState& t, LeaderBoard& b) {
   } catch (const base::FileError& e) {
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Leader Boards");
   }
-  p.shell.ReportType = "LEADERS";
+  p.reports.ReportType = ReportKind::Leaders;
   return true;
 }
 

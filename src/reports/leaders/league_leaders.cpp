@@ -9,6 +9,7 @@
 #include "reports/leaders/leader_values.h"
 #include "storage/records/top40_record.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/setup_file.h"
 
 namespace ZQLeaders2010 {
@@ -155,7 +156,7 @@ void ChooseSecondaryLength(Program& p, int entry) {
 }
 
 void PrintLeagueLeaders(Program& p, const LeadersWindow& w, std::vector<std::string>& lines) {
-  p.shell.ReportType = "LEADERS";
+  p.reports.ReportType = ReportKind::Leaders;
   const SetupRecord& s = p.settings.QXsetup;
   const int n = s.LeadersPrimary <= 9 ? 5 * (s.LeadersPrimary + 1) : w.PrimaryRows;
   if (n < 1) {
@@ -212,7 +213,7 @@ void BuildViewReport(Program& p, const LeaderBoardsState& t, LeadersWindow& w) {
   } catch (const base::FileError& e) {
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Leader Boards");
   }
-  p.shell.ReportType = "LEADERS";
+  p.reports.ReportType = ReportKind::Leaders;
 }
 
 }  // namespace ZQLeaders2010

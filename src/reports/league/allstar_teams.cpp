@@ -58,8 +58,8 @@ double PlayerScore(const PlayerRecord& player, const TeamRecord& team) {
 
 AllStarTables AllStarTeams(const Program& p) {
   AllStarTables t;
-  for (int i = 1; i <= p.shell.AllPlayersCount; ++i) {
-    const PlayerRecord& player = p.shell.AllPlayers[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= p.league.AllPlayersCount; ++i) {
+    const PlayerRecord& player = p.league.AllPlayers[static_cast<std::size_t>(i)];
     // A player of no team (team 0) is no more a candidate than a free agent.
     if (player.TeamNumber > kLeagueTeams || player.TeamNumber < 1) continue;
     const int position = player.PrimaryPosition;

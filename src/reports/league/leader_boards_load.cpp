@@ -4,6 +4,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/era_lookup.h"
 #include "storage/league_file_path.h"
@@ -28,7 +29,7 @@ bool PlausibleLeaderRecord(const PlayerRecord& r) {
 
 void PrepareLeaderBoards(Program& p) {
   ZQLOAD::LoadAllTeams(p);
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   LeaderBoardsState& b = p.leaderBoards;
   b = LeaderBoardsState{};
   // Entry 0 of every table is not used.

@@ -24,6 +24,7 @@
 #include "storage/league_file_path.h"
 #include "storage/record_book_file.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
 #include "teams/team_loader.h"
@@ -49,7 +50,7 @@ bool BookCategoryShown(const Program& p, int row, const std::string& name) {
 
 std::vector<std::string> RecordsLines(Program& p, bool team) {
   ZQLOAD::LoadRecordBook(p);
-  p.shell.ReportType = "RECORDS";
+  p.reports.ReportType = ReportKind::Records;
   std::vector<std::string> lines{"Veltro! Ruduvadodu Records", ""};
   const int first = team ? 201 : 1;
   for (int c = first; c < first + 200; ++c) {
@@ -173,13 +174,13 @@ std::vector<std::string> TeamRecordsLines(Program& p) { return RecordsLines(p, t
 void LeagueRecordsReport(Program& p, bool team) {
   p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
   const auto lines = RecordsLines(p, team);
-  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, "RECORDS", true);
+  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, ReportKind::Records, true);
 }
 
 void AllTimeRecordsReport(Program& p, bool team) {
   p.sideFiles.RecordsFolder = p.folders.DataRoot;
   const auto lines = RecordsLines(p, team);
-  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, "RECORDS", true);
+  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, ReportKind::Records, true);
 }
 
 std::vector<std::string> TopPerformancesTeamLines(Program& p) {
@@ -248,12 +249,12 @@ void TopPerformancesTeam(Program& p) {
   const Top40Record lists = ReadTop40Lists(p);  // read as the menu's reports read it; not printed here
   (void)lists;
   const auto lines = TopPerformancesTeamLines(p);
-  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, "TOPPERFORMANCES", true);
+  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, ReportKind::TopPerformances, true);
 }
 
 void TopPerformancesPlayer(Program& p) {
   const auto lines = TopPerformancesPlayerLines(ReadTop40Lists(p));
-  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, "TOPPERFORMANCES", true);
+  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, ReportKind::TopPerformances, true);
 }
 
 std::vector<std::string> QuickLeagueReportLines(Program& p, const LeadersRecord& leaders,
@@ -344,12 +345,12 @@ void QuickLeagueReport(Program& p) {
   const LeadersRecord leaders = ZQGAMEDONEMODULE::ReadLeaders(p);
   const Top40Record top = ReadTop40Lists(p);
   const auto lines = QuickLeagueReportLines(p, leaders, top);
-  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, "QUICKLEAGUEREPORT", true);
+  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, ReportKind::QuickLeagueReport, true);
 }
 
 void InjuryReport(Program& p) {
   const auto lines = InjuryReportLines(p);
-  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, "INJURIES", true);
+  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, ReportKind::Injuries, true);
 }
 
 long long SalaryAmount(const Program& p, const PlayerRecord& player) {
@@ -429,12 +430,12 @@ std::vector<std::string> TopPlayerSalariesLines(Program& p) {
 
 void TeamSalaries(Program& p) {
   const auto lines = TeamSalariesLines(p);
-  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, "SALARY", true);
+  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, ReportKind::Salary, true);
 }
 
 void TopPlayerSalaries(Program& p) {
   const auto lines = TopPlayerSalariesLines(p);
-  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, "LEAGUE", true);
+  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, ReportKind::League, true);
 }
 
 std::vector<std::string> TeamVsTeamLines(Program& p) {
@@ -478,7 +479,7 @@ std::vector<std::string> TeamVsTeamLines(Program& p) {
 
 void TeamVsTeam(Program& p) {
   const auto lines = TeamVsTeamLines(p);
-  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, "TEAMVSTEAM", true);
+  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, ReportKind::TeamVsTeam, true);
 }
 
 std::vector<std::string> HighlightsLines(Program& p) {
@@ -500,19 +501,19 @@ std::vector<std::string> HighlightsLines(Program& p) {
 
 void Highlights(Program& p) {
   const auto lines = HighlightsLines(p);
-  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, "Highlights", true);
+  ZQLEAGUEREPORTS::WriteLeagueReport(p, lines, ReportKind::Highlights, true);
 }
 
 void AllStarTeamsReport(Program& p) {
   const auto tables = ZQLEAGUEREPORTS::AllStarTeams(p);
   ZQLEAGUEREPORTS::WriteLeagueReport(p, ZQLEAGUEREPORTS::AllStarTeamsLines(p, tables, false, false),
-                                     "ALLSTAR", true);
+                                     ReportKind::AllStar, true);
 }
 
 void MvpAwardReport(Program& p) {
   const auto tables = ZQLEAGUEREPORTS::LeagueMVP(p);
-  ZQLEAGUEREPORTS::WriteLeagueReport(p, ZQLEAGUEREPORTS::LeagueMVPLines(tables, false, false), "DATABASE",
-                                     true);
+  ZQLEAGUEREPORTS::WriteLeagueReport(p, ZQLEAGUEREPORTS::LeagueMVPLines(tables, false, false),
+                                     ReportKind::Database, true);
 }
 
 }  // namespace ZQMAINMENU

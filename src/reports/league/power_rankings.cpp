@@ -6,6 +6,7 @@
 #include "base/numtext.h"
 #include "program/program.h"
 #include "reports/league/report_output.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/team_file.h"
 #include "teams/power_rankings.h"
 
@@ -88,7 +89,7 @@ std::vector<std::string> PowerRankingsReportLines(const Program& p, const PowerR
 PowerRankTables DisplayPowerRankings(Program& p, bool quiet) {
   ZQLOAD::LoadAllTeams(p);
   PowerRankTables tables = RankTeams(p);
-  if (!quiet) WriteLeagueReport(p, PowerRankingsReportLines(p, tables), "POWER", true);
+  if (!quiet) WriteLeagueReport(p, PowerRankingsReportLines(p, tables), ReportKind::Power, true);
   return tables;
 }
 

@@ -5,13 +5,14 @@
 #include "base/record_file.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZQLEAGUEREPORTS {
 
-void WriteLeagueReport(Program& p, const std::vector<std::string>& lines, const std::string& key, bool show) {
+void WriteLeagueReport(Program& p, const std::vector<std::string>& lines, ReportKind kind, bool show) {
   reports::WriteReportFile(p, lines);
-  p.shell.ReportType = key;
+  p.reports.ReportType = kind;
   if (show) ::ZQMAINMENU::StatReportXXX(p);
 }
 

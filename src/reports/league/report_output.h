@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "storage/report_output/report_kind.h"
+
 struct Program;
 
 namespace ZQLEAGUEREPORTS {
 
-// Writes `lines` as the report file "VLT.txt" of the league folder and sets ReportType to `key`; when
+// Writes `lines` as the report file "VLT.txt" of the league folder and sets ReportType to `kind`; when
 // `show`, hands the file to the report router.
-void WriteLeagueReport(Program& p, const std::vector<std::string>& lines, const std::string& key, bool show);
+void WriteLeagueReport(Program& p, const std::vector<std::string>& lines, ReportKind kind, bool show);
 
 // The league name of the rules without its trailing blanks.
 std::string LeagueNameOf(const Program& p);

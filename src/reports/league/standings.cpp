@@ -11,6 +11,7 @@
 #include "program/program.h"
 #include "reports/league/report_output.h"
 #include "storage/records/team_splits.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/rules_file.h"
 #include "storage/team_file.h"
 #include "teams/team_loader.h"
@@ -247,7 +248,7 @@ StandingsTables LeagueStandings(Program& p, bool computeOnly, std::vector<std::s
 StandingsTables DisplayStandings(Program& p, bool quiet, bool computeOnly) {
   std::vector<std::string> lines;
   StandingsTables tables = LeagueStandings(p, computeOnly, &lines);
-  if (!computeOnly) WriteLeagueReport(p, lines, "STANDINGS", !quiet);
+  if (!computeOnly) WriteLeagueReport(p, lines, ReportKind::Standings, !quiet);
   return tables;
 }
 
@@ -273,7 +274,7 @@ StandingsTables DisplayStandingsByDate(Program& p, const ::ZqStandingsByDate::St
     points.Against[t] = d.PointsAllowed;
   }
   StandingsTables tables = ComputeStandings(p, teams, false);
-  WriteLeagueReport(p, StandingsReportLines(p, teams, tables, &points), "STANDINGS", !quiet);
+  WriteLeagueReport(p, StandingsReportLines(p, teams, tables, &points), ReportKind::Standings, !quiet);
   return tables;
 }
 

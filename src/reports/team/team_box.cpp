@@ -12,6 +12,7 @@
 #include "postgame/viewed_box_keeper.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 
 namespace ZQTEAMREPORTS {
@@ -63,7 +64,7 @@ bool ShowListedGameBox(Program& p, int result) {
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Box Score");
     return false;
   }
-  p.shell.ReportType = "BOX";
+  p.reports.ReportType = ReportKind::Box;
   ZQMAINMENU::StatReportXXX(p);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "folders/strategy_pictures.h"
+#include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "reports/team/team_box.h"
@@ -16,6 +17,7 @@
 #include "reports/team/team_side_grids.h"
 #include "reports/team/team_stat_grid.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
@@ -57,8 +59,8 @@ void Window::Form_Load() {
 }
 
 void Window::Form_Activate() {
-  p_.shell.DashboardPaintBlocked = 1;
-  if (p_.shell.TeamReportsSkipActivate == 1) return;
+  dashboard::HoldPaint(p_);
+  if (p_.teamReports.TeamReportsSkipActivate == 1) return;
   const RulesRecord& rules = p_.league.LeagueRules;
   if (rules.HideRealStats == 1) {
     SelectComputerOption();
@@ -75,7 +77,6 @@ void Window::Form_Activate() {
   for (int t = 1; t <= kLeagueTeams; ++t)
     if (p_.league.Teams[Ix(t)].InUse == 1) listedTeams_.push_back(t);
   const int count = static_cast<int>(listedTeams_.size()) - 1;
-  p_.shell.ListCount = count;
   // By name, character codes compared, in an exchange sort (equal names keep the order it leaves).
   const auto name = [this](int i) { return p_.league.Teams[Ix(listedTeams_[Ix(i)])].City.str(); };
   for (int i = 1; i <= count; ++i)
@@ -137,10 +138,10 @@ void Window::SSTab1_Click(int tab) {
 void Window::OptionChosen() {
   if (p_.teamSlots.CurrentTeam == 0) return;
   savedTeamIndex_ = v_.TeamListIndex;
-  p_.shell.TeamReportsSkipActivate = 1;
+  p_.teamReports.TeamReportsSkipActivate = 1;
   DisplayTeam();
   DisplayScores();
-  p_.shell.TeamReportsSkipActivate = 1;
+  p_.teamReports.TeamReportsSkipActivate = 1;
 }
 
 void Window::RealOption_Click() {
@@ -248,7 +249,7 @@ bool FillStatisticsGrid(Program& p, int team, int tab, int line, GridModel& grid
 void Window::DisplayTeam() {
   const int team = p_.teamSlots.CurrentTeam;
   if (team == 0) return;
-  p_.shell.TeamReportsSkipActivate = 0;
+  p_.teamReports.TeamReportsSkipActivate = 0;
   if (p_.league.LeagueRules.HideRealStats == 1) SelectComputerOption();
   line_ = v_.RealOption ? 1 : 2;
 
@@ -325,7 +326,7 @@ void Window::SortClick() {
 bool Window::RosterGrid_Click(int row) {
   const GridModel& roster = v_.RosterGrid;
   if (row <= 0 || row >= roster.Rows()) return false;
-  p_.shell.TeamReportsSkipActivate = 1;
+  p_.teamReports.TeamReportsSkipActivate = 1;
   savedGameIndex_ = v_.BoxListIndex;
   savedTeamIndex_ = v_.TeamListIndex;
   TeamSlots& slots = p_.teamSlots;
@@ -337,14 +338,14 @@ bool Window::RosterGrid_Click(int row) {
 }
 
 void Window::Command1_Click() {
-  p_.shell.DashboardPaintBlocked = 0;
-  p_.shell.TeamReportsSkipActivate = 0;
+  dashboard::ReleasePaint(p_);
+  p_.teamReports.TeamReportsSkipActivate = 0;
   ZQLOAD::SaveSetup(p_);
 }
 
 void Window::Command2_Click() {
   savedTeamIndex_ = v_.TeamListIndex;
-  p_.shell.TeamReportsSkipActivate = 1;
+  p_.teamReports.TeamReportsSkipActivate = 1;
   ZQLOAD::SaveSetup(p_);
   std::string bytes;
   const std::string caption = TabCaption(v_.Tab);
@@ -372,13 +373,13 @@ void Window::Command2_Click() {
     reports::WriteFileBytes(reports::ReportFilePath(p_), bytes);
   } catch (const base::FileError& e) {
     p_.prompts->Message(std::string("The report could not be written: ") + e.what(), kWindowTitle);
-    p_.shell.TeamReportsSkipActivate = 1;
+    p_.teamReports.TeamReportsSkipActivate = 1;
     return;
   }
-  p_.shell.ReportType = v_.OneTeamOption ? "TEAMREPORT" : "TEAMREPORT-ALL";
+  p_.reports.ReportType = v_.OneTeamOption ? ReportKind::TeamReport : ReportKind::TeamReportAll;
   ZQMAINMENU::StatReportXXX(p_);
   p_.reports.ReportScrolled = 0;
-  p_.shell.TeamReportsSkipActivate = 1;
+  p_.teamReports.TeamReportsSkipActivate = 1;
 }
 
 void Window::ViewPrintGameScoreCommand_Click() {
@@ -406,12 +407,12 @@ void Window::BoxList_DblClick(int index) {
   v_.BoxListIndex = index;
   if (index + 1 > playedGameLines_) return;
   savedTeamIndex_ = v_.TeamListIndex;
-  p_.shell.TeamReportsSkipActivate = 1;
+  p_.teamReports.TeamReportsSkipActivate = 1;
   savedGameIndex_ = index;
   ShowListedGameBox(p_, gameResultIndex_[Ix(index)]);
   v_.TeamListIndex = savedTeamIndex_;
   v_.BoxListIndex = savedGameIndex_;
-  p_.shell.TeamReportsSkipActivate = 1;
+  p_.teamReports.TeamReportsSkipActivate = 1;
 }
 
 void Window::DisplayScores() {

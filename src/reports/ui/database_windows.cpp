@@ -27,6 +27,7 @@
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/setup_file.h"
 
@@ -286,7 +287,7 @@ void ZQVIEWDATAPLAYER::Print() {
     return;
   }
   // The return from the report does not show this window anew, so it keeps its lists and grid.
-  p_.shell.ReportType = "DATABASE";
+  p_.reports.ReportType = ReportKind::Database;
   ::ZQMAINMENU::StatReportXXX(p_);
 }
 

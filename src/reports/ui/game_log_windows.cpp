@@ -22,6 +22,7 @@
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/schedule_file.h"
 #include "teams/team_loader.h"
@@ -80,14 +81,14 @@ void ShowRows(platform::FlexGrid& grid, const std::vector<std::string>& captions
 }
 
 // The report file written and shown by the router; a file that cannot be written is told.
-void ShowReport(Program& p, const std::vector<std::string>& lines, const char* key) {
+void ShowReport(Program& p, const std::vector<std::string>& lines, ReportKind key) {
   try {
     reports::WriteReportFile(p, lines);
   } catch (const base::FileError& e) {
     p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Report");
     return;
   }
-  p.shell.ReportType = key;
+  p.reports.ReportType = key;
   ZQMAINMENU::StatReportXXX(p);
 }
 
@@ -227,7 +228,7 @@ void ZQPLAYERGAMELOGS::Grid_DblClick(int row) {
 }
 
 void ZQPLAYERGAMELOGS::ViewPrint() {
-  ShowReport(p_, ::ZQPLAYERGAMELOGS::ReportLines(rows_, widths_), "GAMELOGS");
+  ShowReport(p_, ::ZQPLAYERGAMELOGS::ReportLines(rows_, widths_), ReportKind::GameLogs);
 }
 
 // ---- Box Search: Teams -----------------------------------------------------------------------------
@@ -339,7 +340,7 @@ void ZqTeamGameLogs::Grid_DblClick(int row) {
 }
 
 void ZqTeamGameLogs::ViewPrint() {
-  ShowReport(p_, ::ZqTeamGameLogs::ReportLines(rows_, widths_), "GAMELOGS");
+  ShowReport(p_, ::ZqTeamGameLogs::ReportLines(rows_, widths_), ReportKind::GameLogs);
 }
 
 // ---- Team vs Team Game Logs ------------------------------------------------------------------------
@@ -482,7 +483,7 @@ void ZqTeamVsTeam::Grid_DblClick(int row) {
 }
 
 void ZqTeamVsTeam::ViewPrint() {
-  ShowReport(p_, ::ZqTeamVsTeam::ReportLines(listing_), "TEAM-VERSUS-GAME-LOGS");
+  ShowReport(p_, ::ZqTeamVsTeam::ReportLines(listing_), ReportKind::TeamVersusGameLogs);
 }
 
 }  // namespace ui

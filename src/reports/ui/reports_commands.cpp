@@ -10,6 +10,7 @@
 #include "cards/ui/zqplayercard.h"
 #include "dashboard/season_aggregates.h"
 #include "engine/setup/game_kind.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "reports/league/leader_boards_load.h"
 #include "reports/league/menu_reports.h"
@@ -49,7 +50,7 @@ CommandRegistry::Handler LeagueReport(const char* title, std::function<void(Prog
 // Database menu entry corrects the table first (`corrected`).
 void ShowDatabase(CommandHost& host, ZQVIEWDATAPLAYER& form, bool corrected = false) {
   Program& p = host.program();
-  p.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p);
   ZQLOAD::LoadAllTeams(p);
   host.setHourglass(true);
   ::ZQMAINMENU::LoadPlayerTable(p);
@@ -156,7 +157,7 @@ void RegisterReportsCommands(CommandRegistry& registry) {
   // Reports" button open it, activated afresh. Its roster list opens the player card.
   const KeptWindow<ZQTEAMREPORTS> teamReports;
   const auto showTeamReports = [teamReports](CommandHost& host) {
-    host.program().shell.TeamReportsSkipActivate = 0;
+    host.program().teamReports.TeamReportsSkipActivate = 0;
     ZQTEAMREPORTS& form = teamReports.Get(host);
     form.ShowPlayerCard = [](Program& q, QWidget* owner) { ShowPlayerCard(q, owner); };
     host.runModal(form, [&form] { form.ShowModal(); });

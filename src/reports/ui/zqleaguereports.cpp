@@ -19,6 +19,7 @@
 #include "reports/league/report_output.h"
 #include "reports/league/standings.h"
 #include "shell/ui/window_texture.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/setup_file.h"
 
 namespace ui {
@@ -101,12 +102,13 @@ ZQLEAGUEREPORTS::ZQLEAGUEREPORTS(Program& p, QWidget* parent) : QDialog(parent),
     RunReport("View/Print", [this] {
       ZQLOAD::SaveSetup(p_);
       ::ZQLEAGUEREPORTS::WriteLeagueReport(p_, ::ZQLEAGUEREPORTS::TotalsReportLines(grid_, currentRow_),
-                                           "DATABASE", true);
+                                           ReportKind::Database, true);
     });
   });
   connect(Command6, &QPushButton::clicked, this, [this] {
     RunReport("Injuries", [this] {
-      ::ZQLEAGUEREPORTS::WriteLeagueReport(p_, ::ZQLEAGUEREPORTS::WindowInjuryLines(p_), "INJURIES", true);
+      ::ZQLEAGUEREPORTS::WriteLeagueReport(p_, ::ZQLEAGUEREPORTS::WindowInjuryLines(p_), ReportKind::Injuries,
+                                           true);
     });
   });
 }

@@ -301,7 +301,7 @@ void ZQSTATREPORT::WheelChosen(int index) {
   if (index < 0) return;
   VScroll1->setValue(::ZQSTATREPORT::WheelPosition(VScroll1->maximum(), index));
   p_.reports.ReportScrolled = 1;
-  if (!p_.shell.ReportType.starts_with("BOX")) ShowReport();
+  if (!reports::ReportKey(p_.reports.ReportType).starts_with("BOX")) ShowReport();
 }
 
 void ZQSTATREPORT::ExitForm() {

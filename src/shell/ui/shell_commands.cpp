@@ -6,6 +6,7 @@
 #include "base/record_file.h"
 #include "folders/help_documents.h"
 #include "platform/shell_open.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "shell/internet_commands.h"
 #include "shell/shut_down.h"
@@ -41,7 +42,7 @@ void RegisterActiveSeason(CommandRegistry& registry) {
     ZQSETUPFORM& form = setup.Get(host, host.commandAvailable(command::INSTALLSEASONFORM));
     host.runModal(form, [&form] { form.ShowModal(); });
     if (setup.Find() != nullptr && setup.Find()->Discarded()) setup.Discard();
-    if (host.program().shell.NewsRefresh) {
+    if (dashboard::RefreshRequested(host.program())) {
       host.refreshNews();
     } else {
       host.paintNews();

@@ -52,6 +52,7 @@
 #include "platform/flex_grid.h"
 #include "platform/game_sound.h"
 #include "platform/generic_player_picture.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "reports/ui/viewer_report_windows.h"
 #include "shell/main_commands.h"
@@ -151,7 +152,7 @@ ZQMAINMENU::ZQMAINMENU(Program& p, const ::ZQMAINMENU::StartupOptions& startup, 
 }
 
 ZQMAINMENU::~ZQMAINMENU() {
-  p_.shell.RepaintDashboard = nullptr;
+  dashboard::SetPainter(p_, nullptr);
   p_.reportWindows.reset();
   p_.gameStart.ShowGamePreferences = nullptr;
   p_.gameStart.ShowGameScreen = nullptr;
@@ -161,7 +162,7 @@ void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
   // First: it may end the start-up before the window is built.
   if (startup) ::ZQMAINMENU::InitializeProgram(p_, *startup);
   setObjectName("ZQMAINMENU");
-  p_.shell.RepaintDashboard = [this] { PaintNews(); };
+  dashboard::SetPainter(p_, [this] { PaintNews(); });
   // Every report reaches the user through the report viewer over this window.
   InstallReportWindows(p_, this);
   // A game being set up asks its preferences in the one preferences window over this window.
@@ -204,7 +205,7 @@ void ZQMAINMENU::Form_Load(const ::ZQMAINMENU::StartupOptions* startup) {
   connect(Menu, &MainMenuBar::exitRequested, this, &ZQMAINMENU::ExitRoutine);
   connect(Menu, &MainMenuBar::paintNewsRequested, this, &ZQMAINMENU::PaintNews);
   connect(Menu, &MainMenuBar::newsRefreshRequested, this, [this] {
-    p_.shell.NewsRefresh = true;
+    dashboard::RequestRefresh(p_);
     SetNews();
     PaintNews();
   });
@@ -413,7 +414,7 @@ void ZQMAINMENU::OpeningSeasonList_Click(int index) {
   OpeningSeasonList->setEnabled(false);
   setCursor(Qt::WaitCursor);
   ::ZQMAINMENU::SwitchToSeason(p_, name);  // a league that cannot be opened is told, the open one stays
-  p_.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p_);
   SetNews();
   PaintNews();
   CurrentLabel->setText(QString::fromStdString(::ZQMAINMENU::LeagueLabelText(p_)));
@@ -538,7 +539,7 @@ void ZQMAINMENU::Form_Activate() {
   CurrentLabel->show();
 
   LayOutLogo();
-  if (p_.shell.NewsRefresh) SetNews();
+  if (dashboard::RefreshRequested(p_)) SetNews();
   PaintNews();
   ::ZQMAINMENU::RunFirstRunSteps(p_, FirstRunServices);
   activating_ = false;
@@ -577,7 +578,7 @@ void ZQMAINMENU::ShowFirstInstallation() {
   }
   Menu->runCommand(::ZQMAINMENU::command::INSTALLSEASONFORM);
   CurrentLabel->setText(QString::fromStdString(::ZQMAINMENU::LeagueLabelText(p_)));
-  p_.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p_);
   SetNews();
   PaintNews();
 }
@@ -593,14 +594,14 @@ void ZQMAINMENU::FocusWindowChanged(QWindow* focus) {
 }
 
 void ZQMAINMENU::ShowInternetLabel() {
-  const std::string internet = ::ZQMAINMENU::InternetLabelText(p_.shell);
+  const std::string internet = ::ZQMAINMENU::InternetLabelText(p_.exchange);
   WinsockLabel->setText(QString::fromStdString(internet));
   WinsockLabel->setVisible(internet.size() > 3);
 }
 
 void ZQMAINMENU::SetNews() {
   // A recompute (no game in progress and fresh news asked for) starts with the season chooser.
-  if (!p_.session.flags.GameInProgress && p_.shell.NewsRefresh) SetOpeningSeasonList();
+  if (!p_.session.flags.GameInProgress && dashboard::RefreshRequested(p_)) SetOpeningSeasonList();
   try {
     ::ZQMAINMENU::SetNews(p_);
   } catch (const base::FileError& e) {
@@ -732,7 +733,7 @@ void ZQMAINMENU::BuildDashboard() {
   // An upcoming game opens its preview, from which it may be played; the dashboard is refreshed after.
   connect(UpcomingGamesGrid, &platform::FlexGrid::CellPressed, this, [this](int row, int) {
     ui::UpcomingGameClicked(p_, this, row);
-    p_.shell.NewsRefresh = true;
+    dashboard::RequestRefresh(p_);
     SetNews();
     PaintNews();
   });
@@ -956,7 +957,7 @@ void ZQMAINMENU::LeaderPicture_Click() { PaintNews(); }
 void ZQMAINMENU::SeasonModeLabel_Click() {
   // Between the league and its playoff module, as the menu switches; then the dashboard anew.
   Menu->runCommand(::ZQMAINMENU::command::SwtchToPlayoffsMenu);
-  p_.shell.NewsRefresh = true;
+  dashboard::RequestRefresh(p_);
   SetNews();
   PaintNews();
 }

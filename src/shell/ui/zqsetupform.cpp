@@ -15,6 +15,7 @@
 #include "folders/active_season.h"
 #include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -88,8 +89,8 @@ void ZQSETUPFORM::showEvent(QShowEvent* event) {
 }
 
 void ZQSETUPFORM::Activate() {
-  p_.shell.NewsRefresh = true;
-  p_.shell.DashboardPaintBlocked = 0;
+  dashboard::RequestRefresh(p_);
+  dashboard::ReleasePaint(p_);
   setup::ClearGameInProgress(p_);
   TakeOwnerIcon(*this);
   PLAYERDIRLABEL->setText(Q(" " + p_.folders.LeagueFolder));
@@ -142,7 +143,7 @@ void ZQSETUPFORM::InstallSeasonCommandClick() {
 }
 
 void ZQSETUPFORM::Command1Click() {
-  p_.shell.NewsRefresh = false;
+  dashboard::WithdrawRefresh(p_);
   EXITSETUP();
 }
 

@@ -2,9 +2,11 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_html.h"
+#include "storage/report_output/report_kind.h"
 
 namespace reports {
 
@@ -12,9 +14,9 @@ std::string HtmlPagePath(const Program& p) {
   return base::JoinPath(p.folders.LeagueFolder, kHtmlPageFileName);
 }
 
-int ReportOutputCode(const Program& p, const std::string& key) {
+int ReportOutputCode(const Program& p, ReportKind kind) {
   const SetupRecord& s = p.settings.QXsetup;
-  return key.starts_with("BOX") ? s.BoxReportOutput : s.ReportOutput;
+  return ReportKey(kind).starts_with("BOX") ? s.BoxReportOutput : s.ReportOutput;
 }
 
 namespace {
@@ -53,12 +55,12 @@ void ShowAsHtmlPage(Program& p) {
 // The router's clean-up after any output.
 void AfterOutput(Program& p) {
   const int team = p.teamSlots.CurrentTeam;
-  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
+  dashboard::Repaint(p);
   p.teamSlots.CurrentTeam = team;
   p.reports.ReportScrolled = 0;
   p.reports.BoxPictureShown = 0;
   p.reports.ReportViewerActive = 0;
-  p.shell.ReportType.clear();
+  p.reports.ReportType = ReportKind::None;
 }
 
 }  // namespace
@@ -86,7 +88,7 @@ void ShowReportFileInViewer(Program& p) {
 namespace ZQMAINMENU {
 
 void StatReportXXX(Program& p) {
-  switch (reports::ReportOutputCode(p, p.shell.ReportType)) {
+  switch (reports::ReportOutputCode(p, p.reports.ReportType)) {
     case 0:
       reports::ShowInViewer(p);
       break;

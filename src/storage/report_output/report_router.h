@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "storage/report_output/report_kind.h"
+
 struct Program;
 
 namespace reports {
@@ -13,9 +15,9 @@ inline constexpr const char* kHtmlPageFileName = "TEMPVLT.htm";
 // Path of the HTML page of the router's HTML output in the open league's folder.
 std::string HtmlPagePath(const Program& p);
 
-// The output code for the report key `key`: BoxReportOutput when the key begins with "BOX",
+// The output code for a report of kind `kind`: BoxReportOutput when its key begins with "BOX",
 // ReportOutput otherwise (0 report viewer, 1 default text editor, 2 HTML page).
-int ReportOutputCode(const Program& p, const std::string& key);
+int ReportOutputCode(const Program& p, ReportKind kind);
 
 // Hands the document at `path` to the desktop's open action. When the desktop cannot open it (no program
 // is set to open such a file), the user is told so, the message naming the file, and false is returned.

@@ -522,9 +522,7 @@ void ZQRULESFORM::ShowFields() {
 }
 
 void ZQRULESFORM::ShowTeamLists() {
-  ::ZQRULESFORM::ListedTeamOrder order = ::ZQRULESFORM::BuildListedTeams(p_.league.Teams);
-  p_.shell.ListedTeams = std::move(order.teams);
-  p_.shell.ListCount = order.count;
+  listed_ = ::ZQRULESFORM::BuildListedTeams(p_.league.Teams);
   FillTeamList(TeamList, false, false);
   FillTeamList(PauseTeamList, true, false);
 }
@@ -534,8 +532,8 @@ void ZQRULESFORM::FillTeamList(QListWidget* teamList, bool pauseTeams, bool trim
   showing_ = true;
   teamList->clear();
   const RulesRecord& rules = p_.league.LeagueRules;
-  const auto& listed = p_.shell.ListedTeams;
-  for (int i = 1; i <= p_.shell.ListCount && i < static_cast<int>(listed.size()); ++i) {
+  const auto& listed = listed_.teams;
+  for (int i = 1; i <= listed_.count && i < static_cast<int>(listed.size()); ++i) {
     const int team = listed[i];
     if (team < 1 || team > kLeagueTeams) continue;
     auto* item = new QListWidgetItem(Q(::ZQRULESFORM::TeamRowText(p_.league.Teams[team], trimBothSides)));
@@ -596,7 +594,7 @@ void ZQRULESFORM::OffensiveFoulClicked() {
 void ZQRULESFORM::TeamListChanged(QListWidget* teamList, bool pauseTeams) {
   if (showing_) return;
   RulesRecord& rules = p_.league.LeagueRules;
-  const auto& listed = p_.shell.ListedTeams;
+  const auto& listed = listed_.teams;
   // Only the rows whose selection differs from their team's flag were toggled.
   for (int r = 0; r < teamList->count(); ++r) {
     if (r + 1 >= static_cast<int>(listed.size())) break;

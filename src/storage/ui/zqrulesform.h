@@ -42,6 +42,9 @@ class ZQRULESFORM : public QDialog {
   // Closing the window (Escape, the title bar) cancels.
   void reject() override;
 
+  // The teams of TeamList and PauseTeamList as the last activation listed them.
+  const ::ZQRULESFORM::ListedTeamOrder& ListedTeams() const { return listed_; }
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -91,6 +94,7 @@ class ZQRULESFORM : public QDialog {
 
   Program& p_;
   bool showing_ = false;  // set while activation fills the controls: their events change nothing
+  ::ZQRULESFORM::ListedTeamOrder listed_;  // the teams of the team lists, in their rows' order
   std::map<std::pair<List, int>, QComboBox*> lists_;
   std::map<Check, QCheckBox*> checks_;
   std::map<Check, bool> keepStored_;  // boxes showing a value they cannot hold, left alone so far

@@ -16,6 +16,7 @@
 #include "cards/export/web_standings.h"
 #include "postgame/box_tools.h"
 #include "reports/league/standings.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
 #include "support/html_nesting.h"
@@ -80,7 +81,7 @@ TEST_F(WebSiteTest, StandingsLinesFollowTheFixedColumns) {
   SaveTeams();
 
   const std::vector<std::string> lines = ZQCREATEWEBSITE::BuildWebStandings(p);
-  EXPECT_EQ(p.shell.ReportType, "STANDINGS");
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "STANDINGS");
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0], "Fixture League Standings");
   EXPECT_EQ(lines[1], "");

@@ -80,7 +80,7 @@ class DashboardRepaintTest : public ::testing::Test {
     ASSERT_TRUE(testsupport::InstallSampleLeague(*p));
     p->settings.QXsetup.SeasonInstallMarker = 53;  // the first start's installation is behind
     ZQLOAD::SaveSetup(*p);
-    p->shell.NewsRefresh = true;
+    p->dashboard.NewsRefresh = true;
     window->SetNews();
     window->PaintNews();
     window->show();
@@ -333,7 +333,7 @@ TEST_F(DashboardRepaintTest, CopyDatabaseLeavesTheDashboardRecomputedAndPainted)
   Settle();
   ASSERT_TRUE(std::filesystem::exists(base::JoinPath(open + "b", "ZQTEAMS")));
   EXPECT_EQ(p->folders.LeagueFolder, open);
-  EXPECT_FALSE(p->shell.NewsRefresh);
+  EXPECT_FALSE(p->dashboard.NewsRefresh);
   EXPECT_EQ(StandingsTeams(), 30);
   EXPECT_TRUE(ShownAsItStands());
 }

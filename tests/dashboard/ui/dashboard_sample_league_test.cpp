@@ -28,6 +28,7 @@
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
 #include "storage/records/schedule_record.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
@@ -51,7 +52,7 @@ class DashboardSampleLeagueTest : public ::testing::Test {
   // Installs the shipped package as a first start does and paints the dashboard.
   void installSampleLeague() {
     ASSERT_TRUE(testsupport::InstallSampleLeague(*p));
-    p->shell.NewsRefresh = true;
+    p->dashboard.NewsRefresh = true;
     window->SetNews();
     window->PaintNews();
   }
@@ -129,7 +130,7 @@ TEST_F(DashboardSampleLeagueTest, ShowsTheStandingsAndOpensTheBoxOfAGameOfTheDay
   road->SetModalRunner([&](ui::ZQSTATREPORT& viewer) {
     viewer.show();
     QApplication::processEvents();
-    shown.push_back(p->shell.ReportType);
+    shown.push_back(std::string(reports::ReportKey(p->reports.ReportType)));
     // The box score as the graphical page: its line score and its cells.
     shown.push_back(viewer.BoxView->isVisible() ? "graphical" : "text");
     const graphicalbox::BoxPage& page = viewer.BoxView->Page();
@@ -161,7 +162,7 @@ TEST_F(DashboardSampleLeagueTest, ShowsTheStandingsAndOpensTheBoxOfAGameOfTheDay
   EXPECT_TRUE(visitorNamed);
   EXPECT_TRUE(homeNamed);
 
-  EXPECT_EQ(p->shell.ReportType, "");
+  EXPECT_EQ(std::string(reports::ReportKey(p->reports.ReportType)), "");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "reports/ui/zqstatreport.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
@@ -145,7 +146,7 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   EXPECT_EQ(cardName, name);
   // Packed record fields are copied out before the comparison binds them to references.
   const int cardTeam = p->teamSlots.Player(1, 1).TeamNumber;
-  const int leaderTeam = p->shell.AllPlayers[static_cast<std::size_t>(leader)].TeamNumber;
+  const int leaderTeam = p->league.AllPlayers[static_cast<std::size_t>(leader)].TeamNumber;
   EXPECT_EQ(cardTeam, leaderTeam);
 
   // The best offense's row opens its team's roster.
@@ -185,8 +186,8 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   cardName.clear();
   clickLabel(scoringRow + 1);
   EXPECT_EQ(cardName, numtext::Trim(news.Llab[static_cast<std::size_t>(scoringRow + 1)].Caption));
-  EXPECT_EQ(cardName, p->shell.AllPlayers[static_cast<std::size_t>(scorer)].FirstName.trimmed() + " " +
-                          p->shell.AllPlayers[static_cast<std::size_t>(scorer)].LastName.trimmed());
+  EXPECT_EQ(cardName, p->league.AllPlayers[static_cast<std::size_t>(scorer)].FirstName.trimmed() + " " +
+                          p->league.AllPlayers[static_cast<std::size_t>(scorer)].LastName.trimmed());
 
   // The Best: the day's highest-scoring team game opens its box score in the viewer.
   chooseView("The Best");
@@ -200,7 +201,7 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   ASSERT_NE(reports, nullptr);
   std::string shownReport;
   reports->SetModalRunner([&](ui::ZQSTATREPORT& viewer) {
-    shownReport = p->shell.ReportType;
+    shownReport = std::string(reports::ReportKey(p->reports.ReportType));
     viewer.ExitForm();
   });
   clickLabel(teamHigh + 2);

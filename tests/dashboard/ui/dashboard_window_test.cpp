@@ -72,7 +72,7 @@ class DashboardWindowTest : public ::testing::Test {
     p->session.game.CurrentDay = 1;
     fixture_league::PlayScheduledComputerGame(*p, 1);
     p->session.flags.GameInProgress = false;
-    p->shell.NewsRefresh = true;
+    p->dashboard.NewsRefresh = true;
     window->SetNews();
     window->PaintNews();
   }
@@ -256,12 +256,12 @@ TEST_F(DashboardWindowTest, TheLeagueAndTeamLogosShowWhenTheirFilesDecode) {
 }
 
 TEST_F(DashboardWindowTest, TheSeasonModeLabelSwitchesModesAsTheMenuDoes) {
-  p->shell.NewsRefresh = false;
+  p->dashboard.NewsRefresh = false;
   Click(window->SeasonModeLabel, {5, 5});
   // The switch asks about the unplayed game and, answered no, stays; the dashboard is refreshed anew.
   ASSERT_FALSE(prompts->shown.empty());
   EXPECT_EQ(prompts->shown.back().text, "There are unplayed games on the schedule. Continue?");
-  EXPECT_FALSE(p->shell.NewsRefresh);
+  EXPECT_FALSE(p->dashboard.NewsRefresh);
   EXPECT_EQ(window->SeasonModeLabel->text().toStdString(), "2016\nRegular Season");
 }
 
@@ -273,7 +273,7 @@ TEST_F(DashboardWindowTest, ALeagueWithoutTeamsSaysSoAloneWithoutGameLists) {
   ZQLOAD::SaveSchedule(*p);
   p->league.ResultCount = 0;
   ZQLOAD::SaveScores(*p);
-  p->shell.NewsRefresh = true;
+  p->dashboard.NewsRefresh = true;
   window->SetNews();
   window->PaintNews();
   EXPECT_TRUE(prompts->shown.empty());
@@ -298,16 +298,16 @@ TEST_F(DashboardWindowTest, ABlockedPaintOnlyPlacesTheSplash) {
   p->league.LeagueRules.LeagueName.set("Renamed League");
   ZQLOAD::SaveRules(*p);
   for (int pass = 0; pass < 2; ++pass) {
-    p->shell.DashboardPaintBlocked = pass == 0 ? 1 : 0;
+    p->dashboard.DashboardPaintBlocked = pass == 0 ? 1 : 0;
     p->session.flags.GameInProgress = pass == 1;
-    p->shell.NewsRefresh = true;
+    p->dashboard.NewsRefresh = true;
     window->PaintNews();
-    EXPECT_TRUE(p->shell.NewsRefresh);
+    EXPECT_TRUE(p->dashboard.NewsRefresh);
     EXPECT_EQ(window->SeasonModeLabel->text().toStdString(), "2016\nRegular Season");
   }
   p->session.flags.GameInProgress = false;
   window->PaintNews();
-  EXPECT_FALSE(p->shell.NewsRefresh);
+  EXPECT_FALSE(p->dashboard.NewsRefresh);
   EXPECT_EQ(window->SeasonModeLabel->text().toStdString(), "Renamed League\nRegular Season");
 }
 

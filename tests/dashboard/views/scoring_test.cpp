@@ -27,12 +27,12 @@ class ScoringViewTest : public ::testing::Test {
     team.Wins = 40;
     team.Losses = 40;
     team.Abbreviation.set("HAR");
-    p.shell.AllPlayers.resize(40);
+    p.league.AllPlayers.resize(40);
     p.dashboard.PlayerGrid.Cells = {{"PLAYER-ID", "PLAYER-NAME", "TEAM", "TEAM-GAMES", "GAMES", "PTS/G",
                                      "REB/G", "AST/G", "ST/G", "BK/G"}};
   }
   void AddPlayer(int id, int games, int teamGames, int fgm, int fga, int points) {
-    PlayerRecord& r = p.shell.AllPlayers[Ix(id)];
+    PlayerRecord& r = p.league.AllPlayers[Ix(id)];
     r.FirstName.set("First");
     r.LastName.set("Last" + std::to_string(id));
     r.TeamNumber = 1;

@@ -34,8 +34,8 @@ class SnapshotTest : public ::testing::Test {
       team.Wins = 5;
       team.Losses = 5;
     }
-    p.shell.ListCount = 2;
-    p.shell.AllPlayers.resize(10);
+    p.dashboard.ListCount = 2;
+    p.league.AllPlayers.resize(10);
     p.dashboard.PlayerGrid.Cells = {kPlayerHeader};
     p.dashboard.TeamGrid.Cells = {{"TEAM-ID", "TEAM-NAME", "PCT", "PTS/G", "OPP/G", "POWER"}};
   }
@@ -43,7 +43,7 @@ class SnapshotTest : public ::testing::Test {
   // Player `id` of team `team` with `games` of `teamGames`, his replay line's field goals (threes among
   // them) and free throws made.
   void AddPlayer(int id, int team, int games, int teamGames, int fgm, int threes, int ftm) {
-    PlayerRecord& r = p.shell.AllPlayers[Ix(id)];
+    PlayerRecord& r = p.league.AllPlayers[Ix(id)];
     r.FirstName.set("First" + std::to_string(id));
     r.LastName.set("Last");
     r.TeamNumber = static_cast<std::int16_t>(team);
@@ -200,7 +200,7 @@ TEST_F(SnapshotTest, APhotoNameNamesOneFileOfThePhotoFolder) {
   } cases[] = {{"ab.gif", true, false},     {"a.jpg", false, true},        {"0name.jpg", false, true},
                {"small.jpg", false, false}, {"sub\\in.jpg", false, false}, {"name.png", false, true}};
   for (const auto& c : cases) {
-    PlayerRecord& r = p.shell.AllPlayers[1];
+    PlayerRecord& r = p.league.AllPlayers[1];
     r.PhotoFile.set(c.stored);
     NewsImage image;
     LoadLeaderPhoto(p, image, 1);
@@ -209,7 +209,7 @@ TEST_F(SnapshotTest, APhotoNameNamesOneFileOfThePhotoFolder) {
     EXPECT_EQ(r.PhotoFile.trimmed(), c.renamed ? "Last_First1.jpg" : c.stored) << c.stored;
   }
   // Without a position and a photo the image stays hidden; a player past the table shows nothing.
-  p.shell.AllPlayers[1].PrimaryPosition = 0;
+  p.league.AllPlayers[1].PrimaryPosition = 0;
   NewsImage none;
   LoadLeaderPhoto(p, none, 1);
   EXPECT_FALSE(none.Visible);

@@ -201,7 +201,7 @@ TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedW
   auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
   p.settings.QXsetup.AutoBoxAfterGame = 1;
   p.settings.QXsetup.BoxScoringPlays = 1;
-  p.shell.NetHostSide = true;
+  p.exchange.NetHostSide = true;
   finish();
   EXPECT_TRUE(f.EndShown);
   EXPECT_EQ(p.session.possession.BoxFileName, "TempBox");
@@ -224,7 +224,7 @@ TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedW
   EXPECT_EQ(std::count(shown.calls.begin(), shown.calls.end(), "game done window"), 0);
   // Without the automatic box the game-finished window shows the end.
   p.settings.QXsetup.AutoBoxAfterGame = 0;
-  p.shell.NetHostSide = false;
+  p.exchange.NetHostSide = false;
   shown.calls.clear();
   finish();
   EXPECT_EQ(shown.calls, (std::vector<std::string>{"scoreboard", "game done window", "hide game screen"}));

@@ -530,15 +530,15 @@ TEST_F(GameLoopTest, AnInternetGameLeavesEveryCallToTheUsersAndTheGuestDecidesNo
   }
   p.settings.QXsetup.ComputerCoachBothOffenses = 1;
   p.settings.QXsetup.ComputerCoachBothDefenses = 1;
-  p.shell.NetHostSide = true;
+  p.exchange.NetHostSide = true;
   g.Situation = Situation::Offense;
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(p.settings.QXsetup.ComputerCoachBothOffenses, 0);
   EXPECT_EQ(p.settings.QXsetup.ComputerCoachBothDefenses, 0);
   EXPECT_EQ(steps, 0);  // the user's offense keeps its call
   // The guest: a pass that would run a computer's call returns at once.
-  p.shell.NetHostSide = false;
-  p.shell.NetClientSide = true;
+  p.exchange.NetHostSide = false;
+  p.exchange.NetClientSide = true;
   g.Controllers = {Controller::Computer, Controller::Computer};
   g.FastMode = 1;
   ZQSETPLAYBOX::RunGameLoop(p);

@@ -132,7 +132,7 @@ TEST_F(PlayBoxTest, TheBoxEndsWithTheMarkersAndTheFocusAndGoesToAnInternetClient
   EXPECT_EQ(m.DefenseShapeBackColor, 0);  // only the defensive call sets the Ok button
   // On the host of an internet game whose other user has the defence: the box goes to the client and
   // the Ok button is red here.
-  p.shell.NetHostSide = true;
+  p.exchange.NetHostSide = true;
   p.session.flow.NetHostTeam = Side::Visitor;
   shown.calls.clear();
   g.ShotOption[Side::Visitor][2] = 1;

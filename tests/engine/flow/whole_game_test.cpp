@@ -11,6 +11,7 @@
 #include "engine/flow/game_tools.h"
 #include "engine/possession/run_play.h"
 #include "postgame/process_finished_game.h"
+#include "storage/report_output/report_kind.h"
 #include "support/fixture_league.h"
 #include "support/play_codes.h"
 
@@ -159,13 +160,14 @@ TEST_F(FixtureLeagueTest, AGameEndsThroughTheCallersOwnFinishInPlaceOfTheBooking
     p.session.flow.FinishGame = std::move(finish);
     fixture_league::LoadIntoSlot(p, 1, 1);
     fixture_league::LoadIntoSlot(p, 2, 2);
-    p.shell.ReportType.clear();
+    p.reports.ReportType = ReportKind::None;
     const auto box = PlayComputerGame(p);
     return std::array<int, 3>{box[1].score, box[2].score, p.session.log.EventLogCount};
   };
   const auto booked = playSeeded(nullptr);
   EXPECT_TRUE(p.session.game.PostGameDone);
-  EXPECT_EQ(p.shell.ReportType, "BOXSCORE") << "the booking writes the box score's report";
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "BOXSCORE")
+      << "the booking writes the box score's report";
   for (const bool answer : {true, false}) {
     int finishes = 0;
     const auto played = playSeeded([&finishes, answer](Program&) {
@@ -176,7 +178,7 @@ TEST_F(FixtureLeagueTest, AGameEndsThroughTheCallersOwnFinishInPlaceOfTheBooking
     EXPECT_EQ(finishes, 1) << answer;
     EXPECT_TRUE(p.session.game.GameOver) << answer;
     EXPECT_EQ(p.session.game.PostGameDone, answer);
-    EXPECT_EQ(p.shell.ReportType, "") << answer;
+    EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "") << answer;
   }
 }
 

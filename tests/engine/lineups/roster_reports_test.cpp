@@ -12,6 +12,7 @@
 #include "storage/address_book_file.h"
 #include "storage/league_file_path.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -119,8 +120,8 @@ TEST_F(RosterReportsTest, TheScoutingReportGivesSharesRightAlignedInTheirFields)
 
 TEST_F(RosterReportsTest, AReportIsWrittenToTheReportFileAndShownWithTheDashboardHeldBack) {
   int repaintsWhileBlocked = 0;
-  p.shell.RepaintDashboard = [this, &repaintsWhileBlocked] {
-    if (p.shell.DashboardPaintBlocked == 1) ++repaintsWhileBlocked;
+  p.dashboard.RepaintDashboard = [this, &repaintsWhileBlocked] {
+    if (p.dashboard.DashboardPaintBlocked == 1) ++repaintsWhileBlocked;
   };
   const int team = p.teamSlots.CurrentTeam;
   ZQROSTER::ScoutingReportMenu_Click(p);
@@ -130,8 +131,8 @@ TEST_F(RosterReportsTest, AReportIsWrittenToTheReportFileAndShownWithTheDashboar
   EXPECT_EQ(prompts().shown.back().kind, "textfile");
   EXPECT_EQ(prompts().shown.back().text, reports::ReportFilePath(p));
   EXPECT_EQ(repaintsWhileBlocked, 1);
-  EXPECT_EQ(p.shell.DashboardPaintBlocked, 0);
-  EXPECT_EQ(p.shell.ReportType, "");
+  EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 0);
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
   EXPECT_EQ(p.teamSlots.CurrentTeam, team);
 }
 

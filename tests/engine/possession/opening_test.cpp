@@ -151,12 +151,12 @@ TEST_F(OpeningTest, TheStepMarksTheGameUnderwayAndTheGuestKeepsTheHostsInboundSl
   s.InboundSpot = 3;
   s.InbounderSlot = 5;
   s.InboundReceiverSlot = 4;
-  p.shell.NetClientSide = true;
+  p.exchange.NetClientSide = true;
   open();
   EXPECT_TRUE(p.session.flow.GameUnderway);
   EXPECT_EQ(s.InbounderSlot, 5);
   EXPECT_EQ(s.InboundReceiverSlot, 4);
-  p.shell.NetClientSide = false;
+  p.exchange.NetClientSide = false;
   open();
   EXPECT_EQ(s.InbounderSlot, 2);
   EXPECT_EQ(s.InboundReceiverSlot, 1);

@@ -328,7 +328,7 @@ TEST_F(RunPlayTest, AFinishedGameOrTheGuestPlaysNothing) {
   EXPECT_EQ(p.session.log.EventLogCount, log);
   EXPECT_EQ(p.session.game.GameClock, 7200);
   p.session.game.GameOver = false;
-  p.shell.NetClientSide = true;
+  p.exchange.NetClientSide = true;
   ZQPLAYBYPLAY::RunPlay(p);
   EXPECT_EQ(p.session.log.EventLogCount, log);
 }

@@ -78,8 +78,8 @@ class AllStarFolderTest : public folders_test::FoldersTest {
   }
   // The index in the league-wide table of the player of `team` at `place`.
   int index(int team, int place) const {
-    for (int i = 1; i <= p.shell.AllPlayersCount; ++i)
-      if (p.shell.AllPlayers[static_cast<std::size_t>(i)].LastName.trimmed() ==
+    for (int i = 1; i <= p.league.AllPlayersCount; ++i)
+      if (p.league.AllPlayers[static_cast<std::size_t>(i)].LastName.trimmed() ==
           "P" + std::to_string(team) + "-" + std::to_string(place))
         return i;
     return 0;
@@ -147,7 +147,7 @@ TEST_F(AllStarFolderTest, EachConferenceTakesThreeAPositionFromItsOwnDivisions) 
   prompts->shown.clear();
   prompts->yesNo = {true, false};
   std::vector<int> paintedTeamRows;
-  p.shell.RepaintDashboard = [this, &paintedTeamRows] {
+  p.dashboard.RepaintDashboard = [this, &paintedTeamRows] {
     paintedTeamRows.push_back(p.dashboard.TeamGrid.Rows());
   };
   CreateAllStarFolder(p, ranked(AllStarRanking{}));

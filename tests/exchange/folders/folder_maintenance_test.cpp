@@ -79,11 +79,11 @@ TEST_F(FolderMaintenanceTest, CleaningBlanksThePlayersNoRosterOfATeamInUseNames)
   scripted->yesNo = {true};
   std::vector<int> paintedTeamRows;
   p->dashboard.TeamGrid.Reset(0, 0);
-  p->shell.RepaintDashboard = [this, &paintedTeamRows] {
+  p->dashboard.RepaintDashboard = [this, &paintedTeamRows] {
     paintedTeamRows.push_back(p->dashboard.TeamGrid.Rows());
   };
   ZQMAINMENU::CleanLeagueFolder_Click(*p);
-  p->shell.RepaintDashboard = nullptr;
+  p->dashboard.RepaintDashboard = nullptr;
   EXPECT_EQ(paintedTeamRows, std::vector<int>{4});  // the dashboard's data recomputed: three teams in use
   EXPECT_EQ(scripted->shown.back().text, "Clean folder by removing duplicate or damaged player data?");
   const struct {
@@ -97,10 +97,10 @@ TEST_F(FolderMaintenanceTest, CleaningBlanksThePlayersNoRosterOfATeamInUseNames)
     EXPECT_EQ(r.TeamNumber != 0, c.kept);
     EXPECT_EQ(r.FirstName.trimmed().empty(), !c.kept);
     EXPECT_EQ(r.LastName.trimmed().empty(), !c.kept);
-    EXPECT_EQ(int{p->shell.AllPlayers[static_cast<std::size_t>(c.player)].TeamNumber}, int{r.TeamNumber});
+    EXPECT_EQ(int{p->league.AllPlayers[static_cast<std::size_t>(c.player)].TeamNumber}, int{r.TeamNumber});
   }
-  EXPECT_EQ(p->shell.AllPlayersCount, 54);
-  EXPECT_TRUE(p->shell.NewsRefresh);
+  EXPECT_EQ(p->league.AllPlayersCount, 54);
+  EXPECT_TRUE(p->dashboard.NewsRefresh);
 }
 
 TEST_F(FolderMaintenanceTest, ClearingBlanksEveryOriginalTeamAbbreviation) {
@@ -114,8 +114,8 @@ TEST_F(FolderMaintenanceTest, ClearingBlanksEveryOriginalTeamAbbreviation) {
   ZQMAINMENU::ClearOriginalTeamDesignationsMenu_Click(*p);
   EXPECT_EQ(scripted->Messages(), std::vector<std::string>{});
   for (int n : {1, 52}) EXPECT_EQ(Player(n).OriginalTeam.str(), "   ");
-  EXPECT_EQ(p->shell.AllPlayersCount, 52);
-  EXPECT_EQ(p->shell.AllPlayers[52].OriginalTeam.str(), "   ");
+  EXPECT_EQ(p->league.AllPlayersCount, 52);
+  EXPECT_EQ(p->league.AllPlayers[52].OriginalTeam.str(), "   ");
 }
 
 TEST_F(FolderMaintenanceTest, LogosFollowTheTeamNamesAndItsExceptions) {

@@ -85,7 +85,7 @@ TEST_F(NewLeagueTest, TwoDivisionsOfThreeNumberedTeamsFillSlotsInPasses) {
   for (const char* name : {kPlayerFileName, kResultsFileName, "Sked.skd"})
     EXPECT_EQ(base::FileLength(base::JoinPath(folder, name)), 0u) << name;
   EXPECT_EQ(p.teamSlots.CurrentTeam, 999);
-  EXPECT_TRUE(p.shell.NewsRefresh);
+  EXPECT_TRUE(p.dashboard.NewsRefresh);
   EXPECT_FALSE(p.fiction.NewLeagueBatch);
   ASSERT_FALSE(prompts->shown.empty());
   EXPECT_EQ(prompts->shown.back().text, "MY LEAGUE Created!");

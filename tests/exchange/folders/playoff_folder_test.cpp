@@ -59,7 +59,7 @@ TEST_F(PlayoffFolderTest, CreatesTheModuleThenSwitchesBetweenTheTwo) {
   // Each repaint shows the team table recomputed for the league then open.
   std::vector<int> paintedTeamRows;
   p.dashboard.TeamGrid.Reset(0, 0);
-  p.shell.RepaintDashboard = [this, &paintedTeamRows] {
+  p.dashboard.RepaintDashboard = [this, &paintedTeamRows] {
     paintedTeamRows.push_back(p.dashboard.TeamGrid.Rows());
     p.dashboard.TeamGrid.Reset(0, 0);
   };
@@ -103,7 +103,7 @@ TEST_F(PlayoffFolderTest, CreatesTheModuleThenSwitchesBetweenTheTwo) {
   EXPECT_EQ(p.folders.LeagueFolder, module);
   const int teamRows = 1 + p.league.ActiveTeamCount;
   EXPECT_EQ(paintedTeamRows, std::vector<int>(3, teamRows));
-  p.shell.RepaintDashboard = nullptr;
+  p.dashboard.RepaintDashboard = nullptr;
 }
 
 TEST_F(PlayoffFolderTest, NoToTheQuestionChangesNothing) {

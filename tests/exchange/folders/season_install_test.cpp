@@ -107,15 +107,15 @@ TEST_F(SeasonInstallTest, AGoodPackageBecomesTheOpenLeagueWithPhotoNamesAndThePl
   ASSERT_FALSE(scripted->shown.empty());
   EXPECT_EQ(scripted->shown.back().text, "Installation Complete!");
   EXPECT_EQ(scripted->shown.back().title, "Season Installed!");
-  EXPECT_TRUE(p->shell.NewsRefresh);
+  EXPECT_TRUE(p->dashboard.NewsRefresh);
   EXPECT_FALSE(p->session.flags.GameInProgress);
 
   // Every player of the file is in the table, with his photo name, which the file keeps too.
   const int players = fixture_league::kTeams * fixture_league::kPlayersPerTeam;
-  ASSERT_EQ(p->shell.AllPlayersCount, players);
+  ASSERT_EQ(p->league.AllPlayersCount, players);
   base::RecordFile file(base::JoinPath(folder, kPlayerFileName), kPlayerRecordLength);
   for (int n : {1, players}) {
-    const PlayerRecord& r = p->shell.AllPlayers[static_cast<std::size_t>(n)];
+    const PlayerRecord& r = p->league.AllPlayers[static_cast<std::size_t>(n)];
     const std::string photo = ZQINSTALLFORM::PhotoFileName(r.FirstName.trimmed(), r.LastName.trimmed());
     EXPECT_EQ(r.PhotoFile.trimmed(), photo);
     PlayerRecord stored{};
@@ -249,7 +249,7 @@ TEST_F(InstallOverLeagueTest, AGoodPackageReplacesTheFilesOfItsNames) {
   EXPECT_EQ(scripted->shown.back().text, "Installation Complete!");
   EXPECT_EQ(p->folders.LeagueFolder, openLeague);
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Packed League");
-  EXPECT_EQ(p->shell.AllPlayersCount, fixture_league::kTeams * fixture_league::kPlayersPerTeam);
+  EXPECT_EQ(p->league.AllPlayersCount, fixture_league::kTeams * fixture_league::kPlayersPerTeam);
   const auto after = FolderBytes(openLeague);
   EXPECT_EQ(after.at("notes.txt"), "mine");
   TeamRecord stored{};
@@ -309,7 +309,7 @@ TEST_F(SeasonInstallTest, APackagesJournalIsNotInstalled) {
   ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "ZQJournal").installed);
   EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Installation Complete!"});
   EXPECT_FALSE(fs::exists(LeaguePath("ZQJournal/zqjournal")));
-  EXPECT_EQ(p->shell.AllPlayersCount, fixture_league::kTeams * fixture_league::kPlayersPerTeam);
+  EXPECT_EQ(p->league.AllPlayersCount, fixture_league::kTeams * fixture_league::kPlayersPerTeam);
 }
 
 // A killed installation leaves its staging folder: no list offers it as a league, and the next start
@@ -415,7 +415,7 @@ TEST_F(SeasonInstallTest, ThePlayerTableCountsRecordsToTheNearestWholeNumber) {
                                    {"ZQTEAMS", teamsNaming(c.count)},
                                    {"ZQPLAYER", players.substr(0, c.length)}});
     ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "Count" + std::to_string(++k)).installed);
-    EXPECT_EQ(p->shell.AllPlayersCount, c.count) << c.length;
+    EXPECT_EQ(p->league.AllPlayersCount, c.count) << c.length;
   }
 }
 

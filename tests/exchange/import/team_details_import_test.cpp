@@ -95,8 +95,8 @@ TEST_F(PlayerBioImportTest, ProLinesGiveMatchedPlayersTheirData) {
   Write("bio.txt", "No.,Player,Pos,Ht,Wt,Birth Date,,Exp,College\n12," + NameOf(a) +
                        ",SF,6-7,215.4,\"Jan 1, 1990\",,3,Lakeside University of the North\n5," + NameOf(b) +
                        ",XX,7-0,250,x,,R,State\n");
-  p.shell.AllPlayers.assign(3, PlayerRecord{});
-  p.shell.AllPlayersCount = 2;
+  p.league.AllPlayers.assign(3, PlayerRecord{});
+  p.league.AllPlayersCount = 2;
 
   EXPECT_EQ(ZqImportPlayerBioData::ImportBio(p, ZqImportPlayerBioData::kProLayout, "bio.txt"), 2);
 
@@ -115,8 +115,8 @@ TEST_F(PlayerBioImportTest, ProLinesGiveMatchedPlayersTheirData) {
   EXPECT_EQ(+rb.HeightFeet, 7);
   EXPECT_EQ(+rb.HeightInches, 0);
   EXPECT_EQ(+rb.DebutYear, +b.BaseYear);
-  EXPECT_EQ(p.shell.AllPlayers.size(), 3u);
-  EXPECT_EQ(p.shell.AllPlayersCount, 2);
+  EXPECT_EQ(p.league.AllPlayers.size(), 3u);
+  EXPECT_EQ(p.league.AllPlayersCount, 2);
 }
 
 TEST_F(PlayerBioImportTest, CollegeLinesAreCountedAndNothingIsWritten) {

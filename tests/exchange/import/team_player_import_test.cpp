@@ -56,7 +56,7 @@ TEST_F(TeamPlayerImportTest, ATeamTakesNumbersByRosterPlaceAfterTheLastRecord) {
   EXPECT_EQ(+PlayerInFile(n + 3).PlayerId, 0);
   EXPECT_EQ(ZqImportSpreadsheet::PlayerRecordCount(p), n + 30);
   EXPECT_EQ(+p.league.Teams[7].InUse, 1);
-  EXPECT_TRUE(p.shell.NewsRefresh);
+  EXPECT_TRUE(p.dashboard.NewsRefresh);
   EXPECT_EQ(record_bytes::ReadFileBytes(OtherFile(kTeamFileName)), otherTeams);
   EXPECT_EQ(record_bytes::ReadFileBytes(OtherFile(kPlayerFileName)), otherPlayers);
 }

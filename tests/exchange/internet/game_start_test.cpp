@@ -66,7 +66,7 @@ class GameStartTest : public fixture_league::FixtureLeagueTest {
   static Bytes BytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
   // The client side's connection, accepted, fed the host's four messages.
   void Deliver(const std::string& messages) {
-    client.shell.NetClientSide = true;
+    client.exchange.NetClientSide = true;
     channel.in = messages;
     connection.DataArrived();
   }
@@ -186,7 +186,7 @@ TEST_F(GameStartTest, AGameDataValueOutsideItsTableEndsTheConnectionWithNothingS
     std::string bad = good;
     for (std::size_t i = 0; i < c.bytes.size(); ++i) bad[c.at + i] = static_cast<char>(c.bytes[i]);
     Program fresh;
-    fresh.shell.NetClientSide = true;
+    fresh.exchange.NetClientSide = true;
     fresh.teamSlots.SlotTeam[1] = 3;
     BufferChannel wire;
     ZQINTERNET::ConnectionEvents none;
@@ -197,7 +197,7 @@ TEST_F(GameStartTest, AGameDataValueOutsideItsTableEndsTheConnectionWithNothingS
     EXPECT_TRUE(wire.closed) << c.what;
     EXPECT_EQ(fresh.teamSlots.SlotTeam[1], 3) << c.what;
     EXPECT_FALSE(fresh.session.flags.GameInProgress) << c.what;
-    EXPECT_FALSE(fresh.shell.NetClientSide) << c.what;
+    EXPECT_FALSE(fresh.exchange.NetClientSide) << c.what;
   }
 }
 
@@ -210,7 +210,7 @@ TEST_F(GameStartTest, AFreshGuestCountsTheRostersOfTheGamesPlayers) {
   BufferChannel wire;
   ZQINTERNET::ConnectionEvents told;
   ZQINTERNET::Connection guest(bare, ZQINTERNET::Role::Client, wire, told);
-  bare.shell.NetClientSide = true;
+  bare.exchange.NetClientSide = true;
   wire.in = StartMessages();
   guest.DataArrived();
   ASSERT_TRUE(guest.open());
@@ -229,13 +229,13 @@ TEST_F(GameStartTest, ATargetBeyondSixteenBitsArrivesSaturated) {
   std::string payload = ZQINTSENDDATA::GameDataPayload(p);
   const std::int32_t big = 40000;
   std::memcpy(payload.data() + 39, &big, 4);
-  client.shell.NetClientSide = true;
+  client.exchange.NetClientSide = true;
   ASSERT_TRUE(ZQINTGETDATA::ReceiveGameData(client, payload));
   EXPECT_EQ(client.teamSlots.MinutesTarget[1][1], 32767);
 
   // A client that has loaded no team of its own yet prepares the game as well.
   Program bare;
-  bare.shell.NetClientSide = true;
+  bare.exchange.NetClientSide = true;
   ASSERT_TRUE(ZQINTGETDATA::ReceiveGameData(bare, payload));
   EXPECT_EQ(bare.teamSlots.SlotTeam[2], p.teamSlots.SlotTeam[2]);
 }

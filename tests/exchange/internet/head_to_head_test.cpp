@@ -112,7 +112,7 @@ TEST_F(HeadToHeadTest, TheAcknowledgementsOfAPlayAreTakenWithTheirOwnTrailingBla
 TEST_F(HeadToHeadTest, AnUnknownCodeOrACodeForTheOtherSideEndsTheConnection) {
   for (const std::string code : {"NOSUCHCODE          ", "CALLACCEPTED        "}) {
     Program q;
-    q.shell.NetHostSide = true;
+    q.exchange.NetHostSide = true;
     q.session.flow.NetOpponentSide = Side::Home;
     q.session.flow.ScheduledGame = 1;
     ArrivedBytes bytes;
@@ -125,7 +125,7 @@ TEST_F(HeadToHeadTest, AnUnknownCodeOrACodeForTheOtherSideEndsTheConnection) {
     EXPECT_TRUE(bytes.closed) << code;
     EXPECT_EQ(q.headToHead, nullptr) << code;
     EXPECT_TRUE(q.session.screen.ChatList.empty()) << code;
-    EXPECT_FALSE(q.shell.NetHostSide) << code;
+    EXPECT_FALSE(q.exchange.NetHostSide) << code;
     EXPECT_EQ(q.session.flow.NetOpponentSide, std::nullopt) << code;
     EXPECT_EQ(q.session.flow.ScheduledGame, 0) << code;
     EXPECT_EQ(told.ended, 1) << code;
@@ -138,7 +138,7 @@ TEST_F(HeadToHeadTest, TheClientTakesTheGameOnlyAfterTheCallWasAccepted) {
   Connection client(p, Role::Client, bytes, told);
   bytes.in = FrameMessage("CALLACCEPTED");
   client.DataArrived();
-  EXPECT_TRUE(p.shell.NetClientSide);
+  EXPECT_TRUE(p.exchange.NetClientSide);
   EXPECT_EQ(told.accepted, 1);
 
   Program early;

@@ -28,8 +28,8 @@ class NetPlayFixture : public ::testing::Test {
   NetPlayFixture() {
     Open(host, "Host League");
     Open(client, "Client League");
-    host.shell.NetHostSide = true;
-    client.shell.NetClientSide = true;
+    host.exchange.NetHostSide = true;
+    client.exchange.NetClientSide = true;
     for (Program* q : {&host, &client}) q->session.flow.NetOpponentSide = Side::Home;
     host.session.flow.NetHostTeam = Side::Visitor;
     client.session.flow.NetHostTeam = Side::Home;

@@ -128,7 +128,7 @@ TEST_F(PlaySessionTest, WhenThePeerLeavesAGameInProgressTheHostPlaysOnAndTheGues
     Program& p = host;
     GameState& g = p.session.game;
     GameScreenModel& m = p.session.screen;
-    p.shell.NetHostSide = true;
+    p.exchange.NetHostSide = true;
     p.session.flow.NetHostTeam = Side::Visitor;
     p.session.flow.NetOpponentSide = Side::Home;
     p.session.flags.GameInProgress = true;
@@ -149,7 +149,7 @@ TEST_F(PlaySessionTest, WhenThePeerLeavesAGameInProgressTheHostPlaysOnAndTheGues
     ZQINTERNET::ConnectionEvents events;
     Connection link{p, Role::Host, wire, events};
     link.PeerClosed();
-    EXPECT_FALSE(p.shell.NetHostSide);
+    EXPECT_FALSE(p.exchange.NetHostSide);
     EXPECT_TRUE(p.session.flags.GameInProgress);
     EXPECT_EQ(m.ContinueCommand.BackColor, deadBall ? GameScreenModel::kGreen : m.PlayButtonBackColor);
     EXPECT_EQ(m.DefenseShapeBackColor, deadBall ? 0 : GameScreenModel::kGreen);
@@ -167,7 +167,7 @@ TEST_F(PlaySessionTest, WhenThePeerLeavesAGameInProgressTheHostPlaysOnAndTheGues
   client.gameStart.GameScreenShown = 1;
   testsupport::RecordingPresentation& shown = testsupport::Record(client);
   clientLink.PeerClosed();
-  EXPECT_FALSE(client.shell.NetClientSide);
+  EXPECT_FALSE(client.exchange.NetClientSide);
   EXPECT_FALSE(client.session.flags.GameInProgress);
   EXPECT_FALSE(client.session.flow.GameUnderway);
   EXPECT_EQ(client.gameStart.GameScreenShown, 0);

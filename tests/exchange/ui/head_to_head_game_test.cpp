@@ -104,7 +104,7 @@ TEST_F(HeadToHeadGameTest, TheClientClicksItsCallsThroughAWholeGameAndBothBoxSco
   Find<QPushButton>(*client, "CONNECTCommand")->click();
   ASSERT_TRUE(NetGameRunUntil([&] { return Find<QPushButton>(*host, "ACCEPTCommand")->isEnabled(); }, 5000));
   Find<QPushButton>(*host, "ACCEPTCommand")->click();
-  ASSERT_TRUE(NetGameRunUntil([&] { return q.shell.NetClientSide; }, 5000));
+  ASSERT_TRUE(NetGameRunUntil([&] { return q.exchange.NetClientSide; }, 5000));
 
   // The host's game: the computer coaches the home side, the opponent the visitor.
   GameState& g = p.session.game;

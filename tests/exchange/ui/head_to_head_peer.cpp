@@ -134,7 +134,7 @@ class User {
       }
       return;
     }
-    const bool connected = p_.shell.NetHostSide || p_.shell.NetClientSide;
+    const bool connected = p_.exchange.NetHostSide || p_.exchange.NetClientSide;
     if (connected && Shown<ui::ZQGAMESCREEN>() != nullptr) played_ = true;
     if (finished_ || left_) {
       // The game is over (or this user ended it) and its windows closed: the program ends once the
@@ -173,7 +173,7 @@ class User {
       ClickSoon(teams->findChild<QPushButton*>("PlayCommand"), pending_);
       return;
     }
-    if (p_.shell.NetHostSide && !gameChosen_) {
+    if (p_.exchange.NetHostSide && !gameChosen_) {
       gameChosen_ = true;
       QTimer::singleShot(0, &main_,
                          [this] { main_.Menu->runCommand(::ZQMAINMENU::command::EXHIBITIONGAME); });
@@ -206,7 +206,7 @@ class User {
     const GameState& g = p_.session.game;
     // Once the connection has ended, this computer's user coaches both sides.
     const std::optional<Side> mine = p_.session.flow.NetHostTeam;
-    const bool connected = p_.shell.NetHostSide || p_.shell.NetClientSide;
+    const bool connected = p_.exchange.NetHostSide || p_.exchange.NetClientSide;
     if (connected && (!mine || g.DecidingSide != *mine)) return;
     if (connected && LeavesNow()) {
       if (!pending_) {
@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
     }
     const GameState& g = p.session.game;
     Say("STUCK windows:" + windows + "; connected " +
-        std::to_string(p.shell.NetHostSide || p.shell.NetClientSide) + ", underway " +
+        std::to_string(p.exchange.NetHostSide || p.exchange.NetClientSide) + ", underway " +
         std::to_string(p.session.flow.GameUnderway) + ", deciding side " +
         std::to_string(SideNumberOrZero(g.DecidingSide)) + ", prompt \"" +
         p.session.screen.PlayLabel.Caption + "\"");

@@ -141,7 +141,7 @@ TEST_F(HeadToHeadWindowsTest, ACallerIsShownBeforeAnythingIsReadAndADeclinedCall
   // Declined: nothing is sent and the call stays open; a second caller is not taken meanwhile.
   Find<QPushButton>(host, "DECLINECommand")->click();
   EXPECT_FALSE(host.isVisible());
-  EXPECT_FALSE(p.shell.NetHostSide);
+  EXPECT_FALSE(p.exchange.NetHostSide);
   QTcpSocket second;
   second.connectToHost(QHostAddress::LocalHost, port);
   Settle();
@@ -154,7 +154,7 @@ TEST_F(HeadToHeadWindowsTest, ACallerIsShownBeforeAnythingIsReadAndADeclinedCall
   host.show();
   EXPECT_EQ(Text(host, "MESSAGELABEL"), "Call has arrived, accept or decline?");
   Find<QPushButton>(host, "ACCEPTCommand")->click();
-  EXPECT_TRUE(p.shell.NetHostSide);
+  EXPECT_TRUE(p.exchange.NetHostSide);
   ASSERT_TRUE(RunUntil([&] { return caller.bytesAvailable() >= 20; }));
   EXPECT_EQ(caller.read(20).toStdString(), ZQINTERNET::FrameMessage("CALLACCEPTED"));
   EXPECT_EQ(p.session.screen.ChatList.size(), 1u);
@@ -167,7 +167,7 @@ TEST_F(HeadToHeadWindowsTest, AHostWindowThatGoesWhileACallWaitsHangsTheCallUp) 
   ASSERT_TRUE(RunUntil([&] { return Find<QPushButton>(*host, "ACCEPTCommand")->isEnabled(); }));
   host.reset();
   ASSERT_TRUE(RunUntil([&] { return caller.state() == QAbstractSocket::UnconnectedState; }));
-  EXPECT_FALSE(p.shell.NetHostSide);
+  EXPECT_FALSE(p.exchange.NetHostSide);
 }
 
 // The host listens on the network addresses of its computer too: a caller elsewhere reaches it as it
@@ -201,9 +201,9 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
   EXPECT_EQ(Text(*client, "MESSAGELABEL"), "Locating host computer...");
 
   Find<QPushButton>(*host, "ACCEPTCommand")->click();
-  EXPECT_TRUE(p.shell.NetHostSide);
+  EXPECT_TRUE(p.exchange.NetHostSide);
   EXPECT_FALSE(host->isVisible());
-  ASSERT_TRUE(RunUntil([&] { return q.shell.NetClientSide; }));
+  ASSERT_TRUE(RunUntil([&] { return q.exchange.NetClientSide; }));
   EXPECT_EQ(Text(*client, "MESSAGELABEL"), "Call Accepted!");
   EXPECT_FALSE(client->isVisible());
   EXPECT_FALSE(ClientMenusEnabled());
@@ -238,7 +238,7 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
 
   // The host disconnects: the client's connection ends, its menus come back and so does its league.
   ASSERT_TRUE(hostBar->runCommand("InternetDisconnect"));
-  ASSERT_TRUE(RunUntil([&] { return !q.shell.NetClientSide && client.isNull(); }));
+  ASSERT_TRUE(RunUntil([&] { return !q.exchange.NetClientSide && client.isNull(); }));
   EXPECT_TRUE(ClientMenusEnabled());
   EXPECT_EQ(q.session.flow.NetHostTeam, std::nullopt);
   EXPECT_EQ(q.session.flow.NetOpponentSide, std::nullopt);
@@ -252,7 +252,7 @@ TEST_F(HeadToHeadWindowsTest, TheHostsPreferencesAskForTheOpponentsSideAndThenSe
   std::filesystem::create_directories(p.folders.ProgramFolder);
   ZQGAMETOOLS::NewGameSession(p);
   p.session.flags.GameInProgress = true;
-  p.shell.NetHostSide = true;
+  p.exchange.NetHostSide = true;
   KeptMessages link;
   p.headToHead = &link;
   ui::ZQGAMEsetup window(p);

@@ -105,7 +105,7 @@ TEST_F(LeagueFolderWindowsTest, CopyCurrentDatabaseOffersTheSiblingAndCopies) {
   };
   ASSERT_TRUE(bar->runCommand("COPYCURRENTDATABASE"));
   EXPECT_EQ(ReadFile(season("Mineb") + "/ZQRULES"), "rules");
-  EXPECT_TRUE(p.shell.NewsRefresh);
+  EXPECT_TRUE(p.dashboard.NewsRefresh);
   EXPECT_EQ(p.folders.LeagueFolder, season("Mine"));
 }
 

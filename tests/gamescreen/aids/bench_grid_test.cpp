@@ -236,11 +236,11 @@ TEST_F(BenchGridTest, TheCloseRefusesAnIncompleteLineupAndAMissingShooterOrJumpe
 }
 
 TEST_F(BenchGridTest, AnAcceptedCloseOnAnInternetGameNamesTheLineupToSend) {
-  p.shell.NetClientSide = true;
+  p.exchange.NetClientSide = true;
   EXPECT_EQ(ZQGAMESCREEN::DeadballBenchXlabel_Click(p, true).Send, LineupSend::ClientLineup);
   EXPECT_EQ(ZQGAMESCREEN::DeadballBenchXlabel_Click(p, false).Send, LineupSend::None);
-  p.shell.NetClientSide = false;
-  p.shell.NetHostSide = true;
+  p.exchange.NetClientSide = false;
+  p.exchange.NetHostSide = true;
   EXPECT_EQ(ZQGAMESCREEN::DeadballBenchXlabel_Click(p, true).Send, LineupSend::HostLineup);
 }
 

@@ -220,7 +220,7 @@ TEST_F(BenchScreenTest, TheTimeoutFocusIsOfferedAtTimeoutsAndBeforeAPeriod) {
 }
 
 TEST_F(BenchScreenTest, OnTheInternetEachMachineShowsItsOwnSide) {
-  p.shell.NetHostSide = true;
+  p.exchange.NetHostSide = true;
   p.session.flow.NetHostTeam = Side::Home;
   p.session.possession.FreeThrowSub = 5;
   EXPECT_FALSE(show());
@@ -229,8 +229,8 @@ TEST_F(BenchScreenTest, OnTheInternetEachMachineShowsItsOwnSide) {
   EXPECT_EQ(presentation->calls, std::vector<std::string>{"refresh"});
   EXPECT_FALSE(p.session.screen.DeadBallBenchPictureVisible);
 
-  p.shell.NetHostSide = false;
-  p.shell.NetClientSide = true;
+  p.exchange.NetHostSide = false;
+  p.exchange.NetClientSide = true;
   p.session.flow.NetOpponentSide = Side::Home;
   EXPECT_FALSE(show());
   p.session.flow.NetOpponentSide = Side::Visitor;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "postgame/box_tools.h"
+#include "storage/report_output/report_kind.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_windows.h"
 
@@ -175,7 +176,7 @@ TEST_F(GameReportsTest, TheBoxScoreViewAppendsTheScoringPlaysWhenThePreferencesA
   ZQGAMESCREEN::BoxScoreView(p);
   const auto plain = testsupport::ReportFileLines(p);
   ASSERT_FALSE(plain.empty());
-  EXPECT_EQ(p.shell.ReportType, "");  // the router clears it once shown
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");  // the router clears it once shown
   EXPECT_EQ(reports.calls.front(), "viewer BOX");
   EXPECT_EQ(p.session.possession.BoxFileName, "TempBox");
   EXPECT_EQ(p.settings.QXsetup.BoxViewTab, 1);

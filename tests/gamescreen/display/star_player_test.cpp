@@ -108,7 +108,7 @@ TEST_F(StarPlayerTest, ASavedPlacePastTheScreensEdgeFallsBackToZeroAndOkSavesThe
 
 TEST_F(StarPlayerTest, TheCloseBoxIsRefusedInAnInternetGame) {
   EXPECT_TRUE(ZqStarPlayer::MayCloseByCloseBox(p));
-  p.shell.NetClientSide = true;
+  p.exchange.NetClientSide = true;
   EXPECT_FALSE(ZqStarPlayer::MayCloseByCloseBox(p));
 }
 

@@ -72,7 +72,7 @@ TEST(FilmCaptureTest, OnceTheFilmHolds500RecordsEachFurtherRecordOverwritesRecor
 
 TEST(FilmCaptureTest, TheInternetClientRecordsNoFilm) {
   Program p;
-  p.shell.NetClientSide = true;
+  p.exchange.NetClientSide = true;
   p.session.game.FastMode = 1;
   SetLines(p, 2);
   ZQshowPBP::PbpScreen screen;

@@ -162,11 +162,11 @@ TEST_F(StatPanelsTest, MatchupPanelShowsTheDecidingSidesDefendersAndLocksByCallA
   g.DefenseSide = Side::Visitor;
   g.Situation = Situation::Defense;
   g.Controllers[Side::Visitor] = Controller::Human;
-  p.shell.NetHostSide = true;
+  p.exchange.NetHostSide = true;
   p.session.flow.NetHostTeam = Side::Home;
   EXPECT_FALSE(Panels().Match.FrameVisible);
-  p.shell.NetHostSide = false;
-  p.shell.NetClientSide = true;
+  p.exchange.NetHostSide = false;
+  p.exchange.NetClientSide = true;
   p.session.flow.NetHostTeam = Side::Visitor;
   EXPECT_TRUE(Panels().Match.FrameVisible);
   g.Controllers[Side::Visitor] = Controller::Computer;

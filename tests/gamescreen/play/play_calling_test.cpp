@@ -450,7 +450,7 @@ TEST_F(PlayCallingTest, ACompletedPassKeepsTheNextCallWithTheUser) {
 TEST_F(PlayCallingTest, BurnFromTheGuestRunsBurnOnTheHost) {
   Prepare();
   RecordSteps();
-  p.shell.NetHostSide = true;
+  p.exchange.NetHostSide = true;
   p.session.flow.NetHostTeam = Side::Home;
   p.session.playCall.NetPlayCode = "BURN";
   ZQGAMESCREEN::RunRemotePlayCall(p);
@@ -462,7 +462,7 @@ TEST_F(PlayCallingTest, ReadyFromTheGuestBeforeTheTipHandsTheStartToTheHostsUser
   Prepare();
   RecordSteps();
   steps = 0;
-  p.shell.NetHostSide = true;
+  p.exchange.NetHostSide = true;
   p.session.flow.NetHostTeam = Side::Home;
   p.session.flow.GameUnderway = false;
   g.DecidingSide = Side::Visitor;

@@ -256,7 +256,7 @@ class PeerScreen final : public ZQshowPBP::PbpScreen {
 TEST(ShowPlayByPlayTest, TheHostWaitsForTheClientsAnswerUntilItComesOrTheConnectionEnds) {
   Program p;
   PeerScreen screen;
-  p.shell.NetHostSide = true;
+  p.exchange.NetHostSide = true;
   p.session.game.FastMode = 1;
   p.session.narration.PbpLineCount = 1;
   screen.clientAnswers = false;
@@ -267,11 +267,11 @@ TEST(ShowPlayByPlayTest, TheHostWaitsForTheClientsAnswerUntilItComesOrTheConnect
   ZQshowPBP::ShowPlayByPlay(p, screen);
   EXPECT_EQ(screen.yields, 2000);
   EXPECT_GE(screen.waitedMs, 100000);
-  EXPECT_TRUE(p.shell.NetHostSide) << "the connection stays";
+  EXPECT_TRUE(p.exchange.NetHostSide) << "the connection stays";
   // The next answer never comes: the peer's close ends the connection and the wait.
   screen.yields = 0;
   screen.onYield = [](Program& q, int yields) {
-    if (yields == 5) q.shell.NetHostSide = false;
+    if (yields == 5) q.exchange.NetHostSide = false;
   };
   ZQshowPBP::ShowPlayByPlay(p, screen);
   EXPECT_EQ(screen.sent, 2);
@@ -282,7 +282,7 @@ TEST(ShowPlayByPlayTest, TheHostWaitsForTheClientsAnswerUntilItComesOrTheConnect
 TEST(ShowPlayByPlayTest, CountsFromAHostAreKeptWithinTheBox) {
   Program p;
   PeerScreen screen;
-  p.shell.NetClientSide = true;
+  p.exchange.NetClientSide = true;
   p.session.game.FastMode = 0;
   p.session.narration.PbpLineCount = 300;
   p.session.playCall.PbpLinesShown = 32000;

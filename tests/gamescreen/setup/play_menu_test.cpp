@@ -31,13 +31,13 @@ TEST_F(PlayMenuTest, TeamChoiceCommandsFixTheKindOfGame) {
     p.session.flags = GameFlags{};
     p.session.flags.PlayoffMode = !k.playoffs;
     p.gameStart.ScenarioGame = static_cast<std::int16_t>(k.scenarioBefore);
-    p.shell.NewsRefresh = k.newsBefore;
+    p.dashboard.NewsRefresh = k.newsBefore;
     k.command(p);
     EXPECT_EQ(p.session.flags.GameType, k.type);
     EXPECT_EQ(p.session.flags.PlayoffMode, k.playoffs);
     EXPECT_TRUE(p.session.flags.GameInProgress);
     EXPECT_EQ(p.gameStart.ScenarioGame, k.scenarioAfter);
-    EXPECT_EQ(p.shell.NewsRefresh, k.newsAfter);
+    EXPECT_EQ(p.dashboard.NewsRefresh, k.newsAfter);
   }
 }
 

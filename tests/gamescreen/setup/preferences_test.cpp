@@ -701,7 +701,7 @@ TEST_F(PreferencesTest, TodaysGameShowsTheHomeArenaAndBothLogos) {
 
 TEST_F(PreferencesTest, TheInternetHostSendsTheGameOnceTheOpponentsSideIsChosen) {
   setUpGame();
-  p.shell.NetHostSide = true;
+  p.exchange.NetHostSide = true;
   p.session.flow.NetHostTeam = Side::Visitor;
   PrefsView v = openWindow();
   EXPECT_FALSE(v.coachFramesEnabled);
@@ -725,8 +725,8 @@ TEST_F(PreferencesTest, TheInternetHostSendsTheGameOnceTheOpponentsSideIsChosen)
   EXPECT_FALSE(p.gameStart.ResumedGame);
 
   // The client zooms nothing, changes no coach and sends nothing.
-  p.shell.NetHostSide = false;
-  p.shell.NetClientSide = true;
+  p.exchange.NetHostSide = false;
+  p.exchange.NetClientSide = true;
   Open(p, v, kVoices);
   EXPECT_FALSE(v.frame4Enabled);
   EXPECT_FALSE(v.coachFramesEnabled);

@@ -105,7 +105,7 @@ TEST_F(ResumeTest, ASavedGameGoesOnWithItsScoreClockLineupsAndPlayList) {
   EXPECT_EQ(screen.playList, (std::vector<std::string>{"Abbott hits from the corner", "Timeout, Boston"}));
   EXPECT_EQ(p.gameStart.GameScreenShown, 1);
   EXPECT_FALSE(p.session.flags.GameInProgress);
-  EXPECT_TRUE(p.shell.NewsRefresh);
+  EXPECT_TRUE(p.dashboard.NewsRefresh);
 }
 
 TEST_F(ResumeTest, CompanionFilesAreFoundWhateverTheCaseOfTheirExtensions) {

@@ -174,7 +174,7 @@ TEST_F(TeamChoiceTest, ATeamOfAnotherFolderIsShownAndLoadedUntilCancelReadsTheLe
   Cancel(p, c);
   EXPECT_TRUE(c.Hidden);
   EXPECT_FALSE(p.session.flags.GameInProgress);
-  EXPECT_TRUE(p.shell.NewsRefresh);
+  EXPECT_TRUE(p.dashboard.NewsRefresh);
   EXPECT_EQ(p.folders.LeagueFolder, league);
   EXPECT_EQ(p.league.Teams.at(3).City.trimmed(), "Chicago");
 }

@@ -18,7 +18,7 @@ class UpcomingStartTest : public setup_league::SetupTest {
     p.dashboard.UpcomingGamesGrid.Reset(3, 5);
     p.dashboard.UpcomingGameRows[1] = 1;
     p.dashboard.UpcomingGameRows[2] = 2;
-    p.shell.RepaintDashboard = [this] { ++repaints; };
+    p.dashboard.RepaintDashboard = [this] { ++repaints; };
     onPreferences = [this](Program& q) {
       atPreferences = q.session;
       teamsAtPreferences = q.teamSlots.SlotTeam;
@@ -79,7 +79,7 @@ TEST_F(UpcomingStartTest, TheGameIsPlayedOnItsDateInTheSeasonsCalendarYear) {
     EXPECT_EQ(screen.calls.front(), "clear play by play");
     EXPECT_EQ(p.gameStart.GameScreenShown, 1);
     EXPECT_FALSE(p.session.flags.GameInProgress);
-    EXPECT_TRUE(p.shell.NewsRefresh);
+    EXPECT_TRUE(p.dashboard.NewsRefresh);
   }
   EXPECT_EQ(repaints, 2);
 }

@@ -75,7 +75,7 @@ TEST_F(BenchWindowsTest, QuickLineupsRedrawAndTheCloseHidesThePanelOnlyOnAValidL
   QWidget screen;
   ui::DeadBallBenchPanel panel(p, &screen);
   screen.show();
-  p.shell.NetHostSide = true;
+  p.exchange.NetHostSide = true;
   p.session.flow.NetHostTeam = Side::Visitor;
   for (int i = 1; i <= 30; ++i) {
     for (int pos = 1; pos <= 5; ++pos) player(Side::Visitor, i).DepthRank[pos] = 0;

@@ -238,7 +238,7 @@ TEST_F(GameSetupWindowTest, TheMenuCommandShowsThePreferencesOutsideAGame) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], shown[1]);  // made once and kept
   EXPECT_FALSE(p.session.flags.GameInProgress);
-  EXPECT_TRUE(p.shell.NewsRefresh);
+  EXPECT_TRUE(p.dashboard.NewsRefresh);
   EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p.folders.ProgramFolder, kSetupFileName)));
 }
 

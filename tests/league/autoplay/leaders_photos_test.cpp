@@ -53,8 +53,8 @@ TEST(LeaderPhotoName, TheDefaultNameIsLastUnderscoreFirstAsTheFieldKeepsIt) {
 class LeaderPhotosTest : public day_display_league::DayDisplayLeagueTest {
  protected:
   LeaderPhotosTest() {
-    p.shell.AllPlayers.resize(100);
-    PlayerRecord& r = p.shell.AllPlayers[10];
+    p.league.AllPlayers.resize(100);
+    PlayerRecord& r = p.league.AllPlayers[10];
     r.FirstName = "Sam";
     r.LastName = "Scorer";
     r.PrimaryPosition = 2;
@@ -63,7 +63,7 @@ class LeaderPhotosTest : public day_display_league::DayDisplayLeagueTest {
   }
   void photo(const std::string& name, std::size_t bytes) {
     std::ofstream(root.file(name), std::ios::binary) << std::string(bytes, 'x');
-    p.shell.AllPlayers[10].PhotoFile = name;
+    p.league.AllPlayers[10].PhotoFile = name;
   }
   ZQAUTOPLAY::LeadersView leaders;
 };
@@ -82,7 +82,7 @@ TEST_F(LeaderPhotosTest, APhotoOfTwentyBytesOrMoreIsShownWithTheLeadersTooltip) 
 TEST_F(LeaderPhotosTest, APhotoInASubfolderOfThePhotoFolderIsFound) {
   std::filesystem::create_directories(root.file("Pros"));
   photo("Pros/Smith.jpg", 30);
-  p.shell.AllPlayers[10].PhotoFile = "pros\\smith.JPG";  // a subfolder, found whatever the case
+  p.league.AllPlayers[10].PhotoFile = "pros\\smith.JPG";  // a subfolder, found whatever the case
   EXPECT_EQ(DisplayLeaderPhotos(p, leaders)[1].PhotoPath, root.file("Pros/Smith.jpg"));
 }
 
@@ -92,16 +92,16 @@ TEST_F(LeaderPhotosTest, AShortOrMissingPhotoGivesTheGenericPictureOfThePosition
   EXPECT_TRUE(panels[1].Shown);
   EXPECT_EQ(panels[1].PhotoPath, "");
   EXPECT_EQ(panels[1].GenericPosition, 2);
-  p.shell.AllPlayers[10].PrimaryPosition = 0;
+  p.league.AllPlayers[10].PrimaryPosition = 0;
   panels = DisplayLeaderPhotos(p, leaders);
   EXPECT_FALSE(panels[1].Shown);
 }
 
 TEST_F(LeaderPhotosTest, AnUnusablePhotoNameIsReplacedInMemoryByTheDefaultName) {
-  p.shell.AllPlayers[10].PhotoFile = "../../etc/x.jpg";
+  p.league.AllPlayers[10].PhotoFile = "../../etc/x.jpg";
   const auto panels = DisplayLeaderPhotos(p, leaders);
   EXPECT_EQ(panels[1].GenericPosition, 2);
-  EXPECT_EQ(p.shell.AllPlayers[10].PhotoFile.trimmed(), "Scorer_Sam.jpg");
+  EXPECT_EQ(p.league.AllPlayers[10].PhotoFile.trimmed(), "Scorer_Sam.jpg");
   // The next display tries the default name.
   photo("Scorer_Sam.jpg", 30);
   EXPECT_EQ(DisplayLeaderPhotos(p, leaders)[1].PhotoPath, root.file("Scorer_Sam.jpg"));

@@ -16,7 +16,7 @@ using ZQAUTOPLAY::LeadersView;
 
 class LeadersTest : public day_display_league::DayDisplayLeagueTest {
  protected:
-  LeadersTest() { p.shell.AllPlayers.resize(100); }
+  LeadersTest() { p.league.AllPlayers.resize(100); }
 
   void entry(int category, int rank, const std::string& name, const std::string& team, int value,
              int player) {
@@ -68,7 +68,7 @@ TEST_F(LeadersTest, PercentagesShowAsStoredAndPerGameFiguresFollowThePlayerFile)
   EXPECT_EQ(v.Grids[1].Cells[1][0], "Scorer" + std::string(19, ' '));
   EXPECT_EQ(v.Grids[1].Cells[1][1], "AAA");
   EXPECT_EQ(v.Grids[1].Cells[1][2], "21.0");
-  EXPECT_EQ(p.shell.AllPlayers[10].Stats[kReplaySet].FieldGoalsMade, 80);  // read again into the table
+  EXPECT_EQ(p.league.AllPlayers[10].Stats[kReplaySet].FieldGoalsMade, 80);  // read again into the table
   EXPECT_EQ(v.Grids[2].Cells[1][2], "7.0");                                // no games: over 1
   EXPECT_EQ(v.Grids[2].Cells[2][0], "Nobody" + std::string(19, ' '));
   EXPECT_EQ(v.Grids[2].Cells[2][2], "");  // no player number: no figure

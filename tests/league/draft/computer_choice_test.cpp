@@ -21,7 +21,7 @@ class ComputerChoiceTest : public draft_league::DraftLeagueTest {
   double valueWith(int id, int k, double* unfilled) {
     const RosterNeeds needs = ReadRoster(p, room, 1);
     const auto position =
-        static_cast<std::size_t>(p.shell.AllPlayers[static_cast<std::size_t>(id)].PrimaryPosition);
+        static_cast<std::size_t>(p.league.AllPlayers[static_cast<std::size_t>(id)].PrimaryPosition);
     *unfilled =
         room.DraftValues[static_cast<std::size_t>(id)] * needs.maxStrength / needs.strength[position] + 3.0;
     p.rng.script({Fraction(0.5f), Fraction(0.5f)});
@@ -61,7 +61,7 @@ TEST_F(ComputerChoiceTest, EmptyRosterWeighsPreferencesAndEligibilityIsInclusive
   loadPool();
   keepPlaces(1, {});
   settings().GeneralManagers(1, 1) = 10;  // scoring: a hundredth of the offence rating
-  const PlayerRecord& player = p.shell.AllPlayers[static_cast<std::size_t>(agent)];
+  const PlayerRecord& player = p.league.AllPlayers[static_cast<std::size_t>(agent)];
   const RosterNeeds needs = ReadRoster(p, room, 1);
   EXPECT_EQ(needs.players, 0);
   EXPECT_DOUBLE_EQ(needs.maxStrength, 1.0);

@@ -118,7 +118,7 @@ TEST_F(DraftOrderTest, TakingBackAPickFreesOnlyAPlayerOfALeagueTeam) {
   for (int spot = 1; spot <= 30; ++spot) EXPECT_NE(+filedTeam(2).Roster[spot], agent);
   EXPECT_EQ(+round(1).PickPlayers[1], 0);
   EXPECT_EQ(+round(1).PickTeams[1], 2);
-  EXPECT_EQ(+p.shell.AllPlayers[static_cast<std::size_t>(agent)].TeamNumber, kFreeAgentTeam);
+  EXPECT_EQ(+p.league.AllPlayers[static_cast<std::size_t>(agent)].TeamNumber, kFreeAgentTeam);
 
   // A pick whose player was since deleted (team 0) only reopens.
   PlayerRecord deleted = filedPlayer(agent);

@@ -41,11 +41,11 @@ TEST(DraftGridCells, OffenseShownAndTendex) {
 TEST_F(DraftOutputsTest, GridListsEligibleFreeAgentsAndSortsByHeadingClicks) {
   const int guard = addFreeAgent(1, 3);
   const int center = addFreeAgent(13, 5);
-  p.shell.AllPlayers.clear();
+  p.league.AllPlayers.clear();
   loadPool();
-  p.shell.AllPlayers[static_cast<std::size_t>(guard)].SecondaryPosition = 1;
-  p.shell.AllPlayers[static_cast<std::size_t>(center)].SecondaryPosition = 0;
-  p.shell.AllPlayers[static_cast<std::size_t>(center)].SpotPosition = 0;
+  p.league.AllPlayers[static_cast<std::size_t>(guard)].SecondaryPosition = 1;
+  p.league.AllPlayers[static_cast<std::size_t>(center)].SecondaryPosition = 0;
+  p.league.AllPlayers[static_cast<std::size_t>(center)].SpotPosition = 0;
   AgentChoices c;
   c.display = 2;
   AgentGrid grid = DisplayAgents(p, c);

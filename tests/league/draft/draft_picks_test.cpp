@@ -38,7 +38,7 @@ TEST_F(DraftPicksTest, PlayerTakesTheLowestFreeSpotAndIsFiledWithHisTeam) {
   const int agent = addFreeAgent(1, 1);
   loadPool();
   keepPlaces(1, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 13});  // spots 5 and 12 empty
-  PlayerRecord& pooled = p.shell.AllPlayers[static_cast<std::size_t>(agent)];
+  PlayerRecord& pooled = p.league.AllPlayers[static_cast<std::size_t>(agent)];
   pooled.Rotation(1, 1) = 3;
   pooled.DepthRank[2] = 6;
   pooled.SpecialLineups[4] = 2;
@@ -72,11 +72,11 @@ TEST_F(DraftPicksTest, PlacementStoppedAfterTheTeamWriteIsPutBackWhole) {
 TEST_F(DraftPicksTest, ReleasedOrFreePlayersWithoutGamesLeaveTheirSpot) {
   const int agent = addFreeAgent(1, 1);
   loadPool();
-  p.shell.AllPlayers[1].TeamNumber = 1001;  // released by team 1, no replay games
+  p.league.AllPlayers[1].TeamNumber = 1001;  // released by team 1, no replay games
   EXPECT_TRUE(RosterSpotFree(p, 1, 1));
-  p.shell.AllPlayers[1].Stats[kReplaySet].Games = 3;
+  p.league.AllPlayers[1].Stats[kReplaySet].Games = 3;
   EXPECT_FALSE(RosterSpotFree(p, 1, 1));
-  p.shell.AllPlayers[2].TeamNumber = 0;
+  p.league.AllPlayers[2].TeamNumber = 0;
   EXPECT_TRUE(RosterSpotFree(p, 1, 2));
   p.league.Teams[1].Roster[3] = static_cast<std::int16_t>(agent + 500);  // outside the pool
   EXPECT_FALSE(RosterSpotFree(p, 1, 3));

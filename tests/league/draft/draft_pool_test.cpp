@@ -27,8 +27,8 @@ TEST_F(DraftPoolTest, PoolHoldsEveryRecordByItsNumberAndValuesFreeAgentsOnly) {
   const int agent = addFreeAgent(1, 1);
   loadPool();
   EXPECT_TRUE(p.draft.DraftPoolLoaded);
-  ASSERT_EQ(p.shell.AllPlayersCount, fixturePlayers + 1);
-  EXPECT_EQ(p.shell.AllPlayers[static_cast<std::size_t>(agent)].FirstName.trimmed(),
+  ASSERT_EQ(p.league.AllPlayersCount, fixturePlayers + 1);
+  EXPECT_EQ(p.league.AllPlayers[static_cast<std::size_t>(agent)].FirstName.trimmed(),
             "Free" + std::to_string(agent));
   EXPECT_GT(room.DraftValues[static_cast<std::size_t>(agent)], 0.0);
   for (int i = 1; i <= fixturePlayers; ++i)
@@ -40,10 +40,10 @@ TEST_F(DraftPoolTest, FileOneByteShortOfWholeRecordsCountsThemAll) {
   const std::string file = path(kPlayerFileName);
   std::filesystem::resize_file(file, 10 * kPlayerRecordLength - 1);
   loadPool();
-  EXPECT_EQ(p.shell.AllPlayersCount, 10);
+  EXPECT_EQ(p.league.AllPlayersCount, 10);
   std::filesystem::resize_file(file, 10 * kPlayerRecordLength);
   loadPool();
-  EXPECT_EQ(p.shell.AllPlayersCount, 10);
+  EXPECT_EQ(p.league.AllPlayersCount, 10);
 }
 
 TEST_F(DraftPoolTest, ValueOfAnIdlePlayerAndTheYearsOutsideThePool) {

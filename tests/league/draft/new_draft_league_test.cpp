@@ -51,7 +51,7 @@ TEST_F(NewDraftLeagueTest, ImportedTeamsKeepEverythingButYearAndRostersAndPlayer
   }
   for (int id = 1; id <= fixturePlayers; ++id) EXPECT_EQ(+filedPlayer(id).TeamNumber, kFreeAgentTeam) << id;
   EXPECT_EQ(+filedPlayer(fixturePlayers + 1).TeamNumber, 0);
-  EXPECT_EQ(p.shell.AllPlayersCount, fixturePlayers + 1);
+  EXPECT_EQ(p.league.AllPlayersCount, fixturePlayers + 1);
   EXPECT_FALSE(p.draft.DraftPoolLoaded);
   // The source league is untouched.
   TeamRecord source{};

@@ -81,8 +81,8 @@ TEST_F(FictionLeagueTest, PlayerIsFiledAtTheEndAndBookedOnTheTeam) {
   EXPECT_GE(+filed.Salary, 300);
   EXPECT_GT(+filed.Stats.get(kRealSet).Games, 0);
   EXPECT_EQ(
-      std::memcmp(&p.shell.AllPlayers.at(static_cast<std::size_t>(made.playerId)), &filed, sizeof filed), 0);
-  EXPECT_EQ(p.shell.AllPlayersCount, made.playerId);
+      std::memcmp(&p.league.AllPlayers.at(static_cast<std::size_t>(made.playerId)), &filed, sizeof filed), 0);
+  EXPECT_EQ(p.league.AllPlayersCount, made.playerId);
   EXPECT_EQ(+filedTeam(1).Roster[1], made.playerId);
   EXPECT_EQ(p.fiction.AssignedPlayerCount, 1);
   EXPECT_EQ(p.fiction.TeamPlayerCount[1], 1);

@@ -47,7 +47,7 @@ TEST_F(RosterHeaderTest, RecordLineWithStreakAndRank) {
   EXPECT_EQ(ZQROSTER::RecordLine(p, kHeaderTeam, ranking), "10-5  Rank: 4");
   t.Streak = -4;
   EXPECT_EQ(ZQROSTER::RecordLine(p, kHeaderTeam, {}), "10-5  4 game losing streak    ");
-  p.shell.NetClientSide = true;
+  p.exchange.NetClientSide = true;
   EXPECT_EQ(ZQROSTER::RecordLine(p, kHeaderTeam, ranking), "10-5  4 game losing streak    ");
   p.session.flags.GameInProgress = true;
   p.session.flags.GameType = GameType::Exhibition;

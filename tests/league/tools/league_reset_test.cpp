@@ -43,7 +43,7 @@ TEST_F(LeagueResetTest, TheRosterCleanUpDropsPlacesThatNameNoPlayerOfTheTeam) {
   EXPECT_EQ(after.Roster[15], 0);
   EXPECT_EQ(+PlayerInFile(otherTeamsPlayer).TeamNumber, 2);  // the other team keeps him
   EXPECT_EQ(TeamInFile(2).Roster[1], otherTeamsPlayer);
-  EXPECT_TRUE(p.shell.NewsRefresh);
+  EXPECT_TRUE(p.dashboard.NewsRefresh);
   EXPECT_TRUE(prompts().shown.empty());  // no message while the window is hidden
 }
 

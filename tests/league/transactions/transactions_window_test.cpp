@@ -201,7 +201,7 @@ TEST_F(TransactionsTest, ChangedDatesAreWrittenByTheNextTeamOrByExit) {
     EXPECT_TRUE(w.Unsaved());
     if (byExit) {
       w.OKCommand_Click();
-      EXPECT_TRUE(p.shell.NewsRefresh);
+      EXPECT_TRUE(p.dashboard.NewsRefresh);
     } else {
       w.TeamList_Click(1);
     }

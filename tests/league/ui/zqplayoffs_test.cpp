@@ -25,6 +25,7 @@
 #include "storage/playoff_file.h"
 #include "storage/records/playoff_record.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
@@ -123,7 +124,7 @@ TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndRep
   ASSERT_EQ(p.league.ResultCount, 15);
   for (int n = 1; n <= 15; ++n) EXPECT_EQ(p.league.Results[static_cast<std::size_t>(n)].PlayoffMark.str(), "P");
   window->ViewBracketsCommand->click();
-  EXPECT_EQ(p.shell.ReportType, "");
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
   ASSERT_FALSE(reports.calls.empty());
   EXPECT_TRUE(std::filesystem::exists(reports::ReportFilePath(p)));
 

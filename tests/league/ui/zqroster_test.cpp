@@ -150,7 +150,7 @@ TEST_F(ZqRosterTest, ADashboardTeamLabelOpensTheRosterWhoseTabsAllFillAndItsLast
   auto window = std::make_unique<ui::ZQMAINMENU>(
       p, ZQMAINMENU::StartupOptions{home.path(), testsupport::DataDir(), 7, ""});
   ASSERT_TRUE(testsupport::InstallSampleLeague(p));
-  p.shell.NewsRefresh = true;
+  p.dashboard.NewsRefresh = true;
   window->SetNews();
   window->PaintNews();
   // The standings row of a team: its name label stands for the team.
@@ -645,7 +645,7 @@ TEST_F(ZqRosterTest, TheGuestsExitDuringAHeadToHeadGameSendsItsSidesRotationAndD
   p.session.flags.GameType = GameType::Exhibition;
   ZQGAMETOOLS::SetupGame(p);
   p.session.flags.GameInProgress = true;
-  p.shell.NetClientSide = true;
+  p.exchange.NetClientSide = true;
   p.session.flow.NetOpponentSide = Side::Home;
   p.session.flow.NetHostTeam = Side::Home;
   RosterGuestWire wire;

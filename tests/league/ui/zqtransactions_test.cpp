@@ -126,7 +126,7 @@ TEST(ZqTransactionsTest, TheWindowShowsTheLeagueAndTradesAPlayerInTheFiles) {
   EXPECT_EQ(+teamInFile(from).Roster[place], old.TeamNumber == 0 ? 0 : oldId);
 
   window.OKCommand->click();
-  EXPECT_TRUE(p.shell.NewsRefresh);
+  EXPECT_TRUE(p.dashboard.NewsRefresh);
   EXPECT_FALSE(window.isVisible());
 }
 

@@ -137,7 +137,7 @@ TEST_F(GameDoneWindowTest, ALeagueGamePlayedToItsEndShowsTheWindowWhoseViewBoxSh
   ASSERT_GE(report.size(), 5u);
   EXPECT_EQ(report[0], box.TextLines[1].rtrimmed());
   EXPECT_NE(report[3].find(teamOf(Side::Visitor).City.trimmed()), std::string::npos);
-  EXPECT_EQ(p.shell.NewsRefresh, true);  // "Exit" after a league game
+  EXPECT_EQ(p.dashboard.NewsRefresh, true);  // "Exit" after a league game
 }
 
 // The whole road: the game finished window's View Box opens the report viewer itself with the game's box

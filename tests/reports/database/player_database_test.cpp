@@ -32,7 +32,7 @@ class PlayerDatabaseTest : public fixture_league::FixtureLeagueTest {
       p.settings.QXsetup.PlayerViewLayoutColumns(12, slot) =
           static_cast<std::int16_t>(Ix(slot - 1) < columns.size() ? columns[Ix(slot - 1)] : 0);
   }
-  PlayerRecord& First() { return p.shell.AllPlayers[1]; }
+  PlayerRecord& First() { return p.league.AllPlayers[1]; }
 };
 
 TEST_F(PlayerDatabaseTest, TheCatalogueGivesEachCategorysCell) {
@@ -193,8 +193,8 @@ namespace {
 TEST_F(PlayerDatabaseTest, TheRefreshSortsOnTheRememberedColumnAndARowOpensItsOwnPlayer) {
   Layout({1, 22, 265, 300});
   // A namesake of the first player, listed too.
-  p.shell.AllPlayers[2].FirstName = First().FirstName.str();
-  p.shell.AllPlayers[2].LastName = First().LastName.str();
+  p.league.AllPlayers[2].FirstName = First().FirstName.str();
+  p.league.AllPlayers[2].LastName = First().LastName.str();
   p.settings.QXsetup.PlayerViewSortColumn[11] = 4;
   p.settings.QXsetup.PlayerViewSortOrder[11] = 2;
   ZQVIEWDATAPLAYER::Filter f;

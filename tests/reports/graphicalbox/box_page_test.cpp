@@ -16,6 +16,7 @@
 #include "storage/builtin_phrases.h"
 #include "storage/records/film_play_record.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -111,7 +112,7 @@ class BoxPageTest : public FixtureLeagueTest {
       reports::WriteReportFile(p, lines);
     }
     reports::LoadReportLines(p, 5000, 160);
-    p.shell.ReportType = "BOXSCORE";
+    p.reports.ReportType = ReportKind::BoxScore;
   }
 
   void Draw(int tab) {

@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "reports/leaders/leaders_fixture.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/team_file.h"
 
 namespace {
@@ -174,7 +175,7 @@ TEST_F(KeyReportsTest, TheBuildWritesTheReportFileOrRefusesRealStatisticsForRepo
   ZQLEADERBOARD::ChooseMainDisplay(p, b, 1);
   ZQLEADERBOARD::ChooseMainList(p, b, 1);
   ASSERT_TRUE(ZQLEADERBOARD::BuildViewReport(p, t, b));
-  EXPECT_EQ(p.shell.ReportType, "LEADERS");
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "LEADERS");
   ZQLEADERBOARD::ChooseReport(p, b, 7);
   p.reports.ReportLines.clear();
   reports::LoadReportLines(p, 100, 0);

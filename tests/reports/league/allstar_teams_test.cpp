@@ -68,9 +68,9 @@ class AllStarTeamsTest : public ::testing::Test {
     r.ManDefense = 5;
     r.Stats[kReplaySet].FreeThrowsMade = r.Stats[kReplaySet].FreeThrowsAttempted =
         static_cast<std::int16_t>(points);
-    if (p.shell.AllPlayers.empty()) p.shell.AllPlayers.resize(1);
-    p.shell.AllPlayers.push_back(r);
-    return ++p.shell.AllPlayersCount;
+    if (p.league.AllPlayers.empty()) p.league.AllPlayers.resize(1);
+    p.league.AllPlayers.push_back(r);
+    return ++p.league.AllPlayersCount;
   }
   Program p;
 };
@@ -82,7 +82,7 @@ TEST_F(AllStarTeamsTest, RanksEachPositionBestFirstWithTiesInTableOrder) {
   Add("Far", 1, 99, 721);
   Add("Nowhere", 0, 99);
   Add("Sixth", 6, 99);
-  PlayerRecord& missed = p.shell.AllPlayers[static_cast<std::size_t>(Add("Missed", 2, 99))];
+  PlayerRecord& missed = p.league.AllPlayers[static_cast<std::size_t>(Add("Missed", 2, 99))];
   missed.Stats[kReplaySet].FieldGoalsMade = -1;
 
   const auto t = AllStarTeams(p);
@@ -105,7 +105,7 @@ TEST_F(AllStarTeamsTest, RanksEachPositionBestFirstWithTiesInTableOrder) {
 TEST_F(AllStarTeamsTest, KeepsTheBestTwoHundredAndCutsLongNames) {
   // 201 point guards scoring 1 to 201, weakest first: the weakest drops out.
   for (int points = 1; points <= 201; ++points) Add("G" + std::to_string(points), 1, points);
-  p.shell.AllPlayers[static_cast<std::size_t>(Add("Pqrstuvwxyz1234", 2, 5))].FirstName = "Abcdefghijklmno";
+  p.league.AllPlayers[static_cast<std::size_t>(Add("Pqrstuvwxyz1234", 2, 5))].FirstName = "Abcdefghijklmno";
 
   const auto t = AllStarTeams(p);
   for (int rank = 1; rank <= ZQLEAGUEREPORTS::kAllStarRanks; ++rank)
@@ -117,9 +117,9 @@ TEST_F(AllStarTeamsTest, KeepsTheBestTwoHundredAndCutsLongNames) {
 TEST_F(AllStarTeamsTest, StoresScoresRoundedHalvesToEven) {
   // 3 of 4 free throws score 2.6; a steal and 5 blocks score 4.5.
   const int a = Add("A", 3, 0), b = Add("B", 3, 0);
-  StatLine& la = p.shell.AllPlayers[static_cast<std::size_t>(a)].Stats[kReplaySet];
+  StatLine& la = p.league.AllPlayers[static_cast<std::size_t>(a)].Stats[kReplaySet];
   la.FreeThrowsMade = 3, la.FreeThrowsAttempted = 4;  // 2.6
-  StatLine& lb = p.shell.AllPlayers[static_cast<std::size_t>(b)].Stats[kReplaySet];
+  StatLine& lb = p.league.AllPlayers[static_cast<std::size_t>(b)].Stats[kReplaySet];
   lb.Steals = 1, lb.BlockedShots = 5;
   const auto t = AllStarTeams(p);
   EXPECT_EQ(t.AllStarScore[3][1], 4);

@@ -56,8 +56,8 @@ TEST_F(LeaderBoardsLoadTest, AcceptsLeagueTeamsAndFreeAgentsWithoutGaps) {
   Write(4, 1, [](PlayerRecord& r) { r.Stats[kRealSet].Games = 250; });
   Write(5, 1, [](PlayerRecord& r) { r.Stats[kRealSet].FieldGoalsMade = -5; });
   Write(6, 999);
-  p.shell.AllPlayers.resize(3);
-  p.shell.AllPlayersCount = 2;
+  p.league.AllPlayers.resize(3);
+  p.league.AllPlayersCount = 2;
   ZQMAINMENU::PrepareLeaderBoards(p);
   const LeaderBoardsState& b = p.leaderBoards;
   ASSERT_EQ(b.LeaderPlayerCount, 2);
@@ -65,8 +65,8 @@ TEST_F(LeaderBoardsLoadTest, AcceptsLeagueTeamsAndFreeAgentsWithoutGaps) {
   EXPECT_EQ(b.LeaderRecordNumber[2], 6);
   EXPECT_EQ(b.LeaderNameText[1], "Longlastname AAA");
   EXPECT_EQ(b.LeaderNameText[2], "Longlastname FA ");
-  EXPECT_EQ(p.shell.AllPlayersCount, 2);  // the league-wide table as it was
-  EXPECT_TRUE(p.shell.NewsRefresh);
+  EXPECT_EQ(p.league.AllPlayersCount, 2);  // the league-wide table as it was
+  EXPECT_TRUE(p.dashboard.NewsRefresh);
   // No replay games: every replay flag 0 and no full games.
   EXPECT_EQ(b.QualifiesGames[1][2], 0);
   EXPECT_EQ(b.QualifiesMinutes[1][2], 0);

@@ -15,6 +15,7 @@
 #include "reports/league/injury_reports.h"
 #include "reports/league/totals_grid.h"
 #include "storage/records/record_book_record.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
@@ -142,7 +143,7 @@ TEST_F(MenuReportsTest, RecordBookMarksKeepTheirLastDigits) {
   EXPECT_EQ(lines[2], "    Points (Game)" + std::string(44 - 17, ' ') + "     Points (Season)");
   EXPECT_EQ(lines[3], "234 Holder(AAA vs BBB)" + std::string(29 - 22, ' ') + "3/5/16      " + "   " +
                           "1234 Holder(AAA)" + std::string(69 - 60, ' ') + "2016        ");
-  EXPECT_EQ(p.shell.ReportType, "RECORDS");
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "RECORDS");
 }
 
 TEST(TopPerformancesTest, GameScoresAlignedInTheTop40AndNotInTheTop5) {

@@ -119,7 +119,7 @@ TEST_F(TeamBoxTest, ADoubleClickedPlayedGameShowsItsBoxAndLeavesTheGameAsItWas) 
     EXPECT_EQ(p.session.log.ScoringPlayCount, 9);
     EXPECT_EQ(w.SavedGameIndex(), 0);
     EXPECT_EQ(w.view().BoxListIndex, 0);
-    EXPECT_EQ(p.shell.TeamReportsSkipActivate, 1);
+    EXPECT_EQ(p.teamReports.TeamReportsSkipActivate, 1);
   }
 }
 

@@ -55,7 +55,7 @@ class TeamReportsFixture : public fixture_league::FixtureLeagueTest {
   // The window made and shown from the main window.
   void Open() {
     w.Form_Load();
-    p.shell.TeamReportsSkipActivate = 0;
+    p.teamReports.TeamReportsSkipActivate = 0;
     w.Form_Activate();
   }
   // The list line of the team named `city`; -1 when none.

@@ -69,7 +69,7 @@ TEST_F(TeamReportsWindowTest, TheTeamsAreListedByNameAndTheFirstIsShown) {
   EXPECT_EQ(w.view().TeamListIndex, 0);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 3);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
-  EXPECT_EQ(p.shell.DashboardPaintBlocked, 1);
+  EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 1);
   EXPECT_GT(grid().Rows(), 1);
 
   // A one-character division name is not added.
@@ -226,7 +226,7 @@ TEST_F(TeamReportsWindowTest, TheOneTeamReportPrintsTheGridAndItsTotalsUnderThei
   EXPECT_EQ(header.find("F3M"), std::string::npos);
   // The report ends with the total row, without a line break.
   EXPECT_NE(ReportBytes().substr(ReportBytes().size() - 2), "\r\n");
-  EXPECT_EQ(p.shell.TeamReportsSkipActivate, 1);
+  EXPECT_EQ(p.teamReports.TeamReportsSkipActivate, 1);
 }
 
 TEST_F(TeamReportsWindowTest, TheReplayTotalsComeFromTheTeamRecord) {
@@ -374,12 +374,12 @@ TEST_F(TeamReportsWindowTest, ActivationChoosesTheSavedGameLineOnlyWhenTheListHa
   w.Form_Activate();
   EXPECT_EQ(w.view().BoxListIndex, 3);
   // Shown again from the main window: the first team, Atlanta, whose list has a fourth line.
-  p.shell.TeamReportsSkipActivate = 0;
+  p.teamReports.TeamReportsSkipActivate = 0;
   w.Form_Activate();
   EXPECT_EQ(w.view().BoxListIndex, 3);
   // A first team with fewer games chooses no line.
   EditTeam(4, [](TeamRecord& t) { t.City = "Aardvarks"; });
-  p.shell.TeamReportsSkipActivate = 0;
+  p.teamReports.TeamReportsSkipActivate = 0;
   w.Form_Activate();
   EXPECT_EQ(p.teamSlots.CurrentTeam, 4);
   EXPECT_EQ(w.view().BoxListIndex, -1);
@@ -394,7 +394,7 @@ TEST_F(TeamReportsWindowTest, ARosterClickSelectsThePlayerForHisCard) {
   EXPECT_EQ(std::to_string(p.roster.SelectedPlayer), roster.At(2, 3));
   EXPECT_EQ(p.teamSlots.SlotIndex, 1);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 2);
-  EXPECT_EQ(p.shell.TeamReportsSkipActivate, 1);
+  EXPECT_EQ(p.teamReports.TeamReportsSkipActivate, 1);
   EXPECT_GE(p.roster.RosterRowCount, fixture_league::kPlayersPerTeam);
 }
 
@@ -403,8 +403,8 @@ TEST_F(TeamReportsWindowTest, TheOkButtonSavesTheSortsAndReleasesTheDashboard) {
   Show(1, kPer48Tab);
   w.Grid_Click(0, 18);
   w.Command1_Click();
-  EXPECT_EQ(p.shell.DashboardPaintBlocked, 0);
-  EXPECT_EQ(p.shell.TeamReportsSkipActivate, 0);
+  EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 0);
+  EXPECT_EQ(p.teamReports.TeamReportsSkipActivate, 0);
   // The sort column survives a restart of the program.
   Program q;
   q.folders = p.folders;

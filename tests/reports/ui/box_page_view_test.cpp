@@ -16,6 +16,7 @@
 #include "reports/ui/report_page.h"
 #include "reports/ui/zqstatreport.h"
 #include "storage/builtin_phrases.h"
+#include "storage/report_output/report_kind.h"
 #include "support/drawn_image.h"
 #include "support/fixture_league.h"
 
@@ -57,7 +58,7 @@ class BoxPageViewTest : public fixture_league::FixtureLeagueTest {
     p.session.game.Score[Side::Home] = 55;
     p.session.possession.BoxFileName = "TempBox";
     ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
-    p.shell.ReportType = "BOXSCORE";
+    p.reports.ReportType = ReportKind::BoxScore;
     p.settings.QXsetup.BoxViewMarker = 222;
     p.settings.QXsetup.BoxViewTab = 2;
   }

@@ -33,6 +33,7 @@
 #include "shell/startup.h"
 #include "storage/film_file.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
 #include "support/build_folders.h"
@@ -91,7 +92,7 @@ class GameLogWindowsTest : public ::testing::Test {
       report.show();
       QApplication::processEvents();
       Shown s;
-      s.key = p->shell.ReportType;
+      s.key = std::string(reports::ReportKey(p->reports.ReportType));
       s.graphical = report.BoxView->isVisible();
       s.tab = p->reports.BoxTabCaption;
       const graphicalbox::BoxPage& page = report.BoxView->Page();

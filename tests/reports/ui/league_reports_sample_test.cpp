@@ -151,7 +151,7 @@ TEST_F(LeagueReportsSampleTest, TheDatabaseOpensOnTheStatisticsTheDashboardUses)
   };
   for (const Case& c : cases) {
     c.act();
-    p.shell.NewsRefresh = true;
+    p.dashboard.NewsRefresh = true;
     ZQMAINMENU::SetNews(p);
     opened.clear();
     ASSERT_TRUE(bar.runCommand(QString("DATABASEMENU"))) << c.step;

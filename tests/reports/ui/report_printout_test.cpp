@@ -14,6 +14,7 @@
 #include "program/program.h"
 #include "reports/report_viewer.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST(ReportPrintout, PrintsToPdfInCourierOfNineOrEightPointsWithItsHeadingsBold)
     lines[2] = std::string(static_cast<std::size_t>(c.longest), 'x') + "     ";
     reports::WriteReportFile(p, lines);
     ZQSTATREPORT::LoadReport(p);  // as the viewer holds it, with its trailing blanks
-    p.shell.ReportType = "STANDINGS";
+    p.reports.ReportType = ReportKind::Standings;
 
     const std::string pdf = folder.file("report" + std::to_string(c.longest) + ".pdf");
     QPrinter printer(QPrinter::HighResolution);

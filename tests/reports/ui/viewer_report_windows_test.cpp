@@ -18,6 +18,7 @@
 #include "reports/ui/report_page.h"
 #include "shell/ui/zqmainmenu.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "support/build_folders.h"
 #include "support/temp_folder.h"
@@ -46,7 +47,7 @@ class ReportRoadTest : public ::testing::Test {
   }
   void Report(const std::string& key, const std::vector<std::string>& lines) {
     reports::WriteReportFile(p, lines);
-    p.shell.ReportType = key;
+    p.reports.ReportType = reports::ReportKindOfKey(key);
   }
 
   testsupport::TempFolder folder;
@@ -60,7 +61,8 @@ TEST_F(ReportRoadTest, EveryReportReachesTheViewerThroughTheRouter) {
   windows->SetModalRunner([&](ui::ZQSTATREPORT& w) {
     w.show();
     QApplication::processEvents();
-    seen.push_back(p.shell.ReportType + ":" + w.StatPage->Row(1).caption.substr(0, 7));
+    seen.push_back(std::string(reports::ReportKey(p.reports.ReportType)) + ":" +
+                   w.StatPage->Row(1).caption.substr(0, 7));
     w.WheelList->setCurrentIndex(10);
     seen.push_back(std::to_string(w.TopLine));
     // A report made while the viewer is showing moves its page back to the first line.
@@ -74,7 +76,7 @@ TEST_F(ReportRoadTest, EveryReportReachesTheViewerThroughTheRouter) {
   Report("STANDINGS", lines);
   ZQMAINMENU::StatReportXXX(p);
   EXPECT_EQ(seen, (std::vector<std::string>{"STANDINGS: line 1", "20", "1"}));
-  EXPECT_EQ(p.shell.ReportType, "");
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
   ASSERT_NE(windows->Viewer(), nullptr);  // kept, hidden, for the next report
   EXPECT_FALSE(windows->Viewer()->isVisible());
 
@@ -89,7 +91,7 @@ TEST_F(ReportRoadTest, EveryReportReachesTheViewerThroughTheRouter) {
   ZQMAINMENU::StatReportXXX(p);
   EXPECT_EQ(seen.back(), "graphical box");
   EXPECT_EQ(windows->Viewer(), nullptr);
-  EXPECT_EQ(p.shell.ReportType, "");
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
 }
 
 TEST_F(ReportRoadTest, TheEditorAndTheHtmlPageOpenThroughTheDesktop) {
@@ -118,7 +120,8 @@ TEST_F(ReportRoadTest, AReportTheDesktopCannotOpenIsToldAndShownInTheViewer) {
   windows->SetModalRunner([&](ui::ZQSTATREPORT& w) {
     w.show();
     QApplication::processEvents();
-    seen.push_back(p.shell.ReportType + ":" + w.StatPage->Row(1).caption.substr(0, 9));
+    seen.push_back(std::string(reports::ReportKey(p.reports.ReportType)) + ":" +
+                   w.StatPage->Row(1).caption.substr(0, 9));
     w.ExitForm();
   });
   auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
@@ -135,7 +138,7 @@ TEST_F(ReportRoadTest, AReportTheDesktopCannotOpenIsToldAndShownInTheViewer) {
     EXPECT_NE(prompts.Messages()[0].find(file), std::string::npos);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), "TOURNAMENT: Brackets");
-    EXPECT_EQ(p.shell.ReportType, "");
+    EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
   }
   EXPECT_EQ(seen.size(), 2u);
 }

@@ -32,6 +32,7 @@
 #include "reports/ui/box_page_view.h"
 #include "reports/ui/report_page.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -62,7 +63,7 @@ class ZqStatReportTest : public ::testing::Test {
 
   void Report(const std::string& key, const std::vector<std::string>& lines) {
     reports::WriteReportFile(p, lines);
-    p.shell.ReportType = key;
+    p.reports.ReportType = reports::ReportKindOfKey(key);
   }
   // The viewer as the router shows it, without running it modally.
   ui::ZQSTATREPORT& Open() {
@@ -265,7 +266,7 @@ TEST_F(ZqStatReportTest, AClickOrARightClickHidesItAndTheCloseBoxUnloadsIt) {
     Press(button);
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.Unloaded());
-    EXPECT_EQ(p.shell.ReportType, "");
+    EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
     EXPECT_EQ(p.reports.ReportLineCount, 0);
     EXPECT_EQ(p.reports.ReportViewerActive, 0);
   }
@@ -277,7 +278,7 @@ TEST_F(ZqStatReportTest, AClickOrARightClickHidesItAndTheCloseBoxUnloadsIt) {
   w.close();
   EXPECT_FALSE(w.isVisible());
   EXPECT_TRUE(w.Unloaded());
-  EXPECT_EQ(p.shell.ReportType, "");
+  EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
   EXPECT_EQ(p.reports.ReportLineCount, 3);
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_EQ(prompts().shown[0].title, "Fast Loading Advice");

@@ -132,7 +132,7 @@ TEST_F(ZqTeamReportsTest, ShowsEveryTabOfATeamItsBoxesAndReportsAndKeepsASortOve
     EXPECT_EQ(reports.TeamList->currentRow(), 0);
     EXPECT_FALSE(reports.TeamLabel->text().isEmpty());
     EXPECT_TRUE(reports.RecordLabel->text().startsWith("Record: "));
-    EXPECT_EQ(p->shell.DashboardPaintBlocked, 1);
+    EXPECT_EQ(p->dashboard.DashboardPaintBlocked, 1);
 
     // A team that has played: every tab has its columns and the players' rows.
     ZQLOAD::LoadScores(*p);
@@ -216,7 +216,7 @@ TEST_F(ZqTeamReportsTest, ShowsEveryTabOfATeamItsBoxesAndReportsAndKeepsASortOve
     ASSERT_GE(lines.size(), 3u);
     EXPECT_TRUE(lines[0].ends_with(" Game Scores"));
   });
-  EXPECT_EQ(p->shell.DashboardPaintBlocked, 0);
+  EXPECT_EQ(p->dashboard.DashboardPaintBlocked, 0);
 
   // The program started again keeps the Per 48 tab's column and sorts it.
   window.reset();

@@ -343,7 +343,7 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
   EXPECT_TRUE(bar->runCommand("SETUP"));
   EXPECT_EQ(p->folders.LeagueFolder, beta);
   EXPECT_EQ(StoredLastLeague(), beta);
-  EXPECT_TRUE(p->shell.NewsRefresh);
+  EXPECT_TRUE(p->dashboard.NewsRefresh);
   ASSERT_FALSE(form.isNull());  // Save keeps the window
 
   // Cancel discards it and changes nothing.
@@ -356,7 +356,7 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
   EXPECT_TRUE(bar->runCommand("SETUP"));
   EXPECT_TRUE(form.isNull());
   EXPECT_EQ(p->folders.LeagueFolder, beta);
-  EXPECT_FALSE(p->shell.NewsRefresh);
+  EXPECT_FALSE(p->dashboard.NewsRefresh);
 }
 
 // "Install New Season" shows the installation window; when it closes the active season window is
@@ -381,7 +381,7 @@ TEST_F(MainMenuBarTest, ActiveSeasonInstallHidesTheWindowAfterTheInstallation) {
   EXPECT_TRUE(installShown);
   ASSERT_FALSE(form.isNull());
   EXPECT_FALSE(form->isVisible());
-  EXPECT_TRUE(p->shell.NewsRefresh);
+  EXPECT_TRUE(p->dashboard.NewsRefresh);
 }
 
 TEST_F(MainMenuBarTest, HelpDocumentsOpenFromTheProgramFolderWhenLongEnough) {
@@ -468,14 +468,14 @@ TEST_F(MainMenuBarTest, FirewallDisconnectExitAndAbout) {
   EXPECT_NE(scripted->Messages()[0].find("1452"), std::string::npos);
 
   // The head-to-head client disables four menus; Disconnect enables them and ends the connection.
-  p->shell.NetClientSide = true;
+  p->exchange.NetClientSide = true;
   for (const char* menu : {"PLAYGAME", "ReportsMenu", "ORGANIZEMENU", "UTILITIESMENU"}) {
     bar->setEntryEnabled(menu, false);
   }
   EXPECT_FALSE(bar->entry("PLAYGAME")->isEnabled());
   EXPECT_TRUE(bar->runCommand("InternetDisconnect"));
-  EXPECT_FALSE(p->shell.NetClientSide);
-  EXPECT_FALSE(p->shell.NetHostSide);
+  EXPECT_FALSE(p->exchange.NetClientSide);
+  EXPECT_FALSE(p->exchange.NetHostSide);
   for (const char* menu : {"PLAYGAME", "ReportsMenu", "ORGANIZEMENU", "UTILITIESMENU"}) {
     EXPECT_TRUE(bar->entry(menu)->isEnabled()) << menu;
   }
@@ -518,8 +518,8 @@ TEST_F(MainMenuBarTest, ExitClosesTheInternetGamesConnectionFirst) {
   int closesAtExit = -1;
   QObject::connect(bar, &ui::MainMenuBar::exitRequested, [&] { closesAtExit = link.closes; });
   for (const bool host : {true, false}) {
-    p->shell.NetHostSide = host;
-    p->shell.NetClientSide = !host;
+    p->exchange.NetHostSide = host;
+    p->exchange.NetClientSide = !host;
     EXPECT_TRUE(bar->runCommand("EXITMENU"));
     EXPECT_EQ(closesAtExit, host ? 1 : 2) << (host ? "host" : "client");
   }

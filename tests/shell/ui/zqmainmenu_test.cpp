@@ -115,7 +115,7 @@ class ZqMainMenuTest : public ::testing::Test {
 TEST_F(ZqMainMenuTest, StartsTheProgramAsItIsCreated) {
   EXPECT_EQ(window->windowTitle(), "Ruduvadodu");
   EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p->folders.ProgramFolder, "ZqSetup2020.dat")));
-  EXPECT_TRUE(p->shell.NewsRefresh);
+  EXPECT_TRUE(p->dashboard.NewsRefresh);
   EXPECT_EQ(p->shell.MainCommandColor, 255 + 256 * 128);
   EXPECT_NE(window->menuBar(), nullptr);
   EXPECT_EQ(window->menuBar(), window->Menu);
@@ -284,7 +284,7 @@ TEST_F(ZqMainMenuTest, HoverInvertsOneButtonAndTheBackgroundRestoresAllButPlay) 
 
 TEST_F(ZqMainMenuTest, ActivationShowsTheStatusTextsAndPaintsTheDashboard) {
   p->gameStart.ResumedGame = true;
-  p->shell.NetHostSide = true;
+  p->exchange.NetHostSide = true;
   window->Form_Activate();
   QLabel* current = Find<QLabel>("CurrentLabel");
   EXPECT_EQ(current->text().toStdString(), " " + p->folders.LeagueFolder + " ");
@@ -293,13 +293,13 @@ TEST_F(ZqMainMenuTest, ActivationShowsTheStatusTextsAndPaintsTheDashboard) {
   EXPECT_EQ(Find<QLabel>("WinsockLabel")->text(), "Hosting Internet Game Session");
   EXPECT_FALSE(Find<QLabel>("WinsockLabel")->isHidden());
   EXPECT_FALSE(p->gameStart.ResumedGame);
-  EXPECT_FALSE(p->shell.NewsRefresh);
+  EXPECT_FALSE(p->dashboard.NewsRefresh);
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
   // The splash panel closes shortly after, by a timer: nothing sleeps.
   EXPECT_TRUE(SplashCloses());
   EXPECT_EQ(prompts->sleptMs, 0);
   // Without a session the label is hidden.
-  p->shell.NetHostSide = false;
+  p->exchange.NetHostSide = false;
   window->Form_Activate();
   EXPECT_TRUE(Find<QLabel>("WinsockLabel")->isHidden());
 }
@@ -322,7 +322,7 @@ TEST_F(ZqMainMenuTest, StartUpEndsWhenTheWindowShowsThoughNothingActivatesIt) {
   EXPECT_TRUE(SplashCloses());
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
   EXPECT_FALSE(Find<QLabel>("CurrentLabel")->isHidden());
-  EXPECT_FALSE(p->shell.NewsRefresh);
+  EXPECT_FALSE(p->dashboard.NewsRefresh);
   EXPECT_EQ(installs, 1);
   EXPECT_EQ(static_cast<unsigned char>(SettingsBytes().at(13100)), 53);
   window->removeEventFilter(&noActivation);
@@ -443,10 +443,10 @@ TEST_F(ZqMainMenuTest, SeasonShowsTheActiveSeasonWindowThenRepaints) {
   std::vector<QString> shown;
   window->Menu->setModalRunner(
       [&](QDialog& dialog, const std::function<void()>&) { shown.push_back(dialog.objectName()); });
-  p->shell.NewsRefresh = false;
+  p->dashboard.NewsRefresh = false;
   Command(12)->click();
   EXPECT_EQ(shown.size(), 1u);
-  EXPECT_FALSE(p->shell.NewsRefresh);  // set, then cleared by the paint
+  EXPECT_FALSE(p->dashboard.NewsRefresh);  // set, then cleared by the paint
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
 }
 
@@ -468,17 +468,17 @@ TEST_F(ZqMainMenuTest, ThePlayoffBracketsButtonOpensTheBracket) {
 // progress: then the click only restores the button's colours.
 TEST_F(ZqMainMenuTest, SetupShowsTheGamePreferencesOutsideAGame) {
   p->session.flags.GameInProgress = true;
-  p->shell.NewsRefresh = false;
+  p->dashboard.NewsRefresh = false;
   Command(11)->click();
   EXPECT_TRUE(modalWindows.empty());
   EXPECT_TRUE(p->session.flags.GameInProgress);
-  EXPECT_FALSE(p->shell.NewsRefresh);
+  EXPECT_FALSE(p->dashboard.NewsRefresh);
 
   p->session.flags.GameInProgress = false;
   Command(11)->click();
   EXPECT_EQ(modalWindows, std::vector<QString>{"ZQGAMEsetup"});
   EXPECT_FALSE(p->session.flags.GameInProgress);
-  EXPECT_TRUE(p->shell.NewsRefresh);
+  EXPECT_TRUE(p->dashboard.NewsRefresh);
 }
 
 // "Rosters" on the row lets the dashboard paint again, asks for fresh news and ends a game in
@@ -487,13 +487,13 @@ TEST_F(ZqMainMenuTest, RostersOnTheRowUnblocksTheDashboardBeforeTheWindow) {
   bool checked = false;
   window->Menu->setModalRunner([&](QDialog& dialog, const std::function<void()>&) {
     EXPECT_EQ(dialog.objectName(), "ZQTEAMORG");
-    EXPECT_EQ(p->shell.DashboardPaintBlocked, 0);
-    EXPECT_TRUE(p->shell.NewsRefresh);
+    EXPECT_EQ(p->dashboard.DashboardPaintBlocked, 0);
+    EXPECT_TRUE(p->dashboard.NewsRefresh);
     EXPECT_FALSE(p->session.flags.GameInProgress);
     checked = true;
   });
-  p->shell.DashboardPaintBlocked = 1;
-  p->shell.NewsRefresh = false;
+  p->dashboard.DashboardPaintBlocked = 1;
+  p->dashboard.NewsRefresh = false;
   p->session.flags.GameInProgress = true;
   Command(2)->click();
   EXPECT_TRUE(checked);
@@ -504,10 +504,10 @@ TEST_F(ZqMainMenuTest, CreatingFictionalPlayersRefreshesTheNews) {
   window->Menu->setModalRunner(
       [&](QDialog& dialog, const std::function<void()>&) { shown.push_back(dialog.objectName()); });
   Find<QLabel>("LoadingLeagueLabel")->show();
-  p->shell.NewsRefresh = false;
+  p->dashboard.NewsRefresh = false;
   EXPECT_TRUE(window->Menu->runCommand("CreateFictionalPlayersMenu"));
   EXPECT_EQ(shown, std::vector<QString>{"ZqCreateFictionalPlayer"});
-  EXPECT_FALSE(p->shell.NewsRefresh);  // set, then cleared by the paint
+  EXPECT_FALSE(p->dashboard.NewsRefresh);  // set, then cleared by the paint
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
 }
 
@@ -538,7 +538,7 @@ TEST_F(ZqMainMenuTest, TheSeasonChooserListsTheLeaguesAndAPickOpensOne) {
   MakeSeasonLeague(*p, "Beta", "Beta League");
   const std::string alpha = MakeSeasonLeague(*p, "Alpha", "Alpha League");
   std::ofstream(base::JoinPath(p->folders.SeasonsFolder, "notes.txt")) << "not a league";
-  p->shell.NewsRefresh = true;
+  p->dashboard.NewsRefresh = true;
   window->SetNews();
   window->PaintNews();
   QComboBox* list = window->OpeningSeasonList;
@@ -580,7 +580,7 @@ TEST_F(ZqMainMenuTest, TheLabelsOpenTheirWindowsAndSeasonsEndsTheProgram) {
     int closes = 0;
   } link;
   p->headToHead = &link;
-  p->shell.NetClientSide = true;
+  p->exchange.NetClientSide = true;
   int closesAtEnd = -1;
   window->SetEndProgram([&] { closesAtEnd = link.closes; });
   Click(window->Label1);

@@ -9,6 +9,7 @@
 
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "support/recording_report_windows.h"
 #include "support/temp_folder.h"
 
@@ -26,7 +27,7 @@ class ReportRouterTest : public ::testing::Test {
   // A producer's side: the report file, the key, the router.
   void Report(const std::string& key, const std::vector<std::string>& lines) {
     reports::WriteReportFile(p, lines);
-    p.shell.ReportType = key;
+    p.reports.ReportType = reports::ReportKindOfKey(key);
     ZQMAINMENU::StatReportXXX(p);
   }
   void Outputs(int general, int box) {
@@ -63,7 +64,7 @@ TEST_F(ReportRouterTest, KeysBeginningWithBoxTakeTheBoxOutput) {
     windows.calls.clear();
     Report(c.key, {"Title"});
     EXPECT_EQ(windows.calls, c.calls) << c.key;
-    EXPECT_EQ(p.shell.ReportType, "") << c.key;
+    EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "") << c.key;
   }
 }
 
@@ -99,7 +100,7 @@ TEST_F(ReportRouterTest, AReportTheDesktopCannotOpenIsToldAndShownInTheViewer) {
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"open " + file, "viewer TOURNAMENT", "wheel"}));
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_NE(prompts.Messages()[0].find("\"" + file + "\""), std::string::npos);
-    EXPECT_EQ(p.shell.ReportType, "");
+    EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "");
   }
   // A desktop that opens it shows nothing more.
   windows.desktopOpens = true;
@@ -126,7 +127,7 @@ TEST_F(ReportRouterTest, TheHtmlOutputStopsAtTheLineCapAndAnEmptyReportGivesTheF
 TEST_F(ReportRouterTest, EveryOutputEndsWithTheRepaintAndTheCleanUp) {
   int repaints = 0;
   p.teamSlots.CurrentTeam = 7;
-  p.shell.RepaintDashboard = [&] {
+  p.dashboard.RepaintDashboard = [&] {
     ++repaints;
     p.teamSlots.CurrentTeam = 99;  // the repaint works on other teams
   };
@@ -136,7 +137,7 @@ TEST_F(ReportRouterTest, EveryOutputEndsWithTheRepaintAndTheCleanUp) {
     windows.calls.clear();
     Report("STANDINGS", {"Title"});
     EXPECT_EQ(p.teamSlots.CurrentTeam, 7) << code;
-    EXPECT_EQ(p.shell.ReportType, "") << code;
+    EXPECT_EQ(std::string(reports::ReportKey(p.reports.ReportType)), "") << code;
     EXPECT_EQ(p.reports.ReportScrolled + p.reports.BoxPictureShown + p.reports.ReportViewerActive, 0) << code;
     if (code == 3) {
       EXPECT_TRUE(windows.calls.empty());  // an unknown output shows nothing

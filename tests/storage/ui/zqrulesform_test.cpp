@@ -151,8 +151,8 @@ TEST_F(RulesFormTest, ActivationShowsTheStoredRules) {
 
   // Team lists in character-code order, selected by their flags.
   EXPECT_EQ(Rows(Get<QListWidget>("TeamList")), (QStringList{"Atlanta", "Boston", "Chicago", "atlanta"}));
-  EXPECT_EQ(p->shell.ListCount, 4);
-  EXPECT_EQ(p->shell.ListedTeams[1], 3);
+  EXPECT_EQ(form->ListedTeams().count, 4);
+  EXPECT_EQ(form->ListedTeams().teams[1], 3);
   EXPECT_EQ(SelectedRows(Get<QListWidget>("TeamList")), QStringList{"Chicago"});
   EXPECT_EQ(SelectedRows(Get<QListWidget>("PauseTeamList")), (QStringList{"Atlanta", "Boston", "Chicago"}));
 

@@ -20,6 +20,7 @@
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/rules_file.h"
 #include "storage/setup_file.h"
 #include "support/build_folders.h"
@@ -88,7 +89,7 @@ TEST_F(CalibrationReportWindowTest, AfterAutoPlayedGamesTheLTestShowsTheWholeCal
     viewer.show();
     QApplication::processEvents();
     drawn = testsupport::Drawn(viewer.grab().toImage());
-    shown.push_back(p->shell.ReportType);
+    shown.push_back(std::string(reports::ReportKey(p->reports.ReportType)));
     shown.push_back(viewer.StatPage->Row(1).caption);
     viewerLines = p->reports.ReportLineCount;
     viewer.ExitForm();

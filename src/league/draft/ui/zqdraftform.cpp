@@ -32,10 +32,12 @@
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
+#include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "storage/draft_files.h"
 #include "storage/report_output/report_file.h"
+#include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/setup_file.h"
 #include "teams/team_loader.h"
@@ -517,7 +519,7 @@ void ZQDRAFTFORM::Command7Click() {
   Guarded([this, &widths] {
     ZQLOAD::SaveSetup(p_);
     reports::WriteReportFile(p_, room_logic::FreeAgentListLines(grid_, widths));
-    p_.shell.ReportType = "DATABASE";
+    p_.reports.ReportType = ReportKind::Database;
     ZQMAINMENU::StatReportXXX(p_);
   });
 }
@@ -527,10 +529,10 @@ void ZQDRAFTFORM::ViewPicksListClick(int index) {
   const int team = room_.TeamOrder[static_cast<std::size_t>(index)];
   Guarded([this, team] {
     reports::WriteReportFile(p_, room_logic::DraftReportLines(p_, team));
-    p_.shell.DashboardPaintBlocked = 1;
-    p_.shell.ReportType = "DRAFTLOG";
+    dashboard::HoldPaint(p_);
+    p_.reports.ReportType = ReportKind::DraftLog;
     ZQMAINMENU::StatReportXXX(p_);
-    p_.shell.DashboardPaintBlocked = 0;
+    dashboard::ReleasePaint(p_);
   });
 }
 

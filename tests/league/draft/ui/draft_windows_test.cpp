@@ -147,8 +147,8 @@ TEST_F(DraftWindowsTest, NewDraftLeagueOfTheShippedLeagueAndItsRulesOrderAndMana
     if (p.league.Teams[static_cast<std::size_t>(t)].InUse != 1) continue;
     EXPECT_EQ(rosterCount(t), 0) << t;
   }
-  ASSERT_GT(p.shell.AllPlayersCount, 300);
-  for (int id = 1; id <= p.shell.AllPlayersCount; ++id) {
+  ASSERT_GT(p.league.AllPlayersCount, 300);
+  for (int id = 1; id <= p.league.AllPlayersCount; ++id) {
     const int team = filedPlayer(id).TeamNumber;
     EXPECT_TRUE(team == kFreeAgentTeam || team == 0) << id;
   }

@@ -1,0 +1,22 @@
+#include "program/dashboard_requests.h"
+
+#include <utility>
+
+#include "program/program.h"
+
+namespace dashboard {
+
+void RequestRefresh(Program& p) { p.dashboard.NewsRefresh = true; }
+void WithdrawRefresh(Program& p) { p.dashboard.NewsRefresh = false; }
+bool RefreshRequested(const Program& p) { return p.dashboard.NewsRefresh; }
+
+void HoldPaint(Program& p) { p.dashboard.DashboardPaintBlocked = 1; }
+void ReleasePaint(Program& p) { p.dashboard.DashboardPaintBlocked = 0; }
+
+void Repaint(Program& p) {
+  if (p.dashboard.RepaintDashboard) p.dashboard.RepaintDashboard();
+}
+
+void SetPainter(Program& p, std::function<void()> paint) { p.dashboard.RepaintDashboard = std::move(paint); }
+
+}  // namespace dashboard

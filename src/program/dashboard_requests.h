@@ -1,0 +1,28 @@
+// What other areas ask of the dashboard: its season aggregates recomputed before its next paint, its
+// paint held back while they route a report, a paint now. The requests are kept in DashboardState,
+// where the dashboard reads them; the calls sit with that state, below every area, so that any area
+// can make them.
+#pragma once
+
+#include <functional>
+
+struct Program;
+
+namespace dashboard {
+
+// The next paint is to recompute the aggregates first (NewsRefresh).
+void RequestRefresh(Program& p);
+// Withdraws such a request: the next paint shows the aggregates as they stand.
+void WithdrawRefresh(Program& p);
+bool RefreshRequested(const Program& p);
+
+// A paint does nothing from HoldPaint until ReleasePaint (DashboardPaintBlocked).
+void HoldPaint(Program& p);
+void ReleasePaint(Program& p);
+
+// Paints the dashboard now through the paint the main window registered; nothing without one.
+void Repaint(Program& p);
+// The main window registers its paint while it exists (null when it goes).
+void SetPainter(Program& p, std::function<void()> paint);
+
+}  // namespace dashboard
