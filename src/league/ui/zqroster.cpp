@@ -215,6 +215,10 @@ void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
   window.exec();
 }
 
+int ZQROSTER::Slot() const { return p_.teamSlots.SlotIndex; }
+
+int ZQROSTER::Team() const { return p_.teamSlots.CurrentTeam; }
+
 QAction* ZQROSTER::Entry(QMenu* menu, const char* name, const char* caption, std::function<void()> handler) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
@@ -270,7 +274,7 @@ void ZQROSTER::BuildMenus() {
   });
   Entry(EDITROSTER, "REALTEAMSTATS", "Real Team Stats",
         children_.RealTeamStats ? std::function<void()>([this] {
-          const int held = p_.teamSlots.CurrentTeam;
+          const int held = Team();
           Child([this] { children_.RealTeamStats(p_, this); });
           p_.teamSlots.CurrentTeam = held;
         })
@@ -319,7 +323,7 @@ void ZQROSTER::BuildMenus() {
         children_.ModifyPlayer ? std::function<void()>([this] { ModifyPlayerMenu_Click(); }) : nullptr);
   Entry(PLAYERMENU, "DELETEPLAYER", "Delete Player", [this] { Redrawn(::ZQROSTER::DELETEPLAYER_Click(p_)); });
   Entry(PLAYERMENU, "DRAFTMENU", "Draft Player", [this] {
-    const int saved = p_.teamSlots.CurrentTeam;
+    const int saved = Team();
     if (!::ZQROSTER::DRAFTMENU_Click(p_)) return;
     const ModalRunner runModal = [](QDialog&, const std::function<void()>& show) { show(); };
     Child([&] {
@@ -451,7 +455,7 @@ void ZQROSTER::BuildTabs() {
           [this](int row, int) { ::ZQROSTER::RosterGrid_Click(p_, row); });
   // A click on a title sorts the rows by that column.
   connect(RosterGridHeader, &platform::FlexGrid::CellPressed, this, [this](int, int col) {
-    if (!::ZQROSTER::RosterGridHeader_Click(p_, view_.Grid, SSTab1->currentIndex(), col)) return;
+    if (!::ZQROSTER::RosterGridHeader_Click(p_, Slot(), view_.Grid, SSTab1->currentIndex(), col)) return;
     ShowTexts(RosterGrid, view_.Grid.Cells, view_.Grid.ColWidths, 0);
     RosterGrid->setCurrentCell(-1, -1);
     DrawPhotoStrip(view_);
@@ -604,7 +608,7 @@ bool ZQROSTER::eventFilter(QObject* watched, QEvent* event) {
 
 void ZQROSTER::Form_Activate() {
   activating_ = true;
-  menus_ = ::ZQROSTER::ActivationMenus(p_);
+  menus_ = ::ZQROSTER::ActivationMenus(p_, Team());
   {
     const QSignalBlocker block(EncyclopediaList);
     p_.roster.FillingEncyclopediaList = true;
@@ -648,7 +652,7 @@ void ZQROSTER::FillTeamList() {
   TeamList->clear();
   for (const std::string& name : ::ZQROSTER::FillTeamList(p_)) TeamList->addItem(Q(name));
   const std::vector<int>& teams = p_.roster.TeamListTeams;
-  const auto shown = std::find(teams.begin(), teams.end(), p_.teamSlots.CurrentTeam);
+  const auto shown = std::find(teams.begin(), teams.end(), Team());
   TeamList->setCurrentIndex(shown == teams.end() ? -1 : static_cast<int>(shown - teams.begin()));
 }
 
@@ -698,7 +702,7 @@ void ZQROSTER::DrawView(const ::ZQROSTER::RosterScreenView& v) {
 }
 
 void ZQROSTER::DrawPictures(const ::ZQROSTER::RosterScreenView&) {
-  ::ZQROSTER::TeamPictures pictures = ::ZQROSTER::FindTeamPictures(p_, p_.teamSlots.CurrentTeam);
+  ::ZQROSTER::TeamPictures pictures = ::ZQROSTER::FindTeamPictures(p_, Team());
   // A picture whose file cannot be read is not shown and leaves its place in the row to the next; the
   // logo keeps its place, empty.
   for (std::string* file : {&pictures.RoadUniform, &pictures.HomeUniform, &pictures.Coach, &pictures.Arena,
@@ -760,7 +764,8 @@ void ZQROSTER::DrawPhotoStrip(const ::ZQROSTER::RosterScreenView& v) {
     PlayerPhotoBox->hide();
     return;
   }
-  const std::vector<::ZQROSTER::PhotoSlot> strip = ::ZQROSTER::DisplayRosterPhotoBar(p_, v.Grid);
+  const std::vector<::ZQROSTER::PhotoSlot> strip =
+      ::ZQROSTER::DisplayRosterPhotoBar(p_, Slot(), Team(), v.Grid);
   const int gap = kPhotoLabelLeft * 9 / 10;
   int left = kPhotoLabelLeft;
   for (std::size_t k = 1; k <= strip.size() && k <= static_cast<std::size_t>(kPhotoSlots); ++k) {
@@ -799,8 +804,8 @@ void ZQROSTER::HeaderColors(platform::FlexGrid* grid) const {
 }
 
 void ZQROSTER::DisplayHistory() {
-  const ::ZQROSTER::HistoryGrid h =
-      ::ZQROSTER::DisplayHistory(p_, TeamReportList->currentIndex(), TeamStatsTypeList->currentIndex());
+  const ::ZQROSTER::HistoryGrid h = ::ZQROSTER::DisplayHistory(p_, Team(), TeamReportList->currentIndex(),
+                                                               TeamStatsTypeList->currentIndex());
   if (p_.roster.FillingEncyclopediaList) return;
   ShowTexts(Grid, h.Cells, h.Widths);
   HeaderColors(Grid);
@@ -841,7 +846,7 @@ void ZQROSTER::ModifyPlayerMenu_Click() {
 void ZQROSTER::TRADEPLAYER_Click() {
   const int place = ::ZQROSTER::TRADEPLAYER_Click(p_);
   if (place == 0) return;
-  const int held = p_.teamSlots.CurrentTeam;
+  const int held = Team();
   Child([&] { ZQTRADEPLAYER::Trade(p_, held, place, this); });
   ::ZQROSTER::TradeDone(p_, held);
 }
