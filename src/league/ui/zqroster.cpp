@@ -287,9 +287,9 @@ void ZQROSTER::BuildMenus() {
         })
                                       : nullptr);
   Entry(TEAMMENU, "ReleaseAllPlayersMenu", "Release All Players",
-        [this] { Redrawn(::ZQROSTER::ReleaseAllPlayers(p_, false)); });
+        [this] { Redrawn(::ZQROSTER::ReleaseAllPlayers(p_, Slot(), Team(), false)); });
   Entry(TEAMMENU, "DeleteAllPlayersMenu", "Delete All Players",
-        [this] { Redrawn(::ZQROSTER::ReleaseAllPlayers(p_, true)); });
+        [this] { Redrawn(::ZQROSTER::ReleaseAllPlayers(p_, Slot(), Team(), true)); });
   Entry(TEAMMENU, "DailyLineupsMenu", "Daily Lineups",
         [this] { Child([this] { ShowDailyLineups(p_, this); }); });
   Entry(TEAMMENU, "PlayerUsageandAvailabilityMenu2", "Player Usage and Availability",
@@ -297,7 +297,7 @@ void ZQROSTER::BuildMenus() {
   QAction* gm = Entry(TEAMMENU, "AllowComputerGMtoActivatePlayersAsNeededMenu",
                       "Allow Computer GM To Make Roster Changes", [this] {
                         MenuEntry("AllowComputerGMtoActivatePlayersAsNeededMenu")
-                            ->setChecked(::ZQROSTER::AllowComputerGM_Click(p_));
+                            ->setChecked(::ZQROSTER::AllowComputerGM_Click(p_, Team()));
                       });
   gm->setCheckable(true);
   // The address book is checked first: the mailing window opens only when it has a member to send to.
@@ -317,23 +317,25 @@ void ZQROSTER::BuildMenus() {
   PLAYERMENU = MenuBar->addMenu("&Player");
   PLAYERMENU->setObjectName("PLAYERMENU");
   Entry(PLAYERMENU, "ActiveInactiveMenu", "Active/Inactive",
-        [this] { Redrawn(::ZQROSTER::ActiveInactiveMenu_Click(p_)); });
+        [this] { Redrawn(::ZQROSTER::ActiveInactiveMenu_Click(p_, Slot(), Team())); });
   Entry(PLAYERMENU, "CREATEPLAYER", "Create Player", [this] { CREATEPLAYER_Click(); });
   Entry(PLAYERMENU, "ModifyPlayerMenu", "Modify Player",
         children_.ModifyPlayer ? std::function<void()>([this] { ModifyPlayerMenu_Click(); }) : nullptr);
-  Entry(PLAYERMENU, "DELETEPLAYER", "Delete Player", [this] { Redrawn(::ZQROSTER::DELETEPLAYER_Click(p_)); });
+  Entry(PLAYERMENU, "DELETEPLAYER", "Delete Player",
+        [this] { Redrawn(::ZQROSTER::DELETEPLAYER_Click(p_, Slot(), Team())); });
   Entry(PLAYERMENU, "DRAFTMENU", "Draft Player", [this] {
     const int saved = Team();
-    if (!::ZQROSTER::DRAFTMENU_Click(p_)) return;
+    if (!::ZQROSTER::DRAFTMENU_Click(p_, Slot(), Team())) return;
     const ModalRunner runModal = [](QDialog&, const std::function<void()>& show) { show(); };
     Child([&] {
       ShowDraftRoom(p_, this, runModal, saved);
-      ::ZQROSTER::DraftDone(p_, saved);
+      ::ZQROSTER::DraftDone(p_, Slot(), saved);
     });
   });
   Entry(PLAYERMENU, "RELEASEPLAYER", "Release Player",
-        [this] { Redrawn(::ZQROSTER::RELEASEPLAYER_Click(p_)); });
-  Entry(PLAYERMENU, "COPYPLAYER", "Copy Player", [this] { Redrawn(::ZQROSTER::COPYPLAYER_Click(p_)); });
+        [this] { Redrawn(::ZQROSTER::RELEASEPLAYER_Click(p_, Slot(), Team())); });
+  Entry(PLAYERMENU, "COPYPLAYER", "Copy Player",
+        [this] { Redrawn(::ZQROSTER::COPYPLAYER_Click(p_, Slot(), Team())); });
   Entry(PLAYERMENU, "ImportPlayerMenu", "Import Player", hook(children_.ImportPlayer));
   Entry(PLAYERMENU, "CreateFictionalPlayerMenu", "Create Fictional Player(s)", [this] {
     ::ZQROSTER::CreateFictionalPlayerMenu_Click(p_);
@@ -342,7 +344,7 @@ void ZQROSTER::BuildMenus() {
       auto& window = platform::KeptChild<ZqCreateFictionalPlayer>(platform::SharedKeeper(this), p_);
       window.SetOpening(ZqCreateFictionalPlayer::Opening::TeamWindow);
       window.ShowModal();
-      ::ZQROSTER::FictionalPlayersDone(p_);
+      ::ZQROSTER::FictionalPlayersDone(p_, Slot(), Team());
     });
   });
   Entry(PLAYERMENU, "TRADEPLAYER", "Trade Player", [this] { TRADEPLAYER_Click(); });
@@ -822,14 +824,14 @@ void ZQROSTER::Redrawn(bool changed) {
 }
 
 void ZQROSTER::CREATEPLAYER_Click() {
-  const int place = ::ZQROSTER::CREATEPLAYER_Click(p_);
+  const int place = ::ZQROSTER::CREATEPLAYER_Click(p_, Slot(), Team());
   if (place == 0) return;
   DisplayRoster();
   // The player editor on the new player; he stays on the roster as "Noname" when it is cancelled.
   if (children_.ModifyPlayer) {
     p_.roster.SelectedPlayer = static_cast<std::int16_t>(place);
     Child([this] { children_.ModifyPlayer(p_, this); });
-    ::ZQROSTER::CreatePlayerDone(p_);
+    ::ZQROSTER::CreatePlayerDone(p_, Team());
     DisplayRoster();
   }
 }
@@ -844,7 +846,7 @@ void ZQROSTER::ModifyPlayerMenu_Click() {
 }
 
 void ZQROSTER::TRADEPLAYER_Click() {
-  const int place = ::ZQROSTER::TRADEPLAYER_Click(p_);
+  const int place = ::ZQROSTER::TRADEPLAYER_Click(p_, Slot(), Team());
   if (place == 0) return;
   const int held = Team();
   Child([&] { ZQTRADEPLAYER::Trade(p_, held, place, this); });
