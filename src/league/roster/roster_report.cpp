@@ -65,9 +65,9 @@ std::string Thousands(std::int64_t thousands, const char* pattern) {
 
 }  // namespace
 
-std::vector<std::string> RosterReportLines(const Program& p, const RosterGridModel& grid) {
+std::vector<std::string> RosterReportLines(const Program& p, int slot, int team,
+                                           const RosterGridModel& grid) {
   std::vector<std::string> lines;
-  const int team = p.teamSlots.CurrentTeam;
   lines.push_back(team >= 0 && team < static_cast<int>(p.league.Teams.size())
                       ? p.league.Teams[Ix(team)].City.trimmed()
                       : "");
@@ -86,7 +86,6 @@ std::vector<std::string> RosterReportLines(const Program& p, const RosterGridMod
   heading.tab(24);
   for (int c : printed) heading << numtext::RightField(numtext::Trim(title(c)), FieldWidth(title(c)));
   AddLines(lines, heading.str());
-  const int slot = p.teamSlots.SlotIndex;
   for (int r = 0; r < grid.Rows(); ++r) {
     const int place = numtext::CInt(numtext::Val(grid.Text(r, 0)));
     std::string name;
@@ -103,16 +102,18 @@ std::vector<std::string> RosterReportLines(const Program& p, const RosterGridMod
   return lines;
 }
 
-void RosterReport_Click(Program& p, const RosterGridModel& grid) {
-  ShowReport(p, "ROSTER", RosterReportLines(p, grid));
+void RosterReport_Click(Program& p, int slot, int team, const RosterGridModel& grid) {
+  ShowReport(p, "ROSTER", RosterReportLines(p, slot, team, grid));
 }
 
-std::vector<std::string> SalaryReportLines(Program& p) {
+std::vector<std::string> SalaryReportLines(Program& p, int slot, int team) {
   TeamSlots& ts = p.teamSlots;
-  const int slot = ts.SlotIndex;
   if (slot < 0 || slot >= TeamSlots::kSlotCount) return {};
-  if (p.session.flags.GameInProgress) ts.CurrentTeam = ts.SlotTeam[Ix(slot)];
-  const int team = ts.CurrentTeam;
+  // During a game the report is of the slot's team, which it leaves as CurrentTeam.
+  if (p.session.flags.GameInProgress) {
+    team = ts.SlotTeam[Ix(slot)];
+    ts.CurrentTeam = team;
+  }
   struct Paid {
     int place;
     std::int64_t salary;
@@ -151,7 +152,9 @@ std::vector<std::string> SalaryReportLines(Program& p) {
   return lines;
 }
 
-void SalaryReport2_Click(Program& p) { ShowReport(p, "SALARY", SalaryReportLines(p)); }
+void SalaryReport2_Click(Program& p, int slot, int team) {
+  ShowReport(p, "SALARY", SalaryReportLines(p, slot, team));
+}
 
 namespace {
 
@@ -171,9 +174,8 @@ std::string DraftedText(const Program& p, const PlayerRecord& pl) {
 
 }  // namespace
 
-std::vector<std::string> DraftReportLines(const Program& p) {
+std::vector<std::string> DraftReportLines(const Program& p, int slot, int team) {
   const TeamSlots& ts = p.teamSlots;
-  const int slot = ts.SlotIndex, team = ts.CurrentTeam;
   std::vector<std::string> lines;
   if (slot < 0 || slot >= TeamSlots::kSlotCount) return lines;
   lines.push_back((team >= 0 && team < static_cast<int>(p.league.Teams.size())
@@ -213,14 +215,14 @@ std::vector<std::string> DraftReportLines(const Program& p) {
   return lines;
 }
 
-void DraftReport_Click(Program& p) {
+void DraftReport_Click(Program& p, int slot, int team) {
   try {
     ZQLOAD::LoadDraftFiles(p);
   } catch (const std::exception& e) {
     p.prompts->Message(e.what(), "Roster");
     return;
   }
-  ShowReport(p, "DRAFTLOG", DraftReportLines(p));
+  ShowReport(p, "DRAFTLOG", DraftReportLines(p, slot, team));
 }
 
 namespace {
@@ -251,9 +253,8 @@ std::string SeasonFields(const StatLine& s) {
 
 }  // namespace
 
-std::vector<std::string> RealVsReplayLines(const Program& p, int rows) {
+std::vector<std::string> RealVsReplayLines(const Program& p, int slot, int team, int rows) {
   const TeamSlots& ts = p.teamSlots;
-  const int slot = ts.SlotIndex, team = ts.CurrentTeam;
   std::vector<std::string> lines;
   lines.push_back((team >= 0 && team < static_cast<int>(p.league.Teams.size())
                        ? p.league.Teams[Ix(team)].City.rtrimmed()
@@ -283,13 +284,12 @@ std::vector<std::string> RealVsReplayLines(const Program& p, int rows) {
   return lines;
 }
 
-void RealVsReplayMenu_Click(Program& p, int rows) {
-  ShowReport(p, "REALVSREPLAY", RealVsReplayLines(p, rows));
+void RealVsReplayMenu_Click(Program& p, int slot, int team, int rows) {
+  ShowReport(p, "REALVSREPLAY", RealVsReplayLines(p, slot, team, rows));
 }
 
-std::vector<std::string> AltLTestLines(const Program& p, int rows) {
+std::vector<std::string> AltLTestLines(const Program& p, int slot, int rows) {
   const TeamSlots& ts = p.teamSlots;
-  const int slot = ts.SlotIndex;
   std::vector<std::string> lines;
   numtext::PrintLine head;
   head.tab(24);
@@ -324,10 +324,10 @@ std::vector<std::string> AltLTestLines(const Program& p, int rows) {
   return lines;
 }
 
-bool AltLCommand_Click(Program& p, int rows) {
+bool AltLCommand_Click(Program& p, int slot, int rows) {
   if (!ZQMAINMENU::MakerFolderExists(p)) return false;
   p.shell.ReportType = "ALT-L";
-  reports::WriteReportFile(p, AltLTestLines(p, rows));
+  reports::WriteReportFile(p, AltLTestLines(p, slot, rows));
   ZQMAINMENU::StatReportXXX(p);
   return true;
 }

@@ -365,13 +365,14 @@ void ZQROSTER::BuildMenus() {
   REPORTSMENU = MenuBar->addMenu("&Reports");
   REPORTSMENU->setObjectName("ReportsMenu");
   Entry(REPORTSMENU, "RosterReport", "Roster",
-        [this] { Child([this] { ::ZQROSTER::RosterReport_Click(p_, view_.Grid); }); });
+        [this] { Child([this] { ::ZQROSTER::RosterReport_Click(p_, Slot(), Team(), view_.Grid); }); });
   Entry(REPORTSMENU, "SalaryReport2", "Salary",
-        [this] { Child([this] { ::ZQROSTER::SalaryReport2_Click(p_); }); });
+        [this] { Child([this] { ::ZQROSTER::SalaryReport2_Click(p_, Slot(), Team()); }); });
   Entry(REPORTSMENU, "DraftReport", "Draft",
-        [this] { Child([this] { ::ZQROSTER::DraftReport_Click(p_); }); });
-  Entry(REPORTSMENU, "RealVsReplayMenu", "Real Vs Replay",
-        [this] { Child([this] { ::ZQROSTER::RealVsReplayMenu_Click(p_, p_.roster.RosterRowCount); }); });
+        [this] { Child([this] { ::ZQROSTER::DraftReport_Click(p_, Slot(), Team()); }); });
+  Entry(REPORTSMENU, "RealVsReplayMenu", "Real Vs Replay", [this] {
+    Child([this] { ::ZQROSTER::RealVsReplayMenu_Click(p_, Slot(), Team(), p_.roster.RosterRowCount); });
+  });
   Entry(REPORTSMENU, "GamePlanReport", "Game Plan",
         [this] { Child([this] { ::ZQROSTER::GamePlanReport_Click(p_); }); });
   Entry(REPORTSMENU, "ScoutingReportMenu", "Scouting",
@@ -567,7 +568,7 @@ void ZQROSTER::BuildCommands() {
   AltLCommand = platform::Button(Form, "AltLCommand", "&L Test", -667, -667, 100);
   AltLCommand->setEnabled(ZQMAINMENU::MakerFolderExists(p_));
   connect(AltLCommand, &QPushButton::clicked, this,
-          [this] { Child([this] { ::ZQROSTER::AltLCommand_Click(p_, p_.roster.RosterRowCount); }); });
+          [this] { Child([this] { ::ZQROSTER::AltLCommand_Click(p_, Slot(), p_.roster.RosterRowCount); }); });
   // The maker's spreadsheet import, out of sight as well; its opener checks the maker folder.
   ImportSpreadsheetCommand =
       platform::Button(Form, "ImportSpreadsheetCommand", "&Import From Spreadsheet", -667, -667, 100);
