@@ -587,7 +587,7 @@ void ZQROSTER::showEvent(QShowEvent* event) {
 
 void ZQROSTER::reject() {
   // The close box (or Escape) closes the window: the team is kept in its slot and saved.
-  ::ZQROSTER::Form_QueryUnload(p_);
+  ::ZQROSTER::Form_QueryUnload(p_, Slot(), Team());
   QDialog::reject();
 }
 
@@ -856,14 +856,14 @@ void ZQROSTER::TRADEPLAYER_Click() {
 
 void ZQROSTER::TeamList_Click(int index) {
   setCursor(Qt::WaitCursor);
-  const bool switched = ::ZQROSTER::TeamList_Click(p_, index);
+  const bool switched = ::ZQROSTER::TeamList_Click(p_, Slot(), Team(), index);
   if (switched) DisplayRoster();
   FillTeamList();
   unsetCursor();
 }
 
 void ZQROSTER::OkCommand_Click() {
-  if (!::ZQROSTER::OkCommand_Click(p_, SSTab1->currentIndex())) return;
+  if (!::ZQROSTER::OkCommand_Click(p_, Slot(), Team(), SSTab1->currentIndex())) return;
   // The guest of a head-to-head game hands its side's rotation and depth chart to the host.
   if (p_.session.flags.GameInProgress && p_.shell.NetClientSide) ZQINTERNET::SendPlayMessage(p_, "ROTATION");
   QDialog::accept();
