@@ -10,12 +10,14 @@ struct Program;
 
 namespace ZQPrintPlayerCards {
 
-// Small cards, 2 x 3.5 inches, ten to a landscape sheet of business cards; each sheet is a print job of
-// its own. Nothing selected draws nothing.
-std::vector<DrawStep> PrintCardsBusinessCards(const Program& p, const std::vector<bool>& selected,
-                                              int statsIndex, const CardMetrics& metrics);
+// Small cards of team `team`'s players in slot `slot`, 2 x 3.5 inches, ten to a landscape sheet of
+// business cards; each sheet is a print job of its own. Nothing selected draws nothing.
+std::vector<DrawStep> PrintCardsBusinessCards(const Program& p, int slot, int team,
+                                              const std::vector<bool>& selected, int statsIndex,
+                                              const CardMetrics& metrics);
 // Large cards, a quarter of a portrait sheet each, four to a sheet; each sheet is a print job of its own.
-std::vector<DrawStep> PrintCardsPostcard(const Program& p, const std::vector<bool>& selected, int statsIndex,
+std::vector<DrawStep> PrintCardsPostcard(const Program& p, int slot, int team,
+                                         const std::vector<bool>& selected, int statsIndex,
                                          const CardMetrics& metrics);
 
 }  // namespace ZQPrintPlayerCards

@@ -24,13 +24,12 @@ std::vector<int> SelectedPlaces(const Program& p, const std::vector<bool>& selec
   return places;
 }
 
-const PlayerRecord& CardPlayer(const Program& p, int place) {
-  return p.teamSlots.Player(p.teamSlots.SlotIndex, place);
+const PlayerRecord& CardPlayer(const Program& p, int slot, int place) {
+  return p.teamSlots.Player(slot, place);
 }
 
-const TeamRecord& CardTeam(const Program& p) {
+const TeamRecord& CardTeam(const Program& p, int team) {
   static const TeamRecord kBlank{};
-  const int team = p.teamSlots.CurrentTeam;
   if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return kBlank;
   return p.league.Teams[static_cast<std::size_t>(team)];
 }

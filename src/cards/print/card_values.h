@@ -17,13 +17,13 @@ inline constexpr int kMaxCards = 100;
 inline constexpr double kHolderWidth = 1125;
 inline constexpr double kHolderHeight = 1230;
 
-// The roster places (in team slot SlotIndex) of the player list's selected rows, in list order: row r
+// The roster places (of the slot shown) of the player list's selected rows, in list order: row r
 // stands for RosterOrder[r + 1]. Rows past RosterRowCount and places outside the slot are left out; at
 // most kMaxCards.
 std::vector<int> SelectedPlaces(const Program& p, const std::vector<bool>& selected);
-const PlayerRecord& CardPlayer(const Program& p, int place);
-// Team CurrentTeam; a blank team when the number is outside the table.
-const TeamRecord& CardTeam(const Program& p);
+const PlayerRecord& CardPlayer(const Program& p, int slot, int place);
+// Team `team`; a blank team when the number is outside the table.
+const TeamRecord& CardTeam(const Program& p, int team);
 // Statistics line `line` (1 real, 2 replay, 3 the last game) of the player's overall statistics; another
 // line number reads line 1.
 const StatLine& CardStats(const PlayerRecord& r, int line);

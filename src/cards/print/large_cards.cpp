@@ -36,8 +36,8 @@ void LargeCardHead(CardPage& page, const Program& p, const PlayerRecord& r, doub
     page.PaintPicture(CardPicture::Photo, photo, left, top + h + 75, 1.5 * kHolderWidth, 1.5 * kHolderHeight);
 }
 
-void LargeCardBody(CardPage& page, const Program& p, const PlayerRecord& r, int line, double left, double top,
-                   double halfWidth, double halfHeight) {
+void LargeCardBody(CardPage& page, const PlayerRecord& r, const TeamRecord& team, int line, double left,
+                   double top, double halfWidth, double halfHeight) {
   // Bold and italic stay on from the head.
   page.Font.name = "COURIER NEW";
   page.Font.size = 10;
@@ -96,7 +96,6 @@ void LargeCardBody(CardPage& page, const Program& p, const PlayerRecord& r, int 
     page.PrintLine(page.Rule(halfWidth));
   };
   rule(top + halfHeight - 2000);
-  const TeamRecord& team = CardTeam(p);
   const std::string caption = std::to_string(team.SeasonYear) + " " + team.City.trimmed();
   page.Font = CardFont{"ARIAL", 18, true, true, false};
   page.CurrentX = left + halfWidth / 2 - page.TextWidth(caption) / 2;
@@ -107,7 +106,8 @@ void LargeCardBody(CardPage& page, const Program& p, const PlayerRecord& r, int 
 
 }  // namespace
 
-std::vector<DrawStep> PrintCardsPostcard(const Program& p, const std::vector<bool>& selected, int statsIndex,
+std::vector<DrawStep> PrintCardsPostcard(const Program& p, int slot, int team,
+                                         const std::vector<bool>& selected, int statsIndex,
                                          const CardMetrics& metrics) {
   const std::vector<int> places = SelectedPlaces(p, selected);
   CardPage page(metrics);
@@ -124,9 +124,9 @@ std::vector<DrawStep> PrintCardsPostcard(const Program& p, const std::vector<boo
     const bool bottom = k % 4 == 3 || k % 4 == 0;
     const double left = 1 + (right ? halfWidth : 0);
     const double top = 1 + (bottom ? halfHeight : 0);
-    const PlayerRecord& r = CardPlayer(p, places[static_cast<std::size_t>(k - 1)]);
+    const PlayerRecord& r = CardPlayer(p, slot, places[static_cast<std::size_t>(k - 1)]);
     LargeCardHead(page, p, r, left, top, halfWidth);
-    LargeCardBody(page, p, r, line, left, top, halfWidth, halfHeight);
+    LargeCardBody(page, r, CardTeam(p, team), line, left, top, halfWidth, halfHeight);
     if (k == count || k % 4 == 0) page.EndDoc();
   }
   return page.TakeSteps();

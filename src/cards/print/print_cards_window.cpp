@@ -9,10 +9,10 @@
 
 namespace ZQPrintPlayerCards {
 
-Activation Form_Activate(Program& p) {
+Activation Form_Activate(Program& p, int slot, int teamNumber) {
   ZQLOAD::LoadSetup(p);
   Activation a;
-  const TeamRecord& team = CardTeam(p);
+  const TeamRecord& team = CardTeam(p, teamNumber);
   const std::string name = team.City.trimmed();
   a.TeamLabel = "  " + name + " Player Cards  ";
   a.TeamForeColor = team.HomeForeColor;
@@ -21,11 +21,11 @@ Activation Form_Activate(Program& p) {
   std::uint8_t& size = p.settings.QXsetup.PlayerCardLayout;
   if (size != 0 && size != 1) size = 1;
   a.CardOption = size;
-  a.Rows = DisplayRoster(p);
+  a.Rows = DisplayRoster(p, slot);
   return a;
 }
 
-std::vector<std::string> DisplayRoster(const Program& p) {
+std::vector<std::string> DisplayRoster(const Program& p, int slot) {
   std::vector<std::string> rows;
   const int count = std::clamp<int>(p.roster.RosterRowCount, 0, 100);
   for (int r = 1; r <= count; ++r) {
@@ -34,7 +34,7 @@ std::vector<std::string> DisplayRoster(const Program& p) {
       rows.emplace_back(",");
       continue;
     }
-    const PlayerRecord& player = CardPlayer(p, place);
+    const PlayerRecord& player = CardPlayer(p, slot, place);
     rows.push_back(numtext::RTrim(player.LastName.str()) + "," + numtext::RTrim(player.FirstName.str()));
   }
   return rows;

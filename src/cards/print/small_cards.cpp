@@ -37,8 +37,8 @@ void SmallCentred(CardPage& page, double left, double width, double y, const std
   page.PrintLine(text);
 }
 
-void SmallCard(CardPage& page, const Program& p, const SmallSheet& s, const PlayerRecord& r, int line,
-               double X, double Y) {
+void SmallCard(CardPage& page, const Program& p, const SmallSheet& s, const PlayerRecord& r,
+               const TeamRecord& team, int line, double X, double Y) {
   page.Font = CardFont{"Arial", 12, true, true, false};
   page.CurrentX = X;
   page.CurrentY = Y;
@@ -93,13 +93,14 @@ void SmallCard(CardPage& page, const Program& p, const SmallSheet& s, const Play
   page.CurrentY = Y + s.CardHeight - 650;
   page.PrintLine(page.Rule(s.CardWidth));
   page.Font = CardFont{"ARIAL", 12, true, true, false};
-  SmallCentred(page, X, s.CardWidth, Y + s.CardHeight - 475, SmallSeasonText(CardTeam(p)));
+  SmallCentred(page, X, s.CardWidth, Y + s.CardHeight - 475, SmallSeasonText(team));
 }
 
 }  // namespace
 
-std::vector<DrawStep> PrintCardsBusinessCards(const Program& p, const std::vector<bool>& selected,
-                                              int statsIndex, const CardMetrics& metrics) {
+std::vector<DrawStep> PrintCardsBusinessCards(const Program& p, int slot, int team,
+                                              const std::vector<bool>& selected, int statsIndex,
+                                              const CardMetrics& metrics) {
   const std::vector<int> places = SelectedPlaces(p, selected);
   CardPage page(metrics);
   if (places.empty()) return {};
@@ -120,7 +121,8 @@ std::vector<DrawStep> PrintCardsBusinessCards(const Program& p, const std::vecto
     const bool secondRow = ((k - 1) / 5) % 2 == 1;  // cards 6..10, 16..20, ...
     const double left = s.LeftMargin + (column - 1) * s.CardWidth + 1;
     const double top = s.TopMargin + (secondRow ? s.CardHeight : 0) + 1;
-    SmallCard(page, p, s, CardPlayer(p, places[static_cast<std::size_t>(k - 1)]), line, left, top);
+    SmallCard(page, p, s, CardPlayer(p, slot, places[static_cast<std::size_t>(k - 1)]), CardTeam(p, team),
+              line, left, top);
     if (k == count || k % 10 == 0) {
       page.EndDoc();
       page.SetOrientation(PageOrientation::Landscape);

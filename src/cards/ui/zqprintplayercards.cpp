@@ -103,7 +103,10 @@ void ZQPrintPlayerCards::Form_Activate() {
   Zlist->clear();
   Zlist->addItems({"Real Statistics", "Replay Statistics"});
   Zlist->setCurrentIndex(0);
-  const ::ZQPrintPlayerCards::Activation shown = ::ZQPrintPlayerCards::Form_Activate(p_);
+  // The cards are of the roster's slot and team as the window is shown.
+  slot_ = p_.teamSlots.SlotIndex;
+  team_ = p_.teamSlots.CurrentTeam;
+  const ::ZQPrintPlayerCards::Activation shown = ::ZQPrintPlayerCards::Form_Activate(p_, slot_, team_);
   Image1->move(-9999, Image1->y());
   TeamLabel->setText(Q(shown.TeamLabel));
   TeamLabel->setStyleSheet("color: " + platform::CssColor(shown.TeamForeColor) +
@@ -116,7 +119,7 @@ void ZQPrintPlayerCards::Form_Activate() {
 
 void ZQPrintPlayerCards::DisplayRoster() {
   PlayerList->clear();
-  for (const std::string& row : ::ZQPrintPlayerCards::DisplayRoster(p_)) PlayerList->addItem(Q(row));
+  for (const std::string& row : ::ZQPrintPlayerCards::DisplayRoster(p_, slot_)) PlayerList->addItem(Q(row));
 }
 
 void ZQPrintPlayerCards::MarkRows(const std::function<bool(bool selected)>& mark) {
@@ -137,9 +140,10 @@ void ZQPrintPlayerCards::PrintCommand_Click() {
         MakePrintTarget ? MakePrintTarget() : std::make_unique<platform::DialogPrintTarget>();
     if (!target->Choose(this)) return PrintResult::Cancelled;
     const PrinterCardMetrics metrics(target->Printer());
-    const auto steps = large
-                           ? ::ZQPrintPlayerCards::PrintCardsPostcard(p_, selected, statsIndex, metrics)
-                           : ::ZQPrintPlayerCards::PrintCardsBusinessCards(p_, selected, statsIndex, metrics);
+    const auto steps =
+        large
+            ? ::ZQPrintPlayerCards::PrintCardsPostcard(p_, slot_, team_, selected, statsIndex, metrics)
+            : ::ZQPrintPlayerCards::PrintCardsBusinessCards(p_, slot_, team_, selected, statsIndex, metrics);
     LastPrintout = PrintCardSteps(steps, *target);
     return LastPrintout.finished ? PrintResult::Printed : PrintResult::Failed;
   });

@@ -58,6 +58,7 @@ class ZQPrintPlayerCards : public QDialog {
   void MarkRows(const std::function<bool(bool selected)>& mark);
 
   Program& p_;
+  int slot_ = 0, team_ = 0;  // the slot and the team whose cards are printed, taken at each showing
 };
 
 // Shows the window modally for the roster screen's team.

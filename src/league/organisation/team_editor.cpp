@@ -24,28 +24,22 @@ using base::Ix;
 
 constexpr std::int32_t kWhite = 16777215;
 
-TeamRecord& Shown(Program& p) {
-  const int team = std::clamp(p.teamSlots.CurrentTeam, 0, kTeamNumbers - 1);
-  return p.league.Teams[Ix(team)];
-}
-const TeamRecord& Shown(const Program& p) {
-  const int team = std::clamp(p.teamSlots.CurrentTeam, 0, kTeamNumbers - 1);
-  return p.league.Teams[Ix(team)];
+TeamRecord& Shown(Program& p, int team) { return p.league.Teams[Ix(std::clamp(team, 0, kTeamNumbers - 1))]; }
+const TeamRecord& Shown(const Program& p, int team) {
+  return p.league.Teams[Ix(std::clamp(team, 0, kTeamNumbers - 1))];
 }
 
-GamePlanRecord& Plan(Program& p) {
-  const int team = std::clamp(p.teamSlots.CurrentTeam, 0, kGamePlanTeams - 1);
-  return p.teamSlots.GamePlans[Ix(team)];
+GamePlanRecord& Plan(Program& p, int team) {
+  return p.teamSlots.GamePlans[Ix(std::clamp(team, 0, kGamePlanTeams - 1))];
 }
-const GamePlanRecord& Plan(const Program& p) {
-  const int team = std::clamp(p.teamSlots.CurrentTeam, 0, kGamePlanTeams - 1);
-  return p.teamSlots.GamePlans[Ix(team)];
+const GamePlanRecord& Plan(const Program& p, int team) {
+  return p.teamSlots.GamePlans[Ix(std::clamp(team, 0, kGamePlanTeams - 1))];
 }
 
 // The players at places 1..30 of the slot being edited, whether or not a place holds a player.
 template <class F>
-void ForEachPlace(Program& p, F change) {
-  const int slot = std::clamp(p.teamSlots.SlotIndex, 0, TeamSlots::kSlotCount - 1);
+void ForEachPlace(Program& p, const TeamEditorForm& f, F change) {
+  const int slot = std::clamp(f.Slot, 0, TeamSlots::kSlotCount - 1);
   for (int place = 1; place <= 30; ++place) change(p.teamSlots.Player(slot, place));
 }
 
@@ -70,16 +64,16 @@ void TeamTypeList_Click(Program& p, TeamEditorForm& f) {
     return;
   }
   const char* entry = kTeamTypes[Ix(f.TeamTypeIndex)];
-  Shown(p).TeamType.set(FirstLetter(entry));
+  Shown(p, f.Team).TeamType.set(FirstLetter(entry));
   const std::string question = "Also switch all players on this team to " + numtext::UCase(entry) + "?";
   if (p.prompts->AskYesNo(question, question))
-    ForEachPlace(p, [&](PlayerRecord& player) { player.PlayerType.set(FirstLetter(entry)); });
+    ForEachPlace(p, f, [&](PlayerRecord& player) { player.PlayerType.set(FirstLetter(entry)); });
 }
 
 void TeamSexList_Click(Program& p, TeamEditorForm& f) {
   if (f.TeamSexIndex < 0) return;
   const char* entry = kTeamSexes[Ix(f.TeamSexIndex)];
-  Shown(p).Sex.set(FirstLetter(entry));
+  Shown(p, f.Team).Sex.set(FirstLetter(entry));
   if (f.FillingControls) return;
   if (WomenAba(f)) {
     p.prompts->Message("Invalid Team Type!", "Invalid Team Type!");
@@ -88,16 +82,16 @@ void TeamSexList_Click(Program& p, TeamEditorForm& f) {
   }
   const std::string question = "Also switch all players on this team to " + numtext::UCase(entry) + "?";
   if (p.prompts->AskYesNo(question, question))
-    ForEachPlace(p, [&](PlayerRecord& player) { player.Sex.set(FirstLetter(entry)); });
+    ForEachPlace(p, f, [&](PlayerRecord& player) { player.Sex.set(FirstLetter(entry)); });
 }
 
 void DisplayFileNames(const Program& p, TeamEditorForm& f) {
   for (int k = 0; k < kPictures; ++k)
-    f.FileNameLabels[Ix(k)] = "File: " + numtext::Trim(StoredPicture(p, static_cast<Picture>(k)));
+    f.FileNameLabels[Ix(k)] = "File: " + numtext::Trim(StoredPicture(p, f.Team, static_cast<Picture>(k)));
 }
 
 void ShowPicture(const Program& p, TeamEditorForm& f, Picture kind) {
-  f.Shown[Ix(static_cast<int>(kind))] = numtext::RTrim(StoredPicture(p, kind));
+  f.Shown[Ix(static_cast<int>(kind))] = numtext::RTrim(StoredPicture(p, f.Team, kind));
 }
 
 void ClearPicture(TeamEditorForm& f, Picture kind) { f.Shown[Ix(static_cast<int>(kind))].clear(); }
@@ -114,8 +108,8 @@ void StoreRecord(std::uint8_t& field, const std::string& text) {
 
 // The form's boxes and lists copied into the records: `ok` for "&Ok", else for a team switch.
 void CopyControls(Program& p, TeamEditorForm& f, bool ok) {
-  TeamRecord& team = Shown(p);
-  GamePlanRecord& plan = Plan(p);
+  TeamRecord& team = Shown(p, f.Team);
+  GamePlanRecord& plan = Plan(p, f.Team);
   team.City.set(numtext::Trim(f.City));
   if (!ok) {
     const std::string type = team.TeamType.str();
@@ -143,7 +137,7 @@ void CopyControls(Program& p, TeamEditorForm& f, bool ok) {
   // Players who came from the team under its old abbreviation take the new one.
   const std::string stored = numtext::UCase(team.Abbreviation.trimmed());
   if (stored != f.ShownAbbreviation) {
-    ForEachPlace(p, [&](PlayerRecord& player) {
+    ForEachPlace(p, f, [&](PlayerRecord& player) {
       if (numtext::UCase(player.OriginalTeam.trimmed()) == f.ShownAbbreviation)
         player.OriginalTeam = team.Abbreviation;
     });
@@ -157,34 +151,38 @@ void CopyControls(Program& p, TeamEditorForm& f, bool ok) {
   team.ArenaMarker = 123;
   if (!ok && team.ScheduleStrength > 10) team.ScheduleStrength = 0;
   if (!ok || !numtext::RTrim(f.City).empty()) team.InUse = 1;
-  TeamSlots& ts = p.teamSlots;
-  if (ts.SlotIndex >= 0 && ts.SlotIndex < TeamSlots::kSlotCount)
-    ts.SlotTeam[Ix(ts.SlotIndex)] = static_cast<std::int16_t>(ts.CurrentTeam);
+  if (f.Slot >= 0 && f.Slot < TeamSlots::kSlotCount)
+    p.teamSlots.SlotTeam[Ix(f.Slot)] = static_cast<std::int16_t>(f.Team);
 }
 
 // Saves the shown team (with `allTeams`, also every team record) in one procedure; false (told) when
 // it failed.
-bool SaveShown(Program& p, bool team, bool allTeams) {
+bool SaveShown(Program& p, const TeamEditorForm& f, bool team, bool allTeams) {
   const std::optional<std::string> failure = ZqTransactions::WriteAllOrNothing(
       p, "The team could not be saved", "the change", [&](base::RollbackJournal&) {
-        if (team) ZQLOADTEAM::SaveTeam(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
+        if (team) ZQLOADTEAM::SaveTeam(p, f.Slot, f.Team);
         if (allTeams) ZQLOAD::SaveAllTeams(p);
       });
   if (failure) p.prompts->Message(*failure, "Modify Team");
   return !failure;
 }
 
-void LoadShown(Program& p) {
+// Team `team` shown, loaded into slot 1. It stays CurrentTeam in slot SlotIndex 1 after the editor
+// closes, for the window that opened it.
+void LoadShown(Program& p, TeamEditorForm& f, int team) {
+  f.Team = team;
+  f.Slot = 1;
+  p.teamSlots.CurrentTeam = team;
   p.teamSlots.SlotIndex = 1;
-  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(p.teamSlots.CurrentTeam);
-  ZQLOADTEAM::LoadTeam(p, 1, p.teamSlots.CurrentTeam);
+  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
+  ZQLOADTEAM::LoadTeam(p, 1, team);
 }
 
 }  // namespace
 
-std::string StoredPicture(const Program& p, Picture kind) {
-  const TeamRecord& team = Shown(p);
-  const GamePlanRecord& plan = Plan(p);
+std::string StoredPicture(const Program& p, int shownTeam, Picture kind) {
+  const TeamRecord& team = Shown(p, shownTeam);
+  const GamePlanRecord& plan = Plan(p, shownTeam);
   switch (kind) {
     case Picture::Logo:
       return team.LogoFile.str();
@@ -223,8 +221,8 @@ std::string PictureFolder(const Program& p, Picture kind) {
 }
 
 void AssignPicture(Program& p, TeamEditorForm& f, Picture kind, const std::string& name) {
-  TeamRecord& team = Shown(p);
-  GamePlanRecord& plan = Plan(p);
+  TeamRecord& team = Shown(p, f.Team);
+  GamePlanRecord& plan = Plan(p, f.Team);
   switch (kind) {
     case Picture::Logo:
       team.LogoFile.set(name);
@@ -253,8 +251,8 @@ void AssignPicture(Program& p, TeamEditorForm& f, Picture kind, const std::strin
 }
 
 void DeletePicture(Program& p, TeamEditorForm& f, Picture kind) {
-  TeamRecord& team = Shown(p);
-  GamePlanRecord& plan = Plan(p);
+  TeamRecord& team = Shown(p, f.Team);
+  GamePlanRecord& plan = Plan(p, f.Team);
   switch (kind) {
     case Picture::Logo:
       team.LogoFile.set("");
@@ -298,7 +296,7 @@ std::int32_t InitialColor(const TeamEditorForm& f, int button) {
 }
 
 void ColorChosen(Program& p, TeamEditorForm& f, int button, std::int32_t color) {
-  TeamRecord& team = Shown(p);
+  TeamRecord& team = Shown(p, f.Team);
   switch (button) {
     case 0:
       team.HomeForeColor = color;
@@ -334,16 +332,16 @@ void SelectTeamSex(Program& p, TeamEditorForm& f, int index) {
 void SelectTeamDraft(Program& p, TeamEditorForm& f, int index) {
   if (index == f.TeamDraftIndex || index < 0 || index >= 2) return;
   f.TeamDraftIndex = index;
-  Shown(p).DraftFlag.set(FirstLetter(kTeamDrafts[Ix(index)]));
+  Shown(p, f.Team).DraftFlag.set(FirstLetter(kTeamDrafts[Ix(index)]));
 }
 
 void SetSkedScroll(Program& p, TeamEditorForm& f, int value) {
   value = std::clamp(value, 0, 10);
   if (value == f.SkedValue) return;
   f.SkedValue = value;
-  Shown(p).ScheduleStrength = static_cast<std::uint8_t>(value);
+  Shown(p, f.Team).ScheduleStrength = static_cast<std::uint8_t>(value);
   f.SkedLabel = numtext::CStr(value);
-  ForEachPlace(p,
+  ForEachPlace(p, f,
                [&](PlayerRecord& player) { player.StrengthOfSchedule = static_cast<std::uint8_t>(value); });
 }
 
@@ -353,17 +351,17 @@ void YEARCommand_Click(Program& p, TeamEditorForm& f) {
     return;
   }
   const int year = kFirstYear + f.YearIndex;
-  TeamRecord& team = Shown(p);
+  TeamRecord& team = Shown(p, f.Team);
   team.SeasonYear = static_cast<std::int16_t>(year);
   if (team.DraftFlag.str() == "D") return;
   const std::string first = "Would you like to also change the base year for each player?";
   if (!p.prompts->AskYesNo(first, first)) return;
   if (!p.prompts->AskYesNoStop("Please confirm. " + first, "Please Confirm This Choice!")) return;
-  ForEachPlace(p, [&](PlayerRecord& player) { player.BaseYear = static_cast<std::int16_t>(year); });
+  ForEachPlace(p, f, [&](PlayerRecord& player) { player.BaseYear = static_cast<std::int16_t>(year); });
 }
 
 void DisplayTeam(Program& p, TeamEditorForm& f) {
-  TeamRecord& team = Shown(p);
+  TeamRecord& team = Shown(p, f.Team);
   f.ShownAbbreviation = numtext::UCase(team.Abbreviation.trimmed());
   f.Caption = "Modify " + team.City.rtrimmed();
   if (team.TimeZone > 3) team.TimeZone = 0;
@@ -375,7 +373,7 @@ void DisplayTeam(Program& p, TeamEditorForm& f) {
   f.Wins = numtext::CStr(static_cast<int>(team.RealWins));
   f.Losses = numtext::CStr(static_cast<int>(team.RealLosses));
   f.Arena = team.ArenaName.rtrimmed();
-  const GamePlanRecord& plan = Plan(p);
+  const GamePlanRecord& plan = Plan(p, f.Team);
   for (int i = 1; i <= 3; ++i) f.Aka[Ix(i)] = plan.AlsoKnownAs[i].trimmed();
   f.TimeZoneIndex = team.TimeZone;
   if (team.InUse == 1) {
@@ -418,10 +416,12 @@ void DisplayTeam(Program& p, TeamEditorForm& f) {
 void Form_Activate(Program& p, TeamEditorForm& f, bool leagueScope) {
   f.FillingControls = true;
   f.LeagueScope = leagueScope;
-  TeamSlots& ts = p.teamSlots;
+  // The team and the slot shown are taken at each activation; only the team list moves them.
+  f.Team = p.teamSlots.CurrentTeam;
+  f.Slot = p.teamSlots.SlotIndex;
   for (Picture kind : {Picture::Logo, Picture::HalfCourt, Picture::FullCourt}) ClearPicture(f, kind);
   for (Picture kind : {Picture::Logo, Picture::Coach, Picture::Arena}) ShowPicture(p, f, kind);
-  f.YearIndex = ts.CurrentTeam > 0 ? std::clamp(Shown(p).SeasonYear - kFirstYear, -1, kYears - 1) : 53;
+  f.YearIndex = f.Team > 0 ? std::clamp(Shown(p, f.Team).SeasonYear - kFirstYear, -1, kYears - 1) : 53;
   std::vector<int> listed{0};
   for (int team = 1; team <= kLeagueTeams; ++team)
     if (p.league.Teams[Ix(team)].InUse == 1) listed.push_back(team);
@@ -441,16 +441,13 @@ void Form_Activate(Program& p, TeamEditorForm& f, bool leagueScope) {
     TeamList_Click(p, f, 0);
     // Outside league scope the list cannot switch teams: it marks the team edited (none when it is a
     // blank location) rather than the first city.
-    if (!leagueScope && ts.CurrentTeam > 0) {
-      const auto at = std::find(listed.begin() + 1, listed.end(), ts.CurrentTeam);
+    if (!leagueScope && f.Team > 0) {
+      const auto at = std::find(listed.begin() + 1, listed.end(), f.Team);
       f.TeamListIndex = at == listed.end() ? -1 : static_cast<int>(at - listed.begin()) - 1;
     }
-    if (ts.CurrentTeam == 0) {
-      ts.CurrentTeam = listed[1];
-      if (ts.CurrentTeam > 0) {
-        LoadShown(p);
-        DisplayTeam(p, f);
-      }
+    if (f.Team == 0 && listed[1] > 0) {
+      LoadShown(p, f, listed[1]);
+      DisplayTeam(p, f);
     }
   }
   DisplayTeam(p, f);
@@ -459,21 +456,19 @@ void Form_Activate(Program& p, TeamEditorForm& f, bool leagueScope) {
 
 bool Command1_Click(Program& p, TeamEditorForm& f) {
   CopyControls(p, f, true);
-  return SaveShown(p, f.LeagueScope, true);
+  return SaveShown(p, f, f.LeagueScope, true);
 }
 
 void TeamList_Click(Program& p, TeamEditorForm& f, int index) {
   if (!f.LeagueScope || index < 0 || index + 1 >= static_cast<int>(f.ListedTeams.size())) return;
   f.TeamListIndex = index;
   f.FillingControls = true;
-  TeamSlots& ts = p.teamSlots;
-  if (ts.CurrentTeam > 0) {
+  if (f.Team > 0) {
     for (int k = 0; k < kPictures; ++k) f.Shown[Ix(k)].clear();
     CopyControls(p, f, false);
-    SaveShown(p, true, false);
+    SaveShown(p, f, true, false);
   }
-  ts.CurrentTeam = f.ListedTeams[Ix(index + 1)];
-  LoadShown(p);
+  LoadShown(p, f, f.ListedTeams[Ix(index + 1)]);
   DisplayTeam(p, f);
   f.FillingControls = false;
 }

@@ -35,6 +35,10 @@ inline constexpr int kPictures = 7;
 
 struct TeamEditorForm {
   bool LeagueScope = false;  // opened from "Team Information": any team may be picked
+  // The team shown and the slot holding its players: CurrentTeam and SlotIndex at each activation,
+  // then the team list's choice (which it also leaves as CurrentTeam in slot 1).
+  int Team = 0;
+  int Slot = 0;
   bool FillingControls = false;
   std::vector<int> ListedTeams;            // the team of TeamList entry k is ListedTeams[k]
   std::vector<std::string> TeamListItems;  // the cities
@@ -55,14 +59,14 @@ struct TeamEditorForm {
 };
 
 // The activation (league scope or not): the year list and the team list filled and sorted by city,
-// its first entry selected (which in league scope loads and shows that team), then CurrentTeam shown.
+// its first entry selected (which in league scope loads and shows that team), then the team shown.
 void Form_Activate(Program& p, TeamEditorForm& f, bool leagueScope);
-// Shows team CurrentTeam in the form, repairing a time zone, anthem or schedule strength out of range
+// Shows team f.Team in the form, repairing a time zone, anthem or schedule strength out of range
 // and a black-on-black home sample in its record (DisplayTeam).
 void DisplayTeam(Program& p, TeamEditorForm& f);
 
-// The picture name stored for `kind` of team CurrentTeam, and its folder.
-std::string StoredPicture(const Program& p, Picture kind);
+// The picture name stored for `kind` of team `shownTeam`, and its folder.
+std::string StoredPicture(const Program& p, int shownTeam, Picture kind);
 std::string PictureFolder(const Program& p, Picture kind);
 // Assign (the name chosen in its list; empty when none) and Delete: the record changed in memory and
 // the file-name labels redrawn.

@@ -29,32 +29,30 @@ namespace {
 
 using base::Ix;
 
-bool ShownTeamIsLeagueTeam(const Program& p) {
-  const int team = p.teamSlots.CurrentTeam;
-  return team >= 1 && team <= kLeagueTeams && p.teamSlots.SlotIndex >= 0 &&
-         p.teamSlots.SlotIndex < TeamSlots::kSlotCount;
+bool ShownTeamIsLeagueTeam(int slot, int team) {
+  return team >= 1 && team <= kLeagueTeams && slot >= 0 && slot < TeamSlots::kSlotCount;
 }
 
-TeamRecord& ShownTeam(Program& p) { return p.league.Teams.at(Ix(p.teamSlots.CurrentTeam)); }
+TeamRecord& ShownTeam(Program& p, int team) { return p.league.Teams.at(Ix(team)); }
 
 // The highlighted player, nullptr (told `text`, `title`) when none is.
-PlayerRecord* Highlighted(Program& p, const std::string& text = "You must highlight a player!",
+PlayerRecord* Highlighted(Program& p, int slot, int team,
+                          const std::string& text = "You must highlight a player!",
                           const std::string& title = "") {
   const int place = p.roster.SelectedPlayer;
-  if (place < 1 || place > 30 || !ShownTeamIsLeagueTeam(p)) {
+  if (place < 1 || place > 30 || !ShownTeamIsLeagueTeam(slot, team)) {
     p.prompts->Message(text, title);
     return nullptr;
   }
-  return &p.teamSlots.Player(p.teamSlots.SlotIndex, place);
+  return &p.teamSlots.Player(slot, place);
 }
 
 // The slot's team saved with `change` to the player file, in one procedure; false (told) on failure.
-bool SaveChange(Program& p, const std::string& failed,
+bool SaveChange(Program& p, int slot, int team, const std::string& failed,
                 const std::function<void(base::RecordFile& players)>& change) {
-  TeamSlots& ts = p.teamSlots;
-  ts.SlotTeam[Ix(ts.SlotIndex)] = static_cast<std::int16_t>(ts.CurrentTeam);
+  p.teamSlots.SlotTeam[Ix(slot)] = static_cast<std::int16_t>(team);
   const std::optional<std::string> failure =
-      ZqTransactions::ChangeRosterAndSave(p, ts.SlotIndex, ts.CurrentTeam, failed, change);
+      ZqTransactions::ChangeRosterAndSave(p, slot, team, failed, change);
   if (failure) {
     const bool full = *failure == ZqTransactions::DataBaseFull().what();
     p.prompts->Message(*failure, full ? *failure : std::string("Roster"));
@@ -76,11 +74,9 @@ int PlayerFileRecords(const Program& p) {
 
 }  // namespace
 
-int CREATEPLAYER_Click(Program& p) {
-  if (!ShownTeamIsLeagueTeam(p)) return 0;
-  const int team = p.teamSlots.CurrentTeam;
-  const int slot = p.teamSlots.SlotIndex;
-  if (ShownTeam(p).TeamType.str() == "D") {
+int CREATEPLAYER_Click(Program& p, int slot, int team) {
+  if (!ShownTeamIsLeagueTeam(slot, team)) return 0;
+  if (ShownTeam(p, team).TeamType.str() == "D") {
     p.prompts->Message("You can't create players for a draft team!", "Invalid Choice!");
     return 0;
   }
@@ -100,26 +96,26 @@ int CREATEPLAYER_Click(Program& p) {
     p.prompts->Message("Data base is full!", "Data base is full!");
     return 0;
   }
-  if (!SaveChange(p, "The player could not be created",
+  if (!SaveChange(p, slot, team, "The player could not be created",
                   [&](base::RecordFile&) { ZqTransactions::FillNewPlayer(p, slot, place, team, id); }))
     return 0;
   ZqGeneralManager::CountRosterAndPayroll(p);
   return place;
 }
 
-void CreatePlayerDone(Program& p) {
+void CreatePlayerDone(Program& p, int team) {
+  // The count leaves a slot of 0 at 1, and the save takes the slot counted.
   ZqGeneralManager::CountRosterAndPayroll(p);
-  SaveChange(p, "The roster could not be saved", [](base::RecordFile&) {});
+  SaveChange(p, p.teamSlots.SlotIndex, team, "The roster could not be saved", [](base::RecordFile&) {});
 }
 
-bool COPYPLAYER_Click(Program& p) {
-  const PlayerRecord* selected = Highlighted(p);
+bool COPYPLAYER_Click(Program& p, int slot, int team) {
+  const PlayerRecord* selected = Highlighted(p, slot, team);
   if (selected == nullptr) return false;
-  const int slot = p.teamSlots.SlotIndex;
-  TeamRecord& team = ShownTeam(p);
+  TeamRecord& shown = ShownTeam(p, team);
   int target = 0;
   for (int k = 30; k >= 1; --k)
-    if (team.Roster[k] == 0) target = k;
+    if (shown.Roster[k] == 0) target = k;
   if (target == 0) {
     p.prompts->Message("This team is full!", "This team is full!");
     return false;
@@ -136,20 +132,20 @@ bool COPYPLAYER_Click(Program& p) {
     return false;
   }
   const PlayerRecord copy = *selected;
-  if (!SaveChange(p, "The player could not be copied", [&](base::RecordFile&) {
-        team.Roster[target] = static_cast<std::int16_t>(id);
+  if (!SaveChange(p, slot, team, "The player could not be copied", [&](base::RecordFile&) {
+        shown.Roster[target] = static_cast<std::int16_t>(id);
         PlayerRecord& placed = p.teamSlots.Player(slot, target);
         placed = copy;
         placed.PlayerId = static_cast<std::int16_t>(id);
       }))
     return false;
-  ZQLOADTEAM::LoadTeam(p, slot, p.teamSlots.CurrentTeam);
+  ZQLOADTEAM::LoadTeam(p, slot, team);
   ZqGeneralManager::CountRosterAndPayroll(p);
   return true;
 }
 
-bool DELETEPLAYER_Click(Program& p) {
-  const PlayerRecord* selected = Highlighted(p);
+bool DELETEPLAYER_Click(Program& p, int slot, int team) {
+  const PlayerRecord* selected = Highlighted(p, slot, team);
   if (selected == nullptr) return false;
   const std::string name = selected->ShortName.rtrimmed();
   if (selected->Stats[kReplaySet].Games > 0) {
@@ -159,8 +155,8 @@ bool DELETEPLAYER_Click(Program& p) {
   }
   const std::string question = "Delete " + name + "?";
   if (!p.prompts->AskYesNoStop(question, question)) return false;
-  const int slot = p.teamSlots.SlotIndex, place = p.roster.SelectedPlayer, team = p.teamSlots.CurrentTeam;
-  if (!SaveChange(p, "The player could not be deleted", [&](base::RecordFile& players) {
+  const int place = p.roster.SelectedPlayer;
+  if (!SaveChange(p, slot, team, "The player could not be deleted", [&](base::RecordFile& players) {
         ZqTransactions::DeletePlace(p, players, slot, place, team);
       }))
     return false;
@@ -169,14 +165,14 @@ bool DELETEPLAYER_Click(Program& p) {
   return true;
 }
 
-bool RELEASEPLAYER_Click(Program& p) {
+bool RELEASEPLAYER_Click(Program& p, int slot, int team) {
   const PlayerRecord* selected =
-      Highlighted(p, "You must highlight a player to release!", "No player highlighted!");
+      Highlighted(p, slot, team, "You must highlight a player to release!", "No player highlighted!");
   if (selected == nullptr) return false;
   const std::string question = "Release " + FirstAndLast(*selected) + "?";
   if (!p.prompts->AskYesNoStop(question, question)) return false;
-  const int slot = p.teamSlots.SlotIndex, place = p.roster.SelectedPlayer, team = p.teamSlots.CurrentTeam;
-  if (!SaveChange(p, "The player could not be released", [&](base::RecordFile& players) {
+  const int place = p.roster.SelectedPlayer;
+  if (!SaveChange(p, slot, team, "The player could not be released", [&](base::RecordFile& players) {
         ZqTransactions::ReleasePlace(p, players, slot, place, team, kFreeAgentTeam);
       }))
     return false;
@@ -184,9 +180,9 @@ bool RELEASEPLAYER_Click(Program& p) {
   return true;
 }
 
-bool ReleaseAllPlayers(Program& p, bool deleteAll) {
-  if (!ShownTeamIsLeagueTeam(p)) return false;
-  const std::string name = ShownTeam(p).City.trimmed();
+bool ReleaseAllPlayers(Program& p, int slot, int team, bool deleteAll) {
+  if (!ShownTeamIsLeagueTeam(slot, team)) return false;
+  const std::string name = ShownTeam(p, team).City.trimmed();
   const std::string first = deleteAll ? "Delete all " + name + " players?"
                                       : "Release all " + name + " players to the free agent pool?";
   if (!p.prompts->AskYesNoStop(first, first)) return false;
@@ -194,24 +190,23 @@ bool ReleaseAllPlayers(Program& p, bool deleteAll) {
                                  ? "Please confirm! Delete all " + name + "? This is not reversible!"
                                  : "Please confirm! Release all " + name + " players to the free agent pool?";
   if (!p.prompts->AskYesNoStop(second, second)) return false;
-  const int slot = p.teamSlots.SlotIndex, team = p.teamSlots.CurrentTeam;
-  if (!SaveChange(p, deleteAll ? "The players could not be deleted" : "The players could not be released",
-                  [&](base::RecordFile& players) {
-                    for (int place = 1; place <= 30; ++place) {
-                      if (p.teamSlots.Player(slot, place).TeamNumber != team) continue;
-                      ZqTransactions::ReleasePlace(p, players, slot, place, team,
-                                                   deleteAll ? 0 : kFreeAgentTeam);
-                    }
-                  }))
+  if (!SaveChange(
+          p, slot, team, deleteAll ? "The players could not be deleted" : "The players could not be released",
+          [&](base::RecordFile& players) {
+            for (int place = 1; place <= 30; ++place) {
+              if (p.teamSlots.Player(slot, place).TeamNumber != team) continue;
+              ZqTransactions::ReleasePlace(p, players, slot, place, team, deleteAll ? 0 : kFreeAgentTeam);
+            }
+          }))
     return false;
   p.roster.SelectedPlayer = 0;
   return true;
 }
 
-bool ActiveInactiveMenu_Click(Program& p) {
-  PlayerRecord* player = Highlighted(p);
+bool ActiveInactiveMenu_Click(Program& p, int slot, int team) {
+  PlayerRecord* player = Highlighted(p, slot, team);
   if (player == nullptr) return false;
-  const int slot = p.teamSlots.SlotIndex, place = p.roster.SelectedPlayer;
+  const int place = p.roster.SelectedPlayer;
   int& inactive = p.teamSlots.PlayerInactive[Ix(slot)][Ix(place)];
   if (player->Availability == 99) {
     inactive = 0;
@@ -228,8 +223,7 @@ bool ActiveInactiveMenu_Click(Program& p) {
   return true;
 }
 
-bool AllowComputerGM_Click(Program& p) {
-  const int team = p.teamSlots.CurrentTeam;
+bool AllowComputerGM_Click(Program& p, int team) {
   if (team < 0 || team >= static_cast<int>(p.teamSlots.GamePlans.size())) return false;
   std::uint8_t& allowed = p.teamSlots.GamePlans[Ix(team)].ActivateAdditionalPlayers;
   if (allowed == 1) {
@@ -240,7 +234,9 @@ bool AllowComputerGM_Click(Program& p) {
   return allowed != 0;
 }
 
-int TRADEPLAYER_Click(Program& p) { return Highlighted(p) == nullptr ? 0 : p.roster.SelectedPlayer; }
+int TRADEPLAYER_Click(Program& p, int slot, int team) {
+  return Highlighted(p, slot, team) == nullptr ? 0 : p.roster.SelectedPlayer;
+}
 
 void TradeDone(Program& p, int heldCurrentTeam) {
   p.teamSlots.CurrentTeam = heldCurrentTeam;
@@ -283,30 +279,29 @@ void TeamEditorDone(Program& p, const HeldTeam& held) {
   p.teamSlots.CurrentTeam = held.CurrentTeam;
 }
 
-bool DRAFTMENU_Click(Program& p) {
-  if (!ShownTeamIsLeagueTeam(p)) return false;
-  TeamSlots& ts = p.teamSlots;
-  if (ZqTransactions::FreeRosterSlot(p, ts.SlotIndex, ts.CurrentTeam) == 0) {
-    const std::string text = ShownTeam(p).City.trimmed() + " has a full roster!";
+bool DRAFTMENU_Click(Program& p, int slot, int team) {
+  if (!ShownTeamIsLeagueTeam(slot, team)) return false;
+  if (ZqTransactions::FreeRosterSlot(p, slot, team) == 0) {
+    const std::string text = ShownTeam(p, team).City.trimmed() + " has a full roster!";
     p.prompts->Message(text, text);
     return false;
   }
-  p.draft.DraftPickTeam = static_cast<std::int16_t>(ts.CurrentTeam);
-  return SaveChange(p, "The roster could not be saved", [](base::RecordFile&) {});
+  p.draft.DraftPickTeam = static_cast<std::int16_t>(team);
+  return SaveChange(p, slot, team, "The roster could not be saved", [](base::RecordFile&) {});
 }
 
-void DraftDone(Program& p, int savedCurrentTeam) {
+void DraftDone(Program& p, int slot, int savedCurrentTeam) {
   TeamSlots& ts = p.teamSlots;
   ts.CurrentTeam = savedCurrentTeam;
-  ts.SlotTeam[Ix(ts.SlotIndex)] = static_cast<std::int16_t>(savedCurrentTeam);
-  ZQLOADTEAM::LoadTeam(p, ts.SlotIndex, savedCurrentTeam);
+  ts.SlotTeam[Ix(slot)] = static_cast<std::int16_t>(savedCurrentTeam);
+  ZQLOADTEAM::LoadTeam(p, slot, savedCurrentTeam);
 }
 
 void CreateFictionalPlayerMenu_Click(Program& p) { ::ZqCreateFictionalPlayer::OpenFromTeamWindow(p); }
 
-void FictionalPlayersDone(Program& p) {
-  if (!ShownTeamIsLeagueTeam(p)) return;
-  SaveChange(p, "The roster could not be saved", [](base::RecordFile&) {});
+void FictionalPlayersDone(Program& p, int slot, int team) {
+  if (!ShownTeamIsLeagueTeam(slot, team)) return;
+  SaveChange(p, slot, team, "The roster could not be saved", [](base::RecordFile&) {});
 }
 
 }  // namespace ZQROSTER

@@ -1,4 +1,4 @@
-// The roster screen's player actions on the team CurrentTeam held in slot SlotIndex: adding a player
+// The roster screen's player actions on the team `team` held in slot `slot`: adding a player
 // (create, copy), removing players (delete, release, release or delete all), the active mark, the
 // computer general manager's switch, and what the trade window is opened with. Each tells the user why
 // it refuses; each that writes the league files writes the player file and saves the team in one
@@ -12,40 +12,40 @@ namespace ZQROSTER {
 // "Create Player": a new player "Noname" on the team's lowest free place with the lowest free record
 // number of the player file, saved with the team. Returns his place, for the player editor; 0 when
 // refused (a draft team, a full team, a full player file) or when the save failed.
-int CREATEPLAYER_Click(Program& p);
+int CREATEPLAYER_Click(Program& p, int slot, int team);
 // Back from the player editor opened on the created player: the team saved again.
-void CreatePlayerDone(Program& p);
+void CreatePlayerDone(Program& p, int team);
 
 // "Copy Player": the highlighted player copied, statistics and team included, to the lowest empty
 // roster entry under the record number after the player file's last; the team saved and loaded again.
 // True when copied.
-bool COPYPLAYER_Click(Program& p);
+bool COPYPLAYER_Click(Program& p, int slot, int team);
 
 // "Delete Player": the highlighted player who has not played in the league, after asking; his record
 // freed (team 0), his roster entry emptied; no player highlighted afterwards. True when deleted.
-bool DELETEPLAYER_Click(Program& p);
+bool DELETEPLAYER_Click(Program& p, int slot, int team);
 
 // "Release Player": the highlighted player to the free agents after asking (one who has played leaves
 // the team his record as its kept record of a former player); no player highlighted afterwards. True
 // when released.
-bool RELEASEPLAYER_Click(Program& p);
+bool RELEASEPLAYER_Click(Program& p, int slot, int team);
 
 // "Release All Players" and, with `deleteAll`, "Delete All Players", after two questions: every player
 // of the team released (those who have not played deleted by "Delete All Players"), all or nothing.
 // True when done.
-bool ReleaseAllPlayers(Program& p, bool deleteAll);
+bool ReleaseAllPlayers(Program& p, int slot, int team, bool deleteAll);
 
 // "Active/Inactive": the highlighted player's active mark switched (made inactive during a game he
 // leaves the court); no player highlighted afterwards. False when none was highlighted.
-bool ActiveInactiveMenu_Click(Program& p);
+bool ActiveInactiveMenu_Click(Program& p, int slot, int team);
 
-// "Allow Computer GM To Make Roster Changes": the game plan's switch of CurrentTeam turned from 1 to 0
+// "Allow Computer GM To Make Roster Changes": the game plan's switch of team `team` turned from 1 to 0
 // or from 0 to 1 (another value stays). Returns whether the entry is checked now.
-bool AllowComputerGM_Click(Program& p);
+bool AllowComputerGM_Click(Program& p, int team);
 
 // "Trade Player": the highlighted player's place for the trade window, 0 (told) when none is
 // highlighted. TradeDone gives the roster its team back afterwards with no player highlighted.
-int TRADEPLAYER_Click(Program& p);
+int TRADEPLAYER_Click(Program& p, int slot, int team);
 void TradeDone(Program& p, int heldCurrentTeam);
 
 // "General Player Information" and "Player Statistics" (and, with `positions`, "Real Life Positions")
@@ -67,13 +67,13 @@ void TeamEditorDone(Program& p, const HeldTeam& held);
 
 // "Draft Player": the team saved and made the drafting team (DraftPickTeam) for the draft room; false
 // (told "<team> has a full roster!") without a free place. DraftDone loads team `savedCurrentTeam` again
-// into the roster's slot.
-bool DRAFTMENU_Click(Program& p);
-void DraftDone(Program& p, int savedCurrentTeam);
+// into the roster's slot `slot` and makes it CurrentTeam again.
+bool DRAFTMENU_Click(Program& p, int slot, int team);
+void DraftDone(Program& p, int slot, int savedCurrentTeam);
 
 // "Create Fictional Player(s)": the empty roster entries counted for the fictional-player window.
 // FictionalPlayersDone saves the slot's team with the players the window gave it.
 void CreateFictionalPlayerMenu_Click(Program& p);
-void FictionalPlayersDone(Program& p);
+void FictionalPlayersDone(Program& p, int slot, int team);
 
 }  // namespace ZQROSTER

@@ -46,7 +46,8 @@ RosterScreenView DisplayRoster(Program& p, int tabIndex, const std::string& capt
     v.Games = DisplayTeamGames(p, team);
     v.Ranks = DisplayRankGrid(p, team);
   }
-  FillRosterGrid(p, v.Grid, tabIndex, ViewForCaption(caption), layout.WindowWidth, seasonColumn);
+  FillRosterGrid(p, p.teamSlots.SlotIndex, team, v.Grid, tabIndex, ViewForCaption(caption),
+                 layout.WindowWidth, seasonColumn);
 
   ZqGeneralManager::CountRosterAndPayroll(p);
   v.ActivePlayersLabel = ActivePlayersText(p, p.teamSlots.SlotIndex, team);
@@ -81,9 +82,8 @@ std::vector<std::string> FillTeamList(Program& p) {
   return names;
 }
 
-RosterMenuState ActivationMenus(const Program& p) {
+RosterMenuState ActivationMenus(const Program& p, int team) {
   RosterMenuState m;
-  const int team = p.teamSlots.CurrentTeam;
   if (team >= 0 && team < static_cast<int>(p.teamSlots.GamePlans.size())) {
     m.AllowComputerGmChecked = p.teamSlots.GamePlans[Ix(team)].ActivateAdditionalPlayers != 0;
   }

@@ -77,7 +77,7 @@ struct RosterMenuState {
 };
 // With no game in progress everything is enabled; during a game only "Active/Inactive" before the
 // first period's clock has run, and the usage commands until the game is under way.
-RosterMenuState ActivationMenus(const Program& p);
+RosterMenuState ActivationMenus(const Program& p, int team);
 
 // The settings' last roster tab, set to 0 (in the settings) when past the last tab.
 int LastRosterTab(Program& p);

@@ -109,10 +109,8 @@ int UsageWarningLevel(const Program& p, const PlayerRecord& player, int playingT
   return level;
 }
 
-void FillRosterGrid(Program& p, RosterGridModel& grid, int tabIndex, const RosterView& view, int windowWidth,
-                    bool showSeasonColumn) {
-  const int slot = p.teamSlots.SlotIndex;
-  const int team = p.teamSlots.CurrentTeam;
+void FillRosterGrid(Program& p, int slot, int team, RosterGridModel& grid, int tabIndex,
+                    const RosterView& view, int windowWidth, bool showSeasonColumn) {
   SetupRecord& setup = p.settings.QXsetup;
 
   // The reset: one row, 18 columns, the common widths and titles.
@@ -204,8 +202,8 @@ void FillRosterGrid(Program& p, RosterGridModel& grid, int tabIndex, const Roste
     p.roster.RosterOrder[Ix(k)] = static_cast<std::int16_t>(numtext::CInt(numtext::Val(grid.Text(k - 1, 0))));
   }
   p.roster.RosterRowCount = static_cast<std::int16_t>(row + 1);
-  RewriteHeightAndSalary(p, grid);
-  RewriteDates(p, grid);
+  RewriteHeightAndSalary(p, slot, grid);
+  RewriteDates(p, slot, grid);
 }
 
 }  // namespace ZQROSTER

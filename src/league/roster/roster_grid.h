@@ -65,14 +65,14 @@ std::string StatusText(const Program& p, int slot, int place);
 int UsageWarningLevel(const Program& p, const PlayerRecord& player, int playingTime);
 
 // Fills the grid for the tab `tabIndex` captioned `caption` with the players in p.roster.RosterOrder
-// 1..RosterRowCount (ListRosterCandidates) of slot SlotIndex for team CurrentTeam: the reset (season
+// 1..RosterRowCount (ListRosterCandidates) of slot `slot` for team `team`: the reset (season
 // column shown by `showSeasonColumn`), the view's titles (`view`, none when its Titles is null), the
 // finishing of titles and widths scaled to a window `windowWidth` twips wide, the rows, the sort by the
 // tab's stored column and direction (out-of-range settings become column 0, ascending), the header copy
 // and RosterOrder from the sorted rows, then the heights and salaries rewritten for display
 // (RewriteHeightAndSalary) and the dates (RewriteDates). RosterRowCount ends as the number of player rows
 // written (0 for none). With no game in progress the game's playing times are cleared.
-void FillRosterGrid(Program& p, RosterGridModel& grid, int tabIndex, const RosterView& view, int windowWidth,
-                    bool showSeasonColumn);
+void FillRosterGrid(Program& p, int slot, int team, RosterGridModel& grid, int tabIndex,
+                    const RosterView& view, int windowWidth, bool showSeasonColumn);
 
 }  // namespace ZQROSTER

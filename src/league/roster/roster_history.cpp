@@ -21,7 +21,7 @@ std::string Pct(int made, int attempted) {
 
 }  // namespace
 
-HistoryGrid DisplayHistory(Program& p, int report, int statsType) {
+HistoryGrid DisplayHistory(Program& p, int team, int report, int statsType) {
   HistoryGrid h;
   if (p.roster.FillingEncyclopediaList) return h;
   if (report < 0 || report > 2) report = 0;
@@ -59,7 +59,6 @@ HistoryGrid DisplayHistory(Program& p, int report, int statsType) {
 
   const SetupRecord& setup = p.settings.QXsetup;
   const int enc = setup.CurrentEncyclopedia;
-  const int team = p.teamSlots.CurrentTeam;
   if (enc < 1 || enc > 10 || team < 0 || team >= static_cast<int>(p.league.Teams.size())) return h;
   const FixedText<20> encName = setup.EncName[enc];
   const std::string fileName = encName.trimmed() + "-Team";

@@ -19,6 +19,6 @@ struct HistoryGrid {
 // file of the settings' current encyclopedia (DataRoot/<name>-Team); a missing file, or a name that is
 // not one file name, gives the title row only. Nothing while p.roster.FillingEncyclopediaList is set
 // (the grid is then empty).
-HistoryGrid DisplayHistory(Program& p, int report, int statsType);
+HistoryGrid DisplayHistory(Program& p, int team, int report, int statsType);
 
 }  // namespace ZQROSTER

@@ -27,12 +27,10 @@ std::string PhotoPath(const Program& p, const PlayerRecord& pl) {
 
 }  // namespace
 
-std::vector<PhotoSlot> DisplayRosterPhotoBar(Program& p, const RosterGridModel& grid) {
+std::vector<PhotoSlot> DisplayRosterPhotoBar(Program& p, int slot, int team, const RosterGridModel& grid) {
   std::vector<PhotoSlot> slots;
   p.roster.PhotoBarCount = 0;
   if (grid.Rows() == 0 || grid.Cols() < 2 || grid.Text(0, 1) == "Status") return slots;
-  const int slot = p.teamSlots.SlotIndex;
-  const int team = p.teamSlots.CurrentTeam;
   const bool teamPlayed = team >= 0 && team < static_cast<int>(p.league.Teams.size()) &&
                           p.league.Teams[Ix(team)].Wins + p.league.Teams[Ix(team)].Losses >= 1;
   for (int r = 0; r < grid.Rows(); ++r) {

@@ -23,6 +23,6 @@ struct PhotoSlot {
 // none when no player row was written. The photo is the player's photo file in the photo folder as
 // set (a name ending in ".BMP", ".GIF", ".JPG" or "JPEG" that is one file name there). Counts the
 // slots in p.roster.PhotoBarCount.
-std::vector<PhotoSlot> DisplayRosterPhotoBar(Program& p, const RosterGridModel& grid);
+std::vector<PhotoSlot> DisplayRosterPhotoBar(Program& p, int slot, int team, const RosterGridModel& grid);
 
 }  // namespace ZQROSTER

@@ -67,9 +67,9 @@ std::string Thousands(std::int64_t thousands, const char* pattern) {
 
 }  // namespace
 
-std::vector<std::string> RosterReportLines(const Program& p, const RosterGridModel& grid) {
+std::vector<std::string> RosterReportLines(const Program& p, int slot, int team,
+                                           const RosterGridModel& grid) {
   std::vector<std::string> lines;
-  const int team = p.teamSlots.CurrentTeam;
   lines.push_back(team >= 0 && team < static_cast<int>(p.league.Teams.size())
                       ? p.league.Teams[Ix(team)].City.trimmed()
                       : "");
@@ -88,7 +88,6 @@ std::vector<std::string> RosterReportLines(const Program& p, const RosterGridMod
   heading.tab(24);
   for (int c : printed) heading << numtext::RightField(numtext::Trim(title(c)), FieldWidth(title(c)));
   AddLines(lines, heading.str());
-  const int slot = p.teamSlots.SlotIndex;
   for (int r = 0; r < grid.Rows(); ++r) {
     const int place = numtext::CInt(numtext::Val(grid.Text(r, 0)));
     std::string name;
@@ -105,16 +104,18 @@ std::vector<std::string> RosterReportLines(const Program& p, const RosterGridMod
   return lines;
 }
 
-void RosterReport_Click(Program& p, const RosterGridModel& grid) {
-  ShowReport(p, ReportKind::Roster, RosterReportLines(p, grid));
+void RosterReport_Click(Program& p, int slot, int team, const RosterGridModel& grid) {
+  ShowReport(p, ReportKind::Roster, RosterReportLines(p, slot, team, grid));
 }
 
-std::vector<std::string> SalaryReportLines(Program& p) {
+std::vector<std::string> SalaryReportLines(Program& p, int slot, int team) {
   TeamSlots& ts = p.teamSlots;
-  const int slot = ts.SlotIndex;
   if (slot < 0 || slot >= TeamSlots::kSlotCount) return {};
-  if (p.session.flags.GameInProgress) ts.CurrentTeam = ts.SlotTeam[Ix(slot)];
-  const int team = ts.CurrentTeam;
+  // During a game the report is of the slot's team, which it leaves as CurrentTeam.
+  if (p.session.flags.GameInProgress) {
+    team = ts.SlotTeam[Ix(slot)];
+    ts.CurrentTeam = team;
+  }
   struct Paid {
     int place;
     std::int64_t salary;
@@ -153,7 +154,9 @@ std::vector<std::string> SalaryReportLines(Program& p) {
   return lines;
 }
 
-void SalaryReport2_Click(Program& p) { ShowReport(p, ReportKind::Salary, SalaryReportLines(p)); }
+void SalaryReport2_Click(Program& p, int slot, int team) {
+  ShowReport(p, ReportKind::Salary, SalaryReportLines(p, slot, team));
+}
 
 namespace {
 
@@ -173,9 +176,8 @@ std::string DraftedText(const Program& p, const PlayerRecord& pl) {
 
 }  // namespace
 
-std::vector<std::string> DraftReportLines(const Program& p) {
+std::vector<std::string> DraftReportLines(const Program& p, int slot, int team) {
   const TeamSlots& ts = p.teamSlots;
-  const int slot = ts.SlotIndex, team = ts.CurrentTeam;
   std::vector<std::string> lines;
   if (slot < 0 || slot >= TeamSlots::kSlotCount) return lines;
   lines.push_back((team >= 0 && team < static_cast<int>(p.league.Teams.size())
@@ -215,14 +217,14 @@ std::vector<std::string> DraftReportLines(const Program& p) {
   return lines;
 }
 
-void DraftReport_Click(Program& p) {
+void DraftReport_Click(Program& p, int slot, int team) {
   try {
     ZQLOAD::LoadDraftFiles(p);
   } catch (const std::exception& e) {
     p.prompts->Message(e.what(), "Roster");
     return;
   }
-  ShowReport(p, ReportKind::DraftLog, DraftReportLines(p));
+  ShowReport(p, ReportKind::DraftLog, DraftReportLines(p, slot, team));
 }
 
 namespace {
@@ -253,9 +255,8 @@ std::string SeasonFields(const StatLine& s) {
 
 }  // namespace
 
-std::vector<std::string> RealVsReplayLines(const Program& p, int rows) {
+std::vector<std::string> RealVsReplayLines(const Program& p, int slot, int team, int rows) {
   const TeamSlots& ts = p.teamSlots;
-  const int slot = ts.SlotIndex, team = ts.CurrentTeam;
   std::vector<std::string> lines;
   lines.push_back((team >= 0 && team < static_cast<int>(p.league.Teams.size())
                        ? p.league.Teams[Ix(team)].City.rtrimmed()
@@ -285,13 +286,12 @@ std::vector<std::string> RealVsReplayLines(const Program& p, int rows) {
   return lines;
 }
 
-void RealVsReplayMenu_Click(Program& p, int rows) {
-  ShowReport(p, ReportKind::RealVsReplay, RealVsReplayLines(p, rows));
+void RealVsReplayMenu_Click(Program& p, int slot, int team, int rows) {
+  ShowReport(p, ReportKind::RealVsReplay, RealVsReplayLines(p, slot, team, rows));
 }
 
-std::vector<std::string> AltLTestLines(const Program& p, int rows) {
+std::vector<std::string> AltLTestLines(const Program& p, int slot, int rows) {
   const TeamSlots& ts = p.teamSlots;
-  const int slot = ts.SlotIndex;
   std::vector<std::string> lines;
   numtext::PrintLine head;
   head.tab(24);
@@ -326,10 +326,10 @@ std::vector<std::string> AltLTestLines(const Program& p, int rows) {
   return lines;
 }
 
-bool AltLCommand_Click(Program& p, int rows) {
+bool AltLCommand_Click(Program& p, int slot, int rows) {
   if (!ZQMAINMENU::MakerFolderExists(p)) return false;
   p.reports.ReportType = ReportKind::AltL;
-  reports::WriteReportFile(p, AltLTestLines(p, rows));
+  reports::WriteReportFile(p, AltLTestLines(p, slot, rows));
   ZQMAINMENU::StatReportXXX(p);
   return true;
 }

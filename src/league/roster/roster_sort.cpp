@@ -39,7 +39,7 @@ std::string RosterSortKey(const Program& p, int slot, int place, const std::stri
   return cell;
 }
 
-bool RosterGridHeader_Click(Program& p, RosterGridModel& grid, int tab, int col) {
+bool RosterGridHeader_Click(Program& p, int slot, RosterGridModel& grid, int tab, int col) {
   p.roster.SelectedPlayer = 0;
   p.roster.HighlightedPlayer = 0;
   if (grid.Rows() == 1 || col < 0 || col >= grid.Cols() || tab < 0 || tab > 15) return false;
@@ -59,7 +59,6 @@ bool RosterGridHeader_Click(Program& p, RosterGridModel& grid, int tab, int col)
   }
   // Each row sorted by its key, kept in a column past the shown ones; the shown texts stay, so that a
   // suspension or an injury's name the view wrote is not replaced by a bare return date.
-  const int slot = p.teamSlots.SlotIndex;
   const std::size_t keyColumn = Ix(grid.Cols());
   for (auto& row : grid.Cells) {
     row.resize(keyColumn + 1);

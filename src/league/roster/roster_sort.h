@@ -20,6 +20,6 @@ std::string RosterSortKey(const Program& p, int slot, int place, const std::stri
 // the column becomes the tab's sort column ascending, or its direction turns when it already was, the
 // rows are sorted by their keys (their texts stay as shown), RosterOrder follows the rows and the
 // settings are saved. True when the rows were sorted.
-bool RosterGridHeader_Click(Program& p, RosterGridModel& grid, int tab, int col);
+bool RosterGridHeader_Click(Program& p, int slot, RosterGridModel& grid, int tab, int col);
 
 }  // namespace ZQROSTER

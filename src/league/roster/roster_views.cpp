@@ -420,20 +420,20 @@ namespace ZQROSTER {
 namespace {
 
 // The player of a grid row by the place in its column 0; nullptr when the row names none.
-const PlayerRecord* RowPlayer(const Program& p, const RosterGridModel& grid, int row) {
+const PlayerRecord* RowPlayer(const Program& p, int slot, const RosterGridModel& grid, int row) {
   const int place = numtext::CInt(numtext::Val(grid.Text(row, 0)));
   if (place < 1 || place > 30) return nullptr;
-  return &p.teamSlots.Player(p.teamSlots.SlotIndex, place);
+  return &p.teamSlots.Player(slot, place);
 }
 
 }  // namespace
 
-void RewriteHeightAndSalary(const Program& p, RosterGridModel& grid) {
+void RewriteHeightAndSalary(const Program& p, int slot, RosterGridModel& grid) {
   for (int c = 1; c < static_cast<int>(grid.HeaderTitles.size()) && c < grid.Cols(); ++c) {
     const std::string title = numtext::Trim(grid.HeaderTitles[Ix(c)]);
     if (title != "Ht" && title != "Salary") continue;
     for (int r = 0; r < grid.Rows(); ++r) {
-      const PlayerRecord* pl = RowPlayer(p, grid, r);
+      const PlayerRecord* pl = RowPlayer(p, slot, grid, r);
       if (pl == nullptr) continue;
       if (title == "Ht") {
         grid.Text(r, c) =
@@ -473,12 +473,12 @@ std::string InjuryReturnText(const Program& p, const PlayerRecord& pl) {
 
 }  // namespace
 
-void RewriteDates(const Program& p, RosterGridModel& grid) {
+void RewriteDates(const Program& p, int slot, RosterGridModel& grid) {
   for (const char* word : {"Start", "End", "Inj Return"}) {
     for (int c = 1; c < static_cast<int>(grid.HeaderTitles.size()) && c < grid.Cols(); ++c) {
       if (numtext::Trim(grid.HeaderTitles[Ix(c)]) != word) continue;
       for (int r = 0; r < grid.Rows(); ++r) {
-        const PlayerRecord* pl = RowPlayer(p, grid, r);
+        const PlayerRecord* pl = RowPlayer(p, slot, grid, r);
         if (pl == nullptr) continue;
         const std::string w = word;
         if (w == "Start") {

@@ -17,15 +17,14 @@ namespace {
 
 using base::Ix;
 
-// SlotTeam(SlotIndex) = CurrentTeam and, with no game in progress, the team saved. False when the save
-// failed (reported; the save puts the league files back as they were).
-bool KeepAndSaveTeam(Program& p) {
-  TeamSlots& ts = p.teamSlots;
-  if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount) return true;
-  ts.SlotTeam[Ix(ts.SlotIndex)] = static_cast<std::int16_t>(ts.CurrentTeam);
+// SlotTeam(slot) = team and, with no game in progress, the team saved. False when the save failed
+// (reported; the save puts the league files back as they were).
+bool KeepAndSaveTeam(Program& p, int slot, int team) {
+  if (slot < 0 || slot >= TeamSlots::kSlotCount) return true;
+  p.teamSlots.SlotTeam[Ix(slot)] = static_cast<std::int16_t>(team);
   if (p.session.flags.GameInProgress) return true;
   try {
-    ZQLOADTEAM::SaveTeam(p, ts.SlotIndex, ts.CurrentTeam);
+    ZQLOADTEAM::SaveTeam(p, slot, team);
   } catch (const std::exception& e) {
     p.prompts->Message(e.what(), "Roster");
     return false;
@@ -35,11 +34,10 @@ bool KeepAndSaveTeam(Program& p) {
 
 }  // namespace
 
-std::string RosterLimitQuestion(const Program& p) {
+std::string RosterLimitQuestion(const Program& p, int slot) {
   const GameFlags& f = p.session.flags;
   const int limit = p.league.LeagueRules.RosterLimit;
   if (!f.GameInProgress || f.GameType == GameType::Exhibition || limit == 0) return "";
-  const int slot = p.teamSlots.SlotIndex;
   if (slot < 0 || slot >= static_cast<int>(p.session.lineups.ActivePlayerCount.size())) return "";
   const int active = p.session.lineups.ActivePlayerCount[Ix(slot)];
   if (active <= limit) return "";
@@ -50,28 +48,28 @@ std::string RosterLimitQuestion(const Program& p) {
   return name + " is " + std::to_string(active - limit) + " Over The Roster Limit. Continue?";
 }
 
-bool OkCommand_Click(Program& p, int currentTab) {
-  const std::string question = RosterLimitQuestion(p);
+bool OkCommand_Click(Program& p, int slot, int team, int currentTab) {
+  const std::string question = RosterLimitQuestion(p, slot);
   if (!question.empty() && !p.prompts->AskYesNo(question, "Continue?")) return false;
   p.settings.QXsetup.RosterTab = static_cast<std::uint8_t>(currentTab);
   ZQLOAD::SaveSetup(p);
-  return KeepAndSaveTeam(p);
+  return KeepAndSaveTeam(p, slot, team);
 }
 
-void Form_QueryUnload(Program& p) { KeepAndSaveTeam(p); }
+void Form_QueryUnload(Program& p, int slot, int team) { KeepAndSaveTeam(p, slot, team); }
 
-bool TeamList_Click(Program& p, int listIndex) {
+bool TeamList_Click(Program& p, int slot, int team, int listIndex) {
   if (p.session.flags.GameInProgress) return false;
   const std::vector<int>& teams = p.roster.TeamListTeams;
   if (listIndex < 0 || listIndex >= static_cast<int>(teams.size())) return false;
-  TeamSlots& ts = p.teamSlots;
   try {
-    ZQLOADTEAM::SaveTeam(p, ts.SlotIndex, ts.CurrentTeam);
+    ZQLOADTEAM::SaveTeam(p, slot, team);
   } catch (const std::exception& e) {
     p.prompts->Message(e.what(), "Roster");
     return false;
   }
-  // The window goes on with the chosen team in slot 1.
+  // The window goes on with the chosen team in slot 1, where it reads its slot and team.
+  TeamSlots& ts = p.teamSlots;
   ts.CurrentTeam = teams[Ix(listIndex)];
   ts.SlotIndex = 1;
   ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);

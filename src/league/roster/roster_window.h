@@ -10,29 +10,29 @@ struct Program;
 
 namespace ZQROSTER {
 
-// The Exit button's question during a league game in progress when slot SlotIndex has more active
+// The Exit button's question during a league game in progress when slot `slot` has more active
 // players (as ZqGeneralManager::CountRosterAndPayroll last counted them) than the rules' roster limit
 // (0 = none): "<team> is N Over The Roster Limit. Continue?". Empty when no question is asked.
-std::string RosterLimitQuestion(const Program& p);
+std::string RosterLimitQuestion(const Program& p, int slot);
 
 // The Exit button, with the roster tab `currentTab` shown: asks the roster-limit question (title
 // "Continue?"; No keeps the window open and saves nothing), stores the tab as the settings' last roster
-// tab and saves the settings, puts CurrentTeam back into SlotTeam(SlotIndex), and saves the team when
+// tab and saves the settings, puts team `team` back into SlotTeam(slot), and saves the team when
 // no game is in progress (during a game changes stay in memory). A team save that fails is reported
 // and keeps the window open; the league files are then as before the save. True when the window is to
 // be hidden.
-bool OkCommand_Click(Program& p, int currentTab);
+bool OkCommand_Click(Program& p, int slot, int team, int currentTab);
 
-// The window closing: CurrentTeam back into SlotTeam(SlotIndex) and the team saved when no game is in
+// The window closing: team `team` back into SlotTeam(slot) and the team saved when no game is in
 // progress; a failed save is reported. The closing goes on in every case.
-void Form_QueryUnload(Program& p);
+void Form_QueryUnload(Program& p, int slot, int team);
 
-// The team list's entry `listIndex` chosen: with no game in progress, the team shown is saved, the
-// chosen team (p.roster.TeamListTeams) becomes CurrentTeam in slot 1 and is loaded, and no player is
-// selected any more (the selection was a place of the other team). During a game nothing changes. A
-// failed save is reported and keeps the team shown. True when another team is now shown (the window
-// then redraws).
-bool TeamList_Click(Program& p, int listIndex);
+// The team list's entry `listIndex` chosen: with no game in progress, the team shown (`team` in slot
+// `slot`) is saved, the chosen team (p.roster.TeamListTeams) becomes CurrentTeam in slot 1 and is
+// loaded, and no player is selected any more (the selection was a place of the other team). During a
+// game nothing changes. A failed save is reported and keeps the team shown. True when another team is
+// now shown (the window then redraws).
+bool TeamList_Click(Program& p, int slot, int team, int listIndex);
 
 // The activation's logic: with no game in progress the game's injury marks are cleared. Returns the
 // tab to show: the settings' last roster tab, set to 0 when past the last tab.

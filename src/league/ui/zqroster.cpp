@@ -215,6 +215,10 @@ void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
   window.exec();
 }
 
+int ZQROSTER::Slot() const { return p_.teamSlots.SlotIndex; }
+
+int ZQROSTER::Team() const { return p_.teamSlots.CurrentTeam; }
+
 QAction* ZQROSTER::Entry(QMenu* menu, const char* name, const char* caption, std::function<void()> handler) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
@@ -270,7 +274,7 @@ void ZQROSTER::BuildMenus() {
   });
   Entry(EDITROSTER, "REALTEAMSTATS", "Real Team Stats",
         children_.RealTeamStats ? std::function<void()>([this] {
-          const int held = p_.teamSlots.CurrentTeam;
+          const int held = Team();
           Child([this] { children_.RealTeamStats(p_, this); });
           p_.teamSlots.CurrentTeam = held;
         })
@@ -283,9 +287,9 @@ void ZQROSTER::BuildMenus() {
         })
                                       : nullptr);
   Entry(TEAMMENU, "ReleaseAllPlayersMenu", "Release All Players",
-        [this] { Redrawn(::ZQROSTER::ReleaseAllPlayers(p_, false)); });
+        [this] { Redrawn(::ZQROSTER::ReleaseAllPlayers(p_, Slot(), Team(), false)); });
   Entry(TEAMMENU, "DeleteAllPlayersMenu", "Delete All Players",
-        [this] { Redrawn(::ZQROSTER::ReleaseAllPlayers(p_, true)); });
+        [this] { Redrawn(::ZQROSTER::ReleaseAllPlayers(p_, Slot(), Team(), true)); });
   Entry(TEAMMENU, "DailyLineupsMenu", "Daily Lineups",
         [this] { Child([this] { ShowDailyLineups(p_, this); }); });
   Entry(TEAMMENU, "PlayerUsageandAvailabilityMenu2", "Player Usage and Availability",
@@ -293,7 +297,7 @@ void ZQROSTER::BuildMenus() {
   QAction* gm = Entry(TEAMMENU, "AllowComputerGMtoActivatePlayersAsNeededMenu",
                       "Allow Computer GM To Make Roster Changes", [this] {
                         MenuEntry("AllowComputerGMtoActivatePlayersAsNeededMenu")
-                            ->setChecked(::ZQROSTER::AllowComputerGM_Click(p_));
+                            ->setChecked(::ZQROSTER::AllowComputerGM_Click(p_, Team()));
                       });
   gm->setCheckable(true);
   // The address book is checked first: the mailing window opens only when it has a member to send to.
@@ -313,23 +317,25 @@ void ZQROSTER::BuildMenus() {
   PLAYERMENU = MenuBar->addMenu("&Player");
   PLAYERMENU->setObjectName("PLAYERMENU");
   Entry(PLAYERMENU, "ActiveInactiveMenu", "Active/Inactive",
-        [this] { Redrawn(::ZQROSTER::ActiveInactiveMenu_Click(p_)); });
+        [this] { Redrawn(::ZQROSTER::ActiveInactiveMenu_Click(p_, Slot(), Team())); });
   Entry(PLAYERMENU, "CREATEPLAYER", "Create Player", [this] { CREATEPLAYER_Click(); });
   Entry(PLAYERMENU, "ModifyPlayerMenu", "Modify Player",
         children_.ModifyPlayer ? std::function<void()>([this] { ModifyPlayerMenu_Click(); }) : nullptr);
-  Entry(PLAYERMENU, "DELETEPLAYER", "Delete Player", [this] { Redrawn(::ZQROSTER::DELETEPLAYER_Click(p_)); });
+  Entry(PLAYERMENU, "DELETEPLAYER", "Delete Player",
+        [this] { Redrawn(::ZQROSTER::DELETEPLAYER_Click(p_, Slot(), Team())); });
   Entry(PLAYERMENU, "DRAFTMENU", "Draft Player", [this] {
-    const int saved = p_.teamSlots.CurrentTeam;
-    if (!::ZQROSTER::DRAFTMENU_Click(p_)) return;
+    const int saved = Team();
+    if (!::ZQROSTER::DRAFTMENU_Click(p_, Slot(), Team())) return;
     const ModalRunner runModal = [](QDialog&, const std::function<void()>& show) { show(); };
     Child([&] {
       ShowDraftRoom(p_, this, runModal, saved);
-      ::ZQROSTER::DraftDone(p_, saved);
+      ::ZQROSTER::DraftDone(p_, Slot(), saved);
     });
   });
   Entry(PLAYERMENU, "RELEASEPLAYER", "Release Player",
-        [this] { Redrawn(::ZQROSTER::RELEASEPLAYER_Click(p_)); });
-  Entry(PLAYERMENU, "COPYPLAYER", "Copy Player", [this] { Redrawn(::ZQROSTER::COPYPLAYER_Click(p_)); });
+        [this] { Redrawn(::ZQROSTER::RELEASEPLAYER_Click(p_, Slot(), Team())); });
+  Entry(PLAYERMENU, "COPYPLAYER", "Copy Player",
+        [this] { Redrawn(::ZQROSTER::COPYPLAYER_Click(p_, Slot(), Team())); });
   Entry(PLAYERMENU, "ImportPlayerMenu", "Import Player", hook(children_.ImportPlayer));
   Entry(PLAYERMENU, "CreateFictionalPlayerMenu", "Create Fictional Player(s)", [this] {
     ::ZQROSTER::CreateFictionalPlayerMenu_Click(p_);
@@ -338,7 +344,7 @@ void ZQROSTER::BuildMenus() {
       auto& window = platform::KeptChild<ZqCreateFictionalPlayer>(platform::SharedKeeper(this), p_);
       window.SetOpening(ZqCreateFictionalPlayer::Opening::TeamWindow);
       window.ShowModal();
-      ::ZQROSTER::FictionalPlayersDone(p_);
+      ::ZQROSTER::FictionalPlayersDone(p_, Slot(), Team());
     });
   });
   Entry(PLAYERMENU, "TRADEPLAYER", "Trade Player", [this] { TRADEPLAYER_Click(); });
@@ -359,13 +365,14 @@ void ZQROSTER::BuildMenus() {
   REPORTSMENU = MenuBar->addMenu("&Reports");
   REPORTSMENU->setObjectName("ReportsMenu");
   Entry(REPORTSMENU, "RosterReport", "Roster",
-        [this] { Child([this] { ::ZQROSTER::RosterReport_Click(p_, view_.Grid); }); });
+        [this] { Child([this] { ::ZQROSTER::RosterReport_Click(p_, Slot(), Team(), view_.Grid); }); });
   Entry(REPORTSMENU, "SalaryReport2", "Salary",
-        [this] { Child([this] { ::ZQROSTER::SalaryReport2_Click(p_); }); });
+        [this] { Child([this] { ::ZQROSTER::SalaryReport2_Click(p_, Slot(), Team()); }); });
   Entry(REPORTSMENU, "DraftReport", "Draft",
-        [this] { Child([this] { ::ZQROSTER::DraftReport_Click(p_); }); });
-  Entry(REPORTSMENU, "RealVsReplayMenu", "Real Vs Replay",
-        [this] { Child([this] { ::ZQROSTER::RealVsReplayMenu_Click(p_, p_.roster.RosterRowCount); }); });
+        [this] { Child([this] { ::ZQROSTER::DraftReport_Click(p_, Slot(), Team()); }); });
+  Entry(REPORTSMENU, "RealVsReplayMenu", "Real Vs Replay", [this] {
+    Child([this] { ::ZQROSTER::RealVsReplayMenu_Click(p_, Slot(), Team(), p_.roster.RosterRowCount); });
+  });
   Entry(REPORTSMENU, "GamePlanReport", "Game Plan",
         [this] { Child([this] { ::ZQROSTER::GamePlanReport_Click(p_); }); });
   Entry(REPORTSMENU, "ScoutingReportMenu", "Scouting",
@@ -451,7 +458,7 @@ void ZQROSTER::BuildTabs() {
           [this](int row, int) { ::ZQROSTER::RosterGrid_Click(p_, row); });
   // A click on a title sorts the rows by that column.
   connect(RosterGridHeader, &platform::FlexGrid::CellPressed, this, [this](int, int col) {
-    if (!::ZQROSTER::RosterGridHeader_Click(p_, view_.Grid, SSTab1->currentIndex(), col)) return;
+    if (!::ZQROSTER::RosterGridHeader_Click(p_, Slot(), view_.Grid, SSTab1->currentIndex(), col)) return;
     ShowTexts(RosterGrid, view_.Grid.Cells, view_.Grid.ColWidths, 0);
     RosterGrid->setCurrentCell(-1, -1);
     DrawPhotoStrip(view_);
@@ -561,7 +568,7 @@ void ZQROSTER::BuildCommands() {
   AltLCommand = platform::Button(Form, "AltLCommand", "&L Test", -667, -667, 100);
   AltLCommand->setEnabled(ZQMAINMENU::MakerFolderExists(p_));
   connect(AltLCommand, &QPushButton::clicked, this,
-          [this] { Child([this] { ::ZQROSTER::AltLCommand_Click(p_, p_.roster.RosterRowCount); }); });
+          [this] { Child([this] { ::ZQROSTER::AltLCommand_Click(p_, Slot(), p_.roster.RosterRowCount); }); });
   // The maker's spreadsheet import, out of sight as well; its opener checks the maker folder.
   ImportSpreadsheetCommand =
       platform::Button(Form, "ImportSpreadsheetCommand", "&Import From Spreadsheet", -667, -667, 100);
@@ -580,7 +587,7 @@ void ZQROSTER::showEvent(QShowEvent* event) {
 
 void ZQROSTER::reject() {
   // The close box (or Escape) closes the window: the team is kept in its slot and saved.
-  ::ZQROSTER::Form_QueryUnload(p_);
+  ::ZQROSTER::Form_QueryUnload(p_, Slot(), Team());
   QDialog::reject();
 }
 
@@ -604,7 +611,7 @@ bool ZQROSTER::eventFilter(QObject* watched, QEvent* event) {
 
 void ZQROSTER::Form_Activate() {
   activating_ = true;
-  menus_ = ::ZQROSTER::ActivationMenus(p_);
+  menus_ = ::ZQROSTER::ActivationMenus(p_, Team());
   {
     const QSignalBlocker block(EncyclopediaList);
     p_.roster.FillingEncyclopediaList = true;
@@ -648,7 +655,7 @@ void ZQROSTER::FillTeamList() {
   TeamList->clear();
   for (const std::string& name : ::ZQROSTER::FillTeamList(p_)) TeamList->addItem(Q(name));
   const std::vector<int>& teams = p_.roster.TeamListTeams;
-  const auto shown = std::find(teams.begin(), teams.end(), p_.teamSlots.CurrentTeam);
+  const auto shown = std::find(teams.begin(), teams.end(), Team());
   TeamList->setCurrentIndex(shown == teams.end() ? -1 : static_cast<int>(shown - teams.begin()));
 }
 
@@ -698,7 +705,7 @@ void ZQROSTER::DrawView(const ::ZQROSTER::RosterScreenView& v) {
 }
 
 void ZQROSTER::DrawPictures(const ::ZQROSTER::RosterScreenView&) {
-  ::ZQROSTER::TeamPictures pictures = ::ZQROSTER::FindTeamPictures(p_, p_.teamSlots.CurrentTeam);
+  ::ZQROSTER::TeamPictures pictures = ::ZQROSTER::FindTeamPictures(p_, Team());
   // A picture whose file cannot be read is not shown and leaves its place in the row to the next; the
   // logo keeps its place, empty.
   for (std::string* file : {&pictures.RoadUniform, &pictures.HomeUniform, &pictures.Coach, &pictures.Arena,
@@ -760,7 +767,8 @@ void ZQROSTER::DrawPhotoStrip(const ::ZQROSTER::RosterScreenView& v) {
     PlayerPhotoBox->hide();
     return;
   }
-  const std::vector<::ZQROSTER::PhotoSlot> strip = ::ZQROSTER::DisplayRosterPhotoBar(p_, v.Grid);
+  const std::vector<::ZQROSTER::PhotoSlot> strip =
+      ::ZQROSTER::DisplayRosterPhotoBar(p_, Slot(), Team(), v.Grid);
   const int gap = kPhotoLabelLeft * 9 / 10;
   int left = kPhotoLabelLeft;
   for (std::size_t k = 1; k <= strip.size() && k <= static_cast<std::size_t>(kPhotoSlots); ++k) {
@@ -799,8 +807,8 @@ void ZQROSTER::HeaderColors(platform::FlexGrid* grid) const {
 }
 
 void ZQROSTER::DisplayHistory() {
-  const ::ZQROSTER::HistoryGrid h =
-      ::ZQROSTER::DisplayHistory(p_, TeamReportList->currentIndex(), TeamStatsTypeList->currentIndex());
+  const ::ZQROSTER::HistoryGrid h = ::ZQROSTER::DisplayHistory(p_, Team(), TeamReportList->currentIndex(),
+                                                               TeamStatsTypeList->currentIndex());
   if (p_.roster.FillingEncyclopediaList) return;
   ShowTexts(Grid, h.Cells, h.Widths);
   HeaderColors(Grid);
@@ -817,14 +825,14 @@ void ZQROSTER::Redrawn(bool changed) {
 }
 
 void ZQROSTER::CREATEPLAYER_Click() {
-  const int place = ::ZQROSTER::CREATEPLAYER_Click(p_);
+  const int place = ::ZQROSTER::CREATEPLAYER_Click(p_, Slot(), Team());
   if (place == 0) return;
   DisplayRoster();
   // The player editor on the new player; he stays on the roster as "Noname" when it is cancelled.
   if (children_.ModifyPlayer) {
     p_.roster.SelectedPlayer = static_cast<std::int16_t>(place);
     Child([this] { children_.ModifyPlayer(p_, this); });
-    ::ZQROSTER::CreatePlayerDone(p_);
+    ::ZQROSTER::CreatePlayerDone(p_, Team());
     DisplayRoster();
   }
 }
@@ -839,23 +847,23 @@ void ZQROSTER::ModifyPlayerMenu_Click() {
 }
 
 void ZQROSTER::TRADEPLAYER_Click() {
-  const int place = ::ZQROSTER::TRADEPLAYER_Click(p_);
+  const int place = ::ZQROSTER::TRADEPLAYER_Click(p_, Slot(), Team());
   if (place == 0) return;
-  const int held = p_.teamSlots.CurrentTeam;
+  const int held = Team();
   Child([&] { ZQTRADEPLAYER::Trade(p_, held, place, this); });
   ::ZQROSTER::TradeDone(p_, held);
 }
 
 void ZQROSTER::TeamList_Click(int index) {
   setCursor(Qt::WaitCursor);
-  const bool switched = ::ZQROSTER::TeamList_Click(p_, index);
+  const bool switched = ::ZQROSTER::TeamList_Click(p_, Slot(), Team(), index);
   if (switched) DisplayRoster();
   FillTeamList();
   unsetCursor();
 }
 
 void ZQROSTER::OkCommand_Click() {
-  if (!::ZQROSTER::OkCommand_Click(p_, SSTab1->currentIndex())) return;
+  if (!::ZQROSTER::OkCommand_Click(p_, Slot(), Team(), SSTab1->currentIndex())) return;
   // The guest of a head-to-head game hands its side's rotation and depth chart to the host.
   if (p_.session.flags.GameInProgress && p_.exchange.NetClientSide)
     ZQINTERNET::SendPlayMessage(p_, "ROTATION");

@@ -143,6 +143,10 @@ class ZQROSTER : public QDialog {
   void DrawTeamTab(const ::ZQROSTER::RosterScreenView& v);
   void DrawPhotoStrip(const ::ZQROSTER::RosterScreenView& v);
   void HeaderColors(platform::FlexGrid* grid) const;
+  // The slot and the team the roster works on. The team list moves them, and so may the windows the
+  // roster opens (the fictional players' creation leaves its slot), so they are read where they are used.
+  int Slot() const;
+  int Team() const;
   // Runs a window opened from the roster, then the roster activated again.
   void Child(const std::function<void()>& show);
   void TeamList_Click(int index);

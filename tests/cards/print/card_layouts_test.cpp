@@ -94,7 +94,7 @@ class CardLayoutsTest : public ::testing::Test {
 
 TEST_F(CardLayoutsTest, SmallCardsStandTenToALandscapeLetterSheetEachSheetAJob) {
   const std::vector<bool> all = Roster(11);
-  const std::vector<DrawStep> steps = ZQPrintPlayerCards::PrintCardsBusinessCards(p, all, 0, letter);
+  const std::vector<DrawStep> steps = ZQPrintPlayerCards::PrintCardsBusinessCards(p, 2, 7, all, 0, letter);
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.front().kind, Kind::Orientation);
   EXPECT_EQ(steps.front().orientation, PageOrientation::Landscape);
@@ -141,7 +141,7 @@ TEST_F(CardLayoutsTest, ASmallCardPrintsItsRatingsStatisticsPositionsAndSeason) 
   r.Stats[2] = replay;
   p.league.Teams[7].SeasonYear = 1999;
 
-  const std::vector<DrawStep> steps = ZQPrintPlayerCards::PrintCardsBusinessCards(p, {true}, 1, letter);
+  const std::vector<DrawStep> steps = ZQPrintPlayerCards::PrintCardsBusinessCards(p, 2, 7, {true}, 1, letter);
   EXPECT_EQ(Rows(steps),
             (std::vector<std::string>{
                 "Off: |10",  "Pass: |10+", "Def-Man: |12", "Def-To: |4", "Reb-Def: |10", "Reb-Off: |10+",
@@ -163,7 +163,7 @@ TEST_F(CardLayoutsTest, ASmallCardPrintsItsRatingsStatisticsPositionsAndSeason) 
 
 TEST_F(CardLayoutsTest, LargeCardsFillFourQuartersOfAPortraitSheetEachSheetAJob) {
   const std::vector<bool> all = Roster(5);
-  const std::vector<DrawStep> steps = ZQPrintPlayerCards::PrintCardsPostcard(p, all, 0, letter);
+  const std::vector<DrawStep> steps = ZQPrintPlayerCards::PrintCardsPostcard(p, 2, 7, all, 0, letter);
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.front().orientation, PageOrientation::Portrait);
   const std::pair<double, double> corners[] = {{1, 1}, {6121, 1}, {1, 7921}, {6121, 7921}, {1, 1}};
@@ -199,7 +199,8 @@ TEST_F(CardLayoutsTest, ALargeCardsBodyStandsWhereTheCardsGeometryPutsIt) {
   real.FreeThrowsMade = 150;
   r.Stats[1] = real;
 
-  const std::vector<DrawStep> steps = ZQPrintPlayerCards::PrintCardsPostcard(p, {false, true}, 0, letter);
+  const std::vector<DrawStep> steps =
+      ZQPrintPlayerCards::PrintCardsPostcard(p, 2, 7, {false, true}, 0, letter);
   EXPECT_EQ(CardsPerJob(steps), (std::vector<int>{1}));
   const std::vector<std::string> rows = Rows(steps);
   ASSERT_EQ(rows.size(), 34u);
@@ -257,7 +258,7 @@ TEST_F(CardLayoutsTest, OnlyAnExistingPhotoOfMoreThanFiftyBytesInThePhotoFolderI
          {ZQPrintPlayerCards::PrintCardsBusinessCards, ZQPrintPlayerCards::PrintCardsPostcard}) {
       int emblems = 0, photos = 0;
       std::string path;
-      for (const DrawStep& s : layout(p, {true}, 0, letter)) {
+      for (const DrawStep& s : layout(p, 2, 7, {true}, 0, letter)) {
         if (s.kind != Kind::Picture) continue;
         (s.picture == ZQPrintPlayerCards::CardPicture::Emblem ? emblems : photos)++;
         if (s.picture == ZQPrintPlayerCards::CardPicture::Photo) path = s.path;
@@ -275,8 +276,8 @@ TEST_F(CardLayoutsTest, OnlyAnExistingPhotoOfMoreThanFiftyBytesInThePhotoFolderI
 TEST_F(CardLayoutsTest, NothingSelectedDrawsNothing) {
   const std::vector<bool> none(3, false);
   Roster(3);
-  EXPECT_TRUE(ZQPrintPlayerCards::PrintCardsBusinessCards(p, none, 0, letter).empty());
-  EXPECT_TRUE(ZQPrintPlayerCards::PrintCardsPostcard(p, none, 0, letter).empty());
+  EXPECT_TRUE(ZQPrintPlayerCards::PrintCardsBusinessCards(p, 2, 7, none, 0, letter).empty());
+  EXPECT_TRUE(ZQPrintPlayerCards::PrintCardsPostcard(p, 2, 7, none, 0, letter).empty());
 }
 
 TEST(CardValuesTest, ValuesPrintRightAlignedRatiosWithoutALeadingZeroAndCappedRatings) {

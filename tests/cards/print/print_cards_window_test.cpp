@@ -77,7 +77,7 @@ TEST(PrintCardsWindowTest, TheListShowsTheRosterRowsAsLastCommaFirst) {
   p.teamSlots.Player(1, 4).LastName.set("Smith");
   p.teamSlots.Player(1, 4).FirstName.set("John");
   p.teamSlots.Player(1, 2).LastName.set("Adams");
-  EXPECT_EQ(ZQPrintPlayerCards::DisplayRoster(p), (std::vector<std::string>{"Smith,John", "Adams,"}));
+  EXPECT_EQ(ZQPrintPlayerCards::DisplayRoster(p, 1), (std::vector<std::string>{"Smith,John", "Adams,"}));
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(RosterActionsTest, ReleasingAPlayerWhoPlayedWritesAFreeAgentCopyPastTheEn
   playerFile(2000);
   p.roster.SelectedPlayer = 1;
   prompts->yesNo.push_back(true);
-  ASSERT_TRUE(ZQROSTER::RELEASEPLAYER_Click(p));
+  ASSERT_TRUE(ZQROSTER::RELEASEPLAYER_Click(p, 1, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "Release First1 Last1?");
   EXPECT_EQ(fileRecords(), 2001u);
   EXPECT_EQ(teamInFile(2001), kFreeAgentTeam);
@@ -106,23 +106,23 @@ TEST_F(RosterActionsTest, ReleasingAPlayerWhoPlayedWritesAFreeAgentCopyPastTheEn
 TEST_F(RosterActionsTest, ReleasingAPlayerWhoHasNotPlayedFreesHisPlaceAndAddsNoRecord) {
   p.roster.SelectedPlayer = 2;
   prompts->yesNo.push_back(true);
-  ASSERT_TRUE(ZQROSTER::RELEASEPLAYER_Click(p));
+  ASSERT_TRUE(ZQROSTER::RELEASEPLAYER_Click(p, 1, kTeam));
   EXPECT_EQ(fileRecords(), 200u);
   EXPECT_EQ(teamInFile(102), kFreeAgentTeam);
   EXPECT_EQ(rosterEntryInFile(2), 0);
   // Nothing highlighted: the next release is refused.
-  EXPECT_FALSE(ZQROSTER::RELEASEPLAYER_Click(p));
+  EXPECT_FALSE(ZQROSTER::RELEASEPLAYER_Click(p, 1, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "You must highlight a player to release!");
 }
 
 TEST_F(RosterActionsTest, DeleteAllPlayersDeletesTheUnplayedAndReleasesThoseWhoPlayedAfterTwoQuestions) {
   place_(4, kTeam + 1000, 104);  // a kept record of a former player: skipped
   prompts->yesNo = {true, false};
-  EXPECT_FALSE(ZQROSTER::ReleaseAllPlayers(p, true));
+  EXPECT_FALSE(ZQROSTER::ReleaseAllPlayers(p, 1, kTeam, true));
   EXPECT_EQ(prompts->shown.back().text, "Please confirm! Delete all Springfield? This is not reversible!");
   EXPECT_EQ(teamInFile(102), 5);
   prompts->yesNo = {true, true};
-  ASSERT_TRUE(ZQROSTER::ReleaseAllPlayers(p, true));
+  ASSERT_TRUE(ZQROSTER::ReleaseAllPlayers(p, 1, kTeam, true));
   EXPECT_EQ(teamInFile(201), kFreeAgentTeam);
   EXPECT_EQ(teamInFile(102), 0);
   EXPECT_EQ(teamInFile(103), 0);
@@ -132,11 +132,11 @@ TEST_F(RosterActionsTest, DeleteAllPlayersDeletesTheUnplayedAndReleasesThoseWhoP
 
 TEST_F(RosterActionsTest, DeletePlayerRefusesAPlayerWhoPlayedAndClearsTheSelectionAfterADelete) {
   p.roster.SelectedPlayer = 1;
-  EXPECT_FALSE(ZQROSTER::DELETEPLAYER_Click(p));
+  EXPECT_FALSE(ZQROSTER::DELETEPLAYER_Click(p, 1, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "Short1 has already played games and may not be deleted!");
   p.roster.SelectedPlayer = 3;
   prompts->yesNo.push_back(true);
-  ASSERT_TRUE(ZQROSTER::DELETEPLAYER_Click(p));
+  ASSERT_TRUE(ZQROSTER::DELETEPLAYER_Click(p, 1, kTeam));
   EXPECT_EQ(teamInFile(103), 0);
   EXPECT_EQ(rosterEntryInFile(3), 0);
   EXPECT_EQ(p.roster.SelectedPlayer, 0);  // the place is empty now
@@ -147,7 +147,7 @@ TEST_F(RosterActionsTest, CreatePlayerTakesTheFirstFreePlaceAndTheLowestFreeReco
   place_(1, kTeam + 1000, 101);
   place_(3, 12, 103);
   playerFile(1000, {17, 40});
-  const int place = ZQROSTER::CREATEPLAYER_Click(p);
+  const int place = ZQROSTER::CREATEPLAYER_Click(p, 1, kTeam);
   ASSERT_EQ(place, 3);
   EXPECT_EQ(+p.teamSlots.Player(1, 3).PlayerId, 17);
   EXPECT_EQ(p.teamSlots.Player(1, 3).LastName.trimmed(), "Noname");
@@ -157,11 +157,11 @@ TEST_F(RosterActionsTest, CreatePlayerTakesTheFirstFreePlaceAndTheLowestFreeReco
 
 TEST_F(RosterActionsTest, CopyPlayerNeedsAnEmptyRosterEntry) {
   p.roster.SelectedPlayer = 1;
-  ASSERT_TRUE(ZQROSTER::COPYPLAYER_Click(p));
+  ASSERT_TRUE(ZQROSTER::COPYPLAYER_Click(p, 1, kTeam));
   EXPECT_EQ(p.league.Teams[kTeam].Roster[4], 201);
   EXPECT_EQ(teamInFile(201), kTeam);
   for (int place = 5; place <= 30; ++place) p.league.Teams[kTeam].Roster[place] = 500;
-  EXPECT_FALSE(ZQROSTER::COPYPLAYER_Click(p));
+  EXPECT_FALSE(ZQROSTER::COPYPLAYER_Click(p, 1, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "This team is full!");
 }
 
@@ -169,14 +169,14 @@ TEST_F(RosterActionsTest, MakingAStarterInactiveBeforeTheTipTakesHimOffTheCourt)
   p.session.flags.GameInProgress = true;
   p.session.game.OnCourt[Side::Visitor][2] = 3;
   p.roster.SelectedPlayer = 3;
-  ASSERT_TRUE(ZQROSTER::ActiveInactiveMenu_Click(p));
+  ASSERT_TRUE(ZQROSTER::ActiveInactiveMenu_Click(p, 1, kTeam));
   EXPECT_EQ(+p.teamSlots.Player(1, 3).Availability, 99);
   EXPECT_EQ(p.teamSlots.PlayerInactive[1][3], 1);
   EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][2], 0);
-  EXPECT_FALSE(ZQROSTER::ActiveInactiveMenu_Click(p));
+  EXPECT_FALSE(ZQROSTER::ActiveInactiveMenu_Click(p, 1, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "You must highlight a player!");
   p.roster.SelectedPlayer = 3;
-  ASSERT_TRUE(ZQROSTER::ActiveInactiveMenu_Click(p));
+  ASSERT_TRUE(ZQROSTER::ActiveInactiveMenu_Click(p, 1, kTeam));
   EXPECT_EQ(+p.teamSlots.Player(1, 3).Availability, 0);
   EXPECT_EQ(p.teamSlots.PlayerInactive[1][3], 0);
 }
@@ -184,12 +184,12 @@ TEST_F(RosterActionsTest, MakingAStarterInactiveBeforeTheTipTakesHimOffTheCourt)
 TEST_F(RosterActionsTest, TheGmSwitchTurnsOnlyZeroAndOne) {
   std::uint8_t& allowed = p.teamSlots.GamePlans[kTeam].ActivateAdditionalPlayers;
   allowed = 1;
-  EXPECT_FALSE(ZQROSTER::AllowComputerGM_Click(p));
+  EXPECT_FALSE(ZQROSTER::AllowComputerGM_Click(p, kTeam));
   EXPECT_EQ(allowed, 0);
-  EXPECT_TRUE(ZQROSTER::AllowComputerGM_Click(p));
+  EXPECT_TRUE(ZQROSTER::AllowComputerGM_Click(p, kTeam));
   EXPECT_EQ(allowed, 1);
   allowed = 2;
-  EXPECT_TRUE(ZQROSTER::AllowComputerGM_Click(p));
+  EXPECT_TRUE(ZQROSTER::AllowComputerGM_Click(p, kTeam));
   EXPECT_EQ(allowed, 2);
 }
 
@@ -211,14 +211,14 @@ TEST_F(RosterActionsTest, TheEditorsNeedPlayersAndADoubleClickStoresTheTabFirst)
 }
 
 TEST_F(RosterActionsTest, DraftPlayerNeedsAFreePlaceAndSavesTheTeamForTheDraftRoom) {
-  ASSERT_TRUE(ZQROSTER::DRAFTMENU_Click(p));
+  ASSERT_TRUE(ZQROSTER::DRAFTMENU_Click(p, 1, kTeam));
   EXPECT_EQ(p.draft.DraftPickTeam, kTeam);
   EXPECT_EQ(rosterEntryInFile(2), 102);
   ZQROSTER::CreateFictionalPlayerMenu_Click(p);
   EXPECT_EQ(p.fiction.OpenRosterSlots, 27);
   for (int place = 4; place <= 30; ++place) place_(place, kTeam, 100 + place);
   p.draft.DraftPickTeam = 0;
-  EXPECT_FALSE(ZQROSTER::DRAFTMENU_Click(p));
+  EXPECT_FALSE(ZQROSTER::DRAFTMENU_Click(p, 1, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "Springfield has a full roster!");
   EXPECT_EQ(prompts->shown.back().title, "Springfield has a full roster!");
   EXPECT_EQ(p.draft.DraftPickTeam, 0);

@@ -113,7 +113,7 @@ TEST_F(RosterDisplayTest, ALastTabPastTheTabsOpensTheFirst) {
 }
 
 TEST_F(RosterDisplayTest, TheActivationsMenusDuringAGame) {
-  auto m = ZQROSTER::ActivationMenus(p);
+  auto m = ZQROSTER::ActivationMenus(p, kShownTeam);
   EXPECT_TRUE(m.PlayerEntries && m.ActiveInactive && m.PlayerUsage && m.TeamList && m.DailyLineups);
   EXPECT_FALSE(m.AllowComputerGmChecked);
   p.teamSlots.GamePlans[kShownTeam].ActivateAdditionalPlayers = 1;
@@ -121,14 +121,14 @@ TEST_F(RosterDisplayTest, TheActivationsMenusDuringAGame) {
   p.league.LeagueRules.MinutesPerPeriod = 12;
   p.session.game.Period = 1;
   p.session.game.GameClock = 12 * 600;
-  m = ZQROSTER::ActivationMenus(p);
+  m = ZQROSTER::ActivationMenus(p, kShownTeam);
   EXPECT_TRUE(m.AllowComputerGmChecked);
   EXPECT_FALSE(m.PlayerEntries || m.PlayerMenu || m.TeamList || m.DailyLineups);
   EXPECT_TRUE(m.ActiveInactive);
   EXPECT_TRUE(m.PlayerUsage);
   p.session.game.GameClock -= 1;
   p.session.flow.GameUnderway = true;
-  m = ZQROSTER::ActivationMenus(p);
+  m = ZQROSTER::ActivationMenus(p, kShownTeam);
   EXPECT_FALSE(m.ActiveInactive);
   EXPECT_FALSE(m.PlayerUsage);
 }

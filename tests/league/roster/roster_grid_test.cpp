@@ -48,7 +48,8 @@ class RosterGridTest : public ::testing::Test {
   ZQROSTER::RosterGridModel Fill(int tab, const std::string& caption) {
     ZQROSTER::ListRosterCandidates(p, 1, kGridTeam);
     ZQROSTER::RosterGridModel grid;
-    ZQROSTER::FillRosterGrid(p, grid, tab, ZQROSTER::ViewForCaption(caption), kWideWindow, false);
+    ZQROSTER::FillRosterGrid(p, 1, kGridTeam, grid, tab, ZQROSTER::ViewForCaption(caption), kWideWindow,
+                             false);
     return grid;
   }
   std::vector<std::string> Column(const ZQROSTER::RosterGridModel& grid, int col) {
@@ -201,7 +202,7 @@ TEST_F(RosterGridTest, TitlesAndWidthsAreFinishedAndScaled) {
   Add(1, "Able");
   ZQROSTER::ListRosterCandidates(p, 1, kGridTeam);
   ZQROSTER::RosterGridModel grid;
-  ZQROSTER::FillRosterGrid(p, grid, 0, ZQROSTER::ViewForCaption("Real"), 2 * kWideWindow, true);
+  ZQROSTER::FillRosterGrid(p, 1, kGridTeam, grid, 0, ZQROSTER::ViewForCaption("Real"), 2 * kWideWindow, true);
   EXPECT_EQ(grid.HeaderTitles[8], "   FG%");
   EXPECT_EQ(grid.HeaderTitles[4], "  Pos");
   EXPECT_EQ(grid.HeaderTitles[2], "Player");
@@ -335,9 +336,9 @@ TEST_F(RosterGridTest, TheRatingsViewNarrowsTheNameColumnBesideTheSeason) {
   Add(1, "Able");
   ZQROSTER::ListRosterCandidates(p, 1, kGridTeam);
   ZQROSTER::RosterGridModel grid;
-  ZQROSTER::FillRosterGrid(p, grid, 3, ZQROSTER::ViewForCaption("Ratings"), kWideWindow, true);
+  ZQROSTER::FillRosterGrid(p, 1, kGridTeam, grid, 3, ZQROSTER::ViewForCaption("Ratings"), kWideWindow, true);
   EXPECT_EQ(grid.ColWidths[2], 1400);
-  ZQROSTER::FillRosterGrid(p, grid, 5, ZQROSTER::ViewForCaption("Defense"), kWideWindow, true);
+  ZQROSTER::FillRosterGrid(p, 1, kGridTeam, grid, 5, ZQROSTER::ViewForCaption("Defense"), kWideWindow, true);
   EXPECT_EQ(grid.ColWidths[2], 1700);
 }
 

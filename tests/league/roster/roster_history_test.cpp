@@ -61,7 +61,7 @@ TEST_F(RosterHistoryTest, TheGeneralReportBySeason) {
   TeamRecord none = Season(1990, "BOS", 0);
   none.Losses = 0;
   Write({Season(1999, "bos ", 6), Season(1985, "BOS", 7), Season(1990, "NYK", 5), none});
-  const auto h = ZQROSTER::DisplayHistory(p, 0, 0);
+  const auto h = ZQROSTER::DisplayHistory(p, kHistoryTeam, 0, 0);
   ASSERT_EQ(h.Cells.size(), 3u);
   EXPECT_EQ(h.Cells[0], (std::vector<std::string>{"Year", "Team", "Coach", "    G", "    W", "    L", "  Pct",
                                                   "  Avg", "  Opp", "  Diff"}));
@@ -73,7 +73,7 @@ TEST_F(RosterHistoryTest, TheGeneralReportBySeason) {
 
 TEST_F(RosterHistoryTest, TeamAndOpponentStatistics) {
   Write({Season(1985, "BOS", 7)});
-  auto h = ZQROSTER::DisplayHistory(p, 1, 0);
+  auto h = ZQROSTER::DisplayHistory(p, kHistoryTeam, 1, 0);
   ASSERT_EQ(h.Cells.size(), 2u);
   EXPECT_EQ(h.Cells[0][1], "Team");
   EXPECT_EQ(h.Cells[1][6], "40.0");
@@ -82,7 +82,7 @@ TEST_F(RosterHistoryTest, TeamAndOpponentStatistics) {
   EXPECT_EQ(h.Cells[1][15], "42.0");  // with the team rebounds
   EXPECT_EQ(h.Cells[1][23], "1000");
   EXPECT_EQ(h.Widths[23], 0);
-  h = ZQROSTER::DisplayHistory(p, 2, 1);
+  h = ZQROSTER::DisplayHistory(p, kHistoryTeam, 2, 1);
   EXPECT_EQ(h.Cells[0][1], "Opponent");
   EXPECT_EQ(h.Cells[1][1], "Boston              ");
   EXPECT_EQ(h.Cells[1][6], "380");
@@ -92,12 +92,12 @@ TEST_F(RosterHistoryTest, TeamAndOpponentStatistics) {
 }
 
 TEST_F(RosterHistoryTest, NoFileOrAListBeingFilledGivesNoSeasons) {
-  EXPECT_EQ(ZQROSTER::DisplayHistory(p, -1, -1).Cells.size(), 1u);
+  EXPECT_EQ(ZQROSTER::DisplayHistory(p, kHistoryTeam, -1, -1).Cells.size(), 1u);
   p.settings.QXsetup.EncName[2] = "../Classics";
   Write({Season(1985, "BOS", 7)});
-  EXPECT_EQ(ZQROSTER::DisplayHistory(p, 0, 0).Cells.size(), 1u);
+  EXPECT_EQ(ZQROSTER::DisplayHistory(p, kHistoryTeam, 0, 0).Cells.size(), 1u);
   p.roster.FillingEncyclopediaList = true;
-  EXPECT_TRUE(ZQROSTER::DisplayHistory(p, 0, 0).Cells.empty());
+  EXPECT_TRUE(ZQROSTER::DisplayHistory(p, kHistoryTeam, 0, 0).Cells.empty());
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ class RosterPhotoBarTest : public RecordFileTest {
   std::vector<ZQROSTER::PhotoSlot> Bar() {
     ZQROSTER::ListRosterCandidates(p, 1, kBarTeam);
     ZQROSTER::RosterGridModel grid;
-    ZQROSTER::FillRosterGrid(p, grid, 3, ZQROSTER::ViewForCaption("Ratings"), 14500, false);
-    return ZQROSTER::DisplayRosterPhotoBar(p, grid);
+    ZQROSTER::FillRosterGrid(p, 1, kBarTeam, grid, 3, ZQROSTER::ViewForCaption("Ratings"), 14500, false);
+    return ZQROSTER::DisplayRosterPhotoBar(p, 1, kBarTeam, grid);
   }
   Program p;
 };

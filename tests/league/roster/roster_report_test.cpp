@@ -32,7 +32,7 @@ TEST(RosterReportTest, PrintsTheShownColumnsInTheGridsOrderUnderTheirTitles) {
       {"2", "Inj", "", " 2004 ", "C", ".500", "900", "State"}};
   grid.Cells = rows;
 
-  const std::vector<std::string> lines = ZQROSTER::RosterReportLines(p, grid);
+  const std::vector<std::string> lines = ZQROSTER::RosterReportLines(p, 1, 7, grid);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "Springfield");
   EXPECT_EQ(lines[1], "");
@@ -60,11 +60,31 @@ TEST(RosterReportTest, TheSalaryReportListsTheTeamHighestFirstFromColumn25) {
   }
   p.teamSlots.Player(1, 4).TeamNumber = 1007;  // a former player: not on the team
   p.teamSlots.Player(1, 4).Salary = 5000;
-  const std::vector<std::string> lines = ZQROSTER::SalaryReportLines(p);
+  const std::vector<std::string> lines = ZQROSTER::SalaryReportLines(p, 1, 7);
   const std::string pad(18, ' ');  // " F2 L2" ends at column 6
   EXPECT_EQ(lines, (std::vector<std::string>{"Springfield Salary Report", "", " F2 L2" + pad + " 1,500,000",
                                              " F1 L1" + pad + "   900,000", " F3 L3" + pad + "    12,000", "",
                                              " Total Payroll:" + std::string(9, ' ') + " 2,412,000"}));
+}
+
+// During a game the report is of the team in the slot, whichever team the window named, and that team
+// is left as CurrentTeam.
+TEST(RosterReportTest, DuringAGameTheSalaryReportIsOfTheSlotsTeamAndLeavesItCurrent) {
+  Program p;
+  p.session.flags.GameInProgress = true;
+  p.teamSlots.SlotTeam[2] = 7;
+  p.teamSlots.CurrentTeam = 3;
+  p.league.Teams[7].City = "Springfield";
+  p.league.Teams[3].City = "Shelbyville";
+  PlayerRecord& pl = p.teamSlots.Player(2, 1);
+  pl.TeamNumber = 7;
+  pl.Salary = 900;
+  pl.RealSalary = 1;
+  const std::vector<std::string> lines = ZQROSTER::SalaryReportLines(p, 2, 3);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "Springfield Salary Report");
+  EXPECT_EQ(lines.back(), " Total Payroll:" + std::string(9, ' ') + "   900,000");
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 7);
 }
 
 TEST(RosterReportTest, TheDraftReportListsThePicksThenTheLoggedFreeAgents) {
@@ -92,7 +112,7 @@ TEST(RosterReportTest, TheDraftReportListsThePicksThenTheLoggedFreeAgents) {
   files.DraftPicksLog[1].Players[5] = 41;
   files.DraftPicksLog[1].Teams[6] = 7;
   files.DraftPicksLog[1].Players[6] = 42;  // drafted: listed once, above
-  EXPECT_EQ(ZQROSTER::DraftReportLines(p),
+  EXPECT_EQ(ZQROSTER::DraftReportLines(p, 1, 7),
             (std::vector<std::string>{"Springfield Draft Report", " 1-15  F2 L2 - SG", "15-3   F3 L3 - SF",
                                       " FA    F1 L1 - PG"}));
 }
@@ -114,7 +134,7 @@ TEST(RosterReportTest, RealVsReplayFieldsEndAtTheirColumns) {
   real.FreeThrowsAttempted = 25;
   pl.Stats[kRealSet] = real;
   p.roster.RosterOrder[1] = 4;
-  const std::vector<std::string> lines = ZQROSTER::RealVsReplayLines(p, 1);
+  const std::vector<std::string> lines = ZQROSTER::RealVsReplayLines(p, 1, 7, 1);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], "Springfield Real vs Replay");
   EXPECT_EQ(lines[2].substr(0, 16), "Walker          ");
@@ -148,12 +168,12 @@ TEST(RosterReportTest, TheTestReportListsTheShotSharesOfTheGridsRowsFromColumn25
   p.teamSlots.DriveShare[1][4] = 0.125;
   p.teamSlots.FastbreakShare[1][4] = 0.058;
   p.roster.RosterOrder[1] = 4;
-  const std::vector<std::string> lines = ZQROSTER::AltLTestLines(p, 1);
+  const std::vector<std::string> lines = ZQROSTER::AltLTestLines(p, 1, 1);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], std::string(23, ' ') + "OffReb   Inside    Outside    Drive    Fastbreak");
   EXPECT_EQ(lines[1], "Abercrombie-Smi, Bartho .47       .25       .10       .13       .06");
   // Without the maker folder the button writes nothing.
-  EXPECT_FALSE(ZQROSTER::AltLCommand_Click(p, 1));
+  EXPECT_FALSE(ZQROSTER::AltLCommand_Click(p, 1, 1));
 }
 
 }  // namespace

@@ -52,17 +52,17 @@ TEST_F(RosterSortTest, ADateColumnSortsByItsKeyAndThreeClicksGoUpDownUp) {
   EXPECT_EQ(ZQROSTER::RosterSortKey(p, 1, 9, "Pos", "PG"), "PG");
 
   p.roster.SelectedPlayer = 4;
-  ASSERT_TRUE(ZQROSTER::RosterGridHeader_Click(p, grid, 10, 5));
+  ASSERT_TRUE(ZQROSTER::RosterGridHeader_Click(p, 1, grid, 10, 5));
   EXPECT_EQ(order(), (std::vector<int>{2, 9, 4}));  // 203, 215, 301
   EXPECT_EQ(p.roster.SelectedPlayer, 0);
   // The texts the view wrote stay: nothing is written back.
   EXPECT_EQ(grid.Text(1, 7), "Suspended-2");
   EXPECT_EQ(grid.Text(0, 5), "Month2");
   EXPECT_EQ(p.settings.QXsetup.RosterSortColumnA[10], 5);
-  ZQROSTER::RosterGridHeader_Click(p, grid, 10, 5);
+  ZQROSTER::RosterGridHeader_Click(p, 1, grid, 10, 5);
   EXPECT_EQ(order(), (std::vector<int>{4, 9, 2}));
   EXPECT_EQ(p.settings.QXsetup.RosterSortColumnB[10], 2);
-  ZQROSTER::RosterGridHeader_Click(p, grid, 10, 5);
+  ZQROSTER::RosterGridHeader_Click(p, 1, grid, 10, 5);
   EXPECT_EQ(order(), (std::vector<int>{2, 9, 4}));
   EXPECT_EQ(p.settings.QXsetup.RosterSortColumnB[10], 1);
   // Saved at once; another tab keeps its own memory.
@@ -74,7 +74,7 @@ TEST_F(RosterSortTest, ADateColumnSortsByItsKeyAndThreeClicksGoUpDownUp) {
 TEST_F(RosterSortTest, AGridOfOneRowOnlyClearsTheHighlight) {
   grid.SetRows(1);
   p.roster.SelectedPlayer = 4;
-  EXPECT_FALSE(ZQROSTER::RosterGridHeader_Click(p, grid, 2, 5));
+  EXPECT_FALSE(ZQROSTER::RosterGridHeader_Click(p, 1, grid, 2, 5));
   EXPECT_EQ(p.roster.SelectedPlayer, 0);
   EXPECT_EQ(p.settings.QXsetup.RosterSortColumnA[2], 0);
   EXPECT_FALSE(std::filesystem::exists(path("program/" + std::string(kSetupFileName))));
