@@ -183,13 +183,16 @@ class Rng {
     taken_ = kBlock;
   }
   // The numbers of the block taken so far.
-  std::uint32_t position() const { return scripted_.empty() ? taken_ : held_; }
+  std::uint32_t position() const { return static_cast<std::uint32_t>(scripted_.empty() ? taken_ : held_); }
 
   MersenneTwister engine_;
   // The block's numbers, each the top 24 bits of the engine's word: the fraction is number / 2^24.
   std::uint32_t numbers_[kBlock] = {};
-  std::uint32_t taken_ = kBlock;  // numbers_ taken so far; kBlock while scripted fractions wait
-  std::uint32_t held_ = kBlock;   // numbers_ taken so far, while scripted fractions wait
+  // numbers_ taken so far (kBlock while scripted fractions wait), and the same while they wait. Of a
+  // type that no int or float of the program's state shares, so that a store between two draws does
+  // not make the compiler read the place again.
+  std::uint64_t taken_ = kBlock;
+  std::uint64_t held_ = kBlock;
   std::deque<ScriptedDraw> scripted_;
   // Draws so far: drawnBefore_ + position() from the generator (drawnBefore_ counts the blocks before
   // the current one, less the numbers a seed dropped) and scriptedTaken_ scripted ones.
