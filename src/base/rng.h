@@ -1,7 +1,9 @@
 // The program's one random generator.
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -135,8 +137,33 @@ class Rng {
   // floors a negative product too): the same number as the fraction's, with no conversion.
   [[gnu::always_inline]] std::int32_t nextWhole(std::int16_t n) {
     if (taken_ < kBlock) [[likely]]
-      return static_cast<std::int32_t>((static_cast<std::int64_t>(numbers_[taken_++]) * n) >> 24) + 1;
+      return WholeOfNumber(numbers_[taken_++], n);
     return WholeOf(nextSlow(n), n);
+  }
+
+  // Several whole-number draws in a row, one of each bound in order, with the numbers nextWhole would
+  // give: while the block holds them all, with one check for the lot.
+  template <std::size_t N>
+  [[gnu::always_inline]] std::array<std::int32_t, N> nextWholes(const std::int16_t (&bounds)[N]) {
+    std::array<std::int32_t, N> out;
+    if (N <= kBlock - taken_) [[likely]] {
+      for (std::size_t k = 0; k < N; ++k) out[k] = WholeOfNumber(numbers_[taken_ + k], bounds[k]);
+      taken_ += N;
+    } else {
+      for (std::size_t k = 0; k < N; ++k) out[k] = nextWhole(bounds[k]);
+    }
+    return out;
+  }
+
+  // Whole-number draws whose numbers nobody reads, one of each bound in order: while the block holds
+  // them all they are only counted off; at the block's end, or while scripted fractions wait, each is
+  // drawn as nextWhole draws it.
+  void skipWholes(std::initializer_list<std::int16_t> bounds) {
+    if (bounds.size() <= kBlock - taken_) [[likely]] {
+      taken_ += bounds.size();
+      return;
+    }
+    for (const std::int16_t n : bounds) nextWhole(n);
   }
 
   // floor(f * n) + 1 for any fraction 0 <= f < 1, as a scripted fraction is drawn. In double
@@ -170,6 +197,11 @@ class Rng {
   // 24 random bits give every float of the form k / 2^24, all below 1.
   static float FractionOf(std::uint32_t k) {
     return static_cast<float>(static_cast<std::int32_t>(k)) * (1.0f / 16777216.0f);
+  }
+
+  // The whole number from 1 to n of the block's number k, as nextWhole says.
+  static std::int32_t WholeOfNumber(std::uint32_t k, std::int16_t n) {
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(k) * n) >> 24) + 1;
   }
 
   float nextSlow(std::int32_t bound);
