@@ -33,7 +33,7 @@ float Rng::nextSlow(std::int32_t bound) {
     if (scripted_.empty()) taken_ = held_;  // the block's draws go on where they stopped
     return d.fraction;
   }
-  drawnBefore_ += taken_;
+  drawnBefore_ += static_cast<std::int64_t>(taken_);
   refill();
   return FractionOf(numbers_[taken_++]);
 }

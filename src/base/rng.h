@@ -1,7 +1,9 @@
 // The program's one random generator.
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -135,8 +137,33 @@ class Rng {
   // floors a negative product too): the same number as the fraction's, with no conversion.
   [[gnu::always_inline]] std::int32_t nextWhole(std::int16_t n) {
     if (taken_ < kBlock) [[likely]]
-      return static_cast<std::int32_t>((static_cast<std::int64_t>(numbers_[taken_++]) * n) >> 24) + 1;
+      return WholeOfNumber(numbers_[taken_++], n);
     return WholeOf(nextSlow(n), n);
+  }
+
+  // Several whole-number draws in a row, one of each bound in order, with the numbers nextWhole would
+  // give: while the block holds them all, with one check for the lot.
+  template <std::size_t N>
+  [[gnu::always_inline]] std::array<std::int32_t, N> nextWholes(const std::int16_t (&bounds)[N]) {
+    std::array<std::int32_t, N> out;
+    if (N <= kBlock - taken_) [[likely]] {
+      for (std::size_t k = 0; k < N; ++k) out[k] = WholeOfNumber(numbers_[taken_ + k], bounds[k]);
+      taken_ += N;
+    } else {
+      for (std::size_t k = 0; k < N; ++k) out[k] = nextWhole(bounds[k]);
+    }
+    return out;
+  }
+
+  // Whole-number draws whose numbers nobody reads, one of each bound in order: while the block holds
+  // them all they are only counted off; at the block's end, or while scripted fractions wait, each is
+  // drawn as nextWhole draws it.
+  void skipWholes(std::initializer_list<std::int16_t> bounds) {
+    if (bounds.size() <= kBlock - taken_) [[likely]] {
+      taken_ += bounds.size();
+      return;
+    }
+    for (const std::int16_t n : bounds) nextWhole(n);
   }
 
   // floor(f * n) + 1 for any fraction 0 <= f < 1, as a scripted fraction is drawn. In double
@@ -172,6 +199,11 @@ class Rng {
     return static_cast<float>(static_cast<std::int32_t>(k)) * (1.0f / 16777216.0f);
   }
 
+  // The whole number from 1 to n of the block's number k, as nextWhole says.
+  static std::int32_t WholeOfNumber(std::uint32_t k, std::int16_t n) {
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(k) * n) >> 24) + 1;
+  }
+
   float nextSlow(std::int32_t bound);
 
   // The numbers of the engine's next block, made all at once: a draw takes the next.
@@ -183,13 +215,16 @@ class Rng {
     taken_ = kBlock;
   }
   // The numbers of the block taken so far.
-  std::uint32_t position() const { return scripted_.empty() ? taken_ : held_; }
+  std::uint32_t position() const { return static_cast<std::uint32_t>(scripted_.empty() ? taken_ : held_); }
 
   MersenneTwister engine_;
   // The block's numbers, each the top 24 bits of the engine's word: the fraction is number / 2^24.
   std::uint32_t numbers_[kBlock] = {};
-  std::uint32_t taken_ = kBlock;  // numbers_ taken so far; kBlock while scripted fractions wait
-  std::uint32_t held_ = kBlock;   // numbers_ taken so far, while scripted fractions wait
+  // numbers_ taken so far (kBlock while scripted fractions wait), and the same while they wait. Of a
+  // type that no int or float of the program's state shares, so that a store between two draws does
+  // not make the compiler read the place again.
+  std::uint64_t taken_ = kBlock;
+  std::uint64_t held_ = kBlock;
   std::deque<ScriptedDraw> scripted_;
   // Draws so far: drawnBefore_ + position() from the generator (drawnBefore_ counts the blocks before
   // the current one, less the numbers a seed dropped) and scriptedTaken_ scripted ones.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -615,4 +618,47 @@ TEST(Rng, WholeNumbersAreTheFractionsWholeNumbers) {
   EXPECT_EQ(reseeded.next(), 0.25f);
   EXPECT_EQ(reseeded.nextWhole(16777), static_cast<std::int32_t>(((standard() >> 8) * 16777ull) >> 24) + 1);
   EXPECT_EQ(reseeded.draws(), 3u);
+}
+
+// Draws taken together, and skipped draws, take the numbers the same draws one by one would have
+// taken: in the middle of a block, across its end and with scripted fractions waiting, where each still
+// asks for its own bound.
+TEST(Rng, DrawsTakenTogetherOrSkippedTakeTheDrawsNumbers) {
+  struct Case {
+    int before;  // generated draws before the four
+    bool scripted;
+  };
+  for (const Case c : {Case{0, false}, Case{300, false}, Case{620, false}, Case{621, false}, Case{623, false},
+                       Case{624, false}, Case{10, true}}) {
+    base::Rng together(31), skipping(31), drawing(31);
+    for (int i = 0; i < c.before; ++i) {
+      const int n = drawing.nextWhole(9);
+      ASSERT_EQ(together.nextWhole(9), n);
+      ASSERT_EQ(skipping.nextWhole(9), n);
+    }
+    if (c.scripted) {
+      for (base::Rng* r : {&together, &skipping}) r->script({{0.1f, 10}, {0.2f, 2}, {0.3f, 7}, {0.4f, -3}});
+      drawing.script({0.1f, 0.2f, 0.3f, 0.4f});
+    }
+    const std::array<std::int32_t, 4> four = together.nextWholes({10, 2, 7, -3});
+    skipping.skipWholes({10, 2, 7, -3});
+    std::array<std::int32_t, 4> one{};
+    int k = 0;
+    for (const std::int16_t n : {10, 2, 7, -3}) one[static_cast<std::size_t>(k++)] = drawing.nextWhole(n);
+    EXPECT_EQ(four, one) << c.before;
+    for (const base::Rng* r : {&together, &skipping}) {
+      EXPECT_EQ(r->draws(), drawing.draws()) << c.before;
+      EXPECT_EQ(r->scriptedLeft(), 0u) << c.before;
+    }
+    for (int i = 0; i < 700; ++i) {
+      const int n = drawing.nextWhole(1000);
+      ASSERT_EQ(together.nextWhole(1000), n) << c.before << " " << i;
+      ASSERT_EQ(skipping.nextWhole(1000), n) << c.before << " " << i;
+    }
+  }
+  base::Rng wrongBound(5), wrongBoundSkipped(5);
+  wrongBound.script({{0.5f, 10}, {0.5f, 3}});
+  wrongBoundSkipped.script({{0.5f, 10}, {0.5f, 3}});
+  EXPECT_THROW(wrongBound.nextWholes({10, 2}), base::ScriptedDrawMismatch);
+  EXPECT_THROW(wrongBoundSkipped.skipWholes({10, 2}), base::ScriptedDrawMismatch);
 }

@@ -220,7 +220,9 @@ void FindPasser(Program& p) {
       const int player = coach::OnCourt(p, s, j);
       const GamePlayerRatings& r = coach::Rated(p, s, player);
       double w = r.AssistPower * 1000;
-      const int offRoll = Roll(p, 40) + 40;
+      // The weight's five whole-number draws, in their order: nothing between them draws.
+      const auto [off40, second2, spot5, third2, pass6] = p.rng.nextWholes({40, 2, 5, 2, 6});
+      const int offRoll = off40 + 40;
       if (j == 1 && r.OffenseRating >= offRoll) w *= 2.5;
       if (r.BaseYear >= 1950 && r.BaseYear <= 2015) {
         const float ast2005 = p.era.EraPro(2005).Ast, astSeason = p.era.EraPro(r.BaseYear).Ast;
@@ -228,7 +230,7 @@ void FindPasser(Program& p) {
       }
       const int pass = r.PassingRating;
       {
-        const int a = Roll(p, 2), b = Roll(p, 5);
+        const int a = second2, b = spot5;
         const bool inPosition =
             r.PrimaryPosition == j || (r.SecondaryPosition == j && a == 1) || (r.SpotPosition == j && b == 1);
         if (!inPosition) {
@@ -239,7 +241,7 @@ void FindPasser(Program& p) {
       if (r.PrimaryPosition == 1 && j >= 2) w *= 0.5;
       if (r.PrimaryPosition == 2 && j >= 3) w *= 0.5;
       {
-        const int a = Roll(p, 2), b = Roll(p, 6);
+        const int a = third2, b = pass6;
         if (j >= 3 && (r.PrimaryPosition == j || (r.SecondaryPosition == j && a == 1)) && pass >= b + 4) {
           w *= 1.5;
         }

@@ -80,14 +80,15 @@ void FastbreakDraw(Program& p) {
   const GameState& g = p.session.game;
   const GamePlayerRatings& v = coach::Rated(p, s, player);
   int t = v.OffenseRating;
-  const int fallback = Roll(p, 2);
+  // The weight's four whole-number draws, in their order: nothing between them draws.
+  const auto [fallback, pass2, pass6, outside3] = p.rng.nextWholes({2, 2, 6, 3});
   if (t <= 0 && fallback == 1) t = 5;
   int w = t * 10 + 1;
   w += p.session.possession.SlotOpenStatus[Ix(j)] * 1000;
   if (j == 1) w = Times(w, 1.1);
-  if (v.PassingRating >= Roll(p, 2) + 8) w = Times(w, 1.1);
+  if (v.PassingRating >= pass2 + 8) w = Times(w, 1.1);
   if (j == 2) w = Times(w, 0.96);
-  const int passRoll = Roll(p, 6) + 4;
+  const int passRoll = pass6 + 4;
   if (j >= 3 && v.PassingRating >= passRoll) w = Times(w, 1.25);
   const int option = g.ShotOption[s][Ix(player)];
   if (option >= 1 && option <= 3) {
@@ -95,7 +96,7 @@ void FastbreakDraw(Program& p) {
     const int sel = v.ShotSelection[Ix(option)];
     if (sel >= 1 && sel <= 5) w = Times(w, kSelection[sel]);
   }
-  if (v.OutsideRating >= Roll(p, 3) + 7) w = Times(w, 1.2);
+  if (v.OutsideRating >= outside3 + 7) w = Times(w, 1.2);
   if (!draftTeam && v.ShotVolumeLines) {
     const double x = v.ShotVolume;
     if (x >= 1.05 + 0.05 * Fraction(p)) {

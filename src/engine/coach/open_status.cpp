@@ -427,15 +427,13 @@ bool InsideCountAsked(int setting, int count) {
   if (option == 3) cover = p.session.possession.CoverageThree[off][Ix(pl)];
   static constexpr double kCover[] = {1, 1.5, 1.2, 1, 0.8, 0.5, 1};
   if (cover >= 1 && cover <= 6) w = Mul(w, kCover[cover]);
-  const int d100 = Roll(p, 100);
+  // The five draws up to the margin's, in their order: nothing between them draws.
+  const auto [d100, d20, e20, e3, d4200] = p.rng.nextWholes({100, 20, 20, 3, 4200});
   if (option == 1 && offense > d100) w *= 2;
   if (option == 1 && v.RealInsidePct < 10) w = Mul(w, 0.5);
-  const int d20 = Roll(p, 20);
   if (option == 2 && v.RealInsidePct > d20 + 80) w = Mul(w, 0.5);
-  const int e20 = Roll(p, 20), e3 = Roll(p, 3);
   if (option == 2 && v.RealInsidePct <= e20 + 10 && v.OutsideRating >= e3 + 7) w = Mul(w, 1.5);
   w = numtext::CLng(w + v.PassingRating / 15.0 * 10);
-  const int d4200 = Roll(p, 4200);
   if (margin < 10 && m.period >= ppg && m.clock < d4200) w = numtext::CLng(w * offense / 50.0);
   const double e = g.Energy[off][Ix(pl)];
   if (e <= 99) w = numtext::CLng(w * (e + 1) / 101);
@@ -478,14 +476,14 @@ int SlotStatus(Program& p, const Moment& m, int pl, const GamePlayerRatings& v, 
   const int offense = v.OffenseRating;
   const int ppg = m.periods;
   int status = 0;
-  const int d5 = Roll(p, 5);
+  // The status's seven draws, in their order; then three more late in a close game.
+  const auto [d5, s1, s2, s3, a, b, c] = p.rng.nextWholes({5, 350, 350, 350, 120, 6, 75});
   if (offense == 0 && d5 == 1) status = 1;
-  for (int n = 0; n < 3; ++n) {
-    if (Roll(p, 350) <= w) ++status;
+  for (const int s : {s1, s2, s3}) {
+    if (s <= w) ++status;
   }
-  const int a = Roll(p, 120), b = Roll(p, 6), c = Roll(p, 75);
   if (m.period == ppg && m.clock < a + 120 && m.margin <= b + 6 && offense >= c + 50) {
-    const int first = Roll(p, 2), second = Roll(p, 2), d50 = Roll(p, 50);
+    const auto [first, second, d50] = p.rng.nextWholes({2, 2, 50});
     if (first == 1 || (second == 1 && offense >= d50 + 75)) ++status;
   }
   int& option = g.ShotOption[off][Ix(pl)];

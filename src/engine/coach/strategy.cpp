@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -63,13 +64,15 @@ struct Defending {
   const GamePlanRecord& gp = d.gp;
   if (d.opponentPlan) {
     const int usage = gp.DefenseUsage(plan, player);
-    auto applies = [&] { return Roll(p, 100) <= (usage + 1) * 25; };
-    if (applies() && gp.DoubleInside(plan, player) == 1) ps.DoubleTeamInside[O][P] = 1;
-    if (applies() && gp.DoubleOutside(plan, player) == 1) ps.DoubleTeamOutside[O][P] = 1;
-    if (applies() && gp.DoubleThree(plan, player) == 1) ps.DoubleTeamThree[O][P] = 1;
-    if (applies()) ps.CoverageInside[O][P] = gp.CoverInside(plan, player);
-    if (applies()) ps.CoverageOutside[O][P] = gp.CoverOutside(plan, player);
-    if (applies()) ps.CoverageThree[O][P] = gp.CoverThree(plan, player);
+    // One draw for each of the six settings, in their order, each made whatever the setting holds.
+    const auto rolls = p.rng.nextWholes({100, 100, 100, 100, 100, 100});
+    auto applies = [&](std::size_t k) { return rolls[k] <= (usage + 1) * 25; };
+    if (applies(0) && gp.DoubleInside(plan, player) == 1) ps.DoubleTeamInside[O][P] = 1;
+    if (applies(1) && gp.DoubleOutside(plan, player) == 1) ps.DoubleTeamOutside[O][P] = 1;
+    if (applies(2) && gp.DoubleThree(plan, player) == 1) ps.DoubleTeamThree[O][P] = 1;
+    if (applies(3)) ps.CoverageInside[O][P] = gp.CoverInside(plan, player);
+    if (applies(4)) ps.CoverageOutside[O][P] = gp.CoverOutside(plan, player);
+    if (applies(5)) ps.CoverageThree[O][P] = gp.CoverThree(plan, player);
     return;
   }
   const PlayerRecord& op = coach::Player(p, o, player);
@@ -77,18 +80,21 @@ struct Defending {
                          {&ps.CoverageOutside, &ps.DoubleTeamOutside, op.OutsideRating},
                          {&ps.CoverageThree, &ps.DoubleTeamThree, op.ThreeRating}};
   const int planDouble = gp.DoubleTeams[plan];
-  const int d1 = Roll(p, 4), d2 = Roll(p, 3), d3 = Roll(p, 70);
+  const auto [d1, d2, d3] = p.rng.nextWholes({4, 3, 70});
   if (planDouble > d1 && (d2 == 1 || op.OffenseRating >= d3)) {
-    for (const Area& a : areas) {
-      if (a.rating >= 4 + Roll(p, 6)) (*a.doubleTeam)[O][P] = 1;
+    const auto rolls = p.rng.nextWholes({6, 6, 6});  // one for each area, in order
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (areas[k].rating >= 4 + rolls[k]) (*areas[k].doubleTeam)[O][P] = 1;
     }
   }
   // Written out at each of its four uses: most calls draw once and test nothing more.
   auto coverTest = [&](int tendency, int level, bool good) __attribute__((always_inline)) {
     if (tendency > Roll(p, 4)) {
-      for (const Area& a : areas) {
-        const bool hit = good ? a.rating >= 4 + Roll(p, 5) : a.rating < 2 + Roll(p, 3);
-        if (hit) (*a.coverage)[O][P] = level;
+      // One draw for each area, in order.
+      const auto rolls = good ? p.rng.nextWholes({5, 5, 5}) : p.rng.nextWholes({3, 3, 3});
+      for (std::size_t k = 0; k < 3; ++k) {
+        const bool hit = good ? areas[k].rating >= 4 + rolls[k] : areas[k].rating < 2 + rolls[k];
+        if (hit) (*areas[k].coverage)[O][P] = level;
       }
     }
   };
@@ -120,7 +126,7 @@ int DrawHelp(Program& p, Side s, Side o, const GamePlanRecord& gp, int plan) {
   if (qp.OffenseRating / 10.0 >= Roll(p, 10)) {
     const int option = g.ShotOption[o][Ix(q)];
     auto ratingOrPlan = [&](int rating, int tendency) {
-      const int a = Roll(p, 5), b = Roll(p, 5), c = Roll(p, 2), d = Roll(p, 5), e = Roll(p, 5);
+      const auto [a, b, c, d, e] = p.rng.nextWholes({5, 5, 2, 5, 5});
       return rating >= a + b || (c == 1 && tendency >= d + e);
     };
     if (option == 1) {
@@ -157,14 +163,13 @@ int DrawHelp(Program& p, Side s, Side o, const GamePlanRecord& gp, int plan) {
     }
   }
   const int periods = p.league.LeagueRules.PeriodsPerGame;
-  int r = Roll(p, 10);
-  if (g.Period < periods && r <= 8) h = 0;
-  const int clockBound = 3000 + Roll(p, 6000);
-  r = Roll(p, 10);
-  if (g.GameClock > clockBound && r <= 8) h = 0;
-  const int leadBound = g.Score[o] + 10 + Roll(p, 10);
-  r = Roll(p, 10);
-  if (g.Score[s] > leadBound && r <= 8) h = 0;
+  // The last three tests' five draws, in their order: nothing between them draws.
+  const auto [r1, clock, r2, lead, r3] = p.rng.nextWholes({10, 6000, 10, 10, 10});
+  if (g.Period < periods && r1 <= 8) h = 0;
+  const int clockBound = 3000 + clock;
+  if (g.GameClock > clockBound && r2 <= 8) h = 0;
+  const int leadBound = g.Score[o] + 10 + lead;
+  if (g.Score[s] > leadBound && r3 <= 8) h = 0;
   return h;
 }
 
@@ -176,10 +181,10 @@ int DrawPressure(Program& p, Side o, const GamePlanRecord& gp, int plan, int mar
   double P = (11 - coach::Player(p, o, coach::OnCourt(p, o, 1)).PassingRating) * 2.0;
   if (P < 0) P = 0;
   if (margin < 0) P *= 1.5;
-  if (margin < -Roll(p, 10)) P *= 2.5;
-  const int behind = Roll(p, 20);
+  const auto [trail, behind, apart] = p.rng.nextWholes({10, 20, 10});
+  if (margin < -trail) P *= 2.5;
   if (margin < -behind && g.Period <= periods) P *= 2.5;
-  if (std::abs(margin) > 20 + Roll(p, 10)) P *= 0.5;
+  if (std::abs(margin) > 20 + apart) P *= 0.5;
   const int press = gp.PressTrap[plan];
   P = P * press / 2;
   if (press == 4) P *= 1.5;

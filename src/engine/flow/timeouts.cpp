@@ -70,9 +70,8 @@ void ComputerSettings(Program& p, Side s) {
   }
   {
     bool adjust = false;
-    const int a = Roll(p, 10), b = Roll(p, 9);
+    const auto [a, b, c, d] = p.rng.nextWholes({10, 9, 10, 6});
     if (pace == 2 && a < b) adjust = true;
-    const int c = Roll(p, 10), d = Roll(p, 6);
     if ((pace == 1 || pace == 3) && c <= d) adjust = true;
     if (adjust) {
       const int v =
@@ -114,9 +113,10 @@ void ComputerSettings(Program& p, Side s) {
   }
   if (g.GameClock > 1800) {
     int tired = 0;
+    const auto rolls = p.rng.nextWholes({10, 10, 10, 10, 10});  // one for each court slot, in order
     for (int j = 1; j <= 5; ++j) {
       const int player = coach::OnCourt(p, s, j);
-      if (g.Energy[s][Ix(player)] < 70 + Roll(p, 10)) ++tired;
+      if (g.Energy[s][Ix(player)] < 70 + rolls[Ix(j) - 1]) ++tired;
     }
     if (tired >= 2) afterPossession = 1;
   }
@@ -137,10 +137,10 @@ void ComputerSettings(Program& p, Side s) {
   }
   {
     const int gap = std::abs(M);  // the two sides' scores apart
-    const int r = Roll(p, 15);
+    const auto [r, lead] = p.rng.nextWholes({15, 3600});
     if (gap > 4 * g.Period + 5 || gap > 12 + r) afterScore = afterPossession = 0;
     if (M >= 10 && g.Period >= 3) afterScore = afterPossession = 0;
-    const int leadBound = 3600 + Roll(p, 3600);
+    const int leadBound = 3600 + lead;
     if (last && M > 0 && g.GameClock < leadBound) afterScore = afterPossession = 0;
     if (g.Period > rules.PeriodsPerGame && g.GameClock > 120) afterScore = afterPossession = 0;
     if (g.Period <= rules.PeriodsPerGame && g.GameClock > rules.MinutesPerPeriod * 600 - 120) {

@@ -1204,18 +1204,11 @@ bool TechnicalFoul(Program& p) {
         if (place <= 0) continue;
         const int sp = PlayerOf(p, side, place).SportsmanshipRating;
         bool named = sp == 0;
-        {
-          const int a = Roll(p, 6), b = Roll(p, 5), c = Roll(p, 5);
-          if (a == 1 && sp < b && sp < c) named = true;
-        }
-        {
-          const int a = Roll(p, 5), b = Roll(p, 3), c = Roll(p, 3);
-          if (a == 1 && sp <= b && sp <= c) named = true;
-        }
-        {
-          const int a = Roll(p, 3), b = Roll(p, 2), c = Roll(p, 2);
-          if (a == 1 && sp <= b && sp <= c) named = true;
-        }
+        // The three tests' nine draws, in their order, each made whatever the one before found.
+        const auto d = p.rng.nextWholes({6, 5, 5, 5, 3, 3, 3, 2, 2});
+        if (d[0] == 1 && sp < d[1] && sp < d[2]) named = true;
+        if (d[3] == 1 && sp <= d[4] && sp <= d[5]) named = true;
+        if (d[6] == 1 && sp <= d[7] && sp <= d[8]) named = true;
         if (named) {
           p.session.narration.TechnicalSide = side;
           p.session.narration.TechnicalPlayer = place;

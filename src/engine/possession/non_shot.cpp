@@ -75,25 +75,27 @@ bool CheckBeforeDraw(Program& p) {
 
   if (shotClockLength > 0 && g.GameClock > 10 * shotClockLength) {
     bool violation = false;
+    // The ten draws of the first five tests, in their order: nothing between them draws.
+    const auto clockDraws = p.rng.nextWholes({100, 40, 40, 100, 50, 40, 10, 10, 10, 100});
     {
-      const int r = Roll(p, 100), a = Roll(p, 40), b = Roll(p, 40);
+      const int r = clockDraws[0], a = clockDraws[1], b = clockDraws[2];
       if (r == 1 && g.ShotClock < a + b) violation = true;
     }
     if (g.ShotClock <= 0) violation = true;
     {
-      const int r = Roll(p, 100), a = Roll(p, 50);
+      const int r = clockDraws[3], a = clockDraws[4];
       if (s.UsePlayNow == 1 && r == 1 && g.ShotClock < a + 50) violation = true;
     }
     {
-      const int a = Roll(p, 40), r = Roll(p, 10);
+      const int a = clockDraws[5], r = clockDraws[6];
       if (g.ShotClock < a && r == 1) violation = true;
     }
     {
-      const int a = Roll(p, 10), r = Roll(p, 10);
+      const int a = clockDraws[7], r = clockDraws[8];
       if (g.ShotClock < a + 5 && r < 10) violation = true;
     }
     {
-      const int r = Roll(p, 100);
+      const int r = clockDraws[9];
       if (At(s.LastShot, off) == 1 && g.GameClock < 1200 && r == 1) violation = true;
     }
     {
@@ -123,20 +125,22 @@ bool CheckBeforeDraw(Program& p) {
 
   // No shot before the period ends.
   bool noShot = false;
+  // The eight draws of the first four tests, in their order: nothing between them draws.
+  const auto ends = p.rng.nextWholes({10, 10, 3, 3, 10, 15, 15, 2});
   {
-    const int a = Roll(p, 10), b = Roll(p, 10), c = Roll(p, 3), d = Roll(p, 3);
+    const int a = ends[0], b = ends[1], c = ends[2], d = ends[3];
     if ((g.GameClock < 10 + a && b == 1) || (c == 1 && g.GameClock < d)) noShot = true;
   }
   {
-    const int a = Roll(p, 10), b = Roll(p, 15);
+    const int a = ends[4], b = ends[5];
     if (a <= 9 && g.GameClock < b && g.Period < periods) noShot = true;
   }
   {
-    const int a = Roll(p, 15);
+    const int a = ends[6];
     if (CallIs(p, OffenseCall::Fastbreak) && g.GameClock < 10 + a) noShot = true;
   }
   if (!CallIs(p, OffenseCall::OffensiveRebound) && g.GameClock <= 5) noShot = true;
-  if (g.GameClock <= Roll(p, 2) + 2) noShot = true;
+  if (g.GameClock <= ends[7] + 2) noShot = true;
   if (!CallIs(p, OffenseCall::Fastbreak) && !CallIs(p, OffenseCall::OffensiveRebound) && g.GameClock < 50) {
     const int a = Roll(p, 20);
     const int defenseEnd = At(s.PossessionEndClock, def);
