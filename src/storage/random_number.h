@@ -2,7 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <type_traits>
 
 #include "program/program.h"
@@ -13,6 +16,19 @@ namespace ZQLOAD {
 // generator. For n <= 0 the result lies between n + 1 and 1. Inline: the engine draws over a hundred
 // thousand times a game.
 [[gnu::always_inline]] inline int RandomWhole(Program& p, std::int16_t n) { return p.rng.nextWhole(n); }
+
+// Several whole numbers in a row, one of each bound in order, the numbers RandomWhole would draw one
+// by one: for a run of draws that nothing between them reads.
+template <std::size_t N>
+[[gnu::always_inline]] inline std::array<std::int32_t, N> RandomWholes(Program& p,
+                                                                       const std::int16_t (&bounds)[N]) {
+  return p.rng.nextWholes(bounds);
+}
+
+// Draws of the bounds in order whose numbers nothing reads: made, so that every later draw is as it was.
+inline void SkipRandomWholes(Program& p, std::initializer_list<std::int16_t> bounds) {
+  p.rng.skipWholes(bounds);
+}
 
 // The same number as a float, as callers of the program's random helper expect (every value lies in
 // the 16-bit range, which a float holds exactly).

@@ -11,6 +11,7 @@
 #include "narration/player_names.h"
 #include "program/coach_draws.h"
 #include "program/text_field.h"
+#include "storage/random_number.h"
 
 using namespace std::string_view_literals;
 
@@ -221,7 +222,7 @@ void FindPasser(Program& p) {
       const GamePlayerRatings& r = coach::Rated(p, s, player);
       double w = r.AssistPower * 1000;
       // The weight's five whole-number draws, in their order: nothing between them draws.
-      const auto [off40, second2, spot5, third2, pass6] = p.rng.nextWholes({40, 2, 5, 2, 6});
+      const auto [off40, second2, spot5, third2, pass6] = ZQLOAD::RandomWholes(p, {40, 2, 5, 2, 6});
       const int offRoll = off40 + 40;
       if (j == 1 && r.OffenseRating >= offRoll) w *= 2.5;
       if (r.BaseYear >= 1950 && r.BaseYear <= 2015) {

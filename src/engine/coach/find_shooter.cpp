@@ -7,6 +7,7 @@
 #include "engine/coach/game_ratings.h"
 #include "program/coach_draws.h"
 #include "program/text_field.h"
+#include "storage/random_number.h"
 
 using namespace std::string_view_literals;
 
@@ -81,7 +82,7 @@ void FastbreakDraw(Program& p) {
   const GamePlayerRatings& v = coach::Rated(p, s, player);
   int t = v.OffenseRating;
   // The weight's four whole-number draws, in their order: nothing between them draws.
-  const auto [fallback, pass2, pass6, outside3] = p.rng.nextWholes({2, 2, 6, 3});
+  const auto [fallback, pass2, pass6, outside3] = ZQLOAD::RandomWholes(p, {2, 2, 6, 3});
   if (t <= 0 && fallback == 1) t = 5;
   int w = t * 10 + 1;
   w += p.session.possession.SlotOpenStatus[Ix(j)] * 1000;

@@ -7,6 +7,7 @@
 
 #include "base/numtext.h"
 #include "program/coach_draws.h"
+#include "storage/random_number.h"
 
 namespace coach {
 
@@ -20,13 +21,13 @@ namespace coach {
   const int W = p.session.coach.WorstFreeThrowShooter;
   const StatLine& real = coach::Player(p, g.OffenseSide, W).Stats[kRealSet];
   const int fta = real.FreeThrowsAttempted, ftm = real.FreeThrowsMade;
-  const auto [fta100, margin5] = p.rng.nextWholes({100, 5});
+  const auto [fta100, margin5] = ZQLOAD::RandomWholes(p, {100, 5});
   const int ftaBound = 5 + fta100;
   const int marginBound = 9 + margin5;
   if (W > 0 && fta >= ftaBound && std::abs(M) < marginBound) {
     const double u = Fraction(p);
     if (0.551 + 0.101 * u > static_cast<double>(ftm) / fta) {
-      const auto [lo100, hi180] = p.rng.nextWholes({100, 180});
+      const auto [lo100, hi180] = ZQLOAD::RandomWholes(p, {100, 180});
       const int lo = 100 + lo100, hi = 300 + hi180;
       if (lastPeriod && M <= -1 && g.GameClock > lo && g.GameClock < hi) qf = 3;
     }
@@ -35,7 +36,7 @@ namespace coach {
     // Before the last period no step sets a choice (the poor shooter is sought only in the last one):
     // the choice stays 0, and only the draws of the clock and of the switch to the poor shooter are
     // left to make, in their order; their numbers are not read.
-    p.rng.skipWholes({10, 2, 7, 100});
+    ZQLOAD::SkipRandomWholes(p, {10, 2, 7, 100});
     return;
   }
   const double T = g.GameClock / 10.0 + Roll(p, 10);
@@ -60,7 +61,7 @@ namespace coach {
   if (M <= -7 && T < 20) qf = 0;
   if (M <= -6 && T < 5) qf = 0;
   {
-    const auto [a, b, c] = p.rng.nextWholes({2, 7, 100});
+    const auto [a, b, c] = ZQLOAD::RandomWholes(p, {2, 7, 100});
     if (qf == 1 && (a == 1 || M < -b || g.GameClock < 100 + c)) qf = 2;
   }
   const int m = std::abs(M);

@@ -14,6 +14,7 @@
 #include "engine/coach/half_court_layout.h"
 #include "program/coach_draws.h"
 #include "program/text_field.h"
+#include "storage/random_number.h"
 
 using namespace std::string_view_literals;
 
@@ -428,7 +429,7 @@ bool InsideCountAsked(int setting, int count) {
   static constexpr double kCover[] = {1, 1.5, 1.2, 1, 0.8, 0.5, 1};
   if (cover >= 1 && cover <= 6) w = Mul(w, kCover[cover]);
   // The five draws up to the margin's, in their order: nothing between them draws.
-  const auto [d100, d20, e20, e3, d4200] = p.rng.nextWholes({100, 20, 20, 3, 4200});
+  const auto [d100, d20, e20, e3, d4200] = ZQLOAD::RandomWholes(p, {100, 20, 20, 3, 4200});
   if (option == 1 && offense > d100) w *= 2;
   if (option == 1 && v.RealInsidePct < 10) w = Mul(w, 0.5);
   if (option == 2 && v.RealInsidePct > d20 + 80) w = Mul(w, 0.5);
@@ -477,13 +478,13 @@ int SlotStatus(Program& p, const Moment& m, int pl, const GamePlayerRatings& v, 
   const int ppg = m.periods;
   int status = 0;
   // The status's seven draws, in their order; then three more late in a close game.
-  const auto [d5, s1, s2, s3, a, b, c] = p.rng.nextWholes({5, 350, 350, 350, 120, 6, 75});
+  const auto [d5, s1, s2, s3, a, b, c] = ZQLOAD::RandomWholes(p, {5, 350, 350, 350, 120, 6, 75});
   if (offense == 0 && d5 == 1) status = 1;
   for (const int s : {s1, s2, s3}) {
     if (s <= w) ++status;
   }
   if (m.period == ppg && m.clock < a + 120 && m.margin <= b + 6 && offense >= c + 50) {
-    const auto [first, second, d50] = p.rng.nextWholes({2, 2, 50});
+    const auto [first, second, d50] = ZQLOAD::RandomWholes(p, {2, 2, 50});
     if (first == 1 || (second == 1 && offense >= d50 + 75)) ++status;
   }
   int& option = g.ShotOption[off][Ix(pl)];

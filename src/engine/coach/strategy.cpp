@@ -13,6 +13,7 @@
 #include "engine/coach/late_game_fouling.h"
 #include "program/coach_draws.h"
 #include "program/text_field.h"
+#include "storage/random_number.h"
 
 using namespace std::string_view_literals;
 
@@ -65,7 +66,7 @@ struct Defending {
   if (d.opponentPlan) {
     const int usage = gp.DefenseUsage(plan, player);
     // One draw for each of the six settings, in their order, each made whatever the setting holds.
-    const auto rolls = p.rng.nextWholes({100, 100, 100, 100, 100, 100});
+    const auto rolls = ZQLOAD::RandomWholes(p, {100, 100, 100, 100, 100, 100});
     auto applies = [&](std::size_t k) { return rolls[k] <= (usage + 1) * 25; };
     if (applies(0) && gp.DoubleInside(plan, player) == 1) ps.DoubleTeamInside[O][P] = 1;
     if (applies(1) && gp.DoubleOutside(plan, player) == 1) ps.DoubleTeamOutside[O][P] = 1;
@@ -80,9 +81,9 @@ struct Defending {
                          {&ps.CoverageOutside, &ps.DoubleTeamOutside, op.OutsideRating},
                          {&ps.CoverageThree, &ps.DoubleTeamThree, op.ThreeRating}};
   const int planDouble = gp.DoubleTeams[plan];
-  const auto [d1, d2, d3] = p.rng.nextWholes({4, 3, 70});
+  const auto [d1, d2, d3] = ZQLOAD::RandomWholes(p, {4, 3, 70});
   if (planDouble > d1 && (d2 == 1 || op.OffenseRating >= d3)) {
-    const auto rolls = p.rng.nextWholes({6, 6, 6});  // one for each area, in order
+    const auto rolls = ZQLOAD::RandomWholes(p, {6, 6, 6});  // one for each area, in order
     for (std::size_t k = 0; k < 3; ++k) {
       if (areas[k].rating >= 4 + rolls[k]) (*areas[k].doubleTeam)[O][P] = 1;
     }
@@ -91,7 +92,7 @@ struct Defending {
   auto coverTest = [&](int tendency, int level, bool good) __attribute__((always_inline)) {
     if (tendency > Roll(p, 4)) {
       // One draw for each area, in order.
-      const auto rolls = good ? p.rng.nextWholes({5, 5, 5}) : p.rng.nextWholes({3, 3, 3});
+      const auto rolls = good ? ZQLOAD::RandomWholes(p, {5, 5, 5}) : ZQLOAD::RandomWholes(p, {3, 3, 3});
       for (std::size_t k = 0; k < 3; ++k) {
         const bool hit = good ? areas[k].rating >= 4 + rolls[k] : areas[k].rating < 2 + rolls[k];
         if (hit) (*areas[k].coverage)[O][P] = level;
@@ -126,7 +127,7 @@ int DrawHelp(Program& p, Side s, Side o, const GamePlanRecord& gp, int plan) {
   if (qp.OffenseRating / 10.0 >= Roll(p, 10)) {
     const int option = g.ShotOption[o][Ix(q)];
     auto ratingOrPlan = [&](int rating, int tendency) {
-      const auto [a, b, c, d, e] = p.rng.nextWholes({5, 5, 2, 5, 5});
+      const auto [a, b, c, d, e] = ZQLOAD::RandomWholes(p, {5, 5, 2, 5, 5});
       return rating >= a + b || (c == 1 && tendency >= d + e);
     };
     if (option == 1) {
@@ -164,7 +165,7 @@ int DrawHelp(Program& p, Side s, Side o, const GamePlanRecord& gp, int plan) {
   }
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   // The last three tests' five draws, in their order: nothing between them draws.
-  const auto [r1, clock, r2, lead, r3] = p.rng.nextWholes({10, 6000, 10, 10, 10});
+  const auto [r1, clock, r2, lead, r3] = ZQLOAD::RandomWholes(p, {10, 6000, 10, 10, 10});
   if (g.Period < periods && r1 <= 8) h = 0;
   const int clockBound = 3000 + clock;
   if (g.GameClock > clockBound && r2 <= 8) h = 0;
@@ -181,7 +182,7 @@ int DrawPressure(Program& p, Side o, const GamePlanRecord& gp, int plan, int mar
   double P = (11 - coach::Player(p, o, coach::OnCourt(p, o, 1)).PassingRating) * 2.0;
   if (P < 0) P = 0;
   if (margin < 0) P *= 1.5;
-  const auto [trail, behind, apart] = p.rng.nextWholes({10, 20, 10});
+  const auto [trail, behind, apart] = ZQLOAD::RandomWholes(p, {10, 20, 10});
   if (margin < -trail) P *= 2.5;
   if (margin < -behind && g.Period <= periods) P *= 2.5;
   if (std::abs(margin) > 20 + apart) P *= 0.5;

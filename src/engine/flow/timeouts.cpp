@@ -13,6 +13,7 @@
 #include "narration/pbp_lines.h"
 #include "program/coach_draws.h"
 #include "program/codes.h"
+#include "storage/random_number.h"
 
 using namespace std::string_view_literals;
 
@@ -70,7 +71,7 @@ void ComputerSettings(Program& p, Side s) {
   }
   {
     bool adjust = false;
-    const auto [a, b, c, d] = p.rng.nextWholes({10, 9, 10, 6});
+    const auto [a, b, c, d] = ZQLOAD::RandomWholes(p, {10, 9, 10, 6});
     if (pace == 2 && a < b) adjust = true;
     if ((pace == 1 || pace == 3) && c <= d) adjust = true;
     if (adjust) {
@@ -113,7 +114,7 @@ void ComputerSettings(Program& p, Side s) {
   }
   if (g.GameClock > 1800) {
     int tired = 0;
-    const auto rolls = p.rng.nextWholes({10, 10, 10, 10, 10});  // one for each court slot, in order
+    const auto rolls = ZQLOAD::RandomWholes(p, {10, 10, 10, 10, 10});  // one for each court slot, in order
     for (int j = 1; j <= 5; ++j) {
       const int player = coach::OnCourt(p, s, j);
       if (g.Energy[s][Ix(player)] < 70 + rolls[Ix(j) - 1]) ++tired;
@@ -137,7 +138,7 @@ void ComputerSettings(Program& p, Side s) {
   }
   {
     const int gap = std::abs(M);  // the two sides' scores apart
-    const auto [r, lead] = p.rng.nextWholes({15, 3600});
+    const auto [r, lead] = ZQLOAD::RandomWholes(p, {15, 3600});
     if (gap > 4 * g.Period + 5 || gap > 12 + r) afterScore = afterPossession = 0;
     if (M >= 10 && g.Period >= 3) afterScore = afterPossession = 0;
     const int leadBound = 3600 + lead;

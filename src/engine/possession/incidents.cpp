@@ -12,6 +12,7 @@
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "program/codes.h"
+#include "storage/random_number.h"
 
 namespace ZQINJURY {
 namespace {
@@ -1205,7 +1206,7 @@ bool TechnicalFoul(Program& p) {
         const int sp = PlayerOf(p, side, place).SportsmanshipRating;
         bool named = sp == 0;
         // The three tests' nine draws, in their order, each made whatever the one before found.
-        const auto d = p.rng.nextWholes({6, 5, 5, 5, 3, 3, 3, 2, 2});
+        const auto d = ZQLOAD::RandomWholes(p, {6, 5, 5, 5, 3, 3, 3, 2, 2});
         if (d[0] == 1 && sp < d[1] && sp < d[2]) named = true;
         if (d[3] == 1 && sp <= d[4] && sp <= d[5]) named = true;
         if (d[6] == 1 && sp <= d[7] && sp <= d[8]) named = true;

@@ -7,6 +7,7 @@
 #include "engine/coach/find_fouler.h"
 #include "engine/possession/step_values.h"
 #include "program/codes.h"
+#include "storage/random_number.h"
 
 namespace ZQPLAYBYPLAY {
 namespace {
@@ -76,7 +77,7 @@ bool CheckBeforeDraw(Program& p) {
   if (shotClockLength > 0 && g.GameClock > 10 * shotClockLength) {
     bool violation = false;
     // The ten draws of the first five tests, in their order: nothing between them draws.
-    const auto clockDraws = p.rng.nextWholes({100, 40, 40, 100, 50, 40, 10, 10, 10, 100});
+    const auto clockDraws = ZQLOAD::RandomWholes(p, {100, 40, 40, 100, 50, 40, 10, 10, 10, 100});
     {
       const int r = clockDraws[0], a = clockDraws[1], b = clockDraws[2];
       if (r == 1 && g.ShotClock < a + b) violation = true;
@@ -126,7 +127,7 @@ bool CheckBeforeDraw(Program& p) {
   // No shot before the period ends.
   bool noShot = false;
   // The eight draws of the first four tests, in their order: nothing between them draws.
-  const auto ends = p.rng.nextWholes({10, 10, 3, 3, 10, 15, 15, 2});
+  const auto ends = ZQLOAD::RandomWholes(p, {10, 10, 3, 3, 10, 15, 15, 2});
   {
     const int a = ends[0], b = ends[1], c = ends[2], d = ends[3];
     if ((g.GameClock < 10 + a && b == 1) || (c == 1 && g.GameClock < d)) noShot = true;

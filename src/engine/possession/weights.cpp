@@ -8,6 +8,7 @@
 #include "engine/possession/find_result.h"
 #include "engine/possession/step_values.h"
 #include "program/codes.h"
+#include "storage/random_number.h"
 
 namespace ZQFINDRESULT {
 namespace {
@@ -322,7 +323,7 @@ void CalculateShotChance(Program& p) {
 
   // The leading side shoots less, the trailing side more; both draws are made every time.
   const int d = std::abs(At(g.Score, Side::Visitor) - At(g.Score, Side::Home));
-  const auto [roll10, roll3] = p.rng.nextWholes({10, 3});
+  const auto [roll10, roll3] = ZQLOAD::RandomWholes(p, {10, 3});
   if (s.WhatIfMode == 0 && d > 14 && (d >= 15 + roll10 || d >= (7 + roll3) * g.Period)) {
     w.mul(At(g.Score, off) > At(g.Score, def) ? 0.95 : 1.05);
   }
@@ -396,7 +397,7 @@ void CalculateTurnoverChance(Program& p) {
   const double k = At(g.DefenseType, def) == 0 ? 4.2 : 6.2;
   t.mul((defender.ForceTurnoverRating + k) / (a + k));
   if (s.WhatIfMode == 0) {
-    const auto [first, second] = p.rng.nextWholes({5, 5});
+    const auto [first, second] = ZQLOAD::RandomWholes(p, {5, 5});
     if (PlayerOf(p, off, possession::OnCourtPlace(p, off, first)).BaseYear !=
         PlayerOf(p, off, possession::OnCourtPlace(p, off, second)).BaseYear) {
       t.mul(1.1);
@@ -576,7 +577,7 @@ void CalculateFoulChance(Program& p) {
   if (Code(offTeam.Sex) == 'W') f.mul(0.8);
   if (Code(defTeam.Sex) == 'W') f.div(0.8);
   if (s.WhatIfMode == 0) {
-    const auto [first, second] = p.rng.nextWholes({5, 5});
+    const auto [first, second] = ZQLOAD::RandomWholes(p, {5, 5});
     if (PlayerOf(p, off, possession::OnCourtPlace(p, off, first)).BaseYear !=
         PlayerOf(p, off, possession::OnCourtPlace(p, off, second)).BaseYear) {
       f.mul(0.9);
@@ -605,7 +606,7 @@ void CalculateFoulChance(Program& p) {
 
   // Defense and score: the penalty situation, each test with its own draw.
   const int teamFouls = At(s.PersonalFouls, def, 0);
-  const auto [penalty5, penalty7, penalty9] = p.rng.nextWholes({3, 3, 3});
+  const auto [penalty5, penalty7, penalty9] = ZQLOAD::RandomWholes(p, {3, 3, 3});
   f.mul(teamFouls > 5 + penalty5 ? 0.7 : 1.02);
   f.mul(teamFouls > 7 + penalty7 ? 0.4 : 1.02);
   f.mul(teamFouls > 9 + penalty9 ? 0.2 : 1.02);
