@@ -207,7 +207,9 @@ void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
   };
   children.ImportPlayer = [](Program& q, QWidget* o) { OpenImportPlayerFromRoster(q, o); };
   children.EmailGameplan = [](Program& q, QWidget* o) { ShowEmailGamePlan(q, o); };
-  children.ImportSpreadsheet = [](Program& q, QWidget* o) { OpenImportSpreadsheet(q, o); };
+  children.ImportSpreadsheet = [](Program& q, QWidget* o) {
+    OpenImportSpreadsheet(q, q.teamSlots.SlotIndex, q.teamSlots.CurrentTeam, o);
+  };
   // The team editor on the roster's team, made for this showing.
   children.ModifyTeam = [](Program& program, QWidget* parent) {
     ZQMODIFYTEAM editor(program, parent);
