@@ -44,10 +44,11 @@ class CardHeaderTest : public ::testing::Test {
     r.Sex.set("M");
   }
   PlayerRecord& player() { return p.teamSlots.Player(1, 3); }
-  HeaderView Header() { return DisplayHeader(p, card, 1, 3, 17100); }
+  HeaderView Header() { return DisplayHeader(p, card, 1, 3, team, 17100); }
 
   Program p;
   Card card;
+  int team = kCardTeam;  // the team the card is shown for
 };
 
 TEST_F(CardHeaderTest, CareerYearCountsFromTheDebutOrNamesARookie) {
@@ -144,7 +145,7 @@ TEST_F(CardHeaderTest, NameLineCarriesTheUniformNumberAndTheTeamsRoadColours) {
 }
 
 TEST_F(CardHeaderTest, APlayerOfNoLeagueTeamIsAFreeAgentInWhiteOnBlack) {
-  p.teamSlots.CurrentTeam = 0;
+  team = 0;
   const HeaderView h = Header();
   EXPECT_TRUE(card.FreeAgentMode);
   EXPECT_EQ(h.CITYLabel, "Free Agent");
@@ -152,7 +153,7 @@ TEST_F(CardHeaderTest, APlayerOfNoLeagueTeamIsAFreeAgentInWhiteOnBlack) {
   EXPECT_EQ(h.NameBack, 0);
   EXPECT_EQ(h.LogoFile, "");
   // Worked out again on the next display: back on his team he is no free agent.
-  p.teamSlots.CurrentTeam = kCardTeam;
+  team = kCardTeam;
   Header();
   EXPECT_FALSE(card.FreeAgentMode);
 }
@@ -209,19 +210,15 @@ TEST_F(CardHeaderTest, PhotoAndLogoNamesStayInTheirFoldersAndAShortLogoIsHidden)
 }
 
 TEST_F(CardHeaderTest, TheCardShowsSlotsOneToThreeAndSlotThreeOnlyWithTheDraftRoom) {
-  for (const int slot : {0, 4}) {
-    p.teamSlots.SlotIndex = slot;
-    EXPECT_FALSE(DisplayPlayer(p, card)) << slot;
-  }
-  p.teamSlots.SlotIndex = 3;
+  for (const int slot : {0, 4}) EXPECT_FALSE(DisplayPlayer(p, card, slot, team)) << slot;
   p.teamSlots.Player(3, 3) = player();
-  EXPECT_FALSE(DisplayPlayer(p, card));
+  EXPECT_FALSE(DisplayPlayer(p, card, 3, team));
   // The draft room's slot has no entry in the current game's tables: none is read, during a game too.
   card.DraftRoomVisible = true;
   p.session.flags.GameInProgress = true;
   p.league.LeagueRules.UsagePenalties = 1;
   p.teamSlots.Player(3, 3).SuspensionGames = 2;
-  const auto shown = DisplayPlayer(p, card);
+  const auto shown = DisplayPlayer(p, card, 3, team);
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->Header.InjuryLabel, " Suspended 2 Games ");
   EXPECT_TRUE(card.FreeAgentMode);
@@ -230,9 +227,9 @@ TEST_F(CardHeaderTest, TheCardShowsSlotsOneToThreeAndSlotThreeOnlyWithTheDraftRo
 
 TEST_F(CardHeaderTest, ASkippedDisplayShowsNothingOnce) {
   card.SkipNextDisplay = true;
-  EXPECT_FALSE(DisplayPlayer(p, card));
+  EXPECT_FALSE(DisplayPlayer(p, card, 1, team));
   EXPECT_FALSE(card.SkipNextDisplay);
-  EXPECT_TRUE(DisplayPlayer(p, card));
+  EXPECT_TRUE(DisplayPlayer(p, card, 1, team));
 }
 
 TEST_F(CardHeaderTest, ThePlayerListFollowsTheRosterOrderAndASinglePlayerListsNone) {
@@ -243,15 +240,15 @@ TEST_F(CardHeaderTest, ThePlayerListFollowsTheRosterOrderAndASinglePlayerListsNo
   p.roster.RosterOrder[1] = 4;
   p.roster.RosterOrder[2] = 3;
   p.roster.RosterOrder[3] = 7;
-  EXPECT_EQ(PlayerListEntries(p, card), (std::vector<std::string>{"Jones, Al", "Smith, John", "Nobody"}));
+  EXPECT_EQ(PlayerListEntries(p, card, 1), (std::vector<std::string>{"Jones, Al", "Smith, John", "Nobody"}));
   EXPECT_EQ(PlayerListPlace(p, 2), 7);
   EXPECT_EQ(PlayerListPlace(p, 3), 0);
   // A single player's opening lists no rows of the roster shown before.
   p.card.CardFromDashboard = 1;
-  EXPECT_TRUE(PlayerListEntries(p, card).empty());
+  EXPECT_TRUE(PlayerListEntries(p, card, 1).empty());
   p.card.CardFromDashboard = 0;
   p.roster.RosterRowCount = 1;
-  EXPECT_TRUE(PlayerListEntries(p, card).empty());
+  EXPECT_TRUE(PlayerListEntries(p, card, 1).empty());
 }
 
 TEST(CardWebSearch, TheAddressIsHttpsWithThePercentEncodedQuery) {

@@ -28,7 +28,7 @@ class PlayerReportTest : public ::testing::Test {
     r.PrimaryPosition = 1;
   }
   CardView View() {
-    const auto v = DisplayPlayer(p, card);
+    const auto v = DisplayPlayer(p, card, 1, 0);
     EXPECT_TRUE(v);
     return v ? *v : CardView{};
   }

@@ -15,8 +15,7 @@ using base::Ix;
 
 }  // namespace
 
-std::optional<CardView> DisplayPlayer(Program& p, Card& card, const Layout& layout) {
-  const int slot = p.teamSlots.SlotIndex;
+std::optional<CardView> DisplayPlayer(Program& p, Card& card, int slot, int team, const Layout& layout) {
   if (slot < 1 || slot > 3) return std::nullopt;
   if (slot == 3 && !card.DraftRoomVisible) return std::nullopt;
   if (card.SkipNextDisplay) {
@@ -28,7 +27,7 @@ std::optional<CardView> DisplayPlayer(Program& p, Card& card, const Layout& layo
   card.Slot = slot;
   card.Place = place;
   CardView v;
-  v.Header = DisplayHeader(p, card, slot, place, layout.WindowWidth);
+  v.Header = DisplayHeader(p, card, slot, place, team, layout.WindowWidth);
   PlayerRecord& r = p.teamSlots.Player(slot, place);
   v.PlayoffSeriesGrid = PlayoffSeriesGrid(r, layout.PlayoffSeriesWidth);
   v.RatingsGrid = RatingsGrid(p, slot, place);
@@ -76,10 +75,9 @@ UsageView DisplayUsage(Program& p, int slot, int place) {
   return u;
 }
 
-std::vector<std::string> PlayerListEntries(const Program& p, const Card& card) {
+std::vector<std::string> PlayerListEntries(const Program& p, const Card& card, int slot) {
   std::vector<std::string> entries;
   const RosterScreenState& roster = p.roster;
-  const int slot = p.teamSlots.SlotIndex;
   // A single player fetched on his own belongs to no roster shown: the roster rows are another team's.
   if (card.DraftRoomVisible || p.card.CardFromDashboard == 1 || roster.RosterRowCount <= 1 || slot < 0 ||
       slot > 4)

@@ -122,11 +122,10 @@ int UsagePenaltyLevel(const Program& p, int slot, int place) {
   return level;
 }
 
-HeaderView DisplayHeader(Program& p, Card& card, int slot, int place, int windowWidth) {
+HeaderView DisplayHeader(Program& p, Card& card, int slot, int place, int team, int windowWidth) {
   (void)windowWidth;
   HeaderView h;
   PlayerRecord& r = p.teamSlots.Player(slot, place);
-  const int team = p.teamSlots.CurrentTeam;
   const bool teamRecord = team >= 0 && team < static_cast<int>(p.league.Teams.size());
   const std::string first = r.FirstName.trimmed();
   const std::string last = r.LastName.trimmed();

@@ -2,8 +2,8 @@
 // data, career year, salary, health, pictures and the team's colours), the totals and ratings grids,
 // the nine grids of the "Statistics" tab and the usage tab, as plain views that the window draws.
 //
-// The card shows the player at place SelectedPlayer of team slot SlotIndex (p.roster.SelectedPlayer,
-// p.teamSlots.SlotIndex) in the colours and with the pictures of team CurrentTeam.
+// The card shows the player at place SelectedPlayer (p.roster.SelectedPlayer) of the team slot it is
+// given, in the colours and with the pictures of the team number it is given.
 #pragma once
 
 #include <array>
@@ -54,7 +54,7 @@ struct Card {
   // The windows around the card that change what it shows.
   bool DraftRoomVisible = false;
   bool RosterVisible = false;
-  // The player shown last (LoopI and SlotIndex): 0 before the first display.
+  // The player shown last (his place and slot): 0 before the first display.
   int Slot = 0;
   int Place = 0;
 };
@@ -99,15 +99,16 @@ struct CardView {
   UsageView Usage;
 };
 
-// DisplayPlayer: the card of the player at place SelectedPlayer of slot SlotIndex. Nothing (nullopt)
-// for a slot outside 1..3, slot 3 without the draft room, a place outside 0..31, or when
-// SkipNextDisplay was set (which it clears). Corrects a few fields of the record in memory (the upgrade
+// DisplayPlayer: the card of the player at place SelectedPlayer of `slot`, in the colours of team
+// number `team`. Nothing (nullopt) for a slot outside 1..3, slot 3 without the draft room, a place
+// outside 0..31, or when SkipNextDisplay was set (which it clears). Corrects a few fields of the record in memory (the upgrade
 // marker, a picture name as nickname, the road fouls, the derived defence, the usage bytes) and sets
 // card.FreeAgentMode, card.Slot and card.Place.
-std::optional<CardView> DisplayPlayer(Program& p, Card& card, const Layout& layout = {});
+std::optional<CardView> DisplayPlayer(Program& p, Card& card, int slot, int team, const Layout& layout = {});
 
-// The parts of the display, each for the player at `place` of `slot`.
-HeaderView DisplayHeader(Program& p, Card& card, int slot, int place, int windowWidth);
+// The parts of the display, each for the player at `place` of `slot`; the header in the colours and
+// with the pictures of team number `team`.
+HeaderView DisplayHeader(Program& p, Card& card, int slot, int place, int team, int windowWidth);
 // The usage-penalty level 0..3 of the player (0 when the rule is off or during an exhibition game).
 int UsagePenaltyLevel(const Program& p, int slot, int place);
 std::string CareerYearText(const PlayerRecord& r);
@@ -131,10 +132,10 @@ GridView SpecialGrid(Program& p, int slot, int place, int gridWidth);
 // DisplayUsage: repairs the blowout, crunch-time and preferred-position bytes, then the view.
 UsageView DisplayUsage(Program& p, int slot, int place);
 
-// PlayerList: the roster's players in RosterOrder as "Last, First" (empty with the draft room visible,
-// one roster row, or a single player fetched by a main-window opener); PlayerList_Click: the place of list entry `index` (0 for a row outside the
-// list).
-std::vector<std::string> PlayerListEntries(const Program& p, const Card& card);
+// PlayerList: the roster's players of `slot` in RosterOrder as "Last, First" (empty with the draft room
+// visible, one roster row, or a single player fetched by a main-window opener); PlayerList_Click: the place
+// of list entry `index` (0 for a row outside the list).
+std::vector<std::string> PlayerListEntries(const Program& p, const Card& card, int slot);
 int PlayerListPlace(const Program& p, int index);
 
 // The web search for the player: an https address whose query q, percent-encoded, is " First Last

@@ -56,7 +56,8 @@ std::string PhotosPathOf(const Program& p, const std::string& name) {
 
 }  // namespace
 
-ZQPHOTOS::ZQPHOTOS(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+ZQPHOTOS::ZQPHOTOS(Program& p, int slot, int team, QWidget* parent)
+    : QDialog(parent), p_(p), slot_(slot), team_(team) {
   setObjectName("ZQPHOTOS");
   setWindowTitle("Player Photos");
   TakeOwnerIcon(*this);
@@ -180,7 +181,6 @@ void ZQPHOTOS::showEvent(QShowEvent* event) {
 }
 
 void ZQPHOTOS::Activate() {
-  slot_ = p_.teamSlots.SlotIndex;
   place_ = 0;
   try {
     ZQLOAD::LoadRules(p_);
@@ -190,7 +190,7 @@ void ZQPHOTOS::Activate() {
   std::string& folder = p_.folders.PhotoFolder;
   if (!folder.empty() && folder.back() != '/') folder += '/';
   FolderLabel->setText(Q("Photo Folder: " + folder));
-  const int team = p_.teamSlots.CurrentTeam;
+  const int team = team_;
   const bool known = team >= 0 && team < static_cast<int>(p_.league.Teams.size());
   const QString colours =
       known ? "color: " + platform::CssColor(p_.league.Teams[base::Ix(team)].HomeForeColor) +
@@ -275,8 +275,8 @@ void ZQPHOTOS::PhotoClicked(const QString& text) {
   AssignAllCommand->setEnabled(true);
 }
 
-void ShowPhotos(Program& p, QWidget* owner) {
-  ZQPHOTOS window(p, owner);
+void ShowPhotos(Program& p, int slot, int team, QWidget* owner) {
+  ZQPHOTOS window(p, slot, team, owner);
   window.exec();
 }
 

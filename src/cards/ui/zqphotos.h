@@ -21,8 +21,8 @@ namespace ui {
 class ZQPHOTOS : public QDialog {
   Q_OBJECT
  public:
-  // The team of slot SlotIndex, team number CurrentTeam, as the roster screen holds it.
-  explicit ZQPHOTOS(Program& p, QWidget* parent = nullptr);
+  // The team of `slot`, team number `team`, as the roster screen shows it.
+  ZQPHOTOS(Program& p, int slot, int team, QWidget* parent = nullptr);
 
   // Form_Activate: the rules read again for the photo folder, the player list and the photo lists.
   void Activate();
@@ -51,13 +51,14 @@ class ZQPHOTOS : public QDialog {
 
   Program& p_;
   int slot_ = 0;
+  int team_ = 0;
   int place_ = 0;  // the chosen player's roster row (LoopI); 0 before one is chosen
   std::vector<int> rows_;
   std::vector<std::string> files_;
   std::string chosen_;
 };
 
-// Shows the window modally for the roster screen's team.
-void ShowPhotos(Program& p, QWidget* owner);
+// Shows the window modally for the roster screen's team: `slot`, team number `team`.
+void ShowPhotos(Program& p, int slot, int team, QWidget* owner);
 
 }  // namespace ui

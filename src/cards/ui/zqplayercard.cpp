@@ -479,7 +479,8 @@ void ZQPLAYERCARD::Activate() {
   card_.DraftRoomVisible = DraftRoomVisible();
   card_.RosterVisible = RosterVisible();
   PlayerList->clear();
-  for (const std::string& entry : card::PlayerListEntries(p_, card_)) PlayerList->addItem(Q(entry));
+  for (const std::string& entry : card::PlayerListEntries(p_, card_, p_.teamSlots.SlotIndex))
+    PlayerList->addItem(Q(entry));
   DisplayPlayer();
 }
 
@@ -492,7 +493,10 @@ void ZQPLAYERCARD::DisplayPlayer() {
   layout.QuarterPointsWidth = QuarterPointsGrid->WidthTwips();
   layout.PositionGridWidth = PositionGrid->WidthTwips();
   layout.SpecialGridWidth = SpecialGrid->WidthTwips();
-  std::optional<card::CardView> v = card::DisplayPlayer(p_, card_, layout);
+  // The slot and the team are read at each display: the card is shown again for whatever its opener
+  // holds in them.
+  std::optional<card::CardView> v =
+      card::DisplayPlayer(p_, card_, p_.teamSlots.SlotIndex, p_.teamSlots.CurrentTeam, layout);
   if (!v) return;
   view_ = std::move(v);
   Draw(*view_);

@@ -39,7 +39,8 @@ void RunImportWindow(QDialog& window, const ImportModalRunner& run, const std::f
 
 }  // namespace
 
-ZqImportSpreadsheet::ZqImportSpreadsheet(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+ZqImportSpreadsheet::ZqImportSpreadsheet(Program& p, int slot, int team, QWidget* parent)
+    : QDialog(parent), p_(p), slot_(slot), team_(team) {
   setObjectName("ZqImportSpreadsheet");
   setWindowTitle("Import Ruduvadodu Spreadsheet");
   setFixedSize(900, 520);
@@ -85,14 +86,12 @@ ZqImportSpreadsheet::ZqImportSpreadsheet(Program& p, QWidget* parent) : QDialog(
   Command1->setGeometry(740, 476, 150, 32);
 
   connect(TextFile, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    const TeamSlots& t = p_.teamSlots;
-    if (::ZqImportSpreadsheet::ImportStatistics(p_, t.SlotIndex, t.CurrentTeam, Layout(),
-                                                item->text().toStdString()))
+    if (::ZqImportSpreadsheet::ImportStatistics(p_, slot_, team_, Layout(), item->text().toStdString()))
       hide();
   });
   connect(ImportRosterDataCommand, &QPushButton::clicked, this, [this] {
     QListWidgetItem* item = TextFile->currentItem();
-    ::ZqImportSpreadsheet::ImportRosterData(p_, p_.teamSlots.SlotIndex, p_.teamSlots.CurrentTeam,
+    ::ZqImportSpreadsheet::ImportRosterData(p_, slot_, team_,
                                             item != nullptr ? item->text().toStdString() : "");
   });
   connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
@@ -170,12 +169,12 @@ void ZQIMPORTTEAM::SetFolderPath(const QString& path) {
   }
 }
 
-void OpenImportSpreadsheet(Program& p, QWidget* owner, const ImportModalRunner& run) {
+void OpenImportSpreadsheet(Program& p, int slot, int team, QWidget* owner, const ImportModalRunner& run) {
   if (!::ZQMAINMENU::MakerFolderExists(p)) {
     p.prompts->Message("Invalid Choice!", "Invalid Choice!");
     return;
   }
-  ZqImportSpreadsheet window(p, owner);
+  ZqImportSpreadsheet window(p, slot, team, owner);
   RunImportWindow(window, run, [&window] { window.ShowModal(); });
 }
 

@@ -20,12 +20,12 @@ namespace ui {
 
 using ImportModalRunner = std::function<void(QDialog& window, const std::function<void()>& showModal)>;
 
-// "Import Ruduvadodu Spreadsheet": the statistics and roster data imports into the team loaded in
-// SlotIndex (CurrentTeam).
+// "Import Ruduvadodu Spreadsheet": the statistics and roster data imports into the team `team` loaded
+// in `slot`, kept from the window's opening.
 class ZqImportSpreadsheet : public QDialog {
   Q_OBJECT
  public:
-  explicit ZqImportSpreadsheet(Program& p, QWidget* parent = nullptr);
+  ZqImportSpreadsheet(Program& p, int slot, int team, QWidget* parent = nullptr);
   void ShowModal() { exec(); }
 
   QPushButton* ImportRosterDataCommand = nullptr;
@@ -41,6 +41,8 @@ class ZqImportSpreadsheet : public QDialog {
  private:
   int Layout() const;
   Program& p_;
+  int slot_ = 0;
+  int team_ = 0;
 };
 
 // "Import Team": a team of a league folder chosen under the seasons folder into the empty slot `target`.
@@ -71,8 +73,9 @@ class ZQIMPORTTEAM : public QDialog {
 };
 
 // The roster screen's "&Import From Spreadsheet": only where the maker's folder exists ("Invalid
-// Choice!" otherwise); the roster screen redisplays its team afterwards.
-void OpenImportSpreadsheet(Program& p, QWidget* owner, const ImportModalRunner& run = {});
+// Choice!" otherwise), into the team `team` loaded in `slot`; the roster screen redisplays its team
+// afterwards.
+void OpenImportSpreadsheet(Program& p, int slot, int team, QWidget* owner, const ImportModalRunner& run = {});
 
 // The roster screen's "Import Player": the team of slot 1 (CurrentTeam) must have room ("This team is
 // full!"); it is saved, the player import shown, and the team loaded again into slot 1.

@@ -186,7 +186,9 @@ void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
   // The windows of other areas the roster opens, each on the team slot shown (and its picked player).
   RosterChildWindows children;
   children.EditRatings = [](Program& q, QWidget* o) { ShowRatingsGrid(q, o, q.teamSlots.SlotIndex); };
-  children.PlayerPhotos = [](Program& q, QWidget* o) { ShowPhotos(q, o); };
+  children.PlayerPhotos = [](Program& q, QWidget* o) {
+    ShowPhotos(q, q.teamSlots.SlotIndex, q.teamSlots.CurrentTeam, o);
+  };
   children.ModifyPlayer = [](Program& q, QWidget* o) {
     ShowPlayerEditor(q, o, q.teamSlots.SlotIndex, q.roster.SelectedPlayer);
   };
@@ -205,7 +207,9 @@ void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
   };
   children.ImportPlayer = [](Program& q, QWidget* o) { OpenImportPlayerFromRoster(q, o); };
   children.EmailGameplan = [](Program& q, QWidget* o) { ShowEmailGamePlan(q, o); };
-  children.ImportSpreadsheet = [](Program& q, QWidget* o) { OpenImportSpreadsheet(q, o); };
+  children.ImportSpreadsheet = [](Program& q, QWidget* o) {
+    OpenImportSpreadsheet(q, q.teamSlots.SlotIndex, q.teamSlots.CurrentTeam, o);
+  };
   // The team editor on the roster's team, made for this showing.
   children.ModifyTeam = [](Program& program, QWidget* parent) {
     ZQMODIFYTEAM editor(program, parent);

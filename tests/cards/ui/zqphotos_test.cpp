@@ -65,7 +65,7 @@ TEST_F(PhotoWindowsTest, ThePhotosWindowListsTheTeamAndStoresOnlyWhatIsTyped) {
   Picture("Smith_John.jpg");
   Picture("Other.jpg");
   p.teamSlots.Player(1, 3).PhotoFile.set("smith_john.JPG");
-  ui::ZQPHOTOS window(p);
+  ui::ZQPHOTOS window(p, 1, 4);
   window.show();
   QApplication::processEvents();
   EXPECT_TRUE(testsupport::Drawn(window.grab().toImage()));
@@ -107,7 +107,7 @@ TEST_F(PhotoWindowsTest, ThePhotosWindowListsTheTeamAndStoresOnlyWhatIsTyped) {
 TEST_F(PhotoWindowsTest, ChoosingAPlayerPreviewsHisOwnPhotoOrNone) {
   Picture("Smith_John.jpg");
   p.teamSlots.Player(1, 3).PhotoFile.set("Smith_John.jpg");
-  ui::ZQPHOTOS window(p);
+  ui::ZQPHOTOS window(p, 1, 4);
   window.show();
   QApplication::processEvents();
   emit window.PLAYERlist->itemClicked(window.PLAYERlist->item(1));  // John Smith, with his photo

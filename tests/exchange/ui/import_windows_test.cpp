@@ -242,7 +242,7 @@ TEST_F(ImportWindowsTest, TheSpreadsheetImportOpensOnlyForTheMakerAndFillsTheLoa
     if (work) work(w);
     w.hide();
   };
-  ui::OpenImportSpreadsheet(p, &mainWindow, run);
+  ui::OpenImportSpreadsheet(p, 1, 1, &mainWindow, run);
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"Invalid Choice!"});
 
@@ -262,7 +262,7 @@ TEST_F(ImportWindowsTest, TheSpreadsheetImportOpensOnlyForTheMakerAndFillsTheLoa
     emit files->itemDoubleClicked(files->item(0));
     EXPECT_FALSE(w.isVisible());
   };
-  ui::OpenImportSpreadsheet(p, &mainWindow, run);
+  ui::OpenImportSpreadsheet(p, 1, 1, &mainWindow, run);
   EXPECT_EQ(opened, std::vector<QString>{"ZqImportSpreadsheet"});
   EXPECT_EQ(p.teamSlots.Player(1, 1).LastName.trimmed(), "Lee");
   EXPECT_EQ(+p.teamSlots.Player(1, 1).PlayerId, base + 1);
