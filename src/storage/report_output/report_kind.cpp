@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "program/code_table.h"
+
 namespace reports {
 
 namespace {
@@ -64,9 +66,8 @@ std::string_view ReportKey(ReportKind kind) {
 }
 
 ReportKind ReportKindOfKey(std::string_view key) {
-  for (const auto& [kind, text] : kKeys)
-    if (text == key) return kind;
-  return ReportKind::None;
+  return ValueOfCode<ReportKind>(kKeys, key, [](const auto& entry) { return entry.second; })
+      .value_or(ReportKind::None);
 }
 
 }  // namespace reports
