@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -38,33 +37,13 @@ inline void MarkShotInAir(Program& p) {
 }
 
 // Whether the UTF-8 text has more than n characters, as numtext::CharCount counts them (every byte
-// that does not continue a character, whose top two bits are not 10), counted only as far as needed:
-// a text of at most n bytes has no more than n characters. The bytes are read 8 or 4 at a time, the
-// continuing ones marked in their top bits and added up in one multiply.
+// that does not continue a character), counted only as far as needed: a text of at most n bytes has
+// no more than n characters.
 inline bool MoreCharsThan(std::string_view utf8, std::size_t n) {
   if (utf8.size() <= n) return false;
-  auto plain = [](std::uint64_t bytes, std::size_t count) {
-    const std::uint64_t marks = bytes & ~(bytes << 1) & 0x8080808080808080ull;
-    return count - static_cast<std::size_t>(((marks >> 7) * 0x0101010101010101ull) >> 56);
-  };
-  const char* at = utf8.data();
-  std::size_t left = utf8.size(), chars = 0;
-  for (; left >= 8; at += 8, left -= 8) {
-    std::uint64_t bytes;
-    std::memcpy(&bytes, at, 8);
-    chars += plain(bytes, 8);
-    if (chars > n) return true;
-  }
-  if (left >= 4) {
-    std::uint32_t bytes;
-    std::memcpy(&bytes, at, 4);
-    chars += plain(bytes, 4);
-    if (chars > n) return true;
-    at += 4;
-    left -= 4;
-  }
-  for (; left > 0; ++at, --left) {
-    if ((static_cast<unsigned char>(*at) & 0xC0) != 0x80 && ++chars > n) return true;
+  std::size_t chars = 0;
+  for (char c : utf8) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++chars > n) return true;
   }
   return false;
 }

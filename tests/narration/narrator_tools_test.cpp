@@ -29,10 +29,10 @@ TEST(NarratorTools, CharacterLimitsAndLeftPartsCountCharactersNotBytes) {
   }
 }
 
-// Counted 8 and 4 bytes at a time: with a two- or three-byte character at every place of texts of
-// every length to past five words, stray continuing bytes and bytes with the top bit alone set, the
-// limits around the text's length read as numtext::CharCount counts.
-TEST(NarratorTools, CharacterCountsReadWordsAsTheNumberHelperCountsBytes) {
+// With a two- or three-byte character at every place of texts of every length to 44 bytes, stray
+// continuing bytes and bytes with the top bit alone set, the limits around the text's length read as
+// numtext::CharCount counts.
+TEST(NarratorTools, CharacterCountsAgreeWithTheNumberHelperAtEveryLengthAndPlace) {
   const std::string_view marks[] = {"\xc3\xa9", "\xe2\x82\xac", "\x80", "\xbf\x80", "\xff", "\x7f"};
   for (std::size_t length = 0; length <= 44; ++length) {
     for (std::string_view mark : marks) {
