@@ -60,13 +60,15 @@ struct View {
   DateLists Dates;
 };
 
-// The window's state between its acts; every act works on team slot 1.
+// The window's state between its acts; every act works on the team shown, held in team slot 1, which it
+// also leaves current for the windows it opens and the next one.
 class Window {
  public:
   explicit Window(Program& p) : p_(p) {}
 
   // Each showing of the window (from the main menu): the team list built again and the first team
-  // shown; only clears the skip mark when the last act set it without opening another window.
+  // shown; only clears the skip mark when the last act set it without opening another window. Either
+  // way the window takes up the team the last window left current.
   void Form_Activate();
   // A click on a TeamList row: the team shown until now is saved, the team of the row loaded and shown.
   void TeamList_Click(int row);
@@ -97,7 +99,7 @@ class Window {
   // the team are saved in one procedure.
   void ReleaseCommand_Click();
   // "Trade Player": the roster place of the selected player, whom the trade window trades away from
-  // CurrentTeam() (0 when none is selected); ChildDone(false) afterwards.
+  // Team() (0 when none is selected); ChildDone(false) afterwards.
   int TradeCommand_Click();
   // "Modify Player Ratings" and the player card: the place of the selected player before the window
   // opens; ChildDone(true) afterwards.
@@ -115,7 +117,7 @@ class Window {
   void OKCommand_Click();
 
   const View& view() const { return view_; }
-  int CurrentTeam() const;
+  int Team() const;  // the team shown
   int SelectedPlayer() const;
   // Whether the team in slot 1 holds changes that are not saved yet.
   bool Unsaved() const { return unsaved_; }
@@ -141,7 +143,7 @@ class Window {
   bool skipActivate_ = false;       // SkipActivate
   bool unsaved_ = false;            // availability changes in slot 1 not yet saved
   int keptTeamRow_ = -1, keptPlayerRow_ = -1;
-  int heldCurrentTeam_ = 0;        // HeldCurrentTeam, kept across the import
+  int team_ = 0;                   // the team shown, kept across the trade and the import
   std::string savedLeagueFolder_;  // SavedLeagueFolder, kept across the import
 };
 
