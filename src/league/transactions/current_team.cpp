@@ -6,9 +6,11 @@ namespace ZqTransactions {
 
 TeamLeft CurrentTeamLeft(const Program& p) { return {p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam}; }
 
-void LeaveCurrentTeam(Program& p, int team) {
+void LeaveCurrentTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+
+void LeaveCurrentTeamInSlotOne(Program& p, int team) {
   p.teamSlots.SlotIndex = 1;
-  p.teamSlots.CurrentTeam = team;
+  LeaveCurrentTeam(p, team);
 }
 
 }  // namespace ZqTransactions

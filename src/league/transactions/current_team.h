@@ -15,7 +15,9 @@ struct TeamLeft {
 };
 TeamLeft CurrentTeamLeft(const Program& p);
 
-// Leaves team `team` current in slot 1, for the readers above.
+// Leaves team `team` current, in the slot current now, for the readers above.
 void LeaveCurrentTeam(Program& p, int team);
+// Leaves team `team` current in slot 1, for the readers above.
+void LeaveCurrentTeamInSlotOne(Program& p, int team);
 
 }  // namespace ZqTransactions

@@ -86,7 +86,7 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, 
   // The window that opened the trade (the roster, the transactions window) goes on with the source
   // team current in slot 1.
   auto makeSourceCurrent = [&] {
-    ZqTransactions::LeaveCurrentTeam(p, sourceTeam);
+    ZqTransactions::LeaveCurrentTeamInSlotOne(p, sourceTeam);
     ts.SlotTeam[1] = static_cast<std::int16_t>(sourceTeam);
   };
   ts.SlotTeam[2] = static_cast<std::int16_t>(newTeam);

@@ -149,7 +149,7 @@ void Window::Form_Activate() {
   d.StartDay = 0;
   d.EndDay = 30;
 
-  LeaveCurrentTeam(p_, team_);
+  LeaveCurrentTeamInSlotOne(p_, team_);
   if (IsLeagueTeam(team_)) {
     p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
     ZQLOADTEAM::LoadTeam(p_, 1, team_);
@@ -167,7 +167,7 @@ void Window::Form_Activate() {
 }
 
 bool Window::SaveShownTeam() {
-  LeaveCurrentTeam(p_, team_);
+  LeaveCurrentTeamInSlotOne(p_, team_);
   if (!IsLeagueTeam(team_)) return true;
   p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
   try {
@@ -192,7 +192,7 @@ void Window::DisplayTeam(int row) {
   if (!SaveShownTeam()) return;
   view_.TeamRow = row;
   team_ = teamListOrder_.at(static_cast<std::size_t>(view_.TeamRow));
-  LeaveCurrentTeam(p_, team_);
+  LeaveCurrentTeamInSlotOne(p_, team_);
   p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
   ZQLOADTEAM::LoadTeam(p_, 1, team_);
   DisplayRoster();
@@ -319,7 +319,7 @@ void Window::ClearInactiveDates() {
 }
 
 bool Window::SaveRosterChange(const std::function<void(base::RecordFile& players)>& change) {
-  LeaveCurrentTeam(p_, team_);
+  LeaveCurrentTeamInSlotOne(p_, team_);
   p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
   const std::optional<std::string> failure =
       ChangeRosterAndSave(p_, 1, team_, "The roster could not be saved", change);
@@ -425,7 +425,7 @@ void Window::ChildDone(bool samePlayer) {
   // The window's activation on the child's return only clears the skip mark.
   skipActivate_ = false;
   // The trade window leaves its own teams current; the team shown is current again.
-  LeaveCurrentTeam(p_, team_);
+  LeaveCurrentTeamInSlotOne(p_, team_);
   TeamList_Click(keptTeamRow_);
   p_.roster.SelectedPlayer = 0;
   if (samePlayer) PlayerList_Click(keptPlayerRow_);
@@ -449,7 +449,7 @@ bool Window::ImportCommand_Click() {
 void Window::ImportDone() {
   skipActivate_ = false;
   // The import window may leave another league and team current; the team shown is current again.
-  LeaveCurrentTeam(p_, team_);
+  LeaveCurrentTeamInSlotOne(p_, team_);
   if (!savedLeagueFolder_.empty()) p_.folders.LeagueFolder = savedLeagueFolder_;
   ZQLOAD::LoadAllTeams(p_);
   p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
