@@ -234,7 +234,7 @@ TEST_F(OrganisationTest, MoveRefusesATeamWithGamesAndAnsweredNoChangesNothing) {
 
 // The selected slot is left current for the windows opened on it (the roster, the team editor and the
 // team import read it there) and the window takes up the team left current at each activation; a delete
-// or a move leaves the emptied slot current in slot 1, over the slot the schedule's load leaves.
+// or a move leaves the emptied slot current in slot 1.
 TEST_F(OrganisationTest, TheSelectedSlotIsLeftCurrentAndTheTeamLeftTakenUpAtEachActivation) {
   team = ZQTEAMORG::TeamList_Click(p, team, 1, 1, 1);
   EXPECT_EQ(team, 2);
