@@ -4,7 +4,7 @@
 #include "base/numtext.h"
 #include "base/rollback_journal.h"
 #include "league/transactions/all_or_nothing.h"
-#include "league/transactions/current_team.h"
+#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/records/player_record.h"

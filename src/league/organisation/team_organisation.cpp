@@ -10,7 +10,7 @@
 #include "league/schedule/schedule_save.h"
 #include "league/tools/statistics_zeroing.h"
 #include "league/transactions/all_or_nothing.h"
-#include "league/transactions/current_team.h"
+#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"

@@ -12,7 +12,6 @@
 #include "base/rollback_journal.h"
 #include "league/tools/statistics_zeroing.h"
 #include "league/transactions/all_or_nothing.h"
-#include "league/transactions/current_team.h"
 #include "league/transactions/player_records.h"
 #include "league/transactions/teams_by_name.h"
 #include "league/transactions/trade.h"
@@ -53,6 +52,15 @@ std::string FullName(const PlayerRecord& player) {
 }
 
 }  // namespace
+
+TeamLeft CurrentTeamLeft(const Program& p) { return {p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam}; }
+
+void LeaveCurrentTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+
+void LeaveCurrentTeamInSlotOne(Program& p, int team) {
+  p.teamSlots.SlotIndex = 1;
+  LeaveCurrentTeam(p, team);
+}
 
 std::string RosterLine(const PlayerRecord& player, const std::string& positionAbbrev) {
   const StatLine real = player.Stats[kRealSet];
