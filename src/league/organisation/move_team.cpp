@@ -4,6 +4,7 @@
 #include "base/numtext.h"
 #include "base/rollback_journal.h"
 #include "league/transactions/all_or_nothing.h"
+#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/records/player_record.h"
@@ -104,8 +105,8 @@ bool List1_DblClick(Program& p, int movingTeam, int line) {
     p.prompts->Message(*failure, "Move Team");
     return false;
   }
-  ts.SlotIndex = 1;
-  ts.CurrentTeam = movingTeam;
+  // The emptied old slot stays current in slot 1, where the organisation window takes it up again.
+  ZqTransactions::LeaveCurrentTeamInSlotOne(p, movingTeam);
   ts.SlotTeam[1] = static_cast<std::int16_t>(movingTeam);
   return true;
 }

@@ -21,7 +21,7 @@ int SlotOfLine(const Program& p, int line);
 
 // A double-click on line `line`: an occupied slot is refused ("This spot is not available!"), then the
 // user is asked; on Yes team `movingTeam` moves to the line's slot in one procedure, all or nothing, and
-// CurrentTeam names the emptied old slot. True when moved (the window is then hidden).
+// the emptied old slot is left current in slot 1. True when moved (the window is then hidden).
 bool List1_DblClick(Program& p, int movingTeam, int line);
 
 }  // namespace ZQMOVETEAM

@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "base/rollback_journal.h"
 #include "league/transactions/all_or_nothing.h"
+#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/records/game_plan_record.h"
@@ -167,13 +168,12 @@ bool SaveShown(Program& p, const TeamEditorForm& f, bool team, bool allTeams) {
   return !failure;
 }
 
-// Team `team` shown, loaded into slot 1. It stays CurrentTeam in slot SlotIndex 1 after the editor
-// closes, for the window that opened it.
+// Team `team` shown, loaded into slot 1. It stays current in slot 1 after the editor closes, for the
+// window that opened it.
 void LoadShown(Program& p, TeamEditorForm& f, int team) {
   f.Team = team;
   f.Slot = 1;
-  p.teamSlots.CurrentTeam = team;
-  p.teamSlots.SlotIndex = 1;
+  ZqTransactions::LeaveCurrentTeamInSlotOne(p, team);
   p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
   ZQLOADTEAM::LoadTeam(p, 1, team);
 }
@@ -416,9 +416,11 @@ void DisplayTeam(Program& p, TeamEditorForm& f) {
 void Form_Activate(Program& p, TeamEditorForm& f, bool leagueScope) {
   f.FillingControls = true;
   f.LeagueScope = leagueScope;
-  // The team and the slot shown are taken at each activation; only the team list moves them.
-  f.Team = p.teamSlots.CurrentTeam;
-  f.Slot = p.teamSlots.SlotIndex;
+  // The team and the slot shown are the ones the opener left current, taken at each activation; only
+  // the team list moves them.
+  const ZqTransactions::TeamLeft opened = ZqTransactions::CurrentTeamLeft(p);
+  f.Team = opened.Team;
+  f.Slot = opened.Slot;
   for (Picture kind : {Picture::Logo, Picture::HalfCourt, Picture::FullCourt}) ClearPicture(f, kind);
   for (Picture kind : {Picture::Logo, Picture::Coach, Picture::Arena}) ShowPicture(p, f, kind);
   f.YearIndex = f.Team > 0 ? std::clamp(Shown(p, f.Team).SeasonYear - kFirstYear, -1, kYears - 1) : 53;

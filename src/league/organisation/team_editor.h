@@ -35,8 +35,8 @@ inline constexpr int kPictures = 7;
 
 struct TeamEditorForm {
   bool LeagueScope = false;  // opened from "Team Information": any team may be picked
-  // The team shown and the slot holding its players: CurrentTeam and SlotIndex at each activation,
-  // then the team list's choice (which it also leaves as CurrentTeam in slot 1).
+  // The team shown and the slot holding its players: the ones left current at each activation, then
+  // the team list's choice (which it also leaves current in slot 1).
   int Team = 0;
   int Slot = 0;
   bool FillingControls = false;

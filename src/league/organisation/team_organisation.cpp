@@ -10,6 +10,7 @@
 #include "league/schedule/schedule_save.h"
 #include "league/tools/statistics_zeroing.h"
 #include "league/transactions/all_or_nothing.h"
+#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -35,22 +36,21 @@ void EmptyTeamPlayers(Program& p) {
   for (PlayerRecord& player : p.teamSlots.TeamPlayers) player = PlayerRecord{};
 }
 
-// The selected team loaded into slot 1.
-void LoadIntoSlotOne(Program& p) {
-  TeamSlots& ts = p.teamSlots;
-  ts.SlotIndex = 1;
-  ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
-  ZQLOADTEAM::LoadTeam(p, 1, ts.CurrentTeam);
+// Team `team` loaded into slot 1, and left current there for the windows opened on it (the roster and
+// the team editor take their team from there).
+void LoadIntoSlotOne(Program& p, int team) {
+  ZqTransactions::LeaveCurrentTeamInSlotOne(p, team);
+  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
+  ZQLOADTEAM::LoadTeam(p, 1, team);
 }
 
-bool NeedsTeam(Program& p) {
-  if (InUse(p, p.teamSlots.CurrentTeam)) return true;
+bool NeedsTeam(Program& p, int team) {
+  if (InUse(p, team)) return true;
   p.prompts->Message("You must select a team to work with!", "You must select a team to work with!");
   return false;
 }
 
-bool NeedsBlank(Program& p) {
-  const int team = p.teamSlots.CurrentTeam;
+bool NeedsBlank(Program& p, int team) {
   if (IsSlot(team) && !InUse(p, team)) return true;
   p.prompts->Message("You must select a blank location!", "You must select a blank location!");
   return false;
@@ -96,9 +96,10 @@ std::array<DivisionColumn, kColumnsPerTab> BuildTeamList(const Program& p, int t
   return columns;
 }
 
-bool Form_Activate(Program& p) {
+int Form_Activate(Program& p) {
   setup::ClearGameInProgress(p);
-  return ReadAllTeams(p);
+  ReadAllTeams(p);
+  return ZqTransactions::CurrentTeamLeft(p).Team;
 }
 
 void DIVLABEL_Change(Program& p, int tab, int grid, const std::string& text) {
@@ -116,15 +117,18 @@ void Text1_Change(Program& p, const std::string& text) {
   }
 }
 
-void TeamList_Click(Program& p, int tab, int grid, int row) {
-  if (tab < 1 || tab > kTabs || grid < 1 || grid > kColumnsPerTab || row < 0 || row >= kRowsPerColumn) return;
-  p.teamSlots.CurrentTeam = SlotOf(tab, grid, row);
+int TeamList_Click(Program& p, int team, int tab, int grid, int row) {
+  if (tab < 1 || tab > kTabs || grid < 1 || grid > kColumnsPerTab || row < 0 || row >= kRowsPerColumn)
+    return team;
+  const int slot = SlotOf(tab, grid, row);
+  ZqTransactions::LeaveCurrentTeam(p, slot);
+  return slot;
 }
 
-bool CreateCommand_Click(Program& p) {
-  if (!NeedsBlank(p)) return false;
+bool CreateCommand_Click(Program& p, int team) {
+  if (!NeedsBlank(p, team)) return false;
   EmptyTeamPlayers(p);
-  p.league.Teams[Ix(p.teamSlots.CurrentTeam)].LogoFile.set("DEFAULT.BMP");
+  p.league.Teams[Ix(team)].LogoFile.set("DEFAULT.BMP");
   return true;
 }
 
@@ -134,27 +138,27 @@ int PlayerFileRecords(std::uint64_t length) {
   return static_cast<int>(numtext::Int(static_cast<double>(length) / kPlayerRecordLength + 0.5));
 }
 
-std::optional<ImportTarget> ImportCommand_Click(Program& p) {
-  if (!NeedsBlank(p)) return std::nullopt;
+std::optional<ImportTarget> ImportCommand_Click(Program& p, int team) {
+  if (!NeedsBlank(p, team)) return std::nullopt;
   EmptyTeamPlayers(p);
   ImportTarget target;
-  target.ImportTargetTeam = p.teamSlots.CurrentTeam;
+  target.ImportTargetTeam = team;
   base::RecordFile players(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName),
                            kPlayerRecordLength);
   target.AllPlayersCount = PlayerFileRecords(players.length());
   return target;
 }
 
-bool ModifyCommand_Click(Program& p) {
-  if (!NeedsTeam(p)) return false;
-  LoadIntoSlotOne(p);
+bool ModifyCommand_Click(Program& p, int team) {
+  if (!NeedsTeam(p, team)) return false;
+  LoadIntoSlotOne(p, team);
   return true;
 }
 
-void ModifyTeamDone(Program& p) {
+void ModifyTeamDone(Program& p, int team) {
   const std::optional<std::string> failure = ZqTransactions::WriteAllOrNothing(
       p, "The team could not be saved", "the change", [&](base::RollbackJournal&) {
-        ZQLOADTEAM::SaveTeam(p, 1, p.teamSlots.CurrentTeam);
+        ZQLOADTEAM::SaveTeam(p, 1, team);
         ZQLOAD::LoadAllTeams(p);
       });
   if (failure) {
@@ -163,36 +167,35 @@ void ModifyTeamDone(Program& p) {
   }
 }
 
-bool RosterCommand_Click(Program& p) {
-  if (!NeedsTeam(p)) return false;
-  LoadIntoSlotOne(p);
+bool RosterCommand_Click(Program& p, int team) {
+  if (!NeedsTeam(p, team)) return false;
+  LoadIntoSlotOne(p, team);
   return true;
 }
 
-bool TeamList_DblClick(Program& p) {
+bool TeamList_DblClick(Program& p, int team) {
   EmptyTeamPlayers(p);
-  if (!IsSlot(p.teamSlots.CurrentTeam)) {
+  if (!IsSlot(team)) {
     p.prompts->Beep();
     return false;
   }
-  return RosterCommand_Click(p);
+  return RosterCommand_Click(p, team);
 }
 
-bool MoveCommand_Click(Program& p) {
-  if (!NeedsTeam(p)) return false;
-  LoadIntoSlotOne(p);
-  const TeamRecord& team = p.league.Teams[Ix(p.teamSlots.CurrentTeam)];
-  if (HasPlayedGames(team)) {
-    const std::string name = team.City.trimmed();
+bool MoveCommand_Click(Program& p, int team) {
+  if (!NeedsTeam(p, team)) return false;
+  LoadIntoSlotOne(p, team);
+  const TeamRecord& record = p.league.Teams[Ix(team)];
+  if (HasPlayedGames(record)) {
+    const std::string name = record.City.trimmed();
     p.prompts->Message(name + " has already played games and may not be moved!", name + " may not be moved!");
     return false;
   }
   return true;
 }
 
-bool EraseCommand_Click(Program& p) {
+bool EraseCommand_Click(Program& p, int slot) {
   TeamSlots& ts = p.teamSlots;
-  const int slot = ts.CurrentTeam;
   if (!IsSlot(slot)) {
     p.prompts->Beep();
     return false;
@@ -201,7 +204,7 @@ bool EraseCommand_Click(Program& p) {
     p.prompts->Message("There is not a team here!", "There is not a team here!");
     return false;
   }
-  LoadIntoSlotOne(p);
+  LoadIntoSlotOne(p, slot);
   TeamRecord& team = p.league.Teams[Ix(slot)];
   if (HasPlayedGames(team)) {
     const std::string name = team.City.trimmed();
@@ -219,7 +222,7 @@ bool EraseCommand_Click(Program& p) {
       p, "The team could not be deleted", "the deletion", [&](base::RollbackJournal&) {
         // The schedule is read while the team is still one of the league's, as its check asks.
         ZQLOAD::LoadSchedule(p);
-        LoadIntoSlotOne(p);
+        LoadIntoSlotOne(p, slot);
         TeamRecord& record = p.league.Teams[Ix(slot)];
         // Only the team's own players (and its kept records of former players) are freed; a roster
         // entry of a player now on another team is dropped, so that the save does not write his
@@ -255,9 +258,8 @@ bool EraseCommand_Click(Program& p) {
     p.prompts->Message(*failure, "Organize Teams");
     return false;
   }
-  // The schedule's load leaves its own slot behind; the window keeps working on slot 1.
-  ts.SlotIndex = 1;
-  ts.CurrentTeam = slot;
+  // The schedule's load leaves its own slot behind; the emptied slot stays current in slot 1.
+  ZqTransactions::LeaveCurrentTeamInSlotOne(p, slot);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The league organisation window "Organize Teams": the 720 team slots by division on six tabs of six
 // division columns, the names of the league and its divisions, and the commands on the selected slot
-// (CurrentTeam): create, import, modify, roster, move and delete a team, the free agents and Exit.
+// (the window's own, `team` below): create, import, modify, roster, move and delete a team, the free
+// agents and Exit.
 #pragma once
 
 #include <array>
@@ -32,52 +33,53 @@ struct DivisionColumn {
 // The six columns of tab `tab` (BuildTeamList).
 std::array<DivisionColumn, kColumnsPerTab> BuildTeamList(const Program& p, int tab);
 
-// The activation: all teams read again and no game in progress. False (told) when the team file cannot
-// be read.
-bool Form_Activate(Program& p);
+// The activation: all teams read again (a failure told) and no game in progress. Gives the slot the
+// window works on until a cell is clicked: the team the last window left current.
+int Form_Activate(Program& p);
 // A division box edited: its name kept in the rules in memory (written by Exit).
 void DIVLABEL_Change(Program& p, int tab, int grid, const std::string& text);
 // The league-name box edited: the name kept trimmed and the rules written at once.
 void Text1_Change(Program& p, const std::string& text);
-// A cell clicked: CurrentTeam becomes its slot.
-void TeamList_Click(Program& p, int tab, int grid, int row);
+// A cell clicked: gives its slot (`team` when there is no such cell), which it also leaves current for
+// the windows opened on it and the next ones.
+int TeamList_Click(Program& p, int team, int tab, int grid, int row);
 
-// "Create Team": true when the team editor is to be opened on the blank slot (its logo named
+// "Create Team": true when the team editor is to be opened on the blank slot `team` (its logo named
 // "DEFAULT.BMP"); told "You must select a blank location!" otherwise. CreateTeamDone reads all teams
 // again, so that a cancelled editor leaves the slot empty.
-bool CreateCommand_Click(Program& p);
+bool CreateCommand_Click(Program& p, int team);
 void CreateTeamDone(Program& p);
 
-// "Import Team": for a blank slot, the slot that receives the team and the records of the player file
-// behind which its players go; told otherwise.
+// "Import Team": for a blank slot `team`, the slot that receives the team and the records of the player
+// file behind which its players go; told otherwise.
 struct ImportTarget {
   int ImportTargetTeam = 0;
   int AllPlayersCount = 0;
 };
-std::optional<ImportTarget> ImportCommand_Click(Program& p);
+std::optional<ImportTarget> ImportCommand_Click(Program& p, int team);
 // The records of a player file of `length` bytes, rounded to the nearest whole number.
 int PlayerFileRecords(std::uint64_t length);
 
-// "Modify Team": the team loaded into slot 1 for the team editor; false (told) without a team.
+// "Modify Team": team `team` loaded into slot 1 for the team editor; false (told) without a team.
 // ModifyTeamDone saves the team as the editor left it (whichever button closed it) and reads all teams
 // again, in one procedure.
-bool ModifyCommand_Click(Program& p);
-void ModifyTeamDone(Program& p);
+bool ModifyCommand_Click(Program& p, int team);
+void ModifyTeamDone(Program& p, int team);
 
-// "Roster" and a cell's double-click: the team loaded into slot 1 for the roster screen; false when
+// "Roster" and a cell's double-click: team `team` loaded into slot 1 for the roster screen; false when
 // there is no team there (told, or a beep for a double-click without a slot).
-bool RosterCommand_Click(Program& p);
-bool TeamList_DblClick(Program& p);
+bool RosterCommand_Click(Program& p, int team);
+bool TeamList_DblClick(Program& p, int team);
 
-// "Move Team": true when the move window is to be opened on CurrentTeam (the team to move); refused
+// "Move Team": true when the move window is to be opened on team `team` (the team to move); refused
 // (told) without a team or for one that has played.
-bool MoveCommand_Click(Program& p);
+bool MoveCommand_Click(Program& p, int team);
 
-// "Delete Team": after two questions, the slot's own players (team = slot, or slot + 1000 for kept
-// records) freed with team 0, the team record emptied and zeroed, its games removed from the schedule
-// and all teams written, all or nothing. A player of another team still named in the roster keeps his
-// record. True when deleted.
-bool EraseCommand_Click(Program& p);
+// "Delete Team" of slot `slot`: after two questions, the slot's own players (team = slot, or slot +
+// 1000 for kept records) freed with team 0, the team record emptied and zeroed, its games removed from
+// the schedule and all teams written, all or nothing. A player of another team still named in the
+// roster keeps his record. True when deleted; the emptied slot is then left current in slot 1.
+bool EraseCommand_Click(Program& p, int slot);
 
 // "Exit": the rules written (the division names edited).
 void Command6_Click(Program& p);

@@ -13,6 +13,7 @@
 #include "league/tools/statistics_zeroing.h"
 #include "league/transactions/all_or_nothing.h"
 #include "league/transactions/teams_by_name.h"
+#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -82,9 +83,10 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, 
   if (!user.AskYesNoStop("Trade " + name + " to " + newName + "?", "Trade " + name + "?"))
     return TradeOutcome::Declined;
 
+  // The window that opened the trade (the roster, the transactions window) goes on with the source
+  // team current in slot 1.
   auto makeSourceCurrent = [&] {
-    ts.CurrentTeam = sourceTeam;
-    ts.SlotIndex = 1;
+    ZqTransactions::LeaveCurrentTeamInSlotOne(p, sourceTeam);
     ts.SlotTeam[1] = static_cast<std::int16_t>(sourceTeam);
   };
   ts.SlotTeam[2] = static_cast<std::int16_t>(newTeam);

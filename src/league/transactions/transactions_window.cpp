@@ -53,6 +53,15 @@ std::string FullName(const PlayerRecord& player) {
 
 }  // namespace
 
+TeamLeft CurrentTeamLeft(const Program& p) { return {p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam}; }
+
+void LeaveCurrentTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+
+void LeaveCurrentTeamInSlotOne(Program& p, int team) {
+  p.teamSlots.SlotIndex = 1;
+  LeaveCurrentTeam(p, team);
+}
+
 std::string RosterLine(const PlayerRecord& player, const std::string& positionAbbrev) {
   const StatLine real = player.Stats[kRealSet];
   const int perGame =
@@ -119,7 +128,7 @@ int NewPlayerRecordNumber(const Program& p) {
 
 // --- the window ---
 
-int Window::CurrentTeam() const { return p_.teamSlots.CurrentTeam; }
+int Window::Team() const { return team_; }
 int Window::SelectedPlayer() const { return p_.roster.SelectedPlayer; }
 
 PlayerRecord* Window::Selected() {
@@ -131,6 +140,8 @@ PlayerRecord* Window::Selected() {
 void Window::Tell(const std::string& text, const std::string& title) { p_.prompts->Message(text, title); }
 
 void Window::Form_Activate() {
+  // The window starts on the team the last window left current, also when it shows what it showed.
+  team_ = CurrentTeamLeft(p_).Team;
   if (skipActivate_) {
     skipActivate_ = false;
     return;
@@ -146,11 +157,10 @@ void Window::Form_Activate() {
   d.StartDay = 0;
   d.EndDay = 30;
 
-  TeamSlots& ts = p_.teamSlots;
-  ts.SlotIndex = 1;
-  if (IsLeagueTeam(ts.CurrentTeam)) {
-    ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
-    ZQLOADTEAM::LoadTeam(p_, 1, ts.CurrentTeam);
+  LeaveCurrentTeamInSlotOne(p_, team_);
+  if (IsLeagueTeam(team_)) {
+    p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
+    ZQLOADTEAM::LoadTeam(p_, 1, team_);
   }
   unsaved_ = false;
   DisplayRoster();
@@ -165,12 +175,11 @@ void Window::Form_Activate() {
 }
 
 bool Window::SaveShownTeam() {
-  TeamSlots& ts = p_.teamSlots;
-  ts.SlotIndex = 1;
-  if (!IsLeagueTeam(ts.CurrentTeam)) return true;
-  ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
+  LeaveCurrentTeamInSlotOne(p_, team_);
+  if (!IsLeagueTeam(team_)) return true;
+  p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
   try {
-    ZQLOADTEAM::SaveTeam(p_, 1, ts.CurrentTeam);
+    ZQLOADTEAM::SaveTeam(p_, 1, team_);
   } catch (const base::JournalStopped&) {
     throw;
   } catch (const std::exception& e) {
@@ -190,17 +199,17 @@ void Window::DisplayTeam(int row) {
   // The team shown until now is written first; when that fails it stays shown with its changes.
   if (!SaveShownTeam()) return;
   view_.TeamRow = row;
-  TeamSlots& ts = p_.teamSlots;
-  ts.CurrentTeam = teamListOrder_.at(static_cast<std::size_t>(view_.TeamRow));
-  ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
-  ZQLOADTEAM::LoadTeam(p_, 1, ts.CurrentTeam);
+  team_ = teamListOrder_.at(static_cast<std::size_t>(view_.TeamRow));
+  LeaveCurrentTeamInSlotOne(p_, team_);
+  p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
+  ZQLOADTEAM::LoadTeam(p_, 1, team_);
   DisplayRoster();
   p_.roster.SelectedPlayer = 0;
   view_.PlayerRow = -1;
   view_.Frame1Caption = "Select A Player To Edit";
   view_.PlayerLabel = " Available Dates ";
-  view_.RosterLabel = RosterSummary(p_, 1, ts.CurrentTeam);
-  const TeamRecord& team = p_.league.Teams.at(static_cast<std::size_t>(ts.CurrentTeam));
+  view_.RosterLabel = RosterSummary(p_, 1, team_);
+  const TeamRecord& team = p_.league.Teams.at(static_cast<std::size_t>(team_));
   // The record's first colour (+65) is the labels' background, its second (+69) their text.
   view_.LabelBackColor = team.HomeForeColor;
   view_.LabelForeColor = team.HomeBackColor;
@@ -209,11 +218,10 @@ void Window::DisplayTeam(int row) {
 }
 
 void Window::DisplayRoster() {
-  const int team = p_.teamSlots.CurrentTeam;
   rosterOrder_.clear();
   view_.PlayerLines.clear();
-  if (!IsLeagueTeam(team)) return;
-  rosterOrder_ = RosterOrder(p_, 1, team);
+  if (!IsLeagueTeam(team_)) return;
+  rosterOrder_ = RosterOrder(p_, 1, team_);
   for (int place : rosterOrder_) {
     const PlayerRecord& player = p_.teamSlots.Player(1, place);
     const int position = player.PrimaryPosition;
@@ -238,7 +246,7 @@ void Window::DisplayPlayer() {
   view_.PlayerButtonsEnabled = player != nullptr;
   view_.AvailabilityEnabled = player != nullptr;
   if (player == nullptr) return;
-  view_.Frame1Caption = ListName(p_, p_.teamSlots.CurrentTeam);
+  view_.Frame1Caption = ListName(p_, team_);
   view_.PlayerLabel =
       " " + player->FirstName.trimmed() + " " + player->LastName.trimmed() + " Available Dates ";
   // A stored value the list cannot show leaves it without a selection.
@@ -319,11 +327,10 @@ void Window::ClearInactiveDates() {
 }
 
 bool Window::SaveRosterChange(const std::function<void(base::RecordFile& players)>& change) {
-  TeamSlots& ts = p_.teamSlots;
-  ts.SlotIndex = 1;
-  ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
+  LeaveCurrentTeamInSlotOne(p_, team_);
+  p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
   const std::optional<std::string> failure =
-      ChangeRosterAndSave(p_, 1, ts.CurrentTeam, "The roster could not be saved", change);
+      ChangeRosterAndSave(p_, 1, team_, "The roster could not be saved", change);
   if (failure) {
     Tell(*failure, *failure == DataBaseFull().what() ? *failure : std::string(kTitle));
     return false;
@@ -335,7 +342,7 @@ bool Window::SaveRosterChange(const std::function<void(base::RecordFile& players
 int Window::CreateCommand_Click() {
   skipActivate_ = true;
   keptTeamRow_ = view_.TeamRow;
-  const int team = p_.teamSlots.CurrentTeam;
+  const int team = team_;
   if (!IsLeagueTeam(team)) return 0;
   TeamRecord& teamRecord = p_.league.Teams.at(static_cast<std::size_t>(team));
   if (teamRecord.TeamType.str() == "D") {
@@ -380,7 +387,7 @@ void Window::DeleteCommand_Click() {
   if (!p_.prompts->AskYesNoStop(question, question)) return;
 
   if (selected->PlayerId < 1) return;
-  const int team = p_.teamSlots.CurrentTeam;
+  const int team = team_;
   if (!SaveRosterChange([&](base::RecordFile& players) { DeletePlace(p_, players, 1, k, team); })) return;
   TeamList_Click(keptTeamRow_);
   p_.roster.SelectedPlayer = 0;
@@ -398,7 +405,7 @@ void Window::ReleaseCommand_Click() {
   keptTeamRow_ = view_.TeamRow;
   skipActivate_ = true;
 
-  const int team = p_.teamSlots.CurrentTeam;
+  const int team = team_;
   if (selected->Stats[kReplaySet].Games == 0 && selected->PlayerId < 1) return;
   if (!SaveRosterChange(
           [&](base::RecordFile& players) { ReleasePlace(p_, players, 1, k, team, kFreeAgentTeam); }))
@@ -411,7 +418,6 @@ int Window::TradeCommand_Click() {
   keptTeamRow_ = view_.TeamRow;
   if (Selected() == nullptr) return 0;
   skipActivate_ = true;
-  heldCurrentTeam_ = p_.teamSlots.CurrentTeam;
   return p_.roster.SelectedPlayer;
 }
 
@@ -426,9 +432,8 @@ int Window::ChildOpening() {
 void Window::ChildDone(bool samePlayer) {
   // The window's activation on the child's return only clears the skip mark.
   skipActivate_ = false;
-  TeamSlots& ts = p_.teamSlots;
-  ts.SlotIndex = 1;
-  if (heldCurrentTeam_ != 0) ts.CurrentTeam = std::exchange(heldCurrentTeam_, 0);
+  // The trade window leaves its own teams current; the team shown is current again.
+  LeaveCurrentTeamInSlotOne(p_, team_);
   TeamList_Click(keptTeamRow_);
   p_.roster.SelectedPlayer = 0;
   if (samePlayer) PlayerList_Click(keptPlayerRow_);
@@ -438,7 +443,7 @@ bool Window::ImportCommand_Click() {
   keptTeamRow_ = view_.TeamRow;
   keptPlayerRow_ = view_.PlayerRow;
   skipActivate_ = true;
-  const int team = p_.teamSlots.CurrentTeam;
+  const int team = team_;
   if (!IsLeagueTeam(team)) return false;
   if (FreeRosterSlot(p_, 1, team) == 0) {
     Tell("This team is full!", "This team is full!");
@@ -446,19 +451,17 @@ bool Window::ImportCommand_Click() {
   }
   if (!SaveShownTeam()) return false;
   savedLeagueFolder_ = p_.folders.LeagueFolder;
-  heldCurrentTeam_ = team;
   return true;
 }
 
 void Window::ImportDone() {
   skipActivate_ = false;
-  TeamSlots& ts = p_.teamSlots;
-  ts.SlotIndex = 1;
+  // The import window may leave another league and team current; the team shown is current again.
+  LeaveCurrentTeamInSlotOne(p_, team_);
   if (!savedLeagueFolder_.empty()) p_.folders.LeagueFolder = savedLeagueFolder_;
   ZQLOAD::LoadAllTeams(p_);
-  ts.CurrentTeam = std::exchange(heldCurrentTeam_, 0);
-  ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
-  ZQLOADTEAM::LoadTeam(p_, 1, ts.CurrentTeam);
+  p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
+  ZQLOADTEAM::LoadTeam(p_, 1, team_);
   unsaved_ = false;
   TeamList_Click(keptTeamRow_);
   PlayerList_Click(keptPlayerRow_);

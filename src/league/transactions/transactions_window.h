@@ -18,6 +18,21 @@ class RecordFile;
 
 namespace ZqTransactions {
 
+// The team the league's windows leave current. Each window works on a team of its own; the team it
+// leaves behind as the program's current team (held in a team slot) is read by the windows it opens
+// that still take the team from there (the roster, the player editor, the player card, the player and
+// team imports), by the main window's team logo, and by the next window opened, which starts on it.
+struct TeamLeft {
+  int Slot = 0;
+  int Team = 0;
+};
+// The team the last window left current and the slot holding it.
+TeamLeft CurrentTeamLeft(const Program& p);
+// Leaves team `team` current, in the slot current now, for the readers above.
+void LeaveCurrentTeam(Program& p, int team);
+// Leaves team `team` current in slot 1, for the readers above.
+void LeaveCurrentTeamInSlotOne(Program& p, int team);
+
 // One line of PlayerList for a player: the active mark (every player whose inactive marker is not 99),
 // "Last, First", the position, the real-life games and minutes per game, 46 characters in fixed columns.
 std::string RosterLine(const PlayerRecord& player, const std::string& positionAbbrev);
@@ -60,13 +75,15 @@ struct View {
   DateLists Dates;
 };
 
-// The window's state between its acts; every act works on team slot 1.
+// The window's state between its acts; every act works on the team shown, held in team slot 1, which it
+// also leaves current for the windows it opens and the next one.
 class Window {
  public:
   explicit Window(Program& p) : p_(p) {}
 
   // Each showing of the window (from the main menu): the team list built again and the first team
-  // shown; only clears the skip mark when the last act set it without opening another window.
+  // shown; only clears the skip mark when the last act set it without opening another window. Either
+  // way the window takes up the team the last window left current.
   void Form_Activate();
   // A click on a TeamList row: the team shown until now is saved, the team of the row loaded and shown.
   void TeamList_Click(int row);
@@ -97,7 +114,7 @@ class Window {
   // the team are saved in one procedure.
   void ReleaseCommand_Click();
   // "Trade Player": the roster place of the selected player, whom the trade window trades away from
-  // CurrentTeam() (0 when none is selected); ChildDone(false) afterwards.
+  // Team() (0 when none is selected); ChildDone(false) afterwards.
   int TradeCommand_Click();
   // "Modify Player Ratings" and the player card: the place of the selected player before the window
   // opens; ChildDone(true) afterwards.
@@ -115,7 +132,7 @@ class Window {
   void OKCommand_Click();
 
   const View& view() const { return view_; }
-  int CurrentTeam() const;
+  int Team() const;  // the team shown
   int SelectedPlayer() const;
   // Whether the team in slot 1 holds changes that are not saved yet.
   bool Unsaved() const { return unsaved_; }
@@ -141,7 +158,7 @@ class Window {
   bool skipActivate_ = false;       // SkipActivate
   bool unsaved_ = false;            // availability changes in slot 1 not yet saved
   int keptTeamRow_ = -1, keptPlayerRow_ = -1;
-  int heldCurrentTeam_ = 0;        // HeldCurrentTeam, kept across the import
+  int team_ = 0;                   // the team shown, kept across the trade and the import
   std::string savedLeagueFolder_;  // SavedLeagueFolder, kept across the import
 };
 

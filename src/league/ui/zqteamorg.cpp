@@ -77,9 +77,9 @@ ZQTEAMORG::ZQTEAMORG(Program& p, const ModalRunner& runModal, QWidget* parent)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setGeometry(left, kOrgGridTop, kOrgColumnWidth, ::ZQTEAMORG::kRowsPerColumn * kOrgRowHeight + 4);
     connect(grid, &platform::FlexGrid::CellPressed, this,
-            [this, k](int row, int) { ::ZQTEAMORG::TeamList_Click(p_, Tab(), k, row); });
+            [this, k](int row, int) { team_ = ::ZQTEAMORG::TeamList_Click(p_, team_, Tab(), k, row); });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this, k](int row, int) {
-      ::ZQTEAMORG::TeamList_Click(p_, Tab(), k, row);
+      team_ = ::ZQTEAMORG::TeamList_Click(p_, team_, Tab(), k, row);
       TeamList_DblClick();
     });
     TeamList[Ix(k)] = grid;
@@ -133,7 +133,7 @@ void ZQTEAMORG::closeEvent(QCloseEvent* event) {
 }
 
 void ZQTEAMORG::Form_Activate() {
-  ::ZQTEAMORG::Form_Activate(p_);
+  team_ = ::ZQTEAMORG::Form_Activate(p_);
   Text1->setText(Q(p_.league.LeagueRules.LeagueName.rtrimmed()));
   BuildTeamList();
 }
@@ -162,7 +162,7 @@ ZQMODIFYTEAM& ZQTEAMORG::Editor() {
 }
 
 void ZQTEAMORG::CreateCommand_Click() {
-  if (!::ZQTEAMORG::CreateCommand_Click(p_)) return;
+  if (!::ZQTEAMORG::CreateCommand_Click(p_, team_)) return;
   Child([this] { Editor().ShowFor(false); });
   ::ZQTEAMORG::CreateTeamDone(p_);
   BuildTeamList();
@@ -170,7 +170,7 @@ void ZQTEAMORG::CreateCommand_Click() {
 
 void ZQTEAMORG::ImportCommand_Click() {
   if (!ImportTeam) return;
-  const std::optional<::ZQTEAMORG::ImportTarget> target = ::ZQTEAMORG::ImportCommand_Click(p_);
+  const std::optional<::ZQTEAMORG::ImportTarget> target = ::ZQTEAMORG::ImportCommand_Click(p_, team_);
   if (!target) return;
   Child([&] { ImportTeam(p_, this, target->ImportTargetTeam, target->AllPlayersCount); });
   ::ZQTEAMORG::CreateTeamDone(p_);
@@ -178,31 +178,31 @@ void ZQTEAMORG::ImportCommand_Click() {
 }
 
 void ZQTEAMORG::ModifyCommand_Click() {
-  if (!::ZQTEAMORG::ModifyCommand_Click(p_)) return;
+  if (!::ZQTEAMORG::ModifyCommand_Click(p_, team_)) return;
   Child([this] { Editor().ShowFor(false); });
-  ::ZQTEAMORG::ModifyTeamDone(p_);
+  ::ZQTEAMORG::ModifyTeamDone(p_, team_);
   BuildTeamList();
 }
 
 void ZQTEAMORG::RosterCommand_Click() {
-  if (!::ZQTEAMORG::RosterCommand_Click(p_)) return;
+  if (!::ZQTEAMORG::RosterCommand_Click(p_, team_)) return;
   Child([this] { ZQROSTER::ShowFor(p_, this); });
 }
 
 void ZQTEAMORG::TeamList_DblClick() {
-  if (!::ZQTEAMORG::TeamList_DblClick(p_)) return;
+  if (!::ZQTEAMORG::TeamList_DblClick(p_, team_)) return;
   Child([this] { ZQROSTER::ShowFor(p_, this); });
 }
 
 void ZQTEAMORG::MoveCommand_Click() {
-  if (!::ZQTEAMORG::MoveCommand_Click(p_)) return;
+  if (!::ZQTEAMORG::MoveCommand_Click(p_, team_)) return;
   if (move_ == nullptr) move_ = new ZQMOVETEAM(p_, this);
-  const int team = p_.teamSlots.CurrentTeam;
+  const int team = team_;
   Child([this, team] { move_->ShowFor(team); });
 }
 
 void ZQTEAMORG::EraseCommand_Click() {
-  if (::ZQTEAMORG::EraseCommand_Click(p_)) BuildTeamList();
+  if (::ZQTEAMORG::EraseCommand_Click(p_, team_)) BuildTeamList();
 }
 
 void ZQTEAMORG::FreeAgentsCommand_Click() {

@@ -74,6 +74,7 @@ class ZQTEAMORG : public QDialog {
   ModalRunner runModal_;
   ZQMODIFYTEAM* editor_ = nullptr;
   ZQMOVETEAM* move_ = nullptr;
+  int team_ = 0;  // the slot selected
   bool filling_ = false;
 };
 

@@ -244,7 +244,7 @@ void ZqTransactions::ImportPlayerCommand_Click() {
 void ZqTransactions::TradeCommand_Click() {
   const int place = logic_.TradeCommand_Click();
   if (place > 0) {
-    ZQTRADEPLAYER::Trade(p_, logic_.CurrentTeam(), place, this);
+    ZQTRADEPLAYER::Trade(p_, logic_.Team(), place, this);
     logic_.ChildDone(false);
   }
   Draw();

@@ -99,21 +99,23 @@ class OrganisationTest : public fixture_league::FixtureLeagueTest {
     return n;
   }
   base::ScriptedPrompts* prompts = nullptr;
+  int team = 0;  // the window's selected slot
 };
 
 TEST_F(OrganisationTest, DeleteTeamRefusesWithoutASlotOrATeam) {
-  EXPECT_FALSE(ZQTEAMORG::EraseCommand_Click(p));
+  EXPECT_FALSE(ZQTEAMORG::EraseCommand_Click(p, team));
   EXPECT_EQ(prompts->beeps, 1);
   p.teamSlots.CurrentTeam = 9;
-  EXPECT_FALSE(ZQTEAMORG::EraseCommand_Click(p));
+  team = ZQTEAMORG::Form_Activate(p);
+  EXPECT_FALSE(ZQTEAMORG::EraseCommand_Click(p, team));
   EXPECT_EQ(prompts->shown.back().text, "There is not a team here!");
 }
 
 TEST_F(OrganisationTest, DeleteTeamRefusesATeamWithGames) {
   p.league.Teams[2].Wins = 1;
   ZQLOAD::SaveAllTeams(p);
-  ZQTEAMORG::TeamList_Click(p, 1, 1, 1);  // slot 2
-  EXPECT_FALSE(ZQTEAMORG::EraseCommand_Click(p));
+  team = ZQTEAMORG::TeamList_Click(p, team, 1, 1, 1);  // slot 2
+  EXPECT_FALSE(ZQTEAMORG::EraseCommand_Click(p, team));
   EXPECT_EQ(prompts->shown.back().text, "Boston has already played games and may not be deleted!");
   EXPECT_EQ(prompts->shown.back().title, "Boston may not be deleted!");
   EXPECT_EQ(int(teamInFile(2).InUse), 1);
@@ -130,9 +132,9 @@ TEST_F(OrganisationTest, DeleteTeamFreesOnlyTheSlotsOwnPlayersAndRemovesItsGames
   kept.TeamNumber = 1002;  // a kept record of a former player
   writePlayer(PlayerId(2, 2), kept);
   ASSERT_EQ(gamesOf(2), 6);
-  ZQTEAMORG::TeamList_Click(p, 1, 1, 1);
+  team = ZQTEAMORG::TeamList_Click(p, team, 1, 1, 1);
   prompts->yesNo = {true, true};
-  ASSERT_TRUE(ZQTEAMORG::EraseCommand_Click(p)) << prompts->shown.back().text;
+  ASSERT_TRUE(ZQTEAMORG::EraseCommand_Click(p, team)) << prompts->shown.back().text;
   EXPECT_EQ(prompts->shown[0].text, "Delete Boston?");
   EXPECT_EQ(prompts->shown[1].text, "Are you sure...Delete Boston?");
   EXPECT_EQ(int(playerInFile(traded).TeamNumber), 4);
@@ -151,23 +153,23 @@ TEST_F(OrganisationTest, DeleteTeamFreesOnlyTheSlotsOwnPlayersAndRemovesItsGames
 }
 
 TEST_F(OrganisationTest, DeleteTeamAnsweredNoChangesNothing) {
-  ZQTEAMORG::TeamList_Click(p, 1, 1, 1);
+  team = ZQTEAMORG::TeamList_Click(p, team, 1, 1, 1);
   prompts->yesNo = {true, false};
-  EXPECT_FALSE(ZQTEAMORG::EraseCommand_Click(p));
+  EXPECT_FALSE(ZQTEAMORG::EraseCommand_Click(p, team));
   EXPECT_EQ(int(teamInFile(2).InUse), 1);
   EXPECT_EQ(gamesOf(2), 6);
 }
 
 TEST_F(OrganisationTest, CommandsOnTheWrongSlotAreTold) {
-  ZQTEAMORG::TeamList_Click(p, 1, 1, 0);  // Atlanta
-  EXPECT_FALSE(ZQTEAMORG::CreateCommand_Click(p));
+  team = ZQTEAMORG::TeamList_Click(p, team, 1, 1, 0);  // Atlanta
+  EXPECT_FALSE(ZQTEAMORG::CreateCommand_Click(p, team));
   EXPECT_EQ(prompts->shown.back().text, "You must select a blank location!");
-  ZQTEAMORG::TeamList_Click(p, 1, 1, 7);
-  EXPECT_FALSE(ZQTEAMORG::ModifyCommand_Click(p));
-  EXPECT_FALSE(ZQTEAMORG::RosterCommand_Click(p));
-  EXPECT_FALSE(ZQTEAMORG::MoveCommand_Click(p));
+  team = ZQTEAMORG::TeamList_Click(p, team, 1, 1, 7);
+  EXPECT_FALSE(ZQTEAMORG::ModifyCommand_Click(p, team));
+  EXPECT_FALSE(ZQTEAMORG::RosterCommand_Click(p, team));
+  EXPECT_FALSE(ZQTEAMORG::MoveCommand_Click(p, team));
   EXPECT_EQ(prompts->shown.back().text, "You must select a team to work with!");
-  ASSERT_TRUE(ZQTEAMORG::CreateCommand_Click(p));
+  ASSERT_TRUE(ZQTEAMORG::CreateCommand_Click(p, team));
   EXPECT_EQ(p.league.Teams[8].LogoFile.trimmed(), "DEFAULT.BMP");
   ZQTEAMORG::CreateTeamDone(p);  // the editor cancelled
   EXPECT_EQ(p.league.Teams[8].LogoFile.trimmed(), "");
@@ -195,8 +197,8 @@ TEST_F(OrganisationTest, MovingATeamRenumbersItsGamesPlayersRecordAndGamePlan) {
   fixture_league::LoadIntoSlot(p, 3, 1);
   p.teamSlots.GamePlans[3].AlsoKnownAs[1] = "CHI";
   ZQLOADTEAM::SaveTeam(p, 1, 3);
-  ZQTEAMORG::TeamList_Click(p, 1, 1, 2);
-  ASSERT_TRUE(ZQTEAMORG::MoveCommand_Click(p));
+  team = ZQTEAMORG::TeamList_Click(p, team, 1, 1, 2);
+  ASSERT_TRUE(ZQTEAMORG::MoveCommand_Click(p, team));
   EXPECT_EQ(ZQMOVETEAM::List1_DblClick(p, 3, 0), false);  // Atlanta's slot
   EXPECT_EQ(prompts->shown.back().text, "This spot is not available!");
   prompts->yesNo = {true};
@@ -221,13 +223,42 @@ TEST_F(OrganisationTest, MovingATeamRenumbersItsGamesPlayersRecordAndGamePlan) {
 TEST_F(OrganisationTest, MoveRefusesATeamWithGamesAndAnsweredNoChangesNothing) {
   p.league.Teams[3].Losses = 2;
   ZQLOAD::SaveAllTeams(p);
-  ZQTEAMORG::TeamList_Click(p, 1, 1, 2);
-  EXPECT_FALSE(ZQTEAMORG::MoveCommand_Click(p));
+  team = ZQTEAMORG::TeamList_Click(p, team, 1, 1, 2);
+  EXPECT_FALSE(ZQTEAMORG::MoveCommand_Click(p, team));
   EXPECT_EQ(prompts->shown.back().text, "Chicago has already played games and may not be moved!");
   prompts->yesNo = {false};
   EXPECT_FALSE(ZQMOVETEAM::List1_DblClick(p, 3, 12));
   EXPECT_EQ(int(teamInFile(433).InUse), 0);
   EXPECT_EQ(gamesOf(3), 6);
+}
+
+// The selected slot is left current for the windows opened on it (the roster, the team editor and the
+// team import read it there) and the window takes up the team left current at each activation; a delete
+// or a move leaves the emptied slot current in slot 1.
+TEST_F(OrganisationTest, TheSelectedSlotIsLeftCurrentAndTheTeamLeftTakenUpAtEachActivation) {
+  team = ZQTEAMORG::TeamList_Click(p, team, 1, 1, 1);
+  EXPECT_EQ(team, 2);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
+  EXPECT_EQ(ZQTEAMORG::TeamList_Click(p, team, 7, 1, 0), 2);  // no such tab
+  ASSERT_TRUE(ZQTEAMORG::RosterCommand_Click(p, team));
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 2);
+
+  // The roster opened on it picked another team; back from it the window goes on with that team.
+  p.teamSlots.CurrentTeam = 4;
+  team = ZQTEAMORG::Form_Activate(p);
+  ASSERT_EQ(team, 4);
+  prompts->yesNo = {true, true};
+  ASSERT_TRUE(ZQTEAMORG::EraseCommand_Click(p, team));
+  EXPECT_EQ(int(teamInFile(4).InUse), 0);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 4);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+
+  p.teamSlots.CurrentTeam = 0;
+  prompts->yesNo = {true};
+  ASSERT_TRUE(ZQMOVETEAM::List1_DblClick(p, 3, 12));
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 3);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
 }
 
 TEST_F(OrganisationTest, DivisionAndLeagueNamesAreKeptAndWritten) {
@@ -255,9 +286,8 @@ TEST_F(OrganisationTest, ADeleteOrMoveStoppedMidwayIsPutBackWhenTheLeagueIsOpene
   const auto before = OrganisationFiles(p.folders.LeagueFolder);
   const std::function<void()> jobs[] = {
       [&] {
-        p.teamSlots.CurrentTeam = 2;
         prompts->yesNo = {true, true};
-        ZQTEAMORG::EraseCommand_Click(p);
+        ZQTEAMORG::EraseCommand_Click(p, 2);
       },
       [&] {
         prompts->yesNo = {true};

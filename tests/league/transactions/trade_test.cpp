@@ -110,6 +110,18 @@ TEST_F(TradeTest, TheOldRecordIsKeptByTheTeamOnlyForAPlayerWhoseGamesAreKept) {
   EXPECT_EQ(work[1093] | work[1094] << 8, 1);
 }
 
+// The window that opened the trade goes on with the source team current in slot 1.
+TEST_F(TradeTest, TheSourceTeamIsLeftCurrentInSlotOne) {
+  p.teamSlots.CurrentTeam = 3;
+  p.teamSlots.SlotIndex = 2;
+  p.teamSlots.SlotTeam[1] = 0;
+  prompts().yesNo = {true};
+  ASSERT_EQ(Trade(1, 2), TradeOutcome::Traded);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
+}
+
 TEST_F(TradeTest, ARefusedTradeWritesNothing) {
   const std::string fullName = p.league.Teams[2].City.rtrimmed() + " has a full roster!";
   struct Case {

@@ -104,7 +104,7 @@ TEST_F(TransactionsTest, OpeningShowsTheTeamsByNameAndTheFirstTeamsRosterByName)
   const ZqTransactions::View& v = w.view();
   EXPECT_EQ(v.TeamNames, (std::vector<std::string>{"Atlanta", "Aurora", "Boston", "Denver"}));
   EXPECT_EQ(v.TeamRow, 0);
-  EXPECT_EQ(w.CurrentTeam(), 1);
+  EXPECT_EQ(w.Team(), 1);
   ASSERT_EQ(v.PlayerLines.size(), 12u);
   EXPECT_EQ(v.PlayerLines[10].substr(2, 3), "Zed");
   EXPECT_EQ(v.PlayerLines[11].substr(2, 5), "adams");
@@ -135,7 +135,7 @@ TEST_F(TransactionsTest, ALeagueWithoutTeamsShowsNothingToActOn) {
   EXPECT_FALSE(w.view().PlayerButtonsEnabled);
   EXPECT_EQ(w.CreateCommand_Click(), 0);
   w.TeamList_Click(0);
-  EXPECT_EQ(w.CurrentTeam(), 0);
+  EXPECT_EQ(w.Team(), 0);
   EXPECT_TRUE(prompts().shown.empty());
 }
 
@@ -163,7 +163,7 @@ TEST_F(TransactionsTest, PlayersTheGeneralManagerBroughtInAreCountedAndMarkedAct
   ZQLEAGUETOOLS::CoachingTools(p, tools);
   ZqTransactions::Window w(p);
   w.Form_Activate();
-  ASSERT_EQ(w.CurrentTeam(), 1);
+  ASSERT_EQ(w.Team(), 1);
   int broughtIn = 0, heldOut = 0;
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& r = Slot(place);
@@ -298,10 +298,10 @@ TEST_F(TransactionsTest, ARefusedCreateWritesNothing) {
     EXPECT_EQ(fs::file_size(file(kPlayerFileName)), size);
     // The next showing only clears the mark: the window shows what it showed.
     w.TeamList_Click(2);
-    const int team = w.CurrentTeam();
+    const int team = w.Team();
     w.OKCommand_Click();
     w.Form_Activate();
-    EXPECT_EQ(w.CurrentTeam(), team);
+    EXPECT_EQ(w.Team(), team);
     EXPECT_EQ(w.view().TeamRow, 2);
     w.Form_Activate();
     EXPECT_EQ(w.view().TeamRow, 0);
@@ -374,7 +374,7 @@ TEST_F(TransactionsTest, ReleaseMakesAFreeAgentAndKeepsTheRecordOfAPlayerWhoPlay
   two.Roster[20] = static_cast<std::int16_t>(PlayerId(1, 1));
   base::RecordFile(file(kTeamFileName), kTeamRecordLength).writeRecord(2, two);
   w.TeamList_Click(1);
-  ASSERT_EQ(w.CurrentTeam(), 2);
+  ASSERT_EQ(w.Team(), 2);
   w.PlayerList_Click(RowOf(w, 20));
   w.ReleaseCommand_Click();
   EXPECT_EQ(PlayerInFile(PlayerId(1, 1)).OriginalTeam.str(), "1  ");
@@ -404,13 +404,44 @@ TEST_F(TransactionsTest, ReleaseMakesAFreeAgentAndKeepsTheRecordOfAPlayerWhoPlay
   EXPECT_EQ(w.view().TeamRow, 0);
 }
 
+// The window leaves the team it shows current in slot 1, where the windows it opens (the player editor,
+// the player card, the player import) and the window opened after it read it; each showing takes up the
+// team the last window left current, also one that only clears the skip mark.
+TEST_F(TransactionsTest, TheTeamShownIsLeftCurrentInSlotOneAndEachShowingTakesUpTheTeamLeft) {
+  p.teamSlots.SlotIndex = 3;
+  ZqTransactions::Window w(p);
+  w.Form_Activate();
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  w.TeamList_Click(2);
+  const int team = w.Team();
+  ASSERT_EQ(team, 3);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, team);
+
+  // The trade window leaves its own team current; back from it the team shown is current again.
+  w.PlayerList_Click(0);
+  ASSERT_GT(w.TradeCommand_Click(), 0);
+  p.teamSlots.CurrentTeam = 1;
+  p.teamSlots.SlotIndex = 2;
+  w.ChildDone(false);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, team);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+
+  // A refused create sets the skip mark; the next showing keeps the rows and takes up the team left.
+  p.league.Teams[3].TeamType.set("D");
+  EXPECT_EQ(w.CreateCommand_Click(), 0);
+  p.teamSlots.CurrentTeam = 4;
+  w.Form_Activate();
+  EXPECT_EQ(w.view().TeamRow, 2);
+  EXPECT_EQ(w.Team(), 4);
+}
+
 // Back from a child window the same team is shown again as stored, with what the child changed in slot 1
 // saved; after the player editor, the import and the player card also the same player.
 TEST_F(TransactionsTest, ReturningFromAChildWindowShowsTheSameTeamAndAfterSomeTheSamePlayer) {
   ZqTransactions::Window w(p);
   w.Form_Activate();
   w.TeamList_Click(2);
-  const int team = w.CurrentTeam();
+  const int team = w.Team();
   w.PlayerList_Click(4);
   const int place = w.SelectedPlayer();
   const int id = Slot(place).PlayerId;
@@ -440,13 +471,13 @@ TEST_F(TransactionsTest, ReturningFromAChildWindowShowsTheSameTeamAndAfterSomeTh
   p.teamSlots.CurrentTeam = 1;
   w.ImportDone();
   EXPECT_EQ(p.folders.LeagueFolder, league);
-  EXPECT_EQ(w.CurrentTeam(), team);
+  EXPECT_EQ(w.Team(), team);
   EXPECT_EQ(w.view().PlayerRow, 4);
 
   // After the trade window no player is selected.
   ASSERT_EQ(w.TradeCommand_Click(), place);
   w.ChildDone(false);
-  EXPECT_EQ(w.CurrentTeam(), team);
+  EXPECT_EQ(w.Team(), team);
   EXPECT_EQ(w.SelectedPlayer(), 0);
   EXPECT_FALSE(w.view().PlayerButtonsEnabled);
 }
