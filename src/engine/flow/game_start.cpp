@@ -449,7 +449,7 @@ void StartGame(Program& p) {
     // A watched computer game waits for the Start button: the screen's click enters the loop.
     g.OffenseSide = Side::Visitor;
     g.DefenseSide = Side::Home;
-    p.teamSlots.SlotIndex = 1;
+    LeaveSlotForGameScreen(p, 1);
     g.GameOver = false;
     g.FastMode = 0;
     g.ComputerPlaysUntil = StopPoint::None;
