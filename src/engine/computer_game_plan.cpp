@@ -82,8 +82,4 @@ void GenerateGamePlan(Program& p, int slot, int team, bool keepPlanPlayerGrids) 
   }
 }
 
-void GenerateGamePlan(Program& p, bool keepPlanPlayerGrids) {
-  GenerateGamePlan(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam, keepPlanPlayerGrids);
-}
-
 }  // namespace ZQcomputerCoach

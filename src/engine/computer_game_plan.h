@@ -12,7 +12,5 @@ namespace ZQcomputerCoach {
 // coverage 3 ("Normal"), no double teams, usage 0. Nothing else of the record changes; no file is
 // written. A team outside the game plans' range 0..721 changes nothing.
 void GenerateGamePlan(Program& p, int slot, int team, bool keepPlanPlayerGrids = false);
-// The same for team CurrentTeam in slot SlotIndex.
-void GenerateGamePlan(Program& p, bool keepPlanPlayerGrids = false);
 
 }  // namespace ZQcomputerCoach

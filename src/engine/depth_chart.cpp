@@ -106,9 +106,9 @@ void ClearDepthChart(Program& p, int slot) {
   for (int place = 1; place <= kRosterPlaces; ++place) p.teamSlots.Player(slot, place).DepthRank.fill(0);
 }
 
-int ClearDepthChart(Program& p) {
-  ClearDepthChart(p, p.teamSlots.SlotIndex);
-  DisplaySubGrid(p);
+int ClearDepthChart(Program& p, int slot, int team) {
+  ClearDepthChart(p, slot);
+  DisplaySubGrid(p, slot, team);
   return kRosterPlaces + 1;
 }
 

@@ -18,10 +18,10 @@ void GenerateDepth(Program& p, int slot, int team);
 
 // Sets the five depth ranks of every place 1..30 of slot `slot` to 0, whatever the place holds.
 void ClearDepthChart(Program& p, int slot);
-// The roster screen's "Clear Depth" on its slot (SlotIndex): clears the chart, then repaints the depth grid
-// texts. Returns 31, the roster place the screen's highlighted player is left at: past the last place,
-// so that no player stays highlighted.
-int ClearDepthChart(Program& p);
+// The roster screen's "Clear Depth" on the slot and team it shows: clears the slot's chart, then
+// repaints the depth grid texts. Returns 31, the roster place the screen's highlighted player is left
+// at: past the last place, so that no player stays highlighted.
+int ClearDepthChart(Program& p, int slot, int team);
 
 // Clears the ten special-situation lineup entries of every place, then fills situations 1..7 ("Blowout",
 // "Offense", "Three Point", "Free Throw", "Fastbreak", "Defense", "Press"), position 1 to 5 in turn,

@@ -136,13 +136,13 @@ TEST(GenerateGamePlan, TeamOutsideTheGamePlansChangesNothing) {
   for (const GamePlanRecord& plan : p.teamSlots.GamePlans) EXPECT_EQ(plan.ThreePlay[0], 0);
 }
 
-// The form without a slot and a team works on SlotIndex and CurrentTeam, as the windows set them.
-TEST(GenerateGamePlan, FormWithoutSlotAndTeamUsesSlotIndexAndCurrentTeam) {
+// The roster window's team (CurrentTeam in slot SlotIndex) gets its plan through the form given them.
+TEST(GenerateGamePlan, TheRosterWindowsTeamGetsItsPlan) {
   Program p;
   AddPlayers(p, {{1, 80, 5, 5, 5, 5, 10}});
   p.teamSlots.SlotIndex = kSlot;
   p.teamSlots.CurrentTeam = kTeam;
-  ZQcomputerCoach::GenerateGamePlan(p);
+  ZQcomputerCoach::GenerateGamePlan(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
   EXPECT_EQ(Plan(p).ThreePlay[0], 3);
   EXPECT_EQ(Plan(p).CoverInside(0, 1), 3);
 }

@@ -224,7 +224,7 @@ TEST(ClearDepthChart, ClearsTheFiveRanksOfEveryPlaceOfTheSlotAndNothingElse) {
   EXPECT_EQ(other.DepthRank[3], 6);
 }
 
-// The roster screen's form clears slot SlotIndex, repaints the depth grid and leaves the highlighted
+// The roster screen's form clears the slot, repaints the depth grid and leaves the highlighted
 // player past the last roster place.
 TEST(ClearDepthChart, TheRosterScreensFormRepaintsAndLeavesNoPlaceHighlighted) {
   Program p;
@@ -235,7 +235,7 @@ TEST(ClearDepthChart, TheRosterScreensFormRepaintsAndLeavesNoPlaceHighlighted) {
   ZQROSTER::DisplaySubGrid(p);
   ASSERT_EQ(p.roster.DepthTexts[3][1].substr(0, 4), "Abel");
 
-  EXPECT_EQ(ZQROSTER::ClearDepthChart(p), 31);
+  EXPECT_EQ(ZQROSTER::ClearDepthChart(p, kSlot, kTeam), 31);
 
   for (int position = 1; position <= 5; ++position) EXPECT_EQ(At(p, 1).DepthRank[position], 0);
   EXPECT_EQ(p.roster.DepthTexts[0][1], "Starters");
@@ -244,16 +244,16 @@ TEST(ClearDepthChart, TheRosterScreensFormRepaintsAndLeavesNoPlaceHighlighted) {
   }
 }
 
-// The roster screen's commands work on its slot and team, SlotIndex and CurrentTeam.
+// The roster screen's commands work on the slot and team given, and leave SlotIndex and CurrentTeam.
 TEST(DepthChartCommands, TheRosterScreensCommandsUseSlotIndexAndCurrentTeam) {
   Program p;
   p.teamSlots.SlotIndex = kSlot;
   p.teamSlots.CurrentTeam = kTeam;
   Put(p, 1, {1, 2, 3, 60, 1800});
   At(p, 1).Rotation(1, 1) = 4;
-  ZQROSTER::ComputerCommand_Click(p);
-  ZQROSTER::Command3_Click(p);
-  ZQROSTER::ClearRotationGridAndRepaint(p);
+  ZQROSTER::ComputerCommand_Click(p, kSlot, kTeam);
+  ZQROSTER::Command3_Click(p, kSlot, kTeam);
+  ZQROSTER::ClearRotationGridAndRepaint(p, kSlot, kTeam);
   EXPECT_EQ(At(p, 1).DepthRank[1], 6);
   EXPECT_NE(At(p, 1).SpecialLineups[1], 0);
   EXPECT_EQ(At(p, 1).Rotation(1, 1), 0);

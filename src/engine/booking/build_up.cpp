@@ -222,8 +222,7 @@ void DriveKickOut(Program& p) {
   const PlayResult& r2 = g.PlayResult;
   if (r2 == PlayResult::MissedFouled || r2 == PlayResult::MadeFouled || r2 == PlayResult::Missed3Fouled ||
       r2 == PlayResult::Made3Fouled) {
-    p.teamSlots.SlotIndex = SideNumber(g.DefenseSide);
-    ZQFINDTOOLS::FindFouler(p);
+    ZQFINDTOOLS::FindFouler(p, g.DefenseSide);
   }
 }
 

@@ -515,9 +515,8 @@ Flow BookMissedShot(Program& p) {
     if (g.ReboundSide == g.DefenseSide && g.Rebounder >= 1) BookRebound(p);
     p.session.possession.InboundSpot = 4;
     const Side lost = g.OffenseSide;
-    p.teamSlots.SlotIndex = SideNumber(lost);
     g.FoulerSide = lost;
-    ZQFINDTOOLS::FindFouler(p);
+    ZQFINDTOOLS::FindFouler(p, lost);
     const int r = Roll(p, 3);
     if (g.ReboundSide == g.OffenseSide && r < 3 && g.Rebounder > 0) g.Fouler = g.Rebounder;
     if (g.Fouler > 0) p.session.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(lost, g.Fouler));
@@ -527,9 +526,8 @@ Flow BookMissedShot(Program& p) {
     if (g.ReboundSide == g.OffenseSide && g.Rebounder >= 1) BookRebound(p);
     p.session.possession.InboundSpot = 2;
     const Side fouling = g.DefenseSide;
-    p.teamSlots.SlotIndex = SideNumber(fouling);
     g.FoulerSide = fouling;
-    ZQFINDTOOLS::FindFouler(p);
+    ZQFINDTOOLS::FindFouler(p, fouling);
     const int r = Roll(p, 3);
     if (g.ReboundSide == g.DefenseSide && r < 3 && g.Rebounder > 0) g.Fouler = g.Rebounder;
     if (g.Fouler > 0) p.session.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(fouling, g.Fouler));

@@ -9,7 +9,7 @@ struct Program;
 namespace ZQCOACH {
 
 // Draws the whole defensive set-up of the deciding side from its game plan, then its late-game
-// fouling; leaves SlotIndex at the deciding side.
+// fouling; leaves SlotIndex at the deciding side for the game screen.
 void SetComputerStrategy(Program& p);
 // Decides whether `side` fouls to stop the clock, and whom (QuickFoul of the side).
 void SetLateGameFouling(Program& p, Side side);

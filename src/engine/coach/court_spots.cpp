@@ -226,7 +226,6 @@ void AssignCourtSpots(Program& p) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
   const Side side = g.OffenseSide;
-  p.teamSlots.SlotIndex = SideNumber(side);
   bool lateFallbackDone = false;
   for (int pass = 1;; ++pass) {
     o.CourtSpotPasses = pass;

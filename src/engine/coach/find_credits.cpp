@@ -162,7 +162,6 @@ template <class WeightFn>
 int DrawDefender(Program& p, WeightFn weightOf) {
   GameState& g = p.session.game;
   const Side s = g.DefenseSide, o = g.OffenseSide;
-  p.teamSlots.SlotIndex = SideNumber(s);
   p.session.coach.BallDefenderSlot =
       p.session.coach.ActiveMatchups[s][Ix(p.session.possession.BallHandlerSlot)];
   // A ball handler whom no defender guards (slot 0) has no ball defender.

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cmath>
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -270,15 +269,10 @@ void CheckSpotsAdjacent(Program& p) {
   }
 }
 
-void FindFouler(Program& p) {
+void FindFouler(Program& p, Side side) {
   GameState& g = p.session.game;
   OffenseSetState& o = p.session.offenseSet;
   const int limit = p.league.LeagueRules.DisqualificationLevel;
-  // The fouler's side is the team slot the caller set, 1 or 2.
-  const std::optional<Side> slotSide = SideFromNumber(p.teamSlots.SlotIndex);
-  if (!slotSide) [[unlikely]]
-    base::ThrowTableIndex(p.teamSlots.SlotIndex, 1, 2);
-  const Side side = *slotSide;
   // Redraws end on a draw of 10 or an active fouler; a side whose five are all inactive keeps the
   // last draw after 1000 tries.
   for (int tries = 0; tries < 1000; ++tries) {

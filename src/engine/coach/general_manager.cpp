@@ -44,11 +44,11 @@ void CountRosterAndPayroll(Program& p) {
   CountRosterAndPayroll(p, slot);
 }
 
-void ChooseInactivePlayers(Program& p) {
+void ChooseInactivePlayersAndLeaveTeam(Program& p, int slot) {
   if (p.gameStart.ResumedGame) return;
   // The game's set-up goes on with CurrentTeam at the team of the slot last chosen for.
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(p.teamSlots.SlotIndex)];
-  ChooseInactivePlayers(p, p.teamSlots.SlotIndex);
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(slot)];
+  ChooseInactivePlayers(p, slot);
 }
 
 void ChooseInactivePlayers(Program& p, int slot) {

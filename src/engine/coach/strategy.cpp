@@ -11,6 +11,7 @@
 #include "base/numtext.h"
 #include "engine/coach/coach.h"
 #include "engine/coach/late_game_fouling.h"
+#include "engine/flow/game_tools.h"
 #include "program/coach_draws.h"
 #include "program/text_field.h"
 #include "storage/random_number.h"
@@ -205,7 +206,7 @@ int DrawPressure(Program& p, Side o, const GamePlanRecord& gp, int plan, int mar
 
 void SetComputerStrategy(Program& p) {
   GameState& g = p.session.game;
-  p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumberOrZero(g.DecidingSide));
   if (!g.DecidingSide) return;
   const Side s = *g.DecidingSide;
   const Side o = Opposite(s);
@@ -245,7 +246,7 @@ void SetComputerStrategy(Program& p) {
   }
   SetLateGameFouling(p, s);
   if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
-  p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumberOrZero(g.DecidingSide));
 }
 
 void SetLateGameFouling(Program& p, Side s) {

@@ -3,6 +3,7 @@
 #include "base/numtext.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/energy_rule.h"
+#include "engine/flow/game_tools.h"
 #include "program/coach_draws.h"
 
 namespace ZQclock {
@@ -54,7 +55,7 @@ void ApplyTimeoutRest(Program& p) {
       if (active(side, player)) ZQclock::UpdatePlayerEnergy(p, side, player);
     }
   }
-  p.teamSlots.SlotIndex = 3;
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, 3);
 }
 
 }  // namespace ZQGAMETOOLS

@@ -302,7 +302,7 @@ void DeadBallMatchups(Program& p) {
     const bool jumpCall = (s == Situation::JumpBall1 && side == Side::Visitor) ||
                           (s == Situation::JumpBall2 && side == Side::Home);
     if (!offenseCall && !defenseCall && !jumpCall) continue;
-    p.teamSlots.SlotIndex = SideNumber(side);
+    ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
     if (Roll(p, 3) == 1) {
       for (int j = 1; j <= 5; ++j) g.DefenseMatchups[side][Ix(j)] = j;
     } else {
@@ -540,3 +540,9 @@ void MatchFreeThrowDefenders(Program& p) {
 }
 
 }  // namespace ZQSETPLAYBOX
+
+namespace ZQGAMETOOLS {
+
+void LeaveSlotForGameScreen(Program& p, int slot) { p.teamSlots.SlotIndex = slot; }
+
+}  // namespace ZQGAMETOOLS

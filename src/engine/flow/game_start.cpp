@@ -274,15 +274,16 @@ void SetupGame(Program& p) {
   p.session.booking.MilestoneLine.reserve(kPbpLineRoom);
   // 9. The general manager counts both rosters and, under a roster limit, picks a computer side's
   // active players.
-  for (Side side : kSides) {
-    p.teamSlots.SlotIndex = SideNumber(side);
-    ZqGeneralManager::CountRosterAndPayroll(p);
-  }
+  for (Side side : kSides) ZqGeneralManager::CountRosterAndPayroll(p, SideNumber(side));
+  Side lastWorkedOn = Side::Home;  // the count ends on the home side
   for (Side side : kSides) {
     if (g.Controllers[side] != Controller::Computer || rules.RosterLimit == 0) continue;
-    p.teamSlots.SlotIndex = SideNumber(side);
-    ZqGeneralManager::ChooseInactivePlayers(p);
+    ZqGeneralManager::ChooseInactivePlayersAndLeaveTeam(p, SideNumber(side));
+    lastWorkedOn = side;
   }
+  // The set-up leaves SlotIndex at the side it worked on last: what runs between the set-up and the
+  // game's start (the game preferences, the peer's or the saved game's values) finds it there.
+  p.teamSlots.SlotIndex = SideNumber(lastWorkedOn);
   // 10. A user-coached side substitutes by the user's preferences.
   for (Side side : kSides) {
     if (g.Controllers[side] != Controller::Human) continue;
@@ -448,7 +449,7 @@ void StartGame(Program& p) {
     // A watched computer game waits for the Start button: the screen's click enters the loop.
     g.OffenseSide = Side::Visitor;
     g.DefenseSide = Side::Home;
-    p.teamSlots.SlotIndex = 1;
+    LeaveSlotForGameScreen(p, 1);
     g.GameOver = false;
     g.FastMode = 0;
     g.ComputerPlaysUntil = StopPoint::None;

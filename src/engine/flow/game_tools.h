@@ -17,6 +17,12 @@ void CalculatePointSpread(Program& p);
 // Sets the era correction values of a league game from a sample of the league's replay statistics.
 void CalibrateEra(Program& p);
 
+// Leaves team slot `slot` in SlotIndex for the game screen, which reads it once the engine has returned:
+// its jump-ball Continue takes the side there as the side whose press it is, its matchup buttons fall
+// back to it where the situation names no side, and a game-plan window opened during the game plays
+// the side other than it. 0 and 3 name no side.
+void LeaveSlotForGameScreen(Program& p, int slot);
+
 }  // namespace ZQGAMETOOLS
 
 namespace ZQGAMETOOLS {

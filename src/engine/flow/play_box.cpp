@@ -5,6 +5,7 @@
 
 #include "base/numtext.h"
 #include "base/paths.h"
+#include "engine/flow/game_tools.h"
 #include "program/coach_draws.h"
 
 namespace ZQSETPLAYBOX {
@@ -243,7 +244,7 @@ void OfferDeadBallBench(Program& p) {
   auto offer = [&] {
     m.BenchCommand.Visible = false;
     m.BenchCommand.Caption = p.session.narration.SideName[side] + " Bench";
-    p.teamSlots.SlotIndex = SideNumber(side);
+    ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
     if (prompt == 0) {
       m.BenchCommand.Visible = true;
     } else {

@@ -9,10 +9,8 @@
 
 namespace ZQROSTER {
 
-void BuildExportCoach(Program& p) {
+void BuildExportCoach(Program& p, int slot, int team) {
   TeamSlots& ts = p.teamSlots;
-  const int team = ts.CurrentTeam;
-  const int slot = ts.SlotIndex;
   GamePlanRecord& plan = ts.GamePlans.at(static_cast<std::size_t>(team));
   plan.PlanTeam = static_cast<std::int16_t>(team);
   for (int q = 1; q <= 5; ++q) {
@@ -69,21 +67,28 @@ std::string CoachingFileStem(const Program& p, int team) {
 
 }  // namespace
 
-std::string WriteGamePlanFile(Program& p) {
-  BuildExportCoach(p);
-  const int team = p.teamSlots.CurrentTeam;
+std::string WriteGamePlanFile(Program& p, int slot, int team) {
+  BuildExportCoach(p, slot, team);
   const std::string path = base::JoinPath(p.folders.LeagueFolder, CoachingFileStem(p, team) + ".coa");
   base::RecordFile file(path, kGamePlanRecordLength);
   file.writeRecord(1, p.teamSlots.GamePlans.at(static_cast<std::size_t>(team)));
   return path;
 }
 
-std::string ExportGamePlan(Program& p) {
-  const std::string path = WriteGamePlanFile(p);
-  p.prompts->Message("The file " + CoachingFileStem(p, p.teamSlots.CurrentTeam) +
-                         ".coa has been saved in the folder " + p.folders.LeagueFolder,
-                     "Export Complete!");
+std::string ExportGamePlan(Program& p, int slot, int team) {
+  const std::string path = WriteGamePlanFile(p, slot, team);
+  p.prompts->Message(
+      "The file " + CoachingFileStem(p, team) + ".coa has been saved in the folder " + p.folders.LeagueFolder,
+      "Export Complete!");
   return path;
+}
+
+std::string WriteGamePlanFile(Program& p) {
+  return WriteGamePlanFile(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
+}
+
+std::string ExportGamePlan(Program& p) {
+  return ExportGamePlan(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
 }
 
 }  // namespace ZQROSTER

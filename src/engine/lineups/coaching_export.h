@@ -8,12 +8,16 @@ struct Program;
 
 namespace ZQROSTER {
 
-// Fills the export copies of the game plan of CurrentTeam from slot SlotIndex; writes no file.
-void BuildExportCoach(Program& p);
+// Fills the export copies of the game plan of team `team` from slot `slot`; writes no file.
+void BuildExportCoach(Program& p, int slot, int team);
 // Builds the copies and writes the game plan as record 1 of "<team name>.coa" in the league folder;
 // returns the file's path.
-std::string WriteGamePlanFile(Program& p);
+std::string WriteGamePlanFile(Program& p, int slot, int team);
 // WriteGamePlanFile, then tells the user where the file is; returns its path.
+std::string ExportGamePlan(Program& p, int slot, int team);
+// The same for the roster window's team (CurrentTeam in slot SlotIndex), as the roster window's export
+// and the game-plan mail write it.
+std::string WriteGamePlanFile(Program& p);
 std::string ExportGamePlan(Program& p);
 
 }  // namespace ZQROSTER

@@ -15,11 +15,10 @@ namespace {
 constexpr int kPlaces = 30;
 constexpr int kRows = 20;
 
-PlayerRecord& PlayerAt(Program& p, int place) { return p.teamSlots.Player(p.teamSlots.SlotIndex, place); }
+PlayerRecord& PlayerAt(Program& p, int slot, int place) { return p.teamSlots.Player(slot, place); }
 
-int PlayerInactive(const Program& p, int place) {
-  return p.teamSlots.PlayerInactive.at(static_cast<std::size_t>(p.teamSlots.SlotIndex))
-      .at(static_cast<std::size_t>(place));
+int PlayerInactive(const Program& p, int slot, int place) {
+  return p.teamSlots.PlayerInactive.at(static_cast<std::size_t>(slot)).at(static_cast<std::size_t>(place));
 }
 
 void Clear(RosterScreenState::GridTexts& texts) {
@@ -34,8 +33,8 @@ int Shown(Program& p) {
 
 // The lineup grids' prefix: "IA-" for a player marked inactive (99) and out of games, "NA-" for one
 // only out of games.
-std::string LineupPrefix(const Program& p, int place, const PlayerRecord& rec) {
-  if (PlayerInactive(p, place) == 0) return "";
+std::string LineupPrefix(const Program& p, int slot, int place, const PlayerRecord& rec) {
+  if (PlayerInactive(p, slot, place) == 0) return "";
   return rec.Availability == 99 ? "IA-" : "NA-";
 }
 
@@ -44,16 +43,16 @@ const char* const kPositionNames[] = {"Point Guard", "Shooting Guard", "Small Fo
 
 }  // namespace
 
-void DisplayRotation(Program& p) {
+void DisplayRotation(Program& p, int slot, int team) {
   const int period = Shown(p);
   auto& t = p.roster.RotationTexts;
   Clear(t);
   t[0] = {" M", "  PG", "   G", "   F", "  PF", "   C"};
   for (int r = 1; r <= kRows; ++r) t[static_cast<std::size_t>(r)][0] = std::to_string(r);
   for (int place = 1; place <= kPlaces; ++place) {
-    const PlayerRecord& rec = PlayerAt(p, place);
-    if (rec.TeamNumber != p.teamSlots.CurrentTeam) continue;
-    const std::string prefix = PlayerInactive(p, place) != 0 ? "NA-" : "";
+    const PlayerRecord& rec = PlayerAt(p, slot, place);
+    if (rec.TeamNumber != team) continue;
+    const std::string prefix = PlayerInactive(p, slot, place) != 0 ? "NA-" : "";
     for (int r = 1; r <= kRows; ++r) {
       const int v = rec.Rotation(period, r);
       if (v >= 1 && v <= 5)
@@ -63,19 +62,19 @@ void DisplayRotation(Program& p) {
   }
 }
 
-void DisplaySubGrid(Program& p) {
+void DisplaySubGrid(Program& p, int slot, int team) {
   auto& special = p.roster.SpecialTexts;
   Clear(special);
   special[0] = {"", "Blowout", "Offense", "Three Point", "Free Throw", "Fastbreak", "Defense", "Press"};
   for (int q = 1; q <= 5; ++q) special[static_cast<std::size_t>(q)][0] = kPositionNames[q - 1];
   for (int place = 1; place <= kPlaces; ++place) {
-    const PlayerRecord& rec = PlayerAt(p, place);
-    if (rec.TeamNumber != p.teamSlots.CurrentTeam) continue;
+    const PlayerRecord& rec = PlayerAt(p, slot, place);
+    if (rec.TeamNumber != team) continue;
     for (int j = 1; j <= 7; ++j) {
       const int v = rec.SpecialLineups[j];
       if (v >= 1 && v <= 5)
         special[static_cast<std::size_t>(v)][static_cast<std::size_t>(j)] =
-            LineupPrefix(p, place, rec) + rec.ShortName.str();
+            LineupPrefix(p, slot, place, rec) + rec.ShortName.str();
     }
   }
 
@@ -83,26 +82,30 @@ void DisplaySubGrid(Program& p) {
   Clear(depth);
   depth[0] = {"", "Starters", "Sub-1", "Sub-2", "Sub-3", "Sub-4", "Sub-5"};
   for (int q = 1; q <= 5; ++q) depth[static_cast<std::size_t>(q)][0] = kPositionNames[q - 1];
-  const int slotTeam = p.teamSlots.SlotTeam.at(static_cast<std::size_t>(p.teamSlots.SlotIndex));
+  const int slotTeam = p.teamSlots.SlotTeam.at(static_cast<std::size_t>(slot));
   for (int place = 1; place <= kPlaces; ++place) {
-    const PlayerRecord& rec = PlayerAt(p, place);
+    const PlayerRecord& rec = PlayerAt(p, slot, place);
     if (rec.TeamNumber != slotTeam) continue;
     for (int k = 1; k <= 5; ++k) {
       const int d = rec.DepthRank[k];
       // Ranks run 1..6; a damaged rank outside them has no column.
       if (d >= 1 && d <= 6)
         depth[static_cast<std::size_t>(k)][static_cast<std::size_t>(7 - d)] =
-            LineupPrefix(p, place, rec) + rec.ShortName.str();
+            LineupPrefix(p, slot, place, rec) + rec.ShortName.str();
     }
   }
 }
 
-void QUARTERtab_Click(Program& p, int tabIndex) {
+// The roster window's own repaint: it keeps the team it shows as CurrentTeam in slot SlotIndex.
+void DisplayRotation(Program& p) { DisplayRotation(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
+void DisplaySubGrid(Program& p) { DisplaySubGrid(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
+
+void QUARTERtab_Click(Program& p, int slot, int team, int tabIndex) {
   p.roster.ShownPeriod = static_cast<std::int16_t>(tabIndex + 1);
-  DisplayRotation(p);
+  DisplayRotation(p, slot, team);
 }
 
-void ROTgrid_MouseDown(Program& p, int row, int column) {
+void ROTgrid_MouseDown(Program& p, int slot, int team, int row, int column) {
   const int first = row;
   const int last = std::min(row + p.roster.CycleIndex, kRows);
   const int selected = p.roster.SelectedPlayer;
@@ -112,28 +115,29 @@ void ROTgrid_MouseDown(Program& p, int row, int column) {
   if (selected <= kPlaces && column >= 0 && column <= 5 && first >= 1) {
     for (int r = first; r <= last; ++r) {
       for (int place = 1; place <= kPlaces; ++place) {
-        if (PlayerAt(p, place).Rotation(period, r) == column) PlayerAt(p, place).Rotation(period, r) = 0;
+        if (PlayerAt(p, slot, place).Rotation(period, r) == column)
+          PlayerAt(p, slot, place).Rotation(period, r) = 0;
       }
-      PlayerAt(p, selected).Rotation(period, r) = static_cast<std::uint8_t>(column);
+      PlayerAt(p, slot, selected).Rotation(period, r) = static_cast<std::uint8_t>(column);
     }
   }
-  DisplayRotation(p);
+  DisplayRotation(p, slot, team);
   if (p.session.flags.GameInProgress)
     p.prompts->Message("Rotation changes made during a game are not saved.");
 }
 
-void OptionList_Click(Program& p, int listIndex, int currentColumn) {
+void OptionList_Click(Program& p, int slot, int team, int listIndex, int currentColumn) {
   if (listIndex == 0) {
-    ClearRotationGridAndRepaint(p);
+    ClearRotationGridAndRepaint(p, slot, team);
     return;
   }
   if (listIndex >= 1 && listIndex <= 5) {
     const int period = Shown(p);
     for (int place = 1; place <= kPlaces; ++place) {
-      PlayerRecord& rec = PlayerAt(p, place);
+      PlayerRecord& rec = PlayerAt(p, slot, place);
       for (int r = 1; r <= kRows; ++r) rec.Rotation(period, r) = rec.Rotation(listIndex, r);
     }
-    DisplayRotation(p);
+    DisplayRotation(p, slot, team);
     return;
   }
   if (listIndex == 6) {
@@ -143,75 +147,75 @@ void OptionList_Click(Program& p, int listIndex, int currentColumn) {
       return;
     }
     for (int place = 1; place <= kPlaces; ++place) {
-      PlayerRecord& rec = PlayerAt(p, place);
+      PlayerRecord& rec = PlayerAt(p, slot, place);
       for (int r = 1; r <= kRows; ++r)
         if (rec.Rotation(period, r) == currentColumn) rec.Rotation(period, r) = 0;
     }
-    DisplayRotation(p);
+    DisplayRotation(p, slot, team);
     return;
   }
   if (listIndex == 7) {
     const int period = Shown(p);
     for (int place = 1; place <= kPlaces; ++place) {
-      PlayerRecord& rec = PlayerAt(p, place);
+      PlayerRecord& rec = PlayerAt(p, slot, place);
       for (int r = 1; r <= kRows; ++r) rec.Rotation(period, r) = 0;
     }
-    DisplayRotation(p);
+    DisplayRotation(p, slot, team);
   }
 }
 
-void ClearRotationGridAndRepaint(Program& p) {
-  ClearRotationGrid(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
+void ClearRotationGridAndRepaint(Program& p, int slot, int team) {
+  ClearRotationGrid(p, slot, team);
   Clear(p.roster.RotationTexts);
-  DisplayRotation(p);
-  DisplaySubGrid(p);
+  DisplayRotation(p, slot, team);
+  DisplaySubGrid(p, slot, team);
 }
 
-void SubGrid_Click(Program& p, int row, int column) {
+void SubGrid_Click(Program& p, int slot, int team, int row, int column) {
   const int k = row;
   const int d = 7 - column;
   // The headings (row 0, column 0) are no depth cell.
   if (k >= 1 && k <= 5 && d >= 1 && d <= 6) {
     for (int place = 1; place <= kPlaces; ++place) {
-      if (PlayerAt(p, place).DepthRank[k] == d) PlayerAt(p, place).DepthRank[k] = 0;
+      if (PlayerAt(p, slot, place).DepthRank[k] == d) PlayerAt(p, slot, place).DepthRank[k] = 0;
     }
   }
-  DisplaySubGrid(p);
+  DisplaySubGrid(p, slot, team);
 }
 
-void SubGrid_DblClick(Program& p, int row, int column) {
+void SubGrid_DblClick(Program& p, int slot, int team, int row, int column) {
   const int k = row;
   const int d = 7 - column;
   const int selected = p.roster.SelectedPlayer;
   if (k >= 1 && k <= 5 && d >= 1 && d <= 6) {
     for (int place = 1; place <= kPlaces; ++place) {
-      if (PlayerAt(p, place).DepthRank[k] == d) PlayerAt(p, place).DepthRank[k] = 0;
+      if (PlayerAt(p, slot, place).DepthRank[k] == d) PlayerAt(p, slot, place).DepthRank[k] = 0;
     }
     if (selected >= 1 && selected <= kPlaces)
-      PlayerAt(p, selected).DepthRank[k] = static_cast<std::uint8_t>(d);
+      PlayerAt(p, slot, selected).DepthRank[k] = static_cast<std::uint8_t>(d);
   }
-  DisplaySubGrid(p);
+  DisplaySubGrid(p, slot, team);
 }
 
-void Command1_Click(Program& p) {
-  p.roster.HighlightedPlayer = static_cast<std::int16_t>(ClearDepthChart(p));
+void Command1_Click(Program& p, int slot, int team) {
+  p.roster.HighlightedPlayer = static_cast<std::int16_t>(ClearDepthChart(p, slot, team));
 }
 
-void ComputerCommand_Click(Program& p) {
-  GenerateDepth(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
-  DisplaySubGrid(p);
+void ComputerCommand_Click(Program& p, int slot, int team) {
+  GenerateDepth(p, slot, team);
+  DisplaySubGrid(p, slot, team);
   p.roster.HighlightedPlayer = static_cast<std::int16_t>(kPlaces + 1);
 }
 
-void Command3_Click(Program& p) {
-  GenerateSpecials(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
-  DisplaySubGrid(p);
+void Command3_Click(Program& p, int slot, int team) {
+  GenerateSpecials(p, slot, team);
+  DisplaySubGrid(p, slot, team);
   p.roster.HighlightedPlayer = static_cast<std::int16_t>(kPlaces + 1);
 }
 
-void Command2_Click(Program& p) {
-  for (int place = 1; place <= kPlaces; ++place) PlayerAt(p, place).SpecialLineups.fill(0);
-  DisplaySubGrid(p);
+void Command2_Click(Program& p, int slot, int team) {
+  for (int place = 1; place <= kPlaces; ++place) PlayerAt(p, slot, place).SpecialLineups.fill(0);
+  DisplaySubGrid(p, slot, team);
 }
 
 namespace {
@@ -219,42 +223,43 @@ namespace {
 // A lineup cell of the situational lineups grid: position `row` 1..5 of situation `column` 1..7.
 bool SpecialCell(int row, int column) { return row >= 1 && row <= 5 && column >= 1 && column <= 7; }
 
-void EmptySpecialCell(Program& p, int row, int column) {
+void EmptySpecialCell(Program& p, int slot, int row, int column) {
   for (int place = 1; place <= kPlaces; ++place) {
-    std::uint8_t& entry = PlayerAt(p, place).SpecialLineups[column];
+    std::uint8_t& entry = PlayerAt(p, slot, place).SpecialLineups[column];
     if (entry == row) entry = 0;
   }
 }
 
 }  // namespace
 
-void SpecialGrid_Click(Program& p, int row, int column) {
-  if (SpecialCell(row, column)) EmptySpecialCell(p, row, column);
-  DisplaySubGrid(p);
+void SpecialGrid_Click(Program& p, int slot, int team, int row, int column) {
+  if (SpecialCell(row, column)) EmptySpecialCell(p, slot, row, column);
+  DisplaySubGrid(p, slot, team);
 }
 
-void SpecialGrid_DblClick(Program& p, int row, int column) {
+void SpecialGrid_DblClick(Program& p, int slot, int team, int row, int column) {
   if (!SpecialCell(row, column)) return;
   // The double click's first press has emptied the cell already.
-  EmptySpecialCell(p, row, column);
+  EmptySpecialCell(p, slot, row, column);
   const int place = p.roster.HighlightedPlayer;
   if (place < 1 || place > kPlaces) {
-    DisplaySubGrid(p);
+    DisplaySubGrid(p, slot, team);
     p.prompts->Message("Please highlight a player to enter!", "Please highlight a player to enter!");
     return;
   }
-  PlayerAt(p, place).SpecialLineups[column] = static_cast<std::uint8_t>(row);
-  DisplaySubGrid(p);
+  PlayerAt(p, slot, place).SpecialLineups[column] = static_cast<std::uint8_t>(row);
+  DisplaySubGrid(p, slot, team);
 }
 
-void ActivateRosterGrids(Program& p) {
+void ActivateRosterGrids(Program& p, int slot, int team) {
   p.roster.CycleIndex = 5;
   Clear(p.roster.RotationTexts);
   Clear(p.roster.DepthTexts);
   Clear(p.roster.SpecialTexts);
-  if (p.session.flags.GameInProgress) QUARTERtab_Click(p, std::min<int>(p.session.game.Period, 5) - 1);
-  DisplayRotation(p);
-  DisplaySubGrid(p);
+  if (p.session.flags.GameInProgress)
+    QUARTERtab_Click(p, slot, team, std::min<int>(p.session.game.Period, 5) - 1);
+  DisplayRotation(p, slot, team);
+  DisplaySubGrid(p, slot, team);
 }
 
 std::vector<int> RotationColumnWidths(int gridWidth) {

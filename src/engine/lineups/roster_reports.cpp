@@ -17,15 +17,15 @@
 namespace ZQROSTER {
 namespace {
 
-const TeamRecord& TeamOf(const Program& p) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.CurrentTeam));
+const TeamRecord& TeamOf(const Program& p, int team) {
+  return p.league.Teams.at(static_cast<std::size_t>(team));
 }
 
 // The short name as the reports print it: its first 12 characters, blank-padded.
 std::string Name12(const PlayerRecord& rec) { return numtext::LeftField(rec.ShortName.str(), 12); }
 
-bool BelongsToTeam(const Program& p, int place) {
-  return p.teamSlots.Player(p.teamSlots.SlotIndex, place).TeamNumber == p.teamSlots.CurrentTeam;
+bool BelongsToTeam(const Program& p, int slot, int team, int place) {
+  return p.teamSlots.Player(slot, place).TeamNumber == team;
 }
 
 // Shows the report just written, holding the dashboard's repaint back while the router works.
@@ -55,11 +55,11 @@ long Total(const Counts& counts, int first, int last) {
 
 }  // namespace
 
-std::vector<std::string> GamePlanReportLines(const Program& p) {
+std::vector<std::string> GamePlanReportLines(const Program& p, int slot, int team) {
   const TeamSlots& ts = p.teamSlots;
   const auto& abbrev = p.settings.PositionAbbrev;
   std::vector<std::string> lines;
-  lines.push_back(numtext::Trim(TeamOf(p).City.str()) + " Game Plan");
+  lines.push_back(numtext::Trim(TeamOf(p, team).City.str()) + " Game Plan");
   lines.emplace_back();
   lines.push_back("Depth Chart");
   for (int q = 1; q <= 5; ++q) {
@@ -67,8 +67,9 @@ std::vector<std::string> GamePlanReportLines(const Program& p) {
     line.text(abbrev[static_cast<std::size_t>(q)]).tab(4);
     for (int d = 6; d >= 1; --d) {
       for (int place = 1; place <= 30; ++place) {
-        const PlayerRecord& rec = ts.Player(ts.SlotIndex, place);
-        if (BelongsToTeam(p, place) && rec.DepthRank[q] == d) line.tab(6 + (6 - d) * 14).text(Name12(rec));
+        const PlayerRecord& rec = ts.Player(slot, place);
+        if (BelongsToTeam(p, slot, team, place) && rec.DepthRank[q] == d)
+          line.tab(6 + (6 - d) * 14).text(Name12(rec));
       }
     }
     lines.push_back(line.str());
@@ -87,8 +88,9 @@ std::vector<std::string> GamePlanReportLines(const Program& p) {
       row.text(std::to_string(r)).tab(3);
       for (int q = 1; q <= 5; ++q) {
         for (int place = 1; place <= 30; ++place) {
-          const PlayerRecord& rec = ts.Player(ts.SlotIndex, place);
-          if (BelongsToTeam(p, place) && rec.Rotation(k, r) == q) row.tab(13 * (q - 1) + 4).text(Name12(rec));
+          const PlayerRecord& rec = ts.Player(slot, place);
+          if (BelongsToTeam(p, slot, team, place) && rec.Rotation(k, r) == q)
+            row.tab(13 * (q - 1) + 4).text(Name12(rec));
         }
       }
       lines.push_back(row.str());
@@ -99,10 +101,16 @@ std::vector<std::string> GamePlanReportLines(const Program& p) {
   return lines;
 }
 
-void GamePlanReport_Click(Program& p) { ShowReport(p, ReportKind::GamePlan, GamePlanReportLines(p)); }
+void GamePlanReport_Click(Program& p, int slot, int team) {
+  ShowReport(p, ReportKind::GamePlan, GamePlanReportLines(p, slot, team));
+}
 
-void ScoutingReport(const Program& p, std::vector<std::string>& lines) {
-  const TeamRecord& team = TeamOf(p);
+void GamePlanReport_Click(Program& p) {
+  GamePlanReport_Click(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
+}
+
+void ScoutingReport(const Program& p, int teamNumber, std::vector<std::string>& lines) {
+  const TeamRecord& team = TeamOf(p, teamNumber);
   const long offense = Total(team.OffensePlayCounts, 0, 5);
   lines.push_back("Offense");
   static constexpr const char* kOffense[] = {"Inside     ", "Outside    ", "Three      ", "Fastbreak  ",
@@ -151,13 +159,15 @@ void ScoutingReport(const Program& p, std::vector<std::string>& lines) {
   }
 }
 
-void ScoutingReportMenu_Click(Program& p) {
+void ScoutingReportMenu_Click(Program& p, int team) {
   std::vector<std::string> lines;
-  lines.push_back(numtext::RTrim(TeamOf(p).City.str()) + " Scouting Report");
+  lines.push_back(numtext::RTrim(TeamOf(p, team).City.str()) + " Scouting Report");
   lines.emplace_back();
-  ScoutingReport(p, lines);
+  ScoutingReport(p, team, lines);
   ShowReport(p, ReportKind::Scout, lines);
 }
+
+void ScoutingReportMenu_Click(Program& p) { ScoutingReportMenu_Click(p, p.teamSlots.CurrentTeam); }
 
 void GamePlanMenu2_Click(Program& p, const std::function<void()>& showWindow) {
   TeamSlots& ts = p.teamSlots;

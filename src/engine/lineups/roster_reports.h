@@ -10,16 +10,20 @@ struct Program;
 
 namespace ZQROSTER {
 
-// The game-plan report's lines: the depth chart of CurrentTeam and its rotation for each period, from
-// the roster places of slot SlotIndex that belong to the team.
-std::vector<std::string> GamePlanReportLines(const Program& p);
+// The game-plan report's lines: the depth chart of team `team` and its rotation for each period, from
+// the roster places of slot `slot` that belong to the team.
+std::vector<std::string> GamePlanReportLines(const Program& p, int slot, int team);
 // Writes the game-plan report to the report file and shows it ("GAMEPLAN").
-void GamePlanReport_Click(Program& p);
+void GamePlanReport_Click(Program& p, int slot, int team);
 
-// The scouting report's body: how often CurrentTeam used each offensive play kind and each defensive
+// The scouting report's body: how often team `team` used each offensive play kind and each defensive
 // setting, from the season tallies of its team record.
-void ScoutingReport(const Program& p, std::vector<std::string>& lines);
+void ScoutingReport(const Program& p, int team, std::vector<std::string>& lines);
 // Writes the title and body of the scouting report to the report file and shows it ("SCOUT").
+void ScoutingReportMenu_Click(Program& p, int team);
+
+// The two reports for the roster window's team, which it keeps as CurrentTeam in slot SlotIndex.
+void GamePlanReport_Click(Program& p);
 void ScoutingReportMenu_Click(Program& p);
 
 // Opens the game-plan window through showWindow on the general plan of CurrentTeam, restores

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/flow/game_tools.h"
 #include "engine/lineups/lineup_rules.h"
 #include "engine/lineups/lineups.h"
 #include "program/text_field.h"
@@ -311,7 +312,7 @@ void SavePreviousLineups(Program& p) {
   for (Side side : kSides) {
     for (int j = 1; j <= 5; ++j) l.PrevOnCourt[side][Ix(j)] = Slot(p.session.game, side, j);
   }
-  p.teamSlots.SlotIndex = 3;
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, 3);
 }
 
 void SetCourtLineups(Program& p) {

@@ -74,7 +74,6 @@ bool WeighCompetingChances(Program& p) {
     const int gamble = Roll(p, 2);
     if (At(s.StealFoul, def) == 1 && gamble == 1) s.BallCoverage = 6;
   }
-  p.teamSlots.SlotIndex = SideNumber(off);
   ZQFINDRESULT::CalculateTurnoverChance(p);
   ZQFINDRESULT::CalculateFoulChance(p);
 
@@ -288,7 +287,6 @@ DrawOutcome DrawCompetingResult(Program& p) {
   }
   if (roll <= s.FoulChance) return DrawOutcome::Foul;
   if (roll <= s.TurnoverChance) return DrawOutcome::Turnover;
-  p.teamSlots.SlotIndex = SideNumber(off);
   s.ShooterSeasonYear = PlayerOf(p, off, g.BallHandler).BaseYear;
   return DrawOutcome::Shot;
 }

@@ -170,7 +170,6 @@ void CalculateTwoPointChance(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   const Side off = g.OffenseSide, def = g.DefenseSide;
   const int periods = rules.PeriodsPerGame;
-  p.teamSlots.SlotIndex = SideNumber(off);
   PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
   const PlayerRecord& defender = PlayerOf(p, def, s.BallDefender);
   const StatLine real = handler.Stats[kRealSet];
@@ -361,7 +360,6 @@ void CalculateTwoPointChance(Program& p) {
   if (SameProSeason(p) && c.v > 50 && c.v < 900) GroupStrength(p, c, 20);
 
   // The tactical adjustment.
-  p.teamSlots.SlotIndex = SideNumber(off);
   std::int16_t adj = 0;
   auto adjAdd = [&adj](double d) { adj = numtext::ToInt16(adj + d); };
   if (s.ShooterLeftOpen == 1) adjAdd(200);
@@ -471,7 +469,6 @@ void CalculateThreePointChance(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   const Side off = g.OffenseSide, def = g.DefenseSide;
   const int periods = rules.PeriodsPerGame;
-  p.teamSlots.SlotIndex = SideNumber(off);
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
   const PlayerRecord& defender = PlayerOf(p, def, s.BallDefender);
   const StatLine real = handler.Stats[kRealSet];

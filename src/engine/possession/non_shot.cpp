@@ -311,9 +311,8 @@ void DrawnFoul(Program& p) {
       if (limit && rules.BackcourtThreeToMakeTwo == 1) result = PlayResult::Foul3For2;
     }
   }
-  p.teamSlots.SlotIndex = SideNumber(def);
   g.FoulerSide = def;
-  ZQFINDTOOLS::FindFouler(p);
+  ZQFINDTOOLS::FindFouler(p, def);
   if (At(s.QuickFoul, def) == 3 && g.FoulAwayFromBall == 1) {
     g.BallHandler = target;
     for (int j = 1; j <= 5; ++j) {

@@ -416,7 +416,6 @@ void OpenStep(Program& p) {
   g.Assister = 0;
   s.OpponentPlan = teamValues.OpponentPlan;
   p.session.flow.GameUnderway = true;
-  p.teamSlots.SlotIndex = SideNumber(off);
   if (g.OffenseCall == OffenseCall::Drive && g.GameClock < 20 && s.WhatIfMode == 0)
     g.OffenseCall = OffenseCall::Outside;
 }

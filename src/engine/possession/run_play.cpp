@@ -408,7 +408,6 @@ bool StartPlay(Program& p, bool namedByWeighing) {
   At(s.OffPositionPenalty, def) = 0;
   if (!namedByWeighing && (namedHandler <= 0 || g.BallHandler != namedHandler))
     possession::AssignLastNameR(p.session.narration.BallHandlerName, p, off, g.BallHandler);
-  p.teamSlots.SlotIndex = SideNumber(off);
   return IsFreeThrowCall(g.OffenseCall);
 }
 

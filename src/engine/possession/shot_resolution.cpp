@@ -137,8 +137,7 @@ void ResolveShot(Program& p) {
       g.PlayResult = PlayResult::Made3;
       if (Roll(p, 100) <= 3) {
         g.PlayResult = PlayResult::Made3Fouled;
-        p.teamSlots.SlotIndex = SideNumber(def);
-        ZQFINDTOOLS::FindFouler(p);
+        ZQFINDTOOLS::FindFouler(p, def);
       }
     }
   } else {
@@ -149,8 +148,7 @@ void ResolveShot(Program& p) {
       const int second = Roll(p, 100);
       if (At(s.AvailablePlayers, def) >= first + 3 && second <= 7) {
         g.PlayResult = PlayResult::MadeFouled;
-        p.teamSlots.SlotIndex = SideNumber(def);
-        ZQFINDTOOLS::FindFouler(p);
+        ZQFINDTOOLS::FindFouler(p, def);
       }
     }
   }
@@ -215,7 +213,7 @@ void ApplyResultOverrides(Program& p) {
         case PlayResult::Foul1:
         case PlayResult::Foul0:
         case PlayResult::Foul2:
-          ZQFINDTOOLS::FindFouler(p);
+          ZQFINDTOOLS::FindFouler(p, def);
           break;
         case PlayResult::Steal:
           ZQFINDTOOLS::FindStealer(p);

@@ -297,7 +297,6 @@ void CalculateShotChance(Program& p) {
   const GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const Side off = g.OffenseSide, def = g.DefenseSide;
-  p.teamSlots.SlotIndex = SideNumber(off);
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
   const TeamRecord& offTeam = TeamOf(p, off);
 
@@ -349,7 +348,6 @@ void CalculateTurnoverChance(Program& p) {
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const Side off = g.OffenseSide, def = g.DefenseSide;
-  p.teamSlots.SlotIndex = SideNumber(off);
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
   const PlayerRecord& defender = PlayerOf(p, def, s.BallDefender);
   const StatLine& real = handler.Stats[kRealSet];
@@ -548,7 +546,6 @@ void CalculateFoulChance(Program& p) {
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const Side off = g.OffenseSide, def = g.DefenseSide;
-  p.teamSlots.SlotIndex = SideNumber(off);
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
   const PlayerRecord& defender = PlayerOf(p, def, s.BallDefender);
   const StatLine& real = handler.Stats[kRealSet];

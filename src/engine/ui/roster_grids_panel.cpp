@@ -111,58 +111,62 @@ RosterGridsPanel::RosterGridsPanel(Program& p, QWidget* parent) : QWidget(parent
   // A page brought to the front has its grid's own width only now: its columns are shared out anew.
   connect(SSTab2, &QTabWidget::currentChanged, this, [this] { Refresh(); });
   connect(QUARTERtab, &QTabBar::currentChanged, this, [this](int index) {
-    ZQROSTER::QUARTERtab_Click(p_, index);
+    ZQROSTER::QUARTERtab_Click(p_, Slot(), Team(), index);
     Refresh();
   });
   connect(ROTgrid, &platform::FlexGrid::CellPressed, this, [this](int row, int col) {
-    ZQROSTER::ROTgrid_MouseDown(p_, row, col);
+    ZQROSTER::ROTgrid_MouseDown(p_, Slot(), Team(), row, col);
     Refresh();
   });
   connect(CycleList, &QComboBox::currentIndexChanged, this,
           [this](int index) { p_.roster.CycleIndex = static_cast<std::int16_t>(index); });
   connect(OptionList, &QComboBox::activated, this, [this](int index) {
-    ZQROSTER::OptionList_Click(p_, index, ROTgrid->Col());
+    ZQROSTER::OptionList_Click(p_, Slot(), Team(), index, ROTgrid->Col());
     Refresh();
   });
   connect(SubGrid, &QTableWidget::cellClicked, this, [this](int row, int col) {
-    ZQROSTER::SubGrid_Click(p_, row, col);
+    ZQROSTER::SubGrid_Click(p_, Slot(), Team(), row, col);
     Refresh();
   });
   connect(SubGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
-    ZQROSTER::SubGrid_DblClick(p_, row, col);
+    ZQROSTER::SubGrid_DblClick(p_, Slot(), Team(), row, col);
     Refresh();
   });
   connect(Command1, &QPushButton::clicked, this, [this] {
-    ZQROSTER::Command1_Click(p_);
+    ZQROSTER::Command1_Click(p_, Slot(), Team());
     Refresh();
   });
   connect(ComputerCommand, &QPushButton::clicked, this, [this] {
     // The hourglass while the chart is worked out.
     window()->setCursor(Qt::WaitCursor);
-    ZQROSTER::ComputerCommand_Click(p_);
+    ZQROSTER::ComputerCommand_Click(p_, Slot(), Team());
     Refresh();
     window()->unsetCursor();
   });
   connect(Command3, &QPushButton::clicked, this, [this] {
-    ZQROSTER::Command3_Click(p_);
+    ZQROSTER::Command3_Click(p_, Slot(), Team());
     Refresh();
   });
   connect(Command2, &QPushButton::clicked, this, [this] {
-    ZQROSTER::Command2_Click(p_);
+    ZQROSTER::Command2_Click(p_, Slot(), Team());
     Refresh();
   });
   connect(SpecialGrid, &QTableWidget::cellClicked, this, [this](int row, int col) {
-    ZQROSTER::SpecialGrid_Click(p_, row, col);
+    ZQROSTER::SpecialGrid_Click(p_, Slot(), Team(), row, col);
     Refresh();
   });
   connect(SpecialGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
-    ZQROSTER::SpecialGrid_DblClick(p_, row, col);
+    ZQROSTER::SpecialGrid_DblClick(p_, Slot(), Team(), row, col);
     Refresh();
   });
 }
 
+// The roster window keeps the team it shows as CurrentTeam in slot SlotIndex.
+int RosterGridsPanel::Slot() const { return p_.teamSlots.SlotIndex; }
+int RosterGridsPanel::Team() const { return p_.teamSlots.CurrentTeam; }
+
 void RosterGridsPanel::Activate() {
-  ZQROSTER::ActivateRosterGrids(p_);
+  ZQROSTER::ActivateRosterGrids(p_, Slot(), Team());
   const QSignalBlocker blockTabs(QUARTERtab);
   const QSignalBlocker blockCycle(CycleList);
   QUARTERtab->setCurrentIndex(p_.roster.ShownPeriod - 1);

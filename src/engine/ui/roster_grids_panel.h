@@ -41,6 +41,10 @@ class RosterGridsPanel : public QWidget {
   QPushButton* Command2 = nullptr;  // "Clear Lineups", beside the situational lineups grid
 
  private:
+  // The slot and the team the roster window shows.
+  int Slot() const;
+  int Team() const;
+
   Program& p_;
 };
 

@@ -300,8 +300,7 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
     f.add(p.session.coach.RebounderName);
     f.add(p.session.possession.ReboundState);
 
-    p.teamSlots.SlotIndex = SideNumber(def);
-    ZQFINDTOOLS::FindFouler(p);
+    ZQFINDTOOLS::FindFouler(p, def);
     ZQFINDTOOLS::FindHelpDefender(p);
     f.add(static_cast<long long>(p.rng.draws()));
     f.add(g.Fouler * 100 + p.session.offenseSet.FoulerSlot);

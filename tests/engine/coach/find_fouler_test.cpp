@@ -67,7 +67,7 @@ TEST_F(FindFoulerTest, WithEveryWeightZeroTheDefenderInSlotFiveIsCharged) {
   p.session.possession.BallDefender = 0;
   spots({305, 101, 102, 103, 104});
   g.CourtSpot[Side::Visitor][1] = 305;
-  ZQFINDTOOLS::FindFouler(p);
+  ZQFINDTOOLS::FindFouler(p, Side::Home);
   EXPECT_EQ(g.FoulerSide, Side::Home);
   EXPECT_EQ(o.FoulerSlot, 5);
   EXPECT_EQ(g.Fouler, 5);
@@ -80,7 +80,7 @@ TEST_F(FindFoulerTest, OnAThreeOnlyTheBallsDefenderAndTheDefendersOfNeighbouring
   p.session.possession.BallDefender = 1;
   spots({305, 101, 102, 306, 104});
   for (int n = 0; n < 40; ++n) {
-    ZQFINDTOOLS::FindFouler(p);
+    ZQFINDTOOLS::FindFouler(p, Side::Home);
     EXPECT_TRUE(g.Fouler == 1 || g.Fouler == 4) << g.Fouler;
   }
 }
@@ -94,7 +94,7 @@ TEST_F(FindFoulerTest, AQuickFoulLateGoesToTheDefenderWithTheFewestFouls) {
   for (int j = 1; j <= 5; ++j) fouls(Side::Home, j, counts[j]);
   player(Side::Home, 2).OffenseRating = 90;
   player(Side::Home, 3).OffenseRating = 40;
-  ZQFINDTOOLS::FindFouler(p);
+  ZQFINDTOOLS::FindFouler(p, Side::Home);
   EXPECT_EQ(g.Fouler, 3);
   EXPECT_EQ(o.FoulerSlot, 3);
 }
@@ -103,7 +103,7 @@ TEST_F(FindFoulerTest, OnAFastbreakOnlyADefenderWhoIsBackIsCharged) {
   g.OffenseCall = OffenseCall::Fastbreak;
   p.session.coach.FastbreakDefense[Side::Home][4] = 1;
   for (int n = 0; n < 20; ++n) {
-    ZQFINDTOOLS::FindFouler(p);
+    ZQFINDTOOLS::FindFouler(p, Side::Home);
     EXPECT_EQ(g.Fouler, 4);
   }
 }
@@ -131,7 +131,7 @@ TEST_F(FindFoulerTest, AFirstNamePlayerIsCalledByItTwoTimesInThreeAndNoFoulOutLi
   for (int j = 1; j <= 5; ++j) player(Side::Home, j).UseFirstName = 1;
   int first = 0;
   for (int n = 0; n < 300; ++n) {
-    ZQFINDTOOLS::FindFouler(p);
+    ZQFINDTOOLS::FindFouler(p, Side::Home);
     ASSERT_GE(g.Fouler, 1);
     if (p.session.narration.FoulerName == player(Side::Home, g.Fouler).FirstName.trimmed()) ++first;
   }

@@ -76,16 +76,16 @@ TEST_F(GeneralManagerTest, EntryTestsLeaveTheRosterAlone) {
   ZqGeneralManager::CountRosterAndPayroll(p);
   p.gameStart.ResumedGame = true;
   ts.CurrentTeam = 0;
-  ZqGeneralManager::ChooseInactivePlayers(p);
+  ZqGeneralManager::ChooseInactivePlayersAndLeaveTeam(p, 1);
   EXPECT_EQ(ts.CurrentTeam, 0);
   EXPECT_EQ(activeFlags(), 13);
   p.gameStart.ResumedGame = false;
   ts.GamePlans[1].ActivateAdditionalPlayers = 0;
-  ZqGeneralManager::ChooseInactivePlayers(p);
+  ZqGeneralManager::ChooseInactivePlayersAndLeaveTeam(p, 1);
   EXPECT_EQ(ts.CurrentTeam, 1);
   EXPECT_EQ(activeFlags(), 13);
   p.league.LeagueRules.RosterLimit = 0;
-  ZqGeneralManager::ChooseInactivePlayers(p);
+  ZqGeneralManager::ChooseInactivePlayersAndLeaveTeam(p, 1);
   EXPECT_EQ(activeFlags(), 13);
 }
 
@@ -93,7 +93,7 @@ TEST_F(GeneralManagerTest, AnAllowedTeamIsTrimmedToTheLimit) {
   p.league.LeagueRules.RosterLimit = 9;
   ts.GamePlans[1].ActivateAdditionalPlayers = 1;
   ZqGeneralManager::CountRosterAndPayroll(p);
-  ZqGeneralManager::ChooseInactivePlayers(p);
+  ZqGeneralManager::ChooseInactivePlayersAndLeaveTeam(p, 1);
   EXPECT_EQ(l.ActivePlayerCount[1], 9);
   EXPECT_EQ(activeFlags(), 9);
   expectMarkersFollowFlags();
@@ -109,7 +109,7 @@ TEST_F(GeneralManagerTest, TheLeagueToolBringsAnAllInactiveRosterToTheLimit) {
   l.ForceRosterToLimit = true;
   ZqGeneralManager::CountRosterAndPayroll(p);
   EXPECT_EQ(l.ActivePlayerCount[1], 0);
-  ZqGeneralManager::ChooseInactivePlayers(p);
+  ZqGeneralManager::ChooseInactivePlayersAndLeaveTeam(p, 1);
   EXPECT_EQ(l.ActivePlayerCount[1], 10);
   EXPECT_EQ(activeFlags(), 10);
   expectMarkersFollowFlags();
@@ -124,7 +124,7 @@ TEST_F(GeneralManagerTest, AFillWithNobodyEligibleEndsBelowTheLimit) {
   }
   l.ForceRosterToLimit = true;
   ZqGeneralManager::CountRosterAndPayroll(p);
-  ZqGeneralManager::ChooseInactivePlayers(p);
+  ZqGeneralManager::ChooseInactivePlayersAndLeaveTeam(p, 1);
   EXPECT_EQ(l.ActivePlayerCount[1], 0);
 }
 
@@ -141,7 +141,7 @@ TEST_F(GeneralManagerTest, ATrimTieGoesToTheLowerPlace) {
     player(Side::Visitor, pl).Stats[kRealSet] = real;
   }
   ZqGeneralManager::CountRosterAndPayroll(p);
-  ZqGeneralManager::ChooseInactivePlayers(p);
+  ZqGeneralManager::ChooseInactivePlayersAndLeaveTeam(p, 1);
   EXPECT_EQ(ts.PlayerInactive[1][12], 1);
   EXPECT_EQ(ts.PlayerInactive[1][13], 0);
   EXPECT_EQ(+player(Side::Visitor, 12).Availability, 99);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
@@ -212,6 +213,26 @@ TEST_F(GameLoopTest, TheLoopReturnsWhenTheUserHasTheCall) {
   EXPECT_EQ(g.Situation, Situation::JumpBall1);
   EXPECT_EQ(g.DecidingSide, Side::Visitor);
   EXPECT_EQ(step.steps, 0);
+}
+
+// Returning for the user's jump-ball call, the loop leaves SlotIndex at the user's side: the game
+// screen's Continue takes it as the side whose press it is.
+TEST_F(GameLoopTest, TheLoopLeavesTheUsersSideForTheJumpBallsContinue) {
+  struct Case {
+    Side user;
+    Situation situation;
+    int slot;
+  };
+  for (const Case& c :
+       {Case{Side::Visitor, Situation::JumpBall1, 1}, Case{Side::Home, Situation::JumpBall2, 2}}) {
+    Prepare();
+    g.FastMode = 0;
+    g.Controllers[c.user] = Controller::Human;
+    g.Controllers[Opposite(c.user)] = Controller::Computer;
+    ZQGAMETOOLS::StartGame(p);
+    ASSERT_EQ(g.Situation, c.situation);
+    EXPECT_EQ(p.teamSlots.SlotIndex, c.slot) << c.slot;
+  }
 }
 
 TEST_F(GameLoopTest, AUsersLateFreeThrowShowsItsShooterTheMissBoxAndTheBurnButton) {

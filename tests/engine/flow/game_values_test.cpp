@@ -371,4 +371,27 @@ TEST_F(GameValuesTest, MixedSeasonsFromTheTeamsInUseAndTheGamePlayers) {
   }
 }
 
+// The set-up leaves SlotIndex at the side it worked on last, the home side's count or the last computer
+// side whose active players it chose, and CurrentTeam at the team of that chosen side.
+TEST_F(GameValuesTest, TheSetUpLeavesTheSlotAndTeamItChoseForLast) {
+  struct Case {
+    Controller visitor, home;
+    int rosterLimit, slot, team;
+  };
+  const Case cases[] = {{Controller::Human, Controller::Human, 9, 2, 77},
+                        {Controller::Computer, Controller::Human, 9, 1, 1},
+                        {Controller::Computer, Controller::Computer, 9, 2, 2},
+                        {Controller::Computer, Controller::Computer, 0, 2, 77}};
+  for (const Case& c : cases) {
+    g.Controllers[Side::Visitor] = c.visitor;
+    g.Controllers[Side::Home] = c.home;
+    p.league.LeagueRules.RosterLimit = static_cast<std::uint8_t>(c.rosterLimit);
+    p.teamSlots.SlotIndex = 4;
+    p.teamSlots.CurrentTeam = 77;
+    ZQGAMETOOLS::SetupGame(p);
+    EXPECT_EQ(p.teamSlots.SlotIndex, c.slot) << c.rosterLimit;
+    EXPECT_EQ(p.teamSlots.CurrentTeam, c.team) << c.rosterLimit;
+  }
+}
+
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(CoachingExportTest, TheCoachingFileHoldsThePlanAndThePlayersCopiesAtTheir
   player(Side::Visitor, 4).DepthRank[5] = 5;
   player(Side::Visitor, 4).Availability = 99;
   p.teamSlots.DailyLineups[1 * TeamSlots::kPlacesPerSlot + 3].InactiveDates[2] = 1234;
-  const std::string path = ZQROSTER::ExportGamePlan(p);
+  const std::string path = ZQROSTER::ExportGamePlan(p, 1, 1);
   EXPECT_EQ(path, base::JoinPath(p.folders.LeagueFolder, "Lakeside.coa"));
   const std::vector<unsigned char> b = FileBytes(path);
   ASSERT_GE(b.size(), 12024u);

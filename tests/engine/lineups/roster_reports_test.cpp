@@ -60,7 +60,7 @@ TEST_F(RosterReportsTest, TheGamePlanReportPlacesDepthAndRotationInTheirColumns)
   named(4, "Drew").Rotation(1, 1) = 1;  // two at one position in one row: two lines
   named(4, "Drew").Rotation(5, 20) = 2;
 
-  const std::vector<std::string> lines = ZQROSTER::GamePlanReportLines(p);
+  const std::vector<std::string> lines = ZQROSTER::GamePlanReportLines(p, 1, p.teamSlots.CurrentTeam);
   ASSERT_EQ(lines.size(), 3u + 5u + 2u + 5u * (2u + 20u + 2u));
   EXPECT_EQ(lines[0], "Lakeside Game Plan");
   EXPECT_EQ(lines[1], "");
@@ -96,7 +96,7 @@ TEST_F(RosterReportsTest, TheScoutingReportGivesSharesRightAlignedInTheirFields)
   team().CoverageCounts(2, 10, 4) = 2;
 
   std::vector<std::string> lines;
-  ZQROSTER::ScoutingReport(p, lines);
+  ZQROSTER::ScoutingReport(p, p.teamSlots.CurrentTeam, lines);
   ASSERT_EQ(lines.size(), 6u + 6u + 7u + 7u + 3u * 14u);
   EXPECT_EQ(lines[0], "Offense");
   EXPECT_EQ(lines[1], "Inside     62.5");

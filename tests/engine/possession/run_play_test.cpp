@@ -341,6 +341,25 @@ TEST_F(RunPlayTest, AStepPresentsItsLinesOutsideFastMode) {
   EXPECT_NE(std::find(shown.calls.begin(), shown.calls.end(), "hide replay"), shown.calls.end());
 }
 
+// A foul forced through the game screen's test field is the defence's, whatever the play drew before it.
+TEST_F(RunPlayTest, AFoulForcedThroughTheTestFieldIsChargedToTheDefence) {
+  testsupport::Record(p);
+  p.rng.seed(2016);
+  p.session.game.FastMode = 0;
+  p.session.screen.TestFrameVisible = true;
+  p.session.screen.FakeResultsText = "F1";
+  int forced = 0;
+  for (int i = 0; i < 12; ++i) {
+    const Side offense = p.session.game.OffenseSide;
+    const bool freeThrow = IsFreeThrowCall(p.session.game.OffenseCall);
+    step();
+    if (freeThrow || p.session.game.Fouler == 0) continue;
+    ++forced;
+    EXPECT_EQ(p.session.game.FoulerSide, Opposite(offense)) << i;
+  }
+  EXPECT_GT(forced, 2);
+}
+
 // A watched or coached game is saved for resuming with every step: before the play (" Previous Play"),
 // at the first play of a period after the first also under the score and the clock, and after the play.
 TEST_F(RunPlayTest, AWatchedGamesStepLeavesTheResumeFilesUnderTheirLabels) {
@@ -475,7 +494,8 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
     player(Side::Visitor, p.session.game.BallHandler).Stats[kRealSet] = real;
     p.session.game.Situation = Situation::FreeThrowWait;
     p.session.game.OffenseCall = OffenseCall::Shoot2;
-    const int attempts = player(Side::Visitor, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted;
+    const int attempts =
+        player(Side::Visitor, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted;
     step();
     if (p.session.log.CurrentEvent().ResultCode.trimmed() != "LANE" ||
         p.session.game.PlayResult != PlayResult::FreeThrowMissed)
@@ -484,7 +504,8 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
     EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
     EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2);
     EXPECT_EQ(p.session.game.OffenseSide, Side::Visitor);
-    EXPECT_EQ(+player(Side::Visitor, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted, attempts);
+    EXPECT_EQ(+player(Side::Visitor, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted,
+              attempts);
   }
   EXPECT_EQ(violations, 1);
 }
