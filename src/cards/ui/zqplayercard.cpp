@@ -479,8 +479,7 @@ void ZQPLAYERCARD::Activate() {
   card_.DraftRoomVisible = DraftRoomVisible();
   card_.RosterVisible = RosterVisible();
   PlayerList->clear();
-  for (const std::string& entry : card::PlayerListEntries(p_, card_, p_.teamSlots.SlotIndex))
-    PlayerList->addItem(Q(entry));
+  for (const std::string& entry : card::PlayerListEntries(p_, card_, slot_)) PlayerList->addItem(Q(entry));
   DisplayPlayer();
 }
 
@@ -493,10 +492,7 @@ void ZQPLAYERCARD::DisplayPlayer() {
   layout.QuarterPointsWidth = QuarterPointsGrid->WidthTwips();
   layout.PositionGridWidth = PositionGrid->WidthTwips();
   layout.SpecialGridWidth = SpecialGrid->WidthTwips();
-  // The slot and the team are read at each display: the card is shown again for whatever its opener
-  // holds in them.
-  std::optional<card::CardView> v =
-      card::DisplayPlayer(p_, card_, p_.teamSlots.SlotIndex, p_.teamSlots.CurrentTeam, layout);
+  std::optional<card::CardView> v = card::DisplayPlayer(p_, card_, slot_, team_, layout);
   if (!v) return;
   view_ = std::move(v);
   Draw(*view_);
@@ -706,22 +702,30 @@ void ZQPLAYERCARD::PlayerImage_Click() {
   Activate();
 }
 
-void ShowPlayerCard(Program& p, QWidget* owner) {
+void ShowPlayerCard(Program& p, int slot, int team, QWidget* owner) {
   // The card is made once for its owner and only hidden when closed: its tab and its game-log choices
   // stay for the next showing, which builds the card anew for the player named.
   ZQPLAYERCARD* kept =
       owner != nullptr ? owner->findChild<ZQPLAYERCARD*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   if (kept != nullptr && &kept->program() != &p) kept = nullptr;
   if (kept != nullptr) {
+    kept->SetSlot(slot, team);
     kept->exec();
     return;
   }
   if (owner != nullptr) {
-    (new ZQPLAYERCARD(p, owner))->exec();
+    auto* window = new ZQPLAYERCARD(p, owner);
+    window->SetSlot(slot, team);
+    window->exec();
     return;
   }
   ZQPLAYERCARD window(p, owner);
+  window.SetSlot(slot, team);
   window.exec();
+}
+
+void ShowPlayerCard(Program& p, QWidget* owner) {
+  ShowPlayerCard(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam, owner);
 }
 
 void ShowSinglePlayerCard(Program& p, QWidget* owner) {

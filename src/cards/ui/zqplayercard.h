@@ -35,7 +35,12 @@ class ZQPLAYERCARD : public QDialog {
   // Form_Activate: the season mode, the player list and the display; run by each showing and after
   // each window the card opens.
   void Activate();
-  // The public methods: the display of the player SelectedPlayer of slot SlotIndex and its tabs.
+  // The slot and the team the card shows, kept for its displays until the next showing sets them.
+  void SetSlot(int slot, int team) {
+    slot_ = slot;
+    team_ = team;
+  }
+  // The public methods: the display of the player SelectedPlayer of the card's slot and its tabs.
   void DisplayPlayer();
   void DisplayLogGrid();
   void DisplayHistory();
@@ -108,14 +113,18 @@ class ZQPLAYERCARD : public QDialog {
 
   Program& p_;
   ::ZQPLAYERCARD::Card card_;
+  int slot_ = 0, team_ = 0;  // the slot shown and the team whose colours it takes
   std::optional<::ZQPLAYERCARD::CardView> view_;
   ::ZQPLAYERCARD::GridView log_;
   platform::UrlOpener openUrl_ = platform::DesktopOpenUrl;
   bool filling_ = false;  // the display fills the usage controls: their changes store nothing
 };
 
-// The card of the player SelectedPlayer of slot SlotIndex in the colours of team CurrentTeam, shown
-// modally over `owner` (the owner's card of an earlier showing again, with its tab and choices).
+// The card of the player SelectedPlayer of slot `slot` in the colours of team `team`, shown modally over
+// `owner` (the owner's card of an earlier showing again, with its tab and choices); the card keeps the
+// slot and the team while it shows.
+void ShowPlayerCard(Program& p, int slot, int team, QWidget* owner);
+// The same for the slot SlotIndex and the team CurrentTeam that the opener has left as the card opens.
 void ShowPlayerCard(Program& p, QWidget* owner);
 
 // The card of the one player that a main-window opener fetched (slot 1, place 1): his usage settings

@@ -161,8 +161,6 @@ bool ImportPlayer(Program& p, int held, int place) {
   TeamSlots& t = p.teamSlots;
   const PlayerRecord copy = t.Player(2, place);
   if (copy.TeamNumber == 0) return false;
-  t.SlotIndex = 1;
-  t.CurrentTeam = held;
   t.SlotTeam[1] = static_cast<std::int16_t>(held);
   ZQLOADTEAM::LoadTeam(p, 1, held);
   const int number = ZqImportSpreadsheet::PlayerRecordCount(p) + 1;

@@ -136,6 +136,18 @@ void SetDateOfGame(Program& p, int game) {
   setup::SetGameYear(p, year);
 }
 
+// The two teams of game `e` loaded into their sides' slots. Leaves SlotIndex at the home side and
+// CurrentTeam at the home team: the game's set-up goes on from them, and the game screen's bench grid
+// shows the current team's logo for a player without a photo.
+void LoadSidesAndLeaveHome(Program& p, const ScheduleGameRecord& e) {
+  for (Side side : kSides) {
+    p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = e.Teams[SideNumber(side)];
+    ZQLOADTEAM::LoadTeam(p, SideNumber(side), e.Teams[SideNumber(side)]);
+  }
+  p.teamSlots.SlotIndex = SideNumber(Side::Home);
+  p.teamSlots.CurrentTeam = e.Teams[SideNumber(Side::Home)];
+}
+
 // The game's preparation: a fresh session, the date, the two teams loaded as computer-coached sides,
 // the game set-up, and the side strategies that the computer coach sets emptied.
 void PrepareComputerGame(Program& p, int game) {
@@ -145,12 +157,7 @@ void PrepareComputerGame(Program& p, int game) {
   SetDateOfGame(p, game);
   setup::BeginComputerLeagueGame(p);
   const ScheduleGameRecord& e = Game(p, game);
-  for (Side side : kSides) {
-    p.teamSlots.SlotIndex = SideNumber(side);
-    p.teamSlots.CurrentTeam = e.Teams[SideNumber(side)];
-    p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = e.Teams[SideNumber(side)];
-    ZQLOADTEAM::LoadTeam(p, SideNumber(side), e.Teams[SideNumber(side)]);
-  }
+  LoadSidesAndLeaveHome(p, e);
   setup::SetNeutralCourt(p, e.Neutral == 1);
   ZQGAMETOOLS::SetupGame(p);
   ZQGAMETOOLS::ClearDefenseSettings(p);
@@ -176,12 +183,7 @@ void PlayUserCoachedGame(Program& p, int game) {
   };
   setup::BeginCoachedLeagueGame(p, coach(Side::Visitor), coach(Side::Home));
   ZQGAMECALLS::SetScheduledGame(p, 1);
-  for (Side side : kSides) {
-    p.teamSlots.SlotIndex = SideNumber(side);
-    p.teamSlots.CurrentTeam = e.Teams[SideNumber(side)];
-    p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = e.Teams[SideNumber(side)];
-    ZQLOADTEAM::LoadTeam(p, SideNumber(side), e.Teams[SideNumber(side)]);
-  }
+  LoadSidesAndLeaveHome(p, e);
   setup::SetNeutralCourt(p, e.Neutral == 1);
   ZQGAMETOOLS::SetupGame(p);
   ZQGAMETOOLS::ClearDefenseSettings(p);

@@ -43,9 +43,9 @@ std::string Count(const char* one, const std::string& before, int n, const char*
 
 void Window::Tell(const std::string& text) { p_.prompts->Message(text, text); }
 
-void Window::Form_Activate(int slot, const std::string& rosterTeamLabel) {
+void Window::Form_Activate(int slot, int team, const std::string& rosterTeamLabel) {
   slot_ = std::clamp(slot, 0, TeamSlots::kSlotCount - 1);
-  const int team = p_.teamSlots.CurrentTeam;
+  team_ = team;
   view_.TeamLabel = "  " + rosterTeamLabel + "  ";
   if (team >= 0 && team < static_cast<int>(p_.league.Teams.size())) {
     // The roster screen's team label colours: the home text colour on the home background.
@@ -74,7 +74,7 @@ void Window::Form_Activate(int slot, const std::string& rosterTeamLabel) {
 void Window::DisplayPlayers() {
   playerSlots_.clear();
   view_.PlayerRows.clear();
-  const int team = p_.teamSlots.CurrentTeam;
+  const int team = team_;
   const int rows = std::clamp<int>(p_.roster.RosterRowCount, 0, 100);
   for (int r = 1; r <= rows && playerSlots_.size() < 30; ++r) {
     const int place = p_.roster.RosterOrder[base::Ix(r)];
@@ -113,7 +113,7 @@ bool Window::DeleteCommand_Click(const std::vector<int>& selectedRows) {
   const std::string second = "Please confirm. " + first;
   if (!p_.prompts->AskYesNoStop(second, second)) return false;
 
-  const int team = p_.teamSlots.CurrentTeam;
+  const int team = team_;
   TeamRecord* teamRecord = team >= 0 && team < static_cast<int>(p_.league.Teams.size())
                                ? &p_.league.Teams.at(base::Ix(team))
                                : nullptr;
@@ -149,7 +149,7 @@ bool Window::ReleaseCommand_Click(const std::vector<int>& selectedRows) {
       Count("Release 1 Player To The Free Agent Pool?", "Release", n, " Players To The Free Agent Pool?");
   if (!p_.prompts->AskYesNo(question, question)) return false;
 
-  const int team = p_.teamSlots.CurrentTeam;
+  const int team = team_;
   TeamRecord* teamRecord = team >= 0 && team < static_cast<int>(p_.league.Teams.size())
                                ? &p_.league.Teams.at(base::Ix(team))
                                : nullptr;

@@ -22,9 +22,10 @@ class Window {
  public:
   explicit Window(Program& p) : p_(p) {}
 
-  // Each showing, on team slot `slot` holding CurrentTeam: the label, the players in the roster
-  // screen's row order (only those of the team) and the trade teams; no trade team chosen.
-  void Form_Activate(int slot, const std::string& rosterTeamLabel);
+  // Each showing, on team `team` held in team slot `slot`: the label, the players in the roster
+  // screen's row order (only those of the team) and the trade teams; no trade team chosen. The
+  // commands work on that slot and team.
+  void Form_Activate(int slot, int team, const std::string& rosterTeamLabel);
   void DisplayPlayers();
   void TeamList_Click(int row);
 
@@ -51,6 +52,7 @@ class Window {
 
   Program& p_;
   int slot_ = 1;
+  int team_ = 0;
   View view_;
   std::vector<int> playerSlots_;
   std::vector<int> tradeTeams_;

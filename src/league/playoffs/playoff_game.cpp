@@ -27,6 +27,14 @@ bool Decided(const PlayoffRecord& r, int b, int s) {
   return r.AwayWins(b, s) >= wins || r.HomeWins(b, s) >= wins;
 }
 
+// Leaves SlotIndex at the home side and CurrentTeam at its team, as loading the two sides left them: the
+// game's set-up goes on from them, and the game screen's bench grid shows that team's logo for a player
+// without a photo.
+void LeaveHomeSide(Program& p) {
+  p.teamSlots.SlotIndex = SideNumber(Side::Home);
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[static_cast<std::size_t>(Side::Home)];
+}
+
 // Checks, dating and the game's values, up to both teams loaded and the game set up. Gives false when
 // refused or declined.
 SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay) {
@@ -71,11 +79,9 @@ SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay) {
   const int month = r.GameMonths(b, s, game);
   setup::SetPlayoffGameDate(p, p.league.Teams.at(static_cast<std::size_t>(visitor)).SeasonYear + 1, month,
                             CalendarMonth(month), r.GameDays(b, s, game));
-  for (Side side : kSides) {
-    p.teamSlots.SlotIndex = SideNumber(side);
-    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+  for (Side side : kSides)
     ZQLOADTEAM::LoadTeam(p, SideNumber(side), p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]);
-  }
+  LeaveHomeSide(p);
   if (autoPlay) setup::PlayAsComputerGame(p);
   ZQGAMETOOLS::SetupGame(p);
   if (autoPlay) ZQGAMETOOLS::ClearDefenseSettings(p);

@@ -134,6 +134,7 @@ TEST_F(CardSampleLeagueTest, TheWebButtonOpensAnHttpsSearchForThePlayer) {
   ASSERT_TRUE(ZQMAINMENU::OpenPlayerCard(p, FirstPlayer(), {}));
   p.teamSlots.Player(1, 1).BaseYear = 2015;
   ui::ZQPLAYERCARD card(p);
+  card.SetSlot(p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
   QUrl opened;
   card.setUrlOpener([&](const QUrl& url) {
     opened = url;
@@ -216,6 +217,7 @@ TEST_F(CardFixtureLeagueTest, ThePlayedGamesLogAndItsBoxScoreAndTheGameRowDuring
   std::ofstream(root.file("logos/teamlogo.jpg")) << std::string(60, 'x');
   p.league.Teams[1].LogoFile.set("teamlogo.jpg");
   ui::ZQPLAYERCARD card(p);
+  card.SetSlot(p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
   card.show();
   QApplication::processEvents();
   EXPECT_TRUE(card.LogoImage->isHidden());
@@ -249,6 +251,7 @@ TEST_F(CardFixtureLeagueTest, TheGridsHeadingsTakeTheTeamsColoursAndTheirCellsKe
   p.league.Teams[1].RoadForeColor = 0xFFFFFF;
   p.league.Teams[1].RoadBackColor = 0x0000C0;  // dark red
   ui::ZQPLAYERCARD card(p);
+  card.SetSlot(p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
   card.show();
   QApplication::processEvents();
   const QColor team(0xC0, 0, 0);
@@ -272,6 +275,7 @@ TEST_F(CardFixtureLeagueTest, TheInjuryLabelAndThePhotoOpenTheirEditorsAndTheCar
   p.teamSlots.CurrentTeam = 1;
   p.roster.SelectedPlayer = 2;
   ui::ZQPLAYERCARD card(p);
+  card.SetSlot(p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
   card.show();
   QApplication::processEvents();
   EXPECT_EQ(card.InjuryLabel->text(), "Healthy");
@@ -337,6 +341,36 @@ TEST_F(CardFixtureLeagueTest, AnOwnersCardIsShownAgainWithItsTabForTheNextPlayer
     card->Command1->click();
   });
   ui::ShowPlayerCard(p, &owner);
+  EXPECT_TRUE(seen);
+}
+
+// The card keeps the slot and the team it is opened on for every display while it shows, whatever the
+// loaded-team fields hold meanwhile.
+TEST_F(CardFixtureLeagueTest, TheCardKeepsTheSlotAndTheTeamItIsOpenedOn) {
+  p.session.flags.GameInProgress = false;
+  p.teamSlots.SlotIndex = 2;
+  p.teamSlots.CurrentTeam = 2;
+  p.roster.SelectedPlayer = 2;
+  const std::string city = p.league.Teams[1].City.trimmed();
+  ASSERT_NE(city, p.league.Teams[2].City.trimmed());
+  QWidget owner;
+  bool seen = false;
+  OnModal([&](QWidget* modal) {
+    auto* card = qobject_cast<ui::ZQPLAYERCARD*>(modal);
+    ASSERT_NE(card, nullptr);
+    const std::string name = p.teamSlots.Player(1, 2).LastName.trimmed();
+    EXPECT_EQ(card->CITYLabel->text().toStdString(), city);
+    EXPECT_TRUE(card->windowTitle().contains(QString::fromStdString(name)));
+    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.CurrentTeam = 3;
+    card->SSTab1->setCurrentIndex(1);
+    card->Activate();
+    EXPECT_EQ(card->CITYLabel->text().toStdString(), city);
+    EXPECT_TRUE(card->windowTitle().contains(QString::fromStdString(name)));
+    seen = true;
+    card->Command1->click();
+  });
+  ui::ShowPlayerCard(p, 1, 1, &owner);
   EXPECT_TRUE(seen);
 }
 

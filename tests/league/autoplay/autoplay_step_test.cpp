@@ -162,6 +162,22 @@ TEST_F(AutoPlayTest, AUserCoachedGameGoesThroughTheSetUpAndTheGameScreenAndEndsT
   }
 }
 
+// The game's two teams are loaded into their sides' slots, and the game screen opens with the home
+// team as the current team (its bench grid shows that team's logo for a player without a photo).
+TEST_F(AutoPlayTest, TheGameScreenOpensWithTheHomeTeamAsTheCurrentTeam) {
+  schedule({{3, 4, 11, 1, "HC"}});
+  p.league.LeagueRules.RosterLimit = 0;  // no side's actives are chosen before the game
+  p.teamSlots.CurrentTeam = 1;
+  int current = 0;
+  p.gameStart.ShowGameScreen = [&](Program& q) {
+    current = q.teamSlots.CurrentTeam;
+    EXPECT_EQ(q.teamSlots.SlotTeam[1], 3);
+    EXPECT_EQ(q.teamSlots.SlotTeam[2], 4);
+  };
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 4);  // the season's range
+  EXPECT_EQ(current, 4);
+}
+
 TEST_F(AutoPlayTest, NothingMarkedSaysSoAndARunWithNothingLeftEndsWithItsMessage) {
   schedule({{1, 2, 11, 3, "CC", "P"}});
   showDay(11, 3);

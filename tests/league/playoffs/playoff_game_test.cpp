@@ -92,4 +92,19 @@ TEST_F(PlayoffGameTest, AWatchedAutoGameThatNoScreenStartedIsPlayedThroughInFast
   }
 }
 
+// The game screen opens with the home team of the game as the current team (its bench grid shows that
+// team's logo for a player without a photo).
+TEST_F(PlayoffGameTest, TheGameScreenOpensWithTheHomeTeamAsTheCurrentTeam) {
+  PlayoffRecord& r = PairFinal();
+  AtThreeAll(r);
+  p.league.LeagueRules.RosterLimit = 0;  // no side's actives are chosen before the game
+  p.teamSlots.CurrentTeam = 3;
+  p.settings.QXsetup.WatchComputerGames = 1;
+  int current = 0;
+  p.gameStart.ShowGameScreen = [&](Program& q) { current = q.teamSlots.CurrentTeam; };
+  ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/true),
+            ZqPlayoffs2011::SeriesGameOutcome::Played);
+  EXPECT_EQ(current, 1);  // the home team is side 2 in game 7
+}
+
 }  // namespace

@@ -60,7 +60,8 @@ ZqModifyPlayer& PlayerEditor(Program& p, QWidget* owner, int slot, int place) {
 
 ZqMoveMultiplePlayers& MoveMultiplePlayers(Program& p, QWidget* owner, int slot) {
   ZqMoveMultiplePlayers& window = Kept<ZqMoveMultiplePlayers>(p, owner);
-  window.SetSlot(slot, ZQROSTER::TeamLabelText(p, slot, p.teamSlots.CurrentTeam));
+  const int team = p.teamSlots.CurrentTeam;
+  window.SetSlot(slot, team, ZQROSTER::TeamLabelText(p, slot, team));
   return window;
 }
 

@@ -48,7 +48,7 @@ ZqMoveMultiplePlayers::ZqMoveMultiplePlayers(Program& p, QWidget* parent)
 
 void ZqMoveMultiplePlayers::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  logic_.Form_Activate(slot_, teamLabel_);
+  logic_.Form_Activate(slot_, team_, teamLabel_);
   Draw();
 }
 

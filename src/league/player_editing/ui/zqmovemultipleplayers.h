@@ -19,9 +19,10 @@ class ZqMoveMultiplePlayers : public QDialog {
   Q_OBJECT
  public:
   explicit ZqMoveMultiplePlayers(Program& p, QWidget* parent = nullptr);
-  // The team slot shown and the roster screen's team label, for the next showing.
-  void SetSlot(int slot, const std::string& teamLabel) {
+  // The team slot shown, its team and the roster screen's team label, for the next showing.
+  void SetSlot(int slot, int team, const std::string& teamLabel) {
     slot_ = slot;
+    team_ = team;
     teamLabel_ = teamLabel;
   }
   ::ZqMoveMultiplePlayers::Window& logic() { return logic_; }
@@ -44,6 +45,7 @@ class ZqMoveMultiplePlayers : public QDialog {
   Program& p_;
   ::ZqMoveMultiplePlayers::Window logic_;
   int slot_ = 1;
+  int team_ = 0;
   std::string teamLabel_;
 };
 
