@@ -16,10 +16,10 @@ namespace {
 void NamePasser(Program& p, Side side, int place) {
   NarrationState& n = p.session.narration;
   // A surname cut by its field is told in full.
-  n.AssisterName = narrate::CompletedSurname(p, narrate::LastNameR(p, side, place));
+  pbp::AssignText(n.AssisterName, narrate::CompletedSurname(p, narrate::LastNameR(p, side, place)));
   const int d = Roll(p, 3);
   if (p.teamSlots.Player(side, place).UseFirstName == 1 && d <= 2)
-    n.AssisterName = narrate::FirstName(p, side, place);
+    pbp::AssignText(n.AssisterName, narrate::FirstName(p, side, place));
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ void TellPassToReceiver(Program& p) {
   const int slot = n.PassReceiverSlot;
   const Side off = p.session.game.OffenseSide;
   if (slot >= 1 && slot <= 5) {
-    n.CourtSlotNames[static_cast<std::size_t>(slot)] = narrate::LastName(p, off, OnCourt(p, off, slot));
+    pbp::AssignText(n.CourtSlotNames[static_cast<std::size_t>(slot)],
+                    narrate::LastName(p, off, OnCourt(p, off, slot)));
   }
   NarratePassToReceiver(p);
 }

@@ -189,7 +189,7 @@ void NarratePassToReceiver(Program& p) {
     NarrateDribble(p);
     BallSlotFromLineBefore(p);
   }
-  n.LastReceiverName = name;
+  pbp::AssignText(n.LastReceiverName, name);
 }
 
 void SetReceiverLocationPhrase(Program& p) {

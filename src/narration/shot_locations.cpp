@@ -79,9 +79,8 @@ void SetShotLocationPhrases(Program& p) {
     } else {
       continue;  // no option: the text stays as it was
     }
-    // Most draws leave a player the words he had: those are not copied again.
-    const std::string_view words = fromTable ? trimmed(text, trimBoth) : text;
-    if (out != words) pbp::AssignText(out, words);
+    // Most draws leave a player the words he had, or words as long: those are moved in place, inline.
+    pbp::AssignText(out, fromTable ? trimmed(text, trimBoth) : text);
   }
 }
 

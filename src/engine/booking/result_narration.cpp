@@ -72,7 +72,7 @@ void ApplyOutOfBounds(Program& p, const ZQDESCRIPTIONS::OutOfBoundsFacts& f) {
 void ApplyBallDefender(Program& p, const ZQDESCRIPTIONS::BallDefenderFacts& f) {
   PossessionState& s = p.session.possession;
   if (f.ballDefender) s.BallDefender = *f.ballDefender;
-  if (f.ballDefenderName) s.BallDefenderName = *f.ballDefenderName;
+  if (f.ballDefenderName) pbp::AssignText(s.BallDefenderName, *f.ballDefenderName);
 }
 
 void ApplyShotFacts(Program& p, const ZQDESCRIPTIONS::ShotFacts& f) {

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 
-#include "base/numtext.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/energy_rule.h"
 #include "engine/flow/game_tools.h"
@@ -15,18 +18,30 @@ void UpdatePlayerEnergy(Program& p, Side side, int player) {
 }
 
 std::string ClockText(int c, bool displayTenths) {
-  const int m = static_cast<int>(numtext::Int(c / 600.0));
-  int s = static_cast<int>(numtext::Int((c - 600.0 * m) / 10));
-  const int d = c - 600 * m - 10 * s;
+  // Written into a buffer and made a text once: minutes (when 1 or more) and ":", two digits of
+  // seconds, ".d" under two minutes with tenths shown; ":ss" under one minute with them hidden.
+  // Worked in 64 bits, so that no reading overflows.
+  std::int64_t m = c / 600;  // the floor of c / 600
+  if (c % 600 < 0) --m;
+  const std::int64_t rest = c - 600 * m;  // 0..599
+  std::int64_t s = rest / 10;
+  const std::int64_t d = rest - 10 * s;
   if (!displayTenths && s == 0 && d > 0) s = 1;
-  const std::string minutes = m < 1 ? "" : std::to_string(m) + ":";
-  const std::string seconds = s == 0 ? "00" : s <= 9 ? "0" + std::to_string(s) : std::to_string(s);
-  if (displayTenths) {
-    std::string text = minutes + seconds;
-    if (m < 2) text += "." + std::to_string(d);
-    return text;
+  char text[32];
+  char* out = text;
+  if (m >= 1) {
+    out = std::to_chars(out, text + sizeof text, m).ptr;
+    *out++ = ':';
+  } else if (m == 0 && !displayTenths) {
+    *out++ = ':';
   }
-  return m == 0 ? ":" + seconds : minutes + seconds;
+  *out++ = static_cast<char>('0' + s / 10);
+  *out++ = static_cast<char>('0' + s % 10);
+  if (displayTenths && m < 2) {
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + d);
+  }
+  return std::string(text, static_cast<std::size_t>(out - text));
 }
 
 }  // namespace ZQclock

@@ -11,6 +11,7 @@
 
 #include "base/fixed_text.h"
 #include "base/numtext.h"
+#include "narration/pbp_lines.h"
 #include "narration/player_names.h"
 #include "program/program.h"
 #include "program/text_field.h"
@@ -84,9 +85,10 @@ inline const TeamRecord& TeamOf(const Program& p, Side side) {
 }
 
 // out = the last name without trailing blanks of the player at `place` of `side`, from the narration's
-// kept names (made again only when the record's bytes changed). One copy of the code for every caller.
+// kept names (made again only when the record's bytes changed). One copy of the code for every caller;
+// the name is moved into `out`'s own storage inline (mostly the name it already held, or one as long).
 [[gnu::noinline]] inline void AssignLastNameR(std::string& out, Program& p, Side side, int place) {
-  out = narrate::LastNameR(p, side, place);
+  pbp::AssignText(out, narrate::LastNameR(p, side, place));
 }
 
 // The one character of a one-character text field ("P", "C", "W", "D", ...).

@@ -21,7 +21,9 @@ TEST(ClockText, ReadsMinutesSecondsAndTenthsAsTheDisplayShowsThem) {
   const Case cases[] = {{653, true, "1:05.3"}, {653, false, "1:05"},   {4, true, "00.4"},
                         {4, false, ":01"},     {73, true, "07.3"},     {73, false, ":07"},
                         {1200, true, "2:00"},  {7199, false, "11:59"}, {600, true, "1:00.0"},
-                        {0, false, ":00"},     {150, false, ":15"}};
+                        {0, false, ":00"},     {150, false, ":15"},    {1205, false, "2:01"},
+                        {1205, true, "2:00"},  {1199, true, "1:59.9"}, {72000, false, "120:00"},
+                        {-5, false, "59"},     {-5, true, "59.5"}};
   for (const Case& c : cases) EXPECT_EQ(ZQclock::ClockText(c.tenths, c.tenthsShown), c.text) << c.tenths;
 }
 
