@@ -3,6 +3,7 @@
 #include <sys/random.h>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -80,6 +81,20 @@ std::string LeagueJournalKey(const Program& p) {
 base::RollbackJournal* LeagueFolderJournal(const Program& p) {
   base::RollbackJournal* journal = p.journal.OpenJournal;
   return journal && journal->IsOwnFolder(p.folders.LeagueFolder) ? journal : nullptr;
+}
+
+bool JournalKnowsFile(const base::RollbackJournal* journal, const base::RecordFile& file) {
+  return journal != nullptr && journal->KnownContents(file.path()) != nullptr;
+}
+
+void ReadSlotUnlessHeld(base::RecordFile& file, const base::RollbackJournal* journal, std::int64_t n,
+                        void* dest, std::size_t size) {
+  const std::string* known = journal != nullptr && n >= 1 ? journal->KnownContents(file.path()) : nullptr;
+  if (known != nullptr) {
+    const std::uint64_t at = static_cast<std::uint64_t>(n - 1) * file.recordLength();
+    if (at + size <= known->size() && std::memcmp(known->data() + at, dest, size) == 0) return;
+  }
+  file.read(n, dest, size);
 }
 
 std::vector<std::string> LeagueJournalFolders(const std::string& leagueFolder, const std::string& dataRoot) {

@@ -3,6 +3,8 @@
 // covers the league folder and the data root, where a booking writes the all-time record book.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +12,9 @@
 struct Program;
 
 namespace base {
+class RecordFile;
 class RollbackJournal;
-}
+}  // namespace base
 
 namespace storage {
 
@@ -64,6 +67,15 @@ class LeagueJournalScope {
 // a reader of league files gives it to its record file, which then takes the contents the journal
 // knows instead of reading the file.
 base::RollbackJournal* LeagueFolderJournal(const Program& p);
+
+// Whether `journal` (null for none) knows the bytes of `file`: its reads through the journal then take
+// them from memory, so that reading a run of its slots into a buffer first only copies them once more.
+bool JournalKnowsFile(const base::RollbackJournal* journal, const base::RecordFile& file);
+// Reads `size` bytes of slot n of `file`, which reads through `journal`, into dest as file.read does;
+// where the journal knows the slot's bytes and dest already holds them (a record loaded again as its
+// last save left it), dest is left as it is, the copy changing nothing.
+void ReadSlotUnlessHeld(base::RecordFile& file, const base::RollbackJournal* journal, std::int64_t n,
+                        void* dest, std::size_t size);
 
 // The folders the journal of the league in `leagueFolder` covers: that folder, and the data root when
 // it is another folder.

@@ -297,9 +297,12 @@ void FixUpTeamRecord(Program& p, int team, std::span<const CoachArenaDefault> co
 void LoadGamePlan(Program& p, LoadedSlot at) {
   const int team = at.team;
   {
+    base::RollbackJournal* journal = storage::LeagueFolderJournal(p);
     base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kGamePlanFileName),
-                          kGamePlanRecordLength, storage::LeagueFolderJournal(p));
-    file.readRecord(team, p.teamSlots.GamePlans.at(static_cast<std::size_t>(team)));
+                          kGamePlanRecordLength, journal);
+    // The plan's 12 KB are most often as the team's last save left them.
+    GamePlanRecord& plan = p.teamSlots.GamePlans.at(static_cast<std::size_t>(team));
+    storage::ReadSlotUnlessHeld(file, journal, team, &plan, sizeof plan);
   }
   FixUpGamePlan(p, at);
 }

@@ -23,11 +23,13 @@ constexpr int kRosterRunSlots = 60;
 
 // Reads each filled roster place's player and runs the per-player stages on it.
 void LoadRosterPlayers(Program& p, LoadedSlot at) {
+  base::RollbackJournal* journal = storage::LeagueFolderJournal(p);
   base::RecordFile players(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName),
-                           kPlayerRecordLength, storage::LeagueFolderJournal(p));
+                           kPlayerRecordLength, journal);
   TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(at.team));
   // The roster's records, from the lowest player number to the highest, in one read when they lie close
-  // together; the file is not written while the team loads.
+  // together; the file is not written while the team loads. Records the journal knows are read from its
+  // bytes one by one, as one read would only copy them once more.
   int lowest = kMaxPlayerRecord + 1, highest = 0;
   for (int place = 1; place <= 30; ++place) {
     const int entry = t.Roster[place];
@@ -36,7 +38,7 @@ void LoadRosterPlayers(Program& p, LoadedSlot at) {
     highest = std::max(highest, entry);
   }
   base::SlotRun run;
-  run.load(players, lowest, highest, kRosterRunSlots);
+  if (!storage::JournalKnowsFile(journal, players)) run.load(players, lowest, highest, kRosterRunSlots);
   for (int place = 1; place <= 30; ++place) {
     const int entry = t.Roster[place];
     if (entry < 1) continue;

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "program/program.h"
+#include "storage/league_journal.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
@@ -332,6 +334,36 @@ TEST_F(TeamLoaderTest, APhotoNameInASubfolderOfThePhotoFolderIsKeptThroughALoadA
 TEST_F(TeamLoaderTest, AFileErrorGoesToTheCaller) {
   p.folders.LeagueFolder.clear();
   EXPECT_THROW(load(5), base::FileError);
+}
+
+// Under a journal that knows the league files, a team loads from the bytes it knows just as from the
+// files, whatever the team's plan in memory holds before: nothing, the plan as the file holds it, or
+// that plan with a byte changed deep inside it.
+TEST_F(TeamLoaderTest, UnderAJournalThatKnowsTheFilesATeamLoadsAsFromTheFiles) {
+  p.rng.seed(7);
+  load(5);
+  const GamePlanRecord plan = p.teamSlots.GamePlans[5];
+  const PlayerRecord first = at(1), fourth = at(4);
+  GamePlanRecord filePlan{};
+  base::RecordFile(league.file(kGamePlanFileName), kGamePlanRecordLength).readRecord(5, filePlan);
+  GamePlanRecord changedPlan = filePlan;
+  reinterpret_cast<unsigned char*>(&changedPlan)[sizeof changedPlan - 24] ^= 1;
+  const GamePlanRecord* const befores[] = {nullptr, &filePlan, &changedPlan};
+  for (int step = 0; step < 3; ++step) {
+    const GamePlanRecord* before = befores[step];
+    Program again;
+    again.folders.LeagueFolder = league.path();
+    again.rng.seed(7);
+    if (before) again.teamSlots.GamePlans[5] = *before;
+    storage::LeagueJournalScope scope(again);
+    for (const char* name : {kGamePlanFileName, kPlayerFileName})
+      scope.journal().KnowWholeFile(league.file(name));
+    LoadTeam(again, 1, 5);
+    EXPECT_TRUE(SameBytes(again.teamSlots.GamePlans[5], plan)) << step;
+    EXPECT_TRUE(SameBytes(again.teamSlots.Player(1, 1), first)) << step;
+    EXPECT_TRUE(SameBytes(again.teamSlots.Player(1, 4), fourth)) << step;
+    scope.Commit();
+  }
 }
 
 }  // namespace

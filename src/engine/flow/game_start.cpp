@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "postgame/box_tools.h"
 #include "postgame/results_update.h"
 #include "program/coach_draws.h"
+#include "program/game_log.h"
+#include "program/game_session.h"
 #include "storage/random_number.h"
 #include "storage/records/phrase_record.h"
 #include "storage/records/schedule_record.h"
@@ -89,12 +93,43 @@ std::string SeriesLine(const Program& p, const PlayoffSeriesState& s) {
 
 }  // namespace
 
+namespace {
+
+// A fresh session with its event log and scoring plays held apart, so that copying the session copies
+// neither: the log's 140 KB are put back only where the last game wrote them.
+struct FreshSession {
+  GameSession session;
+  std::vector<EventLogEntry> eventLog = std::move(session.log.EventLog);
+  std::vector<ScoringPlayEntry> scoringPlays = std::move(session.log.ScoringPlays);
+};
+
+// Makes `table` hold the entries of `fresh`, block by block: a block that already holds the fresh bytes
+// is left as it is. A game writes the log's first entries only, so most of it stays as fresh.
+template <class Entry>
+void ResetTable(std::vector<Entry>& table, const std::vector<Entry>& fresh) {
+  static_assert(std::is_trivially_copyable_v<Entry>);
+  if (table.size() != fresh.size()) {
+    table = fresh;
+    return;
+  }
+  constexpr std::size_t kBlock = 2048;
+  auto* to = reinterpret_cast<unsigned char*>(table.data());
+  const auto* from = reinterpret_cast<const unsigned char*>(fresh.data());
+  const std::size_t size = fresh.size() * sizeof(Entry);
+  for (std::size_t at = 0; at < size; at += kBlock) {
+    const std::size_t n = std::min(kBlock, size - at);
+    if (std::memcmp(to + at, from + at, n) != 0) std::memcpy(to + at, from + at, n);
+  }
+}
+
+}  // namespace
+
 // A fresh session's values are copied over the last session rather than a session built in its place:
 // the copy keeps the storage of the last game's texts and tables, so that the steps of the next game do
 // not allocate them again, and no whole session (some 95 KB) is built and moved each game. The fresh
 // values are made once, by the session's own defaults.
 void NewGameSession(Program& p) {
-  static const GameSession kFresh;
+  static const FreshSession kFresh;
   GameSession& s = p.session;
   // What outlives the game is taken out before the copy and put back after it.
   const bool playoffMode = s.flags.PlayoffMode;
@@ -110,7 +145,14 @@ void NewGameSession(Program& p) {
   const bool testTools = was.TestToolsFrameVisible;
   const int ratingsCheck = was.DefenseRatingsCheck;
   const auto reboundTally = s.coach.ReboundStateTally;
-  s = kFresh;
+  // The log's tables are taken out over the copy (which leaves them empty) and reset where they differ.
+  std::vector<EventLogEntry> eventLog = std::move(s.log.EventLog);
+  std::vector<ScoringPlayEntry> scoringPlays = std::move(s.log.ScoringPlays);
+  s = kFresh.session;
+  ResetTable(eventLog, kFresh.eventLog);
+  ResetTable(scoringPlays, kFresh.scoringPlays);
+  s.log.EventLog = std::move(eventLog);
+  s.log.ScoringPlays = std::move(scoringPlays);
   s.flags.PlayoffMode = playoffMode;
   s.flow.EndShown = endShown;
   s.flow.RunPlayStep = std::move(runPlayStep);

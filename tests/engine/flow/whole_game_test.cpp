@@ -200,9 +200,23 @@ TEST_F(FixtureLeagueTest, ANewSessionAfterAGameHoldsAFreshSessionsValuesButTheCa
   PlayComputerGame(p);
   ASSERT_TRUE(p.session.game.GameOver);
   ASSERT_GT(steps, 100);
+  ASSERT_GT(p.session.log.EventLogCount, 100);
+  ASSERT_GT(p.session.log.ScoringPlayCount, 50);
+  // The last entries too, as a resumed or a peer's game writes an entry where its count stands.
+  p.session.log.EventLog.back().ResultCode.set("2");
+  p.session.log.ScoringPlays.back().Scorer = 9;
+  const EventLogEntry* logStorage = p.session.log.EventLog.data();
   ZQGAMETOOLS::NewGameSession(p);
   const auto fresh = std::make_unique<GameSession>();
   const GameSession& now = p.session;
+  // The log's tables hold the fresh bytes from first entry to last, in the storage they had.
+  auto sameBytes = [](const auto& table, const auto& freshTable) {
+    return table.size() == freshTable.size() &&
+           std::memcmp(table.data(), freshTable.data(), table.size() * sizeof(table[0])) == 0;
+  };
+  EXPECT_TRUE(sameBytes(now.log.EventLog, fresh->log.EventLog));
+  EXPECT_TRUE(sameBytes(now.log.ScoringPlays, fresh->log.ScoringPlays));
+  EXPECT_EQ(now.log.EventLog.data(), logStorage);
   EXPECT_EQ(now.game.Score, fresh->game.Score);
   EXPECT_EQ(now.game.Period, fresh->game.Period);
   EXPECT_EQ(now.game.GameOver, fresh->game.GameOver);
