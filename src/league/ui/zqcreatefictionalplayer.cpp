@@ -95,7 +95,10 @@ ZqCreateFictionalPlayer::ZqCreateFictionalPlayer(Program& p, QWidget* parent) : 
   QualityPlayerList->setCurrentText("Veteran/Rookie Mix");
 }
 
-void ZqCreateFictionalPlayer::ShowModal() { exec(); }
+void ZqCreateFictionalPlayer::ShowModal() {
+  cardSlot_ = 0;
+  exec();
+}
 
 void ZqCreateFictionalPlayer::reject() { done(QDialog::Rejected); }
 
@@ -166,6 +169,8 @@ void ZqCreateFictionalPlayer::CreateCommandClick() {
   unsetCursor();
   // A run of one player shows his card.
   if (created.show && created.slot >= 1 && created.slot <= 3 && created.place >= 1 && created.place <= 31) {
+    cardSlot_ = created.slot;
+    // The player card reads its slot from the team slots.
     p_.teamSlots.SlotIndex = created.slot;
     p_.roster.SelectedPlayer = static_cast<std::int16_t>(created.place);
     ShowPlayerCard(p_, this);

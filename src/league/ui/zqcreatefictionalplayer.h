@@ -29,6 +29,9 @@ class ZqCreateFictionalPlayer : public QDialog {
   void SetOpening(Opening opening) { opening_ = opening; }
   // Shows the window modally; returns when it hides.
   void ShowModal();
+  // The slot of the player whose card the showing's last run of one player showed, 0 when none did:
+  // the team window goes on with that slot.
+  int CardSlot() const { return cardSlot_; }
 
   QGroupBox* Frame1 = nullptr;
   QComboBox* MaxAssignList = nullptr;
@@ -60,6 +63,7 @@ class ZqCreateFictionalPlayer : public QDialog {
 
   Program& p_;
   Opening opening_ = Opening::MainWindow;
+  int cardSlot_ = 0;
 };
 
 }  // namespace ui

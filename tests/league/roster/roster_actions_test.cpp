@@ -227,7 +227,7 @@ TEST_F(RosterActionsTest, DraftPlayerNeedsAFreePlaceAndSavesTheTeamForTheDraftRo
 }
 
 TEST_F(RosterActionsTest, TheTeamEditorGivesTheRosterItsSlotAndTeamBack) {
-  const ZQROSTER::HeldTeam held = ZQROSTER::MODIFYTEAMMENU_Click(p, 9);
+  const ZQROSTER::RosterTeam held = ZQROSTER::MODIFYTEAMMENU_Click(p, 1, kTeam, 9);
   EXPECT_EQ(p.settings.QXsetup.RosterTab, 9);
   p.teamSlots.SlotIndex = 2;
   p.teamSlots.CurrentTeam = 300;
@@ -240,10 +240,10 @@ TEST_F(RosterActionsTest, TheTeamEditorClosedDuringAGameHasTheGameScreenReloadIt
   auto owned = std::make_unique<testsupport::RecordingPresentation>();
   testsupport::RecordingPresentation& screen = *owned;
   p.presentation = std::move(owned);
-  ZQROSTER::TeamEditorDone(p, ZQROSTER::MODIFYTEAMMENU_Click(p, 0));
+  ZQROSTER::TeamEditorDone(p, ZQROSTER::MODIFYTEAMMENU_Click(p, 1, kTeam, 0));
   EXPECT_TRUE(screen.calls.empty());
   p.session.flags.GameInProgress = true;
-  ZQROSTER::TeamEditorDone(p, ZQROSTER::MODIFYTEAMMENU_Click(p, 0));
+  ZQROSTER::TeamEditorDone(p, ZQROSTER::MODIFYTEAMMENU_Click(p, 1, kTeam, 0));
   EXPECT_EQ(screen.calls, (std::vector<std::string>{"court image", "refresh"}));
 }
 
