@@ -302,7 +302,9 @@ void DraftDone(Program& p, const RosterTeam& shown) {
   ZQLOADTEAM::LoadTeam(p, shown.Slot, shown.Team);
 }
 
-void CreateFictionalPlayerMenu_Click(Program& p) { ::ZqCreateFictionalPlayer::OpenFromTeamWindow(p); }
+void CreateFictionalPlayerMenu_Click(Program& p, int team) {
+  ::ZqCreateFictionalPlayer::OpenFromTeamWindow(p, team);
+}
 
 void FictionalPlayersDone(Program& p, int slot, int team) {
   if (!ShownTeamIsLeagueTeam(slot, team)) return;

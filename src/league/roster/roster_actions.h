@@ -72,9 +72,9 @@ void TeamEditorDone(Program& p, const RosterTeam& held);
 bool DRAFTMENU_Click(Program& p, int slot, int team);
 void DraftDone(Program& p, const RosterTeam& shown);
 
-// "Create Fictional Player(s)": the empty roster entries counted for the fictional-player window.
-// FictionalPlayersDone saves the slot's team with the players the window gave it.
-void CreateFictionalPlayerMenu_Click(Program& p);
+// "Create Fictional Player(s)": the empty roster entries of team `team` counted for the fictional-player
+// window. FictionalPlayersDone saves the slot's team with the players the window gave it.
+void CreateFictionalPlayerMenu_Click(Program& p, int team);
 void FictionalPlayersDone(Program& p, int slot, int team);
 
 }  // namespace ZQROSTER

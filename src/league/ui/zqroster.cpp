@@ -346,11 +346,11 @@ void ZQROSTER::BuildMenus() {
         [this] { Redrawn(::ZQROSTER::COPYPLAYER_Click(p_, Slot(), Team())); });
   Entry(PLAYERMENU, "ImportPlayerMenu", "Import Player", hook(children_.ImportPlayer));
   Entry(PLAYERMENU, "CreateFictionalPlayerMenu", "Create Fictional Player(s)", [this] {
-    ::ZQROSTER::CreateFictionalPlayerMenu_Click(p_);
+    ::ZQROSTER::CreateFictionalPlayerMenu_Click(p_, Team());
     Child([this] {
       // The window that the main window keeps (this window where there is none).
       auto& window = platform::KeptChild<ZqCreateFictionalPlayer>(platform::SharedKeeper(this), p_);
-      window.SetOpening(ZqCreateFictionalPlayer::Opening::TeamWindow);
+      window.SetOpening(ZqCreateFictionalPlayer::Opening::TeamWindow, Slot(), Team());
       window.ShowModal();
       // A run of one player showed his card: the roster goes on with the slot the card was shown for.
       if (window.CardSlot() != 0) shown_.Slot = window.CardSlot();

@@ -65,7 +65,7 @@ class ZQROSTER : public QDialog {
   // Shows the roster window modally for team `team` held in slot `slot`; returns when it is hidden or
   // closed.
   static void ShowFor(Program& p, int slot, int team, QWidget* owner);
-  // The same for the team its opener has left in the team slots (CurrentTeam in slot SlotIndex).
+  // The same for the team its opener has left in the team slots.
   static void ShowFor(Program& p, QWidget* owner);
 
   // The activation: menus, lists and the last tab, then everything drawn for the team.

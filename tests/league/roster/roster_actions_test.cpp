@@ -214,7 +214,7 @@ TEST_F(RosterActionsTest, DraftPlayerNeedsAFreePlaceAndSavesTheTeamForTheDraftRo
   ASSERT_TRUE(ZQROSTER::DRAFTMENU_Click(p, 1, kTeam));
   EXPECT_EQ(p.draft.DraftPickTeam, kTeam);
   EXPECT_EQ(rosterEntryInFile(2), 102);
-  ZQROSTER::CreateFictionalPlayerMenu_Click(p);
+  ZQROSTER::CreateFictionalPlayerMenu_Click(p, kTeam);
   EXPECT_EQ(p.fiction.OpenRosterSlots, 27);
   for (int place = 4; place <= 30; ++place) place_(place, kTeam, 100 + place);
   p.draft.DraftPickTeam = 0;
@@ -222,7 +222,7 @@ TEST_F(RosterActionsTest, DraftPlayerNeedsAFreePlaceAndSavesTheTeamForTheDraftRo
   EXPECT_EQ(prompts->shown.back().text, "Springfield has a full roster!");
   EXPECT_EQ(prompts->shown.back().title, "Springfield has a full roster!");
   EXPECT_EQ(p.draft.DraftPickTeam, 0);
-  ZQROSTER::CreateFictionalPlayerMenu_Click(p);
+  ZQROSTER::CreateFictionalPlayerMenu_Click(p, kTeam);
   EXPECT_EQ(p.fiction.OpenRosterSlots, 0);
 }
 
