@@ -462,6 +462,40 @@ TEST_F(ZqRosterTest, CreateFictionalPlayersFindsTheChoicesAsTheyWereLeft) {
 
 // The menu bar stands above the roster, tall enough to be seen and clicked: a click on a title opens
 // its menu, and a click on an entry runs it.
+// A fictional player created from the roster joins its team on the lowest empty place; his card is
+// shown, and the roster saves its team with him once the window is done.
+TEST_F(ZqRosterTest, AFictionalPlayerCreatedFromTheRosterIsSavedWithItsTeam) {
+  openSampleLeague();
+  const int team = 3;
+  int place = 0;
+  for (int k = 30; k >= 1; --k)
+    if (TeamInFile(p, team).Roster[k] == 0) place = k;
+  ASSERT_GT(place, 0);
+  bool carded = false;
+  const bool shown = openRoster(team, [&](ui::ZQROSTER& roster) {
+    QTimer::singleShot(0, [&] {
+      auto* fiction = qobject_cast<ui::ZqCreateFictionalPlayer*>(QApplication::activeModalWidget());
+      ASSERT_NE(fiction, nullptr);
+      fiction->PositionPlayerList->setCurrentText("PG");
+      fiction->QualityPlayerList->setCurrentText("Rookie Mix");
+      // The card of the new player opens over the window.
+      QTimer::singleShot(0, [&] {
+        QWidget* card = QApplication::activeModalWidget();
+        carded = card != nullptr && card->objectName() == "ZQPLAYERCARD";
+        if (card != nullptr) card->close();
+      });
+      fiction->CreateCommand->click();
+    });
+    roster.MenuEntry("CreateFictionalPlayerMenu")->trigger();
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(carded);
+  const int id = TeamInFile(p, team).Roster[place];
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(+PlayerInFile(p, id).TeamNumber, team);
+}
+
 TEST_F(ZqRosterTest, TheMenuBarIsShownAndAMouseClickOnItsTitleAndEntryRunsTheEntry) {
   openSampleLeague();
   const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
