@@ -16,8 +16,8 @@ FictionOpeningSaved FbFictionOnePlayerCommand_Click(Program& p) {
 
 void RestoreAfterFiction(Program& p, const FictionOpeningSaved& saved) {
   TeamSlots& ts = p.teamSlots;
-  ts.CurrentTeam = saved.CurrentTeam;
-  ts.SlotIndex = saved.SlotIndex;
+  ts.CurrentTeam = saved.Team;
+  ts.SlotIndex = saved.Slot;
   ts.SlotTeam[1] = saved.SlotTeam1;
   p.roster.SelectedPlayer = saved.SelectedPlayer;
 }

@@ -11,8 +11,8 @@ namespace ZqMakersToolForm {
 // The team-slot values the opening changes, so that they can be put back when the window closes: the
 // slot keeps the team whose players it holds.
 struct FictionOpeningSaved {
-  int CurrentTeam = 0;
-  int SlotIndex = 0;
+  int Team = 0;
+  int Slot = 0;
   std::int16_t SlotTeam1 = 0;
   std::int16_t SelectedPlayer = 0;
 };

@@ -245,7 +245,7 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   f.FictionChosenPosition = static_cast<std::int16_t>(r.position);
   f.FictionQuality = static_cast<std::int16_t>(r.quality);
   f.FictionRosterLimit = static_cast<std::int16_t>(r.maxPerTeam);
-  if (f.FictionQuantity > 0) ZqFictionTools::CreateFictionalPlayers(p, false);
+  if (f.FictionQuantity > 0) ZqFictionTools::CreateFictionalPlayers(p);
   p.teamSlots.CurrentTeam = kFreeAgentTeam;
 
   if (r.generateSchedule) GenerateNewLeagueSchedule(p);

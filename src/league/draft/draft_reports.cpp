@@ -101,8 +101,6 @@ std::vector<std::string> TeamSnapshotLines(Program& p, int team) {
   std::vector<std::string> lines;
   if (team < 1 || team > kLeagueTeams) return lines;
   TeamSlots& ts = p.teamSlots;
-  const int held = ts.CurrentTeam;
-  ts.CurrentTeam = team;
   ts.SlotIndex = 3;
   ts.SlotTeam[3] = static_cast<std::int16_t>(team);
   ZQLOADTEAM::LoadTeam(p, 3, team);
@@ -125,7 +123,6 @@ std::vector<std::string> TeamSnapshotLines(Program& p, int team) {
     }
     if (listed && position < 5) lines.push_back(std::string(99, '-'));
   }
-  ts.CurrentTeam = held;
   return lines;
 }
 

@@ -21,9 +21,9 @@ std::vector<std::string> FreeAgentListLines(const AgentGrid& grid, const std::ve
 // lines for the logged players not listed under a pick.
 std::vector<std::string> DraftReportLines(const Program& p, int team);
 
-// The snapshot of team `team`, loaded into slot 3 (CurrentTeam kept): by position PG..C, players by
-// games most first, with games, minutes, assists, rebounds and points a game; a line of hyphens between
-// positions that listed players, none after the centres.
+// The snapshot of team `team`, loaded into slot 3, which it leaves in SlotIndex: by position PG..C,
+// players by games most first, with games, minutes, assists, rebounds and points a game; a line of hyphens
+// between positions that listed players, none after the centres.
 std::vector<std::string> TeamSnapshotLines(Program& p, int team);
 
 // The snapshot's heading: the figures in the order the lines give them.

@@ -28,6 +28,63 @@ int NeediestTeam(const Program& p, int position) {
   return chosen;
 }
 
+// The run; `rosterMode`: onto team `team` of slot `slot`, the team window's.
+CreatedCard CreatePlayers(Program& p, bool rosterMode, int slot, int team) {
+  FictionState& f = p.fiction;
+  TeamSlots& ts = p.teamSlots;
+  if (rosterMode) {
+    // The ratings rate the players for CurrentTeam.
+    ts.CurrentTeam = team;
+  } else {
+    ComputeTeamNeeds(p);
+  }
+  const bool leagueTeam = team >= 1 && team <= kLeagueTeams;
+
+  GeneratedPlayer last;
+  for (int n = 1; n <= f.FictionQuantity; ++n) {
+    if (f.FictionChosenPosition == 0) f.FictionPosition = static_cast<std::int16_t>(Draw(p, 5));
+
+    GenerateTarget target;
+    target.rosterMode = rosterMode;
+    if (rosterMode) {
+      // The team's lowest empty roster place; with none left the player becomes a free agent.
+      target.team = team;
+      target.slot = slot;
+      target.place = 0;
+      if (leagueTeam) {
+        const TeamRecord& record = p.league.Teams[static_cast<std::size_t>(team)];
+        for (int place = 30; place >= 1; --place) {
+          if (record.Roster[place] == 0) target.place = place;
+        }
+        if (target.place == 0) target.team = kFreeAgentTeam;
+      }
+    } else {
+      target.team = NeediestTeam(p, f.FictionPosition);
+      // The ratings rate the player for CurrentTeam; the team needs left slot 1 in SlotIndex.
+      ts.CurrentTeam = target.team;
+      target.slot = ts.SlotIndex;
+      target.place = 1;
+    }
+
+    last = GenerateFictionalPlayer(p, target);
+    if (last.outcome != GenerateOutcome::Created) return {};
+  }
+
+  if (f.NewLeagueBatch) return {};
+  if (f.FictionQuantity == 1) return {last.slot > 0, last.slot, last.place};
+  if (f.FictionQuantity < 1) return {};
+
+  const std::string quantity = std::to_string(f.FictionQuantity);
+  std::string text =
+      quantity + " Players Created:\r\rAssigned To Teams: " + std::to_string(f.AssignedPlayerCount);
+  if (rosterMode && leagueTeam) {
+    text += " (" + p.league.Teams[static_cast<std::size_t>(team)].City.trimmed() + ")";
+  }
+  text += "\rFree Agents: " + std::to_string(f.FreeAgentCount);
+  p.prompts->Message(text, quantity + " Players Created!");
+  return {};
+}
+
 }  // namespace
 
 void ComputeTeamNeeds(Program& p) {
@@ -50,54 +107,10 @@ void ComputeTeamNeeds(Program& p) {
   }
 }
 
-CreatedCard CreateFictionalPlayers(Program& p, bool rosterMode) {
-  FictionState& f = p.fiction;
-  TeamSlots& ts = p.teamSlots;
-  if (!rosterMode) ComputeTeamNeeds(p);
+CreatedCard CreateFictionalPlayers(Program& p) { return CreatePlayers(p, false, 0, 0); }
 
-  GeneratedPlayer last;
-  for (int n = 1; n <= f.FictionQuantity; ++n) {
-    if (f.FictionChosenPosition == 0) f.FictionPosition = static_cast<std::int16_t>(Draw(p, 5));
-
-    GenerateTarget target;
-    target.rosterMode = rosterMode;
-    if (rosterMode) {
-      // The team's lowest empty roster place; with none left the player becomes a free agent.
-      target.team = ts.CurrentTeam;
-      target.slot = ts.SlotIndex;
-      target.place = 0;
-      const bool leagueTeam = ts.CurrentTeam >= 1 && ts.CurrentTeam <= kLeagueTeams;
-      if (leagueTeam) {
-        const TeamRecord& team = p.league.Teams[static_cast<std::size_t>(ts.CurrentTeam)];
-        for (int place = 30; place >= 1; --place) {
-          if (team.Roster[place] == 0) target.place = place;
-        }
-        if (target.place == 0) target.team = kFreeAgentTeam;
-      }
-    } else {
-      target.team = NeediestTeam(p, f.FictionPosition);
-      ts.CurrentTeam = target.team;
-      target.slot = ts.SlotIndex;
-      target.place = 1;
-    }
-
-    last = GenerateFictionalPlayer(p, target);
-    if (last.outcome != GenerateOutcome::Created) return {};
-  }
-
-  if (f.NewLeagueBatch) return {};
-  if (f.FictionQuantity == 1) return {last.slot > 0, last.slot, last.place};
-  if (f.FictionQuantity < 1) return {};
-
-  const std::string quantity = std::to_string(f.FictionQuantity);
-  std::string text =
-      quantity + " Players Created:\r\rAssigned To Teams: " + std::to_string(f.AssignedPlayerCount);
-  if (rosterMode && ts.CurrentTeam >= 1 && ts.CurrentTeam <= kLeagueTeams) {
-    text += " (" + p.league.Teams[static_cast<std::size_t>(ts.CurrentTeam)].City.trimmed() + ")";
-  }
-  text += "\rFree Agents: " + std::to_string(f.FreeAgentCount);
-  p.prompts->Message(text, quantity + " Players Created!");
-  return {};
+CreatedCard CreateFictionalPlayers(Program& p, int slot, int team) {
+  return CreatePlayers(p, true, slot, team);
 }
 
 }  // namespace ZqFictionTools

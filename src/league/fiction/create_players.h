@@ -18,14 +18,17 @@ struct CreatedCard {
   int place = 0;
 };
 
-// Creates p.fiction.FictionQuantity players of the request in p.fiction. With the team window open
-// (rosterMode) they join team CurrentTeam in its empty roster places in ascending order, in memory (the
-// window saves the team); a player past its empty places becomes a free agent. Otherwise each goes to
-// the league team in use, below FictionRosterLimit players, with the fewest weighted minutes at his
-// position (the lower player count, then the lower team number, among equals), or to free agency when
-// none qualifies. A run of several players ends with a report of the counts; a run of one asks the
-// caller to show the new player's card; a new league's run shows neither. A run stops when the
-// generator refuses (too few last names, a full player file).
-CreatedCard CreateFictionalPlayers(Program& p, bool rosterMode);
+// Creates p.fiction.FictionQuantity players of the request in p.fiction. Each goes to the league team
+// in use, below FictionRosterLimit players, with the fewest weighted minutes at his position (the lower
+// player count, then the lower team number, among equals), or to free agency when none qualifies; the
+// team chosen for each is left in CurrentTeam, for which the ratings rate him. A run of several players
+// ends with a report of the counts; a run of one asks the caller to show the new player's card; a new
+// league's run shows neither. A run stops when the generator refuses (too few last names, a full player
+// file).
+CreatedCard CreateFictionalPlayers(Program& p);
+// The same with the team window open on team `team` held in slot `slot`: the players join the team in
+// its empty roster places in ascending order, in memory (the window saves the team); a player past its
+// empty places becomes a free agent. The team is left in CurrentTeam, for which the ratings rate them.
+CreatedCard CreateFictionalPlayers(Program& p, int slot, int team);
 
 }  // namespace ZqFictionTools

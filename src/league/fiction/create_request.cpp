@@ -14,9 +14,8 @@ namespace {
 
 constexpr std::array<const char*, 6> kPositions = {"Mixed Positions", "PG", "SG", "SF", "PF", "C"};
 
-// The team being worked on when CurrentTeam names a league team (1..998), else nullptr.
-const TeamRecord* WorkedTeam(const Program& p) {
-  const int team = p.teamSlots.CurrentTeam;
+// The team being worked on when `team` names a league team (1..998), else nullptr.
+const TeamRecord* WorkedTeam(const Program& p, int team) {
   if (team <= 0 || team >= kFreeAgentTeam) return nullptr;
   return &p.league.Teams.at(static_cast<std::size_t>(team));
 }
@@ -54,9 +53,9 @@ void OpenFromMainWindow(Program& p) {
   p.teamSlots.CurrentTeam = kFreeAgentTeam;
 }
 
-void OpenFromTeamWindow(Program& p) {
+void OpenFromTeamWindow(Program& p, int worked) {
   int open = 0;
-  if (const TeamRecord* team = WorkedTeam(p)) {
+  if (const TeamRecord* team = WorkedTeam(p, worked)) {
     for (int place = 1; place <= 30; ++place) open += team->Roster[place] == 0 ? 1 : 0;
   }
   p.fiction.OpenRosterSlots = static_cast<std::int16_t>(open);
@@ -64,9 +63,9 @@ void OpenFromTeamWindow(Program& p) {
   p.fiction.FreeAgentCount = 0;
 }
 
-ActivationView Activate(Program& p, Opening opening) {
+ActivationView Activate(Program& p, Opening opening, int worked) {
   ActivationView view;
-  if (const TeamRecord* team = WorkedTeam(p)) {
+  if (const TeamRecord* team = WorkedTeam(p, worked)) {
     const int year = team->SeasonYear;
     if (year >= kFirstTeamYear && year <= kLastTeamYear) {
       view.fixedYear = year;
@@ -91,14 +90,14 @@ int QuantityOf(std::string_view text) {
   return static_cast<int>(numtext::RoundHalfEven(asked));
 }
 
-std::string StoreRequest(Program& p, const Choices& choices) {
+std::string StoreRequest(Program& p, const Choices& choices, int worked) {
   if (choices.position < 0) return "Please Select A Position!";
   if (choices.quality < 0) return "Please Select A Player Quality!";
   const int quantity = QuantityOf(choices.quantity);
   if (quantity < 1) return "Select A Quantity Of Players To Create!";
   if (quantity > kMaxQuantity) return "The Maximum Quantity Of Players To Create Is 5000!";
-  const TeamRecord* team = WorkedTeam(p);
-  if (p.teamSlots.CurrentTeam != kFreeAgentTeam && quantity > p.fiction.OpenRosterSlots) {
+  const TeamRecord* team = WorkedTeam(p, worked);
+  if (worked != kFreeAgentTeam && quantity > p.fiction.OpenRosterSlots) {
     return "A Maximum Of " + std::to_string(p.fiction.OpenRosterSlots) + " Players May Be Created For " +
            (team != nullptr ? team->City.trimmed() : std::string()) + "!";
   }

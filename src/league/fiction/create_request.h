@@ -12,8 +12,8 @@ struct Program;
 namespace ZqCreateFictionalPlayer {
 
 // Who opened the window. From the main window the players are spread over the league; from the team
-// window (the roster screen) they join its team, CurrentTeam; from the maker's data tools the window
-// stays open after each creation for another request.
+// window (the roster screen) they join its team; from the maker's data tools the window stays open
+// after each creation for another request.
 enum class Opening { MainWindow, TeamWindow, MakersTools };
 
 inline constexpr int kFirstListYear = 1920;
@@ -35,9 +35,9 @@ std::vector<std::string> QuantityEntries();  // QuantityPlayerList: "1".."99", "
 // The main window's command before it opens the window: the counts of the run start at 0 and the
 // players go to the league (CurrentTeam 999).
 void OpenFromMainWindow(Program& p);
-// The team window's command before it opens the window: OpenRosterSlots counts the empty roster
-// places 1..30 of CurrentTeam, and the counts of the run start at 0.
-void OpenFromTeamWindow(Program& p);
+// The team window's command before it opens the window on team `team`: OpenRosterSlots counts the
+// empty roster places 1..30 of the team, and the counts of the run start at 0.
+void OpenFromTeamWindow(Program& p, int team);
 
 // What every showing of the window sets.
 struct ActivationView {
@@ -45,9 +45,9 @@ struct ActivationView {
   bool singleQuantity = false;  // the team window: the quantity list selects "1"; no limit to choose
 };
 
-// A league team being worked on (CurrentTeam 1..998) whose season year lies within 1920..2100 fixes the
-// year: FictionYear becomes it.
-ActivationView Activate(Program& p, Opening opening);
+// The team worked on, `team`, when a league team (1..998) whose season year lies within 1920..2100,
+// fixes the year: FictionYear becomes it.
+ActivationView Activate(Program& p, Opening opening, int team);
 
 // The create button's caption after position `position` (list position, 0 mixed, 1..5 PG..C) is chosen;
 // `singleQuantity`: the quantity list has its first entry, "1", selected. Empty for no position.
@@ -70,9 +70,10 @@ struct Choices {
 // kMaxQuantity + 1.
 int QuantityOf(std::string_view text);
 
-// Checks the choices in order (position, quality, quantity, the team's empty roster places). A refusal
-// returns its message, to be shown with kRefusalTitle, and changes nothing; otherwise the request is
-// stored in p.fiction and the result is empty.
-std::string StoreRequest(Program& p, const Choices& choices);
+// Checks the choices in order (position, quality, quantity, the empty roster places of `team`, the team
+// worked on, unless it is the free agents). A refusal returns its message, to be shown with
+// kRefusalTitle, and changes nothing; otherwise the request is stored in p.fiction and the result is
+// empty.
+std::string StoreRequest(Program& p, const Choices& choices, int team);
 
 }  // namespace ZqCreateFictionalPlayer

@@ -65,6 +65,14 @@ std::string FirstAndLast(const PlayerRecord& player) {
   return player.FirstName.rtrimmed() + " " + player.LastName.rtrimmed();
 }
 
+// The roster counted again. The roster's slot is 1 or above once it has been drawn (its redraw counts
+// a slot of 0 as slot 1, and goes on with slot 1).
+int CountShownSlot(Program& p, int slot) {
+  const int counted = slot == 0 ? 1 : slot;
+  ZqGeneralManager::CountRosterAndPayroll(p, counted);
+  return counted;
+}
+
 // The number of records of the player file.
 int PlayerFileRecords(const Program& p) {
   base::RecordFile players(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName),
@@ -99,14 +107,13 @@ int CREATEPLAYER_Click(Program& p, int slot, int team) {
   if (!SaveChange(p, slot, team, "The player could not be created",
                   [&](base::RecordFile&) { ZqTransactions::FillNewPlayer(p, slot, place, team, id); }))
     return 0;
-  ZqGeneralManager::CountRosterAndPayroll(p);
+  CountShownSlot(p, slot);
   return place;
 }
 
-void CreatePlayerDone(Program& p, int team) {
-  // The count leaves a slot of 0 at 1, and the save takes the slot counted.
-  ZqGeneralManager::CountRosterAndPayroll(p);
-  SaveChange(p, p.teamSlots.SlotIndex, team, "The roster could not be saved", [](base::RecordFile&) {});
+void CreatePlayerDone(Program& p, int slot, int team) {
+  // The save takes the slot counted.
+  SaveChange(p, CountShownSlot(p, slot), team, "The roster could not be saved", [](base::RecordFile&) {});
 }
 
 bool COPYPLAYER_Click(Program& p, int slot, int team) {
@@ -140,7 +147,7 @@ bool COPYPLAYER_Click(Program& p, int slot, int team) {
       }))
     return false;
   ZQLOADTEAM::LoadTeam(p, slot, team);
-  ZqGeneralManager::CountRosterAndPayroll(p);
+  CountShownSlot(p, slot);
   return true;
 }
 
@@ -219,7 +226,7 @@ bool ActiveInactiveMenu_Click(Program& p, int slot, int team) {
   }
   p.roster.SelectedPlayer = 0;
   p.roster.HighlightedPlayer = 0;
-  ZqGeneralManager::CountRosterAndPayroll(p);
+  CountShownSlot(p, slot);
   return true;
 }
 
@@ -238,8 +245,8 @@ int TRADEPLAYER_Click(Program& p, int slot, int team) {
   return Highlighted(p, slot, team) == nullptr ? 0 : p.roster.SelectedPlayer;
 }
 
-void TradeDone(Program& p, int heldCurrentTeam) {
-  p.teamSlots.CurrentTeam = heldCurrentTeam;
+void TradeDone(Program& p, const RosterTeam& shown) {
+  LeaveSlotAndTeam(p, shown);
   p.roster.SelectedPlayer = 0;
 }
 
@@ -263,20 +270,19 @@ bool RosterGrid_DblClick(Program& p, int tab) {
   return true;
 }
 
-HeldTeam MODIFYTEAMMENU_Click(Program& p, int tab) {
+RosterTeam MODIFYTEAMMENU_Click(Program& p, int slot, int team, int tab) {
   if (tab >= 0 && tab <= 255) p.settings.QXsetup.RosterTab = static_cast<std::uint8_t>(tab);
   ZQLOAD::SaveSetup(p);
-  return {p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam};
+  return {slot, team};
 }
 
-void TeamEditorDone(Program& p, const HeldTeam& held) {
+void TeamEditorDone(Program& p, const RosterTeam& held) {
   // During a game the game screen shows the court picture the editor may have changed.
   if (p.session.flags.GameInProgress) {
     p.presentation->LoadCourtImage(p);
     p.presentation->RefreshGameScreen(p);
   }
-  p.teamSlots.SlotIndex = held.SlotIndex;
-  p.teamSlots.CurrentTeam = held.CurrentTeam;
+  LeaveSlotAndTeam(p, held);
 }
 
 bool DRAFTMENU_Click(Program& p, int slot, int team) {
@@ -290,14 +296,15 @@ bool DRAFTMENU_Click(Program& p, int slot, int team) {
   return SaveChange(p, slot, team, "The roster could not be saved", [](base::RecordFile&) {});
 }
 
-void DraftDone(Program& p, int slot, int savedCurrentTeam) {
-  TeamSlots& ts = p.teamSlots;
-  ts.CurrentTeam = savedCurrentTeam;
-  ts.SlotTeam[Ix(slot)] = static_cast<std::int16_t>(savedCurrentTeam);
-  ZQLOADTEAM::LoadTeam(p, slot, savedCurrentTeam);
+void DraftDone(Program& p, const RosterTeam& shown) {
+  p.teamSlots.SlotTeam[Ix(shown.Slot)] = static_cast<std::int16_t>(shown.Team);
+  LeaveSlotAndTeam(p, shown);
+  ZQLOADTEAM::LoadTeam(p, shown.Slot, shown.Team);
 }
 
-void CreateFictionalPlayerMenu_Click(Program& p) { ::ZqCreateFictionalPlayer::OpenFromTeamWindow(p); }
+void CreateFictionalPlayerMenu_Click(Program& p, int team) {
+  ::ZqCreateFictionalPlayer::OpenFromTeamWindow(p, team);
+}
 
 void FictionalPlayersDone(Program& p, int slot, int team) {
   if (!ShownTeamIsLeagueTeam(slot, team)) return;

@@ -5,6 +5,8 @@
 // procedure, so that a failure leaves the files and the team as they were.
 #pragma once
 
+#include "league/roster/roster_window.h"
+
 struct Program;
 
 namespace ZQROSTER {
@@ -14,7 +16,7 @@ namespace ZQROSTER {
 // refused (a draft team, a full team, a full player file) or when the save failed.
 int CREATEPLAYER_Click(Program& p, int slot, int team);
 // Back from the player editor opened on the created player: the team saved again.
-void CreatePlayerDone(Program& p, int team);
+void CreatePlayerDone(Program& p, int slot, int team);
 
 // "Copy Player": the highlighted player copied, statistics and team included, to the lowest empty
 // roster entry under the record number after the player file's last; the team saved and loaded again.
@@ -44,9 +46,10 @@ bool ActiveInactiveMenu_Click(Program& p, int slot, int team);
 bool AllowComputerGM_Click(Program& p, int team);
 
 // "Trade Player": the highlighted player's place for the trade window, 0 (told) when none is
-// highlighted. TradeDone gives the roster its team back afterwards with no player highlighted.
+// highlighted. TradeDone leaves the roster's slot and team in the team slots again afterwards (the
+// trade leaves its own there), with no player highlighted.
 int TRADEPLAYER_Click(Program& p, int slot, int team);
-void TradeDone(Program& p, int heldCurrentTeam);
+void TradeDone(Program& p, const RosterTeam& shown);
 
 // "General Player Information" and "Player Statistics" (and, with `positions`, "Real Life Positions")
 // open their editors only on a roster with players shown; false (told) otherwise.
@@ -56,24 +59,22 @@ bool EditorHasPlayers(Program& p, bool positions);
 // when no player is highlighted, true when the player card opens on him.
 bool RosterGrid_DblClick(Program& p, int tab);
 
-// "Modify Team": the tab `tab` stored in the settings before the team editor opens; TeamEditorDone
-// has the game screen of a game in progress load its court picture again and redraw, then gives the
-// roster its slot and team back.
-struct HeldTeam {
-  int SlotIndex = 0, CurrentTeam = 0;
-};
-HeldTeam MODIFYTEAMMENU_Click(Program& p, int tab);
-void TeamEditorDone(Program& p, const HeldTeam& held);
+// "Modify Team": the tab `tab` stored in the settings before the team editor opens on the roster's
+// team (`team` in slot `slot`), which is returned; TeamEditorDone has the game screen of a game in
+// progress load its court picture again and redraw, then leaves the roster's slot and team in the team
+// slots again (the editor leaves the team it showed last there).
+RosterTeam MODIFYTEAMMENU_Click(Program& p, int slot, int team, int tab);
+void TeamEditorDone(Program& p, const RosterTeam& held);
 
 // "Draft Player": the team saved and made the drafting team (DraftPickTeam) for the draft room; false
-// (told "<team> has a full roster!") without a free place. DraftDone loads team `savedCurrentTeam` again
-// into the roster's slot `slot` and makes it CurrentTeam again.
+// (told "<team> has a full roster!") without a free place. DraftDone loads the roster's team again into
+// its slot and leaves both in the team slots again (the draft room leaves the team it showed last there).
 bool DRAFTMENU_Click(Program& p, int slot, int team);
-void DraftDone(Program& p, int slot, int savedCurrentTeam);
+void DraftDone(Program& p, const RosterTeam& shown);
 
-// "Create Fictional Player(s)": the empty roster entries counted for the fictional-player window.
-// FictionalPlayersDone saves the slot's team with the players the window gave it.
-void CreateFictionalPlayerMenu_Click(Program& p);
+// "Create Fictional Player(s)": the empty roster entries of team `team` counted for the fictional-player
+// window. FictionalPlayersDone saves the slot's team with the players the window gave it.
+void CreateFictionalPlayerMenu_Click(Program& p, int team);
 void FictionalPlayersDone(Program& p, int slot, int team);
 
 }  // namespace ZQROSTER

@@ -13,11 +13,9 @@ namespace ZQROSTER {
 
 using base::Ix;
 
-RosterScreenView DisplayRoster(Program& p, int tabIndex, const std::string& caption,
+RosterScreenView DisplayRoster(Program& p, int slot, int team, int tabIndex, const std::string& caption,
                                std::span<const int> powerRankOrder, const RosterLayout& layout) {
   RosterScreenView v;
-  const int slot = p.teamSlots.SlotIndex;
-  const int team = p.teamSlots.CurrentTeam;
   const SetupRecord& setup = p.settings.QXsetup;
   const bool teamOrHistory = caption == "Team" || caption == "History";
   v.DisplayAllChecked = setup.RosterDisplayOption != 0;
@@ -39,18 +37,20 @@ RosterScreenView DisplayRoster(Program& p, int tabIndex, const std::string& capt
   v.TeamLabel = TeamLabelText(p, slot, team);
   v.RealTabCaption = RealTabCaption(p, team);
 
-  ZqGeneralManager::CountRosterAndPayroll(p);
-  ListRosterCandidates(p, p.teamSlots.SlotIndex, team);
-  const bool seasonColumn = ShowSeasonColumn(p, p.teamSlots.SlotIndex, caption == "Info");
+  // A slot of 0 is counted as slot 1, and the redraw goes on with slot 1.
+  v.Slot = slot == 0 ? 1 : slot;
+  ZqGeneralManager::CountRosterAndPayroll(p, v.Slot);
+  ListRosterCandidates(p, v.Slot, team);
+  const bool seasonColumn = ShowSeasonColumn(p, v.Slot, caption == "Info");
   if (caption == "Team") {
     v.Games = DisplayTeamGames(p, team);
     v.Ranks = DisplayRankGrid(p, team);
   }
-  FillRosterGrid(p, p.teamSlots.SlotIndex, team, v.Grid, tabIndex, ViewForCaption(caption),
-                 layout.WindowWidth, seasonColumn);
+  FillRosterGrid(p, v.Slot, team, v.Grid, tabIndex, ViewForCaption(caption), layout.WindowWidth,
+                 seasonColumn);
 
-  ZqGeneralManager::CountRosterAndPayroll(p);
-  v.ActivePlayersLabel = ActivePlayersText(p, p.teamSlots.SlotIndex, team);
+  ZqGeneralManager::CountRosterAndPayroll(p, v.Slot);
+  v.ActivePlayersLabel = ActivePlayersText(p, v.Slot, team);
   p.roster.PhotoBarSlots = static_cast<std::int16_t>(
       PhotoBarPlaces(layout.PhotoBoxWidth, layout.PhotoLabelWidth, layout.PhotoLabelLeft));
   p.roster.PhotoBarCount = 0;

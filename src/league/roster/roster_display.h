@@ -1,5 +1,5 @@
-// The roster screen's redraw for one team (the team CurrentTeam held in slot SlotIndex): what the
-// window shows for the tab shown, as one view, and the activation's team list and last tab.
+// The roster screen's redraw for one team (held in a team slot): what the window shows for the tab
+// shown, as one view, and the activation's team list and last tab.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,7 @@ struct RosterLayout {
 };
 
 struct RosterScreenView {
+  int Slot = 0;              // the slot redrawn (and counted), which the window goes on with
   std::string Caption;       // "<team> Roster"
   std::string TeamListText;  // the trimmed team name
   std::string RecordLine;    // WLLabel
@@ -50,12 +51,12 @@ struct RosterScreenView {
   GridTexts Ranks;       // the Team tab only
 };
 
-// Redraws the screen for the tab `tabIndex` captioned `caption`: the header, the candidate rows, the
-// player grid of the view and, on the Team tab, its games and ranks; the counts are made again
-// afterwards (ZqGeneralManager::CountRosterAndPayroll) and the photo strip's places set in
-// p.roster.PhotoBarSlots (PhotoBarCount back to 0). `powerRankOrder` holds the team at each place of
-// the last power ranking (entry 0 unused).
-RosterScreenView DisplayRoster(Program& p, int tabIndex, const std::string& caption,
+// Redraws the screen of team `team` in slot `slot` for the tab `tabIndex` captioned `caption`: the
+// header, the candidate rows, the player grid of the view and, on the Team tab, its games and ranks;
+// the counts are made again afterwards (ZqGeneralManager::CountRosterAndPayroll) and the photo strip's
+// places set in p.roster.PhotoBarSlots (PhotoBarCount back to 0). `powerRankOrder` holds the team at
+// each place of the last power ranking (entry 0 unused).
+RosterScreenView DisplayRoster(Program& p, int slot, int team, int tabIndex, const std::string& caption,
                                std::span<const int> powerRankOrder, const RosterLayout& layout);
 
 // The team list: the teams 1..720 in use with a name, ordered by their trimmed names (byte codes, upper

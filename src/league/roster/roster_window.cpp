@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "base/index.h"
@@ -34,6 +35,11 @@ bool KeepAndSaveTeam(Program& p, int slot, int team) {
 
 }  // namespace
 
+void LeaveSlotAndTeam(Program& p, const RosterTeam& shown) {
+  p.teamSlots.SlotIndex = shown.Slot;
+  p.teamSlots.CurrentTeam = shown.Team;
+}
+
 std::string RosterLimitQuestion(const Program& p, int slot) {
   const GameFlags& f = p.session.flags;
   const int limit = p.league.LeagueRules.RosterLimit;
@@ -58,24 +64,23 @@ bool OkCommand_Click(Program& p, int slot, int team, int currentTab) {
 
 void Form_QueryUnload(Program& p, int slot, int team) { KeepAndSaveTeam(p, slot, team); }
 
-bool TeamList_Click(Program& p, int slot, int team, int listIndex) {
-  if (p.session.flags.GameInProgress) return false;
+std::optional<RosterTeam> TeamList_Click(Program& p, int slot, int team, int listIndex) {
+  if (p.session.flags.GameInProgress) return std::nullopt;
   const std::vector<int>& teams = p.roster.TeamListTeams;
-  if (listIndex < 0 || listIndex >= static_cast<int>(teams.size())) return false;
+  if (listIndex < 0 || listIndex >= static_cast<int>(teams.size())) return std::nullopt;
   try {
     ZQLOADTEAM::SaveTeam(p, slot, team);
   } catch (const std::exception& e) {
     p.prompts->Message(e.what(), "Roster");
-    return false;
+    return std::nullopt;
   }
-  // The window goes on with the chosen team in slot 1, where it reads its slot and team.
-  TeamSlots& ts = p.teamSlots;
-  ts.CurrentTeam = teams[Ix(listIndex)];
-  ts.SlotIndex = 1;
-  ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
-  ZQLOADTEAM::LoadTeam(p, 1, ts.CurrentTeam);
+  // The window goes on with the chosen team in slot 1.
+  const RosterTeam chosen{1, teams[Ix(listIndex)]};
+  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(chosen.Team);
+  ZQLOADTEAM::LoadTeam(p, chosen.Slot, chosen.Team);
+  LeaveSlotAndTeam(p, chosen);
   p.roster.SelectedPlayer = 0;
-  return true;
+  return chosen;
 }
 
 int Form_Activate(Program& p) {
@@ -107,10 +112,10 @@ void EncyclopediaList_Click(Program& p, int listIndex) {
   ZQLOAD::SaveSetup(p);
 }
 
-void DEFAULTRATINGS_Click(Program& p, const std::function<void()>& showGenerator) {
-  const int saved = p.teamSlots.CurrentTeam;
+void DEFAULTRATINGS_Click(Program& p, const RosterTeam& shown, const std::function<void()>& showGenerator) {
+  LeaveSlotAndTeam(p, shown);
   showGenerator();
-  p.teamSlots.CurrentTeam = saved;
+  LeaveSlotAndTeam(p, shown);
 }
 
 void RosterGrid_Click(Program& p, int row) {

@@ -3,12 +3,26 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct Program;
 
 namespace ZQROSTER {
+
+// The slot and the team the roster works on: the window's own, set when it opens and moved by its
+// team list (and by the windows it opens that hand a slot back).
+struct RosterTeam {
+  int Slot = 0, Team = 0;
+};
+
+// The roster's slot and team left in the team slots (SlotIndex, CurrentTeam) for the readers that take
+// them from there while the roster is shown: the rotation and depth chart grids and their commands, and
+// the windows of other areas the roster opens without handing them a team (the player card, the print
+// cards, the player import, the mailing, the game plan and its reports, the team editor, the ratings
+// generator, the real team statistics).
+void LeaveSlotAndTeam(Program& p, const RosterTeam& shown);
 
 // The Exit button's question during a league game in progress when slot `slot` has more active
 // players (as ZqGeneralManager::CountRosterAndPayroll last counted them) than the rules' roster limit
@@ -28,11 +42,11 @@ bool OkCommand_Click(Program& p, int slot, int team, int currentTab);
 void Form_QueryUnload(Program& p, int slot, int team);
 
 // The team list's entry `listIndex` chosen: with no game in progress, the team shown (`team` in slot
-// `slot`) is saved, the chosen team (p.roster.TeamListTeams) becomes CurrentTeam in slot 1 and is
-// loaded, and no player is selected any more (the selection was a place of the other team). During a
-// game nothing changes. A failed save is reported and keeps the team shown. True when another team is
-// now shown (the window then redraws).
-bool TeamList_Click(Program& p, int slot, int team, int listIndex);
+// `slot`) is saved, the chosen team (p.roster.TeamListTeams) is loaded into slot 1 and left there
+// (LeaveSlotAndTeam), and no player is selected any more (the selection was a place of the other team).
+// During a game nothing changes. A failed save is reported and keeps the team shown. Returns the slot
+// and the team now shown when another team is (the window then redraws), nullopt otherwise.
+std::optional<RosterTeam> TeamList_Click(Program& p, int slot, int team, int listIndex);
 
 // The activation's logic: with no game in progress the game's injury marks are cleared. Returns the
 // tab to show: the settings' last roster tab, set to 0 when past the last tab.
@@ -50,10 +64,10 @@ int EncyclopediaListIndex(const Program& p);
 // An encyclopedia chosen: CurrentEncyclopedia = listIndex + 1, settings saved (the history redraws).
 void EncyclopediaList_Click(Program& p, int listIndex);
 
-// "Default Ratings": the generator shown through `showGenerator` for the players of the team shown in
-// slot SlotIndex; CurrentTeam is as before afterwards. The team stays in the slot, which the roster
-// window saves when it is left.
-void DEFAULTRATINGS_Click(Program& p, const std::function<void()>& showGenerator);
+// "Default Ratings": the generator shown through `showGenerator` for the players of the team shown,
+// which it reads from the team slots (left there before it opens and again afterwards, whatever team
+// it leaves). The team stays in the slot, which the roster window saves when it is left.
+void DEFAULTRATINGS_Click(Program& p, const RosterTeam& shown, const std::function<void()>& showGenerator);
 
 // A click on row `row` of the roster grid: SelectedPlayer = the player of that row (RosterOrder), 0
 // for a row past the list.

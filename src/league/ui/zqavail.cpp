@@ -37,7 +37,8 @@ std::string Name(const char* base, int k) { return std::string(base) + "_" + std
 
 }  // namespace
 
-ZQAVAIL::ZQAVAIL(Program& p, int slot, QWidget* parent) : QDialog(parent), p_(p), slot_(slot) {
+ZQAVAIL::ZQAVAIL(Program& p, int slot, int team, QWidget* parent)
+    : QDialog(parent), p_(p), slot_(slot), team_(team) {
   using platform::CheckBox;
   using platform::DropDown;
   setObjectName("ZQAVAIL");
@@ -151,7 +152,7 @@ ZQAVAIL::ZQAVAIL(Program& p, int slot, QWidget* parent) : QDialog(parent), p_(p)
       platform::Button(this, "RealLifeUsageCommand", "Set All Players To Real Life Usage", 485, 345, 310);
   connect(RealLifeUsageCommand, &QPushButton::clicked, this, [this] {
     const int shown = p_.roster.SelectedPlayer;
-    if (::ZQAVAIL::RealLifeUsageCommand(p_, slot_, p_.teamSlots.CurrentTeam)) {
+    if (::ZQAVAIL::RealLifeUsageCommand(p_, slot_, team_)) {
       p_.roster.SelectedPlayer = static_cast<std::int16_t>(shown);
       DisplayPlayer();
     }
@@ -243,8 +244,8 @@ void ZQAVAIL::Forward(::ZQAVAIL::Edit edit, int value, int index, bool redisplay
   if (redisplay) DisplayPlayer();
 }
 
-void ShowPlayerUsage(Program& p, QWidget* owner) {
-  ZQAVAIL window(p, p.teamSlots.SlotIndex, owner);
+void ShowPlayerUsage(Program& p, int slot, int team, QWidget* owner) {
+  ZQAVAIL window(p, slot, team, owner);
   window.exec();
 }
 

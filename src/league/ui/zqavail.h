@@ -23,7 +23,7 @@ class ZQAVAIL : public QDialog {
   Q_OBJECT
  public:
   // For the team loaded in team slot `slot`.
-  ZQAVAIL(Program& p, int slot, QWidget* parent = nullptr);
+  ZQAVAIL(Program& p, int slot, int team, QWidget* parent = nullptr);
 
   // The activation: the shot-selection lists filled, the roster and the chosen player shown.
   void Activate();
@@ -61,12 +61,12 @@ class ZQAVAIL : public QDialog {
   void Forward(::ZQAVAIL::Edit edit, int value, int index = 0, bool redisplay = false);
 
   Program& p_;
-  int slot_;
+  int slot_, team_;
   std::vector<int> rows_;  // the roster place of each PLAYERList row
 };
 
 // The roster screen's "Player Usage and Availability" and "Player Usage": the window shown modally for
-// the team loaded in slot SlotIndex.
-void ShowPlayerUsage(Program& p, QWidget* owner);
+// team `team` loaded in slot `slot`.
+void ShowPlayerUsage(Program& p, int slot, int team, QWidget* owner);
 
 }  // namespace ui

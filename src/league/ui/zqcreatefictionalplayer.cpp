@@ -95,7 +95,16 @@ ZqCreateFictionalPlayer::ZqCreateFictionalPlayer(Program& p, QWidget* parent) : 
   QualityPlayerList->setCurrentText("Veteran/Rookie Mix");
 }
 
-void ZqCreateFictionalPlayer::ShowModal() { exec(); }
+int ZqCreateFictionalPlayer::WorkedTeam() const {
+  // The league-wide runs leave each player's team in CurrentTeam, which the maker's next request
+  // works on.
+  return opening_ == Opening::TeamWindow ? team_ : p_.teamSlots.CurrentTeam;
+}
+
+void ZqCreateFictionalPlayer::ShowModal() {
+  cardSlot_ = 0;
+  exec();
+}
 
 void ZqCreateFictionalPlayer::reject() { done(QDialog::Rejected); }
 
@@ -106,7 +115,7 @@ void ZqCreateFictionalPlayer::showEvent(QShowEvent* event) {
 
 void ZqCreateFictionalPlayer::Activate() {
   TakeOwnerIcon(*this);
-  const logic::ActivationView view = logic::Activate(p_, opening_);
+  const logic::ActivationView view = logic::Activate(p_, opening_, WorkedTeam());
   ShowYear(view.fixedYear);
   TeamYearList->setEnabled(view.fixedYear == 0);
   if (view.singleQuantity) {
@@ -153,7 +162,7 @@ void ZqCreateFictionalPlayer::CreateCommandClick() {
   choices.quality = QualityPlayerList->currentIndex();
   choices.position = PositionPlayerList->currentIndex();
   choices.quantity = QuantityPlayerList->currentText().toStdString();
-  const std::string refusal = logic::StoreRequest(p_, choices);
+  const std::string refusal = logic::StoreRequest(p_, choices, WorkedTeam());
   if (!refusal.empty()) {
     // The window stays as the user left it: a message box does not activate it again.
     p_.prompts->Message(refusal, logic::kRefusalTitle);
@@ -161,11 +170,14 @@ void ZqCreateFictionalPlayer::CreateCommandClick() {
   }
 
   setCursor(Qt::WaitCursor);
-  const ZqFictionTools::CreatedCard created =
-      ZqFictionTools::CreateFictionalPlayers(p_, opening_ == Opening::TeamWindow);
+  const ZqFictionTools::CreatedCard created = opening_ == Opening::TeamWindow
+                                                  ? ZqFictionTools::CreateFictionalPlayers(p_, slot_, team_)
+                                                  : ZqFictionTools::CreateFictionalPlayers(p_);
   unsetCursor();
   // A run of one player shows his card.
   if (created.show && created.slot >= 1 && created.slot <= 3 && created.place >= 1 && created.place <= 31) {
+    cardSlot_ = created.slot;
+    // The player card reads its slot from the team slots.
     p_.teamSlots.SlotIndex = created.slot;
     p_.roster.SelectedPlayer = static_cast<std::int16_t>(created.place);
     ShowPlayerCard(p_, this);

@@ -24,11 +24,20 @@ class ZqCreateFictionalPlayer : public QDialog {
 
   explicit ZqCreateFictionalPlayer(Program& p, QWidget* parent = nullptr);
 
-
-  // Who opens the window next (the caller has prepared p for it); the showing reads it.
+  // Who opens the window next (the caller has prepared p for it); the showing reads it. From the main
+  // window and the maker's tools the team worked on is the one left in CurrentTeam; the team window
+  // opens it with `team` held in slot `slot`.
   void SetOpening(Opening opening) { opening_ = opening; }
+  void SetOpening(Opening opening, int slot, int team) {
+    opening_ = opening;
+    slot_ = slot;
+    team_ = team;
+  }
   // Shows the window modally; returns when it hides.
   void ShowModal();
+  // The slot of the player whose card the showing's last run of one player showed, 0 when none did:
+  // the team window goes on with that slot.
+  int CardSlot() const { return cardSlot_; }
 
   QGroupBox* Frame1 = nullptr;
   QComboBox* MaxAssignList = nullptr;
@@ -57,9 +66,12 @@ class ZqCreateFictionalPlayer : public QDialog {
   void MaxAssignListClick(int index);
   void QuantityPlayerListChange(const QString& text);
   void CreateCommandClick();
+  int WorkedTeam() const;
 
   Program& p_;
   Opening opening_ = Opening::MainWindow;
+  int slot_ = 0, team_ = 0;  // the team window's
+  int cardSlot_ = 0;
 };
 
 }  // namespace ui

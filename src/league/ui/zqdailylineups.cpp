@@ -167,8 +167,8 @@ void ZqDailyLineups::Grid_Click(int row, int col) {
       ::ZqDailyLineups::DressedText(::ZqDailyLineups::AvailableCount(p_, slot_, team_, Code()))));
 }
 
-void ShowDailyLineups(Program& p, QWidget* owner) {
-  ZqDailyLineups window(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam, owner);
+void ShowDailyLineups(Program& p, int slot, int team, QWidget* owner) {
+  ZqDailyLineups window(p, slot, team, owner);
   window.exec();
 }
 

@@ -60,7 +60,7 @@ class ZqDailyLineups : public QDialog {
   std::vector<int> rowPlayer_;  // RowPlayer: the roster place of grid row r at r - 1
 };
 
-// The roster screen's "Daily Lineups": the window shown modally for team CurrentTeam in slot SlotIndex.
-void ShowDailyLineups(Program& p, QWidget* owner);
+// The roster screen's "Daily Lineups": the window shown modally for team `team` in slot `slot`.
+void ShowDailyLineups(Program& p, int slot, int team, QWidget* owner);
 
 }  // namespace ui

@@ -159,7 +159,10 @@ QString Colours(std::int32_t fore, std::int32_t back) {
 }  // namespace
 
 ZQROSTER::ZQROSTER(Program& p, QWidget* parent, RosterChildWindows children)
-    : QDialog(parent), p_(p), children_(std::move(children)) {
+    : ZQROSTER(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam, parent, std::move(children)) {}
+
+ZQROSTER::ZQROSTER(Program& p, int slot, int team, QWidget* parent, RosterChildWindows children)
+    : QDialog(parent), p_(p), shown_{slot, team}, children_(std::move(children)) {
   setObjectName("ZQROSTER");
   setWindowTitle("Roster");
   setFont(QFont("Arial", 8));
@@ -183,45 +186,43 @@ ZQROSTER::ZQROSTER(Program& p, QWidget* parent, RosterChildWindows children)
 }
 
 void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
+  ShowFor(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam, owner);
+}
+
+void ZQROSTER::ShowFor(Program& p, int slot, int team, QWidget* owner) {
   // The windows of other areas the roster opens, each on the team slot shown (and its picked player).
   RosterChildWindows children;
-  children.EditRatings = [](Program& q, QWidget* o) { ShowRatingsGrid(q, o, q.teamSlots.SlotIndex); };
-  children.PlayerPhotos = [](Program& q, QWidget* o) {
-    ShowPhotos(q, q.teamSlots.SlotIndex, q.teamSlots.CurrentTeam, o);
-  };
-  children.ModifyPlayer = [](Program& q, QWidget* o) {
-    ShowPlayerEditor(q, o, q.teamSlots.SlotIndex, q.roster.SelectedPlayer);
+  children.EditRatings = [](Program& q, int s, int, QWidget* o) { ShowRatingsGrid(q, o, s); };
+  children.PlayerPhotos = [](Program& q, int s, int t, QWidget* o) { ShowPhotos(q, s, t, o); };
+  children.ModifyPlayer = [](Program& q, int s, int, QWidget* o) {
+    ShowPlayerEditor(q, o, s, q.roster.SelectedPlayer);
   };
   children.PlayerCard = [](Program& q, QWidget* o) { ShowPlayerCard(q, o); };
-  children.EditGeneral = [](Program& q, QWidget* o) {
-    ShowRosterInformationGrid(q, o, q.teamSlots.SlotIndex);
-  };
-  children.EditStats = [](Program& q, QWidget* o) { ShowStatisticsGrid(q, o, q.teamSlots.SlotIndex); };
-  children.Positions = [](Program& q, QWidget* o) { ShowPositionsEditor(q, o, q.teamSlots.SlotIndex); };
+  children.EditGeneral = [](Program& q, int s, int, QWidget* o) { ShowRosterInformationGrid(q, o, s); };
+  children.EditStats = [](Program& q, int s, int, QWidget* o) { ShowStatisticsGrid(q, o, s); };
+  children.Positions = [](Program& q, int s, int, QWidget* o) { ShowPositionsEditor(q, o, s); };
   children.RealTeamStats = [](Program& q, QWidget* o) { ShowRealTeamStats(q, o); };
   children.PrintPlayerCards = [](Program& q, QWidget* o) { ShowPrintPlayerCards(q, o); };
   // The moved players leave the roster: no place stays picked.
-  children.MoveMultiplePlayers = [](Program& q, QWidget* o) {
-    ShowMoveMultiplePlayers(q, o, q.teamSlots.SlotIndex);
+  children.MoveMultiplePlayers = [](Program& q, int s, int, QWidget* o) {
+    ShowMoveMultiplePlayers(q, o, s);
     q.roster.SelectedPlayer = 0;
   };
   children.ImportPlayer = [](Program& q, QWidget* o) { OpenImportPlayerFromRoster(q, o); };
   children.EmailGameplan = [](Program& q, QWidget* o) { ShowEmailGamePlan(q, o); };
-  children.ImportSpreadsheet = [](Program& q, QWidget* o) {
-    OpenImportSpreadsheet(q, q.teamSlots.SlotIndex, q.teamSlots.CurrentTeam, o);
+  children.ImportSpreadsheet = [](Program& q, int s, int t, QWidget* o) {
+    OpenImportSpreadsheet(q, s, t, o);
   };
   // The team editor on the roster's team, made for this showing.
   children.ModifyTeam = [](Program& program, QWidget* parent) {
     ZQMODIFYTEAM editor(program, parent);
     editor.ShowFor(false);
   };
-  ZQROSTER window(p, owner, std::move(children));
+  ZQROSTER window(p, slot, team, owner, std::move(children));
   window.exec();
 }
 
-int ZQROSTER::Slot() const { return p_.teamSlots.SlotIndex; }
-
-int ZQROSTER::Team() const { return p_.teamSlots.CurrentTeam; }
+void ZQROSTER::LeaveSlotAndTeam() { ::ZQROSTER::LeaveSlotAndTeam(p_, shown_); }
 
 QAction* ZQROSTER::Entry(QMenu* menu, const char* name, const char* caption, std::function<void()> handler) {
   QAction* action = menu->addAction(caption);
@@ -241,12 +242,17 @@ void ZQROSTER::BuildMenus() {
     if (!window) return nullptr;
     return [this, window] { Child([&] { window(p_, this); }); };
   };
+  auto onTeam = [this](const RosterChildWindows::OnTeam& window) -> std::function<void()> {
+    if (!window) return nullptr;
+    return [this, window] { Child([&] { window(p_, Slot(), Team(), this); }); };
+  };
 
   TEAMMENU = MenuBar->addMenu("&Team");
   TEAMMENU->setObjectName("TEAMMENU");
   Entry(TEAMMENU, "MODIFYTEAMMENU", "Modify Team",
         children_.ModifyTeam ? std::function<void()>([this] {
-          const ::ZQROSTER::HeldTeam held = ::ZQROSTER::MODIFYTEAMMENU_Click(p_, SSTab1->currentIndex());
+          const ::ZQROSTER::RosterTeam held =
+              ::ZQROSTER::MODIFYTEAMMENU_Click(p_, Slot(), Team(), SSTab1->currentIndex());
           Child([this] { children_.ModifyTeam(p_, this); });
           ::ZQROSTER::TeamEditorDone(p_, held);
         })
@@ -254,20 +260,19 @@ void ZQROSTER::BuildMenus() {
   EDITROSTER = TEAMMENU->addMenu("Edit ");
   EDITROSTER->setObjectName("EDITROSTER");
   // The grid editors, on a roster with players.
-  auto editor = [this](const std::function<void(Program&, QWidget*)>& window,
-                       bool positions) -> std::function<void()> {
+  auto editor = [this](const RosterChildWindows::OnTeam& window, bool positions) -> std::function<void()> {
     if (!window) return nullptr;
     return [this, window, positions] {
-      if (::ZQROSTER::EditorHasPlayers(p_, positions)) Child([&] { window(p_, this); });
+      if (::ZQROSTER::EditorHasPlayers(p_, positions)) Child([&] { window(p_, Slot(), Team(), this); });
     };
   };
   Entry(EDITROSTER, "EDITGENERAL", "General Player Information", editor(children_.EditGeneral, false));
   Entry(EDITROSTER, "EDITSTATS", "Player Statistics", editor(children_.EditStats, false));
   Entry(EDITROSTER, "POSITIONS", "Real Life Positions", editor(children_.Positions, true));
-  Entry(EDITROSTER, "PLAYERRATINGSMENU", "Player Ratings", hook(children_.EditRatings));
+  Entry(EDITROSTER, "PLAYERRATINGSMENU", "Player Ratings", onTeam(children_.EditRatings));
   Entry(EDITROSTER, "DEFAULTRATINGS", "Default Ratings", [this] {
     Child([this] {
-      ::ZQROSTER::DEFAULTRATINGS_Click(p_, [this] {
+      ::ZQROSTER::DEFAULTRATINGS_Click(p_, shown_, [this] {
         // The generator that the main window keeps (this window where there is none): its boxes are
         // found as they were left.
         zqratings& generator = platform::KeptChild<zqratings>(platform::SharedKeeper(this), p_);
@@ -278,15 +283,15 @@ void ZQROSTER::BuildMenus() {
   });
   Entry(EDITROSTER, "REALTEAMSTATS", "Real Team Stats",
         children_.RealTeamStats ? std::function<void()>([this] {
-          const int held = Team();
           Child([this] { children_.RealTeamStats(p_, this); });
-          p_.teamSlots.CurrentTeam = held;
+          // The window may leave another team in the team slots.
+          LeaveSlotAndTeam();
         })
                                 : nullptr);
   Entry(TEAMMENU, "PrintPlayerCards", "Print Player Cards", hook(children_.PrintPlayerCards));
   Entry(TEAMMENU, "MoveMultiplePlayersMenu", "Release/Delete Multiple Players",
         children_.MoveMultiplePlayers ? std::function<void()>([this] {
-          Child([this] { children_.MoveMultiplePlayers(p_, this); });
+          Child([this] { children_.MoveMultiplePlayers(p_, Slot(), Team(), this); });
           p_.roster.SelectedPlayer = 0;
         })
                                       : nullptr);
@@ -295,9 +300,9 @@ void ZQROSTER::BuildMenus() {
   Entry(TEAMMENU, "DeleteAllPlayersMenu", "Delete All Players",
         [this] { Redrawn(::ZQROSTER::ReleaseAllPlayers(p_, Slot(), Team(), true)); });
   Entry(TEAMMENU, "DailyLineupsMenu", "Daily Lineups",
-        [this] { Child([this] { ShowDailyLineups(p_, this); }); });
+        [this] { Child([this] { ShowDailyLineups(p_, Slot(), Team(), this); }); });
   Entry(TEAMMENU, "PlayerUsageandAvailabilityMenu2", "Player Usage and Availability",
-        [this] { Child([this] { ShowPlayerUsage(p_, this); }); });
+        [this] { Child([this] { ShowPlayerUsage(p_, Slot(), Team(), this); }); });
   QAction* gm = Entry(TEAMMENU, "AllowComputerGMtoActivatePlayersAsNeededMenu",
                       "Allow Computer GM To Make Roster Changes", [this] {
                         MenuEntry("AllowComputerGMtoActivatePlayersAsNeededMenu")
@@ -316,7 +321,7 @@ void ZQROSTER::BuildMenus() {
           if (usable) Child([this] { children_.EmailGameplan(p_, this); });
         })
                                 : nullptr);
-  Entry(TEAMMENU, "PLAYERPHOTOSMENU", "Player Photos", hook(children_.PlayerPhotos));
+  Entry(TEAMMENU, "PLAYERPHOTOSMENU", "Player Photos", onTeam(children_.PlayerPhotos));
 
   PLAYERMENU = MenuBar->addMenu("&Player");
   PLAYERMENU->setObjectName("PLAYERMENU");
@@ -328,12 +333,11 @@ void ZQROSTER::BuildMenus() {
   Entry(PLAYERMENU, "DELETEPLAYER", "Delete Player",
         [this] { Redrawn(::ZQROSTER::DELETEPLAYER_Click(p_, Slot(), Team())); });
   Entry(PLAYERMENU, "DRAFTMENU", "Draft Player", [this] {
-    const int saved = Team();
     if (!::ZQROSTER::DRAFTMENU_Click(p_, Slot(), Team())) return;
     const ModalRunner runModal = [](QDialog&, const std::function<void()>& show) { show(); };
     Child([&] {
-      ShowDraftRoom(p_, this, runModal, saved);
-      ::ZQROSTER::DraftDone(p_, Slot(), saved);
+      ShowDraftRoom(p_, this, runModal, Team());
+      ::ZQROSTER::DraftDone(p_, shown_);
     });
   });
   Entry(PLAYERMENU, "RELEASEPLAYER", "Release Player",
@@ -342,12 +346,14 @@ void ZQROSTER::BuildMenus() {
         [this] { Redrawn(::ZQROSTER::COPYPLAYER_Click(p_, Slot(), Team())); });
   Entry(PLAYERMENU, "ImportPlayerMenu", "Import Player", hook(children_.ImportPlayer));
   Entry(PLAYERMENU, "CreateFictionalPlayerMenu", "Create Fictional Player(s)", [this] {
-    ::ZQROSTER::CreateFictionalPlayerMenu_Click(p_);
+    ::ZQROSTER::CreateFictionalPlayerMenu_Click(p_, Team());
     Child([this] {
       // The window that the main window keeps (this window where there is none).
       auto& window = platform::KeptChild<ZqCreateFictionalPlayer>(platform::SharedKeeper(this), p_);
-      window.SetOpening(ZqCreateFictionalPlayer::Opening::TeamWindow);
+      window.SetOpening(ZqCreateFictionalPlayer::Opening::TeamWindow, Slot(), Team());
       window.ShowModal();
+      // A run of one player showed his card: the roster goes on with the slot the card was shown for.
+      if (window.CardSlot() != 0) shown_.Slot = window.CardSlot();
       ::ZQROSTER::FictionalPlayersDone(p_, Slot(), Team());
     });
   });
@@ -558,7 +564,7 @@ void ZQROSTER::BuildCommands() {
   PlayerUsageCommand =
       platform::Button(Form, "PlayerUsageCommand", "Player Usage", Px(kRightLeft + 2300), Px(1500), Px(2200));
   connect(PlayerUsageCommand, &QPushButton::clicked, this,
-          [this] { Child([this] { ShowPlayerUsage(p_, this); }); });
+          [this] { Child([this] { ShowPlayerUsage(p_, Slot(), Team(), this); }); });
   Grids = new RosterGridsPanel(p_, Form);
   Grids->setObjectName("RosterGridsPanel");
   Grids->setGeometry(Twips(kRightLeft, 1950, kRightWidth, 6900));
@@ -579,7 +585,7 @@ void ZQROSTER::BuildCommands() {
   ImportSpreadsheetCommand->setEnabled(static_cast<bool>(children_.ImportSpreadsheet));
   connect(ImportSpreadsheetCommand, &QPushButton::clicked, this, [this] {
     if (!children_.ImportSpreadsheet) return;
-    Child([this] { children_.ImportSpreadsheet(p_, this); });
+    Child([this] { children_.ImportSpreadsheet(p_, Slot(), Team(), this); });
     DisplayRoster();
   });
 }
@@ -614,6 +620,8 @@ bool ZQROSTER::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ZQROSTER::Form_Activate() {
+  // Back from a window it opened, the team slots hold the roster's slot and team again.
+  LeaveSlotAndTeam();
   activating_ = true;
   menus_ = ::ZQROSTER::ActivationMenus(p_, Team());
   {
@@ -671,8 +679,11 @@ void ZQROSTER::DisplayRoster() {
   layout.PhotoLabelWidth = kPhotoLabelWidth;
   layout.PhotoLabelLeft = kPhotoLabelLeft;
   const ::ZQROSTER::RosterScreenView v = ::ZQROSTER::DisplayRoster(
-      p_, tab, SSTab1->tabText(tab).toStdString(), p_.dashboard.PowerRankOrder, layout);
+      p_, Slot(), Team(), tab, SSTab1->tabText(tab).toStdString(), p_.dashboard.PowerRankOrder, layout);
   view_ = v;
+  // The redraw goes on with the slot it counted; the grids read it from the team slots.
+  shown_.Slot = v.Slot;
+  LeaveSlotAndTeam();
   DrawView(v);
   ::ZQROSTER::DisplaySubGrid(p_);
   ::ZQROSTER::DisplayRotation(p_);
@@ -835,8 +846,8 @@ void ZQROSTER::CREATEPLAYER_Click() {
   // The player editor on the new player; he stays on the roster as "Noname" when it is cancelled.
   if (children_.ModifyPlayer) {
     p_.roster.SelectedPlayer = static_cast<std::int16_t>(place);
-    Child([this] { children_.ModifyPlayer(p_, this); });
-    ::ZQROSTER::CreatePlayerDone(p_, Team());
+    Child([this] { children_.ModifyPlayer(p_, Slot(), Team(), this); });
+    ::ZQROSTER::CreatePlayerDone(p_, Slot(), Team());
     DisplayRoster();
   }
 }
@@ -847,21 +858,22 @@ void ZQROSTER::ModifyPlayerMenu_Click() {
     p_.prompts->Message("You must highlight a player!", "");
     return;
   }
-  Child([this] { children_.ModifyPlayer(p_, this); });
+  Child([this] { children_.ModifyPlayer(p_, Slot(), Team(), this); });
 }
 
 void ZQROSTER::TRADEPLAYER_Click() {
   const int place = ::ZQROSTER::TRADEPLAYER_Click(p_, Slot(), Team());
   if (place == 0) return;
-  const int held = Team();
-  Child([&] { ZQTRADEPLAYER::Trade(p_, held, place, this); });
-  ::ZQROSTER::TradeDone(p_, held);
+  Child([&] { ZQTRADEPLAYER::Trade(p_, Team(), place, this); });
+  ::ZQROSTER::TradeDone(p_, shown_);
 }
 
 void ZQROSTER::TeamList_Click(int index) {
   setCursor(Qt::WaitCursor);
-  const bool switched = ::ZQROSTER::TeamList_Click(p_, Slot(), Team(), index);
-  if (switched) DisplayRoster();
+  if (const auto chosen = ::ZQROSTER::TeamList_Click(p_, Slot(), Team(), index)) {
+    shown_ = *chosen;
+    DisplayRoster();
+  }
   FillTeamList();
   unsetCursor();
 }

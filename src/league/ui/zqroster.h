@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/roster/roster_display.h"
+#include "league/roster/roster_window.h"
 
 class QAction;
 class QCheckBox;
@@ -31,33 +32,40 @@ namespace ui {
 class RosterGridsPanel;
 
 // The windows the roster window opens that other areas own, each shown modally over `owner` and
-// returning when closed. An empty one is not offered: its entry stays disabled.
+// returning when closed. An empty one is not offered: its entry stays disabled. Those given the slot
+// and the team work on the roster's; the others read them from the team slots, where the roster leaves
+// them (::ZQROSTER::LeaveSlotAndTeam).
 struct RosterChildWindows {
-  std::function<void(Program&, QWidget* owner)> EditRatings;   // ZQEDITRATINGS, "Player Ratings"
-  std::function<void(Program&, QWidget* owner)> PlayerPhotos;  // ZQPHOTOS, "Player Photos"
-  // ZqModifyPlayer on place SelectedPlayer of slot SlotIndex, "Modify Player" (and after "Create Player").
-  std::function<void(Program&, QWidget* owner)> ModifyPlayer;
-  std::function<void(Program&, QWidget* owner)> PlayerCard;           // ZQPLAYERCARD, a row's double-click
-  std::function<void(Program&, QWidget* owner)> ModifyTeam;           // ZQMODIFYTEAM, "Modify Team"
-  std::function<void(Program&, QWidget* owner)> EditGeneral;          // ZQEDITROSTER
-  std::function<void(Program&, QWidget* owner)> EditStats;            // ZQEDITSTATS, real statistics
-  std::function<void(Program&, QWidget* owner)> Positions;            // ZQPOSITIONS
-  std::function<void(Program&, QWidget* owner)> RealTeamStats;        // ZQREALTEAM
-  std::function<void(Program&, QWidget* owner)> PrintPlayerCards;     // ZQPrintPlayerCards
-  std::function<void(Program&, QWidget* owner)> MoveMultiplePlayers;  // ZqMoveMultiplePlayers
-  std::function<void(Program&, QWidget* owner)> ImportPlayer;         // ZqImportPlayer, "Import Player"
-  std::function<void(Program&, QWidget* owner)> EmailGameplan;        // ZQEMAILGAMEPLAN, "Email Gameplan"
-  // ZqImportSpreadsheet, "&Import From Spreadsheet"
-  std::function<void(Program&, QWidget* owner)> ImportSpreadsheet;
+  using OnTeam = std::function<void(Program&, int slot, int team, QWidget* owner)>;
+  OnTeam EditRatings;   // ZQEDITRATINGS, "Player Ratings"
+  OnTeam PlayerPhotos;  // ZQPHOTOS, "Player Photos"
+  // ZqModifyPlayer on place SelectedPlayer of the slot, "Modify Player" (and after "Create Player").
+  OnTeam ModifyPlayer;
+  std::function<void(Program&, QWidget* owner)> PlayerCard;        // ZQPLAYERCARD, a row's double-click
+  std::function<void(Program&, QWidget* owner)> ModifyTeam;        // ZQMODIFYTEAM, "Modify Team"
+  OnTeam EditGeneral;                                              // ZQEDITROSTER
+  OnTeam EditStats;                                                // ZQEDITSTATS, real statistics
+  OnTeam Positions;                                                // ZQPOSITIONS
+  std::function<void(Program&, QWidget* owner)> RealTeamStats;     // ZQREALTEAM
+  std::function<void(Program&, QWidget* owner)> PrintPlayerCards;  // ZQPrintPlayerCards
+  OnTeam MoveMultiplePlayers;                                      // ZqMoveMultiplePlayers
+  std::function<void(Program&, QWidget* owner)> ImportPlayer;      // ZqImportPlayer, "Import Player"
+  std::function<void(Program&, QWidget* owner)> EmailGameplan;     // ZQEMAILGAMEPLAN, "Email Gameplan"
+  OnTeam ImportSpreadsheet;  // ZqImportSpreadsheet, "&Import From Spreadsheet"
 };
 
 class ZQROSTER : public QDialog {
   Q_OBJECT
  public:
+  // The roster of team `team` held in slot `slot`.
+  ZQROSTER(Program& p, int slot, int team, QWidget* parent = nullptr, RosterChildWindows children = {});
+  // The roster of the team its opener has left in the team slots (CurrentTeam in slot SlotIndex).
   explicit ZQROSTER(Program& p, QWidget* parent = nullptr, RosterChildWindows children = {});
 
-  // Shows the roster window modally for team CurrentTeam held in slot SlotIndex (the opener has put it
-  // there); returns when it is hidden or closed.
+  // Shows the roster window modally for team `team` held in slot `slot`; returns when it is hidden or
+  // closed.
+  static void ShowFor(Program& p, int slot, int team, QWidget* owner);
+  // The same for the team its opener has left in the team slots.
   static void ShowFor(Program& p, QWidget* owner);
 
   // The activation: menus, lists and the last tab, then everything drawn for the team.
@@ -143,10 +151,12 @@ class ZQROSTER : public QDialog {
   void DrawTeamTab(const ::ZQROSTER::RosterScreenView& v);
   void DrawPhotoStrip(const ::ZQROSTER::RosterScreenView& v);
   void HeaderColors(platform::FlexGrid* grid) const;
-  // The slot and the team the roster works on. The team list moves them, and so may the windows the
-  // roster opens (the fictional players' creation leaves its slot), so they are read where they are used.
-  int Slot() const;
-  int Team() const;
+  // The slot and the team the roster works on. The team list moves them, and so does the fictional
+  // players' creation when it hands back the slot of the player whose card it showed.
+  int Slot() const { return shown_.Slot; }
+  int Team() const { return shown_.Team; }
+  // The slot and the team left in the team slots for the readers that take them from there.
+  void LeaveSlotAndTeam();
   // Runs a window opened from the roster, then the roster activated again.
   void Child(const std::function<void()>& show);
   void TeamList_Click(int index);
@@ -158,6 +168,7 @@ class ZQROSTER : public QDialog {
   void OkCommand_Click();
 
   Program& p_;
+  ::ZQROSTER::RosterTeam shown_;
   RosterChildWindows children_;
   std::map<QAction*, bool> built_;  // entries with a handler
   ::ZQROSTER::RosterMenuState menus_;

@@ -145,7 +145,7 @@ TEST_F(FictionLeagueTest, RefusalsMakeNothing) {
   LoadFictionNameLists(p);
   p.fiction.FictionQuantity = 5;
   p.fiction.FictionRosterLimit = 12;
-  CreateFictionalPlayers(p, false);
+  CreateFictionalPlayers(p);
   EXPECT_EQ(messages(), std::vector<std::string>{"Missing VLT Fiction Data Files!"});
   const std::uint64_t drawsBefore = p.rng.draws();
   GenerateTarget target;
@@ -173,7 +173,7 @@ TEST_F(FictionLeagueTest, PlayersOfOnePositionSpreadOverTheNeediestTeams) {
   p.fiction.FictionQuantity = 4;
   p.fiction.FictionChosenPosition = p.fiction.FictionPosition = 3;
   p.fiction.FictionRosterLimit = 12;
-  CreateFictionalPlayers(p, false);
+  CreateFictionalPlayers(p);
   for (int t = 1; t <= 4; ++t) {
     const TeamRecord team = filedTeam(t);
     EXPECT_EQ(+team.Roster[1], fixturePlayers + t) << t;
@@ -212,7 +212,7 @@ TEST_F(FictionLeagueTest, LimitZeroMakesEveryPlayerAFreeAgent) {
   p.fiction.FictionQuantity = 3;
   p.fiction.FictionRosterLimit = 0;
   p.fiction.FictionQuality = 0;
-  CreateFictionalPlayers(p, false);
+  CreateFictionalPlayers(p);
   EXPECT_EQ(messages(),
             std::vector<std::string>{"3 Players Created:\r\rAssigned To Teams: 0\rFree Agents: 3"});
   for (int id = fixturePlayers + 1; id <= fixturePlayers + 3; ++id) {
@@ -232,7 +232,7 @@ TEST_F(FictionLeagueTest, RosterModeFillsTheEmptyPlacesInOrder) {
   p.teamSlots.CurrentTeam = 1;
   p.fiction.FictionQuantity = 4;
   p.fiction.FictionChosenPosition = 0;
-  CreateFictionalPlayers(p, true);
+  CreateFictionalPlayers(p, 1, 1);
   EXPECT_EQ(+team.Roster[4], fixturePlayers + 1);
   EXPECT_EQ(+team.Roster[9], fixturePlayers + 2);
   EXPECT_EQ(+team.Roster[30], fixturePlayers + 3);
@@ -247,13 +247,13 @@ TEST_F(FictionLeagueTest, RosterModeFillsTheEmptyPlacesInOrder) {
 TEST_F(FictionLeagueTest, OnePlayerShowsHisCardUnlessANewLeagueIsBuilt) {
   p.fiction.FictionQuantity = 1;
   p.fiction.FictionRosterLimit = 0;
-  const CreatedCard card = CreateFictionalPlayers(p, false);
+  const CreatedCard card = CreateFictionalPlayers(p);
   EXPECT_TRUE(card.show);
   EXPECT_EQ(p.teamSlots.Player(card.slot, card.place).PlayerId, fixturePlayers + 1);
   p.fiction.NewLeagueBatch = true;
-  EXPECT_FALSE(CreateFictionalPlayers(p, false).show);
+  EXPECT_FALSE(CreateFictionalPlayers(p).show);
   p.fiction.FictionQuantity = 2;
-  CreateFictionalPlayers(p, false);
+  CreateFictionalPlayers(p);
   EXPECT_TRUE(messages().empty());
 }
 
@@ -264,7 +264,7 @@ TEST_F(FictionLeagueTest, ALeagueOfThirtyTeams) {
   p.fiction.FictionQuantity = 500;
   p.fiction.FictionRosterLimit = 13;
   p.fiction.FictionQuality = 2;
-  CreateFictionalPlayers(p, false);
+  CreateFictionalPlayers(p);
   EXPECT_EQ(p.fiction.AssignedPlayerCount, 390);
   EXPECT_EQ(p.fiction.FreeAgentCount, 110);
   int loaded = 0;

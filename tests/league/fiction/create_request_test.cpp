@@ -93,14 +93,14 @@ TEST_F(StoreRequestTest, RefusalsComeInOrderAndStoreNothing) {
   };
   p.fiction.FictionQuantity = 77;
   for (const auto& c : cases) {
-    EXPECT_EQ(StoreRequest(p, c.choices), c.message) << c.choices.quantity;
+    EXPECT_EQ(StoreRequest(p, c.choices, p.teamSlots.CurrentTeam), c.message) << c.choices.quantity;
     EXPECT_EQ(p.fiction.FictionQuantity, 77);
   }
 }
 
 TEST_F(StoreRequestTest, MainWindowStoresTheChoices) {
   EXPECT_EQ(p.teamSlots.CurrentTeam, kFreeAgentTeam);
-  EXPECT_EQ(StoreRequest(p, valid()), "");
+  EXPECT_EQ(StoreRequest(p, valid(), p.teamSlots.CurrentTeam), "");
   const FictionState& f = p.fiction;
   EXPECT_EQ(f.FictionQuantity, 12);
   EXPECT_EQ(f.FictionYear, 2019);
@@ -109,7 +109,7 @@ TEST_F(StoreRequestTest, MainWindowStoresTheChoices) {
   EXPECT_EQ(f.FictionQuality, 2);
   EXPECT_EQ(f.FictionRosterLimit, 5);
   // Any quantity up to 5000, whatever the rosters hold.
-  EXPECT_EQ(StoreRequest(p, {0, 0, 0, 0, "5000"}), "");
+  EXPECT_EQ(StoreRequest(p, {0, 0, 0, 0, "5000"}, p.teamSlots.CurrentTeam), "");
   EXPECT_EQ(p.fiction.FictionQuantity, 5000);
 }
 
@@ -117,14 +117,14 @@ TEST_F(StoreRequestTest, MainWindowStoresTheChoices) {
 TEST_F(StoreRequestTest, TeamWindowKeepsToTheEmptyPlacesAndTheTeamsYear) {
   p.teamSlots.CurrentTeam = 7;
   p.fiction.AssignedPlayerCount = 5;
-  OpenFromTeamWindow(p);
+  OpenFromTeamWindow(p, 7);
   EXPECT_EQ(p.fiction.OpenRosterSlots, 4);
   EXPECT_EQ(p.fiction.AssignedPlayerCount, 0);
   Choices c = valid();
   c.quantity = "5";
-  EXPECT_EQ(StoreRequest(p, c), "A Maximum Of 4 Players May Be Created For Sample City!");
+  EXPECT_EQ(StoreRequest(p, c, 7), "A Maximum Of 4 Players May Be Created For Sample City!");
   c.quantity = "4";
-  EXPECT_EQ(StoreRequest(p, c), "");
+  EXPECT_EQ(StoreRequest(p, c, 7), "");
   EXPECT_EQ(p.fiction.FictionQuantity, 4);
   EXPECT_EQ(p.fiction.FictionYear, 1987);
 }
@@ -142,13 +142,13 @@ TEST_F(StoreRequestTest, ActivationFixesTheYearOfALeagueTeamInRange) {
     p.league.Teams.at(static_cast<std::size_t>(c.team)).SeasonYear = static_cast<std::int16_t>(c.seasonYear);
     p.teamSlots.CurrentTeam = c.team;
     p.fiction.FictionYear = 2016;
-    const ActivationView view = Activate(p, Opening::MainWindow);
+    const ActivationView view = Activate(p, Opening::MainWindow, p.teamSlots.CurrentTeam);
     EXPECT_EQ(view.fixedYear, c.fixed) << c.team << " " << c.seasonYear;
     EXPECT_EQ(p.fiction.FictionYear, c.fixed != 0 ? c.fixed : 2016) << c.team << " " << c.seasonYear;
   }
-  EXPECT_FALSE(Activate(p, Opening::MainWindow).singleQuantity);
-  EXPECT_FALSE(Activate(p, Opening::MakersTools).singleQuantity);
-  EXPECT_TRUE(Activate(p, Opening::TeamWindow).singleQuantity);
+  EXPECT_FALSE(Activate(p, Opening::MainWindow, p.teamSlots.CurrentTeam).singleQuantity);
+  EXPECT_FALSE(Activate(p, Opening::MakersTools, p.teamSlots.CurrentTeam).singleQuantity);
+  EXPECT_TRUE(Activate(p, Opening::TeamWindow, p.teamSlots.CurrentTeam).singleQuantity);
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ TEST_F(RosterActionsTest, DraftPlayerNeedsAFreePlaceAndSavesTheTeamForTheDraftRo
   ASSERT_TRUE(ZQROSTER::DRAFTMENU_Click(p, 1, kTeam));
   EXPECT_EQ(p.draft.DraftPickTeam, kTeam);
   EXPECT_EQ(rosterEntryInFile(2), 102);
-  ZQROSTER::CreateFictionalPlayerMenu_Click(p);
+  ZQROSTER::CreateFictionalPlayerMenu_Click(p, kTeam);
   EXPECT_EQ(p.fiction.OpenRosterSlots, 27);
   for (int place = 4; place <= 30; ++place) place_(place, kTeam, 100 + place);
   p.draft.DraftPickTeam = 0;
@@ -222,12 +222,12 @@ TEST_F(RosterActionsTest, DraftPlayerNeedsAFreePlaceAndSavesTheTeamForTheDraftRo
   EXPECT_EQ(prompts->shown.back().text, "Springfield has a full roster!");
   EXPECT_EQ(prompts->shown.back().title, "Springfield has a full roster!");
   EXPECT_EQ(p.draft.DraftPickTeam, 0);
-  ZQROSTER::CreateFictionalPlayerMenu_Click(p);
+  ZQROSTER::CreateFictionalPlayerMenu_Click(p, kTeam);
   EXPECT_EQ(p.fiction.OpenRosterSlots, 0);
 }
 
 TEST_F(RosterActionsTest, TheTeamEditorGivesTheRosterItsSlotAndTeamBack) {
-  const ZQROSTER::HeldTeam held = ZQROSTER::MODIFYTEAMMENU_Click(p, 9);
+  const ZQROSTER::RosterTeam held = ZQROSTER::MODIFYTEAMMENU_Click(p, 1, kTeam, 9);
   EXPECT_EQ(p.settings.QXsetup.RosterTab, 9);
   p.teamSlots.SlotIndex = 2;
   p.teamSlots.CurrentTeam = 300;
@@ -240,10 +240,10 @@ TEST_F(RosterActionsTest, TheTeamEditorClosedDuringAGameHasTheGameScreenReloadIt
   auto owned = std::make_unique<testsupport::RecordingPresentation>();
   testsupport::RecordingPresentation& screen = *owned;
   p.presentation = std::move(owned);
-  ZQROSTER::TeamEditorDone(p, ZQROSTER::MODIFYTEAMMENU_Click(p, 0));
+  ZQROSTER::TeamEditorDone(p, ZQROSTER::MODIFYTEAMMENU_Click(p, 1, kTeam, 0));
   EXPECT_TRUE(screen.calls.empty());
   p.session.flags.GameInProgress = true;
-  ZQROSTER::TeamEditorDone(p, ZQROSTER::MODIFYTEAMMENU_Click(p, 0));
+  ZQROSTER::TeamEditorDone(p, ZQROSTER::MODIFYTEAMMENU_Click(p, 1, kTeam, 0));
   EXPECT_EQ(screen.calls, (std::vector<std::string>{"court image", "refresh"}));
 }
 

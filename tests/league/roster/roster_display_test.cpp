@@ -44,7 +44,8 @@ class RosterDisplayTest : public RecordFileTest {
     layout.PhotoLabelLeft = 60;
   }
   ZQROSTER::RosterScreenView Show(int tab) {
-    return ZQROSTER::DisplayRoster(p, tab, tab == 1 ? "Real/48" : ZQROSTER::kRosterTabs[tab], {}, layout);
+    return ZQROSTER::DisplayRoster(p, 1, kShownTeam, tab, tab == 1 ? "Real/48" : ZQROSTER::kRosterTabs[tab],
+                                   {}, layout);
   }
   Program p;
   ZQROSTER::RosterLayout layout;

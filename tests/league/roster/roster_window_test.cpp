@@ -177,7 +177,7 @@ TEST_F(RosterWindowTest, TheChecksAndTheEncyclopediaChoiceAreSaved) {
 
 TEST_F(RosterWindowTest, DefaultRatingsGiveTheShownTeamBackAfterTheGenerator) {
   int shown = 0;
-  ZQROSTER::DEFAULTRATINGS_Click(p, [&] {
+  ZQROSTER::DEFAULTRATINGS_Click(p, {1, kWindowTeam}, [&] {
     ++shown;
     p.teamSlots.CurrentTeam = 300;
   });

@@ -41,7 +41,7 @@ class TransactionWindowsTest : public fixture_league::FixtureLeagueTest {
 };
 
 TEST_F(TransactionWindowsTest, TheUsageWindowEditsTheChosenPlayer) {
-  ui::ZQAVAIL window(p, kSlot);
+  ui::ZQAVAIL window(p, kSlot, p.teamSlots.CurrentTeam);
   window.show();
   QApplication::processEvents();
   EXPECT_EQ(window.windowTitle(), "Player Usage and Availability");

@@ -56,8 +56,8 @@ class ZqCreateFictionalPlayerTest : public fixture_league::FixtureLeagueTest {
   void OpenFromTeamWindow() {
     p.teamSlots.SlotIndex = 1;
     p.teamSlots.CurrentTeam = 1;
-    ZqCreateFictionalPlayer::OpenFromTeamWindow(p);
-    form->SetOpening(Opening::TeamWindow);
+    ZqCreateFictionalPlayer::OpenFromTeamWindow(p, 1);
+    form->SetOpening(Opening::TeamWindow, 1, 1);
     form->show();
   }
   void Type(const QString& quantity) const { form->QuantityPlayerList->setEditText(quantity); }

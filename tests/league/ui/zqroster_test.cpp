@@ -289,6 +289,46 @@ TEST_F(ZqRosterTest, TheTeamListSwitchesTeamsSavingTheTeamShownFirst) {
   EXPECT_GT(depthInFile(chosen), 0);
 }
 
+// Opened for a team other than the one the team slots hold, the roster shows its own team, and its
+// rotation and depth grids, which read the team from the team slots, work on it as well.
+TEST_F(ZqRosterTest, TheRosterOpenedForATeamLeavesItForTheGridsThatReadTheTeamSlots) {
+  openSampleLeague();
+  const int shownTeam = 1, otherTeam = 2;
+  auto depthInFile = [&](int team) {
+    int ranks = 0;
+    const TeamRecord t = TeamInFile(p, team);
+    for (int k = 1; k <= 30; ++k) {
+      if (t.Roster[k] <= 0) continue;
+      const PlayerRecord pl = PlayerInFile(p, t.Roster[k]);
+      for (int q = 1; q <= 5; ++q) ranks += pl.DepthRank[q];
+    }
+    return ranks;
+  };
+  const int otherDepth = depthInFile(otherTeam);
+  ASSERT_GT(depthInFile(shownTeam), 0);
+  ASSERT_GT(otherDepth, 0);
+  p.teamSlots.SlotTeam[1] = shownTeam;
+  ZQLOADTEAM::LoadTeam(p, 1, shownTeam);
+  p.teamSlots.SlotTeam[2] = otherTeam;
+  ZQLOADTEAM::LoadTeam(p, 2, otherTeam);
+  p.teamSlots.SlotIndex = 2;
+  p.teamSlots.CurrentTeam = otherTeam;
+  bool shown = false;
+  QTimer::singleShot(0, OnRoster(
+                            [&](ui::ZQROSTER& roster) {
+                              EXPECT_EQ(roster.windowTitle().toStdString(), city(shownTeam) + " Roster");
+                              EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+                              EXPECT_EQ(p.teamSlots.CurrentTeam, shownTeam);
+                              roster.Grids->Command1->click();  // "Clear Depth"
+                              roster.OkCommand->click();
+                            },
+                            shown));
+  ui::ZQROSTER::ShowFor(p, 1, shownTeam, nullptr);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(depthInFile(shownTeam), 0);
+  EXPECT_EQ(depthInFile(otherTeam), otherDepth);
+}
+
 TEST_F(ZqRosterTest, AReleaseFromThePlayerMenuOfAClickedRowWritesAFreeAgent) {
   openSampleLeague();
   prompts->defaultYes = true;
@@ -422,6 +462,40 @@ TEST_F(ZqRosterTest, CreateFictionalPlayersFindsTheChoicesAsTheyWereLeft) {
 
 // The menu bar stands above the roster, tall enough to be seen and clicked: a click on a title opens
 // its menu, and a click on an entry runs it.
+// A fictional player created from the roster joins its team on the lowest empty place; his card is
+// shown, and the roster saves its team with him once the window is done.
+TEST_F(ZqRosterTest, AFictionalPlayerCreatedFromTheRosterIsSavedWithItsTeam) {
+  openSampleLeague();
+  const int team = 3;
+  int place = 0;
+  for (int k = 30; k >= 1; --k)
+    if (TeamInFile(p, team).Roster[k] == 0) place = k;
+  ASSERT_GT(place, 0);
+  bool carded = false;
+  const bool shown = openRoster(team, [&](ui::ZQROSTER& roster) {
+    QTimer::singleShot(0, [&] {
+      auto* fiction = qobject_cast<ui::ZqCreateFictionalPlayer*>(QApplication::activeModalWidget());
+      ASSERT_NE(fiction, nullptr);
+      fiction->PositionPlayerList->setCurrentText("PG");
+      fiction->QualityPlayerList->setCurrentText("Rookie Mix");
+      // The card of the new player opens over the window.
+      QTimer::singleShot(0, [&] {
+        QWidget* card = QApplication::activeModalWidget();
+        carded = card != nullptr && card->objectName() == "ZQPLAYERCARD";
+        if (card != nullptr) card->close();
+      });
+      fiction->CreateCommand->click();
+    });
+    roster.MenuEntry("CreateFictionalPlayerMenu")->trigger();
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(carded);
+  const int id = TeamInFile(p, team).Roster[place];
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(+PlayerInFile(p, id).TeamNumber, team);
+}
+
 TEST_F(ZqRosterTest, TheMenuBarIsShownAndAMouseClickOnItsTitleAndEntryRunsTheEntry) {
   openSampleLeague();
   const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
