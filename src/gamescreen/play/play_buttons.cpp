@@ -250,13 +250,13 @@ void DefenseShape_Click(Program& p, int defenseListIndex, int defenseHelpListInd
   HandOff(p, nullptr, "DEFENSE-CALL", DefensePlayCallChosen);
 }
 
-bool DefenseCommand_Click(Program& p) {
-  if (!LocalSideDecides(p)) return false;
+std::optional<Side> DefenseCommand_Click(Program& p) {
+  if (!LocalSideDecides(p)) return std::nullopt;
   const GameState& g = p.session.game;
   const Side side = g.DecidingSide.value_or(g.OffenseSide);
   p.teamSlots.SlotIndex = SideNumber(side);
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
-  return true;
+  return side;
 }
 
 void DefenseCommand_Closed(Program& p) {
