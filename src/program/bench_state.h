@@ -55,4 +55,5 @@ struct BenchState {
   int LineupChangeNow = 0;
   int SelectedRosterPlayer = 0;  // the quick substitution's roster player last picked, 0 = none
   DeadBallBenchView BenchView;   // the panel as last built
+  int BenchTeam = 0;             // the team the panel was last built for
 };

@@ -40,14 +40,14 @@ bool InFive(const Program& p, Side side, int player) {
   return false;
 }
 
-// The photo shown: the player's picture, or the current team's logo when his photo name names no
-// picture, looked up in the photo folder; empty when the name is not a bare file name there or no such
-// file exists.
+// The photo shown: the player's picture, or the logo of the team the panel was built for when his photo
+// name names no picture, looked up in the photo folder; empty when the name is not a bare file name
+// there or no such file exists.
 std::string CardPhoto(const Program& p, const PlayerRecord& r) {
   std::string name = r.PhotoFile.trimmed();
   const std::string ext = numtext::UCase(numtext::Right(name, 3));
   if (ext != "WMF" && ext != "BMP" && ext != "JPG" && ext != "GIF") {
-    const int team = p.teamSlots.CurrentTeam;
+    const int team = p.session.bench.BenchTeam;
     name = team >= 0 && team < static_cast<int>(p.league.Teams.size())
                ? p.league.Teams[Ix(team)].LogoFile.trimmed()
                : "";

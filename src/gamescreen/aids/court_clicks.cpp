@@ -109,13 +109,13 @@ bool TIMELabel_MouseMove(Program& p, int screenWidth, int screenHeight, bool pan
 
 bool CourtImage_MouseDown(bool rightButton) { return rightButton; }
 
-bool DefenseLabel_Click(Program& p) {
-  if (!LocalSideDecides(p)) return false;
-  if (!p.session.game.DecidingSide) return false;
+std::optional<Side> DefenseLabel_Click(Program& p) {
+  if (!LocalSideDecides(p)) return std::nullopt;
+  if (!p.session.game.DecidingSide) return std::nullopt;
   const Side side = *p.session.game.DecidingSide;
   p.teamSlots.SlotIndex = SideNumber(side);
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
-  return true;
+  return side;
 }
 
 bool DefenseWindowClosed(Program& p) {

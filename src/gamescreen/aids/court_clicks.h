@@ -6,6 +6,7 @@
 // clicks act only while this computer's side decides (LocalSideDecides); the pointer's cards always.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,11 @@ bool TIMELabel_MouseMove(Program& p, int screenWidth, int screenHeight, bool pan
 // A mouse button on the court: true for the right button, which pops up the "Options" menu.
 bool CourtImage_MouseDown(bool rightButton);
 
-// A click on the defence label: true when the defence window is to be shown modally for the deciding
-// side (SlotIndex and CurrentTeam set). After it closes the window calls DefenseWindowClosed, which
-// returns true when the side's strategy is to be sent to the internet peer.
-bool DefenseLabel_Click(Program& p);
+// A click on the defence label: the side the defence window is to be shown modally for (the deciding
+// side), none when it is not shown; the side's slot and team are left in SlotIndex and CurrentTeam.
+// After it closes the window calls DefenseWindowClosed, which returns true when the side's strategy is
+// to be sent to the internet peer.
+std::optional<Side> DefenseLabel_Click(Program& p);
 bool DefenseWindowClosed(Program& p);
 
 }  // namespace ZQGAMESCREEN

@@ -47,7 +47,6 @@ bool QuickLineup_Click(Program& p, int index) {
     }
   }
 
-  p.teamSlots.SlotIndex = SideNumber(side);
   ZQLOADLINEUPS::QuickLineupStub(p);
   return true;
 }

@@ -103,7 +103,8 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
                         (g.Period > rules.PeriodsPerGame && g.GameClock == rules.OvertimeMinutes * 600);
   if (v.TimeoutFocusShown) v.TimeoutFocusText = "None";
 
-  const int team = p.teamSlots.CurrentTeam;
+  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  b.BenchTeam = team;
   if (team >= 0 && team < static_cast<int>(p.league.Teams.size())) {
     const TeamRecord& t = p.league.Teams[Ix(team)];
     v.TeamLabelCaption = " " + t.Nickname.trimmed() + " Bench";

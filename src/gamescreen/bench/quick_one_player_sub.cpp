@@ -57,13 +57,14 @@ View Activate(Program& p, Side side, int slot, int selectedPlayer) {
   v.AutoSubWhenTiredCheck = l.AutoSubTired[side] == 1 ? 1 : 0;
   v.AutoSubWhenFoulTroubleCheck = l.AutoSubFoulTrouble[side] == 1 ? 1 : 0;
 
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  p.teamSlots.CurrentTeam = team;
   const GameState& g = p.session.game;
   const int dq = p.league.LeagueRules.DisqualificationLevel;
   std::vector<int>& order = v.RosterOrder;
   for (int i = 1; i <= 30; ++i) {
     const PlayerRecord& r = p.teamSlots.Player(side, i);
-    if (r.TeamNumber != p.teamSlots.CurrentTeam) continue;
+    if (r.TeamNumber != team) continue;
     bool onCourt = false;
     for (int j = 1; j <= 5; ++j) onCourt = onCourt || g.OnCourt[side][Ix(j)] == i;
     if (onCourt) continue;

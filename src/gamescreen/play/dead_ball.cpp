@@ -75,15 +75,12 @@ void AnnounceLineupsIfDue(Program& p, Side side, bool firstKindOnly) {
 
 using namespace play;
 
-void ContinueChosen(Program& p) {
+void ContinueChosen(Program& p, std::optional<Side> pressing) {
   const GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
-  if (g.Situation == Situation::JumpBall2) {
-    // SlotIndex holds the side whose press this is.
-    if (const std::optional<Side> side = SideFromNumber(p.teamSlots.SlotIndex)) {
-      if (PlayAnthemIfDue(p, *side)) return;
-      AnnounceLineupsIfDue(p, *side, false);
-    }
+  if (g.Situation == Situation::JumpBall2 && pressing) {
+    if (PlayAnthemIfDue(p, *pressing)) return;
+    AnnounceLineupsIfDue(p, *pressing, false);
   }
   c.PbpLinesShown = 0;
   const bool advance = p.session.possession.InboundPhase == 1 || p.session.flow.BackcourtPhase == 1;
@@ -153,6 +150,8 @@ void ContinueChosen(Program& p) {
       return;
   }
 }
+
+void ContinueChosen(Program& p) { ContinueChosen(p, SideFromNumber(p.teamSlots.SlotIndex)); }
 
 void TimeoutChosen(Program& p) {
   const GameState& g = p.session.game;

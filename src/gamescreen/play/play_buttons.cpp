@@ -26,10 +26,11 @@ bool ShotClockLeague(const Program& p) { return p.league.LeagueRules.ShotClockSe
 // A refusal: its message, with the message as the title.
 void Refuse(Program& p, const std::string& text) { p.prompts->Message(text, text); }
 
-// In a free-throw situation a play button acts as Continue.
+// In a free-throw situation a play button acts as Continue (no jump ball is due: no side's press
+// matters).
 bool FreeThrowRedirect(Program& p) {
   if (!IsFreeThrow(p.session.game.Situation)) return false;
-  ContinueChosen(p);
+  ContinueChosen(p, std::nullopt);
   return true;
 }
 
@@ -250,13 +251,13 @@ void DefenseShape_Click(Program& p, int defenseListIndex, int defenseHelpListInd
   HandOff(p, nullptr, "DEFENSE-CALL", DefensePlayCallChosen);
 }
 
-bool DefenseCommand_Click(Program& p) {
-  if (!LocalSideDecides(p)) return false;
+std::optional<Side> DefenseCommand_Click(Program& p) {
+  if (!LocalSideDecides(p)) return std::nullopt;
   const GameState& g = p.session.game;
   const Side side = g.DecidingSide.value_or(g.OffenseSide);
   p.teamSlots.SlotIndex = SideNumber(side);
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
-  return true;
+  return side;
 }
 
 void DefenseCommand_Closed(Program& p) {
@@ -287,9 +288,9 @@ StatLabelRequest StatLabel_Click(Program& p, Side side, int label) {
       p.prompts->Beep();
       return out;
     }
-    // The roster screen works on the side's slot: it puts the team it shows back there when it closes.
+    // The roster screen works on the side's slot (and on its team, left below): it puts the team it
+    // shows back there when it closes.
     p.teamSlots.SlotIndex = SideNumber(side);
-    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
     out.OpenRoster = true;
   }
   const int player = Ix(label) < labels.size() ? labels[Ix(label)] : 0;
@@ -340,7 +341,7 @@ void ContinueCommand_Click(Program& p) {
     b.BackColor = GameScreenModel::kGreen;
   } else {
     p.teamSlots.SlotIndex = SideNumber(side);
-    ContinueChosen(p);
+    ContinueChosen(p, side);
   }
 }
 

@@ -6,6 +6,8 @@
 // The window forwards the click and draws the game screen model afterwards.
 #pragma once
 
+#include <optional>
+
 #include "program/side.h"
 
 struct Program;
@@ -27,9 +29,10 @@ void TimeoutCommand_Click(Program& p);
 // (DefenseHelpList, 0 = "Normal").
 void DefenseShape_Click(Program& p, int defenseListIndex, int defenseHelpListIndex);
 
-// "Strategy": true when the defence window is to be shown modally for team slot SlotIndex (its team in
-// CurrentTeam); when it closes the window calls DefenseCommand_Closed.
-bool DefenseCommand_Click(Program& p);
+// "Strategy": the side the defence window is to be shown modally for, none when it is not shown. The
+// side's slot and team are left in SlotIndex and CurrentTeam. When it closes the window calls
+// DefenseCommand_Closed.
+std::optional<Side> DefenseCommand_Click(Program& p);
 void DefenseCommand_Closed(Program& p);
 
 // A scoreboard team label (side 1 or 2): true when the roster screen is to be shown modally for that

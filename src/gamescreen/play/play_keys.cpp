@@ -62,7 +62,7 @@ KeyAction MasterPlayCallList_KeyPress(Program& p, int keyAscii) { return PressKe
 void PlayerChoiceList_Click(Program& p, int row) {
   if (!LocalSideDecides(p)) return;
   if (IsFreeThrow(p.session.game.Situation)) {
-    ContinueChosen(p);
+    ContinueChosen(p, std::nullopt);  // no jump ball is due: no side's press matters
     return;
   }
   if (p.session.game.GameClock < 50 &&

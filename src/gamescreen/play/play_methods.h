@@ -5,6 +5,10 @@
 // On the host of an internet game the remote player's calls arrive here as well.
 #pragma once
 
+#include <optional>
+
+#include "program/side.h"
+
 struct Program;
 
 namespace ZQGAMESCREEN {
@@ -22,6 +26,11 @@ void PlayGridChosen(Program& p);
 void ComputerChosen(Program& p);
 
 // The dead-ball advance by one step (the opening ceremony and the jump ball at the start of the game).
+// `pressing` is the side whose press this is: at the second stop before the jump ball its anthem and
+// lineups come first when due.
+void ContinueChosen(Program& p, std::optional<Side> pressing);
+// The same for a press whose side is the one the team slot was last left at (SlotIndex): the internet
+// peer's "READY".
 void ContinueChosen(Program& p);
 // The deciding side takes a timeout (the caller has checked that it has one left).
 void TimeoutChosen(Program& p);

@@ -27,8 +27,8 @@ PlaceTest DrawTest(Program& p, int spread) {
 void ComputerGamePlan(Program& p) {
   TeamSlots& ts = p.teamSlots;
   const StrategyState& st = p.strategy;
-  const int team = ts.CurrentTeam;
-  ZQcomputerCoach::GenerateGamePlan(p, ts.SlotIndex, team, /*keepPlanPlayerGrids=*/true);
+  const int team = st.PlanTeam;
+  ZQcomputerCoach::GenerateGamePlan(p, st.PlanSlot, team, /*keepPlanPlayerGrids=*/true);
 
   const int plan = st.CurrentPlan, slot = st.OpponentSlot;
   const bool known = team >= 0 && team < static_cast<int>(ts.GamePlans.size()) && plan >= 0 &&

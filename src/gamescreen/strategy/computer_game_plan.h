@@ -11,7 +11,7 @@ namespace ZQGAMEPLAN {
 // and loose coverage, 6 for the usage.
 inline constexpr int kDrawsPerRosterPosition = 38;
 
-// For team CurrentTeam (its players in slot SlotIndex) and the shown plan CurrentPlan against
+// For the window's team PlanTeam (its players in slot PlanSlot) and the shown plan CurrentPlan against
 // ShownOpponent (players in OpponentSlot), with the default usage chosen in the window. Memory only.
 void ComputerGamePlan(Program& p);
 

@@ -44,7 +44,8 @@ StrategyGrid CoverageGrid(Program& p, Side side) {
   const Side opposing = Opposite(side);
   const GameState& g = p.session.game;
   TeamSlots& ts = p.teamSlots;
-  ts.CurrentTeam = ts.SlotTeam[Ix(SideNumber(opposing))];
+  const int team = ts.SlotTeam[Ix(SideNumber(opposing))];
+  ts.CurrentTeam = team;
 
   StrategyGrid grid;
   grid.Cells.assign(31, std::vector<std::string>(14));
@@ -60,7 +61,7 @@ StrategyGrid CoverageGrid(Program& p, Side side) {
   for (int m = 60; m >= 0; --m) {
     for (int i = 1; i <= 30; ++i) {
       if (std::find(onCourt.begin(), onCourt.end(), i) != onCourt.end()) continue;
-      if (ts.Player(opposing, i).TeamNumber != ts.CurrentTeam) continue;
+      if (ts.Player(opposing, i).TeamNumber != team) continue;
       if (Minutes(g.PlayingTime[opposing][Ix(i)]) != m) continue;
       row = std::min(row + 1, 30);  // a player past row 30 takes row 30
       grid.RowPlayer[Ix(row)] = i;

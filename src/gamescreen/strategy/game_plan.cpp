@@ -46,12 +46,13 @@ int PlanOpponentOf(const Program& p, int team, int plan) {
 
 std::vector<std::string> Activate(Program& p) {
   StrategyState& st = p.strategy;
-  // The window works on the team it is shown for.
+  // The window works on the team and the slot it is shown for.
   st.PlanTeam = p.teamSlots.CurrentTeam;
+  st.PlanSlot = p.teamSlots.SlotIndex;
   st.OpponentSlot = 2;
   if (p.session.flags.GameInProgress) {
-    // The side other than the one in SlotIndex; the visitor when SlotIndex holds no side.
-    const std::optional<Side> side = SideFromNumber(p.teamSlots.SlotIndex);
+    // The side other than the plan team's; the visitor when its slot holds no side.
+    const std::optional<Side> side = SideFromNumber(st.PlanSlot);
     st.OpponentSlot = SideNumber(side ? Opposite(*side) : Side::Visitor);
   }
   std::vector<std::string> items{" General Game Plan"};

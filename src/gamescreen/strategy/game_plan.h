@@ -18,9 +18,10 @@ inline constexpr const char* kGeneralPlanMessage = "You can't change the team fo
 // team.
 int PlanOpponentOf(const Program& p, int team, int plan);
 
-// At every showing: the plan team PlanTeam (the window is shown for team CurrentTeam), the opponent
-// slot (2, or in a game the side other than SlotIndex) and the plan list: " General Game Plan", then
-// " #1 vs Boston" .. "#10 vs " for plans 1..10. The window's other calls work on PlanTeam.
+// At every showing: the plan team PlanTeam and its slot PlanSlot (the window is shown for team
+// CurrentTeam in slot SlotIndex), the opponent slot (2, or in a game the side other than PlanSlot) and
+// the plan list: " General Game Plan", then " #1 vs Boston" .. "#10 vs " for plans 1..10. The window's
+// other calls, and the opponent chooser it opens, work on PlanTeam and PlanSlot.
 std::vector<std::string> Activate(Program& p);
 
 // "Game Plan vs Boston", or "Game Plan vs All Opponents" for a plan without opponent. Sets

@@ -30,12 +30,13 @@ StrategyGrid PlaceRows(Program& p, Side side, int columns, int top,
   grid.RowShown[0] = true;
   const auto& onCourt = g.OnCourt[side];
   for (int k = 1; k <= 5; ++k) grid.RowPlayer[Ix(k)] = onCourt[Ix(k)];
-  ts.CurrentTeam = ts.SlotTeam[slot];
+  const int team = ts.SlotTeam[slot];
+  ts.CurrentTeam = team;
   int row = 5;
   for (int m = top; m >= 0; --m) {
     for (int i = 1; i <= 30; ++i) {
       if (std::find(onCourt.begin(), onCourt.end(), i) != onCourt.end()) continue;
-      if (ts.Player(side, i).TeamNumber != ts.CurrentTeam) continue;
+      if (ts.Player(side, i).TeamNumber != team) continue;
       if (units(g.PlayingTime[side][Ix(i)]) != m) continue;
       row = std::min(row + 1, 30);
       grid.RowPlayer[Ix(row)] = i;

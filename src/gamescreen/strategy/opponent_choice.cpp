@@ -42,7 +42,7 @@ TeamChoice BuildChoice(const Program& p) {
 
 bool Choose(Program& p, const TeamChoice& choice, int position) {
   TeamSlots& ts = p.teamSlots;
-  const int team = ts.CurrentTeam, plan = p.strategy.CurrentPlan;
+  const int team = p.strategy.PlanTeam, plan = p.strategy.CurrentPlan;
   // Nothing chosen, or no plan of a known team to change: the window stays as it is.
   if (position < 0 || position > static_cast<int>(choice.TeamOrder.size())) return false;
   if (team < 0 || team >= static_cast<int>(ts.GamePlans.size()) || plan < 1 || plan >= kPlanCount)

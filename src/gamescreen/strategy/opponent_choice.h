@@ -1,5 +1,5 @@
 // The choice of a game plan's opponent: the teams in use sorted by name, and what choosing one does to
-// plan CurrentPlan of team CurrentTeam.
+// plan CurrentPlan of the game plan window's team PlanTeam.
 #pragma once
 
 #include <string>

@@ -925,8 +925,9 @@ void ZQGAMESCREEN::ConnectPlayButtons() {
   connect(DefenseCommand, &QPushButton::clicked, this, [this] {
     if (PlayInputWaits()) return;
     Act([this] {
-      if (!gs::DefenseCommand_Click(p_)) return;
-      Modal([this] { ZQDEFENSE::ShowForGame(p_, this); });
+      const std::optional<Side> side = gs::DefenseCommand_Click(p_);
+      if (!side) return;
+      Modal([this, side] { ZQDEFENSE::ShowForGame(p_, *side, this); });
       gs::DefenseCommand_Closed(p_);
     });
   });
@@ -1730,9 +1731,9 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == DefenseLabel && event->type() == QEvent::MouseButtonPress) {
-    if (gs::DefenseLabel_Click(p_)) {
-      Act([this] {
-        Modal([this] { ZQDEFENSE::ShowForGame(p_, this); });
+    if (const std::optional<Side> side = gs::DefenseLabel_Click(p_)) {
+      Act([this, side] {
+        Modal([this, side] { ZQDEFENSE::ShowForGame(p_, *side, this); });
         if (gs::DefenseWindowClosed(p_)) p_.presentation->SendStrategy(p_);
       });
     }

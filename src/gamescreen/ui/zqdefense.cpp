@@ -93,7 +93,7 @@ void ShowGrid(platform::FlexGrid* grid, const ::ZQDEFENSE::StrategyGrid& view,
 
 }  // namespace
 
-ZQDEFENSE::ZQDEFENSE(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+ZQDEFENSE::ZQDEFENSE(Program& p, Side side, QWidget* parent) : QDialog(parent), p_(p), side_(side) {
   setObjectName("ZQDEFENSE");
   resize(980, 700);
 
@@ -259,13 +259,10 @@ ZQDEFENSE::ZQDEFENSE(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   new platform::ScaleWithWindow(this);
 }
 
-void ZQDEFENSE::ShowForGame(Program& p, QWidget* parent) {
-  ZQDEFENSE window(p, parent);
+void ZQDEFENSE::ShowForGame(Program& p, Side side, QWidget* parent) {
+  ZQDEFENSE window(p, side, parent);
   window.exec();
 }
-
-// The window is shown for a game side only: a SlotIndex that holds none is a fault of the caller.
-Side ZQDEFENSE::EditedSide() const { return SideFromNumber(p_.teamSlots.SlotIndex).value(); }
 
 void ZQDEFENSE::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -278,7 +275,7 @@ void ZQDEFENSE::ConnectList(QComboBox* list, StrategyList which) {
   connect(list, &QComboBox::activated, this, [this, which](int row) {
     const std::vector<::ZQDEFENSE::ListItem> items = ::ZQDEFENSE::Items(p_, which);
     if (row >= 0 && row < static_cast<int>(items.size()))
-      ::ZQDEFENSE::StoreChoice(p_, p_.teamSlots.SlotIndex, which, items[static_cast<std::size_t>(row)].Code);
+      ::ZQDEFENSE::StoreChoice(p_, SideNumber(side_), which, items[static_cast<std::size_t>(row)].Code);
   });
 }
 
@@ -288,13 +285,14 @@ void ZQDEFENSE::FillList(QComboBox* list, StrategyList which) {
   list->clear();
   for (const ::ZQDEFENSE::ListItem& item : items) list->addItem(Q(item.Text));
   // A stored value the list does not offer now shows no row and stays until the user picks an item.
-  list->setCurrentIndex(
-      ::ZQDEFENSE::RowOf(items, ::ZQDEFENSE::StoredCode(p_, p_.teamSlots.SlotIndex, which)));
+  list->setCurrentIndex(::ZQDEFENSE::RowOf(items, ::ZQDEFENSE::StoredCode(p_, SideNumber(side_), which)));
 }
 
 void ZQDEFENSE::DisplayCoachImage() {
-  // The name stands when it is a picture file in the photo folder; one that cannot be read shows empty.
-  const std::string path = ::ZQDEFENSE::CoachPictureFile(p_, p_.teamSlots.CurrentTeam);
+  // The coach of the side's team. The name stands when it is a picture file in the photo folder; one
+  // that cannot be read shows empty.
+  const int team = p_.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side_))];
+  const std::string path = ::ZQDEFENSE::CoachPictureFile(p_, team);
   CoachImage->clear();
   CoachImage->setVisible(!path.empty());
   if (!path.empty()) CoachImage->setPixmap(LoadStrategyPicture(path));

@@ -1,7 +1,7 @@
 // The strategy window of one game side during a game: its defense (type, pressure, help, crash boards,
 // matchups, coverage and double teams of each opposing player), its offense (pace, inside players, crash
 // boards, each player's preferred shot and defensive style), substitution switches and late-game
-// tactics. It edits the side SlotIndex; list choices act at once, the check boxes on Ok.
+// tactics. It edits the side it is opened for; list choices act at once, the check boxes on Ok.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +9,7 @@
 
 #include "gamescreen/strategy/coverage_grid.h"
 #include "gamescreen/strategy/defense_settings.h"
+#include "program/side.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,11 +29,11 @@ namespace ui {
 class ZQDEFENSE : public QDialog {
   Q_OBJECT
  public:
-  explicit ZQDEFENSE(Program& p, QWidget* parent = nullptr);
+  // The window of side `side` of the game in progress.
+  ZQDEFENSE(Program& p, Side side, QWidget* parent = nullptr);
 
-  // Shows the window modally for the side SlotIndex of the game in progress (the game screen sets
-  // SlotIndex and CurrentTeam first); returns once Ok closed it.
-  static void ShowForGame(Program& p, QWidget* parent = nullptr);
+  // Shows the window modally for side `side` of the game in progress; returns once Ok closed it.
+  static void ShowForGame(Program& p, Side side, QWidget* parent = nullptr);
 
   // Draws the window from the side's settings again (its activation at every showing).
   void Refresh();
@@ -94,8 +95,8 @@ class ZQDEFENSE : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The side SlotIndex names.
-  Side EditedSide() const;
+  // The side the window was opened for.
+  Side EditedSide() const { return side_; }
   // Fills a stored list with the items offered now and selects the side's value (no row when the value
   // is not offered).
   void FillList(QComboBox* list, ::ZQDEFENSE::StrategyList which);
@@ -105,6 +106,7 @@ class ZQDEFENSE : public QDialog {
   void OkClicked();
 
   Program& p_;
+  Side side_;
   ::ZQDEFENSE::StrategyGrid coverage_;
   ::ZQDEFENSE::StrategyGrid offense_;
   ::ZQDEFENSE::StrategyGrid safe_;

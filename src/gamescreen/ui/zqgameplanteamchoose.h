@@ -1,5 +1,6 @@
-// The window "Choose Opponent For Game Plan": aims plan CurrentPlan of team CurrentTeam at one team in
-// use, or at no specific team; a double-click chooses, "Cancel" leaves the plan as it was.
+// The window "Choose Opponent For Game Plan": aims plan CurrentPlan of the game plan window's team
+// PlanTeam at one team in use, or at no specific team; a double-click chooses, "Cancel" leaves the plan
+// as it was.
 #pragma once
 
 #include <QDialog>

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/scripted_prompts.h"
+#include "gamescreen/aids/court_clicks.h"
 #include "gamescreen/bench/bench_game.h"
 #include "gamescreen/bench/bench_screen.h"
 #include "program/program.h"
@@ -172,6 +173,11 @@ TEST_F(BenchGridTest, ThePhotoIsThePlayersPictureOrTheTeamLogoInThePhotoFolder) 
   r.PhotoFile = "fenwick";
   EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).PhotoPath, folder + "hawks.gif");
   EXPECT_EQ(r.PhotoFile.trimmed(), "fenwick");
+  // Still the logo of the bench's team after a card of the other side has opened over the panel.
+  teamOf(Side::Home).LogoFile = "fenwick.jpg";
+  p.playAids.GameGridRowPlayer[2][1] = 1;
+  ASSERT_TRUE(ZQGAMESCREEN::GameGrid_Click(p, Side::Home, 1).Open);
+  EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).PhotoPath, folder + "hawks.gif");
   // A missing file, or a name that leaves the folder, shows no picture.
   r.PhotoFile = "nobody.jpg";
   EXPECT_EQ(ZQGAMESCREEN::BenchCard(p, Side::Visitor, 6, geometry).PhotoPath, "");

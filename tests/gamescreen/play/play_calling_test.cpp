@@ -691,4 +691,23 @@ TEST_F(PlayCallingTest, ASideAllowedOverTheRosterLimitIsNotedInTheBoxScore) {
   }
 }
 
+// At the second stop before the tip between two users, the anthem plays for the home side's press only:
+// the side is the press's, whatever another call left in the team slot.
+TEST_F(PlayCallingTest, AtTheSecondStopBeforeTheTipTheAnthemPlaysForTheHomeSidesPressOnly) {
+  for (const Side pressing : kSides) {
+    Prepare();
+    p.session.playCall = {};
+    g.Controllers = {Controller::Human, Controller::Human};
+    g.GameClock = p.league.LeagueRules.MinutesPerPeriod * 600;
+    g.Situation = Situation::JumpBall2;
+    p.session.flow.GameUnderway = false;
+    RecordSteps();
+    p.settings.QXsetup.NationalAnthem = 1;
+    p.teamSlots.SlotIndex = SideNumber(Opposite(pressing));
+    ZQGAMESCREEN::ContinueChosen(p, pressing);
+    EXPECT_EQ(p.session.playCall.AnthemPlayed[Side::Home], pressing == Side::Home ? 1 : 0)
+        << SideNumber(pressing);
+  }
+}
+
 }  // namespace

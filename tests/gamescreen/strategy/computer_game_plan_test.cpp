@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "gamescreen/strategy/game_plan.h"
 #include "program/program.h"
 #include "support/draws.h"
 
@@ -16,8 +17,10 @@ constexpr int kTeam = 5, kOpponent = 8, kPlan = 3;
 struct Fixture {
   Program p;
   Fixture() {
+    // The window is shown for team kTeam in slot 1.
     p.teamSlots.CurrentTeam = kTeam;
     p.teamSlots.SlotIndex = 1;
+    ZQGAMEPLAN::Activate(p);
     p.strategy.CurrentPlan = kPlan;
     p.strategy.ShownOpponent = kOpponent;
     p.strategy.OpponentSlot = 2;
@@ -137,4 +140,19 @@ TEST(ComputerGamePlan, GeneralPlanChangesAdjustmentsOnly) {
   EXPECT_EQ(g.CoverInside(kPlan, 4), 5);
   EXPECT_EQ(g.PressTrap[7], 2);
   EXPECT_EQ(f.p.teamSlots.CurrentTeam, kTeam);
+}
+
+// The plans made are those of the team and slot the window was shown for, whatever another window
+// leaves in the team slots' working team and slot meanwhile.
+TEST(ComputerGamePlan, WorksOnTheTeamAndSlotTheWindowIsShownFor) {
+  Fixture f;
+  constexpr int kOther = 11;
+  for (int r = 1; r <= 30; ++r) f.p.teamSlots.Player(3, r).TeamNumber = kOther;
+  f.p.teamSlots.CurrentTeam = kOther;
+  f.p.teamSlots.SlotIndex = 3;
+  ZQGAMEPLAN::ComputerGamePlan(f.p);
+  for (int plan = 0; plan <= 10; ++plan) {
+    EXPECT_EQ(f.Plan().DoubleTeams[plan], 2) << plan;
+    EXPECT_EQ(f.p.teamSlots.GamePlans[kOther].DoubleTeams[plan], 0) << plan;
+  }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gamescreen/strategy/game_plan.h"
 #include "program/program.h"
 
 namespace {
@@ -23,7 +24,9 @@ Program League() {
   add(12, "Bos");
   add(14, "Atlanta");
   p.league.Teams[20].City.set("Unused");  // not in use: not listed
+  // The game plan window that opens the chooser is shown for team kTeam.
   p.teamSlots.CurrentTeam = kTeam;
+  ZQGAMEPLAN::Activate(p);
   p.strategy.CurrentPlan = kPlan;
   return p;
 }
@@ -80,4 +83,15 @@ TEST(GamePlanOpponentChoice, RefusesThePlansOwnTeamAndEntriesOutsideTheList) {
   EXPECT_FALSE(ZqGamePlanTeamChoose::Choose(p, c, 6));
   EXPECT_EQ(g.PlanOpponents[kPlan], 14);
   EXPECT_EQ(g.CoverInside(kPlan, 2), 6);
+}
+
+// The plan changed is that of the team the game plan window was shown for, whatever another window
+// leaves in the team slots' working team meanwhile.
+TEST(GamePlanOpponentChoice, AimsAPlanOfTheTeamTheGamePlanWindowIsShownFor) {
+  Program p = League();
+  p.teamSlots.CurrentTeam = 9;
+  const auto c = ZqGamePlanTeamChoose::BuildChoice(p);
+  ASSERT_TRUE(ZqGamePlanTeamChoose::Choose(p, c, 3));  // Boston, team 9
+  EXPECT_EQ(p.teamSlots.GamePlans[kTeam].PlanOpponents[kPlan], 9);
+  EXPECT_EQ(p.teamSlots.GamePlans[9].PlanOpponents[kPlan], 0);
 }

@@ -28,6 +28,7 @@
 #include "gamescreen/ui/game_screen_pbp.h"
 #include "gamescreen/ui/game_screen_window.h"
 #include "gamescreen/ui/game_stat_panels.h"
+#include "gamescreen/ui/zqdefense.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "storage/builtin_phrases.h"
@@ -451,6 +452,37 @@ TEST_F(GameScreenWindowTest, TheBoxShowsCutLinesWithTheirIconsAndAFoulFlashesIts
   EXPECT_TRUE(w.PbpIconLabel[0]->styleSheet().contains(platform::CssColor(255)));
   EXPECT_FALSE(w.PbpIconLabel[1]->isVisible());
   EXPECT_EQ(p.session.playCall.PbpLinesShown, 2);
+}
+
+// The strategy button and the defence label open the defence window for the deciding side, as the
+// window's title names it.
+TEST_F(GameScreenWindowTest, TheStrategyButtonAndTheDefenseLabelOpenTheDefenseWindowOfTheDecidingSide) {
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  for (const bool label : {false, true}) {
+    for (const Side side : kSides) {
+      deadBall(side);
+      w.RefreshGameScreen();
+      QString title;
+      QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+          auto* window = qobject_cast<ui::ZQDEFENSE*>(top);
+          if (window == nullptr || !window->isVisible()) continue;
+          title = window->windowTitle();
+          window->findChild<QPushButton*>("Command1")->click();
+        }
+      });
+      if (label) {
+        Press(w.DefenseLabel, QPoint(2, 2));
+      } else {
+        w.DefenseCommand->click();
+      }
+      const TeamRecord& team = p.league.Teams[static_cast<std::size_t>(
+          p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))])];
+      EXPECT_EQ(title.toStdString(), team.City.rtrimmed() + " Strategy") << label << SideNumber(side);
+    }
+  }
 }
 
 }  // namespace

@@ -78,8 +78,6 @@ class DefenseWindowTest : public FixtureLeagueTest {
     g.Period = 4;
     g.GameClock = 6000;
     g.ShotClock = 240;
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[1];
   }
 };
 
@@ -106,7 +104,7 @@ TEST_F(DefenseWindowTest, LastShotIsStoredAsSixWhateverRowItStandsIn) {
     g.GameClock = c.clock;
     g.ShotClock = c.shotClock;
     g.Pace[Side::Visitor] = 2;
-    ui::ZQDEFENSE window(p);
+    ui::ZQDEFENSE window(p, Side::Visitor);
     window.show();
     EXPECT_EQ(window.windowTitle().toStdString(), teamOf(Side::Visitor).City.rtrimmed() + " Strategy");
     auto* pace = Find<QComboBox>(window, "PaceList");
@@ -127,7 +125,7 @@ TEST_F(DefenseWindowTest, LastShotIsStoredAsSixWhateverRowItStandsIn) {
   }
   // With more time left "Last Shot" is not offered: the stored value shows no row and stays.
   g.GameClock = 3000;
-  ui::ZQDEFENSE window(p);
+  ui::ZQDEFENSE window(p, Side::Visitor);
   window.show();
   EXPECT_EQ(Find<QComboBox>(window, "PaceList")->count(), 5);
   EXPECT_EQ(Find<QComboBox>(window, "PaceList")->currentIndex(), -1);
@@ -159,7 +157,7 @@ TEST_F(DefenseWindowTest, MatchupAndDoubleTeamSetInTheWindowReachTheGame) {
       Find<QPushButton>(*window, "Command1")->click();
     }
   });
-  ui::ZQDEFENSE::ShowForGame(p);
+  ui::ZQDEFENSE::ShowForGame(p, Side::Visitor);
 
   ASSERT_TRUE(shown);
   // Side 1's point guard now guards slot 2 and its shooting guard slot 1.
@@ -182,7 +180,7 @@ TEST_F(DefenseWindowTest, MatchupAndDoubleTeamSetInTheWindowReachTheGame) {
 TEST_F(DefenseWindowTest, CoverageAndOwnPlayerGridsActAtOnce) {
   const int opponent = p.session.game.OnCourt[Side::Home][3], own = p.session.game.OnCourt[Side::Visitor][2];
   PossessionState& ps = p.session.possession;
-  ui::ZQDEFENSE window(p);
+  ui::ZQDEFENSE window(p, Side::Visitor);
   window.show();
   auto* grid = Find<platform::FlexGrid>(window, "Grid");
   EXPECT_EQ(grid->TextMatrix(0, 8), "In");
@@ -219,7 +217,7 @@ TEST_F(DefenseWindowTest, AZoneMatchesBySlotAndLocksTheDefenderList) {
   p.league.LeagueRules.ZoneLegal = 1;
   GameState& g = p.session.game;
   std::swap(g.DefenseMatchups[Side::Visitor][1], g.DefenseMatchups[Side::Visitor][4]);
-  ui::ZQDEFENSE window(p);
+  ui::ZQDEFENSE window(p, Side::Visitor);
   window.show();
   auto* defenders = Find<QListWidget>(window, "DefenseMatchupList");
   EXPECT_TRUE(defenders->isEnabled());
