@@ -150,8 +150,11 @@ class Rng {
   // give: while the block holds them all, with one check for the lot.
   template <std::size_t N>
   [[gnu::always_inline]] std::array<std::int32_t, N> nextWholes(const std::int16_t (&bounds)[N]) {
+    static_assert(N <= kBlock);
     std::array<std::int32_t, N> out;
-    if (N <= kBlock - taken_) [[likely]] {
+    // taken_ never passes kBlock: the block holds the N numbers while taken_ is at most kBlock - N, a
+    // comparison with a constant.
+    if (taken_ <= kBlock - N) [[likely]] {
       for (std::size_t k = 0; k < N; ++k) out[k] = WholeOfNumber(numbers_[taken_ + k], bounds[k]);
       taken_ += N;
     } else {
@@ -164,7 +167,7 @@ class Rng {
   // them all they are only counted off; at the block's end, or while scripted fractions wait, each is
   // drawn as nextWhole draws it.
   void skipWholes(std::initializer_list<std::int16_t> bounds) {
-    if (bounds.size() <= kBlock - taken_) [[likely]] {
+    if (bounds.size() <= kBlock && taken_ <= kBlock - bounds.size()) [[likely]] {
       taken_ += bounds.size();
       return;
     }
