@@ -39,10 +39,13 @@ class MersenneTwister {
   // block (after seeding, or after the last number of a block was taken).
   void nextBlock(std::uint32_t (&out)[kWords], unsigned shift = 0) {
     std::uint32_t i = 0;
+    // Two runs of vector words a turn: the loop's own count and jump are made half as often.
+#pragma GCC unroll 2
     for (; i < kWords - kShift; ++i) {
       state_[i] = Mix(state_[i], state_[i + 1], state_[i + kShift]);
       out[i] = Temper(state_[i]) >> shift;
     }
+#pragma GCC unroll 2
     for (; i < kWords - 1; ++i) {
       state_[i] = Mix(state_[i], state_[i + 1], state_[i + kShift - kWords]);
       out[i] = Temper(state_[i]) >> shift;
@@ -65,7 +68,9 @@ class MersenneTwister {
 
   static std::uint32_t Mix(std::uint32_t upper, std::uint32_t lower, std::uint32_t far) {
     const std::uint32_t y = (upper & 0x80000000u) | (lower & 0x7fffffffu);
-    return far ^ (y >> 1) ^ ((0u - (y & 1u)) & 0x9908b0dfu);
+    // The twist's constant where y is odd, else 0: one multiplication by the low bit (in a vector, one
+    // instruction where the negated bit's mask takes two).
+    return far ^ (y >> 1) ^ ((y & 1u) * 0x9908b0dfu);
   }
 
   void Regenerate() {
@@ -145,8 +150,11 @@ class Rng {
   // give: while the block holds them all, with one check for the lot.
   template <std::size_t N>
   [[gnu::always_inline]] std::array<std::int32_t, N> nextWholes(const std::int16_t (&bounds)[N]) {
+    static_assert(N <= kBlock);
     std::array<std::int32_t, N> out;
-    if (N <= kBlock - taken_) [[likely]] {
+    // taken_ never passes kBlock: the block holds the N numbers while taken_ is at most kBlock - N, a
+    // comparison with a constant.
+    if (taken_ <= kBlock - N) [[likely]] {
       for (std::size_t k = 0; k < N; ++k) out[k] = WholeOfNumber(numbers_[taken_ + k], bounds[k]);
       taken_ += N;
     } else {
@@ -159,7 +167,7 @@ class Rng {
   // them all they are only counted off; at the block's end, or while scripted fractions wait, each is
   // drawn as nextWhole draws it.
   void skipWholes(std::initializer_list<std::int16_t> bounds) {
-    if (bounds.size() <= kBlock - taken_) [[likely]] {
+    if (bounds.size() <= kBlock && taken_ <= kBlock - bounds.size()) [[likely]] {
       taken_ += bounds.size();
       return;
     }
