@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "base/fixed_text.h"
 #include "program/side.h"
 
 struct Program;
@@ -30,6 +32,18 @@ std::vector<std::string> ScoringSummary(Program& p);
 
 // A clock reading in tenths as the scoring summary prints it: "1:05.3" / "1:05", "00.4" / ":01".
 std::string ClockText(int tenths, bool displayTenths);
+// The same text written into `text`; returns its length (at most 15).
+std::size_t WriteClockText(char (&text)[24], int tenths, bool displayTenths);
+// The same text into a record's clock field, cut or padded with blanks (the text is plain ASCII, so
+// its bytes are the field's).
+template <std::size_t N>
+void SetClockField(FixedText<N>& field, int tenths, bool displayTenths) {
+  static_assert(N <= 24);
+  char text[24];
+  std::memset(text, ' ', sizeof text);
+  WriteClockText(text, tenths, displayTenths);
+  std::memcpy(field.bytes, text, N);
+}
 // The usual scores, 0 to 999 each, copied into a score text from a table: the visitor's right-aligned
 // in three, "-", the home score left-aligned and blank-padded to three. False (the field untouched)
 // for any other score.

@@ -17,17 +17,15 @@ void UpdatePlayerEnergy(Program& p, Side side, int player) {
   detail::UpdateEnergy(p, side, Ix(player), coach::CourtSlotOf(p, side, player) != 0);
 }
 
-std::string ClockText(int c, bool displayTenths) {
-  // Written into a buffer and made a text once: minutes (when 1 or more) and ":", two digits of
-  // seconds, ".d" under two minutes with tenths shown; ":ss" under one minute with them hidden.
-  // Worked in 64 bits, so that no reading overflows.
+std::size_t WriteClockText(char (&text)[24], int c, bool displayTenths) {
+  // Minutes (when 1 or more) and ":", two digits of seconds, ".d" under two minutes with tenths shown;
+  // ":ss" under one minute with them hidden. Worked in 64 bits, so that no reading overflows.
   std::int64_t m = c / 600;  // the floor of c / 600
   if (c % 600 < 0) --m;
   const std::int64_t rest = c - 600 * m;  // 0..599
   std::int64_t s = rest / 10;
   const std::int64_t d = rest - 10 * s;
   if (!displayTenths && s == 0 && d > 0) s = 1;
-  char text[32];
   char* out = text;
   if (m >= 1) {
     out = std::to_chars(out, text + sizeof text, m).ptr;
@@ -41,7 +39,12 @@ std::string ClockText(int c, bool displayTenths) {
     *out++ = '.';
     *out++ = static_cast<char>('0' + d);
   }
-  return std::string(text, static_cast<std::size_t>(out - text));
+  return static_cast<std::size_t>(out - text);
+}
+
+std::string ClockText(int c, bool displayTenths) {
+  char text[24];
+  return std::string(text, WriteClockText(text, c, displayTenths));
 }
 
 }  // namespace ZQclock

@@ -409,8 +409,8 @@ void CalculatePlayTime(Program& p) {
   // The step's event-log entry reads the clock at the end of the play. A pass chosen on the screen
   // opens no entry: the last step's keeps the time that step ended at.
   if (f.PassStep != 1) {
-    p.session.log.CurrentEvent().ClockText.set(
-        ClockText(g.GameClock - g.PlayTimeUsed, rules.DisplayTenths != 0));
+    SetClockField(p.session.log.CurrentEvent().ClockText, g.GameClock - g.PlayTimeUsed,
+                  rules.DisplayTenths != 0);
   }
   ps.TimeoutFocusTime = std::max(0, ps.TimeoutFocusTime - g.PlayTimeUsed);
   p.session.booking.DroughtTime[Side::Visitor] += g.PlayTimeUsed;

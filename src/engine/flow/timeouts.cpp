@@ -252,7 +252,7 @@ void LogTimeout(Program& p) {
   GameState& g = p.session.game;
   EventLogEntry& e = p.session.log.AppendEvent();
   e.Quarter = static_cast<std::uint8_t>(std::clamp<int>(g.Period, 0, 255));
-  e.ClockText.set(ZQclock::ClockText(g.GameClock, p.league.LeagueRules.DisplayTenths != 0));
+  ZQclock::SetClockField(e.ClockText, g.GameClock, p.league.LeagueRules.DisplayTenths != 0);
   e.EventWord.set("Timeout");
   e.TeamAbbrev.set(p.session.flow.TimeoutTeamAbbrev);
   e.PlayerName.set(p.session.flow.MediaTimeoutThisPass == 1 ? "Official's" : "");
