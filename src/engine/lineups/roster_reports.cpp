@@ -105,10 +105,6 @@ void GamePlanReport_Click(Program& p, int slot, int team) {
   ShowReport(p, ReportKind::GamePlan, GamePlanReportLines(p, slot, team));
 }
 
-void GamePlanReport_Click(Program& p) {
-  GamePlanReport_Click(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
-}
-
 void ScoutingReport(const Program& p, int teamNumber, std::vector<std::string>& lines) {
   const TeamRecord& team = TeamOf(p, teamNumber);
   const long offense = Total(team.OffensePlayCounts, 0, 5);
@@ -166,8 +162,6 @@ void ScoutingReportMenu_Click(Program& p, int team) {
   ScoutingReport(p, team, lines);
   ShowReport(p, ReportKind::Scout, lines);
 }
-
-void ScoutingReportMenu_Click(Program& p) { ScoutingReportMenu_Click(p, p.teamSlots.CurrentTeam); }
 
 void GamePlanMenu2_Click(Program& p, const std::function<void()>& showWindow) {
   TeamSlots& ts = p.teamSlots;

@@ -22,10 +22,6 @@ void ScoutingReport(const Program& p, int team, std::vector<std::string>& lines)
 // Writes the title and body of the scouting report to the report file and shows it ("SCOUT").
 void ScoutingReportMenu_Click(Program& p, int team);
 
-// The two reports for the roster window's team, which it keeps as CurrentTeam in slot SlotIndex.
-void GamePlanReport_Click(Program& p);
-void ScoutingReportMenu_Click(Program& p);
-
 // Opens the game-plan window through showWindow on the general plan of CurrentTeam, restores
 // CurrentTeam afterwards and writes the team's game plan to the game-plan file.
 void GamePlanMenu2_Click(Program& p, const std::function<void()>& showWindow);

@@ -124,7 +124,7 @@ TEST_F(RosterReportsTest, AReportIsWrittenToTheReportFileAndShownWithTheDashboar
     if (p.dashboard.DashboardPaintBlocked == 1) ++repaintsWhileBlocked;
   };
   const int team = p.teamSlots.CurrentTeam;
-  ZQROSTER::ScoutingReportMenu_Click(p);
+  ZQROSTER::ScoutingReportMenu_Click(p, team);
   const std::string text = FileText(reports::ReportFilePath(p));
   EXPECT_EQ(text.substr(0, 37), "  Lakeside Scouting Report\r\n\r\nOffense");
   ASSERT_FALSE(prompts().shown.empty());
