@@ -365,7 +365,7 @@ void ZQROSTER::BuildMenus() {
   COACHMENU = MenuBar->addMenu("&Coach");
   COACHMENU->setObjectName("COACHMENU");
   Entry(COACHMENU, "GamePlanMenu2", "Game Plan", [this] {
-    Child([this] { ::ZQROSTER::GamePlanMenu2_Click(p_, [this] { ZQGAMEPLAN::ShowFor(p_, this); }); });
+    Child([this] { ::ZQROSTER::GamePlanMenu2_Click(p_, Team(), [this] { ZQGAMEPLAN::ShowFor(p_, this); }); });
   });
   Entry(COACHMENU, "ExportGamePlanMenu", "Export Game Plan", [this] {
     try {

@@ -139,7 +139,7 @@ TEST_F(RosterReportsTest, AReportIsWrittenToTheReportFileAndShownWithTheDashboar
 TEST_F(RosterReportsTest, TheGamePlanWindowWorksOnTheGeneralPlanAndItsPlanIsWritten) {
   const int team = p.teamSlots.CurrentTeam;
   p.strategy.CurrentPlan = 4;
-  ZQROSTER::GamePlanMenu2_Click(p, [this, team] {
+  ZQROSTER::GamePlanMenu2_Click(p, team, [this, team] {
     EXPECT_EQ(p.strategy.CurrentPlan, 0);
     p.teamSlots.GamePlans.at(static_cast<std::size_t>(team)).PlanTeam = 77;
     p.teamSlots.CurrentTeam = 3;  // the window may move to another team
