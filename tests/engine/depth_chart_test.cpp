@@ -232,7 +232,7 @@ TEST(ClearDepthChart, TheRosterScreensFormRepaintsAndLeavesNoPlaceHighlighted) {
   p.teamSlots.SlotTeam[kSlot] = kTeam;
   Put(p, 1, {1, 2, 3, 60, 1800}).ShortName = "Abel";
   At(p, 1).DepthRank.fill(6);
-  ZQROSTER::DisplaySubGrid(p);
+  ZQROSTER::DisplaySubGrid(p, kSlot, 0);
   ASSERT_EQ(p.roster.DepthTexts[3][1].substr(0, 4), "Abel");
 
   EXPECT_EQ(ZQROSTER::ClearDepthChart(p, kSlot, kTeam), 31);

@@ -9,8 +9,8 @@ namespace ZqGeneralManager {
 // Counts the players of slot `slot` (0 counts slot 1), the active ones (not inactive, not injured) and
 // the payroll by the rules' salary display.
 void CountRosterAndPayroll(Program& p, int slot);
-// The same for slot SlotIndex, as the roster window counts its own: a SlotIndex of 0 is left at 1, the
-// slot counted.
+// The same for slot SlotIndex, as the internet game's start counts each side it sets there: a
+// SlotIndex of 0 is left at 1, the slot counted.
 void CountRosterAndPayroll(Program& p);
 // Brings the active count of slot `slot` to the roster limit: regulars back to the active list, then
 // players trimmed or filled one by one by score. Needs the count of the same slot just before. A

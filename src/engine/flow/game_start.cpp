@@ -325,7 +325,7 @@ void SetupGame(Program& p) {
   }
   // The set-up leaves SlotIndex at the side it worked on last: what runs between the set-up and the
   // game's start (the game preferences, the peer's or the saved game's values) finds it there.
-  p.teamSlots.SlotIndex = SideNumber(lastWorkedOn);
+  LeaveSlotForGameScreen(p, SideNumber(lastWorkedOn));
   // 10. A user-coached side substitutes by the user's preferences.
   for (Side side : kSides) {
     if (g.Controllers[side] != Controller::Human) continue;

@@ -87,8 +87,4 @@ std::string WriteGamePlanFile(Program& p) {
   return WriteGamePlanFile(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
 }
 
-std::string ExportGamePlan(Program& p) {
-  return ExportGamePlan(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
-}
-
 }  // namespace ZQROSTER

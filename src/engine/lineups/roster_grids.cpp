@@ -96,9 +96,6 @@ void DisplaySubGrid(Program& p, int slot, int team) {
   }
 }
 
-// The roster window's own repaint: it keeps the team it shows as CurrentTeam in slot SlotIndex.
-void DisplayRotation(Program& p) { DisplayRotation(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
-void DisplaySubGrid(Program& p) { DisplaySubGrid(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
 
 void QUARTERtab_Click(Program& p, int slot, int team, int tabIndex) {
   p.roster.ShownPeriod = static_cast<std::int16_t>(tabIndex + 1);

@@ -16,9 +16,6 @@ void DisplayRotation(Program& p, int slot, int team);
 // Paints the situational lineups grid (the team's players) and the depth chart grid texts (the
 // players of the slot's own team).
 void DisplaySubGrid(Program& p, int slot, int team);
-// The same for the roster window, which keeps the team it shows as CurrentTeam in slot SlotIndex.
-void DisplayRotation(Program& p);
-void DisplaySubGrid(Program& p);
 
 // The period tab `tabIndex` (0 = "1st" .. 4 = "OT") is chosen.
 void QUARTERtab_Click(Program& p, int slot, int team, int tabIndex);

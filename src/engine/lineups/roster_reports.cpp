@@ -53,6 +53,10 @@ long Total(const Counts& counts, int first, int last) {
   return total;
 }
 
+// The game-plan window may leave another team current: the roster's team is left current again, for
+// the roster's next events and the windows it opens that take the team from the team slots.
+void LeaveRosterTeamAgain(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+
 }  // namespace
 
 std::vector<std::string> GamePlanReportLines(const Program& p, int slot, int team) {
@@ -103,10 +107,6 @@ std::vector<std::string> GamePlanReportLines(const Program& p, int slot, int tea
 
 void GamePlanReport_Click(Program& p, int slot, int team) {
   ShowReport(p, ReportKind::GamePlan, GamePlanReportLines(p, slot, team));
-}
-
-void GamePlanReport_Click(Program& p) {
-  GamePlanReport_Click(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
 }
 
 void ScoutingReport(const Program& p, int teamNumber, std::vector<std::string>& lines) {
@@ -167,14 +167,11 @@ void ScoutingReportMenu_Click(Program& p, int team) {
   ShowReport(p, ReportKind::Scout, lines);
 }
 
-void ScoutingReportMenu_Click(Program& p) { ScoutingReportMenu_Click(p, p.teamSlots.CurrentTeam); }
-
-void GamePlanMenu2_Click(Program& p, const std::function<void()>& showWindow) {
-  TeamSlots& ts = p.teamSlots;
-  const int team = ts.CurrentTeam;
+void GamePlanMenu2_Click(Program& p, int team, const std::function<void()>& showWindow) {
+  const TeamSlots& ts = p.teamSlots;
   p.strategy.CurrentPlan = 0;
   if (showWindow) showWindow();
-  ts.CurrentTeam = team;
+  LeaveRosterTeamAgain(p, team);
   // Team 0 has a plan in memory but no record in the file (records are numbered from 1).
   if (team < 1 || team >= static_cast<int>(ts.GamePlans.size())) return;
   base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kGamePlanFileName),

@@ -22,13 +22,10 @@ void ScoutingReport(const Program& p, int team, std::vector<std::string>& lines)
 // Writes the title and body of the scouting report to the report file and shows it ("SCOUT").
 void ScoutingReportMenu_Click(Program& p, int team);
 
-// The two reports for the roster window's team, which it keeps as CurrentTeam in slot SlotIndex.
-void GamePlanReport_Click(Program& p);
-void ScoutingReportMenu_Click(Program& p);
-
-// Opens the game-plan window through showWindow on the general plan of CurrentTeam, restores
-// CurrentTeam afterwards and writes the team's game plan to the game-plan file.
-void GamePlanMenu2_Click(Program& p, const std::function<void()>& showWindow);
+// Opens the game-plan window through showWindow on the general plan (the window works on the team
+// the roster left current), leaves the roster's team `team` current again afterwards and writes its
+// game plan to the game-plan file.
+void GamePlanMenu2_Click(Program& p, int team, const std::function<void()>& showWindow);
 
 // Reads the league's address book; true when a member is usable for mailing (in use, an e-mail
 // address longer than 6 characters and a name longer than 2). Otherwise tells the user the book is

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/lineups/roster_grids.h"
@@ -43,7 +44,8 @@ void Show(platform::FlexGrid* grid, const std::vector<std::vector<std::string>>&
 
 }  // namespace
 
-RosterGridsPanel::RosterGridsPanel(Program& p, QWidget* parent) : QWidget(parent), p_(p) {
+RosterGridsPanel::RosterGridsPanel(Program& p, std::function<Shown()> shown, QWidget* parent)
+    : QWidget(parent), p_(p), shown_(std::move(shown)) {
   auto* layout = new QVBoxLayout(this);
 
   auto* frame = new QGroupBox("Rotation Grid", this);
@@ -160,10 +162,6 @@ RosterGridsPanel::RosterGridsPanel(Program& p, QWidget* parent) : QWidget(parent
     Refresh();
   });
 }
-
-// The roster window keeps the team it shows as CurrentTeam in slot SlotIndex.
-int RosterGridsPanel::Slot() const { return p_.teamSlots.SlotIndex; }
-int RosterGridsPanel::Team() const { return p_.teamSlots.CurrentTeam; }
 
 void RosterGridsPanel::Activate() {
   ZQROSTER::ActivateRosterGrids(p_, Slot(), Team());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QPushButton;
@@ -21,7 +22,11 @@ namespace ui {
 class RosterGridsPanel : public QWidget {
   Q_OBJECT
  public:
-  explicit RosterGridsPanel(Program& p, QWidget* parent = nullptr);
+  // The slot and the team the roster window shows, asked of it at each event.
+  struct Shown {
+    int Slot = 0, Team = 0;
+  };
+  RosterGridsPanel(Program& p, std::function<Shown()> shown, QWidget* parent = nullptr);
 
   // The grids' part of the roster screen's activation.
   void Activate();
@@ -41,11 +46,11 @@ class RosterGridsPanel : public QWidget {
   QPushButton* Command2 = nullptr;  // "Clear Lineups", beside the situational lineups grid
 
  private:
-  // The slot and the team the roster window shows.
-  int Slot() const;
-  int Team() const;
+  int Slot() const { return shown_().Slot; }
+  int Team() const { return shown_().Team; }
 
   Program& p_;
+  std::function<Shown()> shown_;
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include "base/record_file.h"
 #include "league/transactions/teams_by_name.h"
+#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/draft_files.h"
@@ -43,7 +44,7 @@ void TakeBack(Program& p, int round, int pick, int id) {
       scope.Commit();
     }
     p.league.Teams.at(static_cast<std::size_t>(team)) = record;
-    p.teamSlots.CurrentTeam = team;
+    ZqTransactions::LeaveCurrentTeam(p, team);
     LeagueState& league = p.league;
     if (p.draft.DraftPoolLoaded && id < static_cast<int>(league.AllPlayers.size()))
       league.AllPlayers[static_cast<std::size_t>(id)] = player;

@@ -8,6 +8,7 @@
 #include "league/draft/agent_grid.h"
 #include "league/draft/draft_pool.h"
 #include "league/draft/draft_room.h"
+#include "league/transactions/transactions_window.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
@@ -63,7 +64,7 @@ void PutViewedPlayer(Program& p, const PlayerRecord& player) {
     scratch.readRecord(1, viewed);
   }
   p.teamSlots.Player(1, 1) = viewed;
-  p.teamSlots.SlotIndex = 1;
+  ZqTransactions::LeaveSlotCurrent(p, 1);
   p.roster.SelectedPlayer = 1;
   p.roster.RosterRowCount = 1;
 }

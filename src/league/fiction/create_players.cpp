@@ -31,10 +31,8 @@ int NeediestTeam(const Program& p, int position) {
 // The run; `rosterMode`: onto team `team` of slot `slot`, the team window's.
 CreatedCard CreatePlayers(Program& p, bool rosterMode, int slot, int team) {
   FictionState& f = p.fiction;
-  TeamSlots& ts = p.teamSlots;
   if (rosterMode) {
-    // The ratings rate the players for CurrentTeam.
-    ts.CurrentTeam = team;
+    LeaveTeamRatedFor(p, team);
   } else {
     ComputeTeamNeeds(p);
   }
@@ -60,9 +58,9 @@ CreatedCard CreatePlayers(Program& p, bool rosterMode, int slot, int team) {
       }
     } else {
       target.team = NeediestTeam(p, f.FictionPosition);
-      // The ratings rate the player for CurrentTeam; the team needs left slot 1 in SlotIndex.
-      ts.CurrentTeam = target.team;
-      target.slot = ts.SlotIndex;
+      LeaveTeamRatedFor(p, target.team);
+      // The league-wide run makes its players in slot 1, where the team needs loaded each team.
+      target.slot = 1;
       target.place = 1;
     }
 
@@ -92,10 +90,10 @@ void ComputeTeamNeeds(Program& p) {
   f.TeamPlayerCount.fill(0);
   for (auto& minutes : f.TeamPositionMinutes) minutes.fill(0);
   TeamSlots& ts = p.teamSlots;
-  ts.SlotIndex = 1;
+  LeaveSlotOneWorkedOn(p);
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (p.league.Teams[static_cast<std::size_t>(t)].InUse != 1) continue;
-    ts.CurrentTeam = t;
+    LeaveTeamRatedFor(p, t);
     ts.SlotTeam[1] = static_cast<std::int16_t>(t);
     ZQLOADTEAM::LoadTeam(p, 1, t);
     for (int place = 1; place <= 30; ++place) {

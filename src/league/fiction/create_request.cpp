@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/numtext.h"
+#include "league/fiction/fictional_player.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 
@@ -50,7 +51,8 @@ std::vector<std::string> QuantityEntries() {
 void OpenFromMainWindow(Program& p) {
   p.fiction.AssignedPlayerCount = 0;
   p.fiction.FreeAgentCount = 0;
-  p.teamSlots.CurrentTeam = kFreeAgentTeam;
+  // The main window's run starts on free agency, the team the maker's request then works on.
+  ZqFictionTools::LeaveTeamRatedFor(p, kFreeAgentTeam);
 }
 
 void OpenFromTeamWindow(Program& p, int worked) {

@@ -283,7 +283,7 @@ GeneratedPlayer GenerateFictionalPlayer(Program& p, const GenerateTarget& target
     result.slot = target.slot, result.place = place;
   } else if (leagueTeam && place > 0) {
     ++f.AssignedPlayerCount;
-    ts.SlotIndex = 1;
+    LeaveSlotOneWorkedOn(p);
     ts.SlotTeam[1] = static_cast<std::int16_t>(team);
     ts.Player(1, place) = player;
     result.slot = 1, result.place = place;
@@ -313,5 +313,9 @@ void AddPositionMinutes(FictionState& f, int team, const PlayerRecord& player) {
     at = numtext::CLng(at + share * m);
   }
 }
+
+void LeaveTeamRatedFor(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+
+void LeaveSlotOneWorkedOn(Program& p) { p.teamSlots.SlotIndex = 1; }
 
 }  // namespace ZqFictionTools

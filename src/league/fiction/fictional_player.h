@@ -97,4 +97,11 @@ void AddPositionMinutes(FictionState& f, int team, const PlayerRecord& player);
 // is full) never loses a player: the new player goes to free agency.
 GeneratedPlayer GenerateFictionalPlayer(Program& p, const GenerateTarget& target);
 
+// Team `team` left current (CurrentTeam): the ratings rate the player being made for it, and the last
+// one stays current for the maker's next request and the windows opened after the run.
+void LeaveTeamRatedFor(Program& p, int team);
+// Slot 1 left as the slot worked on (SlotIndex), where the league-wide runs make their players; it
+// stays there for the windows opened after the run.
+void LeaveSlotOneWorkedOn(Program& p);
+
 }  // namespace ZqFictionTools

@@ -10,6 +10,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "folders/program_folders.h"
+#include "league/transactions/transactions_window.h"
 #include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/draft_files.h"
@@ -111,10 +112,10 @@ void RosterReport_Click(Program& p, int slot, int team, const RosterGridModel& g
 std::vector<std::string> SalaryReportLines(Program& p, int slot, int team) {
   TeamSlots& ts = p.teamSlots;
   if (slot < 0 || slot >= TeamSlots::kSlotCount) return {};
-  // During a game the report is of the slot's team, which it leaves as CurrentTeam.
+  // During a game the report is of the slot's team, which it leaves current.
   if (p.session.flags.GameInProgress) {
     team = ts.SlotTeam[Ix(slot)];
-    ts.CurrentTeam = team;
+    ZqTransactions::LeaveCurrentTeam(p, team);
   }
   struct Paid {
     int place;

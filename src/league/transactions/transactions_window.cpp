@@ -57,8 +57,10 @@ TeamLeft CurrentTeamLeft(const Program& p) { return {p.teamSlots.SlotIndex, p.te
 
 void LeaveCurrentTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
 
+void LeaveSlotCurrent(Program& p, int slot) { p.teamSlots.SlotIndex = slot; }
+
 void LeaveCurrentTeamInSlotOne(Program& p, int team) {
-  p.teamSlots.SlotIndex = 1;
+  LeaveSlotCurrent(p, 1);
   LeaveCurrentTeam(p, team);
 }
 

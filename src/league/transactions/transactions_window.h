@@ -32,6 +32,9 @@ TeamLeft CurrentTeamLeft(const Program& p);
 void LeaveCurrentTeam(Program& p, int team);
 // Leaves team `team` current in slot 1, for the readers above.
 void LeaveCurrentTeamInSlotOne(Program& p, int team);
+// Leaves slot `slot` as the slot current now (its team and the team current unchanged), for the
+// readers above.
+void LeaveSlotCurrent(Program& p, int slot);
 
 // One line of PlayerList for a player: the active mark (every player whose inactive marker is not 99),
 // "Last, First", the position, the real-life games and minutes per game, 46 characters in fixed columns.

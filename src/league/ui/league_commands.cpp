@@ -19,6 +19,7 @@
 #include "league/schedule/ui/zqcomputerschedule.h"
 #include "league/schedule/ui/zqimportcsvschedule.h"
 #include "league/schedule/ui/zqschedule.h"
+#include "league/transactions/transactions_window.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqleaguetools.h"
 #include "league/ui/zqmodifyteam.h"
@@ -136,7 +137,8 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
       p.prompts->Message(e.what(), "Team Information");
       return;
     }
-    p.teamSlots.CurrentTeam = 0;
+    // The editor opens on no team of its own (it takes the team left current): the first city listed.
+    ::ZqTransactions::LeaveCurrentTeam(p, 0);
     ZQMODIFYTEAM& form = editor.Get(host);
     host.runModal(form, [&form] { form.ShowFor(true); });
     host.refreshNews();

@@ -12,6 +12,7 @@
 
 #include "cards/ui/zqplayercard.h"
 #include "league/fiction/create_players.h"
+#include "league/transactions/transactions_window.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -98,7 +99,7 @@ ZqCreateFictionalPlayer::ZqCreateFictionalPlayer(Program& p, QWidget* parent) : 
 int ZqCreateFictionalPlayer::WorkedTeam() const {
   // The league-wide runs leave each player's team in CurrentTeam, which the maker's next request
   // works on.
-  return opening_ == Opening::TeamWindow ? team_ : p_.teamSlots.CurrentTeam;
+  return opening_ == Opening::TeamWindow ? team_ : ::ZqTransactions::CurrentTeamLeft(p_).Team;
 }
 
 void ZqCreateFictionalPlayer::ShowModal() {
@@ -177,10 +178,9 @@ void ZqCreateFictionalPlayer::CreateCommandClick() {
   // A run of one player shows his card.
   if (created.show && created.slot >= 1 && created.slot <= 3 && created.place >= 1 && created.place <= 31) {
     cardSlot_ = created.slot;
-    // The player card reads its slot from the team slots.
-    p_.teamSlots.SlotIndex = created.slot;
+    // The card takes the colours of the team the run left current.
     p_.roster.SelectedPlayer = static_cast<std::int16_t>(created.place);
-    ShowPlayerCard(p_, this);
+    ShowPlayerCard(p_, created.slot, ::ZqTransactions::CurrentTeamLeft(p_).Team, this);
   }
 
   if (opening_ == Opening::MakersTools) {

@@ -24,7 +24,9 @@ namespace ui {
 ZqDailyLineups::ZqDailyLineups(Program& p, int slot, int team, QWidget* parent)
     : QDialog(parent), p_(p), slot_(slot), team_(team) {
   setObjectName("ZqDailyLineups");
-  ShowPlayerCard = [](Program& q, QWidget* owner) { ui::ShowPlayerCard(q, owner); };
+  ShowPlayerCard = [](Program& q, int slot, int team, QWidget* owner) {
+    ui::ShowPlayerCard(q, slot, team, owner);
+  };
   setWindowTitle("Daily Lineups");
   SetWindowTexture(*this, p);
   TakeOwnerIcon(*this);
@@ -154,9 +156,8 @@ void ZqDailyLineups::Grid_Click(int row, int col) {
   const int place = rowPlayer_[static_cast<std::size_t>(row - 1)];
   // The name column opens the player's card.
   if (col == 2) {
-    p_.teamSlots.SlotIndex = slot_;
     p_.roster.SelectedPlayer = static_cast<std::int16_t>(place);
-    if (ShowPlayerCard) ShowPlayerCard(p_, this);
+    if (ShowPlayerCard) ShowPlayerCard(p_, slot_, team_, this);
     DisplayDailyGrid();
     return;
   }

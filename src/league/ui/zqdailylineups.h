@@ -46,7 +46,7 @@ class ZqDailyLineups : public QDialog {
 
   // How the card of a player whose name is clicked is shown (the player card unless a test puts
   // another).
-  std::function<void(Program&, QWidget*)> ShowPlayerCard;
+  std::function<void(Program&, int slot, int team, QWidget*)> ShowPlayerCard;
 
  protected:
   void showEvent(QShowEvent* event) override;

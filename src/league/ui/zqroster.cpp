@@ -45,6 +45,7 @@
 #include "league/roster/roster_sort.h"
 #include "league/roster/roster_team_tab.h"
 #include "league/roster/roster_window.h"
+#include "league/transactions/transactions_window.h"
 #include "league/ui/zqavail.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqdailylineups.h"
@@ -159,7 +160,8 @@ QString Colours(std::int32_t fore, std::int32_t back) {
 }  // namespace
 
 ZQROSTER::ZQROSTER(Program& p, QWidget* parent, RosterChildWindows children)
-    : ZQROSTER(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam, parent, std::move(children)) {}
+    : ZQROSTER(p, ::ZqTransactions::CurrentTeamLeft(p).Slot, ::ZqTransactions::CurrentTeamLeft(p).Team,
+               parent, std::move(children)) {}
 
 ZQROSTER::ZQROSTER(Program& p, int slot, int team, QWidget* parent, RosterChildWindows children)
     : QDialog(parent), p_(p), shown_{slot, team}, children_(std::move(children)) {
@@ -186,7 +188,8 @@ ZQROSTER::ZQROSTER(Program& p, int slot, int team, QWidget* parent, RosterChildW
 }
 
 void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
-  ShowFor(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam, owner);
+  const ::ZqTransactions::TeamLeft left = ::ZqTransactions::CurrentTeamLeft(p);
+  ShowFor(p, left.Slot, left.Team, owner);
 }
 
 void ZQROSTER::ShowFor(Program& p, int slot, int team, QWidget* owner) {
@@ -362,11 +365,11 @@ void ZQROSTER::BuildMenus() {
   COACHMENU = MenuBar->addMenu("&Coach");
   COACHMENU->setObjectName("COACHMENU");
   Entry(COACHMENU, "GamePlanMenu2", "Game Plan", [this] {
-    Child([this] { ::ZQROSTER::GamePlanMenu2_Click(p_, [this] { ZQGAMEPLAN::ShowFor(p_, this); }); });
+    Child([this] { ::ZQROSTER::GamePlanMenu2_Click(p_, Team(), [this] { ZQGAMEPLAN::ShowFor(p_, this); }); });
   });
   Entry(COACHMENU, "ExportGamePlanMenu", "Export Game Plan", [this] {
     try {
-      ::ZQROSTER::ExportGamePlan(p_);
+      ::ZQROSTER::ExportGamePlan(p_, Slot(), Team());
     } catch (const std::exception& e) {
       p_.prompts->Message(e.what(), "Export Game Plan");
     }
@@ -384,9 +387,9 @@ void ZQROSTER::BuildMenus() {
     Child([this] { ::ZQROSTER::RealVsReplayMenu_Click(p_, Slot(), Team(), p_.roster.RosterRowCount); });
   });
   Entry(REPORTSMENU, "GamePlanReport", "Game Plan",
-        [this] { Child([this] { ::ZQROSTER::GamePlanReport_Click(p_); }); });
+        [this] { Child([this] { ::ZQROSTER::GamePlanReport_Click(p_, Slot(), Team()); }); });
   Entry(REPORTSMENU, "ScoutingReportMenu", "Scouting",
-        [this] { Child([this] { ::ZQROSTER::ScoutingReportMenu_Click(p_); }); });
+        [this] { Child([this] { ::ZQROSTER::ScoutingReportMenu_Click(p_, Team()); }); });
 }
 
 void ZQROSTER::BuildHeader() {
@@ -565,7 +568,12 @@ void ZQROSTER::BuildCommands() {
       platform::Button(Form, "PlayerUsageCommand", "Player Usage", Px(kRightLeft + 2300), Px(1500), Px(2200));
   connect(PlayerUsageCommand, &QPushButton::clicked, this,
           [this] { Child([this] { ShowPlayerUsage(p_, Slot(), Team(), this); }); });
-  Grids = new RosterGridsPanel(p_, Form);
+  Grids = new RosterGridsPanel(
+      p_,
+      [this] {
+        return RosterGridsPanel::Shown{Slot(), Team()};
+      },
+      Form);
   Grids->setObjectName("RosterGridsPanel");
   Grids->setGeometry(Twips(kRightLeft, 1950, kRightWidth, 6900));
   // The depth chart's and the situational lineups' tabs leave the panel for their band.
@@ -681,12 +689,12 @@ void ZQROSTER::DisplayRoster() {
   const ::ZQROSTER::RosterScreenView v = ::ZQROSTER::DisplayRoster(
       p_, Slot(), Team(), tab, SSTab1->tabText(tab).toStdString(), p_.dashboard.PowerRankOrder, layout);
   view_ = v;
-  // The redraw goes on with the slot it counted; the grids read it from the team slots.
+  // The redraw goes on with the slot it counted.
   shown_.Slot = v.Slot;
   LeaveSlotAndTeam();
   DrawView(v);
-  ::ZQROSTER::DisplaySubGrid(p_);
-  ::ZQROSTER::DisplayRotation(p_);
+  ::ZQROSTER::DisplaySubGrid(p_, Slot(), Team());
+  ::ZQROSTER::DisplayRotation(p_, Slot(), Team());
   Grids->Refresh();
 }
 

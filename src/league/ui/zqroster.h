@@ -59,7 +59,7 @@ class ZQROSTER : public QDialog {
  public:
   // The roster of team `team` held in slot `slot`.
   ZQROSTER(Program& p, int slot, int team, QWidget* parent = nullptr, RosterChildWindows children = {});
-  // The roster of the team its opener has left in the team slots (CurrentTeam in slot SlotIndex).
+  // The roster of the team its opener has left current (ZqTransactions::CurrentTeamLeft).
   explicit ZQROSTER(Program& p, QWidget* parent = nullptr, RosterChildWindows children = {});
 
   // Shows the roster window modally for team `team` held in slot `slot`; returns when it is hidden or

@@ -186,12 +186,12 @@ void ZQTEAMORG::ModifyCommand_Click() {
 
 void ZQTEAMORG::RosterCommand_Click() {
   if (!::ZQTEAMORG::RosterCommand_Click(p_, team_)) return;
-  Child([this] { ZQROSTER::ShowFor(p_, this); });
+  Child([this] { ZQROSTER::ShowFor(p_, 1, team_, this); });
 }
 
 void ZQTEAMORG::TeamList_DblClick() {
   if (!::ZQTEAMORG::TeamList_DblClick(p_, team_)) return;
-  Child([this] { ZQROSTER::ShowFor(p_, this); });
+  Child([this] { ZQROSTER::ShowFor(p_, 1, team_, this); });
 }
 
 void ZQTEAMORG::MoveCommand_Click() {

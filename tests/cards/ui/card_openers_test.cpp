@@ -18,9 +18,9 @@ TEST_F(CardOpenersTest, TheDailyLineupsNameColumnOpensThatPlayersCard) {
   ui::ZqDailyLineups window(p, 1, 1);
   int cards = 0;
   std::string shown;
-  window.ShowPlayerCard = [&](Program& q, QWidget*) {
+  window.ShowPlayerCard = [&](Program& q, int slot, int, QWidget*) {
     ++cards;
-    const PlayerRecord& r = q.teamSlots.Player(q.teamSlots.SlotIndex, q.roster.SelectedPlayer);
+    const PlayerRecord& r = q.teamSlots.Player(slot, q.roster.SelectedPlayer);
     shown = r.LastName.trimmed() + ", " + r.FirstName.trimmed();
   };
   window.show();

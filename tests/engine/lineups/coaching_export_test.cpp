@@ -68,7 +68,7 @@ TEST_F(CoachingExportTest, TheCoachingFileHoldsThePlanAndThePlayersCopiesAtTheir
 
 TEST_F(CoachingExportTest, ATeamNameWithFolderSeparatorsStaysOneFileInTheLeagueFolder) {
   p.league.Teams[1].City = "../Up/Down";
-  const std::string path = ZQROSTER::ExportGamePlan(p);
+  const std::string path = ZQROSTER::ExportGamePlan(p, 1, 1);
   EXPECT_EQ(path, base::JoinPath(p.folders.LeagueFolder, ".._Up_Down.coa"));
   EXPECT_TRUE(std::filesystem::exists(path));
 }

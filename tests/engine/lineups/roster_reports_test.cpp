@@ -124,7 +124,7 @@ TEST_F(RosterReportsTest, AReportIsWrittenToTheReportFileAndShownWithTheDashboar
     if (p.dashboard.DashboardPaintBlocked == 1) ++repaintsWhileBlocked;
   };
   const int team = p.teamSlots.CurrentTeam;
-  ZQROSTER::ScoutingReportMenu_Click(p);
+  ZQROSTER::ScoutingReportMenu_Click(p, team);
   const std::string text = FileText(reports::ReportFilePath(p));
   EXPECT_EQ(text.substr(0, 37), "  Lakeside Scouting Report\r\n\r\nOffense");
   ASSERT_FALSE(prompts().shown.empty());
@@ -139,7 +139,7 @@ TEST_F(RosterReportsTest, AReportIsWrittenToTheReportFileAndShownWithTheDashboar
 TEST_F(RosterReportsTest, TheGamePlanWindowWorksOnTheGeneralPlanAndItsPlanIsWritten) {
   const int team = p.teamSlots.CurrentTeam;
   p.strategy.CurrentPlan = 4;
-  ZQROSTER::GamePlanMenu2_Click(p, [this, team] {
+  ZQROSTER::GamePlanMenu2_Click(p, team, [this, team] {
     EXPECT_EQ(p.strategy.CurrentPlan, 0);
     p.teamSlots.GamePlans.at(static_cast<std::size_t>(team)).PlanTeam = 77;
     p.teamSlots.CurrentTeam = 3;  // the window may move to another team

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <functional>
 #include <vector>
 
 #include "engine/lineups/roster_grids.h"
@@ -23,10 +24,14 @@ class RosterGridsPanelTest : public fixture_league::FixtureLeagueTest {
     for (int place = 1; place <= 30; ++place) player(Side::Visitor, place).Rotation.fill(0);
     player(Side::Visitor, 4).ShortName = "Dunn";
   }
+  // The roster window's slot and team, as the panel asks for them.
+  std::function<ui::RosterGridsPanel::Shown()> Shown() {
+    return [this] { return ui::RosterGridsPanel::Shown{1, p.teamSlots.SlotTeam[1]}; };
+  }
 };
 
 TEST_F(RosterGridsPanelTest, TheControlsRunTheGridLogicAndShowItsTexts) {
-  ui::RosterGridsPanel panel(p);
+  ui::RosterGridsPanel panel(p, Shown());
   panel.Activate();
   EXPECT_EQ(panel.ROTgrid->TextMatrix(0, 1), "  PG");
   EXPECT_EQ(panel.ROTgrid->TextMatrix(20, 0), "20");
@@ -53,7 +58,7 @@ TEST_F(RosterGridsPanelTest, TheControlsRunTheGridLogicAndShowItsTexts) {
 }
 
 TEST_F(RosterGridsPanelTest, ClearDepthOnTheDepthChartTabEmptiesTheGridAndTheChart) {
-  ui::RosterGridsPanel panel(p);
+  ui::RosterGridsPanel panel(p, Shown());
   player(Side::Visitor, 4).DepthRank[2] = 6;
   panel.Activate();
   ASSERT_EQ(panel.SubGrid->TextMatrix(2, 1).substr(0, 4), "Dunn");
@@ -76,7 +81,7 @@ TEST_F(RosterGridsPanelTest, ClearDepthOnTheDepthChartTabEmptiesTheGridAndTheCha
 // The situational lineups grid, on the page behind the depth chart, shares out its own width when
 // its page comes to the front: the first column 15 %, the others alike.
 TEST_F(RosterGridsPanelTest, TheLineupsGridTakesItsColumnsFromItsWidthWhenItsPageIsShown) {
-  ui::RosterGridsPanel panel(p);
+  ui::RosterGridsPanel panel(p, Shown());
   panel.resize(300, 460);
   panel.show();
   QApplication::processEvents();
@@ -90,7 +95,7 @@ TEST_F(RosterGridsPanelTest, TheLineupsGridTakesItsColumnsFromItsWidthWhenItsPag
 
 // The computer's and the clear buttons of both lineup tabs, each beside its grid.
 TEST_F(RosterGridsPanelTest, EachLineupTabHasItsComputerAndClearButtons) {
-  ui::RosterGridsPanel panel(p);
+  ui::RosterGridsPanel panel(p, Shown());
   panel.Activate();
   auto button = [&](int tab, const char* name) {
     return panel.SSTab2->widget(tab)->findChild<QPushButton*>(name);

@@ -110,7 +110,7 @@ TEST_F(GamePlanWindowTest, APlanEditedForAnOpponentIsReadBackFromTheGamePlanFile
     colours = static_cast<int>(seen.size());
     Find<QPushButton>(window, "Command1")->click();
   });
-  ZQROSTER::GamePlanMenu2_Click(p, [this] { ui::ZQGAMEPLAN::ShowFor(p); });
+  ZQROSTER::GamePlanMenu2_Click(p, kTeam, [this] { ui::ZQGAMEPLAN::ShowFor(p); });
 
   EXPECT_EQ(title, "Veltro! Ruduvadodu Game Plan");
   EXPECT_EQ(chooserCaption, "Choose Opponent For Game Plan Number 3");

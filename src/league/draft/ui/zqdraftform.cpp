@@ -28,6 +28,7 @@
 #include "league/draft/ui/zqdraftgeneralmanagers.h"
 #include "league/draft/ui/zqdraftorder.h"
 #include "league/transactions/teams_by_name.h"
+#include "league/transactions/transactions_window.h"
 #include "platform/choice_controls.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
@@ -356,8 +357,8 @@ void ZQDRAFTFORM::TeamListClick(int index) {
   const int team = room_.TeamOrder[static_cast<std::size_t>(index)];
   p_.draft.DraftPickTeam = static_cast<std::int16_t>(team);
   ShowClockTeam(team, true);
-  p_.teamSlots.SlotIndex = 1;
-  p_.teamSlots.CurrentTeam = team;
+  // The team picked stays current in slot 1 for the windows opened after the room.
+  ::ZqTransactions::LeaveCurrentTeamInSlotOne(p_, team);
   p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
   if (p_.league.Teams.at(static_cast<std::size_t>(team)).InUse == 1)
     Guarded([this, team] { ZQLOADTEAM::LoadTeam(p_, 1, team); });
@@ -576,7 +577,7 @@ void ShowDraftRoom(Program& p, QWidget* owner, const ModalRunner& runModal, int 
     // "&View" and a row's double-click show the chosen player's card, the card alone in slot 1.
     room->setCardWindow([](Program& q, QWidget* cardOwner, const PlayerRecord& player) {
       ::ZQDRAFTFORM::PutViewedPlayer(q, player);
-      ShowPlayerCard(q, cardOwner);
+      ShowPlayerCard(q, 1, ::ZqTransactions::CurrentTeamLeft(q).Team, cardOwner);
     });
   }
   room->setModalRunner(runModal);
