@@ -294,10 +294,13 @@ void OpenStep(Program& p) {
     base::ZeroTable(s.StoredUsageLevels);
   }
   for (Side side : kSides) {
-    At(s.CourtSalaryValue, side) = 0;
-    for (int slot = 1; slot <= 5; ++slot) {
-      At(s.CourtSalaryValue, side) += possession::PlayerValueOf(p, side, OnCourtPlace(p, side, slot));
-    }
+    // The side's row of the values 0..10 that the team loader keeps by roster place (the default-salary
+    // routine's), looked up once for its five; place 0, the empty record, is worth 0.
+    const auto& values = p.teamSlots.PlayerValue.at(static_cast<std::size_t>(SideNumber(side)));
+    double sum = 0;
+    for (int slot = 1; slot <= 5; ++slot)
+      sum += values.at(static_cast<std::size_t>(OnCourtPlace(p, side, slot)));
+    At(s.CourtSalaryValue, side) = sum;
   }
 
   // The kind of shot, and a pull-up three on the break.

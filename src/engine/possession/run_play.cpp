@@ -163,12 +163,12 @@ void AfterPlay(Program& p, bool freeThrow) {
     std::uint64_t seen = 0;
     for (int slot = 1; slot <= 5; ++slot) {
       int& place = court[slot];
-      if (dq != 0 && place != 0 && fouls[place] >= dq) place = 0;
+      if (place != 0 && dq != 0 && fouls[place] >= dq) place = 0;
       if (place == 0) {
         invalid |= fillable;
         continue;
       }
-      if (place < 0 || place > 50) continue;
+      if (static_cast<unsigned>(place) > 50u) continue;
       const std::uint64_t bit = std::uint64_t{1} << place;
       if (seen & bit) invalid = true;
       seen |= bit;

@@ -68,12 +68,6 @@ inline const PlayerRecord& PlayerOf(const Program& p, Side side, int place) {
 inline int OnCourtPlace(const Program& p, Side side, int slot) {
   return At(p.session.game.OnCourt, side, slot);
 }
-// The value 0..10 of the default-salary routine that the team loader keeps for the player at roster
-// place `place` of `side` (0 for place 0, the empty record).
-inline double PlayerValueOf(const Program& p, Side side, int place) {
-  return p.teamSlots.PlayerValue.at(static_cast<std::size_t>(SideNumber(side)))
-      .at(static_cast<std::size_t>(place));
-}
 
 // The team number in the team slot of game side `side` (slot 1 or 2).
 inline int TeamNumberOf(const Program& p, Side side) {
