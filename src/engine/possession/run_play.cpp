@@ -222,34 +222,6 @@ std::string ResumeSaveName(const Program& p) {
 
 namespace {
 
-// ZQclock::ClockText's text, written into `text`; returns its length: minutes (when 1 or more) and ":",
-// two digits of seconds, and with tenths shown ".d" under two minutes; with them hidden ":ss" under one
-// minute.
-std::size_t WriteEventClock(const Program& p, char (&text)[24]) {
-  const int c = p.session.game.GameClock - p.session.game.PlayTimeUsed;
-  const bool displayTenths = p.league.LeagueRules.DisplayTenths == 1;
-  int m = c / 600;  // the floor of c / 600
-  if (c % 600 < 0) --m;
-  const int rest = c - 600 * m;  // 0..599
-  int s = rest / 10;
-  const int d = rest - 10 * s;
-  if (!displayTenths && s == 0 && d > 0) s = 1;
-  char* out = text;
-  if (m >= 1) {
-    out = std::to_chars(out, text + sizeof text, m).ptr;
-    *out++ = ':';
-  } else if (m == 0 && !displayTenths) {
-    *out++ = ':';
-  }
-  *out++ = static_cast<char>('0' + s / 10);
-  *out++ = static_cast<char>('0' + s % 10);
-  if (displayTenths && m < 2) {
-    *out++ = '.';
-    *out++ = static_cast<char>('0' + d);
-  }
-  return static_cast<std::size_t>(out - text);
-}
-
 // The event word of each call: its code in lower case, cut or padded with blanks to the field's width.
 constexpr std::size_t kEventWordSize = sizeof(std::declval<EventLogEntry&>().EventWord.bytes);
 constexpr auto kCallWords = [] {
@@ -291,8 +263,8 @@ void CopyRtrimmed(FixedText<M>& to, const FixedText<N>& from) {
 }  // namespace
 
 std::string FormatEventClock(const Program& p) {
-  char text[24];
-  return std::string(text, WriteEventClock(p, text));
+  return ZQclock::ClockText(p.session.game.GameClock - p.session.game.PlayTimeUsed,
+                            p.league.LeagueRules.DisplayTenths == 1);
 }
 
 bool StartPlay(Program& p, bool namedByWeighing) {
@@ -301,14 +273,8 @@ bool StartPlay(Program& p, bool namedByWeighing) {
   const Side off = g.OffenseSide, def = g.DefenseSide;
 
   EventLogEntry& entry = p.session.log.AppendEvent();
-  {
-    // Written over blanks, so that the field's six bytes are the text cut or padded with blanks.
-    char clock[24];
-    std::memset(clock, ' ', sizeof clock);
-    WriteEventClock(p, clock);
-    static_assert(sizeof entry.ClockText.bytes <= sizeof clock);
-    std::memcpy(entry.ClockText.bytes, clock, sizeof entry.ClockText.bytes);
-  }
+  ZQclock::SetClockField(entry.ClockText, g.GameClock - g.PlayTimeUsed,
+                         p.league.LeagueRules.DisplayTenths == 1);
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
   // The name of the ball handler the step starts with; named again at the end only when he changed.
   const int namedHandler = namedByWeighing ? -1 : g.BallHandler;
