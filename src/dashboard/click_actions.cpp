@@ -19,11 +19,17 @@ bool InLabels(int index) { return index >= 1 && index <= NewsLabels::kLabels; }
 
 }  // namespace
 
-void OpenTeamRoster(Program& p, int team, const DashboardWindows& windows) {
+void LeaveDashboardTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+
+void LeaveDashboardTeamInSlotOne(Program& p, int team) {
   TeamSlots& slots = p.teamSlots;
-  slots.CurrentTeam = team;
+  LeaveDashboardTeam(p, team);
   slots.SlotIndex = 1;
   slots.SlotTeam[1] = static_cast<std::int16_t>(team);
+}
+
+void OpenTeamRoster(Program& p, int team, const DashboardWindows& windows) {
+  LeaveDashboardTeamInSlotOne(p, team);
   ZQLOADTEAM::LoadTeam(p, 1, team);
   if (windows.ShowRoster) windows.ShowRoster(p);
 }
@@ -39,10 +45,7 @@ bool OpenPlayerCard(Program& p, int player, const DashboardWindows& windows) {
 
   TeamSlots& slots = p.teamSlots;
   slots.Player(1, 1) = all[Ix(player)];
-  const int team = all[Ix(player)].TeamNumber;
-  slots.SlotIndex = 1;
-  slots.SlotTeam[1] = static_cast<std::int16_t>(team);
-  slots.CurrentTeam = team;
+  LeaveDashboardTeamInSlotOne(p, all[Ix(player)].TeamNumber);
   p.roster.RosterRowCount = 0;  // the card lists no other player
   p.roster.SelectedPlayer = 1;
   slots.PlayerNicknames[1][1].clear();
@@ -97,7 +100,7 @@ std::string StandingsLabel_MouseMove(Program& p, int index) {
   if (p.session.flags.GameInProgress) return "";
   const int team = StandingsRowTeam(p, index);
   if (team == 0) return "";
-  p.teamSlots.CurrentTeam = team;
+  LeaveDashboardTeam(p, team);
   return " Click To View " + p.league.Teams[Ix(team)].City.trimmed() + " Roster ";
 }
 

@@ -11,15 +11,22 @@ namespace ZQMAINMENU {
 
 // The windows the labels open, each shown modally (the call returns when the window has closed).
 struct DashboardWindows {
-  // The roster window on team CurrentTeam, loaded into slot 1.
+  // The roster window on the team left current (LeaveDashboardTeamInSlotOne), loaded into slot 1.
   std::function<void(Program&)> ShowRoster;
-  // The player card of player SelectedPlayer of slot SlotIndex, opened from a dashboard label: the
+  // The player card of player SelectedPlayer of slot 1, opened from a dashboard label: the
   // player alone, with no player list and no usage frames.
   std::function<void(Program&)> ShowPlayerCard;
   // The box score of the game whose box file is named; false when the name is refused and nothing was
   // shown.
   std::function<bool(Program&, const std::string& boxFile)> ShowClickedBox;
 };
+
+// The dashboard leaves the team it opens a window on, or shows or points at, current: the roster window
+// and the player card it opens read the team (and slot 1) from there, and the main menu's DisplayLogo
+// shows that team's logo afterwards. LeaveDashboardTeam leaves the team alone, the other also slot 1
+// holding it.
+void LeaveDashboardTeam(Program& p, int team);
+void LeaveDashboardTeamInSlotOne(Program& p, int team);
 
 // Team `team` into slot 1 as the current team, then its roster window.
 void OpenTeamRoster(Program& p, int team, const DashboardWindows& windows);

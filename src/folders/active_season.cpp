@@ -52,6 +52,10 @@ std::string BelowFolder(const std::string& folder, const std::string& root) {
   return f.substr(r.size() + 1);
 }
 
+// The slot the windows left current: a failed switch leaves it back for the windows that go on.
+int SlotLeftOpen(const Program& p) { return p.teamSlots.SlotIndex; }
+void LeaveSlotOpen(Program& p, int slot) { p.teamSlots.SlotIndex = slot; }
+
 // What a league switch may change in memory, so that a failed switch leaves the open league as it was.
 // The league-wide player table is not part of it (a switch leaves it as it stands), so it is neither
 // copied nor put back.
@@ -63,7 +67,7 @@ struct OpenLeagueState {
   int slotIndex = 0;
 
   explicit OpenLeagueState(Program& p)
-      : folders(p.folders), settings(p.settings), sideFiles(p.sideFiles), slotIndex(p.teamSlots.SlotIndex) {
+      : folders(p.folders), settings(p.settings), sideFiles(p.sideFiles), slotIndex(SlotLeftOpen(p)) {
     std::vector<PlayerRecord> players = std::move(p.league.AllPlayers);
     league = p.league;
     p.league.AllPlayers = std::move(players);
@@ -76,7 +80,7 @@ struct OpenLeagueState {
     league.AllPlayersCount = p.league.AllPlayersCount;
     p.league = std::move(league);
     p.sideFiles = std::move(sideFiles);
-    p.teamSlots.SlotIndex = slotIndex;
+    LeaveSlotOpen(p, slotIndex);
   }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/setup/game_choice.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
+#include "postgame/power_values.h"
 #include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
@@ -125,7 +126,6 @@ GameDoneView Activate(Program& p) {
 
   for (Side side : kSides) {
     const int team = p.teamSlots.SlotTeam[postgame::Ix(SideNumber(side))];
-    p.teamSlots.CurrentTeam = team;
     if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) continue;
     const TeamRecord& t = p.league.Teams[postgame::Ix(team)];
     v.teamText[side] = " " + t.City.rtrimmed();
@@ -133,6 +133,7 @@ GameDoneView Activate(Program& p) {
     v.foreColor[side] = t.RoadForeColor;
     v.backColor[side] = t.RoadBackColor;
   }
+  ZQGAMEDONEMODULE::LeaveHomeClubCurrent(p);
   return v;
 }
 

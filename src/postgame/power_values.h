@@ -13,7 +13,12 @@ double PowerChange(double a, double s);
 double PowerWeight(int g);
 
 // Moves both clubs' power values by the result against p.session.flow.PointSpread. Leaves PointSpread negated
-// (side 2's view) and p.teamSlots.CurrentTeam at side 2's club.
+// (side 2's view) and side 2's club current (LeaveHomeClubCurrent).
 void UpdatePowerValues(Program& p);
+
+// The finished game's bookings (the power values, the season statistics, the game-over view) go over
+// both sides and leave the home side's club (SlotTeam(2)) current, where the windows opened after the
+// game find it.
+void LeaveHomeClubCurrent(Program& p);
 
 }  // namespace ZQGAMEDONEMODULE

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/numtext.h"
+#include "postgame/power_values.h"
 #include "program/program.h"
 
 namespace ZQGAMEDONEMODULE {
@@ -188,7 +189,6 @@ void BookSeasonStatistics(Program& p) {
   for (Side side : kSides) {
     const Side other = Opposite(side);
     const int team = p.teamSlots.SlotTeam[SideNumber(side)];
-    p.teamSlots.CurrentTeam = team;
     TeamRecord& club = p.league.Teams.at(team);
     club.TeamRebounds[2] = Sum<std::int16_t>(club.TeamRebounds[2], p.session.booking.TeamRebounds[side]);
     club.OpponentTeamRebounds = Sum(club.OpponentTeamRebounds, p.session.booking.TeamRebounds[other]);
@@ -207,6 +207,7 @@ void BookSeasonStatistics(Program& p) {
       BookPlayer(p, side, place, fouledOut, GameMinutes(time));
     }
   }
+  LeaveHomeClubCurrent(p);
 }
 
 }  // namespace ZQGAMEDONEMODULE

@@ -1,5 +1,6 @@
 // What the team reports window shows that the report viewer reads when it draws a team report's page
-// header: whether the window reports on one team, and its team label with its colours.
+// header: whether the window reports on one team, the team it shows, and its team label with its
+// colours.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 
 struct TeamReportsState {
   bool OneTeamOption = true;     // "One Team" is chosen in the window's "Build Report" frame
+  int ShownTeam = 0;             // the team the user chose in the window's list; 0 before a choice
   std::string TeamLabelCaption;  // the window's team label as shown now
   // The team label's text and background colours (red + 256 x green + 65536 x blue).
   std::int32_t TeamLabelForeColor = 0;

@@ -88,7 +88,7 @@ PageHeader ReportPageHeader(Program& p, const HeaderWindow& w) {
     logo2.show = LogoShow::Keep;
     if (w.oneTeamOption) {
       logo2.show = LogoShow::Hide;
-      p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(p.teamSlots.CurrentTeam);
+      p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(w.shownTeam);
       h.headline.teamLabelLook = true;
       h.headline.foreColor = w.teamLabelForeColor;
       h.headline.backColor = w.teamLabelBackColor;

@@ -23,10 +23,11 @@ struct HeaderWindow {
   int row1Width = 0;
   int logoTop = 200;  // the first logo box's current top and height (designed 1410 high)
   int logoHeight = 1410;
-  int logoWidth = 1500;                                  // the first logo box's current width
-  bool oneTeamOption = false;                            // the team reports window reports on one team
-  std::string teamLabelCaption;                          // that window's team label
-  std::int32_t teamLabelForeColor = 0;                   // and its text and background colours
+  int logoWidth = 1500;                 // the first logo box's current width
+  bool oneTeamOption = false;           // the team reports window reports on one team
+  int shownTeam = 0;                    // the team that window shows
+  std::string teamLabelCaption;         // that window's team label
+  std::int32_t teamLabelForeColor = 0;  // and its text and background colours
   std::int32_t teamLabelBackColor = 0xFFFFFF;
   std::function<int(const std::string&)> headlineWidth;  // width of the headline with a caption
 };
@@ -71,7 +72,7 @@ bool IsBandKey(std::string_view key);
 std::optional<std::string> LogoPath(const Program& p, int team);
 
 // The header of a fresh draw of the page for ReportType. A one-team team report sets SlotTeam(1) to
-// CurrentTeam.
+// the window's shown team.
 PageHeader ReportPageHeader(Program& p, const HeaderWindow& w);
 
 }  // namespace reports

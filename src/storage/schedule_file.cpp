@@ -433,10 +433,13 @@ void ReadSchedule(Program& p) {
   }
 }
 
+void LeaveScheduleLoadSlot(Program& p) {
+  if (p.league.ScheduleCount >= 1) p.teamSlots.SlotIndex = 3;
+}
+
 void LoadSchedule(Program& p) {
   ReadSchedule(p);
-  // Callers find the team slot left at 3 after a schedule with games was read.
-  if (p.league.ScheduleCount >= 1) p.teamSlots.SlotIndex = 3;
+  LeaveScheduleLoadSlot(p);
   if (const std::string problem = ResultsFileProblem(p); !problem.empty()) {
     p.prompts->Message(
         "The results file \"" + ResultsFilePath(p) + "\" is damaged: " + problem +

@@ -27,8 +27,9 @@ std::string ScheduleFilePath(const Program& p);
 // copy holds more than 50 bytes and passes the checks; a copy that fails them is kept aside and the user
 // told.
 void ReadSchedule(Program& p);
-// ReadSchedule, then p.teamSlots.SlotIndex is left at 3 when the schedule holds a game, as the
-// schedule load's callers find it. Then SCORES is checked against the schedule (ResultsFileProblem),
+// Leaves team slot 3 current when the schedule holds a game: the schedule load's callers go on from it.
+void LeaveScheduleLoadSlot(Program& p);
+// ReadSchedule, then LeaveScheduleLoadSlot. Then SCORES is checked against the schedule (ResultsFileProblem),
 // and the user is told when it is damaged; nothing is written.
 void LoadSchedule(Program& p);
 

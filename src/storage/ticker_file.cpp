@@ -180,10 +180,13 @@ void WritePendingTickerEntries(Program& p) {
   pending.clear();
 }
 
+void LeaveTopScorerSlot(Program& p, const TickerTopScorer& scorer) {
+  p.teamSlots.SlotIndex = scorer.side ? SideNumber(*scorer.side) : 3;
+}
+
 int AppendTickerEntry(Program& p) {
   const TickerTopScorer scorer = WriteTickerEntry(p);
-  // Callers find the team slot at the top scorer's side (3 when nobody has scored).
-  p.teamSlots.SlotIndex = scorer.side ? SideNumber(*scorer.side) : 3;
+  LeaveTopScorerSlot(p, scorer);
   return scorer.place;
 }
 

@@ -30,8 +30,11 @@ TickerTopScorer WriteTickerEntry(Program& p);
 // the open league journal, and forgets them.
 void WritePendingTickerEntries(Program& p);
 
-// WriteTickerEntry, then p.teamSlots.SlotIndex is left at the top scorer's side (3 when nobody has
-// scored), as the ticker's callers find it. Returns his roster place (31 when nobody has scored).
+// Leaves the team slot of the top scorer's side current (3 when nobody has scored): the ticker's callers
+// go on from that slot.
+void LeaveTopScorerSlot(Program& p, const TickerTopScorer& scorer);
+
+// WriteTickerEntry, then LeaveTopScorerSlot. Returns his roster place (31 when nobody has scored).
 int AppendTickerEntry(Program& p);
 
 }  // namespace ZQLOAD

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "postgame/game_finished.h"
+#include "postgame/season_statistics.h"
 #include "postgame_game.h"
 
 namespace {
@@ -54,6 +58,26 @@ TEST_F(PowerValueTest, ABigWinIsDampedAndAClubWithThirtyGamesMovesLess) {
   const double visitor = teamOf(Side::Visitor).PowerValue, home = teamOf(Side::Home).PowerValue;
   EXPECT_NEAR(visitor, 0.63, 1e-12);
   EXPECT_NEAR(home, -0.9, 1e-12);
+}
+
+// Each booking of the finished game leaves the home side's club current for the windows opened after it.
+TEST_F(PowerValueTest, TheFinishedGamesBookingsLeaveTheHomeClubCurrent) {
+  Scores(90, 100);
+  const struct {
+    const char* name;
+    std::function<void(Program&)> run;
+  } bookings[] = {
+      {"power values", ZQGAMEDONEMODULE::UpdatePowerValues},
+      {"season statistics", ZQGAMEDONEMODULE::BookSeasonStatistics},
+      {"game-over view", [](Program& q) { ZQGAMEDONE::Activate(q); }},
+  };
+  for (const auto& b : bookings) {
+    SCOPED_TRACE(b.name);
+    p.teamSlots.CurrentTeam = 0;
+    b.run(p);
+    EXPECT_NE(p.teamSlots.SlotTeam[2], 0);
+    EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[2]);
+  }
 }
 
 }  // namespace

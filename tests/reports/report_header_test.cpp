@@ -94,7 +94,7 @@ TEST_F(ReportHeaderTest, OtherBandKeysDrawTheBandWithoutLogosOrHeadline) {
 
 TEST_F(ReportHeaderTest, AOneTeamReportFramesTheTeamsNameBesideItsLogo) {
   Team(4, "Boston", "BO.gif");
-  p.teamSlots.CurrentTeam = 4;
+  window.shownTeam = 4;
   window.oneTeamOption = true;
   window.teamLabelCaption = "Boston";
   window.teamLabelForeColor = 255;

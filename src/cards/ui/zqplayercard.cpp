@@ -23,6 +23,7 @@
 #include "cards/playercard/game_log.h"
 #include "cards/ui/zqchangeoriginalteamform.h"
 #include "cards/ui/zqplayerphotoassignment.h"
+#include "league/transactions/transactions_window.h"
 #include "league/ui/zqeditinjurystatus.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
@@ -725,7 +726,8 @@ void ShowPlayerCard(Program& p, int slot, int team, QWidget* owner) {
 }
 
 void ShowPlayerCard(Program& p, QWidget* owner) {
-  ShowPlayerCard(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam, owner);
+  const ZqTransactions::TeamLeft left = ZqTransactions::CurrentTeamLeft(p);
+  ShowPlayerCard(p, left.Slot, left.Team, owner);
 }
 
 void ShowSinglePlayerCard(Program& p, QWidget* owner) {

@@ -124,7 +124,7 @@ class ZQPLAYERCARD : public QDialog {
 // `owner` (the owner's card of an earlier showing again, with its tab and choices); the card keeps the
 // slot and the team while it shows.
 void ShowPlayerCard(Program& p, int slot, int team, QWidget* owner);
-// The same for the slot SlotIndex and the team CurrentTeam that the opener has left as the card opens.
+// The same for the slot and the team that the opener has left current as the card opens.
 void ShowPlayerCard(Program& p, QWidget* owner);
 
 // The card of the one player that a main-window opener fetched (slot 1, place 1): his usage settings

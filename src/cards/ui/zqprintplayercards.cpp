@@ -12,6 +12,7 @@
 
 #include "cards/print/card_layouts.h"
 #include "cards/print/print_cards_window.h"
+#include "league/transactions/transactions_window.h"
 #include "platform/form_kit.h"
 #include "platform/print_target.h"
 #include "platform/qt_conversions.h"
@@ -104,8 +105,9 @@ void ZQPrintPlayerCards::Form_Activate() {
   Zlist->addItems({"Real Statistics", "Replay Statistics"});
   Zlist->setCurrentIndex(0);
   // The cards are of the roster's slot and team as the window is shown.
-  slot_ = p_.teamSlots.SlotIndex;
-  team_ = p_.teamSlots.CurrentTeam;
+  const ZqTransactions::TeamLeft left = ZqTransactions::CurrentTeamLeft(p_);
+  slot_ = left.Slot;
+  team_ = left.Team;
   const ::ZQPrintPlayerCards::Activation shown = ::ZQPrintPlayerCards::Form_Activate(p_, slot_, team_);
   Image1->move(-9999, Image1->y());
   TeamLabel->setText(Q(shown.TeamLabel));

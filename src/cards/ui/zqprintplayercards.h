@@ -28,7 +28,7 @@ namespace ui {
 class ZQPrintPlayerCards : public QDialog {
   Q_OBJECT
  public:
-  // On the roster screen's team: CurrentTeam in slot SlotIndex, rows RosterOrder 1..RosterRowCount.
+  // On the team the roster screen left current, in its slot, rows RosterOrder 1..RosterRowCount.
   explicit ZQPrintPlayerCards(Program& p, QWidget* parent = nullptr);
   ~ZQPrintPlayerCards() override;
 

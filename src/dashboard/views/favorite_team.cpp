@@ -5,6 +5,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "dashboard/click_actions.h"
 #include "engine/setup/point_spread.h"
 #include "program/program.h"
 #include "teams/team_loader.h"
@@ -99,12 +100,13 @@ int DisplaySnapShotFavoriteTeam(Program& p, const ViewArea& a, int listIndex) {
   const int team = entry >= 1 && entry < static_cast<int>(p.dashboard.TeamsByName.size())
                        ? p.dashboard.TeamsByName[Ix(entry)]
                        : 0;
-  TeamSlots& slots = p.teamSlots;
-  slots.CurrentTeam = team;
-  if (team <= 0 || team > kLeagueTeams) return 0;
-  slots.SlotIndex = 1;
-  slots.SlotTeam[1] = static_cast<std::int16_t>(team);
+  if (team <= 0 || team > kLeagueTeams) {
+    ZQMAINMENU::LeaveDashboardTeam(p, team);
+    return 0;
+  }
+  ZQMAINMENU::LeaveDashboardTeamInSlotOne(p, team);
   ZQLOADTEAM::LoadTeam(p, 1, team);
+  const TeamSlots& slots = p.teamSlots;
   const TeamRecord& t = p.league.Teams[Ix(team)];
 
   NewsLabel& title = news.TeamLabel;

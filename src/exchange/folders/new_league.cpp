@@ -13,6 +13,7 @@
 #include "league/fiction/create_request.h"
 #include "league/schedule/schedule_generator.h"
 #include "league/schedule/schedule_save.h"
+#include "league/transactions/transactions_window.h"
 #include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -236,7 +237,8 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   ColourTeams(p);
   if (p.league.Teams[1].InUse == 1) OpenRulesOfSeason(p, r, folder);
   dashboard::RequestRefresh(p);
-  p.teamSlots.CurrentTeam = kFreeAgentTeam;
+  // The fictional players are created for the free agents' team left current.
+  ZqTransactions::LeaveCurrentTeam(p, kFreeAgentTeam);
 
   FictionState& f = p.fiction;
   f.FictionQuantity = static_cast<std::int16_t>(numtext::Val(r.quantityText));
@@ -246,7 +248,7 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   f.FictionQuality = static_cast<std::int16_t>(r.quality);
   f.FictionRosterLimit = static_cast<std::int16_t>(r.maxPerTeam);
   if (f.FictionQuantity > 0) ZqFictionTools::CreateFictionalPlayers(p);
-  p.teamSlots.CurrentTeam = kFreeAgentTeam;
+  ZqTransactions::LeaveCurrentTeam(p, kFreeAgentTeam);
 
   if (r.generateSchedule) GenerateNewLeagueSchedule(p);
 }

@@ -7,6 +7,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -42,6 +43,13 @@ std::string EmptyFolderMessage(const Program& p) {
   return "The folder " + p.folders.LeagueFolder + " doesn't contain any .coa files!";
 }
 
+void LeaveImportedCoachTeam(Program& p, int team) {
+  TeamSlots& t = p.teamSlots;
+  t.SlotIndex = 1;
+  t.CurrentTeam = team;
+  t.SlotTeam[1] = static_cast<std::int16_t>(team);
+}
+
 int ImportCoach(Program& p, const std::string& fileName) {
   if (!base::IsBareFileName(fileName)) return 0;
   const std::string path = base::ExistingPath(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, fileName));
@@ -52,11 +60,9 @@ int ImportCoach(Program& p, const std::string& fileName) {
   const int team = file.PlanTeam;
   if (team < 1 || team > kLeagueTeams) return 0;
 
-  TeamSlots& t = p.teamSlots;
-  t.SlotIndex = 1;
-  t.CurrentTeam = team;
-  t.SlotTeam[1] = static_cast<std::int16_t>(team);
+  LeaveImportedCoachTeam(p, team);
   ZQLOADTEAM::LoadTeam(p, 1, team);
+  TeamSlots& t = p.teamSlots;
 
   GamePlanRecord& plan = t.GamePlans.at(base::Ix(team));
   plan = file;
@@ -115,8 +121,9 @@ int ImportCoach(Program& p, const std::string& fileName) {
 }
 
 std::string ImportOne(Program& p, const std::string& fileName) {
-  ImportCoach(p, fileName);
-  const int team = p.teamSlots.CurrentTeam;
+  const int imported = ImportCoach(p, fileName);
+  // A file that changed nothing names the team current before it.
+  const int team = imported != 0 ? imported : ZqTransactions::CurrentTeamLeft(p).Team;
   const std::string name = team >= 0 && team < static_cast<int>(p.league.Teams.size())
                                ? p.league.Teams[base::Ix(team)].City.rtrimmed()
                                : "";

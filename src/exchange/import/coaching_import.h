@@ -18,9 +18,13 @@ std::vector<std::string> CoachingFiles(const Program& p);
 std::string EmptyFolderMessage(const Program& p);
 
 // Imports coaching file `fileName` of the league folder into the team it names and saves that team.
-// A file whose team is not 1..720 changes nothing. Leaves CurrentTeam, SlotIndex (1) and SlotTeam(1) on
-// the imported team; returns its number, or 0 when nothing was imported.
+// A file whose team is not 1..720 changes nothing. Leaves the imported team current in slot 1
+// (LeaveImportedCoachTeam); returns its number, or 0 when nothing was imported.
 int ImportCoach(Program& p, const std::string& fileName);
+
+// The coaching import leaves the team it imported current in slot 1 (SlotTeam(1) too), where the next
+// import's message and the windows opened after it find it.
+void LeaveImportedCoachTeam(Program& p, int team);
 
 // A click on a file: ImportCoach, then "<team name> Gameplan Is Updated." (shown, and returned).
 std::string ImportOne(Program& p, const std::string& fileName);

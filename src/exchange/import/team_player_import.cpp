@@ -54,8 +54,8 @@ bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
   std::array<PlayerRecord, kRosterPlaces + 1> players{};
   {
     exchange_import::LeagueFolderSwitch other(p, folder);
-    t.SlotIndex = 1;
-    t.CurrentTeam = chosen;
+    // A refused team stays current in slot 1 for the league organisation window.
+    ZqTransactions::LeaveCurrentTeamInSlotOne(p, chosen);
     ZQLOADTEAM::LoadTeam(p, 1, chosen);
     team = p.league.Teams.at(base::Ix(chosen));
     for (int i = 1; i <= kRosterPlaces; ++i) players[base::Ix(i)] = t.Player(1, i);
@@ -88,7 +88,8 @@ bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
     playerFile.flush();
     scope.Commit();
   }
-  t.CurrentTeam = target;
+  // The league organisation window goes on from the team imported.
+  ZqTransactions::LeaveCurrentTeam(p, target);
   ZQLOAD::LoadAllTeams(p);
   dashboard::RequestRefresh(p);
   return true;

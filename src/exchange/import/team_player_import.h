@@ -29,7 +29,8 @@ std::vector<exchange_import::TeamRow> FillTeamList(const Program& p, const std::
 // league (team record and players written under the league journal), the league's teams reloaded and
 // the dashboard marked for a refresh. Players take N + their roster place, N the record count of the
 // player file; a copy that would pass 32000 players is refused. Returns whether the team was imported;
-// every refusal is told.
+// every refusal is told. Leaves the imported team current (the team chosen, in slot 1, when refused
+// after reading it) for the league organisation window.
 bool ImportTeam(Program& p, const std::string& folder, int chosen, int target);
 
 }  // namespace ZQIMPORTTEAM

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "base/index.h"
+#include "engine/coach/general_manager.h"
 #include "engine/control/exchange_calls.h"
 #include "engine/control/play_calls.h"
-#include "engine/coach/general_manager.h"
 #include "engine/control/setup_calls.h"
 #include "engine/flow/game_tools.h"
 #include "exchange/internet/message_framing.h"
@@ -215,6 +215,8 @@ bool ReceiveTeamGameData(Program& p, std::string_view payload) {
   return true;
 }
 
+void LeaveCountedSideSlot(Program& p, Side side) { p.teamSlots.SlotIndex = SideNumber(side); }
+
 bool ReceivePlayerGameData(Program& p, std::string_view payload) {
   if (payload.size() != 2 * kNetSidePlayers * ZQINTSENDDATA::kPlayerSlot) return false;
   for (Side side : kSides) {
@@ -224,10 +226,8 @@ bool ReceivePlayerGameData(Program& p, std::string_view payload) {
   }
   // The game's set-up counted the rosters this computer held before; the game's players are counted
   // now, as the host counted them, for the roster-limit question of the guest's Continue.
-  for (Side side : kSides) {
-    p.teamSlots.SlotIndex = SideNumber(side);
-    ZqGeneralManager::CountRosterAndPayroll(p);
-  }
+  for (Side side : kSides) ZqGeneralManager::CountRosterAndPayroll(p, SideNumber(side));
+  LeaveCountedSideSlot(p, Side::Home);
   return true;
 }
 

@@ -55,6 +55,9 @@ namespace ZQINTGETDATA {
 bool ReceiveGameData(Program& p, std::string_view payload);
 bool ReceiveTeamGameData(Program& p, std::string_view payload);
 bool ReceivePlayerGameData(Program& p, std::string_view payload);
+// "PLAYERGAMEDATA" counts the home side last and leaves its slot (2) current, as the guest's game screen
+// finds it when the game goes on.
+void LeaveCountedSideSlot(Program& p, Side side);
 bool ReceiveTeamCoachData(Program& p, std::string_view payload);
 
 }  // namespace ZQINTGETDATA

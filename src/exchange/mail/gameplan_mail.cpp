@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/record_file.h"
 #include "base/numtext.h"
+#include "base/record_file.h"
 #include "engine/lineups/coaching_export.h"
 #include "program/program.h"
 #include "storage/address_book_file.h"
@@ -16,7 +16,8 @@ std::string MemberCaption(const AddressBookRecord& book, int member) {
          ">";
 }
 
-MailResult MailGamePlan(Program& p, base::MailComposer& mail, const std::vector<int>& members) {
+MailResult MailGamePlan(Program& p, base::MailComposer& mail, const std::vector<int>& members, int slot,
+                        int team) {
   const AddressBookRecord& book = p.sideFiles.AddressBook[1];
   const std::vector<int> usable = ZQLOAD::MailableMembers(book);
   base::MailMessage message;
@@ -28,17 +29,16 @@ MailResult MailGamePlan(Program& p, base::MailComposer& mail, const std::vector<
     p.prompts->Message("Choose the members to send the game plan to.", "Email Gameplan");
     return MailResult::NoMember;
   }
-  const std::string team =
-      numtext::RTrim(p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.CurrentTeam)).City.str());
+  const std::string city = numtext::RTrim(p.league.Teams.at(static_cast<std::size_t>(team)).City.str());
   try {
-    message.attachments.push_back(ZQROSTER::WriteGamePlanFile(p));
+    message.attachments.push_back(ZQROSTER::WriteGamePlanFile(p, slot, team));
   } catch (const base::FileError& e) {
     p.prompts->Message("The game plan could not be written: " + std::string(e.what()), "Email Gameplan");
     return MailResult::FileFailed;
   }
-  message.subject = team + " game plan";
+  message.subject = city + " game plan";
   message.body =
-      "Attached please find the game plan of " + team + ". Read it into your league with Import Coaches.";
+      "Attached please find the game plan of " + city + ". Read it into your league with Import Coaches.";
   if (!mail.Compose(message)) {
     p.prompts->Message("Unable to send the game plan!", "Email Gameplan");
     return MailResult::MailFailed;

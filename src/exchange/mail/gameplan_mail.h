@@ -18,8 +18,10 @@ std::string MemberCaption(const AddressBookRecord& book, int member);
 
 enum class MailResult { Opened, NoMember, FileFailed, MailFailed };
 
-// Writes the coaching file of CurrentTeam and opens the mail composer with it attached, addressed to the
-// `members` of the book that are usable (others are skipped). Tells the user what failed.
-MailResult MailGamePlan(Program& p, base::MailComposer& mail, const std::vector<int>& members);
+// Writes the coaching file of team `team` (loaded in slot `slot`) and opens the mail composer with it
+// attached, addressed to the `members` of the book that are usable (others are skipped). Tells the user
+// what failed.
+MailResult MailGamePlan(Program& p, base::MailComposer& mail, const std::vector<int>& members, int slot,
+                        int team);
 
 }  // namespace ZQEMAILGAMEPLAN

@@ -179,8 +179,7 @@ void OpenImportSpreadsheet(Program& p, int slot, int team, QWidget* owner, const
 }
 
 void OpenImportPlayerFromRoster(Program& p, QWidget* owner, const ImportModalRunner& run) {
-  TeamSlots& t = p.teamSlots;
-  const int team = t.CurrentTeam;
+  const int team = ZqTransactions::CurrentTeamLeft(p).Team;
   if (team < 1 || team > kLeagueTeams) return;
   if (ZqTransactions::FreeRosterSlot(p, 1, team) == 0) {
     p.prompts->Message("This team is full!", "This team is full!");
@@ -191,15 +190,15 @@ void OpenImportPlayerFromRoster(Program& p, QWidget* owner, const ImportModalRun
     ZqImportPlayer window(p, owner);
     RunImportWindow(window, run, [&window] { window.ShowModal(); });
   }
-  t.SlotIndex = 1;
-  t.CurrentTeam = team;
-  t.SlotTeam[1] = static_cast<std::int16_t>(team);
+  // The roster screen shows the team again from slot 1.
+  ZqTransactions::LeaveCurrentTeamInSlotOne(p, team);
+  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
   ZQLOAD::LoadAllTeams(p);
   ZQLOADTEAM::LoadTeam(p, 1, team);
 }
 
 void OpenImportTeam(Program& p, QWidget* owner, const ImportModalRunner& run) {
-  const int target = p.teamSlots.CurrentTeam;
+  const int target = ZqTransactions::CurrentTeamLeft(p).Team;
   if (target < 1 || target > kLeagueTeams || p.league.Teams.at(base::Ix(target)).InUse == 1) {
     p.prompts->Message("You must select a blank location!", "You must select a blank location!");
     return;

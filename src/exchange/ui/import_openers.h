@@ -77,12 +77,12 @@ class ZQIMPORTTEAM : public QDialog {
 // afterwards.
 void OpenImportSpreadsheet(Program& p, int slot, int team, QWidget* owner, const ImportModalRunner& run = {});
 
-// The roster screen's "Import Player": the team of slot 1 (CurrentTeam) must have room ("This team is
+// The roster screen's "Import Player": the team it left current in slot 1 must have room ("This team is
 // full!"); it is saved, the player import shown, and the team loaded again into slot 1.
 void OpenImportPlayerFromRoster(Program& p, QWidget* owner, const ImportModalRunner& run = {});
 
-// The league organisation window's "Import Team": CurrentTeam must be an empty slot 1..720 ("You must
-// select a blank location!"); the league's teams are loaded again afterwards.
+// The league organisation window's "Import Team": the team number it left current must be an empty
+// slot 1..720 ("You must select a blank location!"); the league's teams are loaded again afterwards.
 void OpenImportTeam(Program& p, QWidget* owner, const ImportModalRunner& run = {});
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 
 #include "base/numtext.h"
 #include "exchange/mail/gameplan_mail.h"
+#include "league/transactions/transactions_window.h"
 #include "platform/mail.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
@@ -17,14 +18,14 @@ namespace ui {
 
 using platform::Q;
 
-ZQEMAILGAMEPLAN::ZQEMAILGAMEPLAN(Program& p, std::unique_ptr<base::MailComposer> mail, QWidget* parent)
-    : QDialog(parent), p_(p), mail_(std::move(mail)) {
+ZQEMAILGAMEPLAN::ZQEMAILGAMEPLAN(Program& p, int slot, int team, std::unique_ptr<base::MailComposer> mail,
+                                 QWidget* parent)
+    : QDialog(parent), p_(p), slot_(slot), team_(team), mail_(std::move(mail)) {
   setObjectName("ZQEMAILGAMEPLAN");
   setWindowTitle("Email Gameplan");
   setFixedSize(440, 330);
-  const std::string team =
-      numtext::RTrim(p_.league.Teams.at(static_cast<std::size_t>(p_.teamSlots.CurrentTeam)).City.str());
-  Label1 = new QLabel(Q("Send the game plan of " + team + " to:"), this);
+  const std::string city = numtext::RTrim(p_.league.Teams.at(static_cast<std::size_t>(team_)).City.str());
+  Label1 = new QLabel(Q("Send the game plan of " + city + " to:"), this);
   Label1->setObjectName("Label1");
   Label1->setGeometry(10, 10, 420, 22);
   MemberList = new QListWidget(this);
@@ -55,11 +56,14 @@ void ZQEMAILGAMEPLAN::Send() {
     const QListWidgetItem* item = MemberList->item(r);
     if (item->checkState() == Qt::Checked) members.push_back(item->data(Qt::UserRole).toInt());
   }
-  if (::ZQEMAILGAMEPLAN::MailGamePlan(p_, *mail_, members) == ::ZQEMAILGAMEPLAN::MailResult::Opened) accept();
+  if (::ZQEMAILGAMEPLAN::MailGamePlan(p_, *mail_, members, slot_, team_) ==
+      ::ZQEMAILGAMEPLAN::MailResult::Opened)
+    accept();
 }
 
 void ShowEmailGamePlan(Program& p, QWidget* owner) {
-  ZQEMAILGAMEPLAN window(p, std::make_unique<platform::Mail>(), owner);
+  const ZqTransactions::TeamLeft left = ZqTransactions::CurrentTeamLeft(p);
+  ZQEMAILGAMEPLAN window(p, left.Slot, left.Team, std::make_unique<platform::Mail>(), owner);
   window.exec();
 }
 

@@ -19,7 +19,9 @@ namespace ui {
 class ZQEMAILGAMEPLAN : public QDialog {
   Q_OBJECT
  public:
-  ZQEMAILGAMEPLAN(Program& p, std::unique_ptr<base::MailComposer> mail, QWidget* parent = nullptr);
+  // The window for the game plan of team `team`, loaded in slot `slot`.
+  ZQEMAILGAMEPLAN(Program& p, int slot, int team, std::unique_ptr<base::MailComposer> mail,
+                  QWidget* parent = nullptr);
 
   QLabel* Label1 = nullptr;
   QListWidget* MemberList = nullptr;  // each item holds its member number under Qt::UserRole
@@ -30,10 +32,13 @@ class ZQEMAILGAMEPLAN : public QDialog {
   void Send();
 
   Program& p_;
+  int slot_;
+  int team_;
   std::unique_ptr<base::MailComposer> mail_;
 };
 
-// Opens the window modally for CurrentTeam, after the roster's address-book check has passed.
+// Opens the window modally for the team the roster window left current, after its address-book check
+// has passed.
 void ShowEmailGamePlan(Program& p, QWidget* owner);
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exchange/import/team_player_import.h"
+#include "league/transactions/transactions_window.h"
 #include "platform/fixed_font.h"
 #include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
@@ -60,7 +61,7 @@ ZqImportPlayer::ZqImportPlayer(Program& p, QWidget* parent) : QDialog(parent), p
 void ZqImportPlayer::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  held_ = p_.teamSlots.CurrentTeam;
+  held_ = ZqTransactions::CurrentTeamLeft(p_).Team;
   setWindowTitle(platform::Q(::ZqImportPlayer::Caption(p_, held_)));
   BatterList->clear();
   playerPlaces_.clear();

@@ -1,6 +1,6 @@
 // The window "Import A Player To <team>": a folder list opened at the seasons folder, the teams of the
 // league folder it has open, and the players of the clicked team; a double-click on a player copies him
-// onto the team being worked on (team slot 1, CurrentTeam when the window is shown).
+// onto the team being worked on (team slot 1, the team its opener left current when the window is shown).
 #pragma once
 
 #include <QDialog>

@@ -11,6 +11,7 @@
 #include "league/ratings/rating_basis.h"
 #include "league/ratings/real_inside.h"
 #include "league/ratings/rebounding.h"
+#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/records/game_plan_record.h"
@@ -33,7 +34,15 @@ bool ConfirmGenerate(Program& p, GenerateMode mode) {
   return p.prompts->AskYesNoStop(confirm, confirm);
 }
 
-void RateSlotPlayers(Program& p, int slot, const GenerateChoices& boxes) {
+void LeaveRatedTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+
+void LeaveRatedTeamInSlotOne(Program& p, int team) {
+  LeaveRatedTeam(p, team);
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
+}
+
+void RateSlotPlayers(Program& p, int slot, int team, const GenerateChoices& boxes) {
   using Routine = void (*)(Program&, int, int);
   // The salary of a slot player, stored in his record.
   static constexpr Routine kSalary = [](Program& q, int s, int place) {
@@ -59,7 +68,7 @@ void RateSlotPlayers(Program& p, int slot, const GenerateChoices& boxes) {
   for (int place = 1; place <= kRosterPlaces; ++place) {
     const PlayerRecord& player = p.teamSlots.Player(slot, place);
     p.ratings.RatingYear = player.BaseYear;
-    if (player.TeamNumber != p.teamSlots.CurrentTeam || player.Stats[kRealSet].Minutes < 1) continue;
+    if (player.TeamNumber != team || player.Stats[kRealSet].Minutes < 1) continue;
     SetCallerFactors(p.ratings, player);
     for (const auto& [ticked, routine] : routines) {
       if (ticked) routine(p, slot, place);
@@ -68,20 +77,20 @@ void RateSlotPlayers(Program& p, int slot, const GenerateChoices& boxes) {
 }
 
 void GenerateDefaultData(Program& p, GenerateMode mode, const GenerateChoices& boxes) {
-  TeamSlots& slots = p.teamSlots;
   if (mode == GenerateMode::One) {
-    RateSlotPlayers(p, slots.SlotIndex, boxes);
+    // The team the roster screen left current, in its slot; the ratings read it as they rate.
+    const ZqTransactions::TeamLeft left = ZqTransactions::CurrentTeamLeft(p);
+    RateSlotPlayers(p, left.Slot, left.Team, boxes);
     return;
   }
-  for (slots.CurrentTeam = 1; slots.CurrentTeam <= kLeagueTeams; ++slots.CurrentTeam) {
-    const int team = slots.CurrentTeam;
+  for (int team = 1; team <= kLeagueTeams; ++team) {
     if (p.league.Teams.at(static_cast<std::size_t>(team)).InUse != 1) continue;
-    slots.SlotIndex = 1;
-    slots.SlotTeam[1] = static_cast<std::int16_t>(team);
+    LeaveRatedTeamInSlotOne(p, team);
     ZQLOADTEAM::LoadTeam(p, 1, team);
-    RateSlotPlayers(p, 1, boxes);
+    RateSlotPlayers(p, 1, team, boxes);
     ZQLOADTEAM::SaveTeam(p, 1, team);
   }
+  LeaveRatedTeam(p, kLeagueTeams + 1);
 }
 
 }  // namespace zqratings

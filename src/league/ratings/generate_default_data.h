@@ -40,15 +40,21 @@ std::string GenerateQuestion(GenerateMode mode);
 // the user answers Yes to both; a No ends the asking.
 bool ConfirmGenerate(Program& p, GenerateMode mode);
 
-// Rates the players at places 1..30 of `slot` who belong to team CurrentTeam and played at least one
-// minute of their real season: RatingYear and the caller factors of each, then the ticked routines in
-// their order. Others keep every value.
-void RateSlotPlayers(Program& p, int slot, const GenerateChoices& boxes);
+// Rates the players at places 1..30 of `slot` who belong to team `team` and played at least one minute
+// of their real season: RatingYear and the caller factors of each, then the ticked routines in their
+// order. Others keep every value. The routines rate for the team left current (RatedTeam), which is
+// `team` wherever GenerateDefaultData rates.
+void RateSlotPlayers(Program& p, int slot, int team, const GenerateChoices& boxes);
 
-// Mode "ONE": rates the players of slot SlotIndex for team CurrentTeam and saves nothing. Mode "ALL":
-// loads each team 1..720 in use into slot 1, rates it and saves it; teams not in use are not loaded.
-// "ALL" leaves CurrentTeam at 721, SlotIndex at 1 and slot 1 holding the last team loaded. Load and
-// save errors reach the caller.
+// Leaves team `team` current while its players are rated (the rating routines' RatedTeam reads it);
+// rating every team leaves 721 after the last. The InSlotOne form also leaves slot 1 current, holding it.
+void LeaveRatedTeam(Program& p, int team);
+void LeaveRatedTeamInSlotOne(Program& p, int team);
+
+// Mode "ONE": rates the players of the slot and team the roster screen left current and saves nothing.
+// Mode "ALL": loads each team 1..720 in use into slot 1, rates it and saves it; teams not in use are not
+// loaded. "ALL" leaves team 721 current, slot 1 current and holding the last team loaded. Load and save
+// errors reach the caller.
 void GenerateDefaultData(Program& p, GenerateMode mode, const GenerateChoices& boxes);
 
 }  // namespace zqratings

@@ -7,7 +7,7 @@ struct Program;
 namespace zqratings {
 
 // The offense rating 0..100 (more on a college team) of the player at `place` of `slot`, rated for
-// the team CurrentTeam. Off a college team it first sets RatingYear to his base season year.
+// the team RatedTeam. Off a college team it first sets RatingYear to his base season year.
 void DefaultScoring(Program& p, int slot, int place);
 
 // The free-throw rating and the three-point, outside, inside, drive and fast-break shot selections

@@ -6,9 +6,10 @@
 
 namespace zqratings {
 
+int RatedTeam(const Program& p) { return p.teamSlots.CurrentTeam; }
+
 RatedPlayer Rated(Program& p, int slot, int place) {
-  return {p.teamSlots.Player(slot, place),
-          p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.CurrentTeam))};
+  return {p.teamSlots.Player(slot, place), p.league.Teams.at(static_cast<std::size_t>(RatedTeam(p)))};
 }
 
 bool PlayerTypeIs(const PlayerRecord& player, char type) { return player.PlayerType.bytes[0] == type; }

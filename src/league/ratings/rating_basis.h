@@ -15,7 +15,11 @@ struct RatingsState;
 
 namespace zqratings {
 
-// The player being rated (place 1..30 of a team slot) and the team he is rated for (CurrentTeam).
+// The team the players are rated for: the one the ratings' caller left current (LeaveRatedTeam, or the
+// roster screen's team).
+int RatedTeam(const Program& p);
+
+// The player being rated (place 1..30 of a team slot) and the team he is rated for (RatedTeam).
 struct RatedPlayer {
   PlayerRecord& player;
   const TeamRecord& team;

@@ -187,10 +187,16 @@ void UpdateCalendarDates(Program& p, EditorState& s, int calendarMonth, int day)
   }
 }
 
+// The team chosen in one of the editor's team lists is left current, where the windows opened after the
+// editor (the main menu's logo among them) find it.
+namespace {
+void LeaveEditedScheduleTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+}  // namespace
+
 TeamGamesView SkedTeamList_Click(Program& p, EditorState& s, int index) {
   const int team = TeamAt(s, index);
   if (team == 0) return {};
-  p.teamSlots.CurrentTeam = team;
+  LeaveEditedScheduleTeam(p, team);
   s.ListedTeam = team;
   return TeamGames(p, s);
 }
@@ -225,7 +231,7 @@ TeamGamesView TeamGames(const Program& p, EditorState& s) {
 void FavoriteTeamList_Click(Program& p, const EditorState& s, int index) {
   const int team = TeamAt(s, index);
   if (team == 0) return;
-  p.teamSlots.CurrentTeam = team;
+  LeaveEditedScheduleTeam(p, team);
   for (int g = 1; g <= Games(p); ++g) {
     ScheduleGameRecord& game = p.league.Schedule[g];
     for (Side side : kSides) {

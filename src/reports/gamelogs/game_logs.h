@@ -129,7 +129,7 @@ const std::vector<std::string>& GridCaptions();
 const std::vector<std::string>& SumCaptions();
 
 // The team that each activation and "Clear" select, and that activation chooses in MustIncludeList:
-// while the roster window is shown, the team it shows (SlotTeam at SlotIndex); else 0, none.
+// while the roster window is shown, the team it shows (SlotTeam at the slot it left current); else 0.
 int RosterTeam(const Program& p, bool rosterShown);
 
 // The games among the teams `selected` (team numbers), only those with `mustInclude` when it is above 0,

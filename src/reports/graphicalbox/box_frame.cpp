@@ -441,12 +441,14 @@ void LayOutPhotos(Program& p, BoxPage& page) {
 
 // ---- The arena picture -----------------------------------------------------------------------------
 
+void LeaveArenaTeam(Program& p, int home) { p.teamSlots.CurrentTeam = home; }
+
 void StatReportDisplayArena(Program& p, BoxPage& page) {
   const int home = p.teamSlots.SlotTeam[2];
   page.arenaVisible = false;
   page.arenaPicture.clear();
   if (home >= 0 && home < kTeamNumbers && Ix(home) < p.league.Teams.size()) {
-    p.teamSlots.CurrentTeam = home;
+    LeaveArenaTeam(p, home);
     TeamRecord& team = p.league.Teams[Ix(home)];
     const std::string name = team.ArenaPicture.trimmed();
     team.ArenaPicture.set(name);

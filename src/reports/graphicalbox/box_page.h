@@ -155,6 +155,8 @@ void BoxScorePlayingTime(Program& p, BoxPage& page);
 void BoxScoreByQuarter(Program& p, BoxPage& page);
 void BoxScoreGameFilm(Program& p, BoxPage& page);
 void StatReportDisplayArena(Program& p, BoxPage& page);
+// The arena picture leaves the home team current, where the windows that go on after the page find it.
+void LeaveArenaTeam(Program& p, int home);
 
 // The time text of the playing time tab: 726 tenths are "1:13".
 std::string PlayingTimeText(std::int32_t tenths);

@@ -44,11 +44,22 @@ void TellFileError(Program& p, const base::FileError& e) { p.prompts->Message(e.
 
 }  // namespace
 
+void LeaveShownTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+
+void LeaveShownSlot(Program& p) { p.teamSlots.SlotIndex = 1; }
+
+void LeaveShownTeamInSlotOne(Program& p, int team) {
+  LeaveShownTeam(p, team);
+  LeaveShownSlot(p);
+  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
+}
+
 Window::Window(Program& p, Measures m) : p_(p), m_(m) {}
 
 void Window::Form_Load() {
   line_ = 1;
-  p_.teamSlots.CurrentTeam = 0;
+  p_.teamReports.ShownTeam = 0;
+  LeaveShownTeam(p_, 0);
   v_.CoachLabel.clear();
   v_.RecordLabel.clear();
   ShowTeamCaption("");
@@ -105,10 +116,8 @@ void Window::Form_Activate() {
 }
 
 bool Window::LoadShownTeam(int team, bool withScores) {
-  TeamSlots& slots = p_.teamSlots;
-  slots.CurrentTeam = team;
-  slots.SlotIndex = 1;
-  slots.SlotTeam[1] = static_cast<std::int16_t>(team);
+  p_.teamReports.ShownTeam = team;
+  LeaveShownTeamInSlotOne(p_, team);
   try {
     ZQLOADTEAM::LoadTeam(p_, 1, team);
     if (withScores) ZQLOAD::LoadScores(p_);
@@ -129,14 +138,14 @@ void Window::TeamList_Click(int index) {
 
 void Window::SSTab1_Click(int tab) {
   v_.Tab = std::clamp(tab, 0, static_cast<int>(kStatTabCaptions.size()) - 1);
-  if (p_.teamSlots.CurrentTeam == 0) return;
+  if (p_.teamReports.ShownTeam == 0) return;
   lastSortColumn_ = p_.settings.QXsetup.TeamReportSortColumn[v_.Tab];
   DisplayTeam();
   DisplayScores();
 }
 
 void Window::OptionChosen() {
-  if (p_.teamSlots.CurrentTeam == 0) return;
+  if (p_.teamReports.ShownTeam == 0) return;
   savedTeamIndex_ = v_.TeamListIndex;
   p_.teamReports.TeamReportsSkipActivate = 1;
   DisplayTeam();
@@ -183,7 +192,7 @@ void Window::ShowTeamColours(const TeamRecord& t) {
 }
 
 void Window::DisplayCoachImage() {
-  v_.CoachPicture = ZQDEFENSE::CoachPictureFile(p_, p_.teamSlots.CurrentTeam);
+  v_.CoachPicture = ZQDEFENSE::CoachPictureFile(p_, p_.teamReports.ShownTeam);
 }
 
 void Window::FillSideGrids(int team) {
@@ -202,7 +211,7 @@ bool FillStatisticsGrid(Program& p, int team, int tab, int line, GridModel& grid
   // The candidates for rows: the team's players, and on the replay line those who left it.
   grid.ClearTexts();
   RosterScreenState& roster = p.roster;
-  p.teamSlots.SlotIndex = 1;
+  LeaveShownSlot(p);
   roster.RosterRowCount = 0;
   for (int place = 1; place <= 30; ++place) {
     const int number = p.teamSlots.Player(1, place).TeamNumber;
@@ -247,7 +256,7 @@ bool FillStatisticsGrid(Program& p, int team, int tab, int line, GridModel& grid
 }
 
 void Window::DisplayTeam() {
-  const int team = p_.teamSlots.CurrentTeam;
+  const int team = p_.teamReports.ShownTeam;
   if (team == 0) return;
   p_.teamReports.TeamReportsSkipActivate = 0;
   if (p_.league.LeagueRules.HideRealStats == 1) SelectComputerOption();
@@ -329,9 +338,7 @@ bool Window::RosterGrid_Click(int row) {
   p_.teamReports.TeamReportsSkipActivate = 1;
   savedGameIndex_ = v_.BoxListIndex;
   savedTeamIndex_ = v_.TeamListIndex;
-  TeamSlots& slots = p_.teamSlots;
-  slots.SlotIndex = 1;
-  slots.SlotTeam[1] = static_cast<std::int16_t>(slots.CurrentTeam);
+  LeaveShownTeamInSlotOne(p_, p_.teamReports.ShownTeam);
   const int place = static_cast<int>(numtext::Val(roster.At(row, 3)));
   p_.roster.SelectedPlayer = static_cast<std::int16_t>(place >= 1 && place <= 30 ? place : 0);
   return p_.roster.SelectedPlayer != 0;
@@ -350,12 +357,12 @@ void Window::Command2_Click() {
   std::string bytes;
   const std::string caption = TabCaption(v_.Tab);
   if (v_.OneTeamOption) {
-    bytes = TeamReportBytes(TeamDiskStats(p_, v_.Grid, caption, p_.teamSlots.CurrentTeam, line_));
+    bytes = TeamReportBytes(TeamDiskStats(p_, v_.Grid, caption, p_.teamReports.ShownTeam, line_));
   } else {
     for (int k = 1; k < static_cast<int>(listedTeams_.size()); ++k) {
       if (!LoadShownTeam(listedTeams_[Ix(k)], false)) continue;
       DisplayTeam();
-      TeamReportText part = TeamDiskStats(p_, v_.Grid, caption, p_.teamSlots.CurrentTeam, line_);
+      TeamReportText part = TeamDiskStats(p_, v_.Grid, caption, p_.teamReports.ShownTeam, line_);
       // Two empty lines follow; the first of them ends an open last line.
       part.lines.push_back("");
       if (!part.openEnd) part.lines.push_back("");
@@ -384,7 +391,7 @@ void Window::Command2_Click() {
 
 void Window::ViewPrintGameScoreCommand_Click() {
   std::vector<std::string> lines;
-  lines.push_back(WindowTeam(p_, p_.teamSlots.CurrentTeam).City.trimmed() + " Game Scores");
+  lines.push_back(WindowTeam(p_, p_.teamReports.ShownTeam).City.trimmed() + " Game Scores");
   lines.push_back(v_.HeaderLabel);
   for (const std::string& line : v_.BoxList) lines.push_back(line);
   try {
@@ -416,7 +423,7 @@ void Window::BoxList_DblClick(int index) {
 }
 
 void Window::DisplayScores() {
-  const int team = p_.teamSlots.CurrentTeam;
+  const int team = p_.teamReports.ShownTeam;
   if (team == 0) return;
   try {
     ZQLOAD::ReadSchedule(p_);

@@ -50,6 +50,13 @@ struct Measures {
 // no player to list. The team reports window and the web site's team pages both show it.
 bool FillStatisticsGrid(Program& p, int team, int tab, int line, GridModel& grid);
 
+// The window leaves the team it shows current in slot 1: the player card opened from its roster list
+// and the main menu's logo read it from there. LeaveShownTeam leaves only the team (0 as the window
+// opens); LeaveShownSlot only slot 1, as its statistics grid fills.
+void LeaveShownTeam(Program& p, int team);
+void LeaveShownSlot(Program& p);
+void LeaveShownTeamInSlotOne(Program& p, int team);
+
 class Window {
  public:
   explicit Window(Program& p, Measures m = Measures());
@@ -85,8 +92,8 @@ class Window {
   // A double click on line `index` of the game list: the box score of a played game.
   void BoxList_DblClick(int index);
 
-  // The public methods of the window: the team CurrentTeam (loaded in slot 1) shown on the tab chosen,
-  // its game list, its coach picture.
+  // The public methods of the window: the team chosen (ShownTeam, loaded in slot 1) shown on the tab
+  // chosen, its game list, its coach picture.
   void DisplayTeam();
   void DisplayScores();
   void DisplayCoachImage();

@@ -34,6 +34,10 @@ namespace {
 using base::Ix;
 using platform::Q;
 
+// The box searches leave the team chosen in their team list current (0 for all teams), as the windows
+// opened from them and the main menu's logo find it.
+void LeaveSearchedTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+
 constexpr int kLogTwips = 15;
 
 // Whether the roster window is shown.
@@ -181,11 +185,11 @@ void ZQPLAYERGAMELOGS::TeamList_Click(int item) {
   PlayerList->clear();
   listPlayerSlot_ = {0};
   if (item < 1 || Ix(item) >= listTeam_.size()) {
-    p_.teamSlots.CurrentTeam = 0;
+    LeaveSearchedTeam(p_, 0);
     return;
   }
   const int team = listTeam_[Ix(item)];
-  p_.teamSlots.CurrentTeam = team;
+  LeaveSearchedTeam(p_, team);
   ZQLOADTEAM::LoadTeam(p_, 1, team);
   PlayerList->addItem("All Players");
   for (const auto& entry : ::ZQPLAYERGAMELOGS::PlayerItems(p_, team)) {
@@ -277,7 +281,7 @@ ZqTeamGameLogs::ZqTeamGameLogs(Program& p, QWidget* parent) : QDialog(parent), p
 
   connect(TeamList, &QComboBox::currentIndexChanged, this, [this](int item) {
     const int team = item >= 1 && Ix(item) < listTeam_.size() ? listTeam_[Ix(item)] : 0;
-    p_.teamSlots.CurrentTeam = team;
+    LeaveSearchedTeam(p_, team);
     if (team > 0) ZQLOADTEAM::LoadTeam(p_, 1, team);
   });
   connect(Command1, &QPushButton::clicked, this, &QDialog::hide);
@@ -305,7 +309,7 @@ void ZqTeamGameLogs::Activate() {
   ZQLOAD::LoadScores(p_);
   FillTeamCombo(p_, *TeamList, listTeam_);
   TeamList->setCurrentIndex(0);
-  p_.teamSlots.CurrentTeam = 0;
+  LeaveSearchedTeam(p_, 0);
 }
 
 void ZqTeamGameLogs::Refresh() {

@@ -213,6 +213,7 @@ void ZQSTATREPORT::ShowReport() {
     window.logoHeight = logo.box.height();
     window.logoWidth = logo.box.width();
     window.oneTeamOption = p_.teamReports.OneTeamOption;
+    window.shownTeam = p_.teamReports.ShownTeam;
     window.teamLabelCaption = p_.teamReports.TeamLabelCaption;
     window.teamLabelForeColor = p_.teamReports.TeamLabelForeColor;
     window.teamLabelBackColor = p_.teamReports.TeamLabelBackColor;

@@ -68,6 +68,13 @@ namespace {
 
 using ::ZQMAINMENU::MainCommandAction;
 
+// The team the last window left current (the roster, a dashboard label, a report): the main menu shows
+// its logo.
+int TeamLeftCurrent(const Program& p) { return p.teamSlots.CurrentTeam; }
+
+// Closing the main window leaves no team current while the program ends.
+void LeaveNoTeamAtClose(Program& p) { p.teamSlots.CurrentTeam = 0; }
+
 // The window's design, in pixels: the client area, the dashboard and leaders panels, the command row's
 // height and the product logo.
 constexpr int kDesignWidth = 1280;
@@ -820,7 +827,7 @@ void ZQMAINMENU::DisplayLeagueLogo() {
 
 void ZQMAINMENU::DisplayLogo() {
   TeamImage->hide();
-  const QPixmap logo = LoadDashboardPicture(::ZQMAINMENU::TeamLogoPath(p_, p_.teamSlots.CurrentTeam));
+  const QPixmap logo = LoadDashboardPicture(::ZQMAINMENU::TeamLogoPath(p_, TeamLeftCurrent(p_)));
   TeamImage->setPixmap(logo);
   TeamImage->setVisible(!logo.isNull());
   // Sized and placed whether shown or not: near the view area's right edge, above the view list.
@@ -1039,7 +1046,7 @@ void ZQMAINMENU::showEvent(QShowEvent* event) {
 
 void ZQMAINMENU::closeEvent(QCloseEvent* event) {
   // Closing never is refused; the program then ends.
-  p_.teamSlots.CurrentTeam = 0;
+  LeaveNoTeamAtClose(p_);
   event->accept();
   ExitRoutine();
 }

@@ -52,11 +52,17 @@ void ShowAsHtmlPage(Program& p) {
   OpenOrView(p, HtmlPagePath(p));
 }
 
-// The router's clean-up after any output.
-void AfterOutput(Program& p) {
+// The dashboard's repaint works on other teams; the team current before it stays current for the window
+// that asked for the report.
+void RepaintKeepingCurrentTeam(Program& p) {
   const int team = p.teamSlots.CurrentTeam;
   dashboard::Repaint(p);
   p.teamSlots.CurrentTeam = team;
+}
+
+// The router's clean-up after any output.
+void AfterOutput(Program& p) {
+  RepaintKeepingCurrentTeam(p);
   p.reports.ReportScrolled = 0;
   p.reports.BoxPictureShown = 0;
   p.reports.ReportViewerActive = 0;

@@ -32,7 +32,7 @@ void ShowReportFileInViewer(Program& p);
 namespace ZQMAINMENU {
 
 // Shows the league folder's report file in the output chosen for ReportType, then asks the dashboard
-// to repaint (which does nothing while DashboardPaintBlocked is 1) keeping CurrentTeam, resets the
+// to repaint (which does nothing while DashboardPaintBlocked is 1) keeping the current team, resets the
 // viewer's flags and clears ReportType. A report file or page that the desktop cannot open, or a page
 // that cannot be written, is told to the user and the report shown in the report viewer instead.
 void StatReportXXX(Program& p);

@@ -146,6 +146,7 @@ TEST_F(GameStartTest, ButtonOneGivesTheVisitorToTheOpponentAndTheClientPreparesT
   EXPECT_EQ(g.TimeoutsLeft[Side::Home], 7);
   EXPECT_EQ(client.league.LeagueRules.DisqualificationLevel, 6);
   EXPECT_EQ(client.league.LeagueRules.ThreePointShot, 1);
+  EXPECT_EQ(client.teamSlots.SlotIndex, 2) << "the players' counts leave the home side's slot";
   for (Side side : kSides) {
     const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
     ASSERT_EQ(client.teamSlots.SlotTeam[Ix(SideNumber(side))], team);

@@ -57,7 +57,7 @@ TEST_F(EmailGamePlanTest, SendMailsTheTeamsCoachingFileToTheTickedMembers) {
   FillBook();
   auto owned = std::make_unique<testsupport::RecordingMail>();
   testsupport::RecordingMail& mail = *owned;
-  ui::ZQEMAILGAMEPLAN window(p, std::move(owned));
+  ui::ZQEMAILGAMEPLAN window(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam, std::move(owned));
   window.show();
   EXPECT_GT(window_checks::ColoursDrawn(window), 3);
   EXPECT_EQ(window.windowTitle(), "Email Gameplan");
@@ -83,7 +83,7 @@ TEST_F(EmailGamePlanTest, NoTickedMemberOrNoMailProgramIsToldAndTheWindowStays) 
   FillBook();
   auto owned = std::make_unique<testsupport::RecordingMail>();
   testsupport::RecordingMail& mail = *owned;
-  ui::ZQEMAILGAMEPLAN window(p, std::move(owned));
+  ui::ZQEMAILGAMEPLAN window(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam, std::move(owned));
   window.show();
   window.MemberList->item(0)->setCheckState(Qt::Unchecked);
   window.Command1->click();

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/record_file.h"
+#include "program/report_windows.h"
+#include "reports/graphicalbox/box_page.h"
+#include "reports/report_box.h"
 #include "reports/team/team_reports_fixture.h"
+#include "storage/report_output/report_file.h"
 #include "storage/schedule_file.h"
 #include "support/recording_report_windows.h"
 
@@ -149,6 +154,51 @@ TEST_F(TeamBoxTest, ABoxThatCannotBeReadIsToldAndNothingIsShown) {
     EXPECT_TRUE(windows.calls.empty());
     EXPECT_EQ(prompts().Messages().size(), 1u);
   }
+}
+
+// A report viewer that draws the box page of a box report as the viewer window does, its arena picture
+// among the rest.
+class BoxDrawingViewer final : public ReportWindows {
+ public:
+  int boxPages = 0;
+  bool ViewerVisible(const Program&) const override { return false; }
+  void ShowViewer(Program& p) override {
+    reports::LoadReportLines(p, 5000, 160);
+    ZQSTATREPORT::PrepareBoxScore(p);
+    if (p.reports.BoxPictureShown != 1) return;
+    graphicalbox::BoxPage page;
+    ZQSTATREPORT::SetupBoxScore2014(p, page);
+    ZQSTATREPORT::DisplayBoxScore2014(p, page);
+    ++boxPages;
+  }
+  void ResetViewerWheel(Program&) override {}
+  bool OpenDocument(Program&, const std::string&) override { return true; }
+};
+
+// The box page of a game of the list makes the game's home team current for its arena; the window's
+// tabs, options and reports go on showing the team the user chose.
+TEST_F(TeamBoxTest, AfterAGamesBoxPageTheWindowStillShowsTheChosenTeam) {
+  PlayGame();  // Atlanta (1) at Boston (2)
+  auto owned = std::make_unique<BoxDrawingViewer>();
+  BoxDrawingViewer& viewer = *owned;
+  p.reportWindows = std::move(owned);
+  Open();
+  w.TeamList_Click(LineOf(1));
+  const std::string atlanta = p.league.Teams[1].Abbreviation.trimmed();
+  ASSERT_EQ(w.view().AbbrevLabel, atlanta);
+  w.BoxList_DblClick(0);
+  ASSERT_EQ(viewer.boxPages, 1);
+  ASSERT_EQ(p.teamSlots.CurrentTeam, 2);  // the arena's team
+
+  w.SSTab1_Click(1);
+  EXPECT_EQ(w.view().AbbrevLabel, atlanta);
+  EXPECT_EQ(w.view().TeamLabel.find(p.league.Teams[2].City.trimmed()), std::string::npos);
+  EXPECT_NE(w.view().TeamLabel.find(p.league.Teams[1].City.trimmed()), std::string::npos);
+  ASSERT_FALSE(w.view().BoxList.empty());
+  w.ViewPrintGameScoreCommand_Click();
+  const std::vector<std::string> lines = testsupport::ReportFileLines(p);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], p.league.Teams[1].City.trimmed() + " Game Scores");
 }
 
 }  // namespace

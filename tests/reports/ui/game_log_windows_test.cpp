@@ -222,6 +222,35 @@ TEST_F(GameLogWindowsTest, BoxSearchTeamsListsEachClubsLinePrintsAndOpensItsGame
   EXPECT_TRUE(shown[1].graphical);
 }
 
+// Both box searches leave the team chosen in their list current, and none while "All Teams" is chosen.
+TEST_F(GameLogWindowsTest, TheBoxSearchesLeaveTheTeamChosenInTheirListCurrent) {
+  ZQLOAD::LoadAllTeams(*p);
+  ui::ZQPLAYERGAMELOGS players(*p);
+  ui::ZqTeamGameLogs teams(*p);
+  const struct {
+    const char* name;
+    QWidget* window;
+    QComboBox* list;
+  } searches[] = {{"players", &players, players.TeamList}, {"teams", &teams, teams.TeamList}};
+  for (const auto& s : searches) {
+    SCOPED_TRACE(s.name);
+    p->teamSlots.CurrentTeam = 5;
+    s.window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(p->teamSlots.CurrentTeam, 0);
+    ASSERT_GT(s.list->count(), 2);
+    s.list->setCurrentIndex(2);
+    const int team = p->teamSlots.CurrentTeam;
+    ASSERT_GT(team, 0);
+    EXPECT_NE(s.list->itemText(2).toStdString().find(
+                  p->league.Teams[static_cast<std::size_t>(team)].City.trimmed()),
+              std::string::npos);
+    s.list->setCurrentIndex(0);
+    EXPECT_EQ(p->teamSlots.CurrentTeam, 0);
+    s.window->hide();
+  }
+}
+
 TEST_F(GameLogWindowsTest, TeamVsTeamListsTheGamesAmongTheChosenTeamsPrintsAndOpensThem) {
   ui::ZqTeamVsTeam w(*p);
   w.show();

@@ -23,9 +23,9 @@ ZQEDITROSTER& RosterInformationGrid(Program& p, QWidget* owner, int slot);
 ZQEDITSTATS& StatisticsGrid(Program& p, QWidget* owner, int slot, int line);
 ZQEDITRATINGS& RatingsGrid(Program& p, QWidget* owner, int slot);
 ZQREALTEAM& RealTeamStats(Program& p, QWidget* owner);
-// The player at `place` of team slot `slot`, of CurrentTeam.
+// The player at `place` of team slot `slot`, of the team the roster screen left current.
 ZqModifyPlayer& PlayerEditor(Program& p, QWidget* owner, int slot, int place);
-// The players of team slot `slot` (CurrentTeam) in the roster screen's order.
+// The players of team slot `slot` (the team the roster screen left current) in the roster screen's order.
 ZqMoveMultiplePlayers& MoveMultiplePlayers(Program& p, QWidget* owner, int slot);
 
 // "Real Life Positions", "General Player Information", "Player Statistics" (line 1, the real one),
