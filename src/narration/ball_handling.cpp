@@ -189,7 +189,7 @@ void NarratePassToReceiver(Program& p) {
     NarrateDribble(p);
     BallSlotFromLineBefore(p);
   }
-  pbp::AssignText(n.LastReceiverName, name);
+  n.LastReceiverName = name;
 }
 
 void SetReceiverLocationPhrase(Program& p) {
