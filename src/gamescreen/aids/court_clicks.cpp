@@ -5,7 +5,9 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "engine/control/play_calls.h"
+#include "engine/flow/game_tools.h"
 #include "gamescreen/aids/strategy_options.h"
+#include "league/transactions/transactions_window.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
@@ -23,9 +25,9 @@ bool IsSlot(int slot) { return slot >= 1 && slot <= 5; }
 CardRequest Card(Program& p, Side side, int player) {
   CardRequest out;
   if (!IsSide(side) || player <= 0 || player > 30) return out;
-  p.teamSlots.SlotIndex = SideNumber(side);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
   p.roster.SelectedPlayer = static_cast<std::int16_t>(player);
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  ZqTransactions::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   out.Open = true;
   out.Side = side;
   out.Player = player;
@@ -113,8 +115,8 @@ std::optional<Side> DefenseLabel_Click(Program& p) {
   if (!LocalSideDecides(p)) return std::nullopt;
   if (!p.session.game.DecidingSide) return std::nullopt;
   const Side side = *p.session.game.DecidingSide;
-  p.teamSlots.SlotIndex = SideNumber(side);
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
+  ZqTransactions::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   return side;
 }
 

@@ -6,6 +6,7 @@
 #include "base/numtext.h"
 #include "engine/control/analysis_calls.h"
 #include "engine/control/play_calls.h"
+#include "engine/flow/game_tools.h"
 #include "engine/possession/competing_chances.h"
 #include "engine/possession/find_result.h"
 #include "engine/possession/opening.h"
@@ -84,7 +85,7 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
   for (int slot = 1; slot <= 5; ++slot) {
     if (g.OnCourt[off][Ix(slot)] == player) aids.OddsSlot = slot;
   }
-  p.teamSlots.SlotIndex = SideNumber(off);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(off));
 
   ZQGAMESCREEN::play::SetCallFromShotOption(p, off, player);
   if (!p.session.flags.GameInProgress && analysis.DriveTab)

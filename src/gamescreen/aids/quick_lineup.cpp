@@ -5,6 +5,7 @@
 
 #include "base/index.h"
 #include "engine/control/lineup_calls.h"
+#include "engine/flow/game_tools.h"
 #include "engine/lineups/lineups.h"
 #include "gamescreen/bench/bench_screen.h"
 #include "program/program.h"
@@ -18,7 +19,7 @@ using base::Ix;
 }  // namespace
 
 bool QuickLineup_Click(Program& p, int index) {
-  p.teamSlots.SlotIndex = SideNumberOrZero(p.session.game.DecidingSide);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumberOrZero(p.session.game.DecidingSide));
   if (!p.session.game.DecidingSide || index < 0 || index > 7) return false;
   const Side side = *p.session.game.DecidingSide;
   for (int j = 1; j <= 5; ++j) ZQGAMECALLS::PutOnCourt(p, side, j, 0);

@@ -7,7 +7,9 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "engine/control/lineup_calls.h"
+#include "engine/flow/game_tools.h"
 #include "gamescreen/bench/strategy_lists.h"
+#include "league/transactions/transactions_window.h"
 #include "program/program.h"
 
 namespace ZqDeadBallBenchScreen {
@@ -85,10 +87,10 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
   }
   if (p.exchange.NetClientSide && g.DecidingSide != p.session.flow.NetOpponentSide) return false;
 
-  p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumberOrZero(g.DecidingSide));
   if (!g.DecidingSide) return false;
   const Side side = *g.DecidingSide;
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  ZqTransactions::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   if (side == g.DefenseSide) ZQGAMECALLS::MarkDefenseBenchVisit(p);
 
   m.BenchMenuEnabled = true;

@@ -8,6 +8,7 @@
 #include "engine/control/lineup_calls.h"
 #include "engine/control/strategy_calls.h"
 #include "engine/flow/game_tools.h"
+#include "league/transactions/transactions_window.h"
 #include "program/program.h"
 
 namespace ZQQUICKSUB {
@@ -57,7 +58,7 @@ std::array<std::string, kRosterColumns> RosterRow(const Program& p, Side side, i
 
 View Activate(Program& p) {
   View v;
-  p.teamSlots.SlotIndex = SideNumberOrZero(p.session.game.DecidingSide);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumberOrZero(p.session.game.DecidingSide));
   v.MinuteList.push_back("1 Minute");
   for (int n = 2; n <= 12; ++n) v.MinuteList.push_back(std::to_string(n) + " Minutes");
   v.MinuteRow = 5;
@@ -85,7 +86,7 @@ View Activate(Program& p) {
   }
 
   // Every player who may play, those on court included, in the order of their short names.
-  p.teamSlots.CurrentTeam = team;
+  ZqTransactions::LeaveCurrentTeam(p, team);
   const int dq = p.league.LeagueRules.DisqualificationLevel;
   std::vector<int> order;
   for (int i = 1; i <= 30; ++i) {

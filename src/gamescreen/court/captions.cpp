@@ -3,6 +3,7 @@
 #include "base/index.h"
 #include "gamescreen/court/court_common.h"
 #include "gamescreen/court/full_court_spots.h"
+#include "league/transactions/transactions_window.h"
 
 namespace ZqGameDisplayCourtPlayers {
 
@@ -259,8 +260,8 @@ void CaptionMarkers(Program& p) {
     s.Olab[j].Bold = true;
 
     // The defender who guards slot j.
-    p.teamSlots.CurrentTeam =
-        court::ValidSide(g.DefenseSide) ? p.teamSlots.SlotTeam[base::Ix(SideNumber(g.DefenseSide))] : 0;
+    ZqTransactions::LeaveCurrentTeam(
+        p, court::ValidSide(g.DefenseSide) ? p.teamSlots.SlotTeam[base::Ix(SideNumber(g.DefenseSide))] : 0);
     const int defender = court::OnCourt(p, g.DefenseSide, court::Matchup(p, j));
     const PlayerRecord& d = court::Player(p, g.DefenseSide, defender);
     const std::string number = UsableNumber(d);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/numtext.h"
+#include "engine/flow/game_tools.h"
 #include "gamescreen/play/play_common.h"
 #include "gamescreen/play/play_methods.h"
 
@@ -30,7 +31,7 @@ void OpenPlayerChoice(Program& p, const char* prompt, const char* kind, Rated ra
     return;
   }
   GameScreenModel& m = p.session.screen;
-  p.teamSlots.SlotIndex = SideNumber(g.OffenseSide);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(g.OffenseSide));
   m.CustomTeamLabel = prompt;
   p.session.playCall.CustomPlayKindText = kind;
   for (int slot = 1; slot <= 5; ++slot) {

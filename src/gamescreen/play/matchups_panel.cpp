@@ -1,6 +1,7 @@
 #include "gamescreen/play/matchups_panel.h"
 
 #include "engine/control/strategy_calls.h"
+#include "engine/flow/game_tools.h"
 #include "gamescreen/play/play_common.h"
 #include "gamescreen/strategy/matchups.h"
 
@@ -39,8 +40,9 @@ namespace {
 
 // The side the buttons touch: the situation's, or the one last used (none when SlotIndex holds none).
 std::optional<Side> ButtonSide(Program& p) {
-  if (const std::optional<Side> side = MatchupPanelSide(p)) p.teamSlots.SlotIndex = SideNumber(*side);
-  return SideFromNumber(p.teamSlots.SlotIndex);
+  if (const std::optional<Side> side = MatchupPanelSide(p))
+    ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(*side));
+  return SideLeftForGameScreen(p);
 }
 
 void SendIfInternet(Program& p) {
@@ -52,7 +54,7 @@ void SendIfInternet(Program& p) {
 void ComputerMatchupCheck_MouseUp(Program& p, bool checked) {
   const std::optional<Side> side = MatchupPanelSide(p);
   if (!side) return;
-  p.teamSlots.SlotIndex = SideNumber(*side);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(*side));
   p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(*side))])).ComputerMatchups =
       checked ? 1 : 0;
 }

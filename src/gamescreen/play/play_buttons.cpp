@@ -4,9 +4,11 @@
 
 #include "base/numtext.h"
 #include "engine/control/play_calls.h"
+#include "engine/flow/game_tools.h"
 #include "gamescreen/bench/bench_screen.h"
 #include "gamescreen/play/play_common.h"
 #include "gamescreen/play/play_methods.h"
+#include "league/transactions/transactions_window.h"
 
 namespace ZQGAMESCREEN {
 
@@ -188,7 +190,7 @@ void HoldBallCommand_Click(Program& p) {
     return;
   }
   GameScreenModel& m = p.session.screen;
-  p.teamSlots.SlotIndex = SideNumber(g.OffenseSide);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(g.OffenseSide));
   m.CustomTeamLabel = " Select a player to hold the ball. ";
   c.CustomPlayKindText = " - HOLD";
   for (int j = 1; j <= 5; ++j) {
@@ -255,8 +257,8 @@ std::optional<Side> DefenseCommand_Click(Program& p) {
   if (!LocalSideDecides(p)) return std::nullopt;
   const GameState& g = p.session.game;
   const Side side = g.DecidingSide.value_or(g.OffenseSide);
-  p.teamSlots.SlotIndex = SideNumber(side);
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
+  ZqTransactions::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   return side;
 }
 
@@ -268,13 +270,13 @@ void DefenseCommand_Closed(Program& p) {
 bool ScoreLabel_Click(Program& p, Side side) {
   const GameState& g = p.session.game;
   if ((side != Side::Visitor && side != Side::Home)) return false;
-  p.teamSlots.SlotIndex = SideNumber(side);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
   const std::optional<Side> local = p.session.flow.NetHostTeam;
   if ((local && (g.DecidingSide != *local || side != *local)) || g.Situation == Situation::DefenseCall) {
     p.prompts->Beep();
     return false;
   }
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  ZqTransactions::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   return true;
 }
 
@@ -290,12 +292,12 @@ StatLabelRequest StatLabel_Click(Program& p, Side side, int label) {
     }
     // The roster screen works on the side's slot (and on its team, left below): it puts the team it
     // shows back there when it closes.
-    p.teamSlots.SlotIndex = SideNumber(side);
+    ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
     out.OpenRoster = true;
   }
   const int player = Ix(label) < labels.size() ? labels[Ix(label)] : 0;
   p.roster.SelectedPlayer = static_cast<std::int16_t>(player);
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  ZqTransactions::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   out.Side = side;
   out.Player = player;
   out.OpenPlayerCard = player != 0;
@@ -320,7 +322,7 @@ void ContinueCommand_Click(Program& p) {
     if (!p.prompts->AskYesNoStop(text, text)) return;
     p.session.playCall.RosterLimitAllowed[side] = 1;
   }
-  p.teamSlots.SlotIndex = SideNumber(side);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
   if (!ValidLineup(p, side)) {
     Refuse(p, "Invalid Lineup!");
     return;
@@ -340,7 +342,7 @@ void ContinueCommand_Click(Program& p) {
     SendPlayCallToHost(p, "READY");
     b.BackColor = GameScreenModel::kGreen;
   } else {
-    p.teamSlots.SlotIndex = SideNumber(side);
+    ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
     ContinueChosen(p, side);
   }
 }
@@ -367,7 +369,7 @@ void FreeThrowCommand_Click(Program& p, bool intentionalMissChecked) {
   const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p)) return;
   p.session.playCall.PbpLinesShown = 0;
-  p.teamSlots.SlotIndex = SideNumberOrZero(g.DecidingSide);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumberOrZero(g.DecidingSide));
   if (!g.DecidingSide) return;
   const Side side = *g.DecidingSide;
   if (!ValidLineup(p, side)) {

@@ -2,6 +2,7 @@
 // call from a ball handler's shot option, one possession step and the re-entry of the game loop.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "program/coach_draws.h"
@@ -36,6 +37,10 @@ std::string FullName(Program& p, Side side, int player);
 // The ball handler forced to give the ball up: another player takes the play, chosen as the
 // computer chooses a shooter.
 void PassOutOfPlay(Program& p);
+
+// The side whose slot the game screen was last left (ZQGAMETOOLS::LeaveSlotForGameScreen), read by the
+// jump-ball Continue and the matchup buttons; none when the slot names no side.
+std::optional<Side> SideLeftForGameScreen(const Program& p);
 
 // In an internet game, whether this computer's side decides now (always outside one).
 bool LocalSideDecides(const Program& p);

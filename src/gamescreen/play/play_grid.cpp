@@ -6,6 +6,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/control/play_calls.h"
 #include "engine/control/strategy_calls.h"
+#include "engine/flow/game_tools.h"
 #include "gamescreen/aids/option_odds.h"
 #include "gamescreen/play/play_common.h"
 
@@ -145,7 +146,7 @@ void ShowOffensePlayGrid(Program& p) {
         }
         line += status + " " + guard;
       } else if (rules.AlternateReality != 1) {
-        p.teamSlots.SlotIndex = SideNumber(o);
+        ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(o));
         line += ZqSetHelpList::BuildOptionOddsText(p, player);
       }
       if (ball) m.BoxBallSlot = slot;
@@ -178,7 +179,7 @@ void ShowOffensePlayGrid(Program& p) {
   m.ChoosePlayList.emplace_back("Create");
   if (forceThree) m.ChoosePlayList.emplace_back("Force Three");
   if (lastPeriod && holdable) m.ChoosePlayList.emplace_back("Hold Ball");
-  p.teamSlots.SlotIndex = SideNumber(o);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(o));
   m.ChoosePlayerList = {"Computer"};
   for (int slot = 1; slot <= 5; ++slot) {
     const PlayerRecord& r = coach::Player(p, o, coach::OnCourt(p, o, slot));

@@ -12,6 +12,7 @@
 #include "engine/flow/game_tools.h"
 #include "engine/lineups/lineups.h"
 #include "gamescreen/setup/team_choice.h"
+#include "league/transactions/transactions_window.h"
 #include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "teams/team_loader.h"
@@ -92,7 +93,7 @@ void PlayCommand(Program& p, TeamChoice& c) {
   for (Side side : kSides) {
     ZQGAMECALLS::GiveDecisionTo(p, side);
     if (p.session.flags.GameType == GameType::League) {
-      p.teamSlots.CurrentTeam = slot[Ix(SideNumber(side))];
+      ZqTransactions::LeaveCurrentTeam(p, slot[Ix(SideNumber(side))]);
       ZQLOADTEAM::LoadTeam(p, SideNumber(side), slot[Ix(SideNumber(side))]);
     }
     if (g.Controllers[side] == Controller::Computer) ZQCOACH::SetComputerStrategy(p);

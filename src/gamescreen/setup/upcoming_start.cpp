@@ -11,6 +11,7 @@
 #include "engine/setup/game_kind.h"
 #include "engine/setup/point_spread.h"
 #include "league/autoplay/autoplay_step.h"
+#include "league/transactions/transactions_window.h"
 #include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/schedule_file.h"
@@ -59,7 +60,7 @@ void PlayUpcomingGame(Program& p) {
   for (Side side : kSides) {
     const std::int16_t team = e.Teams[SideNumber(side)];
     p.teamSlots.SlotTeam[Ix(SideNumber(side))] = team;
-    p.teamSlots.CurrentTeam = team;
+    ZqTransactions::LeaveCurrentTeam(p, team);
     ZQLOADTEAM::LoadTeam(p, SideNumber(side), team);
   }
   setup::SetNeutralCourt(p, e.Neutral == 1);

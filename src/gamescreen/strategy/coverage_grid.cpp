@@ -7,6 +7,7 @@
 #include "engine/coach/coach.h"
 #include "engine/control/strategy_calls.h"
 #include "gamescreen/strategy/defense_settings.h"
+#include "league/transactions/transactions_window.h"
 #include "program/program.h"
 
 namespace ZQDEFENSE {
@@ -45,7 +46,7 @@ StrategyGrid CoverageGrid(Program& p, Side side) {
   const GameState& g = p.session.game;
   TeamSlots& ts = p.teamSlots;
   const int team = ts.SlotTeam[Ix(SideNumber(opposing))];
-  ts.CurrentTeam = team;
+  ZqTransactions::LeaveCurrentTeam(p, team);
 
   StrategyGrid grid;
   grid.Cells.assign(31, std::vector<std::string>(14));

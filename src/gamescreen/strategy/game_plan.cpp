@@ -6,6 +6,7 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "teams/team_loader.h"
@@ -47,8 +48,9 @@ int PlanOpponentOf(const Program& p, int team, int plan) {
 std::vector<std::string> Activate(Program& p) {
   StrategyState& st = p.strategy;
   // The window works on the team and the slot it is shown for.
-  st.PlanTeam = p.teamSlots.CurrentTeam;
-  st.PlanSlot = p.teamSlots.SlotIndex;
+  const ZqTransactions::TeamLeft left = ZqTransactions::CurrentTeamLeft(p);
+  st.PlanTeam = left.Team;
+  st.PlanSlot = left.Slot;
   st.OpponentSlot = 2;
   if (p.session.flags.GameInProgress) {
     // The side other than the plan team's; the visitor when its slot holds no side.

@@ -7,6 +7,7 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "engine/control/strategy_calls.h"
+#include "league/transactions/transactions_window.h"
 #include "program/program.h"
 
 namespace ZQDEFENSE {
@@ -31,7 +32,7 @@ StrategyGrid PlaceRows(Program& p, Side side, int columns, int top,
   const auto& onCourt = g.OnCourt[side];
   for (int k = 1; k <= 5; ++k) grid.RowPlayer[Ix(k)] = onCourt[Ix(k)];
   const int team = ts.SlotTeam[slot];
-  ts.CurrentTeam = team;
+  ZqTransactions::LeaveCurrentTeam(p, team);
   int row = 5;
   for (int m = top; m >= 0; --m) {
     for (int i = 1; i <= 30; ++i) {

@@ -67,6 +67,7 @@
 #include "gamescreen/ui/zqgameratings.h"
 #include "gamescreen/ui/zqgamesetup.h"
 #include "gamescreen/ui/zqtranslationeditor.h"
+#include "league/transactions/transactions_window.h"
 #include "league/ui/zqroster.h"
 #include "platform/fixed_font.h"
 #include "platform/flex_grid.h"
@@ -1156,9 +1157,9 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   const GameState& g = p_.session.game;
   const auto playing = [](Side side) { return side == Side::Visitor || side == Side::Home; };
   if (playing(g.OffenseSide) && playing(g.DefenseSide) && g.ComputerPlaysUntil == StopPoint::None) {
-    const int team = p_.teamSlots.CurrentTeam;
+    const int team = ZqTransactions::CurrentTeamLeft(p_).Team;
     PlaceCourtMarkers();
-    p_.teamSlots.CurrentTeam = team;
+    ZqTransactions::LeaveCurrentTeam(p_, team);
   }
   const ZqGameDisplay::RefreshView v = ZqGameDisplay::RefreshGameScreen(p_, m);
   ApplyModel();

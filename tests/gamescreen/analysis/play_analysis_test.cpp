@@ -7,6 +7,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "league/transactions/league_tools.h"
+#include "league/transactions/transactions_window.h"
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
 
@@ -242,6 +243,24 @@ TEST_F(PlayAnalysisTest, DraggingSwapsTwoDefendersAndAZoneLocksTheList) {
   EXPECT_FALSE(w.DefenseMatchupListEnabled);
   EXPECT_FALSE(w.ComputerSuggestEnabled);
   EXPECT_TRUE(w.MatchByPositionEnabled);
+  ExitCommand_Click(p, w);
+}
+
+// A team picked in either list stays the team current, and a double-click on a result row leaves the
+// offense's slot and team current again: the player card it opens takes its team from there.
+TEST_F(PlayAnalysisTest, TeamPicksAndTheResultRowLeaveTheTeamThePlayerCardOpensOn) {
+  Show(p, w);
+  ASSERT_GE(w.TeamListOrder.size(), 4u);
+  DefenseTeamList_Click(p, w, 2);
+  EXPECT_EQ(ZqTransactions::CurrentTeamLeft(p).Team, w.TeamListOrder[3]);
+  OffenseTeamList_Click(p, w, 1);
+  EXPECT_EQ(ZqTransactions::CurrentTeamLeft(p).Team, w.TeamListOrder[2]);
+  DefenseTeamList_Click(p, w, 0);
+  ASSERT_NE(p.teamSlots.SlotTeam[2], p.teamSlots.SlotTeam[1]);
+  EXPECT_EQ(ResultGrid_DblClick(p, w, 2), p.session.game.OnCourt[Side::Visitor][2]);
+  const ZqTransactions::TeamLeft left = ZqTransactions::CurrentTeamLeft(p);
+  EXPECT_EQ(left.Slot, 1);
+  EXPECT_EQ(left.Team, p.teamSlots.SlotTeam[1]);
   ExitCommand_Click(p, w);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/index.h"
+#include "gamescreen/play/matchups_panel.h"
 #include "program/program.h"
 
 namespace {
@@ -84,4 +85,31 @@ TEST(DefenseMatchups, ControlsFollowTheRuleTheCallAndTheZone) {
   v = ZQDEFENSE::DisplayMatchupGrid(f.p, Side::Visitor);
   EXPECT_FALSE(v.DefenseListEnabled || v.MatchByPositionEnabled || v.ComputerSuggestEnabled ||
                v.ComputerMatchupVisible);
+}
+
+// Where the situation names no side, the panel's buttons act on the side the screen was last left on
+// (here by the computer-matchups box in the defense's situation), and on none before any was left.
+TEST(DefenseMatchups, ButtonsWithoutASituationsSideActOnTheSideLastLeft) {
+  for (const Side side : {Side::Visitor, Side::Home}) {
+    Fixture f;
+    GameState& g = f.p.session.game;
+    auto swapped = [&](Side s) { return g.DefenseMatchups[s][Ix(1)] == 3; };
+    auto swapBoth = [&] {
+      for (const Side s : {Side::Visitor, Side::Home}) {
+        g.DefenseMatchups[s][Ix(1)] = 3;
+        g.DefenseMatchups[s][Ix(3)] = 1;
+      }
+    };
+    swapBoth();
+    EXPECT_FALSE(ZQGAMESCREEN::MatchByPositionCommand_Click(f.p));
+    EXPECT_TRUE(swapped(Side::Visitor) && swapped(Side::Home));
+
+    g.DefenseSide = side;
+    g.Situation = Situation::Defense;
+    ZQGAMESCREEN::ComputerMatchupCheck_MouseUp(f.p, false);
+    g.Situation = Situation::None;
+    EXPECT_TRUE(ZQGAMESCREEN::MatchByPositionCommand_Click(f.p));
+    EXPECT_FALSE(swapped(side)) << SideNumber(side);
+    EXPECT_TRUE(swapped(Opposite(side))) << SideNumber(side);
+  }
 }
