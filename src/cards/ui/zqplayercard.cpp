@@ -23,7 +23,6 @@
 #include "cards/playercard/game_log.h"
 #include "cards/ui/zqchangeoriginalteamform.h"
 #include "cards/ui/zqplayerphotoassignment.h"
-#include "league/transactions/transactions_window.h"
 #include "league/ui/zqeditinjurystatus.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
@@ -33,6 +32,7 @@
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "storage/setup_file.h"
+#include "teams/team_left.h"
 
 namespace ui {
 
@@ -726,7 +726,7 @@ void ShowPlayerCard(Program& p, int slot, int team, QWidget* owner) {
 }
 
 void ShowPlayerCard(Program& p, QWidget* owner) {
-  const ZqTransactions::TeamLeft left = ZqTransactions::CurrentTeamLeft(p);
+  const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
   ShowPlayerCard(p, left.Slot, left.Team, owner);
 }
 

@@ -12,12 +12,12 @@
 
 #include "cards/print/card_layouts.h"
 #include "cards/print/print_cards_window.h"
-#include "league/transactions/transactions_window.h"
 #include "platform/form_kit.h"
 #include "platform/print_target.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
+#include "teams/team_left.h"
 
 namespace ui {
 
@@ -105,7 +105,7 @@ void ZQPrintPlayerCards::Form_Activate() {
   Zlist->addItems({"Real Statistics", "Replay Statistics"});
   Zlist->setCurrentIndex(0);
   // The cards are of the roster's slot and team as the window is shown.
-  const ZqTransactions::TeamLeft left = ZqTransactions::CurrentTeamLeft(p_);
+  const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p_);
   slot_ = left.Slot;
   team_ = left.Team;
   const ::ZQPrintPlayerCards::Activation shown = ::ZQPrintPlayerCards::Form_Activate(p_, slot_, team_);

@@ -13,7 +13,6 @@
 #include "league/fiction/create_request.h"
 #include "league/schedule/schedule_generator.h"
 #include "league/schedule/schedule_save.h"
-#include "league/transactions/transactions_window.h"
 #include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -27,6 +26,7 @@
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQCREATEBLANKLEAGUE {
@@ -238,7 +238,7 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   if (p.league.Teams[1].InUse == 1) OpenRulesOfSeason(p, r, folder);
   dashboard::RequestRefresh(p);
   // The fictional players are created for the free agents' team left current.
-  ZqTransactions::LeaveCurrentTeam(p, kFreeAgentTeam);
+  ZQLOADTEAM::LeaveCurrentTeam(p, kFreeAgentTeam);
 
   FictionState& f = p.fiction;
   f.FictionQuantity = static_cast<std::int16_t>(numtext::Val(r.quantityText));
@@ -248,7 +248,7 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   f.FictionQuality = static_cast<std::int16_t>(r.quality);
   f.FictionRosterLimit = static_cast<std::int16_t>(r.maxPerTeam);
   if (f.FictionQuantity > 0) ZqFictionTools::CreateFictionalPlayers(p);
-  ZqTransactions::LeaveCurrentTeam(p, kFreeAgentTeam);
+  ZQLOADTEAM::LeaveCurrentTeam(p, kFreeAgentTeam);
 
   if (r.generateSchedule) GenerateNewLeagueSchedule(p);
 }

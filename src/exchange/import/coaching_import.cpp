@@ -7,10 +7,10 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQIMPORTCOACHES {
@@ -123,7 +123,7 @@ int ImportCoach(Program& p, const std::string& fileName) {
 std::string ImportOne(Program& p, const std::string& fileName) {
   const int imported = ImportCoach(p, fileName);
   // A file that changed nothing names the team current before it.
-  const int team = imported != 0 ? imported : ZqTransactions::CurrentTeamLeft(p).Team;
+  const int team = imported != 0 ? imported : ZQLOADTEAM::CurrentTeamLeft(p).Team;
   const std::string name = team >= 0 && team < static_cast<int>(p.league.Teams.size())
                                ? p.league.Teams[base::Ix(team)].City.rtrimmed()
                                : "";

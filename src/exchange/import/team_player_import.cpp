@@ -14,6 +14,7 @@
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQIMPORTTEAM {
@@ -55,7 +56,7 @@ bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
   {
     exchange_import::LeagueFolderSwitch other(p, folder);
     // A refused team stays current in slot 1 for the league organisation window.
-    ZqTransactions::LeaveCurrentTeamInSlotOne(p, chosen);
+    ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, chosen);
     ZQLOADTEAM::LoadTeam(p, 1, chosen);
     team = p.league.Teams.at(base::Ix(chosen));
     for (int i = 1; i <= kRosterPlaces; ++i) players[base::Ix(i)] = t.Player(1, i);
@@ -89,7 +90,7 @@ bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
     scope.Commit();
   }
   // The league organisation window goes on from the team imported.
-  ZqTransactions::LeaveCurrentTeam(p, target);
+  ZQLOADTEAM::LeaveCurrentTeam(p, target);
   ZQLOAD::LoadAllTeams(p);
   dashboard::RequestRefresh(p);
   return true;

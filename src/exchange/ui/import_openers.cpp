@@ -23,6 +23,7 @@
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ui {
@@ -179,7 +180,7 @@ void OpenImportSpreadsheet(Program& p, int slot, int team, QWidget* owner, const
 }
 
 void OpenImportPlayerFromRoster(Program& p, QWidget* owner, const ImportModalRunner& run) {
-  const int team = ZqTransactions::CurrentTeamLeft(p).Team;
+  const int team = ZQLOADTEAM::CurrentTeamLeft(p).Team;
   if (team < 1 || team > kLeagueTeams) return;
   if (ZqTransactions::FreeRosterSlot(p, 1, team) == 0) {
     p.prompts->Message("This team is full!", "This team is full!");
@@ -191,14 +192,14 @@ void OpenImportPlayerFromRoster(Program& p, QWidget* owner, const ImportModalRun
     RunImportWindow(window, run, [&window] { window.ShowModal(); });
   }
   // The roster screen shows the team again from slot 1.
-  ZqTransactions::LeaveCurrentTeamInSlotOne(p, team);
+  ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, team);
   p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
   ZQLOAD::LoadAllTeams(p);
   ZQLOADTEAM::LoadTeam(p, 1, team);
 }
 
 void OpenImportTeam(Program& p, QWidget* owner, const ImportModalRunner& run) {
-  const int target = ZqTransactions::CurrentTeamLeft(p).Team;
+  const int target = ZQLOADTEAM::CurrentTeamLeft(p).Team;
   if (target < 1 || target > kLeagueTeams || p.league.Teams.at(base::Ix(target)).InUse == 1) {
     p.prompts->Message("You must select a blank location!", "You must select a blank location!");
     return;

@@ -7,12 +7,12 @@
 
 #include "base/numtext.h"
 #include "exchange/mail/gameplan_mail.h"
-#include "league/transactions/transactions_window.h"
 #include "platform/mail.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 #include "storage/address_book_file.h"
+#include "teams/team_left.h"
 
 namespace ui {
 
@@ -62,7 +62,7 @@ void ZQEMAILGAMEPLAN::Send() {
 }
 
 void ShowEmailGamePlan(Program& p, QWidget* owner) {
-  const ZqTransactions::TeamLeft left = ZqTransactions::CurrentTeamLeft(p);
+  const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
   ZQEMAILGAMEPLAN window(p, left.Slot, left.Team, std::make_unique<platform::Mail>(), owner);
   window.exec();
 }

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "exchange/import/team_player_import.h"
-#include "league/transactions/transactions_window.h"
 #include "platform/fixed_font.h"
 #include "platform/folder_lists.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
+#include "teams/team_left.h"
 
 namespace ui {
 
@@ -61,7 +61,7 @@ ZqImportPlayer::ZqImportPlayer(Program& p, QWidget* parent) : QDialog(parent), p
 void ZqImportPlayer::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  held_ = ZqTransactions::CurrentTeamLeft(p_).Team;
+  held_ = ZQLOADTEAM::CurrentTeamLeft(p_).Team;
   setWindowTitle(platform::Q(::ZqImportPlayer::Caption(p_, held_)));
   BatterList->clear();
   playerPlaces_.clear();

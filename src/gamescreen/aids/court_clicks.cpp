@@ -7,10 +7,10 @@
 #include "engine/control/play_calls.h"
 #include "engine/flow/game_tools.h"
 #include "gamescreen/aids/strategy_options.h"
-#include "league/transactions/transactions_window.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
 #include "storage/report_output/report_file.h"
+#include "teams/team_left.h"
 
 namespace ZQGAMESCREEN {
 
@@ -27,7 +27,7 @@ CardRequest Card(Program& p, Side side, int player) {
   if (!IsSide(side) || player <= 0 || player > 30) return out;
   ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
   p.roster.SelectedPlayer = static_cast<std::int16_t>(player);
-  ZqTransactions::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   out.Open = true;
   out.Side = side;
   out.Player = player;
@@ -116,7 +116,7 @@ std::optional<Side> DefenseLabel_Click(Program& p) {
   if (!p.session.game.DecidingSide) return std::nullopt;
   const Side side = *p.session.game.DecidingSide;
   ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
-  ZqTransactions::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   return side;
 }
 

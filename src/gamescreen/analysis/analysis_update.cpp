@@ -11,8 +11,8 @@
 #include "gamescreen/aids/option_odds.h"
 #include "gamescreen/analysis/analysis_internal.h"
 #include "gamescreen/analysis/play_analysis.h"
-#include "league/transactions/transactions_window.h"
 #include "storage/random_number.h"
+#include "teams/team_left.h"
 
 namespace ZqPlayAnalysis {
 
@@ -48,7 +48,7 @@ void ResultRow(Program& p, AnalysisWindow& w, int slot) {
   const GameState& g = p.session.game;
   const PossessionState& s = p.session.possession;
   ZQGAMECALLS::SetWhatIfMode(p, 1);
-  ZqTransactions::LeaveSlotCurrent(p, 1);
+  ZQLOADTEAM::LeaveSlotCurrent(p, 1);
   const int pl = g.OnCourt[Side::Visitor][Ix(slot)];
   ZQGAMECALLS::SetOffenseSide(p, Side::Visitor);
   ZQGAMECALLS::GiveBallTo(p, pl, slot);
@@ -215,7 +215,7 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
   }
   ZQGAMECALLS::SetExpectedPassingTotals(p, passing);
   ZQGAMECALLS::SetOffenseSide(p, Side::Visitor);
-  ZqTransactions::LeaveSlotCurrent(p, 1);
+  ZQLOADTEAM::LeaveSlotCurrent(p, 1);
   int doubled = 0;
   for (int k = 1; k <= 5; ++k) {
     const int pl = g.OnCourt[Side::Visitor][Ix(k)];

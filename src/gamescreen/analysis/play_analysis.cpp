@@ -9,10 +9,10 @@
 #include "engine/control/play_calls.h"
 #include "engine/control/strategy_calls.h"
 #include "gamescreen/analysis/analysis_internal.h"
-#include "league/transactions/transactions_window.h"
 #include "program/dashboard_requests.h"
 #include "storage/random_number.h"
 #include "storage/rules_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZqPlayAnalysis {
@@ -115,7 +115,7 @@ int TeamAt(const AnalysisWindow& w, int position) {
 }
 
 void ClearPerGameState(Program& p) {
-  ZqTransactions::LeaveSlotCurrent(p, 1);
+  ZQLOADTEAM::LeaveSlotCurrent(p, 1);
   ZQGAMECALLS::ClearAnalysisGame(p);
   dashboard::WithdrawRefresh(p);
   p.session.narration.PbpLineCode = {};
@@ -229,8 +229,8 @@ void ExitCommand_Click(Program& p, AnalysisWindow& w) {
 
 int ResultGrid_DblClick(Program& p, AnalysisWindow& w, int row) {
   w.ReturningFromCard = true;
-  ZqTransactions::LeaveSlotCurrent(p, 1);
-  ZqTransactions::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[1]);
+  ZQLOADTEAM::LeaveSlotCurrent(p, 1);
+  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[1]);
   return row >= 1 && row <= 5 ? p.session.game.OnCourt[Side::Visitor][Ix(row)] : 0;
 }
 
@@ -241,9 +241,9 @@ void OffenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
   p.league.LeagueRules.PlayAnalysisOffenseTeam = static_cast<std::int16_t>(position);
   SaveChoice(p);
   BothStraight(p);
-  ZqTransactions::LeaveSlotCurrent(p, 1);
+  ZQLOADTEAM::LeaveSlotCurrent(p, 1);
   p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
-  ZqTransactions::LeaveCurrentTeam(p, team);
+  ZQLOADTEAM::LeaveCurrentTeam(p, team);
   ZQLOADTEAM::LoadTeam(p, 1, team);
   ZQGAMECALLS::SetStrategy(p, Side::Visitor, ZQGAMECALLS::StrategySetting::InsideOffense, 3);
   SetTeamLabel(p, w, Side::Visitor);
@@ -279,10 +279,10 @@ void DefenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
   p.league.LeagueRules.PlayAnalysisDefenseTeam = static_cast<std::int16_t>(position);
   SaveChoice(p);
   BothStraight(p);
-  ZqTransactions::LeaveSlotCurrent(p, 2);
+  ZQLOADTEAM::LeaveSlotCurrent(p, 2);
   ZQGAMECALLS::SetDefenseSide(p, Side::Home);
   p.teamSlots.SlotTeam[2] = static_cast<std::int16_t>(team);
-  ZqTransactions::LeaveCurrentTeam(p, team);
+  ZQLOADTEAM::LeaveCurrentTeam(p, team);
   ZQLOADTEAM::LoadTeam(p, 2, team);
   BothPaces(p);
   SetTeamLabel(p, w, Side::Home);
@@ -412,7 +412,7 @@ void DoubleList_Click(Program& p, AnalysisWindow& w, int kind, int position) {
 void DefGrid_Click(Program& p, AnalysisWindow& w, int row, int col) {
   if (row < 2 || row > 6) return;
   const int pl = p.session.game.OnCourt[Side::Visitor][Ix(row - 1)];
-  ZqTransactions::LeaveSlotCurrent(p, 1);
+  ZQLOADTEAM::LeaveSlotCurrent(p, 1);
   const PossessionState& s = p.session.possession;
   if (col >= 0 && col <= 2) {
     const auto& table = col == 0 ? s.CoverageInside : col == 1 ? s.CoverageOutside : s.CoverageThree;

@@ -9,8 +9,8 @@
 #include "engine/control/lineup_calls.h"
 #include "engine/flow/game_tools.h"
 #include "gamescreen/bench/strategy_lists.h"
-#include "league/transactions/transactions_window.h"
 #include "program/program.h"
+#include "teams/team_left.h"
 
 namespace ZqDeadBallBenchScreen {
 
@@ -90,7 +90,7 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
   ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumberOrZero(g.DecidingSide));
   if (!g.DecidingSide) return false;
   const Side side = *g.DecidingSide;
-  ZqTransactions::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   if (side == g.DefenseSide) ZQGAMECALLS::MarkDefenseBenchVisit(p);
 
   m.BenchMenuEnabled = true;

@@ -6,8 +6,8 @@
 #include "base/numtext.h"
 #include "engine/control/lineup_calls.h"
 #include "engine/control/strategy_calls.h"
-#include "league/transactions/transactions_window.h"
 #include "program/program.h"
+#include "teams/team_left.h"
 
 namespace ZQquickOnePlayerSub {
 
@@ -59,7 +59,7 @@ View Activate(Program& p, Side side, int slot, int selectedPlayer) {
   v.AutoSubWhenFoulTroubleCheck = l.AutoSubFoulTrouble[side] == 1 ? 1 : 0;
 
   const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
-  ZqTransactions::LeaveCurrentTeam(p, team);
+  ZQLOADTEAM::LeaveCurrentTeam(p, team);
   const GameState& g = p.session.game;
   const int dq = p.league.LeagueRules.DisqualificationLevel;
   std::vector<int>& order = v.RosterOrder;

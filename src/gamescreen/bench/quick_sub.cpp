@@ -8,8 +8,8 @@
 #include "engine/control/lineup_calls.h"
 #include "engine/control/strategy_calls.h"
 #include "engine/flow/game_tools.h"
-#include "league/transactions/transactions_window.h"
 #include "program/program.h"
+#include "teams/team_left.h"
 
 namespace ZQQUICKSUB {
 
@@ -86,7 +86,7 @@ View Activate(Program& p) {
   }
 
   // Every player who may play, those on court included, in the order of their short names.
-  ZqTransactions::LeaveCurrentTeam(p, team);
+  ZQLOADTEAM::LeaveCurrentTeam(p, team);
   const int dq = p.league.LeagueRules.DisqualificationLevel;
   std::vector<int> order;
   for (int i = 1; i <= 30; ++i) {

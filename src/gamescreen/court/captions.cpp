@@ -3,7 +3,7 @@
 #include "base/index.h"
 #include "gamescreen/court/court_common.h"
 #include "gamescreen/court/full_court_spots.h"
-#include "league/transactions/transactions_window.h"
+#include "teams/team_left.h"
 
 namespace ZqGameDisplayCourtPlayers {
 
@@ -260,7 +260,7 @@ void CaptionMarkers(Program& p) {
     s.Olab[j].Bold = true;
 
     // The defender who guards slot j.
-    ZqTransactions::LeaveCurrentTeam(
+    ZQLOADTEAM::LeaveCurrentTeam(
         p, court::ValidSide(g.DefenseSide) ? p.teamSlots.SlotTeam[base::Ix(SideNumber(g.DefenseSide))] : 0);
     const int defender = court::OnCourt(p, g.DefenseSide, court::Matchup(p, j));
     const PlayerRecord& d = court::Player(p, g.DefenseSide, defender);

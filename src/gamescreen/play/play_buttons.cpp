@@ -8,7 +8,7 @@
 #include "gamescreen/bench/bench_screen.h"
 #include "gamescreen/play/play_common.h"
 #include "gamescreen/play/play_methods.h"
-#include "league/transactions/transactions_window.h"
+#include "teams/team_left.h"
 
 namespace ZQGAMESCREEN {
 
@@ -258,7 +258,7 @@ std::optional<Side> DefenseCommand_Click(Program& p) {
   const GameState& g = p.session.game;
   const Side side = g.DecidingSide.value_or(g.OffenseSide);
   ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
-  ZqTransactions::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   return side;
 }
 
@@ -276,7 +276,7 @@ bool ScoreLabel_Click(Program& p, Side side) {
     p.prompts->Beep();
     return false;
   }
-  ZqTransactions::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   return true;
 }
 
@@ -297,7 +297,7 @@ StatLabelRequest StatLabel_Click(Program& p, Side side, int label) {
   }
   const int player = Ix(label) < labels.size() ? labels[Ix(label)] : 0;
   p.roster.SelectedPlayer = static_cast<std::int16_t>(player);
-  ZqTransactions::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   out.Side = side;
   out.Player = player;
   out.OpenPlayerCard = player != 0;

@@ -12,9 +12,9 @@
 #include "engine/flow/game_tools.h"
 #include "engine/lineups/lineups.h"
 #include "gamescreen/setup/team_choice.h"
-#include "league/transactions/transactions_window.h"
 #include "program/dashboard_requests.h"
 #include "program/program.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQGameTeams2008 {
@@ -93,7 +93,7 @@ void PlayCommand(Program& p, TeamChoice& c) {
   for (Side side : kSides) {
     ZQGAMECALLS::GiveDecisionTo(p, side);
     if (p.session.flags.GameType == GameType::League) {
-      ZqTransactions::LeaveCurrentTeam(p, slot[Ix(SideNumber(side))]);
+      ZQLOADTEAM::LeaveCurrentTeam(p, slot[Ix(SideNumber(side))]);
       ZQLOADTEAM::LoadTeam(p, SideNumber(side), slot[Ix(SideNumber(side))]);
     }
     if (g.Controllers[side] == Controller::Computer) ZQCOACH::SetComputerStrategy(p);

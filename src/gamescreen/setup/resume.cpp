@@ -11,7 +11,6 @@
 #include "engine/flow/game_tools.h"
 #include "engine/flow/play_box.h"
 #include "gamescreen/setup/restore.h"
-#include "league/transactions/transactions_window.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "postgame/unfinished_game.h"
@@ -19,6 +18,7 @@
 #include "program/program.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQMAINMENU {
@@ -164,7 +164,7 @@ void ResumeChosenGame(Program& p) {
   // A missing or damaged record is reported by the box load.
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return end();
   for (Side side : kSides) {
-    ZqTransactions::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+    ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
     ZQLOADTEAM::LoadTeam(p, SideNumber(side), p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
   }
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return end();

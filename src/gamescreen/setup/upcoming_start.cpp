@@ -11,10 +11,10 @@
 #include "engine/setup/game_kind.h"
 #include "engine/setup/point_spread.h"
 #include "league/autoplay/autoplay_step.h"
-#include "league/transactions/transactions_window.h"
 #include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/schedule_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQMAINMENU {
@@ -60,7 +60,7 @@ void PlayUpcomingGame(Program& p) {
   for (Side side : kSides) {
     const std::int16_t team = e.Teams[SideNumber(side)];
     p.teamSlots.SlotTeam[Ix(SideNumber(side))] = team;
-    ZqTransactions::LeaveCurrentTeam(p, team);
+    ZQLOADTEAM::LeaveCurrentTeam(p, team);
     ZQLOADTEAM::LoadTeam(p, SideNumber(side), team);
   }
   setup::SetNeutralCourt(p, e.Neutral == 1);

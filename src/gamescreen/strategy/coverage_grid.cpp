@@ -7,8 +7,8 @@
 #include "engine/coach/coach.h"
 #include "engine/control/strategy_calls.h"
 #include "gamescreen/strategy/defense_settings.h"
-#include "league/transactions/transactions_window.h"
 #include "program/program.h"
+#include "teams/team_left.h"
 
 namespace ZQDEFENSE {
 
@@ -46,7 +46,7 @@ StrategyGrid CoverageGrid(Program& p, Side side) {
   const GameState& g = p.session.game;
   TeamSlots& ts = p.teamSlots;
   const int team = ts.SlotTeam[Ix(SideNumber(opposing))];
-  ZqTransactions::LeaveCurrentTeam(p, team);
+  ZQLOADTEAM::LeaveCurrentTeam(p, team);
 
   StrategyGrid grid;
   grid.Cells.assign(31, std::vector<std::string>(14));

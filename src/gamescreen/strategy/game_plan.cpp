@@ -6,9 +6,9 @@
 
 #include "base/index.h"
 #include "base/numtext.h"
-#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQGAMEPLAN {
@@ -48,7 +48,7 @@ int PlanOpponentOf(const Program& p, int team, int plan) {
 std::vector<std::string> Activate(Program& p) {
   StrategyState& st = p.strategy;
   // The window works on the team and the slot it is shown for.
-  const ZqTransactions::TeamLeft left = ZqTransactions::CurrentTeamLeft(p);
+  const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
   st.PlanTeam = left.Team;
   st.PlanSlot = left.Slot;
   st.OpponentSlot = 2;

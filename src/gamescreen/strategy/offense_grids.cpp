@@ -7,8 +7,8 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "engine/control/strategy_calls.h"
-#include "league/transactions/transactions_window.h"
 #include "program/program.h"
+#include "teams/team_left.h"
 
 namespace ZQDEFENSE {
 
@@ -32,7 +32,7 @@ StrategyGrid PlaceRows(Program& p, Side side, int columns, int top,
   const auto& onCourt = g.OnCourt[side];
   for (int k = 1; k <= 5; ++k) grid.RowPlayer[Ix(k)] = onCourt[Ix(k)];
   const int team = ts.SlotTeam[slot];
-  ZqTransactions::LeaveCurrentTeam(p, team);
+  ZQLOADTEAM::LeaveCurrentTeam(p, team);
   int row = 5;
   for (int m = top; m >= 0; --m) {
     for (int i = 1; i <= 30; ++i) {

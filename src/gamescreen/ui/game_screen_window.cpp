@@ -67,7 +67,6 @@
 #include "gamescreen/ui/zqgameratings.h"
 #include "gamescreen/ui/zqgamesetup.h"
 #include "gamescreen/ui/zqtranslationeditor.h"
-#include "league/transactions/transactions_window.h"
 #include "league/ui/zqroster.h"
 #include "platform/fixed_font.h"
 #include "platform/flex_grid.h"
@@ -79,6 +78,7 @@
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/window_texture.h"
 #include "storage/report_output/report_kind.h"
+#include "teams/team_left.h"
 
 namespace ui {
 
@@ -1157,9 +1157,9 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   const GameState& g = p_.session.game;
   const auto playing = [](Side side) { return side == Side::Visitor || side == Side::Home; };
   if (playing(g.OffenseSide) && playing(g.DefenseSide) && g.ComputerPlaysUntil == StopPoint::None) {
-    const int team = ZqTransactions::CurrentTeamLeft(p_).Team;
+    const int team = ZQLOADTEAM::CurrentTeamLeft(p_).Team;
     PlaceCourtMarkers();
-    ZqTransactions::LeaveCurrentTeam(p_, team);
+    ZQLOADTEAM::LeaveCurrentTeam(p_, team);
   }
   const ZqGameDisplay::RefreshView v = ZqGameDisplay::RefreshGameScreen(p_, m);
   ApplyModel();

@@ -4,10 +4,10 @@
 #include "engine/setup/game_kind.h"
 #include "league/autoplay/autoplay_step.h"
 #include "league/schedule/played_game_box.h"
-#include "league/transactions/transactions_window.h"
 #include "program/program.h"
 #include "storage/records/schedule_record.h"
 #include "storage/schedule_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQAUTOPLAY {
@@ -55,7 +55,7 @@ GridClick Grid_Click(Program& p, int row, int column) {
       StopRun(p);
       const Side side = column == kGridVisitor ? Side::Visitor : Side::Home;
       // The roster window opened next shows the team left current in slot 1.
-      ZqTransactions::LeaveCurrentTeamInSlotOne(p, e.Teams[SideNumber(side)]);
+      ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, e.Teams[SideNumber(side)]);
       p.teamSlots.SlotTeam[1] = e.Teams[SideNumber(side)];
       ZQLOADTEAM::LoadTeam(p, 1, e.Teams[SideNumber(side)]);
       click.openRoster = true;

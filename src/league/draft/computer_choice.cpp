@@ -6,11 +6,11 @@
 #include "league/draft/draft_pool.h"
 #include "league/draft/draft_room.h"
 #include "league/draft/eligibility.h"
-#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/era_lookup.h"
 #include "storage/random_number.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQDRAFTFORM {
@@ -34,7 +34,7 @@ double RosterStrength(const Program& p, const PlayerRecord& player) {
 
 RosterNeeds ReadRoster(Program& p, DraftRoom& room, int team) {
   TeamSlots& ts = p.teamSlots;
-  ZqTransactions::LeaveCurrentTeamInSlotOne(p, team);
+  ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, team);
   ts.SlotTeam[1] = static_cast<std::int16_t>(team);
   ZQLOADTEAM::LoadTeam(p, 1, team);
   RosterNeeds needs;

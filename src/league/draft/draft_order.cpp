@@ -12,6 +12,7 @@
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
 #include "storage/random_number.h"
+#include "teams/team_left.h"
 
 namespace ZQDRAFTORDER {
 
@@ -44,7 +45,7 @@ void TakeBack(Program& p, int round, int pick, int id) {
       scope.Commit();
     }
     p.league.Teams.at(static_cast<std::size_t>(team)) = record;
-    ZqTransactions::LeaveCurrentTeam(p, team);
+    ZQLOADTEAM::LeaveCurrentTeam(p, team);
     LeagueState& league = p.league;
     if (p.draft.DraftPoolLoaded && id < static_cast<int>(league.AllPlayers.size()))
       league.AllPlayers[static_cast<std::size_t>(id)] = player;

@@ -6,9 +6,9 @@
 #include "base/numtext.h"
 #include "league/draft/agent_grid.h"
 #include "league/draft/draft_order.h"
-#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQDRAFTFORM {
@@ -102,7 +102,7 @@ std::vector<std::string> TeamSnapshotLines(Program& p, int team) {
   std::vector<std::string> lines;
   if (team < 1 || team > kLeagueTeams) return lines;
   TeamSlots& ts = p.teamSlots;
-  ZqTransactions::LeaveSlotCurrent(p, 3);
+  ZQLOADTEAM::LeaveSlotCurrent(p, 3);
   ts.SlotTeam[3] = static_cast<std::int16_t>(team);
   ZQLOADTEAM::LoadTeam(p, 3, team);
   auto perGame = [](int total, int games) {

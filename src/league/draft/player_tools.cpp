@@ -8,10 +8,10 @@
 #include "league/draft/agent_grid.h"
 #include "league/draft/draft_pool.h"
 #include "league/draft/draft_room.h"
-#include "league/transactions/transactions_window.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
+#include "teams/team_left.h"
 
 namespace ZQDRAFTFORM {
 
@@ -64,7 +64,7 @@ void PutViewedPlayer(Program& p, const PlayerRecord& player) {
     scratch.readRecord(1, viewed);
   }
   p.teamSlots.Player(1, 1) = viewed;
-  ZqTransactions::LeaveSlotCurrent(p, 1);
+  ZQLOADTEAM::LeaveSlotCurrent(p, 1);
   p.roster.SelectedPlayer = 1;
   p.roster.RosterRowCount = 1;
 }

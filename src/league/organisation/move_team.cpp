@@ -12,6 +12,7 @@
 #include "storage/records/team_record.h"
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQMOVETEAM {
@@ -106,7 +107,7 @@ bool List1_DblClick(Program& p, int movingTeam, int line) {
     return false;
   }
   // The emptied old slot stays current in slot 1, where the organisation window takes it up again.
-  ZqTransactions::LeaveCurrentTeamInSlotOne(p, movingTeam);
+  ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, movingTeam);
   ts.SlotTeam[1] = static_cast<std::int16_t>(movingTeam);
   return true;
 }

@@ -15,6 +15,7 @@
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQMODIFYTEAM {
@@ -173,7 +174,7 @@ bool SaveShown(Program& p, const TeamEditorForm& f, bool team, bool allTeams) {
 void LoadShown(Program& p, TeamEditorForm& f, int team) {
   f.Team = team;
   f.Slot = 1;
-  ZqTransactions::LeaveCurrentTeamInSlotOne(p, team);
+  ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, team);
   p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
   ZQLOADTEAM::LoadTeam(p, 1, team);
 }
@@ -418,7 +419,7 @@ void Form_Activate(Program& p, TeamEditorForm& f, bool leagueScope) {
   f.LeagueScope = leagueScope;
   // The team and the slot shown are the ones the opener left current, taken at each activation; only
   // the team list moves them.
-  const ZqTransactions::TeamLeft opened = ZqTransactions::CurrentTeamLeft(p);
+  const ZQLOADTEAM::TeamLeft opened = ZQLOADTEAM::CurrentTeamLeft(p);
   f.Team = opened.Team;
   f.Slot = opened.Slot;
   for (Picture kind : {Picture::Logo, Picture::HalfCourt, Picture::FullCourt}) ClearPicture(f, kind);

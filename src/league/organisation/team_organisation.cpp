@@ -20,6 +20,7 @@
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQTEAMORG {
@@ -39,7 +40,7 @@ void EmptyTeamPlayers(Program& p) {
 // Team `team` loaded into slot 1, and left current there for the windows opened on it (the roster and
 // the team editor take their team from there).
 void LoadIntoSlotOne(Program& p, int team) {
-  ZqTransactions::LeaveCurrentTeamInSlotOne(p, team);
+  ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, team);
   p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
   ZQLOADTEAM::LoadTeam(p, 1, team);
 }
@@ -99,7 +100,7 @@ std::array<DivisionColumn, kColumnsPerTab> BuildTeamList(const Program& p, int t
 int Form_Activate(Program& p) {
   setup::ClearGameInProgress(p);
   ReadAllTeams(p);
-  return ZqTransactions::CurrentTeamLeft(p).Team;
+  return ZQLOADTEAM::CurrentTeamLeft(p).Team;
 }
 
 void DIVLABEL_Change(Program& p, int tab, int grid, const std::string& text) {
@@ -121,7 +122,7 @@ int TeamList_Click(Program& p, int team, int tab, int grid, int row) {
   if (tab < 1 || tab > kTabs || grid < 1 || grid > kColumnsPerTab || row < 0 || row >= kRowsPerColumn)
     return team;
   const int slot = SlotOf(tab, grid, row);
-  ZqTransactions::LeaveCurrentTeam(p, slot);
+  ZQLOADTEAM::LeaveCurrentTeam(p, slot);
   return slot;
 }
 
@@ -259,7 +260,7 @@ bool EraseCommand_Click(Program& p, int slot) {
     return false;
   }
   // The schedule's load leaves its own slot behind; the emptied slot stays current in slot 1.
-  ZqTransactions::LeaveCurrentTeamInSlotOne(p, slot);
+  ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, slot);
   return true;
 }
 

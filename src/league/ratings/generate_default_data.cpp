@@ -11,13 +11,13 @@
 #include "league/ratings/rating_basis.h"
 #include "league/ratings/real_inside.h"
 #include "league/ratings/rebounding.h"
-#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 #include "teams/default_salary.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace zqratings {
@@ -79,7 +79,7 @@ void RateSlotPlayers(Program& p, int slot, int team, const GenerateChoices& boxe
 void GenerateDefaultData(Program& p, GenerateMode mode, const GenerateChoices& boxes) {
   if (mode == GenerateMode::One) {
     // The team the roster screen left current, in its slot; the ratings read it as they rate.
-    const ZqTransactions::TeamLeft left = ZqTransactions::CurrentTeamLeft(p);
+    const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
     RateSlotPlayers(p, left.Slot, left.Team, boxes);
     return;
   }

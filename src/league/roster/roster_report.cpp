@@ -10,7 +10,6 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "folders/program_folders.h"
-#include "league/transactions/transactions_window.h"
 #include "program/dashboard_requests.h"
 #include "program/program.h"
 #include "storage/draft_files.h"
@@ -18,6 +17,7 @@
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
+#include "teams/team_left.h"
 
 namespace ZQROSTER {
 
@@ -115,7 +115,7 @@ std::vector<std::string> SalaryReportLines(Program& p, int slot, int team) {
   // During a game the report is of the slot's team, which it leaves current.
   if (p.session.flags.GameInProgress) {
     team = ts.SlotTeam[Ix(slot)];
-    ZqTransactions::LeaveCurrentTeam(p, team);
+    ZQLOADTEAM::LeaveCurrentTeam(p, team);
   }
   struct Paid {
     int place;

@@ -19,6 +19,7 @@
 #include "storage/league_file_path.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQTRADEPLAYER {
@@ -86,7 +87,7 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, 
   // The window that opened the trade (the roster, the transactions window) goes on with the source
   // team current in slot 1.
   auto makeSourceCurrent = [&] {
-    ZqTransactions::LeaveCurrentTeamInSlotOne(p, sourceTeam);
+    ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, sourceTeam);
     ts.SlotTeam[1] = static_cast<std::int16_t>(sourceTeam);
   };
   ts.SlotTeam[2] = static_cast<std::int16_t>(newTeam);

@@ -22,6 +22,7 @@
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZqTransactions {
@@ -52,17 +53,6 @@ std::string FullName(const PlayerRecord& player) {
 }
 
 }  // namespace
-
-TeamLeft CurrentTeamLeft(const Program& p) { return {p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam}; }
-
-void LeaveCurrentTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
-
-void LeaveSlotCurrent(Program& p, int slot) { p.teamSlots.SlotIndex = slot; }
-
-void LeaveCurrentTeamInSlotOne(Program& p, int team) {
-  LeaveSlotCurrent(p, 1);
-  LeaveCurrentTeam(p, team);
-}
 
 std::string RosterLine(const PlayerRecord& player, const std::string& positionAbbrev) {
   const StatLine real = player.Stats[kRealSet];
@@ -143,7 +133,7 @@ void Window::Tell(const std::string& text, const std::string& title) { p_.prompt
 
 void Window::Form_Activate() {
   // The window starts on the team the last window left current, also when it shows what it showed.
-  team_ = CurrentTeamLeft(p_).Team;
+  team_ = ZQLOADTEAM::CurrentTeamLeft(p_).Team;
   if (skipActivate_) {
     skipActivate_ = false;
     return;
@@ -159,7 +149,7 @@ void Window::Form_Activate() {
   d.StartDay = 0;
   d.EndDay = 30;
 
-  LeaveCurrentTeamInSlotOne(p_, team_);
+  ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p_, team_);
   if (IsLeagueTeam(team_)) {
     p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
     ZQLOADTEAM::LoadTeam(p_, 1, team_);
@@ -177,7 +167,7 @@ void Window::Form_Activate() {
 }
 
 bool Window::SaveShownTeam() {
-  LeaveCurrentTeamInSlotOne(p_, team_);
+  ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p_, team_);
   if (!IsLeagueTeam(team_)) return true;
   p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
   try {
@@ -202,7 +192,7 @@ void Window::DisplayTeam(int row) {
   if (!SaveShownTeam()) return;
   view_.TeamRow = row;
   team_ = teamListOrder_.at(static_cast<std::size_t>(view_.TeamRow));
-  LeaveCurrentTeamInSlotOne(p_, team_);
+  ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p_, team_);
   p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
   ZQLOADTEAM::LoadTeam(p_, 1, team_);
   DisplayRoster();
@@ -329,7 +319,7 @@ void Window::ClearInactiveDates() {
 }
 
 bool Window::SaveRosterChange(const std::function<void(base::RecordFile& players)>& change) {
-  LeaveCurrentTeamInSlotOne(p_, team_);
+  ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p_, team_);
   p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
   const std::optional<std::string> failure =
       ChangeRosterAndSave(p_, 1, team_, "The roster could not be saved", change);
@@ -435,7 +425,7 @@ void Window::ChildDone(bool samePlayer) {
   // The window's activation on the child's return only clears the skip mark.
   skipActivate_ = false;
   // The trade window leaves its own teams current; the team shown is current again.
-  LeaveCurrentTeamInSlotOne(p_, team_);
+  ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p_, team_);
   TeamList_Click(keptTeamRow_);
   p_.roster.SelectedPlayer = 0;
   if (samePlayer) PlayerList_Click(keptPlayerRow_);
@@ -459,7 +449,7 @@ bool Window::ImportCommand_Click() {
 void Window::ImportDone() {
   skipActivate_ = false;
   // The import window may leave another league and team current; the team shown is current again.
-  LeaveCurrentTeamInSlotOne(p_, team_);
+  ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p_, team_);
   if (!savedLeagueFolder_.empty()) p_.folders.LeagueFolder = savedLeagueFolder_;
   ZQLOAD::LoadAllTeams(p_);
   p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);

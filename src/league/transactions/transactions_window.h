@@ -18,24 +18,6 @@ class RecordFile;
 
 namespace ZqTransactions {
 
-// The team the league's windows leave current. Each window works on a team of its own; the team it
-// leaves behind as the program's current team (held in a team slot) is read by the windows it opens
-// that still take the team from there (the roster, the player editor, the player card, the player and
-// team imports), by the main window's team logo, and by the next window opened, which starts on it.
-struct TeamLeft {
-  int Slot = 0;
-  int Team = 0;
-};
-// The team the last window left current and the slot holding it.
-TeamLeft CurrentTeamLeft(const Program& p);
-// Leaves team `team` current, in the slot current now, for the readers above.
-void LeaveCurrentTeam(Program& p, int team);
-// Leaves team `team` current in slot 1, for the readers above.
-void LeaveCurrentTeamInSlotOne(Program& p, int team);
-// Leaves slot `slot` as the slot current now (its team and the team current unchanged), for the
-// readers above.
-void LeaveSlotCurrent(Program& p, int slot);
-
 // One line of PlayerList for a player: the active mark (every player whose inactive marker is not 99),
 // "Last, First", the position, the real-life games and minutes per game, 46 characters in fixed columns.
 std::string RosterLine(const PlayerRecord& player, const std::string& positionAbbrev);

@@ -19,7 +19,6 @@
 #include "league/schedule/ui/zqcomputerschedule.h"
 #include "league/schedule/ui/zqimportcsvschedule.h"
 #include "league/schedule/ui/zqschedule.h"
-#include "league/transactions/transactions_window.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqleaguetools.h"
 #include "league/ui/zqmodifyteam.h"
@@ -32,6 +31,7 @@
 #include "program/program.h"
 #include "shell/ui/command_registry.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 
 namespace ui {
 
@@ -138,7 +138,7 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
       return;
     }
     // The editor opens on no team of its own (it takes the team left current): the first city listed.
-    ::ZqTransactions::LeaveCurrentTeam(p, 0);
+    ::ZQLOADTEAM::LeaveCurrentTeam(p, 0);
     ZQMODIFYTEAM& form = editor.Get(host);
     host.runModal(form, [&form] { form.ShowFor(true); });
     host.refreshNews();

@@ -12,10 +12,10 @@
 
 #include "cards/ui/zqplayercard.h"
 #include "league/fiction/create_players.h"
-#include "league/transactions/transactions_window.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
+#include "teams/team_left.h"
 
 namespace ui {
 
@@ -99,7 +99,7 @@ ZqCreateFictionalPlayer::ZqCreateFictionalPlayer(Program& p, QWidget* parent) : 
 int ZqCreateFictionalPlayer::WorkedTeam() const {
   // The league-wide runs leave each player's team in CurrentTeam, which the maker's next request
   // works on.
-  return opening_ == Opening::TeamWindow ? team_ : ::ZqTransactions::CurrentTeamLeft(p_).Team;
+  return opening_ == Opening::TeamWindow ? team_ : ::ZQLOADTEAM::CurrentTeamLeft(p_).Team;
 }
 
 void ZqCreateFictionalPlayer::ShowModal() {
@@ -180,7 +180,7 @@ void ZqCreateFictionalPlayer::CreateCommandClick() {
     cardSlot_ = created.slot;
     // The card takes the colours of the team the run left current.
     p_.roster.SelectedPlayer = static_cast<std::int16_t>(created.place);
-    ShowPlayerCard(p_, created.slot, ::ZqTransactions::CurrentTeamLeft(p_).Team, this);
+    ShowPlayerCard(p_, created.slot, ::ZQLOADTEAM::CurrentTeamLeft(p_).Team, this);
   }
 
   if (opening_ == Opening::MakersTools) {

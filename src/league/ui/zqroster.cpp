@@ -45,7 +45,6 @@
 #include "league/roster/roster_sort.h"
 #include "league/roster/roster_team_tab.h"
 #include "league/roster/roster_window.h"
-#include "league/transactions/transactions_window.h"
 #include "league/ui/zqavail.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqdailylineups.h"
@@ -59,6 +58,7 @@
 #include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
+#include "teams/team_left.h"
 
 namespace ui {
 namespace {
@@ -160,8 +160,8 @@ QString Colours(std::int32_t fore, std::int32_t back) {
 }  // namespace
 
 ZQROSTER::ZQROSTER(Program& p, QWidget* parent, RosterChildWindows children)
-    : ZQROSTER(p, ::ZqTransactions::CurrentTeamLeft(p).Slot, ::ZqTransactions::CurrentTeamLeft(p).Team,
-               parent, std::move(children)) {}
+    : ZQROSTER(p, ::ZQLOADTEAM::CurrentTeamLeft(p).Slot, ::ZQLOADTEAM::CurrentTeamLeft(p).Team, parent,
+               std::move(children)) {}
 
 ZQROSTER::ZQROSTER(Program& p, int slot, int team, QWidget* parent, RosterChildWindows children)
     : QDialog(parent), p_(p), shown_{slot, team}, children_(std::move(children)) {
@@ -188,7 +188,7 @@ ZQROSTER::ZQROSTER(Program& p, int slot, int team, QWidget* parent, RosterChildW
 }
 
 void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
-  const ::ZqTransactions::TeamLeft left = ::ZqTransactions::CurrentTeamLeft(p);
+  const ::ZQLOADTEAM::TeamLeft left = ::ZQLOADTEAM::CurrentTeamLeft(p);
   ShowFor(p, left.Slot, left.Team, owner);
 }
 

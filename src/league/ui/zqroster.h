@@ -10,6 +10,7 @@
 
 #include "league/roster/roster_display.h"
 #include "league/roster/roster_window.h"
+#include "teams/team_left.h"
 
 class QAction;
 class QCheckBox;
@@ -59,7 +60,7 @@ class ZQROSTER : public QDialog {
  public:
   // The roster of team `team` held in slot `slot`.
   ZQROSTER(Program& p, int slot, int team, QWidget* parent = nullptr, RosterChildWindows children = {});
-  // The roster of the team its opener has left current (ZqTransactions::CurrentTeamLeft).
+  // The roster of the team its opener has left current (ZQLOADTEAM::CurrentTeamLeft).
   explicit ZQROSTER(Program& p, QWidget* parent = nullptr, RosterChildWindows children = {});
 
   // Shows the roster window modally for team `team` held in slot `slot`; returns when it is hidden or

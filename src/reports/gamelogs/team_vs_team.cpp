@@ -6,11 +6,11 @@
 #include "base/index.h"
 #include "base/numtext.h"
 #include "engine/setup/game_date.h"
-#include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "reports/gamelogs/game_logs.h"
 #include "storage/schedule_file.h"
+#include "teams/team_left.h"
 
 namespace ZqTeamVsTeam {
 
@@ -55,7 +55,7 @@ using GameKey = std::tuple<int, int, int, int, int, int>;
 
 int RosterTeam(const Program& p, bool rosterShown) {
   if (!rosterShown) return 0;
-  const int slot = ZqTransactions::CurrentTeamLeft(p).Slot;
+  const int slot = ZQLOADTEAM::CurrentTeamLeft(p).Slot;
   if (slot < 0 || Ix(slot) >= p.teamSlots.SlotTeam.size()) return 0;
   return p.teamSlots.SlotTeam[Ix(slot)];
 }

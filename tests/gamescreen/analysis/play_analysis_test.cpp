@@ -7,9 +7,9 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "league/transactions/league_tools.h"
-#include "league/transactions/transactions_window.h"
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
+#include "teams/team_left.h"
 
 namespace {
 
@@ -252,13 +252,13 @@ TEST_F(PlayAnalysisTest, TeamPicksAndTheResultRowLeaveTheTeamThePlayerCardOpensO
   Show(p, w);
   ASSERT_GE(w.TeamListOrder.size(), 4u);
   DefenseTeamList_Click(p, w, 2);
-  EXPECT_EQ(ZqTransactions::CurrentTeamLeft(p).Team, w.TeamListOrder[3]);
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Team, w.TeamListOrder[3]);
   OffenseTeamList_Click(p, w, 1);
-  EXPECT_EQ(ZqTransactions::CurrentTeamLeft(p).Team, w.TeamListOrder[2]);
+  EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Team, w.TeamListOrder[2]);
   DefenseTeamList_Click(p, w, 0);
   ASSERT_NE(p.teamSlots.SlotTeam[2], p.teamSlots.SlotTeam[1]);
   EXPECT_EQ(ResultGrid_DblClick(p, w, 2), p.session.game.OnCourt[Side::Visitor][2]);
-  const ZqTransactions::TeamLeft left = ZqTransactions::CurrentTeamLeft(p);
+  const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
   EXPECT_EQ(left.Slot, 1);
   EXPECT_EQ(left.Team, p.teamSlots.SlotTeam[1]);
   ExitCommand_Click(p, w);

@@ -41,6 +41,7 @@
 #include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/setup_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ui {
@@ -358,7 +359,7 @@ void ZQDRAFTFORM::TeamListClick(int index) {
   p_.draft.DraftPickTeam = static_cast<std::int16_t>(team);
   ShowClockTeam(team, true);
   // The team picked stays current in slot 1 for the windows opened after the room.
-  ::ZqTransactions::LeaveCurrentTeamInSlotOne(p_, team);
+  ::ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p_, team);
   p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
   if (p_.league.Teams.at(static_cast<std::size_t>(team)).InUse == 1)
     Guarded([this, team] { ZQLOADTEAM::LoadTeam(p_, 1, team); });
@@ -577,7 +578,7 @@ void ShowDraftRoom(Program& p, QWidget* owner, const ModalRunner& runModal, int 
     // "&View" and a row's double-click show the chosen player's card, the card alone in slot 1.
     room->setCardWindow([](Program& q, QWidget* cardOwner, const PlayerRecord& player) {
       ::ZQDRAFTFORM::PutViewedPlayer(q, player);
-      ShowPlayerCard(q, 1, ::ZqTransactions::CurrentTeamLeft(q).Team, cardOwner);
+      ShowPlayerCard(q, 1, ::ZQLOADTEAM::CurrentTeamLeft(q).Team, cardOwner);
     });
   }
   room->setModalRunner(runModal);

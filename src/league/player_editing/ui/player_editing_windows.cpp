@@ -7,8 +7,8 @@
 #include "league/player_editing/ui/zqmovemultipleplayers.h"
 #include "league/player_editing/ui/zqpositions.h"
 #include "league/roster/roster_header.h"
-#include "league/transactions/transactions_window.h"
 #include "program/program.h"
+#include "teams/team_left.h"
 
 namespace ui {
 
@@ -55,13 +55,13 @@ ZQREALTEAM& RealTeamStats(Program& p, QWidget* owner) { return Kept<ZQREALTEAM>(
 
 ZqModifyPlayer& PlayerEditor(Program& p, QWidget* owner, int slot, int place) {
   ZqModifyPlayer& window = Kept<ZqModifyPlayer>(p, owner);
-  window.SetPlayer(slot, place, ZqTransactions::CurrentTeamLeft(p).Team);
+  window.SetPlayer(slot, place, ZQLOADTEAM::CurrentTeamLeft(p).Team);
   return window;
 }
 
 ZqMoveMultiplePlayers& MoveMultiplePlayers(Program& p, QWidget* owner, int slot) {
   ZqMoveMultiplePlayers& window = Kept<ZqMoveMultiplePlayers>(p, owner);
-  const int team = ZqTransactions::CurrentTeamLeft(p).Team;
+  const int team = ZQLOADTEAM::CurrentTeamLeft(p).Team;
   window.SetSlot(slot, team, ZQROSTER::TeamLabelText(p, slot, team));
   return window;
 }

@@ -1,0 +1,26 @@
+// The team and slot left current. Each window works on a team of its own; the team it leaves behind as
+// the program's current team (held in a team slot) is read by the windows it opens that still take the
+// team from there (the roster, the player editor, the player card, the player and team imports, the game
+// screen's card and plan windows), by the main window's team logo, and by the next window opened, which
+// starts on it. These are the team slots' own calls for that value.
+#pragma once
+
+struct Program;
+
+namespace ZQLOADTEAM {
+
+struct TeamLeft {
+  int Slot = 0;
+  int Team = 0;
+};
+// The team the last window left current and the slot holding it.
+TeamLeft CurrentTeamLeft(const Program& p);
+// Leaves team `team` current, in the slot current now, for the readers above.
+void LeaveCurrentTeam(Program& p, int team);
+// Leaves team `team` current in slot 1, for the readers above.
+void LeaveCurrentTeamInSlotOne(Program& p, int team);
+// Leaves slot `slot` as the slot current now (its team and the team current unchanged), for the
+// readers above.
+void LeaveSlotCurrent(Program& p, int slot);
+
+}  // namespace ZQLOADTEAM
