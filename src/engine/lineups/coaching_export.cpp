@@ -83,8 +83,4 @@ std::string ExportGamePlan(Program& p, int slot, int team) {
   return path;
 }
 
-std::string WriteGamePlanFile(Program& p) {
-  return WriteGamePlanFile(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
-}
-
 }  // namespace ZQROSTER

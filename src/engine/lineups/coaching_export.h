@@ -15,8 +15,5 @@ void BuildExportCoach(Program& p, int slot, int team);
 std::string WriteGamePlanFile(Program& p, int slot, int team);
 // WriteGamePlanFile, then tells the user where the file is; returns its path.
 std::string ExportGamePlan(Program& p, int slot, int team);
-// The same for the team the roster window leaves in the team slots (CurrentTeam in slot SlotIndex), as
-// the game-plan mail, opened from the roster, writes it.
-std::string WriteGamePlanFile(Program& p);
 
 }  // namespace ZQROSTER
