@@ -252,20 +252,23 @@ TEST_F(ZqRosterTest, ADashboardTeamLabelOpensTheRosterWhoseTabsAllFillAndItsLast
   EXPECT_TRUE(shown);
 }
 
+// The depth ranks of a team's players as the files hold them, added up.
+int DepthRanksInFile(Program& p, int team) {
+  int ranks = 0;
+  const TeamRecord t = TeamInFile(p, team);
+  for (int k = 1; k <= 30; ++k) {
+    if (t.Roster[k] <= 0) continue;
+    const PlayerRecord pl = PlayerInFile(p, t.Roster[k]);
+    for (int q = 1; q <= 5; ++q) ranks += pl.DepthRank[q];
+  }
+  return ranks;
+}
+
 TEST_F(ZqRosterTest, TheTeamListSwitchesTeamsSavingTheTeamShownFirst) {
   openSampleLeague();
   const int first = 1;
   // The first team's players have depth charts in the files.
-  auto depthInFile = [&](int team) {
-    int ranks = 0;
-    const TeamRecord t = TeamInFile(p, team);
-    for (int k = 1; k <= 30; ++k) {
-      if (t.Roster[k] <= 0) continue;
-      const PlayerRecord pl = PlayerInFile(p, t.Roster[k]);
-      for (int q = 1; q <= 5; ++q) ranks += pl.DepthRank[q];
-    }
-    return ranks;
-  };
+  auto depthInFile = [&](int team) { return DepthRanksInFile(p, team); };
   ASSERT_GT(depthInFile(first), 0);
   int chosen = 0;
   const bool shown = openRoster(first, [&](ui::ZQROSTER& roster) {
@@ -294,16 +297,7 @@ TEST_F(ZqRosterTest, TheTeamListSwitchesTeamsSavingTheTeamShownFirst) {
 TEST_F(ZqRosterTest, TheRosterOpenedForATeamLeavesItForTheGridsThatReadTheTeamSlots) {
   openSampleLeague();
   const int shownTeam = 1, otherTeam = 2;
-  auto depthInFile = [&](int team) {
-    int ranks = 0;
-    const TeamRecord t = TeamInFile(p, team);
-    for (int k = 1; k <= 30; ++k) {
-      if (t.Roster[k] <= 0) continue;
-      const PlayerRecord pl = PlayerInFile(p, t.Roster[k]);
-      for (int q = 1; q <= 5; ++q) ranks += pl.DepthRank[q];
-    }
-    return ranks;
-  };
+  auto depthInFile = [&](int team) { return DepthRanksInFile(p, team); };
   const int otherDepth = depthInFile(otherTeam);
   ASSERT_GT(depthInFile(shownTeam), 0);
   ASSERT_GT(otherDepth, 0);
