@@ -7,6 +7,7 @@
 #include "base/record_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQMAINMENU {
@@ -19,7 +20,7 @@ bool InLabels(int index) { return index >= 1 && index <= NewsLabels::kLabels; }
 
 }  // namespace
 
-void LeaveDashboardTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+void LeaveDashboardTeam(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p, team); }
 
 void LeaveDashboardTeamInSlotOne(Program& p, int team) {
   TeamSlots& slots = p.teamSlots;

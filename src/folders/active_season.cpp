@@ -28,6 +28,7 @@
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 
 namespace fs = std::filesystem;
 
@@ -53,8 +54,8 @@ std::string BelowFolder(const std::string& folder, const std::string& root) {
 }
 
 // The slot the windows left current: a failed switch leaves it back for the windows that go on.
-int SlotLeftOpen(const Program& p) { return p.teamSlots.SlotIndex; }
-void LeaveSlotOpen(Program& p, int slot) { p.teamSlots.SlotIndex = slot; }
+int SlotLeftOpen(const Program& p) { return ZQLOADTEAM::CurrentTeamLeft(p).Slot; }
+void LeaveSlotOpen(Program& p, int slot) { ZQLOADTEAM::LeaveSlotCurrent(p, slot); }
 
 // What a league switch may change in memory, so that a failed switch leaves the open league as it was.
 // The league-wide player table is not part of it (a switch leaves it as it stands), so it is neither

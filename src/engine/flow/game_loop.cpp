@@ -18,6 +18,7 @@
 #include "engine/flow/play_box.h"
 #include "engine/possession/run_play.h"
 #include "program/coach_draws.h"
+#include "teams/team_left.h"
 
 using namespace std::string_view_literals;
 
@@ -543,6 +544,6 @@ void MatchFreeThrowDefenders(Program& p) {
 
 namespace ZQGAMETOOLS {
 
-void LeaveSlotForGameScreen(Program& p, int slot) { p.teamSlots.SlotIndex = slot; }
+void LeaveSlotForGameScreen(Program& p, int slot) { ZQLOADTEAM::LeaveSlotCurrent(p, slot); }
 
 }  // namespace ZQGAMETOOLS

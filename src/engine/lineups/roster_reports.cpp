@@ -13,6 +13,7 @@
 #include "storage/report_output/report_file.h"
 #include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
+#include "teams/team_left.h"
 
 namespace ZQROSTER {
 namespace {
@@ -55,7 +56,7 @@ long Total(const Counts& counts, int first, int last) {
 
 // The game-plan window may leave another team current: the roster's team is left current again, for
 // the roster's next events and the windows it opens that take the team from the team slots.
-void LeaveRosterTeamAgain(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+void LeaveRosterTeamAgain(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p, team); }
 
 }  // namespace
 

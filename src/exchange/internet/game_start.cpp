@@ -16,6 +16,7 @@
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "teams/team_left.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ bool ReceiveTeamGameData(Program& p, std::string_view payload) {
   return true;
 }
 
-void LeaveCountedSideSlot(Program& p, Side side) { p.teamSlots.SlotIndex = SideNumber(side); }
+void LeaveCountedSideSlot(Program& p, Side side) { ZQLOADTEAM::LeaveSlotCurrent(p, SideNumber(side)); }
 
 bool ReceivePlayerGameData(Program& p, std::string_view payload) {
   if (payload.size() != 2 * kNetSidePlayers * ZQINTSENDDATA::kPlayerSlot) return false;

@@ -16,6 +16,7 @@
 #include "storage/league_journal.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "teams/team_left.h"
 
 namespace ZqFictionTools {
 namespace {
@@ -314,8 +315,8 @@ void AddPositionMinutes(FictionState& f, int team, const PlayerRecord& player) {
   }
 }
 
-void LeaveTeamRatedFor(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+void LeaveTeamRatedFor(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p, team); }
 
-void LeaveSlotOneWorkedOn(Program& p) { p.teamSlots.SlotIndex = 1; }
+void LeaveSlotOneWorkedOn(Program& p) { ZQLOADTEAM::LeaveSlotCurrent(p, 1); }
 
 }  // namespace ZqFictionTools

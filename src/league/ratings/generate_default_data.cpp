@@ -34,7 +34,7 @@ bool ConfirmGenerate(Program& p, GenerateMode mode) {
   return p.prompts->AskYesNoStop(confirm, confirm);
 }
 
-void LeaveRatedTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+void LeaveRatedTeam(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p, team); }
 
 void LeaveRatedTeamInSlotOne(Program& p, int team) {
   LeaveRatedTeam(p, team);

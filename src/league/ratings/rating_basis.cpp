@@ -3,10 +3,11 @@
 #include "program/program.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "teams/team_left.h"
 
 namespace zqratings {
 
-int RatedTeam(const Program& p) { return p.teamSlots.CurrentTeam; }
+int RatedTeam(const Program& p) { return ZQLOADTEAM::CurrentTeamLeft(p).Team; }
 
 RatedPlayer Rated(Program& p, int slot, int place) {
   return {p.teamSlots.Player(slot, place), p.league.Teams.at(static_cast<std::size_t>(RatedTeam(p)))};

@@ -16,6 +16,7 @@
 #include "storage/records/schedule_record.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
+#include "teams/team_left.h"
 
 namespace ZQSCHEDULE {
 namespace {
@@ -190,7 +191,7 @@ void UpdateCalendarDates(Program& p, EditorState& s, int calendarMonth, int day)
 // The team chosen in one of the editor's team lists is left current, where the windows opened after the
 // editor (the main menu's logo among them) find it.
 namespace {
-void LeaveEditedScheduleTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+void LeaveEditedScheduleTeam(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p, team); }
 }  // namespace
 
 TeamGamesView SkedTeamList_Click(Program& p, EditorState& s, int index) {

@@ -10,6 +10,7 @@
 #include "reports/graphicalbox/box_cells.h"
 #include "reports/graphicalbox/box_page.h"
 #include "storage/setup_file.h"
+#include "teams/team_left.h"
 
 namespace graphicalbox {
 
@@ -441,7 +442,7 @@ void LayOutPhotos(Program& p, BoxPage& page) {
 
 // ---- The arena picture -----------------------------------------------------------------------------
 
-void LeaveArenaTeam(Program& p, int home) { p.teamSlots.CurrentTeam = home; }
+void LeaveArenaTeam(Program& p, int home) { ZQLOADTEAM::LeaveCurrentTeam(p, home); }
 
 void StatReportDisplayArena(Program& p, BoxPage& page) {
   const int home = p.teamSlots.SlotTeam[2];

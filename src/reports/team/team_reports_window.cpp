@@ -22,6 +22,7 @@
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQTEAMREPORTS {
@@ -44,9 +45,9 @@ void TellFileError(Program& p, const base::FileError& e) { p.prompts->Message(e.
 
 }  // namespace
 
-void LeaveShownTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+void LeaveShownTeam(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p, team); }
 
-void LeaveShownSlot(Program& p) { p.teamSlots.SlotIndex = 1; }
+void LeaveShownSlot(Program& p) { ZQLOADTEAM::LeaveSlotCurrent(p, 1); }
 
 void LeaveShownTeamInSlotOne(Program& p, int team) {
   LeaveShownTeam(p, team);

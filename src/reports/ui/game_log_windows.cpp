@@ -25,6 +25,7 @@
 #include "storage/report_output/report_kind.h"
 #include "storage/report_output/report_router.h"
 #include "storage/schedule_file.h"
+#include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ui {
@@ -36,7 +37,7 @@ using platform::Q;
 
 // The box searches leave the team chosen in their team list current (0 for all teams), as the windows
 // opened from them and the main menu's logo find it.
-void LeaveSearchedTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
+void LeaveSearchedTeam(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p, team); }
 
 constexpr int kLogTwips = 15;
 

@@ -61,6 +61,7 @@
 #include "shell/shut_down.h"
 #include "shell/ui/main_menu_bar.h"
 #include "storage/team_file.h"
+#include "teams/team_left.h"
 
 namespace ui {
 
@@ -70,10 +71,10 @@ using ::ZQMAINMENU::MainCommandAction;
 
 // The team the last window left current (the roster, a dashboard label, a report): the main menu shows
 // its logo.
-int TeamLeftCurrent(const Program& p) { return p.teamSlots.CurrentTeam; }
+int TeamLeftCurrent(const Program& p) { return ZQLOADTEAM::CurrentTeamLeft(p).Team; }
 
 // Closing the main window leaves no team current while the program ends.
-void LeaveNoTeamAtClose(Program& p) { p.teamSlots.CurrentTeam = 0; }
+void LeaveNoTeamAtClose(Program& p) { ZQLOADTEAM::LeaveCurrentTeam(p, 0); }
 
 // The window's design, in pixels: the client area, the dashboard and leaders panels, the command row's
 // height and the product logo.
