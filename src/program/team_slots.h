@@ -11,18 +11,19 @@
 
 #include "program/league_limits.h"
 #include "program/side.h"
+#include "program/team_slot.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
 
 struct TeamSlots {
-  static constexpr int kSlotCount = 5;       // slots 0..4; game sides use 1 (visitor) and 2 (home)
+  static constexpr int kSlotCount = TeamSlot::kCount;  // slots 0..4; game sides use 1 (visitor) and 2 (home)
   static constexpr int kPlacesPerSlot = 32;  // places 0..31; roster places are 1..30
 
   // TeamPlayers at slot * 32 + place.
   std::vector<PlayerRecord> TeamPlayers = std::vector<PlayerRecord>(kSlotCount * kPlacesPerSlot);
-  std::array<std::int16_t, kSlotCount> SlotTeam{};  // the team number held in each slot
-  int SlotIndex = 0;                                // the team slot being loaded, saved or used
+  SlotTable<std::int16_t> SlotTeam{};  // the team number held in each slot
+  TeamSlot SlotIndex;                  // the team slot being loaded, saved or used
   int CurrentTeam = 0;  // the team number the team loader and the team windows work on
   // By team number 0..721.
   std::vector<GamePlanRecord> GamePlans = std::vector<GamePlanRecord>(kGamePlanTeams);
@@ -31,7 +32,7 @@ struct TeamSlots {
 
   // Per-slot tables by [slot 0..4][place 0..31], filled for a slot by the team loader.
   template <class T>
-  using BySlot = std::array<std::array<T, kPlacesPerSlot>, kSlotCount>;
+  using BySlot = SlotTable<std::array<T, kPlacesPerSlot>>;
   BySlot<std::string> PlayerNicknames{};  // the nickname narration and speech use
   BySlot<int> PlayerInactive{};           // 1 = inactive for the game being prepared or played
   BySlot<int> PlayerDateInactive{};       // 1 = outside his availability on the current date
@@ -42,19 +43,17 @@ struct TeamSlots {
   BySlot<std::int16_t> MinutesTarget{}, RestTarget{}, LineupPlayTarget{}, LineupRestTarget{};
   BySlot<double> PlayerValue{};
 
-  // Checked against the table's fixed size (the engine asks for players thousands of times a step;
-  // the table's own size would be worked out by a division each time).
-  PlayerRecord& Player(int slot, int place) { return TeamPlayers[PlayerIndex(slot, place)]; }
-  const PlayerRecord& Player(int slot, int place) const { return TeamPlayers[PlayerIndex(slot, place)]; }
-  // A player of a game side: its slot is the side's number.
-  PlayerRecord& Player(Side side, int place) { return Player(SideNumber(side), place); }
-  const PlayerRecord& Player(Side side, int place) const { return Player(SideNumber(side), place); }
+  // A game side's players are those of its slot. Checked against the table's fixed size (the engine
+  // asks for players thousands of times a step; the table's own size would be worked out by a division
+  // each time).
+  PlayerRecord& Player(TeamSlot slot, int place) { return TeamPlayers[PlayerIndex(slot, place)]; }
+  const PlayerRecord& Player(TeamSlot slot, int place) const { return TeamPlayers[PlayerIndex(slot, place)]; }
 
-  std::size_t PlayerIndex(int slot, int place) const {
+  std::size_t PlayerIndex(TeamSlot slot, int place) const {
     assert(TeamPlayers.size() == kPlayerCount);
-    const auto i = static_cast<std::size_t>(slot * kPlacesPerSlot + place);
+    const auto i = static_cast<std::size_t>(slot.Number() * kPlacesPerSlot + place);
     if (i >= kPlayerCount) [[unlikely]]
-      NoSuchPlace(slot, place);
+      NoSuchPlace(slot.Number(), place);
     return i;
   }
   static constexpr std::size_t kPlayerCount = kSlotCount * kPlacesPerSlot;

@@ -39,8 +39,8 @@ void CountRosterAndPayroll(Program& p, int slot) {
 
 void CountRosterAndPayroll(Program& p) {
   // The windows that count their slot go on with slot 1 when it was 0.
-  int& slot = p.teamSlots.SlotIndex;
-  if (slot == 0) slot = 1;
+  TeamSlot& slot = p.teamSlots.SlotIndex;
+  if (slot.Number() == 0) slot = TeamSlot{1};
   CountRosterAndPayroll(p, slot);
 }
 

@@ -42,7 +42,7 @@ TEST(AnalysisCellsTest, EveryRealInsideValueHasAMultiplier) {
 // What a real game keeps between two plays, compared before and after the tool was used.
 struct Snapshot {
   GameState g;
-  std::array<std::int16_t, 5> slotTeam;
+  SlotTable<std::int16_t> slotTeam;
   bool neutral, inProgress, playoff;
   int whatIf;
   GameType type;

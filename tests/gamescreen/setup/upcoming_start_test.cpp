@@ -31,7 +31,7 @@ class UpcomingStartTest : public setup_league::SetupTest {
     ZQMAINMENU::PlayUpcomingGame(p);
   }
   GameSession atPreferences;
-  std::array<std::int16_t, TeamSlots::kSlotCount> teamsAtPreferences{};
+  SlotTable<std::int16_t> teamsAtPreferences{};
   int repaints = 0;
 };
 

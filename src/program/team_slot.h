@@ -1,0 +1,48 @@
+// A team slot of the loaded teams (program/team_slots.h): slots 0..4, the visitor's game side in slot 1
+// and the home team's in slot 2. A slot is a type of its own, so that a call taking a slot and a roster
+// place, or a slot and a team number, cannot be handed them swapped. A game side is its slot; files,
+// windows and messages hold a slot as its number (Number), and a number becomes a slot as TeamSlot{n}.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "program/side.h"
+
+class TeamSlot {
+ public:
+  static constexpr int kCount = 5;  // slots 0..4
+
+  constexpr TeamSlot() = default;  // slot 0
+  constexpr TeamSlot(int number) : number_(number) {}
+  constexpr TeamSlot(Side side) : number_(SideNumber(side)) {}  // a game side's slot
+  constexpr operator int() const { return number_; }
+
+  constexpr int Number() const { return number_; }
+  constexpr std::size_t Index() const { return static_cast<std::size_t>(number_); }
+  // Whether the slot is that of game side `side`.
+  friend constexpr bool operator==(TeamSlot slot, Side side) { return slot.number_ == SideNumber(side); }
+
+ private:
+  int number_ = 0;
+};
+
+// A value for each team slot, indexed by the slot.
+template <class T>
+struct SlotTable {
+  std::array<T, TeamSlot::kCount> bySlot{};
+
+  constexpr T& operator[](TeamSlot slot) { return bySlot[slot.Index()]; }
+  constexpr const T& operator[](TeamSlot slot) const { return bySlot[slot.Index()]; }
+  // Checked: throws std::out_of_range for a number outside the slots.
+  constexpr T& at(TeamSlot slot) { return bySlot.at(slot.Index()); }
+  constexpr const T& at(TeamSlot slot) const { return bySlot.at(slot.Index()); }
+
+  constexpr auto begin() { return bySlot.begin(); }
+  constexpr auto end() { return bySlot.end(); }
+  constexpr auto begin() const { return bySlot.begin(); }
+  constexpr auto end() const { return bySlot.end(); }
+  static constexpr std::size_t size() { return TeamSlot::kCount; }
+  constexpr void fill(const T& value) { bySlot.fill(value); }
+  constexpr bool operator==(const SlotTable&) const = default;
+};
