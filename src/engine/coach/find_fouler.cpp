@@ -286,14 +286,13 @@ void FindFouler(Program& p, Side side) {
     if (GameFouls(p, side, g.Fouler) + 1 >= limit && r <= 9) {
       int available = 0;
       for (int pl = 1; pl <= 30; ++pl) {
-        if (coach::Player(p, side, pl).TeamNumber != p.teamSlots.SlotTeam[Ix(SideNumber(side))]) continue;
-        if (GameFouls(p, side, pl) >= limit || p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(pl)] == 1)
-          continue;
+        if (coach::Player(p, side, pl).TeamNumber != p.teamSlots.SlotTeam[side]) continue;
+        if (GameFouls(p, side, pl) >= limit || p.teamSlots.PlayerInactive[side][Ix(pl)] == 1) continue;
         ++available;
       }
       nearOut = available <= 7;
     }
-    const bool inactive = p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(g.Fouler)] == 1;
+    const bool inactive = p.teamSlots.PlayerInactive[side][Ix(g.Fouler)] == 1;
     if (!nearOut && !inactive) break;
   }
   if (p.session.possession.QuickFoul[g.DefenseSide] == 3 && g.GameClock < 1800 &&

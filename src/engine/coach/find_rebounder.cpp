@@ -66,7 +66,7 @@ void SideValues(Program& p, double& Off, double& Def) {
       ot.SeasonYear <= 2050) {
     const double s = p.settings.ConferenceBalance[Ix(ot.SeasonYear)];
     const auto groupOf = [&](Side side) {
-      const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+      const int team = p.teamSlots.SlotTeam[side];
       return team >= 0 && Ix(team) < p.league.TeamConference.size() ? p.league.TeamConference[Ix(team)] : 0;
     };
     if (groupOf(o) == 1) Def += (s - 0.5) * 1.2;

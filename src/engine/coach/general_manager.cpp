@@ -14,25 +14,27 @@ using coach::Roll;
 
 namespace {
 
-bool OfTeam(Program& p, int slot, int pl) {
-  return p.teamSlots.Player(slot, pl).TeamNumber == p.teamSlots.SlotTeam[Ix(slot)];
+bool OfTeam(Program& p, TeamSlot slot, int pl) {
+  return p.teamSlots.Player(slot, pl).TeamNumber == p.teamSlots.SlotTeam[slot];
 }
-bool Injured(Program& p, int slot, int pl) { return p.teamSlots.Player(slot, pl).InjuryReturnMonth != 0; }
+bool Injured(Program& p, TeamSlot slot, int pl) {
+  return p.teamSlots.Player(slot, pl).InjuryReturnMonth != 0;
+}
 
 }  // namespace
 
-void CountRosterAndPayroll(Program& p, int slot) {
+void CountRosterAndPayroll(Program& p, TeamSlot slot) {
   TeamSlots& ts = p.teamSlots;
   LineupState& l = p.session.lineups;
-  if (slot == 0) slot = 1;
-  l.RosterPlayerCount[Ix(slot)] = 0;
-  l.ActivePlayerCount[Ix(slot)] = 0;
+  if (slot.Number() == 0) slot = TeamSlot{1};
+  l.RosterPlayerCount[slot.Index()] = 0;
+  l.ActivePlayerCount[slot.Index()] = 0;
   l.TeamPayroll = 0;
   for (int pl = 1; pl <= 30; ++pl) {
     if (!OfTeam(p, slot, pl)) continue;
     const PlayerRecord& r = ts.Player(slot, pl);
-    ++l.RosterPlayerCount[Ix(slot)];
-    if (ts.PlayerInactive[Ix(slot)][Ix(pl)] == 0 && r.InjuryReturnMonth == 0) ++l.ActivePlayerCount[Ix(slot)];
+    ++l.RosterPlayerCount[slot.Index()];
+    if (ts.PlayerInactive[slot][Ix(pl)] == 0 && r.InjuryReturnMonth == 0) ++l.ActivePlayerCount[slot.Index()];
     l.TeamPayroll += p.league.LeagueRules.SalaryValue == 1 ? r.RealSalary : r.Salary;
   }
 }
@@ -44,23 +46,23 @@ void CountRosterAndPayroll(Program& p) {
   CountRosterAndPayroll(p, slot);
 }
 
-void ChooseInactivePlayersAndLeaveTeam(Program& p, int slot) {
+void ChooseInactivePlayersAndLeaveTeam(Program& p, TeamSlot slot) {
   if (p.gameStart.ResumedGame) return;
   // The game's set-up goes on with CurrentTeam at the team of the slot last chosen for.
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(slot)];
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[slot];
   ChooseInactivePlayers(p, slot);
 }
 
-void ChooseInactivePlayers(Program& p, int slot) {
+void ChooseInactivePlayers(Program& p, TeamSlot slot) {
   TeamSlots& ts = p.teamSlots;
   LineupState& l = p.session.lineups;
   if (p.gameStart.ResumedGame) return;  // a resumed game keeps the rosters it was saved with
-  const int teamNumber = ts.SlotTeam[Ix(slot)];
+  const int teamNumber = ts.SlotTeam[slot];
   const TeamRecord& team = p.league.Teams.at(Ix(teamNumber));
   const double gTeam = team.Wins + team.Losses;
   const int limit = p.league.LeagueRules.RosterLimit;
   if (limit == 0) return;
-  int& active = l.ActivePlayerCount[Ix(slot)];
+  int& active = l.ActivePlayerCount[slot.Index()];
   if (!l.ForceRosterToLimit) {
     if (active == limit || ts.GamePlans.at(Ix(teamNumber)).ActivateAdditionalPlayers != 1) return;
   }
@@ -81,7 +83,7 @@ void ChooseInactivePlayers(Program& p, int slot) {
   for (int pl = 1; pl <= 30; ++pl) {
     if (!OfTeam(p, slot, pl)) continue;
     PlayerRecord& r = ts.Player(slot, pl);
-    if (r.Availability == 0 || ts.PlayerDateInactive[Ix(slot)][Ix(pl)] == 1 || Injured(p, slot, pl)) continue;
+    if (r.Availability == 0 || ts.PlayerDateInactive[slot][Ix(pl)] == 1 || Injured(p, slot, pl)) continue;
     const StatLine real = r.Stats[kRealSet];
     const int d12 = Roll(p, 12);
     bool qualifies = real.Games >= 70 + d12;
@@ -91,7 +93,7 @@ void ChooseInactivePlayers(Program& p, int slot) {
     if (real.Games >= 20 + d20 && perGame > static_cast<float>(25 + 5 * u)) qualifies = true;
     if (best[Ix(pl)] >= 6) qualifies = true;
     if (!qualifies) continue;
-    int& inactive = ts.PlayerInactive[Ix(slot)][Ix(pl)];
+    int& inactive = ts.PlayerInactive[slot][Ix(pl)];
     if (inactive == 1) ++active;
     inactive = 0;
     r.Availability = 0;
@@ -105,8 +107,8 @@ void ChooseInactivePlayers(Program& p, int slot) {
     for (int pl = 1; pl <= 30; ++pl) {
       if (!OfTeam(p, slot, pl)) continue;
       const PlayerRecord& r = ts.Player(slot, pl);
-      const int inactive = ts.PlayerInactive[Ix(slot)][Ix(pl)];
-      if (ts.PlayerDateInactive[Ix(slot)][Ix(pl)] == 1) continue;
+      const int inactive = ts.PlayerInactive[slot][Ix(pl)];
+      if (ts.PlayerDateInactive[slot][Ix(pl)] == 1) continue;
       const StatLine real = r.Stats[kRealSet];
       const StatLine rep = r.Stats[kReplaySet];
       const double gReal = real.Games, gRep = rep.Games;
@@ -154,12 +156,12 @@ void ChooseInactivePlayers(Program& p, int slot) {
       }
     }
     if (excess > 0 && pick > 0) {
-      ts.PlayerInactive[Ix(slot)][Ix(pick)] = 1;
+      ts.PlayerInactive[slot][Ix(pick)] = 1;
       ts.Player(slot, pick).Availability = 99;
       if (!Injured(p, slot, pick)) --active;
     } else if (excess < 0) {
       if (pick == 0) return;
-      ts.PlayerInactive[Ix(slot)][Ix(pick)] = 0;
+      ts.PlayerInactive[slot][Ix(pick)] = 0;
       ts.Player(slot, pick).Availability = 1;
       ++active;
     }

@@ -40,9 +40,9 @@ const EraYearRecord& EraRow(const Program& p, bool college, int year) {
 }
 
 int PlanNumber(const Program& p, Side side) {
-  const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+  const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[side]));
   for (int j = 1; j <= 10; ++j) {
-    if (gp.PlanOpponents[j] == p.teamSlots.SlotTeam[Ix(SideNumber(Opposite(side)))]) return j;
+    if (gp.PlanOpponents[j] == p.teamSlots.SlotTeam[Opposite(side)]) return j;
   }
   return 0;
 }
@@ -101,7 +101,7 @@ struct Moment {
       &coach::Player(p, g.DefenseSide, handlerSlot != 0 ? coach::OnCourt(p, g.DefenseSide, handlerSlot) : 0);
   m.years.handler = m.handler->BaseYear;
   m.years.defender = coach::Player(p, g.DefenseSide, p.session.possession.BallDefender).BaseYear;
-  m.gp = &p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(m.off))]));
+  m.gp = &p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[m.off]));
   m.plan = PlanNumber(p, m.off);
   m.teamType = engine::Letter(coach::TeamOf(p, m.off).TeamType);
   m.exhibition = p.session.flags.GameType == GameType::Exhibition;
@@ -330,7 +330,7 @@ constexpr std::uint64_t SlotKindKey(int j) {
     if (v.ShotSelection[1] == 3 && v.ShotSelection[2] == 3 && v.ShotSelection[4] == 3 && twos >= 10) {
       // The replay season's inside attempts grow with the game's: read from the record.
       const double inside = coach::Player(p, off, pl).InsideAttempts[kReplaySet];
-      const double s = (inside / twos) / (p.teamSlots.InsideShare[Ix(SideNumber(off))][Ix(pl)] + 0.001);
+      const double s = (inside / twos) / (p.teamSlots.InsideShare[off][Ix(pl)] + 0.001);
       if (s >= 1 + 0.15 * Fraction(p)) {
         c = 0.8 * c - 2;
       } else if (s <= 1 - 0.15 * Fraction(p)) {

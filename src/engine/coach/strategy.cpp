@@ -206,19 +206,19 @@ int DrawPressure(Program& p, Side o, const GamePlanRecord& gp, int plan, int mar
 
 void SetComputerStrategy(Program& p) {
   GameState& g = p.session.game;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumberOrZero(g.DecidingSide));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot{SideNumberOrZero(g.DecidingSide)});
   if (!g.DecidingSide) return;
   const Side s = *g.DecidingSide;
   const Side o = Opposite(s);
   if (g.Controllers[s] == Controller::Human && p.settings.QXsetup.ComputerCoachBothDefenses == 1) {
     SetLateGameFouling(p, s);
   }
-  const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(s))]));
+  const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[s]));
   CoachState& c = p.session.coach;
   c.GamePlanIndex = 0;
   bool opponentPlan = false;
   for (int j = 10; j >= 1; --j) {
-    if (gp.PlanOpponents[j] == p.teamSlots.SlotTeam[Ix(SideNumber(o))]) {
+    if (gp.PlanOpponents[j] == p.teamSlots.SlotTeam[o]) {
       c.GamePlanIndex = j;
       opponentPlan = true;
     }
@@ -246,7 +246,7 @@ void SetComputerStrategy(Program& p) {
   }
   SetLateGameFouling(p, s);
   if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumberOrZero(g.DecidingSide));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot{SideNumberOrZero(g.DecidingSide)});
 }
 
 void SetLateGameFouling(Program& p, Side s) {
@@ -262,8 +262,8 @@ void DecideDrive(Program& p) {
   double D = (h.DriveRating + 0.5) / (h.OutsideRating + 0.5) * 10 - 10;
   D = std::clamp(D, -25.0, 25.0);
   C = numtext::CLng(C + D);
-  const double driveShare = p.teamSlots.DriveShare[Ix(SideNumber(g.OffenseSide))][Ix(g.BallHandler)];
-  const double outsideShare = p.teamSlots.OutsideShare[Ix(SideNumber(g.OffenseSide))][Ix(g.BallHandler)];
+  const double driveShare = p.teamSlots.DriveShare[g.OffenseSide][Ix(g.BallHandler)];
+  const double outsideShare = p.teamSlots.OutsideShare[g.OffenseSide][Ix(g.BallHandler)];
   const int outsideAttempts = h.OutsideAttempts[kReplaySet];
   const int driveAttempts = h.DriveAttempts[kReplaySet];
   if (h.ShotSelection[1] == 3 && h.ShotSelection[2] == 3 && h.ShotSelection[4] == 3 && driveShare > 0 &&

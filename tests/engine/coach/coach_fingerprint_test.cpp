@@ -62,9 +62,7 @@ class CoachFingerprintTest : public FixtureLeagueTest {
  protected:
   GameState& g = p.session.game;
 
-  GamePlanRecord& planOf(Side side) {
-    return p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
-  }
+  GamePlanRecord& planOf(Side side) { return p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[side])); }
 
   void VaryPlayer(Varier& v, PlayerRecord& r) {
     static constexpr int kYears[] = {2016, 2013, 2005, 1995, 1984, 1975, 1960, 0};
@@ -160,7 +158,7 @@ class CoachFingerprintTest : public FixtureLeagueTest {
       for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[side][Ix(j)] = order[Ix(j)];
       for (int pl = 1; pl <= kPlayersPerTeam; ++pl) {
         VaryPlayer(v, player(side, pl));
-        const std::size_t S = Ix(SideNumber(side)), P = Ix(pl);
+        const std::size_t P = Ix(pl);
         g.ShotOption[side][pl] = v(0, 3);
         p.session.flow.OffenseUsage[side][pl] = v.oneIn(3) ? v(1, 3) : 0;
         g.Energy[side][pl] = v(50, 100);
@@ -170,9 +168,9 @@ class CoachFingerprintTest : public FixtureLeagueTest {
         p.session.possession.CoverageThree[side][pl] = v(0, 6);
         p.session.coach.FastbreakOffense[side][pl] = v.oneIn(3) ? 0 : 1;
         p.session.coach.FastbreakDefense[side][pl] = v.oneIn(3) ? 0 : 1;
-        p.teamSlots.InsideShare[S][P] = v(0, 100) / 100.0;
-        p.teamSlots.OutsideShare[S][P] = v(0, 100) / 100.0;
-        p.teamSlots.DriveShare[S][P] = v(0, 100) / 100.0;
+        p.teamSlots.InsideShare[side][P] = v(0, 100) / 100.0;
+        p.teamSlots.OutsideShare[side][P] = v(0, 100) / 100.0;
+        p.teamSlots.DriveShare[side][P] = v(0, 100) / 100.0;
         p.session.possession.PlayerHeights[side][pl] = v(70, 88);
       }
       p.session.offenseSet.InsideOffense[side] = v(0, 6);
@@ -180,7 +178,7 @@ class CoachFingerprintTest : public FixtureLeagueTest {
       p.session.possession.QuickShot[side] = v.oneIn(4) ? 1 : 0;
       p.session.possession.QuickFoul[side] = v.oneIn(3) ? v(1, 3) : 0;
       GamePlanRecord& gp = planOf(side);
-      gp.PlanOpponents[1] = v.oneIn(3) ? p.teamSlots.SlotTeam[Ix(SideNumber(Opposite(side)))] : 0;
+      gp.PlanOpponents[1] = v.oneIn(3) ? p.teamSlots.SlotTeam[Opposite(side)] : 0;
       for (int plan : {0, 1}) {
         for (auto* f :
              {&gp.CoverageOff, &gp.CoverageLoose, &gp.CoverageTight, &gp.CoverageDeny, &gp.PressTrap,

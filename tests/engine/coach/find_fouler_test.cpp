@@ -22,7 +22,7 @@ class FindFoulerTest : public FixtureLeagueTest {
     g.Situation = Situation::Offense;
     g.BallHandler = 1;
     p.session.possession.BallHandlerSlot = 1;
-    p.teamSlots.SlotIndex = 2;
+    p.teamSlots.SlotIndex = TeamSlot{2};
     p.session.flags.GameType = GameType::League;
     for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[Side::Home][static_cast<std::size_t>(j)] = j;
   }

@@ -59,7 +59,7 @@ TEST_F(FindToolsTest, WithoutStealsInAnExhibitionTheBallHandlersDefenderIsCredit
   EXPECT_EQ(p.session.coach.BallDefenderSlot, 3);
   EXPECT_EQ(g.Stealer, 3);
   EXPECT_EQ(p.session.coach.StealerSlot, 3);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 2);
   EXPECT_EQ(p.session.narration.StealerName, "Carver");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }

@@ -100,7 +100,7 @@ TEST_F(OpenStatusTest, TheThreePreferenceIsTheThirdShotSelection) {
   g.FastMode = 1;
   auto threesWith = [&](int kind, int level) {
     for (int pl = 1; pl <= 30; ++pl) {
-      PlayerRecord& r = p.teamSlots.Player(1, pl);
+      PlayerRecord& r = p.teamSlots.Player(Side::Visitor, pl);
       for (int k = 1; k <= 5; ++k) r.ShotSelection[k] = static_cast<std::uint8_t>(k == kind ? level : 3);
     }
     coach::RenewGameRatings(p, Side::Visitor);
@@ -163,7 +163,7 @@ struct OpenStatusSnapshot {
   OffenseSetState offenseSet;
   CoachState coach;
   decltype(FlowState::OffenseUsage) usage;
-  int slotIndex;
+  TeamSlot slotIndex;
   std::array<StatLine, 6> gameLines;  // of the offense's five, by court slot
   explicit OpenStatusSnapshot(Program& q)
       : rng(q.rng),

@@ -32,8 +32,7 @@ class CoachTest : public FixtureLeagueTest {
   std::uint64_t draws() const { return p.rng.draws() - drawsBefore; }
   std::uint64_t drawsBefore = 0;
   GamePlanRecord& planOf(Side side) {
-    return p.teamSlots.GamePlans.at(
-        static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]));
+    return p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
   }
 };
 
@@ -145,14 +144,16 @@ ByCourtSlot<int> BruteMatchups(const Program& p, const std::array<float, 25>& u)
   double M[6][6];
   int i = 0;
   for (int j = 1; j <= 5; ++j) {
-    const PlayerRecord& op = p.teamSlots.Player(1, onCourt[Side::Visitor][static_cast<std::size_t>(j)]);
+    const PlayerRecord& op =
+        p.teamSlots.Player(Side::Visitor, onCourt[Side::Visitor][static_cast<std::size_t>(j)]);
     double Y = op.BaseYear;
     if (Y < 1930 || Y >= 2050) Y = 2013;
     const double R = op.RealInsidePct;
     const double w = 1.716306 - (0.001238602 * Y + (0.019325 - 0.000012571 * Y) * R);
     const double f = R <= 20 ? 0.92 : R <= 30 ? 0.97 : R <= 40 ? 1 : R <= 60 ? 1.1 : R <= 80 ? 1.14 : 1.15;
     for (int k = 1; k <= 5; ++k) {
-      const PlayerRecord& dp = p.teamSlots.Player(2, onCourt[Side::Home][static_cast<std::size_t>(k)]);
+      const PlayerRecord& dp =
+          p.teamSlots.Player(Side::Home, onCourt[Side::Home][static_cast<std::size_t>(k)]);
       M[k][j] = std::sqrt(static_cast<double>(op.OffenseRating)) *
                     (f * (w * dp.ManDefense + (1 - w) * dp.InsideDefense) + dp.ForceTurnoverRating / 6.0 -
                      std::abs(j - k) / 10.0) +
@@ -322,12 +323,12 @@ TEST_F(CoachTest, LateGameFoulingSeeksOutAPoorShooterAndWithoutShotClockUsesTheM
 
 TEST_F(CoachTest, StrategyForNoDecidingSideChangesNothing) {
   g.DecidingSide = std::nullopt;
-  p.teamSlots.SlotIndex = 2;
+  p.teamSlots.SlotIndex = TeamSlot{2};
   g.DefenseType[Side::Visitor] = 3;
   ZQCOACH::SetComputerStrategy(p);
   EXPECT_EQ(draws(), 0u);
   EXPECT_EQ(g.DefenseType[Side::Visitor], 3);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 0);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 0);
 }
 
 TEST_F(CoachTest, AnEmptyPlanLeavesNormalCoverageManDefenseAndNoPressure) {
@@ -345,7 +346,7 @@ TEST_F(CoachTest, AnEmptyPlanLeavesNormalCoverageManDefenseAndNoPressure) {
   EXPECT_EQ(g.DefensePressure[Side::Home], 0);
   EXPECT_EQ(g.DefenseType[Side::Home], 0);
   EXPECT_NE(p.session.coach.CrashBoardsOffense[Side::Home], 2);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 2);
 }
 
 TEST_F(CoachTest, TheLowestPlanNamingTheOpponentIsUsedAndFullUsageAppliesEveryEntry) {
