@@ -25,7 +25,7 @@ using coach::Ix;
 namespace {
 
 bool GamePlayer(const Program& p, Side side, int player) {
-  return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[side];
 }
 
 // The active places 1..30 of `side`, as bits: kept for the game (FlowState::ActivePlaces), worked out
@@ -33,8 +33,8 @@ bool GamePlayer(const Program& p, Side side, int player) {
 // when an inactive flag of the side changed.
 std::uint32_t ActivePlaces(Program& p, Side side) {
   FlowState::SidePlaces& kept = p.session.flow.ActivePlaces[side];
-  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
-  const auto& inactive = p.teamSlots.PlayerInactive[Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
+  const auto& inactive = p.teamSlots.PlayerInactive[side];
   static_assert(sizeof inactive == sizeof kept.inactive);
   // The flags compared all at once: the differences of every place gathered into one word.
   int changed = 0;

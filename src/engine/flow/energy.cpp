@@ -55,8 +55,8 @@ using coach::Ix;
 
 void ApplyTimeoutRest(Program& p) {
   auto active = [&](Side side, int player) {
-    return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(SideNumber(side))] &&
-           p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(player)] == 0;
+    return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[side] &&
+           p.teamSlots.PlayerInactive[side][Ix(player)] == 0;
   };
   for (Side side : kSides) {
     for (int player = 1; player <= 30; ++player) {
@@ -73,7 +73,7 @@ void ApplyTimeoutRest(Program& p) {
       if (active(side, player)) ZQclock::UpdatePlayerEnergy(p, side, player);
     }
   }
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, 3);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, ZQGAMETOOLS::kSlotPastTheSides);
 }
 
 }  // namespace ZQGAMETOOLS

@@ -24,7 +24,7 @@ inline bool ReachesRounded(double c, double y) {
 inline void UpdateEnergy(Program& p, Side side, std::size_t P, bool onCourt) {
   std::int32_t& court = p.session.flow.StintCourtTime[side][P];
   std::int32_t& bench = p.session.flow.StintBenchTime[side][P];
-  const std::size_t slot = static_cast<std::size_t>(SideNumber(side));  // the side's team slot
+  const TeamSlot slot = side;  // the side's team slot
   const int t = p.teamSlots.MinutesTarget[slot][P], r = p.teamSlots.RestTarget[slot][P];
   if (!onCourt) {
     if (bench >= r) {

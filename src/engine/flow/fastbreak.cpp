@@ -218,7 +218,7 @@ bool CheckSubstitutions(Program& p) {
     if (flag) break;
     for (int j = 1; j <= 5 && !flag; ++j) {
       const int player = coach::OnCourt(p, side, j);
-      const int target = p.teamSlots.MinutesTarget[Ix(SideNumber(side))][Ix(player)];
+      const int target = p.teamSlots.MinutesTarget[side][Ix(player)];
       const int played = g.PlayingTime[side][Ix(player)];
       if (g.Energy[side][Ix(player)] <= 99) flag = true;
       if (played > target) flag = true;

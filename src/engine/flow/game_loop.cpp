@@ -156,8 +156,8 @@ PassEnd PreparePass(Program& p) {
   if (IsFreeThrow(g.Situation)) {
     const PlayerRecord& h = coach::Player(p, g.OffenseSide, g.BallHandler);
     if (ps.BallHandlerSlot == 0 || g.BallHandler == 0 ||
-        h.TeamNumber != p.teamSlots.SlotTeam[Ix(SideNumber(g.OffenseSide))] ||
-        p.teamSlots.PlayerInactive[Ix(SideNumber(g.OffenseSide))][Ix(g.BallHandler)] != 0) {
+        h.TeamNumber != p.teamSlots.SlotTeam[g.OffenseSide] ||
+        p.teamSlots.PlayerInactive[g.OffenseSide][Ix(g.BallHandler)] != 0) {
       ps.BallHandlerSlot = Roll(p, 5);
       g.BallHandler = coach::OnCourt(p, g.OffenseSide, ps.BallHandlerSlot);
       p.session.narration.BallHandlerName =
@@ -292,7 +292,7 @@ void DeadBallMatchups(Program& p) {
   GameState& g = p.session.game;
   const Situation s = g.Situation;
   for (Side side : kSides) {
-    const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+    const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[side]));
     if (g.Controllers[side] != Controller::Computer && plan.ComputerMatchups != 1) continue;
     const bool offenseCall = In(s, {Situation::FreeThrowShoot, Situation::TimeoutOffense,
                                     Situation::DeadBallOffense, Situation::QuarterOffense}) &&
@@ -303,7 +303,7 @@ void DeadBallMatchups(Program& p) {
     const bool jumpCall = (s == Situation::JumpBall1 && side == Side::Visitor) ||
                           (s == Situation::JumpBall2 && side == Side::Home);
     if (!offenseCall && !defenseCall && !jumpCall) continue;
-    ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
+    ZQGAMETOOLS::LeaveSlotForGameScreen(p, side);
     if (Roll(p, 3) == 1) {
       for (int j = 1; j <= 5; ++j) g.DefenseMatchups[side][Ix(j)] = j;
     } else {
@@ -544,6 +544,6 @@ void MatchFreeThrowDefenders(Program& p) {
 
 namespace ZQGAMETOOLS {
 
-void LeaveSlotForGameScreen(Program& p, int slot) { ZQLOADTEAM::LeaveSlotCurrent(p, slot); }
+void LeaveSlotForGameScreen(Program& p, TeamSlot slot) { ZQLOADTEAM::LeaveSlotCurrent(p, slot); }
 
 }  // namespace ZQGAMETOOLS

@@ -37,7 +37,7 @@ namespace {
 constexpr std::size_t kPbpLineRoom = 128;
 
 bool GamePlayer(const Program& p, Side side, int player) {
-  return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[side];
 }
 
 void SideNames(Program& p) {
@@ -316,16 +316,16 @@ void SetupGame(Program& p) {
   p.session.booking.MilestoneLine.reserve(kPbpLineRoom);
   // 9. The general manager counts both rosters and, under a roster limit, picks a computer side's
   // active players.
-  for (Side side : kSides) ZqGeneralManager::CountRosterAndPayroll(p, SideNumber(side));
+  for (Side side : kSides) ZqGeneralManager::CountRosterAndPayroll(p, side);
   Side lastWorkedOn = Side::Home;  // the count ends on the home side
   for (Side side : kSides) {
     if (g.Controllers[side] != Controller::Computer || rules.RosterLimit == 0) continue;
-    ZqGeneralManager::ChooseInactivePlayersAndLeaveTeam(p, SideNumber(side));
+    ZqGeneralManager::ChooseInactivePlayersAndLeaveTeam(p, side);
     lastWorkedOn = side;
   }
   // The set-up leaves SlotIndex at the side it worked on last: what runs between the set-up and the
   // game's start (the game preferences, the peer's or the saved game's values) finds it there.
-  LeaveSlotForGameScreen(p, SideNumber(lastWorkedOn));
+  LeaveSlotForGameScreen(p, lastWorkedOn);
   // 10. A user-coached side substitutes by the user's preferences.
   for (Side side : kSides) {
     if (g.Controllers[side] != Controller::Human) continue;
@@ -338,7 +338,7 @@ void SetupGame(Program& p) {
   // period points, and the copies of the defence's settings as they stand before the defaults below
   // replace them.
   for (Side side : kSides) {
-    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side]));
     club.Possessions[kGameSet] = 0;
     club.OpponentPossessions[kGameSet] = 0;
     for (int player = 1; player <= 30; ++player) {
@@ -388,7 +388,7 @@ void SetupGame(Program& p) {
       const int month = r.InjuryReturnMonth, day = r.InjuryReturnDay;
       if (month != 0 &&
           (month > g.CurrentMonthOrder || (month == g.CurrentMonthOrder && day > g.CurrentDay))) {
-        p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(player)] = 1;
+        p.teamSlots.PlayerInactive[side][Ix(player)] = 1;
       }
       ps.PlayerHeights[side][Ix(player)] = r.HeightFeet * 12 + r.HeightInches;
     }
@@ -491,7 +491,7 @@ void StartGame(Program& p) {
     // A watched computer game waits for the Start button: the screen's click enters the loop.
     g.OffenseSide = Side::Visitor;
     g.DefenseSide = Side::Home;
-    LeaveSlotForGameScreen(p, 1);
+    LeaveSlotForGameScreen(p, Side::Visitor);
     g.GameOver = false;
     g.FastMode = 0;
     g.ComputerPlaysUntil = StopPoint::None;

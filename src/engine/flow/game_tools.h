@@ -3,6 +3,7 @@
 #pragma once
 
 #include "program/side.h"
+#include "program/team_slot.h"
 
 struct Program;
 
@@ -21,7 +22,9 @@ void CalibrateEra(Program& p);
 // its jump-ball Continue takes the side there as the side whose press it is, its matchup buttons fall
 // back to it where the situation names no side, and a game-plan window opened during the game plays
 // the side other than it. 0 and 3 name no side.
-void LeaveSlotForGameScreen(Program& p, int slot);
+void LeaveSlotForGameScreen(Program& p, TeamSlot slot);
+// The slot a loop over both game sides ends past, left where a procedure has worked on both sides.
+inline constexpr TeamSlot kSlotPastTheSides{3};
 
 }  // namespace ZQGAMETOOLS
 

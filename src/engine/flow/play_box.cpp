@@ -244,7 +244,7 @@ void OfferDeadBallBench(Program& p) {
   auto offer = [&] {
     m.BenchCommand.Visible = false;
     m.BenchCommand.Caption = p.session.narration.SideName[side] + " Bench";
-    ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
+    ZQGAMETOOLS::LeaveSlotForGameScreen(p, side);
     if (prompt == 0) {
       m.BenchCommand.Visible = true;
     } else {
@@ -341,7 +341,7 @@ void LoadCoachImage(Program& p) {
   GameScreenModel& m = p.session.screen;
   m.CoachImage.Visible = false;
   const Side side = DecidingSideOr(p.session.game, Side::Visitor);
-  const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+  const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[side]));
   const std::string name = plan.CoachPicture.trimmed();
   // A picture name from the game plan names a file of the photo folder, never one outside it.
   const std::string path = base::PathInFolder(p.folders.PhotoFolder, name);

@@ -75,8 +75,7 @@ void ComputerSettings(Program& p, Side s) {
     if (pace == 2 && a < b) adjust = true;
     if ((pace == 1 || pace == 3) && c <= d) adjust = true;
     if (adjust) {
-      const int v =
-          p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(g.DefenseSide))])).OverallPace;
+      const int v = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[g.DefenseSide])).OverallPace;
       if (v >= 2 + Roll(p, 2)) ++pace;
       if (v < Roll(p, 2)) --pace;
     }
@@ -128,7 +127,7 @@ void ComputerSettings(Program& p, Side s) {
     }
     // Every step of crunch time scans the roster: one checked lookup for all the side's places.
     const PlayerRecord* roster = &coach::Player(p, s, 30) - 30;
-    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(s))];
+    const int team = p.teamSlots.SlotTeam[s];
     for (int player = 1; player <= 30 && afterPossession != 1; ++player) {
       const PlayerRecord& r = roster[player];
       if (r.PlayAtCrunchTime == 1 && r.TeamNumber == team && coach::CourtSlotOf(p, s, player) == 0) {

@@ -31,10 +31,10 @@ class EnergyTest : public FixtureLeagueTest {
  protected:
   FlowState& f = p.session.flow;
   void SetUp() override {
-    p.teamSlots.MinutesTarget[1][3] = 3000;
-    p.teamSlots.RestTarget[1][3] = 2000;
-    p.teamSlots.MinutesTarget[1][8] = 3000;
-    p.teamSlots.RestTarget[1][8] = 2000;
+    p.teamSlots.MinutesTarget[Side::Visitor][3] = 3000;
+    p.teamSlots.RestTarget[Side::Visitor][3] = 2000;
+    p.teamSlots.MinutesTarget[Side::Visitor][8] = 3000;
+    p.teamSlots.RestTarget[Side::Visitor][8] = 2000;
   }
   double EnergyAfter(int player, int court, int bench) {
     f.StintCourtTime[Side::Visitor][static_cast<std::size_t>(player)] = court;
@@ -63,13 +63,13 @@ TEST_F(EnergyTest, RestOnTheBench) {
   EXPECT_EQ(f.StintCourtTime[Side::Visitor][8], 0);  // never negative
   EnergyAfter(8, 0, 1000);
   EXPECT_EQ(f.StintBenchTime[Side::Visitor][8], 1000);
-  p.teamSlots.RestTarget[1][8] = 9000;
+  p.teamSlots.RestTarget[Side::Visitor][8] = 9000;
   EnergyAfter(8, 0, 5000);
   EXPECT_EQ(f.StintBenchTime[Side::Visitor][8], 4800);
 }
 
 TEST_F(EnergyTest, ATimeoutRestsTheActivePlayersOfBothSides) {
-  p.teamSlots.PlayerInactive[1][7] = 1;
+  p.teamSlots.PlayerInactive[Side::Visitor][7] = 1;
   f.StintCourtTime[Side::Visitor][2] = 1000;
   f.StintBenchTime[Side::Visitor][9] = 100;
   f.StintBenchTime[Side::Visitor][7] = 100;
@@ -79,7 +79,7 @@ TEST_F(EnergyTest, ATimeoutRestsTheActivePlayersOfBothSides) {
   EXPECT_EQ(f.StintBenchTime[Side::Visitor][9], 250);
   EXPECT_EQ(f.StintBenchTime[Side::Visitor][7], 100);
   EXPECT_EQ(f.StintBenchTime[Side::Home][20], 100);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 3);
 }
 
 // The energy rule worked out in full for every player, as the clock did before its short cut for the
@@ -111,8 +111,8 @@ TEST_F(EnergyTest, TheRuleLeavesWhatTheFullRuleLeavesForEveryCounterAndTarget) {
           for (const bool onCourt : {false, true}) {
             f.StintCourtTime[Side::Visitor][8] = court;
             f.StintBenchTime[Side::Visitor][8] = bench;
-            p.teamSlots.MinutesTarget[1][8] = t;
-            p.teamSlots.RestTarget[1][8] = r;
+            p.teamSlots.MinutesTarget[Side::Visitor][8] = t;
+            p.teamSlots.RestTarget[Side::Visitor][8] = r;
             ZQclock::detail::UpdateEnergy(p, Side::Visitor, 8, onCourt);
             const Counters want = FullRule(court, bench, t, r, onCourt);
             const std::string where = std::to_string(court) + " " + std::to_string(bench) + " " +

@@ -81,9 +81,9 @@ TEST_F(GameLoopTest, ALevelGameGoesToOvertimeInTheSameCall) {
 
 TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThisGamesShotCharts) {
   p.session.flags.GameType = GameType::Exhibition;
-  p.teamSlots.Player(1, 3).InsideAttempts[kGameSet] = 7;
-  p.teamSlots.Player(1, 3).InsideAttempts[2] = 9;
-  p.teamSlots.Player(2, 4).PutbackThreeMade[kGameSet] = 2;
+  p.teamSlots.Player(Side::Visitor, 3).InsideAttempts[kGameSet] = 7;
+  p.teamSlots.Player(Side::Visitor, 3).InsideAttempts[2] = 9;
+  p.teamSlots.Player(Side::Home, 4).PutbackThreeMade[kGameSet] = 2;
   p.session.possession.CoverageInside[Side::Visitor][3] = 5;
   p.session.possession.DoubleTeamThree[Side::Home][4] = 1;
   g.DefenseHelp[Side::Home] = 3;
@@ -99,9 +99,9 @@ TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThi
   EXPECT_EQ(p.session.possession.CoverageInside[Side::Visitor][3], 3);
   EXPECT_EQ(p.session.possession.DoubleTeamThree[Side::Home][4], 0);
   EXPECT_EQ(g.DefenseHelp[Side::Home], 0);
-  EXPECT_EQ(p.teamSlots.Player(1, 3).InsideAttempts.get(kGameSet), 0);
-  EXPECT_EQ(p.teamSlots.Player(1, 3).InsideAttempts.get(2), 9);
-  EXPECT_EQ(p.teamSlots.Player(2, 4).PutbackThreeMade.get(kGameSet), 0);
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).InsideAttempts.get(kGameSet), 0);
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).InsideAttempts.get(2), 9);
+  EXPECT_EQ(p.teamSlots.Player(Side::Home, 4).PutbackThreeMade.get(kGameSet), 0);
   EXPECT_EQ(p.session.lineups.AutoSubTired[Side::Home], 1);
   EXPECT_EQ(p.session.lineups.AutoSubFoulTrouble[Side::Home], 0);
   EXPECT_EQ(p.session.lineups.UseRotationGrid[Side::Home], 1);
@@ -151,7 +151,7 @@ TEST_F(GameLoopTest, TheRulesOrTheScheduledGameMakeTheCourtNeutral) {
 
 // Each game counts its possessions from zero in both clubs' records; the season's counts stay.
 TEST_F(GameLoopTest, ThePreparationClearsThisGamesPossessionCountsOfBothClubs) {
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     TeamRecord& club = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
     club.Possessions[2] = 300;
     club.Possessions[3] = 90;
@@ -159,7 +159,7 @@ TEST_F(GameLoopTest, ThePreparationClearsThisGamesPossessionCountsOfBothClubs) {
     club.OpponentPossessions[3] = 91;
   }
   Prepare();
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     const TeamRecord& club = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
     EXPECT_EQ(club.Possessions[2], 300);
     EXPECT_EQ(club.Possessions[3], 0);
@@ -172,12 +172,12 @@ TEST_F(GameLoopTest, UnderARosterLimitTheGeneralManagerPicksTheActivePlayersOfAC
   p.session.flags.GameType = GameType::Exhibition;
   p.league.LeagueRules.RosterLimit = 10;
   g.Controllers = {Controller::Computer, Controller::Human};
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side])).ActivateAdditionalPlayers =
         1;
   }
   ZQGAMETOOLS::SetupGame(p);
-  auto active = [&](int side) {
+  auto active = [&](Side side) {
     int n = 0;
     for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
       n += p.teamSlots.PlayerInactive[side][static_cast<std::size_t>(place)] == 0;
@@ -186,8 +186,8 @@ TEST_F(GameLoopTest, UnderARosterLimitTheGeneralManagerPicksTheActivePlayersOfAC
   };
   EXPECT_EQ(p.session.lineups.RosterPlayerCount[1], fixture_league::kPlayersPerTeam);
   EXPECT_EQ(p.session.lineups.RosterPlayerCount[2], fixture_league::kPlayersPerTeam);
-  EXPECT_EQ(active(1), 10);
-  EXPECT_EQ(active(2), fixture_league::kPlayersPerTeam);
+  EXPECT_EQ(active(Side::Visitor), 10);
+  EXPECT_EQ(active(Side::Home), fixture_league::kPlayersPerTeam);
 }
 
 TEST_F(GameLoopTest, AGameThatIsOverDoesNotStartAgain) {
@@ -231,7 +231,7 @@ TEST_F(GameLoopTest, TheLoopLeavesTheUsersSideForTheJumpBallsContinue) {
     g.Controllers[Opposite(c.user)] = Controller::Computer;
     ZQGAMETOOLS::StartGame(p);
     ASSERT_EQ(g.Situation, c.situation);
-    EXPECT_EQ(p.teamSlots.SlotIndex, c.slot) << c.slot;
+    EXPECT_EQ(p.teamSlots.SlotIndex.Number(), c.slot) << c.slot;
   }
 }
 
@@ -397,7 +397,7 @@ TEST_F(GameLoopTest, SubstitutionCheckFlagsTiredFouledLateAndRequestedChanges) {
   Prepare();
   g.Period = 1;
   g.GameClock = 7000;
-  for (int side = 1; side <= 2; ++side) {
+  for (Side side : kSides) {
     for (int k = 1; k <= 5; ++k) p.teamSlots.MinutesTarget[side][static_cast<std::size_t>(k)] = 3000;
   }
   p.rng.script(0.99f);
@@ -683,7 +683,7 @@ TEST_F(GameLoopTest, ThePoorestFreeThrowShooterOnCourtByTheQuotientsOrder) {
     double best = 1;
     for (int slot = 1; slot <= 5; ++slot) {
       const Shot& shot = five[static_cast<std::size_t>(slot - 1)];
-      PlayerRecord& r = p.teamSlots.Player(1, slot);
+      PlayerRecord& r = p.teamSlots.Player(Side::Visitor, slot);
       StatLine real = r.Stats[kRealSet];
       real.FreeThrowsMade = static_cast<std::int16_t>(shot.made);
       real.FreeThrowsAttempted = static_cast<std::int16_t>(shot.attempted);

@@ -386,10 +386,10 @@ TEST_F(GameValuesTest, TheSetUpLeavesTheSlotAndTeamItChoseForLast) {
     g.Controllers[Side::Visitor] = c.visitor;
     g.Controllers[Side::Home] = c.home;
     p.league.LeagueRules.RosterLimit = static_cast<std::uint8_t>(c.rosterLimit);
-    p.teamSlots.SlotIndex = 4;
+    p.teamSlots.SlotIndex = TeamSlot{4};
     p.teamSlots.CurrentTeam = 77;
     ZQGAMETOOLS::SetupGame(p);
-    EXPECT_EQ(p.teamSlots.SlotIndex, c.slot) << c.rosterLimit;
+    EXPECT_EQ(p.teamSlots.SlotIndex.Number(), c.slot) << c.rosterLimit;
     EXPECT_EQ(p.teamSlots.CurrentTeam, c.team) << c.rosterLimit;
   }
 }

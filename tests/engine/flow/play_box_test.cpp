@@ -36,7 +36,7 @@ class PlayBoxTest : public FixtureLeagueTest {
     player(Side::Visitor, 2).LastName = "Player1";
     player(Side::Visitor, 2).FirstName = "First";
   }
-  GamePlanRecord& planOf(int side) {
+  GamePlanRecord& planOf(Side side) {
     return p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
   }
   void Fill(Situation situation, Side deciding) {
@@ -245,7 +245,7 @@ TEST_F(PlayBoxTest, PicturesAreShownOnlyFromUsableFiles) {
     std::ofstream(path) << std::string(bytes, 'x');
   };
   write(photos + "coach.jpg", 49);
-  planOf(1).CoachPicture = "coach.jpg";
+  planOf(Side::Visitor).CoachPicture = "coach.jpg";
   g.DecidingSide = Side::Visitor;
   ZQSETPLAYBOX::LoadCoachImage(p);
   EXPECT_FALSE(m.CoachImage.Visible);

@@ -34,13 +34,13 @@ TEST_F(PlayTimeTest, KeptPaceFactorGivesTheTimesWorkedOutAfresh) {
     p.rng.seed(7);
     p.session.flow.PaceFactors = {};
     coach::RenewGameRatings(p, Side::Visitor);
-    StatLine real = p.teamSlots.Player(1, g.OnCourt[Side::Visitor][2]).Stats[kRealSet];
+    StatLine real = p.teamSlots.Player(Side::Visitor, g.OnCourt[Side::Visitor][2]).Stats[kRealSet];
     const StatLine before = real;
     std::vector<int> out;
     for (int i = 0; i < 60; ++i) {
       if (i == 30) {
         real.FieldGoalsAttempted = static_cast<std::int16_t>(real.FieldGoalsAttempted + 400);
-        p.teamSlots.Player(1, g.OnCourt[Side::Visitor][2]).Stats[kRealSet] = real;
+        p.teamSlots.Player(Side::Visitor, g.OnCourt[Side::Visitor][2]).Stats[kRealSet] = real;
         coach::RenewGameRatings(p, Side::Visitor);
       }
       if (forget) p.session.flow.PaceFactors = {};
@@ -50,7 +50,7 @@ TEST_F(PlayTimeTest, KeptPaceFactorGivesTheTimesWorkedOutAfresh) {
       ZQclock::CalculatePlayTime(p);
       out.push_back(g.PlayTimeUsed);
     }
-    p.teamSlots.Player(1, g.OnCourt[Side::Visitor][2]).Stats[kRealSet] = before;
+    p.teamSlots.Player(Side::Visitor, g.OnCourt[Side::Visitor][2]).Stats[kRealSet] = before;
     return out;
   };
   EXPECT_EQ(times(false), times(true));

@@ -283,7 +283,7 @@ TEST_F(FixtureLeagueTest, TheCalibrationTotalsGrowOverTheGamesOfAProgram) {
 }
 
 // Games started of a side's game lines: one for each of the five on court at the opening tip.
-int GamesStarted(Program& p, int side) {
+int GamesStarted(Program& p, Side side) {
   int started = 0;
   for (int place = 1; place <= kPlayersPerTeam; ++place)
     started += p.teamSlots.Player(side, place).Stats[kGameSet].GamesStarted;
@@ -295,8 +295,8 @@ TEST_F(FixtureLeagueTest, EveryGameOfAProgramBooksFiveStartersASide) {
   for (int game = 1; game <= 2; ++game) {
     PlayComputerGame(p);
     ASSERT_TRUE(p.session.game.PostGameDone) << game;
-    EXPECT_EQ(GamesStarted(p, 1), 5) << game;
-    EXPECT_EQ(GamesStarted(p, 2), 5) << game;
+    EXPECT_EQ(GamesStarted(p, Side::Visitor), 5) << game;
+    EXPECT_EQ(GamesStarted(p, Side::Home), 5) << game;
   }
 }
 
@@ -355,8 +355,10 @@ TEST_F(FixtureLeagueTest, TheKeptActivePlacesPlayAsAScanOfTheRosterAtEveryStep) 
       bool onCourt = false;
       for (int slot = 1; slot <= 5; ++slot)
         onCourt = onCourt || q.session.game.OnCourt[Side::Visitor][slot] == place;
-      if (onCourt || q.teamSlots.Player(1, place).TeamNumber != q.teamSlots.SlotTeam[1]) continue;
-      q.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] = 1;
+      if (onCourt ||
+          q.teamSlots.Player(Side::Visitor, place).TeamNumber != q.teamSlots.SlotTeam[Side::Visitor])
+        continue;
+      q.teamSlots.PlayerInactive[Side::Visitor][static_cast<std::size_t>(place)] = 1;
       return;
     }
   };
@@ -366,12 +368,11 @@ TEST_F(FixtureLeagueTest, TheKeptActivePlacesPlayAsAScanOfTheRosterAtEveryStep) 
     benchOne(q, keptSteps);
     ZQPLAYBYPLAY::RunPlay(q);
     for (Side side : kSides) {
-      const std::size_t S = static_cast<std::size_t>(SideNumber(side));  // the side's team slot
       const FlowState::SidePlaces& kept = q.session.flow.ActivePlaces[side];
       if (!kept.known) continue;
       std::uint32_t scan = 0;
       for (int place = 1; place <= 30; ++place) {
-        if (q.teamSlots.Player(side, place).TeamNumber == q.teamSlots.SlotTeam[S] &&
+        if (q.teamSlots.Player(side, place).TeamNumber == q.teamSlots.SlotTeam[side] &&
             kept.inactive[static_cast<std::size_t>(place)] == 0)
           scan |= 1u << place;
       }
