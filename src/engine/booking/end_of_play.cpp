@@ -192,10 +192,8 @@ void FumbledRebound(Program& p) {
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
   engine::SetAscii(entry.EventWord, "Rebound");
   engine::SetText(entry.TeamAbbrev,
-                  narrate::Rtrimmed(p.league.Teams
-                                        .at(static_cast<std::size_t>(
-                                            p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]))
-                                        .Abbreviation));
+                  narrate::Rtrimmed(
+                      p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side])).Abbreviation));
   if (g.BallHandler > 0)
     p.session.narration.BallHandlerName = pbp::PlainName(p.teamSlots.Player(side, g.Rebounder));
   engine::SetText(entry.PlayerName, p.session.narration.BallHandlerName);
@@ -277,7 +275,7 @@ void ClosePlay(Program& p) {
       int& hurt = p.session.possession.InjuredInGame[side][player];
       if (hurt <= 0) continue;
       const PlayerRecord& record = p.teamSlots.Player(side, player);
-      if (record.TeamNumber == p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]) {
+      if (record.TeamNumber == p.teamSlots.SlotTeam[side]) {
         --hurt;
         if (hurt == 0) {
           const std::string name =

@@ -34,9 +34,7 @@ bool IsShotResult(PlayResult r, bool three) {
   for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
       const int player = p.session.game.OnCourt[side][slot];
-      double& form =
-          p.teamSlots
-              .ShootingForm[static_cast<std::size_t>(SideNumber(side))][static_cast<std::size_t>(player)];
+      double& form = p.teamSlots.ShootingForm[side][static_cast<std::size_t>(player)];
       form = 0;
       if (Roll(p, 5) == 1) {
         const double a = ZQLOAD::RandomFraction(p);
@@ -291,9 +289,7 @@ void SetSideNames(Program& p) {
   auto& names = p.session.narration.SideName;
   auto& shown = p.session.narration.SideNameSource;
   const auto& team = [&](Side side) -> const FixedText<20>& {
-    return p.league.Teams
-        .at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]))
-        .City;
+    return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side])).City;
   };
   // The names are worked out again only when a team's name field changed since the last step.
   if (team(Side::Visitor) == shown[Side::Visitor] && team(Side::Home) == shown[Side::Home] &&
@@ -322,9 +318,8 @@ void CheckBallHandler(Program& p) {
   bool redraw = p.session.possession.BallHandlerSlot == 0 || g.BallHandler == 0;
   if (!redraw) {
     const PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
-    redraw = player.TeamNumber != p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(off))] ||
-             p.teamSlots.PlayerInactive[static_cast<std::size_t>(SideNumber(off))]
-                                       [static_cast<std::size_t>(g.BallHandler)] == 1;
+    redraw = player.TeamNumber != p.teamSlots.SlotTeam[off] ||
+             p.teamSlots.PlayerInactive[off][static_cast<std::size_t>(g.BallHandler)] == 1;
   }
   if (redraw) {
     p.session.possession.BallHandlerSlot = Roll(p, 5);

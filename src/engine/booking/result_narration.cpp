@@ -30,8 +30,7 @@ bool NonShootingFoul(PlayResult r) {
 }
 
 TeamRecord& SideTeam(Program& p, Side side) {
-  return p.league.Teams.at(
-      static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]));
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
 }
 
 std::string Ordinal(const Program& p, int n) {
@@ -82,8 +81,7 @@ void ApplyShotFacts(Program& p, const ZQDESCRIPTIONS::ShotFacts& f) {
   if (f.backboardRest) {
     for (Side side : kSides) {
       for (int player = 1; player <= 30; ++player) {
-        if (p.teamSlots.Player(side, player).TeamNumber ==
-            p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]) {
+        if (p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[side]) {
           p.session.flow.StintBenchTime[side][player] += 6000;
           g.Energy[side][player] = 100;
         }
@@ -121,9 +119,7 @@ void ApplyTieUp(Program& p, const ZQDESCRIPTIONS::TieUpFacts& f) {
 void ApplyDelayRest(Program& p, int rest) {
   for (Side side : kSides) {
     for (int place = 1; place <= 30; ++place) {
-      if (p.teamSlots.Player(side, place).TeamNumber !=
-          p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))])
-        continue;
+      if (p.teamSlots.Player(side, place).TeamNumber != p.teamSlots.SlotTeam[side]) continue;
       std::int32_t& court = p.session.flow.StintCourtTime[side][place];
       court = std::max<std::int32_t>(court - rest, 0);
       if (court == 0) p.session.flow.StintBenchTime[side][place] += rest;
@@ -374,8 +370,7 @@ void GradeFlagrantFoul(Program& p) {
     for (int slot = 1; slot <= 5; ++slot) {
       if (g.OnCourt[def][slot] == g.Fouler) g.OnCourt[def][slot] = 0;
     }
-    p.teamSlots
-        .PlayerInactive[static_cast<std::size_t>(SideNumber(def))][static_cast<std::size_t>(g.Fouler)] = 1;
+    p.teamSlots.PlayerInactive[def][static_cast<std::size_t>(g.Fouler)] = 1;
     p.session.possession.EjectedInGame[def][g.Fouler] = 1;
   }
 }

@@ -44,7 +44,7 @@ TEST(BookPlayResult, AFinishedGameBooksNothing) {
   ZQGAMETOOLS::BookPlayResult(p);
   EXPECT_EQ(p.session.narration.PbpLineCount, 0);
   EXPECT_EQ(p.session.game.Score[Side::Visitor], 0);
-  std::int16_t made = p.teamSlots.Player(1, 3).Stats[kGameSet].FieldGoalsMade;
+  std::int16_t made = p.teamSlots.Player(Side::Visitor, 3).Stats[kGameSet].FieldGoalsMade;
   EXPECT_EQ(made, 0);
 }
 

@@ -46,8 +46,7 @@ inline std::unique_ptr<Program> GameProgram() {
                                       {"", "Nash", "Owens", "Price", "Quinn", "Reed", "Stone", "Tate",
                                        "Usher", "Vance", "Webb", "Young", "Zane", "Allen"}};
   for (Side side : kSides) {
-    p->teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))] =
-        static_cast<std::int16_t>(10 + SideNumber(side));
+    p->teamSlots.SlotTeam[side] = static_cast<std::int16_t>(10 + SideNumber(side));
     for (int n = 1; n <= 13; ++n) {
       PlayerRecord& player = p->teamSlots.Player(side, n);
       player.FirstName = "Pat";

@@ -69,7 +69,7 @@ TEST(PlayStart, HeldBallTurnoverIsASteal_AndTheBufferIsClearedWithSideCodes) {
 TEST(PlayStart, ABallHandlerOfAnotherTeamIsReplacedOnCourt) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.teamSlots.Player(1, 3).TeamNumber = 99;
+  p.teamSlots.Player(Side::Visitor, 3).TeamNumber = 99;
   Script(p, {{30, 30}, {20, 20}, {20, 20}, {10, 10}});  // no form roll, no rare misses, no words
   Script(p, {{2, 5}, {3, 3}});                          // the new ball handler and his name draw
   booking::StartPlay(p);
@@ -127,7 +127,7 @@ TEST(ClockUseSteps, TheBallKeptAfterAnAdvanceOutOfBoundsLeavesACodeOfItsOwn) {
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::OutOfBounds);
   EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
   EXPECT_EQ(p.session.possession.InboundSpot, 2);
-  std::int16_t turnovers = p.teamSlots.Player(1, 3).Stats[kGameSet].Turnovers;
+  std::int16_t turnovers = p.teamSlots.Player(Side::Visitor, 3).Stats[kGameSet].Turnovers;
   EXPECT_EQ(turnovers, 1);
 }
 
@@ -169,7 +169,7 @@ TEST(ClockUseSteps, FiveSecondsAndAStolenThrowIn) {
     EXPECT_EQ(p.session.possession.InboundSpot, 0);
   }
   int steals = 0;
-  for (int n = 1; n <= 5; ++n) steals += p.teamSlots.Player(2, n).Stats[kGameSet].Steals;
+  for (int n = 1; n <= 5; ++n) steals += p.teamSlots.Player(Side::Home, n).Stats[kGameSet].Steals;
   EXPECT_EQ(steals, 2);
 }
 
@@ -213,14 +213,14 @@ TEST(LeadIn, TheBallHandlersNameTakesTheNameCorrections) {
   p.session.coach.SingleNames = {"Nene"};
   p.session.game.OffenseSide = Side::Visitor;
   p.session.game.BallHandler = 3;
-  p.teamSlots.Player(1, 3).LastName = "Abdul-Jabba";
+  p.teamSlots.Player(Side::Visitor, 3).LastName = "Abdul-Jabba";
   p.session.narration.AssisterName = "Abdul-Jabba";
   Script(p, {{3, 3}});
   booking::NameBallHandler(p);
   EXPECT_EQ(p.session.narration.BallHandlerName, "Abdul-Jabbar");
   EXPECT_EQ(p.session.narration.AssisterName, "Abdul-Jabbar");
-  p.teamSlots.Player(1, 3).FirstName = "Nene";
-  p.teamSlots.Player(1, 3).LastName = "Hilario";
+  p.teamSlots.Player(Side::Visitor, 3).FirstName = "Nene";
+  p.teamSlots.Player(Side::Visitor, 3).LastName = "Hilario";
   Script(p, {{3, 3}});
   booking::NameBallHandler(p);
   EXPECT_EQ(p.session.narration.BallHandlerName, "Nene");
@@ -253,7 +253,7 @@ TEST(LeadIn, TheBallHandlersNameChainsTheCorrectionsAndTheFirstNameRule) {
     p.session.coach.SingleNames = {"Nene"};
     p.session.game.OffenseSide = Side::Visitor;
     p.session.game.BallHandler = 3;
-    PlayerRecord& handler = p.teamSlots.Player(1, 3);
+    PlayerRecord& handler = p.teamSlots.Player(Side::Visitor, 3);
     handler.FirstName = c.first;
     handler.LastName = c.last;
     handler.UseFirstName = static_cast<std::uint8_t>(c.useFirstName);
@@ -268,7 +268,7 @@ TEST(LeadIn, TheBallHandlersNameChainsTheCorrectionsAndTheFirstNameRule) {
 TEST(LeadIn, AssistChanceFromTheEraAndThePasser) {
   auto pp = GameProgram();
   Program& p = *pp;
-  PlayerRecord& handler = p.teamSlots.Player(1, 3);
+  PlayerRecord& handler = p.teamSlots.Player(Side::Visitor, 3);
   handler.BaseYear = 2016;
   handler.PassingRating = 4;
   EraYearRecord& row = p.era.EraPro.at(2016);
@@ -281,8 +281,8 @@ TEST(LeadIn, AssistChanceFromTheEraAndThePasser) {
   Script(p, {{1, 5}});
   EXPECT_EQ(booking::AssistChance(p), 82);
   // A teammate passing more than in real life lowers the chance by 10.
-  StatLine& real = p.teamSlots.Player(1, 1).Stats[kRealSet];
-  StatLine& replay = p.teamSlots.Player(1, 1).Stats[kReplaySet];
+  StatLine& real = p.teamSlots.Player(Side::Visitor, 1).Stats[kRealSet];
+  StatLine& replay = p.teamSlots.Player(Side::Visitor, 1).Stats[kReplaySet];
   real.Assists = 10;
   real.Minutes = 400;
   replay.Assists = 12;
@@ -298,7 +298,7 @@ TEST(LeadIn, AssistChanceFromTheEraAndThePasser) {
 TEST(BuildUp, ShotTypeCountersByCallAndSituation) {
   auto pp = GameProgram();
   Program& p = *pp;
-  const PlayerRecord& player = p.teamSlots.Player(1, 3);
+  const PlayerRecord& player = p.teamSlots.Player(Side::Visitor, 3);
   p.session.game.OffenseCall = OffenseCall::Drive;
   p.session.game.PlayResult = PlayResult::MadeFouled;
   booking::CountShotType(p);
@@ -421,8 +421,8 @@ TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
             "Reed is called for a flagrant 1!\nReed is called for a flagrant 1!\nhe'll be ejected!\n");
   EXPECT_EQ(p.session.possession.EjectedInGame[Side::Home][5], 1);
   EXPECT_EQ(p.session.game.OnCourt[Side::Home][5], 0);
-  EXPECT_EQ(p.teamSlots.PlayerInactive[2][5], 1);
-  std::uint8_t ejections = p.teamSlots.Player(2, 5).Stats[kGameSet].Ejections;
+  EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Home][5], 1);
+  std::uint8_t ejections = p.teamSlots.Player(Side::Home, 5).Stats[kGameSet].Ejections;
   EXPECT_EQ(ejections, 1);
   EXPECT_EQ(p.session.narration.EjectionNotes, "Reed, ");
 }
@@ -474,7 +474,7 @@ TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   p.session.game.Fouler = 4;
   p.session.game.FoulerSide = Side::Home;
   p.session.narration.FoulerName = "Quinn";
-  p.teamSlots.Player(2, 4).Stats[kGameSet].PersonalFouls = 2;
+  p.teamSlots.Player(Side::Home, 4).Stats[kGameSet].PersonalFouls = 2;
   p.session.possession.PersonalFouls[Side::Home][0] = 4;
   Script(p, {{6, 10}, {2, 2}});
   Script(p, {{1, 3}, {6, 10}, {5, 10}});  // the narrator's foul call
@@ -494,7 +494,7 @@ TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   q.session.game.Fouler = 4;
   q.session.game.FoulerSide = Side::Home;
   q.session.narration.FoulerName = "Quinn";
-  q.teamSlots.Player(2, 4).Stats[kGameSet].PersonalFouls = 5;
+  q.teamSlots.Player(Side::Home, 4).Stats[kGameSet].PersonalFouls = 5;
   q.session.possession.PersonalFouls[Side::Home][0] = 5;
   q.session.possession.QuickFoul[Side::Home] = 1;  // the short line
   q.rng.script(0.0f);
@@ -512,7 +512,7 @@ TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
 TEST(StreakLines, FreeThrowRecordAndShootingRuns) {
   auto pp = GameProgram();
   Program& p = *pp;
-  StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
+  StatLine& line = p.teamSlots.Player(Side::Visitor, 3).Stats[kGameSet];
   line.FreeThrowsAttempted = 6;
   line.FreeThrowsMade = 6;
   p.session.game.PlayResult = PlayResult::Foul2;
@@ -540,7 +540,7 @@ TEST(AssistLine, TheTenthAssistIsAlwaysTold) {
   p.session.game.PlayResult = PlayResult::Made;
   p.session.game.ShotAssisted = true;
   p.session.game.Assister = 1;
-  p.teamSlots.Player(1, 1).Stats[kGameSet].Assists = 9;
+  p.teamSlots.Player(Side::Visitor, 1).Stats[kGameSet].Assists = 9;
   Script(p, {{3, 3}, {5, 5}, {3, 3}, {5, 5}, {3, 3}, {4, 4}, {1, 10}});
   booking::AssistCountLine(p);
   EXPECT_EQ(Lines(p), "Adams with assist number 10 (10)\n");
@@ -559,8 +559,8 @@ TEST(AssistLine, ThePassersCutSurnameIsCompleted) {
   p.session.game.PlayResult = PlayResult::Made;
   p.session.game.ShotAssisted = true;
   p.session.game.Assister = 1;
-  p.teamSlots.Player(1, 1).LastName = "Abdul-Jabba";
-  p.teamSlots.Player(1, 1).Stats[kGameSet].Assists = 9;
+  p.teamSlots.Player(Side::Visitor, 1).LastName = "Abdul-Jabba";
+  p.teamSlots.Player(Side::Visitor, 1).Stats[kGameSet].Assists = 9;
   Script(p, {{3, 3}, {5, 5}, {3, 3}, {5, 5}, {3, 3}, {4, 4}, {1, 10}});
   booking::AssistCountLine(p);
   EXPECT_EQ(p.session.narration.AssisterName, "Abdul-Jabbar");
@@ -575,11 +575,11 @@ TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
   p.session.possession.DoubleTeamInside[Side::Visitor][3] = 1;  // drives have no double-team test
   p.session.game.PlayResult = PlayResult::Missed;
   booking::BookShotDefence(p);
-  std::int16_t defended = p.teamSlots.Player(2, 3).OpponentFieldGoalsAttempted[kGameSet];
+  std::int16_t defended = p.teamSlots.Player(Side::Home, 3).OpponentFieldGoalsAttempted[kGameSet];
   EXPECT_EQ(defended, 1);
   p.session.game.OffenseCall = OffenseCall::Inside;
   booking::BookShotDefence(p);
-  defended = p.teamSlots.Player(2, 3).OpponentFieldGoalsAttempted[kGameSet];
+  defended = p.teamSlots.Player(Side::Home, 3).OpponentFieldGoalsAttempted[kGameSet];
   EXPECT_EQ(defended, 1);
 
   // A block stands only on a miss.
@@ -592,7 +592,7 @@ TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
   p.session.possession.ShotBlocked = true;
   p.session.game.ShotBlocker = 5;
   p.session.game.PlayResult = PlayResult::Missed;
-  p.teamSlots.Player(2, 5).Stats[kGameSet].BlockedShots = 4;
+  p.teamSlots.Player(Side::Home, 5).Stats[kGameSet].BlockedShots = 4;
   booking::BookBlock(p);
   EXPECT_EQ(p.session.booking.MilestoneLine, "5 Blocked Shots");
 
@@ -607,7 +607,7 @@ TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
 
   // Game start clears this game's defended shots.
   booking::ClearGameBooking(p);
-  defended = p.teamSlots.Player(2, 3).OpponentFieldGoalsAttempted[kGameSet];
+  defended = p.teamSlots.Player(Side::Home, 3).OpponentFieldGoalsAttempted[kGameSet];
   EXPECT_EQ(defended, 0);
   EXPECT_EQ(p.session.booking.GameOnCourtFGA[Side::Visitor][1], 0);
 }
@@ -687,13 +687,13 @@ TEST(TipIn, AMissedTipGivesTheDefenseItsRebound) {
   Script(p, {{1, 6}, {2, 10}, {3, 10}, {2, 20}, {10, 10}, {5, 10}});
   booking::TipIn(p);
   EXPECT_EQ(Lines(p), "tipped by Evans\noff the rim\nQuinn with the rebound\n");
-  std::int16_t rebounds = p.teamSlots.Player(2, 4).Stats[kGameSet].Rebounds;
-  std::int16_t offensive = p.teamSlots.Player(2, 4).Stats[kGameSet].OffensiveRebounds;
+  std::int16_t rebounds = p.teamSlots.Player(Side::Home, 4).Stats[kGameSet].Rebounds;
+  std::int16_t offensive = p.teamSlots.Player(Side::Home, 4).Stats[kGameSet].OffensiveRebounds;
   EXPECT_EQ(rebounds, 1);
   EXPECT_EQ(offensive, 0);
   EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
   EXPECT_EQ(p.session.booking.TipReboundTaken, 1);
-  std::int16_t tries = p.teamSlots.Player(1, 5).Stats[kGameSet].FieldGoalsAttempted;
+  std::int16_t tries = p.teamSlots.Player(Side::Visitor, 5).Stats[kGameSet].FieldGoalsAttempted;
   EXPECT_EQ(tries, 1);
   // The hand-over leaves the rebound as the booking settled it: the defense that got it simply attacks,
   // with no fast-break draw and no putback of its own.
@@ -794,7 +794,7 @@ TEST(ClosePlay, AHurtPlayerCountsDownAndIsToldReady) {
   Program& p = *pp;
   p.session.game.Situation = Situation::Fastbreak;
   p.session.game.OffenseCall = OffenseCall::Inside;
-  PlayerRecord& last = p.teamSlots.Player(1, 30);
+  PlayerRecord& last = p.teamSlots.Player(Side::Visitor, 30);
   last.FirstName = "Sam";
   last.LastName = "Ward";
   last.TeamNumber = 11;
@@ -830,8 +830,8 @@ TEST(PlayTallies, TheHelpDefenceCountsByTheBallHandlersSlotAndTheDefendingSidesM
   for (int place = 1; place <= 5; ++place) {
     p.session.coach.ActiveMatchups[Side::Home][place] = guards[place];
     g.ShotOption[Side::Visitor][static_cast<std::size_t>(place)] = options[place];
-    p.teamSlots.Player(2, place).ManDefense = static_cast<std::uint8_t>(10 * place);
-    p.teamSlots.Player(2, place).InsideDefense = static_cast<std::uint8_t>(place);
+    p.teamSlots.Player(Side::Home, place).ManDefense = static_cast<std::uint8_t>(10 * place);
+    p.teamSlots.Player(Side::Home, place).InsideDefense = static_cast<std::uint8_t>(place);
   }
   booking::TallyPlay(p);
   const CalibrationState& c = p.calibration;
@@ -865,7 +865,7 @@ TEST(DriveKickOut, TheReceiverShootsOnHisOwnMakeChance) {
     PossessionState& s = p.session.possession;
     g.OffenseCall = OffenseCall::Drive;
     g.PlayResult = PlayResult::Pass;
-    PlayerRecord& receiver = p.teamSlots.Player(1, 4);
+    PlayerRecord& receiver = p.teamSlots.Player(Side::Visitor, 4);
     receiver.OffenseRating = 100;                        // taken on the first try
     receiver.Stats[kRealSet].FieldGoalsAttempted = 400;  // a shooter who never scores
     receiver.Stats[kRealSet].ThreesAttempted = 200;
@@ -889,7 +889,7 @@ TEST(DriveKickOut, ASingleNameReceiverIsCalledByIt) {
   p.session.coach.SingleNames = {"Nene"};
   p.session.game.OffenseCall = OffenseCall::Drive;
   p.session.game.PlayResult = PlayResult::Pass;
-  PlayerRecord& receiver = p.teamSlots.Player(1, 4);
+  PlayerRecord& receiver = p.teamSlots.Player(Side::Visitor, 4);
   receiver.FirstName = "Nene";
   receiver.LastName = "Hilario";
   receiver.OffenseRating = 100;

@@ -122,9 +122,9 @@ TEST(FlowNarrationWiring, ThrowInsKeepTheBookingsSpotRulesAfterTheNarrationConsu
   q.session.possession.InboundReceiverSlot = 1;
   ZQGAMETOOLS::BookPlayResult(q);
   ASSERT_GE(q.session.game.Stealer, 1);
-  const std::string stealer = q.teamSlots.Player(2, q.session.game.Stealer).LastName.trimmed();
+  const std::string stealer = q.teamSlots.Player(Side::Home, q.session.game.Stealer).LastName.trimmed();
   EXPECT_TRUE(Has(Lines(q), stealer + " stole the inbounds pass!")) << Lines(q);
-  std::int16_t steals = q.teamSlots.Player(2, q.session.game.Stealer).Stats[kGameSet].Steals;
+  std::int16_t steals = q.teamSlots.Player(Side::Home, q.session.game.Stealer).Stats[kGameSet].Steals;
   EXPECT_EQ(steals, 1);
   EXPECT_EQ(q.session.booking.BackcourtStart, 0);
   EXPECT_EQ(q.session.possession.InboundSpot, 0);

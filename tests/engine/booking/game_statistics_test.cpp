@@ -68,7 +68,7 @@ TEST(BookPoints, PlusMinusOfTheTenOnCourtAndTheOvertimePeriod) {
   Score(p, Side::Visitor, 3);
   for (int j = 1; j <= 5; ++j) {
     EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Visitor][j], 3);
-    std::int16_t career = p.teamSlots.Player(1, j).CourtPoints;
+    std::int16_t career = p.teamSlots.Player(Side::Visitor, j).CourtPoints;
     EXPECT_EQ(career, 3);
   }
   EXPECT_EQ(p.session.booking.GamePlusMinus[Side::Home][1], -3);
@@ -116,7 +116,7 @@ TEST(GameStatistics, ScorerSlotIsTheHandlersOffensiveSlotOrKept) {
 TEST(Milestones, PointsMilestoneCrossesTheNextMarkOnly) {
   auto pp = GameProgram();
   Program& p = *pp;
-  StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
+  StatLine& line = p.teamSlots.Player(Side::Visitor, 3).Stats[kGameSet];
   line.FieldGoalsMade = 14;  // 28 points
   line.FieldGoalsAttempted = 20;
   line.Rebounds = 11;
@@ -160,7 +160,7 @@ TEST(Milestones, PointsMilestoneCrossesTheNextMarkOnly) {
 TEST(Milestones, ReboundsAndAssists) {
   auto pp = GameProgram();
   Program& p = *pp;
-  StatLine& line = p.teamSlots.Player(2, 5).Stats[kGameSet];
+  StatLine& line = p.teamSlots.Player(Side::Home, 5).Stats[kGameSet];
   line.Rebounds = 10;
   line.Assists = 10;
   line.FieldGoalsMade = 6;
@@ -204,7 +204,7 @@ TEST(Milestones, ShootingStreakRunsAndLongestRun) {
   shoot("GF");
   shoot("G3F");
   shoot("MF");  // a fouled miss leaves the run
-  const PlayerRecord& player = p.teamSlots.Player(1, 3);
+  const PlayerRecord& player = p.teamSlots.Player(Side::Visitor, 3);
   std::int16_t run = player.FieldGoalStreak, longest = player.LongFieldGoalStreak;
   EXPECT_EQ(run, 3);
   EXPECT_EQ(longest, 3);

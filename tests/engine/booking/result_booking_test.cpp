@@ -65,7 +65,7 @@ TEST(MadeFieldGoal, ToeOnTheLineTurnsAThreeIntoATwo) {
   EXPECT_EQ(entry.ScoreText.rtrimmed(), " 98-101");
   EXPECT_EQ(entry.EventWord.rtrimmed(), "Three/2");
   EXPECT_EQ(p.session.booking.PointsByCourtSlot[3][Side::Visitor][3], 2);
-  std::int16_t periodPoints = p.teamSlots.Player(1, 3).PeriodPoints(1, kGameSet);
+  std::int16_t periodPoints = p.teamSlots.Player(Side::Visitor, 3).PeriodPoints(1, kGameSet);
   EXPECT_EQ(periodPoints, 2);
 }
 
@@ -85,9 +85,9 @@ TEST(MadeFieldGoal, AThreeReducedToTwoIsATwoInTheScoringList) {
     g.OffenseCall = c.call;
     p.session.possession.FastbreakThree = c.fastbreakThree;
     g.PlayResult = PlayResult::Made3;
-    StatLine line = p.teamSlots.Player(1, 3).Stats[kGameSet];
+    StatLine line = p.teamSlots.Player(Side::Visitor, 3).Stats[kGameSet];
     line.FieldGoalsMade = 4;  // 8 points before the basket
-    p.teamSlots.Player(1, 3).Stats[kGameSet] = line;
+    p.teamSlots.Player(Side::Visitor, 3).Stats[kGameSet] = line;
     ZQPLAYBYPLAY::OpenScoringPlay(p);
     Script(p, {{1, 200}, {2, 10}, {9, 10}});
     booking::BookMadeFieldGoal(p);
@@ -172,7 +172,7 @@ TEST(MadeFieldGoal, AnAndOneCountsTheAssistOnCourtWithoutTheScorer) {
     const bool andOne = std::string(result) == "GF";
     EXPECT_EQ(p.session.booking.GameOnCourtAssisted[Side::Visitor][3], andOne ? 0 : 1) << result;
     EXPECT_EQ(p.session.booking.GameOnCourtAssisted[Side::Visitor][1], 1);
-    std::int16_t share = p.teamSlots.Player(1, 3).AssistShareBase;
+    std::int16_t share = p.teamSlots.Player(Side::Visitor, 3).AssistShareBase;
     EXPECT_EQ(share, andOne ? 0 : 1);
     EXPECT_EQ(+Line(p, Side::Home, 4).PersonalFouls, andOne ? 1 : 0);
     EXPECT_EQ(p.session.possession.PersonalFouls[Side::Home][0], andOne ? 1 : 0);
@@ -250,7 +250,7 @@ TEST(FreeThrow, EightForEightMilestoneOnlyBeforeTheLastShot) {
     Program& p = *pp;
     p.session.game.PlayResult = PlayResult::FreeThrowMade;
     p.session.game.OffenseCall = Call(c.call);
-    StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
+    StatLine& line = p.teamSlots.Player(Side::Visitor, 3).Stats[kGameSet];
     line.FreeThrowsMade = static_cast<std::int16_t>(c.made);
     line.FreeThrowsAttempted = static_cast<std::int16_t>(c.tried);
     if (std::string(c.call) != "SHOOT1") Script(p, {{c.r, 3}});
@@ -395,8 +395,8 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   // Player 2 guards the ball handler and is the only defender the stealer search can pick.
   StealerOwens(p);
   p.settings.QXsetup.PbpStyle = 1;  // the short steal line draws nothing
-  p.teamSlots.Player(2, 2).Stats[kGameSet].Steals = 4;
-  p.teamSlots.Player(1, 3).Stats[kGameSet].Turnovers = 4;
+  p.teamSlots.Player(Side::Home, 2).Stats[kGameSet].Steals = 4;
+  p.teamSlots.Player(Side::Visitor, 3).Stats[kGameSet].Turnovers = 4;
   p.session.game.ShotClock = 90;
   ScriptFinder(p, StealerOwens, ZQFINDTOOLS::FindStealer, 0.5f);
   const std::size_t finderDraws = p.rng.scriptedLeft();
@@ -435,7 +435,7 @@ TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::OffensiveFoul;
-  p.teamSlots.Player(1, 3).Stats[kGameSet].PersonalFouls = 2;
+  p.teamSlots.Player(Side::Visitor, 3).Stats[kGameSet].PersonalFouls = 2;
   Script(p, {{7, 10}});
   booking::BookResult(p);
   EXPECT_EQ(Lines(p), "number 3 for Clark\n");
@@ -489,7 +489,7 @@ TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Missed3;
-  StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
+  StatLine& line = p.teamSlots.Player(Side::Visitor, 3).Stats[kGameSet];
   line.ThreesMade = 1;
   line.ThreesAttempted = 7;
   line.FieldGoalsAttempted = 7;
