@@ -296,7 +296,7 @@ void OpenStep(Program& p) {
   for (Side side : kSides) {
     // The side's row of the values 0..10 that the team loader keeps by roster place (the default-salary
     // routine's), looked up once for its five; place 0, the empty record, is worth 0.
-    const auto& values = p.teamSlots.PlayerValue.at(static_cast<std::size_t>(SideNumber(side)));
+    const auto& values = p.teamSlots.PlayerValue.at(side);
     double sum = 0;
     for (int slot = 1; slot <= 5; ++slot)
       sum += values.at(static_cast<std::size_t>(OnCourtPlace(p, side, slot)));

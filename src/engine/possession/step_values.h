@@ -70,9 +70,7 @@ inline int OnCourtPlace(const Program& p, Side side, int slot) {
 }
 
 // The team number in the team slot of game side `side` (slot 1 or 2).
-inline int TeamNumberOf(const Program& p, Side side) {
-  return p.teamSlots.SlotTeam.at(static_cast<std::size_t>(SideNumber(side)));
-}
+inline int TeamNumberOf(const Program& p, Side side) { return p.teamSlots.SlotTeam.at(side); }
 // The team record of game side `side`.
 inline const TeamRecord& TeamOf(const Program& p, Side side) {
   return p.league.Teams.at(static_cast<std::size_t>(TeamNumberOf(p, side)));

@@ -14,8 +14,8 @@ namespace {
 using fixture_league::FixtureLeagueTest;
 
 TEST_F(FixtureLeagueTest, LoadsTwoTeamsOfThirteenPlayersIntoSlotsOneAndTwo) {
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], 2);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 2);
   for (Side side : kSides) {
     for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
       const int team = player(side, place).TeamNumber;

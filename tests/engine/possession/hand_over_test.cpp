@@ -263,10 +263,11 @@ TEST_F(HandOverTest, ReboundsOfEachSide) {
 // rebounders' fast-break odds of 40 by 10: a roll of 50 breaks only against a side that crashed hard,
 // a roll of 31 fails only against one that held back.
 TEST_F(HandOverTest, TheCoachsCrashingOfTheBoardsMovesTheFastBreakOdds) {
-  GamePlanRecord& plan = p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[1]));
+  GamePlanRecord& plan =
+      p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[Side::Visitor]));
   plan = GamePlanRecord{};
   plan.OffenseCrashBoards[0] = 6;  // "Strong" on a first roll above 6, "Light" on a second below
-  p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[2])).FastbreakPlay[0] = 2;
+  p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[Side::Home])).FastbreakPlay[0] = 2;
   struct Case {
     std::vector<std::pair<int, int>> crashDraws;  // offensive boards, then defensive: none
     int roll;
@@ -319,10 +320,10 @@ class SubstitutionMomentTest : public HandOverTest {
     p.session.game.GameClock = 7200;
     for (Side side : kSides) {
       for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
-        const auto S = static_cast<std::size_t>(SideNumber(side)), P = static_cast<std::size_t>(place);
+        const auto P = static_cast<std::size_t>(place);
         p.session.game.Energy[side][place] = 100;
         p.session.game.PlayingTime[side][place] = 0;
-        p.teamSlots.MinutesTarget[S][P] = 20000;
+        p.teamSlots.MinutesTarget[side][P] = 20000;
       }
     }
   }

@@ -14,7 +14,7 @@ using possession_test::StepTest;
 // What the game set-up does: the general manager counts each side's roster and its active players.
 void CountRosters(Program& p) {
   for (Side side : kSides) {
-    p.teamSlots.SlotIndex = SideNumber(side);
+    p.teamSlots.SlotIndex = side;
     ZqGeneralManager::CountRosterAndPayroll(p);
   }
 }
@@ -83,8 +83,9 @@ TEST_F(IllegalDefenseTest, WithoutTheWarningRuleTheFirstBringsTwoShots) {
   ZQINJURY::CheckIllegalDefense(p);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2);
   EXPECT_EQ(p.session.game.ShotClock, 0);
-  EXPECT_EQ(lines().back(),
-            p.teamSlots.Player(1, p.session.game.BallHandler).ShortName.rtrimmed() + " will shoot two");
+  EXPECT_EQ(
+      lines().back(),
+      p.teamSlots.Player(Side::Visitor, p.session.game.BallHandler).ShortName.rtrimmed() + " will shoot two");
 }
 
 TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
@@ -165,7 +166,7 @@ TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
   EXPECT_EQ(month, 3);
   EXPECT_EQ(day, 19);
   EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][2], 0);
-  EXPECT_EQ(p.teamSlots.PlayerInactive[1][2], 1);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Visitor][2], 1);
   EXPECT_EQ(p.session.notes.InjuryNotes.rfind("Barker-", 0), 0u);
   EXPECT_GE(p.session.possession.InjuryCode, 1);
 }
@@ -183,7 +184,7 @@ TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
   for (int seed = 1; seed < 40; ++seed) {
     p.rng.seed(static_cast<std::uint32_t>(seed));
     player(Side::Visitor, 2).InjuryCheckCount = 0;
-    p.teamSlots.PlayerInactive[1][2] = 0;
+    p.teamSlots.PlayerInactive[Side::Visitor][2] = 0;
     p.session.game.OnCourt[Side::Visitor][2] = 2;
     p.session.possession.InjuryOnPlay = false;
     ZQINJURY::CheckPlayInjury(p);
@@ -280,7 +281,7 @@ TEST_F(FightTest, AFightEjectsOnePlayerAndTheOtherSideShootsATechnical) {
   script({{2, 6}, {2, 30}, {1, 10}, {1, 2}});
   ZQINJURY::CheckFight(p);
   EXPECT_EQ(p.session.possession.EjectedInGame[Side::Visitor][2], 1);
-  EXPECT_EQ(p.teamSlots.PlayerInactive[1][2], 1);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Visitor][2], 1);
   EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][2], 0);
   const int technicals = player(Side::Visitor, 2).Stats[kGameSet].Technicals;
   EXPECT_EQ(technicals, 1);
@@ -321,7 +322,7 @@ TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {
 
   Program& q = p;
   for (int place = 3; place <= 13; ++place)
-    q.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] = 1;
+    q.teamSlots.PlayerInactive[Side::Visitor][static_cast<std::size_t>(place)] = 1;
   const int count = q.session.possession.FightCount;
   const auto before = draws();
   ZQINJURY::CheckFight(q);
@@ -365,7 +366,7 @@ TEST_F(TechnicalTest, TheTechnicalLimitEjectsAndACoachGoesAfterTwo) {
   EXPECT_EQ(p.session.possession.EjectedInGame[Side::Home][3], 0);
   ZQINJURY::CheckTechnicalFoul(p);
   EXPECT_EQ(p.session.possession.EjectedInGame[Side::Home][3], 1);
-  EXPECT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Home][3], 1);
   EXPECT_EQ(p.session.game.OnCourt[Side::Home][3], 0);
   const int disqualified = player(Side::Home, 3).Stats[kReplaySet].Disqualifications;
   EXPECT_EQ(disqualified, 1);
@@ -396,7 +397,7 @@ TEST_F(TechnicalTest, TheSixteenthSeasonTechnicalSuspends) {
   ZQINJURY::CheckTechnicalFoul(p);
   const int games = player(Side::Home, 3).SuspensionGames;
   EXPECT_EQ(games, 2);
-  EXPECT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Home][3], 1);
   EXPECT_EQ(p.session.game.OnCourt[Side::Home][3], 3);  // left for the lineups to fill
 }
 

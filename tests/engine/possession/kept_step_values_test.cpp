@@ -156,8 +156,8 @@ TEST_F(KeptStepValuesTest, TheKeptRosterPlacesCourtErasFoulTermsCoverageAndTeamV
       team.SeasonTotals[line] = totals;
     }
   }
-  p.teamSlots.GamePlans[static_cast<std::size_t>(p.teamSlots.SlotTeam[1])].PlanOpponents[4] =
-      static_cast<std::int16_t>(p.teamSlots.SlotTeam[2]);
+  p.teamSlots.GamePlans[static_cast<std::size_t>(p.teamSlots.SlotTeam[Side::Visitor])].PlanOpponents[4] =
+      static_cast<std::int16_t>(p.teamSlots.SlotTeam[Side::Home]);
   for (std::uint32_t seed : {7u, 2024u}) {
     p.rng.seed(seed);
     ZQGAMETOOLS::NewGameSession(p);

@@ -28,7 +28,7 @@ class TwoPointTest : public StepTest {
   void shootAtTheEra() {
     const EraYearRecord& era = p.era.EraPro(2016);
     const double e = (era.FGM - era.ThreePM) / (era.FGA - era.ThreePA);
-    p.teamSlots.ShootingForm[1][1] = e - (560 - 70) / (1200 - 200 + 1.0);
+    p.teamSlots.ShootingForm[Side::Visitor][1] = e - (560 - 70) / (1200 - 200 + 1.0);
   }
   int chance() {
     ZQFINDRESULT::CalculateTwoPointChance(p);
@@ -152,7 +152,7 @@ class ThreePointTest : public StepTest {
   }
   void shootAtTheEra() {
     const EraYearRecord& era = p.era.EraPro(2016);
-    p.teamSlots.ShootingForm[1][1] = era.ThreePM / (era.ThreePA + 0.1) - 140 / 400.1;
+    p.teamSlots.ShootingForm[Side::Visitor][1] = era.ThreePM / (era.ThreePA + 0.1) - 140 / 400.1;
   }
   int chance() {
     ZQFINDRESULT::CalculateThreePointChance(p);

@@ -59,7 +59,8 @@ TEST_F(OpeningTest, TheCallFitsThePlayersAndTheClock) {
     p.session.game.GameClock = c.clock;
     p.session.possession.WhatIfMode = c.whatIf;
     for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
-      p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] = place > c.available ? 1 : 0;
+      p.teamSlots.PlayerInactive[Side::Visitor][static_cast<std::size_t>(place)] =
+          place > c.available ? 1 : 0;
     }
     open();
     EXPECT_EQ(p.session.possession.AvailablePlayers[Side::Visitor], c.available);
@@ -93,7 +94,7 @@ TEST_F(OpeningTest, AvailabilityTheBallDefenderAndTheEraOfTheFive) {
   open();
   EXPECT_EQ(p.session.possession.AvailablePlayers[Side::Home], 10);
   EXPECT_EQ(p.session.possession.PlayerAvailable[Side::Home][7], 0);
-  EXPECT_EQ(p.teamSlots.PlayerInactive[2][9], 1);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Home][9], 1);
   EXPECT_EQ(p.session.possession.BallDefender, 1);
   EXPECT_EQ(p.session.possession.BallDefenderName, "Abbott");
   const EraYearRecord& era = p.era.EraPro(2016);

@@ -25,7 +25,7 @@ class PoorShooterFoulTest : public fixture_league::FixtureLeagueTest {
       for (int slot = 1; slot <= 5; ++slot) g.OnCourt[side][static_cast<std::size_t>(slot)] = slot;
     }
     for (int slot = 1; slot <= 5; ++slot) {
-      PlayerRecord& r = p.teamSlots.Player(1, slot);
+      PlayerRecord& r = p.teamSlots.Player(Side::Visitor, slot);
       StatLine real = r.Stats[kRealSet];
       real.FreeThrowsAttempted = 200;
       real.FreeThrowsMade = slot == poorSlot ? 80 : 180;

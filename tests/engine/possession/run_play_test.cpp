@@ -128,7 +128,8 @@ TEST_F(StepTest, TheEventNamesTheTeamAndTheBallHandlerAsTheirTexts) {
   for (const std::string& abbreviation : abbreviations) {
     for (const std::string& name : names) {
       SCOPED_TRACE(abbreviation + "/" + name);
-      FixedText<3>& team = p.league.Teams[static_cast<std::size_t>(p.teamSlots.SlotTeam[1])].Abbreviation;
+      FixedText<3>& team =
+          p.league.Teams[static_cast<std::size_t>(p.teamSlots.SlotTeam[Side::Visitor])].Abbreviation;
       FixedText<15>& last = player(Side::Visitor, 1).LastName;
       std::memset(team.bytes, ' ', sizeof team.bytes);
       std::memcpy(team.bytes, abbreviation.data(), abbreviation.size());

@@ -42,7 +42,7 @@ class StepTest : public fixture_league::FixtureLeagueTest {
     // The ball handler's shares of shot kinds play no part unless a test gives them.
     for (auto* share : {&p.teamSlots.InsideShare, &p.teamSlots.OutsideShare, &p.teamSlots.DriveShare,
                         &p.teamSlots.PutbackShare, &p.teamSlots.FastbreakShare}) {
-      (*share)[1][1] = 0;
+      (*share)[Side::Visitor][1] = 0;
     }
     for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
       s.CoverageInside[Side::Visitor][static_cast<std::size_t>(place)] = 3;
@@ -61,7 +61,7 @@ class StepTest : public fixture_league::FixtureLeagueTest {
   }
 
   PlayerRecord& handler() { return player(Side::Visitor, 1); }
-  StatLine real() const { return p.teamSlots.Player(1, 1).Stats[kRealSet]; }
+  StatLine real() const { return p.teamSlots.Player(Side::Visitor, 1).Stats[kRealSet]; }
   void setReal(const StatLine& line) { handler().Stats[kRealSet] = line; }
   // A real season line of nothing but the given turnovers, free-throw attempts and field-goal attempts.
   void setPlainLine(int turnovers, int freeThrows, int fieldGoals) {

@@ -80,8 +80,7 @@ TEST_F(ShotWeightTest, AnEraWithoutAttemptsLeavesTheVolumeAlone) {
 
 // The team record of game side `side`.
 TeamRecord& WeightsTestTeam(Program& q, Side side) {
-  return q.league.Teams.at(
-      static_cast<std::size_t>(q.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]));
+  return q.league.Teams.at(static_cast<std::size_t>(q.teamSlots.SlotTeam[side]));
 }
 
 class TurnoverWeightTest : public StepTest {
@@ -120,9 +119,9 @@ TEST_F(TurnoverWeightTest, CorrectionsOfThePlay) {
       {"a hundredth of the shot weight", [](Program& p) { p.session.possession.ShotChance = 10000; }, 100},
       {"a tactics adjustment below the floor",
        [](Program& p) {
-         StatLine line = p.teamSlots.Player(1, 1).Stats[kRealSet];
+         StatLine line = p.teamSlots.Player(Side::Visitor, 1).Stats[kRealSet];
          line.FreeThrowsAttempted = 5000;  // volume 5.1: the adjustment becomes -255
-         p.teamSlots.Player(1, 1).Stats[kRealSet] = line;
+         p.teamSlots.Player(Side::Visitor, 1).Stats[kRealSet] = line;
        },
        21},
   };
@@ -152,7 +151,7 @@ TEST_F(TurnoverWeightTest, CorrectionsOfTheTeamsAndOfATimeout) {
       {"a college offense of mixed seasons",
        [](Program& q) {
          WeightsTestTeam(q, Side::Visitor).TeamType = "C";
-         PlayerRecord& r = q.teamSlots.Player(1, q.session.game.OnCourt[Side::Visitor][3]);
+         PlayerRecord& r = q.teamSlots.Player(Side::Visitor, q.session.game.OnCourt[Side::Visitor][3]);
          r.BaseYear = static_cast<std::int16_t>(r.BaseYear + 3);
        },
        164},
@@ -231,7 +230,7 @@ class FoulWeightTest : public StepTest {
     const EraYearRecord& era = p.era.EraPro(2016);
     double s1 = 0, s2 = 0;
     for (int place = 1; place <= 5; ++place) {
-      const StatLine line = p.teamSlots.Player(2, place).Stats[kRealSet];
+      const StatLine line = p.teamSlots.Player(Side::Home, place).Stats[kRealSet];
       s1 += era.PF / 242.5;
       s2 += line.PersonalFouls / (line.Minutes + 1.0) * (place == 1 ? 1.4 : 0.9);
     }
@@ -262,16 +261,16 @@ TEST_F(FoulWeightTest, CorrectionsOfTheTeamsAndOfTheBallHandler) {
       {"a college defense", [](Program& q) { WeightsTestTeam(q, Side::Home).TeamType = "C"; }, 117},
       {"a college ball handler of 2016",
        [](Program& q) {
-         PlayerRecord& r = q.teamSlots.Player(1, 1);
+         PlayerRecord& r = q.teamSlots.Player(Side::Visitor, 1);
          r.PlayerType = "C";
          r.BaseYear = 2016;
        },
        139},
       {"a sure free-throw shooter",
        [](Program& q) {
-         StatLine line = q.teamSlots.Player(1, 1).Stats[kRealSet];
+         StatLine line = q.teamSlots.Player(Side::Visitor, 1).Stats[kRealSet];
          line.FreeThrowsMade = 99;
-         q.teamSlots.Player(1, 1).Stats[kRealSet] = line;
+         q.teamSlots.Player(Side::Visitor, 1).Stats[kRealSet] = line;
        },
        94},
   };
