@@ -9,7 +9,7 @@
 
 namespace ZQROSTER {
 
-void BuildExportCoach(Program& p, int slot, int team) {
+void BuildExportCoach(Program& p, TeamSlot slot, int team) {
   TeamSlots& ts = p.teamSlots;
   GamePlanRecord& plan = ts.GamePlans.at(static_cast<std::size_t>(team));
   plan.PlanTeam = static_cast<std::int16_t>(team);
@@ -21,7 +21,7 @@ void BuildExportCoach(Program& p, int slot, int team) {
   }
   for (int pl = 1; pl <= 30; ++pl) {
     const PlayerRecord& rec = ts.Player(slot, pl);
-    if (rec.TeamNumber != ts.SlotTeam[static_cast<std::size_t>(slot)]) continue;
+    if (rec.TeamNumber != ts.SlotTeam[slot]) continue;
     for (int q = 1; q <= 5; ++q) plan.RosterPreferredPositions(pl, q) = rec.PreferredPositions[q];
     plan.RosterOnlyBlowouts[pl] = rec.OnlyPlayInBlowouts;
     plan.RosterNeverBlowouts[pl] = rec.NeverPlayInBlowouts;
@@ -46,7 +46,7 @@ void BuildExportCoach(Program& p, int slot, int team) {
   for (int pl = 1; pl <= 30; ++pl) {
     plan.RosterAvailability[pl] = ts.Player(slot, pl).Availability;
     const DailyLineupRecord& daily =
-        ts.DailyLineups.at(static_cast<std::size_t>(slot * TeamSlots::kPlacesPerSlot + pl));
+        ts.DailyLineups.at(static_cast<std::size_t>(slot.Number() * TeamSlots::kPlacesPerSlot + pl));
     for (int k = 1; k <= 100; ++k) plan.RosterInactiveDates(pl, k) = daily.InactiveDates[k];
   }
 }
@@ -67,7 +67,7 @@ std::string CoachingFileStem(const Program& p, int team) {
 
 }  // namespace
 
-std::string WriteGamePlanFile(Program& p, int slot, int team) {
+std::string WriteGamePlanFile(Program& p, TeamSlot slot, int team) {
   BuildExportCoach(p, slot, team);
   const std::string path = base::JoinPath(p.folders.LeagueFolder, CoachingFileStem(p, team) + ".coa");
   base::RecordFile file(path, kGamePlanRecordLength);
@@ -75,7 +75,7 @@ std::string WriteGamePlanFile(Program& p, int slot, int team) {
   return path;
 }
 
-std::string ExportGamePlan(Program& p, int slot, int team) {
+std::string ExportGamePlan(Program& p, TeamSlot slot, int team) {
   const std::string path = WriteGamePlanFile(p, slot, team);
   p.prompts->Message(
       "The file " + CoachingFileStem(p, team) + ".coa has been saved in the folder " + p.folders.LeagueFolder,

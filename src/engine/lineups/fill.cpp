@@ -52,7 +52,7 @@ void RotationPlacement(Program& p, Side side, const Members& members) {
     // the foul count is read only where it decides.
     const int rot = r.Rotation(l.RotationPeriod, l.RotationMinute);
     if (FouledOut(p, side, pl)) continue;
-    int& inactive = p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(pl)];
+    int& inactive = p.teamSlots.PlayerInactive[side][Ix(pl)];
     if (r.Availability == 99) inactive = 1;
     if (rot == 0) continue;
     if (inactive == 1 || p.session.possession.InjuredInGame[side][Ix(pl)] != 0 || InMask(court, pl)) {
@@ -476,7 +476,7 @@ void ReadMembers(Program& p) {
   const bool keep = p.session.game.FastMode == 1;
   for (Side side : kSides) {
     Members& m = p.session.lineups.Members[side];
-    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+    const int team = p.teamSlots.SlotTeam[side];
     if (keep && m.kept && m.team == team) continue;
     m.kept = keep;
     m.team = team;

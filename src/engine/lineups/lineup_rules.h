@@ -36,7 +36,7 @@ inline bool Fits(Program& p, Side side, int player, int pos) {
   return r.PrimaryPosition == pos || r.SecondaryPosition == pos || r.SpotPosition == pos;
 }
 inline bool OnSide(Program& p, Side side, int player) {
-  return Rec(p, side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  return Rec(p, side, player).TeamNumber == p.teamSlots.SlotTeam[side];
 }
 inline bool StandsOnCourt(const GameState& g, Side side, int player) {
   for (int j = 1; j <= 5; ++j) {
@@ -45,10 +45,10 @@ inline bool StandsOnCourt(const GameState& g, Side side, int player) {
   return false;
 }
 inline int MaxStint(const Program& p, Side side, int player) {
-  return p.teamSlots.LineupPlayTarget[Ix(SideNumber(side))][Ix(player)];
+  return p.teamSlots.LineupPlayTarget[side][Ix(player)];
 }
 inline int MinRest(const Program& p, Side side, int player) {
-  return p.teamSlots.LineupRestTarget[Ix(SideNumber(side))][Ix(player)];
+  return p.teamSlots.LineupRestTarget[side][Ix(player)];
 }
 inline std::int32_t CourtStint(const FlowState& f, Side side, int player) {
   return f.StintCourtTime[side][Ix(player)];
@@ -86,7 +86,7 @@ struct SideRows {
   const int *inactive, *injured;
 };
 inline SideRows RowsOf(Program& p, Side side) {
-  const std::size_t slot = Ix(SideNumber(side));
+  const TeamSlot slot = side;
   const GameSession& s = p.session;
   return {&Rec(p, side, 0),
           s.game.Energy[side].begin(),

@@ -15,10 +15,10 @@ namespace {
 constexpr int kPlaces = 30;
 constexpr int kRows = 20;
 
-PlayerRecord& PlayerAt(Program& p, int slot, int place) { return p.teamSlots.Player(slot, place); }
+PlayerRecord& PlayerAt(Program& p, TeamSlot slot, int place) { return p.teamSlots.Player(slot, place); }
 
-int PlayerInactive(const Program& p, int slot, int place) {
-  return p.teamSlots.PlayerInactive.at(static_cast<std::size_t>(slot)).at(static_cast<std::size_t>(place));
+int PlayerInactive(const Program& p, TeamSlot slot, int place) {
+  return p.teamSlots.PlayerInactive.at(slot).at(static_cast<std::size_t>(place));
 }
 
 void Clear(RosterScreenState::GridTexts& texts) {
@@ -33,7 +33,7 @@ int Shown(Program& p) {
 
 // The lineup grids' prefix: "IA-" for a player marked inactive (99) and out of games, "NA-" for one
 // only out of games.
-std::string LineupPrefix(const Program& p, int slot, int place, const PlayerRecord& rec) {
+std::string LineupPrefix(const Program& p, TeamSlot slot, int place, const PlayerRecord& rec) {
   if (PlayerInactive(p, slot, place) == 0) return "";
   return rec.Availability == 99 ? "IA-" : "NA-";
 }
@@ -43,7 +43,7 @@ const char* const kPositionNames[] = {"Point Guard", "Shooting Guard", "Small Fo
 
 }  // namespace
 
-void DisplayRotation(Program& p, int slot, int team) {
+void DisplayRotation(Program& p, TeamSlot slot, int team) {
   const int period = Shown(p);
   auto& t = p.roster.RotationTexts;
   Clear(t);
@@ -62,7 +62,7 @@ void DisplayRotation(Program& p, int slot, int team) {
   }
 }
 
-void DisplaySubGrid(Program& p, int slot, int team) {
+void DisplaySubGrid(Program& p, TeamSlot slot, int team) {
   auto& special = p.roster.SpecialTexts;
   Clear(special);
   special[0] = {"", "Blowout", "Offense", "Three Point", "Free Throw", "Fastbreak", "Defense", "Press"};
@@ -82,7 +82,7 @@ void DisplaySubGrid(Program& p, int slot, int team) {
   Clear(depth);
   depth[0] = {"", "Starters", "Sub-1", "Sub-2", "Sub-3", "Sub-4", "Sub-5"};
   for (int q = 1; q <= 5; ++q) depth[static_cast<std::size_t>(q)][0] = kPositionNames[q - 1];
-  const int slotTeam = p.teamSlots.SlotTeam.at(static_cast<std::size_t>(slot));
+  const int slotTeam = p.teamSlots.SlotTeam.at(slot);
   for (int place = 1; place <= kPlaces; ++place) {
     const PlayerRecord& rec = PlayerAt(p, slot, place);
     if (rec.TeamNumber != slotTeam) continue;
@@ -96,13 +96,12 @@ void DisplaySubGrid(Program& p, int slot, int team) {
   }
 }
 
-
-void QUARTERtab_Click(Program& p, int slot, int team, int tabIndex) {
+void QUARTERtab_Click(Program& p, TeamSlot slot, int team, int tabIndex) {
   p.roster.ShownPeriod = static_cast<std::int16_t>(tabIndex + 1);
   DisplayRotation(p, slot, team);
 }
 
-void ROTgrid_MouseDown(Program& p, int slot, int team, int row, int column) {
+void ROTgrid_MouseDown(Program& p, TeamSlot slot, int team, int row, int column) {
   const int first = row;
   const int last = std::min(row + p.roster.CycleIndex, kRows);
   const int selected = p.roster.SelectedPlayer;
@@ -123,7 +122,7 @@ void ROTgrid_MouseDown(Program& p, int slot, int team, int row, int column) {
     p.prompts->Message("Rotation changes made during a game are not saved.");
 }
 
-void OptionList_Click(Program& p, int slot, int team, int listIndex, int currentColumn) {
+void OptionList_Click(Program& p, TeamSlot slot, int team, int listIndex, int currentColumn) {
   if (listIndex == 0) {
     ClearRotationGridAndRepaint(p, slot, team);
     return;
@@ -161,14 +160,14 @@ void OptionList_Click(Program& p, int slot, int team, int listIndex, int current
   }
 }
 
-void ClearRotationGridAndRepaint(Program& p, int slot, int team) {
+void ClearRotationGridAndRepaint(Program& p, TeamSlot slot, int team) {
   ClearRotationGrid(p, slot, team);
   Clear(p.roster.RotationTexts);
   DisplayRotation(p, slot, team);
   DisplaySubGrid(p, slot, team);
 }
 
-void SubGrid_Click(Program& p, int slot, int team, int row, int column) {
+void SubGrid_Click(Program& p, TeamSlot slot, int team, int row, int column) {
   const int k = row;
   const int d = 7 - column;
   // The headings (row 0, column 0) are no depth cell.
@@ -180,7 +179,7 @@ void SubGrid_Click(Program& p, int slot, int team, int row, int column) {
   DisplaySubGrid(p, slot, team);
 }
 
-void SubGrid_DblClick(Program& p, int slot, int team, int row, int column) {
+void SubGrid_DblClick(Program& p, TeamSlot slot, int team, int row, int column) {
   const int k = row;
   const int d = 7 - column;
   const int selected = p.roster.SelectedPlayer;
@@ -194,23 +193,23 @@ void SubGrid_DblClick(Program& p, int slot, int team, int row, int column) {
   DisplaySubGrid(p, slot, team);
 }
 
-void Command1_Click(Program& p, int slot, int team) {
+void Command1_Click(Program& p, TeamSlot slot, int team) {
   p.roster.HighlightedPlayer = static_cast<std::int16_t>(ClearDepthChart(p, slot, team));
 }
 
-void ComputerCommand_Click(Program& p, int slot, int team) {
+void ComputerCommand_Click(Program& p, TeamSlot slot, int team) {
   GenerateDepth(p, slot, team);
   DisplaySubGrid(p, slot, team);
   p.roster.HighlightedPlayer = static_cast<std::int16_t>(kPlaces + 1);
 }
 
-void Command3_Click(Program& p, int slot, int team) {
+void Command3_Click(Program& p, TeamSlot slot, int team) {
   GenerateSpecials(p, slot, team);
   DisplaySubGrid(p, slot, team);
   p.roster.HighlightedPlayer = static_cast<std::int16_t>(kPlaces + 1);
 }
 
-void Command2_Click(Program& p, int slot, int team) {
+void Command2_Click(Program& p, TeamSlot slot, int team) {
   for (int place = 1; place <= kPlaces; ++place) PlayerAt(p, slot, place).SpecialLineups.fill(0);
   DisplaySubGrid(p, slot, team);
 }
@@ -220,7 +219,7 @@ namespace {
 // A lineup cell of the situational lineups grid: position `row` 1..5 of situation `column` 1..7.
 bool SpecialCell(int row, int column) { return row >= 1 && row <= 5 && column >= 1 && column <= 7; }
 
-void EmptySpecialCell(Program& p, int slot, int row, int column) {
+void EmptySpecialCell(Program& p, TeamSlot slot, int row, int column) {
   for (int place = 1; place <= kPlaces; ++place) {
     std::uint8_t& entry = PlayerAt(p, slot, place).SpecialLineups[column];
     if (entry == row) entry = 0;
@@ -229,12 +228,12 @@ void EmptySpecialCell(Program& p, int slot, int row, int column) {
 
 }  // namespace
 
-void SpecialGrid_Click(Program& p, int slot, int team, int row, int column) {
+void SpecialGrid_Click(Program& p, TeamSlot slot, int team, int row, int column) {
   if (SpecialCell(row, column)) EmptySpecialCell(p, slot, row, column);
   DisplaySubGrid(p, slot, team);
 }
 
-void SpecialGrid_DblClick(Program& p, int slot, int team, int row, int column) {
+void SpecialGrid_DblClick(Program& p, TeamSlot slot, int team, int row, int column) {
   if (!SpecialCell(row, column)) return;
   // The double click's first press has emptied the cell already.
   EmptySpecialCell(p, slot, row, column);
@@ -248,7 +247,7 @@ void SpecialGrid_DblClick(Program& p, int slot, int team, int row, int column) {
   DisplaySubGrid(p, slot, team);
 }
 
-void ActivateRosterGrids(Program& p, int slot, int team) {
+void ActivateRosterGrids(Program& p, TeamSlot slot, int team) {
   p.roster.CycleIndex = 5;
   Clear(p.roster.RotationTexts);
   Clear(p.roster.DepthTexts);

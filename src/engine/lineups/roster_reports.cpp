@@ -25,7 +25,7 @@ const TeamRecord& TeamOf(const Program& p, int team) {
 // The short name as the reports print it: its first 12 characters, blank-padded.
 std::string Name12(const PlayerRecord& rec) { return numtext::LeftField(rec.ShortName.str(), 12); }
 
-bool BelongsToTeam(const Program& p, int slot, int team, int place) {
+bool BelongsToTeam(const Program& p, TeamSlot slot, int team, int place) {
   return p.teamSlots.Player(slot, place).TeamNumber == team;
 }
 
@@ -60,7 +60,7 @@ void LeaveRosterTeamAgain(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p
 
 }  // namespace
 
-std::vector<std::string> GamePlanReportLines(const Program& p, int slot, int team) {
+std::vector<std::string> GamePlanReportLines(const Program& p, TeamSlot slot, int team) {
   const TeamSlots& ts = p.teamSlots;
   const auto& abbrev = p.settings.PositionAbbrev;
   std::vector<std::string> lines;
@@ -106,7 +106,7 @@ std::vector<std::string> GamePlanReportLines(const Program& p, int slot, int tea
   return lines;
 }
 
-void GamePlanReport_Click(Program& p, int slot, int team) {
+void GamePlanReport_Click(Program& p, TeamSlot slot, int team) {
   ShowReport(p, ReportKind::GamePlan, GamePlanReportLines(p, slot, team));
 }
 

@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZQROSTER {
 
 // The game-plan report's lines: the depth chart of team `team` and its rotation for each period, from
 // the roster places of slot `slot` that belong to the team.
-std::vector<std::string> GamePlanReportLines(const Program& p, int slot, int team);
+std::vector<std::string> GamePlanReportLines(const Program& p, TeamSlot slot, int team);
 // Writes the game-plan report to the report file and shows it ("GAMEPLAN").
-void GamePlanReport_Click(Program& p, int slot, int team);
+void GamePlanReport_Click(Program& p, TeamSlot slot, int team);
 
 // The scouting report's body: how often team `team` used each offensive play kind and each defensive
 // setting, from the season tallies of its team record.

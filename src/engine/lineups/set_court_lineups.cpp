@@ -101,7 +101,7 @@ using ExchangeBytes = std::array<std::uint8_t, 9>;
 ExchangeBytes ExchangeBytesOf(Program& p, Side side, int pl) {
   ExchangeBytes b{};
   if (pl <= 0) return b;
-  if (p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(pl)] != 0) {
+  if (p.teamSlots.PlayerInactive[side][Ix(pl)] != 0) {
     b[8] = 1;
     return b;
   }
@@ -312,7 +312,7 @@ void SavePreviousLineups(Program& p) {
   for (Side side : kSides) {
     for (int j = 1; j <= 5; ++j) l.PrevOnCourt[side][Ix(j)] = Slot(p.session.game, side, j);
   }
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, 3);
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, ZQGAMETOOLS::kSlotPastTheSides);
 }
 
 void SetCourtLineups(Program& p) {

@@ -26,7 +26,7 @@ int Int16At(const std::vector<unsigned char>& b, std::size_t at) {
 class CoachingExportTest : public FixtureLeagueTest {
  protected:
   void SetUp() override {
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = TeamSlot{1};
     p.teamSlots.CurrentTeam = 1;
     p.league.Teams[1].City = "Lakeside";
   }
@@ -45,7 +45,7 @@ TEST_F(CoachingExportTest, TheCoachingFileHoldsThePlanAndThePlayersCopiesAtTheir
   player(Side::Visitor, 4).DepthRank[5] = 5;
   player(Side::Visitor, 4).Availability = 99;
   p.teamSlots.DailyLineups[1 * TeamSlots::kPlacesPerSlot + 3].InactiveDates[2] = 1234;
-  const std::string path = ZQROSTER::ExportGamePlan(p, 1, 1);
+  const std::string path = ZQROSTER::ExportGamePlan(p, TeamSlot{1}, 1);
   EXPECT_EQ(path, base::JoinPath(p.folders.LeagueFolder, "Lakeside.coa"));
   const std::vector<unsigned char> b = FileBytes(path);
   ASSERT_GE(b.size(), 12024u);
@@ -68,7 +68,7 @@ TEST_F(CoachingExportTest, TheCoachingFileHoldsThePlanAndThePlayersCopiesAtTheir
 
 TEST_F(CoachingExportTest, ATeamNameWithFolderSeparatorsStaysOneFileInTheLeagueFolder) {
   p.league.Teams[1].City = "../Up/Down";
-  const std::string path = ZQROSTER::ExportGamePlan(p, 1, 1);
+  const std::string path = ZQROSTER::ExportGamePlan(p, TeamSlot{1}, 1);
   EXPECT_EQ(path, base::JoinPath(p.folders.LeagueFolder, ".._Up_Down.coa"));
   EXPECT_TRUE(std::filesystem::exists(path));
 }

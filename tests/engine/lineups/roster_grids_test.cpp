@@ -16,15 +16,15 @@ using fixture_league::FixtureLeagueTest;
 class RosterGridsTest : public FixtureLeagueTest {
  protected:
   void SetUp() override {
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[1];
+    p.teamSlots.SlotIndex = TeamSlot{1};
+    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[TeamSlot{1}];
     for (int place = 1; place <= 30; ++place) {
       PlayerRecord& rec = player(Side::Visitor, place);
       rec.Rotation.fill(0);
       rec.DepthRank.fill(0);
       rec.SpecialLineups.fill(0);
       rec.Availability = 0;
-      p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] = 0;
+      p.teamSlots.PlayerInactive[TeamSlot{1}][static_cast<std::size_t>(place)] = 0;
     }
     player(Side::Visitor, 1).ShortName = "Abel";
     player(Side::Visitor, 2).ShortName = "Baker";
@@ -32,7 +32,7 @@ class RosterGridsTest : public FixtureLeagueTest {
     p.roster.ShownPeriod = 2;
     p.roster.CycleIndex = 5;  // "6"
   }
-  int team() const { return p.teamSlots.SlotTeam[1]; }
+  int team() const { return p.teamSlots.SlotTeam[TeamSlot{1}]; }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
   const std::string& rot(int r, int c) { return p.roster.RotationTexts[r][c]; }
 };
@@ -44,7 +44,7 @@ TEST_F(RosterGridsTest, ARotationClickFillsTheMinuteCycleAndBenchesWhoeverHeldTh
   player(Side::Visitor, 3).TeamNumber = 999;     // another team's player: never painted, still benched
   player(Side::Visitor, 3).Rotation(2, 20) = 3;
   p.roster.SelectedPlayer = 1;
-  ZQROSTER::ROTgrid_MouseDown(p, 1, team(), 18, 3);
+  ZQROSTER::ROTgrid_MouseDown(p, TeamSlot{1}, team(), 18, 3);
   for (int r = 18; r <= 20; ++r) EXPECT_EQ(player(Side::Visitor, 1).Rotation(2, r), 3) << r;
   EXPECT_EQ(player(Side::Visitor, 1).Rotation(2, 17), 0);
   EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 17), 3);  // outside the cycle he keeps his place
@@ -58,19 +58,19 @@ TEST_F(RosterGridsTest, ARotationClickFillsTheMinuteCycleAndBenchesWhoeverHeldTh
   p.roster.CycleIndex = 0;  // "1": exactly the clicked row
   p.roster.SelectedPlayer = 2;
   p.session.flags.GameInProgress = true;
-  ZQROSTER::ROTgrid_MouseDown(p, 1, team(), 10, 4);
+  ZQROSTER::ROTgrid_MouseDown(p, TeamSlot{1}, team(), 10, 4);
   EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 10), 4);
   EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 11), 0);
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_EQ(prompts().shown[0].text, "Rotation changes made during a game are not saved.");
 
   p.roster.CycleIndex = -1;  // nothing chosen: no row changes, the message still comes
-  ZQROSTER::ROTgrid_MouseDown(p, 1, team(), 12, 4);
+  ZQROSTER::ROTgrid_MouseDown(p, TeamSlot{1}, team(), 12, 4);
   EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 12), 0);
   EXPECT_EQ(prompts().shown.size(), 2u);
 
   p.roster.SelectedPlayer = 0;  // nobody picked: nothing at all
-  ZQROSTER::ROTgrid_MouseDown(p, 1, team(), 12, 4);
+  ZQROSTER::ROTgrid_MouseDown(p, TeamSlot{1}, team(), 12, 4);
   EXPECT_EQ(prompts().shown.size(), 2u);
 }
 
@@ -79,8 +79,8 @@ TEST_F(RosterGridsTest, TheRotationGridShowsTheShownPeriodWithInactivePlayersMar
   player(Side::Visitor, 1).Rotation(1, 1) = 2;
   player(Side::Visitor, 2).Rotation(1, 1) = 2;  // the higher roster place is shown
   player(Side::Visitor, 3).Rotation(1, 4) = 5;
-  p.teamSlots.PlayerInactive[1][3] = 1;
-  ZQROSTER::DisplayRotation(p, 1, team());
+  p.teamSlots.PlayerInactive[TeamSlot{1}][3] = 1;
+  ZQROSTER::DisplayRotation(p, TeamSlot{1}, team());
   EXPECT_EQ(p.roster.ShownPeriod, 1);
   EXPECT_EQ(p.roster.RotationTexts[0],
             (std::vector<std::string>{" M", "  PG", "   G", "   F", "  PF", "   C"}));
@@ -94,29 +94,32 @@ TEST_F(RosterGridsTest, GridOptionsCopyAndClearPeriodsAndPositions) {
   player(Side::Visitor, 2).Rotation(2, 3) = 3;
   player(Side::Visitor, 2).Rotation(2, 4) = 1;
   player(Side::Visitor, 2).Rotation(1, 4) = 3;
-  ZQROSTER::OptionList_Click(p, 1, team(), 2, 0);  // "Copy 2nd Period" onto the shown 2nd: no change
+  ZQROSTER::OptionList_Click(p, TeamSlot{1}, team(), 2,
+                             0);  // "Copy 2nd Period" onto the shown 2nd: no change
   EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 3), 3);
   p.roster.ShownPeriod = 1;
-  ZQROSTER::OptionList_Click(p, 1, team(), 5, 0);  // "Copy OT Period" into the 1st, benched rows included
+  ZQROSTER::OptionList_Click(p, TeamSlot{1}, team(), 5,
+                             0);  // "Copy OT Period" into the 1st, benched rows included
   EXPECT_EQ(player(Side::Visitor, 1).Rotation(1, 3), 4);
   EXPECT_EQ(player(Side::Visitor, 2).Rotation(1, 4), 0);
 
   p.roster.ShownPeriod = 2;
-  ZQROSTER::OptionList_Click(p, 1, team(), 6, 0);  // "Clear Position" needs a position column
+  ZQROSTER::OptionList_Click(p, TeamSlot{1}, team(), 6, 0);  // "Clear Position" needs a position column
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_EQ(prompts().shown[0].text, "You must highlight a specific position!");
   EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 3), 3);
-  ZQROSTER::OptionList_Click(p, 1, team(), 6, 3);  // only position 3 of the shown period
+  ZQROSTER::OptionList_Click(p, TeamSlot{1}, team(), 6, 3);  // only position 3 of the shown period
   EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 3), 0);
   EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 4), 1);
-  ZQROSTER::OptionList_Click(p, 1, team(), 7, 0);  // "Clear Period"
+  ZQROSTER::OptionList_Click(p, TeamSlot{1}, team(), 7, 0);  // "Clear Period"
   EXPECT_EQ(player(Side::Visitor, 2).Rotation(2, 4), 0);
   EXPECT_EQ(player(Side::Visitor, 1).Rotation(5, 3), 4);
 
   GamePlanRecord& plan = p.teamSlots.GamePlans[static_cast<std::size_t>(p.teamSlots.CurrentTeam)];
   plan.RotationByPosition(1, 1, 1) = 7;
   player(Side::Visitor, 1).DepthRank[1] = 6;
-  ZQROSTER::OptionList_Click(p, 1, team(), 0, 0);  // "Clear Rotation Grid": all periods, the plan's copy, both grids
+  ZQROSTER::OptionList_Click(p, TeamSlot{1}, team(), 0,
+                             0);  // "Clear Rotation Grid": all periods, the plan's copy, both grids
   EXPECT_EQ(player(Side::Visitor, 1).Rotation(5, 3), 0);
   EXPECT_EQ(plan.RotationByPosition(1, 1, 1), 0);
   EXPECT_EQ(p.roster.DepthTexts[1][1].substr(0, 4), "Abel");
@@ -127,10 +130,10 @@ TEST_F(RosterGridsTest, TheLineupGridsShowRanksAndSituationsAndTheDepthCellsEdit
   player(Side::Visitor, 1).DepthRank[2] = 3;
   player(Side::Visitor, 2).DepthRank[1] = 1;
   player(Side::Visitor, 2).Availability = 99;
-  p.teamSlots.PlayerInactive[1][2] = 1;
+  p.teamSlots.PlayerInactive[TeamSlot{1}][2] = 1;
   player(Side::Visitor, 3).SpecialLineups[7] = 5;
-  p.teamSlots.PlayerInactive[1][3] = 1;
-  ZQROSTER::DisplaySubGrid(p, 1, team());
+  p.teamSlots.PlayerInactive[TeamSlot{1}][3] = 1;
+  ZQROSTER::DisplaySubGrid(p, TeamSlot{1}, team());
   const auto& depth = p.roster.DepthTexts;
   EXPECT_EQ(depth[0],
             (std::vector<std::string>{"", "Starters", "Sub-1", "Sub-2", "Sub-3", "Sub-4", "Sub-5"}));
@@ -141,15 +144,15 @@ TEST_F(RosterGridsTest, TheLineupGridsShowRanksAndSituationsAndTheDepthCellsEdit
   EXPECT_EQ(p.roster.SpecialTexts[0][7], "Press");
   EXPECT_EQ(p.roster.SpecialTexts[5][7], "NA-Cole           ");
 
-  ZQROSTER::SubGrid_Click(p, 1, team(), 3, 2);  // an empty cell: nothing changes
+  ZQROSTER::SubGrid_Click(p, TeamSlot{1}, team(), 3, 2);  // an empty cell: nothing changes
   EXPECT_EQ(player(Side::Visitor, 1).DepthRank[1], 6);
   p.roster.SelectedPlayer = 3;
-  ZQROSTER::SubGrid_DblClick(p, 1, team(), 1, 1);  // Cole replaces Abel as starting point guard
+  ZQROSTER::SubGrid_DblClick(p, TeamSlot{1}, team(), 1, 1);  // Cole replaces Abel as starting point guard
   EXPECT_EQ(player(Side::Visitor, 3).DepthRank[1], 6);
   EXPECT_EQ(player(Side::Visitor, 1).DepthRank[1], 0);
   EXPECT_EQ(player(Side::Visitor, 1).DepthRank[2], 3);  // his other position stays
   EXPECT_EQ(depth[1][1], "NA-Cole           ");
-  ZQROSTER::SubGrid_Click(p, 1, team(), 1, 6);
+  ZQROSTER::SubGrid_Click(p, TeamSlot{1}, team(), 1, 6);
   EXPECT_EQ(player(Side::Visitor, 2).DepthRank[1], 0);
 }
 
@@ -158,11 +161,11 @@ TEST_F(RosterGridsTest, TheLineupGridsShowRanksAndSituationsAndTheDepthCellsEdit
 TEST_F(RosterGridsTest, ClearDepthEmptiesTheChartAndLeavesNoPlayerHighlighted) {
   player(Side::Visitor, 1).DepthRank.fill(6);
   player(Side::Visitor, 2).DepthRank[4] = 2;
-  ZQROSTER::DisplaySubGrid(p, 1, team());
+  ZQROSTER::DisplaySubGrid(p, TeamSlot{1}, team());
   p.roster.SelectedPlayer = 2;
   p.roster.HighlightedPlayer = 2;
 
-  ZQROSTER::Command1_Click(p, 1, team());
+  ZQROSTER::Command1_Click(p, TeamSlot{1}, team());
 
   EXPECT_EQ(player(Side::Visitor, 1).DepthRank[1], 0);
   EXPECT_EQ(player(Side::Visitor, 2).DepthRank[4], 0);
@@ -170,7 +173,7 @@ TEST_F(RosterGridsTest, ClearDepthEmptiesTheChartAndLeavesNoPlayerHighlighted) {
   EXPECT_EQ(p.roster.DepthTexts[4][5], "");
   EXPECT_EQ(p.roster.HighlightedPlayer, 31);
   EXPECT_EQ(p.roster.SelectedPlayer, 2);
-  ZQROSTER::SubGrid_DblClick(p, 1, team(), 4, 1);
+  ZQROSTER::SubGrid_DblClick(p, TeamSlot{1}, team(), 4, 1);
   EXPECT_EQ(player(Side::Visitor, 2).DepthRank[4], 6);
 }
 
@@ -185,35 +188,36 @@ TEST_F(RosterGridsTest, TheSituationalLineupCellsAndCommandsEditTheLineups) {
   EXPECT_EQ(p.roster.HighlightedPlayer, 2);
 
   // A double click: its first press empties the cell, then the highlighted player moves into it.
-  ZQROSTER::SpecialGrid_Click(p, 1, team(), 3, 2);
+  ZQROSTER::SpecialGrid_Click(p, TeamSlot{1}, team(), 3, 2);
   EXPECT_EQ(player(Side::Visitor, 1).SpecialLineups[2], 0);
-  ZQROSTER::SpecialGrid_DblClick(p, 1, team(), 3, 2);
+  ZQROSTER::SpecialGrid_DblClick(p, TeamSlot{1}, team(), 3, 2);
   EXPECT_EQ(player(Side::Visitor, 2).SpecialLineups[2], 3);
   EXPECT_EQ(p.roster.SpecialTexts[3][2].substr(0, 5), "Baker");
   EXPECT_EQ(p.roster.SpecialTexts[1][2], "");
   EXPECT_TRUE(prompts().shown.empty());
 
-  ZQROSTER::Command2_Click(p, 1, team());  // "Clear Lineups"
+  ZQROSTER::Command2_Click(p, TeamSlot{1}, team());  // "Clear Lineups"
   for (int place = 1; place <= 30; ++place) {
     for (int s = 1; s <= 10; ++s) ASSERT_EQ(player(Side::Visitor, place).SpecialLineups[s], 0) << place;
   }
   EXPECT_EQ(p.roster.SpecialTexts[3][2], "");
   EXPECT_EQ(p.roster.HighlightedPlayer, 2);
 
-  ZQROSTER::Command3_Click(p, 1, team());  // "Computer Lineups": the fixture's players have real games
+  ZQROSTER::Command3_Click(p, TeamSlot{1},
+                           team());  // "Computer Lineups": the fixture's players have real games
   int entered = 0;
   for (int place = 1; place <= 30; ++place) entered += player(Side::Visitor, place).SpecialLineups[6] != 0;
   EXPECT_EQ(entered, 5);
   EXPECT_NE(p.roster.SpecialTexts[1][6], "");
   EXPECT_EQ(p.roster.HighlightedPlayer, 31);
-  ZQROSTER::SpecialGrid_DblClick(p, 1, team(), 1, 6);
+  ZQROSTER::SpecialGrid_DblClick(p, TeamSlot{1}, team(), 1, 6);
   ASSERT_EQ(prompts().shown.size(), 1u);
   EXPECT_EQ(prompts().shown[0].text, "Please highlight a player to enter!");
   EXPECT_EQ(prompts().shown[0].title, "Please highlight a player to enter!");
   EXPECT_EQ(p.roster.SpecialTexts[1][6], "");  // the cell its first press emptied stays empty
 
   ZQROSTER::RosterGrid_Click(p, 0);
-  ZQROSTER::ComputerCommand_Click(p, 1, team());  // "Computer Depth"
+  ZQROSTER::ComputerCommand_Click(p, TeamSlot{1}, team());  // "Computer Depth"
   EXPECT_NE(p.roster.DepthTexts[1][1], "");
   EXPECT_EQ(p.roster.HighlightedPlayer, 31);
 }
@@ -221,11 +225,11 @@ TEST_F(RosterGridsTest, TheSituationalLineupCellsAndCommandsEditTheLineups) {
 TEST_F(RosterGridsTest, DuringAGameTheRotationOpensOnTheGamesPeriodAndOvertimeOnTheLastTab) {
   p.session.flags.GameInProgress = true;
   p.session.game.Period = 6;  // second overtime
-  ZQROSTER::ActivateRosterGrids(p, 1, team());
+  ZQROSTER::ActivateRosterGrids(p, TeamSlot{1}, team());
   EXPECT_EQ(p.roster.ShownPeriod, 5);
   EXPECT_EQ(p.roster.CycleIndex, 5);
   p.session.game.Period = 3;
-  ZQROSTER::ActivateRosterGrids(p, 1, team());
+  ZQROSTER::ActivateRosterGrids(p, TeamSlot{1}, team());
   EXPECT_EQ(p.roster.ShownPeriod, 3);
 }
 

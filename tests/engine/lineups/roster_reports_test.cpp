@@ -27,8 +27,8 @@ std::string FileText(const std::string& path) {
 class RosterReportsTest : public FixtureLeagueTest {
  protected:
   void SetUp() override {
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[1];
+    p.teamSlots.SlotIndex = TeamSlot{1};
+    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[TeamSlot{1}];
     team().City = "  Lakeside";
     p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
     for (int place = 1; place <= 30; ++place) {
@@ -60,7 +60,8 @@ TEST_F(RosterReportsTest, TheGamePlanReportPlacesDepthAndRotationInTheirColumns)
   named(4, "Drew").Rotation(1, 1) = 1;  // two at one position in one row: two lines
   named(4, "Drew").Rotation(5, 20) = 2;
 
-  const std::vector<std::string> lines = ZQROSTER::GamePlanReportLines(p, 1, p.teamSlots.CurrentTeam);
+  const std::vector<std::string> lines =
+      ZQROSTER::GamePlanReportLines(p, TeamSlot{1}, p.teamSlots.CurrentTeam);
   ASSERT_EQ(lines.size(), 3u + 5u + 2u + 5u * (2u + 20u + 2u));
   EXPECT_EQ(lines[0], "Lakeside Game Plan");
   EXPECT_EQ(lines[1], "");

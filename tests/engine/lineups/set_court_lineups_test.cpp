@@ -122,7 +122,7 @@ TEST_F(SetCourtLineupsTest, AOneSideRequestWhoseOtherSideShowsAPlayerTwiceRecomp
 
 TEST_F(SetCourtLineupsTest, ASideWithFourEligiblePlayersRunsItsPassesAndLeavesOneSlotEmpty) {
   for (int place = 5; place <= fixture_league::kPlayersPerTeam; ++place)
-    p.teamSlots.PlayerInactive[1][place] = 1;
+    p.teamSlots.PlayerInactive[Side::Visitor][place] = 1;
   court(Side::Visitor, 5) = 0;
   p.session.flow.LastLineupClock = 5555;
   ZQLOADLINEUPS::SetCourtLineups(p);
@@ -211,9 +211,9 @@ TEST_F(SetCourtLineupsTest, TheRotationPlacementReadsTheMinutesCellAndTheAvailab
     EXPECT_NE(court(Side::Visitor, j), last) << j;
     EXPECT_NE(court(Side::Visitor, j), last - 1) << j;
   }
-  EXPECT_EQ(p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(last)], 1);
-  EXPECT_EQ(p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(last - 1)], 0);
-  EXPECT_EQ(p.teamSlots.PlayerInactive[1][7], 0);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Visitor][static_cast<std::size_t>(last)], 1);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Visitor][static_cast<std::size_t>(last - 1)], 0);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Visitor][7], 0);
 }
 
 TEST_F(SetCourtLineupsTest, APureCenterAtPointGuardTradesPlacesWithTheOnlyPointGuard) {
@@ -263,7 +263,7 @@ TEST_F(SetCourtLineupsTest, TheFillPassesOverAPlayerWhosePositionsCloseTheEmptyS
       g.Energy[Side::Visitor][static_cast<std::size_t>(pl)] = 100;
       const bool standing = pl <= 5 && pl != c.slot;
       if (!standing && pl != fresh && pl != tired)
-        p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(pl)] = 1;
+        p.teamSlots.PlayerInactive[Side::Visitor][static_cast<std::size_t>(pl)] = 1;
     }
     for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j == c.slot ? 0 : j;
     PlayerRecord& f = player(Side::Visitor, fresh);
@@ -292,7 +292,7 @@ TEST_F(SetCourtLineupsTest, TheFillsRestRulesWeighAStintOfZeroNotARestInHand) {
     g.Energy[Side::Visitor][static_cast<std::size_t>(pl)] = 100;
     const bool standing = pl <= 5 && pl != slot;
     if (!standing && pl != fresh && pl != inHand)
-      p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(pl)] = 1;
+      p.teamSlots.PlayerInactive[Side::Visitor][static_cast<std::size_t>(pl)] = 1;
   }
   for (int j = 1; j <= 5; ++j) court(Side::Visitor, j) = j == slot ? 0 : j;
   for (const int pl : {fresh, inHand}) {
@@ -341,7 +341,7 @@ TEST_F(SetCourtLineupsTest, KeptExchangesMatchTheExchangesWorkedOutAfresh) {
         player(side, pl).DepthRank[pick(1, 5)] = static_cast<std::uint8_t>(pick(0, 6));
         break;
       case 4:
-        p.teamSlots.PlayerInactive[base::Ix(SideNumber(side))][static_cast<std::size_t>(pl)] = pick(0, 4) == 0;
+        p.teamSlots.PlayerInactive[side][static_cast<std::size_t>(pl)] = pick(0, 4) == 0;
         break;
       default:
         break;  // the same moment again
@@ -482,12 +482,12 @@ TEST_F(SetCourtLineupsTest, KeptRosterMembersAreThoseReadAfreshAtEveryStepOfASee
   // A side given another team in fast mode: its places are read again (none hold that team).
   lineups::ReadMembers(p);
   ASSERT_GT(l.Members[Side::Visitor].count, 0);
-  const std::int16_t team = p.teamSlots.SlotTeam[1];
-  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team + 100);
+  const std::int16_t team = p.teamSlots.SlotTeam[Side::Visitor];
+  p.teamSlots.SlotTeam[Side::Visitor] = static_cast<std::int16_t>(team + 100);
   lineups::ReadMembers(p);
   EXPECT_EQ(l.Members[Side::Visitor].count, 0);
   // Outside fast mode nothing is kept: a record moved to another team leaves at the next read.
-  p.teamSlots.SlotTeam[1] = team;
+  p.teamSlots.SlotTeam[Side::Visitor] = team;
   g.FastMode = 0;
   lineups::ReadMembers(p);
   const int count = l.Members[Side::Visitor].count;
@@ -508,7 +508,7 @@ TEST_F(SetCourtLineupsTest, TheSubstitutionCheckDrawsItsLookWhateverSetsItsFlag)
   for (Side side : kSides) {
     for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) {
       g.Energy[side][pl] = 100;
-      p.teamSlots.MinutesTarget[base::Ix(SideNumber(side))][base::Ix(pl)] = 30000;
+      p.teamSlots.MinutesTarget[side][base::Ix(pl)] = 30000;
     }
   }
   const GameSession fresh = p.session;
