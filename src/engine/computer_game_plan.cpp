@@ -26,7 +26,7 @@ double ScorerAdjustment(const std::vector<const PlayerRecord*>& scorers, std::ui
 
 }  // namespace
 
-void GenerateGamePlan(Program& p, int slot, int team, bool keepPlanPlayerGrids) {
+void GenerateGamePlan(Program& p, TeamSlot slot, int team, bool keepPlanPlayerGrids) {
   TeamSlots& slots = p.teamSlots;
   if (team < 0 || team >= kGamePlanTeams) return;
   GamePlanRecord& plan = slots.GamePlans[static_cast<std::size_t>(team)];

@@ -1,6 +1,8 @@
 // The computer's default game plan.
 #pragma once
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZQcomputerCoach {
@@ -11,6 +13,6 @@ namespace ZQcomputerCoach {
 // 30). Unless keepPlanPlayerGrids, the per-player grids of every plan and place 1..30 are reset too:
 // coverage 3 ("Normal"), no double teams, usage 0. Nothing else of the record changes; no file is
 // written. A team outside the game plans' range 0..721 changes nothing.
-void GenerateGamePlan(Program& p, int slot, int team, bool keepPlanPlayerGrids = false);
+void GenerateGamePlan(Program& p, TeamSlot slot, int team, bool keepPlanPlayerGrids = false);
 
 }  // namespace ZQcomputerCoach

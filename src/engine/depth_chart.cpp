@@ -102,17 +102,17 @@ double SpecialValue(const PlayerRecord& player, int situation, int position) {
 
 }  // namespace
 
-void ClearDepthChart(Program& p, int slot) {
+void ClearDepthChart(Program& p, TeamSlot slot) {
   for (int place = 1; place <= kRosterPlaces; ++place) p.teamSlots.Player(slot, place).DepthRank.fill(0);
 }
 
-int ClearDepthChart(Program& p, int slot, int team) {
+int ClearDepthChart(Program& p, TeamSlot slot, int team) {
   ClearDepthChart(p, slot);
   DisplaySubGrid(p, slot, team);
   return kRosterPlaces + 1;
 }
 
-void GenerateDepth(Program& p, int slot, int team) {
+void GenerateDepth(Program& p, TeamSlot slot, int team) {
   TeamSlots& slots = p.teamSlots;
   ClearDepthChart(p, slot);
   const int salaryOption = p.league.LeagueRules.SalaryValue;
@@ -139,7 +139,7 @@ void GenerateDepth(Program& p, int slot, int team) {
   }
 }
 
-void GenerateSpecials(Program& p, int slot, int team) {
+void GenerateSpecials(Program& p, TeamSlot slot, int team) {
   TeamSlots& slots = p.teamSlots;
   for (int place = 1; place <= kRosterPlaces; ++place) {
     PlayerRecord& player = slots.Player(slot, place);
@@ -168,7 +168,7 @@ void GenerateSpecials(Program& p, int slot, int team) {
   }
 }
 
-void ClearRotationGrid(Program& p, int slot, int team) {
+void ClearRotationGrid(Program& p, TeamSlot slot, int team) {
   TeamSlots& slots = p.teamSlots;
   for (int place = 1; place <= kRosterPlaces; ++place) {
     PlayerRecord& player = slots.Player(slot, place);

@@ -4,6 +4,8 @@
 // roster screen's form of ClearDepthChart.
 #pragma once
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZQROSTER {
@@ -14,22 +16,22 @@ namespace ZQROSTER {
 // scaled by 0.1 .. 0.4 for fewer than 10 .. 40 games; at his primary position times (salary + 10000) /
 // 10000, the salary being Salary or RealSalary as the rules' SalaryValue says; at most 10000. Scores
 // rank by their whole part, ties by lower place; a score below 1 is not ranked.
-void GenerateDepth(Program& p, int slot, int team);
+void GenerateDepth(Program& p, TeamSlot slot, int team);
 
 // Sets the five depth ranks of every place 1..30 of slot `slot` to 0, whatever the place holds.
-void ClearDepthChart(Program& p, int slot);
+void ClearDepthChart(Program& p, TeamSlot slot);
 // The roster screen's "Clear Depth" on the slot and team it shows: clears the slot's chart, then
 // repaints the depth grid texts. Returns 31, the roster place the screen's highlighted player is left
 // at: past the last place, so that no player stays highlighted.
-int ClearDepthChart(Program& p, int slot, int team);
+int ClearDepthChart(Program& p, TeamSlot slot, int team);
 
 // Clears the ten special-situation lineup entries of every place, then fills situations 1..7 ("Blowout",
 // "Offense", "Three Point", "Free Throw", "Fastbreak", "Defense", "Press"), position 1 to 5 in turn,
 // each with the best-valued player of the team who has real games and is not yet in that lineup.
-void GenerateSpecials(Program& p, int slot, int team);
+void GenerateSpecials(Program& p, TeamSlot slot, int team);
 
 // Clears the rotation (20 rows by 5 periods) of every place of the slot, whatever his team, and the
 // rotation by position of the team's game plan.
-void ClearRotationGrid(Program& p, int slot, int team);
+void ClearRotationGrid(Program& p, TeamSlot slot, int team);
 
 }  // namespace ZQROSTER

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kTeam = 7;
-constexpr int kSlot = 1;
+constexpr TeamSlot kSlot{1};
 
 struct Ratings {
   int primary, offense, force, inside, outside, drive, three;

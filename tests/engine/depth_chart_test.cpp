@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kTeam = 12;
-constexpr int kSlot = 2;
+constexpr TeamSlot kSlot{2};
 
 struct Line {
   int primary, secondary, spot, games, minutes;
@@ -210,7 +210,7 @@ TEST(ClearDepthChart, ClearsTheFiveRanksOfEveryPlaceOfTheSlotAndNothingElse) {
   for (int place = 1; place <= 30; ++place) std::memset(&At(p, place), 7, sizeof(PlayerRecord));
   At(p, 1).TeamNumber = kTeam;
   At(p, 2).TeamNumber = 0;  // an empty place
-  PlayerRecord& other = p.teamSlots.Player(kSlot + 1, 1);
+  PlayerRecord& other = p.teamSlots.Player(TeamSlot{kSlot.Number() + 1}, 1);
   other.DepthRank[3] = 6;
 
   ZQROSTER::ClearDepthChart(p, kSlot);
@@ -257,6 +257,6 @@ TEST(DepthChartCommands, TheRosterScreensCommandsUseSlotIndexAndCurrentTeam) {
   EXPECT_EQ(At(p, 1).DepthRank[1], 6);
   EXPECT_NE(At(p, 1).SpecialLineups[1], 0);
   EXPECT_EQ(At(p, 1).Rotation(1, 1), 0);
-  EXPECT_EQ(p.teamSlots.SlotIndex, kSlot);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), kSlot.Number());
   EXPECT_EQ(p.teamSlots.CurrentTeam, kTeam);
 }
