@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "program/team_slot.h"
+
 class QComboBox;
 class QPushButton;
 class QTabBar;
@@ -24,7 +26,8 @@ class RosterGridsPanel : public QWidget {
  public:
   // The slot and the team the roster window shows, asked of it at each event.
   struct Shown {
-    int Slot = 0, Team = 0;
+    TeamSlot Slot;
+    int Team = 0;
   };
   RosterGridsPanel(Program& p, std::function<Shown()> shown, QWidget* parent = nullptr);
 
@@ -46,7 +49,7 @@ class RosterGridsPanel : public QWidget {
   QPushButton* Command2 = nullptr;  // "Clear Lineups", beside the situational lineups grid
 
  private:
-  int Slot() const { return shown_().Slot; }
+  TeamSlot Slot() const { return shown_().Slot; }
   int Team() const { return shown_().Team; }
 
   Program& p_;

@@ -19,14 +19,14 @@ namespace {
 class RosterGridsPanelTest : public fixture_league::FixtureLeagueTest {
  protected:
   void SetUp() override {
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[1];
+    p.teamSlots.SlotIndex = TeamSlot{1};
+    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[TeamSlot{1}];
     for (int place = 1; place <= 30; ++place) player(Side::Visitor, place).Rotation.fill(0);
     player(Side::Visitor, 4).ShortName = "Dunn";
   }
   // The roster window's slot and team, as the panel asks for them.
   std::function<ui::RosterGridsPanel::Shown()> Shown() {
-    return [this] { return ui::RosterGridsPanel::Shown{1, p.teamSlots.SlotTeam[1]}; };
+    return [this] { return ui::RosterGridsPanel::Shown{TeamSlot{1}, p.teamSlots.SlotTeam[TeamSlot{1}]}; };
   }
 };
 
