@@ -91,7 +91,7 @@ TEST_F(GameLogTest, TheBoxViewGivesTheCardBackItsOwnSlotAndTeam) {
   EXPECT_TRUE(ShowLogBox(p, card, log, 1));
   EXPECT_EQ(windows.calls.front(), "viewer BOX");
   EXPECT_TRUE(card.SkipNextDisplay);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 2);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
   EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 0);
 }

@@ -105,9 +105,9 @@ inline constexpr TeamSlot kDraftRoomSlot{3};
 
 // DisplayPlayer: the card of the player at place SelectedPlayer of `slot`, in the colours of team
 // number `team`. Nothing (nullopt) for a slot outside 1..3, slot 3 without the draft room, a place
-// outside 0..31, or when SkipNextDisplay was set (which it clears). Corrects a few fields of the record in
-// memory (the upgrade marker, a picture name as nickname, the road fouls, the derived defence, the usage
-// bytes) and sets card.FreeAgentMode, card.Slot and card.Place.
+// outside 0..31, or when SkipNextDisplay was set (which it clears). Corrects a few fields of the record in memory (the upgrade
+// marker, a picture name as nickname, the road fouls, the derived defence, the usage bytes) and sets
+// card.FreeAgentMode, card.Slot and card.Place.
 std::optional<CardView> DisplayPlayer(Program& p, Card& card, TeamSlot slot, int team,
                                       const Layout& layout = {});
 

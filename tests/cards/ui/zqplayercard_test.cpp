@@ -229,7 +229,7 @@ TEST_F(CardFixtureLeagueTest, ThePlayedGamesLogAndItsBoxScoreAndTheGameRowDuring
   emit card.LogGrid->cellDoubleClicked(1, 3);
   ASSERT_FALSE(windows.calls.empty());
   EXPECT_EQ(windows.calls.front(), "viewer BOX");
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
   card.PlayoffGameLogsCheck->click();
   card.GameLogsRegularSeasonCheck->click();
   EXPECT_EQ(card.LogGrid->Rows(), 1);
@@ -390,7 +390,7 @@ TEST_F(CardGameScreenTest, AMarkerClickInACoachedGameShowsTheCardWithTheGameRow)
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->Grid->TextMatrix(3, 0), "Game");
     EXPECT_FALSE(card->Grid->TextMatrix(3, 1).empty());
-    EXPECT_EQ(p.teamSlots.SlotIndex, SideNumber(g.DefenseSide));
+    EXPECT_EQ(p.teamSlots.SlotIndex.Number(), SideNumber(g.DefenseSide));
     seen = true;
     card->Command1->click();
   });
