@@ -22,10 +22,10 @@ class CareerHistoryTest : public ::testing::Test {
     p.league.Teams[3].Abbreviation.set("ABC");
     PlayerRecord& r = me();
     Named(r, 2016, 25, 3);
-    p.teamSlots.SlotIndex = 1;
-    totals = TotalsGrid(p, 1, 2);
+    p.teamSlots.SlotIndex = Side::Visitor;
+    totals = TotalsGrid(p, Side::Visitor, 2);
   }
-  PlayerRecord& me() { return p.teamSlots.Player(1, 2); }
+  PlayerRecord& me() { return p.teamSlots.Player(Side::Visitor, 2); }
   static void Named(PlayerRecord& r, int year, int age, int team) {
     r.FirstName.set("John");
     r.LastName.set("Smith");
@@ -46,7 +46,7 @@ class CareerHistoryTest : public ::testing::Test {
     base::RecordFile(base::JoinPath(folder.path(), "Enc"), kPlayerRecordLength).writeRecord(n, r);
   }
   HistoryView Show(bool previousOnly = false) {
-    return DisplayHistory(p, card, 1, 2, 0, previousOnly, totals);
+    return DisplayHistory(p, card, Side::Visitor, 2, 0, previousOnly, totals);
   }
 
   testsupport::TempFolder folder;

@@ -16,11 +16,11 @@ class CardGridsTest : public ::testing::Test {
     p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
     p.settings.PositionNames = {"",      "Point Guard", "Shooting Guard", "Small Forward", "Power Forward",
                                 "Center"};
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = Side::Visitor;
     r().LastName.set("Smith");
     r().PrimaryPosition = 3;
   }
-  PlayerRecord& r() { return p.teamSlots.Player(1, 2); }
+  PlayerRecord& r() { return p.teamSlots.Player(Side::Visitor, 2); }
   void SetLine(int set, StatLine line) { r().Stats[set] = line; }
 
   Program p;
@@ -29,13 +29,13 @@ class CardGridsTest : public ::testing::Test {
 TEST_F(CardGridsTest, OffenseIsTheScoringRatingInTensAndTenPlusAboveTen) {
   for (const auto& [rating, shown] : {std::pair{94, "9"}, {95, "10"}, {104, "10"}, {105, "10+"}}) {
     r().OffenseRating = static_cast<std::uint8_t>(rating);
-    EXPECT_EQ(RatingsGrid(p, 1, 2).At(0, 1), shown) << rating;
+    EXPECT_EQ(RatingsGrid(p, Side::Visitor, 2).At(0, 1), shown) << rating;
   }
   r().PassingRating = 11;
-  EXPECT_EQ(RatingsGrid(p, 1, 2).At(6, 1), "10+");
+  EXPECT_EQ(RatingsGrid(p, Side::Visitor, 2).At(6, 1), "10+");
   p.league.LeagueRules.UniversalDurability = 5;
   r().DurabilityRating = 8;
-  EXPECT_EQ(RatingsGrid(p, 1, 2).At(11, 1), "5(8)");
+  EXPECT_EQ(RatingsGrid(p, Side::Visitor, 2).At(11, 1), "5(8)");
 }
 
 TEST_F(CardGridsTest, TheDerivedDefenceShowsOnTheFirstDisplayToo) {
@@ -47,7 +47,7 @@ TEST_F(CardGridsTest, TheDerivedDefenceShowsOnTheFirstDisplayToo) {
   PlayerRecord derived = r();
   ZQLOADTEAM::DeriveManInsideDefense(derived);
   ASSERT_NE(derived.ManDefense, 0);
-  const GridView g = RatingsGrid(p, 1, 2);
+  const GridView g = RatingsGrid(p, Side::Visitor, 2);
   EXPECT_EQ(g.At(14, 1), std::to_string(derived.ManDefense));
   EXPECT_EQ(g.At(15, 1), std::to_string(derived.InsideDefense));
   EXPECT_EQ(r().DefenseMarker, 99);
@@ -97,13 +97,13 @@ TEST_F(CardGridsTest, EfficiencyRatiosOfAShootingLine) {
   s.FreeThrowsMade = 15;
   s.Minutes = 900;
   SetLine(kRealSet, s);
-  const GridView g = SpecialGrid(p, 1, 2, 6675);
+  const GridView g = SpecialGrid(p, Side::Visitor, 2, 6675);
   EXPECT_EQ(g.At(1, 2), ".500");
   EXPECT_EQ(g.At(1, 3), "1.150");
   EXPECT_EQ(g.At(1, 5), "20.0");
   EXPECT_EQ(g.At(1, 6), "4.6");
   p.league.LeagueRules.HideRealStats = 1;
-  EXPECT_EQ(SpecialGrid(p, 1, 2, 6675).At(1, 2), "");
+  EXPECT_EQ(SpecialGrid(p, Side::Visitor, 2, 6675).At(1, 2), "");
 }
 
 TEST_F(CardGridsTest, PreferredMinutesAboveTheRealAverageByMoreThanOneAreRed) {
@@ -112,9 +112,9 @@ TEST_F(CardGridsTest, PreferredMinutesAboveTheRealAverageByMoreThanOneAreRed) {
   s.Minutes = 2100;
   SetLine(kRealSet, s);
   r().UsageMinutes = 31;
-  EXPECT_FALSE(DisplayUsage(p, 1, 2).MinutesRed);
+  EXPECT_FALSE(DisplayUsage(p, Side::Visitor, 2).MinutesRed);
   r().UsageMinutes = 32;
-  const UsageView u = DisplayUsage(p, 1, 2);
+  const UsageView u = DisplayUsage(p, Side::Visitor, 2);
   EXPECT_TRUE(u.MinutesRed);
   EXPECT_EQ(u.MinutesToolTip, " Smith may play tired with this setting. ");
 }
@@ -123,25 +123,25 @@ TEST_F(CardGridsTest, UsageRepairsItsBytesAndHidesItsFramesForASinglePlayer) {
   r().DontPlayCrunchTime = 2;
   r().PreferredPositions[2] = 9;
   r().SecondaryPosition = 2;
-  EXPECT_TRUE(DisplayUsage(p, 1, 2).FramesVisible);
+  EXPECT_TRUE(DisplayUsage(p, Side::Visitor, 2).FramesVisible);
   EXPECT_EQ(r().DontPlayWhenTired, 1);
   EXPECT_EQ(r().DontPlayCrunchTime, 0);
   EXPECT_EQ(r().PreferredPositions[2], 1);
   EXPECT_EQ(r().PreferredPositions[3], 1);
   EXPECT_EQ(r().PreferredPositions[1], 0);
   p.card.CardFromDashboard = 1;
-  EXPECT_FALSE(DisplayUsage(p, 1, 2).FramesVisible);
+  EXPECT_FALSE(DisplayUsage(p, Side::Visitor, 2).FramesVisible);
 }
 
 TEST_F(CardGridsTest, GameMinutesAreTheGamesPlayingTimeRounded) {
   p.session.flags.GameInProgress = true;
   for (const auto& [tenths, minutes] : {std::pair{3000, "5"}, {2999, "5"}, {2699, "4"}}) {
     p.session.game.PlayingTime[Side::Visitor][2] = tenths;
-    EXPECT_EQ(TotalsGrid(p, 1, 2).At(3, 3), minutes) << tenths;
+    EXPECT_EQ(TotalsGrid(p, Side::Visitor, 2).At(3, 3), minutes) << tenths;
   }
   p.session.flags.GameInProgress = false;
-  EXPECT_EQ(TotalsGrid(p, 1, 2).At(3, 3), "");
-  EXPECT_EQ(TotalsGrid(p, 1, 2).At(3, 0), "Game");
+  EXPECT_EQ(TotalsGrid(p, Side::Visitor, 2).At(3, 3), "");
+  EXPECT_EQ(TotalsGrid(p, Side::Visitor, 2).At(3, 0), "Game");
 }
 
 TEST_F(CardGridsTest, SpecialStatisticsOfAResetPlayerAndTheirNotAvailableRule) {

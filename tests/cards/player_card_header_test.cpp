@@ -31,8 +31,8 @@ class CardHeaderTest : public ::testing::Test {
     t.RoadForeColor = 0x00FFFF;
     t.RoadBackColor = 0x800000;
     t.ThirdColor = 0x0000FF;
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.SlotTeam[1] = kCardTeam;
+    p.teamSlots.SlotIndex = Side::Visitor;
+    p.teamSlots.SlotTeam[Side::Visitor] = kCardTeam;
     p.teamSlots.CurrentTeam = kCardTeam;
     p.roster.SelectedPlayer = 3;
     PlayerRecord& r = player();
@@ -43,8 +43,8 @@ class CardHeaderTest : public ::testing::Test {
     r.PrimaryPosition = 2;
     r.Sex.set("M");
   }
-  PlayerRecord& player() { return p.teamSlots.Player(1, 3); }
-  HeaderView Header() { return DisplayHeader(p, card, 1, 3, team, 17100); }
+  PlayerRecord& player() { return p.teamSlots.Player(Side::Visitor, 3); }
+  HeaderView Header() { return DisplayHeader(p, card, Side::Visitor, 3, team, 17100); }
 
   Program p;
   Card card;
@@ -77,21 +77,21 @@ TEST_F(CardHeaderTest, SalaryInThousandsIsShownWhole) {
 
 TEST_F(CardHeaderTest, HealthNamesTheReturnDateTheInjuryOrTheSuspension) {
   bool red = true;
-  EXPECT_EQ(HealthText(p, player(), 1, 3, red), "Healthy");
+  EXPECT_EQ(HealthText(p, player(), Side::Visitor, 3, red), "Healthy");
   EXPECT_FALSE(red);
   PlayerRecord& r = player();
   r.InjuryReturnMonth = 3;  // November
   r.InjuryReturnDay = 5;
   r.InjuryQuestionable = 1;
   r.InjuryType = 2;  // knee
-  EXPECT_EQ(HealthText(p, r, 1, 3, red), " Injured until November 5? (knee) ");
+  EXPECT_EQ(HealthText(p, r, Side::Visitor, 3, red), " Injured until November 5? (knee) ");
   EXPECT_TRUE(red);
   r.SuspensionGames = 3;
-  EXPECT_EQ(HealthText(p, r, 1, 3, red), " Suspended 3 Games ");
+  EXPECT_EQ(HealthText(p, r, Side::Visitor, 3, red), " Suspended 3 Games ");
   r.SuspensionGames = 1;
-  EXPECT_EQ(HealthText(p, r, 1, 3, red), " Suspended 1 Game ");
+  EXPECT_EQ(HealthText(p, r, Side::Visitor, 3, red), " Suspended 1 Game ");
   p.session.possession.EjectedInGame[Side::Visitor][3] = 1;
-  EXPECT_EQ(HealthText(p, r, 1, 3, red), " Suspended ");
+  EXPECT_EQ(HealthText(p, r, Side::Visitor, 3, red), " Suspended ");
 }
 
 TEST_F(CardHeaderTest, UsagePenaltyLevelComparesReplayWithRealGames) {
@@ -109,20 +109,20 @@ TEST_F(CardHeaderTest, UsagePenaltyLevelComparesReplayWithRealGames) {
   replay.Games = 60;
   replay.Minutes = 1500;
   player().Stats[kReplaySet] = replay;
-  EXPECT_EQ(UsagePenaltyLevel(p, 1, 3), 1);
+  EXPECT_EQ(UsagePenaltyLevel(p, Side::Visitor, 3), 1);
   const HeaderView h = Header();
   EXPECT_TRUE(h.UsageWarningVisible);
   EXPECT_EQ(h.UsageWarningLabel, " Smith Is Subject To Usage Penalties! ");
   EXPECT_EQ(p.card.CardUsageLevel, 1);
 
   rules.UsageGamesExemption = 50;  // 50 real games are exempt
-  EXPECT_EQ(UsagePenaltyLevel(p, 1, 3), 0);
+  EXPECT_EQ(UsagePenaltyLevel(p, Side::Visitor, 3), 0);
   rules.UsageGamesExemption = 0;
   rules.MinutesPerGameExemption = 30;  // 25 replay minutes a game
-  EXPECT_EQ(UsagePenaltyLevel(p, 1, 3), 0);
+  EXPECT_EQ(UsagePenaltyLevel(p, Side::Visitor, 3), 0);
   rules.MinutesPerGameExemption = 0;
   rules.UsagePenalties = 0;
-  EXPECT_EQ(UsagePenaltyLevel(p, 1, 3), 0);
+  EXPECT_EQ(UsagePenaltyLevel(p, Side::Visitor, 3), 0);
 }
 
 TEST_F(CardHeaderTest, NameLineCarriesTheUniformNumberAndTheTeamsRoadColours) {
@@ -210,15 +210,16 @@ TEST_F(CardHeaderTest, PhotoAndLogoNamesStayInTheirFoldersAndAShortLogoIsHidden)
 }
 
 TEST_F(CardHeaderTest, TheCardShowsSlotsOneToThreeAndSlotThreeOnlyWithTheDraftRoom) {
-  for (const int slot : {0, 4}) EXPECT_FALSE(DisplayPlayer(p, card, slot, team)) << slot;
-  p.teamSlots.Player(3, 3) = player();
-  EXPECT_FALSE(DisplayPlayer(p, card, 3, team));
+  for (const TeamSlot slot : {TeamSlot{0}, TeamSlot{4}})
+    EXPECT_FALSE(DisplayPlayer(p, card, slot, team)) << slot.Number();
+  p.teamSlots.Player(TeamSlot{3}, 3) = player();
+  EXPECT_FALSE(DisplayPlayer(p, card, TeamSlot{3}, team));
   // The draft room's slot has no entry in the current game's tables: none is read, during a game too.
   card.DraftRoomVisible = true;
   p.session.flags.GameInProgress = true;
   p.league.LeagueRules.UsagePenalties = 1;
-  p.teamSlots.Player(3, 3).SuspensionGames = 2;
-  const auto shown = DisplayPlayer(p, card, 3, team);
+  p.teamSlots.Player(TeamSlot{3}, 3).SuspensionGames = 2;
+  const auto shown = DisplayPlayer(p, card, TeamSlot{3}, team);
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->Header.InjuryLabel, " Suspended 2 Games ");
   EXPECT_TRUE(card.FreeAgentMode);
@@ -227,28 +228,29 @@ TEST_F(CardHeaderTest, TheCardShowsSlotsOneToThreeAndSlotThreeOnlyWithTheDraftRo
 
 TEST_F(CardHeaderTest, ASkippedDisplayShowsNothingOnce) {
   card.SkipNextDisplay = true;
-  EXPECT_FALSE(DisplayPlayer(p, card, 1, team));
+  EXPECT_FALSE(DisplayPlayer(p, card, Side::Visitor, team));
   EXPECT_FALSE(card.SkipNextDisplay);
-  EXPECT_TRUE(DisplayPlayer(p, card, 1, team));
+  EXPECT_TRUE(DisplayPlayer(p, card, Side::Visitor, team));
 }
 
 TEST_F(CardHeaderTest, ThePlayerListFollowsTheRosterOrderAndASinglePlayerListsNone) {
-  p.teamSlots.Player(1, 4).LastName.set("Jones");
-  p.teamSlots.Player(1, 4).FirstName.set("Al");
-  p.teamSlots.Player(1, 7).LastName.set("Nobody");
+  p.teamSlots.Player(Side::Visitor, 4).LastName.set("Jones");
+  p.teamSlots.Player(Side::Visitor, 4).FirstName.set("Al");
+  p.teamSlots.Player(Side::Visitor, 7).LastName.set("Nobody");
   p.roster.RosterRowCount = 3;
   p.roster.RosterOrder[1] = 4;
   p.roster.RosterOrder[2] = 3;
   p.roster.RosterOrder[3] = 7;
-  EXPECT_EQ(PlayerListEntries(p, card, 1), (std::vector<std::string>{"Jones, Al", "Smith, John", "Nobody"}));
+  EXPECT_EQ(PlayerListEntries(p, card, Side::Visitor),
+            (std::vector<std::string>{"Jones, Al", "Smith, John", "Nobody"}));
   EXPECT_EQ(PlayerListPlace(p, 2), 7);
   EXPECT_EQ(PlayerListPlace(p, 3), 0);
   // A single player's opening lists no rows of the roster shown before.
   p.card.CardFromDashboard = 1;
-  EXPECT_TRUE(PlayerListEntries(p, card, 1).empty());
+  EXPECT_TRUE(PlayerListEntries(p, card, Side::Visitor).empty());
   p.card.CardFromDashboard = 0;
   p.roster.RosterRowCount = 1;
-  EXPECT_TRUE(PlayerListEntries(p, card, 1).empty());
+  EXPECT_TRUE(PlayerListEntries(p, card, Side::Visitor).empty());
 }
 
 TEST(CardWebSearch, TheAddressIsHttpsWithThePercentEncodedQuery) {

@@ -21,7 +21,7 @@ class PlayerPhotosTest : public ::testing::Test {
     Player(3, "John", "Smith", 1995);
   }
   PlayerRecord& Player(int place, const char* first, const char* last, int year) {
-    PlayerRecord& r = p.teamSlots.Player(1, place);
+    PlayerRecord& r = p.teamSlots.Player(Side::Visitor, place);
     r.FirstName.set(first);
     r.LastName.set(last);
     r.BaseYear = static_cast<std::int16_t>(year);
@@ -38,7 +38,7 @@ class PlayerPhotosTest : public ::testing::Test {
 };
 
 TEST_F(PlayerPhotosTest, FilesHoldingBothNamesComeFirstThenThoseWithTheLastName) {
-  const PlayerRecord& r = p.teamSlots.Player(1, 3);
+  const PlayerRecord& r = p.teamSlots.Player(Side::Visitor, 3);
   for (const auto& [file, level] : {std::pair{"Smith_John.jpg", 1},
                                     {"john smith 1990.jpg", 1},
                                     {"JOHNSMITH.BMP", 1},
@@ -60,9 +60,9 @@ TEST_F(PlayerPhotosTest, ThePhotoListsTakeAThirdEach) {
 TEST_F(PlayerPhotosTest, PlayersAreListedByLastNameCapitalsFirst) {
   Player(5, "Al", "smith", 2000);
   Player(7, "Bo", "Adams", 2000);
-  p.teamSlots.Player(1, 9).TeamNumber = 8;  // another team's
-  EXPECT_EQ(ZQPHOTOS::PlayerRows(p, 1, 4), (std::vector<int>{7, 3, 5}));
-  EXPECT_EQ(ZQPHOTOS::PlayerListEntry(p.teamSlots.Player(1, 7)), "Adams,Bo");
+  p.teamSlots.Player(Side::Visitor, 9).TeamNumber = 8;  // another team's
+  EXPECT_EQ(ZQPHOTOS::PlayerRows(p, Side::Visitor, 4), (std::vector<int>{7, 3, 5}));
+  EXPECT_EQ(ZQPHOTOS::PlayerListEntry(p.teamSlots.Player(Side::Visitor, 7)), "Adams,Bo");
 }
 
 TEST_F(PlayerPhotosTest, NicknamesAreQuotedAndUniformsStoredInTheirShortestForm) {
@@ -70,40 +70,40 @@ TEST_F(PlayerPhotosTest, NicknamesAreQuotedAndUniformsStoredInTheirShortestForm)
   EXPECT_EQ(ZQPHOTOS::NicknameToStore(" 'Magic "), "'Magic'");
   EXPECT_EQ(ZQPHOTOS::NicknameToStore("Magic'"), "'Magic'");
   EXPECT_EQ(ZQPHOTOS::NicknameToStore("'Magic'"), "'Magic'");
-  ZQPHOTOS::SetNickname(p, 1, 3, "Doc");
-  EXPECT_EQ(p.teamSlots.PlayerNicknames[1][3], "'Doc'");
-  EXPECT_EQ(p.teamSlots.Player(1, 3).Nickname.trimmed(), "'Doc'");
+  ZQPHOTOS::SetNickname(p, Side::Visitor, 3, "Doc");
+  EXPECT_EQ(p.teamSlots.PlayerNicknames[Side::Visitor][3], "'Doc'");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).Nickname.trimmed(), "'Doc'");
   for (const auto& [typed, stored] : {std::pair{"07", "7 "}, {"00", "0 "}, {"x", "0 "}, {"", "  "}}) {
-    ZQPHOTOS::SetUniform(p, 1, 3, typed);
-    EXPECT_EQ(p.teamSlots.Player(1, 3).UniformNumber.str(), stored) << typed;
+    ZQPHOTOS::SetUniform(p, Side::Visitor, 3, typed);
+    EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).UniformNumber.str(), stored) << typed;
   }
 }
 
 TEST_F(PlayerPhotosTest, PhotoCommandsOfTheWholeTeamAskFirst) {
-  EXPECT_FALSE(ZQPHOTOS::UsePhoto(p, 1, 3, ""));
+  EXPECT_FALSE(ZQPHOTOS::UsePhoto(p, Side::Visitor, 3, ""));
   EXPECT_EQ(prompts().Messages().back(), "No Photo Selected!");
   prompts().yesNo = {false, true};
-  EXPECT_FALSE(ZQPHOTOS::DeleteAllPhotos(p, 1));
-  EXPECT_EQ(p.teamSlots.Player(1, 3).PhotoFile.trimmed(), "");
-  EXPECT_TRUE(ZQPHOTOS::DeleteAllPhotos(p, 1));
-  EXPECT_EQ(p.teamSlots.Player(1, 30).PhotoFile.trimmed(), "Blank.jpg");
-  ZQPHOTOS::DeletePhoto(p, 1, 3);
-  EXPECT_EQ(p.teamSlots.Player(1, 3).PhotoFile.trimmed(), "");
+  EXPECT_FALSE(ZQPHOTOS::DeleteAllPhotos(p, Side::Visitor));
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).PhotoFile.trimmed(), "");
+  EXPECT_TRUE(ZQPHOTOS::DeleteAllPhotos(p, Side::Visitor));
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 30).PhotoFile.trimmed(), "Blank.jpg");
+  ZQPHOTOS::DeletePhoto(p, Side::Visitor, 3);
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).PhotoFile.trimmed(), "");
 }
 
 TEST_F(PlayerPhotosTest, DefaultPhotoNamesFollowTheChosenFormat) {
   ZQPHOTOS::DefaultNames d;
-  EXPECT_FALSE(ZQPHOTOS::DefaultPhotoCommand(p, 1, d));
+  EXPECT_FALSE(ZQPHOTOS::DefaultPhotoCommand(p, Side::Visitor, d));
   EXPECT_EQ(prompts().Messages().back(), "You must select a photo format!");
   d.FirstLast = d.LastFirst = true;
-  EXPECT_FALSE(ZQPHOTOS::DefaultPhotoCommand(p, 1, d));
+  EXPECT_FALSE(ZQPHOTOS::DefaultPhotoCommand(p, Side::Visitor, d));
   EXPECT_EQ(prompts().Messages().back(), "You may select only one photo format!");
   d.FirstLast = false;
   d.YearPrefix = true;
   prompts().yesNo = {true};
-  EXPECT_TRUE(ZQPHOTOS::DefaultPhotoCommand(p, 1, d));
+  EXPECT_TRUE(ZQPHOTOS::DefaultPhotoCommand(p, Side::Visitor, d));
   EXPECT_EQ(prompts().shown.at(2).text, "Assign photo names in the format: 1957-Smith_John.jpg?");
-  EXPECT_EQ(p.teamSlots.Player(1, 3).PhotoFile.trimmed(), "1995-Smith_John.jpg");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).PhotoFile.trimmed(), "1995-Smith_John.jpg");
   EXPECT_EQ(prompts().Messages().back(), "Player Photos Have Been Reset!");
 
   ZQPHOTOS::DefaultNames both;
@@ -128,37 +128,38 @@ TEST_F(PlayerPhotosTest, AnAssignedPhotoIsAPictureOfMoreThanAHundredBytes) {
   EXPECT_EQ(listed, (std::vector<std::string>{"a100.jpg", "a101.jpg", "b.jpeg"}));
 
   ZqPlayerPhotoAssignment::Window w;
-  const auto captions = ZqPlayerPhotoAssignment::Activate(p, 1, 3, w);
+  const auto captions = ZqPlayerPhotoAssignment::Activate(p, Side::Visitor, 3, w);
   EXPECT_EQ(captions.Caption, "Assign Photo For John Smith");
   EXPECT_EQ(captions.Internet, "Find John Smith Photos Online");
-  EXPECT_FALSE(ZqPlayerPhotoAssignment::Assign(p, 1, 3, w));
+  EXPECT_FALSE(ZqPlayerPhotoAssignment::Assign(p, Side::Visitor, 3, w));
   EXPECT_EQ(prompts().Messages().back(), "Can't assign a blank image!");
 
   EXPECT_EQ(ZqPlayerPhotoAssignment::FileClick(p.folders.PhotoFolder, "a100.jpg", w), "");
-  EXPECT_FALSE(ZqPlayerPhotoAssignment::Assign(p, 1, 3, w));
+  EXPECT_FALSE(ZqPlayerPhotoAssignment::Assign(p, Side::Visitor, 3, w));
   EXPECT_EQ(ZqPlayerPhotoAssignment::FileClick(p.folders.PhotoFolder, "../photos/a101.jpg", w), "");
   EXPECT_NE(ZqPlayerPhotoAssignment::FileClick(p.folders.PhotoFolder, "a101.jpg", w), "");
-  EXPECT_TRUE(ZqPlayerPhotoAssignment::Assign(p, 1, 3, w));
-  EXPECT_EQ(p.teamSlots.Player(1, 3).PhotoFile.trimmed(), "a101.jpg");
-  ZqPlayerPhotoAssignment::Delete(p, 1, 3);
-  EXPECT_EQ(p.teamSlots.Player(1, 3).PhotoFile.trimmed(), "Blank.jpg");
+  EXPECT_TRUE(ZqPlayerPhotoAssignment::Assign(p, Side::Visitor, 3, w));
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).PhotoFile.trimmed(), "a101.jpg");
+  ZqPlayerPhotoAssignment::Delete(p, Side::Visitor, 3);
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).PhotoFile.trimmed(), "Blank.jpg");
 }
 
 TEST_F(PlayerPhotosTest, ThePictureSearchIsAnEncodedHttpsAddress) {
-  const std::string address = ZqPlayerPhotoAssignment::InternetAddress(p, 1, 3);
+  const std::string address = ZqPlayerPhotoAssignment::InternetAddress(p, Side::Visitor, 3);
   EXPECT_EQ(address.rfind("https://", 0), 0u);
   EXPECT_NE(address.find("?q=%20John%20Smith%20Ruduvadodu%20Images"), std::string::npos);
-  EXPECT_NE(ZqPlayerPhotoAssignment::InternetAddress(p, 1, 31).find("?q=%20%20%20Ruduvadodu%20Images%20"),
+  EXPECT_NE(ZqPlayerPhotoAssignment::InternetAddress(p, Side::Visitor, 31)
+                .find("?q=%20%20%20Ruduvadodu%20Images%20"),
             std::string::npos);
 }
 
 TEST_F(PlayerPhotosTest, TheOriginalTeamIsStoredAsTypedAndPadded) {
-  EXPECT_EQ(ZqChangeOriginalTeamForm::Caption(p, 1, 3), "Change Original Team For John Smith");
-  ZqChangeOriginalTeamForm::Save(p, 1, 3, " ab");
-  EXPECT_EQ(p.teamSlots.Player(1, 3).OriginalTeam.str(), "ab ");
-  EXPECT_EQ(ZqChangeOriginalTeamForm::Text(p, 1, 3), "ab");
-  ZqChangeOriginalTeamForm::Save(p, 1, 3, "");
-  EXPECT_EQ(p.teamSlots.Player(1, 3).OriginalTeam.str(), "   ");
+  EXPECT_EQ(ZqChangeOriginalTeamForm::Caption(p, Side::Visitor, 3), "Change Original Team For John Smith");
+  ZqChangeOriginalTeamForm::Save(p, Side::Visitor, 3, " ab");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).OriginalTeam.str(), "ab ");
+  EXPECT_EQ(ZqChangeOriginalTeamForm::Text(p, Side::Visitor, 3), "ab");
+  ZqChangeOriginalTeamForm::Save(p, Side::Visitor, 3, "");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).OriginalTeam.str(), "   ");
 }
 
 }  // namespace

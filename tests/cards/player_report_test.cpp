@@ -20,15 +20,15 @@ class PlayerReportTest : public ::testing::Test {
   PlayerReportTest() {
     p.folders.LeagueFolder = folder.path() + "/";
     p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = Side::Visitor;
     p.roster.SelectedPlayer = 2;
-    PlayerRecord& r = p.teamSlots.Player(1, 2);
+    PlayerRecord& r = p.teamSlots.Player(Side::Visitor, 2);
     r.LastName.set("Smith");
     r.BaseYear = 2013;
     r.PrimaryPosition = 1;
   }
   CardView View() {
-    const auto v = DisplayPlayer(p, card, 1, 0);
+    const auto v = DisplayPlayer(p, card, Side::Visitor, 0);
     EXPECT_TRUE(v);
     return v ? *v : CardView{};
   }
@@ -40,7 +40,7 @@ class PlayerReportTest : public ::testing::Test {
 };
 
 TEST_F(PlayerReportTest, TheReportWritesTheCardsGridsRowByRow) {
-  const std::vector<std::string> lines = PlayerReportLines(p, View(), 1, 2);
+  const std::vector<std::string> lines = PlayerReportLines(p, View(), Side::Visitor, 2);
   // A blank first name leaves two blanks before the last name.
   EXPECT_EQ(lines[0], "2013-2014  Smith(Free Agent)   PG");
   EXPECT_EQ(lines[1], "");
@@ -62,11 +62,11 @@ TEST_F(PlayerReportTest, TheReportWritesTheCardsGridsRowByRow) {
 TEST_F(PlayerReportTest, AReportFileThatCannotBeWrittenIsToldAndNotRouted) {
   auto& windows = testsupport::RecordReports(p);
   const CardView v = View();
-  EXPECT_TRUE(ViewPrintPlayerReport(p, v, 1, 2));
+  EXPECT_TRUE(ViewPrintPlayerReport(p, v, Side::Visitor, 2));
   EXPECT_EQ(windows.calls.front(), "viewer PLAYERREPORT");
   const std::size_t calls = windows.calls.size();
   p.folders.LeagueFolder = folder.file("missing") + "/";
-  EXPECT_FALSE(ViewPrintPlayerReport(p, v, 1, 2));
+  EXPECT_FALSE(ViewPrintPlayerReport(p, v, Side::Visitor, 2));
   EXPECT_EQ(windows.calls.size(), calls);
   ASSERT_FALSE(prompts().Messages().empty());
   EXPECT_NE(prompts().Messages().back().find("could not be written"), std::string::npos);

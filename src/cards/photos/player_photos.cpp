@@ -22,8 +22,8 @@ using numtext::Trim;
 
 bool RosterPlace(int place) { return place >= 1 && place <= 30; }
 
-PlayerRecord* Player(Program& p, int slot, int place) {
-  if (!RosterPlace(place) || slot < 0 || slot >= TeamSlots::kSlotCount) return nullptr;
+PlayerRecord* Player(Program& p, TeamSlot slot, int place) {
+  if (!RosterPlace(place) || slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return nullptr;
   return &p.teamSlots.Player(slot, place);
 }
 
@@ -39,9 +39,9 @@ bool HoldsPiece(const std::string& s, const std::string& part) {
 
 }  // namespace
 
-std::vector<int> PlayerRows(const Program& p, int slot, int team) {
+std::vector<int> PlayerRows(const Program& p, TeamSlot slot, int team) {
   std::vector<int> rows;
-  if (slot < 0 || slot >= TeamSlots::kSlotCount) return rows;
+  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return rows;
   for (int place = 1; place <= 30; ++place)
     if (p.teamSlots.Player(slot, place).TeamNumber == team) rows.push_back(place);
   const auto last = [&](int place) {
@@ -117,19 +117,19 @@ std::string UniformToStore(const std::string& text) {
   return numtext::Left(numtext::CStr(numtext::Val(text)), 2);
 }
 
-void SetNickname(Program& p, int slot, int place, const std::string& text) {
+void SetNickname(Program& p, TeamSlot slot, int place, const std::string& text) {
   PlayerRecord* r = Player(p, slot, place);
   if (r == nullptr) return;
   const std::string stored = NicknameToStore(text);
-  if (slot <= 3) p.teamSlots.PlayerNicknames[Ix(slot)][Ix(place)] = stored;
+  if (slot.Number() <= 3) p.teamSlots.PlayerNicknames[slot][Ix(place)] = stored;
   r->Nickname.set(stored);
 }
 
-void SetUniform(Program& p, int slot, int place, const std::string& text) {
+void SetUniform(Program& p, TeamSlot slot, int place, const std::string& text) {
   if (PlayerRecord* r = Player(p, slot, place)) r->UniformNumber.set(UniformToStore(text));
 }
 
-bool UsePhoto(Program& p, int slot, int place, const std::string& chosen) {
+bool UsePhoto(Program& p, TeamSlot slot, int place, const std::string& chosen) {
   if (chosen.empty()) {
     const std::string text = "No Photo Selected!";
     p.prompts->Message(text, text);
@@ -141,11 +141,11 @@ bool UsePhoto(Program& p, int slot, int place, const std::string& chosen) {
   return true;
 }
 
-void DeletePhoto(Program& p, int slot, int place) {
+void DeletePhoto(Program& p, TeamSlot slot, int place) {
   if (PlayerRecord* r = Player(p, slot, place)) r->PhotoFile.set("");
 }
 
-bool DeleteAllPhotos(Program& p, int slot) {
+bool DeleteAllPhotos(Program& p, TeamSlot slot) {
   const std::string question = "Delete Photo Assignments For All Players?";
   if (!p.prompts->AskYesNo(question, question)) return false;
   for (int place = 1; place <= 30; ++place)
@@ -153,7 +153,7 @@ bool DeleteAllPhotos(Program& p, int slot) {
   return true;
 }
 
-bool AssignPhotoToAll(Program& p, int slot, const std::string& chosen) {
+bool AssignPhotoToAll(Program& p, TeamSlot slot, const std::string& chosen) {
   const std::string question = "Assign " + chosen + " to ALL players?";
   if (!p.prompts->AskYesNo(question, question)) return false;
   for (int place = 1; place <= 30; ++place)
@@ -179,7 +179,7 @@ std::string DefaultPhotoName(const DefaultNames& d, const std::string& first, co
   return numtext::Left(n + "." + d.Type, 25);
 }
 
-bool DefaultPhotoCommand(Program& p, int slot, const DefaultNames& d) {
+bool DefaultPhotoCommand(Program& p, TeamSlot slot, const DefaultNames& d) {
   const int formats = int(d.FirstLast) + int(d.LastFirst) + int(d.ComaFirstLast) + int(d.ComaLastFirst);
   if (formats != 1) {
     const std::string text =
@@ -226,7 +226,7 @@ std::vector<std::string> PhotoFiles(const std::string& folder) {
   return out;
 }
 
-Captions Activate(const Program& p, int slot, int place, Window& w) {
+Captions Activate(const Program& p, TeamSlot slot, int place, Window& w) {
   const std::string name = NameOf(p.teamSlots.Player(slot, place));
   w = Window{};
   return {"Assign Photo For " + name, "Assign Above Photo To " + name, "Delete Current Photo For " + name,
@@ -248,7 +248,7 @@ std::string FileClick(const std::string& folder, const std::string& name, Window
 
 void PreviewFailed(Window& w) { w.ChosenFileLength = 0; }
 
-bool Assign(Program& p, int slot, int place, const Window& w) {
+bool Assign(Program& p, TeamSlot slot, int place, const Window& w) {
   if (w.ChosenFileLength < 50) {
     const std::string text = "Can't assign a blank image!";
     p.prompts->Message(text, text);
@@ -258,9 +258,11 @@ bool Assign(Program& p, int slot, int place, const Window& w) {
   return true;
 }
 
-void Delete(Program& p, int slot, int place) { p.teamSlots.Player(slot, place).PhotoFile.set("Blank.jpg"); }
+void Delete(Program& p, TeamSlot slot, int place) {
+  p.teamSlots.Player(slot, place).PhotoFile.set("Blank.jpg");
+}
 
-std::string InternetAddress(const Program& p, int slot, int place) {
+std::string InternetAddress(const Program& p, TeamSlot slot, int place) {
   if (place < 1 || place > 30) return ZQPLAYERCARD::WebSearchAddress("   Ruduvadodu Images ");
   return ZQPLAYERCARD::WebSearchAddress(" " + NameOf(p.teamSlots.Player(slot, place)) + " Ruduvadodu Images");
 }
@@ -269,16 +271,16 @@ std::string InternetAddress(const Program& p, int slot, int place) {
 
 namespace ZqChangeOriginalTeamForm {
 
-std::string Caption(const Program& p, int slot, int place) {
+std::string Caption(const Program& p, TeamSlot slot, int place) {
   const PlayerRecord& r = p.teamSlots.Player(slot, place);
   return "Change Original Team For " + r.FirstName.trimmed() + " " + r.LastName.trimmed();
 }
 
-std::string Text(const Program& p, int slot, int place) {
+std::string Text(const Program& p, TeamSlot slot, int place) {
   return p.teamSlots.Player(slot, place).OriginalTeam.trimmed();
 }
 
-void Save(Program& p, int slot, int place, const std::string& text) {
+void Save(Program& p, TeamSlot slot, int place, const std::string& text) {
   p.teamSlots.Player(slot, place).OriginalTeam.set(numtext::Trim(text));
 }
 

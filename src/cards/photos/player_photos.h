@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 struct PlayerRecord;
 
@@ -17,7 +19,7 @@ inline constexpr int kMaxPhotoFiles = 150000;
 
 // The roster places 1..30 of `slot` whose team number is `team`, ordered by last name as stored
 // (character codes, so capitals first; equal names keep their order).
-std::vector<int> PlayerRows(const Program& p, int slot, int team);
+std::vector<int> PlayerRows(const Program& p, TeamSlot slot, int team);
 // A PLAYERlist line: the trimmed last name, a comma and the trimmed first name.
 std::string PlayerListEntry(const PlayerRecord& r);
 
@@ -42,16 +44,16 @@ std::string NicknameToStore(const std::string& text);
 std::string UniformToStore(const std::string& text);
 
 // The edits of the player at `place` of `slot` (nothing for a place outside 1..30).
-void SetNickname(Program& p, int slot, int place, const std::string& text);
-void SetUniform(Program& p, int slot, int place, const std::string& text);
+void SetNickname(Program& p, TeamSlot slot, int place, const std::string& text);
+void SetUniform(Program& p, TeamSlot slot, int place, const std::string& text);
 // "Use Photo": "No Photo Selected!" when nothing is chosen; else the photo name (cut to 25). True when
 // stored.
-bool UsePhoto(Program& p, int slot, int place, const std::string& chosen);
-void DeletePhoto(Program& p, int slot, int place);
+bool UsePhoto(Program& p, TeamSlot slot, int place, const std::string& chosen);
+void DeletePhoto(Program& p, TeamSlot slot, int place);
 // "Delete All Assignments For This Team" and "Assign Photo To All Players", each after its question;
 // rows 1..30 of the slot, filled or not. True on Yes.
-bool DeleteAllPhotos(Program& p, int slot);
-bool AssignPhotoToAll(Program& p, int slot, const std::string& chosen);
+bool DeleteAllPhotos(Program& p, TeamSlot slot);
+bool AssignPhotoToAll(Program& p, TeamSlot slot, const std::string& chosen);
 
 // "Default Photo Names": the format chosen (1 First_Last, 2 Last_First, 3 First,Last, 4 Last,First).
 struct DefaultNames {
@@ -67,7 +69,7 @@ std::string DefaultPhotoName(const DefaultNames& d, const std::string& first, co
                              int year);
 // The command: the format check, the question with the sample of John Smith 1957, the names for rows
 // 1..30 of the slot and "Player Photos Have Been Reset!". True when names were given.
-bool DefaultPhotoCommand(Program& p, int slot, const DefaultNames& d);
+bool DefaultPhotoCommand(Program& p, TeamSlot slot, const DefaultNames& d);
 
 }  // namespace ZQPHOTOS
 
@@ -84,7 +86,7 @@ struct Window {
 struct Captions {
   std::string Caption, Assign, Delete, Internet;
 };
-Captions Activate(const Program& p, int slot, int place, Window& w);
+Captions Activate(const Program& p, TeamSlot slot, int place, Window& w);
 // File1_Click: the clicked name becomes the chosen file; its length counts when it is a picture name
 // (".BMP", ".JPG", ".JPE", ".GIF", "JPEG" at its end) of more than 100 bytes, one file in the folder.
 // Gives the path to preview (empty: no preview).
@@ -93,21 +95,21 @@ std::string FileClick(const std::string& folder, const std::string& name, Window
 void PreviewFailed(Window& w);
 // Assign: "Can't assign a blank image!" while the chosen length is below 50; else the photo name (cut
 // to 25). True when stored (the window closes).
-bool Assign(Program& p, int slot, int place, const Window& w);
+bool Assign(Program& p, TeamSlot slot, int place, const Window& w);
 // Delete: the photo name "Blank.jpg".
-void Delete(Program& p, int slot, int place);
+void Delete(Program& p, TeamSlot slot, int place);
 // The web search for pictures of the player: an https address whose query q decodes to " First Last
 // Ruduvadodu Images" (two blanks and " Ruduvadodu Images " for a place outside 1..30).
-std::string InternetAddress(const Program& p, int slot, int place);
+std::string InternetAddress(const Program& p, TeamSlot slot, int place);
 
 }  // namespace ZqPlayerPhotoAssignment
 
 namespace ZqChangeOriginalTeamForm {
 
 // Form_Activate: the caption and the text the box shows.
-std::string Caption(const Program& p, int slot, int place);
-std::string Text(const Program& p, int slot, int place);
+std::string Caption(const Program& p, TeamSlot slot, int place);
+std::string Text(const Program& p, TeamSlot slot, int place);
 // SaveCommand: the text trimmed and padded to 3 characters as the original team.
-void Save(Program& p, int slot, int place, const std::string& text);
+void Save(Program& p, TeamSlot slot, int place, const std::string& text);
 
 }  // namespace ZqChangeOriginalTeamForm

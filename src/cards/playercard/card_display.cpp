@@ -15,9 +15,9 @@ using base::Ix;
 
 }  // namespace
 
-std::optional<CardView> DisplayPlayer(Program& p, Card& card, int slot, int team, const Layout& layout) {
-  if (slot < 1 || slot > 3) return std::nullopt;
-  if (slot == 3 && !card.DraftRoomVisible) return std::nullopt;
+std::optional<CardView> DisplayPlayer(Program& p, Card& card, TeamSlot slot, int team, const Layout& layout) {
+  if (slot.Number() < 1 || slot.Number() > 3) return std::nullopt;
+  if (slot == kDraftRoomSlot && !card.DraftRoomVisible) return std::nullopt;
   if (card.SkipNextDisplay) {
     card.SkipNextDisplay = false;
     return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<CardView> DisplayPlayer(Program& p, Card& card, int slot, int team
   return v;
 }
 
-UsageView DisplayUsage(Program& p, int slot, int place) {
+UsageView DisplayUsage(Program& p, TeamSlot slot, int place) {
   UsageView u;
   const GameFlags& flags = p.session.flags;
   u.FramesVisible = p.card.CardFromDashboard != 1 && place <= 30 &&
@@ -75,12 +75,12 @@ UsageView DisplayUsage(Program& p, int slot, int place) {
   return u;
 }
 
-std::vector<std::string> PlayerListEntries(const Program& p, const Card& card, int slot) {
+std::vector<std::string> PlayerListEntries(const Program& p, const Card& card, TeamSlot slot) {
   std::vector<std::string> entries;
   const RosterScreenState& roster = p.roster;
   // A single player fetched on his own belongs to no roster shown: the roster rows are another team's.
-  if (card.DraftRoomVisible || p.card.CardFromDashboard == 1 || roster.RosterRowCount <= 1 || slot < 0 ||
-      slot > 4)
+  if (card.DraftRoomVisible || p.card.CardFromDashboard == 1 || roster.RosterRowCount <= 1 ||
+      slot.Number() < 0 || slot.Number() > 4)
     return entries;
   const int rows = roster.RosterRowCount < 100 ? roster.RosterRowCount : 100;
   for (int o = 1; o <= rows; ++o) {

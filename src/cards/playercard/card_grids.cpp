@@ -108,7 +108,7 @@ GridView PlayoffSeriesGrid(const PlayerRecord& r, int gridWidth) {
   return g;
 }
 
-GridView RatingsGrid(Program& p, int slot, int place) {
+GridView RatingsGrid(Program& p, TeamSlot slot, int place) {
   GridView g(25, 3);
   g.Widths = {1500, 450, 0};
   PlayerRecord& r = p.teamSlots.Player(slot, place);
@@ -155,7 +155,7 @@ GridView RatingsGrid(Program& p, int slot, int place) {
   return g;
 }
 
-GridView TotalsGrid(const Program& p, int slot, int place) {
+GridView TotalsGrid(const Program& p, TeamSlot slot, int place) {
   GridView g(4, 23);
   const PlayerRecord& r = p.teamSlots.Player(slot, place);
   g.Set(1, 0, "Real");
@@ -175,7 +175,7 @@ GridView TotalsGrid(const Program& p, int slot, int place) {
     const int points = s.Points();
     int minutes = s.Minutes;
     if (row == 3) {
-      const std::optional<Side> side = SideFromNumber(slot);
+      const std::optional<Side> side = SideFromNumber(slot.Number());
       const int tenths = side ? p.session.game.PlayingTime[*side][place] : 0;
       minutes = static_cast<int>(numtext::Int(tenths / 600.0 + 0.5));
     }
@@ -394,7 +394,7 @@ GridView TripleDoubleGrid(const Program& p, const PlayerRecord& r) {
   return g;
 }
 
-GridView SpecialGrid(Program& p, int slot, int place, int gridWidth) {
+GridView SpecialGrid(Program& p, TeamSlot slot, int place, int gridWidth) {
   const zqratings::PlayerPer per = zqratings::CalculatePlayerPer(p, slot, place);
   const PlayerRecord& r = p.teamSlots.Player(slot, place);
   GridView g(3, 8);

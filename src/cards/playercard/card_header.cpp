@@ -28,9 +28,9 @@ bool LeagueTeam(int team) { return team >= 1 && team <= kLeagueTeams; }
 
 // The game side whose entry of the current game's tables a slot has: slots 1 and 2 only (slot 3, the
 // draft room's, has none).
-std::optional<Side> GameSide(int slot) { return SideFromNumber(slot); }
+std::optional<Side> GameSide(TeamSlot slot) { return SideFromNumber(slot.Number()); }
 
-int PlayingTimeOf(const Program& p, int slot, int place) {
+int PlayingTimeOf(const Program& p, TeamSlot slot, int place) {
   const std::optional<Side> side = GameSide(slot);
   return side ? p.session.game.PlayingTime[*side][place] : 0;
 }
@@ -73,7 +73,7 @@ std::string SalaryText(const Program& p, const PlayerRecord& r) {
   return "Salary: " + numtext::Format(static_cast<double>(salary) * 1000.0, "###,###,000");
 }
 
-std::string HealthText(const Program& p, const PlayerRecord& r, int slot, int place, bool& red) {
+std::string HealthText(const Program& p, const PlayerRecord& r, TeamSlot slot, int place, bool& red) {
   red = false;
   if (r.InjuryReturnMonth == 0 && r.SuspensionGames < 1) return "Healthy";
   std::string text;
@@ -95,7 +95,7 @@ std::string HealthText(const Program& p, const PlayerRecord& r, int slot, int pl
   return " " + Trim(text) + " ";
 }
 
-int UsagePenaltyLevel(const Program& p, int slot, int place) {
+int UsagePenaltyLevel(const Program& p, TeamSlot slot, int place) {
   const RulesRecord& rules = p.league.LeagueRules;
   const GameFlags& flags = p.session.flags;
   if (rules.UsagePenalties != 1) return 0;
@@ -122,7 +122,7 @@ int UsagePenaltyLevel(const Program& p, int slot, int place) {
   return level;
 }
 
-HeaderView DisplayHeader(Program& p, Card& card, int slot, int place, int team, int windowWidth) {
+HeaderView DisplayHeader(Program& p, Card& card, TeamSlot slot, int place, int team, int windowWidth) {
   (void)windowWidth;
   HeaderView h;
   PlayerRecord& r = p.teamSlots.Player(slot, place);
@@ -175,7 +175,7 @@ HeaderView DisplayHeader(Program& p, Card& card, int slot, int place, int team, 
   if (std::string photo = PhotoIn(p.folders.PhotoFolder, r.PhotoFile.str()); !photo.empty())
     h.PictureFiles.push_back(photo);
   if (team >= 0 && team < static_cast<int>(p.teamSlots.GamePlans.size())) {
-    const int uniform = p.session.flags.GameInProgress && slot == 1 ? 1 : 2;
+    const int uniform = p.session.flags.GameInProgress && slot == Side::Visitor ? 1 : 2;
     const std::string name = p.teamSlots.GamePlans[Ix(team)].UniformPictures[uniform].str();
     if (std::string file = PictureIn(p.folders.UniformsFolder, name); !file.empty())
       h.PictureFiles.push_back(file);
@@ -220,14 +220,14 @@ HeaderView DisplayHeader(Program& p, Card& card, int slot, int place, int team, 
   // The first-team line (the team the player first played for): shown when it differs from the
   // abbreviation of the slot's team.
   std::string original;
-  const int slotTeam = p.teamSlots.SlotTeam[Ix(slot)];
+  const int slotTeam = p.teamSlots.SlotTeam[slot];
   if (place >= 1 && place <= 30 && LeagueTeam(slotTeam)) {
     const std::string o = r.OriginalTeam.trimmed();
     const std::string a = p.league.Teams[Ix(slotTeam)].Abbreviation.trimmed();
     if (UCase(o) != UCase(a)) original = "(" + o + ")";
   }
   if (card.FreeAgentMode) {
-    const std::string o = p.teamSlots.Player(1, 1).OriginalTeam.trimmed();
+    const std::string o = p.teamSlots.Player(Side::Visitor, 1).OriginalTeam.trimmed();
     if (!o.empty()) original = "(" + o + ")";
   }
   if (Trim(original) == "()") original.clear();

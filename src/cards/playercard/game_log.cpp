@@ -50,7 +50,7 @@ std::string LogDate(const Program& p, int calendarMonth, int day, bool playoff) 
   return std::string(playoff ? "P-" : "   ") + month + " " + std::to_string(day);
 }
 
-GridView DisplayLogGrid(Program& p, int slot, int place, bool regularSeason, bool playoffs) {
+GridView DisplayLogGrid(Program& p, TeamSlot slot, int place, bool regularSeason, bool playoffs) {
   GridView log(1, 18);
   for (int c = 0; c <= 17; ++c) {
     log.Set(0, c, kLogHeadings[Ix(c)]);
@@ -59,7 +59,8 @@ GridView DisplayLogGrid(Program& p, int slot, int place, bool regularSeason, boo
   ZQLOAD::LoadScores(p);
   const LeagueState& league = p.league;
   const int count = std::min(league.ResultCount, kMaxGames);
-  const int team = slot >= 0 && slot < TeamSlots::kSlotCount ? p.teamSlots.SlotTeam[Ix(slot)] : 0;
+  const int team =
+      slot.Number() >= 0 && slot.Number() < TeamSlots::kSlotCount ? p.teamSlots.SlotTeam[slot] : 0;
   const int id = p.teamSlots.Player(slot, place).PlayerId;
   const bool newestFirst = p.settings.QXsetup.GameLogSortOrder == 0;
   BoxScoreRecord box;
@@ -109,7 +110,7 @@ bool SortLogGrid(GridView& log, int column, bool leftButton) {
   return true;
 }
 
-std::vector<std::string> GameLogReportLines(const Program& p, const GridView& log, int slot, int place,
+std::vector<std::string> GameLogReportLines(const Program& p, const GridView& log, TeamSlot slot, int place,
                                             const std::string& cityLabel) {
   const PlayerRecord& r = p.teamSlots.Player(slot, place);
   std::vector<std::string> lines;
@@ -125,7 +126,8 @@ std::vector<std::string> GameLogReportLines(const Program& p, const GridView& lo
   return lines;
 }
 
-bool ViewPrintGameLogs(Program& p, const GridView& log, int slot, int place, const std::string& cityLabel) {
+bool ViewPrintGameLogs(Program& p, const GridView& log, TeamSlot slot, int place,
+                       const std::string& cityLabel) {
   if (log.Rows() <= 1) {
     const std::string text = "No games played!";
     p.prompts->Message(text, text);

@@ -14,7 +14,7 @@ namespace ZQPLAYERCARD {
 // DisplayLogGrid: row 0 the headings, then one row per listed game (column 0 the result number, width
 // 0). The results are read anew; a game whose box file fails to load adds no row. The settings'
 // GameLogSortOrder 0 lists the newest game first.
-GridView DisplayLogGrid(Program& p, int slot, int place, bool regularSeason, bool playoffs);
+GridView DisplayLogGrid(Program& p, TeamSlot slot, int place, bool regularSeason, bool playoffs);
 
 // The log's date cell of a game: "P-" for a playoff game, else three blanks, the month's first three
 // letters (calendar month 1..12, shown in season order) and the day after one blank.
@@ -26,11 +26,12 @@ bool SortLogGrid(GridView& log, int column, bool leftButton);
 
 // Command3: the game-log report's lines (the first from column 15: the name, " - " and the team line),
 // one per grid row, the heading first.
-std::vector<std::string> GameLogReportLines(const Program& p, const GridView& log, int slot, int place,
+std::vector<std::string> GameLogReportLines(const Program& p, const GridView& log, TeamSlot slot, int place,
                                             const std::string& cityLabel);
 // Writes and routes it; "No games played!" when the log holds no game; a report file that cannot be
 // written is told. True when routed.
-bool ViewPrintGameLogs(Program& p, const GridView& log, int slot, int place, const std::string& cityLabel);
+bool ViewPrintGameLogs(Program& p, const GridView& log, TeamSlot slot, int place,
+                       const std::string& cityLabel);
 
 // LogGrid_DblClick on `row`: the box score of that game, read for viewing only (the game state, the
 // slots and their teams stay as they are), its scoring summary unless a game is in progress; the card's

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "league/transactions/availability.h"
+#include "program/team_slot.h"
 
 struct Program;
 struct PlayerRecord;
@@ -55,7 +56,7 @@ struct Card {
   bool DraftRoomVisible = false;
   bool RosterVisible = false;
   // The player shown last (his place and slot): 0 before the first display.
-  int Slot = 0;
+  TeamSlot Slot;
   int Place = 0;
 };
 
@@ -99,26 +100,30 @@ struct CardView {
   UsageView Usage;
 };
 
+// The draft room's slot: the card shows its players only while the draft room is shown.
+inline constexpr TeamSlot kDraftRoomSlot{3};
+
 // DisplayPlayer: the card of the player at place SelectedPlayer of `slot`, in the colours of team
 // number `team`. Nothing (nullopt) for a slot outside 1..3, slot 3 without the draft room, a place
 // outside 0..31, or when SkipNextDisplay was set (which it clears). Corrects a few fields of the record in memory (the upgrade
 // marker, a picture name as nickname, the road fouls, the derived defence, the usage bytes) and sets
 // card.FreeAgentMode, card.Slot and card.Place.
-std::optional<CardView> DisplayPlayer(Program& p, Card& card, int slot, int team, const Layout& layout = {});
+std::optional<CardView> DisplayPlayer(Program& p, Card& card, TeamSlot slot, int team,
+                                      const Layout& layout = {});
 
 // The parts of the display, each for the player at `place` of `slot`; the header in the colours and
 // with the pictures of team number `team`.
-HeaderView DisplayHeader(Program& p, Card& card, int slot, int place, int team, int windowWidth);
+HeaderView DisplayHeader(Program& p, Card& card, TeamSlot slot, int place, int team, int windowWidth);
 // The usage-penalty level 0..3 of the player (0 when the rule is off or during an exhibition game).
-int UsagePenaltyLevel(const Program& p, int slot, int place);
+int UsagePenaltyLevel(const Program& p, TeamSlot slot, int place);
 std::string CareerYearText(const PlayerRecord& r);
 std::string SalaryText(const Program& p, const PlayerRecord& r);
-std::string HealthText(const Program& p, const PlayerRecord& r, int slot, int place, bool& red);
+std::string HealthText(const Program& p, const PlayerRecord& r, TeamSlot slot, int place, bool& red);
 
 GridView PlayoffSeriesGrid(const PlayerRecord& r, int gridWidth);
 // Derives the man-to-man and inside defence of the player first when they are not derived yet.
-GridView RatingsGrid(Program& p, int slot, int place);
-GridView TotalsGrid(const Program& p, int slot, int place);
+GridView RatingsGrid(Program& p, TeamSlot slot, int place);
+GridView TotalsGrid(const Program& p, TeamSlot slot, int place);
 GridView GameGrid(const Program& p, const PlayerRecord& r, int gridWidth, int windowWidth);
 // Writes the road line's replay fouls (season less home) into the record first.
 GridView HomeRoadGrid(PlayerRecord& r, const GridView& gameGrid);
@@ -127,15 +132,15 @@ GridView ShotGrid(const PlayerRecord& r, int gridWidth);
 GridView QuarterPointsGrid(const PlayerRecord& r, int gridWidth);
 GridView PositionGrid(const Program& p, const PlayerRecord& r, int gridWidth);
 GridView TripleDoubleGrid(const Program& p, const PlayerRecord& r);
-GridView SpecialGrid(Program& p, int slot, int place, int gridWidth);
+GridView SpecialGrid(Program& p, TeamSlot slot, int place, int gridWidth);
 
 // DisplayUsage: repairs the blowout, crunch-time and preferred-position bytes, then the view.
-UsageView DisplayUsage(Program& p, int slot, int place);
+UsageView DisplayUsage(Program& p, TeamSlot slot, int place);
 
 // PlayerList: the roster's players of `slot` in RosterOrder as "Last, First" (empty with the draft room
 // visible, one roster row, or a single player fetched by a main-window opener); PlayerList_Click: the place
 // of list entry `index` (0 for a row outside the list).
-std::vector<std::string> PlayerListEntries(const Program& p, const Card& card, int slot);
+std::vector<std::string> PlayerListEntries(const Program& p, const Card& card, TeamSlot slot);
 int PlayerListPlace(const Program& p, int index);
 
 // The web search for the player: an https address whose query q, percent-encoded, is " First Last
@@ -151,9 +156,9 @@ std::string NameKey(const PlayerRecord& r);
 
 // The player report: the heading, the grids of the statistics tab, the special statistics and the
 // ratings, as the lines of the report "PLAYERREPORT".
-std::vector<std::string> PlayerReportLines(const Program& p, const CardView& view, int slot, int place);
+std::vector<std::string> PlayerReportLines(const Program& p, const CardView& view, TeamSlot slot, int place);
 // ViewPrintPlayerReportCommand: writes and routes the report; a report file that cannot be written is
 // told to the user and nothing is routed. True when routed.
-bool ViewPrintPlayerReport(Program& p, const CardView& view, int slot, int place);
+bool ViewPrintPlayerReport(Program& p, const CardView& view, TeamSlot slot, int place);
 
 }  // namespace ZQPLAYERCARD

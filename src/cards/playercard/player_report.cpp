@@ -48,7 +48,7 @@ void WriteTwoColumns(std::vector<std::string>& lines, const GridView& g, const s
 
 }  // namespace
 
-std::vector<std::string> PlayerReportLines(const Program& p, const CardView& view, int slot, int place) {
+std::vector<std::string> PlayerReportLines(const Program& p, const CardView& view, TeamSlot slot, int place) {
   const PlayerRecord& r = p.teamSlots.Player(slot, place);
   const HeaderView& h = view.Header;
   std::vector<std::string> lines;
@@ -72,7 +72,7 @@ std::vector<std::string> PlayerReportLines(const Program& p, const CardView& vie
   return lines;
 }
 
-bool ViewPrintPlayerReport(Program& p, const CardView& view, int slot, int place) {
+bool ViewPrintPlayerReport(Program& p, const CardView& view, TeamSlot slot, int place) {
   p.reports.ReportType = ReportKind::PlayerReport;
   try {
     reports::WriteReportFile(p, PlayerReportLines(p, view, slot, place));

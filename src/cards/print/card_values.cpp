@@ -24,7 +24,7 @@ std::vector<int> SelectedPlaces(const Program& p, const std::vector<bool>& selec
   return places;
 }
 
-const PlayerRecord& CardPlayer(const Program& p, int slot, int place) {
+const PlayerRecord& CardPlayer(const Program& p, TeamSlot slot, int place) {
   return p.teamSlots.Player(slot, place);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct PlayerRecord;
 struct Program;
 struct StatLine;
@@ -21,7 +23,7 @@ inline constexpr double kHolderHeight = 1230;
 // stands for RosterOrder[r + 1]. Rows past RosterRowCount and places outside the slot are left out; at
 // most kMaxCards.
 std::vector<int> SelectedPlaces(const Program& p, const std::vector<bool>& selected);
-const PlayerRecord& CardPlayer(const Program& p, int slot, int place);
+const PlayerRecord& CardPlayer(const Program& p, TeamSlot slot, int place);
 // Team `team`; a blank team when the number is outside the table.
 const TeamRecord& CardTeam(const Program& p, int team);
 // Statistics line `line` (1 real, 2 replay, 3 the last game) of the player's overall statistics; another

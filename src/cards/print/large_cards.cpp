@@ -106,7 +106,7 @@ void LargeCardBody(CardPage& page, const PlayerRecord& r, const TeamRecord& team
 
 }  // namespace
 
-std::vector<DrawStep> PrintCardsPostcard(const Program& p, int slot, int team,
+std::vector<DrawStep> PrintCardsPostcard(const Program& p, TeamSlot slot, int team,
                                          const std::vector<bool>& selected, int statsIndex,
                                          const CardMetrics& metrics) {
   const std::vector<int> places = SelectedPlaces(p, selected);

@@ -9,7 +9,7 @@
 
 namespace ZQPrintPlayerCards {
 
-Activation Form_Activate(Program& p, int slot, int teamNumber) {
+Activation Form_Activate(Program& p, TeamSlot slot, int teamNumber) {
   ZQLOAD::LoadSetup(p);
   Activation a;
   const TeamRecord& team = CardTeam(p, teamNumber);
@@ -25,7 +25,7 @@ Activation Form_Activate(Program& p, int slot, int teamNumber) {
   return a;
 }
 
-std::vector<std::string> DisplayRoster(const Program& p, int slot) {
+std::vector<std::string> DisplayRoster(const Program& p, TeamSlot slot) {
   std::vector<std::string> rows;
   const int count = std::clamp<int>(p.roster.RosterRowCount, 0, 100);
   for (int r = 1; r <= count; ++r) {

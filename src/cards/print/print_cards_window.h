@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZQPrintPlayerCards {
@@ -27,10 +29,10 @@ struct Activation {
 
 // Form_Activate: reloads the settings, takes a stored card size other than 0 or 1 as 1 (large) and lists
 // the roster rows of team `team` in slot `slot`.
-Activation Form_Activate(Program& p, int slot, int team);
+Activation Form_Activate(Program& p, TeamSlot slot, int team);
 // DisplayRoster: a row per roster row 1..RosterRowCount of slot `slot`, "Last,First" with trailing blanks
 // removed.
-std::vector<std::string> DisplayRoster(const Program& p, int slot);
+std::vector<std::string> DisplayRoster(const Program& p, TeamSlot slot);
 // CardOption_Click: the card size stored in the settings file at once.
 void CardOption_Click(Program& p, int index);
 

@@ -98,7 +98,7 @@ void SmallCard(CardPage& page, const Program& p, const SmallSheet& s, const Play
 
 }  // namespace
 
-std::vector<DrawStep> PrintCardsBusinessCards(const Program& p, int slot, int team,
+std::vector<DrawStep> PrintCardsBusinessCards(const Program& p, TeamSlot slot, int team,
                                               const std::vector<bool>& selected, int statsIndex,
                                               const CardMetrics& metrics) {
   const std::vector<int> places = SelectedPlaces(p, selected);

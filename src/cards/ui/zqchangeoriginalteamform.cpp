@@ -11,7 +11,7 @@
 
 namespace ui {
 
-ZqChangeOriginalTeamForm::ZqChangeOriginalTeamForm(Program& p, int slot, int place, QWidget* parent)
+ZqChangeOriginalTeamForm::ZqChangeOriginalTeamForm(Program& p, TeamSlot slot, int place, QWidget* parent)
     : QDialog(parent), p_(p), slot_(slot), place_(place) {
   setObjectName("ZqChangeOriginalTeamForm");
   setWindowTitle("Change Original Team");
@@ -41,7 +41,7 @@ void ZqChangeOriginalTeamForm::Activate() {
   Text1->setText(platform::Q(::ZqChangeOriginalTeamForm::Text(p_, slot_, place_)));
 }
 
-void ShowChangeOriginalTeam(Program& p, int slot, int place, QWidget* owner) {
+void ShowChangeOriginalTeam(Program& p, TeamSlot slot, int place, QWidget* owner) {
   ZqChangeOriginalTeamForm window(p, slot, place, owner);
   window.exec();
 }

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "program/team_slot.h"
+
 class QLineEdit;
 class QPushButton;
 struct Program;
@@ -12,7 +14,7 @@ namespace ui {
 class ZqChangeOriginalTeamForm : public QDialog {
   Q_OBJECT
  public:
-  ZqChangeOriginalTeamForm(Program& p, int slot, int place, QWidget* parent = nullptr);
+  ZqChangeOriginalTeamForm(Program& p, TeamSlot slot, int place, QWidget* parent = nullptr);
 
   // Form_Activate: the caption and the stored original team.
   void Activate();
@@ -26,10 +28,11 @@ class ZqChangeOriginalTeamForm : public QDialog {
 
  private:
   Program& p_;
-  int slot_, place_;
+  TeamSlot slot_;
+  int place_;
 };
 
 // Shows the editor modally for the player at `place` of `slot`.
-void ShowChangeOriginalTeam(Program& p, int slot, int place, QWidget* owner);
+void ShowChangeOriginalTeam(Program& p, TeamSlot slot, int place, QWidget* owner);
 
 }  // namespace ui

@@ -56,7 +56,7 @@ std::string PhotosPathOf(const Program& p, const std::string& name) {
 
 }  // namespace
 
-ZQPHOTOS::ZQPHOTOS(Program& p, int slot, int team, QWidget* parent)
+ZQPHOTOS::ZQPHOTOS(Program& p, TeamSlot slot, int team, QWidget* parent)
     : QDialog(parent), p_(p), slot_(slot), team_(team) {
   setObjectName("ZQPHOTOS");
   setWindowTitle("Player Photos");
@@ -237,7 +237,7 @@ void ZQPHOTOS::PlayerList_Click(int row) {
   {
     const QSignalBlocker a(NicknameText), b(UniformText);
     NicknameText->setText(
-        Q(numtext::Trim(slot_ <= 3 ? p_.teamSlots.PlayerNicknames[base::Ix(slot_)][base::Ix(place_)] : "")));
+        Q(numtext::Trim(slot_.Number() <= 3 ? p_.teamSlots.PlayerNicknames[slot_][base::Ix(place_)] : "")));
     UniformText->setText(Q(r.UniformNumber.trimmed()));
   }
   LOGOImage->clear();
@@ -275,7 +275,7 @@ void ZQPHOTOS::PhotoClicked(const QString& text) {
   AssignAllCommand->setEnabled(true);
 }
 
-void ShowPhotos(Program& p, int slot, int team, QWidget* owner) {
+void ShowPhotos(Program& p, TeamSlot slot, int team, QWidget* owner) {
   ZQPHOTOS window(p, slot, team, owner);
   window.exec();
 }

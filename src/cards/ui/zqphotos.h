@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -22,7 +24,7 @@ class ZQPHOTOS : public QDialog {
   Q_OBJECT
  public:
   // The team of `slot`, team number `team`, as the roster screen shows it.
-  ZQPHOTOS(Program& p, int slot, int team, QWidget* parent = nullptr);
+  ZQPHOTOS(Program& p, TeamSlot slot, int team, QWidget* parent = nullptr);
 
   // Form_Activate: the rules read again for the photo folder, the player list and the photo lists.
   void Activate();
@@ -50,7 +52,7 @@ class ZQPHOTOS : public QDialog {
   void ShowCurrentPhoto();
 
   Program& p_;
-  int slot_ = 0;
+  TeamSlot slot_;
   int team_ = 0;
   int place_ = 0;  // the chosen player's roster row (LoopI); 0 before one is chosen
   std::vector<int> rows_;
@@ -59,6 +61,6 @@ class ZQPHOTOS : public QDialog {
 };
 
 // Shows the window modally for the roster screen's team: `slot`, team number `team`.
-void ShowPhotos(Program& p, int slot, int team, QWidget* owner);
+void ShowPhotos(Program& p, TeamSlot slot, int team, QWidget* owner);
 
 }  // namespace ui

@@ -612,7 +612,7 @@ void ZQPLAYERCARD::Edit(::ZQAVAIL::Edit edit, int value, int index) {
 }
 
 void ZQPLAYERCARD::DisplayLogGrid() {
-  if (card_.Slot < 1) return;
+  if (card_.Slot.Number() < 1) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   log_ = card::DisplayLogGrid(p_, card_.Slot, card_.Place, GameLogsRegularSeasonCheck->isChecked(),
                               PlayoffGameLogsCheck->isChecked());
@@ -650,7 +650,7 @@ void ZQPLAYERCARD::LogGrid_DblClick(int row) {
 }
 
 void ZQPLAYERCARD::DisplayHistory() {
-  if (!view_ || card_.Slot < 1) return;
+  if (!view_ || card_.Slot.Number() < 1) return;
   const ::ZQPLAYERCARD::HistoryView h =
       ::ZQPLAYERCARD::DisplayHistory(p_, card_, card_.Slot, card_.Place, EncyclopediaZlist->currentIndex(),
                                      HistorySeasons->currentIndex() == 1, view_->Grid);
@@ -675,7 +675,7 @@ void ZQPLAYERCARD::HistoryChoice_Click(bool kind) {
 }
 
 void ZQPLAYERCARD::InternetCommand_Click() {
-  if (card_.Slot < 1) return;
+  if (card_.Slot.Number() < 1) return;
   const std::string address = card::InternetAddress(p_.teamSlots.Player(card_.Slot, card_.Place));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool opened = platform::OpenWebAddress(address, openUrl_);
@@ -687,23 +687,23 @@ void ZQPLAYERCARD::InternetCommand_Click() {
 }
 
 void ZQPLAYERCARD::InjuryLabel_Click() {
-  if (card_.Slot < 1 || p_.session.flags.GameInProgress) return;
+  if (card_.Slot.Number() < 1 || p_.session.flags.GameInProgress) return;
   if (ShowEditInjuryStatus(p_, card_.Slot, card_.Place, this)) Activate();
 }
 
 void ZQPLAYERCARD::OriginalTeamLabel_Click() {
-  if (card_.Slot < 1) return;
+  if (card_.Slot.Number() < 1) return;
   ShowChangeOriginalTeam(p_, card_.Slot, card_.Place, this);
   Activate();
 }
 
 void ZQPLAYERCARD::PlayerImage_Click() {
-  if (card_.Slot < 1 || !RosterVisible()) return;
+  if (card_.Slot.Number() < 1 || !RosterVisible()) return;
   ShowPlayerPhotoAssignment(p_, card_.Slot, card_.Place, PlayerImage->pixmap(), openUrl_, this);
   Activate();
 }
 
-void ShowPlayerCard(Program& p, int slot, int team, QWidget* owner) {
+void ShowPlayerCard(Program& p, TeamSlot slot, int team, QWidget* owner) {
   // The card is made once for its owner and only hidden when closed: its tab and its game-log choices
   // stay for the next showing, which builds the card anew for the player named.
   ZQPLAYERCARD* kept =
@@ -727,7 +727,7 @@ void ShowPlayerCard(Program& p, int slot, int team, QWidget* owner) {
 
 void ShowPlayerCard(Program& p, QWidget* owner) {
   const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
-  ShowPlayerCard(p, left.Slot, left.Team, owner);
+  ShowPlayerCard(p, TeamSlot{left.Slot}, left.Team, owner);
 }
 
 void ShowSinglePlayerCard(Program& p, QWidget* owner) {

@@ -36,7 +36,7 @@ class ZQPLAYERCARD : public QDialog {
   // each window the card opens.
   void Activate();
   // The slot and the team the card shows, kept for its displays until the next showing sets them.
-  void SetSlot(int slot, int team) {
+  void SetSlot(TeamSlot slot, int team) {
     slot_ = slot;
     team_ = team;
   }
@@ -113,7 +113,8 @@ class ZQPLAYERCARD : public QDialog {
 
   Program& p_;
   ::ZQPLAYERCARD::Card card_;
-  int slot_ = 0, team_ = 0;  // the slot shown and the team whose colours it takes
+  TeamSlot slot_;  // the slot shown and the team whose colours it takes
+  int team_ = 0;
   std::optional<::ZQPLAYERCARD::CardView> view_;
   ::ZQPLAYERCARD::GridView log_;
   platform::UrlOpener openUrl_ = platform::DesktopOpenUrl;
@@ -123,7 +124,7 @@ class ZQPLAYERCARD : public QDialog {
 // The card of the player SelectedPlayer of slot `slot` in the colours of team `team`, shown modally over
 // `owner` (the owner's card of an earlier showing again, with its tab and choices); the card keeps the
 // slot and the team while it shows.
-void ShowPlayerCard(Program& p, int slot, int team, QWidget* owner);
+void ShowPlayerCard(Program& p, TeamSlot slot, int team, QWidget* owner);
 // The same for the slot and the team that the opener has left current as the card opens.
 void ShowPlayerCard(Program& p, QWidget* owner);
 

@@ -14,7 +14,7 @@ namespace ui {
 
 using platform::Q;
 
-ZqPlayerPhotoAssignment::ZqPlayerPhotoAssignment(Program& p, int slot, int place, QWidget* parent)
+ZqPlayerPhotoAssignment::ZqPlayerPhotoAssignment(Program& p, TeamSlot slot, int place, QWidget* parent)
     : QDialog(parent), p_(p), slot_(slot), place_(place) {
   setObjectName("ZqPlayerPhotoAssignment");
   setWindowTitle("Assign New Player Photo");
@@ -87,7 +87,7 @@ void ZqPlayerPhotoAssignment::File1_Click(const QString& name) {
   TempImage->setPixmap(preview);
 }
 
-void ShowPlayerPhotoAssignment(Program& p, int slot, int place, const QPixmap& current,
+void ShowPlayerPhotoAssignment(Program& p, TeamSlot slot, int place, const QPixmap& current,
                                const platform::UrlOpener& open, QWidget* owner) {
   ZqPlayerPhotoAssignment window(p, slot, place, owner);
   window.setUrlOpener(open);

@@ -18,7 +18,7 @@ namespace ui {
 class ZqPlayerPhotoAssignment : public QDialog {
   Q_OBJECT
  public:
-  ZqPlayerPhotoAssignment(Program& p, int slot, int place, QWidget* parent = nullptr);
+  ZqPlayerPhotoAssignment(Program& p, TeamSlot slot, int place, QWidget* parent = nullptr);
 
   // Form_Activate: the folder's pictures, the captions and the card's picture.
   void Activate(const QPixmap& current);
@@ -36,13 +36,14 @@ class ZqPlayerPhotoAssignment : public QDialog {
   void File1_Click(const QString& name);
 
   Program& p_;
-  int slot_, place_;
+  TeamSlot slot_;
+  int place_;
   ::ZqPlayerPhotoAssignment::Window w_;
   platform::UrlOpener openUrl_ = platform::DesktopOpenUrl;
 };
 
 // Shows the window modally for the player at `place` of `slot`; `current` is the card's picture.
-void ShowPlayerPhotoAssignment(Program& p, int slot, int place, const QPixmap& current,
+void ShowPlayerPhotoAssignment(Program& p, TeamSlot slot, int place, const QPixmap& current,
                                const platform::UrlOpener& open, QWidget* owner);
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "cards/ui/card_printout.h"
+#include "program/team_slot.h"
 
 class QComboBox;
 class QGroupBox;
@@ -58,7 +59,8 @@ class ZQPrintPlayerCards : public QDialog {
   void MarkRows(const std::function<bool(bool selected)>& mark);
 
   Program& p_;
-  int slot_ = 0, team_ = 0;  // the slot and the team whose cards are printed, taken at each showing
+  TeamSlot slot_;  // the slot and the team whose cards are printed, taken at each showing
+  int team_ = 0;
 };
 
 // Shows the window modally for the roster screen's team.

@@ -98,7 +98,7 @@ BenchCardView BenchCard(const Program& p, Side side, int player, const BenchGrid
   v.CardBackColor = bench.TitleBackColor;
   v.CardForeColor = bench.TitleForeColor;
   v.StatForeColor = bench.TitleForeColor;
-  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
   if (team >= 0 && team < static_cast<int>(p.league.Teams.size())) {
     const TeamRecord& t = p.league.Teams[Ix(team)];
     v.AccentColor = t.ThirdColor;

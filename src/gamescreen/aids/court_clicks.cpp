@@ -27,7 +27,7 @@ CardRequest Card(Program& p, Side side, int player) {
   if (!IsSide(side) || player <= 0 || player > 30) return out;
   ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
   p.roster.SelectedPlayer = static_cast<std::int16_t>(player);
-  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[side]);
   out.Open = true;
   out.Side = side;
   out.Player = player;
@@ -116,7 +116,7 @@ std::optional<Side> DefenseLabel_Click(Program& p) {
   if (!p.session.game.DecidingSide) return std::nullopt;
   const Side side = *p.session.game.DecidingSide;
   ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
-  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[side]);
   return side;
 }
 

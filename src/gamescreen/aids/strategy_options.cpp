@@ -57,7 +57,7 @@ bool PaceList_Click(Program& p, int entry) {
   if (!LocalSideDecides(p) || !IsSide(side)) return false;
   const std::vector<ZQDEFENSE::ListItem> items = ZQDEFENSE::PaceItems(p);
   if (entry < 0 || entry >= static_cast<int>(items.size())) return false;
-  ZQDEFENSE::StoreChoice(p, SideNumber(side), bench::SideList::Pace, items[Ix(entry)].Code);
+  ZQDEFENSE::StoreChoice(p, side, bench::SideList::Pace, items[Ix(entry)].Code);
   return true;
 }
 
@@ -92,7 +92,7 @@ bool BenchList_Click(Program& p, bench::SideList list, int entry) {
   const BenchListView& v = BenchListOf(p.session.bench.BenchView, list);
   if (!p.session.game.DecidingSide || entry < 0 || entry >= static_cast<int>(v.Codes.size())) return false;
   const Side side = *p.session.game.DecidingSide;
-  ZQDEFENSE::StoreChoice(p, SideNumber(side), list, v.Codes[Ix(entry)]);
+  ZQDEFENSE::StoreChoice(p, side, list, v.Codes[Ix(entry)]);
   return true;
 }
 bool InsideOffenseList_Click(Program& p, int entry) {

@@ -206,7 +206,7 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
     double minutes = 0, weighted = 0;
     for (int pl = 1; pl <= 30; ++pl) {
       const PlayerRecord& r = p.teamSlots.Player(side, pl);
-      if (r.TeamNumber != p.teamSlots.SlotTeam[Ix(SideNumber(side))]) continue;
+      if (r.TeamNumber != p.teamSlots.SlotTeam[side]) continue;
       const int m = r.Stats[1].Minutes;
       minutes += m;
       weighted += static_cast<double>(r.PassingRating) * m;

@@ -76,7 +76,7 @@ int BuildPlayerList(Program& p, Side side, int team, int k, std::vector<std::str
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& r = p.teamSlots.Player(side, place);
     if (r.TeamNumber != team || team == 0) continue;
-    p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(place)] = 0;
+    p.teamSlots.PlayerInactive[side][Ix(place)] = 0;
     ++count;
     table[Ix(count)][Ix(k)] = place;
     keys[Ix(count)] = SortKey(r, k);
@@ -95,7 +95,7 @@ int BuildPlayerList(Program& p, Side side, int team, int k, std::vector<std::str
 }
 
 void SetTeamLabel(Program& p, AnalysisWindow& w, Side side) {
-  const TeamRecord& t = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+  const TeamRecord& t = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side]));
   w.TeamLabel[Ix(SideNumber(side))] = t.City.trimmed();
   w.TeamLabelBack[Ix(SideNumber(side))] = t.HomeForeColor;
   w.TeamLabelFore[Ix(SideNumber(side))] = t.HomeBackColor;
@@ -230,7 +230,7 @@ void ExitCommand_Click(Program& p, AnalysisWindow& w) {
 int ResultGrid_DblClick(Program& p, AnalysisWindow& w, int row) {
   w.ReturningFromCard = true;
   ZQLOADTEAM::LeaveSlotCurrent(p, 1);
-  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[1]);
+  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Side::Visitor]);
   return row >= 1 && row <= 5 ? p.session.game.OnCourt[Side::Visitor][Ix(row)] : 0;
 }
 
@@ -242,7 +242,7 @@ void OffenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
   SaveChoice(p);
   BothStraight(p);
   ZQLOADTEAM::LeaveSlotCurrent(p, 1);
-  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
+  p.teamSlots.SlotTeam[Side::Visitor] = static_cast<std::int16_t>(team);
   ZQLOADTEAM::LeaveCurrentTeam(p, team);
   ZQLOADTEAM::LoadTeam(p, 1, team);
   ZQGAMECALLS::SetStrategy(p, Side::Visitor, ZQGAMECALLS::StrategySetting::InsideOffense, 3);
@@ -281,7 +281,7 @@ void DefenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
   BothStraight(p);
   ZQLOADTEAM::LeaveSlotCurrent(p, 2);
   ZQGAMECALLS::SetDefenseSide(p, Side::Home);
-  p.teamSlots.SlotTeam[2] = static_cast<std::int16_t>(team);
+  p.teamSlots.SlotTeam[Side::Home] = static_cast<std::int16_t>(team);
   ZQLOADTEAM::LeaveCurrentTeam(p, team);
   ZQLOADTEAM::LoadTeam(p, 2, team);
   BothPaces(p);

@@ -36,7 +36,7 @@ inline Side PlayOffense(const Program& p) {
 // The team of game side `side` has team type "A" (its ball is drawn red, white and blue).
 inline bool TeamTypeA(const Program& p, Side side) {
   if (side != Side::Visitor && side != Side::Home) return false;
-  const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+  const int team = p.teamSlots.SlotTeam[side];
   if (team < 0 || static_cast<std::size_t>(team) >= p.league.Teams.size()) return false;
   return p.league.Teams[static_cast<std::size_t>(team)].TeamType.trimmed() == "A";
 }

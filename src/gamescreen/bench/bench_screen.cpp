@@ -44,10 +44,10 @@ std::string NameKey(const PlayerRecord& r) {
 
 bool MayComeIn(Program& p, Side side, int player) {
   const PlayerRecord& r = p.teamSlots.Player(side, player);
-  if (r.TeamNumber != p.teamSlots.SlotTeam[Ix(SideNumber(side))]) return false;
+  if (r.TeamNumber != p.teamSlots.SlotTeam[side]) return false;
   const int dq = p.league.LeagueRules.DisqualificationLevel;
   if (dq != 0 && Fouls(p, side, player) >= dq) return false;
-  int& inactive = p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(player)];
+  int& inactive = p.teamSlots.PlayerInactive[side][Ix(player)];
   if (r.Availability == 99) inactive = 1;
   if (inactive == 1) return false;
   if (p.session.possession.InjuredInGame[side][Ix(player)] != 0) return false;
@@ -90,7 +90,7 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
   ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumberOrZero(g.DecidingSide));
   if (!g.DecidingSide) return false;
   const Side side = *g.DecidingSide;
-  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[side]);
   if (side == g.DefenseSide) ZQGAMECALLS::MarkDefenseBenchVisit(p);
 
   m.BenchMenuEnabled = true;
@@ -105,7 +105,7 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
                         (g.Period > rules.PeriodsPerGame && g.GameClock == rules.OvertimeMinutes * 600);
   if (v.TimeoutFocusShown) v.TimeoutFocusText = "None";
 
-  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
   b.BenchTeam = team;
   if (team >= 0 && team < static_cast<int>(p.league.Teams.size())) {
     const TeamRecord& t = p.league.Teams[Ix(team)];

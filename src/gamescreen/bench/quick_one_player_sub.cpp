@@ -58,7 +58,7 @@ View Activate(Program& p, Side side, int slot, int selectedPlayer) {
   v.AutoSubWhenTiredCheck = l.AutoSubTired[side] == 1 ? 1 : 0;
   v.AutoSubWhenFoulTroubleCheck = l.AutoSubFoulTrouble[side] == 1 ? 1 : 0;
 
-  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
   ZQLOADTEAM::LeaveCurrentTeam(p, team);
   const GameState& g = p.session.game;
   const int dq = p.league.LeagueRules.DisqualificationLevel;
@@ -70,7 +70,7 @@ View Activate(Program& p, Side side, int slot, int selectedPlayer) {
     for (int j = 1; j <= 5; ++j) onCourt = onCourt || g.OnCourt[side][Ix(j)] == i;
     if (onCourt) continue;
     if (dq != 0 && r.Stats[kGameSet].PersonalFouls >= dq) continue;
-    if (p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(i)] == 1) continue;
+    if (p.teamSlots.PlayerInactive[side][Ix(i)] == 1) continue;
     if (p.session.possession.InjuredInGame[side][Ix(i)] != 0) continue;
     order.push_back(i);
   }

@@ -18,8 +18,7 @@ using base::Ix;
 View Activate(const Program& p, Side side) {
   View v;
   v.Label1 = ZQDEFENSE::Caption(p, side);
-  const int team =
-      side == Side::Visitor || side == Side::Home ? p.teamSlots.SlotTeam[Ix(SideNumber(side))] : -1;
+  const int team = side == Side::Visitor || side == Side::Home ? p.teamSlots.SlotTeam[side] : -1;
   if (team >= 0 && team < static_cast<int>(p.league.Teams.size())) {
     v.Label1ForeColor = p.league.Teams[Ix(team)].HomeForeColor;
     v.Label1BackColor = p.league.Teams[Ix(team)].HomeBackColor;
@@ -40,7 +39,7 @@ View Activate(const Program& p, Side side) {
 }
 
 void ListClick(Program& p, Side side, bench::SideList list, int code) {
-  ZQDEFENSE::StoreChoice(p, SideNumber(side), list, code);
+  ZQDEFENSE::StoreChoice(p, side, list, code);
 }
 
 void Ok(Program& p, Side side, bool autoSubTired, bool autoSubFoulTrouble, bool useRotationGrid) {

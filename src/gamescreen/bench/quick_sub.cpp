@@ -40,8 +40,8 @@ std::array<std::string, kRosterColumns> RosterRow(const Program& p, Side side, i
   row[1] = pos;
   const StatLine real = r.Stats[kRealSet];
   row[2] = real.Games < 1 ? "0.0" : numtext::Format(static_cast<double>(real.Minutes) / real.Games, "#0.0");
-  const ZQFORMULAS::PlayerRates rates = ZQFORMULAS::CalculatePlayerRates(
-      p, SideNumber(side), player, kRealSet, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+  const ZQFORMULAS::PlayerRates rates =
+      ZQFORMULAS::CalculatePlayerRates(p, SideNumber(side), player, kRealSet, p.teamSlots.SlotTeam[side]);
   row[3] = numtext::Format(rates.ReboundsPer48, "#0.0");
   row[4] = numtext::Format(rates.AssistsPer48, "#0.0");
   row[5] = numtext::Format(rates.PointsPer48, "#0.0");
@@ -76,7 +76,7 @@ View Activate(Program& p) {
   v.AutoSubWhenTiredCheck = l.AutoSubTired[side] == 1 ? 1 : 0;
   v.AutoSubWhenFoulTroubleCheck = l.AutoSubFoulTrouble[side] == 1 ? 1 : 0;
 
-  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
   v.Label1 = " choose subs and select 'ok' when ready.";
   if (team >= 0 && team < static_cast<int>(p.league.Teams.size())) {
     const TeamRecord& t = p.league.Teams[Ix(team)];
@@ -93,7 +93,7 @@ View Activate(Program& p) {
     const PlayerRecord& r = p.teamSlots.Player(side, i);
     if (r.TeamNumber != team) continue;
     if (dq != 0 && r.Stats[kGameSet].PersonalFouls >= dq) continue;
-    if (p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(i)] == 1) continue;
+    if (p.teamSlots.PlayerInactive[side][Ix(i)] == 1) continue;
     if (p.session.possession.InjuredInGame[side][Ix(i)] != 0) continue;
     order.push_back(i);
   }

@@ -13,7 +13,7 @@ BenchListView ListView(const Program& p, Side side, SideList list) {
     v.Items.push_back(item.Text);
     v.Codes.push_back(item.Code);
   }
-  v.Row = ZQDEFENSE::RowOf(items, ZQDEFENSE::StoredCode(p, SideNumber(side), list));
+  v.Row = ZQDEFENSE::RowOf(items, ZQDEFENSE::StoredCode(p, side, list));
   return v;
 }
 

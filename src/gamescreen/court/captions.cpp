@@ -260,8 +260,8 @@ void CaptionMarkers(Program& p) {
     s.Olab[j].Bold = true;
 
     // The defender who guards slot j.
-    ZQLOADTEAM::LeaveCurrentTeam(
-        p, court::ValidSide(g.DefenseSide) ? p.teamSlots.SlotTeam[base::Ix(SideNumber(g.DefenseSide))] : 0);
+    ZQLOADTEAM::LeaveCurrentTeam(p,
+                                 court::ValidSide(g.DefenseSide) ? p.teamSlots.SlotTeam[g.DefenseSide] : 0);
     const int defender = court::OnCourt(p, g.DefenseSide, court::Matchup(p, j));
     const PlayerRecord& d = court::Player(p, g.DefenseSide, defender);
     const std::string number = UsableNumber(d);

@@ -64,7 +64,8 @@ inline int OnCourt(const Program& p, Side side, int slot) {
   return p.session.game.OnCourt[side][slot];
 }
 inline const PlayerRecord& Player(const Program& p, Side side, int place) {
-  const int slot = ValidSide(side) ? SideNumber(side) : 0;  // a side outside the game reads slot 0
+  const TeamSlot slot =
+      ValidSide(side) ? TeamSlot{side} : TeamSlot{0};  // a side outside the game reads slot 0
   return p.teamSlots.Player(slot, place >= 0 && place <= 31 ? place : 0);
 }
 // The defending court slot that guards offensive slot j, its own number when the entry is outside 1..5.

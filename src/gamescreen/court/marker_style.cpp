@@ -131,7 +131,7 @@ void FullCourtSizing(Program& p) {
 // team's third colour in both sets.
 void Colour(const Program& p, Side side, int set, CourtControl& label, CourtControl& shape) {
   if (!court::ValidSide(side)) return;
-  const int team = p.teamSlots.SlotTeam[base::Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
   if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return;
   const TeamRecord& t = p.league.Teams[team];
   const std::int32_t fore = set == 1 ? t.RoadForeColor : t.HomeForeColor;

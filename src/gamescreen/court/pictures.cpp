@@ -225,7 +225,7 @@ void ShowUniformPicture(Program& p, int n) {
     return;
   }
   const Side side = *s.PictureSide;
-  const int team = p.teamSlots.SlotTeam[base::Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
   if (team < 0 || team >= static_cast<int>(p.teamSlots.GamePlans.size())) {
     P.Visible = false;
     return;

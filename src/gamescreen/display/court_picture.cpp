@@ -17,7 +17,7 @@ BuiltinCourt BuiltinCourtFor(int courtSize, int threePointLine) {
 
 CourtPictureView LoadCourtImage(Program& p) {
   CourtPictureView v;
-  const int home = p.teamSlots.SlotTeam[2];
+  const int home = p.teamSlots.SlotTeam[Side::Home];
   if (p.league.Teams.at(static_cast<std::size_t>(home)).HalfCourtMarker != 11)
     ZQLOADTEAM::AssignHalfCourtImage(p, home);
   ZQSETPLAYBOX::LoadArenaImage(p);

@@ -20,7 +20,7 @@ namespace {
 using base::Ix;
 
 const TeamRecord& TeamOf(const Program& p, Side side) {
-  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side]));
 }
 
 bool OtherComputerDecides(const Program& p) {
@@ -113,7 +113,7 @@ void BoxScoreView(Program& p) {
     const GameState& g = p.session.game;
     for (Side side : kSides) {
       box.TeamAbbreviations[SideNumber(side)].set(TeamOf(p, side).Abbreviation.str());
-      box.TeamNumbers[SideNumber(side)] = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+      box.TeamNumbers[SideNumber(side)] = p.teamSlots.SlotTeam[side];
       box.FinalScore[SideNumber(side)] = numtext::ToByte(g.Score[side]);
       for (int period = 1; period <= 10; ++period)
         box.PeriodScoreTable(period, SideNumber(side)) = numtext::ToByte(g.PeriodScores[side][Ix(period)]);
@@ -236,7 +236,7 @@ void TeamShotChartLine(const Program& p, Side side, std::string& line) {
   ShotKinds kinds;
   for (int player = 1; player <= 30; ++player) {
     const PlayerRecord& r = p.teamSlots.Player(side, player);
-    if (r.TeamNumber == p.teamSlots.SlotTeam[Ix(SideNumber(side))]) kinds.add(r);
+    if (r.TeamNumber == p.teamSlots.SlotTeam[side]) kinds.add(r);
   }
   WriteShotKinds(kinds, line);
 }

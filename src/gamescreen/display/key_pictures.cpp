@@ -109,7 +109,7 @@ KeyPicture LoadPanelPlayerPicture(const Program& p, const KeyPictureMeasures& m)
   if (p.gameDisplay.KeyPictureKind != KeyPictureKind::Uniform) {
     PhotoSize(k, m);
     if (off == Side::Visitor || off == Side::Home) {
-      const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(off))]));
+      const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[off]));
       k.File = PictureFile(p.folders.UniformsFolder, plan.UniformPictures[SideNumber(off)].trimmed(), 50);
     }
     k.Visible = !k.File.empty();

@@ -19,7 +19,7 @@ namespace {
 using base::Ix;
 
 const TeamRecord& TeamOf(const Program& p, Side side) {
-  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side]));
 }
 
 // A side of the game: the visitor or the home team (the screen is not drawn before the game sets them).

@@ -77,7 +77,7 @@ ScoreboardView UpdateScoreboard(Program& p, const ScoreboardMeasures& m) {
   const double offset = mode * 0.1 * d.ScoreboardWidth;
   for (Side s : kSides) {
     ScoreboardSide& out = v.Side[Ix(SideNumber(s))];
-    TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(s))]));
+    TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[s]));
     const std::string logo = team.LogoFile.trimmed();
     team.LogoFile.set(logo);
     out.LogoFile = PictureFile(p.folders.LogoFolder, logo, 11);

@@ -37,7 +37,7 @@ StarPlayerView Activate(Program& p, double width, double height, double screenWi
   if (!b.MilestoneSide) return v;  // opened only for a milestone of a side
   const Side side = *b.MilestoneSide;
   const PlayerRecord& player = p.teamSlots.Player(side, b.MilestonePlayer);
-  const TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+  const TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side]));
   v.Caption = player.FirstName.trimmed() + " " + player.LastName.trimmed();
   v.NameForeColor = team.HomeForeColor;
   v.NameBackColor = team.HomeBackColor;

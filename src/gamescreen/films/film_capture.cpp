@@ -51,7 +51,7 @@ FilmPlayRecord& NextRecord(Program& p) {
   r = FilmPlayRecord{};
   const GameState& g = p.session.game;
   for (Side side : kSides) {
-    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+    const int team = p.teamSlots.SlotTeam[side];
     const bool known = team >= 1 && Ix(team) < p.league.Teams.size();
     const int n = SideNumber(side);
     if (known)

@@ -93,7 +93,7 @@ int UsageWarning(const Program& p, Side side, int i) {
 
 // The fatigue mark: energy (with "*" when tired), "Inj" or " Ej"; "!" added for a usage warning.
 std::string FatigueMark(Program& p, Side side, int i) {
-  const int inactive = p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(i)];
+  const int inactive = p.teamSlots.PlayerInactive[side][Ix(i)];
   const PossessionState& ps = p.session.possession;
   std::string mark;
   if (inactive == 0) {
@@ -252,7 +252,7 @@ void FillGameGrid(Program& p, const BoxGridMeasures& m) {
   const std::array<bool, kColumns> on = ColumnsShown(p);
   const SetupRecord& setup = p.settings.QXsetup;
   for (Side s : kSides) {
-    const int t = p.teamSlots.SlotTeam[Ix(SideNumber(s))];
+    const int t = p.teamSlots.SlotTeam[s];
     const TeamRecord& team = p.league.Teams.at(Ix(t));
     st.GridTeamTotals.fill(0);
 

@@ -93,7 +93,7 @@ void Leaders(Program& p, Side side, int team, int games, int line, BoxGridLines&
 
 void AppendExtraStatistics(Program& p, Side s) {
   StatPanelsState& st = p.statPanels;
-  const int t = p.teamSlots.SlotTeam[Ix(SideNumber(s))];
+  const int t = p.teamSlots.SlotTeam[s];
   const TeamRecord& team = p.league.Teams.at(Ix(t));
   const int games = TeamGames(p, team);
   const bool played = team.Wins + team.Losses > 0;

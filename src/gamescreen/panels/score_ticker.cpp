@@ -122,7 +122,7 @@ ScoreTickerView ShowScoreTicker(Program& p, int tab, const TickerMeasures& m) {
 
   std::array<bool, kLeagueTeams + 1> shown{};
   for (Side s : kSides) {
-    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(s))];
+    const int team = p.teamSlots.SlotTeam[s];
     if (LeagueTeam(team)) shown[Ix(team)] = true;
   }
   const auto taken = [&](int a, int b) {

@@ -143,7 +143,7 @@ StatLabelPanelView FillStatLabelPanel(Program& p, const StatLabelMeasures& m) {
       }
     }
 
-    const TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(s))]));
+    const TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[s]));
     StatLabelView& record = view.Record[s];
     record = design;
     record.Caption = m.ScoreLabelCaption[s];

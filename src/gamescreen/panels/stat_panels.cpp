@@ -22,7 +22,7 @@ bool LeagueTeam(int team) { return team >= 0 && team <= kLeagueTeams; }
 bool IsSide(Side s) { return s == Side::Visitor || s == Side::Home; }
 
 const TeamRecord& TeamOf(const Program& p, Side side) {
-  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side]));
 }
 
 void Arrows(const Program& p, const StatPanelMeasures& m, StatPanelsView& v) {
@@ -288,7 +288,7 @@ void Matchups(Program& p, const StatPanelMeasures& m, MatchupView& v) {
     if (p.league.LeagueRules.ComputerMatchups == 1) {
       v.ComputerSuggestEnabled = v.ComputerMatchupShown = true;
       v.ComputerMatchupChecked =
-          p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))])).ComputerMatchups == 1;
+          p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[side])).ComputerMatchups == 1;
     }
   }
   if (zone) v.DefenseListEnabled = v.ComputerSuggestEnabled = false;
@@ -317,7 +317,8 @@ StatPanelsView UpdateStatPanels(Program& p, const StatPanelMeasures& m) {
   StatPanelsView v;
   if (p.pbp.SkipStatPanels == 1) return v;
   // A slot without a league team has no record to show (999 marks a team being set up).
-  if (!LeagueTeam(p.teamSlots.SlotTeam[1]) || !LeagueTeam(p.teamSlots.SlotTeam[2])) return v;
+  if (!LeagueTeam(p.teamSlots.SlotTeam[Side::Visitor]) || !LeagueTeam(p.teamSlots.SlotTeam[Side::Home]))
+    return v;
   v.Drawn = true;
   const bool fast = p.session.game.FastMode != 0;
   if (!fast) v.KeyPlayer = ShowKeyPlayerImage(p, m.Key);

@@ -152,7 +152,7 @@ void ContinueChosen(Program& p, std::optional<Side> pressing) {
 }
 
 std::optional<Side> play::SideLeftForGameScreen(const Program& p) {
-  return SideFromNumber(p.teamSlots.SlotIndex);
+  return SideFromNumber(p.teamSlots.SlotIndex.Number());
 }
 
 void ContinueChosen(Program& p) { ContinueChosen(p, SideLeftForGameScreen(p)); }

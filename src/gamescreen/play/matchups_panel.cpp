@@ -55,8 +55,7 @@ void ComputerMatchupCheck_MouseUp(Program& p, bool checked) {
   const std::optional<Side> side = MatchupPanelSide(p);
   if (!side) return;
   ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(*side));
-  p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(*side))])).ComputerMatchups =
-      checked ? 1 : 0;
+  p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[*side])).ComputerMatchups = checked ? 1 : 0;
 }
 
 bool ComputerSuggestMatchupsCommand_Click(Program& p) {

@@ -258,7 +258,7 @@ std::optional<Side> DefenseCommand_Click(Program& p) {
   const GameState& g = p.session.game;
   const Side side = g.DecidingSide.value_or(g.OffenseSide);
   ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
-  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[side]);
   return side;
 }
 
@@ -276,7 +276,7 @@ bool ScoreLabel_Click(Program& p, Side side) {
     p.prompts->Beep();
     return false;
   }
-  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[side]);
   return true;
 }
 
@@ -297,7 +297,7 @@ StatLabelRequest StatLabel_Click(Program& p, Side side, int label) {
   }
   const int player = Ix(label) < labels.size() ? labels[Ix(label)] : 0;
   p.roster.SelectedPlayer = static_cast<std::int16_t>(player);
-  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+  ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[side]);
   out.Side = side;
   out.Player = player;
   out.OpenPlayerCard = player != 0;

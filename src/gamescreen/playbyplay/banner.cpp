@@ -16,7 +16,7 @@ bool IsSide(Side side) { return side == Side::Visitor || side == Side::Home; }
 bool IsPlayer(int player) { return player >= 1 && player <= 30; }
 
 std::string TeamWord(const Program& p, Side side) {
-  const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+  const int team = p.teamSlots.SlotTeam[side];
   if (team < 1 || static_cast<std::size_t>(team) >= p.league.Teams.size()) return "";
   return numtext::UCase(p.league.Teams[static_cast<std::size_t>(team)].City.trimmed());
 }

@@ -122,10 +122,10 @@ int WriteBoxLine(Program& p, int line, std::int32_t currentLabelBack) {
   label.ForeColor = kBlack;
   label.BackColor = kWhite;
   if (p.settings.QXsetup.TeamColorPbp != 0 && (code == 1 || code == 2)) {
-    const int team = p.teamSlots.SlotTeam[Ix(code)];
+    const int team = p.teamSlots.SlotTeam[TeamSlot{code}];
     if (team >= 1 && Ix(team) < p.league.Teams.size()) {
       const TeamRecord& t = p.league.Teams[Ix(team)];
-      const bool visitor = team == p.teamSlots.SlotTeam[1];
+      const bool visitor = team == p.teamSlots.SlotTeam[Side::Visitor];
       label.ForeColor = visitor ? t.RoadForeColor : t.HomeForeColor;
       label.BackColor = visitor ? t.RoadBackColor : t.HomeBackColor;
     }

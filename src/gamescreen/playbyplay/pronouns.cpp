@@ -64,7 +64,7 @@ std::string FemalePronouns(const std::string& line) {
 }
 
 void RewritePronouns(Program& p) {
-  const int visitor = p.teamSlots.SlotTeam[1];
+  const int visitor = p.teamSlots.SlotTeam[Side::Visitor];
   if (visitor < 1 || static_cast<std::size_t>(visitor) >= p.league.Teams.size()) return;
   if (p.league.Teams[static_cast<std::size_t>(visitor)].Sex.str() != "W") return;
   NarrationState& n = p.session.narration;

@@ -97,8 +97,7 @@ ActivateView Form_Activate(Program& p, double widthTwips) {
   const GameState& g = p.session.game;
   p.gameDisplay.GameFontSize = ActivationFontSize(widthTwips);
   const Side offense = g.OffenseSide == Side::Home ? Side::Home : Side::Visitor;
-  const bool aba =
-      p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(offense))])).TeamType.trimmed() == "A";
+  const bool aba = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[offense])).TeamType.trimmed() == "A";
   v.Ball = {aba ? kRed : kBrown, 0};
   if (g.ComputerPlaysUntil != StopPoint::None) {
     v.ZoomColors = true;

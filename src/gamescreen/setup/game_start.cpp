@@ -78,11 +78,11 @@ void PlayCommand(Program& p, TeamChoice& c) {
     ZQGAMECALLS::SetGameDate(p, 2, 10, 1, c.MonthViewYear);
   }
   const auto& slot = p.teamSlots.SlotTeam;
-  if (slot[1] == 0 || slot[2] == 0) {
+  if (slot[Side::Visitor] == 0 || slot[Side::Home] == 0) {
     p.prompts->Message("You must select two teams!");
     return;
   }
-  if (slot[1] == slot[2] && p.session.flags.GameType == GameType::League) {
+  if (slot[Side::Visitor] == slot[Side::Home] && p.session.flags.GameType == GameType::League) {
     p.prompts->Message("You must select two different teams for a league game!");
     return;
   }
@@ -93,8 +93,8 @@ void PlayCommand(Program& p, TeamChoice& c) {
   for (Side side : kSides) {
     ZQGAMECALLS::GiveDecisionTo(p, side);
     if (p.session.flags.GameType == GameType::League) {
-      ZQLOADTEAM::LeaveCurrentTeam(p, slot[Ix(SideNumber(side))]);
-      ZQLOADTEAM::LoadTeam(p, SideNumber(side), slot[Ix(SideNumber(side))]);
+      ZQLOADTEAM::LeaveCurrentTeam(p, slot[side]);
+      ZQLOADTEAM::LoadTeam(p, SideNumber(side), slot[side]);
     }
     if (g.Controllers[side] == Controller::Computer) ZQCOACH::SetComputerStrategy(p);
   }

@@ -32,7 +32,7 @@ bool Underway(const Program& p) { return p.session.flow.GameUnderway; }
 bool TableTeam(const Program& p, int team) {
   return team >= 1 && team < static_cast<int>(p.league.Teams.size());
 }
-int SideTeam(const Program& p, Side side) { return p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]; }
+int SideTeam(const Program& p, Side side) { return p.teamSlots.SlotTeam[side]; }
 
 // The entry of a list that shows a stored index: -1 when the index has no entry (the list then shows no
 // selection, and Ok leaves the field as stored).

@@ -94,7 +94,7 @@ void RestoreSavedGameState(Program& p) {
     for (int player = 1; player <= 30; ++player) RestorePlayer(p, box, side, player);
   }
   for (Side side : kSides) {
-    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side]));
     club.Possessions[kGameSet] = box.PressCounterA[SideNumber(side)];
     club.OpponentPossessions[kGameSet] = box.PressCounterB[SideNumber(side)];
     club.Possessions[kReplaySet] = Add16(club.Possessions[kReplaySet], club.Possessions[kGameSet]);

@@ -68,7 +68,7 @@ std::string CompletedGameMessage(const Program& p) {
   const int order = box.GameMonthOrder;
   const std::string month = order >= 1 && order <= 12 ? p.phrases.MonthNames[Ix(order)] : "";
   auto name = [&p](Side side) {
-    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+    const int team = p.teamSlots.SlotTeam[side];
     return team >= 0 && Ix(team) < p.league.Teams.size() ? p.league.Teams.at(Ix(team)).City.trimmed() : "";
   };
   return "Game Already Completed:  " + month + numtext::Str(static_cast<int>(box.GameDay)) + ", " +
@@ -164,8 +164,8 @@ void ResumeChosenGame(Program& p) {
   // A missing or damaged record is reported by the box load.
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return end();
   for (Side side : kSides) {
-    ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
-    ZQLOADTEAM::LoadTeam(p, SideNumber(side), p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+    ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[side]);
+    ZQLOADTEAM::LoadTeam(p, SideNumber(side), p.teamSlots.SlotTeam[side]);
   }
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return end();
   // A league game the schedule shows as played is not played again. A saved game number that names no

@@ -113,7 +113,7 @@ void Activate(Program& p, TeamChoice& c) {
   // Each showing starts with no team chosen, as its lists and labels show: a team of the last use is
   // not played unless it is clicked again.
   for (Side side : kSides) {
-    p.teamSlots.SlotTeam[Ix(SideNumber(side))] = 0;
+    p.teamSlots.SlotTeam[side] = 0;
     c.ScenarioPointsLabel[side] = ColoredLabel{};
   }
   ZQGAMECALLS::ClearGameStartFlags(p);
@@ -158,7 +158,7 @@ void ChangeFolder(Program& p, TeamChoice& c, Side side) {
   c.FolderChangeBusy = 1;
   c.TeamLabel[side].Caption = SideLabel(side);
   ClearSide(c, side);
-  p.teamSlots.SlotTeam[Ix(SideNumber(side))] = 0;
+  p.teamSlots.SlotTeam[side] = 0;
   std::vector<TeamRecord>& teams = c.FolderTeams[side];
   teams.assign(Ix(kListTeams) + 1, TeamRecord{});
   // A folder without a team file lists no team; nothing is created in it.
@@ -231,7 +231,7 @@ std::string TeamCaption(const Program& p, int team) {
 }
 
 std::vector<std::string> RosterSummary(const Program& p, Side side) {
-  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
   const int set = p.session.flags.GameType == GameType::Exhibition ? kRealSet : kReplaySet;
   std::vector<std::string> lines = {"", "", std::string(28, ' ') + "Reb   Ast    St    Bk   Avg"};
   for (int level = 55; level >= 5; --level) {
@@ -267,7 +267,7 @@ void PickTeam(Program& p, TeamChoice& c, Side side, int listIndex) {
   ZQGAMECALLS::SetOffenseSide(p, Side::Visitor);
   const std::vector<int>& list = c.ListTeamNumbers[side];
   const int team = listIndex >= 0 && Ix(listIndex) < list.size() ? list[Ix(listIndex)] : 0;
-  p.teamSlots.SlotTeam[Ix(SideNumber(side))] = static_cast<std::int16_t>(team);
+  p.teamSlots.SlotTeam[side] = static_cast<std::int16_t>(team);
   if (team == 0) return;
   // The team comes from the folder its list shows; the open league stays the league.
   {

@@ -59,7 +59,7 @@ void PlayUpcomingGame(Program& p) {
   ZQGAMECALLS::BeginLeagueGame(p);
   for (Side side : kSides) {
     const std::int16_t team = e.Teams[SideNumber(side)];
-    p.teamSlots.SlotTeam[Ix(SideNumber(side))] = team;
+    p.teamSlots.SlotTeam[side] = team;
     ZQLOADTEAM::LeaveCurrentTeam(p, team);
     ZQLOADTEAM::LoadTeam(p, SideNumber(side), team);
   }

@@ -45,7 +45,7 @@ StrategyGrid CoverageGrid(Program& p, Side side) {
   const Side opposing = Opposite(side);
   const GameState& g = p.session.game;
   TeamSlots& ts = p.teamSlots;
-  const int team = ts.SlotTeam[Ix(SideNumber(opposing))];
+  const int team = ts.SlotTeam[opposing];
   ZQLOADTEAM::LeaveCurrentTeam(p, team);
 
   StrategyGrid grid;
@@ -74,8 +74,8 @@ StrategyGrid CoverageGrid(Program& p, Side side) {
     if (r <= 5) cells[0] = kSlotTags[Ix(r)];
     const int i = grid.RowPlayer[Ix(r)];
     const PlayerRecord& pl = ts.Player(opposing, i);
-    grid.RowShown[Ix(r)] = i > 0 && pl.TeamNumber == ts.SlotTeam[Ix(SideNumber(opposing))] &&
-                           ts.PlayerInactive[Ix(SideNumber(opposing))][Ix(i)] != 1;
+    grid.RowShown[Ix(r)] =
+        i > 0 && pl.TeamNumber == ts.SlotTeam[opposing] && ts.PlayerInactive[opposing][Ix(i)] != 1;
     if (i <= 0) continue;
     cells[1] = pl.ShortName.rtrimmed();
     cells[2] = std::to_string(std::min(static_cast<int>(std::floor(pl.OffenseRating / 10.0 + 0.5)), 10));

@@ -16,7 +16,7 @@ using base::Ix;
 // The game plan of the team in the side's slot; null when the slot holds no team number the game plans
 // cover.
 GamePlanRecord* SidePlan(Program& p, Side side) {
-  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
   if (team < 0 || team >= static_cast<int>(p.teamSlots.GamePlans.size())) return nullptr;
   return &p.teamSlots.GamePlans[Ix(team)];
 }
@@ -100,13 +100,13 @@ int Setting(const Program& p, Side s, StrategyList list) {
 
 }  // namespace
 
-int StoredCode(const Program& p, int slotIndex, StrategyList list) {
-  const std::optional<Side> side = SideFromNumber(slotIndex);
+int StoredCode(const Program& p, TeamSlot slot, StrategyList list) {
+  const std::optional<Side> side = SideFromNumber(slot.Number());
   return side ? Setting(p, *side, list) : 0;
 }
 
-void StoreChoice(Program& p, int slotIndex, StrategyList list, int code) {
-  const std::optional<Side> side = SideFromNumber(slotIndex);
+void StoreChoice(Program& p, TeamSlot slot, StrategyList list, int code) {
+  const std::optional<Side> side = SideFromNumber(slot.Number());
   if (!side) return;
   using ZQGAMECALLS::StrategySetting;
   StrategySetting setting = StrategySetting::InsideOffense;
@@ -156,7 +156,7 @@ std::vector<std::string> QuickFoulItems(const Program& p, Side side) {
 }
 
 std::string Caption(const Program& p, Side side) {
-  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
   if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return " Strategy";
   return p.league.Teams[Ix(team)].City.rtrimmed() + " Strategy";
 }
@@ -176,7 +176,7 @@ SpecialChoices CurrentChoices(const Program& p, Side s) {
   c.AutoSubTired = l.AutoSubTired[s] == 1;
   c.AutoSubFoulTrouble = l.AutoSubFoulTrouble[s] == 1;
   c.UseRotationGrid = l.UseRotationGrid[s] == 1;
-  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(s))];
+  const int team = p.teamSlots.SlotTeam[s];
   if (team >= 0 && team < static_cast<int>(p.teamSlots.GamePlans.size()))
     c.ComputerMatchups = p.teamSlots.GamePlans[Ix(team)].ComputerMatchups == 1;
   return c;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "program/side.h"
+#include "program/team_slot.h"
 
 struct Program;
 
@@ -31,10 +32,10 @@ int RowOf(const std::vector<ListItem>& items, int code);
 enum class StrategyList { Type, Pressure, Help, CrashBoardsDefense, CrashBoardsOffense, Pace, InsideOffense };
 // The items a list offers as the game stands now.
 std::vector<ListItem> Items(const Program& p, StrategyList list);
-// The stored value of the list's setting of the side in team slot `slotIndex`, and the choice of the item
+// The stored value of the list's setting of the side in team slot `slot`, and the choice of the item
 // with `code`; a slot that holds no game side has none (0, nothing stored).
-int StoredCode(const Program& p, int slotIndex, StrategyList list);
-void StoreChoice(Program& p, int slotIndex, StrategyList list, int code);
+int StoredCode(const Program& p, TeamSlot slot, StrategyList list);
+void StoreChoice(Program& p, TeamSlot slot, StrategyList list, int code);
 
 // "None", "Any Shooter", "Poor Shooter" and the poorest free-throw shooter on court of the opposing
 // side among those with more than 9 attempts, named with his ratio ("Smith .612"); " 1.000" without one.

@@ -96,8 +96,10 @@ ZQDEFENSE::StrategyGrid DisplayGrid(Program& p) {
                         "Dbl In", "Dbl Out", "Dbl 3", "Usage"});
   grid.RowShown.assign(1, true);
   GamePlanRecord* g = PlanRecord(p, p.strategy.PlanTeam);
-  const int plan = st.CurrentPlan, slot = st.OpponentSlot;
-  if (st.ShownOpponent == 0 || !g || !KnownPlan(plan) || slot < 0 || slot >= TeamSlots::kSlotCount)
+  const int plan = st.CurrentPlan;
+  const TeamSlot slot{st.OpponentSlot};
+  if (st.ShownOpponent == 0 || !g || !KnownPlan(plan) || slot.Number() < 0 ||
+      slot.Number() >= TeamSlots::kSlotCount)
     return grid;
   int row = 0;
   for (int r = 1; r <= kRosterPlaces; ++r) {

@@ -45,7 +45,7 @@ MatchupView DisplayMatchupGrid(Program& p, Side side) {
     v.DefenseRows[Ix(k - 1)] = defense;
   }
 
-  const std::size_t team = Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+  const std::size_t team = Ix(p.teamSlots.SlotTeam[side]);
   if (g.Situation != Situation::DefenseCall) {
     v.DefenseListEnabled = true;
     v.MatchByPositionEnabled = true;

@@ -20,7 +20,6 @@ using base::Ix;
 // playing time from `top` down to 0. Fills the name cells and the shown rows.
 StrategyGrid PlaceRows(Program& p, Side side, int columns, int top,
                        const std::function<int(std::int32_t)>& units) {
-  const std::size_t slot = Ix(SideNumber(side));
   const GameState& g = p.session.game;
   TeamSlots& ts = p.teamSlots;
   // Each display starts from empty rows: a row kept from an earlier display (of the other side, or of
@@ -31,7 +30,7 @@ StrategyGrid PlaceRows(Program& p, Side side, int columns, int top,
   grid.RowShown[0] = true;
   const auto& onCourt = g.OnCourt[side];
   for (int k = 1; k <= 5; ++k) grid.RowPlayer[Ix(k)] = onCourt[Ix(k)];
-  const int team = ts.SlotTeam[slot];
+  const int team = ts.SlotTeam[side];
   ZQLOADTEAM::LeaveCurrentTeam(p, team);
   int row = 5;
   for (int m = top; m >= 0; --m) {
@@ -46,7 +45,7 @@ StrategyGrid PlaceRows(Program& p, Side side, int columns, int top,
   for (int r = 1; r <= 30; ++r) {
     const int i = grid.RowPlayer[Ix(r)];
     const PlayerRecord& pl = ts.Player(side, i);
-    grid.RowShown[Ix(r)] = i > 0 && pl.TeamNumber == ts.SlotTeam[slot] && ts.PlayerInactive[slot][Ix(i)] != 1;
+    grid.RowShown[Ix(r)] = i > 0 && pl.TeamNumber == ts.SlotTeam[side] && ts.PlayerInactive[side][Ix(i)] != 1;
     if (i <= 0) continue;
     const std::string tag = r <= 5 ? numtext::LeftField(p.settings.PositionAbbrev[Ix(r)], 3) : "   ";
     grid.Cells[Ix(r)][0] = tag + pl.ShortName.rtrimmed();

@@ -91,7 +91,7 @@ std::vector<std::vector<std::string>> RatingsGrid(Program& p) {
   std::vector<std::vector<std::string>> grid(kRatingRows + 1, std::vector<std::string>(3));
   // Column 1 shows the visitor, column 2 the home team.
   for (Side side : kSides) {
-    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+    const int team = p.teamSlots.SlotTeam[side];
     if (team >= 0 && team < static_cast<int>(p.league.Teams.size()))
       grid[0][Ix(SideNumber(side))] = p.league.Teams[Ix(team)].City.rtrimmed();
   }

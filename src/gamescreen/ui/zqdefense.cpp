@@ -275,7 +275,7 @@ void ZQDEFENSE::ConnectList(QComboBox* list, StrategyList which) {
   connect(list, &QComboBox::activated, this, [this, which](int row) {
     const std::vector<::ZQDEFENSE::ListItem> items = ::ZQDEFENSE::Items(p_, which);
     if (row >= 0 && row < static_cast<int>(items.size()))
-      ::ZQDEFENSE::StoreChoice(p_, SideNumber(side_), which, items[static_cast<std::size_t>(row)].Code);
+      ::ZQDEFENSE::StoreChoice(p_, side_, which, items[static_cast<std::size_t>(row)].Code);
   });
 }
 
@@ -285,13 +285,13 @@ void ZQDEFENSE::FillList(QComboBox* list, StrategyList which) {
   list->clear();
   for (const ::ZQDEFENSE::ListItem& item : items) list->addItem(Q(item.Text));
   // A stored value the list does not offer now shows no row and stays until the user picks an item.
-  list->setCurrentIndex(::ZQDEFENSE::RowOf(items, ::ZQDEFENSE::StoredCode(p_, SideNumber(side_), which)));
+  list->setCurrentIndex(::ZQDEFENSE::RowOf(items, ::ZQDEFENSE::StoredCode(p_, side_, which)));
 }
 
 void ZQDEFENSE::DisplayCoachImage() {
   // The coach of the side's team. The name stands when it is a picture file in the photo folder; one
   // that cannot be read shows empty.
-  const int team = p_.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side_))];
+  const int team = p_.teamSlots.SlotTeam[side_];
   const std::string path = ::ZQDEFENSE::CoachPictureFile(p_, team);
   CoachImage->clear();
   CoachImage->setVisible(!path.empty());
@@ -308,7 +308,7 @@ void ZQDEFENSE::Refresh() {
   const QString caption = Q(::ZQDEFENSE::Caption(p_, side));
   setWindowTitle(caption);
   Label1->setText(caption);
-  const int team = p_.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))];
+  const int team = p_.teamSlots.SlotTeam[side];
   if (team >= 0 && team < static_cast<int>(p_.league.Teams.size())) {
     const TeamRecord& t = p_.league.Teams[static_cast<std::size_t>(team)];
     Label1->setAutoFillBackground(true);

@@ -164,13 +164,13 @@ TEST_F(RecordBooksTest, TheTeamBookRanksDefenceLowestFirstAndSeparatesItsCategor
 TEST_F(RecordBooksTest, TheBooksAndSearchesReadTheirOwnCopiesAndLeaveTheOpenLeague) {
   ZQENCYCLOPEDIA::AppendPlayers(ZQENCYCLOPEDIA::PlayerFilePath(p), {BookSeason("Full", 1990, 62)});
   p.league.Teams[1].City.set("Open");
-  p.teamSlots.Player(1, 1).LastName.set("Kept");
+  p.teamSlots.Player(Side::Visitor, 1).LastName.set("Kept");
   ZQENCYCLOPEDIA::DisplayPlayerRecords(p, {}, 3);
   ZQENCYCLOPEDIA::DisplayTeamRecords(p, {}, 3);
   ZQENCYCLOPEDIA::DisplayPlayerData(p, {});
   ZQENCYCLOPEDIA::DisplayTeamData(p, {});
   EXPECT_EQ(p.league.Teams[1].City.trimmed(), "Open");
-  EXPECT_EQ(p.teamSlots.Player(1, 1).LastName.trimmed(), "Kept");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 1).LastName.trimmed(), "Kept");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class LetterPrinter : public CardMetrics {
 class CardLayoutsTest : public ::testing::Test {
  protected:
   CardLayoutsTest() {
-    p.teamSlots.SlotIndex = 2;
+    p.teamSlots.SlotIndex = Side::Home;
     p.teamSlots.CurrentTeam = 7;
     TeamRecord& team = p.league.Teams[7];
     team.City.set(" Springfield ");
@@ -50,7 +50,7 @@ class CardLayoutsTest : public ::testing::Test {
     p.roster.RosterRowCount = static_cast<std::int16_t>(count);
     for (int r = 1; r <= count; ++r) {
       p.roster.RosterOrder[static_cast<std::size_t>(r)] = static_cast<std::int16_t>(r);
-      PlayerRecord& player = p.teamSlots.Player(2, r);
+      PlayerRecord& player = p.teamSlots.Player(Side::Home, r);
       player.FirstName.set("First" + std::to_string(r));
       player.LastName.set("Last" + std::to_string(r));
     }
@@ -94,7 +94,8 @@ class CardLayoutsTest : public ::testing::Test {
 
 TEST_F(CardLayoutsTest, SmallCardsStandTenToALandscapeLetterSheetEachSheetAJob) {
   const std::vector<bool> all = Roster(11);
-  const std::vector<DrawStep> steps = ZQPrintPlayerCards::PrintCardsBusinessCards(p, 2, 7, all, 0, letter);
+  const std::vector<DrawStep> steps =
+      ZQPrintPlayerCards::PrintCardsBusinessCards(p, Side::Home, 7, all, 0, letter);
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.front().kind, Kind::Orientation);
   EXPECT_EQ(steps.front().orientation, PageOrientation::Landscape);
@@ -117,7 +118,7 @@ TEST_F(CardLayoutsTest, SmallCardsStandTenToALandscapeLetterSheetEachSheetAJob) 
 
 TEST_F(CardLayoutsTest, ASmallCardPrintsItsRatingsStatisticsPositionsAndSeason) {
   Roster(1);
-  PlayerRecord& r = p.teamSlots.Player(2, 1);
+  PlayerRecord& r = p.teamSlots.Player(Side::Home, 1);
   r.Age = 0;
   r.OffenseRating = 105;
   r.PassingRating = 11;
@@ -141,7 +142,8 @@ TEST_F(CardLayoutsTest, ASmallCardPrintsItsRatingsStatisticsPositionsAndSeason) 
   r.Stats[2] = replay;
   p.league.Teams[7].SeasonYear = 1999;
 
-  const std::vector<DrawStep> steps = ZQPrintPlayerCards::PrintCardsBusinessCards(p, 2, 7, {true}, 1, letter);
+  const std::vector<DrawStep> steps =
+      ZQPrintPlayerCards::PrintCardsBusinessCards(p, Side::Home, 7, {true}, 1, letter);
   EXPECT_EQ(Rows(steps),
             (std::vector<std::string>{
                 "Off: |10",  "Pass: |10+", "Def-Man: |12", "Def-To: |4", "Reb-Def: |10", "Reb-Off: |10+",
@@ -163,7 +165,8 @@ TEST_F(CardLayoutsTest, ASmallCardPrintsItsRatingsStatisticsPositionsAndSeason) 
 
 TEST_F(CardLayoutsTest, LargeCardsFillFourQuartersOfAPortraitSheetEachSheetAJob) {
   const std::vector<bool> all = Roster(5);
-  const std::vector<DrawStep> steps = ZQPrintPlayerCards::PrintCardsPostcard(p, 2, 7, all, 0, letter);
+  const std::vector<DrawStep> steps =
+      ZQPrintPlayerCards::PrintCardsPostcard(p, Side::Home, 7, all, 0, letter);
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.front().orientation, PageOrientation::Portrait);
   const std::pair<double, double> corners[] = {{1, 1}, {6121, 1}, {1, 7921}, {6121, 7921}, {1, 1}};
@@ -183,7 +186,7 @@ TEST_F(CardLayoutsTest, LargeCardsFillFourQuartersOfAPortraitSheetEachSheetAJob)
 
 TEST_F(CardLayoutsTest, ALargeCardsBodyStandsWhereTheCardsGeometryPutsIt) {
   Roster(2);
-  PlayerRecord& r = p.teamSlots.Player(2, 2);
+  PlayerRecord& r = p.teamSlots.Player(Side::Home, 2);
   r.Age = 27;
   r.OffenseRating = 109;
   r.PassingRating = 10;
@@ -200,7 +203,7 @@ TEST_F(CardLayoutsTest, ALargeCardsBodyStandsWhereTheCardsGeometryPutsIt) {
   r.Stats[1] = real;
 
   const std::vector<DrawStep> steps =
-      ZQPrintPlayerCards::PrintCardsPostcard(p, 2, 7, {false, true}, 0, letter);
+      ZQPrintPlayerCards::PrintCardsPostcard(p, Side::Home, 7, {false, true}, 0, letter);
   EXPECT_EQ(CardsPerJob(steps), (std::vector<int>{1}));
   const std::vector<std::string> rows = Rows(steps);
   ASSERT_EQ(rows.size(), 34u);
@@ -253,12 +256,12 @@ TEST_F(CardLayoutsTest, OnlyAnExistingPhotoOfMoreThanFiftyBytesInThePhotoFolderI
                {"", false},       {"../outside.jpg", false}, {"photos", false}};
   for (const auto& c : cases) {
     Roster(1);
-    p.teamSlots.Player(2, 1).PhotoFile.set(c.stored);
+    p.teamSlots.Player(Side::Home, 1).PhotoFile.set(c.stored);
     for (const auto& layout :
          {ZQPrintPlayerCards::PrintCardsBusinessCards, ZQPrintPlayerCards::PrintCardsPostcard}) {
       int emblems = 0, photos = 0;
       std::string path;
-      for (const DrawStep& s : layout(p, 2, 7, {true}, 0, letter)) {
+      for (const DrawStep& s : layout(p, Side::Home, 7, {true}, 0, letter)) {
         if (s.kind != Kind::Picture) continue;
         (s.picture == ZQPrintPlayerCards::CardPicture::Emblem ? emblems : photos)++;
         if (s.picture == ZQPrintPlayerCards::CardPicture::Photo) path = s.path;
@@ -276,8 +279,8 @@ TEST_F(CardLayoutsTest, OnlyAnExistingPhotoOfMoreThanFiftyBytesInThePhotoFolderI
 TEST_F(CardLayoutsTest, NothingSelectedDrawsNothing) {
   const std::vector<bool> none(3, false);
   Roster(3);
-  EXPECT_TRUE(ZQPrintPlayerCards::PrintCardsBusinessCards(p, 2, 7, none, 0, letter).empty());
-  EXPECT_TRUE(ZQPrintPlayerCards::PrintCardsPostcard(p, 2, 7, none, 0, letter).empty());
+  EXPECT_TRUE(ZQPrintPlayerCards::PrintCardsBusinessCards(p, Side::Home, 7, none, 0, letter).empty());
+  EXPECT_TRUE(ZQPrintPlayerCards::PrintCardsPostcard(p, Side::Home, 7, none, 0, letter).empty());
 }
 
 TEST(CardValuesTest, ValuesPrintRightAlignedRatiosWithoutALeadingZeroAndCappedRatings) {

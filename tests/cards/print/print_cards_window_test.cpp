@@ -70,14 +70,15 @@ TEST(PrintCardsWindowTest, PrintAsksFirstAndTellsCompletionOnlyOfAFinishedRun) {
 
 TEST(PrintCardsWindowTest, TheListShowsTheRosterRowsAsLastCommaFirst) {
   Program p;
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = Side::Visitor;
   p.roster.RosterRowCount = 2;
   p.roster.RosterOrder[1] = 4;
   p.roster.RosterOrder[2] = 2;
-  p.teamSlots.Player(1, 4).LastName.set("Smith");
-  p.teamSlots.Player(1, 4).FirstName.set("John");
-  p.teamSlots.Player(1, 2).LastName.set("Adams");
-  EXPECT_EQ(ZQPrintPlayerCards::DisplayRoster(p, 1), (std::vector<std::string>{"Smith,John", "Adams,"}));
+  p.teamSlots.Player(Side::Visitor, 4).LastName.set("Smith");
+  p.teamSlots.Player(Side::Visitor, 4).FirstName.set("John");
+  p.teamSlots.Player(Side::Visitor, 2).LastName.set("Adams");
+  EXPECT_EQ(ZQPrintPlayerCards::DisplayRoster(p, Side::Visitor),
+            (std::vector<std::string>{"Smith,John", "Adams,"}));
 }
 
 }  // namespace

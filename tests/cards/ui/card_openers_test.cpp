@@ -13,14 +13,14 @@ namespace {
 class CardOpenersTest : public fixture_league::FixtureLeagueTest {};
 
 TEST_F(CardOpenersTest, TheDailyLineupsNameColumnOpensThatPlayersCard) {
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = Side::Visitor;
   p.teamSlots.CurrentTeam = 1;
   ui::ZqDailyLineups window(p, 1, 1);
   int cards = 0;
   std::string shown;
   window.ShowPlayerCard = [&](Program& q, int slot, int, QWidget*) {
     ++cards;
-    const PlayerRecord& r = q.teamSlots.Player(slot, q.roster.SelectedPlayer);
+    const PlayerRecord& r = q.teamSlots.Player(TeamSlot{slot}, q.roster.SelectedPlayer);
     shown = r.LastName.trimmed() + ", " + r.FirstName.trimmed();
   };
   window.show();

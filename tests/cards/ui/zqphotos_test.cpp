@@ -34,15 +34,15 @@ class PhotoWindowsTest : public ::testing::Test {
     p.prompts = std::move(scripted);
     std::filesystem::create_directories(folder.file("photos"));
     p.folders.PhotoFolder = folder.file("photos") + "/";
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = Side::Visitor;
     p.teamSlots.CurrentTeam = 4;
     p.league.Teams[4].City.set("Springfield");
     Player(3, "John", "Smith").UniformNumber.set("00");
     Player(5, "Al", "Adams");
-    p.teamSlots.PlayerNicknames[1][3] = "'Doc'";
+    p.teamSlots.PlayerNicknames[Side::Visitor][3] = "'Doc'";
   }
   PlayerRecord& Player(int place, const char* first, const char* last) {
-    PlayerRecord& r = p.teamSlots.Player(1, place);
+    PlayerRecord& r = p.teamSlots.Player(Side::Visitor, place);
     r.FirstName.set(first);
     r.LastName.set(last);
     r.TeamNumber = 4;
@@ -64,8 +64,8 @@ class PhotoWindowsTest : public ::testing::Test {
 TEST_F(PhotoWindowsTest, ThePhotosWindowListsTheTeamAndStoresOnlyWhatIsTyped) {
   Picture("Smith_John.jpg");
   Picture("Other.jpg");
-  p.teamSlots.Player(1, 3).PhotoFile.set("smith_john.JPG");
-  ui::ZQPHOTOS window(p, 1, 4);
+  p.teamSlots.Player(Side::Visitor, 3).PhotoFile.set("smith_john.JPG");
+  ui::ZQPHOTOS window(p, Side::Visitor, 4);
   window.show();
   QApplication::processEvents();
   EXPECT_TRUE(testsupport::Drawn(window.grab().toImage()));
@@ -82,7 +82,7 @@ TEST_F(PhotoWindowsTest, ThePhotosWindowListsTheTeamAndStoresOnlyWhatIsTyped) {
   EXPECT_EQ(window.PLAYERlabel->text(), "John Smith");
   EXPECT_EQ(window.UniformText->text(), "00");
   EXPECT_EQ(window.NicknameText->text(), "'Doc'");
-  EXPECT_EQ(p.teamSlots.Player(1, 3).UniformNumber.str(), "00");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).UniformNumber.str(), "00");
   EXPECT_FALSE(window.LOGOImage->isHidden());
   EXPECT_TRUE(window.AssignAllCommand->isEnabled());  // his photo found in another case counts as chosen
   ASSERT_EQ(window.SuggestedList->count(), 1);
@@ -91,23 +91,23 @@ TEST_F(PhotoWindowsTest, ThePhotosWindowListsTheTeamAndStoresOnlyWhatIsTyped) {
   window.UniformText->setFocus();
   window.UniformText->selectAll();
   window.UniformText->insert("07");
-  EXPECT_EQ(p.teamSlots.Player(1, 3).UniformNumber.str(), "7 ");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).UniformNumber.str(), "7 ");
   window.NicknameText->selectAll();
   window.NicknameText->insert("Magic");
-  EXPECT_EQ(p.teamSlots.Player(1, 3).Nickname.trimmed(), "'Magic'");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).Nickname.trimmed(), "'Magic'");
 
   window.LastFirstCheck->setChecked(true);
   window.PlayerYearPrefixCheck->setChecked(true);
   prompts->yesNo = {true};
   window.DefaultPhotoCommand->click();
-  EXPECT_EQ(p.teamSlots.Player(1, 3).PhotoFile.trimmed(), "1995-Smith_John.jpg");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).PhotoFile.trimmed(), "1995-Smith_John.jpg");
   EXPECT_EQ(prompts->Messages().back(), "Player Photos Have Been Reset!");
 }
 
 TEST_F(PhotoWindowsTest, ChoosingAPlayerPreviewsHisOwnPhotoOrNone) {
   Picture("Smith_John.jpg");
-  p.teamSlots.Player(1, 3).PhotoFile.set("Smith_John.jpg");
-  ui::ZQPHOTOS window(p, 1, 4);
+  p.teamSlots.Player(Side::Visitor, 3).PhotoFile.set("Smith_John.jpg");
+  ui::ZQPHOTOS window(p, Side::Visitor, 4);
   window.show();
   QApplication::processEvents();
   emit window.PLAYERlist->itemClicked(window.PLAYERlist->item(1));  // John Smith, with his photo
@@ -121,7 +121,7 @@ TEST_F(PhotoWindowsTest, ChoosingAPlayerPreviewsHisOwnPhotoOrNone) {
 TEST_F(PhotoWindowsTest, TheAssignmentTakesAPictureOfMoreThanAHundredBytes) {
   Picture("smith.jpg");
   std::ofstream(folder.file("photos/tiny.jpg")) << std::string(100, 'x');
-  ui::ZqPlayerPhotoAssignment window(p, 1, 3);
+  ui::ZqPlayerPhotoAssignment window(p, Side::Visitor, 3);
   QUrl opened;
   window.setUrlOpener([&](const QUrl& url) {
     opened = url;
@@ -141,21 +141,21 @@ TEST_F(PhotoWindowsTest, TheAssignmentTakesAPictureOfMoreThanAHundredBytes) {
   }
   window.AssignCommand->click();
   EXPECT_EQ(prompts->Messages().size(), 2u);
-  EXPECT_EQ(p.teamSlots.Player(1, 3).PhotoFile.trimmed(), "");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).PhotoFile.trimmed(), "");
   for (int row = 0; row < window.File1->count(); ++row) {
     if (window.File1->item(row)->text() == "smith.jpg")
       emit window.File1->itemClicked(window.File1->item(row));
   }
   window.AssignCommand->click();
-  EXPECT_EQ(p.teamSlots.Player(1, 3).PhotoFile.trimmed(), "smith.jpg");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).PhotoFile.trimmed(), "smith.jpg");
   window.InternetCommand->click();
   EXPECT_EQ(opened.scheme(), "https");
   EXPECT_NE(opened.toString(QUrl::FullyEncoded).indexOf("q=%20John%20Smith%20Ruduvadodu%20Images"), -1);
 }
 
 TEST_F(PhotoWindowsTest, TheOriginalTeamEditorSavesOrCancels) {
-  p.teamSlots.Player(1, 3).OriginalTeam.set("BOS");
-  ui::ZqChangeOriginalTeamForm window(p, 1, 3);
+  p.teamSlots.Player(Side::Visitor, 3).OriginalTeam.set("BOS");
+  ui::ZqChangeOriginalTeamForm window(p, Side::Visitor, 3);
   window.show();
   QApplication::processEvents();
   EXPECT_TRUE(testsupport::Drawn(window.grab().toImage()));
@@ -163,13 +163,13 @@ TEST_F(PhotoWindowsTest, TheOriginalTeamEditorSavesOrCancels) {
   EXPECT_EQ(window.Text1->text(), "BOS");
   window.Text1->setText("xy");
   window.CancelCommand->click();
-  EXPECT_EQ(p.teamSlots.Player(1, 3).OriginalTeam.str(), "BOS");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).OriginalTeam.str(), "BOS");
   window.show();
   QApplication::processEvents();
   EXPECT_EQ(window.Text1->text(), "BOS");
   window.Text1->setText(" ny");
   window.SaveCommand->click();
-  EXPECT_EQ(p.teamSlots.Player(1, 3).OriginalTeam.str(), "ny ");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 3).OriginalTeam.str(), "ny ");
 }
 
 }  // namespace

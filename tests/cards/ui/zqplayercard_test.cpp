@@ -98,7 +98,7 @@ TEST_F(CardSampleLeagueTest, ADashboardPlayerLabelOpensHisCardAlone) {
   OnModal([&](QWidget* modal) {
     auto* card = qobject_cast<ui::ZQPLAYERCARD*>(modal);
     ASSERT_NE(card, nullptr);
-    const PlayerRecord& r = p.teamSlots.Player(1, 1);
+    const PlayerRecord& r = p.teamSlots.Player(Side::Visitor, 1);
     EXPECT_TRUE(testsupport::Drawn(card->grab().toImage()));
     EXPECT_TRUE(card->PLAYERLabel->text().contains(QString::fromStdString(r.LastName.trimmed())));
     EXPECT_EQ(card->windowTitle().toStdString(), r.FirstName.rtrimmed() + " " + r.LastName.rtrimmed());
@@ -132,7 +132,7 @@ TEST_F(CardSampleLeagueTest, ADashboardPlayerLabelOpensHisCardAlone) {
 TEST_F(CardSampleLeagueTest, TheWebButtonOpensAnHttpsSearchForThePlayer) {
   ASSERT_TRUE(testsupport::InstallSampleLeague(p));
   ASSERT_TRUE(ZQMAINMENU::OpenPlayerCard(p, FirstPlayer(), {}));
-  p.teamSlots.Player(1, 1).BaseYear = 2015;
+  p.teamSlots.Player(Side::Visitor, 1).BaseYear = 2015;
   ui::ZQPLAYERCARD card(p);
   card.SetSlot(p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
   QUrl opened;
@@ -145,7 +145,7 @@ TEST_F(CardSampleLeagueTest, TheWebButtonOpensAnHttpsSearchForThePlayer) {
   const std::size_t told = prompts->Messages().size();
   card.InternetCommand->click();
   EXPECT_EQ(opened.scheme(), "https");
-  const PlayerRecord& r = p.teamSlots.Player(1, 1);
+  const PlayerRecord& r = p.teamSlots.Player(Side::Visitor, 1);
   EXPECT_EQ(QUrlQuery(opened).queryItemValue("q", QUrl::FullyDecoded).toStdString(),
             " " + r.FirstName.trimmed() + " " + r.LastName.trimmed() + " Ruduvadodu 2015");
   EXPECT_EQ(prompts->Messages().size(), told);
@@ -160,7 +160,7 @@ TEST_F(CardSampleLeagueTest, AUsageEditFromTheTransactionsWindowReachesThePlayer
   ClickListRow(window.PlayerList, 0);
   const int place = p.roster.SelectedPlayer;
   ASSERT_GT(place, 0);
-  const int id = p.teamSlots.Player(1, place).PlayerId;
+  const int id = p.teamSlots.Player(Side::Visitor, place).PlayerId;
   bool seen = false;
   OnModal([&](QWidget* modal) {
     auto* card = qobject_cast<ui::ZQPLAYERCARD*>(modal);
@@ -208,7 +208,7 @@ TEST_F(CardFixtureLeagueTest, ThePlayedGamesLogAndItsBoxScoreAndTheGameRowDuring
   ASSERT_EQ(p.league.Schedule[1].Status.str(), "P");
   p.session.flags.GameInProgress = false;
   auto& windows = testsupport::RecordReports(p);
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = Side::Visitor;
   p.teamSlots.CurrentTeam = 1;
   p.roster.SelectedPlayer = 1;
   // A logo file that passes the name and size tests but is no picture stays hidden.
@@ -229,7 +229,7 @@ TEST_F(CardFixtureLeagueTest, ThePlayedGamesLogAndItsBoxScoreAndTheGameRowDuring
   emit card.LogGrid->cellDoubleClicked(1, 3);
   ASSERT_FALSE(windows.calls.empty());
   EXPECT_EQ(windows.calls.front(), "viewer BOX");
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
   card.PlayoffGameLogsCheck->click();
   card.GameLogsRegularSeasonCheck->click();
   EXPECT_EQ(card.LogGrid->Rows(), 1);
@@ -245,7 +245,7 @@ TEST_F(CardFixtureLeagueTest, ThePlayedGamesLogAndItsBoxScoreAndTheGameRowDuring
 
 TEST_F(CardFixtureLeagueTest, TheGridsHeadingsTakeTheTeamsColoursAndTheirCellsKeepTheirOwn) {
   p.session.flags.GameInProgress = false;
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = Side::Visitor;
   p.teamSlots.CurrentTeam = 1;
   p.roster.SelectedPlayer = 2;
   p.league.Teams[1].RoadForeColor = 0xFFFFFF;
@@ -271,7 +271,7 @@ TEST_F(CardFixtureLeagueTest, TheGridsHeadingsTakeTheTeamsColoursAndTheirCellsKe
 
 TEST_F(CardFixtureLeagueTest, TheInjuryLabelAndThePhotoOpenTheirEditorsAndTheCardShowsTheEdit) {
   p.session.flags.GameInProgress = false;
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = Side::Visitor;
   p.teamSlots.CurrentTeam = 1;
   p.roster.SelectedPlayer = 2;
   ui::ZQPLAYERCARD card(p);
@@ -297,10 +297,10 @@ TEST_F(CardFixtureLeagueTest, TheInjuryLabelAndThePhotoOpenTheirEditorsAndTheCar
   EXPECT_EQ(card.InjuryLabel->text(), " Suspended 3 Games ");
 
   // The photo opens its assignment only while the roster screen shows.
-  const std::string photo = p.teamSlots.Player(1, 2).PhotoFile.trimmed();
+  const std::string photo = p.teamSlots.Player(Side::Visitor, 2).PhotoFile.trimmed();
   ASSERT_NE(photo, "Blank.jpg");
   click(card.PlayerImage);
-  EXPECT_EQ(p.teamSlots.Player(1, 2).PhotoFile.trimmed(), photo);
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 2).PhotoFile.trimmed(), photo);
   QWidget roster;
   roster.setObjectName("ZQROSTER");
   roster.show();
@@ -309,12 +309,12 @@ TEST_F(CardFixtureLeagueTest, TheInjuryLabelAndThePhotoOpenTheirEditorsAndTheCar
     modal->findChild<QPushButton*>("DeleteCommand")->click();
   });
   click(card.PlayerImage);
-  EXPECT_EQ(p.teamSlots.Player(1, 2).PhotoFile.trimmed(), "Blank.jpg");
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 2).PhotoFile.trimmed(), "Blank.jpg");
 }
 
 TEST_F(CardFixtureLeagueTest, AnOwnersCardIsShownAgainWithItsTabForTheNextPlayer) {
   p.session.flags.GameInProgress = false;
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = Side::Visitor;
   p.teamSlots.CurrentTeam = 1;
   p.roster.SelectedPlayer = 2;
   QWidget owner;
@@ -334,9 +334,10 @@ TEST_F(CardFixtureLeagueTest, AnOwnersCardIsShownAgainWithItsTabForTheNextPlayer
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(modal, first);
     EXPECT_EQ(card->SSTab1->currentIndex(), 3);
-    EXPECT_EQ(card->HistoryGrid->TextMatrix(1, 0), std::to_string(p.teamSlots.Player(1, 3).BaseYear));
-    EXPECT_TRUE(
-        card->windowTitle().contains(QString::fromStdString(p.teamSlots.Player(1, 3).LastName.trimmed())));
+    EXPECT_EQ(card->HistoryGrid->TextMatrix(1, 0),
+              std::to_string(p.teamSlots.Player(Side::Visitor, 3).BaseYear));
+    EXPECT_TRUE(card->windowTitle().contains(
+        QString::fromStdString(p.teamSlots.Player(Side::Visitor, 3).LastName.trimmed())));
     seen = true;
     card->Command1->click();
   });
@@ -348,7 +349,7 @@ TEST_F(CardFixtureLeagueTest, AnOwnersCardIsShownAgainWithItsTabForTheNextPlayer
 // loaded-team fields hold meanwhile.
 TEST_F(CardFixtureLeagueTest, TheCardKeepsTheSlotAndTheTeamItIsOpenedOn) {
   p.session.flags.GameInProgress = false;
-  p.teamSlots.SlotIndex = 2;
+  p.teamSlots.SlotIndex = Side::Home;
   p.teamSlots.CurrentTeam = 2;
   p.roster.SelectedPlayer = 2;
   const std::string city = p.league.Teams[1].City.trimmed();
@@ -358,10 +359,10 @@ TEST_F(CardFixtureLeagueTest, TheCardKeepsTheSlotAndTheTeamItIsOpenedOn) {
   OnModal([&](QWidget* modal) {
     auto* card = qobject_cast<ui::ZQPLAYERCARD*>(modal);
     ASSERT_NE(card, nullptr);
-    const std::string name = p.teamSlots.Player(1, 2).LastName.trimmed();
+    const std::string name = p.teamSlots.Player(Side::Visitor, 2).LastName.trimmed();
     EXPECT_EQ(card->CITYLabel->text().toStdString(), city);
     EXPECT_TRUE(card->windowTitle().contains(QString::fromStdString(name)));
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = Side::Visitor;
     p.teamSlots.CurrentTeam = 3;
     card->SSTab1->setCurrentIndex(1);
     card->Activate();
@@ -370,7 +371,7 @@ TEST_F(CardFixtureLeagueTest, TheCardKeepsTheSlotAndTheTeamItIsOpenedOn) {
     seen = true;
     card->Command1->click();
   });
-  ui::ShowPlayerCard(p, 1, 1, &owner);
+  ui::ShowPlayerCard(p, Side::Visitor, 1, &owner);
   EXPECT_TRUE(seen);
 }
 
@@ -389,7 +390,7 @@ TEST_F(CardGameScreenTest, AMarkerClickInACoachedGameShowsTheCardWithTheGameRow)
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->Grid->TextMatrix(3, 0), "Game");
     EXPECT_FALSE(card->Grid->TextMatrix(3, 1).empty());
-    EXPECT_EQ(p.teamSlots.SlotIndex, SideNumber(g.DefenseSide));
+    EXPECT_EQ(p.teamSlots.SlotIndex.Number(), SideNumber(g.DefenseSide));
     seen = true;
     card->Command1->click();
   });

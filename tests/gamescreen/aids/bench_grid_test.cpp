@@ -68,7 +68,7 @@ TEST_F(BenchGridTest, AClickOnASubstitutesNamePutsHimIntoTheRowsSlot) {
     EXPECT_EQ(one.Player, 3);
     EXPECT_EQ(p.roster.SelectedPlayer, 3);
   }
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
 }
 
 TEST_F(BenchGridTest, ThePointerShowsTheCardOfThePlayerUnderIt) {

@@ -32,9 +32,9 @@ class CourtClicksTest : public BenchGameTest {
     EXPECT_TRUE(c.Open);
     EXPECT_EQ(c.Side, side);
     EXPECT_EQ(c.Player, player);
-    EXPECT_EQ(p.teamSlots.SlotIndex, SideNumber(side));
+    EXPECT_EQ(p.teamSlots.SlotIndex.Number(), SideNumber(side));
     EXPECT_EQ(p.roster.SelectedPlayer, player);
-    EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+    EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[side]);
   }
 };
 
@@ -138,8 +138,8 @@ TEST_F(CourtClicksTest, TheCourtsRightButtonOpensTheOptionsMenu) {
 TEST_F(CourtClicksTest, TheDefenceLabelOpensTheDefenceWindowForTheDecidingSide) {
   g.DecidingSide = Side::Home;
   ASSERT_TRUE(ZQGAMESCREEN::DefenseLabel_Click(p));
-  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
-  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[2]);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 2);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[Side::Home]);
   g.PlayResult = PlayResult::Made;
   EXPECT_FALSE(ZQGAMESCREEN::DefenseWindowClosed(p));
   EXPECT_EQ(p.session.possession.LastPlayResult, PlayResult::Made);

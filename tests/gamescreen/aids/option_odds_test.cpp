@@ -88,7 +88,7 @@ TEST_F(OptionOddsTest, ARunPutsTheCallBackAndLeavesTheEvaluatedPlayersDefender) 
     EXPECT_EQ(s.BallHandlerSlot, handlerSlot);
     EXPECT_EQ(g.OffenseCall, call);
     EXPECT_EQ(s.WhatIfMode, 0);
-    EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+    EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
     EXPECT_EQ(g.GameClock, clock);
     EXPECT_EQ(g.Score, score);
     EXPECT_EQ(g.PlayResult, result);

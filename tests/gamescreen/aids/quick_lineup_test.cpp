@@ -35,7 +35,7 @@ TEST_F(QuickLineupTest, StartersAreTheBestRankedAtEachPositionTheFirstOfEqualRan
   // Position 5: nobody ranked.
   ASSERT_TRUE(ZQGAMESCREEN::QuickLineup_Click(p, 0));
   EXPECT_EQ(five(), slots(4, 8, 7, 10, 0));
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
 }
 
 TEST_F(QuickLineupTest, APlayerBestAtTwoPositionsFillsBothAndTheBenchRefusesToClose) {
@@ -70,14 +70,15 @@ TEST_F(QuickLineupTest, OnlyThoseWhoMayPlayAreChosen) {
   setFouls(Side::Visitor, 6, 6);                             // fouled out
   player(Side::Visitor, 7).Availability = 99;                            // inactive by his record
   p.session.possession.InjuredInGame[Side::Visitor][8] = 1;  // hurt in this game
-  p.teamSlots.PlayerInactive[1][9] = 1;                      // inactive for the game
-  player(Side::Visitor, 10).TeamNumber = static_cast<std::int16_t>(p.teamSlots.SlotTeam[1] + 1);  // another team
+  p.teamSlots.PlayerInactive[Side::Visitor][9] = 1;          // inactive for the game
+  player(Side::Visitor, 10).TeamNumber =
+      static_cast<std::int16_t>(p.teamSlots.SlotTeam[Side::Visitor] + 1);  // another team
   player(Side::Visitor, 12).Availability = 99;                                                    // in no lineup
   ASSERT_TRUE(ZQGAMESCREEN::QuickLineup_Click(p, 1));
   EXPECT_EQ(five(), slots(0, 0, 0, 0, 0));
   // Any button makes every player marked inactive in his record inactive for the game.
-  EXPECT_EQ(p.teamSlots.PlayerInactive[1][7], 1);
-  EXPECT_EQ(p.teamSlots.PlayerInactive[1][12], 1);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Visitor][7], 1);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Visitor][12], 1);
   // Without a DQ level fouls keep nobody out.
   p.league.LeagueRules.DisqualificationLevel = 0;
   ASSERT_TRUE(ZQGAMESCREEN::QuickLineup_Click(p, 1));

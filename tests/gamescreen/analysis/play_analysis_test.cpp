@@ -61,7 +61,7 @@ struct Snapshot {
             s.CoverageInside,
             s.DoubleTeamThree,
             s.SlotOpenStatus,
-            p.teamSlots.Player(1, 1).LastName.str()};
+            p.teamSlots.Player(Side::Visitor, 1).LastName.str()};
   }
   void ExpectSame(const Snapshot& o) const {
     EXPECT_EQ(slotTeam, o.slotTeam);
@@ -134,7 +134,7 @@ TEST_F(PlayAnalysisTest, OpeningLoadsTheRememberedTeamsAndComputesEveryRow) {
   for (std::size_t i = 1; i < w.TeamItems.size(); ++i) EXPECT_LE(w.TeamItems[i - 1], w.TeamItems[i]);
   EXPECT_EQ(w.OffenseTeamIndex, 1);
   EXPECT_EQ(w.DefenseTeamIndex, 0);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], w.TeamListOrder[2]);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], w.TeamListOrder[2]);
   EXPECT_EQ(w.TypeIndex, 0);
   EXPECT_EQ(w.PaceIndex, 2);
   EXPECT_FALSE(w.LineupWarningVisible) << w.LineupWarning;
@@ -256,11 +256,11 @@ TEST_F(PlayAnalysisTest, TeamPicksAndTheResultRowLeaveTheTeamThePlayerCardOpensO
   OffenseTeamList_Click(p, w, 1);
   EXPECT_EQ(ZQLOADTEAM::CurrentTeamLeft(p).Team, w.TeamListOrder[2]);
   DefenseTeamList_Click(p, w, 0);
-  ASSERT_NE(p.teamSlots.SlotTeam[2], p.teamSlots.SlotTeam[1]);
+  ASSERT_NE(p.teamSlots.SlotTeam[Side::Home], p.teamSlots.SlotTeam[Side::Visitor]);
   EXPECT_EQ(ResultGrid_DblClick(p, w, 2), p.session.game.OnCourt[Side::Visitor][2]);
   const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
   EXPECT_EQ(left.Slot, 1);
-  EXPECT_EQ(left.Team, p.teamSlots.SlotTeam[1]);
+  EXPECT_EQ(left.Team, p.teamSlots.SlotTeam[Side::Visitor]);
   ExitCommand_Click(p, w);
 }
 

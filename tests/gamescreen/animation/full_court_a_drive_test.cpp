@@ -115,7 +115,7 @@ TEST(FullCourtDrive, CutOffDriveOfSideTwoStopsShortAndTheCutOffDefenderStepsIn) 
   p.session.game.OffenseSide = Side::Home;
   p.session.game.DefenseSide = Side::Visitor;
   p.session.booking.PlayOffenseSide = Side::Home;
-  p.teamSlots.SlotTeam[2] = 5;
+  p.teamSlots.SlotTeam[Side::Home] = 5;
   p.league.Teams.at(5).TeamType.set("A");
   p.settings.QXsetup.ChalkboardSpeed = 20;
   FullCourtAnimationState& a = p.fullCourtAnimation;

@@ -212,7 +212,7 @@ TEST(FullCourtBallFlight, ABlockedShotShowsTheBlockerOnTopABannerAndAFlashingBal
     p.session.coach.ShotBlockerSlot = 2;
     p.session.game.ShotBlocker = 7;
     p.session.booking.PlayDefenseSide = static_cast<Side>(0);
-    p.teamSlots.Player(2, 7).LastName.set("  smith");
+    p.teamSlots.Player(Side::Home, 7).LastName.set("  smith");
     p.settings.QXsetup.SoundEffects = static_cast<std::uint8_t>(sound);
     p.settings.QXsetup.ChalkboardSpeed = 1;
     p.session.narration.AirBall = sound;  // without sound, the rebound flies to defender 2 afterwards

@@ -131,7 +131,7 @@ TEST_F(DispatchTest, AfterAPlayItPausesAndTheBallTakesTheOffensesColour) {
   p.league.Teams[7].TeamType.set("A");
   for (const Case& k : {Case{0, false, 50, 192 + 256 * 64}, Case{2, true, 150, 255}}) {
     p.settings.QXsetup.ChalkboardPauseAfterPlay = static_cast<std::uint8_t>(k.pause);
-    p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(k.typeA ? 7 : 0);
+    p.teamSlots.SlotTeam[Side::Visitor] = static_cast<std::int16_t>(k.typeA ? 7 : 0);
     screen.Clear();
     ShowLine(0);
     // Six sleeps, each followed by a yield, then the closing repaint.

@@ -88,7 +88,7 @@ TEST(StealStepsTest, OnePointTwoStepsAHundredTwipsAndAtLeastTwo) {
 }
 
 TEST_F(LossTest, AStealFliesTheBallBesideTheStealerAndNamesHimInHisSidesColours) {
-  p.teamSlots.Player(2, 3).LastName.set("Smith");
+  p.teamSlots.Player(Side::Home, 3).LastName.set("Smith");
   p.session.booking.PlayDefenseSide = static_cast<Side>(0);
   const std::int32_t colour = c.ZqBall.BackColor;
   Move(c.ZqBall, 2000, 1000);
@@ -213,7 +213,7 @@ TEST_F(OutOfBoundsTest, OffANamedPlayerNearTheBaselineTheBallLeavesAwayFromTheBa
 
 TEST_F(OutOfBoundsTest, AnATeamsBallFlickersInFlightAndEndsTheFlashingRed) {
   p.league.Teams[7].TeamType.set("A");
-  p.teamSlots.SlotTeam[1] = 7;
+  p.teamSlots.SlotTeam[Side::Visitor] = 7;
   p.session.narration.LastTouchSide = std::nullopt;
   p.rng.script({Fraction(0.5f), Roll(5, 10), Fraction(0.5f), Fraction(0.5f), Fraction(0.1f), Fraction(0.5f),
                 Roll(10, 1591), Roll(3, 1591)});

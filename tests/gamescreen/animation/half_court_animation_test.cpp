@@ -119,7 +119,7 @@ void SetUpCourt(Program& p) {
   p.session.game.BallHandler = 3;
   p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.PlayResult = PlayResult::Made;
-  p.teamSlots.SlotTeam[1] = 7;
+  p.teamSlots.SlotTeam[Side::Visitor] = 7;
   p.league.Teams[7].TeamType.set("P");
   p.pbp.PbpLineIndex = kLine;
   p.session.narration.PlayStep = kLine;
@@ -566,10 +566,10 @@ struct TargetStep {
     p.session.game.OffenseCall = OffenseCall::OffensiveRebound;  // a call the spread does not scale
   }
   void Shooter(int made, int attempted) {
-    StatLine line = p.teamSlots.Player(1, 3).Stats[kRealSet];
+    StatLine line = p.teamSlots.Player(Side::Visitor, 3).Stats[kRealSet];
     line.FieldGoalsMade = static_cast<std::int16_t>(made);
     line.FieldGoalsAttempted = static_cast<std::int16_t>(attempted);
-    p.teamSlots.Player(1, 3).Stats[kRealSet] = line;
+    p.teamSlots.Player(Side::Visitor, 3).Stats[kRealSet] = line;
   }
 };
 

@@ -129,7 +129,7 @@ TEST_F(BenchScreenTest, SubstitutesFollowTheDepthChartAndLeaveOutWhoMayNotComeIn
   ASSERT_TRUE(show());
   EXPECT_EQ(std::vector<int>(cells[1].begin(), cells[1].begin() + 4), (std::vector<int>{0, 7, 10, 11}));
   EXPECT_EQ(cells[5][1], 0);
-  EXPECT_EQ(p.teamSlots.PlayerInactive[1][8], 1);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Visitor][8], 1);
   // Without a DQ level fouls keep nobody out.
   p.league.LeagueRules.DisqualificationLevel = 0;
   ASSERT_TRUE(show());
@@ -142,7 +142,7 @@ TEST_F(BenchScreenTest, TheFreeThrowSubstituteIsOfferedToTheShooterBeforeHisLast
   g.Situation = Situation::FreeThrowShoot;
   g.OffenseCall = OffenseCall::Shoot1;
   g.DecidingSide = Side::Visitor;
-  p.teamSlots.PlayerInactive[1][13] = 1;
+  p.teamSlots.PlayerInactive[Side::Visitor][13] = 1;
   player(Side::Visitor, 12).LastName = "Abbott";  // sorts by last name, then first name
   ASSERT_TRUE(show());
   const std::vector<std::string> expected = {"None",         "Abbott, Liam",  "Fenwick, Frank",
@@ -241,8 +241,8 @@ TEST_F(BenchScreenTest, AHiddenGameScreenGetsAFilledPanelThatStaysHidden) {
   ASSERT_TRUE(show(false));
   EXPECT_FALSE(p.session.screen.DeadBallBenchPictureVisible);
   EXPECT_EQ(cell(1, 2), "Abbott");
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
-  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[1]);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[Side::Visitor]);
 }
 
 TEST(BenchScreenLayout, PlacesThePanelOverTheCourtAndItsControlsAroundItsCentre) {

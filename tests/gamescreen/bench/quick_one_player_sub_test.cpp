@@ -51,7 +51,7 @@ TEST_F(OnePlayerSubTest, TheWindowNamesTheSlotAndListsWhoMayComeInByName) {
   ASSERT_TRUE(ZqDeadBallBenchScreen::ShowBenchScreen(p, true));
   p.league.LeagueRules.DisqualificationLevel = 6;
   setFouls(Side::Visitor, 6, 6);
-  p.teamSlots.PlayerInactive[1][7] = 1;
+  p.teamSlots.PlayerInactive[Side::Visitor][7] = 1;
   p.session.possession.InjuredInGame[Side::Visitor][8] = 1;
   player(Side::Visitor, 13).LastName = "Aaronson";
   ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, Side::Visitor, 1, 1);
@@ -60,7 +60,7 @@ TEST_F(OnePlayerSubTest, TheWindowNamesTheSlotAndListsWhoMayComeInByName) {
   const std::int32_t roadBack = teamOf(Side::Visitor).RoadBackColor;
   EXPECT_EQ(v.Label1BackColor, roadBack);
   EXPECT_EQ(names(v), (std::vector<std::string>{"Aaronson", "Ingram", "Jessup", "Kellan", "Lowry"}));
-  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[1]);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[Side::Visitor]);
   // Without a DQ level fouls keep nobody out; an empty slot is named by its position alone.
   p.league.LeagueRules.DisqualificationLevel = 0;
   court(Side::Visitor, 3) = 0;

@@ -59,9 +59,9 @@ TEST_F(QuickSubTest, TheWindowListsTheSidesPlayersWithTheirRatings) {
   real.Games = 10;
   real.Minutes = 245;
   player(Side::Visitor, 6).Stats[kRealSet] = real;
-  p.teamSlots.PlayerInactive[1][13] = 1;
+  p.teamSlots.PlayerInactive[Side::Visitor][13] = 1;
   view = ZQQUICKSUB::Activate(p);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
   EXPECT_EQ(view.Label1, "Atlanta choose subs and select 'ok' when ready.");
   EXPECT_EQ(view.LineupGrid[1][1], "Abbott");
   EXPECT_EQ(view.MinuteList.front(), "1 Minute");

@@ -111,8 +111,8 @@ TEST_F(CourtMarkersTest, HalfCourtCaptionsNameTheDefenderAndTagTheDoubleTeam) {
 TEST_F(CourtMarkersTest, CaptionsTakeAColourThatContrastsWithTheCourt) {
   constexpr std::int32_t kWhite = 0xFFFFFF, kNavy = 128 * 65536, kTan = 205 + 256 * 160 + 65536 * 95;
   constexpr std::int32_t kDark = 0x202020;
-  p.teamSlots.SlotTeam[1] = 1;
-  p.teamSlots.SlotTeam[2] = 2;
+  p.teamSlots.SlotTeam[Side::Visitor] = 1;
+  p.teamSlots.SlotTeam[Side::Home] = 2;
   // A new league's road colours: white text; its home colours: a dark text on white.
   TeamRecord& visitor = p.league.Teams.at(1);
   visitor.RoadForeColor = kWhite;

@@ -114,7 +114,8 @@ TEST_F(PicturesTest, TheKeyPictureFollowsTheSituation) {
 
 TEST_F(PicturesTest, TheSecondPictureShowsTheUniformOrFallsBackToTheLogo) {
   g.Situation = Situation::Offense;
-  GamePlanRecord& plan = p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[1]));
+  GamePlanRecord& plan =
+      p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[Side::Visitor]));
   plan.UniformPictures[1].set("road.gif");
   file("road.gif", 49);
   KeyPicture k = LoadPanelPlayerPicture(p, m);

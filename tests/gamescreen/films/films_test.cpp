@@ -32,8 +32,8 @@ void SetLines(Program& p, int count) {
 
 TEST(FilmCaptureTest, APlayOfMoreThan30LinesTakesTwoRecords) {
   Program p;
-  p.teamSlots.SlotTeam[1] = 1;
-  p.teamSlots.SlotTeam[2] = 2;
+  p.teamSlots.SlotTeam[Side::Visitor] = 1;
+  p.teamSlots.SlotTeam[Side::Home] = 2;
   p.league.Teams[1].City.set("A Very Long Team Name");
   p.session.game.Score[Side::Visitor] = 300;  // kept within a byte
   p.session.game.GameClock = 3074;

@@ -73,7 +73,7 @@ TEST_F(BoxGridTest, MarksFatigueInjuryEjectionAndUsage) {
   g.Energy[Side::Visitor][1] = 80;
   g.Energy[Side::Visitor][2] = 79;
   p.session.possession.InjuredInGame[Side::Visitor][3] = 1;
-  p.teamSlots.PlayerInactive[1][4] = 1;
+  p.teamSlots.PlayerInactive[Side::Visitor][4] = 1;
   p.session.possession.EjectedInGame[Side::Visitor][4] = 1;
   g.Energy[Side::Visitor][5] = 79;
   RulesRecord& rules = p.league.LeagueRules;

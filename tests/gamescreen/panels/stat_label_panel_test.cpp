@@ -76,10 +76,10 @@ TEST_F(StatLabelPanelTest, TiesEachBenchLabelToThePlayerOfItsLine) {
   EXPECT_TRUE(ZQGAMESCREEN::StatLabel_Click(p, Side::Visitor, 0).OpenRoster);
   // The roster opens on the heading's side: its slot and its team (the roster keeps the team it shows
   // in that slot when it closes).
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = Side::Visitor;
   EXPECT_TRUE(ZQGAMESCREEN::StatLabel_Click(p, Side::Home, 0).OpenRoster);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
-  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[2]);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 2);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[Side::Home]);
   EXPECT_FALSE(ZQGAMESCREEN::StatLabel_Click(p, Side::Visitor, 40).OpenPlayerCard);
 
   // While a play is being presented the panel and its players stay as they were.

@@ -55,7 +55,7 @@ TEST_F(StatPanelsTest, HoldsForThePresentationAndForASlotWithoutALeagueTeam) {
   p.pbp.SkipStatPanels = 1;
   EXPECT_FALSE(Panels().Drawn);
   p.pbp.SkipStatPanels = 0;
-  p.teamSlots.SlotTeam[1] = 999;
+  p.teamSlots.SlotTeam[Side::Visitor] = 999;
   p.settings.QXsetup.GameScreenTab = 7;
   EXPECT_FALSE(Panels().Drawn);
   EXPECT_EQ(p.settings.QXsetup.GameScreenTab, 7);

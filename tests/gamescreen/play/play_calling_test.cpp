@@ -703,7 +703,7 @@ TEST_F(PlayCallingTest, AtTheSecondStopBeforeTheTipTheAnthemPlaysForTheHomeSides
     p.session.flow.GameUnderway = false;
     RecordSteps();
     p.settings.QXsetup.NationalAnthem = 1;
-    p.teamSlots.SlotIndex = SideNumber(Opposite(pressing));
+    p.teamSlots.SlotIndex = Opposite(pressing);
     ZQGAMESCREEN::ContinueChosen(p, pressing);
     EXPECT_EQ(p.session.playCall.AnthemPlayed[Side::Home], pressing == Side::Home ? 1 : 0)
         << SideNumber(pressing);

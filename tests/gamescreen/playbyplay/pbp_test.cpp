@@ -36,8 +36,8 @@ TEST(PronounsTest, LinesOfAWomensGameTakeFemalePronouns) {
 
 TEST(PronounsTest, OnlyTheVisitingTeamsRecordDecides) {
   Program p;
-  p.teamSlots.SlotTeam[1] = 3;
-  p.teamSlots.SlotTeam[2] = 4;
+  p.teamSlots.SlotTeam[Side::Visitor] = 3;
+  p.teamSlots.SlotTeam[Side::Home] = 4;
   p.league.Teams[4].Sex.set("W");
   p.session.narration.PbpLines[1] = "he scores";
   p.session.narration.PbpLineCount = 1;
@@ -93,8 +93,8 @@ TEST_F(BoxTest, ALongLineIsCutTo90WithTheWholeLineInItsToolTip) {
 TEST_F(BoxTest, IconsAndTeamColours) {
   p.settings.QXsetup.PbpResultIcons = 1;
   p.settings.QXsetup.TeamColorPbp = 1;
-  p.teamSlots.SlotTeam[1] = 5;
-  p.teamSlots.SlotTeam[2] = 6;
+  p.teamSlots.SlotTeam[Side::Visitor] = 5;
+  p.teamSlots.SlotTeam[Side::Home] = 6;
   p.league.Teams[6].HomeForeColor = 111;
   p.league.Teams[6].HomeBackColor = 222;
   p.league.Teams[5].HomeForeColor = 111;
@@ -155,7 +155,7 @@ TEST(BannerTest, AFoulNamesThePlayerWithHisFoulsInHisSidesColours) {
   p.session.game.PlayResult = PlayResult::Foul2;
   p.session.game.FoulerSide = Side::Home;
   p.session.game.Fouler = 4;
-  p.teamSlots.Player(2, 4).LastName.set("Smith");
+  p.teamSlots.Player(Side::Home, 4).LastName.set("Smith");
   p.session.possession.PersonalFouls[Side::Home][4] = 3;
   ZQshowPBP::BuildResultBanner(p, screen);
   EXPECT_EQ(p.pbp.BannerCaption, " FOUL - SMITH(3) ");
@@ -165,7 +165,7 @@ TEST(BannerTest, AFoulNamesThePlayerWithHisFoulsInHisSidesColours) {
   p.session.possession.FightOnPlay = true;
   p.session.possession.EjectedSide = Side::Visitor;
   p.session.possession.EjectedPlayer = 2;
-  p.teamSlots.Player(1, 2).LastName.set("Jones");
+  p.teamSlots.Player(Side::Visitor, 2).LastName.set("Jones");
   ZQshowPBP::BuildResultBanner(p, screen);
   EXPECT_EQ(p.pbp.BannerCaption, " EJECTED - JONES ");
   p.session.narration.PbpLines[1] = "Lineup Changes..";

@@ -83,7 +83,7 @@ TEST_F(GameStartTest, RefusalsLeaveTheWindowOpenWithTheirMessage) {
     p.session.game = GameState{};
     prompts().shown.clear();
     Choose(k.command, k.visitor, k.home);
-    if (k.home == 0) p.teamSlots.SlotTeam[2] = 0;
+    if (k.home == 0) p.teamSlots.SlotTeam[Side::Home] = 0;
     if (k.dated) ClickDate(p, c, 2016, 12, 15);
     PlayCommand(p, c);
     EXPECT_EQ(messages(), std::vector<std::string>{k.message});
@@ -112,10 +112,10 @@ TEST_F(GameStartTest, AnExhibitionMayPitATeamAgainstItselfAndAcrossFolders) {
 TEST_F(GameStartTest, ALeagueGameIsPlayedWithTheLeaguesOwnTeams) {
   Choose(ZQMAINMENU::SetUnscheduledLeagueGame, 2, 4);
   ClickDate(p, c, 2017, 1, 20);
-  p.teamSlots.Player(1, 1).LastName = "Changed";  // the league's own player comes back
+  p.teamSlots.Player(Side::Visitor, 1).LastName = "Changed";  // the league's own player comes back
   PlayCommand(p, c);
   EXPECT_TRUE(messages().empty());
-  EXPECT_NE(p.teamSlots.Player(1, 1).LastName.trimmed(), "Changed");
+  EXPECT_NE(p.teamSlots.Player(Side::Visitor, 1).LastName.trimmed(), "Changed");
   EXPECT_EQ(p.session.flags.GameType, GameType::League);
   EXPECT_EQ(p.session.game.CurrentMonthOrder, 5);
   EXPECT_EQ(p.session.game.CurrentYear, 2017);  // the year the calendar shows

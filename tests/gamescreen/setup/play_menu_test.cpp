@@ -61,7 +61,7 @@ TEST_F(PlayMenuTest, PlayoffBracketWritesThePlayoffRecordWhateverTheWindowDid) {
   ZQMAINMENU::BeginPlayoffBracket(p);
   EXPECT_EQ(p.session.flags.GameType, GameType::Exhibition);
   EXPECT_TRUE(p.session.flags.PlayoffMode);
-  EXPECT_EQ(p.teamSlots.Player(1, 1).TeamNumber, 0);
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 1).TeamNumber, 0);
   ZQMAINMENU::EndPlayoffBracket(p);  // the window closed at once
   EXPECT_TRUE(base::PathExists(base::JoinPath(p.folders.LeagueFolder, kPlayoffFileName)));
 }

@@ -18,18 +18,18 @@ class RestoreTest : public setup_league::SetupTest {
 };
 
 TEST_F(RestoreTest, ThisGamesFiguresAreAddedToTheRunningTotalsOnce) {
-  PlayerRecord& r = p.teamSlots.Player(1, 3);
+  PlayerRecord& r = p.teamSlots.Player(Side::Visitor, 3);
   r.InsideAttempts[kReplaySet] = 100;
   r.CourtPoints = 40;
   r.ShotShareBase = 500;
   box().ShotTypeCounts[0](3, 1) = 6;
   box().PlusMinusValues(3, 1) = -7;
   box().OnCourtShotCounts(3, 1) = 20;
-  TeamRecord& club = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[1]));
+  TeamRecord& club = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[Side::Visitor]));
   club.Possessions[kReplaySet] = 1000;
   box().PressCounterA[1] = 45;
   // A player with nothing in the box keeps his totals.
-  PlayerRecord& idle = p.teamSlots.Player(1, 9);
+  PlayerRecord& idle = p.teamSlots.Player(Side::Visitor, 9);
   idle.InsideAttempts[kReplaySet] = 33;
   idle.CourtPoints = -4;
   ZQMAINMENU::RestoreSavedGameState(p);
@@ -55,10 +55,10 @@ TEST_F(RestoreTest, TheGameLineTakesTheSavedCountersAndItsFlagrantByteOnlyFromAR
     StatLine before{};
     before.GameMvps = 1;
     before.Flagrant2Fouls = 5;
-    p.teamSlots.Player(2, 2).Stats[kGameSet] = before;
+    p.teamSlots.Player(Side::Home, 2).Stats[kGameSet] = before;
     box().LineExtraMarker = static_cast<std::uint8_t>(marker);
     ZQMAINMENU::RestoreSavedGameState(p);
-    const StatLine line = p.teamSlots.Player(2, 2).Stats[kGameSet];
+    const StatLine line = p.teamSlots.Player(Side::Home, 2).Stats[kGameSet];
     EXPECT_EQ(int{line.FieldGoalsMade}, 8);
     EXPECT_EQ(line.Technicals, 1);
     EXPECT_EQ(int{line.Dunks}, 3);

@@ -55,7 +55,7 @@ class ResumeTest : public setup_league::SetupTest {
     line.FieldGoalsMade = 7;
     line.ThreesMade = 2;
     line.Rebounds = 9;
-    p.teamSlots.Player(1, 4).Stats[kGameSet] = line;
+    p.teamSlots.Player(Side::Visitor, 4).Stats[kGameSet] = line;
     screen.playList = {"Abbott hits from the corner", "Timeout, Boston"};
   }
   // Saves the game through the unfinished-game save and forgets it; returns the saved file's name.
@@ -68,7 +68,7 @@ class ResumeTest : public setup_league::SetupTest {
   }
   void Resume(const std::string& file) {
     BeginResume(p);
-    EXPECT_EQ(int{p.teamSlots.Player(1, 4).TeamNumber}, 0);
+    EXPECT_EQ(int{p.teamSlots.Player(Side::Visitor, 4).TeamNumber}, 0);
     p.session.possession.BoxFileName = file;
     ResumeChosenGame(p);
   }
@@ -100,8 +100,8 @@ TEST_F(ResumeTest, ASavedGameGoesOnWithItsScoreClockLineupsAndPlayList) {
   EXPECT_EQ(g.Controllers[Side::Visitor], Controller::Human);
   EXPECT_TRUE(atScreen.flow.GameUnderway);
   EXPECT_TRUE(resumedAtScreen);
-  EXPECT_EQ(p.teamSlots.Player(1, 4).Stats[kGameSet].Points(), 16);
-  EXPECT_EQ(StatLine(p.teamSlots.Player(1, 4).Stats[kGameSet]).Rebounds + 0, 9);
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 4).Stats[kGameSet].Points(), 16);
+  EXPECT_EQ(StatLine(p.teamSlots.Player(Side::Visitor, 4).Stats[kGameSet]).Rebounds + 0, 9);
   EXPECT_EQ(screen.playList, (std::vector<std::string>{"Abbott hits from the corner", "Timeout, Boston"}));
   EXPECT_EQ(p.gameStart.GameScreenShown, 1);
   EXPECT_FALSE(p.session.flags.GameInProgress);
@@ -205,8 +205,8 @@ TEST_F(ResumeTest, TheMainWindowEndsTheResumeOfASavedGame) {
   // The last team the tools went through is still in slot 1.
   int heldOut = 0;
   for (int place = 1; place <= 30; ++place) {
-    const PlayerRecord& r = p.teamSlots.Player(1, place);
-    if (r.TeamNumber == p.teamSlots.SlotTeam[1] && r.Availability == 99) ++heldOut;
+    const PlayerRecord& r = p.teamSlots.Player(Side::Visitor, place);
+    if (r.TeamNumber == p.teamSlots.SlotTeam[Side::Visitor] && r.Availability == 99) ++heldOut;
   }
   EXPECT_EQ(heldOut, fixture_league::kPlayersPerTeam - 10);
 }
@@ -223,8 +223,9 @@ TEST_F(ResumeTest, AGameStartedAfterAResumedOneRunsTheComputerGeneralManager) {
   int active = 0;
   onPreferences = [&](Program& q) {
     for (int place = 1; place <= 30; ++place) {
-      if (q.teamSlots.Player(1, place).TeamNumber != q.teamSlots.SlotTeam[1]) continue;
-      if (q.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] == 0) ++active;
+      if (q.teamSlots.Player(Side::Visitor, place).TeamNumber != q.teamSlots.SlotTeam[Side::Visitor])
+        continue;
+      if (q.teamSlots.PlayerInactive[Side::Visitor][static_cast<std::size_t>(place)] == 0) ++active;
     }
   };
   ZQGameTeams2008::TeamChoice choice;

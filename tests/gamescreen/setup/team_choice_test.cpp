@@ -162,10 +162,10 @@ TEST_F(TeamChoiceTest, ATeamOfAnotherFolderIsShownAndLoadedUntilCancelReadsTheLe
   Activate(p, c);
   const std::string league = p.folders.LeagueFolder;
   SetTeamDir(p, c, Side::Visitor, OtherFolder());
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 0);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 0);
   PickTeam(p, c, Side::Visitor, IndexOf(Side::Visitor, 3));
   EXPECT_EQ(c.TeamLabel[Side::Visitor].Caption, "2016 Toronto  (10-4)");
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
   EXPECT_EQ(p.league.Teams.at(3).City.trimmed(), "Toronto");
   EXPECT_EQ(p.folders.LeagueFolder, league);
   EXPECT_EQ(c.ScenarioSituationList[1], "2016 Toronto  (10-4) Possession");
@@ -218,7 +218,7 @@ TEST_F(TeamChoiceTest, CaptionShowsTheRecordInALeagueGameOnlyAndEachSideItsOwnCo
             (std::vector<std::string>{"Jump Ball", "2016 Zenith Possession", "2016 Zenith Possession"}));
   // A click that selects nothing leaves the side without a team.
   PickTeam(p, c, Side::Visitor, -1);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 0);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 0);
   EXPECT_TRUE(c.RosterLines[Side::Visitor].empty());
 }
 
@@ -226,8 +226,8 @@ TEST_F(TeamChoiceTest, RosterSummaryListsRegularsByMinutesPerGameInAlignedColumn
   p.session.flags.GameType = GameType::Exhibition;
   Activate(p, c);
   PickTeam(p, c, Side::Visitor, IndexOf(Side::Visitor, 1));
-  for (int place = 1; place <= 30; ++place) p.teamSlots.Player(1, place).TeamNumber = 0;
-  PlayerRecord& starter = p.teamSlots.Player(1, 4);
+  for (int place = 1; place <= 30; ++place) p.teamSlots.Player(Side::Visitor, place).TeamNumber = 0;
+  PlayerRecord& starter = p.teamSlots.Player(Side::Visitor, 4);
   starter.TeamNumber = 1;
   starter.FirstName = "Ann";
   starter.LastName = "Abbott";
@@ -243,13 +243,13 @@ TEST_F(TeamChoiceTest, RosterSummaryListsRegularsByMinutesPerGameInAlignedColumn
   line.ThreesMade = 79;
   line.FreeThrowsMade = 237;  // 1106 points, 14.0 a game
   starter.Stats[kRealSet] = line;
-  PlayerRecord& reserve = p.teamSlots.Player(1, 7);
+  PlayerRecord& reserve = p.teamSlots.Player(Side::Visitor, 7);
   reserve.TeamNumber = 1;
   StatLine few{};
   few.Games = 59;
   few.Minutes = 200;  // 3 a game: not listed
   reserve.Stats[kRealSet] = few;
-  PlayerRecord& rookie = p.teamSlots.Player(1, 9);
+  PlayerRecord& rookie = p.teamSlots.Player(Side::Visitor, 9);
   rookie.TeamNumber = 1;
   rookie.FirstName = "Bo";
   rookie.LastName = "Bell";

@@ -73,8 +73,8 @@ TEST_F(UpcomingStartTest, TheGameIsPlayedOnItsDateInTheSeasonsCalendarYear) {
     EXPECT_EQ(atPreferences.flow.ScheduledGame, 1);
     EXPECT_EQ(g.Controllers[Side::Visitor], Controller::Human);
     EXPECT_EQ(g.Controllers[Side::Home], Controller::Human);
-    EXPECT_EQ(teamsAtPreferences[1], k.visitor);
-    EXPECT_EQ(teamsAtPreferences[2], k.home);
+    EXPECT_EQ(teamsAtPreferences[Side::Visitor], k.visitor);
+    EXPECT_EQ(teamsAtPreferences[Side::Home], k.home);
     EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
     EXPECT_EQ(screen.calls.front(), "clear play by play");
     EXPECT_EQ(p.gameStart.GameScreenShown, 1);

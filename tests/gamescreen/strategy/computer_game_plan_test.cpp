@@ -19,15 +19,15 @@ struct Fixture {
   Fixture() {
     // The window is shown for team kTeam in slot 1.
     p.teamSlots.CurrentTeam = kTeam;
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = Side::Visitor;
     ZQGAMEPLAN::Activate(p);
     p.strategy.CurrentPlan = kPlan;
     p.strategy.ShownOpponent = kOpponent;
     p.strategy.OpponentSlot = 2;
-    for (int r = 1; r <= 30; ++r) p.teamSlots.Player(1, r).TeamNumber = kTeam;
+    for (int r = 1; r <= 30; ++r) p.teamSlots.Player(Side::Visitor, r).TeamNumber = kTeam;
   }
   PlayerRecord& Opponent(int r, int in, int out, int three, int offense) {
-    PlayerRecord& pl = p.teamSlots.Player(2, r);
+    PlayerRecord& pl = p.teamSlots.Player(Side::Home, r);
     pl.TeamNumber = kOpponent;
     pl.InsideRating = static_cast<std::uint8_t>(in);
     pl.OutsideRating = static_cast<std::uint8_t>(out);
@@ -147,9 +147,9 @@ TEST(ComputerGamePlan, GeneralPlanChangesAdjustmentsOnly) {
 TEST(ComputerGamePlan, WorksOnTheTeamAndSlotTheWindowIsShownFor) {
   Fixture f;
   constexpr int kOther = 11;
-  for (int r = 1; r <= 30; ++r) f.p.teamSlots.Player(3, r).TeamNumber = kOther;
+  for (int r = 1; r <= 30; ++r) f.p.teamSlots.Player(TeamSlot{3}, r).TeamNumber = kOther;
   f.p.teamSlots.CurrentTeam = kOther;
-  f.p.teamSlots.SlotIndex = 3;
+  f.p.teamSlots.SlotIndex = TeamSlot{3};
   ZQGAMEPLAN::ComputerGamePlan(f.p);
   for (int plan = 0; plan <= 10; ++plan) {
     EXPECT_EQ(f.Plan().DoubleTeams[plan], 2) << plan;

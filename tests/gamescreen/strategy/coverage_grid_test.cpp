@@ -15,15 +15,15 @@ constexpr int kOpposingTeam = 9;
 struct Fixture {
   Program p;
   Fixture() {
-    p.teamSlots.SlotTeam[1] = 4;
-    p.teamSlots.SlotTeam[2] = kOpposingTeam;
+    p.teamSlots.SlotTeam[Side::Visitor] = 4;
+    p.teamSlots.SlotTeam[Side::Home] = kOpposingTeam;
     for (int k = 1; k <= 5; ++k) {
       p.session.game.OnCourt[Side::Home][Ix(k)] = k;
       Player(k, "Starter", 0);
     }
   }
   PlayerRecord& Player(int place, const char* name, std::int32_t tenths) {
-    PlayerRecord& pl = p.teamSlots.Player(2, place);
+    PlayerRecord& pl = p.teamSlots.Player(Side::Home, place);
     pl.TeamNumber = kOpposingTeam;
     pl.ShortName.set(name);
     p.session.game.PlayingTime[Side::Home][Ix(place)] = tenths;
@@ -41,7 +41,7 @@ TEST(DefenseCoverageGrid, ListsTheOpposingBenchByRoundedMinutes) {
   f.Player(9, "Late", 36300);                 // 60.5 -> 61: not listed
   f.Player(10, "Other", 600).TeamNumber = 3;  // another team: not listed
   f.Player(11, "Hurt", 0);
-  f.p.teamSlots.PlayerInactive[2][11] = 1;
+  f.p.teamSlots.PlayerInactive[Side::Home][11] = 1;
   const ZQDEFENSE::StrategyGrid g = ZQDEFENSE::CoverageGrid(f.p, Side::Visitor);
   EXPECT_EQ(f.p.teamSlots.CurrentTeam, kOpposingTeam);
   EXPECT_EQ(g.RowPlayer[6], 6);
@@ -58,11 +58,11 @@ TEST(DefenseCoverageGrid, ListsTheOpposingBenchByRoundedMinutes) {
 
 TEST(DefenseCoverageGrid, ShowsRatingsAndTheSixChoices) {
   Fixture f;
-  PlayerRecord& pl = f.p.teamSlots.Player(2, 1);
+  PlayerRecord& pl = f.p.teamSlots.Player(Side::Home, 1);
   pl.OffenseRating = 85;
   pl.PassingRating = 12;
-  f.p.teamSlots.Player(2, 2).OffenseRating = 45;
-  f.p.teamSlots.Player(2, 3).OffenseRating = 95;
+  f.p.teamSlots.Player(Side::Home, 2).OffenseRating = 45;
+  f.p.teamSlots.Player(Side::Home, 3).OffenseRating = 95;
   f.p.session.possession.CoverageInside[Side::Home][1] = 3;
   f.p.session.possession.CoverageOutside[Side::Home][1] = 5;
   f.p.session.possession.DoubleTeamThree[Side::Home][1] = 1;

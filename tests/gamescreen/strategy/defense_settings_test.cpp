@@ -108,7 +108,7 @@ TEST(DefenseQuickFoulItems, WithoutAQualifyingShooterTheItemIsBlankAndOne) {
 
 TEST(DefenseOk, RefusesMatchupsThatLeaveASlotUnguarded) {
   Program p = League();
-  p.teamSlots.SlotTeam[1] = 12;
+  p.teamSlots.SlotTeam[Side::Visitor] = 12;
   MatchBySlot(p, Side::Visitor);
   p.session.game.DefenseMatchups[Side::Visitor][Ix(4)] = 2;  // slot 2 guards two men, slot 4 nobody
   ZQDEFENSE::SpecialChoices c;
@@ -127,7 +127,7 @@ TEST(DefenseOk, RefusesMatchupsThatLeaveASlotUnguarded) {
 
 TEST(DefenseOk, StoresTheSidesChoicesAndTakesBothSidesCopies) {
   Program p = League();
-  p.teamSlots.SlotTeam[2] = 12;
+  p.teamSlots.SlotTeam[Side::Home] = 12;
   MatchBySlot(p, Side::Home);
   std::swap(p.session.game.DefenseMatchups[Side::Home][Ix(1)],
             p.session.game.DefenseMatchups[Side::Home][Ix(3)]);
@@ -160,14 +160,14 @@ TEST(DefenseOk, InFastModeTakesNoCopies) {
 TEST(DefenseListChoices, StoreIntoTheEditedSidesSetting) {
   using ZQDEFENSE::StrategyList;
   Program p = League();
-  ZQDEFENSE::StoreChoice(p, 2, StrategyList::Type, 3);
-  ZQDEFENSE::StoreChoice(p, 2, StrategyList::Pressure, 4);
-  ZQDEFENSE::StoreChoice(p, 2, StrategyList::Help, 3);
-  ZQDEFENSE::StoreChoice(p, 2, StrategyList::CrashBoardsDefense, 2);
-  ZQDEFENSE::StoreChoice(p, 2, StrategyList::CrashBoardsOffense, 1);
-  ZQDEFENSE::StoreChoice(p, 2, StrategyList::Pace, 6);
-  ZQDEFENSE::StoreChoice(p, 2, StrategyList::InsideOffense, 4);
-  ZQDEFENSE::StoreChoice(p, 0, StrategyList::Pace, 5);  // no game side: nothing stored
+  ZQDEFENSE::StoreChoice(p, Side::Home, StrategyList::Type, 3);
+  ZQDEFENSE::StoreChoice(p, Side::Home, StrategyList::Pressure, 4);
+  ZQDEFENSE::StoreChoice(p, Side::Home, StrategyList::Help, 3);
+  ZQDEFENSE::StoreChoice(p, Side::Home, StrategyList::CrashBoardsDefense, 2);
+  ZQDEFENSE::StoreChoice(p, Side::Home, StrategyList::CrashBoardsOffense, 1);
+  ZQDEFENSE::StoreChoice(p, Side::Home, StrategyList::Pace, 6);
+  ZQDEFENSE::StoreChoice(p, Side::Home, StrategyList::InsideOffense, 4);
+  ZQDEFENSE::StoreChoice(p, TeamSlot{0}, StrategyList::Pace, 5);  // no game side: nothing stored
   const GameState& g = p.session.game;
   EXPECT_EQ(g.DefenseType[Side::Home], 3);
   EXPECT_EQ(g.DefensePressure[Side::Home], 4);
@@ -177,7 +177,7 @@ TEST(DefenseListChoices, StoreIntoTheEditedSidesSetting) {
   EXPECT_EQ(g.Pace[Side::Home], 6);
   EXPECT_EQ(p.session.offenseSet.InsideOffense[Side::Home], 4);
   EXPECT_EQ(g.Pace[Side::Visitor], 0);
-  EXPECT_EQ(ZQDEFENSE::StoredCode(p, 2, StrategyList::InsideOffense), 4);
+  EXPECT_EQ(ZQDEFENSE::StoredCode(p, Side::Home, StrategyList::InsideOffense), 4);
   EXPECT_EQ(Texts(ZQDEFENSE::Items(p, StrategyList::Pressure)),
             (std::vector<std::string>{"None", "Halfcourt Trap", "Halfcourt Pressure", "Fullcourt Trap",
                                       "Fullcourt Pressure"}));

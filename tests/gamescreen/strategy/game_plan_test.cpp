@@ -22,7 +22,7 @@ struct Fixture {
   }
   GamePlanRecord& Plan() { return p.teamSlots.GamePlans[kTeam]; }
   void OpponentPlayer(int r, const char* name, int team = kOpponent) {
-    PlayerRecord& pl = p.teamSlots.Player(2, r);
+    PlayerRecord& pl = p.teamSlots.Player(Side::Home, r);
     pl.TeamNumber = static_cast<std::int16_t>(team);
     pl.ShortName.set(name);
   }
@@ -59,7 +59,7 @@ TEST(GamePlanWindow, OpponentSlotIsTheOtherSideDuringAGame) {
   Fixture f;
   EXPECT_EQ(f.p.strategy.OpponentSlot, 2);
   f.p.session.flags.GameInProgress = true;
-  f.p.teamSlots.SlotIndex = 2;
+  f.p.teamSlots.SlotIndex = Side::Home;
   ZQGAMEPLAN::Activate(f.p);
   EXPECT_EQ(f.p.strategy.OpponentSlot, 1);
 }

@@ -15,18 +15,18 @@ struct Fixture {
   Program p;
   Fixture() {
     p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
-    p.teamSlots.SlotTeam[1] = 4;
+    p.teamSlots.SlotTeam[Side::Visitor] = 4;
     const char* own[] = {"Adams", "Brown", "Clark", "Davis", "Evans"};
     const char* other[] = {"Ford", "Gray", "Hill", "Irwin", "Jones"};
     for (int k = 1; k <= 5; ++k) {
       p.session.game.OnCourt[Side::Visitor][Ix(k)] = k;
       p.session.game.OnCourt[Side::Home][Ix(k)] = k;
       p.session.game.DefenseMatchups[Side::Visitor][Ix(k)] = k;
-      PlayerRecord& mine = p.teamSlots.Player(1, k);
+      PlayerRecord& mine = p.teamSlots.Player(Side::Visitor, k);
       mine.LastName.set(own[k - 1]);
       mine.ManDefense = static_cast<std::uint8_t>(k + 2);
       mine.InsideDefense = static_cast<std::uint8_t>(10 - k);
-      p.teamSlots.Player(2, k).LastName.set(other[k - 1]);
+      p.teamSlots.Player(Side::Home, k).LastName.set(other[k - 1]);
     }
   }
 };

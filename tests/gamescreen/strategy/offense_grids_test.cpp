@@ -15,14 +15,14 @@ struct Fixture {
   Program p;
   Fixture() {
     p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
-    p.teamSlots.SlotTeam[2] = kTeam;
+    p.teamSlots.SlotTeam[Side::Home] = kTeam;
     for (int k = 1; k <= 5; ++k) {
       p.session.game.OnCourt[Side::Home][Ix(k)] = k;
       Player(k, "Starter", 0);
     }
   }
   PlayerRecord& Player(int place, const char* name, std::int32_t tenths) {
-    PlayerRecord& pl = p.teamSlots.Player(2, place);
+    PlayerRecord& pl = p.teamSlots.Player(Side::Home, place);
     pl.TeamNumber = kTeam;
     pl.ShortName.set(name);
     p.session.game.PlayingTime[Side::Home][Ix(place)] = tenths;
@@ -57,7 +57,7 @@ TEST(DefenseOffenseGrids, RowsPastTheLastPlayerPlacedAreCleared) {
   f.Player(6, "A", 600);
   f.Player(7, "B", 1200);
   EXPECT_TRUE(ZQDEFENSE::OffenseGrid(f.p, Side::Home).RowShown[7]);
-  f.p.teamSlots.Player(2, 7).TeamNumber = 3;  // traded away
+  f.p.teamSlots.Player(Side::Home, 7).TeamNumber = 3;  // traded away
   const ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, Side::Home);
   EXPECT_EQ(o.RowPlayer[6], 6);
   EXPECT_EQ(o.RowPlayer[7], 0);

@@ -37,7 +37,7 @@ TEST(StrategyPictures, AcceptsExistingPicturesByNameAndExtension) {
 
 TEST(StrategyPictures, DefenseCaptionNamesTheEditedSidesTeam) {
   Program p;
-  p.teamSlots.SlotTeam[2] = 7;
+  p.teamSlots.SlotTeam[Side::Home] = 7;
   p.league.Teams[7].City.set("Utah");
   EXPECT_EQ(ZQDEFENSE::Caption(p, Side::Home), "Utah Strategy");
 }

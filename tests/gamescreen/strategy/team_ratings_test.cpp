@@ -29,8 +29,8 @@ TEST(TeamRatingsGrid, NamesTheTeamsAndLabelsTheRows) {
   p.settings.RatingWords = {"",         "Very Poor",     "Poor", "Fair",      "Below Average",
                             "Average",  "Above Average", "Good", "Very Good", "Excellent",
                             "Excellent"};
-  p.teamSlots.SlotTeam[1] = 4;
-  p.teamSlots.SlotTeam[2] = 9;
+  p.teamSlots.SlotTeam[Side::Visitor] = 4;
+  p.teamSlots.SlotTeam[Side::Home] = 9;
   p.league.Teams[4].City.set("Boston");
   p.league.Teams[9].City.set("New York");
   const std::vector<std::vector<std::string>> grid = ZQGAMERATINGS::RatingsGrid(p);

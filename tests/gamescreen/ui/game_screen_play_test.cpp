@@ -262,7 +262,7 @@ TEST_F(GameScreenWindowTest, ClicksOnStatisticsLabelsAndLineupRowsOpenWhatTheLog
   Press(labels[1], QPoint(2, 2));
   EXPECT_EQ(cards, 1);
   EXPECT_EQ(p.roster.SelectedPlayer, shownPlayer);
-  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[2]);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[Side::Home]);
   Press(labels[0], QPoint(2, 2));
   EXPECT_EQ(rosters, 1);
   EXPECT_EQ(cards, 1);
@@ -478,8 +478,7 @@ TEST_F(GameScreenWindowTest, TheStrategyButtonAndTheDefenseLabelOpenTheDefenseWi
       } else {
         w.DefenseCommand->click();
       }
-      const TeamRecord& team = p.league.Teams[static_cast<std::size_t>(
-          p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))])];
+      const TeamRecord& team = p.league.Teams[static_cast<std::size_t>(p.teamSlots.SlotTeam[side])];
       EXPECT_EQ(title.toStdString(), team.City.rtrimmed() + " Strategy") << label << SideNumber(side);
     }
   }

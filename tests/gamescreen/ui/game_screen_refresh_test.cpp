@@ -208,7 +208,8 @@ TEST_F(GameScreenRefreshTest, AtADeadBallTheCoachAndTheDecidingTeamsLogoStandBes
   teamOf(Side::Visitor).LogoFile.set("logo.bmp");
   WritePicture(base::JoinPath(p.folders.PhotoFolder, "coach.bmp"), 20, 30, Qt::blue);
   p.folders.PhotoFolder += "/";
-  p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[1])).CoachPicture.set("coach.bmp");
+  p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[Side::Visitor]))
+      .CoachPicture.set("coach.bmp");
   WritePicture(base::JoinPath(p.folders.ArenasFolder, "Garden.bmp"), 40, 20, Qt::red);
   teamOf(Side::Home).ArenaPicture.set("Garden.bmp");
   for (const int setting : {2, 0}) {

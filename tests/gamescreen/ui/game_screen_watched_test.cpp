@@ -63,8 +63,7 @@ WatchedGame Watch(unsigned seed, bool fullCourt) {
 
   WatchedGame result;
   auto games = [&p](int side) {
-    const TeamRecord& t =
-        p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+    const TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[TeamSlot{side}]));
     return t.Wins + t.Losses;
   };
   const int before1 = games(1), before2 = games(2);

@@ -545,7 +545,7 @@ TEST_F(GameScreenWindowTest, AMarkerShowsItsPlayersCardUnderThePointerAndAsksFor
   EXPECT_FALSE(w.MouseOverPicture->isVisible());
   SendMouse(w.Court->viewport(), QEvent::MouseButtonPress, centre(w.Court->DefenseMarker(3)));
   EXPECT_EQ(cards, 1);
-  EXPECT_EQ(p.teamSlots.SlotIndex, SideNumber(g.DefenseSide));
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), SideNumber(g.DefenseSide));
 }
 
 }  // namespace

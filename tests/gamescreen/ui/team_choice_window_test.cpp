@@ -109,8 +109,8 @@ TEST_F(TeamChoiceWindowTest, AnExhibitionIsChosenAndStarted) {
   ASSERT_TRUE(worked);
   EXPECT_TRUE(prompts().Messages().empty());
   EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], 4);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 4);
   EXPECT_EQ(atScreen.CurrentMonthOrder, 2);  // October 1 of the calendar's year
   EXPECT_EQ(atScreen.Period, 1);
 }
@@ -221,8 +221,8 @@ TEST_F(TeamChoiceWindowTest, AnUnscheduledLeagueGameIsChosenByClickingBothListsF
   ASSERT_EQ(worked, 1);
   EXPECT_TRUE(prompts().Messages().empty());
   EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], 4);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 4);
   EXPECT_EQ(atScreen.CurrentMonthOrder, 4);
   EXPECT_EQ(atScreen.Situation, Situation::JumpBall1);
 }
@@ -270,8 +270,8 @@ TEST_F(TeamChoiceWindowTest, ALeagueGameAfterAScenarioGameShowsTheLeagueGamesWin
   };
   ASSERT_TRUE(bar->runCommand("LEAGUEGAME"));
   EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 4);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 4);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 3);
   EXPECT_EQ(atScreen.Situation, Situation::JumpBall1);
   EXPECT_FALSE(underwayAtScreen);
 }
@@ -314,7 +314,7 @@ TEST_F(TeamChoiceWindowTest, ASavedGameIsResumedWithItsScoreClockAndLineups) {
   p.session.flags.GameType = GameType::Exhibition;
   p.session.game.Controllers = {Controller::Human, Controller::Human};
   p.teamSlots.SlotTeam = {0, 3, 4};
-  for (int side = 1; side <= 2; ++side) ZQLOADTEAM::LoadTeam(p, side, p.teamSlots.SlotTeam[Ix(side)]);
+  for (Side side : kSides) ZQLOADTEAM::LoadTeam(p, SideNumber(side), p.teamSlots.SlotTeam[side]);
   ZQGAMETOOLS::SetupGame(p);
   GameState& g = p.session.game;
   g.Period = 3;
@@ -347,7 +347,7 @@ TEST_F(TeamChoiceWindowTest, ASavedGameIsResumedWithItsScoreClockAndLineups) {
   std::array<int, 3> teamsAtScreen{};
   onGameScreen = [&](Program& q) {
     atScreen = q.session.game;
-    teamsAtScreen = {0, q.teamSlots.SlotTeam[1], q.teamSlots.SlotTeam[2]};
+    teamsAtScreen = {0, q.teamSlots.SlotTeam[Side::Visitor], q.teamSlots.SlotTeam[Side::Home]};
   };
   ui::ResumeSavedGame(p, &owner, [&](QDialog& window, const std::function<void()>&) {
     auto* list = window.findChild<QListWidget*>("File1");

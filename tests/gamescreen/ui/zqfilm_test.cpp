@@ -32,8 +32,8 @@ class FilmWindowsTest : public ::testing::Test {
  protected:
   FilmWindowsTest() {
     p.folders.LeagueFolder = folder.path();
-    p.teamSlots.SlotTeam[1] = 1;
-    p.teamSlots.SlotTeam[2] = 2;
+    p.teamSlots.SlotTeam[Side::Visitor] = 1;
+    p.teamSlots.SlotTeam[Side::Home] = 2;
     p.league.Teams[1].City.set("Visitors");
     p.league.Teams[2].City.set("Hosts");
     for (int play = 1; play <= 3; ++play) {

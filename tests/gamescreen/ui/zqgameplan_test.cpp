@@ -128,9 +128,9 @@ TEST_F(GamePlanWindowTest, APlanEditedForAnOpponentIsReadBackFromTheGamePlanFile
   // The first listed player of team 3 is the first of its roster in the opponent slot.
   int first = 0;
   for (int r = 1; r <= 30 && first == 0; ++r)
-    if (p.teamSlots.Player(2, r).TeamNumber == kOpponent) first = r;
+    if (p.teamSlots.Player(Side::Home, r).TeamNumber == kOpponent) first = r;
   ASSERT_GT(first, 0);
-  EXPECT_EQ(p.teamSlots.Player(2, first).ShortName.rtrimmed(), firstPlayer.toStdString());
+  EXPECT_EQ(p.teamSlots.Player(Side::Home, first).ShortName.rtrimmed(), firstPlayer.toStdString());
   EXPECT_EQ(stored->CoverInside(kPlan, first), 4);
   EXPECT_EQ(stored->CoverOutside(kPlan, first), 3);  // the new opponent's entries start at "Normal"
   EXPECT_EQ(stored->DefenseUsage(kPlan, first), 3);  // and the default usage, "100%"

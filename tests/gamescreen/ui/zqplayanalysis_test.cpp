@@ -73,7 +73,7 @@ TEST_F(PlayAnalysisWindowTest, OpeningLoadsTheTeamsAndShowsEveryRowsRates) {
   EXPECT_EQ(Find<QComboBox>(window, "DefUsageList_1")->itemText(0), QString(17, '-'));
   EXPECT_FALSE(Find<QLabel>(window, "LineupWarningLabel")->isVisible());
   EXPECT_EQ(Find<QLabel>(window, "TeamLabel_1")->text().toStdString(),
-            p.league.Teams[Ix(p.teamSlots.SlotTeam[1])].City.trimmed());
+            p.league.Teams[Ix(p.teamSlots.SlotTeam[Side::Visitor])].City.trimmed());
   auto* grid = Find<platform::FlexGrid>(window, "ResultGrid");
   EXPECT_EQ(grid->TextMatrix(0, 2), "     Shoot");
   for (int r = 1; r <= 5; ++r) {
@@ -101,7 +101,7 @@ TEST_F(PlayAnalysisWindowTest, ChoicesInTheListsAreAnalysed) {
   window.Open();
   Choose(Find<QComboBox>(window, "DefenseTeamList"), 2);
   EXPECT_EQ(window.view().DefenseTeamIndex, 2);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], window.view().TeamListOrder[3]);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], window.view().TeamListOrder[3]);
   // A player off the court goes in at slot 2.
   const auto& court = p.session.game.OnCourt[Side::Visitor];
   int bench = 1;
