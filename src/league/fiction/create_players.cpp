@@ -29,7 +29,7 @@ int NeediestTeam(const Program& p, int position) {
 }
 
 // The run; `rosterMode`: onto team `team` of slot `slot`, the team window's.
-CreatedCard CreatePlayers(Program& p, bool rosterMode, int slot, int team) {
+CreatedCard CreatePlayers(Program& p, bool rosterMode, TeamSlot slot, int team) {
   FictionState& f = p.fiction;
   if (rosterMode) {
     LeaveTeamRatedFor(p, team);
@@ -60,7 +60,7 @@ CreatedCard CreatePlayers(Program& p, bool rosterMode, int slot, int team) {
       target.team = NeediestTeam(p, f.FictionPosition);
       LeaveTeamRatedFor(p, target.team);
       // The league-wide run makes its players in slot 1, where the team needs loaded each team.
-      target.slot = 1;
+      target.slot = kLeagueRunSlot;
       target.place = 1;
     }
 
@@ -69,7 +69,7 @@ CreatedCard CreatePlayers(Program& p, bool rosterMode, int slot, int team) {
   }
 
   if (f.NewLeagueBatch) return {};
-  if (f.FictionQuantity == 1) return {last.slot > 0, last.slot, last.place};
+  if (f.FictionQuantity == 1) return {last.slot.Number() > 0, last.slot, last.place};
   if (f.FictionQuantity < 1) return {};
 
   const std::string quantity = std::to_string(f.FictionQuantity);
@@ -94,10 +94,10 @@ void ComputeTeamNeeds(Program& p) {
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (p.league.Teams[static_cast<std::size_t>(t)].InUse != 1) continue;
     LeaveTeamRatedFor(p, t);
-    ts.SlotTeam[1] = static_cast<std::int16_t>(t);
-    ZQLOADTEAM::LoadTeam(p, 1, t);
+    ts.SlotTeam[kLeagueRunSlot] = static_cast<std::int16_t>(t);
+    ZQLOADTEAM::LoadTeam(p, kLeagueRunSlot, t);
     for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& player = ts.Player(1, place);
+      const PlayerRecord& player = ts.Player(kLeagueRunSlot, place);
       if (player.TeamNumber != t) continue;
       ++f.TeamPlayerCount[static_cast<std::size_t>(t)];
       AddPositionMinutes(f, t, player);
@@ -105,9 +105,9 @@ void ComputeTeamNeeds(Program& p) {
   }
 }
 
-CreatedCard CreateFictionalPlayers(Program& p) { return CreatePlayers(p, false, 0, 0); }
+CreatedCard CreateFictionalPlayers(Program& p) { return CreatePlayers(p, false, TeamSlot{0}, 0); }
 
-CreatedCard CreateFictionalPlayers(Program& p, int slot, int team) {
+CreatedCard CreateFictionalPlayers(Program& p, TeamSlot slot, int team) {
   return CreatePlayers(p, true, slot, team);
 }
 

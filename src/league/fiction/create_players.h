@@ -2,6 +2,8 @@
 // team being edited, or to free agency.
 #pragma once
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZqFictionTools {
@@ -14,7 +16,7 @@ void ComputeTeamNeeds(Program& p);
 // The player whose card the caller shows after a run of one player: slot and place in the team slots.
 struct CreatedCard {
   bool show = false;
-  int slot = 0;
+  TeamSlot slot;
   int place = 0;
 };
 
@@ -29,6 +31,6 @@ CreatedCard CreateFictionalPlayers(Program& p);
 // The same with the team window open on team `team` held in slot `slot`: the players join the team in
 // its empty roster places in ascending order, in memory (the window saves the team); a player past its
 // empty places becomes a free agent. The team is left in CurrentTeam, for which the ratings rate them.
-CreatedCard CreateFictionalPlayers(Program& p, int slot, int team);
+CreatedCard CreateFictionalPlayers(Program& p, TeamSlot slot, int team);
 
 }  // namespace ZqFictionTools

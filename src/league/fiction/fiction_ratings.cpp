@@ -13,7 +13,7 @@
 
 namespace ZqFictionTools {
 
-void RateFictionalPlayer(Program& p, int slot, int place, PlayerRecord& player) {
+void RateFictionalPlayer(Program& p, TeamSlot slot, int place, PlayerRecord& player) {
   RatingsState& r = p.ratings;
   r.UsageAttemptFactor = 1.0;
   r.UsageFreeThrowFactor = 1.0;

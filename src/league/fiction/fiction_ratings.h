@@ -1,6 +1,8 @@
 // The default rating routines as the fictional player generator runs them.
 #pragma once
 
+#include "program/team_slot.h"
+
 struct Program;
 struct PlayerRecord;
 
@@ -11,6 +13,6 @@ namespace ZqFictionTools {
 // durability, sportsmanship, salary, clutch, dunk, salary), with the era averages of his season in
 // place of his team's own figures and the adjustments for men. The routines rate a team slot's place:
 // the player is rated in place `place` of slot `slot`, whose own record is put back afterwards.
-void RateFictionalPlayer(Program& p, int slot, int place, PlayerRecord& player);
+void RateFictionalPlayer(Program& p, TeamSlot slot, int place, PlayerRecord& player);
 
 }  // namespace ZqFictionTools

@@ -285,9 +285,9 @@ GeneratedPlayer GenerateFictionalPlayer(Program& p, const GenerateTarget& target
   } else if (leagueTeam && place > 0) {
     ++f.AssignedPlayerCount;
     LeaveSlotOneWorkedOn(p);
-    ts.SlotTeam[1] = static_cast<std::int16_t>(team);
-    ts.Player(1, place) = player;
-    result.slot = 1, result.place = place;
+    ts.SlotTeam[kLeagueRunSlot] = static_cast<std::int16_t>(team);
+    ts.Player(kLeagueRunSlot, place) = player;
+    result.slot = kLeagueRunSlot, result.place = place;
     ++f.TeamPlayerCount[static_cast<std::size_t>(team)];
     AddPositionMinutes(f, team, player);
   } else if (team == kFreeAgentTeam) {
@@ -317,6 +317,6 @@ void AddPositionMinutes(FictionState& f, int team, const PlayerRecord& player) {
 
 void LeaveTeamRatedFor(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p, team); }
 
-void LeaveSlotOneWorkedOn(Program& p) { ZQLOADTEAM::LeaveSlotCurrent(p, 1); }
+void LeaveSlotOneWorkedOn(Program& p) { ZQLOADTEAM::LeaveSlotCurrent(p, kLeagueRunSlot); }
 
 }  // namespace ZqFictionTools

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "program/team_slot.h"
 #include "storage/era_lookup.h"
 
 struct Program;
@@ -69,13 +70,16 @@ enum class GenerateOutcome {
   PlayerFileFull,  // the player file holds kMaxPlayerRecord records: nothing was made
 };
 
+// Slot 1, where the league-wide runs make their players (each team loaded there in turn).
+inline constexpr TeamSlot kLeagueRunSlot{1};
+
 // Where the new player goes.
 struct GenerateTarget {
   int team = 0;  // 1..720 a league team, 999 free agency; any other number files him unbooked
   // The team window is open: a league team's player goes into its roster place `place` in memory (the
   // window saves the team), and the team file is not written.
   bool rosterMode = false;
-  int slot = 1;   // the team slot whose place `place` holds the new player
+  TeamSlot slot = kLeagueRunSlot;  // the team slot whose place `place` holds the new player
   int place = 1;  // the place 1..30 in that slot; in roster mode an empty roster place of the team
 };
 
@@ -83,7 +87,7 @@ struct GeneratedPlayer {
   GenerateOutcome outcome = GenerateOutcome::MissingNames;
   int playerId = 0;  // the new record number
   int team = 0;      // the team he was booked to (999 a free agent)
-  int slot = 0;      // where the new player is held in the team slots: slot and place, or 0
+  TeamSlot slot;     // where the new player is held in the team slots: slot and place, or 0
   int place = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "storage/records/player_record.h"
 #include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
@@ -71,10 +72,10 @@ bool List1_DblClick(Program& p, int movingTeam, int line) {
           Renumber(p.league.Schedule[Ix(g)], movingTeam, target);
         ZQLOAD::LoadScores(p);
         for (int r = 1; r <= p.league.ResultCount; ++r) Renumber(p.league.Results[Ix(r)], movingTeam, target);
-        ts.SlotTeam[1] = static_cast<std::int16_t>(movingTeam);
-        ZQLOADTEAM::LoadTeam(p, 1, movingTeam);
+        ts.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(movingTeam);
+        ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, movingTeam);
         for (int place = 1; place <= 30; ++place) {
-          PlayerRecord& player = ts.Player(1, place);
+          PlayerRecord& player = ts.Player(TeamSlot{1}, place);
           if (player.TeamNumber == movingTeam) player.TeamNumber = static_cast<std::int16_t>(target);
         }
         // The record and the game plan go with the team to its new number; the team's save there
@@ -82,8 +83,8 @@ bool List1_DblClick(Program& p, int movingTeam, int line) {
         TeamRecord& moved = p.league.Teams[Ix(target)];
         moved = p.league.Teams[Ix(movingTeam)];
         ts.GamePlans.at(Ix(target)) = ts.GamePlans.at(Ix(movingTeam));
-        ts.SlotTeam[1] = static_cast<std::int16_t>(target);
-        ZQLOADTEAM::SaveTeam(p, 1, target);
+        ts.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(target);
+        ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, target);
         TeamRecord& old = p.league.Teams[Ix(movingTeam)];
         for (int place = 1; place <= 30; ++place) old.Roster[place] = 0;
         old.InUse = 0;
@@ -108,7 +109,7 @@ bool List1_DblClick(Program& p, int movingTeam, int line) {
   }
   // The emptied old slot stays current in slot 1, where the organisation window takes it up again.
   ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, movingTeam);
-  ts.SlotTeam[1] = static_cast<std::int16_t>(movingTeam);
+  ts.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(movingTeam);
   return true;
 }
 

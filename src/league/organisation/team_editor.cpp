@@ -41,7 +41,7 @@ const GamePlanRecord& Plan(const Program& p, int team) {
 // The players at places 1..30 of the slot being edited, whether or not a place holds a player.
 template <class F>
 void ForEachPlace(Program& p, const TeamEditorForm& f, F change) {
-  const int slot = std::clamp(f.Slot, 0, TeamSlots::kSlotCount - 1);
+  const TeamSlot slot{std::clamp(f.Slot.Number(), 0, TeamSlots::kSlotCount - 1)};
   for (int place = 1; place <= 30; ++place) change(p.teamSlots.Player(slot, place));
 }
 
@@ -153,8 +153,8 @@ void CopyControls(Program& p, TeamEditorForm& f, bool ok) {
   team.ArenaMarker = 123;
   if (!ok && team.ScheduleStrength > 10) team.ScheduleStrength = 0;
   if (!ok || !numtext::RTrim(f.City).empty()) team.InUse = 1;
-  if (f.Slot >= 0 && f.Slot < TeamSlots::kSlotCount)
-    p.teamSlots.SlotTeam[Ix(f.Slot)] = static_cast<std::int16_t>(f.Team);
+  if (f.Slot.Number() >= 0 && f.Slot.Number() < TeamSlots::kSlotCount)
+    p.teamSlots.SlotTeam[f.Slot] = static_cast<std::int16_t>(f.Team);
 }
 
 // Saves the shown team (with `allTeams`, also every team record) in one procedure; false (told) when
@@ -173,10 +173,10 @@ bool SaveShown(Program& p, const TeamEditorForm& f, bool team, bool allTeams) {
 // window that opened it.
 void LoadShown(Program& p, TeamEditorForm& f, int team) {
   f.Team = team;
-  f.Slot = 1;
+  f.Slot = TeamSlot{1};
   ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, team);
-  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
-  ZQLOADTEAM::LoadTeam(p, 1, team);
+  p.teamSlots.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(team);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
 }
 
 }  // namespace
@@ -421,7 +421,7 @@ void Form_Activate(Program& p, TeamEditorForm& f, bool leagueScope) {
   // the team list moves them.
   const ZQLOADTEAM::TeamLeft opened = ZQLOADTEAM::CurrentTeamLeft(p);
   f.Team = opened.Team;
-  f.Slot = opened.Slot;
+  f.Slot = TeamSlot{opened.Slot};
   for (Picture kind : {Picture::Logo, Picture::HalfCourt, Picture::FullCourt}) ClearPicture(f, kind);
   for (Picture kind : {Picture::Logo, Picture::Coach, Picture::Arena}) ShowPicture(p, f, kind);
   f.YearIndex = f.Team > 0 ? std::clamp(Shown(p, f.Team).SeasonYear - kFirstYear, -1, kYears - 1) : 53;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZQMODIFYTEAM {
@@ -38,7 +40,7 @@ struct TeamEditorForm {
   // The team shown and the slot holding its players: the ones left current at each activation, then
   // the team list's choice (which it also leaves current in slot 1).
   int Team = 0;
-  int Slot = 0;
+  TeamSlot Slot;
   bool FillingControls = false;
   std::vector<int> ListedTeams;            // the team of TeamList entry k is ListedTeams[k]
   std::vector<std::string> TeamListItems;  // the cities

@@ -13,6 +13,7 @@
 #include "league/transactions/transactions_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "storage/league_file_path.h"
 #include "storage/records/player_record.h"
 #include "storage/records/schedule_record.h"
@@ -41,8 +42,8 @@ void EmptyTeamPlayers(Program& p) {
 // the team editor take their team from there).
 void LoadIntoSlotOne(Program& p, int team) {
   ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, team);
-  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
-  ZQLOADTEAM::LoadTeam(p, 1, team);
+  p.teamSlots.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(team);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
 }
 
 bool NeedsTeam(Program& p, int team) {
@@ -159,7 +160,7 @@ bool ModifyCommand_Click(Program& p, int team) {
 void ModifyTeamDone(Program& p, int team) {
   const std::optional<std::string> failure = ZqTransactions::WriteAllOrNothing(
       p, "The team could not be saved", "the change", [&](base::RollbackJournal&) {
-        ZQLOADTEAM::SaveTeam(p, 1, team);
+        ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, team);
         ZQLOAD::LoadAllTeams(p);
       });
   if (failure) {
@@ -229,13 +230,13 @@ bool EraseCommand_Click(Program& p, int slot) {
         // entry of a player now on another team is dropped, so that the save does not write his
         // loaded copy over his record.
         for (int place = 1; place <= 30; ++place) {
-          PlayerRecord& player = ts.Player(1, place);
+          PlayerRecord& player = ts.Player(TeamSlot{1}, place);
           if (player.TeamNumber == slot || player.TeamNumber == slot + 1000)
             player.TeamNumber = 0;
           else
             record.Roster[place] = 0;
         }
-        ZQLOADTEAM::SaveTeam(p, 1, slot);
+        ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, slot);
         record.City.set("");
         record.Nickname.set("");
         record.Abbreviation.set("");
@@ -244,7 +245,7 @@ bool EraseCommand_Click(Program& p, int slot) {
         record.InUse = 0;
         for (int place = 1; place <= 30; ++place) record.Roster[place] = 0;
         ZQLEAGUETOOLS::ZeroTeam(p, slot);
-        ZQLOADTEAM::SaveTeam(p, 1, slot);
+        ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, slot);
         for (int g = 1; g <= p.league.ScheduleCount; ++g) {
           ScheduleGameRecord& game = p.league.Schedule[Ix(g)];
           if (game.Teams[1] == slot || game.Teams[2] == slot) game.Status.set("D");

@@ -9,6 +9,7 @@
 #include "base/numtext.h"
 #include "league/player_editing/player_editor.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "storage/era_lookup.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
@@ -31,8 +32,8 @@ int ScaleC(int d) { return static_cast<int>(std::floor(1.4 * d + 2.7 + 0.5)); }
 // A share of two era averages; 0 when the season has none to share.
 double Share(double made, double attempts) { return attempts != 0 ? made / attempts : 0.0; }
 
-bool CollegeSlot(const Program& p, int slot) {
-  const int team = p.teamSlots.SlotTeam[base::Ix(slot)];
+bool CollegeSlot(const Program& p, TeamSlot slot) {
+  const int team = p.teamSlots.SlotTeam[slot];
   if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return false;
   return p.league.Teams.at(base::Ix(team)).TeamType.str() == "C";
 }

@@ -48,14 +48,15 @@ int RosterRows(const Program& p) {
   return std::clamp<int>(p.roster.RosterRowCount, 0, static_cast<int>(p.roster.RosterOrder.size()) - 1);
 }
 
-const PlayerRecord* RowPlayer(const Program& p, int slot, int row) {
-  if (row < 1 || row > RosterRows(p) || slot < 0 || slot >= TeamSlots::kSlotCount) return nullptr;
+const PlayerRecord* RowPlayer(const Program& p, TeamSlot slot, int row) {
+  if (row < 1 || row > RosterRows(p) || slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount)
+    return nullptr;
   const int place = p.roster.RosterOrder[base::Ix(row)];
   if (place < 0 || place >= TeamSlots::kPlacesPerSlot) return nullptr;
   return &p.teamSlots.Player(slot, place);
 }
 
-PlayerRecord* RowPlayer(Program& p, int slot, int row) {
+PlayerRecord* RowPlayer(Program& p, TeamSlot slot, int row) {
   return const_cast<PlayerRecord*>(RowPlayer(static_cast<const Program&>(p), slot, row));
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 struct PlayerRecord;
 struct StatLine;
@@ -63,8 +65,8 @@ std::optional<int> InRange(const std::string& cell, double lo, double hi);
 int RosterRows(const Program& p);
 // The player shown in roster row `row` (1..RosterRows) of slot `slot`: TeamPlayers(slot,
 // RosterOrder(row)); nullptr when the order names no place of a slot.
-PlayerRecord* RowPlayer(Program& p, int slot, int row);
-const PlayerRecord* RowPlayer(const Program& p, int slot, int row);
+PlayerRecord* RowPlayer(Program& p, TeamSlot slot, int row);
+const PlayerRecord* RowPlayer(const Program& p, TeamSlot slot, int row);
 
 // An empty grid of `rows` rows and `cols` columns.
 Grid EmptyGrid(int rows, int cols);

@@ -43,8 +43,8 @@ std::string Count(const char* one, const std::string& before, int n, const char*
 
 void Window::Tell(const std::string& text) { p_.prompts->Message(text, text); }
 
-void Window::Form_Activate(int slot, int team, const std::string& rosterTeamLabel) {
-  slot_ = std::clamp(slot, 0, TeamSlots::kSlotCount - 1);
+void Window::Form_Activate(TeamSlot slot, int team, const std::string& rosterTeamLabel) {
+  slot_ = TeamSlot{std::clamp(slot.Number(), 0, TeamSlots::kSlotCount - 1)};
   team_ = team;
   view_.TeamLabel = "  " + rosterTeamLabel + "  ";
   if (team >= 0 && team < static_cast<int>(p_.league.Teams.size())) {

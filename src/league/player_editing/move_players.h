@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZqMoveMultiplePlayers {
@@ -25,7 +27,7 @@ class Window {
   // Each showing, on team `team` held in team slot `slot`: the label, the players in the roster
   // screen's row order (only those of the team) and the trade teams; no trade team chosen. The
   // commands work on that slot and team.
-  void Form_Activate(int slot, int team, const std::string& rosterTeamLabel);
+  void Form_Activate(TeamSlot slot, int team, const std::string& rosterTeamLabel);
   void DisplayPlayers();
   void TeamList_Click(int row);
 
@@ -51,7 +53,7 @@ class Window {
   void Tell(const std::string& text);
 
   Program& p_;
-  int slot_ = 1;
+  TeamSlot slot_{1};
   int team_ = 0;
   View view_;
   std::vector<int> playerSlots_;

@@ -129,8 +129,8 @@ PlayerRecord& Editor::Player() { return p_.teamSlots.Player(slot_, place_); }
 
 void Editor::Tell(const std::string& text, const std::string& title) { p_.prompts->Message(text, title); }
 
-void Editor::Form_Activate(int slot, int place, int team) {
-  slot_ = std::clamp(slot, 0, TeamSlots::kSlotCount - 1);
+void Editor::Form_Activate(TeamSlot slot, int place, int team) {
+  slot_ = TeamSlot{std::clamp(slot.Number(), 0, TeamSlots::kSlotCount - 1)};
   place_ = std::clamp(place, 0, TeamSlots::kPlacesPerSlot - 1);
   team_ = team;
   const PlayerRecord& r = Player();
@@ -173,7 +173,7 @@ void Editor::DisplayPlayer() {
   f.FirstName = r.FirstName.trimmed();
   f.LastName = r.LastName.trimmed();
   f.ShortName = r.ShortName.trimmed();
-  f.Nickname = numtext::Trim(p_.teamSlots.PlayerNicknames[base::Ix(slot_)][base::Ix(place_)]);
+  f.Nickname = numtext::Trim(p_.teamSlots.PlayerNicknames[slot_][base::Ix(place_)]);
   f.Uniform = r.UniformNumber.trimmed();
   f.College = r.College.trimmed();
   f.Notes = r.Notes.trimmed();
@@ -316,7 +316,7 @@ bool Editor::SaveCommand_Click() {
   r.FirstName.set(numtext::Trim(f.FirstName));
   r.LastName.set(numtext::Trim(f.LastName));
   r.ShortName.set(numtext::Trim(f.ShortName));
-  std::string& nickname = p_.teamSlots.PlayerNicknames[base::Ix(slot_)][base::Ix(place_)];
+  std::string& nickname = p_.teamSlots.PlayerNicknames[slot_][base::Ix(place_)];
   nickname = numtext::Trim(f.Nickname);
   r.Nickname.set(nickname);
   r.College.set(f.College);

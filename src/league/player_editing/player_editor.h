@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 struct PlayerRecord;
 
@@ -78,7 +80,7 @@ class Editor {
 
   // Each showing, on the player at `place` of team slot `slot`, of team `team`: the caption and the
   // header in the team's colours, then the display.
-  void Form_Activate(int slot, int place, int team);
+  void Form_Activate(TeamSlot slot, int place, int team);
   // Every control from the record; clears in the record an inactive period without a valid stop month
   // and the first-name flag whose marker is not set.
   void DisplayPlayer();
@@ -102,7 +104,7 @@ class Editor {
   void CreateStatsCommand_Click();
 
   Form form;
-  int slot() const { return slot_; }
+  TeamSlot slot() const { return slot_; }
   int place() const { return place_; }
 
  private:
@@ -111,7 +113,8 @@ class Editor {
   void SetRatingsFromAttributes();
 
   Program& p_;
-  int slot_ = 1, place_ = 1, team_ = 0;
+  TeamSlot slot_{1};
+  int place_ = 1, team_ = 0;
 };
 
 }  // namespace ZqModifyPlayer

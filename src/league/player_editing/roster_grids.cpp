@@ -112,7 +112,7 @@ namespace ZQEDITROSTER {
 
 using namespace roster_grid_rules;
 
-GridView DisplayRoster(const Program& p, int slot) {
+GridView DisplayRoster(const Program& p, TeamSlot slot) {
   const int rows = RosterRows(p);
   GridView v = MakeView(rows + 1, 11);
   for (int c = 0; c <= 3; ++c) v.ColWidths[base::Ix(c)] = 1400;
@@ -145,7 +145,7 @@ GridView DisplayRoster(const Program& p, int slot) {
   return v;
 }
 
-void SAVECHANGES_Click(Program& p, int slot, const Grid& grid) {
+void SAVECHANGES_Click(Program& p, TeamSlot slot, const Grid& grid) {
   for (int r = 1; r <= RosterRows(p); ++r) {
     PlayerRecord* player = RowPlayer(p, slot, r);
     if (player == nullptr) continue;
@@ -189,7 +189,7 @@ void StoreBounded(std::int16_t& count, const std::string& cell, std::int16_t bou
 
 }  // namespace
 
-GridView DisplayRoster(const Program& p, int slot, int line) {
+GridView DisplayRoster(const Program& p, TeamSlot slot, int line) {
   const int rows = RosterRows(p);
   GridView v = MakeView(rows + 1, 18);
   for (int c = 1; c <= 17; ++c) Title(v, c, kStatTitles[c], c == 17 ? 385 : 450);
@@ -206,7 +206,7 @@ GridView DisplayRoster(const Program& p, int slot, int line) {
   return v;
 }
 
-void SaveCommand_Click(Program& p, int slot, int line, const Grid& grid) {
+void SaveCommand_Click(Program& p, TeamSlot slot, int line, const Grid& grid) {
   enum { G, GS, Min, FGA, FGM, TPA, TPM, FTA, FTM, Reb, Off, Ast, St, Blk, TO, PF, DQ };
   for (int r = 1; r <= RosterRows(p); ++r) {
     PlayerRecord* player = RowPlayer(p, slot, r);
@@ -263,7 +263,7 @@ constexpr const char* kRatingTitles[18] = {"",        "Offense", "Pass",  "O-In"
 
 }  // namespace
 
-GridView DisplayRoster(const Program& p, int slot) {
+GridView DisplayRoster(const Program& p, TeamSlot slot) {
   const int rows = RosterRows(p);
   GridView v = MakeView(rows + 1, 18);
   v.ColWidths[0] = 1100;
@@ -282,7 +282,7 @@ GridView DisplayRoster(const Program& p, int slot) {
   return v;
 }
 
-void SAVECHANGES_Click(Program& p, int slot, const Grid& shown, const Grid& grid) {
+void SAVECHANGES_Click(Program& p, TeamSlot slot, const Grid& shown, const Grid& grid) {
   for (int r = 1; r <= RosterRows(p); ++r) {
     PlayerRecord* player = RowPlayer(p, slot, r);
     if (player == nullptr) continue;
@@ -319,7 +319,7 @@ std::string PositionText(const Program& p, int position) {
 
 }  // namespace
 
-GridView DisplayGrid(const Program& p, int slot) {
+GridView DisplayGrid(const Program& p, TeamSlot slot) {
   const int rows = RosterRows(p);
   GridView v = MakeView(rows + 1, 4);
   // The names' column wide enough for a long name, the positions' columns a little narrower.
@@ -339,7 +339,7 @@ GridView DisplayGrid(const Program& p, int slot) {
   return v;
 }
 
-bool PlayerList_Click(Program& p, int slot, int row, int col) {
+bool PlayerList_Click(Program& p, TeamSlot slot, int row, int col) {
   PlayerRecord* player = row >= 1 && col >= 1 && col <= 3 ? RowPlayer(p, slot, row) : nullptr;
   if (player == nullptr) {
     p.prompts->Beep();
@@ -351,10 +351,10 @@ bool PlayerList_Click(Program& p, int slot, int row, int col) {
   return true;
 }
 
-void Command1_Click(Program& p, int slot) {
+void Command1_Click(Program& p, TeamSlot slot) {
   const std::string question = "Clear all positions?";
   if (!p.prompts->AskYesNoStop(question, question)) return;
-  if (slot < 0 || slot >= TeamSlots::kSlotCount) return;
+  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return;
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& player = p.teamSlots.Player(slot, place);
     player.PrimaryPosition = player.SecondaryPosition = player.SpotPosition = 0;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "league/player_editing/grid_cells.h"
+#include "program/team_slot.h"
 
 struct Program;
 
@@ -13,10 +14,10 @@ namespace ZQEDITROSTER {
 
 // 11 columns: the short name as stored, first, last and short name, age, feet, inches, weight, the
 // salary the rules' salary choice picks, college year and uniform.
-GridEditing::GridView DisplayRoster(const Program& p, int slot);
+GridEditing::GridView DisplayRoster(const Program& p, TeamSlot slot);
 // "&Save Changes": each row's fields from its cells; a number outside its field's range leaves the
 // field as it was.
-void SAVECHANGES_Click(Program& p, int slot, const GridEditing::Grid& grid);
+void SAVECHANGES_Click(Program& p, TeamSlot slot, const GridEditing::Grid& grid);
 
 }  // namespace ZQEDITROSTER
 
@@ -26,32 +27,33 @@ namespace ZQEDITSTATS {
 inline constexpr int kMaxCellLength = 4;
 
 // 18 columns: the short name, then the 17 counts of statistics line `line` (1 real, 2 replay, 3 game).
-GridEditing::GridView DisplayRoster(const Program& p, int slot, int line);
+GridEditing::GridView DisplayRoster(const Program& p, TeamSlot slot, int line);
 // "&Save Changes": the counts of line `line` from the cells, attempts before the made shots that they
 // bound, rebounds before the offensive rebounds.
-void SaveCommand_Click(Program& p, int slot, int line, const GridEditing::Grid& grid);
+void SaveCommand_Click(Program& p, TeamSlot slot, int line, const GridEditing::Grid& grid);
 
 }  // namespace ZQEDITSTATS
 
 namespace ZQEDITRATINGS {
 
 // 18 columns: the short name, then 17 ratings (offense shown as a tenth of its byte).
-GridEditing::GridView DisplayRoster(const Program& p, int slot);
+GridEditing::GridView DisplayRoster(const Program& p, TeamSlot slot);
 // "&Save Changes": the ratings from the cells. The offense and real-inside cells are stored only where
 // they differ from `shown` (the grid as displayed), so that a byte the grid cannot show exactly (an
 // offense of 75 shown as 7, a real inside of 45) keeps its value when its cell is left alone.
-void SAVECHANGES_Click(Program& p, int slot, const GridEditing::Grid& shown, const GridEditing::Grid& grid);
+void SAVECHANGES_Click(Program& p, TeamSlot slot, const GridEditing::Grid& shown,
+                       const GridEditing::Grid& grid);
 
 }  // namespace ZQEDITRATINGS
 
 namespace ZQPOSITIONS {
 
 // Four columns: "Last,First", then the names of the primary, secondary and spot positions.
-GridEditing::GridView DisplayGrid(const Program& p, int slot);
+GridEditing::GridView DisplayGrid(const Program& p, TeamSlot slot);
 // A click on cell (row, col): columns 1 to 3 step that position of the row's player (above 5 back to
 // none); a click on the header row or the name column beeps and changes nothing (false).
-bool PlayerList_Click(Program& p, int slot, int row, int col);
+bool PlayerList_Click(Program& p, TeamSlot slot, int row, int col);
 // "&Clear Positions", after asking "Clear all positions?": every position of the slot's 30 players 0.
-void Command1_Click(Program& p, int slot);
+void Command1_Click(Program& p, TeamSlot slot);
 
 }  // namespace ZQPOSITIONS

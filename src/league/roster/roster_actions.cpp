@@ -29,14 +29,14 @@ namespace {
 
 using base::Ix;
 
-bool ShownTeamIsLeagueTeam(int slot, int team) {
-  return team >= 1 && team <= kLeagueTeams && slot >= 0 && slot < TeamSlots::kSlotCount;
+bool ShownTeamIsLeagueTeam(TeamSlot slot, int team) {
+  return team >= 1 && team <= kLeagueTeams && slot.Number() >= 0 && slot.Number() < TeamSlots::kSlotCount;
 }
 
 TeamRecord& ShownTeam(Program& p, int team) { return p.league.Teams.at(Ix(team)); }
 
 // The highlighted player, nullptr (told `text`, `title`) when none is.
-PlayerRecord* Highlighted(Program& p, int slot, int team,
+PlayerRecord* Highlighted(Program& p, TeamSlot slot, int team,
                           const std::string& text = "You must highlight a player!",
                           const std::string& title = "") {
   const int place = p.roster.SelectedPlayer;
@@ -48,9 +48,9 @@ PlayerRecord* Highlighted(Program& p, int slot, int team,
 }
 
 // The slot's team saved with `change` to the player file, in one procedure; false (told) on failure.
-bool SaveChange(Program& p, int slot, int team, const std::string& failed,
+bool SaveChange(Program& p, TeamSlot slot, int team, const std::string& failed,
                 const std::function<void(base::RecordFile& players)>& change) {
-  p.teamSlots.SlotTeam[Ix(slot)] = static_cast<std::int16_t>(team);
+  p.teamSlots.SlotTeam[slot] = static_cast<std::int16_t>(team);
   const std::optional<std::string> failure =
       ZqTransactions::ChangeRosterAndSave(p, slot, team, failed, change);
   if (failure) {
@@ -67,8 +67,8 @@ std::string FirstAndLast(const PlayerRecord& player) {
 
 // The roster counted again. The roster's slot is 1 or above once it has been drawn (its redraw counts
 // a slot of 0 as slot 1, and goes on with slot 1).
-int CountShownSlot(Program& p, int slot) {
-  const int counted = slot == 0 ? 1 : slot;
+TeamSlot CountShownSlot(Program& p, TeamSlot slot) {
+  const TeamSlot counted = slot == TeamSlot{0} ? TeamSlot{1} : slot;
   ZqGeneralManager::CountRosterAndPayroll(p, counted);
   return counted;
 }
@@ -82,7 +82,7 @@ int PlayerFileRecords(const Program& p) {
 
 }  // namespace
 
-int CREATEPLAYER_Click(Program& p, int slot, int team) {
+int CREATEPLAYER_Click(Program& p, TeamSlot slot, int team) {
   if (!ShownTeamIsLeagueTeam(slot, team)) return 0;
   if (ShownTeam(p, team).TeamType.str() == "D") {
     p.prompts->Message("You can't create players for a draft team!", "Invalid Choice!");
@@ -111,12 +111,12 @@ int CREATEPLAYER_Click(Program& p, int slot, int team) {
   return place;
 }
 
-void CreatePlayerDone(Program& p, int slot, int team) {
+void CreatePlayerDone(Program& p, TeamSlot slot, int team) {
   // The save takes the slot counted.
   SaveChange(p, CountShownSlot(p, slot), team, "The roster could not be saved", [](base::RecordFile&) {});
 }
 
-bool COPYPLAYER_Click(Program& p, int slot, int team) {
+bool COPYPLAYER_Click(Program& p, TeamSlot slot, int team) {
   const PlayerRecord* selected = Highlighted(p, slot, team);
   if (selected == nullptr) return false;
   TeamRecord& shown = ShownTeam(p, team);
@@ -151,7 +151,7 @@ bool COPYPLAYER_Click(Program& p, int slot, int team) {
   return true;
 }
 
-bool DELETEPLAYER_Click(Program& p, int slot, int team) {
+bool DELETEPLAYER_Click(Program& p, TeamSlot slot, int team) {
   const PlayerRecord* selected = Highlighted(p, slot, team);
   if (selected == nullptr) return false;
   const std::string name = selected->ShortName.rtrimmed();
@@ -172,7 +172,7 @@ bool DELETEPLAYER_Click(Program& p, int slot, int team) {
   return true;
 }
 
-bool RELEASEPLAYER_Click(Program& p, int slot, int team) {
+bool RELEASEPLAYER_Click(Program& p, TeamSlot slot, int team) {
   const PlayerRecord* selected =
       Highlighted(p, slot, team, "You must highlight a player to release!", "No player highlighted!");
   if (selected == nullptr) return false;
@@ -187,7 +187,7 @@ bool RELEASEPLAYER_Click(Program& p, int slot, int team) {
   return true;
 }
 
-bool ReleaseAllPlayers(Program& p, int slot, int team, bool deleteAll) {
+bool ReleaseAllPlayers(Program& p, TeamSlot slot, int team, bool deleteAll) {
   if (!ShownTeamIsLeagueTeam(slot, team)) return false;
   const std::string name = ShownTeam(p, team).City.trimmed();
   const std::string first = deleteAll ? "Delete all " + name + " players?"
@@ -210,18 +210,18 @@ bool ReleaseAllPlayers(Program& p, int slot, int team, bool deleteAll) {
   return true;
 }
 
-bool ActiveInactiveMenu_Click(Program& p, int slot, int team) {
+bool ActiveInactiveMenu_Click(Program& p, TeamSlot slot, int team) {
   PlayerRecord* player = Highlighted(p, slot, team);
   if (player == nullptr) return false;
   const int place = p.roster.SelectedPlayer;
-  int& inactive = p.teamSlots.PlayerInactive[Ix(slot)][Ix(place)];
+  int& inactive = p.teamSlots.PlayerInactive[slot][Ix(place)];
   if (player->Availability == 99) {
     inactive = 0;
     player->Availability = 0;
   } else {
     inactive = 1;
     player->Availability = 99;
-    const std::optional<Side> side = SideFromNumber(slot);
+    const std::optional<Side> side = SideFromNumber(slot.Number());
     if (p.session.flags.GameInProgress && side) setup::TakeOffCourt(p, *side, place);
   }
   p.roster.SelectedPlayer = 0;
@@ -241,7 +241,7 @@ bool AllowComputerGM_Click(Program& p, int team) {
   return allowed != 0;
 }
 
-int TRADEPLAYER_Click(Program& p, int slot, int team) {
+int TRADEPLAYER_Click(Program& p, TeamSlot slot, int team) {
   return Highlighted(p, slot, team) == nullptr ? 0 : p.roster.SelectedPlayer;
 }
 
@@ -270,7 +270,7 @@ bool RosterGrid_DblClick(Program& p, int tab) {
   return true;
 }
 
-RosterTeam MODIFYTEAMMENU_Click(Program& p, int slot, int team, int tab) {
+RosterTeam MODIFYTEAMMENU_Click(Program& p, TeamSlot slot, int team, int tab) {
   if (tab >= 0 && tab <= 255) p.settings.QXsetup.RosterTab = static_cast<std::uint8_t>(tab);
   ZQLOAD::SaveSetup(p);
   return {slot, team};
@@ -285,7 +285,7 @@ void TeamEditorDone(Program& p, const RosterTeam& held) {
   LeaveSlotAndTeam(p, held);
 }
 
-bool DRAFTMENU_Click(Program& p, int slot, int team) {
+bool DRAFTMENU_Click(Program& p, TeamSlot slot, int team) {
   if (!ShownTeamIsLeagueTeam(slot, team)) return false;
   if (ZqTransactions::FreeRosterSlot(p, slot, team) == 0) {
     const std::string text = ShownTeam(p, team).City.trimmed() + " has a full roster!";
@@ -297,7 +297,7 @@ bool DRAFTMENU_Click(Program& p, int slot, int team) {
 }
 
 void DraftDone(Program& p, const RosterTeam& shown) {
-  p.teamSlots.SlotTeam[Ix(shown.Slot)] = static_cast<std::int16_t>(shown.Team);
+  p.teamSlots.SlotTeam[shown.Slot] = static_cast<std::int16_t>(shown.Team);
   LeaveSlotAndTeam(p, shown);
   ZQLOADTEAM::LoadTeam(p, shown.Slot, shown.Team);
 }
@@ -306,7 +306,7 @@ void CreateFictionalPlayerMenu_Click(Program& p, int team) {
   ::ZqCreateFictionalPlayer::OpenFromTeamWindow(p, team);
 }
 
-void FictionalPlayersDone(Program& p, int slot, int team) {
+void FictionalPlayersDone(Program& p, TeamSlot slot, int team) {
   if (!ShownTeamIsLeagueTeam(slot, team)) return;
   SaveChange(p, slot, team, "The roster could not be saved", [](base::RecordFile&) {});
 }

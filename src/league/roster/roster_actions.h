@@ -6,6 +6,7 @@
 #pragma once
 
 #include "league/roster/roster_window.h"
+#include "program/team_slot.h"
 
 struct Program;
 
@@ -14,32 +15,32 @@ namespace ZQROSTER {
 // "Create Player": a new player "Noname" on the team's lowest free place with the lowest free record
 // number of the player file, saved with the team. Returns his place, for the player editor; 0 when
 // refused (a draft team, a full team, a full player file) or when the save failed.
-int CREATEPLAYER_Click(Program& p, int slot, int team);
+int CREATEPLAYER_Click(Program& p, TeamSlot slot, int team);
 // Back from the player editor opened on the created player: the team saved again.
-void CreatePlayerDone(Program& p, int slot, int team);
+void CreatePlayerDone(Program& p, TeamSlot slot, int team);
 
 // "Copy Player": the highlighted player copied, statistics and team included, to the lowest empty
 // roster entry under the record number after the player file's last; the team saved and loaded again.
 // True when copied.
-bool COPYPLAYER_Click(Program& p, int slot, int team);
+bool COPYPLAYER_Click(Program& p, TeamSlot slot, int team);
 
 // "Delete Player": the highlighted player who has not played in the league, after asking; his record
 // freed (team 0), his roster entry emptied; no player highlighted afterwards. True when deleted.
-bool DELETEPLAYER_Click(Program& p, int slot, int team);
+bool DELETEPLAYER_Click(Program& p, TeamSlot slot, int team);
 
 // "Release Player": the highlighted player to the free agents after asking (one who has played leaves
 // the team his record as its kept record of a former player); no player highlighted afterwards. True
 // when released.
-bool RELEASEPLAYER_Click(Program& p, int slot, int team);
+bool RELEASEPLAYER_Click(Program& p, TeamSlot slot, int team);
 
 // "Release All Players" and, with `deleteAll`, "Delete All Players", after two questions: every player
 // of the team released (those who have not played deleted by "Delete All Players"), all or nothing.
 // True when done.
-bool ReleaseAllPlayers(Program& p, int slot, int team, bool deleteAll);
+bool ReleaseAllPlayers(Program& p, TeamSlot slot, int team, bool deleteAll);
 
 // "Active/Inactive": the highlighted player's active mark switched (made inactive during a game he
 // leaves the court); no player highlighted afterwards. False when none was highlighted.
-bool ActiveInactiveMenu_Click(Program& p, int slot, int team);
+bool ActiveInactiveMenu_Click(Program& p, TeamSlot slot, int team);
 
 // "Allow Computer GM To Make Roster Changes": the game plan's switch of team `team` turned from 1 to 0
 // or from 0 to 1 (another value stays). Returns whether the entry is checked now.
@@ -48,7 +49,7 @@ bool AllowComputerGM_Click(Program& p, int team);
 // "Trade Player": the highlighted player's place for the trade window, 0 (told) when none is
 // highlighted. TradeDone leaves the roster's slot and team in the team slots again afterwards (the
 // trade leaves its own there), with no player highlighted.
-int TRADEPLAYER_Click(Program& p, int slot, int team);
+int TRADEPLAYER_Click(Program& p, TeamSlot slot, int team);
 void TradeDone(Program& p, const RosterTeam& shown);
 
 // "General Player Information" and "Player Statistics" (and, with `positions`, "Real Life Positions")
@@ -63,18 +64,18 @@ bool RosterGrid_DblClick(Program& p, int tab);
 // team (`team` in slot `slot`), which is returned; TeamEditorDone has the game screen of a game in
 // progress load its court picture again and redraw, then leaves the roster's slot and team in the team
 // slots again (the editor leaves the team it showed last there).
-RosterTeam MODIFYTEAMMENU_Click(Program& p, int slot, int team, int tab);
+RosterTeam MODIFYTEAMMENU_Click(Program& p, TeamSlot slot, int team, int tab);
 void TeamEditorDone(Program& p, const RosterTeam& held);
 
 // "Draft Player": the team saved and made the drafting team (DraftPickTeam) for the draft room; false
 // (told "<team> has a full roster!") without a free place. DraftDone loads the roster's team again into
 // its slot and leaves both in the team slots again (the draft room leaves the team it showed last there).
-bool DRAFTMENU_Click(Program& p, int slot, int team);
+bool DRAFTMENU_Click(Program& p, TeamSlot slot, int team);
 void DraftDone(Program& p, const RosterTeam& shown);
 
 // "Create Fictional Player(s)": the empty roster entries of team `team` counted for the fictional-player
 // window. FictionalPlayersDone saves the slot's team with the players the window gave it.
 void CreateFictionalPlayerMenu_Click(Program& p, int team);
-void FictionalPlayersDone(Program& p, int slot, int team);
+void FictionalPlayersDone(Program& p, TeamSlot slot, int team);
 
 }  // namespace ZQROSTER

@@ -13,7 +13,7 @@ namespace ZQROSTER {
 
 using base::Ix;
 
-RosterScreenView DisplayRoster(Program& p, int slot, int team, int tabIndex, const std::string& caption,
+RosterScreenView DisplayRoster(Program& p, TeamSlot slot, int team, int tabIndex, const std::string& caption,
                                std::span<const int> powerRankOrder, const RosterLayout& layout) {
   RosterScreenView v;
   const SetupRecord& setup = p.settings.QXsetup;
@@ -38,7 +38,7 @@ RosterScreenView DisplayRoster(Program& p, int slot, int team, int tabIndex, con
   v.RealTabCaption = RealTabCaption(p, team);
 
   // A slot of 0 is counted as slot 1, and the redraw goes on with slot 1.
-  v.Slot = slot == 0 ? 1 : slot;
+  v.Slot = slot == TeamSlot{0} ? TeamSlot{1} : slot;
   ZqGeneralManager::CountRosterAndPayroll(p, v.Slot);
   ListRosterCandidates(p, v.Slot, team);
   const bool seasonColumn = ShowSeasonColumn(p, v.Slot, caption == "Info");

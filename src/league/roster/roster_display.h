@@ -9,6 +9,7 @@
 
 #include "league/roster/roster_grid.h"
 #include "league/roster/roster_team_tab.h"
+#include "program/team_slot.h"
 
 struct Program;
 
@@ -29,7 +30,7 @@ struct RosterLayout {
 };
 
 struct RosterScreenView {
-  int Slot = 0;              // the slot redrawn (and counted), which the window goes on with
+  TeamSlot Slot;             // the slot redrawn (and counted), which the window goes on with
   std::string Caption;       // "<team> Roster"
   std::string TeamListText;  // the trimmed team name
   std::string RecordLine;    // WLLabel
@@ -56,7 +57,7 @@ struct RosterScreenView {
 // the counts are made again afterwards (ZqGeneralManager::CountRosterAndPayroll) and the photo strip's
 // places set in p.roster.PhotoBarSlots (PhotoBarCount back to 0). `powerRankOrder` holds the team at
 // each place of the last power ranking (entry 0 unused).
-RosterScreenView DisplayRoster(Program& p, int slot, int team, int tabIndex, const std::string& caption,
+RosterScreenView DisplayRoster(Program& p, TeamSlot slot, int team, int tabIndex, const std::string& caption,
                                std::span<const int> powerRankOrder, const RosterLayout& layout);
 
 // The team list: the teams 1..720 in use with a name, ordered by their trimmed names (byte codes, upper

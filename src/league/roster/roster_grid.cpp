@@ -19,7 +19,7 @@ using base::Ix;
 
 // The game's per-player tables cover the two sides; a team held in another slot has no marks there (no
 // side).
-std::optional<Side> SlotGameSide(int slot) { return SideFromNumber(slot); }
+std::optional<Side> SlotGameSide(TeamSlot slot) { return SideFromNumber(slot.Number()); }
 
 bool LeagueGameInProgress(const Program& p) {
   return p.session.flags.GameInProgress && p.session.flags.GameType != GameType::Exhibition;
@@ -59,9 +59,9 @@ std::string PositionText(const Program& p, const PlayerRecord& player) {
   return text;
 }
 
-std::string StatusText(const Program& p, int slot, int place) {
+std::string StatusText(const Program& p, TeamSlot slot, int place) {
   const PlayerRecord& pl = p.teamSlots.Player(slot, place);
-  const bool inactive = p.teamSlots.PlayerInactive[Ix(slot)][Ix(place)] == 1;
+  const bool inactive = p.teamSlots.PlayerInactive[slot][Ix(place)] == 1;
   std::string text;
   if (inactive) text = "NA";
   if (inactive && pl.Availability == 99) text = "IA";
@@ -109,7 +109,7 @@ int UsageWarningLevel(const Program& p, const PlayerRecord& player, int playingT
   return level;
 }
 
-void FillRosterGrid(Program& p, int slot, int team, RosterGridModel& grid, int tabIndex,
+void FillRosterGrid(Program& p, TeamSlot slot, int team, RosterGridModel& grid, int tabIndex,
                     const RosterView& view, int windowWidth, bool showSeasonColumn) {
   SetupRecord& setup = p.settings.QXsetup;
 
@@ -147,7 +147,7 @@ void FillRosterGrid(Program& p, int slot, int team, RosterGridModel& grid, int t
   // The rows.
   if (!p.session.flags.GameInProgress) setup::ClearPlayingTimes(p);
   const bool hideReal = p.league.LeagueRules.HideRealStats == 1;
-  const int scheduleGames = CountTeamScheduleGames(p, p.teamSlots.SlotTeam[Ix(slot)]);
+  const int scheduleGames = CountTeamScheduleGames(p, p.teamSlots.SlotTeam[slot]);
   int row = -1;
   for (int r = 1; r <= p.roster.RosterRowCount && r < static_cast<int>(p.roster.RosterOrder.size()); ++r) {
     const int place = p.roster.RosterOrder[Ix(r)];
@@ -159,7 +159,7 @@ void FillRosterGrid(Program& p, int slot, int team, RosterGridModel& grid, int t
     ctx.Player = &pl;
     ctx.PositionText = PositionText(p, pl);
     ctx.TeamScheduleGames = scheduleGames;
-    if (setup.RosterDisplayOption == 0 && p.teamSlots.PlayerInactive[Ix(slot)][Ix(place)] == 1) continue;
+    if (setup.RosterDisplayOption == 0 && p.teamSlots.PlayerInactive[slot][Ix(place)] == 1) continue;
     ctx.Line = hideReal ? kReplaySet : kRealSet;
     ctx.Rates = ZQFORMULAS::CalculatePlayerRates(p, slot, place, ctx.Line, team);
     ++row;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/booking/player_rates.h"
+#include "program/team_slot.h"
 
 struct Program;
 struct PlayerRecord;
@@ -36,7 +37,7 @@ struct RosterGridModel {
 // What a view's cells read of the row being filled.
 struct RosterRowContext {
   int Row = 0;    // display row 0..
-  int Slot = 0;   // the team slot
+  TeamSlot Slot;  // the team slot
   int Place = 0;  // roster place 1..30 of the player (LoopI)
   int Line = 1;   // statistic line: 1, or 2 when the rules hide the real statistics (LoopL)
   const PlayerRecord* Player = nullptr;
@@ -58,7 +59,7 @@ std::string PositionText(const Program& p, const PlayerRecord& player);
 // "Inj" hurt in this game, "Susp-3" suspended ("Susp" when also ejected in this game), the return date
 // ("Jan 15", "?" when uncertain) unless a league game is in progress; each later rule replaces the
 // earlier text.
-std::string StatusText(const Program& p, int slot, int place);
+std::string StatusText(const Program& p, TeamSlot slot, int place);
 
 // The usage warning level 0..3 of a player by his replay games and minutes against his real ones and
 // the rules' thresholds; `playingTime` (tenths of a second) of the game in progress adds to his minutes.
@@ -72,7 +73,7 @@ int UsageWarningLevel(const Program& p, const PlayerRecord& player, int playingT
 // and RosterOrder from the sorted rows, then the heights and salaries rewritten for display
 // (RewriteHeightAndSalary) and the dates (RewriteDates). RosterRowCount ends as the number of player rows
 // written (0 for none). With no game in progress the game's playing times are cleared.
-void FillRosterGrid(Program& p, int slot, int team, RosterGridModel& grid, int tabIndex,
+void FillRosterGrid(Program& p, TeamSlot slot, int team, RosterGridModel& grid, int tabIndex,
                     const RosterView& view, int windowWidth, bool showSeasonColumn);
 
 }  // namespace ZQROSTER

@@ -47,7 +47,7 @@ std::string RecordLine(const Program& p, int team, std::span<const int> powerRan
   return line;
 }
 
-std::string TeamLabelText(const Program& p, int slot, int team) {
+std::string TeamLabelText(const Program& p, TeamSlot slot, int team) {
   const TeamRecord* t = HeaderTeam(p, team);
   if (t == nullptr) return "";
   bool oneSeason = true;
@@ -84,7 +84,7 @@ std::string TeamLabelText(const Program& p, int slot, int team) {
   return " " + numtext::Trim(text) + " ";
 }
 
-std::string TeamKindText(const Program& p, int slot, int team) {
+std::string TeamKindText(const Program& p, TeamSlot slot, int team) {
   const TeamRecord* t = HeaderTeam(p, team);
   if (t == nullptr) return "";
   const std::string type = t->TeamType.str();
@@ -100,11 +100,11 @@ std::string TeamKindText(const Program& p, int slot, int team) {
   return kind + "-" + stock + "-" + sex;
 }
 
-std::string ActivePlayersText(const Program& p, int slot, int team) {
+std::string ActivePlayersText(const Program& p, TeamSlot slot, int team) {
   const LineupState& l = p.session.lineups;
-  const bool counted = slot >= 0 && slot < static_cast<int>(l.RosterPlayerCount.size());
-  std::string text = std::to_string(counted ? l.RosterPlayerCount[Ix(slot)] : 0) + " Players, " +
-                     std::to_string(counted ? l.ActivePlayerCount[Ix(slot)] : 0) + " Active";
+  const bool counted = slot.Number() >= 0 && slot.Number() < static_cast<int>(l.RosterPlayerCount.size());
+  std::string text = std::to_string(counted ? l.RosterPlayerCount[slot.Index()] : 0) + " Players, " +
+                     std::to_string(counted ? l.ActivePlayerCount[slot.Index()] : 0) + " Active";
   if (l.TeamPayroll >= 1) {
     const std::int64_t dollars = static_cast<std::int64_t>(l.TeamPayroll) * 1000;
     text += "\nSalary: " + numtext::Format(static_cast<double>(dollars), "###,###,###");
@@ -134,8 +134,8 @@ int CountTeamScheduleGames(const Program& p, int team) {
   return games;
 }
 
-bool ShowSeasonColumn(const Program& p, int slot, bool infoTab) {
-  const int team = p.teamSlots.SlotTeam[Ix(slot)];
+bool ShowSeasonColumn(const Program& p, TeamSlot slot, bool infoTab) {
+  const int team = p.teamSlots.SlotTeam[slot];
   if (const TeamRecord* t = HeaderTeam(p, team)) {
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& pl = p.teamSlots.Player(slot, place);
@@ -152,7 +152,7 @@ bool ShowSeasonColumn(const Program& p, int slot, bool infoTab) {
   return infoTab;
 }
 
-void ListRosterCandidates(Program& p, int slot, int team) {
+void ListRosterCandidates(Program& p, TeamSlot slot, int team) {
   RosterScreenState& r = p.roster;
   r.RosterOrder.fill(0);
   r.RosterRowCount = 0;

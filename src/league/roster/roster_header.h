@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZQROSTER {
@@ -23,16 +25,16 @@ std::string RecordLine(const Program& p, int team, std::span<const int> powerRan
 // The team label: the season text before the name when the team's players of slot `slot` share one
 // base season and the name does not start with a number, a league mark (" L", " C", " N", " A", " K")
 // taken off the name's end, the nickname after it when it differs, one blank at each end.
-std::string TeamLabelText(const Program& p, int slot, int team);
+std::string TeamLabelText(const Program& p, TeamSlot slot, int team);
 
 // The league kind: "Pro", "ABA", "College" or "Olympic", "-", "Stock" or "Draft", "-", "Men" or "Women",
 // or "Coed" when a player of the team in slot `slot` has another sex than the team's.
-std::string TeamKindText(const Program& p, int slot, int team);
+std::string TeamKindText(const Program& p, TeamSlot slot, int team);
 
 // The summary label (ActivePlayersLabel) from the counts of slot `slot` that
 // ZqGeneralManager::CountRosterAndPayroll left: "12 Players, 11 Active", then "Salary: 12,345,000" when
 // the payroll (in thousands) is 1 or more, then the league kind; lines end with '\n' between them.
-std::string ActivePlayersText(const Program& p, int slot, int team);
+std::string ActivePlayersText(const Program& p, TeamSlot slot, int team);
 
 // Tab 1's caption: "Real/40" for a college team, else "Real/48".
 std::string RealTabCaption(const Program& p, int team);
@@ -45,10 +47,10 @@ int CountTeamScheduleGames(const Program& p, int team);
 
 // Whether the season column shows: a player of the slot's team has another base season than the
 // team, the teams in use do not all share one season, or the "Info" tab is shown.
-bool ShowSeasonColumn(const Program& p, int slot, bool infoTab);
+bool ShowSeasonColumn(const Program& p, TeamSlot slot, bool infoTab);
 
 // The candidate rows: p.roster.RosterOrder 1.. = the places 1..30 of slot `slot` whose player belongs
 // to `team`, in place order, counted in RosterRowCount; the other entries 0.
-void ListRosterCandidates(Program& p, int slot, int team);
+void ListRosterCandidates(Program& p, TeamSlot slot, int team);
 
 }  // namespace ZQROSTER

@@ -27,7 +27,8 @@ std::string PhotoPath(const Program& p, const PlayerRecord& pl) {
 
 }  // namespace
 
-std::vector<PhotoSlot> DisplayRosterPhotoBar(Program& p, int slot, int team, const RosterGridModel& grid) {
+std::vector<PhotoSlot> DisplayRosterPhotoBar(Program& p, TeamSlot slot, int team,
+                                             const RosterGridModel& grid) {
   std::vector<PhotoSlot> slots;
   p.roster.PhotoBarCount = 0;
   if (grid.Rows() == 0 || grid.Cols() < 2 || grid.Text(0, 1) == "Status") return slots;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "league/roster/roster_grid.h"
+#include "program/team_slot.h"
 
 struct Program;
 
@@ -23,6 +24,7 @@ struct PhotoSlot {
 // none when no player row was written. The photo is the player's photo file in the photo folder as
 // set (a name ending in ".BMP", ".GIF", ".JPG" or "JPEG" that is one file name there). Counts the
 // slots in p.roster.PhotoBarCount.
-std::vector<PhotoSlot> DisplayRosterPhotoBar(Program& p, int slot, int team, const RosterGridModel& grid);
+std::vector<PhotoSlot> DisplayRosterPhotoBar(Program& p, TeamSlot slot, int team,
+                                             const RosterGridModel& grid);
 
 }  // namespace ZQROSTER

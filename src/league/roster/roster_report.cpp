@@ -68,7 +68,7 @@ std::string Thousands(std::int64_t thousands, const char* pattern) {
 
 }  // namespace
 
-std::vector<std::string> RosterReportLines(const Program& p, int slot, int team,
+std::vector<std::string> RosterReportLines(const Program& p, TeamSlot slot, int team,
                                            const RosterGridModel& grid) {
   std::vector<std::string> lines;
   lines.push_back(team >= 0 && team < static_cast<int>(p.league.Teams.size())
@@ -92,7 +92,7 @@ std::vector<std::string> RosterReportLines(const Program& p, int slot, int team,
   for (int r = 0; r < grid.Rows(); ++r) {
     const int place = numtext::CInt(numtext::Val(grid.Text(r, 0)));
     std::string name;
-    if (place >= 1 && place <= 30 && slot >= 0 && slot < TeamSlots::kSlotCount) {
+    if (place >= 1 && place <= 30 && slot.Number() >= 0 && slot.Number() < TeamSlots::kSlotCount) {
       const PlayerRecord& pl = p.teamSlots.Player(slot, place);
       name = numtext::Left(pl.LastName.trimmed() + "," + pl.FirstName.trimmed(), 22);
     }
@@ -105,16 +105,16 @@ std::vector<std::string> RosterReportLines(const Program& p, int slot, int team,
   return lines;
 }
 
-void RosterReport_Click(Program& p, int slot, int team, const RosterGridModel& grid) {
+void RosterReport_Click(Program& p, TeamSlot slot, int team, const RosterGridModel& grid) {
   ShowReport(p, ReportKind::Roster, RosterReportLines(p, slot, team, grid));
 }
 
-std::vector<std::string> SalaryReportLines(Program& p, int slot, int team) {
+std::vector<std::string> SalaryReportLines(Program& p, TeamSlot slot, int team) {
   TeamSlots& ts = p.teamSlots;
-  if (slot < 0 || slot >= TeamSlots::kSlotCount) return {};
+  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return {};
   // During a game the report is of the slot's team, which it leaves current.
   if (p.session.flags.GameInProgress) {
-    team = ts.SlotTeam[Ix(slot)];
+    team = ts.SlotTeam[slot];
     ZQLOADTEAM::LeaveCurrentTeam(p, team);
   }
   struct Paid {
@@ -155,14 +155,14 @@ std::vector<std::string> SalaryReportLines(Program& p, int slot, int team) {
   return lines;
 }
 
-void SalaryReport2_Click(Program& p, int slot, int team) {
+void SalaryReport2_Click(Program& p, TeamSlot slot, int team) {
   ShowReport(p, ReportKind::Salary, SalaryReportLines(p, slot, team));
 }
 
 namespace {
 
 // The roster place of slot `slot` holding player `id` (the last when several do), 0 for none.
-int PlaceOfPlayer(const Program& p, int slot, int id) {
+int PlaceOfPlayer(const Program& p, TeamSlot slot, int id) {
   int found = 0;
   for (int place = 1; place <= 30; ++place)
     if (p.teamSlots.Player(slot, place).PlayerId == id) found = place;
@@ -177,10 +177,10 @@ std::string DraftedText(const Program& p, const PlayerRecord& pl) {
 
 }  // namespace
 
-std::vector<std::string> DraftReportLines(const Program& p, int slot, int team) {
+std::vector<std::string> DraftReportLines(const Program& p, TeamSlot slot, int team) {
   const TeamSlots& ts = p.teamSlots;
   std::vector<std::string> lines;
-  if (slot < 0 || slot >= TeamSlots::kSlotCount) return lines;
+  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return lines;
   lines.push_back((team >= 0 && team < static_cast<int>(p.league.Teams.size())
                        ? p.league.Teams[Ix(team)].City.trimmed()
                        : "") +
@@ -218,7 +218,7 @@ std::vector<std::string> DraftReportLines(const Program& p, int slot, int team) 
   return lines;
 }
 
-void DraftReport_Click(Program& p, int slot, int team) {
+void DraftReport_Click(Program& p, TeamSlot slot, int team) {
   try {
     ZQLOAD::LoadDraftFiles(p);
   } catch (const std::exception& e) {
@@ -256,7 +256,7 @@ std::string SeasonFields(const StatLine& s) {
 
 }  // namespace
 
-std::vector<std::string> RealVsReplayLines(const Program& p, int slot, int team, int rows) {
+std::vector<std::string> RealVsReplayLines(const Program& p, TeamSlot slot, int team, int rows) {
   const TeamSlots& ts = p.teamSlots;
   std::vector<std::string> lines;
   lines.push_back((team >= 0 && team < static_cast<int>(p.league.Teams.size())
@@ -264,7 +264,7 @@ std::vector<std::string> RealVsReplayLines(const Program& p, int slot, int team,
                        : "") +
                   " Real vs Replay");
   lines.emplace_back();
-  if (slot < 0 || slot >= TeamSlots::kSlotCount) return lines;
+  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return lines;
   for (int r = 0; r < rows && r + 1 < static_cast<int>(p.roster.RosterOrder.size()); ++r) {
     const int place = p.roster.RosterOrder[Ix(r + 1)];
     if (place < 0 || place >= TeamSlots::kPlacesPerSlot) continue;
@@ -287,11 +287,11 @@ std::vector<std::string> RealVsReplayLines(const Program& p, int slot, int team,
   return lines;
 }
 
-void RealVsReplayMenu_Click(Program& p, int slot, int team, int rows) {
+void RealVsReplayMenu_Click(Program& p, TeamSlot slot, int team, int rows) {
   ShowReport(p, ReportKind::RealVsReplay, RealVsReplayLines(p, slot, team, rows));
 }
 
-std::vector<std::string> AltLTestLines(const Program& p, int slot, int rows) {
+std::vector<std::string> AltLTestLines(const Program& p, TeamSlot slot, int rows) {
   const TeamSlots& ts = p.teamSlots;
   std::vector<std::string> lines;
   numtext::PrintLine head;
@@ -306,18 +306,17 @@ std::vector<std::string> AltLTestLines(const Program& p, int slot, int rows) {
   head.tab(63);
   head << "Fastbreak";
   AddLines(lines, head.str());
-  if (slot < 0 || slot >= TeamSlots::kSlotCount) return lines;
+  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return lines;
   for (int r = 0; r < rows && r + 1 < static_cast<int>(p.roster.RosterOrder.size()); ++r) {
     const int place = p.roster.RosterOrder[Ix(r + 1)];
     if (place < 0 || place >= TeamSlots::kPlacesPerSlot) continue;
     const PlayerRecord& pl = ts.Player(slot, place);
     numtext::PrintLine line;
     line << numtext::Left(pl.LastName.trimmed() + ", " + pl.FirstName.trimmed(), 23);
-    const auto s = Ix(slot);
     const auto at = Ix(place);
     int column = 25;
-    for (double share : {ts.PutbackShare[s][at], ts.InsideShare[s][at], ts.OutsideShare[s][at],
-                         ts.DriveShare[s][at], ts.FastbreakShare[s][at]}) {
+    for (double share : {ts.PutbackShare[slot][at], ts.InsideShare[slot][at], ts.OutsideShare[slot][at],
+                         ts.DriveShare[slot][at], ts.FastbreakShare[slot][at]}) {
       line.tab(column);
       line << numtext::Format(share, "###.00");
       column += 10;
@@ -327,7 +326,7 @@ std::vector<std::string> AltLTestLines(const Program& p, int slot, int rows) {
   return lines;
 }
 
-bool AltLCommand_Click(Program& p, int slot, int rows) {
+bool AltLCommand_Click(Program& p, TeamSlot slot, int rows) {
   if (!ZQMAINMENU::MakerFolderExists(p)) return false;
   p.reports.ReportType = ReportKind::AltL;
   reports::WriteReportFile(p, AltLTestLines(p, slot, rows));

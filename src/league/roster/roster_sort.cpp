@@ -19,9 +19,9 @@ std::string KeyDigits(std::int64_t v) { return std::to_string(v); }
 
 }  // namespace
 
-std::string RosterSortKey(const Program& p, int slot, int place, const std::string& title,
+std::string RosterSortKey(const Program& p, TeamSlot slot, int place, const std::string& title,
                           const std::string& cell) {
-  if (place < 1 || place > 30 || slot < 0 || slot >= TeamSlots::kSlotCount) return cell;
+  if (place < 1 || place > 30 || slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return cell;
   const PlayerRecord& pl = p.teamSlots.Player(slot, place);
   if (title == "Ht") {
     const int inches = pl.HeightFeet * 12 + pl.HeightInches;
@@ -39,7 +39,7 @@ std::string RosterSortKey(const Program& p, int slot, int place, const std::stri
   return cell;
 }
 
-bool RosterGridHeader_Click(Program& p, int slot, RosterGridModel& grid, int tab, int col) {
+bool RosterGridHeader_Click(Program& p, TeamSlot slot, RosterGridModel& grid, int tab, int col) {
   p.roster.SelectedPlayer = 0;
   p.roster.HighlightedPlayer = 0;
   if (grid.Rows() == 1 || col < 0 || col >= grid.Cols() || tab < 0 || tab > 15) return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "league/roster/roster_grid.h"
+#include "program/team_slot.h"
 
 struct Program;
 
@@ -13,13 +14,13 @@ namespace ZQROSTER {
 // The text the column titled `title` (trimmed) sorts the player at `place` of slot `slot` by: height
 // in inches ("" for 0), the shown salary in thousands, start, end and injury return dates as month *
 // 100 + day ("" without a return month); `cell` itself for every other column.
-std::string RosterSortKey(const Program& p, int slot, int place, const std::string& title,
+std::string RosterSortKey(const Program& p, TeamSlot slot, int place, const std::string& title,
                           const std::string& cell);
 
 // A click on title column `col` of the grid on tab `tab`: nobody highlighted; with more than one row
 // the column becomes the tab's sort column ascending, or its direction turns when it already was, the
 // rows are sorted by their keys (their texts stay as shown), RosterOrder follows the rows and the
 // settings are saved. True when the rows were sorted.
-bool RosterGridHeader_Click(Program& p, int slot, RosterGridModel& grid, int tab, int col);
+bool RosterGridHeader_Click(Program& p, TeamSlot slot, RosterGridModel& grid, int tab, int col);
 
 }  // namespace ZQROSTER

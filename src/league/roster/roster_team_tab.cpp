@@ -9,6 +9,7 @@
 #include "engine/setup/point_spread.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "program/side.h"
 #include "storage/schedule_file.h"
 
 namespace ZQROSTER {
@@ -52,8 +53,8 @@ std::vector<int> TeamGameIndexes(const std::vector<ScheduleGameRecord>& games, i
 std::string SpreadLine(Program& p, const ScheduleGameRecord& s) {
   const int visitor = s.Teams[1], home = s.Teams[2];
   if (!KnownTeam(p, visitor) || !KnownTeam(p, home)) return "NL";
-  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(visitor);
-  p.teamSlots.SlotTeam[2] = static_cast<std::int16_t>(home);
+  p.teamSlots.SlotTeam[Side::Visitor] = static_cast<std::int16_t>(visitor);
+  p.teamSlots.SlotTeam[Side::Home] = static_cast<std::int16_t>(home);
   setup::WorkOutPointSpread(p, s.Neutral == 1);
   const FlowState& f = p.session.flow;
   const bool rated = p.league.Teams[Ix(visitor)].PowerValue != 0 && p.league.Teams[Ix(home)].PowerValue != 0;
@@ -108,8 +109,8 @@ TeamGamesLists DisplayTeamGames(Program& p, int team) {
       }
     }
   }
-  p.teamSlots.SlotTeam[1] = keptSlotTeams[1];
-  p.teamSlots.SlotTeam[2] = keptSlotTeams[2];
+  p.teamSlots.SlotTeam[Side::Visitor] = keptSlotTeams[Side::Visitor];
+  p.teamSlots.SlotTeam[Side::Home] = keptSlotTeams[Side::Home];
   setup::PutBackPointSpread(p, keptNeutral, keptSpread, keptFavourite);
   return lists;
 }

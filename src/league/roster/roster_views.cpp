@@ -357,9 +357,9 @@ void StatusCells(Program& p, RosterGridModel& grid, const RosterRowContext& row)
   cell(6) = Digits(pl.AvailableEndMonth * 100 + pl.AvailableEndDay);
   cell(7).clear();
   if (pl.InjuryReturnMonth >= 1) cell(7) = Digits(pl.InjuryReturnMonth * 100 + pl.InjuryReturnDay);
-  cell(8) = numtext::Format(p.teamSlots.MinutesTarget[Ix(row.Slot)][Ix(row.Place)] / 600.0, "#0.0");
-  cell(9) = numtext::Format(p.teamSlots.RestTarget[Ix(row.Slot)][Ix(row.Place)] / 600.0, "#0.0");
-  const std::optional<Side> side = SideFromNumber(row.Slot);
+  cell(8) = numtext::Format(p.teamSlots.MinutesTarget[row.Slot][Ix(row.Place)] / 600.0, "#0.0");
+  cell(9) = numtext::Format(p.teamSlots.RestTarget[row.Slot][Ix(row.Place)] / 600.0, "#0.0");
+  const std::optional<Side> side = SideFromNumber(row.Slot.Number());
   if (p.session.flags.GameInProgress && side) {
     cell(10) = Digits(numtext::CInt(p.session.game.Energy[*side][row.Place])) + "%";
   }
@@ -378,7 +378,7 @@ void UsageCells(Program& p, RosterGridModel& grid, const RosterRowContext& row) 
   const auto cell = [&](int c) -> std::string& { return grid.Text(row.Row, c); };
   cell(4) = row.PositionText;
   const bool hideReal = p.league.LeagueRules.HideRealStats == 1;
-  const int club = p.teamSlots.SlotTeam[Ix(row.Slot)];
+  const int club = p.teamSlots.SlotTeam[row.Slot];
   const TeamRecord* team =
       club >= 0 && club < static_cast<int>(p.league.Teams.size()) ? &p.league.Teams[Ix(club)] : nullptr;
   const int played = team != nullptr ? team->Wins + team->Losses : 0;
@@ -420,7 +420,7 @@ namespace ZQROSTER {
 namespace {
 
 // The player of a grid row by the place in its column 0; nullptr when the row names none.
-const PlayerRecord* RowPlayer(const Program& p, int slot, const RosterGridModel& grid, int row) {
+const PlayerRecord* RowPlayer(const Program& p, TeamSlot slot, const RosterGridModel& grid, int row) {
   const int place = numtext::CInt(numtext::Val(grid.Text(row, 0)));
   if (place < 1 || place > 30) return nullptr;
   return &p.teamSlots.Player(slot, place);
@@ -428,7 +428,7 @@ const PlayerRecord* RowPlayer(const Program& p, int slot, const RosterGridModel&
 
 }  // namespace
 
-void RewriteHeightAndSalary(const Program& p, int slot, RosterGridModel& grid) {
+void RewriteHeightAndSalary(const Program& p, TeamSlot slot, RosterGridModel& grid) {
   for (int c = 1; c < static_cast<int>(grid.HeaderTitles.size()) && c < grid.Cols(); ++c) {
     const std::string title = numtext::Trim(grid.HeaderTitles[Ix(c)]);
     if (title != "Ht" && title != "Salary") continue;
@@ -473,7 +473,7 @@ std::string InjuryReturnText(const Program& p, const PlayerRecord& pl) {
 
 }  // namespace
 
-void RewriteDates(const Program& p, int slot, RosterGridModel& grid) {
+void RewriteDates(const Program& p, TeamSlot slot, RosterGridModel& grid) {
   for (const char* word : {"Start", "End", "Inj Return"}) {
     for (int c = 1; c < static_cast<int>(grid.HeaderTitles.size()) && c < grid.Cols(); ++c) {
       if (numtext::Trim(grid.HeaderTitles[Ix(c)]) != word) continue;

@@ -20,9 +20,9 @@ using base::Ix;
 
 // SlotTeam(slot) = team and, with no game in progress, the team saved. False when the save failed
 // (reported; the save puts the league files back as they were).
-bool KeepAndSaveTeam(Program& p, int slot, int team) {
-  if (slot < 0 || slot >= TeamSlots::kSlotCount) return true;
-  p.teamSlots.SlotTeam[Ix(slot)] = static_cast<std::int16_t>(team);
+bool KeepAndSaveTeam(Program& p, TeamSlot slot, int team) {
+  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return true;
+  p.teamSlots.SlotTeam[slot] = static_cast<std::int16_t>(team);
   if (p.session.flags.GameInProgress) return true;
   try {
     ZQLOADTEAM::SaveTeam(p, slot, team);
@@ -40,21 +40,22 @@ void LeaveSlotAndTeam(Program& p, const RosterTeam& shown) {
   p.teamSlots.CurrentTeam = shown.Team;
 }
 
-std::string RosterLimitQuestion(const Program& p, int slot) {
+std::string RosterLimitQuestion(const Program& p, TeamSlot slot) {
   const GameFlags& f = p.session.flags;
   const int limit = p.league.LeagueRules.RosterLimit;
   if (!f.GameInProgress || f.GameType == GameType::Exhibition || limit == 0) return "";
-  if (slot < 0 || slot >= static_cast<int>(p.session.lineups.ActivePlayerCount.size())) return "";
-  const int active = p.session.lineups.ActivePlayerCount[Ix(slot)];
+  if (slot.Number() < 0 || slot.Number() >= static_cast<int>(p.session.lineups.ActivePlayerCount.size()))
+    return "";
+  const int active = p.session.lineups.ActivePlayerCount[slot.Index()];
   if (active <= limit) return "";
-  const int team = p.teamSlots.SlotTeam[Ix(slot)];
+  const int team = p.teamSlots.SlotTeam[slot];
   const std::string name = team >= 0 && team < static_cast<int>(p.league.Teams.size())
                                ? p.league.Teams[Ix(team)].City.trimmed()
                                : "";
   return name + " is " + std::to_string(active - limit) + " Over The Roster Limit. Continue?";
 }
 
-bool OkCommand_Click(Program& p, int slot, int team, int currentTab) {
+bool OkCommand_Click(Program& p, TeamSlot slot, int team, int currentTab) {
   const std::string question = RosterLimitQuestion(p, slot);
   if (!question.empty() && !p.prompts->AskYesNo(question, "Continue?")) return false;
   p.settings.QXsetup.RosterTab = static_cast<std::uint8_t>(currentTab);
@@ -62,9 +63,9 @@ bool OkCommand_Click(Program& p, int slot, int team, int currentTab) {
   return KeepAndSaveTeam(p, slot, team);
 }
 
-void Form_QueryUnload(Program& p, int slot, int team) { KeepAndSaveTeam(p, slot, team); }
+void Form_QueryUnload(Program& p, TeamSlot slot, int team) { KeepAndSaveTeam(p, slot, team); }
 
-std::optional<RosterTeam> TeamList_Click(Program& p, int slot, int team, int listIndex) {
+std::optional<RosterTeam> TeamList_Click(Program& p, TeamSlot slot, int team, int listIndex) {
   if (p.session.flags.GameInProgress) return std::nullopt;
   const std::vector<int>& teams = p.roster.TeamListTeams;
   if (listIndex < 0 || listIndex >= static_cast<int>(teams.size())) return std::nullopt;
@@ -75,8 +76,8 @@ std::optional<RosterTeam> TeamList_Click(Program& p, int slot, int team, int lis
     return std::nullopt;
   }
   // The window goes on with the chosen team in slot 1.
-  const RosterTeam chosen{1, teams[Ix(listIndex)]};
-  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(chosen.Team);
+  const RosterTeam chosen{TeamSlot{1}, teams[Ix(listIndex)]};
+  p.teamSlots.SlotTeam[chosen.Slot] = static_cast<std::int16_t>(chosen.Team);
   ZQLOADTEAM::LoadTeam(p, chosen.Slot, chosen.Team);
   LeaveSlotAndTeam(p, chosen);
   p.roster.SelectedPlayer = 0;

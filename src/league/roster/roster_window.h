@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZQROSTER {
@@ -14,7 +16,8 @@ namespace ZQROSTER {
 // The slot and the team the roster works on: the window's own, set when it opens and moved by its
 // team list (and by the windows it opens that hand a slot back).
 struct RosterTeam {
-  int Slot = 0, Team = 0;
+  TeamSlot Slot;
+  int Team = 0;
 };
 
 // The roster's slot and team left in the team slots (SlotIndex, CurrentTeam) for the readers that take
@@ -27,7 +30,7 @@ void LeaveSlotAndTeam(Program& p, const RosterTeam& shown);
 // The Exit button's question during a league game in progress when slot `slot` has more active
 // players (as ZqGeneralManager::CountRosterAndPayroll last counted them) than the rules' roster limit
 // (0 = none): "<team> is N Over The Roster Limit. Continue?". Empty when no question is asked.
-std::string RosterLimitQuestion(const Program& p, int slot);
+std::string RosterLimitQuestion(const Program& p, TeamSlot slot);
 
 // The Exit button, with the roster tab `currentTab` shown: asks the roster-limit question (title
 // "Continue?"; No keeps the window open and saves nothing), stores the tab as the settings' last roster
@@ -35,18 +38,18 @@ std::string RosterLimitQuestion(const Program& p, int slot);
 // no game is in progress (during a game changes stay in memory). A team save that fails is reported
 // and keeps the window open; the league files are then as before the save. True when the window is to
 // be hidden.
-bool OkCommand_Click(Program& p, int slot, int team, int currentTab);
+bool OkCommand_Click(Program& p, TeamSlot slot, int team, int currentTab);
 
 // The window closing: team `team` back into SlotTeam(slot) and the team saved when no game is in
 // progress; a failed save is reported. The closing goes on in every case.
-void Form_QueryUnload(Program& p, int slot, int team);
+void Form_QueryUnload(Program& p, TeamSlot slot, int team);
 
 // The team list's entry `listIndex` chosen: with no game in progress, the team shown (`team` in slot
 // `slot`) is saved, the chosen team (p.roster.TeamListTeams) is loaded into slot 1 and left there
 // (LeaveSlotAndTeam), and no player is selected any more (the selection was a place of the other team).
 // During a game nothing changes. A failed save is reported and keeps the team shown. Returns the slot
 // and the team now shown when another team is (the window then redraws), nullopt otherwise.
-std::optional<RosterTeam> TeamList_Click(Program& p, int slot, int team, int listIndex);
+std::optional<RosterTeam> TeamList_Click(Program& p, TeamSlot slot, int team, int listIndex);
 
 // The activation's logic: with no game in progress the game's injury marks are cleared. Returns the
 // tab to show: the settings' last roster tab, set to 0 when past the last tab.

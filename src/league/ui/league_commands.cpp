@@ -29,6 +29,7 @@
 #include "platform/kept_child.h"
 #include "program/dashboard_requests.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "shell/ui/command_registry.h"
 #include "storage/team_file.h"
 #include "teams/team_left.h"
@@ -91,7 +92,7 @@ void RegisterLeagueCommands(CommandRegistry& registry) {
                     [transactions = KeptWindow<ZqTransactions>()](CommandHost& host) {
                       TransactionChildWindows children;
                       children.PlayerEditor = [&host](Program& p, QWidget* owner) {
-                        ZqModifyPlayer& editor = PlayerEditor(p, owner, 1, p.roster.SelectedPlayer);
+                        ZqModifyPlayer& editor = PlayerEditor(p, owner, TeamSlot{1}, p.roster.SelectedPlayer);
                         host.runModal(editor, [&editor] { editor.exec(); });
                       };
                       children.ImportPlayer = [&host](Program& p, QWidget* owner) {

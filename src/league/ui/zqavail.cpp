@@ -37,7 +37,7 @@ std::string Name(const char* base, int k) { return std::string(base) + "_" + std
 
 }  // namespace
 
-ZQAVAIL::ZQAVAIL(Program& p, int slot, int team, QWidget* parent)
+ZQAVAIL::ZQAVAIL(Program& p, TeamSlot slot, int team, QWidget* parent)
     : QDialog(parent), p_(p), slot_(slot), team_(team) {
   using platform::CheckBox;
   using platform::DropDown;
@@ -244,7 +244,7 @@ void ZQAVAIL::Forward(::ZQAVAIL::Edit edit, int value, int index, bool redisplay
   if (redisplay) DisplayPlayer();
 }
 
-void ShowPlayerUsage(Program& p, int slot, int team, QWidget* owner) {
+void ShowPlayerUsage(Program& p, TeamSlot slot, int team, QWidget* owner) {
   ZQAVAIL window(p, slot, team, owner);
   window.exec();
 }

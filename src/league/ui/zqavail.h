@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "league/transactions/availability.h"
+#include "program/team_slot.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,7 +24,7 @@ class ZQAVAIL : public QDialog {
   Q_OBJECT
  public:
   // For the team loaded in team slot `slot`.
-  ZQAVAIL(Program& p, int slot, int team, QWidget* parent = nullptr);
+  ZQAVAIL(Program& p, TeamSlot slot, int team, QWidget* parent = nullptr);
 
   // The activation: the shot-selection lists filled, the roster and the chosen player shown.
   void Activate();
@@ -61,12 +62,13 @@ class ZQAVAIL : public QDialog {
   void Forward(::ZQAVAIL::Edit edit, int value, int index = 0, bool redisplay = false);
 
   Program& p_;
-  int slot_, team_;
+  TeamSlot slot_;
+  int team_;
   std::vector<int> rows_;  // the roster place of each PLAYERList row
 };
 
 // The roster screen's "Player Usage and Availability" and "Player Usage": the window shown modally for
 // team `team` loaded in slot `slot`.
-void ShowPlayerUsage(Program& p, int slot, int team, QWidget* owner);
+void ShowPlayerUsage(Program& p, TeamSlot slot, int team, QWidget* owner);
 
 }  // namespace ui

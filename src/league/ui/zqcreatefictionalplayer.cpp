@@ -103,7 +103,7 @@ int ZqCreateFictionalPlayer::WorkedTeam() const {
 }
 
 void ZqCreateFictionalPlayer::ShowModal() {
-  cardSlot_ = 0;
+  cardSlot_ = TeamSlot{0};
   exec();
 }
 
@@ -176,7 +176,8 @@ void ZqCreateFictionalPlayer::CreateCommandClick() {
                                                   : ZqFictionTools::CreateFictionalPlayers(p_);
   unsetCursor();
   // A run of one player shows his card.
-  if (created.show && created.slot >= 1 && created.slot <= 3 && created.place >= 1 && created.place <= 31) {
+  if (created.show && created.slot.Number() >= 1 && created.slot.Number() <= 3 && created.place >= 1 &&
+      created.place <= 31) {
     cardSlot_ = created.slot;
     // The card takes the colours of the team the run left current.
     p_.roster.SelectedPlayer = static_cast<std::int16_t>(created.place);

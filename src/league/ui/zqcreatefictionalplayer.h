@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "league/fiction/create_request.h"
+#include "program/team_slot.h"
 
 class QComboBox;
 class QGroupBox;
@@ -28,7 +29,7 @@ class ZqCreateFictionalPlayer : public QDialog {
   // window and the maker's tools the team worked on is the one left in CurrentTeam; the team window
   // opens it with `team` held in slot `slot`.
   void SetOpening(Opening opening) { opening_ = opening; }
-  void SetOpening(Opening opening, int slot, int team) {
+  void SetOpening(Opening opening, TeamSlot slot, int team) {
     opening_ = opening;
     slot_ = slot;
     team_ = team;
@@ -37,7 +38,7 @@ class ZqCreateFictionalPlayer : public QDialog {
   void ShowModal();
   // The slot of the player whose card the showing's last run of one player showed, 0 when none did:
   // the team window goes on with that slot.
-  int CardSlot() const { return cardSlot_; }
+  TeamSlot CardSlot() const { return cardSlot_; }
 
   QGroupBox* Frame1 = nullptr;
   QComboBox* MaxAssignList = nullptr;
@@ -70,8 +71,9 @@ class ZqCreateFictionalPlayer : public QDialog {
 
   Program& p_;
   Opening opening_ = Opening::MainWindow;
-  int slot_ = 0, team_ = 0;  // the team window's
-  int cardSlot_ = 0;
+  TeamSlot slot_;  // the team window's
+  int team_ = 0;   // the team window's
+  TeamSlot cardSlot_;
 };
 
 }  // namespace ui

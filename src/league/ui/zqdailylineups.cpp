@@ -21,10 +21,10 @@
 
 namespace ui {
 
-ZqDailyLineups::ZqDailyLineups(Program& p, int slot, int team, QWidget* parent)
+ZqDailyLineups::ZqDailyLineups(Program& p, TeamSlot slot, int team, QWidget* parent)
     : QDialog(parent), p_(p), slot_(slot), team_(team) {
   setObjectName("ZqDailyLineups");
-  ShowPlayerCard = [](Program& q, int slot, int team, QWidget* owner) {
+  ShowPlayerCard = [](Program& q, TeamSlot slot, int team, QWidget* owner) {
     ui::ShowPlayerCard(q, slot, team, owner);
   };
   setWindowTitle("Daily Lineups");
@@ -168,7 +168,7 @@ void ZqDailyLineups::Grid_Click(int row, int col) {
       ::ZqDailyLineups::DressedText(::ZqDailyLineups::AvailableCount(p_, slot_, team_, Code()))));
 }
 
-void ShowDailyLineups(Program& p, int slot, int team, QWidget* owner) {
+void ShowDailyLineups(Program& p, TeamSlot slot, int team, QWidget* owner) {
   ZqDailyLineups window(p, slot, team, owner);
   window.exec();
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "program/team_slot.h"
+
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
@@ -24,7 +26,7 @@ class ZqDailyLineups : public QDialog {
   Q_OBJECT
  public:
   // For the team loaded in slot `slot`, team number `team`.
-  ZqDailyLineups(Program& p, int slot, int team, QWidget* parent = nullptr);
+  ZqDailyLineups(Program& p, TeamSlot slot, int team, QWidget* parent = nullptr);
 
   // The activation: the calendar on the team's first unplayed game, the grid built.
   void Activate();
@@ -46,7 +48,7 @@ class ZqDailyLineups : public QDialog {
 
   // How the card of a player whose name is clicked is shown (the player card unless a test puts
   // another).
-  std::function<void(Program&, int slot, int team, QWidget*)> ShowPlayerCard;
+  std::function<void(Program&, TeamSlot slot, int team, QWidget*)> ShowPlayerCard;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -56,11 +58,12 @@ class ZqDailyLineups : public QDialog {
   int Code() const;
 
   Program& p_;
-  int slot_, team_;
+  TeamSlot slot_;
+  int team_;
   std::vector<int> rowPlayer_;  // RowPlayer: the roster place of grid row r at r - 1
 };
 
 // The roster screen's "Daily Lineups": the window shown modally for team `team` in slot `slot`.
-void ShowDailyLineups(Program& p, int slot, int team, QWidget* owner);
+void ShowDailyLineups(Program& p, TeamSlot slot, int team, QWidget* owner);
 
 }  // namespace ui

@@ -26,7 +26,7 @@ QListWidget* List(QWidget* parent, const char* name, const std::vector<std::stri
 
 }  // namespace
 
-ZqEditInjuryStatus::ZqEditInjuryStatus(Program& p, int slot, int place, QWidget* parent)
+ZqEditInjuryStatus::ZqEditInjuryStatus(Program& p, TeamSlot slot, int place, QWidget* parent)
     : QDialog(parent), p_(p), slot_(slot), place_(place) {
   setObjectName("ZqEditInjuryStatus");
   setWindowTitle("Form1");
@@ -66,7 +66,7 @@ void ZqEditInjuryStatus::Command1_Click() {
   accept();
 }
 
-bool ShowEditInjuryStatus(Program& p, int slot, int place, QWidget* owner) {
+bool ShowEditInjuryStatus(Program& p, TeamSlot slot, int place, QWidget* owner) {
   if (p.session.flags.GameInProgress || place < 1 || place > 30) return false;
   ZqEditInjuryStatus window(p, slot, place, owner);
   window.exec();

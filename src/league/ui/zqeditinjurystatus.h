@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "program/team_slot.h"
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -15,7 +17,7 @@ class ZqEditInjuryStatus : public QDialog {
   Q_OBJECT
  public:
   // The player at roster place `place` of team slot `slot`.
-  ZqEditInjuryStatus(Program& p, int slot, int place, QWidget* parent = nullptr);
+  ZqEditInjuryStatus(Program& p, TeamSlot slot, int place, QWidget* parent = nullptr);
 
   // Form_Activate: the caption, the suspension and the return date of the player.
   void Activate();
@@ -34,11 +36,12 @@ class ZqEditInjuryStatus : public QDialog {
   void Command1_Click();
 
   Program& p_;
-  int slot_, place_;
+  TeamSlot slot_;
+  int place_;
 };
 
 // The player card's click on the injury label: the editor shown modally for the player at `place` of
 // slot `slot`, only while no game is in progress. True when it was shown.
-bool ShowEditInjuryStatus(Program& p, int slot, int place, QWidget* owner);
+bool ShowEditInjuryStatus(Program& p, TeamSlot slot, int place, QWidget* owner);
 
 }  // namespace ui

@@ -160,10 +160,10 @@ QString Colours(std::int32_t fore, std::int32_t back) {
 }  // namespace
 
 ZQROSTER::ZQROSTER(Program& p, QWidget* parent, RosterChildWindows children)
-    : ZQROSTER(p, ::ZQLOADTEAM::CurrentTeamLeft(p).Slot, ::ZQLOADTEAM::CurrentTeamLeft(p).Team, parent,
-               std::move(children)) {}
+    : ZQROSTER(p, TeamSlot{::ZQLOADTEAM::CurrentTeamLeft(p).Slot}, ::ZQLOADTEAM::CurrentTeamLeft(p).Team,
+               parent, std::move(children)) {}
 
-ZQROSTER::ZQROSTER(Program& p, int slot, int team, QWidget* parent, RosterChildWindows children)
+ZQROSTER::ZQROSTER(Program& p, TeamSlot slot, int team, QWidget* parent, RosterChildWindows children)
     : QDialog(parent), p_(p), shown_{slot, team}, children_(std::move(children)) {
   setObjectName("ZQROSTER");
   setWindowTitle("Roster");
@@ -189,31 +189,31 @@ ZQROSTER::ZQROSTER(Program& p, int slot, int team, QWidget* parent, RosterChildW
 
 void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
   const ::ZQLOADTEAM::TeamLeft left = ::ZQLOADTEAM::CurrentTeamLeft(p);
-  ShowFor(p, left.Slot, left.Team, owner);
+  ShowFor(p, TeamSlot{left.Slot}, left.Team, owner);
 }
 
-void ZQROSTER::ShowFor(Program& p, int slot, int team, QWidget* owner) {
+void ZQROSTER::ShowFor(Program& p, TeamSlot slot, int team, QWidget* owner) {
   // The windows of other areas the roster opens, each on the team slot shown (and its picked player).
   RosterChildWindows children;
-  children.EditRatings = [](Program& q, int s, int, QWidget* o) { ShowRatingsGrid(q, o, s); };
-  children.PlayerPhotos = [](Program& q, int s, int t, QWidget* o) { ShowPhotos(q, s, t, o); };
-  children.ModifyPlayer = [](Program& q, int s, int, QWidget* o) {
+  children.EditRatings = [](Program& q, TeamSlot s, int, QWidget* o) { ShowRatingsGrid(q, o, s); };
+  children.PlayerPhotos = [](Program& q, TeamSlot s, int t, QWidget* o) { ShowPhotos(q, s, t, o); };
+  children.ModifyPlayer = [](Program& q, TeamSlot s, int, QWidget* o) {
     ShowPlayerEditor(q, o, s, q.roster.SelectedPlayer);
   };
   children.PlayerCard = [](Program& q, QWidget* o) { ShowPlayerCard(q, o); };
-  children.EditGeneral = [](Program& q, int s, int, QWidget* o) { ShowRosterInformationGrid(q, o, s); };
-  children.EditStats = [](Program& q, int s, int, QWidget* o) { ShowStatisticsGrid(q, o, s); };
-  children.Positions = [](Program& q, int s, int, QWidget* o) { ShowPositionsEditor(q, o, s); };
+  children.EditGeneral = [](Program& q, TeamSlot s, int, QWidget* o) { ShowRosterInformationGrid(q, o, s); };
+  children.EditStats = [](Program& q, TeamSlot s, int, QWidget* o) { ShowStatisticsGrid(q, o, s); };
+  children.Positions = [](Program& q, TeamSlot s, int, QWidget* o) { ShowPositionsEditor(q, o, s); };
   children.RealTeamStats = [](Program& q, QWidget* o) { ShowRealTeamStats(q, o); };
   children.PrintPlayerCards = [](Program& q, QWidget* o) { ShowPrintPlayerCards(q, o); };
   // The moved players leave the roster: no place stays picked.
-  children.MoveMultiplePlayers = [](Program& q, int s, int, QWidget* o) {
+  children.MoveMultiplePlayers = [](Program& q, TeamSlot s, int, QWidget* o) {
     ShowMoveMultiplePlayers(q, o, s);
     q.roster.SelectedPlayer = 0;
   };
   children.ImportPlayer = [](Program& q, QWidget* o) { OpenImportPlayerFromRoster(q, o); };
   children.EmailGameplan = [](Program& q, QWidget* o) { ShowEmailGamePlan(q, o); };
-  children.ImportSpreadsheet = [](Program& q, int s, int t, QWidget* o) {
+  children.ImportSpreadsheet = [](Program& q, TeamSlot s, int t, QWidget* o) {
     OpenImportSpreadsheet(q, s, t, o);
   };
   // The team editor on the roster's team, made for this showing.
@@ -356,7 +356,7 @@ void ZQROSTER::BuildMenus() {
       window.SetOpening(ZqCreateFictionalPlayer::Opening::TeamWindow, Slot(), Team());
       window.ShowModal();
       // A run of one player showed his card: the roster goes on with the slot the card was shown for.
-      if (window.CardSlot() != 0) shown_.Slot = window.CardSlot();
+      if (window.CardSlot() != TeamSlot{0}) shown_.Slot = window.CardSlot();
       ::ZQROSTER::FictionalPlayersDone(p_, Slot(), Team());
     });
   });

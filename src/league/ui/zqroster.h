@@ -10,6 +10,7 @@
 
 #include "league/roster/roster_display.h"
 #include "league/roster/roster_window.h"
+#include "program/team_slot.h"
 #include "teams/team_left.h"
 
 class QAction;
@@ -37,7 +38,7 @@ class RosterGridsPanel;
 // and the team work on the roster's; the others read them from the team slots, where the roster leaves
 // them (::ZQROSTER::LeaveSlotAndTeam).
 struct RosterChildWindows {
-  using OnTeam = std::function<void(Program&, int slot, int team, QWidget* owner)>;
+  using OnTeam = std::function<void(Program&, TeamSlot slot, int team, QWidget* owner)>;
   OnTeam EditRatings;   // ZQEDITRATINGS, "Player Ratings"
   OnTeam PlayerPhotos;  // ZQPHOTOS, "Player Photos"
   // ZqModifyPlayer on place SelectedPlayer of the slot, "Modify Player" (and after "Create Player").
@@ -59,13 +60,13 @@ class ZQROSTER : public QDialog {
   Q_OBJECT
  public:
   // The roster of team `team` held in slot `slot`.
-  ZQROSTER(Program& p, int slot, int team, QWidget* parent = nullptr, RosterChildWindows children = {});
+  ZQROSTER(Program& p, TeamSlot slot, int team, QWidget* parent = nullptr, RosterChildWindows children = {});
   // The roster of the team its opener has left current (ZQLOADTEAM::CurrentTeamLeft).
   explicit ZQROSTER(Program& p, QWidget* parent = nullptr, RosterChildWindows children = {});
 
   // Shows the roster window modally for team `team` held in slot `slot`; returns when it is hidden or
   // closed.
-  static void ShowFor(Program& p, int slot, int team, QWidget* owner);
+  static void ShowFor(Program& p, TeamSlot slot, int team, QWidget* owner);
   // The same for the team its opener has left in the team slots.
   static void ShowFor(Program& p, QWidget* owner);
 
@@ -154,7 +155,7 @@ class ZQROSTER : public QDialog {
   void HeaderColors(platform::FlexGrid* grid) const;
   // The slot and the team the roster works on. The team list moves them, and so does the fictional
   // players' creation when it hands back the slot of the player whose card it showed.
-  int Slot() const { return shown_.Slot; }
+  TeamSlot Slot() const { return shown_.Slot; }
   int Team() const { return shown_.Team; }
   // The slot and the team left in the team slots for the readers that take them from there.
   void LeaveSlotAndTeam();

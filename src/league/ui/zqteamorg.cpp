@@ -18,6 +18,7 @@
 #include "platform/form_kit.h"
 #include "platform/qt_conversions.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "shell/ui/window_texture.h"
 
 namespace ui {
@@ -186,12 +187,12 @@ void ZQTEAMORG::ModifyCommand_Click() {
 
 void ZQTEAMORG::RosterCommand_Click() {
   if (!::ZQTEAMORG::RosterCommand_Click(p_, team_)) return;
-  Child([this] { ZQROSTER::ShowFor(p_, 1, team_, this); });
+  Child([this] { ZQROSTER::ShowFor(p_, TeamSlot{1}, team_, this); });
 }
 
 void ZQTEAMORG::TeamList_DblClick() {
   if (!::ZQTEAMORG::TeamList_DblClick(p_, team_)) return;
-  Child([this] { ZQROSTER::ShowFor(p_, 1, team_, this); });
+  Child([this] { ZQROSTER::ShowFor(p_, TeamSlot{1}, team_, this); });
 }
 
 void ZQTEAMORG::MoveCommand_Click() {

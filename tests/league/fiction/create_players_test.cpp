@@ -65,7 +65,7 @@ TEST_F(FictionLeagueTest, PlayerIsFiledAtTheEndAndBookedOnTheTeam) {
   ASSERT_EQ(made.outcome, GenerateOutcome::Created);
   EXPECT_EQ(made.playerId, fixturePlayers + 1);
   EXPECT_EQ(made.team, 1);
-  EXPECT_EQ(made.slot, 1);
+  EXPECT_EQ(made.slot, TeamSlot{1});
   EXPECT_EQ(made.place, 1);
   const PlayerRecord filed = filedPlayer(made.playerId);
   EXPECT_EQ(+filed.PlayerId, made.playerId);
@@ -91,7 +91,7 @@ TEST_F(FictionLeagueTest, PlayerIsFiledAtTheEndAndBookedOnTheTeam) {
 
   // The team loader loads him as filed, his uniform number kept.
   ZQLOADTEAM::LoadTeam(p, 3, 1);
-  const PlayerRecord& loaded = p.teamSlots.Player(3, 1);
+  const PlayerRecord& loaded = p.teamSlots.Player(TeamSlot{3}, 1);
   EXPECT_EQ(+loaded.PlayerId, made.playerId);
   EXPECT_EQ(loaded.UniformNumber.trimmed(), filed.UniformNumber.trimmed());
   EXPECT_EQ(loaded.LastName.trimmed(), filed.LastName.trimmed());
@@ -114,14 +114,14 @@ TEST_F(FictionLeagueTest, FullRosterSendsThePlayerToFreeAgency) {
   EXPECT_EQ(p.fiction.AssignedPlayerCount, 0);
 
   // The team window's full roster: its places stay as they are.
-  const PlayerRecord before = p.teamSlots.Player(1, 1);
+  const PlayerRecord before = p.teamSlots.Player(TeamSlot{1}, 1);
   target.team = 1;
   target.rosterMode = true;
   target.place = 1;  // holds a player
   const GeneratedPlayer second = GenerateFictionalPlayer(p, target);
   EXPECT_EQ(second.team, kFreeAgentTeam);
-  EXPECT_EQ(second.slot, 0);
-  EXPECT_EQ(std::memcmp(&p.teamSlots.Player(1, 1), &before, sizeof before), 0);
+  EXPECT_EQ(second.slot, TeamSlot{0});
+  EXPECT_EQ(std::memcmp(&p.teamSlots.Player(TeamSlot{1}, 1), &before, sizeof before), 0);
 }
 
 TEST_F(FictionLeagueTest, OtherTeamNumbersFileThePlayerUnbooked) {
@@ -186,14 +186,14 @@ TEST_F(FictionLeagueTest, PlayersOfOnePositionSpreadOverTheNeediestTeams) {
 
 TEST_F(FictionLeagueTest, TeamNeedsWeighMinutesByPosition) {
   ComputeTeamNeeds(p);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
   EXPECT_EQ(p.teamSlots.CurrentTeam, 4);
   for (int t = 1; t <= 4; ++t) EXPECT_EQ(p.fiction.TeamPlayerCount[static_cast<std::size_t>(t)], 13);
   // Team 1's expected minutes from its loaded players.
   ZQLOADTEAM::LoadTeam(p, 3, 1);
   std::array<std::int32_t, 6> expected{};
   for (int place = 1; place <= 13; ++place) {
-    const PlayerRecord& r = p.teamSlots.Player(3, place);
+    const PlayerRecord& r = p.teamSlots.Player(TeamSlot{3}, place);
     const int m = r.Stats.get(kRealSet).Minutes;
     for (auto [position, share] : {std::pair<int, double>{r.PrimaryPosition, 0.75},
                                    {r.SecondaryPosition, 0.2},
@@ -228,15 +228,15 @@ TEST_F(FictionLeagueTest, RosterModeFillsTheEmptyPlacesInOrder) {
     team.Roster[place] = static_cast<std::int16_t>(1 + (place - 1) % 13);
   for (int place : {4, 9, 30}) team.Roster[place] = 0;
   const TeamRecord filedBefore = filedTeam(1);
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = TeamSlot{1};
   p.teamSlots.CurrentTeam = 1;
   p.fiction.FictionQuantity = 4;
   p.fiction.FictionChosenPosition = 0;
-  CreateFictionalPlayers(p, 1, 1);
+  CreateFictionalPlayers(p, TeamSlot{1}, 1);
   EXPECT_EQ(+team.Roster[4], fixturePlayers + 1);
   EXPECT_EQ(+team.Roster[9], fixturePlayers + 2);
   EXPECT_EQ(+team.Roster[30], fixturePlayers + 3);
-  EXPECT_EQ(p.teamSlots.Player(1, 9).PlayerId, fixturePlayers + 2);
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 9).PlayerId, fixturePlayers + 2);
   EXPECT_EQ(+filedPlayer(fixturePlayers + 4).TeamNumber, kFreeAgentTeam);
   const TeamRecord filedAfter = filedTeam(1);
   EXPECT_EQ(std::memcmp(&filedAfter, &filedBefore, sizeof filedBefore), 0);
@@ -272,7 +272,7 @@ TEST_F(FictionLeagueTest, ALeagueOfThirtyTeams) {
   for (int t = 1; t <= 30; ++t) {
     ZQLOADTEAM::LoadTeam(p, 3, t);
     for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& r = p.teamSlots.Player(3, place);
+      const PlayerRecord& r = p.teamSlots.Player(TeamSlot{3}, place);
       if (place > 13) {
         EXPECT_EQ(p.league.Teams.at(static_cast<std::size_t>(t)).Roster[place], 0);
         continue;

@@ -13,6 +13,7 @@
 #include "base/scripted_prompts.h"
 #include "league/organisation/move_team.h"
 #include "league/organisation/team_organisation.h"
+#include "program/team_slot.h"
 #include "storage/league_journal.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
@@ -241,8 +242,8 @@ TEST_F(OrganisationTest, TheSelectedSlotIsLeftCurrentAndTheTeamLeftTakenUpAtEach
   EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
   EXPECT_EQ(ZQTEAMORG::TeamList_Click(p, team, 7, 1, 0), 2);  // no such tab
   ASSERT_TRUE(ZQTEAMORG::RosterCommand_Click(p, team));
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 2);
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 2);
 
   // The roster opened on it picked another team; back from it the window goes on with that team.
   p.teamSlots.CurrentTeam = 4;
@@ -252,13 +253,13 @@ TEST_F(OrganisationTest, TheSelectedSlotIsLeftCurrentAndTheTeamLeftTakenUpAtEach
   ASSERT_TRUE(ZQTEAMORG::EraseCommand_Click(p, team));
   EXPECT_EQ(int(teamInFile(4).InUse), 0);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 4);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
 
   p.teamSlots.CurrentTeam = 0;
   prompts->yesNo = {true};
   ASSERT_TRUE(ZQMOVETEAM::List1_DblClick(p, 3, 12));
   EXPECT_EQ(p.teamSlots.CurrentTeam, 3);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
 }
 
 TEST_F(OrganisationTest, DivisionAndLeagueNamesAreKeptAndWritten) {

@@ -84,13 +84,13 @@ TEST_F(TeamEditorTest, TypedWinsAndLossesKeepTheirLeadingNumberWithinAByte) {
 
 TEST_F(TeamEditorTest, ANewAbbreviationRenamesThePlayersFromTheOldOne) {
   team().Abbreviation = "ABC";
-  p.teamSlots.Player(1, 1).OriginalTeam = "abc";
-  p.teamSlots.Player(1, 2).OriginalTeam = "DEF";
+  p.teamSlots.Player(TeamSlot{1}, 1).OriginalTeam = "abc";
+  p.teamSlots.Player(TeamSlot{1}, 2).OriginalTeam = "DEF";
   ZQMODIFYTEAM::Form_Activate(p, f, false);
   f.Abbreviation = "XYZ";
   ASSERT_TRUE(ZQMODIFYTEAM::Command1_Click(p, f));
-  EXPECT_EQ(p.teamSlots.Player(1, 1).OriginalTeam.str(), "XYZ");
-  EXPECT_EQ(p.teamSlots.Player(1, 2).OriginalTeam.str(), "DEF");
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 1).OriginalTeam.str(), "XYZ");
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 2).OriginalTeam.str(), "DEF");
   EXPECT_EQ(teamInFile(3).Abbreviation.str(), "XYZ");
 }
 
@@ -115,26 +115,26 @@ TEST_F(TeamEditorTest, TypeAndSexQuestionsChangeThePlayersOnlyOnYes) {
   ZQMODIFYTEAM::SelectTeamType(p, f, 1);  // "College"
   EXPECT_EQ(prompts->shown[0].text, "Also switch all players on this team to COLLEGE?");
   EXPECT_EQ(team().TeamType.str(), "C");
-  EXPECT_EQ(p.teamSlots.Player(1, 30).PlayerType.str(), "C");
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 30).PlayerType.str(), "C");
   ZQMODIFYTEAM::SelectTeamSex(p, f, 1);
   EXPECT_EQ(team().Sex.str(), "W");
-  EXPECT_EQ(p.teamSlots.Player(1, 1).Sex.str(), "M");
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 1).Sex.str(), "M");
 }
 
 TEST_F(TeamEditorTest, TheScheduleStrengthGoesToEveryPlaceAndTheBaseYearAfterTwoYeses) {
   ZQMODIFYTEAM::Form_Activate(p, f, false);
   ZQMODIFYTEAM::SetSkedScroll(p, f, 4);
   EXPECT_EQ(int(team().ScheduleStrength), 4);
-  EXPECT_EQ(int(p.teamSlots.Player(1, 30).StrengthOfSchedule), 4);
+  EXPECT_EQ(int(p.teamSlots.Player(TeamSlot{1}, 30).StrengthOfSchedule), 4);
   f.YearIndex = 60;
   prompts->yesNo = {true, false};
   ZQMODIFYTEAM::YEARCommand_Click(p, f);
   EXPECT_EQ(int(team().SeasonYear), 2006);
-  EXPECT_NE(int(p.teamSlots.Player(1, 1).BaseYear), 2006);
+  EXPECT_NE(int(p.teamSlots.Player(TeamSlot{1}, 1).BaseYear), 2006);
   EXPECT_EQ(prompts->shown[1].title, "Please Confirm This Choice!");
   prompts->yesNo = {true, true};
   ZQMODIFYTEAM::YEARCommand_Click(p, f);
-  EXPECT_EQ(int(p.teamSlots.Player(1, 1).BaseYear), 2006);
+  EXPECT_EQ(int(p.teamSlots.Player(TeamSlot{1}, 1).BaseYear), 2006);
 }
 
 TEST_F(TeamEditorTest, OkOnABlankLocationWithoutACityLeavesItBlank) {

@@ -13,29 +13,29 @@ class EditedDefenceTest : public fixture_league::FixtureLeagueTest {};
 
 TEST_F(EditedDefenceTest, DefenceRatingsSetInTheEditorOrTheGridSurviveTheTeamsNextLoad) {
   p.teamSlots.CurrentTeam = 1;
-  p.teamSlots.SlotIndex = 1;
-  for (int place : {2, 3}) p.teamSlots.Player(1, place).DefenseMarker = 0;
+  p.teamSlots.SlotIndex = TeamSlot{1};
+  for (int place : {2, 3}) p.teamSlots.Player(TeamSlot{1}, place).DefenseMarker = 0;
 
   ZqModifyPlayer::Editor editor(p);
-  editor.Form_Activate(1, 2, 1);
+  editor.Form_Activate(TeamSlot{1}, 2, 1);
   editor.RatingList_Click(11, 9);
   editor.RatingList_Click(12, 1);
   ASSERT_TRUE(editor.SaveCommand_Click());
 
   p.roster.RosterRowCount = 1;
   p.roster.RosterOrder[1] = 3;
-  const GridEditing::Grid shown = ZQEDITRATINGS::DisplayRoster(p, 1).Cells;
+  const GridEditing::Grid shown = ZQEDITRATINGS::DisplayRoster(p, TeamSlot{1}).Cells;
   GridEditing::Grid grid = shown;
   grid[1][10] = "1";
   grid[1][11] = "9";
-  ZQEDITRATINGS::SAVECHANGES_Click(p, 1, shown, grid);
+  ZQEDITRATINGS::SAVECHANGES_Click(p, TeamSlot{1}, shown, grid);
 
   ZQLOADTEAM::SaveTeam(p, 1, 1);
   ZQLOADTEAM::LoadTeam(p, 1, 1);
-  EXPECT_EQ(+p.teamSlots.Player(1, 2).ManDefense, 9);
-  EXPECT_EQ(+p.teamSlots.Player(1, 2).InsideDefense, 1);
-  EXPECT_EQ(+p.teamSlots.Player(1, 3).ManDefense, 1);
-  EXPECT_EQ(+p.teamSlots.Player(1, 3).InsideDefense, 9);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 2).ManDefense, 9);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 2).InsideDefense, 1);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 3).ManDefense, 1);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 3).InsideDefense, 9);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "league/player_editing/real_team_grid.h"
 #include "league/player_editing/roster_grids.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 
@@ -30,8 +31,8 @@ class EditGridTest : public ::testing::Test {
     first().LastName.set("Jones");
     first().FirstName.set("Bob");
   }
-  PlayerRecord& first() { return p.teamSlots.Player(1, 3); }
-  PlayerRecord& second() { return p.teamSlots.Player(1, 5); }
+  PlayerRecord& first() { return p.teamSlots.Player(TeamSlot{1}, 3); }
+  PlayerRecord& second() { return p.teamSlots.Player(TeamSlot{1}, 5); }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
   Program p;
 };
@@ -56,7 +57,7 @@ TEST_F(EditGridTest, TheInformationGridShowsTheRosterRowsAndItsSaveKeepsEachFiel
   first().Weight = -4;
   first().Salary = 900;
   p.league.LeagueRules.SalaryValue = 0;
-  GridEditing::GridView v = ZQEDITROSTER::DisplayRoster(p, 1);
+  GridEditing::GridView v = ZQEDITROSTER::DisplayRoster(p, TeamSlot{1});
   ASSERT_EQ(v.Cells.size(), 3u);
   ASSERT_EQ(v.Cells[0].size(), 11u);
   EXPECT_EQ(v.Cells[0][7], "        Wt");
@@ -84,22 +85,22 @@ TEST_F(EditGridTest, TheInformationGridShowsTheRosterRowsAndItsSaveKeepsEachFiel
     first().HeightInches = 77;
     first().Weight = 77;
     first().Salary = 77;
-    Grid grid = ZQEDITROSTER::DisplayRoster(p, 1).Cells;
+    Grid grid = ZQEDITROSTER::DisplayRoster(p, TeamSlot{1}).Cells;
     grid[1][static_cast<std::size_t>(c.col)] = c.text;
-    ZQEDITROSTER::SAVECHANGES_Click(p, 1, grid);
+    ZQEDITROSTER::SAVECHANGES_Click(p, TeamSlot{1}, grid);
     const int fields[] = {
         0, 0, 0, 0, first().Age, first().HeightFeet, first().HeightInches, first().Weight, first().Salary};
     EXPECT_EQ(fields[c.col], c.stored);
   }
 
   // Names cut to their fields, a cleared short name from the last name, college year and uniform cut.
-  Grid grid = ZQEDITROSTER::DisplayRoster(p, 1).Cells;
+  Grid grid = ZQEDITROSTER::DisplayRoster(p, TeamSlot{1}).Cells;
   grid[1][1] = "Abcdefghijklmnopqrst";
   grid[1][2] = "Smith";
   grid[1][3] = "";
   grid[1][9] = "Sr.";
   grid[1][10] = "123";
-  ZQEDITROSTER::SAVECHANGES_Click(p, 1, grid);
+  ZQEDITROSTER::SAVECHANGES_Click(p, TeamSlot{1}, grid);
   EXPECT_EQ(first().FirstName.str(), "Abcdefghijklmno");
   EXPECT_EQ(first().ShortName.trimmed(), "Smith");
   EXPECT_EQ(first().CollegeYear.str(), "Sr");
@@ -110,17 +111,17 @@ TEST_F(EditGridTest, TheSalaryCellEditsTheSalaryTheRulesShow) {
   p.league.LeagueRules.SalaryValue = 1;
   first().Salary = 900;
   first().RealSalary = 1200;
-  Grid grid = ZQEDITROSTER::DisplayRoster(p, 1).Cells;
+  Grid grid = ZQEDITROSTER::DisplayRoster(p, TeamSlot{1}).Cells;
   EXPECT_EQ(grid[1][8], "1200");
   grid[1][8] = "1500";
-  ZQEDITROSTER::SAVECHANGES_Click(p, 1, grid);
+  ZQEDITROSTER::SAVECHANGES_Click(p, TeamSlot{1}, grid);
   EXPECT_EQ(+first().RealSalary, 1500);
   EXPECT_EQ(+first().Salary, 900);
 }
 
 TEST_F(EditGridTest, TheStatisticsGridBoundsMadeShotsByTheirAttemptsAsJustStored) {
   first().Stats[kRealSet].FieldGoalsAttempted = 20;
-  const GridEditing::GridView v = ZQEDITSTATS::DisplayRoster(p, 1, kRealSet);
+  const GridEditing::GridView v = ZQEDITSTATS::DisplayRoster(p, TeamSlot{1}, kRealSet);
   ASSERT_EQ(v.Cells[0].size(), 18u);
   EXPECT_EQ(v.Cells[0][1], "   G");
   EXPECT_EQ(v.Cells[0][13], "  To");
@@ -128,9 +129,9 @@ TEST_F(EditGridTest, TheStatisticsGridBoundsMadeShotsByTheirAttemptsAsJustStored
   EXPECT_EQ(v.Cells[1][4], "20");
 
   auto save = [&](auto fill) {
-    Grid grid = ZQEDITSTATS::DisplayRoster(p, 1, kRealSet).Cells;
+    Grid grid = ZQEDITSTATS::DisplayRoster(p, TeamSlot{1}, kRealSet).Cells;
     fill(grid[1]);
-    ZQEDITSTATS::SaveCommand_Click(p, 1, kRealSet, grid);
+    ZQEDITSTATS::SaveCommand_Click(p, TeamSlot{1}, kRealSet, grid);
     return first().Stats[kRealSet];
   };
   StatLine s = save([](auto& row) {
@@ -171,7 +172,7 @@ TEST_F(EditGridTest, TheRatingsGridScalesOffenseAndRealInsideAndKeepsThemWhereTh
   first().RealInsidePct = 45;
   first().PassingRating = 0;
   first().ManDefense = 8;
-  GridEditing::GridView v = ZQEDITRATINGS::DisplayRoster(p, 1);
+  GridEditing::GridView v = ZQEDITRATINGS::DisplayRoster(p, TeamSlot{1});
   EXPECT_EQ(v.Cells[0][9], "Real In");
   EXPECT_EQ(v.Cells[1][1], "7");
   EXPECT_EQ(v.Cells[1][2], "");
@@ -179,7 +180,7 @@ TEST_F(EditGridTest, TheRatingsGridScalesOffenseAndRealInsideAndKeepsThemWhereTh
   EXPECT_EQ(v.Cells[1][10], "8");
 
   // Saved untouched, the bytes that the grid cannot show exactly stay as stored.
-  ZQEDITRATINGS::SAVECHANGES_Click(p, 1, v.Cells, v.Cells);
+  ZQEDITRATINGS::SAVECHANGES_Click(p, TeamSlot{1}, v.Cells, v.Cells);
   EXPECT_EQ(+first().OffenseRating, 75);
   EXPECT_EQ(+first().RealInsidePct, 45);
   EXPECT_EQ(+first().ManDefense, 8);
@@ -199,10 +200,10 @@ TEST_F(EditGridTest, TheRatingsGridScalesOffenseAndRealInsideAndKeepsThemWhereTh
     first().PassingRating = 3;
     first().InsideRating = 3;
     first().ClutchRating = 3;
-    const Grid shown = ZQEDITRATINGS::DisplayRoster(p, 1).Cells;
+    const Grid shown = ZQEDITRATINGS::DisplayRoster(p, TeamSlot{1}).Cells;
     Grid grid = shown;
     grid[1][static_cast<std::size_t>(c.col)] = c.text;
-    ZQEDITRATINGS::SAVECHANGES_Click(p, 1, shown, grid);
+    ZQEDITRATINGS::SAVECHANGES_Click(p, TeamSlot{1}, shown, grid);
     const int bytes[18] = {0,
                            first().OffenseRating,
                            first().PassingRating,
@@ -229,24 +230,24 @@ TEST_F(EditGridTest, PositionClicksStepThroughThePositionsAndTheNameColumnOnlyBe
   first().PrimaryPosition = 1;
   const char* expected[] = {"Shooting Guard", "Small Forward", "Power Forward", "Center", ""};
   for (const char* text : expected) {
-    EXPECT_TRUE(ZQPOSITIONS::PlayerList_Click(p, 1, 1, 1));
-    EXPECT_EQ(ZQPOSITIONS::DisplayGrid(p, 1).Cells[1][1], text);
+    EXPECT_TRUE(ZQPOSITIONS::PlayerList_Click(p, TeamSlot{1}, 1, 1));
+    EXPECT_EQ(ZQPOSITIONS::DisplayGrid(p, TeamSlot{1}).Cells[1][1], text);
   }
-  EXPECT_FALSE(ZQPOSITIONS::PlayerList_Click(p, 1, 1, 0));
-  EXPECT_FALSE(ZQPOSITIONS::PlayerList_Click(p, 1, 0, 2));
+  EXPECT_FALSE(ZQPOSITIONS::PlayerList_Click(p, TeamSlot{1}, 1, 0));
+  EXPECT_FALSE(ZQPOSITIONS::PlayerList_Click(p, TeamSlot{1}, 0, 2));
   EXPECT_EQ(prompts().beeps, 2);
-  EXPECT_EQ(ZQPOSITIONS::DisplayGrid(p, 1).Cells[1][0], "Jones,Bob");
-  EXPECT_EQ(ZQPOSITIONS::DisplayGrid(p, 1).Cells.size(), 3u);
+  EXPECT_EQ(ZQPOSITIONS::DisplayGrid(p, TeamSlot{1}).Cells[1][0], "Jones,Bob");
+  EXPECT_EQ(ZQPOSITIONS::DisplayGrid(p, TeamSlot{1}).Cells.size(), 3u);
 
   // Clear: No keeps them; Yes clears every place of the slot, shown or not.
-  p.teamSlots.Player(1, 20).SpotPosition = 4;
+  p.teamSlots.Player(TeamSlot{1}, 20).SpotPosition = 4;
   second().SecondaryPosition = 2;
   prompts().yesNo = {false, true};
-  ZQPOSITIONS::Command1_Click(p, 1);
+  ZQPOSITIONS::Command1_Click(p, TeamSlot{1});
   EXPECT_EQ(+second().SecondaryPosition, 2);
-  ZQPOSITIONS::Command1_Click(p, 1);
+  ZQPOSITIONS::Command1_Click(p, TeamSlot{1});
   EXPECT_EQ(+second().SecondaryPosition, 0);
-  EXPECT_EQ(+p.teamSlots.Player(1, 20).SpotPosition, 0);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 20).SpotPosition, 0);
   EXPECT_EQ(prompts().shown.back().text, "Clear all positions?");
 }
 

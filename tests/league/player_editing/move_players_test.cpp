@@ -32,12 +32,12 @@ class MovePlayersTest : public fixture_league::FixtureLeagueTest {
     fs::create_directories(p.folders.ProgramFolder);
     p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
     p.teamSlots.CurrentTeam = 1;
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = TeamSlot{1};
     p.roster.RosterRowCount = 13;
     for (int r = 1; r <= 13; ++r)
       p.roster.RosterOrder[static_cast<std::size_t>(r)] = static_cast<std::int16_t>(r);
     for (int place = 1; place <= 13; ++place) player(Side::Visitor, place).Stats[kReplaySet].Games = 0;
-    window.Form_Activate(1, 1, "Team One");
+    window.Form_Activate(TeamSlot{1}, 1, "Team One");
   }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
   PlayerRecord InFile(int id) { return transactions_test::PlayerInFile(p.folders.LeagueFolder, id); }
@@ -67,7 +67,7 @@ TEST_F(MovePlayersTest, TheListsShowTheTeamsPlayersAndTheTradeTeamsByName) {
   p.league.Teams[3].TeamType.set("C");
   p.league.TeamDivision[3] = 2;
   p.league.LeagueRules.DivisionNames[2].set(" East ");
-  window.Form_Activate(1, 1, "Team One");
+  window.Form_Activate(TeamSlot{1}, 1, "Team One");
   EXPECT_EQ(window.view().PlayerRows.size(), 12u);
   bool college = false;
   for (const std::string& row : window.view().TeamRows)

@@ -21,7 +21,7 @@ class PlayerEditorTest : public ::testing::Test {
   PlayerEditorTest() : editor(p) {
     p.settings.PositionNames = {"",      "Point Guard", "Shooting Guard", "Small Forward", "Power Forward",
                                 "Center"};
-    p.teamSlots.SlotTeam[1] = 7;
+    p.teamSlots.SlotTeam[TeamSlot{1}] = 7;
     TeamRecord& t = team();
     t.InUse = 1;
     t.City.set("Metro");
@@ -44,8 +44,8 @@ class PlayerEditorTest : public ::testing::Test {
     p.league.LeagueRules.PeriodsPerGame = 4;
     p.league.LeagueRules.MinutesPerPeriod = 12;
   }
-  void Show() { editor.Form_Activate(1, 4, 7); }
-  PlayerRecord& player() { return p.teamSlots.Player(1, 4); }
+  void Show() { editor.Form_Activate(TeamSlot{1}, 4, 7); }
+  PlayerRecord& player() { return p.teamSlots.Player(TeamSlot{1}, 4); }
   TeamRecord& team() { return p.league.Teams[7]; }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
   std::string LastMessage() { return prompts().shown.empty() ? "" : prompts().shown.back().text; }
@@ -66,7 +66,7 @@ TEST_F(PlayerEditorTest, TheHeaderAndTheControlsShowTheRecord) {
   r.InactiveStopMonth[2] = 13;
   r.AvailableStartMonth = 0;
   r.Stats[kRealSet].Turnovers = 33;
-  p.teamSlots.PlayerNicknames[1][4] = " Flash ";
+  p.teamSlots.PlayerNicknames[TeamSlot{1}][4] = " Flash ";
   r.Nickname.set("Other");
   p.league.LeagueRules.SalaryValue = 0;
   r.Salary = 450;
@@ -192,7 +192,7 @@ TEST_F(PlayerEditorTest, SaveStoresEachControlByItsRule) {
   EXPECT_EQ(+player().RealSalary, 1200);
   EXPECT_EQ(player().College.trimmed(), "State");
   EXPECT_EQ(player().College.str().substr(0, 7), "  State");
-  EXPECT_EQ(p.teamSlots.PlayerNicknames[1][4], "Ace");
+  EXPECT_EQ(p.teamSlots.PlayerNicknames[TeamSlot{1}][4], "Ace");
   EXPECT_EQ(player().Nickname.trimmed(), "Ace");
   EXPECT_EQ(+player().DebutYear, 1990);  // no 16-bit year
   EXPECT_EQ(+player().OffenseRating, 120);

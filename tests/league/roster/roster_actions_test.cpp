@@ -37,8 +37,8 @@ class RosterActionsTest : public RecordFileTest {
     t.InUse = 1;
     t.City = "Springfield";
     t.SeasonYear = 2004;
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.SlotTeam[1] = kTeam;
+    p.teamSlots.SlotIndex = TeamSlot{1};
+    p.teamSlots.SlotTeam[TeamSlot{1}] = kTeam;
     p.teamSlots.CurrentTeam = kTeam;
     // Places 1..3 of the team, records 101..103; the first has played 12 league games.
     for (int place = 1; place <= 3; ++place) place_(place, kTeam, 100 + place);
@@ -46,7 +46,7 @@ class RosterActionsTest : public RecordFileTest {
     playerFile(200);
   }
   PlayerRecord& place_(int place, int team, int id) {
-    PlayerRecord& pl = p.teamSlots.Player(1, place);
+    PlayerRecord& pl = p.teamSlots.Player(TeamSlot{1}, place);
     pl.TeamNumber = static_cast<std::int16_t>(team);
     pl.PlayerId = static_cast<std::int16_t>(id);
     pl.FirstName = "First" + std::to_string(place);
@@ -56,9 +56,9 @@ class RosterActionsTest : public RecordFileTest {
     return pl;
   }
   void setGames(int place, int games) {
-    StatLine line = p.teamSlots.Player(1, place).Stats[kReplaySet];
+    StatLine line = p.teamSlots.Player(TeamSlot{1}, place).Stats[kReplaySet];
     line.Games = static_cast<std::int16_t>(games);
-    p.teamSlots.Player(1, place).Stats[kReplaySet] = line;
+    p.teamSlots.Player(TeamSlot{1}, place).Stats[kReplaySet] = line;
   }
   // A player file of `records` records, each of a player of team 5 but the ones listed free (team 0).
   void playerFile(int records, std::initializer_list<int> free = {}) {
@@ -91,52 +91,52 @@ TEST_F(RosterActionsTest, ReleasingAPlayerWhoPlayedWritesAFreeAgentCopyPastTheEn
   playerFile(2000);
   p.roster.SelectedPlayer = 1;
   prompts->yesNo.push_back(true);
-  ASSERT_TRUE(ZQROSTER::RELEASEPLAYER_Click(p, 1, kTeam));
+  ASSERT_TRUE(ZQROSTER::RELEASEPLAYER_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "Release First1 Last1?");
   EXPECT_EQ(fileRecords(), 2001u);
   EXPECT_EQ(teamInFile(2001), kFreeAgentTeam);
-  EXPECT_EQ(+p.teamSlots.Player(1, 1).TeamNumber, kTeam + 1000);
-  EXPECT_EQ(+p.teamSlots.Player(1, 1).PlayerId, 101);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 1).TeamNumber, kTeam + 1000);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 1).PlayerId, 101);
   EXPECT_EQ(teamInFile(101), kTeam + 1000);  // the kept record, saved with the team
   EXPECT_EQ(rosterEntryInFile(1), 101);
-  EXPECT_EQ(p.teamSlots.Player(1, 1).OriginalTeam.trimmed(), "7");
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 1).OriginalTeam.trimmed(), "7");
   EXPECT_EQ(p.roster.SelectedPlayer, 0);
 }
 
 TEST_F(RosterActionsTest, ReleasingAPlayerWhoHasNotPlayedFreesHisPlaceAndAddsNoRecord) {
   p.roster.SelectedPlayer = 2;
   prompts->yesNo.push_back(true);
-  ASSERT_TRUE(ZQROSTER::RELEASEPLAYER_Click(p, 1, kTeam));
+  ASSERT_TRUE(ZQROSTER::RELEASEPLAYER_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(fileRecords(), 200u);
   EXPECT_EQ(teamInFile(102), kFreeAgentTeam);
   EXPECT_EQ(rosterEntryInFile(2), 0);
   // Nothing highlighted: the next release is refused.
-  EXPECT_FALSE(ZQROSTER::RELEASEPLAYER_Click(p, 1, kTeam));
+  EXPECT_FALSE(ZQROSTER::RELEASEPLAYER_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "You must highlight a player to release!");
 }
 
 TEST_F(RosterActionsTest, DeleteAllPlayersDeletesTheUnplayedAndReleasesThoseWhoPlayedAfterTwoQuestions) {
   place_(4, kTeam + 1000, 104);  // a kept record of a former player: skipped
   prompts->yesNo = {true, false};
-  EXPECT_FALSE(ZQROSTER::ReleaseAllPlayers(p, 1, kTeam, true));
+  EXPECT_FALSE(ZQROSTER::ReleaseAllPlayers(p, TeamSlot{1}, kTeam, true));
   EXPECT_EQ(prompts->shown.back().text, "Please confirm! Delete all Springfield? This is not reversible!");
   EXPECT_EQ(teamInFile(102), 5);
   prompts->yesNo = {true, true};
-  ASSERT_TRUE(ZQROSTER::ReleaseAllPlayers(p, 1, kTeam, true));
+  ASSERT_TRUE(ZQROSTER::ReleaseAllPlayers(p, TeamSlot{1}, kTeam, true));
   EXPECT_EQ(teamInFile(201), kFreeAgentTeam);
   EXPECT_EQ(teamInFile(102), 0);
   EXPECT_EQ(teamInFile(103), 0);
-  EXPECT_EQ(+p.teamSlots.Player(1, 4).TeamNumber, kTeam + 1000);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 4).TeamNumber, kTeam + 1000);
   EXPECT_EQ(fileRecords(), 201u);
 }
 
 TEST_F(RosterActionsTest, DeletePlayerRefusesAPlayerWhoPlayedAndClearsTheSelectionAfterADelete) {
   p.roster.SelectedPlayer = 1;
-  EXPECT_FALSE(ZQROSTER::DELETEPLAYER_Click(p, 1, kTeam));
+  EXPECT_FALSE(ZQROSTER::DELETEPLAYER_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "Short1 has already played games and may not be deleted!");
   p.roster.SelectedPlayer = 3;
   prompts->yesNo.push_back(true);
-  ASSERT_TRUE(ZQROSTER::DELETEPLAYER_Click(p, 1, kTeam));
+  ASSERT_TRUE(ZQROSTER::DELETEPLAYER_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(teamInFile(103), 0);
   EXPECT_EQ(rosterEntryInFile(3), 0);
   EXPECT_EQ(p.roster.SelectedPlayer, 0);  // the place is empty now
@@ -147,21 +147,21 @@ TEST_F(RosterActionsTest, CreatePlayerTakesTheFirstFreePlaceAndTheLowestFreeReco
   place_(1, kTeam + 1000, 101);
   place_(3, 12, 103);
   playerFile(1000, {17, 40});
-  const int place = ZQROSTER::CREATEPLAYER_Click(p, 1, kTeam);
+  const int place = ZQROSTER::CREATEPLAYER_Click(p, TeamSlot{1}, kTeam);
   ASSERT_EQ(place, 3);
-  EXPECT_EQ(+p.teamSlots.Player(1, 3).PlayerId, 17);
-  EXPECT_EQ(p.teamSlots.Player(1, 3).LastName.trimmed(), "Noname");
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 3).PlayerId, 17);
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 3).LastName.trimmed(), "Noname");
   EXPECT_EQ(teamInFile(17), kTeam);
   EXPECT_EQ(rosterEntryInFile(3), 17);
 }
 
 TEST_F(RosterActionsTest, CopyPlayerNeedsAnEmptyRosterEntry) {
   p.roster.SelectedPlayer = 1;
-  ASSERT_TRUE(ZQROSTER::COPYPLAYER_Click(p, 1, kTeam));
+  ASSERT_TRUE(ZQROSTER::COPYPLAYER_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(p.league.Teams[kTeam].Roster[4], 201);
   EXPECT_EQ(teamInFile(201), kTeam);
   for (int place = 5; place <= 30; ++place) p.league.Teams[kTeam].Roster[place] = 500;
-  EXPECT_FALSE(ZQROSTER::COPYPLAYER_Click(p, 1, kTeam));
+  EXPECT_FALSE(ZQROSTER::COPYPLAYER_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "This team is full!");
 }
 
@@ -169,16 +169,16 @@ TEST_F(RosterActionsTest, MakingAStarterInactiveBeforeTheTipTakesHimOffTheCourt)
   p.session.flags.GameInProgress = true;
   p.session.game.OnCourt[Side::Visitor][2] = 3;
   p.roster.SelectedPlayer = 3;
-  ASSERT_TRUE(ZQROSTER::ActiveInactiveMenu_Click(p, 1, kTeam));
-  EXPECT_EQ(+p.teamSlots.Player(1, 3).Availability, 99);
-  EXPECT_EQ(p.teamSlots.PlayerInactive[1][3], 1);
+  ASSERT_TRUE(ZQROSTER::ActiveInactiveMenu_Click(p, TeamSlot{1}, kTeam));
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 3).Availability, 99);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[TeamSlot{1}][3], 1);
   EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][2], 0);
-  EXPECT_FALSE(ZQROSTER::ActiveInactiveMenu_Click(p, 1, kTeam));
+  EXPECT_FALSE(ZQROSTER::ActiveInactiveMenu_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "You must highlight a player!");
   p.roster.SelectedPlayer = 3;
-  ASSERT_TRUE(ZQROSTER::ActiveInactiveMenu_Click(p, 1, kTeam));
-  EXPECT_EQ(+p.teamSlots.Player(1, 3).Availability, 0);
-  EXPECT_EQ(p.teamSlots.PlayerInactive[1][3], 0);
+  ASSERT_TRUE(ZQROSTER::ActiveInactiveMenu_Click(p, TeamSlot{1}, kTeam));
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 3).Availability, 0);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[TeamSlot{1}][3], 0);
 }
 
 TEST_F(RosterActionsTest, TheGmSwitchTurnsOnlyZeroAndOne) {
@@ -211,14 +211,14 @@ TEST_F(RosterActionsTest, TheEditorsNeedPlayersAndADoubleClickStoresTheTabFirst)
 }
 
 TEST_F(RosterActionsTest, DraftPlayerNeedsAFreePlaceAndSavesTheTeamForTheDraftRoom) {
-  ASSERT_TRUE(ZQROSTER::DRAFTMENU_Click(p, 1, kTeam));
+  ASSERT_TRUE(ZQROSTER::DRAFTMENU_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(p.draft.DraftPickTeam, kTeam);
   EXPECT_EQ(rosterEntryInFile(2), 102);
   ZQROSTER::CreateFictionalPlayerMenu_Click(p, kTeam);
   EXPECT_EQ(p.fiction.OpenRosterSlots, 27);
   for (int place = 4; place <= 30; ++place) place_(place, kTeam, 100 + place);
   p.draft.DraftPickTeam = 0;
-  EXPECT_FALSE(ZQROSTER::DRAFTMENU_Click(p, 1, kTeam));
+  EXPECT_FALSE(ZQROSTER::DRAFTMENU_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "Springfield has a full roster!");
   EXPECT_EQ(prompts->shown.back().title, "Springfield has a full roster!");
   EXPECT_EQ(p.draft.DraftPickTeam, 0);
@@ -227,12 +227,12 @@ TEST_F(RosterActionsTest, DraftPlayerNeedsAFreePlaceAndSavesTheTeamForTheDraftRo
 }
 
 TEST_F(RosterActionsTest, TheTeamEditorGivesTheRosterItsSlotAndTeamBack) {
-  const ZQROSTER::RosterTeam held = ZQROSTER::MODIFYTEAMMENU_Click(p, 1, kTeam, 9);
+  const ZQROSTER::RosterTeam held = ZQROSTER::MODIFYTEAMMENU_Click(p, TeamSlot{1}, kTeam, 9);
   EXPECT_EQ(p.settings.QXsetup.RosterTab, 9);
-  p.teamSlots.SlotIndex = 2;
+  p.teamSlots.SlotIndex = TeamSlot{2};
   p.teamSlots.CurrentTeam = 300;
   ZQROSTER::TeamEditorDone(p, held);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
   EXPECT_EQ(p.teamSlots.CurrentTeam, kTeam);
 }
 
@@ -240,10 +240,10 @@ TEST_F(RosterActionsTest, TheTeamEditorClosedDuringAGameHasTheGameScreenReloadIt
   auto owned = std::make_unique<testsupport::RecordingPresentation>();
   testsupport::RecordingPresentation& screen = *owned;
   p.presentation = std::move(owned);
-  ZQROSTER::TeamEditorDone(p, ZQROSTER::MODIFYTEAMMENU_Click(p, 1, kTeam, 0));
+  ZQROSTER::TeamEditorDone(p, ZQROSTER::MODIFYTEAMMENU_Click(p, TeamSlot{1}, kTeam, 0));
   EXPECT_TRUE(screen.calls.empty());
   p.session.flags.GameInProgress = true;
-  ZQROSTER::TeamEditorDone(p, ZQROSTER::MODIFYTEAMMENU_Click(p, 1, kTeam, 0));
+  ZQROSTER::TeamEditorDone(p, ZQROSTER::MODIFYTEAMMENU_Click(p, TeamSlot{1}, kTeam, 0));
   EXPECT_EQ(screen.calls, (std::vector<std::string>{"court image", "refresh"}));
 }
 

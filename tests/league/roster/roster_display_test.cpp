@@ -27,13 +27,13 @@ class RosterDisplayTest : public RecordFileTest {
     t.SeasonYear = 2004;
     t.TeamType = "P";
     t.Sex = "M";
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.SlotTeam[1] = kShownTeam;
+    p.teamSlots.SlotIndex = TeamSlot{1};
+    p.teamSlots.SlotTeam[TeamSlot{1}] = kShownTeam;
     p.teamSlots.CurrentTeam = kShownTeam;
     p.settings.QXsetup.RosterPhotos = 1;
     p.settings.QXsetup.RosterDisplayOption = 1;
     for (int place = 1; place <= 3; ++place) {
-      PlayerRecord& pl = p.teamSlots.Player(1, place);
+      PlayerRecord& pl = p.teamSlots.Player(TeamSlot{1}, place);
       pl.TeamNumber = kShownTeam;
       pl.BaseYear = 2004;
       pl.Sex = "M";
@@ -44,8 +44,8 @@ class RosterDisplayTest : public RecordFileTest {
     layout.PhotoLabelLeft = 60;
   }
   ZQROSTER::RosterScreenView Show(int tab) {
-    return ZQROSTER::DisplayRoster(p, 1, kShownTeam, tab, tab == 1 ? "Real/48" : ZQROSTER::kRosterTabs[tab],
-                                   {}, layout);
+    return ZQROSTER::DisplayRoster(p, TeamSlot{1}, kShownTeam, tab,
+                                   tab == 1 ? "Real/48" : ZQROSTER::kRosterTabs[tab], {}, layout);
   }
   Program p;
   ZQROSTER::RosterLayout layout;
@@ -70,7 +70,7 @@ TEST_F(RosterDisplayTest, ThePlayerTabsShowTheHeaderGridAndPhotoStrip) {
 }
 
 TEST_F(RosterDisplayTest, ATeamWithNoPlayerListedHidesTheGridAndTheStrip) {
-  for (int place = 1; place <= 3; ++place) p.teamSlots.PlayerInactive[1][place] = 1;
+  for (int place = 1; place <= 3; ++place) p.teamSlots.PlayerInactive[TeamSlot{1}][place] = 1;
   p.settings.QXsetup.RosterDisplayOption = 0;
   const auto v = Show(3);
   EXPECT_FALSE(v.GridVisible);

@@ -29,13 +29,13 @@ class RosterGridTest : public ::testing::Test {
     p.league.Teams[kGridTeam].InUse = 1;
     p.league.Teams[kGridTeam].TeamType = "P";
     p.league.LeagueRules.ThreePointShot = 1;
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.SlotTeam[1] = kGridTeam;
+    p.teamSlots.SlotIndex = TeamSlot{1};
+    p.teamSlots.SlotTeam[TeamSlot{1}] = kGridTeam;
     p.teamSlots.CurrentTeam = kGridTeam;
     p.settings.QXsetup.RosterDisplayOption = 1;
   }
   PlayerRecord& Add(int place, const std::string& last) {
-    PlayerRecord& pl = p.teamSlots.Player(1, place);
+    PlayerRecord& pl = p.teamSlots.Player(TeamSlot{1}, place);
     pl.TeamNumber = kGridTeam;
     pl.FirstName = "  Al";
     pl.LastName = last;
@@ -43,13 +43,13 @@ class RosterGridTest : public ::testing::Test {
     pl.PrimaryPosition = 1;
     return pl;
   }
-  std::string Status(int place) { return ZQROSTER::StatusText(p, 1, place); }
+  std::string Status(int place) { return ZQROSTER::StatusText(p, TeamSlot{1}, place); }
   // The grid of tab `tab` captioned `caption` for the players added.
   ZQROSTER::RosterGridModel Fill(int tab, const std::string& caption) {
-    ZQROSTER::ListRosterCandidates(p, 1, kGridTeam);
+    ZQROSTER::ListRosterCandidates(p, TeamSlot{1}, kGridTeam);
     ZQROSTER::RosterGridModel grid;
-    ZQROSTER::FillRosterGrid(p, 1, kGridTeam, grid, tab, ZQROSTER::ViewForCaption(caption), kWideWindow,
-                             false);
+    ZQROSTER::FillRosterGrid(p, TeamSlot{1}, kGridTeam, grid, tab, ZQROSTER::ViewForCaption(caption),
+                             kWideWindow, false);
     return grid;
   }
   std::vector<std::string> Column(const ZQROSTER::RosterGridModel& grid, int col) {
@@ -63,7 +63,7 @@ class RosterGridTest : public ::testing::Test {
 TEST_F(RosterGridTest, StatusRulesEachLaterOneWins) {
   PlayerRecord& pl = Add(1, "Smith");
   EXPECT_EQ(Status(1), "");
-  p.teamSlots.PlayerInactive[1][1] = 1;
+  p.teamSlots.PlayerInactive[TeamSlot{1}][1] = 1;
   EXPECT_EQ(Status(1), "NA");
   pl.Availability = 99;
   EXPECT_EQ(Status(1), "IA");
@@ -134,7 +134,7 @@ TEST_F(RosterGridTest, RowsHoldPlaceStatusNameAndSeason) {
   PlayerRecord& jones = Add(5, "Jones ");
   jones.SpotPosition = 5;
   jones.SecondaryPosition = 3;
-  p.teamSlots.PlayerInactive[1][5] = 1;
+  p.teamSlots.PlayerInactive[TeamSlot{1}][5] = 1;
   const auto grid = Fill(3, "Ratings");
   ASSERT_EQ(grid.Rows(), 2);
   EXPECT_EQ(grid.Cells[0][0], "2");
@@ -142,7 +142,7 @@ TEST_F(RosterGridTest, RowsHoldPlaceStatusNameAndSeason) {
   EXPECT_EQ(grid.Cells[1][1], "NA");
   EXPECT_EQ(grid.Cells[1][2], "Jones, Al");
   EXPECT_EQ(grid.Cells[1][3], " 2012 ");
-  EXPECT_EQ(p.teamSlots.Player(1, 2).FirstName.str(), "Al             ");  // stored back trimmed
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 2).FirstName.str(), "Al             ");  // stored back trimmed
   EXPECT_EQ(grid.HeaderTitles[2], "Player");
   EXPECT_EQ(grid.HeaderTitles[3], "Year");
   EXPECT_EQ(grid.HeaderWidths, grid.ColWidths);
@@ -155,7 +155,7 @@ TEST_F(RosterGridTest, HiddenInactivePlayersAreNotCountedAsRows) {
   Add(1, "Able");
   Add(2, "Baker");
   Add(3, "Cole");
-  p.teamSlots.PlayerInactive[1][2] = 1;
+  p.teamSlots.PlayerInactive[TeamSlot{1}][2] = 1;
   p.settings.QXsetup.RosterDisplayOption = 0;
   const auto grid = Fill(0, "Real");
   EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"1", "3"}));
@@ -166,7 +166,7 @@ TEST_F(RosterGridTest, HiddenInactivePlayersAreNotCountedAsRows) {
 
 TEST_F(RosterGridTest, ATeamWithNoPlayerRowKeepsTheTitleRowAndCountsNone) {
   Add(1, "Able");
-  p.teamSlots.PlayerInactive[1][1] = 1;
+  p.teamSlots.PlayerInactive[TeamSlot{1}][1] = 1;
   p.settings.QXsetup.RosterDisplayOption = 0;
   const auto grid = Fill(0, "Real");
   EXPECT_TRUE(grid.NoPlayerRow());
@@ -200,9 +200,10 @@ TEST_F(RosterGridTest, EachTabSortsByItsStoredColumnAndDirection) {
 
 TEST_F(RosterGridTest, TitlesAndWidthsAreFinishedAndScaled) {
   Add(1, "Able");
-  ZQROSTER::ListRosterCandidates(p, 1, kGridTeam);
+  ZQROSTER::ListRosterCandidates(p, TeamSlot{1}, kGridTeam);
   ZQROSTER::RosterGridModel grid;
-  ZQROSTER::FillRosterGrid(p, 1, kGridTeam, grid, 0, ZQROSTER::ViewForCaption("Real"), 2 * kWideWindow, true);
+  ZQROSTER::FillRosterGrid(p, TeamSlot{1}, kGridTeam, grid, 0, ZQROSTER::ViewForCaption("Real"),
+                           2 * kWideWindow, true);
   EXPECT_EQ(grid.HeaderTitles[8], "   FG%");
   EXPECT_EQ(grid.HeaderTitles[4], "  Pos");
   EXPECT_EQ(grid.HeaderTitles[2], "Player");
@@ -314,7 +315,7 @@ TEST_F(RosterGridTest, TheRatingsAndOffenseViewsCells) {
   EXPECT_EQ(grid.Cells[0][14], "3(6)");
   EXPECT_EQ(grid.HeaderTitles[22], "Overall");
   EXPECT_EQ(grid.ColWidths[2], 1700);
-  PlayerRecord copy = p.teamSlots.Player(1, 1);
+  PlayerRecord copy = p.teamSlots.Player(TeamSlot{1}, 1);
   EXPECT_EQ(
       grid.Cells[0][22],
       numtext::Format(zqratings::DefaultSALARY(p, copy, zqratings::RatingSource::Player, false), "##.0"));
@@ -334,11 +335,13 @@ TEST_F(RosterGridTest, TheRatingsAndOffenseViewsCells) {
 
 TEST_F(RosterGridTest, TheRatingsViewNarrowsTheNameColumnBesideTheSeason) {
   Add(1, "Able");
-  ZQROSTER::ListRosterCandidates(p, 1, kGridTeam);
+  ZQROSTER::ListRosterCandidates(p, TeamSlot{1}, kGridTeam);
   ZQROSTER::RosterGridModel grid;
-  ZQROSTER::FillRosterGrid(p, 1, kGridTeam, grid, 3, ZQROSTER::ViewForCaption("Ratings"), kWideWindow, true);
+  ZQROSTER::FillRosterGrid(p, TeamSlot{1}, kGridTeam, grid, 3, ZQROSTER::ViewForCaption("Ratings"),
+                           kWideWindow, true);
   EXPECT_EQ(grid.ColWidths[2], 1400);
-  ZQROSTER::FillRosterGrid(p, 1, kGridTeam, grid, 5, ZQROSTER::ViewForCaption("Defense"), kWideWindow, true);
+  ZQROSTER::FillRosterGrid(p, TeamSlot{1}, kGridTeam, grid, 5, ZQROSTER::ViewForCaption("Defense"),
+                           kWideWindow, true);
   EXPECT_EQ(grid.ColWidths[2], 1700);
 }
 
@@ -471,8 +474,8 @@ TEST_F(RosterGridTest, TheStatusViewsDatesSortAsNumbersAndShowAsText) {
   c.InjuryReturnDay = 2;
   c.InjuryType = 5;  // a name of fewer than three letters is left out
   c.SuspensionGames = 2;
-  p.teamSlots.MinutesTarget[1][1] = 4800;
-  p.teamSlots.RestTarget[1][1] = 1500;
+  p.teamSlots.MinutesTarget[TeamSlot{1}][1] = 4800;
+  p.teamSlots.RestTarget[TeamSlot{1}][1] = 1500;
   p.settings.QXsetup.RosterSortColumnA[10] = 5;  // by start
   auto grid = Fill(10, "Status");
   EXPECT_EQ(Column(grid, 2), (std::vector<std::string>{"Baker, Al", "Cole, Al", "Able, Al"}));

@@ -25,24 +25,25 @@ class RosterPhotoBarTest : public RecordFileTest {
     p.folders.LeagueFolder = path("");
     p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
     p.league.Teams[kBarTeam].InUse = 1;
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.SlotTeam[1] = kBarTeam;
+    p.teamSlots.SlotIndex = TeamSlot{1};
+    p.teamSlots.SlotTeam[TeamSlot{1}] = kBarTeam;
     p.teamSlots.CurrentTeam = kBarTeam;
     p.settings.QXsetup.RosterDisplayOption = 1;
     p.roster.PhotoBarSlots = 20;
   }
   PlayerRecord& Add(int place, const std::string& last) {
-    PlayerRecord& pl = p.teamSlots.Player(1, place);
+    PlayerRecord& pl = p.teamSlots.Player(TeamSlot{1}, place);
     pl.TeamNumber = kBarTeam;
     pl.LastName = last;
     pl.PrimaryPosition = 2;
     return pl;
   }
   std::vector<ZQROSTER::PhotoSlot> Bar() {
-    ZQROSTER::ListRosterCandidates(p, 1, kBarTeam);
+    ZQROSTER::ListRosterCandidates(p, TeamSlot{1}, kBarTeam);
     ZQROSTER::RosterGridModel grid;
-    ZQROSTER::FillRosterGrid(p, 1, kBarTeam, grid, 3, ZQROSTER::ViewForCaption("Ratings"), 14500, false);
-    return ZQROSTER::DisplayRosterPhotoBar(p, 1, kBarTeam, grid);
+    ZQROSTER::FillRosterGrid(p, TeamSlot{1}, kBarTeam, grid, 3, ZQROSTER::ViewForCaption("Ratings"), 14500,
+                             false);
+    return ZQROSTER::DisplayRosterPhotoBar(p, TeamSlot{1}, kBarTeam, grid);
   }
   Program p;
 };
@@ -99,7 +100,7 @@ TEST_F(RosterPhotoBarTest, AtMostThePlacesAndNoneWithoutAPlayerRow) {
   EXPECT_EQ(Bar().size(), 3u);
   p.roster.PhotoBarSlots = 0;
   EXPECT_EQ(Bar().size(), 1u);
-  for (int place = 1; place <= 5; ++place) p.teamSlots.PlayerInactive[1][place] = 1;
+  for (int place = 1; place <= 5; ++place) p.teamSlots.PlayerInactive[TeamSlot{1}][place] = 1;
   p.settings.QXsetup.RosterDisplayOption = 0;
   EXPECT_TRUE(Bar().empty());
   EXPECT_EQ(p.roster.PhotoBarCount, 0);

@@ -12,13 +12,13 @@ namespace {
 
 TEST(RosterReportTest, PrintsTheShownColumnsInTheGridsOrderUnderTheirTitles) {
   Program p;
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = TeamSlot{1};
   p.teamSlots.CurrentTeam = 7;
   p.league.Teams[7].City = "Springfield";
-  PlayerRecord& longName = p.teamSlots.Player(1, 5);
+  PlayerRecord& longName = p.teamSlots.Player(TeamSlot{1}, 5);
   longName.LastName = "Abercrombie";
   longName.FirstName = "Bartholomew";
-  PlayerRecord& shortName = p.teamSlots.Player(1, 2);
+  PlayerRecord& shortName = p.teamSlots.Player(TeamSlot{1}, 2);
   shortName.LastName = "Lee";
   shortName.FirstName = "Al";
 
@@ -32,7 +32,7 @@ TEST(RosterReportTest, PrintsTheShownColumnsInTheGridsOrderUnderTheirTitles) {
       {"2", "Inj", "", " 2004 ", "C", ".500", "900", "State"}};
   grid.Cells = rows;
 
-  const std::vector<std::string> lines = ZQROSTER::RosterReportLines(p, 1, 7, grid);
+  const std::vector<std::string> lines = ZQROSTER::RosterReportLines(p, TeamSlot{1}, 7, grid);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "Springfield");
   EXPECT_EQ(lines[1], "");
@@ -46,21 +46,21 @@ TEST(RosterReportTest, PrintsTheShownColumnsInTheGridsOrderUnderTheirTitles) {
 
 TEST(RosterReportTest, TheSalaryReportListsTheTeamHighestFirstFromColumn25) {
   Program p;
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = TeamSlot{1};
   p.teamSlots.CurrentTeam = 7;
   p.league.Teams[7].City = "Springfield";
   const int salaries[] = {900, 1500, 12};
   for (int place = 1; place <= 3; ++place) {
-    PlayerRecord& pl = p.teamSlots.Player(1, place);
+    PlayerRecord& pl = p.teamSlots.Player(TeamSlot{1}, place);
     pl.TeamNumber = 7;
     pl.FirstName = "F" + std::to_string(place);
     pl.LastName = "L" + std::to_string(place);
     pl.Salary = salaries[place - 1];
     pl.RealSalary = 1;
   }
-  p.teamSlots.Player(1, 4).TeamNumber = 1007;  // a former player: not on the team
-  p.teamSlots.Player(1, 4).Salary = 5000;
-  const std::vector<std::string> lines = ZQROSTER::SalaryReportLines(p, 1, 7);
+  p.teamSlots.Player(TeamSlot{1}, 4).TeamNumber = 1007;  // a former player: not on the team
+  p.teamSlots.Player(TeamSlot{1}, 4).Salary = 5000;
+  const std::vector<std::string> lines = ZQROSTER::SalaryReportLines(p, TeamSlot{1}, 7);
   const std::string pad(18, ' ');  // " F2 L2" ends at column 6
   EXPECT_EQ(lines, (std::vector<std::string>{"Springfield Salary Report", "", " F2 L2" + pad + " 1,500,000",
                                              " F1 L1" + pad + "   900,000", " F3 L3" + pad + "    12,000", "",
@@ -72,15 +72,15 @@ TEST(RosterReportTest, TheSalaryReportListsTheTeamHighestFirstFromColumn25) {
 TEST(RosterReportTest, DuringAGameTheSalaryReportIsOfTheSlotsTeamAndLeavesItCurrent) {
   Program p;
   p.session.flags.GameInProgress = true;
-  p.teamSlots.SlotTeam[2] = 7;
+  p.teamSlots.SlotTeam[TeamSlot{2}] = 7;
   p.teamSlots.CurrentTeam = 3;
   p.league.Teams[7].City = "Springfield";
   p.league.Teams[3].City = "Shelbyville";
-  PlayerRecord& pl = p.teamSlots.Player(2, 1);
+  PlayerRecord& pl = p.teamSlots.Player(TeamSlot{2}, 1);
   pl.TeamNumber = 7;
   pl.Salary = 900;
   pl.RealSalary = 1;
-  const std::vector<std::string> lines = ZQROSTER::SalaryReportLines(p, 2, 3);
+  const std::vector<std::string> lines = ZQROSTER::SalaryReportLines(p, TeamSlot{2}, 3);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "Springfield Salary Report");
   EXPECT_EQ(lines.back(), " Total Payroll:" + std::string(9, ' ') + "   900,000");
@@ -90,11 +90,11 @@ TEST(RosterReportTest, DuringAGameTheSalaryReportIsOfTheSlotsTeamAndLeavesItCurr
 TEST(RosterReportTest, TheDraftReportListsThePicksThenTheLoggedFreeAgents) {
   Program p;
   p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = TeamSlot{1};
   p.teamSlots.CurrentTeam = 7;
   p.league.Teams[7].City = "Springfield";
   for (int place = 1; place <= 3; ++place) {
-    PlayerRecord& pl = p.teamSlots.Player(1, place);
+    PlayerRecord& pl = p.teamSlots.Player(TeamSlot{1}, place);
     pl.PlayerId = static_cast<std::int16_t>(40 + place);
     pl.FirstName = "F" + std::to_string(place);
     pl.LastName = "L" + std::to_string(place);
@@ -112,17 +112,17 @@ TEST(RosterReportTest, TheDraftReportListsThePicksThenTheLoggedFreeAgents) {
   files.DraftPicksLog[1].Players[5] = 41;
   files.DraftPicksLog[1].Teams[6] = 7;
   files.DraftPicksLog[1].Players[6] = 42;  // drafted: listed once, above
-  EXPECT_EQ(ZQROSTER::DraftReportLines(p, 1, 7),
+  EXPECT_EQ(ZQROSTER::DraftReportLines(p, TeamSlot{1}, 7),
             (std::vector<std::string>{"Springfield Draft Report", " 1-15  F2 L2 - SG", "15-3   F3 L3 - SF",
                                       " FA    F1 L1 - PG"}));
 }
 
 TEST(RosterReportTest, RealVsReplayFieldsEndAtTheirColumns) {
   Program p;
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = TeamSlot{1};
   p.teamSlots.CurrentTeam = 7;
   p.league.Teams[7].City = "Springfield";
-  PlayerRecord& pl = p.teamSlots.Player(1, 4);
+  PlayerRecord& pl = p.teamSlots.Player(TeamSlot{1}, 4);
   pl.LastName = "Walker";
   StatLine real{};
   real.Games = 10;
@@ -134,7 +134,7 @@ TEST(RosterReportTest, RealVsReplayFieldsEndAtTheirColumns) {
   real.FreeThrowsAttempted = 25;
   pl.Stats[kRealSet] = real;
   p.roster.RosterOrder[1] = 4;
-  const std::vector<std::string> lines = ZQROSTER::RealVsReplayLines(p, 1, 7, 1);
+  const std::vector<std::string> lines = ZQROSTER::RealVsReplayLines(p, TeamSlot{1}, 7, 1);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], "Springfield Real vs Replay");
   EXPECT_EQ(lines[2].substr(0, 16), "Walker          ");
@@ -158,22 +158,22 @@ TEST(RosterReportTest, RealVsReplayFieldsEndAtTheirColumns) {
 
 TEST(RosterReportTest, TheTestReportListsTheShotSharesOfTheGridsRowsFromColumn25) {
   Program p;
-  p.teamSlots.SlotIndex = 1;
-  PlayerRecord& pl = p.teamSlots.Player(1, 4);
+  p.teamSlots.SlotIndex = TeamSlot{1};
+  PlayerRecord& pl = p.teamSlots.Player(TeamSlot{1}, 4);
   pl.LastName = "Abercrombie-Smithson";
   pl.FirstName = "Bartholomew";
-  p.teamSlots.PutbackShare[1][4] = 0.467;
-  p.teamSlots.InsideShare[1][4] = 0.25;
-  p.teamSlots.OutsideShare[1][4] = 0.1;
-  p.teamSlots.DriveShare[1][4] = 0.125;
-  p.teamSlots.FastbreakShare[1][4] = 0.058;
+  p.teamSlots.PutbackShare[TeamSlot{1}][4] = 0.467;
+  p.teamSlots.InsideShare[TeamSlot{1}][4] = 0.25;
+  p.teamSlots.OutsideShare[TeamSlot{1}][4] = 0.1;
+  p.teamSlots.DriveShare[TeamSlot{1}][4] = 0.125;
+  p.teamSlots.FastbreakShare[TeamSlot{1}][4] = 0.058;
   p.roster.RosterOrder[1] = 4;
-  const std::vector<std::string> lines = ZQROSTER::AltLTestLines(p, 1, 1);
+  const std::vector<std::string> lines = ZQROSTER::AltLTestLines(p, TeamSlot{1}, 1);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], std::string(23, ' ') + "OffReb   Inside    Outside    Drive    Fastbreak");
   EXPECT_EQ(lines[1], "Abercrombie-Smi, Bartho .47       .25       .10       .13       .06");
   // Without the maker folder the button writes nothing.
-  EXPECT_FALSE(ZQROSTER::AltLCommand_Click(p, 1, 1));
+  EXPECT_FALSE(ZQROSTER::AltLCommand_Click(p, TeamSlot{1}, 1));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class RosterSortTest : public RecordFileTest {
     RecordFileTest::SetUp();
     std::filesystem::create_directories(path("program"));
     p.folders.ProgramFolder = path("program");
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = TeamSlot{1};
     // Places 4, 9 and 2, shown in that order, with their status texts as the Status view writes them.
     const int places[] = {4, 9, 2};
     const int startMonth[] = {3, 2, 2}, startDay[] = {1, 15, 3};
@@ -27,7 +27,7 @@ class RosterSortTest : public RecordFileTest {
     grid.HeaderTitles = {"", "Status", "Player", "Year", "Pos", "Start", "End", "Inj Return"};
     for (int r = 0; r < 3; ++r) {
       grid.SetRows(r + 1);
-      PlayerRecord& pl = p.teamSlots.Player(1, places[r]);
+      PlayerRecord& pl = p.teamSlots.Player(TeamSlot{1}, places[r]);
       pl.AvailableStartMonth = static_cast<std::uint8_t>(startMonth[r]);
       pl.AvailableStartDay = static_cast<std::uint8_t>(startDay[r]);
       grid.Text(r, 0) = std::to_string(places[r]);
@@ -47,22 +47,22 @@ TEST_F(RosterSortTest, ADateColumnSortsByItsKeyAndThreeClicksGoUpDownUp) {
   PlayerRecord october15;
   october15.AvailableStartMonth = 2;
   october15.AvailableStartDay = 15;
-  p.teamSlots.Player(1, 9) = october15;
-  EXPECT_EQ(ZQROSTER::RosterSortKey(p, 1, 9, "Start", "October 15"), "215");
-  EXPECT_EQ(ZQROSTER::RosterSortKey(p, 1, 9, "Pos", "PG"), "PG");
+  p.teamSlots.Player(TeamSlot{1}, 9) = october15;
+  EXPECT_EQ(ZQROSTER::RosterSortKey(p, TeamSlot{1}, 9, "Start", "October 15"), "215");
+  EXPECT_EQ(ZQROSTER::RosterSortKey(p, TeamSlot{1}, 9, "Pos", "PG"), "PG");
 
   p.roster.SelectedPlayer = 4;
-  ASSERT_TRUE(ZQROSTER::RosterGridHeader_Click(p, 1, grid, 10, 5));
+  ASSERT_TRUE(ZQROSTER::RosterGridHeader_Click(p, TeamSlot{1}, grid, 10, 5));
   EXPECT_EQ(order(), (std::vector<int>{2, 9, 4}));  // 203, 215, 301
   EXPECT_EQ(p.roster.SelectedPlayer, 0);
   // The texts the view wrote stay: nothing is written back.
   EXPECT_EQ(grid.Text(1, 7), "Suspended-2");
   EXPECT_EQ(grid.Text(0, 5), "Month2");
   EXPECT_EQ(p.settings.QXsetup.RosterSortColumnA[10], 5);
-  ZQROSTER::RosterGridHeader_Click(p, 1, grid, 10, 5);
+  ZQROSTER::RosterGridHeader_Click(p, TeamSlot{1}, grid, 10, 5);
   EXPECT_EQ(order(), (std::vector<int>{4, 9, 2}));
   EXPECT_EQ(p.settings.QXsetup.RosterSortColumnB[10], 2);
-  ZQROSTER::RosterGridHeader_Click(p, 1, grid, 10, 5);
+  ZQROSTER::RosterGridHeader_Click(p, TeamSlot{1}, grid, 10, 5);
   EXPECT_EQ(order(), (std::vector<int>{2, 9, 4}));
   EXPECT_EQ(p.settings.QXsetup.RosterSortColumnB[10], 1);
   // Saved at once; another tab keeps its own memory.
@@ -74,7 +74,7 @@ TEST_F(RosterSortTest, ADateColumnSortsByItsKeyAndThreeClicksGoUpDownUp) {
 TEST_F(RosterSortTest, AGridOfOneRowOnlyClearsTheHighlight) {
   grid.SetRows(1);
   p.roster.SelectedPlayer = 4;
-  EXPECT_FALSE(ZQROSTER::RosterGridHeader_Click(p, 1, grid, 2, 5));
+  EXPECT_FALSE(ZQROSTER::RosterGridHeader_Click(p, TeamSlot{1}, grid, 2, 5));
   EXPECT_EQ(p.roster.SelectedPlayer, 0);
   EXPECT_EQ(p.settings.QXsetup.RosterSortColumnA[2], 0);
   EXPECT_FALSE(std::filesystem::exists(path("program/" + std::string(kSetupFileName))));

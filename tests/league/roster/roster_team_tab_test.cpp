@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "storage/builtin_phrases.h"
 #include "storage/schedule_file.h"
 #include "support/record_bytes.h"
@@ -96,8 +97,8 @@ TEST_F(RosterTeamTabTest, UpcomingGamesWithTheirLineAndTheGameLeftAsItWas) {
   p.league.Schedule[4] = Game(12, 1, 2, kTabTeam);
   p.league.Teams[2].PowerValue = 0;                  // no power value: no line
   p.league.Schedule[5] = Game(2, 1, kTabTeam, 900);  // a team number past the teams in use
-  p.teamSlots.SlotTeam[1] = 3;
-  p.teamSlots.SlotTeam[2] = 1;
+  p.teamSlots.SlotTeam[TeamSlot{1}] = 3;
+  p.teamSlots.SlotTeam[TeamSlot{2}] = 1;
   p.session.possession.NeutralCourt = true;
   p.session.flow.PointSpread = 7;
   p.session.flow.SpreadFavorite = 1;
@@ -107,8 +108,8 @@ TEST_F(RosterTeamTabTest, UpcomingGamesWithTheirLineAndTheGameLeftAsItWas) {
                                                  {"Dec 1", "Chicago", "NL"},
                                                  {"Jan 5", "Boston", "GOT by 33"},
                                                  {"Feb 1", "@ ", "NL"}}));
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{2}], 1);
   EXPECT_TRUE(p.session.possession.NeutralCourt);
   EXPECT_EQ(p.session.flow.PointSpread, 7);
   EXPECT_EQ(p.session.flow.SpreadFavorite, 1);

@@ -30,16 +30,17 @@ class RosterWindowTest : public RecordFileTest {
     p.league.LeagueRules.RosterLimit = 12;
     p.league.Teams[kWindowTeam].InUse = 1;
     p.league.Teams[kWindowTeam].City = "Springfield";
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.SlotTeam[1] = kWindowTeam;
+    p.teamSlots.SlotIndex = TeamSlot{1};
+    p.teamSlots.SlotTeam[TeamSlot{1}] = kWindowTeam;
     p.teamSlots.CurrentTeam = kWindowTeam;
     SetActive(13);
     LeagueGame();
   }
   void SetActive(int n) {
     for (int place = 1; place <= 30; ++place) {
-      p.teamSlots.Player(1, place).TeamNumber = place <= n ? kWindowTeam : 0;
-      p.teamSlots.Player(1, place).PlayerId = static_cast<std::int16_t>(place <= n ? 100 + place : 0);
+      p.teamSlots.Player(TeamSlot{1}, place).TeamNumber = place <= n ? kWindowTeam : 0;
+      p.teamSlots.Player(TeamSlot{1}, place).PlayerId =
+          static_cast<std::int16_t>(place <= n ? 100 + place : 0);
     }
     ZqGeneralManager::CountRosterAndPayroll(p);
   }
@@ -52,24 +53,25 @@ class RosterWindowTest : public RecordFileTest {
 };
 
 TEST_F(RosterWindowTest, TheRosterLimitQuestionDuringALeagueGameOnly) {
-  EXPECT_EQ(ZQROSTER::RosterLimitQuestion(p, 1), "Springfield is 1 Over The Roster Limit. Continue?");
+  EXPECT_EQ(ZQROSTER::RosterLimitQuestion(p, TeamSlot{1}),
+            "Springfield is 1 Over The Roster Limit. Continue?");
   p.session.flags.GameType = GameType::Exhibition;
-  EXPECT_EQ(ZQROSTER::RosterLimitQuestion(p, 1), "");
+  EXPECT_EQ(ZQROSTER::RosterLimitQuestion(p, TeamSlot{1}), "");
   LeagueGame();
   p.session.flags.GameInProgress = false;
-  EXPECT_EQ(ZQROSTER::RosterLimitQuestion(p, 1), "");
+  EXPECT_EQ(ZQROSTER::RosterLimitQuestion(p, TeamSlot{1}), "");
   LeagueGame();
   p.league.LeagueRules.RosterLimit = 0;
-  EXPECT_EQ(ZQROSTER::RosterLimitQuestion(p, 1), "");
+  EXPECT_EQ(ZQROSTER::RosterLimitQuestion(p, TeamSlot{1}), "");
   p.league.LeagueRules.RosterLimit = 12;
   SetActive(12);
-  EXPECT_EQ(ZQROSTER::RosterLimitQuestion(p, 1), "");
+  EXPECT_EQ(ZQROSTER::RosterLimitQuestion(p, TeamSlot{1}), "");
 }
 
 TEST_F(RosterWindowTest, AnsweringNoKeepsTheWindowOpenAndSavesNothing) {
   p.settings.QXsetup.RosterTab = 2;
   prompts->yesNo.push_back(false);
-  EXPECT_FALSE(ZQROSTER::OkCommand_Click(p, 1, kWindowTeam, 5));
+  EXPECT_FALSE(ZQROSTER::OkCommand_Click(p, TeamSlot{1}, kWindowTeam, 5));
   ASSERT_EQ(prompts->shown.size(), 1u);
   EXPECT_EQ(prompts->shown[0].title, "Continue?");
   EXPECT_EQ(p.settings.QXsetup.RosterTab, 2);
@@ -78,17 +80,17 @@ TEST_F(RosterWindowTest, AnsweringNoKeepsTheWindowOpenAndSavesNothing) {
 
 TEST_F(RosterWindowTest, ExitDuringAGameStoresTheTabAndWritesNoTeam) {
   prompts->yesNo.push_back(true);
-  p.teamSlots.SlotTeam[1] = 0;
-  EXPECT_TRUE(ZQROSTER::OkCommand_Click(p, 1, kWindowTeam, 5));
+  p.teamSlots.SlotTeam[TeamSlot{1}] = 0;
+  EXPECT_TRUE(ZQROSTER::OkCommand_Click(p, TeamSlot{1}, kWindowTeam, 5));
   EXPECT_EQ(p.settings.QXsetup.RosterTab, 5);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], kWindowTeam);
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], kWindowTeam);
   EXPECT_FALSE(std::filesystem::is_empty(path("program")));
   EXPECT_TRUE(std::filesystem::is_empty(path("league")));
 }
 
 TEST_F(RosterWindowTest, ExitWithNoGameSavesTheTeam) {
   p.session.flags.GameInProgress = false;
-  EXPECT_TRUE(ZQROSTER::OkCommand_Click(p, 1, kWindowTeam, 3));
+  EXPECT_TRUE(ZQROSTER::OkCommand_Click(p, TeamSlot{1}, kWindowTeam, 3));
   EXPECT_TRUE(prompts->shown.empty());
   EXPECT_EQ(I16(bytes("league/ZQTEAMS"), (kWindowTeam - 1) * kTeamRecordLength), 1);
 }
@@ -97,36 +99,37 @@ TEST_F(RosterWindowTest, ExitWithNoGameSavesTheTeam) {
 TEST_F(RosterWindowTest, AFailedTeamSaveIsReportedAndKeepsTheWindowOpen) {
   p.session.flags.GameInProgress = false;
   p.folders.LeagueFolder = path("no-such-league");
-  EXPECT_FALSE(ZQROSTER::OkCommand_Click(p, 1, kWindowTeam, 3));
+  EXPECT_FALSE(ZQROSTER::OkCommand_Click(p, TeamSlot{1}, kWindowTeam, 3));
   ASSERT_EQ(prompts->Messages().size(), 1u);
   EXPECT_EQ(prompts->Messages()[0].rfind("The team could not be saved", 0), 0u) << prompts->Messages()[0];
   EXPECT_FALSE(std::filesystem::exists(path("no-such-league")));
-  ZQROSTER::Form_QueryUnload(p, 1, kWindowTeam);
+  ZQROSTER::Form_QueryUnload(p, TeamSlot{1}, kWindowTeam);
   EXPECT_EQ(prompts->Messages().size(), 2u);
 }
 
 TEST_F(RosterWindowTest, ChoosingATeamSavesTheShownOneAndLoadsTheChosen) {
   p.roster.TeamListTeams = {2, kWindowTeam};
   p.roster.SelectedPlayer = 4;
-  EXPECT_FALSE(ZQROSTER::TeamList_Click(p, 1, kWindowTeam, 0));  // a game in progress: nothing changes
+  EXPECT_FALSE(
+      ZQROSTER::TeamList_Click(p, TeamSlot{1}, kWindowTeam, 0));  // a game in progress: nothing changes
   EXPECT_EQ(p.teamSlots.CurrentTeam, kWindowTeam);
   EXPECT_TRUE(std::filesystem::is_empty(path("league")));
   p.session.flags.GameInProgress = false;
-  EXPECT_TRUE(ZQROSTER::TeamList_Click(p, 1, kWindowTeam, 0));
+  EXPECT_TRUE(ZQROSTER::TeamList_Click(p, TeamSlot{1}, kWindowTeam, 0));
   EXPECT_EQ(I16(bytes("league/ZQTEAMS"), (kWindowTeam - 1) * kTeamRecordLength), 1);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 2);
-  EXPECT_EQ(p.teamSlots.Player(1, 1).TeamNumber, 0);  // team 2 has no players on file
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 2);
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 1).TeamNumber, 0);  // team 2 has no players on file
   EXPECT_EQ(p.roster.SelectedPlayer, 0);
-  EXPECT_FALSE(ZQROSTER::TeamList_Click(p, 1, kWindowTeam, 5));
+  EXPECT_FALSE(ZQROSTER::TeamList_Click(p, TeamSlot{1}, kWindowTeam, 5));
 }
 
 TEST_F(RosterWindowTest, AFailedSaveKeepsTheTeamShown) {
   p.session.flags.GameInProgress = false;
   p.folders.LeagueFolder = path("no-such-league");
   p.roster.TeamListTeams = {2};
-  EXPECT_FALSE(ZQROSTER::TeamList_Click(p, 1, kWindowTeam, 0));
+  EXPECT_FALSE(ZQROSTER::TeamList_Click(p, TeamSlot{1}, kWindowTeam, 0));
   EXPECT_EQ(p.teamSlots.CurrentTeam, kWindowTeam);
   EXPECT_EQ(prompts->Messages().size(), 1u);
 }
@@ -177,7 +180,7 @@ TEST_F(RosterWindowTest, TheChecksAndTheEncyclopediaChoiceAreSaved) {
 
 TEST_F(RosterWindowTest, DefaultRatingsGiveTheShownTeamBackAfterTheGenerator) {
   int shown = 0;
-  ZQROSTER::DEFAULTRATINGS_Click(p, {1, kWindowTeam}, [&] {
+  ZQROSTER::DEFAULTRATINGS_Click(p, {TeamSlot{1}, kWindowTeam}, [&] {
     ++shown;
     p.teamSlots.CurrentTeam = 300;
   });

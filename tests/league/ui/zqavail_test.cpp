@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kSlot = 1;
+constexpr TeamSlot kSlot{1};
 
 // Chooses entry `index` of a drop-down list as the user does.
 void Choose(QComboBox* list, int index) {
@@ -139,7 +139,9 @@ TEST_F(TransactionWindowsTest, TheDailyLineupsWindowTogglesAPlayerForTheDay) {
   EXPECT_EQ(+p.teamSlots.GamePlans[static_cast<std::size_t>(team)].UseDailyLineups, 1);
   int listed = 0;
   for (int place = 1; place <= 30; ++place)
-    listed += p.teamSlots.DailyLineups[static_cast<std::size_t>(kSlot * 32 + place)].InactiveDates[1] == 305;
+    listed +=
+        p.teamSlots.DailyLineups[static_cast<std::size_t>(kSlot.Number() * 32 + place)].InactiveDates[1] ==
+        305;
   EXPECT_EQ(listed, 1);
 }
 

@@ -54,10 +54,10 @@ class ZqCreateFictionalPlayerTest : public fixture_league::FixtureLeagueTest {
   }
   // Opens the window as the team window's command does for team 1, held in slot 1.
   void OpenFromTeamWindow() {
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = TeamSlot{1};
     p.teamSlots.CurrentTeam = 1;
     ZqCreateFictionalPlayer::OpenFromTeamWindow(p, 1);
-    form->SetOpening(Opening::TeamWindow, 1, 1);
+    form->SetOpening(Opening::TeamWindow, TeamSlot{1}, 1);
     form->show();
   }
   void Type(const QString& quantity) const { form->QuantityPlayerList->setEditText(quantity); }
@@ -223,7 +223,7 @@ TEST_F(ZqCreateFictionalPlayerTest, FromTheTeamWindowPlayersJoinItsTeam) {
   for (int place = 27; place <= 30; ++place) {
     const int id = fixturePlayers + place - 26;
     EXPECT_EQ(+team.Roster[place], id);
-    EXPECT_EQ(+p.teamSlots.Player(1, place).PlayerId, id);
+    EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, place).PlayerId, id);
     EXPECT_EQ(+FiledPlayer(id).BaseYear, 1987);
   }
 }

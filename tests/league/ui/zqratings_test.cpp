@@ -18,6 +18,7 @@
 #include <string>
 
 #include "base/scripted_prompts.h"
+#include "program/team_slot.h"
 #include "shell/ui/main_menu_bar.h"
 #include "support/fixture_league.h"
 
@@ -29,7 +30,7 @@ class ZqRatingsTest : public fixture_league::FixtureLeagueTest {
  protected:
   ZqRatingsTest() {
     // The roster screen's team: team 1 in slot 1.
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = TeamSlot{1};
     p.teamSlots.CurrentTeam = 1;
     form = std::make_unique<ui::zqratings>(p);
     form->SetMode(GenerateMode::One);
@@ -181,13 +182,13 @@ TEST_F(ZqRatingsTest, TheMainMenuCommandRatesEveryTeamAndSavesIt) {
   });
   // Team 4's place 1 as the file holds him, before and after.
   fixture_league::LoadIntoSlot(p, 4, 3);
-  const int before = p.teamSlots.Player(3, 1).OffenseRating;
+  const int before = p.teamSlots.Player(TeamSlot{3}, 1).OffenseRating;
   ASSERT_TRUE(bar.runCommand("GENERATEDEFAULT"));
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(prompts().shown.front().text, "Generate Default Ratings For All Players?");
   EXPECT_EQ(p.teamSlots.CurrentTeam, 721);
   fixture_league::LoadIntoSlot(p, 4, 3);
-  EXPECT_NE(p.teamSlots.Player(3, 1).OffenseRating, before);
+  EXPECT_NE(p.teamSlots.Player(TeamSlot{3}, 1).OffenseRating, before);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ class ZqRosterTest : public ::testing::Test {
   }
   // The roster of `team` (loaded into slot 1) shown modally over `owner`, a stand-in main window.
   void showRosterOver(QWidget& owner, int team) {
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = TeamSlot{1};
     p.teamSlots.CurrentTeam = team;
     ZQLOADTEAM::LoadTeam(p, 1, team);
     ui::ZQROSTER::ShowFor(p, &owner);
@@ -279,10 +279,10 @@ TEST_F(ZqRosterTest, TheTeamListSwitchesTeamsSavingTheTeamShownFirst) {
     roster.TeamList->setCurrentIndex(index);
     emit roster.TeamList->activated(index);
     EXPECT_EQ(p.teamSlots.CurrentTeam, chosen);
-    EXPECT_EQ(p.teamSlots.SlotTeam[1], chosen);
+    EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], chosen);
     EXPECT_EQ(roster.windowTitle().toStdString(), city(chosen) + " Roster");
     EXPECT_EQ(roster.TeamList->currentText().toStdString(), city(chosen));
-    EXPECT_EQ(p.teamSlots.Player(1, p.roster.RosterOrder[1]).TeamNumber, chosen);
+    EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, p.roster.RosterOrder[1]).TeamNumber, chosen);
     // The team shown before was saved as it stood: its depth chart cleared.
     EXPECT_EQ(depthInFile(first), 0);
     roster.OkCommand->click();
@@ -301,23 +301,23 @@ TEST_F(ZqRosterTest, TheRosterOpenedForATeamLeavesItForTheGridsThatReadTheTeamSl
   const int otherDepth = depthInFile(otherTeam);
   ASSERT_GT(depthInFile(shownTeam), 0);
   ASSERT_GT(otherDepth, 0);
-  p.teamSlots.SlotTeam[1] = shownTeam;
+  p.teamSlots.SlotTeam[TeamSlot{1}] = shownTeam;
   ZQLOADTEAM::LoadTeam(p, 1, shownTeam);
-  p.teamSlots.SlotTeam[2] = otherTeam;
+  p.teamSlots.SlotTeam[TeamSlot{2}] = otherTeam;
   ZQLOADTEAM::LoadTeam(p, 2, otherTeam);
-  p.teamSlots.SlotIndex = 2;
+  p.teamSlots.SlotIndex = TeamSlot{2};
   p.teamSlots.CurrentTeam = otherTeam;
   bool shown = false;
   QTimer::singleShot(0, OnRoster(
                             [&](ui::ZQROSTER& roster) {
                               EXPECT_EQ(roster.windowTitle().toStdString(), city(shownTeam) + " Roster");
-                              EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+                              EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
                               EXPECT_EQ(p.teamSlots.CurrentTeam, shownTeam);
                               roster.Grids->Command1->click();  // "Clear Depth"
                               roster.OkCommand->click();
                             },
                             shown));
-  ui::ZQROSTER::ShowFor(p, 1, shownTeam, nullptr);
+  ui::ZQROSTER::ShowFor(p, TeamSlot{1}, shownTeam, nullptr);
   ASSERT_TRUE(shown);
   EXPECT_EQ(depthInFile(shownTeam), 0);
   EXPECT_EQ(depthInFile(otherTeam), otherDepth);
@@ -353,7 +353,7 @@ TEST_F(ZqRosterTest, AReleaseFromThePlayerMenuOfAClickedRowWritesAFreeAgent) {
     ASSERT_EQ(report.size(), static_cast<std::size_t>(rows + 3));
     EXPECT_EQ(report[0], city(3));
     EXPECT_EQ(report[2].substr(0, 6), "Player");
-    const PlayerRecord& firstRow = p.teamSlots.Player(1, p.roster.RosterOrder[1]);
+    const PlayerRecord& firstRow = p.teamSlots.Player(TeamSlot{1}, p.roster.RosterOrder[1]);
     EXPECT_EQ(report[3].substr(0, firstRow.LastName.trimmed().size()), firstRow.LastName.trimmed());
     // Nothing highlighted yet: refused.
     roster.MenuEntry("RELEASEPLAYER")->trigger();
@@ -362,7 +362,7 @@ TEST_F(ZqRosterTest, AReleaseFromThePlayerMenuOfAClickedRowWritesAFreeAgent) {
     Click(roster.RosterGrid->viewport(), cell);
     const int place = p.roster.SelectedPlayer;
     ASSERT_GT(place, 0);
-    id = p.teamSlots.Player(1, place).PlayerId;
+    id = p.teamSlots.Player(TeamSlot{1}, place).PlayerId;
     // The right button opens the player menu and keeps the player highlighted.
     Click(roster.RosterGrid->viewport(), cell, Qt::RightButton);
     EXPECT_TRUE(roster.PLAYERMENU->isVisible());
@@ -608,8 +608,8 @@ TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSaves
   openSampleLeague();
   for (Side side : kSides) {
     p.teamSlots.CurrentTeam = SideNumber(side);
-    p.teamSlots.SlotIndex = SideNumber(side);
-    p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))] = static_cast<std::int16_t>(side);
+    p.teamSlots.SlotIndex = side;
+    p.teamSlots.SlotTeam[side] = static_cast<std::int16_t>(side);
     ZQLOADTEAM::LoadTeam(p, SideNumber(side), SideNumber(side));
   }
   p.settings.QXsetup.CourtSize = 0;
@@ -651,9 +651,9 @@ TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSaves
                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(labels[0], &press);
   ASSERT_TRUE(shown);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], 2);
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{2});
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{2}], 2);
   EXPECT_TRUE(FileBytes(playerFile) == playersBefore);
   EXPECT_TRUE(FileBytes(teamFile) == teamsBefore);
   screen.close();
@@ -705,9 +705,9 @@ class RosterGuestWire : public ZQINTERNET::ByteChannel {
 TEST_F(ZqRosterTest, TheGuestsExitDuringAHeadToHeadGameSendsItsSidesRotationAndDepthToTheHost) {
   openSampleLeague();
   for (Side side : kSides) {
-    p.teamSlots.SlotIndex = SideNumber(side);
+    p.teamSlots.SlotIndex = side;
     p.teamSlots.CurrentTeam = SideNumber(side);
-    p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))] = static_cast<std::int16_t>(side);
+    p.teamSlots.SlotTeam[side] = static_cast<std::int16_t>(side);
     ZQLOADTEAM::LoadTeam(p, SideNumber(side), SideNumber(side));
   }
   p.session.flags.GameType = GameType::Exhibition;
@@ -722,7 +722,8 @@ TEST_F(ZqRosterTest, TheGuestsExitDuringAHeadToHeadGameSendsItsSidesRotationAndD
   link.Attach();
   int rankedBefore = 0;
   for (int player = 1; player <= 30; ++player) {
-    for (int k = 1; k <= 5; ++k) rankedBefore += p.teamSlots.Player(2, player).DepthRank[k] != 0 ? 1 : 0;
+    for (int k = 1; k <= 5; ++k)
+      rankedBefore += p.teamSlots.Player(TeamSlot{2}, player).DepthRank[k] != 0 ? 1 : 0;
   }
   ASSERT_GT(rankedBefore, 0);
 
@@ -739,7 +740,7 @@ TEST_F(ZqRosterTest, TheGuestsExitDuringAHeadToHeadGameSendsItsSidesRotationAndD
   EXPECT_EQ(wire.sent.substr(0, 20), "ROTATION            ");
   const std::string depth = wire.sent.substr(20 + 3000, 150);
   EXPECT_EQ(depth, std::string(150, '\0'));  // the cleared depth chart travels
-  const PlayerRecord& first = p.teamSlots.Player(2, 1);
+  const PlayerRecord& first = p.teamSlots.Player(TeamSlot{2}, 1);
   EXPECT_EQ(static_cast<std::uint8_t>(wire.sent[20]), first.Rotation(1, 1));
 }
 

@@ -30,6 +30,7 @@
 #include "league/ui/zqroster.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "shell/main_commands.h"
 #include "shell/startup.h"
 #include "shell/ui/main_menu_bar.h"
@@ -287,7 +288,7 @@ TEST_F(ZqTeamOrgTest, ItsRosterReleasesAPlayerAndTeamInformationEditsAnyTeam) {
               const QPoint cell = roster.RosterGrid->visualItemRect(roster.RosterGrid->item(0, 2)).center();
               OrgClickAt(roster.RosterGrid->viewport(), cell);
               ASSERT_GT(p.roster.SelectedPlayer, 0);
-              released = p.teamSlots.Player(1, p.roster.SelectedPlayer).PlayerId;
+              released = p.teamSlots.Player(TeamSlot{1}, p.roster.SelectedPlayer).PlayerId;
               prompts->yesNo = {true};
               roster.MenuEntry("RELEASEPLAYER")->trigger();
               roster.OkCommand->click();

@@ -23,6 +23,7 @@
 #include "league/transactions/teams_by_name.h"
 #include "league/ui/zqtradeplayer.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "shell/startup.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
@@ -77,7 +78,7 @@ TEST(ZqTransactionsTest, TheWindowShowsTheLeagueAndTradesAPlayerInTheFiles) {
   ClickRow(window.PlayerList, 0);
   const int place = p.roster.SelectedPlayer;
   ASSERT_GT(place, 0);
-  const int oldId = p.teamSlots.Player(1, place).PlayerId;
+  const int oldId = p.teamSlots.Player(TeamSlot{1}, place).PlayerId;
   EXPECT_TRUE(window.TradeCommand->isEnabled());
   EXPECT_TRUE(window.Frame2->isEnabled());
   EXPECT_EQ(window.Frame1->title().toStdString(), ZqTransactions::ListName(p, from));
@@ -91,7 +92,7 @@ TEST(ZqTransactionsTest, TheWindowShowsTheLeagueAndTradesAPlayerInTheFiles) {
 
   // The trade to the first team of the list.
   const int rows = window.PlayerList->count();
-  const std::string shortName = p.teamSlots.Player(1, place).ShortName.rtrimmed();
+  const std::string shortName = p.teamSlots.Player(TeamSlot{1}, place).ShortName.rtrimmed();
   bool driven = false;
   QTimer::singleShot(0, [&] {
     auto* trade = qobject_cast<ui::ZQTRADEPLAYER*>(QApplication::activeModalWidget());
@@ -115,7 +116,7 @@ TEST(ZqTransactionsTest, TheWindowShowsTheLeagueAndTradesAPlayerInTheFiles) {
   int newId = 0;
   for (int k = 1; k <= 30; ++k) {
     const int id = newTeam.Roster[k];
-    if (id > 0 && playerInFile(id).LastName.str() == p.teamSlots.Player(1, place).LastName.str() &&
+    if (id > 0 && playerInFile(id).LastName.str() == p.teamSlots.Player(TeamSlot{1}, place).LastName.str() &&
         playerInFile(id).TeamNumber == to)
       newId = id;
   }

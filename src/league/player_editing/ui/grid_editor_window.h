@@ -8,6 +8,7 @@
 
 #include "league/player_editing/grid_cells.h"
 #include "league/player_editing/real_team_grid.h"
+#include "program/team_slot.h"
 
 class QGroupBox;
 class QLabel;
@@ -55,7 +56,7 @@ class ZQEDITROSTER : public GridEditorWindow {
   Q_OBJECT
  public:
   explicit ZQEDITROSTER(Program& p, QWidget* parent = nullptr);
-  void SetSlot(int slot) { slot_ = slot; }
+  void SetSlot(TeamSlot slot) { slot_ = slot; }
   QPushButton* SAVECHANGES = nullptr;
   QPushButton* Command1 = nullptr;  // "&Cancel"
 
@@ -63,7 +64,7 @@ class ZQEDITROSTER : public GridEditorWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
-  int slot_ = 1;
+  TeamSlot slot_{1};
 };
 
 // "Edit Player Stats": one statistics line (1 the real one) of the roster screen's players.
@@ -71,7 +72,7 @@ class ZQEDITSTATS : public GridEditorWindow {
   Q_OBJECT
  public:
   explicit ZQEDITSTATS(Program& p, QWidget* parent = nullptr);
-  void SetSlot(int slot, int line) {
+  void SetSlot(TeamSlot slot, int line) {
     slot_ = slot;
     line_ = line;
   }
@@ -82,7 +83,8 @@ class ZQEDITSTATS : public GridEditorWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
-  int slot_ = 1, line_ = 1;
+  TeamSlot slot_{1};
+  int line_ = 1;
 };
 
 // "Edit Ratings": seventeen ratings of the roster screen's players.
@@ -90,7 +92,7 @@ class ZQEDITRATINGS : public GridEditorWindow {
   Q_OBJECT
  public:
   explicit ZQEDITRATINGS(Program& p, QWidget* parent = nullptr);
-  void SetSlot(int slot) { slot_ = slot; }
+  void SetSlot(TeamSlot slot) { slot_ = slot; }
   QPushButton* SAVECHANGES = nullptr;
   QPushButton* Command1 = nullptr;  // "&Cancel"
 
@@ -98,7 +100,7 @@ class ZQEDITRATINGS : public GridEditorWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
-  int slot_ = 1;
+  TeamSlot slot_{1};
   GridEditing::Grid shown_;
 };
 

@@ -27,25 +27,25 @@ W& Kept(Program& p, QWidget* owner) {
 
 }  // namespace
 
-ZQPOSITIONS& PositionsEditor(Program& p, QWidget* owner, int slot) {
+ZQPOSITIONS& PositionsEditor(Program& p, QWidget* owner, TeamSlot slot) {
   ZQPOSITIONS& window = Kept<ZQPOSITIONS>(p, owner);
   window.SetSlot(slot);
   return window;
 }
 
-ZQEDITROSTER& RosterInformationGrid(Program& p, QWidget* owner, int slot) {
+ZQEDITROSTER& RosterInformationGrid(Program& p, QWidget* owner, TeamSlot slot) {
   ZQEDITROSTER& window = Kept<ZQEDITROSTER>(p, owner);
   window.SetSlot(slot);
   return window;
 }
 
-ZQEDITSTATS& StatisticsGrid(Program& p, QWidget* owner, int slot, int line) {
+ZQEDITSTATS& StatisticsGrid(Program& p, QWidget* owner, TeamSlot slot, int line) {
   ZQEDITSTATS& window = Kept<ZQEDITSTATS>(p, owner);
   window.SetSlot(slot, line);
   return window;
 }
 
-ZQEDITRATINGS& RatingsGrid(Program& p, QWidget* owner, int slot) {
+ZQEDITRATINGS& RatingsGrid(Program& p, QWidget* owner, TeamSlot slot) {
   ZQEDITRATINGS& window = Kept<ZQEDITRATINGS>(p, owner);
   window.SetSlot(slot);
   return window;
@@ -53,32 +53,34 @@ ZQEDITRATINGS& RatingsGrid(Program& p, QWidget* owner, int slot) {
 
 ZQREALTEAM& RealTeamStats(Program& p, QWidget* owner) { return Kept<ZQREALTEAM>(p, owner); }
 
-ZqModifyPlayer& PlayerEditor(Program& p, QWidget* owner, int slot, int place) {
+ZqModifyPlayer& PlayerEditor(Program& p, QWidget* owner, TeamSlot slot, int place) {
   ZqModifyPlayer& window = Kept<ZqModifyPlayer>(p, owner);
   window.SetPlayer(slot, place, ZQLOADTEAM::CurrentTeamLeft(p).Team);
   return window;
 }
 
-ZqMoveMultiplePlayers& MoveMultiplePlayers(Program& p, QWidget* owner, int slot) {
+ZqMoveMultiplePlayers& MoveMultiplePlayers(Program& p, QWidget* owner, TeamSlot slot) {
   ZqMoveMultiplePlayers& window = Kept<ZqMoveMultiplePlayers>(p, owner);
   const int team = ZQLOADTEAM::CurrentTeamLeft(p).Team;
   window.SetSlot(slot, team, ZQROSTER::TeamLabelText(p, slot, team));
   return window;
 }
 
-void ShowPositionsEditor(Program& p, QWidget* owner, int slot) { PositionsEditor(p, owner, slot).exec(); }
-void ShowRosterInformationGrid(Program& p, QWidget* owner, int slot) {
+void ShowPositionsEditor(Program& p, QWidget* owner, TeamSlot slot) {
+  PositionsEditor(p, owner, slot).exec();
+}
+void ShowRosterInformationGrid(Program& p, QWidget* owner, TeamSlot slot) {
   RosterInformationGrid(p, owner, slot).exec();
 }
-void ShowStatisticsGrid(Program& p, QWidget* owner, int slot, int line) {
+void ShowStatisticsGrid(Program& p, QWidget* owner, TeamSlot slot, int line) {
   StatisticsGrid(p, owner, slot, line).exec();
 }
-void ShowRatingsGrid(Program& p, QWidget* owner, int slot) { RatingsGrid(p, owner, slot).exec(); }
+void ShowRatingsGrid(Program& p, QWidget* owner, TeamSlot slot) { RatingsGrid(p, owner, slot).exec(); }
 void ShowRealTeamStats(Program& p, QWidget* owner) { RealTeamStats(p, owner).exec(); }
-void ShowPlayerEditor(Program& p, QWidget* owner, int slot, int place) {
+void ShowPlayerEditor(Program& p, QWidget* owner, TeamSlot slot, int place) {
   PlayerEditor(p, owner, slot, place).exec();
 }
-void ShowMoveMultiplePlayers(Program& p, QWidget* owner, int slot) {
+void ShowMoveMultiplePlayers(Program& p, QWidget* owner, TeamSlot slot) {
   MoveMultiplePlayers(p, owner, slot).exec();
 }
 

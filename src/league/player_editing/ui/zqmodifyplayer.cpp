@@ -273,7 +273,7 @@ ZqModifyPlayer::ZqModifyPlayer(Program& p, QWidget* parent) : QDialog(parent), p
   Draw();
 }
 
-void ZqModifyPlayer::SetPlayer(int slot, int place, int team) {
+void ZqModifyPlayer::SetPlayer(TeamSlot slot, int place, int team) {
   slot_ = slot;
   place_ = place;
   team_ = team;

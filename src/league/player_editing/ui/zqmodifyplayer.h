@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "league/player_editing/player_editor.h"
+#include "program/team_slot.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,7 +26,7 @@ class ZqModifyPlayer : public QDialog {
  public:
   explicit ZqModifyPlayer(Program& p, QWidget* parent = nullptr);
   // The player the next showing edits: place `place` of team slot `slot`, of team `team`.
-  void SetPlayer(int slot, int place, int team);
+  void SetPlayer(TeamSlot slot, int place, int team);
   ::ZqModifyPlayer::Editor& logic() { return logic_; }
 
   QLabel* PlayerLabel = nullptr;
@@ -84,7 +85,8 @@ class ZqModifyPlayer : public QDialog {
 
   Program& p_;
   ::ZqModifyPlayer::Editor logic_;
-  int slot_ = 1, place_ = 1, team_ = 0;
+  TeamSlot slot_{1};
+  int place_ = 1, team_ = 0;
 };
 
 }  // namespace ui

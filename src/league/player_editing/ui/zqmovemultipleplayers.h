@@ -6,6 +6,7 @@
 #include <string>
 
 #include "league/player_editing/move_players.h"
+#include "program/team_slot.h"
 
 class QComboBox;
 class QLabel;
@@ -20,7 +21,7 @@ class ZqMoveMultiplePlayers : public QDialog {
  public:
   explicit ZqMoveMultiplePlayers(Program& p, QWidget* parent = nullptr);
   // The team slot shown, its team and the roster screen's team label, for the next showing.
-  void SetSlot(int slot, int team, const std::string& teamLabel) {
+  void SetSlot(TeamSlot slot, int team, const std::string& teamLabel) {
     slot_ = slot;
     team_ = team;
     teamLabel_ = teamLabel;
@@ -44,7 +45,7 @@ class ZqMoveMultiplePlayers : public QDialog {
 
   Program& p_;
   ::ZqMoveMultiplePlayers::Window logic_;
-  int slot_ = 1;
+  TeamSlot slot_{1};
   int team_ = 0;
   std::string teamLabel_;
 };

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "program/team_slot.h"
+
 class QPushButton;
 struct Program;
 
@@ -17,7 +19,7 @@ class ZQPOSITIONS : public QDialog {
   Q_OBJECT
  public:
   explicit ZQPOSITIONS(Program& p, QWidget* parent = nullptr);
-  void SetSlot(int slot) { slot_ = slot; }
+  void SetSlot(TeamSlot slot) { slot_ = slot; }
   // Fills the grid from the slot's records.
   void DisplayGrid();
 
@@ -30,7 +32,7 @@ class ZQPOSITIONS : public QDialog {
 
  private:
   Program& p_;
-  int slot_ = 1;
+  TeamSlot slot_{1};
 };
 
 }  // namespace ui

@@ -154,7 +154,7 @@ TEST_F(PlayerEditingSampleLeagueTest, ModifyPlayerRatingsFromTransactionsEditsAn
       return;
     }
     auto& editor = dynamic_cast<ui::ZqModifyPlayer&>(w);
-    const PlayerRecord& player = p.teamSlots.Player(1, place);
+    const PlayerRecord& player = p.teamSlots.Player(TeamSlot{1}, place);
     const std::string name = player.FirstName.trimmed() + " " + player.LastName.trimmed();
     EXPECT_EQ(editor.windowTitle().toStdString(), "Modify Player: " + name);
     EXPECT_EQ(editor.PlayerLabel->text().toStdString(), name);
@@ -187,7 +187,7 @@ TEST_F(PlayerEditingSampleLeagueTest, ModifyPlayerRatingsFromTransactionsEditsAn
   ASSERT_GT(place, 0);
 
   // In the player file, and in the team loaded again.
-  const PlayerRecord& player = p.teamSlots.Player(1, place);
+  const PlayerRecord& player = p.teamSlots.Player(TeamSlot{1}, place);
   const PlayerRecord stored = transactions_test::PlayerInFile(p.folders.LeagueFolder, player.PlayerId);
   EXPECT_EQ(stored.FirstName.trimmed(), "Zelda");
   EXPECT_EQ(+stored.PassingRating, 9);
@@ -195,7 +195,8 @@ TEST_F(PlayerEditingSampleLeagueTest, ModifyPlayerRatingsFromTransactionsEditsAn
   EXPECT_EQ(+stored.Stats[kRealSet].Minutes, 2400);
   ZQLOADTEAM::LoadTeam(p, 3, team);
   bool loaded = false;
-  for (int k = 1; k <= 30; ++k) loaded = loaded || p.teamSlots.Player(3, k).FirstName.trimmed() == "Zelda";
+  for (int k = 1; k <= 30; ++k)
+    loaded = loaded || p.teamSlots.Player(TeamSlot{3}, k).FirstName.trimmed() == "Zelda";
   EXPECT_TRUE(loaded);
 }
 
@@ -221,8 +222,8 @@ class PlayerEditingRosterWindowsTest : public fixture_league::FixtureLeagueTest 
 };
 
 TEST_F(PlayerEditingRosterWindowsTest, TheInformationGridEditsThroughItsCellEditorAndEnterWalksTheCells) {
-  ui::ZQEDITROSTER& window = ui::RosterInformationGrid(p, &owner, 1);
-  EXPECT_EQ(&window, &ui::RosterInformationGrid(p, &owner, 1));  // made once
+  ui::ZQEDITROSTER& window = ui::RosterInformationGrid(p, &owner, TeamSlot{1});
+  EXPECT_EQ(&window, &ui::RosterInformationGrid(p, &owner, TeamSlot{1}));  // made once
   window.show();
   QApplication::processEvents();
   EXPECT_EQ(window.windowTitle(), "Edit Roster");
@@ -239,7 +240,7 @@ TEST_F(PlayerEditingRosterWindowsTest, TheInformationGridEditsThroughItsCellEdit
   PressEnter(window.Text1);
   EXPECT_EQ(window.EditGrid->currentRow(), 2);
   EXPECT_EQ(window.EditGrid->currentColumn(), 1);
-  EXPECT_EQ(window.Text1->text().toStdString(), p.teamSlots.Player(1, 2).FirstName.trimmed());
+  EXPECT_EQ(window.Text1->text().toStdString(), p.teamSlots.Player(TeamSlot{1}, 2).FirstName.trimmed());
   PressCell(window.EditGrid, 13, 10);
   PressEnter(window.Text1);
   EXPECT_EQ(window.EditGrid->currentRow(), 13);
@@ -248,7 +249,7 @@ TEST_F(PlayerEditingRosterWindowsTest, TheInformationGridEditsThroughItsCellEdit
 
   window.SAVECHANGES->click();
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(+p.teamSlots.Player(1, 1).Age, 12);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 1).Age, 12);
 
   // Typed and cancelled: the next showing has the stored value.
   window.show();
@@ -256,14 +257,14 @@ TEST_F(PlayerEditingRosterWindowsTest, TheInformationGridEditsThroughItsCellEdit
   SelectAll(window.Text1);
   Type(window.Text1, "40");
   window.Command1->click();
-  EXPECT_EQ(+p.teamSlots.Player(1, 1).Age, 12);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 1).Age, 12);
   window.show();
   EXPECT_EQ(window.EditGrid->TextMatrix(1, 4), "12");
   window.hide();
 }
 
 TEST_F(PlayerEditingRosterWindowsTest, ThePlayerEditorKeepsItsListsAndItsStatEditingSwitchBetweenShowings) {
-  ui::ZqModifyPlayer& editor = ui::PlayerEditor(p, &owner, 1, 2);
+  ui::ZqModifyPlayer& editor = ui::PlayerEditor(p, &owner, TeamSlot{1}, 2);
   editor.show();
   EXPECT_EQ(editor.RatingList[0]->count(), 21);
   EXPECT_EQ(editor.AgeList->count(), 99);
@@ -272,13 +273,13 @@ TEST_F(PlayerEditingRosterWindowsTest, ThePlayerEditorKeepsItsListsAndItsStatEdi
   emit editor.PrimaryPositionList->activated(4);
   editor.CancelCommand->click();
   EXPECT_FALSE(editor.isVisible());
-  EXPECT_EQ(+p.teamSlots.Player(1, 2).PrimaryPosition, 4);  // written at the choice, kept by Cancel
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 2).PrimaryPosition, 4);  // written at the choice, kept by Cancel
 
-  EXPECT_EQ(&ui::PlayerEditor(p, &owner, 1, 3), &editor);
+  EXPECT_EQ(&ui::PlayerEditor(p, &owner, TeamSlot{1}, 3), &editor);
   editor.show();
   EXPECT_EQ(editor.windowTitle().toStdString(),
-            "Modify Player: " + p.teamSlots.Player(1, 3).FirstName.trimmed() + " " +
-                p.teamSlots.Player(1, 3).LastName.trimmed());
+            "Modify Player: " + p.teamSlots.Player(TeamSlot{1}, 3).FirstName.trimmed() + " " +
+                p.teamSlots.Player(TeamSlot{1}, 3).LastName.trimmed());
   EXPECT_EQ(editor.RatingList[0]->count(), 21);
   EXPECT_EQ(editor.AgeList->count(), 99);
   EXPECT_TRUE(editor.AllStatEditingCheck->isChecked());
@@ -287,7 +288,7 @@ TEST_F(PlayerEditingRosterWindowsTest, ThePlayerEditorKeepsItsListsAndItsStatEdi
 }
 
 TEST_F(PlayerEditingRosterWindowsTest, TheStatisticsAndRatingsGridsStoreTheirCells) {
-  ui::ZQEDITSTATS& stats = ui::StatisticsGrid(p, &owner, 1, kRealSet);
+  ui::ZQEDITSTATS& stats = ui::StatisticsGrid(p, &owner, TeamSlot{1}, kRealSet);
   stats.show();
   EXPECT_EQ(stats.windowTitle(), "Edit Player Stats");
   EXPECT_TRUE(testsupport::Drawn(stats.grab().toImage()));
@@ -296,10 +297,10 @@ TEST_F(PlayerEditingRosterWindowsTest, TheStatisticsAndRatingsGridsStoreTheirCel
   SelectAll(stats.Text1);
   Type(stats.Text1, "3.5");
   stats.SAVECommand->click();
-  EXPECT_EQ(+p.teamSlots.Player(1, 2).Stats[kRealSet].Games, 4);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 2).Stats[kRealSet].Games, 4);
 
-  ui::ZQEDITRATINGS& ratings = ui::RatingsGrid(p, &owner, 1);
-  p.teamSlots.Player(1, 3).OffenseRating = 75;
+  ui::ZQEDITRATINGS& ratings = ui::RatingsGrid(p, &owner, TeamSlot{1});
+  p.teamSlots.Player(TeamSlot{1}, 3).OffenseRating = 75;
   ratings.show();
   EXPECT_EQ(ratings.windowTitle(), "Edit Ratings");
   EXPECT_TRUE(testsupport::Drawn(ratings.grab().toImage()));
@@ -308,13 +309,13 @@ TEST_F(PlayerEditingRosterWindowsTest, TheStatisticsAndRatingsGridsStoreTheirCel
   SelectAll(ratings.Text1);
   Type(ratings.Text1, "15");
   ratings.SAVECHANGES->click();
-  EXPECT_EQ(+p.teamSlots.Player(1, 3).PassingRating, 15);
-  EXPECT_EQ(+p.teamSlots.Player(1, 3).OffenseRating, 75);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 3).PassingRating, 15);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 3).OffenseRating, 75);
 }
 
 TEST_F(PlayerEditingRosterWindowsTest, ThePositionsEditorStepsACellPerClick) {
-  ui::ZQPOSITIONS& window = ui::PositionsEditor(p, &owner, 1);
-  p.teamSlots.Player(1, 1).PrimaryPosition = 1;
+  ui::ZQPOSITIONS& window = ui::PositionsEditor(p, &owner, TeamSlot{1});
+  p.teamSlots.Player(TeamSlot{1}, 1).PrimaryPosition = 1;
   window.show();
   EXPECT_EQ(window.windowTitle(), "Real Life Positions Played");
   EXPECT_TRUE(testsupport::Drawn(window.grab().toImage()));
@@ -324,11 +325,11 @@ TEST_F(PlayerEditingRosterWindowsTest, ThePositionsEditorStepsACellPerClick) {
   PressCell(window.PlayerList, 1, 0);
   EXPECT_EQ(prompts->beeps, 1);
   window.OKCOMMAND->click();
-  EXPECT_EQ(+p.teamSlots.Player(1, 1).PrimaryPosition, 2);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 1).PrimaryPosition, 2);
 }
 
 TEST_F(PlayerEditingRosterWindowsTest, TheMoveWindowDeletesTheChosenPlayers) {
-  ui::ZqMoveMultiplePlayers& window = ui::MoveMultiplePlayers(p, &owner, 1);
+  ui::ZqMoveMultiplePlayers& window = ui::MoveMultiplePlayers(p, &owner, TeamSlot{1});
   window.show();
   EXPECT_EQ(window.windowTitle(), "Move Multiple Players");
   EXPECT_TRUE(testsupport::Drawn(window.grab().toImage()));
@@ -338,7 +339,7 @@ TEST_F(PlayerEditingRosterWindowsTest, TheMoveWindowDeletesTheChosenPlayers) {
   EXPECT_EQ(prompts->Messages().back(), "You must select a team to trade these player(s) to!");
   window.PlayerList->item(1)->setSelected(true);
   prompts->yesNo = {true, true};
-  const int id = p.teamSlots.Player(1, 2).PlayerId;
+  const int id = p.teamSlots.Player(TeamSlot{1}, 2).PlayerId;
   window.DeleteCommand->click();
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(+transactions_test::PlayerInFile(p.folders.LeagueFolder, id).TeamNumber, 0);
