@@ -16,6 +16,7 @@
 #include "engine/setup/game_kind.h"
 #include "engine/setup/point_spread.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "storage/league_journal.h"
 #include "storage/records/schedule_record.h"
 #include "storage/schedule_file.h"
@@ -141,10 +142,10 @@ void SetDateOfGame(Program& p, int game) {
 // shows the current team's logo for a player without a photo.
 void LoadSidesAndLeaveHome(Program& p, const ScheduleGameRecord& e) {
   for (Side side : kSides) {
-    p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = e.Teams[SideNumber(side)];
-    ZQLOADTEAM::LoadTeam(p, SideNumber(side), e.Teams[SideNumber(side)]);
+    p.teamSlots.SlotTeam[side] = e.Teams[SideNumber(side)];
+    ZQLOADTEAM::LoadTeam(p, TeamSlot{side}, e.Teams[SideNumber(side)]);
   }
-  p.teamSlots.SlotIndex = SideNumber(Side::Home);
+  p.teamSlots.SlotIndex = Side::Home;
   p.teamSlots.CurrentTeam = e.Teams[SideNumber(Side::Home)];
 }
 

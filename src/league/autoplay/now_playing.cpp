@@ -79,7 +79,7 @@ NowPlayingView DisplayNowPlaying(Program& p) {
   const GameState& g = p.session.game;
   DayDisplayState& d = p.dayDisplay;
   auto teamOf = [&p](Side side) -> const TeamRecord* {
-    const int t = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+    const int t = p.teamSlots.SlotTeam[side];
     return t >= 0 && t < kTeamNumbers ? &p.league.Teams.at(Ix(t)) : nullptr;
   };
   if (d.NowPlayingFrameReady == 0) {
@@ -91,7 +91,7 @@ NowPlayingView DisplayNowPlaying(Program& p) {
         v.TeamBackColor[Ix(SideNumber(side))] = team->HomeBackColor;
         v.TeamForeColor[Ix(SideNumber(side))] = team->HomeForeColor;
       }
-      v.Logo[Ix(SideNumber(side))] = FrameLogo(p, p.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+      v.Logo[Ix(SideNumber(side))] = FrameLogo(p, p.teamSlots.SlotTeam[side]);
     }
   }
   for (Side side : kSides) {
@@ -219,7 +219,7 @@ KeyPlayCheck CheckKeyPlayPause(Program& p, bool gameScreenVisible) {
   flags.NextPlayRequested = 0;
 
   const auto chosen = [&p, &rules](Side side) {
-    const int t = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+    const int t = p.teamSlots.SlotTeam[side];
     return t >= 0 && t <= kLeagueTeams && rules.PauseTeams[t] == 255;
   };
   if (!chosen(Side::Visitor) && !chosen(Side::Home)) hold = false;

@@ -5,6 +5,7 @@
 #include "league/autoplay/autoplay_step.h"
 #include "league/schedule/played_game_box.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "storage/records/schedule_record.h"
 #include "storage/schedule_file.h"
 #include "teams/team_left.h"
@@ -13,6 +14,8 @@
 namespace ZQAUTOPLAY {
 
 namespace {
+
+constexpr TeamSlot kRosterSlot{1};  // the slot whose team the roster window shows
 
 void Tell(Program& p, const std::string& text) { p.prompts->Message(text, text); }
 
@@ -56,8 +59,8 @@ GridClick Grid_Click(Program& p, int row, int column) {
       const Side side = column == kGridVisitor ? Side::Visitor : Side::Home;
       // The roster window opened next shows the team left current in slot 1.
       ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, e.Teams[SideNumber(side)]);
-      p.teamSlots.SlotTeam[1] = e.Teams[SideNumber(side)];
-      ZQLOADTEAM::LoadTeam(p, 1, e.Teams[SideNumber(side)]);
+      p.teamSlots.SlotTeam[kRosterSlot] = e.Teams[SideNumber(side)];
+      ZQLOADTEAM::LoadTeam(p, kRosterSlot, e.Teams[SideNumber(side)]);
       click.openRoster = true;
       return click;
     }

@@ -8,12 +8,19 @@
 #include "league/draft/eligibility.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "storage/era_lookup.h"
 #include "storage/random_number.h"
 #include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQDRAFTFORM {
+
+namespace {
+
+constexpr TeamSlot kCurrentTeamSlot{1};  // the slot that holds the team left current
+
+}  // namespace
 
 double RosterStrength(const Program& p, const PlayerRecord& player) {
   const StatLine& s = player.Stats[kRealSet];
@@ -35,13 +42,13 @@ double RosterStrength(const Program& p, const PlayerRecord& player) {
 RosterNeeds ReadRoster(Program& p, DraftRoom& room, int team) {
   TeamSlots& ts = p.teamSlots;
   ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, team);
-  ts.SlotTeam[1] = static_cast<std::int16_t>(team);
-  ZQLOADTEAM::LoadTeam(p, 1, team);
+  ts.SlotTeam[kCurrentTeamSlot] = static_cast<std::int16_t>(team);
+  ZQLOADTEAM::LoadTeam(p, kCurrentTeamSlot, team);
   RosterNeeds needs;
   needs.team = team;
   for (int k = 1; k <= 5; ++k) needs.strength[static_cast<std::size_t>(k)] = 1;
   for (int place = 1; place <= 30; ++place) {
-    const PlayerRecord& player = ts.Player(1, place);
+    const PlayerRecord& player = ts.Player(kCurrentTeamSlot, place);
     if (player.TeamNumber != team) continue;
     ++needs.players;
     const int position =

@@ -8,12 +8,15 @@
 #include "league/draft/draft_order.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQDRAFTFORM {
 
 namespace {
+
+constexpr TeamSlot kSnapshotSlot{3};  // the slot a team's snapshot loads it into
 
 std::string PlayerText(const Program& p, int id) {
   const PlayerRecord player = ZQDRAFTORDER::FiledPlayer(p, id);
@@ -102,9 +105,9 @@ std::vector<std::string> TeamSnapshotLines(Program& p, int team) {
   std::vector<std::string> lines;
   if (team < 1 || team > kLeagueTeams) return lines;
   TeamSlots& ts = p.teamSlots;
-  ZQLOADTEAM::LeaveSlotCurrent(p, 3);
-  ts.SlotTeam[3] = static_cast<std::int16_t>(team);
-  ZQLOADTEAM::LoadTeam(p, 3, team);
+  ZQLOADTEAM::LeaveSlotCurrent(p, kSnapshotSlot);
+  ts.SlotTeam[kSnapshotSlot] = static_cast<std::int16_t>(team);
+  ZQLOADTEAM::LoadTeam(p, kSnapshotSlot, team);
   auto perGame = [](int total, int games) {
     return numtext::RightField(numtext::Format(static_cast<double>(total) / games, "#0.0"), 6);
   };
@@ -112,7 +115,7 @@ std::vector<std::string> TeamSnapshotLines(Program& p, int team) {
     bool listed = false;
     for (int g = 199; g >= 1; --g) {
       for (int place = 1; place <= 30; ++place) {
-        const PlayerRecord& player = ts.Player(3, place);
+        const PlayerRecord& player = ts.Player(kSnapshotSlot, place);
         const StatLine& s = player.Stats[kRealSet];
         if (player.TeamNumber != team || player.PrimaryPosition != position || s.Games != g) continue;
         listed = true;

@@ -9,6 +9,7 @@
 #include "league/draft/draft_pool.h"
 #include "league/draft/draft_room.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
 #include "teams/team_left.h"
@@ -19,6 +20,8 @@ namespace {
 
 // The scratch file through which "&View" hands the chosen player to the card.
 constexpr const char* kViewedPlayerFileName = "TEMPPLAYER";
+// The card shows the viewed player alone, at place 1 of this slot.
+constexpr TeamSlot kViewedSlot{1};
 
 }  // namespace
 
@@ -63,8 +66,8 @@ void PutViewedPlayer(Program& p, const PlayerRecord& player) {
     scratch.writeRecord(1, player);
     scratch.readRecord(1, viewed);
   }
-  p.teamSlots.Player(1, 1) = viewed;
-  ZQLOADTEAM::LeaveSlotCurrent(p, 1);
+  p.teamSlots.Player(kViewedSlot, 1) = viewed;
+  ZQLOADTEAM::LeaveSlotCurrent(p, kViewedSlot);
   p.roster.SelectedPlayer = 1;
   p.roster.RosterRowCount = 1;
 }

@@ -90,8 +90,8 @@ void FindStartDate(Program& p) {
 
   ZQLOAD::LoadScores(p);
   const int road = r.AwayTeams(b, s), home = r.HomeTeams(b, s);
-  p.teamSlots.SlotTeam[1] = road;
-  p.teamSlots.SlotTeam[2] = home;
+  p.teamSlots.SlotTeam[Side::Visitor] = road;
+  p.teamSlots.SlotTeam[Side::Home] = home;
   for (int i = 1; i <= p.league.ResultCount && i <= kMaxGames; ++i) {
     const ScheduleGameRecord& e = p.league.Results[static_cast<std::size_t>(i)];
     if (!TeamOfSeries(e, road, home) && !EarlierRoundResult(e, s)) continue;

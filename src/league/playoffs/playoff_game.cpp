@@ -10,6 +10,7 @@
 #include "league/playoffs/bracket.h"
 #include "league/playoffs/playoff_dates.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "storage/playoff_file.h"
 #include "storage/records/playoff_record.h"
 #include "teams/team_loader.h"
@@ -31,8 +32,8 @@ bool Decided(const PlayoffRecord& r, int b, int s) {
 // game's set-up goes on from them, and the game screen's bench grid shows that team's logo for a player
 // without a photo.
 void LeaveHomeSide(Program& p) {
-  p.teamSlots.SlotIndex = SideNumber(Side::Home);
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[static_cast<std::size_t>(Side::Home)];
+  p.teamSlots.SlotIndex = Side::Home;
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Side::Home];
 }
 
 // Checks, dating and the game's values, up to both teams loaded and the game set up. Gives false when
@@ -74,13 +75,12 @@ SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay) {
   setup::BeginPlayoffGame(p, {.Series = s, .Round = round, .GameNumber = game});
   int visitor = r.AwayTeams(b, s), home = r.HomeTeams(b, s);
   if (RoadTeamHostsGame(wins, game)) std::swap(visitor, home);
-  p.teamSlots.SlotTeam[1] = visitor;
-  p.teamSlots.SlotTeam[2] = home;
+  p.teamSlots.SlotTeam[Side::Visitor] = visitor;
+  p.teamSlots.SlotTeam[Side::Home] = home;
   const int month = r.GameMonths(b, s, game);
   setup::SetPlayoffGameDate(p, p.league.Teams.at(static_cast<std::size_t>(visitor)).SeasonYear + 1, month,
                             CalendarMonth(month), r.GameDays(b, s, game));
-  for (Side side : kSides)
-    ZQLOADTEAM::LoadTeam(p, SideNumber(side), p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]);
+  for (Side side : kSides) ZQLOADTEAM::LoadTeam(p, TeamSlot{side}, p.teamSlots.SlotTeam[side]);
   LeaveHomeSide(p);
   if (autoPlay) setup::PlayAsComputerGame(p);
   ZQGAMETOOLS::SetupGame(p);

@@ -58,7 +58,7 @@ void StoreTenths(std::uint8_t& field, double v) {
 
 }  // namespace
 
-void DefaultDefense(Program& p, int slot, int place) {
+void DefaultDefense(Program& p, TeamSlot slot, int place) {
   auto [r, team] = Rated(p, slot, place);
   const RatingsState& f = p.ratings;
   const bool fictional = f.FictionalPlayerMode;

@@ -186,7 +186,7 @@ PlayerPer CalculatePlayerPer(Program& p, const PlayerRecord& player, RatingSourc
   return per;
 }
 
-PlayerPer CalculatePlayerPer(Program& p, int slot, int place) {
+PlayerPer CalculatePlayerPer(Program& p, TeamSlot slot, int place) {
   return CalculatePlayerPer(p, p.teamSlots.Player(slot, place), RatingSource::Player);
 }
 

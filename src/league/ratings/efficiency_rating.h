@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "program/team_slot.h"
 #include "teams/default_salary.h"
 
 struct Program;
@@ -19,6 +20,6 @@ using PlayerPer = std::array<double, 3>;
 PlayerPer CalculatePlayerPer(Program& p, const PlayerRecord& player, RatingSource source);
 
 // The same for the player at roster place `place` of team slot `slot`.
-PlayerPer CalculatePlayerPer(Program& p, int slot, int place);
+PlayerPer CalculatePlayerPer(Program& p, TeamSlot slot, int place);
 
 }  // namespace zqratings

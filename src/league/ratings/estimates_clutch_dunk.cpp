@@ -10,7 +10,7 @@
 
 namespace zqratings {
 
-void DefaultTurnovers(Program& p, int slot, int place) {
+void DefaultTurnovers(Program& p, TeamSlot slot, int place) {
   auto [r, team] = Rated(p, slot, place);
   StatLine& s = r.Stats[kRealSet];
   if (p.ratings.MissingDataCheck && s.Turnovers != 0) return;
@@ -30,7 +30,7 @@ namespace {
 
 enum class Estimate { Steals, Blocks };
 
-void EstimateStealsOrBlocks(Program& p, int slot, int place, Estimate what,
+void EstimateStealsOrBlocks(Program& p, TeamSlot slot, int place, Estimate what,
                             std::span<const BlockedShotsBoost> boosts) {
   auto [r, team] = Rated(p, slot, place);
   StatLine& s = r.Stats[kRealSet];
@@ -95,15 +95,15 @@ void EstimateStealsOrBlocks(Program& p, int slot, int place, Estimate what,
 
 }  // namespace
 
-void DefaultSteals(Program& p, int slot, int place) {
+void DefaultSteals(Program& p, TeamSlot slot, int place) {
   EstimateStealsOrBlocks(p, slot, place, Estimate::Steals, {});
 }
 
-void DefaultBlockedShots(Program& p, int slot, int place) {
+void DefaultBlockedShots(Program& p, TeamSlot slot, int place) {
   DefaultBlockedShots(p, slot, place, BuiltInBlockedShotsBoosts());
 }
 
-void DefaultBlockedShots(Program& p, int slot, int place, std::span<const BlockedShotsBoost> boosts) {
+void DefaultBlockedShots(Program& p, TeamSlot slot, int place, std::span<const BlockedShotsBoost> boosts) {
   EstimateStealsOrBlocks(p, slot, place, Estimate::Blocks, boosts);
 }
 
@@ -118,7 +118,7 @@ bool HasBlockedShotsBoost(const PlayerRecord& player, std::string_view teamName,
   return false;
 }
 
-void DefaultClutch(Program& p, int slot, int place) {
+void DefaultClutch(Program& p, TeamSlot slot, int place) {
   PlayerRecord& r = Rated(p, slot, place).player;
   const StatLine& s = r.Stats[kRealSet];
   double v = r.OffenseRating;
@@ -144,7 +144,7 @@ void DefaultClutch(Program& p, int slot, int place) {
   StoreByte(r.ClutchRating, Limit(Tenths(v), 0, 10));
 }
 
-void DefaultDunk(Program& p, int slot, int place) {
+void DefaultDunk(Program& p, TeamSlot slot, int place) {
   PlayerRecord& r = Rated(p, slot, place).player;
   const StatLine& s = r.Stats[kRealSet];
   const int height = r.HeightFeet * 12 + r.HeightInches;

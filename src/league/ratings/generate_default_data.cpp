@@ -22,6 +22,12 @@
 
 namespace zqratings {
 
+namespace {
+
+constexpr TeamSlot kSlotOne{1};  // mode "ALL" rates each team loaded into slot 1
+
+}  // namespace
+
 std::string GenerateQuestion(GenerateMode mode) {
   return mode == GenerateMode::All ? "Generate Default Ratings For All Players?"
                                    : "Generate Default Ratings?";
@@ -38,14 +44,14 @@ void LeaveRatedTeam(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p, team
 
 void LeaveRatedTeamInSlotOne(Program& p, int team) {
   LeaveRatedTeam(p, team);
-  p.teamSlots.SlotIndex = 1;
-  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
+  p.teamSlots.SlotIndex = kSlotOne;
+  p.teamSlots.SlotTeam[kSlotOne] = static_cast<std::int16_t>(team);
 }
 
-void RateSlotPlayers(Program& p, int slot, int team, const GenerateChoices& boxes) {
-  using Routine = void (*)(Program&, int, int);
+void RateSlotPlayers(Program& p, TeamSlot slot, int team, const GenerateChoices& boxes) {
+  using Routine = void (*)(Program&, TeamSlot, int);
   // The salary of a slot player, stored in his record.
-  static constexpr Routine kSalary = [](Program& q, int s, int place) {
+  static constexpr Routine kSalary = [](Program& q, TeamSlot s, int place) {
     DefaultSALARY(q, q.teamSlots.Player(s, place), RatingSource::Player, true);
   };
   const std::pair<bool, Routine> routines[] = {
@@ -80,15 +86,15 @@ void GenerateDefaultData(Program& p, GenerateMode mode, const GenerateChoices& b
   if (mode == GenerateMode::One) {
     // The team the roster screen left current, in its slot; the ratings read it as they rate.
     const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
-    RateSlotPlayers(p, left.Slot, left.Team, boxes);
+    RateSlotPlayers(p, TeamSlot{left.Slot}, left.Team, boxes);
     return;
   }
   for (int team = 1; team <= kLeagueTeams; ++team) {
     if (p.league.Teams.at(static_cast<std::size_t>(team)).InUse != 1) continue;
     LeaveRatedTeamInSlotOne(p, team);
-    ZQLOADTEAM::LoadTeam(p, 1, team);
-    RateSlotPlayers(p, 1, team, boxes);
-    ZQLOADTEAM::SaveTeam(p, 1, team);
+    ZQLOADTEAM::LoadTeam(p, kSlotOne, team);
+    RateSlotPlayers(p, kSlotOne, team, boxes);
+    ZQLOADTEAM::SaveTeam(p, kSlotOne, team);
   }
   LeaveRatedTeam(p, kLeagueTeams + 1);
 }

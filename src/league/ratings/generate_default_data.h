@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace zqratings {
@@ -44,7 +46,7 @@ bool ConfirmGenerate(Program& p, GenerateMode mode);
 // of their real season: RatingYear and the caller factors of each, then the ticked routines in their
 // order. Others keep every value. The routines rate for the team left current (RatedTeam), which is
 // `team` wherever GenerateDefaultData rates.
-void RateSlotPlayers(Program& p, int slot, int team, const GenerateChoices& boxes);
+void RateSlotPlayers(Program& p, TeamSlot slot, int team, const GenerateChoices& boxes);
 
 // Leaves team `team` current while its players are rated (the rating routines' RatedTeam reads it);
 // rating every team leaves 721 after the last. The InSlotOne form also leaves slot 1 current, holding it.

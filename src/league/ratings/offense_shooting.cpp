@@ -9,7 +9,7 @@
 
 namespace zqratings {
 
-void DefaultScoring(Program& p, int slot, int place) {
+void DefaultScoring(Program& p, TeamSlot slot, int place) {
   auto [r, team] = Rated(p, slot, place);
   const StatLine& s = r.Stats[kRealSet];
   const bool early = r.BaseYear <= 1951;
@@ -66,7 +66,7 @@ SeasonPercentages FixedPercentages(int baseYear) {
 
 }  // namespace
 
-void DefaultShooting(Program& p, int slot, int place) {
+void DefaultShooting(Program& p, TeamSlot slot, int place) {
   auto [r, team] = Rated(p, slot, place);
   const RatingsState& f = p.ratings;
   if (f.MissingDataCheck && (r.InsideRating != 0 || r.OutsideRating != 0 || r.DriveRating != 0 ||

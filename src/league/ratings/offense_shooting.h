@@ -2,16 +2,18 @@
 // real statistics against the era of his season.
 #pragma once
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace zqratings {
 
 // The offense rating 0..100 (more on a college team) of the player at `place` of `slot`, rated for
 // the team RatedTeam. Off a college team it first sets RatingYear to his base season year.
-void DefaultScoring(Program& p, int slot, int place);
+void DefaultScoring(Program& p, TeamSlot slot, int place);
 
 // The free-throw rating and the three-point, outside, inside, drive and fast-break shot selections
 // (0..10 each), bounded by his offense rating and real inside percentage. Reads RatingYear as set.
-void DefaultShooting(Program& p, int slot, int place);
+void DefaultShooting(Program& p, TeamSlot slot, int place);
 
 }  // namespace zqratings

@@ -9,7 +9,7 @@
 
 namespace zqratings {
 
-void DefaultPassing(Program& p, int slot, int place) {
+void DefaultPassing(Program& p, TeamSlot slot, int place) {
   auto [r, team] = Rated(p, slot, place);
   const RatingsState& f = p.ratings;
   if (f.MissingDataCheck && r.PassingRating != 0) return;
@@ -50,7 +50,7 @@ void DefaultPassing(Program& p, int slot, int place) {
   StoreByte(r.PassingRating, v);
 }
 
-void DefaultAllSeason(Program& p, int slot, int place) {
+void DefaultAllSeason(Program& p, TeamSlot slot, int place) {
   PlayerRecord& r = Rated(p, slot, place).player;
   if (p.ratings.MissingDataCheck && (r.AvailableStartMonth != 0 || r.AvailableStartDay != 0 ||
                                      r.AvailableEndMonth != 0 || r.AvailableEndDay != 0)) {
@@ -62,7 +62,7 @@ void DefaultAllSeason(Program& p, int slot, int place) {
   r.AvailableEndDay = 31;
 }
 
-void DefaultDurability(Program& p, int slot, int place) {
+void DefaultDurability(Program& p, TeamSlot slot, int place) {
   auto [r, team] = Rated(p, slot, place);
   if (p.ratings.MissingDataCheck && r.DurabilityRating != 0) return;
   // Only season months 2 to 7 count.
@@ -78,7 +78,7 @@ void DefaultDurability(Program& p, int slot, int place) {
   StoreByte(r.DurabilityRating, Limit(v, 0, 10));
 }
 
-void DefaultSportsmanship(Program& p, int slot, int place) {
+void DefaultSportsmanship(Program& p, TeamSlot slot, int place) {
   auto [r, team] = Rated(p, slot, place);
   if (p.ratings.MissingDataCheck && r.SportsmanshipRating != 0) return;
   const StatLine& s = r.Stats[kRealSet];

@@ -9,7 +9,7 @@ namespace zqratings {
 
 int RatedTeam(const Program& p) { return ZQLOADTEAM::CurrentTeamLeft(p).Team; }
 
-RatedPlayer Rated(Program& p, int slot, int place) {
+RatedPlayer Rated(Program& p, TeamSlot slot, int place) {
   return {p.teamSlots.Player(slot, place), p.league.Teams.at(static_cast<std::size_t>(RatedTeam(p)))};
 }
 

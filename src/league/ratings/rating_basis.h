@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/numtext.h"
+#include "program/team_slot.h"
 #include "storage/records/era_record.h"
 
 struct Program;
@@ -24,7 +25,7 @@ struct RatedPlayer {
   PlayerRecord& player;
   const TeamRecord& team;
 };
-RatedPlayer Rated(Program& p, int slot, int place);
+RatedPlayer Rated(Program& p, TeamSlot slot, int place);
 
 // Sets the factors of the player's sex and type: 1.0 for men; for women the era's field-goal attempts
 // 0.79, its fouls 0.92, its two- and three-point percentages 0.95 and 0.94, and a pro game of 40 minutes.

@@ -9,7 +9,7 @@
 
 namespace zqratings {
 
-void DefaultRealInside(Program& p, int slot, int place) {
+void DefaultRealInside(Program& p, TeamSlot slot, int place) {
   auto [r, team] = Rated(p, slot, place);
   if (p.ratings.MissingDataCheck && r.RealInsidePct != 0) return;
   p.ratings.RatingYear = r.BaseYear;

@@ -2,11 +2,13 @@
 // of ten, from his positions, offensive rebounds, assists, threes and free throws against the era.
 #pragma once
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace zqratings {
 
 // Sets RatingYear to his base season year and stores the percentage.
-void DefaultRealInside(Program& p, int slot, int place);
+void DefaultRealInside(Program& p, TeamSlot slot, int place);
 
 }  // namespace zqratings

@@ -9,7 +9,7 @@
 
 namespace zqratings {
 
-void DefaultRebounding(Program& p, int slot, int place) {
+void DefaultRebounding(Program& p, TeamSlot slot, int place) {
   auto [r, team] = Rated(p, slot, place);
   if (p.ratings.MissingDataCheck && (r.DefReboundRating != 0 || r.OffReboundRating != 0)) return;
   const StatLine& s = r.Stats[kRealSet];

@@ -1,6 +1,8 @@
 // The defensive and offensive rebounding ratings of a player of a team slot.
 #pragma once
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace zqratings {
@@ -8,6 +10,6 @@ namespace zqratings {
 // Pro players: rebounds per minute against their team's, weighted by the team's share of the
 // rebounds at each end and the era's split of offensive and defensive rebounds. College and Olympic
 // players: against fixed rates.
-void DefaultRebounding(Program& p, int slot, int place);
+void DefaultRebounding(Program& p, TeamSlot slot, int place);
 
 }  // namespace zqratings

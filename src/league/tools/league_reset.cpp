@@ -18,6 +18,7 @@
 #include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "storage/encyclopedia_file.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
@@ -98,7 +99,7 @@ void AddSeasonToEncyclopedia(Program& p) {
 // entry, or a player whose team number is another team's.
 void CleanRosters(Program& p) {
   TeamSlots& ts = p.teamSlots;
-  constexpr int kSlot = 1;
+  constexpr TeamSlot kSlot{1};
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (p.league.Teams[static_cast<std::size_t>(t)].InUse != 1) continue;
     ts.SlotTeam[kSlot] = static_cast<std::int16_t>(t);

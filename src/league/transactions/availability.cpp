@@ -39,7 +39,7 @@ std::uint8_t Box(int value) { return value != 0 ? 1 : 0; }
 
 }  // namespace
 
-std::vector<int> RosterPlaces(const Program& p, int slot) {
+std::vector<int> RosterPlaces(const Program& p, TeamSlot slot) {
   std::vector<int> places;
   const RosterScreenState& roster = p.roster;
   if (roster.RosterRowCount > 0) {
@@ -50,20 +50,20 @@ std::vector<int> RosterPlaces(const Program& p, int slot) {
     }
     return places;
   }
-  const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(slot)];
+  const int team = p.teamSlots.SlotTeam[slot];
   for (int place = 1; place <= 30; ++place)
     if (team != 0 && p.teamSlots.Player(slot, place).TeamNumber == team) places.push_back(place);
   return places;
 }
 
-std::vector<std::string> DisplayRoster(const Program& p, int slot) {
+std::vector<std::string> DisplayRoster(const Program& p, TeamSlot slot) {
   std::vector<std::string> names;
   for (int place : RosterPlaces(p, slot))
     names.push_back(p.teamSlots.Player(slot, place).ShortName.trimmed());
   return names;
 }
 
-PlayerView DisplayPlayer(const Program& p, int slot, int place) {
+PlayerView DisplayPlayer(const Program& p, TeamSlot slot, int place) {
   PlayerView v;
   if (place < 1 || place > 30) return v;
   const PlayerRecord& r = p.teamSlots.Player(slot, place);
@@ -114,7 +114,7 @@ std::vector<std::string> OffenseLevels() {
   return {"Rarely", "Less Than Real", "Real Life Frequency", "More Than Real", "Much More Than Real"};
 }
 
-void ApplyEdit(Program& p, int slot, int place, Edit edit, int value, int index) {
+void ApplyEdit(Program& p, TeamSlot slot, int place, Edit edit, int value, int index) {
   if (place < 1 || place > 30) return;
   PlayerRecord& r = p.teamSlots.Player(slot, place);
   const bool row = index >= 1 && index <= 5;
@@ -128,8 +128,7 @@ void ApplyEdit(Program& p, int slot, int place, Edit edit, int value, int index)
   switch (edit) {
     case Edit::Active: {
       r.Availability = value != 0 ? 0 : kInactive;
-      p.teamSlots.PlayerInactive[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)] =
-          value != 0 ? 0 : 1;
+      p.teamSlots.PlayerInactive[slot][static_cast<std::size_t>(place)] = value != 0 ? 0 : 1;
       break;
     }
     case Edit::StartMonth:
@@ -185,7 +184,7 @@ void ApplyEdit(Program& p, int slot, int place, Edit edit, int value, int index)
   }
 }
 
-void ClearInactiveDates(Program& p, int slot, int place) {
+void ClearInactiveDates(Program& p, TeamSlot slot, int place) {
   if (place < 1 || place > 30) return;
   PlayerRecord& r = p.teamSlots.Player(slot, place);
   r.InactiveStartMonth.fill(0);
@@ -194,7 +193,7 @@ void ClearInactiveDates(Program& p, int slot, int place) {
   r.InactiveStopDay.fill(0);
 }
 
-bool SetMinutesText(Program& p, int slot, int place, const std::string& text) {
+bool SetMinutesText(Program& p, TeamSlot slot, int place, const std::string& text) {
   if (place < 1 || place > 30) return false;
   const double v = numtext::Val(text);
   if (!(v >= 0 && v <= 50)) return false;
@@ -202,13 +201,13 @@ bool SetMinutesText(Program& p, int slot, int place, const std::string& text) {
   return true;
 }
 
-bool RealLifeUsageCommand(Program& p, int slot, int team) {
+bool RealLifeUsageCommand(Program& p, TeamSlot slot, int team) {
   const std::string question = "Reset All Players To Real Life Usage?";
   if (!p.prompts->AskYesNo(question, question)) return false;
   ZQLEAGUETOOLS::SetRealLifeUsagePLAYER(p, slot, team);
   return true;
 }
 
-void Ok(Program& p, int slot) { ZqGeneralManager::CountRosterAndPayroll(p, slot); }
+void Ok(Program& p, TeamSlot slot) { ZqGeneralManager::CountRosterAndPayroll(p, slot); }
 
 }  // namespace ZQAVAIL

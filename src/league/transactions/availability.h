@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
 #include "teams/availability_rule.h"
 
 struct Program;
@@ -16,9 +17,9 @@ namespace ZQAVAIL {
 // --- the window ---
 // The roster as the roster screen last showed it: RosterOrder entries 1..RosterRowCount of the roster
 // screen's state, or, when it has shown none, the filled places 1..30 of the slot's team in order.
-std::vector<int> RosterPlaces(const Program& p, int slot);
+std::vector<int> RosterPlaces(const Program& p, TeamSlot slot);
 // PLAYERList's lines: the trimmed short names of those players.
-std::vector<std::string> DisplayRoster(const Program& p, int slot);
+std::vector<std::string> DisplayRoster(const Program& p, TeamSlot slot);
 
 // What the controls show for one player. A list position of -1 shows no selection.
 struct PlayerView {
@@ -37,7 +38,7 @@ struct PlayerView {
   std::array<int, 6> InactiveStartMonth{}, InactiveStartDay{}, InactiveStopMonth{}, InactiveStopDay{};
 };
 // DisplayPlayer: player `place` of slot `slot`; place 0 shows nothing (Shown false).
-PlayerView DisplayPlayer(const Program& p, int slot, int place);
+PlayerView DisplayPlayer(const Program& p, TeamSlot slot, int place);
 
 // The lists' entries: months (MonthNames 1..12), days " 1".." 31"; the period lists start with
 // "None"; the shot-selection levels.
@@ -66,16 +67,16 @@ enum class Edit {
   ShotSelection,
 };
 // With place 0 (no player shown) nothing changes. A list position outside its list changes nothing.
-void ApplyEdit(Program& p, int slot, int place, Edit edit, int value, int index = 0);
+void ApplyEdit(Program& p, TeamSlot slot, int place, Edit edit, int value, int index = 0);
 // "Clear Inactive Dates": the five periods of the shown player cleared.
-void ClearInactiveDates(Program& p, int slot, int place);
+void ClearInactiveDates(Program& p, TeamSlot slot, int place);
 // MinutesText changed: its leading number, when 0..50, rounded (halves to even) into the preferred
 // minutes; true when stored. Anything else changes nothing.
-bool SetMinutesText(Program& p, int slot, int place, const std::string& text);
+bool SetMinutesText(Program& p, TeamSlot slot, int place, const std::string& text);
 // "Set All Players To Real Life Usage": asks "Reset All Players To Real Life Usage?"; on Yes the
 // usage of every player of the slot's team is set from his real-life statistics. True on Yes.
-bool RealLifeUsageCommand(Program& p, int slot, int team);
+bool RealLifeUsageCommand(Program& p, TeamSlot slot, int team);
 // "&Ok": the roster, active and payroll counts of the slot taken again.
-void Ok(Program& p, int slot);
+void Ok(Program& p, TeamSlot slot);
 
 }  // namespace ZQAVAIL

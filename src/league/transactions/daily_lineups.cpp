@@ -19,11 +19,13 @@ namespace ZqDailyLineups {
 
 namespace {
 
-DailyLineupRecord& ListOf(Program& p, int slot, int place) {
-  return p.teamSlots.DailyLineups.at(static_cast<std::size_t>(slot * TeamSlots::kPlacesPerSlot + place));
+DailyLineupRecord& ListOf(Program& p, TeamSlot slot, int place) {
+  return p.teamSlots.DailyLineups.at(
+      static_cast<std::size_t>(slot.Number() * TeamSlots::kPlacesPerSlot + place));
 }
-const DailyLineupRecord& ListOf(const Program& p, int slot, int place) {
-  return p.teamSlots.DailyLineups.at(static_cast<std::size_t>(slot * TeamSlots::kPlacesPerSlot + place));
+const DailyLineupRecord& ListOf(const Program& p, TeamSlot slot, int place) {
+  return p.teamSlots.DailyLineups.at(
+      static_cast<std::size_t>(slot.Number() * TeamSlots::kPlacesPerSlot + place));
 }
 
 int GameCode(const ScheduleGameRecord& g) {
@@ -82,9 +84,9 @@ void RemoveDate(DailyLineupRecord& list, int code) {
     if (list.InactiveDates[k] == code) list.InactiveDates[k] = 0;
 }
 
-CalendarDate FirstUnplayedGame(const Program& p, int slot, int team) {
+CalendarDate FirstUnplayedGame(const Program& p, TeamSlot slot, int team) {
   CalendarDate date;
-  const int slotTeam = p.teamSlots.SlotTeam[static_cast<std::size_t>(slot)];
+  const int slotTeam = p.teamSlots.SlotTeam[slot];
   date.Year = slotTeam >= 0 && slotTeam < static_cast<int>(p.league.Teams.size())
                   ? p.league.Teams[static_cast<std::size_t>(slotTeam)].SeasonYear
                   : 0;
@@ -100,7 +102,7 @@ CalendarDate FirstUnplayedGame(const Program& p, int slot, int team) {
   return date;
 }
 
-int AvailableCount(const Program& p, int slot, int team, int code) {
+int AvailableCount(const Program& p, TeamSlot slot, int team, int code) {
   int count = 0;
   const bool dates = p.league.LeagueRules.UseTransactionDates == 1;
   for (int place = 1; place <= 30; ++place) {
@@ -112,7 +114,7 @@ int AvailableCount(const Program& p, int slot, int team, int code) {
 
 std::string DressedText(int count) { return "Available: " + std::to_string(count); }
 
-GridView DisplayDailyGrid(Program& p, int slot, int team, int month, int day) {
+GridView DisplayDailyGrid(Program& p, TeamSlot slot, int team, int month, int day) {
   GridView v;
   v.Caption = TeamName(p, team) + " Daily Lineups";
   GamePlanRecord& plan = p.teamSlots.GamePlans.at(static_cast<std::size_t>(team));
@@ -170,7 +172,7 @@ GridView DisplayDailyGrid(Program& p, int slot, int team, int month, int day) {
   return v;
 }
 
-std::string ClickToday(Program& p, int slot, int place, int code, const std::string& cell) {
+std::string ClickToday(Program& p, TeamSlot slot, int place, int code, const std::string& cell) {
   if (place < 1 || place > 30) return cell;
   const PlayerRecord& r = p.teamSlots.Player(slot, place);
   const std::size_t start = cell.find_first_not_of(' ');
@@ -187,33 +189,33 @@ std::string ClickToday(Program& p, int slot, int place, int code, const std::str
   return ZQAVAIL::OnDailyList(list, code) ? "N/A" : "X";
 }
 
-void ActivatePlayerSeason(Program& p, int slot, int place) {
+void ActivatePlayerSeason(Program& p, TeamSlot slot, int place) {
   if (place < 1 || place > 30) return;
   DailyLineupRecord& list = ListOf(p, slot, place);
   for (int k = 1; k <= 100; ++k) list.InactiveDates[k] = 0;
 }
 
-void InactivatePlayerSeason(Program& p, int slot, int place, int team) {
+void InactivatePlayerSeason(Program& p, TeamSlot slot, int place, int team) {
   if (place < 1 || place > 30) return;
   for (const ScheduleGameRecord* g : TeamGames(p, team)) AddDate(ListOf(p, slot, place), GameCode(*g));
 }
 
-void AllActiveDate(Program& p, int slot, int code) {
+void AllActiveDate(Program& p, TeamSlot slot, int code) {
   for (int place = 1; place <= 30; ++place) RemoveDate(ListOf(p, slot, place), code);
 }
 
-void AllInactiveDate(Program& p, int slot, int code) {
+void AllInactiveDate(Program& p, TeamSlot slot, int code) {
   for (int place = 1; place <= 30; ++place) AddDate(ListOf(p, slot, place), code);
 }
 
-bool AllActiveSeason(Program& p, int slot) {
+bool AllActiveSeason(Program& p, TeamSlot slot) {
   const std::string question = "Activate all players for every game?";
   if (!p.prompts->AskYesNo(question, question)) return false;
   for (int place = 1; place <= 30; ++place) ActivatePlayerSeason(p, slot, place);
   return true;
 }
 
-bool AllInactiveSeason(Program& p, int slot, int team) {
+bool AllInactiveSeason(Program& p, TeamSlot slot, int team) {
   const std::string question = "Inactivate all players for every game?";
   if (!p.prompts->AskYesNo(question, question)) return false;
   for (int place = 1; place <= 30; ++place) ActivatePlayerSeason(p, slot, place);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 struct DailyLineupRecord;
 
@@ -22,7 +24,7 @@ void RemoveDate(DailyLineupRecord& list, int code);
 struct CalendarDate {
   int Month = 10, Day = 1, Year = 0;
 };
-CalendarDate FirstUnplayedGame(const Program& p, int slot, int team);
+CalendarDate FirstUnplayedGame(const Program& p, TeamSlot slot, int team);
 
 struct GridRow {
   int Place = 0;                       // RowPlayer: the roster place of the row
@@ -42,25 +44,25 @@ extern const std::array<int, 6> kGridWidths;  // twips
 
 // DisplayDailyGrid for the calendar date (calendar month, day): leaves the date in CurrentMonth,
 // CurrentDay and CurrentMonthOrder, and an AllowGmRosterChanges above 1 stored back as 1.
-GridView DisplayDailyGrid(Program& p, int slot, int team, int month, int day);
+GridView DisplayDailyGrid(Program& p, TeamSlot slot, int team, int month, int day);
 // The players of the team who dress on `code`: active, not on their list, and inside their window and
 // periods while transaction dates are in use.
-int AvailableCount(const Program& p, int slot, int team, int code);
+int AvailableCount(const Program& p, TeamSlot slot, int team, int code);
 std::string DressedText(int count);
 
 // A click on row `row`'s "Today" cell, which reads `cell`, on date `code`: refused with a message when
 // his window or periods keep him out; otherwise the date added to his list ("X") or taken off it.
 // Returns the cell's new text.
-std::string ClickToday(Program& p, int slot, int place, int code, const std::string& cell);
+std::string ClickToday(Program& p, TeamSlot slot, int place, int code, const std::string& cell);
 
 // The season tools.
-void ActivatePlayerSeason(Program& p, int slot, int place);
-void InactivatePlayerSeason(Program& p, int slot, int place, int team);
-void AllActiveDate(Program& p, int slot, int code);
-void AllInactiveDate(Program& p, int slot, int code);
+void ActivatePlayerSeason(Program& p, TeamSlot slot, int place);
+void InactivatePlayerSeason(Program& p, TeamSlot slot, int place, int team);
+void AllActiveDate(Program& p, TeamSlot slot, int code);
+void AllInactiveDate(Program& p, TeamSlot slot, int code);
 // Both ask first; true on Yes (the grid is then rebuilt).
-bool AllActiveSeason(Program& p, int slot);
-bool AllInactiveSeason(Program& p, int slot, int team);
+bool AllActiveSeason(Program& p, TeamSlot slot);
+bool AllInactiveSeason(Program& p, TeamSlot slot, int team);
 // The game plan's check boxes: "Allow Computer GM To Make Roster Changes" at once, "Use Daily Lineups
 // (If Available)" with "Ok".
 void SetAllowGmRosterChanges(Program& p, int team, bool allow);

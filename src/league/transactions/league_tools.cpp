@@ -35,7 +35,7 @@ namespace ZQLEAGUETOOLS {
 
 namespace {
 
-constexpr int kSlot = 1;  // the tools load each team into slot 1
+constexpr TeamSlot kSlot{1};  // the tools load each team into slot 1
 
 std::string LeaguePath(const Program& p, const std::string& name) {
   return base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name));
@@ -124,7 +124,7 @@ void DeleteAllTeams(Program& p) {
 
 }  // namespace
 
-void SetStartStop(Program& p, int slot) {
+void SetStartStop(Program& p, TeamSlot slot) {
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = p.teamSlots.Player(slot, place);
     r.AvailableStartMonth = 1;
@@ -153,7 +153,7 @@ void SetRealLifeUsage(PlayerRecord& r) {
   if (x / f > 0.7) r.PlayAtCrunchTime = 1;
 }
 
-void SetRealLifeUsagePLAYER(Program& p, int slot, int team) {
+void SetRealLifeUsagePLAYER(Program& p, TeamSlot slot, int team) {
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = p.teamSlots.Player(slot, place);
     if (r.TeamNumber == team) SetRealLifeUsage(r);

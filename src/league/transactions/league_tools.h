@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "program/team_slot.h"
+
 struct Program;
 struct PlayerRecord;
 
@@ -13,7 +15,7 @@ namespace ZQLEAGUETOOLS {
 
 // SetStartStop: every place 1..30 of slot `slot` (empty or not) available September 1 through
 // August 31. Nothing is saved.
-void SetStartStop(Program& p, int slot);
+void SetStartStop(Program& p, TeamSlot slot);
 
 // The usage preferences of one player from his real-life minutes a game: preferred minutes and
 // positions, blowout, crunch-time and tired flags, weighed against a game of 48 minutes (40 for a
@@ -21,7 +23,7 @@ void SetStartStop(Program& p, int slot);
 void SetRealLifeUsage(PlayerRecord& player);
 // SetRealLifeUsagePLAYER: the same for every player of slot `slot` whose team number is `team`.
 // Nothing is saved.
-void SetRealLifeUsagePLAYER(Program& p, int slot, int team);
+void SetRealLifeUsagePLAYER(Program& p, TeamSlot slot, int team);
 
 // DaysOff: loads and saves every team whose name is not blank, through slot 1, with CurrentDay 0.
 void DaysOff(Program& p);

@@ -21,7 +21,7 @@ TeamRecord& TeamOf(Program& p, int team) { return p.league.Teams.at(static_cast<
 
 }  // namespace
 
-void FillNewPlayer(Program& p, int slot, int place, int team, int id) {
+void FillNewPlayer(Program& p, TeamSlot slot, int place, int team, int id) {
   TeamRecord& teamRecord = TeamOf(p, team);
   ZQLEAGUETOOLS::ZeroPlayer(p, slot, place, kRealSet);
   ZQLEAGUETOOLS::ZeroPlayer(p, slot, place, kReplaySet);
@@ -44,18 +44,19 @@ void FillNewPlayer(Program& p, int slot, int place, int team, int id) {
   player.AvailableEndMonth = 12;
   player.AvailableEndDay = 31;
   // The daily lineup dates of the place belonged to its earlier player.
-  p.teamSlots.DailyLineups.at(static_cast<std::size_t>(slot * TeamSlots::kPlacesPerSlot + place)) =
+  p.teamSlots.DailyLineups.at(static_cast<std::size_t>(slot.Number() * TeamSlots::kPlacesPerSlot + place)) =
       DailyLineupRecord{};
 }
 
-void DeletePlace(Program& p, base::RecordFile& players, int slot, int place, int team) {
+void DeletePlace(Program& p, base::RecordFile& players, TeamSlot slot, int place, int team) {
   PlayerRecord& player = p.teamSlots.Player(slot, place);
   player.TeamNumber = 0;
   TeamOf(p, team).Roster[place] = 0;
   if (player.PlayerId >= 1) players.writeRecord(player.PlayerId, player);
 }
 
-void ReleasePlace(Program& p, base::RecordFile& players, int slot, int place, int team, int unplayedTeam) {
+void ReleasePlace(Program& p, base::RecordFile& players, TeamSlot slot, int place, int team,
+                  int unplayedTeam) {
   PlayerRecord& player = p.teamSlots.Player(slot, place);
   TeamRecord& teamRecord = TeamOf(p, team);
   for (int i = 1; i <= 5; ++i) player.DepthRank[i] = 0;
@@ -84,7 +85,7 @@ void ReleasePlace(Program& p, base::RecordFile& players, int slot, int place, in
   }
 }
 
-std::optional<std::string> ChangeRosterAndSave(Program& p, int slot, int team, const std::string& failed,
+std::optional<std::string> ChangeRosterAndSave(Program& p, TeamSlot slot, int team, const std::string& failed,
                                                const std::function<void(base::RecordFile& players)>& change) {
   const TeamSlots slotsBefore = p.teamSlots;
   const TeamRecord teamBefore = TeamOf(p, team);

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace base {
@@ -26,11 +28,11 @@ class DataBaseFull : public std::runtime_error {
 // (also the team record's roster entry): both statistic lines cleared, no lineup flags or depth ranks,
 // the team's season, 6-0, available the whole season, no daily lineup dates; every other field keeps
 // what the place held.
-void FillNewPlayer(Program& p, int slot, int place, int team, int id);
+void FillNewPlayer(Program& p, TeamSlot slot, int place, int team, int id);
 
 // The player at place `place` of slot `slot` (team `team`) deleted: his record written with team 0 and
 // his roster entry emptied.
-void DeletePlace(Program& p, base::RecordFile& players, int slot, int place, int team);
+void DeletePlace(Program& p, base::RecordFile& players, TeamSlot slot, int place, int team);
 
 // The player at place `place` of slot `slot` released from team `team`: no depth ranks or rotation, the
 // team as his original team unless one is recorded. One who has played in the league becomes a free
@@ -38,13 +40,14 @@ void DeletePlace(Program& p, base::RecordFile& players, int slot, int place, int
 // kept record of a former player (team + 1000); one who has not is written to his own record with team
 // `unplayedTeam` (999 a free agent, 0 deleted) and his roster entry emptied. Throws DataBaseFull when
 // the copy would pass the file's limit.
-void ReleasePlace(Program& p, base::RecordFile& players, int slot, int place, int team, int unplayedTeam);
+void ReleasePlace(Program& p, base::RecordFile& players, TeamSlot slot, int place, int team,
+                  int unplayedTeam);
 
 // Runs `change` (which writes the player file through `players`) and then saves team `team` of slot
 // `slot`, in one procedure under the league journal. On failure every league file and the slot's
 // players and team record in memory are as before, and the result is the sentence for the user
 // (`failed` and the reason).
-std::optional<std::string> ChangeRosterAndSave(Program& p, int slot, int team, const std::string& failed,
+std::optional<std::string> ChangeRosterAndSave(Program& p, TeamSlot slot, int team, const std::string& failed,
                                                const std::function<void(base::RecordFile& players)>& change);
 
 }  // namespace ZqTransactions

@@ -26,6 +26,10 @@ namespace ZQTRADEPLAYER {
 
 namespace {
 
+// The player leaves the team of the source slot for the team loaded into the new team's slot.
+constexpr TeamSlot kSourceSlot{1};
+constexpr TeamSlot kNewTeamSlot{2};
+
 bool IsLeagueTeam(const Program& p, int team) {
   return team >= 1 && team <= kLeagueTeams && p.league.Teams.at(static_cast<std::size_t>(team)).InUse == 1;
 }
@@ -42,7 +46,7 @@ struct MemoryBefore {
 TradeView Form_Activate(const Program& p, int selectedPlayer) {
   TradeView v;
   const std::string name = selectedPlayer >= 1 && selectedPlayer <= 30
-                               ? p.teamSlots.Player(1, selectedPlayer).ShortName.rtrimmed()
+                               ? p.teamSlots.Player(kSourceSlot, selectedPlayer).ShortName.rtrimmed()
                                : "";
   v.Question = "Trade " + name + " to what team?";
   v.TradeCaption = "Trade " + name;
@@ -55,7 +59,7 @@ int NewRecordNumber(std::uint64_t fileLength) {
   return static_cast<int>(std::floor(static_cast<double>(fileLength) / kPlayerRecordLength + 0.9)) + 1;
 }
 
-int FreeRosterSlot(const Program& p, int slot, int team) {
+int FreeRosterSlot(const Program& p, TeamSlot slot, int team) {
   for (int place = 1; place <= 30; ++place) {
     const int number = p.teamSlots.Player(slot, place).TeamNumber;
     if (number != team && number != team + 1000) return place;
@@ -72,7 +76,7 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, 
     return TradeOutcome::NoTeamSelected;
   }
   auto team = [&](int t) -> TeamRecord& { return p.league.Teams.at(static_cast<std::size_t>(t)); };
-  const std::string name = ts.Player(1, selectedPlayer).ShortName.rtrimmed();
+  const std::string name = ts.Player(kSourceSlot, selectedPlayer).ShortName.rtrimmed();
   const std::string newName = ZqTransactions::ListName(p, newTeam);
   const int tradedPlayerId = team(sourceTeam).Roster[selectedPlayer];
   // Slots 1 and 2 would hold the same team, and each save would undo the other's roster.
@@ -88,19 +92,19 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, 
   // team current in slot 1.
   auto makeSourceCurrent = [&] {
     ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, sourceTeam);
-    ts.SlotTeam[1] = static_cast<std::int16_t>(sourceTeam);
+    ts.SlotTeam[kSourceSlot] = static_cast<std::int16_t>(sourceTeam);
   };
-  ts.SlotTeam[2] = static_cast<std::int16_t>(newTeam);
-  ZQLOADTEAM::LoadTeam(p, 2, newTeam);
+  ts.SlotTeam[kNewTeamSlot] = static_cast<std::int16_t>(newTeam);
+  ZQLOADTEAM::LoadTeam(p, kNewTeamSlot, newTeam);
   makeSourceCurrent();
-  const int freeSlot = FreeRosterSlot(p, 2, newTeam);
+  const int freeSlot = FreeRosterSlot(p, kNewTeamSlot, newTeam);
   if (freeSlot == 0) {
     const std::string text = newName + " has a full roster!";
     user.Message(text, text);
     return TradeOutcome::FullRoster;
   }
 
-  const bool played = ts.Player(1, selectedPlayer).Stats[kReplaySet].Games >= 1;
+  const bool played = ts.Player(kSourceSlot, selectedPlayer).Stats[kReplaySet].Games >= 1;
   const bool reset = played && user.AskYesNo("Reset statistics to zero with his new team?",
                                              "Reset statistics to zero with his new team?");
   const std::string playerPath = ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName);
@@ -113,7 +117,7 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, 
   const MemoryBefore before{ts.TeamPlayers, ts.DailyLineups, team(sourceTeam), team(newTeam)};
   std::optional<std::string> failure;
   try {
-    PlayerRecord& old = ts.Player(1, selectedPlayer);
+    PlayerRecord& old = ts.Player(kSourceSlot, selectedPlayer);
     // His depth chart, situational lineups and rotation belong to the team he leaves.
     for (int k = 1; k <= 5; ++k) old.DepthRank[k] = 0;
     for (int k = 1; k <= 10; ++k) old.SpecialLineups[k] = 0;
@@ -121,7 +125,7 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, 
       for (int segment = 1; segment <= 20; ++segment) old.Rotation(period, segment) = 0;
 
     // The copy goes through the work file, which stays in the program folder.
-    PlayerRecord& copy = ts.Player(2, freeSlot);
+    PlayerRecord& copy = ts.Player(kNewTeamSlot, freeSlot);
     {
       const std::string workPath = base::JoinPath(p.folders.ProgramFolder, kTradeFileName);
       base::RecordFile work(workPath, kPlayerRecordLength);
@@ -138,9 +142,9 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, 
     copy.PlayerId = static_cast<std::int16_t>(newId);
     copy.TeamNumber = static_cast<std::int16_t>(newTeam);
     // His daily lineup dates belong to the team he leaves as well.
-    ts.DailyLineups.at(static_cast<std::size_t>(2 * TeamSlots::kPlacesPerSlot + freeSlot)) =
-        DailyLineupRecord{};
-    if (reset) ZQLEAGUETOOLS::ZeroPlayer(p, 2, freeSlot, kReplaySet);
+    ts.DailyLineups.at(static_cast<std::size_t>(kNewTeamSlot.Number() * TeamSlots::kPlacesPerSlot +
+                                                freeSlot)) = DailyLineupRecord{};
+    if (reset) ZQLEAGUETOOLS::ZeroPlayer(p, kNewTeamSlot, freeSlot, kReplaySet);
 
     // His old record stays with the team that earned his statistics, or is released.
     const bool kept = played && !reset;
@@ -154,7 +158,7 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, 
 
     failure = ZqTransactions::WriteAllOrNothing(
         p, "The trade could not be made", "the trade", [&](base::RollbackJournal& journal) {
-          ZQLOADTEAM::SaveTeams(p, {{2, newTeam}, {1, sourceTeam}});
+          ZQLOADTEAM::SaveTeams(p, {{kNewTeamSlot, newTeam}, {kSourceSlot, sourceTeam}});
           // A released record is no longer on the roster, so the team's save does not write it.
           if (!kept && old.PlayerId >= 1 && old.PlayerId <= kMaxPlayerRecord) {
             base::RecordFile players(playerPath, kPlayerRecordLength, &journal);

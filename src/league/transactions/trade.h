@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZQTRADEPLAYER {
@@ -30,7 +32,7 @@ int NewRecordNumber(std::uint64_t fileLength);
 
 // The lowest roster place 1..30 of slot `slot` that can take a player of team `team`: one whose player
 // is neither of the team nor the team's kept record of a former player (team + 1000); 0 when none.
-int FreeRosterSlot(const Program& p, int slot, int team);
+int FreeRosterSlot(const Program& p, TeamSlot slot, int team);
 
 enum class TradeOutcome {
   NoTeamSelected,  // "You must select a new team!"

@@ -30,6 +30,7 @@ namespace ZqTransactions {
 namespace {
 
 constexpr const char* kTitle = "Transactions and Roster Tools";
+constexpr TeamSlot kShownSlot{1};  // the slot that holds the team shown
 // The stored bytes of a text without its blanks, for sorts in character-code order.
 template <std::size_t N>
 std::string RawTrimmed(const FixedText<N>& text) {
@@ -65,7 +66,7 @@ std::string RosterLine(const PlayerRecord& player, const std::string& positionAb
          numtext::RightField(numtext::Str(perGame), 6);
 }
 
-std::vector<int> RosterOrder(const Program& p, int slot, int team) {
+std::vector<int> RosterOrder(const Program& p, TeamSlot slot, int team) {
   std::vector<std::pair<int, std::string>> rows;
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& player = p.teamSlots.Player(slot, place);
@@ -80,7 +81,7 @@ std::vector<int> RosterOrder(const Program& p, int slot, int team) {
   return order;
 }
 
-std::string RosterSummary(const Program& p, int slot, int team) {
+std::string RosterSummary(const Program& p, TeamSlot slot, int team) {
   int players = 0, active = 0;
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& player = p.teamSlots.Player(slot, place);
@@ -92,7 +93,7 @@ std::string RosterSummary(const Program& p, int slot, int team) {
          "       Players:" + numtext::Str(players) + " (" + numtext::CStr(active) + " Active)" + "  ";
 }
 
-int FreeRosterSlot(const Program& p, int slot, int team) {
+int FreeRosterSlot(const Program& p, TeamSlot slot, int team) {
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& player = p.teamSlots.Player(slot, place);
     const int number = player.TeamNumber;
@@ -126,7 +127,7 @@ int Window::SelectedPlayer() const { return p_.roster.SelectedPlayer; }
 PlayerRecord* Window::Selected() {
   const int k = p_.roster.SelectedPlayer;
   if (k < 1 || k > 30) return nullptr;
-  return &p_.teamSlots.Player(1, k);
+  return &p_.teamSlots.Player(kShownSlot, k);
 }
 
 void Window::Tell(const std::string& text, const std::string& title) { p_.prompts->Message(text, title); }
@@ -151,8 +152,8 @@ void Window::Form_Activate() {
 
   ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p_, team_);
   if (IsLeagueTeam(team_)) {
-    p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
-    ZQLOADTEAM::LoadTeam(p_, 1, team_);
+    p_.teamSlots.SlotTeam[kShownSlot] = static_cast<std::int16_t>(team_);
+    ZQLOADTEAM::LoadTeam(p_, kShownSlot, team_);
   }
   unsaved_ = false;
   DisplayRoster();
@@ -169,9 +170,9 @@ void Window::Form_Activate() {
 bool Window::SaveShownTeam() {
   ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p_, team_);
   if (!IsLeagueTeam(team_)) return true;
-  p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
+  p_.teamSlots.SlotTeam[kShownSlot] = static_cast<std::int16_t>(team_);
   try {
-    ZQLOADTEAM::SaveTeam(p_, 1, team_);
+    ZQLOADTEAM::SaveTeam(p_, kShownSlot, team_);
   } catch (const base::JournalStopped&) {
     throw;
   } catch (const std::exception& e) {
@@ -193,14 +194,14 @@ void Window::DisplayTeam(int row) {
   view_.TeamRow = row;
   team_ = teamListOrder_.at(static_cast<std::size_t>(view_.TeamRow));
   ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p_, team_);
-  p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
-  ZQLOADTEAM::LoadTeam(p_, 1, team_);
+  p_.teamSlots.SlotTeam[kShownSlot] = static_cast<std::int16_t>(team_);
+  ZQLOADTEAM::LoadTeam(p_, kShownSlot, team_);
   DisplayRoster();
   p_.roster.SelectedPlayer = 0;
   view_.PlayerRow = -1;
   view_.Frame1Caption = "Select A Player To Edit";
   view_.PlayerLabel = " Available Dates ";
-  view_.RosterLabel = RosterSummary(p_, 1, team_);
+  view_.RosterLabel = RosterSummary(p_, kShownSlot, team_);
   const TeamRecord& team = p_.league.Teams.at(static_cast<std::size_t>(team_));
   // The record's first colour (+65) is the labels' background, its second (+69) their text.
   view_.LabelBackColor = team.HomeForeColor;
@@ -213,9 +214,9 @@ void Window::DisplayRoster() {
   rosterOrder_.clear();
   view_.PlayerLines.clear();
   if (!IsLeagueTeam(team_)) return;
-  rosterOrder_ = RosterOrder(p_, 1, team_);
+  rosterOrder_ = RosterOrder(p_, kShownSlot, team_);
   for (int place : rosterOrder_) {
-    const PlayerRecord& player = p_.teamSlots.Player(1, place);
+    const PlayerRecord& player = p_.teamSlots.Player(kShownSlot, place);
     const int position = player.PrimaryPosition;
     const std::string abbrev =
         position >= 1 && position <= 5 ? p_.settings.PositionAbbrev[static_cast<std::size_t>(position)] : "";
@@ -320,9 +321,9 @@ void Window::ClearInactiveDates() {
 
 bool Window::SaveRosterChange(const std::function<void(base::RecordFile& players)>& change) {
   ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p_, team_);
-  p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
+  p_.teamSlots.SlotTeam[kShownSlot] = static_cast<std::int16_t>(team_);
   const std::optional<std::string> failure =
-      ChangeRosterAndSave(p_, 1, team_, "The roster could not be saved", change);
+      ChangeRosterAndSave(p_, kShownSlot, team_, "The roster could not be saved", change);
   if (failure) {
     Tell(*failure, *failure == DataBaseFull().what() ? *failure : std::string(kTitle));
     return false;
@@ -341,7 +342,7 @@ int Window::CreateCommand_Click() {
     Tell("You can't create players for a draft team!", "Invalid Choice!");
     return 0;
   }
-  const int k = FreeRosterSlot(p_, 1, team);
+  const int k = FreeRosterSlot(p_, kShownSlot, team);
   if (k == 0) {
     Tell("This team is full!", "This team is full!");
     return 0;
@@ -358,7 +359,7 @@ int Window::CreateCommand_Click() {
     Tell("Data base is full!", "Data base is full!");
     return 0;
   }
-  FillNewPlayer(p_, 1, k, team, id);
+  FillNewPlayer(p_, kShownSlot, k, team, id);
   unsaved_ = true;
   p_.roster.SelectedPlayer = static_cast<std::int16_t>(k);
   return k;
@@ -380,7 +381,8 @@ void Window::DeleteCommand_Click() {
 
   if (selected->PlayerId < 1) return;
   const int team = team_;
-  if (!SaveRosterChange([&](base::RecordFile& players) { DeletePlace(p_, players, 1, k, team); })) return;
+  if (!SaveRosterChange([&](base::RecordFile& players) { DeletePlace(p_, players, kShownSlot, k, team); }))
+    return;
   TeamList_Click(keptTeamRow_);
   p_.roster.SelectedPlayer = 0;
 }
@@ -400,7 +402,7 @@ void Window::ReleaseCommand_Click() {
   const int team = team_;
   if (selected->Stats[kReplaySet].Games == 0 && selected->PlayerId < 1) return;
   if (!SaveRosterChange(
-          [&](base::RecordFile& players) { ReleasePlace(p_, players, 1, k, team, kFreeAgentTeam); }))
+          [&](base::RecordFile& players) { ReleasePlace(p_, players, kShownSlot, k, team, kFreeAgentTeam); }))
     return;
   TeamList_Click(keptTeamRow_);
   p_.roster.SelectedPlayer = 0;
@@ -437,7 +439,7 @@ bool Window::ImportCommand_Click() {
   skipActivate_ = true;
   const int team = team_;
   if (!IsLeagueTeam(team)) return false;
-  if (FreeRosterSlot(p_, 1, team) == 0) {
+  if (FreeRosterSlot(p_, kShownSlot, team) == 0) {
     Tell("This team is full!", "This team is full!");
     return false;
   }
@@ -452,8 +454,8 @@ void Window::ImportDone() {
   ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p_, team_);
   if (!savedLeagueFolder_.empty()) p_.folders.LeagueFolder = savedLeagueFolder_;
   ZQLOAD::LoadAllTeams(p_);
-  p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team_);
-  ZQLOADTEAM::LoadTeam(p_, 1, team_);
+  p_.teamSlots.SlotTeam[kShownSlot] = static_cast<std::int16_t>(team_);
+  ZQLOADTEAM::LoadTeam(p_, kShownSlot, team_);
   unsaved_ = false;
   TeamList_Click(keptTeamRow_);
   PlayerList_Click(keptPlayerRow_);

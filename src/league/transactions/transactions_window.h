@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 struct PlayerRecord;
 
@@ -24,16 +26,16 @@ std::string RosterLine(const PlayerRecord& player, const std::string& positionAb
 
 // The roster places 1..30 of slot `slot` whose player is of team `team`, sorted by last name and then
 // first name in character-code order (the exchange sort of the list; equal names keep their order).
-std::vector<int> RosterOrder(const Program& p, int slot, int team);
+std::vector<int> RosterOrder(const Program& p, TeamSlot slot, int team);
 
 // RosterLabel: "  <name>       Players: <n> (<active> Active)  " over the team's players in slot `slot`; a
 // player is active unless his inactive marker is 99.
-std::string RosterSummary(const Program& p, int slot, int team);
+std::string RosterSummary(const Program& p, TeamSlot slot, int team);
 
 // The place of slot `slot` that a new player of team `team` takes: the lowest place whose player is
 // not of the team, and is not a free agent or the team's kept record of a former player who has games
 // in the league; 0 when the team is full.
-int FreeRosterSlot(const Program& p, int slot, int team);
+int FreeRosterSlot(const Program& p, TeamSlot slot, int team);
 
 // The record number of a new player: the lowest record of the player file whose player is deleted
 // (team 0), or the record after the last.

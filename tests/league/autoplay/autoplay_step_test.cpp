@@ -132,7 +132,7 @@ TEST_F(AutoPlayTest, AUserCoachedGameGoesThroughTheSetUpAndTheGameScreenAndEndsT
       EXPECT_EQ(g.Controllers[Side::Visitor], Controller::Human);
       EXPECT_EQ(g.Controllers[Side::Home], Controller::Computer);
       EXPECT_EQ(q.gameStart.GameScreenShown, 1);
-      EXPECT_EQ(q.teamSlots.SlotTeam[1], 3);
+      EXPECT_EQ(q.teamSlots.SlotTeam[Side::Visitor], 3);
       EXPECT_FALSE(g.GameOver);
       if (!playedOut) return;
       // The user lets the computer call his plays to the end, in fast mode.
@@ -171,8 +171,8 @@ TEST_F(AutoPlayTest, TheGameScreenOpensWithTheHomeTeamAsTheCurrentTeam) {
   int current = 0;
   p.gameStart.ShowGameScreen = [&](Program& q) {
     current = q.teamSlots.CurrentTeam;
-    EXPECT_EQ(q.teamSlots.SlotTeam[1], 3);
-    EXPECT_EQ(q.teamSlots.SlotTeam[2], 4);
+    EXPECT_EQ(q.teamSlots.SlotTeam[Side::Visitor], 3);
+    EXPECT_EQ(q.teamSlots.SlotTeam[Side::Home], 4);
   };
   ZQAUTOPLAY::PlayDayCommand_Click(p, 4);  // the season's range
   EXPECT_EQ(current, 4);

@@ -180,7 +180,7 @@ TEST_F(KeyPlayTest, WithoutAChosenTeamNothingHoldsNotEvenNext) {
   rebound(10);
   EXPECT_FALSE(check().Hold);
   EXPECT_EQ(next, 0);
-  r.PauseTeams[p.teamSlots.SlotTeam[2]] = 255;
+  r.PauseTeams[p.teamSlots.SlotTeam[Side::Home]] = 255;
   EXPECT_TRUE(check().Hold);
 }
 
@@ -310,7 +310,7 @@ TEST_F(KeyPlayTest, ALogoShowsOnlyFromAPictureFileOfFiftyBytesOrMore) {
        {Case{"logo1.jpg", ""}, Case{"logo2.jpg", root.path() + "/logo2.jpg"}, Case{"x.gif", ""},
         Case{"logo.png", std::nullopt}, Case{"", std::nullopt}, Case{"../logo2.jpg", ""}}) {
     teamOf(Side::Visitor).LogoFile = c.name;
-    EXPECT_EQ(ZqNowPlayingFrame::FrameLogo(p, p.teamSlots.SlotTeam[1]), c.logo) << c.name;
+    EXPECT_EQ(ZqNowPlayingFrame::FrameLogo(p, p.teamSlots.SlotTeam[Side::Visitor]), c.logo) << c.name;
   }
 }
 

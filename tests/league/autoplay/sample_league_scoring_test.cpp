@@ -18,6 +18,7 @@
 #include "league/autoplay/autoplay_selection.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "shell/startup.h"
 #include "storage/era_lookup.h"
 #include "storage/records/player_record.h"
@@ -90,7 +91,7 @@ TEST(SampleLeagueScoringTest, FourWeeksScoreAsThePlayersSeasonsSayBesideTheirEra
              own.FreeThrowsAttempted, own.FreeThrowsMade);
     fixture_league::LoadIntoSlot(p, t, 1);
     for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& r = p.teamSlots.Player(1, place);
+      const PlayerRecord& r = p.teamSlots.Player(TeamSlot{1}, place);
       const StatLine real = r.Stats.get(kRealSet);
       if (r.PlayerId == 0 || real.Minutes <= 0) continue;
       const double share = static_cast<double>(r.Stats.get(kReplaySet).Minutes) / real.Minutes;

@@ -8,6 +8,7 @@
 
 #include "base/record_file.h"
 #include "league/autoplay/autoplay_league.h"
+#include "program/team_slot.h"
 #include "storage/schedule_file.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(ScheduleGridTest, ATeamColumnStopsTheRunAndLoadsTheTeamForItsRoster) {
   EXPECT_TRUE(click.openRoster);
   EXPECT_FALSE(p.autoplay.AutoPlayRunning);
   EXPECT_TRUE(p.autoplay.AutoPlayStopped);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 2);
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 2);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "draft_league.h"
+#include "program/team_slot.h"
 #include "support/draws.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(ComputerChoiceTest, SuggestsTheBestFreeAgentAndNeedsATeam) {
   EXPECT_TRUE(chosen == first || chosen == second);
   EXPECT_EQ(p.draft.SuggestedPlayer, chosen);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
 }
 
 TEST_F(ComputerChoiceTest, ZeroStrengthAtAPositionDividesAsOne) {

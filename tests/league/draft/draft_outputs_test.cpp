@@ -4,6 +4,7 @@
 #include "league/draft/agent_grid.h"
 #include "league/draft/draft_reports.h"
 #include "league/draft/player_tools.h"
+#include "program/team_slot.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(DraftOutputsTest, SnapshotListsByPositionAndGamesWithSeparators) {
   EXPECT_EQ(lines[0].substr(0, 3), "PG ");
   EXPECT_NE(lines.back(), std::string(99, '-'));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(99, '-')), 4);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{3});
 }
 
 TEST_F(DraftOutputsTest, PartialRecordsWithFewerGamesLeaveWithoutAQuestion) {

@@ -50,7 +50,7 @@ TEST_F(PlayoffGameTest, GameSevenAtThreeAllIsHostedByTheHomeTeamOnItsChosenDateA
   AtThreeAll(r);
 
   ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/true), ZqPlayoffs2011::SeriesGameOutcome::Played);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], 1);  // the home team is side 2 in game 7
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 1);  // the home team is side 2 in game 7
   EXPECT_EQ(p.session.game.SeriesGameNumber, 7);
   ZQLOAD::LoadPlayoffs(p);
   EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 7);

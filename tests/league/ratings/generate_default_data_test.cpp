@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "program/team_slot.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -44,13 +45,14 @@ class GenerateDefaultDataTest : public fixture_league::FixtureLeagueTest {
   std::vector<PlayerRecord> LoadedPlayers(int team) {
     fixture_league::LoadIntoSlot(p, team, 3);
     std::vector<PlayerRecord> players;
-    for (int place = 1; place <= kPlayersPerTeam; ++place) players.push_back(p.teamSlots.Player(3, place));
+    for (int place = 1; place <= kPlayersPerTeam; ++place)
+      players.push_back(p.teamSlots.Player(TeamSlot{3}, place));
     return players;
   }
 
   // Mode "ONE" on the team in slot 1, as the roster screen holds it.
   void GenerateForSlot1(const GenerateChoices& boxes) {
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = TeamSlot{1};
     p.teamSlots.CurrentTeam = 1;
     GenerateDefaultData(p, GenerateMode::One, boxes);
   }
@@ -103,8 +105,8 @@ TEST_F(GenerateDefaultDataTest, EveryBoxClearStillLoadsAndSavesEveryTeamInUseAnd
   EXPECT_EQ(+FilePlayer(3, 1).Salary, 0);
   // One past the last team, slot 1 holding the last team loaded.
   EXPECT_EQ(p.teamSlots.CurrentTeam, 721);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 4);
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 4);
 }
 
 TEST_F(GenerateDefaultDataTest, OnlyPlayersOfTheTeamWithMinutesAreRatedAndNothingIsSaved) {
@@ -166,10 +168,11 @@ TEST_F(GenerateDefaultDataTest, ModeAllSavesEveryTeamRatedAsTheRosterScreenWould
   boxes.Passing = true;
   // Team 3 rated in a slot of its own, as mode "ONE" rates it.
   const std::vector<PlayerRecord> original = LoadedPlayers(3);
-  p.teamSlots.SlotIndex = 3;
+  p.teamSlots.SlotIndex = TeamSlot{3};
   GenerateDefaultData(p, GenerateMode::One, boxes);
   std::vector<PlayerRecord> expected;
-  for (int place = 1; place <= kPlayersPerTeam; ++place) expected.push_back(p.teamSlots.Player(3, place));
+  for (int place = 1; place <= kPlayersPerTeam; ++place)
+    expected.push_back(p.teamSlots.Player(TeamSlot{3}, place));
 
   GenerateDefaultData(p, GenerateMode::All, boxes);
 

@@ -7,13 +7,15 @@
 #include <memory>
 
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "storage/records/era_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 
 class RatingTest : public ::testing::Test {
  protected:
-  static constexpr int kSlot = 1, kPlace = 1, kTeam = 5, kYear = 1990;
+  static constexpr TeamSlot kSlot{1};
+  static constexpr int kPlace = 1, kTeam = 5, kYear = 1990;
 
   std::unique_ptr<Program> program = std::make_unique<Program>();
   Program& p = *program;

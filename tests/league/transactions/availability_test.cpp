@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/scripted_prompts.h"
+#include "program/team_slot.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/player_record.h"
 #include "support/fixture_league.h"
@@ -80,7 +81,7 @@ TEST(AvailabilityRuleTest, InactiveFlagAndDailyDatesAlwaysHold) {
 
 class UsageWindowTest : public fixture_league::FixtureLeagueTest {
  protected:
-  static constexpr int kSlot = 1;
+  static constexpr TeamSlot kSlot{1};
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/scripted_prompts.h"
+#include "program/team_slot.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/schedule_record.h"
@@ -35,7 +36,7 @@ TEST(DailyLineupListTest, AddingTakesTheFirstFreeEntryAndRemovingFreesEveryCopy)
 
 class DailyLineupsTest : public fixture_league::FixtureLeagueTest {
  protected:
-  static constexpr int kSlot = 1;
+  static constexpr TeamSlot kSlot{1};
   DailyLineupsTest() {
     team = p.teamSlots.SlotTeam[kSlot];
     prompts().defaultYes = true;
@@ -66,7 +67,8 @@ class DailyLineupsTest : public fixture_league::FixtureLeagueTest {
   }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
   DailyLineupRecord& list(int place) {
-    return p.teamSlots.DailyLineups.at(static_cast<std::size_t>(kSlot * TeamSlots::kPlacesPerSlot + place));
+    return p.teamSlots.DailyLineups.at(
+        static_cast<std::size_t>(kSlot.Number() * TeamSlots::kPlacesPerSlot + place));
   }
   int team = 0;
 };

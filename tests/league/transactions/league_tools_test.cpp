@@ -11,6 +11,7 @@
 #include "base/rollback_journal.h"
 #include "base/scripted_prompts.h"
 #include "league/tools/league_reset.h"
+#include "program/team_slot.h"
 #include "storage/league_journal.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
@@ -76,7 +77,7 @@ class LeagueToolsTest : public fixture_league::LeagueFileTest {
 TEST_F(LeagueToolsTest, SetStartStopOpensTheWholeSeasonForEverySlotPlace) {
   player(Side::Visitor, 30).AvailableEndMonth = 4;  // an empty place is written too
   player(Side::Visitor, 2).AvailableStartDay = 20;
-  ZQLEAGUETOOLS::SetStartStop(p, 1);
+  ZQLEAGUETOOLS::SetStartStop(p, TeamSlot{1});
   for (int place : {2, 30}) {
     const PlayerRecord& r = player(Side::Visitor, place);
     EXPECT_EQ(r.AvailableStartMonth * 100 + r.AvailableStartDay, 101) << place;
@@ -91,7 +92,7 @@ TEST_F(LeagueToolsTest, DaysOffSavesEveryTeamWithNoDaySet) {
   ZQLEAGUETOOLS::DaysOff(p);
   EXPECT_EQ(p.session.game.CurrentDay, 0);
   EXPECT_EQ(TeamInFile(4).City.trimmed(), "Denver");  // loaded from the file before it was saved
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 4);
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 4);
   EXPECT_FALSE(std::filesystem::exists(file("ZQJOURNAL")));
 }
 

@@ -15,6 +15,7 @@
 #include "league/transactions/trade.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "shell/startup.h"
 #include "storage/league_journal.h"
 #include "storage/records/daily_lineup_record.h"
@@ -56,11 +57,11 @@ class SampleLeagueTrade : public ::testing::Test {
   // first player.
   int Show(int team) {
     p.teamSlots.CurrentTeam = team;
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
+    p.teamSlots.SlotIndex = TeamSlot{1};
+    p.teamSlots.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(team);
     ZQLOADTEAM::LoadTeam(p, 1, team);
     for (int place = 1; place <= 30; ++place)
-      if (p.teamSlots.Player(1, place).TeamNumber == team) return place;
+      if (p.teamSlots.Player(TeamSlot{1}, place).TeamNumber == team) return place;
     return 0;
   }
   std::map<std::string, record_bytes::Bytes> LeagueFiles() {
@@ -86,8 +87,8 @@ TEST_F(SampleLeagueTrade, ATradeMovesThePlayerInThePlayerFileAndBothRostersAtOnc
     SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
     const int place = Show(from);
     ASSERT_NE(place, 0);
-    const int oldId = p.teamSlots.Player(1, place).PlayerId;
-    const bool played = p.teamSlots.Player(1, place).Stats[kReplaySet].Games >= 1;
+    const int oldId = p.teamSlots.Player(TeamSlot{1}, place).PlayerId;
+    const bool played = p.teamSlots.Player(TeamSlot{1}, place).Stats[kReplaySet].Games >= 1;
     const int newId =
         ZQTRADEPLAYER::NewRecordNumber(base::FileLength(base::ResolveCase(file(kPlayerFileName))));
     prompts->yesNo = {true, false};  // trade him, keep his statistics
@@ -97,7 +98,7 @@ TEST_F(SampleLeagueTrade, ATradeMovesThePlayerInThePlayerFileAndBothRostersAtOnc
     const PlayerRecord moved = PlayerInFile(newId);
     EXPECT_EQ(+moved.TeamNumber, to);
     EXPECT_EQ(+moved.PlayerId, newId);
-    EXPECT_EQ(moved.LastName.str(), p.teamSlots.Player(1, place).LastName.str());
+    EXPECT_EQ(moved.LastName.str(), p.teamSlots.Player(TeamSlot{1}, place).LastName.str());
     const TeamRecord newTeam = TeamInFile(to);
     int onNewRoster = 0;
     for (int k = 1; k <= 30; ++k) onNewRoster += newTeam.Roster[k] == newId;

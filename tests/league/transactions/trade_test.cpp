@@ -10,6 +10,7 @@
 #include "base/scripted_prompts.h"
 #include "league/transactions/league_file_reads.h"
 #include "program/league_limits.h"
+#include "program/team_slot.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 #include "support/fixture_league.h"
@@ -28,7 +29,7 @@ class TradeTest : public fixture_league::FixtureLeagueTest {
     p.folders.ProgramFolder = base::JoinPath(root.path(), "program");
     fs::create_directories(p.folders.ProgramFolder);
     p.teamSlots.CurrentTeam = 1;
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = TeamSlot{1};
   }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
   std::string file(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
@@ -49,7 +50,7 @@ TEST(TradeRecordNumber, TheNewRecordFollowsTheLastWithAShortLastRecordCountedWho
 TEST_F(TradeTest, TheListOffersEveryTeamInUseByNameTheSourceTeamToo) {
   p.league.Teams[3].City.set("Aaron");
   p.league.Teams[4].InUse = 0;
-  p.teamSlots.Player(1, 2).ShortName.set("Smith");
+  p.teamSlots.Player(TeamSlot{1}, 2).ShortName.set("Smith");
   const ZQTRADEPLAYER::TradeView v = ZQTRADEPLAYER::Form_Activate(p, 2);
   EXPECT_EQ(v.Question, "Trade Smith to what team?");
   EXPECT_EQ(v.TradeCaption, "Trade Smith");
@@ -72,7 +73,7 @@ TEST_F(TradeTest, TheOldRecordIsKeptByTheTeamOnlyForAPlayerWhoseGamesAreKept) {
   int place = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.games * 10 + c.reset);
-    PlayerRecord& player = p.teamSlots.Player(1, place);
+    PlayerRecord& player = p.teamSlots.Player(TeamSlot{1}, place);
     player.Stats[kReplaySet].Games = static_cast<std::int16_t>(c.games);
     player.Stats[kReplaySet].Minutes = static_cast<std::int16_t>(c.games * 30);
     player.DepthRank[2] = 6;
@@ -98,7 +99,7 @@ TEST_F(TradeTest, TheOldRecordIsKeptByTheTeamOnlyForAPlayerWhoseGamesAreKept) {
     EXPECT_EQ(+old.TeamNumber, c.kept ? 1001 : 0);
     EXPECT_EQ(+TeamInFile(1).Roster[place], c.kept ? PlayerId(1, place) : 0);
     EXPECT_EQ(p.teamSlots.CurrentTeam, 1);
-    EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+    EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
     ++newId;
     ++place;
   }
@@ -113,13 +114,13 @@ TEST_F(TradeTest, TheOldRecordIsKeptByTheTeamOnlyForAPlayerWhoseGamesAreKept) {
 // The window that opened the trade goes on with the source team current in slot 1.
 TEST_F(TradeTest, TheSourceTeamIsLeftCurrentInSlotOne) {
   p.teamSlots.CurrentTeam = 3;
-  p.teamSlots.SlotIndex = 2;
-  p.teamSlots.SlotTeam[1] = 0;
+  p.teamSlots.SlotIndex = TeamSlot{2};
+  p.teamSlots.SlotTeam[TeamSlot{1}] = 0;
   prompts().yesNo = {true};
   ASSERT_EQ(Trade(1, 2), TradeOutcome::Traded);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 1);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 1);
 }
 
 TEST_F(TradeTest, ARefusedTradeWritesNothing) {
@@ -183,7 +184,7 @@ TEST_F(TradeTest, ATradeToHisOwnTeamIsRefused) {
 // The copy through the work file fails: nothing is written and the teams in memory are as before.
 TEST_F(TradeTest, ATradeThatCannotCopyThePlayerChangesNothing) {
   fs::create_directories(base::JoinPath(p.folders.ProgramFolder, "TRADEPLAYER"));
-  const PlayerRecord before = p.teamSlots.Player(1, 1);
+  const PlayerRecord before = p.teamSlots.Player(TeamSlot{1}, 1);
   const auto players = Bytes(kPlayerFileName), teams = Bytes(kTeamFileName);
   prompts().defaultYes = true;
   EXPECT_EQ(Trade(1, 2), TradeOutcome::Failed);
@@ -192,8 +193,8 @@ TEST_F(TradeTest, ATradeThatCannotCopyThePlayerChangesNothing) {
   EXPECT_EQ(Bytes(kTeamFileName), teams);
   EXPECT_EQ(+p.league.Teams[1].Roster[1], PlayerId(1, 1));
   EXPECT_EQ(+p.league.Teams[2].Roster[14], 0);
-  EXPECT_EQ(+p.teamSlots.Player(1, 1).TeamNumber, 1);
-  EXPECT_EQ(+p.teamSlots.Player(1, 1).DepthRank[1], +before.DepthRank[1]);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 1).TeamNumber, 1);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 1).DepthRank[1], +before.DepthRank[1]);
 }
 
 // A work file that does not keep what is written to it (here a link to the null device, which reads
@@ -211,7 +212,7 @@ TEST_F(TradeTest, AWorkFileThatGivesBackLessThanWasWrittenChangesNothing) {
   EXPECT_EQ(Bytes(kTeamFileName), teams);
   EXPECT_EQ(+p.league.Teams[1].Roster[1], PlayerId(1, 1));
   EXPECT_EQ(+p.league.Teams[2].Roster[14], 0);
-  EXPECT_EQ(+p.teamSlots.Player(1, 1).TeamNumber, 1);
+  EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 1).TeamNumber, 1);
 }
 
 }  // namespace

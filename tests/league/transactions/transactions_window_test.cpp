@@ -13,6 +13,7 @@
 #include "league/transactions/league_file_reads.h"
 #include "league/transactions/league_tools.h"
 #include "program/league_limits.h"
+#include "program/team_slot.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 #include "support/fixture_league.h"
@@ -73,7 +74,7 @@ class TransactionsTest : public fixture_league::FixtureLeagueTest {
   }
   TeamRecord TeamInFile(int team) { return transactions_test::TeamInFile(p.folders.LeagueFolder, team); }
   record_bytes::Bytes Bytes(const std::string& name) { return record_bytes::ReadFileBytes(file(name)); }
-  PlayerRecord& Slot(int place) { return p.teamSlots.Player(1, place); }
+  PlayerRecord& Slot(int place) { return p.teamSlots.Player(TeamSlot{1}, place); }
   // The PlayerList row of the player at roster place `place`.
   int RowOf(ZqTransactions::Window& w, int place) {
     const std::string last = Slot(place).LastName.trimmed() + ", " + Slot(place).FirstName.trimmed();
@@ -236,7 +237,7 @@ TEST_F(TransactionsTest, AFreeRosterPlaceIsNotTheTeamsOwnNorAFormerOrFreePlayerW
     Slot(7).TeamNumber = 0;
     Slot(3).TeamNumber = static_cast<std::int16_t>(c.teamNumber);
     Slot(3).Stats[kReplaySet].Games = static_cast<std::int16_t>(c.games);
-    EXPECT_EQ(ZqTransactions::FreeRosterSlot(p, 1, 1), c.free ? 3 : 7);
+    EXPECT_EQ(ZqTransactions::FreeRosterSlot(p, TeamSlot{1}, 1), c.free ? 3 : 7);
   }
 }
 
@@ -365,7 +366,7 @@ TEST_F(TransactionsTest, ReleaseMakesAFreeAgentAndKeepsTheRecordOfAPlayerWhoPlay
   EXPECT_EQ(+PlayerInFile(PlayerId(1, 2)).TeamNumber, 1001);
   EXPECT_EQ(+TeamInFile(1).Roster[2], PlayerId(1, 2));
   EXPECT_EQ(w.view().RosterLabel, "  Atlanta       Players: 11 (11 Active)  ");
-  EXPECT_EQ(ZqTransactions::FreeRosterSlot(p, 1, 1), 1);  // his kept record's place stays taken
+  EXPECT_EQ(ZqTransactions::FreeRosterSlot(p, TeamSlot{1}, 1), 1);  // his kept record's place stays taken
 
   // Signed by team 2 and released again: he keeps the team that released him first.
   r.TeamNumber = 2;
@@ -408,10 +409,10 @@ TEST_F(TransactionsTest, ReleaseMakesAFreeAgentAndKeepsTheRecordOfAPlayerWhoPlay
 // the player card, the player import) and the window opened after it read it; each showing takes up the
 // team the last window left current, also one that only clears the skip mark.
 TEST_F(TransactionsTest, TheTeamShownIsLeftCurrentInSlotOneAndEachShowingTakesUpTheTeamLeft) {
-  p.teamSlots.SlotIndex = 3;
+  p.teamSlots.SlotIndex = TeamSlot{3};
   ZqTransactions::Window w(p);
   w.Form_Activate();
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
   w.TeamList_Click(2);
   const int team = w.Team();
   ASSERT_EQ(team, 3);
@@ -421,10 +422,10 @@ TEST_F(TransactionsTest, TheTeamShownIsLeftCurrentInSlotOneAndEachShowingTakesUp
   w.PlayerList_Click(0);
   ASSERT_GT(w.TradeCommand_Click(), 0);
   p.teamSlots.CurrentTeam = 1;
-  p.teamSlots.SlotIndex = 2;
+  p.teamSlots.SlotIndex = TeamSlot{2};
   w.ChildDone(false);
   EXPECT_EQ(p.teamSlots.CurrentTeam, team);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
 
   // A refused create sets the skip mark; the next showing keeps the rows and takes up the team left.
   p.league.Teams[3].TeamType.set("D");

@@ -35,6 +35,7 @@
 #include "platform/qt_conversions.h"
 #include "program/dashboard_requests.h"
 #include "program/program.h"
+#include "program/team_slot.h"
 #include "shell/ui/window_texture.h"
 #include "storage/draft_files.h"
 #include "storage/report_output/report_file.h"
@@ -50,6 +51,8 @@ namespace room_logic = ::ZQDRAFTFORM;
 using platform::Q;
 
 namespace {
+
+constexpr TeamSlot kCurrentTeamSlot{1};  // the slot that holds the team left current
 
 QComboBox* Entries(QWidget* parent, const char* name, const std::vector<std::string>& entries, int x, int y,
                    int w) {
@@ -360,9 +363,9 @@ void ZQDRAFTFORM::TeamListClick(int index) {
   ShowClockTeam(team, true);
   // The team picked stays current in slot 1 for the windows opened after the room.
   ::ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p_, team);
-  p_.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
+  p_.teamSlots.SlotTeam[kCurrentTeamSlot] = static_cast<std::int16_t>(team);
   if (p_.league.Teams.at(static_cast<std::size_t>(team)).InUse == 1)
-    Guarded([this, team] { ZQLOADTEAM::LoadTeam(p_, 1, team); });
+    Guarded([this, team] { ZQLOADTEAM::LoadTeam(p_, kCurrentTeamSlot, team); });
 }
 
 room_logic::AgentChoices ZQDRAFTFORM::Choices() const {
