@@ -252,7 +252,8 @@ void FillPlayerRow(Program& p, TabKind kind, int r, int place, int line, int tea
       break;
     }
     case TabKind::Per48: {
-      const ZQFORMULAS::PlayerRates r48 = ZQFORMULAS::CalculatePlayerRates(p, 1, place, line, team);
+      const ZQFORMULAS::PlayerRates r48 =
+          ZQFORMULAS::CalculatePlayerRates(p, kShownTeamSlot, place, line, team);
       const auto rate = [](double v) { return numtext::Format(v, "#0.0"); };
       set(2, rate(r48.FieldGoalsMadePer48));
       set(3, rate(r48.FieldGoalsAttPer48));
@@ -319,7 +320,7 @@ void FillPlayerRow(Program& p, TabKind kind, int r, int place, int line, int tea
       set(17, capped(pl.DefReboundRating));
       set(18, Int(pl.DurabilityRating));
       set(19, Int(pl.SportsmanshipRating));
-      set(20, numtext::Format(zqratings::DefaultSALARY(p, 1, place, false), "##.0"));
+      set(20, numtext::Format(zqratings::DefaultSALARY(p, kShownTeamSlot, place, false), "##.0"));
       break;
     }
     case TabKind::Status:
