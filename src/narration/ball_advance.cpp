@@ -19,7 +19,7 @@ using narrate::Roll;
 constexpr int kRedrawBound = 1000;
 
 const TeamRecord& TeamOf(const Program& p, Side side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
 }
 
 int OnCourt(const Program& p, Side side, int slot) {
@@ -266,7 +266,7 @@ void NarrateBringBallUp(Program& p) {
   const int nick = Roll(p, 20);
   if (off == Side::Home && nick == 1 && p.session.flow.BackcourtPhase == 0) {
     const std::string& nickname =
-        p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(OnCourt(p, off, carrier))];
+        p.teamSlots.PlayerNicknames[Side::Home][static_cast<std::size_t>(OnCourt(p, off, carrier))];
     if (narrate::MoreCharsThan(nickname, 2)) carrierName = &nickname;
   }
   const std::string& c = *carrierName;

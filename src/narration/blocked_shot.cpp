@@ -131,8 +131,8 @@ bool NarrateBlockedShot(Program& p) {
                     : t == 2 ? "he won't let much by him!"
                              : pbp::Phrase(p, 183));
   }
-  const TeamRecord& offense = p.league.Teams.at(
-      static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.OffenseSide)]));
+  const TeamRecord& offense =
+      p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[g.OffenseSide]));
   if (Roll(p, 1000) == 1 && engine::Letter(offense.TeamType) == 'P') {
     pbp::NextLine(p);
     pbp::SetLine(p, n.BallHandlerName,

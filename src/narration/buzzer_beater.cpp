@@ -35,7 +35,7 @@ void NarrateBuzzerBeater(Program& p, int shooter) {
         month >= 1 && month <= 12 ? p.phrases.MonthNames[static_cast<std::size_t>(month)] : std::string();
     PostgameState& pg = p.session.postgame;
     pg.HighlightDate = numtext::Left(name, 3) + numtext::Right("   " + std::to_string(g.CurrentDay), 3) + " ";
-    const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(off)];
+    const int team = p.teamSlots.SlotTeam[off];
     const PlayerRecord& player = p.teamSlots.Player(off, shooter);
     pg.HighlightSubject =
         numtext::RightField(narrate::Trimmed(p.league.Teams.at(static_cast<std::size_t>(team)).Abbreviation),

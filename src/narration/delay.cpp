@@ -39,9 +39,10 @@ int NarrateDelay(Program& p) {
 
 void NarrateExchangingWords(Program& p) {
   const PossessionState& s = p.session.possession;
-  const std::string home = narrate::Trimmed(p.teamSlots.Player(2, s.AltercationPlayer[Side::Home]).LastName);
+  const std::string home =
+      narrate::Trimmed(p.teamSlots.Player(Side::Home, s.AltercationPlayer[Side::Home]).LastName);
   const std::string visitor =
-      narrate::Trimmed(p.teamSlots.Player(1, s.AltercationPlayer[Side::Visitor]).LastName);
+      narrate::Trimmed(p.teamSlots.Player(Side::Visitor, s.AltercationPlayer[Side::Visitor]).LastName);
   pbp::NewLine(p, home, " and ", visitor, " ", pbp::Phrase(p, 233));
   pbp::PauseLine(p);
 }

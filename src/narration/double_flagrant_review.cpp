@@ -30,8 +30,7 @@ void NarrateDoubleFoul(Program& p) {
                                     ? p.phrases.OrdinalWords[static_cast<std::size_t>(fouls)]
                                     : std::to_string(fouls);
     const std::string team =
-        p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
-            .City.trimmed();
+        p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side])).City.trimmed();
     const int w = Roll(p, 10);
     pbp::SetLine(p, side == Side::Home ? "and " : "", name, (w <= 2 ? " gets his " : " with his "), ordinal,
                  " for ", team);

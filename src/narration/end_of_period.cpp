@@ -20,8 +20,7 @@ namespace {
 using narrate::Roll;
 
 std::string TeamName(const Program& p, Side side) {
-  return narrate::Trimmed(
-      p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)])).City);
+  return narrate::Trimmed(p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side])).City);
 }
 
 // The leaders' names joined ("Adams, Baker and Cole") in a buffer that holds every name of a roster.
@@ -46,18 +45,17 @@ class LeaderNames {
 
 // The side's leading scorers of the game: "Adams and Baker lead Boston with 12 points".
 void LeaderLines(Program& p, Side side) {
-  const std::size_t S = static_cast<std::size_t>(side);
   int best = 0;
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& player = p.teamSlots.Player(side, place);
-    if (player.TeamNumber != p.teamSlots.SlotTeam[S]) continue;
+    if (player.TeamNumber != p.teamSlots.SlotTeam[side]) continue;
     best = std::max(best, narrate::GamePoints(player));
   }
   std::array<int, 30> leaders{};
   std::size_t count = 0;
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& player = p.teamSlots.Player(side, place);
-    if (player.TeamNumber != p.teamSlots.SlotTeam[S] || narrate::GamePoints(player) != best) continue;
+    if (player.TeamNumber != p.teamSlots.SlotTeam[side] || narrate::GamePoints(player) != best) continue;
     leaders[count++] = place;
   }
   LeaderNames joined;

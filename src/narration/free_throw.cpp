@@ -50,9 +50,7 @@ void Approach(Program& p, const PlayerRecord& shooter) {
     pbp::SetLine(p, pbp::CurrentLine(p), " for ", side);
     const int a = Roll(p, 2), b = Roll(p, 2);
     const std::string nickname =
-        p.league.Teams
-            .at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.OffenseSide)]))
-            .Nickname.trimmed();
+        p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[g.OffenseSide])).Nickname.trimmed();
     if ((a == 1 || (b == 1 && g.OffenseSide == Side::Home)) && side != nickname &&
         narrate::EndsWith(nickname, "s"))
       pbp::SetLine(p, std::string_view(pbp::CurrentLine(p)).substr(0, headSize), " for the ", nickname);

@@ -19,7 +19,7 @@ using narrate::Roll;
 namespace {
 
 const TeamRecord& SideTeam(const Program& p, Side side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
 }
 
 // The nickname of a side's team as the lines print it, from the texts kept beside the field's bytes:

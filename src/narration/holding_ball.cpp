@@ -10,8 +10,7 @@ using narrate::Roll;
 namespace {
 
 std::string TeamName(const Program& p, Side side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
-      .City.trimmed();
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side])).City.trimmed();
 }
 
 }  // namespace

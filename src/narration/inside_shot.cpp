@@ -29,8 +29,7 @@ void NamePrefix(Program& p) {
 void PointsBracket(Program& p) { pbp::AppendGamePoints(p, Shooter(p).Stats[kGameSet].Points() + 2); }
 
 const TeamRecord& OffenseTeam(const Program& p) {
-  return p.league.Teams.at(
-      static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(p.session.game.OffenseSide)]));
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[p.session.game.OffenseSide]));
 }
 
 bool DecideDunk(Program& p) {

@@ -17,7 +17,7 @@ using narrate::StartsWith;
 namespace {
 
 TeamRecord& SideTeam(Program& p, Side side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
 }
 
 std::int16_t& NoteTold(Program& p, Side side, int player) {
@@ -66,7 +66,7 @@ void ShootersThrees(Program& p) {
 void SidesThrees(Program& p) {
   const GameState& g = p.session.game;
   const Side off = g.OffenseSide;
-  const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(off)];
+  const int team = p.teamSlots.SlotTeam[off];
   int made = 1, tried = 1;
   // The side's roster places 1..30 lie together among the team players: found once.
   const std::span<const PlayerRecord> roster(&p.teamSlots.Player(off, 1), 30);

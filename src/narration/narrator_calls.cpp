@@ -16,11 +16,11 @@ using draws::Roll;
 const PlayerRecord& Player(const Program& p, Side side, int place) { return p.teamSlots.Player(side, place); }
 
 const TeamRecord& SideTeam(const Program& p, Side side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam.at(static_cast<std::size_t>(side))));
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam.at(side)));
 }
 
 const std::string& Nickname(const Program& p, Side side, int place) {
-  return p.teamSlots.PlayerNicknames.at(static_cast<std::size_t>(side)).at(static_cast<std::size_t>(place));
+  return p.teamSlots.PlayerNicknames.at(side).at(static_cast<std::size_t>(place));
 }
 
 std::string SeasonOrdinal(int n) {

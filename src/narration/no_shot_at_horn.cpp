@@ -39,8 +39,7 @@ void NarrateNoShotAtHorn(Program& p) {
     if (lastPeriod && margin < -6) {
       const int t = Roll(p, 10);
       const std::string team =
-          p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(off)]))
-              .City.trimmed();
+          p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[off])).City.trimmed();
       pbp::SetLine(p, team, (t <= 3 ? " won't get a shot off" : " won't take a shot"));
       pbp::NextLineIfUsed(p);
       pbp::SetLine(p, "..");

@@ -19,8 +19,7 @@ std::string CourtName(Program& p, Side side, int slot) {
 
 // A side's name for a possession line: the team's nickname now and then (more often for the home side).
 std::string PossessionName(Program& p, Side side) {
-  const TeamRecord& team =
-      p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
   std::string text = p.session.narration.SideName[side];
   const int a = Roll(p, 2), b = Roll(p, 3);
   if (narrate::Trimmed(team.City) != narrate::Trimmed(team.Nickname) && b == 1 &&

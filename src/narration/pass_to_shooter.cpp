@@ -69,8 +69,8 @@ void Opening(Program& p, PassCall& c) {
     n.SetUpLine = 0;
     const std::string guardName = PointGuardName(p);
     pbp::SetLine(p, guardName, " ", pbp::Phrase(p, 161));
-    const std::string club = narrate::Trimmed(
-        p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[SideNumber(off)])).City);
+    const std::string club =
+        narrate::Trimmed(p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[off])).City);
     if (Roll(p, 3) == 1) pbp::SetLine(p, club, " ", pbp::Phrase(p, 128));
     if (Roll(p, 4) == 1) pbp::SetLine(p, club, " ", pbp::Phrase(p, 249));
     NextBallSlot(p, 1);

@@ -311,7 +311,7 @@ void Lob(Program& p, PassCall& c) {
     }
   }
   const int college = Roll(p, 2);
-  const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[SideNumber(off)]));
+  const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[off]));
   if (engine::Letter(team.TeamType) == 'C' && college == 1) n.AlleyOop = 0;
 
   if (n.AlleyOop == 1) {

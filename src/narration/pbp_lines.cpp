@@ -180,7 +180,7 @@ std::string MaybeFullName(Program& p, const PlayerRecord& player, std::string na
 std::string MaybeNickname(Program& p, ::Side side, int place, std::string name) {
   int draw = ZQLOAD::RandomWhole(p, 5);
   if (side == ::Side::Home && draw == 1 && place >= 0 && place < TeamSlots::kPlacesPerSlot) {
-    const std::string& nickname = p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(place)];
+    const std::string& nickname = p.teamSlots.PlayerNicknames[::Side::Home][static_cast<std::size_t>(place)];
     if (numtext::CharCount(nickname) > 3) name = nickname;
   }
   return name;

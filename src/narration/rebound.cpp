@@ -21,7 +21,7 @@ using narrate::Roll;
 using narrate::StartsWith;
 
 const TeamRecord& SideTeam(const Program& p, Side side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
 }
 
 bool IsGameSide(Side side) { return side == Side::Visitor || side == Side::Home; }

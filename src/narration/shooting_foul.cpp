@@ -22,7 +22,7 @@ const PlayerRecord& Fouler(const Program& p) {
 }
 
 TeamRecord& SideTeam(Program& p, Side side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
 }
 
 // Personal fouls per 48 minutes of the fouler's real season.

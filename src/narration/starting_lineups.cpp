@@ -57,8 +57,7 @@ std::string NameLine(Program& p, Side side, int place) {
     text = numtext::RTrim(text) + " #" + number + ", ";
   }
   const std::string name = narrate::Trimmed(player.FirstName) + " " + narrate::Trimmed(player.LastName);
-  const std::string& nickname =
-      p.teamSlots.PlayerNicknames[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+  const std::string& nickname = p.teamSlots.PlayerNicknames[side][static_cast<std::size_t>(place)];
   if (side == Side::Home && numtext::CharCount(nickname) >= 3) {
     text += "'" + nickname + "', " + name;
   } else {
@@ -73,7 +72,7 @@ void NewSideLine(Program& p, const std::string& text, Side side) {
 }
 
 const TeamRecord& SideTeam(const Program& p, Side side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
 }
 
 std::string LastName(const Program& p, Side side, int slot) {

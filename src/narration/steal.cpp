@@ -48,7 +48,8 @@ StealFacts NarrateSteal(Program& p) {
   }
   const int nick = Roll(p, 5);
   if (def == Side::Home && nick == 1 && g.Stealer >= 0 && g.Stealer < TeamSlots::kPlacesPerSlot) {
-    const std::string& nickname = p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(g.Stealer)];
+    const std::string& nickname =
+        p.teamSlots.PlayerNicknames[Side::Home][static_cast<std::size_t>(g.Stealer)];
     if (narrate::MoreCharsThan(nickname, 3)) s = nickname;
   }
 

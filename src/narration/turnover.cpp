@@ -16,7 +16,7 @@ using narrate::Roll;
 namespace {
 
 const TeamRecord& SideTeam(const Program& p, Side side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
 }
 
 // The next possession is inbounded at the other end.

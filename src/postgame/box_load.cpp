@@ -131,7 +131,7 @@ bool BoxFileTakesGame(const Program& p, const std::string& name) {
   for (Side side : kSides) {
     const int team = box.OldTeamNumbers[SideNumber(side)] != 0 ? box.OldTeamNumbers[SideNumber(side)]
                                                                : box.TeamNumbers[SideNumber(side)];
-    if (team != p.teamSlots.SlotTeam[Ix(SideNumber(side))]) return false;
+    if (team != p.teamSlots.SlotTeam[side]) return false;
   }
   return box.GameDay == g.CurrentDay && box.GameMonthOrder == g.CurrentMonthOrder &&
          box.GameYear == g.CurrentYear && box.GameNumber == gameNumber;
@@ -217,10 +217,9 @@ void RestoreBoxGame(Program& p) {
   setup::RestoreGameFromBox(p, box);
   for (Side side : kSides) p.session.box.BenchPoints[side] = box.BenchPointsBySide[SideNumber(side)];
   for (Side side : kSides) {
-    const std::size_t s = Ix(SideNumber(side));
     const int team = Team(box.OldTeamNumbers[SideNumber(side)] != 0 ? box.OldTeamNumbers[SideNumber(side)]
                                                                     : box.TeamNumbers[SideNumber(side)]);
-    slots.SlotTeam[s] = static_cast<std::int16_t>(team);
+    slots.SlotTeam[side] = static_cast<std::int16_t>(team);
     TeamRecord& club = p.league.Teams.at(Ix(team));
     club.Possessions[3] = box.PressCounterA[SideNumber(side)];
     club.OpponentPossessions[3] = box.PressCounterB[SideNumber(side)];
@@ -229,7 +228,7 @@ void RestoreBoxGame(Program& p) {
       PlayerRecord& r = slots.Player(side, player);
       r.InjuryReturnMonth = box.InjuryReturnMonth(player, SideNumber(side));
       r.InjuryReturnDay = box.InjuryReturnDay(player, SideNumber(side));
-      slots.PlayerInactive[s][pl] = box.InactiveFlags(player, SideNumber(side));
+      slots.PlayerInactive[side][pl] = box.InactiveFlags(player, SideNumber(side));
       for (int period = 1; period <= 5; ++period) {
         r.PeriodPoints(period, kGameSet) = box.PlayerPeriodPoints(player, SideNumber(side), period);
       }

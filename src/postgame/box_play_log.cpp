@@ -28,9 +28,7 @@ void ExpandResult(FixedText<6>& result) {
 void WritePlayLogText(Program& p) {
   const GameState& g = p.session.game;
   postgame::ReportRows rows;
-  auto teamName = [&](Side side) {
-    return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))])).City.trimmed();
-  };
+  auto teamName = [&](Side side) { return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side])).City.trimmed(); };
   const int order = std::clamp<int>(g.CurrentMonthOrder, 0, 12);
   rows.row(" " + teamName(Side::Visitor) + numtext::Str(static_cast<int>(g.Score[Side::Visitor])) + " " +
            teamName(Side::Home) + numtext::Str(static_cast<int>(g.Score[Side::Home])) + "     " +

@@ -89,8 +89,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   const int scoringPlays = std::clamp(p.session.log.ScoringPlayCount, 0, kBoxScoringPlays);
   box.ScoringPlayTotal = static_cast<std::int16_t>(scoringPlays);
   for (Side side : kSides) {
-    box.TeamAbbreviations[SideNumber(side)] =
-        p.league.Teams.at(Ix(slots.SlotTeam[Ix(SideNumber(side))])).Abbreviation;
+    box.TeamAbbreviations[SideNumber(side)] = p.league.Teams.at(Ix(slots.SlotTeam[side])).Abbreviation;
   }
   box.OvertimeFlag = g.Period > p.league.LeagueRules.PeriodsPerGame ? 1 : 0;
   // 6, 7.
@@ -171,12 +170,11 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     box.ActiveMatchupSlots[slot] = Byte(p.session.coach.ActiveMatchups[defense][slot]);
   // 14.
   for (Side side : kSides) {
-    const std::size_t s = Ix(SideNumber(side));
-    const TeamRecord& team = p.league.Teams.at(Ix(slots.SlotTeam[s]));
+    const TeamRecord& team = p.league.Teams.at(Ix(slots.SlotTeam[side]));
     box.PressCounterA[SideNumber(side)] = team.Possessions[3];
     box.PressCounterB[SideNumber(side)] = team.OpponentPossessions[3];
     box.TimeoutsLeft[SideNumber(side)] = Byte(g.TimeoutsLeft[side]);
-    box.TeamNumbers[SideNumber(side)] = slots.SlotTeam[s];
+    box.TeamNumbers[SideNumber(side)] = slots.SlotTeam[side];
     for (int slot = 1; slot <= 5; ++slot) {
       const int player = g.OnCourt[side][Ix(slot)];
       box.OnCourt(slot, SideNumber(side)) = Byte(player);
@@ -195,7 +193,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
       box.EjectedFlags(player, SideNumber(side)) = Byte(ps.EjectedInGame[side][pl]);
       box.InjuryReturnMonth(player, SideNumber(side)) = r.InjuryReturnMonth;
       box.InjuryReturnDay(player, SideNumber(side)) = r.InjuryReturnDay;
-      box.InactiveFlags(player, SideNumber(side)) = Byte(slots.PlayerInactive[s][pl]);
+      box.InactiveFlags(player, SideNumber(side)) = Byte(slots.PlayerInactive[side][pl]);
       for (int period = 1; period <= 5; ++period) {
         box.PlayerPeriodPoints(player, SideNumber(side), period) = Byte(r.PeriodPoints(period, kGameSet));
       }

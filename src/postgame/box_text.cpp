@@ -19,7 +19,7 @@ using postgame::Ix;
 namespace {
 
 const TeamRecord& TeamOf(const Program& p, Side side) {
-  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side]));
 }
 
 // Whether a player on court for under 3 seconds (his playing time rounds to no tenth of a minute) did
@@ -41,7 +41,7 @@ struct ShotTypes {
 
 ShotTypes SideShotTypes(const Program& p, Side side) {
   ShotTypes t;
-  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
   for (int player = 1; player <= 30; ++player) {
     const PlayerRecord& r = p.teamSlots.Player(side, player);
     if (r.TeamNumber != team) continue;
@@ -109,8 +109,8 @@ double MvpScore(const StatLine& l) {
 // What tells one finished game from another in the same run.
 std::array<int, 10> FinishedGameKey(const Program& p) {
   const GameState& g = p.session.game;
-  return {p.teamSlots.SlotTeam[1],
-          p.teamSlots.SlotTeam[2],
+  return {p.teamSlots.SlotTeam[Side::Visitor],
+          p.teamSlots.SlotTeam[Side::Home],
           g.CurrentYear,
           g.CurrentMonthOrder,
           g.CurrentDay,
@@ -224,8 +224,7 @@ std::string WriteBoxScoreText(Program& p) {
           static_cast<int>(numtext::Int(p.session.game.PlayingTime[side][Ix(player)] / 60.0 + 0.5));
       if (key >= 1 && key <= 999) {
         bench.emplace_back(key, player);
-      } else if (key == 0 &&
-                 p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(SideNumber(side))] &&
+      } else if (key == 0 && p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[side] &&
                  PlayedInNoTime(p, side, player)) {
         bench.emplace_back(0, player);  // last, after every player with time
       }
@@ -325,11 +324,11 @@ std::string WriteBoxScoreText(Program& p) {
   // 12. Did not play.
   if (g.GameOver) {
     for (Side side : kSides) {
-      const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+      const int team = p.teamSlots.SlotTeam[side];
       std::string list;
       for (int player = 1; player <= 30; ++player) {
         const PlayerRecord& r = p.teamSlots.Player(side, player);
-        if (r.TeamNumber != team || p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(player)] != 0 ||
+        if (r.TeamNumber != team || p.teamSlots.PlayerInactive[side][Ix(player)] != 0 ||
             g.PlayingTime[side][Ix(player)] != 0 || PlayedInNoTime(p, side, player)) {
           continue;
         }

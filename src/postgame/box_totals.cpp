@@ -93,7 +93,7 @@ void TallyTeamGameTotals(Program& p) {
     const Side other = Opposite(side);
     const StatLine& own = p.session.box.TeamGameTotals[side];
     const StatLine& opp = p.session.box.TeamGameTotals[other];
-    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side]));
     TeamStatLine season = club.SeasonTotals[1];
     AddCounts(season, own);
     AddTechnicals(season, own, true);

@@ -33,7 +33,7 @@ std::string FilmFileName(const Program& p, int monthOrder, int day, const std::s
 }
 
 std::string BuildFilmFileName(const Program& p) {
-  auto name = [&](Side side) { return p.league.Teams.at(p.teamSlots.SlotTeam[SideNumber(side)]).City.str(); };
+  auto name = [&](Side side) { return p.league.Teams.at(p.teamSlots.SlotTeam[side]).City.str(); };
   return FilmFileName(p, p.session.game.CurrentMonthOrder, p.session.game.CurrentDay, name(Side::Visitor),
                       p.session.game.Score[Side::Visitor], name(Side::Home),
                       p.session.game.Score[Side::Home]);

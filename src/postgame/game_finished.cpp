@@ -66,7 +66,7 @@ std::vector<std::string> ScoringSummary(const Program& p, SummaryForm form) {
   // The abbreviation fields as stored, three characters with their blanks, above the score columns.
   std::string abbrev[3] = {"   ", "", ""};
   for (Side side : kSides) {
-    const int team = p.teamSlots.SlotTeam[postgame::Ix(SideNumber(side))];
+    const int team = p.teamSlots.SlotTeam[side];
     const bool known = team >= 0 && team < static_cast<int>(p.league.Teams.size());
     abbrev[SideNumber(side)] = boxForm ? box.TeamAbbreviations[SideNumber(side)].str()
                                : known ? p.league.Teams[postgame::Ix(team)].Abbreviation.str()
@@ -125,7 +125,7 @@ GameDoneView Activate(Program& p) {
   v.mvpPosition = mvp.PrimaryPosition <= 5 ? mvp.PrimaryPosition : 0;
 
   for (Side side : kSides) {
-    const int team = p.teamSlots.SlotTeam[postgame::Ix(SideNumber(side))];
+    const int team = p.teamSlots.SlotTeam[side];
     if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) continue;
     const TeamRecord& t = p.league.Teams[postgame::Ix(team)];
     v.teamText[side] = " " + t.City.rtrimmed();

@@ -56,7 +56,7 @@ std::vector<HighlightLine> RunHighlightPass(Program& p) {
   pg.HighlightDate =
       numtext::Left(monthName, 3) + numtext::Right("   " + numtext::Str(p.session.game.CurrentDay), 3) + " ";
   for (Side side : kSides) {
-    const int team = p.teamSlots.SlotTeam[SideNumber(side)];
+    const int team = p.teamSlots.SlotTeam[side];
     const std::string abbrev = numtext::Right("   " + p.league.Teams.at(team).Abbreviation.trimmed(), 3);
     for (int place = 1; place <= 30; ++place) {
       PlayerRecord& player = p.teamSlots.Player(side, place);

@@ -15,8 +15,8 @@ int GameCalendarMonth(const Program& p) { return (p.session.game.CurrentMonthOrd
 
 void StoreLastGameLines(Program& p) {
   for (Side side : kSides) {
-    const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))];
-    const int otherTeam = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(Opposite(side)))];
+    const int team = p.teamSlots.SlotTeam[side];
+    const int otherTeam = p.teamSlots.SlotTeam[Opposite(side)];
     const std::string opponent = otherTeam >= 0 && static_cast<std::size_t>(otherTeam) < p.league.Teams.size()
                                      ? p.league.Teams[static_cast<std::size_t>(otherTeam)].City.str()
                                      : std::string();

@@ -153,7 +153,7 @@ void UpdateLeagueLeaders(Program& p) {
     }
   }
   for (Side side : kSides) {
-    const int teamNumber = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))];
+    const int teamNumber = p.teamSlots.SlotTeam[side];
     const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(teamNumber));
     const int teamGames = team.Wins + team.Losses;
     // Which of entries 0 to 9 of each category the side's team holds, worked out once for the side and

@@ -50,15 +50,13 @@ void UpdatePowerValues(Program& p) {
       setup::TurnPointSpread(p);
       a = -a;
     }
-    TeamRecord& club = p.league.Teams.at(p.teamSlots.SlotTeam[SideNumber(side)]);
+    TeamRecord& club = p.league.Teams.at(p.teamSlots.SlotTeam[side]);
     const double c = PowerChange(a, p.session.flow.PointSpread);
     club.PowerValue = club.PowerValue + c * PowerWeight(club.Wins + club.Losses);
   }
   LeaveHomeClubCurrent(p);
 }
 
-void LeaveHomeClubCurrent(Program& p) {
-  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[SideNumber(Side::Home)];
-}
+void LeaveHomeClubCurrent(Program& p) { p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Side::Home]; }
 
 }  // namespace ZQGAMEDONEMODULE

@@ -50,8 +50,8 @@ struct MemorySnapshot {
   explicit MemorySnapshot(Program& p)
       : slotPlayers(p.teamSlots.TeamPlayers.begin() + TeamSlots::kPlacesPerSlot,
                     p.teamSlots.TeamPlayers.begin() + 3 * TeamSlots::kPlacesPerSlot),
-        visitor(p.league.Teams.at(p.teamSlots.SlotTeam[1])),
-        home(p.league.Teams.at(p.teamSlots.SlotTeam[2])),
+        visitor(p.league.Teams.at(p.teamSlots.SlotTeam[Side::Visitor])),
+        home(p.league.Teams.at(p.teamSlots.SlotTeam[Side::Home])),
         resultCount(p.league.ResultCount),
         tickerCounter(p.sideFiles.TickerCounter),
         pendingTicker(p.sideFiles.PendingTickerEntries),
@@ -89,8 +89,8 @@ struct MemorySnapshot {
   void Restore(Program& p) const {
     std::copy(slotPlayers.begin(), slotPlayers.end(),
               p.teamSlots.TeamPlayers.begin() + TeamSlots::kPlacesPerSlot);
-    p.league.Teams.at(p.teamSlots.SlotTeam[1]) = visitor;
-    p.league.Teams.at(p.teamSlots.SlotTeam[2]) = home;
+    p.league.Teams.at(p.teamSlots.SlotTeam[Side::Visitor]) = visitor;
+    p.league.Teams.at(p.teamSlots.SlotTeam[Side::Home]) = home;
     p.league.ResultCount = resultCount;
     p.sideFiles.TickerCounter = tickerCounter;
     p.sideFiles.PendingTickerEntries = pendingTicker;

@@ -22,7 +22,7 @@ constexpr int kSeasonBook = kRecordBookSeasonColumn;
 constexpr int kGameBook = kRecordBookGameColumn;
 
 const TeamRecord& TeamOfSide(const Program& p, Side side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
 }
 
 bool EndsWith(const std::string& s, const std::string& tail) {

@@ -19,7 +19,7 @@ using postgame::Ix;
 constexpr const char* kMailFailed = "Unable to send boxscore!";
 
 std::string SideName(const Program& p, Side side) {
-  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
   if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return {};
   return p.league.Teams[Ix(team)].City.rtrimmed();
 }

@@ -29,7 +29,7 @@ namespace {
 bool LeagueGame(const Program& p) { return p.session.flags.GameType == GameType::League; }
 
 TeamRecord& TeamOfSide(Program& p, Side side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[base::Ix(SideNumber(side))]));
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
 }
 
 int ScoreOf(const Program& p, Side side) { return p.session.game.Score[side]; }
@@ -270,8 +270,8 @@ void BookWinnerAndLoser(Program& p) {
       Raise(w.HomeWins);
     }
   }
-  const auto winTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[base::Ix(SideNumber(g.WinSide))]);
-  const auto loseTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[base::Ix(SideNumber(g.LoseSide))]);
+  const auto winTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[g.WinSide]);
+  const auto loseTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[g.LoseSide]);
   if (p.league.TeamDivision.at(winTeam) == p.league.TeamDivision.at(loseTeam)) {
     Raise(l.DivisionLosses);
     Raise(w.DivisionWins);
@@ -319,7 +319,7 @@ void RestoreRotationsAndSaveTeams(Program& p) {
       }
     }
   }
-  ZQLOADTEAM::SaveTeams(p, {{1, p.teamSlots.SlotTeam[1]}, {2, p.teamSlots.SlotTeam[2]}});
+  ZQLOADTEAM::SaveTeams(p, {{1, p.teamSlots.SlotTeam[Side::Visitor]}, {2, p.teamSlots.SlotTeam[Side::Home]}});
 }
 
 bool ScheduleUpdateUnmarksGames(const Program& p) {
@@ -395,7 +395,7 @@ void WriteResultsRow(Program& p, const ResultTotals& totals, int resultRows) {
     const std::string record = ResultRecordText(t.Wins, t.Losses);
     r.Records[n] = record;
     setup::SetSideRecordText(p, side, record);  // the box record copies it
-    r.Teams[n] = p.teamSlots.SlotTeam[static_cast<std::size_t>(n)];
+    r.Teams[n] = p.teamSlots.SlotTeam[side];
     r.Scores[n] = p.session.game.Score[side];
     for (int k = 1; k <= 12; ++k) {
       const int v = totals[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
@@ -433,7 +433,7 @@ void UpdatePlayoffRecord(Program& p) {
   // Bracket and series come from the playoff window; out of the record's range nothing is entered.
   if (b < 1 || s > 15) return;
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
-  const int w = p.teamSlots.SlotTeam[base::Ix(SideNumber(WinningSide(p)))];
+  const int w = p.teamSlots.SlotTeam[WinningSide(p)];
   for (Side side : kSides) r.LastScores(b, s, SideNumber(side)) = numtext::ToByte(ScoreOf(p, side));
 
   const int round = p.session.game.PlayoffRound;

@@ -188,7 +188,7 @@ void BookSeasonStatistics(Program& p) {
   const int limit = p.league.LeagueRules.DisqualificationLevel;
   for (Side side : kSides) {
     const Side other = Opposite(side);
-    const int team = p.teamSlots.SlotTeam[SideNumber(side)];
+    const int team = p.teamSlots.SlotTeam[side];
     TeamRecord& club = p.league.Teams.at(team);
     club.TeamRebounds[2] = Sum<std::int16_t>(club.TeamRebounds[2], p.session.booking.TeamRebounds[side]);
     club.OpponentTeamRebounds = Sum(club.OpponentTeamRebounds, p.session.booking.TeamRebounds[other]);

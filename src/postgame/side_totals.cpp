@@ -12,11 +12,11 @@ namespace ZQGAMEDONEMODULE {
 namespace {
 
 bool Counts(const Program& p, Side side, int place) {
-  return p.teamSlots.Player(side, place).TeamNumber == p.teamSlots.SlotTeam[SideNumber(side)] &&
+  return p.teamSlots.Player(side, place).TeamNumber == p.teamSlots.SlotTeam[side] &&
          p.session.game.PlayingTime[side][place] >= 1;
 }
 
-TeamRecord& Club(Program& p, Side side) { return p.league.Teams.at(p.teamSlots.SlotTeam[SideNumber(side)]); }
+TeamRecord& Club(Program& p, Side side) { return p.league.Teams.at(p.teamSlots.SlotTeam[side]); }
 
 std::int16_t Add16(std::int16_t field, int add) {
   return static_cast<std::int16_t>(std::clamp(field + add, -32768, 32767));

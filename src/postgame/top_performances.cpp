@@ -19,7 +19,7 @@ std::string Top40Path(const Program& p) {
 }
 
 const TeamRecord& TeamOfSide(const Program& p, Side side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
 }
 
 // The player's value of this game in category c (1..13), as single precision.
@@ -137,7 +137,7 @@ void UpdateTopPerformances(Program& p) {
     }
   }
   for (Side side : kSides) {
-    const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+    const int team = p.teamSlots.SlotTeam[side];
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& player = p.teamSlots.Player(side, place);
       if (player.TeamNumber != team) continue;

@@ -36,7 +36,7 @@ std::string SafePart(std::string text) {
 }
 
 std::string Abbreviation(const Program& p, Side side) {
-  return SafePart(p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))])).Abbreviation.trimmed());
+  return SafePart(p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side])).Abbreviation.trimmed());
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void FindSideTeam(Program& p, Side side) {
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (std::memcmp(p.league.Teams[static_cast<std::size_t>(t)].City.bytes, text.data(), kTeamKeyLength) ==
         0) {
-      p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(t);
+      p.teamSlots.SlotTeam[side] = static_cast<std::int16_t>(t);
       box.TeamNumbers[SideNumber(side)] = static_cast<std::int16_t>(t);
     }
   }
@@ -41,7 +41,7 @@ void FillFromGame(Program& p) {
   BoxScoreRecord& box = p.session.box.BoxScores;
   const GameState& g = p.session.game;
   for (Side side : kSides) {
-    const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+    const int team = p.teamSlots.SlotTeam[side];
     if (team >= 0 && team < kTeamNumbers) {
       box.TeamAbbreviations[SideNumber(side)] = p.league.Teams[static_cast<std::size_t>(team)].Abbreviation;
     }
@@ -82,7 +82,7 @@ void TakeShownTeams(Program& p) {
   bool changed = false;
   for (Side side : kSides) {
     const int shown = TeamOnReportLine(p, kFirstTeamLine + SideNumber(side) - 1);
-    auto& slot = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+    auto& slot = p.teamSlots.SlotTeam[side];
     if (shown == 0 || shown == slot) continue;
     const int current = slot;
     const bool sameName =
@@ -93,8 +93,8 @@ void TakeShownTeams(Program& p) {
     slot = static_cast<std::int16_t>(shown);
     changed = true;
   }
-  if (changed && box.TeamNumbers[1] == p.teamSlots.SlotTeam[1] &&
-      box.TeamNumbers[2] == p.teamSlots.SlotTeam[2]) {
+  if (changed && box.TeamNumbers[1] == p.teamSlots.SlotTeam[Side::Visitor] &&
+      box.TeamNumbers[2] == p.teamSlots.SlotTeam[Side::Home]) {
     for (Side side : kSides) setup::SetScore(p, side, box.FinalScore[SideNumber(side)]);
   }
 }
@@ -109,7 +109,7 @@ void PrepareBoxScore(Program& p) {
   if (!reports::IsBoxScoreKey(reports::ReportKey(p.reports.ReportType))) return;
   p.reports.BoxPictureShown = 1;
   for (Side side : kSides)
-    if (p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] == 0) reports::FindSideTeam(p, side);
+    if (p.teamSlots.SlotTeam[side] == 0) reports::FindSideTeam(p, side);
   if (p.exchange.NetClientSide) {
     reports::FillFromGame(p);
   } else {

@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "reports/team/shown_team_slot.h"
 
 namespace reports {
 
@@ -88,12 +89,12 @@ PageHeader ReportPageHeader(Program& p, const HeaderWindow& w) {
     logo2.show = LogoShow::Keep;
     if (w.oneTeamOption) {
       logo2.show = LogoShow::Hide;
-      p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(w.shownTeam);
+      p.teamSlots.SlotTeam[ZQTEAMREPORTS::kShownTeamSlot] = static_cast<std::int16_t>(w.shownTeam);
       h.headline.teamLabelLook = true;
       h.headline.foreColor = w.teamLabelForeColor;
       h.headline.backColor = w.teamLabelBackColor;
       h.headline.top = 120;
-      if (const auto path = LogoPath(p, p.teamSlots.SlotTeam[1])) {
+      if (const auto path = LogoPath(p, p.teamSlots.SlotTeam[ZQTEAMREPORTS::kShownTeamSlot])) {
         logo1.show = LogoShow::Show;
         logo1.picture = *path;
         h.headline.left = 200 + logo1.width + 200;
@@ -109,7 +110,7 @@ PageHeader ReportPageHeader(Program& p, const HeaderWindow& w) {
   } else if (key == "BOX" || key == "BOXSCORE") {
     for (Side side : kSides) {
       LogoView& logo = h.logos[static_cast<std::size_t>(SideNumber(side) - 1)];
-      const auto path = LogoPath(p, p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]);
+      const auto path = LogoPath(p, p.teamSlots.SlotTeam[side]);
       logo.show = path ? LogoShow::Show : LogoShow::Hide;
       if (path) logo.picture = *path;
     }
@@ -120,9 +121,10 @@ PageHeader ReportPageHeader(Program& p, const HeaderWindow& w) {
     logo1.top = 100;
     logo2.top = 100;
     const GameState& g = p.session.game;
-    h.headline.caption =
-        HeadlineName(p, p.teamSlots.SlotTeam[1]) + " " + numtext::CStr(int{g.Score[Side::Visitor]}) + " " +
-        HeadlineName(p, p.teamSlots.SlotTeam[2]) + " " + numtext::CStr(int{g.Score[Side::Home]});
+    h.headline.caption = HeadlineName(p, p.teamSlots.SlotTeam[Side::Visitor]) + " " +
+                         numtext::CStr(int{g.Score[Side::Visitor]}) + " " +
+                         HeadlineName(p, p.teamSlots.SlotTeam[Side::Home]) + " " +
+                         numtext::CStr(int{g.Score[Side::Home]});
     h.headline.visible = true;
   } else {
     logo1.show = LogoShow::Hide;

@@ -90,7 +90,7 @@ TEST(ShooterWithBall, TheClutchRemarkLateInACloseGame) {
     p.session.game.Period = 4;
     p.session.game.GameClock = 250;
     p.session.game.Score = {static_cast<std::int16_t>(c.visitor), static_cast<std::int16_t>(c.home)};
-    p.teamSlots.Player(1, 3).ClutchRating = 10;
+    p.teamSlots.Player(Side::Visitor, 3).ClutchRating = 10;
     p.session.narration.ShotLocationPhrase[Side::Visitor][3] = "in the paint";
     Script(p, {{2, 10}, {1, 3000}, {2, 2}});
     if (c.clutch) Script(p, {kPhrase});
@@ -136,7 +136,7 @@ TEST(PassToReceiver, BackToTheFormerHolderAtHisSpotThenACutOffDrive) {
   pbp::SetBallSlot(p, 3, 2);
   n.PassReceiverSlot = 2;
   p.session.game.CourtSpot[Side::Visitor][2] = 203;
-  p.teamSlots.Player(1, 2).DriveRating = 6;
+  p.teamSlots.Player(Side::Visitor, 2).DriveRating = 6;
   const auto drawn = p.rng.draws();
   Script(p, {{84, 100},
              {2, 2},

@@ -70,7 +70,7 @@ std::unique_ptr<Program> PlayProgram() {
   p.session.narration.BallHandlerName = "Clark";
   p.session.narration.FoulerName = "Reed";
   p.session.narration.SideName = {"Boston", "Chicago"};
-  p.teamSlots.Player(1, 2).PassingRating = 5;
+  p.teamSlots.Player(Side::Visitor, 2).PassingRating = 5;
   return pp;
 }
 
@@ -227,7 +227,7 @@ TEST(PassToShooter, FixedPassersDefenderIsToldWithoutBecomingTheBallDefender) {
   p.session.game.ShotClock = 200;
   p.session.game.ShotOption[Side::Visitor][2] = 3;
   p.session.coach.ActiveMatchups[Side::Home][2] = 4;
-  p.teamSlots.Player(2, 4).LastName = "Ng";  // a short name: no defense line, no draw
+  p.teamSlots.Player(Side::Home, 4).LastName = "Ng";  // a short name: no defense line, no draw
   p.session.possession.BallDefenderName = "Price";
   booking::ApplyBallDefender(p, ZQDESCRIPTIONS::NarratePassToShooter(p));
   EXPECT_EQ(p.session.possession.BallDefender, 3);
@@ -242,7 +242,7 @@ TEST(PassToShooter, FixedPasserStepsBackIsDoubleTeamedAndGetsAShortGreatPassLine
   p.session.possession.PassBeforeShot = 1;  // Baker kept the ball and passes
   p.session.game.ShotOption[Side::Visitor][2] = 3;
   p.session.possession.DoubleTeamInside[Side::Visitor][2] = 1;
-  p.teamSlots.Player(1, 2).PassingRating = 8;
+  p.teamSlots.Player(Side::Visitor, 2).PassingRating = 8;
   p.session.narration.NarratedBallHolder = 1;
   pbp::NewLine(p, "Adams brings it up");
   const std::initializer_list<std::pair<int, int>> spots = {kPhrase, {2, 15}, {2, 25}, {2, 3}, {2, 2}};
@@ -379,7 +379,7 @@ TEST(PassToShooter, LobOrAlleyOopToADunker) {
     auto pp = PlayProgram();
     Program& p = *pp;
     p.league.Teams[11].TeamType = c.teamType;
-    p.teamSlots.Player(1, 3).DunkRating = 10;
+    p.teamSlots.Player(Side::Visitor, 3).DunkRating = 10;
     ScriptGuardPassToShooter(p, {2, 4});
     Script(p, {{2, 10},  // no step back
                {1, 3},
@@ -406,7 +406,7 @@ TEST(PassToShooter, AHeaveNamesTheShooterAndTellsNoGreatPass) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.session.possession.LastSecondShot = 1;
-  p.teamSlots.Player(1, 1).PassingRating = 10;
+  p.teamSlots.Player(Side::Visitor, 1).PassingRating = 10;
   pbp::NewLine(p, "Boston sets up");
   ScriptGuardPassToShooter(p, {2, 4});
   Script(p, {{2, 10},
@@ -431,7 +431,7 @@ TEST(PassToShooter, AHeaveNamesTheShooterAndTellsNoGreatPass) {
 TEST(PassToShooter, TippedInsidePassGivesEachLineItsSide) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.teamSlots.Player(1, 3).DunkRating = 10;
+  p.teamSlots.Player(Side::Visitor, 3).DunkRating = 10;
   ScriptGuardPassToShooter(p, {1, 4});
   Script(p, {{1, 7},  kPhrase,                                                       // tipped
              {4, 5},  kPhrase, {2, 10}, {2, 10},                                     // by Quinn
@@ -465,7 +465,7 @@ TEST(PassToShooter, DriveAndKickCutOffByTheBestInsideDefender) {
       p.session.narration.DriveAndKick = 1;  // the play call has the passer drive
     }
     p.session.game.ShotOption[Side::Visitor][5] = 1;  // Evans plays inside
-    p.teamSlots.Player(2, 5).InsideDefense = 9;
+    p.teamSlots.Player(Side::Home, 5).InsideDefense = 9;
     const std::initializer_list<std::pair<int, int>> insideSpot = {{2, 3}, {2, 4}, {2, 3}, {2, 3}};
     Script(p, {{2, 15},
                {2, 2},
@@ -603,7 +603,7 @@ TEST(Rebound, OwnMissBackWithTheGameCountAndTheCrowd) {
   p.session.game.ReboundSide = Side::Visitor;
   p.session.game.Rebounder = 3;
   p.session.possession.ReboundState = 1;
-  p.teamSlots.Player(1, 3).Stats[kGameSet].Rebounds = 2;  // this one booked
+  p.teamSlots.Player(Side::Visitor, 3).Stats[kGameSet].Rebounds = 2;  // this one booked
   Script(p, {{1, 3}, {2, 2}, {2, 4}, {2, 20}, {2, 3}, kPhrase});
   booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   EXPECT_EQ(Lines(p), "Clark got his own rebound (2)\n");
@@ -672,7 +672,7 @@ TEST(Rebound, TallDefensiveReboundCountAndDoubleDouble) {
   p.session.game.ReboundSide = Side::Home;
   p.session.game.Rebounder = 5;
   p.session.possession.PlayerHeights[Side::Home][5] = 84;
-  StatLine& game = p.teamSlots.Player(2, 5).Stats[kGameSet];
+  StatLine& game = p.teamSlots.Player(Side::Home, 5).Stats[kGameSet];
   game.Rebounds = 10;  // this one booked
   game.Assists = 10;
   Script(p, {{1, 3},
@@ -704,7 +704,7 @@ TEST(Rebound, OffensiveReboundBeyondTheArcCarriesOneCount) {
   p.session.game.ReboundSide = Side::Visitor;
   p.session.game.Rebounder = 4;
   p.session.possession.ReboundState = 3;
-  p.teamSlots.Player(1, 4).Stats[kGameSet].Rebounds = 3;
+  p.teamSlots.Player(Side::Visitor, 4).Stats[kGameSet].Rebounds = 3;
   Script(p, {{1, 3}, {2, 2}, {2, 4}, kPhrase, {1, 3}, {2, 5}, {2, 3}, {1, 5}});
   booking::ApplyRebound(p, ZQDESCRIPTIONS::NarrateRebound(p));
   EXPECT_EQ(Lines(p), "rebounded beyond the arc by Davis (3)\n");
@@ -817,7 +817,7 @@ TEST(Steal, AStealerAwayFromTheBallPicksOffThePass) {
   p.settings.QXsetup.GameStatsInPbp = 1;
   p.session.game.Stealer = 2;
   p.session.coach.StealerSlot = 2;
-  p.teamSlots.Player(2, 2).Stats[kGameSet].Steals = 2;
+  p.teamSlots.Player(Side::Home, 2).Stats[kGameSet].Steals = 2;
   Script(p, {{1, 4},
              {2, 10},
              {2, 5},
@@ -848,7 +848,7 @@ TEST(Steal, AHomeStealerIsCalledByHisNickname) {
   Program& p = *pp;
   p.session.game.Stealer = 3;
   p.session.coach.StealerSlot = 3;
-  p.teamSlots.PlayerNicknames[2][3] = "The Glove";
+  p.teamSlots.PlayerNicknames[Side::Home][3] = "The Glove";
   Script(p, {{1, 4}, {2, 10}, {1, 5}, {2, 3}, {2, 2}, {5, 10}, kPhrase, {1, 5}});
   booking::ApplySteal(p, ZQDESCRIPTIONS::NarrateSteal(p));
   EXPECT_EQ(Lines(p), "stolen by The Glove\n");

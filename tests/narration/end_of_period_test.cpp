@@ -14,7 +14,7 @@ using flow_fixture::kPhrase;
 using flow_fixture::Lines;
 using testing_draws::Script;
 
-void SetMade(Program& p, int side, int player, int fieldGoals) {
+void SetMade(Program& p, Side side, int player, int fieldGoals) {
   StatLine line = p.teamSlots.Player(side, player).Stats.get(kGameSet);
   line.FieldGoalsMade = static_cast<std::int16_t>(fieldGoals);
   p.teamSlots.Player(side, player).Stats.set(kGameSet, line);
@@ -56,12 +56,12 @@ TEST(EndOfPeriod, AFirstQuarterRoutWithItsLeadersAndInjuriesCountingDown) {
   p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.PlayResult = PlayResult::Missed;
   p.session.game.Score = {30, 12};
-  SetMade(p, 1, 1, 5);
-  SetMade(p, 1, 2, 5);
-  SetMade(p, 1, 3, 4);
-  SetMade(p, 2, 1, 1);
-  SetMade(p, 2, 2, 1);
-  SetMade(p, 2, 3, 1);
+  SetMade(p, Side::Visitor, 1, 5);
+  SetMade(p, Side::Visitor, 2, 5);
+  SetMade(p, Side::Visitor, 3, 4);
+  SetMade(p, Side::Home, 1, 1);
+  SetMade(p, Side::Home, 2, 1);
+  SetMade(p, Side::Home, 3, 1);
   p.session.possession.InjuredInGame[Side::Visitor][4] = 5;
   p.session.possession.InjuredInGame[Side::Home][2] = 3;
   pbp::NewLine(p, "Clark misses");

@@ -44,8 +44,7 @@ inline std::unique_ptr<Program> FlowProgram() {
       player.FirstName = "Pat";
       player.LastName = kNames[SideNumber(side)][n];
       player.ShortName = kNames[SideNumber(side)][n];
-      player.TeamNumber =
-          static_cast<std::int16_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]);
+      player.TeamNumber = static_cast<std::int16_t>(p.teamSlots.SlotTeam[side]);
       p.session.game.OnCourt[side][n] = n;
     }
   }

@@ -82,15 +82,15 @@ TEST(Inbound, AStolenThrowInCountsTheStealBeingTold) {
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
   for (int n = 1; n <= 5; ++n) {
-    StatLine line = p.teamSlots.Player(2, n).Stats.get(kGameSet);
+    StatLine line = p.teamSlots.Player(Side::Home, n).Stats.get(kGameSet);
     line.Steals = 2;
-    p.teamSlots.Player(2, n).Stats.set(kGameSet, line);
+    p.teamSlots.Player(Side::Home, n).Stats.set(kGameSet, line);
   }
   Script(p, {{2, 3}});
   p.rng.script(0.999f);  // the stealer search
   booking::TellInbound(p);
   ASSERT_GE(p.session.game.Stealer, 1);
-  const std::string stealer = p.teamSlots.Player(2, p.session.game.Stealer).LastName.trimmed();
+  const std::string stealer = p.teamSlots.Player(Side::Home, p.session.game.Stealer).LastName.trimmed();
   EXPECT_EQ(p.session.narration.StealerName, stealer);
   EXPECT_EQ(Lines(p), "Adams inbounds it for Boston\n" + stealer + " stole the inbounds pass! (3)\n");
   EXPECT_EQ(pbp::Side(p, 2), 2);
@@ -139,7 +139,7 @@ TEST(MoveUp, AStealOnTheAdvanceFollowsTheBringUp) {
     p.rng.script(0.999f);  // the stealer search
     booking::TellMoveUp(p);
     const std::string word = pressure == 1 ? "trap" : "press";
-    const std::string stealer = p.teamSlots.Player(2, p.session.game.Stealer).LastName.trimmed();
+    const std::string stealer = p.teamSlots.Player(Side::Home, p.session.game.Stealer).LastName.trimmed();
     EXPECT_EQ(Lines(p), "Boston trying to beat the " + word + "\nAdams with the ball\n" +
                             (pressure == 1 ? "he threw it away!\n" : "") + "stolen by " + stealer + "!\n");
     EXPECT_EQ(pbp::Event(p, p.session.narration.PbpLineCount), 21);

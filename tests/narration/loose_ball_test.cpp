@@ -122,7 +122,7 @@ TEST(KickOutPass, TheReboundersPassBackOutContinuesThePossession) {
   p.session.game.Rebounder = 1;  // the point guard: the ball goes to the shooting guard
   p.session.game.ReboundSide = Side::Visitor;
   p.session.possession.ReboundState = 2;
-  PlayerRecord& rebounder = p.teamSlots.Player(1, 1);
+  PlayerRecord& rebounder = p.teamSlots.Player(Side::Visitor, 1);
   rebounder.RealInsidePct = 50;
   rebounder.InsideRating = 5;  // put-back chance 300 + 250 + 250 = 800
   p.session.booking.BackcourtStart = 1;
@@ -143,8 +143,8 @@ TEST(KickOutPass, TheReboundersPassBackOutContinuesThePossession) {
   Program& q = *qq;
   q.session.game.Rebounder = 4;
   q.session.game.ReboundSide = Side::Visitor;
-  q.teamSlots.Player(1, 4).InsideRating = 10;
-  q.teamSlots.Player(1, 4).RealInsidePct = 100;  // 1300, held to 990
+  q.teamSlots.Player(Side::Visitor, 4).InsideRating = 10;
+  q.teamSlots.Player(Side::Visitor, 4).RealInsidePct = 100;  // 1300, held to 990
   Script(q, {{1, 30}, {990, 1000}});
   EXPECT_FALSE(ZQDESCRIPTIONS::NarrateKickOutPass(q));
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);

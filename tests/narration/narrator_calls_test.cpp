@@ -14,15 +14,15 @@ using testing_draws::Script;
 class CallsTest : public ::testing::Test {
  protected:
   CallsTest() {
-    p.teamSlots.SlotTeam[1] = 3;
-    p.teamSlots.SlotTeam[2] = 4;
+    p.teamSlots.SlotTeam[Side::Visitor] = 3;
+    p.teamSlots.SlotTeam[Side::Home] = 4;
     Team(3, "Rivertown", "Otters", "Pat Quill");
     Team(4, "Lakeside", "Lakeside", "Al");
     const char* visitors[] = {"Alder", "Birch", "Cedar", "Dogwood", "Elm"};
     const char* home[] = {"Fir", "Gum", "Hazel", "Ivy", "Juniper"};
     for (int slot = 1; slot <= 5; ++slot) {
-      Name(1, slot, "Al", visitors[slot - 1]);
-      Name(2, slot, "Hank", home[slot - 1]);
+      Name(Side::Visitor, slot, "Al", visitors[slot - 1]);
+      Name(Side::Home, slot, "Hank", home[slot - 1]);
       p.session.game.OnCourt[Side::Visitor][slot] = slot;
       p.session.game.OnCourt[Side::Home][slot] = slot;
     }
@@ -35,7 +35,7 @@ class CallsTest : public ::testing::Test {
     t.Nickname.set(nickname);
     t.Coach.set(coach);
   }
-  void Name(int side, int place, const char* first, const char* last) {
+  void Name(Side side, int place, const char* first, const char* last) {
     PlayerRecord& pl = p.teamSlots.Player(side, place);
     pl.FirstName.set(first);
     pl.LastName.set(last);
@@ -113,11 +113,11 @@ TEST_F(CallsTest, TheNicknameAndTheFirstNameReplaceTheFullName) {
   g.OffenseSide = Side::Home;
   g.BallHandler = 1;
   g.PlayResult = PlayResult::Made;
-  p.teamSlots.PlayerNicknames[2][1] = "Big F";
+  p.teamSlots.PlayerNicknames[Side::Home][1] = "Big F";
   Script(p, {{1, 5}, {3, 3}});
   ZqSoundSpeech::ComposeScoreCall(p);
   EXPECT_EQ(p.pbp.ScoreCallText, "Big F");
-  p.teamSlots.Player(2, 1).UseFirstName = 1;
+  p.teamSlots.Player(Side::Home, 1).UseFirstName = 1;
   Script(p, {{1, 5}, {2, 3}});
   ZqSoundSpeech::ComposeScoreCall(p);
   EXPECT_EQ(p.pbp.ScoreCallText, "Hank");
@@ -168,26 +168,26 @@ TEST_F(CallsTest, TheShortStartingLineups) {
 TEST_F(CallsTest, TheLongStartingLineupsTellEachStarter) {
   p.session.game.Period = 1;
   p.settings.QXsetup.NarratorStartingLineups = 2;
-  PlayerRecord& a = p.teamSlots.Player(1, 1);
+  PlayerRecord& a = p.teamSlots.Player(Side::Visitor, 1);
   a.BaseYear = 2010;
   a.DebutYear = 2000;  // his 11th season
   a.College.set("duke");
   a.HeightFeet = 7;
   a.HeightInches = 0;
   a.UniformNumber.set(" 5");
-  PlayerRecord& b = p.teamSlots.Player(1, 2);
+  PlayerRecord& b = p.teamSlots.Player(Side::Visitor, 2);
   b.BaseYear = 1960;
   b.DebutYear = 1929;  // before 1930: not told
   b.College.set(" Yale");
   b.HeightFeet = 2;
   b.HeightInches = 6;  // 30 inches: not told
   b.UniformNumber.set("00");
-  PlayerRecord& c = p.teamSlots.Player(1, 3);
+  PlayerRecord& c = p.teamSlots.Player(Side::Visitor, 3);
   c.DebutYear = c.BaseYear = 1990;
   c.College.set("9 Colleges");
   c.HeightFeet = 6;
   c.HeightInches = 8;
-  p.teamSlots.PlayerNicknames[2][1] = "Big F";
+  p.teamSlots.PlayerNicknames[Side::Home][1] = "Big F";
   const std::string t = ZqSoundSpeech::ComposeLineupIntro(p);
   EXPECT_NE(t.find("the visiting Rivertown Otters , "
                    " at guard  ,  , in his 11th year,  from duke,   7 feet  ,  number 5 , Al , Alder ,"

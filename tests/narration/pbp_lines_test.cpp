@@ -199,7 +199,7 @@ TEST(PbpLines, ShotFlightIsMarkedOncePerStep) {
 
 TEST(PbpLines, FullNameAndNicknameForms) {
   Program p;
-  PlayerRecord& player = p.teamSlots.Player(2, 7);
+  PlayerRecord& player = p.teamSlots.Player(Side::Home, 7);
   player.FirstName = "Christopher";  // 11 + 4 = 15 characters: short enough
   player.LastName = "Webb";
   Script(p, {{1, 10}});
@@ -211,13 +211,14 @@ TEST(PbpLines, FullNameAndNicknameForms) {
   player.LastName = "Webb";
   EXPECT_EQ(pbp::MaybeFullName(p, player, "Webb", 10), "Webb");
 
-  p.teamSlots.PlayerNicknames[2][7] = "Spud";
+  p.teamSlots.PlayerNicknames[Side::Home][7] = "Spud";
   Script(p, {{1, 5}});
   EXPECT_EQ(pbp::MaybeNickname(p, Side::Home, 7, "Webb"), "Spud");
-  p.teamSlots.PlayerNicknames[2][7] = "Ace";  // three characters: never used
+  p.teamSlots.PlayerNicknames[Side::Home][7] = "Ace";  // three characters: never used
   Script(p, {{1, 5}});
   EXPECT_EQ(pbp::MaybeNickname(p, Side::Home, 7, "Webb"), "Webb");
-  p.teamSlots.PlayerNicknames[1][7] = "Spud";  // visitors are not called by nicknames; still one draw
+  p.teamSlots.PlayerNicknames[Side::Visitor][7] =
+      "Spud";  // visitors are not called by nicknames; still one draw
   Script(p, {{1, 5}});
   std::uint64_t before = p.rng.draws();
   EXPECT_EQ(pbp::MaybeNickname(p, Side::Visitor, 7, "Webb"), "Webb");

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "program/coach_draws.h"
+#include "program/team_slot.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(PlayerNames, ReadAsTheFieldsOwnTextsAndFollowTheRecord) {
     }
   }
   // The other places and side kept their own texts.
-  p.teamSlots.Player(1, 8).LastName = NameField("Parish");
+  p.teamSlots.Player(Side::Visitor, 8).LastName = NameField("Parish");
   EXPECT_EQ(narrate::LastName(p, Side::Visitor, 8), "Parish");
   EXPECT_EQ(narrate::LastName(p, Side::Home, 7), "Smitt");
   EXPECT_EQ(narrate::LastNameR(p, Side::Visitor, 7), "Smitt");
@@ -93,8 +94,8 @@ TEST(PlayerNames, CorrectedNameFromTheKeptTextsIsTheRecordsOwn) {
 TEST(PlayerNames, OtherPlayersReadFromTheirRecords) {
   Program p;
   const auto kThirdSlot = static_cast<Side>(3);  // the team slot past the two sides
-  p.teamSlots.Player(3, 4).LastName = NameField(" Bird ");
-  p.teamSlots.Player(1, 4).LastName = NameField("McHale");
+  p.teamSlots.Player(TeamSlot{3}, 4).LastName = NameField(" Bird ");
+  p.teamSlots.Player(Side::Visitor, 4).LastName = NameField("McHale");
   EXPECT_EQ(narrate::LastName(p, kThirdSlot, 4), "Bird");
   EXPECT_EQ(narrate::LastNameR(p, kThirdSlot, 4), " Bird");
   EXPECT_EQ(narrate::LastName(p, Side::Visitor, 4), "McHale");

@@ -70,7 +70,7 @@ std::unique_ptr<Program> FlowProgram() {
 TEST(KillingClock, ClubLineBeforeTheLastPeriodAndTheHandlerLineInIt) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.teamSlots.Player(1, 3).PrimaryPosition = 5;  // a center: the club line needs only a = 1
+  p.teamSlots.Player(Side::Visitor, 3).PrimaryPosition = 5;  // a center: the club line needs only a = 1
   p.session.narration.PbpLineCount = 1;
   Script(p, {kP, {1, 10}, {2, 2}, {2, 10}});
   ZQDESCRIPTIONS::NarrateKillingClock(p);
@@ -287,7 +287,7 @@ TEST(OnBallDefense, TightCoverageWithAToughDefenderAndTheCoverageWord) {
   p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.PlayResult = PlayResult::Missed;
   p.session.possession.CoverageOutside[Side::Visitor][3] = 5;
-  p.teamSlots.Player(2, 3).ManDefense = 8;
+  p.teamSlots.Player(Side::Home, 3).ManDefense = 8;
   p.session.possession.BallDefender = 0;
   p.session.possession.BallDefenderName.clear();
   Script(p, {{2, 10},
@@ -326,8 +326,8 @@ TEST(OnBallDefense, DoubleTeamInsideCollapsesAndSomeoneIsOpen) {
   p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.PlayResult = PlayResult::Missed;
   p.session.possession.DoubleTeamInside[Side::Visitor][3] = 1;
-  p.teamSlots.Player(1, 3).PassingRating = 9;
-  p.teamSlots.Player(2, 3).InsideDefense = 9;
+  p.teamSlots.Player(Side::Visitor, 3).PassingRating = 9;
+  p.teamSlots.Player(Side::Home, 3).InsideDefense = 9;
   pbp::NewLine(p, "Clark posts up");
   Script(p, {{2, 10}, {3, 3},  {3, 3},  {3, 3}, {2, 2},   {2, 2}, {3, 3}, {8, 10},  // "N": doubled
              kP,      {2, 3},                                                       // "double teamed"
@@ -353,7 +353,7 @@ TEST(OnBallDefense, DoubleTeamInsideCollapsesAndSomeoneIsOpen) {
   q.session.possession.DoubleTeamInside[Side::Visitor][3] = 1;
   q.session.narration.DoubleTeamTold = 1;
   q.session.possession.CoverageInside[Side::Visitor][3] = 4;
-  q.teamSlots.Player(2, 3).InsideDefense = 2;
+  q.teamSlots.Player(Side::Home, 3).InsideDefense = 2;
   Script(q, {{1, 10}, {3, 3}, {3, 3}, {3, 3}, {2, 2}, {2, 2}, {3, 3}, {8, 10}});
   booking::ApplyBallDefender(q, ZQDESCRIPTIONS::NarrateOnBallDefense(q));
   EXPECT_EQ(q.session.narration.CoverageWord, "N");
@@ -368,8 +368,8 @@ TEST(OnBallDefense, MismatchReplacesTheLastLineAndShortNamesTellNothing) {
   p.session.game.PlayResult = PlayResult::Made;
   p.session.possession.PlayerHeights[Side::Visitor][3] = 84;
   p.session.possession.PlayerHeights[Side::Home][3] = 78;
-  p.teamSlots.Player(2, 3).InsideDefense = 5;
-  p.teamSlots.Player(2, 3).ManDefense = 5;
+  p.teamSlots.Player(Side::Home, 3).InsideDefense = 5;
+  p.teamSlots.Player(Side::Home, 3).ManDefense = 5;
   Script(p, {{1, 10}, {1, 3}, {1, 3}, {1, 3}, {2, 2}, {2, 2}, {3, 3}, {8, 10},  // "GUARD"
              {3, 10},                                                           // "defended by Price"
              {2, 3},  {4, 4}, {2, 2}, {4, 4},                                   // not tough (5 < 10)
@@ -384,7 +384,7 @@ TEST(OnBallDefense, MismatchReplacesTheLastLineAndShortNamesTellNothing) {
   auto qq = FlowProgram();
   Program& q = *qq;
   q.session.game.OffenseCall = OffenseCall::Outside;
-  q.teamSlots.Player(2, 4).LastName = "Ng";
+  q.teamSlots.Player(Side::Home, 4).LastName = "Ng";
   q.session.coach.ActiveMatchups[Side::Home][3] = 4;  // a switch puts Ng on the ball handler
   booking::ApplyBallDefender(q, ZQDESCRIPTIONS::NarrateOnBallDefense(q));
   EXPECT_EQ(q.session.possession.BallDefender, 4);
@@ -518,7 +518,7 @@ TEST(Travelling, JumpShooterTiedUpWalksAndAWhistleNeverTiesUp) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Outside;
-  p.teamSlots.Player(2, 3).ManDefense = 10;
+  p.teamSlots.Player(Side::Home, 3).ManDefense = 10;
   pbp::NewLine(p, "Clark with the ball");
   Script(p, {{2, 2}, {2, 3}, kP, {2, 2}, {2, 3}, {1, 2}, {10, 10}, {3, 3}});
   ZQDESCRIPTIONS::NarrateTravelling(p);
@@ -535,7 +535,7 @@ TEST(Travelling, JumpShooterTiedUpWalksAndAWhistleNeverTiesUp) {
   auto qq = FlowProgram();
   Program& q = *qq;
   q.session.game.OffenseCall = OffenseCall::Three;
-  q.teamSlots.Player(2, 3).ManDefense = 10;
+  q.teamSlots.Player(Side::Home, 3).ManDefense = 10;
   Script(q, {{2, 2}, {1, 3}, kP, kP, {2, 2}, {2, 3}, {1, 2}, {10, 10}, {1, 3}, {1, 10}, {5, 10}});
   ZQDESCRIPTIONS::NarrateTravelling(q);
   EXPECT_EQ(Lines(q), "there's a whistle\nhe walked with it\n");
@@ -632,7 +632,7 @@ TEST(Turnover, WildThreeFliesOutAndGetsNoPressureLine) {
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.DefensePressure[Side::Home] = 4;
-  StatLine& real = p.teamSlots.Player(1, 3).Stats[kRealSet];
+  StatLine& real = p.teamSlots.Player(Side::Visitor, 3).Stats[kRealSet];
   real.FieldGoalsAttempted = 100;
   real.FieldGoalsMade = 45;  // a better shooter than 0.399 + 0.101 u: only b = 1 sends it out
   Script(p, {{2, 2}, {1, 4}, {2, 20}});

@@ -67,7 +67,7 @@ std::unique_ptr<Program> ShotProgram() {
   return pp;
 }
 
-StatLine& GameLine(Program& p, int side, int player) {
+StatLine& GameLine(Program& p, Side side, int player) {
   return p.teamSlots.Player(side, player).Stats[kGameSet];
 }
 
@@ -78,7 +78,7 @@ TEST(MadeShotFinish, FouledThreeToldWithTheFoulAndASwish) {
   p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.PlayResult = PlayResult::Made3Fouled;
   p.session.narration.SwishShot = 1;
-  StatLine& game = GameLine(p, 1, 3);
+  StatLine& game = GameLine(p, Side::Visitor, 3);
   game.FieldGoalsMade = 3;
   game.FieldGoalsAttempted = 5;
   game.ThreesMade = 1;
@@ -126,7 +126,7 @@ TEST(MadeShotFinish, LayupMakeIsNeverASwishAndNotesFollow) {
   p.session.game.PlayResult = PlayResult::Made;
   p.session.narration.PlainShotLine = 1;
   p.session.narration.SwishShot = 1;
-  GameLine(p, 1, 3).FieldGoalsAttempted = 7;  // 0 for 7 before this one
+  GameLine(p, Side::Visitor, 3).FieldGoalsAttempted = 7;  // 0 for 7 before this one
   p.session.booking.RunSide = Side::Home;
   p.session.booking.RunPoints = 10;
   p.session.booking.DroughtTimeBefore[Side::Visitor] = 2000;  // 3:20
@@ -152,11 +152,11 @@ TEST(MadeShotNotes, PointsThisPeriodAndLastGameOncePerGame) {
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.PlayResult = PlayResult::Made;
-  PlayerRecord& shooter = p.teamSlots.Player(1, 3);
+  PlayerRecord& shooter = p.teamSlots.Player(Side::Visitor, 3);
   shooter.LastGamePoints = 31;
   shooter.LastGameOpponent = "Detroit";
   shooter.PeriodPoints(1, kGameSet) = 10;
-  GameLine(p, 1, 3).FieldGoalsMade = 5;
+  GameLine(p, Side::Visitor, 3).FieldGoalsMade = 5;
   p.session.booking.StatPeriod = 1;
   for (int pass = 0; pass < 2; ++pass) {
     p.session.narration.PbpLineCount = 0;
@@ -187,12 +187,12 @@ TEST(MadeShotNotes, ThePassersLastGameByHisFullSurname) {
   p.session.game.ShotAssisted = true;
   p.session.game.Assister = 2;
   p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
-  PlayerRecord& passer = p.teamSlots.Player(1, 2);
+  PlayerRecord& passer = p.teamSlots.Player(Side::Visitor, 2);
   passer.LastName = "Abdul-Jabba";
   passer.LastGameAssists = 8;
   passer.LastGameOpponent = "Detroit";
-  GameLine(p, 1, 2).Assists = 3;
-  GameLine(p, 1, 3).FieldGoalsMade = 5;
+  GameLine(p, Side::Visitor, 2).Assists = 3;
+  GameLine(p, Side::Visitor, 3).FieldGoalsMade = 5;
   Script(p, {{2, 3}, {2, 5}, {2, 2}});                                      // crowd
   Script(p, {{3, 3}, {1, 5}, {1, 3}, {6, 10}});                             // the passer's last game
   Script(p, {{2, 2}, {4, 4}, {10, 10}, {900, 900}, {2, 2}, {1800, 1800}});  // run, high, drought
@@ -209,12 +209,12 @@ TEST(MadeShotNotes, TheSidesThreesCountItsRosterPlaces) {
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.PlayResult = PlayResult::Made3Fouled;  // no notes after the threes
-  GameLine(p, 1, 1).ThreesMade = 2;
-  GameLine(p, 1, 1).ThreesAttempted = 4;
+  GameLine(p, Side::Visitor, 1).ThreesMade = 2;
+  GameLine(p, Side::Visitor, 1).ThreesAttempted = 4;
   for (int place : {6, 30, 31}) {
-    p.teamSlots.Player(1, place).TeamNumber = place == 6 ? 12 : 11;
-    GameLine(p, 1, place).ThreesMade = place == 30 ? 3 : 10;
-    GameLine(p, 1, place).ThreesAttempted = place == 30 ? 5 : 10;
+    p.teamSlots.Player(Side::Visitor, place).TeamNumber = place == 6 ? 12 : 11;
+    GameLine(p, Side::Visitor, place).ThreesMade = place == 30 ? 3 : 10;
+    GameLine(p, Side::Visitor, place).ThreesAttempted = place == 30 ? 5 : 10;
   }
   Script(p, {{1, 3}, {1, 5}, {1, 2}});  // crowd
   Script(p, {{5, 5}});                  // the shooter's threes
@@ -246,9 +246,9 @@ TEST(MissedShotFinish, AirBallWithoutRimSoundAndGoodDefense) {
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.PlayResult = PlayResult::Missed;
-  p.teamSlots.Player(1, 3).OutsideRating = 3;
-  p.teamSlots.Player(1, 3).SportsmanshipRating = 9;
-  p.teamSlots.Player(2, 1).ManDefense = 9;
+  p.teamSlots.Player(Side::Visitor, 3).OutsideRating = 3;
+  p.teamSlots.Player(Side::Visitor, 3).SportsmanshipRating = 9;
+  p.teamSlots.Player(Side::Home, 1).ManDefense = 9;
   p.session.narration.PbpLineCount = 1;
   Script(p, {{2, 2},
              {1, 20},  // spacer
@@ -319,8 +319,8 @@ TEST(ShortShotPhrases, ToughShotAndLayup) {
   EXPECT_EQ(p.session.narration.ToughShotNarrated, 1);
   EXPECT_EQ(p.session.narration.PbpLineCount, 1);
 
-  p.teamSlots.Player(1, 3).HeightFeet = 5;
-  p.teamSlots.Player(1, 3).HeightInches = 9;
+  p.teamSlots.Player(Side::Visitor, 3).HeightFeet = 5;
+  p.teamSlots.Player(Side::Visitor, 3).HeightInches = 9;
   p.session.narration.AlleyOop = 1;
   Script(p, {{2, 10}, {1, 5}, {5, 5}, {1, 30}});
   ZQDESCRIPTIONS::NarrateLayup(p);  // no scoop after an alley-oop
@@ -372,7 +372,7 @@ TEST(BasketInterference, WavedOffWithTheDefensesBall) {
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
   p.session.game.PlayResult = PlayResult::MissedFouled;
-  GameLine(p, 1, 3).FieldGoalsMade = 5;
+  GameLine(p, Side::Visitor, 3).FieldGoalsMade = 5;
   p.session.game.ShotClock = 30;
   p.session.narration.PbpLineCount = 1;
   Script(p, {{7, 10}, {5, 10}});
@@ -502,8 +502,8 @@ TEST(ThreePointShot, BuzzerBeaterAfterAPassNamesTheShooter) {
   p.session.game.ShotAssisted = true;
   p.session.game.CurrentMonthOrder = 5;
   p.session.game.CurrentDay = 5;
-  p.teamSlots.Player(1, 3).ThreeRating = 5;
-  GameLine(p, 1, 3).FieldGoalsMade = 1;
+  p.teamSlots.Player(Side::Visitor, 3).ThreeRating = 5;
+  GameLine(p, Side::Visitor, 3).FieldGoalsMade = 1;
   p.session.narration.PbpLineCount = 1;
   p.rng.script(kPhrase);
   Script(p, {{2, 20}, {2, 4},   {1, 5}, {2, 2},    {1, 3}, {1, 200},   {2, 20}, {2, 7},  // shot lines
@@ -564,7 +564,7 @@ TEST(Dunk, HomeNicknameSlamAndAlleyOopFinish) {
   p.session.game.OffenseSide = Side::Home;
   p.session.game.DefenseSide = Side::Visitor;
   p.session.narration.BallHandlerName = "Price";
-  p.teamSlots.PlayerNicknames[2][3] = "The Rocket";
+  p.teamSlots.PlayerNicknames[Side::Home][3] = "The Rocket";
   p.session.game.PlayResult = PlayResult::Made;
   p.session.narration.LobNarrated = 1;
   Script(p, {{2, 5}});
@@ -593,8 +593,8 @@ TEST(Assist, LineWithTheGameCountAndWhenNoneIsTold) {
   p.settings.QXsetup.GameStatsInPbp = 1;
   p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.Assister = 2;
-  GameLine(p, 1, 2).Assists = 4;
-  p.teamSlots.Player(1, 2).PassingRating = 5;
+  GameLine(p, Side::Visitor, 2).Assists = 4;
+  p.teamSlots.Player(Side::Visitor, 2).PassingRating = 5;
   Script(p, {{3, 3}, {3, 3}, {2, 10}});
   p.rng.script(kPhrase);
   Script(p, {{1, 3}, {1, 7}});
@@ -614,7 +614,7 @@ TEST(Assist, LineWithTheGameCountAndWhenNoneIsTold) {
   Program& q = *qq;
   q.settings.QXsetup.PbpStyle = 1;
   q.session.game.Assister = 2;
-  q.teamSlots.Player(1, 2).UseFirstName = 1;
+  q.teamSlots.Player(Side::Visitor, 2).UseFirstName = 1;
   Script(q, {{2, 3}});
   ZQDESCRIPTIONS::NarrateAssist(q);
   EXPECT_EQ(Lines(q), "assisted by Pat\n");
@@ -628,8 +628,8 @@ TEST(Assist, ACutSurnameIsToldInFull) {
   p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.Assister = 2;
   p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
-  p.teamSlots.Player(1, 2).LastName = "Abdul-Jabba";
-  p.teamSlots.Player(1, 2).PassingRating = 5;
+  p.teamSlots.Player(Side::Visitor, 2).LastName = "Abdul-Jabba";
+  p.teamSlots.Player(Side::Visitor, 2).PassingRating = 5;
   Script(p, {{3, 3}, {3, 3}, {5, 10}});
   p.rng.script(kPhrase);
   Script(p, {{1, 3}, {1, 7}});
@@ -654,7 +654,7 @@ TEST(ShotNarration, SeededShotsLeaveNoEmptyLine) {
     Program& p = *pp;
     p.rng.seed(static_cast<std::uint32_t>(seed));
     for (int n = 1; n <= 5; ++n) {
-      PlayerRecord& player = p.teamSlots.Player(1, n);
+      PlayerRecord& player = p.teamSlots.Player(Side::Visitor, n);
       player.OutsideRating = 6;
       player.ThreeRating = 6;
       player.DunkRating = 8;
@@ -731,7 +731,7 @@ TEST(CallCommentary, FoulerReactsAndMayDrawTheTechnical) {
   p.session.game.Period = 4;
   p.session.game.PlayResult = PlayResult::MissedFouled;
   p.session.game.Fouler = 5;
-  p.teamSlots.Player(2, 5).SportsmanshipRating = 0;
+  p.teamSlots.Player(Side::Home, 5).SportsmanshipRating = 0;
   Script(p, {{5, 10},
              {4, 4},  // no damping in the fourth period
              {2, 3},  // the player, not the coach
@@ -780,14 +780,14 @@ TEST(CallCommentary, ACoachWithTwoTechnicalsDrawsNoMore) {
     p.session.game.DefenseSide = Side::Home;
   }
   EXPECT_EQ(p.session.possession.CoachTechnicals[Side::Home], 2);
-  EXPECT_EQ(+GameLine(p, 2, 5).Technicals, 1);
+  EXPECT_EQ(+GameLine(p, Side::Home, 5).Technicals, 1);
 }
 
 TEST(CallCommentary, BeggingForACall) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Missed;
-  p.teamSlots.Player(1, 3).SportsmanshipRating = 1;
+  p.teamSlots.Player(Side::Visitor, 3).SportsmanshipRating = 1;
   p.session.narration.PbpLineCount = 1;
   Script(p, {{3, 10}, {1, 5}, {3, 3}, {1, 3}, {2, 5}, {2, 10}, {1, 100}});
   ZQDESCRIPTIONS::NarrateBeggingForCall(p);
@@ -814,7 +814,7 @@ TEST(ShootingFoul, ToldOnceAndTheShortAndOneForm) {
   Program& q = *qq;
   q.settings.QXsetup.GameStatsInPbp = 1;
   q.session.game.PlayResult = PlayResult::Made3Fouled;
-  StatLine& game = GameLine(q, 1, 3);
+  StatLine& game = GameLine(q, Side::Visitor, 3);
   game.FieldGoalsMade = 7;
   game.ThreesMade = 1;
   game.FreeThrowsMade = 4;
@@ -837,7 +837,7 @@ TEST(ShootingFoul, HardFoulOnAMissWithTheWhistleAndTheHomeCrowd) {
   p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.Fouler = 5;
   p.session.coach.ActiveMatchups[Side::Home][3] = 5;  // Reed guards the shooter's court slot
-  p.teamSlots.Player(2, 5).SportsmanshipRating = 9;
+  p.teamSlots.Player(Side::Home, 5).SportsmanshipRating = 9;
   Script(p, {{1, 100}, {1, 50}, {8, 8}, {8, 8}, {2, 3}});
   p.rng.script(0.0f);
   p.rng.script(0.0f);
@@ -903,7 +903,7 @@ TEST(ShootingFoul, AvoidingFoulsKeepsAHardFoulOnlyOnATen) {
     p.session.game.Fouler = 5;
     p.session.coach.ActiveMatchups[Side::Home][3] = 5;
     p.session.possession.NoFouls[Side::Home] = 1;
-    p.teamSlots.Player(2, 5).SportsmanshipRating = 9;
+    p.teamSlots.Player(Side::Home, 5).SportsmanshipRating = 9;
     Script(p, {{1, 100}, {1, 50}, {8, 8}, {8, 8}, {2, 3}});
     p.rng.script(0.0f);
     p.rng.script(0.0f);
@@ -940,12 +940,12 @@ TEST(FreeThrow, FirstOfTwoWithTheSeasonMarkAndTheGamePoints) {
   p.session.game.PlayResult = PlayResult::FreeThrowMade;
   p.session.game.OffenseCall = OffenseCall::Shoot2;
   p.session.booking.FreeThrowsAwarded = 2;
-  PlayerRecord& shooter = p.teamSlots.Player(1, 3);
+  PlayerRecord& shooter = p.teamSlots.Player(Side::Visitor, 3);
   shooter.Stats[kReplaySet].FreeThrowsAttempted = 40;
   shooter.Stats[kReplaySet].FreeThrowsMade = 30;
-  GameLine(p, 1, 3).FieldGoalsMade = 3;
-  GameLine(p, 1, 3).FreeThrowsMade = 1;  // 7 points
-  GameLine(p, 1, 3).FreeThrowsAttempted = 2;
+  GameLine(p, Side::Visitor, 3).FieldGoalsMade = 3;
+  GameLine(p, Side::Visitor, 3).FreeThrowsMade = 1;  // 7 points
+  GameLine(p, Side::Visitor, 3).FreeThrowsAttempted = 2;
   Script(p, {{1, 750},
              {600, 600},
              {1, 4},
@@ -1069,7 +1069,7 @@ TEST(OutOfBounds, TheBallGoesToTheOtherSideWithTheTurnover) {
   EXPECT_EQ(p.session.game.DefenseSide, Side::Visitor);
   EXPECT_EQ(p.session.booking.OutOfBoundsShotClockReset, 1);
   EXPECT_EQ(p.session.game.ShotClock, 240);
-  const int turnovers = GameLine(p, 1, 3).Turnovers;
+  const int turnovers = GameLine(p, Side::Visitor, 3).Turnovers;
   EXPECT_EQ(turnovers, 1);
   EXPECT_EQ(p.session.booking.SideTurnovers[Side::Visitor], 1);
   EXPECT_EQ(pbp::Event(p, 4), 23);
@@ -1105,7 +1105,7 @@ TEST(OutOfBounds, KeptByTheOffenseWithoutATurnover) {
     EXPECT_EQ(p.session.game.OffenseSide, Side::Visitor);
     EXPECT_EQ(p.session.booking.OutOfBoundsShotClockReset, 0);
     EXPECT_EQ(p.session.game.ShotClock, 50);
-    const int turnovers = GameLine(p, 1, 3).Turnovers;
+    const int turnovers = GameLine(p, Side::Visitor, 3).Turnovers;
     EXPECT_EQ(turnovers, 0);
     EXPECT_EQ(pbp::Event(p, 1), 0);
     EXPECT_EQ(p.session.possession.InboundSpot, c.after) << c.before;
@@ -1230,7 +1230,7 @@ TEST(DoubleFoul, BothFoulsAreChargedAndTold) {
   for (int i = 0; i < 5; ++i) p.phrases.OrdinalWords[static_cast<std::size_t>(i)] = std::to_string(i) + "th";
   p.phrases.OrdinalWords[3] = "3rd";
   p.session.possession.DoubleFoulPlayers = {2, 4};
-  GameLine(p, 1, 2).PersonalFouls = 2;
+  GameLine(p, Side::Visitor, 2).PersonalFouls = 2;
   p.session.narration.PbpLineCount = 1;
   p.rng.script(kPhrase);
   p.rng.script(kPhrase);
@@ -1242,7 +1242,8 @@ TEST(DoubleFoul, BothFoulsAreChargedAndTold) {
   EXPECT_EQ(Lines(p),
             "there's a whistle\naway from the ball\na double foul has been called\n"
             "Baker gets his 3rd for Boston\nand Quinn with his 1th for Chicago\n");
-  const int baker = GameLine(p, 1, 2).PersonalFouls, quinn = GameLine(p, 2, 4).PersonalFouls;
+  const int baker = GameLine(p, Side::Visitor, 2).PersonalFouls,
+            quinn = GameLine(p, Side::Home, 4).PersonalFouls;
   EXPECT_EQ(baker, 3);
   EXPECT_EQ(quinn, 1);
   EXPECT_EQ(p.session.possession.PersonalFouls[Side::Visitor][0], 1);
@@ -1319,7 +1320,7 @@ TEST(OffensiveFoul, TheScreenerIsNamedByHisFullSurname) {
   p.session.game.PlayResult = PlayResult::OffensiveFoul;
   p.session.game.FoulAwayFromBall = 1;
   p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
-  p.teamSlots.Player(1, 5).LastName = "Abdul-Jabba";
+  p.teamSlots.Player(Side::Visitor, 5).LastName = "Abdul-Jabba";
   p.rng.script(kPhrase);
   p.rng.script(kPhrase);
   Script(p, {{2, 10}});

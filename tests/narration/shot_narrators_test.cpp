@@ -86,7 +86,7 @@ TEST(BlockedShot, RejectionWithTheBlockersGameBlocks) {
   p.session.game.ShotBlocker = 5;
   p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.narration.ShotBlockerName = "Reed";
-  p.teamSlots.Player(2, 5).Stats[kGameSet].BlockedShots = 3;
+  p.teamSlots.Player(Side::Home, 5).Stats[kGameSet].BlockedShots = 3;
   p.session.narration.PbpLineCount = 1;
   p.rng.script({Roll(2, 10), Roll(2, 5), Roll(8, 10), 0.0f, Roll(2, 10), Roll(1, 10), Roll(2, 10), Roll(2, 2),
                 Roll(1, 4), Roll(1, 3), Roll(2, 10), Roll(1, 5), Roll(2, 3), Roll(1, 3), Roll(1, 100),
@@ -115,7 +115,7 @@ TEST(BlockedShot, TheCountShownIsTheBlockersCountAfterTheBooking) {
     p.session.game.ShotBlocker = 5;
     p.session.game.OffenseCall = OffenseCall::Inside;
     p.session.narration.ShotBlockerName = "Reed";
-    p.teamSlots.Player(2, 5).Stats[kGameSet].BlockedShots = 3;
+    p.teamSlots.Player(Side::Home, 5).Stats[kGameSet].BlockedShots = 3;
     p.session.narration.PbpLineCount = 1;
     p.rng.script({Roll(2, 10), Roll(2, 5), Roll(8, 10), 0.0f, Roll(2, 10), Roll(1, 10), Roll(2, 10),
                   Roll(2, 2), Roll(1, 4), Roll(1, 3), Roll(2, 10), Roll(1, 5), Roll(2, 3), Roll(1, 3),
@@ -123,7 +123,7 @@ TEST(BlockedShot, TheCountShownIsTheBlockersCountAfterTheBooking) {
     ZQDESCRIPTIONS::NarrateBlockedShot(p);
     booking::BookBlock(p);
     EXPECT_EQ(Lines(p), c.line) << c.result;
-    const int blocks = p.teamSlots.Player(2, 5).Stats[kGameSet].BlockedShots;
+    const int blocks = p.teamSlots.Player(Side::Home, 5).Stats[kGameSet].BlockedShots;
     EXPECT_EQ(blocks, c.booked) << c.result;
   }
 }
@@ -170,7 +170,7 @@ TEST(FastbreakShot, AMissedBreakawayEndsWithTheBlownLayup) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Missed;
   p.session.game.OffenseCall = OffenseCall::Fastbreak;
-  p.teamSlots.Player(1, 3).FastbreakRating = 8;
+  p.teamSlots.Player(Side::Visitor, 3).FastbreakRating = 8;
   pbp::NewLine(p, "Clark leads the break");
   p.rng.script({Roll(5, 10), Roll(5, 20), Roll(1, 1000), Roll(1, 4),  // breakaway
                 Roll(9, 10), Roll(9, 10), Roll(9, 10), Roll(2, 3), Roll(2, 3), Roll(9, 10), Roll(9, 10),
@@ -191,8 +191,8 @@ TEST(FastbreakShot, APlainDriveMakeDrawsTheGoodPhraseBeforeSayingGood) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Made;
   p.session.game.OffenseCall = OffenseCall::Fastbreak;
-  p.teamSlots.Player(1, 3).FastbreakRating = 1;
-  p.teamSlots.Player(1, 3).DunkRating = 1;
+  p.teamSlots.Player(Side::Visitor, 3).FastbreakRating = 1;
+  p.teamSlots.Player(Side::Visitor, 3).DunkRating = 1;
   const base::ScriptedDraw phrase = Roll(1, 100);
   p.rng.script({Roll(5, 10), Roll(20, 20), Roll(5, 1000), Roll(1, 4)});  // no breakaway
   p.rng.script({Roll(9, 10), Roll(9, 10), Roll(9, 10), Roll(3, 3), Roll(3, 3), Roll(9, 10), Roll(9, 10),
@@ -216,9 +216,9 @@ TEST(FastbreakShot, TheLobNamesThePasserByHisCompletedSurname) {
   p.session.game.Assister = 2;
   p.session.narration.AlleyOop = 1;
   p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
-  p.teamSlots.Player(1, 2).LastName = "Abdul-Jabba";
-  p.teamSlots.Player(1, 3).FastbreakRating = 1;
-  p.teamSlots.Player(1, 3).DunkRating = 8;
+  p.teamSlots.Player(Side::Visitor, 2).LastName = "Abdul-Jabba";
+  p.teamSlots.Player(Side::Visitor, 3).FastbreakRating = 1;
+  p.teamSlots.Player(Side::Visitor, 3).DunkRating = 8;
   pbp::NewLine(p, "Baker leads the break");
   pbp::NewLine(p, "he throws it up");
   p.rng.script({Roll(5, 10), Roll(20, 20), Roll(5, 1000), Roll(1, 4)});  // no breakaway
@@ -267,7 +267,7 @@ TEST(NoShotAtHorn, AWavedOffHornThreeAfterAReview) {
   p.session.narration.NoShotCalledByClock = 1;
   p.league.LeagueRules.ReplayReviews = 1;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.teamSlots.Player(1, 3).Stats[kGameSet].FieldGoalsMade = 5;
+  p.teamSlots.Player(Side::Visitor, 3).Stats[kGameSet].FieldGoalsMade = 5;
   pbp::NextLine(p);
   Script(p, {{1, 10}, {4, 10}, {1, 10}, {3, 10}, {2, 2}});
   p.rng.script(0.0f);  // phrase variant of "good"
@@ -341,9 +341,9 @@ TEST(DriveShot, RulesThatHoldOverManyDrives) {
     p.session.narration.FoulerName = "Reed";
     p.session.possession.BallDefender = 3;
     p.session.possession.BallDefenderName = "Price";
-    p.teamSlots.Player(1, 3).DunkRating = 1;  // never dunks
-    p.teamSlots.Player(1, 3).HeightFeet = 6;
-    p.teamSlots.Player(1, 3).HeightInches = 9;  // 81 inches: never the runner
+    p.teamSlots.Player(Side::Visitor, 3).DunkRating = 1;  // never dunks
+    p.teamSlots.Player(Side::Visitor, 3).HeightFeet = 6;
+    p.teamSlots.Player(Side::Visitor, 3).HeightInches = 9;  // 81 inches: never the runner
     booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateDriveShot(p));
     const std::string text = Lines(p);
     EXPECT_FALSE(p.session.booking.DunkShot) << seed;
@@ -373,7 +373,7 @@ TEST(DriveShot, AMadeDriveOnThePlaysFirstLineNamesTheDriver) {
     p.session.game.PlayResult = PlayResult::Made;
     p.session.game.OffenseCall = OffenseCall::Drive;
     p.session.possession.BallDefenderName = "Price";
-    p.teamSlots.Player(1, 3).DunkRating = 1;
+    p.teamSlots.Player(Side::Visitor, 3).DunkRating = 1;
     booking::ApplyShotFacts(p, ZQDESCRIPTIONS::NarrateDriveShot(p));
     if (p.session.narration.PbpLineCount >= 1 && p.session.narration.CollisionNarrated == 0 &&
         p.session.narration.InsideDefenseNarrated == 0) {
@@ -420,7 +420,7 @@ TEST(InsideShot, RulesThatHoldOverManyShots) {
     p.session.narration.AlleyOop = seed % 3 == 0 ? 1 : 0;
     p.session.possession.BallDefender = 3;
     p.session.possession.BallDefenderName = "Price";
-    PlayerRecord& shooter = p.teamSlots.Player(1, 3);
+    PlayerRecord& shooter = p.teamSlots.Player(Side::Visitor, 3);
     shooter.DunkRating = 10;
     shooter.HeightFeet = 6;
     shooter.HeightInches = 3;  // 75 inches: never backs in, never a hook
@@ -474,7 +474,7 @@ TEST(OutsideShot, ALooseShooterIsOpenAndTheFlightIsOnTheShotLine) {
   p.session.game.PlayResult = PlayResult::Made;
   p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.narration.CoverageWord = "LOOSE";
-  p.teamSlots.Player(1, 3).BaseYear = 2016;
+  p.teamSlots.Player(Side::Visitor, 3).BaseYear = 2016;
   p.session.game.GameClock = 3000;            // not at the buzzer
   p.rng.script({Roll(2, 5000), Roll(2, 100),  // no spin
                 Roll(2, 10), 0.0f,            // shot line value 2: slot 69

@@ -56,7 +56,8 @@ TEST(StartingLineups, LongStyleExperienceCollegeHeightNumberAndNickname) {
   Program& p = *pp;
   p.settings.QXsetup.PbpStartingLineups = 2;
   struct Case {
-    int side, slot;
+    Side side;
+    int slot;
     int base, first;
     const char* college;
     int feet, inches;
@@ -65,14 +66,15 @@ TEST(StartingLineups, LongStyleExperienceCollegeHeightNumberAndNickname) {
     const char* position;
     const char* name;
   } cases[] = {
-      {1, 1, 1960, 1960, "Holy Cross", 6, 1, "14", "", "at guard, in his 1st year, from Holy Cross..",
-       "6 foot 1 inch, #14, Al Cousy"},
-      {1, 2, 1980, 1959, "usc", 6, 0, "00", "", "at the other guard, in his 22th year, from usc..",
-       "6 foot, #00, Al Sharman"},
-      {1, 3, 1960, 1929, "1st College", 2, 6, "X", "Tommy", "at forward", "Al Heinsohn"},
-      {2, 4, 1960, 1961, "-", 6, 9, "0", "Ace", "at the other forward",
+      {Side::Visitor, 1, 1960, 1960, "Holy Cross", 6, 1, "14", "",
+       "at guard, in his 1st year, from Holy Cross..", "6 foot 1 inch, #14, Al Cousy"},
+      {Side::Visitor, 2, 1980, 1959, "usc", 6, 0, "00", "",
+       "at the other guard, in his 22th year, from usc..", "6 foot, #00, Al Sharman"},
+      {Side::Visitor, 3, 1960, 1929, "1st College", 2, 6, "X", "Tommy", "at forward", "Al Heinsohn"},
+      {Side::Home, 4, 1960, 1961, "-", 6, 9, "0", "Ace", "at the other forward",
        "6 foot 9 inches, #0, 'Ace', Al Dunn"},
-      {2, 5, 1962, 1960, " State", 0, 0, "33", "", "and at center, in his 3rd year", " #33, Al Eads"},
+      {Side::Home, 5, 1962, 1960, " State", 0, 0, "33", "", "and at center, in his 3rd year",
+       " #33, Al Eads"},
   };
   for (const Case& c : cases) {
     PlayerRecord& player = p.teamSlots.Player(c.side, c.slot + 5);
@@ -82,8 +84,7 @@ TEST(StartingLineups, LongStyleExperienceCollegeHeightNumberAndNickname) {
     player.HeightFeet = static_cast<std::uint8_t>(c.feet);
     player.HeightInches = static_cast<std::uint8_t>(c.inches);
     player.UniformNumber = c.number;
-    p.teamSlots.PlayerNicknames[static_cast<std::size_t>(c.side)][static_cast<std::size_t>(c.slot + 5)] =
-        c.nickname;
+    p.teamSlots.PlayerNicknames[c.side][static_cast<std::size_t>(c.slot + 5)] = c.nickname;
   }
   ZQGAMETOOLS::NarrateStartingLineups(p);
   const std::string text = Lines(p);

@@ -73,8 +73,8 @@ TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
         static_cast<std::uint8_t>(rotationBefore == 4 ? 3 : 4);  // not saved
   });
 
-  const int winner = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(p.session.game.WinSide))];
-  const int loser = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(p.session.game.LoseSide))];
+  const int winner = p.teamSlots.SlotTeam[p.session.game.WinSide];
+  const int loser = p.teamSlots.SlotTeam[p.session.game.LoseSide];
   EXPECT_EQ(SavedTeam(winner).Wins, 1);
   EXPECT_EQ(SavedTeam(loser).Losses, 1);
   EXPECT_EQ(player(Side::Visitor, 1).Rotation(1, 1), rotationBefore);

@@ -71,13 +71,13 @@ TEST_F(BoxLoadTest, ViewingAPlayedGameRestoresItsStateAndChangesNoSeasonLine) {
   p.session.game.CurrentGame = 0;
   p.session.log.ScoringPlayCount = 0;
   p.session.flags.GameInProgress = false;
-  p.teamSlots.SlotTeam[1] = 3;
+  p.teamSlots.SlotTeam[Side::Visitor] = 3;
 
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
   EXPECT_EQ(p.session.game.Score, score);
   EXPECT_EQ(p.session.game.PeriodScores, periods);
   EXPECT_EQ(p.session.game.PlayingTime, time);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 1);
   EXPECT_EQ(p.session.game.CurrentGame, 17);
   EXPECT_EQ(p.session.game.CurrentYear, 2016) << "a December game keeps its year";
   EXPECT_EQ(p.session.log.ScoringPlayCount, scoringPlays);
@@ -164,8 +164,8 @@ TEST_F(BoxLoadTest, AResumedGameKeepsItsScoringPlays) {
   p.gameStart.ResumedGame = true;
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
   EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], 4);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 4);
   EXPECT_EQ(p.session.game.GameClock, 4321);
   // A game in progress that is not being resumed shows no scoring plays of a box.
   p.gameStart.ResumedGame = false;
@@ -198,8 +198,8 @@ TEST_F(BoxLoadTest, ARecordOfTheFirstLayoutRestoresDefaultsForItsMissingGroups) 
   p.session.game.PlayoffSeries = 5;
   p.session.flow.ScheduledGame = 1;
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 12);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], 40);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 12);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 40);
   EXPECT_FALSE(p.session.possession.NeutralCourt);
   EXPECT_EQ(p.session.booking.TeamTurnovers[Side::Visitor], 0);
   EXPECT_EQ(p.session.flow.PeriodPlayingTime[1][Side::Visitor][1], 0);
@@ -229,7 +229,7 @@ TEST_F(BoxLoadTest, PlacesSidesAndCountsFromTheFileAreKeptWithinTheirTables) {
   EXPECT_EQ(p.session.flow.StartingLineup[Side::Home][2], 0);
   EXPECT_EQ(p.session.game.BallHandler, 0);
   EXPECT_EQ(p.session.game.OffenseSide, Side::Visitor);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 4);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 4);
   EXPECT_EQ(p.session.log.ScoringPlayCount, 0);
   EXPECT_EQ(p.session.box.BoxScores.ScoringPlayTotal, 250);
   EXPECT_EQ(p.session.game.Period, 10);
@@ -363,8 +363,8 @@ TEST_F(BoxLoadTest, ABoxFileTakesOnlyItsOwnGame) {
       {"a missing file", "BOX5.BOX", [](Program&) {}, true},
       {"an empty file", "BOX2.BOX", [](Program&) {}, true},
       {"a damaged file", "BOX3.BOX", [](Program&) {}, false},
-      {"another visitor", "BOX1.BOX", [](Program& q) { q.teamSlots.SlotTeam[1] = 3; }, false},
-      {"another home side", "BOX1.BOX", [](Program& q) { q.teamSlots.SlotTeam[2] = 4; }, false},
+      {"another visitor", "BOX1.BOX", [](Program& q) { q.teamSlots.SlotTeam[Side::Visitor] = 3; }, false},
+      {"another home side", "BOX1.BOX", [](Program& q) { q.teamSlots.SlotTeam[Side::Home] = 4; }, false},
       {"another day", "BOX1.BOX", [](Program& q) { q.session.game.CurrentDay = 4; }, false},
       {"another month", "BOX1.BOX", [](Program& q) { q.session.game.CurrentMonthOrder = 5; }, false},
       {"another season", "BOX1.BOX", [](Program& q) { q.session.game.CurrentYear = 2017; }, false},

@@ -63,7 +63,7 @@ class BoxTextTest : public FixtureLeagueTest {
               &r.FastbreakMade, &r.PutbackThreeAttempts, &r.PutbackThreeMade}) {
           (*counter)[kGameSet] = 0;
         }
-        if (place >= 8) p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(place)] = 1;
+        if (place >= 8) p.teamSlots.PlayerInactive[side][Ix(place)] = 1;
       }
     }
     p.session.game.Score[Side::Visitor] = 29;

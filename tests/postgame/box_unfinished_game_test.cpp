@@ -185,8 +185,8 @@ TEST_F(UnfinishedGameTest, ASavedGameIsResumedFromItsBoxRecordWithItsScoringPlay
   p.gameStart.ResumedGame = true;
   p.session.possession.BoxFileName = saved;
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], 2);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 2);
   EXPECT_EQ(p.session.game.Situation, Situation::DeadBallOffense);
   EXPECT_EQ(p.session.game.OffenseSide, Side::Home);
   EXPECT_EQ(p.session.game.Period, 3);

@@ -131,7 +131,7 @@ TEST_F(GameFinishedTest, ActivationShowsTheScoreTheMvpAndWhatIsOffered) {
   EXPECT_TRUE(v.emailEnabled);
   EXPECT_FALSE(v.sendBoxEnabled);  // mailed already in this game
   EXPECT_TRUE(v.statisticianEnabled);
-  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[2]);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[Side::Home]);
 
   p.session.game.Score[Side::Visitor] = 7;
   EXPECT_EQ(ZQGAMEDONE::Activate(p).pointsText[Side::Visitor], "  7 ");  // the last four of "  7"
@@ -173,7 +173,8 @@ TEST_F(GameFinishedTest, ViewBoxRoutesTheGamesBoxAndCountsItsMvpOnce) {
   PlayGame();
   testsupport::RecordingReportWindows& windows = testsupport::RecordReports(p);
   p.settings.QXsetup.BoxScoringPlays = 1;
-  const int side = p.session.game.Score[Side::Visitor] < p.session.game.Score[Side::Home] ? 2 : 1;
+  const Side side =
+      p.session.game.Score[Side::Visitor] < p.session.game.Score[Side::Home] ? Side::Home : Side::Visitor;
   const int mvp = p.session.box.GameMvp;
   ASSERT_GT(mvp, 0);
   const int mvps = p.teamSlots.Player(side, mvp).Stats[kReplaySet].GameMvps;

@@ -328,7 +328,7 @@ TEST_F(FixtureLeagueTest, ATop40ValueEqualToARankGoesBeforeItAndTheLastRankFalls
     lists.Values(1, r) = static_cast<float>(50 - r);
     lists.Players(1, r) = "P" + std::to_string(r);
   }
-  p.teamSlots.Player(1, 1).ShortName = "New";
+  p.teamSlots.Player(Side::Visitor, 1).ShortName = "New";
   ZQGAMEDONEMODULE::InsertTopPerformance(p, lists, Side::Visitor, 1, 1, 45.0f);  // equal to rank 5
   EXPECT_EQ(lists.Players(1, 5).trimmed(), "New");
   EXPECT_EQ(lists.Players(1, 6).trimmed(), "P5");

@@ -44,7 +44,7 @@ TEST_F(PowerValueTest, AVisitorLosingByTenAgainstThreeLosesHalfAPointAndTheHomeS
   EXPECT_NEAR(visitor, 4.5, 1e-12);
   EXPECT_NEAR(home, 7.5, 1e-12);
   EXPECT_EQ(p.session.flow.PointSpread, 3) << "left from the home side's view";
-  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[2]);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[Side::Home]);
 }
 
 TEST_F(PowerValueTest, ABigWinIsDampedAndAClubWithThirtyGamesMovesLess) {
@@ -75,8 +75,8 @@ TEST_F(PowerValueTest, TheFinishedGamesBookingsLeaveTheHomeClubCurrent) {
     SCOPED_TRACE(b.name);
     p.teamSlots.CurrentTeam = 0;
     b.run(p);
-    EXPECT_NE(p.teamSlots.SlotTeam[2], 0);
-    EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[2]);
+    EXPECT_NE(p.teamSlots.SlotTeam[Side::Home], 0);
+    EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[Side::Home]);
   }
 }
 

@@ -67,8 +67,8 @@ void FinishGame(Program& p) {
   p.league.LeagueRules.FilmsComputerGames = 1;
   p.league.ScheduleCount = 1;
   ScheduleGameRecord& e = p.league.Schedule[1];
-  e.Teams[1] = p.teamSlots.SlotTeam[1];
-  e.Teams[2] = p.teamSlots.SlotTeam[2];
+  e.Teams[1] = p.teamSlots.SlotTeam[Side::Visitor];
+  e.Teams[2] = p.teamSlots.SlotTeam[Side::Home];
   e.Month = 5;
   e.Day = 7;
   e.Status = "U";
@@ -90,8 +90,8 @@ void FinishGame(Program& p) {
     }
     if (side == Side::Visitor) {
       StatLine star = Line(12, 20, 2, 5, 4, 4);
-      points[1] += star.Points() - StatLine(p.teamSlots.Player(1, 1).Stats[kGameSet]).Points();
-      p.teamSlots.Player(1, 1).Stats[kGameSet] = star;
+      points[1] += star.Points() - StatLine(p.teamSlots.Player(Side::Visitor, 1).Stats[kGameSet]).Points();
+      p.teamSlots.Player(Side::Visitor, 1).Stats[kGameSet] = star;
     }
     p.session.game.Score[side] = static_cast<std::int16_t>(points[SideNumber(side)]);
     p.session.game.PeriodScores[side][1] = static_cast<std::int16_t>(points[SideNumber(side)]);

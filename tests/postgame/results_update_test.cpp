@@ -199,8 +199,9 @@ TEST_F(FixtureLeagueTest, TheResultsRowIsAppendedWithItsBoxFileName) {
   EXPECT_EQ(record_bytes::I16(b, at + 83), 99);
   EXPECT_EQ(record_bytes::Text(b, at + 85, 14), "45-3   0-12   ");
   EXPECT_EQ(record_bytes::Text(b, at + 99, 15), "BOX2.BOX       ");
-  EXPECT_EQ(record_bytes::I16(b, at + 114), teamOf(Side::Visitor).InUse ? p.teamSlots.SlotTeam[1] : 0);
-  EXPECT_EQ(record_bytes::I16(b, at + 116), p.teamSlots.SlotTeam[2]);
+  EXPECT_EQ(record_bytes::I16(b, at + 114),
+            teamOf(Side::Visitor).InUse ? p.teamSlots.SlotTeam[Side::Visitor] : 0);
+  EXPECT_EQ(record_bytes::I16(b, at + 116), p.teamSlots.SlotTeam[Side::Home]);
   EXPECT_EQ(record_bytes::Text(b, at + 119, 1), "N");
   EXPECT_EQ(b[at + 120], 1);                                            // overtime
   EXPECT_EQ(record_bytes::Text(b, at + 20, 20), std::string(20, ' '));  // no game leaders

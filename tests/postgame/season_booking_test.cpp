@@ -131,8 +131,7 @@ TEST_F(FixtureLeagueTest, EveryGameOfARunHasItsTeamsPreparedForTheGameDay) {
     for (Side side : kSides) {
       const int team = e.Teams[static_cast<std::size_t>(SideNumber(side))];
       ++missed[static_cast<std::size_t>(team)];
-      EXPECT_EQ(p.teamSlots.PlayerInactive[static_cast<std::size_t>(SideNumber(side))][kSixthMan], 1)
-          << g << " " << SideNumber(side);
+      EXPECT_EQ(p.teamSlots.PlayerInactive[side][kSixthMan], 1) << g << " " << SideNumber(side);
       EXPECT_EQ(p.session.game.PlayingTime[side][kSixthMan], 0) << g << " " << SideNumber(side);
       PlayerRecord saved{};
       players.readRecord(fixture_league::PlayerId(team, kSixthMan), saved);

@@ -30,7 +30,7 @@ TEST_F(SeasonStatisticsTest, AnEjectionInTheGameReachesTheSeasonLineAndTheHighli
   p.session.narration.TechnicalSide = Side::Home;
   p.session.narration.TechnicalPlayer = 3;
   ZQINJURY::CheckTechnicalFoul(p);
-  ASSERT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
+  ASSERT_EQ(p.teamSlots.PlayerInactive[Side::Home][3], 1);
   PlayerRecord& pl = player(Side::Home, 3);
   p.session.game.PlayingTime[Side::Home][3] = 6000;
   const int gameEjections = pl.Stats[kGameSet].Ejections;

@@ -20,9 +20,9 @@ class ReportBoxTest : public FixtureLeagueTest {
   void BoxWithoutTeams() {
     p.session.possession.BoxFileName = "TempBox";
     ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
-    visitor = p.teamSlots.SlotTeam[1];
-    home = p.teamSlots.SlotTeam[2];
-    p.teamSlots.SlotTeam[1] = p.teamSlots.SlotTeam[2] = 0;
+    visitor = p.teamSlots.SlotTeam[Side::Visitor];
+    home = p.teamSlots.SlotTeam[Side::Home];
+    p.teamSlots.SlotTeam[Side::Visitor] = p.teamSlots.SlotTeam[Side::Home] = 0;
     p.session.box.BoxScores.TeamNumbers[1] = p.session.box.BoxScores.TeamNumbers[2] = 0;
   }
   BoxScoreRecord& box() { return p.session.box.BoxScores; }
@@ -49,22 +49,22 @@ TEST_F(ReportBoxTest, MissingTeamsAreFoundOnTheBoxWritersTeamLines) {
   ASSERT_NE(visitor, home);
   p.reports.ReportType = ReportKind::Box;
   ZQSTATREPORT::PrepareBoxScore(p);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], visitor);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], home);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], visitor);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], home);
   EXPECT_EQ(box().TeamNumbers[1], visitor);
   EXPECT_EQ(box().TeamNumbers[2], home);
 }
 
 TEST_F(ReportBoxTest, TheLastTeamWhoseNameAgreesIn15CharactersWinsAndAKnownTeamIsKept) {
   BoxWithoutTeams();
-  p.teamSlots.SlotTeam[2] = static_cast<std::int16_t>(home);  // known: no search
+  p.teamSlots.SlotTeam[Side::Home] = static_cast<std::int16_t>(home);  // known: no search
   p.league.Teams[3].City = "Atlantic City Hawks";             // agrees with nobody
   p.league.Teams[700].City = p.league.Teams[static_cast<std::size_t>(visitor)].City.str();
   p.league.Teams[static_cast<std::size_t>(home)].City = "Somewhere else";
   p.reports.ReportType = ReportKind::BoxScoreDotted;
   ZQSTATREPORT::PrepareBoxScore(p);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 700);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], home);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 700);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], home);
   EXPECT_EQ(box().TeamNumbers[2], 0);
 }
 
@@ -74,15 +74,15 @@ TEST_F(ReportBoxTest, ABlankTeamLineFindsNoTeam) {
   p.league.Teams[5].City = "";  // a blank team name is not matched by a blank line
   p.reports.ReportType = ReportKind::Box;
   ZQSTATREPORT::PrepareBoxScore(p);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 0);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], home);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 0);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], home);
 }
 
 TEST_F(ReportBoxTest, TheClientRebuildsTheBoxFromTheGameAtEveryDraw) {
   p.exchange.NetClientSide = true;
   p.reports.ReportType = ReportKind::Box;
   GameState& g = p.session.game;
-  p.teamSlots.Player(2, 30).ShortName = "Zed";
+  p.teamSlots.Player(Side::Home, 30).ShortName = "Zed";
   for (int score : {40, 300}) {
     g.Score[Side::Visitor] = static_cast<std::int16_t>(score);
     g.Score[Side::Home] = 38;
@@ -94,9 +94,9 @@ TEST_F(ReportBoxTest, TheClientRebuildsTheBoxFromTheGameAtEveryDraw) {
     EXPECT_EQ(box().PeriodScoreTable(2, 1), std::min(score / 2, 255));
     EXPECT_EQ(box().Period, 2);
   }
-  EXPECT_EQ(box().TeamNumbers[1], p.teamSlots.SlotTeam[1]);
+  EXPECT_EQ(box().TeamNumbers[1], p.teamSlots.SlotTeam[Side::Visitor]);
   EXPECT_EQ(box().TeamAbbreviations[2].str(),
-            p.league.Teams[static_cast<std::size_t>(p.teamSlots.SlotTeam[2])].Abbreviation.str());
+            p.league.Teams[static_cast<std::size_t>(p.teamSlots.SlotTeam[Side::Home])].Abbreviation.str());
   EXPECT_EQ(box().PlayerNames(30, 2).trimmed(), "Zed");
 }
 
@@ -109,15 +109,15 @@ TEST_F(ReportBoxTest, ABoxShownFromItsFileWhileTheSidesHoldOtherTeamsShowsTheTea
   p.session.game.Score[Side::Home] = 58;
   p.session.possession.BoxFileName = "TempBox";
   ZQBOXTOOLS::SaveBoxScore(p, ZQBOXTOOLS::WriteBoxScoreText(p));
-  const int v = p.teamSlots.SlotTeam[1], h = p.teamSlots.SlotTeam[2];
+  const int v = p.teamSlots.SlotTeam[Side::Visitor], h = p.teamSlots.SlotTeam[Side::Home];
   reports::LoadReportLines(p, 5000, 160);
-  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(h == 3 ? 4 : 3);
-  p.teamSlots.SlotTeam[2] = static_cast<std::int16_t>(v == 4 ? 3 : 4);
+  p.teamSlots.SlotTeam[Side::Visitor] = static_cast<std::int16_t>(h == 3 ? 4 : 3);
+  p.teamSlots.SlotTeam[Side::Home] = static_cast<std::int16_t>(v == 4 ? 3 : 4);
   p.session.game.Score[Side::Visitor] = p.session.game.Score[Side::Home] = 0;
   p.reports.ReportType = ReportKind::Box;
   ZQSTATREPORT::PrepareBoxScore(p);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], v);
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], h);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], v);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], h);
   EXPECT_EQ(p.session.game.Score[Side::Visitor], 61);
   EXPECT_EQ(p.session.game.Score[Side::Home], 58);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "program/program.h"
+#include "reports/team/shown_team_slot.h"
 #include "storage/report_output/report_kind.h"
 #include "support/temp_folder.h"
 
@@ -59,8 +60,8 @@ TEST_F(ReportHeaderTest, ALogoIsShownOnlyFromAPictureFileNameInTheLogoFolder) {
 TEST_F(ReportHeaderTest, ABoxScoreShowsBothLogosAndTheResultOverTheBand) {
   Team(1, "Atlanta A", "ATL.JPEG");
   Team(2, "Boston", "B.gif");
-  p.teamSlots.SlotTeam[1] = 1;
-  p.teamSlots.SlotTeam[2] = 2;
+  p.teamSlots.SlotTeam[Side::Visitor] = 1;
+  p.teamSlots.SlotTeam[Side::Home] = 2;
   p.session.game.Score[Side::Visitor] = 102;
   p.session.game.Score[Side::Home] = 99;
   const reports::PageHeader h = Header("BOX");
@@ -100,7 +101,7 @@ TEST_F(ReportHeaderTest, AOneTeamReportFramesTheTeamsNameBesideItsLogo) {
   window.teamLabelForeColor = 255;
   window.teamLabelBackColor = 65280;
   reports::PageHeader h = Header("TEAMREPORT");
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 4);
+  EXPECT_EQ(p.teamSlots.SlotTeam[ZQTEAMREPORTS::kShownTeamSlot], 4);
   EXPECT_EQ(h.headline.caption, " Boston ");
   EXPECT_TRUE(h.headline.teamLabelLook);
   EXPECT_EQ(h.headline.foreColor, 255);

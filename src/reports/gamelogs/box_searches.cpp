@@ -64,16 +64,16 @@ const std::vector<int>& BaseWidths() {
 std::vector<PlayerItem> PlayerItems(const Program& p, int team) {
   std::vector<int> places;
   for (int place = 1; place <= 30; ++place) {
-    const PlayerRecord& r = p.teamSlots.Player(1, place);
+    const PlayerRecord& r = p.teamSlots.Player(gamelogs::kChosenTeamSlot, place);
     if (r.TeamNumber == team || r.TeamNumber == team + 1000) places.push_back(place);
   }
   std::stable_sort(places.begin(), places.end(), [&](int a, int b) {
-    return std::memcmp(p.teamSlots.Player(1, a).ShortName.bytes, p.teamSlots.Player(1, b).ShortName.bytes,
-                       15) < 0;
+    return std::memcmp(p.teamSlots.Player(gamelogs::kChosenTeamSlot, a).ShortName.bytes,
+                       p.teamSlots.Player(gamelogs::kChosenTeamSlot, b).ShortName.bytes, 15) < 0;
   });
   std::vector<PlayerItem> items;
   for (int place : places) {
-    const PlayerRecord& r = p.teamSlots.Player(1, place);
+    const PlayerRecord& r = p.teamSlots.Player(gamelogs::kChosenTeamSlot, place);
     items.push_back({place, r.LastName.trimmed() + "," + r.FirstName.trimmed()});
   }
   return items;

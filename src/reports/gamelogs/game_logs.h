@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace gamelogs {
+
+// The team slot the game-log windows load the team chosen in their team list into; the player list
+// (ZQPLAYERGAMELOGS::PlayerItems) reads its players there.
+inline constexpr TeamSlot kChosenTeamSlot{1};
 
 // The most lines one search lists; a search that finds more stops there and says so.
 inline constexpr int kMaxLogLines = 30000;

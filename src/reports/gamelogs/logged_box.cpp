@@ -31,7 +31,7 @@ struct GameKept {
     box_ = p.session.box.BoxScores;
     plays_ = p.session.log.ScoringPlays;
     playCount_ = p.session.log.ScoringPlayCount;
-    teams_ = {p.teamSlots.SlotTeam[1], p.teamSlots.SlotTeam[2]};
+    teams_ = {p.teamSlots.SlotTeam[Side::Visitor], p.teamSlots.SlotTeam[Side::Home]};
     score_ = {p.session.game.Score[Side::Visitor], p.session.game.Score[Side::Home]};
     game_ = p.session.game.CurrentGame;
     boxFile_ = p.session.possession.BoxFileName;
@@ -41,8 +41,8 @@ struct GameKept {
     p_.session.box.BoxScores = box_;
     p_.session.log.ScoringPlays = plays_;
     p_.session.log.ScoringPlayCount = playCount_;
-    p_.teamSlots.SlotTeam[1] = teams_[0];
-    p_.teamSlots.SlotTeam[2] = teams_[1];
+    p_.teamSlots.SlotTeam[Side::Visitor] = teams_[0];
+    p_.teamSlots.SlotTeam[Side::Home] = teams_[1];
     setup::SetScore(p_, Side::Visitor, score_[0]);
     setup::SetScore(p_, Side::Home, score_[1]);
     setup::ChooseGameBox(p_, game_, boxFile_);
@@ -87,7 +87,7 @@ bool ShowLoggedBoxScore(Program& p, LogWindow window, int result, const std::str
     box.BoxStatsOnly = statsOnly;
     if (!loaded) return false;
     for (Side side : kSides) {
-      p.teamSlots.SlotTeam[Ix(SideNumber(side))] = box.BoxScores.TeamNumbers[SideNumber(side)];
+      p.teamSlots.SlotTeam[side] = box.BoxScores.TeamNumbers[SideNumber(side)];
       setup::SetScore(p, side, box.BoxScores.FinalScore[SideNumber(side)]);
     }
     // The scoring plays of a box viewed during a game are not listed.

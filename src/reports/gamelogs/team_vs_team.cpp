@@ -57,7 +57,7 @@ int RosterTeam(const Program& p, bool rosterShown) {
   if (!rosterShown) return 0;
   const int slot = ZQLOADTEAM::CurrentTeamLeft(p).Slot;
   if (slot < 0 || Ix(slot) >= p.teamSlots.SlotTeam.size()) return 0;
-  return p.teamSlots.SlotTeam[Ix(slot)];
+  return p.teamSlots.SlotTeam[TeamSlot{slot}];
 }
 
 Listing Search(Program& p, const std::vector<int>& selected, int mustInclude,

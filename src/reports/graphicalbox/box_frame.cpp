@@ -34,7 +34,7 @@ const std::string& ReportLine(const Program& p, int i) {
 const TeamRecord& SideTeam(const Program& p, Side side) {
   static const TeamRecord kNone{};
   if (side != Side::Visitor && side != Side::Home) return kNone;
-  const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
   if (team < 0 || team >= kTeamNumbers || Ix(team) >= p.league.Teams.size()) return kNone;
   return p.league.Teams[Ix(team)];
 }
@@ -445,7 +445,7 @@ void LayOutPhotos(Program& p, BoxPage& page) {
 void LeaveArenaTeam(Program& p, int home) { ZQLOADTEAM::LeaveCurrentTeam(p, home); }
 
 void StatReportDisplayArena(Program& p, BoxPage& page) {
-  const int home = p.teamSlots.SlotTeam[2];
+  const int home = p.teamSlots.SlotTeam[Side::Home];
   page.arenaVisible = false;
   page.arenaPicture.clear();
   if (home >= 0 && home < kTeamNumbers && Ix(home) < p.league.Teams.size()) {

@@ -19,9 +19,9 @@ using base::Ix;
 void ForEachTeamPlayer(Program& p, const std::function<void(int team, const PlayerRecord&)>& each) {
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (p.league.Teams[Ix(t)].InUse != 1) continue;
-    ZQLOADTEAM::LoadTeam(p, 1, t);
+    ZQLOADTEAM::LoadTeam(p, kEachTeamSlot, t);
     for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& player = p.teamSlots.Player(1, place);
+      const PlayerRecord& player = p.teamSlots.Player(kEachTeamSlot, place);
       if (player.TeamNumber == t) each(t, player);
     }
   }

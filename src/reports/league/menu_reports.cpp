@@ -362,10 +362,10 @@ std::vector<std::string> TeamSalariesLines(Program& p) {
   std::array<long long, kLeagueTeams + 1> payroll{};
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (p.league.Teams[Ix(t)].InUse != 1) continue;
-    ZQLOADTEAM::LoadTeam(p, 1, t);
+    ZQLOADTEAM::LoadTeam(p, ZQLEAGUEREPORTS::kEachTeamSlot, t);
     payrollTeam[Ix(t)] = t;
     for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& player = p.teamSlots.Player(1, place);
+      const PlayerRecord& player = p.teamSlots.Player(ZQLEAGUEREPORTS::kEachTeamSlot, place);
       if (player.TeamNumber == t) payroll[Ix(t)] += SalaryAmount(p, player);
     }
   }

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
 #include "storage/report_output/report_kind.h"
 
 struct Program;
 
 namespace ZQLEAGUEREPORTS {
+
+// The team slot a league report loads each team in use into, one after another.
+inline constexpr TeamSlot kEachTeamSlot{1};
 
 // Writes `lines` as the report file "VLT.txt" of the league folder and sets ReportType to `kind`; when
 // `show`, hands the file to the report router.

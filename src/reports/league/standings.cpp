@@ -238,7 +238,7 @@ StandingsTables LeagueStandings(Program& p, bool computeOnly, std::vector<std::s
   // Each active team through its loader, which brings its record up to date (its split records among
   // them); slot 1 holds the last one afterwards.
   for (int t = 1; t <= kLeagueTeams; ++t) {
-    if (p.league.Teams[Ix(t)].InUse == 1) ZQLOADTEAM::LoadTeam(p, 1, t);
+    if (p.league.Teams[Ix(t)].InUse == 1) ZQLOADTEAM::LoadTeam(p, kEachTeamSlot, t);
   }
   StandingsTables tables = ComputeStandings(p, p.league.Teams, computeOnly);
   if (!computeOnly && lines != nullptr) *lines = StandingsReportLines(p, p.league.Teams, tables, nullptr);

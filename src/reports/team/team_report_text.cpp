@@ -7,6 +7,7 @@
 #include "base/numtext.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "reports/team/shown_team_slot.h"
 #include "storage/report_output/report_file.h"
 
 namespace ZQTEAMREPORTS {
@@ -29,7 +30,7 @@ std::vector<std::string> ReplayTotals(const Program& p, const TeamRecord& t, int
   const int games = t.Wins + t.Losses;
   int minutes = 0;
   for (int place = 1; place <= 30; ++place) {
-    const PlayerRecord& pl = p.teamSlots.Player(1, place);
+    const PlayerRecord& pl = p.teamSlots.Player(kShownTeamSlot, place);
     if (pl.TeamNumber == team) minutes += pl.Stats[line].Minutes;
   }
   const auto n = [](int v) { return std::to_string(v); };

@@ -11,6 +11,7 @@
 #include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "reports/team/shown_team_slot.h"
 #include "reports/team/team_box.h"
 #include "reports/team/team_report_text.h"
 #include "reports/team/team_scores.h"
@@ -47,12 +48,12 @@ void TellFileError(Program& p, const base::FileError& e) { p.prompts->Message(e.
 
 void LeaveShownTeam(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p, team); }
 
-void LeaveShownSlot(Program& p) { ZQLOADTEAM::LeaveSlotCurrent(p, 1); }
+void LeaveShownSlot(Program& p) { ZQLOADTEAM::LeaveSlotCurrent(p, kShownTeamSlot); }
 
 void LeaveShownTeamInSlotOne(Program& p, int team) {
   LeaveShownTeam(p, team);
   LeaveShownSlot(p);
-  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
+  p.teamSlots.SlotTeam[kShownTeamSlot] = static_cast<std::int16_t>(team);
 }
 
 Window::Window(Program& p, Measures m) : p_(p), m_(m) {}
@@ -120,7 +121,7 @@ bool Window::LoadShownTeam(int team, bool withScores) {
   p_.teamReports.ShownTeam = team;
   LeaveShownTeamInSlotOne(p_, team);
   try {
-    ZQLOADTEAM::LoadTeam(p_, 1, team);
+    ZQLOADTEAM::LoadTeam(p_, kShownTeamSlot, team);
     if (withScores) ZQLOAD::LoadScores(p_);
   } catch (const base::FileError& e) {
     TellFileError(p_, e);
@@ -215,7 +216,7 @@ bool FillStatisticsGrid(Program& p, int team, int tab, int line, GridModel& grid
   LeaveShownSlot(p);
   roster.RosterRowCount = 0;
   for (int place = 1; place <= 30; ++place) {
-    const int number = p.teamSlots.Player(1, place).TeamNumber;
+    const int number = p.teamSlots.Player(kShownTeamSlot, place).TeamNumber;
     if (number == team || (line == 2 && number == team + 1000))
       roster.RosterOrder[Ix(++roster.RosterRowCount)] = static_cast<std::int16_t>(place);
   }
@@ -242,7 +243,7 @@ bool FillStatisticsGrid(Program& p, int team, int tab, int line, GridModel& grid
     int r = 0;
     for (int k = 1; k <= candidates; ++k) {
       const int place = roster.RosterOrder[Ix(k)];
-      const PlayerRecord& pl = p.teamSlots.Player(1, place);
+      const PlayerRecord& pl = p.teamSlots.Player(kShownTeamSlot, place);
       const bool ours = pl.TeamNumber == team || pl.TeamNumber == team + 1000;
       if (!ours || (line == 1 && pl.TeamNumber != team) || pl.Stats[line].Games == 0) continue;
       ++r;

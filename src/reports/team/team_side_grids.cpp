@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "reports/team/shown_team_slot.h"
 #include "reports/team/team_stat_grid.h"
 
 namespace ZQTEAMREPORTS {
@@ -55,7 +56,7 @@ void FillRosterList(const Program& p, int team, int line, int widthTwips, std::i
   grid.Set(0, 2, "Avg");
   const bool traditional = p.league.LeagueRules.TraditionalPositions == 1;
   for (int place = 1; place <= 30; ++place) {
-    const PlayerRecord& pl = p.teamSlots.Player(1, place);
+    const PlayerRecord& pl = p.teamSlots.Player(kShownTeamSlot, place);
     if (pl.TeamNumber != team) continue;
     const int r = grid.Rows();
     grid.SetRows(r + 1);

@@ -9,6 +9,7 @@
 #include "engine/booking/player_rates.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "reports/team/shown_team_slot.h"
 #include "teams/default_salary.h"
 
 namespace ZQTEAMREPORTS {
@@ -215,7 +216,7 @@ void HideThreePointColumns(const Program& p, GridModel& grid) {
 }
 
 void FillPlayerRow(Program& p, TabKind kind, int r, int place, int line, int team, GridModel& grid) {
-  PlayerRecord& pl = p.teamSlots.Player(1, place);
+  PlayerRecord& pl = p.teamSlots.Player(kShownTeamSlot, place);
   const StatLine s = pl.Stats[line];
   const auto set = [&](int c, std::string text) { grid.Set(r, c, std::move(text)); };
   switch (kind) {
@@ -251,7 +252,8 @@ void FillPlayerRow(Program& p, TabKind kind, int r, int place, int line, int tea
       break;
     }
     case TabKind::Per48: {
-      const ZQFORMULAS::PlayerRates r48 = ZQFORMULAS::CalculatePlayerRates(p, 1, place, line, team);
+      const ZQFORMULAS::PlayerRates r48 =
+          ZQFORMULAS::CalculatePlayerRates(p, kShownTeamSlot, place, line, team);
       const auto rate = [](double v) { return numtext::Format(v, "#0.0"); };
       set(2, rate(r48.FieldGoalsMadePer48));
       set(3, rate(r48.FieldGoalsAttPer48));
@@ -318,7 +320,7 @@ void FillPlayerRow(Program& p, TabKind kind, int r, int place, int line, int tea
       set(17, capped(pl.DefReboundRating));
       set(18, Int(pl.DurabilityRating));
       set(19, Int(pl.SportsmanshipRating));
-      set(20, numtext::Format(zqratings::DefaultSALARY(p, 1, place, false), "##.0"));
+      set(20, numtext::Format(zqratings::DefaultSALARY(p, kShownTeamSlot, place, false), "##.0"));
       break;
     }
     case TabKind::Status:
@@ -327,8 +329,8 @@ void FillPlayerRow(Program& p, TabKind kind, int r, int place, int line, int tea
       set(4, StatusDate(p, pl.AvailableEndMonth, pl.AvailableEndDay));
       if (pl.InjuryReturnMonth > 0) set(5, StatusDate(p, pl.InjuryReturnMonth, pl.InjuryReturnDay));
       if (p.session.flags.GameInProgress) {
-        set(6, numtext::Format(p.teamSlots.MinutesTarget[1][Ix(place)] / 60.0, "#0.0"));
-        set(7, numtext::Format(p.teamSlots.RestTarget[1][Ix(place)] / 60.0, "#0.0"));
+        set(6, numtext::Format(p.teamSlots.MinutesTarget[kShownTeamSlot][Ix(place)] / 60.0, "#0.0"));
+        set(7, numtext::Format(p.teamSlots.RestTarget[kShownTeamSlot][Ix(place)] / 60.0, "#0.0"));
         set(8, Int(numtext::CInt(p.session.game.Energy[Side::Visitor][Ix(place)])));
       }
       break;
@@ -349,7 +351,7 @@ void FillTeamShooting(const Program& p, int team, GridModel& grid) {
     const ShotGroup& g = kShotGroups[Ix(k)];
     long made = 0, attempted = 0;
     for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& pl = p.teamSlots.Player(1, place);
+      const PlayerRecord& pl = p.teamSlots.Player(kShownTeamSlot, place);
       if (pl.TeamNumber != team || pl.Stats[kReplaySet].Games <= 0) continue;
       const auto [m, a] = PlayerShots(pl, g.playerKind);
       made += m;

@@ -191,7 +191,7 @@ void ZQPLAYERGAMELOGS::TeamList_Click(int item) {
   }
   const int team = listTeam_[Ix(item)];
   LeaveSearchedTeam(p_, team);
-  ZQLOADTEAM::LoadTeam(p_, 1, team);
+  ZQLOADTEAM::LoadTeam(p_, gamelogs::kChosenTeamSlot, team);
   PlayerList->addItem("All Players");
   for (const auto& entry : ::ZQPLAYERGAMELOGS::PlayerItems(p_, team)) {
     listPlayerSlot_.push_back(entry.place);
@@ -207,7 +207,7 @@ void ZQPLAYERGAMELOGS::Refresh() {
   filter.team = item >= 1 && Ix(item) < listTeam_.size() ? listTeam_[Ix(item)] : 0;
   const int playerItem = PlayerList->currentIndex();
   if (filter.team > 0 && playerItem >= 1 && Ix(playerItem) < listPlayerSlot_.size())
-    filter.player = p_.teamSlots.Player(1, listPlayerSlot_[Ix(playerItem)]).PlayerId;
+    filter.player = p_.teamSlots.Player(gamelogs::kChosenTeamSlot, listPlayerSlot_[Ix(playerItem)]).PlayerId;
   for (int m = 0; m < ::ZQPLAYERGAMELOGS::kMinimums; ++m)
     filter.minimums[Ix(m)] = MinimumBoxes[Ix(m)]->text().toStdString();
   gamelogs::LogSearch search = ::ZQPLAYERGAMELOGS::Search(p_, filter);
@@ -283,7 +283,7 @@ ZqTeamGameLogs::ZqTeamGameLogs(Program& p, QWidget* parent) : QDialog(parent), p
   connect(TeamList, &QComboBox::currentIndexChanged, this, [this](int item) {
     const int team = item >= 1 && Ix(item) < listTeam_.size() ? listTeam_[Ix(item)] : 0;
     LeaveSearchedTeam(p_, team);
-    if (team > 0) ZQLOADTEAM::LoadTeam(p_, 1, team);
+    if (team > 0) ZQLOADTEAM::LoadTeam(p_, gamelogs::kChosenTeamSlot, team);
   });
   connect(Command1, &QPushButton::clicked, this, &QDialog::hide);
   connect(Command2, &QPushButton::clicked, this, &ZqTeamGameLogs::Refresh);
@@ -435,7 +435,7 @@ void ZqTeamVsTeam::Activate() {
   const int rosterTeam = ::ZqTeamVsTeam::RosterTeam(p_, RosterShown());
   if (const int row = SelectTeam(rosterTeam); row >= 0) MustIncludeList->setCurrentIndex(row + 1);
   if (p_.session.flags.GameInProgress) {
-    for (Side side : kSides) SelectTeam(p_.teamSlots.SlotTeam[Ix(SideNumber(side))]);
+    for (Side side : kSides) SelectTeam(p_.teamSlots.SlotTeam[side]);
     Refresh();
   }
 }

@@ -60,7 +60,7 @@ class BoxPageTest : public FixtureLeagueTest {
       for (int slot = 1; slot <= 5; ++slot) p.session.flow.StartingLineup[side][slot] = slot;
       for (int place = 1; place <= 30; ++place) {
         player(side, place).Stats[kGameSet] = StatLine{};
-        if (place >= 8) p.teamSlots.PlayerInactive[Ix(SideNumber(side))][Ix(place)] = 1;
+        if (place >= 8) p.teamSlots.PlayerInactive[side][Ix(place)] = 1;
       }
     }
     Set(Side::Visitor, {1, 18000, 10, 22, 2, 5, 2, 2, 1, 11, 6, 2, 1, 0, 3});
@@ -170,8 +170,8 @@ TEST_F(BoxPageTest, TheLineScoreHasAColumnPerPeriodPlayedAndTheFinalScore) {
 
 TEST_F(BoxPageTest, TheLineScoreNamesTheBoxRecordsTeamsWhateverTheTeamSlotsHold) {
   WriteAndLoad();
-  const int visitor = p.teamSlots.SlotTeam[1];
-  p.teamSlots.SlotTeam[1] = p.teamSlots.SlotTeam[2];  // slots left from another game
+  const int visitor = p.teamSlots.SlotTeam[Side::Visitor];
+  p.teamSlots.SlotTeam[Side::Visitor] = p.teamSlots.SlotTeam[Side::Home];  // slots left from another game
   Draw(2);
   EXPECT_EQ(page.ScoreGrid.columns[0][1], "  " + p.league.Teams[Ix(visitor)].City.trimmed());
   EXPECT_EQ(page.ScoreGrid.columns[0][2], "  " + teamOf(Side::Home).City.trimmed());

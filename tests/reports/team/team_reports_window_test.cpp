@@ -12,6 +12,7 @@
 
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "reports/team/shown_team_slot.h"
 #include "reports/team/team_box.h"
 #include "reports/team/team_report_text.h"
 #include "reports/team/team_reports_fixture.h"
@@ -68,7 +69,7 @@ TEST_F(TeamReportsWindowTest, TheTeamsAreListedByNameAndTheFirstIsShown) {
   EXPECT_EQ(w.view().TeamList, expected);
   EXPECT_EQ(w.view().TeamListIndex, 0);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 3);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[ZQTEAMREPORTS::kShownTeamSlot], 3);
   EXPECT_EQ(p.dashboard.DashboardPaintBlocked, 1);
   EXPECT_GT(grid().Rows(), 1);
 
@@ -393,7 +394,7 @@ TEST_F(TeamReportsWindowTest, ARosterClickSelectsThePlayerForHisCard) {
   ASSERT_TRUE(w.RosterGrid_Click(2));
   EXPECT_EQ(std::to_string(p.roster.SelectedPlayer), roster.At(2, 3));
   EXPECT_EQ(p.teamSlots.SlotIndex, 1);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 2);
+  EXPECT_EQ(p.teamSlots.SlotTeam[ZQTEAMREPORTS::kShownTeamSlot], 2);
   EXPECT_EQ(p.teamReports.TeamReportsSkipActivate, 1);
   EXPECT_GE(p.roster.RosterRowCount, fixture_league::kPlayersPerTeam);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/numtext.h"
+#include "reports/team/shown_team_slot.h"
 #include "reports/team/team_reports_fixture.h"
 #include "teams/default_salary.h"
 
@@ -105,7 +106,7 @@ TEST_F(TeamStatGridTest, TheRatingsTabCapsItsRatingsAndShowsTheOverallValue) {
   EXPECT_EQ(Cell(2, 3), "7");
   EXPECT_EQ(Cell(1, 9), "10");
   // The overall value of the ratings library, 0 to 10, one decimal.
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = ZQTEAMREPORTS::kShownTeamSlot;
   EXPECT_EQ(Cell(1, 20), numtext::Format(zqratings::DefaultSALARY(p, 1, 1, false), "##.0"));
   for (const auto& [value, text] :
        std::vector<std::pair<double, std::string>>{{0, ".0"}, {6.84, "6.8"}, {10, "10.0"}})
@@ -139,7 +140,7 @@ TEST_F(TeamStatGridTest, TheStatusTabShowsDatesAndTheGameValuesDuringAGame) {
 
   p.session.flags.GameInProgress = true;
   w.SSTab1_Click(kStatus);
-  p.teamSlots.MinutesTarget[1][1] = 150;
+  p.teamSlots.MinutesTarget[ZQTEAMREPORTS::kShownTeamSlot][1] = 150;
   p.session.game.Energy[Side::Visitor][1] = 87;
   w.SSTab1_Click(kStatus);
   ASSERT_EQ(grid().Cols(), 9);

@@ -429,8 +429,8 @@ TEST_F(ZqStatReportTest, ABoxScoreShowsBothLogosAndTheResultOverTheBand) {
   p.league.Teams[3].LogoFile.set("BOSLOG.bmp");
   p.league.Teams[5].City.set("Chicago");
   p.league.Teams[5].LogoFile.set("B.gif");  // too short a name: never shown
-  p.teamSlots.SlotTeam[1] = 3;
-  p.teamSlots.SlotTeam[2] = 5;
+  p.teamSlots.SlotTeam[Side::Visitor] = 3;
+  p.teamSlots.SlotTeam[Side::Home] = 5;
   p.session.game.Score[Side::Visitor] = 102;
   p.session.game.Score[Side::Home] = 99;
   Report("BOX", {"Box score", "", "", "  Boston", "  Chicago", "  TOTALS     102"});
