@@ -87,8 +87,8 @@ inline void BeginGame(Program& p) {
 
 // The fixture's teams 1 and 2 loaded from the league files into sides 1 and 2, as a game loads them.
 inline void LoadTeams(Program& p) {
-  fixture_league::LoadIntoSlot(p, 1, 1);
-  fixture_league::LoadIntoSlot(p, 2, 2);
+  fixture_league::LoadIntoSlot(p, 1, Side::Visitor);
+  fixture_league::LoadIntoSlot(p, 2, Side::Home);
 }
 
 // The game's preparation and its starting fives in court slots 1 to 5.

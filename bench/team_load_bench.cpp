@@ -58,7 +58,7 @@ void BM_LoadTeam(benchmark::State& state) {
   p->rng.seed(1);
   int team = 0;
   for (auto _ : state) {
-    p->teamSlots.SlotIndex = 1;
+    p->teamSlots.SlotIndex = TeamSlot{1};
     p->teamSlots.CurrentTeam = 1 + (team++ % 8);
     ZQLOADTEAM::LoadTeam(*p);
     benchmark::DoNotOptimize(p->teamSlots.TeamPlayers.data());

@@ -25,13 +25,13 @@ void LeaveDashboardTeam(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p, 
 void LeaveDashboardTeamInSlotOne(Program& p, int team) {
   TeamSlots& slots = p.teamSlots;
   LeaveDashboardTeam(p, team);
-  slots.SlotIndex = 1;
-  slots.SlotTeam[1] = static_cast<std::int16_t>(team);
+  slots.SlotIndex = kDashboardTeamSlot;
+  slots.SlotTeam[kDashboardTeamSlot] = static_cast<std::int16_t>(team);
 }
 
 void OpenTeamRoster(Program& p, int team, const DashboardWindows& windows) {
   LeaveDashboardTeamInSlotOne(p, team);
-  ZQLOADTEAM::LoadTeam(p, 1, team);
+  ZQLOADTEAM::LoadTeam(p, kDashboardTeamSlot, team);
   if (windows.ShowRoster) windows.ShowRoster(p);
 }
 
@@ -45,11 +45,11 @@ bool OpenPlayerCard(Program& p, int player, const DashboardWindows& windows) {
   if (!path.empty()) base::RecordFile(path, kPlayerRecordLength).readRecord(player, all[Ix(player)]);
 
   TeamSlots& slots = p.teamSlots;
-  slots.Player(1, 1) = all[Ix(player)];
+  slots.Player(kDashboardTeamSlot, 1) = all[Ix(player)];
   LeaveDashboardTeamInSlotOne(p, all[Ix(player)].TeamNumber);
   p.roster.RosterRowCount = 0;  // the card lists no other player
   p.roster.SelectedPlayer = 1;
-  slots.PlayerNicknames[1][1].clear();
+  slots.PlayerNicknames[kDashboardTeamSlot][1].clear();
   if (windows.ShowPlayerCard) windows.ShowPlayerCard(p);
   return true;
 }

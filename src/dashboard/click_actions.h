@@ -5,9 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZQMAINMENU {
+
+// The slot the roster window and the player card opened from the dashboard work on.
+inline constexpr TeamSlot kDashboardTeamSlot{1};
 
 // The windows the labels open, each shown modally (the call returns when the window has closed).
 struct DashboardWindows {

@@ -91,8 +91,8 @@ void FillUpcomingGames(Program& p) {
         const TeamRecord* v = TeamAt(p, visitor);
         const TeamRecord* h = TeamAt(p, home);
         if (v && h) {
-          p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(visitor);
-          p.teamSlots.SlotTeam[2] = static_cast<std::int16_t>(home);
+          p.teamSlots.SlotTeam[Side::Visitor] = static_cast<std::int16_t>(visitor);
+          p.teamSlots.SlotTeam[Side::Home] = static_cast<std::int16_t>(home);
           setup::WorkOutPointSpread(p, neutral);
           const FlowState& f = p.session.flow;
           const double vPower = v->PowerValue;

@@ -54,8 +54,8 @@ std::string BelowFolder(const std::string& folder, const std::string& root) {
 }
 
 // The slot the windows left current: a failed switch leaves it back for the windows that go on.
-int SlotLeftOpen(const Program& p) { return ZQLOADTEAM::CurrentTeamLeft(p).Slot; }
-void LeaveSlotOpen(Program& p, int slot) { ZQLOADTEAM::LeaveSlotCurrent(p, slot); }
+TeamSlot SlotLeftOpen(const Program& p) { return TeamSlot{ZQLOADTEAM::CurrentTeamLeft(p).Slot}; }
+void LeaveSlotOpen(Program& p, TeamSlot slot) { ZQLOADTEAM::LeaveSlotCurrent(p, slot); }
 
 // What a league switch may change in memory, so that a failed switch leaves the open league as it was.
 // The league-wide player table is not part of it (a switch leaves it as it stands), so it is neither
@@ -65,7 +65,7 @@ struct OpenLeagueState {
   SettingsState settings;
   LeagueState league;
   SideFilesState sideFiles;
-  int slotIndex = 0;
+  TeamSlot slotIndex;
 
   explicit OpenLeagueState(Program& p)
       : folders(p.folders), settings(p.settings), sideFiles(p.sideFiles), slotIndex(SlotLeftOpen(p)) {

@@ -98,8 +98,10 @@ void AssignPlayerCollege(const CollegeState& list, std::span<const CollegeNameAl
   if (numtext::CharCount(numtext::Trim(college)) >= 3) player.College.set(college);
 }
 
-void AssignPlayerCollege(Program& p, int slot, int place) {
-  if (slot < 0 || slot >= TeamSlots::kSlotCount || place < 0 || place >= TeamSlots::kPlacesPerSlot) return;
+void AssignPlayerCollege(Program& p, TeamSlot slot, int place) {
+  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount || place < 0 ||
+      place >= TeamSlots::kPlacesPerSlot)
+    return;
   AssignPlayerCollege(p.colleges, kNameAliases, p.teamSlots.Player(slot, place));
 }
 

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "program/team_slot.h"
+
 struct Program;
 struct PlayerRecord;
 struct CollegeState;
@@ -33,7 +35,7 @@ struct CollegeNameAlias {
 
 // ZQLOAD.AssignPlayerCollege for the player at `place` (0..31) of team slot `slot`, with the built-in
 // name aliases; a slot or place outside its table does nothing. Expects the list to be loaded.
-void AssignPlayerCollege(Program& p, int slot, int place);
+void AssignPlayerCollege(Program& p, TeamSlot slot, int place);
 
 // Looks `player` up in the list by his full name, case ignored on the list's side, after the aliases.
 // The first entry whose debut season Y (the first four characters of the entry's season for his type,

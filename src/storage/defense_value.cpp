@@ -41,11 +41,12 @@ void SetOverallDefenseSource(Program& p, std::string_view source) {
   p.defense.OverallDefenseSource = std::string(source);
 }
 
-double CalculateOverallDefense(Program& p, int position, int place, int slot,
+double CalculateOverallDefense(Program& p, int position, int place, TeamSlot slot,
                                std::span<const PlayerRecord> allPlayers) {
   const std::string& source = p.defense.OverallDefenseSource;
   if (source == kDefenseSourcePlayer) {
-    if (slot < 0 || slot >= TeamSlots::kSlotCount || place < 0 || place >= TeamSlots::kPlacesPerSlot) {
+    if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount || place < 0 ||
+        place >= TeamSlots::kPlacesPerSlot) {
       return 0.0;
     }
     return OverallDefenseValue(p.teamSlots.Player(slot, place), position);

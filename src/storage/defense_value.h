@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "program/team_slot.h"
+
 struct Program;
 struct PlayerRecord;
 
@@ -28,7 +30,7 @@ void SetOverallDefenseSource(Program& p, std::string_view source);
 // source set last names: "PLAYER" the player at `place` (0..31) of team slot `slot` (0..4), "DATA" the
 // entry `place` of `allPlayers` (the league-wide player table, which only "DATA" callers pass). Any
 // other source, and a place or slot outside its table, gives 0. Reads and changes nothing else.
-double CalculateOverallDefense(Program& p, int position, int place, int slot,
+double CalculateOverallDefense(Program& p, int position, int place, TeamSlot slot,
                                std::span<const PlayerRecord> allPlayers = {});
 
 }  // namespace ZQLOAD

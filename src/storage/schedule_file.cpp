@@ -433,8 +433,11 @@ void ReadSchedule(Program& p) {
   }
 }
 
+// The team slot the schedule load leaves current.
+constexpr TeamSlot kScheduleLoadSlot{3};
+
 void LeaveScheduleLoadSlot(Program& p) {
-  if (p.league.ScheduleCount >= 1) p.teamSlots.SlotIndex = 3;
+  if (p.league.ScheduleCount >= 1) p.teamSlots.SlotIndex = kScheduleLoadSlot;
 }
 
 void LoadSchedule(Program& p) {

@@ -25,7 +25,7 @@ constexpr std::size_t kTickerEntriesKeptAhead = 512;
 
 // The team of a game side, or none when the slot holds no valid team number.
 const TeamRecord* SideTeam(const Program& p, Side side) {
-  const int number = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))];
+  const int number = p.teamSlots.SlotTeam[side];
   if (number < 0 || static_cast<std::size_t>(number) >= p.league.Teams.size()) return nullptr;
   return &p.league.Teams[static_cast<std::size_t>(number)];
 }
@@ -95,7 +95,7 @@ void GameLine(const Program& p, std::optional<Side>& best, int& place, TickerTex
   for (Side s : kSides) {
     // The side's places 1 to 30 lie one after another.
     const PlayerRecord* const places = &p.teamSlots.Player(s, 1);
-    const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(s))];
+    const int team = p.teamSlots.SlotTeam[s];
     for (int i = 1; i <= 30; ++i) {
       const PlayerRecord& player = places[i - 1];
       if (player.TeamNumber != team) continue;
@@ -146,7 +146,7 @@ TickerTopScorer WriteTickerEntry(Program& p) {
   entry.Clock = numtext::ToInt16(g.GameClock);
   entry.Final = g.GameOver ? 1 : 0;
   for (Side s : kSides) {
-    entry.Teams[SideNumber(s)] = p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(s))];
+    entry.Teams[SideNumber(s)] = p.teamSlots.SlotTeam[s];
     entry.Scores[SideNumber(s)] = g.Score[s];
   }
 
@@ -180,8 +180,11 @@ void WritePendingTickerEntries(Program& p) {
   pending.clear();
 }
 
+// The team slot left current when nobody has scored.
+constexpr TeamSlot kNoScorerSlot{3};
+
 void LeaveTopScorerSlot(Program& p, const TickerTopScorer& scorer) {
-  p.teamSlots.SlotIndex = scorer.side ? SideNumber(*scorer.side) : 3;
+  p.teamSlots.SlotIndex = scorer.side ? TeamSlot{*scorer.side} : kNoScorerSlot;
 }
 
 int AppendTickerEntry(Program& p) {

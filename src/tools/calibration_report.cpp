@@ -20,6 +20,9 @@ using namespace calibration_layout;
 
 namespace {
 
+// The slot each team in use is loaded into in turn.
+constexpr TeamSlot kCalibrationTeamSlot{1};
+
 // Adds v at (cell, line) of a table; a cell beyond the table takes nothing.
 template <std::size_t N>
 void AddCalibrationCell(CalibrationSums::ByLine<N>& table, int cell, int line, double v) {
@@ -152,8 +155,8 @@ CalibrationSums GatherCalibrationSums(Program& p) {
   for (int team = 1; team <= kLeagueTeams; ++team) {
     if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;
     ++s.ListCount;
-    slots.SlotTeam[1] = static_cast<std::int16_t>(team);
-    ZQLOADTEAM::LoadTeam(p, 1, team);
+    slots.SlotTeam[kCalibrationTeamSlot] = static_cast<std::int16_t>(team);
+    ZQLOADTEAM::LoadTeam(p, kCalibrationTeamSlot, team);
     const TeamRecord& t = p.league.Teams.at(base::Ix(team));
     s.HomeWinsTotal += t.HomeWins;
     const int conference = p.league.TeamConference.at(base::Ix(team));
@@ -163,7 +166,7 @@ CalibrationSums GatherCalibrationSums(Program& p) {
     }
     for (int L = 1; L <= 2; ++L) {
       for (int place = 1; place <= 30; ++place) {
-        const PlayerRecord& r = slots.Player(1, place);
+        const PlayerRecord& r = slots.Player(kCalibrationTeamSlot, place);
         if (r.TeamNumber == team) AddCalibrationPlayerLine(s, r, L);
       }
     }

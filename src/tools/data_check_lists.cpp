@@ -15,16 +15,19 @@
 namespace ZqMakersToolForm {
 namespace {
 
+// The slot each team in use is loaded into in turn.
+constexpr TeamSlot kCheckedTeamSlot{1};
+
 // Each team in use loaded into slot 1, and each of its players whose record names it.
 void ForEachTeamPlayer(Program& p, const std::function<void(int team, const PlayerRecord&)>& each,
                        const std::function<void(int team)>& afterTeam = {}) {
   TeamSlots& t = p.teamSlots;
   for (int team = 1; team <= kLeagueTeams; ++team) {
     if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;
-    t.SlotTeam[1] = static_cast<std::int16_t>(team);
-    ZQLOADTEAM::LoadTeam(p, 1, team);
+    t.SlotTeam[kCheckedTeamSlot] = static_cast<std::int16_t>(team);
+    ZQLOADTEAM::LoadTeam(p, kCheckedTeamSlot, team);
     for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& r = t.Player(1, place);
+      const PlayerRecord& r = t.Player(kCheckedTeamSlot, place);
       if (r.TeamNumber == team) each(team, r);
     }
     if (afterTeam) afterTeam(team);

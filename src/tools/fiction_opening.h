@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZqMakersToolForm {
@@ -12,7 +14,7 @@ namespace ZqMakersToolForm {
 // slot keeps the team whose players it holds.
 struct FictionOpeningSaved {
   int Team = 0;
-  int Slot = 0;
+  TeamSlot Slot;
   std::int16_t SlotTeam1 = 0;
   std::int16_t SelectedPlayer = 0;
 };

@@ -20,6 +20,9 @@
 namespace ZqMakersToolForm {
 namespace {
 
+// The slot each team in use is loaded into in turn.
+constexpr TeamSlot kImportTeamSlot{1};
+
 constexpr int kShareTeams = 200;  // the real league's teams come first
 constexpr std::size_t kMaxRows = 700;
 constexpr std::size_t kRowFields = 21;
@@ -168,10 +171,10 @@ int ImportPositionsFromBasketballReferenceCommand_Click(Program& p) {
   TeamSlots& t = p.teamSlots;
   for (int team = 1; team <= kLeagueTeams; ++team) {
     if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;
-    t.SlotTeam[1] = static_cast<std::int16_t>(team);
-    ZQLOADTEAM::LoadTeam(p, 1, team);
-    ZQROSTER::GenerateDepth(p, 1, team);
-    ZQLOADTEAM::SaveTeam(p, 1, team);
+    t.SlotTeam[kImportTeamSlot] = static_cast<std::int16_t>(team);
+    ZQLOADTEAM::LoadTeam(p, kImportTeamSlot, team);
+    ZQROSTER::GenerateDepth(p, kImportTeamSlot, team);
+    ZQLOADTEAM::SaveTeam(p, kImportTeamSlot, team);
   }
   p.prompts->Message(numtext::Str(static_cast<int>(rows.size())) + " Players Updated!");
   return static_cast<int>(rows.size());

@@ -20,6 +20,9 @@
 namespace ZqMakersToolForm {
 namespace {
 
+// The slot each team in use is loaded into in turn.
+constexpr TeamSlot kRescaledTeamSlot{1};
+
 double Base82Scaled(double value, double factor) { return std::floor(value * factor + 0.5); }
 
 bool OnLeagueTeamEntry(const PlayerRecord& r) { return r.TeamNumber >= 1 && r.TeamNumber <= kLeagueTeams; }
@@ -201,15 +204,15 @@ bool Base82StatsCommand_Click(Program& p) {
     TeamSlots& t = p.teamSlots;
     for (int team = 1; team <= kLeagueTeams; ++team) {
       if (p.league.Teams.at(base::Ix(team)).InUse != 1) continue;
-      t.SlotTeam[1] = static_cast<std::int16_t>(team);
-      ZQLOADTEAM::LoadTeam(p, 1, team);
+      t.SlotTeam[kRescaledTeamSlot] = static_cast<std::int16_t>(team);
+      ZQLOADTEAM::LoadTeam(p, kRescaledTeamSlot, team);
       TeamRecord& record = p.league.Teams.at(base::Ix(team));
       if (record.RealWins + record.RealLosses > 0) {
         const auto [wins, losses] = RealRecordOf82(record.RealWins, record.RealLosses);
         record.RealWins = static_cast<std::uint8_t>(wins);
         record.RealLosses = static_cast<std::uint8_t>(losses);
       }
-      ZQLOADTEAM::SaveTeam(p, 1, team);
+      ZQLOADTEAM::SaveTeam(p, kRescaledTeamSlot, team);
     }
     scope.Commit();
     // The player table takes the whole file as the tool left it, by record number.

@@ -20,7 +20,7 @@ class ClickActionsTest : public fixture_league::FixtureLeagueTest {
   ClickActionsTest() : FixtureLeagueTest(1, 2) {
     windows.ShowRoster = [this](Program& q) {
       opened.push_back("roster " + std::to_string(q.teamSlots.CurrentTeam) + " " +
-                       q.teamSlots.Player(1, 1).LastName.trimmed());
+                       q.teamSlots.Player(TeamSlot{1}, 1).LastName.trimmed());
     };
     windows.ShowPlayerCard = [this](Program& q) {
       opened.push_back("card " + std::to_string(q.teamSlots.CurrentTeam) + " " +
@@ -55,11 +55,11 @@ class ClickActionsTest : public fixture_league::FixtureLeagueTest {
 
 TEST_F(ClickActionsTest, ATeamLabelOpensTheRosterOfThatTeamLoadedIntoSlotOne) {
   Llab(4, 1, 3);
-  p.teamSlots.SlotIndex = 2;
+  p.teamSlots.SlotIndex = TeamSlot{2};
   EXPECT_TRUE(Llab_Click(p, 4, windows));
   EXPECT_EQ(opened, std::vector<std::string>{"roster 3 " + LastNameOf(3, 1)});
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 3);
 
   // Every label of a standings row stands for its team; a header label for nothing.
   opened.clear();
@@ -73,26 +73,26 @@ TEST_F(ClickActionsTest, ATeamLabelOpensTheRosterOfThatTeamLoadedIntoSlotOne) {
 TEST_F(ClickActionsTest, APlayerLabelShowsThePlayerAsTheFileHoldsHimNow) {
   const int id = fixture_league::PlayerId(3, 2);
   EditPlayer(id, [](PlayerRecord& r) { r.LastName.set("Renamed"); });
-  p.teamSlots.PlayerNicknames[1][1] = "Nick";
-  p.teamSlots.Player(1, 2).LastName.set("Unchanged");
+  p.teamSlots.PlayerNicknames[TeamSlot{1}][1] = "Nick";
+  p.teamSlots.Player(TeamSlot{1}, 2).LastName.set("Unchanged");
   p.roster.RosterRowCount = 12;  // a roster shown before
   Llab(9, 2, id);
   EXPECT_TRUE(Llab_Click(p, 9, windows));
   EXPECT_EQ(opened, std::vector<std::string>{"card 3 Renamed"});
   EXPECT_EQ(p.league.AllPlayers[static_cast<std::size_t>(id)].LastName.trimmed(), "Renamed");
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 3);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
   EXPECT_EQ(p.roster.SelectedPlayer, 1);
   EXPECT_EQ(p.roster.RosterRowCount, 0);
-  EXPECT_EQ(p.teamSlots.PlayerNicknames[1][1], "");
-  EXPECT_EQ(p.teamSlots.Player(1, 2).LastName.trimmed(), "Unchanged") << "the rest of slot 1 stays";
+  EXPECT_EQ(p.teamSlots.PlayerNicknames[TeamSlot{1}][1], "");
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 2).LastName.trimmed(), "Unchanged") << "the rest of slot 1 stays";
 
   // A free agent: his team number 999 becomes the current team.
   opened.clear();
   EditPlayer(id, [](PlayerRecord& r) { r.TeamNumber = 999; });
   EXPECT_TRUE(OpenPlayerCard(p, id, windows));
   EXPECT_EQ(p.teamSlots.CurrentTeam, 999);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 999);
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 999);
 }
 
 TEST_F(ClickActionsTest, ClicksByKind) {

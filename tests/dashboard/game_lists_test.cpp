@@ -132,7 +132,7 @@ TEST_F(GameListsTest, SpreadsFromThePowerValues) {
     EXPECT_EQ(g.At(1, 3), c.longText);
     EXPECT_EQ(g.At(1, 1), c.matchup);
   }
-  EXPECT_EQ(p.teamSlots.SlotTeam[2], 2);
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Home], 2);
 }
 
 class SetNewsTest : public fixture_league::FixtureLeagueTest {};

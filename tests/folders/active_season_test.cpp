@@ -319,8 +319,8 @@ TEST_F(PlayedLeagueTest, ALeagueThatMayNotBeWrittenOpensForViewing) {
     EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Played League");
     EXPECT_EQ(p->league.ActiveTeamCount, 4);
     EXPECT_EQ(p->league.Teams[1].Wins, 3);
-    fixture_league::LoadIntoSlot(*p, 1, 1);  // a team loads with its players
-    EXPECT_EQ(p->teamSlots.Player(1, 13).LastName.trimmed(), "Mercer");
+    fixture_league::LoadIntoSlot(*p, 1, TeamSlot{1});  // a team loads with its players
+    EXPECT_EQ(p->teamSlots.Player(TeamSlot{1}, 13).LastName.trimmed(), "Mercer");
     p->league.LeagueRules.MinutesPerPeriod = 10;
     refused([&] { ZQLOAD::SaveRules(*p); }, kRulesFileName);
     refused([&] { ZQLOAD::SaveAllTeams(*p); }, kTeamFileName);

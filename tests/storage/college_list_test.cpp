@@ -269,13 +269,13 @@ TEST_F(CollegeListTest, AliasesReplaceTheKey) {
 
 TEST_F(CollegeListTest, AssignsThePlayerOfTheGivenSlot) {
   Load("Amos Hart,2000,2000,duke\n");
-  p.teamSlots.Player(2, 30) = Player("Amos", "Hart", 2005, 28);
-  p.teamSlots.Player(1, 30) = Player("Amos", "Hart", 2005, 28);
-  ZQLOAD::AssignPlayerCollege(p, 2, 30);
-  EXPECT_EQ(p.teamSlots.Player(2, 30).College.rtrimmed(), "Duke");
-  EXPECT_EQ(p.teamSlots.Player(1, 30).College.rtrimmed(), "Old College");
-  ZQLOAD::AssignPlayerCollege(p, 2, 32);  // outside the slot: nothing happens
-  ZQLOAD::AssignPlayerCollege(p, 5, 1);
+  p.teamSlots.Player(TeamSlot{2}, 30) = Player("Amos", "Hart", 2005, 28);
+  p.teamSlots.Player(TeamSlot{1}, 30) = Player("Amos", "Hart", 2005, 28);
+  ZQLOAD::AssignPlayerCollege(p, TeamSlot{2}, 30);
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{2}, 30).College.rtrimmed(), "Duke");
+  EXPECT_EQ(p.teamSlots.Player(TeamSlot{1}, 30).College.rtrimmed(), "Old College");
+  ZQLOAD::AssignPlayerCollege(p, TeamSlot{2}, 32);  // outside the slot: nothing happens
+  ZQLOAD::AssignPlayerCollege(p, TeamSlot{5}, 1);
 }
 
 TEST(CollegeCodes, TableKeepsItsShape) {

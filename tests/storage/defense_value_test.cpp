@@ -57,43 +57,43 @@ TEST(OverallDefenseValue, KeptWithinZeroToTen) {
 
 TEST(CalculateOverallDefense, ReadsTheRecordTheSourceNames) {
   Program p;
-  p.teamSlots.Player(2, 7) = Defender(4, 8, 5, 4, 4);
+  p.teamSlots.Player(TeamSlot{2}, 7) = Defender(4, 8, 5, 4, 4);
   std::vector<PlayerRecord> allPlayers(10);
   allPlayers[7] = Defender(10, 0, 1, 0, 0);
 
   // No source set yet: the value is 0.
-  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 5, 7, 2, allPlayers), 0.0);
+  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 5, 7, TeamSlot{2}, allPlayers), 0.0);
 
   ZQLOAD::SetOverallDefenseSource(p, "PLAYER");
-  EXPECT_NEAR(ZQLOAD::CalculateOverallDefense(p, 5, 7, 2, allPlayers), 6.956, 1e-12);
+  EXPECT_NEAR(ZQLOAD::CalculateOverallDefense(p, 5, 7, TeamSlot{2}, allPlayers), 6.956, 1e-12);
   // A caller that names no source gets the last one set.
-  EXPECT_NEAR(ZQLOAD::CalculateOverallDefense(p, 1, 7, 2), 2.138, 1e-12);
+  EXPECT_NEAR(ZQLOAD::CalculateOverallDefense(p, 1, 7, TeamSlot{2}), 2.138, 1e-12);
 
   ZQLOAD::SetOverallDefenseSource(p, "DATA");
-  EXPECT_NEAR(ZQLOAD::CalculateOverallDefense(p, 1, 7, 2, allPlayers), 9.31, 1e-12);
-  EXPECT_NEAR(ZQLOAD::CalculateOverallDefense(p, 1, 7, 0, allPlayers), 9.31, 1e-12);
+  EXPECT_NEAR(ZQLOAD::CalculateOverallDefense(p, 1, 7, TeamSlot{2}, allPlayers), 9.31, 1e-12);
+  EXPECT_NEAR(ZQLOAD::CalculateOverallDefense(p, 1, 7, TeamSlot{0}, allPlayers), 9.31, 1e-12);
   EXPECT_EQ(p.defense.OverallDefenseSource, "DATA");
 }
 
 TEST(CalculateOverallDefense, OtherSourcesAndPlacesOutsideTheTablesGiveZero) {
   Program p;
-  p.teamSlots.Player(1, 3) = Defender(8, 8, 3, 0, 0);
+  p.teamSlots.Player(TeamSlot{1}, 3) = Defender(8, 8, 3, 0, 0);
   std::vector<PlayerRecord> allPlayers(4, Defender(8, 8, 3, 0, 0));
   for (const char* source : {"player", "data", "", " PLAYER", "DATA "}) {
     SCOPED_TRACE(source);
     ZQLOAD::SetOverallDefenseSource(p, source);
-    EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 3, 1, allPlayers), 0.0);
+    EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 3, TeamSlot{1}, allPlayers), 0.0);
   }
 
   ZQLOAD::SetOverallDefenseSource(p, "PLAYER");
-  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 3, 1), 8.0);
-  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 32, 1), 0.0);
-  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, -1, 1), 0.0);
-  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 3, 5), 0.0);
-  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 3, -1), 0.0);
+  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 3, TeamSlot{1}), 8.0);
+  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 32, TeamSlot{1}), 0.0);
+  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, -1, TeamSlot{1}), 0.0);
+  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 3, TeamSlot{5}), 0.0);
+  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 3, TeamSlot{-1}), 0.0);
 
   ZQLOAD::SetOverallDefenseSource(p, "DATA");
-  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 3, 1, allPlayers), 8.0);
-  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 4, 1, allPlayers), 0.0);
-  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 3, 1), 0.0);
+  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 3, TeamSlot{1}, allPlayers), 8.0);
+  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 4, TeamSlot{1}, allPlayers), 0.0);
+  EXPECT_EQ(ZQLOAD::CalculateOverallDefense(p, 3, 3, TeamSlot{1}), 0.0);
 }

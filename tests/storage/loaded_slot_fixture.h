@@ -22,13 +22,13 @@ class LoadedSlotTest : public ::testing::Test {
  protected:
   static constexpr int kTeam = 5;
 
-  LoadedSlotTest() { useSlot(1); }
+  LoadedSlotTest() { useSlot(TeamSlot{1}); }
 
-  void useSlot(int slot) {
+  void useSlot(TeamSlot slot) {
     slot_ = slot;
-    p.teamSlots.SlotTeam[static_cast<std::size_t>(slot)] = kTeam;
+    p.teamSlots.SlotTeam[slot] = kTeam;
   }
-  int slot() const { return slot_; }
+  TeamSlot slot() const { return slot_; }
   // The slot and team that the passes are given.
   ZQLOADTEAM::LoadedSlot loaded() const { return {slot_, kTeam}; }
 
@@ -46,11 +46,9 @@ class LoadedSlotTest : public ::testing::Test {
   }
   PlayerRecord& at(int place) { return p.teamSlots.Player(slot(), place); }
   TeamRecord& team(int n = kTeam) { return p.league.Teams.at(static_cast<std::size_t>(n)); }
-  int& inactive(int place) {
-    return p.teamSlots.PlayerInactive[static_cast<std::size_t>(slot())][static_cast<std::size_t>(place)];
-  }
+  int& inactive(int place) { return p.teamSlots.PlayerInactive[slot()][static_cast<std::size_t>(place)]; }
   int& dateInactive(int place) {
-    return p.teamSlots.PlayerDateInactive[static_cast<std::size_t>(slot())][static_cast<std::size_t>(place)];
+    return p.teamSlots.PlayerDateInactive[slot()][static_cast<std::size_t>(place)];
   }
 
   // Queues RandomNumber results as (k, n) pairs and plain fractions.
@@ -63,7 +61,7 @@ class LoadedSlotTest : public ::testing::Test {
   }
 
   Program p;
-  int slot_ = 1;
+  TeamSlot slot_{1};
 };
 
 }  // namespace loaded_slot_test

@@ -348,7 +348,7 @@ TEST_F(ScheduleFileTest, LoadDerivesYearFlagsAndNewTeamNumbers) {
   EXPECT_EQ(StoredGame("Sked.skd", 1).OldTeams[1], 7);  // the file changes at the next save
   EXPECT_EQ(L.ScheduleHasAugust, 0);
   EXPECT_EQ(L.ScheduleHasSeptember, 0);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 3);
 
   PutGame("Sked.skd", 3, Game(1, 2, "U", 9));
   ZQLOAD::LoadSchedule(p);
@@ -370,23 +370,23 @@ TEST_F(ScheduleFileTest, SeasonYearOutsideRangeOrEmptyScheduleGives2000) {
   // An empty schedule after a loaded one: the previous game 1 does not count.
   PutGame("Sked.skd", 1, Game(1, 2, "U", 11, 1999));
   ZQLOAD::LoadSchedule(p);
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = TeamSlot{1};
   WriteBytes(file("Sked.skd"), Bytes());
   ZQLOAD::LoadSchedule(p);
   EXPECT_EQ(p.league.ScheduleCount, 0);
   EXPECT_EQ(p.league.SeasonYear, 2000);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
 }
 
 // Only the schedule load leaves the team slot at 3; the read alone leaves it as it was.
 TEST_F(ScheduleFileTest, TheReadAloneLeavesTheTeamSlot) {
   PutGame("Sked.skd", 1, Game(1, 2, "U", 11, 1999));
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = TeamSlot{1};
   ZQLOAD::ReadSchedule(p);
   EXPECT_EQ(p.league.ScheduleCount, 1);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
   ZQLOAD::LoadSchedule(p);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 3);
 }
 
 TEST_F(ScheduleFileTest, SaveKeepsQualifyingGamesRenumberedAndCopiesToSked) {

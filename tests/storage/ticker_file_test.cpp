@@ -20,14 +20,13 @@ using record_bytes::Text;
 class TickerFileTest : public SideFileTest {
  protected:
   TickerFileTest() {
-    p.teamSlots.SlotTeam[1] = 10;
-    p.teamSlots.SlotTeam[2] = 20;
+    p.teamSlots.SlotTeam[Side::Visitor] = 10;
+    p.teamSlots.SlotTeam[Side::Home] = 20;
     p.league.Teams[10].Abbreviation.set("ABC");
     p.league.Teams[20].Abbreviation.set("XYZ");
     for (Side side : kSides) {
       for (int place = 1; place <= 30; ++place) {
-        p.teamSlots.Player(side, place).TeamNumber =
-            p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))];
+        p.teamSlots.Player(side, place).TeamNumber = p.teamSlots.SlotTeam[side];
         p.teamSlots.Player(side, place)
             .ShortName.set("P" + std::to_string(SideNumber(side)) + "-" + std::to_string(place));
       }
@@ -66,7 +65,7 @@ TEST_F(TickerFileTest, EntryHoldsTheGameAndItsTopScorer) {
   p.session.game.GameClock = 1234;
   p.session.game.GameOver = false;
   p.session.game.Score = {50, 48};
-  p.teamSlots.Player(1, 4).ShortName.set("  NAME");
+  p.teamSlots.Player(Side::Visitor, 4).ShortName.set("  NAME");
   StatLine& line = Line(Side::Visitor, 4, 0, 10, 3);
   line.FieldGoalsMade = 4;
   line.ThreesMade = 2;
@@ -74,7 +73,7 @@ TEST_F(TickerFileTest, EntryHoldsTheGameAndItsTopScorer) {
   Line(Side::Home, 9, 11);
 
   EXPECT_EQ(ZQLOAD::AppendTickerEntry(p), 4);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
   EXPECT_EQ(p.sideFiles.TickerCounter, 8);
 
   const Bytes file = bytes(kTickerFileName);
@@ -133,30 +132,30 @@ TEST_F(TickerFileTest, TopScorerTiesAndPlayersWhoLeft) {
   Line(Side::Visitor, 7, 10);
   Line(Side::Visitor, 3, 10);
   Line(Side::Visitor, 2, 30);
-  p.teamSlots.Player(1, 2).TeamNumber = 11;
+  p.teamSlots.Player(Side::Visitor, 2).TeamNumber = 11;
   EXPECT_EQ(AppendAndReadText(), Padded("P1-3(ABC) 10 Pts"));
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
 
   Line(Side::Home, 5, 11, 1);
   EXPECT_EQ(ZQLOAD::AppendTickerEntry(p), 5);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 2);
 }
 
 // The entry alone names the top scorer and leaves the team slot as it was.
 TEST_F(TickerFileTest, TheEntryAloneLeavesTheTeamSlot) {
   Line(Side::Home, 5, 11, 1);
-  p.teamSlots.SlotIndex = 4;
+  p.teamSlots.SlotIndex = TeamSlot{4};
   const ZQLOAD::TickerTopScorer scorer = ZQLOAD::WriteTickerEntry(p);
   EXPECT_EQ(scorer.side, Side::Home);
   EXPECT_EQ(scorer.place, 5);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 4);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 4);
   EXPECT_EQ(p.sideFiles.TickerCounter, 1);
 }
 
 // Before anyone scores the slot index and place are left at 3 and 31.
 TEST_F(TickerFileTest, NobodyHasScored) {
   EXPECT_EQ(AppendAndReadText(), std::string(30, ' '));
-  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 3);
   Line(Side::Visitor, 1, 0, 12, 12);
   EXPECT_EQ(ZQLOAD::AppendTickerEntry(p), 31);
 }
@@ -192,7 +191,7 @@ TEST_F(TickerFileTest, StreakLinesEarlyInAQuietGame) {
 
 TEST_F(TickerFileTest, LongLineIsCutToThirtyCharacters) {
   p.session.game.Period = 2;
-  p.teamSlots.Player(2, 30).ShortName.set("ABCDEFGHIJKLMN");
+  p.teamSlots.Player(Side::Home, 30).ShortName.set("ABCDEFGHIJKLMN");
   Line(Side::Home, 30, 42, 15, 11);
   p.league.Teams[20].Abbreviation.set("ABC");
   EXPECT_EQ(AppendAndReadText(), "ABCDEFGHIJKLMN(ABC) 42 Pts, 15");
@@ -230,7 +229,7 @@ TEST_F(TickerFileTest, FastModeEntriesAreWrittenLaterAsTheyWouldHaveBeen) {
   p.sideFiles.TickerCounter = 0;
   p.session.game.FastMode = 1;
   EXPECT_EQ(ZQLOAD::AppendTickerEntry(p), 7);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 2);
   ZQLOAD::AppendTickerEntry(p);
   EXPECT_EQ(base::FileLength(league.file(kTickerFileName)), 74u) << "nothing written yet";
   EXPECT_EQ(p.sideFiles.PendingTickerEntries.size(), 2u);
@@ -258,8 +257,8 @@ TEST_F(TickerFileTest, ValuesBeyondTheirFieldsAreKeptInRange) {
 
 // A slot holding a team number outside the team table gives no abbreviation and no streak.
 TEST_F(TickerFileTest, TeamNumberOutsideTheTable) {
-  p.teamSlots.SlotTeam[2] = 5000;
-  for (int place = 1; place <= 30; ++place) p.teamSlots.Player(2, place).TeamNumber = 5000;
+  p.teamSlots.SlotTeam[Side::Home] = 5000;
+  for (int place = 1; place <= 30; ++place) p.teamSlots.Player(Side::Home, place).TeamNumber = 5000;
   Line(Side::Home, 1, 4);
   EXPECT_EQ(AppendAndReadText(), Padded("P2-1() 4 Pts"));
 }

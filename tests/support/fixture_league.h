@@ -35,8 +35,7 @@ class FixtureLeagueTest : public ::testing::Test {
 
   PlayerRecord& player(Side side, int place) { return p.teamSlots.Player(side, place); }
   TeamRecord& teamOf(Side side) {
-    return p.league.Teams.at(
-        static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(SideNumber(side))]));
+    return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[side]));
   }
 
   testsupport::TempFolder root;

@@ -198,10 +198,10 @@ inline void WriteLeague(const std::string& leagueFolder) {
 }
 
 // Loads team `team` into slot `slot` through the team loader.
-inline void LoadIntoSlot(Program& p, int team, int slot) {
+inline void LoadIntoSlot(Program& p, int team, TeamSlot slot) {
   p.teamSlots.CurrentTeam = team;
   p.teamSlots.SlotIndex = slot;
-  p.teamSlots.SlotTeam[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(team);
+  p.teamSlots.SlotTeam[slot] = static_cast<std::int16_t>(team);
   ZQLOADTEAM::LoadTeam(p, slot, team);
 }
 
@@ -225,8 +225,8 @@ inline void PlayScheduledComputerGame(Program& p, int g) {
   p.session.flags.GameInProgress = true;
   p.session.flags.GameType = GameType::League;
   p.session.game.FastMode = 1;  // a fast game's teams are loaded for one
-  LoadIntoSlot(p, e.Teams[1], 1);
-  LoadIntoSlot(p, e.Teams[2], 2);
+  LoadIntoSlot(p, e.Teams[1], Side::Visitor);
+  LoadIntoSlot(p, e.Teams[2], Side::Home);
   p.session.flow.ScheduledGame = 1;
   p.session.game.CurrentGame = g;
   PlayLoadedComputerGame(p);
@@ -249,8 +249,8 @@ inline void OpenFixtureLeague(Program& p, const std::string& programFolder, cons
     base::RecordFile teams(base::JoinPath(p.folders.LeagueFolder, kTeamFileName), kTeamRecordLength);
     teams.readRecord(team, p.league.Teams.at(static_cast<std::size_t>(team)));
   }
-  LoadIntoSlot(p, visitor, 1);
-  LoadIntoSlot(p, home, 2);
+  LoadIntoSlot(p, visitor, Side::Visitor);
+  LoadIntoSlot(p, home, Side::Home);
   for (Side side : kSides) {
     for (int slot = 1; slot <= 5; ++slot) {
       p.session.game.OnCourt[side][slot] = slot;

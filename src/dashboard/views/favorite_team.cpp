@@ -77,13 +77,13 @@ std::string TeamDisplayName(const std::string& city, const std::string& nickname
 std::string SpreadText(Program& p, int visitor, int home, bool neutral) {
   TeamSlots& slots = p.teamSlots;
   // The spread is worked out on the two slots' teams; the slots are given back as they were.
-  const std::int16_t kept1 = slots.SlotTeam[1], kept2 = slots.SlotTeam[2];
+  const std::int16_t kept1 = slots.SlotTeam[Side::Visitor], kept2 = slots.SlotTeam[Side::Home];
   const bool keptNeutral = p.session.possession.NeutralCourt;
-  slots.SlotTeam[1] = static_cast<std::int16_t>(visitor);
-  slots.SlotTeam[2] = static_cast<std::int16_t>(home);
+  slots.SlotTeam[Side::Visitor] = static_cast<std::int16_t>(visitor);
+  slots.SlotTeam[Side::Home] = static_cast<std::int16_t>(home);
   setup::WorkOutPointSpread(p, neutral);
-  slots.SlotTeam[1] = kept1;
-  slots.SlotTeam[2] = kept2;
+  slots.SlotTeam[Side::Visitor] = kept1;
+  slots.SlotTeam[Side::Home] = kept2;
   setup::SetNeutralCourt(p, keptNeutral);
   const FlowState& f = p.session.flow;
   const double vp = p.league.Teams[Ix(visitor)].PowerValue, hp = p.league.Teams[Ix(home)].PowerValue;
@@ -105,7 +105,7 @@ int DisplaySnapShotFavoriteTeam(Program& p, const ViewArea& a, int listIndex) {
     return 0;
   }
   ZQMAINMENU::LeaveDashboardTeamInSlotOne(p, team);
-  ZQLOADTEAM::LoadTeam(p, 1, team);
+  ZQLOADTEAM::LoadTeam(p, ZQMAINMENU::kDashboardTeamSlot, team);
   const TeamSlots& slots = p.teamSlots;
   const TeamRecord& t = p.league.Teams[Ix(team)];
 
@@ -143,10 +143,10 @@ int DisplaySnapShotFavoriteTeam(Program& p, const ViewArea& a, int listIndex) {
     return static_cast<int>(numtext::Int(s.Points() / (s.Games + 0.1) * 10 + 0.5));
   };
   int best = 0;
-  for (int k = 1; k <= 30; ++k) best = std::max(best, order(slots.Player(1, k)));
+  for (int k = 1; k <= 30; ++k) best = std::max(best, order(slots.Player(ZQMAINMENU::kDashboardTeamSlot, k)));
   for (int value = best; value >= 0; --value) {
     for (int k = 1; k <= 30; ++k) {
-      const PlayerRecord& r = slots.Player(1, k);
+      const PlayerRecord& r = slots.Player(ZQMAINMENU::kDashboardTeamSlot, k);
       const StatLine s = r.Stats[statSet];
       if (order(r) != value || s.Games < 1 || r.TeamNumber != team) continue;
       const double g = s.Games;

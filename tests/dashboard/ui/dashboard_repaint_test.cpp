@@ -167,8 +167,8 @@ class DashboardRepaintTest : public ::testing::Test {
         list->setCurrentRow(side - 1);
         emit list->itemClicked(list->item(side - 1));
       }
-      visitor = p->teamSlots.SlotTeam[1];
-      home = p->teamSlots.SlotTeam[2];
+      visitor = p->teamSlots.SlotTeam[Side::Visitor];
+      home = p->teamSlots.SlotTeam[Side::Home];
       dialog.findChild<QPushButton*>("PlayCommand")->click();
     };
   }

@@ -119,9 +119,9 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   std::string cardName;
   window->DashboardWindows.ShowPlayerCard = [&](Program& q) {
     cardPlayer = q.roster.SelectedPlayer;
-    cardRecord = q.teamSlots.Player(1, 1).PlayerId;
-    cardName =
-        q.teamSlots.Player(1, 1).FirstName.trimmed() + " " + q.teamSlots.Player(1, 1).LastName.trimmed();
+    cardRecord = q.teamSlots.Player(TeamSlot{1}, 1).PlayerId;
+    cardName = q.teamSlots.Player(TeamSlot{1}, 1).FirstName.trimmed() + " " +
+               q.teamSlots.Player(TeamSlot{1}, 1).LastName.trimmed();
   };
   int rosterTeam = 0;
   window->DashboardWindows.ShowRoster = [&](Program& q) { rosterTeam = q.teamSlots.CurrentTeam; };
@@ -145,7 +145,7 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   EXPECT_EQ(cardPlayer, 1);
   EXPECT_EQ(cardName, name);
   // Packed record fields are copied out before the comparison binds them to references.
-  const int cardTeam = p->teamSlots.Player(1, 1).TeamNumber;
+  const int cardTeam = p->teamSlots.Player(TeamSlot{1}, 1).TeamNumber;
   const int leaderTeam = p->league.AllPlayers[static_cast<std::size_t>(leader)].TeamNumber;
   EXPECT_EQ(cardTeam, leaderTeam);
 
@@ -243,12 +243,12 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
   clickLabel(17);
   EXPECT_EQ(cardRecord, rowPlayer);
   EXPECT_EQ(cardName, numtext::Trim(news.Llab[16].Caption));
-  EXPECT_EQ(p->teamSlots.Player(1, 1).TeamNumber, shownTeam);
+  EXPECT_EQ(p->teamSlots.Player(TeamSlot{1}, 1).TeamNumber, shownTeam);
 
   // League Analysis: the title, the three columns and the table by position, leaving the current team
   // and the team in slot 1 as they were.
   const int current = p->teamSlots.CurrentTeam;
-  const int slotTeam = p->teamSlots.SlotTeam[1];
+  const int slotTeam = p->teamSlots.SlotTeam[TeamSlot{1}];
   chooseView("League Analysis");
   EXPECT_TRUE(testsupport::Drawn(view->grab().toImage()));
   const std::string title = news.Llab[1].Caption;
@@ -258,7 +258,7 @@ TEST_F(DashboardViewsTest, EachViewShowsTheDayAndOpensWhatItsRowsStandFor) {
     EXPECT_GT(findLabel(caption), 0) << caption;
   EXPECT_NE(numtext::Trim(news.Llab[static_cast<std::size_t>(findLabel("Points") + 1)].Caption), "0.0");
   EXPECT_EQ(p->teamSlots.CurrentTeam, current);
-  EXPECT_EQ(p->teamSlots.SlotTeam[1], slotTeam);
+  EXPECT_EQ(p->teamSlots.SlotTeam[TeamSlot{1}], slotTeam);
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST_F(DashboardWindowTest, ATeamLabelOpensThatTeamsRosterModally) {
     QTimer::singleShot(0, &roster, &QDialog::accept);
     roster.exec();
     rosters.push_back(std::to_string(q.teamSlots.CurrentTeam) + " " +
-                      std::to_string(q.teamSlots.Player(1, 1).TeamNumber));
+                      std::to_string(q.teamSlots.Player(TeamSlot{1}, 1).TeamNumber));
   };
   // The standings row of team 3 as the paint placed it: its name label stands for the team.
   const NewsLabels& news = p->dashboard.News;

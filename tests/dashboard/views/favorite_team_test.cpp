@@ -27,9 +27,9 @@ TEST(TeamPageTest, TheSpreadNamesTheFavouriteOrNoLine) {
   p.league.Teams[2].Abbreviation.set("PIL");
   p.league.Teams[1].PowerValue = 100;
   p.league.Teams[2].PowerValue = 90;
-  p.teamSlots.SlotTeam[1] = 5;
+  p.teamSlots.SlotTeam[Side::Visitor] = 5;
   EXPECT_EQ(SpreadText(p, 1, 2, false), "HAR by 7");
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 5);  // the slots are given back
+  EXPECT_EQ(p.teamSlots.SlotTeam[Side::Visitor], 5);  // the slots are given back
   p.league.Teams[1].PowerValue = 93;
   EXPECT_EQ(SpreadText(p, 1, 2, false), "NL");
   p.league.Teams[1].PowerValue = 92;

@@ -156,10 +156,10 @@ TEST_F(LeagueAnalysisTest, TheColumnsSumTheTeamsInUseAndTheirOwnPlayers) {
   // What the view must leave as it found it.
   TeamSlots& slots = p.teamSlots;
   const int current = slots.CurrentTeam;
-  const int slotTeam = slots.SlotTeam[1];
+  const int slotTeam = slots.SlotTeam[TeamSlot{1}];
   std::vector<unsigned char> slotBytes;
   for (int place = 1; place <= 30; ++place) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&slots.Player(1, place));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&slots.Player(TeamSlot{1}, place));
     slotBytes.insert(slotBytes.end(), bytes, bytes + sizeof(PlayerRecord));
   }
   const auto draws = p.rng.draws();
@@ -220,9 +220,9 @@ TEST_F(LeagueAnalysisTest, TheColumnsSumTheTeamsInUseAndTheirOwnPlayers) {
   EXPECT_EQ(L(fieldGoals + 3).Top, L(fieldGoals).Top + 223);
 
   EXPECT_EQ(slots.CurrentTeam, current);
-  EXPECT_EQ(slots.SlotTeam[1], slotTeam);
+  EXPECT_EQ(slots.SlotTeam[TeamSlot{1}], slotTeam);
   for (int place = 1; place <= 30; ++place)
-    EXPECT_EQ(std::memcmp(&slots.Player(1, place), &slotBytes[Ix(place - 1) * sizeof(PlayerRecord)],
+    EXPECT_EQ(std::memcmp(&slots.Player(TeamSlot{1}, place), &slotBytes[Ix(place - 1) * sizeof(PlayerRecord)],
                           sizeof(PlayerRecord)),
               0)
         << place;

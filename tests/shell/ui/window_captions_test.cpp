@@ -190,7 +190,7 @@ class WindowCaptionsTest : public ::testing::Test {
     for (int g = 1; g <= 2; ++g) fixture_league::PlayScheduledComputerGame(first, g);
     // Two players of the league's thirtieth team released, so that the draft room lists free agents and
     // their figures.
-    fixture_league::LoadIntoSlot(first, 30, 1);
+    fixture_league::LoadIntoSlot(first, 30, TeamSlot{1});
     scripted.yesNo = {true, true};
     for (int place = 1; place <= 2; ++place) {
       first.roster.SelectedPlayer = static_cast<std::int16_t>(place);
@@ -317,7 +317,8 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
 
   // The dashboard's team and player labels open a team's roster and a player's card.
   ZQMAINMENU::OpenTeamRoster(p, 1, window->DashboardWindows);
-  ASSERT_TRUE(ZQMAINMENU::OpenPlayerCard(p, p.teamSlots.Player(1, 1).PlayerId, window->DashboardWindows));
+  ASSERT_TRUE(
+      ZQMAINMENU::OpenPlayerCard(p, p.teamSlots.Player(TeamSlot{1}, 1).PlayerId, window->DashboardWindows));
   // A game of the dashboard's upcoming games, previewed.
   ui::UpcomingGameClicked(p, window, 1);
   ui::ZQFILM::ShowFor(p, window);
@@ -327,7 +328,7 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   p.teamSlots.CurrentTeam = kLeagueTeams;
   ui::OpenImportTeam(p, window);
   ui::ShowPlayerPhotoAssignment(
-      p, 1, 1, QPixmap(), [](const QUrl&) { return false; }, window);
+      p, TeamSlot{1}, 1, QPixmap(), [](const QUrl&) { return false; }, window);
   ui::ShowEmailGamePlan(p, window);
   ui::ZQDISKCHOICE(p, window).ShowModal();
   // The head-to-head windows, the host listening on a free port of its own.
@@ -343,15 +344,15 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
 
   // A user-coached exhibition of the league's first two teams, at its start, and the windows of its
   // game screen.
-  fixture_league::LoadIntoSlot(p, 1, 1);
-  fixture_league::LoadIntoSlot(p, 2, 2);
+  fixture_league::LoadIntoSlot(p, 1, Side::Visitor);
+  fixture_league::LoadIntoSlot(p, 2, Side::Home);
   p.session.flags.GameType = GameType::Exhibition;
   p.session.flags.GameInProgress = true;
   p.session.game.Controllers = {Controller::Human, Controller::Computer};
   ZQGAMETOOLS::SetupGame(p);
   ZQGAMETOOLS::StartGame(p);
   shown.Within("ui::ZQGAMESCREEN", [&p](QWidget& w) {
-    ui::ZQDEFENSE::ShowForGame(p, SideFromNumber(p.teamSlots.SlotIndex).value(), &w);
+    ui::ZQDEFENSE::ShowForGame(p, SideFromNumber(p.teamSlots.SlotIndex.Number()).value(), &w);
     ui::ZQGAMERATINGS::ShowForGame(p, &w);
     ui::ShowQuickSub(p, &w);
     ui::ShowQuickStrategy(p, Side::Visitor, &w);

@@ -67,8 +67,8 @@ TEST_F(MakersToolFormTest, TheToolsWindowOpensOnlyWhereItsMakersFolderExists) {
 TEST_F(MakersToolFormTest, TheOnePlayerFictionButtonOpensTheCreateWindowOnTeamOne) {
   p.folders.MakerToolsFolder = home.path();
   p.teamSlots.CurrentTeam = 7;
-  p.teamSlots.SlotIndex = 2;
-  p.teamSlots.SlotTeam[1] = 9;
+  p.teamSlots.SlotIndex = TeamSlot{2};
+  p.teamSlots.SlotTeam[TeamSlot{1}] = 9;
   QString opened;
   std::vector<int> during;
   work = [&](QDialog& w) {
@@ -77,7 +77,7 @@ TEST_F(MakersToolFormTest, TheOnePlayerFictionButtonOpensTheCreateWindowOnTeamOn
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr) return;
       opened = modal->objectName();
-      during = {p.teamSlots.CurrentTeam, p.teamSlots.SlotIndex, p.teamSlots.SlotTeam[1],
+      during = {p.teamSlots.CurrentTeam, p.teamSlots.SlotIndex.Number(), p.teamSlots.SlotTeam[TeamSlot{1}],
                 p.roster.SelectedPlayer};
       modal->close();
     });
@@ -87,8 +87,8 @@ TEST_F(MakersToolFormTest, TheOnePlayerFictionButtonOpensTheCreateWindowOnTeamOn
   EXPECT_EQ(opened, "ZqCreateFictionalPlayer");
   EXPECT_EQ(during, (std::vector<int>{1, 1, 1, 1}));
   EXPECT_EQ(p.teamSlots.CurrentTeam, 7);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 9);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 2);
+  EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 9);
 }
 
 TEST_F(MakersToolFormTest, TheSeasonToolsRunFromTheirButtons) {
