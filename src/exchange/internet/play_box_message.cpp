@@ -87,7 +87,7 @@ std::string BuildPlayBox(const Program& p) {
   r.TimeoutEnabled = NetWireYes(m.TimeoutCommand.Enabled);
   r.NetBenchScreenDue = NetWireByte(p.session.bench.BenchOnClient);
   for (int s = 1; s <= 2; ++s) {
-    const int team = p.teamSlots.SlotTeam[base::Ix(s)];
+    const int team = p.teamSlots.SlotTeam[TeamSlot{s}];
     if (team < 0 || base::Ix(team) >= p.league.Teams.size()) continue;
     const TeamRecord& t = p.league.Teams[base::Ix(team)];
     r.HomeForeColor[s] = t.HomeForeColor;
@@ -151,7 +151,7 @@ bool ReceivePlayBox(Program& p, std::string_view payload) {
   const bool jumpers = r.LayoutMarker == kPlayBoxMarker;
   if (jumpers && (!NetIsPlace(r.JumpBallPlayer[1]) || !NetIsPlace(r.JumpBallPlayer[2]))) return false;
   for (int s = 1; s <= 2; ++s) {
-    const int team = p.teamSlots.SlotTeam[base::Ix(s)];
+    const int team = p.teamSlots.SlotTeam[TeamSlot{s}];
     if (team < 0 || base::Ix(team) >= p.league.Teams.size()) return false;
   }
 
@@ -165,7 +165,7 @@ bool ReceivePlayBox(Program& p, std::string_view payload) {
   p.session.narration.PossessionContinues = r.PossessionContinues;
   p.league.LeagueRules.ComputerMatchups = r.ComputerMatchupsRule;
   for (int s = 1; s <= 2; ++s) {
-    TeamRecord& t = p.league.Teams[base::Ix(p.teamSlots.SlotTeam[base::Ix(s)])];
+    TeamRecord& t = p.league.Teams[base::Ix(p.teamSlots.SlotTeam[TeamSlot{s}])];
     t.HomeForeColor = r.HomeForeColor[s];
     t.HomeBackColor = r.HomeBackColor[s];
     t.RoadForeColor = r.RoadForeColor[s];
