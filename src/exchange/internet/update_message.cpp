@@ -9,6 +9,7 @@
 #include "exchange/internet/net_codec.h"
 #include "exchange/internet/net_messages.h"
 #include "program/program.h"
+#include "program/side.h"
 
 namespace {
 
@@ -147,14 +148,15 @@ bool ReceiveUpdate(Program& p, std::string_view payload) {
   }
 
   const auto tables = LineTables(r);
-  for (int s = 1; s <= 2; ++s) {
+  for (Side side : kSides) {
+    const int s = SideNumber(side);  // the record's index of the side
     for (int player = 1; player <= 30; ++player) {
-      PlayerRecord& pr = p.teamSlots.Player(TeamSlot{s}, player);
+      PlayerRecord& pr = p.teamSlots.Player(side, player);
       std::array<int, 13> counts{};
       for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = (*tables[i])(player, s);
       SetGameLineCounts(pr.Stats[kGameSet], counts);
       ForEachShotKind(pr, [&](int kind, auto& counter) { counter[kGameSet] = r.ShotKinds(player, s, kind); });
-      p.teamSlots.PlayerInactive[TeamSlot{s}][base::Ix(player)] = r.PlayerInactive(player, s);
+      p.teamSlots.PlayerInactive[side][base::Ix(player)] = r.PlayerInactive(player, s);
     }
   }
   ZQGAMECALLS::ApplyPeerUpdate(p, r);
