@@ -42,9 +42,7 @@ inline int CourtSlotOf(const Program& p, Side side, int player) {
   return 0;
 }
 // The team record of a game side.
-inline TeamRecord& TeamOf(Program& p, Side side) {
-  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
-}
+inline TeamRecord& TeamOf(Program& p, Side side) { return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side])); }
 
 // The name the finders give the narration: the right-trimmed last name, a single-name player's first
 // name, a cut surname completed from the table.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "program/program.h"
+#include "program/side.h"
 #include "storage/era_lookup.h"
 #include "storage/random_number.h"
 #include "storage/records/player_record.h"
@@ -30,11 +31,10 @@ int SeasonGames(const Program& p, const PlayerRecord& r) {
 void DrawGameDayAbsences(Program& p, LoadedSlot at) {
   if (p.league.LeagueRules.InjuryMode != kPregameInjuries || !p.session.flags.GameInProgress) return;
   TeamSlots& ts = p.teamSlots;
-  const int slot = at.slot;
-  const auto s = static_cast<std::size_t>(slot);
-  const int slotTeam = ts.SlotTeam[s];
+  const TeamSlot slot = at.slot;
+  const int slotTeam = ts.SlotTeam[slot];
   auto belongs = [&](int place) { return ts.Player(slot, place).TeamNumber == slotTeam; };
-  auto inactive = [&](int place) -> int& { return ts.PlayerInactive[s][static_cast<std::size_t>(place)]; };
+  auto inactive = [&](int place) -> int& { return ts.PlayerInactive[slot][static_cast<std::size_t>(place)]; };
 
   int n = 0;
   for (int place = 1; place <= 30; ++place) {
@@ -77,7 +77,7 @@ void DrawGameDayAbsences(Program& p, LoadedSlot at) {
   }
 
   std::string& notes = p.session.notes.InjuryNotes;
-  if (slot == 1) notes.clear();
+  if (slot == Side::Visitor) notes.clear();
 
   const int pass = 1;
   for (int j = 1; j <= 30; ++j) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZqHistoricalUniformNumbers {
@@ -28,7 +30,7 @@ const std::vector<Entry>& BuiltInTable();
 
 // On a match the uniform number becomes the entry's number, left-aligned in its two characters;
 // without a match it is left as it is.
-std::string SetHistoricalUniformNumber(Program& p, int slot, int place, const std::vector<Entry>& table);
+std::string SetHistoricalUniformNumber(Program& p, TeamSlot slot, int place, const std::vector<Entry>& table);
 
 }  // namespace ZqHistoricalUniformNumbers
 
@@ -43,7 +45,7 @@ const std::vector<Entry>& BuiltInTable();
 
 // On a match the player's Nickname and the place's PlayerNicknames entry become the nickname; without
 // a match nothing changes.
-std::string SetHistoricalNickname(Program& p, int slot, int place, const std::vector<Entry>& table);
+std::string SetHistoricalNickname(Program& p, TeamSlot slot, int place, const std::vector<Entry>& table);
 
 }  // namespace ZqHistoricalNicknames
 
@@ -62,6 +64,6 @@ const std::vector<Entry>& BuiltInTable();
 
 // Always writes FavoriteShotType and FavoriteShot: the entry's kind and text on a match, 0 and blanks
 // without one.
-std::string SetHistoricalFavoriteShot(Program& p, int slot, int place, const std::vector<Entry>& table);
+std::string SetHistoricalFavoriteShot(Program& p, TeamSlot slot, int place, const std::vector<Entry>& table);
 
 }  // namespace ZqHistoricalFavoriteShots

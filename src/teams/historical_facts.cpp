@@ -10,8 +10,9 @@
 namespace {
 
 // The player at `place` of `slot`, or none when either is out of range.
-PlayerRecord* PlayerAt(Program& p, int slot, int place) {
-  if (slot < 0 || slot >= TeamSlots::kSlotCount || place < 0 || place >= TeamSlots::kPlacesPerSlot) {
+PlayerRecord* PlayerAt(Program& p, TeamSlot slot, int place) {
+  if (slot.Number() < 0 || slot.Number() >= TeamSlot::kCount || place < 0 ||
+      place >= TeamSlots::kPlacesPerSlot) {
     return nullptr;
   }
   return &p.teamSlots.Player(slot, place);
@@ -35,7 +36,8 @@ const std::vector<Entry>& BuiltInTable() {
   return table;
 }
 
-std::string SetHistoricalUniformNumber(Program& p, int slot, int place, const std::vector<Entry>& table) {
+std::string SetHistoricalUniformNumber(Program& p, TeamSlot slot, int place,
+                                       const std::vector<Entry>& table) {
   PlayerRecord* r = PlayerAt(p, slot, place);
   if (r == nullptr) return {};
   const std::string key = TrimNamesAndBuildKey(*r);
@@ -50,7 +52,7 @@ std::string SetHistoricalUniformNumber(Program& p, int slot, int place, const st
   return found;
 }
 
-void SetHistoricalUniformNumber(Program& p, int slot, int place) {
+void SetHistoricalUniformNumber(Program& p, TeamSlot slot, int place) {
   SetHistoricalUniformNumber(p, slot, place, BuiltInTable());
 }
 
@@ -63,7 +65,7 @@ const std::vector<Entry>& BuiltInTable() {
   return table;
 }
 
-std::string SetHistoricalNickname(Program& p, int slot, int place, const std::vector<Entry>& table) {
+std::string SetHistoricalNickname(Program& p, TeamSlot slot, int place, const std::vector<Entry>& table) {
   PlayerRecord* r = PlayerAt(p, slot, place);
   if (r == nullptr) return {};
   const std::string key = TrimNamesAndBuildKey(*r);
@@ -76,12 +78,12 @@ std::string SetHistoricalNickname(Program& p, int slot, int place, const std::ve
   }
   if (!found.empty()) {
     r->Nickname.set(found);
-    p.teamSlots.PlayerNicknames[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)] = found;
+    p.teamSlots.PlayerNicknames[slot][static_cast<std::size_t>(place)] = found;
   }
   return found;
 }
 
-void SetHistoricalNickname(Program& p, int slot, int place) {
+void SetHistoricalNickname(Program& p, TeamSlot slot, int place) {
   SetHistoricalNickname(p, slot, place, BuiltInTable());
 }
 
@@ -94,7 +96,7 @@ const std::vector<Entry>& BuiltInTable() {
   return table;
 }
 
-std::string SetHistoricalFavoriteShot(Program& p, int slot, int place, const std::vector<Entry>& table) {
+std::string SetHistoricalFavoriteShot(Program& p, TeamSlot slot, int place, const std::vector<Entry>& table) {
   PlayerRecord* r = PlayerAt(p, slot, place);
   if (r == nullptr) return {};
   const std::string key = TrimNamesAndBuildKey(*r);
@@ -112,7 +114,7 @@ std::string SetHistoricalFavoriteShot(Program& p, int slot, int place, const std
   return found;
 }
 
-void SetHistoricalFavoriteShot(Program& p, int slot, int place) {
+void SetHistoricalFavoriteShot(Program& p, TeamSlot slot, int place) {
   SetHistoricalFavoriteShot(p, slot, place, BuiltInTable());
 }
 

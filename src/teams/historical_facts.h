@@ -2,14 +2,16 @@
 // by full name in tables that ship with the product data, for the player at `place` of slot `slot`.
 #pragma once
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZqHistoricalUniformNumbers {
-void SetHistoricalUniformNumber(Program& p, int slot, int place);
+void SetHistoricalUniformNumber(Program& p, TeamSlot slot, int place);
 }
 namespace ZqHistoricalNicknames {
-void SetHistoricalNickname(Program& p, int slot, int place);
+void SetHistoricalNickname(Program& p, TeamSlot slot, int place);
 }
 namespace ZqHistoricalFavoriteShots {
-void SetHistoricalFavoriteShot(Program& p, int slot, int place);
+void SetHistoricalFavoriteShot(Program& p, TeamSlot slot, int place);
 }

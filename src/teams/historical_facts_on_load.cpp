@@ -41,7 +41,7 @@ int CollegeBand(int baseYear) {
 }
 
 void SetHistoricalFactsAndColleges(Program& p, LoadedSlot at) {
-  const int slot = at.slot;
+  const TeamSlot slot = at.slot;
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = p.teamSlots.Player(slot, place);
     if (r.VersionMarker19 != kUniformLookedUp) {
@@ -54,8 +54,7 @@ void SetHistoricalFactsAndColleges(Program& p, LoadedSlot at) {
       r.Nickname.clear();
       ZqHistoricalNicknames::SetHistoricalNickname(p, slot, place);
     }
-    p.teamSlots.PlayerNicknames[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)] =
-        r.Nickname.trimmed();
+    p.teamSlots.PlayerNicknames[slot][static_cast<std::size_t>(place)] = r.Nickname.trimmed();
     if (r.VersionMarker5 != kFavoriteShotLookedUp) {
       r.VersionMarker5 = kFavoriteShotLookedUp;
       r.FavoriteShotType = 0;

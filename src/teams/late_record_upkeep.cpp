@@ -68,7 +68,7 @@ void CorrectRatingScale(Program& p, LoadedSlot at) {
 
 void CheckYearsAndRealTeamStatistics(Program& p, LoadedSlot at) {
   TeamSlots& ts = p.teamSlots;
-  const int slotTeam = ts.SlotTeam[static_cast<std::size_t>(at.slot)];
+  const int slotTeam = ts.SlotTeam[at.slot];
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = ts.Player(at.slot, place);
     if (r.BaseYear >= 1946) continue;
@@ -110,7 +110,7 @@ void KeepTalliesAndOriginalTeam(Program& p, LoadedSlot at) {
     if (count < 0 || count > kPossessionLimit) (*counts)[kReplaySet] = 0;
   }
 
-  const int slotTeam = ts.SlotTeam[static_cast<std::size_t>(at.slot)];
+  const int slotTeam = ts.SlotTeam[at.slot];
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = ts.Player(at.slot, place);
     if (r.TeamNumber != at.team) continue;

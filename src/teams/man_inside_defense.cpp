@@ -98,7 +98,7 @@ void CopyBaseDefense(PlayerRecord& player) {
   player.InsideDefense = player.BaseInsideDefense;
 }
 
-void CalculateManInsideDefense(Program& p, int slot, int place) {
+void CalculateManInsideDefense(Program& p, TeamSlot slot, int place) {
   DeriveManInsideDefense(p.teamSlots.Player(slot, place));
 }
 

@@ -19,7 +19,7 @@ bool Before(int aMonth, int aDay, int bMonth, int bDay) {
 }  // namespace
 
 void CheckPlayerAvailability(Program& p, LoadedSlot at) {
-  const int slot = at.slot;
+  const TeamSlot slot = at.slot;
   TeamSlots& ts = p.teamSlots;
   const RulesRecord& rules = p.league.LeagueRules;
   const GameFlags& flags = p.session.flags;
@@ -30,13 +30,12 @@ void CheckPlayerAvailability(Program& p, LoadedSlot at) {
   const int month = p.session.game.CurrentMonthOrder;
   const int day = p.session.game.CurrentDay;
   const int today = DailyDateCode(month, day);
-  const auto s = static_cast<std::size_t>(slot);
 
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = ts.Player(slot, place);
     const auto i = static_cast<std::size_t>(place);
-    int& inactive = ts.PlayerInactive[s][i];
-    int& dateInactive = ts.PlayerDateInactive[s][i];
+    int& inactive = ts.PlayerInactive[slot][i];
+    int& dateInactive = ts.PlayerDateInactive[slot][i];
 
     // A return date that has passed: he is back. Today's date still holds him.
     if (inProgress && r.InjuryReturnMonth != 0 &&
@@ -69,7 +68,7 @@ void CheckPlayerAvailability(Program& p, LoadedSlot at) {
         dateInactive = 1;
       }
       if (useDailyLineups &&
-          ZQAVAIL::OnDailyList(ts.DailyLineups.at(s * TeamSlots::kPlacesPerSlot + i), today)) {
+          ZQAVAIL::OnDailyList(ts.DailyLineups.at(slot.Index() * TeamSlots::kPlacesPerSlot + i), today)) {
         inactive = 1;
         available = false;
       }

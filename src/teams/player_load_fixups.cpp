@@ -222,7 +222,7 @@ void RunPlayerUpgrades(Program& p, LoadedSlot at, int place) {
 }
 
 void RollShootingForm(Program& p, LoadedSlot at, int place) {
-  double& form = p.teamSlots.ShootingForm[static_cast<std::size_t>(at.slot)][static_cast<std::size_t>(place)];
+  double& form = p.teamSlots.ShootingForm[at.slot][static_cast<std::size_t>(place)];
   form = 0;
   // The two fractions come straight from the program's generator, the one ZQLOAD::RandomNumber uses.
   if (ZQLOAD::RandomNumber(p, 5) == 1) {

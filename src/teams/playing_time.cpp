@@ -14,6 +14,7 @@
 
 #include "base/numtext.h"
 #include "program/program.h"
+#include "program/side.h"
 #include "storage/random_number.h"
 #include "storage/records/player_record.h"
 #include "storage/records/schedule_record.h"
@@ -97,7 +98,7 @@ bool PlayedDayBefore(int lastMonth, int lastDay, const GameDate& date) {
 
 void CalculatePlayingTimeTargets(Program& p, LoadedSlot at, const PlayerValueSource& playerValue) {
   TeamSlots& ts = p.teamSlots;
-  const int slot = at.slot;
+  const TeamSlot slot = at.slot;
   const int team = at.team;
   const std::string teamType = p.league.Teams.at(static_cast<std::size_t>(team)).TeamType.str();
   const bool proRest = teamType == "P" || teamType == "A";
@@ -120,7 +121,7 @@ void CalculatePlayingTimeTargets(Program& p, LoadedSlot at, const PlayerValueSou
 
   for (int i = 1; i <= 30; ++i) {
     PlayerRecord& pl = ts.Player(slot, i);
-    if (pl.TeamNumber != ts.SlotTeam.at(static_cast<std::size_t>(slot))) continue;
+    if (pl.TeamNumber != ts.SlotTeam.at(slot)) continue;
     StatLine& real = pl.Stats[kRealSet];
     const StatLine& replay = pl.Stats[kReplaySet];
     Target play(ts.MinutesTarget[slot][i]);
@@ -147,8 +148,8 @@ void CalculatePlayingTimeTargets(Program& p, LoadedSlot at, const PlayerValueSou
     const double playFloor = play * 0.9;
     if (extraMinute) play = play + 600;
     if (std::floor(t / kMinute) < 42) {
-      if (slot == 1) play = play * 0.97;
-      if (slot == 2) play = play * 1.03;
+      if (slot == Side::Visitor) play = play * 0.97;
+      if (slot == Side::Home) play = play * 1.03;
     }
 
     if (proRest) {
@@ -207,8 +208,8 @@ void CalculatePlayingTimeTargets(Program& p, LoadedSlot at, const PlayerValueSou
     const double down = ZQLOAD::RandomNumber(p, 400);
     lineupPlay = lineupPlay + up - down;
     if (inProgress && std::floor(t / kMinute) < 44) {
-      if (slot == 1) lineupPlay = lineupPlay * 0.97;
-      if (slot == 2) lineupPlay = lineupPlay * 1.03;
+      if (slot == Side::Visitor) lineupPlay = lineupPlay * 0.97;
+      if (slot == Side::Home) lineupPlay = lineupPlay * 1.03;
     }
 
     lineupRest = proRest ? (kFullGame - t) / 4.5 : (24000 - t) / 4;

@@ -6,11 +6,11 @@
 
 namespace ZQLOADTEAM {
 
-void CalculateShotShares(Program& p, int slot) {
+void CalculateShotShares(Program& p, TeamSlot slot) {
   TeamSlots& ts = p.teamSlots;
   // The shares were kept for slots 0..2 only: a higher slot is worked on as slot 1.
-  if (slot > 2) slot = 1;
-  if (slot < 0) return;
+  if (slot.Number() > 2) slot = TeamSlot{1};
+  if (slot.Number() < 0) return;
 
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& pl = ts.Player(slot, place);

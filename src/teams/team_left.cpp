@@ -8,10 +8,10 @@ TeamLeft CurrentTeamLeft(const Program& p) { return {p.teamSlots.SlotIndex, p.te
 
 void LeaveCurrentTeam(Program& p, int team) { p.teamSlots.CurrentTeam = team; }
 
-void LeaveSlotCurrent(Program& p, int slot) { p.teamSlots.SlotIndex = slot; }
+void LeaveSlotCurrent(Program& p, TeamSlot slot) { p.teamSlots.SlotIndex = slot; }
 
 void LeaveCurrentTeamInSlotOne(Program& p, int team) {
-  LeaveSlotCurrent(p, 1);
+  LeaveSlotCurrent(p, TeamSlot{1});
   LeaveCurrentTeam(p, team);
 }
 

@@ -5,12 +5,14 @@
 // starts on it. These are the team slots' own calls for that value.
 #pragma once
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZQLOADTEAM {
 
 struct TeamLeft {
-  int Slot = 0;
+  TeamSlot Slot;
   int Team = 0;
 };
 // The team the last window left current and the slot holding it.
@@ -21,6 +23,6 @@ void LeaveCurrentTeam(Program& p, int team);
 void LeaveCurrentTeamInSlotOne(Program& p, int team);
 // Leaves slot `slot` as the slot current now (its team and the team current unchanged), for the
 // readers above.
-void LeaveSlotCurrent(Program& p, int slot);
+void LeaveSlotCurrent(Program& p, TeamSlot slot);
 
 }  // namespace ZQLOADTEAM

@@ -61,7 +61,7 @@ void LoadRosterPlayers(Program& p, LoadedSlot at) {
 
 }  // namespace
 
-void LoadTeam(Program& p, int slot, int team) {
+void LoadTeam(Program& p, TeamSlot slot, int team) {
   // Team 0 means no team; a team or slot without a row in the tables loads nothing either. Every
   // stage below takes the checked pair and does not check it again.
   const std::optional<LoadedSlot> at = CheckedLoadedSlot(slot, team);
@@ -79,7 +79,7 @@ void LoadTeam(Program& p, int slot, int team) {
   LoadGamePlan(p, *at);
 
   for (int place = 1; place <= 30; ++place) {
-    ts.PlayerNicknames[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)].clear();
+    ts.PlayerNicknames[slot][static_cast<std::size_t>(place)].clear();
   }
   LoadRosterPlayers(p, *at);
 

@@ -50,7 +50,7 @@ void LoadDailyLineups(Program& p, LoadedSlot at) {
     // Places of other teams and players without a record number keep what the table held.
     if (!wanted(r)) continue;
     DailyLineupRecord& lineup =
-        ts.DailyLineups.at(static_cast<std::size_t>(at.slot * TeamSlots::kPlacesPerSlot + place));
+        ts.DailyLineups.at(static_cast<std::size_t>(at.slot.Number() * TeamSlots::kPlacesPerSlot + place));
     base::ReadSlot(daily, run, r.PlayerId, &lineup, sizeof lineup);
     if (lineup.DailyVersion != kDailyLineupVersion) {
       lineup.DailyVersion = kDailyLineupVersion;

@@ -50,12 +50,12 @@ SlotWrite WriteOf(SaveFile file, int slot, const R& record) {
 
 // The writes of saving team `team` as held in slot `slot`, in their order; none for a team or slot
 // outside the tables.
-void CollectSaveWrites(Program& p, int slot, int team, std::vector<SlotWrite>& writes) {
+void CollectSaveWrites(Program& p, TeamSlot slot, int team, std::vector<SlotWrite>& writes) {
   TeamSlots& ts = p.teamSlots;
   // Team 0 means no team. A team number or slot without a table row is refused the same way: nothing
   // is opened or written.
   if (team < 1 || team > kLeagueTeams) return;
-  if (slot < 0 || slot >= TeamSlots::kSlotCount) return;
+  if (slot.Number() < 0 || slot.Number() >= TeamSlot::kCount) return;
   TeamRecord& teamRecord = p.league.Teams.at(static_cast<std::size_t>(team));
 
   writes.push_back(WriteOf(kPlans, team, ts.GamePlans.at(static_cast<std::size_t>(team))));
@@ -79,9 +79,9 @@ void CollectSaveWrites(Program& p, int slot, int team, std::vector<SlotWrite>& w
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& player = ts.Player(slot, place);
     if (player.TeamNumber != team || !IsRecordNumber(player.PlayerId)) continue;
-    writes.push_back(
-        WriteOf(kDaily, player.PlayerId,
-                ts.DailyLineups.at(static_cast<std::size_t>(slot * TeamSlots::kPlacesPerSlot + place))));
+    writes.push_back(WriteOf(
+        kDaily, player.PlayerId,
+        ts.DailyLineups.at(static_cast<std::size_t>(slot.Number() * TeamSlots::kPlacesPerSlot + place))));
   }
 }
 
@@ -186,13 +186,13 @@ void MakeSaveWrites(Program& p, std::vector<SlotWrite>& writes) {
 
 }  // namespace
 
-void SaveTeam(Program& p, int slot, int team) {
+void SaveTeam(Program& p, TeamSlot slot, int team) {
   std::vector<SlotWrite> writes;
   CollectSaveWrites(p, slot, team, writes);
   MakeSaveWrites(p, writes);
 }
 
-void SaveTeams(Program& p, const std::vector<std::pair<int, int>>& slotsAndTeams) {
+void SaveTeams(Program& p, const std::vector<std::pair<TeamSlot, int>>& slotsAndTeams) {
   std::vector<SlotWrite> writes;
   for (const auto& [slot, team] : slotsAndTeams) CollectSaveWrites(p, slot, team, writes);
   MakeSaveWrites(p, writes);

@@ -89,7 +89,7 @@ TEST_F(HistoricalFactsOnLoadTest, LookupsOncePerPlayer) {
   done.FavoriteShotType = 1;
   done.FavoriteShot = "jumper";
   done.Notes = "kept";
-  p.teamSlots.PlayerNicknames[1][1] = "stale";
+  p.teamSlots.PlayerNicknames[Side::Visitor][1] = "stale";
 
   SetHistoricalFactsAndColleges(p, loaded());
 
@@ -102,12 +102,12 @@ TEST_F(HistoricalFactsOnLoadTest, LookupsOncePerPlayer) {
   EXPECT_EQ(fresh.FavoriteShotType, 0);
   EXPECT_TRUE(fresh.FavoriteShot.isBlank());
   EXPECT_TRUE(fresh.Notes.isBlank());
-  EXPECT_EQ(p.teamSlots.PlayerNicknames[1][1], "");
+  EXPECT_EQ(p.teamSlots.PlayerNicknames[Side::Visitor][1], "");
   EXPECT_EQ(done.UniformNumber.trimmed(), "7");
   EXPECT_EQ(done.Nickname.trimmed(), "The Glove");
   EXPECT_EQ(done.FavoriteShot.trimmed(), "jumper");
   EXPECT_EQ(done.Notes.trimmed(), "kept");
-  EXPECT_EQ(p.teamSlots.PlayerNicknames[1][2], "The Glove");
+  EXPECT_EQ(p.teamSlots.PlayerNicknames[Side::Visitor][2], "The Glove");
 }
 
 }  // namespace

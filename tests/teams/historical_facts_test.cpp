@@ -17,7 +17,7 @@ namespace Uniforms = ZqHistoricalUniformNumbers;
 namespace Nicknames = ZqHistoricalNicknames;
 namespace Shots = ZqHistoricalFavoriteShots;
 
-constexpr int kSlot = 2;
+constexpr TeamSlot kSlot{2};
 constexpr int kPlace = 4;
 
 // Small tables of the test's own, shaped like the product's.
@@ -110,7 +110,7 @@ TEST_F(HistoricalFactsTest, SharedShotEntryAnswersToEitherName) {
 TEST_F(HistoricalFactsTest, PlaceOrSlotOutOfRangeChangesNothing) {
   EXPECT_EQ(Uniforms::SetHistoricalUniformNumber(p, kSlot, 32, kUniforms), "");
   EXPECT_EQ(Shots::SetHistoricalFavoriteShot(p, kSlot, -1, kShots), "");
-  EXPECT_EQ(Nicknames::SetHistoricalNickname(p, 5, kPlace, kNicknames), "");
+  EXPECT_EQ(Nicknames::SetHistoricalNickname(p, TeamSlot{5}, kPlace, kNicknames), "");
   EXPECT_EQ(player().FavoriteShot.rtrimmed(), "old shot");
 }
 

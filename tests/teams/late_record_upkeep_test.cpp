@@ -75,7 +75,7 @@ TEST_F(LateRecordUpkeepTest, BaseYearsSeasonYearAndThreeRating) {
   addPlayer(2).BaseYear = 1946;
   team().SeasonYear = 2051;
 
-  p.teamSlots.SlotTeam[1] = 0;
+  p.teamSlots.SlotTeam[Side::Visitor] = 0;
   CheckYearsAndRealTeamStatistics(p, loaded());
   EXPECT_EQ(early.BaseYear, 2011);
   EXPECT_EQ(+at(2).BaseYear, 1946);
@@ -83,7 +83,7 @@ TEST_F(LateRecordUpkeepTest, BaseYearsSeasonYearAndThreeRating) {
   EXPECT_EQ(+team().SeasonYear, 2005);
 
   early.BaseYear = 1945;
-  p.teamSlots.SlotTeam[1] = 9;
+  p.teamSlots.SlotTeam[Side::Visitor] = 9;
   CheckYearsAndRealTeamStatistics(p, loaded());
   EXPECT_EQ(early.BaseYear, 1977);
 }
@@ -159,7 +159,7 @@ TEST_F(LateRecordUpkeepTest, TalliesScheduleStrengthAndPossessions) {
 TEST_F(LateRecordUpkeepTest, OriginalTeam) {
   team().Abbreviation = "BOS";
   team(9).Abbreviation = "DEN";
-  p.teamSlots.SlotTeam[1] = 9;
+  p.teamSlots.SlotTeam[Side::Visitor] = 9;
   PlayerRecord& fresh = addPlayer(1);
   PlayerRecord& blank = addPlayer(2);
   blank.OriginalTeamMarker = 22;
@@ -178,7 +178,7 @@ TEST_F(LateRecordUpkeepTest, OriginalTeam) {
   EXPECT_EQ(other.OriginalTeamMarker, 0);
 
   // A slot team outside the team table gives a blank, which the current team's abbreviation fills.
-  p.teamSlots.SlotTeam[1] = 1200;
+  p.teamSlots.SlotTeam[Side::Visitor] = 1200;
   fresh.OriginalTeamMarker = 0;
   KeepTalliesAndOriginalTeam(p, loaded());
   EXPECT_EQ(fresh.OriginalTeam.trimmed(), "BOS");

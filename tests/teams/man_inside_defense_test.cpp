@@ -63,13 +63,13 @@ TEST(ManInsideDefense, LeagueWideEntryCopiesTheBaseRatings) {
 
 TEST(ManInsideDefense, WorksOnThePlaceOfTheSlotGiven) {
   Program p;
-  p.teamSlots.Player(2, 7) = Defender(5, 0, 0, 7, 4);
-  p.teamSlots.Player(1, 7) = Defender(5, 0, 0, 7, 4);
-  ZQLOADTEAM::CalculateManInsideDefense(p, 2, 7);
-  EXPECT_EQ(p.teamSlots.Player(2, 7).ManDefense, 5);
-  EXPECT_EQ(p.teamSlots.Player(2, 7).InsideDefense, 6);
-  EXPECT_EQ(p.teamSlots.Player(2, 7).DefenseMarker, 99);
-  EXPECT_EQ(p.teamSlots.Player(1, 7).DefenseMarker, 0);
+  p.teamSlots.Player(Side::Home, 7) = Defender(5, 0, 0, 7, 4);
+  p.teamSlots.Player(Side::Visitor, 7) = Defender(5, 0, 0, 7, 4);
+  ZQLOADTEAM::CalculateManInsideDefense(p, Side::Home, 7);
+  EXPECT_EQ(p.teamSlots.Player(Side::Home, 7).ManDefense, 5);
+  EXPECT_EQ(p.teamSlots.Player(Side::Home, 7).InsideDefense, 6);
+  EXPECT_EQ(p.teamSlots.Player(Side::Home, 7).DefenseMarker, 99);
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 7).DefenseMarker, 0);
 }
 
 }  // namespace

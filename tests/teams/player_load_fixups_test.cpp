@@ -15,7 +15,7 @@ namespace {
 using namespace ZQLOADTEAM;
 
 constexpr int kPlace = 3;
-constexpr LoadedSlot kAt{1, 5};
+constexpr LoadedSlot kAt{Side::Visitor, 5};
 
 // Team 5 in slot 1 with one player at place 3 whose every marker already holds its value, so that a
 // test sees only the stage it sets up.
@@ -44,7 +44,7 @@ class PlayerFixupsTest : public ::testing::Test {
     r.Stats[kReplaySet].Games = 1;
   }
 
-  PlayerRecord& player() { return p.teamSlots.Player(1, kPlace); }
+  PlayerRecord& player() { return p.teamSlots.Player(Side::Visitor, kPlace); }
   void script(const std::vector<float>& fractions) {
     for (float f : fractions) p.rng.script(f);
   }
@@ -391,13 +391,13 @@ TEST_F(PlayerFixupsTest, ShootingFormRoll) {
       {"normal form", {0.2f, 0.1f}, 0.0},
   };
   for (const Case& c : cases) {
-    p.teamSlots.ShootingForm[1][kPlace] = 0.04;
+    p.teamSlots.ShootingForm[Side::Visitor][kPlace] = 0.04;
     script(c.draws);
     RollShootingForm(p, kAt, kPlace);
-    EXPECT_DOUBLE_EQ(p.teamSlots.ShootingForm[1][kPlace], c.want) << c.what;
+    EXPECT_DOUBLE_EQ(p.teamSlots.ShootingForm[Side::Visitor][kPlace], c.want) << c.what;
     EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.what;
   }
-  EXPECT_EQ(p.teamSlots.ShootingForm[2][kPlace], 0.0);
+  EXPECT_EQ(p.teamSlots.ShootingForm[Side::Home][kPlace], 0.0);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using Season = SecondCorrectionSeason;
 using Compare = SecondCorrectionGuard::Test;
 
 constexpr int kTeam = 5;
-constexpr int kSlot = 1;
+constexpr TeamSlot kSlot{1};
 constexpr int kPlace = 3;
 constexpr LoadedSlot kAt{kSlot, kTeam};
 

@@ -25,12 +25,12 @@ std::ostream& operator<<(std::ostream& os, const Targets& t) {
 
 class PlayingTime : public ::testing::Test {
  protected:
-  void SetUp() override { Use(2, "P"); }
+  void SetUp() override { Use(Side::Home, "P"); }
 
   // Team kTeam of type `type` in `slot`.
-  void Use(int slot, const std::string& type) {
+  void Use(TeamSlot slot, const std::string& type) {
     slot_ = slot;
-    p.teamSlots.SlotTeam[static_cast<std::size_t>(slot)] = kTeam;
+    p.teamSlots.SlotTeam[slot] = kTeam;
     p.league.Teams[kTeam].TeamType.set(type);
   }
 
@@ -54,20 +54,20 @@ class PlayingTime : public ::testing::Test {
 
   Targets Of(int place = 1) const {
     const TeamSlots& ts = p.teamSlots;
-    const int s = slot_;
+    const TeamSlot s = slot_;
     return {ts.MinutesTarget[s][place], ts.RestTarget[s][place], ts.LineupPlayTarget[s][place],
             ts.LineupRestTarget[s][place]};
   }
 
   Program p;
-  int slot_ = 2;
+  TeamSlot slot_ = Side::Home;
 };
 
 TEST_F(PlayingTime, WorkedProPlayerInSlotTwo) {
   Player();
   Run(3.0);
   EXPECT_EQ(Of(), (Targets{6616, 1659, 5587, 1659}));
-  EXPECT_DOUBLE_EQ(p.teamSlots.PlayerValue[2][1], 3.0);
+  EXPECT_DOUBLE_EQ(p.teamSlots.PlayerValue[Side::Home][1], 3.0);
 }
 
 TEST_F(PlayingTime, LineupDrawsAddSixHundredDrawFirstAndTakeFourHundredDraw) {
@@ -83,7 +83,7 @@ TEST_F(PlayingTime, GameSideChangesTheEnergyStint) {
     int play;
   } cases[] = {{1, 6226}, {2, 6616}, {3, 6421}};
   for (const auto& c : cases) {
-    Use(c.slot, "P");
+    Use(TeamSlot{c.slot}, "P");
     Player();
     Run();
     EXPECT_EQ(Of(), (Targets{c.play, 1659, 5587, 1659})) << "slot " << c.slot;
@@ -91,7 +91,7 @@ TEST_F(PlayingTime, GameSideChangesTheEnergyStint) {
 }
 
 TEST_F(PlayingTime, LineupSideFactorOnlyWhileAGameIsInProgress) {
-  Use(1, "P");
+  Use(Side::Visitor, "P");
   Player();
   p.session.flags.GameInProgress = true;
   p.session.game.CurrentMonthOrder = 5;
@@ -132,8 +132,8 @@ TEST_F(PlayingTime, TeamTypes) {
       {"D", {6421, 1234, 5587, 667}},  // the energy rest target keeps its value
   };
   for (const auto& c : cases) {
-    Use(3, c.type);
-    p.teamSlots.RestTarget[3][1] = 1234;
+    Use(TeamSlot{3}, c.type);
+    p.teamSlots.RestTarget[TeamSlot{3}][1] = 1234;
     Player();
     Run();
     EXPECT_EQ(Of(), c.expected) << c.type;
@@ -154,7 +154,7 @@ TEST_F(PlayingTime, ReplayMinutesAgainstRealMinutes) {
       {600, {7321, 1327, 6487, 1359}},  // 30
   };
   for (const auto& c : cases) {
-    Use(3, "P");
+    Use(TeamSlot{3}, "P");
     PlayerRecord& pl = Player();
     pl.Stats[2].Games = 20;
     pl.Stats[2].Minutes = static_cast<std::int16_t>(c.replayMinutes);
@@ -174,7 +174,7 @@ TEST_F(PlayingTime, ReplayMinutesNeededForTheCorrections) {
       {301, {5770, 1991, 5019, 1959}},  // both
   };
   for (const auto& c : cases) {
-    Use(3, "P");
+    Use(TeamSlot{3}, "P");
     PlayerRecord& pl = Player();
     pl.Stats[2].Games = 5;
     pl.Stats[2].Minutes = static_cast<std::int16_t>(c.replayMinutes);
@@ -190,7 +190,7 @@ TEST_F(PlayingTime, ReplayMinutesNeededForTheCorrections) {
 }
 
 TEST_F(PlayingTime, PreferredFullGameRunsTheLineupRestBelowZero) {
-  Use(3, "P");
+  Use(TeamSlot{3}, "P");
   PlayerRecord& pl = Player();
   pl.UsageMinutes = 48;
   pl.Stats[2].Games = 20;
@@ -215,7 +215,7 @@ TEST_F(PlayingTime, GameSituationsAndValue) {
       {"value 6", false, GameType::League, 0, 6.0, {6571, 1659, 5737, 1659}},
   };
   for (const auto& c : cases) {
-    Use(3, "P");
+    Use(TeamSlot{3}, "P");
     Player();
     p.session.flags.PlayoffMode = c.playoffMode;
     p.session.flags.GameType = c.gameType;
@@ -226,14 +226,14 @@ TEST_F(PlayingTime, GameSituationsAndValue) {
 }
 
 TEST_F(PlayingTime, PlayersOfAnotherTeamAreLeftAlone) {
-  Use(3, "P");
+  Use(TeamSlot{3}, "P");
   Player();
   PlayerRecord& gone = Player(4);
   gone.TeamNumber = kTeam + 1;
   gone.UsageMinutes = 70;
-  p.teamSlots.MinutesTarget[3][4] = 111;
+  p.teamSlots.MinutesTarget[TeamSlot{3}][4] = 111;
   Run();  // draws for place 1 only: empty places belong to team 0
-  EXPECT_EQ(p.teamSlots.MinutesTarget[3][4], 111);
+  EXPECT_EQ(p.teamSlots.MinutesTarget[TeamSlot{3}][4], 111);
   EXPECT_EQ(gone.UsageMinutes, 70);
   EXPECT_EQ(Of(2), (Targets{0, 0, 0, 0}));
 }
@@ -279,7 +279,7 @@ TEST_F(PlayingTime, DayAfterAGameShortensStintsAndLengthensRests) {
     p.session.flags.GameInProgress = c.inProgress;
     p.session.game.CurrentMonthOrder = 5;
     p.session.game.CurrentDay = 10;
-    Use(3, "P");
+    Use(TeamSlot{3}, "P");
     PlayerRecord& pl = Player();
     pl.LastGameMonth = static_cast<std::uint8_t>(c.lastOrder);
     pl.LastGameDay = static_cast<std::uint8_t>(c.lastDay);
@@ -294,7 +294,7 @@ TEST_F(PlayingTime, PlayoffGamesLookAtTheNextUnplayedGame) {
   p.session.game.CurrentMonthOrder = 5;
   p.session.game.CurrentDay = 10;
   AddGame(p, 4, 2, kTeam, 3, "U");  // order 8, day 2
-  Use(3, "P");
+  Use(TeamSlot{3}, "P");
   PlayerRecord& pl = Player();
   pl.LastGameMonth = 8;
   pl.LastGameDay = 1;

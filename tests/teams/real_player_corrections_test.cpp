@@ -59,8 +59,8 @@ class RealPlayerCorrectionsTest : public ::testing::Test {
     player().AvailableEndMonth = 12;
     player().AvailableEndDay = 31;
   }
-  PlayerRecord& player() { return p.teamSlots.Player(1, kPlace); }
-  void apply() { ApplyRealPlayerCorrections(p, LoadedSlot{1, 5}, kPlace, tables); }
+  PlayerRecord& player() { return p.teamSlots.Player(Side::Visitor, kPlace); }
+  void apply() { ApplyRealPlayerCorrections(p, LoadedSlot{Side::Visitor, 5}, kPlace, tables); }
 
   Program p;
   RealPlayerCorrections tables = SampleTables();
@@ -184,7 +184,7 @@ TEST_F(RealPlayerCorrectionsTest, TheProductsTablesAreEmpty) {
   player().FirstName = "John";
   player().LastName = "Smith";
   const PlayerRecord before = player();
-  ApplyRealPlayerCorrections(p, LoadedSlot{1, 5}, kPlace);
+  ApplyRealPlayerCorrections(p, LoadedSlot{Side::Visitor, 5}, kPlace);
   EXPECT_EQ(std::memcmp(&before, &player(), sizeof before), 0);
   EXPECT_TRUE(BuiltInRealPlayerCorrections().TradeWindows.empty());
   EXPECT_TRUE(BuiltInRealPlayerCorrections().Players.empty());

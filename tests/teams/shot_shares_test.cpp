@@ -17,7 +17,7 @@ struct Shares {
   double putback, fastbreak, inside, outside, drive;
 };
 
-void SetPlayer(Program& p, int slot, int place, Line line, Ratings r) {
+void SetPlayer(Program& p, TeamSlot slot, int place, Line line, Ratings r) {
   PlayerRecord& pl = p.teamSlots.Player(slot, place);
   pl.Stats[1].FieldGoalsAttempted = static_cast<std::int16_t>(line.fga);
   pl.Stats[1].ThreesAttempted = static_cast<std::int16_t>(line.threes);
@@ -30,7 +30,7 @@ void SetPlayer(Program& p, int slot, int place, Line line, Ratings r) {
   pl.RealInsidePct = static_cast<std::uint8_t>(r.insidePct);
 }
 
-Shares SharesOf(const Program& p, int slot, int place) {
+Shares SharesOf(const Program& p, TeamSlot slot, int place) {
   const TeamSlots& ts = p.teamSlots;
   return {ts.PutbackShare[slot][place], ts.FastbreakShare[slot][place], ts.InsideShare[slot][place],
           ts.OutsideShare[slot][place], ts.DriveShare[slot][place]};
@@ -71,31 +71,31 @@ TEST(ShotShares, SharesOfEachPlayer) {
        {0.99, 0.009, 0.0002510614607612628, 0.0004545775641173715, 0.00029436097512137353}},
   };
   Program p;
-  for (int i = 0; i < 5; ++i) SetPlayer(p, 2, i + 1, cases[i].line, cases[i].ratings);
-  ZQLOADTEAM::CalculateShotShares(p, 2);
-  for (int i = 0; i < 5; ++i) ExpectShares(SharesOf(p, 2, i + 1), cases[i].want, cases[i].name);
+  for (int i = 0; i < 5; ++i) SetPlayer(p, Side::Home, i + 1, cases[i].line, cases[i].ratings);
+  ZQLOADTEAM::CalculateShotShares(p, Side::Home);
+  for (int i = 0; i < 5; ++i) ExpectShares(SharesOf(p, Side::Home, i + 1), cases[i].want, cases[i].name);
   // Empty places are filled too.
-  ExpectShares(SharesOf(p, 2, 30), kBare, "empty place");
-  EXPECT_EQ(p.teamSlots.SlotIndex, 0);
+  ExpectShares(SharesOf(p, Side::Home, 30), kBare, "empty place");
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 0);
 }
 
 // A slot above 2 is worked on as slot 1; SlotIndex is neither read nor moved.
 TEST(ShotShares, SlotsAboveTwoAreWorkedOnAsSlotOne) {
-  for (int slot : {3, 4}) {
+  for (const TeamSlot slot : {TeamSlot{3}, TeamSlot{4}}) {
     Program p;
-    SetPlayer(p, 1, 1, {1000, 200, 150}, {7, 6, 5, 4, 8, 6});
+    SetPlayer(p, Side::Visitor, 1, {1000, 200, 150}, {7, 6, 5, 4, 8, 6});
     SetPlayer(p, slot, 1, {0, 0, 0}, {0, 0, 0, 0, 0, 0});
     p.teamSlots.SlotIndex = slot;
     ZQLOADTEAM::CalculateShotShares(p, slot);
-    EXPECT_EQ(p.teamSlots.SlotIndex, slot);
-    EXPECT_NEAR(SharesOf(p, 1, 1).putback, 0.08055472064625843, 1e-12);
+    EXPECT_EQ(p.teamSlots.SlotIndex.Number(), slot);
+    EXPECT_NEAR(SharesOf(p, Side::Visitor, 1).putback, 0.08055472064625843, 1e-12);
     EXPECT_EQ(SharesOf(p, slot, 1).putback, 0.0);
   }
   Program p;
-  p.teamSlots.SlotIndex = 3;
-  ZQLOADTEAM::CalculateShotShares(p, 0);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
-  ExpectShares(SharesOf(p, 0, 1), kBare, "slot 0");
+  p.teamSlots.SlotIndex = TeamSlot{3};
+  ZQLOADTEAM::CalculateShotShares(p, TeamSlot{0});
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 3);
+  ExpectShares(SharesOf(p, TeamSlot{0}, 1), kBare, "slot 0");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using ZQLOADTEAM::FixUpGamePlan;
 using ZQLOADTEAM::FixUpTeamRecord;
 
 constexpr int kTeam = 5;
-constexpr ZQLOADTEAM::LoadedSlot kAt{1, kTeam};
+constexpr ZQLOADTEAM::LoadedSlot kAt{Side::Visitor, kTeam};
 
 // A team and game plan whose every marker already holds its value, so that a test sees only the step
 // it sets up.

@@ -33,7 +33,7 @@ class TeamLoaderTest : public ::testing::Test {
  protected:
   TeamLoaderTest() {
     p.folders.LeagueFolder = league.path();
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = TeamSlot{1};
     writeTeam(5, "Boston", {{1, 3}, {4, 7}});
     writeTeam(9, "Denver", {{1, 11}});
     writePlayer(3, 5, "Larry", "Bird");
@@ -68,12 +68,12 @@ class TeamLoaderTest : public ::testing::Test {
     r.TeamNumber = static_cast<std::int16_t>(team);
     write("ZQPLAYER", kPlayerRecordLength, id, r);
   }
-  void load(int team, int slot = 1) {
+  void load(int team, TeamSlot slot = Side::Visitor) {
     p.teamSlots.CurrentTeam = team;
     p.teamSlots.SlotIndex = slot;
     LoadTeam(p, slot, team);
   }
-  PlayerRecord& at(int place, int slot = 1) { return p.teamSlots.Player(slot, place); }
+  PlayerRecord& at(int place, TeamSlot slot = Side::Visitor) { return p.teamSlots.Player(slot, place); }
   // Sets bytes of record `n` of a league file, at offsets within the record.
   void pokeBytes(const char* name, std::size_t length, int n, const std::vector<std::pair<int, int>>& bytes) {
     std::fstream f(league.file(name), std::ios::binary | std::ios::in | std::ios::out);
@@ -92,7 +92,7 @@ class TeamLoaderTest : public ::testing::Test {
 };
 
 TEST_F(TeamLoaderTest, LoadsTheTeamItsPlanAndItsRosterIntoTheSlot) {
-  at(1, 2).LastName = "Other slot";
+  at(1, Side::Home).LastName = "Other slot";
   load(5);
   EXPECT_EQ(p.league.Teams[5].City.trimmed(), "Boston");
   EXPECT_EQ(p.teamSlots.GamePlans[5].PlanOpponents[1], 12);
@@ -100,14 +100,14 @@ TEST_F(TeamLoaderTest, LoadsTheTeamItsPlanAndItsRosterIntoTheSlot) {
   EXPECT_EQ(at(1).TeamNumber, 5);
   EXPECT_EQ(at(1).LastName.trimmed(), "Bird");
   EXPECT_EQ(at(4).LastName.trimmed(), "McHale");
-  EXPECT_EQ(at(1, 2).LastName.trimmed(), "Other slot");
+  EXPECT_EQ(at(1, Side::Home).LastName.trimmed(), "Other slot");
   // The upgrades of every stage ran on the records in memory.
   EXPECT_EQ(p.league.Teams[5].AnthemMarker, 199);
   EXPECT_EQ(p.teamSlots.GamePlans[5].PlanMarker7, 99);
   EXPECT_EQ(at(4).VersionMarker4, 33);
   EXPECT_EQ(at(4).VersionMarker10, 55);
   EXPECT_EQ(at(4).VersionMarker2, 99);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 5);
 }
 
@@ -143,7 +143,7 @@ TEST_F(TeamLoaderTest, TheAvailabilityWindowIsReadAsItsTwoMonthsThenItsTwoDays) 
   p.league.LeagueRules.UseTransactionDates = 1;
   p.session.flags.GameInProgress = true;
   p.session.flags.GameType = GameType::League;
-  p.teamSlots.SlotTeam[1] = 5;
+  p.teamSlots.SlotTeam[Side::Visitor] = 5;
   struct Case {
     int month, day, dateInactive;
   };
@@ -151,8 +151,8 @@ TEST_F(TeamLoaderTest, TheAvailabilityWindowIsReadAsItsTwoMonthsThenItsTwoDays) 
     p.session.game.CurrentMonthOrder = c.month;
     p.session.game.CurrentDay = c.day;
     load(5);
-    EXPECT_EQ(p.teamSlots.PlayerDateInactive[1][1], c.dateInactive) << c.month << "/" << c.day;
-    EXPECT_EQ(p.teamSlots.PlayerInactive[1][1], c.dateInactive) << c.month << "/" << c.day;
+    EXPECT_EQ(p.teamSlots.PlayerDateInactive[Side::Visitor][1], c.dateInactive) << c.month << "/" << c.day;
+    EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Visitor][1], c.dateInactive) << c.month << "/" << c.day;
   }
 }
 
@@ -174,9 +174,9 @@ TEST_F(TeamLoaderTest, CurrentTeamZeroOrOutsideTheTablesChangesNothing) {
   p.league.Teams[0].City = "Nowhere";
   const std::vector<PlayerRecord> players = p.teamSlots.TeamPlayers;
   for (auto [team, slot] : std::vector<std::pair<int, int>>{{0, 1}, {722, 1}, {-1, 1}, {999, 1}, {5, 5}}) {
-    load(team, slot);
+    load(team, TeamSlot{slot});
     EXPECT_EQ(p.teamSlots.CurrentTeam, team);
-    EXPECT_EQ(p.teamSlots.SlotIndex, slot);
+    EXPECT_EQ(p.teamSlots.SlotIndex.Number(), slot);
   }
   EXPECT_TRUE(std::filesystem::is_empty(league.path())) << "nothing was opened";
   EXPECT_EQ(
@@ -189,17 +189,17 @@ TEST_F(TeamLoaderTest, PlacesNotOnTheRosterKeepTheirRecordsWithTeamNumberZero) {
   at(2).TeamNumber = 5;
   at(31).TeamNumber = 5;
   at(0).TeamNumber = 5;
-  p.teamSlots.ShootingForm[1][2] = 0.03;
-  p.teamSlots.PlayerNicknames[1][2] = "Old nick";
-  p.teamSlots.PlayerNicknames[2][2] = "Other slot";
+  p.teamSlots.ShootingForm[Side::Visitor][2] = 0.03;
+  p.teamSlots.PlayerNicknames[Side::Visitor][2] = "Old nick";
+  p.teamSlots.PlayerNicknames[Side::Home][2] = "Other slot";
   load(5);
   EXPECT_EQ(at(2).LastName.trimmed(), "Old");
   EXPECT_EQ(+at(2).TeamNumber, 0);
   EXPECT_EQ(at(31).TeamNumber, 5) << "places 0 and 31 are not touched";
   EXPECT_EQ(+at(0).TeamNumber, 5);
-  EXPECT_EQ(p.teamSlots.ShootingForm[1][2], 0.03);
-  EXPECT_EQ(p.teamSlots.PlayerNicknames[1][2], "");
-  EXPECT_EQ(p.teamSlots.PlayerNicknames[2][2], "Other slot");
+  EXPECT_EQ(p.teamSlots.ShootingForm[Side::Visitor][2], 0.03);
+  EXPECT_EQ(p.teamSlots.PlayerNicknames[Side::Visitor][2], "");
+  EXPECT_EQ(p.teamSlots.PlayerNicknames[Side::Home][2], "Other slot");
 }
 
 TEST_F(TeamLoaderTest, RosterEntriesThatAreNoPlayerRecordAreSkipped) {
@@ -246,13 +246,13 @@ TEST_F(TeamLoaderTest, AnotherTeamInTheSameSlotLeavesTheFirstTeamsTables) {
 }
 
 TEST_F(TeamLoaderTest, TwoSidesLoadIndependently) {
-  load(5, 1);
-  load(9, 2);
-  EXPECT_EQ(at(1, 1).LastName.trimmed(), "Bird");
-  EXPECT_EQ(at(1, 1).TeamNumber, 5);
-  EXPECT_EQ(at(1, 2).LastName.trimmed(), "English");
-  EXPECT_EQ(at(1, 2).TeamNumber, 9);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+  load(5, Side::Visitor);
+  load(9, Side::Home);
+  EXPECT_EQ(at(1, Side::Visitor).LastName.trimmed(), "Bird");
+  EXPECT_EQ(at(1, Side::Visitor).TeamNumber, 5);
+  EXPECT_EQ(at(1, Side::Home).LastName.trimmed(), "English");
+  EXPECT_EQ(at(1, Side::Home).TeamNumber, 9);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 2);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 9);
 }
 
@@ -264,10 +264,10 @@ TEST(LoadedSlotTest, OnlySlotsZeroToFourAndTeamsOneTo721PassTheCheck) {
   } cases[] = {{0, 1, true},  {4, 721, true}, {1, 5, true},    {-1, 5, false},
                {5, 5, false}, {1, 0, false},  {1, 722, false}, {1, -1, false}};
   for (const auto& c : cases) {
-    const auto at = ZQLOADTEAM::CheckedLoadedSlot(c.slot, c.team);
+    const auto at = ZQLOADTEAM::CheckedLoadedSlot(TeamSlot{c.slot}, c.team);
     EXPECT_EQ(at.has_value(), c.valid) << c.slot << " " << c.team;
     if (at) {
-      EXPECT_TRUE(at->slot == c.slot && at->team == c.team);
+      EXPECT_TRUE(at->slot.Number() == c.slot && at->team == c.team);
     }
   }
 }
@@ -275,24 +275,24 @@ TEST(LoadedSlotTest, OnlySlotsZeroToFourAndTeamsOneTo721PassTheCheck) {
 // The shot shares of a team loaded into slot 3 are worked on slot 1; the
 // caller still finds SlotIndex at 3 and CurrentTeam at the team.
 TEST_F(TeamLoaderTest, ALoadIntoSlotThreeLeavesSlotIndexAndCurrentTeamAsSet) {
-  load(5, 3);
-  EXPECT_EQ(at(1, 3).LastName.trimmed(), "Bird");
-  EXPECT_EQ(at(1, 3).OriginalTeamMarker, 22) << "the later passes work on slot 3";
-  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+  load(5, TeamSlot{3});
+  EXPECT_EQ(at(1, TeamSlot{3}).LastName.trimmed(), "Bird");
+  EXPECT_EQ(at(1, TeamSlot{3}).OriginalTeamMarker, 22) << "the later passes work on slot 3";
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 3);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 5);
-  EXPECT_NE(p.teamSlots.PutbackShare[1][1], 0.0);
-  EXPECT_EQ(p.teamSlots.PutbackShare[3][1], 0.0);
+  EXPECT_NE(p.teamSlots.PutbackShare[Side::Visitor][1], 0.0);
+  EXPECT_EQ(p.teamSlots.PutbackShare[TeamSlot{3}][1], 0.0);
 }
 
 // The save given a slot and a team writes that team from that slot, whatever SlotIndex and CurrentTeam
 // hold, and moves neither.
 TEST_F(TeamLoaderTest, ASaveGivenSlotAndTeamIgnoresSlotIndexAndCurrentTeam) {
-  LoadTeam(p, 2, 9);
-  at(1, 2).Nickname = "The Horse";
-  p.teamSlots.SlotIndex = 4;
+  LoadTeam(p, Side::Home, 9);
+  at(1, Side::Home).Nickname = "The Horse";
+  p.teamSlots.SlotIndex = TeamSlot{4};
   p.teamSlots.CurrentTeam = 5;
-  ZQLOADTEAM::SaveTeam(p, 2, 9);
-  EXPECT_EQ(p.teamSlots.SlotIndex, 4);
+  ZQLOADTEAM::SaveTeam(p, Side::Home, 9);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 4);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 5);
   PlayerRecord saved{};
   base::RecordFile(league.file("ZQPLAYER"), kPlayerRecordLength).readRecord(11, saved);
@@ -321,7 +321,7 @@ TEST_F(TeamLoaderTest, APhotoNameInASubfolderOfThePhotoFolderIsKeptThroughALoadA
       players.writeRecord(3, r);
     }
     load(5);
-    ZQLOADTEAM::SaveTeam(p, 1, 5);
+    ZQLOADTEAM::SaveTeam(p, Side::Visitor, 5);
     const std::vector<char> bytes = fileBytes("ZQPLAYER");
     ASSERT_GE(bytes.size(), 2 * kPlayerRecordLength + 1467 + 25);
     // PhotoFile, 25 blank-padded characters at 1467 of player 3's record.
@@ -358,10 +358,10 @@ TEST_F(TeamLoaderTest, UnderAJournalThatKnowsTheFilesATeamLoadsAsFromTheFiles) {
     storage::LeagueJournalScope scope(again);
     for (const char* name : {kGamePlanFileName, kPlayerFileName})
       scope.journal().KnowWholeFile(league.file(name));
-    LoadTeam(again, 1, 5);
+    LoadTeam(again, Side::Visitor, 5);
     EXPECT_TRUE(SameBytes(again.teamSlots.GamePlans[5], plan)) << step;
-    EXPECT_TRUE(SameBytes(again.teamSlots.Player(1, 1), first)) << step;
-    EXPECT_TRUE(SameBytes(again.teamSlots.Player(1, 4), fourth)) << step;
+    EXPECT_TRUE(SameBytes(again.teamSlots.Player(Side::Visitor, 1), first)) << step;
+    EXPECT_TRUE(SameBytes(again.teamSlots.Player(Side::Visitor, 4), fourth)) << step;
     scope.Commit();
   }
 }
@@ -374,20 +374,20 @@ TEST_F(TeamLoaderTest, ATeamSavedAndLoadedAgainRoundTrips) {
   const TeamRecord team = p.league.Teams[5];
   const GamePlanRecord plan = p.teamSlots.GamePlans[5];
   const PlayerRecord first = at(1), fourth = at(4);
-  ZQLOADTEAM::SaveTeam(p, 1, 5);
+  ZQLOADTEAM::SaveTeam(p, Side::Visitor, 5);
   const auto savedPlayers = fileBytes("ZQPLAYER");
 
   Program again;
   again.folders.LeagueFolder = league.path();
   again.rng.seed(7);
-  again.teamSlots.SlotIndex = 1;
+  again.teamSlots.SlotIndex = TeamSlot{1};
   again.teamSlots.CurrentTeam = 5;
-  LoadTeam(again, 1, 5);
+  LoadTeam(again, Side::Visitor, 5);
   EXPECT_TRUE(SameBytes(again.league.Teams[5], team));
   EXPECT_TRUE(SameBytes(again.teamSlots.GamePlans[5], plan));
-  EXPECT_TRUE(SameBytes(again.teamSlots.Player(1, 1), first));
-  EXPECT_TRUE(SameBytes(again.teamSlots.Player(1, 4), fourth));
+  EXPECT_TRUE(SameBytes(again.teamSlots.Player(Side::Visitor, 1), first));
+  EXPECT_TRUE(SameBytes(again.teamSlots.Player(Side::Visitor, 4), fourth));
   // Saving what was loaded from saved records changes nothing on disk.
-  ZQLOADTEAM::SaveTeam(again, 1, 5);
+  ZQLOADTEAM::SaveTeam(again, Side::Visitor, 5);
   EXPECT_EQ(fileBytes("ZQPLAYER"), savedPlayers);
 }

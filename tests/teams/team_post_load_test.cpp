@@ -185,19 +185,19 @@ TEST_F(TeamPostLoadTest, PositionCorrection) {
 TEST_F(TeamPostLoadTest, PassesWorkOnTheLoadedSlot) {
   useSlot(3);
   PlayerRecord& r = regular(1, 1);
-  p.teamSlots.Player(1, 1) = PlayerRecord{};
-  p.teamSlots.SlotIndex = 4;
+  p.teamSlots.Player(Side::Visitor, 1) = PlayerRecord{};
+  p.teamSlots.SlotIndex = TeamSlot{4};
   p.teamSlots.CurrentTeam = 0;
 
   RunPostLoadPasses(p, loaded());
 
-  EXPECT_EQ(p.teamSlots.SlotIndex, 4);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 4);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 0);
   EXPECT_EQ(r.VersionMarker18, 33);
   EXPECT_EQ(r.UsageMarker, 33);
   EXPECT_EQ(r.DepthRank[1], 6);
   EXPECT_EQ(r.OriginalTeamMarker, 22);
-  EXPECT_EQ(p.teamSlots.Player(1, 1).VersionMarker18, 0);
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 1).VersionMarker18, 0);
   EXPECT_EQ(team().DepthChartMarker, 2);
   EXPECT_EQ(team().Reserved1294, 99);
 }

@@ -20,7 +20,7 @@ namespace {
 using namespace record_bytes;
 
 constexpr int kTeam = 7;
-constexpr int kSlot = 2;
+constexpr TeamSlot kSlot{2};
 constexpr std::size_t kPlayerSlot = 1500, kPlanSlot = 15000, kTeamSlot = 1500, kDailySlot = 500;
 
 class TeamSave : public RecordFileTest {
@@ -37,7 +37,7 @@ class TeamSave : public RecordFileTest {
     pl.PlayerId = static_cast<std::int16_t>(playerId);
     pl.TeamNumber = static_cast<std::int16_t>(teamNumber);
     pl.LastName.set("Player" + std::to_string(place));
-    DailyLineupRecord& daily = p.teamSlots.DailyLineups[kSlot * TeamSlots::kPlacesPerSlot + place];
+    DailyLineupRecord& daily = p.teamSlots.DailyLineups[kSlot.Number() * TeamSlots::kPlacesPerSlot + place];
     daily.DailyVersion = 99;
     daily.InactiveDates[1] = static_cast<std::int16_t>(200 + place);
     return pl;
@@ -56,12 +56,12 @@ TEST_F(TeamSave, SavingSlotsTogetherWritesWhatSavingThemInTurnWrites) {
   p.teamSlots.GamePlans[kTeam].PlanVersion = 20;
   for (int place = 1; place <= 2; ++place) {
     p.league.Teams[9].Roster[place] = static_cast<std::int16_t>(110 + place);
-    PlayerRecord& pl = p.teamSlots.Player(1, place);
+    PlayerRecord& pl = p.teamSlots.Player(Side::Visitor, place);
     pl.PlayerId = static_cast<std::int16_t>(110 + place);
     pl.TeamNumber = 9;
     pl.LastName.set("Other" + std::to_string(place));
-    p.teamSlots.Player(3, place) = p.teamSlots.Player(kSlot, place);
-    p.teamSlots.Player(3, place).LastName.set("Later" + std::to_string(place));
+    p.teamSlots.Player(TeamSlot{3}, place) = p.teamSlots.Player(kSlot, place);
+    p.teamSlots.Player(TeamSlot{3}, place).LastName.set("Later" + std::to_string(place));
   }
   const char* files[] = {"ZQgameplan", "ZQPLAYER", "ZQTEAMS", "ZqDaily"};
   auto prefillAll = [&] {
@@ -73,13 +73,13 @@ TEST_F(TeamSave, SavingSlotsTogetherWritesWhatSavingThemInTurnWrites) {
   const TeamRecord team = p.league.Teams[kTeam];
   prefillAll();
   ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
-  ZQLOADTEAM::SaveTeam(p, 1, 9);
-  ZQLOADTEAM::SaveTeam(p, 3, kTeam);
+  ZQLOADTEAM::SaveTeam(p, Side::Visitor, 9);
+  ZQLOADTEAM::SaveTeam(p, TeamSlot{3}, kTeam);
   std::map<std::string, Bytes> inTurn;
   for (const char* name : files) inTurn[name] = bytes(name);
   prefillAll();
   p.league.Teams[kTeam] = team;
-  ZQLOADTEAM::SaveTeams(p, {{kSlot, kTeam}, {1, 9}, {3, kTeam}, {1, 0}});
+  ZQLOADTEAM::SaveTeams(p, {{kSlot, kTeam}, {Side::Visitor, 9}, {TeamSlot{3}, kTeam}, {Side::Visitor, 0}});
   for (const char* name : files) EXPECT_EQ(bytes(name), inTurn[name]) << name;
 }
 
@@ -96,22 +96,22 @@ TEST_F(TeamSave, UnderAJournalThatKnowsTheFilesRecordsTheyHoldAreLeftOut) {
     p.teamSlots.GamePlans[kTeam].PlanVersion = 20;
     for (int place = 1; place <= 2; ++place) {
       Place(place, 100 + place, 100 + place);
-      p.teamSlots.Player(3, place) = p.teamSlots.Player(kSlot, place);
-      p.teamSlots.Player(3, place).LastName.set("Later" + std::to_string(place));
+      p.teamSlots.Player(TeamSlot{3}, place) = p.teamSlots.Player(kSlot, place);
+      p.teamSlots.Player(TeamSlot{3}, place).LastName.set("Later" + std::to_string(place));
       p.teamSlots.DailyLineups[3 * TeamSlots::kPlacesPerSlot + place] =
-          p.teamSlots.DailyLineups[kSlot * TeamSlots::kPlacesPerSlot + place];
+          p.teamSlots.DailyLineups[kSlot.Number() * TeamSlots::kPlacesPerSlot + place];
     }
-    ZQLOADTEAM::SaveTeam(p, 3, kTeam);
+    ZQLOADTEAM::SaveTeam(p, TeamSlot{3}, kTeam);
     std::map<std::string, Bytes> saved;
     for (const char* name : files) saved[name] = bytes(name);
 
     storage::LeagueJournalScope day(p);
     if (holdBack) day.journal().HoldBackWritesToKnownFiles();
     for (const char* name : files) ASSERT_NE(day.journal().KnowWholeFile(path(name)), nullptr) << name;
-    ZQLOADTEAM::SaveTeam(p, 3, kTeam);
+    ZQLOADTEAM::SaveTeam(p, TeamSlot{3}, kTeam);
     EXPECT_EQ(day.journal().DataWrites(), 0) << holdBack;
     // Slot 2 writes the players anew, slot 3 then writes them back as the files hold them.
-    ZQLOADTEAM::SaveTeams(p, {{kSlot, kTeam}, {3, kTeam}});
+    ZQLOADTEAM::SaveTeams(p, {{kSlot, kTeam}, {TeamSlot{3}, kTeam}});
     day.Commit();
     for (const char* name : files) EXPECT_EQ(bytes(name), saved[name]) << name << " " << holdBack;
   }
@@ -296,7 +296,7 @@ TEST_F(TeamSave, ASaveThatFailsOnAFullDiskSaysTheFilesAreAsBefore) {
 TEST_F(TeamSave, NoTeamOrNoSuchSlotWritesNothing) {
   Place(1, 101, 101);
   for (int team : {0, -1, 721}) ZQLOADTEAM::SaveTeam(p, kSlot, team);
-  ZQLOADTEAM::SaveTeam(p, TeamSlots::kSlotCount, kTeam);
+  ZQLOADTEAM::SaveTeam(p, TeamSlot{TeamSlots::kSlotCount}, kTeam);
   EXPECT_TRUE(std::filesystem::is_empty(path("")));
 }
 

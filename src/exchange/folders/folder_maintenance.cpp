@@ -56,10 +56,10 @@ template <class Work>
 void ReworkEveryTeam(Program& p, Work work) {
   for (int team = 1; team <= kLeagueTeams; ++team) {
     if (p.league.Teams[static_cast<std::size_t>(team)].InUse != 1) continue;
-    p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
-    ZQLOADTEAM::LoadTeam(p, 1, team);
+    p.teamSlots.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(team);
+    ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
     work(team);
-    ZQLOADTEAM::SaveTeam(p, 1, team);
+    ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, team);
   }
   const char* done = "Assignment Complete!";
   p.prompts->Message(done, done);
@@ -85,7 +85,7 @@ void CleanLeagueFolder_Click(Program& p) {
   for (int team = 1; team <= kLeagueTeams; ++team) {
     const TeamRecord& t = p.league.Teams[static_cast<std::size_t>(team)];
     if (t.InUse != 1) continue;
-    ZQLOADTEAM::LoadTeam(p, 1, team);
+    ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
     for (int place = 1; place <= 30; ++place) {
       const int player = t.Roster[place];
       if (player >= 1 && player <= count) onRoster[static_cast<std::size_t>(player)] = true;

@@ -110,9 +110,9 @@ void WriteModel(Program& p, const std::string& teamLeague, const std::string& so
   LoadTeamsOf(p, teamLeague);
   for (int slot = 1; slot <= kLeagueTeams; ++slot) {
     if (p.league.Teams[static_cast<std::size_t>(slot)].InUse != 1) continue;
-    ZQLOADTEAM::LoadTeam(p, 1, slot);
+    ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, slot);
     for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& onRoster = p.teamSlots.Player(1, place);
+      const PlayerRecord& onRoster = p.teamSlots.Player(TeamSlot{1}, place);
       if (onRoster.TeamNumber != slot) continue;
       const auto found = byName.find(NameKey(onRoster.FirstName.str(), onRoster.LastName.str()));
       if (found == byName.end()) continue;

@@ -139,15 +139,15 @@ void BuildTeams(Program& p, const NewLeagueRequest& r, std::vector<bool>& usedCi
 void ColourTeams(Program& p) {
   for (int slot = 1; slot <= kLeagueTeams; ++slot) {
     if (p.league.Teams[static_cast<std::size_t>(slot)].InUse != 1) continue;
-    p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(slot);
-    ZQLOADTEAM::LoadTeam(p, 1, slot);
+    p.teamSlots.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(slot);
+    ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, slot);
     TeamRecord& team = p.league.Teams[static_cast<std::size_t>(slot)];
     team.HomeForeColor = DrawTeamColor(p);
     team.HomeBackColor = numtext::RGB(255, 255, 255);
     team.RoadBackColor = team.HomeForeColor;
     team.RoadForeColor = team.HomeBackColor;
     team.ThirdColor = 0;
-    ZQLOADTEAM::SaveTeam(p, 1, slot);
+    ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, slot);
   }
 }
 

@@ -45,9 +45,9 @@ std::string EmptyFolderMessage(const Program& p) {
 
 void LeaveImportedCoachTeam(Program& p, int team) {
   TeamSlots& t = p.teamSlots;
-  t.SlotIndex = 1;
+  t.SlotIndex = TeamSlot{1};
   t.CurrentTeam = team;
-  t.SlotTeam[1] = static_cast<std::int16_t>(team);
+  t.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(team);
 }
 
 int ImportCoach(Program& p, const std::string& fileName) {
@@ -61,7 +61,7 @@ int ImportCoach(Program& p, const std::string& fileName) {
   if (team < 1 || team > kLeagueTeams) return 0;
 
   LeaveImportedCoachTeam(p, team);
-  ZQLOADTEAM::LoadTeam(p, 1, team);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
   TeamSlots& t = p.teamSlots;
 
   GamePlanRecord& plan = t.GamePlans.at(base::Ix(team));
@@ -71,7 +71,7 @@ int ImportCoach(Program& p, const std::string& fileName) {
     for (int s = 1; s <= 20; ++s)
       for (int pos = 1; pos <= 5; ++pos) plan.RotationByPosition(q, s, pos) = 0;
 
-  auto player = [&](int place) -> PlayerRecord& { return t.Player(1, place); };
+  auto player = [&](int place) -> PlayerRecord& { return t.Player(TeamSlot{1}, place); };
   auto ofTeam = [&](int place) {
     return place >= 1 && place <= kRosterPlaces && player(place).TeamNumber == team;
   };
@@ -102,7 +102,7 @@ int ImportCoach(Program& p, const std::string& fileName) {
       }
       const std::uint8_t active = file.RosterAvailability[i];
       if (active == 0 || active == 99) r.Availability = active;
-      DailyLineupRecord& daily = t.DailyLineups.at(t.PlayerIndex(1, i));
+      DailyLineupRecord& daily = t.DailyLineups.at(t.PlayerIndex(TeamSlot{1}, i));
       for (int x = 1; x <= 100; ++x) daily.InactiveDates[x] = file.RosterInactiveDates(i, x);
     }
     // Usage preferences go to whoever holds the place.
@@ -116,7 +116,7 @@ int ImportCoach(Program& p, const std::string& fileName) {
     r.DontPlayCrunchTime = file.RosterDontPlayCrunchTime[i];
     r.DontPlayWhenTired = file.RosterDontPlayWhenTired[i];
   }
-  ZQLOADTEAM::SaveTeam(p, 1, team);
+  ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, team);
   return team;
 }
 

@@ -123,7 +123,7 @@ int PlayerRecordCount(const Program& p) {
   return static_cast<int>(std::floor(static_cast<double>(players.length()) / kPlayerRecordLength + 0.5));
 }
 
-void NewPlayerAtPlace(Program& p, int slot, int team, int baseNumber, int place) {
+void NewPlayerAtPlace(Program& p, TeamSlot slot, int team, int baseNumber, int place) {
   PlayerRecord& r = p.teamSlots.Player(slot, place);
   r.TeamNumber = static_cast<std::int16_t>(team);
   r.PlayerId = static_cast<std::int16_t>(baseNumber + place);
@@ -284,15 +284,15 @@ std::string ReadCsvInto(PlayerRecord& r, int layout, const std::vector<std::stri
 
 }  // namespace
 
-void ReadTextLine(Program& p, int slot, int team, int layout, const std::string& line, int place) {
+void ReadTextLine(Program& p, TeamSlot slot, int team, int layout, const std::string& line, int place) {
   ReadTextInto(p.teamSlots.Player(slot, place), p.league.Teams.at(base::Ix(team)).SeasonYear, layout, line);
 }
 
-void ReadCsvRow(Program& p, int slot, int layout, const std::vector<std::string>& row, int place) {
+void ReadCsvRow(Program& p, TeamSlot slot, int layout, const std::vector<std::string>& row, int place) {
   ReadCsvInto(p.teamSlots.Player(slot, place), layout, row);
 }
 
-bool ImportStatistics(Program& p, int slot, int team, int layout, const std::string& fileName) {
+bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std::string& fileName) {
   const TeamSlots& t = p.teamSlots;
   if (team < 1 || team > kLeagueTeams) return true;
   const std::optional<std::string> bytes = LeagueFileBytes(p, fileName);
@@ -359,7 +359,7 @@ bool ImportStatistics(Program& p, int slot, int team, int layout, const std::str
   return true;
 }
 
-void ImportRosterData(Program& p, int slot, int team, const std::string& fileName) {
+void ImportRosterData(Program& p, TeamSlot slot, int team, const std::string& fileName) {
   if (fileName.size() < 4) {
     p.prompts->Message("Highlight A Text File!", "Highlight A Text File!");
     return;

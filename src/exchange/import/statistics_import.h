@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace ZqImportSpreadsheet {
@@ -26,27 +28,27 @@ int PlayerRecordCount(const Program& p);
 // Roster place `place` of slot `slot` receives a new player: team `team`, player number baseNumber +
 // place (also the team record's roster place), the three names blank; every other field keeps what the
 // place held.
-void NewPlayerAtPlace(Program& p, int slot, int team, int baseNumber, int place);
+void NewPlayerAtPlace(Program& p, TeamSlot slot, int team, int baseNumber, int place);
 
 // Reads one line of a text layout (kBoxText, kPdfText) into the player at roster place `place` of slot
 // `slot`: names, base season year (the season year of team `team`) and the real statistics line.
-void ReadTextLine(Program& p, int slot, int team, int layout, const std::string& line, int place);
+void ReadTextLine(Program& p, TeamSlot slot, int team, int layout, const std::string& line, int place);
 
 // Reads one row of a comma-separated layout (kBkRef: 26 items, kBkRefPro: 28) into the player at
 // roster place `place` of slot `slot`: names, statistics, the age (kBkRefPro), the whole year's
 // availability and the minutes per game.
-void ReadCsvRow(Program& p, int slot, int layout, const std::vector<std::string>& row, int place);
+void ReadCsvRow(Program& p, TeamSlot slot, int layout, const std::vector<std::string>& row, int place);
 
 // The statistics import of file `fileName` of the league folder in `layout` into team `team`, loaded in
 // slot `slot` (nothing for a team outside 1..720); blank lines at the end of a text layout make no
 // player. A file of more than 30 player lines or rows, one with a line or row that gives no name or
 // holds a text where a stored statistic belongs, or one that cannot be read, is refused with a message
 // and nothing changes. Returns whether the window hides (true after an import, also of an empty file).
-bool ImportStatistics(Program& p, int slot, int team, int layout, const std::string& fileName);
+bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std::string& fileName);
 
 // The roster data import of file `fileName` of the league folder: each player of team `team` in slot
 // `slot` whose "FIRST LAST" equals a line's first field takes that line's data; ends with "Player
 // Matches: n of m".
-void ImportRosterData(Program& p, int slot, int team, const std::string& fileName);
+void ImportRosterData(Program& p, TeamSlot slot, int team, const std::string& fileName);
 
 }  // namespace ZqImportSpreadsheet

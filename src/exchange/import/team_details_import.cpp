@@ -29,8 +29,8 @@ int ImportTeamDetails(Program& p, const std::string& folder) {
   int matched = 0;
   for (int team = 1; team <= kLeagueTeams; ++team) {
     if (p.league.Teams.at(base::Ix(team)).City.trimmed().empty()) continue;
-    t.SlotTeam[1] = static_cast<std::int16_t>(team);
-    ZQLOADTEAM::LoadTeam(p, 1, team);
+    t.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(team);
+    ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
     TeamRecord& r = p.league.Teams.at(base::Ix(team));
     const std::string name = r.City.trimmed();
     bool any = false;
@@ -50,7 +50,7 @@ int ImportTeamDetails(Program& p, const std::string& folder) {
       if (logo.empty() || base::IsBareFileName(logo)) r.LogoFile = from.LogoFile;
     }
     if (any) ++matched;
-    ZQLOADTEAM::SaveTeam(p, 1, team);
+    ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, team);
   }
   return matched;
 }

@@ -57,9 +57,9 @@ bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
     exchange_import::LeagueFolderSwitch other(p, folder);
     // A refused team stays current in slot 1 for the league organisation window.
     ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, chosen);
-    ZQLOADTEAM::LoadTeam(p, 1, chosen);
+    ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, chosen);
     team = p.league.Teams.at(base::Ix(chosen));
-    for (int i = 1; i <= kRosterPlaces; ++i) players[base::Ix(i)] = t.Player(1, i);
+    for (int i = 1; i <= kRosterPlaces; ++i) players[base::Ix(i)] = t.Player(TeamSlot{1}, i);
   }
   if (team.InUse != 1) {
     ZQLOAD::LoadAllTeams(p);
@@ -126,7 +126,7 @@ std::vector<exchange_import::TeamRow> FillTeamList(const Program& p, const std::
   return rows;
 }
 
-std::string PlayerLine(const Program& p, int slot, int place) {
+std::string PlayerLine(const Program& p, TeamSlot slot, int place) {
   const PlayerRecord& r = p.teamSlots.Player(slot, place);
   const int position = r.PrimaryPosition;
   static const char* const kAbbrev[] = {"", "PG", "SG", "SF", "PF", "C"};
@@ -148,10 +148,10 @@ std::vector<PlayerRow> LoadOtherTeam(Program& p, const std::string& folder, int 
   TeamSlots& t = p.teamSlots;
   {
     exchange_import::LeagueFolderSwitch other(p, folder);
-    t.SlotTeam[2] = static_cast<std::int16_t>(team);
-    ZQLOADTEAM::LoadTeam(p, 2, team);
+    t.SlotTeam[TeamSlot{2}] = static_cast<std::int16_t>(team);
+    ZQLOADTEAM::LoadTeam(p, TeamSlot{2}, team);
     for (int i = 1; i <= kRosterPlaces; ++i)
-      if (t.Player(2, i).TeamNumber == team) rows.push_back({i, PlayerLine(p, 2, i)});
+      if (t.Player(TeamSlot{2}, i).TeamNumber == team) rows.push_back({i, PlayerLine(p, TeamSlot{2}, i)});
   }
   // The loader put the other league's team record into the table: the open league's comes back.
   ZQLOAD::LoadAllTeams(p);
@@ -161,28 +161,28 @@ std::vector<PlayerRow> LoadOtherTeam(Program& p, const std::string& folder, int 
 bool ImportPlayer(Program& p, int held, int place) {
   if (held < 1 || held > kLeagueTeams || place < 1 || place > kRosterPlaces) return false;
   TeamSlots& t = p.teamSlots;
-  const PlayerRecord copy = t.Player(2, place);
+  const PlayerRecord copy = t.Player(TeamSlot{2}, place);
   if (copy.TeamNumber == 0) return false;
-  t.SlotTeam[1] = static_cast<std::int16_t>(held);
-  ZQLOADTEAM::LoadTeam(p, 1, held);
+  t.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(held);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, held);
   const int number = ZqImportSpreadsheet::PlayerRecordCount(p) + 1;
   if (number > kMaxPlayerRecord) {
     p.prompts->Message("Data base is full!", "Data base is full!");
     return false;
   }
-  const int j = ZqTransactions::FreeRosterSlot(p, 1, held);
+  const int j = ZqTransactions::FreeRosterSlot(p, TeamSlot{1}, held);
   if (j == 0) {
     p.prompts->Message("Roster is full!", "Roster is full!");
     return false;
   }
   p.league.Teams.at(base::Ix(held)).Roster[j] = static_cast<std::int16_t>(number);
-  PlayerRecord& r = t.Player(1, j);
+  PlayerRecord& r = t.Player(TeamSlot{1}, j);
   r = copy;
   r.PlayerId = static_cast<std::int16_t>(number);
   r.TeamNumber = static_cast<std::int16_t>(held);
   for (int pos = 1; pos <= 5; ++pos) r.DepthRank[pos] = 0;
-  t.DailyLineups.at(t.PlayerIndex(1, j)) = DailyLineupRecord{};
-  ZQLOADTEAM::SaveTeam(p, 1, held);
+  t.DailyLineups.at(t.PlayerIndex(TeamSlot{1}, j)) = DailyLineupRecord{};
+  ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, held);
   const std::string text = copy.FirstName.trimmed() + " " + copy.LastName.trimmed() + " has been imported!";
   p.prompts->Message(text, text);
   return true;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "program/team_slot.h"
+
 struct Program;
 
 namespace exchange_import {
@@ -54,7 +56,7 @@ struct PlayerRow {
 std::vector<PlayerRow> LoadOtherTeam(Program& p, const std::string& folder, int team);
 
 // One row's text for a player.
-std::string PlayerLine(const Program& p, int slot, int place);
+std::string PlayerLine(const Program& p, TeamSlot slot, int place);
 
 // A double-click on the player at roster place `place` of slot 2 (loaded by LoadOtherTeam): a copy of
 // him joins team `held` of the open league (loaded in slot 1) at its first free place, under the number

@@ -22,7 +22,7 @@ bool LatePeriod(const Program& p) { return p.session.game.Period >= p.league.Lea
 // The team a side plays, when its team number is one of the league's.
 const TeamRecord* TeamOfSide(const Program& p, Side side) {
   if (!NetIsGameSide(SideNumber(side))) return nullptr;
-  const int team = p.teamSlots.SlotTeam[base::Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
   if (team < 0 || base::Ix(team) >= p.league.Teams.size()) return nullptr;
   return &p.league.Teams[base::Ix(team)];
 }

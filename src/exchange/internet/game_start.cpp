@@ -78,7 +78,7 @@ bool NetGameDataSound(const ZQINTSENDDATA::NetGameDataRecord& r) {
 }
 
 bool NetGameTeamsSet(const Program& p) {
-  return NetGameTeam(p.teamSlots.SlotTeam[1]) && NetGameTeam(p.teamSlots.SlotTeam[2]);
+  return NetGameTeam(p.teamSlots.SlotTeam[Side::Visitor]) && NetGameTeam(p.teamSlots.SlotTeam[Side::Home]);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ std::array<std::string, 3> Form_Activate(Program& p) {
   ZQGAMECALLS::ClearInternetSidesChosen(p);
   std::array<std::string, 3> captions;
   for (Side side : kSides) {
-    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
+    const int team = p.teamSlots.SlotTeam[side];
     const std::string city =
         team >= 0 && team < kTeamNumbers ? p.league.Teams[Ix(team)].City.trimmed() : std::string();
     captions[Ix(SideNumber(side))] = "Opponent coach " + city;
@@ -113,8 +113,8 @@ std::string GameDataPayload(const Program& p) {
   const FlowState& f = p.session.flow;
   NetGameDataRecord r;
   std::memset(&r, 0, sizeof r);
-  r.VisitorTeam = t.SlotTeam[1];
-  r.HomeTeam = t.SlotTeam[2];
+  r.VisitorTeam = t.SlotTeam[Side::Visitor];
+  r.HomeTeam = t.SlotTeam[Side::Home];
   r.OpponentSide = NetByte(SideNumberOrZero(f.NetOpponentSide));
   r.LocalSide = NetByte(SideNumberOrZero(f.NetLocalSide));
   r.MonthOrder = NetByte(g.CurrentMonthOrder);
@@ -128,8 +128,8 @@ std::string GameDataPayload(const Program& p) {
   r.ShotClock = NetSaturated16(g.ShotClock);
   for (Side side : kSides) {
     for (int place = 1; place <= kNetSidePlayers; ++place) {
-      r.MinutesTarget[NetPlayerIndex(side, place)] = t.MinutesTarget[Ix(SideNumber(side))][Ix(place)];
-      r.RestTarget[NetPlayerIndex(side, place)] = t.RestTarget[Ix(SideNumber(side))][Ix(place)];
+      r.MinutesTarget[NetPlayerIndex(side, place)] = t.MinutesTarget[side][Ix(place)];
+      r.RestTarget[NetPlayerIndex(side, place)] = t.RestTarget[side][Ix(place)];
     }
     for (int slot = 1; slot <= 5; ++slot) {
       const int i = NetCourtIndex(slot, side);
@@ -148,8 +148,7 @@ std::string GameDataPayload(const Program& p) {
 
 std::string TeamGameDataPayload(const Program& p) {
   std::string out;
-  for (Side side : kSides)
-    AppendNetSlot(out, p.league.Teams.at(Ix(p.teamSlots.SlotTeam[SideNumber(side)])), kTeamSlot);
+  for (Side side : kSides) AppendNetSlot(out, p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side])), kTeamSlot);
   return out;
 }
 
@@ -166,7 +165,7 @@ std::string PlayerGameDataPayload(const Program& p) {
 std::string TeamCoachDataPayload(const Program& p) {
   std::string out;
   for (Side side : kSides)
-    AppendNetSlot(out, p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[SideNumber(side)])), kCoachSlot);
+    AppendNetSlot(out, p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[side])), kCoachSlot);
   return out;
 }
 
@@ -191,14 +190,12 @@ bool ReceiveGameData(Program& p, std::string_view payload) {
   ZQGAMECALLS::SetGameInProgress(p, true);
   ZQGAMETOOLS::SetupGame(p);
   TeamSlots& t = p.teamSlots;
-  t.SlotTeam[1] = r.VisitorTeam;
-  t.SlotTeam[2] = r.HomeTeam;
+  t.SlotTeam[Side::Visitor] = r.VisitorTeam;
+  t.SlotTeam[Side::Home] = r.HomeTeam;
   for (Side side : kSides) {
     for (int place = 1; place <= kNetSidePlayers; ++place) {
-      t.MinutesTarget[Ix(SideNumber(side))][Ix(place)] =
-          NetSaturated16(r.MinutesTarget[NetPlayerIndex(side, place)]);
-      t.RestTarget[Ix(SideNumber(side))][Ix(place)] =
-          NetSaturated16(r.RestTarget[NetPlayerIndex(side, place)]);
+      t.MinutesTarget[side][Ix(place)] = NetSaturated16(r.MinutesTarget[NetPlayerIndex(side, place)]);
+      t.RestTarget[side][Ix(place)] = NetSaturated16(r.RestTarget[NetPlayerIndex(side, place)]);
     }
   }
   ZQGAMECALLS::ApplyPeerGameStart(p, r, *SituationFromCode(r.Situation.rtrimmed()));
@@ -212,11 +209,11 @@ bool ReceiveTeamGameData(Program& p, std::string_view payload) {
   if (payload.size() != 2 * ZQINTSENDDATA::kTeamSlot || !NetGameTeamsSet(p)) return false;
   for (Side side : kSides)
     ReadNetSlot(payload, ZQINTSENDDATA::kTeamSlot, SideNumber(side) - 1,
-                p.league.Teams[Ix(p.teamSlots.SlotTeam[SideNumber(side)])]);
+                p.league.Teams[Ix(p.teamSlots.SlotTeam[side])]);
   return true;
 }
 
-void LeaveCountedSideSlot(Program& p, Side side) { ZQLOADTEAM::LeaveSlotCurrent(p, SideNumber(side)); }
+void LeaveCountedSideSlot(Program& p, Side side) { ZQLOADTEAM::LeaveSlotCurrent(p, side); }
 
 bool ReceivePlayerGameData(Program& p, std::string_view payload) {
   if (payload.size() != 2 * kNetSidePlayers * ZQINTSENDDATA::kPlayerSlot) return false;
@@ -227,7 +224,7 @@ bool ReceivePlayerGameData(Program& p, std::string_view payload) {
   }
   // The game's set-up counted the rosters this computer held before; the game's players are counted
   // now, as the host counted them, for the roster-limit question of the guest's Continue.
-  for (Side side : kSides) ZqGeneralManager::CountRosterAndPayroll(p, SideNumber(side));
+  for (Side side : kSides) ZqGeneralManager::CountRosterAndPayroll(p, TeamSlot{side});
   LeaveCountedSideSlot(p, Side::Home);
   return true;
 }
@@ -236,7 +233,7 @@ bool ReceiveTeamCoachData(Program& p, std::string_view payload) {
   if (payload.size() != 2 * ZQINTSENDDATA::kCoachSlot || !NetGameTeamsSet(p)) return false;
   for (Side side : kSides)
     ReadNetSlot(payload, ZQINTSENDDATA::kCoachSlot, SideNumber(side) - 1,
-                p.teamSlots.GamePlans[Ix(p.teamSlots.SlotTeam[SideNumber(side)])]);
+                p.teamSlots.GamePlans[Ix(p.teamSlots.SlotTeam[side])]);
   return true;
 }
 

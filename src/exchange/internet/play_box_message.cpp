@@ -11,6 +11,7 @@
 #include "exchange/internet/net_codec.h"
 #include "exchange/internet/net_messages.h"
 #include "program/program.h"
+#include "program/side.h"
 
 namespace {
 
@@ -86,8 +87,9 @@ std::string BuildPlayBox(const Program& p) {
   r.ComputerPlaysUntil = StopPointCode(g.ComputerPlaysUntil);
   r.TimeoutEnabled = NetWireYes(m.TimeoutCommand.Enabled);
   r.NetBenchScreenDue = NetWireByte(p.session.bench.BenchOnClient);
-  for (int s = 1; s <= 2; ++s) {
-    const int team = p.teamSlots.SlotTeam[base::Ix(s)];
+  for (Side side : kSides) {
+    const int s = SideNumber(side);  // the record's index of the side
+    const int team = p.teamSlots.SlotTeam[side];
     if (team < 0 || base::Ix(team) >= p.league.Teams.size()) continue;
     const TeamRecord& t = p.league.Teams[base::Ix(team)];
     r.HomeForeColor[s] = t.HomeForeColor;
@@ -150,8 +152,8 @@ bool ReceivePlayBox(Program& p, std::string_view payload) {
   }
   const bool jumpers = r.LayoutMarker == kPlayBoxMarker;
   if (jumpers && (!NetIsPlace(r.JumpBallPlayer[1]) || !NetIsPlace(r.JumpBallPlayer[2]))) return false;
-  for (int s = 1; s <= 2; ++s) {
-    const int team = p.teamSlots.SlotTeam[base::Ix(s)];
+  for (Side side : kSides) {
+    const int team = p.teamSlots.SlotTeam[side];
     if (team < 0 || base::Ix(team) >= p.league.Teams.size()) return false;
   }
 
@@ -164,8 +166,9 @@ bool ReceivePlayBox(Program& p, std::string_view payload) {
   p.session.bench.BenchOnClient = r.NetBenchScreenDue;
   p.session.narration.PossessionContinues = r.PossessionContinues;
   p.league.LeagueRules.ComputerMatchups = r.ComputerMatchupsRule;
-  for (int s = 1; s <= 2; ++s) {
-    TeamRecord& t = p.league.Teams[base::Ix(p.teamSlots.SlotTeam[base::Ix(s)])];
+  for (Side side : kSides) {
+    const int s = SideNumber(side);  // the record's index of the side
+    TeamRecord& t = p.league.Teams[base::Ix(p.teamSlots.SlotTeam[side])];
     t.HomeForeColor = r.HomeForeColor[s];
     t.HomeBackColor = r.HomeBackColor[s];
     t.RoadForeColor = r.RoadForeColor[s];

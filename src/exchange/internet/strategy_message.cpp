@@ -22,7 +22,7 @@ using ZQINTERNET::NetWithin;
 
 // The team number of the game plan of the team a side plays; -1 when the number has no game plan.
 int PlanTeamOf(const Program& p, Side side) {
-  const int team = p.teamSlots.SlotTeam[base::Ix(SideNumber(side))];
+  const int team = p.teamSlots.SlotTeam[side];
   return NetWithin(team, 0, kGamePlanTeams - 1) ? team : -1;
 }
 

@@ -9,6 +9,7 @@
 #include "exchange/internet/net_codec.h"
 #include "exchange/internet/net_messages.h"
 #include "program/program.h"
+#include "program/side.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ std::string BuildUpdate(const Program& p) {
       r.PlayingTime(player, s) = NetWireInteger(g.PlayingTime[side][player]);
       r.Energy(player, s) = NetWireByte(g.Energy[side][player]);
       r.EjectedInGame(player, s) = NetWireByte(ps.EjectedInGame[side][player]);
-      r.PlayerInactive(player, s) = NetWireByte(p.teamSlots.PlayerInactive[base::Ix(s)][base::Ix(player)]);
+      r.PlayerInactive(player, s) = NetWireByte(p.teamSlots.PlayerInactive[side][base::Ix(player)]);
       r.InjuredInGame(player, s) = NetWireByte(ps.InjuredInGame[side][player]);
     }
     r.BiggestLead[s] = NetWireByte(ps.LargestLead[side]);
@@ -147,14 +148,15 @@ bool ReceiveUpdate(Program& p, std::string_view payload) {
   }
 
   const auto tables = LineTables(r);
-  for (int s = 1; s <= 2; ++s) {
+  for (Side side : kSides) {
+    const int s = SideNumber(side);  // the record's index of the side
     for (int player = 1; player <= 30; ++player) {
-      PlayerRecord& pr = p.teamSlots.Player(s, player);
+      PlayerRecord& pr = p.teamSlots.Player(side, player);
       std::array<int, 13> counts{};
       for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = (*tables[i])(player, s);
       SetGameLineCounts(pr.Stats[kGameSet], counts);
       ForEachShotKind(pr, [&](int kind, auto& counter) { counter[kGameSet] = r.ShotKinds(player, s, kind); });
-      p.teamSlots.PlayerInactive[base::Ix(s)][base::Ix(player)] = r.PlayerInactive(player, s);
+      p.teamSlots.PlayerInactive[side][base::Ix(player)] = r.PlayerInactive(player, s);
     }
   }
   ZQGAMECALLS::ApplyPeerUpdate(p, r);

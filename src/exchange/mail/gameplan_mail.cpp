@@ -16,7 +16,7 @@ std::string MemberCaption(const AddressBookRecord& book, int member) {
          ">";
 }
 
-MailResult MailGamePlan(Program& p, base::MailComposer& mail, const std::vector<int>& members, int slot,
+MailResult MailGamePlan(Program& p, base::MailComposer& mail, const std::vector<int>& members, TeamSlot slot,
                         int team) {
   const AddressBookRecord& book = p.sideFiles.AddressBook[1];
   const std::vector<int> usable = ZQLOAD::MailableMembers(book);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/mail_composer.h"
+#include "program/team_slot.h"
 
 struct AddressBookRecord;
 struct Program;
@@ -21,7 +22,7 @@ enum class MailResult { Opened, NoMember, FileFailed, MailFailed };
 // Writes the coaching file of team `team` (loaded in slot `slot`) and opens the mail composer with it
 // attached, addressed to the `members` of the book that are usable (others are skipped). Tells the user
 // what failed.
-MailResult MailGamePlan(Program& p, base::MailComposer& mail, const std::vector<int>& members, int slot,
+MailResult MailGamePlan(Program& p, base::MailComposer& mail, const std::vector<int>& members, TeamSlot slot,
                         int team);
 
 }  // namespace ZQEMAILGAMEPLAN

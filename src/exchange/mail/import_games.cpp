@@ -152,7 +152,7 @@ ReadFile ReadExchangeFile(const Program& p, const std::string& path) {
 }
 
 void LoadGameTeams(Program& p, const BoxScoreRecord& box) {
-  for (Side side : kSides) ZQLOADTEAM::LoadTeam(p, SideNumber(side), box.TeamNumbers[SideNumber(side)]);
+  for (Side side : kSides) ZQLOADTEAM::LoadTeam(p, side, box.TeamNumbers[SideNumber(side)]);
 }
 
 Refusal RefuseGame(Program& p, const BoxScoreRecord& box) {
@@ -194,7 +194,7 @@ Refusal RefuseGame(Program& p, const BoxScoreRecord& box) {
 
 void BookPlayFigures(Program& p, BoxScoreRecord& box) {
   for (Side side : kSides) {
-    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(SideNumber(side))]));
+    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side]));
     club.Possessions[2] = Add16(club.Possessions[2], box.PressCounterA[SideNumber(side)]);
     club.OpponentPossessions[2] = Add16(club.OpponentPossessions[2], box.PressCounterB[SideNumber(side)]);
     for (int kind = 0; kind <= 10; ++kind)
@@ -283,15 +283,15 @@ bool BookImportedGame(Program& p, const BoxScoreRecord& received) {
   // The booking's own steps change the teams and players in memory: kept to put back on a failure.
   const std::vector<PlayerRecord> players(p.teamSlots.TeamPlayers.begin() + TeamSlots::kPlacesPerSlot,
                                           p.teamSlots.TeamPlayers.begin() + 3 * TeamSlots::kPlacesPerSlot);
-  const TeamRecord visitor = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[1]));
-  const TeamRecord home = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[2]));
+  const TeamRecord visitor = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Side::Visitor]));
+  const TeamRecord home = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Side::Home]));
   BookPlayFigures(p, box);
   const bool booked = ZQGAMEDONEMODULE::ProcessFinishedGame(p);
   facts.ImportedGame = false;
   if (!booked) {
     std::copy(players.begin(), players.end(), p.teamSlots.TeamPlayers.begin() + TeamSlots::kPlacesPerSlot);
-    p.league.Teams.at(Ix(p.teamSlots.SlotTeam[1])) = visitor;
-    p.league.Teams.at(Ix(p.teamSlots.SlotTeam[2])) = home;
+    p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Side::Visitor])) = visitor;
+    p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Side::Home])) = home;
   }
   ZQGAMECALLS::SetGameOver(p, false);
   return booked;

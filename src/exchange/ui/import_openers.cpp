@@ -40,7 +40,7 @@ void RunImportWindow(QDialog& window, const ImportModalRunner& run, const std::f
 
 }  // namespace
 
-ZqImportSpreadsheet::ZqImportSpreadsheet(Program& p, int slot, int team, QWidget* parent)
+ZqImportSpreadsheet::ZqImportSpreadsheet(Program& p, TeamSlot slot, int team, QWidget* parent)
     : QDialog(parent), p_(p), slot_(slot), team_(team) {
   setObjectName("ZqImportSpreadsheet");
   setWindowTitle("Import Ruduvadodu Spreadsheet");
@@ -170,7 +170,8 @@ void ZQIMPORTTEAM::SetFolderPath(const QString& path) {
   }
 }
 
-void OpenImportSpreadsheet(Program& p, int slot, int team, QWidget* owner, const ImportModalRunner& run) {
+void OpenImportSpreadsheet(Program& p, TeamSlot slot, int team, QWidget* owner,
+                           const ImportModalRunner& run) {
   if (!::ZQMAINMENU::MakerFolderExists(p)) {
     p.prompts->Message("Invalid Choice!", "Invalid Choice!");
     return;
@@ -182,20 +183,20 @@ void OpenImportSpreadsheet(Program& p, int slot, int team, QWidget* owner, const
 void OpenImportPlayerFromRoster(Program& p, QWidget* owner, const ImportModalRunner& run) {
   const int team = ZQLOADTEAM::CurrentTeamLeft(p).Team;
   if (team < 1 || team > kLeagueTeams) return;
-  if (ZqTransactions::FreeRosterSlot(p, 1, team) == 0) {
+  if (ZqTransactions::FreeRosterSlot(p, TeamSlot{1}, team) == 0) {
     p.prompts->Message("This team is full!", "This team is full!");
     return;
   }
-  ZQLOADTEAM::SaveTeam(p, 1, team);
+  ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, team);
   {
     ZqImportPlayer window(p, owner);
     RunImportWindow(window, run, [&window] { window.ShowModal(); });
   }
   // The roster screen shows the team again from slot 1.
   ZQLOADTEAM::LeaveCurrentTeamInSlotOne(p, team);
-  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
+  p.teamSlots.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(team);
   ZQLOAD::LoadAllTeams(p);
-  ZQLOADTEAM::LoadTeam(p, 1, team);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
 }
 
 void OpenImportTeam(Program& p, QWidget* owner, const ImportModalRunner& run) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "program/team_slot.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -25,7 +27,7 @@ using ImportModalRunner = std::function<void(QDialog& window, const std::functio
 class ZqImportSpreadsheet : public QDialog {
   Q_OBJECT
  public:
-  ZqImportSpreadsheet(Program& p, int slot, int team, QWidget* parent = nullptr);
+  ZqImportSpreadsheet(Program& p, TeamSlot slot, int team, QWidget* parent = nullptr);
   void ShowModal() { exec(); }
 
   QPushButton* ImportRosterDataCommand = nullptr;
@@ -41,7 +43,7 @@ class ZqImportSpreadsheet : public QDialog {
  private:
   int Layout() const;
   Program& p_;
-  int slot_ = 0;
+  TeamSlot slot_;
   int team_ = 0;
 };
 
@@ -75,7 +77,8 @@ class ZQIMPORTTEAM : public QDialog {
 // The roster screen's "&Import From Spreadsheet": only where the maker's folder exists ("Invalid
 // Choice!" otherwise), into the team `team` loaded in `slot`; the roster screen redisplays its team
 // afterwards.
-void OpenImportSpreadsheet(Program& p, int slot, int team, QWidget* owner, const ImportModalRunner& run = {});
+void OpenImportSpreadsheet(Program& p, TeamSlot slot, int team, QWidget* owner,
+                           const ImportModalRunner& run = {});
 
 // The roster screen's "Import Player": the team it left current in slot 1 must have room ("This team is
 // full!"); it is saved, the player import shown, and the team loaded again into slot 1.

@@ -18,8 +18,8 @@ namespace ui {
 
 using platform::Q;
 
-ZQEMAILGAMEPLAN::ZQEMAILGAMEPLAN(Program& p, int slot, int team, std::unique_ptr<base::MailComposer> mail,
-                                 QWidget* parent)
+ZQEMAILGAMEPLAN::ZQEMAILGAMEPLAN(Program& p, TeamSlot slot, int team,
+                                 std::unique_ptr<base::MailComposer> mail, QWidget* parent)
     : QDialog(parent), p_(p), slot_(slot), team_(team), mail_(std::move(mail)) {
   setObjectName("ZQEMAILGAMEPLAN");
   setWindowTitle("Email Gameplan");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/mail_composer.h"
+#include "program/team_slot.h"
 
 class QLabel;
 class QListWidget;
@@ -20,7 +21,7 @@ class ZQEMAILGAMEPLAN : public QDialog {
   Q_OBJECT
  public:
   // The window for the game plan of team `team`, loaded in slot `slot`.
-  ZQEMAILGAMEPLAN(Program& p, int slot, int team, std::unique_ptr<base::MailComposer> mail,
+  ZQEMAILGAMEPLAN(Program& p, TeamSlot slot, int team, std::unique_ptr<base::MailComposer> mail,
                   QWidget* parent = nullptr);
 
   QLabel* Label1 = nullptr;
@@ -32,7 +33,7 @@ class ZQEMAILGAMEPLAN : public QDialog {
   void Send();
 
   Program& p_;
-  int slot_;
+  TeamSlot slot_;
   int team_;
   std::unique_ptr<base::MailComposer> mail_;
 };

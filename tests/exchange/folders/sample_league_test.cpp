@@ -68,7 +68,7 @@ TEST_F(SampleLeagueTest, InstallsAndPlaysASeasonGame) {
     ++divisions[(t - 1) / 12];  // a division holds twelve team slots
     fixture_league::LoadIntoSlot(p, t, 1);
     // Within the league's roster limit: a user coaching the team is not asked to allow more.
-    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.SlotIndex = TeamSlot{1};
     ZqGeneralManager::CountRosterAndPayroll(p);
     EXPECT_LE(p.session.lineups.ActivePlayerCount[1], rules.RosterLimit) << t;
     EXPECT_GE(p.session.lineups.ActivePlayerCount[1], 5) << t;
@@ -76,7 +76,7 @@ TEST_F(SampleLeagueTest, InstallsAndPlaysASeasonGame) {
     std::set<std::pair<int, int>> ranks;  // (position, rank)
     int players = 0;
     for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& r = p.teamSlots.Player(1, place);
+      const PlayerRecord& r = p.teamSlots.Player(Side::Visitor, place);
       if (r.PlayerId == 0) continue;
       for (int position = 1; position <= 5; ++position) ranks.insert({position, r.DepthRank[position]});
       ++players;
@@ -130,7 +130,7 @@ TEST_F(SampleLeagueTest, EveryTeamHasItsOwnAbbreviation) {
     // The team's players carry it as their original team.
     fixture_league::LoadIntoSlot(p, t, 1);
     for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& r = p.teamSlots.Player(1, place);
+      const PlayerRecord& r = p.teamSlots.Player(Side::Visitor, place);
       if (r.PlayerId == 0) continue;
       EXPECT_EQ(r.OriginalTeam.trimmed(), abbreviation) << team.City.trimmed();
     }

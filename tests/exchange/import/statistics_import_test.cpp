@@ -14,13 +14,13 @@ namespace {
 class StatisticsImportTest : public fixture_league::LeagueFileTest {
  protected:
   StatisticsImportTest() {
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[1];
+    p.teamSlots.SlotIndex = TeamSlot{1};
+    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Side::Visitor];
   }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(file(name), std::ios::binary) << text;
   }
-  PlayerRecord& at(int place) { return p.teamSlots.Player(1, place); }
+  PlayerRecord& at(int place) { return p.teamSlots.Player(Side::Visitor, place); }
   TeamRecord& team() { return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.CurrentTeam)); }
   std::string LastMessage() { return prompts().shown.empty() ? "" : prompts().shown.back().text; }
 };
@@ -58,7 +58,7 @@ TEST_F(StatisticsImportTest, BoxTextLineBecomesANewPlayerAtTheFront) {
   const std::uint8_t keptRating = at(2).PassingRating;
   const PlayerRecord third = at(3);
 
-  EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, 1, p.teamSlots.CurrentTeam,
+  EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam,
                                                     ZqImportSpreadsheet::kBoxText, "TEAM.TXT"));
 
   const PlayerRecord& r = at(1);
@@ -99,7 +99,7 @@ TEST_F(StatisticsImportTest, PdfTextLineReadsBySeparators) {
       "14 33 400 "
       "14.3";
   Write("pdf.txt", line + "\n");
-  ASSERT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, 1, p.teamSlots.CurrentTeam,
+  ASSERT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam,
                                                     ZqImportSpreadsheet::kPdfText, "pdf.txt"));
   const PlayerRecord& r = at(1);
   EXPECT_EQ(r.LastName.trimmed(), "Xyz");
@@ -130,7 +130,7 @@ TEST_F(StatisticsImportTest, CommaSeparatedRowsFillNamesStatisticsAndMinutesPerG
             "1,Eli Van Dorn\\vandoel01,70,,2450,300,600,.5,1,1,1,40,100,.4,90,120,.75,50,150,200,"
             "210,60,20,80,140,730\n"
             "2,Pat,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
-  ASSERT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, 1, p.teamSlots.CurrentTeam,
+  ASSERT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam,
                                                     ZqImportSpreadsheet::kBkRef, "bkref.csv.txt"));
   const PlayerRecord& r = at(1);
   EXPECT_EQ(r.FirstName.trimmed(), "Eli");
@@ -161,7 +161,7 @@ TEST_F(StatisticsImportTest, ProRowsStoreTheAgeAndThreesBeforeTwos) {
   Write("pro.txt",
         Heading(28) +
             "1,Ann Lee,24,10,10,325,50,100,.5,7,20,.35,43,80,.5,.5,30,40,.75,5,25,30,40,9,3,12,20,15.0\n");
-  ASSERT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, 1, p.teamSlots.CurrentTeam,
+  ASSERT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam,
                                                     ZqImportSpreadsheet::kBkRefPro, "pro.txt"));
   const PlayerRecord& r = at(1);
   EXPECT_EQ(+r.Age, 24);
@@ -179,7 +179,7 @@ TEST_F(StatisticsImportTest, MoreThanThirtyPlayersAreRefusedAndNothingChanges) {
   for (int i = 0; i < 31; ++i) text += " 1 Doe,John\n";
   Write("big.txt", text);
   const PlayerRecord before = at(1);
-  EXPECT_FALSE(ZqImportSpreadsheet::ImportStatistics(p, 1, p.teamSlots.CurrentTeam,
+  EXPECT_FALSE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam,
                                                      ZqImportSpreadsheet::kBoxText, "big.txt"));
   EXPECT_EQ(LastMessage(), "The file holds more than 30 players: nothing was imported!");
   EXPECT_EQ(+at(1).PlayerId, +before.PlayerId);
@@ -226,7 +226,8 @@ TEST_F(StatisticsImportTest, ALineWithoutANameOrWithTextForANumberIsRefusedAndNo
   const TeamRecord team0 = team();
   for (const Case& c : cases) {
     Write("bad.txt", c.text);
-    EXPECT_FALSE(ZqImportSpreadsheet::ImportStatistics(p, 1, p.teamSlots.CurrentTeam, c.layout, "bad.txt"))
+    EXPECT_FALSE(
+        ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam, c.layout, "bad.txt"))
         << c.message;
     EXPECT_EQ(LastMessage(), c.message);
     for (int place = 1; place <= 30; ++place)
@@ -237,7 +238,7 @@ TEST_F(StatisticsImportTest, ALineWithoutANameOrWithTextForANumberIsRefusedAndNo
   }
   // Blank lines at the end of a text file are no players.
   Write("good.txt", good + "\r\n\r\n  \r\n");
-  EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, 1, p.teamSlots.CurrentTeam,
+  EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam,
                                                     ZqImportSpreadsheet::kBoxText, "good.txt"));
   EXPECT_EQ(at(1).LastName.trimmed(), "Doe");
   EXPECT_EQ(+at(2).PlayerId, +before[1].PlayerId);
@@ -260,7 +261,7 @@ TEST_F(StatisticsImportTest, RosterDataMatchesByNameAndCountsTheMatches) {
   Write("roster.txt", text);
   at(5).SecondaryPosition = 4;
 
-  ZqImportSpreadsheet::ImportRosterData(p, 1, p.teamSlots.CurrentTeam, "roster.txt");
+  ZqImportSpreadsheet::ImportRosterData(p, Side::Visitor, p.teamSlots.CurrentTeam, "roster.txt");
 
   EXPECT_EQ(LastMessage(), "Player Matches: 12 of 15");
   const PlayerRecord& r = at(1);
@@ -279,7 +280,7 @@ TEST_F(StatisticsImportTest, RosterDataMatchesByNameAndCountsTheMatches) {
 }
 
 TEST_F(StatisticsImportTest, RosterDataWithoutAHighlightedFileReadsNothing) {
-  ZqImportSpreadsheet::ImportRosterData(p, 1, p.teamSlots.CurrentTeam, "");
+  ZqImportSpreadsheet::ImportRosterData(p, Side::Visitor, p.teamSlots.CurrentTeam, "");
   EXPECT_EQ(LastMessage(), "Highlight A Text File!");
 }
 

@@ -85,7 +85,7 @@ TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextN
   ASSERT_EQ(rows.size(), 13u);
   EXPECT_EQ(rows[0].Text.size(), 43u);
   EXPECT_EQ(p.folders.LeagueFolder, open);
-  const PlayerRecord chosen = p.teamSlots.Player(2, rows[0].Place);
+  const PlayerRecord chosen = p.teamSlots.Player(Side::Home, rows[0].Place);
   const int n = ZqImportSpreadsheet::PlayerRecordCount(p);
 
   ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, 1, rows[0].Place));

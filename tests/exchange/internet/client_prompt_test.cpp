@@ -96,8 +96,8 @@ TEST_F(ClientPromptTest, TheClientsOffenceFrameListsItsFiveOnCourt) {
   EXPECT_TRUE(m.OffenseFrameVisible);
   ASSERT_EQ(m.ChoosePlayerList.size(), 6u);
   EXPECT_EQ(m.ChoosePlayerList[0], "Computer");
-  EXPECT_EQ(m.ChoosePlayerList[1],
-            client.settings.PositionAbbrev[1] + " " + client.teamSlots.Player(2, 1).ShortName.trimmed());
+  EXPECT_EQ(m.ChoosePlayerList[1], client.settings.PositionAbbrev[1] + " " +
+                                       client.teamSlots.Player(Side::Home, 1).ShortName.trimmed());
   EXPECT_EQ(m.PaceList.size(), 5u);
   EXPECT_EQ(m.PaceListIndex, 3);
   EXPECT_EQ(m.PlayGridRows.size(), 5u);
@@ -125,7 +125,7 @@ TEST_F(ClientPromptTest, TheClientPaintsItsButtonsGreenOnlyForItsOwnDecision) {
     EXPECT_EQ(m.PlayLabel.Caption, host.session.screen.PlayLabel.Caption);
     EXPECT_TRUE(m.ContinueCommand.Enabled);
     EXPECT_EQ(m.ContinueCommand.BackColor, deciding == 2 ? GameScreenModel::kGreen : m.PlayButtonBackColor);
-    const TeamRecord& t = client.league.Teams[client.teamSlots.SlotTeam[deciding]];
+    const TeamRecord& t = client.league.Teams[client.teamSlots.SlotTeam[TeamSlot{deciding}]];
     const std::int32_t back = deciding == 1 ? std::int32_t{t.RoadBackColor} : std::int32_t{t.HomeBackColor};
     EXPECT_EQ(m.PlayLabel.BackColor, back);
   }
@@ -144,8 +144,9 @@ TEST_F(ClientPromptTest, TheDefenceCallOpensOnlyOnTheDefendersComputer) {
     EXPECT_EQ(m.DefenseListIndex, host.session.screen.DefenseListIndex);
     EXPECT_EQ(m.ShooterLabel.Caption, numtext::RTrim(host.session.screen.ShooterLabel.Caption));
     EXPECT_EQ(m.DefenseShapeBackColor, mine ? GameScreenModel::kGreen : 0);
-    EXPECT_EQ(m.DefCallLabel.Caption, client.league.Teams[client.teamSlots.SlotTeam[defence]].City.trimmed() +
-                                          " select defense and click Ok");
+    EXPECT_EQ(m.DefCallLabel.Caption,
+              client.league.Teams[client.teamSlots.SlotTeam[TeamSlot{defence}]].City.trimmed() +
+                  " select defense and click Ok");
     EXPECT_TRUE(m.DefCallLabel.Bold);
   }
 }

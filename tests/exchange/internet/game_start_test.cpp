@@ -52,8 +52,8 @@ class GameStartTest : public fixture_league::FixtureLeagueTest {
     g.ShotClock = 240;
     g.GameClock = 11;  // the payload carries a full period whatever the clock shows
     g.Period = 3;
-    p.teamSlots.MinutesTarget[2][3] = 1234;
-    p.teamSlots.RestTarget[1][30] = 600;
+    p.teamSlots.MinutesTarget[Side::Home][3] = 1234;
+    p.teamSlots.RestTarget[Side::Visitor][30] = 600;
     g.DefenseMatchups[Side::Visitor][2] = 4;
     g.TimeoutsLeft[Side::Home] = 7;
     p.session.flow.StartingLineup[Side::Home][5] = 12;
@@ -87,8 +87,8 @@ TEST_F(GameStartTest, TheGameDataPayloadHoldsEachFieldAtItsOffset) {
   ZQINTCHOOSETEAM::TeamCommand_Click(p, Side::Visitor);
   const Bytes b = BytesOf(ZQINTSENDDATA::GameDataPayload(p));
   ASSERT_EQ(b.size(), 1000u);
-  EXPECT_EQ(I16(b, 0), p.teamSlots.SlotTeam[1]);
-  EXPECT_EQ(I16(b, 2), p.teamSlots.SlotTeam[2]);
+  EXPECT_EQ(I16(b, 0), p.teamSlots.SlotTeam[Side::Visitor]);
+  EXPECT_EQ(I16(b, 2), p.teamSlots.SlotTeam[Side::Home]);
   EXPECT_EQ(b[4], 1);
   EXPECT_EQ(b[5], 2);
   EXPECT_EQ(b[6], 5);
@@ -139,17 +139,17 @@ TEST_F(GameStartTest, ButtonOneGivesTheVisitorToTheOpponentAndTheClientPreparesT
   EXPECT_EQ(g.Period, 1);
   EXPECT_EQ(g.GameClock, p.league.LeagueRules.MinutesPerPeriod * 600);
   EXPECT_EQ(g.CurrentYear, 2017);
-  EXPECT_EQ(client.teamSlots.MinutesTarget[2][3], 1234);
+  EXPECT_EQ(client.teamSlots.MinutesTarget[Side::Home][3], 1234);
   EXPECT_EQ(g.DefenseMatchups[Side::Visitor][2], 4);
   EXPECT_EQ(client.session.flow.StartingLineup[Side::Home][5], 12);
   EXPECT_EQ(g.OnCourt[Side::Visitor][1], 3);
   EXPECT_EQ(g.TimeoutsLeft[Side::Home], 7);
   EXPECT_EQ(client.league.LeagueRules.DisqualificationLevel, 6);
   EXPECT_EQ(client.league.LeagueRules.ThreePointShot, 1);
-  EXPECT_EQ(client.teamSlots.SlotIndex, 2) << "the players' counts leave the home side's slot";
+  EXPECT_EQ(client.teamSlots.SlotIndex.Number(), 2) << "the players' counts leave the home side's slot";
   for (Side side : kSides) {
-    const int team = p.teamSlots.SlotTeam[Ix(SideNumber(side))];
-    ASSERT_EQ(client.teamSlots.SlotTeam[Ix(SideNumber(side))], team);
+    const int team = p.teamSlots.SlotTeam[side];
+    ASSERT_EQ(client.teamSlots.SlotTeam[side], team);
     EXPECT_EQ(std::memcmp(&client.league.Teams[Ix(team)], &p.league.Teams[Ix(team)], sizeof(TeamRecord)), 0);
     EXPECT_EQ(std::memcmp(&client.teamSlots.GamePlans[Ix(team)], &p.teamSlots.GamePlans[Ix(team)],
                           sizeof(GamePlanRecord)),
@@ -188,7 +188,7 @@ TEST_F(GameStartTest, AGameDataValueOutsideItsTableEndsTheConnectionWithNothingS
     for (std::size_t i = 0; i < c.bytes.size(); ++i) bad[c.at + i] = static_cast<char>(c.bytes[i]);
     Program fresh;
     fresh.exchange.NetClientSide = true;
-    fresh.teamSlots.SlotTeam[1] = 3;
+    fresh.teamSlots.SlotTeam[Side::Visitor] = 3;
     BufferChannel wire;
     ZQINTERNET::ConnectionEvents none;
     ZQINTERNET::Connection link(fresh, ZQINTERNET::Role::Client, wire, none);
@@ -196,7 +196,7 @@ TEST_F(GameStartTest, AGameDataValueOutsideItsTableEndsTheConnectionWithNothingS
     link.DataArrived();
     EXPECT_FALSE(link.open()) << c.what;
     EXPECT_TRUE(wire.closed) << c.what;
-    EXPECT_EQ(fresh.teamSlots.SlotTeam[1], 3) << c.what;
+    EXPECT_EQ(fresh.teamSlots.SlotTeam[Side::Visitor], 3) << c.what;
     EXPECT_FALSE(fresh.session.flags.GameInProgress) << c.what;
     EXPECT_FALSE(fresh.exchange.NetClientSide) << c.what;
   }
@@ -232,13 +232,13 @@ TEST_F(GameStartTest, ATargetBeyondSixteenBitsArrivesSaturated) {
   std::memcpy(payload.data() + 39, &big, 4);
   client.exchange.NetClientSide = true;
   ASSERT_TRUE(ZQINTGETDATA::ReceiveGameData(client, payload));
-  EXPECT_EQ(client.teamSlots.MinutesTarget[1][1], 32767);
+  EXPECT_EQ(client.teamSlots.MinutesTarget[Side::Visitor][1], 32767);
 
   // A client that has loaded no team of its own yet prepares the game as well.
   Program bare;
   bare.exchange.NetClientSide = true;
   ASSERT_TRUE(ZQINTGETDATA::ReceiveGameData(bare, payload));
-  EXPECT_EQ(bare.teamSlots.SlotTeam[2], p.teamSlots.SlotTeam[2]);
+  EXPECT_EQ(bare.teamSlots.SlotTeam[Side::Home], p.teamSlots.SlotTeam[Side::Home]);
 }
 
 }  // namespace

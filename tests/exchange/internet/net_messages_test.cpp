@@ -74,7 +74,7 @@ TEST_F(NetMessagesTest, ThePlayBoxCarriesTheHostsPromptAndTheClientStoresItsStat
   g.ComputerPlaysUntil = StopPoint::None;
   EXPECT_EQ(TextAt(box, 590, 100), host.session.screen.PlayLabel.Caption +
                                        std::string(100 - host.session.screen.PlayLabel.Caption.size(), ' '));
-  const TeamRecord& home = host.league.Teams[host.teamSlots.SlotTeam[2]];
+  const TeamRecord& home = host.league.Teams[host.teamSlots.SlotTeam[Side::Home]];
   EXPECT_EQ(Int32At(box, 846), std::int32_t{home.HomeForeColor});
   EXPECT_EQ(Int32At(box, 870), std::int32_t{home.RoadBackColor});
   EXPECT_EQ(TextAt(box, 948, 10), "Shoot     ");
@@ -110,10 +110,10 @@ TEST_F(NetMessagesTest, APlayBoxWithoutItsMarkerLeavesTheJumpBallPlayers) {
 
 TEST_F(NetMessagesTest, TheUpdateCarriesTheGameStateNarrowedToItsFields) {
   GameState& g = host.session.game;
-  StatLine& line = host.teamSlots.Player(2, 3).Stats[kGameSet];
+  StatLine& line = host.teamSlots.Player(Side::Home, 3).Stats[kGameSet];
   line.FieldGoalsAttempted = 12;
   line.PersonalFouls = 4;
-  host.teamSlots.Player(2, 3).PutbackThreeMade[kGameSet] = 2;
+  host.teamSlots.Player(Side::Home, 3).PutbackThreeMade[kGameSet] = 2;
   g.PlayingTime[Side::Home][3] = 40000;  // beyond 16 bits: saturates
   g.Energy[Side::Visitor][2] = 87.4;
   g.Score[Side::Visitor] = 300;  // beyond a byte: saturates
@@ -155,8 +155,8 @@ TEST_F(NetMessagesTest, TheUpdateCarriesTheGameStateNarrowedToItsFields) {
   client.session.screen.ZOOMLabel.Visible = true;
   ASSERT_TRUE(Deliver(client, Role::Client, "UPDATE", u));
   const GameState& c = client.session.game;
-  EXPECT_EQ(int{client.teamSlots.Player(2, 3).Stats[kGameSet].FieldGoalsAttempted}, 12);
-  EXPECT_EQ(int{client.teamSlots.Player(2, 3).PutbackThreeMade.get(kGameSet)}, 2);
+  EXPECT_EQ(int{client.teamSlots.Player(Side::Home, 3).Stats[kGameSet].FieldGoalsAttempted}, 12);
+  EXPECT_EQ(int{client.teamSlots.Player(Side::Home, 3).PutbackThreeMade.get(kGameSet)}, 2);
   EXPECT_EQ(c.PlayingTime[Side::Home][3], 32767);
   EXPECT_EQ(c.Energy[Side::Visitor][2], 87);
   EXPECT_EQ(c.Score[Side::Visitor], 255);
@@ -231,7 +231,7 @@ TEST_F(NetMessagesTest, AStrategyChangesOnlyTheSendersSideAndPutsItsCoverageInTh
     from.session.game.DefenseMatchups[c.own][2] = 4;
     from.session.possession.CoverageThree[c.other][7] = 5;
     from.session.flow.OffenseUsage[c.own][6] = 2;
-    from.teamSlots.GamePlans[from.teamSlots.SlotTeam[SideNumber(c.own)]].ComputerMatchups = 1;
+    from.teamSlots.GamePlans[from.teamSlots.SlotTeam[c.own]].ComputerMatchups = 1;
     to.session.game.Pace[c.other] = 1;
     to.session.possession.CoverageThree[c.own][7] = 6;
     const std::string s = ZQINTSENDDATA::BuildStrategy(from);
@@ -250,7 +250,7 @@ TEST_F(NetMessagesTest, AStrategyChangesOnlyTheSendersSideAndPutsItsCoverageInTh
     EXPECT_EQ(to.session.flow.CoverageThreeCopy[c.other][7], 5);
     EXPECT_EQ(to.session.possession.CoverageThree[c.own][7], 6);  // the receiver's coverage stays
     EXPECT_EQ(to.session.flow.OffenseUsage[c.own][6], 2);
-    EXPECT_EQ(to.teamSlots.GamePlans[to.teamSlots.SlotTeam[SideNumber(c.own)]].ComputerMatchups, 1);
+    EXPECT_EQ(to.teamSlots.GamePlans[to.teamSlots.SlotTeam[c.own]].ComputerMatchups, 1);
   }
 }
 
@@ -354,8 +354,8 @@ TEST_F(NetMessagesTest, LineupsAndRotationsTravelAtTheirOffsets) {
   EXPECT_EQ(host.session.lineups.UseRotationGrid[Side::Home], 1);
 
   // A rotation during live play changes the bytes only.
-  client.teamSlots.Player(2, 7).Rotation(3, 12) = 4;
-  client.teamSlots.Player(2, 7).DepthRank[2] = 6;
+  client.teamSlots.Player(Side::Home, 7).Rotation(3, 12) = 4;
+  client.teamSlots.Player(Side::Home, 7).DepthRank[2] = 6;
   const std::string rotation = ZQINTSENDDATA::BuildRotation(client);
   EXPECT_EQ(ByteAt(rotation, 6 + 30 * 2 + 150 * 11), 4);
   EXPECT_EQ(ByteAt(rotation, 3000 + 6 + 30 * 1), 6);
@@ -363,8 +363,8 @@ TEST_F(NetMessagesTest, LineupsAndRotationsTravelAtTheirOffsets) {
   host.session.flow.GameUnderway = true;
   const auto courtBefore = host.session.game.OnCourt;
   ASSERT_TRUE(Deliver(host, Role::Host, "ROTATION", rotation));
-  EXPECT_EQ(host.teamSlots.Player(2, 7).Rotation(3, 12), 4);
-  EXPECT_EQ(host.teamSlots.Player(2, 7).DepthRank[2], 6);
+  EXPECT_EQ(host.teamSlots.Player(Side::Home, 7).Rotation(3, 12), 4);
+  EXPECT_EQ(host.teamSlots.Player(Side::Home, 7).DepthRank[2], 6);
   EXPECT_EQ(host.session.game.OnCourt, courtBefore);
 }
 
@@ -473,12 +473,12 @@ TEST_F(NetMessagesTest, ABadPayloadIsRefusedBeforeAnythingIsStored) {
     to.session.game.GameClock = 4242;
     to.session.game.Pace[Side::Visitor] = 2;
     const auto court = to.session.game.OnCourt;
-    const auto rotation = to.teamSlots.Player(2, 4).Rotation(1, 1);
+    const auto rotation = to.teamSlots.Player(Side::Home, 4).Rotation(1, 1);
     EXPECT_FALSE(Deliver(to, c.role, c.code, payload));
     EXPECT_EQ(to.session.game.GameClock, 4242);
     EXPECT_EQ(to.session.game.Pace[Side::Visitor], 2);
     EXPECT_EQ(to.session.game.OnCourt, court);
-    EXPECT_EQ(to.teamSlots.Player(2, 4).Rotation(1, 1), rotation);
+    EXPECT_EQ(to.teamSlots.Player(Side::Home, 4).Rotation(1, 1), rotation);
   }
 }
 

@@ -265,14 +265,15 @@ TEST_F(ImportGamesTest, AFurtherCounterIsLimitedBeforeItIsAdded) {
   BoxScoreRecord box{};
   box.PlayerCounterA(1, 1) = 2500;
   box.PlayerCounterB(2, 2) = -2600;
-  q.teamSlots.SlotTeam[1] = 1;
-  q.teamSlots.SlotTeam[2] = 2;
-  q.teamSlots.Player(1, 1).SignedTallies(kReplaySet, 1) = 5;
-  q.teamSlots.Player(2, 2).SignedTallies(kReplaySet, 2) = -25000;  // the second is first kept to 20000
+  q.teamSlots.SlotTeam[Side::Visitor] = 1;
+  q.teamSlots.SlotTeam[Side::Home] = 2;
+  q.teamSlots.Player(Side::Visitor, 1).SignedTallies(kReplaySet, 1) = 5;
+  q.teamSlots.Player(Side::Home, 2).SignedTallies(kReplaySet, 2) =
+      -25000;  // the second is first kept to 20000
   BookPlayFigures(q, box);
-  EXPECT_EQ(q.teamSlots.Player(1, 1).SignedTallies(kReplaySet, 1), 2005);
+  EXPECT_EQ(q.teamSlots.Player(Side::Visitor, 1).SignedTallies(kReplaySet, 1), 2005);
   EXPECT_EQ(box.PlayerCounterA(1, 1), 2000);
-  EXPECT_EQ(q.teamSlots.Player(2, 2).SignedTallies(kReplaySet, 2), -22000);
+  EXPECT_EQ(q.teamSlots.Player(Side::Home, 2).SignedTallies(kReplaySet, 2), -22000);
   EXPECT_EQ(box.PlayerCounterB(2, 2), -2000);
 }
 

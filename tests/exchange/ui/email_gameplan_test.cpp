@@ -28,8 +28,8 @@ namespace {
 class EmailGamePlanTest : public fixture_league::FixtureLeagueTest {
  protected:
   EmailGamePlanTest() {
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[1];
+    p.teamSlots.SlotIndex = TeamSlot{1};
+    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Side::Visitor];
     team = numtext::RTrim(teamOf(Side::Visitor).City.str());
   }
   // Member 1 can be mailed; member 2's address has only 6 characters; member 3 is not in use.

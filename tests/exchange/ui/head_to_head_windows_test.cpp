@@ -216,7 +216,7 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
             QString::fromStdString("Opponent coach " + teamOf(Side::Visitor).City.trimmed()));
   Find<QPushButton>(choose, "TeamCommand_1")->click();
   EXPECT_EQ(p.session.flow.NetHostTeam, Side::Home);
-  const int visitor = p.teamSlots.SlotTeam[1];
+  const int visitor = p.teamSlots.SlotTeam[Side::Visitor];
   const std::int16_t filedWins = teamOf(Side::Visitor).Wins;
   teamOf(Side::Visitor).Wins = static_cast<std::int16_t>(filedWins + 17);  // in the host's memory only
   ui::ZQSTATREPORT viewer(q, &clientMain);
@@ -225,7 +225,7 @@ TEST_F(HeadToHeadWindowsTest, HostAndClientOnThisComputerExchangeTheGameStartAnd
   ASSERT_TRUE(RunUntil([&] {
     return std::memcmp(&q.teamSlots.GamePlans[Ix(visitor)], &p.teamSlots.GamePlans[Ix(visitor)],
                        sizeof(GamePlanRecord)) == 0 &&
-           q.teamSlots.SlotTeam[1] == visitor;
+           q.teamSlots.SlotTeam[Side::Visitor] == visitor;
   }));
   EXPECT_EQ(q.session.flow.NetHostTeam, Side::Visitor);
   EXPECT_EQ(q.session.flow.NetOpponentSide, Side::Visitor);

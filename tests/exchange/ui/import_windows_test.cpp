@@ -231,10 +231,10 @@ TEST_F(ImportWindowsTest, TransactionsImportPlayerCopiesAPlayerOfAnotherLeague) 
 }
 
 TEST_F(ImportWindowsTest, TheSpreadsheetImportOpensOnlyForTheMakerAndFillsTheLoadedTeam) {
-  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotIndex = TeamSlot{1};
   p.teamSlots.CurrentTeam = 1;
-  p.teamSlots.SlotTeam[1] = 1;
-  ZQLOADTEAM::LoadTeam(p, 1, 1);
+  p.teamSlots.SlotTeam[Side::Visitor] = 1;
+  ZQLOADTEAM::LoadTeam(p, Side::Visitor, 1);
   std::vector<QString> opened;
   const ui::ImportModalRunner run = [&](QDialog& w, const std::function<void()>&) {
     opened.push_back(w.objectName());
@@ -242,7 +242,7 @@ TEST_F(ImportWindowsTest, TheSpreadsheetImportOpensOnlyForTheMakerAndFillsTheLoa
     if (work) work(w);
     w.hide();
   };
-  ui::OpenImportSpreadsheet(p, 1, 1, &mainWindow, run);
+  ui::OpenImportSpreadsheet(p, Side::Visitor, 1, &mainWindow, run);
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"Invalid Choice!"});
 
@@ -262,10 +262,10 @@ TEST_F(ImportWindowsTest, TheSpreadsheetImportOpensOnlyForTheMakerAndFillsTheLoa
     emit files->itemDoubleClicked(files->item(0));
     EXPECT_FALSE(w.isVisible());
   };
-  ui::OpenImportSpreadsheet(p, 1, 1, &mainWindow, run);
+  ui::OpenImportSpreadsheet(p, Side::Visitor, 1, &mainWindow, run);
   EXPECT_EQ(opened, std::vector<QString>{"ZqImportSpreadsheet"});
-  EXPECT_EQ(p.teamSlots.Player(1, 1).LastName.trimmed(), "Lee");
-  EXPECT_EQ(+p.teamSlots.Player(1, 1).PlayerId, base + 1);
+  EXPECT_EQ(p.teamSlots.Player(Side::Visitor, 1).LastName.trimmed(), "Lee");
+  EXPECT_EQ(+p.teamSlots.Player(Side::Visitor, 1).PlayerId, base + 1);
 }
 
 TEST_F(ImportWindowsTest, TheTeamImportCopiesATeamIntoTheChosenEmptySlot) {
