@@ -319,7 +319,8 @@ void RestoreRotationsAndSaveTeams(Program& p) {
       }
     }
   }
-  ZQLOADTEAM::SaveTeams(p, {{1, p.teamSlots.SlotTeam[Side::Visitor]}, {2, p.teamSlots.SlotTeam[Side::Home]}});
+  ZQLOADTEAM::SaveTeams(p, {{Side::Visitor, p.teamSlots.SlotTeam[Side::Visitor]},
+                            {Side::Home, p.teamSlots.SlotTeam[Side::Home]}});
 }
 
 bool ScheduleUpdateUnmarksGames(const Program& p) {

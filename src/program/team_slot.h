@@ -14,14 +14,12 @@ class TeamSlot {
   static constexpr int kCount = 5;  // slots 0..4
 
   constexpr TeamSlot() = default;  // slot 0
-  constexpr TeamSlot(int number) : number_(number) {}
+  constexpr explicit TeamSlot(int number) : number_(number) {}
   constexpr TeamSlot(Side side) : number_(SideNumber(side)) {}  // a game side's slot
-  constexpr operator int() const { return number_; }
 
   constexpr int Number() const { return number_; }
   constexpr std::size_t Index() const { return static_cast<std::size_t>(number_); }
-  // Whether the slot is that of game side `side`.
-  friend constexpr bool operator==(TeamSlot slot, Side side) { return slot.number_ == SideNumber(side); }
+  constexpr bool operator==(const TeamSlot&) const = default;
 
  private:
   int number_ = 0;

@@ -65,7 +65,7 @@ TEST_F(GameDayAbsencesTest, SitsOutTheTargetInTheDrawnOrder) {
 // A short real season in step 3 raises the target; a player of another team is never counted or
 // visited; slot 2 appends to the notes.
 TEST_F(GameDayAbsencesTest, ShortSeasonsRaiseTheTargetAndSlotTwoAppends) {
-  useSlot(2);
+  useSlot(TeamSlot{2});
   for (int place = 1; place <= 12; ++place) fullSeason(place);
   noSeason(13);
   addPlayer(14).TeamNumber = 9;

@@ -87,7 +87,7 @@ TEST(ShotShares, SlotsAboveTwoAreWorkedOnAsSlotOne) {
     SetPlayer(p, slot, 1, {0, 0, 0}, {0, 0, 0, 0, 0, 0});
     p.teamSlots.SlotIndex = slot;
     ZQLOADTEAM::CalculateShotShares(p, slot);
-    EXPECT_EQ(p.teamSlots.SlotIndex.Number(), slot);
+    EXPECT_EQ(p.teamSlots.SlotIndex, slot);
     EXPECT_NEAR(SharesOf(p, Side::Visitor, 1).putback, 0.08055472064625843, 1e-12);
     EXPECT_EQ(SharesOf(p, slot, 1).putback, 0.0);
   }

@@ -25,7 +25,7 @@ class TeamPostLoadTest : public LoadedSlotTest {
   TeamPostLoadTest() { p.folders.LeagueFolder = league.path(); }
 
   DailyLineupRecord& daily(int place) {
-    return p.teamSlots.DailyLineups.at(static_cast<std::size_t>(slot() * 32 + place));
+    return p.teamSlots.DailyLineups.at(static_cast<std::size_t>(slot().Number() * 32 + place));
   }
   void writeDaily(int id, const DailyLineupRecord& r) {
     base::RecordFile f(league.file(kDailyLineupFileName), kDailyLineupRecordLength);
@@ -183,7 +183,7 @@ TEST_F(TeamPostLoadTest, PositionCorrection) {
 // A team loaded into slot 3: the shot shares work on slot 1, and every later pass still works on slot 3.
 // SlotIndex and CurrentTeam are neither read nor moved.
 TEST_F(TeamPostLoadTest, PassesWorkOnTheLoadedSlot) {
-  useSlot(3);
+  useSlot(TeamSlot{3});
   PlayerRecord& r = regular(1, 1);
   p.teamSlots.Player(Side::Visitor, 1) = PlayerRecord{};
   p.teamSlots.SlotIndex = TeamSlot{4};

@@ -329,7 +329,7 @@ std::vector<std::string> TeamGridText(const ZQTEAMREPORTS::GridModel& grid) {
 }
 
 std::vector<std::string> TeamPageLines(Program& p, int team, const std::string& logo) {
-  ZQLOADTEAM::LoadTeam(p, 1, team);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
   // The team reports' statistics: real ones unless the league hides them.
   const int line = p.league.LeagueRules.HideRealStats == 1 ? 2 : 1;
   std::vector<std::string> report;

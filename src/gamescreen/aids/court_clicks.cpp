@@ -25,7 +25,7 @@ bool IsSlot(int slot) { return slot >= 1 && slot <= 5; }
 CardRequest Card(Program& p, Side side, int player) {
   CardRequest out;
   if (!IsSide(side) || player <= 0 || player > 30) return out;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, side);
   p.roster.SelectedPlayer = static_cast<std::int16_t>(player);
   ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[side]);
   out.Open = true;
@@ -115,7 +115,7 @@ std::optional<Side> DefenseLabel_Click(Program& p) {
   if (!LocalSideDecides(p)) return std::nullopt;
   if (!p.session.game.DecidingSide) return std::nullopt;
   const Side side = *p.session.game.DecidingSide;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, side);
   ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[side]);
   return side;
 }

@@ -85,7 +85,7 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
   for (int slot = 1; slot <= 5; ++slot) {
     if (g.OnCourt[off][Ix(slot)] == player) aids.OddsSlot = slot;
   }
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(off));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, off);
 
   ZQGAMESCREEN::play::SetCallFromShotOption(p, off, player);
   if (!p.session.flags.GameInProgress && analysis.DriveTab)

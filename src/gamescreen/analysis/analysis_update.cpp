@@ -48,7 +48,7 @@ void ResultRow(Program& p, AnalysisWindow& w, int slot) {
   const GameState& g = p.session.game;
   const PossessionState& s = p.session.possession;
   ZQGAMECALLS::SetWhatIfMode(p, 1);
-  ZQLOADTEAM::LeaveSlotCurrent(p, 1);
+  ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{1});
   const int pl = g.OnCourt[Side::Visitor][Ix(slot)];
   ZQGAMECALLS::SetOffenseSide(p, Side::Visitor);
   ZQGAMECALLS::GiveBallTo(p, pl, slot);
@@ -96,7 +96,7 @@ void Suggest(Program& p) {
   const Side def = g.DefenseSide == Side::Visitor ? Side::Visitor : Side::Home;
   const Side att = Opposite(def);
   detail::StraightMatchups(p, def);
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(def));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, def);
   double score[6][6] = {};
   for (int o = 1; o <= 5; ++o) {
     const PlayerRecord& q = detail::Player(p, att, g.OnCourt[att][Ix(o)]);
@@ -215,7 +215,7 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
   }
   ZQGAMECALLS::SetExpectedPassingTotals(p, passing);
   ZQGAMECALLS::SetOffenseSide(p, Side::Visitor);
-  ZQLOADTEAM::LeaveSlotCurrent(p, 1);
+  ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{1});
   int doubled = 0;
   for (int k = 1; k <= 5; ++k) {
     const int pl = g.OnCourt[Side::Visitor][Ix(k)];
@@ -282,7 +282,7 @@ void DefenseMatchupList_MouseUp(Program& p, AnalysisWindow& w, int row) {
   const GameState& g = p.session.game;
   const Side def = g.DefenseSide == Side::Visitor ? Side::Visitor : Side::Home;
   st.MatchupDragTo = row >= 0 && row <= 4 ? row + 1 : 0;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(def));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, def);
   if (st.MatchupDragTo >= 1 && st.MatchupDragTo != st.MatchupDragFrom)
     ZQGAMECALLS::SwapMatchups(p, def, st.MatchupDragFrom, st.MatchupDragTo);
   st.MatchupDragFrom = 0;

@@ -115,7 +115,7 @@ int TeamAt(const AnalysisWindow& w, int position) {
 }
 
 void ClearPerGameState(Program& p) {
-  ZQLOADTEAM::LeaveSlotCurrent(p, 1);
+  ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{1});
   ZQGAMECALLS::ClearAnalysisGame(p);
   dashboard::WithdrawRefresh(p);
   p.session.narration.PbpLineCode = {};
@@ -229,7 +229,7 @@ void ExitCommand_Click(Program& p, AnalysisWindow& w) {
 
 int ResultGrid_DblClick(Program& p, AnalysisWindow& w, int row) {
   w.ReturningFromCard = true;
-  ZQLOADTEAM::LeaveSlotCurrent(p, 1);
+  ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{1});
   ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[Side::Visitor]);
   return row >= 1 && row <= 5 ? p.session.game.OnCourt[Side::Visitor][Ix(row)] : 0;
 }
@@ -241,10 +241,10 @@ void OffenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
   p.league.LeagueRules.PlayAnalysisOffenseTeam = static_cast<std::int16_t>(position);
   SaveChoice(p);
   BothStraight(p);
-  ZQLOADTEAM::LeaveSlotCurrent(p, 1);
+  ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{1});
   p.teamSlots.SlotTeam[Side::Visitor] = static_cast<std::int16_t>(team);
   ZQLOADTEAM::LeaveCurrentTeam(p, team);
-  ZQLOADTEAM::LoadTeam(p, 1, team);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
   ZQGAMECALLS::SetStrategy(p, Side::Visitor, ZQGAMECALLS::StrategySetting::InsideOffense, 3);
   SetTeamLabel(p, w, Side::Visitor);
   w.OffenseListPlayers = {};
@@ -279,11 +279,11 @@ void DefenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
   p.league.LeagueRules.PlayAnalysisDefenseTeam = static_cast<std::int16_t>(position);
   SaveChoice(p);
   BothStraight(p);
-  ZQLOADTEAM::LeaveSlotCurrent(p, 2);
+  ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{2});
   ZQGAMECALLS::SetDefenseSide(p, Side::Home);
   p.teamSlots.SlotTeam[Side::Home] = static_cast<std::int16_t>(team);
   ZQLOADTEAM::LeaveCurrentTeam(p, team);
-  ZQLOADTEAM::LoadTeam(p, 2, team);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{2}, team);
   BothPaces(p);
   SetTeamLabel(p, w, Side::Home);
   for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, Side::Home, k, 0);
@@ -412,7 +412,7 @@ void DoubleList_Click(Program& p, AnalysisWindow& w, int kind, int position) {
 void DefGrid_Click(Program& p, AnalysisWindow& w, int row, int col) {
   if (row < 2 || row > 6) return;
   const int pl = p.session.game.OnCourt[Side::Visitor][Ix(row - 1)];
-  ZQLOADTEAM::LeaveSlotCurrent(p, 1);
+  ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{1});
   const PossessionState& s = p.session.possession;
   if (col >= 0 && col <= 2) {
     const auto& table = col == 0 ? s.CoverageInside : col == 1 ? s.CoverageOutside : s.CoverageThree;

@@ -41,7 +41,7 @@ std::array<std::string, kRosterColumns> RosterRow(const Program& p, Side side, i
   const StatLine real = r.Stats[kRealSet];
   row[2] = real.Games < 1 ? "0.0" : numtext::Format(static_cast<double>(real.Minutes) / real.Games, "#0.0");
   const ZQFORMULAS::PlayerRates rates =
-      ZQFORMULAS::CalculatePlayerRates(p, SideNumber(side), player, kRealSet, p.teamSlots.SlotTeam[side]);
+      ZQFORMULAS::CalculatePlayerRates(p, side, player, kRealSet, p.teamSlots.SlotTeam[side]);
   row[3] = numtext::Format(rates.ReboundsPer48, "#0.0");
   row[4] = numtext::Format(rates.AssistsPer48, "#0.0");
   row[5] = numtext::Format(rates.PointsPer48, "#0.0");
@@ -58,7 +58,7 @@ std::array<std::string, kRosterColumns> RosterRow(const Program& p, Side side, i
 
 View Activate(Program& p) {
   View v;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumberOrZero(p.session.game.DecidingSide));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot{SideNumberOrZero(p.session.game.DecidingSide)});
   v.MinuteList.push_back("1 Minute");
   for (int n = 2; n <= 12; ++n) v.MinuteList.push_back(std::to_string(n) + " Minutes");
   v.MinuteRow = 5;

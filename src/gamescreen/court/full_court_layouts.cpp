@@ -311,7 +311,7 @@ void SetJumpBallCaptions(Program& p, Side side, int slot) {
   std::string line = "Off " + ZqGameDisplayCourtPlayers::OffenseRatingText(r.OffenseRating);
   if (!p.exchange.NetClientSide) {
     ZQLOAD::SetOverallDefenseSource(p, ZQLOAD::kDefenseSourcePlayer);
-    const double d = ZQLOAD::CalculateOverallDefense(p, slot, player, SideNumber(side));
+    const double d = ZQLOAD::CalculateOverallDefense(p, slot, player, side);
     line += "    Def " + numtext::Format(d, "#0.0");
   }
   if (p.league.LeagueRules.HideRealStats == 1) line.clear();

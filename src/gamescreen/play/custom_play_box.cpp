@@ -31,7 +31,7 @@ void OpenPlayerChoice(Program& p, const char* prompt, const char* kind, Rated ra
     return;
   }
   GameScreenModel& m = p.session.screen;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(g.OffenseSide));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, g.OffenseSide);
   m.CustomTeamLabel = prompt;
   p.session.playCall.CustomPlayKindText = kind;
   for (int slot = 1; slot <= 5; ++slot) {

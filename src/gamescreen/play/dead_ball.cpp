@@ -109,7 +109,7 @@ void ContinueChosen(Program& p, std::optional<Side> pressing) {
     case Situation::TimeoutOffense: {
       p.session.screen.TimeoutCommand.Enabled = true;
       ZQLOADLINEUPS::SetCourtLineups(p);
-      ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(g.DefenseSide));
+      ZQGAMETOOLS::LeaveSlotForGameScreen(p, g.DefenseSide);
       const int r = Roll(p, g.FastMode == 1 ? 10 : 1);
       if (g.Controllers[g.DefenseSide] == Controller::Computer && r == 1) {
         // The computer coach draws the strategy of the deciding side: the defence's, for the moment.
@@ -160,7 +160,7 @@ void ContinueChosen(Program& p) { ContinueChosen(p, SideLeftForGameScreen(p)); }
 void TimeoutChosen(Program& p) {
   const GameState& g = p.session.game;
   const Side side = g.DecidingSide.value_or(Side::Visitor);
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, side);
   ZQGAMECALLS::CallTimeout(p, side);  // the timeout is in progress until play goes on after it
   p.session.screen.TimeoutCommand.Enabled = false;
   ZQGAMETOOLS::ApplyTimeoutRest(p);

@@ -40,8 +40,7 @@ namespace {
 
 // The side the buttons touch: the situation's, or the one last used (none when SlotIndex holds none).
 std::optional<Side> ButtonSide(Program& p) {
-  if (const std::optional<Side> side = MatchupPanelSide(p))
-    ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(*side));
+  if (const std::optional<Side> side = MatchupPanelSide(p)) ZQGAMETOOLS::LeaveSlotForGameScreen(p, *side);
   return SideLeftForGameScreen(p);
 }
 
@@ -54,7 +53,7 @@ void SendIfInternet(Program& p) {
 void ComputerMatchupCheck_MouseUp(Program& p, bool checked) {
   const std::optional<Side> side = MatchupPanelSide(p);
   if (!side) return;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(*side));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, *side);
   p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[*side])).ComputerMatchups = checked ? 1 : 0;
 }
 

@@ -190,7 +190,7 @@ void HoldBallCommand_Click(Program& p) {
     return;
   }
   GameScreenModel& m = p.session.screen;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(g.OffenseSide));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, g.OffenseSide);
   m.CustomTeamLabel = " Select a player to hold the ball. ";
   c.CustomPlayKindText = " - HOLD";
   for (int j = 1; j <= 5; ++j) {
@@ -257,7 +257,7 @@ std::optional<Side> DefenseCommand_Click(Program& p) {
   if (!LocalSideDecides(p)) return std::nullopt;
   const GameState& g = p.session.game;
   const Side side = g.DecidingSide.value_or(g.OffenseSide);
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, side);
   ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[side]);
   return side;
 }
@@ -270,7 +270,7 @@ void DefenseCommand_Closed(Program& p) {
 bool ScoreLabel_Click(Program& p, Side side) {
   const GameState& g = p.session.game;
   if ((side != Side::Visitor && side != Side::Home)) return false;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, side);
   const std::optional<Side> local = p.session.flow.NetHostTeam;
   if ((local && (g.DecidingSide != *local || side != *local)) || g.Situation == Situation::DefenseCall) {
     p.prompts->Beep();
@@ -292,7 +292,7 @@ StatLabelRequest StatLabel_Click(Program& p, Side side, int label) {
     }
     // The roster screen works on the side's slot (and on its team, left below): it puts the team it
     // shows back there when it closes.
-    ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
+    ZQGAMETOOLS::LeaveSlotForGameScreen(p, side);
     out.OpenRoster = true;
   }
   const int player = Ix(label) < labels.size() ? labels[Ix(label)] : 0;
@@ -322,7 +322,7 @@ void ContinueCommand_Click(Program& p) {
     if (!p.prompts->AskYesNoStop(text, text)) return;
     p.session.playCall.RosterLimitAllowed[side] = 1;
   }
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, side);
   if (!ValidLineup(p, side)) {
     Refuse(p, "Invalid Lineup!");
     return;
@@ -342,7 +342,7 @@ void ContinueCommand_Click(Program& p) {
     SendPlayCallToHost(p, "READY");
     b.BackColor = GameScreenModel::kGreen;
   } else {
-    ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(side));
+    ZQGAMETOOLS::LeaveSlotForGameScreen(p, side);
     ContinueChosen(p, side);
   }
 }
@@ -369,7 +369,7 @@ void FreeThrowCommand_Click(Program& p, bool intentionalMissChecked) {
   const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p)) return;
   p.session.playCall.PbpLinesShown = 0;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumberOrZero(g.DecidingSide));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot{SideNumberOrZero(g.DecidingSide)});
   if (!g.DecidingSide) return;
   const Side side = *g.DecidingSide;
   if (!ValidLineup(p, side)) {

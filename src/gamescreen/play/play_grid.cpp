@@ -146,7 +146,7 @@ void ShowOffensePlayGrid(Program& p) {
         }
         line += status + " " + guard;
       } else if (rules.AlternateReality != 1) {
-        ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(o));
+        ZQGAMETOOLS::LeaveSlotForGameScreen(p, o);
         line += ZqSetHelpList::BuildOptionOddsText(p, player);
       }
       if (ball) m.BoxBallSlot = slot;
@@ -179,7 +179,7 @@ void ShowOffensePlayGrid(Program& p) {
   m.ChoosePlayList.emplace_back("Create");
   if (forceThree) m.ChoosePlayList.emplace_back("Force Three");
   if (lastPeriod && holdable) m.ChoosePlayList.emplace_back("Hold Ball");
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(o));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, o);
   m.ChoosePlayerList = {"Computer"};
   for (int slot = 1; slot <= 5; ++slot) {
     const PlayerRecord& r = coach::Player(p, o, coach::OnCourt(p, o, slot));

@@ -333,7 +333,7 @@ void PlayGridChosen(Program& p) {
     }
   }
   const int slot = std::clamp(c.ChosenPlayerSlot, 1, 5);
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, SideNumber(o));
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, o);
   const int chosen = coach::OnCourt(p, o, slot);
   if (chosen == g.BallHandler) {
     SetCallFromShotOption(p);

@@ -94,7 +94,7 @@ void PlayCommand(Program& p, TeamChoice& c) {
     ZQGAMECALLS::GiveDecisionTo(p, side);
     if (p.session.flags.GameType == GameType::League) {
       ZQLOADTEAM::LeaveCurrentTeam(p, slot[side]);
-      ZQLOADTEAM::LoadTeam(p, SideNumber(side), slot[side]);
+      ZQLOADTEAM::LoadTeam(p, side, slot[side]);
     }
     if (g.Controllers[side] == Controller::Computer) ZQCOACH::SetComputerStrategy(p);
   }

@@ -165,7 +165,7 @@ void ResumeChosenGame(Program& p) {
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return end();
   for (Side side : kSides) {
     ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[side]);
-    ZQLOADTEAM::LoadTeam(p, SideNumber(side), p.teamSlots.SlotTeam[side]);
+    ZQLOADTEAM::LoadTeam(p, side, p.teamSlots.SlotTeam[side]);
   }
   if (!ZQBOXTOOLS::LoadBoxScore(p)) return end();
   // A league game the schedule shows as played is not played again. A saved game number that names no

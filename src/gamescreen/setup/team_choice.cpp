@@ -274,7 +274,7 @@ void PickTeam(Program& p, TeamChoice& c, Side side, int listIndex) {
     const std::string league = p.folders.LeagueFolder;
     p.folders.LeagueFolder = c.TeamDir[side];
     try {
-      ZQLOADTEAM::LoadTeam(p, SideNumber(side), team);
+      ZQLOADTEAM::LoadTeam(p, side, team);
     } catch (...) {
       p.folders.LeagueFolder = league;
       throw;

@@ -61,7 +61,7 @@ void PlayUpcomingGame(Program& p) {
     const std::int16_t team = e.Teams[SideNumber(side)];
     p.teamSlots.SlotTeam[side] = team;
     ZQLOADTEAM::LeaveCurrentTeam(p, team);
-    ZQLOADTEAM::LoadTeam(p, SideNumber(side), team);
+    ZQLOADTEAM::LoadTeam(p, side, team);
   }
   setup::SetNeutralCourt(p, e.Neutral == 1);
   ZQGAMETOOLS::SetupGame(p);

@@ -51,11 +51,11 @@ std::vector<std::string> Activate(Program& p) {
   const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
   st.PlanTeam = left.Team;
   st.PlanSlot = left.Slot;
-  st.OpponentSlot = 2;
+  st.OpponentSlot = TeamSlot{2};
   if (p.session.flags.GameInProgress) {
     // The side other than the plan team's; the visitor when its slot holds no side.
-    const std::optional<Side> side = SideFromNumber(st.PlanSlot);
-    st.OpponentSlot = SideNumber(side ? Opposite(*side) : Side::Visitor);
+    const std::optional<Side> side = SideFromNumber(st.PlanSlot.Number());
+    st.OpponentSlot = side ? Opposite(*side) : Side::Visitor;
   }
   std::vector<std::string> items{" General Game Plan"};
   for (int n = 1; n <= 10; ++n) {

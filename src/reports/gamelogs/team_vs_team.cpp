@@ -55,9 +55,9 @@ using GameKey = std::tuple<int, int, int, int, int, int>;
 
 int RosterTeam(const Program& p, bool rosterShown) {
   if (!rosterShown) return 0;
-  const int slot = ZQLOADTEAM::CurrentTeamLeft(p).Slot;
-  if (slot < 0 || Ix(slot) >= p.teamSlots.SlotTeam.size()) return 0;
-  return p.teamSlots.SlotTeam[TeamSlot{slot}];
+  const TeamSlot slot = ZQLOADTEAM::CurrentTeamLeft(p).Slot;
+  if (slot.Number() < 0 || slot.Index() >= p.teamSlots.SlotTeam.size()) return 0;
+  return p.teamSlots.SlotTeam[slot];
 }
 
 Listing Search(Program& p, const std::vector<int>& selected, int mustInclude,

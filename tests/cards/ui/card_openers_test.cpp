@@ -15,12 +15,12 @@ class CardOpenersTest : public fixture_league::FixtureLeagueTest {};
 TEST_F(CardOpenersTest, TheDailyLineupsNameColumnOpensThatPlayersCard) {
   p.teamSlots.SlotIndex = Side::Visitor;
   p.teamSlots.CurrentTeam = 1;
-  ui::ZqDailyLineups window(p, 1, 1);
+  ui::ZqDailyLineups window(p, TeamSlot{1}, 1);
   int cards = 0;
   std::string shown;
-  window.ShowPlayerCard = [&](Program& q, int slot, int, QWidget*) {
+  window.ShowPlayerCard = [&](Program& q, TeamSlot slot, int, QWidget*) {
     ++cards;
-    const PlayerRecord& r = q.teamSlots.Player(TeamSlot{slot}, q.roster.SelectedPlayer);
+    const PlayerRecord& r = q.teamSlots.Player(slot, q.roster.SelectedPlayer);
     shown = r.LastName.trimmed() + ", " + r.FirstName.trimmed();
   };
   window.show();

@@ -128,8 +128,8 @@ TEST_F(FixtureLeagueTest, AGameBegunAfterAnotherPlaysAsTheFirstGameOfAProgram) {
     ZQGAMETOOLS::NewGameSession(q);
     q.rng.seed(seed);
     q.session.game.FastMode = 1;
-    fixture_league::LoadIntoSlot(q, 1, 1);
-    fixture_league::LoadIntoSlot(q, 2, 2);
+    fixture_league::LoadIntoSlot(q, 1, TeamSlot{1});
+    fixture_league::LoadIntoSlot(q, 2, TeamSlot{2});
     const auto box = PlayComputerGame(q);
     int onCourtShots = 0, onCourtMisses = 0;
     for (Side side : kSides) {
@@ -158,8 +158,8 @@ TEST_F(FixtureLeagueTest, AGameEndsThroughTheCallersOwnFinishInPlaceOfTheBooking
     p.rng.seed(7);
     p.session.game.FastMode = 1;
     p.session.flow.FinishGame = std::move(finish);
-    fixture_league::LoadIntoSlot(p, 1, 1);
-    fixture_league::LoadIntoSlot(p, 2, 2);
+    fixture_league::LoadIntoSlot(p, 1, TeamSlot{1});
+    fixture_league::LoadIntoSlot(p, 2, TeamSlot{2});
     p.reports.ReportType = ReportKind::None;
     const auto box = PlayComputerGame(p);
     return std::array<int, 3>{box[1].score, box[2].score, p.session.log.EventLogCount};
@@ -259,8 +259,8 @@ TEST_F(FixtureLeagueTest, TheCalibrationTotalsGrowOverTheGamesOfAProgram) {
     ZQGAMETOOLS::NewGameSession(p);
     p.rng.seed(seed);
     p.session.game.FastMode = 1;
-    fixture_league::LoadIntoSlot(p, 1, 1);
-    fixture_league::LoadIntoSlot(p, 2, 2);
+    fixture_league::LoadIntoSlot(p, 1, TeamSlot{1});
+    fixture_league::LoadIntoSlot(p, 2, TeamSlot{2});
     PlayComputerGame(p);
   };
   auto rebounds = [this] {

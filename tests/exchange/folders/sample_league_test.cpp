@@ -66,7 +66,7 @@ TEST_F(SampleLeagueTest, InstallsAndPlaysASeasonGame) {
     if (team.InUse != 1) continue;
     ++teams;
     ++divisions[(t - 1) / 12];  // a division holds twelve team slots
-    fixture_league::LoadIntoSlot(p, t, 1);
+    fixture_league::LoadIntoSlot(p, t, TeamSlot{1});
     // Within the league's roster limit: a user coaching the team is not asked to allow more.
     p.teamSlots.SlotIndex = TeamSlot{1};
     ZqGeneralManager::CountRosterAndPayroll(p);
@@ -128,7 +128,7 @@ TEST_F(SampleLeagueTest, EveryTeamHasItsOwnAbbreviation) {
     EXPECT_FALSE(abbreviation.empty()) << team.City.trimmed();
     teamsBy[numtext::UCase(abbreviation)].push_back(team.City.trimmed());
     // The team's players carry it as their original team.
-    fixture_league::LoadIntoSlot(p, t, 1);
+    fixture_league::LoadIntoSlot(p, t, TeamSlot{1});
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& r = p.teamSlots.Player(Side::Visitor, place);
       if (r.PlayerId == 0) continue;

@@ -259,7 +259,7 @@ TEST_F(PlayAnalysisTest, TeamPicksAndTheResultRowLeaveTheTeamThePlayerCardOpensO
   ASSERT_NE(p.teamSlots.SlotTeam[Side::Home], p.teamSlots.SlotTeam[Side::Visitor]);
   EXPECT_EQ(ResultGrid_DblClick(p, w, 2), p.session.game.OnCourt[Side::Visitor][2]);
   const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
-  EXPECT_EQ(left.Slot, 1);
+  EXPECT_EQ(left.Slot.Number(), 1);
   EXPECT_EQ(left.Team, p.teamSlots.SlotTeam[Side::Visitor]);
   ExitCommand_Click(p, w);
 }

@@ -23,7 +23,7 @@ struct Fixture {
     ZQGAMEPLAN::Activate(p);
     p.strategy.CurrentPlan = kPlan;
     p.strategy.ShownOpponent = kOpponent;
-    p.strategy.OpponentSlot = 2;
+    p.strategy.OpponentSlot = TeamSlot{2};
     for (int r = 1; r <= 30; ++r) p.teamSlots.Player(Side::Visitor, r).TeamNumber = kTeam;
   }
   PlayerRecord& Opponent(int r, int in, int out, int three, int offense) {

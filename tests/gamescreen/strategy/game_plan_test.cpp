@@ -57,11 +57,11 @@ TEST(GamePlanWindow, ListsThePlansWithTheirOpponents) {
 
 TEST(GamePlanWindow, OpponentSlotIsTheOtherSideDuringAGame) {
   Fixture f;
-  EXPECT_EQ(f.p.strategy.OpponentSlot, 2);
+  EXPECT_EQ(f.p.strategy.OpponentSlot.Number(), 2);
   f.p.session.flags.GameInProgress = true;
   f.p.teamSlots.SlotIndex = Side::Home;
   ZQGAMEPLAN::Activate(f.p);
-  EXPECT_EQ(f.p.strategy.OpponentSlot, 1);
+  EXPECT_EQ(f.p.strategy.OpponentSlot.Number(), 1);
 }
 
 TEST(GamePlanWindow, GridListsTheOpponentsPlayersWithThePlansChoices) {

@@ -314,7 +314,7 @@ TEST_F(TeamChoiceWindowTest, ASavedGameIsResumedWithItsScoreClockAndLineups) {
   p.session.flags.GameType = GameType::Exhibition;
   p.session.game.Controllers = {Controller::Human, Controller::Human};
   p.teamSlots.SlotTeam = {0, 3, 4};
-  for (Side side : kSides) ZQLOADTEAM::LoadTeam(p, SideNumber(side), p.teamSlots.SlotTeam[side]);
+  for (Side side : kSides) ZQLOADTEAM::LoadTeam(p, side, p.teamSlots.SlotTeam[side]);
   ZQGAMETOOLS::SetupGame(p);
   GameState& g = p.session.game;
   g.Period = 3;

@@ -89,7 +89,7 @@ TEST(SampleLeagueScoringTest, FourWeeksScoreAsThePlayersSeasonsSayBesideTheirEra
     const TeamStatLine& own = team.SeasonTotals.get(1);
     week.Add(1, own.FieldGoalsAttempted, own.FieldGoalsMade, own.ThreesAttempted, own.ThreesMade,
              own.FreeThrowsAttempted, own.FreeThrowsMade);
-    fixture_league::LoadIntoSlot(p, t, 1);
+    fixture_league::LoadIntoSlot(p, t, TeamSlot{1});
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& r = p.teamSlots.Player(TeamSlot{1}, place);
       const StatLine real = r.Stats.get(kRealSet);

@@ -90,7 +90,7 @@ TEST_F(FictionLeagueTest, PlayerIsFiledAtTheEndAndBookedOnTheTeam) {
   EXPECT_EQ(+p.league.Teams.at(kFreeAgentTeam).SeasonYear, 2016);
 
   // The team loader loads him as filed, his uniform number kept.
-  ZQLOADTEAM::LoadTeam(p, 3, 1);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{3}, 1);
   const PlayerRecord& loaded = p.teamSlots.Player(TeamSlot{3}, 1);
   EXPECT_EQ(+loaded.PlayerId, made.playerId);
   EXPECT_EQ(loaded.UniformNumber.trimmed(), filed.UniformNumber.trimmed());
@@ -190,7 +190,7 @@ TEST_F(FictionLeagueTest, TeamNeedsWeighMinutesByPosition) {
   EXPECT_EQ(p.teamSlots.CurrentTeam, 4);
   for (int t = 1; t <= 4; ++t) EXPECT_EQ(p.fiction.TeamPlayerCount[static_cast<std::size_t>(t)], 13);
   // Team 1's expected minutes from its loaded players.
-  ZQLOADTEAM::LoadTeam(p, 3, 1);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{3}, 1);
   std::array<std::int32_t, 6> expected{};
   for (int place = 1; place <= 13; ++place) {
     const PlayerRecord& r = p.teamSlots.Player(TeamSlot{3}, place);
@@ -270,7 +270,7 @@ TEST_F(FictionLeagueTest, ALeagueOfThirtyTeams) {
   int loaded = 0;
   int rated = 0;
   for (int t = 1; t <= 30; ++t) {
-    ZQLOADTEAM::LoadTeam(p, 3, t);
+    ZQLOADTEAM::LoadTeam(p, TeamSlot{3}, t);
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& r = p.teamSlots.Player(TeamSlot{3}, place);
       if (place > 13) {

@@ -195,9 +195,9 @@ TEST_F(OrganisationTest, MovingATeamRenumbersItsGamesPlayersRecordAndGamePlan) {
   PlayerRecord other = playerInFile(PlayerId(3, 13));
   other.TeamNumber = 1;
   writePlayer(PlayerId(3, 13), other);
-  fixture_league::LoadIntoSlot(p, 3, 1);
+  fixture_league::LoadIntoSlot(p, 3, TeamSlot{1});
   p.teamSlots.GamePlans[3].AlsoKnownAs[1] = "CHI";
-  ZQLOADTEAM::SaveTeam(p, 1, 3);
+  ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, 3);
   team = ZQTEAMORG::TeamList_Click(p, team, 1, 1, 2);
   ASSERT_TRUE(ZQTEAMORG::MoveCommand_Click(p, team));
   EXPECT_EQ(ZQMOVETEAM::List1_DblClick(p, 3, 0), false);  // Atlanta's slot

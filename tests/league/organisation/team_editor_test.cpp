@@ -26,7 +26,8 @@ class TeamEditorTest : public fixture_league::FixtureLeagueTest {
     prompts = owned.get();
     p.prompts = std::move(owned);
     ZQLOAD::LoadAllTeams(p);
-    fixture_league::LoadIntoSlot(p, 3, 1);  // Chicago, as the organisation window's Modify Team does
+    fixture_league::LoadIntoSlot(p, 3,
+                                 TeamSlot{1});  // Chicago, as the organisation window's Modify Team does
   }
   TeamRecord& team() { return p.league.Teams[3]; }
   TeamRecord teamInFile(int t) {

@@ -30,8 +30,8 @@ TEST_F(EditedDefenceTest, DefenceRatingsSetInTheEditorOrTheGridSurviveTheTeamsNe
   grid[1][11] = "9";
   ZQEDITRATINGS::SAVECHANGES_Click(p, TeamSlot{1}, shown, grid);
 
-  ZQLOADTEAM::SaveTeam(p, 1, 1);
-  ZQLOADTEAM::LoadTeam(p, 1, 1);
+  ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, 1);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, 1);
   EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 2).ManDefense, 9);
   EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 2).InsideDefense, 1);
   EXPECT_EQ(+p.teamSlots.Player(TeamSlot{1}, 3).ManDefense, 1);

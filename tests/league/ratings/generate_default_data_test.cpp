@@ -43,7 +43,7 @@ class GenerateDefaultDataTest : public fixture_league::FixtureLeagueTest {
 
   // The players of `team` as the team loader gives them, loaded into slot 3.
   std::vector<PlayerRecord> LoadedPlayers(int team) {
-    fixture_league::LoadIntoSlot(p, team, 3);
+    fixture_league::LoadIntoSlot(p, team, TeamSlot{3});
     std::vector<PlayerRecord> players;
     for (int place = 1; place <= kPlayersPerTeam; ++place)
       players.push_back(p.teamSlots.Player(TeamSlot{3}, place));

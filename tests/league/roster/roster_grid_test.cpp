@@ -448,7 +448,7 @@ TEST_F(RosterGridTest, TheSpecialViewsMeasures) {
             (std::vector<std::string>{"PG", "6.8", ".600", "1.500", ".500", "40.0", "5.6"}));
   EXPECT_EQ(grid.Cells[1][5], "-1.0");
   EXPECT_EQ(grid.Cells[1][10], "0.0");
-  EXPECT_EQ(grid.Cells[0][11], numtext::Format(zqratings::CalculatePlayerPer(p, 1, 1)[1], "#0.0"));
+  EXPECT_EQ(grid.Cells[0][11], numtext::Format(zqratings::CalculatePlayerPer(p, TeamSlot{1}, 1)[1], "#0.0"));
   EXPECT_EQ(grid.HeaderTitles[11], "        PER");
 }
 

@@ -59,7 +59,7 @@ class SampleLeagueTrade : public ::testing::Test {
     p.teamSlots.CurrentTeam = team;
     p.teamSlots.SlotIndex = TeamSlot{1};
     p.teamSlots.SlotTeam[TeamSlot{1}] = static_cast<std::int16_t>(team);
-    ZQLOADTEAM::LoadTeam(p, 1, team);
+    ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
     for (int place = 1; place <= 30; ++place)
       if (p.teamSlots.Player(TeamSlot{1}, place).TeamNumber == team) return place;
     return 0;

@@ -224,7 +224,7 @@ TEST_F(TransactionsTest, ChangedDatesAreWrittenByTheNextTeamOrByExit) {
 }
 
 TEST_F(TransactionsTest, AFreeRosterPlaceIsNotTheTeamsOwnNorAFormerOrFreePlayerWithLeagueGames) {
-  ZQLOADTEAM::LoadTeam(p, 1, 1);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, 1);
   struct Case {
     int teamNumber, games;
     bool free;

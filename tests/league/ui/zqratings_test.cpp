@@ -181,13 +181,13 @@ TEST_F(ZqRatingsTest, TheMainMenuCommandRatesEveryTeamAndSavesIt) {
     generator->Command2->click();
   });
   // Team 4's place 1 as the file holds him, before and after.
-  fixture_league::LoadIntoSlot(p, 4, 3);
+  fixture_league::LoadIntoSlot(p, 4, TeamSlot{3});
   const int before = p.teamSlots.Player(TeamSlot{3}, 1).OffenseRating;
   ASSERT_TRUE(bar.runCommand("GENERATEDEFAULT"));
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(prompts().shown.front().text, "Generate Default Ratings For All Players?");
   EXPECT_EQ(p.teamSlots.CurrentTeam, 721);
-  fixture_league::LoadIntoSlot(p, 4, 3);
+  fixture_league::LoadIntoSlot(p, 4, TeamSlot{3});
   EXPECT_NE(p.teamSlots.Player(TeamSlot{3}, 1).OffenseRating, before);
 }
 

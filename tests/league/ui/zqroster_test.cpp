@@ -124,7 +124,7 @@ class ZqRosterTest : public ::testing::Test {
   void showRosterOver(QWidget& owner, int team) {
     p.teamSlots.SlotIndex = TeamSlot{1};
     p.teamSlots.CurrentTeam = team;
-    ZQLOADTEAM::LoadTeam(p, 1, team);
+    ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, team);
     ui::ZQROSTER::ShowFor(p, &owner);
   }
   // The roster of `team` opened as the league's windows open it (the team loaded into slot 1), with
@@ -302,9 +302,9 @@ TEST_F(ZqRosterTest, TheRosterOpenedForATeamLeavesItForTheGridsThatReadTheTeamSl
   ASSERT_GT(depthInFile(shownTeam), 0);
   ASSERT_GT(otherDepth, 0);
   p.teamSlots.SlotTeam[TeamSlot{1}] = shownTeam;
-  ZQLOADTEAM::LoadTeam(p, 1, shownTeam);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, shownTeam);
   p.teamSlots.SlotTeam[TeamSlot{2}] = otherTeam;
-  ZQLOADTEAM::LoadTeam(p, 2, otherTeam);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{2}, otherTeam);
   p.teamSlots.SlotIndex = TeamSlot{2};
   p.teamSlots.CurrentTeam = otherTeam;
   bool shown = false;
@@ -610,7 +610,7 @@ TEST_F(ZqRosterTest, TheGameScreensTeamHeadingOpensThatSidesRosterWhoseExitSaves
     p.teamSlots.CurrentTeam = SideNumber(side);
     p.teamSlots.SlotIndex = side;
     p.teamSlots.SlotTeam[side] = static_cast<std::int16_t>(side);
-    ZQLOADTEAM::LoadTeam(p, SideNumber(side), SideNumber(side));
+    ZQLOADTEAM::LoadTeam(p, side, SideNumber(side));
   }
   p.settings.QXsetup.CourtSize = 0;
   p.settings.QXsetup.NotablesPause = 0;
@@ -708,7 +708,7 @@ TEST_F(ZqRosterTest, TheGuestsExitDuringAHeadToHeadGameSendsItsSidesRotationAndD
     p.teamSlots.SlotIndex = side;
     p.teamSlots.CurrentTeam = SideNumber(side);
     p.teamSlots.SlotTeam[side] = static_cast<std::int16_t>(side);
-    ZQLOADTEAM::LoadTeam(p, SideNumber(side), SideNumber(side));
+    ZQLOADTEAM::LoadTeam(p, side, SideNumber(side));
   }
   p.session.flags.GameType = GameType::Exhibition;
   ZQGAMETOOLS::SetupGame(p);

@@ -393,7 +393,7 @@ TEST_F(TeamReportsWindowTest, ARosterClickSelectsThePlayerForHisCard) {
   EXPECT_FALSE(w.RosterGrid_Click(0));
   ASSERT_TRUE(w.RosterGrid_Click(2));
   EXPECT_EQ(std::to_string(p.roster.SelectedPlayer), roster.At(2, 3));
-  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex.Number(), 1);
   EXPECT_EQ(p.teamSlots.SlotTeam[ZQTEAMREPORTS::kShownTeamSlot], 2);
   EXPECT_EQ(p.teamReports.TeamReportsSkipActivate, 1);
   EXPECT_GE(p.roster.RosterRowCount, fixture_league::kPlayersPerTeam);

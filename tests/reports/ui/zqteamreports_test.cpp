@@ -167,7 +167,7 @@ TEST_F(ZqTeamReportsTest, ShowsEveryTabOfATeamItsBoxesAndReportsAndKeepsASortOve
       ++cards;
       EXPECT_EQ(owner, &reports);
       EXPECT_EQ(std::to_string(shown.roster.SelectedPlayer), reports.RosterGrid->TextMatrix(2, 3));
-      EXPECT_EQ(shown.teamSlots.SlotIndex, 1);
+      EXPECT_EQ(shown.teamSlots.SlotIndex.Number(), 1);
     };
     Press(reports.RosterGrid, 2, 1);
     EXPECT_EQ(cards, 1);

@@ -194,7 +194,7 @@ class WindowCaptionsTest : public ::testing::Test {
     scripted.yesNo = {true, true};
     for (int place = 1; place <= 2; ++place) {
       first.roster.SelectedPlayer = static_cast<std::int16_t>(place);
-      released += ZQROSTER::RELEASEPLAYER_Click(first, 1, 30) ? 1 : 0;
+      released += ZQROSTER::RELEASEPLAYER_Click(first, TeamSlot{1}, 30) ? 1 : 0;
     }
   }
   ~WindowCaptionsTest() override {

@@ -581,7 +581,7 @@ void ShowDraftRoom(Program& p, QWidget* owner, const ModalRunner& runModal, int 
     // "&View" and a row's double-click show the chosen player's card, the card alone in slot 1.
     room->setCardWindow([](Program& q, QWidget* cardOwner, const PlayerRecord& player) {
       ::ZQDRAFTFORM::PutViewedPlayer(q, player);
-      ShowPlayerCard(q, 1, ::ZQLOADTEAM::CurrentTeamLeft(q).Team, cardOwner);
+      ShowPlayerCard(q, TeamSlot{1}, ::ZQLOADTEAM::CurrentTeamLeft(q).Team, cardOwner);
     });
   }
   room->setModalRunner(runModal);

@@ -193,7 +193,7 @@ TEST_F(PlayerEditingSampleLeagueTest, ModifyPlayerRatingsFromTransactionsEditsAn
   EXPECT_EQ(+stored.PassingRating, 9);
   EXPECT_EQ(+stored.Stats[kRealSet].Games, 80);
   EXPECT_EQ(+stored.Stats[kRealSet].Minutes, 2400);
-  ZQLOADTEAM::LoadTeam(p, 3, team);
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{3}, team);
   bool loaded = false;
   for (int k = 1; k <= 30; ++k)
     loaded = loaded || p.teamSlots.Player(TeamSlot{3}, k).FirstName.trimmed() == "Zelda";
