@@ -3,6 +3,10 @@
 // variant, and a phrase's variant takes one draw of RandomNumber(100) (script kPhrase).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
