@@ -24,7 +24,7 @@ namespace zqratings {
 
 namespace {
 
-constexpr TeamSlot kSlotOne{1};  // mode "ALL" rates each team loaded into slot 1
+constexpr TeamSlot kRatedTeamSlot{1};  // mode "ALL" rates each team loaded into slot 1
 
 }  // namespace
 
@@ -44,8 +44,8 @@ void LeaveRatedTeam(Program& p, int team) { ZQLOADTEAM::LeaveCurrentTeam(p, team
 
 void LeaveRatedTeamInSlotOne(Program& p, int team) {
   LeaveRatedTeam(p, team);
-  p.teamSlots.SlotIndex = kSlotOne;
-  p.teamSlots.SlotTeam[kSlotOne] = static_cast<std::int16_t>(team);
+  p.teamSlots.SlotIndex = kRatedTeamSlot;
+  p.teamSlots.SlotTeam[kRatedTeamSlot] = static_cast<std::int16_t>(team);
 }
 
 void RateSlotPlayers(Program& p, TeamSlot slot, int team, const GenerateChoices& boxes) {
@@ -92,9 +92,9 @@ void GenerateDefaultData(Program& p, GenerateMode mode, const GenerateChoices& b
   for (int team = 1; team <= kLeagueTeams; ++team) {
     if (p.league.Teams.at(static_cast<std::size_t>(team)).InUse != 1) continue;
     LeaveRatedTeamInSlotOne(p, team);
-    ZQLOADTEAM::LoadTeam(p, kSlotOne, team);
-    RateSlotPlayers(p, kSlotOne, team, boxes);
-    ZQLOADTEAM::SaveTeam(p, kSlotOne, team);
+    ZQLOADTEAM::LoadTeam(p, kRatedTeamSlot, team);
+    RateSlotPlayers(p, kRatedTeamSlot, team, boxes);
+    ZQLOADTEAM::SaveTeam(p, kRatedTeamSlot, team);
   }
   LeaveRatedTeam(p, kLeagueTeams + 1);
 }

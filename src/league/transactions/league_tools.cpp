@@ -35,7 +35,7 @@ namespace ZQLEAGUETOOLS {
 
 namespace {
 
-constexpr TeamSlot kSlot{1};  // the tools load each team into slot 1
+constexpr TeamSlot kToolsTeamSlot{1};  // the tools load each team into slot 1
 
 std::string LeaguePath(const Program& p, const std::string& name) {
   return base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name));
@@ -45,8 +45,8 @@ TeamRecord& Team(Program& p, int t) { return p.league.Teams[static_cast<std::siz
 
 // Loads team `t` into slot 1 as the team windows do.
 void LoadIntoSlot1(Program& p, int t) {
-  p.teamSlots.SlotTeam[kSlot] = static_cast<std::int16_t>(t);
-  ZQLOADTEAM::LoadTeam(p, kSlot, t);
+  p.teamSlots.SlotTeam[kToolsTeamSlot] = static_cast<std::int16_t>(t);
+  ZQLOADTEAM::LoadTeam(p, kToolsTeamSlot, t);
 }
 
 // A name built from record texts used as a picture file name: one file-name component.
@@ -92,7 +92,7 @@ void ReleaseAllPlayers(Program& p) {
     if (Team(p, t).City.trimmed().empty()) continue;
     LoadIntoSlot1(p, t);
     Team(p, t).Roster.fill(0);
-    ZQLOADTEAM::SaveTeam(p, kSlot, t);
+    ZQLOADTEAM::SaveTeam(p, kToolsTeamSlot, t);
   }
   // The draft's picks: the register keeps its order, the log of manual picks is emptied.
   {
@@ -166,7 +166,7 @@ void DaysOff(Program& p) {
     for (int t = 1; t <= kLeagueTeams; ++t) {
       if (Team(p, t).City.trimmed().empty()) continue;
       LoadIntoSlot1(p, t);
-      ZQLOADTEAM::SaveTeam(p, kSlot, t);
+      ZQLOADTEAM::SaveTeam(p, kToolsTeamSlot, t);
     }
   });
 }
@@ -198,25 +198,25 @@ void CoachingTools(Program& p, const CoachingToolChoices& c) {
     for (int t = 1; t <= kLeagueTeams; ++t) {
       if (Team(p, t).InUse != 1) continue;
       LoadIntoSlot1(p, t);
-      if (c.ClearDepth) ZQROSTER::ClearDepthChart(p, kSlot);
-      if (c.ClearRotations) ZQROSTER::ClearRotationGrid(p, kSlot, t);
-      if (c.ComputerDepth) ZQROSTER::GenerateDepth(p, kSlot, t);
-      if (c.GamePlans) ZQcomputerCoach::GenerateGamePlan(p, kSlot, t);
-      if (c.ComputerSpecialtyLineups) ZQROSTER::GenerateSpecials(p, kSlot, t);
-      if (c.SetStartStop) SetStartStop(p, kSlot);
-      if (c.RealLifeUsage) SetRealLifeUsagePLAYER(p, kSlot, t);
+      if (c.ClearDepth) ZQROSTER::ClearDepthChart(p, kToolsTeamSlot);
+      if (c.ClearRotations) ZQROSTER::ClearRotationGrid(p, kToolsTeamSlot, t);
+      if (c.ComputerDepth) ZQROSTER::GenerateDepth(p, kToolsTeamSlot, t);
+      if (c.GamePlans) ZQcomputerCoach::GenerateGamePlan(p, kToolsTeamSlot, t);
+      if (c.ComputerSpecialtyLineups) ZQROSTER::GenerateSpecials(p, kToolsTeamSlot, t);
+      if (c.SetStartStop) SetStartStop(p, kToolsTeamSlot);
+      if (c.RealLifeUsage) SetRealLifeUsagePLAYER(p, kToolsTeamSlot, t);
       // A box left checked from a league with a limit changes nothing in a league without one.
       if (c.SetAllRostersToLeagueLimit && RosterLimitOffered(p)) {
         for (int place = 1; place <= 30; ++place) {
-          ts.Player(kSlot, place).Availability = 99;
-          ts.PlayerInactive[kSlot][static_cast<std::size_t>(place)] = 1;
+          ts.Player(kToolsTeamSlot, place).Availability = 99;
+          ts.PlayerInactive[kToolsTeamSlot][static_cast<std::size_t>(place)] = 1;
         }
         setup::ForceRosterToLimit(p, true);
-        ZqGeneralManager::CountRosterAndPayroll(p, kSlot);
-        ZqGeneralManager::ChooseInactivePlayers(p, kSlot);
+        ZqGeneralManager::CountRosterAndPayroll(p, kToolsTeamSlot);
+        ZqGeneralManager::ChooseInactivePlayers(p, kToolsTeamSlot);
         setup::ForceRosterToLimit(p, false);
       }
-      ZQLOADTEAM::SaveTeam(p, kSlot, t);
+      ZQLOADTEAM::SaveTeam(p, kToolsTeamSlot, t);
     }
     if (c.SetAllPlayersActive) SetAllPlayersActive(p, 1);
   });
@@ -238,8 +238,8 @@ bool TeamSetupTools(Program& p, const TeamSetupChoices& c) {
       TeamRecord& team = Team(p, t);
       if (c.ClearPreviousTeamAbbreviations) {
         for (int place = 1; place <= 30; ++place) {
-          ts.Player(kSlot, place).OriginalTeam.set("");
-          ts.Player(kSlot, place).OriginalTeamMarker = 0;
+          ts.Player(kToolsTeamSlot, place).OriginalTeam.set("");
+          ts.Player(kToolsTeamSlot, place).OriginalTeamMarker = 0;
         }
       }
       // The draft stock and the sex go only with the team type.
@@ -248,8 +248,8 @@ bool TeamSetupTools(Program& p, const TeamSetupChoices& c) {
         if (c.TeamDraft >= 0 && c.TeamDraft < 2) team.DraftFlag.set(std::string(1, kDraft[c.TeamDraft]));
         if (c.TeamSex >= 0 && c.TeamSex < 2) team.Sex.set(std::string(1, kSex[c.TeamSex]));
         for (int place = 1; place <= 30; ++place) {
-          ts.Player(kSlot, place).Sex = team.Sex;
-          ts.Player(kSlot, place).PlayerType = team.TeamType;
+          ts.Player(kToolsTeamSlot, place).Sex = team.Sex;
+          ts.Player(kToolsTeamSlot, place).PlayerType = team.TeamType;
         }
       }
       if (c.SetTeamYear && c.Year >= 0 && c.Year <= 2050 - 1946)
@@ -259,7 +259,7 @@ bool TeamSetupTools(Program& p, const TeamSetupChoices& c) {
       if (c.AssignTeamLogo) team.LogoFile.set(FileNameComponent(team.City.trimmed() + ".jpg"));
       if (c.AssignCourtGraphic)
         team.HalfCourtPicture.set(FileNameComponent("VLT-COURT-" + team.City.trimmed() + ".jpg"));
-      ZQLOADTEAM::SaveTeam(p, kSlot, t);
+      ZQLOADTEAM::SaveTeam(p, kToolsTeamSlot, t);
     }
     if (c.ResetSalaries) {
       ChangeEveryPlayer(p, [&](PlayerRecord& player) {
