@@ -20,6 +20,11 @@ class TeamSlot {
   constexpr int Number() const { return number_; }
   constexpr std::size_t Index() const { return static_cast<std::size_t>(number_); }
   constexpr bool operator==(const TeamSlot&) const = default;
+  // Writes "slot n" to a text stream (as test failure messages show a slot).
+  template <class Stream>
+  friend Stream& operator<<(Stream& os, TeamSlot slot) {
+    return os << "slot " << slot.number_;
+  }
 
  private:
   int number_ = 0;
