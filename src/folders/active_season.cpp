@@ -54,7 +54,7 @@ std::string BelowFolder(const std::string& folder, const std::string& root) {
 }
 
 // The slot the windows left current: a failed switch leaves it back for the windows that go on.
-TeamSlot SlotLeftOpen(const Program& p) { return TeamSlot{ZQLOADTEAM::CurrentTeamLeft(p).Slot}; }
+TeamSlot SlotLeftOpen(const Program& p) { return ZQLOADTEAM::CurrentTeamLeft(p).Slot; }
 void LeaveSlotOpen(Program& p, TeamSlot slot) { ZQLOADTEAM::LeaveSlotCurrent(p, slot); }
 
 // What a league switch may change in memory, so that a failed switch leaves the open league as it was.

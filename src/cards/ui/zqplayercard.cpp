@@ -727,7 +727,7 @@ void ShowPlayerCard(Program& p, TeamSlot slot, int team, QWidget* owner) {
 
 void ShowPlayerCard(Program& p, QWidget* owner) {
   const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
-  ShowPlayerCard(p, TeamSlot{left.Slot}, left.Team, owner);
+  ShowPlayerCard(p, left.Slot, left.Team, owner);
 }
 
 void ShowSinglePlayerCard(Program& p, QWidget* owner) {

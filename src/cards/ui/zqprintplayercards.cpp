@@ -106,7 +106,7 @@ void ZQPrintPlayerCards::Form_Activate() {
   Zlist->setCurrentIndex(0);
   // The cards are of the roster's slot and team as the window is shown.
   const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p_);
-  slot_ = TeamSlot{left.Slot};
+  slot_ = left.Slot;
   team_ = left.Team;
   const ::ZQPrintPlayerCards::Activation shown = ::ZQPrintPlayerCards::Form_Activate(p_, slot_, team_);
   Image1->move(-9999, Image1->y());

@@ -421,7 +421,7 @@ void Form_Activate(Program& p, TeamEditorForm& f, bool leagueScope) {
   // the team list moves them.
   const ZQLOADTEAM::TeamLeft opened = ZQLOADTEAM::CurrentTeamLeft(p);
   f.Team = opened.Team;
-  f.Slot = TeamSlot{opened.Slot};
+  f.Slot = opened.Slot;
   for (Picture kind : {Picture::Logo, Picture::HalfCourt, Picture::FullCourt}) ClearPicture(f, kind);
   for (Picture kind : {Picture::Logo, Picture::Coach, Picture::Arena}) ShowPicture(p, f, kind);
   f.YearIndex = f.Team > 0 ? std::clamp(Shown(p, f.Team).SeasonYear - kFirstYear, -1, kYears - 1) : 53;

@@ -86,7 +86,7 @@ void GenerateDefaultData(Program& p, GenerateMode mode, const GenerateChoices& b
   if (mode == GenerateMode::One) {
     // The team the roster screen left current, in its slot; the ratings read it as they rate.
     const ZQLOADTEAM::TeamLeft left = ZQLOADTEAM::CurrentTeamLeft(p);
-    RateSlotPlayers(p, TeamSlot{left.Slot}, left.Team, boxes);
+    RateSlotPlayers(p, left.Slot, left.Team, boxes);
     return;
   }
   for (int team = 1; team <= kLeagueTeams; ++team) {

@@ -160,8 +160,8 @@ QString Colours(std::int32_t fore, std::int32_t back) {
 }  // namespace
 
 ZQROSTER::ZQROSTER(Program& p, QWidget* parent, RosterChildWindows children)
-    : ZQROSTER(p, TeamSlot{::ZQLOADTEAM::CurrentTeamLeft(p).Slot}, ::ZQLOADTEAM::CurrentTeamLeft(p).Team,
-               parent, std::move(children)) {}
+    : ZQROSTER(p, ::ZQLOADTEAM::CurrentTeamLeft(p).Slot, ::ZQLOADTEAM::CurrentTeamLeft(p).Team, parent,
+               std::move(children)) {}
 
 ZQROSTER::ZQROSTER(Program& p, TeamSlot slot, int team, QWidget* parent, RosterChildWindows children)
     : QDialog(parent), p_(p), shown_{slot, team}, children_(std::move(children)) {
@@ -189,7 +189,7 @@ ZQROSTER::ZQROSTER(Program& p, TeamSlot slot, int team, QWidget* parent, RosterC
 
 void ZQROSTER::ShowFor(Program& p, QWidget* owner) {
   const ::ZQLOADTEAM::TeamLeft left = ::ZQLOADTEAM::CurrentTeamLeft(p);
-  ShowFor(p, TeamSlot{left.Slot}, left.Team, owner);
+  ShowFor(p, left.Slot, left.Team, owner);
 }
 
 void ZQROSTER::ShowFor(Program& p, TeamSlot slot, int team, QWidget* owner) {
