@@ -746,6 +746,8 @@ TEST_F(ZqAutoPlayTest, ASecondWatchedGameOpensWithNothingOfTheFirstOnItsCourtOrI
     QWidget* modal = QApplication::activeModalWidget();
     auto* screen = qobject_cast<ui::ZQGAMESCREEN*>(modal);
     if (screen == nullptr) {
+      // The screen seen has closed: the next game's screen may open at the same address.
+      seen = nullptr;
       if (modal != nullptr && modal != window.get()) modal->close();  // the game-finished window
       return;
     }
