@@ -19,6 +19,8 @@ class TeamSlot {
 
   constexpr int Number() const { return number_; }
   constexpr std::size_t Index() const { return static_cast<std::size_t>(number_); }
+  // Whether the number is one of the slots 0..4 (a slot made from a number read elsewhere may not be).
+  constexpr bool InRange() const { return number_ >= 0 && number_ < kCount; }
   constexpr bool operator==(const TeamSlot&) const = default;
   // Writes "slot n" to a text stream (as test failure messages show a slot).
   template <class Stream>

@@ -99,9 +99,7 @@ void AssignPlayerCollege(const CollegeState& list, std::span<const CollegeNameAl
 }
 
 void AssignPlayerCollege(Program& p, TeamSlot slot, int place) {
-  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount || place < 0 ||
-      place >= TeamSlots::kPlacesPerSlot)
-    return;
+  if (!slot.InRange() || place < 0 || place >= TeamSlots::kPlacesPerSlot) return;
   AssignPlayerCollege(p.colleges, kNameAliases, p.teamSlots.Player(slot, place));
 }
 

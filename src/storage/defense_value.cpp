@@ -45,8 +45,7 @@ double CalculateOverallDefense(Program& p, int position, int place, TeamSlot slo
                                std::span<const PlayerRecord> allPlayers) {
   const std::string& source = p.defense.OverallDefenseSource;
   if (source == kDefenseSourcePlayer) {
-    if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount || place < 0 ||
-        place >= TeamSlots::kPlacesPerSlot) {
+    if (!slot.InRange() || place < 0 || place >= TeamSlots::kPlacesPerSlot) {
       return 0.0;
     }
     return OverallDefenseValue(p.teamSlots.Player(slot, place), position);

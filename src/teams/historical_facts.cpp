@@ -11,8 +11,7 @@ namespace {
 
 // The player at `place` of `slot`, or none when either is out of range.
 PlayerRecord* PlayerAt(Program& p, TeamSlot slot, int place) {
-  if (slot.Number() < 0 || slot.Number() >= TeamSlot::kCount || place < 0 ||
-      place >= TeamSlots::kPlacesPerSlot) {
+  if (!slot.InRange() || place < 0 || place >= TeamSlots::kPlacesPerSlot) {
     return nullptr;
   }
   return &p.teamSlots.Player(slot, place);

@@ -17,7 +17,7 @@ struct LoadedSlot {
 
 // The pair when the slot is 0..4 and the team 1..721; nothing otherwise.
 inline std::optional<LoadedSlot> CheckedLoadedSlot(TeamSlot slot, int team) {
-  if (slot.Number() < 0 || slot.Number() >= TeamSlot::kCount) return std::nullopt;
+  if (!slot.InRange()) return std::nullopt;
   if (team < 1 || team >= kGamePlanTeams) return std::nullopt;
   return LoadedSlot{slot, team};
 }

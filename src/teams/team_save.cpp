@@ -55,7 +55,7 @@ void CollectSaveWrites(Program& p, TeamSlot slot, int team, std::vector<SlotWrit
   // Team 0 means no team. A team number or slot without a table row is refused the same way: nothing
   // is opened or written.
   if (team < 1 || team > kLeagueTeams) return;
-  if (slot.Number() < 0 || slot.Number() >= TeamSlot::kCount) return;
+  if (!slot.InRange()) return;
   TeamRecord& teamRecord = p.league.Teams.at(static_cast<std::size_t>(team));
 
   writes.push_back(WriteOf(kPlans, team, ts.GamePlans.at(static_cast<std::size_t>(team))));

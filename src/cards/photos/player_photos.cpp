@@ -23,7 +23,7 @@ using numtext::Trim;
 bool RosterPlace(int place) { return place >= 1 && place <= 30; }
 
 PlayerRecord* Player(Program& p, TeamSlot slot, int place) {
-  if (!RosterPlace(place) || slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return nullptr;
+  if (!RosterPlace(place) || !slot.InRange()) return nullptr;
   return &p.teamSlots.Player(slot, place);
 }
 
@@ -41,7 +41,7 @@ bool HoldsPiece(const std::string& s, const std::string& part) {
 
 std::vector<int> PlayerRows(const Program& p, TeamSlot slot, int team) {
   std::vector<int> rows;
-  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return rows;
+  if (!slot.InRange()) return rows;
   for (int place = 1; place <= 30; ++place)
     if (p.teamSlots.Player(slot, place).TeamNumber == team) rows.push_back(place);
   const auto last = [&](int place) {

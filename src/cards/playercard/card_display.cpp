@@ -79,8 +79,7 @@ std::vector<std::string> PlayerListEntries(const Program& p, const Card& card, T
   std::vector<std::string> entries;
   const RosterScreenState& roster = p.roster;
   // A single player fetched on his own belongs to no roster shown: the roster rows are another team's.
-  if (card.DraftRoomVisible || p.card.CardFromDashboard == 1 || roster.RosterRowCount <= 1 ||
-      slot.Number() < 0 || slot.Number() > 4)
+  if (card.DraftRoomVisible || p.card.CardFromDashboard == 1 || roster.RosterRowCount <= 1 || !slot.InRange())
     return entries;
   const int rows = roster.RosterRowCount < 100 ? roster.RosterRowCount : 100;
   for (int o = 1; o <= rows; ++o) {

@@ -59,8 +59,7 @@ GridView DisplayLogGrid(Program& p, TeamSlot slot, int place, bool regularSeason
   ZQLOAD::LoadScores(p);
   const LeagueState& league = p.league;
   const int count = std::min(league.ResultCount, kMaxGames);
-  const int team =
-      slot.Number() >= 0 && slot.Number() < TeamSlots::kSlotCount ? p.teamSlots.SlotTeam[slot] : 0;
+  const int team = slot.InRange() ? p.teamSlots.SlotTeam[slot] : 0;
   const int id = p.teamSlots.Player(slot, place).PlayerId;
   const bool newestFirst = p.settings.QXsetup.GameLogSortOrder == 0;
   BoxScoreRecord box;

@@ -21,7 +21,7 @@ namespace {
 bool OffenseTeamRedWhiteBlue(const Program& p) {
   const Side side = p.session.game.OffenseSide;
   const TeamSlot slot = side;  // the side's team slot
-  if (slot.Number() < 0 || slot.Number() >= static_cast<int>(p.teamSlots.SlotTeam.size())) return false;
+  if (!slot.InRange()) return false;
   const int team = p.teamSlots.SlotTeam[slot];
   if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return false;
   return p.league.Teams[static_cast<std::size_t>(team)].TeamType.trimmed() == "A";

@@ -33,7 +33,7 @@ void ComputerGamePlan(Program& p) {
   const int plan = st.CurrentPlan;
   const TeamSlot slot{st.OpponentSlot};
   const bool known = team >= 0 && team < static_cast<int>(ts.GamePlans.size()) && plan >= 0 &&
-                     plan < kPlanCount && slot.Number() >= 0 && slot.Number() < TeamSlots::kSlotCount;
+                     plan < kPlanCount && slot.InRange();
   if (st.ShownOpponent > 0 && known) {
     GamePlanRecord& g = ts.GamePlans[static_cast<std::size_t>(team)];
     const int bar_double = g.DoubleTeams[plan], bar_tight = g.CoverageTight[plan],

@@ -98,9 +98,7 @@ ZQDEFENSE::StrategyGrid DisplayGrid(Program& p) {
   GamePlanRecord* g = PlanRecord(p, p.strategy.PlanTeam);
   const int plan = st.CurrentPlan;
   const TeamSlot slot{st.OpponentSlot};
-  if (st.ShownOpponent == 0 || !g || !KnownPlan(plan) || slot.Number() < 0 ||
-      slot.Number() >= TeamSlots::kSlotCount)
-    return grid;
+  if (st.ShownOpponent == 0 || !g || !KnownPlan(plan) || !slot.InRange()) return grid;
   int row = 0;
   for (int r = 1; r <= kRosterPlaces; ++r) {
     if (p.teamSlots.Player(slot, r).TeamNumber == st.ShownOpponent) grid.RowPlayer[Ix(++row)] = r;

@@ -153,8 +153,7 @@ void CopyControls(Program& p, TeamEditorForm& f, bool ok) {
   team.ArenaMarker = 123;
   if (!ok && team.ScheduleStrength > 10) team.ScheduleStrength = 0;
   if (!ok || !numtext::RTrim(f.City).empty()) team.InUse = 1;
-  if (f.Slot.Number() >= 0 && f.Slot.Number() < TeamSlots::kSlotCount)
-    p.teamSlots.SlotTeam[f.Slot] = static_cast<std::int16_t>(f.Team);
+  if (f.Slot.InRange()) p.teamSlots.SlotTeam[f.Slot] = static_cast<std::int16_t>(f.Team);
 }
 
 // Saves the shown team (with `allTeams`, also every team record) in one procedure; false (told) when

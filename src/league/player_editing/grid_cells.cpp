@@ -49,8 +49,7 @@ int RosterRows(const Program& p) {
 }
 
 const PlayerRecord* RowPlayer(const Program& p, TeamSlot slot, int row) {
-  if (row < 1 || row > RosterRows(p) || slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount)
-    return nullptr;
+  if (row < 1 || row > RosterRows(p) || !slot.InRange()) return nullptr;
   const int place = p.roster.RosterOrder[base::Ix(row)];
   if (place < 0 || place >= TeamSlots::kPlacesPerSlot) return nullptr;
   return &p.teamSlots.Player(slot, place);

@@ -354,7 +354,7 @@ bool PlayerList_Click(Program& p, TeamSlot slot, int row, int col) {
 void Command1_Click(Program& p, TeamSlot slot) {
   const std::string question = "Clear all positions?";
   if (!p.prompts->AskYesNoStop(question, question)) return;
-  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return;
+  if (!slot.InRange()) return;
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& player = p.teamSlots.Player(slot, place);
     player.PrimaryPosition = player.SecondaryPosition = player.SpotPosition = 0;

@@ -30,7 +30,7 @@ namespace {
 using base::Ix;
 
 bool ShownTeamIsLeagueTeam(TeamSlot slot, int team) {
-  return team >= 1 && team <= kLeagueTeams && slot.Number() >= 0 && slot.Number() < TeamSlots::kSlotCount;
+  return team >= 1 && team <= kLeagueTeams && slot.InRange();
 }
 
 TeamRecord& ShownTeam(Program& p, int team) { return p.league.Teams.at(Ix(team)); }

@@ -92,7 +92,7 @@ std::vector<std::string> RosterReportLines(const Program& p, TeamSlot slot, int 
   for (int r = 0; r < grid.Rows(); ++r) {
     const int place = numtext::CInt(numtext::Val(grid.Text(r, 0)));
     std::string name;
-    if (place >= 1 && place <= 30 && slot.Number() >= 0 && slot.Number() < TeamSlots::kSlotCount) {
+    if (place >= 1 && place <= 30 && slot.InRange()) {
       const PlayerRecord& pl = p.teamSlots.Player(slot, place);
       name = numtext::Left(pl.LastName.trimmed() + "," + pl.FirstName.trimmed(), 22);
     }
@@ -111,7 +111,7 @@ void RosterReport_Click(Program& p, TeamSlot slot, int team, const RosterGridMod
 
 std::vector<std::string> SalaryReportLines(Program& p, TeamSlot slot, int team) {
   TeamSlots& ts = p.teamSlots;
-  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return {};
+  if (!slot.InRange()) return {};
   // During a game the report is of the slot's team, which it leaves current.
   if (p.session.flags.GameInProgress) {
     team = ts.SlotTeam[slot];
@@ -180,7 +180,7 @@ std::string DraftedText(const Program& p, const PlayerRecord& pl) {
 std::vector<std::string> DraftReportLines(const Program& p, TeamSlot slot, int team) {
   const TeamSlots& ts = p.teamSlots;
   std::vector<std::string> lines;
-  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return lines;
+  if (!slot.InRange()) return lines;
   lines.push_back((team >= 0 && team < static_cast<int>(p.league.Teams.size())
                        ? p.league.Teams[Ix(team)].City.trimmed()
                        : "") +
@@ -264,7 +264,7 @@ std::vector<std::string> RealVsReplayLines(const Program& p, TeamSlot slot, int 
                        : "") +
                   " Real vs Replay");
   lines.emplace_back();
-  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return lines;
+  if (!slot.InRange()) return lines;
   for (int r = 0; r < rows && r + 1 < static_cast<int>(p.roster.RosterOrder.size()); ++r) {
     const int place = p.roster.RosterOrder[Ix(r + 1)];
     if (place < 0 || place >= TeamSlots::kPlacesPerSlot) continue;
@@ -306,7 +306,7 @@ std::vector<std::string> AltLTestLines(const Program& p, TeamSlot slot, int rows
   head.tab(63);
   head << "Fastbreak";
   AddLines(lines, head.str());
-  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return lines;
+  if (!slot.InRange()) return lines;
   for (int r = 0; r < rows && r + 1 < static_cast<int>(p.roster.RosterOrder.size()); ++r) {
     const int place = p.roster.RosterOrder[Ix(r + 1)];
     if (place < 0 || place >= TeamSlots::kPlacesPerSlot) continue;

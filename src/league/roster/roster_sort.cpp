@@ -21,7 +21,7 @@ std::string KeyDigits(std::int64_t v) { return std::to_string(v); }
 
 std::string RosterSortKey(const Program& p, TeamSlot slot, int place, const std::string& title,
                           const std::string& cell) {
-  if (place < 1 || place > 30 || slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return cell;
+  if (place < 1 || place > 30 || !slot.InRange()) return cell;
   const PlayerRecord& pl = p.teamSlots.Player(slot, place);
   if (title == "Ht") {
     const int inches = pl.HeightFeet * 12 + pl.HeightInches;

@@ -21,7 +21,7 @@ using base::Ix;
 // SlotTeam(slot) = team and, with no game in progress, the team saved. False when the save failed
 // (reported; the save puts the league files back as they were).
 bool KeepAndSaveTeam(Program& p, TeamSlot slot, int team) {
-  if (slot.Number() < 0 || slot.Number() >= TeamSlots::kSlotCount) return true;
+  if (!slot.InRange()) return true;
   p.teamSlots.SlotTeam[slot] = static_cast<std::int16_t>(team);
   if (p.session.flags.GameInProgress) return true;
   try {

@@ -56,7 +56,7 @@ using GameKey = std::tuple<int, int, int, int, int, int>;
 int RosterTeam(const Program& p, bool rosterShown) {
   if (!rosterShown) return 0;
   const TeamSlot slot = ZQLOADTEAM::CurrentTeamLeft(p).Slot;
-  if (slot.Number() < 0 || slot.Index() >= p.teamSlots.SlotTeam.size()) return 0;
+  if (!slot.InRange()) return 0;
   return p.teamSlots.SlotTeam[slot];
 }
 
