@@ -42,12 +42,5 @@ struct SlotTable {
   // Checked: throws std::out_of_range for a number outside the slots.
   constexpr T& at(TeamSlot slot) { return bySlot.at(slot.Index()); }
   constexpr const T& at(TeamSlot slot) const { return bySlot.at(slot.Index()); }
-
-  constexpr auto begin() { return bySlot.begin(); }
-  constexpr auto end() { return bySlot.end(); }
-  constexpr auto begin() const { return bySlot.begin(); }
-  constexpr auto end() const { return bySlot.end(); }
-  static constexpr std::size_t size() { return TeamSlot::kCount; }
-  constexpr void fill(const T& value) { bySlot.fill(value); }
   constexpr bool operator==(const SlotTable&) const = default;
 };
