@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "program/league_limits.h"
+#include "program/roster_place.h"
 #include "program/side.h"
 #include "program/team_slot.h"
 #include "storage/records/daily_lineup_record.h"
@@ -18,7 +19,7 @@
 
 struct TeamSlots {
   static constexpr int kSlotCount = TeamSlot::kCount;  // slots 0..4; game sides use 1 (visitor) and 2 (home)
-  static constexpr int kPlacesPerSlot = 32;  // places 0..31; roster places are 1..30
+  static constexpr int kPlacesPerSlot = RosterPlace::kCount;  // places 0..31; roster places are 1..30
 
   // TeamPlayers at slot * 32 + place.
   std::vector<PlayerRecord> TeamPlayers = std::vector<PlayerRecord>(kSlotCount * kPlacesPerSlot);
@@ -48,6 +49,8 @@ struct TeamSlots {
   // each time).
   PlayerRecord& Player(TeamSlot slot, int place) { return TeamPlayers[PlayerIndex(slot, place)]; }
   const PlayerRecord& Player(TeamSlot slot, int place) const { return TeamPlayers[PlayerIndex(slot, place)]; }
+  PlayerRecord& Player(TeamSlot slot, RosterPlace place) { return Player(slot, place.Number()); }
+  const PlayerRecord& Player(TeamSlot slot, RosterPlace place) const { return Player(slot, place.Number()); }
 
   std::size_t PlayerIndex(TeamSlot slot, int place) const {
     assert(TeamPlayers.size() == kPlayerCount);
