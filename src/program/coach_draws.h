@@ -10,6 +10,7 @@
 
 #include "base/index.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 #include "storage/random_number.h"
 
 namespace coach {
@@ -31,6 +32,9 @@ using base::Ix;
 
 // The player at roster place `place` of a side.
 inline PlayerRecord& Player(Program& p, Side side, int place) { return p.teamSlots.Player(side, place); }
+inline PlayerRecord& Player(Program& p, Side side, RosterPlace place) {
+  return p.teamSlots.Player(side, place);
+}
 // The player in court slot 1..5 of a side, 0 for an empty slot.
 inline int OnCourt(const Program& p, Side side, int slot) { return p.session.game.OnCourt[side][slot]; }
 // The court slot 1..5 of a player of a side, 0 when he is not on court.
@@ -40,6 +44,9 @@ inline int CourtSlotOf(const Program& p, Side side, int player) {
     if (OnCourt(p, side, slot) == player) return slot;
   }
   return 0;
+}
+inline int CourtSlotOf(const Program& p, Side side, RosterPlace player) {
+  return CourtSlotOf(p, side, player.Number());
 }
 // The team record of a game side.
 inline TeamRecord& TeamOf(Program& p, Side side) { return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[side])); }

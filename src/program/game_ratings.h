@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/indexed_array.h"
+#include "program/roster_place.h"
 #include "program/side.h"
 
 // The fields of one statistic line that the coach reads.
@@ -142,4 +143,5 @@ struct GameRatings {
       base::ThrowTableIndex(place, 0, kPlaces - 1);
     return Players[static_cast<std::size_t>((n - 1) * kPlaces + place)];
   }
+  GamePlayerRatings& At(Side side, RosterPlace place) { return At(side, place.Number()); }
 };
