@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "program/roster_place.h"
 #include "program/side.h"
 #include "storage/record_book_file.h"
 #include "storage/records/leaders_record.h"
@@ -35,7 +36,7 @@ int GameCalendarMonth(const Program& p);
 void CheckPlayerRecords(Program& p);
 // Enters `value` of the player at `place` of `side` into row `category` of book `book` (2 season,
 // 3 single game).
-void EnterPlayerRecord(Program& p, int category, int book, Side side, int place, int value);
+void EnterPlayerRecord(Program& p, int category, int book, Side side, RosterPlace place, int value);
 // The same for the two teams (rows 201 to 400). The game figures are the sides' game totals in
 // p.session.box.TeamGameTotals (minutes: the players' minutes, 240 for a 48-minute game), tallied with the
 // box text before. Nothing in a playoff game.
@@ -82,7 +83,8 @@ class ListsAsRead {
 // (playoff games included).
 void UpdateTopPerformances(Program& p);
 // Enters `value` of the player at `place` of `side` into list `category` (1..13).
-void InsertTopPerformance(Program& p, Top40Record& lists, Side side, int place, int category, float value);
+void InsertTopPerformance(Program& p, Top40Record& lists, Side side, RosterPlace place, int category,
+                          float value);
 // "ABC vs XYZ  3/5": the side's team against the other side's, and the game date.
 std::string Top40GameText(const Program& p, Side side);
 Top40Record ReadTop40(Program& p);

@@ -289,8 +289,8 @@ void PutFigures(const StatLine& l, int* out) {
 // The values of the player at `place` of `side` in book `book`. This game's road line is the visitor's
 // only and its home line the home side's (the other side's holds an earlier game); the quarter and half
 // are the single-game book's.
-void FillPlayerValues(const Program& p, Side side, int place, int book, PlayerValues& values) {
-  const auto at = static_cast<std::size_t>(place);
+void FillPlayerValues(const Program& p, Side side, RosterPlace place, int book, PlayerValues& values) {
+  const std::size_t at = place.Index();
   const PlayerRecord& player = p.teamSlots.Player(side, place);
   const int set = book == kSeasonBook ? kReplaySet : kGameSet;
   values.fill(0);
@@ -451,7 +451,7 @@ TeamEntry TeamEntryOf(const Program& p, Side side, int book) {
 
 }  // namespace
 
-void EnterPlayerRecord(Program& p, int category, int book, Side side, int place, int value) {
+void EnterPlayerRecord(Program& p, int category, int book, Side side, RosterPlace place, int value) {
   EnterRecord(p, category, book, p.teamSlots.Player(side, place).ShortName.rtrimmed(),
               PlayerEntryTexts(p, side), value);
 }
@@ -500,7 +500,7 @@ void CheckPlayerRecordsIn(Program& p, const std::array<Category, 301>& categorie
       std::optional<std::string> name;
       for (int book = kSeasonBook; book <= kGameBook; ++book) {
         // Entering a record changes the book only: the player's values stay as read.
-        FillPlayerValues(p, side, place, book, values);
+        FillPlayerValues(p, side, RosterPlace{place}, book, values);
         const PlayerValues& bound = least[static_cast<std::size_t>(book - kSeasonBook)];
         bool beats = false;
         for (std::size_t v = 0; v < values.size(); ++v) beats |= values[v] > bound[v];

@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "postgame/power_values.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace ZQGAMEDONEMODULE {
 
@@ -42,7 +43,7 @@ void AddCountingItems(StatLine& to, const StatLine& game) {
   to.PersonalFouls = Sum(to.PersonalFouls, game.PersonalFouls);
 }
 
-void BookPlayer(Program& p, Side side, int place, bool fouledOut, int minutes) {
+void BookPlayer(Program& p, Side side, RosterPlace place, bool fouledOut, int minutes) {
   PlayerRecord& pl = p.teamSlots.Player(side, place);
   const GameState& g = p.session.game;
   const int month = g.CurrentMonthOrder, day = g.CurrentDay;
@@ -63,12 +64,12 @@ void BookPlayer(Program& p, Side side, int place, bool fouledOut, int minutes) {
   if (game.GamesStarted == 1) season.GamesStarted = Sum(season.GamesStarted, 1);
   season.Games = Sum(season.Games, 1);
   for (int j = 1; j <= 5; ++j) {
-    const std::int32_t time = p.session.flow.PeriodPlayingTime[j][side][place];
+    const std::int32_t time = p.session.flow.PeriodPlayingTime[j][side][place.Index()];
     if (time <= 0) continue;
     pl.PositionGames[j] = Sum(pl.PositionGames[j], 1);
     pl.PositionMinutes[j] = Sum<std::int16_t>(pl.PositionMinutes[j], GameMinutes(time));
     pl.PositionPoints[j] =
-        Sum<std::int16_t>(pl.PositionPoints[j], p.session.booking.PointsByCourtSlot[j][side][place]);
+        Sum<std::int16_t>(pl.PositionPoints[j], p.session.booking.PointsByCourtSlot[j][side][place.Index()]);
   }
   season.Minutes = Sum(season.Minutes, minutes);
   game.Minutes = static_cast<std::int16_t>(std::min(minutes, 32767));
@@ -80,7 +81,8 @@ void BookPlayer(Program& p, Side side, int place, bool fouledOut, int minutes) {
       Sum<std::int16_t>(pl.OpponentFieldGoalsMade[kReplaySet], pl.OpponentFieldGoalsMade[kGameSet]);
   pl.FlagrantPoints[kReplaySet] = Sum(pl.FlagrantPoints[kReplaySet], pl.FlagrantPoints[kGameSet]);
   season.Ejections = Sum(season.Ejections, game.Ejections);
-  if (p.session.possession.EjectedInGame[side][place] == 1) season.Ejections = Sum(season.Ejections, 1);
+  if (p.session.possession.EjectedInGame[side][place.Index()] == 1)
+    season.Ejections = Sum(season.Ejections, 1);
   if (fouledOut) season.Disqualifications = Sum(season.Disqualifications, 1);
   for (int period = 1; period <= 5; ++period)
     pl.PeriodPoints(period, kReplaySet) =
@@ -204,7 +206,7 @@ void BookSeasonStatistics(Program& p) {
       if (pl.TeamNumber != team || time == 0) continue;
       const StatLine game = pl.Stats[kGameSet];
       const bool fouledOut = limit > 0 && game.PersonalFouls == limit;
-      BookPlayer(p, side, place, fouledOut, GameMinutes(time));
+      BookPlayer(p, side, RosterPlace{place}, fouledOut, GameMinutes(time));
     }
   }
   LeaveHomeClubCurrent(p);

@@ -84,7 +84,8 @@ void WriteTop40(Program& p, const Top40Record& lists) {
   file.writeRecord(1, lists);
 }
 
-void InsertTopPerformance(Program& p, Top40Record& r, Side side, int place, int category, float value) {
+void InsertTopPerformance(Program& p, Top40Record& r, Side side, RosterPlace place, int category,
+                          float value) {
   const std::string gameText = Top40GameText(p, side);
   int rank = kTop40Ranks;
   for (int k = 1; k <= kTop40Ranks; ++k) {
@@ -144,7 +145,8 @@ void UpdateTopPerformances(Program& p) {
       const StatLine line = player.Stats[kGameSet];
       for (int c = 1; c <= kCategories; ++c) {
         const float value = PerformanceValue(line, c);
-        if (value >= RankValue(lists, c, kTop40Ranks)) InsertTopPerformance(p, lists, side, place, c, value);
+        if (value >= RankValue(lists, c, kTop40Ranks))
+          InsertTopPerformance(p, lists, side, RosterPlace{place}, c, value);
       }
     }
   }

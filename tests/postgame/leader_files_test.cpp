@@ -329,11 +329,13 @@ TEST_F(FixtureLeagueTest, ATop40ValueEqualToARankGoesBeforeItAndTheLastRankFalls
     lists.Players(1, r) = "P" + std::to_string(r);
   }
   p.teamSlots.Player(Side::Visitor, 1).ShortName = "New";
-  ZQGAMEDONEMODULE::InsertTopPerformance(p, lists, Side::Visitor, 1, 1, 45.0f);  // equal to rank 5
+  ZQGAMEDONEMODULE::InsertTopPerformance(p, lists, Side::Visitor, RosterPlace{1}, 1,
+                                         45.0f);  // equal to rank 5
   EXPECT_EQ(lists.Players(1, 5).trimmed(), "New");
   EXPECT_EQ(lists.Players(1, 6).trimmed(), "P5");
   EXPECT_EQ(lists.Players(1, 40).trimmed(), "P39");
-  ZQGAMEDONEMODULE::InsertTopPerformance(p, lists, Side::Visitor, 1, 1, 10.0f);  // equal to rank 40
+  ZQGAMEDONEMODULE::InsertTopPerformance(p, lists, Side::Visitor, RosterPlace{1}, 1,
+                                         10.0f);  // equal to rank 40
   EXPECT_EQ(lists.Players(1, 40).trimmed(), "New");
   EXPECT_EQ(lists.Players(1, 39).trimmed(), "P38");
 }

@@ -251,7 +251,7 @@ bool FillStatisticsGrid(Program& p, int team, int tab, int line, GridModel& grid
       grid.Set(r, 0, std::to_string(place));
       grid.Set(r, 1, pl.ShortName.trimmed());
       grid.Set(0, 0, numtext::UCase(caption));
-      FillPlayerRow(p, kind, r, place, line, team, grid);
+      FillPlayerRow(p, kind, r, RosterPlace{place}, line, team, grid);
     }
   }
   return true;

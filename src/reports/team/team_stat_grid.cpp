@@ -215,7 +215,7 @@ void HideThreePointColumns(const Program& p, GridModel& grid) {
   }
 }
 
-void FillPlayerRow(Program& p, TabKind kind, int r, int place, int line, int team, GridModel& grid) {
+void FillPlayerRow(Program& p, TabKind kind, int r, RosterPlace place, int line, int team, GridModel& grid) {
   PlayerRecord& pl = p.teamSlots.Player(kShownTeamSlot, place);
   const StatLine s = pl.Stats[line];
   const auto set = [&](int c, std::string text) { grid.Set(r, c, std::move(text)); };
@@ -320,7 +320,7 @@ void FillPlayerRow(Program& p, TabKind kind, int r, int place, int line, int tea
       set(17, capped(pl.DefReboundRating));
       set(18, Int(pl.DurabilityRating));
       set(19, Int(pl.SportsmanshipRating));
-      set(20, numtext::Format(zqratings::DefaultSALARY(p, kShownTeamSlot, place, false), "##.0"));
+      set(20, numtext::Format(zqratings::DefaultSALARY(p, kShownTeamSlot, place.Number(), false), "##.0"));
       break;
     }
     case TabKind::Status:
@@ -329,9 +329,9 @@ void FillPlayerRow(Program& p, TabKind kind, int r, int place, int line, int tea
       set(4, StatusDate(p, pl.AvailableEndMonth, pl.AvailableEndDay));
       if (pl.InjuryReturnMonth > 0) set(5, StatusDate(p, pl.InjuryReturnMonth, pl.InjuryReturnDay));
       if (p.session.flags.GameInProgress) {
-        set(6, numtext::Format(p.teamSlots.MinutesTarget[kShownTeamSlot][Ix(place)] / 60.0, "#0.0"));
-        set(7, numtext::Format(p.teamSlots.RestTarget[kShownTeamSlot][Ix(place)] / 60.0, "#0.0"));
-        set(8, Int(numtext::CInt(p.session.game.Energy[Side::Visitor][Ix(place)])));
+        set(6, numtext::Format(p.teamSlots.MinutesTarget[kShownTeamSlot][place.Index()] / 60.0, "#0.0"));
+        set(7, numtext::Format(p.teamSlots.RestTarget[kShownTeamSlot][place.Index()] / 60.0, "#0.0"));
+        set(8, Int(numtext::CInt(p.session.game.Energy[Side::Visitor][place.Index()])));
       }
       break;
     case TabKind::TeamShooting:

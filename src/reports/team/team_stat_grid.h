@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "program/roster_place.h"
 #include "reports/team/team_grid_model.h"
 
 struct Program;
@@ -32,7 +33,7 @@ void HideThreePointColumns(const Program& p, GridModel& grid);
 
 // Columns 2 and on of row `r` for player `place` of team slot 1, on statistics line `line` (1 real, 2
 // replay), for team `team`.
-void FillPlayerRow(Program& p, TabKind kind, int r, int place, int line, int team, GridModel& grid);
+void FillPlayerRow(Program& p, TabKind kind, int r, RosterPlace place, int line, int team, GridModel& grid);
 
 // The team shooting tab's three rows: "Shooting", the team's shots by kind summed over its own players
 // who played replay games, and its opponents' shots by kind from the team record.
