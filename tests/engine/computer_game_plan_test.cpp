@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ struct Ratings {
 };
 
 // Puts players with these ratings at places 1, 2, ... of the slot, all of team `team`.
-void AddPlayers(Program& p, const std::vector<Ratings>& players, int team = kTeam, int firstPlace = 1) {
-  int place = firstPlace;
+void AddPlayers(Program& p, const std::vector<Ratings>& players, int team = kTeam,
+                RosterPlace firstPlace = RosterPlace{1}) {
+  int place = firstPlace.Number();
   for (const Ratings& r : players) {
     PlayerRecord& player = p.teamSlots.Player(kSlot, place++);
     player.TeamNumber = static_cast<std::int16_t>(team);
@@ -47,7 +49,7 @@ TEST(GenerateGamePlan, WorkedExampleFillsEveryPlan) {
   Program p;
   AddPlayers(
       p, {{1, 80, 8, 4, 6, 7, 8}, {2, 60, 7, 5, 7, 6, 9}, {4, 70, 5, 9, 5, 4, 2}, {5, 40, 9, 8, 3, 3, 1}});
-  AddPlayers(p, {{1, 100, 10, 10, 10, 10, 10}}, kTeam + 1, 5);
+  AddPlayers(p, {{1, 100, 10, 10, 10, 10, 10}}, kTeam + 1, RosterPlace{5});
   GamePlanRecord& plan = Plan(p);
   plan.PlanOpponents[3] = 44;
   plan.OverallPace = 4;

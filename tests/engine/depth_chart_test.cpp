@@ -8,6 +8,7 @@
 
 #include "engine/lineups/roster_grids.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ std::vector<std::uint8_t> RecordBytes(const R& record) {
 
 PlayerRecord& At(Program& p, int place) { return p.teamSlots.Player(kSlot, place); }
 
-PlayerRecord& Put(Program& p, int place, const Line& line, int team = kTeam) {
-  PlayerRecord& player = At(p, place);
+PlayerRecord& Put(Program& p, RosterPlace place, const Line& line, int team = kTeam) {
+  PlayerRecord& player = p.teamSlots.Player(kSlot, place);
   player.TeamNumber = static_cast<std::int16_t>(team);
   player.PrimaryPosition = static_cast<std::uint8_t>(line.primary);
   player.SecondaryPosition = static_cast<std::uint8_t>(line.secondary);
@@ -54,10 +55,10 @@ std::vector<int> Ranks(Program& p, int position, int n) {
 // Position 2: B 19.67 x 6 x 1.08 = 127.4, A 30 x 3 = 90, C 16.875 x 0.2 = 3.4.
 TEST(GenerateDepth, WorkedExample) {
   Program p;
-  Put(p, 1, {1, 2, 0, 79, 2400, 5000});
-  Put(p, 2, {2, 1, 0, 59, 1180, 800});
-  Put(p, 3, {3, 2, 1, 15, 90, 400});
-  Put(p, 4, {1, 0, 0, 5, 40, 0});
+  Put(p, RosterPlace{1}, {1, 2, 0, 79, 2400, 5000});
+  Put(p, RosterPlace{2}, {2, 1, 0, 59, 1180, 800});
+  Put(p, RosterPlace{3}, {3, 2, 1, 15, 90, 400});
+  Put(p, RosterPlace{4}, {1, 0, 0, 5, 40, 0});
   ZQROSTER::GenerateDepth(p, kSlot, kTeam);
   EXPECT_EQ(Ranks(p, 1, 4), (std::vector<int>{6, 5, 3, 4}));
   EXPECT_EQ(Ranks(p, 2, 4), (std::vector<int>{5, 6, 4, 0}));
@@ -67,17 +68,17 @@ TEST(GenerateDepth, WorkedExample) {
 
 TEST(GenerateDepth, RanksByWholePartOfTheScore) {
   Program p;
-  Put(p, 1, {0, 0, 1, 9, 80});                // 8 x 0.1 = 0.8: never ranked
-  Put(p, 2, {0, 0, 1, 49, 2260});             // 45.2
-  Put(p, 3, {0, 0, 1, 9, 459});               // 45.9, same whole part: after place 2
-  Put(p, 4, {1, 0, 0, 0, 30000});             // 180000 held at 10000: first
-  Put(p, 5, {0, 0, 1, 0, 50});                // no games: 50 / 1 = 50
-  Put(p, 6, {0, 0, 1, 0, 9});                 // no games, 9 x 0.1 = 0.9: never ranked
-  Put(p, 7, {1, 0, 0, 0, 0});                 // nothing at all
-  Put(p, 8, {0, 0, 1, 39, 380});              // 9.5 x 0.4 = 3.8
-  Put(p, 9, {0, 0, 1, 40, 369});              // 9 unscaled from 40 games on
-  Put(p, 10, {0, 0, 1, 30, 279});             // 9 x 0.4 = 3.6 (30 to 39 games): seventh, not ranked
-  Put(p, 11, {0, 0, 1, 90, 900}, kTeam + 1);  // another team
+  Put(p, RosterPlace{1}, {0, 0, 1, 9, 80});     // 8 x 0.1 = 0.8: never ranked
+  Put(p, RosterPlace{2}, {0, 0, 1, 49, 2260});  // 45.2
+  Put(p, RosterPlace{3}, {0, 0, 1, 9, 459});    // 45.9, same whole part: after place 2
+  Put(p, RosterPlace{4}, {1, 0, 0, 0, 30000});  // 180000 held at 10000: first
+  Put(p, RosterPlace{5}, {0, 0, 1, 0, 50});     // no games: 50 / 1 = 50
+  Put(p, RosterPlace{6}, {0, 0, 1, 0, 9});      // no games, 9 x 0.1 = 0.9: never ranked
+  Put(p, RosterPlace{7}, {1, 0, 0, 0, 0});      // nothing at all
+  Put(p, RosterPlace{8}, {0, 0, 1, 39, 380});   // 9.5 x 0.4 = 3.8
+  Put(p, RosterPlace{9}, {0, 0, 1, 40, 369});   // 9 unscaled from 40 games on
+  Put(p, RosterPlace{10}, {0, 0, 1, 30, 279});  // 9 x 0.4 = 3.6 (30 to 39 games): seventh, not ranked
+  Put(p, RosterPlace{11}, {0, 0, 1, 90, 900}, kTeam + 1);  // another team
   At(p, 11).DepthRank[1] = 6;
   At(p, 12).DepthRank[5] = 3;  // an empty place
   ZQROSTER::GenerateDepth(p, kSlot, kTeam);
@@ -88,9 +89,9 @@ TEST(GenerateDepth, RanksByWholePartOfTheScore) {
 TEST(GenerateDepth, FewCandidatesLeaveTheLowRanksEmptyAndTheSalaryFactorFollowsTheRules) {
   Program p;
   // Starter at two positions: primary 2 and the best secondary point guard.
-  PlayerRecord& a = Put(p, 1, {2, 1, 0, 80, 1620});  // 20 x 6 = 120 at 2, 20 x 3 = 60 at 1
+  PlayerRecord& a = Put(p, RosterPlace{1}, {2, 1, 0, 80, 1620});  // 20 x 6 = 120 at 2, 20 x 3 = 60 at 1
   a.RealSalary = 10000;
-  PlayerRecord& b = Put(p, 2, {1, 0, 0, 80, 810});  // 10 x 6 = 60 at 1
+  PlayerRecord& b = Put(p, RosterPlace{2}, {1, 0, 0, 80, 810});  // 10 x 6 = 60 at 1
   b.Salary = 5000;                                  // x 1.5 = 90 by value salary
   ZQROSTER::GenerateDepth(p, kSlot, kTeam);
   EXPECT_EQ(Ranks(p, 1, 2), (std::vector<int>{5, 6}));
@@ -98,7 +99,7 @@ TEST(GenerateDepth, FewCandidatesLeaveTheLowRanksEmptyAndTheSalaryFactorFollowsT
 
   // By user salary: A's 10000 doubles his score at his primary position, B's user salary is 0.
   p.league.LeagueRules.SalaryValue = 1;
-  Put(p, 3, {2, 0, 0, 80, 1863});  // 23 x 6 = 138: beats A's 120 unless doubled
+  Put(p, RosterPlace{3}, {2, 0, 0, 80, 1863});  // 23 x 6 = 138: beats A's 120 unless doubled
   ZQROSTER::GenerateDepth(p, kSlot, kTeam);
   EXPECT_EQ(Ranks(p, 1, 2), (std::vector<int>{6, 5}));  // B 60 ties A 60: lower place first
   EXPECT_EQ(Ranks(p, 2, 3), (std::vector<int>{6, 0, 5}));
@@ -106,9 +107,9 @@ TEST(GenerateDepth, FewCandidatesLeaveTheLowRanksEmptyAndTheSalaryFactorFollowsT
 
 TEST(GenerateSpecials, WorkedExampleAndFillOrder) {
   Program p;
-  PlayerRecord& a = Put(p, 1, {1, 2, 0, 80, 2800});
+  PlayerRecord& a = Put(p, RosterPlace{1}, {1, 2, 0, 80, 2800});
   a.OffenseRating = 150, a.PassingRating = 8;
-  PlayerRecord& b = Put(p, 2, {2, 1, 0, 40, 600});
+  PlayerRecord& b = Put(p, RosterPlace{2}, {2, 1, 0, 40, 600});
   b.OffenseRating = 200, b.PassingRating = 9;
   a.SpecialLineups.fill(4);
   ZQROSTER::GenerateSpecials(p, kSlot, kTeam);
@@ -125,19 +126,19 @@ TEST(GenerateSpecials, CandidatesAndRounding) {
   Program p;
   // Blowout at point guard, 45 minutes in 80 games: secondary 500 -> 50 -> 5 -> 0.5, which rounds to 0,
   // so the primary player's 1000 -> 100 -> 10 -> 1 wins although he comes later.
-  Put(p, 1, {0, 1, 0, 80, 3600});
-  Put(p, 2, {1, 0, 0, 80, 3600});
+  Put(p, RosterPlace{1}, {0, 1, 0, 80, 3600});
+  Put(p, RosterPlace{2}, {1, 0, 0, 80, 3600});
   // Three Point at centre: primary, 25 games of 8 minutes: 1000 -> 500 -> 150 -> 45, x 1000 = 45000;
   // the secondary centre's 500 x 100 = 50000 is more.
-  PlayerRecord& shooter = Put(p, 3, {5, 0, 0, 25, 200});
+  PlayerRecord& shooter = Put(p, RosterPlace{3}, {5, 0, 0, 25, 200});
   shooter.ThreeRating = 10;
-  PlayerRecord& other = Put(p, 4, {0, 5, 0, 80, 1600});
+  PlayerRecord& other = Put(p, RosterPlace{4}, {0, 5, 0, 80, 1600});
   other.ThreeRating = 1;
   // No real games: never chosen, whatever his ratings.
-  PlayerRecord& idle = Put(p, 5, {3, 0, 0, 0, 0});
+  PlayerRecord& idle = Put(p, RosterPlace{5}, {3, 0, 0, 0, 0});
   idle.ThreeRating = 10, idle.OffenseRating = 100;
   // Another team's player: never chosen, and his entries are cleared.
-  PlayerRecord& stranger = Put(p, 6, {3, 0, 0, 80, 3000}, kTeam + 1);
+  PlayerRecord& stranger = Put(p, RosterPlace{6}, {3, 0, 0, 80, 3000}, kTeam + 1);
   stranger.ThreeRating = 10;
   stranger.SpecialLineups[3] = 3;
   ZQROSTER::GenerateSpecials(p, kSlot, kTeam);
@@ -155,8 +156,8 @@ TEST(GenerateSpecials, APositionEnteredTwiceTakesTheBaseOfItsLastTest) {
   Program p;
   // Offense at point guard, 30 minutes in 80 games, equal ratings: primary and spot 1 gives the spot's
   // 100, below the secondary point guard's 500.
-  PlayerRecord& twice = Put(p, 1, {1, 0, 1, 80, 2400});
-  PlayerRecord& secondary = Put(p, 2, {2, 1, 0, 80, 2400});
+  PlayerRecord& twice = Put(p, RosterPlace{1}, {1, 0, 1, 80, 2400});
+  PlayerRecord& secondary = Put(p, RosterPlace{2}, {2, 1, 0, 80, 2400});
   for (PlayerRecord* player : {&twice, &secondary}) player->OffenseRating = 100, player->PassingRating = 5;
   ZQROSTER::GenerateSpecials(p, kSlot, kTeam);
   EXPECT_EQ(secondary.SpecialLineups[2], 1);
@@ -167,7 +168,7 @@ TEST(GenerateSpecials, EqualValuesKeepTheEarlierPlace) {
   Program p;
   // Free Throw at small forward: 80 / 100 = 0.8 for both.
   for (int place : {1, 2}) {
-    PlayerRecord& player = Put(p, place, {3, 0, 0, 80, 2400});
+    PlayerRecord& player = Put(p, RosterPlace{place}, {3, 0, 0, 80, 2400});
     player.Stats[kRealSet].FreeThrowsMade = 80;
     player.Stats[kRealSet].FreeThrowsAttempted = 99;
   }
@@ -230,7 +231,7 @@ TEST(ClearDepthChart, TheRosterScreensFormRepaintsAndLeavesNoPlaceHighlighted) {
   Program p;
   p.teamSlots.SlotIndex = kSlot;
   p.teamSlots.SlotTeam[kSlot] = kTeam;
-  Put(p, 1, {1, 2, 3, 60, 1800}).ShortName = "Abel";
+  Put(p, RosterPlace{1}, {1, 2, 3, 60, 1800}).ShortName = "Abel";
   At(p, 1).DepthRank.fill(6);
   ZQROSTER::DisplaySubGrid(p, kSlot, 0);
   ASSERT_EQ(p.roster.DepthTexts[3][1].substr(0, 4), "Abel");
@@ -249,7 +250,7 @@ TEST(DepthChartCommands, TheRosterScreensCommandsUseSlotIndexAndCurrentTeam) {
   Program p;
   p.teamSlots.SlotIndex = kSlot;
   p.teamSlots.CurrentTeam = kTeam;
-  Put(p, 1, {1, 2, 3, 60, 1800});
+  Put(p, RosterPlace{1}, {1, 2, 3, 60, 1800});
   At(p, 1).Rotation(1, 1) = 4;
   ZQROSTER::ComputerCommand_Click(p, kSlot, kTeam);
   ZQROSTER::Command3_Click(p, kSlot, kTeam);

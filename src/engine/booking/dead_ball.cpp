@@ -13,6 +13,7 @@
 #include "program/coach_draws.h"
 #include "program/codes.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace booking {
 
@@ -92,7 +93,7 @@ void BookBlock(Program& p) {
   StatLine& line = GameLine(p, def, g.ShotBlocker);
   ++line.BlockedShots;
   ++b.PeriodBlocks[def][g.ShotBlocker];
-  CountMilestone(p, g.ShotBlocker, def, line.BlockedShots, 3, " Blocked Shots");
+  CountMilestone(p, RosterPlace{g.ShotBlocker}, def, line.BlockedShots, 3, " Blocked Shots");
 }
 
 void DeadBallFollowUps(Program& p) {

@@ -6,6 +6,7 @@
 #include "engine/booking/game_statistics.h"
 #include "program/codes.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace ZQPLAYBYPLAY {
 namespace {
@@ -13,13 +14,13 @@ namespace {
 std::string N(int v) { return std::to_string(v); }
 
 // The rebounds or assists milestone: count, then at exactly 10 the other figure and the points.
-void CountMilestone(Program& p, int player, Side side, bool rebounds) {
-  if (p.session.booking.MilestonePlayer != 0 || player < 1) return;
-  const StatLine& line = booking::GameLine(p, side, player);
+void CountMilestone(Program& p, RosterPlace player, Side side, bool rebounds) {
+  if (p.session.booking.MilestonePlayer != 0 || player.Number() < 1) return;
+  const StatLine& line = booking::GameLine(p, side, player.Number());
   const int count = rebounds ? line.Rebounds : line.Assists;
   p.session.booking.MilestoneCount = static_cast<std::int16_t>(count);
   if (count < 10 || count > 50 || count % 5 != 0) return;
-  std::string& text = SetMilestone(p, player, side);
+  std::string& text = SetMilestone(p, player.Number(), side);
   if (count == 10 && line.Points() >= 10) text.append(N(line.Points())).append(" Points, ");
   text.append(N(count)).append(rebounds ? " Rebounds" : " Assists");
   const int other = rebounds ? line.Assists : line.Rebounds;
@@ -67,11 +68,11 @@ void BuildPointsMilestoneLine(Program& p) {
 void BuildReboundsMilestoneLine(Program& p) {
   // A rebound that no side took has no milestone.
   if (const std::optional<Side> side = p.session.game.ReboundSide)
-    CountMilestone(p, p.session.game.Rebounder, *side, true);
+    CountMilestone(p, RosterPlace{p.session.game.Rebounder}, *side, true);
 }
 
 void BuildAssistsMilestoneLine(Program& p) {
-  CountMilestone(p, p.session.game.Assister, p.session.game.OffenseSide, false);
+  CountMilestone(p, RosterPlace{p.session.game.Assister}, p.session.game.OffenseSide, false);
 }
 
 void UpdateShootingStreak(Program& p) {

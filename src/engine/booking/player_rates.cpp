@@ -37,7 +37,7 @@ PlayerRates CalculatePlayerRates(const StatLine& line, bool collegeTeam) {
   return r;
 }
 
-PlayerRates CalculatePlayerRates(const Program& p, TeamSlot slot, int place, int line, int team) {
+PlayerRates CalculatePlayerRates(const Program& p, TeamSlot slot, RosterPlace place, int line, int team) {
   const StatLine& stats = p.teamSlots.Player(slot, place).Stats[line];
   bool college = false;
   if (team >= 0 && team < static_cast<int>(p.league.Teams.size())) {

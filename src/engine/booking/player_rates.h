@@ -2,6 +2,7 @@
 // teams play 40-minute games, so their rates are per 40 minutes.
 #pragma once
 
+#include "program/roster_place.h"
 #include "program/team_slot.h"
 
 struct Program;
@@ -24,6 +25,6 @@ struct PlayerRates {
 PlayerRates CalculatePlayerRates(const StatLine& line, bool collegeTeam);
 // The rates of statistic line `line` (1 real, 2 replay season, 3 this game) of player `place` of team
 // slot `slot`, for team number `team` (its type decides the minutes base).
-PlayerRates CalculatePlayerRates(const Program& p, TeamSlot slot, int place, int line, int team);
+PlayerRates CalculatePlayerRates(const Program& p, TeamSlot slot, RosterPlace place, int line, int team);
 
 }  // namespace ZQFORMULAS

@@ -17,6 +17,7 @@
 #include "narration/possession_flow_narrators.h"
 #include "program/codes.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 #include "program/text_field.h"
 #include "storage/random_number.h"
 
@@ -81,11 +82,11 @@ void NewFoulCountLine(Program& p, int draw, std::string_view ord, int count, std
 
 int FullShotClock(const Program& p) { return p.league.LeagueRules.ShotClockSeconds * 10; }
 
-void CountMilestone(Program& p, int player, Side side, int value, int drawBound, const char* words) {
+void CountMilestone(Program& p, RosterPlace player, Side side, int value, int drawBound, const char* words) {
   if (p.session.booking.MilestonePlayer != 0) return;
   int draw = Roll(p, drawBound);
   if (value == 5 || (draw == 1 && value > 5)) {
-    ZQPLAYBYPLAY::SetMilestone(p, player, side).append(std::to_string(value)).append(words);
+    ZQPLAYBYPLAY::SetMilestone(p, player.Number(), side).append(std::to_string(value)).append(words);
   }
 }
 
@@ -100,8 +101,10 @@ Flow BookSteal(Program& p) {
   if (stealer) ++GameLine(p, def, g.Stealer).Steals;
   ++GameLine(p, off, g.BallHandler).Turnovers;
   ++b.SideTurnovers[off];
-  if (stealer) CountMilestone(p, g.Stealer, def, GameLine(p, def, g.Stealer).Steals, 3, " Steals");
-  CountMilestone(p, g.BallHandler, off, GameLine(p, off, g.BallHandler).Turnovers, 4, " Turnovers");
+  if (stealer)
+    CountMilestone(p, RosterPlace{g.Stealer}, def, GameLine(p, def, g.Stealer).Steals, 3, " Steals");
+  CountMilestone(p, RosterPlace{g.BallHandler}, off, GameLine(p, off, g.BallHandler).Turnovers, 4,
+                 " Turnovers");
   if (stealer) ++b.PeriodSteals[def][g.Stealer];
   if (g.BallHandler > 0) ++b.PeriodTurnovers[off][g.BallHandler];
   g.ShotClock = FullShotClock(p);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/booking/game_statistics.h"
+#include "program/roster_place.h"
 
 struct Program;
 
@@ -35,6 +36,6 @@ void NewFoulCountLine(Program& p, int draw, std::string_view ord, int count, std
 int FullShotClock(const Program& p);
 // A milestone line "v Steals" and the like, set when v = 5, or when the draw (made first) is 1 and
 // v > 5; only while no milestone is set.
-void CountMilestone(Program& p, int player, Side side, int value, int drawBound, const char* words);
+void CountMilestone(Program& p, RosterPlace player, Side side, int value, int drawBound, const char* words);
 
 }  // namespace booking

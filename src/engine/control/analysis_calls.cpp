@@ -33,8 +33,8 @@ void SettleChances(Program& p) {
   ZQPLAYBYPLAY::RescaleWeights(s);
 }
 
-void EndWhatIf(Program& p, int ballHandler, int ballHandlerSlot, OffenseCall call) {
-  p.session.game.BallHandler = ballHandler;
+void EndWhatIf(Program& p, RosterPlace ballHandler, int ballHandlerSlot, OffenseCall call) {
+  p.session.game.BallHandler = ballHandler.Number();
   p.session.possession.BallHandlerSlot = ballHandlerSlot;
   p.session.game.OffenseCall = call;
   p.session.possession.WhatIfMode = 0;
@@ -94,13 +94,13 @@ void PlayMatchups(Program& p, Side side) {
 
 void SetDefenseSide(Program& p, Side side) { p.session.game.DefenseSide = side; }
 
-void SetPlayerCondition(Program& p, Side side, int player, double energy, int usageLevel) {
-  p.session.game.Energy[side][Ix(player)] = energy;
-  p.session.possession.StoredUsageLevels[side][Ix(player)] = usageLevel;
+void SetPlayerCondition(Program& p, Side side, RosterPlace player, double energy, int usageLevel) {
+  p.session.game.Energy[side][player.Index()] = energy;
+  p.session.possession.StoredUsageLevels[side][player.Index()] = usageLevel;
 }
 
-void SetNaturalShotOption(Program& p, Side side, int player, int option) {
-  p.session.possession.NaturalShotOption[side][Ix(player)] = option;
+void SetNaturalShotOption(Program& p, Side side, RosterPlace player, int option) {
+  p.session.possession.NaturalShotOption[side][player.Index()] = option;
 }
 
 void SetSlotOpenStatus(Program& p, int slot, int status) {

@@ -8,6 +8,7 @@
 
 #include "program/game_tables.h"
 #include "program/offense_call.h"
+#include "program/roster_place.h"
 
 struct Program;
 struct GameSession;
@@ -25,7 +26,7 @@ void SetBallDefender(Program& p, int player);
 void SettleChances(Program& p);
 // The help is done: the ball handler, his slot and the offense's call as they were, and the chance
 // procedures back to the play.
-void EndWhatIf(Program& p, int ballHandler, int ballHandlerSlot, OffenseCall call);
+void EndWhatIf(Program& p, RosterPlace ballHandler, int ballHandlerSlot, OffenseCall call);
 
 // The play analysis works on a scratch game of its own, put back when it closes.
 // Whether the play analysis window is shown.
@@ -47,9 +48,9 @@ void PlayMatchups(Program& p, Side side);
 // `side` defends.
 void SetDefenseSide(Program& p, Side side);
 // A player's energy and his stored usage level.
-void SetPlayerCondition(Program& p, Side side, int player, double energy, int usageLevel);
+void SetPlayerCondition(Program& p, Side side, RosterPlace player, double energy, int usageLevel);
 // A player's natural shot option, as his shot location gives it.
-void SetNaturalShotOption(Program& p, Side side, int player, int option);
+void SetNaturalShotOption(Program& p, Side side, RosterPlace player, int option);
 // How open the offense's player in court slot `slot` is (0..3); all cleared.
 void SetSlotOpenStatus(Program& p, int slot, int status);
 void ClearSlotOpenStatus(Program& p);

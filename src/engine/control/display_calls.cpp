@@ -41,8 +41,8 @@ void PutOffenseSide(Program& p, Side side) { p.session.game.OffenseSide = side; 
 
 void ClearCourtSpotsTaken(Program& p) { p.session.offenseSet.CourtSpotTaken.fill(0); }
 
-void SetCourtSpot(Program& p, Side side, int player, int code) {
-  p.session.game.CourtSpot[side][Ix(player)] = code;
+void SetCourtSpot(Program& p, Side side, RosterPlace player, int code) {
+  p.session.game.CourtSpot[side][player.Index()] = code;
 }
 
 void SetPlayBallHandlerSlot(Program& p, int slot) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "program/roster_place.h"
 #include "program/side.h"
 
 struct Program;
@@ -27,7 +28,7 @@ void PutOffenseSide(Program& p, Side side);
 // No court spot of the offense is held.
 void ClearCourtSpotsTaken(Program& p);
 // The court spot code of a player of `side`.
-void SetCourtSpot(Program& p, Side side, int player, int code);
+void SetCourtSpot(Program& p, Side side, RosterPlace player, int code);
 // The court slot of the play's ball handler, of the help defender (0 = no help), of the inbounder and
 // the inbound receiver.
 void SetPlayBallHandlerSlot(Program& p, int slot);

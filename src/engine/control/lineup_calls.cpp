@@ -7,8 +7,8 @@ namespace ZQGAMECALLS {
 
 using base::Ix;
 
-void PutOnCourt(Program& p, Side side, int slot, int player) {
-  p.session.game.OnCourt[side][Ix(slot)] = player;
+void PutOnCourt(Program& p, Side side, int slot, RosterPlace player) {
+  p.session.game.OnCourt[side][Ix(slot)] = player.Number();
 }
 
 void RequestSubstitution(Program& p, Side side) {

@@ -5,6 +5,7 @@
 // are 1..5.
 #pragma once
 
+#include "program/roster_place.h"
 #include "program/side.h"
 
 struct Program;
@@ -12,7 +13,7 @@ struct Program;
 namespace ZQGAMECALLS {
 
 // `player` takes court slot `slot` of `side` (0 empties it).
-void PutOnCourt(Program& p, Side side, int slot, int player);
+void PutOnCourt(Program& p, Side side, int slot, RosterPlace player);
 // The user asks for the substitution of `side`: the next lineup pass covers both sides and keeps this
 // side to the five chosen.
 void RequestSubstitution(Program& p, Side side);

@@ -19,15 +19,15 @@ void GiveDecisionTo(Program& p, std::optional<Side> side) { p.session.game.Decid
 
 void GiveBallTo(Program& p, int player) { p.session.game.BallHandler = player; }
 
-void GiveBallTo(Program& p, int player, int slot) {
-  p.session.game.BallHandler = player;
+void GiveBallTo(Program& p, RosterPlace player, int slot) {
+  p.session.game.BallHandler = player.Number();
   p.session.possession.BallHandlerSlot = slot;
 }
 
 void SetBallHandlerSlot(Program& p, int slot) { p.session.possession.BallHandlerSlot = slot; }
 
-void SetShotOption(Program& p, Side side, int player, int option) {
-  p.session.game.ShotOption[side][Ix(player)] = option;
+void SetShotOption(Program& p, Side side, RosterPlace player, int option) {
+  p.session.game.ShotOption[side][player.Index()] = option;
 }
 
 void SetPassStep(Program& p, int on) { p.session.flow.PassStep = on; }

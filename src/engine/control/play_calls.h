@@ -6,6 +6,7 @@
 #pragma once
 
 #include "program/offense_call.h"
+#include "program/roster_place.h"
 #include "program/side.h"
 #include "program/situation.h"
 
@@ -21,11 +22,11 @@ void SetSituation(Program& p, Situation situation);
 void GiveDecisionTo(Program& p, std::optional<Side> side);
 // The ball handler (0 = none chosen yet), and with a court slot the slot he holds.
 void GiveBallTo(Program& p, int player);
-void GiveBallTo(Program& p, int player, int slot);
+void GiveBallTo(Program& p, RosterPlace player, int slot);
 // The court slot of the ball handler.
 void SetBallHandlerSlot(Program& p, int slot);
 // A player's shot option: 1 inside, 2 outside, 3 three.
-void SetShotOption(Program& p, Side side, int player, int option);
+void SetShotOption(Program& p, Side side, RosterPlace player, int option);
 // The step runs off a pass chosen on the screen (1) or not (0).
 void SetPassStep(Program& p, int on);
 // The offense no longer burns the clock: its play box offers a shot again.

@@ -124,9 +124,10 @@ void BeginResumedGame(Program& p, const std::string& name) {
   p.session.game.ComputerPlaysUntil = StopPoint::None;
 }
 
-void SetCourtSlotRecord(Program& p, int slot, Side side, int player, std::int32_t tenths, int points) {
-  p.session.flow.PeriodPlayingTime[Ix(slot)][side][Ix(player)] = tenths;
-  p.session.booking.PointsByCourtSlot[Ix(slot)][side][Ix(player)] = static_cast<std::int16_t>(points);
+void SetCourtSlotRecord(Program& p, int slot, Side side, RosterPlace player, std::int32_t tenths,
+                        int points) {
+  p.session.flow.PeriodPlayingTime[Ix(slot)][side][player.Index()] = tenths;
+  p.session.booking.PointsByCourtSlot[Ix(slot)][side][player.Index()] = static_cast<std::int16_t>(points);
 }
 
 void SetGameUnderway(Program& p, bool underway) { p.session.flow.GameUnderway = underway; }
@@ -163,8 +164,8 @@ void SetPlayoffSeries(Program& p, int series, int round, int seriesGame) {
   p.session.game.SeriesGameNumber = seriesGame;
 }
 
-void SetInjuredInGame(Program& p, Side side, int player, int injured) {
-  p.session.possession.InjuredInGame[side][Ix(player)] = injured;
+void SetInjuredInGame(Program& p, Side side, RosterPlace player, int injured) {
+  p.session.possession.InjuredInGame[side][player.Index()] = injured;
 }
 
 void RestoreSideStrategy(Program& p, const BoxScoreRecord& box, Side side) {

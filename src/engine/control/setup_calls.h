@@ -10,6 +10,7 @@
 
 #include "program/controller.h"
 #include "program/game_type.h"
+#include "program/roster_place.h"
 #include "program/side.h"
 
 struct Program;
@@ -61,7 +62,7 @@ void ClearTechnicalNotes(Program& p);
 // A saved game resumed from box record `name`: in progress, nobody playing on for the user.
 void BeginResumedGame(Program& p, const std::string& name);
 // The tenths a player stood in court slot `slot` and the points he scored there, as saved.
-void SetCourtSlotRecord(Program& p, int slot, Side side, int player, std::int32_t tenths, int points);
+void SetCourtSlotRecord(Program& p, int slot, Side side, RosterPlace player, std::int32_t tenths, int points);
 // The opening tip has been played (true) or not.
 void SetGameUnderway(Program& p, bool underway);
 // The game is not over (again).
@@ -78,7 +79,7 @@ void SetNetOpponentSide(Program& p, std::optional<Side> side);
 // The playoff series being played: its index in the bracket, its round and the game of the series.
 void SetPlayoffSeries(Program& p, int series, int round, int seriesGame);
 // Whether a player of `side` was hurt in the game, as saved.
-void SetInjuredInGame(Program& p, Side side, int player, int injured);
+void SetInjuredInGame(Program& p, Side side, RosterPlace player, int injured);
 // A resumed game's strategy of `side` as its box record saved it: each player's coverage, double teams
 // (the confirmed copies too), offensive usage and safe shooting, the side's pace, defence, inside
 // offense, help, pressure, crash boards, late-game options and timeouts, its matchups (a slot outside

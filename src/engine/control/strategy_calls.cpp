@@ -77,33 +77,33 @@ void SetTimeoutFocus(Program& p, Side side, TimeoutFocusKind focus) {
 
 namespace {
 
-BySidePlace<int>& CoverageTable(Program& p, int place) {
+BySidePlace<int>& CoverageTable(Program& p, int location) {
   PossessionState& ps = p.session.possession;
-  return place == 0 ? ps.CoverageInside : place == 1 ? ps.CoverageOutside : ps.CoverageThree;
+  return location == 0 ? ps.CoverageInside : location == 1 ? ps.CoverageOutside : ps.CoverageThree;
 }
-BySidePlace<int>& DoubleTeamTable(Program& p, int place) {
+BySidePlace<int>& DoubleTeamTable(Program& p, int location) {
   PossessionState& ps = p.session.possession;
-  return place == 0 ? ps.DoubleTeamInside : place == 1 ? ps.DoubleTeamOutside : ps.DoubleTeamThree;
+  return location == 0 ? ps.DoubleTeamInside : location == 1 ? ps.DoubleTeamOutside : ps.DoubleTeamThree;
 }
 
 }  // namespace
 
-void SetCoverage(Program& p, Side side, int player, int place, int coverage) {
-  CoverageTable(p, place)[side][Ix(player)] = coverage;
+void SetCoverage(Program& p, Side side, RosterPlace player, int location, int coverage) {
+  CoverageTable(p, location)[side][player.Index()] = coverage;
 }
 
-void SetDoubleTeam(Program& p, Side side, int player, int place, int doubleTeam) {
-  DoubleTeamTable(p, place)[side][Ix(player)] = doubleTeam;
+void SetDoubleTeam(Program& p, Side side, RosterPlace player, int location, int doubleTeam) {
+  DoubleTeamTable(p, location)[side][player.Index()] = doubleTeam;
 }
 
 void KeepDefenseSettings(Program& p) { ZQGAMETOOLS::KeepDefenseSettings(p); }
 
-void SetOffenseUsage(Program& p, Side side, int player, int usage) {
-  p.session.flow.OffenseUsage[side][Ix(player)] = usage;
+void SetOffenseUsage(Program& p, Side side, RosterPlace player, int usage) {
+  p.session.flow.OffenseUsage[side][player.Index()] = usage;
 }
 
-void SetShooterSafe(Program& p, Side side, int player, int safe) {
-  p.session.possession.ShooterSafe[side][Ix(player)] = safe;
+void SetShooterSafe(Program& p, Side side, RosterPlace player, int safe) {
+  p.session.possession.ShooterSafe[side][player.Index()] = safe;
 }
 
 void SetStrategy(Program& p, Side side, StrategySetting setting, int code) {

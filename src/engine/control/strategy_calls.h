@@ -5,6 +5,7 @@
 #pragma once
 
 #include "program/possession_state.h"
+#include "program/roster_place.h"
 
 struct Program;
 
@@ -41,16 +42,16 @@ void SetSideOption(Program& p, Side side, SideOption option, int value);
 void SetTimeoutFocus(Program& p, Side side, TimeoutFocusKind focus);
 
 // The coverage (1 Off .. 6) and the double team (0 or 1) that the defence puts on `player` of the
-// offensive `side` at shot kind `place` (0 inside, 1 outside, 2 three).
-void SetCoverage(Program& p, Side side, int player, int place, int coverage);
-void SetDoubleTeam(Program& p, Side side, int player, int place, int doubleTeam);
+// offensive `side` at shot kind `location` (0 inside, 1 outside, 2 three).
+void SetCoverage(Program& p, Side side, RosterPlace player, int location, int coverage);
+void SetDoubleTeam(Program& p, Side side, RosterPlace player, int location, int doubleTeam);
 // The coverage and double teams on the players 1..30 of both sides and each side's help, kept as the
 // confirmed settings the step puts back after a one-play call.
 void KeepDefenseSettings(Program& p);
 // How a player of `side` is used on offense (0 real, 1 inside, 2 outside, 3 three) and whether he
 // shoots safely (1) or normally (0).
-void SetOffenseUsage(Program& p, Side side, int player, int usage);
-void SetShooterSafe(Program& p, Side side, int player, int safe);
+void SetOffenseUsage(Program& p, Side side, RosterPlace player, int usage);
+void SetShooterSafe(Program& p, Side side, RosterPlace player, int safe);
 
 // A side's strategy setting, as the strategy lists show it (codes as GameState and the coach keep them).
 enum class StrategySetting {

@@ -13,6 +13,7 @@
 #include "engine/flow/energy_rule.h"
 #include "engine/lineups/lineups.h"
 #include "program/coach_draws.h"
+#include "program/roster_place.h"
 #include "program/text_field.h"
 #include "storage/ticker_file.h"
 
@@ -282,14 +283,14 @@ void AdvanceClock(Program& p) {
       if (press) stint = numtext::CLng(stint + extra);
     }
     for (std::uint32_t bench = active & ~court; bench != 0; bench &= bench - 1) {
-      const std::size_t P = Ix(std::countr_zero(bench));
-      f.StintBenchTime[side][P] += used;
-      detail::UpdateEnergy(p, side, P, false);
+      const int place = std::countr_zero(bench);
+      f.StintBenchTime[side][Ix(place)] += used;
+      detail::UpdateEnergy(p, side, RosterPlace{place}, false);
     }
     for (std::uint32_t five = court; five != 0; five &= five - 1) {
-      const std::size_t P = Ix(std::countr_zero(five));
-      f.StintBenchTime[side][P] = 0;
-      detail::UpdateEnergy(p, side, P, true);
+      const int place = std::countr_zero(five);
+      f.StintBenchTime[side][Ix(place)] = 0;
+      detail::UpdateEnergy(p, side, RosterPlace{place}, true);
     }
   }
   if (g.GameClock <= 0) EndPeriod(p);

@@ -8,13 +8,12 @@
 #include "engine/flow/energy_rule.h"
 #include "engine/flow/game_tools.h"
 #include "program/coach_draws.h"
+#include "program/roster_place.h"
 
 namespace ZQclock {
 
-using coach::Ix;
-
 void UpdatePlayerEnergy(Program& p, Side side, int player) {
-  detail::UpdateEnergy(p, side, Ix(player), coach::CourtSlotOf(p, side, player) != 0);
+  detail::UpdateEnergy(p, side, RosterPlace{player}, coach::CourtSlotOf(p, side, player) != 0);
 }
 
 std::size_t WriteClockText(char (&text)[24], int c, bool displayTenths) {

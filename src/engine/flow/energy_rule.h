@@ -7,6 +7,7 @@
 
 #include "base/numtext.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace ZQclock::detail {
 
@@ -18,10 +19,11 @@ inline bool ReachesRounded(double c, double y) {
   return c >= numtext::CLng(y);
 }
 
-// Recomputes the energy of the player of `side` at place P from his stint counters; `onCourt`
+// Recomputes the energy of the player of `side` at `place` from his stint counters; `onCourt`
 // tells whether he stands in one of the side's five court slots. A bench player whose rest has
 // reached his rest target is fresh whatever his court time says: his counters restart at once.
-inline void UpdateEnergy(Program& p, Side side, std::size_t P, bool onCourt) {
+inline void UpdateEnergy(Program& p, Side side, RosterPlace place, bool onCourt) {
+  const std::size_t P = place.Index();
   std::int32_t& court = p.session.flow.StintCourtTime[side][P];
   std::int32_t& bench = p.session.flow.StintBenchTime[side][P];
   const TeamSlot slot = side;  // the side's team slot

@@ -12,6 +12,7 @@
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "program/codes.h"
+#include "program/roster_place.h"
 #include "storage/random_number.h"
 
 namespace ZQINJURY {
@@ -175,19 +176,19 @@ bool AltercationPick(Program& p, int sportsmanship) {
 }
 
 // The ejection of a fighter: his technical, suspension and disqualification, off the game.
-void EjectFighter(Program& p, Side side, int place, int suspension, bool everySlot) {
+void EjectFighter(Program& p, Side side, RosterPlace place, int suspension, bool everySlot) {
   PossessionState& s = p.session.possession;
-  PlayerRecord& r = PlayerOf(p, side, place);
+  PlayerRecord& r = p.teamSlots.Player(side, place);
   StatLine game = r.Stats[kGameSet];
   game.Technicals = static_cast<std::uint8_t>(game.Technicals + 1);
   r.Stats[kGameSet] = game;
   r.SuspensionGames = static_cast<std::uint8_t>(suspension);
-  Eject(p, side, place);
+  Eject(p, side, place.Number());
   ++s.FightCount;
   ++p.calibration.EjectionCount;
   if (everySlot) {
     for (int slot = 1; slot <= 5; ++slot) {
-      if (OnCourtPlace(p, side, slot) == place) At(p.session.game.OnCourt, side, slot) = 0;
+      if (OnCourtPlace(p, side, slot) == place.Number()) At(p.session.game.OnCourt, side, slot) = 0;
     }
   }
 }
@@ -259,7 +260,7 @@ void CheckFight(Program& p) {
     if (Roll(p, 3) == 1) pbp::NewLine(p, "he's out of control");
     pbp::NewLine(p, name + " " + numtext::Trim(pbp::Phrase(p, 172)));
     pbp::SetEvent(p, 81);
-    EjectFighter(p, side, place, suspension, true);
+    EjectFighter(p, side, RosterPlace{place}, suspension, true);
     FightNotes(p, name, suspension, " ,");
     // The other side shoots the technical: the best free-throw shooter on court who is active, the
     // later slot on ties; the first active player on court when none has made one.
@@ -326,7 +327,7 @@ void CheckFight(Program& p) {
     pbp::NewLine(
         p, Roll(p, 10) <= 4 ? name + " " + numtext::Trim(pbp::Phrase(p, 172)) : name + " has been ejected");
     pbp::SetEvent(p, 72);
-    EjectFighter(p, side, place, suspension, false);
+    EjectFighter(p, side, RosterPlace{place}, suspension, false);
     const int slot = At(s.AltercationSlot, side);
     if (slot >= 1 && slot <= 5) At(g.OnCourt, side, slot) = 0;
     FightNotes(p, name, suspension, ", ");
@@ -345,7 +346,7 @@ void CheckFight(Program& p) {
     const std::string name = shortName(side, place);
     pbp::NewLine(p, "and " + name + " " + numtext::Trim(pbp::Phrase(p, 172)));
     pbp::SetEvent(p, 72);
-    EjectFighter(p, side, place, suspension, true);
+    EjectFighter(p, side, RosterPlace{place}, suspension, true);
     FightNotes(p, name, suspension, ", ");
     --At(s.AvailablePlayers, side);
   }

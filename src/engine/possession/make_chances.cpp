@@ -7,6 +7,7 @@
 #include "engine/possession/find_result.h"
 #include "engine/possession/step_values.h"
 #include "program/codes.h"
+#include "program/roster_place.h"
 
 namespace ZQFINDRESULT {
 namespace {
@@ -32,9 +33,9 @@ struct Chance {
 // The season-usage level 0..3 of a player: how far his games and minutes this season run past his
 // real season. `storedFirst`: outside a game in progress the stored level is taken before the
 // minutes-per-game exemption (the two-point chance's ball handler), else after it.
-int UsageLevel(const Program& p, Side side, int place, bool storedFirst) {
+int UsageLevel(const Program& p, Side side, RosterPlace place, bool storedFirst) {
   const RulesRecord& rules = p.league.LeagueRules;
-  const PlayerRecord& r = PlayerOf(p, side, place);
+  const PlayerRecord& r = p.teamSlots.Player(side, place);
   const StatLine real = r.Stats[kRealSet];
   const StatLine replay = r.Stats[kReplaySet];
   int level = 0;
@@ -49,19 +50,19 @@ int UsageLevel(const Program& p, Side side, int place, bool storedFirst) {
   if (real.Minutes < 100 * rules.UsageMinutesExemption || rules.UsageMinutesExemption == 0) {
     if (real.Minutes > 0) {
       const double ratio =
-          (replay.Minutes + At(p.session.game.PlayingTime, side, place) / 600.0) / real.Minutes;
+          (replay.Minutes + p.session.game.PlayingTime[side][place.Index()] / 600.0) / real.Minutes;
       for (int j = 1; j <= 3; ++j) {
         if (ratio > (rules.UsageMinutesLevels[j] + 100) / 100.0 && level < j) level = j;
       }
     }
   }
   const bool inGame = p.session.flags.GameInProgress;
-  if (storedFirst && !inGame) level = At(p.session.possession.StoredUsageLevels, side, place);
+  if (storedFirst && !inGame) level = p.session.possession.StoredUsageLevels[side][place.Index()];
   if (rules.MinutesPerGameExemption != 0) {
     const double perGame = replay.Games == 0 ? 0 : static_cast<double>(replay.Minutes) / replay.Games;
     if (perGame < rules.MinutesPerGameExemption) level = 0;
   }
-  if (!storedFirst && !inGame) level = At(p.session.possession.StoredUsageLevels, side, place);
+  if (!storedFirst && !inGame) level = p.session.possession.StoredUsageLevels[side][place.Index()];
   return level;
 }
 
@@ -238,9 +239,9 @@ void CalculateTwoPointChance(Program& p) {
   if (handlerEnergy <= 79) c.mul(1 - 0.002 * (80 - handlerEnergy));
   if (defenderEnergy <= 79) c.mul(1 + 0.002 * (80 - defenderEnergy));
   if (UsagePenaltiesApply(p)) {
-    s.BallHandlerUsageLevel = UsageLevel(p, off, g.BallHandler, true);
+    s.BallHandlerUsageLevel = UsageLevel(p, off, RosterPlace{g.BallHandler}, true);
     if (s.BallHandlerUsageLevel > 0) c.mul(1 - 0.05 * std::pow(s.BallHandlerUsageLevel, 1.3));
-    s.BallDefenderUsageLevel = UsageLevel(p, def, s.BallDefender, false);
+    s.BallDefenderUsageLevel = UsageLevel(p, def, RosterPlace{s.BallDefender}, false);
     if (s.BallDefenderUsageLevel > 0) c.mul(1 + 0.05 * std::pow(s.BallDefenderUsageLevel, 1.3));
   }
 
@@ -569,9 +570,9 @@ void CalculateThreePointChance(Program& p) {
   if (handlerEnergy <= 79) c.mul(1 - 0.002 * (80 - handlerEnergy));
   if (defenderEnergy <= 79) c.mul(1 + 0.002 * (80 - defenderEnergy));
   if (UsagePenaltiesApply(p)) {
-    s.BallHandlerUsageLevel = UsageLevel(p, off, g.BallHandler, false);
+    s.BallHandlerUsageLevel = UsageLevel(p, off, RosterPlace{g.BallHandler}, false);
     if (s.BallHandlerUsageLevel > 0) c.mul(1 - 0.05 * std::pow(s.BallHandlerUsageLevel, 1.3));
-    s.BallDefenderUsageLevel = UsageLevel(p, def, s.BallDefender, false);
+    s.BallDefenderUsageLevel = UsageLevel(p, def, RosterPlace{s.BallDefender}, false);
     if (s.BallDefenderUsageLevel > 0) c.mul(1 + 0.05 * std::pow(s.BallDefenderUsageLevel, 1.3));
   }
   c.v = numtext::CLng(c.v - c.v * At(s.OffPositionPenalty, off) / 2.0);

@@ -230,9 +230,9 @@ void CourtEraAverages(Program& p) {
   }
 }
 
-int OpeningUsageLevel(Program& p, Side side, int place, bool defender) {
+int OpeningUsageLevel(Program& p, Side side, RosterPlace place, bool defender) {
   const RulesRecord& rules = p.league.LeagueRules;
-  const PlayerRecord& r = PlayerOf(p, side, place);
+  const PlayerRecord& r = p.teamSlots.Player(side, place);
   const StatLine real = r.Stats[kRealSet];
   const StatLine replay = r.Stats[kReplaySet];
   int level = 0;
@@ -249,7 +249,7 @@ int OpeningUsageLevel(Program& p, Side side, int place, bool defender) {
       (!defender || real.Minutes > 0)) {
     if (real.Minutes >= 1) {
       const double ratio =
-          (At(p.session.game.PlayingTime, side, place) / 600.0 + replay.Minutes) / real.Minutes;
+          (p.session.game.PlayingTime[side][place.Index()] / 600.0 + replay.Minutes) / real.Minutes;
       for (int j = 1; j <= 3; ++j) {
         if (ratio > (rules.UsageMinutesLevels[j] + 100) / 100.0 && level < j) level = j;
       }
@@ -259,7 +259,7 @@ int OpeningUsageLevel(Program& p, Side side, int place, bool defender) {
       static_cast<double>(replay.Minutes) / replay.Games < rules.MinutesPerGameExemption) {
     level = 0;
   }
-  if (!p.session.flags.GameInProgress) level = At(p.session.possession.StoredUsageLevels, side, place);
+  if (!p.session.flags.GameInProgress) level = p.session.possession.StoredUsageLevels[side][place.Index()];
   return level;
 }
 
@@ -364,8 +364,9 @@ void OpenStep(Program& p) {
   const bool usageCheck =
       rules.UsagePenalties == 1 && p.session.flags.GameType != GameType::Exhibition && g.BallHandler > 0;
   if (usageCheck || !p.session.flags.GameInProgress) {
-    s.BallHandlerUsageLevel = OpeningUsageLevel(p, off, g.BallHandler, false);
-    if (s.BallDefender > 0) s.BallDefenderUsageLevel = OpeningUsageLevel(p, def, s.BallDefender, true);
+    s.BallHandlerUsageLevel = OpeningUsageLevel(p, off, RosterPlace{g.BallHandler}, false);
+    if (s.BallDefender > 0)
+      s.BallDefenderUsageLevel = OpeningUsageLevel(p, def, RosterPlace{s.BallDefender}, true);
   }
   if (g.FastMode == 0) p.presentation->HideReplayFrame(p);
   g.FirstPlayOfPeriod = g.GameClock == rules.MinutesPerPeriod * 600 ? 1 : 0;

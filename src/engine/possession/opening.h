@@ -5,6 +5,7 @@
 #pragma once
 
 #include "program/possession_state.h"
+#include "program/roster_place.h"
 
 struct Program;
 
@@ -27,6 +28,6 @@ void ReadTeamValues(const Program& p, PossessionState::TeamValues& out);
 
 // The season-usage level 0..3 of a player for the opening: the ball handler's, or the ball defender's
 // when `defender` (his tests need real games and minutes).
-int OpeningUsageLevel(Program& p, Side side, int place, bool defender);
+int OpeningUsageLevel(Program& p, Side side, RosterPlace place, bool defender);
 
 }  // namespace ZQPLAYBYPLAY

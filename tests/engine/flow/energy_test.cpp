@@ -6,6 +6,7 @@
 #include "base/numtext.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/energy_rule.h"
+#include "program/roster_place.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -36,35 +37,36 @@ class EnergyTest : public FixtureLeagueTest {
     p.teamSlots.MinutesTarget[Side::Visitor][8] = 3000;
     p.teamSlots.RestTarget[Side::Visitor][8] = 2000;
   }
-  double EnergyAfter(int player, int court, int bench) {
-    f.StintCourtTime[Side::Visitor][static_cast<std::size_t>(player)] = court;
-    f.StintBenchTime[Side::Visitor][static_cast<std::size_t>(player)] = bench;
-    ZQclock::UpdatePlayerEnergy(p, Side::Visitor, player);
-    return p.session.game.Energy[Side::Visitor][static_cast<std::size_t>(player)];
+  double EnergyAfter(RosterPlace player, int court, int bench) {
+    f.StintCourtTime[Side::Visitor][player.Index()] = court;
+    f.StintBenchTime[Side::Visitor][player.Index()] = bench;
+    ZQclock::UpdatePlayerEnergy(p, Side::Visitor, player.Number());
+    return p.session.game.Energy[Side::Visitor][player.Index()];
   }
 };
 
 TEST_F(EnergyTest, EnergyOfAPlayerOnCourtByStintTime) {
-  EXPECT_EQ(EnergyAfter(3, 3030, 0), 79);    // the stint length plus 30: 80 - 60/60
-  EXPECT_EQ(EnergyAfter(3, 3029, 0), 80);    // linear branch, just above 80
-  EXPECT_EQ(EnergyAfter(3, 299, 500), 100);  // below a tenth of the stint
-  EXPECT_EQ(EnergyAfter(3, 300, 0), 99);     // from a tenth of it the linear branch, at most 99
-  EXPECT_EQ(EnergyAfter(3, 1665, 0), 90);    // halfway: 100 - 20 x 1365 / 2730
-  EXPECT_EQ(EnergyAfter(3, 100000, 0), 0);   // a very long stint
+  EXPECT_EQ(EnergyAfter(RosterPlace{3}, 3030, 0), 79);    // the stint length plus 30: 80 - 60/60
+  EXPECT_EQ(EnergyAfter(RosterPlace{3}, 3029, 0), 80);    // linear branch, just above 80
+  EXPECT_EQ(EnergyAfter(RosterPlace{3}, 299, 500), 100);  // below a tenth of the stint
+  EXPECT_EQ(EnergyAfter(RosterPlace{3}, 300, 0), 99);     // from a tenth of it the linear branch, at most 99
+  EXPECT_EQ(EnergyAfter(RosterPlace{3}, 1665, 0), 90);    // halfway: 100 - 20 x 1365 / 2730
+  EXPECT_EQ(EnergyAfter(RosterPlace{3}, 100000, 0), 0);   // a very long stint
 }
 
 TEST_F(EnergyTest, RestOnTheBench) {
-  EXPECT_EQ(EnergyAfter(8, 3500, 2000), 100);  // fully rested: both counters start again
+  EXPECT_EQ(EnergyAfter(RosterPlace{8}, 3500, 2000), 100);  // fully rested: both counters start again
   EXPECT_EQ(f.StintCourtTime[Side::Visitor][8], 0);
   EXPECT_EQ(f.StintBenchTime[Side::Visitor][8], 0);
-  EXPECT_EQ(EnergyAfter(8, 3500, 1400), 71);  // 600 short: energy from the counter before the rest
+  // 600 short: energy from the counter before the rest
+  EXPECT_EQ(EnergyAfter(RosterPlace{8}, 3500, 1400), 71);
   EXPECT_EQ(f.StintCourtTime[Side::Visitor][8], 3200);
-  EnergyAfter(8, 200, 1400);
+  EnergyAfter(RosterPlace{8}, 200, 1400);
   EXPECT_EQ(f.StintCourtTime[Side::Visitor][8], 0);  // never negative
-  EnergyAfter(8, 0, 1000);
+  EnergyAfter(RosterPlace{8}, 0, 1000);
   EXPECT_EQ(f.StintBenchTime[Side::Visitor][8], 1000);
   p.teamSlots.RestTarget[Side::Visitor][8] = 9000;
-  EnergyAfter(8, 0, 5000);
+  EnergyAfter(RosterPlace{8}, 0, 5000);
   EXPECT_EQ(f.StintBenchTime[Side::Visitor][8], 4800);
 }
 
@@ -113,7 +115,7 @@ TEST_F(EnergyTest, TheRuleLeavesWhatTheFullRuleLeavesForEveryCounterAndTarget) {
             f.StintBenchTime[Side::Visitor][8] = bench;
             p.teamSlots.MinutesTarget[Side::Visitor][8] = t;
             p.teamSlots.RestTarget[Side::Visitor][8] = r;
-            ZQclock::detail::UpdateEnergy(p, Side::Visitor, 8, onCourt);
+            ZQclock::detail::UpdateEnergy(p, Side::Visitor, RosterPlace{8}, onCourt);
             const Counters want = FullRule(court, bench, t, r, onCourt);
             const std::string where = std::to_string(court) + " " + std::to_string(bench) + " " +
                                       std::to_string(t) + " " + std::to_string(r) + " " +

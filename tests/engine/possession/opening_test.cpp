@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "narration/pbp_lines.h"
+#include "program/roster_place.h"
 #include "step_fixture.h"
 #include "support/play_codes.h"
 
@@ -198,7 +199,7 @@ TEST_F(OpeningTest, UsageLevelsAreStrictlyAboveTheThresholds) {
   StatLine replay{};
   replay.Games = 11;  // (11 + 1) / 10 = 1.2, not above 1.2
   handler().Stats[kReplaySet] = replay;
-  EXPECT_EQ(ZQPLAYBYPLAY::OpeningUsageLevel(p, Side::Visitor, 1, false), 1);
+  EXPECT_EQ(ZQPLAYBYPLAY::OpeningUsageLevel(p, Side::Visitor, RosterPlace{1}, false), 1);
   open();
   EXPECT_EQ(p.session.possession.BallHandlerUsageLevel, 1);
 }

@@ -14,6 +14,7 @@
 #include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "postgame/box_files.h"
+#include "program/roster_place.h"
 #include "program/text_field.h"
 #include "step_fixture.h"
 #include "storage/builtin_phrases.h"
@@ -288,18 +289,19 @@ TEST_F(RunPlayTest, AfterThePlayEachFiveHoldsFiveDifferentPlayersNoneFouledOut) 
   for (const Case& c : cases) {
     GameState& g = p.session.game;
     // The fouls as the booking keeps them: in the step's table and in the player's game line.
-    auto setFouls = [&](Side side, int place, int fouls) {
-      p.session.possession.PersonalFouls[side][place] = fouls;
-      StatLine line = player(side, place).Stats[kGameSet];
+    auto setFouls = [&](Side side, RosterPlace place, int fouls) {
+      p.session.possession.PersonalFouls[side][place.Index()] = fouls;
+      StatLine line = p.teamSlots.Player(side, place).Stats[kGameSet];
       line.PersonalFouls = static_cast<std::int16_t>(fouls);
-      player(side, place).Stats[kGameSet] = line;
+      p.teamSlots.Player(side, place).Stats[kGameSet] = line;
     };
     for (Side side : kSides) {
       for (int slot = 1; slot <= 5; ++slot) g.OnCourt[side][slot] = slot;
-      for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) setFouls(side, place, 0);
+      for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place)
+        setFouls(side, RosterPlace{place}, 0);
     }
     if (c.fouledOut) {
-      setFouls(c.side, g.OnCourt[c.side][c.slot], 6);
+      setFouls(c.side, RosterPlace{g.OnCourt[c.side][c.slot]}, 6);
     } else {
       g.OnCourt[c.side][c.slot] = g.OnCourt[c.side][1];
     }
