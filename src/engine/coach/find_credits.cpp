@@ -10,6 +10,7 @@
 #include "narration/pbp_lines.h"
 #include "narration/player_names.h"
 #include "program/coach_draws.h"
+#include "program/roster_place.h"
 #include "program/text_field.h"
 #include "storage/random_number.h"
 
@@ -74,8 +75,8 @@ double ReplayRatio(const Program& p, const StatLine& real, const StatLine& repla
   return Rate(replayX, replay.Minutes) / ((realX + 1.0) / (real.Minutes + 1.0));
 }
 
-double BlockerWeight(Program& p, Side s, Side o, int j, int player, int ballDefender) {
-  const PlayerRecord& r = coach::Player(p, s, player);
+double BlockerWeight(Program& p, Side s, Side o, int j, RosterPlace player, RosterPlace ballDefender) {
+  const PlayerRecord& r = coach::Player(p, s, player.Number());
   const StatLine& real = r.Stats[kRealSet];
   const StatLine& replay = r.Stats[kReplaySet];
   const double rate = Rate(real.BlockedShots, real.Minutes);
@@ -122,8 +123,8 @@ double BlockerWeight(Program& p, Side s, Side o, int j, int player, int ballDefe
   return w;
 }
 
-double StealerWeight(Program& p, Side s, Side o, int j, int player, int ballDefender) {
-  const PlayerRecord& r = coach::Player(p, s, player);
+double StealerWeight(Program& p, Side s, Side o, int j, RosterPlace player, RosterPlace ballDefender) {
+  const PlayerRecord& r = coach::Player(p, s, player.Number());
   const StatLine& real = r.Stats[kRealSet];
   const StatLine& replay = r.Stats[kReplaySet];
   double w = Rate(real.Steals, real.Minutes) * 1000;
@@ -171,7 +172,8 @@ int DrawDefender(Program& p, WeightFn weightOf) {
   double total = 0;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, s, j);
-    weight[j] = p.session.coach.FastbreakDefense[s][Ix(player)] + weightOf(s, o, j, player, bd);
+    weight[j] = p.session.coach.FastbreakDefense[s][Ix(player)] +
+                weightOf(s, o, j, RosterPlace{player}, RosterPlace{bd});
     total += weight[j];
   }
   const int r = Roll(p, numtext::CLng(total));
@@ -186,8 +188,9 @@ int DrawDefender(Program& p, WeightFn weightOf) {
 }  // namespace
 
 void FindShotBlocker(Program& p) {
-  const int slot = DrawDefender(
-      p, [&](Side s, Side o, int j, int player, int bd) { return BlockerWeight(p, s, o, j, player, bd); });
+  const int slot = DrawDefender(p, [&](Side s, Side o, int j, RosterPlace player, RosterPlace bd) {
+    return BlockerWeight(p, s, o, j, player, bd);
+  });
   GameState& g = p.session.game;
   g.ShotBlocker = coach::OnCourt(p, g.DefenseSide, slot);
   p.session.coach.ShotBlockerSlot = slot;
@@ -198,8 +201,9 @@ void FindStealer(Program& p) {
   GameState& g = p.session.game;
   for (int attempt = 0;; ++attempt) {
     g.Stealer = 0;
-    const int slot = DrawDefender(
-        p, [&](Side s, Side o, int j, int player, int bd) { return StealerWeight(p, s, o, j, player, bd); });
+    const int slot = DrawDefender(p, [&](Side s, Side o, int j, RosterPlace player, RosterPlace bd) {
+      return StealerWeight(p, s, o, j, player, bd);
+    });
     g.Stealer = coach::OnCourt(p, g.DefenseSide, slot);
     p.session.coach.StealerSlot = slot;
     p.session.narration.StealerName = NarrationName(p, coach::Player(p, g.DefenseSide, g.Stealer));

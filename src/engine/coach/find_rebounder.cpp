@@ -10,6 +10,7 @@
 #include "narration/pbp_lines.h"
 #include "narration/player_names.h"
 #include "program/coach_draws.h"
+#include "program/roster_place.h"
 #include "program/text_field.h"
 
 using namespace std::string_view_literals;
@@ -183,16 +184,16 @@ int TeamReboundChance(Program& p) {
   return static_cast<int>(T);
 }
 
-double RebounderWeight(Program& p, Side S, int j, int player) {
+double RebounderWeight(Program& p, Side S, int j, RosterPlace player) {
   GameState& g = p.session.game;
   const bool offense = S == g.OffenseSide;
-  const GamePlayerRatings& r = coach::Rated(p, S, player);
+  const GamePlayerRatings& r = coach::Rated(p, S, player.Number());
   double w = offense ? r.OffensiveReboundWeight : r.DefensiveReboundWeight;
   static constexpr double kOption[4] = {1, 1.1, 0.9, 0.5};
   static constexpr double kGuarded[4] = {1, 1.3, 0.9, 0.5};
   if (g.Situation == Situation::Offense || g.Situation == Situation::Defense) {
     if (offense) {
-      const int option = g.ShotOption[S][Ix(player)];
+      const int option = g.ShotOption[S][player.Index()];
       if (option >= 1 && option <= 3) w *= kOption[option];
     } else {
       const Side o = g.OffenseSide;
@@ -207,13 +208,13 @@ double RebounderWeight(Program& p, Side S, int j, int player) {
   if (j == 5) w *= 1.2;
   if (g.OffenseCall == OffenseCall::Fastbreak) {
     const auto& marks = offense ? p.session.coach.FastbreakOffense : p.session.coach.FastbreakDefense;
-    if (marks[S][player] == 0) w = 0;
+    if (marks[S][player.Index()] == 0) w = 0;
   }
   if (r.BaseYear >= 1950 && r.BaseYear <= 2050) {
     const float reb2005 = p.era.EraPro(2005).Reb, rebSeason = p.era.EraPro(r.BaseYear).Reb;
     if (rebSeason > 0) w *= reb2005 / static_cast<double>(rebSeason);
   }
-  const bool shooter = offense && player == g.BallHandler;
+  const bool shooter = offense && player.Number() == g.BallHandler;
   if (p.session.possession.LastPlayResult == PlayResult::FreeThrowMissed) {
     if (shooter) w *= 0.001;
     if (j == 1) w *= 0.001;
@@ -243,7 +244,7 @@ double RebounderWeight(Program& p, Side S, int j, int player) {
   }
   if (p.session.narration.AirBall == 1 && shooter) w = 0;
   if (w < 0) w = 0;
-  if (p.session.possession.ShotBlocked && !offense && player == g.ShotBlocker &&
+  if (p.session.possession.ShotBlocked && !offense && player.Number() == g.ShotBlocker &&
       p.session.narration.BlockSwatted == 1)
     w = 0;
   return w;
@@ -303,7 +304,7 @@ void FindRebounder(Program& p) {
     c.SlotWeightSums.fill(0);
     for (int j = 1; j <= 5; ++j) {
       const int player = coach::OnCourt(p, S, j);
-      const double w = player != 0 ? RebounderWeight(p, S, j, player) : 0;
+      const double w = player != 0 ? RebounderWeight(p, S, j, RosterPlace{player}) : 0;
       c.SlotWeightSums[Ix(j)] = numtext::CLng(c.SlotWeightSums[Ix(j - 1)] + w);
     }
     const int r = Roll(p, c.SlotWeightSums[5]);

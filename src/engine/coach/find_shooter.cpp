@@ -6,6 +6,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/coach/game_ratings.h"
 #include "program/coach_draws.h"
+#include "program/roster_place.h"
 #include "program/text_field.h"
 #include "storage/random_number.h"
 
@@ -77,9 +78,10 @@ void FastbreakDraw(Program& p) {
 }
 
 // Written out in the attempt's loop over the five.
-[[gnu::always_inline]] inline int HalfCourtWeight(Program& p, Side s, int j, int player, bool draftTeam) {
+[[gnu::always_inline]] inline int HalfCourtWeight(Program& p, Side s, int j, RosterPlace player,
+                                                  bool draftTeam) {
   const GameState& g = p.session.game;
-  const GamePlayerRatings& v = coach::Rated(p, s, player);
+  const GamePlayerRatings& v = coach::Rated(p, s, player.Number());
   int t = v.OffenseRating;
   // The weight's four whole-number draws, in their order: nothing between them draws.
   const auto [fallback, pass2, pass6, outside3] = ZQLOAD::RandomWholes(p, {2, 2, 6, 3});
@@ -91,7 +93,7 @@ void FastbreakDraw(Program& p) {
   if (j == 2) w = Times(w, 0.96);
   const int passRoll = pass6 + 4;
   if (j >= 3 && v.PassingRating >= passRoll) w = Times(w, 1.25);
-  const int option = g.ShotOption[s][Ix(player)];
+  const int option = g.ShotOption[s][player.Index()];
   if (option >= 1 && option <= 3) {
     static constexpr double kSelection[6] = {1, 0.001, 0.25, 1, 1.25, 1.5};
     const int sel = v.ShotSelection[Ix(option)];
@@ -116,7 +118,7 @@ void FastbreakDraw(Program& p) {
     if (option == 3) w = Times(w, 2.5);
   }
   if (!p.session.coach.HistoricalDateSurname.empty() &&
-      numtext::RTrim(coach::Player(p, s, player).LastName.trimmed()) ==
+      numtext::RTrim(coach::Player(p, s, player.Number()).LastName.trimmed()) ==
           p.session.coach.HistoricalDateSurname &&
       v.BaseYear == 1961 && CalendarMonth(g.CurrentMonthOrder) == 3 && g.CurrentDay == 2) {
     w *= 2;
@@ -133,7 +135,7 @@ bool HalfCourtAttempt(Program& p, int& chosenSlot) {
   const bool draftTeam = engine::Letter(coach::TeamOf(p, s).DraftFlag) == 'D';
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, s, j);
-    int w = player != 0 ? HalfCourtWeight(p, s, j, player, draftTeam) : 0;
+    int w = player != 0 ? HalfCourtWeight(p, s, j, RosterPlace{player}, draftTeam) : 0;
     w = CapWeight(p, j, w);
     p.session.coach.SlotWeightSums[Ix(j)] = p.session.coach.SlotWeightSums[Ix(j - 1)] + w + 1;
   }

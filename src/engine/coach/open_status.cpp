@@ -13,6 +13,7 @@
 #include "engine/coach/game_ratings.h"
 #include "engine/coach/half_court_layout.h"
 #include "program/coach_draws.h"
+#include "program/roster_place.h"
 #include "program/text_field.h"
 #include "storage/random_number.h"
 
@@ -208,9 +209,9 @@ constexpr std::uint64_t SlotKindKey(int j) {
 }
 
 // Run once a player and call, at his first pass: written out in the pass loop like the rest.
-[[gnu::always_inline]] inline void ReadThreeBase(Program& p, const Moment& m, int j, int pl,
+[[gnu::always_inline]] inline void ReadThreeBase(Program& p, const Moment& m, int j, RosterPlace pl,
                                                  ThreeBase& base) {
-  const GamePlayerRatings& v = coach::Rated(p, m.off, pl);
+  const GamePlayerRatings& v = coach::Rated(p, m.off, pl.Number());
   base.v = &v;
   const std::uint64_t key = m.threeKey | SlotKindKey(j);
   ThreeTerms& terms = v.OpenThree;
@@ -221,8 +222,8 @@ constexpr std::uint64_t SlotKindKey(int j) {
   // The game minutes are written into the game line once: the playing time does not change between
   // passes.
   GameState& g = p.session.game;
-  StatLine& l3 = coach::Player(p, m.off, pl).Stats[kGameSet];  // packed: read and written in place
-  l3.Minutes = static_cast<std::int16_t>(FloorNonNegative(g.PlayingTime[m.off][Ix(pl)] / 600.0 + 0.5));
+  StatLine& l3 = coach::Player(p, m.off, pl.Number()).Stats[kGameSet];  // packed: read and written in place
+  l3.Minutes = static_cast<std::int16_t>(FloorNonNegative(g.PlayingTime[m.off][pl.Index()] / 600.0 + 0.5));
   base.gameMinutes = l3.Minutes;
   if (terms.paceDraw) base.t3 = l3.ThreesAttempted / (l3.FieldGoalsMade + 1.0);
   base.paceKnown = 0;
@@ -233,7 +234,7 @@ constexpr std::uint64_t SlotKindKey(int j) {
 // his draw, bit 1: his height meets the height draw, bit 2: his game minutes pass the pace draw):
 // draws nothing. `t3` is read only with bit 2.
 [[gnu::noinline]] int ThreeWeightOf(Program& p, const Moment& m, const GamePlayerRatings& v,
-                                    const ThreeTerms& terms, double t3, int pl, unsigned outcome) {
+                                    const ThreeTerms& terms, double t3, RosterPlace pl, unsigned outcome) {
   const Side off = m.off;
   const bool line = m.line;
   const bool college = v.College;
@@ -263,7 +264,7 @@ constexpr std::uint64_t SlotKindKey(int j) {
           t = numtext::CLng(t / std::clamp(pace, 0.7, 1.3));
         }
         if (t1 > 0 && (outcome & 4u) != 0) {
-          const double pace = coach::MemoPow(p.session.coach.GamePacePowers[off][Ix(pl)], t3 / t1, 1.3);
+          const double pace = coach::MemoPow(p.session.coach.GamePacePowers[off][pl.Index()], t3 / t1, 1.3);
           t = numtext::CLng(t / std::clamp(pace, 0.7, 1.3));
         }
       }
@@ -279,8 +280,8 @@ constexpr std::uint64_t SlotKindKey(int j) {
 }
 
 // The pass's draws of the three-point weight, in their order, and the weight of their outcome.
-[[gnu::always_inline]] inline void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl,
-                                               int& u, int& t) {
+[[gnu::always_inline]] inline void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j,
+                                               RosterPlace pl, int& u, int& t) {
   if (!base.known) ReadThreeBase(p, m, j, pl, base);
   const GamePlayerRatings& v = *base.v;
   ThreeTerms& terms = *base.terms;
@@ -315,7 +316,8 @@ constexpr std::uint64_t SlotKindKey(int j) {
 }
 
 // One pass's shot option of one player, written out in the pass loop over the five.
-[[gnu::always_inline]] inline int ChooseOption(Program& p, const Moment& m, ThreeBase& base, int j, int pl) {
+[[gnu::always_inline]] inline int ChooseOption(Program& p, const Moment& m, ThreeBase& base, int j,
+                                               RosterPlace pl) {
   const Side off = m.off;
   const bool line = m.line;
   int u = 0, t = 0;
@@ -329,8 +331,8 @@ constexpr std::uint64_t SlotKindKey(int j) {
     const int twos = v.Replay.FieldGoalsAttempted - v.Replay.ThreesAttempted;
     if (v.ShotSelection[1] == 3 && v.ShotSelection[2] == 3 && v.ShotSelection[4] == 3 && twos >= 10) {
       // The replay season's inside attempts grow with the game's: read from the record.
-      const double inside = coach::Player(p, off, pl).InsideAttempts[kReplaySet];
-      const double s = (inside / twos) / (p.teamSlots.InsideShare[off][Ix(pl)] + 0.001);
+      const double inside = coach::Player(p, off, pl.Number()).InsideAttempts[kReplaySet];
+      const double s = (inside / twos) / (p.teamSlots.InsideShare[off][pl.Index()] + 0.001);
       if (s >= 1 + 0.15 * Fraction(p)) {
         c = 0.8 * c - 2;
       } else if (s <= 1 - 0.15 * Fraction(p)) {
@@ -351,7 +353,7 @@ constexpr std::uint64_t SlotKindKey(int j) {
     if (m.clock < Roll(p, 900) + 300) focus = 75;
   }
   if (Roll(p, 100) <= focus) {
-    switch (p.session.flow.OffenseUsage[off][Ix(pl)]) {
+    switch (p.session.flow.OffenseUsage[off][pl.Index()]) {
       case 1:
         option = 1;
         break;
@@ -394,11 +396,11 @@ bool InsideCountAsked(int setting, int count) {
 }
 
 // The open weight of slot j, written out in the loop over the five.
-[[gnu::always_inline]] inline double OpenWeight(Program& p, const Moment& m, int j, int pl,
+[[gnu::always_inline]] inline double OpenWeight(Program& p, const Moment& m, int j, RosterPlace pl,
                                                 const GamePlayerRatings& v) {
   GameState& g = p.session.game;
   const Side off = m.off;
-  const int option = g.ShotOption[off][Ix(pl)];
+  const int option = g.ShotOption[off][pl.Index()];
   const Years years = m.years;
   const bool draftTeam = m.teamType == 'D';
   const int ppg = m.periods;
@@ -411,8 +413,8 @@ bool InsideCountAsked(int setting, int count) {
   if (sameYears && option != 3 && m.gameEra == 0 && !draftTeam && lines) {
     const double u1 = v.RealUsage, u2 = v.ReplayUsage;
     if (u1 > 0 && !m.exhibition) w = numtext::CLng(w / std::clamp(u2 / u1, 0.5, 3.0));
-    if (u1 > 0 && g.PlayingTime[off][Ix(pl)] > 1800) {
-      const StatLine& l3 = coach::Player(p, off, pl).Stats[kGameSet];  // packed: read in place
+    if (u1 > 0 && g.PlayingTime[off][pl.Index()] > 1800) {
+      const StatLine& l3 = coach::Player(p, off, pl.Number()).Stats[kGameSet];  // packed: read in place
       const double u3 = (l3.FieldGoalsAttempted + l3.Turnovers + l3.FreeThrowsAttempted) / (l3.Minutes + 1.0);
       w = numtext::CLng(w / std::clamp(u3 / u1, 0.5, 3.0));
     }
@@ -423,9 +425,9 @@ bool InsideCountAsked(int setting, int count) {
     w = Mul(w, kSlot[j]);
   }
   int cover = 0;
-  if (option == 1) cover = p.session.possession.CoverageInside[off][Ix(pl)];
-  if (option == 2) cover = p.session.possession.CoverageOutside[off][Ix(pl)];
-  if (option == 3) cover = p.session.possession.CoverageThree[off][Ix(pl)];
+  if (option == 1) cover = p.session.possession.CoverageInside[off][pl.Index()];
+  if (option == 2) cover = p.session.possession.CoverageOutside[off][pl.Index()];
+  if (option == 3) cover = p.session.possession.CoverageThree[off][pl.Index()];
   static constexpr double kCover[] = {1, 1.5, 1.2, 1, 0.8, 0.5, 1};
   if (cover >= 1 && cover <= 6) w = Mul(w, kCover[cover]);
   // The five draws up to the margin's, in their order: nothing between them draws.
@@ -436,7 +438,7 @@ bool InsideCountAsked(int setting, int count) {
   if (option == 2 && v.RealInsidePct <= e20 + 10 && v.OutsideRating >= e3 + 7) w = Mul(w, 1.5);
   w = numtext::CLng(w + v.PassingRating / 15.0 * 10);
   if (margin < 10 && m.period >= ppg && m.clock < d4200) w = numtext::CLng(w * offense / 50.0);
-  const double e = g.Energy[off][Ix(pl)];
+  const double e = g.Energy[off][pl.Index()];
   if (e <= 99) w = numtext::CLng(w * (e + 1) / 101);
   if (!(m.clock < 301 && m.period >= ppg && margin < 11) && option != 3 && m.gameEra == 0 && !draftTeam &&
       lines && sameYears) {
@@ -471,7 +473,7 @@ bool InsideCountAsked(int setting, int count) {
   return w;
 }
 
-int SlotStatus(Program& p, const Moment& m, int pl, const GamePlayerRatings& v, double w) {
+int SlotStatus(Program& p, const Moment& m, RosterPlace pl, const GamePlayerRatings& v, double w) {
   GameState& g = p.session.game;
   const Side off = m.off;
   const int offense = v.OffenseRating;
@@ -487,7 +489,7 @@ int SlotStatus(Program& p, const Moment& m, int pl, const GamePlayerRatings& v, 
     const auto [first, second, d50] = ZQLOAD::RandomWholes(p, {2, 2, 50});
     if (first == 1 || (second == 1 && offense >= d50 + 75)) ++status;
   }
-  int& option = g.ShotOption[off][Ix(pl)];
+  int& option = g.ShotOption[off][pl.Index()];
   if (!m.line && option == 3) option = 2;
   return std::min(status, 3);
 }
@@ -511,7 +513,7 @@ using SlotBases = std::array<ThreeBase, 6>;
       const int pl = coach::OnCourt(p, off, j);
       if (pl <= 0) continue;
       int& option = g.ShotOption[off][Ix(pl)];
-      option = ChooseOption(p, m, bases[Ix(j)], j, pl);
+      option = ChooseOption(p, m, bases[Ix(j)], j, RosterPlace{pl});
       if (option == 1) ++o.InsideShooterCount;
       if (option == 2) ++o.OutsideShooterCount;
       if (option == 3) ++o.ThreeShooterCount;
@@ -552,8 +554,8 @@ bool CalculateOpenStatus(Program& p) {
     if (pl <= 0) continue;
     // Every slot with a player was read at the first pass of the shot options.
     const GamePlayerRatings& v = *bases[Ix(j)].v;
-    const double w = OpenWeight(p, m, j, pl, v);
-    p.session.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, m, pl, v, w);
+    const double w = OpenWeight(p, m, j, RosterPlace{pl}, v);
+    p.session.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, m, RosterPlace{pl}, v, w);
     p.session.possession.NaturalShotOption[off][Ix(pl)] = g.ShotOption[off][Ix(pl)];
   }
   AssignCourtSpots(p);

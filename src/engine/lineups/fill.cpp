@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/lineups/lineup_rules.h"
+#include "program/roster_place.h"
 
 namespace lineups {
 namespace {
@@ -28,7 +29,7 @@ unsigned CourtMask(const GameState& g, Side side) {
   return mask;
 }
 // For a place 1..30, as every member and candidate is.
-bool InMask(unsigned mask, int pl) { return ((mask >> pl) & 1u) != 0; }
+bool InMask(unsigned mask, RosterPlace pl) { return ((mask >> pl.Number()) & 1u) != 0; }
 
 void RotationPlacement(Program& p, Side side, const Members& members) {
   // Most sides have no member with a grid cell set or inactive by his record: nothing to look at.
@@ -55,7 +56,8 @@ void RotationPlacement(Program& p, Side side, const Members& members) {
     int& inactive = p.teamSlots.PlayerInactive[side][Ix(pl)];
     if (r.Availability == 99) inactive = 1;
     if (rot == 0) continue;
-    if (inactive == 1 || p.session.possession.InjuredInGame[side][Ix(pl)] != 0 || InMask(court, pl)) {
+    if (inactive == 1 || p.session.possession.InjuredInGame[side][Ix(pl)] != 0 ||
+        InMask(court, RosterPlace{pl})) {
       continue;
     }
     bool may = true;
@@ -173,13 +175,13 @@ constexpr std::array<std::uint32_t, 64> kSlotMarks = [] {
 }();
 
 // The candidate's score for slot j (before the closing draw of 7).
-double Score(Program& p, const Moment& m, const SideRows& rows, int pl, int j) {
-  const PlayerRecord& r = rows.records[pl];
+double Score(Program& p, const Moment& m, const SideRows& rows, RosterPlace pl, int j) {
+  const PlayerRecord& r = rows.records[pl.Index()];
   const int ppg = m.ppg;
   const int mpp = m.mpp;
   const int gc = m.gc;
   const int period = m.period;
-  const double e = rows.energy[pl];
+  const double e = rows.energy[pl.Index()];
   const int depth = r.DepthRank[j];
   const int pm = r.UsageMinutes;
   const int prim = r.PrimaryPosition, sec = r.SecondaryPosition, spot = r.SpotPosition;
@@ -192,10 +194,10 @@ double Score(Program& p, const Moment& m, const SideRows& rows, int pl, int j) {
   const bool tiredByte = r.DontPlayWhenTired == 1;
   // Whole numbers: each test of them, in whole numbers or against a product with a fraction, is the test
   // of their values as doubles.
-  const int x = rows.playTarget[pl];
-  const std::int32_t s = rows.courtStint[pl];
-  const std::int32_t bench = rows.benchStint[pl];
-  const std::int32_t played = rows.played[pl];
+  const int x = rows.playTarget[pl.Index()];
+  const std::int32_t s = rows.courtStint[pl.Index()];
+  const std::int32_t bench = rows.benchStint[pl.Index()];
+  const std::int32_t played = rows.played[pl.Index()];
   const int fouls = r.Stats[kGameSet].PersonalFouls;
   const int pref = r.PreferredPositions[j];
   const bool suits = fits || depth != 0 || pref == 1;
@@ -332,7 +334,7 @@ double Score(Program& p, const Moment& m, const SideRows& rows, int pl, int j) {
       if (period < ppg && s + c > x) v *= 0.1;
     } else if (s == 0) {
       const int d7 = Roll(p, 7);
-      if (e <= 82 + d7 && bench < rows.restTarget[pl]) v *= 0.1;
+      if (e <= 82 + d7 && bench < rows.restTarget[pl.Index()]) v *= 0.1;
       const int d10 = Roll(p, 10);
       if (e <= 89 + d10 && tiredByte) v *= 0.1;
     }
@@ -427,8 +429,8 @@ int ChoosePlayer(Program& p, const Moment& m, const SideRows& rows, int j, const
   int chosen = 0;
   for (int k = 0; k < candidates.count; ++k) {
     const int pl = candidates.players[Ix(k)];
-    if (InMask(court, pl)) continue;
-    double v = Score(p, m, rows, pl, j);
+    if (InMask(court, RosterPlace{pl})) continue;
+    double v = Score(p, m, rows, RosterPlace{pl}, j);
     v += Roll(p, 7);
     if (v > best) {
       best = v;

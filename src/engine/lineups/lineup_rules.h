@@ -11,6 +11,7 @@
 #include "program/coach_draws.h"
 #include "program/game_tables.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace lineups {
 
@@ -30,9 +31,11 @@ inline double EnergyOf(const GameState& g, Side side, int player) { return g.Ene
 inline int Fouls(Program& p, Side side, int player) {
   return Rec(p, side, player).Stats[kGameSet].PersonalFouls;
 }
-inline int Depth(Program& p, Side side, int player, int pos) { return Rec(p, side, player).DepthRank[pos]; }
-inline bool Fits(Program& p, Side side, int player, int pos) {
-  const PlayerRecord& r = Rec(p, side, player);
+inline int Depth(Program& p, Side side, RosterPlace player, int pos) {
+  return Rec(p, side, player.Number()).DepthRank[pos];
+}
+inline bool Fits(Program& p, Side side, RosterPlace player, int pos) {
+  const PlayerRecord& r = Rec(p, side, player.Number());
   return r.PrimaryPosition == pos || r.SecondaryPosition == pos || r.SpotPosition == pos;
 }
 inline bool OnSide(Program& p, Side side, int player) {

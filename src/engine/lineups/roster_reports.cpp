@@ -8,6 +8,7 @@
 #include "base/record_file.h"
 #include "program/dashboard_requests.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 #include "storage/address_book_file.h"
 #include "storage/league_file_path.h"
 #include "storage/report_output/report_file.h"
@@ -25,7 +26,7 @@ const TeamRecord& TeamOf(const Program& p, int team) {
 // The short name as the reports print it: its first 12 characters, blank-padded.
 std::string Name12(const PlayerRecord& rec) { return numtext::LeftField(rec.ShortName.str(), 12); }
 
-bool BelongsToTeam(const Program& p, TeamSlot slot, int team, int place) {
+bool BelongsToTeam(const Program& p, TeamSlot slot, int team, RosterPlace place) {
   return p.teamSlots.Player(slot, place).TeamNumber == team;
 }
 
@@ -73,7 +74,7 @@ std::vector<std::string> GamePlanReportLines(const Program& p, TeamSlot slot, in
     for (int d = 6; d >= 1; --d) {
       for (int place = 1; place <= 30; ++place) {
         const PlayerRecord& rec = ts.Player(slot, place);
-        if (BelongsToTeam(p, slot, team, place) && rec.DepthRank[q] == d)
+        if (BelongsToTeam(p, slot, team, RosterPlace{place}) && rec.DepthRank[q] == d)
           line.tab(6 + (6 - d) * 14).text(Name12(rec));
       }
     }
@@ -94,7 +95,7 @@ std::vector<std::string> GamePlanReportLines(const Program& p, TeamSlot slot, in
       for (int q = 1; q <= 5; ++q) {
         for (int place = 1; place <= 30; ++place) {
           const PlayerRecord& rec = ts.Player(slot, place);
-          if (BelongsToTeam(p, slot, team, place) && rec.Rotation(k, r) == q)
+          if (BelongsToTeam(p, slot, team, RosterPlace{place}) && rec.Rotation(k, r) == q)
             row.tab(13 * (q - 1) + 4).text(Name12(rec));
         }
       }

@@ -9,6 +9,7 @@
 #include "engine/flow/game_tools.h"
 #include "engine/lineups/lineup_rules.h"
 #include "engine/lineups/lineups.h"
+#include "program/roster_place.h"
 #include "program/text_field.h"
 
 using namespace std::string_view_literals;
@@ -194,7 +195,9 @@ void PositionExchanges(Program& p, Side side) {
   for (int j = 1; j <= 5; ++j) memo.to[Ix(j)] = Slot(p.session.game, side, j);
 }
 
-bool HasPosition(Program& p, Side side, int pl, int pos) { return pl > 0 && Fits(p, side, pl, pos); }
+bool HasPosition(Program& p, Side side, RosterPlace pl, int pos) {
+  return pl.Number() > 0 && Fits(p, side, pl, pos);
+}
 
 enum class Next { Done, NewPass, Refill };
 
@@ -213,7 +216,7 @@ Next Corrections(Program& p, Side& refillSide) {
       }
       for (int j = 1; j <= 5; ++j) {
         const int pl = Slot(g, side, j);
-        if (pl > 0 && Fits(p, side, pl, j)) continue;
+        if (pl > 0 && Fits(p, side, RosterPlace{pl}, j)) continue;
         if (side == g.DefenseSide) {
           for (int k = 1; k <= 5; ++k) Slot(g, side, k) = 0;
         }
@@ -238,7 +241,7 @@ Next Corrections(Program& p, Side& refillSide) {
         if (c == j) continue;
         const int y = Slot(g, side, c);
         if (y <= 0 || EnergyOf(g, side, y) <= 79) continue;
-        if (!Fits(p, side, y, j) && Depth(p, side, y, j) == 0) continue;
+        if (!Fits(p, side, RosterPlace{y}, j) && Depth(p, side, RosterPlace{y}, j) == 0) continue;
         Slot(g, side, j) = y;
         Slot(g, side, c) = 0;
         refillSide = side;
@@ -248,9 +251,9 @@ Next Corrections(Program& p, Side& refillSide) {
   }
   for (Side side : kSides) {
     if (!BothAutoSubs(l, side) || l.RotationPlaced == 1) continue;
-    if (HasPosition(p, side, Slot(g, side, 1), 1)) continue;
+    if (HasPosition(p, side, RosterPlace{Slot(g, side, 1)}, 1)) continue;
     for (int j = 2; j <= 5; ++j) {
-      if (HasPosition(p, side, Slot(g, side, j), 1)) {
+      if (HasPosition(p, side, RosterPlace{Slot(g, side, j)}, 1)) {
         Exchange(g, side, 1, j);
         break;
       }
@@ -258,9 +261,9 @@ Next Corrections(Program& p, Side& refillSide) {
   }
   for (Side side : kSides) {
     if (!BothAutoSubs(l, side)) continue;
-    if (HasPosition(p, side, Slot(g, side, 5), 5)) continue;
+    if (HasPosition(p, side, RosterPlace{Slot(g, side, 5)}, 5)) continue;
     for (int j = 2; j <= 4; ++j) {
-      if (HasPosition(p, side, Slot(g, side, j), 5)) {
+      if (HasPosition(p, side, RosterPlace{Slot(g, side, j)}, 5)) {
         Exchange(g, side, 5, j);
         break;
       }

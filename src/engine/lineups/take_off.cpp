@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/lineups/lineup_rules.h"
+#include "program/roster_place.h"
 
 namespace lineups {
 namespace {
@@ -44,7 +45,8 @@ void OutOfPosition(Program& p, Side side) {
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(p.session.game, side, j);
     if (pl <= 0) continue;
-    if (!Fits(p, side, pl, j) && Depth(p, side, pl, j) == 0 && Rec(p, side, pl).PreferredPositions[j] == 0) {
+    if (!Fits(p, side, RosterPlace{pl}, j) && Depth(p, side, RosterPlace{pl}, j) == 0 &&
+        Rec(p, side, pl).PreferredPositions[j] == 0) {
       Off(p.session.game, side, j);
     }
   }
@@ -78,17 +80,17 @@ void HalfTimeReset(Program& p) {
 }
 
 // One row of the defense or offense table; true when it takes the player off.
-bool SideTable(Program& p, const SideRows& rows, int pl, int j, bool defense) {
+bool SideTable(Program& p, const SideRows& rows, RosterPlace pl, int j, bool defense) {
   const GameState& g = p.session.game;
   const LineupState& l = p.session.lineups;
-  const PlayerRecord& r = rows.records[pl];
+  const PlayerRecord& r = rows.records[pl.Index()];
   const int ppg = PeriodsPerGame(p);
   const bool lastPeriod = g.Period >= ppg;
   // Whole numbers: each test of them is the test of their values as doubles.
-  const std::int32_t w = rows.played[pl];
-  const std::int32_t s = rows.courtStint[pl];
-  const int x = rows.playTarget[pl];
-  const double e = rows.energy[pl];
+  const std::int32_t w = rows.played[pl.Index()];
+  const std::int32_t s = rows.courtStint[pl.Index()];
+  const int x = rows.playTarget[pl.Index()];
+  const double e = rows.energy[pl.Index()];
   const int depth = r.DepthRank[j];
   const int pm = r.UsageMinutes;
   bool off = false;
@@ -169,7 +171,9 @@ void Fatigue(Program& p, Side side) {
     if (!(m < 15 || g.Period < ppg || gc > 599)) continue;
     if (side == g.OffenseSide && ft && HandlerOnCourt(g, side)) continue;
     if (!tiredByte) continue;
-    if (crunch && e >= 30 && p.session.flow.CrunchTime == 1 && (Fits(p, side, pl, j) || depth == 6)) continue;
+    if (crunch && e >= 30 && p.session.flow.CrunchTime == 1 &&
+        (Fits(p, side, RosterPlace{pl}, j) || depth == 6))
+      continue;
 
     if (p.session.flow.CrunchTime == 1 && depth != 6 && !crunch) Off(g, side, j);
     if (!readyRead) readReady();
@@ -202,9 +206,9 @@ void Fatigue(Program& p, Side side) {
     const bool keepOn = m <= 15 + d5b && e >= 80 + d3 && pm >= 39 + 4 * r4;
     if (!keepOn) {
       if (side == g.DefenseSide) {
-        if (SideTable(p, rows, pl, j, true)) Off(g, side, j);
+        if (SideTable(p, rows, RosterPlace{pl}, j, true)) Off(g, side, j);
       } else if (!ft) {
-        if (SideTable(p, rows, pl, j, false)) Off(g, side, j);
+        if (SideTable(p, rows, RosterPlace{pl}, j, false)) Off(g, side, j);
       } else if (e < 83 && pl != p.session.flow.JumpBallPlayer[side] && pl != g.BallHandler) {
         Off(g, side, j);
       }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program/roster_place.h"
 #include "support/draws.h"
 #include "support/fixture_league.h"
 
@@ -30,10 +31,10 @@ class FindFoulerTest : public FixtureLeagueTest {
     int place = 1;
     for (int c : codes) g.CourtSpot[Side::Visitor][static_cast<std::size_t>(place++)] = c;
   }
-  void fouls(Side side, int place, int n) {
-    StatLine line = player(side, place).Stats[kGameSet];
+  void fouls(Side side, RosterPlace place, int n) {
+    StatLine line = player(side, place.Number()).Stats[kGameSet];
     line.PersonalFouls = static_cast<std::int16_t>(n);
-    player(side, place).Stats[kGameSet] = line;
+    player(side, place.Number()).Stats[kGameSet] = line;
   }
   int adjacent(int a, int b) {
     o.CheckSpotA = a;
@@ -91,7 +92,7 @@ TEST_F(FindFoulerTest, AQuickFoulLateGoesToTheDefenderWithTheFewestFouls) {
   g.GameClock = 1000;
   p.session.possession.QuickFoul[Side::Home] = 3;
   const int counts[] = {0, 3, 2, 2, 4, 5};
-  for (int j = 1; j <= 5; ++j) fouls(Side::Home, j, counts[j]);
+  for (int j = 1; j <= 5; ++j) fouls(Side::Home, RosterPlace{j}, counts[j]);
   player(Side::Home, 2).OffenseRating = 90;
   player(Side::Home, 3).OffenseRating = 40;
   ZQFINDTOOLS::FindFouler(p, Side::Home);

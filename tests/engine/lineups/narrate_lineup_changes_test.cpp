@@ -6,6 +6,7 @@
 #include "base/fixed_text.h"
 #include "base/numtext.h"
 #include "engine/lineups/lineups.h"
+#include "program/roster_place.h"
 #include "support/draws.h"
 #include "support/fixture_league.h"
 #include "support/recording_presentation.h"
@@ -40,7 +41,9 @@ class NarrateLineupChangesTest : public FixtureLeagueTest {
       }
     }
   }
-  void bring(Side side, int slot, int pl) { g.OnCourt[side][static_cast<std::size_t>(slot)] = pl; }
+  void bring(Side side, int slot, RosterPlace pl) {
+    g.OnCourt[side][static_cast<std::size_t>(slot)] = pl.Number();
+  }
   std::vector<std::string> lines() const {
     std::vector<std::string> out;
     for (int i = 1; i <= n.PbpLineCount; ++i) out.push_back(n.PbpLines[static_cast<std::size_t>(i)]);
@@ -54,7 +57,7 @@ class NarrateLineupChangesTest : public FixtureLeagueTest {
 };
 
 TEST_F(NarrateLineupChangesTest, OneSubstitutionGetsItsLineTheSideNameAndTheSpokenSentence) {
-  bring(Side::Visitor, 2, 6);
+  bring(Side::Visitor, 2, RosterPlace{6});
   p.session.possession.PlayEventTitle = "Injury";  // the play before the change was an injury's
   Script(p, {{1, 10}});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
@@ -71,12 +74,12 @@ TEST_F(NarrateLineupChangesTest, OneSubstitutionGetsItsLineTheSideNameAndTheSpok
 }
 
 TEST_F(NarrateLineupChangesTest, ASecondCallAtTheSameMomentAndTheFirstMomentOfAPeriodTellNothing) {
-  bring(Side::Visitor, 2, 6);
+  bring(Side::Visitor, 2, RosterPlace{6});
   Script(p, {{1, 10}});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   l.SubstitutionCallText.clear();
   n.PbpLineCount = 0;
-  bring(Side::Visitor, 3, 7);
+  bring(Side::Visitor, 3, RosterPlace{7});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   EXPECT_EQ(n.PbpLineCount, 0);
   g.GameClock = 7200;
@@ -92,8 +95,8 @@ TEST_F(NarrateLineupChangesTest, ASecondCallAtTheSameMomentAndTheFirstMomentOfAP
 }
 
 TEST_F(NarrateLineupChangesTest, MovesWithinTheFiveAloneTellNothing) {
-  bring(Side::Visitor, 1, 2);
-  bring(Side::Visitor, 2, 1);
+  bring(Side::Visitor, 1, RosterPlace{2});
+  bring(Side::Visitor, 2, RosterPlace{1});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   EXPECT_EQ(n.PbpLineCount, 0);
   EXPECT_TRUE(l.SubstitutionCallText.empty());
@@ -102,9 +105,9 @@ TEST_F(NarrateLineupChangesTest, MovesWithinTheFiveAloneTellNothing) {
 
 TEST_F(NarrateLineupChangesTest, ThreeNewcomersWithAWideMarginAreToldAsAUnit) {
   g.Score = {80, 50};
-  bring(Side::Home, 1, 9);
-  bring(Side::Home, 3, 10);
-  bring(Side::Home, 5, 8);
+  bring(Side::Home, 1, RosterPlace{9});
+  bring(Side::Home, 3, RosterPlace{10});
+  bring(Side::Home, 5, RosterPlace{8});
   Script(p, {{5, 10}});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   l.NarrateSideFrom = Side::Visitor;
@@ -114,7 +117,7 @@ TEST_F(NarrateLineupChangesTest, ThreeNewcomersWithAWideMarginAreToldAsAUnit) {
 }
 
 TEST_F(NarrateLineupChangesTest, FiveNewcomersGetTheFreshFiveLine) {
-  for (int j = 1; j <= 5; ++j) bring(Side::Visitor, j, 5 + j);
+  for (int j = 1; j <= 5; ++j) bring(Side::Visitor, j, RosterPlace{5 + j});
   Script(p, {{2, 10}});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   EXPECT_EQ(lines(), (std::vector<std::string>{"Lineup Changes..", "..", "fresh five for Atlanta",
@@ -124,9 +127,9 @@ TEST_F(NarrateLineupChangesTest, FiveNewcomersGetTheFreshFiveLine) {
 TEST_F(NarrateLineupChangesTest, FirstActionSlideAndTiredLines) {
   g.Period = 3;
   g.PlayingTime[Side::Visitor][6] = 0;
-  bring(Side::Visitor, 2, 6);   // newcomer at shooting guard
-  bring(Side::Visitor, 3, 4);   // the power forward slides to small forward
-  bring(Side::Visitor, 4, 11);  // newcomer for the small forward
+  bring(Side::Visitor, 2, RosterPlace{6});   // newcomer at shooting guard
+  bring(Side::Visitor, 3, RosterPlace{4});   // the power forward slides to small forward
+  bring(Side::Visitor, 4, RosterPlace{11});  // newcomer for the small forward
   l.SubbedTired[Side::Visitor][2] = 1;
   g.Energy[Side::Visitor][2] = 65;
   Script(p, {{8, 10},
@@ -146,7 +149,7 @@ TEST_F(NarrateLineupChangesTest, AFoulTroubleExitAndTheStatLineOfAPlayerWhoseGam
   g.Period = 4;
   g.GameClock = 1000;
   g.Score = {90, 70};
-  bring(Side::Visitor, 2, 6);
+  bring(Side::Visitor, 2, RosterPlace{6});
   l.SubbedForFoulTrouble[Side::Visitor][2] = 1;
   g.Fouler = 2;
   g.FoulerSide = Side::Visitor;
@@ -207,9 +210,9 @@ TEST_F(NarrateLineupChangesTest, FastModeDrawsAndCountsThePlayersLinesWithoutThe
   // A newcomer's first action, a slide, an entry and a tired player's rest.
   g.Period = 3;
   g.PlayingTime[Side::Visitor][6] = 0;
-  bring(Side::Visitor, 2, 6);
-  bring(Side::Visitor, 3, 4);
-  bring(Side::Visitor, 4, 11);
+  bring(Side::Visitor, 2, RosterPlace{6});
+  bring(Side::Visitor, 3, RosterPlace{4});
+  bring(Side::Visitor, 4, RosterPlace{11});
   l.SubbedTired[Side::Visitor][2] = 1;
   g.Energy[Side::Visitor][2] = 65;
   compare("first action");
@@ -228,7 +231,7 @@ TEST_F(NarrateLineupChangesTest, FastModeDrawsAndCountsThePlayersLinesWithoutThe
   });
   compare("foul trouble");
   // A whole new five.
-  for (int j = 1; j <= 5; ++j) bring(Side::Home, j, 5 + j);
+  for (int j = 1; j <= 5; ++j) bring(Side::Home, j, RosterPlace{5 + j});
   compare("whole unit");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/lineups/lineup_rules.h"
 #include "engine/lineups/lineups.h"
 #include "engine/possession/run_play.h"
+#include "program/roster_place.h"
 #include "support/fixture_league.h"
 #include "support/recording_presentation.h"
 
@@ -43,10 +44,10 @@ class SetCourtLineupsTest : public FixtureLeagueTest {
     }
     EXPECT_EQ(seen.size(), 5u) << "side " << SideNumber(side);
   }
-  void setFouls(Side side, int place, int fouls) {
-    StatLine line = player(side, place).Stats[kGameSet];
+  void setFouls(Side side, RosterPlace place, int fouls) {
+    StatLine line = player(side, place.Number()).Stats[kGameSet];
     line.PersonalFouls = static_cast<std::int16_t>(fouls);
-    player(side, place).Stats[kGameSet] = line;
+    player(side, place.Number()).Stats[kGameSet] = line;
   }
 };
 
@@ -93,7 +94,7 @@ TEST_F(SetCourtLineupsTest, BeforeTheTipBothStartingFivesComeFromTheFill) {
 }
 
 TEST_F(SetCourtLineupsTest, AFouledOutPlayerLeavesAndIsMarked) {
-  setFouls(Side::Visitor, 3, 6);
+  setFouls(Side::Visitor, RosterPlace{3}, 6);
   ZQLOADLINEUPS::SetCourtLineups(p);
   for (int j = 1; j <= 5; ++j) EXPECT_NE(court(Side::Visitor, j), 3);
   EXPECT_EQ(l.FouledOutNow[Side::Visitor][3], 1);
@@ -203,7 +204,7 @@ TEST_F(SetCourtLineupsTest, TheRotationPlacementReadsTheMinutesCellAndTheAvailab
   player(Side::Visitor, last).Availability = 99;
   player(Side::Visitor, last).Rotation(2, 4) = 1;
   player(Side::Visitor, last - 1).Availability = 99;
-  setFouls(Side::Visitor, last - 1, 6);
+  setFouls(Side::Visitor, RosterPlace{last - 1}, 6);
   ZQLOADLINEUPS::SetCourtLineups(p);
   EXPECT_EQ(court(Side::Visitor, 4), 7);
   for (int j = 1; j <= 5; ++j) {
