@@ -76,7 +76,7 @@ double ReplayRatio(const Program& p, const StatLine& real, const StatLine& repla
 }
 
 double BlockerWeight(Program& p, Side s, Side o, int j, RosterPlace player, RosterPlace ballDefender) {
-  const PlayerRecord& r = coach::Player(p, s, player.Number());
+  const PlayerRecord& r = coach::Player(p, s, player);
   const StatLine& real = r.Stats[kRealSet];
   const StatLine& replay = r.Stats[kReplaySet];
   const double rate = Rate(real.BlockedShots, real.Minutes);
@@ -124,7 +124,7 @@ double BlockerWeight(Program& p, Side s, Side o, int j, RosterPlace player, Rost
 }
 
 double StealerWeight(Program& p, Side s, Side o, int j, RosterPlace player, RosterPlace ballDefender) {
-  const PlayerRecord& r = coach::Player(p, s, player.Number());
+  const PlayerRecord& r = coach::Player(p, s, player);
   const StatLine& real = r.Stats[kRealSet];
   const StatLine& replay = r.Stats[kReplaySet];
   double w = Rate(real.Steals, real.Minutes) * 1000;

@@ -118,7 +118,7 @@ void FastbreakDraw(Program& p) {
     if (option == 3) w = Times(w, 2.5);
   }
   if (!p.session.coach.HistoricalDateSurname.empty() &&
-      numtext::RTrim(coach::Player(p, s, player.Number()).LastName.trimmed()) ==
+      numtext::RTrim(coach::Player(p, s, player).LastName.trimmed()) ==
           p.session.coach.HistoricalDateSurname &&
       v.BaseYear == 1961 && CalendarMonth(g.CurrentMonthOrder) == 3 && g.CurrentDay == 2) {
     w *= 2;

@@ -222,7 +222,7 @@ constexpr std::uint64_t SlotKindKey(int j) {
   // The game minutes are written into the game line once: the playing time does not change between
   // passes.
   GameState& g = p.session.game;
-  StatLine& l3 = coach::Player(p, m.off, pl.Number()).Stats[kGameSet];  // packed: read and written in place
+  StatLine& l3 = coach::Player(p, m.off, pl).Stats[kGameSet];  // packed: read and written in place
   l3.Minutes = static_cast<std::int16_t>(FloorNonNegative(g.PlayingTime[m.off][pl.Index()] / 600.0 + 0.5));
   base.gameMinutes = l3.Minutes;
   if (terms.paceDraw) base.t3 = l3.ThreesAttempted / (l3.FieldGoalsMade + 1.0);
@@ -331,7 +331,7 @@ constexpr std::uint64_t SlotKindKey(int j) {
     const int twos = v.Replay.FieldGoalsAttempted - v.Replay.ThreesAttempted;
     if (v.ShotSelection[1] == 3 && v.ShotSelection[2] == 3 && v.ShotSelection[4] == 3 && twos >= 10) {
       // The replay season's inside attempts grow with the game's: read from the record.
-      const double inside = coach::Player(p, off, pl.Number()).InsideAttempts[kReplaySet];
+      const double inside = coach::Player(p, off, pl).InsideAttempts[kReplaySet];
       const double s = (inside / twos) / (p.teamSlots.InsideShare[off][pl.Index()] + 0.001);
       if (s >= 1 + 0.15 * Fraction(p)) {
         c = 0.8 * c - 2;
@@ -414,7 +414,7 @@ bool InsideCountAsked(int setting, int count) {
     const double u1 = v.RealUsage, u2 = v.ReplayUsage;
     if (u1 > 0 && !m.exhibition) w = numtext::CLng(w / std::clamp(u2 / u1, 0.5, 3.0));
     if (u1 > 0 && g.PlayingTime[off][pl.Index()] > 1800) {
-      const StatLine& l3 = coach::Player(p, off, pl.Number()).Stats[kGameSet];  // packed: read in place
+      const StatLine& l3 = coach::Player(p, off, pl).Stats[kGameSet];  // packed: read in place
       const double u3 = (l3.FieldGoalsAttempted + l3.Turnovers + l3.FreeThrowsAttempted) / (l3.Minutes + 1.0);
       w = numtext::CLng(w / std::clamp(u3 / u1, 0.5, 3.0));
     }
