@@ -15,6 +15,7 @@
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace ZQBOXTOOLS {
 
@@ -248,7 +249,8 @@ void RestoreBoxGame(Program& p) {
     for (int player = 1; player <= 30; ++player) {
       for (int pos = 1; pos <= 5; ++pos) {
         ZQGAMECALLS::SetCourtSlotRecord(
-            p, pos, side, player, positions ? box.PositionTime(player, SideNumber(side), pos) : 0,
+            p, pos, side, RosterPlace{player},
+            positions ? box.PositionTime(player, SideNumber(side), pos) : 0,
             positions ? box.PositionPointsTable(player, SideNumber(side), pos) : 0);
       }
     }
