@@ -14,6 +14,7 @@
 #include "gamescreen/court/half_court_layouts.h"
 #include "gamescreen/court/marker_style.h"
 #include "gamescreen/court/pictures.h"
+#include "program/roster_place.h"
 
 namespace ZqGameDisplayCourtPlayers {
 
@@ -132,7 +133,7 @@ void BallVisibility(Program& p) {
 }
 
 void DrawPicture(Program& p, int n, Side side, int slot) {
-  ZqGameDisplayPlayerPix::ShowPlayerPictures(p, n, side, court::OnCourt(p, side, slot));
+  ZqGameDisplayPlayerPix::ShowPlayerPictures(p, n, side, RosterPlace{court::OnCourt(p, side, slot)});
 }
 
 void Pictures(Program& p) {
