@@ -109,7 +109,7 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
       break;
   }
 
-  ZQGAMECALLS::GiveBallTo(p, player, aids.OddsSlot);
+  ZQGAMECALLS::GiveBallTo(p, RosterPlace{player}, aids.OddsSlot);
   const int defenderSlot = IsSlot(aids.OddsSlot) ? p.session.coach.ActiveMatchups[def][aids.OddsSlot] : 0;
   ZQGAMECALLS::SetBallDefender(p, IsSlot(defenderSlot) ? g.OnCourt[def][defenderSlot] : 0);
 

@@ -105,7 +105,7 @@ bool PlayerListDblClick(Program& p, Side side, int slot, const View& view, int l
   }
   p.roster.SelectedPlayer = static_cast<std::int16_t>(player);
   Ok(p, side, autoSubTired, autoSubFoulTrouble);
-  ZQGAMECALLS::PutOnCourt(p, side, slot, player);
+  ZQGAMECALLS::PutOnCourt(p, side, slot, RosterPlace{player});
   return true;
 }
 
