@@ -5,6 +5,7 @@
 
 #include "base/numtext.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 #include "storage/random_number.h"
 
 namespace ZqSoundSpeech {
@@ -33,10 +34,10 @@ std::string SeasonOrdinal(int n) {
 bool ValidSide(Side side) { return side == Side::Visitor || side == Side::Home; }
 
 // The long introduction of one starter.
-void LongStarter(const Program& p, Side side, int slot, int place, std::string& t) {
+void LongStarter(const Program& p, Side side, int slot, RosterPlace place, std::string& t) {
   static constexpr const char* kPositions[] = {
       "", " at guard ", " at the other guard ", " at forward ", " at the other forward ", " and at center "};
-  const PlayerRecord& pl = Player(p, side, place);
+  const PlayerRecord& pl = Player(p, side, place.Number());
   t += kPositions[slot];
   t += " , ";
   if (pl.DebutYear <= pl.BaseYear && pl.DebutYear >= 1930)
@@ -58,7 +59,7 @@ void LongStarter(const Program& p, Side side, int slot, int place, std::string& 
   if (side == Side::Visitor) {
     t += first + " , " + last + " ,";
   } else {
-    const std::string& nick = Nickname(p, side, place);
+    const std::string& nick = Nickname(p, side, place.Number());
     t += numtext::CharCount(nick) < 3 ? " " + first + " , " + last + " ,"
                                       : " " + nick + " , " + first + " , " + last + " ,";
   }
@@ -172,7 +173,7 @@ std::string ComposeLineupIntro(Program& p) {
           t += slot <= 4 ? ", " : ", and ";
           t += CallName(p, side, place);
         } else if (kind == 2) {
-          LongStarter(p, side, slot, place, t);
+          LongStarter(p, side, slot, RosterPlace{place}, t);
         }
       }
       const std::string coach = team.Coach.trimmed();

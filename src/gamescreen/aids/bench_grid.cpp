@@ -10,6 +10,7 @@
 #include "engine/control/strategy_calls.h"
 #include "engine/flow/game_tools.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace ZQGAMESCREEN {
 
@@ -72,7 +73,7 @@ BenchGridClick DeadBallBenchGrid_Click(Program& p, int row, int col) {
   const Side side = *g.DecidingSide;
   if (col >= 4 && col <= 12 && col % 2 == 0) {
     const int sub = p.session.bench.BenchCells[Ix(row)][Ix((col - 2) / 2)];
-    if (sub > 0) ZQGAMECALLS::PutOnCourt(p, side, row, sub);
+    if (sub > 0) ZQGAMECALLS::PutOnCourt(p, side, row, RosterPlace{sub});
     out.Act = BenchGridAct::RedrawBench;
   } else if (col >= 0 && col <= 3) {
     out = {BenchGridAct::OnePlayerSub, side, row, g.OnCourt[side][Ix(row)]};

@@ -12,6 +12,7 @@
 #include "engine/possession/opening.h"
 #include "gamescreen/play/play_common.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace ZqSetHelpList {
 
@@ -28,7 +29,8 @@ std::string SmallRate(double t) {
 }
 
 // The open factor of the evaluated player's slot.
-double OpenFactor(const Program& p, int player, int savedBallHandler, const AnalysisRow& analysis) {
+double OpenFactor(const Program& p, RosterPlace player, RosterPlace savedBallHandler,
+                  const AnalysisRow& analysis) {
   if (!p.session.flags.GameInProgress) {
     switch (analysis.OpenIndex) {
       case 0:
@@ -107,7 +109,7 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
       break;
   }
 
-  ZQGAMECALLS::GiveBallTo(p, player, aids.OddsSlot);
+  ZQGAMECALLS::GiveBallTo(p, RosterPlace{player}, aids.OddsSlot);
   const int defenderSlot = IsSlot(aids.OddsSlot) ? p.session.coach.ActiveMatchups[def][aids.OddsSlot] : 0;
   ZQGAMECALLS::SetBallDefender(p, IsSlot(defenderSlot) ? g.OnCourt[def][defenderSlot] : 0);
 
@@ -120,7 +122,7 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
   ZQFINDRESULT::CalculateTwoPointChance(p);
   ZQFINDRESULT::CalculateThreePointChance(p);
 
-  aids.OddsOpenFactor = OpenFactor(p, player, savedBallHandler, analysis);
+  aids.OddsOpenFactor = OpenFactor(p, RosterPlace{player}, RosterPlace{savedBallHandler}, analysis);
   const bool three = g.OffenseCall == OffenseCall::Three;
   const std::string line = OddsLine(s.ShotChance, three ? s.ThreePointChance : s.TwoPointChance,
                                     s.TurnoverChance, s.FoulChance, aids.OddsOpenFactor);

@@ -9,6 +9,7 @@
 #include "engine/lineups/lineups.h"
 #include "gamescreen/bench/bench_screen.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace ZQGAMESCREEN {
 
@@ -22,7 +23,7 @@ bool QuickLineup_Click(Program& p, int index) {
   ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot{SideNumberOrZero(p.session.game.DecidingSide)});
   if (!p.session.game.DecidingSide || index < 0 || index > 7) return false;
   const Side side = *p.session.game.DecidingSide;
-  for (int j = 1; j <= 5; ++j) ZQGAMECALLS::PutOnCourt(p, side, j, 0);
+  for (int j = 1; j <= 5; ++j) ZQGAMECALLS::PutOnCourt(p, side, j, RosterPlace{0});
 
   // With the court empty, whether a player may come in is whether he may play at all; asking marks a
   // player inactive in his record inactive for the game.
@@ -39,12 +40,12 @@ bool QuickLineup_Click(Program& p, int index) {
           bestRank = rank;
         }
       }
-      ZQGAMECALLS::PutOnCourt(p, side, pos, best);
+      ZQGAMECALLS::PutOnCourt(p, side, pos, RosterPlace{best});
     }
   } else {
     for (int i = 1; i <= 30; ++i) {
       const int slot = p.teamSlots.Player(side, i).SpecialLineups[index];
-      if (eligible[Ix(i)] && slot >= 1 && slot <= 5) ZQGAMECALLS::PutOnCourt(p, side, slot, i);
+      if (eligible[Ix(i)] && slot >= 1 && slot <= 5) ZQGAMECALLS::PutOnCourt(p, side, slot, RosterPlace{i});
     }
   }
 

@@ -11,6 +11,7 @@
 #include "gamescreen/aids/option_odds.h"
 #include "gamescreen/analysis/analysis_internal.h"
 #include "gamescreen/analysis/play_analysis.h"
+#include "program/roster_place.h"
 #include "storage/random_number.h"
 #include "teams/team_left.h"
 
@@ -51,9 +52,9 @@ void ResultRow(Program& p, AnalysisWindow& w, int slot) {
   ZQLOADTEAM::LeaveSlotCurrent(p, TeamSlot{1});
   const int pl = g.OnCourt[Side::Visitor][Ix(slot)];
   ZQGAMECALLS::SetOffenseSide(p, Side::Visitor);
-  ZQGAMECALLS::GiveBallTo(p, pl, slot);
+  ZQGAMECALLS::GiveBallTo(p, RosterPlace{pl}, slot);
   const int own = Position(w.LocationIndex[Ix(slot)]) + 1;
-  ZQGAMECALLS::SetNaturalShotOption(p, Side::Visitor, pl, own);  // (ShotLocation)
+  ZQGAMECALLS::SetNaturalShotOption(p, Side::Visitor, RosterPlace{pl}, own);  // (ShotLocation)
   double locationFactor = 1;
   auto& row = w.ResultGrid[Ix(slot)];
   row[0] = p.settings.PositionAbbrev[Ix(slot)];
@@ -61,16 +62,16 @@ void ResultRow(Program& p, AnalysisWindow& w, int slot) {
   auto option = [&] { return g.ShotOption[Side::Visitor][Ix(pl)]; };
   switch (w.PlayTab) {
     case PlayTabKind::Inside:
-      ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, 1);
+      ZQGAMECALLS::SetShotOption(p, Side::Visitor, RosterPlace{pl}, 1);
       if (own == 2) locationFactor = 0.6;
       if (own == 3) locationFactor = 0.2;
       break;
     case PlayTabKind::Outside:
-      ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, 2);
+      ZQGAMECALLS::SetShotOption(p, Side::Visitor, RosterPlace{pl}, 2);
       if (own != 2) locationFactor = 0.6;
       break;
     case PlayTabKind::Three:
-      ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, 3);
+      ZQGAMECALLS::SetShotOption(p, Side::Visitor, RosterPlace{pl}, 3);
       if (own == 2) locationFactor = 0.6;
       if (own == 1) locationFactor = 0.2;
       break;
@@ -87,7 +88,7 @@ void ResultRow(Program& p, AnalysisWindow& w, int slot) {
   const auto cells = ResultCells(s.ShotChance, make, s.TurnoverChance, s.FoulChance, f);
   std::copy(cells.begin(), cells.end(), row.begin() + 2);
   if (drive && option() == 1) std::fill(row.begin() + 1, row.end(), std::string(99, '-'));
-  ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, own);
+  ZQGAMECALLS::SetShotOption(p, Side::Visitor, RosterPlace{pl}, own);
 }
 
 // The defender score of every pair, one random fraction per pair in order.
@@ -178,9 +179,9 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
   if (balls >= 2) return Warn(w, " Only One Player May Hold The Ball! ");
   for (int k = 1; k <= 5; ++k) {
     const int off = g.OnCourt[Side::Visitor][Ix(k)], def = g.OnCourt[Side::Home][Ix(k)];
-    ZQGAMECALLS::SetPlayerCondition(p, Side::Visitor, off, 100 - Position(w.TiredIndex[Ix(k)]),
+    ZQGAMECALLS::SetPlayerCondition(p, Side::Visitor, RosterPlace{off}, 100 - Position(w.TiredIndex[Ix(k)]),
                                     Position(w.UsageIndex[Ix(k)]));
-    ZQGAMECALLS::SetPlayerCondition(p, Side::Home, def, 100 - Position(w.DefTiredIndex[Ix(k)]),
+    ZQGAMECALLS::SetPlayerCondition(p, Side::Home, RosterPlace{def}, 100 - Position(w.DefTiredIndex[Ix(k)]),
                                     Position(w.DefUsageIndex[Ix(k)]));
   }
   int held = 0;
@@ -188,7 +189,7 @@ void UpdateGrid(Program& p, AnalysisWindow& w) {
   if (held > 1) return Warn(w, " No More Than One Player May Have The Ball! ");
   for (int k = 1; k <= 5; ++k) {
     const int pl = g.OnCourt[Side::Visitor][Ix(k)];
-    ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, Position(w.LocationIndex[Ix(k)]) + 1);
+    ZQGAMECALLS::SetShotOption(p, Side::Visitor, RosterPlace{pl}, Position(w.LocationIndex[Ix(k)]) + 1);
     const int open = Position(w.OpenIndex[Ix(k)]);
     ZQGAMECALLS::SetSlotOpenStatus(p, k, open == 4 ? 3 : open);
     auto& row = w.DefGrid[Ix(k + 1)];

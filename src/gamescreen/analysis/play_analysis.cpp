@@ -10,6 +10,7 @@
 #include "engine/control/strategy_calls.h"
 #include "gamescreen/analysis/analysis_internal.h"
 #include "program/dashboard_requests.h"
+#include "program/roster_place.h"
 #include "storage/random_number.h"
 #include "storage/rules_file.h"
 #include "teams/team_left.h"
@@ -248,23 +249,25 @@ void OffenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
   ZQGAMECALLS::SetStrategy(p, Side::Visitor, ZQGAMECALLS::StrategySetting::InsideOffense, 3);
   SetTeamLabel(p, w, Side::Visitor);
   w.OffenseListPlayers = {};
-  for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, Side::Visitor, k, 0);
+  for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, Side::Visitor, k, RosterPlace{0});
   w.Loading = true;
   BothPaces(p);
   for (int k = 1; k <= 5; ++k) {
     const int listed =
         BuildPlayerList(p, Side::Visitor, team, k, w.OffensePlayerItems[Ix(k)], w.OffenseListPlayers);
     if (listed == 0) {
-      ZQGAMECALLS::PutOnCourt(p, Side::Visitor, k, 0);
+      ZQGAMECALLS::PutOnCourt(p, Side::Visitor, k, RosterPlace{0});
       w.OffensePlayerIndex[Ix(k)] = 0;
     } else {
       OffensePlayerList_Click(p, w, k, 1);  // the best-placed player of the position
     }
   }
   for (int pl = 1; pl <= 30; ++pl) {
-    for (int place = 2; place >= 0; --place) ZQGAMECALLS::SetCoverage(p, Side::Visitor, pl, place, 3);
-    for (int place = 2; place >= 0; --place) ZQGAMECALLS::SetDoubleTeam(p, Side::Visitor, pl, place, 0);
-    ZQGAMECALLS::SetPlayerCondition(p, Side::Visitor, pl, 100, 0);
+    for (int place = 2; place >= 0; --place)
+      ZQGAMECALLS::SetCoverage(p, Side::Visitor, RosterPlace{pl}, place, 3);
+    for (int place = 2; place >= 0; --place)
+      ZQGAMECALLS::SetDoubleTeam(p, Side::Visitor, RosterPlace{pl}, place, 0);
+    ZQGAMECALLS::SetPlayerCondition(p, Side::Visitor, RosterPlace{pl}, 100, 0);
   }
   ZQGAMECALLS::ClearSlotOpenStatus(p);
   w.Loading = false;
@@ -286,19 +289,19 @@ void DefenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
   ZQLOADTEAM::LoadTeam(p, TeamSlot{2}, team);
   BothPaces(p);
   SetTeamLabel(p, w, Side::Home);
-  for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, Side::Home, k, 0);
+  for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, Side::Home, k, RosterPlace{0});
   w.DefenseListPlayers = {};
   for (int k = 1; k <= 5; ++k) {
     const int listed =
         BuildPlayerList(p, Side::Home, team, k, w.DefensePlayerItems[Ix(k)], w.DefenseListPlayers);
     if (listed == 0) {
-      ZQGAMECALLS::PutOnCourt(p, Side::Home, k, 0);
+      ZQGAMECALLS::PutOnCourt(p, Side::Home, k, RosterPlace{0});
       w.DefensePlayerIndex[Ix(k)] = 0;
     } else {
       DefensePlayerList_Click(p, w, k, 1);
     }
   }
-  for (int pl = 1; pl <= 30; ++pl) ZQGAMECALLS::SetPlayerCondition(p, Side::Home, pl, 100, 0);
+  for (int pl = 1; pl <= 30; ++pl) ZQGAMECALLS::SetPlayerCondition(p, Side::Home, RosterPlace{pl}, 100, 0);
   w.Loading = false;
   UpdateGrid(p, w);
 }
@@ -307,13 +310,13 @@ void OffensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) 
   if (!detail::IsSlot(slot) || line < 0 || line > 30) return;
   w.OffensePlayerIndex[Ix(slot)] = line;
   const int pl = w.OffenseListPlayers[Ix(line)][Ix(slot)];
-  ZQGAMECALLS::PutOnCourt(p, Side::Visitor, slot, pl);
+  ZQGAMECALLS::PutOnCourt(p, Side::Visitor, slot, RosterPlace{pl});
   const PlayerRecord& r = detail::Player(p, Side::Visitor, pl);
   int option = 1;
   if (r.RealInsidePct < 50) option = 2;
   const StatLine stats = r.Stats[1];
   if (0.5 * stats.FieldGoalsAttempted < stats.ThreesAttempted) option = 3;
-  ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, option);
+  ZQGAMECALLS::SetShotOption(p, Side::Visitor, RosterPlace{pl}, option);
   LocationList_Click(p, w, slot, option - 1);
   const int off = r.OffenseRating;
   OpenList_Click(p, w, slot, off >= 70 ? 3 : off >= 50 ? 2 : off < 20 ? 0 : 1);
@@ -324,7 +327,7 @@ void OffensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) 
 void DefensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) {
   if (!detail::IsSlot(slot) || line < 0 || line > 30) return;
   w.DefensePlayerIndex[Ix(slot)] = line;
-  ZQGAMECALLS::PutOnCourt(p, Side::Home, slot, w.DefenseListPlayers[Ix(line)][Ix(slot)]);
+  ZQGAMECALLS::PutOnCourt(p, Side::Home, slot, RosterPlace{w.DefenseListPlayers[Ix(line)][Ix(slot)]});
   detail::StraightMatchups(p, Side::Home);
   DisplayMatchupGrid(p, w);
   UpdateGrid(p, w);
@@ -333,7 +336,8 @@ void DefensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) 
 void LocationList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
   if (!detail::IsSlot(slot) || position < 0 || position > 2) return;
   w.LocationIndex[Ix(slot)] = position;
-  ZQGAMECALLS::SetShotOption(p, Side::Visitor, p.session.game.OnCourt[Side::Visitor][Ix(slot)], position + 1);
+  ZQGAMECALLS::SetShotOption(p, Side::Visitor, RosterPlace{p.session.game.OnCourt[Side::Visitor][Ix(slot)]},
+                             position + 1);
   UpdateGrid(p, w);
 }
 
@@ -398,14 +402,16 @@ void PaceList_Click(Program& p, AnalysisWindow& w, int position) {
 void CoverageList_Click(Program& p, AnalysisWindow& w, int kind, int position) {
   if (kind < 0 || kind > 2 || position < 0 || position > 5) return;
   (kind == 0 ? w.InsideIndex : kind == 1 ? w.OutsideIndex : w.ThreeIndex) = position;
-  for (int pl = 1; pl <= 30; ++pl) ZQGAMECALLS::SetCoverage(p, Side::Visitor, pl, kind, position + 1);
+  for (int pl = 1; pl <= 30; ++pl)
+    ZQGAMECALLS::SetCoverage(p, Side::Visitor, RosterPlace{pl}, kind, position + 1);
   UpdateGrid(p, w);
 }
 
 void DoubleList_Click(Program& p, AnalysisWindow& w, int kind, int position) {
   if (kind < 0 || kind > 2 || position < 0 || position > 1) return;
   (kind == 0 ? w.DoubleInIndex : kind == 1 ? w.DoubleOutIndex : w.DoubleThreeIndex) = position;
-  for (int pl = 1; pl <= 30; ++pl) ZQGAMECALLS::SetDoubleTeam(p, Side::Visitor, pl, kind, position);
+  for (int pl = 1; pl <= 30; ++pl)
+    ZQGAMECALLS::SetDoubleTeam(p, Side::Visitor, RosterPlace{pl}, kind, position);
   UpdateGrid(p, w);
 }
 
@@ -417,11 +423,11 @@ void DefGrid_Click(Program& p, AnalysisWindow& w, int row, int col) {
   if (col >= 0 && col <= 2) {
     const auto& table = col == 0 ? s.CoverageInside : col == 1 ? s.CoverageOutside : s.CoverageThree;
     const int v = table[Side::Visitor][Ix(pl)];
-    ZQGAMECALLS::SetCoverage(p, Side::Visitor, pl, col, v + 1 > 6 ? 1 : v + 1);
+    ZQGAMECALLS::SetCoverage(p, Side::Visitor, RosterPlace{pl}, col, v + 1 > 6 ? 1 : v + 1);
   } else if (col >= 3 && col <= 5) {
     const auto& table = col == 3 ? s.DoubleTeamInside : col == 4 ? s.DoubleTeamOutside : s.DoubleTeamThree;
     const int v = table[Side::Visitor][Ix(pl)];
-    ZQGAMECALLS::SetDoubleTeam(p, Side::Visitor, pl, col - 3, v == 1 ? 0 : 1);
+    ZQGAMECALLS::SetDoubleTeam(p, Side::Visitor, RosterPlace{pl}, col - 3, v == 1 ? 0 : 1);
   }
   UpdateGrid(p, w);
 }
@@ -437,13 +443,13 @@ void NewCourtSetupCommand_Click(Program& p, AnalysisWindow& w) {
   for (int k = 1; k <= 5; ++k) {
     const int pl = g.OnCourt[Side::Visitor][Ix(k)];
     const PlayerRecord& r = detail::Player(p, Side::Visitor, pl);
-    ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, 1);
+    ZQGAMECALLS::SetShotOption(p, Side::Visitor, RosterPlace{pl}, 1);
     const int insideDraw = ZQLOAD::RandomWhole(p, 100);
-    if (r.RealInsidePct < insideDraw) ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, 2);
+    if (r.RealInsidePct < insideDraw) ZQGAMECALLS::SetShotOption(p, Side::Visitor, RosterPlace{pl}, 2);
     const StatLine stats = r.Stats[1];
     const int threeDraw = ZQLOAD::RandomWhole(
         p, static_cast<std::int16_t>(std::clamp(stats.FieldGoalsAttempted + 1, 1, 32767)));
-    if (threeDraw <= stats.ThreesAttempted) ZQGAMECALLS::SetShotOption(p, Side::Visitor, pl, 3);
+    if (threeDraw <= stats.ThreesAttempted) ZQGAMECALLS::SetShotOption(p, Side::Visitor, RosterPlace{pl}, 3);
     LocationList_Click(p, w, k, g.ShotOption[Side::Visitor][Ix(pl)] - 1);
     int open = 0;
     for (int i = 0; i < 3; ++i) {

@@ -44,12 +44,12 @@ std::string PlayerLine(const Program& p, Side side, int player) {
          std::to_string(r.Stats[kGameSet].PersonalFouls);
 }
 
-View Activate(Program& p, Side side, int slot, int selectedPlayer) {
+View Activate(Program& p, Side side, int slot, RosterPlace selectedPlayer) {
   View v;
   const PlayerRecord& out = p.teamSlots.Player(side, selectedPlayer);
   const std::string position = Abbrev(p, slot);
   v.Caption = "Sub for " + out.FirstName.trimmed() + " " + out.LastName.trimmed() + " at " + position;
-  v.Label1 = selectedPlayer == 0
+  v.Label1 = selectedPlayer.Number() == 0
                  ? " Double click to sub at " + position
                  : " Double click to sub for " + out.LastName.trimmed() + " at " + position + " ";
   v.Label1ForeColor = p.session.bench.BenchView.TitleForeColor;
@@ -105,7 +105,7 @@ bool PlayerListDblClick(Program& p, Side side, int slot, const View& view, int l
   }
   p.roster.SelectedPlayer = static_cast<std::int16_t>(player);
   Ok(p, side, autoSubTired, autoSubFoulTrouble);
-  ZQGAMECALLS::PutOnCourt(p, side, slot, player);
+  ZQGAMECALLS::PutOnCourt(p, side, slot, RosterPlace{player});
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "program/roster_place.h"
 #include "program/side.h"
 
 struct Program;
@@ -27,7 +28,7 @@ std::string PlayerLine(const Program& p, Side side, int player);
 
 // What the window shows when it opens for court slot `slot` (1..5) of side `side`, now held by
 // `selectedPlayer` (0 = empty). Sets CurrentTeam to the side's team.
-View Activate(Program& p, Side side, int slot, int selectedPlayer);
+View Activate(Program& p, Side side, int slot, RosterPlace selectedPlayer);
 
 // A double-click on line `line` (0 = first; -1 = none chosen). A player outside his positions comes in
 // only after Yes to "Use ... out of position?". On a substitution the options are stored from the check

@@ -9,6 +9,7 @@
 #include "engine/control/strategy_calls.h"
 #include "engine/flow/game_tools.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 #include "teams/team_left.h"
 
 namespace ZQQUICKSUB {
@@ -162,11 +163,11 @@ Placing LineupGridClick(Program& p, View& view, int row, int column, int minuteR
   if (changeNow == 0) {
     view.LineupGrid[Ix(slot)][1] = r.ShortName.rtrimmed();
   } else if (changeNow == 1) {
-    ZQGAMECALLS::PutOnCourt(p, side, slot, 0);
+    ZQGAMECALLS::PutOnCourt(p, side, slot, RosterPlace{0});
     for (int j = 1; j <= 5; ++j) {
-      if (Slot(p, side, j) == player) ZQGAMECALLS::PutOnCourt(p, side, j, 0);
+      if (Slot(p, side, j) == player) ZQGAMECALLS::PutOnCourt(p, side, j, RosterPlace{0});
     }
-    ZQGAMECALLS::PutOnCourt(p, side, slot, player);
+    ZQGAMECALLS::PutOnCourt(p, side, slot, RosterPlace{player});
   }
 
   // The rotation from the current minute of the period, read as the lineup pass reads it: an overtime

@@ -112,13 +112,13 @@ void CoverageTag(Program& p, int j) {
 }
 
 // The place of the full-court name label of offense slot j beside or around its shape.
-void PlaceNameLabel(Program& p, int j, int player) {
+void PlaceNameLabel(Program& p, int j, RosterPlace player) {
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
   const CourtControl& S = s.OlabShape[j];
   CourtControl& N = s.OStatLabel[j];
   const Side off = g.OffenseSide;
-  const int c = court::At(g.CourtSpot, off, player);
+  const int c = court::At(g.CourtSpot, off, player.Number());
   const auto& taken = p.session.offenseSet.CourtSpotTaken;
   double left = S.Left + S.Width / 2 - N.Width / 2;
   double top = S.Top - N.Height;
@@ -171,11 +171,11 @@ std::string Initials(const PlayerRecord& r) {
   return std::string(1, f.empty() ? ' ' : f[0]) + std::string(1, l.empty() ? ' ' : l[0]);
 }
 
-std::string BuildMarkerStatText(Program& p, int place, int slot) {
+std::string BuildMarkerStatText(Program& p, RosterPlace place, int slot) {
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
   const Side off = g.OffenseSide;
-  const PlayerRecord& r = court::Player(p, off, place);
+  const PlayerRecord& r = court::Player(p, off, place.Number());
   const Situation sit = g.Situation;
   std::string t;
   switch (p.settings.QXsetup.CourtPlayerData) {
@@ -196,7 +196,7 @@ std::string BuildMarkerStatText(Program& p, int place, int slot) {
         t = "Reb-" + std::to_string(r.OffReboundRating);
       } else {
         t = "Off " + o + "   ";
-        const int option = court::At(g.ShotOption, off, place);
+        const int option = court::At(g.ShotOption, off, place.Number());
         if (option == 1) t += "In " + Capped(r.InsideRating);
         if (option == 2) t += "Out " + Capped(r.OutsideRating);
         if (option == 3) t += "3PT " + Capped(r.ThreeRating);
@@ -241,7 +241,7 @@ void CaptionMarkers(Program& p) {
     const int player = court::OnCourt(p, g.OffenseSide, j);
     const PlayerRecord& r = court::Player(p, g.OffenseSide, player);
     const std::string name = OffenseName(p, r, j);
-    s.MarkerStatText = BuildMarkerStatText(p, player, j);
+    s.MarkerStatText = BuildMarkerStatText(p, RosterPlace{player}, j);
     std::string caption = name + "\r" + s.MarkerStatText;
     if (full) {
       court::TakeIconStyle(p);
@@ -320,7 +320,7 @@ void PlaceStatLabels(Program& p) {
     n.Width = court::TextWidth(n.Caption, n.FontSize);
     n.Height = court::TextHeight(n.FontSize);
     if (g.Situation == Situation::Offense) {
-      PlaceNameLabel(p, j, player);
+      PlaceNameLabel(p, j, RosterPlace{player});
       n.Visible = true;
       court::BringToFront(s, n);
     }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "program/roster_place.h"
+
 struct Program;
 struct PlayerRecord;
 
@@ -24,7 +26,7 @@ std::string IconNumber(const PlayerRecord& r);
 std::string Initials(const PlayerRecord& r);
 
 // The statistic text of offensive player `place` in court slot `slot` (MarkerStatText).
-std::string BuildMarkerStatText(Program& p, int place, int slot);
+std::string BuildMarkerStatText(Program& p, RosterPlace place, int slot);
 // The captions of the ten markers and the coverage tags.
 void CaptionMarkers(Program& p);
 // The coverage tag of the defender of slot j moved to its label (half court above it, full court over

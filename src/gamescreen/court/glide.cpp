@@ -7,6 +7,7 @@
 #include "gamescreen/court/defenders_ball.h"
 #include "gamescreen/court/full_court_spots.h"
 #include "gamescreen/court/pictures.h"
+#include "program/roster_place.h"
 
 namespace ZqGameDisplayCourtPlayers {
 
@@ -45,7 +46,8 @@ void FinishStage(Program& p) {
       // A target short of the court's edge means the targets are not set: the placement ends here.
       if (s.OffenseTargetX[j] < 100) return;
       PlaceSlot(p, j);
-      ZqGameDisplayPlayerPix::ShowPlayerPictures(p, j, g.OffenseSide, court::OnCourt(p, g.OffenseSide, j));
+      ZqGameDisplayPlayerPix::ShowPlayerPictures(p, j, g.OffenseSide,
+                                                 RosterPlace{court::OnCourt(p, g.OffenseSide, j)});
     }
   }
   PlaceStatLabels(p);

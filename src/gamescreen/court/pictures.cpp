@@ -28,7 +28,7 @@ void HalfCourtPlace(CourtMarkersState& s, CourtControl& P, int n, int k) {
   P.Top = o.Top;
 }
 
-void FullCourtPlace(Program& p, CourtControl& P, int n, int k, Side side, int place) {
+void FullCourtPlace(Program& p, CourtControl& P, int n, int k, Side side, RosterPlace place) {
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
   const PossessionState& ps = p.session.possession;
@@ -77,9 +77,9 @@ void FullCourtPlace(Program& p, CourtControl& P, int n, int k, Side side, int pl
   if (ps.InboundSpot == 6 && n == ps.InbounderSlot) place_side = g.OffenseSide == Side::Visitor ? L : R;
   if (sit == Situation::Offense) {
     place_side = side == Side::Visitor ? R : L;
-    const int c = court::At(g.CourtSpot, g.OffenseSide, place);
+    const int c = court::At(g.CourtSpot, g.OffenseSide, place.Number());
     if (c == 101 || c == 104 || c == 201 || c == 208 || c == 301 || c == 309) swap();
-    const int own = court::At(g.CourtSpot, side, place);
+    const int own = court::At(g.CourtSpot, side, place.Number());
     if ((own == 204 || own == 205) && p.session.offenseSet.CourtSpotTaken[305] == 1) place_side = Top;
   }
   if (place_side == Top) {
@@ -92,7 +92,7 @@ void FullCourtPlace(Program& p, CourtControl& P, int n, int k, Side side, int pl
 }
 
 // Whether a photo (table "photo") or the uniform and generic pictures (otherwise) are shown.
-bool Shown(Program& p, int n, Side side, int place, bool photo) {
+bool Shown(Program& p, int n, Side side, RosterPlace place, bool photo) {
   const GameState& g = p.session.game;
   const SetupRecord& q = p.settings.QXsetup;
   const Situation sit = g.Situation;
@@ -100,7 +100,8 @@ bool Shown(Program& p, int n, Side side, int place, bool photo) {
   if (court::FreeThrowFamily(sit)) return low ? n == p.session.possession.BallHandlerSlot : photo && side != g.DefenseSide;
   if (sit == Situation::Fastbreak) {
     if (!low) return photo && side != g.DefenseSide;
-    return court::At(p.session.coach.FastbreakOffense, g.OffenseSide, place) == 1 || court::FullCourt(p);
+    return court::At(p.session.coach.FastbreakOffense, g.OffenseSide, place.Number()) == 1 ||
+           court::FullCourt(p);
   }
   if (court::JumpFamily(sit)) return q.DefensePhotosJumpBall == 1;
   if (court::DeadBallFamily(sit)) {
@@ -112,12 +113,12 @@ bool Shown(Program& p, int n, Side side, int place, bool photo) {
 }
 
 // The rules after a uniform or a generic picture, for all ten pictures.
-void FinalRules(Program& p, CourtControl& P, int n, int place) {
+void FinalRules(Program& p, CourtControl& P, int n, RosterPlace place) {
   const GameState& g = p.session.game;
   const Situation sit = g.Situation;
   if (court::FreeThrowFamily(sit) && n != p.session.possession.BallHandlerSlot) P.Visible = false;
-  if (sit == Situation::Fastbreak && court::At(p.session.coach.FastbreakOffense, g.OffenseSide, place) == 0 &&
-      court::HalfCourt(p))
+  if (sit == Situation::Fastbreak &&
+      court::At(p.session.coach.FastbreakOffense, g.OffenseSide, place.Number()) == 0 && court::HalfCourt(p))
     P.Visible = false;
   if (court::JumpFamily(sit)) P.Visible = p.settings.QXsetup.DefensePhotosJumpBall == 1;
 }
@@ -143,7 +144,7 @@ void DeadBallExtras(Program& p, Side side) {
 
 }  // namespace
 
-void ShowPlayerPictures(Program& p, int n, Side side, int place) {
+void ShowPlayerPictures(Program& p, int n, Side side, RosterPlace place) {
   if (n < 1 || n > 10) return;
   CourtMarkersState& s = court::State(p);
   const SetupRecord& q = p.settings.QXsetup;
@@ -180,7 +181,7 @@ void ShowPlayerPictures(Program& p, int n, Side side, int place) {
   if (court::HalfCourt(p)) HalfCourtPlace(s, P, n, k);
   else FullCourtPlace(p, P, n, k, side, place);
   if (P.Top + P.Height > s.CourtPicture.Height) P.Top = s.CourtPicture.Height - P.Height;
-  const PlayerRecord& r = court::Player(p, side, place);
+  const PlayerRecord& r = court::Player(p, side, place.Number());
   P.ToolTip = " " + court::PlainText(r.FirstName.trimmed()) + " " + court::PlainText(r.LastName.trimmed()) + " ";
   P.Visible = false;
   const Situation sit = p.session.game.Situation;

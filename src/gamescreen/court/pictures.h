@@ -2,6 +2,7 @@
 // picture of the player's position) and whether each is shown.
 #pragma once
 
+#include "program/roster_place.h"
 #include "program/side.h"
 
 struct Program;
@@ -10,7 +11,7 @@ namespace ZqGameDisplayPlayerPix {
 
 // Picture `n` (1..10, tied to court slot n or n - 5) of player `place` of game side `side`; any other
 // n changes nothing.
-void ShowPlayerPictures(Program& p, int n, Side side, int place);
+void ShowPlayerPictures(Program& p, int n, Side side, RosterPlace place);
 
 }  // namespace ZqGameDisplayPlayerPix
 

@@ -14,6 +14,7 @@
 #include "gamescreen/court/half_court_layouts.h"
 #include "gamescreen/court/marker_style.h"
 #include "gamescreen/court/pictures.h"
+#include "program/roster_place.h"
 
 namespace ZqGameDisplayCourtPlayers {
 
@@ -105,7 +106,7 @@ void OffenseTargets(Program& p) {
   for (int j = 1; j <= 5; ++j) {
     const int player = court::OnCourt(p, g.OffenseSide, j);
     if (!court::ValidSide(g.OffenseSide)) continue;
-    if (s.UseSetSpots == 1) ZQGAMECALLS::SetCourtSpot(p, g.OffenseSide, player, kSetCodes[j]);
+    if (s.UseSetSpots == 1) ZQGAMECALLS::SetCourtSpot(p, g.OffenseSide, RosterPlace{player}, kSetCodes[j]);
     const int code = g.CourtSpot[g.OffenseSide][player];
     // A code outside the spot table (none given yet) has no target.
     const bool known = code >= 0 && code < static_cast<int>(s.FullCourtSpotX.size());
@@ -132,7 +133,7 @@ void BallVisibility(Program& p) {
 }
 
 void DrawPicture(Program& p, int n, Side side, int slot) {
-  ZqGameDisplayPlayerPix::ShowPlayerPictures(p, n, side, court::OnCourt(p, side, slot));
+  ZqGameDisplayPlayerPix::ShowPlayerPictures(p, n, side, RosterPlace{court::OnCourt(p, side, slot)});
 }
 
 void Pictures(Program& p) {

@@ -7,6 +7,7 @@
 #include "base/numtext.h"
 #include "gamescreen/panels/panel_text.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace ZqGameDisplay {
 
@@ -213,9 +214,9 @@ std::string Cell(const BoxGridLines& grid, int row) {
 }
 
 // The player of a row for the grid's clicks and the label panel; rows past the table are not kept.
-void SetRowPlayer(Program& p, Side side, int row, int player) {
+void SetRowPlayer(Program& p, Side side, int row, RosterPlace player) {
   auto& rows = p.playAids.GameGridRowPlayer[Ix(SideNumber(side))];
-  if (row >= 0 && static_cast<std::size_t>(row) < rows.size()) rows[Ix(row)] = player;
+  if (row >= 0 && static_cast<std::size_t>(row) < rows.size()) rows[Ix(row)] = player.Number();
 }
 
 }  // namespace
@@ -284,7 +285,7 @@ void FillGameGrid(Program& p, const BoxGridMeasures& m) {
       const int player = g.OnCourt[s][j];
       std::string line;
       if (player != 0) {
-        SetRowPlayer(p, s, j, player);
+        SetRowPlayer(p, s, j, RosterPlace{player});
         if (on[kPosition]) line = numtext::RightField(p.settings.PositionAbbrev[Ix(j)], 2) + " ";
         FormatGridPlayerLine(p, s, player, line);
       }
@@ -307,7 +308,7 @@ void FillGameGrid(Program& p, const BoxGridMeasures& m) {
         FormatGridPlayerLine(p, s, i, line);
         ++r;
         // A bench player is filed one row below his line.
-        SetRowPlayer(p, s, r + 1, i);
+        SetRowPlayer(p, s, r + 1, RosterPlace{i});
         if (r < rowCount) {
           SetCell(grid, r, line);
           grid.LinePlayer[Ix(r)] = i;

@@ -3,6 +3,7 @@
 #include "base/numtext.h"
 #include "gamescreen/panels/panel_text.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace ZqGameDisplay {
 
@@ -26,14 +27,14 @@ class SideLabels {
              const StatLabelView& design, double bottom)
       : grid_(grid), lines_(lines), players_(players), design_(design), bottom_(bottom) {}
 
-  StatLabelView& Add(const std::string& caption, bool heading, int player = 0) {
+  StatLabelView& Add(const std::string& caption, bool heading, RosterPlace player = RosterPlace{}) {
     StatLabelView v = design_;
     v.Caption = caption;
     v.ForeColor = heading ? grid_.FixedForeColor : grid_.ForeColor;
     v.BackColor = heading ? grid_.FixedBackColor : grid_.BackColor;
     v.Bold = heading;
     lines_.push_back(v);
-    players_.push_back(player);
+    players_.push_back(player.Number());
     return lines_.back();
   }
   const StatLabelView& Last() const { return lines_.back(); }
@@ -102,7 +103,7 @@ StatLabelPanelView FillStatLabelPanel(Program& p, const StatLabelMeasures& m) {
 
     for (int r = 1; r <= 5; ++r) {
       const Rect above = labels.Last().Place;
-      StatLabelView& v = labels.Add(" " + Line(grid, r), false, LinePlayer(grid, r));
+      StatLabelView& v = labels.Add(" " + Line(grid, r), false, RosterPlace{LinePlayer(grid, r)});
       labels.Below(v, above, -10 + (r == 1 ? 0.05 * rowHeight : 0), false);
     }
 
@@ -116,7 +117,7 @@ StatLabelPanelView FillStatLabelPanel(Program& p, const StatLabelMeasures& m) {
     if (st.GridFirstBenchRow[s] > 0) {
       for (int r = st.GridFirstBenchRow[s]; r <= st.GridBenchEndRow[s]; ++r) {
         const Rect above = labels.Last().Place;
-        StatLabelView& v = labels.Add(" " + Line(grid, r), false, LinePlayer(grid, r));
+        StatLabelView& v = labels.Add(" " + Line(grid, r), false, RosterPlace{LinePlayer(grid, r)});
         labels.Below(v, above, -10, true);
       }
     }

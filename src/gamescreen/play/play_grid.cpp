@@ -9,6 +9,7 @@
 #include "engine/flow/game_tools.h"
 #include "gamescreen/aids/option_odds.h"
 #include "gamescreen/play/play_common.h"
+#include "program/roster_place.h"
 
 namespace ZqSetOffensePlayGrid {
 
@@ -24,27 +25,27 @@ std::string RightAligned(const std::string& text, std::size_t width) {
                               : std::string(width - text.size(), ' ') + text;
 }
 
-int CoverageOf(const PossessionState& s, Side side, int player, int option) {
+int CoverageOf(const PossessionState& s, Side side, RosterPlace player, int option) {
   switch (option) {
     case 1:
-      return s.CoverageInside[side][Ix(player)];
+      return s.CoverageInside[side][player.Index()];
     case 2:
-      return s.CoverageOutside[side][Ix(player)];
+      return s.CoverageOutside[side][player.Index()];
     case 3:
-      return s.CoverageThree[side][Ix(player)];
+      return s.CoverageThree[side][player.Index()];
     default:
       return 0;
   }
 }
 
-bool DoubledAtOption(const PossessionState& s, Side side, int player, int option) {
+bool DoubledAtOption(const PossessionState& s, Side side, RosterPlace player, int option) {
   switch (option) {
     case 1:
-      return s.DoubleTeamInside[side][Ix(player)] == 1;
+      return s.DoubleTeamInside[side][player.Index()] == 1;
     case 2:
-      return s.DoubleTeamOutside[side][Ix(player)] == 1;
+      return s.DoubleTeamOutside[side][player.Index()] == 1;
     case 3:
-      return s.DoubleTeamThree[side][Ix(player)] == 1;
+      return s.DoubleTeamThree[side][player.Index()] == 1;
     default:
       return false;
   }
@@ -74,7 +75,7 @@ void ShowOffensePlayGrid(Program& p) {
   int doubled = 0;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, o, j);
-    if (DoubledAtOption(s, o, player, g.ShotOption[o][Ix(player)])) ++doubled;
+    if (DoubledAtOption(s, o, RosterPlace{player}, g.ShotOption[o][Ix(player)])) ++doubled;
   }
   ZQGAMECALLS::SetDoubleTeamCount(p, doubled);
   m.TimeoutOffenseCheckVisible = true;
@@ -116,7 +117,7 @@ void ShowOffensePlayGrid(Program& p) {
       line += " " + std::string(kind) + " " + mark + " " + ratings + " ";
       if (help == 1) {
         std::string status;
-        switch (CoverageOf(s, o, player, option)) {
+        switch (CoverageOf(s, o, RosterPlace{player}, option)) {
           case 1:
             status = " Off -";
             break;
@@ -135,7 +136,7 @@ void ShowOffensePlayGrid(Program& p) {
           default:
             break;
         }
-        if (ball && DoubledAtOption(s, o, player, option)) status = " 2X!  ";
+        if (ball && DoubledAtOption(s, o, RosterPlace{player}, option)) status = " 2X!  ";
         const int active = p.session.coach.ActiveMatchups[d][Ix(slot)];
         if (active != g.DefenseMatchups[d][Ix(slot)]) status = " Switch -";
         const PlayerRecord& defender = coach::Player(p, d, coach::OnCourt(p, d, std::clamp(active, 1, 5)));

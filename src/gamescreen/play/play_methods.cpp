@@ -16,6 +16,7 @@
 #include "engine/possession/run_play.h"
 #include "gamescreen/play/play_common.h"
 #include "narration/pbp_lines.h"
+#include "program/roster_place.h"
 
 namespace ZQGAMESCREEN {
 
@@ -347,7 +348,7 @@ void PlayGridChosen(Program& p) {
   const bool arrived = Roll(p, 100) <= limit;
   c.GridPassCompleted = arrived ? 1 : 0;
   if (arrived) {
-    ZQGAMECALLS::GiveBallTo(p, chosen, slot);
+    ZQGAMECALLS::GiveBallTo(p, RosterPlace{chosen}, slot);
   } else {
     ZQFINDTOOLS::FindShooter(p);
     if (Zooming(p) || g.FastMode == 0) {
@@ -466,7 +467,7 @@ bool SearchDraw(Program& p, int& S) {
   }
   int E = coach::OnCourt(p, o, S);
   auto option = [&] { return g.ShotOption[o][Ix(E)]; };
-  auto setOption = [&](int value) { ZQGAMECALLS::SetShotOption(p, o, E, value); };
+  auto setOption = [&](int value) { ZQGAMECALLS::SetShotOption(p, o, RosterPlace{E}, value); };
   const PlayerRecord* rec = &coach::Player(p, o, E);
   if (chosenPlayer && S == P) {
     if (K >= 1 && K <= 3) {
@@ -614,7 +615,7 @@ void UsePlayNowRoutine(Program& p) {
   }
   const int& K = c.CustomPlayType;
   const int r = Roll(p, 10);
-  if (K == 6 && r <= 9) ZQGAMECALLS::SetShotOption(p, o, coach::OnCourt(p, o, S), 3);
+  if (K == 6 && r <= 9) ZQGAMECALLS::SetShotOption(p, o, RosterPlace{coach::OnCourt(p, o, S)}, 3);
   c.MorphMarkers = 1;
   ZqSetOpenStatus::AssignCourtSpots(p);
   p.presentation->PlaceCourtMarkers(p);
@@ -630,7 +631,7 @@ void UsePlayNowRoutine(Program& p) {
       break;
     default:
       ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Outside);
-      ZQGAMECALLS::SetShotOption(p, o, g.BallHandler, 2);
+      ZQGAMECALLS::SetShotOption(p, o, RosterPlace{g.BallHandler}, 2);
       break;
   }
   if (c.CustomDrive == 1) ZQGAMECALLS::SetOffenseCall(p, OffenseCall::Drive);

@@ -10,6 +10,7 @@
 #include "engine/flow/clock.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 #include "storage/playoff_file.h"
 
 namespace ZQMAINMENU {
@@ -50,7 +51,7 @@ void RestorePlayer(Program& p, const BoxScoreRecord& box, Side side, int player)
   const std::size_t pl = Ix(player);
   PlayerRecord& r = p.teamSlots.Player(side, player);
   const BookingState& b = p.session.booking;
-  ZQGAMECALLS::SetInjuredInGame(p, side, player, box.InjuredFlags(player, n));
+  ZQGAMECALLS::SetInjuredInGame(p, side, RosterPlace{player}, box.InjuredFlags(player, n));
   for (int period = 1; period <= 5; ++period) {
     r.PeriodPoints(period, kGameSet) = box.PlayerPeriodPoints(player, n, period);
   }

@@ -16,6 +16,7 @@
 #include "postgame/unfinished_game.h"
 #include "program/dashboard_requests.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
 #include "teams/team_left.h"
@@ -131,7 +132,7 @@ void ReadPositionTable(Program& p, const std::string& path) {
       for (int pos = 1; pos <= 5; ++pos) {
         if (next + 1 >= values.size()) return;
         ZQGAMECALLS::SetCourtSlotRecord(
-            p, pos, side, player,
+            p, pos, side, RosterPlace{player},
             static_cast<std::int32_t>(
                 std::clamp<double>(numtext::Fix(numtext::Val(values[next])), INT32_MIN, INT32_MAX)),
             static_cast<std::int16_t>(WholeValue(values[next + 1], -32768, 32767)));

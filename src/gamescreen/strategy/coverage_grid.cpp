@@ -8,6 +8,7 @@
 #include "engine/control/strategy_calls.h"
 #include "gamescreen/strategy/defense_settings.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 #include "teams/team_left.h"
 
 namespace ZQDEFENSE {
@@ -99,31 +100,31 @@ void CoverageCellClick(Program& p, Side side, const StrategyGrid& grid, int row,
   const Side opposing = Opposite(side);
   if (column <= 10) {
     const int v = CoverageOf(p, column - 8)[opposing][i];
-    ZQGAMECALLS::SetCoverage(p, opposing, i, column - 8, v + 1 >= 7 ? 1 : v + 1);
+    ZQGAMECALLS::SetCoverage(p, opposing, RosterPlace{i}, column - 8, v + 1 >= 7 ? 1 : v + 1);
   } else {
     const int v = DoubleOf(p, column - 11)[opposing][i];
-    ZQGAMECALLS::SetDoubleTeam(p, opposing, i, column - 11, v + 1 >= 2 ? 0 : v + 1);
+    ZQGAMECALLS::SetDoubleTeam(p, opposing, RosterPlace{i}, column - 11, v + 1 >= 2 ? 0 : v + 1);
   }
 }
 
 void GlobalCoverage(Program& p, Side side, int place, int item) {
   const Side opposing = Opposite(side);
   if (place < 0 || place > 2 || item < 0 || item > 5) return;
-  for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetCoverage(p, opposing, i, place, item + 1);
+  for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetCoverage(p, opposing, RosterPlace{i}, place, item + 1);
 }
 
 void GlobalDoubleTeam(Program& p, Side side, int place, int item) {
   const Side opposing = Opposite(side);
   if (place < 0 || place > 2 || item < 0 || item > 1) return;
-  for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetDoubleTeam(p, opposing, i, place, item);
+  for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetDoubleTeam(p, opposing, RosterPlace{i}, place, item);
 }
 
 void ClearDefense(Program& p, Side side) {
   const Side opposing = Opposite(side);
   for (int place = 0; place < 3; ++place) {
     for (int i = 1; i <= 30; ++i) {
-      ZQGAMECALLS::SetCoverage(p, opposing, i, place, 3);
-      ZQGAMECALLS::SetDoubleTeam(p, opposing, i, place, 0);
+      ZQGAMECALLS::SetCoverage(p, opposing, RosterPlace{i}, place, 3);
+      ZQGAMECALLS::SetDoubleTeam(p, opposing, RosterPlace{i}, place, 0);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "engine/control/strategy_calls.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 #include "teams/team_left.h"
 
 namespace ZQDEFENSE {
@@ -88,19 +89,19 @@ void OffenseGridClick(Program& p, Side side, const StrategyGrid& grid, int row) 
   const int player = grid.RowPlayer[Ix(row)];
   int usage = p.session.flow.OffenseUsage[side][Ix(player)] + 1;
   if (usage > 3 || (usage == 3 && !ThreePointLine(p))) usage = 0;
-  ZQGAMECALLS::SetOffenseUsage(p, side, player, usage);
+  ZQGAMECALLS::SetOffenseUsage(p, side, RosterPlace{player}, usage);
 }
 
 void SafeGridClick(Program& p, Side side, const StrategyGrid& grid, int row) {
   if (row < 0 || row > 30) return;
   const int player = grid.RowPlayer[Ix(row)];
   const int style = p.session.possession.ShooterSafe[side][Ix(player)];
-  if (style == 0 || style == 1) ZQGAMECALLS::SetShooterSafe(p, side, player, 1 - style);
+  if (style == 0 || style == 1) ZQGAMECALLS::SetShooterSafe(p, side, RosterPlace{player}, 1 - style);
 }
 
 void GlobalOffense(Program& p, Side side, int item) {
   if (item < 0 || item > 3) return;
-  for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetOffenseUsage(p, side, i, item);
+  for (int i = 1; i <= 30; ++i) ZQGAMECALLS::SetOffenseUsage(p, side, RosterPlace{i}, item);
 }
 
 std::vector<std::string> GlobalOffenseItems(const Program& p) {

@@ -12,6 +12,7 @@
 #include "gamescreen/ui/bench_screen_color.h"
 #include "platform/fixed_font.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 #include "shell/ui/window_texture.h"
 
 namespace ui {
@@ -70,7 +71,7 @@ void ZQquickOnePlayerSub::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   TakeOwnerIcon(*this);
   const int selected = p_.session.game.OnCourt[side_][slot_];
-  view_ = ::ZQquickOnePlayerSub::Activate(p_, side_, slot_, selected);
+  view_ = ::ZQquickOnePlayerSub::Activate(p_, side_, slot_, RosterPlace{selected});
   setWindowTitle(QString::fromStdString(view_.Caption));
   Label1->setText(QString::fromStdString(view_.Label1));
   QPalette pal = Label1->palette();

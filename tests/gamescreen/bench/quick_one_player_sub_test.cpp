@@ -9,6 +9,7 @@
 #include "bench_game.h"
 #include "gamescreen/bench/bench_screen.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class OnePlayerSubTest : public BenchGameTest {
   // Double-clicks the line of player `place` in the window opened for court slot `slot`.
   bool subIn(int slot, int place) {
     const ZQquickOnePlayerSub::View v =
-        ZQquickOnePlayerSub::Activate(p, Side::Visitor, slot, court(Side::Visitor, slot));
+        ZQquickOnePlayerSub::Activate(p, Side::Visitor, slot, RosterPlace{court(Side::Visitor, slot)});
     int line = -1;
     for (std::size_t k = 0; k < v.RosterOrder.size(); ++k) {
       if (v.RosterOrder[k] == place) line = static_cast<int>(k);
@@ -54,7 +55,7 @@ TEST_F(OnePlayerSubTest, TheWindowNamesTheSlotAndListsWhoMayComeInByName) {
   p.teamSlots.PlayerInactive[Side::Visitor][7] = 1;
   p.session.possession.InjuredInGame[Side::Visitor][8] = 1;
   player(Side::Visitor, 13).LastName = "Aaronson";
-  ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, Side::Visitor, 1, 1);
+  ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, Side::Visitor, 1, RosterPlace{1});
   EXPECT_EQ(v.Caption, "Sub for Aaron Abbott at PG");
   EXPECT_EQ(v.Label1, " Double click to sub for Abbott at PG ");
   const std::int32_t roadBack = teamOf(Side::Visitor).RoadBackColor;
@@ -64,7 +65,7 @@ TEST_F(OnePlayerSubTest, TheWindowNamesTheSlotAndListsWhoMayComeInByName) {
   // Without a DQ level fouls keep nobody out; an empty slot is named by its position alone.
   p.league.LeagueRules.DisqualificationLevel = 0;
   court(Side::Visitor, 3) = 0;
-  v = ZQquickOnePlayerSub::Activate(p, Side::Visitor, 3, 0);
+  v = ZQquickOnePlayerSub::Activate(p, Side::Visitor, 3, RosterPlace{0});
   EXPECT_EQ(v.Label1, " Double click to sub at SF");
   EXPECT_EQ(names(v), (std::vector<std::string>{"Aaronson", "Carver", "Fenwick", "Ingram", "Jessup", "Kellan",
                                                 "Lowry"}));
@@ -109,7 +110,7 @@ TEST_F(OnePlayerSubTest, APlayerOutOfPositionComesInOnlyAfterYes) {
   EXPECT_TRUE(subIn(5, 13));
   EXPECT_EQ(court(Side::Visitor, 5), 13);
   EXPECT_TRUE(prompts->shown.empty());
-  const ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, Side::Visitor, 2, 2);
+  const ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, Side::Visitor, 2, RosterPlace{2});
   EXPECT_FALSE(ZQquickOnePlayerSub::PlayerListDblClick(p, Side::Visitor, 2, v, -1, true, true));
   EXPECT_EQ(court(Side::Visitor, 2), 2);
 }
@@ -133,7 +134,7 @@ TEST_F(OnePlayerSubTest, OptionsAreStoredBySubstitutionAndByOk) {
   LineupState& l = p.session.lineups;
   l.AutoSubTired[Side::Visitor] = 1;
   l.AutoSubFoulTrouble[Side::Visitor] = 0;
-  ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, Side::Visitor, 2, 2);
+  ZQquickOnePlayerSub::View v = ZQquickOnePlayerSub::Activate(p, Side::Visitor, 2, RosterPlace{2});
   EXPECT_EQ(v.AutoSubWhenTiredCheck, 1);
   EXPECT_EQ(v.AutoSubWhenFoulTroubleCheck, 0);
   ZQquickOnePlayerSub::Ok(p, Side::Visitor, false, true);

@@ -7,6 +7,7 @@
 #include "gamescreen/court/marker_style.h"
 #include "gamescreen/court/placement.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace {
 
@@ -47,16 +48,16 @@ TEST_F(CourtMarkersTest, StatisticTextsBySituationAndKind) {
   r.OutsideRating = 6;
   g.ShotOption[Side::Visitor][3] = 1;
   g.Situation = Situation::Offense;
-  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "Off 7   In 8");
+  EXPECT_EQ(BuildMarkerStatText(p, RosterPlace{3}, 3), "Off 7   In 8");
   r.InsideRating = 11;
-  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "Off 7   In 10+");
+  EXPECT_EQ(BuildMarkerStatText(p, RosterPlace{3}, 3), "Off 7   In 10+");
   g.Situation = Situation::OffensiveRebound;
   p.session.possession.ReboundState = 2;
   p.session.possession.BallHandlerSlot = 3;
-  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "Outside-6");
-  EXPECT_EQ(BuildMarkerStatText(p, 3, 2), "Off-7");
+  EXPECT_EQ(BuildMarkerStatText(p, RosterPlace{3}, 3), "Outside-6");
+  EXPECT_EQ(BuildMarkerStatText(p, RosterPlace{3}, 2), "Off-7");
   g.Situation = Situation::JumpBall1;
-  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "");
+  EXPECT_EQ(BuildMarkerStatText(p, RosterPlace{3}, 3), "");
   // This game's totals: the assists join while the text is short enough for the font size step.
   g.Situation = Situation::Offense;
   p.settings.QXsetup.CourtPlayerData = 3;
@@ -66,13 +67,13 @@ TEST_F(CourtMarkersTest, StatisticTextsBySituationAndKind) {
   game.Rebounds = 5;
   game.Assists = 2;
   game.PersonalFouls = 3;
-  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "Pts 12 Reb 5 Ast 2");
+  EXPECT_EQ(BuildMarkerStatText(p, RosterPlace{3}, 3), "Pts 12 Reb 5 Ast 2");
   p.settings.QXsetup.PlayerFontSize[0] = 2;
-  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "Pts 12 Reb 5");
+  EXPECT_EQ(BuildMarkerStatText(p, RosterPlace{3}, 3), "Pts 12 Reb 5");
   p.settings.QXsetup.CourtPlayerData = 1;
-  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "Avg 0.0  R 0.0 A 0.0");
+  EXPECT_EQ(BuildMarkerStatText(p, RosterPlace{3}, 3), "Avg 0.0  R 0.0 A 0.0");
   p.league.LeagueRules.HideRealStats = 1;
-  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "");
+  EXPECT_EQ(BuildMarkerStatText(p, RosterPlace{3}, 3), "");
 }
 
 TEST_F(CourtMarkersTest, HalfCourtCaptionsNameTheDefenderAndTagTheDoubleTeam) {
