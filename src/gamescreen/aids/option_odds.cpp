@@ -128,7 +128,7 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
                                     s.TurnoverChance, s.FoulChance, aids.OddsOpenFactor);
   p.session.playCall.OptionOddsLines[Ix(aids.OddsSlot)] = line;
 
-  ZQGAMECALLS::EndWhatIf(p, savedBallHandler, savedBallHandlerSlot, savedCall);
+  ZQGAMECALLS::EndWhatIf(p, RosterPlace{savedBallHandler}, savedBallHandlerSlot, savedCall);
   return line;
 }
 

@@ -42,7 +42,7 @@ std::array<std::string, kRosterColumns> RosterRow(const Program& p, Side side, i
   const StatLine real = r.Stats[kRealSet];
   row[2] = real.Games < 1 ? "0.0" : numtext::Format(static_cast<double>(real.Minutes) / real.Games, "#0.0");
   const ZQFORMULAS::PlayerRates rates =
-      ZQFORMULAS::CalculatePlayerRates(p, side, player, kRealSet, p.teamSlots.SlotTeam[side]);
+      ZQFORMULAS::CalculatePlayerRates(p, side, RosterPlace{player}, kRealSet, p.teamSlots.SlotTeam[side]);
   row[3] = numtext::Format(rates.ReboundsPer48, "#0.0");
   row[4] = numtext::Format(rates.AssistsPer48, "#0.0");
   row[5] = numtext::Format(rates.PointsPer48, "#0.0");
