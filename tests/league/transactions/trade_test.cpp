@@ -36,7 +36,7 @@ class TradeTest : public fixture_league::FixtureLeagueTest {
   PlayerRecord PlayerInFile(int id) { return transactions_test::PlayerInFile(p.folders.LeagueFolder, id); }
   TeamRecord TeamInFile(int team) { return transactions_test::TeamInFile(p.folders.LeagueFolder, team); }
   TradeOutcome Trade(int place, int newTeam) {
-    return ZQTRADEPLAYER::TradeCommand_Click(p, 1, place, newTeam);
+    return ZQTRADEPLAYER::TradeCommand_Click(p, 1, RosterPlace{place}, newTeam);
   }
   record_bytes::Bytes Bytes(const std::string& name) { return record_bytes::ReadFileBytes(file(name)); }
 };
