@@ -46,7 +46,7 @@ class CareerHistoryTest : public ::testing::Test {
     base::RecordFile(base::JoinPath(folder.path(), "Enc"), kPlayerRecordLength).writeRecord(n, r);
   }
   HistoryView Show(bool previousOnly = false) {
-    return DisplayHistory(p, card, Side::Visitor, 2, 0, previousOnly, totals);
+    return DisplayHistory(p, card, Side::Visitor, RosterPlace{2}, 0, previousOnly, totals);
   }
 
   testsupport::TempFolder folder;

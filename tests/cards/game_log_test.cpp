@@ -53,7 +53,7 @@ TEST(GameLogDates, APlayoffGameIsMarkedAndMonthsLineUp) {
 TEST_F(GameLogTest, EachGameOfThePlayerIsListedFromItsBoxAndOneWithoutABoxIsNot) {
   PlayGame();
   const PlayerRecord& r = player(Side::Visitor, 1);
-  GridView log = DisplayLogGrid(p, Side::Visitor, 1, true, true);
+  GridView log = DisplayLogGrid(p, Side::Visitor, RosterPlace{1}, true, true);
   ASSERT_EQ(log.Rows(), 2);
   EXPECT_EQ(log.At(0, 17), "  Pts");
   EXPECT_EQ(log.At(1, 0), "1");
@@ -62,7 +62,7 @@ TEST_F(GameLogTest, EachGameOfThePlayerIsListedFromItsBoxAndOneWithoutABoxIsNot)
   const StatLine line = r.Stats[kReplaySet];
   EXPECT_EQ(log.At(1, 4), std::to_string(line.FieldGoalsMade));
   EXPECT_EQ(log.At(1, 17), std::to_string(line.Points()));
-  EXPECT_EQ(DisplayLogGrid(p, Side::Visitor, 1, false, true).Rows(), 1);  // no playoff game
+  EXPECT_EQ(DisplayLogGrid(p, Side::Visitor, RosterPlace{1}, false, true).Rows(), 1);  // no playoff game
 
   // The report, then the same log once the game's box file is gone.
   auto& windows = testsupport::RecordReports(p);
@@ -71,7 +71,7 @@ TEST_F(GameLogTest, EachGameOfThePlayerIsListedFromItsBoxAndOneWithoutABoxIsNot)
   const std::string box = p.league.Results[1].BoxFile.rtrimmed();
   std::filesystem::remove(base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, box)));
   const std::size_t told = prompts().Messages().size();
-  log = DisplayLogGrid(p, Side::Visitor, 1, true, true);
+  log = DisplayLogGrid(p, Side::Visitor, RosterPlace{1}, true, true);
   EXPECT_EQ(log.Rows(), 1);
   EXPECT_EQ(prompts().Messages().size(), told);
   EXPECT_FALSE(ViewPrintGameLogs(p, log, Side::Visitor, 1, "City"));
@@ -84,7 +84,7 @@ TEST_F(GameLogTest, TheBoxViewGivesTheCardBackItsOwnSlotAndTeam) {
   // The card shows a home player; the box is of a game whose visitors are slot 1.
   p.teamSlots.SlotIndex = Side::Home;
   p.teamSlots.CurrentTeam = 2;
-  const GridView log = DisplayLogGrid(p, Side::Home, 1, true, true);
+  const GridView log = DisplayLogGrid(p, Side::Home, RosterPlace{1}, true, true);
   ASSERT_EQ(log.Rows(), 2);
   Card card;
   EXPECT_FALSE(ShowLogBox(p, card, log, 0));

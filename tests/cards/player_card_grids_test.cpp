@@ -97,13 +97,13 @@ TEST_F(CardGridsTest, EfficiencyRatiosOfAShootingLine) {
   s.FreeThrowsMade = 15;
   s.Minutes = 900;
   SetLine(kRealSet, s);
-  const GridView g = SpecialGrid(p, Side::Visitor, 2, 6675);
+  const GridView g = SpecialGrid(p, Side::Visitor, RosterPlace{2}, 6675);
   EXPECT_EQ(g.At(1, 2), ".500");
   EXPECT_EQ(g.At(1, 3), "1.150");
   EXPECT_EQ(g.At(1, 5), "20.0");
   EXPECT_EQ(g.At(1, 6), "4.6");
   p.league.LeagueRules.HideRealStats = 1;
-  EXPECT_EQ(SpecialGrid(p, Side::Visitor, 2, 6675).At(1, 2), "");
+  EXPECT_EQ(SpecialGrid(p, Side::Visitor, RosterPlace{2}, 6675).At(1, 2), "");
 }
 
 TEST_F(CardGridsTest, PreferredMinutesAboveTheRealAverageByMoreThanOneAreRed) {

@@ -44,7 +44,7 @@ class CardHeaderTest : public ::testing::Test {
     r.Sex.set("M");
   }
   PlayerRecord& player() { return p.teamSlots.Player(Side::Visitor, 3); }
-  HeaderView Header() { return DisplayHeader(p, card, Side::Visitor, 3, team, 17100); }
+  HeaderView Header() { return DisplayHeader(p, card, Side::Visitor, RosterPlace{3}, team, 17100); }
 
   Program p;
   Card card;

@@ -18,9 +18,9 @@ class PlayerPhotosTest : public ::testing::Test {
   PlayerPhotosTest() {
     std::filesystem::create_directories(folder.file("photos"));
     p.folders.PhotoFolder = folder.file("photos") + "/";
-    Player(3, "John", "Smith", 1995);
+    Player(RosterPlace{3}, "John", "Smith", 1995);
   }
-  PlayerRecord& Player(int place, const char* first, const char* last, int year) {
+  PlayerRecord& Player(RosterPlace place, const char* first, const char* last, int year) {
     PlayerRecord& r = p.teamSlots.Player(Side::Visitor, place);
     r.FirstName.set(first);
     r.LastName.set(last);
@@ -58,8 +58,8 @@ TEST_F(PlayerPhotosTest, ThePhotoListsTakeAThirdEach) {
 }
 
 TEST_F(PlayerPhotosTest, PlayersAreListedByLastNameCapitalsFirst) {
-  Player(5, "Al", "smith", 2000);
-  Player(7, "Bo", "Adams", 2000);
+  Player(RosterPlace{5}, "Al", "smith", 2000);
+  Player(RosterPlace{7}, "Bo", "Adams", 2000);
   p.teamSlots.Player(Side::Visitor, 9).TeamNumber = 8;  // another team's
   EXPECT_EQ(ZQPHOTOS::PlayerRows(p, Side::Visitor, 4), (std::vector<int>{7, 3, 5}));
   EXPECT_EQ(ZQPHOTOS::PlayerListEntry(p.teamSlots.Player(Side::Visitor, 7)), "Adams,Bo");

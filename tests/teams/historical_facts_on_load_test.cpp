@@ -23,8 +23,8 @@ class HistoricalFactsOnLoadTest : public LoadedSlotTest {
     c.CollegeListDebutsA = {"", "2010"};
     c.CollegeListCodes = {"", "XYZ"};
   }
-  PlayerRecord& jon(int place, int baseYear) {
-    PlayerRecord& r = addPlayer(place, "Doe");
+  PlayerRecord& jon(RosterPlace place, int baseYear) {
+    PlayerRecord& r = addPlayer(place.Number(), "Doe");
     r.FirstName = "Jon";
     r.BaseYear = static_cast<std::int16_t>(baseYear);
     r.Age = 25;
@@ -42,20 +42,20 @@ TEST_F(HistoricalFactsOnLoadTest, CollegeBands) {
 }
 
 TEST_F(HistoricalFactsOnLoadTest, CollegeAssignedWhenTheBandMovesOrTheDebutIsNotValid) {
-  PlayerRecord& moved = jon(1, 2015);  // assigned for an earlier band
+  PlayerRecord& moved = jon(RosterPlace{1}, 2015);  // assigned for an earlier band
   moved.VersionMarker17 = 210;
   moved.DebutYear = 2010;
-  PlayerRecord& settled = jon(2, 2015);
+  PlayerRecord& settled = jon(RosterPlace{2}, 2015);
   settled.VersionMarker17 = 123;
   settled.DebutYear = 2010;
-  PlayerRecord& rookie = jon(3, 2015);  // a debut season not before his base season
+  PlayerRecord& rookie = jon(RosterPlace{3}, 2015);  // a debut season not before his base season
   rookie.VersionMarker17 = 123;
   rookie.DebutYear = 2015;
-  PlayerRecord& college = jon(4, 2015);
+  PlayerRecord& college = jon(RosterPlace{4}, 2015);
   college.PlayerType = "C";
-  PlayerRecord& shortName = jon(5, 2015);
+  PlayerRecord& shortName = jon(RosterPlace{5}, 2015);
   shortName.LastName = " D ";
-  PlayerRecord& otherTeam = jon(6, 2015);
+  PlayerRecord& otherTeam = jon(RosterPlace{6}, 2015);
   otherTeam.TeamNumber = 9;
 
   SetHistoricalFactsAndColleges(p, loaded());

@@ -35,7 +35,8 @@ class PlayingTime : public ::testing::Test {
   }
 
   // The worked player: 80 real games, 2880 real minutes, 200 personal fouls, nothing else.
-  PlayerRecord& Player(int place = 1, int games = 80, int minutes = 2880, int fouls = 200) {
+  PlayerRecord& Player(RosterPlace place = RosterPlace{1}, int games = 80, int minutes = 2880,
+                       int fouls = 200) {
     PlayerRecord& pl = p.teamSlots.Player(slot_, place);
     pl.TeamNumber = kTeam;
     pl.Stats[1].Games = static_cast<std::int16_t>(games);
@@ -101,14 +102,14 @@ TEST_F(PlayingTime, LineupSideFactorOnlyWhileAGameIsInProgress) {
 }
 
 TEST_F(PlayingTime, PlayerWithoutStatisticsGetsTheBounds) {
-  Player(1, 0, 0, 0);
+  Player(RosterPlace{1}, 0, 0, 0);
   Run();
   // Play targets 3000 less the largest foul bonus; the lineup rest target is held at 6000.
   EXPECT_EQ(Of(), (Targets{2700, 3600, 2700, 6000}));
 }
 
 TEST_F(PlayingTime, RecordFieldsAreHeldInRange) {
-  PlayerRecord& pl = Player(1, -5, 0, 0);
+  PlayerRecord& pl = Player(RosterPlace{1}, -5, 0, 0);
   pl.UsageMinutes = 60;
   Run();
   EXPECT_EQ(+pl.Stats[1].Games, 0);
@@ -228,7 +229,7 @@ TEST_F(PlayingTime, GameSituationsAndValue) {
 TEST_F(PlayingTime, PlayersOfAnotherTeamAreLeftAlone) {
   Use(TeamSlot{3}, "P");
   Player();
-  PlayerRecord& gone = Player(4);
+  PlayerRecord& gone = Player(RosterPlace{4});
   gone.TeamNumber = kTeam + 1;
   gone.UsageMinutes = 70;
   p.teamSlots.MinutesTarget[TeamSlot{3}][4] = 111;

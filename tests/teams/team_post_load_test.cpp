@@ -36,11 +36,11 @@ class TeamPostLoadTest : public LoadedSlotTest {
     return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   // A player with a real season who scores in the depth chart at his primary position.
-  PlayerRecord& regular(int place, int position) {
-    PlayerRecord& r = addPlayer(place);
+  PlayerRecord& regular(RosterPlace place, int position) {
+    PlayerRecord& r = addPlayer(place.Number());
     r.PrimaryPosition = static_cast<std::uint8_t>(position);
     r.Stats[1].Games = 80;
-    r.Stats[1].Minutes = static_cast<std::int16_t>(3000 - 100 * place);
+    r.Stats[1].Minutes = static_cast<std::int16_t>(3000 - 100 * place.Number());
     return r;
   }
 
@@ -104,7 +104,7 @@ TEST_F(TeamPostLoadTest, DailyLineupsFromAMissingFile) {
 // --- depth chart, special lineups and game plan ---
 
 TEST_F(TeamPostLoadTest, NewTeamGetsDepthChartGamePlanAndRotationOnce) {
-  for (int place = 1; place <= 6; ++place) regular(place, (place - 1) % 5 + 1);
+  for (int place = 1; place <= 6; ++place) regular(RosterPlace{place}, (place - 1) % 5 + 1);
   at(1).Rotation(1, 1) = 3;
   p.teamSlots.GamePlans[kTeam].RotationByPosition(1, 1, 1) = 4;
 
@@ -131,7 +131,7 @@ TEST_F(TeamPostLoadTest, NewTeamGetsDepthChartGamePlanAndRotationOnce) {
 }
 
 TEST_F(TeamPostLoadTest, OldGamePlanVersionRebuildsPlanDepthAndRotationOnly) {
-  for (int place = 1; place <= 6; ++place) regular(place, (place - 1) % 5 + 1);
+  for (int place = 1; place <= 6; ++place) regular(RosterPlace{place}, (place - 1) % 5 + 1);
   team().DepthChartMarker = 2;
   team().SpecialLineupsMarker = 99;
   at(1).SpecialLineups[4] = 5;
@@ -152,7 +152,7 @@ TEST_F(TeamPostLoadTest, PositionCorrection) {
   team().SeasonYear = 1985;
   const PositionCorrection table[] = {{"Springfield", 1985, "Tom", "Tall", 1985, 5, 4, 5}};
   auto tom = [&](int place, int baseYear, int primary) -> PlayerRecord& {
-    PlayerRecord& r = regular(place, primary);
+    PlayerRecord& r = regular(RosterPlace{place}, primary);
     r.FirstName = "Tom";
     r.LastName = " Tall";
     r.BaseYear = static_cast<std::int16_t>(baseYear);
@@ -184,7 +184,7 @@ TEST_F(TeamPostLoadTest, PositionCorrection) {
 // SlotIndex and CurrentTeam are neither read nor moved.
 TEST_F(TeamPostLoadTest, PassesWorkOnTheLoadedSlot) {
   useSlot(TeamSlot{3});
-  PlayerRecord& r = regular(1, 1);
+  PlayerRecord& r = regular(RosterPlace{1}, 1);
   p.teamSlots.Player(Side::Visitor, 1) = PlayerRecord{};
   p.teamSlots.SlotIndex = TeamSlot{4};
   p.teamSlots.CurrentTeam = 0;
@@ -204,7 +204,7 @@ TEST_F(TeamPostLoadTest, PassesWorkOnTheLoadedSlot) {
 
 // The three-point cap comes after the rating scale correction.
 TEST_F(TeamPostLoadTest, PassesRunInOrder) {
-  PlayerRecord& r = regular(1, 2);
+  PlayerRecord& r = regular(RosterPlace{1}, 2);
   r.DefReboundRating = 60;
   r.ThreeRating = 150;  // 15.5 on the new scale: whole part 15, then capped at 10
   RunPostLoadPasses(p, loaded());

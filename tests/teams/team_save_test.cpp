@@ -31,15 +31,16 @@ class TeamSave : public RecordFileTest {
   }
 
   // Place `place` of the slot: the team's roster names `rosterId`, the loaded player carries `playerId`.
-  PlayerRecord& Place(int place, int rosterId, int playerId, int teamNumber = kTeam) {
-    p.league.Teams[kTeam].Roster[place] = static_cast<std::int16_t>(rosterId);
+  PlayerRecord& Place(RosterPlace place, int rosterId, int playerId, int teamNumber = kTeam) {
+    p.league.Teams[kTeam].Roster[place.Number()] = static_cast<std::int16_t>(rosterId);
     PlayerRecord& pl = p.teamSlots.Player(kSlot, place);
     pl.PlayerId = static_cast<std::int16_t>(playerId);
     pl.TeamNumber = static_cast<std::int16_t>(teamNumber);
-    pl.LastName.set("Player" + std::to_string(place));
-    DailyLineupRecord& daily = p.teamSlots.DailyLineups[kSlot.Number() * TeamSlots::kPlacesPerSlot + place];
+    pl.LastName.set("Player" + std::to_string(place.Number()));
+    DailyLineupRecord& daily =
+        p.teamSlots.DailyLineups[kSlot.Number() * TeamSlots::kPlacesPerSlot + place.Number()];
     daily.DailyVersion = 99;
-    daily.InactiveDates[1] = static_cast<std::int16_t>(200 + place);
+    daily.InactiveDates[1] = static_cast<std::int16_t>(200 + place.Number());
     return pl;
   }
 
@@ -49,9 +50,9 @@ class TeamSave : public RecordFileTest {
 // Two slots saved together write the files as the two saves one after the other, including a team held
 // in both slots, whose second slot is written last.
 TEST_F(TeamSave, SavingSlotsTogetherWritesWhatSavingThemInTurnWrites) {
-  Place(1, 101, 101);
-  Place(2, 102, 102);
-  Place(3, 103, 0);
+  Place(RosterPlace{1}, 101, 101);
+  Place(RosterPlace{2}, 102, 102);
+  Place(RosterPlace{3}, 103, 0);
   p.league.Teams[kTeam].City.set("Gotham");
   p.teamSlots.GamePlans[kTeam].PlanVersion = 20;
   for (int place = 1; place <= 2; ++place) {
@@ -95,7 +96,7 @@ TEST_F(TeamSave, UnderAJournalThatKnowsTheFilesRecordsTheyHoldAreLeftOut) {
     prefill("ZqDaily", 120 * kDailySlot);
     p.teamSlots.GamePlans[kTeam].PlanVersion = 20;
     for (int place = 1; place <= 2; ++place) {
-      Place(place, 100 + place, 100 + place);
+      Place(RosterPlace{place}, 100 + place, 100 + place);
       p.teamSlots.Player(TeamSlot{3}, place) = p.teamSlots.Player(kSlot, place);
       p.teamSlots.Player(TeamSlot{3}, place).LastName.set("Later" + std::to_string(place));
       p.teamSlots.DailyLineups[3 * TeamSlots::kPlacesPerSlot + place] =
@@ -128,12 +129,12 @@ TEST_F(TeamSave, WritesPlanPlayersTeamAndDailyLineups) {
   plan.PlanTeam = kTeam;
   p.league.Teams[kTeam].InUse = 1;
   p.league.Teams[kTeam].City.set("Gotham");
-  Place(1, 101, 101);
-  Place(2, 102, 102, 8);  // traded away since the load: no daily record
-  Place(3, 103, 0);       // gone from the slot: the roster entry is cleared
-  Place(4, -5, 104);      // a negative roster entry is passed over
-  Place(5, 105, -7);      // a damaged player id is never written
-  Place(6, 0, 106);       // an empty roster entry writes nothing
+  Place(RosterPlace{1}, 101, 101);
+  Place(RosterPlace{2}, 102, 102, 8);  // traded away since the load: no daily record
+  Place(RosterPlace{3}, 103, 0);       // gone from the slot: the roster entry is cleared
+  Place(RosterPlace{4}, -5, 104);      // a negative roster entry is passed over
+  Place(RosterPlace{5}, 105, -7);      // a damaged player id is never written
+  Place(RosterPlace{6}, 0, 106);       // an empty roster entry writes nothing
   ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
 
   const Bytes plans = bytes("ZQgameplan");
@@ -189,7 +190,7 @@ TEST_F(TeamSave, SavedTeamReadsBackAsHeld) {
   plan.CoachPicture.set("coach.jpg");
   p.league.Teams[kTeam].InUse = 1;
   p.league.Teams[kTeam].PowerValue = 91.25;
-  PlayerRecord& pl = Place(1, 40, 40);
+  PlayerRecord& pl = Place(RosterPlace{1}, 40, 40);
   pl.Stats[2].Minutes = 1234;
   pl.UsageMinutes = 31;
   ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
@@ -225,7 +226,7 @@ TEST_F(TeamSave, StoppedAfterAnyWriteTheLeagueReopensAsBeforeTheSave) {
 
   p.teamSlots.GamePlans[kTeam].PlanVersion = 20;
   p.league.Teams[kTeam].City.set("Gotham");
-  for (int place = 1; place <= 4; ++place) Place(place, 100 + place, 100 + place);
+  for (int place = 1; place <= 4; ++place) Place(RosterPlace{place}, 100 + place, 100 + place);
   const int kWrites = 1 + 4 + 1 + 4;  // plan, players, team, daily lineups
   const auto before = files();
 
@@ -271,7 +272,7 @@ TEST_F(TeamSave, ASaveThatFailsOnAFullDiskSaysTheFilesAreAsBefore) {
   };
   p.teamSlots.GamePlans[kTeam].PlanVersion = 20;
   p.league.Teams[kTeam].City.set("Gotham");
-  for (int place = 1; place <= 4; ++place) Place(place, 100 + place, 100 + place);
+  for (int place = 1; place <= 4; ++place) Place(RosterPlace{place}, 100 + place, 100 + place);
   const auto before = files();
   int afterWrites = 0;
   // The journal of this save takes about 21,000 bytes; the daily lineups grow by less than a slot.
@@ -294,7 +295,7 @@ TEST_F(TeamSave, ASaveThatFailsOnAFullDiskSaysTheFilesAreAsBefore) {
 }
 
 TEST_F(TeamSave, NoTeamOrNoSuchSlotWritesNothing) {
-  Place(1, 101, 101);
+  Place(RosterPlace{1}, 101, 101);
   for (int team : {0, -1, 721}) ZQLOADTEAM::SaveTeam(p, kSlot, team);
   ZQLOADTEAM::SaveTeam(p, TeamSlot{TeamSlots::kSlotCount}, kTeam);
   EXPECT_TRUE(std::filesystem::is_empty(path("")));

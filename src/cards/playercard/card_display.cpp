@@ -27,7 +27,7 @@ std::optional<CardView> DisplayPlayer(Program& p, Card& card, TeamSlot slot, int
   card.Slot = slot;
   card.Place = place;
   CardView v;
-  v.Header = DisplayHeader(p, card, slot, place, team, layout.WindowWidth);
+  v.Header = DisplayHeader(p, card, slot, RosterPlace{place}, team, layout.WindowWidth);
   PlayerRecord& r = p.teamSlots.Player(slot, place);
   v.PlayoffSeriesGrid = PlayoffSeriesGrid(r, layout.PlayoffSeriesWidth);
   v.RatingsGrid = RatingsGrid(p, slot, place);
@@ -39,7 +39,7 @@ std::optional<CardView> DisplayPlayer(Program& p, Card& card, TeamSlot slot, int
   v.QuarterPointsGrid = QuarterPointsGrid(r, layout.QuarterPointsWidth);
   v.PositionGrid = PositionGrid(p, r, layout.PositionGridWidth);
   v.TripleDoubleGrid = TripleDoubleGrid(p, r);
-  v.SpecialGrid = SpecialGrid(p, slot, place, layout.SpecialGridWidth);
+  v.SpecialGrid = SpecialGrid(p, slot, RosterPlace{place}, layout.SpecialGridWidth);
   v.Usage = DisplayUsage(p, slot, place);
   return v;
 }

@@ -394,8 +394,8 @@ GridView TripleDoubleGrid(const Program& p, const PlayerRecord& r) {
   return g;
 }
 
-GridView SpecialGrid(Program& p, TeamSlot slot, int place, int gridWidth) {
-  const zqratings::PlayerPer per = zqratings::CalculatePlayerPer(p, slot, place);
+GridView SpecialGrid(Program& p, TeamSlot slot, RosterPlace place, int gridWidth) {
+  const zqratings::PlayerPer per = zqratings::CalculatePlayerPer(p, slot, place.Number());
   const PlayerRecord& r = p.teamSlots.Player(slot, place);
   GridView g(3, 8);
   g.Set(1, 0, "Real");

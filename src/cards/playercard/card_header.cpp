@@ -122,7 +122,8 @@ int UsagePenaltyLevel(const Program& p, TeamSlot slot, int place) {
   return level;
 }
 
-HeaderView DisplayHeader(Program& p, Card& card, TeamSlot slot, int place, int team, int windowWidth) {
+HeaderView DisplayHeader(Program& p, Card& card, TeamSlot slot, RosterPlace place, int team,
+                         int windowWidth) {
   (void)windowWidth;
   HeaderView h;
   PlayerRecord& r = p.teamSlots.Player(slot, place);
@@ -157,14 +158,14 @@ HeaderView DisplayHeader(Program& p, Card& card, TeamSlot slot, int place, int t
   h.HeightWeightLabel = Trim(hw);
 
   // 12 to 15.
-  const int level = UsagePenaltyLevel(p, slot, place);
+  const int level = UsagePenaltyLevel(p, slot, place.Number());
   p.card.CardUsageLevel = static_cast<std::int16_t>(level);
   if (level > 0) {
     h.UsageWarningLabel = " " + last + " Is Subject To Usage Penalties! ";
     h.UsageWarningVisible = true;
   }
   h.SalaryLabel = SalaryText(p, r);
-  h.InjuryLabel = HealthText(p, r, slot, place, h.InjuryRed);
+  h.InjuryLabel = HealthText(p, r, slot, place.Number(), h.InjuryRed);
   h.YearLabel = std::to_string(r.BaseYear) + "-" + std::to_string(r.BaseYear + 1);
   const bool playoffs = p.league.LeagueRules.PlayoffModule == 1;
   h.SeasonModeLabel = playoffs ? "Playoffs" : "Regular Season";
@@ -221,7 +222,7 @@ HeaderView DisplayHeader(Program& p, Card& card, TeamSlot slot, int place, int t
   // abbreviation of the slot's team.
   std::string original;
   const int slotTeam = p.teamSlots.SlotTeam[slot];
-  if (place >= 1 && place <= 30 && LeagueTeam(slotTeam)) {
+  if (place.Number() >= 1 && place.Number() <= 30 && LeagueTeam(slotTeam)) {
     const std::string o = r.OriginalTeam.trimmed();
     const std::string a = p.league.Teams[Ix(slotTeam)].Abbreviation.trimmed();
     if (UCase(o) != UCase(a)) original = "(" + o + ")";

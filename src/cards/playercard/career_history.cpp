@@ -92,7 +92,7 @@ void SeasonCells(std::vector<std::string>& row, const PlayerRecord& r, int v) {
 
 }  // namespace
 
-HistoryView DisplayHistory(Program& p, const Card& card, TeamSlot slot, int place, int kind,
+HistoryView DisplayHistory(Program& p, const Card& card, TeamSlot slot, RosterPlace place, int kind,
                            bool previousOnly, const GridView& totals) {
   HistoryView h;
   h.EncyclopediaNameLabel = "Encyclopedia: " + ZQLOAD::EncyclopediaName(p);

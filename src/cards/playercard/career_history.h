@@ -21,7 +21,7 @@ struct HistoryView {
 // "Replay History", anything else real), `previousOnly` HistorySeasons' "Previous Seasons". `totals` is
 // the statistics totals grid the layout copies. The encyclopedia's name index is built once and again
 // whenever the encyclopedia's file or its length changes.
-HistoryView DisplayHistory(Program& p, const Card& card, TeamSlot slot, int place, int kind,
+HistoryView DisplayHistory(Program& p, const Card& card, TeamSlot slot, RosterPlace place, int kind,
                            bool previousOnly, const GridView& totals);
 
 }  // namespace ZQPLAYERCARD

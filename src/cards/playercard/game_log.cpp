@@ -50,7 +50,7 @@ std::string LogDate(const Program& p, int calendarMonth, int day, bool playoff) 
   return std::string(playoff ? "P-" : "   ") + month + " " + std::to_string(day);
 }
 
-GridView DisplayLogGrid(Program& p, TeamSlot slot, int place, bool regularSeason, bool playoffs) {
+GridView DisplayLogGrid(Program& p, TeamSlot slot, RosterPlace place, bool regularSeason, bool playoffs) {
   GridView log(1, 18);
   for (int c = 0; c <= 17; ++c) {
     log.Set(0, c, kLogHeadings[Ix(c)]);

@@ -14,7 +14,7 @@ namespace ZQPLAYERCARD {
 // DisplayLogGrid: row 0 the headings, then one row per listed game (column 0 the result number, width
 // 0). The results are read anew; a game whose box file fails to load adds no row. The settings'
 // GameLogSortOrder 0 lists the newest game first.
-GridView DisplayLogGrid(Program& p, TeamSlot slot, int place, bool regularSeason, bool playoffs);
+GridView DisplayLogGrid(Program& p, TeamSlot slot, RosterPlace place, bool regularSeason, bool playoffs);
 
 // The log's date cell of a game: "P-" for a playoff game, else three blanks, the month's first three
 // letters (calendar month 1..12, shown in season order) and the day after one blank.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "league/transactions/availability.h"
+#include "program/roster_place.h"
 #include "program/team_slot.h"
 
 struct Program;
@@ -113,7 +114,7 @@ std::optional<CardView> DisplayPlayer(Program& p, Card& card, TeamSlot slot, int
 
 // The parts of the display, each for the player at `place` of `slot`; the header in the colours and
 // with the pictures of team number `team`.
-HeaderView DisplayHeader(Program& p, Card& card, TeamSlot slot, int place, int team, int windowWidth);
+HeaderView DisplayHeader(Program& p, Card& card, TeamSlot slot, RosterPlace place, int team, int windowWidth);
 // The usage-penalty level 0..3 of the player (0 when the rule is off or during an exhibition game).
 int UsagePenaltyLevel(const Program& p, TeamSlot slot, int place);
 std::string CareerYearText(const PlayerRecord& r);
@@ -132,7 +133,7 @@ GridView ShotGrid(const PlayerRecord& r, int gridWidth);
 GridView QuarterPointsGrid(const PlayerRecord& r, int gridWidth);
 GridView PositionGrid(const Program& p, const PlayerRecord& r, int gridWidth);
 GridView TripleDoubleGrid(const Program& p, const PlayerRecord& r);
-GridView SpecialGrid(Program& p, TeamSlot slot, int place, int gridWidth);
+GridView SpecialGrid(Program& p, TeamSlot slot, RosterPlace place, int gridWidth);
 
 // DisplayUsage: repairs the blowout, crunch-time and preferred-position bytes, then the view.
 UsageView DisplayUsage(Program& p, TeamSlot slot, int place);

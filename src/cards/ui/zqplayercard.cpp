@@ -607,15 +607,15 @@ void ZQPLAYERCARD::DrawUsage(const card::UsageView& u) {
 }
 
 void ZQPLAYERCARD::Edit(::ZQAVAIL::Edit edit, int value, int index) {
-  ::ZQAVAIL::ApplyEdit(p_, card_.Slot, card_.Place, edit, value, index);
+  ::ZQAVAIL::ApplyEdit(p_, card_.Slot, RosterPlace{card_.Place}, edit, value, index);
   DrawUsage(card::DisplayUsage(p_, card_.Slot, card_.Place));
 }
 
 void ZQPLAYERCARD::DisplayLogGrid() {
   if (card_.Slot.Number() < 1) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  log_ = card::DisplayLogGrid(p_, card_.Slot, card_.Place, GameLogsRegularSeasonCheck->isChecked(),
-                              PlayoffGameLogsCheck->isChecked());
+  log_ = card::DisplayLogGrid(p_, card_.Slot, RosterPlace{card_.Place},
+                              GameLogsRegularSeasonCheck->isChecked(), PlayoffGameLogsCheck->isChecked());
   QApplication::restoreOverrideCursor();
   DrawLog();
 }
@@ -651,9 +651,9 @@ void ZQPLAYERCARD::LogGrid_DblClick(int row) {
 
 void ZQPLAYERCARD::DisplayHistory() {
   if (!view_ || card_.Slot.Number() < 1) return;
-  const ::ZQPLAYERCARD::HistoryView h =
-      ::ZQPLAYERCARD::DisplayHistory(p_, card_, card_.Slot, card_.Place, EncyclopediaZlist->currentIndex(),
-                                     HistorySeasons->currentIndex() == 1, view_->Grid);
+  const ::ZQPLAYERCARD::HistoryView h = ::ZQPLAYERCARD::DisplayHistory(
+      p_, card_, card_.Slot, RosterPlace{card_.Place}, EncyclopediaZlist->currentIndex(),
+      HistorySeasons->currentIndex() == 1, view_->Grid);
   DrawCardGrid(HistoryGrid, h.Grid, 1, 1, true, view_->Header.NameFore, view_->Header.NameBack);
   EncyclopediaNameLabel->setText(Q(h.EncyclopediaNameLabel));
   if (h.Built) HistoryLabel->setText(Q(h.HistoryLabel));

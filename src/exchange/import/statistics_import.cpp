@@ -123,11 +123,12 @@ int PlayerRecordCount(const Program& p) {
   return static_cast<int>(std::floor(static_cast<double>(players.length()) / kPlayerRecordLength + 0.5));
 }
 
-void NewPlayerAtPlace(Program& p, TeamSlot slot, int team, int baseNumber, int place) {
+void NewPlayerAtPlace(Program& p, TeamSlot slot, int team, int baseNumber, RosterPlace place) {
   PlayerRecord& r = p.teamSlots.Player(slot, place);
   r.TeamNumber = static_cast<std::int16_t>(team);
-  r.PlayerId = static_cast<std::int16_t>(baseNumber + place);
-  p.league.Teams.at(base::Ix(team)).Roster[place] = static_cast<std::int16_t>(baseNumber + place);
+  r.PlayerId = static_cast<std::int16_t>(baseNumber + place.Number());
+  p.league.Teams.at(base::Ix(team)).Roster[place.Number()] =
+      static_cast<std::int16_t>(baseNumber + place.Number());
   r.FirstName.set("");
   r.LastName.set("");
   r.ShortName.set("");
@@ -284,11 +285,13 @@ std::string ReadCsvInto(PlayerRecord& r, int layout, const std::vector<std::stri
 
 }  // namespace
 
-void ReadTextLine(Program& p, TeamSlot slot, int team, int layout, const std::string& line, int place) {
+void ReadTextLine(Program& p, TeamSlot slot, int team, int layout, const std::string& line,
+                  RosterPlace place) {
   ReadTextInto(p.teamSlots.Player(slot, place), p.league.Teams.at(base::Ix(team)).SeasonYear, layout, line);
 }
 
-void ReadCsvRow(Program& p, TeamSlot slot, int layout, const std::vector<std::string>& row, int place) {
+void ReadCsvRow(Program& p, TeamSlot slot, int layout, const std::vector<std::string>& row,
+                RosterPlace place) {
   ReadCsvInto(p.teamSlots.Player(slot, place), layout, row);
 }
 
@@ -348,7 +351,7 @@ bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std
     return false;
   }
   for (std::size_t i = 0; i < count; ++i) {
-    const int place = static_cast<int>(i) + 1;
+    const RosterPlace place{static_cast<int>(i) + 1};
     NewPlayerAtPlace(p, slot, team, baseNumber, place);
     if (lines.empty()) {
       ReadCsvRow(p, slot, layout, rows[i], place);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "program/roster_place.h"
 #include "program/team_slot.h"
 
 struct Program;
@@ -28,16 +29,18 @@ int PlayerRecordCount(const Program& p);
 // Roster place `place` of slot `slot` receives a new player: team `team`, player number baseNumber +
 // place (also the team record's roster place), the three names blank; every other field keeps what the
 // place held.
-void NewPlayerAtPlace(Program& p, TeamSlot slot, int team, int baseNumber, int place);
+void NewPlayerAtPlace(Program& p, TeamSlot slot, int team, int baseNumber, RosterPlace place);
 
 // Reads one line of a text layout (kBoxText, kPdfText) into the player at roster place `place` of slot
 // `slot`: names, base season year (the season year of team `team`) and the real statistics line.
-void ReadTextLine(Program& p, TeamSlot slot, int team, int layout, const std::string& line, int place);
+void ReadTextLine(Program& p, TeamSlot slot, int team, int layout, const std::string& line,
+                  RosterPlace place);
 
 // Reads one row of a comma-separated layout (kBkRef: 26 items, kBkRefPro: 28) into the player at
 // roster place `place` of slot `slot`: names, statistics, the age (kBkRefPro), the whole year's
 // availability and the minutes per game.
-void ReadCsvRow(Program& p, TeamSlot slot, int layout, const std::vector<std::string>& row, int place);
+void ReadCsvRow(Program& p, TeamSlot slot, int layout, const std::vector<std::string>& row,
+                RosterPlace place);
 
 // The statistics import of file `fileName` of the league folder in `layout` into team `team`, loaded in
 // slot `slot` (nothing for a team outside 1..720); blank lines at the end of a text layout make no

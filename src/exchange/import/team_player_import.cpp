@@ -158,8 +158,8 @@ std::vector<PlayerRow> LoadOtherTeam(Program& p, const std::string& folder, int 
   return rows;
 }
 
-bool ImportPlayer(Program& p, int held, int place) {
-  if (held < 1 || held > kLeagueTeams || place < 1 || place > kRosterPlaces) return false;
+bool ImportPlayer(Program& p, int held, RosterPlace place) {
+  if (held < 1 || held > kLeagueTeams || place.Number() < 1 || place.Number() > kRosterPlaces) return false;
   TeamSlots& t = p.teamSlots;
   const PlayerRecord copy = t.Player(TeamSlot{2}, place);
   if (copy.TeamNumber == 0) return false;

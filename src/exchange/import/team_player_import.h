@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "program/roster_place.h"
 #include "program/team_slot.h"
 
 struct Program;
@@ -62,6 +63,6 @@ std::string PlayerLine(const Program& p, TeamSlot slot, int place);
 // him joins team `held` of the open league (loaded in slot 1) at its first free place, under the number
 // after the last record of the player file, his depth ranks cleared, and the team is saved. Tells "Data
 // base is full!", "Roster is full!" or "<First> <Last> has been imported!"; returns whether imported.
-bool ImportPlayer(Program& p, int held, int place);
+bool ImportPlayer(Program& p, int held, RosterPlace place);
 
 }  // namespace ZqImportPlayer

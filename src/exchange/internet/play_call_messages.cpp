@@ -13,6 +13,7 @@
 #include "exchange/internet/net_codec.h"
 #include "exchange/internet/net_messages.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ bool ReceiveClientLineup(Program& p, std::string_view payload) {
       !NetIsPlace(r.FreeThrowShooterSub)) {
     return false;
   }
-  for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, side, k, five[base::Ix(k)]);
+  for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, side, k, RosterPlace{five[base::Ix(k)]});
   ZQGAMECALLS::SetSubstitutionOptions(p, side, r.AutoSubTired, r.AutoSubFoulTrouble, r.UseRotationGrid);
   ZQGAMECALLS::SetFreeThrowSub(p, r.FreeThrowShooterSub);
   return true;
@@ -246,7 +247,7 @@ bool ReceiveLineup(Program& p, std::string_view payload) {
     if (!IsFiveOnCourt(five[side])) return false;
   }
   for (Side side : kSides) {
-    for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, side, k, five[side][base::Ix(k)]);
+    for (int k = 1; k <= 5; ++k) ZQGAMECALLS::PutOnCourt(p, side, k, RosterPlace{five[side][base::Ix(k)]});
   }
   return true;
 }

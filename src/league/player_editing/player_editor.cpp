@@ -129,9 +129,9 @@ PlayerRecord& Editor::Player() { return p_.teamSlots.Player(slot_, place_); }
 
 void Editor::Tell(const std::string& text, const std::string& title) { p_.prompts->Message(text, title); }
 
-void Editor::Form_Activate(TeamSlot slot, int place, int team) {
+void Editor::Form_Activate(TeamSlot slot, RosterPlace place, int team) {
   slot_ = TeamSlot{std::clamp(slot.Number(), 0, TeamSlots::kSlotCount - 1)};
-  place_ = std::clamp(place, 0, TeamSlots::kPlacesPerSlot - 1);
+  place_ = std::clamp(place.Number(), 0, TeamSlots::kPlacesPerSlot - 1);
   team_ = team;
   const PlayerRecord& r = Player();
   const std::string name = r.FirstName.trimmed() + " " + r.LastName.trimmed();

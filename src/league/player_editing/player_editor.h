@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "program/roster_place.h"
 #include "program/team_slot.h"
 
 struct Program;
@@ -80,7 +81,7 @@ class Editor {
 
   // Each showing, on the player at `place` of team slot `slot`, of team `team`: the caption and the
   // header in the team's colours, then the display.
-  void Form_Activate(TeamSlot slot, int place, int team);
+  void Form_Activate(TeamSlot slot, RosterPlace place, int team);
   // Every control from the record; clears in the record an inactive period without a valid stop month
   // and the first-name flag whose marker is not set.
   void DisplayPlayer();

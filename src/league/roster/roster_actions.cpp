@@ -104,8 +104,9 @@ int CREATEPLAYER_Click(Program& p, TeamSlot slot, int team) {
     p.prompts->Message("Data base is full!", "Data base is full!");
     return 0;
   }
-  if (!SaveChange(p, slot, team, "The player could not be created",
-                  [&](base::RecordFile&) { ZqTransactions::FillNewPlayer(p, slot, place, team, id); }))
+  if (!SaveChange(p, slot, team, "The player could not be created", [&](base::RecordFile&) {
+        ZqTransactions::FillNewPlayer(p, slot, RosterPlace{place}, team, id);
+      }))
     return 0;
   CountShownSlot(p, slot);
   return place;
@@ -164,7 +165,7 @@ bool DELETEPLAYER_Click(Program& p, TeamSlot slot, int team) {
   if (!p.prompts->AskYesNoStop(question, question)) return false;
   const int place = p.roster.SelectedPlayer;
   if (!SaveChange(p, slot, team, "The player could not be deleted", [&](base::RecordFile& players) {
-        ZqTransactions::DeletePlace(p, players, slot, place, team);
+        ZqTransactions::DeletePlace(p, players, slot, RosterPlace{place}, team);
       }))
     return false;
   // His place is empty now: nothing of it stays highlighted.
@@ -180,7 +181,7 @@ bool RELEASEPLAYER_Click(Program& p, TeamSlot slot, int team) {
   if (!p.prompts->AskYesNoStop(question, question)) return false;
   const int place = p.roster.SelectedPlayer;
   if (!SaveChange(p, slot, team, "The player could not be released", [&](base::RecordFile& players) {
-        ZqTransactions::ReleasePlace(p, players, slot, place, team, kFreeAgentTeam);
+        ZqTransactions::ReleasePlace(p, players, slot, RosterPlace{place}, team, kFreeAgentTeam);
       }))
     return false;
   p.roster.SelectedPlayer = 0;
@@ -202,7 +203,8 @@ bool ReleaseAllPlayers(Program& p, TeamSlot slot, int team, bool deleteAll) {
           [&](base::RecordFile& players) {
             for (int place = 1; place <= 30; ++place) {
               if (p.teamSlots.Player(slot, place).TeamNumber != team) continue;
-              ZqTransactions::ReleasePlace(p, players, slot, place, team, deleteAll ? 0 : kFreeAgentTeam);
+              ZqTransactions::ReleasePlace(p, players, slot, RosterPlace{place}, team,
+                                           deleteAll ? 0 : kFreeAgentTeam);
             }
           }))
     return false;

@@ -155,7 +155,7 @@ void ZeroPlayer(PlayerRecord& player, int line, bool gameInProgress) {
   }
 }
 
-void ZeroPlayer(Program& p, TeamSlot slot, int place, int line) {
+void ZeroPlayer(Program& p, TeamSlot slot, RosterPlace place, int line) {
   ZeroPlayer(p.teamSlots.Player(slot, place), line, p.session.flags.GameInProgress);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "program/roster_place.h"
 #include "program/team_slot.h"
 
 struct Program;
@@ -25,7 +26,7 @@ using ProgressReport = std::function<void(const std::string&)>;
 void ZeroPlayer(PlayerRecord& player, int line, bool gameInProgress);
 // The same for the player at `place` of team slot `slot`, while a game is in progress as the game flags
 // say. Nothing is written to a file: the caller saves the player.
-void ZeroPlayer(Program& p, TeamSlot slot, int place, int line);
+void ZeroPlayer(Program& p, TeamSlot slot, RosterPlace place, int line);
 
 // Zeroes a team's season: won-lost records, last ten games, streak, power value, the statistics lines
 // (games, games started and minutes stay), single-game highs and season counters; marks the season

@@ -114,8 +114,8 @@ std::vector<std::string> OffenseLevels() {
   return {"Rarely", "Less Than Real", "Real Life Frequency", "More Than Real", "Much More Than Real"};
 }
 
-void ApplyEdit(Program& p, TeamSlot slot, int place, Edit edit, int value, int index) {
-  if (place < 1 || place > 30) return;
+void ApplyEdit(Program& p, TeamSlot slot, RosterPlace place, Edit edit, int value, int index) {
+  if (place.Number() < 1 || place.Number() > 30) return;
   PlayerRecord& r = p.teamSlots.Player(slot, place);
   const bool row = index >= 1 && index <= 5;
   // A list position becomes the stored value; a position outside its list changes nothing.
@@ -128,7 +128,7 @@ void ApplyEdit(Program& p, TeamSlot slot, int place, Edit edit, int value, int i
   switch (edit) {
     case Edit::Active: {
       r.Availability = value != 0 ? 0 : kInactive;
-      p.teamSlots.PlayerInactive[slot][static_cast<std::size_t>(place)] = value != 0 ? 0 : 1;
+      p.teamSlots.PlayerInactive[slot][place.Index()] = value != 0 ? 0 : 1;
       break;
     }
     case Edit::StartMonth:

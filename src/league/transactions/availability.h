@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "program/roster_place.h"
 #include "program/team_slot.h"
 #include "teams/availability_rule.h"
 
@@ -67,7 +68,7 @@ enum class Edit {
   ShotSelection,
 };
 // With place 0 (no player shown) nothing changes. A list position outside its list changes nothing.
-void ApplyEdit(Program& p, TeamSlot slot, int place, Edit edit, int value, int index = 0);
+void ApplyEdit(Program& p, TeamSlot slot, RosterPlace place, Edit edit, int value, int index = 0);
 // "Clear Inactive Dates": the five periods of the shown player cleared.
 void ClearInactiveDates(Program& p, TeamSlot slot, int place);
 // MinutesText changed: its leading number, when 0..50, rounded (halves to even) into the preferred

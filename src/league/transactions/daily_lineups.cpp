@@ -172,8 +172,8 @@ GridView DisplayDailyGrid(Program& p, TeamSlot slot, int team, int month, int da
   return v;
 }
 
-std::string ClickToday(Program& p, TeamSlot slot, int place, int code, const std::string& cell) {
-  if (place < 1 || place > 30) return cell;
+std::string ClickToday(Program& p, TeamSlot slot, RosterPlace place, int code, const std::string& cell) {
+  if (place.Number() < 1 || place.Number() > 30) return cell;
   const PlayerRecord& r = p.teamSlots.Player(slot, place);
   const std::size_t start = cell.find_first_not_of(' ');
   if (start != std::string::npos && cell[start] == '-') {
@@ -181,7 +181,7 @@ std::string ClickToday(Program& p, TeamSlot slot, int place, int code, const std
     p.prompts->Message(text, text);
     return cell;
   }
-  DailyLineupRecord& list = ListOf(p, slot, place);
+  DailyLineupRecord& list = ListOf(p, slot, place.Number());
   if (cell == "X")
     AddDate(list, code);
   else
@@ -195,9 +195,10 @@ void ActivatePlayerSeason(Program& p, TeamSlot slot, int place) {
   for (int k = 1; k <= 100; ++k) list.InactiveDates[k] = 0;
 }
 
-void InactivatePlayerSeason(Program& p, TeamSlot slot, int place, int team) {
-  if (place < 1 || place > 30) return;
-  for (const ScheduleGameRecord* g : TeamGames(p, team)) AddDate(ListOf(p, slot, place), GameCode(*g));
+void InactivatePlayerSeason(Program& p, TeamSlot slot, RosterPlace place, int team) {
+  if (place.Number() < 1 || place.Number() > 30) return;
+  for (const ScheduleGameRecord* g : TeamGames(p, team))
+    AddDate(ListOf(p, slot, place.Number()), GameCode(*g));
 }
 
 void AllActiveDate(Program& p, TeamSlot slot, int code) {

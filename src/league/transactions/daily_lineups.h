@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "program/roster_place.h"
 #include "program/team_slot.h"
 
 struct Program;
@@ -53,11 +54,11 @@ std::string DressedText(int count);
 // A click on row `row`'s "Today" cell, which reads `cell`, on date `code`: refused with a message when
 // his window or periods keep him out; otherwise the date added to his list ("X") or taken off it.
 // Returns the cell's new text.
-std::string ClickToday(Program& p, TeamSlot slot, int place, int code, const std::string& cell);
+std::string ClickToday(Program& p, TeamSlot slot, RosterPlace place, int code, const std::string& cell);
 
 // The season tools.
 void ActivatePlayerSeason(Program& p, TeamSlot slot, int place);
-void InactivatePlayerSeason(Program& p, TeamSlot slot, int place, int team);
+void InactivatePlayerSeason(Program& p, TeamSlot slot, RosterPlace place, int team);
 void AllActiveDate(Program& p, TeamSlot slot, int code);
 void AllInactiveDate(Program& p, TeamSlot slot, int code);
 // Both ask first; true on Yes (the grid is then rebuilt).

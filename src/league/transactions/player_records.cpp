@@ -21,13 +21,13 @@ TeamRecord& TeamOf(Program& p, int team) { return p.league.Teams.at(static_cast<
 
 }  // namespace
 
-void FillNewPlayer(Program& p, TeamSlot slot, int place, int team, int id) {
+void FillNewPlayer(Program& p, TeamSlot slot, RosterPlace place, int team, int id) {
   TeamRecord& teamRecord = TeamOf(p, team);
   ZQLEAGUETOOLS::ZeroPlayer(p, slot, place, kRealSet);
   ZQLEAGUETOOLS::ZeroPlayer(p, slot, place, kReplaySet);
   PlayerRecord& player = p.teamSlots.Player(slot, place);
   player.PlayerId = static_cast<std::int16_t>(id);
-  teamRecord.Roster[place] = static_cast<std::int16_t>(id);
+  teamRecord.Roster[place.Number()] = static_cast<std::int16_t>(id);
   for (int i = 1; i <= 10; ++i) player.SpecialLineups[i] = 0;
   for (int i = 1; i <= 5; ++i) player.DepthRank[i] = 0;
   player.BaseYear = teamRecord.SeasonYear;
@@ -44,18 +44,18 @@ void FillNewPlayer(Program& p, TeamSlot slot, int place, int team, int id) {
   player.AvailableEndMonth = 12;
   player.AvailableEndDay = 31;
   // The daily lineup dates of the place belonged to its earlier player.
-  p.teamSlots.DailyLineups.at(static_cast<std::size_t>(slot.Number() * TeamSlots::kPlacesPerSlot + place)) =
-      DailyLineupRecord{};
+  p.teamSlots.DailyLineups.at(static_cast<std::size_t>(slot.Number() * TeamSlots::kPlacesPerSlot +
+                                                       place.Number())) = DailyLineupRecord{};
 }
 
-void DeletePlace(Program& p, base::RecordFile& players, TeamSlot slot, int place, int team) {
+void DeletePlace(Program& p, base::RecordFile& players, TeamSlot slot, RosterPlace place, int team) {
   PlayerRecord& player = p.teamSlots.Player(slot, place);
   player.TeamNumber = 0;
-  TeamOf(p, team).Roster[place] = 0;
+  TeamOf(p, team).Roster[place.Number()] = 0;
   if (player.PlayerId >= 1) players.writeRecord(player.PlayerId, player);
 }
 
-void ReleasePlace(Program& p, base::RecordFile& players, TeamSlot slot, int place, int team,
+void ReleasePlace(Program& p, base::RecordFile& players, TeamSlot slot, RosterPlace place, int team,
                   int unplayedTeam) {
   PlayerRecord& player = p.teamSlots.Player(slot, place);
   TeamRecord& teamRecord = TeamOf(p, team);
@@ -77,9 +77,9 @@ void ReleasePlace(Program& p, base::RecordFile& players, TeamSlot slot, int plac
     freeAgent.TeamNumber = kFreeAgentTeam;
     players.writeRecord(freeAgentId, freeAgent);
     player.TeamNumber = static_cast<std::int16_t>(team + 1000);
-    teamRecord.Roster[place] = player.PlayerId;
+    teamRecord.Roster[place.Number()] = player.PlayerId;
   } else {
-    teamRecord.Roster[place] = 0;
+    teamRecord.Roster[place.Number()] = 0;
     player.TeamNumber = static_cast<std::int16_t>(unplayedTeam);
     if (player.PlayerId >= 1) players.writeRecord(player.PlayerId, player);
   }

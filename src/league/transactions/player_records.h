@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "program/roster_place.h"
 #include "program/team_slot.h"
 
 struct Program;
@@ -28,11 +29,11 @@ class DataBaseFull : public std::runtime_error {
 // (also the team record's roster entry): both statistic lines cleared, no lineup flags or depth ranks,
 // the team's season, 6-0, available the whole season, no daily lineup dates; every other field keeps
 // what the place held.
-void FillNewPlayer(Program& p, TeamSlot slot, int place, int team, int id);
+void FillNewPlayer(Program& p, TeamSlot slot, RosterPlace place, int team, int id);
 
 // The player at place `place` of slot `slot` (team `team`) deleted: his record written with team 0 and
 // his roster entry emptied.
-void DeletePlace(Program& p, base::RecordFile& players, TeamSlot slot, int place, int team);
+void DeletePlace(Program& p, base::RecordFile& players, TeamSlot slot, RosterPlace place, int team);
 
 // The player at place `place` of slot `slot` released from team `team`: no depth ranks or rotation, the
 // team as his original team unless one is recorded. One who has played in the league becomes a free
@@ -40,7 +41,7 @@ void DeletePlace(Program& p, base::RecordFile& players, TeamSlot slot, int place
 // kept record of a former player (team + 1000); one who has not is written to his own record with team
 // `unplayedTeam` (999 a free agent, 0 deleted) and his roster entry emptied. Throws DataBaseFull when
 // the copy would pass the file's limit.
-void ReleasePlace(Program& p, base::RecordFile& players, TeamSlot slot, int place, int team,
+void ReleasePlace(Program& p, base::RecordFile& players, TeamSlot slot, RosterPlace place, int team,
                   int unplayedTeam);
 
 // Runs `change` (which writes the player file through `players`) and then saves team `team` of slot

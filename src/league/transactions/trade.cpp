@@ -67,10 +67,11 @@ int FreeRosterSlot(const Program& p, TeamSlot slot, int team) {
   return 0;
 }
 
-TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, int newTeam) {
+TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, RosterPlace selectedPlayer, int newTeam) {
   TeamSlots& ts = p.teamSlots;
   base::UserPrompts& user = *p.prompts;
-  if (!IsLeagueTeam(p, sourceTeam) || selectedPlayer < 1 || selectedPlayer > 30) return TradeOutcome::Failed;
+  if (!IsLeagueTeam(p, sourceTeam) || selectedPlayer.Number() < 1 || selectedPlayer.Number() > 30)
+    return TradeOutcome::Failed;
   if (!IsLeagueTeam(p, newTeam)) {
     user.Message("You must select a new team!", "No team selected!");
     return TradeOutcome::NoTeamSelected;
@@ -78,7 +79,7 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, 
   auto team = [&](int t) -> TeamRecord& { return p.league.Teams.at(static_cast<std::size_t>(t)); };
   const std::string name = ts.Player(kSourceSlot, selectedPlayer).ShortName.rtrimmed();
   const std::string newName = ZqTransactions::ListName(p, newTeam);
-  const int tradedPlayerId = team(sourceTeam).Roster[selectedPlayer];
+  const int tradedPlayerId = team(sourceTeam).Roster[selectedPlayer.Number()];
   // Slots 1 and 2 would hold the same team, and each save would undo the other's roster.
   if (newTeam == sourceTeam) {
     const std::string text = name + " already plays for " + newName + "!";
@@ -144,16 +145,16 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, 
     // His daily lineup dates belong to the team he leaves as well.
     ts.DailyLineups.at(static_cast<std::size_t>(kNewTeamSlot.Number() * TeamSlots::kPlacesPerSlot +
                                                 freeSlot)) = DailyLineupRecord{};
-    if (reset) ZQLEAGUETOOLS::ZeroPlayer(p, kNewTeamSlot, freeSlot, kReplaySet);
+    if (reset) ZQLEAGUETOOLS::ZeroPlayer(p, kNewTeamSlot, RosterPlace{freeSlot}, kReplaySet);
 
     // His old record stays with the team that earned his statistics, or is released.
     const bool kept = played && !reset;
     if (kept) {
       old.TeamNumber = static_cast<std::int16_t>(sourceTeam + 1000);
-      team(sourceTeam).Roster[selectedPlayer] = static_cast<std::int16_t>(tradedPlayerId);
+      team(sourceTeam).Roster[selectedPlayer.Number()] = static_cast<std::int16_t>(tradedPlayerId);
     } else {
       old.TeamNumber = 0;
-      team(sourceTeam).Roster[selectedPlayer] = 0;
+      team(sourceTeam).Roster[selectedPlayer.Number()] = 0;
     }
 
     failure = ZqTransactions::WriteAllOrNothing(

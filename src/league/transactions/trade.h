@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "program/roster_place.h"
 #include "program/team_slot.h"
 
 struct Program;
@@ -52,6 +53,6 @@ enum class TradeOutcome {
 // written in one procedure under the league journal, all or nothing; on failure the teams in memory are
 // as before and the user is told. Afterwards the source team is current in slot 1 and the new team is
 // loaded in slot 2.
-TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, int newTeam);
+TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, RosterPlace selectedPlayer, int newTeam);
 
 }  // namespace ZQTRADEPLAYER

@@ -359,7 +359,7 @@ int Window::CreateCommand_Click() {
     Tell("Data base is full!", "Data base is full!");
     return 0;
   }
-  FillNewPlayer(p_, kShownSlot, k, team, id);
+  FillNewPlayer(p_, kShownSlot, RosterPlace{k}, team, id);
   unsaved_ = true;
   p_.roster.SelectedPlayer = static_cast<std::int16_t>(k);
   return k;
@@ -381,7 +381,8 @@ void Window::DeleteCommand_Click() {
 
   if (selected->PlayerId < 1) return;
   const int team = team_;
-  if (!SaveRosterChange([&](base::RecordFile& players) { DeletePlace(p_, players, kShownSlot, k, team); }))
+  if (!SaveRosterChange(
+          [&](base::RecordFile& players) { DeletePlace(p_, players, kShownSlot, RosterPlace{k}, team); }))
     return;
   TeamList_Click(keptTeamRow_);
   p_.roster.SelectedPlayer = 0;
@@ -401,8 +402,9 @@ void Window::ReleaseCommand_Click() {
 
   const int team = team_;
   if (selected->Stats[kReplaySet].Games == 0 && selected->PlayerId < 1) return;
-  if (!SaveRosterChange(
-          [&](base::RecordFile& players) { ReleasePlace(p_, players, kShownSlot, k, team, kFreeAgentTeam); }))
+  if (!SaveRosterChange([&](base::RecordFile& players) {
+        ReleasePlace(p_, players, kShownSlot, RosterPlace{k}, team, kFreeAgentTeam);
+      }))
     return;
   TeamList_Click(keptTeamRow_);
   p_.roster.SelectedPlayer = 0;

@@ -240,7 +240,7 @@ void ZQAVAIL::PLAYERList_Click(int row) {
 }
 
 void ZQAVAIL::Forward(::ZQAVAIL::Edit edit, int value, int index, bool redisplay) {
-  ::ZQAVAIL::ApplyEdit(p_, slot_, p_.roster.SelectedPlayer, edit, value, index);
+  ::ZQAVAIL::ApplyEdit(p_, slot_, RosterPlace{p_.roster.SelectedPlayer}, edit, value, index);
   if (redisplay) DisplayPlayer();
 }
 

@@ -91,7 +91,8 @@ ZqDailyLineups::ZqDailyLineups(Program& p, TeamSlot slot, int team, QWidget* par
   });
   connect(InactivatePlayerList, &QComboBox::activated, this, [this](int i) {
     if (i < 0 || i >= static_cast<int>(rowPlayer_.size())) return;
-    ::ZqDailyLineups::InactivatePlayerSeason(p_, slot_, rowPlayer_[static_cast<std::size_t>(i)], team_);
+    ::ZqDailyLineups::InactivatePlayerSeason(p_, slot_, RosterPlace{rowPlayer_[static_cast<std::size_t>(i)]},
+                                             team_);
     DisplayDailyGrid();
   });
   connect(ActivateAdditionalPlayersCheck, &QCheckBox::clicked, this,
@@ -162,7 +163,8 @@ void ZqDailyLineups::Grid_Click(int row, int col) {
     return;
   }
   if (col != 0) return;
-  const std::string cell = ::ZqDailyLineups::ClickToday(p_, slot_, place, Code(), Grid->TextMatrix(row, 0));
+  const std::string cell =
+      ::ZqDailyLineups::ClickToday(p_, slot_, RosterPlace{place}, Code(), Grid->TextMatrix(row, 0));
   Grid->SetTextMatrix(row, 0, cell);
   DressedLabel->setText(QString::fromStdString(
       ::ZqDailyLineups::DressedText(::ZqDailyLineups::AvailableCount(p_, slot_, team_, Code()))));

@@ -52,7 +52,7 @@ void ZQTRADEPLAYER::TradeCommand_Click() {
   const int newTeam = row >= 0 && row < static_cast<int>(view_.RowTeam.size())
                           ? view_.RowTeam[static_cast<std::size_t>(row)]
                           : 0;
-  if (::ZQTRADEPLAYER::TradeCommand_Click(p_, sourceTeam_, selectedPlayer_, newTeam) ==
+  if (::ZQTRADEPLAYER::TradeCommand_Click(p_, sourceTeam_, RosterPlace{selectedPlayer_}, newTeam) ==
       ::ZQTRADEPLAYER::TradeOutcome::Traded)
     accept();
 }

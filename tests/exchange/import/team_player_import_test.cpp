@@ -88,7 +88,7 @@ TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextN
   const PlayerRecord chosen = p.teamSlots.Player(Side::Home, rows[0].Place);
   const int n = ZqImportSpreadsheet::PlayerRecordCount(p);
 
-  ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, 1, rows[0].Place));
+  ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, 1, RosterPlace{rows[0].Place}));
   EXPECT_EQ(prompts().shown.back().text,
             chosen.FirstName.trimmed() + " " + chosen.LastName.trimmed() + " has been imported!");
   EXPECT_EQ(p.folders.LeagueFolder, open);
@@ -99,7 +99,7 @@ TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextN
   EXPECT_EQ(r.LastName.trimmed(), chosen.LastName.trimmed());
   for (int pos = 1; pos <= 5; ++pos) EXPECT_EQ(+r.DepthRank[pos], 0);
   // The same player again: another record.
-  ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, 1, rows[0].Place));
+  ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, 1, RosterPlace{rows[0].Place}));
   EXPECT_EQ(+TeamInFile(1).Roster[15], n + 2);
 }
 

@@ -17,7 +17,7 @@ TEST_F(EditedDefenceTest, DefenceRatingsSetInTheEditorOrTheGridSurviveTheTeamsNe
   for (int place : {2, 3}) p.teamSlots.Player(TeamSlot{1}, place).DefenseMarker = 0;
 
   ZqModifyPlayer::Editor editor(p);
-  editor.Form_Activate(TeamSlot{1}, 2, 1);
+  editor.Form_Activate(TeamSlot{1}, RosterPlace{2}, 1);
   editor.RatingList_Click(11, 9);
   editor.RatingList_Click(12, 1);
   ASSERT_TRUE(editor.SaveCommand_Click());

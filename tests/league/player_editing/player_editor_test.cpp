@@ -44,7 +44,7 @@ class PlayerEditorTest : public ::testing::Test {
     p.league.LeagueRules.PeriodsPerGame = 4;
     p.league.LeagueRules.MinutesPerPeriod = 12;
   }
-  void Show() { editor.Form_Activate(TeamSlot{1}, 4, 7); }
+  void Show() { editor.Form_Activate(TeamSlot{1}, RosterPlace{4}, 7); }
   PlayerRecord& player() { return p.teamSlots.Player(TeamSlot{1}, 4); }
   TeamRecord& team() { return p.league.Teams[7]; }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }

@@ -41,21 +41,21 @@ class RosterActionsTest : public RecordFileTest {
     p.teamSlots.SlotTeam[TeamSlot{1}] = kTeam;
     p.teamSlots.CurrentTeam = kTeam;
     // Places 1..3 of the team, records 101..103; the first has played 12 league games.
-    for (int place = 1; place <= 3; ++place) place_(place, kTeam, 100 + place);
-    setGames(1, 12);
+    for (int place = 1; place <= 3; ++place) place_(RosterPlace{place}, kTeam, 100 + place);
+    setGames(RosterPlace{1}, 12);
     playerFile(200);
   }
-  PlayerRecord& place_(int place, int team, int id) {
+  PlayerRecord& place_(RosterPlace place, int team, int id) {
     PlayerRecord& pl = p.teamSlots.Player(TeamSlot{1}, place);
     pl.TeamNumber = static_cast<std::int16_t>(team);
     pl.PlayerId = static_cast<std::int16_t>(id);
-    pl.FirstName = "First" + std::to_string(place);
-    pl.LastName = "Last" + std::to_string(place);
-    pl.ShortName = "Short" + std::to_string(place);
-    p.league.Teams[kTeam].Roster[place] = static_cast<std::int16_t>(id);
+    pl.FirstName = "First" + std::to_string(place.Number());
+    pl.LastName = "Last" + std::to_string(place.Number());
+    pl.ShortName = "Short" + std::to_string(place.Number());
+    p.league.Teams[kTeam].Roster[place.Number()] = static_cast<std::int16_t>(id);
     return pl;
   }
-  void setGames(int place, int games) {
+  void setGames(RosterPlace place, int games) {
     StatLine line = p.teamSlots.Player(TeamSlot{1}, place).Stats[kReplaySet];
     line.Games = static_cast<std::int16_t>(games);
     p.teamSlots.Player(TeamSlot{1}, place).Stats[kReplaySet] = line;
@@ -116,7 +116,7 @@ TEST_F(RosterActionsTest, ReleasingAPlayerWhoHasNotPlayedFreesHisPlaceAndAddsNoR
 }
 
 TEST_F(RosterActionsTest, DeleteAllPlayersDeletesTheUnplayedAndReleasesThoseWhoPlayedAfterTwoQuestions) {
-  place_(4, kTeam + 1000, 104);  // a kept record of a former player: skipped
+  place_(RosterPlace{4}, kTeam + 1000, 104);  // a kept record of a former player: skipped
   prompts->yesNo = {true, false};
   EXPECT_FALSE(ZQROSTER::ReleaseAllPlayers(p, TeamSlot{1}, kTeam, true));
   EXPECT_EQ(prompts->shown.back().text, "Please confirm! Delete all Springfield? This is not reversible!");
@@ -144,8 +144,8 @@ TEST_F(RosterActionsTest, DeletePlayerRefusesAPlayerWhoPlayedAndClearsTheSelecti
 
 TEST_F(RosterActionsTest, CreatePlayerTakesTheFirstFreePlaceAndTheLowestFreeRecord) {
   // Place 1 holds a former player with league games, place 3 a player traded to another team.
-  place_(1, kTeam + 1000, 101);
-  place_(3, 12, 103);
+  place_(RosterPlace{1}, kTeam + 1000, 101);
+  place_(RosterPlace{3}, 12, 103);
   playerFile(1000, {17, 40});
   const int place = ZQROSTER::CREATEPLAYER_Click(p, TeamSlot{1}, kTeam);
   ASSERT_EQ(place, 3);
@@ -216,7 +216,7 @@ TEST_F(RosterActionsTest, DraftPlayerNeedsAFreePlaceAndSavesTheTeamForTheDraftRo
   EXPECT_EQ(rosterEntryInFile(2), 102);
   ZQROSTER::CreateFictionalPlayerMenu_Click(p, kTeam);
   EXPECT_EQ(p.fiction.OpenRosterSlots, 27);
-  for (int place = 4; place <= 30; ++place) place_(place, kTeam, 100 + place);
+  for (int place = 4; place <= 30; ++place) place_(RosterPlace{place}, kTeam, 100 + place);
   p.draft.DraftPickTeam = 0;
   EXPECT_FALSE(ZQROSTER::DRAFTMENU_Click(p, TeamSlot{1}, kTeam));
   EXPECT_EQ(prompts->shown.back().text, "Springfield has a full roster!");

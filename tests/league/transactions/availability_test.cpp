@@ -124,44 +124,44 @@ TEST_F(UsageWindowTest, EditsGoIntoTheShownPlayerAtOnce) {
   PlayerRecord& r = p.teamSlots.Player(kSlot, 4);
   using ZQAVAIL::Edit;
   r.DontPlayCrunchTime = 1;
-  ZQAVAIL::ApplyEdit(p, kSlot, 4, Edit::PlayAtCrunchTime, 1);
+  ZQAVAIL::ApplyEdit(p, kSlot, RosterPlace{4}, Edit::PlayAtCrunchTime, 1);
   EXPECT_EQ(+r.PlayAtCrunchTime, 1);
   EXPECT_EQ(+r.DontPlayCrunchTime, 0);
-  ZQAVAIL::ApplyEdit(p, kSlot, 4, Edit::PlayAtCrunchTime, 0);  // clearing one leaves the other
+  ZQAVAIL::ApplyEdit(p, kSlot, RosterPlace{4}, Edit::PlayAtCrunchTime, 0);  // clearing one leaves the other
   EXPECT_EQ(+r.PlayAtCrunchTime, 0);
   EXPECT_EQ(+r.DontPlayCrunchTime, 0);
   r.OnlyPlayInBlowouts = 1;
-  ZQAVAIL::ApplyEdit(p, kSlot, 4, Edit::NeverPlayInBlowouts, 1);
+  ZQAVAIL::ApplyEdit(p, kSlot, RosterPlace{4}, Edit::NeverPlayInBlowouts, 1);
   EXPECT_EQ(+r.OnlyPlayInBlowouts, 0);
   EXPECT_EQ(+r.NeverPlayInBlowouts, 1);
 
-  ZQAVAIL::ApplyEdit(p, kSlot, 4, Edit::StartMonth, 2);  // position 2 = November
-  ZQAVAIL::ApplyEdit(p, kSlot, 4, Edit::EndDay, 30);     // day 31
-  ZQAVAIL::ApplyEdit(p, kSlot, 4, Edit::EndDay, 31);     // outside the list: kept
+  ZQAVAIL::ApplyEdit(p, kSlot, RosterPlace{4}, Edit::StartMonth, 2);  // position 2 = November
+  ZQAVAIL::ApplyEdit(p, kSlot, RosterPlace{4}, Edit::EndDay, 30);     // day 31
+  ZQAVAIL::ApplyEdit(p, kSlot, RosterPlace{4}, Edit::EndDay, 31);     // outside the list: kept
   EXPECT_EQ(+r.AvailableStartMonth, 3);
   EXPECT_EQ(+r.AvailableEndDay, 31);
-  ZQAVAIL::ApplyEdit(p, kSlot, 4, Edit::InactiveStopDay, 12, 5);
+  ZQAVAIL::ApplyEdit(p, kSlot, RosterPlace{4}, Edit::InactiveStopDay, 12, 5);
   EXPECT_EQ(+r.InactiveStopDay[5], 12);
-  ZQAVAIL::ApplyEdit(p, kSlot, 4, Edit::ShotSelection, 4, 2);
+  ZQAVAIL::ApplyEdit(p, kSlot, RosterPlace{4}, Edit::ShotSelection, 4, 2);
   EXPECT_EQ(+r.ShotSelection[2], 5);
 
   // A position he does not play is stored and drawn red.
   int notHis = 1;
   while (r.PrimaryPosition == notHis || r.SecondaryPosition == notHis || r.SpotPosition == notHis) ++notHis;
   ASSERT_LE(notHis, 5);
-  ZQAVAIL::ApplyEdit(p, kSlot, 4, Edit::Position, 1, notHis);
+  ZQAVAIL::ApplyEdit(p, kSlot, RosterPlace{4}, Edit::Position, 1, notHis);
   EXPECT_EQ(+r.PreferredPositions[notHis], 1);
   EXPECT_TRUE(ZQAVAIL::DisplayPlayer(p, kSlot, 4).PositionRed[static_cast<std::size_t>(notHis)]);
 
   // Clearing "Active" holds him out of the count at once.
-  ZQAVAIL::ApplyEdit(p, kSlot, 4, Edit::Active, 0);
+  ZQAVAIL::ApplyEdit(p, kSlot, RosterPlace{4}, Edit::Active, 0);
   EXPECT_EQ(+r.Availability, 99);
   EXPECT_EQ(p.teamSlots.PlayerInactive[kSlot][4], 1);
   EXPECT_FALSE(ZQAVAIL::DisplayPlayer(p, kSlot, 4).Active);
 
   // With no player shown the controls change nothing.
   const PlayerRecord before = r;
-  ZQAVAIL::ApplyEdit(p, kSlot, 0, Edit::Active, 1);
+  ZQAVAIL::ApplyEdit(p, kSlot, RosterPlace{0}, Edit::Active, 1);
   ZQAVAIL::ClearInactiveDates(p, kSlot, 0);
   EXPECT_EQ(0, std::memcmp(&before, &r, sizeof r));
   ZQAVAIL::ClearInactiveDates(p, kSlot, 4);

@@ -105,7 +105,7 @@ TEST_F(DailyLineupsTest, TheGridShowsTheTeamsPlayersForTheChosenDate) {
   v = ZqDailyLineups::DisplayDailyGrid(p, kSlot, team, first->Month, first->Day);
   EXPECT_EQ(v.Rows[0].Cells[0], "N/A");
   EXPECT_EQ(v.Dressed, "Available: 0");
-  EXPECT_EQ(ZqDailyLineups::ClickToday(p, kSlot, place, code, "N/A"), "X");
+  EXPECT_EQ(ZqDailyLineups::ClickToday(p, kSlot, RosterPlace{place}, code, "N/A"), "X");
   EXPECT_EQ(Count(list(place), code), 0);
   EXPECT_EQ(ZqDailyLineups::AvailableCount(p, kSlot, team, code), 1);
   ZqDailyLineups::AllActiveDate(p, kSlot, code);
@@ -122,7 +122,8 @@ TEST_F(DailyLineupsTest, ThePlayersWindowKeepsHimOutOnlyWithTransactionDates) {
   EXPECT_EQ(v.Rows[1].Cells[0], "---------------");
   EXPECT_EQ(v.Rows[1].Cells[5], "Not available on " + p.phrases.MonthNames[3] + " 10");
   EXPECT_EQ(v.Dressed, "Available: " + std::to_string(fixture_league::kPlayersPerTeam - 1));
-  EXPECT_EQ(ZqDailyLineups::ClickToday(p, kSlot, place, 310, v.Rows[1].Cells[0]), "---------------");
+  EXPECT_EQ(ZqDailyLineups::ClickToday(p, kSlot, RosterPlace{place}, 310, v.Rows[1].Cells[0]),
+            "---------------");
   EXPECT_EQ(prompts().shown.back().text, r.LastName.trimmed() + " is not available for this day!");
   EXPECT_EQ(Count(list(place), 310), 0);
 
@@ -146,9 +147,10 @@ TEST_F(DailyLineupsTest, SeasonToolsListEveryGameOfTheTeam) {
     for (int k = 1; k <= 100; ++k) n += list(place).InactiveDates[k] != 0;
     return n;
   };
-  ZqDailyLineups::InactivatePlayerSeason(p, kSlot, 2, team);
+  ZqDailyLineups::InactivatePlayerSeason(p, kSlot, RosterPlace{2}, team);
   EXPECT_EQ(used(2), 82);
-  ZqDailyLineups::InactivatePlayerSeason(p, kSlot, 2, team);  // the first 18 again, the rest dropped
+  ZqDailyLineups::InactivatePlayerSeason(p, kSlot, RosterPlace{2},
+                                         team);  // the first 18 again, the rest dropped
   EXPECT_EQ(used(2), 100);
   ZqDailyLineups::ActivatePlayerSeason(p, kSlot, 2);
   EXPECT_EQ(used(2), 0);

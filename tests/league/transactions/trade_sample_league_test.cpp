@@ -93,7 +93,8 @@ TEST_F(SampleLeagueTrade, ATradeMovesThePlayerInThePlayerFileAndBothRostersAtOnc
         ZQTRADEPLAYER::NewRecordNumber(base::FileLength(base::ResolveCase(file(kPlayerFileName))));
     prompts->yesNo = {true, false};  // trade him, keep his statistics
 
-    ASSERT_EQ(ZQTRADEPLAYER::TradeCommand_Click(p, from, place, to), ZQTRADEPLAYER::TradeOutcome::Traded);
+    ASSERT_EQ(ZQTRADEPLAYER::TradeCommand_Click(p, from, RosterPlace{place}, to),
+              ZQTRADEPLAYER::TradeOutcome::Traded);
 
     const PlayerRecord moved = PlayerInFile(newId);
     EXPECT_EQ(+moved.TeamNumber, to);
@@ -126,7 +127,7 @@ TEST_F(SampleLeagueTrade, ATradeCutOffMidwayLeavesEveryFileAsItWas) {
     p.journal.StopAfterWrites = n;
     bool stopped = false;
     try {
-      ZQTRADEPLAYER::TradeCommand_Click(p, a, place, b);
+      ZQTRADEPLAYER::TradeCommand_Click(p, a, RosterPlace{place}, b);
     } catch (const base::JournalStopped&) {
       stopped = true;
     }

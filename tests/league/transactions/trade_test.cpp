@@ -35,7 +35,7 @@ class TradeTest : public fixture_league::FixtureLeagueTest {
   std::string file(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
   PlayerRecord PlayerInFile(int id) { return transactions_test::PlayerInFile(p.folders.LeagueFolder, id); }
   TeamRecord TeamInFile(int team) { return transactions_test::TeamInFile(p.folders.LeagueFolder, team); }
-  TradeOutcome Trade(int place, int newTeam) {
+  TradeOutcome Trade(RosterPlace place, int newTeam) {
     return ZQTRADEPLAYER::TradeCommand_Click(p, 1, place, newTeam);
   }
   record_bytes::Bytes Bytes(const std::string& name) { return record_bytes::ReadFileBytes(file(name)); }
@@ -79,7 +79,7 @@ TEST_F(TradeTest, TheOldRecordIsKeptByTheTeamOnlyForAPlayerWhoseGamesAreKept) {
     player.DepthRank[2] = 6;
     player.Rotation(1, 1) = 3;
     prompts().yesNo = {true, c.reset};
-    ASSERT_EQ(Trade(place, 2), TradeOutcome::Traded);
+    ASSERT_EQ(Trade(RosterPlace{place}, 2), TradeOutcome::Traded);
     EXPECT_EQ(prompts().shown[prompts().shown.size() - (c.games > 0 ? 2 : 1)].kind, "yesnostop");
     EXPECT_EQ(prompts().shown.back().text, c.games > 0 ? "Reset statistics to zero with his new team?"
                                                        : "Trade " + player.ShortName.rtrimmed() + " to " +
@@ -117,7 +117,7 @@ TEST_F(TradeTest, TheSourceTeamIsLeftCurrentInSlotOne) {
   p.teamSlots.SlotIndex = TeamSlot{2};
   p.teamSlots.SlotTeam[TeamSlot{1}] = 0;
   prompts().yesNo = {true};
-  ASSERT_EQ(Trade(1, 2), TradeOutcome::Traded);
+  ASSERT_EQ(Trade(RosterPlace{1}, 2), TradeOutcome::Traded);
   EXPECT_EQ(p.teamSlots.CurrentTeam, 1);
   EXPECT_EQ(p.teamSlots.SlotIndex, TeamSlot{1});
   EXPECT_EQ(p.teamSlots.SlotTeam[TeamSlot{1}], 1);
@@ -152,7 +152,7 @@ TEST_F(TradeTest, ARefusedTradeWritesNothing) {
     SCOPED_TRACE(static_cast<int>(c.outcome));
     prompts().shown.clear();
     prompts().yesNo = {c.confirm};
-    EXPECT_EQ(Trade(1, c.newTeam), c.outcome);
+    EXPECT_EQ(Trade(RosterPlace{1}, c.newTeam), c.outcome);
     if (c.message != nullptr) {
       ASSERT_FALSE(prompts().Messages().empty());
       EXPECT_EQ(prompts().shown.back().text, c.message);
@@ -168,7 +168,7 @@ TEST_F(TradeTest, AFullPlayerFileRefusesTheTrade) {
   fs::resize_file(file(kPlayerFileName), 31999 * kPlayerRecordLength);  // the next record would be 32000
   const auto teams = Bytes(kTeamFileName);
   prompts().defaultYes = true;
-  EXPECT_EQ(Trade(1, 2), TradeOutcome::DataBaseFull);
+  EXPECT_EQ(Trade(RosterPlace{1}, 2), TradeOutcome::DataBaseFull);
   EXPECT_EQ(prompts().Messages().back(), "Data base is full!");
   EXPECT_EQ(fs::file_size(file(kPlayerFileName)), 31999 * kPlayerRecordLength);
   EXPECT_EQ(Bytes(kTeamFileName), teams);
@@ -177,7 +177,7 @@ TEST_F(TradeTest, AFullPlayerFileRefusesTheTrade) {
 TEST_F(TradeTest, ATradeToHisOwnTeamIsRefused) {
   const auto players = Bytes(kPlayerFileName);
   prompts().defaultYes = true;
-  EXPECT_EQ(Trade(1, 1), TradeOutcome::SameTeam);
+  EXPECT_EQ(Trade(RosterPlace{1}, 1), TradeOutcome::SameTeam);
   EXPECT_EQ(Bytes(kPlayerFileName), players);
 }
 
@@ -187,7 +187,7 @@ TEST_F(TradeTest, ATradeThatCannotCopyThePlayerChangesNothing) {
   const PlayerRecord before = p.teamSlots.Player(TeamSlot{1}, 1);
   const auto players = Bytes(kPlayerFileName), teams = Bytes(kTeamFileName);
   prompts().defaultYes = true;
-  EXPECT_EQ(Trade(1, 2), TradeOutcome::Failed);
+  EXPECT_EQ(Trade(RosterPlace{1}, 2), TradeOutcome::Failed);
   EXPECT_EQ(prompts().Messages().back().rfind("The trade could not be made: ", 0), 0u);
   EXPECT_EQ(Bytes(kPlayerFileName), players);
   EXPECT_EQ(Bytes(kTeamFileName), teams);
@@ -203,7 +203,7 @@ TEST_F(TradeTest, AWorkFileThatGivesBackLessThanWasWrittenChangesNothing) {
   fs::create_symlink("/dev/null", base::JoinPath(p.folders.ProgramFolder, "TRADEPLAYER"));
   const auto players = Bytes(kPlayerFileName), teams = Bytes(kTeamFileName);
   prompts().defaultYes = true;
-  EXPECT_EQ(Trade(1, 2), TradeOutcome::Failed);
+  EXPECT_EQ(Trade(RosterPlace{1}, 2), TradeOutcome::Failed);
   ASSERT_FALSE(prompts().Messages().empty());
   EXPECT_NE(prompts().Messages().back().find("did not give back the player's record as it was written"),
             std::string::npos)

@@ -55,7 +55,7 @@ ZQREALTEAM& RealTeamStats(Program& p, QWidget* owner) { return Kept<ZQREALTEAM>(
 
 ZqModifyPlayer& PlayerEditor(Program& p, QWidget* owner, TeamSlot slot, int place) {
   ZqModifyPlayer& window = Kept<ZqModifyPlayer>(p, owner);
-  window.SetPlayer(slot, place, ZQLOADTEAM::CurrentTeamLeft(p).Team);
+  window.SetPlayer(slot, RosterPlace{place}, ZQLOADTEAM::CurrentTeamLeft(p).Team);
   return window;
 }
 

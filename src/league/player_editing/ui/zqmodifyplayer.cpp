@@ -273,15 +273,15 @@ ZqModifyPlayer::ZqModifyPlayer(Program& p, QWidget* parent) : QDialog(parent), p
   Draw();
 }
 
-void ZqModifyPlayer::SetPlayer(TeamSlot slot, int place, int team) {
+void ZqModifyPlayer::SetPlayer(TeamSlot slot, RosterPlace place, int team) {
   slot_ = slot;
-  place_ = place;
+  place_ = place.Number();
   team_ = team;
 }
 
 void ZqModifyPlayer::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  logic_.Form_Activate(slot_, place_, team_);
+  logic_.Form_Activate(slot_, RosterPlace{place_}, team_);
   const ::ZqModifyPlayer::Form& f = logic_.form;
   ImageList->clear();
   for (const std::string& name : f.Photos) ImageList->addItem(Q(name));

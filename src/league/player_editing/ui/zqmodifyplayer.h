@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "league/player_editing/player_editor.h"
+#include "program/roster_place.h"
 #include "program/team_slot.h"
 
 class QCheckBox;
@@ -26,7 +27,7 @@ class ZqModifyPlayer : public QDialog {
  public:
   explicit ZqModifyPlayer(Program& p, QWidget* parent = nullptr);
   // The player the next showing edits: place `place` of team slot `slot`, of team `team`.
-  void SetPlayer(TeamSlot slot, int place, int team);
+  void SetPlayer(TeamSlot slot, RosterPlace place, int team);
   ::ZqModifyPlayer::Editor& logic() { return logic_; }
 
   QLabel* PlayerLabel = nullptr;
