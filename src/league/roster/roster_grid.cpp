@@ -10,6 +10,7 @@
 #include "league/roster/roster_header.h"
 #include "league/roster/roster_views.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 
 namespace ZQROSTER {
 
@@ -161,7 +162,7 @@ void FillRosterGrid(Program& p, TeamSlot slot, int team, RosterGridModel& grid, 
     ctx.TeamScheduleGames = scheduleGames;
     if (setup.RosterDisplayOption == 0 && p.teamSlots.PlayerInactive[slot][Ix(place)] == 1) continue;
     ctx.Line = hideReal ? kReplaySet : kRealSet;
-    ctx.Rates = ZQFORMULAS::CalculatePlayerRates(p, slot, place, ctx.Line, team);
+    ctx.Rates = ZQFORMULAS::CalculatePlayerRates(p, slot, RosterPlace{place}, ctx.Line, team);
     ++row;
     ctx.Row = row;
     grid.SetRows(row + 1);
