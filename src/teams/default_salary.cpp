@@ -152,7 +152,7 @@ double DefaultSALARY(Program& p, PlayerRecord& player, RatingSource source, bool
   return valuation.SalaryResult;
 }
 
-double DefaultSALARY(Program& p, TeamSlot slot, int place, bool storeSalary) {
+double DefaultSALARY(Program& p, TeamSlot slot, RosterPlace place, bool storeSalary) {
   PlayerRecord& player = p.teamSlots.Player(slot, place);
   return DefaultSALARY(p, player, RatingSource::Player, storeSalary);
 }

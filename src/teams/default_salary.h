@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "program/roster_place.h"
 #include "program/team_slot.h"
 #include "storage/era_lookup.h"
 
@@ -52,6 +53,6 @@ double DefaultSALARY(Program& p, PlayerRecord& player, RatingSource source, bool
 // The same for the player at roster place `place` (1..30) of slot `slot`. With storeSalary the salary
 // is stored in the player's Salary; without, only the value is computed (the player's value 0..10 that
 // the playing-time targets use). Returns the overall value 0..10 in both modes.
-double DefaultSALARY(Program& p, TeamSlot slot, int place, bool storeSalary);
+double DefaultSALARY(Program& p, TeamSlot slot, RosterPlace place, bool storeSalary);
 
 }  // namespace zqratings

@@ -253,10 +253,10 @@ TEST(DefaultSalary, SlotPlayerThroughTheProgram) {
   Program p;
   PlayerRecord& player = p.teamSlots.Player(Side::Home, 4);
   player = Guard();
-  const double value = zqratings::DefaultSALARY(p, Side::Home, 4, false);
+  const double value = zqratings::DefaultSALARY(p, Side::Home, RosterPlace{4}, false);
   EXPECT_GT(value, 0);
   EXPECT_EQ(+player.Salary, 1234);
-  EXPECT_DOUBLE_EQ(zqratings::DefaultSALARY(p, Side::Home, 4, true), value);
+  EXPECT_DOUBLE_EQ(zqratings::DefaultSALARY(p, Side::Home, RosterPlace{4}, true), value);
   EXPECT_GE(+player.Salary, 300);
   EXPECT_NE(+player.Salary, 1234);
   EXPECT_EQ(p.defense.OverallDefenseSource, "PLAYER");
@@ -264,7 +264,7 @@ TEST(DefaultSalary, SlotPlayerThroughTheProgram) {
   // The season valued against is the rating year the routines after it read.
   for (const auto& [baseYear, ratingYear] : {std::pair{1990, 1990}, {2100, 2012}, {1900, 1946}}) {
     player.BaseYear = static_cast<std::int16_t>(baseYear);
-    zqratings::DefaultSALARY(p, Side::Home, 4, true);
+    zqratings::DefaultSALARY(p, Side::Home, RosterPlace{4}, true);
     EXPECT_EQ(p.ratings.RatingYear, ratingYear) << baseYear;
   }
 }

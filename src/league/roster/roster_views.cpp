@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "league/ratings/efficiency_rating.h"
 #include "program/program.h"
+#include "program/roster_place.h"
 #include "storage/defense_value.h"
 #include "storage/records/player_record.h"
 #include "teams/default_salary.h"
@@ -250,7 +251,7 @@ void RatingsCells(Program& p, RosterGridModel& grid, const RosterRowContext& row
   cell(19) = Digits(pl.ForceTurnoverRating);
   cell(20) = Capped(pl.OffReboundRating);
   cell(21) = Capped(pl.DefReboundRating);
-  cell(22) = numtext::Format(zqratings::DefaultSALARY(p, row.Slot, row.Place, false), "##.0");
+  cell(22) = numtext::Format(zqratings::DefaultSALARY(p, row.Slot, RosterPlace{row.Place}, false), "##.0");
 }
 
 void OffenseCells(Program& p, RosterGridModel& grid, const RosterRowContext& row) {

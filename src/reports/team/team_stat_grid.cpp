@@ -320,7 +320,7 @@ void FillPlayerRow(Program& p, TabKind kind, int r, RosterPlace place, int line,
       set(17, capped(pl.DefReboundRating));
       set(18, Int(pl.DurabilityRating));
       set(19, Int(pl.SportsmanshipRating));
-      set(20, numtext::Format(zqratings::DefaultSALARY(p, kShownTeamSlot, place.Number(), false), "##.0"));
+      set(20, numtext::Format(zqratings::DefaultSALARY(p, kShownTeamSlot, place, false), "##.0"));
       break;
     }
     case TabKind::Status:

@@ -107,7 +107,8 @@ TEST_F(TeamStatGridTest, TheRatingsTabCapsItsRatingsAndShowsTheOverallValue) {
   EXPECT_EQ(Cell(1, 9), "10");
   // The overall value of the ratings library, 0 to 10, one decimal.
   p.teamSlots.SlotIndex = ZQTEAMREPORTS::kShownTeamSlot;
-  EXPECT_EQ(Cell(1, 20), numtext::Format(zqratings::DefaultSALARY(p, TeamSlot{1}, 1, false), "##.0"));
+  EXPECT_EQ(Cell(1, 20),
+            numtext::Format(zqratings::DefaultSALARY(p, TeamSlot{1}, RosterPlace{1}, false), "##.0"));
   for (const auto& [value, text] :
        std::vector<std::pair<double, std::string>>{{0, ".0"}, {6.84, "6.8"}, {10, "10.0"}})
     EXPECT_EQ(numtext::Format(value, "##.0"), text);
