@@ -11,11 +11,16 @@ class RosterPlace {
   static constexpr int kCount = 32;  // places 0..31 of a slot
 
   constexpr RosterPlace() = default;  // place 0
-  constexpr RosterPlace(int number) : number_(number) {}  // NOLINT: converts while callers move
-  constexpr operator int() const { return number_; }      // NOLINT: converts while callers move
+  constexpr explicit RosterPlace(int number) : number_(number) {}
 
   constexpr int Number() const { return number_; }
   constexpr std::size_t Index() const { return static_cast<std::size_t>(number_); }
+  constexpr bool operator==(const RosterPlace&) const = default;
+  // Writes "place n" to a text stream (as test failure messages show a place).
+  template <class Stream>
+  friend Stream& operator<<(Stream& os, RosterPlace place) {
+    return os << "place " << place.number_;
+  }
 
  private:
   int number_ = 0;
