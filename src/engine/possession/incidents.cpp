@@ -178,7 +178,7 @@ bool AltercationPick(Program& p, int sportsmanship) {
 // The ejection of a fighter: his technical, suspension and disqualification, off the game.
 void EjectFighter(Program& p, Side side, RosterPlace place, int suspension, bool everySlot) {
   PossessionState& s = p.session.possession;
-  PlayerRecord& r = p.teamSlots.Player(side, place);
+  PlayerRecord& r = PlayerOf(p, side, place.Number());
   StatLine game = r.Stats[kGameSet];
   game.Technicals = static_cast<std::uint8_t>(game.Technicals + 1);
   r.Stats[kGameSet] = game;
