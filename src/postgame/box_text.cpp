@@ -342,7 +342,7 @@ std::string WriteBoxScoreText(Program& p) {
   // 13. A side that the user let play over the roster limit.
   for (Side side : kSides) {
     if (p.session.playCall.RosterLimitAllowed[side] != 1) continue;
-    const int active = p.session.lineups.ActivePlayerCount[Ix(SideNumber(side))];
+    const int active = p.session.lineups.ActivePlayerCount[side];
     rows.row(" *" + TeamOf(p, side).City.trimmed() + " allowed to play with " + std::to_string(active) +
              " active players.");
   }

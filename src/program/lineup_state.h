@@ -13,6 +13,7 @@
 #include "program/game_state.h"
 #include "program/game_tables.h"
 #include "program/side.h"
+#include "program/team_slot.h"
 
 struct LineupState {
   Side NarrateSideFrom = Side::Visitor;  // the sides the call recomputes
@@ -66,7 +67,7 @@ struct LineupState {
 
   // The computer general manager's counts per team slot 0..4 and the payroll of the slot counted last
   // (the in-game injury check reads a side's active players at its team slot).
-  std::array<int, 5> RosterPlayerCount{}, ActivePlayerCount{};
+  SlotTable<int> RosterPlayerCount{}, ActivePlayerCount{};
   std::int32_t TeamPayroll = 0;
   bool ForceRosterToLimit = false;  // the league tool brings every roster to the limit
 

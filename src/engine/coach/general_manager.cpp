@@ -27,14 +27,14 @@ void CountRosterAndPayroll(Program& p, TeamSlot slot) {
   TeamSlots& ts = p.teamSlots;
   LineupState& l = p.session.lineups;
   if (slot.Number() == 0) slot = TeamSlot{1};
-  l.RosterPlayerCount[slot.Index()] = 0;
-  l.ActivePlayerCount[slot.Index()] = 0;
+  l.RosterPlayerCount[slot] = 0;
+  l.ActivePlayerCount[slot] = 0;
   l.TeamPayroll = 0;
   for (int pl = 1; pl <= 30; ++pl) {
     if (!OfTeam(p, slot, pl)) continue;
     const PlayerRecord& r = ts.Player(slot, pl);
-    ++l.RosterPlayerCount[slot.Index()];
-    if (ts.PlayerInactive[slot][Ix(pl)] == 0 && r.InjuryReturnMonth == 0) ++l.ActivePlayerCount[slot.Index()];
+    ++l.RosterPlayerCount[slot];
+    if (ts.PlayerInactive[slot][Ix(pl)] == 0 && r.InjuryReturnMonth == 0) ++l.ActivePlayerCount[slot];
     l.TeamPayroll += p.league.LeagueRules.SalaryValue == 1 ? r.RealSalary : r.Salary;
   }
 }
@@ -62,7 +62,7 @@ void ChooseInactivePlayers(Program& p, TeamSlot slot) {
   const double gTeam = team.Wins + team.Losses;
   const int limit = p.league.LeagueRules.RosterLimit;
   if (limit == 0) return;
-  int& active = l.ActivePlayerCount[slot.Index()];
+  int& active = l.ActivePlayerCount[slot];
   if (!l.ForceRosterToLimit) {
     if (active == limit || ts.GamePlans.at(Ix(teamNumber)).ActivateAdditionalPlayers != 1) return;
   }

@@ -493,10 +493,10 @@ void CheckPlayInjury(Program& p) {
     gate = *s.InjuryCandidateSide;
   }
   // The general manager counts the active players of each team slot; a side is its team slot.
-  if (At(p.session.lineups.ActivePlayerCount, gate) <= Roll(p, 3) + 7) return;
+  if (p.session.lineups.ActivePlayerCount[gate] <= Roll(p, 3) + 7) return;
   const int team = possession::TeamNumberOf(p, gate);
   if (s.InjuryCandidatePlayer <= 0) {
-    if (At(p.session.lineups.ActivePlayerCount, gate) <= Roll(p, 4) + 8) return;
+    if (p.session.lineups.ActivePlayerCount[gate] <= Roll(p, 4) + 8) return;
     int injured = 0, available = 0;
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& r = PlayerOf(p, gate, place);

@@ -40,24 +40,6 @@ template <class Table>
 auto& At(Table& table, Side side, int j) {
   return table[side][static_cast<std::size_t>(j)];
 }
-// A table held as a std::array is indexed by number from 0, as the team slots' tables are: a side
-// takes the element of its number, which is its team slot.
-template <class T, std::size_t N>
-T& At(std::array<T, N>& table, Side side) {
-  return table[static_cast<std::size_t>(SideNumber(side))];
-}
-template <class T, std::size_t N>
-const T& At(const std::array<T, N>& table, Side side) {
-  return table[static_cast<std::size_t>(SideNumber(side))];
-}
-template <class T, std::size_t N>
-auto& At(std::array<T, N>& table, Side side, int j) {
-  return At(table, side)[static_cast<std::size_t>(j)];
-}
-template <class T, std::size_t N>
-const auto& At(const std::array<T, N>& table, Side side, int j) {
-  return At(table, side)[static_cast<std::size_t>(j)];
-}
 
 // The player at roster place `place` (0..31) of game side `side` (team slot 1 or 2).
 inline PlayerRecord& PlayerOf(Program& p, Side side, int place) { return p.teamSlots.Player(side, place); }

@@ -311,7 +311,7 @@ void ContinueCommand_Click(Program& p) {
   const Side side = *g.DecidingSide;
   const int limit = p.league.LeagueRules.RosterLimit;
   const bool opening = g.Period == 1 && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600;
-  const int active = p.session.lineups.ActivePlayerCount[Ix(SideNumber(side))];
+  const int active = p.session.lineups.ActivePlayerCount[side];
   // Asked once: a side allowed over the limit stays allowed for the game (the anthems take presses of
   // their own at the opening). Asked with the stop icon.
   if (opening && limit != 0 && active > limit && p.session.playCall.RosterLimitAllowed[side] != 1) {

@@ -102,9 +102,9 @@ std::string TeamKindText(const Program& p, TeamSlot slot, int team) {
 
 std::string ActivePlayersText(const Program& p, TeamSlot slot, int team) {
   const LineupState& l = p.session.lineups;
-  const bool counted = slot.Number() >= 0 && slot.Number() < static_cast<int>(l.RosterPlayerCount.size());
-  std::string text = std::to_string(counted ? l.RosterPlayerCount[slot.Index()] : 0) + " Players, " +
-                     std::to_string(counted ? l.ActivePlayerCount[slot.Index()] : 0) + " Active";
+  const bool counted = slot.InRange();
+  std::string text = std::to_string(counted ? l.RosterPlayerCount[slot] : 0) + " Players, " +
+                     std::to_string(counted ? l.ActivePlayerCount[slot] : 0) + " Active";
   if (l.TeamPayroll >= 1) {
     const std::int64_t dollars = static_cast<std::int64_t>(l.TeamPayroll) * 1000;
     text += "\nSalary: " + numtext::Format(static_cast<double>(dollars), "###,###,###");

@@ -44,9 +44,8 @@ std::string RosterLimitQuestion(const Program& p, TeamSlot slot) {
   const GameFlags& f = p.session.flags;
   const int limit = p.league.LeagueRules.RosterLimit;
   if (!f.GameInProgress || f.GameType == GameType::Exhibition || limit == 0) return "";
-  if (slot.Number() < 0 || slot.Number() >= static_cast<int>(p.session.lineups.ActivePlayerCount.size()))
-    return "";
-  const int active = p.session.lineups.ActivePlayerCount[slot.Index()];
+  if (!slot.InRange()) return "";
+  const int active = p.session.lineups.ActivePlayerCount[slot];
   if (active <= limit) return "";
   const int team = p.teamSlots.SlotTeam[slot];
   const std::string name = team >= 0 && team < static_cast<int>(p.league.Teams.size())

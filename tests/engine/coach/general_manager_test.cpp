@@ -47,8 +47,8 @@ TEST_F(GeneralManagerTest, TheCountHoldsEveryTeamPlayerAndThePayrollByTheSalaryD
   p.league.LeagueRules.SalaryValue = 1;
   ZqGeneralManager::CountRosterAndPayroll(p);
   EXPECT_EQ(ts.SlotIndex.Number(), 1);
-  EXPECT_EQ(l.RosterPlayerCount[1], 13);
-  EXPECT_EQ(l.ActivePlayerCount[1], 11);
+  EXPECT_EQ(l.RosterPlayerCount[TeamSlot{1}], 13);
+  EXPECT_EQ(l.ActivePlayerCount[TeamSlot{1}], 11);
   EXPECT_EQ(l.TeamPayroll, 26000);
 }
 
@@ -59,12 +59,12 @@ TEST_F(GeneralManagerTest, TheFormsGivenASlotLeaveSlotIndexAndCurrentTeamAlone) 
   ts.SlotIndex = TeamSlot{2};
   ts.CurrentTeam = 7;
   for (const TeamSlot slot : {TeamSlot{0}, TeamSlot{1}}) {
-    l.RosterPlayerCount[1] = 0;
+    l.RosterPlayerCount[TeamSlot{1}] = 0;
     ZqGeneralManager::CountRosterAndPayroll(p, slot);
-    EXPECT_EQ(l.RosterPlayerCount[1], 13) << slot.Number();
+    EXPECT_EQ(l.RosterPlayerCount[TeamSlot{1}], 13) << slot.Number();
   }
   ZqGeneralManager::ChooseInactivePlayers(p, TeamSlot{1});
-  EXPECT_EQ(l.ActivePlayerCount[1], 9);
+  EXPECT_EQ(l.ActivePlayerCount[TeamSlot{1}], 9);
   EXPECT_EQ(activeFlags(), 9);
   EXPECT_EQ(ts.SlotIndex.Number(), 2);
   EXPECT_EQ(ts.CurrentTeam, 7);
@@ -94,7 +94,7 @@ TEST_F(GeneralManagerTest, AnAllowedTeamIsTrimmedToTheLimit) {
   ts.GamePlans[1].ActivateAdditionalPlayers = 1;
   ZqGeneralManager::CountRosterAndPayroll(p);
   ZqGeneralManager::ChooseInactivePlayersAndLeaveTeam(p, TeamSlot{1});
-  EXPECT_EQ(l.ActivePlayerCount[1], 9);
+  EXPECT_EQ(l.ActivePlayerCount[TeamSlot{1}], 9);
   EXPECT_EQ(activeFlags(), 9);
   expectMarkersFollowFlags();
   for (int pl = 1; pl <= 5; ++pl)
@@ -109,9 +109,9 @@ TEST_F(GeneralManagerTest, TheLeagueToolBringsAnAllInactiveRosterToTheLimit) {
   }
   l.ForceRosterToLimit = true;
   ZqGeneralManager::CountRosterAndPayroll(p);
-  EXPECT_EQ(l.ActivePlayerCount[1], 0);
+  EXPECT_EQ(l.ActivePlayerCount[TeamSlot{1}], 0);
   ZqGeneralManager::ChooseInactivePlayersAndLeaveTeam(p, TeamSlot{1});
-  EXPECT_EQ(l.ActivePlayerCount[1], 10);
+  EXPECT_EQ(l.ActivePlayerCount[TeamSlot{1}], 10);
   EXPECT_EQ(activeFlags(), 10);
   expectMarkersFollowFlags();
 }
@@ -126,7 +126,7 @@ TEST_F(GeneralManagerTest, AFillWithNobodyEligibleEndsBelowTheLimit) {
   l.ForceRosterToLimit = true;
   ZqGeneralManager::CountRosterAndPayroll(p);
   ZqGeneralManager::ChooseInactivePlayersAndLeaveTeam(p, TeamSlot{1});
-  EXPECT_EQ(l.ActivePlayerCount[1], 0);
+  EXPECT_EQ(l.ActivePlayerCount[TeamSlot{1}], 0);
 }
 
 TEST_F(GeneralManagerTest, ATrimTieGoesToTheLowerPlace) {
@@ -146,7 +146,7 @@ TEST_F(GeneralManagerTest, ATrimTieGoesToTheLowerPlace) {
   EXPECT_EQ(ts.PlayerInactive[TeamSlot{1}][12], 1);
   EXPECT_EQ(ts.PlayerInactive[TeamSlot{1}][13], 0);
   EXPECT_EQ(+player(Side::Visitor, 12).Availability, 99);
-  EXPECT_EQ(l.ActivePlayerCount[1], 12);
+  EXPECT_EQ(l.ActivePlayerCount[TeamSlot{1}], 12);
 }
 
 }  // namespace

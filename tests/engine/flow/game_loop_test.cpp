@@ -184,8 +184,8 @@ TEST_F(GameLoopTest, UnderARosterLimitTheGeneralManagerPicksTheActivePlayersOfAC
     }
     return n;
   };
-  EXPECT_EQ(p.session.lineups.RosterPlayerCount[1], fixture_league::kPlayersPerTeam);
-  EXPECT_EQ(p.session.lineups.RosterPlayerCount[2], fixture_league::kPlayersPerTeam);
+  EXPECT_EQ(p.session.lineups.RosterPlayerCount[Side::Visitor], fixture_league::kPlayersPerTeam);
+  EXPECT_EQ(p.session.lineups.RosterPlayerCount[Side::Home], fixture_league::kPlayersPerTeam);
   EXPECT_EQ(active(Side::Visitor), 10);
   EXPECT_EQ(active(Side::Home), fixture_league::kPlayersPerTeam);
 }

@@ -70,8 +70,8 @@ TEST_F(SampleLeagueTest, InstallsAndPlaysASeasonGame) {
     // Within the league's roster limit: a user coaching the team is not asked to allow more.
     p.teamSlots.SlotIndex = TeamSlot{1};
     ZqGeneralManager::CountRosterAndPayroll(p);
-    EXPECT_LE(p.session.lineups.ActivePlayerCount[1], rules.RosterLimit) << t;
-    EXPECT_GE(p.session.lineups.ActivePlayerCount[1], 5) << t;
+    EXPECT_LE(p.session.lineups.ActivePlayerCount[TeamSlot{1}], rules.RosterLimit) << t;
+    EXPECT_GE(p.session.lineups.ActivePlayerCount[TeamSlot{1}], 5) << t;
     // A depth chart: a starter and a substitute at every position.
     std::set<std::pair<int, int>> ranks;  // (position, rank)
     int players = 0;

@@ -217,10 +217,10 @@ TEST_F(GameStartTest, AFreshGuestCountsTheRostersOfTheGamesPlayers) {
   ASSERT_TRUE(guest.open());
   for (Side side : kSides) {
     const int slot = SideNumber(side);
-    EXPECT_EQ(p.session.lineups.ActivePlayerCount[Ix(slot)], fixture_league::kPlayersPerTeam) << slot;
-    EXPECT_EQ(bare.session.lineups.ActivePlayerCount[Ix(slot)], p.session.lineups.ActivePlayerCount[Ix(slot)])
+    EXPECT_EQ(p.session.lineups.ActivePlayerCount[side], fixture_league::kPlayersPerTeam) << slot;
+    EXPECT_EQ(bare.session.lineups.ActivePlayerCount[side], p.session.lineups.ActivePlayerCount[side])
         << slot;
-    EXPECT_EQ(bare.session.lineups.RosterPlayerCount[Ix(slot)], p.session.lineups.RosterPlayerCount[Ix(slot)])
+    EXPECT_EQ(bare.session.lineups.RosterPlayerCount[side], p.session.lineups.RosterPlayerCount[side])
         << slot;
   }
 }

@@ -644,7 +644,7 @@ TEST_F(PlayCallingTest, TheRosterLimitIsAskedOnceAtTheOpening) {
     RecordSteps();
     p.settings.QXsetup.NationalAnthem = 1;
     p.league.LeagueRules.RosterLimit = 12;
-    p.session.lineups.ActivePlayerCount[2] = 13;
+    p.session.lineups.ActivePlayerCount[Side::Home] = 13;
     prompts.yesNo.assign(3, allow);
     for (int press = 1; press <= 3; ++press) ZQGAMESCREEN::ContinueCommand_Click(p);
     const std::string question = numtext::Trim(coach::TeamOf(p, Side::Home).City.trimmed()) +
@@ -679,7 +679,7 @@ TEST_F(PlayCallingTest, ASideAllowedOverTheRosterLimitIsNotedInTheBoxScore) {
     p.session.flow.GameUnderway = false;
     RecordSteps();
     p.league.LeagueRules.RosterLimit = 12;
-    p.session.lineups.ActivePlayerCount[2] = 13;
+    p.session.lineups.ActivePlayerCount[Side::Home] = 13;
     prompts.yesNo.assign(1, allow);
     ZQGAMESCREEN::ContinueCommand_Click(p);
     ZQBOXTOOLS::WriteBoxScoreText(p);
