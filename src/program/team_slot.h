@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "program/side.h"
 
@@ -16,11 +17,17 @@ class TeamSlot {
   constexpr TeamSlot() = default;  // slot 0
   constexpr explicit TeamSlot(int number) : number_(number) {}
   constexpr TeamSlot(Side side) : number_(SideNumber(side)) {}  // a game side's slot
+  // The slot of a game side that may be missing: slot 0 when there is none.
+  static constexpr TeamSlot OfSideOrZero(std::optional<Side> side) {
+    return TeamSlot{SideNumberOrZero(side)};
+  }
 
   constexpr int Number() const { return number_; }
   constexpr std::size_t Index() const { return static_cast<std::size_t>(number_); }
   // Whether the number is one of the slots 0..4 (a slot made from a number read elsewhere may not be).
   constexpr bool InRange() const { return number_ >= 0 && number_ < kCount; }
+  // The game side whose slot this is (slots 1 and 2), none for the other slots.
+  constexpr std::optional<Side> GameSide() const { return SideFromNumber(number_); }
   constexpr bool operator==(const TeamSlot&) const = default;
   // Writes "slot n" to a text stream (as test failure messages show a slot).
   template <class Stream>

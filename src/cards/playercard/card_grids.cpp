@@ -175,7 +175,7 @@ GridView TotalsGrid(const Program& p, TeamSlot slot, int place) {
     const int points = s.Points();
     int minutes = s.Minutes;
     if (row == 3) {
-      const std::optional<Side> side = SideFromNumber(slot.Number());
+      const std::optional<Side> side = slot.GameSide();
       const int tenths = side ? p.session.game.PlayingTime[*side][place] : 0;
       minutes = static_cast<int>(numtext::Int(tenths / 600.0 + 0.5));
     }

@@ -26,12 +26,8 @@ constexpr std::int32_t kOrange = 0x80FF;
 
 bool LeagueTeam(int team) { return team >= 1 && team <= kLeagueTeams; }
 
-// The game side whose entry of the current game's tables a slot has: slots 1 and 2 only (slot 3, the
-// draft room's, has none).
-std::optional<Side> GameSide(TeamSlot slot) { return SideFromNumber(slot.Number()); }
-
 int PlayingTimeOf(const Program& p, TeamSlot slot, int place) {
-  const std::optional<Side> side = GameSide(slot);
+  const std::optional<Side> side = slot.GameSide();  // slots 1 and 2 only: the draft room's slot 3 has none
   return side ? p.session.game.PlayingTime[*side][place] : 0;
 }
 
@@ -88,7 +84,7 @@ std::string HealthText(const Program& p, const PlayerRecord& r, TeamSlot slot, i
   if (r.SuspensionGames >= 1) {
     const int games = r.SuspensionGames;
     text = "Suspended " + std::to_string(games) + (games == 1 ? " Game" : " Games");
-    const std::optional<Side> side = GameSide(slot);
+    const std::optional<Side> side = slot.GameSide();
     if (side && p.session.possession.EjectedInGame[*side][place] == 1) text = "Suspended";
   }
   red = true;

@@ -206,7 +206,7 @@ int DrawPressure(Program& p, Side o, const GamePlanRecord& gp, int plan, int mar
 
 void SetComputerStrategy(Program& p) {
   GameState& g = p.session.game;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot{SideNumberOrZero(g.DecidingSide)});
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot::OfSideOrZero(g.DecidingSide));
   if (!g.DecidingSide) return;
   const Side s = *g.DecidingSide;
   const Side o = Opposite(s);
@@ -246,7 +246,7 @@ void SetComputerStrategy(Program& p) {
   }
   SetLateGameFouling(p, s);
   if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot{SideNumberOrZero(g.DecidingSide)});
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot::OfSideOrZero(g.DecidingSide));
 }
 
 void SetLateGameFouling(Program& p, Side s) {

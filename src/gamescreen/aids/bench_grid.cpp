@@ -67,7 +67,7 @@ void StoreSwitch(Program& p, ZQGAMECALLS::SideOption option, bool checked) {
 
 BenchGridClick DeadBallBenchGrid_Click(Program& p, int row, int col) {
   const GameState& g = p.session.game;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot{SideNumberOrZero(g.DecidingSide)});
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot::OfSideOrZero(g.DecidingSide));
   BenchGridClick out;
   if (!g.DecidingSide || row < 1 || row > 5) return out;
   const Side side = *g.DecidingSide;
@@ -134,7 +134,7 @@ BenchGridMove DeadBallBenchGrid_MouseMove(Program& p, const BenchGridGeometry& g
   if (p.session.game.ComputerPlaysUntil != StopPoint::None) return out;
   out.HideBoxPanel = true;
   const std::optional<Side> side = p.session.game.DecidingSide;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot{SideNumberOrZero(side)});
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot::OfSideOrZero(side));
   if (geometry.RowHeight <= 0 || y < 0) return out;
   int row = y / geometry.RowHeight;
   if (row > 5) row = 5;
@@ -186,7 +186,7 @@ void DeadballUseRotationGridCheck_Click(Program& p, bool checked) {
 
 BenchCloseResult DeadballBenchXlabel_Click(Program& p, bool panelVisible) {
   const GameState& g = p.session.game;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot{SideNumberOrZero(g.DecidingSide)});
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot::OfSideOrZero(g.DecidingSide));
   BenchCloseResult out;
   if (!g.DecidingSide) return out;
   const Side side = *g.DecidingSide;

@@ -20,7 +20,7 @@ using base::Ix;
 }  // namespace
 
 bool QuickLineup_Click(Program& p, int index) {
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot{SideNumberOrZero(p.session.game.DecidingSide)});
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot::OfSideOrZero(p.session.game.DecidingSide));
   if (!p.session.game.DecidingSide || index < 0 || index > 7) return false;
   const Side side = *p.session.game.DecidingSide;
   for (int j = 1; j <= 5; ++j) ZQGAMECALLS::PutOnCourt(p, side, j, RosterPlace{0});

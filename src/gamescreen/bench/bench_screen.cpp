@@ -87,7 +87,7 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
   }
   if (p.exchange.NetClientSide && g.DecidingSide != p.session.flow.NetOpponentSide) return false;
 
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot{SideNumberOrZero(g.DecidingSide)});
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot::OfSideOrZero(g.DecidingSide));
   if (!g.DecidingSide) return false;
   const Side side = *g.DecidingSide;
   ZQLOADTEAM::LeaveCurrentTeam(p, p.teamSlots.SlotTeam[side]);

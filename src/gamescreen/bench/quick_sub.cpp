@@ -59,7 +59,7 @@ std::array<std::string, kRosterColumns> RosterRow(const Program& p, Side side, i
 
 View Activate(Program& p) {
   View v;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot{SideNumberOrZero(p.session.game.DecidingSide)});
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot::OfSideOrZero(p.session.game.DecidingSide));
   v.MinuteList.push_back("1 Minute");
   for (int n = 2; n <= 12; ++n) v.MinuteList.push_back(std::to_string(n) + " Minutes");
   v.MinuteRow = 5;

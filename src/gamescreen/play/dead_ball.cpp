@@ -151,9 +151,7 @@ void ContinueChosen(Program& p, std::optional<Side> pressing) {
   }
 }
 
-std::optional<Side> play::SideLeftForGameScreen(const Program& p) {
-  return SideFromNumber(p.teamSlots.SlotIndex.Number());
-}
+std::optional<Side> play::SideLeftForGameScreen(const Program& p) { return p.teamSlots.SlotIndex.GameSide(); }
 
 void ContinueChosen(Program& p) { ContinueChosen(p, SideLeftForGameScreen(p)); }
 

@@ -369,7 +369,7 @@ void FreeThrowCommand_Click(Program& p, bool intentionalMissChecked) {
   const GameState& g = p.session.game;
   if (Paused(p) || !LocalSideDecides(p)) return;
   p.session.playCall.PbpLinesShown = 0;
-  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot{SideNumberOrZero(g.DecidingSide)});
+  ZQGAMETOOLS::LeaveSlotForGameScreen(p, TeamSlot::OfSideOrZero(g.DecidingSide));
   if (!g.DecidingSide) return;
   const Side side = *g.DecidingSide;
   if (!ValidLineup(p, side)) {

@@ -101,12 +101,12 @@ int Setting(const Program& p, Side s, StrategyList list) {
 }  // namespace
 
 int StoredCode(const Program& p, TeamSlot slot, StrategyList list) {
-  const std::optional<Side> side = SideFromNumber(slot.Number());
+  const std::optional<Side> side = slot.GameSide();
   return side ? Setting(p, *side, list) : 0;
 }
 
 void StoreChoice(Program& p, TeamSlot slot, StrategyList list, int code) {
-  const std::optional<Side> side = SideFromNumber(slot.Number());
+  const std::optional<Side> side = slot.GameSide();
   if (!side) return;
   using ZQGAMECALLS::StrategySetting;
   StrategySetting setting = StrategySetting::InsideOffense;

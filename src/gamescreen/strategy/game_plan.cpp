@@ -54,7 +54,7 @@ std::vector<std::string> Activate(Program& p) {
   st.OpponentSlot = TeamSlot{2};
   if (p.session.flags.GameInProgress) {
     // The side other than the plan team's; the visitor when its slot holds no side.
-    const std::optional<Side> side = SideFromNumber(st.PlanSlot.Number());
+    const std::optional<Side> side = st.PlanSlot.GameSide();
     st.OpponentSlot = side ? Opposite(*side) : Side::Visitor;
   }
   std::vector<std::string> items{" General Game Plan"};

@@ -223,7 +223,7 @@ bool ActiveInactiveMenu_Click(Program& p, TeamSlot slot, int team) {
   } else {
     inactive = 1;
     player->Availability = 99;
-    const std::optional<Side> side = SideFromNumber(slot.Number());
+    const std::optional<Side> side = slot.GameSide();
     if (p.session.flags.GameInProgress && side) setup::TakeOffCourt(p, *side, place);
   }
   p.roster.SelectedPlayer = 0;

@@ -18,10 +18,6 @@ namespace {
 
 using base::Ix;
 
-// The game's per-player tables cover the two sides; a team held in another slot has no marks there (no
-// side).
-std::optional<Side> SlotGameSide(TeamSlot slot) { return SideFromNumber(slot.Number()); }
-
 bool LeagueGameInProgress(const Program& p) {
   return p.session.flags.GameInProgress && p.session.flags.GameType != GameType::Exhibition;
 }
@@ -66,7 +62,7 @@ std::string StatusText(const Program& p, TeamSlot slot, int place) {
   std::string text;
   if (inactive) text = "NA";
   if (inactive && pl.Availability == 99) text = "IA";
-  const std::optional<Side> side = SlotGameSide(slot);
+  const std::optional<Side> side = slot.GameSide();
   if (side && p.session.possession.InjuredInGame[*side][place] != 0) text = "Inj";
   if (pl.SuspensionGames >= 1) {
     text = "Susp-" + std::to_string(pl.SuspensionGames);
@@ -170,7 +166,7 @@ void FillRosterGrid(Program& p, TeamSlot slot, int team, RosterGridModel& grid, 
     if (row == 0) grid.Cells[0].assign(Ix(grid.Cols()), std::string());
     grid.Text(row, 0) = std::to_string(place);
     std::string status = StatusText(p, slot, place);
-    const std::optional<Side> side = SlotGameSide(slot);
+    const std::optional<Side> side = slot.GameSide();
     const int playingTime = side ? p.session.game.PlayingTime[*side][place] : 0;
     status += std::string(Ix(UsageWarningLevel(p, pl, playingTime)), '!');
     grid.Text(row, 1) = status;

@@ -360,7 +360,7 @@ void StatusCells(Program& p, RosterGridModel& grid, const RosterRowContext& row)
   if (pl.InjuryReturnMonth >= 1) cell(7) = Digits(pl.InjuryReturnMonth * 100 + pl.InjuryReturnDay);
   cell(8) = numtext::Format(p.teamSlots.MinutesTarget[row.Slot][Ix(row.Place)] / 600.0, "#0.0");
   cell(9) = numtext::Format(p.teamSlots.RestTarget[row.Slot][Ix(row.Place)] / 600.0, "#0.0");
-  const std::optional<Side> side = SideFromNumber(row.Slot.Number());
+  const std::optional<Side> side = row.Slot.GameSide();
   if (p.session.flags.GameInProgress && side) {
     cell(10) = Digits(numtext::CInt(p.session.game.Energy[*side][row.Place])) + "%";
   }

@@ -352,7 +352,7 @@ TEST_F(WindowCaptionsTest, EveryWindowShowsItsTextsWhole) {
   ZQGAMETOOLS::SetupGame(p);
   ZQGAMETOOLS::StartGame(p);
   shown.Within("ui::ZQGAMESCREEN", [&p](QWidget& w) {
-    ui::ZQDEFENSE::ShowForGame(p, SideFromNumber(p.teamSlots.SlotIndex.Number()).value(), &w);
+    ui::ZQDEFENSE::ShowForGame(p, p.teamSlots.SlotIndex.GameSide().value(), &w);
     ui::ZQGAMERATINGS::ShowForGame(p, &w);
     ui::ShowQuickSub(p, &w);
     ui::ShowQuickStrategy(p, Side::Visitor, &w);
