@@ -16,11 +16,6 @@ class RosterPlace {
   constexpr int Number() const { return number_; }
   constexpr std::size_t Index() const { return static_cast<std::size_t>(number_); }
   constexpr bool operator==(const RosterPlace&) const = default;
-  // Writes "place n" to a text stream (as test failure messages show a place).
-  template <class Stream>
-  friend Stream& operator<<(Stream& os, RosterPlace place) {
-    return os << "place " << place.number_;
-  }
 
  private:
   int number_ = 0;
