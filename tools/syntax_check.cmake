@@ -6,17 +6,18 @@
 # it), with its batch's flags and -fsyntax-only, in parallel through a generated Ninja file. It is
 # incremental: a file is checked again only when it or one of its includes changes.
 #
-#   cmake -DBUILD_DIR=<test build> -DSOURCE_DIR=<source tree> [-DCOMMITS=100] -P tools/syntax_check.cmake
+#   cmake -DBUILD_DIR=<test build> -DSOURCE_DIR=<source tree> [-DHOURS=4] -P tools/syntax_check.cmake
 #
-# "Changed" is the files of the last COMMITS commits (a session's work and the one before it) and every
-# file the work tree changes or adds; a file outside a git work tree checks nothing.
+# "Changed" is the files of the commits made in the HOURS before the newest one (the work of one sitting,
+# whatever the history before it) and every file the work tree changes or adds; a file outside a git
+# work tree checks nothing.
 cmake_minimum_required(VERSION 3.20)
 
 if(NOT BUILD_DIR OR NOT SOURCE_DIR)
   message(FATAL_ERROR "BUILD_DIR and SOURCE_DIR are required")
 endif()
-if(NOT COMMITS)
-  set(COMMITS 100)
+if(NOT HOURS)
+  set(HOURS 4)
 endif()
 find_program(GIT git)
 find_program(NINJA NAMES ninja ninja-build)
@@ -34,8 +35,14 @@ if(NOT inside STREQUAL "true")
   message(STATUS "not a git work tree: no changed files to check")
   return()
 endif()
-execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} log -${COMMITS} --name-only --format=
-  OUTPUT_VARIABLE logged)
+execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} log -1 --format=%ct
+  OUTPUT_VARIABLE newest OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+set(logged "")
+if(newest)
+  math(EXPR since "${newest} - ${HOURS} * 3600")
+  execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} log --since=@${since} --name-only --format=
+    OUTPUT_VARIABLE logged)
+endif()
 execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} status --porcelain --untracked-files=all
   OUTPUT_VARIABLE status)
 string(REPLACE "\n" ";" logged "${logged}")
