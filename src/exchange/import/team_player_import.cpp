@@ -1,9 +1,11 @@
 #include "exchange/import/team_player_import.h"
 
 #include <array>
+#include <memory>
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "exchange/import/other_league.h"
 #include "exchange/import/statistics_import.h"
@@ -13,11 +15,32 @@
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
+#include "storage/player_file.h"
 #include "storage/team_file.h"
 #include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQIMPORTTEAM {
+namespace {
+
+constexpr const char* kTitle = "Import Team";
+
+// Why the league in `folder` would not open for its player file ("" when it would): the opening's check
+// of the player file against the rosters of its teams in use, read from its team file. A team copied
+// from a league that fails it would come without the players its file lacks.
+std::string OtherPlayerFileProblem(const Program& p, const std::string& folder) {
+  auto other = std::make_unique<Program>();
+  other->folders = p.folders;
+  other->folders.LeagueFolder = folder;
+  other->league.Teams = exchange_import::ReadLeagueTeams(folder);
+  const std::string problem = ZQLOAD::PlayerFileProblem(*other);
+  if (problem.empty()) return "";
+  const std::string path = base::ExistingPath(ZQLOAD::LeagueFilePath(folder, kPlayerFileName));
+  if (path.empty()) return "its player file is missing, but " + problem;
+  return "its player file \"" + path + "\" is damaged: " + problem;
+}
+
+}  // namespace
 
 std::vector<exchange_import::TeamRow> FillTeamList(const Program& p, const std::string& folder) {
   std::vector<exchange_import::TeamRow> rows;
@@ -41,7 +64,13 @@ bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
     return false;
   }
   if (!exchange_import::IsOtherLeagueFolder(p, folder)) {
-    p.prompts->Message("No league found in " + folder + "!", "Import Team");
+    p.prompts->Message("No league found in " + folder + "!", kTitle);
+    return false;
+  }
+  if (const std::string problem = OtherPlayerFileProblem(p, folder); !problem.empty()) {
+    p.prompts->Message("The team could not be imported: the league in the folder \"" + folder +
+                           "\" does not open: " + problem + ". Nothing was imported.",
+                       kTitle);
     return false;
   }
   const int base = ZqImportSpreadsheet::PlayerRecordCount(p);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
 
 #include "exchange/import/statistics_import.h"
 #include "support/league_file_fixture.h"
@@ -19,6 +23,15 @@ class TeamPlayerImportTest : public fixture_league::LeagueFileTest {
     fixture_league::WriteLeague(other);
   }
   std::string OtherFile(const std::string& name) const { return base::JoinPath(other, name); }
+  // Every file of a folder with its bytes.
+  static std::map<std::string, std::string> FolderBytes(const std::string& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+      std::ifstream in(e.path(), std::ios::binary);
+      out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+  }
   std::string other;
 };
 
@@ -101,6 +114,50 @@ TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextN
   // The same player again: another record.
   ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, 1, RosterPlace{rows[0].Place}));
   EXPECT_EQ(+TeamInFile(1).Roster[15], n + 2);
+}
+
+// A team of a league whose player file the opening of that league refuses is not imported: it would
+// come with only the players the file still holds (8, 1 or none of Denver's 13). The user is told, and
+// neither league's files change.
+TEST_F(TeamPlayerImportTest, ATeamOfALeagueWhosePlayerFileIsCutIsRefused) {
+  const std::string players = OtherFile(kPlayerFileName);
+  const auto whole = record_bytes::ReadFileBytes(players);
+  const std::string prefix = "The team could not be imported: the league in the folder \"" + other +
+                             "\" does not open: its player file ";
+  const struct {
+    long length;  // of the other league's player file; -1: no file
+    std::string why;
+  } cases[] = {
+      {47 * kPlayerRecordLength + 700,
+       "\"" + players +
+           "\" is damaged: it ends inside player record 48, which the roster of team 4 (Denver) names"},
+      {40 * kPlayerRecordLength,
+       "\"" + players +
+           "\" is damaged: the roster of team 4 (Denver) names player 41, but the file holds 40 "
+           "player records"},
+      {0, "\"" + players +
+              "\" is damaged: the roster of team 1 (Atlanta) names player 1, but the file holds 0 "
+              "player records"},
+      {-1, "is missing, but the rosters name 52 players"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::filesystem::remove(players);
+    if (c.length >= 0) {
+      auto cut = whole;
+      cut.resize(static_cast<std::size_t>(c.length));
+      record_bytes::WriteFileBytes(players, cut);
+    }
+    const auto open = FolderBytes(p.folders.LeagueFolder), others = FolderBytes(other);
+    prompts().shown.clear();
+    EXPECT_FALSE(ZQIMPORTTEAM::ImportTeam(p, other, 4, 7));
+    EXPECT_EQ(prompts().Messages(), std::vector<std::string>{prefix + c.why + ". Nothing was imported."});
+    ASSERT_EQ(prompts().shown.size(), 1u);
+    EXPECT_EQ(prompts().shown[0].title, "Import Team");
+    EXPECT_TRUE(FolderBytes(p.folders.LeagueFolder) == open);
+    EXPECT_TRUE(FolderBytes(other) == others);
+    EXPECT_EQ(+p.league.Teams[7].InUse, 0);
+  }
 }
 
 }  // namespace
