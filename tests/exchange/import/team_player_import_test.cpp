@@ -9,6 +9,8 @@
 #include <string>
 
 #include "exchange/import/statistics_import.h"
+#include "support/child_process.h"
+#include "support/free_space.h"
 #include "support/league_file_fixture.h"
 #include "support/record_bytes.h"
 
@@ -158,6 +160,44 @@ TEST_F(TeamPlayerImportTest, ATeamOfALeagueWhosePlayerFileIsCutIsRefused) {
     EXPECT_TRUE(FolderBytes(other) == others);
     EXPECT_EQ(+p.league.Teams[7].InUse, 0);
   }
+}
+
+// A team or player import that cannot write (a full disk, a league folder that may not be written) tells
+// the user and leaves the league's files and its teams in memory as they were.
+TEST_F(TeamPlayerImportTest, AnImportThatCannotWriteSaysSoAndChangesNothing) {
+  const auto rows = ZqImportPlayer::LoadOtherTeam(p, other, 3);
+  ASSERT_FALSE(rows.empty());
+  const RosterPlace place{rows[0].Place};
+  const std::string kept = "The league files are as they were before the import.";
+  auto check = [&](const char* how) {
+    SCOPED_TRACE(how);
+    const auto before = FolderBytes(p.folders.LeagueFolder);
+    prompts().shown.clear();
+    EXPECT_FALSE(ZQIMPORTTEAM::ImportTeam(p, other, 2, 7));
+    ASSERT_EQ(prompts().Messages().size(), 1u);
+    const std::string team = prompts().Messages()[0];
+    EXPECT_EQ(team.rfind("The team could not be imported: ", 0), 0u) << team;
+    EXPECT_NE(team.find(kept), std::string::npos) << team;
+    EXPECT_EQ(prompts().shown[0].title, "Import Team");
+    EXPECT_EQ(+p.league.Teams[7].InUse, 0);
+
+    prompts().shown.clear();
+    EXPECT_FALSE(ZqImportPlayer::ImportPlayer(p, 1, place));
+    ASSERT_EQ(prompts().Messages().size(), 1u);
+    const std::string player = prompts().Messages()[0];
+    EXPECT_EQ(player.rfind("The player could not be imported: ", 0), 0u) << player;
+    EXPECT_NE(player.find(kept), std::string::npos) << player;
+    EXPECT_EQ(+p.league.Teams[1].Roster[14], 0);  // where the player would have gone
+    EXPECT_TRUE(FolderBytes(p.folders.LeagueFolder) == before);
+  };
+  {
+    testsupport::LimitedFreeSpace full(0);
+    check("full disk");
+  }
+  const testsupport::ChildResult run =
+      testsupport::RunAsUserWhoCannotWrite(p.folders.LeagueFolder, [&] { check("read-only"); });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
 }
 
 }  // namespace
