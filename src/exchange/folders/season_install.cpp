@@ -26,6 +26,7 @@
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_journal.h"
+#include "storage/player_file.h"
 #include "storage/record_book_file.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
@@ -128,9 +129,9 @@ class HeldJournal {
 };
 
 // Why the league unpacked in `league` does not open ("" when it does): the league folder's checks,
-// then the loaders of an opening, run on a copy in `check` by a program of their own that writes its
-// data-root files into `root` and tells nobody, so that the league's files, the open league and the
-// user are not touched; and at least one team must be in use.
+// then the loaders of an opening with its check of the player file against the rosters, run on a copy in
+// `check` by a program of their own that writes its data-root files into `root` and tells nobody, so that the
+// league's files, the open league and the user are not touched; and at least one team must be in use.
 std::string StagedLeagueProblem(const Program& p, const std::string& league, const std::string& check,
                                 const std::string& root) {
   if (std::string problem = ZQSETUPFORM::LeagueFolderProblem(league); !problem.empty()) return problem;
@@ -150,6 +151,9 @@ std::string StagedLeagueProblem(const Program& p, const std::string& league, con
     ZQLOAD::LoadRules(*scratch);
     if (scratch->folders.LeagueFolder != check) return "its rules cannot be read or written";
     ZQLOAD::LoadAllTeams(*scratch);
+    // As the opening checks it, without keeping a damaged file aside.
+    if (std::string problem = ZQLOAD::PlayerFileProblem(*scratch); !problem.empty())
+      return std::string("its player file ") + kPlayerFileName + " is damaged: " + problem;
     ZQLOAD::LoadSchedule(*scratch);
     ZQLOAD::LoadRecordBook(*scratch);
   } catch (const std::exception& e) {
@@ -330,16 +334,17 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
   // A journal in a package is another computer's: it belongs to no procedure of this league.
   std::error_code ec;
   fs::remove(base::ResolveCase(base::JoinPath(league, storage::kLeagueJournalFileName)), ec);
+  // The package's league is checked as it came, before its players get their photo names.
+  if (std::string problem = StagedLeagueProblem(p, league, staging.sub("check"), staging.sub("root"));
+      !problem.empty()) {
+    Report(p, "The package \"" + package + "\" holds no league that opens: " + problem +
+                  ". Nothing was installed.");
+    return {};
+  }
   try {
     NamePhotos(base::ResolveCase(base::JoinPath(league, kPlayerFileName)));
   } catch (const base::FileError& e) {
     Report(p, std::string("The players of the season cannot be written: ") + e.what() +
-                  ". Nothing was installed.");
-    return {};
-  }
-  if (std::string problem = StagedLeagueProblem(p, league, staging.sub("check"), staging.sub("root"));
-      !problem.empty()) {
-    Report(p, "The package \"" + package + "\" holds no league that opens: " + problem +
                   ". Nothing was installed.");
     return {};
   }

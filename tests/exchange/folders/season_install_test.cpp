@@ -223,12 +223,20 @@ class InstallOverLeagueTest : public SeasonInstallTest {
 // touched: no question, and the folder it was to replace keeps every byte.
 TEST_F(InstallOverLeagueTest, APackageThatCannotOpenLeavesTheOldFolderByteForByte) {
   std::string noTeamInUse(2 * kTeamRecordLength, '\0');
+  const std::string players = Bytes(source + "/" + kPlayerFileName);
   const struct {
     std::string member, bytes, why;
   } cases[] = {
       {kTeamFileName, "", "its team file ZQTEAMS is empty"},
       {kRulesFileName, "", "its rules file ZQRULES is empty"},
       {kTeamFileName, noTeamInUse, "no team of its team file is in use"},
+      // A cut player file is the package's damage: the user's league and its player file are not named.
+      {kPlayerFileName, players.substr(0, 47 * kPlayerRecordLength + 700),
+       "its player file ZQPLAYER is damaged: it ends inside player record 48, which the roster of team 4 "
+       "(Denver) names"},
+      {kPlayerFileName, players.substr(0, 40 * kPlayerRecordLength),
+       "its player file ZQPLAYER is damaged: the roster of team 4 (Denver) names player 41, but the file "
+       "holds 40 player records"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
