@@ -8,8 +8,9 @@ struct Program;
 namespace ZQLOAD {
 
 // Writes DraftSettings(1) and DraftPicksLog(1) as records 1 and 2 of DraftLog, then DraftRegister rows
-// 1 to 15 as records 1 to 15 of ZqDraftRegister, both in the league folder. The bytes of each slot
-// behind its record keep what they held. Errors raise base::FileError.
+// 1 to 15 as records 1 to 15 of ZqDraftRegister, both in the league folder, as one procedure under the
+// league journal: a failure or a crash leaves both files as they were. The bytes of each slot behind its
+// record keep what they held. Errors raise base::FileError.
 void SaveDraftFiles(Program& p);
 
 // Reads the same records back into the tables. Missing files are created empty and whatever lies past

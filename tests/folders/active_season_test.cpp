@@ -226,40 +226,61 @@ TEST_F(ActiveSeasonTest, AFailingLoadPutsTheOpenLeagueBackInMemoryAndInTheSettin
   EXPECT_EQ(StoredLastLeague(), alpha);
 }
 
-// A kill during the draft files' save leaves the temporary copy of the file being rewritten; the next
-// opening of the league removes it, and the draft files read as the save left them.
-TEST_F(ActiveSeasonTest, TheNextOpeningRemovesWhatAKilledDraftSaveLeft) {
+// The draft files are saved as one: a kill at any write of their save leaves, once the league is opened
+// again, both files as the save found them or both as it left them, and no temporary copy.
+TEST_F(ActiveSeasonTest, AKilledDraftSaveLeavesBothDraftFilesOldOrBothNew) {
   const std::string league = MakeLeague("Draft", "Draft");
   const std::string log = base::JoinPath(league, kDraftLogFileName);
   const std::string reg = base::JoinPath(league, kDraftRegisterFileName);
-  const struct {
-    testsupport::KillPoint at;
-    std::string left;     // the temporary copy the kill leaves
-    std::int16_t rounds;  // DraftLog's rounds afterwards
-  } cases[] = {
-      {{1, false}, log + base::kRewriteTempSuffix, 3},  // DraftLog's copy made, not yet written
-      {{1, true}, log + base::kRewriteTempSuffix, 3},   // ... written, not yet renamed
-      {{2, false}, reg + base::kRewriteTempSuffix, 5},  // DraftLog saved, the register's copy made
+  auto bytesOf = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.at.write);
-    if (c.at.afterWrite && !testsupport::CanKillAtFileChanges()) continue;
-    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, league));
-    p->sideFiles.DraftSettings.at(1).Rounds = 3;
-    ZQLOAD::SaveDraftFiles(*p);
-    p->sideFiles.DraftSettings.at(1).Rounds = 5;
-    const testsupport::ChildResult r = testsupport::RunInChild([&] {
-      testsupport::KillAt(c.at);
-      ZQLOAD::SaveDraftFiles(*p);
-    });
-    ASSERT_TRUE(r.Killed());
-    ASSERT_TRUE(fs::exists(c.left));
+  auto setTables = [&](std::int16_t rounds, std::int16_t firstPick) {
+    p->sideFiles.DraftSettings.at(1).Rounds = rounds;
+    p->sideFiles.DraftRegister.at(1).PickTeams[1] = firstPick;
+  };
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, league));
+  setTables(5, 7);
+  testsupport::KillAt({0, false});  // only counts
+  ZQLOAD::SaveDraftFiles(*p);
+  const std::int64_t writes = testsupport::WritesCounted();
+  testsupport::StopCountingWrites();
+  const std::string newLog = bytesOf(log), newReg = bytesOf(reg);
+  setTables(3, 2);
+  ZQLOAD::SaveDraftFiles(*p);
+  const std::string oldLog = bytesOf(log), oldReg = bytesOf(reg);
+  ASSERT_NE(oldLog, newLog);
+  ASSERT_NE(oldReg, newReg);
+  ASSERT_GE(writes, 2);
 
-    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, league));
-    for (const auto& entry : fs::directory_iterator(league))
-      EXPECT_FALSE(entry.path().string().ends_with(base::kRewriteTempSuffix)) << entry.path();
-    ZQLOAD::LoadDraftFiles(*p);
-    EXPECT_EQ(p->sideFiles.DraftSettings.at(1).Rounds, c.rounds);
+  for (std::int64_t at = 1; at <= writes; ++at) {
+    for (bool afterWrite : {false, true}) {
+      SCOPED_TRACE(std::to_string(at) + (afterWrite ? " after" : " before"));
+      if (afterWrite && !testsupport::CanKillAtFileChanges()) continue;
+      setTables(5, 7);
+      const testsupport::ChildResult r = testsupport::RunInChild([&] {
+        testsupport::KillAt({at, afterWrite});
+        ZQLOAD::SaveDraftFiles(*p);
+      });
+      ASSERT_TRUE(r.Killed());
+      ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, league));
+      for (const auto& entry : fs::directory_iterator(league))
+        EXPECT_FALSE(entry.path().string().ends_with(base::kRewriteTempSuffix)) << entry.path();
+      const std::string nowLog = bytesOf(log), nowReg = bytesOf(reg);
+      EXPECT_TRUE((nowLog == oldLog && nowReg == oldReg) || (nowLog == newLog && nowReg == newReg))
+          << "draft log "
+          << (nowLog == oldLog   ? "old"
+              : nowLog == newLog ? "new"
+                                 : "other")
+          << ", register "
+          << (nowReg == oldReg   ? "old"
+              : nowReg == newReg ? "new"
+                                 : "other");
+      // The next save starts from the old files again.
+      setTables(3, 2);
+      ZQLOAD::SaveDraftFiles(*p);
+    }
   }
 }
 

@@ -1,15 +1,21 @@
 #include "exchange/folders/season_install.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -17,7 +23,6 @@
 #include "base/package_zip.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/rollback_journal.h"
 #include "base/scripted_prompts.h"
 #include "engine/control/setup_calls.h"
 #include "folders/active_season.h"
@@ -26,6 +31,7 @@
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_journal.h"
+#include "storage/player_file.h"
 #include "storage/record_book_file.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
@@ -76,13 +82,6 @@ void NamePhotos(const std::string& playerFile) {
   }
 }
 
-// Puts the old files back after a failed installation, and says where the league folder stands.
-std::string TellRolledBack(base::RollbackJournal& journal) {
-  if (journal.RollBack()) return "Nothing was installed.";
-  return "The league folder could not all be put back as it was (" + journal.RollBackError() +
-         "); it will be when the league is next opened.";
-}
-
 // A folder of the seasons folder that unpacking fills before the league folder is touched, with what
 // it holds removed when the object goes. Its name begins with kStagingFolderPrefix, so that no list
 // offers it as a league, and a lock held on its kStagingLockName while it lives tells the start-up that
@@ -98,39 +97,26 @@ class StagingFolder {
   }
   ~StagingFolder() {
     std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
+    if (!path_.empty() && !kept_) fs::remove_all(path_, ec);
     if (lock_ >= 0) ::close(lock_);
   }
   StagingFolder(const StagingFolder&) = delete;
   StagingFolder& operator=(const StagingFolder&) = delete;
   const std::string& path() const { return path_; }
   std::string sub(const std::string& name) const { return base::JoinPath(path_, name); }
+  // Leaves the folder in place when the object goes (it holds a league that must come back).
+  void Keep() { kept_ = true; }
 
  private:
   std::string path_;
   int lock_ = -1;
-};
-
-// A journal of a league folder made the open procedure's for a while, so that openings and writers of
-// the league inside it keep to it.
-class HeldJournal {
- public:
-  HeldJournal(Program& p, base::RollbackJournal& journal) : p_(p), before_(p.journal.OpenJournal) {
-    p_.journal.OpenJournal = &journal;
-  }
-  ~HeldJournal() { p_.journal.OpenJournal = before_; }
-  HeldJournal(const HeldJournal&) = delete;
-  HeldJournal& operator=(const HeldJournal&) = delete;
-
- private:
-  Program& p_;
-  base::RollbackJournal* before_;
+  bool kept_ = false;
 };
 
 // Why the league unpacked in `league` does not open ("" when it does): the league folder's checks,
-// then the loaders of an opening, run on a copy in `check` by a program of their own that writes its
-// data-root files into `root` and tells nobody, so that the league's files, the open league and the
-// user are not touched; and at least one team must be in use.
+// then the loaders of an opening with its check of the player file against the rosters, run on a copy in
+// `check` by a program of their own that writes its data-root files into `root` and tells nobody, so that the
+// league's files, the open league and the user are not touched; and at least one team must be in use.
 std::string StagedLeagueProblem(const Program& p, const std::string& league, const std::string& check,
                                 const std::string& root) {
   if (std::string problem = ZQSETUPFORM::LeagueFolderProblem(league); !problem.empty()) return problem;
@@ -150,6 +136,9 @@ std::string StagedLeagueProblem(const Program& p, const std::string& league, con
     ZQLOAD::LoadRules(*scratch);
     if (scratch->folders.LeagueFolder != check) return "its rules cannot be read or written";
     ZQLOAD::LoadAllTeams(*scratch);
+    // As the opening checks it, without keeping a damaged file aside.
+    if (std::string problem = ZQLOAD::PlayerFileProblem(*scratch); !problem.empty())
+      return std::string("its player file ") + kPlayerFileName + " is damaged: " + problem;
     ZQLOAD::LoadSchedule(*scratch);
     ZQLOAD::LoadRecordBook(*scratch);
   } catch (const std::exception& e) {
@@ -161,61 +150,147 @@ std::string StagedLeagueProblem(const Program& p, const std::string& league, con
   return "no team of its team file is in use";
 }
 
-// Installs the checked league in `league` over the league folder `target`, which holds files: each file
-// of `league` replaces the file of the same name (in any case) under the league journal of `target`,
-// and the league is opened there with the journal still open. Only a league that opened is committed;
-// any failure puts the old files back, and a crash leaves the journal for the next opening to put them
-// back. Returns whether the league was installed and opened (the user told why not).
-bool SwapIn(Program& p, const std::string& league, const std::string& target) {
-  const std::string cannot = "The season cannot be installed: ";
-  std::unique_ptr<base::RollbackJournal> journal;
+// An installation over a league folder that holds files swaps the folder with the staged league, so
+// that the league folder holds exactly the package's league, and the old league waits in the staging
+// folder until the new one has opened. For as long as the old league may have to come back, the
+// staging folder holds a marker (kReplacesName): the league folder's name, and the device and inode of
+// the staged league's folder, by which the put-back knows whether that folder stands in the league
+// folder's place. Where the file system cannot swap two folders at once, the old league is renamed to
+// kOldLeagueName in the staging folder first.
+constexpr const char* kReplacesName = "replaces";
+constexpr const char* kOldLeagueName = "old";
+constexpr const char* kStagedLeagueName = "league";
+constexpr const char* kPutAsideName = "new";
+
+struct FolderId {
+  unsigned long long device = 0, inode = 0;
+  bool operator==(const FolderId&) const = default;
+};
+
+std::optional<FolderId> IdOf(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+  return FolderId{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+}
+
+// Swaps the folders at `a` and `b` at once; false (errno telling why) when that cannot be done.
+bool ExchangeFolders(const std::string& a, const std::string& b) {
+  return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+// Whether errno says that the file system cannot swap two folders at once.
+bool CannotExchange(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+
+void SyncFolderIfAny(const std::string& folder) {
   try {
-    journal = std::make_unique<base::RollbackJournal>(
-        storage::LeagueJournalFolders(target, p.folders.DataRoot), storage::kLeagueJournalFileName,
-        storage::LeagueJournalKey(p));
+    base::SyncFolder(folder);
+  } catch (const base::FileError&) {
+    // The moves are made; only their durability waits for the file system.
+  }
+}
+
+// Puts the old league back in the league folder of the seasons folder `seasons` that the marker of
+// the staging folder `staging` names, where the staged league stands in its place (or the league folder
+// is missing while the old league waits in kOldLeagueName), and removes the marker. True when the league
+// folder holds the old league (or never lost it); false when the old league could not be moved back,
+// and the marker stays for the next start-up.
+bool PutBackOldLeague(const std::string& seasons, const std::string& staging) {
+  const std::string marker = base::JoinPath(staging, kReplacesName);
+  std::string text;
+  try {
+    text = base::ReadWholeFile(marker, 4096);
+  } catch (const base::FileError&) {
+    return !base::PathExists(marker);
+  }
+  std::istringstream in(text);
+  std::string name;
+  FolderId staged;
+  std::error_code ec;
+  // A marker that does not name one league folder of the seasons folder moves nothing.
+  if (std::getline(in, name) && in >> staged.device >> staged.inode && base::IsBareFileName(name) &&
+      !IsStagingFolderName(name)) {
+    const std::string target = base::JoinPath(seasons, name);
+    const std::string old = base::JoinPath(staging, kOldLeagueName);
+    const std::optional<FolderId> now = IdOf(target);
+    if (now && *now == staged) {
+      if (IdOf(old)) {
+        fs::rename(target, base::JoinPath(staging, kPutAsideName), ec);
+        if (!ec) fs::rename(old, target, ec);
+        if (ec) return false;
+      } else if (!ExchangeFolders(target, base::JoinPath(staging, kStagedLeagueName))) {
+        return false;
+      }
+    } else if (!now && IdOf(old)) {
+      fs::rename(old, target, ec);
+      if (ec) return false;
+    }
+    SyncFolderIfAny(seasons);
+    SyncFolderIfAny(staging);
+  }
+  fs::remove(marker, ec);
+  if (ec) return false;
+  SyncFolderIfAny(staging);
+  return true;
+}
+
+// Installs the checked league in `league` (the staging folder's kStagedLeagueName) in place of the
+// league folder `target`, which holds files, and opens it there. Only a league that opened stays;
+// any failure puts the old league back, and a kill before the end leaves the marker for the next
+// start-up to put it back. Returns whether the league was installed and opened (the user told why
+// not).
+bool SwapIn(Program& p, StagingFolder& staging, const std::string& league, const std::string& target) {
+  const std::string cannot = "The season cannot be installed: ";
+  const std::string seasons = fs::path(target).parent_path().string();
+  const std::string marker = staging.sub(kReplacesName);
+  const std::optional<FolderId> staged = IdOf(league);
+  std::error_code ec;
+  try {
+    if (!staged) throw base::FileError("the unpacked league cannot be found");
+    base::RewriteWholeFile(marker, base::LastComponent(target) + "\n" + std::to_string(staged->device) + " " +
+                                       std::to_string(staged->inode) + "\n");
   } catch (const base::FileError& e) {
+    fs::remove(marker, ec);
     Report(p, cannot + e.what() + ". Nothing was installed.");
     return false;
   }
-  journal->StopAfterWrites(p.journal.StopAfterWrites);
-  HeldJournal held(p, *journal);
-  try {
-    std::vector<std::pair<std::string, std::string>> moves;  // a file of the league and where it goes
-    std::error_code ec;
-    for (fs::directory_iterator it(league, ec), end; !ec && it != end; it.increment(ec)) {
-      std::error_code typeError;
-      if (!it->is_regular_file(typeError)) continue;
-      const std::string to = journal->Resolve(base::JoinPath(target, it->path().filename().string()));
-      journal->ProtectWholeFile(to);
-      moves.emplace_back(it->path().string(), to);
+  auto putBack = [&]() -> std::string {
+    if (PutBackOldLeague(seasons, staging.path())) return "Nothing was installed.";
+    staging.Keep();
+    return "The old league could not all be put back in its folder; it will be when the program next "
+           "starts.";
+  };
+  if (!ExchangeFolders(league, target)) {
+    const int error = errno;
+    std::string why;
+    if (CannotExchange(error)) {
+      fs::rename(target, staging.sub(kOldLeagueName), ec);
+      if (!ec) fs::rename(league, target, ec);
+      if (ec) why = ec.message();
+    } else {
+      why = std::strerror(error);
     }
-    if (ec) throw base::FileError("the unpacked files cannot be read (" + ec.message() + ")");
-    journal->Seal();  // one sync keeps every file that is replaced
-    for (const auto& [from, to] : moves) {
-      journal->BeforeReplace(to);
-      fs::rename(from, to, ec);
-      if (ec)
-        throw base::FileError("\"" + base::LastComponent(to) + "\" cannot be replaced (" + ec.message() +
-                              ")");
-      journal->AfterWrite();
+    if (!why.empty()) {
+      Report(p,
+             cannot + "the league folder \"" + target + "\" cannot be replaced (" + why + "). " + putBack());
+      return false;
     }
-  } catch (const base::FileError& e) {
-    Report(p, cannot + e.what() + ". " + TellRolledBack(*journal));
-    return false;
   }
+  SyncFolderIfAny(seasons);
+  SyncFolderIfAny(staging.path());
   const std::string before = p.folders.LeagueFolder;
   if (!ZQSETUPFORM::OpenLeagueFolder(p, target)) {  // reports why; the open league stays
-    Report(p, "The season was not installed. " + TellRolledBack(*journal));
+    Report(p, "The season was not installed. " + putBack());
     return false;
   }
-  try {
-    journal->Commit();
-  } catch (const base::FileError& e) {
-    // The old files come back: so does the league that was open.
-    Report(p, cannot + e.what() + ". " + TellRolledBack(*journal));
+  // The new league stays: the marker goes, and the old league with the staging folder.
+  fs::remove(marker, ec);
+  if (ec) {
+    // The old league comes back: so does the league that was open.
+    Report(p, cannot + "\"" + marker + "\" cannot be removed (" + ec.message() + "). " + putBack());
     ZQSETUPFORM::OpenLeagueFolder(p, before);
     return false;
   }
+  SyncFolderIfAny(staging.path());
   return true;
 }
 
@@ -317,7 +392,7 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
 
   // The package is unpacked and checked whole before the league folder is looked at.
   StagingFolder staging(base::ResolveCase(p.folders.SeasonsFolder));
-  const std::string league = staging.sub("league");
+  const std::string league = staging.sub(kStagedLeagueName);
   if (staging.path().empty() || !base::EnsureFolder(league)) {
     Report(p, "The seasons folder \"" + p.folders.SeasonsFolder +
                   "\" cannot be written. Nothing was installed.");
@@ -330,16 +405,17 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
   // A journal in a package is another computer's: it belongs to no procedure of this league.
   std::error_code ec;
   fs::remove(base::ResolveCase(base::JoinPath(league, storage::kLeagueJournalFileName)), ec);
+  // The package's league is checked as it came, before its players get their photo names.
+  if (std::string problem = StagedLeagueProblem(p, league, staging.sub("check"), staging.sub("root"));
+      !problem.empty()) {
+    Report(p, "The package \"" + package + "\" holds no league that opens: " + problem +
+                  ". Nothing was installed.");
+    return {};
+  }
   try {
     NamePhotos(base::ResolveCase(base::JoinPath(league, kPlayerFileName)));
   } catch (const base::FileError& e) {
     Report(p, std::string("The players of the season cannot be written: ") + e.what() +
-                  ". Nothing was installed.");
-    return {};
-  }
-  if (std::string problem = StagedLeagueProblem(p, league, staging.sub("check"), staging.sub("root"));
-      !problem.empty()) {
-    Report(p, "The package \"" + package + "\" holds no league that opens: " + problem +
                   ". Nothing was installed.");
     return {};
   }
@@ -361,7 +437,7 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
       if (existed) base::EnsureFolder(target);
       return {};
     }
-  } else if (!SwapIn(p, league, target)) {
+  } else if (!SwapIn(p, staging, league, target)) {
     return {};
   }
   FillAllPlayers(p);
@@ -388,7 +464,11 @@ void RemoveStaleStagingFolders(const Program& p) {
     if (lock >= 0) ::close(lock);
     if (!inUse) stale.push_back(it->path());
   }
-  for (const fs::path& folder : stale) fs::remove_all(folder, ec);
+  for (const fs::path& folder : stale) {
+    // An installation killed over a league folder: the old league goes back first, and stays here
+    // where it cannot.
+    if (PutBackOldLeague(seasons, folder.string())) fs::remove_all(folder, ec);
+  }
 }
 
 }  // namespace ZQINSTALLFORM

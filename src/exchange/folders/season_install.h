@@ -1,10 +1,11 @@
 // Season installation: a season package (a zip of one league folder) becomes a new league folder in the
 // seasons folder and the open league. The package is checked whole and unpacked into a staging folder
 // of its own first, where a copy of it must open as a league with a team in use; only then is the
-// league folder touched: a new one takes the staged league whole, and in one that holds files the
-// staged files replace those of their names under the league journal, committed once the league has
-// opened there. So a failed installation leaves the league folder byte for byte and the open league as
-// they were, and a crash halfway is put back when the folder is next opened.
+// league folder touched: a new one takes the staged league whole, and one that holds files changes
+// places with the staged league at once, the old league waiting in the staging folder until the new one
+// has opened. Either way the league folder ends holding exactly the package's league. A failed
+// installation leaves the league folder byte for byte and the open league as they were, and after a kill
+// halfway the next start-up puts the old league back.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,8 @@ inline constexpr const char* kLeagueFileSet[] = {"ZQRULES", "ZQTEAMS", "ZQPLAYER
 inline constexpr const char* kStagingLockName = ".lock";
 
 // At start-up: removes the staging folders of the seasons folder that a killed installation left
-// (those whose lock no running installation holds).
+// (those whose lock no running installation holds), after putting back the old league of a folder that
+// such an installation was replacing (a staging folder whose old league cannot be put back stays).
 void RemoveStaleStagingFolders(const Program& p);
 
 // True when `name` is a package name by its pattern: it holds ".zip" or ".exe" (in any case).
@@ -62,7 +64,8 @@ struct InstallResult {
 // every player's photo file name set from his names and the league-wide player table filled from its
 // player file; then "Installation Complete!". An empty name or no package asks for a season; a
 // package that does not hold a league that opens with a team in use is refused before anything is
-// touched; a folder that holds files is replaced only after "Directory already exists, overwrite?".
+// touched; a folder that holds files is replaced whole (none of its files stays) only after "Directory
+// already exists, overwrite?".
 // A journal in the package is not installed. Any failure is reported, installs nothing and keeps the
 // open league.
 InstallResult InstallSeason(Program& p, const std::string& packagePath, const std::string& folderName);

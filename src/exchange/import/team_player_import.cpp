@@ -1,23 +1,47 @@
 #include "exchange/import/team_player_import.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "base/index.h"
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "exchange/import/other_league.h"
 #include "exchange/import/statistics_import.h"
+#include "league/transactions/all_or_nothing.h"
 #include "league/transactions/transactions_window.h"
 #include "program/dashboard_requests.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
-#include "storage/league_journal.h"
+#include "storage/player_file.h"
 #include "storage/team_file.h"
 #include "teams/team_left.h"
 #include "teams/team_loader.h"
 
 namespace ZQIMPORTTEAM {
+namespace {
+
+constexpr const char* kTitle = "Import Team";
+
+// Why the league in `folder` would not open for its player file ("" when it would): the opening's check
+// of the player file against the rosters of its teams in use, read from its team file. A team copied
+// from a league that fails it would come without the players its file lacks.
+std::string OtherPlayerFileProblem(const Program& p, const std::string& folder) {
+  auto other = std::make_unique<Program>();
+  other->folders = p.folders;
+  other->folders.LeagueFolder = folder;
+  other->league.Teams = exchange_import::ReadLeagueTeams(folder);
+  const std::string problem = ZQLOAD::PlayerFileProblem(*other);
+  if (problem.empty()) return "";
+  const std::string path = base::ExistingPath(ZQLOAD::LeagueFilePath(folder, kPlayerFileName));
+  if (path.empty()) return "its player file is missing, but " + problem;
+  return "its player file \"" + path + "\" is damaged: " + problem;
+}
+
+}  // namespace
 
 std::vector<exchange_import::TeamRow> FillTeamList(const Program& p, const std::string& folder) {
   std::vector<exchange_import::TeamRow> rows;
@@ -41,7 +65,13 @@ bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
     return false;
   }
   if (!exchange_import::IsOtherLeagueFolder(p, folder)) {
-    p.prompts->Message("No league found in " + folder + "!", "Import Team");
+    p.prompts->Message("No league found in " + folder + "!", kTitle);
+    return false;
+  }
+  if (const std::string problem = OtherPlayerFileProblem(p, folder); !problem.empty()) {
+    p.prompts->Message("The team could not be imported: the league in the folder \"" + folder +
+                           "\" does not open: " + problem + ". Nothing was imported.",
+                       kTitle);
     return false;
   }
   const int base = ZqImportSpreadsheet::PlayerRecordCount(p);
@@ -76,18 +106,23 @@ bool ImportTeam(Program& p, const std::string& folder, int chosen, int target) {
       team.Roster[i] = 0;
     }
   }
-  {
-    storage::LeagueJournalScope scope(p);
-    base::RecordFile teams(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTeamFileName), kTeamRecordLength,
-                           &scope.journal());
-    teams.writeRecord(target, team);
-    base::RecordFile playerFile(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName),
-                                kPlayerRecordLength, &scope.journal());
-    for (int i = 1; i <= kRosterPlaces; ++i)
-      if (team.Roster[i] > 0) playerFile.writeRecord(team.Roster[i], players[base::Ix(i)]);
-    teams.flush();
-    playerFile.flush();
-    scope.Commit();
+  const std::optional<std::string> failure = ZqTransactions::WriteAllOrNothing(
+      p, "The team could not be imported", "the import", [&](base::RollbackJournal& journal) {
+        base::RecordFile teams(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTeamFileName),
+                               kTeamRecordLength, &journal);
+        teams.writeRecord(target, team);
+        base::RecordFile playerFile(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName),
+                                    kPlayerRecordLength, &journal);
+        for (int i = 1; i <= kRosterPlaces; ++i)
+          if (team.Roster[i] > 0) playerFile.writeRecord(team.Roster[i], players[base::Ix(i)]);
+        teams.flush();
+        playerFile.flush();
+      });
+  if (failure) {
+    // The other league's team record that the loader put into the table goes.
+    ZQLOAD::LoadAllTeams(p);
+    p.prompts->Message(*failure, kTitle);
+    return false;
   }
   // The league organisation window goes on from the team imported.
   ZQLOADTEAM::LeaveCurrentTeam(p, target);
@@ -175,6 +210,8 @@ bool ImportPlayer(Program& p, int held, RosterPlace place) {
     p.prompts->Message("Roster is full!", "Roster is full!");
     return false;
   }
+  const TeamSlots slotsBefore = t;
+  const TeamRecord teamBefore = p.league.Teams.at(base::Ix(held));
   p.league.Teams.at(base::Ix(held)).Roster[j] = static_cast<std::int16_t>(number);
   PlayerRecord& r = t.Player(TeamSlot{1}, j);
   r = copy;
@@ -182,7 +219,15 @@ bool ImportPlayer(Program& p, int held, RosterPlace place) {
   r.TeamNumber = static_cast<std::int16_t>(held);
   for (int pos = 1; pos <= 5; ++pos) r.DepthRank[pos] = 0;
   t.DailyLineups.at(t.PlayerIndex(TeamSlot{1}, j)) = DailyLineupRecord{};
-  ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, held);
+  const std::optional<std::string> failure = ZqTransactions::WriteAllOrNothing(
+      p, "The player could not be imported", "the import",
+      [&](base::RollbackJournal&) { ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, held); });
+  if (failure) {
+    t = slotsBefore;
+    p.league.Teams.at(base::Ix(held)) = teamBefore;
+    p.prompts->Message(*failure, "Import Player");
+    return false;
+  }
   const std::string text = copy.FirstName.trimmed() + " " + copy.LastName.trimmed() + " has been imported!";
   p.prompts->Message(text, text);
   return true;

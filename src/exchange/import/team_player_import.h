@@ -31,9 +31,11 @@ std::vector<exchange_import::TeamRow> FillTeamList(const Program& p, const std::
 // "&Import Team": team `chosen` of `folder` with its roster into the empty slot `target` of the open
 // league (team record and players written under the league journal), the league's teams reloaded and
 // the dashboard marked for a refresh. Players take N + their roster place, N the record count of the
-// player file; a copy that would pass 32000 players is refused. Returns whether the team was imported;
-// every refusal is told. Leaves the imported team current (the team chosen, in slot 1, when refused
-// after reading it) for the league organisation window.
+// player file; a copy that would pass 32000 players is refused, and so is a team of a league whose player
+// file the opening of that league would refuse (ZQLOAD::PlayerFileProblem). A write that fails puts the
+// league files back and says so. Returns whether the team was imported; every refusal is told. Leaves the
+// imported team current (the team chosen, in slot 1, when refused after reading it) for the league
+// organisation window.
 bool ImportTeam(Program& p, const std::string& folder, int chosen, int target);
 
 }  // namespace ZQIMPORTTEAM
@@ -62,7 +64,8 @@ std::string PlayerLine(const Program& p, TeamSlot slot, int place);
 // A double-click on the player at roster place `place` of slot 2 (loaded by LoadOtherTeam): a copy of
 // him joins team `held` of the open league (loaded in slot 1) at its first free place, under the number
 // after the last record of the player file, his depth ranks cleared, and the team is saved. Tells "Data
-// base is full!", "Roster is full!" or "<First> <Last> has been imported!"; returns whether imported.
+// base is full!", "Roster is full!" or "<First> <Last> has been imported!"; a save that fails puts the
+// league files and the team in memory back and says so. Returns whether imported.
 bool ImportPlayer(Program& p, int held, RosterPlace place);
 
 }  // namespace ZqImportPlayer

@@ -1,6 +1,11 @@
 #include "exchange/mail/import_games.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -50,6 +55,35 @@ int SeriesRound(int series) {
 const char* ImportSideName(Side side) { return side == Side::Visitor ? "the visitors'" : "the home side's"; }
 
 bool Playoff(const BoxScoreRecord& box) { return box.PlayoffFlag.trimmed() == "Y"; }
+
+// The bytes of the exchange file at `path`, read through the one descriptor that is opened without
+// waiting: a name that is not a regular file at that moment (a pipe put in its place would wait for ever
+// for a writer) is refused, as is a file longer than the largest exchange file.
+std::string ReadExchangeBytes(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw base::FileError("cannot open " + path);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) throw base::FileError("cannot look at " + path);
+  if (!S_ISREG(info.st_mode)) throw base::FileError("it is not a regular file");
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw base::FileError("cannot read " + path);
+    }
+    if (bytes.size() + static_cast<std::size_t>(got) > kLargestExchangeFile)
+      throw base::FileError("too large to be valid: " + path);
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  return bytes;
+}
 
 std::int16_t Add16(std::int16_t field, int add) {
   return static_cast<std::int16_t>(std::clamp(static_cast<int>(field) + add, -32768, 32767));
@@ -123,7 +157,7 @@ ReadFile ReadExchangeFile(const Program& p, const std::string& path) {
   ReadFile out;
   std::string bytes;
   try {
-    bytes = base::ReadWholeFile(path, kLargestExchangeFile);
+    bytes = ReadExchangeBytes(path);
   } catch (const base::FileError& e) {
     out.Problem = e.what();
     return out;

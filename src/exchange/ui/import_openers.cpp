@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/index.h"
+#include "base/record_file.h"
 #include "exchange/import/statistics_import.h"
 #include "exchange/import/team_player_import.h"
 #include "exchange/ui/zqimportplayer.h"
@@ -187,7 +188,13 @@ void OpenImportPlayerFromRoster(Program& p, QWidget* owner, const ImportModalRun
     p.prompts->Message("This team is full!", "This team is full!");
     return;
   }
-  ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, team);
+  try {
+    ZQLOADTEAM::SaveTeam(p, TeamSlot{1}, team);
+  } catch (const base::FileError& e) {
+    // The save says why and that the league files are as they were; no import follows a failed save.
+    p.prompts->Message(e.what(), "Roster");
+    return;
+  }
   {
     ZqImportPlayer window(p, owner);
     RunImportWindow(window, run, [&window] { window.ShowModal(); });

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -46,10 +48,12 @@ std::string Bytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Every file of a folder with its bytes.
+// Every file and folder below a folder, by its path there, with its bytes (a folder with none).
+constexpr const char* kFolderMark = "(folder)";
 std::map<std::string, std::string> FolderBytes(const std::string& folder) {
   std::map<std::string, std::string> out;
-  for (const auto& e : fs::directory_iterator(folder)) out[e.path().filename().string()] = Bytes(e.path());
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    out[fs::relative(e.path(), folder).string()] = e.is_directory() ? kFolderMark : Bytes(e.path());
   return out;
 }
 
@@ -191,6 +195,11 @@ class InstallOverLeagueTest : public SeasonInstallTest {
   InstallOverLeagueTest() {
     std::ofstream(openLeague + "/notes.txt") << "mine";
     std::ofstream(openLeague + "/ZQPLAYER") << std::string(2 * kPlayerRecordLength, 'p');
+    // What a played season leaves that a package does not bring.
+    std::ofstream(openLeague + "/SCORES") << std::string(45 * 100, 's');
+    std::ofstream(openLeague + "/BOX1.BOX") << "box";
+    fs::create_directory(openLeague + "/Films");
+    std::ofstream(openLeague + "/Films/film1") << "film";
     before = FolderBytes(openLeague);
   }
   // Installs `package` over the open league, answering yes to the question.
@@ -223,12 +232,20 @@ class InstallOverLeagueTest : public SeasonInstallTest {
 // touched: no question, and the folder it was to replace keeps every byte.
 TEST_F(InstallOverLeagueTest, APackageThatCannotOpenLeavesTheOldFolderByteForByte) {
   std::string noTeamInUse(2 * kTeamRecordLength, '\0');
+  const std::string players = Bytes(source + "/" + kPlayerFileName);
   const struct {
     std::string member, bytes, why;
   } cases[] = {
       {kTeamFileName, "", "its team file ZQTEAMS is empty"},
       {kRulesFileName, "", "its rules file ZQRULES is empty"},
       {kTeamFileName, noTeamInUse, "no team of its team file is in use"},
+      // A cut player file is the package's damage: the user's league and its player file are not named.
+      {kPlayerFileName, players.substr(0, 47 * kPlayerRecordLength + 700),
+       "its player file ZQPLAYER is damaged: it ends inside player record 48, which the roster of team 4 "
+       "(Denver) names"},
+      {kPlayerFileName, players.substr(0, 40 * kPlayerRecordLength),
+       "its player file ZQPLAYER is damaged: the roster of team 4 (Denver) names player 41, but the file "
+       "holds 40 player records"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -242,23 +259,26 @@ TEST_F(InstallOverLeagueTest, APackageThatCannotOpenLeavesTheOldFolderByteForByt
   }
 }
 
-// A package that opens replaces the files of its names; the folder's other files stay.
-TEST_F(InstallOverLeagueTest, AGoodPackageReplacesTheFilesOfItsNames) {
-  ASSERT_TRUE(InstallOver(PackLeague("ZQ2016.zip")).installed);
+// A package that opens leaves exactly its league in the folder, as in a new folder: none of the old
+// league's files stays (its results, box scores, notes, films).
+TEST_F(InstallOverLeagueTest, AGoodPackageLeavesExactlyItsLeagueAsInANewFolder) {
+  const std::string package = PackLeague("ZQ2016.zip");
+  ASSERT_TRUE(InstallOver(package).installed);
   EXPECT_EQ(scripted->shown.front().text, "Directory already exists, overwrite?");
   EXPECT_EQ(scripted->shown.back().text, "Installation Complete!");
   EXPECT_EQ(p->folders.LeagueFolder, openLeague);
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Packed League");
   EXPECT_EQ(p->league.AllPlayersCount, fixture_league::kTeams * fixture_league::kPlayersPerTeam);
-  const auto after = FolderBytes(openLeague);
-  EXPECT_EQ(after.at("notes.txt"), "mine");
-  TeamRecord stored{};
-  base::RecordFile(base::JoinPath(openLeague, kTeamFileName), kTeamRecordLength).readRecord(1, stored);
-  EXPECT_EQ(stored.City.trimmed(), "Atlanta");
   EXPECT_EQ(p->league.Teams[1].City.trimmed(), "Atlanta");
-  EXPECT_EQ(after.count(storage::kLeagueJournalFileName), 0u);
+  const auto over = FolderBytes(openLeague);
+
+  ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "Fresh").installed);
+  const auto fresh = FolderBytes(LeaguePath("Fresh"));
+  EXPECT_TRUE(over == fresh);
+  for (const auto& [name, bytes] : fresh) EXPECT_TRUE(over.count(name)) << name;
+  for (const auto& [name, bytes] : over) EXPECT_TRUE(fresh.count(name)) << name;
   for (const auto& e : fs::directory_iterator(p->folders.SeasonsFolder)) {
-    EXPECT_TRUE(e.path().filename() == "Open") << e.path();
+    EXPECT_TRUE(e.path().filename() == "Open" || e.path().filename() == "Fresh") << e.path();
   }
 }
 
@@ -276,19 +296,139 @@ TEST_F(InstallOverLeagueTest, AFailedOpeningAfterTheSwapPutsTheOldFilesBack) {
   ExpectTheOldLeague();
 }
 
-// An installation that stops halfway through the swap, as a crash would stop it, leaves the league
-// journal; the next opening of the folder puts every old file back.
-TEST_F(InstallOverLeagueTest, AnInstallationStoppedInTheSwapIsPutBackAtTheNextOpening) {
+// An installation killed at any write from the replacement of the folder on leaves, once the program
+// starts again, the old league byte for byte or exactly the new one, and no staging folder.
+TEST_F(InstallOverLeagueTest, AnInstallationKilledOverALeagueLeavesTheOldLeagueOrTheNewOne) {
   const std::string package = PackLeague("ZQ2016.zip");
-  for (int n = 1; n <= 3; ++n) {
-    SCOPED_TRACE(n);
-    p->journal.StopAfterWrites = n;
-    EXPECT_THROW(InstallOver(package), base::JournalStopped);
-    p->journal.StopAfterWrites = 0;
-    EXPECT_TRUE(fs::exists(base::JoinPath(openLeague, storage::kLeagueJournalFileName)));
-    EXPECT_FALSE(FolderBytes(openLeague) == before);
-    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, openLeague));
-    ExpectTheOldLeague();
+  ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "Fresh").installed);
+  const auto fresh = FolderBytes(LeaguePath("Fresh"));
+  auto writeOldLeague = [&] {
+    fs::remove_all(openLeague);
+    fs::create_directory(openLeague);
+    for (const auto& [name, bytes] : before) {
+      if (bytes == kFolderMark) {
+        fs::create_directory(openLeague + "/" + name);
+      } else {
+        std::ofstream(openLeague + "/" + name, std::ios::binary) << bytes;
+      }
+    }
+  };
+  // Each installation starts as the program does after a restart, with the old league open.
+  auto restart = [&] {
+    ZQMAINMENU::InitializeProgram(*p, {home.path(), "", 1, ""});
+    return ZQSETUPFORM::OpenLeagueFolder(*p, openLeague);
+  };
+  ASSERT_TRUE(restart());
+  // The writes of a whole installation, counted in a child, and the first one of the replacement.
+  const std::string counts = home.path() + "/counts";
+  const testsupport::ChildResult counted = testsupport::RunInChild([&] {
+    std::vector<std::string> files;
+    testsupport::KillAt({0, false}, &files);
+    EXPECT_TRUE(InstallOver(package).installed);
+    const std::int64_t writes = testsupport::WritesCounted();
+    testsupport::StopCountingWrites();
+    std::size_t first = 0;
+    while (first < files.size() && files[first].find("/replaces") == std::string::npos) ++first;
+    std::ofstream(counts) << writes << " " << first + 1;
+  });
+  ASSERT_TRUE(counted.Succeeded());
+  std::int64_t writes = 0, first = 0;
+  std::ifstream(counts) >> writes >> first;
+  // The opening of the swapped folder writes after the marker: kills fall after the swap too.
+  ASSERT_LT(first, writes);
+  writeOldLeague();
+  ASSERT_TRUE(restart());
+
+  int oldLeagues = 0;
+  for (std::int64_t at = first; at <= writes; ++at) {
+    for (bool afterWrite : {false, true}) {
+      SCOPED_TRACE(std::to_string(at) + (afterWrite ? " after" : " before"));
+      if (afterWrite && !testsupport::CanKillAtFileChanges()) continue;
+      const testsupport::ChildResult r = testsupport::RunInChild([&] {
+        testsupport::KillAt({at, afterWrite});
+        InstallOver(package);
+      });
+      ASSERT_TRUE(r.Killed());
+      ZQMAINMENU::InitializeProgram(*p, {home.path(), "", 1, ""});
+      const auto now = FolderBytes(openLeague);
+      const bool old = now == before;
+      EXPECT_TRUE(old || now == fresh);
+      oldLeagues += old ? 1 : 0;
+      for (const auto& e : fs::directory_iterator(p->folders.SeasonsFolder))
+        EXPECT_FALSE(ZQINSTALLFORM::IsStagingFolderName(e.path().filename().string())) << e.path();
+      // The next kill starts from the old league again.
+      if (!old) writeOldLeague();
+      ASSERT_TRUE(restart());
+    }
+  }
+  // The kills before the new league had opened put the old one back.
+  EXPECT_GT(oldLeagues, 0);
+}
+
+// What a kill leaves halfway through the replacement of a league folder, as the start-up finds it: the
+// staging folder's marker names the league folder and the staged league's folder; the start-up puts the
+// old league back wherever it waits, moves nothing for a marker that names no league folder of the
+// seasons folder, and removes the staging folder.
+TEST_F(InstallOverLeagueTest, TheStartUpPutsBackTheOldLeagueOfAKilledReplacement) {
+  const std::string staging = LeaguePath(std::string(ZQINSTALLFORM::kStagingFolderPrefix) + "killed");
+  const std::string staged = staging + "/league", old = staging + "/old";
+  auto makeNewLeague = [](const std::string& folder) {
+    fs::create_directories(folder);
+    std::ofstream(folder + "/ZQTEAMS") << "new";
+  };
+  auto mark = [&](const std::string& name, const std::string& newLeague) {
+    struct stat info {};
+    ASSERT_EQ(::stat(newLeague.c_str(), &info), 0);
+    std::ofstream(staging + "/replaces") << name << "\n" << info.st_dev << " " << info.st_ino << "\n";
+  };
+  const struct {
+    const char* state;
+    std::function<void()> make;
+  } cases[] = {
+      {"the folders swapped",
+       [&] {
+         fs::create_directories(staging);
+         fs::rename(openLeague, staged);
+         makeNewLeague(openLeague);
+         mark("Open", openLeague);
+       }},
+      {"the old league moved aside",
+       [&] {
+         fs::create_directories(staging);
+         makeNewLeague(staged);
+         mark("Open", staged);
+         fs::rename(openLeague, old);
+       }},
+      {"the old league moved aside and the new one in its place",
+       [&] {
+         fs::create_directories(staging);
+         fs::rename(openLeague, old);
+         makeNewLeague(openLeague);
+         mark("Open", openLeague);
+       }},
+      {"nothing moved yet",
+       [&] {
+         makeNewLeague(staged);
+         mark("Open", staged);
+       }},
+      {"a marker that names a folder outside the seasons folder",
+       [&] {
+         fs::create_directories(staging);
+         fs::rename(openLeague, staged);
+         makeNewLeague(openLeague);
+         mark("../Seasons/Open", openLeague);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    c.make();
+    ZQMAINMENU::InitializeProgram(*p, {home.path(), "", 1, ""});
+    if (std::string(c.state).find("outside") != std::string::npos) {
+      EXPECT_EQ(FolderBytes(openLeague), (std::map<std::string, std::string>{{"ZQTEAMS", "new"}}));
+    } else {
+      EXPECT_TRUE(FolderBytes(openLeague) == before);
+    }
+    EXPECT_FALSE(fs::exists(staging));
   }
 }
 

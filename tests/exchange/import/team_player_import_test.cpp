@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
 
 #include "exchange/import/statistics_import.h"
+#include "support/child_process.h"
+#include "support/free_space.h"
 #include "support/league_file_fixture.h"
 #include "support/record_bytes.h"
 
@@ -19,6 +25,15 @@ class TeamPlayerImportTest : public fixture_league::LeagueFileTest {
     fixture_league::WriteLeague(other);
   }
   std::string OtherFile(const std::string& name) const { return base::JoinPath(other, name); }
+  // Every file of a folder with its bytes.
+  static std::map<std::string, std::string> FolderBytes(const std::string& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+      std::ifstream in(e.path(), std::ios::binary);
+      out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+  }
   std::string other;
 };
 
@@ -101,6 +116,88 @@ TEST_F(TeamPlayerImportTest, APlayerJoinsTheTeamAtItsFirstFreePlaceUnderTheNextN
   // The same player again: another record.
   ASSERT_TRUE(ZqImportPlayer::ImportPlayer(p, 1, RosterPlace{rows[0].Place}));
   EXPECT_EQ(+TeamInFile(1).Roster[15], n + 2);
+}
+
+// A team of a league whose player file the opening of that league refuses is not imported: it would
+// come with only the players the file still holds (8, 1 or none of Denver's 13). The user is told, and
+// neither league's files change.
+TEST_F(TeamPlayerImportTest, ATeamOfALeagueWhosePlayerFileIsCutIsRefused) {
+  const std::string players = OtherFile(kPlayerFileName);
+  const auto whole = record_bytes::ReadFileBytes(players);
+  const std::string prefix = "The team could not be imported: the league in the folder \"" + other +
+                             "\" does not open: its player file ";
+  const struct {
+    long length;  // of the other league's player file; -1: no file
+    std::string why;
+  } cases[] = {
+      {47 * kPlayerRecordLength + 700,
+       "\"" + players +
+           "\" is damaged: it ends inside player record 48, which the roster of team 4 (Denver) names"},
+      {40 * kPlayerRecordLength,
+       "\"" + players +
+           "\" is damaged: the roster of team 4 (Denver) names player 41, but the file holds 40 "
+           "player records"},
+      {0, "\"" + players +
+              "\" is damaged: the roster of team 1 (Atlanta) names player 1, but the file holds 0 "
+              "player records"},
+      {-1, "is missing, but the rosters name 52 players"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::filesystem::remove(players);
+    if (c.length >= 0) {
+      auto cut = whole;
+      cut.resize(static_cast<std::size_t>(c.length));
+      record_bytes::WriteFileBytes(players, cut);
+    }
+    const auto open = FolderBytes(p.folders.LeagueFolder), others = FolderBytes(other);
+    prompts().shown.clear();
+    EXPECT_FALSE(ZQIMPORTTEAM::ImportTeam(p, other, 4, 7));
+    EXPECT_EQ(prompts().Messages(), std::vector<std::string>{prefix + c.why + ". Nothing was imported."});
+    ASSERT_EQ(prompts().shown.size(), 1u);
+    EXPECT_EQ(prompts().shown[0].title, "Import Team");
+    EXPECT_TRUE(FolderBytes(p.folders.LeagueFolder) == open);
+    EXPECT_TRUE(FolderBytes(other) == others);
+    EXPECT_EQ(+p.league.Teams[7].InUse, 0);
+  }
+}
+
+// A team or player import that cannot write (a full disk, a league folder that may not be written) tells
+// the user and leaves the league's files and its teams in memory as they were.
+TEST_F(TeamPlayerImportTest, AnImportThatCannotWriteSaysSoAndChangesNothing) {
+  const auto rows = ZqImportPlayer::LoadOtherTeam(p, other, 3);
+  ASSERT_FALSE(rows.empty());
+  const RosterPlace place{rows[0].Place};
+  const std::string kept = "The league files are as they were before the import.";
+  auto check = [&](const char* how) {
+    SCOPED_TRACE(how);
+    const auto before = FolderBytes(p.folders.LeagueFolder);
+    prompts().shown.clear();
+    EXPECT_FALSE(ZQIMPORTTEAM::ImportTeam(p, other, 2, 7));
+    ASSERT_EQ(prompts().Messages().size(), 1u);
+    const std::string team = prompts().Messages()[0];
+    EXPECT_EQ(team.rfind("The team could not be imported: ", 0), 0u) << team;
+    EXPECT_NE(team.find(kept), std::string::npos) << team;
+    EXPECT_EQ(prompts().shown[0].title, "Import Team");
+    EXPECT_EQ(+p.league.Teams[7].InUse, 0);
+
+    prompts().shown.clear();
+    EXPECT_FALSE(ZqImportPlayer::ImportPlayer(p, 1, place));
+    ASSERT_EQ(prompts().Messages().size(), 1u);
+    const std::string player = prompts().Messages()[0];
+    EXPECT_EQ(player.rfind("The player could not be imported: ", 0), 0u) << player;
+    EXPECT_NE(player.find(kept), std::string::npos) << player;
+    EXPECT_EQ(+p.league.Teams[1].Roster[14], 0);  // where the player would have gone
+    EXPECT_TRUE(FolderBytes(p.folders.LeagueFolder) == before);
+  };
+  {
+    testsupport::LimitedFreeSpace full(0);
+    check("full disk");
+  }
+  const testsupport::ChildResult run =
+      testsupport::RunAsUserWhoCannotWrite(p.folders.LeagueFolder, [&] { check("read-only"); });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "exchange/mail/import_games.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +25,7 @@
 #include "storage/records/playoff_record.h"
 #include "storage/records/team_record.h"
 #include "storage/schedule_file.h"
+#include "support/child_process.h"
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
 #include "support/temp_folder.h"
@@ -251,6 +257,44 @@ TEST_F(ImportGamesTest, APlayoffGameBooksItsSeriesWithTheDateItWasPlayedOn) {
   EXPECT_EQ(r.GameDays(1, 1, 1), 12);
   EXPECT_EQ(r.LastGameMonth(1, 1), 5);
   EXPECT_EQ(r.LastGameDay(1, 1), 12);
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> FolderBytes(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return out;
+}
+
+// A listed exchange file replaced by a pipe before the import opens it is refused at once (a pipe with
+// no writer would keep the import waiting for ever) and kept; the league's files stay as they were.
+TEST_F(ImportGamesTest, AFileThatIsNoLongerARegularFileIsRefusedWithoutWaiting) {
+  PlayAndBook(20165);
+  ZQLOAD::LoadScores(p);
+  ASSERT_EQ(ZQEXPORTGAMES::WriteExchangeFile(p, {p.league.ResultCount}, exchange()).ExportedCount, 1);
+  ASSERT_EQ(ListExchangeFiles(root.path()).size(), 1u);
+  std::filesystem::remove(exchange());
+  ASSERT_EQ(::mkfifo(exchange().c_str(), 0600), 0);
+  const auto before = FolderBytes(q.folders.LeagueFolder);
+
+  const testsupport::ChildResult r = testsupport::RunInChild([&] {
+    ::alarm(60);  // a guard only: the import must not wait on the pipe
+    BeginImport(q, root.path(), {"games.ZQX"});
+    std::vector<std::string> texts;
+    for (const auto& shown : promptsOf(q).shown) texts.push_back(shown.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "The file games.ZQX cannot be imported: it is not a regular file. It is kept, and "
+                         "none of its games is imported.",
+                         "No game was imported. The file games.ZQX was kept, as not all of its games are in "
+                         "the league."}));
+    EXPECT_TRUE(std::filesystem::is_fifo(exchange()));
+    EXPECT_TRUE(FolderBytes(q.folders.LeagueFolder) == before);
+  });
+  EXPECT_TRUE(r.Succeeded()) << "signal " << r.signal;
+  for (const std::string& failure : r.failures) ADD_FAILURE() << failure;
 }
 
 TEST_F(ImportGamesTest, NothingMarkedIsTold) {

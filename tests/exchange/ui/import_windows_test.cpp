@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,14 @@
 #include "exchange/folders/folders_fixture.h"
 #include "exchange/import/statistics_import.h"
 #include "exchange/ui/import_openers.h"
+#include "league/transactions/transactions_window.h"
 #include "platform/qt_conversions.h"
 #include "shell/ui/main_menu_bar.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/team_record.h"
+#include "support/child_process.h"
 #include "support/drawn_image.h"
+#include "support/free_space.h"
 #include "support/sample_league.h"
 #include "teams/team_loader.h"
 
@@ -300,6 +305,117 @@ TEST_F(ImportWindowsTest, TheTeamImportCopiesATeamIntoTheChosenEmptySlot) {
   EXPECT_EQ(+TeamOf(p.folders.LeagueFolder, target).InUse, 1);
   EXPECT_EQ(TeamOf(p.folders.LeagueFolder, target).City.trimmed(), TeamOf(other, 1).City.trimmed());
   EXPECT_EQ(+p.league.Teams[static_cast<std::size_t>(target)].InUse, 1);
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> FolderBytes(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return out;
+}
+
+// On a league folder that may not be written the team import says that the team could not be imported
+// and that the files are as they were, and the window stays open; the roster's player import says that
+// the team could not be saved and opens no window. Nothing of the league changes.
+TEST_F(ImportWindowsTest, TheImportsOnALeagueThatMayNotBeWrittenSaySo) {
+  const std::string other = season("Other");
+  fs::create_directories(other);
+  for (const char* name : {kTeamFileName, kPlayerFileName})
+    fs::copy_file(league(name), base::JoinPath(other, name));
+  int target = 0;
+  for (int t = 720; t >= 1 && target == 0; --t)
+    if (p.league.Teams[static_cast<std::size_t>(t)].InUse != 1) target = t;
+  ASSERT_GT(target, 0);
+  const auto before = FolderBytes(p.folders.LeagueFolder);
+
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(p.folders.LeagueFolder, [&] {
+    p.teamSlots.CurrentTeam = target;
+    std::vector<QString> opened;
+    bool stayedOpen = false;
+    const ui::ImportModalRunner runner = [&](QDialog& w, const std::function<void()>&) {
+      opened.push_back(w.objectName());
+      w.show();
+      if (w.objectName() == "ZQIMPORTTEAM") {
+        auto* dirs = Child<QListWidget>(w, "Dir1");
+        for (int i = 0; i < dirs->count(); ++i)
+          if (dirs->item(i)->text() == "Other") emit dirs->itemActivated(dirs->item(i));
+        auto* teams = Child<QListWidget>(w, "TEAMLIST");
+        ASSERT_GT(teams->count(), 0);
+        emit teams->itemClicked(teams->item(0));
+        Child<QPushButton>(w, "IMPORTCommand")->click();
+        stayedOpen = w.isVisible();
+      }
+      w.hide();
+    };
+    ui::OpenImportTeam(p, &mainWindow, runner);
+    EXPECT_EQ(opened, std::vector<QString>{"ZQIMPORTTEAM"});
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].title, "Import Team");
+    const std::string told = prompts->shown[0].text;
+    EXPECT_EQ(told.rfind("The team could not be imported: ", 0), 0u) << told;
+    EXPECT_NE(told.find("The league files are as they were before the import."), std::string::npos) << told;
+    EXPECT_EQ(+p.league.Teams[static_cast<std::size_t>(target)].InUse, 0);
+
+    prompts->shown.clear();
+    opened.clear();
+    p.teamSlots.CurrentTeam = 1;
+    p.teamSlots.SlotTeam[TeamSlot{1}] = 1;
+    ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, 1);
+    ui::OpenImportPlayerFromRoster(p, &mainWindow, runner);
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(prompts->Messages().size(), 1u);
+    EXPECT_EQ(prompts->Messages()[0].rfind("The team could not be saved: ", 0), 0u) << prompts->Messages()[0];
+  });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
+  EXPECT_TRUE(FolderBytes(p.folders.LeagueFolder) == before);
+}
+
+// The player import window on a disk that fills while it is open: the double-click says that the player
+// could not be imported and that the files are as they were, and the window stays open.
+TEST_F(ImportWindowsTest, ThePlayerImportOnAFullDiskSaysSo) {
+  const std::string other = season("Other");
+  fs::create_directories(other);
+  for (const char* name : {kTeamFileName, kPlayerFileName})
+    fs::copy_file(league(name), base::JoinPath(other, name));
+  p.teamSlots.CurrentTeam = 1;
+  p.teamSlots.SlotTeam[TeamSlot{1}] = 1;
+  ZQLOADTEAM::LoadTeam(p, TeamSlot{1}, 1);
+  ASSERT_GT(ZqTransactions::FreeRosterSlot(p, TeamSlot{1}, 1), 0);
+  std::map<std::string, std::string> before;
+  std::vector<QString> opened;
+  bool stayedOpen = false;
+  ui::OpenImportPlayerFromRoster(p, &mainWindow, [&](QDialog& w, const std::function<void()>&) {
+    opened.push_back(w.objectName());
+    w.show();
+    auto* dirs = Child<QListWidget>(w, "Dir1");
+    for (int i = 0; i < dirs->count(); ++i)
+      if (dirs->item(i)->text() == "Other") emit dirs->itemActivated(dirs->item(i));
+    auto* teams = Child<QListWidget>(w, "TEAMLIST");
+    ASSERT_GT(teams->count(), 0);
+    emit teams->itemClicked(teams->item(0));
+    auto* batters = Child<QListWidget>(w, "BatterList");
+    ASSERT_GT(batters->count(), 0);
+    before = FolderBytes(p.folders.LeagueFolder);
+    {
+      testsupport::LimitedFreeSpace full(0);
+      emit batters->itemDoubleClicked(batters->item(0));
+    }
+    stayedOpen = w.isVisible();
+    w.hide();
+  });
+  EXPECT_EQ(opened, std::vector<QString>{"ZqImportPlayer"});
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(prompts->shown.size(), 1u);
+  EXPECT_EQ(prompts->shown[0].title, "Import Player");
+  const std::string told = prompts->shown[0].text;
+  EXPECT_EQ(told.rfind("The player could not be imported: ", 0), 0u) << told;
+  EXPECT_NE(told.find("The league files are as they were before the import."), std::string::npos) << told;
+  EXPECT_TRUE(FolderBytes(p.folders.LeagueFolder) == before);
 }
 
 }  // namespace
