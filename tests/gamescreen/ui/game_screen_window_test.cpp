@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -24,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/index.h"
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "base/twips.h"
@@ -546,6 +549,39 @@ TEST_F(GameScreenWindowTest, AMarkerShowsItsPlayersCardUnderThePointerAndAsksFor
   SendMouse(w.Court->viewport(), QEvent::MouseButtonPress, centre(w.Court->DefenseMarker(3)));
   EXPECT_EQ(cards, 1);
   EXPECT_EQ(p.teamSlots.SlotIndex.Number(), SideNumber(g.DefenseSide));
+}
+
+}  // namespace
+
+namespace {
+
+// The pointer resting on a player's picture on the court names him.
+TEST_F(GameScreenWindowTest, APlayersPictureOnTheCourtShowsHisNameUnderThePointer) {
+  g.Situation = Situation::Offense;
+  g.BallHandler = 1;
+  p.settings.QXsetup.PhotoSize[0] = p.settings.QXsetup.PhotoSize[1] = 2;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.PlaceCourtMarkers();
+  int shown = 0;
+  for (int n = 1; n <= 5; ++n) {
+    const ui::CourtControlItem& picture = w.Court->Picture(n);
+    if (!picture.isVisible()) continue;
+    ++shown;
+    const PlayerRecord& r = player(g.OffenseSide, g.OnCourt[g.OffenseSide][base::Ix(n)]);
+    const QString name =
+        QString::fromStdString(" " + r.FirstName.trimmed() + " " + r.LastName.trimmed() + " ");
+    QToolTip::hideText();
+    const QPoint at = w.Court->mapFromScene(picture.sceneBoundingRect().center());
+    QHelpEvent help(QEvent::ToolTip, at, w.Court->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(w.Court->viewport(), &help);
+    EXPECT_TRUE(QToolTip::isVisible()) << n;
+    EXPECT_TRUE(QToolTip::text().contains(name.toHtmlEscaped()))
+        << n << " " << QToolTip::text().toStdString();
+  }
+  EXPECT_EQ(shown, 5);
+  QToolTip::hideText();
 }
 
 }  // namespace
