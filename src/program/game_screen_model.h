@@ -44,7 +44,10 @@ struct GameScreenModel {
   ScreenButton PASSCommand{"Pass"}, ShootCommand{"Shoot"}, FastbreakCommand{"Fastbreak"},
       DriveCommand{"Drive"}, ComputerCommand{"CPU"}, ContinueCommand{"Continue"},
       FreeThrowCommand{"Free Throw"};
-  ScreenButton DefenseCommand{"Strategy"}, TimeoutCommand{"Timeout"}, BurnCommand{}, BenchCommand{};
+  ScreenButton DefenseCommand{"Strategy"}, TimeoutCommand{"Timeout"}, BurnCommand{};
+  // The bench button: captioned with the deciding side's name where it is offered; only the guest of an
+  // internet game disables it, with its hiding.
+  ScreenButton BenchCommand{"", true};
   // The custom play box's buttons.
   ScreenButton HoldBallCommand{"Hold Ball"}, Force3Command{"Force 3"}, Command4{"Call Play!", true},
       CustomThreeCommand{"Three", true};

@@ -331,6 +331,9 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
   connect(GamescreenTab, &QTabWidget::tabBarClicked, this,
           [this](int index) { gs::GamescreenTab_Click(p_, index); });
   p_.session.screen.PlayButtonBackColor = GameScreenModel::kLightGrey;
+  // A screen made anew offers its bench button enabled, whatever the guest of an earlier internet game
+  // left.
+  p_.session.screen.BenchCommand.Enabled = true;
   // A new screen shows no line in its play-by-play box until its game presents one: the box holds
   // nothing of the game shown last.
   ZQshowPBP::ClearBox(p_);
@@ -994,7 +997,7 @@ void ZQGAMESCREEN::BuildModelTable() {
       ButtonRow(TimeoutCommand, &M::TimeoutCommand),
       ButtonRow(BurnCommand, &M::BurnCommand),
       ButtonRow(PauseCommand, &M::PauseCommand),
-      {BenchCommand, "visible", [this](const M& m) { BenchCommand->setVisible(m.BenchCommand.Visible); }},
+      ButtonRow(BenchCommand, &M::BenchCommand),
       LabelRow(PlayLabel, &M::PlayLabel),
       LabelRow(PlayerLabel, &M::PlayerLabel),
       LabelRow(DefCallLabel, &M::DefCallLabel),

@@ -32,6 +32,7 @@
 #include "base/twips.h"
 #include "engine/flow/game_loop.h"
 #include "engine/possession/run_play.h"
+#include "exchange/internet/client_prompt.h"
 #include "gamescreen/bench/bench_game.h"
 #include "gamescreen/court/glide.h"
 #include "gamescreen/play/pause_chat_replay.h"
@@ -40,6 +41,7 @@
 #include "gamescreen/ui/game_stat_panels.h"
 #include "gamescreen/ui/star_player_window.h"
 #include "platform/flex_grid.h"
+#include "platform/form_kit.h"
 
 namespace {
 
@@ -549,6 +551,47 @@ TEST_F(GameScreenWindowTest, AMarkerShowsItsPlayersCardUnderThePointerAndAsksFor
   SendMouse(w.Court->viewport(), QEvent::MouseButtonPress, centre(w.Court->DefenseMarker(3)));
   EXPECT_EQ(cards, 1);
   EXPECT_EQ(p.teamSlots.SlotIndex.Number(), SideNumber(g.DefenseSide));
+}
+
+}  // namespace
+
+namespace {
+
+// The bench button offered at a dead ball carries the deciding side's name; on the guest of an internet
+// game it follows the host's play box: shown and enabled with the bench, hidden and disabled without.
+TEST_F(GameScreenWindowTest, TheBenchButtonShowsTheTeamsNameAndOnTheGuestTheHostsOffer) {
+  struct Case {
+    bool guest, benchShown;
+  } cases[] = {{false, true}, {true, true}, {true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.guest) + " " + std::to_string(c.benchShown));
+    deadBall(Side::Visitor);
+    ui::ZQGAMESCREEN w(p);
+    std::string name;
+    if (c.guest) {
+      p.exchange.NetClientSide = true;
+      p.session.flow.NetHostTeam = p.session.flow.NetOpponentSide = Side::Visitor;
+      ZQINTERNET::NetPlayBoxRecord r{};
+      r.BenchShown = c.benchShown ? ZQINTERNET::kYes : 0;
+      ZQINTGETDATA::ShowPlayBoxPrompt(p, r);
+      w.RefreshGameScreen();
+      name = p.league.Teams[base::Ix(p.teamSlots.SlotTeam[Side::Visitor])].City.trimmed();
+    } else {
+      QTimer::singleShot(0, &w, [&] {
+        ZQSETPLAYBOX::RunGameLoop(p);
+        QApplication::processEvents();
+        w.HideGameScreen();
+      });
+      w.ShowModal();
+      name = p.session.narration.SideName[Side::Visitor];
+    }
+    EXPECT_EQ(w.BenchCommand->text().toStdString(), name + " Bench");
+    EXPECT_EQ(w.BenchCommand->isVisibleTo(w.PlayPicture), c.benchShown);
+    EXPECT_EQ(w.BenchCommand->isEnabledTo(w.PlayPicture), c.benchShown);
+    if (c.guest) {
+      EXPECT_NE(w.BenchCommand->styleSheet().indexOf(platform::CssColor(GameScreenModel::kLightGrey)), -1);
+    }
+  }
 }
 
 }  // namespace
