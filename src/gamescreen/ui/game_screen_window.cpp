@@ -694,7 +694,8 @@ void ZQGAMESCREEN::BuildTestFrame() {
   run("Offense2Command", "O=2", 132, [this] { gs::TestForceOffense(p_, Side::Home, false); });
   run("MorphTestCommand", "Morph Test", 196, [this] { gs::TestForceOffense(p_, Side::Visitor, true); });
   // The result the next plays take, and the switch that has the passer drive; the engine reads them
-  // while the frame is shown. A screen made anew shows what is still set.
+  // while the frame is shown. A screen made anew shows what is still set; the model's table then draws
+  // them.
   FakeResultsText = new QLineEdit(QString::fromStdString(p_.session.screen.FakeResultsText), TestFrame);
   FakeResultsText->setObjectName("FakeResultsText");
   FakeResultsText->setGeometry(4, 76, 60, 22);
@@ -1007,6 +1008,14 @@ void ZQGAMESCREEN::BuildModelTable() {
       ShownRow(DefenseFrame, &M::DefenseFrameVisible),
       SelectedRow(DefenseList, &M::DefenseListIndex),
       SelectedRow(DefenseHelpList, &M::DefenseHelpListIndex),
+      // The defensive call's Ok: green while the call is this screen's user's, red while it is the host's.
+      {DefenseShape, "back colour",
+       [this](const M& m) {
+         DefenseShape->setStyleSheet(
+             m.DefenseShapeBackColor != 0
+                 ? QString("background-color: %1;").arg(platform::CssColor(m.DefenseShapeBackColor))
+                 : QString());
+       }},
       EnabledRow(BenchMenu, &M::BenchMenuEnabled),
       ShownRow(IntentionalMissFtCheck, &M::IntentionalMissFtCheckVisible),
       EnabledRow(PlayPicture, &M::PlayPictureEnabled),
@@ -1117,6 +1126,15 @@ void ZQGAMESCREEN::BuildModelTable() {
          if (m.TestFrameVisible) TestFrame->raise();
        },
        kPlayBox},
+      // The test frame's result box and drive switch, which the user's typing and ticking write back.
+      {FakeResultsText, "text",
+       [this](const M& m) {
+         const QString text = QString::fromStdString(m.FakeResultsText);
+         if (FakeResultsText->text() != text) FakeResultsText->setText(text);
+       },
+       kPlayBox},
+      {FakeDriveNowCheck, "ticked",
+       [this](const M& m) { FakeDriveNowCheck->setChecked(m.FakeDriveNowCheck); }, kPlayBox},
       // The hourglass while the computer plays ahead or a pause of the presentation runs.
       {this, "mouse pointer",
        [this](const M& m) {
