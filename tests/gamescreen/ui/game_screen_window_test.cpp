@@ -42,6 +42,7 @@
 #include "gamescreen/ui/star_player_window.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
+#include "program/game_screen_model.h"
 
 namespace {
 
