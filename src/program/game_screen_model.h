@@ -44,7 +44,10 @@ struct GameScreenModel {
   ScreenButton PASSCommand{"Pass"}, ShootCommand{"Shoot"}, FastbreakCommand{"Fastbreak"},
       DriveCommand{"Drive"}, ComputerCommand{"CPU"}, ContinueCommand{"Continue"},
       FreeThrowCommand{"Free Throw"};
-  ScreenButton DefenseCommand{"Strategy"}, TimeoutCommand{"Timeout"}, BurnCommand{}, BenchCommand{};
+  ScreenButton DefenseCommand{"Strategy"}, TimeoutCommand{"Timeout"}, BurnCommand{};
+  // The bench button: captioned with the deciding side's name where it is offered; only the guest of an
+  // internet game disables it, with its hiding.
+  ScreenButton BenchCommand{"", true};
   // The custom play box's buttons.
   ScreenButton HoldBallCommand{"Hold Ball"}, Force3Command{"Force 3"}, Command4{"Call Play!", true},
       CustomThreeCommand{"Three", true};
@@ -59,7 +62,9 @@ struct GameScreenModel {
   ScreenLabel PlayLabel, PlayerLabel, DefCallLabel, ShooterLabel, RatingLabel, PopupPlayResultLabel;
   bool OffenseFrameVisible = false;
   bool DefenseFrameVisible = false;
-  bool BallVisible = true;  // the ball shape on the court
+  // The ball shape on the court. The window does not draw it: the court draws its ball as the placement
+  // sets ZqBall of the court markers, which hides it by the same prompt.
+  bool BallVisible = true;
 
   // The result pop-up's frame shape: the rules never set it (the pop-up only hides its frame), and
   // nothing reads it (the pop-up label draws its own frame).

@@ -97,7 +97,7 @@ void SendPlayCallToHost(Program& p, const char* code) {
   }
   m.DefenseFrameVisible = false;
   m.OffenseFrameVisible = false;
-  m.TimeoutCommand.Enabled = true;
+  // The Timeout button keeps its state: a timeout just sent stays disabled while the host runs it.
   ZQGAMETOOLS::ColorPlayButtons(p.session);
   p.presentation->SendPlayCall(p);
 }

@@ -26,9 +26,9 @@ void PaintGeneric(QPainter& painter, const QRectF& r, int position) {
   painter.setBrush(QColor(shade, shade, shade));
   const double head = std::min(r.width(), r.height()) * 0.4;
   painter.drawEllipse(QRectF(r.center().x() - head / 2, r.top() + r.height() * 0.08, head, head));
-  painter.drawRoundedRect(QRectF(r.left() + r.width() * 0.15, r.top() + r.height() * 0.5, r.width() * 0.7,
-                                 r.height() * 0.5),
-                          head / 3, head / 3);
+  painter.drawRoundedRect(
+      QRectF(r.left() + r.width() * 0.15, r.top() + r.height() * 0.5, r.width() * 0.7, r.height() * 0.5),
+      head / 3, head / 3);
 }
 
 void ShapePath(QPainter& painter, const QRectF& r, int shape) {
@@ -45,10 +45,18 @@ void ShapePath(QPainter& painter, const QRectF& r, int shape) {
   }
 }
 
+// A tool tip shown as the plain text it is (a name from a league file), its blanks kept.
+QString PlainTipText(const std::string& text) {
+  if (text.empty()) return {};
+  return "<p style='white-space:pre'>" + QString::fromStdString(text).toHtmlEscaped() + "</p>";
+}
+
 }  // namespace
 
 void CourtControlItem::Set(const CourtControl& c) {
   if (c.Width != c_.Width || c.Height != c_.Height) prepareGeometryChange();
+  // The name under the pointer over a player's picture.
+  if (c.ToolTip != c_.ToolTip) setToolTip(PlainTipText(c.ToolTip));
   c_ = c;
   setPos(c.Left, c.Top);
   setZValue(c.Z);
@@ -60,7 +68,9 @@ void CourtControlItem::Set(const CourtControl& c) {
   update();
 }
 
-QRectF CourtControlItem::boundingRect() const { return {0, 0, std::max(c_.Width, 0.0), std::max(c_.Height, 0.0)}; }
+QRectF CourtControlItem::boundingRect() const {
+  return {0, 0, std::max(c_.Width, 0.0), std::max(c_.Height, 0.0)};
+}
 
 void CourtControlItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   const QRectF r = boundingRect();

@@ -21,7 +21,8 @@ class CourtControlItem final : public QGraphicsItem {
  public:
   enum class Kind { Label, Shape, Picture };
   explicit CourtControlItem(Kind kind) : kind_(kind) {}
-  // Takes the control's place, look and drawing order; a picture loads its file when it changes.
+  // Takes the control's place, look, drawing order and tool tip; a picture loads its file when it
+  // changes.
   void Set(const CourtControl& c);
   const CourtControl& Control() const { return c_; }
   QRectF boundingRect() const override;
@@ -43,6 +44,8 @@ class CourtScene final : public QGraphicsView {
   const CourtControlItem& OffenseMarker(int slot) const { return *olab_[static_cast<std::size_t>(slot)]; }
   const CourtControlItem& DefenseMarker(int slot) const { return *dlab_[static_cast<std::size_t>(slot)]; }
   const CourtControlItem& Ball() const { return *ball_; }
+  // The item of player picture 1..10.
+  const CourtControlItem& Picture(int i) const { return *picture_[static_cast<std::size_t>(i)]; }
   // The shown name label under a viewport point: its court slot 1..5 (0 for none), and whether it is an
   // offense marker.
   int MarkerAt(const QPoint& at, bool& offense) const;

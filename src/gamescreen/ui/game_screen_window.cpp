@@ -320,6 +320,7 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
     if (send == gs::LineupSend::ClientLineup) p_.presentation->SendClientLineup(p_);
     if (send == gs::LineupSend::HostLineup) p_.presentation->SendLineup(p_);
   });
+  BuildModelTable();
 
   // The load: the defence call lists, the keyboard list off screen, the tab last shown.
   for (const char* e : gs::kDefenseListEntries) DefenseList->addItem(e);
@@ -330,6 +331,9 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
   connect(GamescreenTab, &QTabWidget::tabBarClicked, this,
           [this](int index) { gs::GamescreenTab_Click(p_, index); });
   p_.session.screen.PlayButtonBackColor = GameScreenModel::kLightGrey;
+  // A screen made anew offers its bench button enabled, whatever the guest of an earlier internet game
+  // left.
+  p_.session.screen.BenchCommand.Enabled = true;
   // A new screen shows no line in its play-by-play box until its game presents one: the box holds
   // nothing of the game shown last.
   ZQshowPBP::ClearBox(p_);
@@ -690,7 +694,8 @@ void ZQGAMESCREEN::BuildTestFrame() {
   run("Offense2Command", "O=2", 132, [this] { gs::TestForceOffense(p_, Side::Home, false); });
   run("MorphTestCommand", "Morph Test", 196, [this] { gs::TestForceOffense(p_, Side::Visitor, true); });
   // The result the next plays take, and the switch that has the passer drive; the engine reads them
-  // while the frame is shown. A screen made anew shows what is still set.
+  // while the frame is shown. A screen made anew shows what is still set; the model's table then draws
+  // them.
   FakeResultsText = new QLineEdit(QString::fromStdString(p_.session.screen.FakeResultsText), TestFrame);
   FakeResultsText->setObjectName("FakeResultsText");
   FakeResultsText->setGeometry(4, 76, 60, 22);
@@ -934,61 +939,220 @@ void ZQGAMESCREEN::ConnectPlayButtons() {
   });
 }
 
+// --- the model's table -------------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+using ModelField = T GameScreenModel::*;
+
+GameScreenModelRow ButtonRow(QPushButton* b, ModelField<ScreenButton> f, bool playBox = false) {
+  return {b, "caption, enabled, visible, back colour",
+          [b, f](const GameScreenModel& m) { ApplyButton(b, m.*f); }, playBox};
+}
+
+GameScreenModelRow LabelRow(QLabel* l, ModelField<ScreenLabel> f) {
+  return {l, "caption, visible, colours, bold", [l, f](const GameScreenModel& m) { ApplyLabel(l, m.*f); }};
+}
+
+GameScreenModelRow ShownRow(QWidget* w, ModelField<bool> f, bool playBox = false) {
+  return {w, "visible", [w, f](const GameScreenModel& m) { w->setVisible(m.*f); }, playBox};
+}
+
+template <class Control>
+GameScreenModelRow EnabledRow(Control* c, ModelField<bool> f, bool playBox = false) {
+  return {c, "enabled", [c, f](const GameScreenModel& m) { c->setEnabled(m.*f); }, playBox};
+}
+
+GameScreenModelRow CheckedRow(QCheckBox* c, ModelField<bool> f) {
+  return {c, "ticked", [c, f](const GameScreenModel& m) { SetChecked(c, m.*f); }, true};
+}
+
+// A list's items with its selected index.
+GameScreenModelRow ItemsRow(QComboBox* c, ModelField<std::vector<std::string>> items, ModelField<int> index) {
+  return {c, "items, selected index",
+          [c, items, index](const GameScreenModel& m) { SetItems(c, m.*items, m.*index); }, true};
+}
+
+// A fixed list's selected index, when it names an item.
+GameScreenModelRow SelectedRow(QComboBox* c, ModelField<int> f) {
+  return {c, "selected index", [c, f](const GameScreenModel& m) {
+            if (m.*f >= 0 && m.*f < c->count()) c->setCurrentIndex(m.*f);
+          }};
+}
+
+}  // namespace
+
+void ZQGAMESCREEN::BuildModelTable() {
+  using M = GameScreenModel;
+  constexpr bool kPlayBox = true;
+  modelTable_ = {
+      ButtonRow(PASSCommand, &M::PASSCommand),
+      ButtonRow(ShootCommand, &M::ShootCommand),
+      ButtonRow(FastbreakCommand, &M::FastbreakCommand),
+      ButtonRow(DriveCommand, &M::DriveCommand),
+      ButtonRow(ComputerCommand, &M::ComputerCommand),
+      ButtonRow(ContinueCommand, &M::ContinueCommand),
+      ButtonRow(FreeThrowCommand, &M::FreeThrowCommand),
+      ButtonRow(DefenseCommand, &M::DefenseCommand),
+      ButtonRow(TimeoutCommand, &M::TimeoutCommand),
+      ButtonRow(BurnCommand, &M::BurnCommand),
+      ButtonRow(PauseCommand, &M::PauseCommand),
+      ButtonRow(BenchCommand, &M::BenchCommand),
+      LabelRow(PlayLabel, &M::PlayLabel),
+      LabelRow(PlayerLabel, &M::PlayerLabel),
+      LabelRow(DefCallLabel, &M::DefCallLabel),
+      LabelRow(ShooterLabel, &M::ShooterLabel),
+      LabelRow(RatingLabel, &M::RatingLabel),
+      ShownRow(OffenseFrame, &M::OffenseFrameVisible),
+      ShownRow(DefenseFrame, &M::DefenseFrameVisible),
+      SelectedRow(DefenseList, &M::DefenseListIndex),
+      SelectedRow(DefenseHelpList, &M::DefenseHelpListIndex),
+      // The defensive call's Ok: green while the call is this screen's user's, red while it is the host's.
+      {DefenseShape, "back colour",
+       [this](const M& m) {
+         DefenseShape->setStyleSheet(
+             m.DefenseShapeBackColor != 0
+                 ? QString("background-color: %1;").arg(platform::CssColor(m.DefenseShapeBackColor))
+                 : QString());
+       }},
+      EnabledRow(BenchMenu, &M::BenchMenuEnabled),
+      ShownRow(IntentionalMissFtCheck, &M::IntentionalMissFtCheckVisible),
+      EnabledRow(PlayPicture, &M::PlayPictureEnabled),
+      {ZOOMLabel, "caption, visible",
+       [this](const M& m) {
+         ZOOMLabel->setText(QString::fromStdString(m.ZOOMLabel.Caption));
+         ZOOMLabel->setVisible(m.ZOOMLabel.Visible);
+       }},
+      {DeadBallBenchPicture, "hidden",
+       [this](const M& m) {
+         if (!m.DeadBallBenchPictureVisible) DeadBallBenchPicture->hide();
+       }},
+      // The home arena's picture, read again only when its file changes; one that is no picture stays
+      // hidden.
+      {ArenaImage, "picture, visible",
+       [this](const M& m) {
+         if (m.ArenaImage.File != arenaFile_) {
+           arenaFile_ = m.ArenaImage.File;
+           ArenaImage->setPixmap(LoadStrategyPicture(base::ResolveCase(arenaFile_)));
+         }
+         ArenaImage->setVisible(m.ArenaImage.Visible && !ArenaImage->pixmap().isNull());
+       }},
+      // The coach's picture and the deciding team's logo, placed beside the arena picture as it now
+      // shows.
+      {CoachImage, "picture, visible (with DeadballTeamImage)",
+       [this](const M&) { PlaceDeadBallPictures(); }},
+      // The play box: the custom play box, the offense panel, the defence box's late-game options, the
+      // chat, the replay frame and the test frame.
+      ButtonRow(HoldBallCommand, &M::HoldBallCommand, kPlayBox),
+      ButtonRow(Force3Command, &M::Force3Command, kPlayBox),
+      ButtonRow(Command4, &M::Command4, kPlayBox),
+      ButtonRow(CustomThreeCommand, &M::CustomThreeCommand, kPlayBox),
+      {PlayerChoiceList, "lines, enabled",
+       [this](const M& m) {
+         {
+           const QSignalBlocker block(PlayerChoiceList);
+           const int row = PlayerChoiceList->currentRow();
+           PlayerChoiceList->clear();
+           for (const std::string& line : m.PlayGridRows)
+             PlayerChoiceList->addItem(QString::fromStdString(line));
+           if (row >= 0 && row < PlayerChoiceList->count()) PlayerChoiceList->setCurrentRow(row);
+         }
+         PlayerChoiceList->setEnabled(m.PlayerChoiceListEnabled || !m.PlayGridRows.empty());
+       },
+       kPlayBox},
+      {BoxBall, "visible, beside the ball handler's line",
+       [this](const M& m) {
+         BoxBall->setVisible(m.BoxBallSlot >= 1 && m.BoxBallSlot <= 5);
+         if (BoxBall->isVisibleTo(OffenseFrame)) {
+           const QRect line = PlayerChoiceList->visualItemRect(PlayerChoiceList->item(0));
+           BoxBall->move(4, PlayerChoiceList->y() + 2 + (m.BoxBallSlot - 1) * std::max(1, line.height()));
+         }
+       },
+       kPlayBox},
+      ItemsRow(ChoosePlayList, &M::ChoosePlayList, &M::ChoosePlayListIndex),
+      ItemsRow(ChoosePlayerList, &M::ChoosePlayerList, &M::ChoosePlayerListIndex),
+      ItemsRow(PaceList, &M::PaceList, &M::PaceListIndex),
+      ItemsRow(QuickFoulList, &M::QuickFoulList, &M::QuickFoulIndex),
+      CheckedRow(QuickShotCheck, &M::QuickShotCheck),
+      CheckedRow(LastShotCheck, &M::LastShotCheck),
+      EnabledRow(LastShotCheck, &M::LastShotCheckEnabled, kPlayBox),
+      CheckedRow(TimeoutOffenseCheck, &M::TimeoutOffenseCheck),
+      ShownRow(TimeoutOffenseCheck, &M::TimeoutOffenseCheckVisible, kPlayBox),
+      CheckedRow(StealFoulCheck, &M::StealFoulCheck),
+      CheckedRow(TimeoutDefenseCheck, &M::TimeoutDefenseCheck),
+      // The defence box's late-game options: always in the local box, in the last minutes on the guest's.
+      ShownRow(QuickFoulLabel, &M::QuickFoulLabelVisible, kPlayBox),
+      ShownRow(QuickFoulList, &M::QuickFoulListVisible, kPlayBox),
+      ShownRow(StealFoulCheck, &M::StealFoulCheckVisible, kPlayBox),
+      ShownRow(TimeoutDefenseCheck, &M::TimeoutDefenseCheckVisible, kPlayBox),
+      {CustomPlayerPicture, "visible, on top",
+       [this](const M& m) {
+         CustomPlayerPicture->setVisible(m.CustomPlayerPictureVisible);
+         if (m.CustomPlayerPictureVisible) CustomPlayerPicture->raise();
+       },
+       kPlayBox},
+      {CustomTeamLabel, "caption",
+       [this](const M& m) { CustomTeamLabel->setText(QString::fromStdString(m.CustomTeamLabel)); }, kPlayBox},
+      {CustomPlayerPicture, "captions of CustomPlayerCommand 1..6",
+       [this](const M& m) {
+         for (int i = 1; i <= 6; ++i)
+           CustomPlayerCommand[Ix(i)]->setText(QString::fromStdString(m.CustomPlayerCommand[Ix(i)]));
+       },
+       kPlayBox},
+      {ChatFrame, "visible, on top",
+       [this](const M& m) {
+         ChatFrame->setVisible(m.ChatFrameVisible);
+         if (m.ChatFrameVisible) ChatFrame->raise();
+       },
+       kPlayBox},
+      // The list is drawn again when its lines changed: a full chat keeps its count as new lines push the
+      // oldest out.
+      {ChatList, "lines",
+       [this](const M& m) {
+         bool changed = ChatList->count() != static_cast<int>(m.ChatList.size());
+         for (int i = 0; !changed && i < ChatList->count(); ++i)
+           changed = ChatList->item(i)->text() != QString::fromStdString(m.ChatList[Ix(i)]);
+         if (!changed) return;
+         ChatList->clear();
+         for (const std::string& line : m.ChatList) ChatList->addItem(QString::fromStdString(line));
+       },
+       kPlayBox},
+      ShownRow(ReplayFrame, &M::ReplayFrameVisible, kPlayBox),
+      {TestFrame, "visible, on top",
+       [this](const M& m) {
+         if (TestFrame == nullptr) return;
+         TestFrame->setVisible(m.TestFrameVisible);
+         if (m.TestFrameVisible) TestFrame->raise();
+       },
+       kPlayBox},
+      // The test frame's result box and drive switch, which the user's typing and ticking write back.
+      {FakeResultsText, "text",
+       [this](const M& m) {
+         const QString text = QString::fromStdString(m.FakeResultsText);
+         if (FakeResultsText->text() != text) FakeResultsText->setText(text);
+       },
+       kPlayBox},
+      {FakeDriveNowCheck, "ticked",
+       [this](const M& m) { FakeDriveNowCheck->setChecked(m.FakeDriveNowCheck); }, kPlayBox},
+      // The hourglass while the computer plays ahead or a pause of the presentation runs.
+      {this, "mouse pointer",
+       [this](const M& m) {
+         if (m.BusyPointer || pbpScreen_->Busy())
+           setCursor(Qt::WaitCursor);
+         else
+           unsetCursor();
+       }},
+  };
+}
+
+void ZQGAMESCREEN::ApplyModel() {
+  for (const GameScreenModelRow& row : modelTable_) row.Apply(p_.session.screen);
+}
+
 void ZQGAMESCREEN::ApplyPlayBoxModel() {
-  const GameScreenModel& m = p_.session.screen;
-  ApplyButton(HoldBallCommand, m.HoldBallCommand);
-  ApplyButton(Force3Command, m.Force3Command);
-  ApplyButton(Command4, m.Command4);
-  ApplyButton(CustomThreeCommand, m.CustomThreeCommand);
-  {
-    const QSignalBlocker block(PlayerChoiceList);
-    const int row = PlayerChoiceList->currentRow();
-    PlayerChoiceList->clear();
-    for (const std::string& line : m.PlayGridRows) PlayerChoiceList->addItem(QString::fromStdString(line));
-    if (row >= 0 && row < PlayerChoiceList->count()) PlayerChoiceList->setCurrentRow(row);
-  }
-  PlayerChoiceList->setEnabled(m.PlayerChoiceListEnabled || !m.PlayGridRows.empty());
-  BoxBall->setVisible(m.BoxBallSlot >= 1 && m.BoxBallSlot <= 5);
-  if (BoxBall->isVisibleTo(OffenseFrame)) {
-    const QRect line = PlayerChoiceList->visualItemRect(PlayerChoiceList->item(0));
-    BoxBall->move(4, PlayerChoiceList->y() + 2 + (m.BoxBallSlot - 1) * std::max(1, line.height()));
-  }
-  SetItems(ChoosePlayList, m.ChoosePlayList, m.ChoosePlayListIndex);
-  SetItems(ChoosePlayerList, m.ChoosePlayerList, m.ChoosePlayerListIndex);
-  SetItems(PaceList, m.PaceList, m.PaceListIndex);
-  SetItems(QuickFoulList, m.QuickFoulList, m.QuickFoulIndex);
-  SetChecked(QuickShotCheck, m.QuickShotCheck);
-  SetChecked(LastShotCheck, m.LastShotCheck);
-  LastShotCheck->setEnabled(m.LastShotCheckEnabled);
-  SetChecked(TimeoutOffenseCheck, m.TimeoutOffenseCheck);
-  TimeoutOffenseCheck->setVisible(m.TimeoutOffenseCheckVisible);
-  SetChecked(StealFoulCheck, m.StealFoulCheck);
-  SetChecked(TimeoutDefenseCheck, m.TimeoutDefenseCheck);
-  // The defence box's late-game options: always in the local box, in the last minutes on the guest's.
-  QuickFoulLabel->setVisible(m.QuickFoulLabelVisible);
-  QuickFoulList->setVisible(m.QuickFoulListVisible);
-  StealFoulCheck->setVisible(m.StealFoulCheckVisible);
-  TimeoutDefenseCheck->setVisible(m.TimeoutDefenseCheckVisible);
-  CustomPlayerPicture->setVisible(m.CustomPlayerPictureVisible);
-  if (m.CustomPlayerPictureVisible) CustomPlayerPicture->raise();
-  CustomTeamLabel->setText(QString::fromStdString(m.CustomTeamLabel));
-  for (int i = 1; i <= 6; ++i)
-    CustomPlayerCommand[Ix(i)]->setText(QString::fromStdString(m.CustomPlayerCommand[Ix(i)]));
-  ChatFrame->setVisible(m.ChatFrameVisible);
-  if (m.ChatFrameVisible) ChatFrame->raise();
-  // The list is drawn again when its lines changed: a full chat keeps its count as new lines push the
-  // oldest out.
-  bool chatChanged = ChatList->count() != static_cast<int>(m.ChatList.size());
-  for (int i = 0; !chatChanged && i < ChatList->count(); ++i)
-    chatChanged = ChatList->item(i)->text() != QString::fromStdString(m.ChatList[Ix(i)]);
-  if (chatChanged) {
-    ChatList->clear();
-    for (const std::string& line : m.ChatList) ChatList->addItem(QString::fromStdString(line));
-  }
-  ReplayFrame->setVisible(m.ReplayFrameVisible);
-  if (TestFrame != nullptr) {
-    TestFrame->setVisible(m.TestFrameVisible);
-    if (m.TestFrameVisible) TestFrame->raise();
+  for (const GameScreenModelRow& row : modelTable_) {
+    if (row.PlayBox) row.Apply(p_.session.screen);
   }
 }
 
@@ -1215,51 +1379,6 @@ void ZQGAMESCREEN::RefreshGameScreen() {
     DefenseLabel->show();
     DefenseLabel->raise();
   }
-}
-
-void ZQGAMESCREEN::ApplyModel() {
-  const GameScreenModel& m = p_.session.screen;
-  ApplyButton(PASSCommand, m.PASSCommand);
-  ApplyButton(ShootCommand, m.ShootCommand);
-  ApplyButton(FastbreakCommand, m.FastbreakCommand);
-  ApplyButton(DriveCommand, m.DriveCommand);
-  ApplyButton(ComputerCommand, m.ComputerCommand);
-  ApplyButton(ContinueCommand, m.ContinueCommand);
-  ApplyButton(FreeThrowCommand, m.FreeThrowCommand);
-  ApplyButton(DefenseCommand, m.DefenseCommand);
-  ApplyButton(TimeoutCommand, m.TimeoutCommand);
-  ApplyButton(BurnCommand, m.BurnCommand);
-  ApplyButton(PauseCommand, m.PauseCommand);
-  BenchCommand->setVisible(m.BenchCommand.Visible);
-  ApplyLabel(PlayLabel, m.PlayLabel);
-  ApplyLabel(PlayerLabel, m.PlayerLabel);
-  ApplyLabel(DefCallLabel, m.DefCallLabel);
-  ApplyLabel(ShooterLabel, m.ShooterLabel);
-  ApplyLabel(RatingLabel, m.RatingLabel);
-  OffenseFrame->setVisible(m.OffenseFrameVisible);
-  DefenseFrame->setVisible(m.DefenseFrameVisible);
-  if (m.DefenseListIndex >= 0 && m.DefenseListIndex < DefenseList->count())
-    DefenseList->setCurrentIndex(m.DefenseListIndex);
-  if (m.DefenseHelpListIndex >= 0 && m.DefenseHelpListIndex < DefenseHelpList->count())
-    DefenseHelpList->setCurrentIndex(m.DefenseHelpListIndex);
-  BenchMenu->setEnabled(m.BenchMenuEnabled);
-  IntentionalMissFtCheck->setVisible(m.IntentionalMissFtCheckVisible);
-  PlayPicture->setEnabled(m.PlayPictureEnabled);
-  ZOOMLabel->setText(QString::fromStdString(m.ZOOMLabel.Caption));
-  ZOOMLabel->setVisible(m.ZOOMLabel.Visible);
-  if (!m.DeadBallBenchPictureVisible) DeadBallBenchPicture->hide();
-  // The home arena's picture, read again only when its file changes; one that is no picture stays hidden.
-  if (m.ArenaImage.File != arenaFile_) {
-    arenaFile_ = m.ArenaImage.File;
-    ArenaImage->setPixmap(LoadStrategyPicture(base::ResolveCase(arenaFile_)));
-  }
-  ArenaImage->setVisible(m.ArenaImage.Visible && !ArenaImage->pixmap().isNull());
-  PlaceDeadBallPictures();
-  ApplyPlayBoxModel();
-  if (m.BusyPointer || pbpScreen_->Busy())
-    setCursor(Qt::WaitCursor);
-  else
-    unsetCursor();
 }
 
 void ZQGAMESCREEN::PlaceDeadBallPictures() {

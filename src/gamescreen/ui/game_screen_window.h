@@ -36,6 +36,8 @@ class QTabWidget;
 class QTimer;
 class QCheckBox;
 class QLineEdit;
+class QObject;
+struct GameScreenModel;
 struct Program;
 struct ScreenButton;
 struct ScreenLabel;
@@ -59,6 +61,16 @@ class CourtScene;
 class GameScreenPbp;
 class GameStatPanels;
 class ZqStarPlayer;
+
+// One row of the table through which the game screen draws its model: a control, the property of it
+// that the row sets, and the setting, from one field of the model (or a field with its companion: a
+// list with its selected index, a picture's file with its visibility).
+struct GameScreenModelRow {
+  const QObject* Control = nullptr;
+  const char* Property = "";
+  std::function<void(const GameScreenModel&)> Apply;
+  bool PlayBox = false;  // drawn also when the play box alone is drawn again
+};
 
 // The presentation while no game screen is shown: nothing is drawn, but each play is recorded into the
 // game's film (a game of the computer's played without a screen keeps its film); the play-by-play list
@@ -162,7 +174,7 @@ class ZQGAMESCREEN : public QDialog {
   QLabel* ZOOMLabel = nullptr;
   QLabel* DefenseLabel = nullptr;
   QLabel* MouseOverPicture = nullptr;  // the player card under the pointer on a marker
-  CourtScene* Court = nullptr;  // the markers, the ball and the players' pictures over the court image
+  CourtScene* Court = nullptr;         // the markers, the ball and the players' pictures over the court image
 
   // --- the statistics panels: the label columns over the box grids and the tabs' contents
   std::unique_ptr<GameStatPanels> StatPanels;
@@ -319,10 +331,14 @@ class ZQGAMESCREEN : public QDialog {
   void BuildReplayAndChat();
   void BuildMatchupPanel();
   void ConnectPlayButtons();
+  // The model's table, made once the controls are.
+  void BuildModelTable();
+  // Draws the play box's rows of the model's table.
   void ApplyPlayBoxModel();
   void KeyPressed(int keyAscii, bool playGrid);
   void ShowReplay();
   void Form_Activate();
+  // Draws every row of the model's table, in its order.
   void ApplyModel();
   void PlaceDeadBallPictures();
   void DrawScoreboard();
@@ -353,6 +369,8 @@ class ZQGAMESCREEN : public QDialog {
   double HeightTwips() const;
 
   Program& p_;
+  // The model reaches the window only through these rows: a field has one row.
+  std::vector<GameScreenModelRow> modelTable_;
   ZqStarPlayer* starPlayer_ = nullptr;
   std::unique_ptr<GameScreenPbp> pbpScreen_;
   platform::GameSound* sound_ = nullptr;
@@ -360,11 +378,11 @@ class ZQGAMESCREEN : public QDialog {
   BySide<std::int32_t> scoreFore_{}, scoreBack_{};
   QTimer* glideTimer_ = nullptr;
   ::ZQGAMESCREEN::LayoutResult layout_{};
-  BySide<std::string> logos_{};         // each side's logo as the scoreboard last found it
-  std::string arenaFile_;               // the arena picture ArenaImage holds
-  std::string coachFile_;               // the coach photo CoachImage holds
-  bool started_ = false;                // the activation started the watched computer game
-  bool closing_ = false;                // the game's end hides the screen without asking
+  BySide<std::string> logos_{};  // each side's logo as the scoreboard last found it
+  std::string arenaFile_;        // the arena picture ArenaImage holds
+  std::string coachFile_;        // the coach photo CoachImage holds
+  bool started_ = false;         // the activation started the watched computer game
+  bool closing_ = false;         // the game's end hides the screen without asking
 };
 
 }  // namespace ui

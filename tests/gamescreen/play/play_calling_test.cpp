@@ -458,6 +458,32 @@ TEST_F(PlayCallingTest, BurnFromTheGuestRunsBurnOnTheHost) {
   EXPECT_EQ(g.Situation, Situation::DefenseCall);
 }
 
+// A call the guest sends leaves its Timeout button as it was, and the guest's timeout keeps it disabled
+// while the host runs it: no second "TIMEOUT" can follow the first.
+TEST_F(PlayCallingTest, AGuestsCallLeavesItsTimeoutButtonAsItWas) {
+  struct Case {
+    const char* code;
+    bool enabledBefore, enabledAfter;
+  } cases[] = {{"TIMEOUT", true, false}, {"PASS", false, false}, {"PASS", true, true}};
+  for (const Case& c : cases) {
+    Prepare();
+    RecordSteps();
+    prompts.defaultYes = true;
+    p.exchange.NetClientSide = true;
+    p.session.flow.NetHostTeam = Side::Visitor;
+    g.TimeoutsLeft[Side::Visitor] = 3;
+    p.session.screen.TimeoutCommand.Enabled = c.enabledBefore;
+    p.session.playCall.NetPlayCode.clear();
+    if (std::string(c.code) == "TIMEOUT") {
+      ZQGAMESCREEN::TimeoutCommand_Click(p);
+    } else {
+      ZQGAMESCREEN::PASSCommand_Click(p);
+    }
+    EXPECT_EQ(p.session.playCall.NetPlayCode, c.code);
+    EXPECT_EQ(p.session.screen.TimeoutCommand.Enabled, c.enabledAfter) << c.code << " " << c.enabledBefore;
+  }
+}
+
 TEST_F(PlayCallingTest, ReadyFromTheGuestBeforeTheTipHandsTheStartToTheHostsUser) {
   Prepare();
   RecordSteps();
@@ -619,8 +645,7 @@ TEST_F(PlayCallingTest, AUserCoachesAWholeGameThroughTheScreensControls) {
   EXPECT_GT(clicks, 50);
   for (Side side : kSides) {
     int points = 0;
-    for (int place = 1; place <= 30; ++place)
-      points += Points(player(side, place).Stats[kGameSet]);
+    for (int place = 1; place <= 30; ++place) points += Points(player(side, place).Stats[kGameSet]);
     EXPECT_EQ(points, g.Score[side]) << SideNumber(side);
     int periods = 0;
     for (int period = 1; period <= g.Period; ++period) periods += g.PeriodScores[side][period];

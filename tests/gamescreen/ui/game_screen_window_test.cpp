@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -24,11 +26,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/index.h"
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "base/twips.h"
 #include "engine/flow/game_loop.h"
 #include "engine/possession/run_play.h"
+#include "exchange/internet/client_prompt.h"
 #include "gamescreen/bench/bench_game.h"
 #include "gamescreen/court/glide.h"
 #include "gamescreen/play/pause_chat_replay.h"
@@ -37,6 +41,8 @@
 #include "gamescreen/ui/game_stat_panels.h"
 #include "gamescreen/ui/star_player_window.h"
 #include "platform/flex_grid.h"
+#include "platform/form_kit.h"
+#include "program/game_screen_model.h"
 
 namespace {
 
@@ -546,6 +552,80 @@ TEST_F(GameScreenWindowTest, AMarkerShowsItsPlayersCardUnderThePointerAndAsksFor
   SendMouse(w.Court->viewport(), QEvent::MouseButtonPress, centre(w.Court->DefenseMarker(3)));
   EXPECT_EQ(cards, 1);
   EXPECT_EQ(p.teamSlots.SlotIndex.Number(), SideNumber(g.DefenseSide));
+}
+
+}  // namespace
+
+namespace {
+
+// The bench button offered at a dead ball carries the deciding side's name; on the guest of an internet
+// game it follows the host's play box: shown and enabled with the bench, hidden and disabled without.
+TEST_F(GameScreenWindowTest, TheBenchButtonShowsTheTeamsNameAndOnTheGuestTheHostsOffer) {
+  struct Case {
+    bool guest, benchShown;
+  } cases[] = {{false, true}, {true, true}, {true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.guest) + " " + std::to_string(c.benchShown));
+    deadBall(Side::Visitor);
+    ui::ZQGAMESCREEN w(p);
+    std::string name;
+    if (c.guest) {
+      p.exchange.NetClientSide = true;
+      p.session.flow.NetHostTeam = p.session.flow.NetOpponentSide = Side::Visitor;
+      ZQINTERNET::NetPlayBoxRecord r{};
+      r.BenchShown = c.benchShown ? ZQINTERNET::kYes : 0;
+      ZQINTGETDATA::ShowPlayBoxPrompt(p, r);
+      w.RefreshGameScreen();
+      name = p.league.Teams[base::Ix(p.teamSlots.SlotTeam[Side::Visitor])].City.trimmed();
+    } else {
+      QTimer::singleShot(0, &w, [&] {
+        ZQSETPLAYBOX::RunGameLoop(p);
+        QApplication::processEvents();
+        w.HideGameScreen();
+      });
+      w.ShowModal();
+      name = p.session.narration.SideName[Side::Visitor];
+    }
+    EXPECT_EQ(w.BenchCommand->text().toStdString(), name + " Bench");
+    EXPECT_EQ(w.BenchCommand->isVisibleTo(w.PlayPicture), c.benchShown);
+    EXPECT_EQ(w.BenchCommand->isEnabledTo(w.PlayPicture), c.benchShown);
+    if (c.guest) {
+      EXPECT_NE(w.BenchCommand->styleSheet().indexOf(platform::CssColor(GameScreenModel::kLightGrey)), -1);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The pointer resting on a player's picture on the court names him.
+TEST_F(GameScreenWindowTest, APlayersPictureOnTheCourtShowsHisNameUnderThePointer) {
+  g.Situation = Situation::Offense;
+  g.BallHandler = 1;
+  p.settings.QXsetup.PhotoSize[0] = p.settings.QXsetup.PhotoSize[1] = 2;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.PlaceCourtMarkers();
+  int shown = 0;
+  for (int n = 1; n <= 5; ++n) {
+    const ui::CourtControlItem& picture = w.Court->Picture(n);
+    if (!picture.isVisible()) continue;
+    ++shown;
+    const PlayerRecord& r = player(g.OffenseSide, g.OnCourt[g.OffenseSide][base::Ix(n)]);
+    const QString name =
+        QString::fromStdString(" " + r.FirstName.trimmed() + " " + r.LastName.trimmed() + " ");
+    QToolTip::hideText();
+    const QPoint at = w.Court->mapFromScene(picture.sceneBoundingRect().center());
+    QHelpEvent help(QEvent::ToolTip, at, w.Court->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(w.Court->viewport(), &help);
+    EXPECT_TRUE(QToolTip::isVisible()) << n;
+    EXPECT_TRUE(QToolTip::text().contains(name.toHtmlEscaped()))
+        << n << " " << QToolTip::text().toStdString();
+  }
+  EXPECT_EQ(shown, 5);
+  QToolTip::hideText();
 }
 
 }  // namespace
