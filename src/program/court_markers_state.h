@@ -26,7 +26,7 @@ struct CourtControl {
   std::string FontName = "Arial";
   double FontSize = 8;
   bool Bold = true;
-  bool AutoSize = false;
+  bool AutoSize = false;         // nothing reads it: the window draws a label at the width placement gives it
   std::int32_t ForeColor = 0;    // text colour
   std::int32_t BackColor = 0;    // label back colour, shape fill
   std::int32_t BorderColor = 0;  // shape border
@@ -39,7 +39,7 @@ struct CourtControl {
   // picture Generic (0..5; -1 none).
   std::string File;
   int Generic = -1;
-  std::string ToolTip;
+  std::string ToolTip;  // nothing reads it: the court scene gives a picture no tool tip
 };
 
 // The ball as the game screen creates it: a filled brown circle of 240 by 240 twips.

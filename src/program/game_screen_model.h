@@ -59,7 +59,9 @@ struct GameScreenModel {
   ScreenLabel PlayLabel, PlayerLabel, DefCallLabel, ShooterLabel, RatingLabel, PopupPlayResultLabel;
   bool OffenseFrameVisible = false;
   bool DefenseFrameVisible = false;
-  bool BallVisible = true;  // the ball shape on the court
+  // The ball shape on the court: nothing reads it (the window shows the ball by the scoreboard view's
+  // BallVisible).
+  bool BallVisible = true;
 
   // The result pop-up's frame shape: the rules never set it (the pop-up only hides its frame), and
   // nothing reads it (the pop-up label draws its own frame).
