@@ -1,7 +1,8 @@
-// Fields of Program's state structs that nothing in src/ sets beyond their reset, or that nothing reads,
-// are listed, and each carries a comment at its declaration that says so: "the rules never set it" for
-// a field left at its reset value, "nothing reads it" (with why) for a field only written. A field that
-// the code should set or read but does not is a broken link between two areas; the list shows it.
+// Fields of Program's state structs (and of the structs their fields hold, records aside) that nothing
+// in src/ sets beyond their reset, or that nothing reads, are listed, and each carries a comment at its
+// declaration that says so: "the rules never set it" for a field left at its reset value, "nothing reads it"
+// (with why) for a field only written. A field that the code should set or read but does not is a broken link
+// between two areas; the list shows it.
 //
 // Every `.Field`, `->Field` and `&Type::Field` of a field's name in the sources of src/ is classified:
 // a set (assigned a value other than its reset, compound-assigned, ++ or --, given a mutating member
@@ -9,8 +10,16 @@
 // empty value; cleared), a read, or both (anything that may write through a reference: an argument
 // alone of a call, `&` taken, a reference bound to it or ranged over by reference, `.begin()` or
 // `.data()`, `>>` into it, returned from a function that returns a reference or pointer). A member
-// function of a state struct that names one of its fields both sets and reads it. The classification
-// leans to "set" and "read" where it cannot tell: a field falsely listed would be worse than one missed.
+// function of a state struct that names one of its fields both sets and reads it; a struct assigned
+// whole from values sets each of its fields. The classification leans to "set" and "read" where it
+// cannot tell: a field falsely listed would be worse than one missed.
+//
+// A use is the field of the struct it is reached through: the type of the object before `.` or `->` is
+// followed from a name's declaration in the same function (an `auto` one from the value it is made
+// from or the range it runs over) through members, subscripts and element accessors, by the declared
+// types of the members of Program, of the structs listed and of the other classes of src/. A member
+// of another class is no use of a listed field; where the type cannot be followed (a call's result, a
+// template's parameter), the use counts for every listed struct that has a field of the name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
