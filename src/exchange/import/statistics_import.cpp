@@ -343,9 +343,10 @@ bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std
     Tell(p, "The file holds more than 30 players: nothing was imported!");
     return false;
   }
-  if (count == 0 && skipped > 0) {
+  // A file without a player line imports nothing and says so; an empty one still hides the window.
+  if (count == 0) {
     Tell(p, std::string("The file holds no player ") + (text ? "line" : "row") + ": nothing was imported!");
-    return false;
+    return skipped == 0;
   }
   const int baseNumber = PlayerRecordCount(p);
   if (baseNumber + static_cast<int>(count) > kMaxPlayerRecord) {

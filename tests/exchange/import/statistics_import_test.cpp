@@ -307,6 +307,16 @@ TEST_F(StatisticsImportTest, ALineWithoutANameOrWithTextForANumberIsSkipped) {
           << c.message << " place " << place;
     EXPECT_EQ(std::memcmp(&team(), &team0, sizeof(TeamRecord)), 0) << c.message;
   }
+  // An empty file imports nothing and says so; the window hides all the same.
+  for (const int layout : {ZqImportSpreadsheet::kBoxText, ZqImportSpreadsheet::kBkRef}) {
+    Write("empty.txt", layout == ZqImportSpreadsheet::kBkRef ? Heading(26) : "\r\n");
+    EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam, layout,
+                                                      "empty.txt"));
+    EXPECT_EQ(LastMessage(), layout == ZqImportSpreadsheet::kBkRef
+                                 ? "The file holds no player row: nothing was imported!"
+                                 : "The file holds no player line: nothing was imported!");
+    EXPECT_EQ(+at(1).PlayerId, +before[0].PlayerId);
+  }
   // Blank lines at the end of a text file are no players, and pass without a message.
   prompts().shown.clear();
   Write("good.txt", good + "\r\n\r\n  \r\n");
