@@ -45,7 +45,6 @@ bool MakerToolsFolderExists(const Program& p) { return IsFolder(p.folders.MakerT
 
 void SetUpFolders(Program& p, const std::string& home, const std::string& shippedDataFolder) {
   Folders& f = p.folders;
-  f.Home = home;
   f.ProgramFolder = base::JoinPath(home, "program");
   f.DataRoot = base::JoinPath(home, "veltro-data/basketball");
   f.SeasonsFolder = base::JoinPath(f.DataRoot, "Seasons");

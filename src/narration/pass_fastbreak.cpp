@@ -37,9 +37,10 @@ void Fastbreak(Program& p, PassCall& c) {
   const PlayResult& r = g.PlayResult;
   const int shooterSlot = p.session.possession.BallHandlerSlot;
 
-  // An extra pass down court, when no outlet pass was told (FastbreakTrailer is the outlet's receiver).
+  // An extra pass down court, when no outlet pass was told (FastbreakTrailer is the outlet's receiver)
+  // and the defense did not get back.
   const int extra = Roll(p, 5);
-  if (extra == 1 && n.FastbreakTrailer == 0 && n.FastbreakSlowed != 1) {
+  if (extra == 1 && n.FastbreakTrailer == 0 && n.DefenseGetsBack != 1) {
     pbp::NewLine(p, "");
     n.ExtraBallMovementTold = 1;
     int s = 1;

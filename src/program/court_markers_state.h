@@ -26,7 +26,7 @@ struct CourtControl {
   std::string FontName = "Arial";
   double FontSize = 8;
   bool Bold = true;
-  bool AutoSize = false;
+  bool AutoSize = false;         // nothing reads it: the window draws a label at the width placement gives it
   std::int32_t ForeColor = 0;    // text colour
   std::int32_t BackColor = 0;    // label back colour, shape fill
   std::int32_t BorderColor = 0;  // shape border

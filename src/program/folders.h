@@ -4,7 +4,6 @@
 #include <string>
 
 struct Folders {
-  std::string Home;               // RUDUVADODU_HOME
   std::string ProgramFolder;      // settings, era file, phrase files, colleges and name lists
   std::string DataRoot;           // veltro-data/basketball
   std::string SeasonsFolder;      // DataRoot/Seasons: one folder per league

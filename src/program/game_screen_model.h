@@ -62,8 +62,8 @@ struct GameScreenModel {
   ScreenLabel PlayLabel, PlayerLabel, DefCallLabel, ShooterLabel, RatingLabel, PopupPlayResultLabel;
   bool OffenseFrameVisible = false;
   bool DefenseFrameVisible = false;
-  // The ball shape on the court. The window does not draw it: the court draws its ball as the placement
-  // sets ZqBall of the court markers, which hides it by the same prompt.
+  // The ball shape on the court: nothing reads it (the court draws its ball as the placement sets ZqBall
+  // of the court markers, which hides it by the same prompt).
   bool BallVisible = true;
 
   // The result pop-up's frame shape: the rules never set it (the pop-up only hides its frame), and

@@ -103,7 +103,9 @@ struct NarrationState {
   int NoShotCalledByClock = 0;  // (NoShotForced in the end-of-period narration)
   int LateHoldBall = 0;         // (KillingClockNarrated in the end-of-period narration)
   std::string CoverageWord;     // the shooter's coverage as told (ShooterCoverageWord)
-  int DefenseGetsBack = 0;      // (FastbreakDefenseBack in the fast-break start narration)
+  // The defense gets back on this fast break: set by the booking before the fast-break narration
+  // (FastbreakDefenseBack in the fast-break start narration, FastbreakSlowed in the pass narration).
+  int DefenseGetsBack = 0;
   int FastbreakBreakaway = 0;   // the fast-break shot is told as an uncontested layup
   int RunnerShot = 0;
   int PlayerKnockedDown = 0;  // a player was told knocked to the floor (KnockedDownNarrated)
@@ -192,8 +194,6 @@ struct NarrationState {
   int BallBroughtUp = 0;    // the ball was told brought up court
   int BallBringer = 0;      // who brought it up (player 1..30), 0 = none (the ball advance's BallAdvancer)
   int BallBringerSlot = 0;  // his court slot (the ball advance's BallCarrierSlot)
-  // The fast break is slowed down and the offense sets up: the rules never set it (no booking Part does).
-  int FastbreakSlowed = 0;
   // The user's play call found the shooter holding the ball: the rules never set it (no play call's
   // Part does), so the assist line, told only when it is 1, is not told.
   int ShooterHasBall = 0;

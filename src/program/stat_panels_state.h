@@ -20,9 +20,9 @@ struct BoxGridLines {
   std::vector<int> LinePlayer;
   std::int32_t FixedForeColor = 0, FixedBackColor = 0;  // the header row: the team's road colours
   std::int32_t ForeColor = 0, BackColor = 0;            // the player lines
-  std::int32_t OutsideColor = 0;                        // the area outside the cells
+  std::int32_t OutsideColor = 0;  // the area outside the cells; nothing reads it (the grid stays hidden)
   int FontSize = 0;
-  double ColumnWidth = 0;  // column 0, twips
+  double ColumnWidth = 0;  // column 0, twips; nothing reads it (the grid stays hidden)
 };
 
 struct StatPanelsState {

@@ -1,7 +1,8 @@
-// Fields of Program's state structs that nothing in src/ sets beyond their reset, or that nothing reads,
-// are listed, and each carries a comment at its declaration that says so: "the rules never set it" for
-// a field left at its reset value, "nothing reads it" (with why) for a field only written. A field that
-// the code should set or read but does not is a broken link between two areas; the list shows it.
+// Fields of Program's state structs (and of the structs their fields hold, records aside) that nothing
+// in src/ sets beyond their reset, or that nothing reads, are listed, and each carries a comment at its
+// declaration that says so: "the rules never set it" for a field left at its reset value, "nothing reads it"
+// (with why) for a field only written. A field that the code should set or read but does not is a broken link
+// between two areas; the list shows it.
 //
 // Every `.Field`, `->Field` and `&Type::Field` of a field's name in the sources of src/ is classified:
 // a set (assigned a value other than its reset, compound-assigned, ++ or --, given a mutating member
@@ -9,8 +10,16 @@
 // empty value; cleared), a read, or both (anything that may write through a reference: an argument
 // alone of a call, `&` taken, a reference bound to it or ranged over by reference, `.begin()` or
 // `.data()`, `>>` into it, returned from a function that returns a reference or pointer). A member
-// function of a state struct that names one of its fields both sets and reads it. The classification
-// leans to "set" and "read" where it cannot tell: a field falsely listed would be worse than one missed.
+// function of a state struct that names one of its fields both sets and reads it; a struct assigned
+// whole from values sets each of its fields. The classification leans to "set" and "read" where it
+// cannot tell: a field falsely listed would be worse than one missed.
+//
+// A use is the field of the struct it is reached through: the type of the object before `.` or `->` is
+// followed from a name's declaration in the same function (an `auto` one from the value it is made
+// from or the range it runs over) through members, subscripts and element accessors, by the declared
+// types of the members of Program, of the structs listed and of the other classes of src/. A member
+// of another class is no use of a listed field; where the type cannot be followed (a call's result, a
+// template's parameter), the use counts for every listed struct that has a field of the name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +30,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,7 +46,6 @@ namespace {
 
 using namespace statestructs;
 
-
 constexpr std::string_view kNeverSetMarker = "the rules never set it";
 constexpr std::string_view kNeverReadMarker = "nothing reads it";
 
@@ -48,21 +57,31 @@ struct Field {
   int line = 0;
   std::string initializer;
   std::string comment;
+  std::string declaredType;  // the declaration's type, as written
 };
 
 using FieldTable = std::map<std::string, std::vector<Field>, std::less<>>;
 
 enum class Use { kRead, kSet, kReset, kBoth };
 
+// A use of a field's name, and the struct whose field it is: the one the use is reached through.
+// kEveryOwner where the scan cannot tell (the use counts for every struct that declares the name),
+// kNoOwner where it is a member of another class.
+constexpr std::string_view kEveryOwner = "";
+constexpr std::string_view kNoOwner = "-";
+
 struct Occurrence {
   std::string name;
   Use use = Use::kRead;
-  bool operator==(const Occurrence& o) const { return name == o.name && use == o.use; }
+  std::string owner = std::string(kEveryOwner);
+  bool operator==(const Occurrence& o) const { return name == o.name && use == o.use && owner == o.owner; }
 };
 
 std::ostream& operator<<(std::ostream& out, const Occurrence& o) {
   static const char* const names[] = {"read", "set", "reset", "both"};
-  return out << o.name << ":" << names[static_cast<int>(o.use)];
+  out << o.name << ":" << names[static_cast<int>(o.use)];
+  if (!o.owner.empty()) out << ":" << o.owner;
+  return out;
 }
 
 int LineOf(const std::string& text, std::size_t offset) {
@@ -102,9 +121,15 @@ std::string CommentAt(const std::string& text, int line) {
   return joined;
 }
 
-// The fields of the given state structs, as the headers declare them.
+// The body of an inline member function and the struct it belongs to.
+struct MemberBody {
+  std::string type;
+  std::string body;
+};
+
+// The fields of the given structs, as the headers declare them.
 FieldTable FieldsOf(const std::vector<Header>& headers, const std::vector<std::string>& types,
-                    std::vector<std::string>* functionBodies, std::string* missing) {
+                    std::vector<MemberBody>* functionBodies, std::string* missing) {
   FieldTable fields;
   for (const std::string& type : types) {
     const std::optional<DefinedStruct> found = FindStruct(headers, type);
@@ -115,15 +140,24 @@ FieldTable FieldsOf(const std::vector<Header>& headers, const std::vector<std::s
     const Header& header = *found->header;
     std::vector<std::string> bodies;
     for (const Piece& statement : StatementPieces(found->body.text, &bodies)) {
-      for (const Declarator& d : Declarators(statement.text)) {
+      const std::vector<Declarator> declarators = Declarators(statement.text);
+      for (const Declarator& d : declarators) {
         const std::size_t at = found->body.offset + statement.offset;
         const int line = LineOf(header.code, at + d.offset);
+        // The type: what stands before the first name, without an access label.
+        std::string declared = statement.text.substr(0, declarators.front().offset);
+        if (const std::size_t label = declared.find(':');
+            label != std::string::npos && (label + 1 >= declared.size() || declared[label + 1] != ':') &&
+            (label == 0 || declared[label - 1] != ':'))
+          declared.erase(0, label + 1);
         fields[d.name].push_back({type, header.name, line,
                                   Trimmed(header.text.substr(at + d.initializerOffset, d.initializer.size())),
-                                  CommentAt(header.text, line)});
+                                  CommentAt(header.text, line), Trimmed(declared)});
       }
     }
-    if (functionBodies) functionBodies->insert(functionBodies->end(), bodies.begin(), bodies.end());
+    if (functionBodies) {
+      for (std::string& body : bodies) functionBodies->push_back({type, std::move(body)});
+    }
   }
   return fields;
 }
@@ -156,16 +190,93 @@ bool IsReset(const std::vector<Field>& declared, std::string_view value) {
   return true;
 }
 
+// The types the scan follows a use through: the members of Program, of the game session and of the
+// listed structs with the types they are declared with, the type aliases of src/program/, and the
+// names of the other classes and enums of src/.
+struct TypeInfo {
+  std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> members;
+  std::map<std::string, std::string, std::less<>> aliases;
+  std::set<std::string, std::less<>> otherClasses;
+  std::set<std::string, std::less<>> enums;
+  // The other classes defined once in src/, with their members' types; and those of them that are
+  // subscripted or hand out elements themselves (operator[], at, front, back, value).
+  std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> otherMembers;
+  std::set<std::string, std::less<>> indexable;
+};
+
+// The names in a type, a qualified name by its last part (FlowState::PaceFactor is PaceFactor).
+std::vector<std::string> Identifiers(std::string_view text) {
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < text.size();) {
+    if (!IdentStart(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && IdentifierChar(text[end])) ++end;
+    std::size_t next = end;
+    while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next]))) ++next;
+    if (text.substr(next, 2) != "::") words.emplace_back(text.substr(i, end - i));
+    i = end;
+  }
+  return words;
+}
+
+// What the scan knows of an expression's type: one of the structs of TypeInfo::members (which a
+// container of them also gives: its elements are reached through a subscript or a range), another
+// class, or nothing.
+enum class Kind { kUnknown, kStruct, kOther };
+struct Resolved {
+  Kind kind = Kind::kUnknown;
+  std::string type;
+};
+
+// The type that a declaration's type names. Another class only when every name in it is known, so
+// that a template's parameter or an alias of another area never passes for one.
+Resolved TypeOfText(std::string_view text, const TypeInfo& info, int depth = 0) {
+  static const std::set<std::string, std::less<>> plain{
+      "std",      "array",    "vector",   "map",     "set",         "optional", "unique_ptr", "shared_ptr",
+      "string",   "pair",     "function", "int",     "unsigned",    "char",     "bool",       "float",
+      "double",   "long",     "short",    "int16_t", "int32_t",     "int64_t",  "uint8_t",    "uint16_t",
+      "uint32_t", "uint64_t", "size_t",   "const",   "string_view", "struct",   "class",      "less"};
+  std::set<std::string> structs, others;
+  bool other = false, unknown = false;
+  for (const std::string& w : Identifiers(text)) {
+    if (info.members.count(w) != 0) {
+      structs.insert(w);
+    } else if (const auto alias = info.aliases.find(w); alias != info.aliases.end() && depth < 4) {
+      const Resolved r = TypeOfText(alias->second, info, depth + 1);
+      if (r.kind == Kind::kStruct) structs.insert(r.type);
+      if (r.kind == Kind::kOther) others.insert(r.type);
+      other = other || r.kind == Kind::kOther;
+      unknown = unknown || r.kind == Kind::kUnknown;
+    } else if (info.otherClasses.count(w) != 0) {
+      other = true;
+      others.insert(w);
+    } else if (plain.count(w) == 0 && info.enums.count(w) == 0 &&
+               !std::isdigit(static_cast<unsigned char>(w[0]))) {
+      unknown = true;
+    }
+  }
+  if (structs.size() == 1) return {Kind::kStruct, *structs.begin()};
+  if (structs.empty() && other && !unknown) return {Kind::kOther, others.size() == 1 ? *others.begin() : ""};
+  return {};
+}
+
 class Scanner {
  public:
-  // `text` is a source; `fields` the fields looked for.
-  Scanner(std::string_view text, const FieldTable& fields)
-      : text_(text), code_(CodeOnly(text)), fields_(fields) {}
+  // `text` is a source; `fields` the fields looked for; `types`, when given, the types through which a
+  // use is known for the use of one struct's field.
+  Scanner(std::string_view text, const FieldTable& fields, const TypeInfo* types = nullptr)
+      : text_(text), code_(CodeOnly(text)), fields_(fields), types_(types) {
+    if (types_) FindFunctionBodies();
+  }
 
   std::vector<Occurrence> Run() {
     std::vector<Occurrence> out;
     const std::size_t n = code_.size();
     for (std::size_t i = 0; i + 1 < n; ++i) {
+      if (code_[i] == '=') WholeStructSets(i, out);
       std::size_t name = std::string::npos;
       bool memberPointer = false;
       if (code_[i] == '.' && code_[i + 1] != '.' && (i == 0 || code_[i - 1] != '.')) {
@@ -185,11 +296,23 @@ class Scanner {
       if (memberPointer) {
         // `&Type::Field`: a member pointer, through which anything may be done.
         const std::size_t type = SkipSpacesBack(i);
-        const std::size_t amp = SkipSpacesBack(type - WordBefore(type).size());
-        if (type > 0 && amp > 0 && code_[amp - 1] == '&') out.push_back({word, Use::kBoth});
+        const std::string typeName = WordBefore(type);
+        const std::size_t amp = SkipSpacesBack(type - typeName.size());
+        if (type > 0 && amp > 0 && code_[amp - 1] == '&') {
+          const bool declares = std::any_of(found->second.begin(), found->second.end(),
+                                            [&](const Field& f) { return f.type == typeName; });
+          out.push_back({word, Use::kBoth, types_ && declares ? typeName : std::string(kEveryOwner)});
+        }
         continue;
       }
-      out.push_back({word, Classify(ChainStart(i), end, found->second)});
+      const std::size_t start = ChainStart(i);
+      const std::string owner = OwnerOf(start, i, found->second);
+      // (An aggregate assignment to a struct of the listed ones sets all its fields: see WholeStructSets.)
+      std::vector<Field> declared;
+      for (const Field& f : found->second) {
+        if (owner == kEveryOwner || owner == kNoOwner || f.type == owner) declared.push_back(f);
+      }
+      out.push_back({word, Classify(start, end, declared), owner});
     }
     return out;
   }
@@ -514,20 +637,204 @@ class Scanner {
     return Use::kRead;
   }
 
+  // --- The struct a use is reached through.
+
+  // `x = {...}` or `x = Type{...}` with values, where x is one of the listed structs: a set of each of
+  // its fields (empty braces reset them).
+  void WholeStructSets(std::size_t at, std::vector<Occurrence>& out) const {
+    if (!types_ || at == 0 || at + 1 >= code_.size() || code_[at + 1] == '=' ||
+        std::string_view("=!<>+-*/%&|^").find(code_[at - 1]) != std::string_view::npos)
+      return;
+    std::size_t v = SkipSpaces(at + 1);
+    while (v < code_.size() && (IdentifierChar(code_[v]) || code_[v] == ':')) ++v;
+    const std::size_t brace = SkipSpaces(v);
+    if (brace >= code_.size() || code_[brace] != '{' || code_[SkipSpaces(brace + 1)] == '}') return;
+    const std::size_t left = SkipSpacesBack(at);
+    if (left == 0 || !(IdentifierChar(code_[left - 1]) || code_[left - 1] == ']')) return;
+    const Resolved target = ObjectType(ChainStart(at), at, 0);
+    if (target.kind != Kind::kStruct) return;
+    for (const auto& [name, declared] : fields_) {
+      for (const Field& f : declared) {
+        if (f.type == target.type) out.push_back({name, Use::kSet, f.type});
+      }
+    }
+  }
+
+  // The functions' bodies at namespace level (and in class bodies), each from the start of its head:
+  // the places where a name used in the body may be declared.
+  void FindFunctionBodies() {
+    std::vector<char> open;  // 's' a namespace or class body, 'f' a function body, 'b' a block in one
+    std::size_t head = 0;
+    for (std::size_t i = 0; i < code_.size(); ++i) {
+      if (code_[i] == '{') {
+        if (std::find(open.begin(), open.end(), 'f') != open.end()) {
+          open.push_back('b');
+          continue;
+        }
+        std::size_t h = i;
+        while (h > 0 && code_[h - 1] != ';' && code_[h - 1] != '{' && code_[h - 1] != '}') --h;
+        const std::string headText = code_.substr(h, i - h);
+        const bool scope = HasWord(headText, "namespace") || HasWord(headText, "extern") ||
+                           ((HasWord(headText, "struct") || HasWord(headText, "class") ||
+                             HasWord(headText, "union") || HasWord(headText, "enum")) &&
+                            headText.find('(') == std::string::npos);
+        open.push_back(scope ? 's' : 'f');
+        if (!scope) head = h;
+      } else if (code_[i] == '}' && !open.empty()) {
+        if (open.back() == 'f') bodies_.emplace_back(head, i);
+        open.pop_back();
+      }
+    }
+  }
+
+  // The struct whose field the use reached through the expression code_[start, access) is.
+  std::string OwnerOf(std::size_t start, std::size_t access, const std::vector<Field>& declared) const {
+    if (!types_) return std::string(kEveryOwner);
+    const Resolved object = ObjectType(start, access, 0);
+    if (object.kind == Kind::kOther) return std::string(kNoOwner);
+    if (object.kind == Kind::kStruct &&
+        std::any_of(declared.begin(), declared.end(), [&](const Field& f) { return f.type == object.type; }))
+      return object.type;
+    return std::string(kEveryOwner);
+  }
+
+  // An element of a container of the type (or, for a struct of a state struct, the struct itself).
+  Resolved Element(const Resolved& r) const {
+    if (r.kind == Kind::kStruct) return r;
+    if (r.kind == Kind::kOther && !r.type.empty() && types_->indexable.count(r.type) == 0) return r;
+    return {};
+  }
+
+  Resolved Member(const Resolved& r, const std::string& member) const {
+    if (r.kind == Kind::kOther) {
+      const auto type = types_->otherMembers.find(r.type);
+      if (type == types_->otherMembers.end()) return {};
+      const auto m = type->second.find(member);
+      if (m == type->second.end()) return {};
+      return TypeOfText(m->second, *types_);
+    }
+    if (r.kind != Kind::kStruct) return {};
+    const auto type = types_->members.find(r.type);
+    if (type == types_->members.end()) return {};
+    const auto m = type->second.find(member);
+    if (m == type->second.end()) return {};
+    return TypeOfText(m->second, *types_);
+  }
+
+  // The type of the expression code_[from, to): a name, then members, subscripts and the element
+  // accessors of containers; anything else is not known.
+  Resolved ObjectType(std::size_t from, std::size_t to, int depth) const {
+    std::size_t k = SkipSpaces(from);
+    to = SkipSpacesBack(to);
+    if (k >= to || !IdentStart(code_[k])) return {};
+    std::size_t end = k;
+    while (end < to && IdentifierChar(code_[end])) ++end;
+    const std::string base = code_.substr(k, end - k);
+    k = SkipSpaces(end);
+    if (k < to && (code_[k] == '(' || code_.compare(k, 2, "::") == 0)) return {};
+    Resolved t = VariableType(base, from, depth);
+    while (k < to) {
+      if (code_[k] == '[') {
+        k = SkipSpaces(CloseOf(k) + 1);
+        t = Element(t);
+        continue;
+      }
+      const bool dot = code_[k] == '.';
+      const bool arrow = code_.compare(k, 2, "->") == 0;
+      if (!dot && !arrow) return {};
+      const std::size_t m = SkipSpaces(k + (dot ? 1 : 2));
+      std::size_t me = m;
+      while (me < to && IdentifierChar(code_[me])) ++me;
+      if (me == m) return {};
+      const std::string member = code_.substr(m, me - m);
+      k = SkipSpaces(me);
+      if (k < to && code_[k] == '(') {
+        if (member != "at" && member != "front" && member != "back" && member != "value") return {};
+        k = SkipSpaces(CloseOf(k) + 1);
+        t = Element(t);
+        continue;
+      }
+      t = Member(t, member);
+    }
+    return k >= to ? t : Resolved{};
+  }
+
+  // The type of the variable `name` used at `use`: its nearest declaration before the use in the same
+  // function; the type of the value an `auto` declaration is made from, or the element of the range
+  // it runs over.
+  Resolved VariableType(const std::string& name, std::size_t use, int depth) const {
+    if (depth > 4 || use == 0) return {};
+    const auto body = std::upper_bound(bodies_.begin(), bodies_.end(), std::make_pair(use, code_.size()));
+    if (body == bodies_.begin()) return {};
+    const std::size_t first = std::prev(body)->first;
+    if (std::prev(body)->second < use) return {};
+    static const std::set<std::string, std::less<>> notTypes{
+        "return",   "case",      "else",      "do",     "throw",   "new",      "delete",
+        "goto",     "co_return", "co_yield",  "sizeof", "alignof", "decltype", "typename",
+        "operator", "using",     "namespace", "not",    "and",     "or"};
+    for (std::size_t w = code_.rfind(name, use - 1); w != std::string::npos && w >= first;
+         w = w == 0 ? std::string::npos : code_.rfind(name, w - 1)) {
+      if (w + name.size() > use) continue;
+      if ((w > 0 && IdentifierChar(code_[w - 1])) || IdentifierChar(code_[w + name.size()])) continue;
+      const std::size_t after = SkipSpaces(w + name.size());
+      if (after >= code_.size()) continue;
+      const char c = code_[after];
+      const bool colon = c == ':' && !(after + 1 < code_.size() && code_[after + 1] == ':');
+      const bool assign = c == '=' && !(after + 1 < code_.size() && code_[after + 1] == '=');
+      if (!assign && !colon && c != ';' && c != ',' && c != ')' && c != '{' && c != '[') continue;
+      std::size_t b = SkipSpacesBack(w);
+      while (b > 0 && (code_[b - 1] == '&' || code_[b - 1] == '*')) b = SkipSpacesBack(b - 1);
+      if (WordBefore(b) == "const") b = SkipSpacesBack(b - 5);
+      const std::size_t typeEnd = b;
+      if (b > 0 && code_[b - 1] == '>') {
+        const std::size_t angle = OpenOf(b - 1);
+        if (angle == std::string::npos) continue;
+        b = SkipSpacesBack(angle);
+      }
+      if (b == 0 || !IdentifierChar(code_[b - 1])) continue;
+      const std::string typeWord = WordBefore(b);
+      if (std::isdigit(static_cast<unsigned char>(typeWord[0])) || notTypes.count(typeWord) != 0) continue;
+      b -= typeWord.size();
+      while (b >= 2 && code_[b - 1] == ':' && code_[b - 2] == ':') {
+        const std::size_t q = SkipSpacesBack(b - 2);
+        const std::string outer = WordBefore(q);
+        if (outer.empty()) break;
+        b = q - outer.size();
+      }
+      const std::size_t typeStart = b;
+      // A declaration starts a statement, a condition or a parameter.
+      std::size_t before = SkipSpacesBack(typeStart);
+      for (std::string q = WordBefore(before);
+           q == "const" || q == "static" || q == "constexpr" || q == "inline" || q == "thread_local";
+           q = WordBefore(before))
+        before = SkipSpacesBack(before - q.size());
+      if (before > 0 && std::string_view("(,;{}:").find(code_[before - 1]) == std::string_view::npos)
+        continue;
+      if (typeWord != "auto") return TypeOfText(code_.substr(typeStart, typeEnd - typeStart), *types_);
+      if (assign) return ObjectType(after + 1, ExpressionEnd(after + 1), depth + 1);
+      if (colon) return Element(ObjectType(after + 1, ExpressionEnd(after + 1), depth + 1));
+      return {};
+    }
+    return {};
+  }
+
   std::string_view text_;
   std::string code_;
   const FieldTable& fields_;
+  const TypeInfo* types_;
+  std::vector<std::pair<std::size_t, std::size_t>> bodies_;  // function bodies: head start, closing brace
 };
 
-std::vector<Occurrence> Occurrences(std::string_view text, const FieldTable& fields) {
-  return Scanner(text, fields).Run();
+std::vector<Occurrence> Occurrences(std::string_view text, const FieldTable& fields,
+                                    const TypeInfo* types = nullptr) {
+  return Scanner(text, fields, types).Run();
 }
 
 // Every whole-word use of a field's name in the member functions of the state structs: the struct's
 // own code, which may both set and read it.
-std::vector<Occurrence> MemberFunctionUses(const std::vector<std::string>& bodies, const FieldTable& fields) {
+std::vector<Occurrence> MemberFunctionUses(const std::vector<MemberBody>& bodies, const FieldTable& fields) {
   std::vector<Occurrence> out;
-  for (const std::string& body : bodies) {
+  for (const auto& [type, body] : bodies) {
     for (std::size_t i = 0; i < body.size();) {
       if (!IdentStart(body[i]) || (i > 0 && IdentifierChar(body[i - 1]))) {
         ++i;
@@ -536,7 +843,10 @@ std::vector<Occurrence> MemberFunctionUses(const std::vector<std::string>& bodie
       std::size_t end = i;
       while (end < body.size() && IdentifierChar(body[end])) ++end;
       const std::string word = body.substr(i, end - i);
-      if (fields.count(word) != 0) out.push_back({word, Use::kBoth});
+      const auto found = fields.find(word);
+      if (found != fields.end() && std::any_of(found->second.begin(), found->second.end(),
+                                               [&](const Field& f) { return f.type == type; }))
+        out.push_back({word, Use::kBoth, type});
       i = end;
     }
   }
@@ -565,12 +875,12 @@ const std::vector<Header>& SampleHeaders() {
   return headers;
 }
 
-FieldTable SampleFields(std::vector<std::string>* bodies = nullptr) {
+FieldTable SampleFields(std::vector<MemberBody>* bodies = nullptr) {
   return FieldsOf(SampleHeaders(), ProgramStateTypes(SampleHeaders()), bodies, nullptr);
 }
 
 TEST(FieldUse, TheFieldsAreReadWithTheirLinesAndValues) {
-  std::vector<std::string> bodies;
+  std::vector<MemberBody> bodies;
   const FieldTable fields = SampleFields(&bodies);
   ASSERT_EQ(fields.size(), 7u);
   const Field& slot = fields.at("Slot").front();
@@ -581,7 +891,10 @@ TEST(FieldUse, TheFieldsAreReadWithTheirLinesAndValues) {
   EXPECT_EQ(slot.comment, "int slot = -1; // -1 none");
   EXPECT_EQ(fields.at("Score").front().initializer, "");
   EXPECT_EQ(fields.at("Caption").front().initializer, "");
-  EXPECT_EQ(MemberFunctionUses(bodies, fields), (std::vector<Occurrence>{{"Level", Use::kBoth}}));
+  EXPECT_EQ(slot.declaredType, "int");
+  EXPECT_EQ(fields.at("Score").front().declaredType, "std::array<int, 3>");
+  EXPECT_EQ(MemberFunctionUses(bodies, fields),
+            (std::vector<Occurrence>{{"Level", Use::kBoth, "FlowState"}}));
 }
 
 // Each form of use is classified; what is no use of a field (a comment, a text, another name) is
@@ -644,6 +957,172 @@ TEST(FieldUse, EachUseOfAFieldIsClassified) {
   for (const auto& c : cases) EXPECT_EQ(Occurrences(c.code, fields), c.uses) << c.code;
 }
 
+// The structs whose fields are listed: the state structs of Program and, from them on, every struct of
+// the headers that a listed struct's field holds (alone or in a container), but no template and no
+// record.
+std::vector<std::string> ListedTypes(const std::vector<Header>& headers) {
+  std::vector<std::string> types = ProgramStateTypes(headers);
+  for (std::size_t next = 0; next < types.size(); ++next) {
+    const FieldTable fields = FieldsOf(headers, {types[next]}, nullptr, nullptr);
+    for (const auto& [name, declared] : fields) {
+      for (const std::string& word : Identifiers(declared.front().declaredType)) {
+        if (word == "Program" || word == "GameSession" ||
+            std::find(types.begin(), types.end(), word) != types.end())
+          continue;
+        const std::optional<DefinedStruct> found = FindStruct(headers, word);
+        if (!found) continue;
+        // A template's body is no element struct.
+        const std::string& code = found->header->code;
+        const std::size_t keyword = code.rfind("struct", found->body.offset);
+        const std::size_t statement = code.find_last_of(";}", keyword);
+        const std::string head = code.substr(statement == std::string::npos ? 0 : statement + 1,
+                                             keyword - (statement == std::string::npos ? 0 : statement + 1));
+        if (head.find("template") != std::string::npos) continue;
+        // Nor is a record (a file's layout, read and written whole).
+        const std::size_t pack = code.rfind("#pragma pack(push", keyword);
+        const std::size_t unpack = code.rfind("#pragma pack(pop", keyword);
+        if (pack != std::string::npos && (unpack == std::string::npos || unpack < pack)) continue;
+        types.push_back(word);
+      }
+    }
+  }
+  return types;
+}
+
+// The members of Program, the game session and the listed structs, the aliases of the headers and
+// the other classes and enums that `sources` define.
+TypeInfo TypesOf(const std::vector<Header>& headers, const std::vector<std::string>& listed,
+                 const std::vector<std::string>& sources) {
+  TypeInfo info;
+  std::vector<std::string> types = listed;
+  types.push_back("Program");
+  types.push_back("GameSession");
+  for (const std::string& type : types) {
+    auto& members = info.members[type];
+    for (const auto& [name, declared] : FieldsOf(headers, {type}, nullptr, nullptr))
+      members[name] = declared.front().declaredType;
+  }
+  static const std::regex alias("\\busing\\s+([A-Za-z_]\\w*)\\s*=\\s*([^;]+);");
+  for (const Header& header : headers) {
+    for (std::sregex_iterator m(header.code.begin(), header.code.end(), alias), e; m != e; ++m)
+      info.aliases.emplace((*m)[1], (*m)[2]);
+  }
+  // `struct Name {`, `class Name final : Base {` and `enum class Name`.
+  std::set<std::string> definedTwice;
+  for (const std::string& source : sources) {
+    std::string last, beforeLast;
+    for (std::size_t i = 0; i < source.size();) {
+      if (!IdentStart(source[i]) || (i > 0 && IdentifierChar(source[i - 1]))) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i;
+      while (end < source.size() && IdentifierChar(source[end])) ++end;
+      const std::string word = source.substr(i, end - i);
+      i = end;
+      const bool classKey = last == "struct" || last == "class" || last == "union";
+      if (last == "enum" || (classKey && beforeLast == "enum")) {
+        if (word != "class" && word != "struct") info.enums.insert(word);
+      } else if (classKey && info.members.count(word) == 0) {
+        const std::size_t next = source.find_first_of(";{(=", end);
+        if (next != std::string::npos && source[next] == '{') {
+          info.otherClasses.insert(word);
+          // Its members: the statements of its body at its own level.
+          int depth = 0;
+          std::size_t close = next;
+          for (; close < source.size(); ++close) {
+            if (source[close] == '{') ++depth;
+            if (source[close] == '}' && --depth == 0) break;
+          }
+          const std::string body = source.substr(next + 1, close - next - 1);
+          if (!info.otherMembers.emplace(word, std::map<std::string, std::string, std::less<>>{}).second)
+            definedTwice.insert(word);
+          auto& members = info.otherMembers[word];
+          for (const std::string& statement : Statements(body)) {
+            const std::vector<Declarator> declarators = Declarators(statement);
+            for (const Declarator& d : declarators)
+              members[d.name] = statement.substr(0, declarators.front().offset);
+          }
+          if (body.find("operator[]") != std::string::npos || body.find("at(") != std::string::npos ||
+              body.find("front(") != std::string::npos || body.find("back(") != std::string::npos ||
+              body.find("value(") != std::string::npos)
+            info.indexable.insert(word);
+        }
+      }
+      beforeLast = std::move(last);
+      last = word;
+    }
+  }
+  // A name that two classes have (in different namespaces) tells nothing of its members.
+  for (const std::string& name : definedTwice) info.otherMembers.erase(name);
+  return info;
+}
+
+// Headers of a state struct, an element struct it holds and another state struct that shares field
+// names with both, for the test of where a use belongs.
+const std::vector<Header>& SharedNameHeaders() {
+  static const std::vector<Header> headers = [] {
+    const std::string text = R"(
+      struct Marker { int X = 0; int Shown = 0; };
+      struct FlowState {
+        int Period = 0;
+        int Shown = 0;
+        std::array<Marker, 3> Markers{};
+        Marker Ball;
+      };
+      struct ClockState { int Period = 0; };
+      struct GameSession { FlowState flow; ClockState clock; };
+      struct Program { GameSession session; };
+      struct View { int Shown = 0; Marker Pin; };
+    )";
+    return std::vector<Header>{{"sample.h", text, CodeOnly(text)}};
+  }();
+  return headers;
+}
+
+// A use belongs to the struct it is reached through, element structs included; a member of another
+// class belongs to none; where the scan cannot tell, it belongs to every struct that has the name.
+TEST(FieldUse, AUseIsTheFieldOfTheStructItIsReachedThrough) {
+  const std::vector<Header>& headers = SharedNameHeaders();
+  const std::vector<std::string> listed = ListedTypes(headers);
+  EXPECT_EQ(listed, (std::vector<std::string>{"FlowState", "ClockState", "Marker"}));
+  const FieldTable fields = FieldsOf(headers, listed, nullptr, nullptr);
+  const TypeInfo types = TypesOf(headers, listed, {headers.front().code});
+  const Use set = Use::kSet, read = Use::kRead;
+  const std::string every(kEveryOwner), none(kNoOwner);
+  const struct {
+    const char* code;
+    std::vector<Occurrence> uses;
+  } cases[] = {
+      {"void F(Program& p) { p.session.flow.Period = 2; }", {{"Period", set, "FlowState"}}},
+      {"void F(Program& p) { auto& c = p.session.clock; c.Period = 1; }", {{"Period", set, "ClockState"}}},
+      {"void F(Program* p) { p->session.clock.Period = 1; }", {{"Period", set, "ClockState"}}},
+      {"void F(Program& p) { p.session.flow.Markers[1].Shown = 1; }",
+       {{"Markers", set, "FlowState"}, {"Shown", set, "Marker"}}},
+      {"void F(Program& p) { p.session.flow.Markers.at(i).X = 1; }",
+       {{"Markers", set, "FlowState"}, {"X", set, "Marker"}}},
+      {"void F(const FlowState& f) { for (const auto& m : f.Markers) Show(m.Shown + 1); }",
+       {{"Markers", read, "FlowState"}, {"Shown", read, "Marker"}}},
+      {"void F(Program& p) { const Marker& b = p.session.flow.Ball; Show(b.Shown + 1); }",
+       {{"Ball", read, "FlowState"}, {"Shown", read, "Marker"}}},
+      {"void F(FlowState& f) { if (f.Shown) f.Ball.Shown = 1; }",
+       {{"Shown", read, "FlowState"}, {"Ball", set, "FlowState"}, {"Shown", set, "Marker"}}},
+      {"void F(Program& p) { ns::Marker& m = p.session.flow.Ball; m.X = 1; }",
+       {{"Ball", Use::kBoth, "FlowState"}, {"X", set, "Marker"}}},
+      // A member of another class, and a struct reached through one.
+      {"void F(View& v) { v.Shown = 1; }", {{"Shown", set, none}}},
+      {"void F(std::vector<View>& v) { v[0].Pin.Shown = 1; }", {{"Shown", set, "Marker"}}},
+      // A struct assigned whole sets each of its fields.
+      {"void F(Program& p) { p.session.flow.Ball = {1, 2}; }",
+       {{"Ball", set, "FlowState"}, {"Shown", set, "Marker"}, {"X", set, "Marker"}}},
+      // Not known: a template's parameter, a value a call returns, a name declared in another function.
+      {"template <class T> void F(T& v) { v.Shown = 1; }", {{"Shown", set, every}}},
+      {"void F(Program& p) { Get(p).Period = 1; }", {{"Period", set, every}}},
+      {"void G(ClockState& c) {} void F() { c.Period = 1; }", {{"Period", set, every}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Occurrences(c.code, fields, &types), c.uses) << c.code;
+}
+
 std::string Place(const Field& f) { return "src/program/" + f.header + ":" + std::to_string(f.line); }
 
 // The check itself: every field that nothing sets beyond its reset, or that nothing reads, says so at
@@ -651,46 +1130,60 @@ std::string Place(const Field& f) { return "src/program/" + f.header + ":" + std
 TEST(FieldUse, EveryFieldUnsetOrUnreadSaysSo) {
   const std::filesystem::path root = std::filesystem::path(testsupport::SourceDir());
   const std::vector<Header> headers = ReadHeaders(root / "src" / "program");
-  const std::vector<std::string> types = ProgramStateTypes(headers);
-  ASSERT_GT(types.size(), 20u) << "state structs of Program in src/program/";
-  std::vector<std::string> bodies;
+  ASSERT_GT(ProgramStateTypes(headers).size(), 20u) << "state structs of Program in src/program/";
+  const std::vector<std::string> types = ListedTypes(headers);
+  std::vector<MemberBody> bodies;
   std::string missing;
   const FieldTable fields = FieldsOf(headers, types, &bodies, &missing);
   EXPECT_EQ(missing, "") << "state structs not defined in src/program/";
   ASSERT_GT(fields.size(), 500u);
 
-  std::map<std::string, std::set<Use>> uses;
-  for (const Occurrence& o : MemberFunctionUses(bodies, fields)) uses[o.name].insert(o.use);
-  std::size_t sources = 0;
+  std::vector<std::string> sources;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
     if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
-    ++sources;
-    for (const Occurrence& o : Occurrences(ReadFile(entry.path()), fields)) uses[o.name].insert(o.use);
+    sources.push_back(ReadFile(entry.path()));
   }
-  ASSERT_GT(sources, 100u);
+  ASSERT_GT(sources.size(), 100u);
+  std::vector<std::string> code;
+  for (const std::string& source : sources) code.push_back(CodeOnly(source));
+  const TypeInfo typeInfo = TypesOf(headers, types, code);
+
+  // The uses of each field, by struct and name.
+  std::map<std::string, std::set<Use>> uses;
+  const auto count = [&](const Occurrence& o) {
+    if (o.owner == kNoOwner) return;
+    for (const Field& f : fields.at(o.name)) {
+      if (o.owner == kEveryOwner || o.owner == f.type) uses[f.type + "::" + o.name].insert(o.use);
+    }
+  };
+  for (const Occurrence& o : MemberFunctionUses(bodies, fields)) count(o);
+  for (const std::string& source : sources) {
+    for (const Occurrence& o : Occurrences(source, fields, &typeInfo)) count(o);
+  }
 
   std::ostringstream neverSet, neverRead, unmarked, stale;
   int setCount = 0, readCount = 0;
   for (const auto& [name, declared] : fields) {
-    const std::set<Use>& u = uses[name];
-    const bool isSet = u.count(Use::kSet) != 0 || u.count(Use::kBoth) != 0;
-    const bool isRead = u.count(Use::kRead) != 0 || u.count(Use::kBoth) != 0;
-    const Field& f = declared.front();
-    const std::string where = "  " + f.type + "::" + name + " (" + Place(f) + ")";
-    if (!isSet) {
-      neverSet << "\n" << where;
-      ++setCount;
+    for (const Field& f : declared) {
+      const std::set<Use>& u = uses[f.type + "::" + name];
+      const bool isSet = u.count(Use::kSet) != 0 || u.count(Use::kBoth) != 0;
+      const bool isRead = u.count(Use::kRead) != 0 || u.count(Use::kBoth) != 0;
+      const std::string where = "  " + f.type + "::" + name + " (" + Place(f) + ")";
+      if (!isSet) {
+        neverSet << "\n" << where;
+        ++setCount;
+      }
+      if (!isRead) {
+        neverRead << "\n" << where;
+        ++readCount;
+      }
+      const bool saysUnset = f.comment.find(kNeverSetMarker) != std::string::npos;
+      const bool saysUnread = f.comment.find(kNeverReadMarker) != std::string::npos;
+      if (!isSet && !saysUnset) unmarked << "\n" << where << ": \"" << kNeverSetMarker << "\"";
+      if (!isRead && !saysUnread) unmarked << "\n" << where << ": \"" << kNeverReadMarker << "\"";
+      if (isSet && saysUnset) stale << "\n" << where << " is set";
+      if (isRead && saysUnread) stale << "\n" << where << " is read";
     }
-    if (!isRead) {
-      neverRead << "\n" << where;
-      ++readCount;
-    }
-    const bool saysUnset = f.comment.find(kNeverSetMarker) != std::string::npos;
-    const bool saysUnread = f.comment.find(kNeverReadMarker) != std::string::npos;
-    if (!isSet && !saysUnset) unmarked << "\n" << where << ": \"" << kNeverSetMarker << "\"";
-    if (!isRead && !saysUnread) unmarked << "\n" << where << ": \"" << kNeverReadMarker << "\"";
-    if (isSet && saysUnset) stale << "\n" << where << " is set";
-    if (isRead && saysUnread) stale << "\n" << where << " is read";
   }
   std::cout << "Fields of the state structs that nothing sets beyond their reset: " << setCount
             << neverSet.str() << "\nFields that nothing reads: " << readCount << neverRead.str() << "\n";

@@ -53,27 +53,26 @@ bool IsNumberText(std::string_view text, bool dashEnds) {
   return digits && i == s.size();
 }
 
-// Reads the statistics of one line or row; the first text that is not a number is kept.
+// Reads the statistics of one line or row and notes whether each stored one was a number.
 class Statistics {
  public:
   explicit Statistics(bool dashEnds) : dashEnds_(dashEnds) {}
   void Check(std::string_view text) {
-    if (!notNumber_ && !IsNumberText(text, dashEnds_)) notNumber_ = numtext::Trim(text);
+    if (!IsNumberText(text, dashEnds_)) notNumber_ = true;
   }
   std::int16_t operator()(std::string_view text) {
     Check(text);
     return WholeValue(text);
   }
-  // Why the line makes no player ("" when it makes one): no name, or a text where a number belongs.
-  std::string Problem(const PlayerRecord& r) const {
-    if (r.FirstName.trimmed().empty() && r.LastName.trimmed().empty()) return "has no player name";
-    if (notNumber_) return "holds \"" + *notNumber_ + "\" where a number belongs";
-    return "";
+  // Whether the line or row read into `r` makes a player: it gives a name, and a number for every
+  // statistic it stores.
+  bool MakesPlayer(const PlayerRecord& r) const {
+    return !(r.FirstName.trimmed().empty() && r.LastName.trimmed().empty()) && !notNumber_;
   }
 
  private:
   bool dashEnds_;
-  std::optional<std::string> notNumber_;
+  bool notNumber_ = false;
 };
 
 // Columns first..last (1-based) of a line, blanks where the line is short.
@@ -136,9 +135,9 @@ void NewPlayerAtPlace(Program& p, TeamSlot slot, int team, int baseNumber, Roste
 
 namespace {
 
-// Reads one line of a text layout into `r`: names, base season year and statistics. Returns why the
-// line makes no player ("" when it makes one).
-std::string ReadTextInto(PlayerRecord& r, std::int16_t seasonYear, int layout, const std::string& line) {
+// Reads one line of a text layout into `r`: names, base season year and statistics. Returns whether the
+// line makes a player.
+bool ReadTextInto(PlayerRecord& r, std::int16_t seasonYear, int layout, const std::string& line) {
   // The name field: "Last,First", 20 characters (box text) or 19 (PDF text) after the number column.
   const std::size_t nameLength = layout == kBoxText ? 20 : 19;
   const std::string field = Columns(line, 4, 3 + nameLength);
@@ -221,11 +220,11 @@ std::string ReadTextInto(PlayerRecord& r, std::int16_t seasonYear, int layout, c
     s.Steals = next(' ');
   }
   r.Stats[kRealSet] = s;
-  return value.Problem(r);
+  return value.MakesPlayer(r);
 }
 
 // Reads one row of a comma-separated layout into `r`, as ReadTextInto reads a line.
-std::string ReadCsvInto(PlayerRecord& r, int layout, const std::vector<std::string>& row) {
+bool ReadCsvInto(PlayerRecord& r, int layout, const std::vector<std::string>& row) {
   // Field n (1-based) of the row.
   auto item = [&](std::size_t n) -> const std::string& { return row.at(n - 1); };
   Statistics number(false);
@@ -280,7 +279,7 @@ std::string ReadCsvInto(PlayerRecord& r, int layout, const std::vector<std::stri
   r.AvailableEndMonth = 12;
   r.AvailableEndDay = 31;
   r.UsageMinutes = numtext::ToByte(numtext::Int(s.Minutes / (s.Games + 0.1) + 0.5));
-  return number.Problem(r);
+  return number.MakesPlayer(r);
 }
 
 }  // namespace
@@ -304,9 +303,10 @@ bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std
     return false;
   }
   // The rows: whole lines of a text layout, groups of 26 or 28 items after as many heading items.
+  const bool text = layout == kBoxText || layout == kPdfText;
   std::vector<std::string> lines;
   std::vector<std::vector<std::string>> rows;
-  if (layout == kBoxText || layout == kPdfText) {
+  if (text) {
     lines = TextLines(*bytes);
     // Blank lines at the end make no player.
     while (!lines.empty() && numtext::Trim(lines.back()).empty()) lines.pop_back();
@@ -323,27 +323,30 @@ bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std
       }
       row.push_back(item);
       if (row.size() == fields) rows.push_back(std::move(row)), row.clear();
-      if (rows.size() > static_cast<std::size_t>(kMaxImportRows)) break;
     }
     // Items left over after the last whole row (a blank line at the end) make no player.
   }
-  const std::size_t count = lines.size() + rows.size();
+  // Each line or row is first read into a copy of a player: one that gives no name or holds a text where
+  // a stored statistic belongs (a heading, a blank line, garbage) makes no player and is passed over; the
+  // others fill the places from 1 on, in file order.
+  const std::size_t read = text ? lines.size() : rows.size();
+  const std::int16_t seasonYear = p.league.Teams.at(base::Ix(team)).SeasonYear;
+  std::vector<std::size_t> players;
+  for (std::size_t i = 0; i < read; ++i) {
+    PlayerRecord trial = t.Player(slot, 1);
+    if (text ? ReadTextInto(trial, seasonYear, layout, lines[i]) : ReadCsvInto(trial, layout, rows[i]))
+      players.push_back(i);
+  }
+  const std::size_t count = players.size();
+  const std::size_t skipped = read - count;
   if (count > static_cast<std::size_t>(kMaxImportRows)) {
     Tell(p, "The file holds more than 30 players: nothing was imported!");
     return false;
   }
-  // Each line or row is first read into a copy of its place's player: one that makes no player refuses
-  // the file, and nothing changes.
-  const std::int16_t seasonYear = p.league.Teams.at(base::Ix(team)).SeasonYear;
-  for (std::size_t i = 0; i < count; ++i) {
-    PlayerRecord trial = t.Player(slot, static_cast<int>(i) + 1);
-    const std::string problem = lines.empty() ? ReadCsvInto(trial, layout, rows[i])
-                                              : ReadTextInto(trial, seasonYear, layout, lines[i]);
-    if (!problem.empty()) {
-      Tell(p, (lines.empty() ? "Row " : "Line ") + std::to_string(i + 1) + " " + problem +
-                  ": nothing was imported!");
-      return false;
-    }
+  // A file without a player line imports nothing and says so; an empty one still hides the window.
+  if (count == 0) {
+    Tell(p, std::string("The file holds no player ") + (text ? "line" : "row") + ": nothing was imported!");
+    return skipped == 0;
   }
   const int baseNumber = PlayerRecordCount(p);
   if (baseNumber + static_cast<int>(count) > kMaxPlayerRecord) {
@@ -353,11 +356,17 @@ bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std
   for (std::size_t i = 0; i < count; ++i) {
     const RosterPlace place{static_cast<int>(i) + 1};
     NewPlayerAtPlace(p, slot, team, baseNumber, place);
-    if (lines.empty()) {
-      ReadCsvRow(p, slot, layout, rows[i], place);
+    if (text) {
+      ReadTextLine(p, slot, team, layout, lines[players[i]], place);
     } else {
-      ReadTextLine(p, slot, team, layout, lines[i], place);
+      ReadCsvRow(p, slot, layout, rows[players[i]], place);
     }
+  }
+  if (skipped > 0) {
+    const std::string unit = text ? "line" : "row";
+    Tell(p, std::to_string(count) + (count == 1 ? " player" : " players") + " imported, " +
+                std::to_string(skipped) + " " + unit + (skipped == 1 ? "" : "s") +
+                " skipped (no player name, or a text where a number belongs).");
   }
   return true;
 }

@@ -43,10 +43,12 @@ void ReadCsvRow(Program& p, TeamSlot slot, int layout, const std::vector<std::st
                 RosterPlace place);
 
 // The statistics import of file `fileName` of the league folder in `layout` into team `team`, loaded in
-// slot `slot` (nothing for a team outside 1..720); blank lines at the end of a text layout make no
-// player. A file of more than 30 player lines or rows, one with a line or row that gives no name or
-// holds a text where a stored statistic belongs, or one that cannot be read, is refused with a message
-// and nothing changes. Returns whether the window hides (true after an import, also of an empty file).
+// slot `slot` (nothing for a team outside 1..720). A line or row that gives no name or holds a text
+// where a stored statistic belongs (a heading, a blank line) makes no player: the player lines fill the
+// places from 1 on, and a closing message counts the lines passed over. A file of more than 30 player
+// lines or rows, one without a player line or row, or one that cannot be read, is refused with a
+// message and nothing changes. Returns whether the window hides (true after an import, also after the
+// message on an empty file).
 bool ImportStatistics(Program& p, TeamSlot slot, int team, int layout, const std::string& fileName);
 
 // The roster data import of file `fileName` of the league folder: each player of team `team` in slot

@@ -2,6 +2,9 @@
 // booking steps and check the lines together with the game state the step leaves.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
+
 #include "engine/booking/book_play_result.h"
 #include "engine/booking/booking_fixture.h"
 #include "engine/booking/play_phases.h"
@@ -93,6 +96,50 @@ TEST(FlowNarrationWiring, TheStepAfterAKickOutTellsNoBringUp) {
     EXPECT_EQ(p.session.narration.BallBroughtUp, 1 - kickedOut);
     EXPECT_EQ(p.session.narration.PossessionContinues, 0);
   }
+}
+
+// Whether the step told a long pass down court (the extra pass of a fast break).
+bool TellsALongPass(const std::string& text) {
+  static const std::regex kLongPass(
+      "(^|\n)(down court to |fires down court to |deep to |deep down court to |long pass to |to [^\n]* down "
+      "court\n)");
+  return std::regex_search(text, kLongPass);
+}
+
+// On a fast break whose defense the booking has getting back, no long pass down court is told; on one
+// where it does not get back, some are.
+TEST(FlowNarrationWiring, AFastBreakWhoseDefenseGetsBackTellsNoLongPassDownCourt) {
+  int backTold = 0, longPassesWithoutDefense = 0;
+  for (int seed = 1; seed <= 60; ++seed) {
+    for (const PlayResult result : {PlayResult::Made3, PlayResult::Made}) {
+      auto pp = GameProgram();
+      Program& p = *pp;
+      p.rng.seed(static_cast<std::uint32_t>(seed));
+      p.session.game.OffenseCall = OffenseCall::Fastbreak;
+      p.session.game.Situation = Situation::Offense;
+      p.session.game.PlayResult = result;
+      // Every shot of the era is assisted, so the pass to the shooter is told.
+      p.teamSlots.Player(Side::Visitor, 3).BaseYear = 2016;
+      p.era.EraPro.at(2016).Ast = 40;
+      p.era.EraPro.at(2016).FGM = 40;
+      ZQGAMETOOLS::BookPlayResult(p);
+      const std::string text = Lines(p);
+      const bool back = p.session.narration.DefenseGetsBack == 1;
+      if (result == PlayResult::Made3) {
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(p.session.game.ShotAssisted);
+        backTold +=
+            Has(text, "Chicago is back") || Has(text, "Chicago hustles back") || Has(text, "Chicago slows");
+      }
+      if (back) {
+        EXPECT_FALSE(TellsALongPass(text)) << "seed " << seed << "\n" << text;
+      } else {
+        longPassesWithoutDefense += TellsALongPass(text);
+      }
+    }
+  }
+  EXPECT_GT(backTold, 0);
+  EXPECT_GT(longPassesWithoutDefense, 0);
 }
 
 TEST(FlowNarrationWiring, ThrowInsKeepTheBookingsSpotRulesAfterTheNarrationConsumesTheSpot) {

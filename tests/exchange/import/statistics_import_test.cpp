@@ -186,62 +186,145 @@ TEST_F(StatisticsImportTest, MoreThanThirtyPlayersAreRefusedAndNothingChanges) {
   EXPECT_EQ(at(1).LastName.trimmed(), before.LastName.trimmed());
 }
 
-// A line or row that gives no name, or holds a text where a stored statistic belongs, refuses the file:
-// nothing of it reaches the team, not even the good lines before it.
-TEST_F(StatisticsImportTest, ALineWithoutANameOrWithTextForANumberIsRefusedAndNothingChanges) {
+// A file laid out as a team's box-text statistics are printed: the heading of the layout's option, then
+// the players under its columns. The heading makes no player; the players fill the places from 1 on.
+TEST_F(StatisticsImportTest, ABoxTextFileWithItsHeadingImportsThePlayersUnderIt) {
+  const std::string heading =
+      "## Player              GP-GS  Min--Avg  FG-FGA   Pct 3FG-FGA   Pct  FT-FTA   Pct  Off Def  Tot  Avg  "
+      "PF "
+      "FO   A  TO Blk Stl  Pts  Avg";
+  std::string eli(130, ' ');
+  Put(eli, 1, " 12");
+  Put(eli, 4, "Van Dorn,Eli");
+  Put(eli, 24, "28-");
+  Put(eli, 27, " 27");
+  Put(eli, 30, " 915");
+  Put(eli, 82, "  45");
+  Put(eli, 86, " 120");
+  Put(eli, 119, "  33");
+  std::string ann = eli;
+  Put(ann, 4, "Lee,A.B.            ");
+  Put(ann, 24, "10-");
+  Write("team.txt", heading + "\r\n" + eli + "\r\n" + ann + "\r\n");
+  const int base = ZqImportSpreadsheet::PlayerRecordCount(p);
+  const PlayerRecord third = at(3);
+
+  EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam,
+                                                    ZqImportSpreadsheet::kBoxText, "team.txt"));
+
+  EXPECT_EQ(at(1).LastName.trimmed(), "VanDorn");
+  EXPECT_EQ(+at(1).PlayerId, base + 1);
+  EXPECT_EQ(+at(1).Stats[kRealSet].Games, 28);
+  EXPECT_EQ(+at(1).Stats[kRealSet].Rebounds, 165);
+  EXPECT_EQ(+at(1).Stats[kRealSet].Steals, 33);
+  EXPECT_EQ(at(2).LastName.trimmed(), "Lee");
+  EXPECT_EQ(at(2).FirstName.trimmed(), "AB");
+  EXPECT_EQ(+at(2).PlayerId, base + 2);
+  EXPECT_EQ(+team().Roster[2], base + 2);
+  EXPECT_EQ(+at(2).Stats[kRealSet].Games, 10);
+  EXPECT_EQ(+at(3).PlayerId, +third.PlayerId);
+  EXPECT_EQ(LastMessage(),
+            "2 players imported, 1 line skipped (no player name, or a text where a number belongs).");
+}
+
+// A line or row that gives no name, or holds a text where a stored statistic belongs, makes no player:
+// the lines around it still do, in the places from 1 on, and the closing message counts it. A file
+// without one player line imports nothing and says so.
+TEST_F(StatisticsImportTest, ALineWithoutANameOrWithTextForANumberIsSkipped) {
   std::string good(130, ' ');
   Put(good, 4, "Doe,John");
   Put(good, 24, "28-");
   Put(good, 30, " 915");
-  std::string nameless = good, textual = good;
+  std::string nameless = good, textual = good, other = good;
   Put(nameless, 4, std::string(20, ' '));
   Put(textual, 30, " abc");
-  const std::string pdf = " 5 XYZ,ABC            28-27 lots 32.7 150-320 .469";
-  const std::string heading =
+  Put(other, 4, "Roe,Ray");
+  const std::string pdf = " 5 XYZ,ABC            28-27 915 32.7 150-320 .469";
+  const std::string pdfText = " 5 XYZ,ABC            28-27 lots 32.7 150-320 .469";
+  const std::string pdfHeading =
+      "## Player             GP-GS Min Avg FG-FGA Pct 3FG-FGA Pct FT-FTA Pct Off Def Tot Avg PF FO A TO Blk "
+      "Stl Pts Avg";
+  const std::string proHeading =
       "Rk,Player,Age,G,GS,MP,FG,FGA,FG%,3P,3PA,3P%,2P,2PA,2P%,eFG%,FT,FTA,FT%,ORB,DRB,TRB,AST,STL,BLK,TOV,PF,"
       "PTS/G\n";
-  const std::string row =
+  const std::string proRow =
       "1,Ann Lee,24,10,10,325,50,100,.5,7,20,.35,43,80,.5,.5,30,40,.75,5,25,30,40,9,3,12,20,15\n";
+  const std::string namelessRow =
+      "1,,70,0,2450,300,600,.5,1,1,1,40,100,.4,90,120,.75,50,150,200,210,60,20,80,140,730\n";
+  const char* const none = "";
   struct Case {
     int layout;
     std::string text;
+    const char* first;   // last name at place 1 afterwards ("" when nothing was imported)
+    const char* second;  // last name at place 2 afterwards ("" when place 2 keeps its player)
     const char* message;
   };
   const Case cases[] = {
-      {ZqImportSpreadsheet::kBoxText, good + "\n" + nameless + "\n",
-       "Line 2 has no player name: nothing was imported!"},
-      {ZqImportSpreadsheet::kBoxText, textual + "\n",
-       "Line 1 holds \"abc\" where a number belongs: nothing was imported!"},
-      {ZqImportSpreadsheet::kPdfText, pdf + "\n",
-       "Line 1 holds \"lots\" where a number belongs: nothing was imported!"},
+      {ZqImportSpreadsheet::kBoxText, good + "\n" + nameless + "\n" + other + "\n", "Doe", "Roe",
+       "2 players imported, 1 line skipped (no player name, or a text where a number belongs)."},
+      {ZqImportSpreadsheet::kBoxText, "\n" + textual + "\n  \n" + good + "\n", "Doe", none,
+       "1 player imported, 3 lines skipped (no player name, or a text where a number belongs)."},
+      {ZqImportSpreadsheet::kPdfText, pdfHeading + "\n" + pdfText + "\n" + pdf + "\n", "Xyz", none,
+       "1 player imported, 2 lines skipped (no player name, or a text where a number belongs)."},
       {ZqImportSpreadsheet::kBkRef,
-       Heading(26) + "1,,70,0,2450,300,600,.5,1,1,1,40,100,.4,90,120,.75,50,150,200,210,60,20,80,140,730\n",
-       "Row 1 has no player name: nothing was imported!"},
+       Heading(26) + namelessRow + "2,Pat Roe,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", "Roe", none,
+       "1 player imported, 1 row skipped (no player name, or a text where a number belongs)."},
       // A heading repeated inside the table.
-      {ZqImportSpreadsheet::kBkRefPro, heading + row + heading,
-       "Row 2 holds \"Age\" where a number belongs: nothing was imported!"},
+      {ZqImportSpreadsheet::kBkRefPro, proHeading + proRow + proHeading + proRow, "Lee", "Lee",
+       "2 players imported, 1 row skipped (no player name, or a text where a number belongs)."},
+      {ZqImportSpreadsheet::kBoxText, nameless + "\n" + textual + "\n", none, none,
+       "The file holds no player line: nothing was imported!"},
+      {ZqImportSpreadsheet::kBkRefPro, proHeading + proHeading, none, none,
+       "The file holds no player row: nothing was imported!"},
   };
-  std::vector<PlayerRecord> before;
-  for (int place = 1; place <= 30; ++place) before.push_back(at(place));
+  const std::vector<PlayerRecord> before = [&] {
+    std::vector<PlayerRecord> b;
+    for (int place = 1; place <= 30; ++place) b.push_back(at(place));
+    return b;
+  }();
   const TeamRecord team0 = team();
   for (const Case& c : cases) {
-    Write("bad.txt", c.text);
-    EXPECT_FALSE(
-        ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam, c.layout, "bad.txt"))
+    for (int place = 1; place <= 30; ++place) at(place) = before[static_cast<std::size_t>(place - 1)];
+    team() = team0;
+    Write("mixed.txt", c.text);
+    const bool imported = *c.first != '\0';
+    EXPECT_EQ(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam, c.layout,
+                                                    "mixed.txt"),
+              imported)
         << c.message;
     EXPECT_EQ(LastMessage(), c.message);
+    if (imported) {
+      EXPECT_EQ(at(1).LastName.trimmed(), c.first) << c.message;
+      if (*c.second != '\0')
+        EXPECT_EQ(at(2).LastName.trimmed(), c.second) << c.message;
+      else
+        EXPECT_EQ(+at(2).PlayerId, +before[1].PlayerId) << c.message;
+      continue;
+    }
     for (int place = 1; place <= 30; ++place)
       EXPECT_EQ(std::memcmp(&at(place), &before[static_cast<std::size_t>(place - 1)], sizeof(PlayerRecord)),
                 0)
           << c.message << " place " << place;
     EXPECT_EQ(std::memcmp(&team(), &team0, sizeof(TeamRecord)), 0) << c.message;
   }
-  // Blank lines at the end of a text file are no players.
+  // An empty file imports nothing and says so; the window hides all the same.
+  for (const int layout : {ZqImportSpreadsheet::kBoxText, ZqImportSpreadsheet::kBkRef}) {
+    Write("empty.txt", layout == ZqImportSpreadsheet::kBkRef ? Heading(26) : "\r\n");
+    EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam, layout,
+                                                      "empty.txt"));
+    EXPECT_EQ(LastMessage(), layout == ZqImportSpreadsheet::kBkRef
+                                 ? "The file holds no player row: nothing was imported!"
+                                 : "The file holds no player line: nothing was imported!");
+    EXPECT_EQ(+at(1).PlayerId, +before[0].PlayerId);
+  }
+  // Blank lines at the end of a text file are no players, and pass without a message.
+  prompts().shown.clear();
   Write("good.txt", good + "\r\n\r\n  \r\n");
   EXPECT_TRUE(ZqImportSpreadsheet::ImportStatistics(p, Side::Visitor, p.teamSlots.CurrentTeam,
                                                     ZqImportSpreadsheet::kBoxText, "good.txt"));
   EXPECT_EQ(at(1).LastName.trimmed(), "Doe");
   EXPECT_EQ(+at(2).PlayerId, +before[1].PlayerId);
+  EXPECT_EQ(LastMessage(), "");
 }
 
 TEST_F(StatisticsImportTest, RosterDataMatchesByNameAndCountsTheMatches) {
