@@ -168,8 +168,6 @@ const std::vector<AllowedWriter>& AllowedPartWriters() {
       {"src/league/playoffs/playoff_game.cpp", "gameStart"},
       {"src/shell/startup.cpp", "gameStart"},
       {"src/shell/ui/zqmainmenu.cpp", "gameStart"},
-      // journal, owned by storage
-      {"src/exchange/folders/season_install.cpp", "journal"},
       // league, owned by league
       {"src/dashboard/click_actions.cpp", "league"},
       {"src/dashboard/game_lists.cpp", "league"},
@@ -596,7 +594,6 @@ const std::map<std::pair<std::string, std::string>, std::string>& WriterReasons(
       {{"gameStart", "exchange"}, "a head-to-head or mailed game sets the screen shown and resume flag"},
       {{"gameStart", "league"}, "auto-play and playoff games set the game screen shown"},
       {{"gameStart", "shell"}, "the main menu installs the start hooks; start-up clears the resume"},
-      {{"journal", "exchange"}, "the season install holds its journal open for the calls it makes"},
       {{"league", "dashboard"}, "the dashboard binds teams and division tables and fills the player table"},
       {{"league", "engine"}, "the game start and chances bind the sides' team records"},
       {{"league", "exchange"},
