@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 using record_bytes::Bytes;
 
 // The files of a folder (not below it) by path, with their bytes.
-std::map<std::string, std::string> FilesIn(const std::string& folder) {
+std::map<std::string, std::string> LeagueFilesIn(const std::string& folder) {
   std::map<std::string, std::string> out;
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
@@ -44,7 +44,7 @@ std::map<std::string, std::string> FilesIn(const std::string& folder) {
   }
   return out;
 }
-void WriteAll(const std::string& path, const std::string& bytes) {
+void WriteLeagueFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
@@ -146,7 +146,7 @@ TEST_F(DamagedPlayersTest, ARosterThatNamesAnotherTeamsPlayerOrARecordNamedTwice
   MakePlayersLeague();
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, other));
-  const std::map<std::string, std::string> sound = FilesIn(folder);
+  const std::map<std::string, std::string> sound = LeagueFilesIn(folder);
 
   using Damage = std::pair<std::string, std::function<void(std::string&)>>;
   // Team t's roster place n (a 16-bit record number at 180 of its slot), and record n's team number
@@ -188,7 +188,7 @@ TEST_F(DamagedPlayersTest, ARosterThatNamesAnotherTeamsPlayerOrARecordNamedTwice
     SCOPED_TRACE(c.what);
     std::map<std::string, std::string> damaged = sound;
     for (const auto& [name, change] : c.damage) change(damaged.at(File(name)));
-    for (const auto& [path, bytes] : damaged) WriteAll(path, bytes);
+    for (const auto& [path, bytes] : damaged) WriteLeagueFile(path, bytes);
     scripted->shown.clear();
 
     EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
@@ -199,7 +199,7 @@ TEST_F(DamagedPlayersTest, ARosterThatNamesAnotherTeamsPlayerOrARecordNamedTwice
                                            "\" is damaged: " + c.problem),
               std::string::npos)
         << scripted->Messages()[0];
-    std::map<std::string, std::string> after = FilesIn(folder);
+    std::map<std::string, std::string> after = LeagueFilesIn(folder);
     const std::string kept = File(std::string(kPlayerFileName) + ".damaged");
     ASSERT_EQ(after.count(kept), 1u);
     EXPECT_EQ(after[kept], damaged.at(File(kPlayerFileName)));
@@ -216,7 +216,7 @@ TEST_F(DamagedPlayersTest, ARosterThatNamesAnotherTeamsPlayerOrARecordNamedTwice
   for (const Damage& d : {teamNumber(5, 1001), teamNumber(5, 999)}) {
     std::map<std::string, std::string> changed = sound;
     d.second(changed.at(File(d.first)));
-    for (const auto& [path, bytes] : changed) WriteAll(path, bytes);
+    for (const auto& [path, bytes] : changed) WriteLeagueFile(path, bytes);
     scripted->shown.clear();
     EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
     EXPECT_TRUE(scripted->Messages().empty());

@@ -4,7 +4,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "base/paths.h"
@@ -19,6 +23,16 @@
 #include "support/record_bytes.h"
 
 namespace {
+
+// The files of a folder (not below it) by path, with their bytes.
+std::map<std::string, record_bytes::Bytes> FolderBytes(const std::string& folder) {
+  std::map<std::string, record_bytes::Bytes> out;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file())
+      out[entry.path().string()] = record_bytes::ReadFileBytes(entry.path().string());
+  }
+  return out;
+}
 
 class DamagedScheduleTest : public season_test::SeasonLeagueTest {
  protected:
@@ -47,9 +61,22 @@ class DamagedScheduleTest : public season_test::SeasonLeagueTest {
     }
     record_bytes::WriteFileBytes(File("Sked.skd"), bytes);
     record_bytes::WriteFileBytes(File("SKED"), bytes);
-    // The ten played games have their results.
-    record_bytes::WriteFileBytes(File("SCORES"), record_bytes::Bytes(10 * kScheduleRecordLength, 0));
+    // The ten played games have their results, as the booking writes them.
+    record_bytes::WriteFileBytes(File("SCORES"), ResultsOf(bytes, 10));
     return bytes;
+  }
+  // Results rows 1..n for the first n games of a schedule's bytes, each in its 200-byte slot.
+  static record_bytes::Bytes ResultsOf(const record_bytes::Bytes& schedule, int n) {
+    record_bytes::Bytes rows(static_cast<std::size_t>(n) * kScheduleRecordLength, 0);
+    for (int r = 1; r <= n; ++r) {
+      ScheduleGameRecord row{};
+      std::memcpy(&row, schedule.data() + (r - 1) * kScheduleRecordLength, sizeof row);
+      row.Scores[1] = 101;
+      row.Scores[2] = 99;
+      row.BoxFile.set("BOX" + std::to_string(r) + ".BOX");
+      std::memcpy(rows.data() + (r - 1) * kScheduleRecordLength, &row, sizeof row);
+    }
+    return rows;
   }
   std::string File(const std::string& name) const { return base::JoinPath(folder, name); }
   std::string folder;
@@ -104,6 +131,34 @@ TEST_F(DamagedScheduleTest, ALeagueWithAScheduleCutOnARecordBoundaryIsNotOpened)
       << scripted->shown[0].text;
   EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), cut);
   EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
+}
+
+// A game dated month 13 (in the schedule and its copy alike) is no game of the season: the league is not
+// opened, the user is told which game, and no file of the league changes.
+TEST_F(DamagedScheduleTest, ALeagueWithAGameDatedMonth13IsNotOpened) {
+  record_bytes::Bytes bytes = MakeScheduledLeague();
+  // Opened once as it is (the first opening fills in what the fixture's rules and teams leave out).
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, MakeLeague("Other", "Other")));
+  scripted->shown.clear();
+  bytes[11 * kScheduleRecordLength + 4] = 13;  // game 12's month
+  record_bytes::WriteFileBytes(File("Sked.skd"), bytes);
+  record_bytes::WriteFileBytes(File("SKED"), bytes);
+  const auto before = FolderBytes(folder);
+
+  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  EXPECT_NE(p->folders.LeagueFolder, folder);
+  ASSERT_EQ(scripted->shown.size(), 1u);
+  EXPECT_EQ(scripted->shown[0].kind, "message");
+  EXPECT_NE(scripted->shown[0].text.find("its schedule file \"" + File("Sked.skd") +
+                                         "\" is damaged: game 12 is dated month 13, day 13, which is no day "
+                                         "of the calendar"),
+            std::string::npos)
+      << scripted->shown[0].text;
+  auto after = FolderBytes(folder);
+  EXPECT_EQ(after[File("Sked.skd.damaged")], bytes);
+  after.erase(File("Sked.skd.damaged"));
+  EXPECT_TRUE(after == before);
 }
 
 // Rules whose schedule file name was damaged ("Sked.skd" with a flipped bit) would open the league on an
