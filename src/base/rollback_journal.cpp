@@ -29,17 +29,26 @@ namespace fs = std::filesystem;
 namespace base {
 namespace {
 
-// Batches of "RDDJRNL4", "RDDJRNL3" and "RDDJRNL2" journals carry BatchHash, and those of
-// "RDDJRNL4" (a journal written with a key) a tag under the key as well; a journal of the first form
-// ("RDDJRNL1", FNV-1a byte by byte), left by an earlier version of the program, is still read. Entries
-// of the first two forms name no folder: they lie in the journal's own.
-constexpr char kKeyedHeader[] = "RDDJRNL4";
-constexpr char kHeader[] = "RDDJRNL3";
+// Journals are written as "RDDJRNL5", or "RDDJRNL6" with a key: the header is followed by the count of
+// batches sealed. Batches of every form from "RDDJRNL2" on carry BatchHash, and those of "RDDJRNL6" and
+// "RDDJRNL4" (written with a key) a tag under the key as well. Journals of the earlier forms, left by an
+// earlier version of the program, are still read: "RDDJRNL3" and "RDDJRNL4" (the same without the
+// count), "RDDJRNL2" and "RDDJRNL1" (FNV-1a byte by byte), whose entries name no folder: they lie in the
+// journal's own.
+constexpr char kKeyedHeader[] = "RDDJRNL6";
+constexpr char kHeader[] = "RDDJRNL5";
+constexpr char kUncountedKeyedHeader[] = "RDDJRNL4";
+constexpr char kUncountedHeader[] = "RDDJRNL3";
 constexpr char kSecondHeader[] = "RDDJRNL2";
 constexpr char kFirstHeader[] = "RDDJRNL1";
 constexpr std::size_t kHeaderSize = sizeof kHeader - 1;
 static_assert(sizeof kFirstHeader == sizeof kHeader && sizeof kSecondHeader == sizeof kHeader &&
-              sizeof kKeyedHeader == sizeof kHeader);
+              sizeof kKeyedHeader == sizeof kHeader && sizeof kUncountedHeader == sizeof kHeader &&
+              sizeof kUncountedKeyedHeader == sizeof kHeader);
+// The count of batches sealed behind the header (64-bit): rewritten after each batch is synced, before
+// any write that the batch covers, so that it never counts a batch that is not whole on the disk.
+constexpr std::size_t kSealedCountSize = 8;
+constexpr std::size_t kCountedHeaderSize = kHeaderSize + kSealedCountSize;
 constexpr char kMark = 'M';
 constexpr std::size_t kMarkSize = 17;       // 'M', the batch's byte count, its hash
 constexpr std::size_t kKeyedMarkSize = 25;  // and its tag
@@ -249,10 +258,14 @@ bool TailIsDamaged(const std::string& bytes, std::size_t start, Hash hashOf, std
 ReadJournal ReadBatches(const std::string& bytes, std::size_t folders, const std::string& key) {
   ReadJournal out;
   if (bytes.size() < kHeaderSize) return out;  // cut before its header: nothing was written yet
-  const bool first = bytes.compare(0, kHeaderSize, kFirstHeader, kHeaderSize) == 0;
-  const bool second = bytes.compare(0, kHeaderSize, kSecondHeader, kHeaderSize) == 0;
-  const bool keyed = bytes.compare(0, kHeaderSize, kKeyedHeader, kHeaderSize) == 0;
-  if (!first && !second && !keyed && bytes.compare(0, kHeaderSize, kHeader, kHeaderSize) != 0) {
+  auto headed = [&bytes](const char* header) {
+    return bytes.compare(0, kHeaderSize, header, kHeaderSize) == 0;
+  };
+  const bool first = headed(kFirstHeader);
+  const bool second = headed(kSecondHeader);
+  const bool counted = headed(kHeader) || headed(kKeyedHeader);
+  const bool keyed = headed(kKeyedHeader) || headed(kUncountedKeyedHeader);
+  if (!first && !second && !counted && !keyed && !headed(kUncountedHeader)) {
     // A header the crash left unwritten reads as zeros; anything else is not a journal of ours.
     out.damaged = bytes.find_first_not_of('\0') != std::string::npos;
     return out;
@@ -264,10 +277,25 @@ ReadJournal ReadBatches(const std::string& bytes, std::size_t folders, const std
   Reader in(bytes);
   std::string skip;
   in.text(skip, kHeaderSize);
+  // The batches sealed, whose writes may have been made: a journal that holds fewer whole ones was cut
+  // behind them, not torn by a crash, which leaves at most the batch after the last one counted
+  // unfinished.
+  std::uint64_t sealed = 0;
+  if (counted && !in.number(sealed, kSealedCountSize)) return out;  // cut before its count: nothing sealed
+  std::uint64_t whole = 0;
+  const auto cutBehind = [&](std::size_t at) {
+    if (sealed <= whole) return false;
+    out.damaged = true;
+    out.damagedAt = at;
+    return true;
+  };
   std::map<FileKey, FileStart> starts;
   for (;;) {
     const std::size_t batchStart = in.pos();
-    if (batchStart == bytes.size()) return out;
+    if (batchStart == bytes.size()) {
+      cutBehind(batchStart);
+      return out;
+    }
     // The batch is read whole before any of it counts.
     std::vector<Entry> batch;
     std::map<FileKey, FileStart> batchStarts = starts;
@@ -302,10 +330,12 @@ ReadJournal ReadBatches(const std::string& bytes, std::size_t folders, const std
       batch.push_back(std::move(e));
     }
     if (!complete) {
+      if (cutBehind(batchStart)) return out;
       out.damaged = TailIsDamaged(bytes, batchStart, hashOf, keyed ? kKeyedMarkSize : kMarkSize);
       if (out.damaged) out.damagedAt = batchStart;
       return out;
     }
+    ++whole;
     starts = std::move(batchStarts);
     for (Entry& e : batch) out.entries.push_back(std::move(e));
   }
@@ -1175,13 +1205,16 @@ void RollbackJournal::SealNow() {
   PutNumber(pending_, hash, 8);
   // The tag binds the batch to its place in the journal too.
   if (!key_.empty())
-    PutNumber(pending_, BatchTag(key_, isNew ? kHeaderSize : journalLength_, entries, hash), 8);
+    PutNumber(pending_, BatchTag(key_, isNew ? kCountedHeaderSize : journalLength_, entries, hash), 8);
   try {
     if (isNew) {
       fd_ = ::open(journalPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
       if (fd_ < 0) ThrowWriteError("cannot create", journalPath_, errno);
-      WriteAll(fd_, key_.empty() ? kHeader : kKeyedHeader, kHeaderSize, 0, journalPath_);
-      journalLength_ = kHeaderSize;
+      sealed_ = 0;
+      std::string header(key_.empty() ? kHeader : kKeyedHeader, kHeaderSize);
+      PutNumber(header, 0, kSealedCountSize);
+      WriteAll(fd_, header.data(), header.size(), 0, journalPath_);
+      journalLength_ = header.size();
     }
     WriteAll(fd_, pending_.data(), pending_.size(), journalLength_, journalPath_);
     if (::fdatasync(fd_) != 0) throw FileError("cannot sync " + journalPath_);
@@ -1192,6 +1225,13 @@ void RollbackJournal::SealNow() {
     throw;
   }
   pending_.clear();
+  // The batch is whole on the disk: it counts from now on, before the writes it covers are made. The
+  // count goes to the disk with the next sync (a later batch's, or the commit's removal of the
+  // journal); a count that cannot be written leaves the journal as sound as one of an earlier form.
+  ++sealed_;
+  std::string count;
+  PutNumber(count, sealed_, kSealedCountSize);
+  (void)!::pwrite(fd_, count.data(), count.size(), static_cast<off_t>(kHeaderSize));
 }
 
 void RollbackJournal::BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length) {

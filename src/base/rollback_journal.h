@@ -7,7 +7,8 @@
 // an exception, or when the folder is next opened (Recover) after a crash. A journal whose last part
 // was cut off by a crash before its completion mark lost only entries whose files were not yet written:
 // that part is passed over. A journal damaged anywhere else is not trusted: nothing is put back from it
-// and it stays.
+// and it stays. So it is when it lacks a batch that its header counts as sealed (it was cut, by a copy
+// or a disk rather than a crash, behind a batch whose writes may have been made).
 //
 // A journal covers the files directly inside a few folders: its own (where the journal file lies) and
 // others given with it (the data root, for files that a league's procedure writes there). Before it
@@ -26,15 +27,17 @@
 // copy of a folder from elsewhere) puts nothing back, however sound its hashes are: its entries could
 // name files that no procedure here changed.
 //
-// Journal file: the header "RDDJRNL3" ("RDDJRNL4" with a key), then batches, each a run of entries
-// followed by a completion mark ('M', the batch's byte count and a hash of its bytes, both 64-bit, and
-// with a key the batch's tag: SipHash-2-4 under the key of the batch's offset in the journal, its byte
-// count and its hash, each 64-bit). An entry is a kind byte
+// Journal file: the header "RDDJRNL5" ("RDDJRNL6" with a key) and the count of batches sealed (64-bit,
+// rewritten in place once each batch is synced, before the writes it covers), then batches, each a run
+// of entries followed by a completion mark ('M', the batch's byte count and a hash of its bytes, both
+// 64-bit, and with a key the batch's tag: SipHash-2-4 under the key of the batch's offset in the
+// journal, its byte count and its hash, each 64-bit). An entry is a kind byte
 // ('F' a file's state at the start, 'B' old bytes at an offset, 'W' a whole file), the index of its
 // folder (a byte: 0 the journal's own), the file's name (32-bit length and bytes), a byte that tells
 // whether the file existed, a 64-bit offset (the old length for 'F') and the old bytes (64-bit count and
-// bytes). Numbers are little-endian. Journals headed "RDDJRNL2" (the same without the folder byte) and
-// "RDDJRNL1" (that, hashed with FNV-1a) cover their own folder and are still read.
+// bytes). Numbers are little-endian. Journals headed "RDDJRNL3" and "RDDJRNL4" (the same without the
+// count), "RDDJRNL2" (that without the folder byte) and "RDDJRNL1" (that, hashed with FNV-1a; these two
+// cover their own folder) are still read.
 #pragma once
 
 #include <cstdint>
@@ -76,8 +79,8 @@ struct JournalRecovery {
   bool found = false;     // a journal was there
   bool restored = false;  // its old bytes are back and it is removed
   // The journal cannot be read whole: a part that is damaged and is not the torn tail a crash leaves
-  // (a batch that ends with its mark but fails it, the last one too, or entries that make no sense).
-  // Nothing was put back and the journal stays.
+  // (a batch that ends with its mark but fails it, the last one too, entries that make no sense, or
+  // fewer whole batches than its header counts as sealed). Nothing was put back and the journal stays.
   bool damaged = false;
   std::uint64_t damagedAt = 0;  // the journal's byte where the part that cannot be read begins
   // Read with a key, the journal holds a complete batch without the key's tag: not written by a
@@ -119,8 +122,8 @@ class RollbackJournal {
   // Whether the state of the file at the start was noted already (by a Protect or a write).
   bool Noted(const std::string& path) const;
   // Whether the file at `path` (as noted) was missing at the start and nothing has made it since: no
-  // write under the journal (held back or not), nor one outside it to a file of its name. Its first write creates it
-  // without looking for it again.
+  // write under the journal (held back or not), nor one outside it to a file of its name. Its first write
+  // creates it without looking for it again.
   bool KnownMissing(const std::string& path) const;
   // Keeps a whole file as it is now (or its absence), for a rewrite of the whole file.
   void ProtectWholeFile(const std::string& path);
@@ -370,7 +373,7 @@ class RollbackJournal {
   // the form.
   std::unique_ptr<FolderListing> listing_;
   std::unordered_map<std::string, std::string> noted_;
-  std::set<std::string> written_;                          // full paths of the files written
+  std::set<std::string> written_;  // full paths of the files written
   // The whole contents of a file, with their version: only edit() gives them to be changed, and it
   // gives them a new version.
   class KnownBytes {
@@ -390,9 +393,10 @@ class RollbackJournal {
     std::uint64_t version_;
   };
   std::unordered_map<std::string, KnownBytes> contents_;  // the whole contents of files, by full path
-  std::string pending_;                                    // entries not yet in the journal file
+  std::string pending_;                                   // entries not yet in the journal file
   int fd_ = -1;
   std::uint64_t journalLength_ = 0;  // bytes of the journal file written so far
+  std::uint64_t sealed_ = 0;         // batches appended and synced
   std::set<std::size_t> claimed_;    // the other folders claimed
   bool listedOpen_ = false;          // on the list of open journals
   bool committed_ = false;

@@ -174,6 +174,7 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
     ZQLOAD::LoadAllTeams(p);
     ZQLOAD::CheckPlayerFile(p);
     ZQLOAD::LoadSchedule(p);
+    ZQLOAD::CheckResultsFile(p);
     ZQLOAD::LoadRecordBook(p);
   } catch (const std::exception& e) {
     before.RestoreInto(p);

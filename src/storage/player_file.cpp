@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/paths.h"
@@ -19,10 +20,13 @@ namespace ZQLOAD {
 namespace {
 
 constexpr std::size_t kPlayerIdAt = offsetof(PlayerRecord, PlayerId);
+constexpr std::size_t kTeamNumberAt = offsetof(PlayerRecord, TeamNumber);
+static_assert(kTeamNumberAt == kPlayerIdAt + sizeof(std::int16_t), "the two numbers are read in one run");
 
 // One roster place that names a player record.
 struct NamedPlayer {
   int team;
+  int place;
   std::int64_t record;
 };
 
@@ -35,15 +39,33 @@ std::vector<NamedPlayer> RosterEntries(const Program& p) {
     for (int place = 1; place <= 30; ++place) {
       const int entry = team.Roster[place];
       // An entry past the highest record number is no player record: the team loader clears it.
-      if (entry >= 1 && entry <= kMaxPlayerRecord) named.push_back({t, entry});
+      if (entry >= 1 && entry <= kMaxPlayerRecord) named.push_back({t, place, entry});
     }
   }
   return named;
 }
 
 std::string TeamText(const Program& p, int team) {
-  const std::string city = p.league.Teams[static_cast<std::size_t>(team)].City.trimmed();
+  const auto& teams = p.league.Teams;
+  const std::string city = team >= 0 && team < static_cast<int>(teams.size())
+                               ? teams[static_cast<std::size_t>(team)].City.trimmed()
+                               : "";
   return "team " + std::to_string(team) + (city.empty() ? "" : " (" + city + ")");
+}
+
+// "the roster of team 4 (City)" and, after `names`, " at place 7".
+std::string RosterText(const Program& p, const NamedPlayer& n) {
+  return "the roster of " + TeamText(p, n.team);
+}
+std::string PlaceText(const NamedPlayer& n) { return " at place " + std::to_string(n.place); }
+
+// The team whose player (or, 1000 higher, former player) a record's team number makes him, when that is
+// a league team other than `team`, the one whose roster names him; 0 otherwise. A free agent or a
+// deleted record (999, 0) is no other team's player.
+int OtherTeamOf(int teamNumber, int team) {
+  const int club = teamNumber > 1000 ? teamNumber - 1000 : teamNumber;
+  if (club < 1 || club > kLeagueTeams || club == team) return 0;
+  return club;
 }
 
 // The problem and whether it is that the file is missing.
@@ -72,28 +94,47 @@ PlayerFileCheck ExaminePlayerFile(const Program& p) {
   for (const NamedPlayer& n : named) {
     if (n.record <= whole) continue;
     if (static_cast<std::uint64_t>(n.record - 1) * kPlayerRecordLength < length) {
-      out.problem = "it ends inside player record " + std::to_string(n.record) + ", which the roster of " +
-                    TeamText(p, n.team) + " names";
+      out.problem = "it ends inside player record " + std::to_string(n.record) + ", which " +
+                    RosterText(p, n) + " names" + PlaceText(n);
     } else {
-      out.problem = "the roster of " + TeamText(p, n.team) + " names player " + std::to_string(n.record) +
+      out.problem = RosterText(p, n) + " names player " + std::to_string(n.record) + PlaceText(n) +
                     ", but the file holds " + std::to_string(whole) +
                     (whole == 1 ? " player record" : " player records");
     }
     return out;
   }
-  // The player id of each named record, read in runs of neighbouring slots.
+  // The player id and team number of each named record, read in runs of neighbouring slots.
   std::vector<std::int64_t> slots;
   slots.reserve(named.size());
   for (const NamedPlayer& n : named) slots.push_back(n.record);
-  constexpr std::size_t kRead = kPlayerIdAt + sizeof(std::int16_t);
+  constexpr std::size_t kRead = kTeamNumberAt + sizeof(std::int16_t);
   std::vector<unsigned char> heads(slots.size() * kRead);
   file.readSlots(slots, heads.data(), kRead, 1);
+  // A record is one player: a team save writes each roster's players at their ids, so a record that two
+  // places name would be written by both, and one player would play on both sides of a game.
+  std::unordered_map<std::int64_t, std::size_t> firstNamed;
+  firstNamed.reserve(named.size());
   for (std::size_t i = 0; i < named.size(); ++i) {
-    std::int16_t id = 0;
+    const NamedPlayer& n = named[i];
+    std::int16_t id = 0, teamNumber = 0;
     std::memcpy(&id, heads.data() + i * kRead + kPlayerIdAt, sizeof id);
-    if (id != named[i].record) {
-      out.problem = "its record " + std::to_string(named[i].record) + ", which the roster of " +
-                    TeamText(p, named[i].team) + " names, holds player number " + std::to_string(id);
+    std::memcpy(&teamNumber, heads.data() + i * kRead + kTeamNumberAt, sizeof teamNumber);
+    if (id != n.record) {
+      out.problem = "its record " + std::to_string(n.record) + ", which " + RosterText(p, n) + " names" +
+                    PlaceText(n) + ", holds player number " + std::to_string(id);
+      return out;
+    }
+    if (const int other = OtherTeamOf(teamNumber, n.team); other != 0) {
+      out.problem = "its record " + std::to_string(n.record) + ", which " + RosterText(p, n) + " names" +
+                    PlaceText(n) + ", holds " + (teamNumber > 1000 ? "a former player" : "a player") +
+                    " of " + TeamText(p, other);
+      return out;
+    }
+    const auto [first, isFirst] = firstNamed.emplace(n.record, i);
+    if (!isFirst) {
+      const NamedPlayer& before = named[first->second];
+      out.problem = "its record " + std::to_string(n.record) + " is named by " + RosterText(p, before) +
+                    PlaceText(before) + " and by " + RosterText(p, n) + PlaceText(n);
       return out;
     }
   }

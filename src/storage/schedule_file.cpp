@@ -69,6 +69,35 @@ class QualifyingGames {
   std::array<std::int8_t, kTeamNumbers> known_;
 };
 
+// Moves a record's old-layout team bytes, where it holds them, into its team numbers.
+void TakeOldLayoutTeams(ScheduleGameRecord& game) {
+  for (Side side : kSides) {
+    if (game.OldTeams[SideNumber(side)] != 0) {
+      game.Teams[SideNumber(side)] = game.OldTeams[SideNumber(side)];
+      game.OldTeams[SideNumber(side)] = 0;
+    }
+  }
+}
+
+// Why record n of the schedule ("game") or of the results ("result"), its old-layout team bytes moved
+// into its team numbers, is damaged ("" when it is not): each side names a team of the league, and its
+// date is a day of the calendar (month 1 to 12, day 1 to 31), as every game the league books or
+// schedules is.
+std::string RecordProblem(QualifyingGames& league, const ScheduleGameRecord& game, const char* what, int n) {
+  for (Side side : kSides) {
+    const int team = game.Teams[SideNumber(side)];
+    if (!league.inLeague(team)) {
+      return std::string(what) + " " + std::to_string(n) + " names team " + std::to_string(team) +
+             ", which is not a team of the league";
+    }
+  }
+  if (game.Month < 1 || game.Month > 12 || game.Day < 1 || game.Day > 31) {
+    return std::string(what) + " " + std::to_string(n) + " is dated month " + std::to_string(game.Month) +
+           ", day " + std::to_string(game.Day) + ", which is no day of the calendar";
+  }
+  return "";
+}
+
 // The games of a schedule file, with their old-layout team bytes moved into the team numbers, and why
 // the file fails its checks ("" when it passes).
 struct ScheduleGames {
@@ -77,10 +106,11 @@ struct ScheduleGames {
 };
 
 // Reads and checks the schedule file at `path`: every record whole (198 bytes in a 200-byte slot; the
-// file ends behind a record or behind its slot) and every game between two teams of the league, as the
-// schedule save writes them. At most the table's games are read.
+// file ends behind a record or behind its slot) and every game between two teams of the league on a day
+// of the calendar (RecordProblem), as the schedule save writes them. At most the table's games are read.
 ScheduleGames ExamineSchedule(const Program& p, const std::string& path) {
   ScheduleGames out;
+  QualifyingGames league(p);
   base::RecordFile file(path, kScheduleRecordLength);
   const std::uint64_t length = file.length();
   const std::uint64_t tail = length % kScheduleRecordLength;
@@ -93,19 +123,9 @@ ScheduleGames ExamineSchedule(const Program& p, const std::string& path) {
   for (int g = 1; g <= count; ++g) {
     ScheduleGameRecord& game = out.games[static_cast<std::size_t>(g - 1)];
     file.readRecord(g, game);
-    for (Side side : kSides) {
-      if (game.OldTeams[SideNumber(side)] != 0) {
-        game.Teams[SideNumber(side)] = game.OldTeams[SideNumber(side)];
-        game.OldTeams[SideNumber(side)] = 0;
-      }
-    }
-    for (Side side : kSides) {
-      if (!InLeague(p, game.Teams[SideNumber(side)])) {
-        out.problem = "game " + std::to_string(g) + " names team " +
-                      std::to_string(game.Teams[SideNumber(side)]) + ", which is not a team of the league";
-        return out;
-      }
-    }
+    TakeOldLayoutTeams(game);
+    out.problem = RecordProblem(league, game, "game", g);
+    if (!out.problem.empty()) return out;
   }
   return out;
 }
@@ -490,6 +510,32 @@ std::string ResultsLengthProblem(const Program& p, std::uint64_t length, int boo
   if (rows >= played) return "";
   return "it holds " + std::to_string(rows) + (rows == 1 ? " result" : " results") + ", fewer than the " +
          std::to_string(played) + " games played on the schedule";
+}
+
+std::string ResultsRowsProblem(const Program& p) {
+  const std::string path = ResultsFilePath(p);
+  if (!base::PathExists(path)) return "";
+  base::RecordFile file(path, kScheduleRecordLength);
+  // The whole rows, each 198 bytes at the start of its 200-byte slot; at most the table's rows.
+  const int rows = RecordCount(file.length(), sizeof(ScheduleGameRecord));
+  QualifyingGames league(p);
+  for (int r = 1; r <= rows; ++r) {
+    ScheduleGameRecord row;
+    file.readRecord(r, row);
+    TakeOldLayoutTeams(row);
+    if (std::string problem = RecordProblem(league, row, "result", r); !problem.empty()) return problem;
+  }
+  return "";
+}
+
+void CheckResultsFile(Program& p) {
+  const std::string problem = ResultsRowsProblem(p);
+  if (problem.empty()) return;
+  const std::string path = ResultsFilePath(p);
+  const std::string kept = TryKeepingAside(path);
+  throw base::FileError("its results file \"" + path + "\" is damaged: " + problem +
+                        (kept.empty() ? "" : "; the damaged file was kept as \"" + kept + "\"") +
+                        " (put back a copy of the league folder made before it was damaged)");
 }
 
 int SaveSchedule(Program& p) {

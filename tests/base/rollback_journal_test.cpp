@@ -707,7 +707,7 @@ TEST_F(JournalTest, TornOrDamagedTailIsPassedOver) {
   const Snapshot before = Files();
   // One batch kept before the first write, a second batch for the file written later.
   std::string journalBytes, firstBatch;
-  Snapshot written;
+  Snapshot written, firstWritten;
   EXPECT_THROW(
       {
         base::RollbackJournal journal(dir.path(), kJournal);
@@ -717,6 +717,7 @@ TEST_F(JournalTest, TornOrDamagedTailIsPassedOver) {
           base::RecordFile a(dir.file("A"), 5, &journal);
           a.write(1, "12345", 5);
           firstBatch = ReadAll(dir.file(kJournal));
+          firstWritten = Files();
           base::RecordFile b(dir.file("B"), 5, &journal);
           b.write(1, "67", 2);
         }
@@ -724,26 +725,45 @@ TEST_F(JournalTest, TornOrDamagedTailIsPassedOver) {
       base::JournalStopped);
   journalBytes = ReadAll(dir.file(kJournal));
   fs::remove(dir.file(kJournal));
+  firstWritten.erase(kJournal);
   written = Files();
   ASSERT_GT(journalBytes.size(), firstBatch.size());
 
-  auto recoverFrom = [&](const std::string& bytes) {
-    for (const auto& [name, data] : written) WriteAll(dir.file(name), data);
+  // The journal as a crash leaves it while it appends a batch: its header counts the batches before.
+  auto counting = [](std::string bytes, std::uint64_t sealed) {
+    for (int i = 0; i < 8 && 8 + i < static_cast<int>(bytes.size()); ++i)
+      bytes[8 + static_cast<std::size_t>(i)] = static_cast<char>((sealed >> (8 * i)) & 0xFF);
+    return bytes;
+  };
+  auto recoverFrom = [&](const Snapshot& files, const std::string& bytes) {
+    for (const auto& [name, data] : files) WriteAll(dir.file(name), data);
     WriteAll(dir.file(kJournal), bytes);
     EXPECT_TRUE(base::RollbackJournal::Recover(dir.path(), kJournal));
     EXPECT_FALSE(fs::exists(dir.file(kJournal)));
     return Files();
   };
-  // Cut anywhere in the first batch: no data file was written yet, the journal is only removed.
+  // A crash in the first batch: no data file was written yet, the journal is only removed.
   for (std::size_t cut = 0; cut < firstBatch.size(); cut += 7)
-    EXPECT_EQ(recoverFrom(firstBatch.substr(0, cut)), written) << cut;
-  EXPECT_EQ(recoverFrom(firstBatch.substr(0, firstBatch.size() - 1)), written);
-  // Cut in the second batch: the first is put back, the torn second passed over.
-  Snapshot firstOnly = written;
-  firstOnly["A"] = before.at("A");
+    EXPECT_EQ(recoverFrom(before, counting(firstBatch.substr(0, cut), 0)), before) << cut;
+  EXPECT_EQ(recoverFrom(before, counting(firstBatch.substr(0, firstBatch.size() - 1), 0)), before);
+  // A crash in the second batch, before B was written: the first is put back, the torn second passed
+  // over.
   for (std::size_t cut = firstBatch.size(); cut < journalBytes.size(); cut += 5)
-    EXPECT_EQ(recoverFrom(journalBytes.substr(0, cut)), firstOnly) << cut;
-  EXPECT_EQ(recoverFrom(journalBytes), before);
+    EXPECT_EQ(recoverFrom(firstWritten, counting(journalBytes.substr(0, cut), 1)), before) << cut;
+  EXPECT_EQ(recoverFrom(written, journalBytes), before);
+  // Cut anywhere behind its header, the journal as written lacks a batch it counts, whose writes may
+  // have been made: nothing is put back and the journal stays.
+  for (std::size_t cut = 16; cut < journalBytes.size(); cut += 5) {
+    for (const auto& [name, data] : written) WriteAll(dir.file(name), data);
+    WriteAll(dir.file(kJournal), journalBytes.substr(0, cut));
+    const base::JournalRecovery cutShort =
+        base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal);
+    EXPECT_TRUE(cutShort.damaged && !cutShort.restored) << cut;
+    Snapshot kept = Files();
+    EXPECT_EQ(kept[kJournal], journalBytes.substr(0, cut)) << cut;
+    kept.erase(kJournal);
+    EXPECT_EQ(kept, written) << cut;
+  }
   // A changed byte inside the last batch is no torn tail: the batch ends with its mark, so its writes
   // may have been made. Nothing is put back and the journal stays.
   std::string damaged = journalBytes;
@@ -758,9 +778,10 @@ TEST_F(JournalTest, TornOrDamagedTailIsPassedOver) {
   EXPECT_EQ(kept[kJournal], damaged);
   kept.erase(kJournal);
   EXPECT_EQ(kept, written);
-  // So do zeros behind the last complete batch (a length the crash made longer than what was written).
-  EXPECT_EQ(recoverFrom(firstBatch + std::string(40, '\0')), firstOnly);
-  EXPECT_EQ(recoverFrom(std::string(8, '\0')), written);
+  // Zeros behind the last complete batch (a length the crash made longer than what was written) are a
+  // torn tail too.
+  EXPECT_EQ(recoverFrom(firstWritten, firstBatch + std::string(40, '\0')), before);
+  EXPECT_EQ(recoverFrom(before, std::string(8, '\0')), before);
 }
 
 TEST_F(JournalTest, FilesOutsideTheFolderAreRefused) {
@@ -801,12 +822,12 @@ void Put(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-// A batch of `form` (1, 2 or 3) with its completion mark.
+// A batch of `form` (1, 2, 3 or 5) with its completion mark.
 std::string Batch(int form, const std::vector<Rec>& entries) {
   std::string out;
   for (const Rec& r : entries) {
     out.push_back(r.kind);
-    if (form == 3) out.push_back(static_cast<char>(r.folder));
+    if (form >= 3) out.push_back(static_cast<char>(r.folder));
     Put(out, r.name.size(), 4);
     out += r.name;
     out.push_back(r.existed ? '\1' : '\0');
@@ -828,6 +849,12 @@ std::string Batch(int form, const std::vector<Rec>& entries) {
 }
 
 std::string Header(int form) { return "RDDJRNL" + std::to_string(form); }
+// The header of the form written now, counting `sealed` batches.
+std::string CountingHeader(std::uint64_t sealed) {
+  std::string out = Header(5);
+  Put(out, sealed, 8);
+  return out;
+}
 
 // A journal of A ("aaaaaaaaaa" at the start, written in place since) and of N (created since).
 std::string AJournal(int form) {
@@ -856,6 +883,51 @@ TEST_F(CraftedJournal, EachFormOfTheJournalIsPutBack) {
     const base::JournalRecovery result = Recover(AJournal(form));
     EXPECT_TRUE(result.found && result.restored) << form;
     EXPECT_EQ(Files(), before) << form;
+  }
+}
+
+// The header counts the batches sealed, each once it is whole on the disk and before the writes it
+// covers. A journal that holds fewer whole batches than it counts was cut, not torn by a crash: the
+// writes of a batch cut off may have been made, and putting back only the batches before it would mix
+// the files' states. It is kept and nothing is put back. A crash leaves at most the batch behind the
+// last one counted unfinished: that torn tail is passed over.
+TEST_F(CraftedJournal, AJournalCutBehindABatchItCountsIsKeptAndNothingPutBack) {
+  const std::string first = Batch(5, {{'F', 0, "A", true, 10, ""}, {'B', 0, "A", true, 0, "aaaaa"}});
+  const std::string second = Batch(5, {{'F', 0, "N", false, 0, ""}, {'B', 0, "A", true, 5, "aaaaa"}});
+  const Snapshot before = Files();
+  Written();
+  const Snapshot written = Files();
+  Snapshot firstBack = written;
+  firstBack["A"] = "aaaaaXXXXX";
+  const struct {
+    const char* what;
+    std::string journal;
+    const Snapshot* after;  // null: damaged, kept, nothing put back
+  } cases[] = {
+      {"both batches whole and counted", CountingHeader(2) + first + second, &before},
+      {"the second batch whole, its count not written", CountingHeader(1) + first + second, &before},
+      {"cut inside the second batch it counts", CountingHeader(2) + first + second.substr(0, 30), nullptr},
+      {"cut behind the first batch, the second counted", CountingHeader(2) + first, nullptr},
+      {"cut inside the first batch it counts", CountingHeader(1) + first.substr(0, 20), nullptr},
+      {"cut behind its header, a batch counted", CountingHeader(1), nullptr},
+      {"the second batch torn before its count", CountingHeader(1) + first + second.substr(0, 30),
+       &firstBack},
+      {"the first batch torn before its count", CountingHeader(0) + first.substr(0, 20), &written},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Written();
+    const base::JournalRecovery result = Recover(c.journal);
+    Snapshot after = Files();
+    if (c.after) {
+      EXPECT_TRUE(result.found && !result.damaged);
+      EXPECT_EQ(after, *c.after);
+      continue;
+    }
+    EXPECT_TRUE(result.found && result.damaged && !result.restored);
+    EXPECT_EQ(after.at(kJournal), c.journal);
+    after.erase(kJournal);
+    EXPECT_EQ(after, written);
   }
 }
 
@@ -994,7 +1066,7 @@ TEST_F(CraftedJournal, AJournalWrittenWithAKeyIsPutBackOnlyUnderThatKey) {
   };
   for (const std::string& reader : {key, std::string()}) {
     stopped();
-    EXPECT_EQ(ReadAll(dir.file(kJournal)).substr(0, 8), "RDDJRNL4");
+    EXPECT_EQ(ReadAll(dir.file(kJournal)).substr(0, 8), "RDDJRNL6");
     const base::JournalRecovery result =
         base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal, reader);
     EXPECT_TRUE(result.found && result.restored && !result.foreign) << reader.size();
@@ -1349,7 +1421,9 @@ TEST(JournalFolders, EntriesNameTheirFolderByIndex) {
   journal.Protect(own.file("L"), 0, 0);
   journal.Seal();
   const std::string bytes = ReadAll(own.file(kJournal));
-  std::string expected = "RDDJRNL3";
+  // The header counts the one batch sealed.
+  std::string expected = "RDDJRNL5";
+  Put(expected, 1, 8);
   auto entry = [&expected](char kind, char folder, const std::string& name, bool existed,
                            std::uint64_t offset, const std::string& data) {
     expected += kind;
@@ -1364,8 +1438,8 @@ TEST(JournalFolders, EntriesNameTheirFolderByIndex) {
   entry('F', 1, "BOOK", true, 5, "");
   entry('B', 1, "BOOK", true, 1, "23");
   entry('F', 0, "L", true, 2, "");
-  const std::size_t size = expected.size() - 8;
-  const std::uint64_t hash = base::JournalBatchHash(expected.data() + 8, size);
+  const std::size_t size = expected.size() - 16;
+  const std::uint64_t hash = base::JournalBatchHash(expected.data() + 16, size);
   expected += 'M';
   Put(expected, size, 8);
   Put(expected, hash, 8);

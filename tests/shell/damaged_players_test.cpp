@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -20,6 +22,7 @@
 #include "shell/season_league_fixture.h"
 #include "shell/startup.h"
 #include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
 #include "support/build_folders.h"
 #include "support/fixture_league_files.h"
 #include "support/record_bytes.h"
@@ -30,6 +33,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using record_bytes::Bytes;
+
+// The files of a folder (not below it) by path, with their bytes.
+std::map<std::string, std::string> LeagueFilesIn(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    out[entry.path().string()].assign(std::istreambuf_iterator<char>(in), {});
+  }
+  return out;
+}
+void WriteLeagueFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 class DamagedPlayersTest : public season_test::SeasonLeagueTest {
  protected:
@@ -117,6 +134,93 @@ TEST_F(DamagedPlayersTest, ALeagueWhosePlayerFileLacksItsRostersPlayersIsNotOpen
   EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, other));
   EXPECT_FALSE(fs::exists(base::JoinPath(other, kPlayerFileName)));
   EXPECT_TRUE(scripted->Messages().empty());
+}
+
+// A roster place that names a record of another team's player, or a record that another place names
+// too: the booking would put one player in both lineups and both teams' saves would write his record.
+// The league is not opened, the message names the record, the team and the place, and no league file
+// changes (the player file is kept aside as for any damage it shows).
+TEST_F(DamagedPlayersTest, ARosterThatNamesAnotherTeamsPlayerOrARecordNamedTwiceIsNotOpened) {
+  // Opened once as it is (the first opening fills in what the fixture's rules and teams leave out).
+  const std::string other = MakeLeague("Other", "Other");
+  MakePlayersLeague();
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, other));
+  const std::map<std::string, std::string> sound = LeagueFilesIn(folder);
+
+  using Damage = std::pair<std::string, std::function<void(std::string&)>>;
+  // Team t's roster place n (a 16-bit record number at 180 of its slot), and record n's team number
+  // (the 16-bit number at 1093 of its slot).
+  auto place = [](int team, int n, std::int16_t record) {
+    return Damage(kTeamFileName, [=](std::string& b) {
+      std::memcpy(&b[(team - 1) * kTeamRecordLength + 180 + 2 * (n - 1)], &record, sizeof record);
+    });
+  };
+  auto teamNumber = [](int n, std::int16_t number) {
+    return Damage(kPlayerFileName, [=](std::string& b) {
+      std::memcpy(&b[(n - 1) * kPlayerRecordLength + 1093], &number, sizeof number);
+    });
+  };
+  struct Case {
+    const char* what;
+    std::vector<Damage> damage;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"team 4's first place names a player of team 1",
+       {place(4, 1, 5)},
+       "its record 5, which the roster of team 4 (Denver) names at place 1, holds a player of team 1 "
+       "(Atlanta)"},
+      {"team 2's first place names a former player of team 1",
+       {teamNumber(5, 1001), place(2, 1, 5)},
+       "its record 5, which the roster of team 2 (Boston) names at place 1, holds a former player of team 1 "
+       "(Atlanta)"},
+      {"a free agent named by two teams",
+       {teamNumber(5, 999), place(4, 1, 5)},
+       "its record 5 is named by the roster of team 1 (Atlanta) at place 5 and by the roster of team 4 "
+       "(Denver) at place 1"},
+      {"one team names a record twice",
+       {place(3, 13, 27)},
+       "its record 27 is named by the roster of team 3 (Chicago) at place 1 and by the roster of team 3 "
+       "(Chicago) at place 13"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::map<std::string, std::string> damaged = sound;
+    for (const auto& [name, change] : c.damage) change(damaged.at(File(name)));
+    for (const auto& [path, bytes] : damaged) WriteLeagueFile(path, bytes);
+    scripted->shown.clear();
+
+    EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+    EXPECT_EQ(p->folders.LeagueFolder, other);
+    EXPECT_EQ(StoredLastLeague(), other);
+    ASSERT_EQ(scripted->Messages().size(), 1u);
+    EXPECT_NE(scripted->Messages()[0].find("could not be opened: its player file \"" + File(kPlayerFileName) +
+                                           "\" is damaged: " + c.problem),
+              std::string::npos)
+        << scripted->Messages()[0];
+    std::map<std::string, std::string> after = LeagueFilesIn(folder);
+    const std::string kept = File(std::string(kPlayerFileName) + ".damaged");
+    ASSERT_EQ(after.count(kept), 1u);
+    EXPECT_EQ(after[kept], damaged.at(File(kPlayerFileName)));
+    after.erase(kept);
+    for (const auto& [path, bytes] : damaged) {
+      const auto now = after.find(path);
+      EXPECT_TRUE(now != after.end() && now->second == bytes) << path << " changed";
+    }
+    for (const auto& [path, bytes] : after) EXPECT_EQ(damaged.count(path), 1u) << path << " was made";
+    std::filesystem::remove(kept);
+  }
+
+  // A former player of the team itself, or a free agent it alone names, is one of its own.
+  for (const Damage& d : {teamNumber(5, 1001), teamNumber(5, 999)}) {
+    std::map<std::string, std::string> changed = sound;
+    d.second(changed.at(File(d.first)));
+    for (const auto& [path, bytes] : changed) WriteLeagueFile(path, bytes);
+    scripted->shown.clear();
+    EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+    EXPECT_TRUE(scripted->Messages().empty());
+  }
 }
 
 // The start-up opens the league the settings name: one whose player file was cut since is not opened,

@@ -13,6 +13,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
+#include "base/scripted_prompts.h"
 #include "postgame/box_tools.h"
 #include "storage/league_journal.h"
 #include "storage/schedule_file.h"
@@ -139,6 +140,62 @@ TEST_F(FixtureLeagueTest, ACrashBeforeOrDuringTheDaysCommitLeavesTheFilesAsAtThe
     EXPECT_EQ(FolderFiles(folder) == start, !inCommit) << league;
     EXPECT_EQ(storage::RecoverLeagueJournal(q, folder), inCommit) << league;
     EXPECT_TRUE(FolderFiles(folder) == start) << league;
+  }
+}
+
+// A day's journal cut anywhere behind its header (by a copy or a disk: a crash writes the journal before
+// the files) lacks a batch whose writes may have been made. Putting back the batches before the cut
+// would leave some files at the day's start and the others at its end: the opening puts nothing back,
+// keeps the journal and asks, and declined, leaves every file as it found it.
+TEST_F(FixtureLeagueTest, ADaysJournalCutBehindItsHeaderIsToldAndNothingIsPutBack) {
+  const std::string folder = base::JoinPath(root.path(), "Cut League");
+  std::filesystem::create_directories(folder);
+  Program q;
+  fixture_league::OpenFixtureLeague(q, testsupport::DataDir(), folder);
+  ScheduleDay(q, 2);
+  const Files start = FolderFiles(folder);
+  // The day stopped in its commit after its last write of held-back bytes: every batch is in the journal
+  // and every file written.
+  Files stopped;
+  for (int writes = 1;; ++writes) {
+    for (const auto& [name, bytes] : FolderFiles(folder))
+      std::filesystem::remove(base::JoinPath(folder, name));
+    for (const auto& [name, bytes] : start) record_bytes::WriteFileBytes(base::JoinPath(folder, name), bytes);
+    Program day;
+    fixture_league::OpenFixtureLeague(day, testsupport::DataDir(), folder);
+    ScheduleDay(day, 2);
+    try {
+      PlayDay(day, true, {0, writes});
+    } catch (const base::JournalStopped&) {
+      stopped = FolderFiles(folder);
+      continue;
+    }
+    break;
+  }
+  const record_bytes::Bytes journal = stopped.at(storage::kLeagueJournalFileName);
+  ASSERT_GT(journal.size(), 1000u);
+
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*q.prompts);
+  const std::size_t step = journal.size() / 24;
+  for (std::size_t cut = 16; cut < journal.size(); cut += step) {
+    SCOPED_TRACE(cut);
+    // The copy of the folder as found that the last opening kept beside it.
+    for (const auto& entry : std::filesystem::directory_iterator(root.path())) {
+      if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+        std::filesystem::remove_all(entry.path());
+    }
+    Files cutFiles = stopped;
+    cutFiles[storage::kLeagueJournalFileName].resize(cut);
+    for (const auto& [name, bytes] : FolderFiles(folder))
+      std::filesystem::remove(base::JoinPath(folder, name));
+    for (const auto& [name, bytes] : cutFiles)
+      record_bytes::WriteFileBytes(base::JoinPath(folder, name), bytes);
+    prompts.shown.clear();
+    prompts.yesNo = {false};
+    EXPECT_THROW(storage::RecoverLeagueJournal(q, folder), base::FileError);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_NE(prompts.shown[0].text.find("is damaged"), std::string::npos) << prompts.shown[0].text;
+    EXPECT_TRUE(FolderFiles(folder) == cutFiles);
   }
 }
 

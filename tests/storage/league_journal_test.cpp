@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
@@ -106,7 +107,7 @@ TEST_F(LeagueJournal, AJournalWrittenWithTheProgramFoldersKeyIsPutBackAtTheOpeni
   } catch (const base::JournalStopped&) {
   }
   p.journal.StopAfterWrites = 0;
-  EXPECT_EQ(Text(bytes(storage::kLeagueJournalFileName), 0, 8), "RDDJRNL4");
+  EXPECT_EQ(Text(bytes(storage::kLeagueJournalFileName), 0, 8), "RDDJRNL6");
   const std::string key = storage::LeagueJournalKey(p);
   EXPECT_EQ(key.size(), base::kJournalKeySize);
   EXPECT_EQ(ReadFileBytes(program.file(storage::kJournalKeyFileName)), Bytes(key.begin(), key.end()));
@@ -155,7 +156,7 @@ class UnfinishedLeague : public LeagueJournal {
   }
   void damageTheFirstBatch() {
     Bytes journal = bytes(storage::kLeagueJournalFileName);
-    journal.at(12) ^= 0x01;
+    journal.at(20) ^= 0x01;
     put(storage::kLeagueJournalFileName, journal);
   }
 
@@ -212,6 +213,46 @@ TEST_F(UnfinishedLeague, DamageInTheLastBatchIsToldAndNothingIsPutBack) {
     EXPECT_EQ(bytes("A"), writtenA) << at;
     EXPECT_EQ(bytes("B"), writtenB) << at;
     EXPECT_EQ(ReadFileBytes(copy() + "/B"), writtenB) << at;
+    std::filesystem::remove_all(copy());
+  }
+}
+
+// A journal cut behind its first batch (by a copy or a disk, never by a crash, which writes the journal
+// before the files) lacks the batch that kept B's old bytes, and B was written after it: putting back
+// only A would leave the two files of different days. Nothing is put back, the journal stays and the
+// user is asked as for damage.
+TEST_F(UnfinishedLeague, AJournalCutBehindItsFirstBatchIsToldAndNothingIsPutBack) {
+  const Bytes journal = bytes(storage::kLeagueJournalFileName);
+  const Bytes writtenA = bytes("A"), writtenB = bytes("B");
+  // The journal of the first write alone, as it stood before the second: its first batch.
+  put("A", a);
+  put("B", b);
+  std::filesystem::remove(path(storage::kLeagueJournalFileName));
+  p.journal.StopAfterWrites = 1;
+  try {
+    storage::LeagueJournalScope scope(p);
+    write(scope, "A", 1);
+  } catch (const base::JournalStopped&) {
+  }
+  p.journal.StopAfterWrites = 0;
+  const std::size_t firstBatch = bytes(storage::kLeagueJournalFileName).size();
+  ASSERT_LT(firstBatch, journal.size());
+  put("A", writtenA);
+  put("B", writtenB);
+
+  for (std::size_t cut = firstBatch; cut < journal.size(); cut += 9) {
+    SCOPED_TRACE(cut);
+    const Bytes cutJournal(journal.begin(), journal.begin() + static_cast<std::ptrdiff_t>(cut));
+    put(storage::kLeagueJournalFileName, cutJournal);
+    prompts().shown.clear();
+    prompts().yesNo = {false};
+    EXPECT_THROW(ZQLOAD::LoadRules(p), base::FileError);
+    ASSERT_EQ(prompts().shown.size(), 1u);
+    EXPECT_EQ(prompts().shown[0].kind, "yesno");
+    EXPECT_NE(prompts().shown[0].text.find("is damaged"), std::string::npos) << prompts().shown[0].text;
+    EXPECT_EQ(bytes(storage::kLeagueJournalFileName), cutJournal);
+    EXPECT_EQ(bytes("A"), writtenA);
+    EXPECT_EQ(bytes("B"), writtenB);
     std::filesystem::remove_all(copy());
   }
 }

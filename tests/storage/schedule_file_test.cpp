@@ -185,6 +185,13 @@ TEST_F(ScheduleFileTest, DamagedScheduleIsRefusedAndItsCopyOfferedBack) {
       {"a flipped byte", [](Bytes& b) { b[7 * kScheduleRecordLength + 115] ^= 0x01; },
        "game 8 names team 257,"},
       {"an old-layout team byte", [](Bytes& b) { b[4 * kScheduleRecordLength] = 9; }, "game 5 names team 9,"},
+      // Game g's month and day are the bytes at 4 and 5 of its slot.
+      {"month 13", [](Bytes& b) { b[8 * kScheduleRecordLength + 4] = 13; },
+       "game 9 is dated month 13, day 1, which is no day of the calendar"},
+      {"month 0", [](Bytes& b) { b[44 * kScheduleRecordLength + 4] = 0; },
+       "game 45 is dated month 0, day 1,"},
+      {"day 32", [](Bytes& b) { b[5] = 32; }, "game 1 is dated month 11, day 32,"},
+      {"day 0", [](Bytes& b) { b[2 * kScheduleRecordLength + 5] = 0; }, "game 3 is dated month 11, day 0,"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -244,8 +251,9 @@ TEST_F(ScheduleFileTest, AFlippedByteAnywhereReadsOrIsRefused) {
       EXPECT_EQ(p.league.ScheduleCount, 9) << at;
     }
   }
-  // The team numbers' bytes, and the old-layout team bytes, name teams outside the league.
-  EXPECT_EQ(refused, 3 * 6);
+  // The team numbers' bytes, and the old-layout team bytes, name teams outside the league; the month and
+  // day bytes give no day of the calendar.
+  EXPECT_EQ(refused, 3 * 8);
 }
 
 // Without a copy that passes the checks nothing is offered: the schedule is refused and both files stay.
@@ -428,7 +436,7 @@ TEST_F(ScheduleFileTest, SaveKeepsQualifyingGamesRenumberedAndCopiesToSked) {
 
 TEST_F(ScheduleFileTest, ScheduleSaveAndLoadRoundTrip) {
   LeagueState& L = p.league;
-  for (int g = 1; g <= 3; ++g) L.Schedule[g] = Game(1, 2, "U", 10 + g);
+  for (int g = 1; g <= 3; ++g) L.Schedule[g] = Game(1, 2, "U", 9 + g);
   L.Schedule[2].PointsLeader.set("Bird 40");
   L.ScheduleCount = 3;
   L.SeasonYear = 1985;
@@ -438,7 +446,7 @@ TEST_F(ScheduleFileTest, ScheduleSaveAndLoadRoundTrip) {
   EXPECT_EQ(L.ScheduleCount, 3);
   EXPECT_EQ(L.SeasonYear, 1985);
   EXPECT_EQ(L.Schedule[2].PointsLeader.rtrimmed(), "Bird 40");
-  EXPECT_EQ(L.Schedule[3].Month, 13);
+  EXPECT_EQ(L.Schedule[3].Month, 12);
 }
 
 // Under the league journal a save of a schedule of the same length writes both files in place: the bytes

@@ -14,6 +14,7 @@
 #include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/team_record.h"
+#include "storage/team_file.h"
 #include "support/fixture_league_files.h"
 #include "support/zip_maker.h"
 
@@ -62,15 +63,17 @@ TEST_F(FolderMaintenanceTest, CleaningBlanksThePlayersNoRosterOfATeamInUseNames)
   TeamRecord four = Team(4);
   four.InUse = 0;
   PutTeam(4, four);
-  TeamRecord two = Team(2);
-  two.Roster[14] = 1;
-  PutTeam(2, two);
   PlayerRecord extra = Player(1);
   extra.TeamNumber = 999;
   PutPlayer(53, extra);
   extra.TeamNumber = 2;
   PutPlayer(54, extra);
   Open();
+  // A league whose two rosters name one player is not opened: team 2 names him after the opening.
+  TeamRecord two = Team(2);
+  two.Roster[14] = 1;
+  PutTeam(2, two);
+  ZQLOAD::LoadAllTeams(*p);
 
   scripted->yesNo = {false};
   ZQMAINMENU::CleanLeagueFolder_Click(*p);

@@ -53,10 +53,11 @@ TEST(BulkReplay, IsReachedOnlyInABuildWithTheDeveloperOption) {
 #endif
 }
 
-// Two replays of a short season whose last game is marked with a bad date: each replay plays the two
-// games and ends when nothing more can be chosen; each team's line counts both replays.
+// Two replays of a short season whose last game has a human coach, which auto-play does not play: each
+// replay plays the two other games and ends when nothing more can be played; each team's line counts
+// both replays.
 TEST_F(AutoPlayTest, EachReplayPlaysTheSeasonAndEndsWhenNoGameCanBeChosen) {
-  schedule({{1, 2, 11, 1}, {3, 4, 11, 2}, {1, 3, 0, 3}});
+  schedule({{1, 2, 11, 1}, {3, 4, 11, 2}, {1, 3, 11, 3, "HC"}});
   int resets = 0;
   auto reset = [&](Program& q) {
     ++resets;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/record_file.h"
 #include "storage/league_fixture.h"
 #include "storage/records/schedule_record.h"
 #include "storage/schedule_file.h"
@@ -100,16 +101,16 @@ TEST_F(SortedSaveTest, AnErasedScheduleDoesNotComeBackFromItsCopy) {
 TEST_F(SortedSaveTest, AGameOnADamagedDateIsKeptByTheSave) {
   for (int d = 1; d <= 5; ++d) Add(1, 2, 11, d);
   ZQLOAD::SaveSchedule(p);
-  auto damaged = ReadBytes(file("Sked.skd"));
-  damaged[2 * kScheduleRecordLength + 4] = 0x51;  // game 3's month 11 with a flipped bit
-  WriteBytes(file("Sked.skd"), damaged);
-
   ZQLOAD::LoadSchedule(p);
+  p.league.Schedule[3].Month = 0x51;  // game 3's month 11 with a flipped bit
+
   EXPECT_EQ(ZQSCHEDULE::UnloadSortedSchedule(p), 5);
   EXPECT_EQ(FileDates(), (std::vector<std::string>{"11/1", "11/2", "11/4", "11/5", "81/3"}));
   EXPECT_EQ(ReadBytes(file("SKED")), ReadBytes(file("Sked.skd")));
-  ZQLOAD::LoadSchedule(p);
+  // The loading refuses the damaged date: nothing is read.
+  EXPECT_THROW(ZQLOAD::LoadSchedule(p), base::FileError);
   EXPECT_EQ(p.league.ScheduleCount, 5);
+  EXPECT_EQ(p.league.Schedule[3].Month, 0x51);
 }
 
 }  // namespace
