@@ -56,6 +56,7 @@
 #include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
 #include "storage/schedule_file.h"
+#include "storage/team_file.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
 #include "support/recording_report_windows.h"
@@ -785,6 +786,34 @@ TEST_F(ZqRosterTest, ThePlayerCardOpenedFromARowMarksThatPlayerInItsList) {
     roster.OkCommand->click();
   });
   ASSERT_TRUE(shown);
+}
+
+}  // namespace
+
+namespace {
+
+// The record line above the roster shows the whole of its text, the rank included, however long the
+// streak makes it.
+TEST_F(ZqRosterTest, TheRecordLineShowsTheStreakAndTheRankWhole) {
+  openSampleLeague();
+  TeamRecord& t = p.league.Teams.at(3);
+  t.Wins = 12;
+  t.Losses = 3;
+  p.dashboard.PowerRankOrder.assign(kLeagueTeams + 2, 0);
+  p.dashboard.PowerRankOrder[11] = 3;
+  for (int streak : {5, -4, 0}) {
+    SCOPED_TRACE(streak);
+    t.Streak = static_cast<std::int16_t>(streak);
+    ZQLOAD::SaveAllTeams(p);
+    const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+      const QString text = roster.WLLabel->text();
+      EXPECT_TRUE(text.endsWith("  Rank: 11")) << text.toStdString();
+      EXPECT_LE(roster.WLLabel->fontMetrics().horizontalAdvance(text), roster.WLLabel->contentsRect().width())
+          << text.toStdString();
+      roster.OkCommand->click();
+    });
+    ASSERT_TRUE(shown);
+  }
 }
 
 }  // namespace
