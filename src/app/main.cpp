@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ruduvadodu");
   platform::UseCaptionFonts();
-  // In every window, Enter on an open drop-down list only chooses the item.
-  platform::ComboPopupEnter comboPopupEnter;
-  app.installEventFilter(&comboPopupEnter);
+  // In every window, Enter on an open drop-down list only chooses the item (the platform layer installs
+  // the rule as the application starts; this keeps it linked in).
+  platform::InstallComboPopupEnter();
 
   auto program = std::make_unique<Program>();
   auto prompts = std::make_unique<platform::QtPrompts>();

@@ -301,18 +301,57 @@ PrintLine& PrintLine::text(std::string_view s) {
   return *this;
 }
 
-std::string UCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+namespace {
+
+// The other case of code point c of Latin-1 or Latin Extended-A (upper when `upper`), or c itself.
+char32_t OtherCase(char32_t c, bool upper) {
+  if (upper) {
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    if (c == 0xFF) return 0x178;
+  } else {
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if (c == 0x178) return 0xFF;
+  }
+  // Latin Extended-A: pairs of upper then lower, odd-first in the two runs from U+0139 and U+0179.
+  const bool oddFirst = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  const bool evenFirst = (c >= 0x100 && c <= 0x137 && c != 0x130 && c != 0x131) || (c >= 0x14A && c <= 0x177);
+  if (!oddFirst && !evenFirst) return c;
+  const bool isUpper = (c % 2 == 1) == oddFirst;
+  if (upper && !isUpper) return c - 1;
+  if (!upper && isUpper) return c + 1;
+  return c;
+}
+
+std::string ChangeCase(std::string_view s, bool upper) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      const bool change = upper ? (b >= 'a' && b <= 'z') : (b >= 'A' && b <= 'Z');
+      out += change ? static_cast<char>(upper ? b - 'a' + 'A' : b - 'A' + 'a') : static_cast<char>(b);
+      continue;
+    }
+    // Letters of the two blocks are two-byte sequences; anything else is copied as it stands.
+    const bool twoBytes =
+        b >= 0xC2 && b <= 0xDF && i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80;
+    if (!twoBytes) {
+      out += static_cast<char>(b);
+      continue;
+    }
+    const char32_t c = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
+    const char32_t o = OtherCase(c, upper);
+    out += static_cast<char>(0xC0 | (o >> 6));
+    out += static_cast<char>(0x80 | (o & 0x3F));
+    ++i;
+  }
   return out;
 }
-std::string LCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
+
+}  // namespace
+
+std::string UCase(std::string_view s) { return ChangeCase(s, true); }
+std::string LCase(std::string_view s) { return ChangeCase(s, false); }
 std::string_view RTrimView(std::string_view s) {
   const std::size_t e = s.find_last_not_of(' ');
   return e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1);

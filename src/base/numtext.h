@@ -115,7 +115,9 @@ class PrintLine {
 // Number of characters (code points) of UTF-8 text.
 std::size_t CharCount(std::string_view utf8);
 
-// Upper and lower case of ASCII letters (the rest unchanged), and blank trimming.
+// Upper and lower case of the letters of UTF-8 text, as a user's text is cased: ASCII, Latin-1 and
+// Latin Extended-A letters ("ü" and "Ü", "č" and "Č", "ÿ" and "Ÿ"); every other character and every byte
+// that is not UTF-8 unchanged. Then blank trimming.
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
 std::string Trim(std::string_view s);

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QString>
 #include <QWidget>
 
 namespace platform {
@@ -37,4 +39,21 @@ bool ComboPopupEnter::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+void InstallComboPopupEnter() {
+  static const QString kName = QStringLiteral("ComboPopupEnter");
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr || app->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly) != nullptr) return;
+  auto* filter = new ComboPopupEnter(app);
+  filter->setObjectName(kName);
+  app->installEventFilter(filter);
+}
+
 }  // namespace platform
+
+namespace {
+
+void InstallComboPopupEnterAtStart() { platform::InstallComboPopupEnter(); }
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallComboPopupEnterAtStart)

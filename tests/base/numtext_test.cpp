@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 TEST(NumberTextRules, NearestRoundsHalvesToEven) {
@@ -231,6 +232,17 @@ TEST(NumberTextRules, TabCountsColumnsInCharactersAcrossManyFields) {
 TEST(NumberTextRules, TextHelpers) {
   EXPECT_EQ(numtext::Trim("  a b  "), "a b");
   EXPECT_EQ(numtext::UCase("zqP"), "ZQP");
+  // Letters beyond ASCII change case too; other characters and bytes that are not UTF-8 stay.
+  const std::pair<const char*, const char*> cases[] = {
+      {"Liga ünïCödé & Co 2020", "LIGA ÜNÏCÖDÉ & CO 2020"},
+      {"dončić ÿ œ š ž ß ÷ ł ı", "DONČIĆ Ÿ Œ Š Ž ß ÷ Ł ı"},
+      {"\xE9t\xC3", "\xE9T\xC3"},
+  };
+  for (const auto& [lower, upper] : cases) {
+    EXPECT_EQ(numtext::UCase(lower), upper) << lower;
+  }
+  EXPECT_EQ(numtext::LCase("LIGA ÜNÏCÖDÉ & CO 2020"), "liga ünïcödé & co 2020");
+  EXPECT_EQ(numtext::LCase("DONČIĆ Ÿ Œ Š Ž × Ł İ"), "dončić ÿ œ š ž × ł İ");
   EXPECT_EQ(numtext::Right("ZQpbp.ZQp", 3), "ZQp");
   EXPECT_EQ(numtext::Left("ab", 5), "ab");
   EXPECT_EQ(numtext::TrimView("  passes to  "), "passes to");

@@ -101,6 +101,14 @@ int PlayerListPlace(const Program& p, int index) {
   return place >= 0 && place <= 31 ? place : 0;
 }
 
+int PlayerListRow(const Program& p, int entries, int place) {
+  if (place < 1) return -1;
+  for (int index = 0; index < entries; ++index) {
+    if (PlayerListPlace(p, index) == place) return index;
+  }
+  return -1;
+}
+
 std::string WebSearchAddress(const std::string& text) {
   std::string out = std::string(kWebSearchPage) + "?q=";
   for (unsigned char c : text) {

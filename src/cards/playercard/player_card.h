@@ -106,9 +106,9 @@ inline constexpr TeamSlot kDraftRoomSlot{3};
 
 // DisplayPlayer: the card of the player at place SelectedPlayer of `slot`, in the colours of team
 // number `team`. Nothing (nullopt) for a slot outside 1..3, slot 3 without the draft room, a place
-// outside 0..31, or when SkipNextDisplay was set (which it clears). Corrects a few fields of the record in memory (the upgrade
-// marker, a picture name as nickname, the road fouls, the derived defence, the usage bytes) and sets
-// card.FreeAgentMode, card.Slot and card.Place.
+// outside 0..31, or when SkipNextDisplay was set (which it clears). Corrects a few fields of the record in
+// memory (the upgrade marker, a picture name as nickname, the road fouls, the derived defence, the usage
+// bytes) and sets card.FreeAgentMode, card.Slot and card.Place.
 std::optional<CardView> DisplayPlayer(Program& p, Card& card, TeamSlot slot, int team,
                                       const Layout& layout = {});
 
@@ -140,9 +140,11 @@ UsageView DisplayUsage(Program& p, TeamSlot slot, int place);
 
 // PlayerList: the roster's players of `slot` in RosterOrder as "Last, First" (empty with the draft room
 // visible, one roster row, or a single player fetched by a main-window opener); PlayerList_Click: the place
-// of list entry `index` (0 for a row outside the list).
+// of list entry `index` (0 for a row outside the list); PlayerListRow: the entry of `place` among the
+// first `entries` of the list, the one that marks the player shown (-1 when he has none).
 std::vector<std::string> PlayerListEntries(const Program& p, const Card& card, TeamSlot slot);
 int PlayerListPlace(const Program& p, int index);
+int PlayerListRow(const Program& p, int entries, int place);
 
 // The web search for the player: an https address whose query q, percent-encoded, is " First Last
 // Ruduvadodu" and his base season year with a leading blank.

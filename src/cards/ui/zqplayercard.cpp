@@ -481,6 +481,8 @@ void ZQPLAYERCARD::Activate() {
   card_.RosterVisible = RosterVisible();
   PlayerList->clear();
   for (const std::string& entry : card::PlayerListEntries(p_, card_, slot_)) PlayerList->addItem(Q(entry));
+  // The list marks the player shown; a list without him marks no one.
+  PlayerList->setCurrentRow(card::PlayerListRow(p_, PlayerList->count(), p_.roster.SelectedPlayer));
   DisplayPlayer();
 }
 

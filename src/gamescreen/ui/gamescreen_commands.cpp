@@ -52,9 +52,11 @@ void RegisterGamescreenCommands(CommandRegistry& registry) {
     registry.Register(name, [kind](CommandHost& host) {
       Program& p = host.program();
       ShowTeamChoiceGame(p, host.owner(), kind, host.modalRunner());
-      // A game played to its end is over once its screen has closed: the dashboard shows it booked.
+      // A game played to its end is over once its screen has closed: the dashboard shows it booked,
+      // recomputed for a league game however its end was shown (the game-done window or the box).
       if (!p.session.game.GameOver) return;
       ZQGAMECALLS::MarkGameNotInProgress(p);
+      if (p.session.flags.GameType != GameType::Exhibition) dashboard::RequestRefresh(p);
       PaintDashboard(host);
     });
   }

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -91,6 +93,23 @@ constexpr int kPhotoSlots = 20;
 constexpr int kTeamGridsTop = 1510, kTeamGridsHeight = 6800;
 constexpr int kRecentWidth = 3800, kUpcomingWidth = 4600, kRankWidth = 4900;
 constexpr int kRowHeightPx = 18;
+
+// The header's labels: bold Arial 9, made smaller where a text would not fit its label's width (a record
+// line with a long streak before its rank).
+constexpr double kInfoPoints = 9, kSmallestInfoPoints = 6;
+
+void FitInfoText(QLabel* label, const QString& text) {
+  QFont font = label->font();
+  double points = kInfoPoints;
+  font.setPointSizeF(points);
+  const int room = label->contentsRect().width();
+  while (points > kSmallestInfoPoints && QFontMetrics(font).horizontalAdvance(text) > room) {
+    points -= 0.5;
+    font.setPointSizeF(points);
+  }
+  label->setFont(font);
+  label->setText(text);
+}
 
 QLabel* PlainLabel(QWidget* parent, const char* name, const QRect& at) {
   auto* label = new QLabel(parent);
@@ -410,7 +429,8 @@ void ZQROSTER::BuildHeader() {
   CoachLabel = PlainLabel(Form, "CoachLabel", Twips(kInfoLabelsLeft, 360, kInfoLabelsWidth, 300));
   ArenaLabel = PlainLabel(Form, "ArenaLabel", Twips(kInfoLabelsLeft, 660, kInfoLabelsWidth, 300));
   for (QLabel* label : {WLLabel, CoachLabel, ArenaLabel}) {
-    QFont bold("Arial", 9);
+    QFont bold("Arial");
+    bold.setPointSizeF(kInfoPoints);
     bold.setBold(true);
     label->setFont(bold);
   }
@@ -708,7 +728,7 @@ void ZQROSTER::DrawView(const ::ZQROSTER::RosterScreenView& v) {
     DisplayCheck->setChecked(v.DisplayAllChecked);
     PhotosCheck->setChecked(v.PhotosChecked);
   }
-  WLLabel->setText(Q(v.RecordLine));
+  FitInfoText(WLLabel, Q(v.RecordLine));
   TeamLabel->setText(Q(v.TeamLabel));
   TeamLabel->setStyleSheet(Colours(v.ForeColor, v.BackColor));
   CoachLabel->setText(Q(v.CoachLabel));

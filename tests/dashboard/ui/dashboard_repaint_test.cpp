@@ -288,6 +288,63 @@ TEST_F(DashboardRepaintTest, ACoachedLeagueGameIsOnTheDashboardWhenItsScreenClos
   EXPECT_EQ(RecentGames()->Rows(), 1);
 }
 
+// A league game coached on the real game screen, handed to the computer there and played to its final
+// buzzer, whose box the screen shows at the end and the user closes: the dashboard then shows what a
+// recount of the league shows, as after an auto-played game (the standings sorted again, the game in
+// Recent Games, the leaders' points).
+TEST_F(DashboardRepaintTest, ALeagueGamePlayedOnTheGameScreenIsOnTheDashboardAsARecountShowsIt) {
+  OpenSampleLeague();
+  p->settings.QXsetup.AutoBoxAfterGame = 1;
+  ZQLOAD::SaveSetup(*p);
+  p->gameStart.ShowGamePreferences = [](Program&) {};  // Ok: both benches stay with the user
+  bool onScreen = false;
+  int waits = 0;
+  std::function<void()> play = [&] {
+    auto* screen = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (screen == nullptr || screen->objectName() != "ZQGAMESCREEN") {
+      if (++waits < 1000) QTimer::singleShot(0, window.get(), play);
+      return;
+    }
+    onScreen = true;
+    GameState& g = p->session.game;
+    if (g.GameOver || ++waits > 20000) return;
+    g.Controllers = {Controller::Computer, Controller::Computer};
+    g.FastMode = 1;  // the rest of the game at once; its end is shown on the screen
+    ZQSETPLAYBOX::RunGameLoop(*p);
+    QTimer::singleShot(0, window.get(), play);
+  };
+  int visitor = 0, home = 0;
+  ChooseTeamsAndPlay(visitor, home);
+  const auto choose = work["ZQGameTeams2008"];
+  work["ZQGameTeams2008"] = [&](QDialog& dialog) {
+    QTimer::singleShot(0, window.get(), play);
+    choose(dialog);
+  };
+  ASSERT_TRUE(window->Menu->runCommand("LEAGUEGAME"));
+  Settle();
+  ASSERT_TRUE(onScreen);
+  ASSERT_EQ(ResultsOnDisk(), 1);
+  EXPECT_FALSE(p->session.flags.GameInProgress);
+  ASSERT_EQ(RecentGames()->Rows(), 2);
+
+  // What a recount of the league paints.
+  const NewsLabels shown = p->dashboard.News;
+  p->dashboard.NewsRefresh = true;
+  window->SetNews();
+  window->PaintNews();
+  const NewsLabels& recounted = p->dashboard.News;
+  ASSERT_EQ(shown.SlabCount, recounted.SlabCount);
+  ASSERT_EQ(shown.LabelIndex, recounted.LabelIndex);
+  for (int i = 1; i <= recounted.SlabCount; ++i)
+    EXPECT_EQ(shown.Slab[static_cast<std::size_t>(i)].Caption,
+              recounted.Slab[static_cast<std::size_t>(i)].Caption)
+        << "standings label " << i;
+  for (int i = 1; i <= recounted.LabelIndex; ++i)
+    EXPECT_EQ(shown.Llab[static_cast<std::size_t>(i)].Caption,
+              recounted.Llab[static_cast<std::size_t>(i)].Caption)
+        << "view label " << i;
+}
+
 // Create New League opens the league it makes: the dashboard shows its name, its teams and no games.
 TEST_F(DashboardRepaintTest, ANewLeagueIsOnTheDashboardWhenItsWindowCloses) {
   OpenSampleLeague();

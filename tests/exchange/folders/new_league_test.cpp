@@ -92,6 +92,13 @@ TEST_F(NewLeagueTest, TwoDivisionsOfThreeNumberedTeamsFillSlotsInPasses) {
   EXPECT_EQ(prompts->shown.back().title, "New League Folder Created!");
 }
 
+// The confirmation names the league in capitals, its letters beyond ASCII included.
+TEST_F(NewLeagueTest, TheConfirmationUpperCasesEveryLetterOfTheName) {
+  ASSERT_TRUE(CreateLeague(p, numbered("Liga üNïCöDé & Co 2020", 1, 2)));
+  ASSERT_FALSE(prompts->shown.empty());
+  EXPECT_EQ(prompts->shown.back().text, "LIGA ÜNÏCÖDÉ & CO 2020 Created!");
+}
+
 TEST_F(NewLeagueTest, ThreeDivisionsOfFourTeams) {
   ASSERT_TRUE(CreateLeague(p, numbered("Three", 3, 4)));
   const std::string folder = season("Three");

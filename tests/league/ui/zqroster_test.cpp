@@ -30,6 +30,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
+#include "cards/ui/zqplayercard.h"
 #include "dashboard/click_actions.h"
 #include "dashboard/season_aggregates.h"
 #include "dashboard/ui/news_view.h"
@@ -55,6 +56,7 @@
 #include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
 #include "storage/schedule_file.h"
+#include "storage/team_file.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
 #include "support/recording_report_windows.h"
@@ -742,6 +744,76 @@ TEST_F(ZqRosterTest, TheGuestsExitDuringAHeadToHeadGameSendsItsSidesRotationAndD
   EXPECT_EQ(depth, std::string(150, '\0'));  // the cleared depth chart travels
   const PlayerRecord& first = p.teamSlots.Player(TeamSlot{2}, 1);
   EXPECT_EQ(static_cast<std::uint8_t>(wire.sent[20]), first.Rotation(1, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// A double-click on a roster row opens that player's card, whose list of the roster's players marks him
+// and no one else.
+TEST_F(ZqRosterTest, ThePlayerCardOpenedFromARowMarksThatPlayerInItsList) {
+  openSampleLeague();
+  bool cardShown = false;
+  const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+    const int rows = roster.RosterGrid->Rows();
+    ASSERT_GT(rows, 4);
+    for (int row : {3, 1}) {
+      SCOPED_TRACE(row);
+      const QPoint cell = roster.RosterGrid->visualItemRect(roster.RosterGrid->item(row, 2)).center();
+      Click(roster.RosterGrid->viewport(), cell);
+      const int place = p.roster.SelectedPlayer;
+      ASSERT_GT(place, 0);
+      const PlayerRecord& player = p.teamSlots.Player(TeamSlot{1}, place);
+      const std::string name = player.LastName.trimmed() + ", " + player.FirstName.trimmed();
+      QTimer::singleShot(0, [&] {
+        auto* card = qobject_cast<ui::ZQPLAYERCARD*>(QApplication::activeModalWidget());
+        ASSERT_NE(card, nullptr);
+        cardShown = true;
+        QApplication::processEvents();
+        ASSERT_EQ(card->PlayerList->count(), rows);
+        ASSERT_NE(card->PlayerList->currentItem(), nullptr);
+        EXPECT_EQ(card->PlayerList->currentItem()->text().toStdString(), name);
+        const QList<QListWidgetItem*> marked = card->PlayerList->selectedItems();
+        ASSERT_EQ(marked.size(), 1);
+        EXPECT_EQ(marked[0]->text().toStdString(), name);
+        card->Command1->click();
+      });
+      emit roster.RosterGrid->cellDoubleClicked(row, 2);
+      ASSERT_TRUE(cardShown);
+      cardShown = false;
+    }
+    roster.OkCommand->click();
+  });
+  ASSERT_TRUE(shown);
+}
+
+}  // namespace
+
+namespace {
+
+// The record line above the roster shows the whole of its text, the rank included, however long the
+// streak makes it.
+TEST_F(ZqRosterTest, TheRecordLineShowsTheStreakAndTheRankWhole) {
+  openSampleLeague();
+  TeamRecord& t = p.league.Teams.at(3);
+  t.Wins = 12;
+  t.Losses = 3;
+  p.dashboard.PowerRankOrder.assign(kLeagueTeams + 2, 0);
+  p.dashboard.PowerRankOrder[11] = 3;
+  for (int streak : {5, -4, 0}) {
+    SCOPED_TRACE(streak);
+    t.Streak = static_cast<std::int16_t>(streak);
+    ZQLOAD::SaveAllTeams(p);
+    const bool shown = openRoster(3, [&](ui::ZQROSTER& roster) {
+      const QString text = roster.WLLabel->text();
+      EXPECT_TRUE(text.endsWith("  Rank: 11")) << text.toStdString();
+      EXPECT_LE(roster.WLLabel->fontMetrics().horizontalAdvance(text), roster.WLLabel->contentsRect().width())
+          << text.toStdString();
+      roster.OkCommand->click();
+    });
+    ASSERT_TRUE(shown);
+  }
 }
 
 }  // namespace

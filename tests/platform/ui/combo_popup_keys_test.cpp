@@ -31,7 +31,6 @@ void PressKey(QWidget& window, int key) {
 class ComboPopupEnterTest : public ::testing::Test {
  protected:
   ComboPopupEnterTest() {
-    qApp->installEventFilter(&filter);
     combo = new QComboBox(&dialog);
     combo->addItems({"Standard", "Draft", "Expansion"});
     combo->setGeometry(10, 10, 120, 22);
@@ -45,28 +44,33 @@ class ComboPopupEnterTest : public ::testing::Test {
     combo->setFocus();
   }
 
-  platform::ComboPopupEnter filter;
   QDialog dialog;
   QComboBox* combo = nullptr;
   int created = 0;
 };
 
 // Enter on the open list chooses the item and closes the list; the window's default button is not
-// pressed. With the list closed, Enter presses it as before.
+// pressed. With the list closed, Enter presses it as before. The rule is the application's from its
+// start; installing it again changes nothing.
 TEST_F(ComboPopupEnterTest, EnterOnAnOpenListOnlyChoosesTheItem) {
-  for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-    combo->setCurrentIndex(0);
-    combo->showPopup();
-    QApplication::processEvents();
-    ASSERT_TRUE(combo->view()->isVisible());
-    PressKey(dialog, Qt::Key_Down);
-    EXPECT_TRUE(combo->view()->isVisible());
-    PressKey(dialog, key);
-    EXPECT_FALSE(combo->view()->isVisible());
-    EXPECT_EQ(combo->currentIndex(), 1);
-    EXPECT_EQ(created, 0);
-    EXPECT_TRUE(dialog.isVisible());
-  }
+  platform::InstallComboPopupEnter();
+  for (bool editable : {false, true})
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+      SCOPED_TRACE(editable ? "editable" : "a list only");
+      combo->setEditable(editable);
+      combo->setFocus();
+      combo->setCurrentIndex(0);
+      combo->showPopup();
+      QApplication::processEvents();
+      ASSERT_TRUE(combo->view()->isVisible());
+      PressKey(dialog, Qt::Key_Down);
+      EXPECT_TRUE(combo->view()->isVisible());
+      PressKey(dialog, key);
+      EXPECT_FALSE(combo->view()->isVisible());
+      EXPECT_EQ(combo->currentIndex(), 1);
+      EXPECT_EQ(created, 0);
+      EXPECT_TRUE(dialog.isVisible());
+    }
   PressKey(dialog, Qt::Key_Return);
   EXPECT_EQ(created, 1);
 }

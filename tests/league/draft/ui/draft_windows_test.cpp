@@ -4,10 +4,12 @@
 // a manual pick made and logged in the draft room.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QScrollBar>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -277,6 +280,50 @@ TEST_F(DraftWindowsTest, ComputerManagersFillTheRostersRoundByRound) {
   ZQLOAD::LoadDraftFiles(p);
   EXPECT_EQ(+p.sideFiles.DraftPicksLog[1].Teams[1], 2);
   EXPECT_EQ(+p.sideFiles.DraftPicksLog[1].Players[1], chosen);
+}
+
+}  // namespace
+
+// The shortcut check the platform makes before it delivers a key press (QtGui).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+namespace {
+
+// A key pressed on the desktop: the platform hands it to the window that has the focus, first as the
+// shortcut check, then as the key press and release.
+void PressKeyOn(QWidget& window, int key) {
+  QWindow* handle = window.windowHandle();
+  if (qt_sendShortcutOverrideEvent(handle, 0, key, Qt::NoModifier, QString(), false, 1)) return;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(handle, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(handle, &release);
+  QApplication::processEvents();
+}
+
+// Enter on an open drop-down of the window only chooses the item and closes the list; the league is not
+// created. The rule holds without the window or the test doing anything for it.
+TEST_F(DraftWindowsTest, EnterOnAnOpenDropDownOnlyChoosesItsItem) {
+  ui::ZqCreateNewDraftLeague form(p, &mainWindow);
+  int creates = 0;
+  QObject::connect(form.CreateCommand, &QPushButton::pressed, [&] { ++creates; });
+  form.show();
+  form.activateWindow();
+  QApplication::processEvents();
+  for (QComboBox* list : {form.YearList, form.DivisionsList, form.TeamsList, form.TeamFolderList}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    list->setFocus();
+    list->setCurrentIndex(0);
+    list->showPopup();
+    QApplication::processEvents();
+    ASSERT_TRUE(list->view()->isVisible());
+    PressKeyOn(form, Qt::Key_Down);
+    PressKeyOn(form, Qt::Key_Return);
+    EXPECT_FALSE(list->view()->isVisible());
+    EXPECT_EQ(creates, 0);
+    EXPECT_TRUE(form.isVisible());
+  }
 }
 
 }  // namespace
