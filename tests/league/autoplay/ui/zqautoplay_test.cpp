@@ -439,6 +439,31 @@ TEST_F(ZqAutoPlayTest, AHoldCountsDownAndReleasesAndFinishEndsTheRunAfterTheGame
   EXPECT_EQ(results(), 1);
 }
 
+// A run held at the end of each game and carried on with Continue ends with "All requested games have
+// been played."; then the range buttons, Pause and Cancel are at hand, and the six buttons of the
+// now-playing frame, Exit among them, wait greyed for the next hold.
+TEST_F(ZqAutoPlayTest, AfterARunHeldAtEachGamesEndTheRangeButtonsAreAtHandAndTheFrameWaitsForAHold) {
+  week();
+  RulesRecord& r = p.league.LeagueRules;
+  for (int t = 1; t <= 4; ++t) r.PauseTeams[t] = 255;
+  r.PauseEndOfGame = 1;
+  open();
+  onHold([&](int) { window->ContinueCommand->click(); });
+  window->MonthView->setSelectedDate(QDate(window->MonthView->selectedDate().year(), 11, 3));
+  button("PlayDayCommand_2")->click();
+  runOn();
+  EXPECT_EQ(holds, 6);
+  EXPECT_EQ(statusesOnDisk(), "PPPPPPU");
+  EXPECT_EQ(messages().back(), "All requested games have been played.");
+  for (const char* name : {"PlayDayCommand_1", "PlayDayCommand_2", "PlayDayCommand_3", "PlayDayCommand_4",
+                           "PauseCommand", "Command1"})
+    EXPECT_TRUE(button(name)->isEnabled() && button(name)->isEnabledTo(window.get())) << name;
+  for (const char* name : {"ExitCommand", "NextPlayCommand", "FinishGameCommand", "BoxCommand",
+                           "JoinGameCommand", "ContinueCommand"})
+    EXPECT_FALSE(button(name)->isEnabled()) << name;
+  EXPECT_TRUE(window->Grid->isEnabled());
+}
+
 // While a game plays, its panel is the light yellow "Now Playing" panel with only Box shown (disabled);
 // once it is booked the panel shows the result again.
 TEST_F(ZqAutoPlayTest, TheGameInPlayIsShownOnItsPanelAsNowPlaying) {
