@@ -80,4 +80,12 @@ void CheckPlayerAvailability(Program& p, LoadedSlot at) {
   }
 }
 
+void MarkPlayersInactiveAsStored(Program& p, TeamSlot slot) {
+  TeamSlots& ts = p.teamSlots;
+  for (int place = 1; place <= 30; ++place) {
+    ts.PlayerInactive[slot][static_cast<std::size_t>(place)] =
+        ts.Player(slot, place).Availability == 99 ? 1 : 0;
+  }
+}
+
 }  // namespace ZQLOADTEAM

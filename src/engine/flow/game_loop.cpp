@@ -40,21 +40,6 @@ bool LastPeriod(const Program& p) { return p.session.game.Period >= p.league.Lea
 
 enum class PassEnd { NextPass, Return };
 
-void BuildSideNames(Program& p) {
-  BySide<std::string> names;
-  for (Side side : kSides) {
-    std::string name = coach::TeamOf(p, side).City.trimmed();
-    if (name.size() >= 2 && (numtext::Right(name, 2) == " C"sv || numtext::Right(name, 2) == " L"sv)) {
-      name = name.substr(0, name.size() - 2);
-    }
-    names[side] = name;
-  }
-  if (names[Side::Visitor] == names[Side::Home]) {
-    for (Side side : kSides) names[side] = coach::TeamOf(p, side).City.trimmed();
-  }
-  p.session.narration.SideName = names;
-}
-
 // Runs one possession step (a step of the caller's own when one is installed).
 bool RunPlay(Program& p) {
   if (p.session.flow.RunPlayStep) {
@@ -459,6 +444,21 @@ PassEnd ComputerDecision(Program& p) {
 }
 
 }  // namespace
+
+void BuildSideNames(Program& p) {
+  BySide<std::string> names;
+  for (Side side : kSides) {
+    std::string name = coach::TeamOf(p, side).City.trimmed();
+    if (name.size() >= 2 && (numtext::Right(name, 2) == " C"sv || numtext::Right(name, 2) == " L"sv)) {
+      name = name.substr(0, name.size() - 2);
+    }
+    names[side] = name;
+  }
+  if (names[Side::Visitor] == names[Side::Home]) {
+    for (Side side : kSides) names[side] = coach::TeamOf(p, side).City.trimmed();
+  }
+  p.session.narration.SideName = names;
+}
 
 void DecideInboundPhase(Program& p) {
   GameState& g = p.session.game;

@@ -10,6 +10,9 @@ namespace ZQSETPLAYBOX {
 // when a user-coached side must call, when the game is over or auto-play is being left. A new period
 // and the jump ball continue inside the same call.
 void RunGameLoop(Program& p);
+// SideName of each side: its team's name, less a closing " C" or " L" unless the two names would then
+// be the same.
+void BuildSideNames(Program& p);
 // Whether the coming possession plays its inbound phase first (InboundPhase).
 void DecideInboundPhase(Program& p);
 // The fast break's numbers, runners, lanes, spots and defenders back.

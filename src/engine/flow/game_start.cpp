@@ -40,21 +40,6 @@ bool GamePlayer(const Program& p, Side side, int player) {
   return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[side];
 }
 
-void SideNames(Program& p) {
-  BySide<std::string> names;
-  for (Side side : kSides) {
-    std::string name = coach::TeamOf(p, side).City.trimmed();
-    if (name.size() >= 2 && (numtext::Right(name, 2) == " C" || numtext::Right(name, 2) == " L")) {
-      name = name.substr(0, name.size() - 2);
-    }
-    names[side] = name;
-  }
-  if (names[Side::Visitor] == names[Side::Home]) {
-    for (Side side : kSides) names[side] = coach::TeamOf(p, side).City.trimmed();
-  }
-  p.session.narration.SideName = names;
-}
-
 // The series being played, from the playoff record: its two teams and their wins, and the length of
 // its round. Unknown when the bracket, series or round lies outside the record's tables.
 struct PlayoffSeriesState {
@@ -512,7 +497,7 @@ void RunJumpBall(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   p.session.booking.PlaySituation = g.Situation;
   p.session.narration.PbpLineBallSlot.fill(0);
-  SideNames(p);
+  ZQSETPLAYBOX::BuildSideNames(p);
   if (g.GameClock == rules.MinutesPerPeriod * 600) g.FirstPlayOfPeriod = 1;
   const bool first = g.FirstPlayOfPeriod == 1;
   BySide<std::string> name;

@@ -16,6 +16,7 @@
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "teams/player_availability.h"
 #include "teams/team_left.h"
 
 namespace {
@@ -223,8 +224,12 @@ bool ReceivePlayerGameData(Program& p, std::string_view payload) {
                   p.teamSlots.Player(side, place));
   }
   // The game's set-up counted the rosters this computer held before; the game's players are counted
-  // now, as the host counted them, for the roster-limit question of the guest's Continue.
-  for (Side side : kSides) ZqGeneralManager::CountRosterAndPayroll(p, TeamSlot{side});
+  // now, as the host counted them, for the roster-limit question of the guest's Continue: those the
+  // host's records mark inactive sit out here too.
+  for (Side side : kSides) {
+    ZQLOADTEAM::MarkPlayersInactiveAsStored(p, TeamSlot{side});
+    ZqGeneralManager::CountRosterAndPayroll(p, TeamSlot{side});
+  }
   LeaveCountedSideSlot(p, Side::Home);
   return true;
 }

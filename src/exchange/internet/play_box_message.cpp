@@ -7,6 +7,7 @@
 
 #include "base/numtext.h"
 #include "engine/control/exchange_calls.h"
+#include "engine/flow/game_loop.h"
 #include "exchange/internet/client_prompt.h"
 #include "exchange/internet/net_codec.h"
 #include "exchange/internet/net_messages.h"
@@ -163,6 +164,8 @@ bool ReceivePlayBox(Program& p, std::string_view payload) {
   std::array<int, 6> places{};
   for (int k = 1; k <= 5; ++k) places[base::Ix(k)] = PlaceOnCourt(p, static_cast<Side>(r.OffenseSide), k);
   ZQGAMECALLS::ApplyPeerPlayBox(p, r, *situation, *point, jumpers, places);
+  // The host's loop names the sides at each stop; the window title here names them alike.
+  ZQSETPLAYBOX::BuildSideNames(p);
   p.session.bench.BenchOnClient = r.NetBenchScreenDue;
   p.session.narration.PossessionContinues = r.PossessionContinues;
   p.league.LeagueRules.ComputerMatchups = r.ComputerMatchupsRule;

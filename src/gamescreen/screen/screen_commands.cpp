@@ -118,6 +118,7 @@ ActivateView Form_Activate(Program& p, double widthTwips) {
   }
   const bool underway = p.session.flow.GameUnderway;
   v.Refresh = !underway;
+  v.Redraw = p.exchange.NetClientSide;
   v.StartGame = p.settings.QXsetup.WatchComputerGames == 1 &&
                 g.Controllers[Side::Visitor] == Controller::Computer &&
                 g.Controllers[Side::Home] == Controller::Computer && !underway;

@@ -59,6 +59,9 @@ struct ActivateView {
   bool Stop = false;       // the game is over: nothing after the layout
   bool Refresh = false;    // the whole screen is drawn and the offense panel hidden
   bool StartGame = false;  // a watched computer game is started (after a repaint)
+  // A guest's screen opens on the prompt that the host's play box gave it before the screen was made:
+  // the court, the title and the prompt are drawn as they stand.
+  bool Redraw = false;
 };
 // The activation for a window `widthTwips` wide: sets GameFontSize and draws the zoom colours' chances
 // while the computer plays to a stop point.

@@ -1228,6 +1228,9 @@ void ZQGAMESCREEN::Form_Activate() {
     LoadCourtImage();
     RefreshGameScreen();
     OffenseFrame->hide();
+  } else if (v.Redraw) {
+    LoadCourtImage();
+    RefreshGameScreen();
   }
   // A watched computer game is started once; it then waits for the Start button.
   if (v.StartGame && !started_) {

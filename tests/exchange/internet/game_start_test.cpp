@@ -9,9 +9,11 @@
 
 #include "base/index.h"
 #include "base/paths.h"
+#include "base/record_file.h"
 #include "engine/flow/game_tools.h"
 #include "exchange/internet/head_to_head.h"
 #include "program/program.h"
+#include "storage/records/player_record.h"
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
 
@@ -222,6 +224,53 @@ TEST_F(GameStartTest, AFreshGuestCountsTheRostersOfTheGamesPlayers) {
         << slot;
     EXPECT_EQ(bare.session.lineups.RosterPlayerCount[side], p.session.lineups.RosterPlayerCount[side])
         << slot;
+  }
+}
+
+// The host's league marks two players of each team inactive: a guest counts the active players as the
+// host does, whether its own slots held no team or teams of its own with every player active.
+TEST_F(GameStartTest, AGuestCountsTheActivePlayersAsTheHostDoes) {
+  {
+    base::RecordFile players(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength);
+    for (Side side : kSides) {
+      const int team = p.teamSlots.SlotTeam[side];
+      for (int place : {12, 13}) {
+        PlayerRecord r = fixture_league::MakePlayer(team, place);
+        r.Availability = 99;
+        players.writeRecord(fixture_league::PlayerId(team, place), r);
+      }
+    }
+  }
+  for (Side side : kSides) fixture_league::LoadIntoSlot(p, p.teamSlots.SlotTeam[side], side);
+  p.session.game.Controllers = {Controller::Human, Controller::Human};
+  ZQGAMETOOLS::SetupGame(p);
+  ZQINTCHOOSETEAM::TeamCommand_Click(p, Side::Visitor);
+  const std::string messages = StartMessages();
+  for (Side side : kSides) {
+    EXPECT_EQ(p.session.lineups.ActivePlayerCount[side], fixture_league::kPlayersPerTeam - 2);
+    EXPECT_EQ(client.teamSlots.PlayerInactive[side][12], 0) << "the guest's own team plays him";
+  }
+
+  Program bare;
+  for (Program* guest : {&bare, &client}) {
+    BufferChannel wire;
+    ZQINTERNET::ConnectionEvents told;
+    ZQINTERNET::Connection link(*guest, ZQINTERNET::Role::Client, wire, told);
+    guest->exchange.NetClientSide = true;
+    wire.in = messages;
+    link.DataArrived();
+    ASSERT_TRUE(link.open());
+    const char* which = guest == &bare ? "fresh guest" : "guest with its own teams";
+    for (Side side : kSides) {
+      EXPECT_EQ(guest->session.lineups.ActivePlayerCount[side], p.session.lineups.ActivePlayerCount[side])
+          << which << " " << SideNumber(side);
+      EXPECT_EQ(guest->session.lineups.RosterPlayerCount[side], p.session.lineups.RosterPlayerCount[side])
+          << which << " " << SideNumber(side);
+      for (int place = 1; place <= 30; ++place)
+        EXPECT_EQ(guest->teamSlots.PlayerInactive[side][Ix(place)],
+                  p.teamSlots.PlayerInactive[side][Ix(place)])
+            << which << " " << SideNumber(side) << "/" << place;
+    }
   }
 }
 

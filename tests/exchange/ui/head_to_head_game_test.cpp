@@ -173,4 +173,86 @@ TEST_F(HeadToHeadGameTest, TheClientClicksItsCallsThroughAWholeGameAndBothBoxSco
   EXPECT_GT(g.Score[Side::Visitor] + g.Score[Side::Home], 0);
 }
 
+// The guest's screen opens on the host's first prompt: titled as the host's screen is, with the teams'
+// names and records, and showing the host's prompt line; at each later decision of the guest's user
+// it shows the prompt line the host's screen shows.
+TEST_F(HeadToHeadGameTest, TheGuestsScreenShowsTheHostsTitleAndPrompts) {
+  auto* host = new ui::ZQINTERNEThost(p, hostBar, &hostMain, 0);
+  QPointer<ui::ZQINTERNETclient> client =
+      new ui::ZQINTERNETclient(q, clientBar, &clientMain, host->ListeningPort());
+  client->show();
+  Find<QLineEdit>(*client, "IPText")->setText("127.0.0.1");
+  Find<QPushButton>(*client, "CONNECTCommand")->click();
+  ASSERT_TRUE(NetGameRunUntil([&] { return Find<QPushButton>(*host, "ACCEPTCommand")->isEnabled(); }, 5000));
+  Find<QPushButton>(*host, "ACCEPTCommand")->click();
+  ASSERT_TRUE(NetGameRunUntil([&] { return q.exchange.NetClientSide; }, 5000));
+
+  GameState& g = p.session.game;
+  p.session.flags.GameType = GameType::Exhibition;
+  g.Controllers = {Controller::Human, Controller::Computer};
+  g.CurrentMonthOrder = 3;
+  g.CurrentDay = 5;
+  g.CurrentYear = 2019;
+  teamOf(Side::Visitor).Wins = 1;
+  teamOf(Side::Visitor).Losses = 3;
+  teamOf(Side::Home).Wins = 4;
+  ZQGAMETOOLS::SetupGame(p);
+  ui::ZQINTCHOOSETEAM choose(p, &hostMain);
+  choose.show();
+  Find<QPushButton>(choose, "TeamCommand_1")->click();
+  ZQINTSENDDATA::SendGameStart(p);
+  ASSERT_TRUE(NetGameRunUntil([&] { return q.session.flow.NetHostTeam == Side::Visitor; }, 5000));
+
+  ui::ZQGAMESCREEN hostScreen(p, &hostMain);
+  hostScreen.SetPacingScale(0.02);
+  hostScreen.ShowGameDone = [](Program&, QWidget*) {};
+  QPointer<ui::ZQGAMESCREEN> clientScreen;
+  bool hostPending = false, clientPending = false;
+  int promptsCompared = 0;
+  QTimer users;
+  QObject::connect(&users, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* done = qobject_cast<ui::ZQGAMEDONE*>(w); done != nullptr && done->isVisible()) done->close();
+      auto* screen = qobject_cast<ui::ZQGAMESCREEN*>(w);
+      if (screen == nullptr || screen == &hostScreen || !screen->isVisible() || !clientScreen.isNull())
+        continue;
+      clientScreen = screen;
+      screen->SetPacingScale(0);
+      // As it first shows.
+      const std::string title = screen->windowTitle().toStdString();
+      EXPECT_EQ(title, hostScreen.windowTitle().toStdString());
+      for (Side side : kSides) EXPECT_NE(title.find(teamOf(side).City.trimmed()), std::string::npos) << title;
+      EXPECT_NE(title.find(" (1-3) vs "), std::string::npos) << title;
+      EXPECT_EQ(screen->PlayLabel->text().toStdString(), hostScreen.PlayLabel->text().toStdString());
+      EXPECT_NE(screen->PlayLabel->text().toStdString().find(" Press 'Continue' When Ready."),
+                std::string::npos);
+    }
+    if (!g.GameOver && !p.session.flow.GameUnderway && g.DecidingSide == Side::Home)
+      ClickSoon(hostScreen.ContinueCommand, hostPending);
+    if (clientScreen.isNull() || q.session.game.DecidingSide != Side::Visitor || clientPending) return;
+    for (QPushButton* b : {clientScreen->ContinueCommand, clientScreen->FreeThrowCommand,
+                           clientScreen->ComputerCommand, clientScreen->DefenseShape}) {
+      if (!b->isEnabled() || !b->isVisible()) continue;
+      if (clientScreen->PlayLabel->isVisible()) {
+        EXPECT_EQ(clientScreen->PlayLabel->text().toStdString(), hostScreen.PlayLabel->text().toStdString());
+        EXPECT_EQ(clientScreen->windowTitle().toStdString(), hostScreen.windowTitle().toStdString());
+        ++promptsCompared;
+      }
+      ClickSoon(b, clientPending);
+      break;
+    }
+  });
+  users.start(5);
+  QTimer::singleShot(0, &hostScreen, [&] { ZQGAMETOOLS::StartGame(p); });
+  QTimer::singleShot(20000, &hostScreen, [&] {
+    if (!clientScreen.isNull()) clientScreen->close();
+    hostScreen.close();
+  });
+  hostScreen.ShowModal();
+  ASSERT_TRUE(NetGameRunUntil([&] { return !q.session.game.GameOver; }, 5000));
+  users.stop();
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_GE(promptsCompared, 2);
+}
+
 }  // namespace
