@@ -26,6 +26,7 @@
 #include "storage/league_journal.h"
 #include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
+#include "storage/records/schedule_record.h"
 #include "storage/records/setup_record.h"
 #include "storage/records/team_record.h"
 #include "support/child_process.h"
@@ -55,6 +56,18 @@ std::map<std::string, std::string> FolderBytes(const std::string& folder) {
   for (const auto& e : fs::recursive_directory_iterator(folder))
     out[fs::relative(e.path(), folder).string()] = e.is_directory() ? kFolderMark : Bytes(e.path());
   return out;
+}
+
+// One row of a results file as a booking writes it: team 1 at team 2.
+std::string ResultRow() {
+  ScheduleGameRecord row{};
+  row.Teams[1] = 1;
+  row.Teams[2] = 2;
+  row.Month = 11;
+  row.Day = 1;
+  std::string bytes(kScheduleRecordLength, '\0');
+  std::memcpy(bytes.data(), &row, sizeof row);
+  return bytes;
 }
 
 // A home with an open league "Open", and a season package built from the fixture league's files.
@@ -196,10 +209,22 @@ class InstallOverLeagueTest : public SeasonInstallTest {
     std::ofstream(openLeague + "/notes.txt") << "mine";
     std::ofstream(openLeague + "/ZQPLAYER") << std::string(2 * kPlayerRecordLength, 'p');
     // What a played season leaves that a package does not bring.
-    std::ofstream(openLeague + "/SCORES") << std::string(45 * 100, 's');
+    // Two teams in use, which the results name.
+    for (int t = 1; t <= 2; ++t) {
+      TeamRecord team{};
+      team.InUse = 1;
+      team.City.set(t == 1 ? "Albany" : "Boise");
+      team.SeasonYear = 2019;
+      team.TeamType.set("P");
+      base::RecordFile(base::JoinPath(openLeague, kTeamFileName), kTeamRecordLength).writeRecord(t, team);
+    }
+    std::string scores;
+    for (int r = 0; r < 45; ++r) scores += ResultRow();
+    std::ofstream(openLeague + "/SCORES") << scores;
     std::ofstream(openLeague + "/BOX1.BOX") << "box";
     fs::create_directory(openLeague + "/Films");
     std::ofstream(openLeague + "/Films/film1") << "film";
+    EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, openLeague));  // with its teams and results
     before = FolderBytes(openLeague);
   }
   // Installs `package` over the open league, answering yes to the question.
@@ -242,9 +267,10 @@ TEST_F(InstallOverLeagueTest, APackageThatCannotOpenLeavesTheOldFolderByteForByt
       // A cut player file is the package's damage: the user's league and its player file are not named.
       {kPlayerFileName, players.substr(0, 47 * kPlayerRecordLength + 700),
        "its player file ZQPLAYER is damaged: it ends inside player record 48, which the roster of team 4 "
-       "(Denver) names"},
+       "(Denver) names at place 9"},
       {kPlayerFileName, players.substr(0, 40 * kPlayerRecordLength),
-       "its player file ZQPLAYER is damaged: the roster of team 4 (Denver) names player 41, but the file "
+       "its player file ZQPLAYER is damaged: the roster of team 4 (Denver) names player 41 at place 2, but "
+       "the file "
        "holds 40 player records"},
   };
   for (const auto& c : cases) {

@@ -132,13 +132,13 @@ TEST_F(TeamPlayerImportTest, ATeamOfALeagueWhosePlayerFileIsCutIsRefused) {
   } cases[] = {
       {47 * kPlayerRecordLength + 700,
        "\"" + players +
-           "\" is damaged: it ends inside player record 48, which the roster of team 4 (Denver) names"},
+           "\" is damaged: it ends inside player record 48, which the roster of team 4 (Denver) names at place 9"},
       {40 * kPlayerRecordLength,
        "\"" + players +
-           "\" is damaged: the roster of team 4 (Denver) names player 41, but the file holds 40 "
+           "\" is damaged: the roster of team 4 (Denver) names player 41 at place 2, but the file holds 40 "
            "player records"},
       {0, "\"" + players +
-              "\" is damaged: the roster of team 1 (Atlanta) names player 1, but the file holds 0 "
+              "\" is damaged: the roster of team 1 (Atlanta) names player 1 at place 1, but the file holds 0 "
               "player records"},
       {-1, "is missing, but the rosters name 52 players"},
   };
