@@ -48,18 +48,6 @@ constexpr int kCityDrawPasses = 100000;
 // The first season played with a shot clock.
 constexpr int kFirstShotClockSeason = 1954;
 
-// Sets NewLeagueBatch for the length of a creation and clears it however the creation ends.
-class NewLeagueBatchScope {
- public:
-  explicit NewLeagueBatchScope(Program& p) : p_(p) { p_.fiction.NewLeagueBatch = true; }
-  ~NewLeagueBatchScope() { p_.fiction.NewLeagueBatch = false; }
-  NewLeagueBatchScope(const NewLeagueBatchScope&) = delete;
-  NewLeagueBatchScope& operator=(const NewLeagueBatchScope&) = delete;
-
- private:
-  Program& p_;
-};
-
 bool HoldsAFile(const std::string& folder) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
@@ -247,6 +235,9 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   f.FictionChosenPosition = static_cast<std::int16_t>(r.position);
   f.FictionQuality = static_cast<std::int16_t>(r.quality);
   f.FictionRosterLimit = static_cast<std::int16_t>(r.maxPerTeam);
+  // Set for the players and the schedule made here, and left set: the schedule editor's generate
+  // command clears it before its own run.
+  f.NewLeagueBatch = true;
   if (f.FictionQuantity > 0) ZqFictionTools::CreateFictionalPlayers(p);
   ZQLOADTEAM::LeaveCurrentTeam(p, kFreeAgentTeam);
 
@@ -331,7 +322,6 @@ void GenerateNewLeagueSchedule(Program& p) {
 }
 
 bool CreateLeague(Program& p, const NewLeagueRequest& r) {
-  NewLeagueBatchScope batch(p);
   if (const std::string problem = RequestProblem(p, r); !problem.empty()) {
     p.prompts->Message(problem, kInvalidChoice);
     return false;

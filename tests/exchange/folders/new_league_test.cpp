@@ -86,7 +86,7 @@ TEST_F(NewLeagueTest, TwoDivisionsOfThreeNumberedTeamsFillSlotsInPasses) {
     EXPECT_EQ(base::FileLength(base::JoinPath(folder, name)), 0u) << name;
   EXPECT_EQ(p.teamSlots.CurrentTeam, 999);
   EXPECT_TRUE(p.dashboard.NewsRefresh);
-  EXPECT_FALSE(p.fiction.NewLeagueBatch);
+  EXPECT_TRUE(p.fiction.NewLeagueBatch);  // left set after the creation
   ASSERT_FALSE(prompts->shown.empty());
   EXPECT_EQ(prompts->shown.back().text, "MY LEAGUE Created!");
   EXPECT_EQ(prompts->shown.back().title, "New League Folder Created!");
@@ -186,7 +186,7 @@ TEST_F(NewLeagueTest, TheComputerScheduleIsWrittenFromOctober30) {
   r.yearPosition = 2019 - 1920;
   p.league.SeasonYear = 1995;  // the season of the league open before
   ASSERT_TRUE(CreateLeague(p, r));
-  EXPECT_FALSE(p.fiction.NewLeagueBatch);
+  EXPECT_TRUE(p.fiction.NewLeagueBatch);
   // The schedule file read back as the league opens it.
   p.league.ScheduleCount = 0;
   p.league.SeasonYear = 0;
@@ -276,7 +276,7 @@ TEST_F(NewLeagueTest, FictionalPlayersFillTheTeamsUpToTheMaximumSilently) {
   EXPECT_EQ(+first.BaseYear, 2015);
   // The generator showed no summary: the creation's own message is the only one.
   EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"PLAYERS Created!"});
-  EXPECT_FALSE(p.fiction.NewLeagueBatch);
+  EXPECT_TRUE(p.fiction.NewLeagueBatch);
 }
 
 TEST_F(NewLeagueTest, RandomCitiesAreDistinctAndLongEnough) {
