@@ -3,6 +3,7 @@
 
 #include "engine/booking/play_phases.h"
 #include "gamescreen/court/captions.h"
+#include "gamescreen/court/defenders_ball.h"
 #include "gamescreen/court/glide.h"
 #include "gamescreen/court/marker_style.h"
 #include "gamescreen/court/placement.h"
@@ -286,6 +287,45 @@ TEST_F(CourtMarkersTest, HalfCourtFreeThrowLayoutAndTheFullCourtFastbreakBanner)
   g.Situation = Situation::Offense;
   ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
   EXPECT_FALSE(s.FastbreakLabel.Visible);
+}
+
+}  // namespace
+
+namespace {
+
+// The ball goes where its spot puts it, also at a marker on the picture's edge: on the half court to
+// the label's left end less 0.4 of the ball's half width, on the full court to the marker's ball spot,
+// partly past the picture's edge either way.
+TEST_F(CourtMarkersTest, TheBallBesideAMarkerOnThePicturesEdgeTakesItsSpot) {
+  CourtMarkersState& s = p.courtMarkers;
+  g.Situation = Situation::Offense;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  p.session.possession.BallHandlerSlot = 1;
+  s.BallHalfWidth = 120;
+  s.MarkerHeight = 300;
+  s.LeftBasketX = 600;
+  s.RightBasketX = 8466;
+  s.MidCourtY = 2395;
+  for (int j = 1; j <= 5; ++j) {
+    for (CourtControl* c : {&s.Olab[j], &s.OlabShape[j]}) {
+      c->Width = 900;
+      c->Height = 300;
+      c->Left = j == 1 ? 0 : 1000.0 * j;
+      c->Top = 2245;  // the marker's centre on the long axis
+    }
+  }
+
+  p.settings.QXsetup.CourtSize = 0;
+  ZqGameDisplay::PlaceBallMarker(p);
+  EXPECT_DOUBLE_EQ(s.ZqBall.Left, -48);
+  EXPECT_DOUBLE_EQ(s.ZqBall.Top, 2197);
+
+  p.settings.QXsetup.CourtSize = 1;
+  ZqGameDisplay::PlaceBallMarker(p);
+  ASSERT_LT(s.BallSpotX[1], 0);
+  EXPECT_DOUBLE_EQ(s.ZqBall.Left, s.BallSpotX[1]);
+  EXPECT_DOUBLE_EQ(s.ZqBall.Top, s.BallSpotY[1]);
 }
 
 }  // namespace
