@@ -75,6 +75,16 @@ int UsableCityCount(const Program& p) {
   return count;
 }
 
+// Why the player choices cannot make the league's players ("" when they can): checked once the teams
+// are built, which a refusal leaves standing.
+std::string PlayerChoiceProblem(const NewLeagueRequest& r) {
+  if (r.position < 0) return "Please Select A Position!";
+  if (r.quality < 0) return "Please Select A Player Quality!";
+  if (numtext::Val(r.quantityText) > kMaxQuantity)
+    return "The Maximum Quantity Of Players To Create Is 5000!";
+  return "";
+}
+
 // Why the choices cannot make a league ("" when they can), with the title to show.
 std::string RequestProblem(const Program& p, const NewLeagueRequest& r) {
   const std::string trimmed = numtext::Trim(r.folderText);
@@ -84,11 +94,9 @@ std::string RequestProblem(const Program& p, const NewLeagueRequest& r) {
   if (r.divisions < 0 || r.divisions > kMaxDivisions) return "Please Select A Number Of Divisions!";
   if (r.teamsPerDivision < 0 || r.teamsPerDivision > kMaxTeamsPerDivision)
     return "Please Select A Number Of Teams Per Division!";
-  if (r.position < 0 || r.position > 5) return "Please Select A Position!";
-  if (r.quality < 0 || r.quality > 3) return "Please Select A Player Quality!";
-  const double quantity = numtext::Val(r.quantityText);
-  if (quantity > kMaxQuantity) return "The Maximum Quantity Of Players To Create Is 5000!";
-  if (quantity < 0) return "Please Select A Quantity!";
+  if (r.position > 5) return "Please Select A Position!";
+  if (r.quality > 3) return "Please Select A Player Quality!";
+  if (numtext::Val(r.quantityText) < 0) return "Please Select A Quantity!";
   if (r.maxPerTeam < 0 || r.maxPerTeam > kMaxPerTeam) return "Please Select A Maximum Per Team!";
   const int teams = r.divisions * r.teamsPerDivision;
   if (r.randomCities && RandomCitiesOffered(p) && UsableCityCount(p) < teams)
@@ -193,7 +201,9 @@ void ClearLeagueInMemory(Program& p) {
 
 // Everything after the checks: throws base::FileError (or a file system error) when a file cannot be
 // made or written.
-void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
+// False when a player choice is refused: the league stands as far as it was built, without players and
+// schedule.
+bool Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   // Open the new folder as the league; the settings keep it as the last league.
   p.folders.LeagueFolder = folder;
   ZQLOAD::SaveSetup(p);
@@ -227,6 +237,10 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   dashboard::RequestRefresh(p);
   // The fictional players are created for the free agents' team left current.
   ZQLOADTEAM::LeaveCurrentTeam(p, kFreeAgentTeam);
+  if (const std::string problem = PlayerChoiceProblem(r); !problem.empty()) {
+    p.prompts->Message(problem, kInvalidChoice);
+    return false;
+  }
 
   FictionState& f = p.fiction;
   f.FictionQuantity = static_cast<std::int16_t>(numtext::Val(r.quantityText));
@@ -242,6 +256,7 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   ZQLOADTEAM::LeaveCurrentTeam(p, kFreeAgentTeam);
 
   if (r.generateSchedule) GenerateNewLeagueSchedule(p);
+  return true;
 }
 
 }  // namespace
@@ -343,7 +358,7 @@ bool CreateLeague(Program& p, const NewLeagueRequest& r) {
     return false;
   }
   try {
-    Build(p, r, folder);
+    if (!Build(p, r, folder)) return false;
   } catch (const std::exception& e) {
     p.prompts->Message(std::string("The League Could Not Be Created: ") + e.what(), "Create New League");
     return false;

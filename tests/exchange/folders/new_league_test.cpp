@@ -118,10 +118,6 @@ TEST_F(NewLeagueTest, RefusedChoicesCreateNothing) {
       {"blank", with([](auto& r) { r.folderText = "   "; }), "You Must Specify A Folder Name!"},
       {"path", with([](auto& r) { r.folderText = "a/b"; }), "\"a/b\" Is Not A Valid Folder Name!"},
       {"parent", with([](auto& r) { r.folderText = ".."; }), "\"..\" Is Not A Valid Folder Name!"},
-      {"position", with([](auto& r) { r.position = -1; }), "Please Select A Position!"},
-      {"quality", with([](auto& r) { r.quality = -1; }), "Please Select A Player Quality!"},
-      {"quantity", with([](auto& r) { r.quantityText = "5100"; }),
-       "The Maximum Quantity Of Players To Create Is 5000!"},
   };
   const std::string before = p.folders.LeagueFolder;
   for (const Case& c : cases) {
@@ -134,6 +130,39 @@ TEST_F(NewLeagueTest, RefusedChoicesCreateNothing) {
   }
   EXPECT_EQ(p.folders.LeagueFolder, before);
   EXPECT_TRUE(fs::is_empty(p.folders.SeasonsFolder));
+}
+
+// A refused choice of the players stops the creation after the teams: the league stands built and open
+// without players and schedule, and no closing message is shown.
+TEST_F(NewLeagueTest, ARefusedPlayerChoiceLeavesTheLeagueBuiltWithoutPlayers) {
+  struct Case {
+    const char* what;
+    void (*change)(NewLeagueRequest&);
+    std::string message;
+  };
+  const Case cases[] = {
+      {"Position", [](NewLeagueRequest& r) { r.position = -1; }, "Please Select A Position!"},
+      {"Quality", [](NewLeagueRequest& r) { r.quality = -1; }, "Please Select A Player Quality!"},
+      {"Quantity", [](NewLeagueRequest& r) { r.quantityText = "5100"; },
+       "The Maximum Quantity Of Players To Create Is 5000!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewLeagueRequest r = numbered(c.what, 1, 2);
+    r.quantityText = "10";
+    r.generateSchedule = true;
+    c.change(r);
+    prompts->shown.clear();
+    EXPECT_FALSE(CreateLeague(p, r));
+    ASSERT_EQ(prompts->Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(prompts->shown.back().title, "Invalid Choice!");
+    const std::string folder = season(c.what);
+    EXPECT_EQ(p.folders.LeagueFolder, folder);
+    EXPECT_EQ(teamsInUse(folder), (std::vector<int>{1, 2}));
+    EXPECT_EQ(base::FileLength(base::JoinPath(folder, kPlayerFileName)), 0u);
+    EXPECT_EQ(base::FileLength(base::JoinPath(folder, "Sked.skd")), 0u);
+    EXPECT_FALSE(p.fiction.NewLeagueBatch);
+  }
 }
 
 TEST_F(NewLeagueTest, ExistingFolderIsOverwrittenOnlyAfterTwoYes) {
