@@ -287,11 +287,8 @@ void Window::DisplayTeam() {
 
   v_.Tab = std::max(v_.Tab, 0);
   GridModel& grid = v_.Grid;
-  if (!FillStatisticsGrid(p_, team, v_.Tab, line_, grid)) {
-    // Nothing to list: the grid stays empty, and the small grids show this team, not the one before.
-    FillSideGrids(team);
-    return;
-  }
+  // Nothing to list: the grid stays empty, and the small grids keep what they showed.
+  if (!FillStatisticsGrid(p_, team, v_.Tab, line_, grid)) return;
   FillSideGrids(team);
   SortRosterList(v_.RosterGrid);
 

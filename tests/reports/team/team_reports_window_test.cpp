@@ -280,7 +280,9 @@ TEST_F(TeamReportsWindowTest, AnAllTeamsReportPrintsEveryTeamAndShowsTheMarkedTe
   EXPECT_EQ(w.view().TeamLabel, "2016-17 Boston Celtics");
 }
 
-TEST_F(TeamReportsWindowTest, ATeamWithoutCandidatesShowsItsOwnSmallGrids) {
+// A team without candidates leaves the statistics grid empty; the roster, team, high and low grids keep
+// what they showed before.
+TEST_F(TeamReportsWindowTest, ATeamWithoutCandidatesLeavesTheSmallGridsAsTheyWere) {
   EditTeam(4, [](TeamRecord& t) {
     for (int place = 1; place <= 30; ++place) t.Roster[place] = 0;
     t.AbbreviationMarker = 37;
@@ -288,13 +290,17 @@ TEST_F(TeamReportsWindowTest, ATeamWithoutCandidatesShowsItsOwnSmallGrids) {
   Open();
   Show(1, kStatsTab);
   ASSERT_GT(w.view().RosterGrid.Rows(), 1);
+  const int rosterRows = w.view().RosterGrid.Rows();
+  const std::string team = w.view().TeamGrid.At(0, 1), high = w.view().HighGrid.At(0, 1),
+                    low = w.view().LowGrid.At(0, 1);
+  ASSERT_NE(team, "   DEN");
   w.TeamList_Click(LineOf(4));
   EXPECT_EQ(grid().Rows(), 1);
   EXPECT_EQ(grid().At(0, 1), "");
-  EXPECT_EQ(w.view().RosterGrid.Rows(), 1);
-  EXPECT_EQ(w.view().TeamGrid.At(0, 1), "   DEN");
-  EXPECT_EQ(w.view().HighGrid.At(0, 1), "   DEN");
-  EXPECT_EQ(w.view().LowGrid.At(0, 1), "   DEN");
+  EXPECT_EQ(w.view().RosterGrid.Rows(), rosterRows);
+  EXPECT_EQ(w.view().TeamGrid.At(0, 1), team);
+  EXPECT_EQ(w.view().HighGrid.At(0, 1), high);
+  EXPECT_EQ(w.view().LowGrid.At(0, 1), low);
 }
 
 TEST_F(TeamReportsWindowTest, TheGameListShowsPlayedGamesWithTheirLinesThenUnplayedOnes) {
