@@ -209,6 +209,26 @@ TEST_F(CourtMarkersTest, AFullCourtGlideRunsByStepsAndEndsOnTheTargets) {
   EXPECT_TRUE(s.ZqBall.Visible);
 }
 
+// The spot table takes the size the first name label had when the placement began: a size the styling
+// of this placement gives it counts from the next placement on.
+TEST_F(CourtMarkersTest, ANewLabelSizeReachesTheSpotTableOnePlacementLater) {
+  g.Situation = Situation::Offense;
+  CourtMarkersState& s = p.courtMarkers;
+  s.Olab[1].Width = 300;
+  s.Olab[1].Height = 100;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_EQ(s.NameLabelWidth, 300);
+  EXPECT_EQ(s.NameLabelHeight, 100);
+  const double width = s.Olab[1].Width, height = s.Olab[1].Height;
+  ASSERT_NE(width, 300);
+  const std::int32_t spotX = s.HalfCourtSpotX[5][3];
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_NEAR(s.NameLabelWidth, width, 0.5);
+  EXPECT_NEAR(s.NameLabelHeight, height, 0.5);
+  EXPECT_NE(s.HalfCourtSpotX[5][3], spotX);
+  EXPECT_EQ(s.Olab[5].Left, s.HalfCourtSpotX[5][3]);
+}
+
 TEST_F(CourtMarkersTest, AfterAStealTheHalfCourtOffenseStandsInItsSetSpots) {
   // Every player shoots threes, so that his own spot is the deepest one; the set spots stand at the
   // ranges 3, 2, 2, 1, 1 of slots 1 to 5.

@@ -60,8 +60,12 @@ TEST_F(CourtWalkTest, EveryMarkerStaysOnTheCourtAndTheBallOverlapsItThroughAGame
       s.CourtPicture.Width = s.CourtImage.Width = display == 0 ? 8115 : 9066;
       s.CourtPicture.Height = s.CourtImage.Height = display == 0 ? 6435 : 4790;
       q.session.playCall.MorphMarkers = steps % 2;
-      ZqGameDisplayCourtPlayers::PlaceCourtMarkers(q);
-      ZqGameDisplayCourtPlayers::FinishGlide(q);
+      // A label size that a placement gives reaches the spot table at the next placement: the check
+      // follows the second placement of the step.
+      for (int placement = 1; placement <= 2; ++placement) {
+        ZqGameDisplayCourtPlayers::PlaceCourtMarkers(q);
+        ZqGameDisplayCourtPlayers::FinishGlide(q);
+      }
       if (!failure.empty()) continue;
       // Without targets (no spot given yet) the full court keeps the markers where they stood, here
       // the other display's places.
