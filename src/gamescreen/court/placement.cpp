@@ -210,6 +210,7 @@ void PlaceCourtMarkers(Program& p) {
   s.UseSetSpots = SetSpots(p);
   if (sit == Situation::Fastbreak) ZqGameDisplay::PlaceBallMarker(p);
   s.BallHalfWidth = Nearest(s.ZqBall.Width / 2);
+  s.BallSizeWhole = false;
   FastbreakBanner(p);
   const bool full = court::FullCourt(p);
   if (full) {
