@@ -135,8 +135,8 @@ void BookPlayer(Program& p, Side side, RosterPlace place, bool fouledOut, int mi
   last.PersonalFouls = game.PersonalFouls;
   if (fouledOut) splitSeason.Disqualifications = Sum(splitSeason.Disqualifications, 1);
   splitSeason.Games = Sum(splitSeason.Games, 1);
-  // Games started of the home and road lines count starts only, as the season line does.
-  if (game.GamesStarted == 1) splitSeason.GamesStarted = Sum(splitSeason.GamesStarted, 1);
+  // Games started of the home and road lines grow with every game played (the season line counts starts).
+  splitSeason.GamesStarted = Sum(splitSeason.GamesStarted, 1);
   splitSeason.Minutes = Sum(splitSeason.Minutes, last.Minutes);
   AddCountingItems(splitSeason, last);
   splitSeason.Disqualifications = Sum(splitSeason.Disqualifications, last.Disqualifications);

@@ -80,6 +80,9 @@ struct CourtMarkersState {
   int NameLabelWidth = 0, NameLabelHeight = 0;
   int MarkerWidth = 0, MarkerHeight = 0;
   int BallHalfWidth = 0;  // also BallSize
+  // Whether BallSize in force is the ball's whole width that the full-court dispatcher last took
+  // (FullCourtAnimationState::BallWidth) rather than the half width a court layout last left here.
+  bool BallSizeWhole = false;
 
   // --- Spot tables: the half court's by (court slot 0..5, shot range 0..3), the full court's by spot
   // code 0..309, the ball's beside each offense marker by court slot 0..5 (also SlotBallX/SlotBallY).

@@ -30,8 +30,9 @@ struct FictionState {
   std::int16_t FictionRosterLimit = 0;     // spreading over the league: a team takes players below it
   std::int16_t OpenRosterSlots = 0;        // the empty roster places of the team being edited
   // A new league is being filled: no report and no card, and the schedule generator runs quietly,
-  // leaving its games in the table for the new-league creation to write. Set and cleared by the
-  // new-league creation. Also named NewLeagueBuild and CreatingNewLeague.
+  // leaving its games in the table for the new-league creation to write. Set by the new-league
+  // creation, which leaves it set; cleared by the schedule editor's generate command. Also named
+  // NewLeagueBuild and CreatingNewLeague.
   bool NewLeagueBatch = false;
 
   // The counts of the run, set to 0 by the command that opens the creation.

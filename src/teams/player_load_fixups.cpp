@@ -79,14 +79,9 @@ void ReturnDateDrift(Program& p, PlayerRecord& r) {
   if (c == 1 && r.InjuryReturnMonth == month && r.InjuryReturnDay <= day && r.DurabilityRating <= d + 6) {
     const int extra = static_cast<int>(ZQLOAD::RandomNumber(p, 3));
     if (day > 25) {
-      if (r.InjuryReturnMonth >= 12) {
-        // The season ends with August: the date is held at its last day instead of running past it.
-        r.InjuryReturnMonth = 12;
-        r.InjuryReturnDay = 31;
-      } else {
-        r.InjuryReturnMonth = static_cast<std::uint8_t>(r.InjuryReturnMonth + 1);
-        r.InjuryReturnDay = static_cast<std::uint8_t>(extra);
-      }
+      // A return month of 12 becomes 13: the availability pass of the load clears it.
+      r.InjuryReturnMonth = numtext::ToByte(r.InjuryReturnMonth + 1);
+      r.InjuryReturnDay = static_cast<std::uint8_t>(extra);
     } else {
       r.InjuryReturnDay = numtext::ToByte(r.InjuryReturnDay + extra);
     }

@@ -38,21 +38,29 @@ TEST_F(CardGridsTest, OffenseIsTheScoringRatingInTensAndTenPlusAboveTen) {
   EXPECT_EQ(RatingsGrid(p, Side::Visitor, 2).At(11, 1), "5(8)");
 }
 
-TEST_F(CardGridsTest, TheDerivedDefenceShowsOnTheFirstDisplayToo) {
+// Rows 14 and 15 are written before the derivation: the first display shows the values stored before
+// it there, while the position rows already use the derived ones; the next display shows them in both.
+TEST_F(CardGridsTest, TheDerivedDefenceReachesItsRowsFromTheSecondDisplay) {
   r().BaseManDefense = 8;
   r().BaseInsideDefense = 4;
   r().DefenseMarker = 0;
-  r().ManDefense = 0;
-  r().InsideDefense = 0;
+  r().ManDefense = 3;
+  r().InsideDefense = 2;
   PlayerRecord derived = r();
   ZQLOADTEAM::DeriveManInsideDefense(derived);
-  ASSERT_NE(derived.ManDefense, 0);
-  const GridView g = RatingsGrid(p, Side::Visitor, 2);
-  EXPECT_EQ(g.At(14, 1), std::to_string(derived.ManDefense));
-  EXPECT_EQ(g.At(15, 1), std::to_string(derived.InsideDefense));
+  ASSERT_NE(derived.ManDefense, 3);
+  ASSERT_NE(derived.InsideDefense, 2);
+  const GridView first = RatingsGrid(p, Side::Visitor, 2);
+  EXPECT_EQ(first.At(14, 1), "3");
+  EXPECT_EQ(first.At(15, 1), "2");
   EXPECT_EQ(r().DefenseMarker, 99);
-  EXPECT_EQ(g.At(16, 0), "Small Forward");
-  EXPECT_EQ(g.At(17, 0), "");
+  EXPECT_EQ(r().ManDefense, derived.ManDefense);
+  EXPECT_EQ(first.At(16, 0), "Small Forward");
+  EXPECT_EQ(first.At(17, 0), "");
+  const GridView second = RatingsGrid(p, Side::Visitor, 2);
+  EXPECT_EQ(second.At(14, 1), std::to_string(derived.ManDefense));
+  EXPECT_EQ(second.At(15, 1), std::to_string(derived.InsideDefense));
+  EXPECT_EQ(second.At(16, 1), first.At(16, 1));
 }
 
 TEST_F(CardGridsTest, RoadFoulsAreTheSeasonsLessTheHomeOnes) {

@@ -112,12 +112,14 @@ TEST_F(SeasonStatisticsTest, AGameIsAddedToTheSeasonTheRoadLinesAndTheHighs) {
   EXPECT_EQ(pl.PlayoffTotals.Games, 0) << "no series line outside the playoffs";
 }
 
-TEST_F(SeasonStatisticsTest, HomeGamesStartedCountStartsOnly) {
+// Games started of the home and road lines grow with every game played; the season line counts starts.
+TEST_F(SeasonStatisticsTest, HomeGamesStartedGrowWithEveryGamePlayed) {
   Played(Side::Home, 8, 6000, Line(1, 3, 0, 0, 0, 0));  // came off the bench
   BookSeasonStatistics(p);
   const StatLine home = player(Side::Home, 8).HomeStats[kReplaySet];
   EXPECT_EQ(home.Games, 1);
-  EXPECT_EQ(home.GamesStarted, 0);
+  EXPECT_EQ(home.GamesStarted, 1);
+  EXPECT_EQ(player(Side::Home, 8).Stats[kReplaySet].GamesStarted, 0);
   const StatLine road = player(Side::Home, 8).RoadStats[kReplaySet];
   EXPECT_EQ(road.Games, 0);
 }

@@ -138,7 +138,7 @@ TEST_F(PlayerFixupsTest, ReturnDateDriftDuringALeagueGame) {
       {"out a little longer", 3, 10, 10, 7, {0.9f, 0.0f, 0.0f, 0.9f}, 3, 13},
       {"into the next month after the 25th", 3, 27, 27, 7, {0.9f, 0.0f, 0.0f, 0.4f}, 4, 2},
       {"durable players are not held", 3, 10, 10, 8, {0.9f, 0.0f, 0.0f}, 3, 10},
-      {"held at the season's last day", 12, 28, 28, 7, {0.9f, 0.0f, 0.0f, 0.0f}, 12, 31},
+      {"a return month of 12 becomes 13", 12, 28, 28, 7, {0.9f, 0.0f, 0.0f, 0.4f}, 13, 2},
   };
   p.session.flags.GameInProgress = true;
   p.session.flags.GameType = GameType::League;

@@ -112,8 +112,6 @@ GridView RatingsGrid(Program& p, TeamSlot slot, int place) {
   GridView g(25, 3);
   g.Widths = {1500, 450, 0};
   PlayerRecord& r = p.teamSlots.Player(slot, place);
-  // The derived defence first, so that rows 14 and 15 show what the position rows use.
-  if (r.DefenseMarker != 99) ZQLOADTEAM::DeriveManInsideDefense(r);
   const RulesRecord& rules = p.league.LeagueRules;
   const auto row = [&](int i, const char* label, std::string value) {
     g.Set(i, 0, label);
@@ -139,6 +137,9 @@ GridView RatingsGrid(Program& p, TeamSlot slot, int place) {
   if (rules.HideRealStats == 1)
     for (int i = 0; i <= 24; ++i) g.Set(i, 1, "");
   ZQLOAD::SetOverallDefenseSource(p, ZQLOAD::kDefenseSourcePlayer);
+  // Derived after rows 14 and 15 are written: a first display shows the values stored before it there,
+  // while the position rows below already use the derived ones.
+  if (r.DefenseMarker != 99) ZQLOADTEAM::DeriveManInsideDefense(r);
   int at = 16;
   for (int pos : {static_cast<int>(r.PrimaryPosition), static_cast<int>(r.SecondaryPosition),
                   static_cast<int>(r.SpotPosition)}) {

@@ -478,8 +478,9 @@ void FoulCountAndAward(Program& p) {
       pbp::SetLine(p, "and the ", narrate::Trimmed(SideTeam(p, g.OffenseSide).Nickname),
                    " will receive possesion");
     }
-    // Only an ejecting flagrant marks the fouler as ejected (done when it is graded): the mark keeps a
-    // player out of the lineups for the rest of the game and counts an ejection in his season line.
+    // A flagrant 1 that does not eject marks the fouler too, so that his later fouls get no foul-count
+    // line.
+    if (g.Fouler >= 1 && g.Fouler <= 30) p.session.possession.EjectedInGame[g.DefenseSide][g.Fouler] = 1;
   }
   StreakLines(p, award);
 }

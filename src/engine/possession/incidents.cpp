@@ -598,7 +598,7 @@ void CheckPlayInjury(Program& p) {
   if (games > 180) games = 180;
   s.InjuryGames = games;
 
-  // The return date, held at the season's last day rather than wrapped into a new season.
+  // The return date: a month past the season's last loses 12.
   const int months = games / 30;
   int month = g.CurrentMonthOrder + months;
   int day = g.CurrentDay + (games - 30 * months);
@@ -607,10 +607,7 @@ void CheckPlayInjury(Program& p) {
     day = 1;
   }
   if (day == 1) day = Roll(p, 3);
-  if (month > 12) {
-    month = 12;
-    day = 31;
-  }
+  if (month > 12) month -= 12;
   r.InjuryReturnMonth = static_cast<std::uint8_t>(month);
   r.InjuryReturnDay = static_cast<std::uint8_t>(day);
 

@@ -48,18 +48,6 @@ constexpr int kCityDrawPasses = 100000;
 // The first season played with a shot clock.
 constexpr int kFirstShotClockSeason = 1954;
 
-// Sets NewLeagueBatch for the length of a creation and clears it however the creation ends.
-class NewLeagueBatchScope {
- public:
-  explicit NewLeagueBatchScope(Program& p) : p_(p) { p_.fiction.NewLeagueBatch = true; }
-  ~NewLeagueBatchScope() { p_.fiction.NewLeagueBatch = false; }
-  NewLeagueBatchScope(const NewLeagueBatchScope&) = delete;
-  NewLeagueBatchScope& operator=(const NewLeagueBatchScope&) = delete;
-
- private:
-  Program& p_;
-};
-
 bool HoldsAFile(const std::string& folder) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
@@ -87,6 +75,16 @@ int UsableCityCount(const Program& p) {
   return count;
 }
 
+// Why the player choices cannot make the league's players ("" when they can): checked once the teams
+// are built, which a refusal leaves standing.
+std::string PlayerChoiceProblem(const NewLeagueRequest& r) {
+  if (r.position < 0) return "Please Select A Position!";
+  if (r.quality < 0) return "Please Select A Player Quality!";
+  if (numtext::Val(r.quantityText) > kMaxQuantity)
+    return "The Maximum Quantity Of Players To Create Is 5000!";
+  return "";
+}
+
 // Why the choices cannot make a league ("" when they can), with the title to show.
 std::string RequestProblem(const Program& p, const NewLeagueRequest& r) {
   const std::string trimmed = numtext::Trim(r.folderText);
@@ -96,11 +94,9 @@ std::string RequestProblem(const Program& p, const NewLeagueRequest& r) {
   if (r.divisions < 0 || r.divisions > kMaxDivisions) return "Please Select A Number Of Divisions!";
   if (r.teamsPerDivision < 0 || r.teamsPerDivision > kMaxTeamsPerDivision)
     return "Please Select A Number Of Teams Per Division!";
-  if (r.position < 0 || r.position > 5) return "Please Select A Position!";
-  if (r.quality < 0 || r.quality > 3) return "Please Select A Player Quality!";
-  const double quantity = numtext::Val(r.quantityText);
-  if (quantity > kMaxQuantity) return "The Maximum Quantity Of Players To Create Is 5000!";
-  if (quantity < 0) return "Please Select A Quantity!";
+  if (r.position > 5) return "Please Select A Position!";
+  if (r.quality > 3) return "Please Select A Player Quality!";
+  if (numtext::Val(r.quantityText) < 0) return "Please Select A Quantity!";
   if (r.maxPerTeam < 0 || r.maxPerTeam > kMaxPerTeam) return "Please Select A Maximum Per Team!";
   const int teams = r.divisions * r.teamsPerDivision;
   if (r.randomCities && RandomCitiesOffered(p) && UsableCityCount(p) < teams)
@@ -205,7 +201,9 @@ void ClearLeagueInMemory(Program& p) {
 
 // Everything after the checks: throws base::FileError (or a file system error) when a file cannot be
 // made or written.
-void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
+// False when a player choice is refused: the league stands as far as it was built, without players and
+// schedule.
+bool Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   // Open the new folder as the league; the settings keep it as the last league.
   p.folders.LeagueFolder = folder;
   ZQLOAD::SaveSetup(p);
@@ -239,6 +237,10 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   dashboard::RequestRefresh(p);
   // The fictional players are created for the free agents' team left current.
   ZQLOADTEAM::LeaveCurrentTeam(p, kFreeAgentTeam);
+  if (const std::string problem = PlayerChoiceProblem(r); !problem.empty()) {
+    p.prompts->Message(problem, kInvalidChoice);
+    return false;
+  }
 
   FictionState& f = p.fiction;
   f.FictionQuantity = static_cast<std::int16_t>(numtext::Val(r.quantityText));
@@ -247,10 +249,14 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
   f.FictionChosenPosition = static_cast<std::int16_t>(r.position);
   f.FictionQuality = static_cast<std::int16_t>(r.quality);
   f.FictionRosterLimit = static_cast<std::int16_t>(r.maxPerTeam);
+  // Set for the players and the schedule made here, and left set: the schedule editor's generate
+  // command clears it before its own run.
+  f.NewLeagueBatch = true;
   if (f.FictionQuantity > 0) ZqFictionTools::CreateFictionalPlayers(p);
   ZQLOADTEAM::LeaveCurrentTeam(p, kFreeAgentTeam);
 
   if (r.generateSchedule) GenerateNewLeagueSchedule(p);
+  return true;
 }
 
 }  // namespace
@@ -331,7 +337,6 @@ void GenerateNewLeagueSchedule(Program& p) {
 }
 
 bool CreateLeague(Program& p, const NewLeagueRequest& r) {
-  NewLeagueBatchScope batch(p);
   if (const std::string problem = RequestProblem(p, r); !problem.empty()) {
     p.prompts->Message(problem, kInvalidChoice);
     return false;
@@ -353,7 +358,7 @@ bool CreateLeague(Program& p, const NewLeagueRequest& r) {
     return false;
   }
   try {
-    Build(p, r, folder);
+    if (!Build(p, r, folder)) return false;
   } catch (const std::exception& e) {
     p.prompts->Message(std::string("The League Could Not Be Created: ") + e.what(), "Create New League");
     return false;

@@ -122,18 +122,15 @@ std::vector<std::string> StatisticianAddresses(const AddressBookRecord& book) {
   return out;
 }
 
-// The archive takes the exchange file's name, which is one bare file name already: named after the
-// last game held in the team slots, it would name a game it may not hold, and team names need not
-// make a file name.
-std::string ArchivePath(const Program& p, const std::string& exchangePath) {
-  std::string name = base::LastComponent(exchangePath);
-  if (EndsInExtension(name)) name.resize(name.size() - 4);
-  return base::JoinPath(p.folders.LeagueFolder, name + ".zip");
+// The archive is named after the last game held in team slots 1 and 2, as that game's files are: a
+// team name's separator becomes "_", so that the archive stays in the league folder.
+std::string ArchivePath(const Program& p) {
+  return base::JoinPath(p.folders.LeagueFolder, ZQGAMEDONE::GameFileBaseName(p) + ".zip");
 }
 
 MailOutcome MailExchangeFile(const Program& p, base::MailComposer& mail, const std::string& exchangePath,
                              const std::vector<std::string>& recipients) {
-  const std::string archive = ArchivePath(p, exchangePath);
+  const std::string archive = ArchivePath(p);
   if (!package_zip::WritePackage(archive, {exchangePath}).empty()) return MailOutcome::ZipFailed;
   base::MailMessage message;
   message.recipients = recipients;

@@ -58,8 +58,9 @@ ExportResult WriteExchangeFile(const Program& p, std::vector<int> resultsRows, c
 // The mail addresses of the book's statisticians, in slot order.
 std::vector<std::string> StatisticianAddresses(const AddressBookRecord& book);
 
-// The archive of an exchange file: its name with ".zip" for ".ZQX", in the league folder.
-std::string ArchivePath(const Program& p, const std::string& exchangePath);
+// The archive of an exchange file, in the league folder: "Boston 102 Chicago 99.zip", the name of the
+// last game held in team slots 1 and 2 (visitor, score, home, score).
+std::string ArchivePath(const Program& p);
 
 enum class MailOutcome { Opened, ZipFailed, MailFailed };
 // Zips the exchange file into its archive and hands the archive to the mail composer for the

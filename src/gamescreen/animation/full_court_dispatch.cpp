@@ -118,10 +118,12 @@ void AnimateFullCourtStep(Program& p, ZQshowPBP::PbpScreen& screen) {
   ball.BorderColor = kBlack;
   a.BallStartX = Nearest(ball.Left);
   a.BallStartY = Nearest(ball.Top);
-  // The ball's whole width as the previous step took it; before the first step, the ball's own (the
-  // half width a court layout leaves would aim the basket spot a quarter ball low).
-  AimAtBasket(p, a.BallWidth > 0 ? a.BallWidth : Nearest(ball.Width));
+  // The ball size in force: the whole width the previous step took, or the half width a court layout
+  // left since; the ball's own width before either.
+  const int inForce = c.BallSizeWhole ? a.BallWidth : c.BallHalfWidth;
+  AimAtBasket(p, inForce > 0 ? inForce : Nearest(ball.Width));
   a.BallWidth = Nearest(ball.Width);
+  c.BallSizeWhole = true;
   c.NameLabelHeight = Nearest(OlabShape(p, 1).Height);
   c.NameLabelWidth = Nearest(OlabShape(p, 1).Width);
   SaveMarkerPlaces(p);

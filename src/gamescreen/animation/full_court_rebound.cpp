@@ -188,9 +188,8 @@ void ReboundToMarker(Program& p, Side side) {
   if (!ValidSlot(slot)) return;
   // Nobody takes the ball when no rebound follows.
   if (reboundSide != offense && reboundSide != defense) return;
-  // The player charged with the foul of this step has no marker to take the ball: the same slot on
-  // the same side (a defender and an offense player may share a slot number).
-  if (slot == p.session.offenseSet.FoulerSlot && reboundSide == g.FoulerSide) return;
+  // The rebounder's court slot is the fouler's (on either side): no marker takes the ball.
+  if (slot == p.session.offenseSet.FoulerSlot) return;
   const bool offenseGetsIt = reboundSide == offense;
   const CourtControl& M = offenseGetsIt ? c.OlabShape[slot] : c.DlabShape[slot];
   const CourtControl& M1 = offenseGetsIt ? c.OlabShape[1] : c.DlabShape[1];

@@ -170,12 +170,11 @@ Placing LineupGridClick(Program& p, View& view, int row, int column, int minuteR
     ZQGAMECALLS::PutOnCourt(p, side, slot, RosterPlace{player});
   }
 
-  // The rotation from the current minute of the period, read as the lineup pass reads it: an overtime
-  // counts its minutes from the overtime length.
+  // The rotation from the current minute of the period, counted from the period length in overtime as
+  // well.
   const RulesRecord& rules = p.league.LeagueRules;
   const int period = g.Period > 5 ? 5 : (g.Period < 1 ? 1 : g.Period);
-  const int length = period > rules.PeriodsPerGame ? rules.OvertimeMinutes : rules.MinutesPerPeriod;
-  int first = length - static_cast<int>(g.GameClock / 600);
+  int first = rules.MinutesPerPeriod - static_cast<int>(g.GameClock / 600);
   if (first < 1) first = 1;
   if (first > 20) first = 20;
   int last = first + (minuteRow < 0 ? 0 : minuteRow);

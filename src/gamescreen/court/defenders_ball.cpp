@@ -1,7 +1,7 @@
 #include "gamescreen/court/defenders_ball.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/control/display_calls.h"
 #include "engine/control/play_calls.h"
@@ -15,11 +15,17 @@ using court::Nearest;
 
 double CoverageLift(int level) {
   switch (level) {
-    case 1: return 1.9;
-    case 2: return 1.5;
-    case 4: return 0.1;
-    case 5: case 6: return 0;
-    default: return 1;
+    case 1:
+      return 1.9;
+    case 2:
+      return 1.5;
+    case 4:
+      return 0.1;
+    case 5:
+    case 6:
+      return 0;
+    default:
+      return 1;
   }
 }
 
@@ -36,7 +42,8 @@ void PlaceDefenders(Program& p) {
   for (int j = 1; j <= 5; ++j) {
     if (!court::ValidSlot(matchups[j])) ZQGAMECALLS::SetActiveMatchup(p, def, j, j);
   }
-  const bool noLift = sit == Situation::OffensiveRebound || court::DeadBallFamily(sit) || court::JumpPhase(sit);
+  const bool noLift =
+      sit == Situation::OffensiveRebound || court::DeadBallFamily(sit) || court::JumpPhase(sit);
   const bool fixedLayout = court::FreeThrowFamily(sit) || sit == Situation::Fastbreak;
   const int type = g.DefenseType[def];
   if (fixedLayout || type < 0 || type > 99) return;
@@ -69,17 +76,6 @@ namespace ZqGameDisplay {
 
 using court::Nearest;
 
-namespace {
-
-// A marker at the picture's edge (a label there, a thrower-in at the end of the baseline) would put
-// the ball beside it partly off the court: it stays inside.
-void MoveBallOnPicture(CourtMarkersState& s, double left, double top) {
-  court::Move(s.ZqBall, std::clamp(left, 0.0, std::max(0.0, s.CourtPicture.Width - s.ZqBall.Width)),
-              std::max(0.0, top));
-}
-
-}  // namespace
-
 void PlaceBallMarker(Program& p) {
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
@@ -90,7 +86,8 @@ void PlaceBallMarker(Program& p) {
   s.BallSpotY.fill(0);
   if (ps.InboundSpot > 0 && ps.InboundPhase == 1) ZQGAMECALLS::SetBallHandlerSlot(p, ps.InbounderSlot);
   const bool full = court::FullCourt(p);
-  if (full && (sit == Situation::Fastbreak || g.OffenseCall == OffenseCall::Fastbreak)) s.ZqBall.Visible = false;
+  if (full && (sit == Situation::Fastbreak || g.OffenseCall == OffenseCall::Fastbreak))
+    s.ZqBall.Visible = false;
   const double B = s.BallHalfWidth;
   for (int j = 1; j <= 5; ++j) {
     s.MarkerWidth = Nearest(s.OlabShape[1].Width);
@@ -137,7 +134,7 @@ void PlaceBallMarker(Program& p) {
     return;
   }
   if (full) {
-    MoveBallOnPicture(s, s.BallSpotX[S], s.BallSpotY[S]);
+    court::Move(s.ZqBall, s.BallSpotX[S], s.BallSpotY[S]);
     return;
   }
   if (!court::HalfCourt(p)) return;
@@ -151,7 +148,7 @@ void PlaceBallMarker(Program& p) {
   const bool right = (slot == 2 || slot == 5) && court::At(g.ShotOption, off, player) == 3;
   const CourtControl& o = s.Olab[slot];
   const double left = right ? o.Left + o.Width - 0.4 * B : o.Left - 0.4 * B;
-  MoveBallOnPicture(s, left, o.Top - 0.4 * B);
+  court::Move(s.ZqBall, left, o.Top - 0.4 * B);
 }
 
 }  // namespace ZqGameDisplay

@@ -131,6 +131,7 @@ void PlaceFullCourtFreeThrow(Program& p) {
   s.MarkerWidth = Nearest(s.OlabShape[1].Width);
   s.MarkerHeight = Nearest(s.OlabShape[1].Height);
   s.BallHalfWidth = Nearest(s.ZqBall.Width / 2);
+  s.BallSizeWhole = false;
   if (!court::ValidSlot(ps.BallHandlerSlot)) ZQGAMECALLS::SetBallHandlerSlot(p, 1);
   const int shooter = ps.BallHandlerSlot;
   const Side off = g.OffenseSide;
@@ -361,6 +362,7 @@ void PlaceFullCourtJumpBall(Program& p) {
     }
   }
   s.BallHalfWidth = Nearest(s.ZqBall.Width / 2);
+  s.BallSizeWhole = false;
   s.MarkerHeight = Nearest(s.OlabShape[1].Height);
   s.NameLabelWidth = Nearest(s.Olab[1].Width);
   s.NameLabelHeight = Nearest(s.Olab[1].Height);

@@ -29,7 +29,8 @@ int SetSpots(const Program& p) {
   if (sit == Situation::Fastbreak || court::FreeThrowFamily(sit)) return 0;
   const bool locked = p.settings.QXsetup.LockPlayerDisplayLocations == 1;
   int use = 0;
-  if (court::DeadBallFamily(sit) || sit == Situation::Defense || (sit == Situation::OffensiveRebound && locked))
+  if (court::DeadBallFamily(sit) || sit == Situation::Defense ||
+      (sit == Situation::OffensiveRebound && locked))
     use = 1;
   if (court::HalfCourt(p)) {
     const int pressure = court::ValidSide(g.DefenseSide) ? g.DefensePressure[g.DefenseSide] : 0;
@@ -75,7 +76,9 @@ void FreeThrowButton(Program& p) {
   if (court::FreeThrowFamily(sit)) {
     if (!chalkboard) FindBallHandlerSlot(p);
     const StatLine& real = court::Player(p, g.OffenseSide, g.BallHandler).Stats[1];
-    const double pct = real.FreeThrowsAttempted >= 1 ? static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted : 0;
+    const double pct = real.FreeThrowsAttempted >= 1
+                           ? static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted
+                           : 0;
     p.session.screen.FreeThrowCommand.Caption =
         p.league.LeagueRules.HideRealStats == 1 ? "Free Throw" : "FT%   " + numtext::Format(pct, "#.000");
   } else if (sit == Situation::OffensiveRebound && !chalkboard) {
@@ -90,8 +93,10 @@ void LabelVisibility(Program& p) {
   for (int j = 1; j <= 5; ++j) {
     bool o = !hide, d = !hide;
     if (!hide && g.Situation == Situation::Fastbreak) {
-      o = court::At(p.session.coach.FastbreakOffense, g.OffenseSide, court::OnCourt(p, g.OffenseSide, j)) == 1;
-      d = court::At(p.session.coach.FastbreakDefense, g.DefenseSide, court::OnCourt(p, g.DefenseSide, j)) == 1;
+      o = court::At(p.session.coach.FastbreakOffense, g.OffenseSide, court::OnCourt(p, g.OffenseSide, j)) ==
+          1;
+      d = court::At(p.session.coach.FastbreakDefense, g.DefenseSide, court::OnCourt(p, g.DefenseSide, j)) ==
+          1;
     }
     s.Olab[j].Visible = o;
     s.Dlab[j].Visible = d;
@@ -205,6 +210,7 @@ void PlaceCourtMarkers(Program& p) {
   s.UseSetSpots = SetSpots(p);
   if (sit == Situation::Fastbreak) ZqGameDisplay::PlaceBallMarker(p);
   s.BallHalfWidth = Nearest(s.ZqBall.Width / 2);
+  s.BallSizeWhole = false;
   FastbreakBanner(p);
   const bool full = court::FullCourt(p);
   if (full) {
@@ -214,10 +220,8 @@ void PlaceCourtMarkers(Program& p) {
     }
   }
   StyleMarkers(p);
-  // The spot tables use the label size of this placement, so that a new font or photo size does not
-  // put the markers off the court until the next one.
-  s.NameLabelHeight = Nearest(s.Olab[1].Height);
-  s.NameLabelWidth = Nearest(s.Olab[1].Width);
+  // The spot tables keep the label size measured with the court: a size the styling gives the labels
+  // here reaches them at the next placement.
   CaptionMarkers(p);
   const bool jumpShortCut = court::JumpFamily(sit) && full;
   if (!jumpShortCut) {
@@ -230,11 +234,15 @@ void PlaceCourtMarkers(Program& p) {
       if (ps.BallHandlerSlot == 0) ZQGAMECALLS::SetBallHandlerSlot(p, 1);
     }
     if (court::FreeThrowFamily(sit)) {
-      if (full) ZqGameDisplayFullCourt::PlaceFullCourtFreeThrow(p);
-      else if (court::HalfCourt(p)) ZqGameDisplay::PlaceFreeThrowMarkers(p);
+      if (full)
+        ZqGameDisplayFullCourt::PlaceFullCourtFreeThrow(p);
+      else if (court::HalfCourt(p))
+        ZqGameDisplay::PlaceFreeThrowMarkers(p);
     } else if (sit == Situation::Fastbreak) {
-      if (full) ZqGameDisplayFullCourt::PlaceFullCourtFastbreak(p);
-      else if (court::HalfCourt(p)) ZqGameDisplay::PlaceFastbreakMarkers(p);
+      if (full)
+        ZqGameDisplayFullCourt::PlaceFullCourtFastbreak(p);
+      else if (court::HalfCourt(p))
+        ZqGameDisplay::PlaceFastbreakMarkers(p);
     } else {
       PlaceOffenseLabels(p);
     }

@@ -294,10 +294,9 @@ class Pairer {
     S_ = 8;
   }
 
-  // Fill games for teams still short of home games, against any team short of away games. A fill game
-  // may take any round of the season's calendar, 1..G + 10, which the opponent's choice counts as well:
-  // when many division games leave rounds in which only one division plays, the last games of a league
-  // often fit only into its final rounds.
+  // Fill games for teams still short of home games, against any team short of away games, each in the
+  // emptiest common free round within G + S + U (at most G + 10, as S is 6 or 8 and U 0 or 2); a game
+  // without one is dropped.
   void fillGames() {
     extraPairingNeeded_ = 0;
     for (const int t : teams_)
@@ -311,7 +310,7 @@ class Pairer {
             if (u != t && work_.away(u) < H_) visit(u);
         };
         const int u = chooseOpponent(t, candidates, G_ + S_ + 2 + U_, 1);
-        if (u != 0) work_.placeInBestRound(t, u, G_ + kRoundsPastSeason);
+        if (u != 0) work_.placeInBestRound(t, u, G_ + S_ + U_);
       }
       stepDone();
     }

@@ -464,9 +464,8 @@ void Window::ImportDone() {
 }
 
 void Window::OKCommand_Click() {
+  // Nothing is written: availability changes made since the team was last saved stay in slot 1.
   dashboard::RequestRefresh(p_);
-  // The availability changes made since the team was last written are kept, not lost with the window.
-  if (unsaved_) SaveShownTeam();
 }
 
 }  // namespace ZqTransactions

@@ -115,7 +115,7 @@ class Window {
   bool ImportCommand_Click();
   void ImportDone();
 
-  // "Exit": sets the dashboard's refresh mark and saves the availability changes not yet saved.
+  // "Exit": sets the dashboard's refresh mark; it writes nothing.
   void OKCommand_Click();
 
   const View& view() const { return view_; }

@@ -287,11 +287,8 @@ void Window::DisplayTeam() {
 
   v_.Tab = std::max(v_.Tab, 0);
   GridModel& grid = v_.Grid;
-  if (!FillStatisticsGrid(p_, team, v_.Tab, line_, grid)) {
-    // Nothing to list: the grid stays empty, and the small grids show this team, not the one before.
-    FillSideGrids(team);
-    return;
-  }
+  // Nothing to list: the grid stays empty, and the small grids keep what they showed.
+  if (!FillStatisticsGrid(p_, team, v_.Tab, line_, grid)) return;
   FillSideGrids(team);
   SortRosterList(v_.RosterGrid);
 
@@ -371,12 +368,6 @@ void Window::Command2_Click() {
       part.openEnd = false;
       bytes += TeamReportBytes(part);
     }
-    // The window shows the team its list marks again, with its games.
-    if (savedTeamIndex_ >= 0 && savedTeamIndex_ + 1 < static_cast<int>(listedTeams_.size()) &&
-        LoadShownTeam(listedTeams_[Ix(savedTeamIndex_ + 1)], true)) {
-      DisplayTeam();
-      DisplayScores();
-    }
   }
   try {
     reports::WriteFileBytes(reports::ReportFilePath(p_), bytes);
@@ -387,6 +378,9 @@ void Window::Command2_Click() {
   }
   p_.reports.ReportType = v_.OneTeamOption ? ReportKind::TeamReport : ReportKind::TeamReportAll;
   ZQMAINMENU::StatReportXXX(p_);
+  // The viewer's closing activates the window: after an all-teams report DisplayTeam has cleared the
+  // mark, so the list is built again and its first line chosen.
+  Form_Activate();
   p_.reports.ReportScrolled = 0;
   p_.teamReports.TeamReportsSkipActivate = 1;
 }

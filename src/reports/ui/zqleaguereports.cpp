@@ -142,8 +142,6 @@ void ZQLEAGUEREPORTS::Activate() {
     for (int d = 1; d <= kDivisions; ++d)
       TeamList->addItem(Q(numtext::RTrim(p_.league.LeagueRules.DivisionNames[d].str())));
     if (setup.LeagueReportTeam > kDivisions) setup.LeagueReportTeam = 0;
-    // The blank of a settings file made anew as blanks is no choice, unless division 32 holds teams.
-    if (setup.LeagueReportTeam == ' ' && p_.league.DivisionActive[' '] != 1) setup.LeagueReportTeam = 0;
     TeamList->setCurrentIndex(setup.LeagueReportTeam);
   }
   TeamList_Click();

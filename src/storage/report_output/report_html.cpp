@@ -87,8 +87,10 @@ std::vector<std::string> ReportTextLines(const Program& p) {
 }
 
 std::string SavePath(const std::string& path, const std::string& extension) {
-  std::string out = RTrim(path);
-  if (out.size() < 4 || Upper(out.substr(out.size() - 4)) != Upper(extension)) out += extension;
+  std::string out = Upper(RTrim(path));
+  // The text save adds its extension in upper case, the HTML save in lower case.
+  const std::string added = Upper(extension) == ".HTM" ? ".htm" : Upper(extension);
+  if (out.size() < 4 || out.substr(out.size() - 4) != Upper(extension)) out += added;
   return out;
 }
 
@@ -100,7 +102,8 @@ std::string ChosenSavePath(Program& p, const std::string& extension, bool& ask) 
   ask = false;
   const std::string chosen = ZqMakerSaveFile::ChosenPath(p);
   if (chosen.empty()) return {};
-  // An existing file is found whatever the case of its name; a new one takes the name as typed.
+  // The folders as they exist and an existing file whatever the case of its name; a new file takes the
+  // name in upper case.
   const std::string path = base::ResolveCase(reports::SavePath(chosen, extension));
   p.exportFile.ExportWriteMode = WriteModeChoice::Output;
   ask = ZQDISKCHOICE::MustAsk(path);

@@ -23,9 +23,9 @@ std::vector<std::string> HtmlPageLines(const std::vector<std::string>& lines, in
 // The loaded report as the text save writes it: each line without its trailing blanks.
 std::vector<std::string> ReportTextLines(const Program& p);
 
-// Where the save dialog's chosen path is written: `path` without trailing blanks, with `extension`
-// (".txt", ".htm") added unless its last four characters already are the extension in any case. The
-// case the user typed is kept.
+// Where the save dialog's chosen path is written: `path` without trailing blanks in upper case, with
+// ".TXT" (`extension` ".txt") or ".htm" (".htm") added unless its last four characters already are the
+// extension.
 std::string SavePath(const std::string& path, const std::string& extension);
 
 }  // namespace reports

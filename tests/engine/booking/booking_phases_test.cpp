@@ -769,7 +769,9 @@ TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
 
 namespace {
 
-TEST(Flagrant, TheAwardOfANonEjectingFlagrantLeavesTheFoulerInTheGame) {
+// The award of a flagrant 1 that does not eject marks the fouler, so that his later fouls get no
+// foul-count line; he stays on the court.
+TEST(Flagrant, TheAwardOfANonEjectingFlagrantMarksTheFoulerWhoStaysOnCourt) {
   auto pp = booking_test::GameProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Foul0;
@@ -783,7 +785,9 @@ TEST(Flagrant, TheAwardOfANonEjectingFlagrantLeavesTheFoulerInTheGame) {
                 testing_draws::Roll(2, 4)});
   booking::FoulCountAndAward(p);
   EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 2);
-  EXPECT_EQ(p.session.possession.EjectedInGame[Side::Home][5], 0);
+  EXPECT_EQ(p.session.possession.EjectedInGame[Side::Home][5], 1);
+  EXPECT_EQ(p.session.game.OnCourt[Side::Home][5], 5);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[Side::Home][5], 0);
   EXPECT_NE(booking_test::Lines(p).find("and Boston will receive possesion\n"), std::string::npos);
 }
 

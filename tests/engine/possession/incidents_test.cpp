@@ -162,7 +162,8 @@ TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
   ASSERT_TRUE(p.session.possession.InjuryOnPlay);
   // 82 games in 2016 against 78 played: 4 owed, x 2.2 = 9 games, from November 10 to 19.
   EXPECT_EQ(p.session.possession.InjuryGames, 9);
-  const int month = player(Side::Visitor, 2).InjuryReturnMonth, day = player(Side::Visitor, 2).InjuryReturnDay;
+  const int month = player(Side::Visitor, 2).InjuryReturnMonth,
+            day = player(Side::Visitor, 2).InjuryReturnDay;
   EXPECT_EQ(month, 3);
   EXPECT_EQ(day, 19);
   EXPECT_EQ(p.session.game.OnCourt[Side::Visitor][2], 0);
@@ -171,7 +172,8 @@ TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
   EXPECT_GE(p.session.possession.InjuryCode, 1);
 }
 
-TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
+// A return date past the season's last month loses 12 months, as every return month does.
+TEST_F(StepTest, AnInjuryLateInTheSeasonReturnsTwelveMonthsEarlier) {
   CountRosters(p);
   p.session.possession.InjuryCandidateSide = Side::Visitor;
   p.session.possession.InjuryCandidatePlayer = 2;
@@ -181,6 +183,7 @@ TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
   StatLine real = player(Side::Visitor, 2).Stats[kRealSet];
   real.Games = 10;  // 72 games owed: half a season
   player(Side::Visitor, 2).Stats[kRealSet] = real;
+  int wrapped = 0;
   for (int seed = 1; seed < 40; ++seed) {
     p.rng.seed(static_cast<std::uint32_t>(seed));
     player(Side::Visitor, 2).InjuryCheckCount = 0;
@@ -189,13 +192,26 @@ TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
     p.session.possession.InjuryOnPlay = false;
     ZQINJURY::CheckPlayInjury(p);
     if (!p.session.possession.InjuryOnPlay) continue;
-    const int month = player(Side::Visitor, 2).InjuryReturnMonth, day = player(Side::Visitor, 2).InjuryReturnDay;
-    EXPECT_LE(month, 12);
-    if (p.session.possession.InjuryGames >= 180) {
-      EXPECT_EQ(month, 12);
-      EXPECT_EQ(day, 31);
+    const int games = p.session.possession.InjuryGames;
+    int wantMonth = 7 + games / 30, wantDay = 28 + games % 30;
+    if (wantDay > 28) {
+      ++wantMonth;
+      wantDay = 1;
+    }
+    if (wantMonth > 12) {
+      wantMonth -= 12;
+      ++wrapped;
+    }
+    const int month = player(Side::Visitor, 2).InjuryReturnMonth,
+              day = player(Side::Visitor, 2).InjuryReturnDay;
+    EXPECT_EQ(month, wantMonth) << games;
+    if (wantDay == 1) {
+      EXPECT_TRUE(day >= 1 && day <= 3) << games << " " << day;
+    } else {
+      EXPECT_EQ(day, wantDay) << games;
     }
   }
+  EXPECT_GT(wrapped, 0);
 }
 
 TEST_F(StepTest, AShakenUpPlayerStaysAndTheSameUnitIsPlayedAgain) {

@@ -86,7 +86,7 @@ TEST_F(NewLeagueTest, TwoDivisionsOfThreeNumberedTeamsFillSlotsInPasses) {
     EXPECT_EQ(base::FileLength(base::JoinPath(folder, name)), 0u) << name;
   EXPECT_EQ(p.teamSlots.CurrentTeam, 999);
   EXPECT_TRUE(p.dashboard.NewsRefresh);
-  EXPECT_FALSE(p.fiction.NewLeagueBatch);
+  EXPECT_TRUE(p.fiction.NewLeagueBatch);  // left set after the creation
   ASSERT_FALSE(prompts->shown.empty());
   EXPECT_EQ(prompts->shown.back().text, "MY LEAGUE Created!");
   EXPECT_EQ(prompts->shown.back().title, "New League Folder Created!");
@@ -125,10 +125,6 @@ TEST_F(NewLeagueTest, RefusedChoicesCreateNothing) {
       {"blank", with([](auto& r) { r.folderText = "   "; }), "You Must Specify A Folder Name!"},
       {"path", with([](auto& r) { r.folderText = "a/b"; }), "\"a/b\" Is Not A Valid Folder Name!"},
       {"parent", with([](auto& r) { r.folderText = ".."; }), "\"..\" Is Not A Valid Folder Name!"},
-      {"position", with([](auto& r) { r.position = -1; }), "Please Select A Position!"},
-      {"quality", with([](auto& r) { r.quality = -1; }), "Please Select A Player Quality!"},
-      {"quantity", with([](auto& r) { r.quantityText = "5100"; }),
-       "The Maximum Quantity Of Players To Create Is 5000!"},
   };
   const std::string before = p.folders.LeagueFolder;
   for (const Case& c : cases) {
@@ -141,6 +137,39 @@ TEST_F(NewLeagueTest, RefusedChoicesCreateNothing) {
   }
   EXPECT_EQ(p.folders.LeagueFolder, before);
   EXPECT_TRUE(fs::is_empty(p.folders.SeasonsFolder));
+}
+
+// A refused choice of the players stops the creation after the teams: the league stands built and open
+// without players and schedule, and no closing message is shown.
+TEST_F(NewLeagueTest, ARefusedPlayerChoiceLeavesTheLeagueBuiltWithoutPlayers) {
+  struct Case {
+    const char* what;
+    void (*change)(NewLeagueRequest&);
+    std::string message;
+  };
+  const Case cases[] = {
+      {"Position", [](NewLeagueRequest& r) { r.position = -1; }, "Please Select A Position!"},
+      {"Quality", [](NewLeagueRequest& r) { r.quality = -1; }, "Please Select A Player Quality!"},
+      {"Quantity", [](NewLeagueRequest& r) { r.quantityText = "5100"; },
+       "The Maximum Quantity Of Players To Create Is 5000!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewLeagueRequest r = numbered(c.what, 1, 2);
+    r.quantityText = "10";
+    r.generateSchedule = true;
+    c.change(r);
+    prompts->shown.clear();
+    EXPECT_FALSE(CreateLeague(p, r));
+    ASSERT_EQ(prompts->Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(prompts->shown.back().title, "Invalid Choice!");
+    const std::string folder = season(c.what);
+    EXPECT_EQ(p.folders.LeagueFolder, folder);
+    EXPECT_EQ(teamsInUse(folder), (std::vector<int>{1, 2}));
+    EXPECT_EQ(base::FileLength(base::JoinPath(folder, kPlayerFileName)), 0u);
+    EXPECT_EQ(base::FileLength(base::JoinPath(folder, "Sked.skd")), 0u);
+    EXPECT_FALSE(p.fiction.NewLeagueBatch);
+  }
 }
 
 TEST_F(NewLeagueTest, ExistingFolderIsOverwrittenOnlyAfterTwoYes) {
@@ -193,7 +222,7 @@ TEST_F(NewLeagueTest, TheComputerScheduleIsWrittenFromOctober30) {
   r.yearPosition = 2019 - 1920;
   p.league.SeasonYear = 1995;  // the season of the league open before
   ASSERT_TRUE(CreateLeague(p, r));
-  EXPECT_FALSE(p.fiction.NewLeagueBatch);
+  EXPECT_TRUE(p.fiction.NewLeagueBatch);
   // The schedule file read back as the league opens it.
   p.league.ScheduleCount = 0;
   p.league.SeasonYear = 0;
@@ -283,7 +312,7 @@ TEST_F(NewLeagueTest, FictionalPlayersFillTheTeamsUpToTheMaximumSilently) {
   EXPECT_EQ(+first.BaseYear, 2015);
   // The generator showed no summary: the creation's own message is the only one.
   EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"PLAYERS Created!"});
-  EXPECT_FALSE(p.fiction.NewLeagueBatch);
+  EXPECT_TRUE(p.fiction.NewLeagueBatch);
 }
 
 TEST_F(NewLeagueTest, RandomCitiesAreDistinctAndLongEnough) {

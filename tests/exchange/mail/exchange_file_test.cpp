@@ -123,7 +123,32 @@ struct RecordingMail : base::MailComposer {
   std::vector<base::MailMessage> sent;
 };
 
-TEST_F(ExportGamesTest, TheArchiveIsNamedAfterTheFileAndMailedToEveryStatistician) {
+// The archive is named after the last game held in team slots 1 and 2, not after the exchange file; a
+// separator in a team name cannot take it out of the league folder.
+TEST_F(ExportGamesTest, TheArchiveIsNamedAfterTheLastGameInTheTeamSlots) {
+  WriteExchangeFile(p, {5}, out);
+  struct Case {
+    const char *visitor, *home;
+    int visitorScore, homeScore;
+    const char* archive;
+  };
+  for (const Case& c : {Case{"Boston", "Chicago", 102, 99, "Boston 102 Chicago 99.zip"},
+                        Case{"New/York", "..\\Chicago", 88, 101, "New_York 88 .._Chicago 101.zip"}}) {
+    p.league.Teams[7].City = c.visitor;
+    p.league.Teams[8].City = c.home;
+    p.teamSlots.SlotTeam[Side::Visitor] = 7;
+    p.teamSlots.SlotTeam[Side::Home] = 8;
+    p.session.game.Score[Side::Visitor] = static_cast<std::int16_t>(c.visitorScore);
+    p.session.game.Score[Side::Home] = static_cast<std::int16_t>(c.homeScore);
+    RecordingMail mail;
+    ASSERT_EQ(MailExchangeFile(p, mail, out, {"one@example.org"}), MailOutcome::Opened) << c.archive;
+    ASSERT_EQ(mail.sent.size(), 1u);
+    EXPECT_EQ(mail.sent[0].attachments, std::vector<std::string>{league(c.archive)});
+    EXPECT_EQ(package_zip::ListPackage(league(c.archive)).names, std::vector<std::string>{"games.ZQX"});
+  }
+}
+
+TEST_F(ExportGamesTest, TheArchiveIsMailedToEveryStatistician) {
   AddressBookRecord book{};
   const auto member = [&book](int m, const char* name, const char* mail) {
     book.MemberInUse[m] = 1;
@@ -144,8 +169,8 @@ TEST_F(ExportGamesTest, TheArchiveIsNamedAfterTheFileAndMailedToEveryStatisticia
   EXPECT_EQ(mail.sent[0].recipients, to);
   EXPECT_EQ(mail.sent[0].subject, "Exported game(s).");
   EXPECT_EQ(mail.sent[0].body, "Attached please find .zqx files in zipped format. ");
-  EXPECT_EQ(mail.sent[0].attachments, std::vector<std::string>{league("games.zip")});
-  EXPECT_EQ(package_zip::ListPackage(league("games.zip")).names, std::vector<std::string>{"games.ZQX"});
+  EXPECT_EQ(package_zip::ListPackage(mail.sent[0].attachments.at(0)).names,
+            std::vector<std::string>{"games.ZQX"});
 
   // Without the exchange file no archive is made, and nothing is mailed.
   std::filesystem::remove(out);

@@ -58,18 +58,20 @@ TEST(FullCourtReboundFlight, TheBallFliesToTheRebounderInPacedSteps) {
   EXPECT_EQ(screen.Count(Event::Repaint), 31);
 }
 
-TEST(FullCourtReboundFlight, TheFoulersMarkerTakesNoReboundButAnotherSidesSameSlotDoes) {
+// A rebounder whose court slot is the fouler's takes no rebound, whichever side fouled: the ball drops in
+// front of the basket.
+TEST(FullCourtReboundFlight, TheFoulersSlotTakesNoReboundOnEitherSide) {
   for (Side foulerSide : {Side::Home, Side::Visitor}) {
     Program p;
     SetUpMiss(p);
     p.session.offenseSet.FoulerSlot = 2;
     p.session.game.FoulerSide = foulerSide;
-    if (foulerSide == Side::Home)  // in front of the basket: 2800 - 120 + 100 - 50, 1000 + 240 + 200 (+ 10)
-      p.rng.script({Roll(100, 900), Roll(150, 900), Roll(200, 400), Roll(1, 3), Roll(10, 1000)});
+    // In front of the basket: 2800 - 120 + 100 - 50, 1000 + 240 + 200 (+ 10).
+    p.rng.script({Roll(100, 900), Roll(150, 900), Roll(200, 400), Roll(1, 3), Roll(10, 1000)});
     RecordingScreen screen;
     ZqVideoFullCourt::AnimateRebound(p, screen);
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-    EXPECT_EQ(BallPlace(p), foulerSide == Side::Home ? std::pair(1450.0, 2630.0) : std::pair(3450.0, 1980.0));
+    EXPECT_EQ(BallPlace(p), std::pair(1450.0, 2630.0));
   }
 }
 

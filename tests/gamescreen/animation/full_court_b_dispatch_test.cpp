@@ -6,6 +6,7 @@
 
 #include "gamescreen/animation/full_court_b_screen.h"
 #include "gamescreen/animation/full_court_dispatch.h"
+#include "gamescreen/court/full_court_layouts.h"
 #include "narration/pbp_lines.h"
 #include "support/draws.h"
 
@@ -62,7 +63,8 @@ TEST_F(DispatchTest, TheBasketSpotIsJitteredByUpToHalfTheBallAndTheTargetGoesToT
     b.PlayOffenseSide = k.offense;
     b.PlaySituation = k.situation;
     p.session.possession.ShotBlocked = true;
-    a.BallWidth = 240;
+    a.BallWidth = 240;  // as a step of the dispatcher before this one leaves it
+    c.BallSizeWhole = true;
     p.rng.script({Roll(7, 120), Roll(2, 120)});
     ShowLine(2, 91);  // a violation ends the step after the target is set
     EXPECT_EQ(a.BasketX, k.offense == Side::Visitor ? 1005 : 9480);
@@ -71,6 +73,22 @@ TEST_F(DispatchTest, TheBasketSpotIsJitteredByUpToHalfTheBallAndTheTargetGoesToT
     EXPECT_EQ(p.session.possession.ShotBlocked, !IsFreeThrow(k.situation));
   }
   EXPECT_EQ(a.BallWidth, 240);
+}
+
+// The basket spot takes the ball size in force: after a court layout half the ball's width, after a
+// step of the dispatcher its whole width.
+TEST_F(DispatchTest, TheBasketSpotTakesTheBallSizeInForce) {
+  b.PlayOffenseSide = Side::Home;
+  b.PlaySituation = Situation::FreeThrowShoot;
+  g.Situation = Situation::FreeThrowShoot;
+  ZqGameDisplayFullCourt::PlaceFullCourtFreeThrow(p);
+  ASSERT_EQ(c.BallHalfWidth, 120);
+  p.rng.script({Roll(7, 60), Roll(2, 60)});
+  ShowLine(2, 91);
+  EXPECT_EQ(a.BasketY, 2800 - 60 + 7 - 2);
+  p.rng.script({Roll(7, 120), Roll(2, 120)});
+  ShowLine(2, 91);
+  EXPECT_EQ(a.BasketY, 2800 - 120 + 7 - 2);
 }
 
 TEST_F(DispatchTest, TheBallHandlerSlotIsRepairedBeforeHisDefenderIsLookedUp) {

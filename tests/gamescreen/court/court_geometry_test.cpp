@@ -1,7 +1,8 @@
 // The court geometry and the spot tables, with the worked numbers.
+#include "gamescreen/court/court_geometry.h"
+
 #include <gtest/gtest.h>
 
-#include "gamescreen/court/court_geometry.h"
 #include "gamescreen/court/full_court_spots.h"
 #include "program/program.h"
 
@@ -64,7 +65,7 @@ TEST(FullCourtSpots, WorkedCourtForBothSides) {
   s.Olab[1].Height = 240;
   ZqGameDisplayCourtPlayers::MeasureCourt(p);
   ZqGameDisplayFullCourt::ComputeCourtSpots(p);
-  const int expected[][3] = {{101, 878, 2994}, {102, 1625, 2874}, {104, 878, 1556}, {201, 810, 3880},
+  const int expected[][3] = {{101, 878, 2994},  {102, 1625, 2874}, {104, 878, 1556}, {201, 810, 3880},
                              {205, 2523, 2275}, {206, 2217, 1317}, {301, 810, 4405}, {303, 2626, 3725},
                              {304, 2916, 3145}, {305, 3124, 2275}, {308, 1753, 145}, {309, 810, 145}};
   for (const auto& e : expected) {

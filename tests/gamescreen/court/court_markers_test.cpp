@@ -3,6 +3,7 @@
 
 #include "engine/booking/play_phases.h"
 #include "gamescreen/court/captions.h"
+#include "gamescreen/court/defenders_ball.h"
 #include "gamescreen/court/glide.h"
 #include "gamescreen/court/marker_style.h"
 #include "gamescreen/court/placement.h"
@@ -208,6 +209,26 @@ TEST_F(CourtMarkersTest, AFullCourtGlideRunsByStepsAndEndsOnTheTargets) {
   EXPECT_TRUE(s.ZqBall.Visible);
 }
 
+// The spot table takes the size the first name label had when the placement began: a size the styling
+// of this placement gives it counts from the next placement on.
+TEST_F(CourtMarkersTest, ANewLabelSizeReachesTheSpotTableOnePlacementLater) {
+  g.Situation = Situation::Offense;
+  CourtMarkersState& s = p.courtMarkers;
+  s.Olab[1].Width = 300;
+  s.Olab[1].Height = 100;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_EQ(s.NameLabelWidth, 300);
+  EXPECT_EQ(s.NameLabelHeight, 100);
+  const double width = s.Olab[1].Width, height = s.Olab[1].Height;
+  ASSERT_NE(width, 300);
+  const std::int32_t spotX = s.HalfCourtSpotX[5][3];
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_NEAR(s.NameLabelWidth, width, 0.5);
+  EXPECT_NEAR(s.NameLabelHeight, height, 0.5);
+  EXPECT_NE(s.HalfCourtSpotX[5][3], spotX);
+  EXPECT_EQ(s.Olab[5].Left, s.HalfCourtSpotX[5][3]);
+}
+
 TEST_F(CourtMarkersTest, AfterAStealTheHalfCourtOffenseStandsInItsSetSpots) {
   // Every player shoots threes, so that his own spot is the deepest one; the set spots stand at the
   // ranges 3, 2, 2, 1, 1 of slots 1 to 5.
@@ -286,6 +307,45 @@ TEST_F(CourtMarkersTest, HalfCourtFreeThrowLayoutAndTheFullCourtFastbreakBanner)
   g.Situation = Situation::Offense;
   ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
   EXPECT_FALSE(s.FastbreakLabel.Visible);
+}
+
+}  // namespace
+
+namespace {
+
+// The ball goes where its spot puts it, also at a marker on the picture's edge: on the half court to
+// the label's left end less 0.4 of the ball's half width, on the full court to the marker's ball spot,
+// partly past the picture's edge either way.
+TEST_F(CourtMarkersTest, TheBallBesideAMarkerOnThePicturesEdgeTakesItsSpot) {
+  CourtMarkersState& s = p.courtMarkers;
+  g.Situation = Situation::Offense;
+  g.OffenseSide = Side::Visitor;
+  g.DefenseSide = Side::Home;
+  p.session.possession.BallHandlerSlot = 1;
+  s.BallHalfWidth = 120;
+  s.MarkerHeight = 300;
+  s.LeftBasketX = 600;
+  s.RightBasketX = 8466;
+  s.MidCourtY = 2395;
+  for (int j = 1; j <= 5; ++j) {
+    for (CourtControl* c : {&s.Olab[j], &s.OlabShape[j]}) {
+      c->Width = 900;
+      c->Height = 300;
+      c->Left = j == 1 ? 0 : 1000.0 * j;
+      c->Top = 2245;  // the marker's centre on the long axis
+    }
+  }
+
+  p.settings.QXsetup.CourtSize = 0;
+  ZqGameDisplay::PlaceBallMarker(p);
+  EXPECT_DOUBLE_EQ(s.ZqBall.Left, -48);
+  EXPECT_DOUBLE_EQ(s.ZqBall.Top, 2197);
+
+  p.settings.QXsetup.CourtSize = 1;
+  ZqGameDisplay::PlaceBallMarker(p);
+  ASSERT_LT(s.BallSpotX[1], 0);
+  EXPECT_DOUBLE_EQ(s.ZqBall.Left, s.BallSpotX[1]);
+  EXPECT_DOUBLE_EQ(s.ZqBall.Top, s.BallSpotY[1]);
 }
 
 }  // namespace

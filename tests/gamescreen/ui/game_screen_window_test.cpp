@@ -317,24 +317,26 @@ TEST_F(GameScreenWindowTest, AWatchedComputerGameStartsOnTheScreenAndRunsFromIts
 
 namespace {
 
-// The markers and the ball of the scene lying outside the court picture, or drawn nowhere.
+// The markers of the scene lying outside the court picture, the ball not overlapping it (beside a
+// marker on the edge it stands partly past it), or drawn nowhere.
 std::string OffCourt(const ui::CourtScene& court, int& visible) {
   const QRectF inside = court.sceneRect().adjusted(-1, -1, 1, 1);
   std::string off;
-  auto check = [&](const ui::CourtControlItem& item, const std::string& name) {
+  auto check = [&](const ui::CourtControlItem& item, const std::string& name, bool overlapping) {
     if (!item.isVisible()) return;
     ++visible;
-    if (!inside.contains(item.sceneBoundingRect())) off += name + " ";
+    const QRectF at = item.sceneBoundingRect();
+    if (overlapping ? !inside.intersects(at) : !inside.contains(at)) off += name + " ";
   };
   for (int j = 1; j <= 5; ++j) {
-    check(court.OffenseMarker(j), "O" + std::to_string(j));
-    check(court.DefenseMarker(j), "D" + std::to_string(j));
+    check(court.OffenseMarker(j), "O" + std::to_string(j), false);
+    check(court.DefenseMarker(j), "D" + std::to_string(j), false);
   }
-  check(court.Ball(), "ball");
+  check(court.Ball(), "ball", true);
   return off;
 }
 
-TEST_F(GameScreenWindowTest, EveryMarkerAndTheBallStayOnTheCourtThroughAWatchedGame) {
+TEST_F(GameScreenWindowTest, EveryMarkerStaysOnTheCourtAndTheBallOverlapsItThroughAWatchedGame) {
   p.settings.QXsetup.WatchComputerGames = 1;
   p.league.LeagueRules.MinutesPerPeriod = 2;
   g.Controllers = {Controller::Computer, Controller::Computer};

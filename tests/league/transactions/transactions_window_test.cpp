@@ -185,42 +185,42 @@ TEST_F(TransactionsTest, PlayersTheGeneralManagerBroughtInAreCountedAndMarkedAct
   EXPECT_EQ(w.view().RosterLabel, "  Atlanta       Players: 13 (10 Active)  ");
 }
 
-// Dates are kept in the team slot until the team is written: by choosing another team, or by Exit.
-TEST_F(TransactionsTest, ChangedDatesAreWrittenByTheNextTeamOrByExit) {
-  for (bool byExit : {false, true}) {
-    SCOPED_TRACE(byExit);
+// Dates are kept in the team slot until the team is written by choosing another team; Exit writes
+// nothing, and the changes stay in the slot.
+TEST_F(TransactionsTest, ChangedDatesAreWrittenByTheNextTeamAndNotByExit) {
+  {
     ZqTransactions::Window w(p);
     w.Form_Activate();
     w.PlayerList_Click(RowOf(w, 5));
-    w.SetStartMonth(byExit ? 4 : 2);
-    w.SetEndDay(byExit ? 19 : 14);
+    w.SetStartMonth(2);
+    w.SetEndDay(14);
     w.SetInactiveStartMonth(2, 6);
     w.SetInactiveStopDay(5, 31);
-    w.SetInactiveStopDay(6, 1);                                                  // no period 6
-    w.SetInactiveStartDay(1, 32);                                                // no such day
-    EXPECT_NE(+PlayerInFile(PlayerId(1, 5)).AvailableEndDay, byExit ? 20 : 15);  // not written yet
+    w.SetInactiveStopDay(6, 1);                                    // no period 6
+    w.SetInactiveStartDay(1, 32);                                  // no such day
+    EXPECT_NE(+PlayerInFile(PlayerId(1, 5)).AvailableEndDay, 15);  // not written yet
     EXPECT_TRUE(w.Unsaved());
-    if (byExit) {
-      w.OKCommand_Click();
-      EXPECT_TRUE(p.dashboard.NewsRefresh);
-    } else {
-      w.TeamList_Click(1);
-    }
+    w.TeamList_Click(1);
     const PlayerRecord r = PlayerInFile(PlayerId(1, 5));
-    EXPECT_EQ(+r.AvailableStartMonth, byExit ? 5 : 3);
-    EXPECT_EQ(+r.AvailableEndDay, byExit ? 20 : 15);
+    EXPECT_EQ(+r.AvailableStartMonth, 3);
+    EXPECT_EQ(+r.AvailableEndDay, 15);
     EXPECT_EQ(+r.InactiveStartMonth[2], 6);
     EXPECT_EQ(+r.InactiveStopDay[5], 31);
     EXPECT_EQ(+r.InactiveStartDay[1], 0);
   }
-  // Exit after no change writes nothing.
   ZqTransactions::Window w(p);
   w.Form_Activate();
+  w.PlayerList_Click(RowOf(w, 5));
+  w.SetStartMonth(4);
+  w.SetEndDay(19);
   const auto before = Bytes(kPlayerFileName);
-  const auto mtime = fs::last_write_time(file(kPlayerFileName));
+  const auto teams = Bytes(kTeamFileName);
   w.OKCommand_Click();
+  EXPECT_TRUE(p.dashboard.NewsRefresh);
   EXPECT_EQ(Bytes(kPlayerFileName), before);
-  EXPECT_EQ(fs::last_write_time(file(kPlayerFileName)), mtime);
+  EXPECT_EQ(Bytes(kTeamFileName), teams);
+  EXPECT_EQ(+Slot(5).AvailableStartMonth, 5);
+  EXPECT_EQ(+Slot(5).AvailableEndDay, 20);
 }
 
 TEST_F(TransactionsTest, AFreeRosterPlaceIsNotTheTeamsOwnNorAFormerOrFreePlayerWithLeagueGames) {

@@ -196,11 +196,12 @@ TEST_F(GameDoneWindowTest, ViewBoxOpensTheViewerWhoseBoxScorePrintsAndSaves) {
   // Saved: the text file holds the report file's lines; the page escapes them inside <PRE>.
   const std::vector<std::string> report =
       postgame::ReadTextLines(base::JoinPath(p.folders.LeagueFolder, "VLT.txt"));
-  const std::vector<std::string> saved = postgame::ReadTextLines(root.file("box.txt"));
+  // The saved files take their names in upper case.
+  const std::vector<std::string> saved = postgame::ReadTextLines(root.file("BOX.TXT"));
   ASSERT_GE(saved.size(), 5u);
   EXPECT_EQ(saved[0], report[0]);
   EXPECT_NE(saved[3].find(city), std::string::npos);
-  const std::vector<std::string> page = postgame::ReadTextLines(root.file("boxpage.htm"));
+  const std::vector<std::string> page = postgame::ReadTextLines(root.file("BOXPAGE.HTM"));
   ASSERT_GE(page.size(), 6u);
   EXPECT_EQ(page.front(), "<HTML>");
   EXPECT_EQ(page.back(), "</HTML>");

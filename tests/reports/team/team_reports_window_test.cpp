@@ -254,7 +254,9 @@ TEST_F(TeamReportsWindowTest, TheReplayTotalsComeFromTheTeamRecord) {
   EXPECT_EQ(lines[6].substr(125, 5), "100.0");  // 100 points in no games count as one
 }
 
-TEST_F(TeamReportsWindowTest, AnAllTeamsReportPrintsEveryTeamAndShowsTheMarkedTeamAgain) {
+// The report viewer closing activates the window with the mark DisplayTeam cleared: the list is built
+// again and its first line chosen.
+TEST_F(TeamReportsWindowTest, AnAllTeamsReportPrintsEveryTeamAndTheViewersCloseShowsTheFirstListed) {
   auto& windows = testsupport::RecordReports(p);
   WriteResult(1, Result(2, 3, 90, 80));
   Open();
@@ -273,14 +275,17 @@ TEST_F(TeamReportsWindowTest, AnAllTeamsReportPrintsEveryTeamAndShowsTheMarkedTe
         << city;
   // The roster tab leaves out its last column, the height in inches.
   EXPECT_EQ(lines[0].find("Age") + 3, numtext::RTrim(lines[0]).size());
-  // The window shows the team its list marks, with its games.
-  EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
-  EXPECT_EQ(w.view().TeamListIndex, LineOf(2));
-  EXPECT_EQ(w.view().BoxList.size(), 1u);
-  EXPECT_EQ(w.view().TeamLabel, "2016-17 Boston Celtics");
+  // The window shows the first team of its list, with its games.
+  ASSERT_NE(LineOf(2), 0);
+  EXPECT_EQ(w.view().TeamListIndex, 0);
+  EXPECT_EQ(p.teamReports.ShownTeam, w.ListedTeams()[1]);
+  EXPECT_EQ(w.view().TeamLabel.find("Boston"), std::string::npos);
+  EXPECT_EQ(p.teamReports.TeamReportsSkipActivate, 1);
 }
 
-TEST_F(TeamReportsWindowTest, ATeamWithoutCandidatesShowsItsOwnSmallGrids) {
+// A team without candidates leaves the statistics grid empty; the roster, team, high and low grids keep
+// what they showed before.
+TEST_F(TeamReportsWindowTest, ATeamWithoutCandidatesLeavesTheSmallGridsAsTheyWere) {
   EditTeam(4, [](TeamRecord& t) {
     for (int place = 1; place <= 30; ++place) t.Roster[place] = 0;
     t.AbbreviationMarker = 37;
@@ -288,13 +293,17 @@ TEST_F(TeamReportsWindowTest, ATeamWithoutCandidatesShowsItsOwnSmallGrids) {
   Open();
   Show(1, kStatsTab);
   ASSERT_GT(w.view().RosterGrid.Rows(), 1);
+  const int rosterRows = w.view().RosterGrid.Rows();
+  const std::string team = w.view().TeamGrid.At(0, 1), high = w.view().HighGrid.At(0, 1),
+                    low = w.view().LowGrid.At(0, 1);
+  ASSERT_NE(team, "   DEN");
   w.TeamList_Click(LineOf(4));
   EXPECT_EQ(grid().Rows(), 1);
   EXPECT_EQ(grid().At(0, 1), "");
-  EXPECT_EQ(w.view().RosterGrid.Rows(), 1);
-  EXPECT_EQ(w.view().TeamGrid.At(0, 1), "   DEN");
-  EXPECT_EQ(w.view().HighGrid.At(0, 1), "   DEN");
-  EXPECT_EQ(w.view().LowGrid.At(0, 1), "   DEN");
+  EXPECT_EQ(w.view().RosterGrid.Rows(), rosterRows);
+  EXPECT_EQ(w.view().TeamGrid.At(0, 1), team);
+  EXPECT_EQ(w.view().HighGrid.At(0, 1), high);
+  EXPECT_EQ(w.view().LowGrid.At(0, 1), low);
 }
 
 TEST_F(TeamReportsWindowTest, TheGameListShowsPlayedGamesWithTheirLinesThenUnplayedOnes) {

@@ -21,6 +21,7 @@
 #include "shell/startup.h"
 #include "shell/ui/main_menu_bar.h"
 #include "storage/schedule_file.h"
+#include "storage/setup_file.h"
 #include "support/build_folders.h"
 #include "support/fixture_league_files.h"
 #include "support/recording_report_windows.h"
@@ -70,6 +71,7 @@ TEST_F(LeagueReportsSampleTest, TheStandingsTheWindowAndEveryLeagueReport) {
   QWidget mainWindow;
   ui::MainMenuBar bar(p, &mainWindow, ui::RegisterReportsCommands);
   int windowTeams = 0;
+  bool allTeams = false;
   bar.setModalRunner([&](QDialog& dialog, const std::function<void()>&) {
     auto* form = qobject_cast<ui::ZQLEAGUEREPORTS*>(&dialog);
     ASSERT_NE(form, nullptr);
@@ -79,13 +81,22 @@ TEST_F(LeagueReportsSampleTest, TheStandingsTheWindowAndEveryLeagueReport) {
     EXPECT_GT(window_checks::ColoursDrawn(*form), 3);
     auto* grid = window_checks::Find<platform::FlexGrid>(*form, "Grid");
     windowTeams = grid->Rows() - 1;
-    EXPECT_EQ(window_checks::Find<platform::FlexGrid>(*form, "HeaderGrid")->TextMatrix(0, 0), "League");
-    form->Grid_Click(0, 1);
-    EXPECT_EQ(form->SortDirection(), 1);
+    if (allTeams) {
+      EXPECT_EQ(window_checks::Find<platform::FlexGrid>(*form, "HeaderGrid")->TextMatrix(0, 0), "League");
+      form->Grid_Click(0, 1);
+      EXPECT_EQ(form->SortDirection(), 1);
+    }
     form->hide();
   });
-  // The settings of a first start: their choice bytes blank.
+  // The settings of a first start: their choice bytes blank, which choose division 32, where no team
+  // plays; "All Teams" lists the thirty.
   ASSERT_EQ(p.settings.QXsetup.LeagueReportTeam, ' ');
+  ASSERT_TRUE(bar.runCommand(QString("MainCommandCompare")));
+  EXPECT_EQ(windowTeams, 0);
+  EXPECT_EQ(p.settings.QXsetup.LeagueReportTeam, ' ');
+  p.settings.QXsetup.LeagueReportTeam = 0;
+  ZQLOAD::SaveSetup(p);
+  allTeams = true;
   ASSERT_TRUE(bar.runCommand(QString("MainCommandCompare")));
   EXPECT_EQ(windowTeams, 30);
 

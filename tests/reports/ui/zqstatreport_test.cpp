@@ -343,7 +343,7 @@ TEST_F(ZqStatReportTest, SavesAsTextAndAsHtmlThroughItsOwnSaveAndOverwriteDialog
     w.DISKPRINT->trigger();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(extension, ".txt");
-    EXPECT_EQ(FileText(folder.file("Week1.txt")), report);
+    EXPECT_EQ(FileText(folder.file("WEEK1.TXT")), report);  // a new file's name in upper case
     EXPECT_EQ(Row(1), " Title");  // the page is drawn again
   }
   {
@@ -381,7 +381,7 @@ TEST_F(ZqStatReportTest, SavesAsTextAndAsHtmlThroughItsOwnSaveAndOverwriteDialog
     w.HTMLREPORTMENU->trigger();
     EXPECT_EQ(script.shown, QStringList{"ZqMakerSaveFile"});
     EXPECT_EQ(
-        FileText(folder.file("page.htm")),
+        FileText(folder.file("PAGE.HTM")),
         "<HTML>\r\n<META CHARSET=\"windows-1252\"><BASEFONT FACE=\"COURIER NEW\">\r\n<BODY>\r\n<PRE>\r\n"
         "Title\r\n<HR>\r\nA &amp; B\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
   }

@@ -206,7 +206,8 @@ TEST_F(ZqTeamReportsTest, ShowsEveryTabOfATeamItsBoxesAndReportsAndKeepsASortOve
       ASSERT_FALSE(viewer.calls.empty());
       EXPECT_EQ(viewer.calls[0],
                 option == reports.OneTeamOption ? "viewer TEAMREPORT" : "viewer TEAMREPORT-ALL");
-      EXPECT_EQ(reports.TeamList->currentRow(), played);
+      // After all teams the viewer's closing has the list built again, on its first line.
+      EXPECT_EQ(reports.TeamList->currentRow(), option == reports.OneTeamOption ? played : 0);
     }
     viewer.calls.clear();
     reports.ViewPrintGameScoreCommand->click();

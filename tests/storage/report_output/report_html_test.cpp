@@ -53,18 +53,20 @@ TEST(HtmlPageLines, HiddenLinesAreLeftOutAndTextIsEscaped) {
   }
 }
 
-TEST(SavePath, KeepsTheUsersCaseAndAddsTheExtensionOnce) {
+// The path without trailing blanks in upper case; the text save adds ".TXT", the HTML save ".htm", when
+// the path does not end in it.
+TEST(SavePath, IsUpperCaseAndTakesItsExtensionOnce) {
   const struct {
     const char* chosen;
     const char* extension;
     const char* path;
   } cases[] = {
-      {"/home/me/Reports/week1", ".txt", "/home/me/Reports/week1.txt"},
-      {"/home/me/Reports/Week1.TXT  ", ".txt", "/home/me/Reports/Week1.TXT"},
-      {"/r/x.txt", ".txt", "/r/x.txt"},
-      {"/r/Page", ".htm", "/r/Page.htm"},
-      {"/r/Page.HTM", ".htm", "/r/Page.HTM"},
-      {"/r/Page.html", ".htm", "/r/Page.html.htm"},
+      {"/home/me/Reports/week1", ".txt", "/HOME/ME/REPORTS/WEEK1.TXT"},
+      {"/home/me/Reports/Week1.txt  ", ".txt", "/HOME/ME/REPORTS/WEEK1.TXT"},
+      {"/r/x.TXT", ".txt", "/R/X.TXT"},
+      {"/r/Page", ".htm", "/R/PAGE.htm"},
+      {"/r/Page.htm", ".htm", "/R/PAGE.HTM"},
+      {"/r/Page.html", ".htm", "/R/PAGE.HTML.htm"},
   };
   for (const auto& c : cases) EXPECT_EQ(reports::SavePath(c.chosen, c.extension), c.path) << c.chosen;
 }
@@ -93,7 +95,7 @@ class ReportSaveTest : public ::testing::Test {
 TEST_F(ReportSaveTest, TheTextSaveWritesEveryLineTrimmed) {
   bool ask = true;
   const std::string path = Choose("Week1", ".txt", ask);
-  EXPECT_EQ(path, folder.file("Week1.txt"));
+  EXPECT_EQ(path, folder.file("WEEK1.TXT"));  // the folder as it exists, the new file in upper case
   EXPECT_FALSE(ask);
   ZQSTATREPORT::SaveReportAsText(p, path);
   EXPECT_EQ(FileText(path), "Title\r\n.hidden\r\nA & B\r\n");
@@ -148,7 +150,7 @@ TEST_F(ReportSaveTest, CancellingTheSaveDialogGivesNoFile) {
 TEST_F(ReportSaveTest, TheHtmlSaveWritesThePageOfTheLoadedReport) {
   bool ask = true;
   const std::string path = Choose("page", ".htm", ask);
-  EXPECT_EQ(path, folder.file("page.htm"));
+  EXPECT_EQ(path, folder.file("PAGE.HTM"));
   ZQSTATREPORT::SaveReportAsHtml(p, path);
   EXPECT_EQ(FileText(path), kFrameTop + "Title\r\n<HR>\r\nA &amp; B\r\n" + kFrameEnd);
 }
